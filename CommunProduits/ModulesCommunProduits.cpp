@@ -1,0 +1,8 @@
+#include "CommunProduits/ModulesCommunProduits.h"
+
+#include "CommunProduits/Fondation/ModulesFondation.h"
+
+std::vector<TListeModules> ModulesCommunProduits()
+{
+  return {ModulesFondation()};
+}

@@ -1,0 +1,6 @@
+#include "Plateforme/ModulesPlateforme.h"
+
+std::vector<TListeModules> ModulesPlateforme()
+{
+  return {};
+}

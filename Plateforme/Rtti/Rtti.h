@@ -1,0 +1,359 @@
+#pragma once
+// Our own run-time type information: one descriptor per type, declared by a macro next to the
+// type, walked by every part of the system that reads types (field descriptions, comparers,
+// formatters, option records, service descriptions).
+//
+//   enum TypeGenre : uint8_t { geA, geB, geC };
+//   VN_ENUMERATION(TypeGenre, geA, geB, geC);
+//
+//   struct TypePoint { int32_t X; int32_t Y; std::string Nom; };
+//   VN_RECORD(TypePoint, VN_CHAMP(X), VN_CHAMP(Y), VN_CHAMP(Nom, std::make_shared<TAttributExemple>()));
+//
+//   const TTypeInfo* LInfo = TypeInfo<TypePoint>();   // kind tkRecord, three fields
+//
+// Descriptors of the basic types carry Delphi's names (Integer, Cardinal, Int64, Byte, Word,
+// Boolean, Double, Single, Char, string), which texts and service descriptions show.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "Plateforme/Systeme/Ensemble.h"
+#include "Plateforme/Systeme/Guid.h"
+#include "Plateforme/Systeme/Interface.h"
+#include "Plateforme/Systeme/Objet.h"
+
+enum TTypeKind : uint8_t {
+  tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod, tkWChar,
+  tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray, tkUString,
+  tkClassRef, tkPointer, tkProcedure
+};
+enum TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
+enum TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
+enum TParamFlag : uint8_t { pfVar, pfConst, pfArray, pfAddress, pfReference, pfOut, pfResult };
+
+template <>
+struct TBornesEnumeration<TParamFlag>
+{
+  static constexpr int Min = pfVar;
+  static constexpr int Max = pfResult;
+};
+using TParamFlags = TEnsemble<TParamFlag>;
+
+// Base of the custom attributes attached to types, fields and methods.
+class TAttributRtti : public TObject
+{
+  VN_CLASSE(TAttributRtti, TObject)
+public:
+  TAttributRtti() = default;
+};
+using TAttributsRtti = std::vector<std::shared_ptr<const TAttributRtti>>;
+
+struct TTypeInfo;
+using TFonctionTypeInfo = const TTypeInfo* (*)();
+
+struct TChampRecord
+{
+  std::string Nom;
+  size_t Offset = 0;
+  TFonctionTypeInfo Type = nullptr;
+  TAttributsRtti Attributs;
+
+  const TTypeInfo* TypeInfo() const { return Type ? Type() : nullptr; }
+};
+
+struct TParametreMethode
+{
+  std::string Nom;
+  TParamFlags Drapeaux;
+  TFonctionTypeInfo Type = nullptr;
+};
+
+struct TMethodeInterface
+{
+  std::string Nom;
+  std::vector<TParametreMethode> Parametres;
+  TFonctionTypeInfo Resultat = nullptr;  // nil for a procedure
+  TAttributsRtti Attributs;
+};
+
+struct TTypeInfo
+{
+  TTypeKind Kind = tkUnknown;
+  std::string Nom;
+  size_t Taille = 0;
+
+  // Ordinals (integers, characters, enumerations)
+  TOrdType OrdType = otSLong;
+  int64_t MinValue = 0;
+  int64_t MaxValue = 0;
+  std::vector<std::string> NomsValeurs;  // enumerations only
+
+  // Floats
+  TFloatType FloatType = ftDouble;
+
+  // Sets (type of the elements), static and dynamic arrays (type of the elements)
+  TFonctionTypeInfo TypeElement = nullptr;
+  size_t NombreElements = 0;  // static arrays
+
+  // Records
+  std::vector<TChampRecord> Champs;
+
+  // Interfaces
+  TGUID Guid;
+  TFonctionTypeInfo Parent = nullptr;
+  std::vector<TMethodeInterface> Methodes;
+
+  // Classes
+  const TClasse* Classe = nullptr;
+
+  TAttributsRtti Attributs;
+
+  const TTypeInfo* Element() const { return TypeElement ? TypeElement() : nullptr; }
+  // GetEnumName: the name of an enumeration value; its number as text when out of bounds.
+  std::string NomValeur(int64_t AValeur) const;
+  // GetEnumValue: the value of a name (case ignored); -1 when unknown.
+  int64_t ValeurDeNom(std::string_view ANom) const;
+  // The field of that name, nil when the record has none.
+  const TChampRecord* Champ(std::string_view ANom) const;
+  // The first attribute of the type that is of class A (or derives from it).
+  template <class A>
+  const A* Attribut() const;
+
+  // Builders used by the declaration macros.
+  static TTypeInfo Ordinal(TTypeKind AKind, const char* ANom, size_t ATaille, TOrdType AOrd, int64_t AMin, int64_t AMax);
+  static TTypeInfo Enumeration(const char* ANom, size_t ATaille, std::string_view ANomsValeurs);
+  static TTypeInfo Record(const char* ANom, size_t ATaille, std::vector<TChampRecord> AChamps, TAttributsRtti AAttributs = {});
+};
+
+template <class A>
+const A* AttributDe(const TAttributsRtti& AAttributs)
+{
+  for (const auto& LAttribut : AAttributs)
+    if (LAttribut && LAttribut->template Est<A>())
+      return static_cast<const A*>(LAttribut.get());
+  return nullptr;
+}
+template <class A>
+const A* TTypeInfo::Attribut() const
+{
+  return AttributDe<A>(Attributs);
+}
+
+// Counts the names of a stringised list "a, b, c" at compile time.
+constexpr int CompterNomsRtti(std::string_view ANoms)
+{
+  int n = 1;
+  for (char c : ANoms)
+    n += c == ',';
+  return n;
+}
+
+template <class T>
+struct TTypeInfoDe;  // specialised by the declaration macros and below
+
+template <class T>
+const TTypeInfo* TypeInfo()
+{
+  return TTypeInfoDe<std::remove_cv_t<T>>::Get();
+}
+
+template <class T>
+concept AvecTypeInfo = requires { TTypeInfoDe<std::remove_cv_t<T>>::Get(); };
+
+// Declares the descriptor of an enumeration whose values run from 0 in declaration order.
+// To be written at global scope, after the enumeration.
+#define VN_ENUMERATION(TypeEnum_, ...)                                                         \
+  template <>                                                                                    \
+  struct TBornesEnumeration<TypeEnum_>                                                         \
+  {                                                                                              \
+    static constexpr int Min = 0;                                                                \
+    static constexpr int Max = CompterNomsRtti(#__VA_ARGS__) - 1;                                \
+  };                                                                                             \
+  template <>                                                                                    \
+  struct TTypeInfoDe<TypeEnum_>                                                                \
+  {                                                                                              \
+    static const TTypeInfo* Get()                                                                \
+    {                                                                                            \
+      static const TTypeInfo LInfo_ = TTypeInfo::Enumeration(#TypeEnum_, sizeof(TypeEnum_), #__VA_ARGS__); \
+      return &LInfo_;                                                                            \
+    }                                                                                            \
+  }
+
+// Declares the descriptor of a record and its fields (VN_CHAMP), at global scope.
+#define VN_RECORD(TypeRecord_, ...)                                                                  \
+  template <>                                                                                    \
+  struct TTypeInfoDe<TypeRecord_>                                                                     \
+  {                                                                                              \
+    static const TTypeInfo* Get()                                                                \
+    {                                                                                            \
+      using LR_ = TypeRecord_;                                                                        \
+      static const TTypeInfo LInfo_ = TTypeInfo::Record(#TypeRecord_, sizeof(TypeRecord_), {__VA_ARGS__}); \
+      return &LInfo_;                                                                            \
+    }                                                                                            \
+  }
+
+// One field of a record, with its attributes (std::shared_ptr of TAttributRtti descendants).
+#define VN_CHAMP(Champ, ...)                                                                     \
+  ::TChampRecord                                                                                 \
+  {                                                                                              \
+    #Champ, offsetof(LR_, Champ), &::TTypeInfoDe<std::remove_cv_t<decltype(LR_::Champ)>>::Get, \
+    { __VA_ARGS__ }                                                                              \
+  }
+
+// Methods of an interface's descriptor; an interface that is walked by type (services) declares
+// them by specialising this template.
+template <class I>
+struct TMethodesInterface
+{
+  static constexpr TFonctionTypeInfo Parent = nullptr;
+  static std::vector<TMethodeInterface> Methodes() { return {}; }
+};
+
+// ---- Descriptors of the basic types -------------------------------------------------------
+
+#define VN_TYPEINFO_ORDINAL(Type, Kind, Nom, Ord, Min, Max)                                     \
+  template <>                                                                                    \
+  struct TTypeInfoDe<Type>                                                                       \
+  {                                                                                              \
+    static const TTypeInfo* Get()                                                                \
+    {                                                                                            \
+      static const TTypeInfo LInfo_ = TTypeInfo::Ordinal(Kind, Nom, sizeof(Type), Ord, Min, Max); \
+      return &LInfo_;                                                                            \
+    }                                                                                            \
+  }
+
+VN_TYPEINFO_ORDINAL(int8_t, tkInteger, "ShortInt", otSByte, INT8_MIN, INT8_MAX);
+VN_TYPEINFO_ORDINAL(uint8_t, tkInteger, "Byte", otUByte, 0, UINT8_MAX);
+VN_TYPEINFO_ORDINAL(int16_t, tkInteger, "SmallInt", otSWord, INT16_MIN, INT16_MAX);
+VN_TYPEINFO_ORDINAL(uint16_t, tkInteger, "Word", otUWord, 0, UINT16_MAX);
+VN_TYPEINFO_ORDINAL(int32_t, tkInteger, "Integer", otSLong, INT32_MIN, INT32_MAX);
+VN_TYPEINFO_ORDINAL(uint32_t, tkInteger, "Cardinal", otULong, 0, UINT32_MAX);
+VN_TYPEINFO_ORDINAL(int64_t, tkInt64, "Int64", otSLong, INT64_MIN, INT64_MAX);
+VN_TYPEINFO_ORDINAL(uint64_t, tkInt64, "UInt64", otULong, 0, -1);
+VN_TYPEINFO_ORDINAL(char16_t, tkWChar, "Char", otUWord, 0, 0xFFFF);
+
+template <>
+struct TTypeInfoDe<bool>
+{
+  static const TTypeInfo* Get();
+};
+template <>
+struct TTypeInfoDe<double>
+{
+  static const TTypeInfo* Get();
+};
+template <>
+struct TTypeInfoDe<float>
+{
+  static const TTypeInfo* Get();
+};
+template <>
+struct TTypeInfoDe<std::string>
+{
+  static const TTypeInfo* Get();
+};
+template <>
+struct TTypeInfoDe<TGUID>
+{
+  static const TTypeInfo* Get();
+};
+
+template <class T>
+  requires AvecTypeInfo<T>
+struct TTypeInfoDe<std::vector<T>>
+{
+  static const TTypeInfo* Get()
+  {
+    static const TTypeInfo LInfo_ = [] {
+      TTypeInfo LInfo;
+      LInfo.Kind = tkDynArray;
+      LInfo.Nom = "TArray<" + TypeInfo<T>()->Nom + ">";
+      LInfo.Taille = sizeof(std::vector<T>);
+      LInfo.TypeElement = &TTypeInfoDe<T>::Get;
+      return LInfo;
+    }();
+    return &LInfo_;
+  }
+};
+
+template <class T, size_t N>
+  requires AvecTypeInfo<T>
+struct TTypeInfoDe<std::array<T, N>>
+{
+  static const TTypeInfo* Get()
+  {
+    static const TTypeInfo LInfo_ = [] {
+      TTypeInfo LInfo;
+      LInfo.Kind = tkArray;
+      LInfo.Nom = "array[0.." + std::to_string(N == 0 ? 0 : N - 1) + "] of " + TypeInfo<T>()->Nom;
+      LInfo.Taille = sizeof(std::array<T, N>);
+      LInfo.TypeElement = &TTypeInfoDe<T>::Get;
+      LInfo.NombreElements = N;
+      return LInfo;
+    }();
+    return &LInfo_;
+  }
+};
+
+template <class E>
+  requires AvecTypeInfo<E>
+struct TTypeInfoDe<TEnsemble<E>>
+{
+  static const TTypeInfo* Get()
+  {
+    static const TTypeInfo LInfo_ = [] {
+      TTypeInfo LInfo;
+      LInfo.Kind = tkSet;
+      LInfo.Nom = "set of " + TypeInfo<E>()->Nom;
+      LInfo.Taille = TEnsemble<E>::TailleStockage;
+      LInfo.MinValue = TEnsemble<E>::Min;
+      LInfo.MaxValue = TEnsemble<E>::Max;
+      LInfo.TypeElement = &TTypeInfoDe<E>::Get;
+      return LInfo;
+    }();
+    return &LInfo_;
+  }
+};
+
+template <InterfaceVn I>
+struct TTypeInfoDe<IPtr<I>>
+{
+  static const TTypeInfo* Get()
+  {
+    static const TTypeInfo LInfo_ = [] {
+      TTypeInfo LInfo;
+      LInfo.Kind = tkInterface;
+      LInfo.Nom = I::NomInterface;
+      LInfo.Taille = sizeof(IPtr<I>);
+      LInfo.Guid = GuidDepuisTypeInfo<I>();
+      LInfo.Parent = TMethodesInterface<I>::Parent;
+      LInfo.Methodes = TMethodesInterface<I>::Methodes();
+      return LInfo;
+    }();
+    return &LInfo_;
+  }
+};
+
+template <class C>
+  requires std::is_base_of_v<TObject, C>
+struct TTypeInfoDe<C*>
+{
+  static const TTypeInfo* Get()
+  {
+    static const TTypeInfo LInfo_ = [] {
+      TTypeInfo LInfo;
+      LInfo.Kind = tkClass;
+      LInfo.Classe = &C::ClasseStatique();
+      LInfo.Nom = LInfo.Classe->ClassName();
+      LInfo.Taille = sizeof(C*);
+      return LInfo;
+    }();
+    return &LInfo_;
+  }
+};

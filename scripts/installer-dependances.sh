@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs every Debian package the console needs to build, test and run.
+# This is the only place where packages are named. Safe to run again.
+set -euo pipefail
+
+PAQUETS=(
+  # build tools
+  build-essential cmake ninja-build pkg-config ccache git
+  clang-14 libclang-rt-14-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # libraries
+  zlib1g-dev libpcre2-dev libicu-dev libssl-dev libcurl4-openssl-dev
+  libxml2-dev libxmlsec1-dev nlohmann-json3-dev libpacparser-dev
+  libcairo2-dev libpango1.0-dev libpng-dev libjpeg62-turbo-dev libsdl2-dev
+  libhunspell-dev hunspell-fr libcups2-dev libqrencode-dev
+  # resources
+  fonts-materialdesignicons-webfont fonts-dejavu-core
+  # headless screenshots of the console
+  xvfb
+)
+
+manquants=()
+for p in "${PAQUETS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
+done
+[ ${#manquants[@]} -eq 0 ] && exit 0
+
+SUDO=
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${manquants[@]}"
