@@ -6,20 +6,15 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <optional>
 
+#include "Plateforme/Threads/Thread.h"
+
 namespace
 {
-int64_t TickCountMs()
-{
-  timespec LMaintenant{};
-  clock_gettime(CLOCK_MONOTONIC, &LMaintenant);
-  return static_cast<int64_t>(LMaintenant.tv_sec) * 1000 + LMaintenant.tv_nsec / 1000000;
-}
 
 std::string MinusculesAscii(std::string ATexte)
 {
@@ -226,7 +221,7 @@ bool LancerParShellExecute(const std::string& AFichier, const std::string& AVerb
 }
 
 TConditionAttenteFinProcessus::TConditionAttenteFinProcessus(std::shared_ptr<TProcessus> AProcessus, int ADelaiMax)
-  : FProcessus(std::move(AProcessus)), FEcheance(ADelaiMax != 0 ? TickCountMs() + ADelaiMax : INT64_MAX)
+  : FProcessus(std::move(AProcessus)), FEcheance(ADelaiMax != 0 ? TickMonotoneMs() + ADelaiMax : INT64_MAX)
 {
 }
 
@@ -246,7 +241,7 @@ bool TConditionAttenteFinProcessus::EstFinie(bool AArretApplication, bool AAvant
     FProcessus->Terminer(0);
     return true;
   }
-  if (FEcheance != INT64_MAX && FEcheance < TickCountMs()) {
+  if (FEcheance != INT64_MAX && FEcheance < TickMonotoneMs()) {
     FDelaiDepasse = true;
     FCodeSortie = CodeSortieDelaiDepasse;
     FFini = true;

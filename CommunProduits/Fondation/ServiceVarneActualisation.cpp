@@ -1,18 +1,12 @@
 #include "CommunProduits/Fondation/ServiceVarneActualisation.h"
 
 #include <algorithm>
-#include <ctime>
+
+#include "Plateforme/Threads/Thread.h"
 
 namespace
 {
 TTestListeDeroulanteOuverte GTestListeDeroulanteOuverte = nullptr;
-
-int64_t TickCountMs()
-{
-  timespec LMaintenant{};
-  clock_gettime(CLOCK_MONOTONIC, &LMaintenant);
-  return static_cast<int64_t>(LMaintenant.tv_sec) * 1000 + LMaintenant.tv_nsec / 1000000;
-}
 }  // namespace
 
 void InstallerTestListeDeroulanteOuverte(TTestListeDeroulanteOuverte ATest)
@@ -22,7 +16,7 @@ void InstallerTestListeDeroulanteOuverte(TTestListeDeroulanteOuverte ATest)
 
 TServiceVarneActualisation::TServiceVarneActualisation(int APeriodeSecondes, THorloge AHorloge)
   : TObjetInterfacable(false), FPeriode(static_cast<int64_t>(APeriodeSecondes) * 1000),
-    FHorloge(AHorloge ? std::move(AHorloge) : THorloge(&TickCountMs))
+    FHorloge(AHorloge ? std::move(AHorloge) : THorloge(&TickMonotoneMs))
 {
 }
 

@@ -1,10 +1,19 @@
 #include "Plateforme/Threads/Thread.h"
 
+#include <ctime>
+
 namespace
 {
 std::mutex GVerrouReveil;
 TReveilThreadPrincipal GReveil;
 }  // namespace
+
+int64_t TickMonotoneMs()
+{
+  timespec LMaintenant{};
+  clock_gettime(CLOCK_MONOTONIC, &LMaintenant);
+  return static_cast<int64_t>(LMaintenant.tv_sec) * 1000 + LMaintenant.tv_nsec / 1000000;
+}
 
 void InstallerReveilThreadPrincipal(TReveilThreadPrincipal AGestionnaire)
 {

@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -29,6 +30,9 @@
 
 VN_RESOURCESTRING(System_Classes_RS_AucunMessage, "Aucun message");
 VN_RESOURCESTRING(Thread_RS_AttenteSurSoiMeme, "Erreur interne : un thread ne peut pas attendre sa propre fin.");
+
+// Milliseconds of the monotonic clock: the tick that waits and periods are measured in.
+int64_t TickMonotoneMs();
 
 // The handler that wakes the main thread when a thread has handed it work; installed by the
 // main thread's wait service, called from any thread with the thread that asks.
