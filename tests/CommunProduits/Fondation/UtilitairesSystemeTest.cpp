@@ -110,6 +110,8 @@ TEST(UtilitairesSysteme, DisquesEtUtilisateur)
   EXPECT_FALSE(TVnPartition::EstDisqueDistant("/"));
   EXPECT_TRUE(TVnPartition::EstDisqueDistant("/chemin/qui/n/existe/pas"));
   EXPECT_FALSE(NomUtilisateurWindows(fnuCompatibleSam).empty());
+  EXPECT_FALSE(NomUtilisateurWindows(fnuAffichage).empty());
+  EXPECT_NO_THROW(IdentifiantSessionProcessus());
   EXPECT_GT(TMemory::ProcessMemory(), 0);
 }
 
