@@ -163,3 +163,14 @@ TEST_F(ServiceVarneActualisation, UnObjetQuiSeRetirePendantLeParcours)
   Invoquer();
   EXPECT_EQ(GJournal, (std::vector<std::string>{"premiere"}));
 }
+
+TEST(ServiceVarneActualisationSansRegistre, LaCreationEchoueSansServicesDeLApplication)
+{
+  InstallerRecensementServicesVarne({});
+  try {
+    Creer<TServiceVarneActualisation>(10);
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message, "Erreur interne : le registre des services de l'application n'est pas installé");
+  }
+}
