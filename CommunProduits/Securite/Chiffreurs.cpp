@@ -126,6 +126,9 @@ TChiffreurSymetriqueCapi::TChiffreurSymetriqueCapi(TypeHandleAlgorithme AAlgo, c
   if (!LAccepte || ATailleBloc == 0)
     throw ExceptionEchecChiffrement();
   FChiffre = SubstituerPseudoHandleBCrypt(AAlgo).ChiffrePourCle(ACle.size());
+  // The output is sized on the announced block: a smaller one than the cipher's would be overrun.
+  if (static_cast<uint32_t>(EVP_CIPHER_get_block_size(FChiffre)) != FTailleBloc)
+    throw ExceptionEchecChiffrement();
   FCle = ACle;
   FVecteurNul.assign(static_cast<size_t>(EVP_CIPHER_get_iv_length(FChiffre)), 0);
   // Sets the key up once, so that a refusal comes at creation as it would on import.
@@ -178,6 +181,9 @@ TChiffreurSymetriqueCng::TChiffreurSymetriqueCng(TypeHandleAlgorithme AAlgo, con
 
   const EVP_CIPHER* LChiffre = SubstituerPseudoHandleBCrypt(AAlgo).ChiffrePourCle(ACle.size());
   auto LLongueurVecteurChiffre = static_cast<uint32_t>(LChiffre ? EVP_CIPHER_get_iv_length(LChiffre) : 0);
+  // A nonce and a tag mean nothing to a mode without authentication.
+  if (EstAuthentifie() && LChiffre && !(EVP_CIPHER_get_flags(LChiffre) & EVP_CIPH_FLAG_AEAD_CIPHER))
+    throw ExceptionEchecChiffrement();
   if (!EstAuthentifie()) {
     // A vector of another length than the mode's would be cut or read past by OpenSSL.
     if (FTailleVecteur > 0 && FTailleVecteur != LLongueurVecteurChiffre)

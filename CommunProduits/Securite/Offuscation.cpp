@@ -313,30 +313,33 @@ void TypeValeurOffusquee::Affecter(std::string_view ATexte, TCompareOptions AMod
   ModeComparaison = AMode;
 }
 
+namespace
+{
+template <class T>
+T CreerAvec(std::string_view ATexte, void (T::*AAffecter)(std::string_view))
+{
+  T LRes;
+  (LRes.*AAffecter)(ATexte);
+  return LRes;
+}
+}  // namespace
+
 TypeLoginOffusque TypeLoginOffusque::Create(std::string_view ATexte)
 {
-  TypeLoginOffusque LRes;
-  LRes.AffecterValeur(ATexte);
-  return LRes;
+  return CreerAvec<TypeLoginOffusque>(ATexte, &TypeLoginOffusque::AffecterValeur);
 }
 
 TypeLoginOffusque TypeLoginOffusque::CreateHexa(std::string_view ATexte)
 {
-  TypeLoginOffusque LRes;
-  LRes.AffecterValeurHexa(ATexte);
-  return LRes;
+  return CreerAvec<TypeLoginOffusque>(ATexte, &TypeLoginOffusque::AffecterValeurHexa);
 }
 
 TypeMotDePasseOffusque TypeMotDePasseOffusque::Create(std::string_view ATexte)
 {
-  TypeMotDePasseOffusque LRes;
-  LRes.AffecterValeur(ATexte);
-  return LRes;
+  return CreerAvec<TypeMotDePasseOffusque>(ATexte, &TypeMotDePasseOffusque::AffecterValeur);
 }
 
 TypeMotDePasseOffusque TypeMotDePasseOffusque::CreateHexa(std::string_view ATexte)
 {
-  TypeMotDePasseOffusque LRes;
-  LRes.AffecterValeurHexa(ATexte);
-  return LRes;
+  return CreerAvec<TypeMotDePasseOffusque>(ATexte, &TypeMotDePasseOffusque::AffecterValeurHexa);
 }

@@ -131,6 +131,9 @@ TEST(Chiffreurs, KeyAndVectorChecks)
   // A nonce shorter than its 8 bytes of time, a vector length the mode does not have.
   EXPECT_EQ(MessageDe([] { Cng(HandleAlgoChacha20Poly1305, std::vector<uint8_t>(32), {}, 0, 4, 16); }), CEchec);
   EXPECT_EQ(MessageDe([] { Cng(HandleAlgoAesCbc, std::vector<uint8_t>(16), std::vector<uint8_t>(8), 8); }), CEchec);
+  EXPECT_EQ(MessageDe([] { Cng(HandleAlgoAesCbc, std::vector<uint8_t>(16), {}, 0, 12, 16); }), CEchec);
+  // The plain form sizes its output on the announced block.
+  EXPECT_EQ(MessageDe([] { Capi(HandleAlgoAesCbc, std::vector<uint8_t>(16), 8); }), CEchec);
 }
 
 TEST(Chiffreurs, CorruptCipherTextIsRefused)
