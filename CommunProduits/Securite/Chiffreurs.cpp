@@ -129,14 +129,23 @@ TChiffreurSymetriqueCapi::TChiffreurSymetriqueCapi(TypeHandleAlgorithme AAlgo, c
   // The output is sized on the announced block: a smaller one than the cipher's would be overrun.
   if (static_cast<uint32_t>(EVP_CIPHER_get_block_size(FChiffre)) != FTailleBloc)
     throw ExceptionEchecChiffrement();
+  // Held for the cipher's life, which may outlast the algorithm cache.
+  EVP_CIPHER_up_ref(const_cast<EVP_CIPHER*>(FChiffre));
   FCle = ACle;
   FVecteurNul.assign(static_cast<size_t>(EVP_CIPHER_get_iv_length(FChiffre)), 0);
   // Sets the key up once, so that a refusal comes at creation as it would on import.
-  NouveauContexte(1);
+  try {
+    NouveauContexte(1);
+  } catch (...) {
+    EVP_CIPHER_free(const_cast<EVP_CIPHER*>(FChiffre));
+    Effacer(FCle);
+    throw;
+  }
 }
 
 TChiffreurSymetriqueCapi::~TChiffreurSymetriqueCapi()
 {
+  EVP_CIPHER_free(const_cast<EVP_CIPHER*>(FChiffre));
   Effacer(FCle);
 }
 

@@ -88,7 +88,7 @@ private:
   TContexteChiffre NouveauContexte(int AChiffrer) const;
 
   uint32_t FTailleBloc;
-  const EVP_CIPHER* FChiffre;  // weak: the process-wide algorithm cache owns it
+  const EVP_CIPHER* FChiffre;  // one reference of our own
   std::vector<uint8_t> FCle;   // wiped on destruction
   std::vector<uint8_t> FVecteurNul;
 };

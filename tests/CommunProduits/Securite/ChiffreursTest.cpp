@@ -224,3 +224,15 @@ TEST(Chiffreurs, ACipherThatCannotDecipherSaysSo)
   EXPECT_FALSE(LChiffreur->TryDechiffrer(std::vector<uint8_t>(16), LClair));
   EXPECT_TRUE(LClair.empty());
 }
+
+TEST(Chiffreurs, CiphersOutliveTheAlgorithmCache)
+{
+  const std::vector<uint8_t> LCle(16, 3);
+  IPtr<IChiffreur> LCapi = Capi(HandleAlgoAesCbc, LCle, 16);
+  IPtr<IChiffreur> LCng = Cng(HandleAlgoAesCbc, LCle, {}, 16);
+  std::vector<uint8_t> LAvant = LCng->Chiffrer(CClairNist);
+  TCacheHandlesBCrypt::Vider();
+  EXPECT_EQ(LCapi->Chiffrer(CClairNist), LAvant);
+  EXPECT_EQ(LCng->Chiffrer(CClairNist), LAvant);
+  EXPECT_EQ(LCapi->Dechiffrer(LAvant), CClairNist);
+}
