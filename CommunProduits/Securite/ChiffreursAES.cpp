@@ -51,9 +51,14 @@ IPtr<IChiffreur> CreerChiffreurAesDepuisSecret(const std::vector<uint8_t>& ASecr
 IPtr<IChiffreur> CreerChiffreurAesDepuisTexte(std::string_view ATexte)
 {
   std::vector<uint8_t> LSecret(ATexte.begin(), ATexte.end());
-  IPtr<IChiffreur> LRes = CreerChiffreurAesDepuisSecret(LSecret);
-  OPENSSL_cleanse(LSecret.data(), LSecret.size());
-  return LRes;
+  try {
+    IPtr<IChiffreur> LRes = CreerChiffreurAesDepuisSecret(LSecret);
+    OPENSSL_cleanse(LSecret.data(), LSecret.size());
+    return LRes;
+  } catch (...) {
+    OPENSSL_cleanse(LSecret.data(), LSecret.size());
+    throw;
+  }
 }
 
 void GenererOctetsAleatoires(void* ATampon, size_t ALongueur)

@@ -189,3 +189,14 @@ TEST(Offuscation, BadStoredFormsAreRefused)
   EXPECT_EQ(MessageDe([&] { LCorrompu.ValeurEnClair(); }), CErreur);
   EXPECT_EQ(MessageDe([] { TypeLoginOffusque().ValeurEnClair(); }), CErreur);
 }
+
+TEST(Offuscation, RecordsDescribeTheirFieldsForTheFormatters)
+{
+  // Logins and passwords travel in messages: their set of options keeps the platform's 2 bytes.
+  const TTypeInfo* LInfo = TypeInfo<TypeLoginOffusque>();
+  ASSERT_EQ(LInfo->Champs.size(), 2u);
+  EXPECT_EQ(LInfo->Champs[0].Nom, "ValeurOffusquee");
+  EXPECT_EQ(LInfo->Champs[1].Nom, "ModeComparaison");
+  EXPECT_EQ(LInfo->Champs[1].TypeInfo()->Taille, 2u);
+  EXPECT_EQ(TypeInfo<TypeChaineChiffreeSensible>()->Champs.at(0).Nom, "FValeurChiffree");
+}
