@@ -33,7 +33,7 @@ std::mutex GVerrou;
 
 }  // namespace
 
-TAlgorithmeCrypto* TCacheHandlesBCrypt::Ouvrir(size_t AIndex)
+TAlgorithmeCrypto* TSingletonCacheHandlesBCrypt::Ouvrir(size_t AIndex)
 {
   const TDescriptionAlgorithme& LDescription = CTable[AIndex];
   auto* LAlgo = new TAlgorithmeCrypto;
@@ -53,7 +53,7 @@ TAlgorithmeCrypto* TCacheHandlesBCrypt::Ouvrir(size_t AIndex)
   return LAlgo;
 }
 
-void TCacheHandlesBCrypt::Liberer(TAlgorithmeCrypto* AAlgo)
+void TSingletonCacheHandlesBCrypt::Liberer(TAlgorithmeCrypto* AAlgo)
 {
   EVP_MD_free(AAlgo->FHachage);
   for (size_t i = 0; i < AAlgo->FNombreChiffres; ++i)
@@ -69,7 +69,7 @@ const EVP_CIPHER* TAlgorithmeCrypto::ChiffrePourCle(size_t ALongueurCle) const
   return FNombreChiffres ? FChiffres[0] : nullptr;
 }
 
-const TAlgorithmeCrypto& TCacheHandlesBCrypt::Substituer(TypeHandleAlgorithme AHandle)
+const TAlgorithmeCrypto& TSingletonCacheHandlesBCrypt::Substituer(TypeHandleAlgorithme AHandle)
 {
   for (size_t i = 0; i < CNombre; ++i) {
     if (CTable[i].Handle != AHandle)
@@ -87,7 +87,7 @@ const TAlgorithmeCrypto& TCacheHandlesBCrypt::Substituer(TypeHandleAlgorithme AH
   throw Exception(HandlesAlgorithmes_RS_PseudoHandleNonGere_X, {static_cast<uint64_t>(AHandle)});
 }
 
-void TCacheHandlesBCrypt::Vider()
+void TSingletonCacheHandlesBCrypt::Vider()
 {
   std::lock_guard LVerrou(GVerrou);
   for (auto& LOuvert : GOuverts)

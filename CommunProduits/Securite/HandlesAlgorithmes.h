@@ -46,7 +46,7 @@ public:
   const EVP_CIPHER* ChiffrePourCle(size_t ALongueurCle) const;
 
 private:
-  friend class TCacheHandlesBCrypt;
+  friend class TSingletonCacheHandlesBCrypt;
   TypeHandleAlgorithme FHandle = 0;
   const char* FNom = "";
   EVP_MD* FHachage = nullptr;
@@ -55,7 +55,7 @@ private:
 };
 
 // The process-wide cache of the fetched algorithms.
-class TCacheHandlesBCrypt
+class TSingletonCacheHandlesBCrypt
 {
 public:
   // The algorithm of a pseudo-handle, fetched on first use (checked EVP_MD_fetch or
@@ -71,5 +71,5 @@ private:
 
 inline const TAlgorithmeCrypto& SubstituerPseudoHandleBCrypt(TypeHandleAlgorithme AHandle)
 {
-  return TCacheHandlesBCrypt::Substituer(AHandle);
+  return TSingletonCacheHandlesBCrypt::Substituer(AHandle);
 }

@@ -7,7 +7,7 @@ namespace
 {
 const TModule GModules[] = {
   // Shut down last: every cipher and digest of the subsystem goes through the cache.
-  {"HandlesAlgorithmes", nullptr, &TCacheHandlesBCrypt::Vider},
+  {"HandlesAlgorithmes", nullptr, &TSingletonCacheHandlesBCrypt::Vider},
   // Before any other code makes a cipher: it decides the form of vector-less AES ciphers.
   {"ChiffreursAES", &TestChiffrementCngAuDemarrage, nullptr},
 };

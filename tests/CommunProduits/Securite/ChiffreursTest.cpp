@@ -231,7 +231,7 @@ TEST(Chiffreurs, CiphersOutliveTheAlgorithmCache)
   IPtr<IChiffreur> LCapi = Capi(HandleAlgoAesCbc, LCle, 16);
   IPtr<IChiffreur> LCng = Cng(HandleAlgoAesCbc, LCle, {}, 16);
   std::vector<uint8_t> LAvant = LCng->Chiffrer(CClairNist);
-  TCacheHandlesBCrypt::Vider();
+  TSingletonCacheHandlesBCrypt::Vider();
   EXPECT_EQ(LCapi->Chiffrer(CClairNist), LAvant);
   EXPECT_EQ(LCng->Chiffrer(CClairNist), LAvant);
   EXPECT_EQ(LCapi->Dechiffrer(LAvant), CClairNist);
