@@ -18,6 +18,7 @@
 
 #include "CommunProduits/Fondation/I_Attente.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "Plateforme/Fenetres/Messages.h"
 #include "Plateforme/Processus/Processus.h"
 
 VN_RESOURCESTRING(ProcessusExterne_RS_ErreurShellExecuteEx_SDS, "Impossible de lancer %0:s (%1:d - %2:s).");
@@ -26,9 +27,6 @@ VN_RESOURCESTRING(ProcessusExterne_RS_ElevationSansPkexec,
 VN_RESOURCESTRING(ProcessusExterne_RS_VerbeNonPrisEnCharge_S, "l'action « %s » n'est pas prise en charge");
 
 // Show modes that callers pass; the desktop decides how a started program shows itself.
-inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOWNORMAL = 1;
-inline constexpr int SW_SHOW = 5;
 
 // The exit code given to a program ended because its wait ran out (the system's time-out code).
 inline constexpr uint32_t CodeSortieDelaiDepasse = 1460;

@@ -59,8 +59,6 @@ bool IsWindowEnabled(HWND AFenetre);
 bool IsIconic(HWND AFenetre);
 bool IsZoomed(HWND AFenetre);
 
-enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED = 3, SW_SHOWNOACTIVATE = 4,
-             SW_SHOW = 5, SW_MINIMIZE = 6, SW_SHOWNA = 8, SW_RESTORE = 9 };
 // Returns whether the window was visible before.
 bool ShowWindow(HWND AFenetre, int ACommande);
 
