@@ -117,15 +117,20 @@ void TThreadRequeteHttp::Execute()
     if (GetTerminated())
       return;
   }
-  struct TLiberationAttente
+  struct TFinRequete
   {
     TThreadRequeteHttp& FThread;
-    ~TLiberationAttente()
+    ~TFinRequete()
     {
-      std::lock_guard LVerrou(FThread.FVerrouAttente);
-      FThread.FAttente = nullptr;
+      {
+        std::lock_guard LVerrou(FThread.FVerrouAttente);
+        FThread.FAttente = nullptr;
+      }
+      // The answer is ready (or the failure): a main thread asleep in its wait looks at once,
+      // rather than at whatever next wakes it.
+      FThread.ReveillerThreadPrincipal();
     }
-  } LLiberation{*this};
+  } LFin{*this};
 
   const TypeUrlDecomposee LUrl = FSessionsHttp->DecomposerUrl(FUrl);
   IPtr<IClientHttp> LClient = FSessionsHttp->GetSessionAvecProxy()->CreerClient(LUrl.NomServeur, LUrl.PortTcp);
