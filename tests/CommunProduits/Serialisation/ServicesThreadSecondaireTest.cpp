@@ -24,6 +24,7 @@ struct TEtatHttp
   // The answer to give.
   std::string Statut = "200", TexteStatut = "OK";
   bool Bloquer = false;           // waits until cancelled
+  std::atomic<bool> EnAttente{false};
   std::atomic<bool> Annulee{false};
 };
 TEtatHttp* GEtat = nullptr;
@@ -46,6 +47,7 @@ public:
     GEtat->Corps = ADonnees;
     GEtat->Entetes = AEntetes;
     if (GEtat->Bloquer) {
+      GEtat->EnAttente = true;
       // As the client waits for its callbacks: only a stop ends this.
       FAttente->Attendre(IPtr<IConditionFinDAttente>(Creer<TConditionJamais>()), 0);
       GEtat->Annulee = true;
@@ -241,7 +243,8 @@ TEST_F(RequeteHttpThreadSecondaire, ArreterLeServiceAnnuleLaRequete)
   for (int i = 0; i < 5; ++i)
     EXPECT_TRUE(TServicesApplication::Invoquer(dsiIdle));
   EXPECT_TRUE(LService->GetActif());
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  while (!FEtat.EnAttente)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const int64_t LDebut = TickMonotoneMs();
   LService->SetActif(false);
   EXPECT_LT(TickMonotoneMs() - LDebut, DelaiMaxArretThreadSecondaireMs);
