@@ -10,13 +10,10 @@ void InstallerRecensement()
   InstallerRecensementServicesVarne({&TServicesApplication::Ajouter, &TServicesApplication::Enlever});
 }
 
-void DesinstallerRecensement()
-{
-  InstallerRecensementServicesVarne({});
-}
-
 const TModule GModules[] = {
-  {"ServicesApplication", &InstallerRecensement, &DesinstallerRecensement},
+  // Left installed at shut-down: services released by the late finalisation, after this list
+  // has shut down, still withdraw through it.
+  {"ServicesApplication", &InstallerRecensement, nullptr},
 };
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "CommunProduits/Serialisation/ServicesApplication.h"
 
 void ArreterThreadSansAttenteIllimitee(TObjetPossede<TThread> AThread, int64_t ADelaiMaxMs)
 {
@@ -27,14 +26,6 @@ void ArreterThreadSansAttenteIllimitee(TObjetPossede<TThread> AThread, int64_t A
 TServiceTraitementLongBloquantThreadSecondaire::~TServiceTraitementLongBloquantThreadSecondaire()
 {
   ArreterThreadSansAttenteIllimitee(std::move(FThread));
-}
-
-bool TServiceTraitementLongBloquantThreadSecondaire::Entrer()
-{
-  if (FCompteurEntrees != 0)
-    return false;
-  FCompteurEntrees = 1;
-  return true;
 }
 
 void TServiceTraitementLongBloquantThreadSecondaire::SetActif(bool AActif)

@@ -22,10 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "CommunProduits/Fondation/I_ServiceVarne.h"
-#include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"
+#include "CommunProduits/Serialisation/ServicesApplication.h"
 #include "Plateforme/Threads/Thread.h"
 
 // How long a stop waits for a thread asked to end before leaving it to end on its own (ms).
@@ -38,11 +37,11 @@ inline constexpr int32_t DelaiMaxRequeteHttpMs = 60000;
 // thread of its own once it has ended.
 void ArreterThreadSansAttenteIllimitee(TObjetPossede<TThread> AThread, int64_t ADelaiMaxMs = DelaiMaxArretThreadSecondaireMs);
 
-class TServiceTraitementLongBloquantThreadSecondaire : public TObjetInterfacable, public IServiceVarne
+class TServiceTraitementLongBloquantThreadSecondaire : public TServiceVarneNonReentrant
 {
-  VN_CLASSE(TServiceTraitementLongBloquantThreadSecondaire, TObjetInterfacable, IServiceVarne)
+  VN_CLASSE(TServiceTraitementLongBloquantThreadSecondaire, TServiceVarneNonReentrant)
 public:
-  using TObjetInterfacable::TObjetInterfacable;
+  using TServiceVarneNonReentrant::TServiceVarneNonReentrant;
   ~TServiceTraitementLongBloquantThreadSecondaire() override;
 
   // Active while a thread is held.
@@ -51,8 +50,6 @@ public:
   void SetActif(bool AActif) override;
   // Hands the result over once the thread has finished; always true, the loop never waits on it.
   bool Executer() override;
-  bool Entrer() override;
-  void Sortir() override { --FCompteurEntrees; }
 
   // Registers the service for idle steps (activated).
   void SurveillerThread();
@@ -66,9 +63,6 @@ protected:
 
   TThread* Thread() const { return FThread.get(); }
   TObjetPossede<TThread> FThread;
-
-private:
-  int32_t FCompteurEntrees = 0;
 };
 
 struct TypeEnteteReponse
