@@ -387,8 +387,9 @@ TEST_F(CallbackAvecAttente, LesEchecsEtLeursCodes)
     EXPECT_TRUE(FCallback->EstUnEchec());
     EXPECT_FALSE(FProgression->FVisible);
     EXPECT_FALSE(FProgression->FInterrompu);
-    if (LUnCas.Code == 5)
+    if (LUnCas.Code == 5) {
       EXPECT_GE(FHorloge.FTick - FDebut, 10000);
+    }
   }
 }
 
