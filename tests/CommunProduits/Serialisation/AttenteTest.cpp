@@ -10,6 +10,7 @@
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 #include "CommunProduits/Serialisation/MinuteriesBouclePrincipale.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
+#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "Plateforme/Threads/Thread.h"
 
 namespace
@@ -184,7 +185,7 @@ TEST(Attente, AttendreDelai)
 
 TEST(AttenteConsole, LesServicesIdleTournentPendantLAttente)
 {
-  IPtr<TAttenteApplicationConsole> LAttente(Creer<TAttenteApplicationConsole>());
+  TAttenteApplicationConsole* LAttente = &AttenteConsoleDeTest();
   int LPas = 0;
   // Work left: the wait loops without sleeping until the service is done.
   IPtr<IServiceVarne> LService = ServiceIdle([&] { return ++LPas >= 5; });
@@ -201,7 +202,7 @@ TEST(AttenteConsole, LesServicesIdleTournentPendantLAttente)
 
 TEST(AttenteConsole, LeTravailConfieAuThreadPrincipalLaReveille)
 {
-  IPtr<TAttenteApplicationConsole> LAttente(Creer<TAttenteApplicationConsole>());
+  TAttenteApplicationConsole* LAttente = &AttenteConsoleDeTest();
   std::atomic<bool> LResultat{false};
   bool LVu = false;
   IPtr<IServiceVarne> LService = ServiceIdle([&] {
@@ -222,7 +223,7 @@ TEST(AttenteConsole, LeTravailConfieAuThreadPrincipalLaReveille)
 
 TEST(AttenteConsole, LesMinuteriesDuThreadPrincipalBattentPendantLAttente)
 {
-  IPtr<TAttenteApplicationConsole> LAttente(Creer<TAttenteApplicationConsole>());
+  TAttenteApplicationConsole* LAttente = &AttenteConsoleDeTest();
   int LBattements = 0;
   TMinuterieBouclePrincipale LMinuterie([&] { ++LBattements; });
   LMinuterie.SetIntervalle(20);
@@ -233,14 +234,19 @@ TEST(AttenteConsole, LesMinuteriesDuThreadPrincipalBattentPendantLAttente)
   EXPECT_LT(LDuree, 3000);
 }
 
-TEST(AttenteConsole, SaDestructionArreteLeDeclenchementIdle)
+TEST(AttenteConsoleDeathTest, SaDestructionArreteLeDeclenchementIdle)
 {
-  {
-    IPtr<TAttenteApplicationConsole> LAttente(Creer<TAttenteApplicationConsole>());
-    EXPECT_TRUE(GetReveilThreadPrincipal());
-  }
-  EXPECT_TRUE(TServicesApplication::GetArretEnCours(dsiIdle));
-  EXPECT_FALSE(GetReveilThreadPrincipal());
+  EXPECT_EXIT(
+    {
+      {
+        IPtr<TAttenteApplicationConsole> LAttente(Creer<TAttenteApplicationConsole>());
+        EXPECT_TRUE(GetReveilThreadPrincipal());
+      }
+      EXPECT_TRUE(TServicesApplication::GetArretEnCours(dsiIdle));
+      EXPECT_FALSE(GetReveilThreadPrincipal());
+      std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    },
+    testing::ExitedWithCode(0), "");
 }
 
 TEST(Minuteries, EcheancesOrdreEtRetard)
@@ -297,12 +303,22 @@ public:
   int FAffichages = 0;
 };
 
+// A plain wait running the idle steps, as the console one does, without its process-wide effects.
+class TAttenteIdle : public TAttenteBloquante
+{
+  VN_CLASSE(TAttenteIdle, TAttenteBloquante)
+protected:
+  void Traiter(bool& APeutBloquer, bool& AAvantBlocage) override
+  {
+    APeutBloquer = AAvantBlocage = TServicesApplication::Invoquer(dsiIdle);
+  }
+};
+
 class CallbackAvecAttente : public testing::Test
 {
 protected:
   void SetUp() override
   {
-    FAttente = IPtr<TAttenteApplicationConsole>(Creer<TAttenteApplicationConsole>());
     // Each idle step is 100 ms of the fake clock, and never lets the wait sleep.
     FService = ServiceIdle([this] {
       FHorloge.FTick += 100;
@@ -319,7 +335,7 @@ protected:
   std::string Attendre(int32_t ATimeOut)
   {
     try {
-      FCallback->Attendre(IPtr<IAttente>(FAttente.get()), IPtr<IProgression>(FProgression.get()), ATimeOut);
+      FCallback->Attendre(FAttente, IPtr<IProgression>(FProgression.get()), ATimeOut);
       return "";
     } catch (const Exception& E) {
       return E.Message;
@@ -329,7 +345,7 @@ protected:
   THorlogeFactice FHorloge;
   int64_t FDebut = 0;
   std::function<void(int64_t)> FAction;  // given the elapsed fake time
-  IPtr<TAttenteApplicationConsole> FAttente;
+  IPtr<IAttente> FAttente = AttenteConsoleDeTestInterface();
   IPtr<IServiceVarne> FService;
   IPtr<TProgressionFactice> FProgression;
   IPtr<ICallbackStatutOperationResult> FCallback = CreerCallbackAvecAttente();
@@ -374,14 +390,18 @@ TEST_F(CallbackAvecAttente, LesEchecsEtLeursCodes)
     // Last: the wait stays stopped.
     {[](auto&, auto&, auto& A) { A.DemanderArret(); }, 3, "Arrêt de l'application en cours..."},
   };
+  // The stop is asked of a wait of this test alone, one that runs the idle steps as well.
+  IPtr<TAttenteIdle> LAttenteArretee(Creer<TAttenteIdle>());
   for (const auto& LUnCas : LCas) {
     FCallback = CreerCallbackAvecAttente();
     FProgression = IPtr<TProgressionFactice>(Creer<TProgressionFactice>());
     FDebut = FHorloge.FTick;
     FAction = [&](int64_t AEcoule) {
       if (AEcoule == 2500 && LUnCas.Evenement)
-        LUnCas.Evenement(*static_cast<TCallbackAvecAttente*>(FCallback.get()), *FProgression, *FAttente);
+        LUnCas.Evenement(*static_cast<TCallbackAvecAttente*>(FCallback.get()), *FProgression, *LAttenteArretee);
     };
+    if (LUnCas.Code == 3)
+      FAttente = IPtr<IAttente>(LAttenteArretee.get());
     EXPECT_EQ(Attendre(10000), LUnCas.Message);
     EXPECT_EQ(FCallback->CodeErreur(), LUnCas.Code);
     EXPECT_TRUE(FCallback->EstUnEchec());

@@ -64,6 +64,7 @@ protected:
     FServices.push_back(LService);
     return LService;
   }
+  void ArreterUnDeclenchement();
   std::vector<IPtr<IServiceVarne>> FServices;
 };
 }  // namespace
@@ -200,7 +201,18 @@ TEST_F(ServicesApplication, UnServiceEnleveEnCoursDePassageTourneEncoreUneFois)
   EXPECT_EQ(GJournal, std::vector<std::string>{"premier"});
 }
 
+// In a child process: a trigger stays stopped for the rest of the process.
 TEST_F(ServicesApplication, ArreterUnDeclenchementDesactiveSesServicesEtRefuseLesSuivants)
+{
+  EXPECT_EXIT(
+    {
+      ArreterUnDeclenchement();
+      std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    },
+    testing::ExitedWithCode(0), "");
+}
+
+void ServicesApplication::ArreterUnDeclenchement()
 {
   BouclePrincipaleDisponible = true;
   Ajouter("a", dsiIdle, psiEnDernier);

@@ -10,6 +10,7 @@
 
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
 namespace
 {
@@ -105,7 +106,7 @@ protected:
 
   std::string FDossier, FFichier;
   std::atomic<int64_t> FDecalage{0};
-  IPtr<TAttenteApplicationConsole> FAttente{Creer<TAttenteApplicationConsole>()};
+  IPtr<IAttente> FAttente = AttenteConsoleDeTestInterface();
   IPtr<TAbonne> FAbonne{Creer<TAbonne>()};
   IPtr<IServiceVarneSurveillantModificationFichier> FSurveillant;
 };
