@@ -277,6 +277,8 @@ protected:
 
 TEST(ThreadSecondaire, UnArretNAttendPasSansLimiteUnThreadSourd)
 {
+  GThreadLibere = false;
+  GThreadAuTravail = false;
   TObjetPossede<TThread> LThread(Creer<TThreadSourd>());
   LThread->Start();
   // Stopped before it ran, it would do no work at all.
