@@ -153,7 +153,9 @@ bool TServiceRequeteHttpThreadSecondaire::EstStatutSucces(const std::string& ASt
 
 void TServiceRequeteHttpThreadSecondaire::TraiterFinThread()
 {
-  auto* LThread = static_cast<TThreadRequeteHttp*>(Thread());
+  auto* LThread = dynamic_cast<TThreadRequeteHttp*>(Thread());
+  if (!LThread)
+    LeverErreurInterne("le service d'une requête HTTP ne surveille pas un thread de requête HTTP");
   std::exception_ptr LException = LThread->GetExceptionNonGeree(true, false);
   TraiterReponseHttp(LThread->Reponse(), LThread->StatutReponse(), LThread->StrStatutReponse(),
                      LThread->TypeMimeReponse(), LThread->EntetesReponse(), LException);

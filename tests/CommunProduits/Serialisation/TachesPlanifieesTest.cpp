@@ -52,7 +52,8 @@ protected:
   }
   void Avancer(double ASecondes) { FMaintenant += ASecondes * Seconde; }
   // One idle step of the console loop (the main loop is not there: both triggers run).
-  void Etape() { TServicesApplication::Invoquer(dsiIdle); }
+  // The scheduler never keeps the loop awake by itself.
+  void Etape() { EXPECT_TRUE(TServicesApplication::Invoquer(dsiIdle)); }
   IPtr<ITachePlanifiee> Tache(const std::string& ANom, bool AServicePartage, bool AEchoue = false)
   {
     return IPtr<ITachePlanifiee>(Creer<TTacheJournal>(ANom, AServicePartage, AEchoue));
