@@ -120,23 +120,24 @@ struct TContexteMesure
   PangoContext* Contexte = nullptr;
 };
 
+TContexteMesure GContexte;
+
 TContexteMesure& ContexteMesure()
 {
-  static TContexteMesure LContexte = [] {
+  if (!GContexte.Contexte)
+  {
     PreparerPolices();
-    TContexteMesure L;
-    L.Carte = pango_cairo_font_map_new();
-    L.Contexte = pango_font_map_create_context(L.Carte);
+    GContexte.Carte = pango_cairo_font_map_new();
+    GContexte.Contexte = pango_font_map_create_context(GContexte.Carte);
     cairo_font_options_t* LOptions = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(LOptions, CAIRO_HINT_METRICS_ON);
     cairo_font_options_set_hint_style(LOptions, CAIRO_HINT_STYLE_SLIGHT);
     cairo_font_options_set_antialias(LOptions, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(L.Contexte, LOptions);
+    pango_cairo_context_set_font_options(GContexte.Contexte, LOptions);
     cairo_font_options_destroy(LOptions);
-    pango_cairo_context_set_resolution(L.Contexte, 96);
-    return L;
-  }();
-  return LContexte;
+    pango_cairo_context_set_resolution(GContexte.Contexte, 96);
+  }
+  return GContexte;
 }
 
 using TCleFace = std::tuple<std::string, int, bool>;  // name, weight, italic
@@ -209,6 +210,32 @@ std::string FacePolice(const std::string& ANom)
 
 PangoContext* ContextePango() { return ContexteMesure().Contexte; }
 
+namespace
+{
+TTextMetric MetriquesEm(const std::string& ANom, int APoids, bool AItalique, int AEm)
+{
+  using TCle = std::tuple<std::string, int, bool, int>;
+  static std::map<TCle, TTextMetric> LCache;
+  TCle LCle{ANom, APoids, AItalique, AEm};
+  auto LIt = LCache.find(LCle);
+  if (LIt != LCache.end())
+    return LIt->second;
+  TTextMetric LRes;
+  PangoFontDescription* LDesc = Description(ANom, APoids, AItalique, AEm);
+  PangoFontMetrics* LMetriques = pango_context_get_metrics(ContexteMesure().Contexte, LDesc, nullptr);
+  LRes.tmAscent = PANGO_PIXELS(pango_font_metrics_get_ascent(LMetriques));
+  LRes.tmDescent = PANGO_PIXELS(pango_font_metrics_get_descent(LMetriques));
+  LRes.tmHeight = LRes.tmAscent + LRes.tmDescent;
+  LRes.tmInternalLeading = std::max(0, LRes.tmHeight - AEm);
+  LRes.tmExternalLeading = std::max(0, PANGO_PIXELS(pango_font_metrics_get_height(LMetriques)) - LRes.tmHeight);
+  LRes.tmAveCharWidth = PANGO_PIXELS(pango_font_metrics_get_approximate_char_width(LMetriques));
+  pango_font_metrics_unref(LMetriques);
+  pango_font_description_free(LDesc);
+  LCache.emplace(LCle, LRes);
+  return LRes;
+}
+}  // namespace
+
 int HauteurCaracteres(const TFont& AFont)
 {
   int LHauteur = AFont.GetHeight();
@@ -216,7 +243,13 @@ int HauteurCaracteres(const TFont& AFont)
     LHauteur = -MulDiv(8, AFont.GetPixelsPerInch(), 72);
   if (LHauteur < 0)
     return -LHauteur;
-  return std::max(1, Round(LHauteur / RapportCellule(CleFace(AFont))));
+  // A cell height: the largest character height whose cell is not taller, as the platform
+  // chooses it.
+  TCleFace LCle = CleFace(AFont);
+  int LEm = std::max(1, Round(LHauteur / RapportCellule(LCle)));
+  while (LEm > 1 && MetriquesEm(std::get<0>(LCle), std::get<1>(LCle), std::get<2>(LCle), LEm).tmHeight > LHauteur)
+    --LEm;
+  return LEm;
 }
 
 PangoFontDescription* CreerDescriptionPango(const TFont& AFont)
@@ -226,31 +259,21 @@ PangoFontDescription* CreerDescriptionPango(const TFont& AFont)
 
 TTextMetric MetriquesPolice(const TFont& AFont)
 {
-  using TCle = std::tuple<std::string, int, bool, int>;
-  static std::map<TCle, TTextMetric> LCache;
-  int LEm = HauteurCaracteres(AFont);
-  TCle LCle{AFont.GetName(), AFont.GetWeight(), AFont.GetStyle().Contient(fsItalic), LEm};
-  auto LIt = LCache.find(LCle);
-  TTextMetric LRes;
-  if (LIt != LCache.end())
-    LRes = LIt->second;
-  else
-  {
-    PangoFontDescription* LDesc = CreerDescriptionPango(AFont);
-    PangoFontMetrics* LMetriques = pango_context_get_metrics(ContextePango(), LDesc, nullptr);
-    LRes.tmAscent = PANGO_PIXELS(pango_font_metrics_get_ascent(LMetriques));
-    LRes.tmDescent = PANGO_PIXELS(pango_font_metrics_get_descent(LMetriques));
-    LRes.tmHeight = LRes.tmAscent + LRes.tmDescent;
-    LRes.tmInternalLeading = std::max(0, LRes.tmHeight - LEm);
-    LRes.tmExternalLeading = std::max(0, PANGO_PIXELS(pango_font_metrics_get_height(LMetriques)) - LRes.tmHeight);
-    LRes.tmAveCharWidth = PANGO_PIXELS(pango_font_metrics_get_approximate_char_width(LMetriques));
-    pango_font_metrics_unref(LMetriques);
-    pango_font_description_free(LDesc);
-    LCache.emplace(LCle, LRes);
-  }
+  TTextMetric LRes = MetriquesEm(AFont.GetName(), AFont.GetWeight(), AFont.GetStyle().Contient(fsItalic), HauteurCaracteres(AFont));
   LRes.tmWeight = AFont.GetWeight();
   LRes.tmItalic = AFont.GetStyle().Contient(fsItalic);
   LRes.tmUnderlined = AFont.GetStyle().Contient(fsUnderline);
   LRes.tmStruckOut = AFont.GetStyle().Contient(fsStrikeOut);
   return LRes;
+}
+
+void LibererPolices()
+{
+  if (GContexte.Contexte)
+    g_object_unref(GContexte.Contexte);
+  if (GContexte.Carte)
+    g_object_unref(GContexte.Carte);
+  GContexte = {};
+  cairo_debug_reset_static_data();
+  FcFini();
 }

@@ -88,6 +88,9 @@ private:
 // Installs the face substitutions once (later calls do nothing). Every font user calls it
 // before its first font; the drawing module's start-up calls it too.
 void PreparerPolices();
+// Releases the shared measuring context and the font library's caches (module shut-down);
+// canvases must be gone by then.
+void LibererPolices();
 
 // The free face a face name falls on ("Arial" gives "Liberation Sans"), as fontconfig resolves
 // it with the substitutions in place.

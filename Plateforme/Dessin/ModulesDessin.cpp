@@ -1,0 +1,12 @@
+#include "Plateforme/Dessin/ModulesDessin.h"
+
+#include "Plateforme/Dessin/Polices.h"
+
+namespace
+{
+const TModule Modules[] = {
+  {"Polices", &PreparerPolices, &LibererPolices},
+};
+}
+
+TListeModules ModulesDessin() { return Modules; }
