@@ -25,6 +25,9 @@ public:
   cairo_t* Cairo() const { return FCairo; }
   cairo_surface_t* Surface() const;
 
+  using TCanvas::Draw;
+  using TCanvas::Rectangle;
+  using TCanvas::TextRect;
   void FillRect(const TRect& ARect) override;
   void FrameRect(const TRect& ARect) override;
   void Rectangle(const TRect& ARect) override;

@@ -33,6 +33,9 @@ public:
   // AReference (weak) measures the texts; nullptr for the fixed metrics.
   explicit TCanvasCapture(TCanvas* AReference = nullptr) : FReference(AReference) {}
 
+  using TCanvas::Draw;
+  using TCanvas::Rectangle;
+  using TCanvas::TextRect;
   bool HandleAllocated() const override { return false; }
   TSize TextExtent(std::string_view ATexte) override;
   TTextMetric GetTextMetrics() override;
