@@ -189,6 +189,23 @@ void TCanvas::TextRect(const TRect& ARect, int X, int Y, std::string_view ATexte
   ExtTextOut(X, Y, LOptions, &ARect, ATexte);
 }
 
+void TCanvas::LargeursPrefixes(std::string_view ATexte, std::vector<int>& AFins)
+{
+  AFins.clear();
+  for (size_t i = 0; i < ATexte.size();)
+  {
+    i += std::min<size_t>(ATexte.size() - i, (static_cast<unsigned char>(ATexte[i]) < 0x80) ? 1 : (static_cast<unsigned char>(ATexte[i]) >> 5) == 6 ? 2 : (static_cast<unsigned char>(ATexte[i]) >> 4) == 14 ? 3 : 4);
+    AFins.push_back(TextExtent(ATexte.substr(0, i)).cx);
+  }
+}
+
+void TCanvas::PeindreTexteAbrege(int X, int Y, std::string_view ATexte, size_t AOctets, int ALargeur, const TRect* AClip)
+{
+  std::string LCourt(ATexte.substr(0, AOctets));
+  LCourt += "...";
+  PeindreTexte(X, Y, LCourt, AClip);
+}
+
 // ---------------------------------------------------------------------------------------------
 // DrawText
 
@@ -214,7 +231,10 @@ struct TLigneTexte
 {
   std::string Texte;
   long Souligne = -1;  // byte offset in Texte of the character marked by "&", or -1
-  int Largeur = 0;
+  int Largeur = -1;    // -1 until measured
+  // A line shortened by an end ellipsis: Texte[0, Gardes) then "...", LargeurGardee wide.
+  size_t Gardes = std::string::npos;
+  int LargeurGardee = 0;
 };
 
 constexpr std::string_view Ellipse = "...";
@@ -234,6 +254,15 @@ public:
   {
     if (S.empty())
       return 0;
+    // A prefix of the text whose prefix widths were just measured.
+    if (!FFins.empty() && S.data() == FDernier.data() && S.size() <= FDernier.size() && (!FTabs || S.find('\t') == std::string_view::npos))
+    {
+      size_t n = 0;
+      for (size_t i = 0; i < S.size(); i += CodePoint(S, i))
+        ++n;
+      if (n <= FFins.size())
+        return FFins[n - 1];
+    }
     if (!FTabs || S.find('\t') == std::string_view::npos)
       return FCanvas.TextExtent(S).cx;
     int x = 0;
@@ -275,6 +304,12 @@ public:
   // The number of code points of S, from the start, that fit in AMax pixels.
   size_t Tenant(std::string_view S, const std::vector<size_t>& AFront, int AMax)
   {
+    if (!FTabs || S.find('\t') == std::string_view::npos)
+    {
+      FCanvas.LargeursPrefixes(S, FFins);
+      FDernier = S;
+      return static_cast<size_t>(std::upper_bound(FFins.begin(), FFins.end(), AMax) - FFins.begin());
+    }
     size_t LBas = 0, LHaut = AFront.size() - 1;
     while (LBas < LHaut)
     {
@@ -287,23 +322,33 @@ public:
     return LBas;
   }
 
+  int LargeurEllipse()
+  {
+    if (FLargeurEllipse < 0)
+      FLargeurEllipse = FCanvas.TextExtent(Ellipse).cx;
+    return FLargeurEllipse;
+  }
+
   // The line cut at its end with "..." so that it fits (only "..." when nothing fits).
   void EllipseFin(TLigneTexte& L, int AMax, bool AForcer)
   {
-    std::vector<size_t> LFront = Frontieres(L.Texte);
-    size_t n = LFront.size() - 1;
     if (!AForcer && Largeur(L.Texte) <= AMax)
       return;
-    while (n > 0 && Largeur(L.Texte.substr(0, LFront[n]) + std::string(Ellipse)) > AMax)
-      --n;
+    std::vector<size_t> LFront = Frontieres(L.Texte);
+    size_t n = Tenant(L.Texte, LFront, AMax - LargeurEllipse());
+    int LGardee = n == 0 ? 0 : Largeur(std::string_view(L.Texte).substr(0, LFront[n]));
     if (L.Souligne >= static_cast<long>(LFront[n]))
       L.Souligne = -1;
-    L.Texte = L.Texte.substr(0, LFront[n]) + std::string(Ellipse);
+    L.Gardes = LFront[n];
+    L.LargeurGardee = LGardee;
+    L.Largeur = LGardee + LargeurEllipse();
+    FDernier = {};
   }
 
   // Keeps the last path component whole and shortens what comes before it.
   void EllipseChemin(TLigneTexte& L, int AMax)
   {
+    FDernier = {};
     size_t LSep = L.Texte.find_last_of("\\/");
     if (LSep == std::string::npos)
     {
@@ -335,6 +380,9 @@ private:
   TCanvas& FCanvas;
   uint32_t FFlags;
   TTextMetric FMetriques;
+  std::vector<int> FFins;
+  std::string_view FDernier;  // the text FFins measures
+  int FLargeurEllipse = -1;
   bool FTabs = false;
   int FLargeurTab = 8;
 };
@@ -488,8 +536,12 @@ int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
     if (LEllipse)
       for (TLigneTexte& L : LLignes)
       {
-        if (LPage.Largeur(L.Texte) <= LLargeurMax)
+        if (L.Gardes != std::string::npos)
           continue;
+        L.Largeur = LPage.Largeur(L.Texte);
+        if (L.Largeur <= LLargeurMax)
+          continue;
+        L.Largeur = -1;
         if (AFlags & DT_PATH_ELLIPSIS)
           LPage.EllipseChemin(L, LLargeurMax);
         else
@@ -499,7 +551,8 @@ int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
   int LLargeurTexte = 0;
   for (TLigneTexte& L : LLignes)
   {
-    L.Largeur = LPage.Largeur(L.Texte);
+    if (L.Largeur < 0)
+      L.Largeur = LPage.Largeur(L.Texte);
     LLargeurTexte = std::max(LLargeurTexte, L.Largeur);
   }
   int LHauteur = static_cast<int>(LLignes.size()) * LHauteurLigne;
@@ -535,7 +588,10 @@ int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
           LFond = IntersectionRect(LFond, *LClip);
         RemplirCouleur(LFond, FEtat.CouleurFond);
       }
-      LPage.ParSegments(L.Texte, [&](int ADx, std::string_view ASeg) { PeindreTexte(x + ADx, y, ASeg, LClip); });
+      if (L.Gardes != std::string::npos)
+        PeindreTexteAbrege(x, y, L.Texte, L.Gardes, L.LargeurGardee, LClip);
+      else
+        LPage.ParSegments(L.Texte, [&](int ADx, std::string_view ASeg) { PeindreTexte(x + ADx, y, ASeg, LClip); });
     }
     if (L.Souligne >= 0 && !(AFlags & DT_HIDEPREFIX))
     {

@@ -226,6 +226,9 @@ public:
   virtual void TextRect(TRect& ARect, std::string_view ATexte, uint32_t AFlags) { DrawText(ATexte, ARect, AFlags); }
 
   virtual TSize TextExtent(std::string_view ATexte) = 0;
+  // AFins[i] = the width of the first i + 1 code points of the text (tabs as plain
+  // characters), from one measurement where the device allows it.
+  virtual void LargeursPrefixes(std::string_view ATexte, std::vector<int>& AFins);
   int TextWidth(std::string_view ATexte) { return TextExtent(ATexte).cx; }
   int TextHeight(std::string_view ATexte) { return TextExtent(ATexte).cy; }
   virtual TTextMetric GetTextMetrics() = 0;
@@ -242,6 +245,10 @@ protected:
   // Paints one run of text with its cell's top-left at (X, Y), in the text colour, turned by
   // the font's orientation, clipped to AClip when given. The background is already painted.
   virtual void PeindreTexte(int X, int Y, std::string_view ATexte, const TRect* AClip) {}
+  // Paints the first AOctets bytes of the text (ALargeur pixels wide) followed by "...": the
+  // shortened line of an ellipsis. A device may paint the whole text clipped at ALargeur
+  // rather than lay the shortened text out again.
+  virtual void PeindreTexteAbrege(int X, int Y, std::string_view ATexte, size_t AOctets, int ALargeur, const TRect* AClip);
   // Fills with a plain colour whatever the brush (backgrounds of texts).
   virtual void RemplirCouleur(const TRect& ARect, TColor ACouleur) {}
   // Told after the clip, or the whole state, changed.

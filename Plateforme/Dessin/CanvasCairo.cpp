@@ -125,6 +125,8 @@ TCanvasCairo::TCanvasCairo(cairo_surface_t* ASurface)
   FCairo = cairo_create(ASurface);
   FLayout = pango_layout_new(ContextePango());
   pango_layout_set_single_paragraph_mode(FLayout, TRUE);
+  FLayoutEllipse = pango_layout_new(ContextePango());
+  pango_layout_set_text(FLayoutEllipse, "...", 3);
 }
 
 TCanvasCairo::~TCanvasCairo()
@@ -132,6 +134,7 @@ TCanvasCairo::~TCanvasCairo()
   if (FChemin)
     cairo_path_destroy(FChemin);
   g_object_unref(FLayout);
+  g_object_unref(FLayoutEllipse);
   cairo_destroy(FCairo);
 }
 
@@ -698,7 +701,7 @@ void TCanvasCairo::DessinerSurface(cairo_surface_t* ASurface, int X, int Y)
   cairo_paint(FCairo);
 }
 
-PangoLayout* TCanvasCairo::Disposition(std::string_view ATexte)
+void TCanvasCairo::MettreAJourPolice()
 {
   if (FVersionPolice != Font().Version())
   {
@@ -706,6 +709,7 @@ PangoLayout* TCanvasCairo::Disposition(std::string_view ATexte)
     FMetriquesValides = false;
     PangoFontDescription* LDesc = CreerDescriptionPango(Font());
     pango_layout_set_font_description(FLayout, LDesc);
+    pango_layout_set_font_description(FLayoutEllipse, LDesc);
     pango_font_description_free(LDesc);
     PangoAttrList* LAttributs = pango_attr_list_new();
     if (Font().GetStyle().Contient(fsUnderline))
@@ -713,9 +717,25 @@ PangoLayout* TCanvasCairo::Disposition(std::string_view ATexte)
     if (Font().GetStyle().Contient(fsStrikeOut))
       pango_attr_list_insert(LAttributs, pango_attr_strikethrough_new(TRUE));
     pango_layout_set_attributes(FLayout, LAttributs);
+    pango_layout_set_attributes(FLayoutEllipse, LAttributs);
     pango_attr_list_unref(LAttributs);
+    FTexteCourant.clear();
+    pango_layout_set_text(FLayout, "", 0);
+    PangoRectangle LLogique;
+    pango_layout_get_pixel_extents(FLayoutEllipse, nullptr, &LLogique);
+    FLargeurEllipse = LLogique.width;
   }
-  pango_layout_set_text(FLayout, ATexte.data(), static_cast<int>(ATexte.size()));
+}
+
+PangoLayout* TCanvasCairo::Disposition(std::string_view ATexte)
+{
+  MettreAJourPolice();
+  // Measuring then painting the same text lays it out once.
+  if (ATexte != FTexteCourant)
+  {
+    FTexteCourant.assign(ATexte);
+    pango_layout_set_text(FLayout, ATexte.data(), static_cast<int>(ATexte.size()));
+  }
   return FLayout;
 }
 
@@ -724,6 +744,8 @@ TSize TCanvasCairo::TextExtent(std::string_view ATexte)
   int LHauteur = GetTextMetrics().tmHeight;
   if (ATexte.empty())
     return {0, LHauteur};
+  if (ATexte == "...")
+    return {FLargeurEllipse, LHauteur};
   PangoRectangle LLogique;
   pango_layout_get_pixel_extents(Disposition(ATexte), nullptr, &LLogique);
   return {LLogique.width, LHauteur};
@@ -733,19 +755,49 @@ TTextMetric TCanvasCairo::GetTextMetrics()
 {
   if (!FMetriquesValides || FVersionPolice != Font().Version())
   {
-    Disposition({});
+    MettreAJourPolice();
     FMetriques = MetriquesPolice(Font());
     FMetriquesValides = true;
   }
   return FMetriques;
 }
 
-void TCanvasCairo::PeindreTexte(int X, int Y, std::string_view ATexte, const TRect* AClip)
+void TCanvasCairo::LargeursPrefixes(std::string_view ATexte, std::vector<int>& AFins)
 {
+  AFins.clear();
   if (ATexte.empty())
     return;
-  int LAscent = GetTextMetrics().tmAscent;
+  // Logical widths of every character, run by run, from the one layout.
   PangoLayout* LLayout = Disposition(ATexte);
+  std::vector<int> LLargeurs(ATexte.size(), 0);
+  PangoLayoutLine* LLigne = pango_layout_get_line_readonly(LLayout, 0);
+  for (GSList* LRun = LLigne ? LLigne->runs : nullptr; LRun; LRun = LRun->next)
+  {
+    auto* LItem = static_cast<PangoGlyphItem*>(LRun->data);
+    int LNombre = LItem->item->num_chars;
+    std::vector<int> LParCar(static_cast<size_t>(LNombre));
+    pango_glyph_item_get_logical_widths(LItem, FTexteCourant.c_str(), LParCar.data());
+    const char* LDebut = FTexteCourant.c_str() + LItem->item->offset;
+    const char* p = LDebut;
+    for (int k = 0; k < LNombre; ++k)
+    {
+      LLargeurs[static_cast<size_t>(p - FTexteCourant.c_str())] = LParCar[static_cast<size_t>(k)];
+      p = g_utf8_next_char(p);
+    }
+  }
+  int LSomme = 0;
+  for (size_t i = 0; i < ATexte.size();)
+  {
+    unsigned char c = static_cast<unsigned char>(ATexte[i]);
+    LSomme += LLargeurs[i];
+    i += std::min<size_t>(ATexte.size() - i, c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4);
+    AFins.push_back(PANGO_PIXELS(LSomme));
+  }
+}
+
+void TCanvasCairo::MontrerDisposition(PangoLayout* ALayout, int X, int Y, const TRect* AClip, const TRect* AClipTexte)
+{
+  int LAscent = GetTextMetrics().tmAscent;
   Preparer(true);
   cairo_save(FCairo);
   if (AClip && !FEnChemin)
@@ -753,18 +805,47 @@ void TCanvasCairo::PeindreTexte(int X, int Y, std::string_view ATexte, const TRe
     cairo_rectangle(FCairo, AClip->Left, AClip->Top, AClip->Width(), AClip->Height());
     cairo_clip(FCairo);
   }
+  if (AClipTexte && !FEnChemin)
+  {
+    cairo_rectangle(FCairo, AClipTexte->Left, AClipTexte->Top, AClipTexte->Width(), AClipTexte->Height());
+    cairo_clip(FCairo);
+  }
   cairo_translate(FCairo, X, Y);
   if (Font().GetOrientation() != 0)
     cairo_rotate(FCairo, -Font().GetOrientation() * Pi / 1800.0);
   // Pango places the first baseline at its own ascent; the cell's top must sit at (X, Y).
-  int LBaseline = PANGO_PIXELS(pango_layout_get_baseline(LLayout));
+  int LBaseline = PANGO_PIXELS(pango_layout_get_baseline(ALayout));
   cairo_move_to(FCairo, 0, LAscent - LBaseline);
   if (FEnChemin)
-    pango_cairo_layout_path(FCairo, LLayout);
+    pango_cairo_layout_path(FCairo, ALayout);
   else
   {
     Couleur(Font().GetColor());
-    pango_cairo_show_layout(FCairo, LLayout);
+    pango_cairo_show_layout(FCairo, ALayout);
   }
   cairo_restore(FCairo);
+}
+
+void TCanvasCairo::PeindreTexte(int X, int Y, std::string_view ATexte, const TRect* AClip)
+{
+  if (ATexte.empty())
+    return;
+  MontrerDisposition(Disposition(ATexte), X, Y, AClip, nullptr);
+}
+
+// The whole text clipped where the kept part ends, then "...": no second layout of the text.
+void TCanvasCairo::PeindreTexteAbrege(int X, int Y, std::string_view ATexte, size_t AOctets, int ALargeur, const TRect* AClip)
+{
+  if (FEnChemin || Font().GetOrientation() != 0)
+  {
+    TCanvas::PeindreTexteAbrege(X, Y, ATexte, AOctets, ALargeur, AClip);
+    return;
+  }
+  int LHauteur = GetTextMetrics().tmHeight;
+  if (AOctets > 0)
+  {
+    TRect LGarde = Rect(X, Y - LHauteur, X + ALargeur, Y + 2 * LHauteur);
+    MontrerDisposition(Disposition(ATexte), X, Y, AClip, &LGarde);
+  }
+  MontrerDisposition(FLayoutEllipse, X + ALargeur, Y, AClip, nullptr);
 }

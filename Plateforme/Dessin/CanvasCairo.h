@@ -62,10 +62,12 @@ public:
   void DessinerSurface(cairo_surface_t* ASurface, int X, int Y);
 
   TSize TextExtent(std::string_view ATexte) override;
+  void LargeursPrefixes(std::string_view ATexte, std::vector<int>& AFins) override;
   TTextMetric GetTextMetrics() override;
 
 protected:
   void PeindreTexte(int X, int Y, std::string_view ATexte, const TRect* AClip) override;
+  void PeindreTexteAbrege(int X, int Y, std::string_view ATexte, size_t AOctets, int ALargeur, const TRect* AClip) override;
   void RemplirCouleur(const TRect& ARect, TColor ACouleur) override;
   void ClipChange() override;
   void TracerLigne(TPoint ADe, TPoint AA) override;
@@ -86,9 +88,14 @@ private:
   void ArcGdi(const TRect& ARect, TPoint AStart, TPoint AEnd, bool APie);
   void PeindreImage(cairo_surface_t* AImage, const TRect& ADest, const TRect& ASource, double AOpacite, int AFiltre);
   PangoLayout* Disposition(std::string_view ATexte);
+  void MettreAJourPolice();
 
   cairo_t* FCairo = nullptr;
+  void MontrerDisposition(PangoLayout* ALayout, int X, int Y, const TRect* AClip, const TRect* AClipTexte);
   PangoLayout* FLayout = nullptr;
+  PangoLayout* FLayoutEllipse = nullptr;  // "..." in the current font
+  std::string FTexteCourant;              // what FLayout holds
+  int FLargeurEllipse = 0;
   uint64_t FVersionPolice = 0;
   bool FMetriquesValides = false;
   TTextMetric FMetriques;
