@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+// As the platform's brush: a colour given to a clear brush makes it solid, clNone makes it clear.
 void TBrush::SetColor(TColor AColor)
 {
   FColor = AColor;
+  if (AColor == clNone)
+    FStyle = bsClear;
+  else if (FStyle == bsClear)
+    FStyle = bsSolid;
   if (FCanvas)
     FCanvas->BrosseChangee();
 }
