@@ -298,7 +298,7 @@ void TCanvasCairo::Rectangle(const TRect& ARect)
   if (ARect.IsEmpty())
     return;
   Preparer(Etat().Lissage);
-  double w = StyloVisible() ? Pen().GetWidth() : 0;
+  double w = StyloVisible() && !FEnChemin ? Pen().GetWidth() : 0;
   if (BrosseVisible() && !FEnChemin)
   {
     cairo_rectangle(FCairo, ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
@@ -316,7 +316,7 @@ void TCanvasCairo::RoundRect(const TRect& ARect, int ALargeurCoin, int AHauteurC
   if (ARect.IsEmpty())
     return;
   Preparer(Etat().Lissage);
-  double w = StyloVisible() ? Pen().GetWidth() : 0;
+  double w = StyloVisible() && !FEnChemin ? Pen().GetWidth() : 0;
   double rx = ALargeurCoin / 2.0, ry = AHauteurCoin / 2.0;
   if (BrosseVisible() && !FEnChemin)
   {
@@ -335,7 +335,7 @@ void TCanvasCairo::Ellipse(const TRect& ARect)
   if (ARect.IsEmpty())
     return;
   Preparer(Etat().Lissage);
-  double w = StyloVisible() ? Pen().GetWidth() : 0;
+  double w = StyloVisible() && !FEnChemin ? Pen().GetWidth() : 0;
   auto Chemin = [&](double X, double Y, double W, double H) {
     if (W <= 0 || H <= 0)
       return;
@@ -364,7 +364,7 @@ void TCanvasCairo::ArcGdi(const TRect& ARect, TPoint AStart, TPoint AEnd, bool A
   if (ARect.IsEmpty())
     return;
   Preparer(Etat().Lissage);
-  double w = StyloVisible() ? Pen().GetWidth() : 0;
+  double w = StyloVisible() && !FEnChemin ? Pen().GetWidth() : 0;
   double cx = (ARect.Left + ARect.Right) / 2.0, cy = (ARect.Top + ARect.Bottom) / 2.0;
   double rx = std::max(0.5, (ARect.Width() - w) / 2), ry = std::max(0.5, (ARect.Height() - w) / 2);
   double a1 = std::atan2((AStart.Y - cy) / ry, (AStart.X - cx) / rx);

@@ -209,6 +209,38 @@ TEST(Rendu, TexteEtRotation)
   EXPECT_GT(LVertical.Height(), LVertical.Width());
 }
 
+TEST(Rendu, CheminsEtEncreDuTexte)
+{
+  TBitmap B(100, 40);
+  TCanvas& C = B.Canvas();
+  C.Font().SetName("Arial");
+  C.Font().SetHeight(-20);
+  TSize LTaille = C.TextExtent("Serveur");
+  C.BeginPath();
+  C.TextOut(0, 0, "Serveur");
+  C.EndPath();
+  TRect LEncre = C.BoiteChemin();
+  EXPECT_FALSE(LEncre.IsEmpty());
+  EXPECT_GE(LEncre.Top, 0);
+  EXPECT_LE(LEncre.Bottom, LTaille.cy);
+  EXPECT_LE(LEncre.Right, LTaille.cx + 1);
+  EXPECT_EQ(B.AlphaPixel(10, 10), 0);  // a path draws nothing by itself
+
+  C.BeginPath();
+  C.TextOut(0, 0, "   ");
+  C.EndPath();
+  EXPECT_TRUE(C.BoiteChemin().IsEmpty());
+
+  C.BeginPath();
+  C.Rectangle(10, 10, 20, 20);
+  C.EndPath();
+  C.Brush().SetColor(clRed);
+  C.FillPath();
+  EXPECT_EQ(B.CouleurPixel(10, 10), clRed);
+  EXPECT_EQ(B.CouleurPixel(19, 19), clRed);
+  EXPECT_EQ(B.AlphaPixel(20, 20), 0);
+}
+
 // A reference scene of shapes (no text: faces may differ between machines).
 TBitmap Scene()
 {
