@@ -97,6 +97,19 @@ void TBitmap::Assign(const TBitmap& ASource)
   FTransparentColor = ASource.FTransparentColor;
 }
 
+void TBitmap::Echanger(TBitmap& AAutre)
+{
+  std::swap(FWidth, AAutre.FWidth);
+  std::swap(FHeight, AAutre.FHeight);
+  std::swap(FSurface, AAutre.FSurface);
+  std::swap(FTransparent, AAutre.FTransparent);
+  std::swap(FTransparentColor, AAutre.FTransparentColor);
+  if (FCanvas)
+    FCanvas->ChangerSurface(FSurface);
+  if (AAutre.FCanvas)
+    AAutre.FCanvas->ChangerSurface(AAutre.FSurface);
+}
+
 void TBitmap::RendreTransparente(TColor ACouleur)
 {
   TColor C = ColorToRGB(ACouleur);

@@ -44,6 +44,9 @@ public:
   uint8_t AlphaPixel(int X, int Y) const;
 
   void Assign(const TBitmap& ASource);
+  // Exchanges the pictures (and their sizes and transparency); the canvases stay with their
+  // bitmaps and follow the new surfaces.
+  void Echanger(TBitmap& AAutre);
   // Pixels of the colour (opaque ones) become fully transparent.
   void RendreTransparente(TColor ACouleur);
   // Resizes the picture itself with the high-quality filter (pictures enlarged for the DPI).

@@ -486,7 +486,8 @@ void TCanvasCairo::AbortPath()
   FChemin = nullptr;
 }
 
-void TCanvasCairo::FillPath()
+// Paints the path closed by EndPath, then forgets it, as the platform does.
+void TCanvasCairo::PeindreChemin(bool ARemplir, bool ATracer)
 {
   if (!FChemin)
     return;
@@ -494,32 +495,13 @@ void TCanvasCairo::FillPath()
   cairo_set_antialias(FCairo, Etat().Lissage ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
   cairo_new_path(FCairo);
   cairo_append_path(FCairo, FChemin);
-  Peindre(true, false);
+  Peindre(ARemplir, ATracer);
   AbortPath();
 }
 
-void TCanvasCairo::StrokePath()
-{
-  if (!FChemin)
-    return;
-  cairo_identity_matrix(FCairo);
-  cairo_set_antialias(FCairo, Etat().Lissage ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
-  cairo_new_path(FCairo);
-  cairo_append_path(FCairo, FChemin);
-  Peindre(false, true);
-  AbortPath();
-}
-
-void TCanvasCairo::StrokeAndFillPath()
-{
-  if (!FChemin)
-    return;
-  cairo_identity_matrix(FCairo);
-  cairo_new_path(FCairo);
-  cairo_append_path(FCairo, FChemin);
-  Peindre(true, true);
-  AbortPath();
-}
+void TCanvasCairo::FillPath() { PeindreChemin(true, false); }
+void TCanvasCairo::StrokePath() { PeindreChemin(false, true); }
+void TCanvasCairo::StrokeAndFillPath() { PeindreChemin(true, true); }
 
 TRect TCanvasCairo::BoiteChemin() const
 {

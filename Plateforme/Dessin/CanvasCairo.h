@@ -85,6 +85,7 @@ private:
   void Peindre(bool ARemplir, bool ATracer, bool AFermeAvantTrace = false);
   void CheminArrondi(double X, double Y, double W, double H, double ARx, double ARy);
   void CheminF(const TCheminF& AChemin);
+  void PeindreChemin(bool ARemplir, bool ATracer);
   void ArcGdi(const TRect& ARect, TPoint AStart, TPoint AEnd, bool APie);
   void PeindreImage(cairo_surface_t* AImage, const TRect& ADest, const TRect& ASource, double AOpacite, int AFiltre);
   PangoLayout* Disposition(std::string_view ATexte);

@@ -61,25 +61,29 @@ void DecoderPng(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
     png_image_free(&LImage);
     throw;
   }
-  LImage.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> LPixels(PNG_IMAGE_SIZE(LImage));
-  if (!png_image_finish_read(&LImage, nullptr, LPixels.data(), 0, nullptr))
+  // Straight into the bitmap's memory (B, G, R, A bytes on this machine), premultiplied after.
+  LImage.format = PNG_FORMAT_BGRA;
+  int W = static_cast<int>(LImage.width), H = static_cast<int>(LImage.height);
+  TBitmap LRes(W, H);
+  uint32_t* LPremiere = LRes.ScanLine(0);
+  png_int_32 LPas = static_cast<png_int_32>(reinterpret_cast<uint8_t*>(H > 1 ? LRes.ScanLine(1) : LPremiere + W) - reinterpret_cast<uint8_t*>(LPremiere));
+  if (!png_image_finish_read(&LImage, nullptr, LPremiere, LPas, nullptr))
   {
     std::string LMessage = LImage.message;
     png_image_free(&LImage);
     throw EInvalidGraphic(CodecsImages_RS_PngIllisible_S, {LMessage});
   }
-  int W = static_cast<int>(LImage.width), H = static_cast<int>(LImage.height);
-  TBitmap LRes(W, H);
   for (int y = 0; y < H; ++y)
   {
     uint32_t* L = LRes.ScanLine(y);
-    const uint8_t* S = LPixels.data() + static_cast<size_t>(y) * W * 4;
-    for (int x = 0; x < W; ++x, S += 4)
-      L[x] = Premultiplier(S[3], S[0], S[1], S[2]);
+    for (int x = 0; x < W; ++x)
+    {
+      uint32_t p = L[x];
+      L[x] = Premultiplier(static_cast<uint8_t>(p >> 24), static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
+    }
   }
   LRes.Modifie();
-  AImage.Assign(LRes);
+  AImage.Echanger(LRes);
 }
 
 std::vector<uint8_t> EncoderPng(const TBitmap& AImage)
@@ -189,7 +193,7 @@ void DecoderJpeg(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
   jpeg_finish_decompress(&LInfo);
   jpeg_destroy_decompress(&LInfo);
   LRes.Modifie();
-  AImage.Assign(LRes);
+  AImage.Echanger(LRes);
 }
 
 std::vector<uint8_t> EncoderJpeg(const TBitmap& AImage, int AQualite)

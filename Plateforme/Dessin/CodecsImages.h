@@ -22,7 +22,7 @@ VN_RESOURCESTRING(CodecsImages_RS_LectureImpossible_S, "Impossible de lire l'ima
 
 // Largest side and largest pixel count accepted from a file.
 constexpr int CoteMaxImage = 32767;
-constexpr int64_t PixelsMaxImage = 64LL * 1024 * 1024;
+constexpr int64_t PixelsMaxImage = 16LL * 1024 * 1024;
 
 bool EstPng(const uint8_t* ADonnees, size_t ATaille);
 bool EstJpeg(const uint8_t* ADonnees, size_t ATaille);
