@@ -5,7 +5,9 @@
 namespace
 {
 const TModule Modules[] = {
-  {"Polices", &PreparerPolices, &LibererPolices},
+  // The substitutions are installed with the first font (a program that draws no text never
+  // opens the font library); the shut-down releases what was opened.
+  {"Polices", nullptr, &LibererPolices},
 };
 }
 

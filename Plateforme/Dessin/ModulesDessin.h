@@ -1,6 +1,5 @@
 #pragma once
-// Start-up of the drawing layer: the face substitutions before any font, and the release of
-// the font library's caches at the end.
+// Shut-down of the drawing layer: the release of the shared text-measuring context.
 
 #include "Plateforme/Systeme/Modules.h"
 

@@ -274,6 +274,4 @@ void LibererPolices()
   if (GContexte.Carte)
     g_object_unref(GContexte.Carte);
   GContexte = {};
-  cairo_debug_reset_static_data();
-  FcFini();
 }

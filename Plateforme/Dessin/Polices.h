@@ -85,11 +85,11 @@ private:
   uint64_t FVersion = ++GVersionPolices;
 };
 
-// Installs the face substitutions once (later calls do nothing). Every font user calls it
-// before its first font; the drawing module's start-up calls it too.
+// Installs the face substitutions once (later calls do nothing); the measuring context and
+// FacePolice call it before their first font.
 void PreparerPolices();
-// Releases the shared measuring context and the font library's caches (module shut-down);
-// canvases must be gone by then.
+// Releases the shared measuring context (module shut-down). The font library's own caches
+// stay: Pango's start-up thread may still hold them, and freeing them then aborts.
 void LibererPolices();
 
 // The free face a face name falls on ("Arial" gives "Liberation Sans"), as fontconfig resolves
