@@ -13,15 +13,15 @@ namespace
 {
 constexpr int Colonnes = 10, Lignes = 1000, LargeurCellule = 80, HauteurCellule = 18;
 
-const std::vector<std::string>& Textes()
+// Argument 0: texts wider than their cells (shortened with "..."); 1: texts that fit.
+const std::vector<std::string>& Textes(int64_t ACourts)
 {
-  static std::vector<std::string> L = [] {
-    std::vector<std::string> R;
+  static std::vector<std::string> L[2];
+  if (L[ACourts].empty())
     for (int i = 0; i < Colonnes * Lignes; ++i)
-      R.push_back("Cellule " + std::to_string(i) + (i % 3 ? " école" : " serveur distant"));
-    return R;
-  }();
-  return L;
+      L[ACourts].push_back(ACourts ? std::to_string(i) + (i % 3 ? " ko" : " élève")
+                                   : "Cellule " + std::to_string(i) + (i % 3 ? " école" : " serveur distant"));
+  return L[ACourts];
 }
 
 void Canvas(benchmark::State& AEtat)
@@ -39,7 +39,7 @@ void Canvas(benchmark::State& AEtat)
       C.FillRect(R);
       C.Brush().SetStyle(bsClear);
       R.Inflate(-4, 0);
-      C.DrawText(Textes()[static_cast<size_t>(i)], R, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+      C.DrawText(Textes(AEtat.range(0))[static_cast<size_t>(i)], R, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
 }
 
@@ -63,7 +63,7 @@ void CairoPango(benchmark::State& AEtat)
       double g = i % 2 ? 1.0 : 248 / 255.0;
       cairo_set_source_rgb(c, g, g, g);
       cairo_fill(c);
-      const std::string& T = Textes()[static_cast<size_t>(i)];
+      const std::string& T = Textes(AEtat.range(0))[static_cast<size_t>(i)];
       pango_layout_set_text(LLayout, T.data(), static_cast<int>(T.size()));
       int w, h;
       pango_layout_get_pixel_size(LLayout, &w, &h);
@@ -82,6 +82,6 @@ void CairoPango(benchmark::State& AEtat)
 }
 }  // namespace
 
-BENCHMARK(Canvas)->Unit(benchmark::kMillisecond);
-BENCHMARK(CairoPango)->Unit(benchmark::kMillisecond);
+BENCHMARK(Canvas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CairoPango)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
