@@ -267,7 +267,7 @@ constexpr std::string_view Ellipse = "...";
 class TMiseEnPage
 {
 public:
-  TMiseEnPage(TCanvas& ACanvas, uint32_t AFlags) : FCanvas(ACanvas), FFlags(AFlags)
+  TMiseEnPage(TCanvas& ACanvas, uint32_t AFlags) : FCanvas(ACanvas)
   {
     FMetriques = ACanvas.GetTextMetrics();
     FTabs = (AFlags & DT_EXPANDTABS) != 0;
@@ -403,7 +403,6 @@ private:
   int Segment(std::string_view S) { return S.empty() ? 0 : FCanvas.TextExtent(S).cx; }
 
   TCanvas& FCanvas;
-  uint32_t FFlags;
   TTextMetric FMetriques;
   std::vector<int> FFins;
   std::string_view FDernier;  // the text FFins measures
