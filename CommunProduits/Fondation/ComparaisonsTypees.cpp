@@ -1,6 +1,7 @@
 #include "CommunProduits/Fondation/ComparaisonsTypees.h"
 
 #include <unicode/ucol.h>
+#include <unicode/uloc.h>
 
 #include <algorithm>
 #include <memory>
@@ -25,8 +26,12 @@ using TCollateur = std::unique_ptr<UCollator, TFermetureCollateur>;
 TCollateur OuvrirCollateur(UColAttributeValue AForce)
 {
   UErrorCode LErreur = U_ZERO_ERROR;
-  // nil: ICU's default locale, which it takes from the process's locale settings.
-  UCollator* LCollateur = ucol_open(nullptr, &LErreur);
+  // ICU's default locale comes from the process's locale settings. Without any (the C or POSIX
+  // locale, en_US_POSIX for ICU) its collation orders capitals apart from small letters at the
+  // first level, which no user expects: the root collation stands for it.
+  std::string_view LLocale = uloc_getDefault();
+  const char* LOuvrir = LLocale == "en_US_POSIX" || LLocale.empty() ? "" : nullptr;
+  UCollator* LCollateur = ucol_open(LOuvrir, &LErreur);
   if (U_FAILURE(LErreur)) {
     LErreur = U_ZERO_ERROR;
     LCollateur = ucol_open("", &LErreur);
