@@ -268,6 +268,13 @@ int32_t ComparerTexteSansAccents(const void* A, const void* B)
 }
 }  // namespace
 
+void TypeComparateur::SetComparateur(IPtr<IComparateurNonType> AComparateur)
+{
+  auto* LParFonction = dynamic_cast<TComparateurNonTypeFoncComparaison*>(AComparateur.get());
+  Fonction = LParFonction ? LParFonction->Fonction() : nullptr;
+  Comparateur = std::move(AComparateur);
+}
+
 std::string TypeComparateur::ToString() const
 {
   if (!Champ)
@@ -297,9 +304,9 @@ TComparateurChamps::TComparateurChamps(const std::vector<std::string>& AChamps, 
     }
     LCle.Offset = LCle.Champ->Offset();
     if (LSansAccents && LCle.Champ->TypeKind() == tkUString)
-      LCle.Comparateur = CreerComparateur(&ComparerTexteSansAccents);
+      LCle.SetComparateur(CreerComparateur(&ComparerTexteSansAccents));
     else
-      LCle.Comparateur = LCle.Champ->Comparateur();
+      LCle.SetComparateur(LCle.Champ->Comparateur());
     if (!LCle.Comparateur) {
       FNbChamps = 0;
       throw EExceptionErreurCreationIndex(ChampsRTTI_RS_PasDeComparateur_S, {LNom});
@@ -317,7 +324,7 @@ TComparateurChamps::TComparateurChamps(const std::vector<const TInfoChamp*>& ATa
     LCle.Champ = LChamp;
     if (LChamp) {
       LCle.Offset = LChamp->Offset();
-      LCle.Comparateur = LChamp->Comparateur();
+      LCle.SetComparateur(LChamp->Comparateur());
     }
     FComparateurs.push_back(std::move(LCle));
   }

@@ -153,15 +153,24 @@ struct TypeComparateur
   int32_t Offset = 0;
   IPtr<IComparateurNonType> Comparateur;
   bool Inverse = false;  // descending
+  // The routine behind a comparer made of one (most are), called directly in sorts.
+  TFonctionComparaison Fonction = nullptr;
 
   // The key's comparer at its offset in both records, negated when descending; 0 without comparer.
   int32_t AppliquerComparateur(const void* ARecord1, const void* ARecord2) const
   {
-    if (!Comparateur)
+    const char* LA = static_cast<const char*>(ARecord1) + Offset;
+    const char* LB = static_cast<const char*>(ARecord2) + Offset;
+    int32_t r;
+    if (Fonction)
+      r = Fonction(LA, LB);
+    else if (Comparateur)
+      r = Comparateur->Comparer(LA, LB);
+    else
       return 0;
-    int32_t r = Comparateur->Comparer(static_cast<const char*>(ARecord1) + Offset, static_cast<const char*>(ARecord2) + Offset);
     return Inverse ? -r : r;
   }
+  void SetComparateur(IPtr<IComparateurNonType> AComparateur);
   std::string ToString() const;
 };
 
