@@ -152,6 +152,7 @@ std::string TexteValeur(const void* AValeur, const TTypeInfo* ATypeInfo)
     case tkDynArray:
       return "(dynamic array)";
     case tkClass: {
+      // Read as TObject*: every class of ours has TObject as its first base, at offset 0.
       const TObject* LObjet = *static_cast<const TObject* const*>(AValeur);
       if (!LObjet)
         return "nil";
