@@ -244,18 +244,7 @@ concept AvecTypeInfo = requires { TTypeInfoDe<std::remove_cv_t<T>>::Get(); };
   }
 
 // Declares the descriptor of a record and its fields (VN_CHAMP), at global scope.
-#define VN_RECORD(TypeRecord_, ...)                                                                  \
-  template <>                                                                                    \
-  struct TTypeInfoDe<TypeRecord_>                                                                     \
-  {                                                                                              \
-    static const TTypeInfo* Get()                                                                \
-    {                                                                                            \
-      using LR_ = TypeRecord_;                                                                        \
-      static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TypeRecord_>(                      \
-        TTypeInfo::Record(#TypeRecord_, sizeof(TypeRecord_), {__VA_ARGS__}));                     \
-      return &LInfo_;                                                                            \
-    }                                                                                            \
-  }
+#define VN_RECORD(TypeRecord_, ...) VN_RECORD_ATTRIBUTS(TypeRecord_, (), __VA_ARGS__)
 
 // One field of a record, with its attributes (std::shared_ptr of TAttributRtti descendants).
 #define VN_CHAMP(Champ, ...)                                                                     \

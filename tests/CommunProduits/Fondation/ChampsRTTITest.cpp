@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "CommunProduits/Fondation/BaseComparer.h"
 #include "CommunProduits/Fondation/ChampsRTTI.h"
+#include "CommunProduits/Fondation/TriFusion.h"
 
 enum TypeCoteTest : uint8_t { ctGauche, ctDroite };
 VN_ENUMERATION(TypeCoteTest, ctGauche, ctDroite);
@@ -230,8 +232,7 @@ TEST(ComparateurChamps, TriSurPlusieursChampsDontDescendants)
   EXPECT_EQ(LOrdre.NbChamps(), 2);
   std::vector<TypeEleveTest> LEleves = {{"Bernard", 10, 1, {}}, {"alice", 5, 2, {}}, {"Bernard", 30, 3, {}},
                                         {"Alice", 20, 4, {}},   {"bernard", 20, 5, {}}};
-  std::stable_sort(LEleves.begin(), LEleves.end(),
-                   [&](const auto& a, const auto& b) { return LOrdre.ComparerArticles(&a, &b) < 0; });
+  TrierFusion(LEleves, [&](const TypeEleveTest& a, const TypeEleveTest& b) { return LOrdre.ComparerArticles(&a, &b); });
   std::vector<int32_t> LRangs;
   for (const auto& e : LEleves)
     LRangs.push_back(e.Rang);
