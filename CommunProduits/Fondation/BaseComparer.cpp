@@ -110,6 +110,7 @@ int32_t TBaseComparer::ComparerBlob(const void* A, const void* B) { return Compa
 int32_t TBaseComparer::ComparerBlobShortInt(const void* A, const void* B) { return ComparerBlobDe<int8_t>(A, B); }
 
 int32_t TBaseComparer::ComparerEnsembleDeuxOctets(const void* A, const void* B) { return ComparerOctetsN<2>(A, B); }
+int32_t TBaseComparer::ComparerEnsembleTroisOctets(const void* A, const void* B) { return ComparerOctetsN<3>(A, B); }
 int32_t TBaseComparer::ComparerEnsembleQuatreOctets(const void* A, const void* B) { return ComparerOctetsN<4>(A, B); }
 int32_t TBaseComparer::ComparerEnsembleCinqOctets(const void* A, const void* B) { return ComparerOctetsN<5>(A, B); }
 int32_t TBaseComparer::ComparerEnsembleSixOctets(const void* A, const void* B) { return ComparerOctetsN<6>(A, B); }

@@ -41,6 +41,7 @@ public:
   // The same for arrays of signed bytes (std::vector<int8_t>), their bytes compared unsigned.
   static int32_t ComparerBlobShortInt(const void* A, const void* B);
   static int32_t ComparerEnsembleDeuxOctets(const void* A, const void* B);
+  static int32_t ComparerEnsembleTroisOctets(const void* A, const void* B);
   static int32_t ComparerEnsembleQuatreOctets(const void* A, const void* B);
   static int32_t ComparerEnsembleCinqOctets(const void* A, const void* B);
   static int32_t ComparerEnsembleSixOctets(const void* A, const void* B);
