@@ -1,5 +1,8 @@
 #include "CommunProduits/Fondation/ModulesFondation.h"
 
+#include "CommunProduits/Fondation/BaseComparer.h"
+#include "CommunProduits/Fondation/BaseSerializer.h"
+#include "CommunProduits/Fondation/BaseStringRepr.h"
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
 
 namespace
@@ -14,6 +17,11 @@ const TModule GModules[] = {
   {"ClasseFinalisable", nullptr, &TClasseFinalisable::ViderListes},
   // ...just after the late finalisation, which runs before it.
   {"FinalisationClasses", nullptr, &FinaliserClassesTardives},
+  // Registries by type of comparers, serialisers (their routines installed by the
+  // serialisation subsystem) and text forms.
+  {"BaseComparer", &TInfosGlobalesComparateurs::Demarrer, &TInfosGlobalesComparateurs::Finaliser},
+  {"BaseSerializer", &TInfosGlobalesSerialiseurs::Initialiser, &TInfosGlobalesSerialiseurs::Arreter},
+  {"BaseStringRepr", &TInfosGlobalesStringRepr::Initialiser, &TInfosGlobalesStringRepr::Finaliser},
 };
 }  // namespace
 
