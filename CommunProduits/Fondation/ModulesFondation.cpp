@@ -1,6 +1,7 @@
 #include "CommunProduits/Fondation/ModulesFondation.h"
 
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
+#include "CommunProduits/Fondation/Generics.Commun.h"
 
 namespace
 {
@@ -14,6 +15,8 @@ const TModule GModules[] = {
   {"ClasseFinalisable", nullptr, &TClasseFinalisable::ViderListes},
   // ...just after the late finalisation, which runs before it.
   {"FinalisationClasses", nullptr, &FinaliserClassesTardives},
+  // The text comparer that the collation service installed goes before the service itself.
+  {"Generics.Commun", nullptr, &FinaliserComparaisonChaines},
 };
 }  // namespace
 

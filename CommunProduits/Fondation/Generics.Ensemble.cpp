@@ -1,0 +1,7 @@
+#include "CommunProduits/Fondation/Generics.Ensemble.h"
+
+template struct TypeEnsemble<std::string>;
+template struct TypeEnsemble<int32_t>;
+template struct TypeEnsemble<uint32_t>;
+template struct TypeEnsemble<double>;
+template struct TypeEnsemble<TGUID>;
