@@ -44,6 +44,8 @@ struct TypeEnsemble
   static void AffecterComparateur(TComparaison<T> AComparaison) { TComparateurDeClasse<TypeEnsemble, T>::Affecter(AComparaison); }
 
   int32_t Count() const { return FCount; }
+  // The length of the storage.
+  int32_t Capacite() const { return FStockage.Length(); }
 
   void VerifierInitialisation() const
   {

@@ -66,6 +66,8 @@ struct TypeListe
   static void AffecterComparateur(TComparaison<T> AComparaison) { TComparateurDeClasse<TypeListe, T>::Affecter(AComparaison); }
 
   int32_t Count() const { return FCount; }
+  // The length of the storage.
+  int32_t Capacite() const { return FStockage.Length(); }
   // False as soon as an operation broke the ascending order.
   bool EstTrie() const { return !FNonTrie; }
 
