@@ -218,6 +218,8 @@ TTableau<uint32_t> BTreeSet::GetItems() const
 {
   TTableau<uint32_t> LRes;
   LRes.SetLength(Count());
+  if (Count() == 0)
+    return LRes;
   const Node* n = FRoot;
   while (!n->isLeaf())
     n = n->children[0];
