@@ -85,6 +85,9 @@ struct TypeHashSet
       LSlots = 4;
       while (LSlots < ANombre)
         LSlots *= 2;
+      // As many slots as values would leave no empty slot to end a probe.
+      while (LSlots <= FCount)
+        LSlots *= 2;
     }
     if (LSlots != FSlots.Length())
       Reconstruire(LSlots);

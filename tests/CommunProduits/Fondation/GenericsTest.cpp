@@ -264,6 +264,14 @@ TEST(TypeHashSet, CroissanceEtReservation)
   for (uint32_t v = 1; v <= 7; ++v)
     EXPECT_TRUE(LEns.Contient(v));
 
+  // Room for exactly the values held still leaves an empty slot, so a probe for an absent
+  // value ends.
+  TypeHashSet<uint32_t> LPlein = TypeHashSet<uint32_t>::CreateDepuisTableau({1, 2, 3});
+  LPlein.Inclure(4);
+  LPlein.Reserver(4);
+  EXPECT_EQ(LPlein.NombreSlots(), 8);
+  EXPECT_FALSE(LPlein.Contient(5));
+
   TypeHashSet<uint32_t> LCopie = LEns;
   LCopie.Inclure(99);
   EXPECT_FALSE(LEns.Contient(99));
