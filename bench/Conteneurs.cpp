@@ -50,6 +50,27 @@ BTreeSet& ArbreRempli()
   return *LArbre;
 }
 
+// One query per iteration, on the values in a scattered order.
+template <class F>
+void ParValeur(benchmark::State& AEtat, F ARequete)
+{
+  const auto& v = ValeursMelangees();
+  size_t i = 0;
+  for (auto _ : AEtat) {
+    ARequete(v[i]);
+    i = (i + 7919) % v.size();
+  }
+}
+
+// One whole filling of a new container per iteration.
+template <class F>
+void Remplissages(benchmark::State& AEtat, F ARemplir)
+{
+  for (auto _ : AEtat)
+    ARemplir();
+  AEtat.SetItemsProcessed(AEtat.iterations() * KNombre);
+}
+
 const std::set<uint32_t>& SetRempli()
 {
   static const std::set<uint32_t> LSet(ValeursMelangees().begin(), ValeursMelangees().end());
@@ -58,156 +79,111 @@ const std::set<uint32_t>& SetRempli()
 
 void BM_BTreeSet_Insertions(benchmark::State& AEtat)
 {
-  for (auto _ : AEtat) {
+  Remplissages(AEtat, [] {
     BTreeSet LArbre(32);
     for (uint32_t v : ValeursMelangees())
       LArbre.Add(v);
     benchmark::DoNotOptimize(LArbre.Count());
-  }
-  AEtat.SetItemsProcessed(AEtat.iterations() * KNombre);
+  });
 }
 BENCHMARK(BM_BTreeSet_Insertions)->Unit(benchmark::kMillisecond);
 
 void BM_StdSet_Insertions(benchmark::State& AEtat)
 {
-  for (auto _ : AEtat) {
+  Remplissages(AEtat, [] {
     std::set<uint32_t> LSet;
     for (uint32_t v : ValeursMelangees())
       LSet.insert(v);
     benchmark::DoNotOptimize(LSet.size());
-  }
-  AEtat.SetItemsProcessed(AEtat.iterations() * KNombre);
+  });
 }
 BENCHMARK(BM_StdSet_Insertions)->Unit(benchmark::kMillisecond);
 
 void BM_BTreeSet_Recherches(benchmark::State& AEtat)
 {
   const BTreeSet& LArbre = ArbreRempli();
-  const auto& v = ValeursMelangees();
-  size_t i = 0;
-  for (auto _ : AEtat) {
-    benchmark::DoNotOptimize(LArbre.Contains(v[i]));
-    i = (i + 7919) % v.size();
-  }
+  ParValeur(AEtat, [&](uint32_t v) { benchmark::DoNotOptimize(LArbre.Contains(v)); });
 }
 BENCHMARK(BM_BTreeSet_Recherches);
 
 void BM_StdSet_Recherches(benchmark::State& AEtat)
 {
   const auto& LSet = SetRempli();
-  const auto& v = ValeursMelangees();
-  size_t i = 0;
-  for (auto _ : AEtat) {
-    benchmark::DoNotOptimize(LSet.find(v[i]));
-    i = (i + 7919) % v.size();
-  }
+  ParValeur(AEtat, [&](uint32_t v) { benchmark::DoNotOptimize(LSet.find(v)); });
 }
 BENCHMARK(BM_StdSet_Recherches);
 
 void BM_BTreeSet_Rang(benchmark::State& AEtat)
 {
   const BTreeSet& LArbre = ArbreRempli();
-  const auto& v = ValeursMelangees();
-  size_t i = 0;
-  for (auto _ : AEtat) {
-    benchmark::DoNotOptimize(LArbre.FindNodeRef(v[i]).GetOrder(LArbre.Count()));
-    i = (i + 7919) % v.size();
-  }
+  ParValeur(AEtat, [&](uint32_t v) { benchmark::DoNotOptimize(LArbre.FindNodeRef(v).GetOrder(LArbre.Count())); });
 }
 BENCHMARK(BM_BTreeSet_Rang);
 
 void BM_StdSet_RangParDistance(benchmark::State& AEtat)
 {
   const auto& LSet = SetRempli();
-  const auto& v = ValeursMelangees();
-  size_t i = 0;
-  for (auto _ : AEtat) {
-    benchmark::DoNotOptimize(std::distance(LSet.begin(), LSet.find(v[i])) + 1);
-    i = (i + 7919) % v.size();
-  }
+  ParValeur(AEtat, [&](uint32_t v) { benchmark::DoNotOptimize(std::distance(LSet.begin(), LSet.find(v)) + 1); });
 }
 BENCHMARK(BM_StdSet_RangParDistance)->Unit(benchmark::kMicrosecond);
 
 void BM_BTreeSet_NiemeElement(benchmark::State& AEtat)
 {
   const BTreeSet& LArbre = ArbreRempli();
-  int32_t n = 1;
-  for (auto _ : AEtat) {
-    benchmark::DoNotOptimize(LArbre.FindNThElement(n));
-    n = (n + 7919) % KNombre + 1;
-  }
+  ParValeur(AEtat, [&](uint32_t v) { benchmark::DoNotOptimize(LArbre.FindNThElement(static_cast<int32_t>(v % KNombre) + 1)); });
 }
 BENCHMARK(BM_BTreeSet_NiemeElement);
 
 void BM_StdSet_NiemeElementParNext(benchmark::State& AEtat)
 {
   const auto& LSet = SetRempli();
-  int32_t n = 1;
-  for (auto _ : AEtat) {
-    benchmark::DoNotOptimize(*std::next(LSet.begin(), n - 1));
-    n = (n + 7919) % KNombre + 1;
-  }
+  ParValeur(AEtat, [&](uint32_t v) { benchmark::DoNotOptimize(*std::next(LSet.begin(), v % KNombre)); });
 }
 BENCHMARK(BM_StdSet_NiemeElementParNext)->Unit(benchmark::kMicrosecond);
 
 void BM_TypeListe_RechercheTriee(benchmark::State& AEtat)
 {
   auto LListe = TypeListe<uint32_t>::CreateDepuisTableau(std::span<const uint32_t>(ValeursTriees()));
-  const auto& v = ValeursMelangees();
-  size_t i = 0;
-  for (auto _ : AEtat) {
-    benchmark::DoNotOptimize(LListe.Rechercher(v[i]));
-    i = (i + 7919) % v.size();
-  }
+  ParValeur(AEtat, [&](uint32_t v) { benchmark::DoNotOptimize(LListe.Rechercher(v)); });
 }
 BENCHMARK(BM_TypeListe_RechercheTriee);
 
 void BM_TypeEnsemble_Contient(benchmark::State& AEtat)
 {
   auto LEnsemble = TypeEnsemble<uint32_t>::CreateDepuisTableau(std::span<const uint32_t>(ValeursTriees()));
-  const auto& v = ValeursMelangees();
-  size_t i = 0;
-  for (auto _ : AEtat) {
-    benchmark::DoNotOptimize(LEnsemble.Contient(v[i]));
-    i = (i + 7919) % v.size();
-  }
+  ParValeur(AEtat, [&](uint32_t v) { benchmark::DoNotOptimize(LEnsemble.Contient(v)); });
 }
 BENCHMARK(BM_TypeEnsemble_Contient);
 
 void BM_StdVector_LowerBound(benchmark::State& AEtat)
 {
   const std::vector<uint32_t>& LTrie = ValeursTriees();
-  const auto& v = ValeursMelangees();
-  size_t i = 0;
-  for (auto _ : AEtat) {
-    auto LPos = std::lower_bound(LTrie.begin(), LTrie.end(), v[i]);
-    benchmark::DoNotOptimize(LPos != LTrie.end() && *LPos == v[i]);
-    i = (i + 7919) % v.size();
-  }
+  ParValeur(AEtat, [&](uint32_t v) {
+    auto LPos = std::lower_bound(LTrie.begin(), LTrie.end(), v);
+    benchmark::DoNotOptimize(LPos != LTrie.end() && *LPos == v);
+  });
 }
 BENCHMARK(BM_StdVector_LowerBound);
 
 void BM_TypeListe_AjoutsEnOrdre(benchmark::State& AEtat)
 {
-  for (auto _ : AEtat) {
+  Remplissages(AEtat, [] {
     TypeListe<uint32_t> LListe;
     for (uint32_t v : ValeursTriees())
       LListe.Ajouter(v);
     benchmark::DoNotOptimize(LListe.Count());
-  }
-  AEtat.SetItemsProcessed(AEtat.iterations() * KNombre);
+  });
 }
 BENCHMARK(BM_TypeListe_AjoutsEnOrdre)->Unit(benchmark::kMillisecond);
 
 void BM_StdVector_PushBack(benchmark::State& AEtat)
 {
-  for (auto _ : AEtat) {
+  Remplissages(AEtat, [] {
     std::vector<uint32_t> LVecteur;
     for (uint32_t v : ValeursTriees())
       LVecteur.push_back(v);
     benchmark::DoNotOptimize(LVecteur.size());
-  }
-  AEtat.SetItemsProcessed(AEtat.iterations() * KNombre);
+  });
 }
 BENCHMARK(BM_StdVector_PushBack)->Unit(benchmark::kMillisecond);
 }  // namespace

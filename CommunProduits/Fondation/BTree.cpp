@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "CommunProduits/Fondation/Generics.Commun.h"
+
 namespace
 {
 int32_t DegreValide(int32_t ADegre)
@@ -126,21 +128,7 @@ void BTreeSet::FreeTree(Node* ANode)
 bool BTreeSet::Search(const Node* ANode, uint32_t AVal, int32_t& APosition) const
 {
   const uint32_t* k = ANode->keys();
-  int32_t LLow = 0, LHigh = ANode->keysCount - 1;
-  while (LLow <= LHigh) {
-    int32_t LMid = (LLow + LHigh) >> 1;
-    int32_t c = Comparer(k[LMid], AVal);
-    if (c < 0)
-      LLow = LMid + 1;
-    else if (c > 0)
-      LHigh = LMid - 1;
-    else {
-      APosition = LMid;
-      return true;
-    }
-  }
-  APosition = LLow;
-  return false;
+  return RechercheDichotomique(0, ANode->keysCount - 1, [&](int32_t i) { return Comparer(k[i], AVal); }, APosition);
 }
 
 bool BTreeSet::Contains(uint32_t AVal) const

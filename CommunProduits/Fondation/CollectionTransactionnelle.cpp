@@ -1,24 +1,14 @@
 #include "CommunProduits/Fondation/CollectionTransactionnelle.h"
 
+#include "CommunProduits/Fondation/Generics.Commun.h"
+
 template class TCollection_Transactionnelle<uint32_t>;
 
 bool TEnsemble_Transactionnel::Rechercher(uint32_t AValeur, int32_t& APosition) const
 {
-  int32_t LLow = 0, LHigh = Count() - 1;
   const uint32_t* d = Donnees();
-  while (LLow <= LHigh) {
-    int32_t LMid = (LLow + LHigh) >> 1;
-    if (d[LMid] < AValeur)
-      LLow = LMid + 1;
-    else if (d[LMid] > AValeur)
-      LHigh = LMid - 1;
-    else {
-      APosition = LMid;
-      return true;
-    }
-  }
-  APosition = LLow;
-  return false;
+  return RechercheDichotomique(
+    0, Count() - 1, [&](int32_t i) { return d[i] < AValeur ? -1 : d[i] > AValeur ? 1 : 0; }, APosition);
 }
 
 bool TEnsemble_Transactionnel::Inclure(uint32_t AValeur)

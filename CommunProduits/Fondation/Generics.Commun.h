@@ -34,6 +34,47 @@ VN_RESOURCESTRING(Generics_Commun_RS_ArgumentHorsLimites, "Argument hors limites
 [[noreturn]] void LeverErreurEtendue();
 [[noreturn]] void LeverErreurElementIntrouvable();
 
+// Binary search over the positions ALow .. AHigh, mid = (low + high) div 2 taken unsigned;
+// AComparerA(mid) compares the element at mid with the one searched. True and the position of
+// a match, or false and the insertion point.
+template <class F>
+bool RechercheDichotomique(int32_t ALow, int32_t AHigh, F AComparerA, int32_t& APosition)
+{
+  while (ALow <= AHigh) {
+    int32_t LMid = static_cast<int32_t>((static_cast<uint32_t>(ALow) + static_cast<uint32_t>(AHigh)) >> 1);
+    int32_t c = AComparerA(LMid);
+    if (c < 0)
+      ALow = LMid + 1;
+    else if (c > 0)
+      AHigh = LMid - 1;
+    else {
+      APosition = LMid;
+      return true;
+    }
+  }
+  APosition = ALow;
+  return false;
+}
+
+// The same search going on to the left of a match: the first matching position.
+template <class F>
+bool RechercheDichotomiquePremier(int32_t ALow, int32_t AHigh, F AComparerA, int32_t& APosition)
+{
+  bool LTrouve = false;
+  while (ALow <= AHigh) {
+    int32_t LMid = static_cast<int32_t>((static_cast<uint32_t>(ALow) + static_cast<uint32_t>(AHigh)) >> 1);
+    int32_t c = AComparerA(LMid);
+    if (c < 0)
+      ALow = LMid + 1;
+    else {
+      LTrouve = LTrouve || c == 0;
+      AHigh = LMid - 1;
+    }
+  }
+  APosition = ALow;
+  return LTrouve;
+}
+
 // An ordering of T: negative, 0 or positive.
 template <class T>
 using TComparaison = int32_t (*)(const T& A, const T& B);

@@ -18,20 +18,13 @@
 #include "CommunProduits/Fondation/Generics.Liste.h"
 
 template <class T>
-struct TypeEnsemble
+struct TypeEnsemble : TConteneurTableau<T>
 {
-  class TIterateurFwd
-  {
-  public:
-    TIterateurFwd(TTableau<T> AStockage, int32_t ACount) : FStockage(std::move(AStockage)), FCount(ACount) {}
-    bool Encore() const { return FPosition != FCount; }
-    const T& Suivant() { return FStockage[FPosition++]; }
-
-  private:
-    TTableau<T> FStockage;
-    int32_t FCount;
-    int32_t FPosition = 0;
-  };
+  using TConteneurTableau<T>::VerifierInitialisation;
+  using TConteneurTableau<T>::RendreUnique;
+  using TConteneurTableau<T>::NormaliserIndex;
+  using TConteneurTableau<T>::begin;
+  using TConteneurTableau<T>::end;
 
   // From this many values on, a set is built by sorting rather than by insertion; moves of
   // managed elements cost more, so they switch later.
@@ -43,53 +36,14 @@ struct TypeEnsemble
   static TComparaison<T> Comparateur() { return TComparateurDeClasse<TypeEnsemble, T>::Get(); }
   static void AffecterComparateur(TComparaison<T> AComparaison) { TComparateurDeClasse<TypeEnsemble, T>::Affecter(AComparaison); }
 
-  int32_t Count() const { return FCount; }
-  // The length of the storage.
-  int32_t Capacite() const { return FStockage.Length(); }
-
-  void VerifierInitialisation() const
-  {
-    if (FCount != 0 && FStockage.EstVide())
-      LeverErreurInitialisation();
-  }
-  void RendreUnique() { RendreStockageUnique(FStockage); }
-  int32_t NormaliserIndex(int32_t AIndex, bool AZeroEstFin) const
-  {
-    if (AIndex < 0 || (AZeroEstFin && AIndex == 0))
-      return FCount + AIndex;
-    return AIndex;
-  }
   void Vider() { FCount = 0; }
-
-  TIterateurFwd Parcourir() const { return TIterateurFwd(FStockage, FCount); }
-  TTableau<T> EnTableau()
-  {
-    if (FStockage.Length() > FCount)
-      FStockage.SetLength(FCount);
-    return FStockage;
-  }
-  TTableau<T> CopieEnTableau() const { return TTableau<T>(std::span<const T>(FStockage.Donnees(), static_cast<size_t>(FCount))); }
-  std::vector<T> EnVecteur() const { return std::vector<T>(begin(), end()); }
 
   // Binary search from ALow: true and the position of the value, or false and its insertion point.
   bool Rechercher(const T& AValeur, int32_t& APosition, int32_t ALow = 0) const
   {
     TComparaison<T> LComparer = Comparateur();
-    int32_t LLow = ALow, LHigh = FCount - 1;
-    while (LLow <= LHigh) {
-      int32_t LMid = static_cast<int32_t>((static_cast<uint32_t>(LLow) + static_cast<uint32_t>(LHigh)) >> 1);
-      int32_t c = LComparer(FStockage[LMid], AValeur);
-      if (c < 0)
-        LLow = LMid + 1;
-      else if (c > 0)
-        LHigh = LMid - 1;
-      else {
-        APosition = LMid;
-        return true;
-      }
-    }
-    APosition = LLow;
-    return false;
+    return RechercheDichotomique(
+      ALow, FCount - 1, [&](int32_t i) { return LComparer(FStockage[i], AValeur); }, APosition);
   }
 
   // True when the value was added.
@@ -230,9 +184,6 @@ struct TypeEnsemble
   void InclureTableau(std::span<const T> AValeurs) { *this = CreateUnion(*this, CreateDepuisTableau(AValeurs)); }
   void RetirerTableau(std::span<const T> AValeurs) { *this = CreateDifference(*this, CreateDepuisTableau(AValeurs)); }
 
-  const T* begin() const { return FStockage.Donnees(); }
-  const T* end() const { return FStockage.Donnees() + FCount; }
-
   friend bool operator==(const TypeEnsemble& A, const TypeEnsemble& B) { return std::equal(A.begin(), A.end(), B.begin(), B.end()); }
 
 private:
@@ -241,18 +192,15 @@ private:
     if (APosition < 0 || APosition > FCount)
       LeverErreurEtendue();
     T LValeur = AValeur;  // AValeur may lie in the storage about to move
-    if (FStockage.Length() == FCount)
-      FStockage.SetLength(LongueurCroissanceStockage(FCount));
-    else
-      RendreUnique();
+    this->PreparerEcritureEnFin();
     T* LDonnees = FStockage.Donnees();
     std::move_backward(LDonnees + APosition, LDonnees + FCount, LDonnees + FCount + 1);
     LDonnees[APosition] = std::move(LValeur);
     ++FCount;
   }
 
-  int32_t FCount = 0;
-  TTableau<T> FStockage;
+  using TConteneurTableau<T>::FCount;
+  using TConteneurTableau<T>::FStockage;
 };
 
 extern template struct TypeEnsemble<std::string>;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CommunProduits/Fondation/Generics.Liste.h"
+#include "CommunProduits/Fondation/Generics.HashSet.h"
 
 template <class K, class V>
 struct THashMap
@@ -35,17 +35,7 @@ struct THashMap
 
   int32_t Chercher(const K& ACle, int32_t AHash) const
   {
-    int32_t n = FSlots.Length();
-    if (n == 0)
-      return INT32_MIN;
-    int32_t LMasque = n - 1;
-    for (int32_t i = AHash & LMasque;; i = (i + 1) & LMasque) {
-      const TSlot& LSlot = FSlots[i];
-      if (LSlot.Hash == -1)
-        return ~i;
-      if (LSlot.Hash == AHash && Egalite().Egaux(LSlot.Cle, ACle))
-        return i;
-    }
+    return ChercherSlot(FSlots, AHash, [&](const TSlot& LSlot) { return Egalite().Egaux(LSlot.Cle, ACle); });
   }
 
   // True with the key's value, or false with an empty value.
@@ -149,16 +139,7 @@ private:
     return LEgalite;
   }
 
-  void Reconstruire(int32_t ASlots)
-  {
-    TTableau<TSlot> LAnciens = std::move(FSlots);
-    FSlots = TTableau<TSlot>();
-    FSlots.SetLength(ASlots);
-    FSeuil = ASlots / 2 + ASlots / 4;
-    for (const TSlot& LSlot : LAnciens)
-      if (LSlot.Hash != -1)
-        FSlots[~Chercher(LSlot.Cle, LSlot.Hash)] = LSlot;
-  }
+  void Reconstruire(int32_t ASlots) { ReconstruireSlots(FSlots, FSeuil, ASlots); }
 
   TTableau<TSlot> FSlots;
   int32_t FCount = 0;

@@ -14,6 +14,38 @@
 
 #include "CommunProduits/Fondation/Generics.Liste.h"
 
+// Linear probing from AHash over slots that hold their hash: the index of the slot that
+// AEgal accepts, else the complement of the first empty slot (INT32_MIN with no slots).
+template <class TSlot, class F>
+int32_t ChercherSlot(const TTableau<TSlot>& ASlots, int32_t AHash, F AEgal)
+{
+  int32_t n = ASlots.Length();
+  if (n == 0)
+    return INT32_MIN;
+  int32_t LMasque = n - 1;
+  for (int32_t i = AHash & LMasque;; i = (i + 1) & LMasque) {
+    const TSlot& LSlot = ASlots[i];
+    if (LSlot.Hash == -1)
+      return ~i;
+    if (LSlot.Hash == AHash && AEgal(LSlot))
+      return i;
+  }
+}
+
+// New slots, every hash -1, the growth threshold at three quarters, every occupied slot placed
+// again.
+template <class TSlot>
+void ReconstruireSlots(TTableau<TSlot>& ASlots, int32_t& ASeuil, int32_t ANombreSlots)
+{
+  TTableau<TSlot> LAnciens = std::move(ASlots);
+  ASlots = TTableau<TSlot>();
+  ASlots.SetLength(ANombreSlots);
+  ASeuil = ANombreSlots / 2 + ANombreSlots / 4;
+  for (const TSlot& LSlot : LAnciens)
+    if (LSlot.Hash != -1)
+      ASlots[~ChercherSlot(ASlots, LSlot.Hash, [](const TSlot&) { return false; })] = LSlot;
+}
+
 template <class T>
 struct TypeHashSet
 {
@@ -56,17 +88,7 @@ struct TypeHashSet
   // (INT32_MIN when there are no slots).
   int32_t Chercher(const T& AValeur, int32_t AHash) const
   {
-    int32_t n = FSlots.Length();
-    if (n == 0)
-      return INT32_MIN;
-    int32_t LMasque = n - 1;
-    for (int32_t i = AHash & LMasque;; i = (i + 1) & LMasque) {
-      const TSlot& LSlot = FSlots[i];
-      if (LSlot.Hash == -1)
-        return ~i;
-      if (LSlot.Hash == AHash && Egalite().Egaux(LSlot.Valeur, AValeur))
-        return i;
-    }
+    return ChercherSlot(FSlots, AHash, [&](const TSlot& LSlot) { return Egalite().Egaux(LSlot.Valeur, AValeur); });
   }
 
   bool Contient(const T& AValeur) const
@@ -146,16 +168,7 @@ private:
     return LEgalite;
   }
 
-  void Reconstruire(int32_t ASlots)
-  {
-    TTableau<TSlot> LAnciens = std::move(FSlots);
-    FSlots = TTableau<TSlot>();
-    FSlots.SetLength(ASlots);
-    FSeuil = ASlots / 2 + ASlots / 4;
-    for (const TSlot& LSlot : LAnciens)
-      if (LSlot.Hash != -1)
-        FSlots[~Chercher(LSlot.Valeur, LSlot.Hash)] = LSlot;
-  }
+  void Reconstruire(int32_t ASlots) { ReconstruireSlots(FSlots, FSeuil, ASlots); }
 
   TTableau<TSlot> FSlots;
   int32_t FCount = 0;

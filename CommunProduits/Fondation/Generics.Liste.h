@@ -32,9 +32,11 @@ void RendreStockageUnique(TTableau<T>& AStockage)
     AStockage = AStockage.Copie();
 }
 
+// What lists and sets share: a count and a storage whose length is the capacity.
 template <class T>
-struct TypeListe
+class TConteneurTableau
 {
+public:
   // A forward walk over the storage and count of the moment it was made.
   class TIterateurFwd
   {
@@ -48,6 +50,62 @@ struct TypeListe
     int32_t FCount;
     int32_t FPosition = 0;
   };
+
+  int32_t Count() const { return FCount; }
+  // The length of the storage.
+  int32_t Capacite() const { return FStockage.Length(); }
+
+  void VerifierInitialisation() const
+  {
+    if (FCount != 0 && FStockage.EstVide())
+      LeverErreurInitialisation();
+  }
+  void RendreUnique() { RendreStockageUnique(FStockage); }
+  // A negative index counts from the end; with AZeroEstFin, 0 stands for the end itself.
+  int32_t NormaliserIndex(int32_t AIndex, bool AZeroEstFin) const
+  {
+    if (AIndex < 0 || (AZeroEstFin && AIndex == 0))
+      return FCount + AIndex;
+    return AIndex;
+  }
+
+  TIterateurFwd Parcourir() const { return TIterateurFwd(FStockage, FCount); }
+  // The storage itself, trimmed to Count (shared with the container, no copy).
+  TTableau<T> EnTableau()
+  {
+    if (FStockage.Length() > FCount)
+      FStockage.SetLength(FCount);
+    return FStockage;
+  }
+  TTableau<T> CopieEnTableau() const { return TTableau<T>(std::span<const T>(FStockage.Donnees(), static_cast<size_t>(FCount))); }
+  std::vector<T> EnVecteur() const { return std::vector<T>(begin(), end()); }
+
+  const T* begin() const { return FStockage.Donnees(); }
+  const T* end() const { return FStockage.Donnees() + FCount; }
+
+protected:
+  // Room for one more element, in a storage of our own.
+  void PreparerEcritureEnFin()
+  {
+    if (FStockage.Length() == FCount)
+      FStockage.SetLength(LongueurCroissanceStockage(FCount));
+    else
+      RendreUnique();
+  }
+
+  int32_t FCount = 0;
+  TTableau<T> FStockage;
+};
+
+template <class T>
+struct TypeListe : TConteneurTableau<T>
+{
+  using TConteneurTableau<T>::VerifierInitialisation;
+  using TConteneurTableau<T>::RendreUnique;
+  using TConteneurTableau<T>::NormaliserIndex;
+  using TConteneurTableau<T>::EnTableau;
+  using TConteneurTableau<T>::begin;
+  using TConteneurTableau<T>::end;
 
   TypeListe() = default;
   TypeListe(std::initializer_list<T> AValeurs) { AjouterTableau(std::span<const T>(AValeurs.begin(), AValeurs.size())); }
@@ -65,25 +123,8 @@ struct TypeListe
   static TComparaison<T> Comparateur() { return TComparateurDeClasse<TypeListe, T>::Get(); }
   static void AffecterComparateur(TComparaison<T> AComparaison) { TComparateurDeClasse<TypeListe, T>::Affecter(AComparaison); }
 
-  int32_t Count() const { return FCount; }
-  // The length of the storage.
-  int32_t Capacite() const { return FStockage.Length(); }
   // False as soon as an operation broke the ascending order.
   bool EstTrie() const { return !FNonTrie; }
-
-  void VerifierInitialisation() const
-  {
-    if (FCount != 0 && FStockage.EstVide())
-      LeverErreurInitialisation();
-  }
-  void RendreUnique() { RendreStockageUnique(FStockage); }
-  // A negative index counts from the end; with AZeroEstFin, 0 stands for the end itself.
-  int32_t NormaliserIndex(int32_t AIndex, bool AZeroEstFin) const
-  {
-    if (AIndex < 0 || (AZeroEstFin && AIndex == 0))
-      return FCount + AIndex;
-    return AIndex;
-  }
 
   // The storage stays allocated.
   void Vider()
@@ -92,26 +133,11 @@ struct TypeListe
     FNonTrie = false;
   }
 
-  TIterateurFwd Parcourir() const { return TIterateurFwd(FStockage, FCount); }
-
-  // The storage itself, trimmed to Count (shared with the list, no copy).
-  TTableau<T> EnTableau()
-  {
-    if (FStockage.Length() > FCount)
-      FStockage.SetLength(FCount);
-    return FStockage;
-  }
-  TTableau<T> CopieEnTableau() const { return TTableau<T>(std::span<const T>(FStockage.Donnees(), static_cast<size_t>(FCount))); }
-  std::vector<T> EnVecteur() const { return std::vector<T>(begin(), end()); }
-
   void Ajouter(const T& AValeurAjoutee)
   {
     VerifierInitialisation();
     T AValeur = AValeurAjoutee;  // it may lie in the storage about to grow
-    if (FStockage.Length() == FCount)
-      FStockage.SetLength(LongueurCroissanceStockage(FCount));
-    else
-      RendreUnique();
+    this->PreparerEcritureEnFin();
     FStockage[FCount] = AValeur;
     ++FCount;
     if (!FNonTrie && FCount >= 2 && Comparateur()(AValeur, FStockage[FCount - 2]) < 0)
@@ -191,10 +217,10 @@ struct TypeListe
     FCount -= ANombre;
   }
 
-  const T* begin() const { return FStockage.Donnees(); }
-  const T* end() const { return FStockage.Donnees() + FCount; }
-
 private:
+  using TConteneurTableau<T>::FCount;
+  using TConteneurTableau<T>::FStockage;
+
   int32_t IndexVerifie(int32_t AIndex) const
   {
     int32_t i = NormaliserIndex(AIndex, false);
@@ -205,9 +231,7 @@ private:
     return i;
   }
 
-  int32_t FCount = 0;
   bool FNonTrie = false;
-  TTableau<T> FStockage;
 };
 
 extern template struct TypeListe<std::string>;

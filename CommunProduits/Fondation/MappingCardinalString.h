@@ -196,43 +196,20 @@ private:
   // The first position of the key in the key index, else its insertion point.
   bool ChercherCle(const K& ACle, int32_t& APosition) const
   {
-    int32_t LLow = 0, LHigh = NbAssocsIndexees - 1;
-    bool LTrouve = false;
-    while (LLow <= LHigh) {
-      int32_t LMid = (LLow + LHigh) >> 1;
-      int32_t c = Comparer(Assocs[IndexParCle[LMid]].Cle, ACle);
-      if (c < 0)
-        LLow = LMid + 1;
-      else {
-        if (c == 0)
-          LTrouve = true;
-        LHigh = LMid - 1;
-      }
-    }
-    APosition = LLow;
-    return LTrouve;
+    return RechercheDichotomiquePremier(
+      0, NbAssocsIndexees - 1, [&](int32_t i) { return Comparer(Assocs[IndexParCle[i]].Cle, ACle); }, APosition);
   }
   // Position of the pair in the (value, key) order.
   bool ChercherValeur(const TAssoc& APaire, int32_t& APosition) const
   {
-    int32_t LLow = 0, LHigh = NbAssocsIndexees - 1;
-    bool LTrouve = false;
-    while (LLow <= LHigh) {
-      int32_t LMid = (LLow + LHigh) >> 1;
-      const TAssoc& LAutre = Assocs[IndexParValeur[LMid]];
-      int32_t c = ComparerValeurs(LAutre.Valeur, APaire.Valeur);
-      if (c == 0)
-        c = Comparer(LAutre.Cle, APaire.Cle);
-      if (c < 0)
-        LLow = LMid + 1;
-      else {
-        if (c == 0)
-          LTrouve = true;
-        LHigh = LMid - 1;
-      }
-    }
-    APosition = LLow;
-    return LTrouve;
+    return RechercheDichotomiquePremier(
+      0, NbAssocsIndexees - 1,
+      [&](int32_t i) {
+        const TAssoc& LAutre = Assocs[IndexParValeur[i]];
+        int32_t c = ComparerValeurs(LAutre.Valeur, APaire.Valeur);
+        return c != 0 ? c : Comparer(LAutre.Cle, APaire.Cle);
+      },
+      APosition);
   }
 
   void Ajouter(int32_t APosition, const K& ACle, const V& AValeur)
