@@ -481,6 +481,8 @@ void BTreeSet::InitTrans()
 
 void BTreeSet::Commit()
 {
+  if (!FJournal)
+    return;
   if (FJournal->NombreTransactions() == 1)
     FJournal.reset();
   else
@@ -489,6 +491,8 @@ void BTreeSet::Commit()
 
 void BTreeSet::Rollback()
 {
+  if (!FJournal)
+    return;
   Changement();
   std::unique_ptr<TJournalRollbackTree> LJournal = std::move(FJournal);
   bool LFin = LJournal->Annuler([this](TypeOpRollback* AOp) {

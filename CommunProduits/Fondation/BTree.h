@@ -97,6 +97,7 @@ public:
   LeafNodeRef FindNodeRef(uint32_t ASearchVal) const;
   LeafNodeRef FindNThElementNodeRef(int32_t N) const;
 
+  // Without an open transaction, Commit and Rollback do nothing.
   void InitTrans();
   void Commit();
   void Rollback();

@@ -102,8 +102,11 @@ public:
     FJournal->InitNewTrans();
   }
 
+  // Without an open transaction, Commit and Rollback do nothing.
   void Commit()
   {
+    if (!FJournal)
+      return;
     if (FJournal->NombreTransactions() == 1)
       FJournal.reset();
     else
@@ -112,6 +115,8 @@ public:
 
   void Rollback()
   {
+    if (!FJournal)
+      return;
     // Detached while the records are replayed, so that the replay records nothing.
     std::unique_ptr<TJournalRollbackCollection> LJournal = std::move(FJournal);
     bool LFin = LJournal->Annuler([this](TypeOpRollback* AOp) { Rejouer(AOp->Genre, AOp); });

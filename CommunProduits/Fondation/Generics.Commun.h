@@ -116,9 +116,15 @@ struct TComparerObjetsParRefs
     else if constexpr (std::is_same_v<T, std::string>)
       return A.compare(B) < 0 ? -1 : A.compare(B) > 0 ? 1 : 0;
     else if constexpr (requires { A.get(); })
-      return Comparer(A.get(), B.get());  // counted references, by address
-    else
+      return TComparerObjetsParRefs<decltype(A.get())>::Comparer(A.get(), B.get());  // by address
+    else if constexpr (requires { A < B; })
       return A < B ? -1 : B < A ? 1 : 0;
+    else {
+      // A record without an ordering compares its bytes, as the platform's default does.
+      static_assert(std::is_trivially_copyable_v<T>, "an element type without an ordering needs a comparer");
+      int c = std::memcmp(&A, &B, sizeof(T));
+      return c < 0 ? -1 : c > 0 ? 1 : 0;
+    }
   }
   static TComparaison<T> Default() { return &Comparer; }
 

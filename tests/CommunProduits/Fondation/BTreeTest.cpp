@@ -195,6 +195,9 @@ TEST(BTreeSet, ClearDansUneTransaction)
   LArbre.Add(7);
   LArbre.Commit();
   EXPECT_EQ(Elements(LArbre), (V{7}));
+  LArbre.Rollback();  // no transaction open: nothing happens
+  LArbre.Commit();
+  EXPECT_EQ(Elements(LArbre), (V{7}));
 }
 
 namespace

@@ -29,6 +29,9 @@ TEST(TEnsemble_Transactionnel, RollbackEtCommitDUnNiveau)
   EXPECT_EQ(LEns.EnVecteur(), (V{3, 5, 9}));
   EXPECT_FALSE(LEns.EnTransaction());
 
+  LEns.Rollback();  // no transaction open: nothing happens
+  LEns.Commit();
+  EXPECT_EQ(LEns.EnVecteur(), (V{3, 5, 9}));
   EXPECT_FALSE(LEns.Inclure(5));
   EXPECT_FALSE(LEns.Exclure(4));
   EXPECT_TRUE(LEns.Exclure(5));

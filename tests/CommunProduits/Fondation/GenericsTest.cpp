@@ -415,3 +415,33 @@ TEST(TMappingCardinalString, BeaucoupDePaires)
   EXPECT_EQ(Cles(LTable.Keys()), LAttendues);
   EXPECT_EQ(Cles(LTable.Keys(true)), LAttenduesParValeur);
 }
+
+namespace
+{
+class TObjetEssai : public TObjetInterfacable
+{
+  VN_CLASSE(TObjetEssai, TObjetInterfacable)
+};
+struct TCoordonnees  // no ordering of its own
+{
+  int32_t Ligne;
+  int32_t Colonne;
+};
+}  // namespace
+
+TEST(TypeEnsemble, ReferencesEtEnregistrementsSansOrdre)
+{
+  IPtr<IInterface> a(InterfaceDeBase(Creer<TObjetEssai>())), b(InterfaceDeBase(Creer<TObjetEssai>()));
+  TypeEnsemble<IPtr<IInterface>> LInterlocuteurs;
+  EXPECT_TRUE(LInterlocuteurs.Inclure(a));
+  EXPECT_TRUE(LInterlocuteurs.Inclure(b));
+  EXPECT_FALSE(LInterlocuteurs.Inclure(a));
+  EXPECT_TRUE(LInterlocuteurs.Contient(b));
+  EXPECT_LT(LInterlocuteurs[0].get(), LInterlocuteurs[1].get());  // ordered by address
+
+  TypeListe<TCoordonnees> LCases;
+  LCases.Ajouter({1, 2});
+  LCases.Ajouter({3, 4});
+  EXPECT_EQ(LCases.Rechercher({3, 4}), 1);
+  EXPECT_EQ(LCases.Rechercher({3, 5}), ~2);
+}
