@@ -133,17 +133,18 @@ struct TypeListe : TConteneurTableau<T>
     FNonTrie = false;
   }
 
-  void Ajouter(const T& AValeurAjoutee)
+  void Ajouter(const T& AValeur)
   {
     VerifierInitialisation();
-    T AValeur = AValeurAjoutee;  // it may lie in the storage about to grow
+    T LValeur = AValeur;  // it may lie in the storage about to grow
     this->PreparerEcritureEnFin();
-    FStockage[FCount] = AValeur;
+    FStockage[FCount] = std::move(LValeur);
     ++FCount;
-    if (!FNonTrie && FCount >= 2 && Comparateur()(AValeur, FStockage[FCount - 2]) < 0)
+    if (!FNonTrie && FCount >= 2 && Comparateur()(FStockage[FCount - 1], FStockage[FCount - 2]) < 0)
       FNonTrie = true;
   }
 
+  // AValeurs must not lie in this list's own storage (the TTableau form may).
   void AjouterTableau(std::span<const T> AValeurs)
   {
     VerifierInitialisation();
@@ -172,10 +173,12 @@ struct TypeListe : TConteneurTableau<T>
   void SetElement(int32_t AIndex, const T& AValeur)
   {
     int32_t i = IndexVerifie(AIndex);
+    T LValeur = AValeur;  // it may lie in the storage about to be copied
     RendreUnique();
-    FStockage[i] = AValeur;
-    if (!FNonTrie && ((i > 0 && Comparateur()(AValeur, FStockage[i - 1]) < 0) ||
-                      (i + 1 < FCount && Comparateur()(AValeur, FStockage[i + 1]) > 0)))
+    FStockage[i] = std::move(LValeur);
+    const T& LStocke = FStockage[i];
+    if (!FNonTrie && ((i > 0 && Comparateur()(LStocke, FStockage[i - 1]) < 0) ||
+                      (i + 1 < FCount && Comparateur()(LStocke, FStockage[i + 1]) > 0)))
       FNonTrie = true;
   }
 
