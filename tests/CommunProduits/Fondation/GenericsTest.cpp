@@ -445,3 +445,14 @@ TEST(TypeEnsemble, ReferencesEtEnregistrementsSansOrdre)
   EXPECT_EQ(LCases.Rechercher({3, 4}), 1);
   EXPECT_EQ(LCases.Rechercher({3, 5}), ~2);
 }
+
+TEST(TypeHashSet, SansComparateurDEgalite)
+{
+  TypeHashSet<int64_t> LEns;
+  TypeHashSet<int64_t>::AffecterComparateurEgalite({});
+  EXPECT_EQ(MessageDe<EListError>([&] { (void)LEns.Contient(1); }), "Initialisation manquante");
+  EXPECT_THROW(LEns.Inclure(1), EListError);
+  LEns.Vider();  // puts the default equality back
+  EXPECT_TRUE(LEns.Inclure(1));
+  EXPECT_TRUE(LEns.Contient(1));
+}
