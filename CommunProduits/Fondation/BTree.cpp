@@ -195,6 +195,23 @@ LeafNodeRef BTreeSet::FindNThElementNodeRef(int32_t N) const
   return FindNThRef(N);
 }
 
+LeafNodeRef BTreeSet::FindNThRefForInsert(int32_t N, bool AApres) const
+{
+  if (!AApres)
+    return FindNThRef(N);
+  LeafNodeRef LRef = FindNThRef(N - 1);
+  ++LRef.index;
+  return LRef;
+}
+
+LeafNodeRef BTreeSet::FindLastRefForInsert() const
+{
+  Node* n = FRoot;
+  while (!n->isLeaf())
+    n = n->children[n->keysCount];
+  return {n, n->keysCount, false};
+}
+
 uint32_t BTreeSet::FindNThElement(int32_t N) const
 {
   if (N < 1 || N > Count())

@@ -96,6 +96,11 @@ public:
   // The position of the value, or of its insertion point.
   LeafNodeRef FindNodeRef(uint32_t ASearchVal) const;
   LeafNodeRef FindNThElementNodeRef(int32_t N) const;
+  // Where a value of rank N would go: just after the (N - 1)-th value with AApres, else at the
+  // N-th value's place.
+  LeafNodeRef FindNThRefForInsert(int32_t N, bool AApres) const;
+  // After the last value.
+  LeafNodeRef FindLastRefForInsert() const;
 
   // Without an open transaction, Commit and Rollback do nothing.
   void InitTrans();

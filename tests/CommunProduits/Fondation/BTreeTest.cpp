@@ -133,6 +133,17 @@ TEST(BTreeSet, RangsEtNiemesElements)
   while (r.Next());
   EXPECT_EQ(LParcours, V(LReference.begin(), LReference.end()));
 
+  LeafNodeRef LDerniere = LArbre.FindLastRefForInsert();
+  EXPECT_TRUE(LDerniere.IsMaxElem());
+  EXPECT_EQ(LDerniere.GetOrder(LArbre.Count()), LArbre.Count() + 1);
+  for (int32_t n : {2, 50, LArbre.Count()}) {
+    EXPECT_EQ(LArbre.FindNThRefForInsert(n, false).GetOrder(LArbre.Count()), n);
+    LeafNodeRef LApresPrecedent = LArbre.FindNThRefForInsert(n, true);
+    EXPECT_EQ(LApresPrecedent.GetOrder(LArbre.Count()), n);
+    LApresPrecedent.NextRealRef();
+    EXPECT_EQ(LApresPrecedent.Value(), LArbre.FindNThElement(n));
+  }
+
   // Insertion points rank where the value would go.
   LeafNodeRef LPoint = LArbre.FindNodeRef(1000);
   EXPECT_FALSE(LPoint.found);
