@@ -71,6 +71,8 @@ VN_RESOURCESTRING(Systeme_RS_InterfaceNonSupportee_S, "Interface non prise en ch
 
 // Raises Exception with "Erreur interne : " followed by the detail.
 [[noreturn]] void LeverErreurInterne(const std::string& ADetail);
+// The system's text for an errno value; empty for a code the system has no text for.
+std::string MessageErreurSysteme(int ACode);
 // Raises EOSError with "Erreur interne (function, 0x code) : system message"; ACode is an errno.
 [[noreturn]] void LeverErreurSysteme(const char* AFonction, int ACode);
 // Same, for a library that reports its errors with its own text.
