@@ -498,12 +498,7 @@ void BTreeSet::InitTrans()
 
 void BTreeSet::Commit()
 {
-  if (!FJournal)
-    return;
-  if (FJournal->NombreTransactions() == 1)
-    FJournal.reset();
-  else
-    FJournal->CommitInterne();
+  CommitJournal(FJournal);
 }
 
 void BTreeSet::Rollback()
@@ -511,8 +506,7 @@ void BTreeSet::Rollback()
   if (!FJournal)
     return;
   Changement();
-  std::unique_ptr<TJournalRollbackTree> LJournal = std::move(FJournal);
-  bool LFin = LJournal->Annuler([this](TypeOpRollback* AOp) {
+  RollbackJournal(FJournal, [this](TypeOpRollback* AOp) {
     switch (AOp->Genre) {
       case opInsert: InsertAt(FindNThRef(AOp->Position()), AOp->Valeur<uint32_t>()); break;
       case opDel: RemoveAt(FindNThRef(AOp->Position())); break;
@@ -523,6 +517,4 @@ void BTreeSet::Rollback()
       default: break;
     }
   });
-  if (!LFin)
-    FJournal = std::move(LJournal);
 }

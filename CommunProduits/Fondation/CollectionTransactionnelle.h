@@ -103,25 +103,10 @@ public:
   }
 
   // Without an open transaction, Commit and Rollback do nothing.
-  void Commit()
-  {
-    if (!FJournal)
-      return;
-    if (FJournal->NombreTransactions() == 1)
-      FJournal.reset();
-    else
-      FJournal->CommitInterne();
-  }
-
+  void Commit() { CommitJournal(FJournal); }
   void Rollback()
   {
-    if (!FJournal)
-      return;
-    // Detached while the records are replayed, so that the replay records nothing.
-    std::unique_ptr<TJournalRollbackCollection> LJournal = std::move(FJournal);
-    bool LFin = LJournal->Annuler([this](TypeOpRollback* AOp) { Rejouer(AOp->Genre, AOp); });
-    if (!LFin)
-      FJournal = std::move(LJournal);
+    RollbackJournal(FJournal, [this](TypeOpRollback* AOp) { Rejouer(AOp->Genre, AOp); });
   }
 
 protected:

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 #include "CommunProduits/Fondation/AllocateurObjets.h"
@@ -146,3 +147,28 @@ public:
   // the tree is kept as the backup and the caller starts an empty one.
   bool AddClearRestore(void* ARoot, int32_t ACount);
 };
+
+// Commit of a structure that owns its journal: the outermost level frees it. Nothing without an
+// open transaction.
+template <class J>
+void CommitJournal(std::unique_ptr<J>& AJournal)
+{
+  if (!AJournal)
+    return;
+  if (AJournal->NombreTransactions() == 1)
+    AJournal.reset();
+  else
+    AJournal->CommitInterne();
+}
+
+// Rollback of a structure that owns its journal. The journal is detached while ARejouer applies
+// the records, so that the replayed changes are not recorded again; the outermost level frees it.
+template <class J, class F>
+void RollbackJournal(std::unique_ptr<J>& AJournal, F ARejouer)
+{
+  if (!AJournal)
+    return;
+  std::unique_ptr<J> LJournal = std::move(AJournal);
+  if (!LJournal->Annuler(ARejouer))
+    AJournal = std::move(LJournal);
+}
