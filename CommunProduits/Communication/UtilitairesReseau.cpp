@@ -68,6 +68,22 @@ std::string PortVersTexte(uint16_t APort)
   return APort == 0 ? std::string() : std::to_string(APort);
 }
 
+bool EssayerTexteDecimalVersPort(std::string_view ATexte, uint16_t& APort)
+{
+  if (ATexte.empty() || ATexte.size() > 5)
+    return false;
+  uint32_t LValeur = 0;
+  for (char C : ATexte) {
+    if (C < '0' || C > '9')
+      return false;
+    LValeur = LValeur * 10 + (C - '0');
+  }
+  if (LValeur > 65535)
+    return false;
+  APort = static_cast<uint16_t>(LValeur);
+  return true;
+}
+
 bool VerifierPort(uint16_t APort, bool ASansAvertissementPortReserve, const std::vector<uint16_t>& APortsInterdits,
                   std::string& AMessage)
 {

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "CommunProduits/Communication/UtilitairesReseau.h"
+
 namespace
 {
 struct sigaction GAncienneActionSigPipe;
@@ -103,29 +105,13 @@ bool LireIPv4NonStricte(std::string_view ATexte, in_addr& AAdresse)
   return true;
 }
 
-bool LirePort(std::string_view ATexte, uint16_t& APort)
-{
-  if (ATexte.empty() || ATexte.size() > 5)
-    return false;
-  uint32_t LValeur = 0;
-  for (char C : ATexte) {
-    if (C < '0' || C > '9')
-      return false;
-    LValeur = LValeur * 10 + (C - '0');
-  }
-  if (LValeur > 65535)
-    return false;
-  APort = static_cast<uint16_t>(LValeur);
-  return true;
-}
-
 bool LireIPv4(std::string_view ATexte, sockaddr_in& AAdresse)
 {
   std::string LTexte = NormaliserTexteIPv4(ATexte);
   std::string_view LVue = LTexte;
   size_t LDeuxPoints = LVue.find(':');
   uint16_t LPort = 0;
-  if (LDeuxPoints != std::string_view::npos && !LirePort(LVue.substr(LDeuxPoints + 1), LPort))
+  if (LDeuxPoints != std::string_view::npos && !EssayerTexteDecimalVersPort(LVue.substr(LDeuxPoints + 1), LPort))
     return false;
   if (!LireIPv4NonStricte(LVue.substr(0, LDeuxPoints), AAdresse.sin_addr))
     return false;
@@ -144,7 +130,7 @@ bool LireIPv6(std::string_view ATexte, sockaddr_in6& AAdresse)
       return false;
     LHote = ATexte.substr(1, LFermant - 1);
     std::string_view LReste = ATexte.substr(LFermant + 1);
-    if (!LReste.empty() && (LReste[0] != ':' || !LirePort(LReste.substr(1), LPort)))
+    if (!LReste.empty() && (LReste[0] != ':' || !EssayerTexteDecimalVersPort(LReste.substr(1), LPort)))
       return false;
   }
   uint32_t LPortee = 0;

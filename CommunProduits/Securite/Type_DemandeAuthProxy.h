@@ -15,7 +15,7 @@ struct TypeDemandeAuthProxy
 
   static TypeDemandeAuthProxy Create(std::string AProxy, uint32_t ASchemaRetenu) { return {std::move(AProxy), ASchemaRetenu}; }
   // A copy owning its own texts, to hand to another thread.
-  TypeDemandeAuthProxy Dupliquer() const { return {std::string(Proxy.data(), Proxy.size()), SchemaRetenu}; }
+  TypeDemandeAuthProxy Dupliquer() const { return *this; }
   bool operator==(const TypeDemandeAuthProxy&) const = default;
 };
 

@@ -2,17 +2,10 @@
 
 #include "Plateforme/Systeme/Unicode.h"
 
-namespace
-{
-std::string Copie(const std::string& ATexte)
-{
-  return std::string(ATexte.data(), ATexte.size());
-}
-}  // namespace
-
 TypeResultatTestConfigClientsHttp TypeResultatTestConfigClientsHttp::Dupliquer() const
 {
-  return {Copie(UrlTest), Etat, Copie(InfoCompl), Copie(Proxy), Copie(TracesAutoProxy)};
+  // Strings copy their characters: the copy shares nothing with the original.
+  return *this;
 }
 
 TypeTabResultatsTestsConfigClientsHttp DupliquerTabResultatsTests(const TypeTabResultatsTestsConfigClientsHttp& AResultats)

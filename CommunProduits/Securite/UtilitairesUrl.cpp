@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "CommunProduits/Communication/UtilitairesReseau.h"
 #include "CommunProduits/Securite/ExceptionWinhttp.h"
 #include "Plateforme/Systeme/Unicode.h"
 
@@ -87,19 +88,8 @@ uint32_t Decouper(std::string_view AUrl, TUrlLue& ALue)
   ALue.Port = ALue.Https ? CPortHttps : CPortHttp;
   if (LDebutPort < LAutorite.size()) {
     std::string_view LPort = LAutorite.substr(LDebutPort + 1);
-    if (!LPort.empty()) {
-      uint32_t LValeur = 0;
-      if (LPort.size() > 5)
-        return CErreurWinhttpUrlInvalide;
-      for (char C : LPort) {
-        if (C < '0' || C > '9')
-          return CErreurWinhttpUrlInvalide;
-        LValeur = LValeur * 10 + (C - '0');
-      }
-      if (LValeur > 65535)
-        return CErreurWinhttpUrlInvalide;
-      ALue.Port = static_cast<uint16_t>(LValeur);
-    }
+    if (!LPort.empty() && !EssayerTexteDecimalVersPort(LPort, ALue.Port))
+      return CErreurWinhttpUrlInvalide;
   }
   size_t LDebutExtra = LSuite.find_first_of("?#");
   ALue.Chemin = LSuite.substr(0, LDebutExtra);
