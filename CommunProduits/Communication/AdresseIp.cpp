@@ -1,25 +1,45 @@
 #include "CommunProduits/Communication/AdresseIp.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 namespace
 {
 constexpr uint8_t CMasques[9] = {0, 128, 192, 224, 240, 248, 252, 254, 255};
 
-std::vector<std::string_view> Decouper(std::string_view ATexte, char ASeparateur)
+// The parts of a text between separators, without allocating: an address never has more than
+// 9 (8 groups and one more, which rejects it).
+struct TParties
+{
+  std::string_view Parties[9];
+  size_t Nombre = 0;
+  // More parts than the array holds.
+  bool Trop = false;
+
+  size_t size() const { return Trop ? SIZE_MAX : Nombre; }
+  const std::string_view* begin() const { return Parties; }
+  const std::string_view* end() const { return Parties + Nombre; }
+};
+
+TParties Decouper(std::string_view ATexte, char ASeparateur)
 {
   // An empty text has no parts: "::" then stands for its groups alone.
-  std::vector<std::string_view> LParties;
+  TParties LParties;
   if (ATexte.empty())
     return LParties;
   size_t LDebut = 0;
   for (;;) {
-    size_t LPos = ATexte.find(ASeparateur, LDebut);
-    if (LPos == std::string_view::npos) {
-      LParties.push_back(ATexte.substr(LDebut));
+    if (LParties.Nombre == std::size(LParties.Parties)) {
+      LParties.Trop = true;
       return LParties;
     }
-    LParties.push_back(ATexte.substr(LDebut, LPos - LDebut));
+    size_t LPos = ATexte.find(ASeparateur, LDebut);
+    if (LPos == std::string_view::npos) {
+      LParties.Parties[LParties.Nombre++] = ATexte.substr(LDebut);
+      return LParties;
+    }
+    LParties.Parties[LParties.Nombre++] = ATexte.substr(LDebut, LPos - LDebut);
     LDebut = LPos + 1;
   }
 }
@@ -34,23 +54,23 @@ int ValeurHexa(char C)
 
 bool EssayerIPv4(std::string_view ATexte, TOctetsIp& AOctets)
 {
-  std::vector<std::string_view> LParties = Decouper(ATexte, '.');
+  TParties LParties = Decouper(ATexte, '.');
   if (LParties.size() != 4)
     return false;
-  TOctetsIp LOctets;
-  for (std::string_view LPartie : LParties) {
+  uint8_t LOctets[4];
+  for (size_t i = 0; i < 4; ++i) {
     int32_t LValeur;
-    if (!EssayerTexteVersEntier(LPartie, LValeur) || LValeur < 0 || LValeur > 255)
+    if (!EssayerTexteVersEntier(LParties.Parties[i], LValeur) || LValeur < 0 || LValeur > 255)
       return false;
-    LOctets.push_back(static_cast<uint8_t>(LValeur));
+    LOctets[i] = static_cast<uint8_t>(LValeur);
   }
-  AOctets = std::move(LOctets);
+  AOctets.assign(LOctets, LOctets + 4);
   return true;
 }
 
 // Appends the groups of a part of an IPv6 text, each padded to 4 digits; false on a group that
 // is empty or longer than 4 characters.
-bool AjouterGroupes(const std::vector<std::string_view>& AGroupes, std::string& AChiffres)
+bool AjouterGroupes(const TParties& AGroupes, std::string& AChiffres)
 {
   for (std::string_view LGroupe : AGroupes) {
     if (LGroupe.empty() || LGroupe.size() > 4)
@@ -64,10 +84,11 @@ bool AjouterGroupes(const std::vector<std::string_view>& AGroupes, std::string& 
 bool EssayerIPv6(std::string_view ATexte, TOctetsIp& AOctets)
 {
   std::string LChiffres;
+  LChiffres.reserve(32);
   size_t LDouble = ATexte.find("::");
   if (LDouble != std::string_view::npos) {
-    std::vector<std::string_view> LAvant = Decouper(ATexte.substr(0, LDouble), ':');
-    std::vector<std::string_view> LApres = Decouper(ATexte.substr(LDouble + 2), ':');
+    TParties LAvant = Decouper(ATexte.substr(0, LDouble), ':');
+    TParties LApres = Decouper(ATexte.substr(LDouble + 2), ':');
     // "::" never stands for a single group.
     if (LAvant.size() > 6 || LApres.size() > 6 - LAvant.size())
       return false;
@@ -77,11 +98,11 @@ bool EssayerIPv6(std::string_view ATexte, TOctetsIp& AOctets)
     if (!AjouterGroupes(LApres, LChiffres))
       return false;
   } else {
-    std::vector<std::string_view> LGroupes = Decouper(ATexte, ':');
+    TParties LGroupes = Decouper(ATexte, ':');
     if (LGroupes.size() != 8 || !AjouterGroupes(LGroupes, LChiffres))
       return false;
   }
-  TOctetsIp LOctets(16);
+  uint8_t LOctets[16];
   for (size_t i = 0; i < 16; ++i) {
     int LFort = ValeurHexa(LChiffres[2 * i]);
     int LFaible = ValeurHexa(LChiffres[2 * i + 1]);
@@ -89,7 +110,7 @@ bool EssayerIPv6(std::string_view ATexte, TOctetsIp& AOctets)
       return false;
     LOctets[i] = static_cast<uint8_t>(LFort << 4 | LFaible);
   }
-  AOctets = std::move(LOctets);
+  AOctets.assign(LOctets, LOctets + 16);
   return true;
 }
 
