@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <csignal>
+
 #include "CommunProduits/Communication/UtilitairesReseau.h"
 #include "CommunProduits/Communication/UtilitairesWinsock.h"
 
@@ -97,11 +99,24 @@ TEST(UtilitairesWinsock, Resolution)
 
 TEST(UtilitairesWinsock, DemarrageUneFois)
 {
+  auto DispositionSigPipe = [] {
+    struct sigaction LAction {};
+    sigaction(SIGPIPE, nullptr, &LAction);
+    return LAction.sa_handler;
+  };
   InitialiserWinsock();
   EXPECT_TRUE(TSingletonInitialisationWinsock::EstDemarre());
+  // A write to a peer that has gone must fail with EPIPE, not end the process.
+  EXPECT_EQ(DispositionSigPipe(), SIG_IGN);
   size_t LEnregistrees = TClasseFinalisable::NombreEnregistrees(cfFinalisationPrecoce);
   InitialiserWinsock();
   EXPECT_EQ(TClasseFinalisable::NombreEnregistrees(cfFinalisationPrecoce), LEnregistrees);
+
+  TSingletonInitialisationWinsock::Finaliser();
+  EXPECT_FALSE(TSingletonInitialisationWinsock::EstDemarre());
+  EXPECT_EQ(DispositionSigPipe(), SIG_DFL);
+  InitialiserWinsock();
+  EXPECT_EQ(DispositionSigPipe(), SIG_IGN);
 }
 
 TEST(UtilitairesReseau, AnalyseDesPorts)
