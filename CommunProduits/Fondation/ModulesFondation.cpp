@@ -18,16 +18,13 @@ const TModule GModules[] = {
   {"ClasseFinalisable", nullptr, &TClasseFinalisable::ViderListes},
   // ...just after the late finalisation, which runs before it.
   {"FinalisationClasses", nullptr, &FinaliserClassesTardives},
-<<<<<<< HEAD
   // Registries by type of comparers, serialisers (their routines installed by the
   // serialisation subsystem) and text forms.
   {"BaseComparer", &TInfosGlobalesComparateurs::Demarrer, &TInfosGlobalesComparateurs::Finaliser},
   {"BaseSerializer", &TInfosGlobalesSerialiseurs::Initialiser, &TInfosGlobalesSerialiseurs::Arreter},
   {"BaseStringRepr", &TInfosGlobalesStringRepr::Initialiser, &TInfosGlobalesStringRepr::Finaliser},
-=======
   // The text comparer that the collation service installed goes before the service itself.
   {"Generics.Commun", nullptr, &FinaliserComparaisonChaines},
->>>>>>> issue-3
 };
 }  // namespace
 
