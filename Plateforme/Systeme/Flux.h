@@ -1,0 +1,153 @@
+#pragma once
+// The system's streams: a stream base with Delphi's operations, in-memory streams, byte
+// streams, file streams over POSIX descriptors, and the atomic file stream that writes beside
+// its target and renames on success, so that a crash never leaves a half-written file.
+//
+//   TFluxFichierAtomique LFlux("/chemin/Parametres.xcfg");
+//   LFlux.WriteBuffer(LTexte.data(), LTexte.size());
+//   LFlux.Valider();   // without it, the target is left as it was
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Plateforme/Systeme/Exception.h"
+#include "Plateforme/Systeme/Objet.h"
+
+enum TSeekOrigin : uint8_t { soBeginning, soCurrent, soEnd };
+
+VN_DECLARER_EXCEPTION(EReadError, EStreamError);
+VN_DECLARER_EXCEPTION(EWriteError, EStreamError);
+VN_DECLARER_EXCEPTION(EFCreateError, EStreamError);
+VN_DECLARER_EXCEPTION(EFOpenError, EStreamError);
+
+VN_RESOURCESTRING(Flux_RS_ErreurLecture, "Erreur de lecture du flux");
+VN_RESOURCESTRING(Flux_RS_ErreurEcriture, "Erreur d'écriture dans le flux");
+VN_RESOURCESTRING(Flux_RS_CreationImpossible_SS, "Impossible de créer le fichier %s : %s");
+VN_RESOURCESTRING(Flux_RS_OuvertureImpossible_SS, "Impossible d'ouvrir le fichier %s : %s");
+
+class TStream : public TObject
+{
+  VN_CLASSE(TStream, TObject)
+public:
+  // Reads at most ACount bytes; returns how many were read (0 at the end).
+  virtual int64_t Read(void* ABuffer, int64_t ACount) = 0;
+  // Writes at most ACount bytes; returns how many were written.
+  virtual int64_t Write(const void* ABuffer, int64_t ACount) = 0;
+  virtual int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) = 0;
+
+  int64_t GetPosition() { return Seek(0, soCurrent); }
+  void SetPosition(int64_t APosition) { Seek(APosition, soBeginning); }
+  virtual int64_t GetSize();
+  virtual void SetSize(int64_t ATaille);
+
+  // Exactly ACount bytes, or EReadError / EWriteError.
+  void ReadBuffer(void* ABuffer, int64_t ACount);
+  void WriteBuffer(const void* ABuffer, int64_t ACount);
+  // Copies ACount bytes from ASource at its position; ACount 0 copies the whole source from
+  // its start. Returns the bytes copied.
+  int64_t CopyFrom(TStream& ASource, int64_t ACount);
+
+  // A hint of the size the stream will reach; in-memory streams reserve it, others ignore it.
+  virtual void AjusterCapacite(int64_t ACapacite) {}
+};
+
+// A stream over a growable block of memory.
+class TMemoryStream : public TStream
+{
+  VN_CLASSE(TMemoryStream, TStream)
+public:
+  TMemoryStream() = default;
+
+  int64_t Read(void* ABuffer, int64_t ACount) override;
+  int64_t Write(const void* ABuffer, int64_t ACount) override;
+  int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
+  int64_t GetSize() override { return static_cast<int64_t>(FOctets.size()); }
+  void SetSize(int64_t ATaille) override;
+  void AjusterCapacite(int64_t ACapacite) override;
+
+  void Clear() { FOctets.clear(); FPosition = 0; }
+  const uint8_t* Memory() const { return FOctets.data(); }
+  uint8_t* Memory() { return FOctets.data(); }
+  // The bytes of the stream.
+  const std::vector<uint8_t>& Octets() const { return FOctets; }
+  std::vector<uint8_t> Prendre() { FPosition = 0; return std::move(FOctets); }
+  void LoadFromStream(TStream& ASource);
+  void SaveToStream(TStream& ADestination);
+  void LoadFromFile(const std::string& AChemin);
+  void SaveToFile(const std::string& AChemin);
+
+protected:
+  std::vector<uint8_t> FOctets;
+  int64_t FPosition = 0;
+};
+
+// A memory stream started on given bytes (Delphi's TBytesStream).
+class TBytesStream : public TMemoryStream
+{
+  VN_CLASSE(TBytesStream, TMemoryStream)
+public:
+  TBytesStream() = default;
+  explicit TBytesStream(std::vector<uint8_t> AOctets) { FOctets = std::move(AOctets); }
+  const std::vector<uint8_t>& Bytes() const { return FOctets; }
+};
+
+enum : uint16_t {
+  fmCreate = 0xFF00,
+  fmOpenRead = 0x0000,
+  fmOpenWrite = 0x0001,
+  fmOpenReadWrite = 0x0002,
+};
+
+// A stream over a file.
+class TFileStream : public TStream
+{
+  VN_CLASSE(TFileStream, TStream)
+public:
+  // fmCreate creates or truncates; the open modes open an existing file. Raises EFCreateError
+  // or EFOpenError with the system's message.
+  TFileStream(const std::string& AChemin, uint16_t AMode);
+  ~TFileStream() override;
+
+  int64_t Read(void* ABuffer, int64_t ACount) override;
+  int64_t Write(const void* ABuffer, int64_t ACount) override;
+  int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
+  void SetSize(int64_t ATaille) override;
+
+  const std::string& FileName() const { return FChemin; }
+  int Descripteur() const { return FDescripteur; }
+  // Forces the written bytes to the disk.
+  void Synchroniser();
+
+protected:
+  // Takes over a descriptor already open on AChemin.
+  TFileStream(int ADescripteur, const std::string& AChemin) : FChemin(AChemin), FDescripteur(ADescripteur) {}
+  void Fermer();
+
+  std::string FChemin;
+  int FDescripteur = -1;
+};
+
+// Writes a new content of a file beside it; Valider puts it in place in one rename, the
+// destructor without Valider removes the temporary and leaves the target untouched.
+class TFluxFichierAtomique : public TFileStream
+{
+  VN_CLASSE(TFluxFichierAtomique, TFileStream)
+public:
+  explicit TFluxFichierAtomique(const std::string& ACible);
+  ~TFluxFichierAtomique() override;
+  void Valider();
+  const std::string& Cible() const { return FCible; }
+
+private:
+  TFluxFichierAtomique(std::pair<int, std::string> ATemporaire, const std::string& ACible);
+
+  std::string FCible;
+  bool FValide = false;
+};
+
+// The whole content of a file, or EFOpenError.
+std::vector<uint8_t> LireFichier(const std::string& AChemin);
+// Replaces the content of a file atomically.
+void EcrireFichierAtomique(const std::string& AChemin, const void* AOctets, size_t ATaille);
