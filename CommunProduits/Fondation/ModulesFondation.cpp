@@ -1,6 +1,8 @@
 #include "CommunProduits/Fondation/ModulesFondation.h"
 
+#include "CommunProduits/Fondation/Chemin.h"
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
+#include "CommunProduits/Fondation/FragmentSgml.h"
 
 namespace
 {
@@ -14,6 +16,8 @@ const TModule GModules[] = {
   {"ClasseFinalisable", nullptr, &TClasseFinalisable::ViderListes},
   // ...just after the late finalisation, which runs before it.
   {"FinalisationClasses", nullptr, &FinaliserClassesTardives},
+  {"Chemin", nullptr, &FinaliserDossiersBin},
+  {"FragmentSgml", nullptr, &TOptimInitRegEx::Finaliser},
 };
 }  // namespace
 
