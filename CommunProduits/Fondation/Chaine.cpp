@@ -50,9 +50,16 @@ std::string ExtraireJusqua(std::string& AS, std::string_view ASeparateur)
 // Wraps a text that holds no line break, line by line.
 void CouperSansSaut(std::string_view AS, std::string_view ASaut, size_t ALargeur, std::string& ARes)
 {
-  while (NombreCaracteres(AS) > ALargeur) {
-    size_t LCoupe = OctetDuCaractere(AS, ALargeur);  // byte just after the W-th character
-    size_t LEspace = AS.substr(0, LCoupe).rfind(' ');
+  for (;;) {
+    // the byte after the W-th character, and the last space among those W
+    size_t LCoupe = 0, LEspace = std::string_view::npos;
+    for (size_t n = 0; LCoupe < AS.size() && n < ALargeur; ++n) {
+      if (AS[LCoupe] == ' ')
+        LEspace = LCoupe;
+      LireCaractereUtf8(AS, LCoupe);
+    }
+    if (LCoupe >= AS.size())
+      break;
     size_t LFinLigne = LEspace == std::string_view::npos ? LCoupe : LEspace + 1;
     ARes.append(AS.substr(0, LFinLigne));
     ARes.append(ASaut);
