@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CommunProduits/Fondation/EntiteHtml.h"
 #include "CommunProduits/Fondation/EntiteSgml.h"
 #include "CommunProduits/Fondation/FragmentSgml.h"
