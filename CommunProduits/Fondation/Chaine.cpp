@@ -217,7 +217,7 @@ std::string ConvertirParFoldString(std::string_view AS, uint32_t AFlags)
   std::string LRes;
   int LErreur;
   if (!FoldStringW(AFlags, AS, LRes, LErreur))
-    LeverErreurBibliotheque("FoldString", LErreur, "Indicateurs de conversion incorrects.");
+    LeverErreurBibliotheque("FoldString", LErreur, Chaine_RS_IndicateursIncorrects.Texte());
   return LRes;
 }
 

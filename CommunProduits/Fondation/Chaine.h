@@ -15,6 +15,8 @@
 #include "Plateforme/Systeme/ChaineRessource.h"
 
 VN_RESOURCESTRING(Chaine_RS_TableauChainesMalForme, "Chaîne de caractères tronquée");
+// The system's text for flags that a national-language function refuses.
+VN_RESOURCESTRING(Chaine_RS_IndicateursIncorrects, "Les indicateurs ne sont pas valides.");
 VN_RESOURCESTRING(Chaine_RS_EntierIncorrect_S, "'%s' n'est pas une valeur entière correcte");
 
 // Position of the last AC at or before position AN (AN <= 0 or beyond the end: from the end);

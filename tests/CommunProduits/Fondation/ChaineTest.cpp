@@ -92,7 +92,12 @@ TEST(Chaine, AccentsLigaturesEtNormalisation)
   EXPECT_EQ(NormaliserChainePourComparaison("Été", ocIgnorerAccents, false), "Ete");
   // without any option nothing changes, the Turkish I included
   EXPECT_EQ(NormaliserChainePourComparaison("İÉ", 0, true), "İÉ");
-  EXPECT_THROW(ConvertirParFoldString("a", MAP_COMPOSITE | MAP_PRECOMPOSED), EOSError);
+  try {
+    ConvertirParFoldString("a", MAP_COMPOSITE | MAP_PRECOMPOSED);
+    ADD_FAILURE();
+  } catch (const EOSError& E) {
+    EXPECT_EQ(E.Message, "Erreur interne (FoldString, 0x000003EC) : Les indicateurs ne sont pas valides.");
+  }
 }
 
 TEST(Chaine, ChainesEchappees)
