@@ -16,23 +16,6 @@ std::string EnUtf8(char32_t c)
   return LRes;
 }
 
-void RemplacerTout(std::string& AS, std::string_view ACherche, std::string_view ARemplacement)
-{
-  if (ACherche.empty())
-    return;
-  std::string LRes;
-  size_t LDebut = 0;
-  for (size_t p = AS.find(ACherche); p != std::string::npos; p = AS.find(ACherche, LDebut)) {
-    LRes.append(AS, LDebut, p - LDebut);
-    LRes.append(ARemplacement);
-    LDebut = p + ACherche.size();
-  }
-  if (LDebut == 0)
-    return;
-  LRes.append(AS, LDebut, std::string::npos);
-  AS = std::move(LRes);
-}
-
 std::string ExtraireJusqua(std::string& AS, std::string_view ASeparateur)
 {
   size_t p = ASeparateur.empty() ? std::string::npos : AS.find(ASeparateur);
@@ -114,6 +97,23 @@ bool LireEntier(std::string_view AS, T& AValeur)
 }
 }  // namespace
 
+void RemplacerToutesOccurrences(std::string& AS, std::string_view ACherche, std::string_view ARemplacement)
+{
+  if (ACherche.empty())
+    return;
+  std::string LRes;
+  size_t LDebut = 0;
+  for (size_t p = AS.find(ACherche); p != std::string::npos; p = AS.find(ACherche, LDebut)) {
+    LRes.append(AS, LDebut, p - LDebut);
+    LRes.append(ARemplacement);
+    LDebut = p + ACherche.size();
+  }
+  if (LDebut == 0)
+    return;
+  LRes.append(AS, LDebut, std::string::npos);
+  AS = std::move(LRes);
+}
+
 int DernierePositionCaractere(char32_t AC, std::string_view AS, int AN)
 {
   std::u32string LS = Utf8VersUtf32(AS);
@@ -142,7 +142,7 @@ void SupprimerCaracteres(std::string& AS, std::string_view AListe)
   for (size_t i = 0; i < AListe.size();) {
     size_t LDebut = i;
     LireCaractereUtf8(AListe, i);
-    RemplacerTout(AS, AListe.substr(LDebut, i - LDebut), "");
+    RemplacerToutesOccurrences(AS, AListe.substr(LDebut, i - LDebut), "");
   }
 }
 
@@ -242,8 +242,8 @@ std::string DevelopperLigatures(std::string_view AS)
 std::string RemplacerITurcs(std::string_view AS)
 {
   std::string LRes(AS);
-  RemplacerTout(LRes, "\u0131", "i");
-  RemplacerTout(LRes, "\u0130", "I");
+  RemplacerToutesOccurrences(LRes, "\u0131", "i");
+  RemplacerToutesOccurrences(LRes, "\u0130", "I");
   return LRes;
 }
 

@@ -25,6 +25,8 @@ int DernierePositionCaractere(char32_t AC, std::string_view AS, int AN = 0);
 // Start of the last AT that starts at or before AN (AN <= 0 or beyond the last possible start:
 // from the last possible start); 0 when absent. An empty AT matches at the first candidate.
 int DernierePositionChaine(std::string_view AT, std::string_view AS, int AN = 0);
+// Replaces every occurrence of ACherche, left to right, replacements not read again.
+void RemplacerToutesOccurrences(std::string& AS, std::string_view ACherche, std::string_view ARemplacement);
 // Removes every occurrence of every character of AListe.
 void SupprimerCaracteres(std::string& AS, std::string_view AListe);
 // The part before the first separator; AS keeps what follows it (nothing when it is absent).

@@ -7,20 +7,6 @@
 
 namespace
 {
-void Remplacer(std::string& ATexte, std::string_view ACherche, std::string_view ARemplacement)
-{
-  std::string LRes;
-  size_t LDebut = 0;
-  for (size_t p = ATexte.find(ACherche); p != std::string::npos; p = ATexte.find(ACherche, LDebut)) {
-    LRes.append(ATexte, LDebut, p - LDebut).append(ARemplacement);
-    LDebut = p + ACherche.size();
-  }
-  if (LDebut == 0)
-    return;
-  LRes.append(ATexte, LDebut, std::string::npos);
-  ATexte = std::move(LRes);
-}
-
 bool EstLettreOuChiffre(char c)
 {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -56,11 +42,11 @@ size_t LongueurNomReference(std::string_view ATexte)
 std::string EchapperXml(std::string_view ATexte, bool AAvecGuillemets)
 {
   std::string LRes(ATexte);
-  Remplacer(LRes, "&", "&amp;");
-  Remplacer(LRes, "<", "&lt;");
-  Remplacer(LRes, ">", "&gt;");
+  RemplacerToutesOccurrences(LRes, "&", "&amp;");
+  RemplacerToutesOccurrences(LRes, "<", "&lt;");
+  RemplacerToutesOccurrences(LRes, ">", "&gt;");
   if (AAvecGuillemets)
-    Remplacer(LRes, "\"", "&quot;");
+    RemplacerToutesOccurrences(LRes, "\"", "&quot;");
   return LRes;
 }
 
@@ -68,10 +54,10 @@ std::string DesechapperXmlSimple(std::string_view ATexte, bool AAvecGuillemets)
 {
   std::string LRes(ATexte);
   if (AAvecGuillemets)
-    Remplacer(LRes, "&quot;", "\"");
-  Remplacer(LRes, "&gt;", ">");
-  Remplacer(LRes, "&lt;", "<");
-  Remplacer(LRes, "&amp;", "&");
+    RemplacerToutesOccurrences(LRes, "&quot;", "\"");
+  RemplacerToutesOccurrences(LRes, "&gt;", ">");
+  RemplacerToutesOccurrences(LRes, "&lt;", "<");
+  RemplacerToutesOccurrences(LRes, "&amp;", "&");
   return LRes;
 }
 
@@ -158,6 +144,6 @@ std::string SupprimerBalises(std::string_view ATexteHtml, bool ACompacter)
   std::string LRes = TOptimInitRegEx::RegEx().Replace(ATexteHtml, " ");
   if (!ACompacter)
     return LRes;
-  Remplacer(LRes, "  ", " ");
+  RemplacerToutesOccurrences(LRes, "  ", " ");
   return std::string(Trim(LRes));
 }
