@@ -32,16 +32,16 @@ std::string DossierCourant()
   return LTampon.data();
 }
 
-std::string Normaliser(std::string_view AChemin)
+// Resolves the "." and ".." segments below a root that they never climb above.
+std::string ResoudreSegments(std::string ARacine, std::string_view AReste, char ASeparateur)
 {
-  std::string LComplet = AChemin.starts_with('/') ? std::string(AChemin) : DossierCourant() + "/" + std::string(AChemin);
-  bool LFinal = LComplet.ends_with('/') || LComplet.ends_with("/.") || LComplet.ends_with("/..");
+  // as the platform does: a final separator stays, a final "." or ".." leaves none
+  bool LFinal = AReste.ends_with('/') || (ASeparateur == '\\' && AReste.ends_with('\\'));
   std::vector<std::string_view> LSegments;
-  std::string_view LReste(LComplet);
-  while (!LReste.empty()) {
-    size_t p = LReste.find('/');
-    std::string_view LSegment = LReste.substr(0, p);
-    LReste = p == std::string_view::npos ? std::string_view() : LReste.substr(p + 1);
+  while (!AReste.empty()) {
+    size_t p = ASeparateur == '/' ? AReste.find('/') : AReste.find_first_of("\\/");
+    std::string_view LSegment = AReste.substr(0, p);
+    AReste = p == std::string_view::npos ? std::string_view() : AReste.substr(p + 1);
     if (LSegment.empty() || LSegment == ".")
       continue;
     if (LSegment == "..") {
@@ -51,12 +51,36 @@ std::string Normaliser(std::string_view AChemin)
     }
     LSegments.push_back(LSegment);
   }
-  std::string LRes;
-  for (std::string_view LSegment : LSegments)
-    LRes.append("/").append(LSegment);
-  if (LRes.empty() || LFinal)
-    LRes += '/';
+  std::string LRes = std::move(ARacine);
+  for (size_t i = 0; i < LSegments.size(); ++i) {
+    if (i > 0)
+      LRes += ASeparateur;
+    LRes.append(LSegments[i]);
+  }
+  if (LFinal && !LSegments.empty())
+    LRes += ASeparateur;
   return LRes;
+}
+
+std::string Normaliser(std::string_view AChemin)
+{
+  if (!AUnLecteur(AChemin)) {
+    std::string LComplet = AChemin.starts_with('/') ? std::string(AChemin) : DossierCourant() + "/" + std::string(AChemin);
+    return ResoudreSegments("/", LComplet, '/');
+  }
+  // a path of a Windows machine (a server's): its drive or share is the root
+  size_t LRacine;
+  if (AChemin.starts_with("\\\\")) {
+    size_t LServeur = AChemin.find_first_of("\\/", 2);
+    size_t LPartage = LServeur == std::string_view::npos ? LServeur : AChemin.find_first_of("\\/", LServeur + 1);
+    LRacine = LPartage == std::string_view::npos ? AChemin.size() : LPartage + 1;
+  } else {
+    LRacine = AChemin.size() > 2 && (AChemin[2] == '\\' || AChemin[2] == '/') ? 3 : 2;
+  }
+  std::string LRacineTexte(AChemin.substr(0, LRacine));
+  if (LRacineTexte.size() == 3)
+    LRacineTexte[2] = '\\';
+  return ResoudreSegments(LRacineTexte, AChemin.substr(LRacine), '\\');
 }
 
 std::string DossierDe(std::string_view AChemin)
@@ -99,26 +123,32 @@ std::string CheminAbsolu(std::string_view ABase, std::string_view AChemin, bool 
   if (ABase.empty() || EstCheminAbsolu(AChemin)) {
     LRes = AChemin;
   } else {
+    // a base on a Windows machine (a server's folder) is joined in its own form
+    char LSeparateur = AUnLecteur(ABase) ? '\\' : '/';
     LRes = ABase;
-    if (!LRes.ends_with('/'))
-      LRes += '/';
+    if (!LRes.ends_with(LSeparateur))
+      LRes += LSeparateur;
     LRes += AChemin;
   }
-  // a Windows drive path has no meaning for this file system: it is kept as written
-  if (ADevelopper && !AUnLecteur(LRes))
+  if (ADevelopper)
     LRes = Normaliser(LRes);
   return LRes;
 }
 
 std::string DossierCommun(std::string_view AA, std::string_view AB)
 {
+  // This file system tells names apart by their case, so the comparison does too; paths of a
+  // Windows machine are compared as Windows does, without regard to case.
+  bool LWindows = AUnLecteur(AA) && AUnLecteur(AB);
+  char LSeparateur = LWindows ? '\\' : '/';
   std::string LA(AA), LB(AB);
-  if (!LA.ends_with('/'))
-    LA += '/';
-  if (!LB.ends_with('/'))
-    LB += '/';
-  // the file system tells names apart by their case, so the comparison does too
-  return DossierDe(PrefixeCommun(LA, LB, true));
+  if (!LA.ends_with(LSeparateur))
+    LA += LSeparateur;
+  if (!LB.ends_with(LSeparateur))
+    LB += LSeparateur;
+  std::string LPrefixe = PrefixeCommun(LA, LB, !LWindows);
+  size_t p = LPrefixe.rfind(LSeparateur);
+  return p == std::string::npos ? std::string() : LPrefixe.substr(0, p + 1);
 }
 
 std::string DevelopperVariablesEnvironnement(std::string_view ATexte)

@@ -1,7 +1,7 @@
 #pragma once
-// Path helpers and the folder of the program. Paths are the system's own: "/" separates
-// folders, and a path that names a Windows drive ("C:..." or "\\server\share...") as the
-// servers may send it is an absolute path too.
+// Path helpers and the folder of the program. Paths of this machine use "/"; a path that names
+// a Windows drive or share ("C:\..." or "\\server\share\...") is a folder of a server and
+// keeps its own form: absolute, "\" between names, names compared without regard to case.
 //
 //   CheminAbsolu(GetDossierBin(1), "Journaux/j.xml", false);
 //   DossierBinPlateforme("icu", 1);

@@ -55,6 +55,12 @@ TEST(Chemin, CheminAbsolu)
     {"/base", "../x", true, "/x"},
     {"/base/a", "./b/../c/", true, "/base/a/c/"},
     {"/", "../../x", true, "/x"},
+    {"/a/b", "..", true, "/a"},
+    // folders of a Windows server keep their own form
+    {"C:\\Base", "Journaux\\j.xml", false, "C:\\Base\\Journaux\\j.xml"},
+    {"C:\\Base", "..\\x", true, "C:\\x"},
+    {"C:\\Base\\", ".\\a\\..\\..\\..\\y\\", true, "C:\\y\\"},
+    {"\\\\srv\\share", "a\\..\\..\\b", true, "\\\\srv\\share\\b"},
   };
   for (const auto& c : LCas)
     EXPECT_EQ(CheminAbsolu(c.Base, c.Chemin, c.Developper), c.Attendu) << c.Base << " + " << c.Chemin;
@@ -70,6 +76,8 @@ TEST(Chemin, DossierCommun)
   EXPECT_EQ(DossierCommun("/a/B/x", "/a/b/x"), "/a/");  // names differ by their case
   EXPECT_EQ(DossierCommun("a/x", "b/x"), "");
   EXPECT_EQ(DossierCommun("/x", "/y"), "/");
+  EXPECT_EQ(DossierCommun("C:\\a\\b\\c.txt", "C:\\A\\bd\\e.txt"), "C:\\a\\");
+  EXPECT_EQ(DossierCommun("C:\\a\\x", "D:\\a\\x"), "");
 }
 
 TEST(Chemin, VariablesEnvironnement)
