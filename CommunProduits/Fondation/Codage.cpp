@@ -167,9 +167,11 @@ bool TCustomCodage::VerifierString(std::string_view AString, int ANbCaracteresMi
         ++LNombres[tcSpe];
     }
   }
-  for (TypePwdChar t : Classes)
-    if ((AObligatoires.Contient(t) && LNombres[t] == 0) || (AOccurencesMin[t] != -1 && LNombres[t] > AOccurencesMin[t]))
+  for (size_t i = 0; i < LNombres.size(); ++i) {
+    auto t = static_cast<TypePwdChar>(i);
+    if ((AObligatoires.Contient(t) && LNombres[i] == 0) || (AOccurencesMin[i] != -1 && LNombres[i] > AOccurencesMin[i]))
       AErrTypesManquants.Inclure(t);
+  }
   std::string LMinuscules = MinusculesLocaleUtilisateur(AString);
   for (const std::string& LInterdite : AChainesInterdites)
     if (MinusculesLocaleUtilisateur(LInterdite) == LMinuscules)

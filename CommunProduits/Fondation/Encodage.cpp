@@ -106,16 +106,25 @@ public:
   {
     std::string LSource = NettoyerUtf8(ATexte);
     std::vector<uint8_t> LRes;
+    LRes.reserve(LSource.size());
     std::lock_guard LVerrou(FVerrou);
     iconv(FVers, nullptr, nullptr, nullptr, nullptr);
-    size_t i = 0;
-    while (i < LSource.size()) {
-      // one character at a time keeps the best fit simple, and code pages are small
-      size_t LDebut = i;
-      char32_t c = LireCaractereUtf8(LSource, i);
-      if (Convertir(FVers, std::string_view(LSource).substr(LDebut, i - LDebut), LRes))
+    char* LEntree = LSource.data();
+    size_t LReste = LSource.size();
+    char LTampon[4096];
+    while (LReste > 0) {
+      char* LSortie = LTampon;
+      size_t LPlace = sizeof(LTampon);
+      size_t r = iconv(FVers, &LEntree, &LReste, &LSortie, &LPlace);
+      LRes.insert(LRes.end(), LTampon, LSortie);
+      if (r != static_cast<size_t>(-1) || errno == E2BIG)
         continue;
-      char32_t LApproche = CaractereAsciiApproche(c);
+      // a character that the page cannot hold: its best fit, else "?"
+      size_t i = static_cast<size_t>(LEntree - LSource.data());
+      size_t LDebut = i;
+      char32_t LApproche = CaractereAsciiApproche(LireCaractereUtf8(LSource, i));
+      LEntree += i - LDebut;
+      LReste -= i - LDebut;
       std::string LRemplacement(1, LApproche ? static_cast<char>(LApproche) : '?');
       if (!Convertir(FVers, LRemplacement, LRes))
         Convertir(FVers, "?", LRes);

@@ -3,11 +3,14 @@
 #include "CommunProduits/Fondation/Chaine.h"
 #include "Plateforme/Systeme/Unicode.h"
 
-TEntiteSgml::TEntiteSgml(uint32_t ACodeCaractere, std::string_view ANom)
-  : FCodeCaractere(ACodeCaractere), FEntiteNumerique("&#" + std::to_string(ACodeCaractere) + ";")
+TEntiteSgml::TEntiteSgml(uint32_t ACodeCaractere, std::string_view ANom) : FCodeCaractere(ACodeCaractere)
 {
   AjouterCaractereUtf8(FCaractere, static_cast<char32_t>(ACodeCaractere));
-  FEntiteNommee = ANom.empty() ? FEntiteNumerique : "&" + std::string(ANom) + ";";
+  FEntiteNumerique.append("&#").append(std::to_string(ACodeCaractere)).append(";");
+  if (ANom.empty())
+    FEntiteNommee = FEntiteNumerique;
+  else
+    FEntiteNommee.append("&").append(ANom).append(";");
 }
 
 TEntitesSgml::TEntitesSgml()
