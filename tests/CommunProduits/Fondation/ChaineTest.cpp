@@ -100,6 +100,18 @@ TEST(Chaine, AccentsLigaturesEtNormalisation)
   }
 }
 
+// Names and passwords are normalised so before they are hashed, and the servers compute the same
+// digests: any change here breaks every login.
+TEST(Chaine, NormalisationDesIdentifiants)
+{
+  struct { std::string Entree, Attendu; } LCas[] = {
+    {"Élève", "eleve"}, {"ÇA VA", "ca va"}, {"Straße", "straße"}, {"ŒUVRE", "œuvre"}, {"Ångström", "angstrom"},
+    {"İIıi", "iiii"}, {"Ñandú", "nandu"}, {"Øre", "øre"}, {"ΆΈΉ", "αεη"}, {"Mot2Passe!", "mot2passe!"}, {"", ""},
+  };
+  for (const auto& c : LCas)
+    EXPECT_EQ(NormaliserChainePourComparaison(c.Entree, ocNormalisationIdentifiants, true), c.Attendu) << c.Entree;
+}
+
 TEST(Chaine, ChainesEchappees)
 {
   EXPECT_EQ(JoindreChainesEchappees({"a;b", "c\\d"}, U';', U'\\'), "a\\;b;c\\\\d;");
