@@ -1,8 +1,9 @@
 #include "CommunProduits/ModulesCommunProduits.h"
 
 #include "CommunProduits/Fondation/ModulesFondation.h"
+#include "CommunProduits/Serialisation/ModulesSerialisation.h"
 
 std::vector<TListeModules> ModulesCommunProduits()
 {
-  return {ModulesFondation()};
+  return {ModulesFondation(), ModulesSerialisation()};
 }
