@@ -418,6 +418,14 @@ void TCustomFormateur::EcrireObjet(TObject* AObjet, TypeClasseFormatSerialisatio
 TObject* TCustomFormateur::LireObjetCommun(TypeClasseFormatSerialisation AFormat, TypeLectureObjet ALecture,
                                            IPtr<IInterface>* AInterface)
 {
+  if (FProfondeurObjets >= ProfondeurMaxObjets)
+    LeverErreurLecture();
+  struct TNiveau
+  {
+    int& Profondeur;
+    explicit TNiveau(int& AProfondeur) : Profondeur(++AProfondeur) {}
+    ~TNiveau() { --Profondeur; }
+  } LNiveau(FProfondeurObjets);
   LireDebutSection(SectionObjet);
   TObject* LObjet = nullptr;
   {

@@ -90,8 +90,11 @@ public:
     return LRes;
   }
 
-protected:
+  // This formatter as IFormatter (an heir that adds an interface derived from IFormatter has
+  // two ways to it).
   IFormatter* CommeFormatter() { return this; }
+
+protected:
   // A count read from the stream (elements of at least ATailleElement bytes each) is checked
   // before anything is sized from it: negative counts are refused here, formatters that know
   // how many bytes are left refuse larger ones.
@@ -108,6 +111,11 @@ private:
   TObject* LireObjetCommun(TypeClasseFormatSerialisation AFormat, TypeLectureObjet ALecture, IPtr<IInterface>* AInterface);
   void EcrireEnsembleParNoms(const void* AValeur, const TTypeInfo* AInfo);
   void LireEnsembleParNoms(void* AValeur, uint8_t AOptions, const TTypeInfo* AInfo);
+
+  // Objects read inside the object being read: bounded, so that a crafted stream of nested
+  // objects cannot exhaust the stack.
+  static constexpr int ProfondeurMaxObjets = 512;
+  int FProfondeurObjets = 0;
 
   TMethodesParametreesCustomFormateur FMethodesParametrees{this};
   bool FPossedeFlux;
