@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "CommunProduits/Fondation/ListeMetaInfo.h"
+#include "CommunProduits/Serialisation/FSTout.h"
 #include "CommunProduits/Serialisation/Serialisation.h"
 
 // The platform's range error.

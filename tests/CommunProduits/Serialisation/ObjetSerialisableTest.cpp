@@ -44,6 +44,11 @@ public:
   std::vector<TypeClasseFormatSerialisation> Formats;
 };
 
+struct TSansMeta : TObjetInterfacable
+{
+  VN_CLASSE(TSansMeta, TObjetInterfacable)
+};
+
 class TNonDeclare : public TObjetSerialisable
 {
   VN_CLASSE(TNonDeclare, TObjetSerialisable)
@@ -190,10 +195,6 @@ TEST(ObjetSerialisable, ErreursDeLecture)
 
 TEST(ObjetSerialisable, EcritureDObjetsSansIdentite)
 {
-  struct TSansMeta : TObjetInterfacable
-  {
-    VN_CLASSE(TSansMeta, TObjetInterfacable)
-  };
   IPtr<IInterface> LSansMeta(InterfaceDeBase(Creer<TSansMeta>()));
   try {
     EcrireBinaire([&](auto& F) { F.EcrireObjetInterface(LSansMeta.get(), Tout()); });
