@@ -449,6 +449,12 @@ TObject* TCustomFormateur::LireObjetCommun(TypeClasseFormatSerialisation AFormat
     return nullptr;
   }
   bool LAutoLibere = EstAutoLibere(LObjet);
+  auto* LCompte = dynamic_cast<TObjetInterfacable*>(LObjet);
+  if (ALecture == TypeLectureObjet::Interface && !LCompte) {
+    // Its references would never free it (an exception, say): nobody could own it.
+    LObjet->Free();
+    throw Exception(CustomFormateur_RS_ObjetsInterfacables.Texte());
+  }
   IPtr<IInterface> LInstance;
   try {
     if (!LObjet->GetInterface(IInterface::IID, LInstance.Sortie()))
@@ -463,9 +469,13 @@ TObject* TCustomFormateur::LireObjetCommun(TypeClasseFormatSerialisation AFormat
       LObjet->Free();
     throw;
   }
-  if (AInterface)
+  if (AInterface) {
+    // An owned object read as an interface has no owner but its references: it goes with
+    // the last of them.
+    if (!LAutoLibere)
+      LCompte->Liberer();
     *AInterface = LInstance;
-  else if (LAutoLibere)
+  } else if (LAutoLibere)
     LInstance.Detacher();  // the caller's reference, given back by LibererObjetLu
   return LObjet;
 }

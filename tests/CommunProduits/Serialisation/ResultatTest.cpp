@@ -123,6 +123,19 @@ TEST(ExceptionSerialisable, SansComptageDeReferences)
   EXPECT_FALSE(Interroger<IInstanciateurObjetSerialisable>(DeclarerClasse<EExceptionSerialisable>()));
 }
 
+TEST(ExceptionSerialisable, LueCommeInterfaceRefusee)
+{
+  // Its references would never free it: refused rather than lost.
+  EExceptionSerialisable E("x");
+  TLecteurBinaire LLecteur(EcrireBinaire([&](auto& F) { F.EcrireObjet(&E, Tout()); }));
+  try {
+    LLecteur.Formateur.LireObjetInterface(Tout());
+    FAIL();
+  } catch (const Exception& LErreur) {
+    EXPECT_EQ(LErreur.Message, "On ne sait desérialiser que des objets interfaçables");
+  }
+}
+
 TEST(ExceptionSerialisable, EResultatLuAvecOuSansResultat)
 {
   // Written with a nil result: the message written stays.
