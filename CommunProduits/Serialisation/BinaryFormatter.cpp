@@ -13,6 +13,14 @@ static_assert(std::endian::native == std::endian::little, "the binary form is li
 namespace
 {
 constexpr int64_t TailleMorceau = 1 << 20;  // stream copies go by 1 MiB
+
+const TTypeInfo* ElementTableau(const TTypeInfo* AInfo)
+{
+  const TTypeInfo* LElement = AInfo->Element();
+  if (!LElement)
+    throw Exception(BinaryFormatter_RS_SansInfoTypeElements_S, {AInfo->Nom});
+  return LElement;
+}
 }
 
 void TBinaryFormatter::EcrireOctets(const void* AAdresse, int64_t ATaille)
@@ -101,10 +109,7 @@ void TBinaryFormatter::LireTampon(void* AAdresse, int32_t ATaille)
 void TBinaryFormatter::EcrireValeur(const void* AValeur, uint8_t AOptions, const TTypeInfo* AInfo)
 {
   if (AInfo && AInfo->Kind == tkEnumeration && !(AOptions & ovParNoms)) {
-    int64_t LValeur = LireOrdinalMemoire(AValeur, AInfo->Taille, false);
-    if (LValeur < AInfo->MinValue || LValeur > AInfo->MaxValue)
-      throw ERangeError(Flux_RS_ErreurEcriture.Texte());
-    EcrireCompte(static_cast<int32_t>(LValeur));
+    EcrireCompte(static_cast<int32_t>(EnumerationAEcrire(AValeur, AInfo)));
     return;
   }
   if (AInfo && AInfo->Kind == tkSet && !(AOptions & ovParNoms)) {
@@ -115,9 +120,7 @@ void TBinaryFormatter::EcrireValeur(const void* AValeur, uint8_t AOptions, const
     return;
   }
   if (AInfo && AInfo->Kind == tkDynArray) {
-    const TTypeInfo* LElement = AInfo->Element();
-    if (!LElement)
-      throw Exception(BinaryFormatter_RS_SansInfoTypeElements_S, {AInfo->Nom});
+    const TTypeInfo* LElement = ElementTableau(AInfo);
     const TOperationsTableauDynamique* LOperations = OperationsTableauDynamique(AInfo);
     if (!LOperations)
       LeverNeSaitPasEcrire(AInfo);
@@ -135,13 +138,7 @@ void TBinaryFormatter::EcrireValeur(const void* AValeur, uint8_t AOptions, const
 void TBinaryFormatter::LireValeur(void* AValeur, uint8_t AOptions, const TTypeInfo* AInfo)
 {
   if (AInfo && AInfo->Kind == tkEnumeration && !(AOptions & ovParNoms)) {
-    int64_t LValeur = LireCompte();
-    if (LValeur < AInfo->MinValue || LValeur > AInfo->MaxValue) {
-      if (!(AOptions & ovLectureTolerante))
-        throw ERangeError(Flux_RS_ErreurLecture.Texte());
-      LValeur = AInfo->MinValue;
-    }
-    EcrireOrdinalMemoire(AValeur, AInfo->Taille, LValeur);
+    StockerEnumerationLue(AValeur, LireCompte(), AOptions, AInfo);
     return;
   }
   if (AInfo && AInfo->Kind == tkSet && !(AOptions & ovParNoms)) {
@@ -156,9 +153,7 @@ void TBinaryFormatter::LireValeur(void* AValeur, uint8_t AOptions, const TTypeIn
     return;
   }
   if (AInfo && AInfo->Kind == tkDynArray) {
-    const TTypeInfo* LElement = AInfo->Element();
-    if (!LElement)
-      throw Exception(BinaryFormatter_RS_SansInfoTypeElements_S, {AInfo->Nom});
+    const TTypeInfo* LElement = ElementTableau(AInfo);
     const TOperationsTableauDynamique* LOperations = OperationsTableauDynamique(AInfo);
     if (!LOperations)
       LeverNeSaitPasLire(AInfo);

@@ -89,6 +89,24 @@ void EcrireOrdinalMemoire(void* AAdresse, size_t ATaille, int64_t AValeur)
   }
 }
 
+int64_t EnumerationAEcrire(const void* AValeur, const TTypeInfo* AInfo)
+{
+  int64_t LValeur = LireOrdinalMemoire(AValeur, AInfo->Taille, false);
+  if (LValeur < AInfo->MinValue || LValeur > AInfo->MaxValue)
+    throw ERangeError(Flux_RS_ErreurEcriture.Texte());
+  return LValeur;
+}
+
+void StockerEnumerationLue(void* AValeur, int64_t ALue, uint8_t AOptions, const TTypeInfo* AInfo)
+{
+  if (ALue < AInfo->MinValue || ALue > AInfo->MaxValue) {
+    if (!(AOptions & ovLectureTolerante))
+      throw ERangeError(Flux_RS_ErreurLecture.Texte());
+    ALue = AInfo->MinValue;
+  }
+  EcrireOrdinalMemoire(AValeur, AInfo->Taille, ALue);
+}
+
 void LibererObjetLu(TObject* AObjet)
 {
   if (!AObjet)
@@ -172,13 +190,9 @@ void TCustomFormateur::EcrireValeur(const void* AValeur, uint8_t AOptions, const
         case otULong: EcrireCardinal(static_cast<uint32_t>(LireOrdinalMemoire(AValeur, 4, false))); return;
       }
       break;
-    case tkEnumeration: {
-      int64_t LValeur = LireOrdinalMemoire(AValeur, AInfo->Taille, false);
-      if (LValeur < AInfo->MinValue || LValeur > AInfo->MaxValue)
-        throw ERangeError(Flux_RS_ErreurEcriture.Texte());
-      EcrireChaine(AInfo->NomValeur(LValeur));
+    case tkEnumeration:
+      EcrireChaine(AInfo->NomValeur(EnumerationAEcrire(AValeur, AInfo)));
       return;
-    }
     case tkFloat:
       if (AInfo->FloatType == ftSingle) {
         float f;
@@ -224,16 +238,9 @@ void TCustomFormateur::LireValeur(void* AValeur, uint8_t AOptions, const TTypeIn
         case otULong: EcrireOrdinalMemoire(AValeur, 4, LireCardinal()); return;
       }
       break;
-    case tkEnumeration: {
-      int64_t LValeur = ValeurNomEnumeration(AInfo, LireChaine());
-      if (LValeur < AInfo->MinValue || LValeur > AInfo->MaxValue) {
-        if (!(AOptions & ovLectureTolerante))
-          throw ERangeError(Flux_RS_ErreurLecture.Texte());
-        LValeur = AInfo->MinValue;
-      }
-      EcrireOrdinalMemoire(AValeur, AInfo->Taille, LValeur);
+    case tkEnumeration:
+      StockerEnumerationLue(AValeur, ValeurNomEnumeration(AInfo, LireChaine()), AOptions, AInfo);
       return;
-    }
     case tkFloat:
       if (AInfo->FloatType == ftSingle) {
         float f = LireSingle();
@@ -346,38 +353,22 @@ const TClasse* TCustomFormateur::LireClasse()
 
 void TCustomFormateur::EcrireTableauInteger(const std::vector<int32_t>& AValeur)
 {
-  VerifierTaille(AValeur.size());
-  EcrireCompte(static_cast<int32_t>(AValeur.size()));
-  for (int32_t v : AValeur)
-    EcrireInteger(v);
+  EcrireTableau(AValeur, [this](int32_t v) { EcrireInteger(v); });
 }
 
 std::vector<int32_t> TCustomFormateur::LireTableauInteger()
 {
-  int32_t n = LireCompte();
-  VerifierCompteLu(n, 4);
-  std::vector<int32_t> LRes(static_cast<size_t>(n));
-  for (int32_t& v : LRes)
-    v = LireInteger();
-  return LRes;
+  return LireTableau<int32_t>([this] { return LireInteger(); });
 }
 
 void TCustomFormateur::EcrireTableauCardinal(const std::vector<uint32_t>& AValeur)
 {
-  VerifierTaille(AValeur.size());
-  EcrireCompte(static_cast<int32_t>(AValeur.size()));
-  for (uint32_t v : AValeur)
-    EcrireCardinal(v);
+  EcrireTableau(AValeur, [this](uint32_t v) { EcrireCardinal(v); });
 }
 
 std::vector<uint32_t> TCustomFormateur::LireTableauCardinal()
 {
-  int32_t n = LireCompte();
-  VerifierCompteLu(n, 4);
-  std::vector<uint32_t> LRes(static_cast<size_t>(n));
-  for (uint32_t& v : LRes)
-    v = LireCardinal();
-  return LRes;
+  return LireTableau<uint32_t>([this] { return LireCardinal(); });
 }
 
 void TCustomFormateur::EcrireObjetInterface(IInterface* AInstance, TypeClasseFormatSerialisation AFormat)

@@ -102,6 +102,25 @@ protected:
   virtual void VerifierCompteLu(int64_t ACompte, int64_t ATailleElement);
   // Lengths written on 4 signed bytes: 2^31 elements or more are refused.
   static void VerifierTaille(size_t ATaille);
+  template <class T, class F>
+  void EcrireTableau(const std::vector<T>& ATableau, F AEcrireElement)
+  {
+    VerifierTaille(ATableau.size());
+    EcrireCompte(static_cast<int32_t>(ATableau.size()));
+    for (T v : ATableau)
+      AEcrireElement(v);
+  }
+  // A count, checked, then as many elements of 4 bytes.
+  template <class T, class F>
+  std::vector<T> LireTableau(F ALireElement)
+  {
+    int32_t n = LireCompte();
+    VerifierCompteLu(n, 4);
+    std::vector<T> LTableau(static_cast<size_t>(n));
+    for (T& v : LTableau)
+      v = ALireElement();
+    return LTableau;
+  }
   [[noreturn]] void LeverNeSaitPasEcrire(const TTypeInfo* AInfo);
   [[noreturn]] void LeverNeSaitPasLire(const TTypeInfo* AInfo);
   [[noreturn]] static void LeverErreurLecture();
@@ -129,6 +148,12 @@ private:
 const char* NomGenreType(TTypeKind AKind);
 // The value of an enumeration name, case ignored, also written "Type.Nom"; -1 when unknown.
 int64_t ValeurNomEnumeration(const TTypeInfo* AInfo, std::string_view ANom);
+// The value of an enumeration to be written, refused with the range error "Erreur d'écriture
+// dans le flux" when outside the type's bounds.
+int64_t EnumerationAEcrire(const void* AValeur, const TTypeInfo* AInfo);
+// Stores a value read for an enumeration: outside the bounds, the minimum with tolerant
+// reading, else the range error "Erreur de lecture du flux".
+void StockerEnumerationLue(void* AValeur, int64_t ALue, uint8_t AOptions, const TTypeInfo* AInfo);
 // Ordinals stored on 1, 2, 4 or 8 bytes.
 int64_t LireOrdinalMemoire(const void* AAdresse, size_t ATaille, bool ASigne);
 void EcrireOrdinalMemoire(void* AAdresse, size_t ATaille, int64_t AValeur);

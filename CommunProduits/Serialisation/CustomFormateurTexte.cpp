@@ -312,38 +312,35 @@ bool TCustomFormateurTexte::LireBooleen()
   throw EConvertError(CustomFormateurTexte_RS_PasUnBooleen_S, {LTexte});
 }
 
-int64_t TCustomFormateurTexte::LireSigne(int64_t AMin, int64_t AMax)
+namespace
 {
-  std::string LTexte = LireTexte();
-  std::string_view s = SansEspaces(LTexte);
+// A decimal of type T (64-bit signed or unsigned) within [AMin, AMax].
+template <class T>
+T EntierDuTexte(const std::string& ATexte, T AMin, T AMax)
+{
+  std::string_view s = SansEspaces(ATexte);
   if (!s.empty() && s.front() == '+')
     s.remove_prefix(1);
-  int64_t v = 0;
+  T v = 0;
   auto [LFin, LErreur] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (LErreur == std::errc::result_out_of_range)
     throw EConvertError(CustomFormateurTexte_RS_DebordementEntier.Texte());
   if (s.empty() || LErreur != std::errc() || LFin != s.data() + s.size())
-    throw EConvertError(CustomFormateurTexte_RS_PasUnEntier_S, {LTexte});
+    throw EConvertError(CustomFormateurTexte_RS_PasUnEntier_S, {ATexte});
   if (v < AMin || v > AMax)
     throw EConvertError(CustomFormateurTexte_RS_DebordementEntier.Texte());
   return v;
 }
+}  // namespace
+
+int64_t TCustomFormateurTexte::LireSigne(int64_t AMin, int64_t AMax)
+{
+  return EntierDuTexte<int64_t>(LireTexte(), AMin, AMax);
+}
 
 uint64_t TCustomFormateurTexte::LireNonSigne(uint64_t AMax)
 {
-  std::string LTexte = LireTexte();
-  std::string_view s = SansEspaces(LTexte);
-  if (!s.empty() && s.front() == '+')
-    s.remove_prefix(1);
-  uint64_t v = 0;
-  auto [LFin, LErreur] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (LErreur == std::errc::result_out_of_range)
-    throw EConvertError(CustomFormateurTexte_RS_DebordementEntier.Texte());
-  if (s.empty() || LErreur != std::errc() || LFin != s.data() + s.size())
-    throw EConvertError(CustomFormateurTexte_RS_PasUnEntier_S, {LTexte});
-  if (v > AMax)
-    throw EConvertError(CustomFormateurTexte_RS_DebordementEntier.Texte());
-  return v;
+  return EntierDuTexte<uint64_t>(LireTexte(), 0, AMax);
 }
 
 void TCustomFormateurTexte::EcrireDouble(double AValeur)

@@ -3,18 +3,10 @@
 
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
 
-class EExceptionGestionFichierADistance : public EExceptionSerialisable
+using TBaseExceptionGestionFichierADistance_ = TExceptionAvecTitre_<EExceptionSerialisable>;
+class EExceptionGestionFichierADistance : public TBaseExceptionGestionFichierADistance_
 {
-  VN_EXCEPTION_SERIALISABLE(EExceptionGestionFichierADistance, EExceptionSerialisable)
-public:
-  EExceptionGestionFichierADistance(std::string AMessage, std::string ATitre)
-    : EExceptionSerialisable(std::move(AMessage)), FTitre(std::move(ATitre)) {}
-  void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-  void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-  const std::string& Titre() const { return FTitre; }
-
-private:
-  std::string FTitre;
+  VN_EXCEPTION_SERIALISABLE(EExceptionGestionFichierADistance, TBaseExceptionGestionFichierADistance_)
 };
 
 // The server asks the user to choose another place to save the file.

@@ -42,18 +42,6 @@ IPtr<IMetaInfoClasse> EExceptionSerialisable::GetMetaInfoClasse()
   return static_cast<const TClasseDeclarable*>(ClassType())->DeclarerMetaInfoClasse();
 }
 
-void EExceptionSerialisableAvecTitre::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
-{
-  EExceptionSerialisable::Serialiser(AFormateur, AFormat);
-  AFormateur->EcrireChaine(FTitre);
-}
-
-void EExceptionSerialisableAvecTitre::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
-{
-  EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
-  FTitre = AFormateur->LireChaine();
-}
-
 void EExceptionRendueSerialisable::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
   EExceptionSerialisable::Serialiser(AFormateur, AFormat);

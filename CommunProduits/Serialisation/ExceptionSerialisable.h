@@ -81,18 +81,33 @@ public:                                                                         
                                                                                                 \
 private:
 
-class EExceptionSerialisableAvecTitre : public EExceptionSerialisable
+// The title field of the exceptions that have one, after the fields of their base.
+template <class Base>
+class TExceptionAvecTitre_ : public Base
 {
-  VN_EXCEPTION_SERIALISABLE(EExceptionSerialisableAvecTitre, EExceptionSerialisable)
 public:
-  EExceptionSerialisableAvecTitre(std::string AMessage, std::string ATitre)
-    : EExceptionSerialisable(std::move(AMessage)), FTitre(std::move(ATitre)) {}
-  void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-  void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+  using Base::Base;
+  TExceptionAvecTitre_(std::string AMessage, std::string ATitre) : Base(std::move(AMessage)), FTitre(std::move(ATitre)) {}
+  void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override
+  {
+    Base::Serialiser(AFormateur, AFormat);
+    AFormateur->EcrireChaine(FTitre);
+  }
+  void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override
+  {
+    Base::Deserialiser(AFormateur, AFormat);
+    FTitre = AFormateur->LireChaine();
+  }
   const std::string& Titre() const { return FTitre; }
 
 private:
   std::string FTitre;
+};
+
+using TBaseExceptionAvecTitre_ = TExceptionAvecTitre_<EExceptionSerialisable>;
+class EExceptionSerialisableAvecTitre : public TBaseExceptionAvecTitre_
+{
+  VN_EXCEPTION_SERIALISABLE(EExceptionSerialisableAvecTitre, TBaseExceptionAvecTitre_)
 };
 
 // An exception of a class that does not travel, carried with the name of its class.
