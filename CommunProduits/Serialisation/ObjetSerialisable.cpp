@@ -1,13 +1,55 @@
 #include "CommunProduits/Serialisation/ObjetSerialisable.h"
 
+#include <unordered_map>
+
+namespace
+{
+// The records already declared, by class: every object written asks for its class's record,
+// and the registry finds a class only by its upper-cased name. Registered for finalisation
+// after the registry, so that it is emptied before the registry goes.
+class TCacheDeclarations : public TClasseFinalisable
+{
+  VN_CLASSE(TCacheDeclarations, TClasseFinalisable)
+public:
+  // Under the registry's section.
+  static IPtr<IMetaInfoClasse>* Chercher(const TClasse* AClasse)
+  {
+    if (!FCache)
+      return nullptr;
+    auto LIt = FCache->find(AClasse);
+    return LIt == FCache->end() ? nullptr : &LIt->second;
+  }
+  static void Retenir(const TClasse* AClasse, const IPtr<IMetaInfoClasse>& AMetaInfo)
+  {
+    if (!FCache) {
+      FCache = new std::unordered_map<const TClasse*, IPtr<IMetaInfoClasse>>;
+      EnregistrerFinalisation(&ClasseStatique(), cfFinalisationPrecoce);
+    }
+    (*FCache)[AClasse] = AMetaInfo;
+  }
+  static void Finaliser()
+  {
+    delete FCache;
+    FCache = nullptr;
+  }
+
+private:
+  static inline std::unordered_map<const TClasse*, IPtr<IMetaInfoClasse>>* FCache = nullptr;
+};
+}  // namespace
+
 IPtr<IMetaInfoClasse> TClasseDeclarable::DeclarerParDefaut(const TClasseDeclarable* AClasse)
 {
-  IPtr<IMetaInfoClasse> LMetaInfo = TSingletonMetaInfo::GetMetaInfoClasse(AClasse);
+  TSingletonMetaInfo::GetMetaInfoClasse(nullptr);  // the registry and its section exist
   // Formatters declare classes lazily from any thread: the check and the completion go
   // together, so that a record never gets two pairs of instanciators.
   TVerrouMetaInfo LVerrou;
+  if (IPtr<IMetaInfoClasse>* LConnue = TCacheDeclarations::Chercher(AClasse))
+    return *LConnue;
+  IPtr<IMetaInfoClasse> LMetaInfo = TSingletonMetaInfo::GetMetaInfoClasse(AClasse);
   if (!Supports<IInstanciateur>(LMetaInfo))
     AClasse->CompleterMetaInfoClasse(LMetaInfo);
+  TCacheDeclarations::Retenir(AClasse, LMetaInfo);
   return LMetaInfo;
 }
 
