@@ -183,6 +183,20 @@ TEST(Resultat, ArbreEcritEtRelu)
   EXPECT_EQ(LExistant->GetMessage(), "principale");
 }
 
+TEST(Resultat, ResultatTronqueLibereUneFois)
+{
+  IPtr<IResultat> LErreur = Erreur("message");
+  LErreur->AjouterSousResultat(Erreur("sous"));
+  TBytes LOctets = EcrireBinaire([&](auto& F) { F.EcrireObjetInterface(LErreur.get(), Tout()); });
+  LOctets.resize(LOctets.size() - 3);
+  // Results live by their references also when read as objects: a failed reading frees the
+  // new one once (the sanitizers watch).
+  TLecteurBinaire LLecteur(LOctets);
+  EXPECT_THROW(LLecteur.Formateur.LireObjet(Tout()), Exception);
+  TLecteurBinaire LLecteur2(LOctets);
+  EXPECT_THROW(LLecteur2.Formateur.LireObjetInterface(Tout()), Exception);
+}
+
 TEST(Resultat, DescendantsEtTextes)
 {
   IPtr<IResultat> A = Erreur("A"), B = Erreur("B"), C = Erreur("C"), D = Erreur("D");
