@@ -1,9 +1,10 @@
 #include "CommunProduits/ModulesCommunProduits.h"
 
 #include "CommunProduits/Fondation/ModulesFondation.h"
+#include "CommunProduits/Securite/ModulesSecurite.h"
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
 
 std::vector<TListeModules> ModulesCommunProduits()
 {
-  return {ModulesFondation(), ModulesSerialisation()};
+  return {ModulesFondation(), ModulesSerialisation(), ModulesSecurite()};
 }

@@ -5,4 +5,9 @@ cd "$(dirname "$0")/.."
 scripts/installer-dependances.sh
 cmake --preset asan
 cmake --build --preset asan --parallel "${VN_JOBS:-$(nproc)}"
-ctest --preset asan --parallel "${VN_JOBS:-$(nproc)}"
+# Under a virtual display when there is none, so that the tests of real windows run too.
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset asan --parallel "${VN_JOBS:-$(nproc)}"
+else
+  ctest --preset asan --parallel "${VN_JOBS:-$(nproc)}"
+fi

@@ -90,17 +90,13 @@ void TObjetInterfacable::SetConteneur(IInterface* AConteneur, bool ADelegation)
 
 void TObjetInterfacable::DetruireEtLiberer()
 {
-  void* LBloc = dynamic_cast<void*>(this);
-  const std::atomic<int32_t>* LCompteur = &FCompteur;
-  const TClasse* LClasse = ClassType();
-  this->~TObjetInterfacable();
-  // No destructor touches the count: it still says how many references are left.
-  if (LCompteur->load(std::memory_order_relaxed) != 0) {
-    // The memory stays allocated, so that the references left can still be released.
+  // An object still referenced as an interface is refused before its destructor runs, so that
+  // the references left keep pointing at a whole object and can still be released.
+  if (CompteurReferences() != 0) {
 #if defined(__SANITIZE_ADDRESS__)
-    __lsan_ignore_object(LBloc);
+    __lsan_ignore_object(dynamic_cast<void*>(this));
 #endif
-    throw Exception(ObjetInterfacable_RS_ObjetReference_S, {LClasse->ClassName()});
+    throw Exception(ObjetInterfacable_RS_ObjetReference_S, {ClassName()});
   }
-  ::operator delete(LBloc);
+  TObject::DetruireEtLiberer();
 }

@@ -49,15 +49,6 @@ bool EstAutoLibere(TObject* AObjet)
 }
 }  // namespace
 
-const char* NomGenreType(TTypeKind AKind)
-{
-  static const char* const LNoms[] = {"tkUnknown", "tkInteger", "tkChar", "tkEnumeration", "tkFloat", "tkString",
-                                      "tkSet", "tkClass", "tkMethod", "tkWChar", "tkLString", "tkWString",
-                                      "tkVariant", "tkArray", "tkRecord", "tkInterface", "tkInt64", "tkDynArray",
-                                      "tkUString", "tkClassRef", "tkPointer", "tkProcedure"};
-  return AKind < std::size(LNoms) ? LNoms[AKind] : "tkUnknown";
-}
-
 int64_t ValeurNomEnumeration(const TTypeInfo* AInfo, std::string_view ANom)
 {
   int64_t LValeur = AInfo->ValeurDeNom(ANom);
@@ -155,12 +146,12 @@ void TCustomFormateur::LeverErreurEcriture()
 
 void TCustomFormateur::LeverNeSaitPasEcrire(const TTypeInfo* AInfo)
 {
-  throw Exception(CustomFormateur_RS_NeSaitPasEcrire_SS, {ClassName(), NomGenreType(AInfo ? AInfo->Kind : tkUnknown)});
+  throw Exception(CustomFormateur_RS_NeSaitPasEcrire_SS, {ClassName(), NomTypeKind(AInfo ? AInfo->Kind : tkUnknown)});
 }
 
 void TCustomFormateur::LeverNeSaitPasLire(const TTypeInfo* AInfo)
 {
-  throw Exception(CustomFormateur_RS_NeSaitPasLire_SS, {ClassName(), NomGenreType(AInfo ? AInfo->Kind : tkUnknown)});
+  throw Exception(CustomFormateur_RS_NeSaitPasLire_SS, {ClassName(), NomTypeKind(AInfo ? AInfo->Kind : tkUnknown)});
 }
 
 void TCustomFormateur::VerifierCompteLu(int64_t ACompte, int64_t)

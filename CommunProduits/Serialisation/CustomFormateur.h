@@ -15,9 +15,6 @@
 #include "CommunProduits/Serialisation/FSTout.h"
 #include "CommunProduits/Serialisation/Serialisation.h"
 
-// The platform's range error.
-VN_DECLARER_EXCEPTION(ERangeError, Exception);
-
 VN_RESOURCESTRING(CustomFormateur_RS_NeSaitPasEcrire_SS, "%s.Write () ne sait pas écrire une donnée de type %s");
 VN_RESOURCESTRING(CustomFormateur_RS_NeSaitPasLire_SS, "%s.Read () ne sait pas lire une donnée de type %s");
 VN_RESOURCESTRING(CustomFormateur_RS_MetaInfoManquante_S, "Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.");
@@ -144,8 +141,6 @@ private:
   IPtr<IContexteSerialisation> FContexte;
 };
 
-// The name of a type kind in messages (tkRecord...).
-const char* NomGenreType(TTypeKind AKind);
 // The value of an enumeration name, case ignored, also written "Type.Nom"; -1 when unknown.
 int64_t ValeurNomEnumeration(const TTypeInfo* AInfo, std::string_view ANom);
 // The value of an enumeration to be written, refused with the range error "Erreur d'écriture

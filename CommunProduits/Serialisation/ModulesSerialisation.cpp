@@ -1,5 +1,6 @@
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
 
+#include "CommunProduits/Fondation/BaseSerializer.h"
 #include "CommunProduits/Serialisation/Erreur.h"
 #include "CommunProduits/Serialisation/ExceptionGestionFichierADistance.h"
 #include "CommunProduits/Serialisation/FSPourTrace.h"
@@ -27,6 +28,8 @@ void DeclarerFormats()
   TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis("{950F3C2A-D23D-4E2A-8E52-F6DE9C56AF95}"), "IFSRollbackTransaction");
   TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis("{E6ADD6D5-013E-48E1-A802-9EACCB18B426}"), "IFSFichierCommandes");
   DeclarerTableauxDynamiquesDeBase();
+  // The field descriptions of the foundation write and read the basic types through these.
+  TInfosGlobalesSerialiseurs::InstallerSerialiseursDeBase(TBaseSerialiseurPour<IFormatter>::Table());
 }
 
 void DeclarerResultats()

@@ -52,6 +52,7 @@ VN_DECLARER_EXCEPTION(EIntfCastError, Exception);
 VN_DECLARER_EXCEPTION(EAbstractError, Exception);
 VN_DECLARER_EXCEPTION(EAbort, Exception);
 VN_DECLARER_EXCEPTION(EStreamError, Exception);
+VN_DECLARER_EXCEPTION(ERangeError, Exception);
 
 // A failed call into the operating system or a library, with its error code.
 class EOSError : public Exception
@@ -70,6 +71,8 @@ VN_RESOURCESTRING(Systeme_RS_InterfaceNonSupportee_S, "Interface non prise en ch
 
 // Raises Exception with "Erreur interne : " followed by the detail.
 [[noreturn]] void LeverErreurInterne(const std::string& ADetail);
+// The system's text for an errno value; empty for a code the system has no text for.
+std::string MessageErreurSysteme(int ACode);
 // Raises EOSError with "Erreur interne (function, 0x code) : system message"; ACode is an errno.
 [[noreturn]] void LeverErreurSysteme(const char* AFonction, int ACode);
 // Same, for a library that reports its errors with its own text.

@@ -126,10 +126,10 @@ std::string General(double AValeur, int APrecision, const TFormatSettings& ARegl
                             AReglages.DecimalSeparator) == 0)
         LMantisse.resize(LMantisse.size() - AReglages.DecimalSeparator.size());
     }
-    // Delphi's %g writes the exponent without padding zeros
+    // Delphi's general form writes the exponent without plus sign nor padding zeros: 1E20, 1E-7
     std::string LExp = LSci.substr(LE + 2);
     while (LExp.size() > 1 && LExp[0] == '0') LExp.erase(0, 1);
-    return LMantisse + "E" + LSci[LE + 1] + LExp;
+    return LMantisse + "E" + (LSci[LE + 1] == '-' ? "-" : "") + LExp;
   }
   int LDecimales = APrecision - 1 - LExposant;
   if (LDecimales < 0) LDecimales = 0;
@@ -217,6 +217,7 @@ private:
   {
     ++i;  // '%'
     size_t LDebut = i;
+    size_t LProchainAvant = FProchain;
     int LNombre = Nombre(i);
     if (i < FFormat.size() && FFormat[i] == ':') {
       if (LNombre < 0) LNombre = 0;  // "%:s" is index 0
@@ -225,7 +226,8 @@ private:
       LNombre = -1;
       LDebut = i;
     } else {
-      i = LDebut;  // it was a width; read again below
+      i = LDebut;  // it was a width: read again below, with the argument it may have taken
+      FProchain = LProchainAvant;
     }
     bool LGauche = false;
     if (i < FFormat.size() && FFormat[i] == '-') {

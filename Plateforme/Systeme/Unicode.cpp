@@ -25,7 +25,7 @@ std::string ConvertirCasse(std::string_view ATexte)
     c = Convertir(c);
     uint8_t LTampon[4];
     int32_t n = 0;
-    UBool LErreur = false;
+    [[maybe_unused]] UBool LErreur = false;
     U8_APPEND(LTampon, n, 4, c, LErreur);
     LRes.append(reinterpret_cast<const char*>(LTampon), static_cast<size_t>(n));
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "CommunProduits/Fondation/BaseSerializer.h"
 #include "CommunProduits/Serialisation/Erreur.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
 #include "OutilsSerialisation.h"
@@ -291,6 +292,15 @@ TEST(BinaryFormatter, EncodageUnicode)
   EXPECT_EQ(LFlux.Bytes(), (TBytes{4, 0, 0, 0, 'a', 0, 0xE9, 0}));
   LFlux.SetPosition(0);
   EXPECT_EQ(LFormateur.LireChaine(), "aé");
+}
+
+TEST(BinaryFormatter, SerialiseursDesChampsInstallesAuDemarrage)
+{
+  TSerialiseur_ LChaine = TInfosGlobalesSerialiseurs::Get(TypeInfo<std::string>(), sizeof(std::string));
+  ASSERT_NE(LChaine, nullptr);
+  std::string LValeur = "abc";
+  TBytes LOctets = EcrireBinaire([&](auto& F) { LChaine(false, &LValeur, *F.CommeFormatter()); });
+  EXPECT_EQ(LOctets, (TBytes{3, 0, 0, 0, 'a', 'b', 'c'}));
 }
 
 TEST(BinaryFormatter, OctetsInvalidesEnUTF8)

@@ -1,0 +1,330 @@
+// The SDL2 back end: real windows without a frame of their own (the toolkit draws its frames),
+// pop-ups as pop-up-menu or tooltip windows, the back buffer streamed into a texture.
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <cmath>
+#include <map>
+
+#include "Plateforme/Fenetres/BackendFenetres.h"
+
+namespace
+{
+struct TNative
+{
+  SDL_Window* Fenetre = nullptr;
+  SDL_Renderer* Rendu = nullptr;
+  SDL_Texture* Texture = nullptr;
+  int Largeur = 0;
+  int Hauteur = 0;
+};
+
+WPARAM CodeVirtuel(SDL_Keycode ACode)
+{
+  if (ACode >= SDLK_a && ACode <= SDLK_z)
+    return static_cast<WPARAM>('A' + (ACode - SDLK_a));
+  if (ACode >= SDLK_0 && ACode <= SDLK_9)
+    return static_cast<WPARAM>('0' + (ACode - SDLK_0));
+  if (ACode >= SDLK_F1 && ACode <= SDLK_F12)
+    return VK_F1 + static_cast<WPARAM>(ACode - SDLK_F1);
+  if (ACode >= SDLK_KP_1 && ACode <= SDLK_KP_9)
+    return VK_NUMPAD0 + 1 + static_cast<WPARAM>(ACode - SDLK_KP_1);
+  switch (ACode) {
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_PAUSE: return VK_PAUSE;
+    case SDLK_CAPSLOCK: return VK_CAPITAL;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_END: return VK_END;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_INSERT: return VK_INSERT;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_KP_0: return VK_NUMPAD0;
+    case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
+    case SDLK_KP_PLUS: return VK_ADD;
+    case SDLK_KP_MINUS: return VK_SUBTRACT;
+    case SDLK_KP_PERIOD: return VK_DECIMAL;
+    case SDLK_KP_DIVIDE: return VK_DIVIDE;
+    default: return 0;
+  }
+}
+
+WPARAM ToucheModificatrices()
+{
+  SDL_Keymod m = SDL_GetModState();
+  WPARAM w = 0;
+  if (m & KMOD_SHIFT) w |= MK_SHIFT;
+  if (m & KMOD_CTRL) w |= MK_CONTROL;
+  Uint32 b = SDL_GetMouseState(nullptr, nullptr);
+  if (b & SDL_BUTTON_LMASK) w |= MK_LBUTTON;
+  if (b & SDL_BUTTON_RMASK) w |= MK_RBUTTON;
+  if (b & SDL_BUTTON_MMASK) w |= MK_MBUTTON;
+  return w;
+}
+
+class TBackendSDL : public TBackendNatif
+{
+public:
+  TBackendSDL() { FEvenementReveil = SDL_RegisterEvents(1); }
+  ~TBackendSDL() override
+  {
+    for (auto& [h, n] : FNatifs)
+      Liberer(n);
+    for (auto& [c, s] : FCurseurs)
+      SDL_FreeCursor(s);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  void Creer(HWND AFenetre, const TCreationFenetre& ACreation) override
+  {
+    Uint32 LDrapeaux = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+    if (ACreation.Genre == gfPopup)
+      LDrapeaux |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+    if (ACreation.AuDessus)
+      LDrapeaux |= SDL_WINDOW_ALWAYS_ON_TOP;
+    TNative n;
+    n.Fenetre = SDL_CreateWindow(ACreation.Titre.c_str(), ACreation.Limites.Left, ACreation.Limites.Top,
+                                 std::max(1, ACreation.Limites.Width()), std::max(1, ACreation.Limites.Height()), LDrapeaux);
+    if (!n.Fenetre)
+      return;
+    n.Rendu = SDL_CreateRenderer(n.Fenetre, -1, SDL_RENDERER_SOFTWARE);
+    FNatifs[AFenetre] = n;
+    FParId[SDL_GetWindowID(n.Fenetre)] = AFenetre;
+  }
+  void Detruire(HWND AFenetre) override
+  {
+    auto LIt = FNatifs.find(AFenetre);
+    if (LIt == FNatifs.end())
+      return;
+    FParId.erase(SDL_GetWindowID(LIt->second.Fenetre));
+    Liberer(LIt->second);
+    FNatifs.erase(LIt);
+  }
+  void Montrer(HWND AFenetre, bool AVisible, bool AActiver) override
+  {
+    if (TNative* n = Natif(AFenetre)) {
+      if (AVisible) {
+        SDL_ShowWindow(n->Fenetre);
+        if (AActiver)
+          SDL_RaiseWindow(n->Fenetre);
+      } else {
+        SDL_HideWindow(n->Fenetre);
+      }
+    }
+  }
+  void Placer(HWND AFenetre, const TRect& ALimites) override
+  {
+    if (TNative* n = Natif(AFenetre)) {
+      SDL_SetWindowPosition(n->Fenetre, ALimites.Left, ALimites.Top);
+      SDL_SetWindowSize(n->Fenetre, std::max(1, ALimites.Width()), std::max(1, ALimites.Height()));
+    }
+  }
+  void Titrer(HWND AFenetre, const std::string& ATitre) override
+  {
+    if (TNative* n = Natif(AFenetre))
+      SDL_SetWindowTitle(n->Fenetre, ATitre.c_str());
+  }
+  void Presenter(HWND AFenetre, cairo_surface_t* ATampon, const TRect&) override
+  {
+    TNative* n = Natif(AFenetre);
+    if (!n || !n->Rendu)
+      return;
+    int w = cairo_image_surface_get_width(ATampon), h = cairo_image_surface_get_height(ATampon);
+    if (!n->Texture || n->Largeur != w || n->Hauteur != h) {
+      if (n->Texture)
+        SDL_DestroyTexture(n->Texture);
+      // Cairo's ARGB32 is SDL's ARGB8888 in native order, alpha premultiplied.
+      n->Texture = SDL_CreateTexture(n->Rendu, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+      n->Largeur = w;
+      n->Hauteur = h;
+    }
+    cairo_surface_flush(ATampon);
+    SDL_UpdateTexture(n->Texture, nullptr, cairo_image_surface_get_data(ATampon), cairo_image_surface_get_stride(ATampon));
+    SDL_RenderClear(n->Rendu);
+    SDL_RenderCopy(n->Rendu, n->Texture, nullptr, nullptr);
+    SDL_RenderPresent(n->Rendu);
+  }
+  void AttendreEvenements(int64_t ADelai) override
+  {
+    SDL_Event e;
+    int LRecu = ADelai < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<int64_t>(ADelai, INT32_MAX)));
+    if (!LRecu)
+      return;
+    Traiter(e);
+    while (SDL_PollEvent(&e))
+      Traiter(e);
+  }
+  void Reveiller() override
+  {
+    SDL_Event e{};
+    e.type = FEvenementReveil;
+    SDL_PushEvent(&e);
+  }
+  void DefinirCurseur(HCURSOR ACurseur, TypeCurseurStandard AStandard, const std::vector<uint32_t>* APixels, int ALargeur,
+                      int AHauteur, int AXChaud, int AYChaud) override
+  {
+    SDL_Cursor*& LCurseur = FCurseurs[ACurseur];
+    if (!LCurseur) {
+      if (APixels) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(APixels->data()), ALargeur, AHauteur, 32,
+                                                            ALargeur * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (s) {
+          LCurseur = SDL_CreateColorCursor(s, AXChaud, AYChaud);
+          SDL_FreeSurface(s);
+        }
+      } else {
+        static const SDL_SystemCursor LSysteme[] = {
+          SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_IBEAM, SDL_SYSTEM_CURSOR_WAIT, SDL_SYSTEM_CURSOR_CROSSHAIR,
+          SDL_SYSTEM_CURSOR_HAND, SDL_SYSTEM_CURSOR_SIZENS, SDL_SYSTEM_CURSOR_SIZEWE, SDL_SYSTEM_CURSOR_SIZENWSE,
+          SDL_SYSTEM_CURSOR_SIZENESW, SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_NO, SDL_SYSTEM_CURSOR_WAITARROW};
+        LCurseur = SDL_CreateSystemCursor(LSysteme[AStandard]);
+      }
+    }
+    if (LCurseur)
+      SDL_SetCursor(LCurseur);
+  }
+  bool EcrirePressePapiers(const std::string& ATexte) override { return SDL_SetClipboardText(ATexte.c_str()) == 0; }
+  std::string LirePressePapiers() override
+  {
+    char* t = SDL_GetClipboardText();
+    std::string LRes = t ? t : "";
+    SDL_free(t);
+    return LRes;
+  }
+  std::vector<TMoniteur> Moniteurs() override
+  {
+    std::vector<TMoniteur> LRes;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+      SDL_Rect b, u;
+      if (SDL_GetDisplayBounds(i, &b) != 0)
+        continue;
+      if (SDL_GetDisplayUsableBounds(i, &u) != 0)
+        u = b;
+      float LDpi = 96;
+      if (SDL_GetDisplayDPI(i, nullptr, &LDpi, nullptr) != 0 || LDpi < 48)
+        LDpi = 96;
+      LRes.push_back({Bounds(b.x, b.y, b.w, b.h), Bounds(u.x, u.y, u.w, u.h), static_cast<int>(std::lround(LDpi)), i == 0});
+    }
+    return LRes;
+  }
+
+private:
+  TNative* Natif(HWND AFenetre)
+  {
+    auto LIt = FNatifs.find(AFenetre);
+    return LIt == FNatifs.end() ? nullptr : &LIt->second;
+  }
+  static void Liberer(TNative& n)
+  {
+    if (n.Texture) SDL_DestroyTexture(n.Texture);
+    if (n.Rendu) SDL_DestroyRenderer(n.Rendu);
+    if (n.Fenetre) SDL_DestroyWindow(n.Fenetre);
+    n = {};
+  }
+  HWND DeLaFenetre(Uint32 AId) const
+  {
+    auto LIt = FParId.find(AId);
+    return LIt == FParId.end() ? 0 : LIt->second;
+  }
+  TPoint Ecran(Uint32 AId, int AX, int AY) const
+  {
+    TRect r;
+    if (HWND h = DeLaFenetre(AId); h && GetWindowRect(h, r))
+      return {r.Left + AX, r.Top + AY};
+    return {AX, AY};
+  }
+
+  void Traiter(const SDL_Event& e)
+  {
+    switch (e.type) {
+      case SDL_MOUSEMOTION:
+        InjecterSouris(WM_MOUSEMOVE, Ecran(e.motion.windowID, e.motion.x, e.motion.y), ToucheModificatrices());
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        bool LBas = e.type == SDL_MOUSEBUTTONDOWN;
+        bool LDouble = LBas && e.button.clicks == 2;
+        UINT m;
+        switch (e.button.button) {
+          case SDL_BUTTON_LEFT: m = LDouble ? WM_LBUTTONDBLCLK : LBas ? WM_LBUTTONDOWN : WM_LBUTTONUP; break;
+          case SDL_BUTTON_RIGHT: m = LDouble ? WM_RBUTTONDBLCLK : LBas ? WM_RBUTTONDOWN : WM_RBUTTONUP; break;
+          case SDL_BUTTON_MIDDLE: m = LDouble ? WM_MBUTTONDBLCLK : LBas ? WM_MBUTTONDOWN : WM_MBUTTONUP; break;
+          default: return;
+        }
+        InjecterSouris(m, Ecran(e.button.windowID, e.button.x, e.button.y), ToucheModificatrices());
+        break;
+      }
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.y)
+          InjecterSouris(WM_MOUSEWHEEL, GetCursorPos(), ToucheModificatrices(), 120 * e.wheel.y);
+        if (e.wheel.x)
+          InjecterSouris(WM_MOUSEHWHEEL, GetCursorPos(), ToucheModificatrices(), 120 * e.wheel.x);
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        bool LAlt = e.key.keysym.mod & KMOD_ALT;
+        UINT m = e.type == SDL_KEYDOWN ? (LAlt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (LAlt ? WM_SYSKEYUP : WM_KEYUP);
+        if (WPARAM vk = CodeVirtuel(e.key.keysym.sym))
+          InjecterTouche(m, vk);
+        if (m == WM_KEYDOWN && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_ESCAPE ||
+                                e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_TAB))
+          InjecterTouche(WM_CHAR, CodeVirtuel(e.key.keysym.sym));
+        break;
+      }
+      case SDL_TEXTINPUT:
+        InjecterTexte(e.text.text);
+        break;
+      case SDL_DROPFILE: {
+        if (HWND h = DeLaFenetre(e.drop.windowID))
+          InjecterFichiersDeposes(h, {e.drop.file}, GetCursorPos());
+        SDL_free(e.drop.file);
+        break;
+      }
+      case SDL_WINDOWEVENT: {
+        HWND h = DeLaFenetre(e.window.windowID);
+        if (!h)
+          break;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: InjecterFermeture(h); break;
+          case SDL_WINDOWEVENT_EXPOSED: InvalidateRect(h, nullptr); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (GenreFenetre(h) != gfPopup) SetActiveWindow(h);
+            break;
+          default: break;
+        }
+        break;
+      }
+      case SDL_QUIT:
+        break;
+      default:
+        break;
+    }
+  }
+
+  Uint32 FEvenementReveil;
+  std::map<HWND, TNative> FNatifs;
+  std::map<Uint32, HWND> FParId;
+  std::map<HCURSOR, SDL_Cursor*> FCurseurs;
+};
+}  // namespace
+
+TBackendNatif* CreerBackendSDL()
+{
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return nullptr;
+  SDL_StartTextInput();
+  return new TBackendSDL;
+}

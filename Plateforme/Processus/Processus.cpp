@@ -1,0 +1,165 @@
+#include "Plateforme/Processus/Processus.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+extern char** environ;
+
+namespace
+{
+bool EstExecutable(const std::string& AChemin)
+{
+  struct stat LInfo{};
+  return stat(AChemin.c_str(), &LInfo) == 0 && S_ISREG(LInfo.st_mode) && access(AChemin.c_str(), X_OK) == 0;
+}
+
+int64_t MaintenantMs()
+{
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+std::string CheminProgramme(const std::string& AProgramme)
+{
+  if (AProgramme.empty())
+    return {};
+  if (AProgramme.find('/') != std::string::npos)
+    return EstExecutable(AProgramme) ? AProgramme : std::string();
+  const char* LChemins = std::getenv("PATH");
+  std::string LListe = LChemins ? LChemins : "/usr/local/bin:/usr/bin:/bin";
+  size_t LDebut = 0;
+  while (LDebut <= LListe.size()) {
+    size_t LFin = LListe.find(':', LDebut);
+    if (LFin == std::string::npos)
+      LFin = LListe.size();
+    std::string LDossier = LListe.substr(LDebut, LFin - LDebut);
+    if (!LDossier.empty()) {
+      std::string LCandidat = LDossier + "/" + AProgramme;
+      if (EstExecutable(LCandidat))
+        return LCandidat;
+    }
+    LDebut = LFin + 1;
+  }
+  return {};
+}
+
+std::shared_ptr<TProcessus> TProcessus::Lancer(const std::string& AProgramme, const std::vector<std::string>& AArguments,
+                                               const std::string& ARepertoire, int& ACodeErreur)
+{
+  ACodeErreur = 0;
+  std::string LChemin = CheminProgramme(AProgramme);
+  if (LChemin.empty()) {
+    ACodeErreur = ENOENT;
+    return nullptr;
+  }
+  std::vector<char*> LArguments;
+  LArguments.push_back(const_cast<char*>(AProgramme.c_str()));
+  for (const std::string& LArgument : AArguments)
+    LArguments.push_back(const_cast<char*>(LArgument.c_str()));
+  LArguments.push_back(nullptr);
+
+  posix_spawn_file_actions_t LActions;
+  posix_spawn_file_actions_init(&LActions);
+  if (!ARepertoire.empty())
+    posix_spawn_file_actions_addchdir_np(&LActions, ARepertoire.c_str());
+  posix_spawnattr_t LAttributs;
+  posix_spawnattr_init(&LAttributs);
+  // Its own session, and the default signal dispositions and mask: the program must neither
+  // receive the terminal's interrupt meant for the console nor inherit what it blocks.
+  sigset_t LAucun, LTous;
+  sigemptyset(&LAucun);
+  sigfillset(&LTous);
+  posix_spawnattr_setsigmask(&LAttributs, &LAucun);
+  posix_spawnattr_setsigdefault(&LAttributs, &LTous);
+  posix_spawnattr_setflags(&LAttributs, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  pid_t LPid = 0;
+  int LResultat = posix_spawn(&LPid, LChemin.c_str(), &LActions, &LAttributs, LArguments.data(), environ);
+  posix_spawnattr_destroy(&LAttributs);
+  posix_spawn_file_actions_destroy(&LActions);
+  if (LResultat != 0) {
+    ACodeErreur = LResultat;
+    return nullptr;
+  }
+  return std::shared_ptr<TProcessus>(new TProcessus(LPid));
+}
+
+TProcessus::TProcessus(pid_t APid) : FPid(APid)
+{
+#ifdef SYS_pidfd_open
+  FDescripteur = static_cast<int>(syscall(SYS_pidfd_open, APid, 0));
+#endif
+}
+
+TProcessus::~TProcessus()
+{
+  if (FDescripteur >= 0)
+    close(FDescripteur);
+  if (!FTermine && !EstTermine()) {
+    pid_t LPid = FPid;
+    std::thread([LPid] { waitpid(LPid, nullptr, 0); }).detach();
+  }
+}
+
+void TProcessus::Recueillir(int AEtat)
+{
+  FTermine = true;
+  if (WIFEXITED(AEtat))
+    FCodeSortie = static_cast<uint32_t>(WEXITSTATUS(AEtat));
+  else if (WIFSIGNALED(AEtat))
+    FCodeSortie = 128u + static_cast<uint32_t>(WTERMSIG(AEtat));
+}
+
+bool TProcessus::EstTermine()
+{
+  if (FTermine)
+    return true;
+  int LEtat = 0;
+  pid_t LRes;
+  do
+    LRes = waitpid(FPid, &LEtat, WNOHANG);
+  while (LRes < 0 && errno == EINTR);
+  if (LRes == FPid)
+    Recueillir(LEtat);
+  else if (LRes < 0)
+    FTermine = true;  // collected elsewhere: nothing left to wait for
+  return FTermine;
+}
+
+bool TProcessus::Attendre(int64_t ADelaiMs)
+{
+  const int64_t LFin = ADelaiMs < 0 ? INT64_MAX : MaintenantMs() + ADelaiMs;
+  while (!EstTermine()) {
+    int64_t LReste = ADelaiMs < 0 ? -1 : LFin - MaintenantMs();
+    if (ADelaiMs >= 0 && LReste <= 0)
+      return false;
+    if (FDescripteur >= 0) {
+      pollfd LAttente{FDescripteur, POLLIN, 0};
+      poll(&LAttente, 1, LReste < 0 || LReste > INT32_MAX ? -1 : static_cast<int>(LReste));
+    } else {
+      // Without a pidfd, look again every few milliseconds.
+      std::this_thread::sleep_for(std::chrono::milliseconds(LReste < 0 || LReste > 10 ? 10 : LReste));
+    }
+  }
+  return true;
+}
+
+void TProcessus::Terminer(uint32_t ACodeSortie)
+{
+  if (EstTermine())
+    return;
+  kill(FPid, SIGKILL);
+  Attendre(-1);
+  FCodeSortie = ACodeSortie;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The platform's thread class over std::thread: created suspended, started by its owner, with
+// a terminated flag that the work polls, the exception that ended the work and a wait for its
+// end that hands that exception over.
+//
+//   class TVeilleur : public TThread {
+//   protected:
+//     void Execute() override { while (!GetTerminated()) { ... } }
+//   };
+//   TObjetPossede<TVeilleur> LThread = CreerPossede<TVeilleur>();
+//   LThread->Start();
+//   ...
+//   LThread->AttendreArret();  // raises what ended the work
+//
+// A thread is stopped before its own members go: Free (or TObjetPossede) runs the shut-down
+// in BeforeDestruction, while the derived object is still whole. A class that is destroyed
+// otherwise calls Arreter in its own destructor.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "Plateforme/Systeme/Delegue.h"
+#include "Plateforme/Systeme/Exception.h"
+#include "Plateforme/Systeme/Objet.h"
+
+VN_RESOURCESTRING(System_Classes_RS_AucunMessage, "Aucun message");
+VN_RESOURCESTRING(Thread_RS_AttenteSurSoiMeme, "Erreur interne : un thread ne peut pas attendre sa propre fin.");
+
+// Milliseconds of the monotonic clock: the tick that waits and periods are measured in.
+int64_t TickMonotoneMs();
+
+// The handler that wakes the main thread when a thread has handed it work; installed by the
+// main thread's wait service, called from any thread with the thread that asks.
+using TReveilThreadPrincipal = TDelegue<void(TObject*)>;
+void InstallerReveilThreadPrincipal(TReveilThreadPrincipal AGestionnaire);
+TReveilThreadPrincipal GetReveilThreadPrincipal();
+
+class TThread : public TObject
+{
+  VN_CLASSE(TThread, TObject)
+public:
+  TThread() = default;
+  TThread(const TThread&) = delete;
+  TThread& operator=(const TThread&) = delete;
+  ~TThread() override;
+
+  // Starts the work of a suspended thread; does nothing once started.
+  void Start();
+  // Asks the work to stop: sets the flag that Execute polls.
+  void Terminate();
+  bool GetTerminated() const { return FTerminated.load(std::memory_order_acquire); }
+  bool GetStarted() const { return FDemarre; }
+  bool GetFinished() const { return FFini.load(std::memory_order_acquire); }
+
+  // Waits for the end of the work (a thread never started is not waited for).
+  void WaitFor();
+  // The exception that ended the work: empty while the work runs or when it ended normally
+  // (unless ACreerSiNecessaire, which then gives a new "Aucun message"). With
+  // ADevenirProprietaire the thread forgets it, so that it is handed over only once.
+  std::exception_ptr GetExceptionNonGeree(bool ADevenirProprietaire, bool ACreerSiNecessaire);
+  // Waits for the end, then raises the exception that ended the work, taken over.
+  void AttendreArret();
+
+  // Asks the main thread to wake up: the process-wide handler, when one is installed.
+  virtual void ReveillerThreadPrincipal();
+
+  // The shut-down, done once: terminate request, a start when still suspended (so that the
+  // work sees the flag and ends at once), then the wait for its end.
+  virtual void Arreter();
+
+  void BeforeDestruction() override;
+
+protected:
+  // The work, on the thread.
+  virtual void Execute() = 0;
+  // Called when Terminate sets the flag, on the calling thread.
+  virtual void TerminatedSet() {}
+
+  // Changes shared state under the thread's lock and wakes AttendreFinOu.
+  void Signaler(const std::function<void()>& AChangement);
+  // Waits until the work has ended or ACondition (read under the lock) holds; true when the
+  // condition holds.
+  bool AttendreFinOu(const std::function<bool()>& ACondition);
+
+private:
+  void Proc();
+
+  std::thread FThread;
+  std::mutex FVerrou;
+  std::condition_variable FChangement;
+  std::exception_ptr FException;
+  std::atomic<bool> FTerminated{false};
+  std::atomic<bool> FFini{false};
+  bool FDemarre = false;
+  bool FArrete = false;
+};

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Systeme/Exception.h"
+
+namespace
+{
+// Records what each window receives, as "window:message" entries.
+struct TJournal
+{
+  std::vector<std::string> Entrees;
+  std::string Texte() const
+  {
+    std::string s;
+    for (const auto& e : Entrees)
+      s += (s.empty() ? "" : " ") + e;
+    return s;
+  }
+};
+
+const char* NomMessage(UINT m)
+{
+  switch (m) {
+    case WM_CREATE: return "create";
+    case WM_DESTROY: return "destroy";
+    case WM_PAINT: return "paint";
+    case WM_LBUTTONDOWN: return "ldown";
+    case WM_LBUTTONUP: return "lup";
+    case WM_KEYDOWN: return "keydown";
+    case WM_CHAR: return "char";
+    case WM_ACTIVATE: return "activate";
+    case WM_SETFOCUS: return "setfocus";
+    case WM_KILLFOCUS: return "killfocus";
+    case WM_TIMER: return "timer";
+    case WM_ENABLE: return "enable";
+    case WM_USER: return "user";
+    case WM_CAPTURECHANGED: return "capturechanged";
+    default: return nullptr;
+  }
+}
+
+class Fenetres : public ::testing::Test
+{
+protected:
+  void SetUp() override { InitialiserFenetres(bfHeadless); }
+  void TearDown() override { FinaliserFenetres(); }
+
+  HWND Creer(const char* ANom, TRect ALimites, TypeGenreFenetre AGenre = gfPrincipale, HWND AProprietaire = 0)
+  {
+    TCreationFenetre c;
+    c.NomClasse = "TTest";
+    c.Titre = ANom;
+    c.Genre = AGenre;
+    c.Proprietaire = AProprietaire;
+    c.Limites = ALimites;
+    std::string LNom = ANom;
+    c.Procedure = [this, LNom](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+      if (const char* n = NomMessage(m)) {
+        std::string e = LNom + ":" + n;
+        if (m == WM_LBUTTONDOWN || m == WM_LBUTTONUP)
+          e += "(" + std::to_string(GetXLParam(l)) + "," + std::to_string(GetYLParam(l)) + ")";
+        if (m == WM_CHAR || m == WM_KEYDOWN || m == WM_TIMER)
+          e += "(" + std::to_string(w) + ")";
+        FJournal.Entrees.push_back(e);
+      }
+      if (m == WM_PAINT) {
+        TPaintStruct p;
+        cairo_t* c = BeginPaint(h, p);
+        cairo_set_source_rgb(c, 0.0, 0.5, 1.0);
+        cairo_paint(c);
+        EndPaint(h, p);
+        return 0;
+      }
+      return DefWindowProc(h, m, w, l);
+    };
+    return CreerFenetre(c);
+  }
+
+  // Handles every waiting message, as one turn of the main loop would.
+  void Pomper()
+  {
+    TMsg m;
+    while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
+      DispatchMessage(m);
+  }
+
+  TJournal FJournal;
+};
+}  // namespace
+
+TEST_F(Fenetres, PeintureSourisClavierDansLOrdre)
+{
+  HWND A = Creer("A", Bounds(100, 100, 200, 100));
+  HWND B = Creer("B", Bounds(150, 120, 100, 50), gfPossedee, A);
+  ShowWindow(A, SW_SHOW);
+  ShowWindow(B, SW_SHOW);
+  EXPECT_EQ(GetActiveWindow(), B);
+  FJournal.Entrees.clear();
+
+  // B lies over A: a click at (160, 130) reaches B in its own coordinates.
+  InjecterSouris(WM_LBUTTONDOWN, {160, 130});
+  InjecterSouris(WM_LBUTTONUP, {160, 130});
+  InjecterTouche(WM_KEYDOWN, VK_RETURN);
+  InjecterTexte("é");
+  PostMessage(A, WM_USER);
+  Pomper();
+  // Posted before input; paint of the windows last, topmost first.
+  EXPECT_EQ(FJournal.Texte(), "A:user B:ldown(10,10) B:lup(10,10) B:keydown(13) B:char(233) B:paint A:paint");
+
+  // A click on A outside B activates A; focus follows.
+  FJournal.Entrees.clear();
+  InjecterSouris(WM_LBUTTONDOWN, {110, 110});
+  Pomper();
+  EXPECT_EQ(FJournal.Texte(), "B:activate A:activate B:killfocus A:setfocus A:ldown(10,10)");
+  // An owned window stays above its owner.
+  EXPECT_EQ(EnumererFenetres().front(), B);
+}
+
+TEST_F(Fenetres, BoucleModaleDesactiveLeProprietaire)
+{
+  HWND LPrincipale = Creer("P", Bounds(0, 0, 400, 300));
+  ShowWindow(LPrincipale, SW_SHOW);
+  HWND LDialogue = Creer("D", Bounds(50, 50, 100, 100), gfPossedee, LPrincipale);
+  EnableWindow(LPrincipale, false);
+  ShowWindow(LDialogue, SW_SHOW);
+  Pomper();
+  FJournal.Entrees.clear();
+
+  // The nested loop runs until the dialog ends; clicks on the disabled owner go nowhere.
+  InjecterSouris(WM_LBUTTONDOWN, {300, 250});
+  PostMessage(LDialogue, WM_CLOSE);
+  bool LFin = false;
+  while (!LFin) {
+    TMsg m;
+    if (PeekMessage(m, 0, 0, 0, PM_REMOVE)) {
+      if (m.hwnd == LDialogue && m.message == WM_CLOSE) {
+        // The end of a modal loop: the owner is enabled again before the dialog goes, so
+        // that activation returns to it.
+        EnableWindow(LPrincipale, true);
+        DestroyWindow(LDialogue);
+        LFin = true;
+      } else {
+        DispatchMessage(m);
+      }
+    } else {
+      WaitMessage();
+    }
+  }
+  EXPECT_EQ(FJournal.Texte(), "P:enable P:activate P:setfocus D:destroy");
+  EXPECT_EQ(GetActiveWindow(), LPrincipale);
+}
+
+TEST_F(Fenetres, TimersRemplacesEtTues)
+{
+  HWND A = Creer("A", Bounds(0, 0, 10, 10));
+  SetTimer(A, 1, 1000);
+  SetTimer(A, 1, 20);  // kill then set: the same key, a new interval
+  SetTimer(A, 2, 60000);
+  auto LDebut = std::chrono::steady_clock::now();
+  TMsg m;
+  int LTics = 0;
+  while (LTics < 3) {
+    if (PeekMessage(m, 0, 0, 0, PM_REMOVE)) {
+      if (m.message == WM_TIMER) {
+        EXPECT_EQ(m.wParam, 1u);
+        ++LTics;
+      }
+    } else {
+      WaitMessage();
+    }
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - LDebut, std::chrono::seconds(5));
+  EXPECT_TRUE(KillTimer(A, 1));
+  EXPECT_FALSE(KillTimer(A, 1));
+  EXPECT_FALSE(AttendreMessage(50));  // timer 2 is far away: nothing comes
+}
+
+TEST_F(Fenetres, FiltreConsommeUnClic)
+{
+  HWND A = Creer("A", Bounds(0, 0, 100, 100));
+  ShowWindow(A, SW_SHOW);
+  Pomper();
+  FJournal.Entrees.clear();
+  int LVus = 0;
+  int LFiltre = AjouterFiltre(tfSouris, [&](TMsg& m) {
+    ++LVus;
+    return m.message == WM_LBUTTONDOWN;
+  });
+  InjecterSouris(WM_LBUTTONDOWN, {5, 5});
+  InjecterSouris(WM_LBUTTONUP, {5, 5});
+  InjecterTouche(WM_KEYDOWN, 'A');  // not a mouse message: the mouse filter does not see it
+  Pomper();
+  EXPECT_EQ(LVus, 2);
+  EXPECT_EQ(FJournal.Texte(), "A:lup(5,5) A:keydown(65)");
+  RetirerFiltre(LFiltre);
+  InjecterSouris(WM_LBUTTONDOWN, {5, 5});
+  Pomper();
+  EXPECT_EQ(FJournal.Entrees.back(), "A:ldown(5,5)");
+}
+
+TEST_F(Fenetres, MessagesDUnAutreThreadReveillentLaBoucle)
+{
+  HWND A = Creer("A", Bounds(0, 0, 10, 10));
+  std::atomic<bool> LSynchronise = false;
+  std::thread LAutre([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // SendMessage from another thread waits until the window's thread has handled it.
+    EXPECT_EQ(SendMessage(A, WM_USER + 1), 0);
+    Synchroniser([&] { LSynchronise = EstThreadPrincipal(); });
+    PostMessage(A, WM_USER);
+  });
+  bool LRecu = false;
+  while (!LRecu) {
+    TMsg m;
+    if (PeekMessage(m, 0, 0, 0, PM_REMOVE))
+      LRecu = m.message == WM_USER;
+    else if (!ExecuterSynchronisations())
+      WaitMessage();  // blocks: only the other thread can wake it
+  }
+  LAutre.join();
+  EXPECT_TRUE(LSynchronise);
+}
+
+TEST_F(Fenetres, QuitterEtDestruction)
+{
+  HWND A = Creer("A", Bounds(0, 0, 10, 10));
+  HWND B = Creer("B", Bounds(0, 0, 10, 10), gfPossedee, A);
+  FJournal.Entrees.clear();
+  PostMessage(A, WM_USER);
+  PostQuitMessage(3);
+  TMsg m;
+  ASSERT_TRUE(GetMessage(m, 0, 0, 0));
+  EXPECT_EQ(m.message, UINT(WM_USER));
+  EXPECT_FALSE(GetMessage(m, 0, 0, 0));
+  EXPECT_EQ(m.wParam, 3u);
+  // Owned windows go first.
+  DestroyWindow(A);
+  EXPECT_EQ(FJournal.Texte(), "B:destroy A:destroy");
+  EXPECT_FALSE(IsWindow(B));
+  EXPECT_FALSE(PostMessage(A, WM_USER));
+  EXPECT_THROW(Creer("C", {}, gfPossedee, A), Exception);
+}
+
+TEST_F(Fenetres, CaptureMaximisationPressePapiers)
+{
+  HWND A = Creer("A", Bounds(10, 10, 50, 50));
+  HWND B = Creer("B", Bounds(200, 200, 50, 50));
+  ShowWindow(A, SW_SHOW);
+  ShowWindow(B, SW_SHOW);
+  Pomper();
+  FJournal.Entrees.clear();
+  SetCapture(A);
+  InjecterSouris(WM_LBUTTONUP, {210, 210});  // over B, captured by A
+  Pomper();
+  EXPECT_EQ(FJournal.Entrees.back(), "A:lup(200,200)");
+  SetCapture(B);
+  EXPECT_EQ(FJournal.Entrees.back(), "A:capturechanged");
+  ReleaseCapture();
+
+  ShowWindow(A, SW_SHOWMAXIMIZED);
+  TRect r;
+  GetWindowRect(A, r);
+  EXPECT_EQ(r, MoniteurDeRect(r).ZoneTravail);
+  ShowWindow(A, SW_RESTORE);
+  GetWindowRect(A, r);
+  EXPECT_EQ(r, Bounds(10, 10, 50, 50));
+
+  EcrireTextePressePapiers("copié");
+  EXPECT_EQ(LireTextePressePapiers(), "copié");
+}
+
+TEST_F(Fenetres, PNGDUneFenetrePeinte)
+{
+  HWND A = Creer("A", Bounds(0, 0, 32, 16));
+  ShowWindow(A, SW_SHOW);
+  Pomper();
+  cairo_surface_t* s = TamponFenetre(A);
+  ASSERT_NE(s, nullptr);
+  uint32_t LPixel = *reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+  EXPECT_EQ(LPixel, 0xFF0080FFu);  // opaque, the blue the window painted
+  auto LChemin = std::filesystem::temp_directory_path() / ("vn_fenetre_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(EnregistrerFenetrePNG(A, LChemin.string()));
+  EXPECT_GT(std::filesystem::file_size(LChemin), 0u);
+  std::filesystem::remove(LChemin);
+}
+
+TEST(FenetresSDLDeathTest, FenetreReellePeinteEtRelue)
+{
+  if (!getenv("DISPLAY"))
+    GTEST_SKIP() << "pas d'affichage";
+  // In a child that leaves by _exit: the display drivers that SDL loads keep allocations
+  // that the leak check at exit would blame on the test.
+  auto LEnfant = [] {
+      if (InitialiserFenetres(bfSDL) != bfSDL)
+        _exit(2);
+      TCreationFenetre c;
+      c.Titre = "Essai";
+      c.Limites = Bounds(40, 40, 120, 80);
+      c.Procedure = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_PAINT) {
+          TPaintStruct p;
+          cairo_t* ctx = BeginPaint(h, p);
+          cairo_set_source_rgb(ctx, 1, 0, 0);
+          cairo_paint(ctx);
+          EndPaint(h, p);
+          return 0;
+        }
+        return DefWindowProc(h, m, w, l);
+      };
+      HWND h = CreerFenetre(c);
+      ShowWindow(h, SW_SHOW);
+      UpdateWindow(h);
+      TMsg m;
+      for (int i = 0; i < 20 && AttendreMessage(20);)
+        while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
+          DispatchMessage(m), ++i;
+      uint32_t LPixel = *reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(TamponFenetre(h)));
+      if (const char* LCapture = getenv("VN_CAPTURE_FENETRE"))
+        EnregistrerFenetrePNG(h, LCapture);
+      _exit(LPixel == 0xFFFF0000u ? 0 : 1);
+  };
+  EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
+}

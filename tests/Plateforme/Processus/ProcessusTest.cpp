@@ -1,0 +1,52 @@
+#include "Plateforme/Processus/Processus.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+
+TEST(Processus, CodeDeSortieEtDossierDeTravail)
+{
+  int LErreur = -1;
+  std::shared_ptr<TProcessus> LProcessus = TProcessus::Lancer("sh", {"-c", "test \"$(pwd)\" = /tmp && exit 3"}, "/tmp", LErreur);
+  ASSERT_TRUE(LProcessus) << LErreur;
+  EXPECT_EQ(LErreur, 0);
+  EXPECT_TRUE(LProcessus->Attendre(-1));
+  EXPECT_TRUE(LProcessus->EstTermine());
+  EXPECT_EQ(LProcessus->CodeSortie(), 3u);
+}
+
+TEST(Processus, UnArgumentResteUnArgument)
+{
+  // A text that a shell would split or expand reaches the program whole.
+  int LErreur = 0;
+  auto LProcessus = TProcessus::Lancer("sh", {"-c", "test \"$1\" = 'a b;$(false)' ", "sh", "a b;$(false)"}, "", LErreur);
+  ASSERT_TRUE(LProcessus);
+  LProcessus->Attendre(-1);
+  EXPECT_EQ(LProcessus->CodeSortie(), 0u);
+}
+
+TEST(Processus, DelaiEtTerminaison)
+{
+  int LErreur = 0;
+  auto LProcessus = TProcessus::Lancer("sleep", {"30"}, "", LErreur);
+  ASSERT_TRUE(LProcessus);
+  auto LDebut = std::chrono::steady_clock::now();
+  EXPECT_FALSE(LProcessus->Attendre(100));
+  EXPECT_GE(std::chrono::steady_clock::now() - LDebut, std::chrono::milliseconds(100));
+  EXPECT_FALSE(LProcessus->EstTermine());
+  LProcessus->Terminer(1460);
+  EXPECT_TRUE(LProcessus->EstTermine());
+  EXPECT_EQ(LProcessus->CodeSortie(), 1460u);
+}
+
+TEST(Processus, ProgrammeIntrouvable)
+{
+  int LErreur = 0;
+  EXPECT_FALSE(TProcessus::Lancer("programme-qui-n-existe-pas", {}, "", LErreur));
+  EXPECT_EQ(LErreur, ENOENT);
+  EXPECT_FALSE(TProcessus::Lancer("/etc/passwd", {}, "", LErreur));
+  EXPECT_EQ(LErreur, ENOENT);
+  EXPECT_EQ(CheminProgramme("sh").empty(), false);
+  EXPECT_EQ(CheminProgramme(""), "");
+}
