@@ -2,8 +2,9 @@
 
 #include "CommunProduits/Fondation/ModulesFondation.h"
 #include "CommunProduits/Securite/ModulesSecurite.h"
+#include "CommunProduits/Serialisation/ModulesSerialisation.h"
 
 std::vector<TListeModules> ModulesCommunProduits()
 {
-  return {ModulesFondation(), ModulesSecurite()};
+  return {ModulesFondation(), ModulesSerialisation(), ModulesSecurite()};
 }
