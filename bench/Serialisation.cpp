@@ -79,7 +79,7 @@ const std::string& NomClasse()
 TBytes EcrireObjets(const std::vector<IPtr<IInterface>>& AObjets)
 {
   TBytesStream LFlux;
-  TBinaryFormatter F(&TEncodage::UTF8(), &LFlux, false);
+  TBinaryFormatter F(&TEncoding::UTF8(), &LFlux, false);
   for (const auto& LObjet : AObjets)
     F.EcrireObjetInterface(LObjet.get(), FormatSerialisation<TFSTout>());
   return LFlux.Prendre();
@@ -132,7 +132,7 @@ void BM_LireObjets_Formateur(benchmark::State& AEtat)
   TBytes LOctets = EcrireObjets(Objets());
   for (auto _ : AEtat) {
     TBytesStream LFlux(LOctets);
-    TBinaryFormatter F(&TEncodage::UTF8(), &LFlux, false);
+    TBinaryFormatter F(&TEncoding::UTF8(), &LFlux, false);
     for (int i = 0; i < NombreObjets; ++i)
       benchmark::DoNotOptimize(F.LireObjetInterface(FormatSerialisation<TFSTout>()));
   }
@@ -183,7 +183,7 @@ void BM_Tableau64Mo_Formateur(benchmark::State& AEtat)
   TBytes LTableau(TailleTableau, 0x5A);
   for (auto _ : AEtat) {
     TBytesStream LFlux;
-    TBinaryFormatter F(&TEncodage::UTF8(), &LFlux, false);
+    TBinaryFormatter F(&TEncoding::UTF8(), &LFlux, false);
     F.ReserverCapacite(static_cast<int64_t>(TailleTableau) + 4);
     F.EcrireBytes(LTableau);
     LFlux.SetPosition(0);

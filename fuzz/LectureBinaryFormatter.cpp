@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   if (ATaille == 0)
     return 0;
   TBytesStream LFlux(TBytes(AData + 1, AData + ATaille));
-  TBinaryFormatter LFormateur(&TEncodage::UTF8(), &LFlux, false);
+  TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
   try {
     Lire(AData[0], LFormateur);
   } catch (const Exception&) {

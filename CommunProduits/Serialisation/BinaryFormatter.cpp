@@ -6,6 +6,7 @@
 
 #include "CommunProduits/Serialisation/InfoEnsemble.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
+#include "Plateforme/Systeme/Unicode.h"
 
 // The form is the memory image of the values on x86-64.
 static_assert(std::endian::native == std::endian::little, "the binary form is little endian");
@@ -56,8 +57,8 @@ void TBinaryFormatter::VerifierCompteLu(int64_t ACompte, int64_t ATailleElement)
 
 void TBinaryFormatter::EcrireChaine(const std::string& AValeur)
 {
-  if (!GetEncodage()->EstUTF8()) {
-    EcrireBytes(GetEncodage()->Encoder(AValeur));
+  if (!(GetEncodage()->CodePage() == 65001)) {
+    EcrireBytes(GetEncodage()->GetBytes(AValeur));
     return;
   }
   VerifierTaille(AValeur.size());
@@ -67,16 +68,16 @@ void TBinaryFormatter::EcrireChaine(const std::string& AValeur)
 
 std::string TBinaryFormatter::LireChaine()
 {
-  if (!GetEncodage()->EstUTF8()) {
+  if (!(GetEncodage()->CodePage() == 65001)) {
     TBytes LOctets = LireBytes();
-    return GetEncodage()->Decoder(LOctets.data(), LOctets.size());
+    return GetEncodage()->GetString(LOctets.data(), LOctets.size());
   }
   int32_t n = LireInteger();
   VerifierCompteLu(n, 1);
   std::string LTexte(static_cast<size_t>(n), '\0');
   LireOctets(LTexte.data(), n);
-  if (!EstUTF8Valide(LTexte))
-    LTexte = UTF8Valide(LTexte);
+  if (!EstUtf8Valide(LTexte))
+    LTexte = NettoyerUtf8(LTexte);
   return LTexte;
 }
 
@@ -232,7 +233,7 @@ bool TBinaryFormatter::LireBytesSiEgaux(const TBytes& AValeur)
 
 bool TBinaryFormatter::LireChaineSiEgale(const std::string& AValeur)
 {
-  return LireBytesSiEgaux(GetEncodage()->Encoder(AValeur));
+  return LireBytesSiEgaux(GetEncodage()->GetBytes(AValeur));
 }
 
 bool TBinaryFormatter::LireIntegerSiEgal(int32_t AValeur)

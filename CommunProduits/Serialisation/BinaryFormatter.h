@@ -6,7 +6,7 @@
 // tags: writer and reader perform the same sequence of operations.
 //
 //   TMemoryStream LFlux;
-//   TBinaryFormatter LEcrivain(&TEncodage::UTF8(), &LFlux, false);
+//   TBinaryFormatter LEcrivain(&TEncoding::UTF8(), &LFlux, false);
 //   LEcrivain.EcrireChaine("abc");            // 03 00 00 00 61 62 63
 //   LEcrivain.EcrireObjetInterface(LResultat.get(), FormatSerialisation<TFSTout>());
 
@@ -21,8 +21,8 @@ VN_RESOURCESTRING(BinaryFormatter_RS_SansInfoTypeElements_S,
 #define VN_RENVOYER_FORMATTER_(Base)                                                                              \
   TStream* GetFlux() override { return Base::GetFlux(); }                                                         \
   TMethodesParametreesFormateur* GetMethodesParametrees() override { return Base::GetMethodesParametrees(); }     \
-  const TEncodage* GetEncodage() override { return Base::GetEncodage(); }                                         \
-  void SetEncodage(const TEncodage* A) override { Base::SetEncodage(A); }                                         \
+  const TEncoding* GetEncodage() override { return Base::GetEncodage(); }                                         \
+  void SetEncodage(const TEncoding* A) override { Base::SetEncodage(A); }                                         \
   IPtr<IContexteSerialisation> GetContexte() override { return Base::GetContexte(); }                             \
   void SetContexte(const IPtr<IContexteSerialisation>& A) override { Base::SetContexte(A); }                      \
   void EcrireCompte(int32_t A) override { Base::EcrireCompte(A); }                                                \

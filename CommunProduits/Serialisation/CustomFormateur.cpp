@@ -122,9 +122,9 @@ void TMethodesParametreesCustomFormateur::LireValeur(void* AValeur, uint8_t AOpt
 
 // ---- TCustomFormateur -----------------------------------------------------------------------
 
-TCustomFormateur::TCustomFormateur(const TEncodage* AEncodage, TStream* AFlux, bool APossedeFlux)
+TCustomFormateur::TCustomFormateur(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux)
   : TObjetInterfacable(false), FPossedeFlux(APossedeFlux || !AFlux), FFlux(AFlux ? AFlux : Creer<TBytesStream>()),
-    FEncodage(AEncodage ? AEncodage : &TEncodage::UTF8())
+    FEncodage(AEncodage ? AEncodage : &TEncoding::UTF8())
 {
 }
 

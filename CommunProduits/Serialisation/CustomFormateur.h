@@ -4,7 +4,7 @@
 // name and objects with their class's name in front of their content. Each concrete formatter
 // gives the basic typed writers and readers.
 //
-//   TBinaryFormatter LFormateur(&TEncodage::UTF8(), &LFlux, false);
+//   TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
 //   LFormateur.EcrireObjetInterface(LResultat.get(), FormatSerialisation<TFSTout>());
 //   ...
 //   TObjetLu LObjet(LLecteur.LireObjet(FormatSerialisation<TFSTout>()));   // freed as it must be
@@ -48,13 +48,13 @@ class TCustomFormateur : public TObjetInterfacable, public IFormatter
   VN_CLASSE(TCustomFormateur, TObjetInterfacable, IFormatter)
 public:
   // A nil stream: the formatter writes into its own byte stream (reachable by GetFlux).
-  TCustomFormateur(const TEncodage* AEncodage, TStream* AFlux, bool APossedeFlux);
+  TCustomFormateur(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux);
   ~TCustomFormateur() override;
 
   TStream* GetFlux() override { return FFlux; }
   TMethodesParametreesFormateur* GetMethodesParametrees() override { return &FMethodesParametrees; }
-  const TEncodage* GetEncodage() override { return FEncodage; }
-  void SetEncodage(const TEncodage* AEncodage) override { FEncodage = AEncodage ? AEncodage : &TEncodage::UTF8(); }
+  const TEncoding* GetEncodage() override { return FEncodage; }
+  void SetEncodage(const TEncoding* AEncodage) override { FEncodage = AEncodage ? AEncodage : &TEncoding::UTF8(); }
   IPtr<IContexteSerialisation> GetContexte() override { return FContexte; }
   void SetContexte(const IPtr<IContexteSerialisation>& AContexte) override { FContexte = AContexte; }
 
@@ -137,7 +137,7 @@ private:
   TMethodesParametreesCustomFormateur FMethodesParametrees{this};
   bool FPossedeFlux;
   TStream* FFlux;
-  const TEncodage* FEncodage;
+  const TEncoding* FEncodage;
   IPtr<IContexteSerialisation> FContexte;
 };
 

@@ -1,4 +1,5 @@
 #include "CommunProduits/Serialisation/CustomFormateurTexte.h"
+#include "Plateforme/Systeme/Unicode.h"
 
 #include <charconv>
 #include <chrono>
@@ -284,14 +285,14 @@ TBytes DecoderBase64(std::string_view ATexte)
 
 // ---- TCustomFormateurTexte ----------------------------------------------------------------
 
-TCustomFormateurTexte::TCustomFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool APossedeFlux, std::string AEntete)
+TCustomFormateurTexte::TCustomFormateurTexte(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux, std::string AEntete)
   : TCustomFormateur(AEncodage, AFlux, APossedeFlux), FFormatNombres(FormatSettingsInvariants()), FEntete(std::move(AEntete))
 {
 }
 
 void TCustomFormateurTexte::EcrireTexte(const std::string& ATexte)
 {
-  TBytes LOctets = GetEncodage()->Encoder(GetFlux()->GetPosition() == 0 ? FEntete + ATexte : ATexte);
+  TBytes LOctets = GetEncodage()->GetBytes(GetFlux()->GetPosition() == 0 ? FEntete + ATexte : ATexte);
   int64_t n = static_cast<int64_t>(LOctets.size());
   if (n && GetFlux()->Write(LOctets.data(), n) != n)
     LeverErreurEcriture();
@@ -378,14 +379,14 @@ TDateTime TCustomFormateurTexte::LireDateTime(bool AUTC)
 void TCustomFormateurTexte::EcrireChar(char16_t AValeur)
 {
   std::string LTexte;
-  AjouterUTF8(LTexte, AValeur);
+  AjouterCaractereUtf8(LTexte, AValeur);
   EcrireTexte(LTexte);
 }
 
 char16_t TCustomFormateurTexte::LireChar()
 {
   std::string LTexte = LireTexte();
-  std::u32string LCodes = CodePointsUTF8(LTexte);
+  std::u32string LCodes = Utf8VersUtf32(LTexte);
   // One UTF-16 code unit: a character beyond the basic plane takes two.
   if (LCodes.size() != 1 || LCodes[0] > 0xFFFF)
     throw EConvertError(CustomFormateurTexte_RS_NombreCaracteres_S, {LTexte});

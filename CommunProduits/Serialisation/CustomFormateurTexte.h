@@ -18,7 +18,7 @@ class TCustomFormateurTexte : public TCustomFormateur
   VN_CLASSE(TCustomFormateurTexte, TCustomFormateur)
 public:
   // AEntete goes in front of the first text written at the stream's position 0.
-  TCustomFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool APossedeFlux, std::string AEntete = {});
+  TCustomFormateurTexte(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux, std::string AEntete = {});
 
   // Writes one text, nothing added (no separator, no escaping).
   virtual void EcrireTexte(const std::string& ATexte);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-TFormateurTexte::TFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool APossedeFlux, std::string AEntete,
+TFormateurTexte::TFormateurTexte(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux, std::string AEntete,
                                  std::string AIndentation)
   : TCustomFormateurTexte(AEncodage, AFlux, APossedeFlux, std::move(AEntete)), FIndentation(std::move(AIndentation))
 {

@@ -1,7 +1,7 @@
 #pragma once
 // An indented text dump: one value a line, indented by the depth of the named sections.
 //
-//   TFormateurTexte LTrace(&TEncodage::UTF8(), &LFlux, false, "", "  ");
+//   TFormateurTexte LTrace(&TEncoding::UTF8(), &LFlux, false, "", "  ");
 //   LTrace.EcrireDebutSection("Nom"); LTrace.EcrireChaine("abc"); LTrace.EcrireFinSection();
 //   // "Nom\r\n  abc\r\n"
 
@@ -11,7 +11,7 @@ class TFormateurTexte : public TCustomFormateurTexte
 {
   VN_CLASSE(TFormateurTexte, TCustomFormateurTexte)
 public:
-  TFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool APossedeFlux, std::string AEntete = {},
+  TFormateurTexte(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux, std::string AEntete = {},
                   std::string AIndentation = "  ");
 
   // The current indentation, the text and CR LF.

@@ -17,14 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Fondation/Encodage.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
-#include "CommunProduits/Serialisation/Encodage.h"
 #include "CommunProduits/Serialisation/I_ContexteSerialisation.h"
 #include "Plateforme/Rtti/Rtti.h"
+#include "Plateforme/Systeme/DateHeure.h"
 #include "Plateforme/Systeme/Flux.h"
-
-// Days since 1899-12-30, the time of day as the fraction.
-using TDateTime = double;
 
 class TClasseFormatSerialisation;
 // A serialisation format is passed around as its class, never as an instance.
@@ -55,8 +53,8 @@ struct IFormatter : IInterface
 
   virtual TStream* GetFlux() = 0;
   virtual TMethodesParametreesFormateur* GetMethodesParametrees() = 0;
-  virtual const TEncodage* GetEncodage() = 0;
-  virtual void SetEncodage(const TEncodage* AEncodage) = 0;
+  virtual const TEncoding* GetEncodage() = 0;
+  virtual void SetEncodage(const TEncoding* AEncodage) = 0;
   virtual IPtr<IContexteSerialisation> GetContexte() = 0;
   virtual void SetContexte(const IPtr<IContexteSerialisation>& AContexte) = 0;
 

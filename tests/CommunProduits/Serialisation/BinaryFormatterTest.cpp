@@ -278,7 +278,7 @@ TEST(BinaryFormatter, Flux)
 
 TEST(BinaryFormatter, FluxPropreEtEcrituresRefusees)
 {
-  TBinaryFormatter LFormateur(&TEncodage::UTF8(), nullptr, false);
+  TBinaryFormatter LFormateur(&TEncoding::UTF8(), nullptr, false);
   LFormateur.EcrireInteger(1);
   EXPECT_EQ(LFormateur.GetFlux()->GetSize(), 4);
   EXPECT_THROW(LFormateur.LireInteger(), Exception);  // at the end of its own stream
@@ -287,7 +287,7 @@ TEST(BinaryFormatter, FluxPropreEtEcrituresRefusees)
 TEST(BinaryFormatter, EncodageUnicode)
 {
   TBytesStream LFlux;
-  TBinaryFormatter LFormateur(&TEncodage::Unicode(), &LFlux, false);
+  TBinaryFormatter LFormateur(&TEncoding::Unicode(), &LFlux, false);
   LFormateur.EcrireChaine("aé");
   EXPECT_EQ(LFlux.Bytes(), (TBytes{4, 0, 0, 0, 'a', 0, 0xE9, 0}));
   LFlux.SetPosition(0);

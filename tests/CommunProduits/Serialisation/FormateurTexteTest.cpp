@@ -20,7 +20,7 @@ class TLecteurTexteEssai : public TFormateurTexte
   VN_CLASSE(TLecteurTexteEssai, TFormateurTexte)
 public:
   explicit TLecteurTexteEssai(std::deque<std::string> ATextes)
-    : TFormateurTexte(&TEncodage::UTF8(), nullptr, true), FTextes(std::move(ATextes)) {}
+    : TFormateurTexte(&TEncoding::UTF8(), nullptr, true), FTextes(std::move(ATextes)) {}
   std::string LireTexte() override
   {
     std::string LTexte = FTextes.empty() ? std::string() : FTextes.front();
@@ -73,7 +73,7 @@ TEST(FormateurTexte, LignesIndenteesEtEnteteUnique)
 {
   TBytesStream LFlux;
   {
-    TFormateurTexte LTrace(&TEncodage::UTF8(), &LFlux, false, "# Trace\r\n", "  ");
+    TFormateurTexte LTrace(&TEncoding::UTF8(), &LFlux, false, "# Trace\r\n", "  ");
     LTrace.EcrireDebutSection("Nom");
     LTrace.EcrireChaine("abc");
     LTrace.EcrireFinSection();
@@ -85,7 +85,7 @@ TEST(FormateurTexte, LignesIndenteesEtEnteteUnique)
   }
   EXPECT_EQ(Texte(LFlux), "# Trace\r\nNom\r\n  abc\r\nActif\r\n  true\r\n-3\r\n");
   // Reopened at its end: no second header.
-  TFormateurTexte LSuite(&TEncodage::UTF8(), &LFlux, false, "# Trace\r\n", "  ");
+  TFormateurTexte LSuite(&TEncoding::UTF8(), &LFlux, false, "# Trace\r\n", "  ");
   LSuite.EcrireChaine("x");
   EXPECT_EQ(Texte(LFlux), "# Trace\r\nNom\r\n  abc\r\nActif\r\n  true\r\n-3\r\nx\r\n");
 }
@@ -122,7 +122,7 @@ TEST(FormateurTexte, TextesDesValeurs)
   };
   for (const TCas& LCas : LCas) {
     TBytesStream LFlux;
-    TFormateurTexte LFormateur(&TEncodage::UTF8(), &LFlux, false);
+    TFormateurTexte LFormateur(&TEncoding::UTF8(), &LFlux, false);
     LCas.Ecrire(LFormateur);
     EXPECT_EQ(Texte(LFlux), std::string(LCas.Attendu) + "\r\n");
   }
@@ -183,7 +183,7 @@ TEST(FormateurTexte, LecturesConverties)
   EXPECT_THROW(LFautes.LireDouble(), EConvertError);
 
   // The plain text formatter reads empty texts.
-  TFormateurTexte LTrace(&TEncodage::UTF8(), nullptr, true);
+  TFormateurTexte LTrace(&TEncoding::UTF8(), nullptr, true);
   EXPECT_EQ(MessageDe([&] { LTrace.LireBooleen(); }), "'' n'est pas une valeur booléenne");
   EXPECT_EQ(LTrace.LireChaine(), "");
 }

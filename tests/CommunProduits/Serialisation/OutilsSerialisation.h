@@ -13,7 +13,7 @@
 inline TBytes EcrireBinaire(const std::function<void(TBinaryFormatter&)>& AEcrire)
 {
   TBytesStream LFlux;
-  TBinaryFormatter LFormateur(&TEncodage::UTF8(), &LFlux, false);
+  TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
   AEcrire(LFormateur);
   return LFlux.Bytes();
 }
@@ -21,7 +21,7 @@ inline TBytes EcrireBinaire(const std::function<void(TBinaryFormatter&)>& AEcrir
 // A reader over bytes; the stream lives with the reader.
 struct TLecteurBinaire
 {
-  explicit TLecteurBinaire(TBytes AOctets) : Flux(std::move(AOctets)), Formateur(&TEncodage::UTF8(), &Flux, false) {}
+  explicit TLecteurBinaire(TBytes AOctets) : Flux(std::move(AOctets)), Formateur(&TEncoding::UTF8(), &Flux, false) {}
   int64_t Reste() { return Flux.GetSize() - Flux.GetPosition(); }
   TBytesStream Flux;
   TBinaryFormatter Formateur;

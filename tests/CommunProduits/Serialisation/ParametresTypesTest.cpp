@@ -79,7 +79,7 @@ TEST(ParametresTypes, FormeDeTrace)
   LParametre->SetNom("P");
   LParametre->SetValeur(true);
   TBytesStream LFlux;
-  TFormateurTexte LTrace(&TEncodage::UTF8(), &LFlux, false);
+  TFormateurTexte LTrace(&TEncoding::UTF8(), &LFlux, false);
   FormatSerialisation<TFSPourTrace>()->Serialiser(LParametre.get(), LTrace.CommeFormatter());
   EXPECT_EQ(std::string(LFlux.Bytes().begin(), LFlux.Bytes().end()), "Nom\r\n  P\r\nLibererValeur\r\n  false\r\nValeur\r\n  true\r\n");
 }
