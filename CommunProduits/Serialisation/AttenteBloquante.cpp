@@ -10,15 +10,6 @@
 
 std::atomic<int64_t> DelaiReveilSurInactiviteLongue{60000};
 
-uint32_t DelaiAttenteWin32(int64_t ADelai)
-{
-  if (ADelai <= 0)
-    return INFINITE;
-  if (ADelai >= static_cast<int64_t>(INFINITE))
-    return INFINITE - 1;
-  return static_cast<uint32_t>(ADelai);
-}
-
 void TEvenementAutoReset::Declencher()
 {
   {
@@ -139,11 +130,11 @@ int64_t TAttenteApplicationConsole::DelaiAvantProchaineEcheance()
   return DelaiAvantProchaineMinuterie();
 }
 
-TConditionAttenteDelai::TConditionAttenteDelai(int64_t ADelai) : FEcheance(TickCountMs() + ADelai) {}
+TConditionAttenteDelai::TConditionAttenteDelai(int64_t ADelai) : FEcheance(TickHorloge() + ADelai) {}
 
 bool TConditionAttenteDelai::EstFinie(bool AArretApplication, bool /*AAvantBlocage*/)
 {
-  FFait = FFait || AArretApplication || TickCountMs() > FEcheance;
+  FFait = FFait || AArretApplication || TickHorloge() > FEcheance;
   return FFait;
 }
 

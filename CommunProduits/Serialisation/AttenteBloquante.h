@@ -18,6 +18,7 @@
 
 #include "CommunProduits/Fondation/I_Attente.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "CommunProduits/Fondation/TempsUtc.h"
 
 VN_RESOURCESTRING(AttenteBloquante_RS_EchecCreateEvent_DS,
                   "Échec de la création d'un événement de synchronisation (CreateEvent, 0x%0:.8x) : %1:s");
@@ -25,11 +26,6 @@ VN_RESOURCESTRING(AttenteBloquante_RS_EchecCreateEvent_DS,
 // While a periodic wake-up activation is held, no wait sleeps longer than this between two
 // checks of its condition (ms).
 extern std::atomic<int64_t> DelaiReveilSurInactiviteLongue;
-
-// The wait time-out of a delay: INFINITE (0xFFFFFFFF) when the delay is 0 or negative; a delay
-// beyond 32 bits is held just below INFINITE rather than wrapped round to a short one.
-inline constexpr uint32_t INFINITE = 0xFFFFFFFFu;
-uint32_t DelaiAttenteWin32(int64_t ADelai);
 
 // An auto-reset event: one Declencher wakes one Attendre; a signal given while nobody waits
 // makes the next Attendre return at once.

@@ -48,7 +48,7 @@ bool TCallbackAvecAttente::EstFinie(bool AArretApplication, bool /*AAvantBlocage
     FProgression->NettoyerInterruption();
     SignalerCodeEchec(CodeEchecInterruption, CallbackAvecAttente_RS_Interrupted.Texte());
   } else {
-    const int64_t LMaintenant = TickCountMs();
+    const int64_t LMaintenant = TickHorloge();
     if (FEcheance < LMaintenant)
       SignalerCodeEchec(CodeEchecDelaiDepasse, CallbackAvecAttente_RS_Timeout.Texte());
     else if (FProgression && !FProgression->GetVisible() && LMaintenant >= FMomentAffichage)
@@ -60,7 +60,7 @@ bool TCallbackAvecAttente::EstFinie(bool AArretApplication, bool /*AAvantBlocage
 void TCallbackAvecAttente::Attendre(const IPtr<IAttente>& AAttente, const IPtr<IProgression>& AProgression,
                                     int32_t ATimeOutMsec)
 {
-  const int64_t LMaintenant = TickCountMs();
+  const int64_t LMaintenant = TickHorloge();
   FEcheance = LMaintenant + ATimeOutMsec;
   FMomentAffichage = LMaintenant + DelaiAffichageProgressionMs;
   FProgression = AProgression;

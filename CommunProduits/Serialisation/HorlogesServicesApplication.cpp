@@ -1,37 +1,21 @@
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 
-#include <ctime>
-
-#include "Plateforme/Threads/Thread.h"
+#include "CommunProduits/Fondation/TempsUtc.h"
 
 namespace
 {
 std::function<int64_t()> GHorlogeTicks;
-std::function<double()> GHorlogeDateHeure;
-
-// 1970-01-01 in days since 1899-12-30.
-constexpr double JoursAvantEpoqueUnix = 25569.0;
-
-double MaintenantLocalSysteme()
-{
-  timespec LMaintenant{};
-  clock_gettime(CLOCK_REALTIME, &LMaintenant);
-  tm LLocal{};
-  localtime_r(&LMaintenant.tv_sec, &LLocal);
-  // The offset of local time, daylight saving included, moves the UTC instant to local time.
-  const double LSecondes = static_cast<double>(LMaintenant.tv_sec + LLocal.tm_gmtoff) + LMaintenant.tv_nsec / 1e9;
-  return JoursAvantEpoqueUnix + LSecondes / 86400.0;
-}
+std::function<TDateTime()> GHorlogeDateHeure;
 }  // namespace
 
-int64_t TickCountMs()
+int64_t TickHorloge()
 {
-  return GHorlogeTicks ? GHorlogeTicks() : TickMonotoneMs();
+  return GHorlogeTicks ? GHorlogeTicks() : TickCountMs();
 }
 
-double MaintenantLocal()
+TDateTime MaintenantLocal()
 {
-  return GHorlogeDateHeure ? GHorlogeDateHeure() : MaintenantLocalSysteme();
+  return GHorlogeDateHeure ? GHorlogeDateHeure() : UtcMsEnDateTime(MaintenantUtcMs(), false);
 }
 
 void InstallerHorlogeTickCount(std::function<int64_t()> AHorloge)
@@ -39,7 +23,7 @@ void InstallerHorlogeTickCount(std::function<int64_t()> AHorloge)
   GHorlogeTicks = std::move(AHorloge);
 }
 
-void InstallerHorlogeDateHeure(std::function<double()> AHorloge)
+void InstallerHorlogeDateHeure(std::function<TDateTime()> AHorloge)
 {
   GHorlogeDateHeure = std::move(AHorloge);
 }

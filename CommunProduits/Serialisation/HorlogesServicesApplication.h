@@ -1,16 +1,16 @@
 #pragma once
-// The two clocks that the waits, the timers and the scheduled tasks read: the tick count (ms
-// of the monotonic clock) and the local date-time (days since 1899-12-30). Tests install fake
+// The clocks that the waits, the timers, the progress throttle and the scheduled tasks read: the
+// tick count (TickCountMs) and the local date-time (days since 1899-12-30). Tests install fake
 // clocks so that delays of seconds or hours are checked without waiting for them.
 
 #include <cstdint>
 #include <functional>
 
-int64_t TickCountMs();
-// The current local date-time as the system keeps it: days since 1899-12-30, with the fraction
-// of the day.
-double MaintenantLocal();
+#include "Plateforme/Systeme/DateHeure.h"
 
-// An empty function restores the real clock.
+int64_t TickHorloge();
+TDateTime MaintenantLocal();
+
+// An empty function gives the real clock back.
 void InstallerHorlogeTickCount(std::function<int64_t()> AHorloge);
-void InstallerHorlogeDateHeure(std::function<double()> AHorloge);
+void InstallerHorlogeDateHeure(std::function<TDateTime()> AHorloge);

@@ -10,8 +10,8 @@
 #include "CommunProduits/Fondation/I_Attente.h"
 #include "Plateforme/Systeme/Interface.h"
 
-// The parts of a full URL.
-struct TypeUrlDecomposee
+// The parts of a full URL that a request needs; the client fills it from its own split form.
+struct TypeUrlRequeteHttp
 {
   bool Https = false;
   std::string Protocole;
@@ -72,7 +72,7 @@ struct ISessionsClientsHttp : IInterface
   // The session with proxy handling, created on first use.
   virtual IPtr<ISessionClientsHttp> GetSessionAvecProxy() = 0;
   // Splits a full URL; raises the client's error when it cannot.
-  virtual TypeUrlDecomposee DecomposerUrl(const std::string& AUrl) = 0;
+  virtual TypeUrlRequeteHttp DecomposerUrl(const std::string& AUrl) = 0;
   // The "Authorization: Basic " header line of the URL's user, empty without a user.
-  virtual std::string AuthentificationBasique(const TypeUrlDecomposee& AUrl) = 0;
+  virtual std::string AuthentificationBasique(const TypeUrlRequeteHttp& AUrl) = 0;
 };

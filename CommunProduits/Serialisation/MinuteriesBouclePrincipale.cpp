@@ -34,7 +34,7 @@ TMinuterieBouclePrincipale::~TMinuterieBouclePrincipale()
 
 void TMinuterieBouclePrincipale::Programmer()
 {
-  FEcheance = TickCountMs() + FIntervalle;
+  FEcheance = TickHorloge() + FIntervalle;
 }
 
 void TMinuterieBouclePrincipale::SetIntervalle(uint32_t AIntervalle)
@@ -53,7 +53,7 @@ void TMinuterieBouclePrincipale::SetActive(bool AActive)
 
 int64_t ExecuterMinuteriesEchues()
 {
-  const int64_t LMaintenant = TickCountMs();
+  const int64_t LMaintenant = TickHorloge();
   std::vector<TMinuterieBouclePrincipale*> LEchues;
   for (TMinuterieBouclePrincipale* LMinuterie : Minuteries())
     if (LMinuterie->FActive && LMinuterie->FIntervalle > 0 && LMinuterie->FEcheance <= LMaintenant)
@@ -84,7 +84,7 @@ int64_t ExecuterMinuteriesEchues()
 
 int64_t DelaiAvantProchaineMinuterie()
 {
-  const int64_t LMaintenant = TickCountMs();
+  const int64_t LMaintenant = TickHorloge();
   int64_t LDelai = -1;
   for (TMinuterieBouclePrincipale* LMinuterie : Minuteries())
     if (LMinuterie->GetActive() && LMinuterie->GetIntervalle() > 0) {

@@ -72,7 +72,7 @@ void TProgressionFabriqueAsync::SetValeur(int32_t AValeur)
   FValeur = LValeur;
   if (FValeur == FValeurEnvoyee)
     return;
-  const int64_t LMaintenant = TickCountMs();
+  const int64_t LMaintenant = TickHorloge();
   if (!LForce && LMaintenant < FProchainEnvoi)
     return;
   FProchainEnvoi = LMaintenant + IntervalleEnvoiValeurMs;

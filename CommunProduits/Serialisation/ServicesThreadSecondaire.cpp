@@ -123,7 +123,7 @@ void TThreadRequeteHttp::Execute()
     }
   } LFin{*this};
 
-  const TypeUrlDecomposee LUrl = FSessionsHttp->DecomposerUrl(FUrl);
+  const TypeUrlRequeteHttp LUrl = FSessionsHttp->DecomposerUrl(FUrl);
   IPtr<IClientHttp> LClient = FSessionsHttp->GetSessionAvecProxy()->CreerClient(LUrl.NomServeur, LUrl.PortTcp);
   IPtr<IRequeteHttp> LRequete = LClient->CreerRequete(IPtr<IAttente>(FAttente.get()), FMethode,
                                                       LUrl.ParamUrl + LUrl.ExtraInfo, LUrl.Https, false, "HTTP/1.1");

@@ -158,7 +158,7 @@ bool TSurveillantModificationFichier::Executer()
     }
     return true;
   }
-  const int64_t LMaintenant = TickCountMs();
+  const int64_t LMaintenant = TickHorloge();
   if (FTickRedemarrage == 0)
     FTickRedemarrage = LMaintenant + DelaiRedemarrageSurveillanceMs;
   else if (LMaintenant >= FTickRedemarrage) {

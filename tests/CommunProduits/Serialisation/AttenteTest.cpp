@@ -75,17 +75,6 @@ struct THorlogeFactice
 };
 }  // namespace
 
-TEST(Attente, DelaiAttenteWin32)
-{
-  const struct
-  {
-    int64_t Delai;
-    uint32_t Attendu;
-  } LCas[] = {{0, INFINITE}, {-5, INFINITE}, {1, 1}, {60000, 60000}, {int64_t(1) << 40, INFINITE - 1}};
-  for (const auto& LUnCas : LCas)
-    EXPECT_EQ(DelaiAttenteWin32(LUnCas.Delai), LUnCas.Attendu) << LUnCas.Delai;
-}
-
 TEST(Attente, ReveilleeDepuisUnAutreThreadSansBorne)
 {
   IPtr<TAttenteBloquante> LAttente(Creer<TAttenteBloquante>());

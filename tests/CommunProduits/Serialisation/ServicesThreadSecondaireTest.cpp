@@ -109,13 +109,13 @@ public:
     GEtat->SessionPrivee = FPrivee;
     return IPtr<ISessionClientsHttp>(Creer<TSession>());
   }
-  TypeUrlDecomposee DecomposerUrl(const std::string& AUrl) override
+  TypeUrlRequeteHttp DecomposerUrl(const std::string& AUrl) override
   {
     if (AUrl == "pas une adresse")
       throw EOSError("Erreur interne (WinHttpCrackUrl, 0x00002EE5) : L'URL n'est pas valide", 12005);
     return {true, "https", "jetons.exemple", 8443, "moi", "secret", "/oauth/token", "?v=2"};
   }
-  std::string AuthentificationBasique(const TypeUrlDecomposee& AUrl) override
+  std::string AuthentificationBasique(const TypeUrlRequeteHttp& AUrl) override
   {
     return AUrl.Identifiant.empty() ? "" : "Authorization: Basic bW9pOnNlY3JldA==";
   }
