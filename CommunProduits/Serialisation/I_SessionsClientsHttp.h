@@ -10,17 +10,17 @@
 #include "CommunProduits/Fondation/I_Attente.h"
 #include "Plateforme/Systeme/Interface.h"
 
-// The parts of a full URL that a request needs; the client fills it from its own split form.
+// What a request needs of a full URL; the client fills it from its own split form.
 struct TypeUrlRequeteHttp
 {
   bool Https = false;
-  std::string Protocole;
   std::string NomServeur;
   uint16_t PortTcp = 0;
-  std::string Identifiant;
-  std::string MotDePasse;
   std::string ParamUrl;   // the path
   std::string ExtraInfo;  // query and fragment
+  // The "Authorization: Basic " header line of the URL's user, empty without a user; the
+  // password itself stays with the client.
+  std::string AuthentificationBasique;
 };
 
 // Query levels of the response headers the request thread reads.
@@ -73,6 +73,4 @@ struct ISessionsClientsHttp : IInterface
   virtual IPtr<ISessionClientsHttp> GetSessionAvecProxy() = 0;
   // Splits a full URL; raises the client's error when it cannot.
   virtual TypeUrlRequeteHttp DecomposerUrl(const std::string& AUrl) = 0;
-  // The "Authorization: Basic " header line of the URL's user, empty without a user.
-  virtual std::string AuthentificationBasique(const TypeUrlRequeteHttp& AUrl) = 0;
 };

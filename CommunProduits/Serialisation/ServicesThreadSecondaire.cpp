@@ -129,11 +129,10 @@ void TThreadRequeteHttp::Execute()
                                                       LUrl.ParamUrl + LUrl.ExtraInfo, LUrl.Https, false, "HTTP/1.1");
   LRequete->AffecterTimeOuts(DelaiBorne(FnResolveTimeout), DelaiBorne(FnConnectTimeout), DelaiBorne(FnSendTimeout),
                              DelaiBorne(FnReceiveTimeout));
-  const std::string LAuthentification = FSessionsHttp->AuthentificationBasique(LUrl);
-  if (!LAuthentification.empty()) {
+  if (!LUrl.AuthentificationBasique.empty()) {
     if (!FEntetes.empty())
       FEntetes += "\r\n";
-    FEntetes += LAuthentification;
+    FEntetes += LUrl.AuthentificationBasique;
   }
   LRequete->Executer(FRequete, FEntetes, true, 0);
 

@@ -113,11 +113,9 @@ public:
   {
     if (AUrl == "pas une adresse")
       throw EOSError("Erreur interne (WinHttpCrackUrl, 0x00002EE5) : L'URL n'est pas valide", 12005);
-    return {true, "https", "jetons.exemple", 8443, "moi", "secret", "/oauth/token", "?v=2"};
-  }
-  std::string AuthentificationBasique(const TypeUrlRequeteHttp& AUrl) override
-  {
-    return AUrl.Identifiant.empty() ? "" : "Authorization: Basic bW9pOnNlY3JldA==";
+    const bool LAvecUtilisateur = AUrl.find('@') != std::string::npos;
+    return {true, "jetons.exemple", 8443, "/oauth/token", "?v=2",
+            LAvecUtilisateur ? "Authorization: Basic bW9pOnNlY3JldA==" : ""};
   }
   bool FPrivee;
 };
@@ -221,6 +219,7 @@ TEST_F(RequeteHttpThreadSecondaire, UnStatutQuiNEstPasUnSuccesDevientUneErreur)
     FEtat.TexteStatut = std::string("texte ") + LUnCas.Statut;
     IPtr<TServiceJeton> LService = Lancer("https://jetons.exemple/");
     ASSERT_TRUE(Boucler([&] { return LService->FReponse.Recue; }));
+    EXPECT_EQ(FEtat.Entetes, "");
     EXPECT_EQ(LService->FReponse.Erreur, LUnCas.Succes ? "" : FEtat.TexteStatut) << LUnCas.Statut;
     // The body is given in both cases.
     EXPECT_EQ(LService->FReponse.Corps.size(), 2u);
