@@ -144,6 +144,9 @@ TRect DessinerTexte(TCanvas& ACanvas, int X, int Y, int ALargeurMax, int AHauteu
   if ((AAlignement == atDroite || AAlignement == atCentre) && ALargeurMax != 0)
     LLargeurDessin = ALargeurMax;
   TRect LDessin = AAlignement == atFinAuPoint ? Rect(X - LLargeurDessin, Y, X, LBas) : Rect(X, Y, X + LLargeurDessin, LBas);
+  // Centred without a width: the text is drawn where the result says, centred on x.
+  if (AAlignement == atCentre && ALargeurMax == 0)
+    LDessin = Rect(LRes.Left, Y, LRes.Left + LLargeurDessin, LBas);
 
   if (!ACanvas.HandleAllocated())
     return LRes;
