@@ -34,14 +34,33 @@ size_t OctetsDesCaracteres(std::string_view ATexte, size_t ANombre)
   return ATexte.size();
 }
 
-void DessinerUneFois(TCanvas& ACanvas, const TRect& ARect, TPoint ADecalage, std::string_view ATexte, uint32_t AFlags,
-                     TypeOptionsDessinTexte AOptions)
+// The height of each single drawing: one "0" with odtUneLigne, else the rectangle's (0).
+int HauteurUneLigne(TCanvas& ACanvas, TypeOptionsDessinTexte AOptions)
 {
-  TRect LRect = ARect;
-  LRect.Offset(ADecalage.X, ADecalage.Y);
-  if (AOptions.Contient(odtUneLigne))
-    LRect.SetHeight(ACanvas.TextHeight(TexteHauteurUneLigne));
-  ACanvas.DrawText(ATexte, LRect, AFlags);
+  return AOptions.Contient(odtUneLigne) ? ACanvas.TextHeight(TexteHauteurUneLigne) : 0;
+}
+
+// The heights are measured before the drawings, so that the canvas lays the text out once for
+// its measure and all its drawings.
+void DessinerAvecHalo(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte, uint32_t AFlags,
+                      TypeOptionsDessinTexte AOptions, TColor ACouleurHalo, int AHauteurUneLigne)
+{
+  auto DessinerUneFois = [&](TPoint ADecalage) {
+    TRect LRect = ARect;
+    LRect.Offset(ADecalage.X, ADecalage.Y);
+    if (AOptions.Contient(odtUneLigne))
+      LRect.SetHeight(AHauteurUneLigne);
+    ACanvas.DrawText(ATexte, LRect, AFlags);
+  };
+  if (AOptions.Contient(odtHalo)) {
+    ACanvas.Brush().SetStyle(bsClear);
+    TColor LCouleurTexte = ACanvas.Font().GetColor();
+    ACanvas.Font().SetColor(ACouleurHalo == clNone ? CouleurTexteContrastee(LCouleurTexte) : ACouleurHalo);
+    for (TPoint LDecalage : GVoisins)
+      DessinerUneFois(LDecalage);
+    ACanvas.Font().SetColor(LCouleurTexte);
+  }
+  DessinerUneFois({0, 0});
 }
 
 TSize MesurerAuDPI(const TFont* AFont, int ADPI, const std::function<TSize(TCanvas&)>& AMesure)
@@ -96,15 +115,7 @@ void DessinerTexteAvecHalo(TCanvas& ACanvas, const TRect& ARect, std::string_vie
                            TypeOptionsDessinTexte AOptions, TColor ACouleurHalo)
 {
   std::string LTexte = CouperTexte(ATexte, AOptions);
-  if (AOptions.Contient(odtHalo)) {
-    ACanvas.Brush().SetStyle(bsClear);
-    TColor LCouleurTexte = ACanvas.Font().GetColor();
-    ACanvas.Font().SetColor(ACouleurHalo == clNone ? CouleurTexteContrastee(LCouleurTexte) : ACouleurHalo);
-    for (TPoint LDecalage : GVoisins)
-      DessinerUneFois(ACanvas, ARect, LDecalage, LTexte, AFlags, AOptions);
-    ACanvas.Font().SetColor(LCouleurTexte);
-  }
-  DessinerUneFois(ACanvas, ARect, {0, 0}, LTexte, AFlags, AOptions);
+  DessinerAvecHalo(ACanvas, ARect, LTexte, AFlags, AOptions, ACouleurHalo, HauteurUneLigne(ACanvas, AOptions));
 }
 
 TRect DessinerTexte(TCanvas& ACanvas, int X, int Y, int ALargeurMax, int AHauteurMax, std::string_view ATexte,
@@ -115,6 +126,9 @@ TRect DessinerTexte(TCanvas& ACanvas, int X, int Y, int ALargeurMax, int AHauteu
   if (ATexte.empty() || ALargeurMax < 0)
     return LRes;
   std::string LTexte = CouperTexte(ATexte, AOptions);
+  ACanvas.Font().SetStyle(AStyle);
+  int LHauteurUneLigne = HauteurUneLigne(ACanvas, AOptions);
+  int LHauteurLigne = ACanvas.TextHeight(TexteHauteurLigne);
   TRect LTexteRect = CalculerRectTexte(ACanvas, X, Y, ALargeurMax, LTexte, AAlignement, AStyle, AOptions);
   int LLargeurTexte = LTexteRect.Width();
   int LHauteur = AHauteurMax != 0 && AHauteurMax < LTexteRect.Height() ? AHauteurMax : LTexteRect.Height();
@@ -152,11 +166,11 @@ TRect DessinerTexte(TCanvas& ACanvas, int X, int Y, int ALargeurMax, int AHauteu
     return LRes;
 
   // A partly visible last line is not drawn: the rectangle keeps whole lines only.
-  int LHauteurLigne = ACanvas.TextHeight(TexteHauteurLigne);
   if (LHauteurLigne > 0 && LHauteurLigne < LDessin.Height())
     LDessin.SetHeight(LDessin.Height() / LHauteurLigne * LHauteurLigne);
 
-  DessinerTexteAvecHalo(ACanvas, LDessin, LTexte, FlagsDrawText(AAlignement, AOptions), AOptions, ACouleurHalo);
+  DessinerAvecHalo(ACanvas, LDessin, LTexte, FlagsDrawText(AAlignement, AOptions), AOptions, ACouleurHalo,
+                   LHauteurUneLigne);
   return LRes;
 }
 
@@ -181,6 +195,7 @@ void DessinerTexteCentreVerticalement(TCanvas& ACanvas, const TRect& ARect, std:
 {
   std::string LTexte = CouperTexte(ATexte, AOptions);
   uint32_t LFlags = FlagsDrawText(AAlignement, AOptions);
+  int LHauteurUneLigne = HauteurUneLigne(ACanvas, AOptions);
   TRect LDessin = ARect;
   ACanvas.DrawText(LTexte, LDessin, LFlags | DT_CALCRECT);
   if (LDessin.Width() > ARect.Width()) {
@@ -203,7 +218,7 @@ void DessinerTexteCentreVerticalement(TCanvas& ACanvas, const TRect& ARect, std:
     LDessin.Offset(0, DY);
     break;
   }
-  DessinerTexteAvecHalo(ACanvas, LDessin, LTexte, LFlags, AOptions, ACouleurHalo);
+  DessinerAvecHalo(ACanvas, LDessin, LTexte, LFlags, AOptions, ACouleurHalo, LHauteurUneLigne);
 }
 
 void EcrireTexteAvecContour(TCanvas& ACanvas, int X, int Y, std::string_view ATexte, TColor ACouleurTexte,
