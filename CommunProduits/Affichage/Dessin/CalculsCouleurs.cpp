@@ -6,6 +6,7 @@
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
+#include "Plateforme/Systeme/Unicode.h"
 
 namespace
 {
@@ -60,20 +61,6 @@ std::string_view SansBlancs(std::string_view ATexte)
   while (!ATexte.empty() && static_cast<unsigned char>(ATexte.back()) <= ' ')
     ATexte.remove_suffix(1);
   return ATexte;
-}
-
-bool CommencePar(std::string_view ATexte, std::string_view APrefixe)
-{
-  if (ATexte.size() < APrefixe.size())
-    return false;
-  for (size_t i = 0; i < APrefixe.size(); ++i) {
-    char c = ATexte[i];
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-    if (c != APrefixe[i])
-      return false;
-  }
-  return true;
 }
 }  // namespace
 
@@ -192,8 +179,9 @@ std::optional<std::string> AdresseAOuvrir(std::string_view AAdresse)
   std::string_view LAdresse = SansBlancs(AAdresse);
   if (LAdresse.empty())
     return std::nullopt;
+  const std::string LDebut = MinusculesInvariantes(LAdresse.substr(0, 8));
   for (std::string_view LSchema : {"http://", "https://", "mailto:"})
-    if (CommencePar(LAdresse, LSchema))
+    if (LDebut.starts_with(LSchema))
       return std::string(LAdresse);
   // What the system's shell refuses is retried as a web address; here that is decided before
   // anything is started, since the desktop's opener reports its refusal only later.

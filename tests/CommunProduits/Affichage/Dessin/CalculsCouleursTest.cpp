@@ -141,6 +141,7 @@ TEST(CalculsCouleurs, AdressesOuvertes)
     {"-e xterm", "http://-e xterm"},
     {"javascript:alert(1)", "http://javascript:alert(1)"},
     {"httpx://a", "http://httpx://a"},
+    {"aéééé.fr", "http://aéééé.fr"},  // the scheme test may cut a character
   };
   for (const TCas& C : Cas)
     EXPECT_EQ(AdresseAOuvrir(C.Adresse), C.Ouverte) << "[" << C.Adresse << "]";
