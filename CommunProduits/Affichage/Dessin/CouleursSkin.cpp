@@ -51,9 +51,7 @@ constexpr uint8_t GNiveauMax = 3;
 
 TColor ResoudreCouleurSysteme(TColor ACouleur)
 {
-  if (ACouleur < 0)
-    return GetSysColor(ACouleur & 0xFF);
-  return ACouleur;
+  return ColorToRGB(ACouleur);
 }
 
 TColor TJeuxCouleurs::GetCouleur(TypeEnumFlagCouleurs AFlag) const
