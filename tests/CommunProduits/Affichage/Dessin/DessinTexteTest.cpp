@@ -426,4 +426,35 @@ TEST(DessinTexte, TexteDeCellule)
   ASSERT_EQ(LCanvas.Traces.size(), 2u);
   EXPECT_EQ(LCanvas.Traces[1].Rect.TopLeft(), (TPoint{14, 21}));
 }
+
+// On a real bitmap: black text on grey, with and without its halo.
+TEST(DessinTexte, HaloSurUneImage)
+{
+  auto Compter = [](bool AHalo) {
+    TBitmap LImage(80, 24);
+    TCanvas& C = LImage.Canvas();
+    C.Brush().SetColor(0x808080);
+    C.FillRect(Rect(0, 0, 80, 24));
+    InitialiserPoliceParDefaut(&C.Font());
+    C.Font().SetColor(clBlack);
+    TypeOptionsDessinTexte LOptions{odtUneLigne};
+    if (AHalo)
+      LOptions.Inclure(odtHalo);
+    DessinerTexteDansRect(C, Rect(2, 2, 78, 22), "Halo", atCentre, {fsBold}, LOptions, clNone);
+    int LBlancs = 0, LNoirs = 0;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 80; ++x) {
+        TColor P = LImage.CouleurPixel(x, y);
+        LBlancs += GetRValue(P) > 0xE0 && GetGValue(P) > 0xE0 && GetBValue(P) > 0xE0;
+        LNoirs += GetRValue(P) < 0x20 && GetGValue(P) < 0x20 && GetBValue(P) < 0x20;
+      }
+    return std::pair{LBlancs, LNoirs};
+  };
+  auto [LBlancsSans, LNoirsSans] = Compter(false);
+  auto [LBlancsAvec, LNoirsAvec] = Compter(true);
+  EXPECT_EQ(LBlancsSans, 0);
+  EXPECT_GT(LNoirsSans, 10);
+  EXPECT_GT(LBlancsAvec, LNoirsSans);  // the halo surrounds every glyph
+  EXPECT_GT(LNoirsAvec, 10);           // and the text stays on top
+}
 }  // namespace
