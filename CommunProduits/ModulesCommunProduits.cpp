@@ -1,5 +1,6 @@
 #include "CommunProduits/ModulesCommunProduits.h"
 
+#include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
 #include "CommunProduits/Fondation/ModulesFondation.h"
 #include "CommunProduits/Securite/ModulesSecurite.h"
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
@@ -7,5 +8,9 @@
 
 std::vector<TListeModules> ModulesCommunProduits()
 {
+<<<<<<< HEAD
   return {ModulesFondation(), ModulesSerialisation(), ModulesSecurite(), ModulesServicesApplication()};
+=======
+  return {ModulesFondation(), ModulesSecurite(), ModulesDessinAffichage()};
+>>>>>>> issue-37
 }
