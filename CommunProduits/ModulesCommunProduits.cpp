@@ -8,9 +8,6 @@
 
 std::vector<TListeModules> ModulesCommunProduits()
 {
-<<<<<<< HEAD
-  return {ModulesFondation(), ModulesSerialisation(), ModulesSecurite(), ModulesServicesApplication()};
-=======
-  return {ModulesFondation(), ModulesSecurite(), ModulesDessinAffichage()};
->>>>>>> issue-37
+  return {ModulesFondation(), ModulesSerialisation(), ModulesSecurite(), ModulesServicesApplication(),
+          ModulesDessinAffichage()};
 }
