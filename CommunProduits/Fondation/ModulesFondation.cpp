@@ -1,6 +1,12 @@
 #include "CommunProduits/Fondation/ModulesFondation.h"
 
+#include "CommunProduits/Fondation/BaseComparer.h"
+#include "CommunProduits/Fondation/BaseSerializer.h"
+#include "CommunProduits/Fondation/BaseStringRepr.h"
+#include "CommunProduits/Fondation/Chemin.h"
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
+#include "CommunProduits/Fondation/FragmentSgml.h"
+#include "CommunProduits/Fondation/Generics.Commun.h"
 
 namespace
 {
@@ -14,6 +20,16 @@ const TModule GModules[] = {
   {"ClasseFinalisable", nullptr, &TClasseFinalisable::ViderListes},
   // ...just after the late finalisation, which runs before it.
   {"FinalisationClasses", nullptr, &FinaliserClassesTardives},
+  // Registries by type of comparers, serialisers (their routines installed by the
+  // serialisation subsystem) and text forms.
+  {"BaseComparer", &TInfosGlobalesComparateurs::Demarrer, &TInfosGlobalesComparateurs::Finaliser},
+  {"BaseSerializer", &TInfosGlobalesSerialiseurs::Initialiser, &TInfosGlobalesSerialiseurs::Arreter},
+  {"BaseStringRepr", &TInfosGlobalesStringRepr::Initialiser, &TInfosGlobalesStringRepr::Finaliser},
+  // The text comparer that the collation service installed goes before the service itself.
+  {"Generics.Commun", nullptr, &FinaliserComparaisonChaines},
+  // Cached program folders and the shared tag expression.
+  {"Chemin", nullptr, &FinaliserDossiersBin},
+  {"FragmentSgml", nullptr, &TOptimInitRegEx::Finaliser},
 };
 }  // namespace
 

@@ -171,6 +171,17 @@ TFenetre* Trouver(HWND AFenetre)
   return LIt == E.Fenetres.end() ? nullptr : LIt->second.get();
 }
 
+// The queue of the window's thread; the calling thread's for no window; nil for a window that
+// does not exist.
+std::shared_ptr<TFile> FileDeFenetre(HWND AFenetre)
+{
+  if (!AFenetre)
+    return FileCourante();
+  std::lock_guard LVerrou(Etat().M);
+  TFenetre* F = Trouver(AFenetre);
+  return F ? F->File : nullptr;
+}
+
 TProcedureFenetre Procedure(HWND AFenetre)
 {
   std::lock_guard LVerrou(Etat().M);
@@ -771,14 +782,9 @@ TPoint GetCursorPos()
 
 LRESULT SendMessage(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL)
 {
-  std::shared_ptr<TFile> LFile;
-  {
-    std::lock_guard LVerrou(Etat().M);
-    TFenetre* F = Trouver(AFenetre);
-    if (!F)
-      return 0;
-    LFile = F->File;
-  }
+  std::shared_ptr<TFile> LFile = AFenetre ? FileDeFenetre(AFenetre) : nullptr;
+  if (!LFile)
+    return 0;
   if (LFile->Thread == IdThread())
     return AppelerProcedure(AFenetre, AMessage, AW, AL);
   auto LEnvoi = std::make_shared<TEnvoi>();
@@ -800,16 +806,9 @@ LRESULT SendMessage(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL)
 
 bool PostMessage(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL)
 {
-  std::shared_ptr<TFile> LFile;
-  if (!AFenetre) {
-    LFile = FileCourante();
-  } else {
-    std::lock_guard LVerrou(Etat().M);
-    TFenetre* F = Trouver(AFenetre);
-    if (!F)
-      return false;
-    LFile = F->File;
-  }
+  std::shared_ptr<TFile> LFile = FileDeFenetre(AFenetre);
+  if (!LFile)
+    return false;
   LFile->Poster(Message(AFenetre, AMessage, AW, AL), false);
   return true;
 }
@@ -985,16 +984,9 @@ int64_t ThreadCourant()
 
 uint64_t SetTimer(HWND AFenetre, uint64_t AIdentifiant, uint32_t AIntervalle)
 {
-  std::shared_ptr<TFile> LFile;
-  if (AFenetre) {
-    std::lock_guard LVerrou(Etat().M);
-    TFenetre* F = Trouver(AFenetre);
-    if (!F)
-      return 0;
-    LFile = F->File;
-  } else {
-    LFile = FileCourante();
-  }
+  std::shared_ptr<TFile> LFile = FileDeFenetre(AFenetre);
+  if (!LFile)
+    return 0;
   {
     std::lock_guard LVerrou(LFile->M);
     auto& T = LFile->Timers;
@@ -1010,16 +1002,9 @@ uint64_t SetTimer(HWND AFenetre, uint64_t AIdentifiant, uint32_t AIntervalle)
 
 bool KillTimer(HWND AFenetre, uint64_t AIdentifiant)
 {
-  std::shared_ptr<TFile> LFile;
-  if (AFenetre) {
-    std::lock_guard LVerrou(Etat().M);
-    TFenetre* F = Trouver(AFenetre);
-    if (!F)
-      return false;
-    LFile = F->File;
-  } else {
-    LFile = FileCourante();
-  }
+  std::shared_ptr<TFile> LFile = FileDeFenetre(AFenetre);
+  if (!LFile)
+    return false;
   std::lock_guard LVerrou(LFile->M);
   auto& T = LFile->Timers;
   auto LFin = std::remove_if(T.begin(), T.end(), [&](const TTimer& t) { return t.Fenetre == AFenetre && t.Identifiant == AIdentifiant; });
@@ -1334,12 +1319,8 @@ void InjecterSouris(UINT AMessage, TPoint AEcran, WPARAM ATouches, int ADelta)
     LW = (static_cast<WPARAM>(static_cast<uint16_t>(ADelta)) << 16) | (ATouches & 0xFFFF);
   LPARAM LL = (AMessage == WM_MOUSEWHEEL || AMessage == WM_MOUSEHWHEEL) ? MakeLParamPoint(AEcran.X, AEcran.Y)
                                                                           : MakeLParamPoint(LClient.X, LClient.Y);
-  std::shared_ptr<TFile> LFile;
-  {
-    std::lock_guard LVerrou(E.M);
-    LFile = Trouver(LCible)->File;
-  }
-  LFile->Poster(Message(LCible, AMessage, LW, LL), true);
+  if (std::shared_ptr<TFile> LFile = FileDeFenetre(LCible))
+    LFile->Poster(Message(LCible, AMessage, LW, LL), true);
 }
 
 void InjecterTouche(UINT AMessage, WPARAM ACodeVirtuel)
@@ -1349,11 +1330,9 @@ void InjecterTouche(UINT AMessage, WPARAM ACodeVirtuel)
     LCible = GetActiveWindow();
   if (!LCible || !IsWindowEnabled(LCible))
     return;
-  std::shared_ptr<TFile> LFile;
-  {
-    std::lock_guard LVerrou(Etat().M);
-    LFile = Trouver(LCible)->File;
-  }
+  std::shared_ptr<TFile> LFile = FileDeFenetre(LCible);
+  if (!LFile)
+    return;
   LPARAM LL = 1 | (AMessage == WM_KEYUP || AMessage == WM_SYSKEYUP ? (LPARAM(3) << 30) : 0);
   LFile->Poster(Message(LCible, AMessage, ACodeVirtuel, LL), true);
 }

@@ -1,7 +1,9 @@
 #include "Plateforme/Rtti/Rtti.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cfloat>
+#include <cstring>
 
 #include "Plateforme/Systeme/Exception.h"
 
@@ -24,6 +26,15 @@ std::string_view SansBlancs(std::string_view s)
 }
 }  // namespace
 
+const char* NomTypeKind(TTypeKind AKind)
+{
+  static const char* const LNoms[] = {"tkUnknown", "tkInteger", "tkChar", "tkEnumeration", "tkFloat", "tkString", "tkSet",
+                                      "tkClass", "tkMethod", "tkWChar", "tkLString", "tkWString", "tkVariant", "tkArray",
+                                      "tkRecord", "tkInterface", "tkInt64", "tkDynArray", "tkUString", "tkClassRef",
+                                      "tkPointer", "tkProcedure"};
+  return AKind < std::size(LNoms) ? LNoms[AKind] : "tkUnknown";
+}
+
 std::string TTypeInfo::NomValeur(int64_t AValeur) const
 {
   if (AValeur >= 0 && static_cast<uint64_t>(AValeur) < NomsValeurs.size())
@@ -45,6 +56,58 @@ const TChampRecord* TTypeInfo::Champ(std::string_view ANom) const
     if (EgauxSansCasse(LChamp.Nom, ANom))
       return &LChamp;
   return nullptr;
+}
+
+bool TTypeInfo::EstOrdinal() const
+{
+  return Kind == tkInteger || Kind == tkInt64 || Kind == tkChar || Kind == tkWChar || Kind == tkEnumeration;
+}
+
+bool TTypeInfo::EstSigne() const
+{
+  if (Kind == tkInteger)
+    return OrdType == otSByte || OrdType == otSWord || OrdType == otSLong;
+  return Kind == tkInt64 && MinValue < 0;
+}
+
+bool TTypeInfo::LireOrdinal(const void* AValeur, int64_t& AOrdinal) const
+{
+  if (!EstOrdinal() || !AValeur)
+    return false;
+  bool LSigne = EstSigne();
+  switch (Taille) {
+    case 1: {
+      uint8_t v;
+      std::memcpy(&v, AValeur, 1);
+      AOrdinal = LSigne ? static_cast<int8_t>(v) : v;
+      return true;
+    }
+    case 2: {
+      uint16_t v;
+      std::memcpy(&v, AValeur, 2);
+      AOrdinal = LSigne ? static_cast<int16_t>(v) : v;
+      return true;
+    }
+    case 4: {
+      uint32_t v;
+      std::memcpy(&v, AValeur, 4);
+      AOrdinal = LSigne ? static_cast<int32_t>(v) : static_cast<int64_t>(v);
+      return true;
+    }
+    case 8:
+      std::memcpy(&AOrdinal, AValeur, 8);
+      return true;
+    default:
+      return false;
+  }
+}
+
+TTypeInfo TTypeInfo::Distinct(const TTypeInfo* ABase, const char* ANom, TAttributsRtti AAttributs)
+{
+  TTypeInfo LInfo = *ABase;
+  LInfo.Nom = ANom;
+  LInfo.Attributs = std::move(AAttributs);
+  return LInfo;
 }
 
 TTypeInfo TTypeInfo::Ordinal(TTypeKind AKind, const char* ANom, size_t ATaille, TOrdType AOrd, int64_t AMin, int64_t AMax)
@@ -92,8 +155,7 @@ TTypeInfo TTypeInfo::Record(const char* ANom, size_t ATaille, std::vector<TChamp
 const TTypeInfo* TTypeInfoDe<bool>::Get()
 {
   static const TTypeInfo LInfo = [] {
-    TTypeInfo LRes = TTypeInfo::Enumeration("Boolean", sizeof(bool), "False, True");
-    return LRes;
+    return TTypeInfo::AvecOperations<bool>(TTypeInfo::Enumeration("Boolean", sizeof(bool), "False, True"));
   }();
   return &LInfo;
 }
@@ -106,7 +168,7 @@ const TTypeInfo* TTypeInfoDe<double>::Get()
     LRes.Nom = "Double";
     LRes.Taille = sizeof(double);
     LRes.FloatType = ftDouble;
-    return LRes;
+    return TTypeInfo::AvecOperations<double>(LRes);
   }();
   return &LInfo;
 }
@@ -119,7 +181,7 @@ const TTypeInfo* TTypeInfoDe<float>::Get()
     LRes.Nom = "Single";
     LRes.Taille = sizeof(float);
     LRes.FloatType = ftSingle;
-    return LRes;
+    return TTypeInfo::AvecOperations<float>(LRes);
   }();
   return &LInfo;
 }
@@ -131,7 +193,7 @@ const TTypeInfo* TTypeInfoDe<std::string>::Get()
     LRes.Kind = tkUString;
     LRes.Nom = "string";
     LRes.Taille = sizeof(std::string);
-    return LRes;
+    return TTypeInfo::AvecOperations<std::string>(LRes);
   }();
   return &LInfo;
 }
@@ -146,7 +208,19 @@ const TTypeInfo* TTypeInfoDe<TGUID>::Get()
       {"D3", offsetof(LR_, D3), &TTypeInfoDe<uint16_t>::Get, {}},
       {"D4", offsetof(LR_, D4), &TTypeInfoDe<std::array<uint8_t, 8>>::Get, {}},
     };
-    return TTypeInfo::Record("TGUID", sizeof(TGUID), std::move(LChamps));
+    return TTypeInfo::AvecOperations<TGUID>(TTypeInfo::Record("TGUID", sizeof(TGUID), std::move(LChamps)));
+  }();
+  return &LInfo;
+}
+
+const TTypeInfo* TTypeInfoDe<const TClasse*>::Get()
+{
+  static const TTypeInfo LInfo = [] {
+    TTypeInfo LRes;
+    LRes.Kind = tkClassRef;
+    LRes.Nom = "TClass";
+    LRes.Taille = sizeof(const TClasse*);
+    return TTypeInfo::AvecOperations<const TClasse*>(LRes);
   }();
   return &LInfo;
 }

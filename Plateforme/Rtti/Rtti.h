@@ -11,9 +11,17 @@
 //
 //   const TTypeInfo* LInfo = TypeInfo<TypePoint>();   // kind tkRecord, three fields
 //
+// A type that C++ spells as another (TDateTime is a double) gets its own descriptor, as Delphi's
+// "type X = type Y" does, and fields name it explicitly:
+//
+//   VN_TYPE_DISTINCT(TTypeInfoDuree, double, "TypeDuree");
+//   VN_RECORD_ATTRIBUTS(TypeTache, (std::make_shared<TAttributExemple>()),
+//                       VN_CHAMP_TYPE(Debut, TTypeInfoDateTime), VN_CHAMP_TYPE(Duree, TTypeInfoDuree));
+//
 // Descriptors of the basic types carry Delphi's names (Integer, Cardinal, Int64, Byte, Word,
 // Boolean, Double, Single, Char, string), which texts and service descriptions show.
 
+#include <any>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +41,8 @@ enum TTypeKind : uint8_t {
   tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray, tkUString,
   tkClassRef, tkPointer, tkProcedure
 };
+// Delphi's name of a kind ("tkInteger"), as texts about fields show it.
+const char* NomTypeKind(TTypeKind AKind);
 enum TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
 enum TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 enum TParamFlag : uint8_t { pfVar, pfConst, pfArray, pfAddress, pfReference, pfOut, pfResult };
@@ -56,6 +66,31 @@ using TAttributsRtti = std::vector<std::shared_ptr<const TAttributRtti>>;
 
 struct TTypeInfo;
 using TFonctionTypeInfo = const TTypeInfo* (*)();
+
+// What the descriptor of a C++ type knows how to do with a value of it, for the typed value
+// holder (TValue) and the walkers that read dynamic arrays. Nil in descriptors built by hand.
+struct TOperationsType
+{
+  std::any (*Copier)(const void* AValeur) = nullptr;        // nil when the type cannot be copied
+  const void* (*Adresse)(const std::any& ACopie) = nullptr;  // the value inside a copy
+  // Dynamic arrays only: number of elements and address of one.
+  size_t (*Longueur)(const void* ATableau) = nullptr;
+  const void* (*Element)(const void* ATableau, size_t AIndex) = nullptr;
+};
+
+template <class T>
+const TOperationsType* OperationsDe()
+{
+  static const TOperationsType LOperations_ = [] {
+    TOperationsType LOps;
+    if constexpr (std::is_copy_constructible_v<T>) {
+      LOps.Copier = [](const void* A) { return std::any(*static_cast<const T*>(A)); };
+      LOps.Adresse = [](const std::any& A) { return static_cast<const void*>(std::any_cast<T>(&A)); };
+    }
+    return LOps;
+  }();
+  return &LOperations_;
+}
 
 struct TChampRecord
 {
@@ -100,6 +135,10 @@ struct TTypeInfo
   // Sets (type of the elements), static and dynamic arrays (type of the elements)
   TFonctionTypeInfo TypeElement = nullptr;
   size_t NombreElements = 0;  // static arrays
+  // Static arrays: type of the index (nil for an index counted from 0) and number of dimensions;
+  // an array of arrays is one dimension whose elements are arrays.
+  TFonctionTypeInfo TypeIndex = nullptr;
+  int NombreDimensions = 1;
 
   // Records
   std::vector<TChampRecord> Champs;
@@ -114,6 +153,8 @@ struct TTypeInfo
 
   TAttributsRtti Attributs;
 
+  const TOperationsType* Operations = nullptr;
+
   const TTypeInfo* Element() const { return TypeElement ? TypeElement() : nullptr; }
   // GetEnumName: the name of an enumeration value; its number as text when out of bounds.
   std::string NomValeur(int64_t AValeur) const;
@@ -125,10 +166,26 @@ struct TTypeInfo
   template <class A>
   const A* Attribut() const;
 
+  const TTypeInfo* Index() const { return TypeIndex ? TypeIndex() : nullptr; }
+  // Ordinal kinds (integers, 64-bit integers, characters, enumerations).
+  bool EstOrdinal() const;
+  // True for ordinals read with their sign (signed integers and 64-bit signed integers).
+  bool EstSigne() const;
+  // Reads the ordinal stored at AValeur by its size and sign; false for other kinds or sizes.
+  bool LireOrdinal(const void* AValeur, int64_t& AOrdinal) const;
+
   // Builders used by the declaration macros.
   static TTypeInfo Ordinal(TTypeKind AKind, const char* ANom, size_t ATaille, TOrdType AOrd, int64_t AMin, int64_t AMax);
   static TTypeInfo Enumeration(const char* ANom, size_t ATaille, std::string_view ANomsValeurs);
   static TTypeInfo Record(const char* ANom, size_t ATaille, std::vector<TChampRecord> AChamps, TAttributsRtti AAttributs = {});
+  // A copy of another type's descriptor under its own name and attributes.
+  static TTypeInfo Distinct(const TTypeInfo* ABase, const char* ANom, TAttributsRtti AAttributs = {});
+  template <class T>
+  static TTypeInfo AvecOperations(TTypeInfo AInfo)
+  {
+    AInfo.Operations = OperationsDe<T>();
+    return AInfo;
+  }
 };
 
 template <class A>
@@ -180,23 +237,14 @@ concept AvecTypeInfo = requires { TTypeInfoDe<std::remove_cv_t<T>>::Get(); };
   {                                                                                              \
     static const TTypeInfo* Get()                                                                \
     {                                                                                            \
-      static const TTypeInfo LInfo_ = TTypeInfo::Enumeration(#TypeEnum_, sizeof(TypeEnum_), #__VA_ARGS__); \
+      static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TypeEnum_>(                    \
+        TTypeInfo::Enumeration(#TypeEnum_, sizeof(TypeEnum_), #__VA_ARGS__));                  \
       return &LInfo_;                                                                            \
     }                                                                                            \
   }
 
 // Declares the descriptor of a record and its fields (VN_CHAMP), at global scope.
-#define VN_RECORD(TypeRecord_, ...)                                                                  \
-  template <>                                                                                    \
-  struct TTypeInfoDe<TypeRecord_>                                                                     \
-  {                                                                                              \
-    static const TTypeInfo* Get()                                                                \
-    {                                                                                            \
-      using LR_ = TypeRecord_;                                                                        \
-      static const TTypeInfo LInfo_ = TTypeInfo::Record(#TypeRecord_, sizeof(TypeRecord_), {__VA_ARGS__}); \
-      return &LInfo_;                                                                            \
-    }                                                                                            \
-  }
+#define VN_RECORD(TypeRecord_, ...) VN_RECORD_ATTRIBUTS(TypeRecord_, (), __VA_ARGS__)
 
 // One field of a record, with its attributes (std::shared_ptr of TAttributRtti descendants).
 #define VN_CHAMP(Champ, ...)                                                                     \
@@ -204,6 +252,59 @@ concept AvecTypeInfo = requires { TTypeInfoDe<std::remove_cv_t<T>>::Get(); };
   {                                                                                              \
     #Champ, offsetof(LR_, Champ), &::TTypeInfoDe<std::remove_cv_t<decltype(LR_::Champ)>>::Get, \
     { __VA_ARGS__ }                                                                              \
+  }
+
+#define VN_SANS_PARENTHESES_(...) __VA_ARGS__
+
+// A record whose type carries attributes (a comparer, a text form, the name of a set of
+// options...): the attributes between parentheses, then the fields.
+#define VN_RECORD_ATTRIBUTS(TypeRecord_, Attributs_, ...)                                          \
+  template <>                                                                                    \
+  struct TTypeInfoDe<TypeRecord_>                                                                \
+  {                                                                                              \
+    static const TTypeInfo* Get()                                                                \
+    {                                                                                            \
+      using LR_ = TypeRecord_;                                                                   \
+      static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TypeRecord_>(TTypeInfo::Record(  \
+        #TypeRecord_, sizeof(TypeRecord_), {__VA_ARGS__}, {VN_SANS_PARENTHESES_ Attributs_}));   \
+      return &LInfo_;                                                                            \
+    }                                                                                            \
+  }
+
+template <class C, class D>
+constexpr size_t OffsetChampVerifie_(size_t AOffset)
+{
+  static_assert(std::is_same_v<std::remove_cv_t<C>, typename D::TypeCpp>,
+                "the field's C++ type is not the one its descriptor stands for");
+  return AOffset;
+}
+
+// A field whose descriptor is named rather than taken from its C++ type (VN_TYPE_DISTINCT).
+#define VN_CHAMP_TYPE(Champ, Descripteur, ...)                                                   \
+  ::TChampRecord                                                                                 \
+  {                                                                                              \
+    #Champ, ::OffsetChampVerifie_<decltype(LR_::Champ), Descripteur>(offsetof(LR_, Champ)),      \
+      &Descripteur::Get, { __VA_ARGS__ }                                                         \
+  }
+
+// A field without type information: walkers see its name and offset only.
+#define VN_CHAMP_SANS_TYPE(Champ, ...)                                                           \
+  ::TChampRecord                                                                                 \
+  {                                                                                              \
+    #Champ, offsetof(LR_, Champ), nullptr, { __VA_ARGS__ }                                       \
+  }
+
+// Declares Descripteur, the descriptor of a type that C++ spells as TypeCpp_ but that has its
+// own name and attributes (Delphi's "type X = type Y"). At global scope.
+#define VN_TYPE_DISTINCT(Descripteur, TypeCpp_, Nom, ...)                                        \
+  struct Descripteur                                                                             \
+  {                                                                                              \
+    using TypeCpp = TypeCpp_;                                                                    \
+    static const TTypeInfo* Get()                                                                \
+    {                                                                                            \
+      static const TTypeInfo LInfo_ = TTypeInfo::Distinct(::TypeInfo<TypeCpp_>(), Nom, {__VA_ARGS__}); \
+      return &LInfo_;                                                                            \
+    }                                                                                            \
   }
 
 // Methods of an interface's descriptor; an interface that is walked by type (services) declares
@@ -223,7 +324,8 @@ struct TMethodesInterface
   {                                                                                              \
     static const TTypeInfo* Get()                                                                \
     {                                                                                            \
-      static const TTypeInfo LInfo_ = TTypeInfo::Ordinal(Kind, Nom, sizeof(Type), Ord, Min, Max); \
+      static const TTypeInfo LInfo_ =                                                            \
+        TTypeInfo::AvecOperations<Type>(TTypeInfo::Ordinal(Kind, Nom, sizeof(Type), Ord, Min, Max)); \
       return &LInfo_;                                                                            \
     }                                                                                            \
   }
@@ -237,6 +339,7 @@ VN_TYPEINFO_ORDINAL(uint32_t, tkInteger, "Cardinal", otULong, 0, UINT32_MAX);
 VN_TYPEINFO_ORDINAL(int64_t, tkInt64, "Int64", otSLong, INT64_MIN, INT64_MAX);
 VN_TYPEINFO_ORDINAL(uint64_t, tkInt64, "UInt64", otULong, 0, -1);
 VN_TYPEINFO_ORDINAL(char16_t, tkWChar, "Char", otUWord, 0, 0xFFFF);
+VN_TYPEINFO_ORDINAL(char, tkChar, "AnsiChar", otUByte, 0, UINT8_MAX);
 
 template <>
 struct TTypeInfoDe<bool>
@@ -276,6 +379,13 @@ struct TTypeInfoDe<std::vector<T>>
       LInfo.Nom = "TArray<" + TypeInfo<T>()->Nom + ">";
       LInfo.Taille = sizeof(std::vector<T>);
       LInfo.TypeElement = &TTypeInfoDe<T>::Get;
+      static const TOperationsType LOps = [] {
+        TOperationsType LRes = *OperationsDe<std::vector<T>>();
+        LRes.Longueur = [](const void* A) { return static_cast<const std::vector<T>*>(A)->size(); };
+        LRes.Element = [](const void* A, size_t i) -> const void* { return &(*static_cast<const std::vector<T>*>(A))[i]; };
+        return LRes;
+      }();
+      LInfo.Operations = &LOps;
       return LInfo;
     }();
     return &LInfo_;
@@ -295,6 +405,7 @@ struct TTypeInfoDe<std::array<T, N>>
       LInfo.Taille = sizeof(std::array<T, N>);
       LInfo.TypeElement = &TTypeInfoDe<T>::Get;
       LInfo.NombreElements = N;
+      LInfo.Operations = OperationsDe<std::array<T, N>>();
       return LInfo;
     }();
     return &LInfo_;
@@ -315,6 +426,7 @@ struct TTypeInfoDe<TEnsemble<E>>
       LInfo.MinValue = TEnsemble<E>::Min;
       LInfo.MaxValue = TEnsemble<E>::Max;
       LInfo.TypeElement = &TTypeInfoDe<E>::Get;
+      LInfo.Operations = OperationsDe<TEnsemble<E>>();
       return LInfo;
     }();
     return &LInfo_;
@@ -334,6 +446,7 @@ struct TTypeInfoDe<IPtr<I>>
       LInfo.Guid = GuidDepuisTypeInfo<I>();
       LInfo.Parent = TMethodesInterface<I>::Parent;
       LInfo.Methodes = TMethodesInterface<I>::Methodes();
+      LInfo.Operations = OperationsDe<IPtr<I>>();
       return LInfo;
     }();
     return &LInfo_;
@@ -352,8 +465,55 @@ struct TTypeInfoDe<C*>
       LInfo.Classe = &C::ClasseStatique();
       LInfo.Nom = LInfo.Classe->ClassName();
       LInfo.Taille = sizeof(C*);
+      LInfo.Operations = OperationsDe<C*>();
       return LInfo;
     }();
     return &LInfo_;
   }
 };
+
+// Class references (Delphi's TClass): a pointer to the class's descriptor.
+template <>
+struct TTypeInfoDe<const TClasse*>
+{
+  static const TTypeInfo* Get();
+};
+
+// Delphi's "array[TypeEnum] of T": one element per value of the enumeration, indexed by it.
+template <class E, class T>
+  requires EnumerationBornee<E>
+struct TTableauEnum
+{
+  static constexpr int Min = TBornesEnumeration<E>::Min;
+  static constexpr int Max = TBornesEnumeration<E>::Max;
+
+  T& operator[](E AIndex) { return Valeurs[static_cast<size_t>(static_cast<int>(AIndex) - Min)]; }
+  const T& operator[](E AIndex) const { return Valeurs[static_cast<size_t>(static_cast<int>(AIndex) - Min)]; }
+  friend bool operator==(const TTableauEnum&, const TTableauEnum&) = default;
+
+  std::array<T, Max - Min + 1> Valeurs{};
+};
+
+template <class E, class T>
+  requires AvecTypeInfo<E> && AvecTypeInfo<T>
+struct TTypeInfoDe<TTableauEnum<E, T>>
+{
+  static const TTypeInfo* Get()
+  {
+    static const TTypeInfo LInfo_ = [] {
+      TTypeInfo LInfo;
+      LInfo.Kind = tkArray;
+      LInfo.Nom = "array[" + TypeInfo<E>()->Nom + "] of " + TypeInfo<T>()->Nom;
+      LInfo.Taille = sizeof(TTableauEnum<E, T>);
+      LInfo.TypeElement = &TTypeInfoDe<T>::Get;
+      LInfo.TypeIndex = &TTypeInfoDe<E>::Get;
+      LInfo.NombreElements = TTableauEnum<E, T>::Max - TTableauEnum<E, T>::Min + 1;
+      LInfo.Operations = OperationsDe<TTableauEnum<E, T>>();
+      return LInfo;
+    }();
+    return &LInfo_;
+  }
+};
+
+// TDateTime is a double in C++; its descriptor keeps it apart (its own comparer, serialiser).
+VN_TYPE_DISTINCT(TTypeInfoDateTime, double, "TDateTime");

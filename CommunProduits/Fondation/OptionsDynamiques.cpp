@@ -1,0 +1,1 @@
+#include "CommunProduits/Fondation/OptionsDynamiques.h"

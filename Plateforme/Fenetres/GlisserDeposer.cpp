@@ -1,0 +1,203 @@
+#include "Plateforme/Fenetres/GlisserDeposer.h"
+
+#include <map>
+#include <memory>
+
+#include "Plateforme/Systeme/Exception.h"
+
+VN_RESOURCESTRING(GlisserDeposer_RS_DejaEnCours, "Erreur interne : un glisser-déposer est déjà en cours.");
+
+namespace
+{
+struct TGlissement
+{
+  HWND Source = 0;
+  TDonneesGlissees Donnees;
+  cairo_surface_t* Image = nullptr;
+  TPoint PointChaud;
+  std::function<void(TypeEffetDepot)> Fin;
+  HWND Cible = 0;
+  TypeEffetDepot Effet = deAucun;
+  HWND FenetreImage = 0;
+  int Filtre = 0;
+};
+
+std::map<HWND, TCibleGlisser>& Cibles()
+{
+  static std::map<HWND, TCibleGlisser> LCibles;
+  return LCibles;
+}
+
+std::unique_ptr<TGlissement>& Courant()
+{
+  static std::unique_ptr<TGlissement> LCourant;
+  return LCourant;
+}
+
+const TCibleGlisser* CibleDe(HWND AFenetre)
+{
+  auto LIt = Cibles().find(AFenetre);
+  return LIt == Cibles().end() ? nullptr : &LIt->second;
+}
+
+LRESULT ProcedureImage(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL)
+{
+  if (AMessage == WM_PAINT && Courant() && Courant()->Image) {
+    TPaintStruct LPaint;
+    cairo_t* c = BeginPaint(AFenetre, LPaint);
+    cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(c, Courant()->Image, 0, 0);
+    cairo_paint(c);
+    EndPaint(AFenetre, LPaint);
+    return 0;
+  }
+  return DefWindowProc(AFenetre, AMessage, AW, AL);
+}
+
+void Terminer(TypeEffetDepot AEffet)
+{
+  std::unique_ptr<TGlissement> G = std::move(Courant());
+  if (!G)
+    return;
+  RetirerFiltre(G->Filtre);
+  if (G->FenetreImage)
+    DestroyWindow(G->FenetreImage);
+  if (GetCapture() == G->Source)
+    ReleaseCapture();
+  if (G->Fin)
+    G->Fin(AEffet);
+}
+
+void Survoler(TPoint AEcran)
+{
+  TGlissement& G = *Courant();
+  if (G.FenetreImage)
+    SetWindowPos(G.FenetreImage, 0, AEcran.X - G.PointChaud.X, AEcran.Y - G.PointChaud.Y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The image window is transparent to the search of the target.
+  HWND LSous = 0;
+  for (HWND h : EnumererFenetres()) {
+    TRect r;
+    if (h != G.FenetreImage && IsWindowVisible(h) && GetWindowRect(h, r) && r.Contains(AEcran)) {
+      LSous = h;
+      break;
+    }
+  }
+  if (LSous != G.Cible) {
+    if (const TCibleGlisser* c = CibleDe(G.Cible); c && c->Quitter)
+      c->Quitter();
+    G.Cible = LSous;
+  }
+  const TCibleGlisser* c = CibleDe(LSous);
+  G.Effet = c && c->Survol && IsWindowEnabled(LSous) ? c->Survol(G.Donnees, ScreenToClient(LSous, AEcran)) : deAucun;
+  SetCursor(CurseurStandard(G.Effet == deAucun ? csInterdit : csFleche));
+}
+
+void Deposer(TPoint AEcran)
+{
+  TGlissement& G = *Courant();
+  Survoler(AEcran);
+  TypeEffetDepot LEffet = G.Effet;
+  HWND LCible = G.Cible;
+  TDonneesGlissees LDonnees = G.Donnees;
+  const TCibleGlisser* c = CibleDe(LCible);
+  // The source learns the end before the target acts, so that a target that opens a dialog
+  // does not find a drag under way.
+  Terminer(LEffet);
+  if (LEffet != deAucun && c && c->Deposer)
+    c->Deposer(LDonnees, ScreenToClient(LCible, AEcran), LEffet);
+  else if (c && c->Quitter)
+    c->Quitter();
+}
+
+bool Filtrer(TMsg& AMsg)
+{
+  if (!Courant())
+    return false;
+  switch (AMsg.message) {
+    case WM_MOUSEMOVE:
+      Survoler(AMsg.pt);
+      return true;
+    case WM_LBUTTONUP:
+      Deposer(AMsg.pt);
+      return true;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      AnnulerGlisser();
+      return true;
+    case WM_KEYDOWN:
+      if (AMsg.wParam == VK_ESCAPE)
+        AnnulerGlisser();
+      return true;
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MOUSEWHEEL:
+    case WM_KEYUP:
+    case WM_CHAR:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+void InscrireCibleGlisser(HWND AFenetre, TCibleGlisser ACible)
+{
+  Cibles()[AFenetre] = std::move(ACible);
+}
+
+void DesinscrireCibleGlisser(HWND AFenetre)
+{
+  Cibles().erase(AFenetre);
+}
+
+void CommencerGlisser(HWND ASource, TDonneesGlissees ADonnees, cairo_surface_t* AImage, TPoint APointChaud,
+                      std::function<void(TypeEffetDepot)> AFin)
+{
+  if (Courant())
+    throw Exception(GlisserDeposer_RS_DejaEnCours.Texte());
+  auto G = std::make_unique<TGlissement>();
+  G->Source = ASource;
+  G->Donnees = std::move(ADonnees);
+  G->Image = AImage;
+  G->PointChaud = APointChaud;
+  G->Fin = std::move(AFin);
+  Courant() = std::move(G);
+  TGlissement& C = *Courant();
+  if (AImage) {
+    TPoint p = GetCursorPos();
+    TCreationFenetre LCreation;
+    LCreation.NomClasse = "TImageGlisser";
+    LCreation.Genre = gfPopup;
+    LCreation.Proprietaire = ASource;
+    LCreation.AuDessus = true;
+    LCreation.Limites = Bounds(p.X - APointChaud.X, p.Y - APointChaud.Y, cairo_image_surface_get_width(AImage),
+                               cairo_image_surface_get_height(AImage));
+    LCreation.Procedure = &ProcedureImage;
+    C.FenetreImage = CreerFenetre(LCreation);
+    ShowWindow(C.FenetreImage, SW_SHOWNA);
+  }
+  SetCapture(ASource);
+  C.Filtre = AjouterFiltre(tfMessages, &Filtrer);
+  Survoler(GetCursorPos());
+}
+
+bool GlissementEnCours()
+{
+  return Courant() != nullptr;
+}
+
+void AnnulerGlisser()
+{
+  if (!Courant())
+    return;
+  if (const TCibleGlisser* c = CibleDe(Courant()->Cible); c && c->Quitter)
+    c->Quitter();
+  Terminer(deAucun);
+}
+
+HWND FenetreImageGlisser()
+{
+  return Courant() ? Courant()->FenetreImage : 0;
+}
