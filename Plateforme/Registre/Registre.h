@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "Plateforme/Systeme/Exception.h"
+#include "Plateforme/Systeme/Unicode.h"
+
 enum TypeRacineRegistre : uint8_t { HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE };
 
 enum TypeDonneeRegistre : uint32_t {
@@ -34,7 +37,7 @@ enum TypeDonneeRegistre : uint32_t {
 inline constexpr int32_t ERROR_SUCCESS = 0;
 inline constexpr int32_t ERROR_FILE_NOT_FOUND = 2;     // key or value missing
 inline constexpr int32_t ERROR_ACCESS_DENIED = 5;      // hive not writable, or key opened for reading
-inline constexpr int32_t ERROR_INVALID_PARAMETER = 87; // name too long, empty or with control characters
+// ERROR_INVALID_PARAMETER (Unicode.h): a name too long, empty or with control characters.
 inline constexpr int32_t ERROR_MORE_DATA = 234;        // the data does not fit the caller's limit
 inline constexpr int32_t ERROR_BADDB = 1009;           // the hive file does not parse
 inline constexpr int32_t ERROR_CANTREAD = 1012;
@@ -45,6 +48,9 @@ inline constexpr int32_t ERROR_UNSUPPORTED_TYPE = 1630;
 // The longest key name of one level and the longest value name.
 inline constexpr size_t LongueurMaxNomClef = 255;
 inline constexpr size_t LongueurMaxNomValeur = 16383;
+
+// Raised by the callers that turn a failed registry change into an error.
+VN_DECLARER_EXCEPTION(ERegistryException, Exception);
 
 // Environment variable naming the machine folder (tests and users without root rights point it
 // at a folder of their own).
