@@ -2,6 +2,7 @@
 
 #include <sys/prctl.h>
 
+#include "CommunProduits/Fondation/JournalEvenementsWindows.h"
 #include "CommunProduits/Parametres/DossierSpecial.h"
 #include "CommunProduits/Parametres/ListePersistanceParametresApplicatif.h"
 #include "OutilsTestsParametres.h"
@@ -182,5 +183,16 @@ TEST_F(ApplicationVarneTest, CrochetUneFoisEtThreadNomme)
   char LNom[16] = {};
   ::prctl(PR_GET_NAME, LNom, 0, 0, 0);
   EXPECT_STREQ(LNom, "Thread principa");
+}
+}  // namespace
+
+namespace
+{
+TEST_F(ApplicationVarneTest, JournalDEvenementsNommeParLeMillesime)
+{
+  IPtr<IJournalEvenements> LJournal = CreerJournalEvenementsApplication(Identite());
+  auto* LEcrivain = dynamic_cast<TJournalEvenementsWindows*>(LJournal.get());
+  ASSERT_NE(LEcrivain, nullptr);
+  EXPECT_EQ(LEcrivain->EventLogger().NomSource(), "adminserveur 2024");
 }
 }  // namespace
