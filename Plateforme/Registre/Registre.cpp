@@ -262,6 +262,13 @@ int32_t ModifierRuche(TypeRacineRegistre ARacine, const std::function<int32_t(TC
 
 // --- XML form -------------------------------------------------------------------------------
 
+uint64_t EntierPetitBoutiste(const std::vector<uint8_t>& AOctets)
+{
+  uint64_t LValeur = 0;
+  for (size_t i = AOctets.size(); i-- > 0;) LValeur = (LValeur << 8) | AOctets[i];
+  return LValeur;
+}
+
 constexpr const char* NomsTypes[][2] = {
   {"REG_NONE", "0"}, {"REG_SZ", "1"}, {"REG_EXPAND_SZ", "2"}, {"REG_BINARY", "3"},
   {"REG_DWORD", "4"}, {"REG_MULTI_SZ", "7"}, {"REG_QWORD", "11"},
@@ -465,14 +472,8 @@ void EcrireValeurXml(xmlNode* AParent, const TValeurRuche& AValeur)
       for (const std::string& T : LTextes) AjouterTexte(AjouterElement(LNoeud, "Chaine"), T);
       return;
     }
-  } else if (AValeur.Type == REG_DWORD && D.size() == 4) {
-    uint32_t V = D[0] | (D[1] << 8) | (D[2] << 16) | (static_cast<uint32_t>(D[3]) << 24);
-    AjouterTexte(LNoeud, std::to_string(V));
-    return;
-  } else if (AValeur.Type == REG_QWORD && D.size() == 8) {
-    uint64_t V = 0;
-    for (int i = 7; i >= 0; --i) V = (V << 8) | D[i];
-    AjouterTexte(LNoeud, std::to_string(V));
+  } else if ((AValeur.Type == REG_DWORD && D.size() == 4) || (AValeur.Type == REG_QWORD && D.size() == 8)) {
+    AjouterTexte(LNoeud, std::to_string(EntierPetitBoutiste(D)));
     return;
   }
   // Whatever the text form cannot carry exactly goes as hexadecimal bytes.
@@ -710,19 +711,15 @@ int32_t TClefRegistre::LireValeur(const std::string& ANom, TypeDonneeRegistre& A
 {
   AType = REG_NONE;
   ADonnees.clear();
-  if (!FOuverte) return ERROR_INVALID_PARAMETER;
   if (!NomValeurValide(ANom)) return ERROR_INVALID_PARAMETER;
-  TClefRuche LRuche;
-  int32_t LCode = ChargerRuche(FRacine, LRuche);
-  if (LCode != ERROR_SUCCESS) return LCode;
-  TClefRuche* LClef = Atteindre(LRuche, FNiveaux);
-  if (!LClef) return ERROR_KEY_DELETED;
-  TValeurRuche* LValeur = Valeur(*LClef, ANom);
-  if (!LValeur) return ERROR_FILE_NOT_FOUND;
-  AType = LValeur->Type;
-  if (AMaxOctets && LValeur->Donnees.size() > AMaxOctets) return ERROR_MORE_DATA;
-  ADonnees = std::move(LValeur->Donnees);
-  return ERROR_SUCCESS;
+  return LireClef([&](TClefRuche& AClef) {
+    TValeurRuche* LValeur = Valeur(AClef, ANom);
+    if (!LValeur) return ERROR_FILE_NOT_FOUND;
+    AType = LValeur->Type;
+    if (AMaxOctets && LValeur->Donnees.size() > AMaxOctets) return ERROR_MORE_DATA;
+    ADonnees = std::move(LValeur->Donnees);
+    return ERROR_SUCCESS;
+  });
 }
 
 int32_t TClefRegistre::LireChaine(const std::string& ANom, std::string& ATexte) const
@@ -749,28 +746,30 @@ int32_t TClefRegistre::LireListeChaines(const std::string& ANom, std::vector<std
   return ERROR_SUCCESS;
 }
 
-int32_t TClefRegistre::LireEntier32(const std::string& ANom, uint32_t& AValeur) const
+int32_t TClefRegistre::LireEntier(const std::string& ANom, TypeDonneeRegistre AType, size_t ATaille,
+                                  uint64_t& AValeur) const
 {
   AValeur = 0;
   TypeDonneeRegistre LType;
-  std::vector<uint8_t> D;
-  int32_t LCode = LireValeur(ANom, LType, D);
+  std::vector<uint8_t> LDonnees;
+  int32_t LCode = LireValeur(ANom, LType, LDonnees);
   if (LCode != ERROR_SUCCESS) return LCode;
-  if (LType != REG_DWORD || D.size() != 4) return ERROR_UNSUPPORTED_TYPE;
-  AValeur = D[0] | (D[1] << 8) | (D[2] << 16) | (static_cast<uint32_t>(D[3]) << 24);
+  if (LType != AType || LDonnees.size() != ATaille) return ERROR_UNSUPPORTED_TYPE;
+  AValeur = EntierPetitBoutiste(LDonnees);
   return ERROR_SUCCESS;
+}
+
+int32_t TClefRegistre::LireEntier32(const std::string& ANom, uint32_t& AValeur) const
+{
+  uint64_t LValeur;
+  int32_t LCode = LireEntier(ANom, REG_DWORD, 4, LValeur);
+  AValeur = static_cast<uint32_t>(LValeur);
+  return LCode;
 }
 
 int32_t TClefRegistre::LireEntier64(const std::string& ANom, uint64_t& AValeur) const
 {
-  AValeur = 0;
-  TypeDonneeRegistre LType;
-  std::vector<uint8_t> D;
-  int32_t LCode = LireValeur(ANom, LType, D);
-  if (LCode != ERROR_SUCCESS) return LCode;
-  if (LType != REG_QWORD || D.size() != 8) return ERROR_UNSUPPORTED_TYPE;
-  for (int i = 7; i >= 0; --i) AValeur = (AValeur << 8) | D[i];
-  return ERROR_SUCCESS;
+  return LireEntier(ANom, REG_QWORD, 8, AValeur);
 }
 
 bool TClefRegistre::ValeurExiste(const std::string& ANom) const
@@ -780,30 +779,32 @@ bool TClefRegistre::ValeurExiste(const std::string& ANom) const
   return LireValeur(ANom, LType, LDonnees) == ERROR_SUCCESS;
 }
 
-int32_t TClefRegistre::NomsValeurs(std::vector<std::string>& ANoms) const
+int32_t TClefRegistre::LireClef(const std::function<int32_t(TClefRuche&)>& ALecture) const
 {
-  ANoms.clear();
   if (!FOuverte) return ERROR_INVALID_PARAMETER;
   TClefRuche LRuche;
   int32_t LCode = ChargerRuche(FRacine, LRuche);
   if (LCode != ERROR_SUCCESS) return LCode;
   TClefRuche* LClef = Atteindre(LRuche, FNiveaux);
-  if (!LClef) return ERROR_KEY_DELETED;
-  for (const TValeurRuche& V : LClef->Valeurs) ANoms.push_back(V.Nom);
-  return ERROR_SUCCESS;
+  return LClef ? ALecture(*LClef) : ERROR_KEY_DELETED;
+}
+
+int32_t TClefRegistre::NomsValeurs(std::vector<std::string>& ANoms) const
+{
+  ANoms.clear();
+  return LireClef([&](TClefRuche& AClef) {
+    for (const TValeurRuche& V : AClef.Valeurs) ANoms.push_back(V.Nom);
+    return ERROR_SUCCESS;
+  });
 }
 
 int32_t TClefRegistre::NomsSousClefs(std::vector<std::string>& ANoms) const
 {
   ANoms.clear();
-  if (!FOuverte) return ERROR_INVALID_PARAMETER;
-  TClefRuche LRuche;
-  int32_t LCode = ChargerRuche(FRacine, LRuche);
-  if (LCode != ERROR_SUCCESS) return LCode;
-  TClefRuche* LClef = Atteindre(LRuche, FNiveaux);
-  if (!LClef) return ERROR_KEY_DELETED;
-  for (const TClefRuche& S : LClef->SousClefs) ANoms.push_back(S.Nom);
-  return ERROR_SUCCESS;
+  return LireClef([&](TClefRuche& AClef) {
+    for (const TClefRuche& S : AClef.SousClefs) ANoms.push_back(S.Nom);
+    return ERROR_SUCCESS;
+  });
 }
 
 int32_t TClefRegistre::EcrireValeur(const std::string& ANom, TypeDonneeRegistre AType,

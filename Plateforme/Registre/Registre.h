@@ -16,11 +16,14 @@
 // value names compare without regard to case and keep the case they were created with.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Unicode.h"
+
+struct TClefRuche;
 
 enum TypeRacineRegistre : uint8_t { HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE };
 
@@ -115,6 +118,10 @@ public:
   int32_t SupprimerValeur(const std::string& ANom);
 
 private:
+  // Runs ALecture on the key as the hive holds it now.
+  int32_t LireClef(const std::function<int32_t(TClefRuche&)>& ALecture) const;
+  int32_t LireEntier(const std::string& ANom, TypeDonneeRegistre AType, size_t ATaille, uint64_t& AValeur) const;
+
   TypeRacineRegistre FRacine = HKEY_CURRENT_USER;
   std::vector<std::string> FNiveaux;
   bool FEcriture = false;
