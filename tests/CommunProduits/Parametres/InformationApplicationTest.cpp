@@ -3,6 +3,8 @@
 #include "CommunProduits/Fondation/DictionnaireExtensions.h"
 #include "OutilsTestsParametres.h"
 
+#include <unistd.h>
+
 namespace
 {
 std::string Utf16Le(const std::string& AAscii)
@@ -49,6 +51,7 @@ TEST_F(InformationApplicationTest, FichierDistrib)
   EXPECT_EQ(LInfo->GetPaysDistribution(), CANADA);
   EXPECT_TRUE(LInfo->GetPaysParDefaut());
   EXPECT_EQ(LInfo->GetIdentifiant(), "BREVANE");
+  if (::access(DossierExecutableCourant().c_str(), W_OK) != 0) GTEST_SKIP() << "dossier du programme non modifiable";
   EcrireFichier(FichierDistribExecutableCourant(), "PAYSDISTRIBUTION=MAROC");
   LInfo = Creer<TInformationApplicationCommuneVarne>(PVN_BREVANE, GAI_AdminServeurDonnees, true, FRANCE, 0);
   std::filesystem::remove(FichierDistribExecutableCourant());
