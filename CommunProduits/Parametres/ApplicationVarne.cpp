@@ -15,7 +15,7 @@
 namespace
 {
 TFabriquesServicesApplication GFabriques;
-TCrochetInitialisation GCrochetInitialisation = nullptr;
+std::vector<TCrochetInitialisation> GCrochetsInitialisation;
 int GCodeSortie = 0;
 
 void NommerThreadCourant(const char* ANom)
@@ -29,8 +29,16 @@ void NommerThreadCourant(const char* ANom)
 
 void InstallerFabriquesServicesApplication(const TFabriquesServicesApplication& AFabriques) { GFabriques = AFabriques; }
 const TFabriquesServicesApplication& FabriquesServicesApplication() { return GFabriques; }
-void DefinirCrochetInitialisation(TCrochetInitialisation ACrochet) { GCrochetInitialisation = ACrochet; }
-TCrochetInitialisation CrochetInitialisation() { return GCrochetInitialisation; }
+void ChainerCrochetInitialisation(TCrochetInitialisation ACrochet)
+{
+  if (ACrochet) GCrochetsInitialisation.push_back(ACrochet);
+}
+void DefinirCrochetInitialisation(TCrochetInitialisation ACrochet)
+{
+  GCrochetsInitialisation.clear();
+  ChainerCrochetInitialisation(ACrochet);
+}
+bool CrochetInitialisationDefini() { return !GCrochetsInitialisation.empty(); }
 int CodeSortieApplication() { return GCodeSortie; }
 void DefinirCodeSortieApplication(int ACode) { GCodeSortie = ACode; }
 
@@ -113,10 +121,10 @@ void TApplicationVarne::Initialiser()
   IPtr<IInformationApplication> LInformation = GetExtension<IInformationApplication>(true);
   IPtr<ISurchargeRepertoiresWindows> LSurcharges = GetExtension<ISurchargeRepertoiresWindows>();
 
-  if (TCrochetInitialisation LCrochet = GCrochetInitialisation) {
-    GCrochetInitialisation = nullptr;
-    LCrochet();
-  }
+  // Emptied first: a hook that fails is not run again by a later application object.
+  std::vector<TCrochetInitialisation> LCrochets = std::move(GCrochetsInitialisation);
+  GCrochetsInitialisation.clear();
+  for (TCrochetInitialisation LCrochet : LCrochets) LCrochet();
   NommerThreadCourant(NomThreadPrincipal);
   if (GetAppUserModelIdProcessus().empty()) SetAppUserModelIdProcessus(CheminProgrammeAvecDossierConnu());
   // A console program runs in the terminal it was started from: there is no console to allocate.

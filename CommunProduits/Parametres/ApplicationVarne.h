@@ -44,11 +44,14 @@ struct TFabriquesServicesApplication
 void InstallerFabriquesServicesApplication(const TFabriquesServicesApplication& AFabriques);
 const TFabriquesServicesApplication& FabriquesServicesApplication();
 
-// The procedure that library components set to finish their own initialisation; the first
-// phase runs it once and clears it.
+// The start-up hook: procedures that library components chain to finish their own
+// initialisation before any other code uses them; the first phase runs them once, in the order
+// they were chained, and empties the chain.
 using TCrochetInitialisation = void (*)();
+void ChainerCrochetInitialisation(TCrochetInitialisation ACrochet);
+// Replaces the whole chain (nil empties it).
 void DefinirCrochetInitialisation(TCrochetInitialisation ACrochet);
-TCrochetInitialisation CrochetInitialisation();
+bool CrochetInitialisationDefini();
 
 // The exit code of the process, set by the failure operations of the console programs.
 int CodeSortieApplication();

@@ -173,13 +173,16 @@ TEST_F(ApplicationVarneTest, SansRegistreDEvenementsNiAttentePasDeNotification)
 int GCrochets = 0;
 TEST_F(ApplicationVarneTest, CrochetUneFoisEtThreadNomme)
 {
-  DefinirCrochetInitialisation([] { ++GCrochets; });
+  DefinirCrochetInitialisation([] { GCrochets = GCrochets * 10 + 1; });
+  ChainerCrochetInitialisation([] { GCrochets = GCrochets * 10 + 2; });
   for (int i = 0; i < 2; ++i) {
     TObjetPossede<TApplicationEssai> LApplication(Creer<TApplicationEssai>(Identite(), nullptr, false));
     LApplication->Execute();
+    // Before the first phase names the thread and registers anything.
+    EXPECT_EQ(GJournal.front(), "Initialiser");
   }
-  EXPECT_EQ(GCrochets, 1);
-  EXPECT_EQ(CrochetInitialisation(), nullptr);
+  EXPECT_EQ(GCrochets, 12);
+  EXPECT_FALSE(CrochetInitialisationDefini());
   char LNom[16] = {};
   ::prctl(PR_GET_NAME, LNom, 0, 0, 0);
   EXPECT_STREQ(LNom, "Thread principa");
