@@ -38,11 +38,7 @@ std::string TMutexNomme::FichierVerrou(const std::string& ANom)
 
 TMutexNomme::TMutexNomme(std::string ANom) : FNom(std::move(ANom)) {}
 
-TMutexNomme::~TMutexNomme()
-{
-  if (FDescripteur >= 0)
-    ::close(FDescripteur);
-}
+TMutexNomme::~TMutexNomme() { Fermer(); }
 
 void TMutexNomme::Acquerir(int ADelaiMs)
 {
@@ -50,20 +46,22 @@ void TMutexNomme::Acquerir(int ADelaiMs)
     ++FCompteur;
     return;
   }
-  if (FDescripteur < 0) {
-    std::string LFichier = FichierVerrou(FNom);
-    CreerDossierVerrous(DossierVerrous());
-    int LFd = ::open(LFichier.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (LFd < 0)
-      throw EExceptionMutexNomme(MutexNomme_RS_CreationImpossible_SS, {FNom, MessageErreurSysteme(errno)});
-    FDescripteur = LFd;
-  }
+  // Opened for each holding: a process forked while the mutex is free never shares the lock.
+  CreerDossierVerrous(DossierVerrous());
+  FDescripteur = ::open(FichierVerrou(FNom).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (FDescripteur < 0)
+    throw EExceptionMutexNomme(MutexNomme_RS_CreationImpossible_SS, {FNom, MessageErreurSysteme(errno)});
   auto LEcheance = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs < 0 ? 0 : ADelaiMs);
   while (::flock(FDescripteur, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK && errno != EINTR)
-      throw EExceptionMutexNomme(MutexNomme_RS_CreationImpossible_SS, {FNom, MessageErreurSysteme(errno)});
-    if (std::chrono::steady_clock::now() >= LEcheance)
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      int LErreur = errno;
+      Fermer();
+      throw EExceptionMutexNomme(MutexNomme_RS_CreationImpossible_SS, {FNom, MessageErreurSysteme(LErreur)});
+    }
+    if (std::chrono::steady_clock::now() >= LEcheance) {
+      Fermer();
       throw EExceptionMutexNomme(MutexNomme_RS_DelaiDepasse_SD, {FNom, ADelaiMs});
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   FCompteur = 1;
@@ -74,5 +72,12 @@ void TMutexNomme::Liberer()
   if (FCompteur == 0)
     return;
   if (--FCompteur == 0)
-    ::flock(FDescripteur, LOCK_UN);
+    Fermer();
+}
+
+void TMutexNomme::Fermer()
+{
+  if (FDescripteur >= 0)
+    ::close(FDescripteur);
+  FDescripteur = -1;
 }

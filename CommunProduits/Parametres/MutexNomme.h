@@ -41,6 +41,8 @@ public:
   static std::string FichierVerrou(const std::string& ANom);
 
 private:
+  void Fermer();
+
   std::string FNom;
   int FDescripteur = -1;
   int FCompteur = 0;
