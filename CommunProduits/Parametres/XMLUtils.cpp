@@ -119,6 +119,9 @@ std::string TXMLUtils::FormaterXML(const std::string& AContenu)
   std::string LIndentation;
   bool LBaliseOuvrante = false;  // the last thing written is an opening tag
   bool LTexteEcrit = false;      // the last thing written is text: no line break may follow it
+  // Per open element: whether its content holds text. Nothing is inserted into such an element,
+  // where a line break would become part of its value.
+  std::vector<bool> LMixte{false};
   const size_t LTaille = AContenu.size();
   size_t LPosition = 0;
   while (true) {
@@ -141,6 +144,7 @@ std::string TXMLUtils::FormaterXML(const std::string& AContenu)
     if (!LTexte.empty() && (!EstBlanc(LTexte) || (LBaliseOuvrante && LFermanteSuit))) {
       LResultat.append(LTexte);
       LTexteEcrit = true;
+      LMixte.back() = true;
     }
     if (LChevron == std::string::npos)
       break;
@@ -158,7 +162,7 @@ std::string TXMLUtils::FormaterXML(const std::string& AContenu)
     }
 
     auto LNouvelleLigne = [&] {
-      if (!LResultat.empty() && !LTexteEcrit) {
+      if (!LResultat.empty() && !LTexteEcrit && !LMixte.back()) {
         LResultat += CRLF;
         LResultat += LIndentation;
       }
@@ -168,16 +172,23 @@ std::string TXMLUtils::FormaterXML(const std::string& AContenu)
       if (LIndentation.empty())
         throw Exception(XMLUtils_RS_TropDeBalisesFermantes.Texte());
       LIndentation.pop_back();
-      if (LBaliseOuvrante)
+      // The line break before a closing tag lies inside the element being closed.
+      bool LElementMixte = LMixte.back();
+      if (LMixte.size() > 1)
+        LMixte.pop_back();
+      if (LBaliseOuvrante) {
         LBaliseOuvrante = false;
-      else
-        LNouvelleLigne();
+      } else if (!LElementMixte && !LResultat.empty() && !LTexteEcrit) {
+        LResultat += CRLF;
+        LResultat += LIndentation;
+      }
     } else if (LAvantFin == '?' || LAvantFin == '-' || LAvantFin == '/') {
       LNouvelleLigne();
       LBaliseOuvrante = false;
     } else {
       LNouvelleLigne();
       LIndentation += '\t';
+      LMixte.push_back(false);
       LBaliseOuvrante = true;
     }
     LResultat.append(AContenu, LChevron, LFinBalise - LChevron + 1);
