@@ -149,12 +149,18 @@ std::string TXMLUtils::FormaterXML(const std::string& AContenu)
     if (LChevron == std::string::npos)
       break;
 
+    // A comment runs to "-->" and a processing instruction to "?>": their content may hold ">".
     size_t LFinBalise;
     if (AContenu.compare(LChevron + 1, 2, "!-") == 0) {
-      size_t LFinCommentaire = AContenu.find("->", LChevron + 3);
+      size_t LFinCommentaire = AContenu.find("-->", LChevron + 3);
       if (LFinCommentaire == std::string::npos)
         throw Exception(XMLUtils_RS_CommentaireNonFerme.Texte());
-      LFinBalise = LFinCommentaire + 1;
+      LFinBalise = LFinCommentaire + 2;
+    } else if (AContenu.compare(LChevron + 1, 1, "?") == 0) {
+      size_t LFinInstruction = AContenu.find("?>", LChevron + 2);
+      if (LFinInstruction == std::string::npos)
+        throw Exception(XMLUtils_RS_BaliseNonFermee.Texte());
+      LFinBalise = LFinInstruction + 1;
     } else {
       LFinBalise = AContenu.find('>', LChevron);
       if (LFinBalise == std::string::npos)

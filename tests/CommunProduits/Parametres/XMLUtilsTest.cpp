@@ -30,6 +30,8 @@ TEST(XMLUtils, Reindentation)
     {"<a><b>  deux espaces  </b><c> </c></a>", "<a>\r\n\t<b>  deux espaces  </b>\r\n\t<c> </c>\r\n</a>"},
     {"<a><![CDATA[<x>]]></a>", "<a><![CDATA[<x>]]></a>"},
     {"<a><!-- c --><b/></a>", "<a>\r\n\t<!-- c -->\r\n\t<b/>\r\n</a>"},
+    // Comments and processing instructions may hold ">".
+    {"<a><!-- x -> y --><?pi </a> ?><b/></a>", "<a>\r\n\t<!-- x -> y -->\r\n\t<?pi </a> ?>\r\n\t<b/>\r\n</a>"},
     // Nothing is inserted into an element whose content holds text.
     {"<a>x<b/>y</a>", "<a>x<b/>y</a>"},
     {"<r><a>x<b/><c><d/></c></a></r>", "<r>\r\n\t<a>x<b/><c>\r\n\t\t\t<d/>\r\n\t\t</c></a>\r\n</r>"},
