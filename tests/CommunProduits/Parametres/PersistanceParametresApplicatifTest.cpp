@@ -288,3 +288,23 @@ TEST_F(PersistanceTest, MutexNommeBorne)
   ASSERT_EQ(::stat(TMutexNomme::FichierVerrou("Global\\ESSAI").c_str(), &LEtat), 0);
   EXPECT_EQ(LEtat.st_mode & 0777, 0644u);  // others may lock it, not write it
 }
+
+TEST_F(PersistanceTest, SurveillanceSignaleUneEcritureExterne)
+{
+  IPtr<IPersistanceParametresApplicatifPartages> LA = Ouvrir(Fichier());
+  ASSERT_TRUE(LA->EcrireFichier());
+  IPtr<TTraitementEspion> LEspion(Creer<TTraitementEspion>());
+  LA->SetTraitementModifExterne(IPtr<ITraitementModifExternePersistanceApplicatif>(LEspion.get()));
+  LA->SetAvecServiceVarneSurveillance(true);
+  IPtr<IPersistanceParametresApplicatifPartages> LB = Ouvrir(Fichier());
+  // The watch is set by the watcher's thread: write until it has seen a change.
+  for (int I = 0; I < 40 && LEspion->Appels.empty(); ++I) {
+    LB->EcrireFichier();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int J = 0; J < 3; ++J)
+      TServicesApplication::Invoquer(dsiIdle);
+  }
+  ASSERT_FALSE(LEspion->Appels.empty());
+  EXPECT_FALSE(LEspion->Appels.front());  // seen by the watcher, not by a write
+  LA->SetAvecServiceVarneSurveillance(false);
+}
