@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "tests/CommunProduits/Xi/FixturesXi.h"
 
@@ -307,4 +308,69 @@ TEST(TIndexComparaison, VerifierTriSignaleLeDesordre)
     EXPECT_EQ(E.Message, "Erreur de tri (doublon) !");
   }
   (void)b;
+}
+
+TEST(TIndexComparaison, UniqueFiltreContreUnModele)
+{
+  // Unique postes among the active stations; the others are left out.
+  TVerificationIndexes LVerif;
+  TTableTest LXi;
+  auto* LIndex = LXi->CreerIndex(true, {"Poste"}, "Active");
+  // The same refusals, the inactive ones kept as non-unique.
+  auto LMode = +[](const TypeStationTest& s) { return s.Active ? modeUnique : modeNonUnique; };
+  auto* LMixte = LXi->CreerIndex(TXiStationsTest::TModeIndexType(LMode), {"Poste"});
+  std::map<uint32_t, std::pair<uint32_t, bool>> LModele;  // number -> poste, active
+  auto LPrise = [&](uint32_t APoste, uint32_t ASauf) {
+    for (auto& [n, v] : LModele)
+      if (n != ASauf && v.second && v.first == APoste)
+        return true;
+    return false;
+  };
+  std::mt19937 LAlea(7);
+  for (int i = 0; i < 4000; ++i) {
+    int LOp = static_cast<int>(LAlea() % 10);
+    uint32_t LPoste = LAlea() % 200;
+    bool LActive = LAlea() % 3 != 0;
+    if (LOp < 5 || LModele.empty()) {
+      uint32_t n = LXi->AjouterArticle(Station("n", LPoste, LActive));
+      bool LRefus = LActive && LPrise(LPoste, 0);
+      ASSERT_EQ(n == 0, LRefus) << i;
+      if (n)
+        LModele[n] = {LPoste, LActive};
+    } else {
+      auto it = LModele.begin();
+      std::advance(it, static_cast<long>(LAlea() % LModele.size()));
+      if (LOp < 8) {
+        bool LRefus = LActive && LPrise(LPoste, it->first);
+        ASSERT_EQ(LXi->ModifierArticle(it->first, Station("m", LPoste, LActive)), !LRefus) << i;
+        if (!LRefus)
+          it->second = {LPoste, LActive};
+      } else {
+        ASSERT_TRUE(LXi->SupprimerArticle(it->first));
+        LModele.erase(it);
+      }
+    }
+    // Pending articles merged at varied moments.
+    if (i % 13 == 0)
+      LMixte->Nombre();
+  }
+  std::vector<std::tuple<uint32_t, bool, uint32_t>> LOrdreMixte;
+  for (auto& [n, v] : LModele)
+    LOrdreMixte.push_back({v.first, !v.second, n});
+  std::sort(LOrdreMixte.begin(), LOrdreMixte.end());
+  std::vector<uint32_t> LNumerosMixtes;
+  for (auto& [p, nu, n] : LOrdreMixte)
+    LNumerosMixtes.push_back(n);
+  EXPECT_EQ(Vecteur(LMixte->ListeNumeros()), LNumerosMixtes);
+  LMixte->VerifierTri();
+  std::map<uint32_t, uint32_t> LAttendu;  // poste -> number
+  for (auto& [n, v] : LModele)
+    if (v.second)
+      LAttendu[v.first] = n;
+  std::vector<uint32_t> LNumeros;
+  for (auto [p, n] : LAttendu)
+    LNumeros.push_back(n);
+  EXPECT_EQ(Vecteur(LIndex->ListeNumeros()), LNumeros);
+  for (size_t r = 0; r < LNumeros.size(); ++r)
+    ASSERT_EQ(LIndex->RangDeNumero(LNumeros[r]), static_cast<int32_t>(r + 1));
 }
