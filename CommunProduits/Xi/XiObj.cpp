@@ -86,9 +86,10 @@ TIndexXi::TIndexXi(TCustomXi* AXi, TObject* AObjetPossede, TComparateurContenu_ 
 std::string TIndexXi::ToString() const
 {
   std::string LTexte = ClassName();
-  if (FObjetPossede)
-    if (auto* LComparateur = dynamic_cast<const TComparateurChamps*>(FObjetPossede.get()))
-      LTexte += " " + LComparateur->ToString();
+  if (auto* LComparateur = dynamic_cast<const TComparateurChamps*>(FObjetPossede.get())) {
+    LTexte += ' ';
+    LTexte += LComparateur->ToString();
+  }
   return LTexte;
 }
 
