@@ -422,13 +422,8 @@ TTableauCardinaux TIndexComparaison_::TrierNumeros(std::span<const uint32_t> ANu
     if (FXi->ArticleExiste(n) && (FModeFixe || Mode(FXi->ContenuVivant(n)) != modeNonIndexe))
       LGardes.push_back(n);
   }
-  if (LGardes.size() > 1)
-    TrierFusion(LGardes, [this](uint32_t a, uint32_t b) { return ComparerNumeros(a, b); });
-  std::vector<uint32_t> LRes;
-  for (uint32_t n : LGardes)
-    if (!ASansDoublons || LRes.empty() || LRes.back() != n)
-      LRes.push_back(n);
-  return TTableauCardinaux(std::move(LRes));
+  return TrierNumerosGardes(
+    std::move(LGardes), [this](uint32_t a, uint32_t b) { return ComparerNumeros(a, b); }, ASansDoublons);
 }
 
 void TIndexComparaison_::VerifierTri()

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "CommunProduits/Fondation/Generics.Commun.h"
-#include "CommunProduits/Fondation/TriFusion.h"
 #include "Plateforme/Systeme/Aleatoire.h"
 
 TypeOptionsXi& OptionsXi()
@@ -312,7 +311,7 @@ TCustomXi::TCustomXi(const TClasseArticleXi* AClasseArticle) : TObjetInterfacabl
   FAllocArticles = std::make_unique<TAllocateurArticlesXi>(FBloc, 10);
   FAllocBackups = std::make_unique<TAllocateurArticlesXi>(FBloc, 5);
   FAllocBuffers = std::make_unique<TAllocateurParBloc>(FBloc.TailleContenu, 1);
-  FIndexCreation = Creer<TIndexCreation_>(this);
+  FIndexCreation.reset(Creer<TIndexCreation_>(this));
   // The default article lives outside the allocators: emptying the table keeps it.
   void* p = ::operator new(static_cast<size_t>(FBloc.OffsetContenu + FBloc.TailleContenu), std::align_val_t(8));
   FArticleDefaut = static_cast<TArticleXi_*>(p);
@@ -322,8 +321,7 @@ TCustomXi::TCustomXi(const TClasseArticleXi* AClasseArticle) : TObjetInterfacabl
 
 TCustomXi::~TCustomXi()
 {
-  if (FIndexCreation)
-    FIndexCreation->Free();
+  FIndexCreation.reset();
   for (auto it = FHooks.rbegin(); it != FHooks.rend(); ++it)
     (*it)->Free();
   FHooks.clear();
@@ -609,18 +607,14 @@ TTableauCardinaux TCustomXi::TrierNumeros(std::span<const uint32_t> ANumeros, in
       continue;
     LGardes.push_back(n);
   }
-  if (LGardes.size() > 1)
-    TrierFusion(LGardes.data(), static_cast<int64_t>(LGardes.size()), 0, static_cast<int64_t>(LGardes.size()),
-                [&](uint32_t a, uint32_t b) {
-                  if (a == b)
-                    return 0;
-                  if (int32_t r = AComparer(ContenuVivant(a), ContenuVivant(b), 0))
-                    return r;
-                  return a < b ? -1 : 1;
-                });
-  std::vector<uint32_t> LRes;
-  for (uint32_t n : LGardes)
-    if (!ASansDoublons || LRes.empty() || LRes.back() != n)
-      LRes.push_back(n);
-  return TTableauCardinaux(std::move(LRes));
+  return TrierNumerosGardes(
+    std::move(LGardes),
+    [&](uint32_t a, uint32_t b) {
+      if (a == b)
+        return 0;
+      if (int32_t r = AComparer(ContenuVivant(a), ContenuVivant(b), 0))
+        return r;
+      return a < b ? -1 : 1;
+    },
+    ASansDoublons);
 }

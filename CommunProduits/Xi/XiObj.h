@@ -12,6 +12,7 @@
 // Numbers run from the table's base + 1; freed numbers are handed out again, smallest first,
 // before the range grows. Everything runs on the thread that owns the table; nothing is locked.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -23,6 +24,7 @@
 #include "CommunProduits/Fondation/ChampsRTTI.h"
 #include "CommunProduits/Fondation/CollectionTransactionnelle.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "CommunProduits/Fondation/TriFusion.h"
 #include "CommunProduits/Fondation/TypesUtiles.h"
 #include "Plateforme/Systeme/Delegue.h"
 
@@ -331,7 +333,7 @@ public:
   THookXi* HookRefus() const { return FHookRefus; }
   uint32_t Base() const { return FBase; }
   const TypeBlocTypeXi& BlocType() const { return FBloc; }
-  TIndexCreation_* IndexCreation() const { return FIndexCreation; }
+  TIndexCreation_* IndexCreation() const { return FIndexCreation.get(); }
   // The relative numbers freed inside the range, ascending.
   const TEnsemble_Transactionnel& NumerosLibres() const { return FLibres; }
 
@@ -363,7 +365,7 @@ private:
   TArticleXi_* FArticleDefaut = nullptr;  // owned
   TEnsemble_Transactionnel FLibres;
   std::unique_ptr<TInfosChamps> FInfosChamps;
-  TIndexCreation_* FIndexCreation = nullptr;  // owned
+  TObjetPossede<TIndexCreation_> FIndexCreation;
   THookXi* FHookRefus = nullptr;               // weak
   int32_t FDernierEtat = 0;
 };
@@ -379,3 +381,15 @@ inline void EcrireOctetContenu(void* AContenu, int32_t AOffset, uint8_t AValeur)
 }
 uint32_t LireCardinalContenu(const void* AContenu, int32_t AOffset);
 void EcrireCardinalContenu(void* AContenu, int32_t AOffset, uint32_t AValeur);
+
+// The kept numbers sorted stably by AComparer; with ASansDoublons a number given twice (next to
+// itself once sorted) comes out once.
+template <class C>
+TTableauCardinaux TrierNumerosGardes(std::vector<uint32_t> AGardes, C AComparer, bool ASansDoublons)
+{
+  if (AGardes.size() > 1)
+    TrierFusion(AGardes, AComparer);
+  if (ASansDoublons)
+    AGardes.erase(std::unique(AGardes.begin(), AGardes.end()), AGardes.end());
+  return TTableauCardinaux(std::move(AGardes));
+}

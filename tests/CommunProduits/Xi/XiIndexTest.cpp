@@ -39,7 +39,9 @@ TEST(TIndexComparaison, CleUnique)
 
   // Modified to its own key: accepted, nothing moves; to another's key: refused.
   uint32_t b = LXi->AjouterArticle(Station("beta"));
+  uint32_t LCompteur = LParNom->ListeTriee().Compteur();
   EXPECT_TRUE(LXi->ModifierArticle(a, Station("alpha", 5)));
+  EXPECT_EQ(LParNom->ListeTriee().Compteur(), LCompteur);
   EXPECT_FALSE(LXi->ModifierArticle(b, Station("alpha")));
   EXPECT_EQ(LXi->DernierEtat(), cEtatXiModificationRefusee);
   // Once the first one moved to another key, its former key is free.

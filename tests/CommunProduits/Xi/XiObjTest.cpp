@@ -98,6 +98,19 @@ TEST(TCustomXi, LectureEtModesDAcces)
     EXPECT_EQ(E.Numero, 2u);
     EXPECT_EQ(E.Xi, LXi.Xi);
   }
+  // With the debug option the message names the table's class.
+  OptionsXi().debug = true;
+  EXPECT_THROW(
+    {
+      try {
+        LXi->ArticleParNumero(7, cModeArticleException);
+      } catch (const EExceptionArticleInexistant& E) {
+        EXPECT_EQ(E.Message, "TXi Article inexistant");
+        throw;
+      }
+    },
+    EExceptionArticleInexistant);
+  OptionsXi().debug = false;
   for (int32_t LMode : {cModeArticleDefaut, cModeArticleDefautLecture})
     EXPECT_EQ(LXi->ArticleParNumero(2, LMode)->FNumero, 0u);
   EXPECT_EQ(LXi->GetArticle(3, cModeArticleAucun)->Nom, "s3");
