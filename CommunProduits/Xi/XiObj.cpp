@@ -24,10 +24,28 @@ int32_t Arrondi8(int32_t ATaille)
   return (ATaille + 7) & ~7;
 }
 
-std::vector<THookXi*> CopieHooks(const std::vector<THookXi*>& AHooks)
+// The hook list as a pass of calls began: a hook may add or remove hooks while it is called.
+// Tables have few hooks; the copy stays off the heap for them.
+class TCopieHooks
 {
-  return AHooks;
-}
+public:
+  explicit TCopieHooks(const std::vector<THookXi*>& AHooks) : FNombre(AHooks.size())
+  {
+    if (FNombre <= std::size(FLocaux))
+      std::copy(AHooks.begin(), AHooks.end(), FLocaux);
+    else
+      FAutres = AHooks;
+  }
+  THookXi* const* begin() const { return FNombre <= std::size(FLocaux) ? FLocaux : FAutres.data(); }
+  THookXi* const* end() const { return begin() + FNombre; }
+
+private:
+  size_t FNombre;
+  THookXi* FLocaux[8];
+  std::vector<THookXi*> FAutres;
+};
+
+
 }  // namespace
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(TCustomXi* AXi, uint32_t ANumero)
@@ -395,7 +413,7 @@ uint32_t TCustomXi::AjouterArticle(const void* AContenu)
 {
   FHookRefus = nullptr;
   uint32_t n = NumeroLibre();
-  std::vector<THookXi*> LHooks = CopieHooks(FHooks);
+  TCopieHooks LHooks(FHooks);
   for (THookXi* LHook : LHooks)
     if (!LHook->PeutAjouter(n, AContenu)) {
       FHookRefus = LHook;
@@ -415,8 +433,7 @@ uint32_t TCustomXi::AjouterArticle(const void* AContenu)
   if (FLibres.Count() > 0)
     FLibres.Supprimer(0);
   ++FNombre;
-  LHooks = CopieHooks(FHooks);
-  for (THookXi* LHook : LHooks)
+  for (THookXi* LHook : TCopieHooks(FHooks))
     LHook->ApresAjout(n);
   FDernierEtat = cEtatXiAjoute;
   return n;
@@ -430,7 +447,7 @@ bool TCustomXi::ModifierArticle(uint32_t ANumero, const void* ANouveauContenu)
     FDernierEtat = cEtatXiModificationInexistant;
     return false;
   }
-  std::vector<THookXi*> LHooks = CopieHooks(FHooks);
+  TCopieHooks LHooks(FHooks);
   for (THookXi* LHook : LHooks)
     if (!LHook->PeutModifier(ANumero, ContenuDe(LArticle), ANouveauContenu)) {
       FHookRefus = LHook;
@@ -438,8 +455,7 @@ bool TCustomXi::ModifierArticle(uint32_t ANumero, const void* ANouveauContenu)
       return false;
     }
   FBloc.Copier(ANouveauContenu, ContenuDe(LArticle));
-  LHooks = CopieHooks(FHooks);
-  for (THookXi* LHook : LHooks)
+  for (THookXi* LHook : TCopieHooks(FHooks))
     LHook->ApresModification(ANumero);
   FDernierEtat = cEtatXiModifie;
   return true;
@@ -478,7 +494,7 @@ bool TCustomXi::SupprimerArticles(std::span<const uint32_t> ANumeros, int32_t AD
     }
   }
   int32_t LDernier = static_cast<int32_t>(LNumeros.size()) - 1;
-  std::vector<THookXi*> LHooks = CopieHooks(FHooks);
+  TCopieHooks LHooks(FHooks);
   for (THookXi* LHook : LHooks)
     if (!LHook->PeutSupprimer(LNumeros, LDernier)) {
       FHookRefus = LHook;
@@ -491,7 +507,7 @@ bool TCustomXi::SupprimerArticles(std::span<const uint32_t> ANumeros, int32_t AD
 
 void TCustomXi::Supprimer(std::span<const uint32_t> ANumeros, int32_t ADernier)
 {
-  std::vector<THookXi*> LHooks = CopieHooks(FHooks);
+  TCopieHooks LHooks(FHooks);
   for (THookXi* LHook : LHooks)
     LHook->AvantSuppression(ANumeros, ADernier);
   for (int32_t i = 0; i <= ADernier; ++i) {
@@ -511,14 +527,13 @@ void TCustomXi::Supprimer(std::span<const uint32_t> ANumeros, int32_t ADernier)
     FAllocArticles->LibererArticle(LArticle);
   }
   FNombre -= ADernier + 1;
-  LHooks = CopieHooks(FHooks);
-  for (THookXi* LHook : LHooks)
+  for (THookXi* LHook : TCopieHooks(FHooks))
     LHook->ApresSuppression(ANumeros, ADernier);
 }
 
 void TCustomXi::Vider()
 {
-  std::vector<THookXi*> LHooks = CopieHooks(FHooks);
+  TCopieHooks LHooks(FHooks);
   for (THookXi* LHook : LHooks)
     LHook->AvantVidage();
   FAllocArticles->Clear();

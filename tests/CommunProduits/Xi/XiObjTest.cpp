@@ -254,3 +254,20 @@ TEST(TCustomXi, TamponsEtTriDeNumeros)
   EXPECT_EQ(Vecteur(LXi->TrierNumeros(LNumeros, 5, TComparateurContenu_(LParNom), TFiltreArticleXi(LSaufC), false)),
             (std::vector<uint32_t>{2, 2, 4, 3}));
 }
+
+TEST(TListeArticlesXi, AffectationAnnulee)
+{
+  // Slot assignments are undone by a rollback, as the table's transactions will need.
+  TArticleXi_ a{}, b{}, c{};
+  TListeArticlesXi LSlots;
+  LSlots.Inserer(0, &a);
+  LSlots.Inserer(1, &b);
+  LSlots.InitTrans();
+  LSlots.Affecter(0, nullptr);
+  LSlots.Affecter(1, &c);
+  LSlots.Inserer(2, &a);
+  EXPECT_EQ(LSlots.EnVecteur(), (std::vector<TArticleXi_*>{nullptr, &c, &a}));
+  LSlots.Rollback();
+  EXPECT_EQ(LSlots.EnVecteur(), (std::vector<TArticleXi_*>{&a, &b}));
+  EXPECT_FALSE(LSlots.EnTransaction());
+}
