@@ -271,3 +271,27 @@ TEST(TListeArticlesXi, AffectationAnnulee)
   EXPECT_EQ(LSlots.EnVecteur(), (std::vector<TArticleXi_*>{&a, &b}));
   EXPECT_FALSE(LSlots.EnTransaction());
 }
+
+enum TypeEtatPosteTest : uint8_t { epLibre, epOccupe };
+VN_ENUMERATION(TypeEtatPosteTest, epLibre, epOccupe);
+struct TypePosteTest
+{
+  TypeEtatPosteTest Etat = epLibre;
+  TypeEtatPosteTest Ancien = epLibre;
+};
+VN_RECORD(TypePosteTest, VN_CHAMP(Etat), VN_CHAMP(Ancien));
+
+TEST(TCustomXi, ContenuValide)
+{
+  TXi<TypePosteTest>* LXi = Creer<TXi<TypePosteTest>>();
+  IPtr<IAvecConteneur> LGarde(LXi);
+  const TInfosChamps* LInfos = LXi->InfosChamps();
+  std::vector<const TInfoChamp*> LChamps{LInfos->GetInfoChamp("Etat"), LInfos->GetInfoChamp("Ancien")};
+  TypePosteTest LPoste;
+  EXPECT_TRUE(LXi->ContenuValide(&LPoste, LChamps, 1, 0));
+  LPoste.Ancien = static_cast<TypeEtatPosteTest>(7);
+  EXPECT_FALSE(LXi->ContenuValide(&LPoste, LChamps, 1, 0));
+  // At most AMaximum fields are checked; the index of the last bounds them too.
+  EXPECT_TRUE(LXi->ContenuValide(&LPoste, LChamps, 1, 1));
+  EXPECT_TRUE(LXi->ContenuValide(&LPoste, LChamps, 0, 0));
+}
