@@ -2,9 +2,11 @@
 
 #include "CommunProduits/Fondation/ModulesFondation.h"
 #include "CommunProduits/Securite/ModulesSecurite.h"
+#include "CommunProduits/Serialisation/ModulesSerialisation.h"
+#include "CommunProduits/Serialisation/ModulesServicesApplication.h"
 #include "CommunProduits/Xi/ModulesXi.h"
 
 std::vector<TListeModules> ModulesCommunProduits()
 {
-  return {ModulesFondation(), ModulesSecurite(), ModulesXi()};
+  return {ModulesFondation(), ModulesSerialisation(), ModulesSecurite(), ModulesServicesApplication(), ModulesXi()};
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "CommunProduits/Fondation/Chaine.h"
+
 namespace
 {
 TAjouterEvaluation GAjouterEvaluation = nullptr;
@@ -15,20 +17,6 @@ int32_t Stocker(const std::string& ATexte)
 void InstallerTamponEvaluations(TAjouterEvaluation AAjouter)
 {
   GAjouterEvaluation = AAjouter;
-}
-
-std::string JoindreChainesEchappeesXi(std::span<const std::string> AItems, char ASeparateur, char AEchappement)
-{
-  std::string LRes;
-  for (const std::string& LItem : AItems) {
-    for (char c : LItem) {
-      if (c == ASeparateur || c == AEchappement)
-        LRes += AEchappement;
-      LRes += c;
-    }
-    LRes += ASeparateur;
-  }
-  return LRes;
 }
 
 std::vector<std::string> TDbgXi::DescriptionChamps(TCustomXi* AXi)
@@ -87,7 +75,7 @@ int32_t TDbgXi::EvaluerNomsChamps(TCustomXi* AXi)
   if (!AXi)
     return 0;
   std::vector<std::string> LNoms = AXi->InfosChamps()->NomsChamps(mfStd);
-  return Stocker(JoindreChainesEchappeesXi(LNoms, ';', '\\'));
+  return Stocker(JoindreChainesEchappees(LNoms, U';', U'\\'));
 }
 
 int32_t TDbgXi::EvaluerArticles(TCustomXi* AXi, TIndexXi* AIndex, int32_t APremierRang, int32_t ANombre)
@@ -100,5 +88,5 @@ int32_t TDbgXi::EvaluerArticles(TCustomXi* AXi, TIndexXi* AIndex, int32_t APremi
   for (int32_t r = APremierRang; r < APremierRang + ANombre; ++r)
     LNumeros.push_back(LIndex->NumeroAuRang(r));
   std::vector<std::string> LTextes = ContenusTexte(AXi, LNumeros, static_cast<int32_t>(LNumeros.size()) - 1);
-  return Stocker(JoindreChainesEchappeesXi(LTextes, ';', '\\'));
+  return Stocker(JoindreChainesEchappees(LTextes, U';', U'\\'));
 }

@@ -33,7 +33,3 @@ public:
   // number order when none); 0 for no table or ANombre <= 0.
   static int32_t EvaluerArticles(TCustomXi* AXi, TIndexXi* AIndex, int32_t APremierRang, int32_t ANombre);
 };
-
-// Each item followed by ASeparateur, with ASeparateur and AEchappement inside an item preceded
-// by AEchappement.
-std::string JoindreChainesEchappeesXi(std::span<const std::string> AItems, char ASeparateur, char AEchappement);

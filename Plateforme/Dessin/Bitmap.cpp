@@ -27,12 +27,30 @@ TBitmap::~TBitmap()
   cairo_surface_destroy(FSurface);
 }
 
+namespace
+{
+cairo_surface_t* NouvelleSurface(int AWidth, int AHeight)
+{
+  cairo_surface_t* LSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, AWidth, AHeight);
+  if (cairo_surface_status(LSurface) != CAIRO_STATUS_SUCCESS)
+  {
+    cairo_surface_destroy(LSurface);
+    throw EInvalidGraphic(CodecsImages_RS_ImageTropGrande_DD, {AWidth, AHeight});
+  }
+  return LSurface;
+}
+}  // namespace
+
+// Takes the new surface first, so that a size refused for memory leaves the bitmap as it was.
 void TBitmap::Creer(int AWidth, int AHeight)
 {
-  FWidth = std::max(0, AWidth);
-  FHeight = std::max(0, AHeight);
+  AWidth = std::max(0, AWidth);
+  AHeight = std::max(0, AHeight);
+  cairo_surface_t* LNouvelle = NouvelleSurface(AWidth, AHeight);
   cairo_surface_t* LAncienne = FSurface;
-  FSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, FWidth, FHeight);
+  FSurface = LNouvelle;
+  FWidth = AWidth;
+  FHeight = AHeight;
   if (FCanvas)
     FCanvas->ChangerSurface(FSurface);
   if (LAncienne)
@@ -44,7 +62,15 @@ void TBitmap::SetSize(int AWidth, int AHeight)
   if (AWidth == FWidth && AHeight == FHeight)
     return;
   cairo_surface_t* LAncienne = cairo_surface_reference(FSurface);
-  Creer(AWidth, AHeight);
+  try
+  {
+    Creer(AWidth, AHeight);
+  }
+  catch (...)
+  {
+    cairo_surface_destroy(LAncienne);
+    throw;
+  }
   cairo_t* c = cairo_create(FSurface);
   cairo_set_source_surface(c, LAncienne, 0, 0);
   cairo_paint(c);
@@ -130,7 +156,15 @@ void TBitmap::Redimensionner(int AWidth, int AHeight)
     return;
   cairo_surface_t* LAncienne = cairo_surface_reference(FSurface);
   int LW = FWidth, LH = FHeight;
-  Creer(AWidth, AHeight);
+  try
+  {
+    Creer(AWidth, AHeight);
+  }
+  catch (...)
+  {
+    cairo_surface_destroy(LAncienne);
+    throw;
+  }
   cairo_t* c = cairo_create(FSurface);
   cairo_scale(c, static_cast<double>(AWidth) / LW, static_cast<double>(AHeight) / LH);
   cairo_set_source_surface(c, LAncienne, 0, 0);

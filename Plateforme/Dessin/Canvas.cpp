@@ -65,10 +65,22 @@ void TCheminF::Polygone(const std::vector<TPointF>& APoints)
 TCanvas::TCanvas() { FEtat.Brush.FCanvas = this; }
 TCanvas::~TCanvas() = default;
 
+// As the platform's canvas selects its brush: a solid brush gives opaque text backgrounds of
+// its colour; any other brush transparent ones, with the inverse colour as background (so
+// that a hatch never vanishes into a background of its own colour).
 void TCanvas::BrosseChangee()
 {
-  FEtat.CouleurFond = FEtat.Brush.GetColor();
-  FEtat.ModeFond = FEtat.Brush.GetStyle() == bsClear ? TRANSPARENT : OPAQUE;
+  TColor C = ColorToRGB(FEtat.Brush.GetColor());
+  if (FEtat.Brush.GetStyle() == bsSolid)
+  {
+    FEtat.CouleurFond = C;
+    FEtat.ModeFond = OPAQUE;
+  }
+  else
+  {
+    FEtat.CouleurFond = ~C & 0xFFFFFF;
+    FEtat.ModeFond = TRANSPARENT;
+  }
 }
 
 void TCanvas::CopierEtat(const TEtat& ASource)
@@ -89,43 +101,51 @@ void TCanvas::IntersectClipRect(const TRect& ARect)
   ClipChange();
 }
 
+namespace
+{
+// Without a clip the whole device is visible: a region larger than any surface stands for it.
+// (Cairo's fixed-point coordinates stop at ±8 million.)
+TRegion ToutLeDevice() { return TRegion::Rectangle(Rect(-(1 << 22), -(1 << 22), 1 << 22, 1 << 22)); }
+}  // namespace
+
 void TCanvas::ExcludeClipRect(const TRect& ARect)
 {
   TRect LDevice = ARect;
   LDevice.Offset(FEtat.Origine.X, FEtat.Origine.Y);
   if (!FEtat.Clip)
-    // Without a clip the whole device is visible: start from a region larger than any surface.
-    FEtat.Clip = TRegion::Rectangle(Rect(-(1 << 24), -(1 << 24), 1 << 24, 1 << 24));
+    FEtat.Clip = ToutLeDevice();
   FEtat.Clip->Combiner(TRegion::Rectangle(LDevice), RGN_DIFF);
   ClipChange();
 }
 
 void TCanvas::ExtSelectClipRgn(const TRegion* ARegion, TModeCombinaison AMode)
 {
-  if (!ARegion)
+  if (!ARegion || AMode == RGN_COPY)
   {
     // Only RGN_COPY accepts a null region on the platform: it removes the clip.
     if (AMode != RGN_COPY)
       return;
-    FEtat.Clip.reset();
-  }
-  else if (AMode == RGN_COPY || !FEtat.Clip)
-  {
-    if (AMode == RGN_COPY || AMode == RGN_AND || AMode == RGN_OR)
+    if (ARegion)
       FEtat.Clip = *ARegion;
-    else if (!FEtat.Clip)
-      return;
+    else
+      FEtat.Clip.reset();
   }
   else
+  {
+    if (!FEtat.Clip)
+      FEtat.Clip = ToutLeDevice();
     FEtat.Clip->Combiner(*ARegion, AMode);
+    if (*FEtat.Clip == ToutLeDevice())
+      FEtat.Clip.reset();
+  }
   ClipChange();
 }
 
 TRect TCanvas::GetClipBox() const
 {
-  if (!FEtat.Clip)
-    return {};
-  TRect LBoite = FEtat.Clip->Boite();
+  TRect LBoite = FEtat.Clip ? IntersectionRect(FEtat.Clip->Boite(), LimitesDevice()) : LimitesDevice();
+  if (FEtat.Clip && LimitesDevice().IsEmpty())
+    LBoite = FEtat.Clip->Boite();
   LBoite.Offset(-FEtat.Origine.X, -FEtat.Origine.Y);
   return LBoite;
 }
@@ -247,7 +267,7 @@ constexpr std::string_view Ellipse = "...";
 class TMiseEnPage
 {
 public:
-  TMiseEnPage(TCanvas& ACanvas, uint32_t AFlags) : FCanvas(ACanvas), FFlags(AFlags)
+  TMiseEnPage(TCanvas& ACanvas, uint32_t AFlags) : FCanvas(ACanvas)
   {
     FMetriques = ACanvas.GetTextMetrics();
     FTabs = (AFlags & DT_EXPANDTABS) != 0;
@@ -383,7 +403,6 @@ private:
   int Segment(std::string_view S) { return S.empty() ? 0 : FCanvas.TextExtent(S).cx; }
 
   TCanvas& FCanvas;
-  uint32_t FFlags;
   TTextMetric FMetriques;
   std::vector<int> FFins;
   std::string_view FDernier;  // the text FFins measures

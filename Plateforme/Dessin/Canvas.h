@@ -160,8 +160,11 @@ public:
   void ExcludeClipRect(const TRect& ARect);
   void SelectClipRgn(const TRegion* ARegion) { ExtSelectClipRgn(ARegion, RGN_COPY); }
   void ExtSelectClipRgn(const TRegion* ARegion, TModeCombinaison AMode);
-  // The smallest rectangle holding the visible area, in logical coordinates.
+  // The smallest rectangle holding the visible area, in logical coordinates (the device's
+  // bounds when nothing clips).
   TRect GetClipBox() const;
+  // The device's pixels, in device coordinates; empty for a canvas with no bounded device.
+  virtual TRect LimitesDevice() const { return {}; }
   bool AvecClip() const { return FEtat.Clip.has_value(); }
 
   // Saved states: pen, brush, font, modes, clip, origin, pen position. RestoreDC(-1) takes

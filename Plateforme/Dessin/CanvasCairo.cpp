@@ -112,8 +112,8 @@ THachure HachureBrosse(TBrushStyle AStyle)
   {
   case bsHorizontal: return 0;
   case bsVertical: return 1;
-  case bsFDiagonal: return 3;
-  case bsBDiagonal: return 2;
+  case bsFDiagonal: return 2;  // downwards from left to right
+  case bsBDiagonal: return 3;  // upwards from left to right
   case bsCross: return 4;
   default: return 5;
   }
@@ -146,6 +146,14 @@ void TCanvasCairo::ChangerSurface(cairo_surface_t* ASurface)
 }
 
 cairo_surface_t* TCanvasCairo::Surface() const { return cairo_get_target(FCairo); }
+
+TRect TCanvasCairo::LimitesDevice() const
+{
+  cairo_surface_t* LSurface = Surface();
+  if (cairo_surface_get_type(LSurface) != CAIRO_SURFACE_TYPE_IMAGE)
+    return {};
+  return Rect(0, 0, cairo_image_surface_get_width(LSurface), cairo_image_surface_get_height(LSurface));
+}
 
 void TCanvasCairo::ClipChange()
 {

@@ -28,6 +28,7 @@ public:
   using TCanvas::Draw;
   using TCanvas::Rectangle;
   using TCanvas::TextRect;
+  TRect LimitesDevice() const override;
   void FillRect(const TRect& ARect) override;
   void FrameRect(const TRect& ARect) override;
   void Rectangle(const TRect& ARect) override;

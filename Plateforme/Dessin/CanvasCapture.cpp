@@ -39,11 +39,22 @@ TSize EtendueFixe(const TFont& AFont, std::string_view ATexte)
   return {LCars * LTm.tmAveCharWidth, LTm.tmHeight};
 }
 
+// The reference measures in this canvas's font; it is given the font again only when one of
+// the two changed, so that its font objects are kept between measures.
+void TCanvasCapture::PreparerReference()
+{
+  if (Font().Version() == FVersionCopiee && FReference->Font().Version() == FVersionReference)
+    return;
+  FReference->Font().Assign(Font());
+  FVersionCopiee = Font().Version();
+  FVersionReference = FReference->Font().Version();
+}
+
 TSize TCanvasCapture::TextExtent(std::string_view ATexte)
 {
   if (!FReference)
     return EtendueFixe(Font(), ATexte);
-  FReference->Font().Assign(Font());
+  PreparerReference();
   return FReference->TextExtent(ATexte);
 }
 
@@ -51,7 +62,7 @@ TTextMetric TCanvasCapture::GetTextMetrics()
 {
   if (!FReference)
     return MetriquesFixes(Font());
-  FReference->Font().Assign(Font());
+  PreparerReference();
   return FReference->GetTextMetrics();
 }
 

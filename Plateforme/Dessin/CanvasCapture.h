@@ -53,7 +53,10 @@ protected:
   void PeindreTexte(int X, int Y, std::string_view ATexte, const TRect* AClip) override;
 
 private:
+  void PreparerReference();
   TCanvas* FReference;  // weak
+  uint64_t FVersionCopiee = 0;
+  uint64_t FVersionReference = 0;
   std::vector<TTexteCapture> FTextes;
   std::vector<TRect> FImages;
 };

@@ -62,5 +62,4 @@ TEST(TDbgXi, Evaluations)
   auto* LParNom = LXi->CreerIndex(true, {"Nom"}, "");
   ASSERT_EQ(TDbgXi::EvaluerArticles(LXi.Xi, LParNom, 2, 2), 2);
   EXPECT_EQ(GEvaluations[1], "3;m\\\\n;0;False;0;1;z;0;False;0;");
-  EXPECT_EQ(JoindreChainesEchappeesXi(std::vector<std::string>{"a;b", "c\\d", ""}, ';', '\\'), "a\\;b;c\\\\d;;");
 }

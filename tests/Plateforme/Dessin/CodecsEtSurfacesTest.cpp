@@ -110,6 +110,10 @@ TEST(CanvasCapture, EnregistreLesTextesSansRienDessiner)
   LMesuree.Font().SetName("Arial");
   LMesuree.Font().SetHeight(-11);
   EXPECT_EQ(LMesuree.TextWidth("00"), 12);
+  LMesuree.Font().SetHeight(-22);
+  EXPECT_EQ(LMesuree.TextWidth("00"), 24);
+  LReference.Canvas().Font().SetHeight(-11);  // the reference changed behind the capture's back
+  EXPECT_EQ(LMesuree.TextWidth("00"), 24);
 }
 
 TEST(Surfaces, DocumentsEtEnregistrement)

@@ -77,6 +77,19 @@ TEST(Rendu, ClipOrigineEtEtatsSauves)
   C.FillRect(Rect(5, 5, 10, 10));
   EXPECT_EQ(B.CouleurPixel(17, 17), clBlue);
   EXPECT_FALSE(C.RestoreDC(5));
+
+  // Combining with no clip combines with the whole device.
+  C.SetOrigine({0, 0});
+  EXPECT_EQ(C.GetClipBox(), Rect(0, 0, 20, 20));
+  TRegion LCoin = TRegion::Rectangle(Rect(0, 0, 5, 5));
+  C.ExtSelectClipRgn(&LCoin, RGN_OR);
+  EXPECT_FALSE(C.AvecClip());
+  C.ExtSelectClipRgn(&LCoin, RGN_DIFF);
+  C.Brush().SetColor(clLime);
+  C.FillRect(Rect(0, 0, 20, 20));
+  EXPECT_EQ(B.CouleurPixel(2, 2), clWhite);
+  EXPECT_EQ(B.CouleurPixel(12, 2), clLime);
+  EXPECT_EQ(C.GetClipBox(), Rect(0, 0, 20, 20));
 }
 
 TEST(Rendu, RegionsCombinees)
@@ -135,6 +148,18 @@ TEST(Rendu, Hachures)
   EXPECT_EQ(B.CouleurPixel(3, 0), clBlack);
   EXPECT_EQ(B.CouleurPixel(3, 1), clWhite);
   EXPECT_THROW(B.Canvas().RemplirCheminHachure(LCarre, 40, 0, 0), ENotSupportedException);
+
+  // The brush's forward diagonal runs downwards from left to right, as on the platform.
+  TBitmap D = Blanc(8, 8);
+  D.Canvas().Brush().SetColor(clBlack);
+  D.Canvas().Brush().SetStyle(bsFDiagonal);
+  EXPECT_EQ(D.Canvas().GetBkMode(), TRANSPARENT);
+  D.Canvas().FillRect(Rect(0, 0, 8, 8));
+  EXPECT_EQ(D.CouleurPixel(3, 3), clBlack);
+  EXPECT_EQ(D.CouleurPixel(4, 3), clWhite);
+  D.Canvas().SetBkMode(OPAQUE);  // the hatch's gaps take the background colour
+  D.Canvas().FillRect(Rect(0, 0, 8, 8));
+  EXPECT_EQ(D.CouleurPixel(4, 3), clWhite);  // the inverse of black
 }
 
 TEST(Rendu, Images)
@@ -156,6 +181,10 @@ TEST(Rendu, Images)
   EXPECT_NEAR(GetGValue(B.CouleurPixel(3, 13)), 127, 2);
   B.Canvas().StretchDraw(Rect(10, 0, 18, 8), LSource);
   EXPECT_EQ(B.CouleurPixel(17, 7), clRed);
+
+  TBitmap LTropGrande(4, 4);
+  EXPECT_THROW(LTropGrande.SetSize(1 << 20, 1 << 20), EInvalidGraphic);
+  EXPECT_EQ(LTropGrande.Width(), 4);
 
   TBitmap LGrande = LSource;
   LGrande.Redimensionner(8, 8);
