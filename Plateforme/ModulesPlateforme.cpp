@@ -1,6 +1,8 @@
 #include "Plateforme/ModulesPlateforme.h"
 
+#include "Plateforme/Dessin/ModulesDessin.h"
+
 std::vector<TListeModules> ModulesPlateforme()
 {
-  return {};
+  return {ModulesDessin()};
 }

@@ -3,7 +3,10 @@
 #include "CommunProduits/Fondation/BaseComparer.h"
 #include "CommunProduits/Fondation/BaseSerializer.h"
 #include "CommunProduits/Fondation/BaseStringRepr.h"
+#include "CommunProduits/Fondation/Chemin.h"
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
+#include "CommunProduits/Fondation/FragmentSgml.h"
+#include "CommunProduits/Fondation/Generics.Commun.h"
 
 namespace
 {
@@ -22,6 +25,11 @@ const TModule GModules[] = {
   {"BaseComparer", &TInfosGlobalesComparateurs::Demarrer, &TInfosGlobalesComparateurs::Finaliser},
   {"BaseSerializer", &TInfosGlobalesSerialiseurs::Initialiser, &TInfosGlobalesSerialiseurs::Arreter},
   {"BaseStringRepr", &TInfosGlobalesStringRepr::Initialiser, &TInfosGlobalesStringRepr::Finaliser},
+  // The text comparer that the collation service installed goes before the service itself.
+  {"Generics.Commun", nullptr, &FinaliserComparaisonChaines},
+  // Cached program folders and the shared tag expression.
+  {"Chemin", nullptr, &FinaliserDossiersBin},
+  {"FragmentSgml", nullptr, &TOptimInitRegEx::Finaliser},
 };
 }  // namespace
 

@@ -52,6 +52,7 @@ VN_DECLARER_EXCEPTION(EIntfCastError, Exception);
 VN_DECLARER_EXCEPTION(EAbstractError, Exception);
 VN_DECLARER_EXCEPTION(EAbort, Exception);
 VN_DECLARER_EXCEPTION(EStreamError, Exception);
+VN_DECLARER_EXCEPTION(ERangeError, Exception);
 
 // A failed call into the operating system or a library, with its error code.
 class EOSError : public Exception

@@ -1,0 +1,42 @@
+#pragma once
+// A display name with its e-mail address, as mail headers write them, and the three lists of
+// recipients of a message.
+//
+//   TypeNomEtAdresseEMail LDest = TypeNomEtAdresseEMail::Create("Secrétariat", "secretariat@ecole.fr");
+//   std::string(LDest);   // "\"Secrétariat\" <secretariat@ecole.fr>"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Plateforme/Rtti/Rtti.h"
+
+struct TypeNomEtAdresseEMail
+{
+  std::string Nom;
+  std::string Adresse;
+
+  // Nom loses the characters that would break the header form; Adresse is kept as given.
+  static TypeNomEtAdresseEMail Create(std::string_view ANom, std::string_view AAdresse);
+  // Quotation marks, "<" and ">" become "_".
+  static std::string RemplacerCaracteresIndesirables(std::string_view ANom);
+  TypeNomEtAdresseEMail Dupliquer() const { return *this; }
+  // "\"Nom\" <Adresse>", or Adresse alone when Nom is empty.
+  explicit operator std::string() const;
+
+  friend bool operator==(const TypeNomEtAdresseEMail&, const TypeNomEtAdresseEMail&) = default;
+};
+
+using TypeNomsEtAdressesEMail = std::vector<TypeNomEtAdresseEMail>;
+
+enum TypeGenreDestinataireEMail : uint8_t { gdeDirect, gdeEnCopie, gdeEnCopieCachee };
+VN_ENUMERATION(TypeGenreDestinataireEMail, gdeDirect, gdeEnCopie, gdeEnCopieCachee);
+
+// Indexed by TypeGenreDestinataireEMail.
+using TypeDestinatairesEMail = std::array<TypeNomsEtAdressesEMail, 3>;
+
+std::vector<std::string> EnTableauChaines(const TypeNomsEtAdressesEMail& AListe);
+// Direct recipients, then copies, then blind copies.
+std::vector<std::string> ConcatenerListesAdressesEMail(const TypeDestinatairesEMail& ADestinataires);

@@ -1,0 +1,68 @@
+#pragma once
+// The outcome of testing one address through a proxy configuration, and the texts that the
+// configuration screen and the internet-access test show with it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Plateforme/Rtti/Rtti.h"
+#include "Plateforme/Systeme/ChaineRessource.h"
+
+VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_ErreurComm, "Échec");
+VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_AuthProxyNecessaire, "Authentification nécessaire");
+VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_ErreurServeur, "Avertissement");
+VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_Succes, "Succès");
+VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_DescUrlTestConfigClientsHttp, "Adresse de test");
+VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_DescEtatTestConfigClientsHttp, "Résultat");
+VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_DescInfoComplTestConfigClientsHttp, "Détail");
+VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_DescProxyTestConfigClientsHttp, "Serveur proxy utilisé");
+VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_AccesAInternet_S, "%s parvient à accéder à internet.");
+// %0:s the application's name, %1:s its executable's name.
+VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_AVerifier_S,
+                  "<b>%0:s</b> ne parvient pas à accéder à internet.<br>"
+                  "Vérifiez que le pare-feu et l'antivirus de ce poste autorisent le programme <b>%1:s</b> "
+                  "à établir des connexions sortantes, et que les paramètres du serveur proxy sont corrects.");
+// "Code HTTP 404 (Not Found)"
+VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_CodeHttp_SS, "Code HTTP %0:s (%1:s)");
+
+enum TypeEtatTestConfigClientsHttp : uint8_t
+{
+  etcErreurComm,            // no answer: network or proxy error
+  etcAuthProxyNecessaire,   // a proxy asked for credentials that are not stored
+  etcErreurServeur,         // a server answered with another status than 200
+  etcSucces,                // status 200
+};
+VN_ENUMERATION(TypeEtatTestConfigClientsHttp, etcErreurComm, etcAuthProxyNecessaire, etcErreurServeur, etcSucces);
+
+using TypeTabStrEtatsTestsConfigClientsHttp = std::array<std::string, etcSucces + 1>;
+
+struct TypeResultatTestConfigClientsHttp
+{
+  std::string UrlTest;
+  TypeEtatTestConfigClientsHttp Etat = etcErreurComm;
+  // The status code and text, or the error message.
+  std::string InfoCompl;
+  // The proxy the request went through; empty for a direct request.
+  std::string Proxy;
+  // Lines of the automatic proxy discovery, each followed by CR LF.
+  std::string TracesAutoProxy;
+
+  // A copy owning its own texts, to hand to another thread.
+  TypeResultatTestConfigClientsHttp Dupliquer() const;
+  bool operator==(const TypeResultatTestConfigClientsHttp&) const = default;
+};
+
+using TypeTabResultatsTestsConfigClientsHttp = std::vector<TypeResultatTestConfigClientsHttp>;
+
+TypeTabResultatsTestsConfigClientsHttp DupliquerTabResultatsTests(const TypeTabResultatsTestsConfigClientsHttp& AResultats);
+void LibellesEtatsTestsConfigClientsHttp(TypeTabStrEtatsTestsConfigClientsHttp& ALibelles);
+// The first result for AUrl (case ignored); false with an empty result when there is none.
+bool TryGetResultatDeUrlTest(const TypeTabResultatsTestsConfigClientsHttp& AResultats, std::string_view AUrl,
+                             TypeResultatTestConfigClientsHttp& AResultat);
+// Some address could not be reached at all, or only with credentials.
+bool ContientEchec(const TypeTabResultatsTestsConfigClientsHttp& AResultats);
+// Some HTTPS server answered, whatever its status.
+bool ContientAccesHttpsReussi(const TypeTabResultatsTestsConfigClientsHttp& AResultats);

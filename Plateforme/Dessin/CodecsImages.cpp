@@ -1,0 +1,267 @@
+#include "Plateforme/Dessin/CodecsImages.h"
+
+#include <png.h>
+#include <stdio.h>
+#include <jpeglib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include "Plateforme/Dessin/Bitmap.h"
+
+namespace
+{
+void VerifierTaille(int64_t W, int64_t H)
+{
+  if (W <= 0 || H <= 0 || W > CoteMaxImage || H > CoteMaxImage || W * H > PixelsMaxImage)
+    throw EInvalidGraphic(CodecsImages_RS_ImageTropGrande_DD, {static_cast<int>(std::min<int64_t>(W, INT32_MAX)), static_cast<int>(std::min<int64_t>(H, INT32_MAX))});
+}
+
+uint32_t Premultiplier(uint8_t A, uint8_t R, uint8_t G, uint8_t B)
+{
+  auto p = [A](uint32_t v) { return (v * A + 127) / 255; };
+  return (static_cast<uint32_t>(A) << 24) | (p(R) << 16) | (p(G) << 8) | p(B);
+}
+
+void Depremultiplier(uint32_t P, uint8_t& A, uint8_t& R, uint8_t& G, uint8_t& B)
+{
+  A = static_cast<uint8_t>(P >> 24);
+  auto d = [A](uint32_t v) -> uint8_t { return A == 0 ? 0 : static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + A / 2) / A)); };
+  R = d((P >> 16) & 0xFF);
+  G = d((P >> 8) & 0xFF);
+  B = d(P & 0xFF);
+}
+}  // namespace
+
+bool EstPng(const uint8_t* ADonnees, size_t ATaille)
+{
+  static const uint8_t Signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  return ATaille >= 8 && std::memcmp(ADonnees, Signature, 8) == 0;
+}
+
+bool EstJpeg(const uint8_t* ADonnees, size_t ATaille) { return ATaille >= 3 && ADonnees[0] == 0xFF && ADonnees[1] == 0xD8 && ADonnees[2] == 0xFF; }
+
+void DecoderPng(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
+{
+  png_image LImage;
+  std::memset(&LImage, 0, sizeof LImage);
+  LImage.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&LImage, ADonnees, ATaille))
+    throw EInvalidGraphic(CodecsImages_RS_PngIllisible_S, {std::string(LImage.message)});
+  try
+  {
+    VerifierTaille(LImage.width, LImage.height);
+  }
+  catch (...)
+  {
+    png_image_free(&LImage);
+    throw;
+  }
+  // Straight into the bitmap's memory (B, G, R, A bytes on this machine), premultiplied after.
+  LImage.format = PNG_FORMAT_BGRA;
+  int W = static_cast<int>(LImage.width), H = static_cast<int>(LImage.height);
+  TBitmap LRes(W, H);
+  uint32_t* LPremiere = LRes.ScanLine(0);
+  png_int_32 LPas = static_cast<png_int_32>(reinterpret_cast<uint8_t*>(H > 1 ? LRes.ScanLine(1) : LPremiere + W) - reinterpret_cast<uint8_t*>(LPremiere));
+  if (!png_image_finish_read(&LImage, nullptr, LPremiere, LPas, nullptr))
+  {
+    std::string LMessage = LImage.message;
+    png_image_free(&LImage);
+    throw EInvalidGraphic(CodecsImages_RS_PngIllisible_S, {LMessage});
+  }
+  for (int y = 0; y < H; ++y)
+  {
+    uint32_t* L = LRes.ScanLine(y);
+    for (int x = 0; x < W; ++x)
+    {
+      uint32_t p = L[x];
+      L[x] = Premultiplier(static_cast<uint8_t>(p >> 24), static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
+    }
+  }
+  LRes.Modifie();
+  AImage.Echanger(LRes);
+}
+
+std::vector<uint8_t> EncoderPng(const TBitmap& AImage)
+{
+  png_image LImage;
+  std::memset(&LImage, 0, sizeof LImage);
+  LImage.version = PNG_IMAGE_VERSION;
+  LImage.width = static_cast<png_uint_32>(AImage.Width());
+  LImage.height = static_cast<png_uint_32>(AImage.Height());
+  LImage.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> LPixels(static_cast<size_t>(AImage.Width()) * AImage.Height() * 4);
+  for (int y = 0; y < AImage.Height(); ++y)
+  {
+    const uint32_t* L = AImage.ScanLine(y);
+    uint8_t* D = LPixels.data() + static_cast<size_t>(y) * AImage.Width() * 4;
+    for (int x = 0; x < AImage.Width(); ++x, D += 4)
+      Depremultiplier(L[x], D[3], D[0], D[1], D[2]);
+  }
+  png_alloc_size_t LTaille = 0;
+  if (!png_image_write_get_memory_size(LImage, LTaille, 0, LPixels.data(), 0, nullptr))
+    throw EInvalidGraphic(CodecsImages_RS_PngIllisible_S, {std::string(LImage.message)});
+  std::vector<uint8_t> LRes(LTaille);
+  if (!png_image_write_to_memory(&LImage, LRes.data(), &LTaille, 0, LPixels.data(), 0, nullptr))
+    throw EInvalidGraphic(CodecsImages_RS_PngIllisible_S, {std::string(LImage.message)});
+  LRes.resize(LTaille);
+  return LRes;
+}
+
+namespace
+{
+struct TErreurJpeg
+{
+  jpeg_error_mgr Gestionnaire;
+  std::jmp_buf Retour;
+  char Message[JMSG_LENGTH_MAX];
+};
+
+void QuitterJpeg(j_common_ptr AInfo)
+{
+  auto* LErreur = reinterpret_cast<TErreurJpeg*>(AInfo->err);
+  (*AInfo->err->format_message)(AInfo, LErreur->Message);
+  std::longjmp(LErreur->Retour, 1);
+}
+
+void AvertissementJpeg(j_common_ptr, int) {}
+}  // namespace
+
+// No C++ object with a destructor lives across setjmp in the two functions below: the
+// pixels are kept in buffers created before it.
+void DecoderJpeg(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
+{
+  jpeg_decompress_struct LInfo;
+  TErreurJpeg LErreur;
+  LInfo.err = jpeg_std_error(&LErreur.Gestionnaire);
+  LErreur.Gestionnaire.error_exit = QuitterJpeg;
+  LErreur.Gestionnaire.emit_message = AvertissementJpeg;
+  LErreur.Message[0] = 0;
+  std::vector<uint8_t> LLigne;
+  TBitmap LRes;
+  volatile bool LTropGrande = false;
+  volatile int LW = 0, LH = 0;
+  if (setjmp(LErreur.Retour))
+  {
+    jpeg_destroy_decompress(&LInfo);
+    if (LTropGrande)
+      throw EInvalidGraphic(CodecsImages_RS_ImageTropGrande_DD, {static_cast<int>(LW), static_cast<int>(LH)});
+    throw EInvalidGraphic(CodecsImages_RS_JpegIllisible_S, {std::string(LErreur.Message)});
+  }
+  jpeg_create_decompress(&LInfo);
+  jpeg_mem_src(&LInfo, ADonnees, static_cast<unsigned long>(ATaille));
+  jpeg_read_header(&LInfo, TRUE);
+  LW = static_cast<int>(std::min<JDIMENSION>(LInfo.image_width, INT32_MAX));
+  LH = static_cast<int>(std::min<JDIMENSION>(LInfo.image_height, INT32_MAX));
+  if (LW <= 0 || LH <= 0 || LW > CoteMaxImage || LH > CoteMaxImage || static_cast<int64_t>(LW) * static_cast<int64_t>(LH) > PixelsMaxImage)
+  {
+    LTropGrande = true;
+    std::longjmp(LErreur.Retour, 1);
+  }
+  bool LCmjn = LInfo.jpeg_color_space == JCS_CMYK || LInfo.jpeg_color_space == JCS_YCCK;
+  LInfo.out_color_space = LCmjn ? JCS_CMYK : JCS_RGB;
+  jpeg_start_decompress(&LInfo);
+  LLigne.resize(static_cast<size_t>(LInfo.output_width) * LInfo.output_components);
+  LRes.SetSize(static_cast<int>(LInfo.output_width), static_cast<int>(LInfo.output_height));
+  while (LInfo.output_scanline < LInfo.output_height)
+  {
+    int y = static_cast<int>(LInfo.output_scanline);
+    JSAMPROW LRangee = LLigne.data();
+    jpeg_read_scanlines(&LInfo, &LRangee, 1);
+    uint32_t* L = LRes.ScanLine(y);
+    const uint8_t* S = LLigne.data();
+    for (JDIMENSION x = 0; x < LInfo.output_width; ++x)
+    {
+      if (LCmjn)
+      {
+        // Adobe writes CMYK inverted: each component already is 255 - ink.
+        uint32_t K = S[3];
+        L[x] = Premultiplier(255, static_cast<uint8_t>(S[0] * K / 255), static_cast<uint8_t>(S[1] * K / 255), static_cast<uint8_t>(S[2] * K / 255));
+        S += 4;
+      }
+      else
+      {
+        L[x] = Premultiplier(255, S[0], S[1], S[2]);
+        S += 3;
+      }
+    }
+  }
+  jpeg_finish_decompress(&LInfo);
+  jpeg_destroy_decompress(&LInfo);
+  LRes.Modifie();
+  AImage.Echanger(LRes);
+}
+
+std::vector<uint8_t> EncoderJpeg(const TBitmap& AImage, int AQualite)
+{
+  int W = AImage.Width(), H = AImage.Height();
+  std::vector<uint8_t> LPixels(static_cast<size_t>(W) * H * 3);
+  for (int y = 0; y < H; ++y)
+  {
+    const uint32_t* L = AImage.ScanLine(y);
+    uint8_t* D = LPixels.data() + static_cast<size_t>(y) * W * 3;
+    for (int x = 0; x < W; ++x, D += 3)
+    {
+      // Premultiplied over white: c + (255 - a).
+      uint32_t p = L[x], a = p >> 24;
+      D[0] = static_cast<uint8_t>(((p >> 16) & 0xFF) + 255 - a);
+      D[1] = static_cast<uint8_t>(((p >> 8) & 0xFF) + 255 - a);
+      D[2] = static_cast<uint8_t>((p & 0xFF) + 255 - a);
+    }
+  }
+  jpeg_compress_struct LInfo;
+  TErreurJpeg LErreur;
+  LInfo.err = jpeg_std_error(&LErreur.Gestionnaire);
+  LErreur.Gestionnaire.error_exit = QuitterJpeg;
+  LErreur.Message[0] = 0;
+  unsigned char* volatile LSortie = nullptr;
+  unsigned long LTaille = 0;
+  if (setjmp(LErreur.Retour))
+  {
+    jpeg_destroy_compress(&LInfo);
+    free(LSortie);
+    throw EInvalidGraphic(CodecsImages_RS_JpegIllisible_S, {std::string(LErreur.Message)});
+  }
+  jpeg_create_compress(&LInfo);
+  jpeg_mem_dest(&LInfo, const_cast<unsigned char**>(&LSortie), &LTaille);
+  LInfo.image_width = static_cast<JDIMENSION>(W);
+  LInfo.image_height = static_cast<JDIMENSION>(H);
+  LInfo.input_components = 3;
+  LInfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&LInfo);
+  jpeg_set_quality(&LInfo, std::clamp(AQualite, 1, 100), TRUE);
+  jpeg_start_compress(&LInfo, TRUE);
+  while (LInfo.next_scanline < LInfo.image_height)
+  {
+    JSAMPROW LRangee = LPixels.data() + static_cast<size_t>(LInfo.next_scanline) * W * 3;
+    jpeg_write_scanlines(&LInfo, &LRangee, 1);
+  }
+  jpeg_finish_compress(&LInfo);
+  jpeg_destroy_compress(&LInfo);
+  std::vector<uint8_t> LRes(LSortie, LSortie + LTaille);
+  free(LSortie);
+  return LRes;
+}
+
+void EcrireFichierAtomique(const std::string& AChemin, const std::vector<uint8_t>& ADonnees)
+{
+  std::string LTemporaire = AChemin + ".tmp" + std::to_string(getpid());
+  FILE* LFichier = std::fopen(LTemporaire.c_str(), "wb");
+  bool LOk = LFichier != nullptr;
+  if (LOk)
+  {
+    LOk = std::fwrite(ADonnees.data(), 1, ADonnees.size(), LFichier) == ADonnees.size();
+    LOk = (std::fflush(LFichier) == 0) && LOk;
+    LOk = (fsync(fileno(LFichier)) == 0) && LOk;
+    LOk = (std::fclose(LFichier) == 0) && LOk;
+  }
+  if (!LOk || std::rename(LTemporaire.c_str(), AChemin.c_str()) != 0)
+  {
+    std::remove(LTemporaire.c_str());
+    throw EInvalidGraphic(CodecsImages_RS_EcritureImpossible_S, {AChemin});
+  }
+}

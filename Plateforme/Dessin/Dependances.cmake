@@ -1,0 +1,5 @@
+pkg_check_modules(VN_CAIRO REQUIRED IMPORTED_TARGET cairo cairo-pdf cairo-ps)
+pkg_check_modules(VN_PANGO REQUIRED IMPORTED_TARGET pango pangocairo pangoft2 fontconfig)
+pkg_check_modules(VN_PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(VN_JPEG REQUIRED IMPORTED_TARGET libjpeg)
+target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_CAIRO PkgConfig::VN_PANGO PkgConfig::VN_PNG PkgConfig::VN_JPEG)

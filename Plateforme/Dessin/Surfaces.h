@@ -1,0 +1,70 @@
+#pragma once
+// Surfaces that are not bitmaps: a recording that replays onto any canvas (the metafile of
+// the platform), and PDF and PostScript documents page by page (printing and PDF export).
+// Documents are written beside their file and renamed by Terminer; one left unfinished is
+// removed, so that no half-written document is ever seen.
+//
+//   TSurfacePdf LDocument("/tmp/rapport.pdf", 595, 842);   // A4 in points
+//   LDocument.Canvas().TextOut(72, 72, "Rapport");
+//   LDocument.NouvellePage();
+//   LDocument.Terminer();
+
+#include <memory>
+#include <string>
+
+#include "Plateforme/Dessin/CanvasCairo.h"
+#include "Plateforme/Systeme/Exception.h"
+
+VN_RESOURCESTRING(Surfaces_RS_DocumentImpossible_S, "Impossible d'écrire le document %s.");
+
+class TSurfaceEnregistrement
+{
+public:
+  // The recording's extent; drawing outside it is kept too.
+  TSurfaceEnregistrement(int AWidth, int AHeight);
+  ~TSurfaceEnregistrement();
+  TCanvasCairo& Canvas() { return *FCanvas; }
+  // Replays everything drawn so far with the recording's origin at (X, Y).
+  void Rejouer(TCanvasCairo& ACible, int X, int Y) const;
+  // The area that was drawn on.
+  TRect Etendue() const;
+
+private:
+  cairo_surface_t* FSurface;
+  std::unique_ptr<TCanvasCairo> FCanvas;
+};
+
+class TSurfaceDocument
+{
+public:
+  virtual ~TSurfaceDocument();
+  TCanvasCairo& Canvas() { return *FCanvas; }
+  // Ends the page and starts the next with the same size.
+  void NouvellePage();
+  // Finishes the document and moves it in place.
+  void Terminer();
+
+protected:
+  TSurfaceDocument(std::string AChemin);
+  void Ouvrir(cairo_surface_t* ASurface);
+  std::string FChemin;
+  std::string FTemporaire;
+
+private:
+  cairo_surface_t* FSurface = nullptr;
+  std::unique_ptr<TCanvasCairo> FCanvas;
+  bool FTermine = false;
+};
+
+// Sizes in points (1/72 inch); the canvas draws in points too.
+class TSurfacePdf : public TSurfaceDocument
+{
+public:
+  TSurfacePdf(const std::string& AChemin, double ALargeurPoints, double AHauteurPoints);
+};
+
+class TSurfacePostScript : public TSurfaceDocument
+{
+public:
+  TSurfacePostScript(const std::string& AChemin, double ALargeurPoints, double AHauteurPoints);
+};
