@@ -5,6 +5,9 @@
 #include "CommunProduits/Fondation/BaseStringRepr.h"
 #include "CommunProduits/Fondation/Chemin.h"
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
+#include "CommunProduits/Fondation/Times.h"
+#include "CommunProduits/Fondation/Type_IntervalDateTime.h"
+#include "CommunProduits/Fondation/Type_Note.h"
 #include "CommunProduits/Fondation/FragmentSgml.h"
 #include "CommunProduits/Fondation/Generics.Commun.h"
 

@@ -1,0 +1,55 @@
+#pragma once
+// Intervals between two date-times (the event journal's periods) and the order of arrays of
+// them, which the own sorted collections of interval arrays use.
+
+#include <cstdint>
+#include <vector>
+
+#include "CommunProduits/Fondation/ComparateursCollections.h"
+#include "CommunProduits/Fondation/FormatDateHeure.h"
+#include "Plateforme/Rtti/Rtti.h"
+
+struct TypeIntervalDateTime
+{
+  TDateTime DateDebut = 0;
+  TDateTime DateFin = 0;
+
+  static TypeIntervalDateTime Create(TDateTime ADAteDebut, TDateTime ADateFin) { return {ADAteDebut, ADateFin}; }
+  // Exact comparison, both ends included.
+  bool Contient(TDateTime ADate) const { return DateDebut <= ADate && ADate <= DateFin; }
+  // Starts no later and ends no earlier, on date-times rounded to the millisecond.
+  bool Inclut(const TypeIntervalDateTime& ALIntervalle) const;
+  // By start, then by end (exact).
+  friend bool operator<(const TypeIntervalDateTime& X, const TypeIntervalDateTime& Y)
+  {
+    return X.DateDebut < Y.DateDebut || (X.DateDebut == Y.DateDebut && X.DateFin < Y.DateFin);
+  }
+};
+VN_RECORD(TypeIntervalDateTime, VN_CHAMP_TYPE(DateDebut, TTypeInfoDateTime), VN_CHAMP_TYPE(DateFin, TTypeInfoDateTime));
+
+using TIntervalDatetimeDynArray = std::vector<TypeIntervalDateTime>;
+
+// A true order of arrays: element by element (by start, then end; reversed with ADecroissant),
+// then the longer array first when one is the beginning of the other, so that an empty array
+// comes after every other. Sorted sets keep every distinct array.
+class TCompareIntervalDateTimeDynArray
+{
+public:
+  explicit TCompareIntervalDateTimeDynArray(bool ADecroissant) : FDecroissant(ADecroissant) {}
+  int32_t Compare(const TIntervalDatetimeDynArray& ALeft, const TIntervalDatetimeDynArray& ARight) const;
+
+private:
+  bool FDecroissant;
+};
+
+using TComparateurIntervallesDateTime = TComparateurCollections<TIntervalDatetimeDynArray>;
+
+// Makes the comparer that of the own sorted collections of interval arrays; once per run (a
+// second call raises ENotSupportedException "Réaffectation double non autorisée").
+void InstallerComparateurIntervallesDateTime(TComparateurIntervallesDateTime::TComparateur AComparateur);
+// The installed comparer, else the default: ascending, as the module installs it.
+TComparateurIntervallesDateTime::TComparateur ComparateurIntervallesDateTime();
+
+// Module start-up and shut-down.
+void InitialiserTypeIntervalDateTime();
+void FinaliserTypeIntervalDateTime();
