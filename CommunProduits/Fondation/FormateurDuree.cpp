@@ -454,7 +454,11 @@ std::string TFormateurDureePourDebogage::DureeEnChaine(TypeDuree ADuree)
   if (std::isinf(ADuree))
     return ADuree > 0 ? "+ infini" : "- infini";
   char LTampon[64];
-  const auto LFin = std::to_chars(LTampon, LTampon + sizeof LTampon, ADuree).ptr;
+  // The shortest digits that read back to the same double, without exponent in the usual range.
+  const double LAbsolu = std::fabs(ADuree);
+  const bool LFixe = LAbsolu == 0 || (LAbsolu >= 1e-5 && LAbsolu < 1e15);
+  const auto LFin = std::to_chars(LTampon, LTampon + sizeof LTampon, ADuree,
+                                  LFixe ? std::chars_format::fixed : std::chars_format::scientific).ptr;
   std::string LTexte(LTampon, LFin);
   // 2^53 milliseconds: beyond, the parts are no longer exact.
   if (std::fabs(ADuree) > 104249991.37431702)

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "CommunProduits/Fondation/Generics.Ensemble.h"
+#include "CommunProduits/Fondation/Generics.Liste.h"
+
 namespace
 {
 // The run-time library compares date-times on their millisecond counts.
@@ -41,28 +44,24 @@ int32_t TCompareIntervalDateTimeDynArray::Compare(const TIntervalDatetimeDynArra
   return ALeft.size() > ARight.size() ? -1 : 1;
 }
 
-void InstallerComparateurIntervallesDateTime(TComparateurIntervallesDateTime::TComparateur AComparateur)
+int32_t ComparerIntervallesDateTimeCroissant(const TIntervalDatetimeDynArray& ALeft, const TIntervalDatetimeDynArray& ARight)
 {
-  TComparateurIntervallesDateTime::Installer(std::move(AComparateur));
+  static const TCompareIntervalDateTimeDynArray LCroissant(false);
+  return LCroissant.Compare(ALeft, ARight);
 }
 
-TComparateurIntervallesDateTime::TComparateur ComparateurIntervallesDateTime()
+void InstallerComparateurIntervallesDateTime(TComparaison<TIntervalDatetimeDynArray> AComparaison)
 {
-  static const TCompareIntervalDateTimeDynArray LDefaut(false);
-  return TComparateurIntervallesDateTime::Get(
-    [](const TIntervalDatetimeDynArray& A, const TIntervalDatetimeDynArray& B) { return LDefaut.Compare(A, B); });
+  // Both kinds refuse a second assignment; the set is asked first so that a refusal leaves
+  // both as they were.
+  if (TComparateurDeClasse<TypeEnsemble<TIntervalDatetimeDynArray>, TIntervalDatetimeDynArray>::EstAffecte() ||
+      TComparateurDeClasse<TypeListe<TIntervalDatetimeDynArray>, TIntervalDatetimeDynArray>::EstAffecte())
+    throw ENotSupportedException(Generics_Commun_RS_ErreurNonReaffectable.Texte());
+  TypeEnsemble<TIntervalDatetimeDynArray>::AffecterComparateur(AComparaison);
+  TypeListe<TIntervalDatetimeDynArray>::AffecterComparateur(AComparaison);
 }
 
 void InitialiserTypeIntervalDateTime()
 {
-  InstallerComparateurIntervallesDateTime(
-    [LComparateur = TCompareIntervalDateTimeDynArray(false)](const TIntervalDatetimeDynArray& A,
-                                                             const TIntervalDatetimeDynArray& B) {
-      return LComparateur.Compare(A, B);
-    });
-}
-
-void FinaliserTypeIntervalDateTime()
-{
-  TComparateurIntervallesDateTime::Desinstaller();
+  InstallerComparateurIntervallesDateTime(&ComparerIntervallesDateTimeCroissant);
 }

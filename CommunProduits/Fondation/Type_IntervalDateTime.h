@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CommunProduits/Fondation/ComparateursCollections.h"
+#include "CommunProduits/Fondation/Generics.Commun.h"
 #include "CommunProduits/Fondation/FormatDateHeure.h"
 #include "Plateforme/Rtti/Rtti.h"
 
@@ -42,14 +42,13 @@ private:
   bool FDecroissant;
 };
 
-using TComparateurIntervallesDateTime = TComparateurCollections<TIntervalDatetimeDynArray>;
+// The ascending order, as a container comparison.
+int32_t ComparerIntervallesDateTimeCroissant(const TIntervalDatetimeDynArray& ALeft, const TIntervalDatetimeDynArray& ARight);
 
-// Makes the comparer that of the own sorted collections of interval arrays; once per run (a
-// second call raises ENotSupportedException "Réaffectation double non autorisée").
-void InstallerComparateurIntervallesDateTime(TComparateurIntervallesDateTime::TComparateur AComparateur);
-// The installed comparer, else the default: ascending, as the module installs it.
-TComparateurIntervallesDateTime::TComparateur ComparateurIntervallesDateTime();
+// Makes the comparison that of the own sorted collections (sets and lists) of interval arrays;
+// once per run (a second call raises ENotSupportedException "Réaffectation double non
+// autorisée" and keeps the first).
+void InstallerComparateurIntervallesDateTime(TComparaison<TIntervalDatetimeDynArray> AComparaison);
 
-// Module start-up and shut-down.
+// Module start-up: installs the ascending order.
 void InitialiserTypeIntervalDateTime();
-void FinaliserTypeIntervalDateTime();

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "CommunProduits/Fondation/BaseComparer.h"
-#include "CommunProduits/Fondation/ComparateursCollections.h"
 #include "CommunProduits/Fondation/FormatDateHeure.h"
 
 namespace
@@ -145,14 +144,4 @@ int32_t TCompareTypeNote::Compare(const TypeNote& A, const TypeNote& B)
 {
   const double LA = ValeurDeComparaison(A), LB = ValeurDeComparaison(B);
   return ComparerDoublesTotal(&LA, &LB);
-}
-
-void InitialiserTypeNote()
-{
-  TComparateurCollections<TypeNote, TCompareTypeNote>::Installer(&TCompareTypeNote::Compare);
-}
-
-void FinaliserTypeNote()
-{
-  TComparateurCollections<TypeNote, TCompareTypeNote>::Desinstaller();
 }

@@ -71,12 +71,10 @@ public:
 };
 
 // Not graded < exempt < unfit < absent < not handed in < undefined < numbers < congratulations.
+// Grades are doubles in C++, so this order is not the class-level one of the own containers of
+// doubles (date-times and amounts share it); collections of grades are given it explicitly.
 class TCompareTypeNote
 {
 public:
   static int32_t Compare(const TypeNote& A, const TypeNote& B);
 };
-
-// Module start-up: the grades' order becomes that of the own sorted collections of grades.
-void InitialiserTypeNote();
-void FinaliserTypeNote();
