@@ -35,9 +35,9 @@ void CivilDepuisJours(int64_t AJours, int32_t& AAnnee, int32_t& AMois, int32_t& 
 
 std::string DeuxChiffres(int32_t AValeur)
 {
-  char LTampon[16];
-  std::snprintf(LTampon, sizeof LTampon, "%02d", AValeur);
-  return LTampon;
+  if (AValeur >= 0 && AValeur < 100)
+    return {static_cast<char>('0' + AValeur / 10), static_cast<char>('0' + AValeur % 10)};
+  return std::to_string(AValeur);
 }
 
 char Minuscule(char C)
