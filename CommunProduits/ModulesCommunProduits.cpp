@@ -2,8 +2,10 @@
 
 #include "CommunProduits/Fondation/ModulesFondation.h"
 #include "CommunProduits/Securite/ModulesSecurite.h"
+#include "CommunProduits/Serialisation/ModulesSerialisation.h"
+#include "CommunProduits/Serialisation/ModulesServicesApplication.h"
 
 std::vector<TListeModules> ModulesCommunProduits()
 {
-  return {ModulesFondation(), ModulesSecurite()};
+  return {ModulesFondation(), ModulesSerialisation(), ModulesSecurite(), ModulesServicesApplication()};
 }
