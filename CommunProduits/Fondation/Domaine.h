@@ -42,6 +42,28 @@ struct TypeDomaine
   // Runs of consecutive cycles: [1..3,5,10..11]; the empty domain gives [].
   std::string ToString() const;
 
+  // The formatter form: word 0, then words 1 to 3 only when extended (8 or 32 bytes in the
+  // binary form). F is the serialisation subsystem's IFormatter, which this layer does not see.
+  template <class F>
+  void Serialiser(F& AFormateur) const
+  {
+    AFormateur.EcrireUInt64(Valeur[0]);
+    if (EstEtendu())
+      for (int I = 1; I < 4; ++I)
+        AFormateur.EcrireUInt64(Valeur[I]);
+  }
+  // Replaces the content; a non-extended form leaves cycles 64 to 208 empty.
+  template <class F>
+  void Deserialiser(F& AFormateur)
+  {
+    TypeQuatreUInt64 LValeur{};
+    LValeur[0] = AFormateur.LireUInt64();
+    if ((LValeur[0] & 1) != 0)
+      for (int I = 1; I < 4; ++I)
+        LValeur[I] = AFormateur.LireUInt64();
+    Valeur = LValeur;
+  }
+
   // Same cycles, whatever the extended flag says.
   friend bool operator==(const TypeDomaine& A, const TypeDomaine& B) { return Comparer(A, B) == 0; }
 };
@@ -57,6 +79,22 @@ class TComparerDomaine
 public:
   static int32_t ComparerDomaines(const void* AGauche, const void* ADroite);
   static IPtr<IComparateurNonType> GetComparateur();
+};
+
+// The serialiser of domains by type. The serialisation subsystem, where IFormatter is complete,
+// registers it at its start-up:
+//   TInfosGlobalesSerialiseurs::Enregistrer(TypeInfo<TypeDomaine>(), &TSerializerDomaine::SerialiserDomaine<IFormatter>);
+class TSerializerDomaine
+{
+public:
+  template <class F>
+  static void SerialiserDomaine(bool ALecture, void* AValeur, F& AFormateur)
+  {
+    if (ALecture)
+      static_cast<TypeDomaine*>(AValeur)->Deserialiser(AFormateur);
+    else
+      static_cast<const TypeDomaine*>(AValeur)->Serialiser(AFormateur);
+  }
 };
 
 class TStringReprDomaine : public TStringReprDecl

@@ -18,6 +18,7 @@
 #include "CommunProduits/Fondation/AttributsRTTI.h"
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/Flux.h"
 
 VN_RESOURCESTRING(Version_RS_NumerosInvalides, "Numéros de version invalides.");
 VN_RESOURCESTRING(Version_RS_ErreurLectureVersion_SDS, "Impossible de lire les informations de version du fichier %s\r\n%s (%d)");
@@ -49,6 +50,30 @@ struct TypeVersion
     return AIndice >= 0 && static_cast<size_t>(AIndice) < Numeros.size() ? Numeros[AIndice] : 0;
   }
   void EnleverZerosALaFin();
+
+  // The formatter form: the count, then each number as an unsigned 32-bit value. F is the
+  // serialisation subsystem's IFormatter, which this layer does not see.
+  template <class F>
+  void Serialiser(F& AFormateur) const
+  {
+    AFormateur.EcrireCompte(static_cast<int32_t>(Numeros.size()));
+    for (uint32_t N : Numeros)
+      AFormateur.EcrireCardinal(N);
+  }
+  // Replaces the numbers. The count comes from outside: nothing is reserved on its word, so a
+  // forged count fails at the end of the stream instead of allocating; a negative one raises
+  // EReadError.
+  template <class F>
+  void Deserialiser(F& AFormateur)
+  {
+    const int32_t LCompte = AFormateur.LireCompte();
+    if (LCompte < 0)
+      throw EReadError(Flux_RS_ErreurLecture.Texte());
+    std::vector<uint32_t> LNumeros;
+    for (int32_t I = 0; I < LCompte; ++I)
+      LNumeros.push_back(AFormateur.LireCardinal());
+    Numeros = std::move(LNumeros);
+  }
 
   // A "TypeVersion" element with one "Numero" child per number, replacing the node's former one.
   xmlNodePtr SerialiserDansXml(xmlNodePtr ANoeud) const;
