@@ -252,6 +252,12 @@ std::string Negative(TypeDuree ADuree, const std::string& ATexte)
   return EstDureeNegative(ADuree) ? Format(FormateurDuree_RS_FormatDureeNegative_S, {ATexte}) : ATexte;
 }
 
+// |AValeur| that stays defined for the smallest count (durations too large saturate).
+int64_t Absolu(int64_t AValeur)
+{
+  return AValeur == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : std::llabs(AValeur);
+}
+
 std::string DeuxChiffres(int64_t AValeur)
 {
   return AValeur < 10 ? "0" + std::to_string(AValeur) : std::to_string(AValeur);
@@ -343,7 +349,7 @@ std::string TFormateurDureeEnHeuresEtMinutes::DureeEnChaine(TypeDuree ADuree)
 {
   if (!std::isfinite(ADuree))
     return {};
-  const int64_t LMinutes = std::llabs(DureeEnUnites(ADuree, 1440));
+  const int64_t LMinutes = Absolu(DureeEnUnites(ADuree, 1440));
   const std::string LTexte = GrouperMilliersDuree(std::to_string(LMinutes / 60), FSeparateurMilliers) + FUniteHeures +
                              DeuxChiffres(LMinutes % 60) + FUniteMinutes;
   return Negative(ADuree, LTexte);
@@ -370,7 +376,7 @@ std::string TFormateurDureeEnHeuresEtMinutesEtSecondes::DureeEnChaine(TypeDuree 
 {
   if (!std::isfinite(ADuree))
     return {};
-  const int64_t LSecondes = std::llabs(DureeEnUnites(ADuree, 86400));
+  const int64_t LSecondes = Absolu(DureeEnUnites(ADuree, 86400));
   const std::string LTexte = GrouperMilliersDuree(std::to_string(LSecondes / 3600), FSeparateurMilliers) + FUniteHeures +
                              " " + DeuxChiffres(LSecondes / 60 % 60) + FUniteMinutes + " " + DeuxChiffres(LSecondes % 60) +
                              FUniteSecondes;

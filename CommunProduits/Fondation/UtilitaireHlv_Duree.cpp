@@ -1,6 +1,7 @@
 #include "CommunProduits/Fondation/UtilitaireHlv_Duree.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "CommunProduits/Fondation/FormatDateHeure.h"
@@ -260,12 +261,18 @@ TypeDuree TOutilDuree::UnitesParHeureEnDuree(double ACompte, int32_t AUnitesParH
 
 int64_t TOutilDuree::DureeEnUnitesParHeure(TypeDuree ADuree, int32_t AUnitesParHeure)
 {
-  return DureeEnUnites(ADuree, AUnitesParHeure * 24);
+  const int64_t LUnitesParJour = int64_t{AUnitesParHeure} * 24;
+  if (LUnitesParJour >= INT32_MIN && LUnitesParJour <= INT32_MAX)
+    return DureeEnUnites(ADuree, static_cast<int32_t>(LUnitesParJour));
+  return static_cast<int64_t>(std::clamp(std::floor(ADuree * static_cast<double>(LUnitesParJour) + 0.5 + 1e-12),
+                                         -9.2e18, 9.2e18));
 }
 
 int32_t TOutilDuree::DeuxFoisNombreDePas(double AHeures, double APas)
 {
-  return 2 * ::DiviserDuree(ArrondirAuPas(AHeures / 24, APas, 9), APas);
+  // Twice the largest count stays the largest count.
+  const int64_t LDouble = 2 * int64_t{::DiviserDuree(ArrondirAuPas(AHeures / 24, APas, 9), APas)};
+  return static_cast<int32_t>(std::clamp<int64_t>(LDouble, INT32_MIN, INT32_MAX));
 }
 
 TypeDuree TOutilDuree::SommeDurees(const std::vector<TypeDuree>& ADurees)
