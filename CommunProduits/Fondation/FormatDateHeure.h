@@ -10,9 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "Plateforme/Systeme/DateHeure.h"
 #include "Plateforme/Systeme/Format.h"
-
-using TDateTime = double;
 
 // Days from 30 December 1899 to 1 January 1970.
 inline constexpr double DecalageDateTimeUnix = 25569.0;
