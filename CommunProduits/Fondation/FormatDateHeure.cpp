@@ -254,13 +254,13 @@ void ChiffresArrondis(double AValeur, int ADecimales, std::string& AEntier, std:
   const int LNbEntiers = LPoidsFort + 1;
   if (LGarde.empty())
   {
-    AEntier = "0";
+    AEntier.assign(1, '0');
     ADecimal.assign(ADecimales, '0');
     return;
   }
   if (LNbEntiers <= 0)
   {
-    AEntier = "0";
+    AEntier.assign(1, '0');
     ADecimal = std::string(-LNbEntiers, '0') + LGarde;
   }
   else
@@ -387,7 +387,7 @@ std::string FormaterSection(const TSectionFormat& ASection, double AValeur, bool
   // A value that rounds to zero loses its sign.
   const bool LNul = LEntier.find_first_not_of("0") == std::string::npos && LDecimal.find_first_not_of('0') == std::string::npos;
   if (AAvecSigne && !LNul)
-    LResultat.insert(0, "-");
+    LResultat.insert(LResultat.begin(), '-');
   return LResultat;
 }
 }  // namespace
@@ -487,7 +487,8 @@ std::string FloatToStr(double AValeur, const TFormatSettings& AReglages)
   {
     // Delphi writes 1E-5, C 1e-05.
     const int LValeur = std::atoi(LTexte.c_str() + LE + 1);
-    LExposant = "E" + std::to_string(LValeur);
+    LExposant.push_back('E');
+    LExposant += std::to_string(LValeur);
   }
   const size_t LPoint = LMantisse.find('.');
   if (LPoint != std::string::npos)

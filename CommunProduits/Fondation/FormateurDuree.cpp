@@ -260,7 +260,10 @@ int64_t Absolu(int64_t AValeur)
 
 std::string DeuxChiffres(int64_t AValeur)
 {
-  return AValeur < 10 ? "0" + std::to_string(AValeur) : std::to_string(AValeur);
+  std::string LTexte = std::to_string(AValeur);
+  if (AValeur >= 0 && AValeur < 10)
+    LTexte.insert(LTexte.begin(), '0');
+  return LTexte;
 }
 
 bool Echec(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
@@ -490,7 +493,12 @@ std::string TFormateurDureePourDebogage::DureeEnChaine(TypeDuree ADuree)
     if (LPartie.Valeur == 1)
       LTexte += std::string(" 1 ") + LPartie.Singulier;
     else if (LPartie.Valeur > 1)
-      LTexte += " " + std::to_string(LPartie.Valeur) + " " + LPartie.Pluriel;
+    {
+      LTexte += ' ';
+      LTexte += std::to_string(LPartie.Valeur);
+      LTexte += ' ';
+      LTexte += LPartie.Pluriel;
+    }
   }
   return LTexte;
 }

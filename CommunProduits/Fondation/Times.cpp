@@ -6,10 +6,18 @@ namespace
 {
 TUnitesTemps GUnites;
 
+// A literal in front of a text (written out: g++ 12 warns wrongly on "x" + text).
+std::string Devant(const char* APrefixe, const std::string& ATexte)
+{
+  std::string LTexte(APrefixe);
+  LTexte += ATexte;
+  return LTexte;
+}
+
 std::string DeuxChiffres(int64_t AValeur)
 {
   std::string LTexte = std::to_string(AValeur);
-  return LTexte.size() < 2 ? "0" + LTexte : LTexte;
+  return LTexte.size() < 2 ? Devant("0", LTexte) : LTexte;
 }
 
 // |AValeur| without overflow for the smallest integer.
@@ -39,7 +47,7 @@ std::string TCustomTime::HeureEnChaine(int32_t HeureCentieme, bool EnCentiemes, 
   std::string LTexte = std::to_string(LValeur / 100) + LSeparateur;
   const int64_t LReste = LValeur % 100;
   LTexte += EnCentiemes ? DeuxChiffres(LReste) : DeuxChiffres((LReste * 6 + 5) / 10);
-  return HeureCentieme < 0 ? "-" + LTexte : LTexte;
+  return HeureCentieme < 0 ? Devant("-", LTexte) : LTexte;
 }
 
 std::string TCustomTime::MinuteToString(int32_t AMinutes, bool AAvecSepMilliers)
@@ -52,12 +60,12 @@ std::string TCustomTime::MinuteToString(int32_t AMinutes, bool AAvecSepMilliers)
     while (LHeures >= 1000)
     {
       std::string LGroupe = std::to_string(LHeures % 1000);
-      LTexte = " " + std::string(3 - LGroupe.size(), '0') + LGroupe + LTexte;
+      LTexte = Devant(" ", std::string(3 - LGroupe.size(), '0') + LGroupe + LTexte);
       LHeures /= 1000;
     }
   }
   LTexte = std::to_string(LHeures) + LTexte + UnitesTemps().SeparateurHeure + DeuxChiffres(LValeur % 60);
-  return AMinutes < 0 ? "-" + LTexte : LTexte;
+  return AMinutes < 0 ? Devant("-", LTexte) : LTexte;
 }
 
 int32_t TCustomTime::MinuteToCentihour(int32_t AMinutes)
@@ -77,8 +85,8 @@ std::string TCustomTime::CentihourToString(int32_t ACentihours, bool Minimiser)
   if (LReste >= 10)
     LTexte += std::to_string(Minimiser && LReste % 10 == 0 ? LReste / 10 : LReste);
   else if (!(Minimiser && LReste == 0))
-    LTexte += "0" + std::to_string(LReste);
-  return ACentihours < 0 ? "-" + LTexte : LTexte;
+    LTexte += Devant("0", std::to_string(LReste));
+  return ACentihours < 0 ? Devant("-", LTexte) : LTexte;
 }
 
 std::string TCustomTime::FormatHeure(TDateTime AHeure)
