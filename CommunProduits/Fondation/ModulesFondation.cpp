@@ -7,6 +7,7 @@
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
 #include "CommunProduits/Fondation/FragmentSgml.h"
 #include "CommunProduits/Fondation/Generics.Commun.h"
+#include "CommunProduits/Fondation/TraceSimple.h"
 
 namespace
 {
@@ -30,6 +31,8 @@ const TModule GModules[] = {
   // Cached program folders and the shared tag expression.
   {"Chemin", nullptr, &FinaliserDossiersBin},
   {"FragmentSgml", nullptr, &TOptimInitRegEx::Finaliser},
+  // Traces still alive at exit write their deactivation and are destroyed.
+  {"TraceSimple", nullptr, &TTraceSimple::FinaliserTraces},
 };
 }  // namespace
 
