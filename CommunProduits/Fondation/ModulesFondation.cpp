@@ -7,6 +7,8 @@
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
 #include "CommunProduits/Fondation/FragmentSgml.h"
 #include "CommunProduits/Fondation/Generics.Commun.h"
+#include "CommunProduits/Fondation/TamponEvaluationsDebogueur.h"
+#include "CommunProduits/Fondation/TracePngEcran.h"
 #include "CommunProduits/Fondation/TraceSimple.h"
 
 namespace
@@ -33,6 +35,10 @@ const TModule GModules[] = {
   {"FragmentSgml", nullptr, &TOptimInitRegEx::Finaliser},
   // Traces still alive at exit write their deactivation and are destroyed.
   {"TraceSimple", nullptr, &TTraceSimple::FinaliserTraces},
+  // The debugger's text buffer exists from the start (finalised with the early classes).
+  {"TamponEvaluationsDebogueur", &TTamponEvaluationsDebogueur::Initialiser, nullptr},
+  // The record of the images drawn by the screens, and the glyph names.
+  {"TracePngEcran", nullptr, &TDebuggerListeImage::Finaliser},
 };
 }  // namespace
 
