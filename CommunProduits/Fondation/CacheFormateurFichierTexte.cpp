@@ -2,20 +2,18 @@
 
 #include "CommunProduits/Fondation/Encodage.h"
 #include "CommunProduits/Fondation/FichierTrace.h"
-#include "CommunProduits/Serialisation/FormateurTexte.h"
 
 TCacheFormateurFichierTexte::~TCacheFormateurFichierTexte() = default;
 
 IFormatter* TCacheFormateurFichierTexte::GetFormateur(const std::string& ANomFichier)
 {
   if (ANomFichier != FNomFichier || !FFormateur) {
-    FFormateur = nullptr;
+    FFormateur.reset();
     FNomFichier.clear();
     TObjetPossede<TFluxFichierTrace> LFlux(Creer<TFluxFichierTrace>(ANomFichier));
-    TFormateurTexte* LFormateur = Creer<TFormateurTexte>(&TEncoding::UTF8(), LFlux.get(), true, FEntete, "  ");
-    LFlux.release();
-    FFormateur = IPtr<IFormatter>(static_cast<IFormatter*>(LFormateur));
+    FFormateur.reset(Creer<TFormateurTexte>(&TEncoding::UTF8(), LFlux.get(), true, FEntete, "  "));
+    LFlux.release();  // the formatter owns it now
     FNomFichier = ANomFichier;
   }
-  return FFormateur.get();
+  return static_cast<IFormatter*>(FFormateur.get());
 }

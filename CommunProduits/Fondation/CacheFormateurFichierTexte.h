@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "CommunProduits/Serialisation/Serialisation.h"
+#include "CommunProduits/Serialisation/FormateurTexte.h"
 
 class TCacheFormateurFichierTexte : public TObject
 {
@@ -23,5 +23,5 @@ public:
 private:
   std::string FEntete;
   std::string FNomFichier;
-  IPtr<IFormatter> FFormateur;
+  TObjetPossede<TFormateurTexte> FFormateur;
 };
