@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <regex>
 #include <thread>
 
 #include "CommunProduits/Fondation/FichierTrace.h"
@@ -215,9 +214,11 @@ TEST_F(JournalTest, DeuxThreadsEcriventDesLignesEntieres)
   B.join();
   LJournal = nullptr;
   std::string LTexte = Lire(Fichier("2026-12-18.log"));
-  std::regex LLigne("2026-12-18T10:20:30\\.456Z : (a{30}|b{30})\r\n");
-  auto LDebut = std::sregex_iterator(LTexte.begin(), LTexte.end(), LLigne);
-  EXPECT_EQ(std::distance(LDebut, std::sregex_iterator()), 2 * CLignes);
+  const std::string CDate = "2026-12-18T10:20:30.456Z : ";
+  int LBonnes = 0;
+  for (const std::string& LLigne : Lignes(LTexte))
+    LBonnes += LLigne == CDate + std::string(30, 'a') || LLigne == CDate + std::string(30, 'b');
+  EXPECT_EQ(LBonnes, 2 * CLignes);
   EXPECT_EQ(LTexte.size(), static_cast<size_t>(2 * CLignes * (27 + 30 + 2)));
 }
 }  // namespace

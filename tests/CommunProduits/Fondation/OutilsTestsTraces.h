@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "CommunProduits/Fondation/HorodatageTraces.h"
 #include "CommunProduits/Fondation/VnFile.h"
@@ -59,6 +60,16 @@ protected:
   // 2026-12-18 10:20:30.456 UTC.
   static constexpr int64_t CInstant = 13442062830456;
   static constexpr int64_t CJour = 86400000;
+
+  // The lines of a text ended by CR LF (the last one included).
+  static std::vector<std::string> Lignes(const std::string& ATexte)
+  {
+    std::vector<std::string> LLignes;
+    size_t LDebut = 0;
+    for (size_t LFin; (LFin = ATexte.find("\r\n", LDebut)) != std::string::npos; LDebut = LFin + 2)
+      LLignes.push_back(ATexte.substr(LDebut, LFin - LDebut));
+    return LLignes;
+  }
 
   std::string FDossier;
 };

@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <regex>
 #include <thread>
 
 #include "CommunProduits/Fondation/FichierTrace.h"
@@ -244,9 +243,10 @@ TEST_F(TraceSimpleTest, DeuxThreadsNePerdentNiNeMelentAucuneLigne)
   A.join();
   B.join();
   std::string LTexte = Lire(LChemin);
-  std::regex LLigne("(a{40}|b{40})\r\n");
-  auto LDebut = std::sregex_iterator(LTexte.begin(), LTexte.end(), LLigne);
-  EXPECT_EQ(std::distance(LDebut, std::sregex_iterator()), 2 * CLignes);
+  int LBonnes = 0;
+  for (const std::string& LLigne : Lignes(LTexte))
+    LBonnes += LLigne == std::string(40, 'a') || LLigne == std::string(40, 'b');
+  EXPECT_EQ(LBonnes, 2 * CLignes);
   EXPECT_EQ(LTexte.size(), static_cast<size_t>(2 * CLignes * 42));
 }
 }  // namespace
