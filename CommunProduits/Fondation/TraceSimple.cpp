@@ -55,9 +55,14 @@ TTraceSimple::TTraceSimple(const std::string& aNomTrace, const std::string& aNom
   ListeCreee().push_back(this);
 }
 
-TTraceSimple::~TTraceSimple()
+void TTraceSimple::BeforeDestruction()
 {
   Desactiver();
+  TObject::BeforeDestruction();
+}
+
+TTraceSimple::~TTraceSimple()
+{
   std::lock_guard LVerrou(VerrouListe());
   if (std::vector<TTraceSimple*>* LListe = ListeTraces())
     LListe->erase(std::remove(LListe->begin(), LListe->end(), this), LListe->end());

@@ -37,6 +37,8 @@ public:
   TTraceSimple(const std::string& aNomTrace, const std::string& aNomFichier, bool aTraceDatee, int32_t aNbNiveaux,
                bool aTracesDeControle);
   ~TTraceSimple() override;
+  // Deactivates while the overrides still stand (the deactivation line asks for the file name).
+  void BeforeDestruction() override;
 
   int32_t GetNiveau() const { return FNiveauActivation; }
   std::string NomFichier() { return GetNomFichier(); }

@@ -183,6 +183,28 @@ TEST_F(TraceSimpleTest, SansDateNiTracesDeControle)
   EXPECT_EQ(TTraceSimple::TrouverTrace("T"), nullptr);
 }
 
+class TTraceDeplacee : public TTraceSimple
+{
+  VN_CLASSE(TTraceDeplacee, TTraceSimple)
+public:
+  TTraceDeplacee(const std::string& AChemin) : TTraceSimple("D", "", false, 1, true), FChemin(AChemin) {}
+
+protected:
+  std::string GetNomFichier() override { return FChemin; }
+
+private:
+  std::string FChemin;
+};
+
+TEST_F(TraceSimpleTest, LeNomDeFichierVirtuelServeJusquALaDestruction)
+{
+  std::string LChemin = FDossier + "deplacee.traces";
+  TTraceSimple* LTrace = Creer<TTraceDeplacee>(LChemin);
+  LTrace->Activer(1);
+  LTrace->Free();
+  EXPECT_EQ(Lire(LChemin), "Trace activée (1).\r\nTrace désactivée.\r\n");
+}
+
 TEST_F(TraceSimpleTest, NomsInconnusEtHomonymes)
 {
   EXPECT_NO_THROW(TTraceSimple::Tracer("inconnue", "x", 0));
