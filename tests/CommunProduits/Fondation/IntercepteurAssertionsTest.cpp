@@ -190,8 +190,22 @@ TEST(ThreadsProcessus, ListeAvecOuSansLAppelant)
 
 // ---- The debugger's text buffer -----------------------------------------------------------
 
+// Other tests of this program run the early finalisation, after which the buffer is gone for
+// good; CTest runs each test in a process of its own, where the buffer is whole.
+bool TamponDetruit()
+{
+  try {
+    TTamponEvaluationsDebogueur::TailleEvaluation(0);
+    return false;
+  } catch (const Exception&) {
+    return true;
+  }
+}
+
 TEST(TamponEvaluationsDebogueur, NumerosTextesEtTailles)
 {
+  if (TamponDetruit())
+    GTEST_SKIP() << "buffer finalised by an earlier test of this process";
   EXPECT_EQ(TTamponEvaluationsDebogueur::AjouterEvaluation(""), 0);
   int32_t LPremier = TTamponEvaluationsDebogueur::AjouterEvaluation("l'essai");
   int32_t LSecond = TTamponEvaluationsDebogueur::AjouterEvaluation("été");
@@ -206,6 +220,8 @@ TEST(TamponEvaluationsDebogueur, NumerosTextesEtTailles)
 
 TEST(TamponEvaluationsDebogueur, NumerosUniquesEntreThreads)
 {
+  if (TamponDetruit())
+    GTEST_SKIP() << "buffer finalised by an earlier test of this process";
   std::vector<int32_t> A, B;
   auto LAjouter = [](std::vector<int32_t>& ANumeros) {
     for (int i = 0; i < 200; ++i)
