@@ -9,6 +9,9 @@
 #include "CommunProduits/Fondation/Type_IntervalDateTime.h"
 #include "CommunProduits/Fondation/FragmentSgml.h"
 #include "CommunProduits/Fondation/Generics.Commun.h"
+#include "CommunProduits/Fondation/TamponEvaluationsDebogueur.h"
+#include "CommunProduits/Fondation/TracePngEcran.h"
+#include "CommunProduits/Fondation/TraceSimple.h"
 
 namespace
 {
@@ -36,6 +39,12 @@ const TModule GModules[] = {
   // own sorted collections.
   {"Times", &InitialiserUnitesTemps, nullptr},
   {"Type_IntervalDateTime", &InitialiserTypeIntervalDateTime, nullptr},
+  // Traces still alive at exit write their deactivation and are destroyed.
+  {"TraceSimple", nullptr, &TTraceSimple::FinaliserTraces},
+  // The debugger's text buffer exists from the start (finalised with the early classes).
+  {"TamponEvaluationsDebogueur", &TTamponEvaluationsDebogueur::Initialiser, nullptr},
+  // The record of the images drawn by the screens, and the glyph names.
+  {"TracePngEcran", nullptr, &TDebuggerListeImage::Finaliser},
 };
 }  // namespace
 
