@@ -11,7 +11,7 @@
 #include <string>
 
 #include "CommunProduits/Fondation/HorodatageTraces.h"
-#include "CommunProduits/Fondation/JournalCommun.h"
+#include "CommunProduits/Serialisation/JournalCommun.h"
 #include "CommunProduits/Fondation/TraceSimple.h"
 #include "CommunProduits/Fondation/VnFile.h"
 

@@ -1,4 +1,4 @@
-#include "CommunProduits/Fondation/FormatageResultat.h"
+#include "CommunProduits/Serialisation/FormatageResultat.h"
 
 std::string TexteResultatAvecDetails(const IPtr<IResultat>& AResultat, uint8_t /*AOptions*/)
 {

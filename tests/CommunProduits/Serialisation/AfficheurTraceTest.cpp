@@ -1,13 +1,13 @@
-#include "CommunProduits/Fondation/AfficheurTrace.h"
+#include "CommunProduits/Serialisation/AfficheurTrace.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "CommunProduits/Fondation/FormatageResultat.h"
+#include "CommunProduits/Serialisation/FormatageResultat.h"
 #include "CommunProduits/Fondation/RechercheUniteProjet.h"
 #include "CommunProduits/Serialisation/Erreur.h"
-#include "OutilsTestsTraces.h"
+#include "tests/CommunProduits/Fondation/OutilsTestsTraces.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 
 #include <map>
 
-#include "CommunProduits/Fondation/I_AfficheurTrace.h"
+#include "CommunProduits/Serialisation/I_AfficheurTrace.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 
 class TAfficheurTrace : public TObjetInterfacable, public IAfficheurTrace

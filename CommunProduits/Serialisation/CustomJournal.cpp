@@ -1,4 +1,4 @@
-#include "CommunProduits/Fondation/CustomJournal.h"
+#include "CommunProduits/Serialisation/CustomJournal.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "CommunProduits/Fondation/AfficheurTrace.h"
+#include "CommunProduits/Serialisation/AfficheurTrace.h"
 
-#include "CommunProduits/Fondation/FormatageResultat.h"
+#include "CommunProduits/Serialisation/FormatageResultat.h"
 
 void TAfficheurTrace::AfficherTrace(const std::string& ATitre, const std::string& ATexte, const std::string& ACle,
                                     bool ASiChange, uint8_t AMode)

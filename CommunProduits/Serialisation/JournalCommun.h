@@ -7,7 +7,7 @@
 //   LJournal->SetNiveau(1);   // "2026-12-18T20:41:03.127+01:00 : Trace activée"
 //   LJournal->Tracer("Ouverture de session de DUPONT");
 
-#include "CommunProduits/Fondation/CustomJournal.h"
+#include "CommunProduits/Serialisation/CustomJournal.h"
 
 VN_RESOURCESTRING(JournalCommun_RS_TraceActivee, "Trace activée");
 VN_RESOURCESTRING(JournalCommun_RS_TraceDesactivee, "Trace désactivée");

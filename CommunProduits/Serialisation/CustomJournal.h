@@ -10,8 +10,8 @@
 #include <mutex>
 #include <string>
 
-#include "CommunProduits/Fondation/CacheFormateurFichierTexte.h"
-#include "CommunProduits/Fondation/I_CustomJournal.h"
+#include "CommunProduits/Serialisation/CacheFormateurFichierTexte.h"
+#include "CommunProduits/Serialisation/I_CustomJournal.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 
 class TCustomJournal : public TObjetInterfacable, public IAdministrationJournal

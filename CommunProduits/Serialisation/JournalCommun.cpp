@@ -1,4 +1,4 @@
-#include "CommunProduits/Fondation/JournalCommun.h"
+#include "CommunProduits/Serialisation/JournalCommun.h"
 
 #include "CommunProduits/Fondation/HorodatageTraces.h"
 

@@ -1,4 +1,4 @@
-#include "CommunProduits/Fondation/CacheFormateurFichierTexte.h"
+#include "CommunProduits/Serialisation/CacheFormateurFichierTexte.h"
 
 #include "CommunProduits/Fondation/Encodage.h"
 #include "CommunProduits/Fondation/FichierTrace.h"

@@ -1,4 +1,4 @@
-#include "CommunProduits/Fondation/JournalCommun.h"
+#include "CommunProduits/Serialisation/JournalCommun.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "CommunProduits/Fondation/FichierTrace.h"
-#include "OutilsTestsTraces.h"
+#include "tests/CommunProduits/Fondation/OutilsTestsTraces.h"
 
 namespace
 {
