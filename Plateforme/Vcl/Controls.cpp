@@ -423,8 +423,11 @@ void TControl::ChangeScale(int M, int D)
   FFont.SetPixelsPerInch(FCurrentPPI);
   SetBounds(MulDiv(LAvant.Left, M, D), MulDiv(LAvant.Top, M, D), MulDiv(LAvant.Right, M, D) - MulDiv(LAvant.Left, M, D),
             MulDiv(LAvant.Bottom, M, D) - MulDiv(LAvant.Top, M, D));
+  // Children that take this control's font follow it.
   if (FParentFont && FParent)
     Perform(CM_PARENTFONTCHANGED);
+  else
+    Perform(CM_FONTCHANGED);
 }
 
 void TControl::ScaleForPPI(int ANouveauPPI)
