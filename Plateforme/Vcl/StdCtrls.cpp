@@ -1029,14 +1029,19 @@ void TCustomMemo::Paint()
     if (!t.empty())
       c.LargeursPrefixes(t, e);
     auto X = [&](size_t p) { return z.Left - FDecalageX + (p <= LDebut ? 0 : e[std::min(p - LDebut, e.size()) - 1]); };
-    // Runs of equal attributes.
+    // Runs of equal attributes, each placed after the ink of the one before it (a bold run
+    // is wider than the plain measure).
     size_t i = LDebut;
+    int LDecalage = 0;
     while (i < LFin) {
       TAttributsTexte a = Attributs(static_cast<int>(i));
       size_t k = i + 1;
       while (k < LFin && Attributs(static_cast<int>(k)) == a)
         ++k;
-      int x1 = X(i), x2 = X(k);
+      int x1 = X(i) + LDecalage;
+      c.Font().SetStyle(a.Style + GetFont().GetStyle());
+      int x2 = x1 + c.TextWidth(Affiche(i, k));
+      LDecalage = x2 - X(k);
       if (a.Fond != clNone) {
         c.Brush().SetColor(a.Fond);
         c.FillRect(Rect(x1, y, x2, y + h));
