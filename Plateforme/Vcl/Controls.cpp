@@ -136,10 +136,22 @@ void TControl::SetParent(TWinControl* AParent)
   }
 }
 
+void TControl::SetConstraints(const TSizeConstraints& A)
+{
+  if (A == FConstraints)
+    return;
+  FConstraints = A;
+  SetBounds(FLeft, FTop, FWidth, FHeight);
+}
+
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
-  AWidth = std::max(AWidth, 0);
-  AHeight = std::max(AHeight, 0);
+  if (FConstraints.MaxWidth > 0)
+    AWidth = std::min(AWidth, FConstraints.MaxWidth);
+  if (FConstraints.MaxHeight > 0)
+    AHeight = std::min(AHeight, FConstraints.MaxHeight);
+  AWidth = std::max({AWidth, 0, FConstraints.MinWidth});
+  AHeight = std::max({AHeight, 0, FConstraints.MinHeight});
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
     return;
   Invalidate();
@@ -250,6 +262,7 @@ void TControl::SetVisible(bool AVisible)
 {
   if (AVisible == FVisible)
     return;
+  VisibleChanging();
   if (!AVisible)
     Invalidate();
   FVisible = AVisible;
@@ -666,8 +679,19 @@ void TWinControl::EnableAlign()
     Realign();
 }
 
+void TWinControl::SetBorderWidth(int A)
+{
+  A = std::max(0, A);
+  if (A == FBorderWidth)
+    return;
+  FBorderWidth = A;
+  Realign();
+  Invalidate();
+}
+
 void TWinControl::AdjustClientRect(TRect& ARect) const
 {
+  ARect.Inflate(-FBorderWidth, -FBorderWidth);
   ARect.Left += FPadding.GetLeft();
   ARect.Top += FPadding.GetTop();
   ARect.Right -= FPadding.GetRight();
@@ -882,6 +906,7 @@ void TWinControl::ChangeScale(int M, int D)
     return;
   DisableAlign();
   FPadding.Echelonner(M, D);
+  FBorderWidth = MulDiv(FBorderWidth, M, D);
   for (TControl* c : std::vector<TControl*>(FControls))
     c->ChangeScale(M, D);
   TControl::ChangeScale(M, D);

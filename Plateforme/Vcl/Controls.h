@@ -114,6 +114,13 @@ private:
   std::function<void()> FChangement;
 };
 
+// Limits of a control's size (0: none).
+struct TSizeConstraints
+{
+  int MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;
+  friend bool operator==(const TSizeConstraints&, const TSizeConstraints&) = default;
+};
+
 struct THintInfo
 {
   TControl* HintControl = nullptr;
@@ -169,6 +176,9 @@ public:
   bool GetAlignWithMargins() const { return FAlignWithMargins; }
   void SetAlignWithMargins(bool A);
   TMarges& Margins() { return FMargins; }
+  const TSizeConstraints& GetConstraints() const { return FConstraints; }
+  // Applied at once to the current size.
+  void SetConstraints(const TSizeConstraints& A);
 
   bool GetVisible() const { return FVisible; }
   void SetVisible(bool AVisible);
@@ -260,6 +270,8 @@ public:
 protected:
   virtual void Paint() {}
   virtual void Resize();
+  // Told before the visibility changes (a form fits itself to its work area there).
+  virtual void VisibleChanging() {}
   // Notification handlers (inherited first, as the platform's message methods do).
   virtual void CMEnabledChanged(TMessage& AMessage) { Invalidate(); }
   virtual void CMVisibleChanged(TMessage& AMessage) {}
@@ -288,6 +300,7 @@ private:
   TAnchors FAnchors{akLeft, akTop};
   bool FAlignWithMargins = false;
   TMarges FMargins;
+  TSizeConstraints FConstraints;
   bool FVisible = true;
   bool FEnabled = true;
   TFont FFont;
@@ -326,6 +339,9 @@ public:
   TControl* ControlAtPos(TPoint APoint, bool AAllowDisabled = false, bool AProfond = false) const;
 
   TMarges& Padding() { return FPadding; }
+  // A border inside the control, around the client area of its children.
+  int GetBorderWidth() const { return FBorderWidth; }
+  void SetBorderWidth(int A);
   // Placing the children: aligned ones first (top, bottom, left, right, client), then anchors.
   void Realign();
   void DisableAlign() { ++FAlignDesactive; }
@@ -397,6 +413,7 @@ private:
   std::vector<TControl*> FControls;   // z-order, bottom first; weak (owners free them)
   std::vector<TWinControl*> FTabList; // tab order
   TMarges FPadding;
+  int FBorderWidth = 0;
   int FAlignDesactive = 0;
   bool FAlignementEnCours = false;
   bool FRealignDemande = false;

@@ -97,20 +97,12 @@ TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner)
 void TCustomPanel::SetBevelOuter(TBevelCut A) { if (A != FBevelOuter) { FBevelOuter = A; Realign(); Invalidate(); } }
 void TCustomPanel::SetBevelInner(TBevelCut A) { if (A != FBevelInner) { FBevelInner = A; Realign(); Invalidate(); } }
 void TCustomPanel::SetBevelWidth(int A) { if (A != FBevelWidth) { FBevelWidth = A; Realign(); Invalidate(); } }
-void TCustomPanel::SetBorderWidth(int A) { if (A != FBorderWidth) { FBorderWidth = A; Realign(); Invalidate(); } }
 
 void TCustomPanel::AdjustClientRect(TRect& ARect) const
 {
   TCustomControl::AdjustClientRect(ARect);
-  int b = FBorderWidth + (FBevelOuter != bvNone ? FBevelWidth : 0) + (FBevelInner != bvNone ? FBevelWidth : 0);
+  int b = (FBevelOuter != bvNone ? FBevelWidth : 0) + (FBevelInner != bvNone ? FBevelWidth : 0);
   ARect.Inflate(-b, -b);
-}
-
-void TCustomPanel::ChangeScale(int M, int D)
-{
-  if (M != D)
-    FBorderWidth = MulDiv(FBorderWidth, M, D);
-  TCustomControl::ChangeScale(M, D);
 }
 
 void TCustomPanel::Paint()
@@ -118,7 +110,7 @@ void TCustomPanel::Paint()
   TCanvas& c = Canvas();
   TRect r = GetClientRect();
   Biseau(c, r, FBevelOuter, FBevelWidth);
-  r.Inflate(-FBorderWidth, -FBorderWidth);
+  r.Inflate(-GetBorderWidth(), -GetBorderWidth());
   Biseau(c, r, FBevelInner, FBevelWidth);
   if (FShowCaption && !GetCaption().empty()) {
     c.Brush().SetStyle(bsClear);

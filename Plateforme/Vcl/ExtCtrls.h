@@ -41,22 +41,19 @@ public:
   void SetBevelInner(TBevelCut A);
   int GetBevelWidth() const { return FBevelWidth; }
   void SetBevelWidth(int A);
-  int GetBorderWidth() const { return FBorderWidth; }
-  void SetBorderWidth(int A);
   bool GetShowCaption() const { return FShowCaption; }
   void SetShowCaption(bool A) { FShowCaption = A; Invalidate(); }
   TAlignment GetAlignment() const { return FAlignment; }
   void SetAlignment(TAlignment A) { FAlignment = A; Invalidate(); }
   // Inside the bevels and the border.
   void AdjustClientRect(TRect& ARect) const override;
-  void ChangeScale(int M, int D) override;
 
 protected:
   void Paint() override;
 
 private:
   TBevelCut FBevelOuter = bvRaised, FBevelInner = bvNone;
-  int FBevelWidth = 1, FBorderWidth = 0;
+  int FBevelWidth = 1;
   bool FShowCaption = true;
   TAlignment FAlignment = taCenter;
 };

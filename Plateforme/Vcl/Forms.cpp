@@ -612,7 +612,25 @@ void TCustomForm::UpdateActions()
   }
 }
 
-void TCustomForm::WndProc(TMessage& AMessage) { TScrollingWinControl::WndProc(AMessage); }
+LRESULT TCustomForm::MessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL)
+{
+  TMessage m{AMessage, AW, AL, 0};
+  WndProc(m);
+  return m.Result;
+}
+
+void TCustomForm::WndProc(TMessage& AMessage)
+{
+  if (AMessage.Msg == CM_RELEASE) {
+    Free();
+    return;
+  }
+  if (AMessage.Msg < CM_BASE) {
+    AMessage.Result = TraiterMessageFenetre(AMessage.Msg, AMessage.WParam, AMessage.LParam);
+    return;
+  }
+  TScrollingWinControl::WndProc(AMessage);
+}
 
 void TCustomForm::ChangerSurvol(TControl* AControl)
 {
@@ -832,7 +850,7 @@ void TCustomForm::Peindre(HWND AFenetre)
   EndPaint(AFenetre, ps);
 }
 
-LRESULT TCustomForm::MessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL)
+LRESULT TCustomForm::TraiterMessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL)
 {
   HWND h = FHandle;
   switch (AMessage) {
@@ -886,9 +904,6 @@ LRESULT TCustomForm::MessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL)
       GFiches.erase(h);
       FHandle = 0;
       return 0;
-    case CM_RELEASE:
-      Free();
-      return 0;
     default:
       break;
   }
@@ -901,8 +916,8 @@ LRESULT TCustomForm::MessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL)
     return 0;
   }
   TMessage m{AMessage, AW, AL, 0};
-  WndProc(m);
-  if (AMessage >= CM_BASE || (AMessage >= WM_USER && AMessage < WM_APP))
+  TScrollingWinControl::WndProc(m);
+  if ((AMessage >= WM_USER && AMessage < WM_APP) || !h)
     return m.Result;
   return DefWindowProc(h, AMessage, AW, AL);
 }

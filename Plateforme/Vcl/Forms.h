@@ -50,6 +50,7 @@ enum TCloseAction : uint8_t { caNone, caHide, caFree, caMinimize };
 enum TFormStyle : uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TPosition : uint8_t { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
                            poMainFormCenter, poOwnerFormCenter };
+enum TDefaultMonitor : uint8_t { dmDesktop, dmPrimary, dmMainForm, dmActiveForm };
 enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
 enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
 VN_ENUMERATION(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp);
@@ -62,11 +63,21 @@ enum TypeFenetreFiche : uint8_t { tfFenetre, tfDialogue, tfPopup };
 using TCloseEvent = TDelegue<void(TObject*, TCloseAction&)>;
 using TCloseQueryEvent = TDelegue<void(TObject*, bool&)>;
 
+// The scroll bar of a scrolling control, as data: the skinned forms show and size their own.
+struct TControlScrollBar
+{
+  bool Visible = false;
+  int Range = 0;       // the length scrolled over, in pixels
+  int Increment = 8;
+};
+
 class TScrollingWinControl : public TWinControl
 {
   VN_CLASSE(TScrollingWinControl, TWinControl)
 public:
   explicit TScrollingWinControl(TComponent* AOwner = nullptr) : TWinControl(AOwner) {}
+  TControlScrollBar& HorzScrollBar() { return FBarreH; }
+  TControlScrollBar& VertScrollBar() { return FBarreV; }
   // Scroll position: the children are moved by the difference, as the platform does.
   int GetHorzPosition() const { return FHorz; }
   int GetVertPosition() const { return FVert; }
@@ -81,6 +92,7 @@ public:
 
 private:
   void DefilerVers(int AHorz, int AVert);
+  TControlScrollBar FBarreH, FBarreV;
   int FHorz = 0, FVert = 0;
   bool FAutoScroll = true;
 };
@@ -154,6 +166,8 @@ public:
   void SetPosition(TPosition A) { FPosition = A; }
   TWindowState GetWindowState() const;
   void SetWindowState(TWindowState A);
+  TDefaultMonitor GetDefaultMonitor() const { return FDefaultMonitor; }
+  void SetDefaultMonitor(TDefaultMonitor A) { FDefaultMonitor = A; }
   bool GetKeyPreview() const { return FKeyPreview; }
   void SetKeyPreview(bool A) { FKeyPreview = A; }
   TFormState GetFormState() const { return FFormState; }
@@ -203,12 +217,14 @@ protected:
   void Paint() override;
   void CMVisibleChanged(TMessage& AMessage) override;
   void CMTextChanged(TMessage& AMessage) override;
-  // Window messages: the form's own handling, then the controls'.
-  virtual LRESULT MessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL);
+  // The form's handling of its window's messages (WndProc sends them here); unknown ones
+  // go to the default handling of the window layer.
+  LRESULT TraiterMessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL);
   void CreerFenetre();
   void DetruireFenetre();
 
 private:
+  LRESULT MessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL);
   void Placer();
   void RouterSouris(UINT AMessage, WPARAM AW, LPARAM AL);
   void RouterClavier(UINT AMessage, WPARAM AW);
@@ -222,6 +238,7 @@ private:
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   TFormStyle FFormStyle = fsNormal;
   TPosition FPosition = poDesigned;
+  TDefaultMonitor FDefaultMonitor = dmActiveForm;
   TWindowState FWindowState = wsNormal;
   bool FKeyPreview = false;
   TFormState FFormState;

@@ -5,6 +5,7 @@
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Systeme/Unicode.h"
 #include "Plateforme/Vcl/Forms.h"
+#include "Plateforme/Vcl/Menus.h"
 
 std::u32string VersPointsCode(std::string_view s)
 {
@@ -205,6 +206,40 @@ void TButtonControl::KeyUp(WPARAM& AKey, TShiftState AShift)
 }
 
 TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 75, 25); }
+
+void TButton::SetDropDownMenu(TPopupMenu* A)
+{
+  if (A == FDropDownMenu)
+    return;
+  if (FDropDownMenu)
+    RemoveFreeNotification(static_cast<TComponent*>(FDropDownMenu));
+  FDropDownMenu = A;
+  if (A)
+    FreeNotification(static_cast<TComponent*>(A));
+}
+
+void TButton::SetImages(TCustomImageList* A)
+{
+  if (A == FImages)
+    return;
+  if (FImages)
+    RemoveFreeNotification(FImages);
+  FImages = A;
+  if (A)
+    FreeNotification(A);
+  Invalidate();
+}
+
+void TButton::Notification(TComponent* AComponent, TOperation AOperation)
+{
+  TButtonControl::Notification(AComponent, AOperation);
+  if (AOperation != opRemove)
+    return;
+  if (AComponent == static_cast<TComponent*>(FDropDownMenu))
+    FDropDownMenu = nullptr;
+  if (AComponent == FImages)
+    FImages = nullptr;
+}
 
 void TButton::Click()
 {

@@ -78,6 +78,9 @@ private:
   bool FWordWrap = false;
 };
 
+class TPopupMenu;
+enum TButtonStyle : uint8_t { bsPushButton, bsCommandLink, bsSplitButton };
+
 class TButton : public TButtonControl
 {
   VN_CLASSE(TButton, TButtonControl)
@@ -91,6 +94,16 @@ public:
   // Given to the form when clicked: a modal form then closes with it.
   int GetModalResult() const { return FModalResult; }
   void SetModalResult(int A) { FModalResult = A; }
+  TButtonStyle GetStyle() const { return FStyle; }
+  void SetStyle(TButtonStyle A) { FStyle = A; Invalidate(); }
+  // The menu of a split button's arrow (weak, free-notified).
+  TPopupMenu* GetDropDownMenu() const { return FDropDownMenu; }
+  void SetDropDownMenu(TPopupMenu* A);
+  TCustomImageList* GetImages() const { return FImages; }
+  void SetImages(TCustomImageList* A);
+  int GetImageIndex() const { return FImageIndex; }
+  void SetImageIndex(int A) { FImageIndex = A; Invalidate(); }
+  TNotifyEvent OnDropDownClick;
   void Click() override;
 
 protected:
@@ -98,8 +111,13 @@ protected:
   void WndProc(TMessage& AMessage) override;
 
 private:
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
   bool FDefault = false, FCancel = false;
   int FModalResult = 0;
+  TButtonStyle FStyle = bsPushButton;
+  TPopupMenu* FDropDownMenu = nullptr;
+  TCustomImageList* FImages = nullptr;
+  int FImageIndex = -1;
 };
 
 enum TCheckBoxState : uint8_t { cbUnchecked, cbChecked, cbGrayed };

@@ -566,3 +566,50 @@ TEST_F(Fiches, PeintureSurLeTamponDeLaFenetre)
   EXPECT_EQ(LPixel(12, 12), 0xFF0000u) << "cairo's pixels are RGB: red";
   EXPECT_EQ(LPixel(25, 25), 0x0000FFu) << "the double-buffered child, blue";
 }
+
+namespace
+{
+// A form that takes its window's messages, as the skinned forms do for their timers.
+class TFicheMinuterie : public TForm
+{
+  VN_CLASSE(TFicheMinuterie, TForm)
+public:
+  explicit TFicheMinuterie(TComponent* AOwner) : TForm(AOwner) {}
+  int Tops = 0, Tailles = 0;
+  void WndProc(TMessage& AMessage) override
+  {
+    if (AMessage.Msg == WM_TIMER && AMessage.WParam == 1) {
+      ++Tops;
+      KillTimer(Handle(), 1);
+      return;
+    }
+    if (AMessage.Msg == WM_SIZE)
+      ++Tailles;
+    TForm::WndProc(AMessage);
+  }
+};
+}  // namespace
+
+TEST_F(Fiches, MessagesDeLaFenetreEtContraintes)
+{
+  auto* f = Creer<TFicheMinuterie>(FFiche);
+  f->SetConstraints({100, 100, 0, 0});
+  f->SetBounds(0, 0, 50, 300);
+  EXPECT_EQ(f->GetWidth(), 100) << "the minimum width holds";
+  f->Show();
+  SetTimer(f->Handle(), 1, 1);
+  while (f->Tops == 0)
+    Application->HandleMessage(nullptr);
+  EXPECT_EQ(f->Tops, 1);
+  MoveWindow(f->Handle(), 0, 0, 200, 200);
+  Application->ProcessMessages();
+  EXPECT_GE(f->Tailles, 1);
+  EXPECT_EQ(f->GetWidth(), 200);
+  auto* p = Ajouter<TPanel>(f, "P");
+  p->SetBorderWidth(5);
+  p->SetBevelOuter(bvNone);
+  p->SetBounds(0, 0, 100, 100);
+  auto* e = Ajouter<TPanel>(p, "E");
+  e->SetAlign(alClient);
+  EXPECT_EQ(e->BoundsRect(), Rect(5, 5, 95, 95));
+}
