@@ -148,13 +148,7 @@ void TCustomActionList::RemoveAction(TContainedAction* AAction)
 
 void TCustomActionList::SetImages(TCustomImageList* AImages)
 {
-  if (AImages == FImages)
-    return;
-  if (FImages)
-    RemoveFreeNotification(FImages);
-  FImages = AImages;
-  if (FImages)
-    FreeNotification(FImages);
+  ChangerReference(FImages, AImages);
 }
 
 void TCustomActionList::UpdateActions()

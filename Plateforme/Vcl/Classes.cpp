@@ -181,15 +181,20 @@ bool TBasicAction::ExecuteTarget(TComponent* ATarget)
   return Execute();
 }
 
-void TBasicAction::SetActionComponent(TComponent* AComponent)
+void TBasicAction::SetActionComponent(TComponent* AComponent) { ChangerReference(FActionComponent, AComponent); }
+
+bool TBasicAction::Lier(TBasicAction*& AChamp, TBasicAction* ANouvelle, TClient* AClient)
 {
-  if (AComponent == FActionComponent)
-    return;
-  if (FActionComponent)
-    RemoveFreeNotification(FActionComponent);
-  FActionComponent = AComponent;
-  if (FActionComponent)
-    FreeNotification(FActionComponent);
+  if (AChamp == ANouvelle)
+    return false;
+  if (AChamp)
+    AChamp->RetirerClient(AClient);
+  AChamp = ANouvelle;
+  if (AChamp) {
+    AChamp->AjouterClient(AClient);
+    AClient->ActionModifiee(AChamp);
+  }
+  return true;
 }
 
 void TBasicAction::AjouterClient(TClient* AClient)

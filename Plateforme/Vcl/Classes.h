@@ -84,6 +84,20 @@ public:
 
 protected:
   virtual void Notification(TComponent* AComponent, TOperation AOperation);
+  // Moves a weak reference to another component, hearing of its freeing; false when the
+  // reference already named it. Notification clears the field.
+  template <class T>
+  bool ChangerReference(T*& AChamp, T* ANouveau)
+  {
+    if (AChamp == ANouveau)
+      return false;
+    if (AChamp)
+      RemoveFreeNotification(AChamp);
+    AChamp = ANouveau;
+    if (AChamp)
+      FreeNotification(AChamp);
+    return true;
+  }
   // Told when the component starts being freed, before any owned component goes.
   virtual void Destroying() { FComponentState.Inclure(csDestroying); }
   void InclureEtat(TComponentStateElement AEtat) { FComponentState.Inclure(AEtat); }
@@ -134,6 +148,8 @@ public:
   };
   void AjouterClient(TClient* AClient);
   void RetirerClient(TClient* AClient);
+  // Moves a client's action field to another action and shows it; false when unchanged.
+  static bool Lier(TBasicAction*& AChamp, TBasicAction* ANouvelle, TClient* AClient);
   void BeforeDestruction() override;
 
 protected:

@@ -313,13 +313,8 @@ TToolBar::TToolBar(TComponent* AOwner) : TCustomControl(AOwner)
 
 void TToolBar::SetImages(TCustomImageList* A)
 {
-  if (A == FImages)
+  if (!ChangerReference(FImages, A))
     return;
-  if (FImages)
-    RemoveFreeNotification(FImages);
-  FImages = A;
-  if (FImages)
-    FreeNotification(FImages);
   Invalidate();
 }
 

@@ -42,6 +42,17 @@ TShiftState ShiftDepuisSouris(WPARAM ATouches)
   return s;
 }
 
+void DessinerCadre3D(TCanvas& c, const TRect& r, TColor AHaut, TColor ABas)
+{
+  c.Pen().SetColor(AHaut);
+  c.MoveTo(r.Left, r.Bottom - 1);
+  c.LineTo(r.Left, r.Top);
+  c.LineTo(r.Right - 1, r.Top);
+  c.Pen().SetColor(ABas);
+  c.LineTo(r.Right - 1, r.Bottom - 1);
+  c.LineTo(r.Left - 1, r.Bottom - 1);
+}
+
 std::string GetShortHint(const std::string& AHint)
 {
   size_t p = AHint.find('|');
@@ -377,13 +388,7 @@ void TControl::SetCursor(TCursor ACursor)
 
 void TControl::SetPopupMenu(TPopupMenu* AMenu)
 {
-  if (AMenu == FPopupMenu)
-    return;
-  if (FPopupMenu)
-    RemoveFreeNotification(FPopupMenu);
-  FPopupMenu = AMenu;
-  if (FPopupMenu)
-    FreeNotification(FPopupMenu);
+  ChangerReference(FPopupMenu, AMenu);
 }
 
 void TControl::SetText(const std::string& AText)
@@ -394,18 +399,7 @@ void TControl::SetText(const std::string& AText)
   Perform(CM_TEXTCHANGED);
 }
 
-void TControl::SetAction(TBasicAction* AAction)
-{
-  if (AAction == FAction)
-    return;
-  if (FAction)
-    FAction->RetirerClient(this);
-  FAction = AAction;
-  if (FAction) {
-    FAction->AjouterClient(this);
-    ActionModifiee(FAction);
-  }
-}
+void TControl::SetAction(TBasicAction* AAction) { TBasicAction::Lier(FAction, AAction, this); }
 
 void TControl::ActionModifiee(TBasicAction* AAction)
 {

@@ -480,6 +480,10 @@ public:
   explicit TImageList(TComponent* AOwner = nullptr) : TCustomImageList(AOwner) {}
 };
 
+// The raised or sunken edge of buttons, bevels and fields: the top-left lines in one colour,
+// the bottom-right ones in the other.
+void DessinerCadre3D(TCanvas& ACanvas, const TRect& ARect, TColor AHautGauche, TColor ABasDroite);
+
 // The first line of a hint ("court|long"): what the hint window shows; the rest goes to the
 // status line through the application's OnHint.
 std::string GetShortHint(const std::string& AHint);

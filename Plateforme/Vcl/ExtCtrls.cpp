@@ -16,17 +16,8 @@ void Biseau(TCanvas& c, TRect& r, TBevelCut ACoupe, int ALargeur)
   if (ACoupe == bvNone)
     return;
   for (int i = 0; i < ALargeur; ++i) {
-    if (ACoupe != bvSpace) {
-      TColor h = ACoupe == bvRaised ? clBtnHighlight : clBtnShadow;
-      TColor b = ACoupe == bvRaised ? clBtnShadow : clBtnHighlight;
-      c.Pen().SetColor(h);
-      c.MoveTo(r.Left, r.Bottom - 1);
-      c.LineTo(r.Left, r.Top);
-      c.LineTo(r.Right - 1, r.Top);
-      c.Pen().SetColor(b);
-      c.LineTo(r.Right - 1, r.Bottom - 1);
-      c.LineTo(r.Left - 1, r.Bottom - 1);
-    }
+    if (ACoupe != bvSpace)
+      DessinerCadre3D(c, r, ACoupe == bvRaised ? clBtnHighlight : clBtnShadow, ACoupe == bvRaised ? clBtnShadow : clBtnHighlight);
     r.Inflate(-1, -1);
   }
 }

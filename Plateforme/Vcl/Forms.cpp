@@ -185,13 +185,7 @@ void TCustomForm::HandleNeeded()
 
 void TCustomForm::SetPopupParent(TCustomForm* A)
 {
-  if (A == FPopupParent)
-    return;
-  if (FPopupParent)
-    RemoveFreeNotification(FPopupParent);
-  FPopupParent = A;
-  if (FPopupParent)
-    FreeNotification(FPopupParent);
+  ChangerReference(FPopupParent, A);
 }
 
 TCustomForm* TCustomForm::GetFormOwner() const

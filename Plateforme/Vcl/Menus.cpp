@@ -61,18 +61,7 @@ void TMenuItem::SetImageIndex(int A)
   Changer();
 }
 
-void TMenuItem::SetAction(TBasicAction* AAction)
-{
-  if (AAction == FAction)
-    return;
-  if (FAction)
-    FAction->RetirerClient(this);
-  FAction = AAction;
-  if (FAction) {
-    FAction->AjouterClient(this);
-    ActionModifiee(FAction);
-  }
-}
+void TMenuItem::SetAction(TBasicAction* AAction) { TBasicAction::Lier(FAction, AAction, this); }
 
 void TMenuItem::ActionModifiee(TBasicAction* AAction)
 {
@@ -216,13 +205,8 @@ TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(Creer<TMenuItem>(t
 
 void TMenu::SetImages(TCustomImageList* A)
 {
-  if (A == FImages)
+  if (!ChangerReference(FImages, A))
     return;
-  if (FImages)
-    RemoveFreeNotification(FImages);
-  FImages = A;
-  if (FImages)
-    FreeNotification(FImages);
   Changer();
 }
 

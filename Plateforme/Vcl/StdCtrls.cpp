@@ -61,16 +61,6 @@ int LargeurPrefixe(TCanvas& c, const std::string& ALigne, size_t n)
 
 bool EstMot(char32_t c) { return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0; }
 
-void Cadre(TCanvas& c, TRect r, TColor AHaut, TColor ABas)
-{
-  c.Pen().SetColor(AHaut);
-  c.MoveTo(r.Left, r.Bottom - 1);
-  c.LineTo(r.Left, r.Top);
-  c.LineTo(r.Right - 1, r.Top);
-  c.Pen().SetColor(ABas);
-  c.LineTo(r.Right - 1, r.Bottom - 1);
-  c.LineTo(r.Left - 1, r.Bottom - 1);
-}
 }  // namespace
 
 // ---- TCustomLabel -------------------------------------------------------------------------
@@ -90,13 +80,7 @@ void TCustomLabel::SetShowAccelChar(bool A) { if (A != FShowAccelChar) { FShowAc
 
 void TCustomLabel::SetFocusControl(TWinControl* A)
 {
-  if (A == FFocusControl)
-    return;
-  if (FFocusControl)
-    RemoveFreeNotification(FFocusControl);
-  FFocusControl = A;
-  if (FFocusControl)
-    FreeNotification(FFocusControl);
+  ChangerReference(FFocusControl, A);
 }
 
 void TCustomLabel::Notification(TComponent* AComponent, TOperation AOperation)
@@ -207,27 +191,12 @@ void TButtonControl::KeyUp(WPARAM& AKey, TShiftState AShift)
 
 TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 75, 25); }
 
-void TButton::SetDropDownMenu(TPopupMenu* A)
-{
-  if (A == FDropDownMenu)
-    return;
-  if (FDropDownMenu)
-    RemoveFreeNotification(static_cast<TComponent*>(FDropDownMenu));
-  FDropDownMenu = A;
-  if (A)
-    FreeNotification(static_cast<TComponent*>(A));
-}
+void TButton::SetDropDownMenu(TPopupMenu* A) { ChangerReference(FDropDownMenu, A); }
 
 void TButton::SetImages(TCustomImageList* A)
 {
-  if (A == FImages)
-    return;
-  if (FImages)
-    RemoveFreeNotification(FImages);
-  FImages = A;
-  if (A)
-    FreeNotification(A);
-  Invalidate();
+  if (ChangerReference(FImages, A))
+    Invalidate();
 }
 
 void TButton::Notification(TComponent* AComponent, TOperation AOperation)
@@ -273,9 +242,9 @@ void TButton::Paint()
     r.Inflate(-1, -1);
   }
   if (FEnfonce)
-    Cadre(c, r, clBtnShadow, clBtnHighlight);
+    DessinerCadre3D(c, r, clBtnShadow, clBtnHighlight);
   else
-    Cadre(c, r, clBtnHighlight, cl3DDkShadow);
+    DessinerCadre3D(c, r, clBtnHighlight, cl3DDkShadow);
   c.Brush().SetStyle(bsClear);
   if (!EnabledEffectif())
     c.Font().SetColor(clGrayText);
@@ -320,7 +289,7 @@ void TCustomCheckBox::Paint()
   TRect b = FAlignment == taRightJustify ? Bounds(0, y, t, t) : Bounds(GetWidth() - t, y, t, t);
   c.Brush().SetColor(EnabledEffectif() ? clWindow : clBtnFace);
   c.FillRect(b);
-  Cadre(c, b, clBtnShadow, clBtnHighlight);
+  DessinerCadre3D(c, b, clBtnShadow, clBtnHighlight);
   if (FState != cbUnchecked) {
     c.Pen().SetColor(FState == cbGrayed ? clGrayText : clWindowText);
     c.MoveTo(b.Left + 3, b.Top + t / 2);
@@ -832,9 +801,8 @@ void TCustomEdit::FocusPerdu()
   TWinControl::FocusPerdu();
 }
 
-void TCustomEdit::Paint()
+void TCustomEdit::PeindreFondSaisie(TCanvas& c)
 {
-  TCanvas& c = Canvas();
   TRect r = GetClientRect();
   c.Brush().SetColor(EnabledEffectif() && !FReadOnly ? GetColor() : clBtnFace);
   c.FillRect(r);
@@ -842,6 +810,28 @@ void TCustomEdit::Paint()
     c.Brush().SetColor(Focused() ? clHighlight : clBtnShadow);
     c.FrameRect(r);
   }
+}
+
+void TCustomEdit::PeindreSelection(TCanvas& c, const TRect& ARect, const std::string& ATexte)
+{
+  c.Brush().SetColor(Focused() ? clHighlight : clBtnFace);
+  c.FillRect(ARect);
+  c.Brush().SetStyle(bsClear);
+  c.Font().SetColor(Focused() ? clHighlightText : clWindowText);
+  c.TextOut(ARect.Left, ARect.Top, ATexte);
+}
+
+void TCustomEdit::PeindreCaret(TCanvas& c, int X, int Y, int AHauteur)
+{
+  c.Pen().SetColor(clWindowText);
+  c.MoveTo(X, Y);
+  c.LineTo(X, Y + AHauteur);
+}
+
+void TCustomEdit::Paint()
+{
+  TCanvas& c = Canvas();
+  PeindreFondSaisie(c);
   TRect z = ZoneTexte();
   int LEtat = c.SaveDC();
   c.IntersectClipRect(z);
@@ -860,18 +850,10 @@ void TCustomEdit::Paint()
   if (d != f && (Focused() || !FHideSelection)) {
     int x1 = z.Left - FDecalageX + LargeurPrefixe(c, t, d);
     int x2 = z.Left - FDecalageX + LargeurPrefixe(c, t, f);
-    c.Brush().SetColor(Focused() ? clHighlight : clBtnFace);
-    c.FillRect(Rect(x1, y, x2, y + h));
-    c.Brush().SetStyle(bsClear);
-    c.Font().SetColor(Focused() ? clHighlightText : clWindowText);
-    c.TextOut(x1, y, Affiche(d, f));
+    PeindreSelection(c, Rect(x1, y, x2, y + h), Affiche(d, f));
   }
-  if (Focused()) {
-    int x = z.Left - FDecalageX + LargeurPrefixe(c, t, FCaret);
-    c.Pen().SetColor(clWindowText);
-    c.MoveTo(x, y);
-    c.LineTo(x, y + h);
-  }
+  if (Focused())
+    PeindreCaret(c, z.Left - FDecalageX + LargeurPrefixe(c, t, FCaret), y, h);
   c.RestoreDC(LEtat);
 }
 
@@ -1037,13 +1019,7 @@ bool TCustomMemo::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos)
 void TCustomMemo::Paint()
 {
   TCanvas& c = Canvas();
-  TRect r = GetClientRect();
-  c.Brush().SetColor(EnabledEffectif() && !GetReadOnly() ? GetColor() : clBtnFace);
-  c.FillRect(r);
-  if (GetBorderStyle() != bsNone) {
-    c.Brush().SetColor(Focused() ? clHighlight : clBtnShadow);
-    c.FrameRect(r);
-  }
+  PeindreFondSaisie(c);
   TRect z = ZoneTexte();
   int LEtat = c.SaveDC();
   c.IntersectClipRect(z);
@@ -1098,18 +1074,10 @@ void TCustomMemo::Paint()
     if (LSelection && f > LDebut && d <= LFin) {
       size_t sd = std::max(d, LDebut), sf = std::min(f, LFin);
       int x1 = X(sd), x2 = X(sf) + (f > LFin ? 4 : 0);
-      c.Brush().SetColor(Focused() ? clHighlight : clBtnFace);
-      c.FillRect(Rect(x1, y, x2, y + h));
-      c.Brush().SetStyle(bsClear);
-      c.Font().SetColor(Focused() ? clHighlightText : clWindowText);
-      c.TextOut(x1, y, Affiche(sd, sf));
+      PeindreSelection(c, Rect(x1, y, x2, y + h), Affiche(sd, sf));
     }
-    if (Focused() && Caret() >= LDebut && Caret() <= LFin) {
-      int x = X(Caret());
-      c.Pen().SetColor(clWindowText);
-      c.MoveTo(x, y);
-      c.LineTo(x, y + h);
-    }
+    if (Focused() && Caret() >= LDebut && Caret() <= LFin)
+      PeindreCaret(c, X(Caret()), y, h);
   }
   c.RestoreDC(LEtat);
 }
@@ -1234,7 +1202,7 @@ void TScrollBar::Paint()
   for (TRect r : {a, b, RectCurseur()}) {
     c.Brush().SetColor(clBtnFace);
     c.FillRect(r);
-    Cadre(c, r, clBtnHighlight, clBtnShadow);
+    DessinerCadre3D(c, r, clBtnHighlight, clBtnShadow);
   }
 }
 
