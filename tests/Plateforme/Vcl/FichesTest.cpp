@@ -613,3 +613,119 @@ TEST_F(Fiches, MessagesDeLaFenetreEtContraintes)
   e->SetAlign(alClient);
   EXPECT_EQ(e->BoundsRect(), Rect(5, 5, 95, 95));
 }
+
+TEST_F(Fiches, ListesBarresEtCurseursAuClavier)
+{
+  auto* l = Ajouter<TListBox>(FFiche, "Liste", Bounds(0, 0, 100, 48));  // three rows of 16
+  l->SetItems({"a", "b", "c", "d", "e"});
+  auto* cb = Ajouter<TComboBox>(FFiche, "Combo", Bounds(0, 60, 100, 23));
+  cb->SetItems({"un", "deux", "trois"});
+  cb->OnChange = TNotifyEvent(&FJournal, &TJournal::Changement);
+  auto* tb = Ajouter<TTrackBar>(FFiche, "Curseur", Bounds(0, 90, 120, 40));
+  auto* sb = Ajouter<TScrollBar>(FFiche, "Barre", Bounds(0, 140, 120, 17));
+  sb->SetPageSize(10);
+  FFiche->Show();
+
+  struct TCas
+  {
+    TWinControl* Cible;
+    WPARAM Touche;
+    std::function<int()> Lire;
+    int Attendu;
+  };
+  const TCas LCas[] = {
+    {l, VK_DOWN, [&] { return l->GetItemIndex(); }, 0},
+    {l, VK_END, [&] { return l->GetItemIndex(); }, 4},
+    {l, VK_END, [&] { return l->GetTopIndex(); }, 2},
+    {l, VK_HOME, [&] { return l->GetItemIndex(); }, 0},
+    {cb, VK_DOWN, [&] { return cb->GetItemIndex(); }, 0},
+    {cb, VK_DOWN, [&] { return cb->GetItemIndex(); }, 1},
+    {tb, VK_END, [&] { return tb->GetPosition(); }, 10},
+    {tb, VK_PRIOR, [&] { return tb->GetPosition(); }, 8},
+  };
+  for (const TCas& c : LCas) {
+    c.Cible->SetFocus();
+    Touche(c.Touche);
+    EXPECT_EQ(c.Lire(), c.Attendu) << c.Cible->GetName() << " " << c.Touche;
+  }
+  EXPECT_EQ(cb->GetText(), "deux");
+  EXPECT_EQ(FJournal.Changements, 2);
+  cb->SetItemIndex(2);
+  EXPECT_EQ(FJournal.Changements, 2) << "the program's choice fires no change";
+
+  sb->SetPosition(1000);
+  EXPECT_EQ(sb->GetPosition(), 91) << "the last page ends at Max";
+  sb->Scroll(scPageUp);
+  EXPECT_EQ(sb->GetPosition(), 81);
+  Cliquer(sb, {2, 2});
+  EXPECT_EQ(sb->GetPosition(), 80) << "the arrow scrolls one line";
+}
+
+namespace
+{
+std::vector<std::string> GBulles;
+void AfficherBulle(const THintInfo* AInfo) { GBulles.push_back(AInfo ? AInfo->HintStr : "-"); }
+}  // namespace
+
+TEST_F(Fiches, BullesEtMinuteries)
+{
+  GBulles.clear();
+  TApplication::DefinirAfficheurBulle(&AfficherBulle);
+  Application->SetHintPause(1);
+  auto* b = Ajouter<TButton>(FFiche, "B", Bounds(10, 10, 75, 25));
+  b->SetHint("Enregistrer|Enregistre la fiche");
+  b->SetShowHint(true);
+  FFiche->Show();
+  Application->ProcessMessages();
+  InjecterSouris(WM_MOUSEMOVE, b->ClientToScreen({5, 5}));
+  Application->ProcessMessages();
+  EXPECT_EQ(Application->GetHint(), "Enregistre la fiche") << "the long part goes to the status line";
+  for (int i = 0; i < 50 && GBulles.empty(); ++i) {
+    AttendreMessage(10);
+    Application->ProcessMessages();
+  }
+  EXPECT_EQ(GBulles, (std::vector<std::string>{"Enregistrer"}));
+  InjecterSouris(WM_LBUTTONDOWN, b->ClientToScreen({5, 5}), MK_LBUTTON);
+  Application->ProcessMessages();
+  EXPECT_EQ(GBulles.back(), "-") << "a click hides the hint";
+  TApplication::DefinirAfficheurBulle(nullptr);
+
+  auto* t = Creer<TTimer>(FFiche);
+  t->SetInterval(1);
+  t->OnTimer = TNotifyEvent(&FJournal, &TJournal::Changement);
+  t->SetEnabled(false);
+  t->SetEnabled(true);
+  for (int i = 0; i < 100 && FJournal.Changements < 2; ++i) {
+    AttendreMessage(10);
+    Application->ProcessMessages();
+  }
+  EXPECT_GE(FJournal.Changements, 2);
+  t->SetEnabled(false);
+  int LAvant = FJournal.Changements;
+  AttendreMessage(20);
+  Application->ProcessMessages();
+  EXPECT_EQ(FJournal.Changements, LAvant) << "a disabled timer is silent";
+}
+
+TEST_F(Fiches, BoiteDeDefilementEtPlacement)
+{
+  auto* LBoite = Ajouter<TScrollBox>(FFiche, "Boite", Bounds(0, 0, 100, 100));
+  auto* LBas = Ajouter<TEdit>(LBoite, "Bas", Bounds(10, 250, 80, 21));
+  auto* LHaut = Ajouter<TEdit>(LBoite, "Haut", Bounds(10, 10, 80, 21));
+  EXPECT_EQ(LBoite->Etendue().cy, 171);
+  FFiche->Show();
+  LBas->SetFocus();
+  EXPECT_EQ(LBoite->GetVertPosition(), 171) << "the focused control is scrolled into view";
+  EXPECT_EQ(LBas->GetTop(), 79);
+  LHaut->SetFocus();
+  EXPECT_EQ(LBoite->GetVertPosition(), 10) << "scrolled back just enough";
+  EXPECT_EQ(LHaut->GetTop(), 0);
+
+  auto* f = Creer<TForm>(FFiche);
+  f->SetBounds(0, 0, 200, 100);
+  f->SetPosition(poScreenCenter);
+  f->Show();
+  TRect z = MoniteurDeRect(f->BoundsRect()).ZoneTravail;
+  EXPECT_EQ(f->GetLeft(), z.Left + (z.Width() - 200) / 2);
+  EXPECT_EQ(f->GetTop(), z.Top + (z.Height() - 100) / 2);
+}
