@@ -267,7 +267,7 @@ std::string ShortCutToText(uint16_t AShortCut)
   if ((k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z'))
     s += static_cast<char>(k);
   else if (k >= VK_F1 && k <= VK_F12)
-    s += "F" + std::to_string(k - VK_F1 + 1);
+    s.append("F").append(std::to_string(k - VK_F1 + 1));
   else
     switch (k) {
       case VK_RETURN: s += "Entrée"; break;
