@@ -683,6 +683,24 @@ std::vector<size_t> TCustomEdit::DebutsLignes() const
 
 int TCustomEdit::HauteurLigne() { return std::max(1, Canvas().GetTextMetrics().tmHeight); }
 
+int TCustomEdit::DebutTexteX(const TRect& z)
+{
+  if (MultiLigne() || FAlignment == taLeftJustify)
+    return z.Left - FDecalageX;
+  int w = LargeurPrefixe(Canvas(), Affiche(0, FTexte.size()), FTexte.size());
+  if (w >= z.Width())
+    return z.Left - FDecalageX;
+  return FAlignment == taRightJustify ? z.Right - w - 1 : z.Left + (z.Width() - w) / 2;
+}
+
+void TCustomEdit::SetAlignment(TAlignment A)
+{
+  if (A == FAlignment)
+    return;
+  FAlignment = A;
+  Invalidate();
+}
+
 TRect TCustomEdit::ZoneTexte() const
 {
   TRect r = GetClientRect();
@@ -707,7 +725,7 @@ TPoint TCustomEdit::PointDepuisPosition(size_t APosition)
   size_t l = static_cast<size_t>(std::upper_bound(LDebuts.begin(), LDebuts.end(), APosition) - LDebuts.begin() - 1);
   TRect z = ZoneTexte();
   int h = HauteurLigne();
-  int x = z.Left - FDecalageX + LargeurPrefixe(Canvas(), Affiche(LDebuts[l], APosition), APosition - LDebuts[l]);
+  int x = DebutTexteX(z) + LargeurPrefixe(Canvas(), Affiche(LDebuts[l], APosition), APosition - LDebuts[l]);
   int y = MultiLigne() ? z.Top + (static_cast<int>(l) - FPremiereLigne) * h : z.Top + (z.Height() - h) / 2;
   return {x, y};
 }
@@ -729,7 +747,7 @@ size_t TCustomEdit::PositionDepuisPoint(int X, int Y)
   std::vector<int> e;
   if (!t.empty())
     Canvas().LargeursPrefixes(t, e);
-  int x = X - z.Left + FDecalageX;
+  int x = X - DebutTexteX(z);
   int LAvant = 0;
   for (size_t i = 0; i < e.size(); ++i) {
     if (x < (LAvant + e[i] + 1) / 2)
@@ -844,16 +862,16 @@ void TCustomEdit::Paint()
     c.TextOut(z.Left, y, FTextHint);
   } else {
     c.Font().SetColor(EnabledEffectif() ? GetFont().GetColor() : clGrayText);
-    c.TextOut(z.Left - FDecalageX, y, t);
+    c.TextOut(DebutTexteX(z), y, t);
   }
   size_t d = std::min(FAncre, FCaret), f = std::max(FAncre, FCaret);
   if (d != f && (Focused() || !FHideSelection)) {
-    int x1 = z.Left - FDecalageX + LargeurPrefixe(c, t, d);
-    int x2 = z.Left - FDecalageX + LargeurPrefixe(c, t, f);
+    int x1 = DebutTexteX(z) + LargeurPrefixe(c, t, d);
+    int x2 = DebutTexteX(z) + LargeurPrefixe(c, t, f);
     PeindreSelection(c, Rect(x1, y, x2, y + h), Affiche(d, f));
   }
   if (Focused())
-    PeindreCaret(c, z.Left - FDecalageX + LargeurPrefixe(c, t, FCaret), y, h);
+    PeindreCaret(c, DebutTexteX(z) + LargeurPrefixe(c, t, FCaret), y, h);
   c.RestoreDC(LEtat);
 }
 

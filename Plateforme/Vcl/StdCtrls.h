@@ -198,6 +198,9 @@ public:
   void SetHideSelection(bool A) { FHideSelection = A; Invalidate(); }
   TEditCharCase GetCharCase() const { return FCharCase; }
   void SetCharCase(TEditCharCase A);
+  TAlignment GetAlignment() const { return FAlignment; }
+  // Of a single line narrower than the field.
+  void SetAlignment(TAlignment A);
   const std::string& GetTextHint() const { return FTextHint; }
   void SetTextHint(const std::string& A) { FTextHint = A; Invalidate(); }
   bool GetModified() const { return FModified; }
@@ -256,7 +259,10 @@ protected:
   // The code point nearest to a point of the client area.
   size_t PositionDepuisPoint(int X, int Y);
   TPoint PointDepuisPosition(size_t APosition);
-  TRect ZoneTexte() const;
+  // Where the text goes: inside the border; a skinned edit carves its button zone out of it.
+  virtual TRect ZoneTexte() const;
+  // Left of the text's first character (alignment and horizontal scroll).
+  int DebutTexteX(const TRect& AZone);
   // What is shown for a run of the text (the password character hides it).
   std::string Affiche(size_t ADebut, size_t AFin) const;
   void RendreCaretVisible();
@@ -287,6 +293,7 @@ private:
   bool FReadOnly = false, FAutoSelect = true, FHideSelection = true, FModified = false;
   TBorderStyle FBorderStyle = bsSingle;
   TEditCharCase FCharCase = ecNormal;
+  TAlignment FAlignment = taLeftJustify;
   std::string FTextHint;
 };
 

@@ -729,3 +729,24 @@ TEST_F(Fiches, BoiteDeDefilementEtPlacement)
   EXPECT_EQ(f->GetLeft(), z.Left + (z.Width() - 200) / 2);
   EXPECT_EQ(f->GetTop(), z.Top + (z.Height() - 100) / 2);
 }
+
+TEST_F(Fiches, AlignementDuTexteDUneSaisie)
+{
+  struct TCas
+  {
+    TAlignment Alignement;
+    int X;
+    int Caret;
+  };
+  const TCas LCas[] = {{taLeftJustify, 150, 3}, {taRightJustify, 150, 0}, {taRightJustify, 196, 3}, {taCenter, 20, 0}};
+  for (const TCas& c : LCas) {
+    auto* e = Ajouter<TEdit>(FFiche, "", Bounds(0, 0, 200, 22));
+    e->SetAlignment(c.Alignement);
+    e->SetText("abc");
+    FFiche->Show();
+    Cliquer(e, {c.X, 10});
+    EXPECT_EQ(e->GetSelStart(), c.Caret) << c.Alignement << " at " << c.X;
+    EXPECT_EQ(e->GetSelLength(), 0);
+    e->Free();
+  }
+}
