@@ -750,3 +750,59 @@ TEST_F(Fiches, AlignementDuTexteDUneSaisie)
     e->Free();
   }
 }
+
+namespace
+{
+struct TClavier
+{
+  std::vector<std::string> Vu;
+  bool Manger = false;
+  void Fiche(TObject*, WPARAM& AKey, TShiftState)
+  {
+    Vu.push_back("fiche:" + std::to_string(AKey));
+    if (Manger)
+      AKey = 0;
+  }
+  void Controle(TObject*, WPARAM& AKey, TShiftState) { Vu.push_back("controle:" + std::to_string(AKey)); }
+  TComponent* Surgi = nullptr;
+  void Surgir(TObject* AMenu) { Surgi = static_cast<TPopupMenu*>(AMenu)->GetPopupComponent(); }
+};
+}  // namespace
+
+TEST_F(Fiches, ApercuDuClavierMenuSurgissantEtEcran)
+{
+  TClavier LClavier;
+  auto* e = Ajouter<TEdit>(FFiche, "E", Bounds(10, 10, 100, 22));
+  FFiche->OnKeyDown = TKeyEvent(&LClavier, &TClavier::Fiche);
+  e->OnKeyDown = TKeyEvent(&LClavier, &TClavier::Controle);
+  FFiche->Show();
+  Application->ProcessMessages();
+  Touche(VK_F1);
+  FFiche->SetKeyPreview(true);
+  Touche(VK_F1);
+  LClavier.Manger = true;
+  Touche(VK_F1);
+  EXPECT_EQ(LClavier.Vu, (std::vector<std::string>{"controle:112", "fiche:112", "controle:112", "fiche:112"}))
+    << "with KeyPreview the form sees the key first and may take it";
+
+  EXPECT_EQ(Screen->GetActiveForm(), FFiche);
+  EXPECT_EQ(Screen->GetActiveControl(), e);
+  bool LTrouvee = false;
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    LTrouvee = LTrouvee || Screen->Forms(i) == FFiche;
+  EXPECT_TRUE(LTrouvee);
+  EXPECT_GE(Screen->MonitorCount(), 1);
+  EXPECT_FALSE(Screen->WorkAreaRect().IsEmpty());
+
+  auto* LMenu = Creer<TPopupMenu>(FFiche);
+  LMenu->OnPopup = TNotifyEvent(&LClavier, &TClavier::Surgir);
+  FFiche->SetPopupMenu(LMenu);
+  TPoint p = e->ClientToScreen({5, 5});
+  InjecterSouris(WM_RBUTTONDOWN, p, MK_RBUTTON);
+  InjecterSouris(WM_RBUTTONUP, p, 0);
+  Application->ProcessMessages();
+  EXPECT_EQ(LClavier.Surgi, FFiche) << "the nearest control with a menu, the form here";
+  EXPECT_EQ(LMenu->GetPopupPoint(), p);
+  LMenu->Free();
+  EXPECT_EQ(FFiche->GetPopupMenu(), nullptr);
+}
