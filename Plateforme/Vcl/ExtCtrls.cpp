@@ -39,6 +39,12 @@ void TTimer::SetInterval(uint32_t A)
   Armer();
 }
 
+void TTimer::SetOnTimer(TNotifyEvent A)
+{
+  OnTimer = A;
+  Armer();
+}
+
 void TTimer::Armer()
 {
   if (FFenetre && IsWindow(FFenetre))

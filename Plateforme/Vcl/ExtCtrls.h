@@ -17,6 +17,8 @@ public:
   uint32_t GetInterval() const { return FInterval; }
   // 0 stops the timer, as on the platform.
   void SetInterval(uint32_t A);
+  // Starts the timer when enabled (a timer without a handler takes no window).
+  void SetOnTimer(TNotifyEvent A);
   TNotifyEvent OnTimer;
   void BeforeDestruction() override;
 

@@ -351,8 +351,6 @@ public:
   TExceptionEvent OnException;
   THintEvent OnHint;
   TShowHintEvent OnShowHint;
-  TNotifyEvent OnActivate;
-  TNotifyEvent OnDeactivate;
   // Called once, when the loop reads the quit message.
   TNotifFermetureApplication OnFermeture;
 
@@ -371,7 +369,6 @@ private:
   friend class TCustomForm;
   void DoIdle(bool& ADone);
   void MettreAJourActions();
-  bool ProcheDeRaccourci(TMsg& AMsg);
   static LRESULT ProcedureFenetre(HWND, UINT, WPARAM, LPARAM);
 
   HWND FHandle = 0;

@@ -692,9 +692,7 @@ TEST_F(Fiches, BullesEtMinuteries)
 
   auto* t = Creer<TTimer>(FFiche);
   t->SetInterval(1);
-  t->OnTimer = TNotifyEvent(&FJournal, &TJournal::Changement);
-  t->SetEnabled(false);
-  t->SetEnabled(true);
+  t->SetOnTimer(TNotifyEvent(&FJournal, &TJournal::Changement));
   for (int i = 0; i < 100 && FJournal.Changements < 2; ++i) {
     AttendreMessage(10);
     Application->ProcessMessages();
