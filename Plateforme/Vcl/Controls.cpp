@@ -115,7 +115,8 @@ TCustomForm* TControl::ParentForm() const
 {
   const TControl* c = this;
   while (c) {
-    if (auto* f = dynamic_cast<const TCustomForm*>(c))
+    // A form placed inside another control is one of its controls.
+    if (auto* f = dynamic_cast<const TCustomForm*>(c); f && !f->FParent)
       return const_cast<TCustomForm*>(f);
     c = c->FParent;
   }
@@ -235,7 +236,7 @@ TPoint TControl::OrigineDansFiche() const
 {
   TPoint p;
   const TControl* c = this;
-  while (c && !dynamic_cast<const TCustomForm*>(c)) {
+  while (c && !(dynamic_cast<const TCustomForm*>(c) && !c->FParent)) {
     p.X += c->FLeft;
     p.Y += c->FTop;
     c = c->FParent;
@@ -856,7 +857,7 @@ bool TWinControl::CanFocus() const
   for (const TControl* c = this; c; c = c->GetParent()) {
     if (!c->GetVisible() || !c->GetEnabled())
       return false;
-    if (dynamic_cast<const TCustomForm*>(c))
+    if (dynamic_cast<const TCustomForm*>(c) && !c->GetParent())
       return true;
   }
   return false;

@@ -173,14 +173,35 @@ void TCustomForm::BeforeDestruction()
     Screen->RetirerFiche(this);
 }
 
-HWND TCustomForm::Handle() const { return HandleAllocated() ? FHandle : 0; }
+HWND TCustomForm::Handle() const
+{
+  if (GetParent())
+    return TScrollingWinControl::Handle();
+  return HandleAllocated() ? FHandle : 0;
+}
 
-bool TCustomForm::HandleAllocated() const { return FHandle != 0 && IsWindow(FHandle); }
+bool TCustomForm::HandleAllocated() const
+{
+  if (GetParent())
+    return TScrollingWinControl::HandleAllocated();
+  return FHandle != 0 && IsWindow(FHandle);
+}
 
 void TCustomForm::HandleNeeded()
 {
-  if (!HandleAllocated())
+  if (!GetParent() && !HandleAllocated())
     CreerFenetre();
+}
+
+void TCustomForm::SetParent(TWinControl* AParent)
+{
+  // Placed inside another control, the form gives up its window and its border.
+  if (AParent && !GetParent()) {
+    DetruireFenetre();
+    FBorderStyle = bsNone;
+    FPosition = poDesigned;
+  }
+  TScrollingWinControl::SetParent(AParent);
 }
 
 void TCustomForm::SetPopupParent(TCustomForm* A)
@@ -254,17 +275,19 @@ void TCustomForm::DetruireFenetre()
 
 TPoint TCustomForm::ClientOrigin() const
 {
+  if (GetParent())
+    return TScrollingWinControl::ClientOrigin();
   if (HandleAllocated())
     return ::ClientToScreen(FHandle, {0, 0});
   return {GetLeft(), GetTop()};
 }
 
-bool TCustomForm::Showing() const { return GetVisible(); }
+bool TCustomForm::Showing() const { return GetParent() ? TScrollingWinControl::Showing() : GetVisible(); }
 
 void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
   TScrollingWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-  if (!FMajTailleFenetre && HandleAllocated()) {
+  if (!FMajTailleFenetre && !GetParent() && HandleAllocated()) {
     FMajTailleFenetre = true;
     MoveWindow(FHandle, GetLeft(), GetTop(), GetWidth(), GetHeight());
     FMajTailleFenetre = false;
@@ -273,7 +296,9 @@ void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 
 void TCustomForm::Invalidate()
 {
-  if (HandleAllocated())
+  if (GetParent())
+    TScrollingWinControl::Invalidate();
+  else if (HandleAllocated())
     InvalidateRect(FHandle, nullptr);
 }
 
@@ -342,7 +367,7 @@ void TCustomForm::Placer()
 void TCustomForm::Show()
 {
   SetVisible(true);
-  if (HandleAllocated() && FTypeFenetre != tfPopup)
+  if (!GetParent() && HandleAllocated() && FTypeFenetre != tfPopup)
     SetActiveWindow(FHandle);
 }
 
@@ -351,6 +376,13 @@ void TCustomForm::Hide() { SetVisible(false); }
 void TCustomForm::CMVisibleChanged(TMessage& AMessage)
 {
   TScrollingWinControl::CMVisibleChanged(AMessage);
+  if (GetParent()) {
+    if (GetVisible())
+      DoShow();
+    else
+      DoHide();
+    return;
+  }
   if (GetVisible()) {
     HandleNeeded();
     if (!FFormState.Contient(fsShowing)) {

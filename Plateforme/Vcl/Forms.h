@@ -185,6 +185,7 @@ public:
   void KeyDown(WPARAM& AKey, TShiftState AShift) override;
 
   TCustomForm* GetFormOwner() const;
+  void SetParent(TWinControl* AParent) override;
   TPoint ClientOrigin() const override;
   bool Showing() const override;
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;

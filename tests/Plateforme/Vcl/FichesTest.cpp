@@ -804,3 +804,32 @@ TEST_F(Fiches, ApercuDuClavierMenuSurgissantEtEcran)
   LMenu->Free();
   EXPECT_EQ(FFiche->GetPopupMenu(), nullptr);
 }
+
+TEST_F(Fiches, FicheIncorporeeDansUnPanneau)
+{
+  auto* a = Ajouter<TEdit>(FFiche, "A", Bounds(0, 0, 80, 21));
+  auto* LZone = Ajouter<TPanel>(FFiche, "Zone", Bounds(0, 40, 300, 200));
+  LZone->SetBevelOuter(bvNone);
+  FFiche->Show();
+  auto* LPage = Creer<TForm>(FFiche);
+  LPage->SetName("Page");
+  LPage->SetBorderStyle(bsSizeable);
+  auto* b = Creer<TEdit>(LPage);
+  b->SetName("B");
+  b->SetParent(LPage);
+  b->SetBounds(5, 5, 80, 21);
+  LPage->SetParent(LZone);
+  LPage->SetAlign(alClient);
+  LPage->Show();
+  EXPECT_EQ(LPage->GetBorderStyle(), bsNone);
+  EXPECT_EQ(LPage->BoundsRect(), Rect(0, 0, 300, 200));
+  EXPECT_EQ(LPage->Handle(), FFiche->Handle()) << "no window of its own";
+  EXPECT_EQ(b->ParentForm(), FFiche);
+  a->SetFocus();
+  Touche(VK_TAB);
+  EXPECT_TRUE(b->Focused()) << "its controls are in the outer form's tab order";
+  Cliquer(a);
+  Cliquer(b);
+  EXPECT_TRUE(b->Focused());
+  EXPECT_EQ(b->ClientToScreen({0, 0}), FFiche->ClientToScreen({5, 45}));
+}
