@@ -595,7 +595,7 @@ void TCustomEdit::KeyDown(WPARAM& AKey, TShiftState AShift)
   auto LLigneDe = [&](size_t p) {
     return static_cast<size_t>(std::upper_bound(LDebuts.begin(), LDebuts.end(), p) - LDebuts.begin() - 1);
   };
-  auto LFinLigne = [&](size_t l) { return l + 1 < LDebuts.size() ? LDebuts[l + 1] - 1 : FTexte.size(); };
+  auto LFinLigne = [&](size_t l) { return FinLigne(LDebuts, l); };
   switch (AKey) {
     case VK_LEFT:
       if (!LEtendre && d != f && !LCtrl) DeplacerCaret(d, false);
@@ -671,7 +671,18 @@ void TCustomEdit::KeyPress(char16_t& AKey)
   Remplacer(std::min(FAncre, FCaret), std::max(FAncre, FCaret), t, !LLigne);
 }
 
-std::vector<size_t> TCustomEdit::DebutsLignes() const
+size_t TCustomEdit::FinLigne(const std::vector<size_t>& ADebuts, size_t ALigne) const
+{
+  if (ALigne + 1 >= ADebuts.size())
+    return FTexte.size();
+  size_t LSuivante = ADebuts[ALigne + 1];
+  // A line ended by a line feed stops before it; a wrapped one runs up to the next.
+  return LSuivante > 0 && FTexte[LSuivante - 1] == U'\n' ? LSuivante - 1 : LSuivante;
+}
+
+std::vector<size_t> TCustomEdit::DebutsLignes() const { return DebutsLignesLogiques(); }
+
+std::vector<size_t> TCustomEdit::DebutsLignesLogiques() const
 {
   std::vector<size_t> r{0};
   if (MultiLigne())
@@ -742,7 +753,7 @@ size_t TCustomEdit::PositionDepuisPoint(int X, int Y)
     l = static_cast<size_t>(std::clamp(k, 0, static_cast<int>(LDebuts.size()) - 1));
   }
   size_t LDebut = LDebuts[l];
-  size_t LFin = l + 1 < LDebuts.size() ? LDebuts[l + 1] - 1 : FTexte.size();
+  size_t LFin = FinLigne(LDebuts, l);
   std::string t = Affiche(LDebut, LFin);
   std::vector<int> e;
   if (!t.empty())
@@ -883,14 +894,56 @@ TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner)
   SetAutoSelect(false);
 }
 
+std::vector<size_t> TCustomMemo::DebutsLignes() const
+{
+  std::vector<size_t> LLogiques = DebutsLignesLogiques();
+  int W = ZoneTexte().Width();
+  if (!FWordWrap || W <= 0)
+    return LLogiques;
+  auto& LCanvas = const_cast<TCustomMemo*>(this)->Canvas();
+  std::vector<size_t> r;
+  for (size_t l = 0; l < LLogiques.size(); ++l) {
+    size_t d = LLogiques[l], f = FinLigne(LLogiques, l);
+    r.push_back(d);
+    std::string t = Affiche(d, f);
+    if (t.empty())
+      continue;
+    std::vector<int> e;
+    LCanvas.LargeursPrefixes(t, e);
+    // Greedy: each visual line takes the words that fit; a word wider than the line is cut.
+    size_t LDebut = 0;
+    int LBase = 0;
+    while (LDebut < e.size() && e.back() - LBase > W) {
+      size_t k = LDebut;
+      while (k < e.size() && e[k] - LBase <= W)
+        ++k;
+      size_t LCoupe = k;
+      for (size_t b = k; b > LDebut; --b)
+        if (Texte()[d + b - 1] == U' ' || Texte()[d + b - 1] == U'\t') {
+          LCoupe = b;
+          break;
+        }
+      if (LCoupe <= LDebut)
+        LCoupe = std::max(k, LDebut + 1);
+      LDebut = LCoupe;
+      LBase = e[LDebut - 1];
+      if (LDebut < e.size())
+        r.push_back(d + LDebut);
+    }
+  }
+  return r;
+}
+
+int TCustomMemo::LineCount() const { return static_cast<int>(DebutsLignesLogiques().size()); }
+
 std::vector<std::string> TCustomMemo::GetLines() const
 {
   std::vector<std::string> r;
   if (Texte().empty())
     return r;
-  std::vector<size_t> LDebuts = DebutsLignes();
+  std::vector<size_t> LDebuts = DebutsLignesLogiques();
   for (size_t l = 0; l < LDebuts.size(); ++l) {
-    size_t f = l + 1 < LDebuts.size() ? LDebuts[l + 1] - 1 : Texte().size();
+    size_t f = FinLigne(LDebuts, l);
     // A final line feed opens no line, as on the platform.
     if (l + 1 == LDebuts.size() && LDebuts[l] == Texte().size())
       break;
@@ -926,13 +979,13 @@ void TCustomMemo::SetCaretPos(TPoint A)
 {
   std::vector<size_t> LDebuts = DebutsLignes();
   size_t l = static_cast<size_t>(std::clamp(A.Y, 0, static_cast<int>(LDebuts.size()) - 1));
-  size_t f = l + 1 < LDebuts.size() ? LDebuts[l + 1] - 1 : Texte().size();
+  size_t f = FinLigne(LDebuts, l);
   DeplacerCaret(std::min(LDebuts[l] + static_cast<size_t>(std::max(0, A.X)), f), false);
 }
 
 void TCustomMemo::SetTopLine(int A)
 {
-  A = std::clamp(A, 0, std::max(0, LineCount() - 1));
+  A = std::clamp(A, 0, std::max(0, static_cast<int>(DebutsLignes().size()) - 1));
   if (A == FPremiereLigne)
     return;
   FPremiereLigne = A;
@@ -1004,7 +1057,7 @@ void TCustomMemo::KeyDown(WPARAM& AKey, TShiftState AShift)
     int dy = (AKey == VK_UP || AKey == VK_PRIOR ? -LPas : LPas) * h;
     TPoint LCaret = GetCaretPos();
     int LLigne = LCaret.Y + dy / h;
-    if (LLigne < 0 || LLigne >= LineCount()) {
+    if (LLigne < 0 || LLigne >= static_cast<int>(DebutsLignes().size())) {
       DeplacerCaret(LLigne < 0 ? 0 : Texte().size(), AShift.Contient(ssShift));
     } else {
       int LAvant = FPremiereLigne;
@@ -1052,7 +1105,7 @@ void TCustomMemo::Paint()
     if (y >= z.Bottom)
       break;
     size_t LDebut = LDebuts[l];
-    size_t LFin = l + 1 < LDebuts.size() ? LDebuts[l + 1] - 1 : Texte().size();
+    size_t LFin = FinLigne(LDebuts, l);
     std::string t = Affiche(LDebut, LFin);
     std::vector<int> e;
     if (!t.empty())

@@ -254,7 +254,11 @@ protected:
   bool Remplacer(size_t ADebut, size_t AFin, std::u32string ATexte, bool AFusionner = false);
   void DeplacerCaret(size_t APosition, bool AEtendre);
   // Lines: start of each (code points) — one for a single-line edit.
-  std::vector<size_t> DebutsLignes() const;
+  // Visual lines: a multi-line edit that wraps breaks its long lines.
+  virtual std::vector<size_t> DebutsLignes() const;
+  std::vector<size_t> DebutsLignesLogiques() const;
+  // End of a line: before its line feed, or at the next line's start for a wrapped line.
+  size_t FinLigne(const std::vector<size_t>& ADebuts, size_t ALigne) const;
   int HauteurLigne();
   // The code point nearest to a point of the client area.
   size_t PositionDepuisPoint(int X, int Y);
@@ -322,7 +326,8 @@ public:
 
   std::vector<std::string> GetLines() const;
   void SetLines(const std::vector<std::string>& ALignes);
-  int LineCount() const { return static_cast<int>(DebutsLignes().size()); }
+  // Lines of the text (a wrapped line counts once).
+  int LineCount() const;
   std::string Line(int AIndex) const;
   // Caret as (column, line).
   TPoint GetCaretPos() const;
@@ -332,7 +337,7 @@ public:
   bool GetWantTabs() const { return FWantTabs; }
   void SetWantTabs(bool A) { FWantTabs = A; }
   bool GetWordWrap() const { return FWordWrap; }
-  void SetWordWrap(bool A) { FWordWrap = A; }
+  void SetWordWrap(bool A) { FWordWrap = A; FDecalageX = 0; Invalidate(); }
   TScrollStyle GetScrollBars() const { return FScrollBars; }
   void SetScrollBars(TScrollStyle A) { FScrollBars = A; }
   int GetTopLine() const { return FPremiereLigne; }
@@ -351,6 +356,7 @@ public:
 
 protected:
   bool MultiLigne() const override { return true; }
+  std::vector<size_t> DebutsLignes() const override;
   void TexteRemplace(size_t ADebut, size_t AAnciens, size_t ANouveaux) override;
   void Paint() override;
 

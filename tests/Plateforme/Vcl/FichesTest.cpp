@@ -833,3 +833,25 @@ TEST_F(Fiches, FicheIncorporeeDansUnPanneau)
   EXPECT_TRUE(b->Focused());
   EXPECT_EQ(b->ClientToScreen({0, 0}), FFiche->ClientToScreen({5, 45}));
 }
+
+TEST_F(Fiches, MemoQuiRenvoieLesLignesLongues)
+{
+  auto* m = Ajouter<TMemo>(FFiche, "Memo", Bounds(10, 10, 90, 150));
+  FFiche->Show();
+  m->SetText("un deux trois quatre cinq six sept");
+  m->SetFocus();
+  EXPECT_EQ(m->LineCount(), 1);
+  EXPECT_EQ(m->GetLines().size(), 1u);
+  m->SetSelStart(0);
+  Touche(VK_END);
+  int LFinPremiere = m->GetSelStart();
+  EXPECT_GT(LFinPremiere, 0);
+  EXPECT_LT(LFinPremiere, 34) << "End stops at the end of the visual line";
+  EXPECT_EQ(m->GetText()[static_cast<size_t>(LFinPremiere) - 1], ' ') << "the break follows a blank";
+  Touche(VK_DOWN);
+  EXPECT_GT(m->GetCaretPos().Y, 0);
+  m->SetWordWrap(false);
+  m->SetSelStart(0);
+  Touche(VK_END);
+  EXPECT_EQ(m->GetSelStart(), 34);
+}
