@@ -128,7 +128,7 @@ void TControl::SetParent(TWinControl* AParent)
   if (AParent == FParent)
     return;
   if (AParent == this)
-    throw EInvalidOperation("Un contrôle ne peut pas être son propre parent.");
+    throw EInvalidOperation(Controls_RS_PropreParent.Texte());
   if (FParent) {
     Invalidate();
     FParent->RemoveControl(this);
@@ -865,6 +865,10 @@ bool TWinControl::CanFocus() const
 
 void TWinControl::SetFocus()
 {
+  // As on the platform: asking the focus for a hidden or disabled control is an error of the
+  // program (callers that do not know test CanFocus first).
+  if (!CanFocus())
+    throw EInvalidOperation(Forms_RS_FocusImpossible.Texte());
   if (TCustomForm* f = ParentForm())
     f->FocusControl(this);
 }
@@ -1086,7 +1090,7 @@ void TCustomImageList::Replace(int AIndex, const TBitmap& AImage)
 void TCustomImageList::Delete(int AIndex)
 {
   if (AIndex < 0 || AIndex >= Count())
-    throw EListError("Indice de liste hors limites (" + std::to_string(AIndex) + ").");
+    throw EListError(Controls_RS_IndiceHorsLimites_D, {AIndex});
   FImages.erase(FImages.begin() + AIndex);
   Changer();
 }

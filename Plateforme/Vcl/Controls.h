@@ -31,6 +31,9 @@
 #include "Plateforme/Fenetres/Messages.h"
 #include "Plateforme/Vcl/Classes.h"
 
+VN_RESOURCESTRING(Controls_RS_PropreParent, "Un contrôle ne peut pas être son propre parent.");
+VN_RESOURCESTRING(Controls_RS_IndiceHorsLimites_D, "Indice de liste hors limites (%d).");
+
 // Notifications between controls, with the platform's numbers.
 enum : UINT {
   CM_BASE = 0xB000,

@@ -118,9 +118,9 @@ void TMenuItem::Add(TMenuItem* AItem) { Insert(Count(), AItem); }
 void TMenuItem::Insert(int AIndex, TMenuItem* AItem)
 {
   if (AItem->FParent)
-    throw EMenuError("L'élément de menu a déjà un parent.");
+    throw EMenuError(Menus_RS_DejaPlace.Texte());
   if (AIndex < 0 || AIndex > Count())
-    throw EMenuError("Indice de menu hors limites (" + std::to_string(AIndex) + ").");
+    throw EMenuError(Menus_RS_IndiceHorsLimites_D, {AIndex});
   FItems.insert(FItems.begin() + AIndex, AItem);
   AItem->FParent = this;
   Changer();
@@ -147,7 +147,7 @@ void TMenuItem::Remove(TMenuItem* AItem)
 void TMenuItem::Delete(int AIndex)
 {
   if (AIndex < 0 || AIndex >= Count())
-    throw EMenuError("Indice de menu hors limites (" + std::to_string(AIndex) + ").");
+    throw EMenuError(Menus_RS_IndiceHorsLimites_D, {AIndex});
   TMenuItem* i = FItems[static_cast<size_t>(AIndex)];
   Remove(i);
   i->Free();
@@ -260,9 +260,9 @@ uint16_t ShortCut(uint16_t AKey, bool AShift, bool ACtrl, bool AAlt)
 std::string ShortCutToText(uint16_t AShortCut)
 {
   std::string s;
-  if (AShortCut & scCtrl) s += "Ctrl+";
-  if (AShortCut & scShift) s += "Maj+";
-  if (AShortCut & scAlt) s += "Alt+";
+  if (AShortCut & scCtrl) s += Menus_RS_Ctrl.Texte();
+  if (AShortCut & scShift) s += Menus_RS_Maj.Texte();
+  if (AShortCut & scAlt) s += Menus_RS_Alt.Texte();
   uint16_t k = AShortCut & 0xFF;
   if ((k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z'))
     s += static_cast<char>(k);
@@ -270,12 +270,12 @@ std::string ShortCutToText(uint16_t AShortCut)
     s.append("F").append(std::to_string(k - VK_F1 + 1));
   else
     switch (k) {
-      case VK_RETURN: s += "Entrée"; break;
-      case VK_ESCAPE: s += "Échap"; break;
-      case VK_DELETE: s += "Suppr"; break;
-      case VK_INSERT: s += "Inser"; break;
-      case VK_SPACE: s += "Espace"; break;
-      case VK_TAB: s += "Tab"; break;
+      case VK_RETURN: s += Menus_RS_Entree.Texte(); break;
+      case VK_ESCAPE: s += Menus_RS_Echap.Texte(); break;
+      case VK_DELETE: s += Menus_RS_Suppr.Texte(); break;
+      case VK_INSERT: s += Menus_RS_Inser.Texte(); break;
+      case VK_SPACE: s += Menus_RS_Espace.Texte(); break;
+      case VK_TAB: s += Menus_RS_Tab.Texte(); break;
       default: return "";
     }
   return s;

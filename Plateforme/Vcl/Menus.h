@@ -152,6 +152,18 @@ private:
   bool FAutoPopup = true;
 };
 
+VN_RESOURCESTRING(Menus_RS_Ctrl, "Ctrl+");
+VN_RESOURCESTRING(Menus_RS_Maj, "Maj+");
+VN_RESOURCESTRING(Menus_RS_Alt, "Alt+");
+VN_RESOURCESTRING(Menus_RS_Entree, "Entrée");
+VN_RESOURCESTRING(Menus_RS_Echap, "Échap");
+VN_RESOURCESTRING(Menus_RS_Suppr, "Suppr");
+VN_RESOURCESTRING(Menus_RS_Inser, "Inser");
+VN_RESOURCESTRING(Menus_RS_Espace, "Espace");
+VN_RESOURCESTRING(Menus_RS_Tab, "Tab");
+VN_RESOURCESTRING(Menus_RS_IndiceHorsLimites_D, "Indice de menu hors limites (%d).");
+VN_RESOURCESTRING(Menus_RS_DejaPlace, "L'élément de menu a déjà un parent.");
+
 // "Ctrl+S" and the like, from the packed form.
 std::string ShortCutToText(uint16_t AShortCut);
 uint16_t ShortCut(uint16_t AKey, bool AShift, bool ACtrl, bool AAlt);

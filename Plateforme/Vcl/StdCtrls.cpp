@@ -964,7 +964,7 @@ std::string TCustomMemo::Line(int AIndex) const
 {
   std::vector<std::string> l = GetLines();
   if (AIndex < 0 || AIndex >= static_cast<int>(l.size()))
-    throw EListError("Indice de liste hors limites (" + std::to_string(AIndex) + ").");
+    throw EListError(Controls_RS_IndiceHorsLimites_D, {AIndex});
   return l[static_cast<size_t>(AIndex)];
 }
 

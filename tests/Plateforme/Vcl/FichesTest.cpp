@@ -855,3 +855,15 @@ TEST_F(Fiches, MemoQuiRenvoieLesLignesLongues)
   Touche(VK_END);
   EXPECT_EQ(m->GetSelStart(), 34);
 }
+
+TEST_F(Fiches, FocusRefuseAUnControleInvisibleOuDesactive)
+{
+  auto* e = Ajouter<TEdit>(FFiche, "E", Bounds(0, 0, 80, 21));
+  EXPECT_THROW(e->SetFocus(), EInvalidOperation) << "the form is not shown";
+  FFiche->Show();
+  e->SetEnabled(false);
+  EXPECT_THROW(e->SetFocus(), EInvalidOperation);
+  e->SetEnabled(true);
+  e->SetFocus();
+  EXPECT_TRUE(e->Focused());
+}
