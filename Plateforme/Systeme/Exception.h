@@ -68,6 +68,8 @@ VN_RESOURCESTRING(Systeme_RS_ErreurInterne_S, "Erreur interne : %s");
 VN_RESOURCESTRING(Systeme_RS_ErreurSysteme_DSS, "Erreur interne (%2:s, 0x%0:.8x) : %1:s");
 VN_RESOURCESTRING(Systeme_RS_ClasseNonInstanciable_S, "Erreur interne : la classe %s ne peut pas être instanciée.");
 VN_RESOURCESTRING(Systeme_RS_InterfaceNonSupportee_S, "Interface non prise en charge : %s");
+// The platform's list error for an item already present.
+VN_RESOURCESTRING(Systeme_RS_DoublonsNonAutorises, "Doublons non autorisés");
 
 // Raises Exception with "Erreur interne : " followed by the detail.
 [[noreturn]] void LeverErreurInterne(const std::string& ADetail);
