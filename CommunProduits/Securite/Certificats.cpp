@@ -233,8 +233,18 @@ X509_NAME* TexteEnNomX509(std::string_view ATexte, bool AOrdreInverse)
 
 std::vector<uint8_t> NumeroSerieInverse(X509* ACertificat)
 {
-  const ASN1_INTEGER* LSerie = X509_get0_serialNumber(ACertificat);
-  std::vector<uint8_t> LRes(ASN1_STRING_get0_data(LSerie), ASN1_STRING_get0_data(LSerie) + ASN1_STRING_length(LSerie));
+  // The content octets of the DER integer, sign byte included, as the platform keeps them.
+  unsigned char* LDer = nullptr;
+  int n = i2d_ASN1_INTEGER(X509_get0_serialNumber(ACertificat), &LDer);
+  std::vector<uint8_t> LRes;
+  if (n >= 2) {
+    size_t LEntete = 2;
+    if (LDer[1] & 0x80)
+      LEntete += LDer[1] & 0x7F;
+    if (LEntete <= static_cast<size_t>(n))
+      LRes.assign(LDer + LEntete, LDer + n);
+  }
+  OPENSSL_free(LDer);
   std::reverse(LRes.begin(), LRes.end());
   return LRes;
 }

@@ -337,6 +337,34 @@ IPtr<IMagasinCertificats> CreerMagasinMemoire(const std::vector<IPtr<ICertificat
   return IPtr<IMagasinCertificats>(Creer<TMagasinCertificats>(std::string(), std::string(), ACertificats));
 }
 
+X509_STORE* CreerMagasinConfianceX509(bool AAvecIntermediaires)
+{
+  X509_STORE* LRes = X509_STORE_new();
+  if (!LRes)
+    LeverErreurOpenSsl(Systeme_RS_ErreurSysteme_DSS, "X509_STORE_new");
+  try {
+    std::vector<IPtr<IMagasinCertificats>> LMagasins = {OuvrirMagasinCertificats(CMagasinRacines, true),
+                                                        OuvrirMagasinCertificats(CMagasinRacines, false)};
+    if (AAvecIntermediaires)
+      LMagasins.push_back(OuvrirMagasinCertificats(CMagasinIntermediaires, true));
+    for (const IPtr<IMagasinCertificats>& M : LMagasins)
+      for (const IPtr<ICertificat>& C : M->Certificats())
+        X509_STORE_add_cert(LRes, C->Contexte(false));
+  } catch (...) {
+    X509_STORE_free(LRes);
+    throw;
+  }
+  ERR_clear_error();
+  return LRes;
+}
+
+std::vector<IPtr<ICertificat>> RacinesAjoutees(bool AOrdinateur)
+{
+  std::string LDossier = OuvrirMagasinCertificats(CMagasinRacines, AOrdinateur)->Dossier();
+  IPtr<IMagasinCertificats> LDossierSeul(Creer<TMagasinCertificats>(LDossier, std::string(), std::vector<IPtr<ICertificat>>{}));
+  return LDossierSeul->Certificats();
+}
+
 IPtr<ICertificat> THlpCertificat::CertificatParEmpreinte(const std::vector<uint8_t>& AEmpreinte)
 {
   if (AEmpreinte.empty())

@@ -80,6 +80,14 @@ IPtr<IMagasinCertificats> OuvrirPfx(const std::vector<uint8_t>& AOctets, const T
 // A store in memory over the given certificates (chains received from a peer, tests).
 IPtr<IMagasinCertificats> CreerMagasinMemoire(const std::vector<IPtr<ICertificat>>& ACertificats);
 
+// The trust of this machine for OpenSSL's chain checks, owned by the caller: every certificate
+// of the "ROOT" stores of the machine and of the user (the system's CA bundle included) and,
+// with AAvecIntermediaires, those of the machine's "CA" store, which only help building chains.
+X509_STORE* CreerMagasinConfianceX509(bool AAvecIntermediaires);
+// The roots added to the "ROOT" store of the machine, without the system's bundle: the
+// authorities a server of this machine names when it asks a client for a certificate.
+std::vector<IPtr<ICertificat>> RacinesAjoutees(bool AOrdinateur);
+
 struct THlpCertificat
 {
   // Nil for an empty thumbprint (no store is opened); else the machine's "MY" store.
