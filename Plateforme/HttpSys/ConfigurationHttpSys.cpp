@@ -306,6 +306,30 @@ bool PrefixesUrlHttpSysEgaux(std::string_view A, std::string_view B)
          A.substr(std::min(LCheminA, A.size())) == B.substr(std::min(LCheminB, B.size()));
 }
 
+bool PrefixesUrlHttpSysEnConflit(std::string_view A, std::string_view B)
+{
+  auto LSansSchema = [](std::string_view P) {
+    size_t LSep = P.find("://");
+    return LSep == std::string_view::npos ? P : P.substr(LSep + 3);
+  };
+  return PrefixesUrlHttpSysEgaux(std::string("x://") + std::string(LSansSchema(A)),
+                                 std::string("x://") + std::string(LSansSchema(B)));
+}
+
+std::string MessageErreurHttpSys(uint32_t ACode)
+{
+  switch (ACode) {
+    case CHttpSysSucces: return "L'opération a réussi.";
+    case CHttpSysIntrouvable: return "Le fichier spécifié est introuvable.";
+    case CHttpSysAccesRefuse: return "Accès refusé.";
+    case CHttpSysDonneesInvalides: return "Les données ne sont pas valides.";
+    case CHttpSysParametreIncorrect: return "Paramètre incorrect.";
+    case CHttpSysDejaExistant: return "Impossible de créer un fichier déjà existant.";
+    case CHttpSysPlusDElements: return "Il n'y a plus de données disponibles.";
+    default: return {};
+  }
+}
+
 std::string EcrireConfigurationHttpSys(const TypeConfigurationHttpSys& AConfiguration)
 {
   std::string LRes(CEntete);
@@ -339,7 +363,7 @@ bool LireConfigurationHttpSys(std::string_view ATexte, TypeConfigurationHttpSys&
       if (!PrefixeUrlHttpSysValide(R.PrefixeUrl) || R.Sddl.empty())
         return false;
       for (const TypeReservationHttpSys& A : AConfiguration.Reservations)
-        if (PrefixesUrlHttpSysEgaux(A.PrefixeUrl, R.PrefixeUrl))
+        if (PrefixesUrlHttpSysEnConflit(A.PrefixeUrl, R.PrefixeUrl))
           return false;
       AConfiguration.Reservations.push_back(std::move(R));
     } else if (LChamps[0] == "L" && LChamps.size() == 6) {
@@ -385,7 +409,7 @@ uint32_t TConfigurationHttpSys::AjouterReservation(const TypeReservationHttpSys&
     return CHttpSysParametreIncorrect;
   return Modifier([&](TypeConfigurationHttpSys& C) {
     for (const TypeReservationHttpSys& R : C.Reservations)
-      if (PrefixesUrlHttpSysEgaux(R.PrefixeUrl, AReservation.PrefixeUrl))
+      if (PrefixesUrlHttpSysEnConflit(R.PrefixeUrl, AReservation.PrefixeUrl))
         return CHttpSysDejaExistant;
     C.Reservations.push_back(AReservation);
     return CHttpSysSucces;

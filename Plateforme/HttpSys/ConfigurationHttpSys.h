@@ -63,7 +63,9 @@ public:
   // 0 when the configuration can be read (it is created empty when absent), else 5 or 13.
   static uint32_t Initialiser();
 
-  // 87 for a prefix that is not "http[s]://host:port/.../" or an empty or multi-line SDDL.
+  // 87 for a prefix that is not "http[s]://host:port/.../" or an empty or multi-line SDDL; 183
+  // when the prefix, or the same place under the other scheme, is reserved. The other calls
+  // take the prefix with its scheme.
   static uint32_t AjouterReservation(const TypeReservationHttpSys& AReservation);
   static uint32_t SupprimerReservation(std::string_view APrefixe);
   static uint32_t LireReservation(uint32_t AIndex, TypeReservationHttpSys& AReservation);
@@ -80,8 +82,13 @@ public:
 // The reservation prefix form: scheme, host ("+", "*", a name or an address), port, path
 // ending with "/".
 bool PrefixeUrlHttpSysValide(std::string_view APrefixe);
-// Same prefix for the server: scheme and host compared without case, the path exactly.
+// Same prefix: scheme and host compared without case, the path exactly.
 bool PrefixesUrlHttpSysEgaux(std::string_view A, std::string_view B);
+// Two prefixes that cannot both be reserved: the same host, port and path, whatever the scheme
+// (the server listens on the port, not on the scheme).
+bool PrefixesUrlHttpSysEnConflit(std::string_view A, std::string_view B);
+// The platform's text of a code of this module ("Accès refusé.").
+std::string MessageErreurHttpSys(uint32_t ACode);
 
 // The file's text and its reading. Reading refuses any line it does not fully understand.
 std::string EcrireConfigurationHttpSys(const TypeConfigurationHttpSys& AConfiguration);

@@ -57,6 +57,8 @@ TEST_F(ConfigurationHttpSysTest, ReservationsEtConflits)
   EXPECT_EQ(TConfigurationHttpSys::AjouterReservation({"http://*:80/", "D:(A;;GX;;;NS)"}), CHttpSysSucces);
   // The same prefix, written with other cases in its scheme and host: the same reservation.
   EXPECT_EQ(TConfigurationHttpSys::AjouterReservation({"HTTPS://+:443/brevane/", "D:(A;;GA;;;BA)"}), CHttpSysDejaExistant);
+  // The other scheme on the same port and path is the same place for the server.
+  EXPECT_EQ(TConfigurationHttpSys::AjouterReservation({"http://+:443/brevane/", "D:(A;;GX;;;WD)"}), CHttpSysDejaExistant);
   // The path is compared exactly.
   EXPECT_EQ(TConfigurationHttpSys::AjouterReservation({"https://+:443/Brevane/", "D:(A;;GX;;;WD)"}), CHttpSysSucces);
 
