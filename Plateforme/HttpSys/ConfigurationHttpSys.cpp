@@ -242,9 +242,10 @@ uint32_t Sauver(const TypeConfigurationHttpSys& AConfiguration)
   return CHttpSysSucces;
 }
 
-// Reads, lets AModifier change the configuration (it answers a code), writes back on success.
+// Reads the configuration under the lock and hands it to AAction (which answers a code);
+// with AEcrire, what AAction left is written back when it answered 0.
 template <class F>
-uint32_t Modifier(F AModifier)
+uint32_t Acceder(bool AEcrire, F AAction)
 {
   TVerrouFichier LVerrou;
   if (!LVerrou.Tenu())
@@ -252,21 +253,21 @@ uint32_t Modifier(F AModifier)
   TypeConfigurationHttpSys LConfiguration;
   if (uint32_t LCode = Charger(LConfiguration))
     return LCode;
-  if (uint32_t LCode = AModifier(LConfiguration))
+  if (uint32_t LCode = AAction(LConfiguration))
     return LCode;
-  return Sauver(LConfiguration);
+  return AEcrire ? Sauver(LConfiguration) : CHttpSysSucces;
+}
+
+template <class F>
+uint32_t Modifier(F AModifier)
+{
+  return Acceder(true, AModifier);
 }
 
 template <class F>
 uint32_t Lire(F ALecteur)
 {
-  TVerrouFichier LVerrou;
-  if (!LVerrou.Tenu())
-    return CHttpSysAccesRefuse;
-  TypeConfigurationHttpSys LConfiguration;
-  if (uint32_t LCode = Charger(LConfiguration))
-    return LCode;
-  return ALecteur(LConfiguration);
+  return Acceder(false, ALecteur);
 }
 }  // namespace
 

@@ -89,6 +89,25 @@ bool Decimal(std::string_view ATexte, uint64_t& AValeur)
   return e == std::errc() && p == ATexte.data() + ATexte.size();
 }
 
+// Codes of two letters of the table one after the other ("GAGR"), their values or-ed.
+template <size_t N>
+bool LireCodes(std::string_view ATexte, const TDroit (&ATable)[N], uint32_t& AValeur)
+{
+  AValeur = 0;
+  if (ATexte.size() % 2 != 0)
+    return false;
+  for (size_t i = 0; i < ATexte.size(); i += 2) {
+    const TDroit* LTrouve = nullptr;
+    for (const TDroit& D : ATable)
+      if (ATexte.substr(i, 2) == D.Code)
+        LTrouve = &D;
+    if (!LTrouve)
+      return false;
+    AValeur |= LTrouve->Masque;
+  }
+  return true;
+}
+
 // Codes of two letters one after the other ("GAGR"), or a number ("0x10000000", "268435456").
 bool LireMasque(std::string_view ATexte, uint32_t& AMasque)
 {
@@ -104,39 +123,15 @@ bool LireMasque(std::string_view ATexte, uint32_t& AMasque)
     auto [p, e] = std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), AMasque, LBase);
     return e == std::errc() && p == ATexte.data() + ATexte.size();
   }
-  if (ATexte.size() % 2 != 0)
-    return false;
-  for (size_t i = 0; i < ATexte.size(); i += 2) {
-    bool LTrouve = false;
-    for (const TDroit& D : CDroits)
-      if (ATexte.substr(i, 2) == D.Code) {
-        AMasque |= D.Masque;
-        LTrouve = true;
-        break;
-      }
-    if (!LTrouve)
-      return false;
-  }
-  return true;
+  return LireCodes(ATexte, CDroits, AMasque);
 }
 
 bool LireDrapeauxEntree(std::string_view ATexte, uint8_t& ADrapeaux)
 {
-  ADrapeaux = 0;
-  if (ATexte.size() % 2 != 0)
-    return false;
-  for (size_t i = 0; i < ATexte.size(); i += 2) {
-    bool LTrouve = false;
-    for (const TDroit& D : CDrapeauxEntrees)
-      if (ATexte.substr(i, 2) == D.Code) {
-        ADrapeaux |= static_cast<uint8_t>(D.Masque);
-        LTrouve = true;
-        break;
-      }
-    if (!LTrouve)
-      return false;
-  }
-  return true;
+  uint32_t LDrapeaux = 0;
+  bool LOk = LireCodes(ATexte, CDrapeauxEntrees, LDrapeaux);
+  ADrapeaux = static_cast<uint8_t>(LDrapeaux);
+  return LOk;
 }
 
 // "(type;flags;rights;object;inherited object;account)"; the two object GUIDs must be empty.

@@ -14,15 +14,7 @@
 
 namespace
 {
-std::string MessageDe(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& E) {
-    return E.Message;
-  }
-  return "(aucune exception)";
-}
+using pki::MessageDe;
 
 class AdminConfigHttpTest : public ::testing::Test
 {
@@ -38,6 +30,18 @@ protected:
     L.EmpreinteCertificat = AEmpreinte;
     L.AppId = TGUID::Nouveau();
     return L;
+  }
+
+  // A server certificate in the machine's "MY" store, of an authority of its "ROOT" store.
+  static IPtr<ICertificat> ServeurDeConfiance()
+  {
+    IPtr<ICertificat> LAutorite = pki::Autorite();
+    OuvrirMagasinCertificats("ROOT", true)->Ajouter(LAutorite, "");
+    pki::TDemande D;
+    D.Emetteur = LAutorite.get();
+    IPtr<ICertificat> LServeur = pki::Certificat(D);
+    OuvrirMagasinCertificats("MY", true)->Ajouter(LServeur, "");
+    return LServeur;
   }
 
   pki::TDossiersMagasins FDossiers;
@@ -116,12 +120,7 @@ TEST_F(AdminConfigHttpTest, ReservationsEtConflits)
 
 TEST_F(AdminConfigHttpTest, LiaisonsEtTextesCalcules)
 {
-  IPtr<ICertificat> LAutorite = pki::Autorite();
-  OuvrirMagasinCertificats("ROOT", true)->Ajouter(LAutorite, "");
-  pki::TDemande D;
-  D.Emetteur = LAutorite.get();
-  IPtr<ICertificat> LServeur = pki::Certificat(D);
-  OuvrirMagasinCertificats("MY", true)->Ajouter(LServeur, "");
+  IPtr<ICertificat> LServeur = ServeurDeConfiance();
   std::vector<uint8_t> LEmpreinte = LServeur->Empreinte(HandleAlgoSha1);
   std::vector<uint8_t> LAbsente(20, 0xAB);
 
@@ -162,12 +161,7 @@ TEST_F(AdminConfigHttpTest, LiaisonsEtTextesCalcules)
 
 TEST_F(AdminConfigHttpTest, VerificationDesLiaisonsDUnPort)
 {
-  IPtr<ICertificat> LAutorite = pki::Autorite();
-  OuvrirMagasinCertificats("ROOT", true)->Ajouter(LAutorite, "");
-  pki::TDemande D;
-  D.Emetteur = LAutorite.get();
-  IPtr<ICertificat> LServeur = pki::Certificat(D);
-  OuvrirMagasinCertificats("MY", true)->Ajouter(LServeur, "");
+  IPtr<ICertificat> LServeur = ServeurDeConfiance();
 
   TAdminConfigHttp LConfig;
   EXPECT_EQ(MessageDe([&] { LConfig.VerifierLiaisonsCertificatsAveclePort(443); }),

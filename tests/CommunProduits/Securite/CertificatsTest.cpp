@@ -11,15 +11,7 @@
 
 namespace
 {
-std::string MessageDe(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& E) {
-    return E.Message;
-  }
-  return "(aucune exception)";
-}
+using pki::MessageDe;
 
 class CertificatsTest : public ::testing::Test
 {

@@ -8,35 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Securite/TestCertificatServeur.h"
 #include "OutilsTestsSecurite.h"
 #include "PkiTests.h"
 
 namespace
 {
-std::string MessageDe(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& E) {
-    return E.Message;
-  }
-  return "(aucune exception)";
-}
-
-// Moves the bytes of each side to the other until neither has anything to send.
-void Echanger(IContexteSecuriteTLS& A, IContexteSecuriteTLS& B)
-{
-  for (;;) {
-    std::vector<uint8_t> LVersB = A.ExtraireDonneesAEnvoyer();
-    if (!LVersB.empty())
-      B.TraiterDonneesRecues(LVersB);
-    std::vector<uint8_t> LVersA = B.ExtraireDonneesAEnvoyer();
-    if (!LVersA.empty())
-      A.TraiterDonneesRecues(LVersA);
-    if (LVersA.empty() && LVersB.empty())
-      return;
-  }
-}
+using pki::MessageDe;
 
 // "<prefix>NAME_OF_SUITE (0xHHHH)" with the suite number starting with ANumero.
 bool EstDescription(const std::string& ATexte, const std::string& APrefixe, const std::string& ANumero)
@@ -88,7 +66,7 @@ protected:
   {
     AClient.Demarrer();
     AServeur.Demarrer();
-    Echanger(AClient, AServeur);
+    EchangerDonneesTLS(AClient, AServeur);
   }
 
   pki::TDossiersMagasins FDossiers;
@@ -108,10 +86,10 @@ TEST_F(ContexteSecuriteTLSTest, EchangeCompletEnMemoire)
   EXPECT_FALSE(LServeur->CertificatPair());
 
   LClient->ChiffrerDonnees(Octets("EHLO console"));
-  Echanger(*LClient, *LServeur);
+  EchangerDonneesTLS(*LClient, *LServeur);
   EXPECT_EQ(LServeur->ExtraireDonneesRecues(), Octets("EHLO console"));
   LServeur->ChiffrerDonnees(Octets("250 bienvenue"));
-  Echanger(*LClient, *LServeur);
+  EchangerDonneesTLS(*LClient, *LServeur);
   EXPECT_EQ(LClient->ExtraireDonneesRecues(), Octets("250 bienvenue"));
   EXPECT_TRUE(LClient->ExtraireDonneesRecues().empty());
 
@@ -122,7 +100,7 @@ TEST_F(ContexteSecuriteTLSTest, EchangeCompletEnMemoire)
 
   LClient->Terminer();
   EXPECT_EQ(LClient->Etat(), etlsFermeture);
-  Echanger(*LClient, *LServeur);
+  EchangerDonneesTLS(*LClient, *LServeur);
   EXPECT_EQ(LServeur->Etat(), etlsFerme);
   LServeur->Terminer();  // already closed by the peer: nothing to do
   EXPECT_EQ(LServeur->Etat(), etlsFerme);

@@ -15,15 +15,7 @@
 
 namespace
 {
-std::string MessageDe(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& E) {
-    return E.Message;
-  }
-  return "(aucune exception)";
-}
+using pki::MessageDe;
 
 class MagasinsCertificatsTest : public ::testing::Test
 {

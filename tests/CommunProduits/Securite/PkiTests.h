@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@
 
 namespace pki
 {
+// The message of the exception the action raises.
+inline std::string MessageDe(const std::function<void()>& AAction)
+{
+  try {
+    AAction();
+  } catch (const Exception& E) {
+    return E.Message;
+  }
+  return "(aucune exception)";
+}
+
 inline EVP_PKEY* Cle(int AIndex)
 {
   static EVP_PKEY* LCles[4] = {};

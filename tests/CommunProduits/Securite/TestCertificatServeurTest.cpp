@@ -7,15 +7,7 @@
 
 namespace
 {
-std::string MessageDe(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& E) {
-    return E.Message;
-  }
-  return "(aucune exception)";
-}
+using pki::MessageDe;
 
 const std::string CManquant =
   "Le certificat ne convient pas car le certificat racine ou un certificat intermédiaire est manquant.";
