@@ -120,6 +120,23 @@ TEST_F(ContexteSecuriteTLSTest, DescriptionEnTls12)
   EXPECT_TRUE(EstDescription(LDescription, "TLS 1.2, TLS_ECDHE_RSA_WITH_", "C0")) << LDescription;
 }
 
+TEST_F(ContexteSecuriteTLSTest, AnciennesVersionsSeulementSurDemande)
+{
+  IPtr<IInfoIdentificationTLS> LIdServeur = CreerIdentificationTLSServeur(FServeur, true, CDrapeauxRequeteServeurTLS);
+  SSL_CTX_set_max_proto_version(LIdServeur->ContexteSsl(), TLS1_1_VERSION);
+  // A client without the old versions refuses the server.
+  IPtr<IContexteSecuriteTLS> LClient = Client();
+  IPtr<IContexteSecuriteTLS> LServeur = CreerContexteSecuriteTLS(LIdServeur);
+  EXPECT_THROW(Etablir(*LClient, *LServeur), Exception);
+  LClient = CreerContexteSecuriteTLS(CreerIdentificationTLSClient("serveur.test", true, nullptr, CDrapeauxRequeteClientTLS));
+  LServeur = CreerContexteSecuriteTLS(LIdServeur);
+  Etablir(*LClient, *LServeur);
+  bool LObsolete = false;
+  std::string LDescription = LClient->DescriptionConnexion(LObsolete);
+  EXPECT_TRUE(LObsolete);
+  EXPECT_EQ(LDescription.rfind("TLS 1.1, ", 0), 0u) << LDescription;
+}
+
 TEST_F(ContexteSecuriteTLSTest, EnregistrementsPartielsEtGroupes)
 {
   IPtr<IContexteSecuriteTLS> LClient = Client();
