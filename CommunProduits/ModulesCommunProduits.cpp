@@ -1,9 +1,21 @@
 #include "CommunProduits/ModulesCommunProduits.h"
 
+#include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
 #include "CommunProduits/Fondation/ModulesFondation.h"
 #include "CommunProduits/Securite/ModulesSecurite.h"
+#include "CommunProduits/Serialisation/ModulesSerialisation.h"
+#include "CommunProduits/Serialisation/ModulesServicesApplication.h"
+#include "CommunProduits/Xi/ModulesXi.h"
 
 std::vector<TListeModules> ModulesCommunProduits()
 {
-  return {ModulesFondation(), ModulesSecurite()};
+  // In the order of the subsystems, one list a line.
+  return {
+    ModulesFondation(),
+    ModulesSerialisation(),
+    ModulesSecurite(),
+    ModulesServicesApplication(),
+    ModulesXi(),
+    ModulesDessinAffichage(),
+  };
 }

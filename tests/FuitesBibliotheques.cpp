@@ -1,4 +1,4 @@
-// Linked into every test program (one definition per program).
+// Linked into every test program and fuzz target (one definition per program).
 // The font library keeps its configuration and the patterns that Pango's start-up thread
 // matches for the whole life of the process and offers no safe way to free them while that
 // thread may still run (its shut-down asserts then). The leak checker is told to ignore them.

@@ -55,8 +55,9 @@ IPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse)
 
 IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const std::string& ANom)
 {
-  const auto& LListe = ListeDuNom(ANom);
-  return LListe.size() == 1 ? LListe.front() : nullptr;
+  // A pure lookup adds no key: names read from peers would otherwise grow the table for ever.
+  auto LIt = FAssocStringInterface.find(MajusculesInvariantes(ANom));
+  return LIt != FAssocStringInterface.end() && LIt->second.size() == 1 ? LIt->second.front() : nullptr;
 }
 
 TListeMetaInfo& TSingletonMetaInfo::Liste()

@@ -5,6 +5,8 @@
 #include "CommunProduits/Fondation/BaseStringRepr.h"
 #include "CommunProduits/Fondation/Chemin.h"
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
+#include "CommunProduits/Fondation/Times.h"
+#include "CommunProduits/Fondation/Type_IntervalDateTime.h"
 #include "CommunProduits/Fondation/FragmentSgml.h"
 #include "CommunProduits/Fondation/Generics.Commun.h"
 
@@ -30,6 +32,10 @@ const TModule GModules[] = {
   // Cached program folders and the shared tag expression.
   {"Chemin", nullptr, &FinaliserDossiersBin},
   {"FragmentSgml", nullptr, &TOptimInitRegEx::Finaliser},
+  // Time unit texts, taken from the locale once; the order of interval arrays installed in the
+  // own sorted collections.
+  {"Times", &InitialiserUnitesTemps, nullptr},
+  {"Type_IntervalDateTime", &InitialiserTypeIntervalDateTime, nullptr},
 };
 }  // namespace
 

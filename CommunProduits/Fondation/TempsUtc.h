@@ -11,11 +11,11 @@
 #include <string_view>
 
 #include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/DateHeure.h"
 
 VN_RESOURCESTRING(TempsUtc_RS_DateHeureIncorrecte_S, "'%s' ne correspond pas à une date et une heure correctes");
 VN_RESOURCESTRING(TempsUtc_RS_ParametreIncorrect, "Paramètre incorrect.");
 
-using TDateTime = double;
 
 // Date-time of day 0 of the UTC milliseconds, and the length of a day.
 inline constexpr double DateTimeOrigineUtcMs = -109205.0;

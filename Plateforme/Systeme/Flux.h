@@ -15,6 +15,9 @@
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Objet.h"
 
+// Delphi's TBytes.
+using TBytes = std::vector<uint8_t>;
+
 enum TSeekOrigin : uint8_t { soBeginning, soCurrent, soEnd };
 
 VN_DECLARER_EXCEPTION(EReadError, EStreamError);

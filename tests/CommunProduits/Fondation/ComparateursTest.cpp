@@ -262,7 +262,9 @@ TEST(Serialiseurs, RegistreParGenreApresInstallation)
   LTable.Integer = &SerialiseurEntierFactice;
   LTable.String = &SerialiseurTexteFactice;
   LTable.DateTime = &SerialiseurDateFactice;
-  // A nil computed before installation is not kept.
+  // A nil computed before installation is not kept (the serialisation subsystem installs its
+  // own at start-up: they are removed first).
+  TInfosGlobalesSerialiseurs::Arreter();
   EXPECT_EQ(TInfosGlobalesSerialiseurs::Get(TypeInfo<int16_t>(), 2), nullptr);
   EXPECT_EQ(TInfosGlobalesSerialiseurs::Get(TypeInfo<std::string>(), 32), nullptr);
   TInfosGlobalesSerialiseurs::InstallerSerialiseursDeBase(LTable);

@@ -1,0 +1,6 @@
+#pragma once
+// The start-up list of the drawing subsystem of the skinned toolkit.
+
+#include "Plateforme/Systeme/Modules.h"
+
+TListeModules ModulesDessinAffichage();

@@ -1,0 +1,147 @@
+#include "CommunProduits/Serialisation/AttenteBloquante.h"
+
+#include <chrono>
+#include <system_error>
+
+#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "CommunProduits/Serialisation/MinuteriesBouclePrincipale.h"
+#include "CommunProduits/Serialisation/ServicesApplication.h"
+#include "Plateforme/Threads/Thread.h"
+
+std::atomic<int64_t> DelaiReveilSurInactiviteLongue{60000};
+
+void TEvenementAutoReset::Declencher()
+{
+  {
+    std::lock_guard LVerrou(FVerrou);
+    FSignale = true;
+  }
+  FSignal.notify_one();
+}
+
+bool TEvenementAutoReset::Attendre(uint32_t ADelai)
+{
+  std::unique_lock LVerrou(FVerrou);
+  if (ADelai == INFINITE)
+    FSignal.wait(LVerrou, [this] { return FSignale; });
+  else if (!FSignal.wait_for(LVerrou, std::chrono::milliseconds(ADelai), [this] { return FSignale; }))
+    return false;
+  FSignale = false;
+  return true;
+}
+
+TAttenteBloquante::TAttenteBloquante()
+{
+  try {
+    FEvenement = std::make_unique<TEvenementAutoReset>();
+  } catch (const std::system_error& E) {
+    throw Exception(AttenteBloquante_RS_EchecCreateEvent_DS, {E.code().value(), std::string(E.what())});
+  }
+}
+
+TAttenteBloquante::~TAttenteBloquante() = default;
+
+void TAttenteBloquante::Reveiller(TObject* /*AEmetteur*/)
+{
+  FEvenement->Declencher();
+}
+
+void TAttenteBloquante::DemanderArret()
+{
+  FArretDemande.store(true, std::memory_order_release);
+  FEvenement->Declencher();
+}
+
+void TAttenteBloquante::Traiter(bool& APeutBloquer, bool& AAvantBlocage)
+{
+  APeutBloquer = true;
+  AAvantBlocage = false;
+}
+
+void TAttenteBloquante::Attendre(const IPtr<IConditionFinDAttente>& ACondition, int64_t ADelaiMaxAvantVerif)
+{
+  const int64_t LDelaiMaxPrecedent = FDelaiMaxAvantVerif;
+  // Nested waits keep the smallest bound.
+  if (ADelaiMaxAvantVerif != 0 && (FDelaiMaxAvantVerif == 0 || FDelaiMaxAvantVerif > ADelaiMaxAvantVerif))
+    FDelaiMaxAvantVerif = ADelaiMaxAvantVerif;
+  ++FCompteurAttentesEnCours;
+  struct TRestauration
+  {
+    TAttenteBloquante& FAttente;
+    int64_t FDelai;
+    ~TRestauration()
+    {
+      --FAttente.FCompteurAttentesEnCours;
+      FAttente.FDelaiMaxAvantVerif = FDelai;
+    }
+  } LRestauration{*this, LDelaiMaxPrecedent};
+
+  while (!ACondition->EstFinie(ArretDemande(), false)) {
+    bool LPeutBloquer = true;
+    bool LAvantBlocage = false;
+    Traiter(LPeutBloquer, LAvantBlocage);
+    if (LAvantBlocage && ACondition->EstFinie(ArretDemande(), true))
+      break;
+    if (!LPeutBloquer)
+      continue;
+    int64_t LDelai = FDelaiMaxAvantVerif;
+    const int64_t LDelaiLong = DelaiReveilSurInactiviteLongue.load();
+    if (FCompteurActivationsReveilSurInactiviteLongue > 0 && (LDelai == 0 || LDelai > LDelaiLong))
+      LDelai = LDelaiLong;
+    const int64_t LEcheance = DelaiAvantProchaineEcheance();
+    if (LEcheance == 0)
+      continue;
+    if (LEcheance > 0 && (LDelai == 0 || LDelai > LEcheance))
+      LDelai = LEcheance;
+    // Signalled or timed out, the condition is asked again.
+    FEvenement->Attendre(DelaiAttenteWin32(LDelai));
+  }
+}
+
+TAttenteApplicationConsole::TAttenteApplicationConsole()
+{
+  InstallerReveilThreadPrincipal(TReveilThreadPrincipal(static_cast<TAttenteBloquante*>(this), &TAttenteBloquante::Reveiller));
+}
+
+TAttenteApplicationConsole::~TAttenteApplicationConsole()
+{
+  TServicesApplication::Arreter(dsiIdle);
+  if (GetReveilThreadPrincipal() ==
+      TReveilThreadPrincipal(static_cast<TAttenteBloquante*>(this), &TAttenteBloquante::Reveiller))
+    InstallerReveilThreadPrincipal(nullptr);
+}
+
+void TAttenteApplicationConsole::Traiter(bool& APeutBloquer, bool& AAvantBlocage)
+{
+  // The timers first: a task they run may give the idle services work.
+  try {
+    ExecuterMinuteriesEchues();
+  } catch (const Exception&) {
+    // As the application's loop does with a timer's error: the loop goes on.
+  }
+  const bool LFini = TServicesApplication::Invoquer(dsiIdle);
+  APeutBloquer = LFini;
+  AAvantBlocage = LFini;
+}
+
+int64_t TAttenteApplicationConsole::DelaiAvantProchaineEcheance()
+{
+  // Asked after the services ran: they may have set timers.
+  return DelaiAvantProchaineMinuterie();
+}
+
+TConditionAttenteDelai::TConditionAttenteDelai(int64_t ADelai) : FEcheance(TickHorloge() + ADelai) {}
+
+bool TConditionAttenteDelai::EstFinie(bool AArretApplication, bool /*AAvantBlocage*/)
+{
+  FFait = FFait || AArretApplication || TickHorloge() > FEcheance;
+  return FFait;
+}
+
+void AttendreDelai(const IPtr<IAttente>& AAttente, int64_t ADelai, int64_t ADelaiMaxAvantVerif)
+{
+  if (ADelai == 0)
+    return;
+  AAttente->Attendre(IPtr<IConditionFinDAttente>(Creer<TConditionAttenteDelai>(ADelai)),
+                     ADelaiMaxAvantVerif != 0 ? ADelaiMaxAvantVerif : ADelai);
+}

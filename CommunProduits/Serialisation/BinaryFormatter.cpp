@@ -1,0 +1,248 @@
+#include "CommunProduits/Serialisation/BinaryFormatter.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "CommunProduits/Serialisation/InfoEnsemble.h"
+#include "CommunProduits/Serialisation/TableauxDynamiques.h"
+#include "Plateforme/Systeme/Unicode.h"
+
+// The form is the memory image of the values on x86-64.
+static_assert(std::endian::native == std::endian::little, "the binary form is little endian");
+
+namespace
+{
+constexpr int64_t TailleMorceau = 1 << 20;  // stream copies go by 1 MiB
+
+const TTypeInfo* ElementTableau(const TTypeInfo* AInfo)
+{
+  const TTypeInfo* LElement = AInfo->Element();
+  if (!LElement)
+    throw Exception(BinaryFormatter_RS_SansInfoTypeElements_S, {AInfo->Nom});
+  return LElement;
+}
+}
+
+void TBinaryFormatter::EcrireOctets(const void* AAdresse, int64_t ATaille)
+{
+  if (ATaille > 0 && GetFlux()->Write(AAdresse, ATaille) != ATaille)
+    LeverErreurEcriture();
+}
+
+void TBinaryFormatter::LireOctets(void* AAdresse, int64_t ATaille)
+{
+  auto* LOctets = static_cast<uint8_t*>(AAdresse);
+  while (ATaille > 0) {
+    int64_t LLus = GetFlux()->Read(LOctets, ATaille);
+    if (LLus <= 0)
+      LeverErreurLecture();
+    LOctets += LLus;
+    ATaille -= LLus;
+  }
+}
+
+int64_t TBinaryFormatter::OctetsRestants()
+{
+  return std::max<int64_t>(0, GetFlux()->GetSize() - GetFlux()->GetPosition());
+}
+
+void TBinaryFormatter::VerifierCompteLu(int64_t ACompte, int64_t ATailleElement)
+{
+  // A length from the stream is only a claim: it is held against the bytes that are there
+  // before anything is allocated from it.
+  if (ACompte < 0 || ACompte > OctetsRestants() / std::max<int64_t>(1, ATailleElement))
+    LeverErreurLecture();
+}
+
+void TBinaryFormatter::EcrireChaine(const std::string& AValeur)
+{
+  if (!(GetEncodage()->CodePage() == 65001)) {
+    EcrireBytes(GetEncodage()->GetBytes(AValeur));
+    return;
+  }
+  VerifierTaille(AValeur.size());
+  EcrireInteger(static_cast<int32_t>(AValeur.size()));
+  EcrireOctets(AValeur.data(), static_cast<int64_t>(AValeur.size()));
+}
+
+std::string TBinaryFormatter::LireChaine()
+{
+  if (!(GetEncodage()->CodePage() == 65001)) {
+    TBytes LOctets = LireBytes();
+    return GetEncodage()->GetString(LOctets.data(), LOctets.size());
+  }
+  int32_t n = LireInteger();
+  VerifierCompteLu(n, 1);
+  std::string LTexte(static_cast<size_t>(n), '\0');
+  LireOctets(LTexte.data(), n);
+  if (!EstUtf8Valide(LTexte))
+    LTexte = NettoyerUtf8(LTexte);
+  return LTexte;
+}
+
+void TBinaryFormatter::EcrireBytes(const TBytes& AValeur)
+{
+  VerifierTaille(AValeur.size());
+  EcrireInteger(static_cast<int32_t>(AValeur.size()));
+  EcrireOctets(AValeur.data(), static_cast<int64_t>(AValeur.size()));
+}
+
+TBytes TBinaryFormatter::LireBytes()
+{
+  int32_t n = LireInteger();
+  VerifierCompteLu(n, 1);
+  TBytes LOctets(static_cast<size_t>(n));
+  LireOctets(LOctets.data(), n);
+  return LOctets;
+}
+
+void TBinaryFormatter::EcrireTampon(const void* AAdresse, int32_t ATaille)
+{
+  EcrireOctets(AAdresse, ATaille);
+}
+
+void TBinaryFormatter::LireTampon(void* AAdresse, int32_t ATaille)
+{
+  LireOctets(AAdresse, ATaille);
+}
+
+void TBinaryFormatter::EcrireValeur(const void* AValeur, uint8_t AOptions, const TTypeInfo* AInfo)
+{
+  if (AInfo && AInfo->Kind == tkEnumeration && !(AOptions & ovParNoms)) {
+    EcrireCompte(static_cast<int32_t>(EnumerationAEcrire(AValeur, AInfo)));
+    return;
+  }
+  if (AInfo && AInfo->Kind == tkSet && !(AOptions & ovParNoms)) {
+    TDispositionEnsemble LDisposition(AInfo);
+    if (LDisposition.HorsBornes(AValeur))
+      throw ERangeError(Flux_RS_ErreurEcriture.Texte());
+    EcrireTampon(AValeur, LDisposition.Octets);
+    return;
+  }
+  if (AInfo && AInfo->Kind == tkDynArray) {
+    const TTypeInfo* LElement = ElementTableau(AInfo);
+    const TOperationsTableauDynamique* LOperations = OperationsTableauDynamique(AInfo);
+    if (!LOperations)
+      LeverNeSaitPasEcrire(AInfo);
+    size_t n = LOperations->Longueur(AValeur);
+    VerifierTaille(n);
+    EcrireCompte(static_cast<int32_t>(n));
+    void* LTableau = const_cast<void*>(AValeur);  // Element gives addresses; nothing is changed
+    for (size_t i = 0; i < n; ++i)
+      EcrireValeur(LOperations->Element(LTableau, i), AOptions, LElement);
+    return;
+  }
+  TCustomFormateur::EcrireValeur(AValeur, AOptions, AInfo);
+}
+
+void TBinaryFormatter::LireValeur(void* AValeur, uint8_t AOptions, const TTypeInfo* AInfo)
+{
+  if (AInfo && AInfo->Kind == tkEnumeration && !(AOptions & ovParNoms)) {
+    StockerEnumerationLue(AValeur, LireCompte(), AOptions, AInfo);
+    return;
+  }
+  if (AInfo && AInfo->Kind == tkSet && !(AOptions & ovParNoms)) {
+    TDispositionEnsemble LDisposition(AInfo);
+    uint8_t LOctets[32] = {};  // read aside: a refused value leaves the caller's untouched
+    LireTampon(LOctets, LDisposition.Octets);
+    if (AOptions & ovLectureTolerante)
+      LDisposition.NettoyerHorsBornes(LOctets);
+    else if (LDisposition.HorsBornes(LOctets))
+      throw ERangeError(Flux_RS_ErreurLecture.Texte());
+    std::memcpy(AValeur, LOctets, LDisposition.Stockage(AInfo));
+    return;
+  }
+  if (AInfo && AInfo->Kind == tkDynArray) {
+    const TTypeInfo* LElement = ElementTableau(AInfo);
+    const TOperationsTableauDynamique* LOperations = OperationsTableauDynamique(AInfo);
+    if (!LOperations)
+      LeverNeSaitPasLire(AInfo);
+    int32_t n = LireCompte();
+    VerifierCompteLu(n, 1);  // every element takes at least one byte
+    LOperations->Redimensionner(AValeur, static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i)
+      LireValeur(LOperations->Element(AValeur, static_cast<size_t>(i)), AOptions, LElement);
+    return;
+  }
+  TCustomFormateur::LireValeur(AValeur, AOptions, AInfo);
+}
+
+void TBinaryFormatter::EcrireFlux(TStream* ASource)
+{
+  int64_t n = ASource->GetSize();
+  if (n > int64_t(UINT32_MAX))
+    throw Exception(CustomFormateur_RS_ElementsTropGrands_D, {4});
+  EcrireCardinal(static_cast<uint32_t>(n));
+  if (n == 0)
+    return;
+  ReserverCapacite(n);
+  ASource->SetPosition(0);
+  std::vector<uint8_t> LMorceau(static_cast<size_t>(std::min(n, TailleMorceau)));
+  int64_t LCopies = 0;
+  while (LCopies < n) {
+    int64_t LLus = ASource->Read(LMorceau.data(), std::min<int64_t>(n - LCopies, TailleMorceau));
+    if (LLus <= 0)
+      break;
+    EcrireOctets(LMorceau.data(), LLus);
+    LCopies += LLus;
+  }
+  if (LCopies != n)
+    LeverErreurEcriture();
+}
+
+void TBinaryFormatter::LireFlux(TStream* ACible)
+{
+  int64_t n = LireCardinal();
+  if (n == 0)
+    return;
+  // Refused before the target receives anything of it.
+  if (n > OctetsRestants())
+    LeverErreurLecture();
+  ACible->AjusterCapacite(ACible->GetPosition() + n);
+  std::vector<uint8_t> LMorceau(static_cast<size_t>(std::min(n, TailleMorceau)));
+  while (n > 0) {
+    int64_t LMorceauTaille = std::min(n, TailleMorceau);
+    LireOctets(LMorceau.data(), LMorceauTaille);
+    ACible->WriteBuffer(LMorceau.data(), LMorceauTaille);
+    n -= LMorceauTaille;
+  }
+}
+
+bool TBinaryFormatter::LireBytesSiEgaux(const TBytes& AValeur)
+{
+  VerifierTaille(AValeur.size());
+  TStream* LFlux = GetFlux();
+  int64_t LPosition = LFlux->GetPosition();
+  auto LEgaux = [&] {
+    int32_t LLongueur;
+    if (LFlux->Read(&LLongueur, 4) != 4 || LLongueur != static_cast<int32_t>(AValeur.size()))
+      return false;
+    if (AValeur.empty())
+      return true;
+    if (OctetsRestants() < static_cast<int64_t>(AValeur.size()))
+      return false;
+    TBytes LLus(AValeur.size());
+    return LFlux->Read(LLus.data(), static_cast<int64_t>(LLus.size())) == static_cast<int64_t>(LLus.size()) && LLus == AValeur;
+  };
+  if (LEgaux())
+    return true;
+  LFlux->SetPosition(LPosition);
+  return false;
+}
+
+bool TBinaryFormatter::LireChaineSiEgale(const std::string& AValeur)
+{
+  return LireBytesSiEgaux(GetEncodage()->GetBytes(AValeur));
+}
+
+bool TBinaryFormatter::LireIntegerSiEgal(int32_t AValeur)
+{
+  TStream* LFlux = GetFlux();
+  int64_t LPosition = LFlux->GetPosition();
+  int32_t LLu;
+  if (LFlux->Read(&LLu, 4) == 4 && LLu == AValeur)
+    return true;
+  LFlux->SetPosition(LPosition);
+  return false;
+}

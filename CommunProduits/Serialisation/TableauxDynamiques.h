@@ -1,0 +1,74 @@
+#pragma once
+// What the formatters need to walk a dynamic array known only by its descriptor: its length,
+// its elements and a resize. The descriptor of std::vector<T> does not carry these operations,
+// so they are registered beside it, by type, from the code that knows T:
+//
+//   EcrireValeurTypee(LFormateur, LListe);   // registers std::vector<...> on the way
+//   DeclarerTableauDynamique<TypePoint>();   // a record's array field, before it is walked
+
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
+#include "CommunProduits/Serialisation/Serialisation.h"
+
+struct TOperationsTableauDynamique
+{
+  size_t (*Longueur)(const void* ATableau);
+  // Kept elements stay, new ones are empty.
+  void (*Redimensionner)(void* ATableau, size_t ALongueur);
+  void* (*Element)(void* ATableau, size_t AIndice);
+};
+
+// The operations of a dynamic-array descriptor; nil when none were registered.
+const TOperationsTableauDynamique* OperationsTableauDynamique(const TTypeInfo* AInfo);
+void EnregistrerOperationsTableauDynamique(const TTypeInfo* AInfo, const TOperationsTableauDynamique* AOperations);
+
+template <class T>
+struct TEstVecteur : std::false_type {};
+template <class T, class A>
+struct TEstVecteur<std::vector<T, A>> : std::true_type {};
+
+// Registers std::vector<T> (and the arrays nested in T); once per type.
+template <class T>
+void DeclarerTableauDynamique()
+{
+  // The elements of std::vector<bool> have no address: such arrays are not walked by type.
+  static_assert(!std::is_same_v<T, bool>, "std::vector<bool> cannot be walked by type");
+  static const bool LFait = [] {
+    if constexpr (TEstVecteur<T>::value)
+      DeclarerTableauDynamique<typename T::value_type>();
+    static const TOperationsTableauDynamique LOperations{
+      [](const void* t) { return static_cast<const std::vector<T>*>(t)->size(); },
+      [](void* t, size_t n) { static_cast<std::vector<T>*>(t)->resize(n); },
+      [](void* t, size_t i) -> void* { return &(*static_cast<std::vector<T>*>(t))[i]; },
+    };
+    EnregistrerOperationsTableauDynamique(TypeInfo<std::vector<T>>(), &LOperations);
+    return true;
+  }();
+  (void)LFait;
+}
+
+// The descriptor of T, with the operations of the dynamic arrays it is made of.
+template <class T>
+const TTypeInfo* TypeInfoSerialisable()
+{
+  if constexpr (TEstVecteur<T>::value)
+    DeclarerTableauDynamique<typename T::value_type>();
+  return TypeInfo<T>();
+}
+
+// A value written and read by its descriptor (enumerations, sets, dynamic arrays...).
+template <class T>
+void EcrireValeurTypee(IFormatter* AFormateur, const T& AValeur, uint8_t AOptions = 0)
+{
+  AFormateur->GetMethodesParametrees()->EcrireValeur(&AValeur, AOptions, TypeInfoSerialisable<T>());
+}
+template <class T>
+void LireValeurTypee(IFormatter* AFormateur, T& AValeur, uint8_t AOptions = 0)
+{
+  AFormateur->GetMethodesParametrees()->LireValeur(&AValeur, AOptions, TypeInfoSerialisable<T>());
+}
+
+// Start-up: the arrays of the basic types.
+void DeclarerTableauxDynamiquesDeBase();

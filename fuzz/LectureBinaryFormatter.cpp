@@ -1,0 +1,89 @@
+// Arbitrary bytes read by the binary formatter as the answer of a call would be: objects by
+// class name (results, errors, exceptions, typed parameters), exceptions rebuilt, values by
+// descriptor, streams and look-ahead reads. The first byte chooses the reading.
+#include <cstddef>
+#include <cstdint>
+
+#include "CommunProduits/ModulesCommunProduits.h"
+#include "CommunProduits/Serialisation/BinaryFormatter.h"
+#include "CommunProduits/Serialisation/ExceptionSerialisable.h"
+#include "CommunProduits/Serialisation/TableauxDynamiques.h"
+#include "Plateforme/ModulesPlateforme.h"
+
+namespace
+{
+enum TypeEssaiFuzz : uint8_t { efA, efB, efC, efD, efE, efF, efG, efH, efI, efJ, efK, efL };
+}
+VN_ENUMERATION(TypeEssaiFuzz, efA, efB, efC, efD, efE, efF, efG, efH, efI, efJ, efK, efL);
+
+namespace
+{
+void Demarrer()
+{
+  // Started once, shut down at exit like a program entry.
+  static TModulesDemarres LModules([] {
+    std::vector<TListeModules> LListes = ModulesPlateforme();
+    for (TListeModules LListe : ModulesCommunProduits())
+      LListes.push_back(LListe);
+    return LListes;
+  }());
+}
+
+void Lire(uint8_t AMode, TBinaryFormatter& F)
+{
+  TypeClasseFormatSerialisation LTout = FormatSerialisation<TFSTout>();
+  switch (AMode % 5) {
+    case 0:
+      while (F.GetFlux()->GetPosition() < F.GetFlux()->GetSize())
+        F.LireObjetInterface(LTout);
+      break;
+    case 1: {
+      TObjetLu LObjet(F.LireObjet(LTout));
+      break;
+    }
+    case 2:
+      LireException(F.CommeFormatter(), LTout);
+      break;
+    case 3: {
+      std::vector<std::vector<int16_t>> LTableaux;
+      std::vector<std::string> LChaines;
+      TEnsemble<TypeEssaiFuzz> LEnsemble;
+      TypeEssaiFuzz LValeur;
+      uint8_t LOptions = AMode >> 4;
+      LireValeurTypee(F.CommeFormatter(), LTableaux, LOptions);
+      LireValeurTypee(F.CommeFormatter(), LChaines, LOptions);
+      LireValeurTypee(F.CommeFormatter(), LEnsemble, LOptions);
+      LireValeurTypee(F.CommeFormatter(), LValeur, LOptions);
+      F.LireTableauInteger();
+      F.LireTableauCardinal();
+      F.LireBytes();
+      F.LireClasse();
+      break;
+    }
+    case 4: {
+      F.LireChaineSiEgale("TRESULTAT");
+      F.LireIntegerSiEgal(0);
+      TBytesStream LCible;
+      F.LireFlux(&LCible);
+      F.LireGuid();
+      F.LireDateTime(true);
+      break;
+    }
+  }
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
+{
+  Demarrer();
+  if (ATaille == 0)
+    return 0;
+  TBytesStream LFlux(TBytes(AData + 1, AData + ATaille));
+  TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
+  try {
+    Lire(AData[0], LFormateur);
+  } catch (const Exception&) {
+    // Refusals of bad input are the expected outcome.
+  }
+  return 0;
+}
