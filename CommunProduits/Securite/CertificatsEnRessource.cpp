@@ -23,7 +23,8 @@ std::string GDossier;
 bool GMotDePasseDefini = false;
 TypeMotDePasseOffusque GMotDePasse;
 
-thread_local std::map<std::vector<uint8_t>, IPtr<ICertificat>> GCache;
+// By thumbprint, in its hexadecimal form.
+thread_local std::map<std::string, IPtr<ICertificat>> GCache;
 
 std::string DossierProgramme()
 {
@@ -95,7 +96,9 @@ void DefinirMotDePasseCertificatsEnRessource(const TypeMotDePasseOffusque& AMotD
 
 std::string NomRessourceCertificat(const std::vector<uint8_t>& AEmpreinte)
 {
-  return "C" + TableauOctetsEnHexa(AEmpreinte, true);
+  std::string LRes = "C";
+  LRes += TableauOctetsEnHexa(AEmpreinte, true);
+  return LRes;
 }
 
 IPtr<ICertificat> ChargerCertificatPriveEnRessource(const std::vector<uint8_t>& AEmpreinte,
@@ -103,7 +106,7 @@ IPtr<ICertificat> ChargerCertificatPriveEnRessource(const std::vector<uint8_t>& 
 {
   bool LCachable = AOptionStockage == oscProcessus && !ACleExportable;
   if (LCachable) {
-    auto LTrouve = GCache.find(AEmpreinte);
+    auto LTrouve = GCache.find(TableauOctetsEnHexa(AEmpreinte, false));
     if (LTrouve != GCache.end())
       return LTrouve->second;
   }
@@ -114,7 +117,7 @@ IPtr<ICertificat> ChargerCertificatPriveEnRessource(const std::vector<uint8_t>& 
   IPtr<ICertificat> LRes =
     OuvrirPfx(LOctets, MotDePasseCertificatsEnRessource(), AOptionStockage, ACleExportable)->ChercherParEmpreinte(AEmpreinte);
   if (LRes && LCachable)
-    GCache[AEmpreinte] = LRes;
+    GCache[TableauOctetsEnHexa(AEmpreinte, false)] = LRes;
   return LRes;
 }
 

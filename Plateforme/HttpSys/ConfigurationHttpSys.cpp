@@ -68,7 +68,11 @@ std::string AdresseEnTexte(const sockaddr_storage& A)
     return std::string(LTexte) + ":" + std::to_string(PortDe(A));
   }
   inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(A).sin6_addr, LTexte, sizeof LTexte);
-  return "[" + std::string(LTexte) + "]:" + std::to_string(PortDe(A));
+  std::string LRes = "[";
+  LRes += LTexte;
+  LRes += "]:";
+  LRes += std::to_string(PortDe(A));
+  return LRes;
 }
 
 bool LirePort(std::string_view ATexte, uint16_t& APort)

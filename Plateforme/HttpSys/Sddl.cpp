@@ -226,7 +226,8 @@ std::string SidDeTexte(std::string_view ATexte)
     uint64_t LValeur = 0;
     if (!Decimal(LReste.substr(0, p), LValeur) || LValeur > (LParties == 0 ? 0xFFFFFFFFFFFFull : 0xFFFFFFFFull))
       return {};
-    LRes += "-" + std::to_string(LValeur);
+    LRes += '-';
+    LRes += std::to_string(LValeur);
     if (++LParties > 16)
       return {};
     if (p == std::string_view::npos)
