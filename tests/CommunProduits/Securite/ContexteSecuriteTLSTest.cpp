@@ -297,6 +297,8 @@ TEST_F(ContexteSecuriteTLSTest, EchangeSurUneSocketLocale)
   std::string LRecuParServeur;
   std::thread LFil([&] {
     int LSocket = accept(LEcoute, nullptr, nullptr);
+    if (LSocket < 0)
+      return;
     LServeur->Demarrer();
     std::vector<uint8_t> LDemande;
     LPomper(LSocket, *LServeur, [&] {
@@ -311,7 +313,11 @@ TEST_F(ContexteSecuriteTLSTest, EchangeSurUneSocketLocale)
   });
 
   int LSocket = socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_EQ(connect(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof LAdresse), 0);
+  if (connect(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof LAdresse) != 0) {
+    shutdown(LEcoute, SHUT_RDWR);  // the server's accept returns
+    LFil.join();
+    FAIL() << "connexion impossible";
+  }
   IPtr<IContexteSecuriteTLS> LClient = Client();
   LClient->Demarrer();
   EXPECT_TRUE(LPomper(LSocket, *LClient, [&] { return LClient->Etat() == etlsEtabli; }));
