@@ -343,13 +343,15 @@ X509_STORE* CreerMagasinConfianceX509(bool AAvecIntermediaires)
   if (!LRes)
     LeverErreurOpenSsl(Systeme_RS_ErreurSysteme_DSS, "X509_STORE_new");
   try {
-    std::vector<IPtr<IMagasinCertificats>> LMagasins = {OuvrirMagasinCertificats(CMagasinRacines, true),
-                                                        OuvrirMagasinCertificats(CMagasinRacines, false)};
+    // The system's bundle once, through the machine's "ROOT".
+    std::vector<IPtr<ICertificat>> LCertificats = OuvrirMagasinCertificats(CMagasinRacines, true)->Certificats();
+    for (const IPtr<ICertificat>& C : RacinesAjoutees(false))
+      LCertificats.push_back(C);
     if (AAvecIntermediaires)
-      LMagasins.push_back(OuvrirMagasinCertificats(CMagasinIntermediaires, true));
-    for (const IPtr<IMagasinCertificats>& M : LMagasins)
-      for (const IPtr<ICertificat>& C : M->Certificats())
-        X509_STORE_add_cert(LRes, C->Contexte(false));
+      for (const IPtr<ICertificat>& C : OuvrirMagasinCertificats(CMagasinIntermediaires, true)->Certificats())
+        LCertificats.push_back(C);
+    for (const IPtr<ICertificat>& C : LCertificats)
+      X509_STORE_add_cert(LRes, C->Contexte(false));
   } catch (...) {
     X509_STORE_free(LRes);
     throw;

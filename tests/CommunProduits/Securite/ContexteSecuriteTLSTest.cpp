@@ -221,6 +221,22 @@ TEST_F(ContexteSecuriteTLSTest, CertificatsRefusesParLeClient)
   EXPECT_EQ(MessageDe([&] { Client("")->Demarrer(); }), "Le nom du serveur distant est nécessaire pour vérifier son certificat.");
 }
 
+TEST_F(ContexteSecuriteTLSTest, RacinesDeLUtilisateur)
+{
+  IPtr<ICertificat> LAutorite = pki::Autorite("CN=Autorite de l'utilisateur", 3);
+  pki::TDemande D;
+  D.Emetteur = LAutorite.get();
+  IPtr<ICertificat> LServeur = pki::Certificat(D);
+  IPtr<IContexteSecuriteTLS> LClient = Client();
+  IPtr<IContexteSecuriteTLS> LContexteServeur = Serveur(LServeur);
+  EXPECT_THROW(Etablir(*LClient, *LContexteServeur), Exception);
+  OuvrirMagasinCertificats("ROOT", false)->Ajouter(LAutorite, "");
+  LClient = Client();
+  LContexteServeur = Serveur(LServeur);
+  Etablir(*LClient, *LContexteServeur);
+  EXPECT_EQ(LClient->Etat(), etlsEtabli);
+}
+
 TEST_F(ContexteSecuriteTLSTest, CertificatClientDemandeParLeServeur)
 {
   pki::TDemande D;
