@@ -8,16 +8,20 @@
 
 #include <stdlib.h>
 
+#include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Securite/ContexteSecuriteTLS.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
+  // Stores of the run's own, removed at exit.
+  static std::string LDossier;
   static bool LPret = [] {
     char LModele[] = "/tmp/vn_fuzz_tlsXXXXXX";
-    std::string LDossier = mkdtemp(LModele);
+    LDossier = mkdtemp(LModele);
     DefinirDossiersMagasinsCertificats(LDossier + "/machine", LDossier + "/utilisateur");
     DefinirFichierRacinesSysteme("");
+    std::atexit([] { SupprimerDossier(LDossier, true); });
     return true;
   }();
   (void)LPret;
