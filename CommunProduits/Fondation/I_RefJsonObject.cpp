@@ -44,7 +44,7 @@ IPtr<IRefJsonObject> RefJsonObjectDepuisOctets(const TBytes& AOctets, std::strin
   {
     *LObjet = nlohmann::json::parse(AOctets.begin(), AOctets.end(),
                                     [](int AProfondeur, nlohmann::json::parse_event_t, nlohmann::json&) {
-                                      if (AProfondeur > ProfondeurMaxJson)
+                                      if (AProfondeur >= ProfondeurMaxJson)  // counted from 0 at the top object
                                         throw EJsonTropImbrique{};
                                       return true;
                                     });
