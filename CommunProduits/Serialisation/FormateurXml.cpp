@@ -46,6 +46,32 @@ void TFormateurXml::EcrireFinSection()
   EcrireTexte("</" + LNom + ">");
 }
 
+namespace
+{
+// Every element and text under the root, in document order (what "//*|//text()" selects: the
+// union in libxml2's XPath merges its two sets in quadratic time).
+std::vector<xmlNode*> ElementsEtTextes(xmlNode* ARacine)
+{
+  std::vector<xmlNode*> LNoeuds;
+  xmlNode* n = ARacine;
+  while (n)
+  {
+    const bool LElement = n->type == XML_ELEMENT_NODE;
+    if (LElement || n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE)
+      LNoeuds.push_back(n);
+    if (LElement && n->children)
+    {
+      n = n->children;
+      continue;
+    }
+    while (n && n != ARacine && !n->next)
+      n = n->parent;
+    n = (n && n != ARacine) ? n->next : nullptr;
+  }
+  return LNoeuds;
+}
+}  // namespace
+
 void TFormateurXml::Charger()
 {
   if (FCharge)
@@ -69,7 +95,7 @@ void TFormateurXml::Charger()
   std::string LErreur;
   if (!EssayerLireXml(LOctets.data(), LOctets.size(), FDocument, LErreur, LOptions))
     throw Exception(FormateurXml_RS_XmlMalForme.Texte());
-  FNoeuds = SelectionnerXPath(reinterpret_cast<const xmlNode*>(FDocument.Get()), "//*|//text()");
+  FNoeuds = ElementsEtTextes(FDocument.Racine());
   FPositionLecture = 0;
 }
 
