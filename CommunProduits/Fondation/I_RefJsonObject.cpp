@@ -2,12 +2,12 @@
 
 #include <memory>
 
-TRefJsonObject::TRefJsonObject(nlohmann::json* AObjet, bool AProprietaire)
+TRefJsonObject::TRefJsonObject(TJsonObject* AObjet, bool AProprietaire)
   : FObjet(AObjet), FProprietaire(AProprietaire)
 {
   if (!FObjet)
   {
-    FObjet = new nlohmann::json(nlohmann::json::object());
+    FObjet = new TJsonObject(TJsonObject::object());
     FProprietaire = true;
   }
   else if (!FObjet->is_object())
@@ -20,7 +20,7 @@ TRefJsonObject::~TRefJsonObject()
     delete FObjet;
 }
 
-IPtr<IRefJsonObject> CreerRefJsonObject(nlohmann::json* AObjet, bool AProprietaire)
+IPtr<IRefJsonObject> CreerRefJsonObject(TJsonObject* AObjet, bool AProprietaire)
 {
   return IPtr<IRefJsonObject>(Creer<TRefJsonObject>(AObjet, AProprietaire));
 }
@@ -39,17 +39,17 @@ IPtr<IRefJsonObject> RefJsonObjectDepuisOctets(const TBytes& AOctets, std::strin
   if (AOctets.empty())
     return nullptr;
 
-  auto LObjet = std::make_unique<nlohmann::json>();
+  auto LObjet = std::make_unique<TJsonObject>();
   try
   {
-    *LObjet = nlohmann::json::parse(AOctets.begin(), AOctets.end(),
-                                    [](int AProfondeur, nlohmann::json::parse_event_t, nlohmann::json&) {
+    *LObjet = TJsonObject::parse(AOctets.begin(), AOctets.end(),
+                                    [](int AProfondeur, TJsonObject::parse_event_t, TJsonObject&) {
                                       if (AProfondeur >= ProfondeurMaxJson)  // counted from 0 at the top object
                                         throw EJsonTropImbrique{};
                                       return true;
                                     });
   }
-  catch (const nlohmann::json::parse_error& E)
+  catch (const TJsonObject::parse_error& E)
   {
     if (AErreur)
       *AErreur = Format(I_RefJsonObject_RS_JsonMalForme_D, {static_cast<int64_t>(E.byte)});
@@ -78,6 +78,6 @@ TBytes RefJsonObjectEnOctets(const IPtr<IRefJsonObject>& AJson)
 {
   if (!AJson)
     return {};
-  std::string LTexte = AJson->GetJsonObject().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string LTexte = AJson->GetJsonObject().dump(-1, ' ', false, TJsonObject::error_handler_t::replace);
   return TBytes(LTexte.begin(), LTexte.end());
 }

@@ -14,11 +14,15 @@
 VN_RESOURCESTRING(I_RefJsonObject_RS_JsonMalForme_D, "Le texte JSON est mal formé (octet %d).");
 VN_RESOURCESTRING(I_RefJsonObject_RS_JsonTropImbrique_D, "Le texte JSON imbrique plus de %d niveaux.");
 
+// The platform's JSON object: members stay in the order they were added or read, as the
+// peers write and expect them.
+using TJsonObject = nlohmann::ordered_json;
+
 struct IRefJsonObject : IInterface
 {
   VN_IID(IRefJsonObject, "{0C9D8977-009F-4F92-AF69-8208908A81A4}");
   // Borrowed: valid while the holder lives. Always an object.
-  virtual nlohmann::json& GetJsonObject() = 0;
+  virtual TJsonObject& GetJsonObject() = 0;
 };
 
 class TRefJsonObject : public TObjetInterfacable, public IRefJsonObject
@@ -27,20 +31,20 @@ class TRefJsonObject : public TObjetInterfacable, public IRefJsonObject
 public:
   // With nil, a new empty object that the holder owns (AProprietaire is then ignored). An
   // object given must be a JSON object (EInvalidCast otherwise).
-  TRefJsonObject(nlohmann::json* AObjet, bool AProprietaire);
+  TRefJsonObject(TJsonObject* AObjet, bool AProprietaire);
   ~TRefJsonObject() override;
 
-  nlohmann::json& GetJsonObject() override { return *FObjet; }
+  TJsonObject& GetJsonObject() override { return *FObjet; }
 
 private:
-  nlohmann::json* FObjet;
+  TJsonObject* FObjet;
   bool FProprietaire;
 };
 
 // Deeper documents are refused: writing, comparing and copying them recurse.
 inline constexpr int ProfondeurMaxJson = 512;
 
-IPtr<IRefJsonObject> CreerRefJsonObject(nlohmann::json* AObjet, bool AProprietaire);
+IPtr<IRefJsonObject> CreerRefJsonObject(TJsonObject* AObjet, bool AProprietaire);
 // Nil for no bytes. Bytes that are not JSON give a holder of an empty object, as the peers
 // expect; AErreur (when given) then receives why, and is emptied on success, so that a caller
 // can tell a text that did not parse from an empty object. A top value that is not an object

@@ -17,7 +17,7 @@ TEST(RefJsonObject, AllerRetourParOctetsDonneUnObjetEgal)
   ASSERT_TRUE(LJson);
   TBytes LOctets = RefJsonObjectEnOctets(LJson);
   EXPECT_EQ(EnTexte(RefJsonObjectEnOctets(RefJsonObjectDepuisTexte("{ \"b\" : [ 1 , 2 ] ,\n \"a\" : \"é\" }"))),
-            R"({"a":"é","b":[1,2]})");
+            R"({"b":[1,2],"a":"é"})");  // compact, members in their order
   IPtr<IRefJsonObject> LRelu = RefJsonObjectDepuisOctets(LOctets);
   ASSERT_TRUE(LRelu);
   EXPECT_EQ(LRelu->GetJsonObject(), LJson->GetJsonObject());
@@ -68,13 +68,13 @@ TEST(RefJsonObject, ValeurQuiNEstPasUnObjetRefusee)
     SCOPED_TRACE(LTexte);
     EXPECT_THROW(RefJsonObjectDepuisTexte(LTexte), EInvalidCast);
   }
-  nlohmann::json LTableau = nlohmann::json::array();
+  TJsonObject LTableau = TJsonObject::array();
   EXPECT_THROW(CreerRefJsonObject(&LTableau, false), EInvalidCast);
 }
 
 TEST(RefJsonObject, ObjetPreteSurvitAuDetenteurEtObjetPossedePartage)
 {
-  nlohmann::json LPrete = {{"a", 1}};
+  TJsonObject LPrete = {{"a", 1}};
   {
     IPtr<IRefJsonObject> LJson = CreerRefJsonObject(&LPrete, false);
     IPtr<IRefJsonObject> LCopie = LJson;
@@ -84,7 +84,7 @@ TEST(RefJsonObject, ObjetPreteSurvitAuDetenteurEtObjetPossedePartage)
   EXPECT_EQ(LPrete.dump(), R"({"a":1,"b":2})");
 
   // An owned object goes with the last reference (checked by the sanitizer's leak report).
-  IPtr<IRefJsonObject> LPossede = CreerRefJsonObject(new nlohmann::json(nlohmann::json::object()), true);
+  IPtr<IRefJsonObject> LPossede = CreerRefJsonObject(new TJsonObject(TJsonObject::object()), true);
   IPtr<IInterface> LBase = LPossede;
   LPossede = nullptr;
   EXPECT_TRUE(Comme<IRefJsonObject>(LBase)->GetJsonObject().empty());
