@@ -5,9 +5,17 @@
 #include "CommunProduits/Securite/ModulesSecurite.h"
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
 #include "CommunProduits/Serialisation/ModulesServicesApplication.h"
+#include "CommunProduits/Xi/ModulesXi.h"
 
 std::vector<TListeModules> ModulesCommunProduits()
 {
-  return {ModulesFondation(), ModulesSerialisation(), ModulesSecurite(), ModulesServicesApplication(),
-          ModulesDessinAffichage()};
+  // In the order of the subsystems, one list a line.
+  return {
+    ModulesFondation(),
+    ModulesSerialisation(),
+    ModulesSecurite(),
+    ModulesServicesApplication(),
+    ModulesXi(),
+    ModulesDessinAffichage(),
+  };
 }

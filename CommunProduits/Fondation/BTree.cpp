@@ -467,6 +467,22 @@ bool BTreeSet::Add(uint32_t AVal)
   return true;
 }
 
+void BTreeSet::InsertAtRef(const LeafNodeRef& ARef, uint32_t AVal)
+{
+  Changement();
+  if (FJournal)
+    FJournal->AjouterOp(opDel, ARef.GetOrder(Count()), AVal);
+  InsertAt(ARef, AVal);
+}
+
+void BTreeSet::RemoveAtRef(const LeafNodeRef& ARef)
+{
+  Changement();
+  if (FJournal)
+    FJournal->AjouterOp(opInsert, ARef.GetOrder(Count()), ARef.Value());
+  RemoveAt(ARef);
+}
+
 bool BTreeSet::Remove(uint32_t AVal)
 {
   LeafNodeRef LRef = FindNodeRef(AVal);

@@ -101,6 +101,16 @@ public:
   LeafNodeRef FindNThRefForInsert(int32_t N, bool AApres) const;
   // After the last value.
   LeafNodeRef FindLastRefForInsert() const;
+  // The first position whose value v gives ACompare(v) >= 0, ACompare being negative for the
+  // values before the searched place and monotonic in the set's order; the position may lie
+  // just after a leaf's last key (NextRealRef moves it to the next leaf). Lets a caller search
+  // for something that is not a value of the set (an index looks for a key, not a number).
+  template <class F>
+  LeafNodeRef FindRef(F&& ACompare) const;
+  // Insertion and removal at a position the caller found (FindRef, FindNThRefForInsert...): no
+  // second search. The caller vouches that inserting there keeps the order.
+  void InsertAtRef(const LeafNodeRef& ARef, uint32_t AVal);
+  void RemoveAtRef(const LeafNodeRef& ARef);
 
   // Without an open transaction, Commit and Rollback do nothing.
   void InitTrans();
@@ -142,3 +152,25 @@ private:
   // Destroyed before the allocators: freeing a saved tree gives its nodes back to them.
   std::unique_ptr<TJournalRollbackTree> FJournal;
 };
+
+template <class F>
+LeafNodeRef BTreeSet::FindRef(F&& ACompare) const
+{
+  Node* n = FRoot;
+  for (;;) {
+    const uint32_t* k = n->keys();
+    int32_t lo = 0, hi = n->keysCount;
+    while (lo < hi) {
+      int32_t m = (lo + hi) >> 1;
+      if (ACompare(k[m]) < 0)
+        lo = m + 1;
+      else
+        hi = m;
+    }
+    if (n->isLeaf())
+      return {n, lo, false};
+    // A separator is the smallest value on its right: the first one not before the searched
+    // place bounds the subtree that holds it.
+    n = n->children[lo];
+  }
+}

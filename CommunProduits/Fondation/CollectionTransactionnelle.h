@@ -71,6 +71,14 @@ public:
     return LValeur;
   }
 
+  // Stores a value at an existing position (no check: 0 .. Count() - 1).
+  void Affecter(int32_t APosition, T AValeur)
+  {
+    if (FJournal)
+      FJournal->AjouterOp(opSet, APosition, FDonnees[APosition]);
+    FDonnees[APosition] = AValeur;
+  }
+
   void Deplacer(int32_t ADe, int32_t AVers)
   {
     if (ADe == AVers)
