@@ -11,7 +11,7 @@
 #include <string>
 
 #include "CommunProduits/Parametres/DossierSpecial.h"
-#include "CommunProduits/Parametres/Version.h"
+#include "CommunProduits/Fondation/Version.h"
 #include "Plateforme/Xml/Xml.h"
 
 using TPtrDocumentXml = std::shared_ptr<TDocumentXml>;

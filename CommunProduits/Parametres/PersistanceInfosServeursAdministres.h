@@ -18,7 +18,7 @@
 #include "CommunProduits/Parametres/DossierSpecial.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
 #include "CommunProduits/Parametres/MutexNomme.h"
-#include "CommunProduits/Parametres/Version.h"
+#include "CommunProduits/Fondation/Version.h"
 #include "Plateforme/Xml/Xml.h"
 
 inline constexpr const char* NomFichierListeServeursAdministrables = "ListeServeursAdministrables.xml";
