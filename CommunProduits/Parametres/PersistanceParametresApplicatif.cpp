@@ -13,9 +13,9 @@
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/TempsUtc.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
-#include "CommunProduits/Securite/Hachage.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Unicode.h"
+#include "Plateforme/Empreintes/Empreintes.h"
 
 namespace {
 
@@ -109,8 +109,8 @@ std::string TPersistanceParametresApplicatif::NomFichierSauvegarde(const std::st
 
 std::string TPersistanceParametresApplicatif::NomMutex(const std::string& AFichier)
 {
-  std::vector<uint8_t> LEmpreinte = HacheMd5Chaine(MinusculesLocaleUtilisateur(AFichier));
-  return "Global\\" + TableauOctetsEnHexa(LEmpreinte, true);
+  std::array<uint8_t, 16> LEmpreinte = EmpreinteMd5(MinusculesLocaleUtilisateur(AFichier));
+  return "Global\\" + TableauOctetsEnHexa(std::vector<uint8_t>(LEmpreinte.begin(), LEmpreinte.end()), true);
 }
 
 TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(const std::string& AChemin,
