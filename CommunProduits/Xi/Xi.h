@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "CommunProduits/Xi/XiChampTri.h"
 #include "CommunProduits/Xi/XiIndex.h"
 #include "CommunProduits/Xi/XiObj.h"
 
@@ -141,6 +142,27 @@ public:
     auto* LWrapper = Creer<TWrapperModeIndex<T>>(AMode);
     AProcMode = TProcModeIndex_(static_cast<const TWrapperModeIndex<T>*>(LWrapper), &TWrapperModeIndex<T>::Mode);
     AAdaptateur = LWrapper;
+  }
+
+  // The position of each article in the order of AComparaison, kept in a 32-bit field.
+  IPtr<IChampTri> CreerChampTri(const std::string& AChamp, TComparaisonTypee AComparaison)
+  {
+    const TInfoChamp* LChamp = ChampDeTable(this, AChamp);
+    TComparateurContenu_ LComparateur;
+    TObject* LAdaptateur;
+    AdapterComparateur(AComparaison, LComparateur, LAdaptateur);
+    return IPtr<IChampTri>(Creer<TChampTri>(this, LChamp, LComparateur, LAdaptateur));
+  }
+  // The same in tree order, AChampParent holding the parent's number (0 for a root).
+  IPtr<IChampTri> CreerChampTriAvecParente(const std::string& AChamp, const std::string& AChampParent,
+                                           TComparaisonTypee AComparaison)
+  {
+    const TInfoChamp* LChamp = ChampDeTable(this, AChamp);
+    const TInfoChamp* LParent = ChampDeTable(this, AChampParent);
+    TComparateurContenu_ LComparateur;
+    TObject* LAdaptateur;
+    AdapterComparateur(AComparaison, LComparateur, LAdaptateur);
+    return IPtr<IChampTri>(Creer<TChampTriAvecParente>(this, LChamp, LParent, LComparateur, LAdaptateur));
   }
 
   // Every article, ordered by a typed comparison.
