@@ -441,6 +441,14 @@ public:
   // The filter object goes to the index, which owns it.
   void CreerFiltreChampBool(std::string ANomChamp, bool AUnique, TProcModeIndex_& AProcMode, TObject*& AFiltre);
 
+protected:
+  // For operations that refuse a change on their own checks.
+  void SetDernierEtat(int32_t AEtat, THookXi* AHookRefus = nullptr)
+  {
+    FDernierEtat = AEtat;
+    FHookRefus = AHookRefus;
+  }
+
 private:
   static uint32_t CalculerBase();
   // Checks the deletion's numbers, then deletes.
