@@ -800,14 +800,21 @@ void TerminerHooks(const std::vector<THookXi*>& AHooks, std::vector<TInstantaneX
 }
 }  // namespace
 
-void TCustomXi::Valider()
+bool TCustomXi::FermerNiveauEnAttente()
 {
   if (FTransactionsEnAttente > 0) {
     --FTransactionsEnAttente;
-    return;
+    return true;
   }
   if (!FTransaction)
     throw EInvalidOperation(XiObj_RS_AucuneTransaction.Texte());
+  return false;
+}
+
+void TCustomXi::Valider()
+{
+  if (FermerNiveauEnAttente())
+    return;
   TInstantaneXi& LEtat = FTransaction->Instantane();
   // A level absorbed when this one was materialised closes first.
   if (LEtat.TransactionsEnAttente > 0) {
@@ -826,12 +833,8 @@ void TCustomXi::Valider()
 
 void TCustomXi::Annuler()
 {
-  if (FTransactionsEnAttente > 0) {
-    --FTransactionsEnAttente;
+  if (FermerNiveauEnAttente())
     return;
-  }
-  if (!FTransaction)
-    throw EInvalidOperation(XiObj_RS_AucuneTransaction.Texte());
   std::unique_ptr<TInfosTransaction> LTransaction(FTransaction);
   LTransaction->Annuler();
   std::unique_ptr<TInstantaneXi> LInstantane = LTransaction->DetacherInstantane();

@@ -454,6 +454,8 @@ private:
   // Checks the deletion's numbers, then deletes.
   void Supprimer(std::span<const uint32_t> ANumeros, int32_t ADernier);
   void StockerDansSlot(int32_t ASlot, TArticleXi_* AArticle);
+  // Valider and Annuler close a pending level first (true); EInvalidOperation with none open.
+  bool FermerNiveauEnAttente();
   // An article leaves the table: recycled, or kept by the current level.
   void LibererArticle(TArticleXi_* AArticle);
 
