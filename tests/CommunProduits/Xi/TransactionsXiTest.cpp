@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "tests/CommunProduits/Xi/FixturesXi.h"
 
@@ -258,4 +259,50 @@ TEST(TransactionsXi, DestructionAnnule)
     LXi->DebuterTransaction();
   }
   EXPECT_EQ(LAnnulations, 2);
+}
+
+TEST(TransactionsXi, SequencesAleatoiresContreEtatsSauves)
+{
+  // Random changes and levels: each Annuler must give back the state saved when its level was
+  // opened, whatever was kept or undone inside it.
+  for (uint32_t LGraine = 1; LGraine <= 60; ++LGraine) {
+    SCOPED_TRACE(LGraine);
+    std::mt19937 LAlea(LGraine);
+    auto Tirer = [&](uint32_t n) { return static_cast<uint32_t>(LAlea() % n); };
+    TTableIndexee LXi = TableDeDepart();
+    std::vector<TEtat> LOuverts;
+    for (int i = 0; i < 300; ++i) {
+      uint32_t LChoix = Tirer(100);
+      uint32_t n = Tirer(14) + 1;
+      std::string LNom = "n" + std::to_string(Tirer(30));
+      if (LChoix < 30)
+        LXi->AjouterArticle(Station(LNom, n, false, static_cast<int32_t>(Tirer(4))));
+      else if (LChoix < 55)
+        LXi->ModifierArticle(n, Station(LNom, n, false, static_cast<int32_t>(Tirer(4))));
+      else if (LChoix < 75)
+        LXi->SupprimerArticle(n);
+      else if (LChoix < 77)
+        LXi->Vider();
+      else if (LChoix < 87 && LOuverts.size() < 4) {
+        LOuverts.push_back(EtatDe(LXi));
+        LXi->DebuterTransaction();
+      } else if (LChoix < 93 && !LOuverts.empty()) {
+        LOuverts.pop_back();
+        LXi->Valider();
+      } else if (!LOuverts.empty()) {
+        LXi->Annuler();
+        ASSERT_EQ(EtatDe(LXi), LOuverts.back()) << "step " << i;
+        LOuverts.pop_back();
+      }
+      if (LOuverts.empty()) {
+        ASSERT_EQ(LXi->ArticlesAlloues(), LXi->NombreArticles());
+        ASSERT_EQ(LXi->BackupsAlloues(), 0);
+      }
+    }
+    while (!LOuverts.empty()) {
+      LXi->Annuler();
+      ASSERT_EQ(EtatDe(LXi), LOuverts.back());
+      LOuverts.pop_back();
+    }
+  }
 }
