@@ -6,8 +6,9 @@
 // an article still referenced, and refuses modifications that break references or change the
 // identifier.
 //
-//   class TXiEleves : public TXiClientServeur_ { ... DefinirIdentifiant(LOffset, LIndexIdent);
-//                                                AjouterReferencement(LRefClasse); DeclarerReferenceVers(LRefClasse, LClasses); };
+//   using TXiElevesBase = TXi<TypeEleve, TXiClientServeur_>;   // Xi.h: the typed form
+//   class TXiEleves : public TXiElevesBase { ... DefinirIdentifiant(LOffset, CreerIndex(false, {"Ident"}, ""));
+//                                            AjouterReferencement(LRefClasse); DeclarerReferenceVers(LRefClasse, LClasses); };
 //   LClasses->SupprimerAvecControle(LNumeros, -1 + n);  // EExceptionReferencementArticleSurSuppression
 //   LEleves->ModifierArticle(n, &LNouveau);              // false when a reference or the identifier changes
 //

@@ -58,31 +58,24 @@ private:
   bool FEnsemble;
 };
 
-TIndexComparaison_* CreerIndexIdent(TXiClientServeur_* AXi)
-{
-  return Creer<TIndexComparaison_>(AXi, TComparateurChamps::CreerDepuisChamps({"Ident"}, AXi->InfosChamps()).release(),
-                                   TProcModeIndex_(&TAuxDeclIndex::DeclIndexNonUnique), nullptr);
-}
 
-class TXiClassesTest : public TXiClientServeur_
+// Typed client/server tables.
+using TXiClassesBase = TXi<TypeClasseTest, TXiClientServeur_>;
+using TXiElevesBase = TXi<TypeEleveTest, TXiClientServeur_>;
+
+class TXiClassesTest : public TXiClassesBase
 {
-  VN_CLASSE(TXiClassesTest, TXiClientServeur_)
+  VN_CLASSE(TXiClassesTest, TXiClassesBase)
 public:
-  TXiClassesTest() : TXiClientServeur_(TArticle<TypeClasseTest>::Classe())
-  {
-    DefinirIdentifiant(offsetof(TypeClasseTest, Ident), CreerIndexIdent(this));
-  }
-  uint32_t Ajouter(uint32_t AIdent, std::string ANom) { TypeClasseTest c{AIdent, std::move(ANom)}; return AjouterArticle(&c); }
+  TXiClassesTest() { DefinirIdentifiant(offsetof(TypeClasseTest, Ident), CreerIndex(false, {"Ident"}, "")); }
+  uint32_t Ajouter(uint32_t AIdent, std::string ANom) { return AjouterArticle(TypeClasseTest{AIdent, std::move(ANom)}); }
 };
 
-class TXiElevesTest : public TXiClientServeur_
+class TXiElevesTest : public TXiElevesBase
 {
-  VN_CLASSE(TXiElevesTest, TXiClientServeur_)
+  VN_CLASSE(TXiElevesTest, TXiElevesBase)
 public:
-  TXiElevesTest() : TXiClientServeur_(TArticle<TypeEleveTest>::Classe())
-  {
-    DefinirIdentifiant(offsetof(TypeEleveTest, Ident), CreerIndexIdent(this));
-  }
+  TXiElevesTest() { DefinirIdentifiant(offsetof(TypeEleveTest, Ident), CreerIndex(false, {"Ident"}, "")); }
   void Lier(TXiClassesTest* AClasses)
   {
     FRefClasse = new TRefTest(this, "Classe", AClasses, true, false);
@@ -95,13 +88,12 @@ public:
   }
   uint32_t Ajouter(uint32_t AIdent, std::string ANom, uint32_t AClasse, uint32_t AParrain = 0)
   {
-    TypeEleveTest e{AIdent, std::move(ANom), AClasse, AParrain};
-    return AjouterArticle(&e);
+    return AjouterArticle(TypeEleveTest{AIdent, std::move(ANom), AClasse, AParrain});
   }
   TypeEleveTest Lu(uint32_t n)
   {
     TypeEleveTest e;
-    LireArticle(n, &e);
+    LireArticle(n, e);
     return e;
   }
   TRefTest* FRefClasse = nullptr;
