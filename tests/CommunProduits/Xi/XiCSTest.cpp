@@ -157,6 +157,19 @@ public:
   void TerminerArticlesInitiaux(int32_t n) override { Journal += "t" + std::to_string(n); }
 };
 
+// Records what it is asked to delete, and deletes nothing.
+struct TDelegation : TObjetInterfacable, IDelegationSuppressionXi
+{
+  VN_CLASSE(TDelegation, TObjetInterfacable, IDelegationSuppressionXi)
+public:
+  std::vector<uint32_t> Recus;
+  bool SupprimerArticles(std::span<const uint32_t> ANumeros, int32_t ADernier) override
+  {
+    Recus.assign(ANumeros.begin(), ANumeros.begin() + ADernier + 1);
+    return true;
+  }
+};
+
 bool Supprimer(TXiClientServeur_* AXi, std::vector<uint32_t> ANumeros)
 {
   return AXi->SupprimerAvecControle(ANumeros, static_cast<int32_t>(ANumeros.size()) - 1);
@@ -341,4 +354,65 @@ TEST(TBaseXi, PurgeDesNonReferences)
   // Classes 1 and 2 are held by pupils; pupil 1 sponsors pupil 2.
   EXPECT_EQ(b.Classes()->ListeNumeros().EnVecteur(), (std::vector<uint32_t>{1, 2}));
   EXPECT_EQ(b.Eleves()->ListeNumeros().EnVecteur(), (std::vector<uint32_t>{1}));
+}
+
+TEST(TImplReferencement, TextesEtConversion)
+{
+  TGardeBase b;
+  TRefTest* r = b.Eleves()->FRefClasse;
+  struct TCas
+  {
+    bool ParIdent, NullAutorise;
+    const char* Texte;
+  };
+  const TCas LCas[] = {
+    {false, false, "TXiElevesTest : Classe -> TXiClassesTest"},
+    {true, false, "TXiElevesTest : (par_ident) Classe -> TXiClassesTest"},
+    {false, true, "TXiElevesTest : (null_ok) Classe -> TXiClassesTest"},
+    {true, true, "TXiElevesTest : (par_ident, null_ok) Classe -> TXiClassesTest"},
+  };
+  for (const TCas& c : LCas) {
+    r->FParIdent = c.ParIdent;
+    r->FNullAutorise = c.NullAutorise;
+    EXPECT_EQ(r->ToString(), c.Texte);
+  }
+  uint32_t LNumeros[] = {2, 5};
+  EXPECT_EQ(r->ToStringAvecNumeros(LNumeros), std::string(LCas[3].Texte) + "[2, 5]");
+  r->FParIdent = true;
+  r->FNullAutorise = false;
+  // The converter sees the referenced number (found by identifier) and writes its answer.
+  TypeEleveTest e = b.Eleves()->Lu(2);
+  uint32_t LVu = 0;
+  auto LConvertir = [&](const std::string& AChamp, TXiClientServeur_* ACible, uint32_t AValeur, bool AParIdent, bool,
+                        TReferencement*) {
+    EXPECT_EQ(AChamp, "Classe");
+    EXPECT_EQ(ACible, b.Classes());
+    EXPECT_TRUE(AParIdent);
+    LVu = AValeur;
+    return 7u;
+  };
+  struct TConvertisseur
+  {
+    decltype(LConvertir)* f;
+    uint32_t Appel(const std::string& a, TXiClientServeur_* c, uint32_t v, bool p, bool n, TReferencement* r)
+    {
+      return (*f)(a, c, v, p, n, r);
+    }
+  } LObjet{&LConvertir};
+  r->Convertir(&e, TConvertisseurReference(&LObjet, &TConvertisseur::Appel));
+  EXPECT_EQ(LVu, 2u);
+  EXPECT_EQ(e.Classe, 7u);
+}
+
+TEST(TXiClientServeur, DelegationDeSuppression)
+{
+  TGardeBase b;
+  auto* LDelegation = Creer<TDelegation>();
+  b.Eleves()->SetDelegationSuppression(IPtr<IDelegationSuppressionXi>(LDelegation));
+  EXPECT_TRUE(Supprimer(b.Eleves(), {3}));
+  EXPECT_EQ(LDelegation->Recus, (std::vector<uint32_t>{3}));
+  EXPECT_EQ(b.Eleves()->NombreArticles(), 3);
+  // The checks still come first.
+  EXPECT_THROW(Supprimer(b.Eleves(), {1}), EExceptionReferencementArticleSurSuppression);
+  b.Eleves()->SetDelegationSuppression(nullptr);
 }
