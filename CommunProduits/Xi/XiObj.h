@@ -11,6 +11,10 @@
 //
 // Numbers run from the table's base + 1; freed numbers are handed out again, smallest first,
 // before the range grows. Everything runs on the thread that owns the table; nothing is locked.
+//
+//   LStations.DebuterTransaction();   // nested levels; a level costs nothing until a change
+//   LStations.ModifierArticle(n, &LStation);
+//   LStations.Annuler();              // or Valider: keep
 
 #include <algorithm>
 #include <cstdint>
