@@ -306,3 +306,26 @@ TEST(TransactionsXi, SequencesAleatoiresContreEtatsSauves)
     }
   }
 }
+
+TEST(TransactionsXi, HookRetireEnCoursDeNiveau)
+{
+  // A hook removed and freed while a level is open is not called at the level's end (the
+  // sanitizer would see the freed hook used).
+  for (bool LAnnuler : {true, false}) {
+    TTableIndexee LXi = TableDeDepart();
+    auto* LRetire = Creer<THookTest>(LXi.Xi);
+    LXi->AjouterHook(LRetire);
+    LXi->DebuterTransaction();
+    LXi->ModifierArticle(1, Station("m"));
+    LXi->RetirerHook(LRetire);
+    LRetire->Free();
+    auto* LAjoute = Creer<THookTest>(LXi.Xi);
+    LXi->AjouterHook(LAjoute);
+    if (LAnnuler)
+      LXi->Annuler();
+    else
+      LXi->Valider();
+    EXPECT_EQ(Lu(LXi.Xi, 1).Nom, LAnnuler ? "s1" : "m");
+    EXPECT_FALSE(LXi->EnTransaction());
+  }
+}
