@@ -5,8 +5,13 @@
 #include "CommunProduits/Fondation/BaseStringRepr.h"
 #include "CommunProduits/Fondation/Chemin.h"
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
+#include "CommunProduits/Fondation/Times.h"
+#include "CommunProduits/Fondation/Type_IntervalDateTime.h"
 #include "CommunProduits/Fondation/FragmentSgml.h"
 #include "CommunProduits/Fondation/Generics.Commun.h"
+#include "CommunProduits/Fondation/TamponEvaluationsDebogueur.h"
+#include "CommunProduits/Fondation/TracePngEcran.h"
+#include "CommunProduits/Fondation/TraceSimple.h"
 
 namespace
 {
@@ -30,6 +35,16 @@ const TModule GModules[] = {
   // Cached program folders and the shared tag expression.
   {"Chemin", nullptr, &FinaliserDossiersBin},
   {"FragmentSgml", nullptr, &TOptimInitRegEx::Finaliser},
+  // Time unit texts, taken from the locale once; the order of interval arrays installed in the
+  // own sorted collections.
+  {"Times", &InitialiserUnitesTemps, nullptr},
+  {"Type_IntervalDateTime", &InitialiserTypeIntervalDateTime, nullptr},
+  // Traces still alive at exit write their deactivation and are destroyed.
+  {"TraceSimple", nullptr, &TTraceSimple::FinaliserTraces},
+  // The debugger's text buffer exists from the start (finalised with the early classes).
+  {"TamponEvaluationsDebogueur", &TTamponEvaluationsDebogueur::Initialiser, nullptr},
+  // The record of the images drawn by the screens, and the glyph names.
+  {"TracePngEcran", nullptr, &TDebuggerListeImage::Finaliser},
 };
 }  // namespace
 

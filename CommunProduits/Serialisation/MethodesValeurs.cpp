@@ -25,6 +25,7 @@ VN_DECLARER_TYPE_(TMethodesInt64, "{D15B85B0-D6DE-4430-BC7C-300B6B69116C}", "INT
 VN_DECLARER_TYPE_(TMethodesInteger, "{E1964C5D-A1DE-4C43-B074-B4E5071FCDA2}", "INTEGER", "LONGINT")
 VN_DECLARER_TYPE_(TMethodesIntegerDynArray, "{E60715E5-D9CB-49C8-804A-4D3EEBEE38BE}", "TINTEGERDYNARRAY")
 VN_DECLARER_TYPE_(TMethodesString, "{D1A6AC12-502B-45F7-ACB9-66CBE41680B7}", "STRING")
+VN_DECLARER_TYPE_(TMethodesDomaine_, "{FD21BE7B-9DA5-4D7D-B227-617B58CCAEBF}", "TypeDomaineCycle")
 
 void TMethodesBooleen::Serialiser(const bool& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
@@ -116,10 +117,21 @@ std::string TMethodesString::Deserialiser(IFormatter* AFormateur, TypeClasseForm
   return AFormateur->LireChaine();
 }
 
+void TMethodesDomaine_::Serialiser(const TypeDomaine& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
+{
+  AValeur.Serialiser(*AFormateur);
+}
+TypeDomaine TMethodesDomaine_::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
+{
+  TypeDomaine LDomaine;
+  LDomaine.Deserialiser(*AFormateur);
+  return LDomaine;
+}
+
 std::vector<TypeClasseMethodes> TablesMethodesDeBase()
 {
   return {&TMethodesBooleen::ClasseStatique(),  &TMethodesByte::ClasseStatique(),    &TMethodesBytes::ClasseStatique(),
           &TMethodesCardinal::ClasseStatique(), &TMethodesDateTime::ClasseStatique(), &TMethodesDouble::ClasseStatique(),
           &TMethodesInt64::ClasseStatique(),    &TMethodesInteger::ClasseStatique(),  &TMethodesIntegerDynArray::ClasseStatique(),
-          &TMethodesString::ClasseStatique()};
+          &TMethodesString::ClasseStatique(),   &TMethodesDomaine_::ClasseStatique()};
 }

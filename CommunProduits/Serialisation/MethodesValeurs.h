@@ -9,6 +9,7 @@
 // A table is also a class: generic code holds it as a TypeClasseMethodes.
 
 #include "CommunProduits/Fondation/ClasseNonInstanciable.h"
+#include "CommunProduits/Fondation/Domaine.h"
 #include "CommunProduits/Fondation/ListeMetaInfo.h"
 #include "CommunProduits/Serialisation/Serialisation.h"
 
@@ -72,6 +73,21 @@ VN_TABLE_METHODES_(TMethodesInt64, int64_t);
 VN_TABLE_METHODES_(TMethodesInteger, int32_t);
 VN_TABLE_METHODES_(TMethodesIntegerDynArray, std::vector<int32_t>);
 VN_TABLE_METHODES_(TMethodesString, std::string);
+
+// Domains of cycles: the domain's own form (8 bytes, or 32 when extended) and its own order.
+class TMethodesDomaine_ : public TCustomMethodes, public TMethodesOrdonnees<TypeDomaine>
+{
+  VN_CLASSE(TMethodesDomaine_, TCustomMethodes)
+public:
+  static int32_t Comparer(const TypeDomaine& AValeur1, const TypeDomaine& AValeur2, int32_t AMode, const IPtr<IInterface>& AParam)
+  {
+    int32_t LRes = TypeDomaine::Comparer(AValeur1, AValeur2);
+    return LRes < 0 ? -1 : (LRes > 0 ? 1 : 0);
+  }
+  static void Serialiser(const TypeDomaine& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+  static TypeDomaine Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+  static IPtr<IMetaInfo> DeclarerMetaInfo();
+};
 
 // The tables of the basic types, for generic code that walks them.
 std::vector<TypeClasseMethodes> TablesMethodesDeBase();

@@ -1,3 +1,4 @@
+#include "CommunProduits/Fondation/Domaine.h"
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
 
 #include "CommunProduits/Fondation/BaseSerializer.h"
@@ -30,6 +31,7 @@ void DeclarerFormats()
   DeclarerTableauxDynamiquesDeBase();
   // The field descriptions of the foundation write and read the basic types through these.
   TInfosGlobalesSerialiseurs::InstallerSerialiseursDeBase(TBaseSerialiseurPour<IFormatter>::Table());
+  TInfosGlobalesSerialiseurs::Enregistrer(TypeInfo<TypeDomaine>(), &TSerializerDomaine::SerialiserDomaine<IFormatter>);
 }
 
 void DeclarerResultats()

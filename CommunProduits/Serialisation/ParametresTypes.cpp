@@ -96,6 +96,7 @@ void DeclarerParametresTypes()
   DeclarerParametre<TParametreInteger, IParametreInteger>();
   DeclarerParametre<TParametreIntegerDynArray, IParametreIntegerDynArray>();
   DeclarerParametre<TParametreString, IParametreString>();
+  DeclarerParametre<TParametreDomaine, IParametreDomaine>();
   DeclarerInterfaceParNom("{562E19EB-E9DE-4043-8C4C-C79148289B61}", "IAvecMetaInfoTypeDonnee");
   DeclarerInterfaceParNom("{C4474EA3-44F0-4A50-B99A-5DFF3744F4F9}", "IAvecClasseParametre");
   // Known by name only: no array parameter travels in this system.

@@ -197,6 +197,7 @@ VN_PARAMETRE_TYPE_(Int64, TMethodesInt64, "{5B2A8738-BB69-4192-A5CF-2179D99F5F71
 VN_PARAMETRE_TYPE_(Integer, TMethodesInteger, "{F90C7656-A512-40A2-928E-3ECD57D22DBF}");
 VN_PARAMETRE_TYPE_(IntegerDynArray, TMethodesIntegerDynArray, "{B932B854-AE5E-47B2-90A3-0EE48ED04DD3}");
 VN_PARAMETRE_TYPE_(String, TMethodesString, "{6D8697E6-0023-4FFE-B7F1-DEFE28B0A871}");
+VN_PARAMETRE_TYPE_(Domaine, TMethodesDomaine_, "{742F9B42-144F-47D7-BAAB-1C2BE4046756}");
 
 // Start-up: every kind's class with its links, then the kinds' interfaces and the interfaces
 // of the family known by name.

@@ -18,7 +18,17 @@ const TFormatSettings& FormatSettingsParDefaut()
 
 const TFormatSettings& FormatSettingsInvariants()
 {
-  static const TFormatSettings LReglages{".", "", "¤", 0, 2};
+  static const TFormatSettings LReglages = [] {
+    TFormatSettings LInvariants{".", "", "¤", 0, 2};
+    LInvariants.ShortDateFormat = "MM/dd/yyyy";
+    LInvariants.LongDateFormat = "dddd, dd mmmm yyyy";
+    LInvariants.ShortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    LInvariants.LongDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    LInvariants.ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    LInvariants.LongMonthNames = {"January", "February", "March", "April", "May", "June", "July",
+                                  "August", "September", "October", "November", "December"};
+    return LInvariants;
+  }();
   return LReglages;
 }
 

@@ -7,6 +7,7 @@
 //
 //   Format("Erreur interne (%2:s, 0x%0:.8x) : %1:s", {LCode, LMessage, "getrandom"})
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -78,6 +79,21 @@ struct TFormatSettings
   // 0: "€1", 1: "1€", 2: "€ 1", 3: "1 €" (Delphi's CurrencyFormat).
   int CurrencyFormat = 3;
   int CurrencyDecimals = 2;
+  // Dates and times, as the French locale writes them ("/" and ":" in patterns stand for
+  // these separators).
+  std::string DateSeparator = "/";
+  std::string TimeSeparator = ":";
+  std::string ShortDateFormat = "dd/MM/yyyy";
+  std::string LongDateFormat = "dddd d mmmm yyyy";
+  std::string ShortTimeFormat = "hh:nn";
+  std::string LongTimeFormat = "hh:nn:ss";
+  // Index 0 is Sunday; months from January.
+  std::array<std::string, 7> ShortDayNames{"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
+  std::array<std::string, 7> LongDayNames{"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
+  std::array<std::string, 12> ShortMonthNames{"janv.", "févr.", "mars", "avr.", "mai", "juin",
+                                              "juil.", "août", "sept.", "oct.", "nov.", "déc."};
+  std::array<std::string, 12> LongMonthNames{"janvier", "février", "mars", "avril", "mai", "juin",
+                                             "juillet", "août", "septembre", "octobre", "novembre", "décembre"};
 };
 const TFormatSettings& FormatSettingsParDefaut();
 // Settings with a dot and no thousands separator, for texts read by programs.

@@ -116,3 +116,29 @@ TEST(MethodesValeurs, TablesDesTypes)
   EXPECT_EQ(TMethodesDateTime::DeclarerMetaInfo()->GetNom(), "TDateTime");
 }
 }  // namespace
+
+TEST(ParametresTypes, DomaineEnSaFormePropre)
+{
+  // 8 bytes while every cycle is below 64, 32 once one is above; read back whole.
+  struct TCas
+  {
+    std::vector<uint32_t> Cycles;
+    size_t Taille;
+  };
+  for (const TCas& LCas : {TCas{{1, 3, 5}, 8}, TCas{{2, 70, 208}, 32}, TCas{{}, 8}}) {
+    IPtr<IParametreDomaine> LParametre(Creer<TParametreDomaine>());
+    TypeDomaine LDomaine;
+    for (uint32_t c : LCas.Cycles)
+      LDomaine.Inclure(c);
+    LParametre->SetValeur(LDomaine);
+    IPtr<IFSElements> LElements = Comme<IFSElements>(LParametre);
+    TBytes LOctets = EcrireBinaire([&](auto& F) { LElements->SerialiserElements(F.CommeFormatter(), Tout()); });
+    EXPECT_EQ(LOctets.size(), LCas.Taille);
+    IPtr<IParametreDomaine> LRelu(Creer<TParametreDomaine>());
+    TLecteurBinaire L(LOctets);
+    Comme<IFSElements>(LRelu)->DeserialiserElements(L.Formateur.CommeFormatter(), Tout());
+    EXPECT_EQ(LRelu->GetValeur(), LDomaine);
+    EXPECT_EQ(L.Reste(), 0);
+  }
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom("TypeDomaineCycle").get(), TMethodesDomaine_::DeclarerMetaInfo().get());
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The OAuth scenario of the mail settings and its stored names.
+
+#include <cstdint>
+#include <string>
+
+#include "Plateforme/Rtti/Rtti.h"
+
+enum TypeScenarioOAuth : uint8_t { soaCodeGrant, soaDeviceGrant };
+VN_ENUMERATION(TypeScenarioOAuth, soaCodeGrant, soaDeviceGrant);
+
+const char* NomScenarioOAuth(TypeScenarioOAuth AScenario);
+// Case-sensitive; false, AScenario unchanged, for a name that is not stored.
+bool LireScenarioOAuth(const std::string& ANom, TypeScenarioOAuth& AScenario);
