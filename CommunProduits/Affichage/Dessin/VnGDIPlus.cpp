@@ -22,38 +22,44 @@ private:
   int FNumero;
 };
 
-// A pixel offset mode for the time of one call.
-class TDecalageTemporaire
+// A setting of an object for the time of one call: the pixel offset of a surface, the
+// smoothing of a canvas (the platform's canvas keeps its shapes aliased; the surface turns
+// smoothing on per call).
+template <class O, class V>
+class TReglageTemporaire
 {
 public:
-  TDecalageTemporaire(TGraphicsGDIPlus& AGraphics, int AMode) : FGraphics(AGraphics), FAncien(AGraphics.GetPixelOffsetMode())
+  TReglageTemporaire(O& AObjet, V (O::*ALire)() const, void (O::*AEcrire)(V), V AValeur)
+    : FObjet(AObjet), FEcrire(AEcrire), FAncien((AObjet.*ALire)())
   {
-    AGraphics.SetPixelOffsetMode(AMode);
+    (FObjet.*FEcrire)(AValeur);
   }
-  ~TDecalageTemporaire() { FGraphics.SetPixelOffsetMode(FAncien); }
-  TDecalageTemporaire(const TDecalageTemporaire&) = delete;
-  TDecalageTemporaire& operator=(const TDecalageTemporaire&) = delete;
+  ~TReglageTemporaire() { (FObjet.*FEcrire)(FAncien); }
+  TReglageTemporaire(const TReglageTemporaire&) = delete;
+  TReglageTemporaire& operator=(const TReglageTemporaire&) = delete;
 
 private:
-  TGraphicsGDIPlus& FGraphics;
-  int FAncien;
+  O& FObjet;
+  void (O::*FEcrire)(V);
+  V FAncien;
 };
 
-// The platform's canvas keeps its shapes aliased; the surface turns smoothing on per call.
-class TLissageTemporaire
+class TDecalageTemporaire : public TReglageTemporaire<TGraphicsGDIPlus, int>
 {
 public:
-  TLissageTemporaire(TCanvas& ACanvas, bool ALissage) : FCanvas(ACanvas), FAncien(ACanvas.GetLissage())
+  TDecalageTemporaire(TGraphicsGDIPlus& AGraphics, int AMode)
+    : TReglageTemporaire(AGraphics, &TGraphicsGDIPlus::GetPixelOffsetMode, &TGraphicsGDIPlus::SetPixelOffsetMode, AMode)
   {
-    ACanvas.SetLissage(ALissage);
   }
-  ~TLissageTemporaire() { FCanvas.SetLissage(FAncien); }
-  TLissageTemporaire(const TLissageTemporaire&) = delete;
-  TLissageTemporaire& operator=(const TLissageTemporaire&) = delete;
+};
 
-private:
-  TCanvas& FCanvas;
-  bool FAncien;
+class TLissageTemporaire : public TReglageTemporaire<TCanvas, bool>
+{
+public:
+  TLissageTemporaire(TCanvas& ACanvas, bool ALissage)
+    : TReglageTemporaire(ACanvas, &TCanvas::GetLissage, &TCanvas::SetLissage, ALissage)
+  {
+  }
 };
 
 bool BrosseClaire(const TCanvas& ACanvas) { return ACanvas.Brush().GetStyle() == bsClear; }
