@@ -93,6 +93,12 @@ void TPngImage::LoadFromMemory(const uint8_t* ADonnees, size_t ATaille)
   FColorType = LType;
 }
 
+void TPngImage::ReprendreImage(const TBitmap& ABitmap)
+{
+  TGraphic::ReprendreImage(ABitmap);
+  FColorType = PNG_COLOR_TYPE_RGB_ALPHA;
+}
+
 void TPngImage::CreateAlpha()
 {
   FColorType = FColorType == PNG_COLOR_TYPE_GRAY ? PNG_COLOR_TYPE_GRAY_ALPHA : PNG_COLOR_TYPE_RGB_ALPHA;

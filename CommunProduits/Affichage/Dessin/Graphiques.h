@@ -43,6 +43,9 @@ public:
   // The picture in the graphic's own file format, and back (EInvalidGraphic when damaged).
   virtual std::vector<uint8_t> Octets() const;
   virtual void LoadFromMemory(const uint8_t* ADonnees, size_t ATaille);
+  // The picture of the scaler's output, as if read back from its encoded form (which keeps
+  // the alpha: a PNG takes the RGB-with-alpha type).
+  virtual void ReprendreImage(const TBitmap& ABitmap) { FBitmap.Assign(ABitmap); }
   void LoadFromBytes(const std::vector<uint8_t>& AOctets) { LoadFromMemory(AOctets.data(), AOctets.size()); }
 
 protected:
@@ -59,6 +62,7 @@ public:
   void Assign(const TGraphic* ASource) override;
   void AssignBitmap(const TBitmap& ABitmap) override;
   void LoadFromMemory(const uint8_t* ADonnees, size_t ATaille) override;
+  void ReprendreImage(const TBitmap& ABitmap) override;
 
   // The colour type of the header the picture was read from; RGB once assigned an opaque
   // bitmap, RGB with alpha once given an alpha channel.

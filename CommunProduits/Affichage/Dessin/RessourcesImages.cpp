@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Systeme/Unicode.h"
 
 namespace fs = std::filesystem;
 
@@ -36,13 +37,10 @@ std::mutex GVerrou;
 std::string GDossierDefini;
 std::unique_ptr<TIndex> GIndex;
 
+// Resource names ignore case, whatever the language.
 std::string Cle(const std::string& ANom)
 {
-  std::string LRes = ANom;
-  for (char& c : LRes)
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  return LRes;
+  return MajusculesInvariantes(ANom);
 }
 
 bool LireType(const std::string& ATexte, TypeRessourceImage& AType)

@@ -127,17 +127,10 @@ bool CopierEnImageWIC(const TGraphic& AGraphic, int ALargeur, int AHauteur, std:
   AImage.reset();
   if (ALargeur < 2 || AHauteur < 2 || (ALargeur == AGraphic.Width() && AHauteur == AGraphic.Height()))
     return false;
+  // The picture itself rather than a decoding of its encoded bytes: the same pixels, without
+  // two encodings and decodings per picture (nor a JPEG's second loss).
   auto LImage = std::make_unique<TWICImage>();
-  try
-  {
-    LImage->LoadFromBytes(AGraphic.Octets());
-    if (dynamic_cast<const TJPEGImage*>(&AGraphic))
-      LImage->SetImageFormat(wifJpeg);
-  }
-  catch (const Exception&)
-  {
-    return false;
-  }
+  LImage->Assign(&AGraphic);
   AImage = std::move(LImage);
   return true;
 }
@@ -145,7 +138,7 @@ bool CopierEnImageWIC(const TGraphic& AGraphic, int ALargeur, int AHauteur, std:
 void ReprendreDepuisImageWIC(TGraphic& AGraphic, std::unique_ptr<TWICImage> AImage)
 {
   if (AImage)
-    AGraphic.LoadFromBytes(AImage->Octets());
+    AGraphic.ReprendreImage(AImage->Bitmap());
 }
 
 void RedimensionnerPngHauteQualite(TGraphic& AImage, int ALargeur, int AHauteur)
