@@ -72,13 +72,12 @@ std::string MessageErreurWIC(HRESULT ACode)
 
 bool RedimensionnerImageWIC(TWICImage* AImage, int ALargeur, int AHauteur, int AMode)
 {
-  if (!AImage || AImage->Width() == 0 || AImage->Height() == 0 ||
+  // No size to scale to either: the picture is kept rather than replaced by an empty one.
+  if (!AImage || AImage->Width() == 0 || AImage->Height() == 0 || ALargeur <= 0 || AHauteur <= 0 ||
       (AImage->Width() == ALargeur && AImage->Height() == AHauteur))
     return false;
   try
   {
-    if (ALargeur <= 0 || AHauteur <= 0)
-      throw EErreurWIC(MessageErreurWIC(static_cast<HRESULT>(0x80070057u)));
     Echelonner(*AImage, ALargeur, AHauteur, AMode);
     return true;
   }
@@ -90,7 +89,7 @@ bool RedimensionnerImageWIC(TWICImage* AImage, int ALargeur, int AHauteur, int A
   }
   // The plain stretch of the platform, in the image's own format.
   TWICImageFormat LFormat = AImage->ImageFormat();
-  TBitmap LEtiree(std::max(ALargeur, 1), std::max(AHauteur, 1));
+  TBitmap LEtiree(ALargeur, AHauteur);
   LEtiree.Canvas().StretchDraw(Rect(0, 0, ALargeur, AHauteur), AImage->Bitmap());
   AImage->PrendreBitmap(LEtiree);
   AImage->SetImageFormat(LFormat);

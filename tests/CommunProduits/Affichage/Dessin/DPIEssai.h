@@ -13,6 +13,7 @@ public:
     InstallerFichePrincipaleDPI([]() -> const IControleDPI* { return &GFiche; });
   }
   ~TDPIEssai() { InstallerFichePrincipaleDPI(nullptr); }
+  void Changer(int ADPI) { GFiche.DPI = ADPI; }
   TDPIEssai(const TDPIEssai&) = delete;
   TDPIEssai& operator=(const TDPIEssai&) = delete;
 

@@ -349,8 +349,9 @@ TEST(VnWicImage, RedimensionnementsEtCopies)
   EXPECT_TRUE(RedimensionnerImageWICDansBoite(&LImage, 100, 10, WICBitmapInterpolationModeCubic));  // bound by the height
   EXPECT_EQ(LImage.Width(), 20);
   EXPECT_EQ(LImage.Height(), 10);
-  // A size the scaler refuses: stretched instead, reported as a failure.
+  // No size to scale to: the picture stays.
   EXPECT_FALSE(RedimensionnerImageWIC(&LImage, 0, 10, WICBitmapInterpolationModeCubic));
+  EXPECT_EQ(LImage.Width(), 20);
 
   TPngImage LPng;
   LPng.AssignBitmap(TBitmap(16, 16));

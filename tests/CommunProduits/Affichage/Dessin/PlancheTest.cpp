@@ -37,7 +37,7 @@ std::string CheminPlanche(const char* AValeur)
   return (std::filesystem::read_symlink("/proc/self/exe", e).parent_path() / "planche-dessin.png").string();
 }
 
-void PeindrePlanche(TBitmap& B)
+void PeindrePlanche(TBitmap& B, TDPIEssai& ADPI)
 {
   TCanvas& C = B.Canvas();
   C.Brush().SetColor(clWhite);
@@ -159,11 +159,11 @@ void PeindrePlanche(TBitmap& B)
   {
     std::unique_ptr<TVnPngImage> L96 = ChargerPngRessource(LNom);
     L96->Draw(C, Bounds(X, 566, L96->Width(), L96->Height()));
-    TDPIEssai LDPI(144);
+    ADPI.Changer(144);
     std::unique_ptr<TVnPngImage> L144 = ChargerPngRessource(LNom);
+    ADPI.Changer(96);
     L144->Draw(C, Bounds(X, 604, L144->Width(), L144->Height()));
     X += std::max(L144->Width(), 24) + 12;
-    TDPIEssai LRetour(96);
   }
   std::unique_ptr<TVnPngImage> LBande = ChargerPngRessource("BandeEtatsBouton");
   TGraphicsEtats LEtats;
@@ -183,7 +183,7 @@ TEST(PlancheDessin, ToutesLesFormesEtTousLesEtats)
 {
   TDPIEssai LDPI(96);
   TBitmap B(Largeur, Hauteur);
-  ASSERT_NO_THROW(PeindrePlanche(B));
+  ASSERT_NO_THROW(PeindrePlanche(B, LDPI));
   const char* LDemande = std::getenv("VN_PLANCHE_DESSIN");
   if (!LDemande || !*LDemande)
     return;
