@@ -30,6 +30,10 @@ TEST(DecouverteUdp, DemandeMagiquePuisTexteUtf8)
   EXPECT_TRUE(std::equal(CMagiqueDecouverteUDP.begin(), CMagiqueDecouverteUDP.end(), LDemande.begin()));
   EXPECT_EQ(std::string(LDemande.begin() + 8, LDemande.end()),
             "Demande présence serveur depuis Administration Serveur BREVANE 2024.1.0.5");
+  // The same text as the main window's title: full name and four version numbers.
+  IPtr<IInformationApplication> LConsole(Creer<TInformationApplication>(
+      "AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1, 0, 5}, win64, FRANCE, seAucune));
+  EXPECT_EQ(ConstruireDemandeUDP(LConsole.get()), LDemande);
 }
 
 TEST(DecouverteUdp, LongueursEtControle)
