@@ -1,4 +1,6 @@
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
+#include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
+#include "CommunProduits/Serialisation/ServiceGestionProxies.h"
 
 #include "CommunProduits/Fondation/BaseSerializer.h"
 #include "CommunProduits/Serialisation/Erreur.h"
@@ -46,10 +48,21 @@ void DeclarerResultats()
   DeclarerClasse<EExceptionGFADDemandeEnregistrerSous>();
 }
 
+// The classes of received descriptions and published proxies, readable by name before one is
+// written.
+void DeclarerServicesInvocables()
+{
+  DeclarerClassesDescriptionsServices();
+  DeclarerClasse<TProxyGeneriqueServiceInvocable>();
+  DeclarerClassesSerialisateursParametres();
+  DeclarerServicesServiceGestionProxies();
+}
+
 const TModule GModules[] = {
   {"Serialisation", &DeclarerFormats, nullptr},
   {"Resultat", &DeclarerResultats, nullptr},
   {"ParametresTypes", &DeclarerParametresTypes, nullptr},
+  {"ServicesInvocables", &DeclarerServicesInvocables, nullptr},
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "CommunProduits/Serialisation/ImplServiceGestionProxies.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "tests/CommunProduits/Serialisation/InterlocuteurEssai.h"
@@ -397,6 +398,25 @@ TEST(FormatReponse, LesChargesMalFormeesSontRefusees)
   LAppel.pop_back();
   EXPECT_THROW(LireAppel(LAppel), EExceptionSerialisable);
   EXPECT_THROW(LireAppel(TBytes(27, 0)), EExceptionSerialisable);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppelsEntreInterlocuteurs, LesProxiesDuPairSInstallentSansRemplacerUnServiceLocal)
+{
+  Creer<TServiceGestionProxies>(Serveur->GetListeProxies(), nullptr, nullptr);
+  Creer<TServiceEssai>(Serveur->GetListeProxies());
+  Creer<TNotificationEssai>(Client->GetListeProxies());  // implemented here: the peer's must not replace it
+  Creer<TNotificationEssai>(Serveur->GetListeProxies());
+  IPtr<IGestionDonneesAnnexes> LGestion;
+  RecupererProxiesDistants(*Client->GetListeProxies(), Invocateur, nullptr, LGestion);
+  EXPECT_FALSE(LGestion);
+  // Kind of client 128: the server's two services, not its proxies-management one.
+  EXPECT_FALSE(Client->GetListeProxies()->ProxyRecense(IServiceGestionProxies::IID));
+  EXPECT_EQ(Client->GetListeProxies()->GetService<IServiceEssai>()->Additionner(20, 22), 42);
+  EXPECT_TRUE(Client->GetListeProxies()->GetProxy(INotificationEssai::IID)->GetImplementation());
 }
 
 }  // namespace
