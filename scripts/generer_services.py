@@ -255,13 +255,35 @@ def generer(chemin, dossier_sortie, chemin_inclusion):
         c.append('  }')
         c.append('}')
         c.append('')
+        # Call with the caller's own arguments (multicast)
+        c.append('void Transmettre_%s(IInterface* ACible, int32_t AIndiceMethode, void* const* AArguments)' % itf.nom)
+        c.append('{')
+        c.append('  auto* LCible = static_cast<%s*>(ACible);' % itf.nom)
+        if not methodes:
+            c.append('  (void)LCible;')
+            c.append('  (void)AArguments;')
+        c.append('  switch (AIndiceMethode) {')
+        for k, m in enumerate(methodes):
+            decalage = 1 if m.resultat else 0
+            args = ', '.join('*static_cast<%s*>(AArguments[%d])' % (p.type_cpp, i + decalage) for i, p in enumerate(m.parametres))
+            appel = 'LCible->%s(%s)' % (m.nom, args)
+            if m.resultat:
+                appel = '*static_cast<%s*>(AArguments[0]) = %s' % (m.resultat, appel)
+            c.append('    case %d:' % (k + 3))
+            c.append('      %s;' % appel)
+            c.append('      return;')
+        c.append('    default:')
+        c.append('      throw Exception(Format(ConcentrateurDInterface_RS_MethodeInvalide_D, {AIndiceMethode}));')
+        c.append('  }')
+        c.append('}')
+        c.append('')
     c.append('}  // namespace')
     c.append('')
     c.append('void DeclarerServices%s()' % module)
     c.append('{')
     for itf in interfaces:
-        c.append('  DeclarerServiceInvocable({%s::IID, "%s", %d, &Decrire_%s, &CreerConcentrateur_%s, &Executer_%s});' % (
-            itf.nom, itf.nom, len(methodes_completes(itf, par_nom)) + 3, itf.nom, itf.nom, itf.nom))
+        c.append('  DeclarerServiceInvocable({%s::IID, "%s", %d, &Decrire_%s, &CreerConcentrateur_%s, &Executer_%s, &Transmettre_%s});' % (
+            itf.nom, itf.nom, len(methodes_completes(itf, par_nom)) + 3, itf.nom, itf.nom, itf.nom, itf.nom))
     c.append('}')
     c.append('')
 

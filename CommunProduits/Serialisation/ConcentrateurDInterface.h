@@ -8,6 +8,8 @@
 //   - a dispatch (Executer_<I>) that holds one C++ value per parameter, has a TExecutionAppel
 //     read the in-parameters into them, calls the real implementation and writes the
 //     out-parameters back;
+//   - a forwarder (Transmettre_<I>) that calls a method with the arguments of another call, for
+//     the multicast invokers;
 //   - the description builder (Decrire_<I>), with the three basic methods first and the
 //     inherited ones before the interface's own: the wire method index.
 // They are registered by GUID (DeclarerServiceInvocable) from the module start-up lists.
@@ -83,6 +85,8 @@ struct TServiceInvocableDeclare
   TInterfaceConcentrateur* (*CreerConcentrateur)(TConcentrateurDInterface* AConcentrateur) = nullptr;
   // ACible is the implementation's interface of Guid.
   void (*Executer)(IInterface* ACible, int32_t AIndiceMethode, TExecutionAppel& AAppel) = nullptr;
+  // Calls method AIndiceMethode of ACible with the C++ values at AArguments (result first).
+  void (*Transmettre)(IInterface* ACible, int32_t AIndiceMethode, void* const* AArguments) = nullptr;
 };
 
 // Registering twice the same GUID keeps the first declaration.
