@@ -5,6 +5,16 @@
 
 #include "Plateforme/Systeme/Exception.h"
 
+bool DonnerInterfaceConcentrateur(TInterfaceConcentrateur* AConcentrateur, const TGUID& AGuid, const TGUID& AIID, void** AObj)
+{
+  if (!AConcentrateur || AIID != AGuid)
+    return false;
+  IInterface* LInterface = AConcentrateur->GetInterface();
+  LInterface->_AddRef();
+  *AObj = LInterface;
+  return true;
+}
+
 void TExecutionAppel::LireEntrees(void* const* AArguments)
 {
   for (int32_t i = 0; i < FMethode->GetNombreParametres(); ++i) {

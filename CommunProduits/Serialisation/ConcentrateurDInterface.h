@@ -45,6 +45,9 @@ public:
   virtual IInterface* GetInterface() = 0;
 };
 
+// The generated proxy's interface when AIID is its GUID (counted); false otherwise.
+bool DonnerInterfaceConcentrateur(TInterfaceConcentrateur* AConcentrateur, const TGUID& AGuid, const TGUID& AIID, void** AObj);
+
 // The executing side of one incoming call: the in-parameters are read from AFormateur's
 // stream, which then receives the answer.
 class TExecutionAppel

@@ -39,14 +39,7 @@ IPtr<IInterface> TObjInvocateurMultipleInterface::GetInvocateurMultiple()
 
 bool TObjInvocateurMultipleInterface::ChercherInterface(const TGUID& AIID, void** AObj)
 {
-  if (TObjetInterfacable::ChercherInterface(AIID, AObj))
-    return true;
-  if (AIID != FInfo->GetGuidService())
-    return false;
-  IInterface* LInterface = FConcentrateur->GetInterface();
-  LInterface->_AddRef();
-  *AObj = LInterface;
-  return true;
+  return TObjetInterfacable::ChercherInterface(AIID, AObj) || DonnerInterfaceConcentrateur(FConcentrateur.get(), FInfo->GetGuidService(), AIID, AObj);
 }
 
 IPtr<IInterface> TObjInvocateurMultipleInterface::InterfaceDe(const IPtr<IInterface>& AAbonne) const

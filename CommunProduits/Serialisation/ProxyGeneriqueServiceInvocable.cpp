@@ -27,14 +27,7 @@ void TProxyGeneriqueServiceInvocable::DefinirInfoService(const IPtr<IInfoService
 
 bool TProxyGeneriqueServiceInvocable::ChercherInterface(const TGUID& AIID, void** AObj)
 {
-  if (TProxyServiceInvocable::ChercherInterface(AIID, AObj))
-    return true;
-  if (!FConcentrateur || AIID != FGuidService)
-    return false;
-  IInterface* LInterface = FConcentrateur->GetInterface();
-  LInterface->_AddRef();
-  *AObj = LInterface;
-  return true;
+  return TProxyServiceInvocable::ChercherInterface(AIID, AObj) || DonnerInterfaceConcentrateur(FConcentrateur.get(), FGuidService, AIID, AObj);
 }
 
 bool TProxyGeneriqueServiceInvocable::PeutEtreAsynchrone()

@@ -377,7 +377,7 @@ void TSerialisateurParametreTableauDynamique::SerialiserValeur(void* AValeur, IF
 {
   const TOperationsTableauDynamique* LOps = OperationsVerifiees(TypeLocalVerifie(), ClassName().c_str());
   int32_t n = static_cast<int32_t>(LOps->Longueur(AValeur));
-  AFormateur->EcrireCompte(n);
+  AFormateur->EcrireCompte(CompteEcrit(n));
   if (n > 0)
     EcrireElements(static_cast<uint8_t*>(LOps->Element(AValeur, 0)), PasLocal(), n, AFormateur, AFormat, AContenuSeul);
 }
@@ -386,27 +386,7 @@ void TSerialisateurParametreTableauDynamique::DeserialiserValeur(void* AValeur, 
 {
   const TOperationsTableauDynamique* LOps = OperationsVerifiees(TypeLocalVerifie(), ClassName().c_str());
   LOps->Redimensionner(AValeur, 0);
-  int32_t n = AFormateur->LireCompte();
-  VerifierCompte(n, AFormateur);
-  LOps->Redimensionner(AValeur, n);
-  if (n > 0)
-    LireElements(static_cast<uint8_t*>(LOps->Element(AValeur, 0)), PasLocal(), n, AFormateur, AFormat, AContenuSeul);
-}
-
-void TSerialisateurParametreTableauOuvert::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
-{
-  const TOperationsTableauDynamique* LOps = OperationsVerifiees(TypeLocalVerifie(), ClassName().c_str());
-  int32_t n = static_cast<int32_t>(LOps->Longueur(AValeur));
-  AFormateur->EcrireCompte(n - 1);
-  if (n > 0)
-    EcrireElements(static_cast<uint8_t*>(LOps->Element(AValeur, 0)), PasLocal(), n, AFormateur, AFormat, AContenuSeul);
-}
-
-void TSerialisateurParametreTableauOuvert::DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
-{
-  const TOperationsTableauDynamique* LOps = OperationsVerifiees(TypeLocalVerifie(), ClassName().c_str());
-  LOps->Redimensionner(AValeur, 0);
-  int64_t n = static_cast<int64_t>(AFormateur->LireCompte()) + 1;
+  int64_t n = NombreLu(AFormateur->LireCompte());
   VerifierCompte(n, AFormateur);
   LOps->Redimensionner(AValeur, n);
   if (n > 0)

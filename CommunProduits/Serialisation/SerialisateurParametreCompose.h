@@ -120,6 +120,11 @@ public:
   void DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul) override;
   int32_t GetTaille() override { return 8; }
   bool EstGere() override { return true; }
+
+protected:
+  // What travels in front of the elements: their count (the highest index for open arrays).
+  virtual int32_t CompteEcrit(int32_t ANombre) { return ANombre; }
+  virtual int64_t NombreLu(int32_t ACompte) { return ACompte; }
 };
 
 // An open array: a std::vector of the element type in C++; the peers pass it as two slots (the
@@ -130,11 +135,13 @@ class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTable
 public:
   explicit TSerialisateurParametreTableauOuvert(bool ALiberer = true) : TSerialisateurParametreTableauDynamique(ALiberer) {}
 
-  void SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul) override;
-  void DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul) override;
   int32_t GetTaille() override { return 16; }
   bool EstGere() override { return false; }
   int32_t GetNombreEmplacements() override { return 2; }
+
+protected:
+  int32_t CompteEcrit(int32_t ANombre) override { return ANombre - 1; }
+  int64_t NombreLu(int32_t ACompte) override { return static_cast<int64_t>(ACompte) + 1; }
 };
 
 enum TypeGenreConversionTickCountRel : uint8_t { gctTickCountAbsolu, gctRelatifAMaintenant };
