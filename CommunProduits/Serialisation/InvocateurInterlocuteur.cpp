@@ -92,3 +92,35 @@ void TInvocateurNotificationInterlocuteur::Invoquer(TBytes& AReponse, const TGUI
     if (FInterlocuteur->AccepteNotification(LId, LDrapeaux))
       FInterlocuteur->Envoyer(LPropre, LId, 0, LDrapeaux, AGuidService, AIndiceMethode, AParametres, LAnnexes);
 }
+
+TInvocateurCallbackInterlocuteur::~TInvocateurCallbackInterlocuteur()
+{
+  if (FPairDisparu)
+    return;
+  try {
+    FInterlocuteur->Envoyer(FInterlocuteur->GetIdentifiant(), FIdCible, FNumeroAppel, FDrapeaux, TGUID{}, -1, {},
+                            FInterlocuteur->GetDonneesAnnexes(FDrapeaux));
+  } catch (...) {
+    // A channel already closed has ended the callback on the other side too.
+  }
+}
+
+void TInvocateurCallbackInterlocuteur::Invoquer(TBytes& AReponse, const TGUID& AGuidService, int32_t AIndiceMethode, TBytes& AParametres,
+                                                int32_t AAutorisations, bool)
+{
+  AReponse.clear();
+  if (FPairDisparu)
+    return;
+  int32_t LDrapeaux = AAutorisations | FDrapeaux;
+  FInterlocuteur->Envoyer(FInterlocuteur->GetIdentifiant(), FIdCible, FNumeroAppel, LDrapeaux, AGuidService, AIndiceMethode, AParametres,
+                          FInterlocuteur->GetDonneesAnnexes(LDrapeaux));
+  AParametres.clear();
+}
+
+IPtr<IInvocateurService> TFabriqueInvocateursInterlocuteurs::CreerInvocateur(const IPtr<IInterlocuteur>& AInterlocuteur, const TGUID& AIdCible,
+                                                                            int32_t ANumeroAppel, int32_t AAutorisations)
+{
+  if (ANumeroAppel != 0)
+    return IPtr<IInvocateurService>(Creer<TInvocateurCallbackInterlocuteur>(AInterlocuteur, FOptions, AIdCible, ANumeroAppel, AAutorisations));
+  return IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(AInterlocuteur, FOptions, AIdCible, FAttente, FPatience));
+}

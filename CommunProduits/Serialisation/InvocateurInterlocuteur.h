@@ -78,3 +78,43 @@ public:
   void Invoquer(TBytes& AReponse, const TGUID& AGuidService, int32_t AIndiceMethode, TBytes& AParametres, int32_t AAutorisations,
                 bool AAsynchronePossible) override;
 };
+
+// Calls back, under its call number, a callback object that the peer passed as a parameter;
+// never waits. Its destruction tells the peer that the callback will not be called again.
+class TInvocateurCallbackInterlocuteur : public TInvocateurInterlocuteur
+{
+  VN_CLASSE(TInvocateurCallbackInterlocuteur, TInvocateurInterlocuteur)
+public:
+  TInvocateurCallbackInterlocuteur(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t AOptions, const TGUID& AIdCible, int32_t ANumeroAppel,
+                                   int32_t AAutorisations)
+    : TInvocateurInterlocuteur(AInterlocuteur, AOptions, true), FIdCible(AIdCible), FNumeroAppel(ANumeroAppel),
+      FDrapeaux(AAutorisations | AutorisationSansReponse | AutorisationRoutageSilencieux) {}
+  ~TInvocateurCallbackInterlocuteur() override;
+
+  void Invoquer(TBytes& AReponse, const TGUID& AGuidService, int32_t AIndiceMethode, TBytes& AParametres, int32_t AAutorisations,
+                bool AAsynchronePossible) override;
+  // The peer's identifier disappeared: every later call is dropped.
+  void SignalerPairDisparu() { FPairDisparu = true; }
+
+private:
+  TGUID FIdCible;
+  int32_t FNumeroAppel;
+  int32_t FDrapeaux;
+  bool FPairDisparu = false;
+};
+
+class TFabriqueInvocateursInterlocuteurs : public TObjetInterfacable, public IFabriqueInvocateursInterlocuteurs
+{
+  VN_CLASSE(TFabriqueInvocateursInterlocuteurs, TObjetInterfacable, IFabriqueInvocateursInterlocuteurs)
+public:
+  TFabriqueInvocateursInterlocuteurs(int32_t AOptions, const IPtr<IAttente>& AAttente, const IPtr<IGestionAttenteMaxInterlocuteur>& APatience)
+    : TObjetInterfacable(true), FOptions(AOptions), FAttente(AAttente), FPatience(APatience) {}
+  // A call number gives a callback invoker; 0 a service invoker.
+  IPtr<IInvocateurService> CreerInvocateur(const IPtr<IInterlocuteur>& AInterlocuteur, const TGUID& AIdCible, int32_t ANumeroAppel,
+                                           int32_t AAutorisations) override;
+
+private:
+  int32_t FOptions;
+  IPtr<IAttente> FAttente;
+  IPtr<IGestionAttenteMaxInterlocuteur> FPatience;
+};

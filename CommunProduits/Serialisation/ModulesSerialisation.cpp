@@ -1,5 +1,6 @@
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
+#include "CommunProduits/Serialisation/SerialisateurParametreCallback.h"
 #include "CommunProduits/Serialisation/ServiceGestionProxies.h"
 
 #include "CommunProduits/Fondation/BaseSerializer.h"
@@ -55,6 +56,7 @@ void DeclarerServicesInvocables()
   DeclarerClassesDescriptionsServices();
   DeclarerClasse<TProxyGeneriqueServiceInvocable>();
   DeclarerClassesSerialisateursParametres();
+  DeclarerClasse<TSerialisateurParametreCallback>();
   DeclarerServicesServiceGestionProxies();
 }
 

@@ -42,7 +42,15 @@ public:
   explicit TInterlocuteurEssai(TFileMessagesEssai* AFile) : TObjetInterfacable(true), FFile(AFile)
   {
     FContexte = IPtr<IContexteSerialisation>(Creer<TContexteSerialisation>());
+    FContexte->SetInterfaceNommee("Interlocuteur", IPtr<IInterface>(static_cast<IInterlocuteur*>(this)));
   }
+  // Breaks the cycle of the context that names the interlocutor.
+  void Detacher()
+  {
+    FContexte->SetInterfaceNommee("Interlocuteur", nullptr);
+    FListe.Vider();
+  }
+  void SetFabriqueInvocateurs(const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabrique) { FFabrique = AFabrique; }
   void Relier(TInterlocuteurEssai* APair) { FPair = APair; }
   void Fermer()
   {
@@ -52,7 +60,7 @@ public:
 
   TListeProxiesServicesInvocables* GetListeProxies() override { return &FListe; }
   IPtr<IContexteSerialisation> GetContexte() override { return FContexte; }
-  IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override { return nullptr; }
+  IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override { return FFabrique; }
   TGUID GetIdentifiant() override { return FIdentifiant; }
   TGUID GetIdentifiantSourceCourant() override { return FSourceCourante; }
   void DefinirCibleNotification(const TGUID& AIdCible) override { FCibleNotification = AIdCible; }
@@ -82,6 +90,15 @@ public:
   {
     if ((AMessage.Drapeaux & AutorisationReponse) == 0) {
       int32_t LDrapeaux = (AMessage.Drapeaux & ~AutorisationAppelRecu) | AutorisationRoutageSilencieux;
+      if (LDrapeaux & AutorisationInvocationCallback) {
+        // A call back of a callback this side passed: to its subscriber, never answered.
+        TAppelServiceRecu LAppel = LireAppel(AMessage.Charge);
+        if (LAppel.IndiceMethode == -1)
+          FReponses->Abandonner(AMessage.Numero, false, std::string());
+        else
+          FReponses->SurReponse(AMessage.Numero, LAppel.IndiceMethode, FContexte, LAppel.Parametres, LDrapeaux);
+        return;
+      }
       bool LReponseAttendue = AMessage.Numero != 0 && (LDrapeaux & AutorisationSansReponse) == 0;
       TBytes LReponse;
       FSourceCourante = AMessage.Source;
@@ -114,6 +131,7 @@ private:
   TListeProxiesServicesInvocables FListe;
   IPtr<IGestionnaireReponsesServicesInvocables> FReponses{Creer<TGestionnaireReponsesServicesInvocables>()};
   IPtr<IContexteSerialisation> FContexte;
+  IPtr<IFabriqueInvocateursInterlocuteurs> FFabrique;
 };
 
 inline bool TFileMessagesEssai::Executer()

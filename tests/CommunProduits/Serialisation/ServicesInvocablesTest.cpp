@@ -7,6 +7,7 @@
 
 #include "CommunProduits/Serialisation/ImplServiceGestionProxies.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
+#include "CommunProduits/Serialisation/SerialisateurParametreCallback.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "tests/CommunProduits/Serialisation/InterlocuteurEssai.h"
 #include "tests/CommunProduits/Serialisation/ServicesEssaiImpl.h"
@@ -175,8 +176,8 @@ protected:
   }
   void TearDown() override
   {
-    Client->GetListeProxies()->Vider();
-    Serveur->GetListeProxies()->Vider();
+    Client->Detacher();
+    Serveur->Detacher();
     TServicesApplication::Enlever(IPtr<IServiceVarne>(File.get()));
   }
   // The client's proxy of the service, from our own declaration.
@@ -417,6 +418,66 @@ TEST_F(AppelsEntreInterlocuteurs, LesProxiesDuPairSInstallentSansRemplacerUnServ
   EXPECT_FALSE(Client->GetListeProxies()->ProxyRecense(IServiceGestionProxies::IID));
   EXPECT_EQ(Client->GetListeProxies()->GetService<IServiceEssai>()->Additionner(20, 22), 42);
   EXPECT_TRUE(Client->GetListeProxies()->GetProxy(INotificationEssai::IID)->GetImplementation());
+}
+
+}  // namespace
+
+namespace {
+
+class TRappelEssai : public TObjetInterfacable, public IRappelEssai
+{
+  VN_CLASSE(TRappelEssai, TObjetInterfacable, IRappelEssai)
+public:
+  TRappelEssai() : TObjetInterfacable(true) {}
+  void Progresser(int32_t APourcent) override { Recus.push_back(APourcent); }
+  std::vector<int32_t> Recus;
+};
+
+// The server's description names the callback serialiser, as the servers publish theirs.
+class TServiceAvecRappel : public TServiceInvocable, public IServiceAvecRappel
+{
+  VN_CLASSE(TServiceAvecRappel, TServiceInvocable, IServiceAvecRappel)
+public:
+  using TServiceInvocable::TServiceInvocable;
+  void DeclarerProxies() override
+  {
+    IPtr<IInfoServiceInvocable> LInfo = DecrireService<IServiceAvecRappel>();
+    LInfo->GetMethode(3)->GetParametre(0).SetSerialisateur(
+      IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreCallback>(DecrireService<IRappelEssai>())));
+    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(LInfo, 128, false, nullptr));
+  }
+  void Parcourir(const IPtr<IRappelEssai>& ARappel, int32_t ANombre) override
+  {
+    for (int32_t i = 1; i <= ANombre; ++i)
+      ARappel->Progresser(i * 10);
+  }
+};
+
+TEST_F(AppelsEntreInterlocuteurs, UnRappelPasseEnParametreEstRappeleSousSonNumeroPuisOublie)
+{
+  Serveur->SetFabriqueInvocateurs(IPtr<IFabriqueInvocateursInterlocuteurs>(
+    Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr)));
+  Creer<TServiceAvecRappel>(Serveur->GetListeProxies());
+  // The client takes the server's published proxy: its description carries the callback serialiser.
+  IPtr<IProxyServiceInvocable> LPublie = Serveur->GetListeProxies()->GetProxy(IServiceAvecRappel::IID);
+  TBytes LOctets = EcrireBinaire([&](TBinaryFormatter& F) { F.EcrireObjetInterface(LPublie.get(), Tout()); });
+  TLecteurBinaire L(LOctets);
+  IPtr<IInterface> LLu;
+  L.Formateur.LireObjetInterface(LLu, Tout());
+  IPtr<IProxyServiceInvocable> LProxy = Comme<IProxyServiceInvocable>(LLu);
+  LProxy->SetInvocateur(Invocateur);
+  Client->GetListeProxies()->AjouterProxy(LProxy);
+
+  IPtr<TRappelEssai> LRappel(Creer<TRappelEssai>());
+  Client->GetListeProxies()->GetService<IServiceAvecRappel>()->Parcourir(IPtr<IRappelEssai>(LRappel.get()), 3);
+  File->Executer();
+  EXPECT_EQ(LRappel->Recus, (std::vector<int32_t>{10, 20, 30}));
+  // The callback travelled as number 1, the call as number 2; both have ended.
+  EXPECT_EQ(TBytes(File->Appels[0].begin() + 28, File->Appels[0].begin() + 32), Hexa("01000000"));
+  EXPECT_TRUE(Client->GetGestionnaireReponses()->EstVide());
+  EXPECT_EQ(LRappel->CompteurReferences(), 1);
+  // A nil callback travels as 0.
+  Client->GetListeProxies()->GetService<IServiceAvecRappel>()->Parcourir(nullptr, 0);
 }
 
 }  // namespace
