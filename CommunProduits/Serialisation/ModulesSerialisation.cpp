@@ -1,5 +1,6 @@
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
+#include "CommunProduits/Serialisation/GestionDonneesAnnexesComposee.h"
 #include "CommunProduits/Serialisation/SerialisateurParametreCallback.h"
 #include "CommunProduits/Serialisation/ServiceGestionProxies.h"
 
@@ -57,6 +58,7 @@ void DeclarerServicesInvocables()
   DeclarerClasse<TProxyGeneriqueServiceInvocable>();
   DeclarerClassesSerialisateursParametres();
   DeclarerClasse<TSerialisateurParametreCallback>();
+  DeclarerClasse<TGestionDonneesAnnexesComposee>();
   DeclarerServicesServiceGestionProxies();
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "CommunProduits/Serialisation/GestionDonneesAnnexesComposee.h"
 #include "CommunProduits/Serialisation/ImplServiceGestionProxies.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/SerialisateurParametreCallback.h"
@@ -478,6 +479,70 @@ TEST_F(AppelsEntreInterlocuteurs, UnRappelPasseEnParametreEstRappeleSousSonNumer
   EXPECT_EQ(LRappel->CompteurReferences(), 1);
   // A nil callback travels as 0.
   Client->GetListeProxies()->GetService<IServiceAvecRappel>()->Parcourir(nullptr, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An annex member that reads one integer and opens a scope that records its steps.
+class TAnnexeEssai : public TObjetInterfacable, public IGestionDonneesAnnexes, public ITransactionBackendServices
+{
+  VN_CLASSE(TAnnexeEssai, TObjetInterfacable, IGestionDonneesAnnexes, ITransactionBackendServices)
+public:
+  TAnnexeEssai(std::vector<std::string>* AJournal, std::string ANom, bool APortee)
+    : TObjetInterfacable(true), FJournal(AJournal), FNom(std::move(ANom)), FPortee(APortee) {}
+  void EcrireDonneesAnnexes(IFormatter* F, int32_t) override { F->EcrireInteger(7); }
+  void LireDonneesAnnexes(IPtr<ITransactionBackendServices>& ATransaction, IFormatter* F, int32_t) override
+  {
+    FJournal->push_back(FNom + ".lu" + std::to_string(F->LireInteger()));
+    ATransaction = FPortee ? IPtr<ITransactionBackendServices>(this) : nullptr;
+  }
+  void Commencer(const IPtr<IJournalInvocationsServices>&) override
+  {
+    if (Refuser)
+      throw Exception("refus");
+    FJournal->push_back(FNom + ".debut");
+  }
+  void Terminer(bool ASucces) override { FJournal->push_back(FNom + (ASucces ? ".ok" : ".echec")); }
+  bool Refuser = false;
+
+private:
+  std::vector<std::string>* FJournal;
+  std::string FNom;
+  bool FPortee;
+};
+
+TEST_F(AppelsEntreInterlocuteurs, LesDonneesAnnexesOuvrentUnePorteeAutourDeLAppel)
+{
+  Creer<TServiceEssai>(Serveur->GetListeProxies());
+  std::vector<std::string> LJournal;
+  IPtr<TAnnexeEssai> A(Creer<TAnnexeEssai>(&LJournal, "a", true)), B(Creer<TAnnexeEssai>(&LJournal, "b", false)),
+    C(Creer<TAnnexeEssai>(&LJournal, "c", true));
+  auto* LComposee = Creer<TGestionDonneesAnnexesComposee>();
+  IPtr<IGestionDonneesAnnexes> LGestion(LComposee);
+  for (auto* m : {A.get(), B.get(), C.get()})
+    LComposee->Ajouter(IPtr<IGestionDonneesAnnexes>(static_cast<IGestionDonneesAnnexes*>(m)));
+  TBytes LAnnexes = EcrireBinaire([&](TBinaryFormatter& F) { LGestion->EcrireDonneesAnnexes(F.CommeFormatter(), 0); });
+  TListeProxiesServicesInvocables* LListe = Serveur->GetListeProxies();
+  TBytes LParametres = Hexa("0100000002000000");
+  EXPECT_EQ(LListe->InvoquerService(IServiceEssai::IID, 3, LParametres, LAnnexes, LGestion, nullptr, 0), Hexa("03000000"));
+  EXPECT_EQ(LJournal, (std::vector<std::string>{"a.lu7", "b.lu7", "c.lu7", "a.debut", "c.debut", "c.ok", "a.ok"}));
+
+  // A failing call ends the scopes with failure; bit 0x8000 reads no annex data at all (and is
+  // refused here, the service not expecting it).
+  LJournal.clear();
+  EXPECT_THROW(LListe->InvoquerService(IServiceEssai::IID, 13, EcrireBinaire([](TBinaryFormatter& F) { F.EcrireChaine("x"); }), LAnnexes,
+                                       LGestion, nullptr, 0),
+               Exception);
+  EXPECT_EQ(LJournal, (std::vector<std::string>{"a.lu7", "b.lu7", "c.lu7", "a.debut", "c.debut", "c.echec", "a.echec"}));
+  LJournal.clear();
+  EXPECT_THROW(LListe->InvoquerService(IServiceEssai::IID, 3, LParametres, {}, LGestion, nullptr, AutorisationSansDonneesAnnexes), Exception);
+  EXPECT_TRUE(LJournal.empty());
+  // A member that cannot begin ends those already begun.
+  C->Refuser = true;
+  EXPECT_THROW(LListe->InvoquerService(IServiceEssai::IID, 3, LParametres, LAnnexes, LGestion, nullptr, 0), Exception);
+  EXPECT_EQ(LJournal, (std::vector<std::string>{"a.lu7", "b.lu7", "c.lu7", "a.debut", "a.echec"}));
 }
 
 }  // namespace
