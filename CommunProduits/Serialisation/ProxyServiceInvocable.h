@@ -103,7 +103,11 @@ public:
     IPtr<IInterface> LService = GetServiceDeGuid(I::IID);
     return IPtr<I>(static_cast<I*>(LService.get()));
   }
-  void Vider() { FProxies.clear(); }
+  void Vider()
+  {
+    FProxies.clear();
+    FOrdre.clear();
+  }
   // The proxies whose options share a bit with ATypeDeClient, in registration order.
   TypeTableauProxies TableauProxies(int32_t ATypeDeClient) const;
   TBytes InvoquerService(const TGUID& AGuidService, int32_t AIndiceMethode, const TBytes& AParametres, const TBytes& ADonneesAnnexes,

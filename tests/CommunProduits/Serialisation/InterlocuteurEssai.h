@@ -10,6 +10,7 @@
 #include "CommunProduits/Serialisation/ContexteSerialisation.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "CommunProduits/Serialisation/GestionnaireReponsesServicesInvocables.h"
+#include "CommunProduits/Serialisation/InvocateurMultipleCS.h"
 #include "CommunProduits/Serialisation/I_Interlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
@@ -50,6 +51,8 @@ public:
     FContexte->SetInterfaceNommee("Interlocuteur", nullptr);
     FListe.Vider();
   }
+  // Where notifications go, when set (else to the registry).
+  TGestionnaireInvocateursMultiplesCS* GestionnaireCS = nullptr;  // weak
   void SetFabriqueInvocateurs(const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabrique) { FFabrique = AFabrique; }
   void Relier(TInterlocuteurEssai* APair) { FPair = APair; }
   void Fermer()
@@ -104,7 +107,11 @@ public:
       FSourceCourante = AMessage.Source;
       try {
         TAppelServiceRecu LAppel = LireAppel(AMessage.Charge);
-        LReponse = EmpaqueterReponse(FListe.InvoquerService(LAppel.GuidService, LAppel.IndiceMethode, LAppel.Parametres, LAppel.DonneesAnnexes,
+        if ((LDrapeaux & AutorisationNotificationCS) && GestionnaireCS)
+          LReponse = EmpaqueterReponse(GestionnaireCS->InvoquerService(LAppel.GuidService, LAppel.IndiceMethode, LAppel.Parametres,
+                                                                       LAppel.DonneesAnnexes, nullptr, FContexte, LDrapeaux));
+        else
+          LReponse = EmpaqueterReponse(FListe.InvoquerService(LAppel.GuidService, LAppel.IndiceMethode, LAppel.Parametres, LAppel.DonneesAnnexes,
                                                             nullptr, FContexte, LDrapeaux));
       } catch (...) {
         LReponse = EmpaqueterReponseException(std::current_exception(), FContexte);

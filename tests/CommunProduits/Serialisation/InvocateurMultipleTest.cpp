@@ -94,3 +94,47 @@ TEST(InvocateurMultiple, UnAppelLanceDepuisUnAbonnePasseApresLesAbonnesEnAttente
 }
 
 }  // namespace
+
+#include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
+#include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
+#include "tests/CommunProduits/Serialisation/InterlocuteurEssai.h"
+
+namespace {
+
+// A multicast on the server goes out through its notification proxy to the client, whose
+// manager multicasts it to the client's own subscribers.
+TEST(InvocateurMultipleCS, UneNotificationLocaleAtteintLesAbonnesDuPair)
+{
+  DeclarerServicesServicesEssai();
+  IPtr<TFileMessagesEssai> LFile(Creer<TFileMessagesEssai>());
+  IPtr<TInterlocuteurEssai> LClient(Creer<TInterlocuteurEssai>(LFile.get())), LServeur(Creer<TInterlocuteurEssai>(LFile.get()));
+  LClient->Relier(LServeur.get());
+  LServeur->Relier(LClient.get());
+  std::vector<std::string> LJournal;
+  {
+    TGestionnaireInvocateursMultiplesCS LCSServeur, LCSClient;
+    LClient->GestionnaireCS = &LCSClient;
+
+    IPtr<IProxyServiceInvocable> LSortant(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<INotificationEssai>(), 128, true, nullptr));
+    LSortant->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurNotificationInterlocuteur>(IPtr<IInterlocuteur>(LServeur.get()), 128)));
+    LCSServeur.AjouterProxy(LSortant, apiInvocateurDelencheProxy);
+    IPtr<IProxyServiceInvocable> LEntrant(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<INotificationEssai>(), 128, true, nullptr));
+    LCSClient.AjouterProxy(LEntrant, apiProxyDelencheInvocateur);
+
+    IPtr<TAbonneEssai> LEcran(Creer<TAbonneEssai>(&LJournal, "écran"));
+    LCSClient.GetInvocateur<INotificationEssai>()->Abonner(IPtr<IInterface>(static_cast<INotificationEssai*>(LEcran.get())), false);
+
+    LCSServeur.GetInvocateur<INotificationEssai>()->Invocateur<INotificationEssai>()->Signaler("serveur prêt");
+    LFile->Executer();
+    EXPECT_EQ(LJournal, (std::vector<std::string>{"écran:serveur prêt"}));
+
+    // Once emptied, the manager's invoker no longer reaches the proxy.
+    LCSServeur.ViderListeProxies();
+    EXPECT_EQ(LCSServeur.GetInvocateur<INotificationEssai>()->NombreAbonnes(), 0);
+    LClient->GestionnaireCS = nullptr;
+  }
+  LClient->Detacher();
+  LServeur->Detacher();
+}
+
+}  // namespace

@@ -546,3 +546,32 @@ TEST_F(AppelsEntreInterlocuteurs, LesDonneesAnnexesOuvrentUnePorteeAutourDeLAppe
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListeProxies, OptionsRemplacementEtVidage)
+{
+  DeclarerServicesDeTest();
+  TListeProxiesServicesInvocables LListe;
+  auto Proxy = [](auto AInfo, int32_t AOptions) {
+    return IPtr<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(AInfo, AOptions, false, nullptr));
+  };
+  IPtr<IProxyServiceInvocable> A = Proxy(DecrireService<IServiceEssai>(), 128), B = Proxy(DecrireService<INotificationEssai>(), 1024),
+                               C = Proxy(DecrireService<IRappelEssai>(), 0), D = Proxy(DecrireService<IServiceAvecRappel>(), -1);
+  for (auto& p : {A, B, C, D})
+    LListe.AjouterProxy(p);
+  EXPECT_EQ(LListe.TableauProxies(128), (TypeTableauProxies{A, D}));
+  EXPECT_EQ(LListe.TableauProxies(-1), (TypeTableauProxies{A, B, D}));
+  IPtr<IProxyServiceInvocable> A2 = Proxy(DecrireService<IServiceEssai>(), 128);
+  LListe.AjouterProxy(A2);
+  EXPECT_EQ(LListe.TableauProxies(128), (TypeTableauProxies{A2, D}));
+  // Without implementation the proxy itself serves the interface.
+  EXPECT_TRUE(LListe.GetService<IServiceEssai>());
+  LListe.Vider();
+  EXPECT_TRUE(LListe.TableauProxies(-1).empty());
+  EXPECT_THROW(LListe.GetProxy(IServiceEssai::IID), EProxyNonRecense_GraveNePasIgnorer);
+  LListe.AjouterProxy(A);
+  EXPECT_EQ(LListe.TableauProxies(-1), (TypeTableauProxies{A}));
+}
+
+}  // namespace
