@@ -138,3 +138,18 @@ TEST(InvocateurMultipleCS, UneNotificationLocaleAtteintLesAbonnesDuPair)
 }
 
 }  // namespace
+
+#include "CommunProduits/Serialisation/I_GestionGlobaleEvenements.h"
+
+namespace {
+
+TEST(GestionGlobaleEvenements, UnSeulInvocateurParInterface)
+{
+  DeclarerServicesServicesEssai();
+  IPtr<IGestionGlobaleEvenements> LGlobale(Creer<TGestionGlobaleEvenements>());
+  TGestionnaireInvocateursMultiples* G = LGlobale->GetGestionnaireInvocateurs();
+  EXPECT_EQ(G->GetInvocateur<INotificationEssai>().get(), G->GetInvocateur<INotificationEssai>().get());
+  EXPECT_NE(G->GetInvocateur<INotificationEssai>().get(), G->GetInvocateur<IRappelEssai>().get());
+}
+
+}  // namespace
