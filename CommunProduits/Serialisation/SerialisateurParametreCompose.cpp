@@ -243,21 +243,23 @@ void TSerialisateurParametreTableau::VerifierCompte(int64_t ANombre, IFormatter*
     throw EReadError(Flux_RS_ErreurLecture.Texte());
 }
 
-void TSerialisateurParametreTableau::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
+// The element description: name "Elements", (version 1: its offset), modes, serialiser, flags.
+void TSerialisateurParametreTableau::EcrireDescriptionElements(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AV1)
 {
-  TSerialisateurParametre::Serialiser(AFormateur, AFormat);
-  // The element description: name "Elements", modes, serialiser, the two flags.
   AFormateur->EcrireChaine("Elements");
+  if (AV1)
+    AFormateur->EcrireCompte(0);
   AFormateur->EcrireByte(Mode(mpEntrant));
   AFormateur->EcrireObjetInterface(FElements.get(), AFormat);
   AFormateur->EcrireBooleen(FElementsNePasLiberer);
   AFormateur->EcrireBooleen(true);
 }
 
-void TSerialisateurParametreTableau::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
+void TSerialisateurParametreTableau::LireDescriptionElements(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AV1)
 {
-  TSerialisateurParametre::Deserialiser(AFormateur, AFormat);
   AFormateur->LireChaine();
+  if (AV1)
+    AFormateur->LireCompte();
   AFormateur->LireByte();
   FElements = nullptr;
   SetSerialisateurElements(LireSerialisateur(AFormateur, AFormat));
@@ -267,29 +269,26 @@ void TSerialisateurParametreTableau::Deserialiser(IFormatter* AFormateur, TypeCl
     throw EReadError(Flux_RS_ErreurLecture.Texte());
 }
 
+void TSerialisateurParametreTableau::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
+{
+  TSerialisateurParametre::Serialiser(AFormateur, AFormat);
+  EcrireDescriptionElements(AFormateur, AFormat, false);
+}
+
+void TSerialisateurParametreTableau::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
+{
+  TSerialisateurParametre::Deserialiser(AFormateur, AFormat);
+  LireDescriptionElements(AFormateur, AFormat, false);
+}
+
 void TSerialisateurParametreTableau::SerialiserV1(IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
-  auto LFormat = FormatSerialisation<TFSSerialisationGeneriqueV1SousParametre>();
-  AFormateur->EcrireChaine("Elements");
-  AFormateur->EcrireCompte(0);
-  AFormateur->EcrireByte(Mode(mpEntrant));
-  AFormateur->EcrireObjetInterface(FElements.get(), LFormat);
-  AFormateur->EcrireBooleen(FElementsNePasLiberer);
-  AFormateur->EcrireBooleen(true);
+  EcrireDescriptionElements(AFormateur, FormatSerialisation<TFSSerialisationGeneriqueV1SousParametre>(), true);
 }
 
 void TSerialisateurParametreTableau::DeserialiserV1(IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
-  auto LFormat = FormatSerialisation<TFSSerialisationGeneriqueV1SousParametre>();
-  AFormateur->LireChaine();
-  AFormateur->LireCompte();
-  AFormateur->LireByte();
-  FElements = nullptr;
-  SetSerialisateurElements(LireSerialisateur(AFormateur, LFormat));
-  FElementsNePasLiberer = AFormateur->LireBooleen();
-  AFormateur->LireBooleen();
-  if (!FElements)
-    throw EReadError(Flux_RS_ErreurLecture.Texte());
+  LireDescriptionElements(AFormateur, FormatSerialisation<TFSSerialisationGeneriqueV1SousParametre>(), true);
 }
 
 void TSerialisateurParametreTableau::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)

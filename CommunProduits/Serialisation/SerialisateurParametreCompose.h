@@ -82,6 +82,8 @@ protected:
   // Refuses a count whose elements could not be in what is left of the stream.
   void VerifierCompte(int64_t ANombre, IFormatter* AFormateur);
   size_t PasLocal();
+  void EcrireDescriptionElements(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AV1);
+  void LireDescriptionElements(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AV1);
 
   IPtr<ISerialisateurParametre> FElements;
   bool FElementsNePasLiberer = false;

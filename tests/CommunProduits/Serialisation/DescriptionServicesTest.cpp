@@ -76,8 +76,9 @@ TEST(DescriptionServices, DispositionDesArgumentsChezLesPairs)
     ASSERT_EQ(M->GetNombreParametres(), static_cast<int32_t>(c.Offsets.size()));
     for (int32_t i = 0; i < M->GetNombreParametres(); ++i) {
       EXPECT_EQ(M->GetParametre(i).Offset, c.Offsets[i]) << i;
-      if (!c.Modes.empty())
+      if (!c.Modes.empty()) {
         EXPECT_EQ(M->GetParametre(i).Modes, c.Modes[i]) << i;
+      }
     }
     EXPECT_EQ(M->TaillePile, c.TaillePile);
     EXPECT_EQ(M->MasqueSse, c.MasqueSse);
@@ -143,8 +144,9 @@ TEST(DescriptionServices, LesFormesToutEtV1SeRelisent)
         EXPECT_EQ(B->GetParametre(i).Modes, A->GetParametre(i).Modes) << A->Nom << i;
         EXPECT_EQ(B->GetParametre(i).Offset, A->GetParametre(i).Offset) << A->Nom << i;
         // Version 1 does not carry the element count of fixed-size arrays.
-        if (LFormat == FormatSerialisation<TFSTout>())
+        if (LFormat == FormatSerialisation<TFSTout>()) {
           EXPECT_EQ(B->GetParametre(i).GetTaille(), A->GetParametre(i).GetTaille()) << A->Nom << i;
+        }
       }
     }
   }
@@ -246,20 +248,21 @@ TEST(SerialisateursParametres, UnTickCountVoyageEnTempsAbsoluOuEnDelai)
   InstallerHorlogesTickCountRel({});
 }
 
+class TAbonne : public TObjetInterfacable, public IAbonneReponseServiceInvocable
+{
+  VN_CLASSE(TAbonne, TObjetInterfacable, IAbonneReponseServiceInvocable)
+public:
+  TAbonne() : TObjetInterfacable(true) {}
+  void SurReponse(int32_t AIndice, const IPtr<IContexteSerialisation>&, const TBytes&, int32_t) override { Indices.push_back(AIndice); }
+  void SurException(std::exception_ptr) override { ++Exceptions; }
+  void SurFin(bool AAvecErreur, const std::string& AMessage) override { Fins.push_back(AMessage); }
+  std::vector<int32_t> Indices;
+  std::vector<std::string> Fins;
+  int Exceptions = 0;
+};
+
 TEST(ReponsesEnAttente, NumerotationAbandonsEtInvocationsDeCallback)
 {
-  struct TAbonne : TObjetInterfacable, IAbonneReponseServiceInvocable
-  {
-    VN_CLASSE(TAbonne, TObjetInterfacable, IAbonneReponseServiceInvocable)
-  public:
-    TAbonne() : TObjetInterfacable(true) {}
-    void SurReponse(int32_t AIndice, const IPtr<IContexteSerialisation>&, const TBytes&, int32_t) override { Indices.push_back(AIndice); }
-    void SurException(std::exception_ptr) override { ++Exceptions; }
-    void SurFin(bool AAvecErreur, const std::string& AMessage) override { Fins.push_back(AMessage); }
-    std::vector<int32_t> Indices;
-    std::vector<std::string> Fins;
-    int Exceptions = 0;
-  };
   auto* LGestionnaire = Creer<TGestionnaireReponsesServicesInvocables>();
   IPtr<IGestionnaireReponsesServicesInvocables> G(LGestionnaire);
   IPtr<TAbonne> A(Creer<TAbonne>()), B(Creer<TAbonne>()), C(Creer<TAbonne>());

@@ -190,9 +190,10 @@ protected:
     return Client->GetListeProxies()->GetService<IServiceEssai>();
   }
   // The client's proxy as the server publishes it: its description travels.
-  IPtr<IServiceEssai> ProxyPublie()
+  template <class I = IServiceEssai>
+  IPtr<I> ProxyPublie()
   {
-    IPtr<IProxyServiceInvocable> LPublie = Serveur->GetListeProxies()->GetProxy(IServiceEssai::IID);
+    IPtr<IProxyServiceInvocable> LPublie = Serveur->GetListeProxies()->GetProxy(I::IID);
     TBytes LOctets = EcrireBinaire([&](TBinaryFormatter& F) { F.EcrireObjetInterface(LPublie.get(), Tout()); });
     TLecteurBinaire L(LOctets);
     IPtr<IInterface> LLu;
@@ -200,7 +201,7 @@ protected:
     IPtr<IProxyServiceInvocable> LProxy = Comme<IProxyServiceInvocable>(LLu);
     LProxy->SetInvocateur(Invocateur);
     Client->GetListeProxies()->AjouterProxy(LProxy);
-    return Client->GetListeProxies()->GetService<IServiceEssai>();
+    return Client->GetListeProxies()->GetService<I>();
   }
   IPtr<TFileMessagesEssai> File;
   IPtr<TInterlocuteurEssai> Client, Serveur;
@@ -460,17 +461,9 @@ TEST_F(AppelsEntreInterlocuteurs, UnRappelPasseEnParametreEstRappeleSousSonNumer
     Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr)));
   Creer<TServiceAvecRappel>(Serveur->GetListeProxies());
   // The client takes the server's published proxy: its description carries the callback serialiser.
-  IPtr<IProxyServiceInvocable> LPublie = Serveur->GetListeProxies()->GetProxy(IServiceAvecRappel::IID);
-  TBytes LOctets = EcrireBinaire([&](TBinaryFormatter& F) { F.EcrireObjetInterface(LPublie.get(), Tout()); });
-  TLecteurBinaire L(LOctets);
-  IPtr<IInterface> LLu;
-  L.Formateur.LireObjetInterface(LLu, Tout());
-  IPtr<IProxyServiceInvocable> LProxy = Comme<IProxyServiceInvocable>(LLu);
-  LProxy->SetInvocateur(Invocateur);
-  Client->GetListeProxies()->AjouterProxy(LProxy);
-
+  IPtr<IServiceAvecRappel> LService = ProxyPublie<IServiceAvecRappel>();
   IPtr<TRappelEssai> LRappel(Creer<TRappelEssai>());
-  Client->GetListeProxies()->GetService<IServiceAvecRappel>()->Parcourir(IPtr<IRappelEssai>(LRappel.get()), 3);
+  LService->Parcourir(IPtr<IRappelEssai>(LRappel.get()), 3);
   File->Executer();
   EXPECT_EQ(LRappel->Recus, (std::vector<int32_t>{10, 20, 30}));
   // The callback travelled as number 1, the call as number 2; both have ended.
@@ -478,7 +471,7 @@ TEST_F(AppelsEntreInterlocuteurs, UnRappelPasseEnParametreEstRappeleSousSonNumer
   EXPECT_TRUE(Client->GetGestionnaireReponses()->EstVide());
   EXPECT_EQ(LRappel->CompteurReferences(), 1);
   // A nil callback travels as 0.
-  Client->GetListeProxies()->GetService<IServiceAvecRappel>()->Parcourir(nullptr, 0);
+  LService->Parcourir(nullptr, 0);
 }
 
 }  // namespace
