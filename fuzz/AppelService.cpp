@@ -1,5 +1,6 @@
 // Call and answer payloads from a peer, and the parameters they carry: the payload readers,
-// then the in-parameters of a declared method read as the executing side reads them.
+// then the in-parameters of a declared method read as the executing side reads them; and the
+// same bytes read as a published proxy (a peer's service description with its serialisers).
 
 #include <cstddef>
 #include <cstdint>
@@ -85,6 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   }
   try {
     LireReponse(LOctets, nullptr);
+  } catch (const std::exception&) {
+  }
+  try {
+    TBytesStream LFlux(LOctets);
+    TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
+    IPtr<IInterface> LObjet;
+    LFormateur.LireObjetInterface(LObjet, FormatSerialisation<TFSTout>());
   } catch (const std::exception&) {
   }
   return 0;
