@@ -7,6 +7,8 @@ if(VN_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Services.cmake)
+
 # One static library per top-level folder, built from every source of its subfolders.
 # A subfolder that needs an outside library adds a file Dependances.cmake beside its sources;
 # it is included with VN_CIBLE naming the library, e.g.
@@ -22,6 +24,8 @@ function(vn_ajouter_bibliotheque nom dossier)
   endif()
   add_library(${nom} STATIC ${sources})
   target_link_libraries(${nom} PUBLIC ${ARGN} Threads::Threads)
+  # Interfaces declared in .services files join the library (cmake/Services.cmake).
+  vn_generer_services(${nom} ${dossier})
   file(GLOB_RECURSE deps CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dossier}/Dependances.cmake)
   set(VN_CIBLE ${nom})
   foreach(d ${deps})

@@ -101,17 +101,6 @@ TypeGenreApplicationVarne GenreApplicationDeGenreProcess(TypeGenreProcess AGenre
   }
 }
 
-int32_t ComparerVersionsHost(const TypeVersion& A, const TypeVersion& B)
-{
-  size_t LCommun = std::min(A.Numeros.size(), B.Numeros.size());
-  for (size_t i = 0; i < LCommun; ++i)
-    if (A.Numeros[i] != B.Numeros[i])
-      return A.Numeros[i] < B.Numeros[i] ? -1 : 1;
-  if (A.Numeros.size() == B.Numeros.size())
-    return 0;
-  return A.Numeros.size() < B.Numeros.size() ? -1 : 1;
-}
-
 TypeCompatibiliteApplications CalculerCompatibiliteApplications(
     const TypeVersion& AVersion, TypePaysDistribution APays, TypeProduitVarneth AProduit,
     TypeGenreApplicationVarne AGenre, int32_t ANbNumerosProches, int32_t AToleranceAvant, int32_t AToleranceArriere,
@@ -137,7 +126,7 @@ TypeCompatibiliteApplications CalculerCompatibiliteApplications(
   if (!LGenreAccepte) { ARaison = 2; return CA_ApplicationsIncompatibles; }
   if (!LPaysAccepte) { ARaison = 3; return CA_ApplicationsIncompatibles; }
   if (!LMemeMillesime) { ARaison = 4; return CA_InstallationMillesimeObligatoire; }
-  int32_t LOrdre = ComparerVersionsHost(O, V);
+  int32_t LOrdre = TypeVersion::Comparer(O, V);
   if (LOrdre == 0)
     return CA_MiseAJourInutile;
   if (LOrdre < 0) {

@@ -75,8 +75,6 @@ TypeCompatibiliteApplications CalculerCompatibiliteApplications(
     const TypeEnsembleProduitsVarneth& AProduitsAcceptes, const TypeEnsembleGenresApplicationVarne& AGenresAcceptes,
     uint8_t& ARaison);
 
-// Versions number by number as unsigned values; a prefix is lower.
-int32_t ComparerVersionsHost(const TypeVersion& A, const TypeVersion& B);
 
 class TEnvoiHost : public TObject
 {

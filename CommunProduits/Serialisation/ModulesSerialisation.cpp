@@ -1,5 +1,9 @@
 #include "CommunProduits/Fondation/Domaine.h"
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
+#include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
+#include "CommunProduits/Serialisation/GestionDonneesAnnexesComposee.h"
+#include "CommunProduits/Serialisation/SerialisateurParametreCallback.h"
+#include "CommunProduits/Serialisation/ServiceGestionProxies.h"
 
 #include "CommunProduits/Fondation/BaseSerializer.h"
 #include "CommunProduits/Serialisation/Erreur.h"
@@ -48,10 +52,23 @@ void DeclarerResultats()
   DeclarerClasse<EExceptionGFADDemandeEnregistrerSous>();
 }
 
+// The classes of received descriptions and published proxies, readable by name before one is
+// written.
+void DeclarerServicesInvocables()
+{
+  DeclarerClassesDescriptionsServices();
+  DeclarerClasse<TProxyGeneriqueServiceInvocable>();
+  DeclarerClassesSerialisateursParametres();
+  DeclarerClasse<TSerialisateurParametreCallback>();
+  DeclarerClasse<TGestionDonneesAnnexesComposee>();
+  DeclarerServicesServiceGestionProxies();
+}
+
 const TModule GModules[] = {
   {"Serialisation", &DeclarerFormats, nullptr},
   {"Resultat", &DeclarerResultats, nullptr},
   {"ParametresTypes", &DeclarerParametresTypes, nullptr},
+  {"ServicesInvocables", &DeclarerServicesInvocables, nullptr},
 };
 }  // namespace
 

@@ -1,0 +1,291 @@
+// Service descriptions and parameter serialisers: the peers' argument layout, the three forms of
+// a description, composite values and the pending answers of an interlocutor.
+
+#include <gtest/gtest.h>
+
+#include "CommunProduits/Serialisation/FSSerialisationGeneriqueV1.h"
+#include "CommunProduits/Serialisation/GestionnaireReponsesServicesInvocables.h"
+#include "CommunProduits/Serialisation/SerialisateurParametreCompose.h"
+#include "CommunProduits/Serialisation/TableauxDynamiques.h"
+#include "tests/CommunProduits/Serialisation/ServicesEssaiImpl.h"
+
+namespace {
+
+IPtr<IInfoServiceInvocable> Decrire(const std::function<void(TConstructeurInfoService&)>& AMethode)
+{
+  TConstructeurInfoService L(TGUID::Nouveau(), "IEssai", 0, 4);
+  L.Methode(3, "M");
+  AMethode(L);
+  return L.Terminer();
+}
+
+TEST(DescriptionServices, DispositionDesArgumentsChezLesPairs)
+{
+  // A packed record of three bytes.
+  auto* LRecord3 = Creer<TSerialisateurParametreRecord>();
+  IPtr<ISerialisateurParametre> LTroisOctets(LRecord3);
+  LRecord3->SetCompacte(true);
+  LRecord3->AjouterChamps(3);
+  for (int i = 0; i < 3; ++i)
+    LRecord3->GetChamp(i).Serialisateur = CreerSerialisateur(TypeInfo<uint8_t>());
+  LRecord3->CalculerDisposition();
+  struct TCas
+  {
+    const char* Nom;
+    std::function<void(TConstructeurInfoService&)> Construire;
+    std::vector<int32_t> Offsets;
+    int32_t TaillePile;
+    uint8_t MasqueSse;
+    std::vector<TypeModesParametre> Modes;
+  };
+  const TCas LCas[] = {
+    {"Integer puis Double",
+     [](auto& L) {
+       L.Parametre("A", TParamFlags{}, TypeInfo<int32_t>());
+       L.Parametre("B", TParamFlags{}, TypeInfo<double>());
+     },
+     {32, 40}, 32, 4, {Mode(mpEntrant), Mode(mpEntrant)}},
+    {"fonction entière en registre",
+     [](auto& L) {
+       L.Resultat(TypeInfo<int32_t>());
+       L.Parametre("A", TParamFlags{}, TypeInfo<double>());
+     },
+     {0, 32}, 32, 2, {Mode(mpSortant), Mode(mpEntrant)}},
+    {"fonction chaîne",
+     [](auto& L) { L.Resultat(TypeInfo<std::string>()); },
+     {32}, 32, 0, {Mode(mpSortant) | Mode(mpParReference)}},
+    {"sans paramètre", [](auto&) {}, {}, 32, 0, {}},
+    {"cinq entiers: 48 octets",
+     [](auto& L) {
+       for (const char* n : {"A", "B", "C", "D", "E"})
+         L.Parametre(n, TParamFlags{}, TypeInfo<int32_t>());
+     },
+     {32, 40, 48, 56, 64}, 48, 0, {}},
+    {"var et out", 
+     [](auto& L) {
+       L.Parametre("A", TParamFlags{pfVar}, TypeInfo<double>());
+       L.Parametre("B", TParamFlags{pfOut}, TypeInfo<int32_t>());
+       L.Parametre("C", TParamFlags{pfConst}, TypeInfo<double>());
+     },
+     {32, 40, 48}, 32, 8, {Mode(mpEntrant) | Mode(mpSortant) | Mode(mpParReference), Mode(mpSortant) | Mode(mpParReference), Mode(mpEntrant)}},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    IPtr<IInfoServiceInvocable> LInfo = Decrire(c.Construire);
+    TInfoMethodeServiceInvocable* M = LInfo->GetMethode(3);
+    ASSERT_EQ(M->GetNombreParametres(), static_cast<int32_t>(c.Offsets.size()));
+    for (int32_t i = 0; i < M->GetNombreParametres(); ++i) {
+      EXPECT_EQ(M->GetParametre(i).Offset, c.Offsets[i]) << i;
+      if (!c.Modes.empty()) {
+        EXPECT_EQ(M->GetParametre(i).Modes, c.Modes[i]) << i;
+      }
+    }
+    EXPECT_EQ(M->TaillePile, c.TaillePile);
+    EXPECT_EQ(M->MasqueSse, c.MasqueSse);
+    EXPECT_EQ(M->OffsetInterface, 24);
+  }
+  // A 3-byte value declared {E} goes by reference; a set-typed one ({E, R32}) by value.
+  IPtr<IInfoServiceInvocable> LInfo = Decrire([](auto& L) {
+    L.Parametre("A", TParamFlags{}, TypeInfo<int32_t>());
+    L.Parametre("B", TParamFlags{}, TypeInfo<int32_t>());
+  });
+  TInfoParametreServiceInvocable& p = LInfo->GetMethode(3)->GetParametre(0);
+  p.SetSerialisateur(nullptr);
+  p.SetSerialisateur(LTroisOctets);
+  p.ModesAPriori = Mode(mpEntrant);
+  LInfo->GetMethode(3)->CalculerOffsets();
+  EXPECT_EQ(p.Modes, Mode(mpEntrant) | Mode(mpParReference));
+  p.ModesAPriori = Mode(mpEntrant) | Mode(mpRegles32En64);
+  LInfo->GetMethode(3)->CalculerOffsets();
+  EXPECT_EQ(p.Modes, Mode(mpEntrant));
+}
+
+TEST(DescriptionServices, LaDeclarationDonneLesIndicesDeMethode)
+{
+  DeclarerServicesServicesEssai();
+  IPtr<IInfoServiceInvocable> LInfo = DecrireService<IServiceEssai>();
+  EXPECT_EQ(LInfo->GetNomService(), "IServiceEssai");
+  EXPECT_EQ(LInfo->GetGuidService(), IServiceEssai::IID);
+  ASSERT_EQ(LInfo->GetNombreMethodes(), 15);
+  const char* LNoms[] = {"QueryInterface", "_AddRef", "_Release", "Additionner", "Decrire", "Mesurer", "Deplacer", "Sommer",
+                         "Inverser", "Doubler", "Choisir", "Copier", "Echeance", "Echouer", "Proteger"};
+  for (int32_t i = 0; i < 15; ++i)
+    EXPECT_EQ(LInfo->GetMethode(i)->Nom, LNoms[i]);
+  EXPECT_EQ(LInfo->GetMethodeParNom("decrire"), LInfo->GetMethode(4));
+  EXPECT_EQ(LInfo->GetMethode(14)->AutorisationsSpeciales, 0x100);
+  EXPECT_FALSE(LInfo->EstSansSortie(false));
+  EXPECT_TRUE(DecrireService<INotificationEssai>()->EstSansSortie(true));
+  // The set parameter of Choisir is laid out by the set rule: one byte, by value.
+  EXPECT_EQ(LInfo->GetMethode(10)->GetParametre(1).Modes, Mode(mpEntrant));
+}
+
+// Whole form then version 1: the same methods, names and modes come back.
+TEST(DescriptionServices, LesFormesToutEtV1SeRelisent)
+{
+  DeclarerServicesServicesEssai();
+  IPtr<IInfoServiceInvocable> LInfo = DecrireService<IServiceEssai>(0x40);
+  for (TypeClasseFormatSerialisation LFormat : {FormatSerialisation<TFSTout>(), FormatSerialisation<TFSSerialisationGeneriqueV1>()}) {
+    SCOPED_TRACE(LFormat->ClassName());
+    TBytes LOctets = EcrireBinaire([&](TBinaryFormatter& F) { LFormat->Serialiser(LInfo.get(), F.CommeFormatter()); });
+    TLecteurBinaire L(LOctets);
+    IPtr<IInfoServiceInvocable> LRelue(Creer<TInfoServiceInvocable>(0));
+    LFormat->Deserialiser(LRelue.get(), L.Formateur.CommeFormatter());
+    EXPECT_EQ(L.Reste(), 0);
+    EXPECT_EQ(LRelue->GetAutorisationsSpeciales(), LFormat == FormatSerialisation<TFSTout>() ? 0x40 : 256);
+    ASSERT_EQ(LRelue->GetNombreMethodes(), LInfo->GetNombreMethodes());
+    for (int32_t m = 3; m < LInfo->GetNombreMethodes(); ++m) {
+      TInfoMethodeServiceInvocable *A = LInfo->GetMethode(m), *B = LRelue->GetMethode(m);
+      EXPECT_EQ(B->Nom, A->Nom);
+      EXPECT_EQ(B->AvecValeurRetour, A->AvecValeurRetour) << A->Nom;
+      EXPECT_EQ(B->TaillePile, A->TaillePile) << A->Nom;
+      EXPECT_EQ(B->MasqueSse, A->MasqueSse) << A->Nom;
+      ASSERT_EQ(B->GetNombreParametres(), A->GetNombreParametres());
+      for (int32_t i = 0; i < A->GetNombreParametres(); ++i) {
+        EXPECT_EQ(B->GetParametre(i).Modes, A->GetParametre(i).Modes) << A->Nom << i;
+        EXPECT_EQ(B->GetParametre(i).Offset, A->GetParametre(i).Offset) << A->Nom << i;
+        // Version 1 does not carry the element count of fixed-size arrays.
+        if (LFormat == FormatSerialisation<TFSTout>()) {
+          EXPECT_EQ(B->GetParametre(i).GetTaille(), A->GetParametre(i).GetTaille()) << A->Nom << i;
+        }
+      }
+    }
+  }
+}
+
+TEST(DescriptionServices, UnResultEnMinusculesNEstPasUneFonctionEnV1)
+{
+  IPtr<IInfoServiceInvocable> LInfo = Decrire([](auto& L) { L.Resultat(TypeInfo<int32_t>()); });
+  LInfo->GetMethode(3)->GetParametre(0).Nom = "result";
+  auto V1 = FormatSerialisation<TFSSerialisationGeneriqueV1>();
+  TBytes LOctets = EcrireBinaire([&](TBinaryFormatter& F) { V1->Serialiser(LInfo.get(), F.CommeFormatter()); });
+  TLecteurBinaire L(LOctets);
+  IPtr<IInfoServiceInvocable> LRelue(Creer<TInfoServiceInvocable>(0));
+  V1->Deserialiser(LRelue.get(), L.Formateur.CommeFormatter());
+  EXPECT_FALSE(LRelue->GetMethode(3)->AvecValeurRetour);
+}
+
+TEST(SerialisateursParametres, TaillesEtCompatibilites)
+{
+  IPtr<ISerialisateurParametre> LEnsemble(Creer<TSerialisateurParametreRaw>(3, 1));
+  EXPECT_EQ(LEnsemble->GetTaille(), 4);
+  EXPECT_EQ(LEnsemble->GetAlignement(), 1);
+  IPtr<ISerialisateurParametre> LTableau(Creer<TSerialisateurParametreRaw>(24, -1));
+  EXPECT_EQ(LTableau->GetAlignement(), 24);
+  EXPECT_FALSE(CreerSerialisateur(TypeInfo<int64_t>())->EstFlottant());
+  EXPECT_TRUE(CreerSerialisateur(TypeInfo<float>())->EstFlottant());
+  EXPECT_TRUE(CreerSerialisateur(TypeInfo<TypePointEssai>())->EstGere());
+  EXPECT_FALSE((CreerSerialisateur(TypeInfo<std::array<int16_t, 3>>())->EstGere()));
+  IPtr<ISerialisateurParametre> I1(Creer<TSerialisateurParametreInterface>(IFSTout::IID));
+  IPtr<ISerialisateurParametre> I2(Creer<TSerialisateurParametreInterface>(IServiceEssai::IID));
+  EXPECT_FALSE(I1->EstCompatibleAvec(I2.get()));
+  EXPECT_TRUE(I1->EstCompatibleAvec(I1.get()));
+  // A record of a string and a double: 8 + 8 bytes at the peers', whatever std::string takes here.
+  EXPECT_EQ(CreerSerialisateur(TypeInfo<TypePointEssai>())->GetTaille(), 24);
+}
+
+TEST(SerialisateursParametres, DispositionDesEnregistrements)
+{
+  auto* LRecord = Creer<TSerialisateurParametreRecord>();
+  IPtr<ISerialisateurParametre> LGarde(LRecord);
+  LRecord->AjouterChamps(2);
+  LRecord->GetChamp(0).Serialisateur = CreerSerialisateur(TypeInfo<uint8_t>());
+  LRecord->GetChamp(1).Serialisateur = CreerSerialisateur(TypeInfo<int32_t>());
+  LRecord->CalculerDisposition();
+  EXPECT_EQ(LRecord->GetChamp(1).Offset, 4);
+  EXPECT_EQ(LRecord->GetTaille(), 8);
+  EXPECT_EQ(LRecord->GetAlignement(), 4);
+  LRecord->SetCompacte(true);
+  LRecord->CalculerDisposition();
+  EXPECT_EQ(LRecord->GetChamp(1).Offset, 1);
+  EXPECT_EQ(LRecord->GetTaille(), 5);
+  EXPECT_EQ(LRecord->GetAlignement(), 1);
+}
+
+TEST(SerialisateursParametres, UnCompteImpossibleEstRefuseAvantToutAllocation)
+{
+  IPtr<ISerialisateurParametre> LDynamique = CreerSerialisateur(TypeInfoSerialisable<std::vector<int32_t>>());
+  IPtr<ISerialisateurParametre> LOuvert = CreerSerialisateurTableauOuvert(TypeInfo<int32_t>());
+  LOuvert->LierTypeLocal(TypeInfoSerialisable<std::vector<int32_t>>());
+  for (const auto& [LNom, LSerialisateur] : {std::pair{"dynamique", LDynamique}, std::pair{"ouvert", LOuvert}})
+    for (int32_t LCompte : {-5, 100, 0x7FFFFFFF}) {
+      SCOPED_TRACE(std::string(LNom) + " " + std::to_string(LCompte));
+      TBytes LOctets = EcrireBinaire([&](TBinaryFormatter& F) {
+        F.EcrireCompte(LCompte);
+        F.EcrireInteger(1);
+      });
+      TLecteurBinaire L(LOctets);
+      std::vector<int32_t> LValeur{7};
+      EXPECT_THROW(LSerialisateur->DeserialiserValeur(&LValeur, L.Formateur.CommeFormatter(), Tout(), false), EReadError);
+      EXPECT_TRUE(LValeur.empty());
+    }
+}
+
+TEST(SerialisateursParametres, UnTickCountVoyageEnTempsAbsoluOuEnDelai)
+{
+  InstallerHorlogesTickCountRel({[]() -> int64_t { return 1000; }, []() -> int64_t { return 50000; }});
+  struct TCas
+  {
+    TypeGenreConversionTickCountRel Genre;
+    int64_t Precision, Tick, Ecrit, Relu;
+  };
+  const TCas LCas[] = {
+    {gctTickCountAbsolu, 0, 1500, 50500, 1500},
+    {gctRelatifAMaintenant, 0, 400, -600, 400},
+    {gctRelatifAMaintenant, 10, 1014 - 1000 + 1000, 14, 1010},
+    {gctRelatifAMaintenant, 10, 1015, 15, 1020},
+  };
+  for (const TCas& c : LCas) {
+    IPtr<ISerialisateurParametre> S(Creer<TSerialisateurParametreTickCountRel>(c.Genre, c.Precision));
+    int64_t t = c.Tick;
+    TBytes LOctets = EcrireBinaire([&](TBinaryFormatter& F) { S->SerialiserValeur(&t, F.CommeFormatter(), Tout(), false); });
+    TLecteurBinaire L(LOctets);
+    EXPECT_EQ(L.Formateur.LireInt64(), c.Ecrit);
+    TLecteurBinaire L2(LOctets);
+    int64_t r = 0;
+    S->DeserialiserValeur(&r, L2.Formateur.CommeFormatter(), Tout(), false);
+    EXPECT_EQ(r, c.Relu);
+  }
+  InstallerHorlogesTickCountRel({});
+}
+
+class TAbonne : public TObjetInterfacable, public IAbonneReponseServiceInvocable
+{
+  VN_CLASSE(TAbonne, TObjetInterfacable, IAbonneReponseServiceInvocable)
+public:
+  TAbonne() : TObjetInterfacable(true) {}
+  void SurReponse(int32_t AIndice, const IPtr<IContexteSerialisation>&, const TBytes&, int32_t) override { Indices.push_back(AIndice); }
+  void SurException(std::exception_ptr) override { ++Exceptions; }
+  void SurFin(bool AAvecErreur, const std::string& AMessage) override { Fins.push_back(AMessage); }
+  std::vector<int32_t> Indices;
+  std::vector<std::string> Fins;
+  int Exceptions = 0;
+};
+
+TEST(ReponsesEnAttente, NumerotationAbandonsEtInvocationsDeCallback)
+{
+  auto* LGestionnaire = Creer<TGestionnaireReponsesServicesInvocables>();
+  IPtr<IGestionnaireReponsesServicesInvocables> G(LGestionnaire);
+  IPtr<TAbonne> A(Creer<TAbonne>()), B(Creer<TAbonne>()), C(Creer<TAbonne>());
+  EXPECT_EQ(G->EnregistrerAbonne(IPtr<IAbonneReponseServiceInvocable>(A.get())), 1);
+  G->SurReponse(1, 5, nullptr, {}, 0);
+  EXPECT_FALSE(G->EstVide());
+  G->SurReponse(1, -1, nullptr, {}, 0);
+  EXPECT_TRUE(G->EstVide());
+  G->SurReponse(1, -1, nullptr, {}, 0);  // already ended: ignored
+  EXPECT_EQ(A->Indices, (std::vector<int32_t>{5, -1}));
+  EXPECT_EQ(A->Fins.size(), 1u);
+
+  // After the wrap, a number still pending is skipped.
+  LGestionnaire->SetDernierNumero(0x7FFFFFFE);
+  EXPECT_EQ(G->EnregistrerAbonne(IPtr<IAbonneReponseServiceInvocable>(B.get())), 0x7FFFFFFF);
+  LGestionnaire->SetDernierNumero(0);
+  G->EnregistrerAbonne(IPtr<IAbonneReponseServiceInvocable>(C.get()));
+  LGestionnaire->SetDernierNumero(0x7FFFFFFE);
+  EXPECT_EQ(G->EnregistrerAbonne(IPtr<IAbonneReponseServiceInvocable>(A.get())), 2);
+  G->Abandonner(0, true, "X");
+  EXPECT_TRUE(G->EstVide());
+  EXPECT_EQ(B->Fins, (std::vector<std::string>{"X"}));
+  EXPECT_EQ(C->Fins, (std::vector<std::string>{"X"}));
+}
+
+}  // namespace
