@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -1082,8 +1083,9 @@ void TZipFile::ExtraireVers(int32_t AIndex, const std::string& APath, bool ACrea
   if (!NomRelatifSur(LRelatif))
     throw EZipException(Format(Zip_RS_NomHorsDossier_S, {LRelatif}));
 
-  if (::mkdir(APath.c_str(), 0777) != 0 && errno != EEXIST)
-    CreerDossiersSurs("/", APath);
+  // The destination folder is the caller's choice: only what lies below it is checked.
+  std::error_code LErreur;
+  std::filesystem::create_directories(APath, LErreur);
   const std::string LRacine = CheminReel(APath);
   const size_t LDernier = LRelatif.find_last_of('/');
   const std::string LDossierRelatif = LDernier == std::string::npos ? std::string() : LRelatif.substr(0, LDernier);
