@@ -1,3 +1,4 @@
+#include "CommunProduits/Serialisation/ErreursExtractionArchive.h"
 #include "CommunProduits/Fondation/Domaine.h"
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
 
@@ -52,6 +53,7 @@ const TModule GModules[] = {
   {"Serialisation", &DeclarerFormats, nullptr},
   {"Resultat", &DeclarerResultats, nullptr},
   {"ParametresTypes", &DeclarerParametresTypes, nullptr},
+  {"ErreursExtractionArchive", &DeclarerErreursExtractionArchive, nullptr},
 };
 }  // namespace
 
