@@ -600,6 +600,10 @@ std::string TZipFile::DecoderNom(const TZipHeader& AHeader, const TBytes& AOctet
   std::string LTexte;
   if ((AHeader.Flag & FlagUtf8) && DecoderUtf8Strict(AOctets, LTexte))
     return LTexte;
+  // Unix tools store names in the system's character set without the flag: on every system
+  // that made them now, UTF-8. Their names would come out garbled through the OEM code page.
+  if (!FEncoding && (AHeader.MadeByVersion >> 8) == HoteUnix && DecoderUtf8Strict(AOctets, LTexte))
+    return LTexte;
   try {
     return Encoding().GetString(AOctets);
   } catch (const Exception&) {

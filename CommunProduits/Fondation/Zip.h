@@ -77,6 +77,8 @@ inline constexpr uint16_t BaliseCheminUnicode = 0x7075;
 inline constexpr uint16_t FlagChiffre = 0x0001;
 inline constexpr uint16_t FlagDescripteurDonnees = 0x0008;
 inline constexpr uint16_t FlagUtf8 = 0x0800;
+// Host of the made-by version (high byte) for archives written by Unix tools.
+inline constexpr uint16_t HoteUnix = 3;
 // Windows attribute bits of entries made on MS-DOS.
 inline constexpr uint32_t faReadOnly = 0x01;
 inline constexpr uint32_t faHidden = 0x02;

@@ -24,7 +24,11 @@ protected:
     SupprimerDossier(FDossier, true);
     ASSERT_TRUE(CreerDossierSiAbsent(FDossier));
   }
-  void TearDown() override { SupprimerDossier(FDossier, true); }
+  void TearDown() override
+  {
+    if (!std::getenv("VN_GARDER_ZIP"))
+      SupprimerDossier(FDossier, true);
+  }
 
   std::string Chemin(const std::string& ANom) const { return FDossier + "/" + ANom; }
   void Ecrire(const std::string& ANom, const std::string& AContenu)
@@ -49,7 +53,7 @@ protected:
   // Runs a command in the folder; its exit status.
   int Executer(const std::string& ACommande) const
   {
-    return std::system(("cd '" + FDossier + "' && " + ACommande + " >/dev/null 2>&1").c_str());
+    return std::system(("export LC_ALL=C.UTF-8; cd '" + FDossier + "' && " + ACommande + " >/dev/null 2>&1").c_str());
   }
   static bool InfoZipPresent() { return std::system("command -v zip >/dev/null && command -v unzip >/dev/null") == 0; }
 
