@@ -11,60 +11,10 @@ namespace
 constexpr int64_t TailleTransfert = 1048576;
 constexpr int64_t TailleEnTeteTransfert = 42;
 
-uint16_t Lire16(const uint8_t* P) { return static_cast<uint16_t>(P[0] | (P[1] << 8)); }
-uint32_t Lire32(const uint8_t* P) { return Lire16(P) | (static_cast<uint32_t>(Lire16(P + 2)) << 16); }
-void Ajouter16(TBytes& A, uint16_t V) { A.push_back(V & 0xFF); A.push_back(V >> 8); }
-void Ajouter32(TBytes& A, uint32_t V) { Ajouter16(A, V & 0xFFFF); Ajouter16(A, V >> 16); }
-
 std::string AvecBarresObliques(std::string ANom)
 {
   std::replace(ANom.begin(), ANom.end(), '\\', '/');
   return ANom;
-}
-
-bool EgalSansCasseAscii(const std::string& A, const std::string& B)
-{
-  if (A.size() != B.size())
-    return false;
-  for (size_t I = 0; I < A.size(); ++I) {
-    char X = A[I], Y = B[I];
-    if (X >= 'a' && X <= 'z') X = static_cast<char>(X - 32);
-    if (Y >= 'a' && Y <= 'z') Y = static_cast<char>(Y - 32);
-    if (X != Y)
-      return false;
-  }
-  return true;
-}
-
-void LireTout(TStream& AFlux, void* ATampon, int64_t ATaille)
-{
-  int64_t LLus = 0;
-  try {
-    while (LLus < ATaille) {
-      const int64_t N = AFlux.Read(static_cast<uint8_t*>(ATampon) + LLus, ATaille - LLus);
-      if (N <= 0)
-        break;
-      LLus += N;
-    }
-  } catch (const EStreamError&) {
-    throw EZipException(Zip_RS_ErreurLecture.Texte());
-  }
-  if (LLus != ATaille)
-    throw EZipException(Zip_RS_ErreurLecture.Texte());
-}
-
-void EcrireTout(TStream& AFlux, const void* ATampon, int64_t ATaille)
-{
-  if (ATaille == 0)
-    return;
-  int64_t LEcrits = 0;
-  try {
-    LEcrits = AFlux.Write(ATampon, ATaille);
-  } catch (const EStreamError&) {
-    throw EZipException(Zip_RS_ErreurEcriture.Texte());
-  }
-  if (LEcrits != ATaille)
-    throw EZipException(Zip_RS_ErreurEcriture.Texte());
 }
 
 // Copies ATaille bytes in 1 MiB blocks.
@@ -73,8 +23,8 @@ void Copier(TStream& ASource, TStream& ACible, uint64_t ATaille)
   TBytes LTampon(static_cast<size_t>(std::min<uint64_t>(ATaille, TailleTransfert)));
   while (ATaille > 0) {
     const int64_t N = static_cast<int64_t>(std::min<uint64_t>(ATaille, LTampon.size()));
-    LireTout(ASource, LTampon.data(), N);
-    EcrireTout(ACible, LTampon.data(), N);
+    LireFixeZip(ASource, LTampon.data(), N);
+    EcrireFixeZip(ACible, LTampon.data(), N);
     ATaille -= static_cast<uint64_t>(N);
   }
 }
@@ -122,7 +72,7 @@ int32_t TVnZipFile::IndexOf(const std::string& AFileName)
   for (int32_t I = FHashTable[static_cast<size_t>(Alveole(AFileName))]; I >= 0 && static_cast<size_t>(I) < FFiles.size();
        I = FFiles[static_cast<size_t>(I)].NextItemIndex) {
     const TZipHeader& H = FFiles[static_cast<size_t>(I)];
-    if (EgalSansCasseAscii(AvecBarresObliques(DecoderNom(H, H.FileName)), LCherche))
+    if (NomsEgauxSansCasseAscii(AvecBarresObliques(DecoderNom(H, H.FileName)), LCherche))
       return I;
   }
   return -1;
@@ -167,8 +117,8 @@ bool TVnZipFile::TesterExtraFields(const TZipHeader& AHeader) const
   const TBytes& E = AHeader.ExtraField;
   size_t I = 0;
   while (I + 4 <= E.size()) {
-    const uint16_t LBalise = Lire16(&E[I]);
-    const size_t LTaille = Lire16(&E[I + 2]);
+    const uint16_t LBalise = LireZip16(&E[I]);
+    const size_t LTaille = LireZip16(&E[I + 2]);
     if (I + 4 + LTaille > E.size())
       return false;
     if (LBalise == BaliseCheminUnicode) {
@@ -178,7 +128,7 @@ bool TVnZipFile::TesterExtraFields(const TZipHeader& AHeader) const
       if (!EstUtf8Valide(LNom))
         return false;
       const uint32_t LCrc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(LNom.data()), static_cast<uInt>(LNom.size())));
-      if (LCrc != Lire32(&E[I + 5]))
+      if (LCrc != LireZip32(&E[I + 5]))
         return false;
     }
     I += 4 + LTaille;
@@ -198,34 +148,34 @@ std::unique_ptr<TMemoryStream> TVnZipFile::RecupererFluxCompresse(int32_t AIndex
     throw EZipException(Zip_RS_ErreurLecture.Texte());
   uint8_t LLocal[30];
   FStream->SetPosition(FStartFileData + static_cast<int64_t>(LPosition));
-  LireTout(*FStream, LLocal, 30);
-  const uint64_t LDebutDonnees = LPosition + 30 + Lire16(LLocal + 26) + Lire16(LLocal + 28);
+  LireFixeZip(*FStream, LLocal, 30);
+  const uint64_t LDebutDonnees = LPosition + 30 + LireZip16(LLocal + 26) + LireZip16(LLocal + 28);
   // The data must lie in the archive before a byte of it is reserved.
   if (LDebutDonnees > LDisponible || LCompressee > LDisponible - LDebutDonnees)
     throw EZipException(Zip_RS_ErreurLecture.Texte());
 
   TBytes LEnTete;
-  Ajouter32(LEnTete, SignatureEnTeteLocal);
-  Ajouter16(LEnTete, H.MadeByVersion);
-  Ajouter16(LEnTete, H.RequiredVersion);
-  Ajouter16(LEnTete, H.Flag);
-  Ajouter16(LEnTete, H.CompressionMethod);
-  Ajouter32(LEnTete, H.ModifiedDateTime);
-  Ajouter32(LEnTete, H.CRC32);
-  Ajouter32(LEnTete, H.CompressedSize);
-  Ajouter32(LEnTete, H.UncompressedSize);
-  Ajouter16(LEnTete, static_cast<uint16_t>(H.FileName.size()));
-  Ajouter16(LEnTete, static_cast<uint16_t>(H.ExtraField.size()));
-  Ajouter16(LEnTete, static_cast<uint16_t>(H.FileComment.size()));
-  Ajouter16(LEnTete, H.DiskNumberStart);
-  Ajouter16(LEnTete, H.InternalAttributes);
-  Ajouter32(LEnTete, H.ExternalAttributes);
+  AjouterZip32(LEnTete, SignatureEnTeteLocal);
+  AjouterZip16(LEnTete, H.MadeByVersion);
+  AjouterZip16(LEnTete, H.RequiredVersion);
+  AjouterZip16(LEnTete, H.Flag);
+  AjouterZip16(LEnTete, H.CompressionMethod);
+  AjouterZip32(LEnTete, H.ModifiedDateTime);
+  AjouterZip32(LEnTete, H.CRC32);
+  AjouterZip32(LEnTete, H.CompressedSize);
+  AjouterZip32(LEnTete, H.UncompressedSize);
+  AjouterZip16(LEnTete, static_cast<uint16_t>(H.FileName.size()));
+  AjouterZip16(LEnTete, static_cast<uint16_t>(H.ExtraField.size()));
+  AjouterZip16(LEnTete, static_cast<uint16_t>(H.FileComment.size()));
+  AjouterZip16(LEnTete, H.DiskNumberStart);
+  AjouterZip16(LEnTete, H.InternalAttributes);
+  AjouterZip32(LEnTete, H.ExternalAttributes);
   LEnTete.insert(LEnTete.end(), H.FileName.begin(), H.FileName.end());
   LEnTete.insert(LEnTete.end(), H.ExtraField.begin(), H.ExtraField.end());
   LEnTete.insert(LEnTete.end(), H.FileComment.begin(), H.FileComment.end());
   auto LFlux = std::make_unique<TMemoryStream>();
   LFlux->AjusterCapacite(static_cast<int64_t>(LEnTete.size() + LCompressee));
-  EcrireTout(*LFlux, LEnTete.data(), static_cast<int64_t>(LEnTete.size()));
+  EcrireFixeZip(*LFlux, LEnTete.data(), static_cast<int64_t>(LEnTete.size()));
   FStream->SetPosition(FStartFileData + static_cast<int64_t>(LDebutDonnees));
   Copier(*FStream, *LFlux, LCompressee);
   return LFlux;
@@ -236,29 +186,29 @@ void TVnZipFile::AjouterFluxCompresse(const std::string& ANomFichier, TStream& A
   VerifierEcriture();
   AStream.SetPosition(0);
   uint8_t F[TailleEnTeteTransfert];
-  LireTout(AStream, F, TailleEnTeteTransfert);
-  const uint32_t LSignature = Lire32(F);
+  LireFixeZip(AStream, F, TailleEnTeteTransfert);
+  const uint32_t LSignature = LireZip32(F);
   TZipHeader H;
-  H.MadeByVersion = Lire16(F + 4);
-  H.RequiredVersion = Lire16(F + 6);
-  H.Flag = Lire16(F + 8);
-  H.CompressionMethod = Lire16(F + 10);
-  H.ModifiedDateTime = Lire32(F + 12);
-  H.CRC32 = Lire32(F + 16);
-  H.CompressedSize = Lire32(F + 20);
-  H.UncompressedSize = Lire32(F + 24);
-  H.FileNameLength = Lire16(F + 28);
-  H.ExtraFieldLength = Lire16(F + 30);
-  H.FileCommentLength = Lire16(F + 32);
-  H.DiskNumberStart = Lire16(F + 34);
-  H.InternalAttributes = Lire16(F + 36);
-  H.ExternalAttributes = Lire32(F + 38);
+  H.MadeByVersion = LireZip16(F + 4);
+  H.RequiredVersion = LireZip16(F + 6);
+  H.Flag = LireZip16(F + 8);
+  H.CompressionMethod = LireZip16(F + 10);
+  H.ModifiedDateTime = LireZip32(F + 12);
+  H.CRC32 = LireZip32(F + 16);
+  H.CompressedSize = LireZip32(F + 20);
+  H.UncompressedSize = LireZip32(F + 24);
+  H.FileNameLength = LireZip16(F + 28);
+  H.ExtraFieldLength = LireZip16(F + 30);
+  H.FileCommentLength = LireZip16(F + 32);
+  H.DiskNumberStart = LireZip16(F + 34);
+  H.InternalAttributes = LireZip16(F + 36);
+  H.ExternalAttributes = LireZip32(F + 38);
   H.FileName.resize(H.FileNameLength);
   H.ExtraField.resize(H.ExtraFieldLength);
   H.FileComment.resize(H.FileCommentLength);
-  LireTout(AStream, H.FileName.data(), H.FileNameLength);
-  LireTout(AStream, H.ExtraField.data(), H.ExtraFieldLength);
-  LireTout(AStream, H.FileComment.data(), H.FileCommentLength);
+  LireFixeZip(AStream, H.FileName.data(), H.FileNameLength);
+  LireFixeZip(AStream, H.ExtraField.data(), H.ExtraFieldLength);
+  LireFixeZip(AStream, H.FileComment.data(), H.FileCommentLength);
   const uint64_t LNonCompressee = TailleNonCompressee64(H);
   const uint64_t LCompressee = TailleCompressee64(H);
   const int64_t LReste = AStream.GetSize() - AStream.GetPosition();
@@ -278,20 +228,12 @@ void TVnZipFile::AjouterFluxCompresse(const std::string& ANomFichier, TStream& A
   H.FileCommentLength = static_cast<uint16_t>(H.FileComment.size());
 
   TBytes LLocal;
-  Ajouter32(LLocal, LSignature);
-  Ajouter16(LLocal, H.RequiredVersion);
-  Ajouter16(LLocal, H.Flag);
-  Ajouter16(LLocal, H.CompressionMethod);
-  Ajouter32(LLocal, H.ModifiedDateTime);
-  Ajouter32(LLocal, H.CRC32);
-  Ajouter32(LLocal, H.CompressedSize);
-  Ajouter32(LLocal, H.UncompressedSize);
-  Ajouter16(LLocal, H.FileNameLength);
-  Ajouter16(LLocal, H.ExtraFieldLength);
+  AjouterZip32(LLocal, LSignature);
+  AjouterPartieLocaleZip(LLocal, H);
   LLocal.insert(LLocal.end(), H.FileName.begin(), H.FileName.end());
   LLocal.insert(LLocal.end(), H.ExtraField.begin(), H.ExtraField.end());
   FStream->SetPosition(FStartFileData + FEndFileData);
-  EcrireTout(*FStream, LLocal.data(), static_cast<int64_t>(LLocal.size()));
+  EcrireFixeZip(*FStream, LLocal.data(), static_cast<int64_t>(LLocal.size()));
   Copier(AStream, *FStream, LCompressee);
   FEndFileData = FStream->GetPosition() - FStartFileData;
   StoreHeader(H, static_cast<int32_t>(FFiles.size()), true);

@@ -29,18 +29,23 @@ constexpr uint64_t TailleMaximaleLien = PATH_MAX;
 constexpr int64_t TailleFinRepertoire = 22;
 constexpr int64_t TailleRechercheFin = 65557;
 
-uint16_t Lire16(const uint8_t* P) { return static_cast<uint16_t>(P[0] | (P[1] << 8)); }
-uint32_t Lire32(const uint8_t* P) { return Lire16(P) | (static_cast<uint32_t>(Lire16(P + 2)) << 16); }
-uint64_t Lire64(const uint8_t* P) { return Lire32(P) | (static_cast<uint64_t>(Lire32(P + 4)) << 32); }
-void Ajouter16(TBytes& A, uint16_t V) { A.push_back(V & 0xFF); A.push_back(V >> 8); }
-void Ajouter32(TBytes& A, uint32_t V) { Ajouter16(A, V & 0xFFFF); Ajouter16(A, V >> 16); }
-void Ajouter64(TBytes& A, uint64_t V) { Ajouter32(A, static_cast<uint32_t>(V)); Ajouter32(A, static_cast<uint32_t>(V >> 32)); }
+}  // namespace
 
+uint16_t LireZip16(const uint8_t* P) { return static_cast<uint16_t>(P[0] | (P[1] << 8)); }
+uint32_t LireZip32(const uint8_t* P) { return LireZip16(P) | (static_cast<uint32_t>(LireZip16(P + 2)) << 16); }
+uint64_t LireZip64(const uint8_t* P) { return LireZip32(P) | (static_cast<uint64_t>(LireZip32(P + 4)) << 32); }
+void AjouterZip16(TBytes& A, uint16_t V) { A.push_back(V & 0xFF); A.push_back(V >> 8); }
+void AjouterZip32(TBytes& A, uint32_t V) { AjouterZip16(A, V & 0xFFFF); AjouterZip16(A, V >> 16); }
+void AjouterZip64(TBytes& A, uint64_t V) { AjouterZip32(A, static_cast<uint32_t>(V)); AjouterZip32(A, static_cast<uint32_t>(V >> 32)); }
+
+namespace
+{
 [[noreturn]] void LeverLecture() { throw EZipException(Zip_RS_ErreurLecture.Texte()); }
 [[noreturn]] void LeverEcriture() { throw EZipException(Zip_RS_ErreurEcriture.Texte()); }
+}  // namespace
 
 // A fixed part of the archive, read whole; a stream error becomes the zip's read error.
-void LireFixe(TStream& AFlux, void* ATampon, int64_t ATaille)
+void LireFixeZip(TStream& AFlux, void* ATampon, int64_t ATaille)
 {
   int64_t LLus = 0;
   try {
@@ -59,7 +64,7 @@ void LireFixe(TStream& AFlux, void* ATampon, int64_t ATaille)
     LeverLecture();
 }
 
-void EcrireFixe(TStream& AFlux, const void* ATampon, int64_t ATaille)
+void EcrireFixeZip(TStream& AFlux, const void* ATampon, int64_t ATaille)
 {
   if (ATaille == 0)
     return;
@@ -75,44 +80,39 @@ void EcrireFixe(TStream& AFlux, const void* ATampon, int64_t ATaille)
     LeverEcriture();
 }
 
-void EcrireFixe(TStream& AFlux, const TBytes& AOctets) { EcrireFixe(AFlux, AOctets.data(), static_cast<int64_t>(AOctets.size())); }
+void EcrireFixeZip(TStream& AFlux, const TBytes& AOctets) { EcrireFixeZip(AFlux, AOctets.data(), static_cast<int64_t>(AOctets.size())); }
 
 // The 26 bytes of a local header from the required version to the extra-field length.
-void AjouterPartieLocale(TBytes& A, const TZipHeader& H)
+void AjouterPartieLocaleZip(TBytes& A, const TZipHeader& H)
 {
-  Ajouter16(A, H.RequiredVersion);
-  Ajouter16(A, H.Flag);
-  Ajouter16(A, H.CompressionMethod);
-  Ajouter32(A, H.ModifiedDateTime);
-  Ajouter32(A, H.CRC32);
-  Ajouter32(A, H.CompressedSize);
-  Ajouter32(A, H.UncompressedSize);
-  Ajouter16(A, H.FileNameLength);
-  Ajouter16(A, H.ExtraFieldLength);
+  AjouterZip16(A, H.RequiredVersion);
+  AjouterZip16(A, H.Flag);
+  AjouterZip16(A, H.CompressionMethod);
+  AjouterZip32(A, H.ModifiedDateTime);
+  AjouterZip32(A, H.CRC32);
+  AjouterZip32(A, H.CompressedSize);
+  AjouterZip32(A, H.UncompressedSize);
+  AjouterZip16(A, H.FileNameLength);
+  AjouterZip16(A, H.ExtraFieldLength);
 }
 
+namespace
+{
 void LirePartieLocale(const uint8_t* P, TZipHeader& H)
 {
-  H.RequiredVersion = Lire16(P);
-  H.Flag = Lire16(P + 2);
-  H.CompressionMethod = Lire16(P + 4);
-  H.ModifiedDateTime = Lire32(P + 6);
-  H.CRC32 = Lire32(P + 10);
-  H.CompressedSize = Lire32(P + 14);
-  H.UncompressedSize = Lire32(P + 18);
-  H.FileNameLength = Lire16(P + 22);
-  H.ExtraFieldLength = Lire16(P + 24);
+  H.RequiredVersion = LireZip16(P);
+  H.Flag = LireZip16(P + 2);
+  H.CompressionMethod = LireZip16(P + 4);
+  H.ModifiedDateTime = LireZip32(P + 6);
+  H.CRC32 = LireZip32(P + 10);
+  H.CompressedSize = LireZip32(P + 14);
+  H.UncompressedSize = LireZip32(P + 18);
+  H.FileNameLength = LireZip16(P + 22);
+  H.ExtraFieldLength = LireZip16(P + 24);
 }
 
 uint32_t Crc(const TBytes& A) { return static_cast<uint32_t>(crc32(0, A.data(), static_cast<uInt>(A.size()))); }
 
-bool EgalSansCasseAscii(const std::string& A, const std::string& B)
-{
-  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
-           auto M = [](char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 32) : C; };
-           return M(X) == M(Y);
-         });
-}
 
 // The value at a given rank of the zip64 block (0 uncompressed, 1 compressed, 2 offset, 3 disk).
 uint64_t ValeurZip64(const TZipHeader& H, int ARang, uint64_t AValeur32)
@@ -120,8 +120,8 @@ uint64_t ValeurZip64(const TZipHeader& H, int ARang, uint64_t AValeur32)
   const TBytes& E = H.ExtraField;
   size_t I = 0;
   while (I + 4 <= E.size()) {
-    const uint16_t LBalise = Lire16(&E[I]);
-    const uint16_t LTaille = Lire16(&E[I + 2]);
+    const uint16_t LBalise = LireZip16(&E[I]);
+    const uint16_t LTaille = LireZip16(&E[I + 2]);
     if (LBalise == BaliseZip64) {
       const size_t LUtiles = std::min<size_t>({LTaille, 28, E.size() - I - 4});
       size_t LPos = 0;
@@ -133,7 +133,7 @@ uint64_t ValeurZip64(const TZipHeader& H, int ARang, uint64_t AValeur32)
       const size_t LLargeur = ARang == 3 ? 4 : 8;
       if (LPos + LLargeur > LUtiles)
         LeverLecture();
-      return ARang == 3 ? Lire32(&E[I + 4 + LPos]) : Lire64(&E[I + 4 + LPos]);
+      return ARang == 3 ? LireZip32(&E[I + 4 + LPos]) : LireZip64(&E[I + 4 + LPos]);
     }
     I += 4 + LTaille;
   }
@@ -225,7 +225,7 @@ public:
   explicit TFluxStockeEcriture(TStream* ACible) : FCible(ACible) {}
   int64_t Write(const void* ABuffer, int64_t ACount) override
   {
-    EcrireFixe(*FCible, ABuffer, ACount);
+    EcrireFixeZip(*FCible, ABuffer, ACount);
     FPosition += ACount;
     return ACount;
   }
@@ -273,7 +273,7 @@ private:
       LResultat = deflate(&FZ, AFlush);
       if (LResultat == Z_STREAM_ERROR)
         throw EZipException(Zip_RS_ErreurEcriture.Texte());
-      EcrireFixe(*FCible, FSortie.data(), static_cast<int64_t>(FSortie.size() - FZ.avail_out));
+      EcrireFixeZip(*FCible, FSortie.data(), static_cast<int64_t>(FSortie.size() - FZ.avail_out));
     } while (FZ.avail_out == 0 || (AFlush == Z_FINISH && LResultat != Z_STREAM_END));
   }
   TStream* FCible;
@@ -446,6 +446,14 @@ void AppliquerDateEtAttributs(const std::string& AChemin, uint32_t ADate, bool A
 }
 }  // namespace
 
+bool NomsEgauxSansCasseAscii(const std::string& A, const std::string& B)
+{
+  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
+           auto M = [](char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 32) : C; };
+           return M(X) == M(Y);
+         });
+}
+
 uint64_t TailleNonCompressee64(const TZipHeader& H)
 {
   return H.UncompressedSize == MarqueurZip64 ? ValeurZip64(H, 0, H.UncompressedSize) : H.UncompressedSize;
@@ -463,8 +471,8 @@ bool RetirerBlocExtra(TBytes& AExtra, uint16_t ABalise)
 {
   size_t I = 0;
   while (I + 4 <= AExtra.size()) {
-    const size_t LFin = std::min(AExtra.size(), I + 4 + Lire16(&AExtra[I + 2]));
-    if (Lire16(&AExtra[I]) == ABalise) {
+    const size_t LFin = std::min(AExtra.size(), I + 4 + LireZip16(&AExtra[I + 2]));
+    if (LireZip16(&AExtra[I]) == ABalise) {
       AExtra.erase(AExtra.begin() + static_cast<ptrdiff_t>(I), AExtra.begin() + static_cast<ptrdiff_t>(LFin));
       return true;
     }
@@ -481,12 +489,12 @@ void ReglerZip64(TZipHeader& H, uint64_t ANonCompressee, uint64_t ACompressee, u
   const bool LPosition64 = APosition >= MarqueurZip64;
   if (AForcer || ANonCompressee >= MarqueurZip64 || ACompressee >= MarqueurZip64 || LPosition64) {
     TBytes LBloc;
-    Ajouter16(LBloc, BaliseZip64);
-    Ajouter16(LBloc, LPosition64 ? 24 : 16);
-    Ajouter64(LBloc, ANonCompressee);
-    Ajouter64(LBloc, ACompressee);
+    AjouterZip16(LBloc, BaliseZip64);
+    AjouterZip16(LBloc, LPosition64 ? 24 : 16);
+    AjouterZip64(LBloc, ANonCompressee);
+    AjouterZip64(LBloc, ACompressee);
     if (LPosition64)
-      Ajouter64(LBloc, APosition);
+      AjouterZip64(LBloc, APosition);
     H.ExtraField.insert(H.ExtraField.begin(), LBloc.begin(), LBloc.end());
     H.UncompressedSize = H.CompressedSize = MarqueurZip64;
     H.LocalHeaderOffset = LPosition64 ? MarqueurZip64 : static_cast<uint32_t>(APosition);
@@ -714,10 +722,10 @@ void TZipFile::LireRepertoireCentral()
     LeverLecture();
   TBytes LFin(static_cast<size_t>(LZone));
   S.SetPosition(LTaille - LZone);
-  LireFixe(S, LFin.data(), LZone);
+  LireFixeZip(S, LFin.data(), LZone);
   int64_t LTrouve = -1;
   for (int64_t I = LZone - TailleFinRepertoire; I >= 0; --I)
-    if (Lire32(&LFin[static_cast<size_t>(I)]) == SignatureFinRepertoire) {
+    if (LireZip32(&LFin[static_cast<size_t>(I)]) == SignatureFinRepertoire) {
       LTrouve = I;
       break;
     }
@@ -725,33 +733,33 @@ void TZipFile::LireRepertoireCentral()
     LeverLecture();
   const uint8_t* R = &LFin[static_cast<size_t>(LTrouve)];
   const int64_t LPositionFin = LTaille - LZone + LTrouve;
-  const uint16_t LLongueurCommentaire = Lire16(R + 20);
+  const uint16_t LLongueurCommentaire = LireZip16(R + 20);
   if (LTrouve + TailleFinRepertoire + LLongueurCommentaire > LZone)
     LeverLecture();
   FComment.assign(R + 22, R + 22 + LLongueurCommentaire);
-  uint64_t LNombre = Lire16(R + 10);
-  uint64_t LTailleRepertoire = Lire32(R + 12);
-  uint64_t LPositionRepertoire = Lire32(R + 16);
-  if (Lire16(R + 4) == 0xFFFF || Lire16(R + 6) == 0xFFFF || Lire16(R + 8) == 0xFFFF || Lire16(R + 10) == 0xFFFF ||
-      Lire32(R + 12) == MarqueurZip64 || Lire32(R + 16) == MarqueurZip64) {
+  uint64_t LNombre = LireZip16(R + 10);
+  uint64_t LTailleRepertoire = LireZip32(R + 12);
+  uint64_t LPositionRepertoire = LireZip32(R + 16);
+  if (LireZip16(R + 4) == 0xFFFF || LireZip16(R + 6) == 0xFFFF || LireZip16(R + 8) == 0xFFFF || LireZip16(R + 10) == 0xFFFF ||
+      LireZip32(R + 12) == MarqueurZip64 || LireZip32(R + 16) == MarqueurZip64) {
     if (LPositionFin - 20 < FStartFileData)
       LeverLecture();
     uint8_t LLocalisateur[20];
     S.SetPosition(LPositionFin - 20);
-    LireFixe(S, LLocalisateur, 20);
-    if (Lire32(LLocalisateur) != SignatureLocalisateur64)
+    LireFixeZip(S, LLocalisateur, 20);
+    if (LireZip32(LLocalisateur) != SignatureLocalisateur64)
       LeverLecture();
-    const uint64_t LPositionFin64 = Lire64(LLocalisateur + 8);
+    const uint64_t LPositionFin64 = LireZip64(LLocalisateur + 8);
     if (LPositionFin64 > static_cast<uint64_t>(LTaille - FStartFileData) - 56)
       LeverLecture();
     uint8_t LFin64[56];
     S.SetPosition(FStartFileData + static_cast<int64_t>(LPositionFin64));
-    LireFixe(S, LFin64, 56);
-    if (Lire32(LFin64) != SignatureFinRepertoire64)
+    LireFixeZip(S, LFin64, 56);
+    if (LireZip32(LFin64) != SignatureFinRepertoire64)
       LeverLecture();
-    LNombre = Lire64(LFin64 + 32);
-    LTailleRepertoire = Lire64(LFin64 + 40);
-    LPositionRepertoire = Lire64(LFin64 + 48);
+    LNombre = LireZip64(LFin64 + 32);
+    LTailleRepertoire = LireZip64(LFin64 + 40);
+    LPositionRepertoire = LireZip64(LFin64 + 48);
   }
   // Every central record takes at least 46 bytes of the stream: a count or an offset that the
   // stream cannot hold is refused before anything is reserved for it.
@@ -764,23 +772,23 @@ void TZipFile::LireRepertoireCentral()
   FFiles.reserve(static_cast<size_t>(LNombre));
   for (uint64_t I = 0; I < LNombre; ++I) {
     uint8_t LFixe[46];
-    LireFixe(S, LFixe, 46);
-    if (Lire32(LFixe) != SignatureEnTeteCentral)
+    LireFixeZip(S, LFixe, 46);
+    if (LireZip32(LFixe) != SignatureEnTeteCentral)
       throw EZipException(Zip_RS_SignatureCentrale.Texte());
     TZipHeader H;
-    H.MadeByVersion = Lire16(LFixe + 4);
+    H.MadeByVersion = LireZip16(LFixe + 4);
     LirePartieLocale(LFixe + 6, H);
-    H.FileCommentLength = Lire16(LFixe + 32);
-    H.DiskNumberStart = Lire16(LFixe + 34);
-    H.InternalAttributes = Lire16(LFixe + 36);
-    H.ExternalAttributes = Lire32(LFixe + 38);
-    H.LocalHeaderOffset = Lire32(LFixe + 42);
+    H.FileCommentLength = LireZip16(LFixe + 32);
+    H.DiskNumberStart = LireZip16(LFixe + 34);
+    H.InternalAttributes = LireZip16(LFixe + 36);
+    H.ExternalAttributes = LireZip32(LFixe + 38);
+    H.LocalHeaderOffset = LireZip32(LFixe + 42);
     H.FileName.resize(H.FileNameLength);
     H.ExtraField.resize(H.ExtraFieldLength);
     H.FileComment.resize(H.FileCommentLength);
-    LireFixe(S, H.FileName.data(), H.FileNameLength);
-    LireFixe(S, H.ExtraField.data(), H.ExtraFieldLength);
-    LireFixe(S, H.FileComment.data(), H.FileCommentLength);
+    LireFixeZip(S, H.FileName.data(), H.FileNameLength);
+    LireFixeZip(S, H.ExtraField.data(), H.ExtraFieldLength);
+    LireFixeZip(S, H.FileComment.data(), H.FileCommentLength);
     StoreHeader(H, static_cast<int32_t>(I), false);
   }
 }
@@ -809,18 +817,18 @@ void TZipFile::Close()
   TBytes LRepertoire;
   for (const TZipHeader& H : FFiles) {
     LRepertoire.clear();
-    Ajouter32(LRepertoire, SignatureEnTeteCentral);
-    Ajouter16(LRepertoire, H.MadeByVersion);
-    AjouterPartieLocale(LRepertoire, H);
-    Ajouter16(LRepertoire, H.FileCommentLength);
-    Ajouter16(LRepertoire, H.DiskNumberStart);
-    Ajouter16(LRepertoire, H.InternalAttributes);
-    Ajouter32(LRepertoire, H.ExternalAttributes);
-    Ajouter32(LRepertoire, H.LocalHeaderOffset);
+    AjouterZip32(LRepertoire, SignatureEnTeteCentral);
+    AjouterZip16(LRepertoire, H.MadeByVersion);
+    AjouterPartieLocaleZip(LRepertoire, H);
+    AjouterZip16(LRepertoire, H.FileCommentLength);
+    AjouterZip16(LRepertoire, H.DiskNumberStart);
+    AjouterZip16(LRepertoire, H.InternalAttributes);
+    AjouterZip32(LRepertoire, H.ExternalAttributes);
+    AjouterZip32(LRepertoire, H.LocalHeaderOffset);
     LRepertoire.insert(LRepertoire.end(), H.FileName.begin(), H.FileName.end());
     LRepertoire.insert(LRepertoire.end(), H.ExtraField.begin(), H.ExtraField.end());
     LRepertoire.insert(LRepertoire.end(), H.FileComment.begin(), H.FileComment.end());
-    EcrireFixe(S, LRepertoire);
+    EcrireFixeZip(S, LRepertoire);
   }
   const uint64_t LTailleRepertoire = static_cast<uint64_t>(S.GetPosition() - FStartFileData - FEndFileData);
   const uint64_t LNombre = FFiles.size();
@@ -828,32 +836,32 @@ void TZipFile::Close()
   TBytes LFin;
   if (LZip64) {
     const uint64_t LPositionFin64 = static_cast<uint64_t>(S.GetPosition() - FStartFileData);
-    Ajouter32(LFin, SignatureFinRepertoire64);
-    Ajouter64(LFin, 44);
-    Ajouter16(LFin, 45);
-    Ajouter16(LFin, 45);
-    Ajouter32(LFin, 0);
-    Ajouter32(LFin, 0);
-    Ajouter64(LFin, LNombre);
-    Ajouter64(LFin, LNombre);
-    Ajouter64(LFin, LTailleRepertoire);
-    Ajouter64(LFin, static_cast<uint64_t>(FEndFileData));
-    Ajouter32(LFin, SignatureLocalisateur64);
-    Ajouter32(LFin, 0);
-    Ajouter64(LFin, LPositionFin64);
-    Ajouter32(LFin, 1);
+    AjouterZip32(LFin, SignatureFinRepertoire64);
+    AjouterZip64(LFin, 44);
+    AjouterZip16(LFin, 45);
+    AjouterZip16(LFin, 45);
+    AjouterZip32(LFin, 0);
+    AjouterZip32(LFin, 0);
+    AjouterZip64(LFin, LNombre);
+    AjouterZip64(LFin, LNombre);
+    AjouterZip64(LFin, LTailleRepertoire);
+    AjouterZip64(LFin, static_cast<uint64_t>(FEndFileData));
+    AjouterZip32(LFin, SignatureLocalisateur64);
+    AjouterZip32(LFin, 0);
+    AjouterZip64(LFin, LPositionFin64);
+    AjouterZip32(LFin, 1);
   }
-  Ajouter32(LFin, SignatureFinRepertoire);
-  Ajouter16(LFin, 0);
-  Ajouter16(LFin, 0);
-  Ajouter16(LFin, LZip64 ? 0xFFFF : static_cast<uint16_t>(LNombre));
-  Ajouter16(LFin, LZip64 ? 0xFFFF : static_cast<uint16_t>(LNombre));
-  Ajouter32(LFin, LZip64 ? MarqueurZip64 : static_cast<uint32_t>(LTailleRepertoire));
-  Ajouter32(LFin, LZip64 ? MarqueurZip64 : static_cast<uint32_t>(FEndFileData));
+  AjouterZip32(LFin, SignatureFinRepertoire);
+  AjouterZip16(LFin, 0);
+  AjouterZip16(LFin, 0);
+  AjouterZip16(LFin, LZip64 ? 0xFFFF : static_cast<uint16_t>(LNombre));
+  AjouterZip16(LFin, LZip64 ? 0xFFFF : static_cast<uint16_t>(LNombre));
+  AjouterZip32(LFin, LZip64 ? MarqueurZip64 : static_cast<uint32_t>(LTailleRepertoire));
+  AjouterZip32(LFin, LZip64 ? MarqueurZip64 : static_cast<uint32_t>(FEndFileData));
   const size_t LLongueurCommentaire = std::min<size_t>(FComment.size(), 65535);
-  Ajouter16(LFin, static_cast<uint16_t>(LLongueurCommentaire));
+  AjouterZip16(LFin, static_cast<uint16_t>(LLongueurCommentaire));
   LFin.insert(LFin.end(), FComment.begin(), FComment.begin() + static_cast<ptrdiff_t>(LLongueurCommentaire));
-  EcrireFixe(S, LFin);
+  EcrireFixeZip(S, LFin);
   S.SetSize(S.GetPosition());
 }
 
@@ -898,7 +906,7 @@ int32_t TZipFile::IndexOf(const std::string& AFileName)
 {
   VerifierOuvert();
   for (size_t I = 0; I < FFiles.size(); ++I)
-    if (EgalSansCasseAscii(DecoderNom(FFiles[I], FFiles[I].FileName), AFileName))
+    if (NomsEgauxSansCasseAscii(DecoderNom(FFiles[I], FFiles[I].FileName), AFileName))
       return static_cast<int32_t>(I);
   return -1;
 }
@@ -967,8 +975,8 @@ bool TZipFile::GetUTF8PathFromExtraField(const TZipHeader& AHeader, std::string&
       continue;
     if (I + 9 > E.size())
       return false;
-    const uint16_t LTaille = Lire16(&E[I + 2]);
-    if (LTaille < 5 || I + 4 + LTaille > E.size() || Lire32(&E[I + 5]) != Crc(AHeader.FileName))
+    const uint16_t LTaille = LireZip16(&E[I + 2]);
+    if (LTaille < 5 || I + 4 + LTaille > E.size() || LireZip32(&E[I + 5]) != Crc(AHeader.FileName))
       return false;
     const TBytes LNom(E.begin() + static_cast<ptrdiff_t>(I + 9), E.begin() + static_cast<ptrdiff_t>(I + 4 + LTaille));
     if (!DecoderUtf8Strict(LNom, AFileName))
@@ -987,16 +995,16 @@ void TZipFile::LireEnTeteLocal(const TZipHeader& C, TZipHeader& L, int64_t& ADeb
     LeverLecture();
   S.SetPosition(FStartFileData + static_cast<int64_t>(LPosition));
   uint8_t LFixe[30];
-  LireFixe(S, LFixe, 30);
-  if (Lire32(LFixe) != SignatureEnTeteLocal)
+  LireFixeZip(S, LFixe, 30);
+  if (LireZip32(LFixe) != SignatureEnTeteLocal)
     throw EZipException(Zip_RS_SignatureLocale.Texte());
   L = C;
   L.FileComment.clear();
   LirePartieLocale(LFixe + 4, L);
   L.FileName.resize(L.FileNameLength);
   L.ExtraField.resize(L.ExtraFieldLength);
-  LireFixe(S, L.FileName.data(), L.FileNameLength);
-  LireFixe(S, L.ExtraField.data(), L.ExtraFieldLength);
+  LireFixeZip(S, L.FileName.data(), L.FileNameLength);
+  LireFixeZip(S, L.ExtraField.data(), L.ExtraFieldLength);
   ADebutDonnees = S.GetPosition();
 }
 
@@ -1114,7 +1122,7 @@ void TZipFile::ExtraireVers(int32_t AIndex, const std::string& APath, bool ACrea
     if (LTaille > TailleMaximaleLien)
       LeverLecture();
     TBytes LOctets(static_cast<size_t>(LTaille));
-    LireFixe(*LFlux, LOctets.data(), static_cast<int64_t>(LTaille));
+    LireFixeZip(*LFlux, LOctets.data(), static_cast<int64_t>(LTaille));
     std::string LLien;
     if (!DecoderUtf8Strict(LOctets, LLien))
       throw EConvertError(Flux_RS_ErreurLecture.Texte());
@@ -1274,11 +1282,11 @@ void TZipFile::Add(TStream* AData, const TZipHeader& ALocalHeader, const TZipHea
 
   S.SetPosition(FStartFileData + static_cast<int64_t>(P));
   TBytes LEnTete;
-  Ajouter32(LEnTete, SignatureEnTeteLocal);
-  AjouterPartieLocale(LEnTete, L);
+  AjouterZip32(LEnTete, SignatureEnTeteLocal);
+  AjouterPartieLocaleZip(LEnTete, L);
   LEnTete.insert(LEnTete.end(), L.FileName.begin(), L.FileName.end());
   LEnTete.insert(LEnTete.end(), L.ExtraField.begin(), L.ExtraField.end());
-  EcrireFixe(S, LEnTete);
+  EcrireFixeZip(S, LEnTete);
   const int64_t D = S.GetPosition();
 
   uint32_t LCrc = 0;
@@ -1338,12 +1346,12 @@ void TZipFile::Add(TStream* AData, const TZipHeader& ALocalHeader, const TZipHea
   FEndFileData = S.GetPosition() - FStartFileData;
   S.SetPosition(FStartFileData + static_cast<int64_t>(P) + 4);
   LEnTete.clear();
-  AjouterPartieLocale(LEnTete, L);
+  AjouterPartieLocaleZip(LEnTete, L);
   if (!L.ExtraField.empty()) {
     LEnTete.insert(LEnTete.end(), L.FileName.begin(), L.FileName.end());
     LEnTete.insert(LEnTete.end(), L.ExtraField.begin(), L.ExtraField.end());
   }
-  EcrireFixe(S, LEnTete);
+  EcrireFixeZip(S, LEnTete);
   S.SetPosition(FStartFileData + FEndFileData);
   LCentral.NextItemIndex = 0;
   StoreHeader(LCentral, static_cast<int32_t>(FFiles.size()), true);

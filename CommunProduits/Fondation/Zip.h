@@ -120,6 +120,21 @@ void ReglerValeursZip64(TZipHeader& AHeader, uint64_t ANonCompressee, uint64_t A
 // Removes the first extra block of a tag; false when there is none.
 bool RetirerBlocExtra(TBytes& AExtra, uint16_t ABalise);
 
+// Little-endian fields of the format, and fixed parts read or written whole (a short read or
+// write, or a stream error, becomes the zip's own read or write error).
+uint16_t LireZip16(const uint8_t* P);
+uint32_t LireZip32(const uint8_t* P);
+uint64_t LireZip64(const uint8_t* P);
+void AjouterZip16(TBytes& A, uint16_t V);
+void AjouterZip32(TBytes& A, uint32_t V);
+void AjouterZip64(TBytes& A, uint64_t V);
+void LireFixeZip(TStream& AFlux, void* ATampon, int64_t ATaille);
+void EcrireFixeZip(TStream& AFlux, const void* ATampon, int64_t ATaille);
+void EcrireFixeZip(TStream& AFlux, const TBytes& AOctets);
+// The 26 bytes of a local header from the required version to the extra-field length.
+void AjouterPartieLocaleZip(TBytes& A, const TZipHeader& H);
+bool NomsEgauxSansCasseAscii(const std::string& A, const std::string& B);
+
 // MS-DOS date-time in local time; 0 outside 1980..2107.
 uint32_t DateTimeToFileDate(time_t AInstant);
 // False for a value that is not a valid date and time (such as 0).
