@@ -110,6 +110,30 @@ void LirePartieLocale(const uint8_t* P, TZipHeader& H)
   H.FileNameLength = LireZip16(P + 22);
   H.ExtraFieldLength = LireZip16(P + 24);
 }
+}  // namespace
+
+void AjouterPartieCentraleZip(TBytes& A, const TZipHeader& H)
+{
+  AjouterZip16(A, H.MadeByVersion);
+  AjouterPartieLocaleZip(A, H);
+  AjouterZip16(A, H.FileCommentLength);
+  AjouterZip16(A, H.DiskNumberStart);
+  AjouterZip16(A, H.InternalAttributes);
+  AjouterZip32(A, H.ExternalAttributes);
+}
+
+void LirePartieCentraleZip(const uint8_t* P, TZipHeader& H)
+{
+  H.MadeByVersion = LireZip16(P);
+  LirePartieLocale(P + 2, H);
+  H.FileCommentLength = LireZip16(P + 28);
+  H.DiskNumberStart = LireZip16(P + 30);
+  H.InternalAttributes = LireZip16(P + 32);
+  H.ExternalAttributes = LireZip32(P + 34);
+}
+
+namespace
+{
 
 uint32_t Crc(const TBytes& A) { return static_cast<uint32_t>(crc32(0, A.data(), static_cast<uInt>(A.size()))); }
 
@@ -776,12 +800,7 @@ void TZipFile::LireRepertoireCentral()
     if (LireZip32(LFixe) != SignatureEnTeteCentral)
       throw EZipException(Zip_RS_SignatureCentrale.Texte());
     TZipHeader H;
-    H.MadeByVersion = LireZip16(LFixe + 4);
-    LirePartieLocale(LFixe + 6, H);
-    H.FileCommentLength = LireZip16(LFixe + 32);
-    H.DiskNumberStart = LireZip16(LFixe + 34);
-    H.InternalAttributes = LireZip16(LFixe + 36);
-    H.ExternalAttributes = LireZip32(LFixe + 38);
+    LirePartieCentraleZip(LFixe + 4, H);
     H.LocalHeaderOffset = LireZip32(LFixe + 42);
     H.FileName.resize(H.FileNameLength);
     H.ExtraField.resize(H.ExtraFieldLength);
@@ -818,12 +837,7 @@ void TZipFile::Close()
   for (const TZipHeader& H : FFiles) {
     LRepertoire.clear();
     AjouterZip32(LRepertoire, SignatureEnTeteCentral);
-    AjouterZip16(LRepertoire, H.MadeByVersion);
-    AjouterPartieLocaleZip(LRepertoire, H);
-    AjouterZip16(LRepertoire, H.FileCommentLength);
-    AjouterZip16(LRepertoire, H.DiskNumberStart);
-    AjouterZip16(LRepertoire, H.InternalAttributes);
-    AjouterZip32(LRepertoire, H.ExternalAttributes);
+    AjouterPartieCentraleZip(LRepertoire, H);
     AjouterZip32(LRepertoire, H.LocalHeaderOffset);
     LRepertoire.insert(LRepertoire.end(), H.FileName.begin(), H.FileName.end());
     LRepertoire.insert(LRepertoire.end(), H.ExtraField.begin(), H.ExtraField.end());

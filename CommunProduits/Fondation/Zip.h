@@ -133,6 +133,10 @@ void EcrireFixeZip(TStream& AFlux, const void* ATampon, int64_t ATaille);
 void EcrireFixeZip(TStream& AFlux, const TBytes& AOctets);
 // The 26 bytes of a local header from the required version to the extra-field length.
 void AjouterPartieLocaleZip(TBytes& A, const TZipHeader& H);
+// The 38 bytes of a central record from the made-by version to the external attributes (the
+// transfer form of an entry has the same).
+void AjouterPartieCentraleZip(TBytes& A, const TZipHeader& H);
+void LirePartieCentraleZip(const uint8_t* P, TZipHeader& H);
 bool NomsEgauxSansCasseAscii(const std::string& A, const std::string& B);
 
 // MS-DOS date-time in local time; 0 outside 1980..2107.
