@@ -1,8 +1,9 @@
 #include "Plateforme/ModulesPlateforme.h"
 
 #include "Plateforme/Dessin/ModulesDessin.h"
+#include "Plateforme/Vcl/ModulesVcl.h"
 
 std::vector<TListeModules> ModulesPlateforme()
 {
-  return {ModulesDessin()};
+  return {ModulesDessin(), ModulesVcl()};
 }

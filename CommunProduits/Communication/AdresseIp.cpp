@@ -1,3 +1,4 @@
+#include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Communication/AdresseIp.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ bool EssayerIPv4(std::string_view ATexte, TOctetsIp& AOctets)
   uint8_t LOctets[4];
   for (size_t i = 0; i < 4; ++i) {
     int32_t LValeur;
-    if (!EssayerTexteVersEntier(LParties.Parties[i], LValeur) || LValeur < 0 || LValeur > 255)
+    if (!TryStrToInt(LParties.Parties[i], LValeur) || LValeur < 0 || LValeur > 255)
       return false;
     LOctets[i] = static_cast<uint8_t>(LValeur);
   }
@@ -179,43 +180,6 @@ struct TElementFusion
   int Origine;
 };
 }  // namespace
-
-bool EssayerTexteVersEntier(std::string_view ATexte, int32_t& AValeur)
-{
-  size_t i = 0;
-  while (i < ATexte.size() && ATexte[i] == ' ')
-    ++i;
-  bool LNegatif = false;
-  if (i < ATexte.size() && (ATexte[i] == '+' || ATexte[i] == '-'))
-    LNegatif = ATexte[i++] == '-';
-  bool LHexa = false;
-  if (i < ATexte.size() && (ATexte[i] == '$' || ATexte[i] == 'x' || ATexte[i] == 'X')) {
-    LHexa = true;
-    ++i;
-  } else if (i + 1 < ATexte.size() && ATexte[i] == '0' && (ATexte[i + 1] == 'x' || ATexte[i + 1] == 'X')) {
-    LHexa = true;
-    i += 2;
-  }
-  if (i == ATexte.size())
-    return false;
-  uint64_t LValeur = 0;
-  for (; i < ATexte.size(); ++i) {
-    int LChiffre = LHexa ? ValeurHexa(ATexte[i]) : (ATexte[i] >= '0' && ATexte[i] <= '9' ? ATexte[i] - '0' : -1);
-    if (LChiffre < 0)
-      return false;
-    LValeur = LValeur * (LHexa ? 16 : 10) + LChiffre;
-    // Hexadecimal texts cover the 32 bits (FFFFFFFF is -1), decimal ones the signed range.
-    if (LValeur > (LHexa ? 0xFFFFFFFFull : 0x80000000ull))
-      return false;
-  }
-  if (!LHexa && !LNegatif && LValeur == 0x80000000ull)
-    return false;
-  uint32_t LBits = static_cast<uint32_t>(LValeur);
-  if (LNegatif)
-    LBits = 0u - LBits;
-  AValeur = static_cast<int32_t>(LBits);
-  return true;
-}
 
 std::string AdresseIPVersTexte(const TOctetsIp& AOctets, int AFormatIPv6)
 {

@@ -43,9 +43,6 @@ int ComparerAdresses(const TOctetsIp& A, const TOctetsIp& B);
 // The next address; false when AOctets was the last one (every byte 255).
 bool Incrementer(const TOctetsIp& AOctets, TOctetsIp& AResultat);
 
-// Integer texts as the address and port texts are read: leading blanks, a sign, the hexadecimal
-// prefixes "$", "0x" or "x", then digits up to the end of the text; false on overflow of 32 bits.
-bool EssayerTexteVersEntier(std::string_view ATexte, int32_t& AValeur);
 
 struct TypePlageIp
 {

@@ -1,3 +1,4 @@
+#include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Communication/UtilitairesReseau.h"
 
 #include <arpa/inet.h>
@@ -36,7 +37,7 @@ TypeClassePort AnalyserPort(std::string_view ATexte, uint16_t& APort)
   if (ATexte.empty())
     return cpZero;
   int32_t LValeur;
-  if (EssayerTexteVersEntier(ATexte, LValeur)) {
+  if (TryStrToInt(ATexte, LValeur)) {
     if (LValeur < 0 || LValeur > 65535)
       return cpHorsBornes;
     APort = static_cast<uint16_t>(LValeur);

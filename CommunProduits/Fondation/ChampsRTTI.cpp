@@ -174,7 +174,7 @@ TInfoChamp* TInfosChamps::Ajouter(std::unique_ptr<TInfoChamp> AChamp)
 {
   std::string LCle = MinusculesInvariantes(AChamp->NomChamp());
   if (FChampsParNom.count(LCle))
-    throw EListError(ChampsRTTI_RS_DoublonsNonAutorises);
+    throw EListError(Systeme_RS_DoublonsNonAutorises);
   TInfoChamp* LChamp = AChamp.get();
   FChamps.push_back(std::move(AChamp));
   FChampsParNom.emplace(std::move(LCle), LChamp);

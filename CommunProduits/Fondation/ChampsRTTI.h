@@ -26,7 +26,6 @@ VN_ENUMERATION(TypeModeFiltreChamps, mfRaw, mfStd);
 
 VN_RESOURCESTRING(ChampsRTTI_RS_ContenuInvalide, "<Invalide, exception dans TInfoChamp.StrContenuChamp>");
 VN_RESOURCESTRING(ChampsRTTI_RS_ContenuInexistant, "<>");
-VN_RESOURCESTRING(ChampsRTTI_RS_DoublonsNonAutorises, "Doublons non autorisés");
 VN_RESOURCESTRING(ChampsRTTI_RS_ChampInexistant_S,
                   "Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : ");
 VN_RESOURCESTRING(ChampsRTTI_RS_PasDeComparateur_S, "Erreur lors de la création de l'index : pas de comparateur pour le champ \"%s\"");

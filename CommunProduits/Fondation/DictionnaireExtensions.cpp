@@ -17,7 +17,7 @@ void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, const IPtr<II
   if (!AExtension)
     return;
   if (!FExtensions.try_emplace(AGuid, AExtension).second)
-    throw EListError(DictionnaireExtensions_RS_DoublonsNonAutorises.Texte());
+    throw EListError(Systeme_RS_DoublonsNonAutorises.Texte());
 }
 
 void TDictionnaireExtensions::AjouterExtensions(const std::vector<TGUID>& AGuids, const IPtr<IInterface>& AExtension)

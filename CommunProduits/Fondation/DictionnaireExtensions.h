@@ -10,7 +10,6 @@
 #include "Plateforme/Systeme/Interface.h"
 
 VN_RESOURCESTRING(DictionnaireExtensions_RS_ExtensionIntrouvable_S, "Extension non recensée %s");
-VN_RESOURCESTRING(DictionnaireExtensions_RS_DoublonsNonAutorises, "Doublons non autorisés");
 
 // A required extension is missing.
 VN_DECLARER_EXCEPTION(EExtensionNonSupportee_GraveNePasIgnorer, Exception);

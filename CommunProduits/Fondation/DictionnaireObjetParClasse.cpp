@@ -10,7 +10,7 @@ TDictionnaireObjetParClasse::~TDictionnaireObjetParClasse()
 void TDictionnaireObjetParClasse::EnregistrerObjet(const TClasse* AClasse, TObject* AObjet, bool ATenirObjet)
 {
   if (FDictionnaire.contains(AClasse))
-    throw EListError(DictionnaireExtensions_RS_DoublonsNonAutorises.Texte());
+    throw EListError(Systeme_RS_DoublonsNonAutorises.Texte());
   if (ATenirObjet)
     FLiberationListeClass.reserve(FLiberationListeClass.size() + 1);  // nothing half-registered
   FDictionnaire.emplace(AClasse, AObjet);

@@ -25,7 +25,7 @@ void TEntitesSgml::AjouterEntite(uint32_t ACodeCaractere, std::string_view ANom)
 {
   std::string LNom(ANom);
   if (FDictParCaractere.contains(ACodeCaractere) || FDictParNom.contains(LNom))
-    throw EListError(EntiteSgml_RS_DoublonsNonAutorises.Texte());
+    throw EListError(Systeme_RS_DoublonsNonAutorises.Texte());
   IPtr<IEntiteSgml> LEntite(Creer<TEntiteSgml>(ACodeCaractere, ANom));
   FDictParCaractere.emplace(ACodeCaractere, LEntite);
   FDictParNom.emplace(std::move(LNom), LEntite);

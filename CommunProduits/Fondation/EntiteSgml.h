@@ -16,7 +16,6 @@
 
 VN_RESOURCESTRING(EntiteSgml_RS_EntiteInconnue_S, "L'entité '%s' est inconnue");
 // The platform's text for a key added twice to a dictionary.
-VN_RESOURCESTRING(EntiteSgml_RS_DoublonsNonAutorises, "Doublons non autorisés");
 
 struct IEntiteSgml : IInterface
 {

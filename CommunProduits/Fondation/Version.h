@@ -27,6 +27,18 @@ struct TypeVersion
 {
   std::vector<uint32_t> Numeros;
 
+  TypeVersion() = default;
+  TypeVersion(std::initializer_list<uint32_t> ANumeros) : Numeros(ANumeros) {}
+  explicit TypeVersion(std::vector<uint32_t> ANumeros) : Numeros(std::move(ANumeros)) {}
+  TypeVersion(const TypeVersion& AVersion, int32_t ANombreNumeros, bool AAgrandirSiNecessaire)
+    : TypeVersion(Create(AVersion, ANombreNumeros, AAgrandirSiNecessaire))
+  {
+  }
+  TypeVersion(const TypeVersion&) = default;
+  TypeVersion(TypeVersion&&) = default;
+  TypeVersion& operator=(const TypeVersion&) = default;
+  TypeVersion& operator=(TypeVersion&&) = default;
+
   static TypeVersion Create(std::initializer_list<uint32_t> ANumeros) { return TypeVersion{std::vector<uint32_t>(ANumeros)}; }
   static TypeVersion Create(const std::vector<uint32_t>& ANumeros) { return TypeVersion{ANumeros}; }
   // The first ANombreNumeros numbers; with AAgrandireSiNecessaire missing ones are added as 0.

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
-#include "CommunProduits/Parametres/Version.h"
+#include "CommunProduits/Fondation/Version.h"
 #include "Plateforme/Rtti/Rtti.h"
 
 enum TypeGenreApplicationVarne : uint8_t {

@@ -12,5 +12,5 @@ void TListePersistanceParametresApplicatif::Ajouter(const IPtr<IPersistanceParam
 {
   if (!ADocument) return;
   if (!FDocuments.emplace(ADocument->GetNiveauDossierSpecial(), ADocument).second)
-    throw EListError(DictionnaireExtensions_RS_DoublonsNonAutorises.Texte());
+    throw EListError(Systeme_RS_DoublonsNonAutorises.Texte());
 }

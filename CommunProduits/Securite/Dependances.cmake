@@ -1,2 +1,8 @@
 pkg_check_modules(VN_LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_LIBCRYPTO)
+# TLS contexts over memory BIOs.
+pkg_check_modules(VN_LIBSSL REQUIRED IMPORTED_TARGET libssl)
+target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_LIBSSL)
+# XML signatures of SAML and WS-Federation metadata.
+pkg_check_modules(VN_XMLSEC REQUIRED IMPORTED_TARGET xmlsec1-openssl)
+target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_XMLSEC)

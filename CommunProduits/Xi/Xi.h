@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "CommunProduits/Xi/XiChampTri.h"
 #include "CommunProduits/Xi/XiIndex.h"
 #include "CommunProduits/Xi/XiObj.h"
 
@@ -91,38 +92,42 @@ struct TIterateurXiType : TIterateurXi
   }
 };
 
-template <class T>
-class TXi : public TCustomXi
+// TBase: TCustomXi, or a table class that builds on it (TXiClientServeur_ gives typed
+// client/server tables: TXi<TypeEleve, TXiClientServeur_>).
+template <class T, class TBase = TCustomXi>
+class TXi : public TBase
 {
-  VN_CLASSE(TXi, TCustomXi)
+public:
+  using TypeMeta = typename TBase::TypeMeta;
+  VN_CLASSE(TXi, TBase)
 public:
   using TComparaisonTypee = TDelegue<int32_t(const T& A, const T& B, int32_t ALevel)>;
   using TModeIndexType = TDelegue<TypeModeIndexation(const T& AContenuArticle)>;
 
-  TXi() : TCustomXi(TArticle<T>::Classe()) {}
+  TXi() : TBase(TArticle<T>::Classe()) {}
 
-  using TCustomXi::AjouterArticle;
-  using TCustomXi::LireArticle;
-  using TCustomXi::ModifierArticle;
+  using TBase::AjouterArticle;
+  using TBase::LireArticle;
+  using TBase::ModifierArticle;
 
-  uint32_t AjouterArticle(const T& AContenu) { return TCustomXi::AjouterArticle(&AContenu); }
-  bool ModifierArticle(uint32_t ANumero, const T& ANouveauContenu) { return ModifierArticle(ANumero, static_cast<const void*>(&ANouveauContenu)); }
+  uint32_t AjouterArticle(const T& AContenu) { return TBase::AjouterArticle(&AContenu); }
+  bool ModifierArticle(uint32_t ANumero, const T& ANouveauContenu) { return this->ModifierArticle(ANumero, static_cast<const void*>(&ANouveauContenu)); }
   // What AContenu held is released first.
   bool LireArticle(uint32_t ANumero, T& AContenu)
   {
     AContenu = T{};
-    return TCustomXi::LireArticle(ANumero, &AContenu);
+    return TBase::LireArticle(ANumero, &AContenu);
   }
   // The record inside the article, per the access modes of ArticleParNumero.
   T* GetArticle(uint32_t ANumero, int32_t AMode)
   {
-    TArticleXi_* LArticle = ArticleParNumero(ANumero, AMode);
-    return LArticle ? static_cast<T*>(ContenuDe(LArticle)) : nullptr;
+    TArticleXi_* LArticle = this->ArticleParNumero(ANumero, AMode);
+    return LArticle ? static_cast<T*>(this->ContenuDe(LArticle)) : nullptr;
   }
   TIterateurXiType<T> Iterateur()
   {
     TIterateurXiType<T> LIterateur;
-    LIterateur.Init(IndexCreation());
+    LIterateur.Init(this->IndexCreation());
     return LIterateur;
   }
 
@@ -143,6 +148,27 @@ public:
     AAdaptateur = LWrapper;
   }
 
+  // The position of each article in the order of AComparaison, kept in a 32-bit field.
+  IPtr<IChampTri> CreerChampTri(const std::string& AChamp, TComparaisonTypee AComparaison)
+  {
+    const TInfoChamp* LChamp = ChampDeTable(this, AChamp);
+    TComparateurContenu_ LComparateur;
+    TObject* LAdaptateur;
+    AdapterComparateur(AComparaison, LComparateur, LAdaptateur);
+    return IPtr<IChampTri>(Creer<TChampTri>(this, LChamp, LComparateur, LAdaptateur));
+  }
+  // The same in tree order, AChampParent holding the parent's number (0 for a root).
+  IPtr<IChampTri> CreerChampTriAvecParente(const std::string& AChamp, const std::string& AChampParent,
+                                           TComparaisonTypee AComparaison)
+  {
+    const TInfoChamp* LChamp = ChampDeTable(this, AChamp);
+    const TInfoChamp* LParent = ChampDeTable(this, AChampParent);
+    TComparateurContenu_ LComparateur;
+    TObject* LAdaptateur;
+    AdapterComparateur(AComparaison, LComparateur, LAdaptateur);
+    return IPtr<IChampTri>(Creer<TChampTriAvecParente>(this, LChamp, LParent, LComparateur, LAdaptateur));
+  }
+
   // Every article, ordered by a typed comparison.
   TIndexComparaison<T>* CreerIndex(TComparaisonTypee AComparaison, bool AUnique)
   {
@@ -158,9 +184,9 @@ public:
   {
     TProcModeIndex_ LMode;
     TObject* LFiltre;
-    CreerFiltreChampBool(AChampFiltre, AUnique, LMode, LFiltre);
+    this->CreerFiltreChampBool(AChampFiltre, AUnique, LMode, LFiltre);
     TObjetPossede<TObject> LGardeFiltre(LFiltre);
-    auto LComparateur = TComparateurChamps::CreerDepuisChamps(AChamps, InfosChamps());
+    auto LComparateur = TComparateurChamps::CreerDepuisChamps(AChamps, this->InfosChamps());
     return Creer<TIndexComparaison<T>>(this, LComparateur.release(), LMode, LGardeFiltre.release());
   }
   // Ordered on named fields, each article's mode given by a typed mode method.
@@ -170,7 +196,7 @@ public:
     TObject* LAdaptateur;
     AdapterProcModeIndex(AMode, LMode, LAdaptateur);
     TObjetPossede<TObject> LGarde(LAdaptateur);
-    auto LComparateur = TComparateurChamps::CreerDepuisChamps(AChamps, InfosChamps());
+    auto LComparateur = TComparateurChamps::CreerDepuisChamps(AChamps, this->InfosChamps());
     return Creer<TIndexComparaison<T>>(this, LComparateur.release(), LMode, LGarde.release());
   }
 };

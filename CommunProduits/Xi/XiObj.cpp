@@ -337,8 +337,19 @@ TCustomXi::TCustomXi(const TClasseArticleXi* AClasseArticle) : TObjetInterfacabl
   *FArticleDefaut = TArticleXi_{AClasseArticle, 0, 0, nullptr};
 }
 
+void TCustomXi::BeforeDestruction()
+{
+  TObjetInterfacable::BeforeDestruction();
+  while (FTransaction)
+    Annuler();
+  FTransactionsEnAttente = 0;
+}
+
 TCustomXi::~TCustomXi()
 {
+  // A table destroyed without Free: the rollback sees the table as it stands now.
+  while (FTransaction)
+    TCustomXi::Annuler();
   FIndexCreation.reset();
   for (auto it = FHooks.rbegin(); it != FHooks.rend(); ++it)
     (*it)->Free();
@@ -420,6 +431,7 @@ uint32_t TCustomXi::AjouterArticle(const void* AContenu)
       FDernierEtat = cEtatXiAjoutRefuse;
       return 0;
     }
+  OuvrirTransactionEnAttente();
   // Everything that can fail comes before the numbering changes.
   TArticleXi_* LArticle = FAllocArticles->AllouerArticle(FArticleDefaut->FClasse);
   try {
@@ -430,6 +442,8 @@ uint32_t TCustomXi::AjouterArticle(const void* AContenu)
     FAllocArticles->LibererArticle(LArticle);
     throw;
   }
+  if (FTransaction)
+    FTransaction->MarquerCreation(LArticle);
   if (FLibres.Count() > 0)
     FLibres.Supprimer(0);
   ++FNombre;
@@ -454,6 +468,17 @@ bool TCustomXi::ModifierArticle(uint32_t ANumero, const void* ANouveauContenu)
       FDernierEtat = cEtatXiModificationRefusee;
       return false;
     }
+  OuvrirTransactionEnAttente();
+  if (FTransaction && !FTransaction->EstTouche(LArticle)) {
+    TArticleXi_* LBackup = FAllocBackups->AllouerArticle(LArticle->FClasse);
+    try {
+      FBloc.Copier(ContenuDe(LArticle), ContenuDe(LBackup));
+    } catch (...) {
+      FAllocBackups->LibererArticle(LBackup);
+      throw;
+    }
+    FTransaction->MarquerSauvegarde(LArticle, LBackup);
+  }
   FBloc.Copier(ANouveauContenu, ContenuDe(LArticle));
   for (THookXi* LHook : TCopieHooks(FHooks))
     LHook->ApresModification(ANumero);
@@ -507,6 +532,7 @@ bool TCustomXi::SupprimerArticles(std::span<const uint32_t> ANumeros, int32_t AD
 
 void TCustomXi::Supprimer(std::span<const uint32_t> ANumeros, int32_t ADernier)
 {
+  OuvrirTransactionEnAttente();
   TCopieHooks LHooks(FHooks);
   for (THookXi* LHook : LHooks)
     LHook->AvantSuppression(ANumeros, ADernier);
@@ -524,7 +550,7 @@ void TCustomXi::Supprimer(std::span<const uint32_t> ANumeros, int32_t ADernier)
     int32_t LSlot = static_cast<int32_t>(c - FBase - 1);
     TArticleXi_* LArticle = FSlots.Element(LSlot);
     FSlots.Affecter(LSlot, nullptr);
-    FAllocArticles->LibererArticle(LArticle);
+    LibererArticle(LArticle);
   }
   FNombre -= ADernier + 1;
   for (THookXi* LHook : TCopieHooks(FHooks))
@@ -533,10 +559,18 @@ void TCustomXi::Supprimer(std::span<const uint32_t> ANumeros, int32_t ADernier)
 
 void TCustomXi::Vider()
 {
+  OuvrirTransactionEnAttente();
   TCopieHooks LHooks(FHooks);
   for (THookXi* LHook : LHooks)
     LHook->AvantVidage();
-  FAllocArticles->Clear();
+  if (FTransaction) {
+    FTransaction->OublierCreations();
+    int32_t LFin = FSlots.Count();
+    for (int32_t i = 0; i < LFin; ++i)
+      if (TArticleXi_* LArticle = FSlots.Element(i))
+        FTransaction->Liberer(LArticle);
+  } else
+    FAllocArticles->Clear();
   FLibres.Vider();
   FSlots.Vider();
   FNombre = 0;
@@ -632,4 +666,181 @@ TTableauCardinaux TCustomXi::TrierNumeros(std::span<const uint32_t> ANumeros, in
       return a < b ? -1 : 1;
     },
     ASansDoublons);
+}
+
+// ---- Transactions ----
+
+TInfosTransaction::TInfosTransaction(TCustomXi* AXi, std::unique_ptr<TInstantaneXi> AInstantane)
+  : FXi(AXi), FInstantane(std::move(AInstantane))
+{
+  FEstampille = FInstantane->Transaction ? FInstantane->Transaction->FEstampille + 4 : 4;
+}
+
+void TInfosTransaction::MarquerCreation(TArticleXi_* AArticle)
+{
+  AArticle->FEstampille = FEstampille + 1;
+  FCreations.insert(AArticle);
+}
+
+void TInfosTransaction::MarquerSauvegarde(TArticleXi_* AArticle, TArticleXi_* ABackup)
+{
+  ABackup->FEstampille = AArticle->FEstampille;
+  AArticle->FEstampille = FEstampille + 2;
+  ABackup->FArticleSauve = AArticle;
+  FBackups.push_back(ABackup);
+}
+
+void TInfosTransaction::Liberer(TArticleXi_* AArticle)
+{
+  if (EstCree(AArticle)) {
+    FCreations.erase(AArticle);
+    FXi->FAllocArticles->LibererArticle(AArticle);
+  } else
+    FSuppressions.push_back(AArticle);
+}
+
+void TInfosTransaction::Valider()
+{
+  TInfosTransaction* P = Englobante();
+  for (TArticleXi_* b : FBackups) {
+    TArticleXi_* a = b->FArticleSauve;
+    a->FEstampille = b->FEstampille;
+    if (!P || P->EstTouche(a))
+      FXi->FAllocBackups->LibererArticle(b);
+    else {
+      P->FBackups.push_back(b);
+      a->FEstampille = P->FEstampille + 2;
+    }
+  }
+  FBackups.clear();
+  for (TArticleXi_* d : FSuppressions)
+    if (P)
+      P->Liberer(d);
+    else
+      FXi->FAllocArticles->LibererArticle(d);
+  FSuppressions.clear();
+  for (TArticleXi_* c : FCreations)
+    if (P)
+      P->MarquerCreation(c);
+    else
+      c->FEstampille = -2;
+  FCreations.clear();
+}
+
+void TInfosTransaction::Annuler()
+{
+  for (TArticleXi_* b : FBackups) {
+    TArticleXi_* a = b->FArticleSauve;
+    FXi->FBloc.Copier(FXi->ContenuDe(b), FXi->ContenuDe(a));
+    a->FEstampille = b->FEstampille;
+    FXi->FAllocBackups->LibererArticle(b);
+  }
+  FBackups.clear();
+  for (TArticleXi_* c : FCreations)
+    FXi->FAllocArticles->LibererArticle(c);
+  FCreations.clear();
+  // The deleted articles are still alive: the slot list's rollback puts them back.
+  FSuppressions.clear();
+}
+
+void TCustomXi::LibererArticle(TArticleXi_* AArticle)
+{
+  if (FTransaction)
+    FTransaction->Liberer(AArticle);
+  else
+    FAllocArticles->LibererArticle(AArticle);
+}
+
+void TCustomXi::SauverEtat(TInstantaneXi& AInstantane) const
+{
+  AInstantane.Base = FBase;
+  AInstantane.Transaction = FTransaction;
+  AInstantane.Nombre = FNombre;
+  AInstantane.TransactionsEnAttente = FTransactionsEnAttente;
+}
+
+void TCustomXi::ReprendreEtat(const TInstantaneXi& AInstantane)
+{
+  FBase = AInstantane.Base;
+  FTransaction = AInstantane.Transaction;
+  FNombre = AInstantane.Nombre;
+  FTransactionsEnAttente = AInstantane.TransactionsEnAttente;
+}
+
+void TCustomXi::OuvrirTransactionEnAttente()
+{
+  if (FTransactionsEnAttente <= 0)
+    return;
+  --FTransactionsEnAttente;
+  std::unique_ptr<TInstantaneXi> LInstantane = NouvelInstantane();
+  SauverEtat(*LInstantane);
+  LInstantane->Hooks.reserve(FHooks.size());
+  for (THookXi* LHook : TCopieHooks(FHooks))
+    LInstantane->Hooks.push_back({LHook, LHook->DebutTransaction()});
+  FLibres.InitTrans();
+  FSlots.InitTrans();
+  FTransaction = new TInfosTransaction(this, std::move(LInstantane));
+  FTransactionsEnAttente = 0;
+}
+
+namespace
+{
+// Only the hooks still held by the table hear of the level's end: a hook removed meanwhile may
+// be gone.
+template <class F>
+void TerminerHooks(const std::vector<THookXi*>& AHooks, std::vector<TInstantaneXi::THookDebut>& ADebuts, F AFin)
+{
+  for (TInstantaneXi::THookDebut& LDebut : ADebuts) {
+    if (std::find(AHooks.begin(), AHooks.end(), LDebut.Hook) != AHooks.end())
+      AFin(LDebut.Hook, LDebut.HookDebut);
+    if (LDebut.HookDebut)
+      LDebut.HookDebut->Free();
+    LDebut.HookDebut = nullptr;
+  }
+}
+}  // namespace
+
+bool TCustomXi::FermerNiveauEnAttente()
+{
+  if (FTransactionsEnAttente > 0) {
+    --FTransactionsEnAttente;
+    return true;
+  }
+  if (!FTransaction)
+    throw EInvalidOperation(XiObj_RS_AucuneTransaction.Texte());
+  return false;
+}
+
+void TCustomXi::Valider()
+{
+  if (FermerNiveauEnAttente())
+    return;
+  TInstantaneXi& LEtat = FTransaction->Instantane();
+  // A level absorbed when this one was materialised closes first.
+  if (LEtat.TransactionsEnAttente > 0) {
+    --LEtat.TransactionsEnAttente;
+    return;
+  }
+  std::unique_ptr<TInfosTransaction> LTransaction(FTransaction);
+  LTransaction->Valider();
+  std::unique_ptr<TInstantaneXi> LInstantane = LTransaction->DetacherInstantane();
+  FTransaction = LInstantane->Transaction;
+  LTransaction.reset();
+  FLibres.Commit();
+  FSlots.Commit();
+  TerminerHooks(FHooks, LInstantane->Hooks, [](THookXi* h, THookXi* d) { h->ValidationTransaction(d); });
+}
+
+void TCustomXi::Annuler()
+{
+  if (FermerNiveauEnAttente())
+    return;
+  std::unique_ptr<TInfosTransaction> LTransaction(FTransaction);
+  LTransaction->Annuler();
+  std::unique_ptr<TInstantaneXi> LInstantane = LTransaction->DetacherInstantane();
+  LTransaction.reset();
+  TerminerHooks(FHooks, LInstantane->Hooks, [](THookXi* h, THookXi* d) { h->AnnulationTransaction(d); });
+  FLibres.Rollback();
+  ReprendreEtat(*LInstantane);
+  FSlots.Rollback();
 }

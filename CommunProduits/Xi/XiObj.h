@@ -11,12 +11,17 @@
 //
 // Numbers run from the table's base + 1; freed numbers are handed out again, smallest first,
 // before the range grows. Everything runs on the thread that owns the table; nothing is locked.
+//
+//   LStations.DebuterTransaction();   // nested levels; a level costs nothing until a change
+//   LStations.ModifierArticle(n, &LStation);
+//   LStations.Annuler();              // or Valider: keep
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "CommunProduits/Fondation/AllocateurObjets.h"
@@ -37,10 +42,13 @@ struct TypeOptionsXi
   bool debug = false;
   TypeOptionDecalage decalagenumeros = cDecalageAucun;
   bool verifindexes = false;
+  bool autoriseZeroDansMasqueRecherche = true;
+  bool autoriseErreurGenreDansMasqueRecherche = false;
 };
 TypeOptionsXi& OptionsXi();
 
 VN_RESOURCESTRING(XiObj_RS_ArticleInexistant, "Article inexistant");
+VN_RESOURCESTRING(XiObj_RS_AucuneTransaction, "Aucune transaction n'est ouverte sur la table");
 
 // Last-state codes of a table (DernierEtat).
 constexpr int32_t cEtatXiAjoute = 1;
@@ -61,6 +69,7 @@ class TCustomXi;
 class THookXi;
 class TIndexXi;
 class TIndexComparaison_;
+class TInfosTransaction;
 struct TClasseArticleXi;
 
 // What a table knows of its record type.
@@ -262,6 +271,70 @@ private:
   const TypeBlocTypeXi* FBloc;  // weak: the table's
 };
 
+// What a rollback brings a table back to: the state when its level was materialised. Tables
+// whose own state must come back too (the highest identifier of a client/server table) extend it.
+class TInstantaneXi
+{
+public:
+  virtual ~TInstantaneXi() = default;
+
+  struct THookDebut
+  {
+    THookXi* Hook;        // weak: the table's
+    THookXi* HookDebut;   // what its DebutTransaction returned, owned
+  };
+
+  uint32_t Base = 0;
+  TInfosTransaction* Transaction = nullptr;  // the enclosing level, weak
+  int32_t Nombre = 0;
+  int32_t TransactionsEnAttente = 0;
+  std::vector<THookDebut> Hooks;
+};
+
+// One materialised transaction level. An article's stamp tells what the level did to it:
+// stamp + 1 created, stamp + 2 modified with its former content in a backup copy.
+class TInfosTransaction : public TObject
+{
+  VN_CLASSE(TInfosTransaction, TObject)
+public:
+  TInfosTransaction(TCustomXi* AXi, std::unique_ptr<TInstantaneXi> AInstantane);
+
+  void MarquerCreation(TArticleXi_* AArticle);
+  void MarquerSauvegarde(TArticleXi_* AArticle, TArticleXi_* ABackup);
+  bool EstTouche(const TArticleXi_* AArticle) const
+  {
+    return AArticle->FEstampille == FEstampille + 1 || AArticle->FEstampille == FEstampille + 2;
+  }
+  bool EstCree(const TArticleXi_* AArticle) const { return AArticle->FEstampille == FEstampille + 1; }
+  // An article leaves the table: one created here is recycled at once, any other is kept alive
+  // until the level ends (a rollback puts it back in its slot).
+  void Liberer(TArticleXi_* AArticle);
+  // Vider: the articles created here are all about to be released.
+  void OublierCreations() { FCreations.clear(); }
+  // Merges this level into the enclosing one, or ends it at the outermost.
+  void Valider();
+  // Restores the saved contents and recycles the articles created here.
+  void Annuler();
+
+  int32_t Estampille() const { return FEstampille; }
+  TInfosTransaction* Englobante() const { return FInstantane->Transaction; }
+  TInstantaneXi& Instantane() const { return *FInstantane; }
+  std::unique_ptr<TInstantaneXi> DetacherInstantane() { return std::move(FInstantane); }
+  int32_t NombreBackups() const { return static_cast<int32_t>(FBackups.size()); }
+  int32_t NombreCreations() const { return static_cast<int32_t>(FCreations.size()); }
+  int32_t NombreSuppressions() const { return static_cast<int32_t>(FSuppressions.size()); }
+
+private:
+  TCustomXi* FXi;  // weak
+  std::unique_ptr<TInstantaneXi> FInstantane;
+  int32_t FEstampille;
+  std::vector<TArticleXi_*> FBackups;
+  // Looked up at each deletion of an article created here: a hash set keeps a level of many
+  // additions then deletions linear.
+  std::unordered_set<TArticleXi_*> FCreations;
+  std::vector<TArticleXi_*> FSuppressions;
+};
+
 // Sorts numbers of a table by any comparison of two contents; keeps, when given, only the
 // articles the filter accepts.
 using TFiltreArticleXi = TDelegue<bool(uint32_t ANumero, const void* AContenu)>;
@@ -269,9 +342,33 @@ using TFiltreArticleXi = TDelegue<bool(uint32_t ANumero, const void* AContenu)>;
 class TCustomXi : public TObjetInterfacable
 {
   VN_CLASSE(TCustomXi, TObjetInterfacable)
+  friend class TInfosTransaction;
+
 public:
   explicit TCustomXi(const TClasseArticleXi* AClasseArticle);
   ~TCustomXi() override;
+  // Every level still open is rolled back before anything is freed.
+  void BeforeDestruction() override;
+
+  // Nested transactions. Opening a level only counts it; the first change made while one is
+  // pending materialises a level that records what is needed to undo (Annuler) or keep
+  // (Valider) everything done since. Each Valider or Annuler closes one level; with none open
+  // they raise EInvalidOperation.
+  virtual void DebuterTransaction() { ++FTransactionsEnAttente; }
+  virtual void Valider();
+  virtual void Annuler();
+  // The state to come back to at a rollback, and its return.
+  virtual std::unique_ptr<TInstantaneXi> NouvelInstantane() const { return std::make_unique<TInstantaneXi>(); }
+  virtual void SauverEtat(TInstantaneXi& AInstantane) const;
+  virtual void ReprendreEtat(const TInstantaneXi& AInstantane);
+  bool EnTransaction() const { return FTransactionsEnAttente > 0 || FTransaction; }
+  // Before a change: materialises a level when one is pending.
+  void OuvrirTransactionEnAttente();
+  TInfosTransaction* TransactionCourante() const { return FTransaction; }
+  int32_t TransactionsEnAttente() const { return FTransactionsEnAttente; }
+  // Live articles and backup copies held by the allocators (tests of rollbacks).
+  int32_t ArticlesAlloues() const { return FAllocArticles->NombreElementsAlloues(); }
+  int32_t BackupsAlloues() const { return FAllocBackups->NombreElementsAlloues(); }
 
   virtual bool ModifierArticle(uint32_t ANumero, const void* ANouveauContenu);
   // Nothing here; the typed table writes a default record.
@@ -348,11 +445,23 @@ public:
   // The filter object goes to the index, which owns it.
   void CreerFiltreChampBool(std::string ANomChamp, bool AUnique, TProcModeIndex_& AProcMode, TObject*& AFiltre);
 
+protected:
+  // For operations that refuse a change on their own checks.
+  void SetDernierEtat(int32_t AEtat, THookXi* AHookRefus = nullptr)
+  {
+    FDernierEtat = AEtat;
+    FHookRefus = AHookRefus;
+  }
+
 private:
   static uint32_t CalculerBase();
   // Checks the deletion's numbers, then deletes.
   void Supprimer(std::span<const uint32_t> ANumeros, int32_t ADernier);
   void StockerDansSlot(int32_t ASlot, TArticleXi_* AArticle);
+  // Valider and Annuler close a pending level first (true); EInvalidOperation with none open.
+  bool FermerNiveauEnAttente();
+  // An article leaves the table: recycled, or kept by the current level.
+  void LibererArticle(TArticleXi_* AArticle);
 
   uint32_t FBase = 0;
   TypeBlocTypeXi FBloc;
@@ -368,6 +477,8 @@ private:
   TObjetPossede<TIndexCreation_> FIndexCreation;
   THookXi* FHookRefus = nullptr;               // weak
   int32_t FDernierEtat = 0;
+  int32_t FTransactionsEnAttente = 0;
+  TInfosTransaction* FTransaction = nullptr;   // owned, with the chain of enclosing levels
 };
 
 // Byte and 32-bit values at an offset of a content.

@@ -49,6 +49,7 @@ VN_DECLARER_EXCEPTION(ENotSupportedException, Exception);
 VN_DECLARER_EXCEPTION(EInvalidOperation, Exception);
 VN_DECLARER_EXCEPTION(EConvertError, Exception);
 VN_DECLARER_EXCEPTION(EIntfCastError, Exception);
+VN_DECLARER_EXCEPTION(EInvalidCast, Exception);
 VN_DECLARER_EXCEPTION(EAbstractError, Exception);
 VN_DECLARER_EXCEPTION(EAbort, Exception);
 VN_DECLARER_EXCEPTION(EStreamError, Exception);
@@ -68,6 +69,9 @@ VN_RESOURCESTRING(Systeme_RS_ErreurInterne_S, "Erreur interne : %s");
 VN_RESOURCESTRING(Systeme_RS_ErreurSysteme_DSS, "Erreur interne (%2:s, 0x%0:.8x) : %1:s");
 VN_RESOURCESTRING(Systeme_RS_ClasseNonInstanciable_S, "Erreur interne : la classe %s ne peut pas être instanciée.");
 VN_RESOURCESTRING(Systeme_RS_InterfaceNonSupportee_S, "Interface non prise en charge : %s");
+// The platform's list error for an item already present.
+VN_RESOURCESTRING(Systeme_RS_DoublonsNonAutorises, "Doublons non autorisés");
+VN_RESOURCESTRING(Systeme_RS_TranstypageIncorrect, "Transtypage de classe incorrect");
 
 // Raises Exception with "Erreur interne : " followed by the detail.
 [[noreturn]] void LeverErreurInterne(const std::string& ADetail);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Communication/AdresseIp.h"
 
 namespace
@@ -122,7 +123,7 @@ TEST(AdresseIp, EntiersLusCommeLeSysteme)
   };
   for (const auto& C : LCas) {
     int32_t LValeur = 0;
-    EXPECT_EQ(EssayerTexteVersEntier(C.Texte, LValeur), C.Valide) << C.Texte;
+    EXPECT_EQ(TryStrToInt(C.Texte, LValeur), C.Valide) << C.Texte;
     if (C.Valide) {
       EXPECT_EQ(LValeur, C.Valeur) << C.Texte;
     }

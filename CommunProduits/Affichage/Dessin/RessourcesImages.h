@@ -1,0 +1,37 @@
+#pragma once
+// The resource bundle of the toolkit's pictures: the folder Ressources/Images, installed
+// beside the program (or found in a folder above it, which is where the build tree sits in
+// the checkout), with its index Index.txt of "NAME<TAB>KIND<TAB>file" lines. Names are
+// compared without regard to case, as resource names are; only files that the index names,
+// inside the folder, are ever read.
+//
+//   std::vector<uint8_t> LOctets;
+//   if (TrouverRessourceImage("CocheVerte", triPng, LOctets)) ...
+//   LireRessourceImage("CocheVerte", triPng);   // EResNotFound when the bundle lacks it
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/Exception.h"
+
+VN_RESOURCESTRING(RessourcesImages_RS_RessourceIntrouvable_S, "Ressource %s introuvable");
+VN_RESOURCESTRING(RessourcesImages_RS_LectureImpossible_SS, "Impossible de lire la ressource %s : %s");
+
+VN_DECLARER_EXCEPTION(EResNotFound, Exception);
+
+// The kinds of picture resources: PNG, "JPEG" and bitmap (kept as PNG files in the bundle).
+enum TypeRessourceImage : uint8_t { triPng, triJpeg, triBitmap };
+
+// The folder of the bundle (the one holding Index.txt). Empty: found again from the program's
+// place. The language layer points it at a language's own bundle.
+void DefinirDossierRessourcesImages(const std::string& ADossier);
+std::string DossierRessourcesImages();
+
+// The bytes of the resource; false when the bundle has no such resource.
+bool TrouverRessourceImage(const std::string& ANom, TypeRessourceImage AType, std::vector<uint8_t>& AOctets);
+// The same, raising EResNotFound (or EResNotFound with the read error).
+std::vector<uint8_t> LireRessourceImage(const std::string& ANom, TypeRessourceImage AType);
+// The names of the index, in its order (developer listings, the test sheet).
+std::vector<std::string> NomsRessourcesImages(TypeRessourceImage AType);

@@ -1,0 +1,477 @@
+#include "Plateforme/Vcl/ComCtrls.h"
+
+#include <algorithm>
+
+#include "Plateforme/Vcl/Menus.h"
+
+// ---- Pages --------------------------------------------------------------------------------
+
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner)
+{
+  InitialiserVisible(false);
+  SetAlign(alClient);
+}
+
+void TTabSheet::SetPageControl(TPageControl* A)
+{
+  if (A == FPageControl)
+    return;
+  if (FPageControl)
+    FPageControl->RetirerPage(this);
+  SetParent(A);
+  if (A)
+    A->InsererPage(this);
+}
+
+int TTabSheet::GetPageIndex() const
+{
+  if (!FPageControl)
+    return -1;
+  auto& v = FPageControl->FPages;
+  return static_cast<int>(std::find(v.begin(), v.end(), this) - v.begin());
+}
+
+void TTabSheet::SetTabVisible(bool A)
+{
+  if (A == FTabVisible)
+    return;
+  FTabVisible = A;
+  if (FPageControl)
+    FPageControl->Invalidate();
+}
+
+void TTabSheet::BeforeDestruction()
+{
+  if (FPageControl)
+    FPageControl->RetirerPage(this);
+  TWinControl::BeforeDestruction();
+}
+
+TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner)
+{
+  SetBounds(0, 0, 289, 193);
+  SetTabStop(true);
+}
+
+void TPageControl::InsererPage(TTabSheet* APage)
+{
+  FPages.push_back(APage);
+  APage->FPageControl = this;
+  if (!FActivePage)
+    SetActivePage(APage);
+  Invalidate();
+}
+
+void TPageControl::RetirerPage(TTabSheet* APage)
+{
+  auto it = std::find(FPages.begin(), FPages.end(), APage);
+  if (it == FPages.end())
+    return;
+  size_t i = static_cast<size_t>(it - FPages.begin());
+  FPages.erase(it);
+  APage->FPageControl = nullptr;
+  if (FActivePage == APage) {
+    FActivePage = nullptr;
+    if (!FPages.empty())
+      SetActivePage(FPages[std::min(i, FPages.size() - 1)]);
+  }
+  Invalidate();
+}
+
+void TPageControl::SetActivePage(TTabSheet* APage)
+{
+  if (APage && APage->FPageControl != this)
+    return;
+  if (APage == FActivePage)
+    return;
+  TTabSheet* LAncienne = FActivePage;
+  FActivePage = APage;
+  if (APage) {
+    APage->SetVisible(true);
+    APage->BringToFront();
+  }
+  if (LAncienne)
+    LAncienne->SetVisible(false);
+  Invalidate();
+}
+
+int TPageControl::GetActivePageIndex() const
+{
+  return FActivePage ? FActivePage->GetPageIndex() : -1;
+}
+
+void TPageControl::SetActivePageIndex(int A)
+{
+  SetActivePage(A >= 0 && A < PageCount() ? FPages[static_cast<size_t>(A)] : nullptr);
+}
+
+bool TPageControl::ChoisirPage(TTabSheet* APage)
+{
+  if (!APage || APage == FActivePage || APage->FPageControl != this)
+    return false;
+  bool LPermis = true;
+  if (OnChanging)
+    OnChanging(this, LPermis);
+  if (!LPermis)
+    return false;
+  SetActivePage(APage);
+  if (OnChange)
+    OnChange(this);
+  return true;
+}
+
+void TPageControl::SelectNextPage(bool AEnAvant)
+{
+  int n = PageCount();
+  if (n == 0)
+    return;
+  int i = GetActivePageIndex();
+  for (int k = 0; k < n; ++k) {
+    i = AEnAvant ? (i + 1) % n : (i - 1 + n) % n;
+    if (FPages[static_cast<size_t>(i)]->GetTabVisible()) {
+      ChoisirPage(FPages[static_cast<size_t>(i)]);
+      return;
+    }
+  }
+}
+
+void TPageControl::AdjustClientRect(TRect& ARect) const
+{
+  TWinControl::AdjustClientRect(ARect);
+  ARect.Top += FTabHeight;
+  ARect.Inflate(-2, 0);
+  ARect.Bottom -= 2;
+}
+
+TRect TPageControl::TabRect(int AIndex)
+{
+  int x = 2;
+  for (int i = 0; i < PageCount(); ++i) {
+    TTabSheet* p = FPages[static_cast<size_t>(i)];
+    if (!p->GetTabVisible()) {
+      if (i == AIndex)
+        return {};
+      continue;
+    }
+    int w = Canvas().TextWidth(p->GetCaption()) + 16;
+    if (i == AIndex)
+      return Rect(x, 0, x + w, FTabHeight);
+    x += w;
+  }
+  return {};
+}
+
+int TPageControl::IndexOfTabAt(int X, int Y)
+{
+  for (int i = 0; i < PageCount(); ++i)
+    if (TabRect(i).Contains({X, Y}))
+      return i;
+  return -1;
+}
+
+void TPageControl::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  TWinControl::MouseDown(AButton, AShift, X, Y);
+  int i = IndexOfTabAt(X, Y);
+  if (AButton == mbLeft && i >= 0)
+    ChoisirPage(FPages[static_cast<size_t>(i)]);
+}
+
+void TPageControl::Paint()
+{
+  TCanvas& c = Canvas();
+  c.Brush().SetColor(clBtnShadow);
+  c.FrameRect(Rect(0, FTabHeight - 1, GetWidth(), GetHeight()));
+  for (int i = 0; i < PageCount(); ++i) {
+    TRect r = TabRect(i);
+    if (r.IsEmpty())
+      continue;
+    bool LActif = FPages[static_cast<size_t>(i)] == FActivePage;
+    if (!LActif)
+      r.Top += 2;
+    c.Brush().SetColor(LActif ? GetColor() : clBtnFace);
+    c.FillRect(r);
+    c.Brush().SetColor(clBtnShadow);
+    c.FrameRect(r);
+    c.Brush().SetStyle(bsClear);
+    c.DrawText(FPages[static_cast<size_t>(i)]->GetCaption(), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+}
+
+// ---- Tool bar -----------------------------------------------------------------------------
+
+TToolButton::TToolButton(TComponent* AOwner) : TGraphicControl(AOwner) { SetBounds(0, 0, 23, 22); }
+
+void TToolButton::SetStyle(TToolButtonStyle A)
+{
+  if (A == FStyle)
+    return;
+  FStyle = A;
+  if (A == tbsSeparator || A == tbsDivider)
+    SetWidth(8);
+  if (GetParent())
+    GetParent()->Realign();
+  Invalidate();
+}
+
+void TToolButton::SetDown(bool A)
+{
+  if (A == FDown)
+    return;
+  FDown = A;
+  if (A && FGrouped && GetParent())
+    for (int i = 0; i < GetParent()->ControlCount(); ++i)
+      if (auto* b = dynamic_cast<TToolButton*>(GetParent()->Controls(i)); b && b != this && b->FGrouped)
+        b->SetDown(false);
+  Invalidate();
+}
+
+void TToolButton::SetMenuItem(TMenuItem* A)
+{
+  if (A == FMenuItem)
+    return;
+  if (FMenuItem)
+    RemoveFreeNotification(FMenuItem);
+  FMenuItem = A;
+  if (A) {
+    FreeNotification(A);
+    SetCaption(A->GetCaption());
+    SetEnabled(A->GetEnabled());
+    SetVisible(A->GetVisible());
+    SetImageIndex(A->GetImageIndex());
+  }
+}
+
+void TToolButton::Notification(TComponent* AComponent, TOperation AOperation)
+{
+  TGraphicControl::Notification(AComponent, AOperation);
+  if (AOperation == opRemove && AComponent == FMenuItem)
+    FMenuItem = nullptr;
+}
+
+void TToolButton::ActionModifiee(TBasicAction* AAction)
+{
+  TGraphicControl::ActionModifiee(AAction);
+  if (auto* a = dynamic_cast<TCustomAction*>(AAction)) {
+    SetImageIndex(a->GetImageIndex());
+    SetDown(a->GetChecked());
+  }
+}
+
+void TToolButton::Click()
+{
+  if (FStyle == tbsSeparator || FStyle == tbsDivider)
+    return;
+  if (FStyle == tbsCheck)
+    SetDown(FGrouped ? true : !FDown);
+  if (FMenuItem && !OnClick) {
+    FMenuItem->Click();
+    return;
+  }
+  TGraphicControl::Click();
+}
+
+void TToolButton::Paint()
+{
+  TCanvas& c = Canvas();
+  TRect r = GetClientRect();
+  if (FStyle == tbsSeparator || FStyle == tbsDivider) {
+    if (FStyle == tbsDivider) {
+      c.Pen().SetColor(clBtnShadow);
+      c.MoveTo(r.Width() / 2, 2);
+      c.LineTo(r.Width() / 2, r.Height() - 2);
+    }
+    return;
+  }
+  if (FDown) {
+    c.Brush().SetColor(clBtnHighlight);
+    c.FillRect(r);
+    c.Brush().SetColor(clBtnShadow);
+    c.FrameRect(r);
+  }
+  auto* LBarre = dynamic_cast<TToolBar*>(GetParent());
+  TCustomImageList* LImages = LBarre ? LBarre->GetImages() : nullptr;
+  int x = 4;
+  if (LImages && FImageIndex >= 0) {
+    LImages->Draw(c, x, (r.Height() - LImages->GetHeight()) / 2, FImageIndex, EnabledEffectif());
+    x += LImages->GetWidth() + 4;
+  }
+  if (!LImages || (LBarre && LBarre->GetShowCaptions()) || FImageIndex < 0) {
+    c.Brush().SetStyle(bsClear);
+    if (!EnabledEffectif())
+      c.Font().SetColor(clGrayText);
+    TRect t = Rect(x, 0, r.Right - 4, r.Bottom);
+    c.DrawText(GetCaption(), t, DT_SINGLELINE | DT_VCENTER | (x == 4 ? static_cast<uint32_t>(DT_CENTER) : 0u));
+  }
+}
+
+TToolBar::TToolBar(TComponent* AOwner) : TCustomControl(AOwner)
+{
+  SetBounds(0, 0, 150, 29);
+  SetAlign(alTop);
+}
+
+void TToolBar::SetImages(TCustomImageList* A)
+{
+  if (!ChangerReference(FImages, A))
+    return;
+  Invalidate();
+}
+
+int TToolBar::ButtonCount() const
+{
+  int n = 0;
+  for (int i = 0; i < ControlCount(); ++i)
+    n += dynamic_cast<TToolButton*>(Controls(i)) != nullptr;
+  return n;
+}
+
+TToolButton* TToolBar::Buttons(int AIndex) const
+{
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* b = dynamic_cast<TToolButton*>(Controls(i)))
+      if (AIndex-- == 0)
+        return b;
+  return nullptr;
+}
+
+void TToolBar::SetMenu(TMenu* AMenu)
+{
+  for (TToolButton* b : FBoutonsMenu)
+    b->Free();
+  FBoutonsMenu.clear();
+  if (FMenu)
+    RemoveFreeNotification(FMenu);
+  FMenu = AMenu;
+  if (!AMenu)
+    return;
+  FreeNotification(AMenu);
+  SetShowCaptions(true);
+  DisableAlign();
+  for (int i = 0; i < AMenu->Items()->Count(); ++i) {
+    TMenuItem* it = AMenu->Items()->Items(i);
+    auto* b = Creer<TToolButton>(this);
+    b->SetMenuItem(it);
+    b->SetWidth(Canvas().TextWidth(it->GetCaption()) + 16);
+    b->SetParent(this);
+    FBoutonsMenu.push_back(b);
+  }
+  EnableAlign();
+  Realign();
+}
+
+void TToolBar::Notification(TComponent* AComponent, TOperation AOperation)
+{
+  TCustomControl::Notification(AComponent, AOperation);
+  if (AOperation != opRemove)
+    return;
+  if (AComponent == FImages)
+    FImages = nullptr;
+  if (AComponent == FMenu)
+    FMenu = nullptr;
+  FBoutonsMenu.erase(std::remove(FBoutonsMenu.begin(), FBoutonsMenu.end(), AComponent), FBoutonsMenu.end());
+}
+
+void TToolBar::AlignControls(TControl*, TRect& R)
+{
+  int x = R.Left, y = R.Top;
+  for (int i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    if (!c->GetVisible())
+      continue;
+    auto* b = dynamic_cast<TToolButton*>(c);
+    int w = b && (b->GetStyle() == tbsSeparator || b->GetStyle() == tbsDivider) ? c->GetWidth()
+            : (FShowCaptions || !b) ? std::max(c->GetWidth(), FButtonWidth) : FButtonWidth;
+    if (FWrapable && x > R.Left && x + w > R.Right) {
+      x = R.Left;
+      y += FButtonHeight;
+    }
+    c->SetBoundsParAlignement(Bounds(x, y, w, b ? FButtonHeight : c->GetHeight()));
+    x += w;
+  }
+}
+
+// ---- Track bar ----------------------------------------------------------------------------
+
+TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner)
+{
+  SetBounds(0, 0, 150, 45);
+  SetTabStop(true);
+}
+
+void TTrackBar::SetParams(int APosition, int AMin, int AMax)
+{
+  AMax = std::max(AMax, AMin);
+  APosition = std::clamp(APosition, AMin, AMax);
+  bool LChange = APosition != FPosition;
+  FMin = AMin;
+  FMax = AMax;
+  FPosition = APosition;
+  Invalidate();
+  if (LChange && OnChange)
+    OnChange(this);
+}
+
+int TTrackBar::PositionDepuisPoint(int X, int Y) const
+{
+  int LLongueur = (FOrientation == trHorizontal ? GetWidth() : GetHeight()) - 20;
+  int p = (FOrientation == trHorizontal ? X : Y) - 10;
+  if (LLongueur <= 0 || FMax == FMin)
+    return FMin;
+  int v = FMin + (p * (FMax - FMin) + LLongueur / 2) / LLongueur;
+  return std::clamp(v, FMin, FMax);
+}
+
+void TTrackBar::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  TWinControl::MouseDown(AButton, AShift, X, Y);
+  if (AButton == mbLeft)
+    SetPosition(PositionDepuisPoint(X, Y));
+}
+
+void TTrackBar::MouseMove(TShiftState AShift, int X, int Y)
+{
+  TWinControl::MouseMove(AShift, X, Y);
+  if (AShift.Contient(ssLeft))
+    SetPosition(PositionDepuisPoint(X, Y));
+}
+
+bool TTrackBar::VeutTouche(WPARAM AKey, TShiftState) const
+{
+  return AKey == VK_LEFT || AKey == VK_RIGHT || AKey == VK_UP || AKey == VK_DOWN || AKey == VK_PRIOR || AKey == VK_NEXT ||
+         AKey == VK_HOME || AKey == VK_END;
+}
+
+void TTrackBar::KeyDown(WPARAM& AKey, TShiftState AShift)
+{
+  TWinControl::KeyDown(AKey, AShift);
+  switch (AKey) {
+    case VK_LEFT: case VK_UP: SetPosition(FPosition - FLineSize); break;
+    case VK_RIGHT: case VK_DOWN: SetPosition(FPosition + FLineSize); break;
+    case VK_PRIOR: SetPosition(FPosition - FPageSize); break;
+    case VK_NEXT: SetPosition(FPosition + FPageSize); break;
+    case VK_HOME: SetPosition(FMin); break;
+    case VK_END: SetPosition(FMax); break;
+    default: return;
+  }
+  AKey = 0;
+}
+
+void TTrackBar::Paint()
+{
+  TCanvas& c = Canvas();
+  bool h = FOrientation == trHorizontal;
+  int L = (h ? GetWidth() : GetHeight()) - 20;
+  c.Brush().SetColor(clBtnShadow);
+  c.FillRect(h ? Rect(10, GetHeight() / 2 - 2, 10 + L, GetHeight() / 2 + 2) : Rect(GetWidth() / 2 - 2, 10, GetWidth() / 2 + 2, 10 + L));
+  int o = 10 + (FMax > FMin ? L * (FPosition - FMin) / (FMax - FMin) : 0);
+  c.Pen().SetColor(clBtnShadow);
+  for (int v = FMin; FMax > FMin && v <= FMax; v += FFrequency) {
+    int t = 10 + L * (v - FMin) / (FMax - FMin);
+    if (h) { c.MoveTo(t, GetHeight() - 6); c.LineTo(t, GetHeight() - 2); }
+    else { c.MoveTo(GetWidth() - 6, t); c.LineTo(GetWidth() - 2, t); }
+  }
+  c.Brush().SetColor(Focused() ? clHighlight : clBtnFace);
+  c.Pen().SetColor(clWindowFrame);
+  c.Rectangle(h ? Rect(o - 5, GetHeight() / 2 - 9, o + 6, GetHeight() / 2 + 9) : Rect(GetWidth() / 2 - 9, o - 5, GetWidth() / 2 + 9, o + 6));
+}

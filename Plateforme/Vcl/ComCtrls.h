@@ -1,0 +1,195 @@
+#pragma once
+// Page control and its pages, tool bar and its buttons, track bar, and the rich edit (the
+// multi-line edit with character attributes).
+
+#include <vector>
+
+#include "Plateforme/Vcl/ActnList.h"
+#include "Plateforme/Vcl/StdCtrls.h"
+
+class TPageControl;
+class TMenuItem;
+class TMenu;
+
+class TTabSheet : public TWinControl
+{
+  VN_CLASSE(TTabSheet, TWinControl)
+public:
+  explicit TTabSheet(TComponent* AOwner = nullptr);
+  TPageControl* GetPageControl() const { return FPageControl; }
+  void SetPageControl(TPageControl* A);
+  int GetPageIndex() const;
+  bool GetTabVisible() const { return FTabVisible; }
+  void SetTabVisible(bool A);
+  int GetImageIndex() const { return FImageIndex; }
+  void SetImageIndex(int A) { FImageIndex = A; }
+  void BeforeDestruction() override;
+
+private:
+  friend class TPageControl;
+  TPageControl* FPageControl = nullptr;  // weak
+  bool FTabVisible = true;
+  int FImageIndex = -1;
+};
+
+using TTabChangingEvent = TDelegue<void(TObject*, bool&)>;
+
+class TPageControl : public TWinControl
+{
+  VN_CLASSE(TPageControl, TWinControl)
+public:
+  explicit TPageControl(TComponent* AOwner = nullptr);
+  int PageCount() const { return static_cast<int>(FPages.size()); }
+  TTabSheet* Pages(int AIndex) const { return FPages.at(static_cast<size_t>(AIndex)); }
+  TTabSheet* GetActivePage() const { return FActivePage; }
+  // Changes the page without OnChanging / OnChange (as the program does).
+  void SetActivePage(TTabSheet* APage);
+  int GetActivePageIndex() const;
+  void SetActivePageIndex(int A);
+  // The next visible page, as Ctrl+Tab does: OnChanging may refuse, OnChange follows.
+  void SelectNextPage(bool AEnAvant);
+  // A click on a tab: the same, for one page.
+  bool ChoisirPage(TTabSheet* APage);
+  int GetTabHeight() const { return FTabHeight; }
+  void SetTabHeight(int A) { FTabHeight = A; Realign(); Invalidate(); }
+  TRect TabRect(int AIndex);
+  int IndexOfTabAt(int X, int Y);
+  void AdjustClientRect(TRect& ARect) const override;
+
+  TTabChangingEvent OnChanging;
+  TNotifyEvent OnChange;
+
+  void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+
+protected:
+  void Paint() override;
+
+private:
+  friend class TTabSheet;
+  void InsererPage(TTabSheet* APage);
+  void RetirerPage(TTabSheet* APage);
+  std::vector<TTabSheet*> FPages;      // weak
+  TTabSheet* FActivePage = nullptr;    // weak
+  int FTabHeight = 22;
+};
+
+enum TToolButtonStyle : uint8_t { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
+
+class TToolButton : public TGraphicControl
+{
+  VN_CLASSE(TToolButton, TGraphicControl)
+public:
+  explicit TToolButton(TComponent* AOwner = nullptr);
+  TToolButtonStyle GetStyle() const { return FStyle; }
+  void SetStyle(TToolButtonStyle A);
+  bool GetDown() const { return FDown; }
+  void SetDown(bool A);
+  bool GetGrouped() const { return FGrouped; }
+  void SetGrouped(bool A) { FGrouped = A; }
+  int GetImageIndex() const { return FImageIndex; }
+  void SetImageIndex(int A) { FImageIndex = A; Invalidate(); }
+  TMenuItem* GetMenuItem() const { return FMenuItem; }
+  void SetMenuItem(TMenuItem* A);
+  void Click() override;
+  void ActionModifiee(TBasicAction* AAction) override;
+
+protected:
+  void Paint() override;
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
+
+private:
+  TToolButtonStyle FStyle = tbsButton;
+  bool FDown = false, FGrouped = false;
+  int FImageIndex = -1;
+  TMenuItem* FMenuItem = nullptr;  // weak, free-notified
+};
+
+// Lays its buttons out from the left, wrapping when asked; also a menu bar when given a menu.
+class TToolBar : public TCustomControl
+{
+  VN_CLASSE(TToolBar, TCustomControl)
+public:
+  explicit TToolBar(TComponent* AOwner = nullptr);
+  int GetButtonWidth() const { return FButtonWidth; }
+  void SetButtonWidth(int A) { FButtonWidth = A; Realign(); }
+  int GetButtonHeight() const { return FButtonHeight; }
+  void SetButtonHeight(int A) { FButtonHeight = A; Realign(); }
+  bool GetWrapable() const { return FWrapable; }
+  void SetWrapable(bool A) { FWrapable = A; Realign(); }
+  bool GetShowCaptions() const { return FShowCaptions; }
+  void SetShowCaptions(bool A) { FShowCaptions = A; Invalidate(); }
+  TCustomImageList* GetImages() const { return FImages; }
+  void SetImages(TCustomImageList* A);
+  int ButtonCount() const;
+  TToolButton* Buttons(int AIndex) const;
+  // One button per top-level item of the menu (a menu bar); nil removes them.
+  void SetMenu(TMenu* AMenu);
+  TMenu* GetMenu() const { return FMenu; }
+
+protected:
+  void AlignControls(TControl* AControl, TRect& ARect) override;
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
+
+private:
+  int FButtonWidth = 23, FButtonHeight = 22;
+  bool FWrapable = true, FShowCaptions = false;
+  TCustomImageList* FImages = nullptr;  // weak
+  TMenu* FMenu = nullptr;               // weak
+  std::vector<TToolButton*> FBoutonsMenu;
+};
+
+enum TTrackBarOrientation : uint8_t { trHorizontal, trVertical };
+
+class TTrackBar : public TWinControl
+{
+  VN_CLASSE(TTrackBar, TWinControl)
+public:
+  explicit TTrackBar(TComponent* AOwner = nullptr);
+  int GetMin() const { return FMin; }
+  int GetMax() const { return FMax; }
+  int GetPosition() const { return FPosition; }
+  void SetMin(int A) { SetParams(FPosition, A, std::max(A, FMax)); }
+  void SetMax(int A) { SetParams(FPosition, std::min(FMin, A), A); }
+  // Kept within Min .. Max; OnChange when it moves.
+  void SetPosition(int A) { SetParams(A, FMin, FMax); }
+  void SetParams(int APosition, int AMin, int AMax);
+  int GetFrequency() const { return FFrequency; }
+  void SetFrequency(int A) { FFrequency = std::max(1, A); Invalidate(); }
+  int GetLineSize() const { return FLineSize; }
+  void SetLineSize(int A) { FLineSize = A; }
+  int GetPageSize() const { return FPageSize; }
+  void SetPageSize(int A) { FPageSize = A; }
+  TTrackBarOrientation GetOrientation() const { return FOrientation; }
+  void SetOrientation(TTrackBarOrientation A) { FOrientation = A; Invalidate(); }
+  int PositionDepuisPoint(int X, int Y) const;
+  TNotifyEvent OnChange;
+
+  void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+  void MouseMove(TShiftState AShift, int X, int Y) override;
+  void KeyDown(WPARAM& AKey, TShiftState AShift) override;
+  bool VeutTouche(WPARAM AKey, TShiftState AShift) const override;
+
+protected:
+  void Paint() override;
+
+private:
+  int FMin = 0, FMax = 10, FPosition = 0, FFrequency = 1, FLineSize = 1, FPageSize = 2;
+  TTrackBarOrientation FOrientation = trHorizontal;
+};
+
+class TCustomRichEdit : public TCustomMemo
+{
+  VN_CLASSE(TCustomRichEdit, TCustomMemo)
+public:
+  explicit TCustomRichEdit(TComponent* AOwner = nullptr) : TCustomMemo(AOwner) {}
+  // The attributes of the selection (those of its first character).
+  TAttributsTexte GetSelAttributes() const { return Attributs(GetSelStart()); }
+  void SetSelAttributes(const TAttributsTexte& A) { DefinirAttributs(GetSelStart(), GetSelLength(), A); }
+};
+
+class TRichEdit : public TCustomRichEdit
+{
+  VN_CLASSE(TRichEdit, TCustomRichEdit)
+public:
+  explicit TRichEdit(TComponent* AOwner = nullptr) : TCustomRichEdit(AOwner) {}
+};

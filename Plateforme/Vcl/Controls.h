@@ -1,0 +1,493 @@
+#pragma once
+// Controls: rectangles inside a form, with a parent, bounds, alignment (margins, padding,
+// anchors), visibility and enabling (both passed down to children), font and colour (taken
+// from the parent unless set), hint, tab order and focus, and the CM_ notifications of the
+// platform. Only forms, dialogs and pop-ups own a window of the window layer: the form routes
+// the mouse and the keyboard to its controls and paints them on its back buffer.
+//
+//   TPanel* LHaut = Creer<TPanel>(LFiche);
+//   LHaut->SetParent(LFiche);
+//   LHaut->SetAlign(alTop);
+//   LHaut->SetHeight(40);
+//   TEdit* LNom = Creer<TEdit>(LFiche);
+//   LNom->SetParent(LHaut);
+//   LNom->SetBounds(8, 8, 200, 22);
+//   LNom->SetAnchors({akLeft, akTop, akRight});   // follows the panel's width
+//
+// A control paints itself in Paint(), on Canvas(), in its own coordinates; the canvas is the
+// form's during a paint, and a measuring canvas with the control's font otherwise.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Plateforme/Dessin/Bitmap.h"
+#include "Plateforme/Dessin/Canvas.h"
+#include "Plateforme/Dessin/Couleurs.h"
+#include "Plateforme/Dessin/Geometrie.h"
+#include "Plateforme/Dessin/Polices.h"
+#include "Plateforme/Fenetres/Messages.h"
+#include "Plateforme/Vcl/Classes.h"
+
+VN_RESOURCESTRING(Controls_RS_PropreParent, "Un contrôle ne peut pas être son propre parent.");
+VN_RESOURCESTRING(Controls_RS_IndiceHorsLimites_D, "Indice de liste hors limites (%d).");
+
+// Notifications between controls, with the platform's numbers.
+enum : UINT {
+  CM_BASE = 0xB000,
+  CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1, CM_GOTFOCUS = CM_BASE + 2, CM_LOSTFOCUS = CM_BASE + 3,
+  CM_CANCELMODE = CM_BASE + 4, CM_DIALOGKEY = CM_BASE + 5, CM_DIALOGCHAR = CM_BASE + 6, CM_FOCUSCHANGED = CM_BASE + 7,
+  CM_PARENTFONTCHANGED = CM_BASE + 8, CM_PARENTCOLORCHANGED = CM_BASE + 9, CM_HITTEST = CM_BASE + 10,
+  CM_VISIBLECHANGED = CM_BASE + 11, CM_ENABLEDCHANGED = CM_BASE + 12, CM_COLORCHANGED = CM_BASE + 13,
+  CM_FONTCHANGED = CM_BASE + 14, CM_CURSORCHANGED = CM_BASE + 15, CM_TEXTCHANGED = CM_BASE + 18,
+  CM_MOUSEENTER = CM_BASE + 19, CM_MOUSELEAVE = CM_BASE + 20, CM_MENUCHANGED = CM_BASE + 21,
+  CM_SHOWINGCHANGED = CM_BASE + 25, CM_ENTER = CM_BASE + 26, CM_EXIT = CM_BASE + 27, CM_WANTSPECIALKEY = CM_BASE + 30,
+  CM_RELEASE = CM_BASE + 33, CM_SHOWHINTCHANGED = CM_BASE + 34, CM_PARENTSHOWHINTCHANGED = CM_BASE + 35,
+  CM_TABSTOPCHANGED = CM_BASE + 40, CM_CONTROLLISTCHANGE = CM_BASE + 44, CM_CHILDKEY = CM_BASE + 46,
+  CM_HINTSHOW = CM_BASE + 48,
+};
+
+struct TMessage
+{
+  UINT Msg = 0;
+  WPARAM WParam = 0;
+  LPARAM LParam = 0;
+  LRESULT Result = 0;
+};
+
+enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+VN_ENUMERATION(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom);
+enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
+VN_ENUMERATION(TAnchorKind, akLeft, akTop, akRight, akBottom);
+using TAnchors = TEnsemble<TAnchorKind>;
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+VN_ENUMERATION(TMouseButton, mbLeft, mbRight, mbMiddle);
+enum TShiftStateElement : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+VN_ENUMERATION(TShiftStateElement, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble);
+using TShiftState = TEnsemble<TShiftStateElement>;
+enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+VN_ENUMERATION(TAlignment, taLeftJustify, taRightJustify, taCenter);
+enum TBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+VN_ENUMERATION(TBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin);
+
+// Cursors of the platform (negative: the standard ones).
+using TCursor = int16_t;
+inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6,
+                         crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crHourGlass = -11, crNo = -18,
+                         crAppStart = -19, crHandPoint = -21, crSizeAll = -22;
+
+using TMouseEvent = TDelegue<void(TObject*, TMouseButton, TShiftState, int, int)>;
+using TMouseMoveEvent = TDelegue<void(TObject*, TShiftState, int, int)>;
+using TMouseWheelEvent = TDelegue<void(TObject*, TShiftState, int, TPoint, bool&)>;
+using TKeyEvent = TDelegue<void(TObject*, WPARAM&, TShiftState)>;
+using TKeyPressEvent = TDelegue<void(TObject*, char16_t&)>;
+using TContextPopupEvent = TDelegue<void(TObject*, TPoint, bool&)>;
+
+// The keys held down, as the form saw the last key and mouse messages.
+TShiftState EtatTouches();
+// Called by the form for every key and mouse message (tests may call it to hold Ctrl).
+void NoterEtatTouche(WPARAM ATouche, bool AEnfoncee);
+TShiftState ShiftDepuisSouris(WPARAM ATouches);
+
+class TControl;
+class TWinControl;
+class TCustomForm;
+class TPopupMenu;
+
+// Margins (outside a control aligned with margins) and padding (inside a container).
+class TMarges
+{
+public:
+  TMarges(int AValeur, std::function<void()> AChangement) : FLeft(AValeur), FTop(AValeur), FRight(AValeur), FBottom(AValeur), FChangement(std::move(AChangement)) {}
+  int GetLeft() const { return FLeft; }
+  int GetTop() const { return FTop; }
+  int GetRight() const { return FRight; }
+  int GetBottom() const { return FBottom; }
+  void SetLeft(int A) { Definir(A, FTop, FRight, FBottom); }
+  void SetTop(int A) { Definir(FLeft, A, FRight, FBottom); }
+  void SetRight(int A) { Definir(FLeft, FTop, A, FBottom); }
+  void SetBottom(int A) { Definir(FLeft, FTop, FRight, A); }
+  void Definir(int ALeft, int ATop, int ARight, int ABottom);
+  void Echelonner(int M, int D);
+
+private:
+  int FLeft, FTop, FRight, FBottom;
+  std::function<void()> FChangement;
+};
+
+// Limits of a control's size (0: none).
+struct TSizeConstraints
+{
+  int MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;
+  friend bool operator==(const TSizeConstraints&, const TSizeConstraints&) = default;
+};
+
+struct THintInfo
+{
+  TControl* HintControl = nullptr;
+  std::string HintStr;
+  TPoint HintPos;            // screen
+  TPoint CursorPos;          // in the control
+  TRect CursorRect;          // in the control: the hint goes when the mouse leaves it
+  int ReshowTimeout = 0;
+  int HideTimeout = 0;
+  TColor HintColor = clInfoBk;
+};
+
+class TControl : public TComponent, public TBasicAction::TClient
+{
+  VN_CLASSE(TControl, TComponent)
+public:
+  explicit TControl(TComponent* AOwner = nullptr);
+  ~TControl() override;
+
+  TWinControl* GetParent() const { return FParent; }
+  virtual void SetParent(TWinControl* AParent);
+  // The form the control sits in (itself for a form), nil when not placed yet.
+  TCustomForm* ParentForm() const;
+
+  int GetLeft() const { return FLeft; }
+  int GetTop() const { return FTop; }
+  int GetWidth() const { return FWidth; }
+  int GetHeight() const { return FHeight; }
+  void SetLeft(int A) { SetBounds(A, FTop, FWidth, FHeight); }
+  void SetTop(int A) { SetBounds(FLeft, A, FWidth, FHeight); }
+  void SetWidth(int A) { SetBounds(FLeft, FTop, A, FHeight); }
+  void SetHeight(int A) { SetBounds(FLeft, FTop, FWidth, A); }
+  virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+  void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
+  // Bounds decided by the parent's layout (not by the program): the anchors keep their distances.
+  void SetBoundsParAlignement(const TRect& R);
+  virtual TRect GetClientRect() const { return Rect(0, 0, FWidth, FHeight); }
+  int ClientWidth() const { return GetClientRect().Width(); }
+  int ClientHeight() const { return GetClientRect().Height(); }
+  void SetClientSize(int AWidth, int AHeight);
+  // Top-left of the client area on the screen, and conversions.
+  virtual TPoint ClientOrigin() const;
+  TPoint ClientToScreen(TPoint P) const;
+  TPoint ScreenToClient(TPoint P) const;
+  // Top-left of the control in its form's client area.
+  TPoint OrigineDansFiche() const;
+
+  TAlign GetAlign() const { return FAlign; }
+  void SetAlign(TAlign AAlign);
+  TAnchors GetAnchors() const { return FAnchors; }
+  void SetAnchors(TAnchors AAnchors);
+  bool GetAlignWithMargins() const { return FAlignWithMargins; }
+  void SetAlignWithMargins(bool A);
+  TMarges& Margins() { return FMargins; }
+  const TSizeConstraints& GetConstraints() const { return FConstraints; }
+  // Applied at once to the current size.
+  void SetConstraints(const TSizeConstraints& A);
+
+  bool GetVisible() const { return FVisible; }
+  void SetVisible(bool AVisible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible, and every parent up to a form that is shown.
+  virtual bool Showing() const;
+  bool GetEnabled() const { return FEnabled; }
+  void SetEnabled(bool AEnabled);
+  // Enabled, and every parent enabled: what input and painting go by.
+  bool EnabledEffectif() const;
+
+  const TFont& GetFont() const { return FFont; }
+  void SetFont(const TFont& AFont);
+  bool GetParentFont() const { return FParentFont; }
+  void SetParentFont(bool A);
+  TColor GetColor() const { return FColor; }
+  void SetColor(TColor AColor);
+  bool GetParentColor() const { return FParentColor; }
+  void SetParentColor(bool A);
+
+  const std::string& GetHint() const { return FHint; }
+  void SetHint(const std::string& AHint) { FHint = AHint; }
+  bool GetShowHint() const { return FShowHint; }
+  void SetShowHint(bool A);
+  bool GetParentShowHint() const { return FParentShowHint; }
+  void SetParentShowHint(bool A);
+  TCursor GetCursor() const { return FCursor; }
+  void SetCursor(TCursor ACursor);
+  TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* AMenu);
+
+  // The caption or the text: one property with two names, as on the platform.
+  const std::string& GetText() const { return FText; }
+  void SetText(const std::string& AText);
+  const std::string& GetCaption() const { return FText; }
+  void SetCaption(const std::string& ACaption) { SetText(ACaption); }
+
+  TBasicAction* GetAction() const { return FAction; }
+  void SetAction(TBasicAction* AAction);
+
+  // Pixels per inch the control is laid out for; ChangeScale multiplies every length by M / D.
+  int GetCurrentPPI() const { return FCurrentPPI; }
+  virtual void ChangeScale(int M, int D);
+  void ScaleForPPI(int ANouveauPPI);
+  // A 96-DPI length at the control's DPI, truncated.
+  int AdapterAuDPI(int ALongueur) const { return ALongueur * FCurrentPPI / 96; }
+
+  LRESULT Perform(UINT AMessage, WPARAM AW = 0, LPARAM AL = 0);
+  virtual void WndProc(TMessage& AMessage);
+
+  // Asks for a repaint of the control's rectangle; Repaint paints at once.
+  virtual void Invalidate();
+  void Repaint();
+  void Update();
+  void Refresh() { Repaint(); }
+  void BringToFront();
+  void SendToBack();
+
+  // Paints the control on ACanvas, whose origin is the control's top-left. The form calls it.
+  virtual void PeindreSur(TCanvas& ACanvas);
+  TCanvas& Canvas();
+
+  // Input, as the form routes it (coordinates in the control).
+  virtual void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y);
+  virtual void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y);
+  virtual void MouseMove(TShiftState AShift, int X, int Y);
+  virtual bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos);
+  virtual void Click();
+  virtual void DblClick();
+  // Whether the control takes the mouse at a point (in the control).
+  virtual bool PrendSouris(TPoint APoint) const { return true; }
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+  TMouseWheelEvent OnMouseWheel;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  TNotifyEvent OnResize;
+  TContextPopupEvent OnContextPopup;
+
+  void BeforeDestruction() override;
+  void ActionModifiee(TBasicAction* AAction) override;
+  void ActionLiberee(TBasicAction* AAction) override;
+
+protected:
+  virtual void Paint() {}
+  virtual void Resize();
+  // Told before the visibility changes (a form fits itself to its work area there).
+  virtual void VisibleChanging() {}
+  // Notification handlers (inherited first, as the platform's message methods do).
+  virtual void CMEnabledChanged(TMessage& AMessage) { Invalidate(); }
+  virtual void CMVisibleChanged(TMessage& AMessage) {}
+  virtual void CMFontChanged(TMessage& AMessage) { Invalidate(); }
+  virtual void CMColorChanged(TMessage& AMessage) { Invalidate(); }
+  virtual void CMTextChanged(TMessage& AMessage) { Invalidate(); }
+  virtual void CMParentFontChanged(TMessage& AMessage);
+  virtual void CMParentColorChanged(TMessage& AMessage);
+  virtual void CMParentShowHintChanged(TMessage& AMessage);
+  virtual void CMMouseEnter(TMessage& AMessage);
+  virtual void CMMouseLeave(TMessage& AMessage);
+  virtual void CMHintShow(TMessage& AMessage) {}
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
+  void MemoriserAncrage();
+  // Forms start hidden.
+  void InitialiserVisible(bool A) { FVisible = A; }
+  friend class TWinControl;
+  friend class TCustomForm;
+
+  bool FPeintureEnCours = false;
+
+private:
+  TWinControl* FParent = nullptr;  // weak: the parent lists the control
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  TAlign FAlign = alNone;
+  TAnchors FAnchors{akLeft, akTop};
+  bool FAlignWithMargins = false;
+  TMarges FMargins;
+  TSizeConstraints FConstraints;
+  bool FVisible = true;
+  bool FEnabled = true;
+  TFont FFont;
+  bool FParentFont = true;
+  TColor FColor = clWindow;
+  bool FParentColor = false;
+  std::string FHint;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
+  TCursor FCursor = crDefault;
+  TPopupMenu* FPopupMenu = nullptr;  // weak, free-notified
+  std::string FText;
+  TBasicAction* FAction = nullptr;   // weak: the action tells its clients when it goes
+  int FCurrentPPI = 96;
+  // Distances kept by the anchors: to the parent's right and bottom edges, and the parent's
+  // client size when they were taken.
+  int FAncreDroite = 0, FAncreBas = 0, FAncreLargeurParent = 0, FAncreHauteurParent = 0;
+  int FAncreLeft = 0, FAncreTop = 0;
+  TCanvas* FCanvasPeinture = nullptr;  // weak: the form's, during a paint
+  std::unique_ptr<TBitmap> FCanvasMesure;
+};
+
+// A control that may hold children and take the keyboard focus.
+class TWinControl : public TControl
+{
+  VN_CLASSE(TWinControl, TControl)
+public:
+  explicit TWinControl(TComponent* AOwner = nullptr);
+
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  TControl* Controls(int AIndex) const { return FControls.at(static_cast<size_t>(AIndex)); }
+  void InsertControl(TControl* AControl);
+  void RemoveControl(TControl* AControl);
+  bool ContainsControl(const TControl* AControl) const;
+  // The visible, enabled child (the deepest one with AProfond) under a point of the client area.
+  TControl* ControlAtPos(TPoint APoint, bool AAllowDisabled = false, bool AProfond = false) const;
+
+  TMarges& Padding() { return FPadding; }
+  // A border inside the control, around the client area of its children.
+  int GetBorderWidth() const { return FBorderWidth; }
+  void SetBorderWidth(int A);
+  // Placing the children: aligned ones first (top, bottom, left, right, client), then anchors.
+  void Realign();
+  void DisableAlign() { ++FAlignDesactive; }
+  void EnableAlign();
+  virtual void AdjustClientRect(TRect& ARect) const;
+
+  int GetTabOrder() const;
+  void SetTabOrder(int AOrder);
+  bool GetTabStop() const { return FTabStop; }
+  void SetTabStop(bool A);
+  // The focusable controls in tab order, children after their parent.
+  void GetTabOrderList(std::vector<TWinControl*>& AListe) const;
+  TWinControl* FindNextControl(TWinControl* ACourant, bool AEnAvant, bool AVerifierTabStop, bool AVerifierParent) const;
+  void SelectNext(TWinControl* ACourant, bool AEnAvant, bool AVerifierTabStop);
+  virtual bool CanFocus() const;
+  virtual void SetFocus();
+  bool Focused() const;
+
+  // The window of the form the control lives in (0 when the form has none yet).
+  virtual HWND Handle() const;
+  virtual bool HandleAllocated() const;
+
+  bool GetDoubleBuffered() const { return FDoubleBuffered; }
+  void SetDoubleBuffered(bool A) { FDoubleBuffered = A; }
+  bool GetParentBackground() const { return FParentBackground; }
+  void SetParentBackground(bool A);
+
+  void ChangeScale(int M, int D) override;
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  void PeindreSur(TCanvas& ACanvas) override;
+  void WndProc(TMessage& AMessage) override;
+  // Sends a notification to every child.
+  void Broadcast(TMessage& AMessage);
+  void NotifyControls(UINT AMessage);
+
+  // Keyboard, as the form routes it to the focused control.
+  virtual void KeyDown(WPARAM& AKey, TShiftState AShift);
+  virtual void KeyUp(WPARAM& AKey, TShiftState AShift);
+  virtual void KeyPress(char16_t& AKey);
+  // Keys the control handles itself instead of the form (Tab in a memo, arrows in a list).
+  virtual bool VeutTouche(WPARAM AKey, TShiftState AShift) const { return false; }
+
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
+  void BeforeDestruction() override;
+
+protected:
+  virtual void AlignControls(TControl* AControl, TRect& ARect);
+  virtual void DoEnter();
+  virtual void DoExit();
+  // The focus came or went (caret, selection look).
+  virtual void FocusRecu() { Invalidate(); }
+  virtual void FocusPerdu() { Invalidate(); }
+  // Fills the background with the colour (none with ParentBackground, the parent's shows).
+  virtual void PeindreFond(TCanvas& ACanvas);
+  void CMEnabledChanged(TMessage& AMessage) override;
+  void CMVisibleChanged(TMessage& AMessage) override;
+  void CMFontChanged(TMessage& AMessage) override;
+  void CMColorChanged(TMessage& AMessage) override;
+  void CMParentShowHintChanged(TMessage& AMessage) override;
+  friend class TCustomForm;
+  friend class TControl;
+
+private:
+  std::vector<TControl*> FControls;   // z-order, bottom first; weak (owners free them)
+  std::vector<TWinControl*> FTabList; // tab order
+  TMarges FPadding;
+  int FBorderWidth = 0;
+  int FAlignDesactive = 0;
+  bool FAlignementEnCours = false;
+  bool FRealignDemande = false;
+  bool FTabStop = false;
+  bool FDoubleBuffered = false;
+  bool FParentBackground = false;
+};
+
+// A control without children or focus, painted on its parent (labels, images, bevels).
+class TGraphicControl : public TControl
+{
+  VN_CLASSE(TGraphicControl, TControl)
+public:
+  explicit TGraphicControl(TComponent* AOwner = nullptr) : TControl(AOwner) {}
+};
+
+// A windowed control that paints itself on a canvas.
+class TCustomControl : public TWinControl
+{
+  VN_CLASSE(TCustomControl, TWinControl)
+public:
+  explicit TCustomControl(TComponent* AOwner = nullptr) : TWinControl(AOwner) {}
+  TNotifyEvent OnPaint;
+
+protected:
+  void Paint() override
+  {
+    if (OnPaint)
+      OnPaint(this);
+  }
+};
+
+// The image list: pictures of one size, drawn by index.
+class TCustomImageList : public TComponent
+{
+  VN_CLASSE(TCustomImageList, TComponent)
+public:
+  explicit TCustomImageList(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+  int GetWidth() const { return FWidth; }
+  int GetHeight() const { return FHeight; }
+  // Changing the size clears the list, as on the platform.
+  void SetSize(int AWidth, int AHeight);
+  int Count() const { return static_cast<int>(FImages.size()); }
+  // The picture is fitted to the list's size; the index of the new picture.
+  int Add(const TBitmap& AImage);
+  void Replace(int AIndex, const TBitmap& AImage);
+  void Delete(int AIndex);
+  void Clear();
+  const TBitmap& Image(int AIndex) const { return FImages.at(static_cast<size_t>(AIndex)); }
+  // Disabled pictures are drawn at a third of their opacity.
+  void Draw(TCanvas& ACanvas, int X, int Y, int AIndex, bool AEnabled = true) const;
+  TNotifyEvent OnChange;
+
+private:
+  void Changer();
+  int FWidth = 16, FHeight = 16;
+  std::vector<TBitmap> FImages;
+};
+
+class TImageList : public TCustomImageList
+{
+  VN_CLASSE(TImageList, TCustomImageList)
+public:
+  explicit TImageList(TComponent* AOwner = nullptr) : TCustomImageList(AOwner) {}
+};
+
+// The raised or sunken edge of buttons, bevels and fields: the top-left lines in one colour,
+// the bottom-right ones in the other.
+void DessinerCadre3D(TCanvas& ACanvas, const TRect& ARect, TColor AHautGauche, TColor ABasDroite);
+
+// The first line of a hint ("court|long"): what the hint window shows; the rest goes to the
+// status line through the application's OnHint.
+std::string GetShortHint(const std::string& AHint);
+std::string GetLongHint(const std::string& AHint);

@@ -1,0 +1,282 @@
+#include "Plateforme/Vcl/Menus.h"
+
+#include <algorithm>
+
+#include "Plateforme/Fenetres/Messages.h"
+#include "Plateforme/Vcl/ActnList.h"
+#include "Plateforme/Vcl/Controls.h"
+
+namespace
+{
+TPopupMenu::TAfficheur GAfficheur = nullptr;
+}
+
+void TMenuItem::Changer()
+{
+  if (TMenu* m = GetParentMenu())
+    m->Changer();
+}
+
+void TMenuItem::SetCaption(const std::string& A)
+{
+  if (A == FCaption)
+    return;
+  FCaption = A;
+  Changer();
+}
+
+void TMenuItem::SetChecked(bool A)
+{
+  if (A == FChecked)
+    return;
+  FChecked = A;
+  if (A && FRadioItem && FParent)
+    for (TMenuItem* i : FParent->FItems)
+      if (i != this && i->FRadioItem && i->FGroupIndex == FGroupIndex)
+        i->SetChecked(false);
+  Changer();
+}
+
+void TMenuItem::SetEnabled(bool A)
+{
+  if (A == FEnabled)
+    return;
+  FEnabled = A;
+  Changer();
+}
+
+void TMenuItem::SetVisible(bool A)
+{
+  if (A == FVisible)
+    return;
+  FVisible = A;
+  Changer();
+}
+
+void TMenuItem::SetImageIndex(int A)
+{
+  if (A == FImageIndex)
+    return;
+  FImageIndex = A;
+  Changer();
+}
+
+void TMenuItem::SetAction(TBasicAction* AAction) { TBasicAction::Lier(FAction, AAction, this); }
+
+void TMenuItem::ActionModifiee(TBasicAction* AAction)
+{
+  auto* a = dynamic_cast<TCustomAction*>(AAction);
+  if (!a)
+    return;
+  SetCaption(a->GetCaption());
+  SetEnabled(a->GetEnabled());
+  SetVisible(a->GetVisible());
+  SetChecked(a->GetChecked());
+  SetImageIndex(a->GetImageIndex());
+  FHint = a->GetHint();
+  FShortCut = a->GetShortCut();
+}
+
+void TMenuItem::ActionLiberee(TBasicAction* AAction)
+{
+  if (AAction == FAction)
+    FAction = nullptr;
+}
+
+void TMenuItem::BeforeDestruction()
+{
+  if (FAction) {
+    FAction->RetirerClient(this);
+    FAction = nullptr;
+  }
+  TComponent::BeforeDestruction();
+  for (TMenuItem* i : FItems)
+    i->FParent = nullptr;
+  // Sub-items that nobody owns go with their parent.
+  std::vector<TMenuItem*> LItems;
+  LItems.swap(FItems);
+  for (TMenuItem* i : LItems)
+    if (!i->GetOwner())
+      i->Free();
+  if (FParent)
+    FParent->Remove(this);
+}
+
+int TMenuItem::GetMenuIndex() const { return FParent ? FParent->IndexOf(this) : -1; }
+
+void TMenuItem::SetMenuIndex(int AIndex)
+{
+  if (!FParent)
+    return;
+  TMenuItem* p = FParent;
+  p->Remove(this);
+  p->Insert(std::clamp(AIndex, 0, p->Count()), this);
+}
+
+void TMenuItem::Add(TMenuItem* AItem) { Insert(Count(), AItem); }
+
+void TMenuItem::Insert(int AIndex, TMenuItem* AItem)
+{
+  if (AItem->FParent)
+    throw EMenuError(Menus_RS_DejaPlace.Texte());
+  if (AIndex < 0 || AIndex > Count())
+    throw EMenuError(Menus_RS_IndiceHorsLimites_D, {AIndex});
+  FItems.insert(FItems.begin() + AIndex, AItem);
+  AItem->FParent = this;
+  Changer();
+}
+
+void TMenuItem::InsererSelonGroupe(TMenuItem* AItem)
+{
+  int i = Count();
+  while (i > 0 && FItems[static_cast<size_t>(i - 1)]->FGroupIndex > AItem->FGroupIndex)
+    --i;
+  Insert(i, AItem);
+}
+
+void TMenuItem::Remove(TMenuItem* AItem)
+{
+  auto it = std::find(FItems.begin(), FItems.end(), AItem);
+  if (it == FItems.end())
+    return;
+  FItems.erase(it);
+  AItem->FParent = nullptr;
+  Changer();
+}
+
+void TMenuItem::Delete(int AIndex)
+{
+  if (AIndex < 0 || AIndex >= Count())
+    throw EMenuError(Menus_RS_IndiceHorsLimites_D, {AIndex});
+  TMenuItem* i = FItems[static_cast<size_t>(AIndex)];
+  Remove(i);
+  i->Free();
+}
+
+void TMenuItem::Clear()
+{
+  while (!FItems.empty())
+    Delete(Count() - 1);
+}
+
+int TMenuItem::IndexOf(const TMenuItem* AItem) const
+{
+  auto it = std::find(FItems.begin(), FItems.end(), AItem);
+  return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
+}
+
+TMenuItem* TMenuItem::Find(const std::string& ACaption) const
+{
+  auto LSansEsperluette = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
+    return s;
+  };
+  std::string LCherche = LSansEsperluette(ACaption);
+  for (TMenuItem* i : FItems)
+    if (LSansEsperluette(i->FCaption) == LCherche)
+      return i;
+  return nullptr;
+}
+
+TMenu* TMenuItem::GetParentMenu() const
+{
+  const TMenuItem* i = this;
+  while (i->FParent)
+    i = i->FParent;
+  return i->FMenu;
+}
+
+void TMenuItem::Click()
+{
+  if (!FEnabled)
+    return;
+  if (FAutoCheck && !(FAction && dynamic_cast<TCustomAction*>(FAction) && static_cast<TCustomAction*>(FAction)->GetAutoCheck()))
+    SetChecked(!FChecked);
+  if (OnClick && (!FAction || !(OnClick == FAction->OnExecute)))
+    OnClick(this);
+  else if (FAction)
+    FAction->ExecuteTarget(this);
+}
+
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(Creer<TMenuItem>(this))
+{
+  FItems->FMenu = this;
+}
+
+void TMenu::SetImages(TCustomImageList* A)
+{
+  if (!ChangerReference(FImages, A))
+    return;
+  Changer();
+}
+
+void TMenu::Changer()
+{
+  if (OnChange && !EnDestruction())
+    OnChange(this);
+}
+
+void TMenu::Notification(TComponent* AComponent, TOperation AOperation)
+{
+  TComponent::Notification(AComponent, AOperation);
+  if (AOperation == opRemove && AComponent == FImages)
+    FImages = nullptr;
+}
+
+TMenuItem* TMenu::FindItemParRaccourci(uint16_t AShortCut) const
+{
+  if (AShortCut == 0)
+    return nullptr;
+  std::vector<TMenuItem*> LPile{FItems};
+  while (!LPile.empty()) {
+    TMenuItem* i = LPile.back();
+    LPile.pop_back();
+    if (!i->GetEnabled() || !i->GetVisible())
+      continue;
+    if (i != FItems && i->GetShortCut() == AShortCut)
+      return i;
+    for (int k = i->Count() - 1; k >= 0; --k)
+      LPile.push_back(i->Items(k));
+  }
+  return nullptr;
+}
+
+void TPopupMenu::DefinirAfficheur(TAfficheur A) { GAfficheur = A; }
+
+void TPopupMenu::Popup(int X, int Y)
+{
+  FPopupPoint = {X, Y};
+  if (OnPopup)
+    OnPopup(this);
+  if (GAfficheur)
+    GAfficheur(this, FPopupPoint);
+}
+
+uint16_t ShortCut(uint16_t AKey, bool AShift, bool ACtrl, bool AAlt)
+{
+  return static_cast<uint16_t>(AKey | (AShift ? scShift : 0) | (ACtrl ? scCtrl : 0) | (AAlt ? scAlt : 0));
+}
+
+std::string ShortCutToText(uint16_t AShortCut)
+{
+  std::string s;
+  if (AShortCut & scCtrl) s += Menus_RS_Ctrl.Texte();
+  if (AShortCut & scShift) s += Menus_RS_Maj.Texte();
+  if (AShortCut & scAlt) s += Menus_RS_Alt.Texte();
+  uint16_t k = AShortCut & 0xFF;
+  if ((k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z'))
+    s += static_cast<char>(k);
+  else if (k >= VK_F1 && k <= VK_F12)
+    s.append("F").append(std::to_string(k - VK_F1 + 1));
+  else
+    switch (k) {
+      case VK_RETURN: s += Menus_RS_Entree.Texte(); break;
+      case VK_ESCAPE: s += Menus_RS_Echap.Texte(); break;
+      case VK_DELETE: s += Menus_RS_Suppr.Texte(); break;
+      case VK_INSERT: s += Menus_RS_Inser.Texte(); break;
+      case VK_SPACE: s += Menus_RS_Espace.Texte(); break;
+      case VK_TAB: s += Menus_RS_Tab.Texte(); break;
+      default: return "";
+    }
+  return s;
+}
