@@ -11,6 +11,8 @@ PAQUETS=(
   clang-14 libclang-rt-14-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # zip archives made and checked by the tests
+  zip unzip
   # libraries
   zlib1g-dev libpcre2-dev libicu-dev libssl-dev libcurl4-openssl-dev
   libxml2-dev libxmlsec1-dev nlohmann-json3-dev libpacparser-dev

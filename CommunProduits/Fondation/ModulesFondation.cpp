@@ -12,6 +12,7 @@
 #include "CommunProduits/Fondation/TamponEvaluationsDebogueur.h"
 #include "CommunProduits/Fondation/TracePngEcran.h"
 #include "CommunProduits/Fondation/TraceSimple.h"
+#include "CommunProduits/Fondation/Zip.h"
 
 namespace
 {
@@ -45,6 +46,8 @@ const TModule GModules[] = {
   {"TamponEvaluationsDebogueur", &TTamponEvaluationsDebogueur::Initialiser, nullptr},
   // The record of the images drawn by the screens, and the glyph names.
   {"TracePngEcran", nullptr, &TDebuggerListeImage::Finaliser},
+  // The compression handlers of zip entries (stored, deflate, deflate64).
+  {"Zip", &InitialiserZip, &FinaliserZip},
 };
 }  // namespace
 

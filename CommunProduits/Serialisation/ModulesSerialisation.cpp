@@ -1,3 +1,4 @@
+#include "CommunProduits/Serialisation/ErreursExtractionArchive.h"
 #include "CommunProduits/Fondation/Domaine.h"
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
@@ -69,6 +70,7 @@ const TModule GModules[] = {
   {"Resultat", &DeclarerResultats, nullptr},
   {"ParametresTypes", &DeclarerParametresTypes, nullptr},
   {"ServicesInvocables", &DeclarerServicesInvocables, nullptr},
+  {"ErreursExtractionArchive", &DeclarerErreursExtractionArchive, nullptr},
 };
 }  // namespace
 
