@@ -9,3 +9,6 @@ find_package(ZLIB REQUIRED)
 target_link_libraries(${VN_CIBLE} PUBLIC ZLIB::ZLIB)
 pkg_check_modules(VN_LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_LIBXML2)
+# JSON documents exchanged with end points (header-only).
+find_package(nlohmann_json 3.10 REQUIRED)
+target_link_libraries(${VN_CIBLE} PUBLIC nlohmann_json::nlohmann_json)

@@ -49,6 +49,7 @@ VN_DECLARER_EXCEPTION(ENotSupportedException, Exception);
 VN_DECLARER_EXCEPTION(EInvalidOperation, Exception);
 VN_DECLARER_EXCEPTION(EConvertError, Exception);
 VN_DECLARER_EXCEPTION(EIntfCastError, Exception);
+VN_DECLARER_EXCEPTION(EInvalidCast, Exception);
 VN_DECLARER_EXCEPTION(EAbstractError, Exception);
 VN_DECLARER_EXCEPTION(EAbort, Exception);
 VN_DECLARER_EXCEPTION(EStreamError, Exception);
@@ -70,6 +71,7 @@ VN_RESOURCESTRING(Systeme_RS_ClasseNonInstanciable_S, "Erreur interne : la class
 VN_RESOURCESTRING(Systeme_RS_InterfaceNonSupportee_S, "Interface non prise en charge : %s");
 // The platform's list error for an item already present.
 VN_RESOURCESTRING(Systeme_RS_DoublonsNonAutorises, "Doublons non autorisés");
+VN_RESOURCESTRING(Systeme_RS_TranstypageIncorrect, "Transtypage de classe incorrect");
 
 // Raises Exception with "Erreur interne : " followed by the detail.
 [[noreturn]] void LeverErreurInterne(const std::string& ADetail);

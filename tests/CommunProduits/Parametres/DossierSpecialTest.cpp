@@ -112,6 +112,17 @@ struct TDocumentTest : TObjetInterfacable, IPersistanceParametresApplicatif
 public:
   explicit TDocumentTest(TypeNiveauDossierSpecial ANiveau) : FNiveau(ANiveau) {}
   TypeNiveauDossierSpecial GetNiveauDossierSpecial() override { return FNiveau; }
+  // The list only asks for the level.
+  TPtrDocumentXml GetDocument() override { return nullptr; }
+  TypeVersion GetVersion() override { return {}; }
+  bool GetCorrompu() override { return false; }
+  bool EcrireFichier() override { return false; }
+  void LireFichier() override {}
+  xmlNode* GetNodeRoot() override { return nullptr; }
+  bool AtteindreNoeud(const std::string&, xmlNode*&, bool&, int32_t&) override { return false; }
+  xmlNode* AjouterNoeud(const std::string&, int32_t, bool) override { return nullptr; }
+  void ReInitialiserDocument(bool) override {}
+  void EffacerCorruption() override {}
   TypeNiveauDossierSpecial FNiveau;
 };
 

@@ -1,0 +1,418 @@
+#include "CommunProduits/Parametres/XMLUtils.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "CommunProduits/Fondation/Chaine.h"
+#include "CommunProduits/Fondation/TempsUtc.h"
+#include "Plateforme/Systeme/Unicode.h"
+
+namespace {
+
+const char CRLF[] = "\r\n";
+const uint8_t MarqueUtf8[] = {0xEF, 0xBB, 0xBF};
+
+bool EstBlanc(std::string_view ATexte)
+{
+  for (char LCar : ATexte)
+    if (static_cast<unsigned char>(LCar) > ' ')
+      return false;
+  return true;
+}
+
+// The value of the attribute ANom of a declaration: position and length of the text between the
+// quotes; false when it has none.
+bool TrouverAttributDeclaration(const std::string& ADeclaration, const char* ANom, size_t& ADebut, size_t& ALongueur)
+{
+  size_t LLongueurNom = std::strlen(ANom);
+  for (size_t LPos = ADeclaration.find(ANom); LPos != std::string::npos; LPos = ADeclaration.find(ANom, LPos + 1)) {
+    if (LPos > 0 && static_cast<unsigned char>(ADeclaration[LPos - 1]) > ' ')
+      continue;
+    size_t I = LPos + LLongueurNom;
+    while (I < ADeclaration.size() && static_cast<unsigned char>(ADeclaration[I]) <= ' ')
+      ++I;
+    if (I >= ADeclaration.size() || ADeclaration[I] != '=')
+      continue;
+    ++I;
+    while (I < ADeclaration.size() && static_cast<unsigned char>(ADeclaration[I]) <= ' ')
+      ++I;
+    if (I >= ADeclaration.size() || (ADeclaration[I] != '"' && ADeclaration[I] != '\''))
+      continue;
+    char LGuillemet = ADeclaration[I];
+    size_t LFin = ADeclaration.find(LGuillemet, I + 1);
+    if (LFin == std::string::npos)
+      continue;
+    ADebut = I + 1;
+    ALongueur = LFin - ADebut;
+    return true;
+  }
+  return false;
+}
+
+std::string TexteNoeudElement(const xmlNode* ANoeud, const std::string& AXPath, const std::string& ADefaut)
+{
+  return TXMLUtils::ValeurTexte(ANoeud, AXPath, ADefaut);
+}
+
+bool LireBooleen(const std::string& ATexte, bool ADefaut)
+{
+  if (ATexte.empty())
+    return ADefaut;
+  return MinusculesInvariantes(ATexte) == "true" || ATexte == "1";
+}
+
+int32_t LireInt(const std::string& ATexte, int32_t ADefaut)
+{
+  int32_t LValeur;
+  return TryStrToInt(ATexte, LValeur) ? LValeur : ADefaut;
+}
+
+uint32_t LireCardinal(const std::string& ATexte, uint32_t ADefaut)
+{
+  int64_t LValeur;
+  if (!TryStrToInt64(ATexte, LValeur) || LValeur < 0 || LValeur > 4294967295LL)
+    return ADefaut;
+  return static_cast<uint32_t>(LValeur);
+}
+
+}  // namespace
+
+TDocumentXml TXMLUtils::NouveauDocument() { return TDocumentXml::Nouveau(); }
+
+TDocumentXml TXMLUtils::NouveauDocumentAvecRacine(const std::string& ARacine)
+{
+  // libxml2 keeps the declaration as the document's version and encoding, not as a node.
+  TDocumentXml LDocument = TDocumentXml::Nouveau();
+  LDocument.Get()->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-8"));
+  PoserRacine(LDocument.Get(), ARacine);
+  return LDocument;
+}
+
+std::string TXMLUtils::DocumentEnChaine(const xmlDoc* ADocument, bool AFormater)
+{
+  std::string LTexte = SerialiserXml(ADocument);
+  if (AFormater)
+    LTexte = FormaterXML(LTexte);
+  return ForcerDeclarationUtf8(std::move(LTexte));
+}
+
+void TXMLUtils::SauverDocument(const xmlDoc* ADocument, const std::string& AFichier)
+{
+  std::string LTexte = DocumentEnChaine(ADocument, true);
+  TFluxFichierAtomique LFlux(AFichier);
+  LFlux.WriteBuffer(MarqueUtf8, sizeof(MarqueUtf8));
+  LFlux.WriteBuffer(LTexte.data(), static_cast<int64_t>(LTexte.size()));
+  LFlux.Synchroniser();
+  LFlux.Valider();
+}
+
+void TXMLUtils::SauverDocument(const xmlDoc* ADocument, TStream& AStream, bool AFormater)
+{
+  std::string LTexte = DocumentEnChaine(ADocument, AFormater);
+  AStream.WriteBuffer(LTexte.data(), static_cast<int64_t>(LTexte.size()));
+}
+
+std::string TXMLUtils::FormaterXML(const std::string& AContenu)
+{
+  std::string LResultat;
+  LResultat.reserve(AContenu.size() + AContenu.size() / 4);
+  std::string LIndentation;
+  bool LBaliseOuvrante = false;  // the last thing written is an opening tag
+  bool LTexteEcrit = false;      // the last thing written is text: no line break may follow it
+  // Per open element: whether its content holds text. Nothing is inserted into such an element,
+  // where a line break would become part of its value.
+  std::vector<bool> LMixte{false};
+  const size_t LTaille = AContenu.size();
+  size_t LPosition = 0;
+  while (true) {
+    size_t LRecherche = LPosition;
+    size_t LChevron;
+    while (true) {
+      LChevron = AContenu.find('<', LRecherche);
+      if (LChevron == std::string::npos || AContenu.compare(LChevron, 3, "<![") != 0)
+        break;
+      size_t LFinSection = AContenu.find("]]>", LChevron);
+      if (LFinSection == std::string::npos)
+        throw Exception(XMLUtils_RS_BaliseNonFermee.Texte());
+      LRecherche = LFinSection + 3;
+    }
+    size_t LFinTexte = LChevron == std::string::npos ? LTaille : LChevron;
+    std::string_view LTexte(AContenu.data() + LPosition, LFinTexte - LPosition);
+    bool LFermanteSuit = LChevron != std::string::npos && LChevron + 1 < LTaille && AContenu[LChevron + 1] == '/';
+    // Text is a value and keeps its spaces; whitespace-only text between tags is layout, except
+    // when it is the whole content of an element.
+    if (!LTexte.empty() && (!EstBlanc(LTexte) || (LBaliseOuvrante && LFermanteSuit))) {
+      LResultat.append(LTexte);
+      LTexteEcrit = true;
+      LMixte.back() = true;
+    }
+    if (LChevron == std::string::npos)
+      break;
+
+    // A comment runs to "-->" and a processing instruction to "?>": their content may hold ">".
+    size_t LFinBalise;
+    if (AContenu.compare(LChevron + 1, 2, "!-") == 0) {
+      size_t LFinCommentaire = AContenu.find("-->", LChevron + 3);
+      if (LFinCommentaire == std::string::npos)
+        throw Exception(XMLUtils_RS_CommentaireNonFerme.Texte());
+      LFinBalise = LFinCommentaire + 2;
+    } else if (AContenu.compare(LChevron + 1, 1, "?") == 0) {
+      size_t LFinInstruction = AContenu.find("?>", LChevron + 2);
+      if (LFinInstruction == std::string::npos)
+        throw Exception(XMLUtils_RS_BaliseNonFermee.Texte());
+      LFinBalise = LFinInstruction + 1;
+    } else {
+      LFinBalise = AContenu.find('>', LChevron);
+      if (LFinBalise == std::string::npos)
+        throw Exception(XMLUtils_RS_BaliseNonFermee.Texte());
+    }
+
+    auto LNouvelleLigne = [&] {
+      if (!LResultat.empty() && !LTexteEcrit && !LMixte.back()) {
+        LResultat += CRLF;
+        LResultat += LIndentation;
+      }
+    };
+    char LAvantFin = AContenu[LFinBalise - 1];
+    if (LFermanteSuit) {
+      if (LIndentation.empty())
+        throw Exception(XMLUtils_RS_TropDeBalisesFermantes.Texte());
+      LIndentation.pop_back();
+      // The line break before a closing tag lies inside the element being closed.
+      bool LElementMixte = LMixte.back();
+      if (LMixte.size() > 1)
+        LMixte.pop_back();
+      if (LBaliseOuvrante) {
+        LBaliseOuvrante = false;
+      } else if (!LElementMixte && !LResultat.empty() && !LTexteEcrit) {
+        LResultat += CRLF;
+        LResultat += LIndentation;
+      }
+    } else if (LAvantFin == '?' || LAvantFin == '-' || LAvantFin == '/') {
+      LNouvelleLigne();
+      LBaliseOuvrante = false;
+    } else {
+      LNouvelleLigne();
+      LIndentation += '\t';
+      LMixte.push_back(false);
+      LBaliseOuvrante = true;
+    }
+    LResultat.append(AContenu, LChevron, LFinBalise - LChevron + 1);
+    LTexteEcrit = false;
+    LPosition = LFinBalise + 1;
+  }
+  return LResultat;
+}
+
+std::string TXMLUtils::ForcerDeclarationUtf8(std::string ATexte)
+{
+  if (ATexte.compare(0, 2, "<?") != 0)
+    return std::string(DeclarationXmlUtf8) + CRLF + ATexte;
+  size_t LFin = ATexte.find("?>");
+  if (LFin == std::string::npos)
+    return ATexte;
+  std::string LDeclaration = ATexte.substr(0, LFin);
+  size_t LDebut, LLongueur;
+  if (TrouverAttributDeclaration(LDeclaration, "encoding", LDebut, LLongueur)) {
+    if (MinusculesInvariantes(LDeclaration.substr(LDebut, LLongueur)) != "utf-8")
+      ATexte.replace(LDebut, LLongueur, "UTF-8");
+    return ATexte;
+  }
+  const char* LEncodage = " encoding=\"UTF-8\"";
+  if (TrouverAttributDeclaration(LDeclaration, "version", LDebut, LLongueur))
+    ATexte.insert(LDebut + LLongueur + 1, LEncodage);
+  else
+    ATexte.insert(LFin, LEncodage);
+  return ATexte;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::string TXMLUtils::ValeurAttribut(const xmlNode* ANoeud, const std::string& AAttributName)
+{
+  return ::ValeurAttribut(ANoeud, AAttributName.c_str());
+}
+
+std::string TXMLUtils::ValeurTexte(const xmlNode* ANoeud, const std::string& AXPath, const std::string& ADefaut)
+{
+  const xmlNode* LNoeud = AXPath.empty() ? ANoeud : SelectionnerNoeud(ANoeud, AXPath);
+  if (!LNoeud)
+    return ADefaut;
+  if (LNoeud->type != XML_ELEMENT_NODE)
+    return ValeurNoeud(LNoeud);
+  const xmlNode* LTexte = PremierTexteFils(LNoeud);
+  return LTexte ? ValeurNoeud(LTexte) : ADefaut;
+}
+
+bool TXMLUtils::ValeurBool(const xmlNode* ANoeud, const std::string& AXPath, bool ADefaut)
+{
+  return LireBooleen(TexteNoeudElement(ANoeud, AXPath, ""), ADefaut);
+}
+
+bool TXMLUtils::ValeurAttributBool(const xmlNode* ANoeud, const std::string& AAttributName, bool ADefaut)
+{
+  return LireBooleen(ValeurAttribut(ANoeud, AAttributName), ADefaut);
+}
+
+int32_t TXMLUtils::ValeurInt(const xmlNode* ANoeud, const std::string& AXPath, int32_t ADefaut)
+{
+  return LireInt(TexteNoeudElement(ANoeud, AXPath, ""), ADefaut);
+}
+
+int32_t TXMLUtils::ValeurTexteInt(const xmlNode* ANoeud, int32_t ADefaut)
+{
+  return LireInt(TexteNoeudElement(ANoeud, "", ""), ADefaut);
+}
+
+int32_t TXMLUtils::ValeurAttributInt(const xmlNode* ANoeud, const std::string& AAttributName, int32_t ADefaut)
+{
+  return LireInt(ValeurAttribut(ANoeud, AAttributName), ADefaut);
+}
+
+uint32_t TXMLUtils::ValeurCardinal(const xmlNode* ANoeud, const std::string& AXPath, uint32_t ADefaut)
+{
+  return LireCardinal(TexteNoeudElement(ANoeud, AXPath, ""), ADefaut);
+}
+
+uint32_t TXMLUtils::ValeurTexteCardinal(const xmlNode* ANoeud, uint32_t ADefaut)
+{
+  return LireCardinal(TexteNoeudElement(ANoeud, "", ""), ADefaut);
+}
+
+int64_t TXMLUtils::ValeurInt64(const xmlNode* ANoeud, const std::string& AXPath, int64_t ADefaut)
+{
+  int64_t LValeur;
+  return TryStrToInt64(TexteNoeudElement(ANoeud, AXPath, ""), LValeur) ? LValeur : ADefaut;
+}
+
+bool TXMLUtils::BooleenDepuisXsd(const std::string& ATexte)
+{
+  if (ATexte == "true" || ATexte == "1")
+    return true;
+  if (ATexte == "false" || ATexte == "0")
+    return false;
+  throw EConvertError(XMLUtils_RS_ValeurIncorrecteBooleenXml_S, {ATexte});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TXMLUtils::AffecterAttribut(xmlNode* ANoeud, const std::string& AAttributName, const std::string& AValeur)
+{
+  if (!EstElement(ANoeud))
+    return;
+  if (AValeur.empty())
+    RetirerAttribut(ANoeud, AAttributName);
+  else
+    PoserAttribut(ANoeud, AAttributName, AValeur);
+}
+
+void TXMLUtils::AffecterAttributNS(xmlNode* ANoeud, const std::string& ANamespace, const std::string& AAttributName,
+                                   const std::string& AValeur)
+{
+  // On an element the attribute goes by its qualified name, as the namespace in scope gives it.
+  (void)ANamespace;
+  AffecterAttribut(ANoeud, AAttributName, AValeur);
+}
+
+void TXMLUtils::AffecterTexte(xmlNode* ANoeud, const std::string& AValeur)
+{
+  xmlNode* LTexte = PremierTexteFils(ANoeud);
+  if (LTexte) {
+    if (AValeur.empty())
+      ::SupprimerNoeud(LTexte);
+    else
+      RemplacerTexte(LTexte, AValeur);
+  } else if (!AValeur.empty()) {
+    AjouterTexte(ANoeud, AValeur);
+  }
+}
+
+std::string TXMLUtils::DateTimeEnXsd(TDateTime AValeur, bool AHeureLocale)
+{
+  int64_t LMs = DateTimeEnUtcMs(AValeur, true);
+  TSystemTime LHeure = UtcMsEnSystemTime(LMs);
+  char LTexte[64];
+  std::snprintf(LTexte, sizeof(LTexte), "%04u-%02u-%02uT%02u:%02u:%02u.%03u", LHeure.wYear, LHeure.wMonth, LHeure.wDay,
+                LHeure.wHour, LHeure.wMinute, LHeure.wSecond, LHeure.wMilliseconds);
+  std::string LResultat = LTexte;
+  int64_t LDecalageMinutes = AHeureLocale ? (LMs - DateTimeEnUtcMs(AValeur, false)) / 60000 : 0;
+  if (LDecalageMinutes == 0)
+    return LResultat + "Z";
+  char LSigne = LDecalageMinutes < 0 ? '-' : '+';
+  int64_t LAbsolu = LDecalageMinutes < 0 ? -LDecalageMinutes : LDecalageMinutes;
+  std::snprintf(LTexte, sizeof(LTexte), "%c%02d:%02d", LSigne, static_cast<int>(LAbsolu / 60), static_cast<int>(LAbsolu % 60));
+  return LResultat + LTexte;
+}
+
+void TXMLUtils::AffecterDateTime(xmlNode* ANoeud, TDateTime AValeur, bool AHeureLocale)
+{
+  AffecterTexte(ANoeud, DateTimeEnXsd(AValeur, AHeureLocale));
+}
+
+xmlNode* TXMLUtils::AjouterNoeudFils(xmlNode* ANoeudPere, xmlNode* ANoeudFils) { return AjouterFils(ANoeudPere, ANoeudFils); }
+
+xmlNode* TXMLUtils::AjouterNoeudFils(xmlNode* ANoeudPere, TNoeudXmlDetache ANoeudFils)
+{
+  return AjouterFils(ANoeudPere, std::move(ANoeudFils));
+}
+
+xmlNode* TXMLUtils::AjouterNoeudFils(xmlNode* ANoeudPere, const std::string& ANomFils)
+{
+  return AjouterElement(ANoeudPere, ANomFils);
+}
+
+xmlNode* TXMLUtils::AjouterNoeudFilsNS(xmlNode* ANoeudPere, const std::string& ANamespace, const std::string& ANomFils)
+{
+  return ANamespace.empty() ? AjouterElement(ANoeudPere, ANomFils) : AjouterElementNS(ANoeudPere, ANamespace, ANomFils);
+}
+
+xmlNode* TXMLUtils::AjouterNoeudTexte(xmlNode* ANoeudPere, const std::string& ANomFils, const std::string& AValeur)
+{
+  return AjouterElement(ANoeudPere, ANomFils, AValeur);
+}
+
+xmlNode* TXMLUtils::AjouterNoeudInt(xmlNode* ANoeudPere, const std::string& ANomFils, int32_t AValeur)
+{
+  return AjouterElement(ANoeudPere, ANomFils, std::to_string(AValeur));
+}
+
+xmlNode* TXMLUtils::AjouterNoeudCard(xmlNode* ANoeudPere, const std::string& ANomFils, uint32_t AValeur)
+{
+  return AjouterElement(ANoeudPere, ANomFils, std::to_string(AValeur));
+}
+
+xmlNode* TXMLUtils::AjouterNoeudInt64(xmlNode* ANoeudPere, const std::string& ANomFils, int64_t AValeur)
+{
+  return AjouterElement(ANoeudPere, ANomFils, std::to_string(AValeur));
+}
+
+xmlNode* TXMLUtils::AjouterNoeudBool(xmlNode* ANoeudPere, const std::string& ANomFils, bool AValeur)
+{
+  return AjouterElement(ANoeudPere, ANomFils, AValeur ? "true" : "false");
+}
+
+xmlNode* TXMLUtils::AjouterNoeudDatetime(xmlNode* ANoeudPere, const std::string& ANomFils, TDateTime ADate,
+                                         bool AHeureLocale)
+{
+  xmlNode* LNoeud = AjouterElement(ANoeudPere, ANomFils);
+  if (ADate != 0)
+    AffecterDateTime(LNoeud, ADate, AHeureLocale);
+  return LNoeud;
+}
+
+void TXMLUtils::SupprimerNoeud(xmlNode* ANoeud) { ::SupprimerNoeud(ANoeud); }
+
+xmlNode* TXMLUtils::SelectionnerNoeud(const xmlNode* ANoeud, const std::string& AXPath)
+{
+  return SelectionnerPremierXPath(ANoeud, AXPath);
+}
+
+std::vector<xmlNode*> TXMLUtils::SelectionnerNoeuds(const xmlNode* ANoeud, const std::string& AXPath)
+{
+  return SelectionnerXPath(ANoeud, AXPath);
+}
+
+bool TXMLUtils::NoeudExiste(const xmlNode* ANoeud, const std::string& AXPath)
+{
+  return SelectionnerPremierXPath(ANoeud, AXPath) != nullptr;
+}

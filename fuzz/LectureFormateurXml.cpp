@@ -1,0 +1,107 @@
+// Arbitrary bytes read by the XML formatter as an object tree: documents come from files and
+// peers. Whatever reads as a tree must write and read back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "CommunProduits/ModulesCommunProduits.h"
+#include "CommunProduits/Serialisation/FormateurXml.h"
+#include "CommunProduits/Serialisation/ObjetSerialisable.h"
+#include "Plateforme/ModulesPlateforme.h"
+
+namespace
+{
+// One value of each kind, each in its own section, and a child.
+class TValeursFuzz : public TObjetSerialisable
+{
+  VN_CLASSE(TValeursFuzz, TObjetSerialisable)
+public:
+  explicit TValeursFuzz(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
+  void Serialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
+  {
+    TObjetSerialisable::Serialiser(F, AFormat);
+    F->EcrireDebutSection("C"); F->EcrireChaine(Chaine); F->EcrireFinSection();
+    F->EcrireDebutSection("D"); F->EcrireDouble(Double); F->EcrireFinSection();
+    F->EcrireDebutSection("I"); F->EcrireInteger(Entier); F->EcrireFinSection();
+    F->EcrireDebutSection("T"); F->EcrireDateTime(Date, true); F->EcrireFinSection();
+    F->EcrireDebutSection("G"); F->EcrireGuid(Guid); F->EcrireFinSection();
+    F->EcrireDebutSection("O"); F->EcrireBytes(Octets); F->EcrireFinSection();
+    F->EcrireObjetInterface(Enfant.get(), AFormat);
+  }
+  void Deserialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
+  {
+    TObjetSerialisable::Deserialiser(F, AFormat);
+    F->LireDebutSection("C"); Chaine = F->LireChaine(); F->LireFinSection();
+    F->LireDebutSection("D"); Double = F->LireDouble(); F->LireFinSection();
+    F->LireDebutSection("I"); Entier = F->LireInteger(); F->LireFinSection();
+    F->LireDebutSection("T"); Date = F->LireDateTime(true); F->LireFinSection();
+    F->LireDebutSection("G"); Guid = F->LireGuid(); F->LireFinSection();
+    F->LireDebutSection("O"); Octets = F->LireBytes(); F->LireFinSection();
+    IPtr<IInterface> LEnfant;
+    F->LireObjetInterface(LEnfant, AFormat);
+    Enfant = LEnfant;
+  }
+  std::string Chaine;
+  double Double = 0;
+  int32_t Entier = 0;
+  TDateTime Date = 0;
+  TGUID Guid{};
+  TBytes Octets;
+  IPtr<IInterface> Enfant;
+};
+
+void Demarrer()
+{
+  // Started once, shut down at exit like a program entry.
+  static TModulesDemarres LModules([] {
+    std::vector<TListeModules> LListes = ModulesPlateforme();
+    for (TListeModules LListe : ModulesCommunProduits())
+      LListes.push_back(LListe);
+    return LListes;
+  }());
+  static bool LDeclare = (DeclarerClasse<TValeursFuzz>(), true);
+  (void)LDeclare;
+}
+
+IPtr<IInterface> Lire(const TBytes& AOctets)
+{
+  TBytesStream LFlux(AOctets);
+  TFormateurXml LFormateur(&LFlux, false);
+  return LFormateur.LireObjetInterface(FormatSerialisation<TFSTout>());
+}
+
+TBytes Ecrire(IInterface* AObjet)
+{
+  TBytesStream LFlux;
+  TFormateurXml LFormateur(&LFlux, false);
+  LFormateur.EcrireObjetInterface(AObjet, FormatSerialisation<TFSTout>());
+  return LFlux.Bytes();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
+{
+  Demarrer();
+  IPtr<IInterface> LObjet;
+  try {
+    LObjet = Lire(TBytes(AData, AData + ATaille));
+  } catch (const Exception&) {
+    // Refusing a document that is not a tree is the expected outcome.
+    return 0;
+  }
+  TBytes LEcrit;
+  try {
+    LEcrit = Ecrire(LObjet.get());
+  } catch (const Exception&) {
+    // A string read from the document that XML cannot hold (a control character).
+    return 0;
+  }
+  // What this formatter wrote must read back, and write again the same bytes.
+  try {
+    if (Ecrire(Lire(LEcrit).get()) != LEcrit)
+      std::abort();
+  } catch (const Exception&) {
+    std::abort();
+  }
+  return 0;
+}
