@@ -27,16 +27,6 @@ std::string Minuscules(std::string ATexte)
   return ATexte;
 }
 
-std::string SansBlancs(std::string_view ATexte)
-{
-  size_t LDebut = 0, LFin = ATexte.size();
-  while (LDebut < LFin && static_cast<unsigned char>(ATexte[LDebut]) <= ' ')
-    ++LDebut;
-  while (LFin > LDebut && static_cast<unsigned char>(ATexte[LFin - 1]) <= ' ')
-    --LFin;
-  return std::string(ATexte.substr(LDebut, LFin - LDebut));
-}
-
 // The lines of a header block, the status line first.
 std::vector<std::string_view> Lignes(const std::string& AEntetes)
 {
@@ -136,6 +126,16 @@ bool HoteSansProxy(const std::string& AHote, const std::string& APasDeProxyPour)
 }
 }  // namespace
 
+std::string TexteNettoye(std::string_view ATexte)
+{
+  size_t LDebut = 0, LFin = ATexte.size();
+  while (LDebut < LFin && static_cast<unsigned char>(ATexte[LDebut]) <= ' ')
+    ++LDebut;
+  while (LFin > LDebut && static_cast<unsigned char>(ATexte[LFin - 1]) <= ' ')
+    --LFin;
+  return std::string(ATexte.substr(LDebut, LFin - LDebut));
+}
+
 std::string NomApiErreurAsynchrone(uint64_t AResultat)
 {
   switch (AResultat) {
@@ -165,8 +165,8 @@ std::string ValeurEntete(const std::string& AEntetes, const std::string& ANom)
     size_t LDeuxPoints = LLignes[i].find(':');
     if (LDeuxPoints == std::string_view::npos)
       continue;
-    if (Minuscules(SansBlancs(LLignes[i].substr(0, LDeuxPoints))) == LNom)
-      return SansBlancs(LLignes[i].substr(LDeuxPoints + 1));
+    if (Minuscules(TexteNettoye(LLignes[i].substr(0, LDeuxPoints))) == LNom)
+      return TexteNettoye(LLignes[i].substr(LDeuxPoints + 1));
   }
   return "";
 }
@@ -179,9 +179,9 @@ void SchemasAuthOfferts(const std::string& AEntetes, uint32_t& ASchemas, uint32_
   for (size_t i = 1; i < LLignes.size(); ++i) {
     size_t LDeuxPoints = LLignes[i].find(':');
     if (LDeuxPoints == std::string_view::npos ||
-        Minuscules(SansBlancs(LLignes[i].substr(0, LDeuxPoints))) != "proxy-authenticate")
+        Minuscules(TexteNettoye(LLignes[i].substr(0, LDeuxPoints))) != "proxy-authenticate")
       continue;
-    std::string LValeur = SansBlancs(LLignes[i].substr(LDeuxPoints + 1));
+    std::string LValeur = TexteNettoye(LLignes[i].substr(LDeuxPoints + 1));
     uint32_t LSchema = SchemaDeNom(LValeur.substr(0, LValeur.find(' ')));
     if (LSchema == 0)
       continue;
@@ -671,7 +671,7 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::str
   std::string_view LReste(AEntetesSupplementaires);
   while (!LReste.empty()) {
     size_t LFin = LReste.find("\r\n");
-    std::string LLigne = SansBlancs(LReste.substr(0, LFin));
+    std::string LLigne = TexteNettoye(LReste.substr(0, LFin));
     if (!LLigne.empty())
       LEntetes = curl_slist_append(LEntetes, LLigne.c_str());
     if (LFin == std::string_view::npos)

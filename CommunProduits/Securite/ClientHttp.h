@@ -75,6 +75,8 @@ inline constexpr uint32_t CApiReadData = 3;
 inline constexpr uint32_t CApiWriteData = 4;
 inline constexpr uint32_t CApiSendRequest = 5;
 std::string NomApiErreurAsynchrone(uint64_t AResultat);
+// The text without blanks and control characters at either end.
+std::string TexteNettoye(std::string_view ATexte);
 
 struct TypeInfoCreationSessionClientsHttp
 {

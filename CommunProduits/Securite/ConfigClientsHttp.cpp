@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -196,16 +197,6 @@ void DefinirUrlsTestParDefaut(const std::vector<std::string>& AUrls)
 {
   std::lock_guard V(GVerrouReglages);
   GUrlsTestParDefaut = AUrls;
-}
-
-std::string TexteNettoye(const std::string& ATexte)
-{
-  size_t d = 0, f = ATexte.size();
-  while (d < f && static_cast<unsigned char>(ATexte[d]) <= ' ')
-    ++d;
-  while (f > d && static_cast<unsigned char>(ATexte[f - 1]) <= ' ')
-    --f;
-  return ATexte.substr(d, f - d);
 }
 
 std::string FichierInfoAuthUtilisateur()
@@ -637,9 +628,9 @@ void TypeConfigClientsHttp::EcrireInfoAuthUtilisateur(const std::string& AFichie
   }
   std::string LClair = TXMLUtils::DocumentEnChaine(LDoc.Get(), false);
   std::vector<uint8_t> LCle = CleUtilisateur(AFichierCle, true);
-  std::vector<uint8_t> LSortie(CEnteteFichierInfoAuth, CEnteteFichierInfoAuth + sizeof CEnteteFichierInfoAuth - 1);
-  size_t LDebutNonce = LSortie.size();
-  LSortie.resize(LDebutNonce + CTailleNonce + CTailleEtiquette + LClair.size());
+  const size_t LDebutNonce = sizeof CEnteteFichierInfoAuth - 1;
+  std::vector<uint8_t> LSortie(LDebutNonce + CTailleNonce + CTailleEtiquette + LClair.size());
+  std::memcpy(LSortie.data(), CEnteteFichierInfoAuth, LDebutNonce);
   if (getrandom(LSortie.data() + LDebutNonce, CTailleNonce, 0) != static_cast<ssize_t>(CTailleNonce))
     LeverErreurSysteme("getrandom", errno);
   EVP_CIPHER_CTX* C = EVP_CIPHER_CTX_new();

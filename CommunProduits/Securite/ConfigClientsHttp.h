@@ -125,6 +125,3 @@ struct TypeConfigClientsHttp
 // The user's files of the credentials and of their key, in the user's configuration folder.
 std::string FichierInfoAuthUtilisateur();
 std::string FichierCleUtilisateur();
-
-// The trimmed text (blanks and control characters off both ends).
-std::string TexteNettoye(const std::string& ATexte);
