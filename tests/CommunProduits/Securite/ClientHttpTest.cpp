@@ -366,10 +366,18 @@ TEST(ClientHttp, TlsEtCertificatClient)
     LSans->Executer({}, "", false, 0);
     EXPECT_EQ("sûr", Texte(LSans->Reponse()));
 
+  }
+  {
+    // A server that requires a client certificate: refused without one, served with one.
+    SSL_CTX_set_verify(LTls, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+    TServeurHttp LServeur([](const TRequeteRecue&) { return Reponse(200, "client reconnu"); }, LTls);
+    TContexte C(LServeur.Port());
+    IPtr<TRequeteHttp> LSans = C.Requete("GET", "/", true);
+    EXPECT_NE(0u, CodeDe([&] { LSans->Executer({}, "", false, 0); }));
     IPtr<TRequeteHttp> LAvec = C.Requete("GET", "/", true);
     LAvec->AjouterCertificatClient(LCertClient);
     LAvec->Executer({}, "", false, 0);
-    EXPECT_EQ("200", LAvec->StatutReponse());
+    EXPECT_EQ("client reconnu", Texte(LAvec->Reponse()));
   }
   {
     // A server whose authority is not trusted.
