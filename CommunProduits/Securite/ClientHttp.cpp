@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 #include "CommunProduits/Securite/ExceptionWinhttp.h"
@@ -124,7 +125,75 @@ bool HoteSansProxy(const std::string& AHote, const std::string& APasDeProxyPour)
   }
   return false;
 }
+std::mutex GVerrouProxySysteme;
+std::optional<TypeInfoProxyHttp> GProxyParDefautDefini;
+std::function<TypeInfoProxyHttp()> GLectureProxyParDefaut;
+
+std::string Variable(const char* ANom)
+{
+  const char* LValeur = std::getenv(ANom);
+  return LValeur ? LValeur : "";
+}
+
+// "http://hote:port/" as the proxy variables give it: "hote:port".
+std::string AdresseDeVariable(std::string ATexte)
+{
+  size_t p = ATexte.find("://");
+  if (p != std::string::npos)
+    ATexte.erase(0, p + 3);
+  size_t a = ATexte.rfind('@');
+  if (a != std::string::npos)
+    ATexte.erase(0, a + 1);  // credentials of the variable are not the program's to use
+  while (!ATexte.empty() && ATexte.back() == '/')
+    ATexte.pop_back();
+  return ATexte;
+}
+
+TypeInfoProxyHttp LireEnvironnement()
+{
+  TypeInfoProxyHttp LInfo;
+  LInfo.GenreConfig = CAccesSansProxy;
+  std::string LHttp = AdresseDeVariable(Variable("http_proxy").empty() ? Variable("HTTP_PROXY") : Variable("http_proxy"));
+  std::string LHttps = AdresseDeVariable(Variable("https_proxy").empty() ? Variable("HTTPS_PROXY") : Variable("https_proxy"));
+  TypeTabProxiesHttp LListe;
+  if (!LHttp.empty())
+    LListe.push_back(TypeProxyHttp::Create("http", LHttp));
+  if (!LHttps.empty())
+    LListe.push_back(TypeProxyHttp::Create("https", LHttps));
+  if (LListe.empty())
+    return LInfo;
+  LInfo.GenreConfig = CAccesProxyNomme;
+  LInfo.ServeurProxy = TabProxiesEnChaine(LListe);
+  std::string LSans = Variable("no_proxy").empty() ? Variable("NO_PROXY") : Variable("no_proxy");
+  for (char& c : LSans)
+    if (c == ',')
+      c = ';';
+  LInfo.PasDeProxyPour = LSans;
+  return LInfo;
+}
+
 }  // namespace
+
+TypeInfoProxyHttp GetConfigProxyParDefaut()
+{
+  std::lock_guard V(GVerrouProxySysteme);
+  if (GProxyParDefautDefini)
+    return *GProxyParDefautDefini;
+  return GLectureProxyParDefaut ? GLectureProxyParDefaut() : LireEnvironnement();
+}
+
+void SetConfigProxyParDefaut(const TypeInfoProxyHttp& AInfo)
+{
+  std::lock_guard V(GVerrouProxySysteme);
+  GProxyParDefautDefini = AInfo;
+}
+
+void DefinirLectureConfigProxyParDefaut(std::function<TypeInfoProxyHttp()> ALecture)
+{
+  std::lock_guard V(GVerrouProxySysteme);
+  GLectureProxyParDefaut = std::move(ALecture);
+  GProxyParDefautDefini.reset();
+}
 
 std::string TexteNettoye(std::string_view ATexte)
 {
@@ -258,7 +327,9 @@ bool TSessionClientsHttp::TryGetInfoAuthProxy(const std::string&, uint32_t, uint
 
 std::string TSessionClientsHttp::ProxyDuReglage(const std::string& ANomServeur, bool AHttps) const
 {
-  const TypeInfoProxyHttp& LInfo = FInfoCreation.InfoProxy;
+  // The access type 0 stands for the system's default setting.
+  const TypeInfoProxyHttp LInfo =
+      FInfoCreation.InfoProxy.GenreConfig == CAccesProxyParDefaut ? GetConfigProxyParDefaut() : FInfoCreation.InfoProxy;
   if (LInfo.GenreConfig != CAccesProxyNomme || HoteSansProxy(ANomServeur, LInfo.PasDeProxyPour))
     return "";
   return AdresseProxyPourProtocole(TabProxiesDepuisChaine(LInfo.ServeurProxy), AHttps ? "https" : "http");

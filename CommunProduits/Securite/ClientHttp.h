@@ -78,6 +78,13 @@ std::string NomApiErreurAsynchrone(uint64_t AResultat);
 // The text without blanks and control characters at either end.
 std::string TexteNettoye(std::string_view ATexte);
 
+// The system's default proxy setting: the proxy variables of the environment ("http_proxy",
+// "https_proxy", "no_proxy", either case), unless the program set one (SetConfigProxyParDefaut)
+// or a desktop layer installed its own reader.
+TypeInfoProxyHttp GetConfigProxyParDefaut();
+void SetConfigProxyParDefaut(const TypeInfoProxyHttp& AInfo);
+void DefinirLectureConfigProxyParDefaut(std::function<TypeInfoProxyHttp()> ALecture);
+
 struct TypeInfoCreationSessionClientsHttp
 {
   std::string UserAgent;

@@ -20,53 +20,6 @@ namespace
 constexpr int64_t CIntervalleLectureSystemeMs = 50000;
 constexpr int CDelaiAttenteMs = 10000;
 
-std::mutex GVerrouProxySysteme;
-std::optional<TypeInfoProxyHttp> GProxyParDefautDefini;
-std::function<TypeInfoProxyHttp()> GLectureProxyParDefaut;
-
-std::string Variable(const char* ANom)
-{
-  const char* LValeur = std::getenv(ANom);
-  return LValeur ? LValeur : "";
-}
-
-// "http://hote:port/" as the proxy variables give it: "hote:port".
-std::string AdresseDeVariable(std::string ATexte)
-{
-  size_t p = ATexte.find("://");
-  if (p != std::string::npos)
-    ATexte.erase(0, p + 3);
-  size_t a = ATexte.rfind('@');
-  if (a != std::string::npos)
-    ATexte.erase(0, a + 1);  // credentials of the variable are not the program's to use
-  while (!ATexte.empty() && ATexte.back() == '/')
-    ATexte.pop_back();
-  return ATexte;
-}
-
-TypeInfoProxyHttp LireEnvironnement()
-{
-  TypeInfoProxyHttp LInfo;
-  LInfo.GenreConfig = CAccesSansProxy;
-  std::string LHttp = AdresseDeVariable(Variable("http_proxy").empty() ? Variable("HTTP_PROXY") : Variable("http_proxy"));
-  std::string LHttps = AdresseDeVariable(Variable("https_proxy").empty() ? Variable("HTTPS_PROXY") : Variable("https_proxy"));
-  TypeTabProxiesHttp LListe;
-  if (!LHttp.empty())
-    LListe.push_back(TypeProxyHttp::Create("http", LHttp));
-  if (!LHttps.empty())
-    LListe.push_back(TypeProxyHttp::Create("https", LHttps));
-  if (LListe.empty())
-    return LInfo;
-  LInfo.GenreConfig = CAccesProxyNomme;
-  LInfo.ServeurProxy = TabProxiesEnChaine(LListe);
-  std::string LSans = Variable("no_proxy").empty() ? Variable("NO_PROXY") : Variable("no_proxy");
-  for (char& c : LSans)
-    if (c == ',')
-      c = ';';
-  LInfo.PasDeProxyPour = LSans;
-  return LInfo;
-}
-
 class TTraitementModifExterneConfigClientsHttp : public TObjetInterfacable, public ITraitementModifExternePersistanceApplicatif
 {
   VN_CLASSE(TTraitementModifExterneConfigClientsHttp, TObjetInterfacable, ITraitementModifExternePersistanceApplicatif)
@@ -88,27 +41,6 @@ void VerifierNom(const std::string& ANom)
     throw Exception(ThreadConfigClientsHttp_RS_SlashInterdit.Texte());
 }
 }  // namespace
-
-TypeInfoProxyHttp GetConfigProxyParDefaut()
-{
-  std::lock_guard V(GVerrouProxySysteme);
-  if (GProxyParDefautDefini)
-    return *GProxyParDefautDefini;
-  return GLectureProxyParDefaut ? GLectureProxyParDefaut() : LireEnvironnement();
-}
-
-void SetConfigProxyParDefaut(const TypeInfoProxyHttp& AInfo)
-{
-  std::lock_guard V(GVerrouProxySysteme);
-  GProxyParDefautDefini = AInfo;
-}
-
-void DefinirLectureConfigProxyParDefaut(std::function<TypeInfoProxyHttp()> ALecture)
-{
-  std::lock_guard V(GVerrouProxySysteme);
-  GLectureProxyParDefaut = std::move(ALecture);
-  GProxyParDefautDefini.reset();
-}
 
 TThreadConfigClientsHttp::TThreadConfigClientsHttp(const std::string& ANomDossierFichierConfig, const std::string& AUserAgent,
                                                    const std::string& AFichierInfoAuth, const std::string& AFichierCle)

@@ -34,13 +34,6 @@ struct ITraitementConfigClientsHttp : IInterface
   virtual bool EstAcheve() = 0;
 };
 
-// The system's default proxy setting: the proxy variables of the environment ("http_proxy",
-// "https_proxy", "no_proxy", either case), unless the program set one (SetConfigProxyParDefaut)
-// or a desktop layer installed its own reader.
-TypeInfoProxyHttp GetConfigProxyParDefaut();
-void SetConfigProxyParDefaut(const TypeInfoProxyHttp& AInfo);
-void DefinirLectureConfigProxyParDefaut(std::function<TypeInfoProxyHttp()> ALecture);
-
 class TThreadConfigClientsHttp : public TVnThread
 {
   VN_CLASSE(TThreadConfigClientsHttp, TVnThread)

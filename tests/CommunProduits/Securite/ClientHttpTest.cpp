@@ -413,3 +413,30 @@ TEST(ClientHttp, ConditionDeFinDAttente)
   LEnAttente = 1;
   EXPECT_TRUE(LSans->ConditionRemplie(false));
 }
+
+TEST(ClientHttp, ReglageParDefautDuSystemeDepuisLEnvironnement)
+{
+  TServeurHttp LProxy([](const TRequeteRecue& R) { return Reponse(200, "via " + R.Cible); });
+  std::string LAdresse = "127.0.0.1:" + std::to_string(LProxy.Port());
+  DefinirLectureConfigProxyParDefaut(nullptr);
+  setenv("http_proxy", ("http://" + LAdresse + "/").c_str(), 1);
+  setenv("no_proxy", "intranet,autre.fr", 1);
+  IPtr<TSessionClientsHttp> LSession(Creer<TSessionClientsHttp>(TypeInfoCreationSessionClientsHttp{}));
+  IPtr<TAttenteBloquante> LAttente(Creer<TAttenteBloquante>());
+  struct TCas
+  {
+    std::string Hote;
+    std::string Proxy;
+  };
+  for (const TCas& Cas : {TCas{"serveur.test", LAdresse}, TCas{"intranet", ""}, TCas{"AUTRE.fr", ""}}) {
+    IPtr<TClientHttp> LClient(Creer<TClientHttp>(LSession, Cas.Hote, 80));
+    IPtr<TRequeteHttp> LRequete(Creer<TRequeteHttp>(LClient, IPtr<IAttente>(LAttente.get()), "GET", "/x", false, false, "HTTP/1.1"));
+    EXPECT_EQ(Cas.Proxy, LRequete->Proxy()) << Cas.Hote;
+    if (!Cas.Proxy.empty()) {
+      LRequete->Executer({}, "", false, 0);
+      EXPECT_EQ("via http://serveur.test/x", Texte(LRequete->Reponse()));
+    }
+  }
+  unsetenv("http_proxy");
+  unsetenv("no_proxy");
+}
