@@ -158,6 +158,11 @@ TEST(ClientHttp, ReponsesLentesEtCoupees)
       LRep.DelaiAvantMs = 4000;
     if (R.Cible == "/coupee")
       LRep.Couper = true;
+    if (R.Cible == "/arretee") {
+      LRep = Reponse(200, std::string(20000, 'a'));
+      LRep.PauseApres = 10000;
+      LRep.DelaiPauseMs = 4000;
+    }
     return LRep;
   });
   TContexte C(LServeur.Port());
@@ -171,6 +176,13 @@ TEST(ClientHttp, ReponsesLentesEtCoupees)
     LMessage = E.Message;
   }
   EXPECT_NE(std::string::npos, LMessage.find("API_RECEIVE_RESPONSE")) << LMessage;
+
+  // Stalled in the middle of the body: the receive time-out names the read.
+  IPtr<TRequeteHttp> LArretee = C.Requete("GET", "/arretee");
+  LArretee->AffecterTimeOuts(0, 2000, 1000, 1000);
+  std::string LMessageLecture = pki::MessageDe([&] { LArretee->Executer({}, "", false, 0); });
+  EXPECT_NE(std::string::npos, LMessageLecture.find("API_READ_DATA")) << LMessageLecture;
+  EXPECT_NE(std::string::npos, LMessageLecture.find("0x00002EE2")) << LMessageLecture;
 
   IPtr<TRequeteHttp> LCoupee = C.Requete("GET", "/coupee");
   EXPECT_EQ(CErreurWinhttpReponseServeurInvalide, CodeDe([&] { LCoupee->Executer({}, "", false, 0); }));

@@ -42,6 +42,8 @@ struct TReponse
   int DelaiAvantMs = 0;        // stall before answering
   bool Couper = false;         // close without answering
   bool Fermer = false;         // close after answering
+  size_t PauseApres = 0;       // with DelaiPauseMs: stall after this many bytes of the answer
+  int DelaiPauseMs = 0;
 };
 
 inline TReponse Reponse(int AStatut, const std::string& ACorps, const std::string& AEntetes = "",
@@ -228,7 +230,16 @@ private:
         LRep = FHandler(R);
       for (int t = 0; t < LRep.DelaiAvantMs / 10 && !FArret; ++t)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      if (LRep.Couper || !Ecrire(s, LSsl, LRep.Brut) || LRep.Fermer)
+      if (LRep.Couper)
+        break;
+      if (LRep.DelaiPauseMs > 0) {
+        if (!Ecrire(s, LSsl, LRep.Brut.substr(0, LRep.PauseApres)))
+          break;
+        for (int t = 0; t < LRep.DelaiPauseMs / 10 && !FArret; ++t)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        LRep.Brut.erase(0, LRep.PauseApres);
+      }
+      if (!Ecrire(s, LSsl, LRep.Brut) || LRep.Fermer)
         break;
     }
   fin:
