@@ -1,4 +1,4 @@
-// Our HTTP client (a worker per transfer, the caller woken through its wait for every piece)
+// Our HTTP client (a worker per transfer, the caller woken through its wait for every chunk)
 // against libcurl's easy interface used directly, over loopback: 1,000 small GET requests on one
 // kept-alive connection, and one 100 MB download.
 #include <benchmark/benchmark.h>

@@ -14,7 +14,7 @@
 
 namespace
 {
-// The body is read in pieces of this size, straight from the connection.
+// The body is read in chunks of this size, straight from the connection.
 constexpr long CTailleTamponLecture = 8192;
 // Redirections followed, as the platform's HTTP layer follows them.
 constexpr long CMaxRedirections = 10;
@@ -357,7 +357,7 @@ IPtr<IRequeteHttp> TClientHttp::CreerRequete(const IPtr<IAttente>& AAttente, con
 // Request -------------------------------------------------------------------------------------
 
 // One attempt of the transfer, on its worker thread. The worker owns the multi handle; the
-// owner thread only sets the stop flag, hands pieces of a streamed body and joins.
+// owner thread only sets the stop flag, hands chunks of a streamed body and joins.
 struct TRequeteHttp::TTransfert
 {
   TRequeteHttp* Requete = nullptr;  // weak: the request joins the worker before it goes
@@ -365,7 +365,7 @@ struct TRequeteHttp::TTransfert
   std::thread Travailleur;
   std::atomic<bool> Arret{false};
   std::atomic<bool> DelaiDepasse{false};
-  // Body given whole, or the pieces of a streamed body.
+  // Body given whole, or the chunks of a streamed body.
   const std::vector<uint8_t>* Donnees = nullptr;
   uint32_t Total = 0;
   bool Flux = false;
@@ -598,7 +598,7 @@ size_t TRequeteHttp::SurLecture(char* AOctets, size_t ATaille, size_t ANombre, v
   }
   std::unique_lock LVerrou(T.VerrouMorceau);
   if (!T.Morceau || T.PositionDansMorceau >= T.Morceau->size()) {
-    // The caller's function runs on the caller's thread: ask for the piece at this offset.
+    // The caller's function runs on the caller's thread: ask for the chunk at this offset.
     T.Morceau.reset();
     T.PositionDansMorceau = 0;
     T.MorceauDemande = true;

@@ -1,8 +1,8 @@
 #pragma once
 // The HTTP client: a session (User-Agent, proxy setting, TLS versions), connections to one server
 // and port, and requests. A request runs on the thread that calls Executer: the transfer itself
-// runs on a worker thread of its own that only queues what happened (body pieces, a need for the
-// next piece of a streamed body, the end) and wakes the caller through its wait service, so that a
+// runs on a worker thread of its own that only queues what happened (body chunks, a need for the
+// next chunk of a streamed body, the end) and wakes the caller through its wait service, so that a
 // request on the main thread keeps the application alive and can be cancelled by asking that wait
 // to stop or by Interrompre from any thread.
 //
@@ -125,7 +125,7 @@ struct TypeNotificationCallbackWinHttp
   std::vector<uint8_t> Parametre;
 };
 
-// Given the offset of the next body byte to send, the next piece of the body.
+// Given the offset of the next body byte to send, the next chunk of the body.
 using TGetDonneesAEnvoyer = std::function<std::vector<uint8_t>(uint32_t AOffset)>;
 
 class TSessionClientsHttp : public TObjetInterfacable, public ISessionClientsHttp
@@ -202,7 +202,7 @@ public:
   void AjouterCertificatClient(const IPtr<ICertificat>& ACertificat);
 
   // Either the whole body in ADonnees (ATailleTotale 0, no callback), or a streamed body of
-  // ATailleTotale bytes given piece by piece by the callback.
+  // ATailleTotale bytes given chunk by chunk by the callback.
   void Executer(const std::vector<uint8_t>& ADonnees, const std::string& AEntetesSupplementaires,
                 bool AVerifierVersionHttp, uint32_t ATailleTotale, const TGetDonneesAEnvoyer& ADonneesAEnvoyerCallback);
   void Executer(const std::vector<uint8_t>& ADonnees, const std::string& AEntetesSupplementaires,
