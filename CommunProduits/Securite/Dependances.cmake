@@ -6,3 +6,6 @@ target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_LIBSSL)
 # XML signatures of SAML and WS-Federation metadata.
 pkg_check_modules(VN_XMLSEC REQUIRED IMPORTED_TARGET xmlsec1-openssl)
 target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_XMLSEC)
+# The HTTP client.
+pkg_check_modules(VN_LIBCURL REQUIRED IMPORTED_TARGET libcurl)
+target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_LIBCURL)

@@ -1,0 +1,900 @@
+#include "CommunProduits/Securite/ClientHttp.h"
+
+#include <openssl/crypto.h>
+#include <openssl/ssl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "CommunProduits/Securite/ExceptionWinhttp.h"
+#include "CommunProduits/Securite/MagasinsCertificats.h"
+#include "Plateforme/Systeme/Format.h"
+
+namespace
+{
+// The body is read in chunks of this size, straight from the connection.
+constexpr long CTailleTamponLecture = 8192;
+// Redirections followed, as the platform's HTTP layer follows them.
+constexpr long CMaxRedirections = 10;
+constexpr uint32_t CStatutProxyAuthentificationRequise = 407;
+
+std::string Minuscules(std::string ATexte)
+{
+  for (char& c : ATexte)
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  return ATexte;
+}
+
+// The lines of a header block, the status line first.
+std::vector<std::string_view> Lignes(const std::string& AEntetes)
+{
+  std::vector<std::string_view> LRes;
+  std::string_view LReste(AEntetes);
+  while (!LReste.empty()) {
+    size_t LFin = LReste.find('\n');
+    std::string_view LLigne = LReste.substr(0, LFin);
+    if (!LLigne.empty() && LLigne.back() == '\r')
+      LLigne.remove_suffix(1);
+    if (!LLigne.empty())
+      LRes.push_back(LLigne);
+    if (LFin == std::string_view::npos)
+      break;
+    LReste.remove_prefix(LFin + 1);
+  }
+  return LRes;
+}
+
+uint32_t SchemaDeNom(std::string_view ANom)
+{
+  std::string LNom = Minuscules(std::string(ANom));
+  if (LNom == "basic")
+    return WINHTTP_AUTH_SCHEME_BASIC;
+  if (LNom == "ntlm")
+    return WINHTTP_AUTH_SCHEME_NTLM;
+  if (LNom == "passport1.4")
+    return WINHTTP_AUTH_SCHEME_PASSPORT;
+  if (LNom == "digest")
+    return WINHTTP_AUTH_SCHEME_DIGEST;
+  if (LNom == "negotiate")
+    return WINHTTP_AUTH_SCHEME_NEGOTIATE;
+  return 0;
+}
+
+unsigned long AuthCurlDeSchema(uint32_t ASchema)
+{
+  switch (ASchema) {
+    case WINHTTP_AUTH_SCHEME_BASIC: return CURLAUTH_BASIC;
+    case WINHTTP_AUTH_SCHEME_NTLM: return CURLAUTH_NTLM;
+    case WINHTTP_AUTH_SCHEME_DIGEST: return CURLAUTH_DIGEST;
+    case WINHTTP_AUTH_SCHEME_NEGOTIATE: return CURLAUTH_NEGOTIATE;
+    default: return CURLAUTH_ANY;
+  }
+}
+
+std::vector<uint8_t> Entier32(uint32_t AValeur)
+{
+  return {static_cast<uint8_t>(AValeur), static_cast<uint8_t>(AValeur >> 8), static_cast<uint8_t>(AValeur >> 16),
+          static_cast<uint8_t>(AValeur >> 24)};
+}
+
+uint32_t LireEntier32(const std::vector<uint8_t>& AOctets, size_t APosition)
+{
+  return AOctets[APosition] | AOctets[APosition + 1] << 8 | AOctets[APosition + 2] << 16 |
+         static_cast<uint32_t>(AOctets[APosition + 3]) << 24;
+}
+
+// The asynchronous result record: the operation (8 bytes) and the error code (4 bytes).
+std::vector<uint8_t> ResultatAsynchrone(uint64_t AResultat, uint32_t AErreur)
+{
+  std::vector<uint8_t> LRes = Entier32(static_cast<uint32_t>(AResultat));
+  std::vector<uint8_t> LHaut = Entier32(static_cast<uint32_t>(AResultat >> 32));
+  std::vector<uint8_t> LErreur = Entier32(AErreur);
+  LRes.insert(LRes.end(), LHaut.begin(), LHaut.end());
+  LRes.insert(LRes.end(), LErreur.begin(), LErreur.end());
+  return LRes;
+}
+
+void Effacer(std::string& ASecret)
+{
+  if (!ASecret.empty())
+    OPENSSL_cleanse(ASecret.data(), ASecret.size());
+  ASecret.clear();
+}
+
+int64_t Maintenant()
+{
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A bypass entry matches the whole host name (case ignored); "<local>" any name without a dot.
+bool HoteSansProxy(const std::string& AHote, const std::string& APasDeProxyPour)
+{
+  std::string LHote = Minuscules(AHote);
+  std::string_view LReste(APasDeProxyPour);
+  while (!LReste.empty()) {
+    size_t LFin = LReste.find_first_of("; ,");
+    std::string LEntree = Minuscules(std::string(LReste.substr(0, LFin)));
+    if (!LEntree.empty() && (LEntree == LHote || (LEntree == "<local>" && LHote.find('.') == std::string::npos)))
+      return true;
+    if (LFin == std::string_view::npos)
+      break;
+    LReste.remove_prefix(LFin + 1);
+  }
+  return false;
+}
+std::mutex GVerrouProxySysteme;
+std::optional<TypeInfoProxyHttp> GProxyParDefautDefini;
+std::function<TypeInfoProxyHttp()> GLectureProxyParDefaut;
+
+std::string Variable(const char* ANom)
+{
+  const char* LValeur = std::getenv(ANom);
+  return LValeur ? LValeur : "";
+}
+
+// "http://hote:port/" as the proxy variables give it: "hote:port".
+std::string AdresseDeVariable(std::string ATexte)
+{
+  size_t p = ATexte.find("://");
+  if (p != std::string::npos)
+    ATexte.erase(0, p + 3);
+  size_t a = ATexte.rfind('@');
+  if (a != std::string::npos)
+    ATexte.erase(0, a + 1);  // credentials of the variable are not the program's to use
+  while (!ATexte.empty() && ATexte.back() == '/')
+    ATexte.pop_back();
+  return ATexte;
+}
+
+TypeInfoProxyHttp LireEnvironnement()
+{
+  TypeInfoProxyHttp LInfo;
+  LInfo.GenreConfig = CAccesSansProxy;
+  std::string LHttp = AdresseDeVariable(Variable("http_proxy").empty() ? Variable("HTTP_PROXY") : Variable("http_proxy"));
+  std::string LHttps = AdresseDeVariable(Variable("https_proxy").empty() ? Variable("HTTPS_PROXY") : Variable("https_proxy"));
+  TypeTabProxiesHttp LListe;
+  if (!LHttp.empty())
+    LListe.push_back(TypeProxyHttp::Create("http", LHttp));
+  if (!LHttps.empty())
+    LListe.push_back(TypeProxyHttp::Create("https", LHttps));
+  if (LListe.empty())
+    return LInfo;
+  LInfo.GenreConfig = CAccesProxyNomme;
+  LInfo.ServeurProxy = TabProxiesEnChaine(LListe);
+  std::string LSans = Variable("no_proxy").empty() ? Variable("NO_PROXY") : Variable("no_proxy");
+  for (char& c : LSans)
+    if (c == ',')
+      c = ';';
+  LInfo.PasDeProxyPour = LSans;
+  return LInfo;
+}
+
+}  // namespace
+
+TypeInfoProxyHttp GetConfigProxyParDefaut()
+{
+  std::lock_guard V(GVerrouProxySysteme);
+  if (GProxyParDefautDefini)
+    return *GProxyParDefautDefini;
+  return GLectureProxyParDefaut ? GLectureProxyParDefaut() : LireEnvironnement();
+}
+
+void SetConfigProxyParDefaut(const TypeInfoProxyHttp& AInfo)
+{
+  std::lock_guard V(GVerrouProxySysteme);
+  GProxyParDefautDefini = AInfo;
+}
+
+void DefinirLectureConfigProxyParDefaut(std::function<TypeInfoProxyHttp()> ALecture)
+{
+  std::lock_guard V(GVerrouProxySysteme);
+  GLectureProxyParDefaut = std::move(ALecture);
+  GProxyParDefautDefini.reset();
+}
+
+std::string TexteNettoye(std::string_view ATexte)
+{
+  size_t LDebut = 0, LFin = ATexte.size();
+  while (LDebut < LFin && static_cast<unsigned char>(ATexte[LDebut]) <= ' ')
+    ++LDebut;
+  while (LFin > LDebut && static_cast<unsigned char>(ATexte[LFin - 1]) <= ' ')
+    --LFin;
+  return std::string(ATexte.substr(LDebut, LFin - LDebut));
+}
+
+std::string NomApiErreurAsynchrone(uint64_t AResultat)
+{
+  switch (AResultat) {
+    case CApiReceiveResponse: return "API_RECEIVE_RESPONSE";
+    case CApiQueryDataAvailable: return "API_QUERY_DATA_AVAILABLE";
+    case CApiReadData: return "API_READ_DATA";
+    case CApiWriteData: return "API_WRITE_DATA";
+    case CApiSendRequest: return "API_SEND_REQUEST";
+    default: return "";
+  }
+}
+
+bool TypeInfoAuthHttp::MemeQue(const TypeInfoAuthHttp& AAutre) const
+{
+  if (Schema != AAutre.Schema || EstVide() != AAutre.EstVide())
+    return false;
+  if (EstVide())
+    return true;
+  return Identifiant.MemeValeurQue(AAutre.Identifiant) && MotDePasse.MemeValeurQue(AAutre.MotDePasse);
+}
+
+std::string ValeurEntete(const std::string& AEntetes, const std::string& ANom)
+{
+  std::string LNom = Minuscules(ANom);
+  std::vector<std::string_view> LLignes = Lignes(AEntetes);
+  for (size_t i = 1; i < LLignes.size(); ++i) {
+    size_t LDeuxPoints = LLignes[i].find(':');
+    if (LDeuxPoints == std::string_view::npos)
+      continue;
+    if (Minuscules(TexteNettoye(LLignes[i].substr(0, LDeuxPoints))) == LNom)
+      return TexteNettoye(LLignes[i].substr(LDeuxPoints + 1));
+  }
+  return "";
+}
+
+void SchemasAuthOfferts(const std::string& AEntetes, uint32_t& ASchemas, uint32_t& APremierSchema)
+{
+  ASchemas = 0;
+  APremierSchema = 0;
+  std::vector<std::string_view> LLignes = Lignes(AEntetes);
+  for (size_t i = 1; i < LLignes.size(); ++i) {
+    size_t LDeuxPoints = LLignes[i].find(':');
+    if (LDeuxPoints == std::string_view::npos ||
+        Minuscules(TexteNettoye(LLignes[i].substr(0, LDeuxPoints))) != "proxy-authenticate")
+      continue;
+    std::string LValeur = TexteNettoye(LLignes[i].substr(LDeuxPoints + 1));
+    uint32_t LSchema = SchemaDeNom(LValeur.substr(0, LValeur.find(' ')));
+    if (LSchema == 0)
+      continue;
+    ASchemas |= LSchema;
+    if (APremierSchema == 0)
+      APremierSchema = LSchema;
+  }
+}
+
+// Session -------------------------------------------------------------------------------------
+
+TSessionClientsHttp::TSessionClientsHttp(const TypeInfoCreationSessionClientsHttp& AInfoCreation)
+    : FInfoCreation(AInfoCreation)
+{
+  FHandle = curl_share_init();
+  if (!FHandle)
+    VerifierCodeWinhttp(CErreurMemoireInsuffisante, CApiWinHttpOpen);
+  auto LVerrouiller = [](CURL*, curl_lock_data AData, curl_lock_access, void* AContexte) {
+    static_cast<TSessionClientsHttp*>(AContexte)->FVerrousPartage[AData].lock();
+  };
+  auto LDeverrouiller = [](CURL*, curl_lock_data AData, void* AContexte) {
+    static_cast<TSessionClientsHttp*>(AContexte)->FVerrousPartage[AData].unlock();
+  };
+  curl_share_setopt(FHandle, CURLSHOPT_LOCKFUNC, static_cast<curl_lock_function>(LVerrouiller));
+  curl_share_setopt(FHandle, CURLSHOPT_UNLOCKFUNC, static_cast<curl_unlock_function>(LDeverrouiller));
+  curl_share_setopt(FHandle, CURLSHOPT_USERDATA, this);
+  curl_share_setopt(FHandle, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+  curl_share_setopt(FHandle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  curl_share_setopt(FHandle, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+  AppliquerProtocolesTLS(FInfoCreation.AnciennesVersionsTLS);
+}
+
+TSessionClientsHttp::~TSessionClientsHttp()
+{
+  if (FHandle)
+    curl_share_cleanup(FHandle);
+}
+
+void TSessionClientsHttp::AppliquerProtocolesTLS(bool AAnciennesVersionsTLS)
+{
+  FInfoCreation.AnciennesVersionsTLS = AAnciennesVersionsTLS;
+  if (FInfoCreation.UtiliserVersionsTLSDuSysteme)
+    return;
+  uint32_t LProtocoles = CProtocoleTls1_2;
+  if (!FInfoCreation.SansSupportTls1_3)
+    LProtocoles |= CProtocoleTls1_3;
+  if (AAnciennesVersionsTLS)
+    LProtocoles |= CProtocoleTls1_0Et1_1;
+  FProtocolesTLS = LProtocoles;
+}
+
+void TSessionClientsHttp::Reconfigurer(const TypeInfoProxyHttp& AInfoProxy, bool AAnciennesVersionsTLS)
+{
+  if (!(AInfoProxy == FInfoCreation.InfoProxy))
+    FInfoCreation.InfoProxy = AInfoProxy;
+  if (AAnciennesVersionsTLS != FInfoCreation.AnciennesVersionsTLS)
+    AppliquerProtocolesTLS(AAnciennesVersionsTLS);
+}
+
+IPtr<IClientHttp> TSessionClientsHttp::CreerClient(const std::string& ANomServeur, uint16_t APortTcp)
+{
+  return IPtr<IClientHttp>(Creer<TClientHttp>(IPtr<TSessionClientsHttp>(this), ANomServeur, APortTcp));
+}
+
+bool TSessionClientsHttp::TryGetProxyPourServeur(const std::string&, uint16_t, bool, const IPtr<IAttente>&, std::string&)
+{
+  return false;
+}
+
+bool TSessionClientsHttp::TryGetInfoAuthProxy(const std::string&, uint32_t, uint32_t, TypeInfoAuthHttp&)
+{
+  return false;
+}
+
+std::string TSessionClientsHttp::ProxyDuReglage(const std::string& ANomServeur, bool AHttps) const
+{
+  // The access type 0 stands for the system's default setting.
+  const TypeInfoProxyHttp LInfo =
+      FInfoCreation.InfoProxy.GenreConfig == CAccesProxyParDefaut ? GetConfigProxyParDefaut() : FInfoCreation.InfoProxy;
+  if (LInfo.GenreConfig != CAccesProxyNomme || HoteSansProxy(ANomServeur, LInfo.PasDeProxyPour))
+    return "";
+  return AdresseProxyPourProtocole(TabProxiesDepuisChaine(LInfo.ServeurProxy), AHttps ? "https" : "http");
+}
+
+// Connection ----------------------------------------------------------------------------------
+
+TClientHttp::TClientHttp(const IPtr<TSessionClientsHttp>& ASession, const std::string& ANomServeur, uint16_t APortTcp)
+    : FSession(ASession), FNomServeur(ANomServeur), FPortTcp(APortTcp)
+{
+  if (!FSession)
+    VerifierCodeWinhttp(CErreurHandleInvalide, CApiWinHttpConnect);
+  if (FNomServeur.empty())
+    VerifierCodeWinhttp(CErreurWinhttpUrlInvalide, CApiWinHttpConnect);
+}
+
+IPtr<IRequeteHttp> TClientHttp::CreerRequete(const IPtr<IAttente>& AAttente, const std::string& AMethode,
+                                             const std::string& AParamUrl, bool AHttps, bool APragmaNoCache,
+                                             const std::string& AVersionHttp)
+{
+  return IPtr<IRequeteHttp>(
+      Creer<TRequeteHttp>(IPtr<TClientHttp>(this), AAttente, AMethode, AParamUrl, AHttps, APragmaNoCache, AVersionHttp));
+}
+
+// Request -------------------------------------------------------------------------------------
+
+// One attempt of the transfer, on its worker thread. The worker owns the multi handle; the
+// owner thread only sets the stop flag, hands chunks of a streamed body and joins.
+struct TRequeteHttp::TTransfert
+{
+  TRequeteHttp* Requete = nullptr;  // weak: the request joins the worker before it goes
+  CURLM* Multi = nullptr;
+  std::thread Travailleur;
+  std::atomic<bool> Arret{false};
+  std::atomic<bool> DelaiDepasse{false};
+  // Body given whole, or the chunks of a streamed body.
+  const std::vector<uint8_t>* Donnees = nullptr;
+  uint32_t Total = 0;
+  bool Flux = false;
+  uint64_t Position = 0;         // next body byte to hand to the connection
+  std::mutex VerrouMorceau;
+  std::condition_variable SignalMorceau;
+  bool MorceauDemande = false;
+  std::optional<std::vector<uint8_t>> Morceau;  // given by the owner thread
+  size_t PositionDansMorceau = 0;
+  // Activity watch of the send and receive time-outs.
+  curl_off_t DernierEnvoye = -1, DernierRecu = -1;
+  int64_t DerniereActivite = 0;
+  bool EntetesRecues = false;
+
+  ~TTransfert()
+  {
+    if (Multi)
+      curl_multi_cleanup(Multi);
+  }
+};
+
+TRequeteHttp::TRequeteHttp(const IPtr<TClientHttp>& AClient, const IPtr<IAttente>& AAttente, const std::string& AMethode,
+                           const std::string& AParamUrl, bool AHttps, bool APragmaNoCache, const std::string& AVersionHttp)
+    : FClient(AClient), FAttente(AAttente), FVersionHttpAttendue(AVersionHttp), FHttps(AHttps)
+{
+  if (!FClient || !FAttente)
+    VerifierCodeWinhttp(CErreurHandleInvalide, CApiWinHttpOpenRequest);
+  TSessionClientsHttp& LSession = FClient->Session();
+  LSession.DebutUtilisation();
+  try {
+    FRequete = curl_easy_init();
+    if (!FRequete)
+      VerifierCodeWinhttp(CErreurMemoireInsuffisante, CApiWinHttpOpenRequest);
+    std::string LHote = FClient->NomServeur();
+    if (LHote.find(':') != std::string::npos && LHote.front() != '[')
+      LHote = "[" + LHote + "]";
+    std::string LChemin = AParamUrl.empty() || AParamUrl.front() != '/' ? "/" + AParamUrl : AParamUrl;
+    FUrl = std::string(AHttps ? "https://" : "http://") + LHote + ":" + std::to_string(FClient->PortTcp()) + LChemin;
+    const TypeInfoCreationSessionClientsHttp& LInfo = LSession.InfoCreation();
+    VerifierCurl(curl_easy_setopt(FRequete, CURLOPT_URL, FUrl.c_str()), CApiWinHttpOpenRequest);
+    curl_easy_setopt(FRequete, CURLOPT_SHARE, LSession.Handle());
+    curl_easy_setopt(FRequete, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(FRequete, CURLOPT_BUFFERSIZE, CTailleTamponLecture);
+    if (!LInfo.UserAgent.empty())
+      curl_easy_setopt(FRequete, CURLOPT_USERAGENT, LInfo.UserAgent.c_str());
+    curl_easy_setopt(FRequete, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(FRequete, CURLOPT_MAXREDIRS, CMaxRedirections);
+    // A redirected POST stays a POST with its body, as the platform's layer does.
+    curl_easy_setopt(FRequete, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
+    curl_easy_setopt(FRequete, CURLOPT_COOKIEFILE, "");
+    curl_easy_setopt(FRequete, CURLOPT_HTTP_VERSION,
+                     AVersionHttp == "HTTP/1.0" ? static_cast<long>(CURL_HTTP_VERSION_1_0) : static_cast<long>(CURL_HTTP_VERSION_1_1));
+    if (AMethode == "HEAD")
+      curl_easy_setopt(FRequete, CURLOPT_NOBODY, 1L);
+    else if (AMethode != "GET" && AMethode != "POST")
+      curl_easy_setopt(FRequete, CURLOPT_CUSTOMREQUEST, AMethode.c_str());
+    if (AMethode == "POST")
+      curl_easy_setopt(FRequete, CURLOPT_POST, 1L);
+    if (APragmaNoCache)
+      FEntetes = curl_slist_append(FEntetes, "Pragma: no-cache");
+    if (auto LProtocoles = LSession.ProtocolesTLS()) {
+      long LMin = *LProtocoles & CProtocoleTls1_0Et1_1 ? CURL_SSLVERSION_TLSv1_0 : CURL_SSLVERSION_TLSv1_2;
+      long LMax = *LProtocoles & CProtocoleTls1_3 ? CURL_SSLVERSION_MAX_TLSv1_3 : CURL_SSLVERSION_MAX_TLSv1_2;
+      curl_easy_setopt(FRequete, CURLOPT_SSLVERSION, LMin | LMax);
+    }
+    curl_easy_setopt(FRequete, CURLOPT_SSL_CTX_FUNCTION, &TRequeteHttp::SurContexteTls);
+    curl_easy_setopt(FRequete, CURLOPT_SSL_CTX_DATA, this);
+    curl_easy_setopt(FRequete, CURLOPT_HEADERFUNCTION, &TRequeteHttp::SurEntete);
+    curl_easy_setopt(FRequete, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(FRequete, CURLOPT_WRITEFUNCTION, &TRequeteHttp::SurDonnees);
+    curl_easy_setopt(FRequete, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(FRequete, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(FRequete, CURLOPT_XFERINFOFUNCTION, &TRequeteHttp::SurProgression);
+    curl_easy_setopt(FRequete, CURLOPT_XFERINFODATA, this);
+
+    // The proxy: the session's choice for this server, else its own setting (an empty proxy
+    // text keeps libcurl from taking one from the environment).
+    std::string LProxyChoisi;
+    if (LSession.TryGetProxyPourServeur(FClient->NomServeur(), FClient->PortTcp(), AHttps, FAttente, LProxyChoisi)) {
+      std::vector<TypeProxyHttp> LListe = TabProxiesDepuisChaine(LProxyChoisi);
+      FProxy = LListe.empty() ? LProxyChoisi : AdresseProxyPourProtocole(LListe, AHttps ? "https" : "http");
+    } else {
+      FProxy = LProxyChoisi.empty() ? LSession.ProxyDuReglage(FClient->NomServeur(), AHttps) : LProxyChoisi;
+    }
+    curl_easy_setopt(FRequete, CURLOPT_PROXY, FProxy.empty() ? "" : ("http://" + FProxy).c_str());
+    if (!FProxy.empty()) {
+      TypeInfoAuthHttp LInfoAuth;
+      if (LSession.TryGetInfoAuthProxy(FProxy, 0, 0, LInfoAuth))
+        SetInfoAuthProxy(LInfoAuth);
+    }
+  } catch (...) {
+    if (FRequete)
+      curl_easy_cleanup(FRequete);
+    FRequete = nullptr;
+    curl_slist_free_all(FEntetes);
+    LSession.FinUtilisation();
+    throw;
+  }
+}
+
+TRequeteHttp::~TRequeteHttp()
+{
+  ArreterTransfert();
+  if (FRequete)
+    curl_easy_cleanup(FRequete);
+  curl_slist_free_all(FEntetes);
+  FClient->Session().FinUtilisation();
+}
+
+void TRequeteHttp::SetInfoAuthProxy(const TypeInfoAuthHttp& AInfoAuthProxy)
+{
+  std::string LIdentifiant = AInfoAuthProxy.Identifiant.ValeurOffusquee.empty() ? "" : AInfoAuthProxy.Identifiant.ValeurEnClair();
+  std::string LMotDePasse = AInfoAuthProxy.MotDePasse.ValeurOffusquee.empty() ? "" : AInfoAuthProxy.MotDePasse.ValeurEnClair();
+  CURLcode LRes = curl_easy_setopt(FRequete, CURLOPT_PROXYAUTH, AuthCurlDeSchema(AInfoAuthProxy.Schema));
+  if (LRes == CURLE_OK)
+    LRes = curl_easy_setopt(FRequete, CURLOPT_PROXYUSERNAME, LIdentifiant.c_str());
+  if (LRes == CURLE_OK)
+    LRes = curl_easy_setopt(FRequete, CURLOPT_PROXYPASSWORD, LMotDePasse.c_str());
+  Effacer(LIdentifiant);
+  Effacer(LMotDePasse);
+  VerifierCurl(LRes, CApiWinHttpSetCredentials);
+}
+
+void TRequeteHttp::AffecterTimeOuts(int32_t AResolve, int32_t AConnect, int32_t ASend, int32_t AReceive)
+{
+  FDelaiResolution = AResolve;
+  FDelaiConnexion = AConnect;
+  FDelaiEnvoi = ASend;
+  FDelaiReception = AReceive;
+  // 0 or negative: no limit. Name resolution is part of libcurl's connection phase.
+  long LConnexion = 0;
+  if (AConnect > 0)
+    LConnexion = AConnect + (AResolve > 0 ? AResolve : 0);
+  VerifierCurl(curl_easy_setopt(FRequete, CURLOPT_CONNECTTIMEOUT_MS, LConnexion), CApiWinHttpSetTimeouts);
+}
+
+void TRequeteHttp::DesactiverFonctionsHttp(TypeFonctionsHttpDesactivable AFonctions)
+{
+  if (AFonctions.Contient(fhdCookies))
+    curl_easy_setopt(FRequete, CURLOPT_COOKIEFILE, nullptr);
+  if (AFonctions.Contient(fhdRedirects))
+    curl_easy_setopt(FRequete, CURLOPT_FOLLOWLOCATION, 0L);
+  if (AFonctions.Contient(fhdAuthentication))
+    curl_easy_setopt(FRequete, CURLOPT_PROXYAUTH, CURLAUTH_NONE);
+  if (AFonctions.Contient(fhdKeepAlive))
+    curl_easy_setopt(FRequete, CURLOPT_FORBID_REUSE, 1L);
+}
+
+void TRequeteHttp::AjouterCertificatClient(const IPtr<ICertificat>& ACertificat)
+{
+  FCertificatClient = ACertificat;
+  // A connection opened with another certificate (or none) must not serve this request.
+  curl_easy_setopt(FRequete, CURLOPT_FRESH_CONNECT, 1L);
+  curl_easy_setopt(FRequete, CURLOPT_FORBID_REUSE, 1L);
+  curl_easy_setopt(FRequete, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+}
+
+CURLcode TRequeteHttp::SurContexteTls(CURL*, void* AContexteSsl, void* AContexte)
+{
+  auto* LRequete = static_cast<TRequeteHttp*>(AContexte);
+  auto* LContexte = static_cast<SSL_CTX*>(AContexteSsl);
+  // The machine's and the user's trusted roots, the system's bundle included.
+  SSL_CTX_set_cert_store(LContexte, CreerMagasinConfianceX509(false));
+  if (LRequete->FCertificatClient) {
+    X509* LCertificat = LRequete->FCertificatClient->Contexte(false);
+    EVP_PKEY* LCle = LRequete->FCertificatClient->ClePrivee();
+    if (!LCertificat || !LCle || SSL_CTX_use_certificate(LContexte, LCertificat) != 1 ||
+        SSL_CTX_use_PrivateKey(LContexte, LCle) != 1)
+      return CURLE_SSL_CERTPROBLEM;
+  }
+  return CURLE_OK;
+}
+
+void TRequeteHttp::Notifier(uint32_t AGenre, std::vector<uint8_t> AParametre)
+{
+  {
+    std::lock_guard LVerrou(FSectionCritique);
+    FNotifications.push_back({AGenre, std::move(AParametre)});
+    FNotificationEnAttente.store(1, std::memory_order_release);
+  }
+  FAttente->Reveiller(this);
+}
+
+std::vector<TypeNotificationCallbackWinHttp> TRequeteHttp::PrendreNotifications()
+{
+  std::lock_guard LVerrou(FSectionCritique);
+  FNotificationEnAttente.store(0, std::memory_order_release);
+  std::vector<TypeNotificationCallbackWinHttp> LRes;
+  LRes.swap(FNotifications);
+  return LRes;
+}
+
+size_t TRequeteHttp::SurEntete(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte)
+{
+  auto* LRequete = static_cast<TRequeteHttp*>(AContexte);
+  size_t LLongueur = ATaille * ANombre;
+  // Each response (redirections, authentication rounds, interim answers) starts a new block:
+  // the headers read are those of the last one.
+  if (LLongueur >= 5 && std::memcmp(AOctets, "HTTP/", 5) == 0)
+    LRequete->FEntetesReponse.clear();
+  LRequete->FEntetesReponse.append(AOctets, LLongueur);
+  if (LRequete->FTransfert)
+    LRequete->FTransfert->EntetesRecues = LLongueur <= 2;
+  return LLongueur;
+}
+
+size_t TRequeteHttp::SurDonnees(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte)
+{
+  auto* LRequete = static_cast<TRequeteHttp*>(AContexte);
+  size_t LLongueur = ATaille * ANombre;
+  if (LRequete->FTransfert->Arret.load(std::memory_order_acquire))
+    return 0;
+  if (LLongueur > 0)
+    LRequete->Notifier(CNotificationLectureTerminee, std::vector<uint8_t>(AOctets, AOctets + LLongueur));
+  return LLongueur;
+}
+
+size_t TRequeteHttp::SurLecture(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte)
+{
+  auto* LRequete = static_cast<TRequeteHttp*>(AContexte);
+  TTransfert& T = *LRequete->FTransfert;
+  size_t LPlace = ATaille * ANombre;
+  if (T.Position >= T.Total)
+    return 0;
+  if (!T.Flux) {
+    size_t LNombre = std::min<uint64_t>(LPlace, T.Total - T.Position);
+    std::memcpy(AOctets, T.Donnees->data() + T.Position, LNombre);
+    T.Position += LNombre;
+    return LNombre;
+  }
+  std::unique_lock LVerrou(T.VerrouMorceau);
+  if (!T.Morceau || T.PositionDansMorceau >= T.Morceau->size()) {
+    // The caller's function runs on the caller's thread: ask for the chunk at this offset.
+    T.Morceau.reset();
+    T.PositionDansMorceau = 0;
+    T.MorceauDemande = true;
+    LVerrou.unlock();
+    LRequete->Notifier(CNotificationEcritureTerminee, Entier32(static_cast<uint32_t>(T.Position)));
+    LVerrou.lock();
+    T.SignalMorceau.wait(LVerrou, [&] { return T.Morceau.has_value() || T.Arret.load(std::memory_order_acquire); });
+    if (!T.Morceau || T.Morceau->empty())
+      return CURL_READFUNC_ABORT;
+    T.DerniereActivite = Maintenant();
+  }
+  size_t LNombre = std::min<uint64_t>({LPlace, T.Morceau->size() - T.PositionDansMorceau, T.Total - T.Position});
+  std::memcpy(AOctets, T.Morceau->data() + T.PositionDansMorceau, LNombre);
+  T.PositionDansMorceau += LNombre;
+  T.Position += LNombre;
+  return LNombre;
+}
+
+int TRequeteHttp::SurRepositionnement(void* AContexte, curl_off_t AOffset, int AOrigine)
+{
+  // An authentication round or a redirection sends the body again from its start.
+  TTransfert& T = *static_cast<TRequeteHttp*>(AContexte)->FTransfert;
+  if (AOrigine != SEEK_SET || AOffset < 0 || static_cast<uint64_t>(AOffset) > T.Total)
+    return CURL_SEEKFUNC_CANTSEEK;
+  std::lock_guard LVerrou(T.VerrouMorceau);
+  T.Position = static_cast<uint64_t>(AOffset);
+  T.Morceau.reset();
+  T.PositionDansMorceau = 0;
+  return CURL_SEEKFUNC_OK;
+}
+
+int TRequeteHttp::SurProgression(void* AContexte, curl_off_t, curl_off_t ADlNow, curl_off_t AUlTotal, curl_off_t AUlNow)
+{
+  auto* LRequete = static_cast<TRequeteHttp*>(AContexte);
+  TTransfert& T = *LRequete->FTransfert;
+  if (T.Arret.load(std::memory_order_acquire))
+    return 1;
+  int64_t LMaintenant = Maintenant();
+  if (ADlNow != T.DernierRecu || AUlNow != T.DernierEnvoye) {
+    T.DernierRecu = ADlNow;
+    T.DernierEnvoye = AUlNow;
+    T.DerniereActivite = LMaintenant;
+    return 0;
+  }
+  // Send time-out while the body goes out, receive time-out afterwards; 0 or less: none.
+  bool LEnvoi = AUlTotal > 0 && AUlNow < AUlTotal;
+  int32_t LDelai = LEnvoi ? LRequete->FDelaiEnvoi : LRequete->FDelaiReception;
+  if (LDelai > 0 && LMaintenant - T.DerniereActivite > LDelai) {
+    T.DelaiDepasse.store(true, std::memory_order_release);
+    return 1;
+  }
+  return 0;
+}
+
+void TRequeteHttp::ArreterTransfert()
+{
+  if (!FTransfert)
+    return;
+  FTransfert->Arret.store(true, std::memory_order_release);
+  {
+    std::lock_guard LVerrou(FTransfert->VerrouMorceau);
+    FTransfert->SignalMorceau.notify_all();
+  }
+  if (FTransfert->Multi)
+    curl_multi_wakeup(FTransfert->Multi);
+  if (FTransfert->Travailleur.joinable())
+    FTransfert->Travailleur.join();
+  FTransfert.reset();
+  // What the stopped worker queued belongs to the stopped attempt.
+  PrendreNotifications();
+}
+
+void TRequeteHttp::Envoyer(const std::vector<uint8_t>* ADonnees, uint32_t ATotal, bool AFlux)
+{
+  // A re-send starts afresh: the body of the answer being replaced is dropped and a streamed
+  // body is asked for again from its first byte.
+  ArreterTransfert();
+  FReponse.clear();
+  FEntetesReponse.clear();
+  FTransfert = std::make_unique<TTransfert>();
+  FTransfert->Requete = this;
+  FTransfert->Donnees = ADonnees;
+  FTransfert->Total = ATotal;
+  FTransfert->Flux = AFlux;
+  FTransfert->DerniereActivite = Maintenant();
+  FTransfert->Multi = curl_multi_init();
+  if (!FTransfert->Multi)
+    VerifierCodeWinhttp(CErreurMemoireInsuffisante, CApiWinHttpSendRequest);
+  VerifierCurlMulti(curl_multi_add_handle(FTransfert->Multi, FRequete), CApiWinHttpSendRequest);
+  TTransfert* T = FTransfert.get();
+  T->Travailleur = std::thread([this, T] {
+    CURLcode LResultat = CURLE_OK;
+    int LEnCours = 1;
+    while (LEnCours > 0 && !T->Arret.load(std::memory_order_acquire)) {
+      if (curl_multi_perform(T->Multi, &LEnCours) != CURLM_OK) {
+        LResultat = CURLE_FAILED_INIT;
+        break;
+      }
+      if (LEnCours > 0)
+        curl_multi_poll(T->Multi, nullptr, 0, 1000, nullptr);
+    }
+    int LRestants = 0;
+    while (CURLMsg* LMessage = curl_multi_info_read(T->Multi, &LRestants))
+      if (LMessage->msg == CURLMSG_DONE)
+        LResultat = LMessage->data.result;
+    curl_multi_remove_handle(T->Multi, FRequete);
+    if (T->Arret.load(std::memory_order_acquire) && !T->DelaiDepasse.load(std::memory_order_acquire))
+      return;
+    if (T->DelaiDepasse.load(std::memory_order_acquire))
+      LResultat = CURLE_OPERATION_TIMEDOUT;
+    if (LResultat == CURLE_OK) {
+      Notifier(CNotificationLectureTerminee, {});
+      return;
+    }
+    long LCodeConnect = 0;
+    curl_easy_getinfo(FRequete, CURLINFO_HTTP_CONNECTCODE, &LCodeConnect);
+    if (LCodeConnect == static_cast<long>(CStatutProxyAuthentificationRequise)) {
+      // The proxy refused the tunnel: its answer is the response.
+      Notifier(CNotificationLectureTerminee, {});
+      return;
+    }
+    uint64_t LOperation = CApiSendRequest;
+    if (T->Flux && T->Position < T->Total)
+      LOperation = CApiWriteData;
+    else if (!FEntetesReponse.empty() && T->EntetesRecues)
+      LOperation = CApiReadData;
+    else if (T->Position >= T->Total && T->DernierEnvoye >= 0)
+      LOperation = CApiReceiveResponse;
+    Notifier(CNotificationErreurRequete, ResultatAsynchrone(LOperation, CodeWinhttpDeCurl(LResultat)));
+  });
+}
+
+void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::string& AEntetesSupplementaires,
+                            bool AVerifierVersionHttp, uint32_t ATailleTotale, const TGetDonneesAEnvoyer& ADonneesAEnvoyerCallback)
+{
+  uint32_t LTotal = ATailleTotale != 0 ? ATailleTotale : static_cast<uint32_t>(ADonnees.size());
+  bool LFlux = ADonneesAEnvoyerCallback && ATailleTotale != 0;
+  curl_slist* LEntetes = nullptr;
+  for (curl_slist* L = FEntetes; L; L = L->next)
+    LEntetes = curl_slist_append(LEntetes, L->data);
+  std::string_view LReste(AEntetesSupplementaires);
+  while (!LReste.empty()) {
+    size_t LFin = LReste.find("\r\n");
+    std::string LLigne = TexteNettoye(LReste.substr(0, LFin));
+    if (!LLigne.empty())
+      LEntetes = curl_slist_append(LEntetes, LLigne.c_str());
+    if (LFin == std::string_view::npos)
+      break;
+    LReste.remove_prefix(LFin + 2);
+  }
+  // The platform's layer never waits for "100 Continue".
+  LEntetes = curl_slist_append(LEntetes, "Expect:");
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> LProprioEntetes(LEntetes, &curl_slist_free_all);
+  curl_easy_setopt(FRequete, CURLOPT_HTTPHEADER, LEntetes);
+  if (LTotal > 0 || ADonnees.size() > 0) {
+    curl_easy_setopt(FRequete, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(FRequete, CURLOPT_POST, 1L);
+    curl_easy_setopt(FRequete, CURLOPT_POSTFIELDS, nullptr);
+    curl_easy_setopt(FRequete, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(LTotal));
+    curl_easy_setopt(FRequete, CURLOPT_READFUNCTION, &TRequeteHttp::SurLecture);
+    curl_easy_setopt(FRequete, CURLOPT_READDATA, this);
+    curl_easy_setopt(FRequete, CURLOPT_SEEKFUNCTION, &TRequeteHttp::SurRepositionnement);
+    curl_easy_setopt(FRequete, CURLOPT_SEEKDATA, this);
+  }
+
+  TypeInfoAuthHttp LDerniereInfoAuth;
+  int LRenvois = 0;
+  auto LEnvoyer = [&] { Envoyer(&ADonnees, LTotal, LFlux); };
+  LEnvoyer();
+  IPtr<IConditionFinDAttente> LCondition(Creer<TConditionFinDAttenteRequeteHttp>(&FNotificationEnAttente, &FInterrompue));
+  try {
+    bool LFini = false;
+    while (!LFini) {
+      FAttente->Attendre(LCondition, 0);
+      std::vector<TypeNotificationCallbackWinHttp> LNotifications = PrendreNotifications();
+      if (LNotifications.empty()) {
+        if (FInterrompue.load(std::memory_order_acquire))
+          throw EAbort(ClientHttp_RS_Interrompue.Texte());
+        throw CreerExceptionArretApplication();
+      }
+      for (const TypeNotificationCallbackWinHttp& N : LNotifications) {
+        if (LFini)
+          break;
+        switch (N.Genre) {
+          case CNotificationLectureTerminee:
+            if (!N.Parametre.empty()) {
+              FReponse.insert(FReponse.end(), N.Parametre.begin(), N.Parametre.end());
+              break;
+            }
+            FTransfert->Travailleur.join();
+            FTransfert.reset();
+            if (StatutReponse() != std::to_string(CStatutProxyAuthentificationRequise)) {
+              LFini = true;
+              break;
+            }
+            {
+              uint32_t LSchemas = 0, LPremier = 0;
+              SchemasAuthOfferts(FEntetesReponse, LSchemas, LPremier);
+              TypeInfoAuthHttp LInfoAuth = LDerniereInfoAuth.Dupliquer();
+              if (!FProxy.empty() && FClient->Session().TryGetInfoAuthProxy(FProxy, LSchemas, LPremier, LInfoAuth) &&
+                  !LInfoAuth.MemeQue(LDerniereInfoAuth)) {
+                SetInfoAuthProxy(LInfoAuth);
+                LDerniereInfoAuth = LInfoAuth.Dupliquer();
+                LEnvoyer();
+              } else {
+                LFini = true;
+              }
+            }
+            break;
+          case CNotificationEcritureTerminee: {
+            uint32_t LOffset = LireEntier32(N.Parametre, 0);
+            std::vector<uint8_t> LMorceau = ADonneesAEnvoyerCallback(LOffset);
+            std::lock_guard LVerrou(FTransfert->VerrouMorceau);
+            FTransfert->Morceau = std::move(LMorceau);
+            FTransfert->MorceauDemande = false;
+            FTransfert->SignalMorceau.notify_all();
+            break;
+          }
+          case CNotificationErreurRequete: {
+            uint64_t LOperation = LireEntier32(N.Parametre, 0) | static_cast<uint64_t>(LireEntier32(N.Parametre, 4)) << 32;
+            uint32_t LErreur = LireEntier32(N.Parametre, 8);
+            FTransfert->Travailleur.join();
+            FTransfert.reset();
+            if ((LErreur == CErreurWinhttpRenvoyerRequete || LErreur == CErreurWinhttpCertificatClientNecessaire) &&
+                LRenvois < CMaxRenvoisImmediats) {
+              ++LRenvois;
+              if (LErreur == CErreurWinhttpCertificatClientNecessaire)
+                FCertificatClient = nullptr;
+              LEnvoyer();
+              break;
+            }
+            throw EExceptionWinhttp(LErreur, NomApiErreurAsynchrone(LOperation));
+          }
+          default:
+            break;
+        }
+      }
+    }
+  } catch (...) {
+    ArreterTransfert();
+    throw;
+  }
+  if (AVerifierVersionHttp)
+    VerifierVersionHttp();
+}
+
+void TRequeteHttp::VerifierVersionHttp()
+{
+  if (StatutReponse() != "407" || FVersionHttpAttendue != "HTTP/1.1" || VersionReponse() != "HTTP/1.0")
+    return;
+  std::string LEntetes = TousLesEntetesReponse();
+  if (LEntetes.find("Proxy-Authenticate: NTLM") == std::string::npos)
+    return;
+  for (const char* LVersion : {"2.4", "2.5", "2.6", "2.7", "3.0", "3.1"})
+    if (LEntetes.find(std::string("(squid/") + LVersion) != std::string::npos)
+      throw Exception(ClientHttp_RS_VersionHttpIncorrecteSquid_SS, {LVersion, LEntetes});
+  throw Exception(ClientHttp_RS_VersionHttpIncorrecte_S, {LEntetes});
+}
+
+std::string TRequeteHttp::GetEnteteHttp(uint32_t ANiveau)
+{
+  // Values are read whole, whatever their length.
+  std::vector<std::string_view> LLignes = Lignes(FEntetesReponse);
+  std::string LStatut = LLignes.empty() ? "" : std::string(LLignes[0]);
+  size_t LEspace1 = LStatut.find(' ');
+  size_t LEspace2 = LEspace1 == std::string::npos ? std::string::npos : LStatut.find(' ', LEspace1 + 1);
+  switch (ANiveau) {
+    case WINHTTP_QUERY_VERSION: return LStatut.substr(0, LEspace1);
+    case WINHTTP_QUERY_STATUS_CODE:
+      return LEspace1 == std::string::npos ? "" : LStatut.substr(LEspace1 + 1, LEspace2 == std::string::npos ? std::string::npos : LEspace2 - LEspace1 - 1);
+    case WINHTTP_QUERY_STATUS_TEXT: return LEspace2 == std::string::npos ? "" : LStatut.substr(LEspace2 + 1);
+    case WINHTTP_QUERY_RAW_HEADERS_CRLF: {
+      std::string LRes;
+      for (std::string_view L : LLignes)
+        LRes.append(L).append("\r\n");
+      return LLignes.empty() ? "" : LRes + "\r\n";
+    }
+    case WINHTTP_QUERY_CONTENT_TYPE: return ValeurEntete(FEntetesReponse, "Content-Type");
+    case WINHTTP_QUERY_CONTENT_ENCODING: return ValeurEntete(FEntetesReponse, "Content-Encoding");
+    case WINHTTP_QUERY_SET_COOKIE: return ValeurEntete(FEntetesReponse, "Set-Cookie");
+    case WINHTTP_QUERY_CONTENT_RANGE: return ValeurEntete(FEntetesReponse, "Content-Range");
+    case WINHTTP_QUERY_RANGE: return ValeurEntete(FEntetesReponse, "Range");
+    case WINHTTP_QUERY_LOCATION: return ValeurEntete(FEntetesReponse, "Location");
+    case WINHTTP_QUERY_LAST_MODIFIED: return ValeurEntete(FEntetesReponse, "Last-Modified");
+    default: return "";
+  }
+}
+
+std::string TRequeteHttp::GetEnteteHttpParNom(const std::string& ANom)
+{
+  return ValeurEntete(FEntetesReponse, ANom);
+}
+
+bool TConditionFinDAttenteRequeteHttp::ConditionRemplie(bool AArretApplication) const
+{
+  if (FEnAttente->load(std::memory_order_acquire) != 0)
+    return true;
+  return FInterrompue && (AArretApplication || FInterrompue->load(std::memory_order_acquire) != 0);
+}
