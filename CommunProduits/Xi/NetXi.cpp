@@ -60,10 +60,15 @@ TNetXi::TNetXi(TObject* AProprietaire, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
     FXi->SetDelegationSuppression(IPtr<IDelegationSuppressionXi>(this));
 }
 
-TNetXi::~TNetXi()
+TNetXi::~TNetXi() = default;
+
+void TNetXi::BeforeDestruction()
 {
+  // The table's reference to its persistence goes before the destruction's check that nothing
+  // references the object any more.
   if (FXi && AvecPersistanceXi())
     FXi->SetDelegationSuppression(nullptr);
+  TCustomNetTable::BeforeDestruction();
 }
 
 bool TNetXi::AvecPersistanceXi() const

@@ -109,6 +109,7 @@ public:
          IPtr<INotificateurNetXi> ANotificateur, std::vector<uint32_t> AVersion, int32_t ATailleEnregistrement,
          bool AOption, IPtr<IChiffreurBase> AChiffreur, bool APersistanceChiffree, TypeSensibiliteDonnees ASensibilite);
   ~TNetXi() override;
+  void BeforeDestruction() override;
 
   // W1: the count (the partial set's size, else the table's), then the four steps.
   void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
