@@ -39,11 +39,9 @@ void TCustomNetDonnee::DesabonnerSurSuppression(TOnDeleteCustomNetDonnee AAbonne
 void AjouterResultatSous(const IPtr<IResultat>& ASource, IPtr<IErreur>& ADestination, const TChaineRessource& AFormat,
                          std::initializer_list<TArgFormat> AArguments)
 {
-  if (!ASource)
-    return;
-  if (!ADestination)
-    ADestination = IPtr<IErreur>(Creer<TErreur>(Format(AFormat, AArguments)));
-  ADestination->AjouterSousResultat(ASource);
+  // Most calls add nothing: the text is looked up only when there is something to add.
+  if (ASource)
+    AjouterErreurResultat(ASource, ADestination, std::string(AFormat), AArguments);
 }
 
 void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur)
