@@ -95,6 +95,16 @@ TEST(ExceptionsNet, VersionUlterieureRelueAvecSesCinqChampsApresLeTitre)
   EXPECT_EQ(LOctets.end() - LPos, 17 + 18 + 2 + 4 + 7 + 4 + 6);
 }
 
+TEST(ExceptionsNet, AbandonDeLectureReluAvecSaCauseEtSonTitre)
+{
+  auto L = RelireComme<EExceptionAbandonLecture>(
+    EcrireLevee(EExceptionAbandonLecture(TypeCauseAbandonLecture::ServiceWebRGPDInjoignable, "Titre", "Message")));
+  EXPECT_EQ(L.ClassName(), "EExceptionAbandonLecture");
+  EXPECT_EQ(L.FCause, TypeCauseAbandonLecture::ServiceWebRGPDInjoignable);
+  EXPECT_EQ(L.FTitre, "Titre");
+  EXPECT_EQ(L.Message, "Message");
+}
+
 TEST(ExceptionsNet, LeNomDuFichierDeBackupResteChezLEmetteur)
 {
   EExceptionAbandonPourRecuperationBackup E;
