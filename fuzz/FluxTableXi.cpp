@@ -57,7 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
     return 0;  // local identifiers are never written
   }
   TGardeNetArticles L(LChiffreur);
-  L.Lire(LEcrit);
+  try {
+    L.Lire(LEcrit);
+  } catch (const EExceptionDeserializationNetDonnee&) {
+    // Articles that convert with an error are read again with the same error; a damaged
+    // stream would raise something else.
+  }
   if (L.Xi()->NombreArticles() != T.Xi()->NombreArticles())
     __builtin_trap();
   return 0;
