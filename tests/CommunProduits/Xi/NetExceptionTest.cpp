@@ -200,7 +200,7 @@ TEST(ResultatsNet, AvecDebugLeMessageNommeLIndexEtLaTable)
   OptionsXi().debug = true;
   std::string LMessage = R->GetMessage();
   OptionsXi().debug = false;
-  EXPECT_EQ(LMessage, "Cet article existe déjà: par_nom (???)");
+  EXPECT_EQ(LMessage, "Cet article existe déjà: par_nom (???" ")");
 }
 
 TEST(ResultatsNet, RebatisParNomAvecLesInfosDIndexSansLaTable)
