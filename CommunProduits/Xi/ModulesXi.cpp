@@ -1,6 +1,7 @@
 #include "CommunProduits/Xi/ModulesXi.h"
 
 #include "CommunProduits/Xi/DbgXi.h"
+#include "CommunProduits/Xi/NetXi.h"
 
 namespace
 {
@@ -14,6 +15,10 @@ void InitialiserDbgXi()
 
 const TModule GModules[] = {
   {"DbgXi", &InitialiserDbgXi, nullptr},
+  {"NetException", &DeclarerExceptionsNet, nullptr},
+  {"NetDonnee", &DeclarerInterfacesNetDonnee, nullptr},
+  {"NetResultat", &DeclarerResultatsNet, nullptr},
+  {"NetXi", &DeclarerClassesNetXi, nullptr},
 };
 }  // namespace
 
