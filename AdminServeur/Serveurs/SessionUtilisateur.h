@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "AdminServeur/Serveurs/I_SessionUtilisateur.h"
+#include "AdminServeur/Serveurs/InformationsSession.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "Plateforme/Systeme/Exception.h"
 
 VN_RESOURCESTRING(SessionUtilisateur_RS_SessionInvalide, "Session invalide");
 
-// GUIDs under which the session's description of its client is registered, by kind.
-inline constexpr TGUID IID_IInformationsSessionApplicative = TGUID::Depuis("{76A9EDBD-EE28-45B0-A161-A154380EED4D}");
-inline constexpr TGUID IID_IInformationsSessionClientExecutable =
-    TGUID::Depuis("{A0C68666-248B-4A29-BFD0-222A243F4864}");
+// GUIDs under which the session's description of its client is registered, by kind (the HTTP and
+// API descriptions belong to the security subsystem).
+inline constexpr TGUID IID_IInformationsSessionApplicative = IInformationsSessionApplicative::IID;
+inline constexpr TGUID IID_IInformationsSessionClientExecutable = IInformationsSessionClientExecutable::IID;
 inline constexpr TGUID IID_IInformationsSessionClientHttp = TGUID::Depuis("{99B1762A-5A9B-4344-A220-A40164787372}");
 inline constexpr TGUID IID_IInformationsSessionApi = TGUID::Depuis("{D2C1951F-616C-46F5-A230-ACFB7EE466B1}");
 

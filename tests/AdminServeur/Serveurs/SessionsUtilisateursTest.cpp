@@ -125,14 +125,6 @@ public:
 // The dictionaries query what they hold for the interface of the GUID asked.
 inline constexpr TGUID GuidDroit = IAbonneFermetureSession::IID;
 
-struct IInformationsEssai : IInterface
-{
-  VN_IID(IInformationsEssai, "{A0C68666-248B-4A29-BFD0-222A243F4864}");
-};
-class TInformationsEssai : public TObjetInterfacable, public IInformationsEssai
-{
-  VN_CLASSE(TInformationsEssai, TObjetInterfacable, IInformationsEssai)
-};
 
 // Fills when allowed to, else waits; only concerned by sessions that are not applicative.
 class TRemplisseurEssai : public TObjetInterfacable, public IRemplisseurSessionUtilisateur
@@ -300,9 +292,17 @@ TEST_F(SessionUtilisateur, InformationsSelonLeGenre)
   TGUID LGuid;
   IPtr<IInterface> LInfos;
   EXPECT_THROW(LSession->GetInformationsSession(LGuid, LInfos), EExtensionNonSupportee_GraveNePasIgnorer);
-  IPtr<IInterface> LObjet(IPtr<IInformationsEssai>(Creer<TInformationsEssai>()));
-  LSession->AjouterExtension(IID_IInformationsSessionClientExecutable, LObjet);
+  IPtr<IInformationsSessionClientExecutable> LClient(Creer<TInformationsSessionClientExecutable>(
+      PVN_NONASSIGNE, GAI_Monoposte, TypeVersion{2026, 1}, 2, "poste", false, TGUID{}));
+  LSession->AjouterExtension(IInformationsSessionClientExecutable::IID, IPtr<IInterface>(LClient));
   EXPECT_TRUE(LSession->GetInformationsSession(LGuid, LInfos));
-  EXPECT_EQ(LGuid, IID_IInformationsSessionClientExecutable);
+  EXPECT_EQ(LGuid, IInformationsSessionClientExecutable::IID);
+  auto LLu = Interroger<IInformationsSessionClientExecutable>(LInfos);
+  ASSERT_TRUE(LLu);
+  EXPECT_EQ(LLu->GetPoste(), "poste");
+  TGUID LPasserelle = TGUID::Nouveau();
+  LLu->AffecterIdentifiant(LPasserelle);
+  EXPECT_TRUE(LClient->GetAvecIdentifiant());
+  EXPECT_EQ(LClient->GetIdentifiant(), LPasserelle);
 }
 }  // namespace
