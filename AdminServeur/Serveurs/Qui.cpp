@@ -1,6 +1,7 @@
 #include "AdminServeur/Serveurs/Qui.h"
 
 #include "CommunProduits/Fondation/Chaine.h"
+#include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Securite/Hachage.h"
 
 bool GenreSessionAdministrable(uint8_t AGenreSession)
@@ -61,13 +62,5 @@ TypeMotDePasseOffusque MotDePasseSale(const TypeMotDePasseOffusque& AMotDePasse,
   if (ANormaliser)
     LMotDePasse = NormaliserIdentifiant(LMotDePasse);
   std::vector<uint8_t> LEmpreinte = HacheSha256Chaine(LSel + LMotDePasse);
-  static constexpr char LChiffres[] = "0123456789ABCDEF";
-  std::string LHexa;
-  LHexa.reserve(LEmpreinte.size() * 2);
-  for (uint8_t LOctet : LEmpreinte)
-  {
-    LHexa += LChiffres[LOctet >> 4];
-    LHexa += LChiffres[LOctet & 0x0F];
-  }
-  return TypeMotDePasseOffusque::Create(LHexa);
+  return TypeMotDePasseOffusque::Create(TableauOctetsEnHexa(LEmpreinte, true));
 }

@@ -1,6 +1,7 @@
 #include "AdminServeur/Serveurs/TraceurSessionsUtilisateurs.h"
 
 #include "AdminServeur/Serveurs/Qui.h"
+#include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Securite/Hachage.h"
 #include "Plateforme/Systeme/Format.h"
 
@@ -29,14 +30,7 @@ std::string EmpreinteJetonTrace(const TGUID& AJeton)
 {
   std::vector<uint8_t> LEmpreinte = HacheSha256(
       std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&AJeton), reinterpret_cast<const uint8_t*>(&AJeton) + 16));
-  static constexpr char LChiffres[] = "0123456789ABCDEF";
-  std::string LTexte = "#";
-  for (size_t i = 0; i < 4; ++i)
-  {
-    LTexte += LChiffres[LEmpreinte[i] >> 4];
-    LTexte += LChiffres[LEmpreinte[i] & 0x0F];
-  }
-  return LTexte;
+  return "#" + OctetsEnHexa(LEmpreinte.data(), 4, true);
 }
 
 TTraceurSessionsUtilisateurs::TTraceurSessionsUtilisateurs(const std::string& ADossierBase)

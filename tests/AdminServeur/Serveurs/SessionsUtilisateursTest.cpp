@@ -5,6 +5,7 @@
 
 #include "AdminServeur/Serveurs/Qui.h"
 #include "AdminServeur/Serveurs/SessionUtilisateur.h"
+#include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Securite/Hachage.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 
@@ -56,20 +57,12 @@ TEST(Qui, EmpreintesSelonLeurConstruction)
   EXPECT_EQ(DesoffusquerOctets(LOffusquee), EmpreinteLogin("admin"));
 
   auto LSel = TypeMotDePasseOffusque::Create("x9Z");
-  auto Hexa = [](const std::vector<uint8_t>& AOctets) {
-    std::string L;
-    char LTampon[3];
-    for (uint8_t O : AOctets)
-    {
-      std::snprintf(LTampon, sizeof LTampon, "%02X", O);
-      L += LTampon;
-    }
-    return L;
-  };
+  auto Hexa = [](const std::vector<uint8_t>& AOctets) { return TableauOctetsEnHexa(AOctets, true); };
   EXPECT_EQ(MotDePasseSale(TypeMotDePasseOffusque{}, LSel, false).ValeurEnClair(), Hexa(HacheSha256Chaine("x9Z")));
   std::string LSale = MotDePasseSale(TypeMotDePasseOffusque::Create("sEcret"), LSel, false).ValeurEnClair();
   EXPECT_EQ(LSale, Hexa(HacheSha256Chaine("x9ZsEcret")));
   EXPECT_EQ(LSale.size(), 64u);
+  EXPECT_EQ(LSale.find_first_not_of("0123456789ABCDEF"), std::string::npos);
   EXPECT_EQ(MotDePasseSale(TypeMotDePasseOffusque::Create("sEcret"), LSel, true).ValeurEnClair(),
             Hexa(HacheSha256Chaine("x9Zsecret")));
   auto E = TypeMotDePasseOffusque::Create("E");
