@@ -6,9 +6,11 @@
 //   if (LSession->EstValide() && LSession->ConnaitExtension(IDroitAdministrationServeur::IID)) ...
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "CommunProduits/Fondation/DictionnaireExtensions.h"
+#include "CommunProduits/Parametres/InformationApplication.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 #include "Plateforme/Systeme/DateHeure.h"
 #include "Plateforme/Systeme/Ensemble.h"
@@ -135,3 +137,38 @@ struct ITraceurSessionsUtilisateurs : IInterface
 // The process-wide tracer; nil stops session tracing.
 void DefinirTraceurSessions(const IPtr<ITraceurSessionsUtilisateurs>& ATraceur);
 IPtr<ITraceurSessionsUtilisateurs> TraceurSessions();
+
+// Exclusive mode: one client (or the server) holds the databases for itself. Whoever runs it
+// registers IConsultationEtatModeExclusif in the process-wide extension registry.
+enum TypeActionExclusive : uint8_t { AE_ChangementManuelMode, AE_ChangementConnexion };
+
+using TypeIdSession = TGUID;
+
+struct TypeInfosAncienVerrous
+{
+  TGUID IDSession{};
+  TGUID IdInterlocuteur{};
+  TypeProduitVarneth GenreProduit = PVN_NONASSIGNE;
+  std::string VersionClient;
+  std::string Poste;
+  TDateTime DateMiseVerrou = 0;
+};
+using TypeTableauInfosAnciensVerrous = std::vector<TypeInfosAncienVerrous>;
+
+struct IConsultationEtatModeExclusif : IInterface
+{
+  VN_IID(IConsultationEtatModeExclusif, "{19A0488E-871A-4A51-95C1-8135CB9E4BCD}");
+  virtual bool GetModeExclusifServeur() = 0;
+  virtual bool GetModeExclusifClients(const TypeIdSession& AIdSession) = 0;
+  virtual bool GetModeExclusifClient() = 0;
+  virtual bool GetVerrouModeExclusifServeur() = 0;
+  virtual bool GetVerrouModeExclusifClients(const TypeIdSession& AIdSession) = 0;
+  virtual bool GetVerrouModeExclusifClient() = 0;
+  virtual TypeActionExclusive GetActionModeExclusif() = 0;
+  virtual bool GetModificationsValidees() = 0;
+  virtual TGUID GetIdInterlocuteurDemandeur() = 0;
+  virtual uint32_t GetIdentUtilisateurDemandeur() = 0;
+  virtual void ViderAbonnes() = 0;
+  virtual TypeTableauInfosAnciensVerrous GetAnciensVerrousEnCours(TDateTime ADateLimite) = 0;
+  virtual bool DeverrouillerNotificationsApplicatif() = 0;
+};
