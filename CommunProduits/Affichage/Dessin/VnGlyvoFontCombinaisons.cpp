@@ -2,6 +2,7 @@
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "Plateforme/Dessin/Canvas.h"
+#include "Plateforme/Systeme/Unicode.h"
 
 namespace
 {
@@ -82,17 +83,7 @@ bool RougeParDefaut(TypeGlyvoFontSuperposition A)
 std::string TexteCodeChar(TypeCodeChar ACode)
 {
   std::string LTexte;
-  uint32_t c = ACode;
-  if (c < 0x80) {
-    LTexte += static_cast<char>(c);
-  } else if (c < 0x800) {
-    LTexte += static_cast<char>(0xC0 | (c >> 6));
-    LTexte += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    LTexte += static_cast<char>(0xE0 | (c >> 12));
-    LTexte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    LTexte += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  AjouterCaractereUtf8(LTexte, ACode);
   return LTexte;
 }
 
