@@ -20,6 +20,8 @@ PAQUETS=(
   libhunspell-dev hunspell-fr libcups2-dev libqrencode-dev
   # resources
   fonts-materialdesignicons-webfont fonts-dejavu-core
+  # makes the icon font at build time
+  python3-fonttools
   # metric-compatible stand-ins for the faces the console names (Arial, Courier New, Calibri)
   fonts-liberation2 fonts-crosextra-carlito
   # headless screenshots of the console

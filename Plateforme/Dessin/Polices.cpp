@@ -107,8 +107,6 @@ constexpr const char* ReglesPolices = R"(<?xml version="1.0"?>
     <edit name="family" mode="assign" binding="strong"><string>Liberation Mono</string></edit></match>
   <match target="pattern"><test name="family"><string>Times New Roman</string></test>
     <edit name="family" mode="assign" binding="strong"><string>Liberation Serif</string></edit></match>
-  <match target="pattern"><test name="family"><string>Glyvo-Font</string></test>
-    <edit name="family" mode="assign" binding="strong"><string>Material Design Icons</string></edit></match>
 </fontconfig>
 )";
 

@@ -296,6 +296,8 @@ TEST_F(TracePngEcran, EnregistrementSelonLOption)
 
 TEST_F(TracePngEcran, NomsDesGlyphesDeLaPoliceDIcones)
 {
+  // The icon-font module installs its own table at start-up.
+  InstallerTableNomsGlyphes(nullptr);
   EXPECT_TRUE(TDebuggerListeImage::NomsGlyphes().empty());
   InstallerTableNomsGlyphes([] { return std::vector<TypeNomGlyphe>{{"C_icon_balance", 0xF0001}}; });
   ASSERT_EQ(TDebuggerListeImage::NomsGlyphes().size(), 1u);

@@ -1,0 +1,84 @@
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "Plateforme/Dessin/Polices.h"
+#include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/Exception.h"
+
+VN_RESOURCESTRING(VnGlyvoFontCodes_RS_PoliceIntrouvable_S, "La police d'icônes Glyvo-Font est introuvable (%s)");
+VN_RESOURCESTRING(VnGlyvoFontCodes_RS_PoliceRefusee_S, "La police d'icônes %s n'a pas pu être chargée");
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const TypeNomGlyphe GGlyphes[] = {
+#define VN_GLYPHE(Nom_, Code_) {#Nom_, Code_},
+#include "GlyvoFontGlyphes.inc"
+#undef VN_GLYPHE
+};
+}  // namespace
+
+std::vector<TypeNomGlyphe> ListeCodesGlyvoFont()
+{
+  return {std::begin(GGlyphes), std::end(GGlyphes)};
+}
+
+std::string NomGlyphe(uint32_t ACode)
+{
+  for (const auto& [LNom, LCode] : GGlyphes)
+    if (LCode == ACode)
+      return LNom;
+  return {};
+}
+
+std::string CheminPoliceGlyvo()
+{
+  if (const char* LEnv = std::getenv("VN_POLICE_GLYVO"); LEnv && *LEnv)
+    return LEnv;
+  std::error_code LErreur;
+  fs::path LDossier = fs::read_symlink("/proc/self/exe", LErreur).parent_path();
+  for (const fs::path& LBase : {LDossier, LDossier.parent_path()}) {
+    fs::path LChemin = LBase / "Ressources" / "Polices" / "Glyvo-Font.ttf";
+    if (fs::is_regular_file(LChemin, LErreur))
+      return LChemin.string();
+  }
+#ifdef VN_POLICE_GLYVO_CONSTRUITE
+  return VN_POLICE_GLYVO_CONSTRUITE;
+#else
+  return {};
+#endif
+}
+
+void InitialiserPoliceGlyvo()
+{
+  std::string LChemin = CheminPoliceGlyvo();
+  std::error_code LErreur;
+  if (LChemin.empty() || !fs::is_regular_file(LChemin, LErreur))
+    throw Exception(VnGlyvoFontCodes_RS_PoliceIntrouvable_S, {LChemin});
+  PreparerPolices();
+  if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(LChemin.c_str())))
+    throw Exception(VnGlyvoFontCodes_RS_PoliceRefusee_S, {LChemin});
+  // Font maps made before the registration keep their old list of faces until told.
+  PangoFontMap* LCarte = pango_cairo_font_map_get_default();
+  if (PANGO_IS_FC_FONT_MAP(LCarte))
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(LCarte));
+  if (PangoContext* LContexte = ContextePango()) {
+    PangoFontMap* LMesure = pango_context_get_font_map(LContexte);
+    if (LMesure != LCarte && PANGO_IS_FC_FONT_MAP(LMesure))
+      pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(LMesure));
+  }
+  InstallerTableNomsGlyphes(&ListeCodesGlyvoFont);
+}
+
+void FinaliserPoliceGlyvo()
+{
+  InstallerTableNomsGlyphes(nullptr);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The glyphs of the Glyvo-Font icon font: one constant per glyph (C_icon_bug is U+F188), the
+// table of their names, and the registration of the font with the font library.
+//
+//   TypeInfoChar::CreateBasic(C_icon_lock, clNone, efsNormal, rNormal);
+//   NomGlyphe(0xF188);   // "C_icon_bug"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Fondation/TracePngEcran.h"
+
+// One UTF-16 code unit: a glyph's code point in the private-use area.
+using TypeCodeChar = char16_t;
+
+inline constexpr const char* NomPoliceGlyvo = "Glyvo-Font";
+
+#define VN_GLYPHE(Nom_, Code_) inline constexpr TypeCodeChar Nom_ = Code_;
+#include "GlyvoFontGlyphes.inc"
+#undef VN_GLYPHE
+
+// (name, code point) of every glyph, in the table's order (not the code points').
+std::vector<TypeNomGlyphe> ListeCodesGlyvoFont();
+// The name of the first glyph at that code point, empty when none.
+std::string NomGlyphe(uint32_t ACode);
+
+// The font file: $VN_POLICE_GLYVO, else Ressources/Polices beside the program or one folder up,
+// else the file the build made.
+std::string CheminPoliceGlyvo();
+
+// Module start-up: registers the font for this program only and installs the name table in
+// the trace of the images in use. A missing font raises an Exception.
+void InitialiserPoliceGlyvo();
+void FinaliserPoliceGlyvo();
