@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Fondation/Hexa.h"
+
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 
 namespace
@@ -30,13 +32,7 @@ public:
 
 std::string Hexa(const TBytes& AOctets)
 {
-  static const char* CChiffres = "0123456789ABCDEF";
-  std::string LRes;
-  for (uint8_t o : AOctets) {
-    LRes += CChiffres[o >> 4];
-    LRes += CChiffres[o & 15];
-  }
-  return LRes;
+  return TableauOctetsEnHexa(AOctets, true);
 }
 
 class ContratsServeursAdministresTest : public ::testing::Test

@@ -2,19 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Fondation/Hexa.h"
+
 #include "tests/CommunProduits/Serialisation/OutilsSerialisation.h"
 
 namespace
 {
 std::string Hexa(const TBytes& AOctets)
 {
-  static const char* CChiffres = "0123456789ABCDEF";
-  std::string LRes;
-  for (uint8_t o : AOctets) {
-    LRes += CChiffres[o >> 4];
-    LRes += CChiffres[o & 15];
-  }
-  return LRes;
+  return TableauOctetsEnHexa(AOctets, true);
 }
 
 template <class C>

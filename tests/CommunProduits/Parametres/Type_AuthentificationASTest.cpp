@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Fondation/Hexa.h"
+
 #include "CommunProduits/Serialisation/SerialisateurParametre.h"
 #include "tests/CommunProduits/Serialisation/OutilsSerialisation.h"
 
@@ -9,13 +11,7 @@ namespace
 {
 std::string Hexa(const TBytes& AOctets)
 {
-  static const char* CChiffres = "0123456789ABCDEF";
-  std::string LRes;
-  for (uint8_t o : AOctets) {
-    LRes += CChiffres[o >> 4];
-    LRes += CChiffres[o & 15];
-  }
-  return LRes;
+  return TableauOctetsEnHexa(AOctets, true);
 }
 
 // A record as a call carries it: through the serialiser its type descriptor gives.
