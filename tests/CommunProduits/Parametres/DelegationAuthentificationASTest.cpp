@@ -68,3 +68,18 @@ TEST(DelegationAuthentificationASTest, ResumesRelusParClasse)
   // Nothing follows the parameter sets of EduConnect.
   EXPECT_EQ(Hexa(LEdu), "17000000" "5444454C45474154494F4E454455434F4E4E4543544153" "03000000" + LCommun);
 }
+
+TEST(DelegationAuthentificationASTest, NombreDeParametresNegatifRefuse)
+{
+  DeclarerClassesDelegationAuthentificationAS();
+  IPtr<IInterface> LResume(static_cast<IDelegationAuthentificationAS*>(Creer<TDelegationCASAS>()));
+  TBytes LOctets = EcrireBinaire([&](TBinaryFormatter& F) { F.EcrireObjetInterface(LResume.get(), Tout()); });
+  // The count follows the class name (20 bytes), the protocol (4), the modes (1), the spaces (32)
+  // and the two flags.
+  const size_t LPositionNombre = 20 + 4 + 1 + 32 + 2;
+  ASSERT_EQ(LOctets[LPositionNombre], 0);
+  for (size_t i = 0; i < 4; ++i) LOctets[LPositionNombre + i] = 0xFF;
+  TLecteurBinaire L(LOctets);
+  IPtr<IInterface> LRelu;
+  EXPECT_THROW(L.Formateur.LireObjetInterface(LRelu, Tout()), Exception);
+}
