@@ -2,6 +2,7 @@
 
 #include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
 #include "CommunProduits/Fondation/ModulesFondation.h"
+#include "CommunProduits/Parametres/ModulesParametres.h"
 #include "CommunProduits/Securite/ModulesSecurite.h"
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
 #include "CommunProduits/Serialisation/ModulesServicesApplication.h"
@@ -14,6 +15,7 @@ std::vector<TListeModules> ModulesCommunProduits()
     ModulesFondation(),
     ModulesSerialisation(),
     ModulesSecurite(),
+    ModulesParametres(),
     ModulesServicesApplication(),
     ModulesXi(),
     ModulesDessinAffichage(),

@@ -1,0 +1,19 @@
+#include "CommunProduits/Parametres/ModulesParametres.h"
+
+#include "CommunProduits/Parametres/ContratsServeursAdministres.h"
+#include "CommunProduits/Parametres/DelegationAuthentificationAS.h"
+
+namespace
+{
+const TModule GModules[] = {
+  // The summaries arrive inside serialised answers and are created by class name.
+  {"DelegationAuthentificationAS", &DeclarerClassesDelegationAuthentificationAS, nullptr},
+  // Proxies and invokers of the managed servers' contracts are built from these declarations.
+  {"ContratsServeursAdministres", &DeclarerServicesContratsServeursAdministres, nullptr},
+};
+}  // namespace
+
+TListeModules ModulesParametres()
+{
+  return GModules;
+}

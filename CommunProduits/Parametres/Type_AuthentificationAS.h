@@ -1,0 +1,95 @@
+#pragma once
+// What the console shares with a managed server to authenticate its users: the records that the
+// identification and the authentication yield, the two exceptions that travel back from the
+// server, and the text the session cipher is made from.
+//
+//   TypeReponseAuthentificationASUtilisateur LReponse;
+//   if (LireReponseAuthentification(LOctets, LReponse))
+//     LCanal = CreerChiffreurAesDepuisTexte(TexteCleSession(LLogin, LMotDePasse, LIdent.ModeComparaisonLogin));
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Parametres/TypesPartagesConsole.h"
+#include "CommunProduits/Securite/Offuscation.h"
+#include "Plateforme/Rtti/Rtti.h"
+#include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/Exception.h"
+#include "Plateforme/Systeme/Guid.h"
+
+VN_RESOURCESTRING(AuthentificationAS_RS_EchecAuthentification, "Identifiant ou mot de passe incorrect");
+VN_RESOURCESTRING(AuthentificationAS_RS_NonAutorise, "Vos droits sont insuffisants.");
+
+enum TypeModeDeverrouillageSpecialHebergement : uint8_t { MDSH_Aucun, MDSH_Varne, MDSH_Academie };
+VN_ENUMERATION(TypeModeDeverrouillageSpecialHebergement, MDSH_Aucun, MDSH_Varne, MDSH_Academie);
+
+enum TypeEtatBaseUtilisateurPrete : uint8_t { EBUP_Prete, EBUP_NonConnecte, EBUP_EnAttente };
+VN_ENUMERATION(TypeEtatBaseUtilisateurPrete, EBUP_Prete, EBUP_NonConnecte, EBUP_EnAttente);
+
+// The user spaces 0 to 255 concerned by a delegation: 32 bytes, bit i of byte i / 8.
+struct TypeOrdinauxEspaces
+{
+  std::array<uint8_t, 32> Octets{};
+
+  bool Contient(uint8_t AEspace) const { return (Octets[AEspace / 8] >> (AEspace % 8)) & 1u; }
+  void Inclure(uint8_t AEspace) { Octets[AEspace / 8] |= static_cast<uint8_t>(1u << (AEspace % 8)); }
+  bool operator==(const TypeOrdinauxEspaces&) const = default;
+};
+VN_RECORD(TypeOrdinauxEspaces, VN_CHAMP(Octets));
+
+struct TypeParametresASDelegation
+{
+  TGUID IdParametres;
+  std::string Nom;
+  bool Actif = false;
+  TypeModesDeLogin ModesDeLogin;
+  TypeOrdinauxEspaces Espaces;
+  bool EstEntityIdForce = false;
+};
+VN_RECORD(TypeParametresASDelegation, VN_CHAMP(IdParametres), VN_CHAMP(Nom), VN_CHAMP(Actif), VN_CHAMP(ModesDeLogin),
+          VN_CHAMP(Espaces), VN_CHAMP(EstEntityIdForce));
+
+struct TypeReponseIdentificationASUtilisateur
+{
+  TCompareOptions ModeComparaisonLogin;
+  TCompareOptions ModeComparaisonMotDePasse;
+  TypeMotDePasseOffusque AleaPourEmpreinteMotDePasse;
+};
+VN_RECORD(TypeReponseIdentificationASUtilisateur, VN_CHAMP(ModeComparaisonLogin), VN_CHAMP(ModeComparaisonMotDePasse),
+          VN_CHAMP(AleaPourEmpreinteMotDePasse));
+
+// What a successful authentication yields.
+struct TypeReponseAuthentificationASUtilisateur
+{
+  uint32_t IdentUtilisateur = 0;
+  bool NecessiteCreationSuperAdministrateur = false;
+  std::vector<uint8_t> SecretChiffrement;
+};
+VN_RECORD(TypeReponseAuthentificationASUtilisateur, VN_CHAMP(IdentUtilisateur),
+          VN_CHAMP(NecessiteCreationSuperAdministrateur), VN_CHAMP(SecretChiffrement));
+
+// False when the bytes are too short to hold the user and the flag.
+bool LireReponseAuthentification(const std::vector<uint8_t>& AOctets, TypeReponseAuthentificationASUtilisateur& AReponse);
+
+// The text the session cipher is made from, as the servers compute it. It is an unsalted
+// derivation of the clear login and password; it stays as it is because the servers derive the
+// same key. The login is normalised with the identification's comparison options.
+std::string TexteCleSession(const TypeLoginOffusque& ALogin, const TypeMotDePasseOffusque& AMotDePasse,
+                            TCompareOptions AOptionsComparaison);
+
+class ESAEchecAuthentification : public Exception
+{
+  VN_CLASSE(ESAEchecAuthentification, Exception)
+public:
+  explicit ESAEchecAuthentification(const std::string& AMessage = {})
+    : Exception(AMessage.empty() ? std::string(AuthentificationAS_RS_EchecAuthentification) : AMessage) {}
+};
+
+class ESANonAutorise : public Exception
+{
+  VN_CLASSE(ESANonAutorise, Exception)
+public:
+  ESANonAutorise() : Exception(std::string(AuthentificationAS_RS_NonAutorise)) {}
+};
