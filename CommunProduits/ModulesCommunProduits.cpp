@@ -1,6 +1,7 @@
 #include "CommunProduits/ModulesCommunProduits.h"
 
 #include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
+#include "CommunProduits/Communication/ModulesCommunication.h"
 #include "CommunProduits/Fondation/ModulesFondation.h"
 #include "CommunProduits/Securite/ModulesSecurite.h"
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
@@ -13,6 +14,7 @@ std::vector<TListeModules> ModulesCommunProduits()
   return {
     ModulesFondation(),
     ModulesSerialisation(),
+    ModulesCommunication(),
     ModulesSecurite(),
     ModulesServicesApplication(),
     ModulesXi(),

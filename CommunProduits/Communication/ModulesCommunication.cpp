@@ -1,0 +1,22 @@
+#include "CommunProduits/Communication/ModulesCommunication.h"
+
+#include "CommunProduits/Communication/Interlocuteur.h"
+
+namespace
+{
+void DeclarerInterlocuteur()
+{
+  DeclarerClasse<EInterruptionAttenteReponse>();
+  DeclarerClasse<ERoutageImpossible>();
+  DeclarerClasse<ERoutageImpossibleSilencieux>();
+}
+
+const TModule GModules[] = {
+  {"Interlocuteur", &DeclarerInterlocuteur, nullptr},
+};
+}  // namespace
+
+TListeModules ModulesCommunication()
+{
+  return GModules;
+}
