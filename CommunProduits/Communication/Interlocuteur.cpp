@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "CommunProduits/Communication/ImplServiceVerificationContraintesApplicatives.h"
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Serialisation/ContexteSerialisation.h"
 #include "CommunProduits/Serialisation/FSTout.h"
@@ -159,8 +160,10 @@ void TInterlocuteur::SetActif(bool AActif)
     LPropre.Cible = this;
     LPropre.IdIsolation = FIdIsolation;
     FRoutage[FIdentifiant] = LPropre;
-    if (!FEstImage)
+    if (!FEstImage) {
       Creer<TServiceGestionProxies>(&FListeProxies, IPtr<IAvecGestionDonneesAnnexes>(static_cast<IAvecGestionDonneesAnnexes*>(this)), FFormat);
+      Creer<TServiceVerificationContraintesApplicatives>(&FListeProxies, IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(this)));
+    }
     return;
   }
   FGestionnaireCS.ViderListeProxies();
@@ -250,7 +253,22 @@ bool TInterlocuteur::AutoriserEnvoiNotification(const TGUID& AIdCible, int32_t A
 {
   if ((AAutorisations & AutorisationCibleNotificationUnique) && FIdCibleNotificationExclusive != TGUID{})
     return AIdCible == FIdCibleNotificationExclusive;
-  return true;
+  bool LAutoriser = true;
+  GetInvocateurAbonnes()->Invocateur<IAbonneInterlocuteur>()->SurEnvoiNotification(IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(this)),
+                                                                                     AIdCible, AAutorisations, LAutoriser);
+  return LAutoriser;
+}
+
+void TInterlocuteur::VerifierContraintesApplicatives()
+{
+  Exception* LRefus = nullptr;
+  GetInvocateurAbonnes()->Invocateur<IAbonneInterlocuteur>()->SurVerificationContraintesApplicatives(FIdAppelantEnCours, LRefus);
+  if (!LRefus)
+    return;
+  TObjetPossede<Exception> LPossede(LRefus);
+  if (auto* LSerialisable = dynamic_cast<EExceptionSerialisable*>(LRefus))
+    LSerialisable->Lever();
+  throw Exception(LRefus->Message);
 }
 
 TBytes TInterlocuteur::SerialiserException(std::exception_ptr AException)

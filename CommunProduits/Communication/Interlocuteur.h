@@ -17,12 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Communication/AbonneInterlocuteur.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
 #include "CommunProduits/Serialisation/I_GestionDonneesAnnexes.h"
 #include "CommunProduits/Serialisation/I_GestionnaireReponsesServicesInvocables.h"
 #include "CommunProduits/Serialisation/I_Interlocuteur.h"
 #include "CommunProduits/Serialisation/ImplServiceGestionProxies.h"
+#include "CommunProduits/Serialisation/InvocateurMultiple.h"
 #include "CommunProduits/Serialisation/InvocateurMultipleCS.h"
 #include "CommunProduits/Serialisation/ProxyServiceInvocable.h"
 
@@ -175,7 +177,11 @@ public:
   void RouterDonneesCanal(const TGUID& AIdSource, const TGUID& AIdCible, const TGUID& AIdIntermediaire, const TBytes& AContenu);
   void RouterSignalCanal(const TGUID& AIdSource, const TGUID& AIdCible, const TGUID& AIdIntermediaire);
 
+  // Subscribers subscribe through it; their failures never reach the interlocutor.
+  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() { return FAbonnes.GetInvocateur<IAbonneInterlocuteur>(); }
   bool AutoriserEnvoiNotification(const TGUID& AIdCible, int32_t AAutorisations);
+  // Raises the refusal of a subscriber of the caller being served.
+  void VerifierContraintesApplicatives();
   TBytes SerialiserException(std::exception_ptr AException);
   // Never raises: what cannot be read back becomes a plain exception saying why.
   std::exception_ptr DeserialiserException(const TBytes& AContenu);
@@ -228,6 +234,7 @@ private:
   std::map<TGUID, TypeInfoRoutageInterlocuteur> FRoutage;
   IPtr<IGestionnaireReponsesServicesInvocables> FReponses;
   std::vector<TypeBlocageInterlocuteur> FBlocages;
+  TGestionnaireInvocateursMultiples FAbonnes{geiPoursuivre};
 };
 
 // Two interlocutors of the same process, each routing the other's identifier through the other.

@@ -1,5 +1,6 @@
 #include "CommunProduits/Communication/ModulesCommunication.h"
 
+#include "CommunProduits/Communication/ImplServiceVerificationContraintesApplicatives.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
 
 namespace
@@ -9,6 +10,8 @@ void DeclarerInterlocuteur()
   DeclarerClasse<EInterruptionAttenteReponse>();
   DeclarerClasse<ERoutageImpossible>();
   DeclarerClasse<ERoutageImpossibleSilencieux>();
+  DeclarerServicesAbonneInterlocuteur();
+  DeclarerServicesServiceVerificationContraintesApplicatives();
 }
 
 const TModule GModules[] = {

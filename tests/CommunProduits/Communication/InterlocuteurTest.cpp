@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Communication/ImplServiceVerificationContraintesApplicatives.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
@@ -320,4 +321,66 @@ TEST_F(Interlocuteurs, LaCibleExclusiveDesNotifications)
   EXPECT_FALSE(Client->AutoriserEnvoiNotification(LB, AutorisationCibleNotificationUnique));
   EXPECT_TRUE(Client->AutoriserEnvoiNotification(LB, 0));
   EXPECT_TRUE(Client->GetDonneesAnnexes(0).empty());
+}
+
+namespace
+{
+class TAbonneInterlocuteurEssai : public TObjetInterfacable, public IAbonneInterlocuteur
+{
+  VN_CLASSE(TAbonneInterlocuteurEssai, TObjetInterfacable, IAbonneInterlocuteur)
+public:
+  TAbonneInterlocuteurEssai() : TObjetInterfacable(true) {}
+  void SurConnexion(const IPtr<IInterlocuteur>&) override {}
+  void SurDeconnexion(const IPtr<IInterlocuteur>&) override {}
+  void SurVerificationContraintesApplicatives(const TGUID& AId, Exception*& AException) override
+  {
+    Verifies.push_back(AId);
+    if (!Refus.empty())
+      AException = Creer<ERoutageImpossible>(Refus);
+  }
+  void SurAjoutIdentifiantImage(const TGUID&) override {}
+  void SurSuppressionIdentifiantImage(const TGUID&) override {}
+  void SurTrace(const std::string&) override {}
+  void SurErreur(const IPtr<IInterlocuteur>&, const std::string&, TypeGenresErreurInterlocuteur) override {}
+  void SurEnvoiNotification(const IPtr<IInterlocuteur>&, const TGUID&, int32_t, bool& AAutoriserEnvoi) override
+  {
+    ++Demandes;
+    AAutoriserEnvoi = AAutoriserEnvoi && !RefuserNotifications;
+  }
+  void SurActivationConnecteur() override {}
+  void SurDesactivationConnecteur() override {}
+  std::vector<TGUID> Verifies;
+  std::string Refus;
+  bool RefuserNotifications = false;
+  int Demandes = 0;
+};
+}  // namespace
+
+TEST_F(Interlocuteurs, LesAbonnesVerifientLesPairsEtFiltrentLesNotifications)
+{
+  IPtr<TAbonneInterlocuteurEssai> LAbonne(Creer<TAbonneInterlocuteurEssai>());
+  Serveur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(LAbonne.get())), false);
+  IPtr<IProxyServiceInvocable> LProxy(
+    Creer<TProxyGeneriqueServiceInvocable>(DecrireServiceVerificationContraintesApplicatives(), 128, false, nullptr));
+  LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
+    IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Client.get())), 128, Serveur->GetIdentifiant(), AttenteConsoleDeTestInterface(),
+    IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatienceEssai>()))));
+  LListe.AjouterProxy(LProxy);
+  IPtr<IServiceVerificationContraintesApplicatives> LVerif = LListe.GetService<IServiceVerificationContraintesApplicatives>();
+  LVerif->VerifierContraintesApplicatives();
+  // The subscriber is told who asks; its refusal comes back with its class.
+  LAbonne->Refus = "Version incompatible";
+  EXPECT_EQ(MessageDe([&] { LVerif->VerifierContraintesApplicatives(); }), "ERoutageImpossible: Version incompatible");
+  EXPECT_EQ(LAbonne->Verifies, (std::vector<TGUID>{Client->GetIdentifiant(), Client->GetIdentifiant()}));
+  IPtr<IServiceVerificationContraintesApplicatives> LLocal;
+  EXPECT_TRUE(TryGetServiceVerificationContraintesApplicatives(*Serveur->GetListeProxies(), LLocal));
+
+  TGUID LA = TGUID::Nouveau();
+  EXPECT_TRUE(Serveur->AutoriserEnvoiNotification(LA, 0));
+  LAbonne->RefuserNotifications = true;
+  EXPECT_FALSE(Serveur->AutoriserEnvoiNotification(LA, 0));
+  // Refused by the exclusive target before any subscriber is asked.
+  Serveur->SetIdCibleNotificationExclusive(TGUID::Nouveau());
+  EXPECT_FALSE(Serveur->AutoriserEnvoiNotification(LA, AutorisationCibleNotificationUnique));
+  EXPECT_EQ(LAbonne->Demandes, 2);
 }
