@@ -2,6 +2,7 @@
 
 #include "CommunProduits/Communication/ImplServiceVerificationContraintesApplicatives.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
+#include "CommunProduits/Communication/SignalementServeursLocaux.h"
 
 namespace
 {
@@ -12,6 +13,7 @@ void DeclarerInterlocuteur()
   DeclarerClasse<ERoutageImpossibleSilencieux>();
   DeclarerServicesAbonneInterlocuteur();
   DeclarerServicesServiceVerificationContraintesApplicatives();
+  DeclarerServicesServiceSignalerServeurAdministrable();
 }
 
 const TModule GModules[] = {
