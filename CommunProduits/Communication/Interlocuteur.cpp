@@ -134,6 +134,15 @@ std::vector<TGUID> TInterlocuteur::GetIdentifiantsConnectes()
   return LIds;
 }
 
+std::vector<IPtr<TInterlocuteur>> TInterlocuteur::GetInterlocuteursConnectes()
+{
+  std::vector<IPtr<TInterlocuteur>> LConnectes;
+  for (const auto& [LId, LRoute] : FRoutage)
+    if (LId != FIdentifiant && LRoute.Cible && LRoute.Cible != this)
+      LConnectes.emplace_back(LRoute.Cible);
+  return LConnectes;
+}
+
 void TInterlocuteur::SetContexteSerialisationParent(const IPtr<IContexteSerialisation>& AContexte)
 {
   FContexteParent = AContexte;

@@ -134,6 +134,8 @@ public:
   TGUID GetIdentifiantSourceCourant() override { return FIdAppelantEnCours; }
   void DefinirCibleNotification(const TGUID& AIdCible) override { FIdCibleNotificationExclusive = AIdCible; }
   std::vector<TGUID> GetIdentifiantsConnectes() override;
+  // The interlocutors of this process that its routes lead to, in the order of their identifiers.
+  std::vector<IPtr<TInterlocuteur>> GetInterlocuteursConnectes();
   IPtr<IGestionnaireReponsesServicesInvocables> GetGestionnaireReponses() override { return FReponses; }
   void Envoyer(const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations, const TGUID& AGuidService,
                int32_t AIndiceMethode, const TBytes& AParametres, const TBytes& ADonneesAnnexes) override
