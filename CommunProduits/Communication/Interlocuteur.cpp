@@ -86,10 +86,12 @@ TypeBlocageInterlocuteur TypeBlocageInterlocuteur::Create(const TGUID& AIdSource
   return LBlocage;
 }
 
-TInterlocuteur::TInterlocuteur(uint32_t ARoles, const IPtr<IConnecteurInterlocuteur>& AConnecteur, const TGUID* AIdIsolation,
+TInterlocuteur::TInterlocuteur(uint32_t ARoles, const IPtr<IConnecteurInterlocuteur>& AConnecteur, const IPtr<IRefJsonObject>& AInfoProtection,
+                               bool AIsolationParDeclarant, const TGUID* AIdIsolation,
                                TypeClasseFormatSerialisation AFormat, bool AEstImage, const TGUID* AIdInterlocuteurOrig,
                                const TGUID* AIdInterlocuteurDeclarant)
   : TObjetInterfacable(true), FRoles(ARoles), FConnecteur(AConnecteur), FEstImage(AEstImage),
+    FIsolationParDeclarant(AIsolationParDeclarant),
     FFormat(AFormat ? AFormat : FormatSerialisation<TFSTout>())
 {
   if (AIdIsolation)
@@ -101,6 +103,16 @@ TInterlocuteur::TInterlocuteur(uint32_t ARoles, const IPtr<IConnecteurInterlocut
   if (!FEstImage)
     FEtatProxies = EtatProxiesPrets;
   FReponses = IPtr<IGestionnaireReponsesServicesInvocables>(Creer<TGestionnaireReponsesServicesInvocables>());
+  if (FEstImage) {
+    FInfoProtection = AInfoProtection;
+  } else {
+    // The JSON library writes the pairs, so that any text given is escaped as JSON requires.
+    auto* LDescripteur = new TJsonObject(AInfoProtection ? AInfoProtection->GetJsonObject() : TJsonObject::object());
+    (*LDescripteur)["type"] = "endpoint";
+    (*LDescripteur)["id"] = FIdentifiant.Texte();
+    (*LDescripteur)["roles"] = FRoles;
+    FInfoProtection = CreerRefJsonObject(LDescripteur, true);
+  }
   SetActif(true);
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "CommunProduits/Communication/AbonneInterlocuteur.h"
+#include "CommunProduits/Fondation/I_RefJsonObject.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
 #include "CommunProduits/Serialisation/I_GestionDonneesAnnexes.h"
@@ -63,6 +64,8 @@ class ERoutageImpossibleSilencieux : public ERoutageImpossible
 struct IIntermediaire : IInterface
 {
   VN_IID(IIntermediaire, "{3F0B6A1E-7C2D-4E59-9B18-5A4D2C6E8F01}");
+  // The identity descriptor of what stands behind it.
+  virtual IPtr<IRefJsonObject> GetInfoProtection() = 0;
   // AContenu's layout depends on the flags: a call, an answer, channel data or a signal.
   virtual void TransmettreMessage(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
                                   int32_t AAutorisations, const TBytes& AContenu) = 0;
@@ -120,8 +123,11 @@ class TInterlocuteur : public TObjetInterfacable, public IInterlocuteur, public 
 {
   VN_CLASSE(TInterlocuteur, TObjetInterfacable, IInterlocuteur, IIntermediaire, IAvecGestionDonneesAnnexes)
 public:
-  // AIdIsolation and AIdInterlocuteurOrig may be nil. AFormat nil: the whole form.
-  TInterlocuteur(uint32_t ARoles, const IPtr<IConnecteurInterlocuteur>& AConnecteur, const TGUID* AIdIsolation = nullptr,
+  // The GUID pointers may be nil. AFormat nil: the whole form. A local interlocutor describes
+  // itself with a copy of AInfoProtection completed with its type, identifier and roles; an
+  // image keeps the descriptor its peer declared.
+  TInterlocuteur(uint32_t ARoles, const IPtr<IConnecteurInterlocuteur>& AConnecteur, const IPtr<IRefJsonObject>& AInfoProtection = nullptr,
+                 bool AIsolationParDeclarant = false, const TGUID* AIdIsolation = nullptr,
                  TypeClasseFormatSerialisation AFormat = nullptr, bool AEstImage = false, const TGUID* AIdInterlocuteurOrig = nullptr,
                  const TGUID* AIdInterlocuteurDeclarant = nullptr);
   ~TInterlocuteur() override;
@@ -147,6 +153,8 @@ public:
                           const std::string& AMessage) override;
   TBytes GetDonneesAnnexes(int32_t AAutorisations) override;
 
+  IPtr<IRefJsonObject> GetInfoProtection() override { return FInfoProtection; }
+  bool GetIsolationParDeclarant() const { return FIsolationParDeclarant; }
   void TransmettreMessage(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
                           int32_t AAutorisations, const TBytes& AContenu) override;
 
@@ -218,6 +226,8 @@ private:
   uint32_t FRoles;
   IPtr<IConnecteurInterlocuteur> FConnecteur;
   bool FEstImage;
+  bool FIsolationParDeclarant;
+  IPtr<IRefJsonObject> FInfoProtection;
   TGUID FIdIsolation;
   TypeClasseFormatSerialisation FFormat;
   TListeProxiesServicesInvocables FListeProxies;

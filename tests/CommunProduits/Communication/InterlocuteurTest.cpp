@@ -42,6 +42,7 @@ class TCanalEssai : public TObjetInterfacable, public IIntermediaireCommunicatio
   VN_CLASSE(TCanalEssai, TObjetInterfacable, IIntermediaireCommunication)
 public:
   TCanalEssai() : TObjetInterfacable(true) {}
+  IPtr<IRefJsonObject> GetInfoProtection() override { return nullptr; }
   void TransmettreMessage(const IPtr<IIntermediaire>&, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations,
                           const TBytes& AContenu) override
   {
@@ -133,6 +134,22 @@ std::string MessageDe(const std::function<void()>& AAppel)
 }
 }  // namespace
 
+TEST_F(Interlocuteurs, LeDescripteurDUnInterlocuteurLocalEstCompleteEtCeluiDUneImageGarde)
+{
+  IPtr<IRefJsonObject> LDonne = RefJsonObjectDepuisTexte(R"({"app":"Con\"sole"})");
+  IPtr<TInterlocuteur> LLocal(Creer<TInterlocuteur>(1024u | 1u, nullptr, LDonne));
+  TBytes LTexte = RefJsonObjectEnOctets(LLocal->GetInfoProtection());
+  EXPECT_EQ(TJsonObject::parse(std::string(LTexte.begin(), LTexte.end())),
+            TJsonObject({{"app", "Con\"sole"}, {"type", "endpoint"}, {"id", LLocal->GetIdentifiant().Texte()}, {"roles", 1025}}));
+  // The given object is copied, never changed.
+  EXPECT_EQ(LDonne->GetJsonObject().size(), 1u);
+  TGUID LOrigine = TGUID::Nouveau();
+  IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(8u, nullptr, LDonne, false, nullptr, nullptr, true, &LOrigine));
+  EXPECT_EQ(LImage->GetInfoProtection().get(), LDonne.get());
+  LImage->Fermer();
+  LLocal->Fermer();
+}
+
 TEST_F(Interlocuteurs, UnNouvelInterlocuteurEstActifAvecSaSeuleRoute)
 {
   IPtr<TInterlocuteur> L = Nouveau();
@@ -148,7 +165,7 @@ TEST_F(Interlocuteurs, UnNouvelInterlocuteurEstActifAvecSaSeuleRoute)
   L->SetActif(false);
   TGUID LDeclarant = L->GetIdentifiant();
   TGUID LOrigine = TGUID::Nouveau();
-  IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(8u, nullptr, nullptr, nullptr, true, &LOrigine, &LDeclarant));
+  IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(8u, nullptr, nullptr, false, nullptr, nullptr, true, &LOrigine, &LDeclarant));
   EXPECT_FALSE(LImage->ProxiesInitialises());
   EXPECT_EQ(LImage->GetIdInterlocuteurOrig(), LOrigine);
   EXPECT_FALSE(LImage->GetListeProxies()->ProxyRecense(IServiceGestionProxies::IID));
@@ -301,7 +318,7 @@ TEST_F(Interlocuteurs, UneInterruptionRevientParLaCibleEtTermineLAttente)
 TEST_F(Interlocuteurs, UneNotificationAttendLesProxiesDUneImage)
 {
   TGUID LOrigine = TGUID::Nouveau();
-  IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(8u, nullptr, nullptr, nullptr, true, &LOrigine));
+  IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(8u, nullptr, nullptr, false, nullptr, nullptr, true, &LOrigine));
   LImage->RouterRequete(Client->GetIdentifiant(), LImage->GetIdentifiant(), 0, AutorisationNotificationCS, IServiceCalculEssai::IID, 3, {}, {});
   EXPECT_EQ(LImage->NombreNotificationsEnAttente(), 1u);
   LImage->ViderNotificationsEnAttente();
