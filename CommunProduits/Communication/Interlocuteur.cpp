@@ -549,25 +549,15 @@ void TInterlocuteur::RouterReponse(const TGUID& AIdSource, const TGUID& AIdCible
 
 void TInterlocuteur::RouterDonneesCanal(const TGUID& AIdSource, const TGUID& AIdCible, const TGUID& AIdIntermediaire, const TBytes& AContenu)
 {
-  VerifierActif();
-  IPtr<IInterlocuteur> LGarde(static_cast<IInterlocuteur*>(this));
-  try {
-    auto LTrouve = FRoutage.find(AIdCible);
-    if (LTrouve == FRoutage.end() || !LTrouve->second.Intermediaire)
-      return;
-    IPtr<IIntermediaire> LIntermediaire = LTrouve->second.Intermediaire;
-    if (TInterlocuteur* LLie = InterlocuteurLie(LIntermediaire))
-      LLie->RouterDonneesCanal(AIdSource, AIdCible, AIdIntermediaire, AContenu);
-    else if (AIdIntermediaire == FIdentifiant)
-      Comme<IIntermediaireCommunication>(LIntermediaire)->RecevoirDonneesCanal(AContenu);
-    else
-      LIntermediaire->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(this)), AIdSource, AIdCible, 0, AutorisationDonneesCanal,
-                                         ContenuCanal(AIdIntermediaire, &AContenu));
-  } catch (...) {
-  }
+  RouterCanal(AIdSource, AIdCible, AIdIntermediaire, &AContenu);
 }
 
 void TInterlocuteur::RouterSignalCanal(const TGUID& AIdSource, const TGUID& AIdCible, const TGUID& AIdIntermediaire)
+{
+  RouterCanal(AIdSource, AIdCible, AIdIntermediaire, nullptr);
+}
+
+void TInterlocuteur::RouterCanal(const TGUID& AIdSource, const TGUID& AIdCible, const TGUID& AIdIntermediaire, const TBytes* AContenu)
 {
   VerifierActif();
   IPtr<IInterlocuteur> LGarde(static_cast<IInterlocuteur*>(this));
@@ -577,13 +567,16 @@ void TInterlocuteur::RouterSignalCanal(const TGUID& AIdSource, const TGUID& AIdC
       return;
     IPtr<IIntermediaire> LIntermediaire = LTrouve->second.Intermediaire;
     if (TInterlocuteur* LLie = InterlocuteurLie(LIntermediaire))
-      LLie->RouterSignalCanal(AIdSource, AIdCible, AIdIntermediaire);
-    else if (AIdIntermediaire == FIdentifiant)
-      Comme<IIntermediaireCommunication>(LIntermediaire)->RecevoirSignalCanal();
+      LLie->RouterCanal(AIdSource, AIdCible, AIdIntermediaire, AContenu);
+    else if (AIdIntermediaire != FIdentifiant)
+      LIntermediaire->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(this)), AIdSource, AIdCible, 0,
+                                         AContenu ? AutorisationDonneesCanal : AutorisationSignalCanal, ContenuCanal(AIdIntermediaire, AContenu));
+    else if (AContenu)
+      Comme<IIntermediaireCommunication>(LIntermediaire)->RecevoirDonneesCanal(*AContenu);
     else
-      LIntermediaire->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(this)), AIdSource, AIdCible, 0, AutorisationSignalCanal,
-                                         ContenuCanal(AIdIntermediaire, nullptr));
+      Comme<IIntermediaireCommunication>(LIntermediaire)->RecevoirSignalCanal();
   } catch (...) {
+    // Undeliverable channel messages are dropped.
   }
 }
 

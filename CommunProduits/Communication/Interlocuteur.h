@@ -221,6 +221,8 @@ private:
   void AppliquerBlocages(const TGUID& AIdSource);
   void PurgerBlocages();
   void VerifierActif() const;
+  // AContenu nil: a signal.
+  void RouterCanal(const TGUID& AIdSource, const TGUID& AIdCible, const TGUID& AIdIntermediaire, const TBytes* AContenu);
   [[noreturn]] void LeverRoutageImpossible(const TChaineRessource& APatron, const TGUID& AId, bool ASilencieux) const;
 
   uint32_t FRoles;
