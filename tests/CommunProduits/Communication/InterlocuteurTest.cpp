@@ -401,3 +401,43 @@ TEST_F(Interlocuteurs, LesAbonnesVerifientLesPairsEtFiltrentLesNotifications)
   EXPECT_FALSE(Serveur->AutoriserEnvoiNotification(LA, AutorisationCibleNotificationUnique));
   EXPECT_EQ(LAbonne->Demandes, 2);
 }
+
+namespace
+{
+class TConnecteurEssai : public TObjetInterfacable, public IConnecteurInterlocuteur
+{
+  VN_CLASSE(TConnecteurEssai, TObjetInterfacable, IConnecteurInterlocuteur)
+public:
+  TConnecteurEssai() : TObjetInterfacable(true) {}
+  bool GetActif() override { return Actif; }
+  void SetActif(bool AActif) override { Actif = AActif; }
+  IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override
+  {
+    return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
+  }
+  bool Actif = true;
+};
+}  // namespace
+
+TEST_F(Interlocuteurs, UneImageChargeLesProxiesDuPairQuElleRepresente)
+{
+  // The client-side image of the server, linked to it, loads the server's proxies.
+  IPtr<TConnecteurEssai> LConnecteur(Creer<TConnecteurEssai>());
+  TGUID LOrigine = Serveur->GetIdentifiant();
+  IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(2u, IPtr<IConnecteurInterlocuteur>(LConnecteur.get()), nullptr, false, nullptr, nullptr, true,
+                                                    &LOrigine));
+  RelierInterlocuteurs(LImage.get(), Serveur.get());
+  EXPECT_EQ(LImage->GetConnecteur(), nullptr);
+  LImage->InitialiserProxies(nullptr);
+  EXPECT_TRUE(LImage->ProxiesInitialises());
+  IPtr<IServiceCalculEssai> LCalcul = LImage->GetListeProxies()->GetService<IServiceCalculEssai>();
+  ASSERT_TRUE(LCalcul);
+  EXPECT_EQ(LCalcul->Additionner(7, 8), 15);
+  EXPECT_EQ(LCalcul->Appelant(), LImage->GetIdentifiant());
+  // Freed, its proxies go; closing the connection deactivates the connector.
+  LImage->LibererProxies(nullptr);
+  EXPECT_FALSE(LImage->ProxiesInitialises());
+  EXPECT_FALSE(LImage->GetListeProxies()->ProxyRecense(IServiceCalculEssai::IID));
+  LImage->Fermer();
+  EXPECT_FALSE(LConnecteur->Actif);
+}
