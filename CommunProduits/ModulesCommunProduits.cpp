@@ -1,6 +1,7 @@
 #include "CommunProduits/ModulesCommunProduits.h"
 
 #include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
+#include "CommunProduits/Communication/ModulesCommunication.h"
 #include "CommunProduits/Fondation/ModulesFondation.h"
 #include "CommunProduits/Parametres/ModulesParametres.h"
 #include "CommunProduits/Securite/ModulesSecurite.h"
@@ -14,6 +15,7 @@ std::vector<TListeModules> ModulesCommunProduits()
   return {
     ModulesFondation(),
     ModulesSerialisation(),
+    ModulesCommunication(),
     ModulesSecurite(),
     ModulesParametres(),
     ModulesServicesApplication(),

@@ -1,0 +1,27 @@
+#include "CommunProduits/Communication/ModulesCommunication.h"
+
+#include "CommunProduits/Communication/ImplServiceVerificationContraintesApplicatives.h"
+#include "CommunProduits/Communication/Interlocuteur.h"
+#include "CommunProduits/Communication/SignalementServeursLocaux.h"
+
+namespace
+{
+void DeclarerInterlocuteur()
+{
+  DeclarerClasse<EInterruptionAttenteReponse>();
+  DeclarerClasse<ERoutageImpossible>();
+  DeclarerClasse<ERoutageImpossibleSilencieux>();
+  DeclarerServicesAbonneInterlocuteur();
+  DeclarerServicesServiceVerificationContraintesApplicatives();
+  DeclarerServicesServiceSignalerServeurAdministrable();
+}
+
+const TModule GModules[] = {
+  {"Interlocuteur", &DeclarerInterlocuteur, nullptr},
+};
+}  // namespace
+
+TListeModules ModulesCommunication()
+{
+  return GModules;
+}
