@@ -202,7 +202,7 @@ private:
     return FArgs[FProchain++];
   }
 
-  // A number of the specification, or "*" taken from the arguments; -1 when absent.
+  // A number of the format item, or "*" taken from the arguments; -1 when absent.
   int Nombre(size_t& i)
   {
     if (i < FFormat.size() && FFormat[i] == '*') {
