@@ -187,7 +187,7 @@ public:
         i += 2;
         continue;
       }
-      LRes += Specification(i);
+      LRes += ElementFormat(i);
     }
     return LRes;
   }
@@ -223,7 +223,7 @@ private:
     return static_cast<int>(n);
   }
 
-  std::string Specification(size_t& i)
+  std::string ElementFormat(size_t& i)
   {
     ++i;  // '%'
     size_t LDebut = i;
