@@ -9,7 +9,7 @@
 #include "CommunProduits/Fondation/JournalEvenementsWindows.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
-#include "CommunProduits/Parametres/DossierSpecial.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/ListePersistanceParametresApplicatif.h"
 
 namespace

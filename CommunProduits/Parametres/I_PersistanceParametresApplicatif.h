@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "CommunProduits/Parametres/DossierSpecial.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Fondation/Version.h"
 #include "Plateforme/Xml/Xml.h"
 

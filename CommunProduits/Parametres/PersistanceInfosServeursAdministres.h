@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "CommunProduits/Parametres/DossierSpecial.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
 #include "CommunProduits/Parametres/MutexNomme.h"
 #include "CommunProduits/Fondation/Version.h"

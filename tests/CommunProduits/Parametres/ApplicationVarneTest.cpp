@@ -3,7 +3,7 @@
 #include <sys/prctl.h>
 
 #include "CommunProduits/Fondation/JournalEvenementsWindows.h"
-#include "CommunProduits/Parametres/DossierSpecial.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/ListePersistanceParametresApplicatif.h"
 #include "OutilsTestsParametres.h"
 

@@ -1,4 +1,4 @@
-#include "CommunProduits/Parametres/DossierSpecial.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
 
 #include <filesystem>
 #include <system_error>

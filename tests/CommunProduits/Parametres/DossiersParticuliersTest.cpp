@@ -1,4 +1,4 @@
-#include "CommunProduits/Parametres/DossierSpecial.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
 
 #include "CommunProduits/Parametres/ListePersistanceParametresApplicatif.h"
 #include "OutilsTestsParametres.h"
