@@ -8,6 +8,7 @@
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
 #include "CommunProduits/Serialisation/ModulesServicesApplication.h"
 #include "CommunProduits/Xi/ModulesXi.h"
+#include "Plateforme/ModulesPlateforme.h"
 
 std::vector<TListeModules> ModulesCommunProduits()
 {
@@ -22,4 +23,12 @@ std::vector<TListeModules> ModulesCommunProduits()
     ModulesXi(),
     ModulesDessinAffichage(),
   };
+}
+
+std::vector<TListeModules> ModulesPlateformeEtCommunProduits()
+{
+  std::vector<TListeModules> LListes = ModulesPlateforme();
+  for (TListeModules LListe : ModulesCommunProduits())
+    LListes.push_back(LListe);
+  return LListes;
 }

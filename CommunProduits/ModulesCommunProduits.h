@@ -6,3 +6,6 @@
 #include "Plateforme/Systeme/Modules.h"
 
 std::vector<TListeModules> ModulesCommunProduits();
+// The platform's lists then the shared subsystems': what a program of these layers starts
+// (benchmarks, fuzz targets, test programs).
+std::vector<TListeModules> ModulesPlateformeEtCommunProduits();

@@ -7,7 +7,6 @@
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Serialisation/ImplServiceGestionProxies.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
-#include "Plateforme/ModulesPlateforme.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "tests/CommunProduits/Serialisation/InterlocuteurEssai.h"
 
@@ -15,12 +14,7 @@ namespace {
 
 void Demarrer()
 {
-  static TModulesDemarres LModules([] {
-    std::vector<TListeModules> LListes = ModulesPlateforme();
-    for (TListeModules LListe : ModulesCommunProduits())
-      LListes.push_back(LListe);
-    return LListes;
-  }());
+  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
 }
 
 // The proxies-management service of a server, called by a client: asked for the kind of client

@@ -13,7 +13,6 @@
 #include "CommunProduits/Fondation/VnUnZipper.h"
 #include "CommunProduits/Fondation/VnZipper.h"
 #include "CommunProduits/ModulesCommunProduits.h"
-#include "Plateforme/ModulesPlateforme.h"
 
 namespace
 {
@@ -23,12 +22,7 @@ constexpr size_t TailleFichier = 200 * 1000;
 const std::string& Dossier()
 {
   static const std::string LDossier = [] {
-    static TModulesDemarres LModules([] {
-      std::vector<TListeModules> LListes = ModulesPlateforme();
-      for (TListeModules LListe : ModulesCommunProduits())
-        LListes.push_back(LListe);
-      return LListes;
-    }());
+    static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
     std::string L = DossierTemporaire();
     if (!L.empty() && L.back() != '/')
       L += '/';

@@ -15,7 +15,6 @@
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
-#include "Plateforme/ModulesPlateforme.h"
 #include "Plateforme/Registre/Registre.h"
 
 namespace
@@ -109,10 +108,7 @@ int main(int argc, char** argv)
   char LModele[] = "/tmp/vn_bench_parametres_XXXXXX";
   GDossier = ::mkdtemp(LModele);
   ::setenv(VariableDossierMachine, (GDossier + "/machine").c_str(), 1);
-  std::vector<TListeModules> LListes = ModulesPlateforme();
-  for (TListeModules LListe : ModulesCommunProduits())
-    LListes.push_back(LListe);
-  TModulesDemarres LModules(LListes);
+  TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
   PreparerFichier();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

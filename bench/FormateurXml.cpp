@@ -9,7 +9,6 @@
 #include "CommunProduits/Serialisation/CustomFormateurTexte.h"
 #include "CommunProduits/Serialisation/FormateurXml.h"
 #include "CommunProduits/Serialisation/ObjetSerialisable.h"
-#include "Plateforme/ModulesPlateforme.h"
 
 namespace
 {
@@ -140,10 +139,7 @@ BENCHMARK(BM_Lire_Libxml2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-  std::vector<TListeModules> LListes = ModulesPlateforme();
-  for (TListeModules LListe : ModulesCommunProduits())
-    LListes.push_back(LListe);
-  TModulesDemarres LModules(LListes);
+  TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
   DeclarerClasse<TMesureXml>();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -8,19 +8,13 @@
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
-#include "Plateforme/ModulesPlateforme.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
 namespace {
 
 void Demarrer()
 {
-  static TModulesDemarres LModules([] {
-    std::vector<TListeModules> LListes = ModulesPlateforme();
-    for (TListeModules LListe : ModulesCommunProduits())
-      LListes.push_back(LListe);
-    return LListes;
-  }());
+  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
 }
 
 // Every local interlocutor serves the proxies-management service: the client asks the

@@ -8,7 +8,6 @@
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Serialisation/ObjetSerialisable.h"
-#include "Plateforme/ModulesPlateforme.h"
 
 namespace
 {
@@ -212,10 +211,7 @@ BENCHMARK(BM_Tableau64Mo_Memcpy)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-  std::vector<TListeModules> LListes = ModulesPlateforme();
-  for (TListeModules LListe : ModulesCommunProduits())
-    LListes.push_back(LListe);
-  TModulesDemarres LModules(LListes);
+  TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
   NomClasse();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -10,7 +10,6 @@
 #include "CommunProduits/Fondation/ChampsRTTI.h"
 #include "CommunProduits/Fondation/TriFusion.h"
 #include "CommunProduits/ModulesCommunProduits.h"
-#include "Plateforme/ModulesPlateforme.h"
 
 struct TypeLigneBanc
 {
@@ -109,10 +108,7 @@ BENCHMARK(TriFusionComparateurChamps)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-  std::vector<TListeModules> LListes = ModulesPlateforme();
-  for (TListeModules LListe : ModulesCommunProduits())
-    LListes.push_back(LListe);
-  TModulesDemarres LModules(LListes);
+  TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -12,7 +12,6 @@
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Serialisation/FSTout.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
-#include "Plateforme/ModulesPlateforme.h"
 
 namespace {
 
@@ -72,12 +71,7 @@ void LireParametres(const TBytes& AOctets)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
   // Started once, shut down at exit like a program entry.
-  static TModulesDemarres LModules([] {
-    std::vector<TListeModules> LListes = ModulesPlateforme();
-    for (TListeModules LListe : ModulesCommunProduits())
-      LListes.push_back(LListe);
-    return LListes;
-  }());
+  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
   TBytes LOctets(AData, AData + ATaille);
   try {
     TAppelServiceRecu LAppel = LireAppel(LOctets);

@@ -11,18 +11,12 @@
 
 #include "CommunProduits/Fondation/VnZipFile.h"
 #include "CommunProduits/ModulesCommunProduits.h"
-#include "Plateforme/ModulesPlateforme.h"
 
 namespace
 {
 void Demarrer()
 {
-  static TModulesDemarres LModules([] {
-    std::vector<TListeModules> LListes = ModulesPlateforme();
-    for (TListeModules LListe : ModulesCommunProduits())
-      LListes.push_back(LListe);
-    return LListes;
-  }());
+  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
 }
 
 const std::string& Racine()

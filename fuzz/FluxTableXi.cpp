@@ -5,19 +5,13 @@
 #include <cstdint>
 
 #include "CommunProduits/ModulesCommunProduits.h"
-#include "Plateforme/ModulesPlateforme.h"
 #include "tests/CommunProduits/Xi/FixturesNetXi.h"
 
 namespace
 {
 void Demarrer()
 {
-  static TModulesDemarres LModules([] {
-    std::vector<TListeModules> LListes = ModulesPlateforme();
-    for (TListeModules LListe : ModulesCommunProduits())
-      LListes.push_back(LListe);
-    return LListes;
-  }());
+  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
 }
 
 class TChiffreurInverse : public TObjetInterfacable, public IChiffreurBase

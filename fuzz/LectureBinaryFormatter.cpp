@@ -8,7 +8,6 @@
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
-#include "Plateforme/ModulesPlateforme.h"
 
 namespace
 {
@@ -21,12 +20,7 @@ namespace
 void Demarrer()
 {
   // Started once, shut down at exit like a program entry.
-  static TModulesDemarres LModules([] {
-    std::vector<TListeModules> LListes = ModulesPlateforme();
-    for (TListeModules LListe : ModulesCommunProduits())
-      LListes.push_back(LListe);
-    return LListes;
-  }());
+  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
 }
 
 void Lire(uint8_t AMode, TBinaryFormatter& F)

@@ -7,7 +7,6 @@
 
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Serialisation/FormateurTexte.h"
-#include "Plateforme/ModulesPlateforme.h"
 
 namespace
 {
@@ -34,12 +33,7 @@ private:
 void Demarrer()
 {
   // Started once, shut down at exit like a program entry.
-  static TModulesDemarres LModules([] {
-    std::vector<TListeModules> LListes = ModulesPlateforme();
-    for (TListeModules LListe : ModulesCommunProduits())
-      LListes.push_back(LListe);
-    return LListes;
-  }());
+  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
 }
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Serialisation/FormateurXml.h"
 #include "CommunProduits/Serialisation/ObjetSerialisable.h"
-#include "Plateforme/ModulesPlateforme.h"
 
 namespace
 {
@@ -53,12 +52,7 @@ public:
 void Demarrer()
 {
   // Started once, shut down at exit like a program entry.
-  static TModulesDemarres LModules([] {
-    std::vector<TListeModules> LListes = ModulesPlateforme();
-    for (TListeModules LListe : ModulesCommunProduits())
-      LListes.push_back(LListe);
-    return LListes;
-  }());
+  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
   static bool LDeclare = (DeclarerClasse<TValeursFuzz>(), true);
   (void)LDeclare;
 }

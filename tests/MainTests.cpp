@@ -12,11 +12,10 @@ int main(int argc, char** argv)
   ::testing::InitGoogleTest(&argc, argv);
   // Death tests fork; "threadsafe" re-runs the program for each, which keeps threads sound.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  std::vector<TListeModules> LListes = ModulesPlateforme();
-#if !defined(VN_NIVEAU_TESTS_Plateforme)
-  for (TListeModules LListe : ModulesCommunProduits())
-    LListes.push_back(LListe);
+#if defined(VN_NIVEAU_TESTS_Plateforme)
+  TModulesDemarres LModules(ModulesPlateforme());
+#else
+  TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
 #endif
-  TModulesDemarres LModules(LListes);
   return RUN_ALL_TESTS();
 }
