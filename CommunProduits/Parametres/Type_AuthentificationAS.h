@@ -70,6 +70,14 @@ struct TypeReponseAuthentificationASUtilisateur
 VN_RECORD(TypeReponseAuthentificationASUtilisateur, VN_CHAMP(IdentUtilisateur),
           VN_CHAMP(NecessiteCreationSuperAdministrateur), VN_CHAMP(SecretChiffrement));
 
+// The token a login yields. No layout of it is fixed on the console's side: it is kept as the
+// bytes the server sends, until the session that uses it gives them a meaning.
+struct TypeJetonLogin
+{
+  std::vector<uint8_t> Octets;
+};
+VN_RECORD(TypeJetonLogin, VN_CHAMP(Octets));
+
 // False when the bytes are too short to hold the user and the flag.
 bool LireReponseAuthentification(const std::vector<uint8_t>& AOctets, TypeReponseAuthentificationASUtilisateur& AReponse);
 

@@ -6,8 +6,10 @@
 //   EcrireValeurTypee(LFormateur, LListe);   // registers std::vector<...> on the way
 //   DeclarerTableauDynamique<TypePoint>();   // a record's array field, before it is walked
 
+#include <array>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "CommunProduits/Serialisation/Serialisation.h"
@@ -49,12 +51,22 @@ void DeclarerTableauDynamique()
   (void)LFait;
 }
 
-// The descriptor of T, with the operations of the dynamic arrays it is made of.
+template <class T>
+struct TEstTableauFixe : std::false_type {};
+template <class T, size_t N>
+struct TEstTableauFixe<std::array<T, N>> : std::true_type {};
+template <class E, class T>
+struct TEstTableauFixe<TTableauEnum<E, T>> : std::true_type {};
+
+// The descriptor of T, with the operations of the dynamic arrays it is made of (also those that
+// are the elements of a fixed-size array).
 template <class T>
 const TTypeInfo* TypeInfoSerialisable()
 {
   if constexpr (TEstVecteur<T>::value)
     DeclarerTableauDynamique<typename T::value_type>();
+  else if constexpr (TEstTableauFixe<T>::value)
+    TypeInfoSerialisable<std::remove_cvref_t<decltype(std::declval<T&>()[{}])>>();
   return TypeInfo<T>();
 }
 
