@@ -26,6 +26,32 @@ struct TOperationsTableauDynamique
 const TOperationsTableauDynamique* OperationsTableauDynamique(const TTypeInfo* AInfo);
 void EnregistrerOperationsTableauDynamique(const TTypeInfo* AInfo, const TOperationsTableauDynamique* AOperations);
 
+// The element of Boolean arrays walked by type: one byte, 0 or 1, as a Boolean is everywhere, and
+// described as a Boolean; unlike the elements of std::vector<bool>, it has an address.
+//
+//   std::vector<TBooleen> LAvecSousDossiers = {true, false};
+//   if (LAvecSousDossiers[0]) ...
+struct TBooleen
+{
+  bool Valeur = false;
+
+  constexpr TBooleen() = default;
+  constexpr TBooleen(bool AValeur) : Valeur(AValeur) {}
+  constexpr operator bool() const { return Valeur; }
+  friend constexpr bool operator==(TBooleen A, TBooleen B) = default;
+};
+static_assert(sizeof(TBooleen) == 1 && std::is_trivially_copyable_v<TBooleen>);
+
+template <>
+struct TTypeInfoDe<TBooleen>
+{
+  static const TTypeInfo* Get()
+  {
+    static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TBooleen>(*::TypeInfo<bool>());
+    return &LInfo_;
+  }
+};
+
 template <class T>
 struct TEstVecteur : std::false_type {};
 template <class T, class A>
@@ -35,8 +61,8 @@ struct TEstVecteur<std::vector<T, A>> : std::true_type {};
 template <class T>
 void DeclarerTableauDynamique()
 {
-  // The elements of std::vector<bool> have no address: such arrays are not walked by type.
-  static_assert(!std::is_same_v<T, bool>, "std::vector<bool> cannot be walked by type");
+  // The elements of std::vector<bool> have no address: such arrays are std::vector<TBooleen>.
+  static_assert(!std::is_same_v<T, bool>, "std::vector<bool> cannot be walked by type: use std::vector<TBooleen>");
   static const bool LFait = [] {
     if constexpr (TEstVecteur<T>::value)
       DeclarerTableauDynamique<typename T::value_type>();

@@ -74,7 +74,7 @@ TEST_F(ContratsServeursAdministresTest, RechercheDesSauvegardes)
   std::vector<double> LDates;
   // The out arrays come back from the last to the first; one file found: "f", mask 0, date 2.0.
   Invocateur().Reponse = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 'f'};
-  LService->GetListeBases({"C:\\*.sauv"}, {1}, LNoms, LIndex, LDates);
+  LService->GetListeBases({"C:\\*.sauv"}, {true}, LNoms, LIndex, LDates);
   EXPECT_EQ(Invocateur().Indice, 3);
   // Open arrays: the highest index, then the elements.
   EXPECT_EQ(Hexa(Invocateur().Parametres), "00000000" "09000000433A5C2A2E73617576" "00000000" "01");
