@@ -11,27 +11,7 @@
 
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
-
-class TInvocateurEnregistreur : public TObjetInterfacable, public IInvocateurService
-{
-  VN_CLASSE(TInvocateurEnregistreur, TObjetInterfacable, IInvocateurService)
-public:
-  TInvocateurEnregistreur() : TObjetInterfacable(true) {}
-  int32_t GetTypeDeClient() override { return 128; }
-  bool EstSansReponse() override { return false; }
-  IPtr<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
-  void Invoquer(TBytes& AReponse, const TGUID& AGuid, int32_t AIndiceMethode, TBytes& AParametres, int32_t, bool) override
-  {
-    Guid = AGuid;
-    Indice = AIndiceMethode;
-    Parametres = AParametres;
-    AParametres.clear();
-    AReponse = Reponse;
-  }
-  TGUID Guid;
-  int32_t Indice = 0;
-  TBytes Parametres, Reponse;
-};
+#include "tests/CommunProduits/Serialisation/InvocateurEnregistreur.h"
 
 inline std::string Hexa(const TBytes& AOctets)
 {
