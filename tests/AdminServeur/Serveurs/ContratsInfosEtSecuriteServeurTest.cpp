@@ -89,6 +89,32 @@ TEST_F(ContratsInfosEtSecuriteServeurTest, ClientsConnectes)
   EXPECT_EQ(Invocateur().Indice, 9);
 }
 
+namespace
+{
+class TNotifInfosClientsEssai : public TObjetInterfacable, public INotifInfosClients
+{
+  VN_CLASSE(TNotifInfosClientsEssai, TObjetInterfacable, INotifInfosClients)
+public:
+  TNotifInfosClientsEssai() : TObjetInterfacable(true) {}
+  void DemandeInfosClients(TypeSessionsClients AClientsSuspects) override { Recus = std::move(AClientsSuspects); }
+  TypeSessionsClients Recus;
+};
+} // namespace
+
+// The server asks the console about the sessions it suspects.
+TEST_F(ContratsInfosEtSecuriteServeurTest, DemandeDInfosClients)
+{
+  IPtr<TNotifInfosClientsEssai> LNotif(Creer<TNotifInfosClientsEssai>());
+  TBytes LParametres = OctetsDeHexa("02000000" + std::string(CGuidHexa) + "0100000070" + CGuidHexa + "00000000");
+  EXPECT_TRUE(ExecuterSur<INotifInfosClients>(LNotif.get(), 3, LParametres).empty());
+  ASSERT_EQ(LNotif->Recus.size(), 2u);
+  EXPECT_EQ(LNotif->Recus[0].IdSession, CGuid);
+  EXPECT_EQ(LNotif->Recus[0].NomPoste, "p");
+  EXPECT_EQ(LNotif->Recus[1].NomPoste, "");
+  // A count beyond the bytes is refused, not trusted.
+  EXPECT_THROW(ExecuterSur<INotifInfosClients>(LNotif.get(), 3, OctetsDeHexa("FFFFFF7F")), Exception);
+}
+
 TEST_F(ContratsInfosEtSecuriteServeurTest, SecuriteTCP)
 {
   IPtr<IServiceSecuriteServeurTCP> LService = Appels.Service<IServiceSecuriteServeurTCP>();

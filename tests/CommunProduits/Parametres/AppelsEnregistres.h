@@ -56,3 +56,13 @@ inline std::vector<std::string> NomsMethodes(const IPtr<IInfoServiceInvocable>& 
     LRes.push_back(AInfo->GetMethode(i)->Nom);
   return LRes;
 }
+
+// A call that a peer makes into a local implementation of I: the payload's bytes in, the
+// answer's bytes out.
+template <class I>
+TBytes ExecuterSur(I* AImplementation, int32_t AIndiceMethode, const TBytes& AParametres)
+{
+  IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<I>(), 128, false, nullptr));
+  LProxy->SetImplementation(IPtr<IInterface>(static_cast<IInterface*>(AImplementation)));
+  return LProxy->ExecuterAppel(AIndiceMethode, nullptr, AParametres, 0, nullptr);
+}

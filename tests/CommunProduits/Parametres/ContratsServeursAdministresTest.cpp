@@ -189,3 +189,27 @@ TEST_F(ContratsServeursAdministresTest, FichiersDuServeur)
   EXPECT_EQ(Invocateur().Indice, 13);
   EXPECT_EQ(Hexa(Invocateur().Parametres), "010001");
 }
+
+namespace
+{
+class TNotifMiseAJourEssai : public TObjetInterfacable, public INotifMiseAJourFichier
+{
+  VN_CLASSE(TNotifMiseAJourEssai, TObjetInterfacable, INotifMiseAJourFichier)
+public:
+  TNotifMiseAJourEssai() : TObjetInterfacable(true) {}
+  void SurReponse(TGUID AIdentifiant, bool AAMettreAJour) override { Journal.push_back(AIdentifiant.Texte() + (AAMettreAJour ? " oui" : " non")); }
+  void SurErreur(TGUID AIdentifiant, std::string AMessage) override { Journal.push_back(AIdentifiant.Texte() + " " + AMessage); }
+  std::vector<std::string> Journal;
+};
+} // namespace
+
+// The cache of remote files calls the console back.
+TEST_F(ContratsServeursAdministresTest, NotificationsDeMiseAJour)
+{
+  IPtr<TNotifMiseAJourEssai> LNotif(Creer<TNotifMiseAJourEssai>());
+  const std::string CGuid = "01000000" "0000" "0000" "0000000000000002";
+  EXPECT_TRUE(ExecuterSur<INotifMiseAJourFichier>(LNotif.get(), 3, OctetsDeHexa(CGuid + "01")).empty());
+  EXPECT_TRUE(ExecuterSur<INotifMiseAJourFichier>(LNotif.get(), 4, OctetsDeHexa(CGuid + "0300000065727A")).empty());
+  EXPECT_EQ(LNotif->Journal, (std::vector<std::string>{"{00000001-0000-0000-0000-000000000002} oui",
+                                                      "{00000001-0000-0000-0000-000000000002} erz"}));
+}
