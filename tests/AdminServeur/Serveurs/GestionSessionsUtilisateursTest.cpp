@@ -18,6 +18,7 @@
 #include "CommunProduits/Serialisation/FSTout.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 #include "Plateforme/Systeme/Flux.h"
+#include "tests/CommunProduits/Fondation/OutilsTestsTraces.h"
 
 namespace
 {
@@ -586,6 +587,104 @@ TEST_F(GestionSessions, AnnexeDeSessionDesAppels)
   IPtr<TGestionDonneesAnnexesSession> LParContexte(::Creer<TGestionDonneesAnnexesSession>());
   LParContexte->Deserialiser(LFormateur.CommeFormatter(), FormatSerialisation<TFSTout>());
   EXPECT_EQ(LParContexte->GetGestionSessions(), LGestion);
+}
+
+// Fills once a database is loaded.
+class TRemplisseurDiffereEssai : public TObjetInterfacable, public IRemplisseurSessionUtilisateur
+{
+  VN_CLASSE(TRemplisseurDiffereEssai, TObjetInterfacable, IRemplisseurSessionUtilisateur)
+public:
+  bool BaseChargee = false;
+  int Remplissages = 0;
+  bool EstConcerne(const IPtr<ISessionUtilisateur>&) override { return true; }
+  bool PeutRemplir(const IPtr<ISessionUtilisateur>&) override { return BaseChargee; }
+  void Remplir(const IPtr<ISessionUtilisateur>&) override { ++Remplissages; }
+};
+
+TEST_F(GestionSessions, EvenementsVenusDAutresSousSystemes)
+{
+  auto LDeconnexions = IPtr<TGestionDeconnexionsEssai>(::Creer<TGestionDeconnexionsEssai>());
+  Demarrer(60000, IPtr<IGestionDeconnexions>(LDeconnexions));
+  auto LRemplisseur = IPtr<TRemplisseurDiffereEssai>(::Creer<TRemplisseurDiffereEssai>());
+  FGestion->AjouterRemplisseurSession(IPtr<IRemplisseurSessionUtilisateur>(LRemplisseur));
+  TGUID LInterlocuteur = TGUID::Nouveau();
+  IPtr<ISessionUtilisateur> LSession = OuvrirClient(TGUID::Nouveau(), LInterlocuteur);
+  EXPECT_EQ(LRemplisseur->Remplissages, 0);
+
+  LRemplisseur->BaseChargee = true;
+  FNotifieurImpact->GetInvocateur()->Invocateur<INotifImpactSessionsUtilisateur>()->SurEvenementImpactantSessions(
+      EIS_ChargementBase);
+  EXPECT_EQ(LRemplisseur->Remplissages, 1);
+
+  // The client's image went away: its sessions are closed without forcing, so they wait frozen.
+  LDeconnexions->GetAbonnesDeconnexions()->Invocateur<IAbonneDeconnexions>()->SurSuppressionIdentifiantImageClient(
+      LInterlocuteur, nullptr);
+  EXPECT_FALSE(LSession->EstValide());
+  EXPECT_EQ(FGestion->NombreSessionsGelees(), 1);
+}
+
+TEST_F(GestionSessions, LaTacheDePurgeRetireLesSessionsGeleesTropAnciennes)
+{
+  TDateTime LMaintenant = 46000.5;
+  InstallerHorlogeDateHeure([&] { return LMaintenant; });
+  Demarrer(60000);
+  OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau());
+  FGestion->FermerSessionsInterlocuteurAvecActions(FGestion->GetSessions({gsClientExecutable})[0]->GetJeton(),
+                                                   nullptr, {}, false);
+  ASSERT_EQ(FGestion->NombreSessionsGelees(), 1);
+  FTick += 60000;
+  LMaintenant += 30.0 / 86400.0;
+  FGestion->GetTachePurge()->ExecuterSiEchue();
+  EXPECT_EQ(FGestion->NombreSessionsGelees(), 0);
+  FGestion->Finaliser();
+  FGestion = nullptr;
+  InstallerHorlogeDateHeure(nullptr);
+}
+
+class TracesGestionSessions : public TDossierTraces
+{
+protected:
+  void TearDown() override
+  {
+    DefinirTraceurSessions(nullptr);
+    TDossierTraces::TearDown();
+  }
+};
+
+TEST_F(TracesGestionSessions, LeJournalSuitLaVieDesSessionsSansDonnerLeJeton)
+{
+  Regler(CInstant);
+  IPtr<IAccesseurLectureEcritureSessionCourante> LAccesseur(Creer<TGestionSessionCourante>(nullptr));
+  IPtr<TGestionSessionsUtilisateurs> LGestion(Creer<TGestionSessionsUtilisateurs>(
+      IPtr<IInformationApplication>(Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees,
+                                                                   TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
+      LAccesseur, nullptr, nullptr, 60000, nullptr, FDossier, true));
+  InscrireQuiEtRemplisseursAdminServeur(*LGestion);
+  TGUID LJeton = TGUID::Nouveau(), LInterlocuteur = TGUID::Nouveau();
+  auto Ouvrir = [&] {
+    return LGestion->OuvrirSessionClientExecutable(PVN_BREVANE, GAI_Client, TypeVersion{2026, 1}, "p", true, TGUID{},
+                                                   false, TGUID::Nouveau(), LJeton, LInterlocuteur, 0,
+                                                   TypeIdentificationUtilisateurSession(3, 0, 0, 12, 0),
+                                                   ML_ModeAdministratif, false, 0);
+  };
+  IPtr<ISessionUtilisateur> LSession = Ouvrir();
+  std::string LId = LSession->GetIdSession().Texte();
+  LGestion->FermerSessionsInterlocuteurAvecActions(LInterlocuteur, nullptr, {}, false);
+  Ouvrir();
+  LGestion->FermerSessionsInterlocuteurAvecActions(LInterlocuteur, nullptr, {}, false);
+  LGestion->PurgerSessionsGelees(false);
+  LGestion->Finaliser();
+  LGestion->Vider();
+
+  std::string LJournal = Lire(FDossier + "Journaux/SessionsUtilisateurs/2026-12-18.log");
+  for (const std::string& LAttendu :
+       {"Nouvelle session mémorisée : " + LId + " (nb sessions ouvertes : 1; nb sessions gelées : 0)",
+        "La session " + LId + " est gelée (nb sessions ouvertes : 0; nb sessions gelées : 1)",
+        "La session " + LId + " est dégelée (nb sessions ouvertes : 1; nb sessions gelées : 0)",
+        std::string("Purge vieilles sessions gelées (nb sessions ouvertes : 0; nb sessions gelées : 0)")})
+    EXPECT_NE(LJournal.find(LAttendu), std::string::npos) << LAttendu;
+  EXPECT_EQ(LJournal.find(LJeton.Texte()), std::string::npos);
+  EXPECT_EQ(LJournal.find(LJeton.Texte().substr(1, 36)), std::string::npos);
 }
 
 TEST(ExceptionDroitsInsuffisants, TraverseLesProcessusAvecSaClasse)
