@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "AdminServeur/Serveurs/GestionSessionCourante.h"
 #include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
+#include "AdminServeur/Serveurs/I_GestionDernieresBasesOuvertes.h"
 #include "AdminServeur/Serveurs/NotifieursSession.h"
 #include "AdminServeur/Serveurs/SessionUtilisateur.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
@@ -685,6 +687,48 @@ TEST_F(TracesGestionSessions, LeJournalSuitLaVieDesSessionsSansDonnerLeJeton)
     EXPECT_NE(LJournal.find(LAttendu), std::string::npos) << LAttendu;
   EXPECT_EQ(LJournal.find(LJeton.Texte()), std::string::npos);
   EXPECT_EQ(LJournal.find(LJeton.Texte().substr(1, 36)), std::string::npos);
+}
+
+class TDernieresBasesEssai : public TObjetInterfacable, public IGestionDernieresBasesOuvertes
+{
+  VN_CLASSE(TDernieresBasesEssai, TObjetInterfacable, IGestionDernieresBasesOuvertes)
+public:
+  std::vector<std::string> Chemins;
+  int32_t GetNombreBases() override { return static_cast<int32_t>(Chemins.size()); }
+  std::string GetCheminBase(int32_t AIndice) override { return Chemins.at(AIndice); }
+};
+
+TEST_F(TracesGestionSessions, NomDeDepartDuChoixDUneBase)
+{
+  ::setenv("XDG_DOCUMENTS_DIR", FDossier.c_str(), 1);
+  EXPECT_EQ(NomFichierInitialBase(".vnb", "", true), "");
+  EXPECT_EQ(NomFichierInitialBase(".vnb", "", false), FDossier + "*.vnb");
+  EXPECT_EQ(NomFichierInitialBase(".vnb", "Absent/", false), "*.vnb");
+
+  IPtr<TDernieresBasesEssai> LBases(Creer<TDernieresBasesEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtensions({IGestionDernieresBasesOuvertes::IID},
+                                                      IPtr<IInterface>(IPtr<IGestionDernieresBasesOuvertes>(LBases)));
+  EXPECT_EQ(NomFichierInitialBase(".vnb", "", true), "");
+  struct TCas
+  {
+    std::string Recente;
+    std::string Attendu;
+    bool Defaut;
+  };
+  const TCas LCas[] = {
+      {FDossier + "Ecole.VNB", FDossier + "Ecole.VNB", false},   // the right extension, file or not
+      {FDossier + "Ecole.zip", FDossier + "*.vnb", true},        // another kind of file, missing
+      {FDossier + "Absent/Ecole.vnb", "*.vnb", true},            // its folder is gone
+  };
+  for (const auto& C : LCas)
+  {
+    SCOPED_TRACE(C.Recente);
+    LBases->Chemins = {C.Recente};
+    EXPECT_EQ(NomFichierInitialBase(".vnb", "", false), C.Attendu);
+    EXPECT_EQ(NomFichierInitialBase(".vnb", "", true), C.Defaut ? "" : C.Attendu);
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionDernieresBasesOuvertes::IID);
+  ::unsetenv("XDG_DOCUMENTS_DIR");
 }
 
 TEST(ExceptionDroitsInsuffisants, TraverseLesProcessusAvecSaClasse)
