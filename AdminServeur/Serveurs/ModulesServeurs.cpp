@@ -1,6 +1,8 @@
 #include "AdminServeur/Serveurs/ModulesServeurs.h"
 
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
+#include "AdminServeur/Serveurs/I_ServiceInfosServeur.h"
+#include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
 #include "AdminServeur/Serveurs/I_SessionUtilisateur.h"
 #include "AdminServeur/Serveurs/NotificationsSessions.h"
 
@@ -23,6 +25,9 @@ void InitialiserGestionDonneesAnnexesSession()
 }
 
 const TModule GModules[] = {
+  // The servers' connected-users and TCP security contracts, declared once for their proxies.
+  {"I_ServiceInfosServeur", &DeclarerServicesI_ServiceInfosServeur, nullptr},
+  {"I_ServiceSecuriteServeurTCP", &DeclarerServicesI_ServiceSecuriteServeurTCP, nullptr},
   {"SessionUtilisateur", &InitialiserSessionUtilisateur, &FinaliserSessionUtilisateur},
   {"GestionDonneesAnnexesSession", &InitialiserGestionDonneesAnnexesSession, nullptr},
 };
