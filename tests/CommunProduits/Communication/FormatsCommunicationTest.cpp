@@ -8,6 +8,7 @@
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Securite/ChiffreursAES.h"
+#include "tests/CommunProduits/Communication/ServiceCommunicationEssai.h"
 
 // The expected bytes below were computed apart from this code (the ciphers by the openssl
 // command, compression by another zlib binding), so that both ends' agreement is really checked.
@@ -39,16 +40,6 @@ constexpr TGUID GCible = TGUID::Depuis("{10213243-5465-7687-98A9-BACBDCEDFE0F}")
 TypeMessageCommunication MessageEssai(int32_t AAutorisations)
 {
   return {AAutorisations, GSource, GCible, 5, Octets("hi")};
-}
-
-std::string MessageDe(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& E) {
-    return E.Message;
-  }
-  return "";
 }
 
 struct TCoupleChiffreurs : ::testing::Test

@@ -190,16 +190,6 @@ struct TUnCote : TCanalEnMemoire
   }
 };
 
-std::string MessageDe(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& E) {
-    return E.Message;
-  }
-  return "";
-}
-
 const TGUID GX = TGUID::Depuis("{0A0B0C0D-0001-0002-0003-000000000001}");
 const TGUID GY = TGUID::Depuis("{0A0B0C0D-0001-0002-0003-000000000002}");
 }  // namespace
