@@ -181,6 +181,8 @@ TIntermediaireServiceCommunication::~TIntermediaireServiceCommunication()
     } catch (const Exception&) {
       // Nothing to report to from a destructor; the channel goes with the service anyway.
     }
+    // Let go by this side (its interlocutor closing): the peer rejected nothing.
+    FEnAttentePremieresDonnees = false;
     Detacher();
   }
 }

@@ -453,6 +453,10 @@ TEST_F(TUnCote, FermerLInterlocuteurArreteLaCommunication)
   A->Interlocuteur->Fermer();
   EXPECT_FALSE(LService->GetActifCommunication());
   EXPECT_EQ(A->Connecteur->GetServiceCommunication(), nullptr);
-  // Its delegate is gone: a new channel creates nothing.
   EXPECT_TRUE(A->Interlocuteur->GetIntermediairesEnAttente().empty());
+  // The channel whose peer had sent nothing is closed, and this side's closing is no rejection.
+  ASSERT_EQ(LService->Fermetures.size(), 1u);
+  EXPECT_EQ(LService->Fermetures[0].Canal, 1u);
+  for (const std::string& L : A->Abonne->Evenements)
+    EXPECT_EQ(L.find("rejeté"), std::string::npos) << L;
 }
