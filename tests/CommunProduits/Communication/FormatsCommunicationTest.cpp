@@ -313,5 +313,13 @@ TEST(FormatsCommunication, FichierDeLaClePartagee)
   EXPECT_EQ(LTexte.find(TableauOctetsEnHexa(LCle, true)), std::string::npos);
   std::ofstream(LFichier) << "n'importe quoi\n";
   EXPECT_NE(MessageDe([&] { LireOuCreerClePartagee(LFichier); }).find("illisible"), std::string::npos);
+  // Present but unreadable: refused, never replaced by a new key.
+  if (geteuid() != 0) {
+    chmod(LFichier.c_str(), 0);
+    EXPECT_NE(MessageDe([&] { LireOuCreerClePartagee(LFichier); }).find("illisible"), std::string::npos);
+    struct stat LApres{};
+    ASSERT_EQ(stat(LFichier.c_str(), &LApres), 0);
+    EXPECT_EQ(LApres.st_mode & 0777, 0u);
+  }
   std::filesystem::remove_all(LDossier);
 }
