@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -153,7 +154,7 @@ bool EvaluerScriptPac(const std::string& AScript, const std::string& AUrl, const
   bool LOk = false;
   if (pacparser_init()) {
     if (pacparser_parse_pac_string(AScript.c_str())) {
-      // A string the engine owns.
+      // Owned by the engine.
       const char* LReponse = pacparser_find_proxy(AUrl.c_str(), AHote.c_str());
       if (LReponse) {
         AReponse = LReponse;
