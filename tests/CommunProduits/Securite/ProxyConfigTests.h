@@ -64,6 +64,27 @@ private:
   std::string FRacine;
 };
 
+// Test addresses set before the configuration thread starts, put back afterwards.
+class TUrlsTest
+{
+public:
+  TUrlsTest(const std::string& AIntegree, const std::vector<std::string>& AParDefaut)
+      : FIntegree(UrlTestIntegree()), FParDefaut(UrlsTestParDefaut())
+  {
+    DefinirUrlTestIntegree(AIntegree);
+    DefinirUrlsTestParDefaut(AParDefaut);
+  }
+  ~TUrlsTest()
+  {
+    DefinirUrlTestIntegree(FIntegree);
+    DefinirUrlsTestParDefaut(FParDefaut);
+  }
+
+private:
+  std::string FIntegree;
+  std::vector<std::string> FParDefaut;
+};
+
 // A loopback port that was free a moment ago: connections to it are refused.
 inline uint16_t PortFerme()
 {

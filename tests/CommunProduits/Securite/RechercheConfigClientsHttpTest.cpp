@@ -10,27 +10,6 @@ using namespace proxytest;
 
 namespace
 {
-// Test addresses set before the configuration thread starts, put back afterwards.
-class TUrlsTest
-{
-public:
-  TUrlsTest(const std::string& AIntegree, const std::vector<std::string>& AParDefaut)
-      : FIntegree(UrlTestIntegree()), FParDefaut(UrlsTestParDefaut())
-  {
-    DefinirUrlTestIntegree(AIntegree);
-    DefinirUrlsTestParDefaut(AParDefaut);
-  }
-  ~TUrlsTest()
-  {
-    DefinirUrlTestIntegree(FIntegree);
-    DefinirUrlsTestParDefaut(FParDefaut);
-  }
-
-private:
-  std::string FIntegree;
-  std::vector<std::string> FParDefaut;
-};
-
 TypeTabPropositionsModifConfigClientsHttp Rechercher(TThreadConfigClientsHttp& AThread)
 {
   IPtr<IAttente> LAttente(Creer<TAttenteBloquante>());
