@@ -154,3 +154,37 @@ TEST(SessionsClientsHttp, ProxyDemandantUneAuthentification)
   for (const TypeResultatTestConfigClientsHttp& LR : LResultats)
     EXPECT_NE(etcAuthProxyNecessaire, LR.Etat) << LR.UrlTest;
 }
+
+// Two proxies ask for credentials; the user answers the first and cancels the second: the test
+// runs once more, and then reports the second as still needing credentials.
+TEST(SessionsClientsHttp, DeuxDemandesDAuthentification)
+{
+  auto Proxy = [] {
+    auto P = std::make_unique<httptest::TServeurHttp>([](const httptest::TRequeteRecue&) { return httptest::Reponse(200, "via proxy"); });
+    P->VerifierAuthProxy = [](const httptest::TRequeteRecue& R) { return R.Entete("proxy-authorization") == "Basic dXRpbDpzZWNyZXQ="; };
+    return P;
+  };
+  std::unique_ptr<httptest::TServeurHttp> A = Proxy(), B = Proxy();
+  std::string LAdresseA = "127.0.0.1:" + std::to_string(A->Port()), LAdresseB = "127.0.0.1:" + std::to_string(B->Port());
+  std::string LUrlA = "http://127.0.0.1:" + std::to_string(PortFerme()) + "/a";
+  std::string LUrlB = "http://localhost:" + std::to_string(PortFerme()) + "/b";
+  TUrlsTest LUrls(LUrlA, {LUrlB});
+  TDossierConfig D;
+  std::string LPac = D.Fichier("p.pac", "function FindProxyForURL(url, host) { return host == \"localhost\" ? \"PROXY " + LAdresseB +
+                                            "\" : \"PROXY " + LAdresseA + "\"; }");
+  IPtr<TEcranAuthTest> LEcran(Creer<TEcranAuthTest>());
+  IPtr<TSessionsClientsHttp> LService(Creer<TSessionsClientsHttp>(D.Commun(), "Test/1.0", IPtr<IEcranAuthentificationProxy>(LEcran.get()),
+                                                                  D.Racine() + "ia.bin", D.Racine() + "cle.bin"));
+  LEcran->Reponses = {"util", ""};
+  IPtr<IAttente> LAttente(Creer<TAttenteBloquante>());
+  TypeTabResultatsTestsConfigClientsHttp LResultats = LService->TesterUrlConfig(LPac, LAttente);
+  std::string LQuestion = "Demande d'authentification | Veuillez vous authentifier auprès du serveur proxy ";
+  EXPECT_EQ((std::vector<std::string>{LQuestion + LAdresseA, LQuestion + LAdresseB, LQuestion + LAdresseB}), LEcran->Questions);
+  TypeResultatTestConfigClientsHttp R;
+  ASSERT_TRUE(TryGetResultatDeUrlTest(LResultats, LUrlA, R));
+  EXPECT_EQ(etcSucces, R.Etat);
+  EXPECT_EQ(LAdresseA, R.Proxy);
+  ASSERT_TRUE(TryGetResultatDeUrlTest(LResultats, LUrlB, R));
+  EXPECT_EQ(etcAuthProxyNecessaire, R.Etat);
+  EXPECT_EQ(std::vector<std::string>{LAdresseA}, LService->GetTabProxiesAvecInfoAuth());
+}
