@@ -1,15 +1,53 @@
 #include "CommunProduits/Parametres/ModulesParametres.h"
 
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
+#include "CommunProduits/Parametres/CorrecteurOrthographique.h"
 #include "CommunProduits/Parametres/DelegationAuthentificationAS.h"
+#include "CommunProduits/Parametres/OptionsAdminServeur.h"
+#include "CommunProduits/Parametres/OptionsApplication.h"
+#include "CommunProduits/Parametres/OptionsCommunProduits.h"
+#include "CommunProduits/Parametres/OptionsCommunProduitsFichiersInternet.h"
+#include "CommunProduits/Parametres/OptionsHalvec.h"
+#include "CommunProduits/Parametres/OptionsLibrairies.h"
+#include "CommunProduits/Parametres/OptionsServeurHalvec.h"
 
 namespace
 {
+void InitialiserOptionsParametrables()
+{
+  InitialiserTestOptionsParametrables();
+  InstallerLectureOptionsAuDemarrage();
+}
+
+// The override files of the process-wide sets are read at start-up in this order.
+void EnregistrerOptionsWrappers()
+{
+  EnregistrerOptionsWrapper(&TOptionsWrapperLibrairies::ClasseStatique());
+  EnregistrerOptionsWrapper(&TOptionsWrapperAdminServeur::ClasseStatique());
+  EnregistrerOptionsWrapper(&TOptionsWrapperCommunProduits::ClasseStatique());
+  EnregistrerOptionsWrapper(&TOptionsWrapperCommunProduitsFichiersInternet::ClasseStatique());
+  EnregistrerOptionsWrapper(&TOptionsWrapperBREVANE::ClasseStatique());
+  EnregistrerOptionsWrapper(&TOptionsWrapperHalvec::ClasseStatique());
+  EnregistrerOptionsWrapper(&TOptionsWrapperServeurHalvec::ClasseStatique());
+}
+
 const TModule GModules[] = {
   // The summaries arrive inside serialised answers and are created by class name.
   {"DelegationAuthentificationAS", &DeclarerClassesDelegationAuthentificationAS, nullptr},
   // Proxies and invokers of the managed servers' contracts are built from these declarations.
   {"ContratsServeursAdministres", &DeclarerServicesContratsServeursAdministres, nullptr},
+  // The working option records take their declared defaults before anything reads them; the
+  // start-up hook then overrides them from their files, and runs the spell-checker probe.
+  {"OptionsParametrables", &InitialiserOptionsParametrables, nullptr},
+  {"OptionsLibrairies", &InitialiserOptionsLibrairies, &FinaliserOptionsLibrairies},
+  {"OptionsAdminServeur", &InitialiserOptionsAdminServeur, &FinaliserOptionsAdminServeur},
+  {"OptionsCommunProduits", &InitialiserOptionsCommunProduits, &FinaliserOptionsCommunProduits},
+  {"OptionsCommunProduitsFichiersInternet", &InitialiserOptionsCommunProduitsFichiersInternet, &FinaliserOptionsCommunProduitsFichiersInternet},
+  {"OptionsServeurHalvec", &InitialiserOptionsServeurHalvec, &FinaliserOptionsServeurHalvec},
+  {"CorrecteurOrthographique", &ChainerVerificationFabriqueCorrecteur, nullptr},
+  {"OptionsHalvec", &InitialiserOptionsHalvec, &FinaliserOptionsHalvec},
+  {"OptionsApplication", &InitialiserOptionsApplication, &FinaliserOptionsApplication},
+  {"EnregistrementOptions", &EnregistrerOptionsWrappers, nullptr},
 };
 }  // namespace
 
