@@ -361,6 +361,10 @@ bool TOptionsWrapper::LireFichier()
   } catch (const EConvertError& E) {
     MettreDeCote(LChemin, E.Message);
     return false;
+  } catch (const EListError& E) {
+    // The same option twice.
+    MettreDeCote(LChemin, E.Message);
+    return false;
   }
   return true;
 }

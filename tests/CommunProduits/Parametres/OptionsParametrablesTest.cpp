@@ -265,6 +265,8 @@ TEST_F(OptionsParametrables, UnFichierIllisibleEstMisDeCoteEtNeChangeRien)
      "Type mismatch"},
     {"énumération en texte", "<Options><Proprietes nom=\"xi\"><String nom=\"decalagenumeros\">fixe</String></Proprietes></Options>", "Type mismatch"},
     {"élément inconnu", "<Options><Entier nom=\"debug\" val=\"1\"/></Options>", "Tag de type inconnu"},
+    {"option en double", "<Options><Integer nom=\"LimiteBlocsRangeurOnglets\" val=\"1\"/><Integer nom=\"limiteblocsrangeuronglets\" val=\"2\"/></Options>",
+     "Doublons non autorisés"},
     {"nombre illisible", "<Options><Integer nom=\"LimiteBlocsRangeurOnglets\" val=\"trois\"/></Options>", "trois"},
   };
   for (const auto& C : LCas) {
