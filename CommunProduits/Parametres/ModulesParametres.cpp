@@ -40,7 +40,7 @@ const TModule GModules[] = {
   // start-up hook then overrides them from their files, and runs the spell-checker probe.
   {"OptionsParametrables", &InitialiserOptionsParametrables, nullptr},
   {"OptionsLibrairies", &InitialiserOptionsLibrairies, &FinaliserOptionsLibrairies},
-  {"OptionsAdminServeur", &InitialiserOptionsAdminServeur, &FinaliserOptionsAdminServeur},
+  {"OptionsAdminServeur", &InitialiserOptionsAdminServeur, nullptr},
   {"OptionsCommunProduits", &InitialiserOptionsCommunProduits, &FinaliserOptionsCommunProduits},
   {"OptionsCommunProduitsFichiersInternet", &InitialiserOptionsCommunProduitsFichiersInternet, &FinaliserOptionsCommunProduitsFichiersInternet},
   {"OptionsServeurHalvec", &InitialiserOptionsServeurHalvec, &FinaliserOptionsServeurHalvec},

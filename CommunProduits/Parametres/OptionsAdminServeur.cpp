@@ -4,4 +4,3 @@ const TypeOptionsAdminServeur OptionsAdminServeurParDefaut{};
 TypeOptionsAdminServeur GOptionsAdminServeur;
 
 void InitialiserOptionsAdminServeur() { GOptionsAdminServeur = OptionsAdminServeurParDefaut; }
-void FinaliserOptionsAdminServeur() { GOptionsAdminServeur = TypeOptionsAdminServeur{}; }

@@ -33,6 +33,5 @@ public:
   TOptionsWrapperAdminServeur() { Initialiser(&GOptionsAdminServeur, OptionsAdminServeurParDefaut); }
 };
 
-// Module start-up: the working record takes the declared defaults; shut-down releases its texts.
+// Module start-up: the working record takes the declared defaults (two Booleans: nothing to release).
 void InitialiserOptionsAdminServeur();
-void FinaliserOptionsAdminServeur();

@@ -100,7 +100,7 @@ void DecrireRecord(const TTypeInfo* AType, const std::string& APrefixe, int32_t 
     if (LType->Kind == tkSet)
       LTaille = std::min(TailleTypeEnsemble(LType, true), LTaille);
     for (const auto& LAttribut : LChamp.Attributs)
-      if (LAttribut && LAttribut->Est<DeclOption>() && !LAttribut->Est<DeclNomOptions>())
+      if (LAttribut && LAttribut->Est<DeclOption>())
         AInfos.push_back({APrefixe + LChamp.Nom, static_cast<const DeclOption*>(LAttribut.get())->Description(), LPosition, LTaille, LType});
     if (LType->Kind == tkRecord)
       DecrireRecord(LType, APrefixe + LChamp.Nom + SeparateurProprietes, LPosition, AInfos);
