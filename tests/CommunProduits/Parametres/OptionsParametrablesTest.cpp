@@ -8,6 +8,10 @@
 #include "CommunProduits/Fondation/IntercepteurAssertions.h"
 #include "CommunProduits/Parametres/ApplicationVarne.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
+#include "CommunProduits/Fondation/UtilitairesSysteme.h"
+#include "CommunProduits/Parametres/InformationApplicationConsole.h"
+#include "CommunProduits/Parametres/ModulesParametres.h"
+#include "CommunProduits/Parametres/OptionsAdminServeur.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Parametres/OptionsParametrables.h"
 #include "tests/CommunProduits/Parametres/OutilsTestsParametres.h"
@@ -44,6 +48,17 @@ protected:
     GOptionsLibrairies = OptionsLibrairiesParDefaut;
     OublierRepertoireOptions();
     TestParametres::TearDown();
+  }
+  // The start-up state of the settings' modules, whatever the tests run before in this process
+  // did to the hook and to the registered classes (read before any file is written: nothing is read).
+  static void RedemarrerModulesOptions()
+  {
+    DefinirCrochetInitialisation(nullptr);
+    LireOptionsAuDemarrage();
+    for (const TModule& LModule : ModulesParametres())
+      for (const char* LNom : {"OptionsParametrables", "CorrecteurOrthographique", "EnregistrementOptions"})
+        if (std::string(LModule.Nom) == LNom)
+          LModule.Initialiser();
   }
   static int32_t Index(const TOptionsWrapper& AWrapper, const std::string& AChemin)
   {
@@ -341,6 +356,7 @@ TEST_F(OptionsParametrables, SansParametreOnDemandeAvantDeLireChaqueFichier)
 
 TEST_F(OptionsParametrables, LaLectureDeDemarrageLitLesJeuxEnregistresPuisOublieLaListe)
 {
+  RedemarrerModulesOptions();
   std::vector<std::string> LNoms;
   for (const TClasse* LClasse : ClassesOptionsWrapperEnregistrees())
     LNoms.push_back(LClasse->ClassName());
@@ -356,5 +372,44 @@ TEST_F(OptionsParametrables, LaLectureDeDemarrageLitLesJeuxEnregistresPuisOublie
   LireOptionsAuDemarrage();
   EXPECT_EQ(GOptionsLibrairies.Interlocuteur.DelaiAttenteMax, 1234);
   EXPECT_EQ(DelaiAttenteMaxInterlocuteur(), 1234);
+  EXPECT_TRUE(ClassesOptionsWrapperEnregistrees().empty());
+}
+
+namespace
+{
+class TApplicationOptions : public TApplicationVarneConsole
+{
+  VN_CLASSE(TApplicationOptions, TApplicationVarneConsole)
+public:
+  using TApplicationVarneConsole::TApplicationVarneConsole;
+  std::vector<std::string> Lignes;
+
+protected:
+  void Executer() override {}
+  void EcrireLigne(const std::string& ALigne) override { Lignes.push_back(ALigne); }
+};
+}  // namespace
+
+TEST_F(OptionsParametrables, LePremierPasDeLApplicationLitLesFichiersPuisSondeLeCorrecteur)
+{
+  RedemarrerModulesOptions();
+  TObjetPossede<TOptionsWrapperLibrairies> LWrapper(Creer<TOptionsWrapperLibrairies>());
+  EcrireOptions(LWrapper->CheminFichier(), "<Boolean nom=\"debug\" val=\"-1\"/>");
+  // A set whose file cannot be read does not stop the others nor the application.
+  TObjetPossede<TOptionsWrapperAdminServeur> LAdmin(Creer<TOptionsWrapperAdminServeur>());
+  EcrireOptions(LAdmin->CheminFichier(), "<Boolean nom=\"ForcerVisibiliteBarre\" val=\"peut-être\"/>");
+  RestrictionsApiWindows().SpellCheckerFactoryNonRecense = false;
+  {
+    TObjetPossede<TApplicationOptions> LApplication(Creer<TApplicationOptions>(InformationApplicationConsole(), nullptr, false));
+    LApplication->Execute();
+    EXPECT_TRUE(LApplication->Lignes.empty()) << LApplication->Lignes.front();
+  }
+  EXPECT_TRUE(GOptionsLibrairies.debug);
+  EXPECT_FALSE(GOptionsAdminServeur.ForcerVisibiliteBarre);
+  EXPECT_TRUE(std::filesystem::exists(LAdmin->CheminFichier() + ".invalide"));
+  EXPECT_EQ(GTraces.size(), 1u);
+  // No spell-checker registry yet: the checker counts as missing.
+  EXPECT_TRUE(RestrictionsApiWindows().SpellCheckerFactoryNonRecense);
+  EXPECT_FALSE(CrochetInitialisationDefini());
   EXPECT_TRUE(ClassesOptionsWrapperEnregistrees().empty());
 }
