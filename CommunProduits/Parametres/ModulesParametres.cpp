@@ -3,6 +3,7 @@
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "CommunProduits/Parametres/CorrecteurOrthographique.h"
 #include "CommunProduits/Parametres/DelegationAuthentificationAS.h"
+#include "CommunProduits/Parametres/JeuxOptions.h"
 #include "CommunProduits/Parametres/OptionsAdminServeur.h"
 #include "CommunProduits/Parametres/OptionsApplication.h"
 #include "CommunProduits/Parametres/OptionsCommunProduits.h"
@@ -13,24 +14,6 @@
 
 namespace
 {
-void InitialiserOptionsParametrables()
-{
-  InitialiserTestOptionsParametrables();
-  InstallerLectureOptionsAuDemarrage();
-}
-
-// The override files of the process-wide sets are read at start-up in this order.
-void EnregistrerOptionsWrappers()
-{
-  EnregistrerOptionsWrapper(&TOptionsWrapperLibrairies::ClasseStatique());
-  EnregistrerOptionsWrapper(&TOptionsWrapperAdminServeur::ClasseStatique());
-  EnregistrerOptionsWrapper(&TOptionsWrapperCommunProduits::ClasseStatique());
-  EnregistrerOptionsWrapper(&TOptionsWrapperCommunProduitsFichiersInternet::ClasseStatique());
-  EnregistrerOptionsWrapper(&TOptionsWrapperBREVANE::ClasseStatique());
-  EnregistrerOptionsWrapper(&TOptionsWrapperHalvec::ClasseStatique());
-  EnregistrerOptionsWrapper(&TOptionsWrapperServeurHalvec::ClasseStatique());
-}
-
 const TModule GModules[] = {
   // The summaries arrive inside serialised answers and are created by class name.
   {"DelegationAuthentificationAS", &DeclarerClassesDelegationAuthentificationAS, nullptr},
@@ -47,7 +30,7 @@ const TModule GModules[] = {
   {"CorrecteurOrthographique", &ChainerVerificationFabriqueCorrecteur, nullptr},
   {"OptionsHalvec", &InitialiserOptionsHalvec, &FinaliserOptionsHalvec},
   {"OptionsApplication", &InitialiserOptionsApplication, &FinaliserOptionsApplication},
-  {"EnregistrementOptions", &EnregistrerOptionsWrappers, nullptr},
+  {"EnregistrementOptions", &EnregistrerJeuxOptions, nullptr},
 };
 }  // namespace
 

@@ -546,7 +546,11 @@ void LireOptionsAuDemarrage()
   }
 }
 
-void InstallerLectureOptionsAuDemarrage() { ChainerCrochetInitialisation(&LireOptionsAuDemarrage); }
+void InitialiserOptionsParametrables()
+{
+  InitialiserTestOptionsParametrables();
+  ChainerCrochetInitialisation(&LireOptionsAuDemarrage);
+}
 
 TTraceOptions InstallerTraceOptions(TTraceOptions ATrace)
 {

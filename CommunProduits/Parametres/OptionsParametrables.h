@@ -223,8 +223,9 @@ private:
 void EnregistrerOptionsWrapper(const TClasse* AClasse);
 const std::vector<const TClasse*>& ClassesOptionsWrapperEnregistrees();
 void LireOptionsAuDemarrage();
-// Module start-up: chains LireOptionsAuDemarrage into the application's start-up hook.
-void InstallerLectureOptionsAuDemarrage();
+// Module start-up: the self-test record takes its defaults and LireOptionsAuDemarrage is chained
+// into the application's start-up hook.
+void InitialiserOptionsParametrables();
 
 // The program's internal folder, computed on first use and kept; forgotten for a program (or
 // a test) that moves its data root.
@@ -259,6 +260,7 @@ struct TypeTestOptionsParametrables
 
 extern const TypeTestOptionsParametrables TestOptionsParametrablesParDefaut;
 extern TypeTestOptionsParametrables GTestOptionsParametrables;
+void InitialiserTestOptionsParametrables();
 
 // Shown by the option editor's example button; never registered for the start-up read.
 class TOptionsWrapperTest : public TOptionsWrapper
@@ -271,5 +273,3 @@ public:
 private:
   TypeTestOptionsParametrables FDefauts;
 };
-
-void InitialiserTestOptionsParametrables();

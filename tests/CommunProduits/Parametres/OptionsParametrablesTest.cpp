@@ -330,14 +330,18 @@ TEST_F(OptionsParametrables, UnEnregistrementImpossibleLeDitEtGardeLAncienFichie
   }();
   std::filesystem::permissions(LDossier, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   LWrapper->Proprietes().Affecter("debug", true);
-  if (::geteuid() != 0)
+  // (root may write anywhere: the refusal is not checked then)
+  const bool LRoot = ::geteuid() == 0;
+  if (!LRoot) {
     EXPECT_THROW(LWrapper->EcrireFichier(), EExceptionOptions);
+  }
   std::filesystem::permissions(LDossier, std::filesystem::perms::owner_all);
   std::ifstream L(LWrapper->CheminFichier());
   std::stringstream S;
   S << L.rdbuf();
-  if (::geteuid() != 0)
+  if (!LRoot) {
     EXPECT_EQ(S.str(), LAvant);
+  }
 }
 
 TEST_F(OptionsParametrables, SansParametreOnDemandeAvantDeLireChaqueFichier)
