@@ -11,6 +11,7 @@
 #include "CommunProduits/Parametres/OptionsHalvec.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Parametres/OptionsServeurHalvec.h"
+#include "CommunProduits/Parametres/Type_AuthentificationAS.h"
 
 namespace
 {
@@ -19,6 +20,8 @@ const TModule GModules[] = {
   {"DelegationAuthentificationAS", &DeclarerClassesDelegationAuthentificationAS, nullptr},
   // Proxies and invokers of the managed servers' contracts are built from these declarations.
   {"ContratsServeursAdministres", &DeclarerServicesContratsServeursAdministres, nullptr},
+  // The login's refusals come back from the servers as their own classes.
+  {"Type_AuthentificationAS", &DeclarerExceptionsAuthentificationAS, nullptr},
   // The working option records take their declared defaults before anything reads them; the
   // start-up hook then overrides them from their files, and runs the spell-checker probe.
   {"OptionsParametrables", &InitialiserOptionsParametrables, nullptr},
