@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,20 @@ TGUID Guid(const json& AValeur)
   return *LGuid;
 }
 
+// nlohmann converts a number to a narrower type by truncating it: a port of 70000 would become
+// 4464. Out-of-range values are refused instead.
+template <class T>
+T Entier(const json& AValeur)
+{
+  if (!AValeur.is_number_integer())
+    throw Exception("nombre entier attendu");
+  if (AValeur.is_number_unsigned() ? AValeur.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<T>::max())
+                                   : (AValeur.get<int64_t>() < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+                                      AValeur.get<int64_t>() > static_cast<int64_t>(std::numeric_limits<T>::max())))
+    throw Exception("nombre hors limites");
+  return static_cast<T>(AValeur.get<int64_t>());
+}
+
 template <class E>
 json EnsembleEnJson(const TEnsemble<E>& AEnsemble)
 {
@@ -47,7 +62,7 @@ TEnsemble<E> EnsembleDeJson(const json& AListe)
 {
   TEnsemble<E> LEnsemble;
   for (const json& LValeur : AListe) {
-    int LRang = LValeur.get<int>();
+    int LRang = Entier<int>(LValeur);
     if (LRang < TEnsemble<E>::Min || LRang > TEnsemble<E>::Max)
       throw Exception("élément d'ensemble hors limites");
     LEnsemble.Inclure(static_cast<E>(LRang));
@@ -92,40 +107,40 @@ TEtatServeurDemo DeJson(const json& J)
   const json& S = J.at("serveur");
   E.NomServeur = S.at("nom").get<std::string>();
   E.Version = S.at("version").get<std::string>();
-  E.IdentServeur = S.at("ident").get<uint32_t>();
+  E.IdentServeur = Entier<uint32_t>(S.at("ident"));
   E.ModeExclusif = S.at("exclusif").get<bool>();
   for (const json& B : J.at("bases"))
     E.Bases.push_back({B.at("nom").get<std::string>(), B.at("fichier").get<std::string>()});
   for (const json& U : J.at("utilisateurs"))
-    E.Utilisateurs.push_back({U.at("ident").get<uint32_t>(), U.at("login").get<std::string>(), U.at("nom").get<std::string>(),
+    E.Utilisateurs.push_back({Entier<uint32_t>(U.at("ident")), U.at("login").get<std::string>(), U.at("nom").get<std::string>(),
                               U.at("prenom").get<std::string>(), U.at("sel").get<std::string>(),
                               U.at("empreinte").get<std::string>(), U.at("superadministrateur").get<bool>()});
   for (const json& C : J.at("connectes")) {
-    int LGenre = C.at("genre").get<int>();
+    int LGenre = Entier<int>(C.at("genre"));
     if (LGenre < 0 || LGenre > GAI_ClientEchangeData)
       throw Exception("genre d'application invalide");
-    E.Connectes.push_back({Guid(C.at("session")), C.at("utilisateur").get<uint32_t>(), static_cast<TypeGenreApplicationVarne>(LGenre),
+    E.Connectes.push_back({Guid(C.at("session")), Entier<uint32_t>(C.at("utilisateur")), static_cast<TypeGenreApplicationVarne>(LGenre),
                            C.at("poste").get<std::string>(), C.at("nom").get<std::string>(), C.at("base").get<std::string>(),
                            C.at("application").get<std::string>(), Octets(C.at("ip")), C.at("heure").get<double>()});
   }
   const json& K = J.at("communication");
   E.Communication.IPv6 = K.at("ipv6").get<bool>();
   E.Communication.NomMachineAvecDomaine = K.at("machine").get<std::string>();
-  E.Communication.PortTCP = K.at("portTCP").get<uint16_t>();
+  E.Communication.PortTCP = Entier<uint16_t>(K.at("portTCP"));
   E.Communication.AdresseEcoute = Octets(K.at("adresseEcoute"));
   E.Communication.ActiverUDP = K.at("udp").get<bool>();
-  E.Communication.PortUDP = K.at("portUDP").get<uint16_t>();
+  E.Communication.PortUDP = Entier<uint16_t>(K.at("portUDP"));
   E.Communication.AdresseGroupeMulticast = Octets(K.at("multicast"));
   E.TubeLocal = K.at("tubeLocal").get<std::string>();
   E.Publie = J.at("publication").at("publie").get<bool>();
   const json& Z = J.at("securite");
-  E.TailleMinMotDePasse = Z.at("tailleMinMotDePasse").get<int32_t>();
+  E.TailleMinMotDePasse = Entier<int32_t>(Z.at("tailleMinMotDePasse"));
   E.OptionsMotDePasse = EnsembleDeJson<TypeOptionGenerationMotDePasse>(Z.at("optionsMotDePasse"));
-  E.MinutesBlocage = Z.at("minutesBlocage").get<int32_t>();
+  E.MinutesBlocage = Entier<int32_t>(Z.at("minutesBlocage"));
   E.CleEchangeAutomatique = Octets(Z.at("cleEchangeAutomatique"));
   if (E.CleEchangeAutomatique.size() != 32)
     throw Exception("la clé d'échange automatique doit compter 32 octets");
-  E.NiveauSecurite = Z.at("niveau").get<int32_t>();
+  E.NiveauSecurite = Entier<int32_t>(Z.at("niveau"));
   E.OptionsDynamiques = J.at("optionsDynamiques").get<std::string>();
   return E;
 }
