@@ -70,8 +70,39 @@ TEnsemble<E> EnsembleDeJson(const json& AListe)
   return LEnsemble;
 }
 
+json BlocsEnJson(const TypeBlocsIpBlacklistage& ABlocs)
+{
+  json LGenres = json::array();
+  for (const std::vector<TypeBlocIp>& LListe : ABlocs.Valeurs) {
+    json LGenre = json::array();
+    for (const TypeBlocIp& B : LListe)
+      LGenre.push_back({{"debut", Hexa(B.Plage.Debut)}, {"fin", Hexa(B.Plage.Fin)}, {"bits", B.NombreBits}});
+    LGenres.push_back(LGenre);
+  }
+  return LGenres;
+}
+
+TypeBlocsIpBlacklistage BlocsDeJson(const json& AGenres)
+{
+  TypeBlocsIpBlacklistage LBlocs;
+  if (!AGenres.is_array() || AGenres.size() != LBlocs.Valeurs.size())
+    throw Exception("une liste de blocs par genre d'adresse attendue");
+  for (size_t i = 0; i < LBlocs.Valeurs.size(); ++i)
+    for (const json& B : AGenres[i])
+    {
+      TypeBlocIp LBloc{TypePlageIp::Create(Octets(B.at("debut")), Octets(B.at("fin"))), Entier<int>(B.at("bits"))};
+      if (!BlocIpValide(LBloc))
+        throw Exception("bloc d'adresses IP invalide");
+      LBlocs.Valeurs[i].push_back(std::move(LBloc));
+    }
+  return LBlocs;
+}
+
 json EnJson(const TEtatServeurDemo& E)
 {
+  json LPostes = json::array();
+  for (const std::vector<uint8_t>& LIp : E.PostesBlacklistes)
+    LPostes.push_back(Hexa(LIp));
   json LUtilisateurs = json::array();
   for (const TUtilisateurDemo& U : E.Utilisateurs)
     LUtilisateurs.push_back({{"ident", U.Ident}, {"login", U.Login}, {"nom", U.Nom}, {"prenom", U.Prenom},
@@ -96,7 +127,10 @@ json EnJson(const TEtatServeurDemo& E)
     {"publication", {{"publie", E.Publie}}},
     {"securite", {{"tailleMinMotDePasse", E.TailleMinMotDePasse}, {"optionsMotDePasse", EnsembleEnJson(E.OptionsMotDePasse)},
                   {"minutesBlocage", E.MinutesBlocage}, {"cleEchangeAutomatique", Hexa(E.CleEchangeAutomatique)},
-                  {"niveau", E.NiveauSecurite}}},
+                  {"niveau", E.NiveauSecurite}, {"pasDeBlackListage", E.PasDeBlackListage},
+                  {"blackListageMachine", E.BlackListageMachine}, {"filtrageApplications", E.FiltrageDesApplications},
+                  {"gererParInterdiction", E.GererParInterdiction}, {"interdictionApplication", E.InterdictionApplication},
+                  {"blocsBlacklistage", BlocsEnJson(E.BlocsBlacklistage)}, {"postesBlacklistes", LPostes}}},
     {"optionsDynamiques", E.OptionsDynamiques},
   };
 }
@@ -141,10 +175,25 @@ TEtatServeurDemo DeJson(const json& J)
   if (E.CleEchangeAutomatique.size() != 32)
     throw Exception("la clé d'échange automatique doit compter 32 octets");
   E.NiveauSecurite = Entier<int32_t>(Z.at("niveau"));
+  E.PasDeBlackListage = Z.at("pasDeBlackListage").get<bool>();
+  E.BlackListageMachine = Z.at("blackListageMachine").get<bool>();
+  E.FiltrageDesApplications = Z.at("filtrageApplications").get<bool>();
+  E.GererParInterdiction = Z.at("gererParInterdiction").get<bool>();
+  E.InterdictionApplication = Entier<uint32_t>(Z.at("interdictionApplication"));
+  E.BlocsBlacklistage = BlocsDeJson(Z.at("blocsBlacklistage"));
+  for (const json& LIp : Z.at("postesBlacklistes"))
+    E.PostesBlacklistes.push_back(Octets(LIp));
   E.OptionsDynamiques = J.at("optionsDynamiques").get<std::string>();
   return E;
 }
 }  // namespace
+
+bool BlocIpValide(const TypeBlocIp& ABloc)
+{
+  size_t LTaille = ABloc.Plage.Debut.size();
+  return (LTaille == 4 || LTaille == 16) && ABloc.Plage.Fin.size() == LTaille && ABloc.NombreBits >= 0 &&
+         ABloc.NombreBits <= static_cast<int>(8 * LTaille) && ComparerAdresses(ABloc.Plage.Debut, ABloc.Plage.Fin) <= 0;
+}
 
 const TUtilisateurDemo* TEtatServeurDemo::UtilisateurDeLogin(const std::string& ALogin) const
 {
@@ -182,6 +231,7 @@ TEtatServeurDemo EtatDemonstration()
   E.TubeLocal = "Varneth/ServeurDemo";
   E.Publie = true;
   E.OptionsMotDePasse.Inclure(OGMDP_AvecAuMoinsUneLettre).Inclure(OGMDP_AvecAuMoinsUnChiffre);
+  E.BlocsBlacklistage[ParametreSecurite_AdresseInterdite].push_back(TypeBlocIp::Create({10, 0, 66, 0}, 24));
   E.CleEchangeAutomatique.resize(32);
   GenererOctetsAleatoires(E.CleEchangeAutomatique.data(), E.CleEchangeAutomatique.size());
   const TDateTime LMaintenant = MaintenantDateHeure();

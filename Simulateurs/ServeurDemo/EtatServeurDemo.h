@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AdminServeur/Serveurs/Type_SecuriteServeurTCP.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
 #include "CommunProduits/Parametres/Types_PublicationServeur.h"
 #include "CommunProduits/Securite/UtilitaireMotDePasse.h"
@@ -75,7 +76,16 @@ struct TEtatServeurDemo
   // The secret shared with the consoles for the password-less exchange (32 bytes); the
   // consoles' settings must hold the same value.
   std::vector<uint8_t> CleEchangeAutomatique;
+  // The TCP security layer.
   int32_t NiveauSecurite = 1;
+  bool PasDeBlackListage = false;
+  bool BlackListageMachine = false;
+  bool FiltrageDesApplications = false;
+  bool GererParInterdiction = false;
+  uint32_t InterdictionApplication = 0;
+  TypeBlocsIpBlacklistage BlocsBlacklistage;
+  // The addresses of the workstations put on the blacklist.
+  std::vector<std::vector<uint8_t>> PostesBlacklistes;
   // The XML of the dynamic options, as the console last sent it.
   std::string OptionsDynamiques;
 
@@ -92,6 +102,9 @@ TEtatServeurDemo LireEtat(const std::string& AChemin);
 void EnregistrerEtat(const std::string& ADossier, const TEtatServeurDemo& AEtat);
 // Reads the folder's document, or writes and returns the demonstration state when it has none.
 TEtatServeurDemo ChargerOuCreerEtat(const std::string& ADossier);
+
+// Both ends of the same length (IPv4 or IPv6), in order, and a prefix within the address.
+bool BlocIpValide(const TypeBlocIp& ABloc);
 
 // Instants of the state, as the connected-users list carries them.
 TDateTime MaintenantDateHeure();

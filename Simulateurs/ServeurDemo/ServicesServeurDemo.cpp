@@ -361,6 +361,90 @@ private:
       throw EExceptionSerialisable(std::string(ServeurDemo_RS_AdresseInvalide));
   }
 };
+class TServiceSecuriteTCPDemo : public TServiceDemo, public IServiceSecuriteServeurTCP
+{
+  VN_CLASSE(TServiceSecuriteTCPDemo, TServiceDemo, IServiceSecuriteServeurTCP)
+public:
+  using TServiceDemo::TServiceDemo;
+  void DeclarerProxies() override { Declarer<IServiceSecuriteServeurTCP>(); }
+
+  bool GetModePasDeBlackListage() override { return Lire().PasDeBlackListage; }
+  bool GetModeBlackListageMachine() override { return Lire().BlackListageMachine; }
+  // One row per workstation address (and machine), from the connected users.
+  TIPPostesConnectesDynArray GetListePostesConnectes() override
+  {
+    const TEtatServeurDemo& LEtat = Lire();
+    TIPPostesConnectesDynArray LPostes;
+    for (const TConnecteDemo& C : LEtat.Connectes) {
+      if (std::any_of(LPostes.begin(), LPostes.end(), [&](const TypeIPPosteConnecte& P) { return P.IP == C.IP && P.IdentifiantMachine == C.Poste; }))
+        continue;
+      TypeIPPosteConnecte P;
+      P.IP = C.IP;
+      P.IdentifiantMachine = C.Poste;
+      P.EnBlackListe = std::find(LEtat.PostesBlacklistes.begin(), LEtat.PostesBlacklistes.end(), C.IP) != LEtat.PostesBlacklistes.end();
+      P.TickcountDernierEvenement = FServeur->Horloge();
+      LPostes.push_back(std::move(P));
+    }
+    return LPostes;
+  }
+  std::vector<double> GetDatesSaturation() override
+  {
+    Lire();
+    return {};
+  }
+  int32_t GetNiveauSecurite() override { return Lire().NiveauSecurite; }
+  void GetParametres(int32_t& ANiveauSecurite, bool& AFiltrageDesApplications, bool& AGererParInterdiction,
+                     TypeParametreInterdictionApplication& AInterdictionApplication, TypeBlocsIpBlacklistage& ABlocsIpBlacklistage,
+                     bool& AConsistant) override
+  {
+    const TEtatServeurDemo& LEtat = Lire();
+    ANiveauSecurite = LEtat.NiveauSecurite;
+    AFiltrageDesApplications = LEtat.FiltrageDesApplications;
+    AGererParInterdiction = LEtat.GererParInterdiction;
+    AInterdictionApplication.FValeur = LEtat.InterdictionApplication;
+    ABlocsIpBlacklistage = LEtat.BlocsBlacklistage;
+    AConsistant = true;
+  }
+  void SetModePasDeBlackListage(bool AValeur) override { Modifier([&](TEtatServeurDemo& E) { E.PasDeBlackListage = AValeur; }); }
+  void SetModeBlackListageMachine(bool AValeur) override { Modifier([&](TEtatServeurDemo& E) { E.BlackListageMachine = AValeur; }); }
+  void SetNiveauSecurite(int32_t ANiveauSecurite) override { Modifier([&](TEtatServeurDemo& E) { E.NiveauSecurite = ANiveauSecurite; }); }
+  void SetOptionsSecurite(bool AFiltrageDesApplications, bool AGererParInterdiction) override
+  {
+    Modifier([&](TEtatServeurDemo& E) {
+      E.FiltrageDesApplications = AFiltrageDesApplications;
+      E.GererParInterdiction = AGererParInterdiction;
+    });
+  }
+  void SetInterdictionApplication(TypeParametreInterdictionApplication AInterdiction) override
+  {
+    Modifier([&](TEtatServeurDemo& E) { E.InterdictionApplication = AInterdiction.FValeur; });
+  }
+  // Nothing of a list with one bad block is kept.
+  void SetBlocsIpBlacklistage(TypeBlocsIpBlacklistage ABlocs) override
+  {
+    VerifierConnecte();
+    for (const std::vector<TypeBlocIp>& LListe : ABlocs.Valeurs)
+      for (const TypeBlocIp& B : LListe)
+        if (!BlocIpValide(B))
+          throw EExceptionSerialisable(std::string(ServeurDemo_RS_BlocIpInvalide));
+    Modifier([&](TEtatServeurDemo& E) { E.BlocsBlacklistage = std::move(ABlocs); });
+  }
+  void EffacerBlackList() override { Modifier([&](TEtatServeurDemo& E) { E.PostesBlacklistes.clear(); }); }
+
+private:
+  const TEtatServeurDemo& Lire()
+  {
+    VerifierConnecte();
+    return FServeur->Etat();
+  }
+  template <class F>
+  void Modifier(F AModification)
+  {
+    VerifierConnecte();
+    AModification(FServeur->Etat());
+    FServeur->Enregistrer();
+  }
+};
 }  // namespace
 
 std::vector<uint8_t> EcrireReponseAuthentification(const TypeReponseAuthentificationASUtilisateur& AReponse)
@@ -420,6 +504,7 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur)
   Creer<TServiceGestionUtilisateursDemo>(this, AInterlocuteur);
   Creer<TServiceInfosServeurDemo>(this, AInterlocuteur);
   Creer<TServiceConfCommunicationDemo>(this, AInterlocuteur);
+  Creer<TServiceSecuriteTCPDemo>(this, AInterlocuteur);
 }
 
 void TServeurDemo::Enregistrer()

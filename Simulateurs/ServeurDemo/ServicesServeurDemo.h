@@ -32,6 +32,7 @@ VN_RESOURCESTRING(ServeurDemo_RS_MotDePasseNonConforme, "Le mot de passe ne resp
 VN_RESOURCESTRING(ServeurDemo_RS_ClientNonConnecte, "Ce client n'est plus connecté au serveur.");
 VN_RESOURCESTRING(ServeurDemo_RS_PortInvalide_D, "%d n'est pas un numéro de port valide.");
 VN_RESOURCESTRING(ServeurDemo_RS_AdresseInvalide, "L'adresse donnée n'est pas une adresse IPv4 ou IPv6.");
+VN_RESOURCESTRING(ServeurDemo_RS_BlocIpInvalide, "Un bloc d'adresses IP à mettre sur liste noire est invalide.");
 VN_RESOURCESTRING(ServeurDemo_RS_AucuneBase, "Aucune base n'est disponible pour être publiée.");
 
 // Consecutive failed logins after which logins are refused for a while.

@@ -136,6 +136,8 @@ TEST_F(ServicesServeurDemo, ServicesRefusesAvantLogin)
     [&] { Console->Service<IServiceInfosServeur>()->DeconnecterClientConnecte(Serveur->Etat().Connectes[0].IdSession, MDA_DeconnexionParAdministrateur); },
     [&] { Console->Service<IServiceASConfCommunication>()->SetPortTCP(1234, {}); },
     [&] { Console->Service<IServiceASPublicationData>()->Depublier({}); },
+    [&] { Console->Service<IServiceSecuriteServeurTCP>()->GetListePostesConnectes(); },
+    [&] { Console->Service<IServiceSecuriteServeurTCP>()->SetNiveauSecurite(0); },
   };
   for (auto& LAppel : LAppels)
     EXPECT_EQ(MessageDe(LAppel), "ESANonAutorise: Vos droits sont insuffisants.");
@@ -206,4 +208,48 @@ TEST_F(ServicesServeurDemo, ConfigurationDeCommunicationEtPublication)
   EXPECT_EQ(LRedemarre.Etat().Communication.PortTCP, 49352);
   EXPECT_TRUE(LRedemarre.Etat().Publie);
   EXPECT_EQ(LRedemarre.Etat().Utilisateurs.size(), 1u);
+}
+
+TEST_F(ServicesServeurDemo, SecuriteTCP)
+{
+  CreerAdministrateur("admin", "secret42x");
+  IPtr<IServiceSecuriteServeurTCP> LSecurite = Console->Service<IServiceSecuriteServeurTCP>();
+  TIPPostesConnectesDynArray LPostes = LSecurite->GetListePostesConnectes();
+  ASSERT_EQ(LPostes.size(), 3u);
+  EXPECT_EQ(LPostes[0].IP, (std::vector<uint8_t>{192, 168, 1, 21}));
+  EXPECT_EQ(LPostes[0].IdentifiantMachine, "POSTE-ACCUEIL");
+
+  LSecurite->SetNiveauSecurite(2);
+  LSecurite->SetOptionsSecurite(true, false);
+  LSecurite->SetInterdictionApplication({0x15});
+  LSecurite->SetModeBlackListageMachine(true);
+  TypeBlocsIpBlacklistage LBlocs;
+  LBlocs[ParametreSecurite_AdresseClient].push_back(TypeBlocIp::Create({192, 168, 2, 0}, 24));
+  LSecurite->SetBlocsIpBlacklistage(LBlocs);
+  // A list with one bad block is refused whole.
+  TypeBlocsIpBlacklistage LMauvais = LBlocs;
+  LMauvais[ParametreSecurite_AdresseRelais].push_back({TypePlageIp::Create({1, 2, 3, 4}, {1, 2, 3}), 8});
+  LMauvais[ParametreSecurite_AdresseServeur].push_back({TypePlageIp::Create({1, 2, 3, 4}, {1, 2, 3, 5}), 33});
+  EXPECT_EQ(MessageDe([&] { LSecurite->SetBlocsIpBlacklistage(LMauvais); }),
+            "EExceptionSerialisable: Un bloc d'adresses IP à mettre sur liste noire est invalide.");
+
+  // Read back by a restarted server.
+  TServeurDemo LRedemarre(Dossier.Chemin);
+  IPtr<TInterlocuteur> LInterlocuteur(Creer<TInterlocuteur>(1024u, nullptr));
+  LRedemarre.Servir(LInterlocuteur.get());
+  {
+    TConsoleEssai LConsole(LInterlocuteur.get());
+    LConsole.SeLoguer("admin", "secret42x");
+    int32_t LNiveau = 0;
+    bool LFiltrage = false, LInterdiction = true, LConsistant = false;
+    TypeParametreInterdictionApplication LMot;
+    TypeBlocsIpBlacklistage LLus;
+    LConsole.Service<IServiceSecuriteServeurTCP>()->GetParametres(LNiveau, LFiltrage, LInterdiction, LMot, LLus, LConsistant);
+    EXPECT_EQ(LNiveau, 2);
+    EXPECT_TRUE(LFiltrage && !LInterdiction && LConsistant);
+    EXPECT_EQ(LMot.FValeur, 0x15u);
+    EXPECT_EQ(LLus, LBlocs);
+    EXPECT_TRUE(LConsole.Service<IServiceSecuriteServeurTCP>()->GetModeBlackListageMachine());
+  }
+  LInterlocuteur->Fermer();
 }
