@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
 
 namespace
@@ -252,4 +253,25 @@ TEST_F(ServicesServeurDemo, SecuriteTCP)
     EXPECT_TRUE(LConsole.Service<IServiceSecuriteServeurTCP>()->GetModeBlackListageMachine());
   }
   LInterlocuteur->Fermer();
+}
+
+// A console that goes away, even with an exchange begun, leaves the server serving the others.
+TEST_F(ServicesServeurDemo, UneConsoleQuiPartNeGenePasLesAutres)
+{
+  CreerAdministrateur("admin", "secret42x");
+  TGUID LParti;
+  {
+    TConsoleEssai LAutre(Interlocuteur.get());
+    LParti = LAutre.Interlocuteur->GetIdentifiant();
+    EXPECT_EQ(LAutre.SeLoguer("admin", "secret42x"), 1u);
+    EXPECT_FALSE(LAutre.Service<IServiceASAuthentification>()->InitialiserLogin().empty());
+  }
+  // A call still in flight under its identifier is served; its answer has no way back and is lost.
+  TBytes LAppel = EmpaqueterAppel(IServiceInfosServeur::IID, 6, {}, {});
+  EXPECT_EQ(MessageDe([&] { Interlocuteur->TransmettreMessage(nullptr, LParti, Interlocuteur->GetIdentifiant(), 1, AutorisationAppelRecu, LAppel); }),
+            "aucune exception");
+  int32_t LClients = 0, LRelais = 0;
+  Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
+  EXPECT_EQ(LClients, 3);
+  EXPECT_EQ(Console->SeLoguer("admin", "secret42x"), 1u);
 }
