@@ -112,7 +112,7 @@ TEST(OptionsServeurDemo, LigneDeCommande)
 namespace
 {
 // One datagram sent to the answerer, and what comes back within a short while.
-std::vector<uint8_t> Interroger(uint16_t APort, const std::vector<uint8_t>& ADatagramme)
+std::vector<uint8_t> Interroger(uint16_t APort, const std::vector<uint8_t>& ADatagramme, int ADelai = 2000)
 {
   int LSocket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   sockaddr_in LAdresse{};
@@ -122,7 +122,7 @@ std::vector<uint8_t> Interroger(uint16_t APort, const std::vector<uint8_t>& ADat
   sendto(LSocket, ADatagramme.data(), ADatagramme.size(), 0, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse));
   std::vector<uint8_t> LRecu(65536);
   pollfd LAttente{LSocket, POLLIN, 0};
-  ssize_t LTaille = poll(&LAttente, 1, 2000) > 0 ? recv(LSocket, LRecu.data(), LRecu.size(), 0) : 0;
+  ssize_t LTaille = poll(&LAttente, 1, ADelai) > 0 ? recv(LSocket, LRecu.data(), LRecu.size(), 0) : 0;
   close(LSocket);
   LRecu.resize(LTaille > 0 ? static_cast<size_t>(LTaille) : 0);
   return LRecu;
@@ -137,8 +137,8 @@ TEST(RepondeurDecouverteUdp, RepondAuxDemandesParLAnnonceDuServeur)
   ASSERT_NE(LRepondeur.Port(), 0);
 
   // Stray traffic gets no answer and does not stop the answerer.
-  EXPECT_TRUE(Interroger(LRepondeur.Port(), {1, 2, 3}).empty());
-  EXPECT_TRUE(Interroger(LRepondeur.Port(), {}).empty());
+  EXPECT_TRUE(Interroger(LRepondeur.Port(), {1, 2, 3}, 200).empty());
+  EXPECT_TRUE(Interroger(LRepondeur.Port(), {}, 200).empty());
 
   std::vector<uint8_t> LReponse = Interroger(LRepondeur.Port(), ConstruireDemandeUDP("Console 2024.1.0.0"));
   std::vector<uint8_t> LAnnonce = VerifierEtExtraireReponseUDP(LReponse);
