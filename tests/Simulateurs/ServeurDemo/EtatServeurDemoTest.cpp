@@ -11,6 +11,7 @@
 #include "Simulateurs/ServeurDemo/OptionsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/RepondeurDecouverteUdp.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
+#include "tests/Simulateurs/ServeurDemo/LancementServeurDemo.h"
 
 TEST(EtatServeurDemo, PremierDemarrageCreeLEtatDeDemonstrationQuiSeRelit)
 {
@@ -150,4 +151,21 @@ TEST(RepondeurDecouverteUdp, RepondAuxDemandesParLAnnonceDuServeur)
   EXPECT_EQ(LHost.FGenreProduit, PVN_BREVANE);
   EXPECT_EQ(LHost.FIdentifiantBase, "Démonstration");
   EXPECT_EQ(LRepondeur.NombreReponses(), 1);
+}
+
+// The program itself: started on free loopback ports with a data folder of its own, it answers
+// the search with the port it was given, and stops cleanly.
+TEST(ProgrammeServeurDemo, DemarreRepondALaRechercheEtSArrete)
+{
+  TServeurDemoLance LServeur;
+  std::vector<uint8_t> LAnnonce = VerifierEtExtraireReponseUDP(Interroger(LServeur.PortUDP(), ConstruireDemandeUDP("Console 2024.1.0.0")));
+  TEnvoiHostServeurAncien LHost;
+  ASSERT_TRUE(LHost.Deserialiser(LAnnonce));
+  EXPECT_EQ(LHost.FPortTCP, LServeur.PortTCP());
+  int LStatut = LServeur.Arreter();
+  EXPECT_TRUE(WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0) << LStatut;
+  // The ports given on the command line are kept for the next start.
+  TEtatServeurDemo LEtat = LireEtat(CheminDocumentEtat(LServeur.Dossier()));
+  EXPECT_EQ(LEtat.Communication.PortTCP, LServeur.PortTCP());
+  EXPECT_EQ(LEtat.Communication.PortUDP, LServeur.PortUDP());
 }
