@@ -6,7 +6,7 @@
 #if !defined(VN_NIVEAU_TESTS_Plateforme)
 #include "CommunProduits/ModulesCommunProduits.h"
 #endif
-#if defined(VN_NIVEAU_TESTS_AdminServeur)
+#if defined(VN_NIVEAU_TESTS_AdminServeur) || defined(VN_NIVEAU_TESTS_Simulateurs)
 #include "AdminServeur/ModulesAdminServeur.h"
 #endif
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
   GTEST_FLAG_SET(death_test_style, "threadsafe");
 #if defined(VN_NIVEAU_TESTS_Plateforme)
   TModulesDemarres LModules(ModulesPlateforme());
-#elif defined(VN_NIVEAU_TESTS_AdminServeur)
+#elif defined(VN_NIVEAU_TESTS_AdminServeur) || defined(VN_NIVEAU_TESTS_Simulateurs)
   TModulesDemarres LModules(ModulesPlateformeCommunProduitsEtAdminServeur());
 #else
   TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());

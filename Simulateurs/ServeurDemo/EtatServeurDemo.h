@@ -1,0 +1,110 @@
+#pragma once
+// The whole state of the demonstration data server, kept in one settings document of its data
+// folder (ServeurDemo.json). Every change is written at once, atomically, so that a stop at any
+// moment leaves the previous or the new document, never half of one.
+//
+//   TEtatServeurDemo LEtat = ChargerOuCreerEtat(LDossier);   // a fresh folder: demonstration state
+//   LEtat.Communication.PortTCP = 49351;
+//   EnregistrerEtat(LDossier, LEtat);
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "AdminServeur/Serveurs/Type_SecuriteServeurTCP.h"
+#include "CommunProduits/Parametres/InformationApplication.h"
+#include "CommunProduits/Parametres/Types_PublicationServeur.h"
+#include "CommunProduits/Securite/UtilitaireMotDePasse.h"
+#include "Plateforme/Systeme/DateHeure.h"
+#include "Plateforme/Systeme/Guid.h"
+
+VN_RESOURCESTRING(EtatServeurDemo_RS_DocumentIllisible_SS, "Le document de paramètres %s est illisible : %s");
+
+// The port a fresh server listens on: one of the product's ports that the console does not keep
+// for its own publication.
+inline constexpr uint16_t PortTCPServeurDemoParDefaut = 49350;
+inline constexpr uint16_t PortUDPServeurDemoParDefaut = 49351;
+
+struct TUtilisateurDemo
+{
+  uint32_t Ident = 0;
+  std::string Login;
+  std::string Nom;
+  std::string Prenom;
+  // The password is kept only as its salted digest (64 hexadecimal digits) with its salt.
+  std::string Sel;
+  std::string EmpreinteMotDePasse;
+  bool SuperAdministrateur = false;
+};
+
+struct TBaseDemo
+{
+  std::string Nom;
+  std::string Fichier;
+};
+
+struct TConnecteDemo
+{
+  TGUID IdSession{};
+  uint32_t IdentUtilisateur = 0;
+  TypeGenreApplicationVarne Genre = GAI_Client;
+  std::string Poste;
+  std::string NomUtilisateur;
+  std::string Base;
+  std::string Application;
+  std::vector<uint8_t> IP;
+  TDateTime HeureConnexion = 0;
+};
+
+struct TEtatServeurDemo
+{
+  std::string NomServeur;
+  std::string Version;
+  uint32_t IdentServeur = 0;
+  std::vector<TBaseDemo> Bases;
+  std::vector<TUtilisateurDemo> Utilisateurs;
+  std::vector<TConnecteDemo> Connectes;
+  bool ModeExclusif = false;
+  TypeParametresConfCommunication Communication;
+  bool Publie = false;
+  // The name of the local socket, relative to the runtime folder.
+  std::string TubeLocal;
+  int32_t TailleMinMotDePasse = 8;
+  TypeOptionsGenerationMotDePasse OptionsMotDePasse;
+  // Minutes during which logins are refused after three failures in a row.
+  int32_t MinutesBlocage = 1;
+  // The secret shared with the consoles for the password-less exchange (32 bytes); the
+  // consoles' settings must hold the same value.
+  std::vector<uint8_t> CleEchangeAutomatique;
+  // The TCP security layer.
+  int32_t NiveauSecurite = 1;
+  bool PasDeBlackListage = false;
+  bool BlackListageMachine = false;
+  bool FiltrageDesApplications = false;
+  bool GererParInterdiction = false;
+  uint32_t InterdictionApplication = 0;
+  TypeBlocsIpBlacklistage BlocsBlacklistage;
+  // The addresses of the workstations put on the blacklist.
+  std::vector<std::vector<uint8_t>> PostesBlacklistes;
+  // The XML of the dynamic options, as the console last sent it.
+  std::string OptionsDynamiques;
+
+  const TUtilisateurDemo* UtilisateurDeLogin(const std::string& ALogin) const;
+};
+
+std::string CheminDocumentEtat(const std::string& ADossier);
+// A new state with one database and a few connected users; no user account: the first
+// console to connect creates the super-administrator.
+TEtatServeurDemo EtatDemonstration();
+// Raises Exception with EtatServeurDemo_RS_DocumentIllisible_SS when the document is unreadable.
+TEtatServeurDemo LireEtat(const std::string& AChemin);
+// Creates the folder when needed.
+void EnregistrerEtat(const std::string& ADossier, const TEtatServeurDemo& AEtat);
+// Reads the folder's document, or writes and returns the demonstration state when it has none.
+TEtatServeurDemo ChargerOuCreerEtat(const std::string& ADossier);
+
+// Both ends of the same length (IPv4 or IPv6), in order, and a prefix within the address.
+bool BlocIpValide(const TypeBlocIp& ABloc);
+
+// Instants of the state, as the connected-users list carries them.
+TDateTime MaintenantDateHeure();

@@ -1,0 +1,102 @@
+#include "Simulateurs/ServeurDemo/OptionsServeurDemo.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
+
+namespace
+{
+bool LirePort(std::string_view ATexte, uint16_t& APort)
+{
+  unsigned LValeur = 0;
+  auto [LFin, LErreur] = std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), LValeur);
+  if (LErreur != std::errc() || LFin != ATexte.data() + ATexte.size() || LValeur == 0 || LValeur > 65535)
+    return false;
+  APort = static_cast<uint16_t>(LValeur);
+  return true;
+}
+}  // namespace
+
+std::string DossierServeurDemoParDefaut()
+{
+  const char* LDonnees = std::getenv("XDG_DATA_HOME");
+  std::filesystem::path LBase;
+  if (LDonnees && *LDonnees)
+    LBase = LDonnees;
+  else if (const char* LHome = std::getenv("HOME"))
+    LBase = std::filesystem::path(LHome) / ".local" / "share";
+  else
+    LBase = std::filesystem::temp_directory_path();
+  return (LBase / "Varneth" / "ServeurDemo").string();
+}
+
+std::string TexteAideServeurDemo()
+{
+  return "Utilisation : ServeurDemo [options]\n"
+         "Serveur de données de démonstration : il répond à la console d'administration comme un serveur\n"
+         "du produit, avec un état gardé dans le document ServeurDemo.json de son dossier de données.\n"
+         "Au premier démarrage, il crée une base et quelques utilisateurs connectés de démonstration ;\n"
+         "la première console qui s'y connecte crée le superadministrateur.\n"
+         "\n"
+         "Options :\n"
+         "  --dossier DOSSIER   dossier de données (par défaut : " + DossierServeurDemoParDefaut() + ")\n"
+         "  --port-tcp PORT     port TCP d'écoute de la console, gardé dans les paramètres\n"
+         "  --port-udp PORT     port UDP de la découverte des serveurs, gardé dans les paramètres\n"
+         "  --nom NOM           nom du serveur, gardé dans les paramètres\n"
+         "  -h, --help, --aide  affiche cette aide\n";
+}
+
+bool LireOptionsServeurDemo(int AArgc, const char* const* AArgv, TOptionsServeurDemo& AOptions, std::string& AErreur)
+{
+  AOptions = {};
+  AOptions.Dossier = DossierServeurDemoParDefaut();
+  for (int i = 1; i < AArgc; ++i) {
+    std::string_view LOption = AArgv[i];
+    if (LOption == "-h" || LOption == "--help" || LOption == "--aide") {
+      AOptions.Aide = true;
+      continue;
+    }
+    if (LOption != "--dossier" && LOption != "--port-tcp" && LOption != "--port-udp" && LOption != "--nom") {
+      AErreur = "Option inconnue : " + std::string(LOption);
+      return false;
+    }
+    if (i + 1 >= AArgc) {
+      AErreur = "L'option " + std::string(LOption) + " attend une valeur.";
+      return false;
+    }
+    std::string_view LValeur = AArgv[++i];
+    if (LOption == "--dossier") {
+      if (LValeur.empty()) {
+        AErreur = "Le dossier de données ne peut pas être vide.";
+        return false;
+      }
+      AOptions.Dossier = LValeur;
+    } else if (LOption == "--nom") {
+      AOptions.Nom = std::string(LValeur);
+    } else {
+      uint16_t LPort = 0;
+      if (!LirePort(LValeur, LPort)) {
+        AErreur = std::string(LValeur) + " n'est pas un numéro de port valide.";
+        return false;
+      }
+      (LOption == "--port-tcp" ? AOptions.PortTCP : AOptions.PortUDP) = LPort;
+    }
+  }
+  return true;
+}
+
+void AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TServeurDemo& AServeur)
+{
+  if (!AOptions.PortTCP && !AOptions.PortUDP && !AOptions.Nom)
+    return;
+  TEtatServeurDemo& LEtat = AServeur.Etat();
+  if (AOptions.PortTCP)
+    LEtat.Communication.PortTCP = *AOptions.PortTCP;
+  if (AOptions.PortUDP)
+    LEtat.Communication.PortUDP = *AOptions.PortUDP;
+  if (AOptions.Nom)
+    LEtat.NomServeur = *AOptions.Nom;
+  AServeur.Enregistrer();
+}

@@ -1,0 +1,117 @@
+#pragma once
+// A console of the tests: an interlocutor linked in-process to the demonstration server's, its
+// proxies of the server's services, and the login exchange done as the console does it.
+
+#include <filesystem>
+#include <string>
+
+#include "AdminServeur/Serveurs/Qui.h"
+#include "CommunProduits/Communication/Interlocuteur.h"
+#include "CommunProduits/Securite/ChiffreursAES.h"
+#include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
+#include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
+#include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
+#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+
+class TPatienceConsoleEssai : public TObjetInterfacable, public IGestionAttenteMaxInterlocuteur
+{
+  VN_CLASSE(TPatienceConsoleEssai, TObjetInterfacable, IGestionAttenteMaxInterlocuteur)
+public:
+  TPatienceConsoleEssai() : TObjetInterfacable(true) {}
+  void AjouterEchange(const IPtr<IInterlocuteur>&, const TGUID&, const TGUID&, int32_t, int32_t) override {}
+  void RetirerEchange(const IPtr<IInterlocuteur>&, int32_t) override {}
+};
+
+// A temporary data folder, removed with its content.
+struct TDossierEssai
+{
+  std::string Chemin;
+  TDossierEssai()
+  {
+    std::string LModele = (std::filesystem::temp_directory_path() / "serveurdemo-XXXXXX").string();
+    Chemin = mkdtemp(LModele.data());
+  }
+  ~TDossierEssai() { std::filesystem::remove_all(Chemin); }
+};
+
+class TConsoleEssai
+{
+public:
+  explicit TConsoleEssai(TInterlocuteur* AServeur) : FServeur(AServeur)
+  {
+    Interlocuteur = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, nullptr));
+    RelierInterlocuteurs(Interlocuteur.get(), AServeur);
+  }
+  ~TConsoleEssai() { Interlocuteur->Fermer(); }
+
+  template <class I>
+  IPtr<I> Service()
+  {
+    IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<I>(), 128, false, nullptr));
+    LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
+      IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Interlocuteur.get())), 128, FServeur->GetIdentifiant(),
+      AttenteConsoleDeTestInterface(), IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatienceConsoleEssai>()))));
+    FProxies.AjouterProxy(LProxy);
+    return FProxies.GetService<I>();
+  }
+
+  // The interactive exchange; raises what the console would raise. Returns the user.
+  uint32_t SeLoguer(const std::string& ALogin, const std::string& AMotDePasse)
+  {
+    IPtr<IServiceASAuthentification> LAuth = Service<IServiceASAuthentification>();
+    std::vector<uint8_t> LOpaque = LAuth->InitialiserLogin();
+    if (LOpaque.empty())
+      throw Exception("Vous n'êtes temporairement plus autorisé à vous authentifier, veuillez réessayer plus tard.");
+    TypeLoginOffusque LLogin = TypeLoginOffusque::Create(ALogin);
+    TypeReponseIdentificationASUtilisateur LIdent = LAuth->IdentifierUtilisateur(LOpaque, LoginEnEmpreinteOffusquee(LLogin));
+    TypeMotDePasseOffusque LSale = MotDePasseSale(TypeMotDePasseOffusque::Create(AMotDePasse), LIdent.AleaPourEmpreinteMotDePasse,
+                                                  !LIdent.ModeComparaisonMotDePasse.EstVide());
+    IPtr<IChiffreur> LChiffreur = CreerChiffreurAesDepuisTexte(TexteCleSession(LLogin, LSale, LIdent.ModeComparaisonLogin));
+    std::vector<uint8_t> LReponse = LAuth->AuthentifierUtilisateur(LOpaque, LChiffreur->Chiffrer(LOpaque));
+    if (LReponse.empty())
+      throw ESAEchecAuthentification();
+    std::vector<uint8_t> LClair;
+    TypeReponseAuthentificationASUtilisateur LLue;
+    if (!LChiffreur->TryDechiffrer(LReponse, LClair) || !LireReponseAuthentification(LClair, LLue))
+      throw Exception("Ce serveur n'est pas authentique, veuillez contacter votre administrateur.");
+    TypeJetonLogin LJeton;
+    std::string LRefus;
+    if (!LAuth->SeLoguer(LOpaque, LJeton, LRefus))
+      throw ESAEchecAuthentification(LRefus);
+    return LLue.IdentUtilisateur;
+  }
+
+  // The password-less exchange; false when the server asks for an interactive one.
+  bool SeLoguerAutomatiquement(const std::vector<uint8_t>& ACle, TypeReponseAuthentificationASUtilisateur& AReponse)
+  {
+    IPtr<IServiceASAuthentification> LAuth = Service<IServiceASAuthentification>();
+    std::vector<uint8_t> LOpaque;
+    std::vector<uint8_t> LReponse = LAuth->AuthentificationNecessaire(false, LOpaque);
+    if (LReponse.empty())
+      return false;
+    std::vector<uint8_t> LClair;
+    if (!CreerChiffreurAesCbc(ACle, {})->TryDechiffrer(LReponse, LClair) || !LireReponseAuthentification(LClair, AReponse))
+      throw Exception("Ce serveur n'est pas authentique, veuillez contacter votre administrateur.");
+    TypeJetonLogin LJeton;
+    std::string LRefus;
+    if (!LAuth->SeLoguer(LOpaque, LJeton, LRefus))
+      throw Exception(LRefus);
+    return true;
+  }
+
+  IPtr<TInterlocuteur> Interlocuteur;
+
+private:
+  TInterlocuteur* FServeur;  // weak
+  TListeProxiesServicesInvocables FProxies;
+};
+
+inline std::string MessageDe(const std::function<void()>& AAppel)
+{
+  try {
+    AAppel();
+  } catch (const Exception& E) {
+    return std::string(E.ClassName()) + ": " + E.Message;
+  }
+  return "aucune exception";
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fstream>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "AdminServeur/Serveurs/DecouverteUdp.h"
+#include "AdminServeur/Serveurs/EnvoiHost.h"
+#include "Simulateurs/ServeurDemo/OptionsServeurDemo.h"
+#include "Simulateurs/ServeurDemo/RepondeurDecouverteUdp.h"
+#include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
+#include "tests/Simulateurs/ServeurDemo/LancementServeurDemo.h"
+
+TEST(EtatServeurDemo, PremierDemarrageCreeLEtatDeDemonstrationQuiSeRelit)
+{
+  TDossierEssai LDossier;
+  std::string LSousDossier = LDossier.Chemin + "/donnees";
+  TEtatServeurDemo LEtat = ChargerOuCreerEtat(LSousDossier);
+  EXPECT_EQ(LEtat.Bases.size(), 1u);
+  EXPECT_EQ(LEtat.Connectes.size(), 3u);
+  EXPECT_TRUE(LEtat.Utilisateurs.empty());
+  EXPECT_EQ(LEtat.CleEchangeAutomatique.size(), 32u);
+  EXPECT_EQ(LEtat.Communication.PortTCP, PortTCPServeurDemoParDefaut);
+
+  LEtat.Utilisateurs.push_back({7, "élise", "Élise", "", "00FF", std::string(64, 'A'), true});
+  LEtat.OptionsMotDePasse.Inclure(OGMDP_AvecAuMoinsUnCaractereSpecial);
+  EnregistrerEtat(LSousDossier, LEtat);
+  TEtatServeurDemo LRelu = ChargerOuCreerEtat(LSousDossier);
+  EXPECT_EQ(LRelu.IdentServeur, LEtat.IdentServeur);
+  EXPECT_EQ(LRelu.CleEchangeAutomatique, LEtat.CleEchangeAutomatique);
+  ASSERT_EQ(LRelu.Utilisateurs.size(), 1u);
+  EXPECT_EQ(LRelu.Utilisateurs[0].Login, "élise");
+  EXPECT_EQ(LRelu.OptionsMotDePasse, LEtat.OptionsMotDePasse);
+  ASSERT_EQ(LRelu.Connectes.size(), 3u);
+  EXPECT_EQ(LRelu.Connectes[2].IdSession, LEtat.Connectes[2].IdSession);
+  EXPECT_EQ(LRelu.Connectes[2].IP, LEtat.Connectes[2].IP);
+  // Nothing is left beside the document.
+  int LFichiers = 0;
+  for ([[maybe_unused]] const auto& F : std::filesystem::directory_iterator(LSousDossier))
+    ++LFichiers;
+  EXPECT_EQ(LFichiers, 1);
+}
+
+TEST(EtatServeurDemo, DocumentIllisibleRefuseSansEtreEcrase)
+{
+  TDossierEssai LDossier;
+  const std::string LChemin = CheminDocumentEtat(LDossier.Chemin);
+  std::string LValide;
+  {
+    EnregistrerEtat(LDossier.Chemin, EtatDemonstration());
+    std::ifstream LFlux(LChemin);
+    LValide.assign(std::istreambuf_iterator<char>(LFlux), {});
+  }
+  auto Remplacer = [&](const std::string& ACherche, const std::string& ARemplace) {
+    std::string LTexte = LValide;
+    size_t LPos = LTexte.find(ACherche);
+    EXPECT_NE(LPos, std::string::npos) << ACherche;
+    return LTexte.replace(LPos, ACherche.size(), ARemplace);
+  };
+  const std::string CCas[] = {
+    "{ tronqué",
+    Remplacer("\"portTCP\"", "\"portTcp\""),
+    Remplacer("\"portTCP\": ", "\"portTCP\": 70000, \"x\": "),
+    Remplacer("\"cleEchangeAutomatique\": \"", "\"cleEchangeAutomatique\": \"00"),
+    Remplacer("\"genre\": 1", "\"genre\": 200"),
+  };
+  for (const std::string& LTexte : CCas) {
+    std::ofstream(LChemin, std::ios::trunc) << LTexte;
+    try {
+      TServeurDemo LServeur(LDossier.Chemin);
+      ADD_FAILURE() << LTexte.substr(0, 200);
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message.rfind("Le document de paramètres " + LChemin + " est illisible : ", 0), 0u) << E.Message;
+    }
+    std::ifstream LFlux(LChemin);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(LFlux), {}), LTexte);
+  }
+}
+
+TEST(OptionsServeurDemo, LigneDeCommande)
+{
+  struct { std::vector<const char*> Arguments; bool Accepte; const char* Erreur; } const CCas[] = {
+    {{"ServeurDemo"}, true, ""},
+    {{"ServeurDemo", "--help"}, true, ""},
+    {{"ServeurDemo", "--dossier", "/tmp/x", "--port-tcp", "49352", "--port-udp", "1", "--nom", "Démo"}, true, ""},
+    {{"ServeurDemo", "--port"}, false, "Option inconnue : --port"},
+    {{"ServeurDemo", "--port-tcp"}, false, "L'option --port-tcp attend une valeur."},
+    {{"ServeurDemo", "--port-tcp", "0"}, false, "0 n'est pas un numéro de port valide."},
+    {{"ServeurDemo", "--port-udp", "65536"}, false, "65536 n'est pas un numéro de port valide."},
+    {{"ServeurDemo", "--port-udp", "12a"}, false, "12a n'est pas un numéro de port valide."},
+    {{"ServeurDemo", "--dossier", ""}, false, "Le dossier de données ne peut pas être vide."},
+  };
+  for (const auto& C : CCas) {
+    TOptionsServeurDemo LOptions;
+    std::string LErreur;
+    EXPECT_EQ(LireOptionsServeurDemo(static_cast<int>(C.Arguments.size()), C.Arguments.data(), LOptions, LErreur), C.Accepte)
+      << C.Arguments.back();
+    EXPECT_EQ(LErreur, C.Erreur);
+  }
+  TOptionsServeurDemo LOptions;
+  std::string LErreur;
+  const char* const LArguments[] = {"ServeurDemo", "--dossier", "/tmp/x", "--port-tcp", "49352", "--nom", "Démo"};
+  ASSERT_TRUE(LireOptionsServeurDemo(7, LArguments, LOptions, LErreur));
+  EXPECT_EQ(LOptions.Dossier, "/tmp/x");
+  EXPECT_EQ(LOptions.PortTCP, 49352);
+  EXPECT_FALSE(LOptions.PortUDP);
+  EXPECT_EQ(LOptions.Nom, "Démo");
+  EXPECT_NE(TexteAideServeurDemo().find("--port-tcp PORT"), std::string::npos);
+}
+
+namespace
+{
+// One datagram sent to the answerer, and what comes back within a short while.
+std::vector<uint8_t> Interroger(uint16_t APort, const std::vector<uint8_t>& ADatagramme, int ADelai = 2000)
+{
+  int LSocket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in LAdresse{};
+  LAdresse.sin_family = AF_INET;
+  LAdresse.sin_port = htons(APort);
+  inet_pton(AF_INET, "127.0.0.1", &LAdresse.sin_addr);
+  sendto(LSocket, ADatagramme.data(), ADatagramme.size(), 0, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse));
+  std::vector<uint8_t> LRecu(65536);
+  pollfd LAttente{LSocket, POLLIN, 0};
+  ssize_t LTaille = poll(&LAttente, 1, ADelai) > 0 ? recv(LSocket, LRecu.data(), LRecu.size(), 0) : 0;
+  close(LSocket);
+  LRecu.resize(LTaille > 0 ? static_cast<size_t>(LTaille) : 0);
+  return LRecu;
+}
+}  // namespace
+
+TEST(RepondeurDecouverteUdp, RepondAuxDemandesParLAnnonceDuServeur)
+{
+  TEtatServeurDemo LEtat = EtatDemonstration();
+  LEtat.Communication.PortTCP = 49352;
+  TRepondeurDecouverteUdp LRepondeur(LEtat, 0, "127.0.0.1");
+  ASSERT_NE(LRepondeur.Port(), 0);
+
+  // Stray traffic gets no answer and does not stop the answerer.
+  EXPECT_TRUE(Interroger(LRepondeur.Port(), {1, 2, 3}, 200).empty());
+  EXPECT_TRUE(Interroger(LRepondeur.Port(), {}, 200).empty());
+
+  std::vector<uint8_t> LReponse = Interroger(LRepondeur.Port(), ConstruireDemandeUDP("Console 2024.1.0.0"));
+  std::vector<uint8_t> LAnnonce = VerifierEtExtraireReponseUDP(LReponse);
+  ASSERT_FALSE(LAnnonce.empty());
+  TEnvoiHostServeurAncien LHost;
+  ASSERT_TRUE(LHost.Deserialiser(LAnnonce));
+  EXPECT_EQ(LHost.FPortTCP, 49352);
+  EXPECT_EQ(LHost.FIdentServeurDonnees, LEtat.IdentServeur);
+  EXPECT_EQ(LHost.FGenreProduit, PVN_BREVANE);
+  EXPECT_EQ(LHost.FIdentifiantBase, "Démonstration");
+  EXPECT_EQ(LRepondeur.NombreReponses(), 1);
+}
+
+// The program itself: started on free loopback ports with a data folder of its own, it answers
+// the search with the port it was given, and stops cleanly.
+TEST(ProgrammeServeurDemo, DemarreRepondALaRechercheEtSArrete)
+{
+  TServeurDemoLance LServeur;
+  std::vector<uint8_t> LAnnonce = VerifierEtExtraireReponseUDP(Interroger(LServeur.PortUDP(), ConstruireDemandeUDP("Console 2024.1.0.0")));
+  TEnvoiHostServeurAncien LHost;
+  ASSERT_TRUE(LHost.Deserialiser(LAnnonce));
+  EXPECT_EQ(LHost.FPortTCP, LServeur.PortTCP());
+  int LStatut = LServeur.Arreter();
+  EXPECT_TRUE(WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0) << LStatut;
+  // The ports given on the command line are kept for the next start.
+  TEtatServeurDemo LEtat = LireEtat(CheminDocumentEtat(LServeur.Dossier()));
+  EXPECT_EQ(LEtat.Communication.PortTCP, LServeur.PortTCP());
+  EXPECT_EQ(LEtat.Communication.PortUDP, LServeur.PortUDP());
+}

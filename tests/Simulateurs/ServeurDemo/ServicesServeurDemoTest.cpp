@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include "CommunProduits/Serialisation/FormatAppelService.h"
+#include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
+
+namespace
+{
+class ServicesServeurDemo : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    AttenteConsoleDeTest();
+    Serveur = std::make_unique<TServeurDemo>(Dossier.Chemin);
+    Serveur->Horloge = [this] { return Tick; };
+    Interlocuteur = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, nullptr));
+    Serveur->Servir(Interlocuteur.get());
+    Console = std::make_unique<TConsoleEssai>(Interlocuteur.get());
+  }
+  void TearDown() override
+  {
+    Console.reset();
+    Interlocuteur->Fermer();
+  }
+  // The first console's password-less login and the creation of the super-administrator.
+  void CreerAdministrateur(const std::string& ALogin, const std::string& AMotDePasse)
+  {
+    TypeReponseAuthentificationASUtilisateur LReponse;
+    ASSERT_TRUE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
+    Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
+      "Martin", "Claire", TypeLoginOffusque::Create(ALogin), TypeMotDePasseOffusque::Create(AMotDePasse));
+  }
+  TDossierEssai Dossier;
+  int64_t Tick = 1000;
+  std::unique_ptr<TServeurDemo> Serveur;
+  IPtr<TInterlocuteur> Interlocuteur;
+  std::unique_ptr<TConsoleEssai> Console;
+};
+}  // namespace
+
+TEST_F(ServicesServeurDemo, PremiereConnexionCreeLeSuperAdministrateurPuisLoginInteractif)
+{
+  TypeReponseAuthentificationASUtilisateur LReponse;
+  ASSERT_TRUE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
+  EXPECT_TRUE(LReponse.NecessiteCreationSuperAdministrateur);
+  EXPECT_EQ(LReponse.IdentUtilisateur, static_cast<uint32_t>(IdentUtilisateurAucun));
+  EXPECT_EQ(LReponse.SecretChiffrement.size(), 32u);
+
+  Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
+    "Martin", "Claire", TypeLoginOffusque::Create("Admin"), TypeMotDePasseOffusque::Create("secret42x"));
+  // The password is kept only as its salted digest.
+  const TUtilisateurDemo& LUtilisateur = Serveur->Etat().Utilisateurs.at(0);
+  EXPECT_EQ(LUtilisateur.EmpreinteMotDePasse.size(), 64u);
+  EXPECT_EQ(LUtilisateur.EmpreinteMotDePasse.find("secret"), std::string::npos);
+
+  // From now on the login is interactive; the login's case does not matter.
+  EXPECT_FALSE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
+  EXPECT_EQ(Console->SeLoguer("ADMIN", "secret42x"), 1u);
+  // A second creation is refused, even from the same console.
+  EXPECT_EQ(MessageDe([&] {
+              Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
+                "Autre", "", TypeLoginOffusque::Create("autre"), TypeMotDePasseOffusque::Create("secret42x"));
+            }),
+            "EExceptionSerialisable: Un superadministrateur existe déjà sur ce serveur.");
+}
+
+TEST_F(ServicesServeurDemo, CreationDuPremierSuperAdministrateurRefusee)
+{
+  // Without the password-less login first.
+  EXPECT_EQ(MessageDe([&] {
+              Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
+                "Martin", "", TypeLoginOffusque::Create("admin"), TypeMotDePasseOffusque::Create("secret42x"));
+            }),
+            "ESANonAutorise: Vos droits sont insuffisants.");
+  TypeReponseAuthentificationASUtilisateur LReponse;
+  ASSERT_TRUE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
+  struct { const char* Nom; const char* Login; const char* MotDePasse; const char* Message; } const CCas[] = {
+    {"Martin", "", "secret42x", "L'identifiant du superadministrateur est obligatoire."},
+    {"", "admin", "secret42x", "Le nom du superadministrateur est obligatoire."},
+    {"Martin", "admin", "s3c", "Le mot de passe doit compter au moins 8 caractères."},
+    {"Martin", "admin", "sansaucunchiffre", "Le mot de passe ne respecte pas les règles de sécurité du serveur."},
+  };
+  for (const auto& C : CCas)
+    EXPECT_EQ(MessageDe([&] {
+                Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
+                  C.Nom, "", TypeLoginOffusque::Create(C.Login), TypeMotDePasseOffusque::Create(C.MotDePasse));
+              }),
+              std::string("EExceptionSerialisable: ") + C.Message) << C.MotDePasse;
+  EXPECT_TRUE(Serveur->Etat().Utilisateurs.empty());
+}
+
+TEST_F(ServicesServeurDemo, MauvaisMotDePassePuisBlocageTemporaire)
+{
+  CreerAdministrateur("admin", "secret42x");
+  // An unknown login fails as a wrong password does.
+  EXPECT_EQ(MessageDe([&] { Console->SeLoguer("admin", "faux"); }), "ESAEchecAuthentification: Identifiant ou mot de passe incorrect");
+  EXPECT_EQ(MessageDe([&] { Console->SeLoguer("inconnu", "secret42x"); }),
+            "ESAEchecAuthentification: Identifiant ou mot de passe incorrect");
+  // A success in between starts the count again.
+  EXPECT_EQ(Console->SeLoguer("admin", "secret42x"), 1u);
+  for (int i = 0; i < EchecsAvantBlocage; ++i)
+    EXPECT_EQ(MessageDe([&] { Console->SeLoguer("admin", "faux"); }),
+              "ESAEchecAuthentification: Identifiant ou mot de passe incorrect");
+  // Blocked, even with the right password, until the delay has passed.
+  EXPECT_TRUE(Console->Service<IServiceASAuthentification>()->InitialiserLogin().empty());
+  EXPECT_EQ(MessageDe([&] { Console->SeLoguer("admin", "secret42x"); }),
+            "Exception: Vous n'êtes temporairement plus autorisé à vous authentifier, veuillez réessayer plus tard.");
+  Tick += 60000;
+  EXPECT_EQ(Console->SeLoguer("admin", "secret42x"), 1u);
+}
+
+TEST_F(ServicesServeurDemo, EchangeDeLoginNonConforme)
+{
+  IPtr<IServiceASAuthentification> LAuth = Console->Service<IServiceASAuthentification>();
+  std::vector<uint8_t> LInconnu(32, 7);
+  TypeJetonLogin LJeton;
+  std::string LRefus;
+  // An exchange that never began, or that did not authenticate, gives no token.
+  EXPECT_FALSE(LAuth->SeLoguer(LInconnu, LJeton, LRefus));
+  EXPECT_EQ(LRefus, "L'authentification n'a pas été menée à son terme.");
+  std::vector<uint8_t> LOpaque = LAuth->InitialiserLogin();
+  EXPECT_FALSE(LAuth->SeLoguer(LOpaque, LJeton, LRefus));
+  EXPECT_TRUE(LJeton.Octets.empty());
+  EXPECT_EQ(MessageDe([&] { LAuth->IdentifierUtilisateur(LInconnu, {1, 2, 3}); }),
+            "ESAEchecAuthentification: Cet échange d'authentification est inconnu ou a expiré.");
+  // A digest that is not one still gets an answer, with a salt.
+  TypeReponseIdentificationASUtilisateur LIdent = LAuth->IdentifierUtilisateur(LOpaque, {1, 2, 3});
+  EXPECT_FALSE(LIdent.AleaPourEmpreinteMotDePasse.ValeurEnClair().empty());
+  EXPECT_EQ(MessageDe([&] { LAuth->AuthentifierUtilisateur(LOpaque, {9, 9}); }),
+            "ESAEchecAuthentification: Identifiant ou mot de passe incorrect");
+}
+
+TEST_F(ServicesServeurDemo, ServicesRefusesAvantLogin)
+{
+  std::vector<std::function<void()>> LAppels = {
+    [&] { bool E; TAffUtilisateurConnecteDynArray T; Console->Service<IServiceInfosServeur>()->GetInfosClientsConnectes({FAS_ClientExecutable}, E, T); },
+    [&] { Console->Service<IServiceInfosServeur>()->DeconnecterClientConnecte(Serveur->Etat().Connectes[0].IdSession, MDA_DeconnexionParAdministrateur); },
+    [&] { Console->Service<IServiceASConfCommunication>()->SetPortTCP(1234, {}); },
+    [&] { Console->Service<IServiceASPublicationData>()->Depublier({}); },
+    [&] { Console->Service<IServiceSecuriteServeurTCP>()->GetListePostesConnectes(); },
+    [&] { Console->Service<IServiceSecuriteServeurTCP>()->SetNiveauSecurite(0); },
+  };
+  for (auto& LAppel : LAppels)
+    EXPECT_EQ(MessageDe(LAppel), "ESANonAutorise: Vos droits sont insuffisants.");
+  EXPECT_EQ(Serveur->Etat().Connectes.size(), 3u);
+  EXPECT_EQ(Serveur->Etat().Communication.PortTCP, PortTCPServeurDemoParDefaut);
+}
+
+TEST_F(ServicesServeurDemo, UtilisateursConnectesEtDeconnexion)
+{
+  CreerAdministrateur("admin", "secret42x");
+  IPtr<IServiceInfosServeur> LInfos = Console->Service<IServiceInfosServeur>();
+  bool LExclusif = true;
+  TAffUtilisateurConnecteDynArray LLignes;
+  LInfos->GetInfosClientsConnectes({FAS_ClientExecutable}, LExclusif, LLignes);
+  EXPECT_FALSE(LExclusif);
+  ASSERT_EQ(LLignes.size(), 2u);
+  EXPECT_EQ(LLignes[0].Poste, "POSTE-ACCUEIL");
+  EXPECT_EQ(LLignes[0].StrAffiche[TCUC_NomUtil], "Martin Claire");
+  EXPECT_EQ(LLignes[0].StrAffiche[TCUC_DureeCnx], "2h00");
+  LInfos->GetInfosClientsConnectes({FAS_ClientExecutable, FAS_ClientHttp}, LExclusif, LLignes);
+  EXPECT_EQ(LLignes.size(), 3u);
+  int32_t LClients = 0, LRelais = -1;
+  LInfos->NombreClientsConnectes(LClients, LRelais);
+  EXPECT_EQ(LClients, 3);
+  EXPECT_EQ(LRelais, 0);
+
+  LInfos->DeconnecterClientConnecte(LLignes[1].IdSession, MDA_DeconnexionParAdministrateur);
+  EXPECT_EQ(MessageDe([&] { LInfos->DeconnecterClientConnecte(LLignes[1].IdSession, MDA_DeconnexionParAdministrateur); }),
+            "EExceptionSerialisable: Ce client n'est plus connecté au serveur.");
+  // The change is in the document.
+  EXPECT_EQ(LireEtat(CheminDocumentEtat(Dossier.Chemin)).Connectes.size(), 2u);
+  EXPECT_EQ(LInfos->GetIdentServeurDonnees(), Serveur->Etat().IdentServeur);
+}
+
+TEST_F(ServicesServeurDemo, ConfigurationDeCommunicationEtPublication)
+{
+  CreerAdministrateur("admin", "secret42x");
+  IPtr<IServiceASConfCommunication> LConf = Console->Service<IServiceASConfCommunication>();
+  IPtr<IServiceASPublicationData> LPublication = Console->Service<IServiceASPublicationData>();
+  EXPECT_TRUE(LPublication->GetEstPublie());
+  // Moving the listening ends the publication; the other settings do not.
+  LConf->SetPortUDP(49999);
+  EXPECT_TRUE(LPublication->GetEstPublie());
+  LConf->SetPortTCP(49352, TypeContexteDepublication(MDA_ArretFonctionServeur, true, true));
+  EXPECT_FALSE(LPublication->GetEstPublie());
+  LConf->SetAdresseEcoute({}, {});
+  LConf->SetAdresseGroupeMulticast({239, 1, 2, 3});
+  LPublication->Publier(TypeContextePublication(true));
+  EXPECT_EQ(MessageDe([&] { LConf->SetPortTCP(0, {}); }), "EExceptionSerialisable: 0 n'est pas un numéro de port valide.");
+  EXPECT_EQ(MessageDe([&] { LConf->SetAdresseEcoute({1, 2, 3}, {}); }),
+            "EExceptionSerialisable: L'adresse donnée n'est pas une adresse IPv4 ou IPv6.");
+  EXPECT_EQ(MessageDe([&] { LConf->SetAdresseGroupeMulticast({}); }),
+            "EExceptionSerialisable: L'adresse donnée n'est pas une adresse IPv4 ou IPv6.");
+
+  TypeParametresConfCommunication LParametres;
+  TypeEtatActivationCommunication LEtat;
+  Serveur->ErreurEcouteTCP = "Port occupé";
+  LConf->GetInfos(LParametres, LEtat);
+  EXPECT_EQ(LParametres.PortTCP, 49352);
+  EXPECT_EQ(LParametres.PortUDP, 49999);
+  EXPECT_TRUE(LParametres.AdresseEcoute.empty());
+  EXPECT_EQ(LParametres.AdresseGroupeMulticast, (std::vector<uint8_t>{239, 1, 2, 3}));
+  EXPECT_EQ(LParametres.ErreurActivationTCP, "Port occupé");
+  EXPECT_FALSE(LEtat.ActifTcp);
+
+  // Everything survives a restart of the server.
+  TServeurDemo LRedemarre(Dossier.Chemin);
+  EXPECT_EQ(LRedemarre.Etat().Communication.PortTCP, 49352);
+  EXPECT_TRUE(LRedemarre.Etat().Publie);
+  EXPECT_EQ(LRedemarre.Etat().Utilisateurs.size(), 1u);
+}
+
+TEST_F(ServicesServeurDemo, SecuriteTCP)
+{
+  CreerAdministrateur("admin", "secret42x");
+  IPtr<IServiceSecuriteServeurTCP> LSecurite = Console->Service<IServiceSecuriteServeurTCP>();
+  TIPPostesConnectesDynArray LPostes = LSecurite->GetListePostesConnectes();
+  ASSERT_EQ(LPostes.size(), 3u);
+  EXPECT_EQ(LPostes[0].IP, (std::vector<uint8_t>{192, 168, 1, 21}));
+  EXPECT_EQ(LPostes[0].IdentifiantMachine, "POSTE-ACCUEIL");
+
+  LSecurite->SetNiveauSecurite(2);
+  LSecurite->SetOptionsSecurite(true, false);
+  LSecurite->SetInterdictionApplication({0x15});
+  LSecurite->SetModeBlackListageMachine(true);
+  TypeBlocsIpBlacklistage LBlocs;
+  LBlocs[ParametreSecurite_AdresseClient].push_back(TypeBlocIp::Create({192, 168, 2, 0}, 24));
+  LSecurite->SetBlocsIpBlacklistage(LBlocs);
+  // A list with one bad block is refused whole.
+  TypeBlocsIpBlacklistage LMauvais = LBlocs;
+  LMauvais[ParametreSecurite_AdresseRelais].push_back({TypePlageIp::Create({1, 2, 3, 4}, {1, 2, 3}), 8});
+  LMauvais[ParametreSecurite_AdresseServeur].push_back({TypePlageIp::Create({1, 2, 3, 4}, {1, 2, 3, 5}), 33});
+  EXPECT_EQ(MessageDe([&] { LSecurite->SetBlocsIpBlacklistage(LMauvais); }),
+            "EExceptionSerialisable: Un bloc d'adresses IP à mettre sur liste noire est invalide.");
+
+  // Read back by a restarted server.
+  TServeurDemo LRedemarre(Dossier.Chemin);
+  IPtr<TInterlocuteur> LInterlocuteur(Creer<TInterlocuteur>(1024u, nullptr));
+  LRedemarre.Servir(LInterlocuteur.get());
+  {
+    TConsoleEssai LConsole(LInterlocuteur.get());
+    LConsole.SeLoguer("admin", "secret42x");
+    int32_t LNiveau = 0;
+    bool LFiltrage = false, LInterdiction = true, LConsistant = false;
+    TypeParametreInterdictionApplication LMot;
+    TypeBlocsIpBlacklistage LLus;
+    LConsole.Service<IServiceSecuriteServeurTCP>()->GetParametres(LNiveau, LFiltrage, LInterdiction, LMot, LLus, LConsistant);
+    EXPECT_EQ(LNiveau, 2);
+    EXPECT_TRUE(LFiltrage && !LInterdiction && LConsistant);
+    EXPECT_EQ(LMot.FValeur, 0x15u);
+    EXPECT_EQ(LLus, LBlocs);
+    EXPECT_TRUE(LConsole.Service<IServiceSecuriteServeurTCP>()->GetModeBlackListageMachine());
+  }
+  LInterlocuteur->Fermer();
+}
+
+// A console that goes away, even with an exchange begun, leaves the server serving the others.
+TEST_F(ServicesServeurDemo, UneConsoleQuiPartNeGenePasLesAutres)
+{
+  CreerAdministrateur("admin", "secret42x");
+  TGUID LParti;
+  {
+    TConsoleEssai LAutre(Interlocuteur.get());
+    LParti = LAutre.Interlocuteur->GetIdentifiant();
+    EXPECT_EQ(LAutre.SeLoguer("admin", "secret42x"), 1u);
+    EXPECT_FALSE(LAutre.Service<IServiceASAuthentification>()->InitialiserLogin().empty());
+  }
+  // A call still in flight under its identifier is served; its answer has no way back and is lost.
+  TBytes LAppel = EmpaqueterAppel(IServiceInfosServeur::IID, 6, {}, {});
+  EXPECT_EQ(MessageDe([&] { Interlocuteur->TransmettreMessage(nullptr, LParti, Interlocuteur->GetIdentifiant(), 1, AutorisationAppelRecu, LAppel); }),
+            "aucune exception");
+  int32_t LClients = 0, LRelais = 0;
+  Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
+  EXPECT_EQ(LClients, 3);
+  EXPECT_EQ(Console->SeLoguer("admin", "secret42x"), 1u);
+}
