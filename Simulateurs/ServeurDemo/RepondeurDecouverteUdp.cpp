@@ -88,7 +88,9 @@ void TRepondeurDecouverteUdp::Servir()
     std::vector<uint8_t> LReponse = ReponseDecouverteUdp(FReponse, LTampon.data(), static_cast<size_t>(LRecus));
     if (LReponse.empty())
       continue;
-    if (sendto(FSocket, LReponse.data(), LReponse.size(), 0, reinterpret_cast<sockaddr*>(&LSource), LTailleSource) > 0)
-      ++FReponses;
+    // Counted before sending, so that whoever receives the answer already sees it counted.
+    ++FReponses;
+    if (sendto(FSocket, LReponse.data(), LReponse.size(), 0, reinterpret_cast<sockaddr*>(&LSource), LTailleSource) <= 0)
+      --FReponses;
   }
 }

@@ -18,8 +18,8 @@ class TPatienceConsoleEssai : public TObjetInterfacable, public IGestionAttenteM
   VN_CLASSE(TPatienceConsoleEssai, TObjetInterfacable, IGestionAttenteMaxInterlocuteur)
 public:
   TPatienceConsoleEssai() : TObjetInterfacable(true) {}
-  void AjouterEchange(const IPtr<IInterlocuteur>&, const TGUID&, const TGUID&, int32_t, int32_t) override {}
-  void RetirerEchange(const IPtr<IInterlocuteur>&, int32_t) override {}
+  void DebuterEchange(const IPtr<IInterlocuteur>&, const TGUID&, const TGUID&, int32_t, int32_t) override {}
+  void TerminerEchange(const IPtr<IInterlocuteur>&, int32_t) override {}
 };
 
 // A temporary data folder, removed with its content.
