@@ -5,6 +5,7 @@
 
 #include "Plateforme/Systeme/ChaineRessource.h"
 #include "Plateforme/Systeme/Exception.h"
+#include "Plateforme/Systeme/Format.h"
 
 VN_RESOURCESTRING(ErreursWindows_RS_DelaiAttente, "Le délai d'attente a expiré.");
 VN_RESOURCESTRING(ErreursWindows_RS_NomIncorrect, "La syntaxe du nom de fichier, de répertoire ou de volume est incorrecte.");
@@ -95,4 +96,9 @@ std::string MessageErreurWindows(uint32_t ACode)
     if (LLigne.CodeFichier == ACode || LLigne.CodeSocket == ACode)
       return LLigne.Errno == 0 ? std::string("Success") : MessageErreurSysteme(LLigne.Errno);
   return {};
+}
+
+void LeverErreurWindows(const char* AFonction, uint32_t ACode)
+{
+  throw EOSError(Format(Systeme_RS_ErreurSysteme_DSS, {ACode, MessageErreurWindows(ACode), AFonction}), int(ACode));
 }

@@ -59,3 +59,5 @@ inline constexpr uint32_t CErreurSocketHoteInaccessible = 10065;
 uint32_t CodeWindowsDeErrno(int AErrno, bool ASocket);
 // The text of a code of either column; empty for a code outside the table.
 std::string MessageErreurWindows(uint32_t ACode);
+// Raises EOSError "Erreur interne (function, 0x code) : text" for a code of the table.
+[[noreturn]] void LeverErreurWindows(const char* AFonction, uint32_t ACode);
