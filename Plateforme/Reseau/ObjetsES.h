@@ -63,7 +63,10 @@ struct TObjetES
   // Listeners: the pipe they listen for (weak: the pipe owns its listener).
   TEcouteurTube* EcouteurPropre = nullptr;
 
-  bool EstSocketReseau() const { return Genre == TypeObjetES::SocketTcp; }
+  // An instance that waits for TCP connections rather than pipe clients.
+  bool InstanceReseau = false;
+
+  bool EstSocketReseau() const { return Genre == TypeObjetES::SocketTcp || InstanceReseau; }
   ~TObjetES();
 };
 
@@ -104,3 +107,7 @@ uint32_t CodeDErrno(const TObjetES& AObjet, int AErrno);
 // Pipes (TubesNommes.cpp): a listener's event, and an instance that goes.
 void TraiterEvenementEcouteur(TObjetES& AEcouteur);
 void LibererInstanceTube(TObjetES& AInstance);
+// A listener over a listening socket made by the caller (TCP); the handle of its own object.
+std::shared_ptr<TEcouteurTube> CreerEcouteurSurDescripteur(int AFd, uint64_t& AHandleEcouteur);
+// An instance of the listener; InstanceReseau set for TCP.
+uint64_t CreerInstanceSurEcouteur(const std::shared_ptr<TEcouteurTube>& AEcouteur, bool AReseau);

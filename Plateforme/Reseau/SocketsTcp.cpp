@@ -152,3 +152,41 @@ int DescripteurSocketTcp(uint64_t ASocket)
   std::shared_ptr<TObjetES> LSocket = SocketDe(ASocket);
   return LSocket ? LSocket->Fd : -1;
 }
+
+uint64_t CreerInstanceServeurTcp(sockaddr_storage& AAdresse, uint32_t& ACode)
+{
+  int LFd = socket(AAdresse.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
+  if (LFd < 0)
+  {
+    ACode = CodeWindowsDeErrno(errno, true);
+    return CHandleInvalide;
+  }
+  int LOui = 1;
+  setsockopt(LFd, SOL_SOCKET, SO_REUSEADDR, &LOui, sizeof(LOui));
+  socklen_t LLongueur = sizeof(AAdresse);
+  if (bind(LFd, reinterpret_cast<const sockaddr*>(&AAdresse), LongueurAdresse(AAdresse)) != 0 ||
+      listen(LFd, SOMAXCONN) != 0 || getsockname(LFd, reinterpret_cast<sockaddr*>(&AAdresse), &LLongueur) != 0)
+  {
+    ACode = CodeWindowsDeErrno(errno, true);
+    close(LFd);
+    return CHandleInvalide;
+  }
+  std::lock_guard LVerrou(VerrouES());
+  uint64_t LHandleEcouteur;
+  std::shared_ptr<TEcouteurTube> LEcouteur = CreerEcouteurSurDescripteur(LFd, LHandleEcouteur);
+  ACode = CErreurSucces;
+  return CreerInstanceSurEcouteur(LEcouteur, true);
+}
+
+uint64_t CreerInstanceServeurTcpSuivante(uint64_t AInstance, uint32_t& ACode)
+{
+  std::lock_guard LVerrou(VerrouES());
+  std::shared_ptr<TObjetES> LInstance = TrouverObjetES(AInstance);
+  if (!LInstance || !LInstance->InstanceReseau || !LInstance->Ecouteur)
+  {
+    ACode = CErreurSocketInvalide;
+    return CHandleInvalide;
+  }
+  ACode = CErreurSucces;
+  return CreerInstanceSurEcouteur(LInstance->Ecouteur, true);
+}

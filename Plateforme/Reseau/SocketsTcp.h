@@ -29,3 +29,10 @@ uint64_t EcouterSocketTcp(sockaddr_storage& AAdresse, uint32_t& ACode);
 uint64_t AccepterSocketTcp(uint64_t AEcoute, uint32_t& ACode);
 // The descriptor to wait on for connections (poll), while the socket lives.
 int DescripteurSocketTcp(uint64_t ASocket);
+
+// A TCP server in the manner of a pipe server: instances of a listening socket wait for a
+// connection each (ConnecterClientTube ends as for a pipe), and the connected instance is the
+// channel. The listening socket goes with its last instance; the first instance is made with
+// the listener.
+uint64_t CreerInstanceServeurTcp(sockaddr_storage& AAdresse, uint32_t& ACode);
+uint64_t CreerInstanceServeurTcpSuivante(uint64_t AInstance, uint32_t& ACode);

@@ -260,6 +260,29 @@ uint64_t CreerInstanceTube(const std::string& ANom, uint32_t AModeOuverture, uin
   return EnregistrerObjetES(std::move(LInstance));
 }
 
+std::shared_ptr<TEcouteurTube> CreerEcouteurSurDescripteur(int AFd, uint64_t& AHandleEcouteur)
+{
+  auto LEcouteur = std::make_shared<TEcouteurTube>();
+  auto LObjet = std::make_shared<TObjetES>();
+  LObjet->Genre = TypeObjetES::Ecouteur;
+  LObjet->Fd = AFd;
+  LObjet->EcouteurPropre = LEcouteur.get();
+  LEcouteur->Fd = AFd;
+  LEcouteur->HandleEcouteur = EnregistrerObjetES(std::move(LObjet));
+  AHandleEcouteur = LEcouteur->HandleEcouteur;
+  return LEcouteur;
+}
+
+uint64_t CreerInstanceSurEcouteur(const std::shared_ptr<TEcouteurTube>& AEcouteur, bool AReseau)
+{
+  auto LInstance = std::make_shared<TObjetES>();
+  LInstance->Genre = TypeObjetES::InstanceTube;
+  LInstance->InstanceReseau = AReseau;
+  LInstance->Ecouteur = AEcouteur;
+  ++AEcouteur->NbInstances;
+  return EnregistrerObjetES(std::move(LInstance));
+}
+
 void LibererInstanceTube(TObjetES& AInstance)
 {
   if (!AInstance.Ecouteur)
