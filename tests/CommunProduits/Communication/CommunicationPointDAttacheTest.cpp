@@ -263,3 +263,89 @@ TEST(CommunicationSocket, ConnexionRefuseeEtEchange)
 }
 
 }  // namespace
+
+namespace
+{
+
+// A server instance of the platform layer that the client end point of a test connects to.
+struct TServeurNu
+{
+  TDossierTubesEssai Dossier;
+  uint64_t Port = CHandleInvalide;
+  uint64_t Instance = CHandleInvalide;
+  TOverlapped Overlapped;
+  TServeurNu()
+  {
+    uint32_t LCode;
+    Port = CreerPortTerminaison(LCode);
+    Instance = CreerInstanceTube(CNomTube, 0x40080003u, 0, 255, 0600, LCode);
+    AttacherAuPort(Instance, Port, 0);
+    ConnecterClientTube(Instance, &Overlapped);
+  }
+  ~TServeurNu()
+  {
+    FermerHandle(Instance);
+    FermerHandle(Port);
+  }
+};
+
+class TAbonneQuiArrete : public TAbonneThreadEssai
+{
+  VN_CLASSE(TAbonneQuiArrete, TAbonneThreadEssai)
+public:
+  TSequenceurCommunication* Sequenceur = nullptr;
+  void TraiterTrace(const std::string& ATrace) override
+  {
+    TAbonneThreadEssai::TraiterTrace(ATrace);
+    Sequenceur->DemanderArret(true);
+  }
+};
+
+TEST(SequenceurCommunication, PaquetInattenduSignaleEnTrace)
+{
+  TServeurNu LServeur;
+  IPtr<IPointDAttacheCanauxCommunication> LPoint(Creer<TPointDAttacheClientTubeNomme>(CNomTube, 0xC0000000u, 0u));
+  IPtr<TAbonneQuiArrete> LAbonne(Creer<TAbonneQuiArrete>());
+  TObjetPossede<TSequenceurCommunication> LSequenceur = CreerPossede<TSequenceurCommunication>(
+    LPoint, IPtr<IAbonneCommunication>(static_cast<IAbonneCommunication*>(LAbonne.get())), true);
+  LAbonne->Sequenceur = LSequenceur.get();
+  LSequenceur->Initialiser();
+  TOverlapped LEtranger;
+  LSequenceur->SignalerPtrOverlapped(&LEtranger);
+  LSequenceur->Boucler();
+  LSequenceur->Finaliser();
+  std::vector<std::string> LEvenements = LAbonne->Copie();
+  EXPECT_TRUE(Contient(LEvenements,
+                       "trace {\"Event\":\"Com_Erreur\",\"Message\":\"Signalement inattendu de fin d'opération overlapped\"}"));
+  EXPECT_FALSE(Contient(LEvenements, "erreur"));
+  EXPECT_EQ(LEvenements.back(), "desactivation");
+}
+
+TEST(ThreadCommunication, ArretGracieuxPuisForceAvecEcritureEnCours)
+{
+  TServeurNu LServeur;
+  IPtr<IPointDAttacheCanauxCommunication> LPoint(Creer<TPointDAttacheClientTubeNomme>(CNomTube, 0xC0000000u, 0u));
+  IPtr<TAbonneThreadEssai> LAbonne(Creer<TAbonneThreadEssai>());
+  TObjetPossede<TThreadCommunication> LThread = CreerPossede<TThreadCommunication>(
+    nullptr, LPoint, IPtr<IAbonneCommunication>(static_cast<IAbonneCommunication*>(LAbonne.get())), true);
+  LThread->Start();
+  uint64_t LCanal = CanalCommunicationAucun;
+  for (int I = 0; I < 1000 && LCanal == CanalCommunicationAucun; ++I, usleep(1000))
+    LCanal = CanalOuvert(LAbonne->Copie());
+  ASSERT_NE(LCanal, CanalCommunicationAucun);
+  // Nobody reads on the other side: the write stays pending.
+  LThread->ProxySequenceur().DemanderEnvoiDonnees(LCanal, TBytes(16 << 20, 1), 9);
+  LThread->ProxySequenceur().DemanderArret(false);
+  usleep(100000);
+  EXPECT_FALSE(Contient(LAbonne->Copie(), "fermeture"));
+  EXPECT_FALSE(LThread->GetFinished());
+  LThread->ProxySequenceur().DemanderArret(true);
+  LThread->WaitFor();
+  std::vector<std::string> LEvenements = LAbonne->Copie();
+  EXPECT_TRUE(Contient(LEvenements, "fermeture " + std::to_string(LCanal)));
+  EXPECT_FALSE(Contient(LEvenements, "envoi"));
+  EXPECT_FALSE(Contient(LEvenements, "erreur"));
+  EXPECT_EQ(LEvenements.back(), "desactivation");
+}
+
+}  // namespace
