@@ -12,9 +12,8 @@ TPointDAttacheClientSocket::TPointDAttacheClientSocket(const sockaddr_storage& A
 uint32_t TPointDAttacheClientSocket::OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void*,
                                                  uint64_t& ACanal)
 {
-  if (FCanalOuvert)
+  if (CanalDejaOuvert())
     return CErreurSucces;
-  FCanalOuvert = true;
   uint32_t LCode;
   uint64_t LSocket = CreerSocketTcp(FAdresse.ss_family, LCode);
   if (LSocket == CHandleInvalide)

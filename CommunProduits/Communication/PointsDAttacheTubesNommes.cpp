@@ -71,9 +71,8 @@ bool TPointDAttacheServeurTubesNommes::EstEnModeMessage()
 
 uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(uint64_t APortTerminaison, TOverlapped*, void*, uint64_t& ACanal)
 {
-  if (FCanalOuvert)
+  if (CanalDejaOuvert())
     return CErreurSucces;
-  FCanalOuvert = true;
   uint32_t LCode;
   uint64_t LCanal = OuvrirTube(FNom, FAccesDesire, LCode);
   if (LCanal == CHandleInvalide)

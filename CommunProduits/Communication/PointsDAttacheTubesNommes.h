@@ -9,40 +9,31 @@
 
 #include <string>
 
-#include "CommunProduits/Communication/I_PointDAttacheCanauxCommunication.h"
-#include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "CommunProduits/Communication/PointDAttacheCanauxCommunication.h"
 #include "CommunProduits/Securite/SecuriteWindows.h"
 
 // {"type":"namedpipe","role":...,"name":...,"id":"CN_<handle>"}; every backslash of the name
 // doubled and nothing else escaped.
 std::string DescripteurCanalTubeNomme(const char* ARole, const std::string& ANom, uint64_t ACanal);
 
-class TPointDAttacheServeurTubesNommes : public TObjetInterfacable, public IPointDAttacheCanauxCommunication
+class TPointDAttacheServeurTubesNommes : public TPointDAttacheCanauxCommunication
 {
-  VN_CLASSE(TPointDAttacheServeurTubesNommes, TObjetInterfacable, IPointDAttacheCanauxCommunication)
+  VN_CLASSE(TPointDAttacheServeurTubesNommes, TPointDAttacheCanauxCommunication)
 public:
   // An invalid SDDL raises the descriptor message.
   TPointDAttacheServeurTubesNommes(const std::string& ANom, uint32_t AModeOuverture, uint32_t AModeDonnees,
                                    uint32_t ANbInstancesMax, uint32_t ATailleTamponSortie,
                                    uint32_t ATailleTamponEntree, uint32_t ATimeoutParDefaut, const std::string& ASddl);
 
-  bool GetVerrouille() override { return FVerrouille; }
-  void SetVerrouille(bool AValeur) override { FVerrouille = AValeur; }
-  bool ReveilSurInactiviteLongue() override { return false; }
-  uint32_t Ouvrir(uint64_t) override { return 0; }
-  uint32_t Fermer() override { return 0; }
   uint32_t OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void* ATampon,
                        uint64_t& ACanal) override;
   bool DecrireCanal(uint64_t ACanal, std::string& ADescription) override;
   uint32_t FermerCanal(uint64_t ACanal) override;
   bool EstEnModeMessage() override;
-  void CompleterMessageErreur(std::string&, uint32_t) override {}
-  bool EstErreurFatale(uint32_t) override { return true; }
 
   uint32_t GetModeOuverture() const { return FModeOuverture; }
 
 private:
-  bool FVerrouille = false;
   std::string FNom;
   uint32_t FModeOuverture;
   uint32_t FModeDonnees;
@@ -53,37 +44,24 @@ private:
   IPtr<IDroitsWindows> FDroits;
 };
 
-class TPointDAttacheClientTubeNomme : public TObjetInterfacable, public IPointDAttacheCanauxCommunication
+class TPointDAttacheClientTubeNomme : public TPointDAttacheCanalUnique
 {
-  VN_CLASSE(TPointDAttacheClientTubeNomme, TObjetInterfacable, IPointDAttacheCanauxCommunication)
+  VN_CLASSE(TPointDAttacheClientTubeNomme, TPointDAttacheCanalUnique)
 public:
   TPointDAttacheClientTubeNomme(const std::string& ANom, uint32_t AAccesDesire, uint32_t AMode)
     : FNom(ANom), FAccesDesire(AAccesDesire), FMode(AMode)
   {
   }
 
-  bool GetVerrouille() override { return FVerrouille; }
-  void SetVerrouille(bool AValeur) override { FVerrouille = AValeur; }
-  bool ReveilSurInactiviteLongue() override { return false; }
-  uint32_t Ouvrir(uint64_t) override
-  {
-    FCanalOuvert = false;
-    return 0;
-  }
-  uint32_t Fermer() override { return 0; }
   // No waiting for a busy pipe: the callers reconnect.
   uint32_t OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void* ATampon,
                        uint64_t& ACanal) override;
   bool DecrireCanal(uint64_t ACanal, std::string& ADescription) override;
   uint32_t FermerCanal(uint64_t ACanal) override;
   bool EstEnModeMessage() override;
-  void CompleterMessageErreur(std::string&, uint32_t) override {}
-  bool EstErreurFatale(uint32_t) override { return true; }
 
 private:
-  bool FVerrouille = false;
   std::string FNom;
   uint32_t FAccesDesire;
   uint32_t FMode;
-  bool FCanalOuvert = false;
 };

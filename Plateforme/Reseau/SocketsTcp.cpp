@@ -79,7 +79,10 @@ uint32_t ConnecterSocket(uint64_t ASocket, const sockaddr_storage& AAdresse, TOv
   return CErreurESEnCours;
 }
 
-uint32_t AdresseLocaleSocket(uint64_t ASocket, sockaddr_storage& AAdresse)
+namespace
+{
+
+uint32_t AdresseSocket(uint64_t ASocket, sockaddr_storage& AAdresse, int (*ALire)(int, sockaddr*, socklen_t*))
 {
   std::lock_guard LVerrou(VerrouES());
   std::shared_ptr<TObjetES> LSocket = SocketDe(ASocket);
@@ -87,22 +90,21 @@ uint32_t AdresseLocaleSocket(uint64_t ASocket, sockaddr_storage& AAdresse)
     return CErreurSocketInvalide;
   AAdresse = sockaddr_storage{};
   socklen_t LLongueur = sizeof(AAdresse);
-  if (getsockname(LSocket->Fd, reinterpret_cast<sockaddr*>(&AAdresse), &LLongueur) != 0)
+  if (ALire(LSocket->Fd, reinterpret_cast<sockaddr*>(&AAdresse), &LLongueur) != 0)
     return CodeWindowsDeErrno(errno, true);
   return CErreurSucces;
 }
 
+}  // namespace
+
+uint32_t AdresseLocaleSocket(uint64_t ASocket, sockaddr_storage& AAdresse)
+{
+  return AdresseSocket(ASocket, AAdresse, getsockname);
+}
+
 uint32_t AdresseDistanteSocket(uint64_t ASocket, sockaddr_storage& AAdresse)
 {
-  std::lock_guard LVerrou(VerrouES());
-  std::shared_ptr<TObjetES> LSocket = SocketDe(ASocket);
-  if (!LSocket)
-    return CErreurSocketInvalide;
-  AAdresse = sockaddr_storage{};
-  socklen_t LLongueur = sizeof(AAdresse);
-  if (getpeername(LSocket->Fd, reinterpret_cast<sockaddr*>(&AAdresse), &LLongueur) != 0)
-    return CodeWindowsDeErrno(errno, true);
-  return CErreurSucces;
+  return AdresseSocket(ASocket, AAdresse, getpeername);
 }
 
 uint64_t EcouterSocketTcp(sockaddr_storage& AAdresse, uint32_t& ACode)

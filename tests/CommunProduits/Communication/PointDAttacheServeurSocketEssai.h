@@ -2,24 +2,20 @@
 // A TCP server end point for the peers of the tests: instances of one listening socket wait
 // for a connection each, as the instances of a pipe server wait for their clients.
 
-#include "CommunProduits/Communication/I_PointDAttacheCanauxCommunication.h"
+#include "CommunProduits/Communication/PointDAttacheCanauxCommunication.h"
 #include "CommunProduits/Communication/UtilitairesWinsock.h"
-#include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "Plateforme/Reseau/SocketsTcp.h"
 #include "Plateforme/Reseau/TubesNommes.h"
 
-class TPointDAttacheServeurSocketEssai : public TObjetInterfacable, public IPointDAttacheCanauxCommunication
+class TPointDAttacheServeurSocketEssai : public TPointDAttacheCanauxCommunication
 {
-  VN_CLASSE(TPointDAttacheServeurSocketEssai, TObjetInterfacable, IPointDAttacheCanauxCommunication)
+  VN_CLASSE(TPointDAttacheServeurSocketEssai, TPointDAttacheCanauxCommunication)
 public:
   explicit TPointDAttacheServeurSocketEssai(const sockaddr_storage& AAdresse) : FAdresse(AAdresse) {}
 
   // The address with the port bound, once open.
   const sockaddr_storage& Adresse() const { return FAdresse; }
 
-  bool GetVerrouille() override { return FVerrouille; }
-  void SetVerrouille(bool AValeur) override { FVerrouille = AValeur; }
-  bool ReveilSurInactiviteLongue() override { return false; }
   uint32_t Ouvrir(uint64_t) override
   {
     uint32_t LCode;
@@ -58,11 +54,9 @@ public:
     return FermerHandle(ACanal);
   }
   bool EstEnModeMessage() override { return false; }
-  void CompleterMessageErreur(std::string&, uint32_t) override {}
   bool EstErreurFatale(uint32_t ACode) override { return ACode != 10053 && ACode != 10054; }
 
 private:
-  bool FVerrouille = false;
   sockaddr_storage FAdresse;
   uint64_t FGardien = CHandleInvalide;
 };
