@@ -12,7 +12,7 @@ void TParamOuvertureCanal::TraiterFinOperation(uint32_t ACode, uint32_t)
 
 void TParamReadFile::TraiterFinOperation(uint32_t ACode, uint32_t ANbOctets)
 {
-  FSequenceur->TerminerLecture(FCanal, FDonneesDejaRecues, FTampon, ACode, ANbOctets);
+  FSequenceur->TerminerLecture(FCanal, FDonneesDejaRecues, FTampon.get(), FTaille, ACode, ANbOctets);
 }
 
 void TParamWriteFile::TraiterFinOperation(uint32_t ACode, uint32_t)
@@ -177,13 +177,13 @@ void TSequenceurCommunication::DemanderLecture(uint64_t ACanal, TBytes ADonneesD
   auto* LParam = Creer<TParamReadFile>(this, ACanal, std::move(ADonneesDejaRecues), ATailleTamponReception);
   AjouterParamOperation(LParam);
   uint32_t LNbOctets = 0;
-  LParam->SetCodeDebut(LireCanal(ACanal, LParam->Tampon().data(), uint32_t(LParam->Tampon().size()),
-                                 LParam->PtrOverlapped(), LNbOctets));
+  LParam->SetCodeDebut(LireCanal(ACanal, LParam->Tampon(), uint32_t(LParam->TailleTampon()), LParam->PtrOverlapped(),
+                                 LNbOctets));
   LParam->SetNbOctetsDebut(LNbOctets);
 }
 
-void TSequenceurCommunication::TerminerLecture(uint64_t ACanal, TBytes& ADonneesDejaRecues, const TBytes& ATampon,
-                                               uint32_t ACode, uint32_t ANbOctets)
+void TSequenceurCommunication::TerminerLecture(uint64_t ACanal, TBytes& ADonneesDejaRecues, const uint8_t* ATampon,
+                                               size_t ATailleTampon, uint32_t ACode, uint32_t ANbOctets)
 {
   if ((ACode == CErreurSucces && ANbOctets == 0) || ACode == CErreurTubeNonConnecte || ACode == CErreurTubeRompu)
   {
@@ -195,12 +195,12 @@ void TSequenceurCommunication::TerminerLecture(uint64_t ACanal, TBytes& ADonnees
     SignalerErreur(ACanal, FormaterErreur(SequenceurCommunication_RS_ErreurLecture_DS, ACode), GraviteErreur(ACode), true);
     return;
   }
-  if (ANbOctets > ATampon.size())
+  if (ANbOctets > ATailleTampon)
   {
     SignalerErreur(ACanal, SequenceurCommunication_RS_NbOctetsIncorrect, gecFatale, true);
     return;
   }
-  size_t LTailleSuivante = ATampon.size();
+  size_t LTailleSuivante = ATailleTampon;
   TBytes LDonnees = std::move(ADonneesDejaRecues);
   if (ACode == CErreurSucces && FEncapsulerMessages)
   {
@@ -210,7 +210,7 @@ void TSequenceurCommunication::TerminerLecture(uint64_t ACanal, TBytes& ADonnees
     std::string LErreur;
     TypeGraviteErreurCommunication LGravite = gecPonctuelle;
     if (!LLecteur->second.Ajouter(
-          ATampon.data(), ANbOctets, [&](TBytes& ATrame) { FAbonne->TraiterReceptionDonnees(ACanal, ATrame); },
+          ATampon, ANbOctets, [&](TBytes& ATrame) { FAbonne->TraiterReceptionDonnees(ACanal, ATrame); },
           LErreur, LGravite))
     {
       SignalerErreur(ACanal, LErreur, LGravite, true);
@@ -223,7 +223,7 @@ void TSequenceurCommunication::TerminerLecture(uint64_t ACanal, TBytes& ADonnees
   }
   else
   {
-    LDonnees.insert(LDonnees.end(), ATampon.begin(), ATampon.begin() + ANbOctets);
+    LDonnees.insert(LDonnees.end(), ATampon, ATampon + ANbOctets);
     if (ACode == CErreurSucces)
       FAbonne->TraiterReceptionDonnees(ACanal, LDonnees);
   }
@@ -296,9 +296,10 @@ void TActionDemanderEnvoiDonnees::Annuler(const IPtr<IAbonneCommunication>& AAbo
     AAbonne->TraiterErreur(FCanal, SequenceurCommunication_RS_CommunicationInterrompue, gecPonctuelle);
 }
 
-void TProxySequenceurCommunication::DemanderEnvoiDonnees(uint64_t ACanal, const TBytes& ADonnees, int32_t AIdEchange)
+void TProxySequenceurCommunication::DemanderEnvoiDonnees(uint64_t ACanal, TBytes& ADonnees, int32_t AIdEchange)
 {
-  FAvecPile->EmpilerAction(Creer<TActionDemanderEnvoiDonnees>(ACanal, ADonnees, AIdEchange));
+  FAvecPile->EmpilerAction(Creer<TActionDemanderEnvoiDonnees>(ACanal, std::move(ADonnees), AIdEchange));
+  ADonnees.clear();
 }
 
 void TProxySequenceurCommunication::DemanderFermetureCanal(uint64_t ACanal, const std::string& ARaison,

@@ -72,15 +72,22 @@ class TParamReadFile : public TParamCommunication
   VN_CLASSE(TParamReadFile, TParamCommunication)
 public:
   TParamReadFile(TSequenceurCommunication* ASequenceur, uint64_t ACanal, TBytes ADonneesDejaRecues, size_t ATaille)
-    : TParamCommunication(ASequenceur, ACanal), FDonneesDejaRecues(std::move(ADonneesDejaRecues)), FTampon(ATaille)
+    : TParamCommunication(ASequenceur, ACanal),
+      FDonneesDejaRecues(std::move(ADonneesDejaRecues)),
+      FTampon(new uint8_t[ATaille]),
+      FTaille(ATaille)
   {
   }
   void TraiterFinOperation(uint32_t ACode, uint32_t ANbOctets) override;
-  TBytes& Tampon() { return FTampon; }
+  uint8_t* Tampon() { return FTampon.get(); }
+  size_t TailleTampon() const { return FTaille; }
 
 private:
   TBytes FDonneesDejaRecues;
-  TBytes FTampon;
+  // Not cleared: a large frame asks buffers of up to its missing size at every read, and only
+  // the bytes read are ever looked at.
+  std::unique_ptr<uint8_t[]> FTampon;
+  size_t FTaille;
 };
 
 class TParamWriteFile : public TParamCommunication
@@ -123,8 +130,8 @@ public:
 
   // The end handlers of the operations.
   void TerminerOuvertureCanal(uint64_t ACanal, uint32_t ACode);
-  void TerminerLecture(uint64_t ACanal, TBytes& ADonneesDejaRecues, const TBytes& ATampon, uint32_t ACode,
-                       uint32_t ANbOctets);
+  void TerminerLecture(uint64_t ACanal, TBytes& ADonneesDejaRecues, const uint8_t* ATampon, size_t ATailleTampon,
+                       uint32_t ACode, uint32_t ANbOctets);
   void TerminerEcriture(uint64_t ACanal, uint32_t ACode, int32_t AIdEchange);
 
 protected:
@@ -229,7 +236,8 @@ public:
     : FAvecPile(AAvecPile)
   {
   }
-  void DemanderEnvoiDonnees(uint64_t ACanal, const TBytes& ADonnees, int32_t AIdEchange);
+  // The action takes the bytes over: the caller's array is left empty.
+  void DemanderEnvoiDonnees(uint64_t ACanal, TBytes& ADonnees, int32_t AIdEchange);
   void DemanderFermetureCanal(uint64_t ACanal, const std::string& ARaison, TypeGraviteErreurCommunication AGravite);
   void DemanderArret(bool AForcerFermeture);
 

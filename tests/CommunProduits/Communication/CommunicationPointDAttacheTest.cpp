@@ -214,8 +214,9 @@ TEST(ThreadCommunication, RequetesApresLaFinAnnulees)
     nullptr, LPoint, IPtr<IAbonneCommunication>(static_cast<IAbonneCommunication*>(LAbonne.get())), true);
   LThread->Start();
   LThread->WaitFor();
-  LThread->ProxySequenceur().DemanderEnvoiDonnees(5, TBytes{1}, 3);
-  LThread->ProxySequenceur().DemanderEnvoiDonnees(5, TBytes{1}, 0);
+  TBytes LMarque{1}, LSansMarque{1};
+  LThread->ProxySequenceur().DemanderEnvoiDonnees(5, LMarque, 3);
+  LThread->ProxySequenceur().DemanderEnvoiDonnees(5, LSansMarque, 0);
   LThread.reset();
   std::vector<std::string> LEvenements = LAbonne->Copie();
   ASSERT_GE(LEvenements.size(), 3u);
@@ -334,7 +335,8 @@ TEST(ThreadCommunication, ArretGracieuxPuisForceAvecEcritureEnCours)
     LCanal = CanalOuvert(LAbonne->Copie());
   ASSERT_NE(LCanal, CanalCommunicationAucun);
   // Nobody reads on the other side: the write stays pending.
-  LThread->ProxySequenceur().DemanderEnvoiDonnees(LCanal, TBytes(16 << 20, 1), 9);
+  TBytes LGros(16 << 20, 1);
+  LThread->ProxySequenceur().DemanderEnvoiDonnees(LCanal, LGros, 9);
   LThread->ProxySequenceur().DemanderArret(false);
   usleep(100000);
   EXPECT_FALSE(Contient(LAbonne->Copie(), "fermeture"));
