@@ -1,4 +1,5 @@
 #include <netinet/in.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,12 @@ TEST(CommunicationTubes, EchangesEnvoisMarquesEtFermetures)
   LMontage.Connecter();
   const uint64_t LCanalClient = CanalOuvert(LMontage.AbonneClient->Evenements);
   const uint64_t LCanalServeur = CanalOuvert(LMontage.AbonneServeur->Evenements);
+  // The console's rights text lets every local user open the pipe.
+  std::string LChemin;
+  CheminTubeNomme(CNomTube, LChemin);
+  struct stat LEtat;
+  ASSERT_EQ(stat(LChemin.c_str(), &LEtat), 0);
+  EXPECT_EQ(LEtat.st_mode & 0777, 0666u);
   EXPECT_TRUE(Contient(LMontage.AbonneClient->Evenements,
                        "ouverture " + std::to_string(LCanalClient) +
                          " {\"type\":\"namedpipe\",\"role\":\"client\",\"name\":\"\\\\\\\\.\\\\pipe\\\\Essai\\\\Console\",\"id\":\"CN_"));
@@ -261,6 +268,25 @@ TEST(CommunicationSocket, ConnexionRefuseeEtEchange)
   LClient->SetAdresse(sockaddr_storage{});
   EXPECT_FALSE(LClient->GetServiceCommunication());
   EXPECT_EQ(LClient->GetAdresse().ss_family, 0);
+}
+
+TEST(CommunicationSocket, AdresseIPv6)
+{
+  sockaddr_storage LAdresse = TexteVersSockAddr(AF_INET6, "[::1]:0");
+  uint32_t LCode;
+  uint64_t LEcoute = EcouterSocketTcp(LAdresse, LCode);
+  if (LEcoute == CHandleInvalide)
+    GTEST_SKIP() << "no IPv6 loopback here";
+  IPtr<TConnecteurClientSocket> LClient(
+    Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), LAdresse, nullptr, 17u));
+  IPtr<TAbonneCommunicationEssai> LAbonne(Creer<TAbonneCommunicationEssai>());
+  LClient->GetInvocateurAbonnes()->Abonner(CommeAbonne(LAbonne.get()), false);
+  LClient->SetActif(true);
+  ASSERT_TRUE(PomperJusqua([&] { return CanalOuvert(LAbonne->Evenements) != CanalCommunicationAucun; }));
+  EXPECT_TRUE(Contient(LAbonne->Evenements, "ouverture " + std::to_string(CanalOuvert(LAbonne->Evenements)) +
+                                              " {\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"[::1]:"));
+  LClient->Detacher();
+  FermerHandle(LEcoute);
 }
 
 }  // namespace
