@@ -1,7 +1,8 @@
 // Round trip of a small framed message through the whole client stack (connector, service
 // communication, communication thread, completion port, and back to the main thread by the
 // idle step), over a local socket and over TCP loopback, against a bare blocking ping-pong of
-// the same bytes with the same echo thread; and the throughput of 1 MiB payloads.
+// the same bytes with the same echo thread (also done from a worker thread, which costs the
+// same two thread hops as the stack); and the throughput of 1 MiB payloads.
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -12,6 +13,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -253,13 +256,65 @@ void AllerRetourNu(benchmark::State& AEtat, bool ATcp, size_t ATaille)
   close(LFd);
 }
 
+// The bare ping-pong done by a worker thread that the main thread hands each message to and
+// waits for: the same two extra thread hops as the stack, without the stack.
+void AllerRetourNuParThread(benchmark::State& AEtat, bool ATcp, size_t ATaille)
+{
+  Demarrer();
+  TEcho LEcho(ATcp);
+  int LFd = LEcho.Connecter(ATcp);
+  const TBytes LTrame = EncapsulerTrame(TBytes(ATaille, 0x42));
+  TBytes LRetour(LTrame.size());
+  std::mutex LVerrou;
+  std::condition_variable LSignal;
+  int64_t LDemandes = 0, LFaits = 0;
+  bool LFin = false, LEchec = false;
+  std::thread LOuvrier([&] {
+    std::unique_lock LAttente(LVerrou);
+    for (;;)
+    {
+      LSignal.wait(LAttente, [&] { return LFin || LDemandes > LFaits; });
+      if (LFin)
+        return;
+      LAttente.unlock();
+      const bool LReussi = Echanger(LFd, LTrame, LRetour);
+      LAttente.lock();
+      LEchec = LEchec || !LReussi;
+      ++LFaits;
+      LSignal.notify_all();
+    }
+  });
+  for (auto _ : AEtat)
+  {
+    std::unique_lock LAttente(LVerrou);
+    ++LDemandes;
+    LSignal.notify_all();
+    LSignal.wait(LAttente, [&] { return LFaits == LDemandes; });
+    if (LEchec)
+    {
+      AEtat.SkipWithError("échange interrompu");
+      break;
+    }
+  }
+  {
+    std::lock_guard LAttente(LVerrou);
+    LFin = true;
+  }
+  LSignal.notify_all();
+  LOuvrier.join();
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(ATaille) * 2);
+  close(LFd);
+}
+
 constexpr size_t CPetit = 64;
 constexpr size_t CGrand = 1 << 20;
 
 BENCHMARK_CAPTURE(AllerRetourPile, TubeLocal_64o, false, CPetit)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourNu, TubeLocal_64o, false, CPetit)->UseRealTime();
+BENCHMARK_CAPTURE(AllerRetourNuParThread, TubeLocal_64o, false, CPetit)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourPile, Tcp_64o, true, CPetit)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourNu, Tcp_64o, true, CPetit)->UseRealTime();
+BENCHMARK_CAPTURE(AllerRetourNuParThread, Tcp_64o, true, CPetit)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourPile, TubeLocal_1Mio, false, CGrand)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourNu, TubeLocal_1Mio, false, CGrand)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourPile, Tcp_1Mio, true, CGrand)->UseRealTime();
