@@ -212,14 +212,21 @@ TEST(CommunicationTubes, DemarrageSansServeurEtEnvoiSansThread)
   LClient->Detacher();
 }
 
+// A communication thread over a pipe client of CNomTube, reporting to AAbonne.
+TObjetPossede<TThreadCommunication> DemarrerThreadClient(TAbonneThreadEssai* AAbonne)
+{
+  IPtr<IPointDAttacheCanauxCommunication> LPoint(Creer<TPointDAttacheClientTubeNomme>(CNomTube, 0xC0000000u, 0u));
+  TObjetPossede<TThreadCommunication> LThread = CreerPossede<TThreadCommunication>(
+    nullptr, LPoint, IPtr<IAbonneCommunication>(static_cast<IAbonneCommunication*>(AAbonne)), true);
+  LThread->Start();
+  return LThread;
+}
+
 TEST(ThreadCommunication, RequetesApresLaFinAnnulees)
 {
   TDossierTubesEssai LDossier;
-  IPtr<IPointDAttacheCanauxCommunication> LPoint(Creer<TPointDAttacheClientTubeNomme>(CNomTube, 0xC0000000u, 0u));
   IPtr<TAbonneThreadEssai> LAbonne(Creer<TAbonneThreadEssai>());
-  TObjetPossede<TThreadCommunication> LThread = CreerPossede<TThreadCommunication>(
-    nullptr, LPoint, IPtr<IAbonneCommunication>(static_cast<IAbonneCommunication*>(LAbonne.get())), true);
-  LThread->Start();
+  TObjetPossede<TThreadCommunication> LThread = DemarrerThreadClient(LAbonne.get());
   LThread->WaitFor();
   TBytes LMarque{1}, LSansMarque{1};
   LThread->ProxySequenceur().DemanderEnvoiDonnees(5, LMarque, 3);
@@ -351,11 +358,8 @@ TEST(SequenceurCommunication, PaquetInattenduSignaleEnTrace)
 TEST(ThreadCommunication, ArretGracieuxPuisForceAvecEcritureEnCours)
 {
   TServeurNu LServeur;
-  IPtr<IPointDAttacheCanauxCommunication> LPoint(Creer<TPointDAttacheClientTubeNomme>(CNomTube, 0xC0000000u, 0u));
   IPtr<TAbonneThreadEssai> LAbonne(Creer<TAbonneThreadEssai>());
-  TObjetPossede<TThreadCommunication> LThread = CreerPossede<TThreadCommunication>(
-    nullptr, LPoint, IPtr<IAbonneCommunication>(static_cast<IAbonneCommunication*>(LAbonne.get())), true);
-  LThread->Start();
+  TObjetPossede<TThreadCommunication> LThread = DemarrerThreadClient(LAbonne.get());
   uint64_t LCanal = CanalCommunicationAucun;
   for (int I = 0; I < 1000 && LCanal == CanalCommunicationAucun; ++I, usleep(1000))
     LCanal = CanalOuvert(LAbonne->Copie());
