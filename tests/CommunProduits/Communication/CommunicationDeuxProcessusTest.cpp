@@ -2,9 +2,6 @@
 // every request, sends a notification to every new client, and disappears on demand), and the
 // test itself as the client, over a local socket and over TCP on the loopback.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,8 +15,6 @@
 #include "CommunProduits/Communication/ServiceCommPointDAttache.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
 #include "tests/CommunProduits/Communication/PointDAttacheServeurSocketEssai.h"
-
-extern char** environ;
 
 namespace
 {
@@ -112,32 +107,14 @@ protected:
     }
   }
 
-  void LancerPair(const std::string& AMode)
-  {
-    setenv(CVariablePair, AMode.c_str(), 1);
-    std::string LProgramme = "/proc/self/exe";
-    std::string LFiltre = "--gtest_filter=PairCommunication.Servir";
-    char* LArguments[] = {LProgramme.data(), LFiltre.data(), nullptr};
-    posix_spawn_file_actions_t LActions;
-    posix_spawn_file_actions_init(&LActions);
-    posix_spawn_file_actions_addopen(&LActions, 1, "/dev/null", O_WRONLY, 0);
-    ASSERT_EQ(posix_spawn(&FPair, LProgramme.c_str(), &LActions, nullptr, LArguments, environ), 0);
-    posix_spawn_file_actions_destroy(&LActions);
-    unsetenv(CVariablePair);
-  }
-
   // Started once the peer serves: the pipe's socket exists, or its port file.
   IPtr<TConnecteurServiceCommunication> ConnecterAuPair(bool ATcp)
   {
     const std::string LPortFichier = FDossier.Dossier() + "/port";
-    LancerPair(ATcp ? "tcp:" + LPortFichier : "tube");
+    FPair = LancerPairEssai("PairCommunication.Servir", CVariablePair, ATcp ? "tcp:" + LPortFichier : "tube");
     std::string LChemin;
     CheminTubeNomme(CNomTubePair, LChemin);
-    struct stat LEtat;
-    const std::string& LAttendu = ATcp ? LPortFichier : LChemin;
-    for (int I = 0; I < 2000 && stat(LAttendu.c_str(), &LEtat) != 0; ++I)
-      usleep(5000);
-    if (stat(LAttendu.c_str(), &LEtat) != 0)
+    if (FPair < 0 || !AttendreFichier(ATcp ? LPortFichier : LChemin))
       return nullptr;
     IPtr<TConnecteurServiceCommunication> LClient;
     if (ATcp)

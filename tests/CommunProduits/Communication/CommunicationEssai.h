@@ -3,6 +3,9 @@
 // pipe names, idle steps pumped until a condition holds, and a recording subscriber that a
 // communication thread may call directly.
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -121,4 +124,35 @@ private:
 inline IPtr<IInterface> CommeAbonne(TAbonneCommunicationEssai* AAbonne)
 {
   return IPtr<IInterface>(static_cast<IAbonneCommunication*>(AAbonne));
+}
+
+extern char** environ;
+
+// This test program started again to run one test as a peer (its output dropped), with
+// AVariable = AValeur in its environment; -1 when it cannot be started.
+inline pid_t LancerPairEssai(const std::string& ATest, const char* AVariable, const std::string& AValeur)
+{
+  setenv(AVariable, AValeur.c_str(), 1);
+  std::string LProgramme = "/proc/self/exe";
+  std::string LFiltre = "--gtest_filter=" + ATest;
+  char* LArguments[] = {LProgramme.data(), LFiltre.data(), nullptr};
+  posix_spawn_file_actions_t LActions;
+  posix_spawn_file_actions_init(&LActions);
+  posix_spawn_file_actions_addopen(&LActions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t LPair = -1;
+  if (posix_spawn(&LPair, LProgramme.c_str(), &LActions, nullptr, LArguments, environ) != 0)
+    LPair = -1;
+  posix_spawn_file_actions_destroy(&LActions);
+  unsetenv(AVariable);
+  return LPair;
+}
+
+// Waits for a file that a peer writes (renamed into place once whole).
+inline bool AttendreFichier(const std::string& AChemin, int ADelaiMs = 10000)
+{
+  struct stat LEtat;
+  for (int I = 0; I < ADelaiMs / 5; ++I, usleep(5000))
+    if (stat(AChemin.c_str(), &LEtat) == 0)
+      return true;
+  return false;
 }
