@@ -26,6 +26,13 @@
 #include "CommunProduits/Communication/UtilitairesWinsock.h"
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "Plateforme/Reseau/TubesNommes.h"
+#include "CommunProduits/Communication/PointsDAttacheTubesNommes.h"
+#include "CommunProduits/Communication/ServiceCommPointDAttache.h"
+#include "CommunProduits/Serialisation/ImplServiceGestionProxies.h"
+#include "CommunProduits/Serialisation/ServicesApplication.h"
+#include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
+#include "tests/CommunProduits/Communication/CotesAppelsEssai.h"
+#include "tests/CommunProduits/Communication/PointDAttacheServeurSocketEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
 namespace
@@ -306,6 +313,97 @@ void AllerRetourNuParThread(benchmark::State& AEtat, bool ATcp, size_t ATaille)
   close(LFd);
 }
 
+// Counts the bytes of the first frame a side receives: the size of a call's request.
+class TTailleRequete : public TObjetInterfacable, public IAbonneCommunication
+{
+  VN_CLASSE(TTailleRequete, TObjetInterfacable, IAbonneCommunication)
+public:
+  size_t Taille = 0;
+  void TraiterActivation() override {}
+  void TraiterDesactivation() override {}
+  void TraiterOuvertureCanal(uint64_t, const std::string&) override {}
+  void TraiterFermetureCanal(uint64_t) override {}
+  void TraiterEnvoiDonnees(uint64_t, int32_t) override {}
+  void TraiterReceptionDonnees(uint64_t, TBytes& ADonnees) override
+  {
+    if (Taille == 0)
+      Taille = ADonnees.size();
+  }
+  void TraiterErreur(uint64_t, const std::string&, TypeGraviteErreurCommunication) override {}
+  void TraiterTrace(const std::string&) override {}
+};
+
+size_t GTailleRequete[2] = {0, 0};
+
+// A small remote call (the proxies-management service that every interlocutor serves) from a
+// client interlocutor to a server interlocutor of the same process, through both connectors,
+// both communication threads and the real channel.
+void AppelDistant(benchmark::State& AEtat, bool ATcp)
+{
+  Demarrer();
+  DefinirClePartageeCommunication(TBytes(32, 0x5A));
+  IPtr<IPointDAttacheCanauxCommunication> LPoint;
+  TPointDAttacheServeurSocketEssai* LServeurTcp = nullptr;
+  if (ATcp)
+  {
+    LServeurTcp = Creer<TPointDAttacheServeurSocketEssai>(TexteVersSockAddr(AF_INET, "127.0.0.1:0"));
+    LPoint = IPtr<IPointDAttacheCanauxCommunication>(LServeurTcp);
+  }
+  else
+    LPoint = IPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheServeurTubesNommes>(
+      CNomTube, ModeOuvertureTubeServeurConsole, 0u, 255u, 65536u, 65536u, 50u, SddlTubeServeurConsole));
+  IPtr<TConnecteurServiceCommunication> LConnecteurServeur(Creer<TConnecteurServiceCommunication>(nullptr, 17u));
+  LConnecteurServeur->AttacherServiceCommunication(CreerServiceCommPointDAttache(LPoint, AttenteConsoleDeTestInterface(), true));
+  IPtr<TConnecteurServiceCommunication> LConnecteurClient;
+  if (ATcp)
+    LConnecteurClient = IPtr<TConnecteurServiceCommunication>(
+      Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), sockaddr_storage{}, nullptr, 17u));
+  else
+    LConnecteurClient = IPtr<TConnecteurServiceCommunication>(Creer<TConnecteurClientTubeNomme>(
+      AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
+  {
+    TCoteAppels LServeur(LConnecteurServeur), LClient(LConnecteurClient);
+    LServeur.Accrocher(LClient.Interlocuteur->GetIdentifiant());
+    LClient.Accrocher(LServeur.Interlocuteur->GetIdentifiant());
+    IPtr<TTailleRequete> LTaille(Creer<TTailleRequete>());
+    LConnecteurServeur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(LTaille.get())), false);
+    LServeur.Interlocuteur->SetConnecteurActif(true);
+    if (ATcp)
+      static_cast<TConnecteurClientSocket*>(LConnecteurClient.get())->SetAdresse(LServeurTcp->Adresse());
+    LClient.Interlocuteur->SetConnecteurActif(true);
+    TypeInfoRoutageInterlocuteur LRoute;
+    while (!LClient.Interlocuteur->TryGetRoute(LServeur.Interlocuteur->GetIdentifiant(), LRoute) ||
+           !LServeur.Interlocuteur->TryGetRoute(LClient.Interlocuteur->GetIdentifiant(), LRoute))
+      TServicesApplication::Invoquer(dsiIdle);
+    TListeProxiesServicesInvocables LListe;
+    IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(
+      DecrireService<IServiceGestionProxies>(AutorisationsServiceGestionProxies), OptionsProxyGestionProxies, false, nullptr));
+    LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
+      IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(LClient.Interlocuteur.get())), 128,
+      LServeur.Interlocuteur->GetIdentifiant(), AttenteConsoleDeTestInterface(),
+      IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatience>()))));
+    LListe.AjouterProxy(LProxy);
+    IPtr<IServiceGestionProxies> LService = LListe.GetService<IServiceGestionProxies>();
+    for (auto _ : AEtat)
+    {
+      TypeTableauProxies LProxies, LNotifications;
+      IPtr<IGestionDonneesAnnexes> LGestion;
+      LService->RecupererProxies(0, LProxies, LGestion, LNotifications);
+      benchmark::DoNotOptimize(LProxies.data());
+    }
+    GTailleRequete[ATcp] = LTaille->Taille;
+    AEtat.counters["octets_requete"] = double(LTaille->Taille);
+    LService = nullptr;
+    LListe.Vider();
+  }
+}
+
+// The bare ping-pong of a call's request bytes (as measured by the call's benchmark).
+void AllerRetourNuRequete(benchmark::State& AEtat, bool ATcp)
+{
+  AllerRetourNu(AEtat, ATcp, GTailleRequete[ATcp] ? GTailleRequete[ATcp] : 256);
+}
+
 constexpr size_t CPetit = 64;
 constexpr size_t CGrand = 1 << 20;
 
@@ -315,6 +413,10 @@ BENCHMARK_CAPTURE(AllerRetourNuParThread, TubeLocal_64o, false, CPetit)->UseReal
 BENCHMARK_CAPTURE(AllerRetourPile, Tcp_64o, true, CPetit)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourNu, Tcp_64o, true, CPetit)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourNuParThread, Tcp_64o, true, CPetit)->UseRealTime();
+BENCHMARK_CAPTURE(AppelDistant, TubeLocal, false)->UseRealTime();
+BENCHMARK_CAPTURE(AllerRetourNuRequete, TubeLocal, false)->UseRealTime();
+BENCHMARK_CAPTURE(AppelDistant, Tcp, true)->UseRealTime();
+BENCHMARK_CAPTURE(AllerRetourNuRequete, Tcp, true)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourPile, TubeLocal_1Mio, false, CGrand)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourNu, TubeLocal_1Mio, false, CGrand)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourPile, Tcp_1Mio, true, CGrand)->UseRealTime();
