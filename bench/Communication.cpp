@@ -342,18 +342,8 @@ void AppelDistant(benchmark::State& AEtat, bool ATcp)
 {
   Demarrer();
   DefinirClePartageeCommunication(TBytes(32, 0x5A));
-  IPtr<IPointDAttacheCanauxCommunication> LPoint;
-  TPointDAttacheServeurSocketEssai* LServeurTcp = nullptr;
-  if (ATcp)
-  {
-    LServeurTcp = Creer<TPointDAttacheServeurSocketEssai>(TexteVersSockAddr(AF_INET, "127.0.0.1:0"));
-    LPoint = IPtr<IPointDAttacheCanauxCommunication>(LServeurTcp);
-  }
-  else
-    LPoint = IPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheServeurTubesNommes>(
-      CNomTube, ModeOuvertureTubeServeurConsole, 0u, 255u, 65536u, 65536u, 50u, SddlTubeServeurConsole));
-  IPtr<TConnecteurServiceCommunication> LConnecteurServeur(Creer<TConnecteurServiceCommunication>(nullptr, 17u));
-  LConnecteurServeur->AttacherServiceCommunication(CreerServiceCommPointDAttache(LPoint, AttenteConsoleDeTestInterface(), true));
+  TPointDAttacheServeurSocketEssai* LServeurTcp;
+  IPtr<TConnecteurServiceCommunication> LConnecteurServeur = CreerConnecteurServeurEssai(ATcp, CNomTube, LServeurTcp);
   IPtr<TConnecteurServiceCommunication> LConnecteurClient;
   if (ATcp)
     LConnecteurClient = IPtr<TConnecteurServiceCommunication>(

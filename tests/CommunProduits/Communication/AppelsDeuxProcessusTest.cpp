@@ -70,18 +70,8 @@ TEST(PairAppels, Servir)
   std::istringstream LLecture(LValeur);
   std::string LMode, LClient, LFichier;
   LLecture >> LMode >> LClient >> LFichier;
-  IPtr<IPointDAttacheCanauxCommunication> LPoint;
-  TPointDAttacheServeurSocketEssai* LServeurTcp = nullptr;
-  if (LMode == "tcp")
-  {
-    LServeurTcp = Creer<TPointDAttacheServeurSocketEssai>(TexteVersSockAddr(AF_INET, "127.0.0.1:0"));
-    LPoint = IPtr<IPointDAttacheCanauxCommunication>(LServeurTcp);
-  }
-  else
-    LPoint = IPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheServeurTubesNommes>(
-      CNomTubeAppels, ModeOuvertureTubeServeurConsole, 0u, 255u, 65536u, 65536u, 50u, SddlTubeServeurConsole));
-  IPtr<TConnecteurServiceCommunication> LConnecteur(Creer<TConnecteurServiceCommunication>(nullptr, 17u));
-  LConnecteur->AttacherServiceCommunication(CreerServiceCommPointDAttache(LPoint, AttenteConsoleDeTestInterface(), true));
+  TPointDAttacheServeurSocketEssai* LServeurTcp;
+  IPtr<TConnecteurServiceCommunication> LConnecteur = CreerConnecteurServeurEssai(LMode == "tcp", CNomTubeAppels, LServeurTcp);
   TCoteAppels LCote(LConnecteur);
   LCote.Accrocher(TGUID::Lire(LClient).value_or(TGUID{}));
   Creer<TCalculPair>(LCote.Interlocuteur->GetListeProxies());
@@ -105,19 +95,9 @@ std::string MessageDe(const std::function<void()>& AAction)
   return "";
 }
 
-class AppelsDeuxProcessus : public ::testing::TestWithParam<bool>
+class AppelsDeuxProcessus : public TTestAvecPair
 {
 protected:
-  void TearDown() override
-  {
-    if (FPair > 0)
-    {
-      kill(FPair, SIGKILL);
-      waitpid(FPair, nullptr, 0);
-    }
-  }
-  TDossierTubesEssai FDossier;
-  pid_t FPair = -1;
 };
 
 TEST_P(AppelsDeuxProcessus, AppelsExceptionsGrandVolumeEtDisparitionDuPair)
@@ -165,14 +145,11 @@ TEST_P(AppelsDeuxProcessus, AppelsExceptionsGrandVolumeEtDisparitionDuPair)
   EXPECT_EQ(LLongueur, 1 << 20);
   // The peer disappears in the middle of a call: the caller gets the closed-channel error.
   EXPECT_EQ(MessageDe([&] { LCalcul->Echouer(CMessageDisparition); }), "Le canal de communication a été fermé.");
-  int LStatut = 0;
-  ASSERT_EQ(waitpid(FPair, &LStatut, 0), FPair);
-  FPair = -1;
-  EXPECT_EQ(WEXITSTATUS(LStatut), 3);
+  EXPECT_EQ(AttendreFinPair(), 3);
   LListe.Vider();
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, AppelsDeuxProcessus, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& AInfo) { return AInfo.param ? "Tcp" : "TubeLocal"; });
+                         NomTransport);
 
 }  // namespace

@@ -69,18 +69,8 @@ TEST(PairCommunication, Servir)
   if (!LMode)
     GTEST_SKIP() << "the peer of the two-process tests";
   const std::string LTexte = LMode;
-  IPtr<IPointDAttacheCanauxCommunication> LPoint;
-  TPointDAttacheServeurSocketEssai* LServeurTcp = nullptr;
-  if (LTexte.rfind("tcp:", 0) == 0)
-  {
-    LServeurTcp = Creer<TPointDAttacheServeurSocketEssai>(TexteVersSockAddr(AF_INET, "127.0.0.1:0"));
-    LPoint = IPtr<IPointDAttacheCanauxCommunication>(LServeurTcp);
-  }
-  else
-    LPoint = IPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheServeurTubesNommes>(
-      CNomTubePair, ModeOuvertureTubeServeurConsole, 0u, 255u, 65536u, 65536u, 50u, SddlTubeServeurConsole));
-  IPtr<TConnecteurServiceCommunication> LConnecteur(Creer<TConnecteurServiceCommunication>(nullptr, 17u));
-  LConnecteur->AttacherServiceCommunication(CreerServiceCommPointDAttache(LPoint, AttenteConsoleDeTestInterface(), true));
+  TPointDAttacheServeurSocketEssai* LServeurTcp;
+  IPtr<TConnecteurServiceCommunication> LConnecteur = CreerConnecteurServeurEssai(LTexte.rfind("tcp:", 0) == 0, CNomTubePair, LServeurTcp);
   IPtr<TPairEcho> LEcho(Creer<TPairEcho>(LConnecteur.get()));
   LConnecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(LEcho.get())), false);
   LConnecteur->SetActif(true);
@@ -95,17 +85,9 @@ TEST(PairCommunication, Servir)
   LConnecteur->Detacher();
 }
 
-class CommunicationDeuxProcessus : public ::testing::TestWithParam<bool>
+class CommunicationDeuxProcessus : public TTestAvecPair
 {
 protected:
-  void TearDown() override
-  {
-    if (FPair > 0)
-    {
-      kill(FPair, SIGKILL);
-      waitpid(FPair, nullptr, 0);
-    }
-  }
 
   // Started once the peer serves: the pipe's socket exists, or its port file.
   IPtr<TConnecteurServiceCommunication> ConnecterAuPair(bool ATcp)
@@ -132,8 +114,6 @@ protected:
     return LClient;
   }
 
-  TDossierTubesEssai FDossier;
-  pid_t FPair = -1;
   IPtr<TAbonneCommunicationEssai> FAbonne{Creer<TAbonneCommunicationEssai>()};
 };
 
@@ -163,10 +143,7 @@ TEST_P(CommunicationDeuxProcessus, AppelsNotificationsGrandsVolumesEtDisparition
   LClient->DemanderEnvoiDonnees(LCanal, LDisparition, 3);
   ASSERT_TRUE(PomperJusqua([&] { return Contient(FAbonne->Evenements, "desactivation"); }, 5000));
   EXPECT_TRUE(Contient(FAbonne->Evenements, "fermeture " + std::to_string(LCanal)));
-  int LStatut = 0;
-  ASSERT_EQ(waitpid(FPair, &LStatut, 0), FPair);
-  FPair = -1;
-  EXPECT_EQ(WEXITSTATUS(LStatut), 3);
+  EXPECT_EQ(AttendreFinPair(), 3);
   // A request after the end is dropped without a thread to take it.
   TBytes LTard{'R'};
   LClient->DemanderEnvoiDonnees(LCanal, LTard, 4);
@@ -176,6 +153,6 @@ TEST_P(CommunicationDeuxProcessus, AppelsNotificationsGrandsVolumesEtDisparition
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, CommunicationDeuxProcessus, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& AInfo) { return AInfo.param ? "Tcp" : "TubeLocal"; });
+                         NomTransport);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +17,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/CommunProduits/Communication/ServiceCommunicationEssai.h"
 
@@ -155,4 +158,34 @@ inline bool AttendreFichier(const std::string& AChemin, int ADelaiMs = 10000)
     if (stat(AChemin.c_str(), &LEtat) == 0)
       return true;
   return false;
+}
+
+// A test over both transports (parameter: TCP) whose peer process is killed if still there.
+class TTestAvecPair : public ::testing::TestWithParam<bool>
+{
+protected:
+  void TearDown() override
+  {
+    if (FPair > 0)
+    {
+      kill(FPair, SIGKILL);
+      waitpid(FPair, nullptr, 0);
+    }
+  }
+  // The peer's exit status, once it has ended by itself.
+  int AttendreFinPair()
+  {
+    int LStatut = 0;
+    if (waitpid(FPair, &LStatut, 0) != FPair)
+      return -1;
+    FPair = -1;
+    return WEXITSTATUS(LStatut);
+  }
+  TDossierTubesEssai FDossier;
+  pid_t FPair = -1;
+};
+
+inline std::string NomTransport(const ::testing::TestParamInfo<bool>& AInfo)
+{
+  return AInfo.param ? "Tcp" : "TubeLocal";
 }

@@ -238,22 +238,55 @@ TEST(ThreadCommunication, RequetesApresLaFinAnnulees)
   EXPECT_EQ(LEvenements[LEvenements.size() - 2], "desactivation");
 }
 
+// A socket connector toward a listener of the test on AAdresse (its port set), reporting to AAbonne.
+IPtr<TConnecteurClientSocket> ConnecterSocketEssai(const sockaddr_storage& AAdresse, TAbonneCommunicationEssai* AAbonne)
+{
+  IPtr<TConnecteurClientSocket> LClient(
+    Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), AAdresse, nullptr, 17u));
+  LClient->GetInvocateurAbonnes()->Abonner(CommeAbonne(AAbonne), false);
+  LClient->SetActif(true);
+  return LClient;
+}
+
+TEST(CommunicationSocket, DescripteursIPv4EtIPv6)
+{
+  struct Cas
+  {
+    int Famille;
+    const char* Ecoute;
+    const char* Locale;
+  };
+  for (const Cas& C : {Cas{AF_INET, "127.0.0.1:0", "127.0.0.1:"}, Cas{AF_INET6, "[::1]:0", "[::1]:"}})
+  {
+    sockaddr_storage LAdresse = TexteVersSockAddr(C.Famille, C.Ecoute);
+    uint32_t LCode;
+    uint64_t LEcoute = EcouterSocketTcp(LAdresse, LCode);
+    if (LEcoute == CHandleInvalide)
+      continue;  // no IPv6 loopback here
+    IPtr<TAbonneCommunicationEssai> LAbonne(Creer<TAbonneCommunicationEssai>());
+    IPtr<TConnecteurClientSocket> LClient = ConnecterSocketEssai(LAdresse, LAbonne.get());
+    ASSERT_TRUE(PomperJusqua([&] { return CanalOuvert(LAbonne->Evenements) != CanalCommunicationAucun; }));
+    // The local address of the family of the remote one, with its ephemeral port; the server's port.
+    const std::string LOuverture = "ouverture " + std::to_string(CanalOuvert(LAbonne->Evenements)) +
+                                   " {\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"" + C.Locale;
+    EXPECT_TRUE(Contient(LAbonne->Evenements, LOuverture)) << C.Ecoute;
+    EXPECT_TRUE(std::any_of(LAbonne->Evenements.begin(), LAbonne->Evenements.end(), [&](const std::string& E) {
+      return E.find("\"remoteaddress\":\"" + SockAddrVersTexte(LAdresse) + "\"") != std::string::npos;
+    })) << C.Ecoute;
+    LClient->Detacher();
+    FermerHandle(LEcoute);
+  }
+}
+
 TEST(CommunicationSocket, ConnexionRefuseeEtEchange)
 {
   sockaddr_storage LAdresse = TexteVersSockAddr(AF_INET, "127.0.0.1:0");
   uint32_t LCode;
   uint64_t LEcoute = EcouterSocketTcp(LAdresse, LCode);
   ASSERT_EQ(LCode, 0u);
-  IPtr<TConnecteurClientSocket> LClient(
-    Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), LAdresse, nullptr, 17u));
   IPtr<TAbonneCommunicationEssai> LAbonne(Creer<TAbonneCommunicationEssai>());
-  LClient->GetInvocateurAbonnes()->Abonner(CommeAbonne(LAbonne.get()), false);
-  LClient->SetActif(true);
+  IPtr<TConnecteurClientSocket> LClient = ConnecterSocketEssai(LAdresse, LAbonne.get());
   ASSERT_TRUE(PomperJusqua([&] { return CanalOuvert(LAbonne->Evenements) != CanalCommunicationAucun; }));
-  EXPECT_TRUE(Contient(LAbonne->Evenements, "ouverture " + std::to_string(CanalOuvert(LAbonne->Evenements)) +
-                                              " {\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"127.0.0.1:"));
-  EXPECT_TRUE(Contient(LAbonne->Evenements, "ouverture ")) << LAbonne->Evenements[1];
-  EXPECT_NE(LAbonne->Evenements[1].find("\"remoteaddress\":\"" + SockAddrVersTexte(LAdresse) + "\""), std::string::npos);
   // The server goes away: the end of the stream closes the channel, with no error.
   uint64_t LServi = AccepterSocketTcp(LEcoute, LCode);
   ASSERT_NE(LServi, CHandleInvalide);
@@ -277,24 +310,6 @@ TEST(CommunicationSocket, ConnexionRefuseeEtEchange)
   EXPECT_EQ(LClient->GetAdresse().ss_family, 0);
 }
 
-TEST(CommunicationSocket, AdresseIPv6)
-{
-  sockaddr_storage LAdresse = TexteVersSockAddr(AF_INET6, "[::1]:0");
-  uint32_t LCode;
-  uint64_t LEcoute = EcouterSocketTcp(LAdresse, LCode);
-  if (LEcoute == CHandleInvalide)
-    GTEST_SKIP() << "no IPv6 loopback here";
-  IPtr<TConnecteurClientSocket> LClient(
-    Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), LAdresse, nullptr, 17u));
-  IPtr<TAbonneCommunicationEssai> LAbonne(Creer<TAbonneCommunicationEssai>());
-  LClient->GetInvocateurAbonnes()->Abonner(CommeAbonne(LAbonne.get()), false);
-  LClient->SetActif(true);
-  ASSERT_TRUE(PomperJusqua([&] { return CanalOuvert(LAbonne->Evenements) != CanalCommunicationAucun; }));
-  EXPECT_TRUE(Contient(LAbonne->Evenements, "ouverture " + std::to_string(CanalOuvert(LAbonne->Evenements)) +
-                                              " {\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"[::1]:"));
-  LClient->Detacher();
-  FermerHandle(LEcoute);
-}
 
 }  // namespace
 

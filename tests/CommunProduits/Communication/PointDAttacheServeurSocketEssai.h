@@ -2,10 +2,14 @@
 // A TCP server end point for the peers of the tests: instances of one listening socket wait
 // for a connection each, as the instances of a pipe server wait for their clients.
 
+#include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
 #include "CommunProduits/Communication/PointDAttacheCanauxCommunication.h"
+#include "CommunProduits/Communication/PointsDAttacheTubesNommes.h"
+#include "CommunProduits/Communication/ServiceCommPointDAttache.h"
 #include "CommunProduits/Communication/UtilitairesWinsock.h"
 #include "Plateforme/Reseau/SocketsTcp.h"
 #include "Plateforme/Reseau/TubesNommes.h"
+#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
 class TPointDAttacheServeurSocketEssai : public TPointDAttacheCanauxCommunication
 {
@@ -60,3 +64,24 @@ private:
   sockaddr_storage FAdresse;
   uint64_t FGardien = CHandleInvalide;
 };
+
+// A server connector: on TCP (any port of the loopback, AServeurTcp then tells which) or on the
+// pipe ANomTube with the console's values.
+inline IPtr<TConnecteurServiceCommunication> CreerConnecteurServeurEssai(bool ATcp, const std::string& ANomTube,
+                                                                       TPointDAttacheServeurSocketEssai*& AServeurTcp)
+{
+  IPtr<IPointDAttacheCanauxCommunication> LPoint;
+  AServeurTcp = nullptr;
+  if (ATcp)
+  {
+    AServeurTcp = Creer<TPointDAttacheServeurSocketEssai>(TexteVersSockAddr(AF_INET, "127.0.0.1:0"));
+    LPoint = IPtr<IPointDAttacheCanauxCommunication>(AServeurTcp);
+  }
+  else
+    LPoint = IPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheServeurTubesNommes>(
+      ANomTube, ModeOuvertureTubeServeurConsole, 0u, NbInstancesTubeServeurConsole, TailleTamponTubeServeurConsole,
+      TailleTamponTubeServeurConsole, TimeoutTubeServeurConsole, SddlTubeServeurConsole));
+  IPtr<TConnecteurServiceCommunication> LConnecteur(Creer<TConnecteurServiceCommunication>(nullptr, 17u));
+  LConnecteur->AttacherServiceCommunication(CreerServiceCommPointDAttache(LPoint, AttenteConsoleDeTestInterface(), true));
+  return LConnecteur;
+}
