@@ -12,8 +12,8 @@ class TPatience : public TObjetInterfacable, public IGestionAttenteMaxInterlocut
 {
   VN_CLASSE(TPatience, TObjetInterfacable, IGestionAttenteMaxInterlocuteur)
 public:
-  void AjouterEchange(const IPtr<IInterlocuteur>&, const TGUID&, const TGUID&, int32_t, int32_t) override {}
-  void RetirerEchange(const IPtr<IInterlocuteur>&, int32_t) override {}
+  void DebuterEchange(const IPtr<IInterlocuteur>&, const TGUID&, const TGUID&, int32_t, int32_t) override {}
+  void TerminerEchange(const IPtr<IInterlocuteur>&, int32_t) override {}
 };
 
 // Subscribed after the interlocutor: a new channel gets the route to the other side and its
