@@ -203,10 +203,10 @@ TEST_F(Interlocuteurs, LesErreursReviennentChezLAppelantAvecLeurClasse)
   Serveur->RetirerRoute(Client->GetIdentifiant());
   RelierInterlocuteurs(Client.get(), Serveur.get());
   EXPECT_EQ(Proxy(Serveur->GetIdentifiant())->Additionner(1, 1), 2);
-  // A closed server closes the exchange, and nothing is left waiting.
+  // A closed server takes its route away from the client, and nothing is left waiting.
   Serveur->Fermer();
   EXPECT_EQ(MessageDe([&] { Proxy(Serveur->GetIdentifiant())->Additionner(1, 1); }),
-            "EExceptionRendueSerialisable: Le canal de communication a été fermé.");
+            "ERoutageImpossible: Routage impossible vers " + Serveur->GetIdentifiant().Texte());
   EXPECT_TRUE(Client->GetGestionnaireReponses()->EstVide());
 }
 
