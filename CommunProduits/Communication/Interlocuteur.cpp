@@ -722,7 +722,8 @@ struct TInterlocuteur::TVisibilite
 std::vector<TInterlocuteur::TVisibilite> TInterlocuteur::GetIntermediairesEtIsolations(const IIntermediaire* AExclu) const
 {
   std::vector<TVisibilite> LVisibilites;
-  for (const auto& [LId, LRoute] : FRoutage) {
+  for (const auto& LEntree : FRoutage) {
+    const TypeInfoRoutageInterlocuteur& LRoute = LEntree.second;
     if (!LRoute.Intermediaire || LRoute.Intermediaire.get() == AExclu)
       continue;
     auto LTrouve = std::find_if(LVisibilites.begin(), LVisibilites.end(),
@@ -1050,9 +1051,10 @@ void TInterlocuteur::RecalculerEnsembles()
   FConnectes.clear();
   FIdentifiantsImages.clear();
   for (const auto& [LId, LRoute] : FRoutage) {
-    if (LRoute.Cible && LRoute.Cible != this &&
-        std::none_of(FConnectes.begin(), FConnectes.end(), [&](const IPtr<TInterlocuteur>& C) { return C.get() == LRoute.Cible; }))
-      FConnectes.emplace_back(LRoute.Cible);
+    TInterlocuteur* LCible = LRoute.Cible;
+    if (LCible && LCible != this &&
+        std::none_of(FConnectes.begin(), FConnectes.end(), [&](const IPtr<TInterlocuteur>& C) { return C.get() == LCible; }))
+      FConnectes.emplace_back(LCible);
     if (LId != FIdentifiant && LRoute.Cible == this)
       FIdentifiantsImages.push_back(LId);
   }

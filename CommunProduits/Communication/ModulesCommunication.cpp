@@ -1,6 +1,7 @@
 #include "CommunProduits/Communication/ModulesCommunication.h"
 
 #include "CommunProduits/Communication/ImplServiceVerificationContraintesApplicatives.h"
+#include "CommunProduits/Communication/RetablissementConnexion.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Communication/SignalementServeursLocaux.h"
 
@@ -14,6 +15,7 @@ void DeclarerInterlocuteur()
   DeclarerServicesAbonneInterlocuteur();
   DeclarerServicesServiceVerificationContraintesApplicatives();
   DeclarerServicesServiceSignalerServeurAdministrable();
+  DeclarerServicesRetablissementConnexion();
 }
 
 const TModule GModules[] = {
