@@ -168,7 +168,8 @@ void TInterlocuteur::SetActif(bool AActif)
     FRoutage[FIdentifiant] = LPropre;
     RecalculerEnsembles();
     if (!FEstImage) {
-      Creer<TServiceGestionProxies>(&FListeProxies, IPtr<IAvecGestionDonneesAnnexes>(static_cast<IAvecGestionDonneesAnnexes*>(this)), FFormat);
+      Creer<TServiceGestionProxies>(&FListeProxies, IPtr<IAvecGestionDonneesAnnexes>(static_cast<IAvecGestionDonneesAnnexes*>(this)), FFormat,
+                                    &FGestionnaireCS);
       Creer<TServiceVerificationContraintesApplicatives>(&FListeProxies, IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(this)));
     }
     return;
@@ -343,7 +344,12 @@ void TInterlocuteur::InitialiserProxies(TGestionnaireInvocateursMultiplesCS* AGe
       LeverErreurInterne("interlocuteur sans fabrique d'invocateurs");
     IPtr<IInvocateurService> LInvocateur = LFabrique->CreerInvocateur(IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(this)), FIdOrigine, 0, 0);
     FGestionDonneesAnnexes = nullptr;
-    RecupererProxiesDistants(FListeProxies, LInvocateur, FFormat, FGestionDonneesAnnexes);
+    RecupererProxiesDistants(FListeProxies, LInvocateur, FFormat, FGestionDonneesAnnexes, &FGestionnaireCS);
+    // The peer may refuse this side (an incompatible application or version): the refusal
+    // fails the loading.
+    IPtr<IServiceVerificationContraintesApplicatives> LVerification;
+    if (TryGetServiceVerificationContraintesApplicatives(FListeProxies, LVerification))
+      LVerification->VerifierContraintesApplicatives();
     if (FEtatProxies == EtatProxiesNonInitialises) {
       // Deactivated during the load.
       FGestionnaireCS.ViderListeProxies();

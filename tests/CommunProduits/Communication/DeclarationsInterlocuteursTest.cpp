@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Communication/Interlocuteur.h"
+#include "CommunProduits/Serialisation/DeclProxyNotification.h"
 #include "tests/CommunProduits/Communication/CanalEssai.h"
 #include "CommunProduits/Fondation/Hexa.h"
 
@@ -14,7 +15,11 @@ public:
   TJournalAbonne() : TObjetInterfacable(true) {}
   void SurConnexion(const IPtr<IInterlocuteur>& A) override { Evenements.push_back({'+', A.get()}); }
   void SurDeconnexion(const IPtr<IInterlocuteur>& A) override { Evenements.push_back({'-', A.get()}); }
-  void SurVerificationContraintesApplicatives(const TGUID&, Exception*&) override {}
+  void SurVerificationContraintesApplicatives(const TGUID&, Exception*& AException) override
+  {
+    if (!Refus.empty())
+      AException = Creer<EExceptionSerialisable>(Refus);
+  }
   void SurAjoutIdentifiantImage(const TGUID& AId) override { Images.push_back("+" + AId.Texte()); }
   void SurSuppressionIdentifiantImage(const TGUID& AId) override { Images.push_back("-" + AId.Texte()); }
   void SurTrace(const std::string&) override {}
@@ -24,6 +29,7 @@ public:
   void SurDesactivationConnecteur() override {}
   std::vector<std::pair<char, IInterlocuteur*>> Evenements;  // weak
   std::vector<std::string> Images;
+  std::string Refus;
 };
 
 class Declarations : public ::testing::Test
@@ -364,4 +370,69 @@ TEST_F(Declarations, LIsolationParDeclarantCacheLesPairsLesUnsDesAutres)
     FInterlocuteurs.clear();
     FLiaisons.clear();
   }
+}
+
+namespace
+{
+class TDeclNotifEssai : public TDeclProxyNotification
+{
+public:
+  using TDeclProxyNotification::TDeclProxyNotification;
+
+protected:
+  void DefinirProxies() override
+  {
+    DeclarerProxy(IPtr<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<INotifEssai>(), -1, true, nullptr)));
+  }
+};
+
+class TNotifEssai : public TObjetInterfacable, public INotifEssai
+{
+  VN_CLASSE(TNotifEssai, TObjetInterfacable, INotifEssai)
+public:
+  TNotifEssai() : TObjetInterfacable(true) {}
+  void Signaler(const std::string& ATexte) override { Recus.push_back(ATexte); }
+  std::vector<std::string> Recus;
+};
+}  // namespace
+
+TEST_F(Declarations, LesNotificationsDuPairAttendentSesProxiesPuisAtteignentLesAbonnes)
+{
+  TInterlocuteur* C = Nouveau("C");
+  TInterlocuteur* S = Nouveau("S", 2u);
+  Lier(C, S).Ouvrir(C, S);
+  TInterlocuteur* LImageS = CibleDe(C, S->GetIdentifiant());
+  ASSERT_NE(LImageS, nullptr);
+  // The server's notifications of INotifEssai go to every peer that knows it.
+  TDeclProxyNotification::Declarer<TDeclNotifEssai>(
+    &S->GetGestionnaireInvocateursCS(),
+    IPtr<IInvocateurService>(Creer<TInvocateurNotificationInterlocuteur>(IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(S)), -1)));
+  auto Notifier = [&](const std::string& ATexte) {
+    S->GetGestionnaireInvocateursCS().GetInvocateur<INotifEssai>()->Invocateur<INotifEssai>()->Signaler(ATexte);
+  };
+  // The console's subscribers listen on its own manager.
+  TGestionnaireInvocateursMultiplesCS LConsole;
+  IPtr<TNotifEssai> LAbonne(Creer<TNotifEssai>());
+  LConsole.GetInvocateur<INotifEssai>()->Abonner(IPtr<IInterface>(static_cast<INotifEssai*>(LAbonne.get())), false);
+
+  Notifier("avant");
+  EXPECT_EQ(LImageS->NombreNotificationsEnAttente(), 1u);
+  EXPECT_TRUE(LAbonne->Recus.empty());
+  // The server refuses this console: the loading fails and nothing is delivered.
+  FJournaux.at("S")->Refus = "Version de la console trop ancienne";
+  EXPECT_EQ(MessageDe([&] { LImageS->InitialiserProxies(&LConsole); }), "Version de la console trop ancienne");
+  EXPECT_FALSE(LImageS->ProxiesInitialises());
+  EXPECT_FALSE(LImageS->GetListeProxies()->ProxyRecense(IServiceCalculEssai::IID));
+  // Accepted, the queued notification comes first, then the next ones as they come.
+  FJournaux.at("S")->Refus.clear();
+  LImageS->InitialiserProxies(&LConsole);
+  EXPECT_TRUE(LImageS->ProxiesInitialises());
+  EXPECT_EQ(LAbonne->Recus, (std::vector<std::string>{"avant"}));
+  Notifier("après");
+  EXPECT_EQ(LAbonne->Recus, (std::vector<std::string>{"avant", "après"}));
+  // Freed, the image's proxies no longer reach the console's subscribers.
+  LImageS->LibererProxies(&LConsole);
+  Notifier("ignorée");
+  EXPECT_EQ(LAbonne->Recus.size(), 2u);
+  LConsole.ViderListeProxies();
 }
