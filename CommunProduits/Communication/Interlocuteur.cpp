@@ -1099,10 +1099,26 @@ void TInterlocuteur::NotifierIdentifiantsImages()
   std::vector<TGUID> LRetires = Difference(FIdentifiantsImagesPrecedents, FIdentifiantsImages, LMeme);
   FIdentifiantsImagesPrecedents = FIdentifiantsImages;
   IPtr<IAbonneInterlocuteur> LAbonnes = GetInvocateurAbonnes()->Invocateur<IAbonneInterlocuteur>();
-  for (const TGUID& LId : LRetires)
+  for (const TGUID& LId : LRetires) {
     LAbonnes->SurSuppressionIdentifiantImage(LId);
+    // A copy: a callback invoker told that its peer is gone may be released meanwhile.
+    std::vector<IPtr<IAbonneDisparitionPair>> LDisparitions = FAbonnesDisparition;
+    for (const IPtr<IAbonneDisparitionPair>& A : LDisparitions)
+      A->SurSuppressionIdentifiantImage(LId);
+  }
   for (const TGUID& LId : LAjoutes)
     LAbonnes->SurAjoutIdentifiantImage(LId);
+}
+
+void TInterlocuteur::AbonnerDisparitionPair(const IPtr<IAbonneDisparitionPair>& AAbonne)
+{
+  if (AAbonne && std::find(FAbonnesDisparition.begin(), FAbonnesDisparition.end(), AAbonne) == FAbonnesDisparition.end())
+    FAbonnesDisparition.push_back(AAbonne);
+}
+
+void TInterlocuteur::DesabonnerDisparitionPair(const IPtr<IAbonneDisparitionPair>& AAbonne)
+{
+  std::erase(FAbonnesDisparition, AAbonne);
 }
 
 void ConnecterInterlocuteurs(TInterlocuteur* A, TInterlocuteur* B)

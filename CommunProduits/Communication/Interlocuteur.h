@@ -185,9 +185,13 @@ struct TypeInfoRoutageInterlocuteur
   IPtr<IInterface> GardeCible;
 };
 
-class TInterlocuteur : public TObjetInterfacable, public IInterlocuteur, public IIntermediaire, public IAvecGestionDonneesAnnexes
+class TInterlocuteur : public TObjetInterfacable,
+                       public IInterlocuteur,
+                       public IIntermediaire,
+                       public IAvecGestionDonneesAnnexes,
+                       public IAvecAbonnesDisparitionPairs
 {
-  VN_CLASSE(TInterlocuteur, TObjetInterfacable, IInterlocuteur, IIntermediaire, IAvecGestionDonneesAnnexes)
+  VN_CLASSE(TInterlocuteur, TObjetInterfacable, IInterlocuteur, IIntermediaire, IAvecGestionDonneesAnnexes, IAvecAbonnesDisparitionPairs)
 public:
   // The GUID pointers may be nil. AFormat nil: the whole form. A local interlocutor describes
   // itself with a copy of AInfoProtection completed with its type, identifier and roles; an
@@ -258,6 +262,9 @@ public:
   // Subscribers subscribe through it; their failures never reach the interlocutor.
   IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() { return FAbonnes.GetInvocateur<IAbonneInterlocuteur>(); }
   bool AutoriserEnvoiNotification(const TGUID& AIdCible, int32_t AAutorisations);
+  // Told of each identifier that stops designating this interlocutor, after its subscribers.
+  void AbonnerDisparitionPair(const IPtr<IAbonneDisparitionPair>& AAbonne) override;
+  void DesabonnerDisparitionPair(const IPtr<IAbonneDisparitionPair>& AAbonne) override;
   // Raises the refusal of a subscriber of the caller being served.
   void VerifierContraintesApplicatives();
   TBytes SerialiserException(std::exception_ptr AException);
@@ -343,6 +350,7 @@ private:
   std::map<TGUID, TypeInfoRoutageInterlocuteur> FRoutage;
   std::vector<IPtr<TInterlocuteur>> FConnectes, FConnectesPrecedents;
   std::vector<TGUID> FIdentifiantsImages, FIdentifiantsImagesPrecedents;
+  std::vector<IPtr<IAbonneDisparitionPair>> FAbonnesDisparition;
   IPtr<IGestionnaireReponsesServicesInvocables> FReponses;
   std::vector<TypeBlocageInterlocuteur> FBlocages;
   TGestionnaireInvocateursMultiples FAbonnes{geiPoursuivre};

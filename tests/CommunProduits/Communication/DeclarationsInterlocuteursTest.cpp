@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Communication/Interlocuteur.h"
+#include "CommunProduits/Serialisation/CallbackAvecAttente.h"
 #include "CommunProduits/Serialisation/DeclProxyNotification.h"
+#include "CommunProduits/Serialisation/ProgressionFabriqueAsync.h"
+#include "CommunProduits/Serialisation/SerialisateurFabriqueProgression.h"
 #include "tests/CommunProduits/Communication/CanalEssai.h"
 #include "CommunProduits/Fondation/Hexa.h"
 
@@ -435,4 +438,135 @@ TEST_F(Declarations, LesNotificationsDuPairAttendentSesProxiesPuisAtteignentLesA
   Notifier("ignorée");
   EXPECT_EQ(LAbonne->Recus.size(), 2u);
   LConsole.ViderListeProxies();
+}
+
+namespace
+{
+// The server side of long operations: its published description names the callback serialisers.
+class TServiceLongEssai : public TServiceInvocable, public IServiceLongEssai
+{
+  VN_CLASSE(TServiceLongEssai, TServiceInvocable, IServiceLongEssai)
+public:
+  using TServiceInvocable::TServiceInvocable;
+  void DeclarerProxies() override
+  {
+    IPtr<IInfoServiceInvocable> LInfo = DecrireService<IServiceLongEssai>();
+    LInfo->GetMethode(3)->GetParametre(0).SetSerialisateur(
+      IPtr<ISerialisateurParametre>(Creer<TSerialisateurFabriqueProgression>(DecrireService<IFabriqueProgressionAsync>())));
+    LInfo->GetMethode(4)->GetParametre(0).SetSerialisateur(
+      IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreCallback>(DecrireService<IRappelEssai>())));
+    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(LInfo, 128, false, nullptr));
+  }
+  void Sauvegarder(const IPtr<IFabriqueProgression>& AFabrique, int32_t AEtapes) override
+  {
+    IPtr<IProgression> LProgression = AFabrique->Creer(TVnPatienceOptions{VnPOInfinie}, "Sauvegarde");
+    for (int32_t i = 1; i <= AEtapes; ++i)
+      LProgression->SetTexteInfo("Étape " + std::to_string(i));
+  }
+  void Retenir(const IPtr<IRappelEssai>& ARappel) override
+  {
+    Retenu = ARappel;
+    Retenu->Avancer(1);
+  }
+  IPtr<IRappelEssai> Retenu;
+};
+
+// The console's wait forms, as the indicators of the server drive them.
+class TFabriqueAsyncEssai : public TObjetInterfacable, public IFabriqueProgressionAsync
+{
+  VN_CLASSE(TFabriqueAsyncEssai, TObjetInterfacable, IFabriqueProgressionAsync)
+public:
+  TFabriqueAsyncEssai() : TObjetInterfacable(true) {}
+  void Instancier(const TGUID&, TVnPatienceOptions AOptions, const std::string& ACaption) override
+  {
+    Vus.push_back("Instancier " + ACaption + (AOptions.Contient(VnPOInfinie) ? " sans fin" : ""));
+  }
+  void Liberer(const TGUID&) override { Vus.push_back("Liberer"); }
+  void Afficher(const TGUID&) override { Vus.push_back("Afficher"); }
+  void Masquer(const TGUID&) override { Vus.push_back("Masquer"); }
+  void SetChangeTitre(const TGUID&, const std::string& ATexte) override { Vus.push_back("Titre " + ATexte); }
+  void SetTexteInfo(const TGUID&, const std::string& ATexte) override { Vus.push_back("Info " + ATexte); }
+  void SetValeur(const TGUID&, int32_t AValeur) override { Vus.push_back("Valeur " + std::to_string(AValeur)); }
+  void SetValeurMin(const TGUID&, int32_t AValeur) override { Vus.push_back("Min " + std::to_string(AValeur)); }
+  void SetValeurMax(const TGUID&, int32_t AValeur) override { Vus.push_back("Max " + std::to_string(AValeur)); }
+  void SetOptions(const TGUID&, TVnPatienceOptions) override { Vus.push_back("Options"); }
+  std::vector<std::string> Vus;
+};
+
+// A callback that waits for an outcome.
+class TRappelAsyncEssai : public TObjetInterfacable, public IRappelEssai, public ICallbackServiceAsynchrone
+{
+  VN_CLASSE(TRappelAsyncEssai, TObjetInterfacable, IRappelEssai, ICallbackServiceAsynchrone)
+public:
+  TRappelAsyncEssai() : TObjetInterfacable(true) {}
+  void Avancer(int32_t AValeur) override { Valeurs.push_back(AValeur); }
+  void SurEchecAppel(uint8_t AMotif, const std::string& AErreur) override { Echecs.push_back(std::to_string(AMotif) + " " + AErreur); }
+  std::vector<int32_t> Valeurs;
+  std::vector<std::string> Echecs;
+};
+
+class AppelsParLeReseau : public Declarations
+{
+protected:
+  void SetUp() override
+  {
+    Declarations::SetUp();
+    C = Nouveau("C");
+    S = Nouveau("S", 2u);
+    Service = Creer<TServiceLongEssai>(S->GetListeProxies());
+    Liaison = &Lier(C, S);
+    Liaison->Ouvrir(C, S);
+    ImageS = CibleDe(C, S->GetIdentifiant());
+    ImageS->InitialiserProxies(nullptr);
+    Long = ImageS->GetListeProxies()->GetService<IServiceLongEssai>();
+  }
+  void TearDown() override
+  {
+    Long = nullptr;
+    Declarations::TearDown();
+  }
+  TInterlocuteur *C = nullptr, *S = nullptr, *ImageS = nullptr;
+  TServiceLongEssai* Service = nullptr;  // weak: its proxy holds it
+  TLiaisonEssai* Liaison = nullptr;
+  IPtr<IServiceLongEssai> Long;
+};
+}  // namespace
+
+TEST_F(AppelsParLeReseau, UneFabriqueDeProgressionPasseeEnParametrePiloteLesFormesDAttenteDeLAppelant)
+{
+  ASSERT_TRUE(Long);
+  IPtr<TFabriqueAsyncEssai> LFormes(Creer<TFabriqueAsyncEssai>());
+  Long->Sauvegarder(CreerFabriqueProgression(IPtr<IFabriqueProgressionAsync>(LFormes.get())), 2);
+  EXPECT_EQ(LFormes->Vus, (std::vector<std::string>{"Instancier Sauvegarde sans fin", "Info Étape 1", "Info Étape 2", "Liberer"}));
+  // Released by the server at the end of the call, the factory's number is no longer pending.
+  EXPECT_TRUE(ImageS->GetGestionnaireReponses()->EstVide());
+  EXPECT_EQ(LFormes->CompteurReferences(), 1);
+}
+
+TEST_F(AppelsParLeReseau, UnRappelApprendLaFermetureDuCanalEtSonPairLuiNeRappellePlus)
+{
+  ASSERT_TRUE(Long);
+  IPtr<TRappelAsyncEssai> LRappel(Creer<TRappelAsyncEssai>());
+  Long->Retenir(IPtr<IRappelEssai>(LRappel.get()));
+  EXPECT_EQ(LRappel->Valeurs, (std::vector<int32_t>{1}));
+  EXPECT_FALSE(ImageS->GetGestionnaireReponses()->EstVide());
+  // The server keeps calling back while the console is there.
+  Service->Retenu->Avancer(2);
+  EXPECT_EQ(LRappel->Valeurs, (std::vector<int32_t>{1, 2}));
+
+  // The channel closes: on the server's side the console's identifier goes, and the callback
+  // with it: nothing more is sent, not even the final message.
+  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDepartConsole{C->GetIdentifiant(), {Portable(ImageS->GetIdentifiant(), C->GetIdentifiant())}};
+  Liaison->Aller->Destination = nullptr;
+  S->TransmettreMessage(Liaison->VersA(), C->GetIdentifiant(), IdCibleDeclarationsInterlocuteurs, 0, 0x122, LDepartConsole.Serialiser());
+  size_t LEnvoyes = Liaison->Retour->Messages.size();
+  Service->Retenu->Avancer(3);
+  Service->Retenu = nullptr;
+  EXPECT_EQ(Liaison->Retour->Messages.size(), LEnvoyes);
+  EXPECT_EQ(LRappel->Valeurs, (std::vector<int32_t>{1, 2}));
+  // On the console's side the server goes: the callback that waited learns why.
+  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDepartServeur{S->GetIdentifiant(), {Portable(S->GetIdentifiant(), S->GetIdentifiant())}};
+  C->TransmettreMessage(Liaison->VersB(), S->GetIdentifiant(), IdCibleDeclarationsInterlocuteurs, 0, 0x122, LDepartServeur.Serialiser());
+  EXPECT_EQ(LRappel->Echecs, (std::vector<std::string>{"1 Le canal de communication a été fermé."}));
+  EXPECT_EQ(LRappel->CompteurReferences(), 1);
 }
