@@ -5,7 +5,13 @@ void TServiceInvocable::AfterConstruction()
   TObjetInterfacable::AfterConstruction();
   // Keeps the object alive while it registers the proxies that will hold it.
   IPtr<IInterface> LGarde(static_cast<IInterface*>(static_cast<IAvecConteneur*>(this)));
-  DeclarerProxies();
+  try {
+    DeclarerProxies();
+  } catch (...) {
+    // The creation fails and frees the object itself: the guard must not free it first.
+    LGarde.Detacher();
+    throw;
+  }
 }
 
 void TServiceInvocable::AjouterProxy(IProxyServiceInvocable* AProxy)
