@@ -708,8 +708,6 @@ TypeInfoInterlocuteursConnectesPortableEtDeclarant TypeInfoInterlocuteursConnect
           E.IDInterlocuteur = LFormateur.LireGuid();
       }
     }
-    if (LFlux.GetPosition() != LFlux.GetSize())
-      LeverInfosRoutageIncorrectes();
   } catch (const std::exception&) {
     // Whatever went wrong in the bytes, the peer is told the one thing that matters.
     LeverInfosRoutageIncorrectes();

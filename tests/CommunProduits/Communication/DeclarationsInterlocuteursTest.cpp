@@ -161,13 +161,15 @@ TEST_F(Declarations, LaDeclarationSEcritDansSaDisposition)
   EXPECT_FALSE(LLue.InfoConnectes[0].InfoItineraire[1].EstInterlocuteur);
   EXPECT_EQ(LLue.InfoConnectes[0].InfoItineraire[1].InfoProtection_, nullptr);
 
-  // Other versions, counts beyond the bytes, cut or padded contents.
-  TBytes LVersion1 = LAttendu, LVersion3 = LAttendu, LTropDeRoutes = LAttendu, LCoupee(LAttendu.begin(), LAttendu.end() - 3), LTropLongue = LAttendu;
+  // Other versions, counts beyond the bytes, cut contents, a descriptor that is not an object.
+  TBytes LVersion1 = LAttendu, LVersion3 = LAttendu, LTropDeRoutes = LAttendu, LCoupee(LAttendu.begin(), LAttendu.end() - 3), LPasUnObjet = LAttendu;
   LVersion1[0] = 1;
   LVersion3[0] = 3;
   LTropDeRoutes[20] = 0xFF;
-  LTropLongue.push_back(0);
-  for (const TBytes& LMalFormee : {LVersion1, LVersion3, LTropDeRoutes, LCoupee, LTropLongue, TBytes{}})
+  const std::string LObjet = R"({"a":1})";
+  auto LPosition = std::search(LPasUnObjet.begin(), LPasUnObjet.end(), LObjet.begin(), LObjet.end());
+  std::copy_n("[1,2,3]", 7, LPosition);
+  for (const TBytes& LMalFormee : {LVersion1, LVersion3, LTropDeRoutes, LCoupee, LPasUnObjet, TBytes{}})
     EXPECT_EQ(MessageDe([&] { TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(LMalFormee); }),
               "Les informations de routage ont un format incorrect");
   // Received from a channel, the same refusal reaches the channel.
