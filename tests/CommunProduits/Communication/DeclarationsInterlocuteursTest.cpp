@@ -572,3 +572,40 @@ TEST_F(AppelsParLeReseau, UnRappelApprendLaFermetureDuCanalEtSonPairLuiNeRappell
   EXPECT_EQ(LRappel->Echecs, (std::vector<std::string>{"1 Le canal de communication a été fermé."}));
   EXPECT_EQ(LRappel->CompteurReferences(), 1);
 }
+
+namespace
+{
+class TAttenteEssai : public TObjetInterfacable, public IAbonneReponseServiceInvocable
+{
+  VN_CLASSE(TAttenteEssai, TObjetInterfacable, IAbonneReponseServiceInvocable)
+public:
+  TAttenteEssai() : TObjetInterfacable(true) {}
+  void SurReponse(int32_t, const IPtr<IContexteSerialisation>&, const TBytes&, int32_t) override { Vus.push_back("réponse"); }
+  void SurException(std::exception_ptr AException) override
+  {
+    try {
+      std::rethrow_exception(AException);
+    } catch (const Exception& E) {
+      Vus.push_back(std::string(E.ClassName()) + ": " + E.Message);
+    }
+  }
+  void SurFin(bool, const std::string&) override {}
+  std::vector<std::string> Vus;
+};
+}  // namespace
+
+TEST_F(AppelsParLeReseau, UneInterruptionFaitLAllerRetourParLeServeurAvantDeFinirLAttente)
+{
+  IPtr<TAttenteEssai> LAttente(Creer<TAttenteEssai>());
+  int32_t LNumero = ImageS->GetGestionnaireReponses()->EnregistrerAbonne(IPtr<IAbonneReponseServiceInvocable>(LAttente.get()));
+  size_t LAller = Liaison->Aller->Messages.size(), LRetour = Liaison->Retour->Messages.size();
+  ImageS->InterrompreAttente(ImageS->GetIdentifiant(), S->GetIdentifiant(), LNumero, 0, "Délai d'attente dépassé.");
+  // Out to the server flagged to come back, back without the flag.
+  ASSERT_EQ(Liaison->Aller->Messages.size(), LAller + 1);
+  EXPECT_EQ(Liaison->Aller->Messages.back().Drapeaux, AutorisationReponse | AutorisationRenvoiReponse);
+  ASSERT_EQ(Liaison->Retour->Messages.size(), LRetour + 1);
+  EXPECT_EQ(Liaison->Retour->Messages.back().Drapeaux, AutorisationReponse);
+  EXPECT_EQ(Liaison->Retour->Messages.back().Cible, ImageS->GetIdentifiant());
+  EXPECT_EQ(LAttente->Vus, (std::vector<std::string>{"EInterruptionAttenteReponse: Délai d'attente dépassé."}));
+  EXPECT_TRUE(ImageS->GetGestionnaireReponses()->EstVide());
+}
