@@ -691,8 +691,10 @@ TypeInfoInterlocuteursConnectesPortableEtDeclarant TypeInfoInterlocuteursConnect
     if (LFormateur.LireInteger() != VersionDeclarationInterlocuteurs)
       LeverInfosRoutageIncorrectes();
     LDeclaration.IdInterlocuteurDeclarant = LFormateur.LireGuid();
-    LDeclaration.InfoConnectes.resize(LireCompteDeclaration(LFormateur, LFlux));
-    for (TypeInfoInterlocuteurConnectePortable& P : LDeclaration.InfoConnectes) {
+    // Items are read one by one: a count that the bytes cannot hold fails at the first missing
+    // one, before anything is allocated for it.
+    for (size_t LRoutes = LireCompteDeclaration(LFormateur, LFlux); LRoutes > 0; --LRoutes) {
+      TypeInfoInterlocuteurConnectePortable& P = LDeclaration.InfoConnectes.emplace_back();
       P.Identifiant = LFormateur.LireGuid();
       P.IdCible = LFormateur.LireGuid();
       P.IdInterlocuteurOrig = LFormateur.LireGuid();
@@ -700,8 +702,8 @@ TypeInfoInterlocuteursConnectesPortableEtDeclarant TypeInfoInterlocuteursConnect
       P.Roles = LFormateur.LireInteger();
       P.InfoProtection = LireDescripteur(LFormateur);
       P.IdIsolation = LFormateur.LireGuid();
-      P.InfoItineraire.resize(LireCompteDeclaration(LFormateur, LFlux));
-      for (TypeInfoEtapeItineraire& E : P.InfoItineraire) {
+      for (size_t LEtapes = LireCompteDeclaration(LFormateur, LFlux); LEtapes > 0; --LEtapes) {
+        TypeInfoEtapeItineraire& E = P.InfoItineraire.emplace_back();
         E.InfoProtection_ = LireDescripteur(LFormateur);
         E.EstInterlocuteur = LFormateur.LireBooleen();
         if (E.EstInterlocuteur)
