@@ -216,6 +216,12 @@ bool TInterlocuteur::TryGetRoute(const TGUID& AId, TypeInfoRoutageInterlocuteur&
 
 void TInterlocuteur::AjouterRoute(const TGUID& AId, const TypeInfoRoutageInterlocuteur& ARoute)
 {
+  PoserRoute(AId, ARoute);
+  RecalculerEnsembles();
+}
+
+void TInterlocuteur::PoserRoute(const TGUID& AId, const TypeInfoRoutageInterlocuteur& ARoute)
+{
   VerifierActif();
   TypeInfoRoutageInterlocuteur& LRoute = FRoutage[AId] = ARoute;
   LRoute.GardeCible = nullptr;
@@ -230,6 +236,7 @@ void TInterlocuteur::RetirerRoute(const TGUID& AId)
     return;
   FRoutage.erase(AId);
   PurgerBlocages();
+  RecalculerEnsembles();
 }
 
 void TInterlocuteur::VerifierActif() const
@@ -837,7 +844,7 @@ void TInterlocuteur::AjouterInterlocuteursConnectes(const TypeInfosInterlocuteur
       LRoute.Intermediaire = AIntermediaire;
       LRoute.InfoItineraire = R.InfoItineraire;
       LRoute.InfoItineraireProvisoire = R.InfoItineraireProvisoire;
-      AjouterRoute(R.Identifiant, LRoute);
+      PoserRoute(R.Identifiant, LRoute);
       LAjoutes.push_back(R);
     } else if (LTrouve->second.InfoItineraireProvisoire) {
       LTrouve->second.InfoItineraire = R.InfoItineraire;

@@ -293,7 +293,8 @@ public:
   // A channel opened: everything this interlocutor reaches is declared through it.
   void DeclarerInterlocuteursConnectes(const IPtr<IIntermediaire>& AIntermediaire);
 
-  // The routing table, which declarations of connected interlocutors fill.
+  // The routing table, which declarations of connected interlocutors fill. These two change one
+  // route and tell nobody; the connected sets follow them.
   bool TryGetRoute(const TGUID& AId, TypeInfoRoutageInterlocuteur& ARoute) const;
   void AjouterRoute(const TGUID& AId, const TypeInfoRoutageInterlocuteur& ARoute);
   void RetirerRoute(const TGUID& AId);
@@ -323,6 +324,7 @@ private:
   void TraiterDeclarationConnectes(const IPtr<IIntermediaire>& ASource, const TBytes& AContenu);
   void TraiterDeclarationDeconnectes(const IPtr<IIntermediaire>& ASource, const TBytes& AContenu);
   void TraiterSonde(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t AAutorisations);
+  void PoserRoute(const TGUID& AId, const TypeInfoRoutageInterlocuteur& ARoute);
   void RecalculerEnsembles();
   void NotifierConnexions();
   void NotifierIdentifiantsImages();
