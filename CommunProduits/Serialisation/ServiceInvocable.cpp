@@ -5,13 +5,7 @@ void TServiceInvocable::AfterConstruction()
   TObjetInterfacable::AfterConstruction();
   // Keeps the object alive while it registers the proxies that will hold it.
   IPtr<IInterface> LGarde(static_cast<IInterface*>(static_cast<IAvecConteneur*>(this)));
-  try {
-    DeclarerProxies();
-  } catch (...) {
-    // The creation fails and frees the object itself: the guard must not free it first.
-    LGarde.Detacher();
-    throw;
-  }
+  DeclarerProxies();
 }
 
 void TServiceInvocable::AjouterProxy(IProxyServiceInvocable* AProxy)

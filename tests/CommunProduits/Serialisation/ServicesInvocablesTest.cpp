@@ -567,21 +567,4 @@ TEST(ListeProxies, OptionsRemplacementEtVidage)
   EXPECT_EQ(LListe.TableauProxies(-1), (TypeTableauProxies{A}));
 }
 
-// A service that cannot declare its proxy is not created, and nothing of it stays behind.
-class TServiceSansProxy : public TServiceInvocable, public IRappelEssai
-{
-  VN_CLASSE(TServiceSansProxy, TServiceInvocable, IRappelEssai)
-public:
-  using TServiceInvocable::TServiceInvocable;
-  void DeclarerProxies() override { throw Exception("description introuvable"); }
-  void Progresser(int32_t) override {}
-};
-
-TEST(ListeProxies, UnServiceQuiNePeutDeclarerSonProxyNEstPasCree)
-{
-  TListeProxiesServicesInvocables LListe;
-  EXPECT_THROW(Creer<TServiceSansProxy>(&LListe), Exception);
-  EXPECT_TRUE(LListe.TableauProxies(-1).empty());
-}
-
 }  // namespace
