@@ -1,5 +1,6 @@
 #include "CommunProduits/Communication/ModulesCommunication.h"
 
+#include "CommunProduits/Communication/AbonneCommunication.h"
 #include "CommunProduits/Communication/ImplServiceVerificationContraintesApplicatives.h"
 #include "CommunProduits/Communication/RetablissementConnexion.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
@@ -20,6 +21,7 @@ void DeclarerInterlocuteur()
 
 const TModule GModules[] = {
   {"Interlocuteur", &DeclarerInterlocuteur, nullptr},
+  {"AbonneCommunication", &DeclarerServicesAbonneCommunication, nullptr},
 };
 }  // namespace
 

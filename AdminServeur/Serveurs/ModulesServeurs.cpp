@@ -1,0 +1,39 @@
+#include "AdminServeur/Serveurs/ModulesServeurs.h"
+
+#include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
+#include "AdminServeur/Serveurs/I_ServiceInfosServeur.h"
+#include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
+#include "AdminServeur/Serveurs/I_SessionUtilisateur.h"
+#include "AdminServeur/Serveurs/NotificationsSessions.h"
+
+namespace
+{
+void InitialiserSessionUtilisateur()
+{
+  // Refusals for missing rights come back from the servers and are raised again by class.
+  DeclarerClasse<EExceptionDroitsInsuffisants>();
+}
+
+void FinaliserSessionUtilisateur() { DefinirTraceurSessions(nullptr); }
+
+void InitialiserGestionDonneesAnnexesSession()
+{
+  // Session notifications are multicast through their declarations; the annex is created by
+  // class name when a peer's annex list is read.
+  DeclarerServicesNotificationsSessions();
+  DeclarerClasse<TGestionDonneesAnnexesSession>();
+}
+
+const TModule GModules[] = {
+  // The servers' connected-users and TCP security contracts, declared once for their proxies.
+  {"I_ServiceInfosServeur", &DeclarerServicesI_ServiceInfosServeur, nullptr},
+  {"I_ServiceSecuriteServeurTCP", &DeclarerServicesI_ServiceSecuriteServeurTCP, nullptr},
+  {"SessionUtilisateur", &InitialiserSessionUtilisateur, &FinaliserSessionUtilisateur},
+  {"GestionDonneesAnnexesSession", &InitialiserGestionDonneesAnnexesSession, nullptr},
+};
+}  // namespace
+
+TListeModules ModulesServeurs()
+{
+  return GModules;
+}
