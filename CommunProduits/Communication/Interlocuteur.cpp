@@ -884,16 +884,30 @@ void TInterlocuteur::AjouterInterlocuteursConnectes(const TypeInfosInterlocuteur
   }
 }
 
-void TInterlocuteur::RetirerInterlocuteursConnectes(const TypeInfosInterlocuteursConnectes& AInfos, const IPtr<IIntermediaire>& AIntermediaire)
+void TInterlocuteur::RetirerInterlocuteursConnectesPar(IIntermediaire* AIntermediaire)
+{
+  RetirerInterlocuteursConnectesDe(GetInfosInterlocuteursConnectes(nullptr, false), AIntermediaire);
+}
+
+TBytes TInterlocuteur::DeclarationPairSeul(const TGUID& APair)
+{
+  TypeInfoInterlocuteurConnectePortable LPair;
+  LPair.Identifiant = APair;
+  LPair.IdCible = APair;
+  LPair.IdInterlocuteurOrig = APair;
+  return TypeInfoInterlocuteursConnectesPortableEtDeclarant{APair, {LPair}}.Serialiser();
+}
+
+void TInterlocuteur::RetirerInterlocuteursConnectesDe(const TypeInfosInterlocuteursConnectes& AInfos, IIntermediaire* AIntermediaire)
 {
   IPtr<IInterface> LGarde(static_cast<IInterlocuteur*>(this));
-  std::vector<TVisibilite> LVisibilites = GetIntermediairesEtIsolations(AIntermediaire.get());
+  std::vector<TVisibilite> LVisibilites = GetIntermediairesEtIsolations(AIntermediaire);
   TypeInfosInterlocuteursConnectes LRetires;
   // The removed routes are kept until the end: their targets may be freed with them.
   std::vector<TypeInfoRoutageInterlocuteur> LAnciennes;
   for (const TypeInfoInterlocuteurConnecte& R : AInfos) {
     auto LTrouve = FRoutage.find(R.Identifiant);
-    if (LTrouve == FRoutage.end() || (AIntermediaire && LTrouve->second.Intermediaire.get() != AIntermediaire.get()))
+    if (LTrouve == FRoutage.end() || (AIntermediaire && LTrouve->second.Intermediaire.get() != AIntermediaire))
       continue;
     LAnciennes.push_back(std::move(LTrouve->second));
     FRoutage.erase(LTrouve);

@@ -120,6 +120,19 @@ struct TypeNotificationCSEnAttente
 
 class TInterlocuteur;
 
+// What the intermediaries of channels ask of the declarations of connected interlocutors.
+struct IDeclarationsInterlocuteursConnectes : IInterface
+{
+  VN_IID(IDeclarationsInterlocuteursConnectes, "{9B61E2D4-5A07-4C3F-8E1B-D27C40A9F635}");
+  // Sends to a new channel the declaration of what is reachable from here; raises on failure.
+  virtual void DeclarerInterlocuteursConnectes(const IPtr<IIntermediaire>& AIntermediaire) = 0;
+  // Withdraws the connected interlocutors whose route goes through the intermediary. Called from
+  // its detachment, possibly while it is being destroyed: compare, do not count.
+  virtual void RetirerInterlocuteursConnectesPar(IIntermediaire* AIntermediaire) = 0;
+  // The payload of a connected declaration made by APair of itself alone (its descriptor empty).
+  virtual TBytes DeclarationPairSeul(const TGUID& APair) = 0;
+};
+
 // One step of the path toward an identifier: an interlocutor, or the intermediary (channel)
 // between two of them, known by its descriptor.
 struct TypeInfoEtapeItineraire
@@ -189,9 +202,11 @@ class TInterlocuteur : public TObjetInterfacable,
                        public IInterlocuteur,
                        public IIntermediaire,
                        public IAvecGestionDonneesAnnexes,
-                       public IAvecAbonnesDisparitionPairs
+                       public IAvecAbonnesDisparitionPairs,
+                       public IDeclarationsInterlocuteursConnectes
 {
-  VN_CLASSE(TInterlocuteur, TObjetInterfacable, IInterlocuteur, IIntermediaire, IAvecGestionDonneesAnnexes, IAvecAbonnesDisparitionPairs)
+  VN_CLASSE(TInterlocuteur, TObjetInterfacable, IInterlocuteur, IIntermediaire, IAvecGestionDonneesAnnexes, IAvecAbonnesDisparitionPairs,
+            IDeclarationsInterlocuteursConnectes)
 public:
   // The GUID pointers may be nil. AFormat nil: the whole form. A local interlocutor describes
   // itself with a copy of AInfoProtection completed with its type, identifier and roles; an
@@ -287,11 +302,18 @@ public:
   void AjouterInterlocuteursConnectes(const TypeInfosInterlocuteursConnectes& AInfos, const IPtr<IIntermediaire>& AIntermediaire,
                                       bool ASonderConflits);
   // AIntermediaire nil: whatever the route's intermediary, and no declaration over channels.
-  void RetirerInterlocuteursConnectes(const TypeInfosInterlocuteursConnectes& AInfos, const IPtr<IIntermediaire>& AIntermediaire);
+  void RetirerInterlocuteursConnectes(const TypeInfosInterlocuteursConnectes& AInfos, const IPtr<IIntermediaire>& AIntermediaire)
+  {
+    RetirerInterlocuteursConnectesDe(AInfos, AIntermediaire.get());
+  }
   // Empty for an identifier not routed or routed provisionally.
   TypeInfoItineraire GetItineraire(const TGUID& AId);
   // A channel opened: everything this interlocutor reaches is declared through it.
-  void DeclarerInterlocuteursConnectes(const IPtr<IIntermediaire>& AIntermediaire);
+  void DeclarerInterlocuteursConnectes(const IPtr<IIntermediaire>& AIntermediaire) override;
+  // A channel closed: what was reached through it is withdrawn.
+  void RetirerInterlocuteursConnectesPar(IIntermediaire* AIntermediaire) override;
+  // What a peer that declares nothing (the legacy protocol) would declare of itself.
+  TBytes DeclarationPairSeul(const TGUID& APair) override;
 
   // The routing table, which declarations of connected interlocutors fill. These two change one
   // route and tell nobody; the connected sets follow them.
@@ -325,6 +347,8 @@ private:
   void TraiterDeclarationDeconnectes(const IPtr<IIntermediaire>& ASource, const TBytes& AContenu);
   void TraiterSonde(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t AAutorisations);
   void PoserRoute(const TGUID& AId, const TypeInfoRoutageInterlocuteur& ARoute);
+  // AIntermediaire is compared only, never counted.
+  void RetirerInterlocuteursConnectesDe(const TypeInfosInterlocuteursConnectes& AInfos, IIntermediaire* AIntermediaire);
   void RecalculerEnsembles();
   void NotifierConnexions();
   void NotifierIdentifiantsImages();

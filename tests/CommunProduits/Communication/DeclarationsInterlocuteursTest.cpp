@@ -609,3 +609,24 @@ TEST_F(AppelsParLeReseau, UneInterruptionFaitLAllerRetourParLeServeurAvantDeFini
   EXPECT_EQ(LAttente->Vus, (std::vector<std::string>{"EInterruptionAttenteReponse: Délai d'attente dépassé."}));
   EXPECT_TRUE(ImageS->GetGestionnaireReponses()->EstVide());
 }
+
+TEST_F(Declarations, UnPairQuiNeDeclareRienEstRepresenteParSonIdentifiantEtPartAvecSonCanal)
+{
+  TInterlocuteur* C = Nouveau("C");
+  IPtr<TCanalEssai> LCanal(Creer<TCanalEssai>());
+  IPtr<IIntermediaire> LParCanal(static_cast<IIntermediaire*>(LCanal.get()));
+  TGUID LPair = TGUID::Nouveau();
+  C->TransmettreMessage(LParCanal, LPair, IdCibleDeclarationsInterlocuteurs, 0, AutorisationsDeclarationConnectes, C->DeclarationPairSeul(LPair));
+  TInterlocuteur* LImage = CibleDe(C, LPair);
+  ASSERT_NE(LImage, nullptr);
+  EXPECT_TRUE(LImage->EstImage());
+  EXPECT_EQ(LImage->GetIdInterlocuteurOrig(), LPair);
+  EXPECT_EQ(IntermediaireDe(C, LPair), LParCanal.get());
+  // The channel closes: everything reached through it goes, nothing is declared back to it.
+  size_t LEnvoyes = LCanal->Messages.size();
+  C->RetirerInterlocuteursConnectesPar(LParCanal.get());
+  EXPECT_EQ(CibleDe(C, LPair), nullptr);
+  EXPECT_EQ(C->NombreRoutes(), 1u);
+  EXPECT_EQ(LCanal->Messages.size(), LEnvoyes);
+  EXPECT_TRUE(C->GetInterlocuteursConnectes().empty());
+}
