@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Communication/Interlocuteur.h"
+#include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
+#include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Serialisation/CallbackAvecAttente.h"
 #include "CommunProduits/Serialisation/DeclProxyNotification.h"
 #include "CommunProduits/Serialisation/ProgressionFabriqueAsync.h"
 #include "CommunProduits/Serialisation/SerialisateurFabriqueProgression.h"
 #include "tests/CommunProduits/Communication/CanalEssai.h"
-#include "CommunProduits/Fondation/Hexa.h"
 
 namespace
 {
@@ -629,4 +630,15 @@ TEST_F(Declarations, UnPairQuiNeDeclareRienEstRepresenteParSonIdentifiantEtPartA
   EXPECT_EQ(C->NombreRoutes(), 1u);
   EXPECT_EQ(LCanal->Messages.size(), LEnvoyes);
   EXPECT_TRUE(C->GetInterlocuteursConnectes().empty());
+}
+
+TEST_F(AppelsParLeReseau, LeSecretDeSessionVaAuBoutProcheDuDernierCanalVersLeServeur)
+{
+  // The image's itinerary toward the server: the server, both ends of the channel, the console.
+  TypeInfoItineraire LItineraire = ImageS->GetItineraire(S->GetIdentifiant());
+  ASSERT_EQ(LItineraire.size(), 4u);
+  EXPECT_EQ(LItineraire[3].IDInterlocuteur, C->GetIdentifiant());
+  ActiverChiffrementCanal(ImageS, TBytes{7, 7, 7});
+  EXPECT_EQ(Liaison->Aller->DonneesRecues, (std::vector<TBytes>{{7, 7, 7}}));
+  EXPECT_TRUE(Liaison->Retour->DonneesRecues.empty());
 }
