@@ -32,6 +32,9 @@
 VN_RESOURCESTRING(Interlocuteur_RS_RoutageImpossibleDepuis_S, "Routage impossible depuis %s");
 VN_RESOURCESTRING(Interlocuteur_RS_RoutageImpossibleVers_S, "Routage impossible vers %s");
 VN_RESOURCESTRING(Interlocuteur_RS_ExceptionNonTransmise_S, "Une exception s'est produite mais n'a pas pu être transmise (%s).");
+VN_RESOURCESTRING(Interlocuteur_RS_InfosRoutageFormatIncorrect, "Les informations de routage ont un format incorrect");
+VN_RESOURCESTRING(Interlocuteur_RS_CanalPrecedentNonFerme,
+                  "Le canal de communication utilisé précédemment n'est pas encore fermé. Veuillez retenter de vous connecter ultérieurement.");
 
 // Bits of the message flags that only the routing layer gives a meaning to (the others are
 // those of the invocation layer, TypeAutorisation).
@@ -41,6 +44,15 @@ inline constexpr int32_t AutorisationDeclaration = 0x20;
 inline constexpr int32_t AutorisationSonde = 0x4000;
 inline constexpr int32_t AutorisationDonneesCanal = 0x200000;
 inline constexpr int32_t AutorisationSignalCanal = 0x400000;
+// The flags in full of the declarations and of the probe of a re-connection conflict.
+inline constexpr int32_t AutorisationsDeclarationConnectes = 0x521;
+inline constexpr int32_t AutorisationsDeclarationDeconnectes = 0x122;
+inline constexpr int32_t AutorisationsSondeConflit = 0x4100;
+
+// Declarations are addressed to this fixed identifier, whoever receives them.
+inline constexpr TGUID IdCibleDeclarationsInterlocuteurs = TGUID::Depuis("{9610F1A5-4631-47BF-9BE7-4295802E5F43}");
+// The only layout of declarations that peers exchange.
+inline constexpr int32_t VersionDeclarationInterlocuteurs = 2;
 
 // Carried by a wait that was interrupted (time-out, closed channel).
 class EInterruptionAttenteReponse : public EExceptionSerialisable
@@ -108,20 +120,93 @@ struct TypeNotificationCSEnAttente
 
 class TInterlocuteur;
 
+// What the intermediaries of channels ask of the declarations of connected interlocutors.
+struct IDeclarationsInterlocuteursConnectes : IInterface
+{
+  VN_IID(IDeclarationsInterlocuteursConnectes, "{9B61E2D4-5A07-4C3F-8E1B-D27C40A9F635}");
+  // Sends to a new channel the declaration of what is reachable from here; raises on failure.
+  virtual void DeclarerInterlocuteursConnectes(const IPtr<IIntermediaire>& AIntermediaire) = 0;
+  // Withdraws the connected interlocutors whose route goes through the intermediary. Called from
+  // its detachment, possibly while it is being destroyed: compare, do not count.
+  virtual void RetirerInterlocuteursConnectesPar(IIntermediaire* AIntermediaire) = 0;
+  // The payload of a connected declaration made by APair of itself alone (its descriptor empty).
+  virtual TBytes DeclarationPairSeul(const TGUID& APair) = 0;
+};
+
+// One step of the path toward an identifier: an interlocutor, or the intermediary (channel)
+// between two of them, known by its descriptor.
+struct TypeInfoEtapeItineraire
+{
+  IPtr<IRefJsonObject> InfoProtection_;  // nil for an interlocutor step
+  bool EstInterlocuteur = false;
+  TGUID IDInterlocuteur;  // empty for an intermediary step
+  // Known locally only; never transmitted.
+  IPtr<TInterlocuteur> Interlocuteur;
+  static TypeInfoEtapeItineraire CreerPourInterlocuteur(TInterlocuteur* AInterlocuteur);
+  static TypeInfoEtapeItineraire CreerPourIntermediaire(const IPtr<IIntermediaire>& AIntermediaire);
+};
+using TypeInfoItineraire = std::vector<TypeInfoEtapeItineraire>;
+
+// A route as local interlocutors exchange it.
+struct TypeInfoInterlocuteurConnecte
+{
+  TGUID Identifiant;
+  IPtr<TInterlocuteur> Cible;
+  TGUID IdIsolation;
+  TypeInfoItineraire InfoItineraire;
+  bool InfoItineraireProvisoire = false;
+};
+using TypeInfosInterlocuteursConnectes = std::vector<TypeInfoInterlocuteurConnecte>;
+
+// A route as it travels over a channel: its target by identifiers only.
+struct TypeInfoInterlocuteurConnectePortable
+{
+  TGUID Identifiant;
+  TGUID IdCible;
+  TGUID IdInterlocuteurOrig;
+  TGUID IdInterlocuteurDeclarant;
+  int32_t Roles = 0;
+  IPtr<IRefJsonObject> InfoProtection;
+  TGUID IdIsolation;
+  TypeInfoItineraire InfoItineraire;  // interlocutor steps without their Interlocuteur
+  // A provisional itinerary is not sent.
+  static TypeInfoInterlocuteurConnectePortable Create(const TypeInfoInterlocuteurConnecte& AInfo);
+};
+
+// The content of a declaration message.
+struct TypeInfoInterlocuteursConnectesPortableEtDeclarant
+{
+  TGUID IdInterlocuteurDeclarant;
+  std::vector<TypeInfoInterlocuteurConnectePortable> InfoConnectes;
+  TBytes Serialiser() const;
+  // Raises "Les informations de routage ont un format incorrect" for anything but a whole
+  // declaration of the current version.
+  static TypeInfoInterlocuteursConnectesPortableEtDeclarant Deserialiser(const TBytes& AContenu);
+};
+
 struct TypeInfoRoutageInterlocuteur
 {
-  // The local interlocutor that stands for the identifier. Weak: the interlocutor itself or an
-  // image it owns through the route's intermediary.
+  // The local interlocutor that stands for the identifier: the owner of the table itself, or an
+  // interlocutor that GardeCible keeps alive.
   TInterlocuteur* Cible = nullptr;
   TGUID IdIsolation;
   // Nil for the interlocutor itself; a channel or a linked local interlocutor otherwise.
   IPtr<IIntermediaire> Intermediaire;
   bool InfoItineraireProvisoire = false;
+  TypeInfoItineraire InfoItineraire;
+  // Set by the table for any Cible other than its owner (which it must not keep alive).
+  IPtr<IInterface> GardeCible;
 };
 
-class TInterlocuteur : public TObjetInterfacable, public IInterlocuteur, public IIntermediaire, public IAvecGestionDonneesAnnexes
+class TInterlocuteur : public TObjetInterfacable,
+                       public IInterlocuteur,
+                       public IIntermediaire,
+                       public IAvecGestionDonneesAnnexes,
+                       public IAvecAbonnesDisparitionPairs,
+                       public IDeclarationsInterlocuteursConnectes
 {
-  VN_CLASSE(TInterlocuteur, TObjetInterfacable, IInterlocuteur, IIntermediaire, IAvecGestionDonneesAnnexes)
+  VN_CLASSE(TInterlocuteur, TObjetInterfacable, IInterlocuteur, IIntermediaire, IAvecGestionDonneesAnnexes, IAvecAbonnesDisparitionPairs,
+            IDeclarationsInterlocuteursConnectes)
 public:
   // The GUID pointers may be nil. AFormat nil: the whole form. A local interlocutor describes
   // itself with a copy of AInfoProtection completed with its type, identifier and roles; an
@@ -139,9 +224,11 @@ public:
   TGUID GetIdentifiant() override { return FIdentifiant; }
   TGUID GetIdentifiantSourceCourant() override { return FIdAppelantEnCours; }
   void DefinirCibleNotification(const TGUID& AIdCible) override { FIdCibleNotificationExclusive = AIdCible; }
-  std::vector<TGUID> GetIdentifiantsConnectes() override;
-  // The interlocutors of this process that its routes lead to, in the order of their identifiers.
-  std::vector<IPtr<TInterlocuteur>> GetInterlocuteursConnectes();
+  // Where notifications go: the identifiers under which the peers know this interlocutor.
+  std::vector<TGUID> GetIdentifiantsConnectes() override { return GetIdentifiantsImages(); }
+  // The interlocutors of this process that its routes lead to, other than itself.
+  std::vector<IPtr<TInterlocuteur>> GetInterlocuteursConnectes() const { return FConnectes; }
+  std::vector<TGUID> GetIdentifiantsImages() const { return FIdentifiantsImages; }
   IPtr<IGestionnaireReponsesServicesInvocables> GetGestionnaireReponses() override { return FReponses; }
   void Envoyer(const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations, const TGUID& AGuidService,
                int32_t AIndiceMethode, const TBytes& AParametres, const TBytes& ADonneesAnnexes) override
@@ -190,6 +277,9 @@ public:
   // Subscribers subscribe through it; their failures never reach the interlocutor.
   IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() { return FAbonnes.GetInvocateur<IAbonneInterlocuteur>(); }
   bool AutoriserEnvoiNotification(const TGUID& AIdCible, int32_t AAutorisations);
+  // Told of each identifier that stops designating this interlocutor, after its subscribers.
+  void AbonnerDisparitionPair(const IPtr<IAbonneDisparitionPair>& AAbonne) override;
+  void DesabonnerDisparitionPair(const IPtr<IAbonneDisparitionPair>& AAbonne) override;
   // Raises the refusal of a subscriber of the caller being served.
   void VerifierContraintesApplicatives();
   TBytes SerialiserException(std::exception_ptr AException);
@@ -203,7 +293,30 @@ public:
   void ViderNotificationsEnAttente() { FNotificationsEnAttente.clear(); }
   size_t NombreNotificationsEnAttente() const { return FNotificationsEnAttente.size(); }
 
-  // The routing table, which declarations of connected interlocutors fill.
+  // Declarations of connected interlocutors. AIntermediaire nil: every route; with isolation by
+  // declarant, only the routes visible through AIntermediaire.
+  TypeInfosInterlocuteursConnectes GetInfosInterlocuteursConnectes(const IPtr<IIntermediaire>& AIntermediaire, bool AAjouterEtape);
+  // Adds the routes not known yet (or known with a provisional itinerary) through AIntermediaire
+  // and propagates them to the other intermediaries. ASonderConflits: a route already held through
+  // another intermediary probes that one and refuses the addition.
+  void AjouterInterlocuteursConnectes(const TypeInfosInterlocuteursConnectes& AInfos, const IPtr<IIntermediaire>& AIntermediaire,
+                                      bool ASonderConflits);
+  // AIntermediaire nil: whatever the route's intermediary, and no declaration over channels.
+  void RetirerInterlocuteursConnectes(const TypeInfosInterlocuteursConnectes& AInfos, const IPtr<IIntermediaire>& AIntermediaire)
+  {
+    RetirerInterlocuteursConnectesDe(AInfos, AIntermediaire.get());
+  }
+  // Empty for an identifier not routed or routed provisionally.
+  TypeInfoItineraire GetItineraire(const TGUID& AId);
+  // A channel opened: everything this interlocutor reaches is declared through it.
+  void DeclarerInterlocuteursConnectes(const IPtr<IIntermediaire>& AIntermediaire) override;
+  // A channel closed: what was reached through it is withdrawn.
+  void RetirerInterlocuteursConnectesPar(IIntermediaire* AIntermediaire) override;
+  // What a peer that declares nothing (the legacy protocol) would declare of itself.
+  TBytes DeclarationPairSeul(const TGUID& APair) override;
+
+  // The routing table, which declarations of connected interlocutors fill. These two change one
+  // route and tell nobody; the connected sets follow them.
   bool TryGetRoute(const TGUID& AId, TypeInfoRoutageInterlocuteur& ARoute) const;
   void AjouterRoute(const TGUID& AId, const TypeInfoRoutageInterlocuteur& ARoute);
   void RetirerRoute(const TGUID& AId);
@@ -224,6 +337,21 @@ private:
   // AContenu nil: a signal.
   void RouterCanal(const TGUID& AIdSource, const TGUID& AIdCible, const TGUID& AIdIntermediaire, const TBytes* AContenu);
   [[noreturn]] void LeverRoutageImpossible(const TChaineRessource& APatron, const TGUID& AId, bool ASilencieux) const;
+  struct TVisibilite;
+  std::vector<TVisibilite> GetIntermediairesEtIsolations(const IIntermediaire* AExclu) const;
+  TypeInfosInterlocuteursConnectes FiltrerParIsolation(const TypeInfosInterlocuteursConnectes& AInfos, const TVisibilite& AVisibilite) const;
+  void EnvoyerDeclaration(const IPtr<IIntermediaire>& AIntermediaire, const TypeInfosInterlocuteursConnectes& AInfos, bool AConnectes);
+  void EnvoyerDeclarationPortable(const IPtr<IIntermediaire>& AIntermediaire,
+                                  const std::vector<TypeInfoInterlocuteurConnectePortable>& AInfos, int32_t AAutorisations);
+  void TraiterDeclarationConnectes(const IPtr<IIntermediaire>& ASource, const TBytes& AContenu);
+  void TraiterDeclarationDeconnectes(const IPtr<IIntermediaire>& ASource, const TBytes& AContenu);
+  void TraiterSonde(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t AAutorisations);
+  void PoserRoute(const TGUID& AId, const TypeInfoRoutageInterlocuteur& ARoute);
+  // AIntermediaire is compared only, never counted.
+  void RetirerInterlocuteursConnectesDe(const TypeInfosInterlocuteursConnectes& AInfos, IIntermediaire* AIntermediaire);
+  void RecalculerEnsembles();
+  void NotifierConnexions();
+  void NotifierIdentifiantsImages();
 
   uint32_t FRoles;
   IPtr<IConnecteurInterlocuteur> FConnecteur;
@@ -246,10 +374,16 @@ private:
   IPtr<IContexteSerialisation> FContexteParent;
   IPtr<IContexteSerialisation> FContexte;
   std::map<TGUID, TypeInfoRoutageInterlocuteur> FRoutage;
+  std::vector<IPtr<TInterlocuteur>> FConnectes, FConnectesPrecedents;
+  std::vector<TGUID> FIdentifiantsImages, FIdentifiantsImagesPrecedents;
+  std::vector<IPtr<IAbonneDisparitionPair>> FAbonnesDisparition;
   IPtr<IGestionnaireReponsesServicesInvocables> FReponses;
   std::vector<TypeBlocageInterlocuteur> FBlocages;
   TGestionnaireInvocateursMultiples FAbonnes{geiPoursuivre};
 };
 
-// Two interlocutors of the same process, each routing the other's identifier through the other.
+// The name the first callers used.
 void RelierInterlocuteurs(TInterlocuteur* A, TInterlocuteur* B);
+// Two active interlocutors of the same process, each routing all that the other reaches (as the
+// other lets it see) through the other; undone on failure.
+void ConnecterInterlocuteurs(TInterlocuteur* A, TInterlocuteur* B);

@@ -30,22 +30,6 @@ VN_RESOURCESTRING(InterlocuteurServiceCommunication_RS_ConnexionRejetee,
 // alive with an empty block otherwise.
 inline constexpr int64_t PeriodeInactiviteCanal = 180000;
 
-// What the intermediaries ask of the declarations of connected interlocutors, which the
-// interlocutor provides when it supports this interface. Without it a new channel is declared
-// nothing, a closed one withdraws the routes that go through it, and the legacy protocol cannot
-// stand for its peer.
-struct IDeclarationsInterlocuteursConnectes : IInterface
-{
-  VN_IID(IDeclarationsInterlocuteursConnectes, "{9B61E2D4-5A07-4C3F-8E1B-D27C40A9F635}");
-  // Sends to a new channel the declaration of what is reachable from here; raises on failure.
-  virtual void DeclarerInterlocuteursConnectes(const IPtr<IIntermediaire>& AIntermediaire) = 0;
-  // Withdraws the connected interlocutors whose route goes through the intermediary. Called from
-  // its detachment, possibly while it is being destroyed: compare, do not count.
-  virtual void RetirerInterlocuteursConnectesPar(IIntermediaire* AIntermediaire) = 0;
-  // The payload of a connected declaration made by APair of itself alone (its descriptor empty).
-  virtual TBytes DeclarationPairSeul(const TGUID& APair) = 0;
-};
-
 // A weak reference shared by an object's delegates: its creator clears it when it goes, so
 // that the delegates, which the connector's invokers may keep longer, reach nothing.
 template <class T>

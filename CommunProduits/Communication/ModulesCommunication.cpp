@@ -2,6 +2,7 @@
 
 #include "CommunProduits/Communication/AbonneCommunication.h"
 #include "CommunProduits/Communication/ImplServiceVerificationContraintesApplicatives.h"
+#include "CommunProduits/Communication/RetablissementConnexion.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Communication/SignalementServeursLocaux.h"
 
@@ -15,6 +16,7 @@ void DeclarerInterlocuteur()
   DeclarerServicesAbonneInterlocuteur();
   DeclarerServicesServiceVerificationContraintesApplicatives();
   DeclarerServicesServiceSignalerServeurAdministrable();
+  DeclarerServicesRetablissementConnexion();
 }
 
 const TModule GModules[] = {

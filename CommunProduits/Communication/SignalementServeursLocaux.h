@@ -9,7 +9,19 @@
 #include <string>
 
 #include "CommunProduits/Communication/ServiceSignalerServeurAdministrable.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Fondation/Version.h"
 
 std::string NomTubeSignalementServeurs(const std::string& AIdentifiant, const std::string& ACodeGenre, const std::string& ACodePays,
                                        const TypeVersion& AVersion);
+
+// The exclusive-mode state service of a server and its clients, when the process registered one.
+// Its interface belongs to the managed-server code, above this layer, which names it:
+//   IPtr<IConsultationEtatModeExclusif> L;
+//   if (TryGetConsultationEtatModeExclusif(L)) ...
+template <class IConsultation>
+bool TryGetConsultationEtatModeExclusif(IPtr<IConsultation>& AConsultation)
+{
+  AConsultation = TSingletonDictionnaireExtensions::Get<IConsultation>(true);
+  return AConsultation != nullptr;
+}

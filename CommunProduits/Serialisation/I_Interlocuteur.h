@@ -61,6 +61,22 @@ struct IGestionAttenteMaxInterlocuteur : IInterface
   virtual void TerminerEchange(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t ANumeroAppel) = 0;
 };
 
+// Told when an identifier under which a peer knew the interlocutor stops designating it: that
+// peer is gone, and nothing it passed may call it any more.
+struct IAbonneDisparitionPair : IInterface
+{
+  VN_IID(IAbonneDisparitionPair, "{4B8D2E61-7A3C-4F19-B5E0-9C1D6A2F8E37}");
+  virtual void SurSuppressionIdentifiantImage(const TGUID& AIdentifiant) = 0;
+};
+
+// Offered by the interlocutors whose peers can disappear.
+struct IAvecAbonnesDisparitionPairs : IInterface
+{
+  VN_IID(IAvecAbonnesDisparitionPairs, "{A7E35C19-0B2D-4C86-9F4A-3D8E1B6C5A20}");
+  virtual void AbonnerDisparitionPair(const IPtr<IAbonneDisparitionPair>& AAbonne) = 0;
+  virtual void DesabonnerDisparitionPair(const IPtr<IAbonneDisparitionPair>& AAbonne) = 0;
+};
+
 // Supported by the exceptions that must never be answered to the peer.
 struct IArretCommunicationNecessaire : IInterface
 {

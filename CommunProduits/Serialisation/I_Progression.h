@@ -7,40 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "CommunProduits/Serialisation/FabriqueProgressionAsync.h"
 #include "Plateforme/Dessin/Geometrie.h"
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Ensemble.h"
 #include "Plateforme/Systeme/Guid.h"
 #include "Plateforme/Systeme/Interface.h"
-
-enum TVnPatienceOption : uint8_t {
-  VnPOAvecInterruption,      // the user may interrupt
-  VnPOInfinie,               // no bounds, endless gauge
-  VnPODecroissant,           // the value counts down
-  VnPOInfoSecondaire,
-  VnPOPourcentageProgression,
-  VnPOChiffreProgression,
-  VnPOAfficherRestant,
-  VnPOForcerProcessMessage,
-};
-VN_ENUMERATION(TVnPatienceOption, VnPOAvecInterruption, VnPOInfinie, VnPODecroissant, VnPOInfoSecondaire,
-               VnPOPourcentageProgression, VnPOChiffreProgression, VnPOAfficherRestant, VnPOForcerProcessMessage);
-using TVnPatienceOptions = TEnsemble<TVnPatienceOption>;
-
-struct IFabriqueProgressionAsync : IInterface
-{
-  VN_IID(IFabriqueProgressionAsync, "{894EF628-A664-48B0-9B11-8D16CFE8ECC8}");
-  virtual void Instancier(const TGUID& AIdentifiant, TVnPatienceOptions AOptions, const std::string& ACaption) = 0;
-  virtual void Liberer(const TGUID& AIdentifiant) = 0;
-  virtual void Afficher(const TGUID& AIdentifiant) = 0;
-  virtual void Masquer(const TGUID& AIdentifiant) = 0;
-  virtual void SetChangeTitre(const TGUID& AIdentifiant, const std::string& ATexte) = 0;
-  virtual void SetTexteInfo(const TGUID& AIdentifiant, const std::string& ATexte) = 0;
-  virtual void SetValeur(const TGUID& AIdentifiant, int32_t AValeur) = 0;
-  virtual void SetValeurMin(const TGUID& AIdentifiant, int32_t AValeurMin) = 0;
-  virtual void SetValeurMax(const TGUID& AIdentifiant, int32_t AValeurMax) = 0;
-  virtual void SetOptions(const TGUID& AIdentifiant, TVnPatienceOptions AOptions) = 0;
-};
 
 struct IFabriqueProgressionAsyncLocale : IFabriqueProgressionAsync
 {

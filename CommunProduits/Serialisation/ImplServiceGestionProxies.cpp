@@ -11,11 +11,12 @@ void TServiceGestionProxies::RecupererProxies(uint32_t ATypeDeClient, TypeTablea
 {
   ATableauProxies = ListeProxies()->TableauProxies(static_cast<int32_t>(ATypeDeClient));
   AGestion = FFournisseurAnnexes ? FFournisseurAnnexes->GetGestionDonneesAnnexes() : nullptr;
-  ATableauProxiesNotif.clear();
+  ATableauProxiesNotif = FGestionnaireCS ? FGestionnaireCS->TableauProxies(static_cast<int32_t>(ATypeDeClient)) : TypeTableauProxies{};
 }
 
 void RecupererProxiesDistants(TListeProxiesServicesInvocables& AListe, const IPtr<IInvocateurService>& AInvocateur,
-                              TypeClasseFormatSerialisation AFormat, IPtr<IGestionDonneesAnnexes>& AGestionDonneesAnnexes)
+                              TypeClasseFormatSerialisation AFormat, IPtr<IGestionDonneesAnnexes>& AGestionDonneesAnnexes,
+                              TGestionnaireInvocateursMultiplesCS* AGestionnaireCS)
 {
   AGestionDonneesAnnexes = nullptr;
   IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(
@@ -34,4 +35,10 @@ void RecupererProxiesDistants(TListeProxiesServicesInvocables& AListe, const IPt
     LRecu->SetInvocateur(AInvocateur);
     AListe.AjouterProxy(LRecu);
   }
+  if (!AGestionnaireCS)
+    return;
+  // They carry no invoker: they only receive what the peer sends.
+  for (const auto& LNotification : LNotifications)
+    if (LNotification)
+      AGestionnaireCS->AjouterProxy(LNotification, apiProxyDelencheInvocateur);
 }

@@ -3,6 +3,7 @@
 // publishes for a kind of client (their descriptions travel with them) and for the annex-data
 // manager of later calls, then installs the proxies in its own registry.
 
+#include "CommunProduits/Serialisation/InvocateurMultipleCS.h"
 #include "CommunProduits/Serialisation/ServiceGestionProxies.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
 
@@ -21,10 +22,11 @@ class TServiceGestionProxies : public TServiceInvocable, public IServiceGestionP
 {
   VN_CLASSE(TServiceGestionProxies, TServiceInvocable, IServiceGestionProxies)
 public:
-  // AFormat nil: the whole form. The notification proxies wait for the client/server manager.
+  // AFormat nil: the whole form. AGestionnaireCS (weak, may be nil) holds the proxies of the
+  // notifications that this side sends, which the peer connects to its own subscribers.
   TServiceGestionProxies(TListeProxiesServicesInvocables* AListeProxies, const IPtr<IAvecGestionDonneesAnnexes>& AFournisseurAnnexes,
-                         TypeClasseFormatSerialisation AFormat)
-    : TServiceInvocable(AListeProxies), FFournisseurAnnexes(AFournisseurAnnexes), FFormat(AFormat) {}
+                         TypeClasseFormatSerialisation AFormat, TGestionnaireInvocateursMultiplesCS* AGestionnaireCS = nullptr)
+    : TServiceInvocable(AListeProxies), FGestionnaireCS(AGestionnaireCS), FFournisseurAnnexes(AFournisseurAnnexes), FFormat(AFormat) {}
 
   void RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies, IPtr<IGestionDonneesAnnexes>& AGestion,
                         TypeTableauProxies& ATableauProxiesNotif) override;
@@ -33,12 +35,16 @@ protected:
   void DeclarerProxies() override;
 
 private:
+  TGestionnaireInvocateursMultiplesCS* FGestionnaireCS;  // weak
   IPtr<IAvecGestionDonneesAnnexes> FFournisseurAnnexes;
   TypeClasseFormatSerialisation FFormat;
 };
 
 // Asks the peer behind AInvocateur for its proxies and registers them in AListe with that
 // invoker. A received proxy never replaces one whose service is implemented here: a peer must
-// not take over a local service.
+// not take over a local service. The peer's notification proxies go to AGestionnaireCS, so that
+// its notifications reach the local subscribers of their interfaces; without one they are
+// ignored.
 void RecupererProxiesDistants(TListeProxiesServicesInvocables& AListe, const IPtr<IInvocateurService>& AInvocateur,
-                              TypeClasseFormatSerialisation AFormat, IPtr<IGestionDonneesAnnexes>& AGestionDonneesAnnexes);
+                              TypeClasseFormatSerialisation AFormat, IPtr<IGestionDonneesAnnexes>& AGestionDonneesAnnexes,
+                              TGestionnaireInvocateursMultiplesCS* AGestionnaireCS = nullptr);

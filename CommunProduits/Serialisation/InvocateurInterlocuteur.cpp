@@ -93,8 +93,28 @@ void TInvocateurNotificationInterlocuteur::Invoquer(TBytes& AReponse, const TGUI
       FInterlocuteur->Envoyer(LPropre, LId, 0, LDrapeaux, AGuidService, AIndiceMethode, AParametres, LAnnexes);
 }
 
+void TAbonneInterlocuteurPourCallback::SurSuppressionIdentifiantImage(const TGUID& AIdentifiant)
+{
+  if (FInvocateur && !FInvocateur->GetPairDisparu() && AIdentifiant == FInvocateur->GetIdCible())
+    FInvocateur->SignalerPairDisparu();
+}
+
+TInvocateurCallbackInterlocuteur::TInvocateurCallbackInterlocuteur(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t AOptions,
+                                                                   const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations)
+  : TInvocateurInterlocuteur(AInterlocuteur, AOptions, true), FIdCible(AIdCible), FNumeroAppel(ANumeroAppel),
+    FDrapeaux(AAutorisations | AutorisationSansReponse | AutorisationRoutageSilencieux)
+{
+  FDisparitions = Interroger<IAvecAbonnesDisparitionPairs>(FInterlocuteur);
+  if (FDisparitions) {
+    FAbonne = IPtr<IAbonneDisparitionPair>(Creer<TAbonneInterlocuteurPourCallback>(this));
+    FDisparitions->AbonnerDisparitionPair(FAbonne);
+  }
+}
+
 TInvocateurCallbackInterlocuteur::~TInvocateurCallbackInterlocuteur()
 {
+  if (FDisparitions)
+    FDisparitions->DesabonnerDisparitionPair(FAbonne);
   if (FPairDisparu)
     return;
   try {

@@ -79,6 +79,20 @@ public:
                 bool AAsynchronePossible) override;
 };
 
+class TInvocateurCallbackInterlocuteur;
+
+// Flags its callback invoker when the peer that passed the callback disappears.
+class TAbonneInterlocuteurPourCallback : public TObjetInterfacable, public IAbonneDisparitionPair
+{
+  VN_CLASSE(TAbonneInterlocuteurPourCallback, TObjetInterfacable, IAbonneDisparitionPair)
+public:
+  explicit TAbonneInterlocuteurPourCallback(TInvocateurCallbackInterlocuteur* AInvocateur) : TObjetInterfacable(true), FInvocateur(AInvocateur) {}
+  void SurSuppressionIdentifiantImage(const TGUID& AIdentifiant) override;
+
+private:
+  TInvocateurCallbackInterlocuteur* FInvocateur;  // weak: it unsubscribes this one when it goes
+};
+
 // Calls back, under its call number, a callback object that the peer passed as a parameter;
 // never waits. Its destruction tells the peer that the callback will not be called again.
 class TInvocateurCallbackInterlocuteur : public TInvocateurInterlocuteur
@@ -86,21 +100,23 @@ class TInvocateurCallbackInterlocuteur : public TInvocateurInterlocuteur
   VN_CLASSE(TInvocateurCallbackInterlocuteur, TInvocateurInterlocuteur)
 public:
   TInvocateurCallbackInterlocuteur(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t AOptions, const TGUID& AIdCible, int32_t ANumeroAppel,
-                                   int32_t AAutorisations)
-    : TInvocateurInterlocuteur(AInterlocuteur, AOptions, true), FIdCible(AIdCible), FNumeroAppel(ANumeroAppel),
-      FDrapeaux(AAutorisations | AutorisationSansReponse | AutorisationRoutageSilencieux) {}
+                                   int32_t AAutorisations);
   ~TInvocateurCallbackInterlocuteur() override;
 
   void Invoquer(TBytes& AReponse, const TGUID& AGuidService, int32_t AIndiceMethode, TBytes& AParametres, int32_t AAutorisations,
                 bool AAsynchronePossible) override;
   // The peer's identifier disappeared: every later call is dropped.
   void SignalerPairDisparu() { FPairDisparu = true; }
+  bool GetPairDisparu() const { return FPairDisparu; }
+  TGUID GetIdCible() const { return FIdCible; }
 
 private:
   TGUID FIdCible;
   int32_t FNumeroAppel;
   int32_t FDrapeaux;
   bool FPairDisparu = false;
+  IPtr<IAvecAbonnesDisparitionPairs> FDisparitions;
+  IPtr<IAbonneDisparitionPair> FAbonne;
 };
 
 class TFabriqueInvocateursInterlocuteurs : public TObjetInterfacable, public IFabriqueInvocateursInterlocuteurs

@@ -3,6 +3,7 @@
 #include "CommunProduits/Serialisation/ModulesSerialisation.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/GestionDonneesAnnexesComposee.h"
+#include "CommunProduits/Serialisation/SerialisateurFabriqueProgression.h"
 #include "CommunProduits/Serialisation/SerialisateurParametreCallback.h"
 #include "CommunProduits/Serialisation/ServiceGestionProxies.h"
 
@@ -61,8 +62,10 @@ void DeclarerServicesInvocables()
   DeclarerClasse<TProxyGeneriqueServiceInvocable>();
   DeclarerClassesSerialisateursParametres();
   DeclarerClasse<TSerialisateurParametreCallback>();
+  DeclarerClasse<TSerialisateurFabriqueProgression>();
   DeclarerClasse<TGestionDonneesAnnexesComposee>();
   DeclarerServicesServiceGestionProxies();
+  DeclarerServicesFabriqueProgressionAsync();
 }
 
 const TModule GModules[] = {

@@ -1,6 +1,7 @@
 #include "CommunProduits/Serialisation/SerialisateurParametreCallback.h"
 
 #include "CommunProduits/Serialisation/FSTout.h"
+#include "CommunProduits/Serialisation/CallbackAvecAttente.h"
 #include "CommunProduits/Serialisation/I_Interlocuteur.h"
 
 namespace {
@@ -30,7 +31,8 @@ void TSerialisateurParametreCallback::SerialiserValeur(void* AValeur, IFormatter
   }
   IPtr<IInterlocuteur> LInterlocuteur = InterlocuteurDu(AFormateur);
   IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(FInfo, OptionsProxyCallback, true, nullptr));
-  LProxy->SetImplementation(LValeur);
+  IPtr<IConvertisseurInterfaceAsync> LConvertisseur = Convertisseur();
+  LProxy->SetImplementation(LConvertisseur ? LConvertisseur->VersAsync(LValeur) : LValeur);
   IPtr<IAbonneReponseServiceInvocable> LAbonne(Creer<TAbonneReponseCallback>(LProxy));
   AFormateur->EcrireCompte(LInterlocuteur->GetGestionnaireReponses()->EnregistrerAbonne(LAbonne));
 }
@@ -53,8 +55,18 @@ void TSerialisateurParametreCallback::DeserialiserValeur(void* AValeur, IFormatt
   LProxy->SetInvocateur(LFabrique->CreerInvocateur(LInterlocuteur, LInterlocuteur->GetIdentifiantSourceCourant(), n,
                                                    FInfo->GetAutorisationsSpeciales() | AutorisationInvocationCallback));
   IPtr<IInterface> LInterface;
-  LProxy->QueryInterface(FGuid, LInterface.Sortie());
-  LValeur = LInterface;
+  LProxy->QueryInterface(FInfo->GetGuidService(), LInterface.Sortie());
+  IPtr<IConvertisseurInterfaceAsync> LConvertisseur = Convertisseur();
+  LValeur = LConvertisseur ? LConvertisseur->DepuisAsync(LInterface) : LInterface;
+}
+
+IPtr<IConvertisseurInterfaceAsync> TSerialisateurParametreCallback::Convertisseur()
+{
+  if (!FConvertisseurCree) {
+    FConvertisseur = CreerConvertisseur();
+    FConvertisseurCree = true;
+  }
+  return FConvertisseur;
 }
 
 void TSerialisateurParametreCallback::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
@@ -88,4 +100,14 @@ void TAbonneReponseCallback::SurReponse(int32_t AIndice, const IPtr<IContexteSer
   IPtr<IProxyServiceInvocable> LProxy = FProxy;
   if (LProxy)
     LProxy->ExecuterAppel(AIndice, AContexte, AOctets, AAutorisations, nullptr);
+}
+
+void TAbonneReponseCallback::SurFin(bool AAvecErreur, const std::string& AMessage)
+{
+  IPtr<IProxyServiceInvocable> LProxy;
+  LProxy.swap(FProxy);
+  if (!LProxy)
+    return;
+  if (IPtr<ICallbackServiceAsynchrone> LAsynchrone = Interroger<ICallbackServiceAsynchrone>(LProxy->GetImplementation()))
+    LAsynchrone->SurEchecAppel(AAvecErreur ? 1 : 0, AMessage);
 }

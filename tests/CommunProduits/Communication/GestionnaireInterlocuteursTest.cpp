@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Communication/GestionnaireInterlocuteurs.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "tests/CommunProduits/Communication/CanalEssai.h"
 
 namespace
 {
@@ -54,4 +56,27 @@ TEST(GestionnaireInterlocuteurs, SansRegistreRienNEstTrouve)
   } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "Interlocuteur non trouvé.");
   }
+}
+
+TEST(GestionnaireInterlocuteurs, UnPairDistantSeTrouveParLImageQuEnDonneLInterlocuteurIntermediaire)
+{
+  IPtr<TGestionnaireInterlocuteurs> LGestionnaire(Creer<TGestionnaireInterlocuteurs>());
+  TSingletonDictionnaireExtensions::AjouterExtensions({IGestionnaireInterlocuteurs::IID}, IPtr<IInterface>(static_cast<IGestionnaireInterlocuteurs*>(LGestionnaire.get())));
+  // The local server (role 1) reaches, over a channel, a remote peer of role 2.
+  IPtr<TInterlocuteur> LLocal = NouvelInterlocuteur(1), LDistant = NouvelInterlocuteur(2);
+  LGestionnaire->PublierInterlocuteur(LLocal);
+  TLiaisonEssai LLiaison(LLocal.get(), LDistant.get());
+  LLiaison.Ouvrir(LLocal.get(), LDistant.get());
+  IPtr<TInterlocuteur> LTrouve = TrouverInterlocuteurDeRoleObligatoire(2, 1);
+  ASSERT_TRUE(LTrouve);
+  EXPECT_TRUE(LTrouve->EstImage());
+  EXPECT_EQ(LTrouve->GetIdInterlocuteurOrig(), LDistant->GetIdentifiant());
+  // Published, an interlocutor of the role comes first.
+  IPtr<TInterlocuteur> LPublie = NouvelInterlocuteur(2);
+  LGestionnaire->PublierInterlocuteur(LPublie);
+  EXPECT_EQ(TrouverInterlocuteurDeRole(2, 1).get(), LPublie.get());
+  LGestionnaire->FermerInterlocuteurs();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  LLiaison.Couper();
+  LDistant->Fermer();
 }

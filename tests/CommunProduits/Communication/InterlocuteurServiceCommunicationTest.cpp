@@ -64,9 +64,9 @@ public:
 
 // Records what its intermediaries hand it (and hands it on when asked), and stands in for the
 // declarations of connected interlocutors.
-class TInterlocuteurEssai : public TInterlocuteurServiceCommunication, public IDeclarationsInterlocuteursConnectes
+class TInterlocuteurEssai : public TInterlocuteurServiceCommunication
 {
-  VN_CLASSE(TInterlocuteurEssai, TInterlocuteurServiceCommunication, IDeclarationsInterlocuteursConnectes)
+  VN_CLASSE(TInterlocuteurEssai, TInterlocuteurServiceCommunication)
 public:
   using TInterlocuteurServiceCommunication::TInterlocuteurServiceCommunication;
   struct TMessage
@@ -97,13 +97,9 @@ public:
   void RetirerInterlocuteursConnectesPar(IIntermediaire* AIntermediaire) override
   {
     Retraits.push_back(AIntermediaire);
-    for (const TGUID& LId : GetIdentifiantsConnectes()) {
-      TypeInfoRoutageInterlocuteur LRoute;
-      if (TryGetRoute(LId, LRoute) && LRoute.Intermediaire.get() == AIntermediaire)
-        RetirerRoute(LId);
-    }
+    TInterlocuteurServiceCommunication::RetirerInterlocuteursConnectesPar(AIntermediaire);
   }
-  TBytes DeclarationPairSeul(const TGUID& APair)
+  TBytes DeclarationPairSeul(const TGUID& APair) override
   {
     const auto* L = reinterpret_cast<const uint8_t*>(&APair);
     return TBytes(L, L + 16);

@@ -6,64 +6,13 @@
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
+#include "tests/CommunProduits/Communication/CanalEssai.h"
 #include "tests/CommunProduits/Communication/ServicesInterlocuteurEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "tests/CommunProduits/Serialisation/InterlocuteurEssai.h"
 
 namespace
 {
-class TServiceCalculEssai : public TServiceInvocable, public IServiceCalculEssai
-{
-  VN_CLASSE(TServiceCalculEssai, TServiceInvocable, IServiceCalculEssai)
-public:
-  TServiceCalculEssai(TListeProxiesServicesInvocables* AListe, TInterlocuteur* AInterlocuteur)
-    : TServiceInvocable(AListe), FInterlocuteur(AInterlocuteur) {}
-  void DeclarerProxies() override
-  {
-    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceCalculEssai>(), 128, false, nullptr));
-  }
-  int32_t Additionner(int32_t A, int32_t B) override { return A + B; }
-  std::string Decrire(const std::string& ATexte, int32_t& ALongueur) override
-  {
-    ALongueur = static_cast<int32_t>(ATexte.size());
-    return ATexte + "!";
-  }
-  void Echouer(const std::string& AMessage) override { throw EArgumentException(AMessage); }
-  TGUID Appelant() override { return FInterlocuteur->GetIdAppelantEnCours(); }
-
-private:
-  TInterlocuteur* FInterlocuteur;  // weak
-};
-
-// A channel of the same process: what one side sends is unpacked at once by the other side,
-// which answers through the channel going back.
-class TCanalEssai : public TObjetInterfacable, public IIntermediaireCommunication
-{
-  VN_CLASSE(TCanalEssai, TObjetInterfacable, IIntermediaireCommunication)
-public:
-  TCanalEssai() : TObjetInterfacable(true) {}
-  IPtr<IRefJsonObject> GetInfoProtection() override { return nullptr; }
-  void TransmettreMessage(const IPtr<IIntermediaire>&, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations,
-                          const TBytes& AContenu) override
-  {
-    Messages.push_back({AAutorisations, AContenu});
-    if (Destination)
-      Destination->TransmettreMessage(Retour, AIdSource, AIdCible, ANumeroAppel, AAutorisations, AContenu);
-  }
-  void RecevoirDonneesCanal(const TBytes& AContenu) override { DonneesRecues.push_back(AContenu); }
-  void RecevoirSignalCanal() override { ++SignauxRecus; }
-  struct TMessage
-  {
-    int32_t Drapeaux;
-    TBytes Contenu;
-  };
-  std::vector<TMessage> Messages;
-  std::vector<TBytes> DonneesRecues;
-  int SignauxRecus = 0;
-  TInterlocuteur* Destination = nullptr;  // weak
-  IPtr<IIntermediaire> Retour;
-};
-
 // Records what reaches one pending call.
 class TAbonneEssai : public TObjetInterfacable, public IAbonneReponseServiceInvocable
 {
@@ -203,10 +152,10 @@ TEST_F(Interlocuteurs, LesErreursReviennentChezLAppelantAvecLeurClasse)
   Serveur->RetirerRoute(Client->GetIdentifiant());
   RelierInterlocuteurs(Client.get(), Serveur.get());
   EXPECT_EQ(Proxy(Serveur->GetIdentifiant())->Additionner(1, 1), 2);
-  // A closed server closes the exchange, and nothing is left waiting.
+  // A closed server takes its route away from the client, and nothing is left waiting.
   Serveur->Fermer();
   EXPECT_EQ(MessageDe([&] { Proxy(Serveur->GetIdentifiant())->Additionner(1, 1); }),
-            "EExceptionRendueSerialisable: Le canal de communication a été fermé.");
+            "ERoutageImpossible: Routage impossible vers " + Serveur->GetIdentifiant().Texte());
   EXPECT_TRUE(Client->GetGestionnaireReponses()->EstVide());
 }
 
@@ -270,10 +219,8 @@ TEST_F(Interlocuteurs, UnAppelParUnCanalEstEmpaqueteEtRepondu)
   Client->RouterSignalCanal(Client->GetIdentifiant(), Tiers->GetIdentifiant(), LAutre);
   EXPECT_EQ(LAller->Messages.back().Drapeaux, AutorisationSignalCanal);
   EXPECT_EQ(LAller->Messages.back().Contenu.size(), 16u);
-  LAller->Destination = nullptr;
-  LRetour->Destination = nullptr;
-  LAller->Retour = nullptr;
-  LRetour->Retour = nullptr;
+  LAller->Couper();
+  LRetour->Couper();
 }
 
 TEST_F(Interlocuteurs, LesContenusMalFormesSontRefuses)
@@ -402,22 +349,6 @@ TEST_F(Interlocuteurs, LesAbonnesVerifientLesPairsEtFiltrentLesNotifications)
   EXPECT_EQ(LAbonne->Demandes, 2);
 }
 
-namespace
-{
-class TConnecteurEssai : public TObjetInterfacable, public IConnecteurInterlocuteur
-{
-  VN_CLASSE(TConnecteurEssai, TObjetInterfacable, IConnecteurInterlocuteur)
-public:
-  TConnecteurEssai() : TObjetInterfacable(true) {}
-  bool GetActif() override { return Actif; }
-  void SetActif(bool AActif) override { Actif = AActif; }
-  IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override
-  {
-    return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
-  }
-  bool Actif = true;
-};
-}  // namespace
 
 TEST_F(Interlocuteurs, UneImageChargeLesProxiesDuPairQuElleRepresente)
 {

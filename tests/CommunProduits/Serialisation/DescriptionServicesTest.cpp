@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
+#include "CommunProduits/Serialisation/FSPourTrace.h"
 #include "CommunProduits/Serialisation/FSSerialisationGeneriqueV1.h"
+#include "CommunProduits/Serialisation/FormateurXml.h"
 #include "CommunProduits/Serialisation/GestionnaireReponsesServicesInvocables.h"
 #include "CommunProduits/Serialisation/SerialisateurParametreCompose.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
@@ -286,6 +290,45 @@ TEST(ReponsesEnAttente, NumerotationAbandonsEtInvocationsDeCallback)
   EXPECT_TRUE(G->EstVide());
   EXPECT_EQ(B->Fins, (std::vector<std::string>{"X"}));
   EXPECT_EQ(C->Fins, (std::vector<std::string>{"X"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The names of the sections of a trace, in the order they open.
+std::vector<std::string> SectionsDe(const std::string& AXml)
+{
+  std::vector<std::string> LNoms;
+  std::regex LOuverture("<([A-Za-z]+)>");
+  for (auto i = std::sregex_iterator(AXml.begin(), AXml.end(), LOuverture); i != std::sregex_iterator(); ++i)
+    LNoms.push_back((*i)[1]);
+  return LNoms;
+}
+
+TEST(DescriptionServices, LaFormeDeTraceNommeChaqueValeur)
+{
+  IPtr<IInfoServiceInvocable> LInfo = Decrire([](TConstructeurInfoService& L) { L.Parametre("A", TParamFlags{pfConst}, TypeInfo<int32_t>()); });
+  TBytesStream LFlux;
+  TFormateurXml LFormateur(&LFlux, false, "Trace");
+  TFSPourTrace::Serialiser(FormatSerialisation<TFSPourTrace>(), LInfo.get(), LFormateur.CommeFormatter());
+  std::string LXml(LFlux.Bytes().begin(), LFlux.Bytes().end());
+  std::vector<std::string> LSections = SectionsDe(LXml);
+  ASSERT_GE(LSections.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(LSections.begin(), LSections.begin() + 4),
+            (std::vector<std::string>{"GuidService", "NomService", "AutorisationsSpeciales", "Methodes"}));
+  // The declared method, after the three placeholders, with its parameter and its serialiser.
+  EXPECT_EQ(SectionsDe(LXml.substr(LXml.rfind("<Methode>"))),
+            (std::vector<std::string>{"Methode", "Classe", "Nom", "AvecValeurRetour", "TaillePile", "AutorisationsSpeciales", "OffsetInterface",
+                                      "MasqueSse", "Parametres", "Parametre", "Classe", "Nom", "Offset", "ModesAPriori", "Mode", "Mode", "Modes",
+                                      "Mode", "Serialisateur", "Classe", "TailleUtile", "Taille", "Alignement", "NePasLibererLaValeur",
+                                      "PlusieursParametres", "InfoCouplages"}))
+    << LXml;
+  EXPECT_NE(LXml.find("<NomService>IEssai</NomService>"), std::string::npos) << LXml;
+  EXPECT_NE(LXml.find("<Offset>32</Offset><ModesAPriori><Mode>mpEntrant</Mode><Mode>mpParReference</Mode></ModesAPriori>"
+                      "<Modes><Mode>mpEntrant</Mode></Modes>"),
+            std::string::npos)
+    << LXml;
 }
 
 }  // namespace

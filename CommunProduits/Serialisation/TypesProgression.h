@@ -1,0 +1,21 @@
+#pragma once
+// The options of a progress indicator, which travel with the calls of a remote progress factory.
+
+#include <cstdint>
+
+#include "Plateforme/Rtti/Rtti.h"
+#include "Plateforme/Systeme/Ensemble.h"
+
+enum TVnPatienceOption : uint8_t {
+  VnPOAvecInterruption,      // the user may interrupt
+  VnPOInfinie,               // no bounds, endless gauge
+  VnPODecroissant,           // the value counts down
+  VnPOInfoSecondaire,
+  VnPOPourcentageProgression,
+  VnPOChiffreProgression,
+  VnPOAfficherRestant,
+  VnPOForcerProcessMessage,
+};
+VN_ENUMERATION(TVnPatienceOption, VnPOAvecInterruption, VnPOInfinie, VnPODecroissant, VnPOInfoSecondaire,
+               VnPOPourcentageProgression, VnPOChiffreProgression, VnPOAfficherRestant, VnPOForcerProcessMessage);
+using TVnPatienceOptions = TEnsemble<TVnPatienceOption>;
