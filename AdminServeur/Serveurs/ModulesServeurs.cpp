@@ -1,6 +1,8 @@
 #include "AdminServeur/Serveurs/ModulesServeurs.h"
 
 #include "AdminServeur/Serveurs/AbonnesEntiteAdministrable.h"
+#include "AdminServeur/Serveurs/AbonnesGestionServeurAdministre.h"
+#include "AdminServeur/Serveurs/ServicesServeurAdministre.h"
 
 namespace
 {
@@ -9,8 +11,15 @@ void DeclarerEntiteAdministrable()
   DeclarerServicesAbonnesEntiteAdministrable();
 }
 
+void DeclarerGestionServeurAdministre()
+{
+  DeclarerServicesAbonnesGestionServeurAdministre();
+  DeclarerServicesServicesServeurAdministre();
+}
+
 const TModule GModules[] = {
   {"EntiteAdministrable", &DeclarerEntiteAdministrable, nullptr},
+  {"GestionServeurAdministre", &DeclarerGestionServeurAdministre, nullptr},
 };
 }  // namespace
 
