@@ -1,27 +1,5 @@
 #include "AdminServeur/Serveurs/EntiteAdministrable.h"
 
-#include "Plateforme/Threads/Thread.h"
-
-namespace
-{
-std::function<int64_t()>& HorlogeInstallee()
-{
-  static std::function<int64_t()> LHorloge;
-  return LHorloge;
-}
-}  // namespace
-
-int64_t TickServeursAdministres()
-{
-  const std::function<int64_t()>& LHorloge = HorlogeInstallee();
-  return LHorloge ? LHorloge() : TickMonotoneMs();
-}
-
-void DefinirHorlogeServeursAdministres(std::function<int64_t()> AHorloge)
-{
-  HorlogeInstallee() = std::move(AHorloge);
-}
-
 TEntiteAdministrable::TEntiteAdministrable(const IPtr<IVerrouillageAdministrationAuthentification>& AVerrouillage,
                                            const IPtr<IGestionTraitementDiffere>& ATraitementsDifferes, const std::string& ANomIcone,
                                            const std::string& ANomIcone64)

@@ -25,12 +25,15 @@
 #include "CommunProduits/Fondation/ServiceVarneActualisation.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 #include "CommunProduits/Serialisation/InvocateurMultiple.h"
 
-// The tick (milliseconds) that the entities, their jobs and their reconnection services read;
-// the monotonic clock unless a test installs its own (empty function: back to the clock).
-int64_t TickServeursAdministres();
-void DefinirHorlogeServeursAdministres(std::function<int64_t()> AHorloge);
+// The tick (milliseconds) that the entities, their jobs and their reconnection services read:
+// the application services' clock, which tests replace (InstallerHorlogeTickCount).
+inline int64_t TickServeursAdministres()
+{
+  return TickHorloge();
+}
 
 class TEntiteAdministrable : public TObjetInterfacable
 {

@@ -13,6 +13,7 @@
 #include "AdminServeur/Serveurs/I_GestionTraitementDiffere.h"
 #include "AdminServeur/Serveurs/I_VerrouillageAdministrationAuthentification.h"
 #include "AdminServeur/Serveurs/ModulesServeurs.h"
+#include "CommunProduits/Fondation/I_Attente.h"
 
 // The subsystem's start-up list, run once for the test program.
 void DemarrerModulesServeurs();
@@ -20,10 +21,19 @@ void DemarrerModulesServeurs();
 class THorlogeEssai
 {
 public:
-  THorlogeEssai() { DefinirHorlogeServeursAdministres([this] { return FTick; }); }
-  ~THorlogeEssai() { DefinirHorlogeServeursAdministres({}); }
+  THorlogeEssai()
+  {
+    InstallerHorlogeTickCount([this] { return FTick; });
+    InstallerHorlogeDateHeure([this] { return FDate + static_cast<double>(FTick) / 86400000.0; });
+  }
+  ~THorlogeEssai()
+  {
+    InstallerHorlogeTickCount({});
+    InstallerHorlogeDateHeure({});
+  }
   void Avancer(int64_t AMs) { FTick += AMs; }
   int64_t FTick = 1000000;
+  TDateTime FDate = 46000.0;
 };
 
 class TTraitementsDifferesEssai : public TObjetInterfacable, public IGestionTraitementDiffere
@@ -154,3 +164,27 @@ public:
   int* FCompteur;
   bool FEchoue;
 };
+
+// A blocking wait that runs FPas until the condition ends it.
+class TAttenteEssai : public TObjetInterfacable, public IAttente
+{
+  VN_CLASSE(TAttenteEssai, TObjetInterfacable, IAttente)
+public:
+  void Reveiller(TObject*) override {}
+  void ActiverReveilSurInactiviteLongue() override {}
+  void DesactiverReveilSurInactiviteLongue() override {}
+  void Attendre(const IPtr<IConditionFinDAttente>& ACondition, int64_t) override
+  {
+    FEnCours = true;
+    while (!ACondition->EstFinie(false, true))
+      if (FPas)
+        FPas();
+    FEnCours = false;
+  }
+  bool AttenteEnCours() override { return FEnCours; }
+  void* DesactiverFenetres() override { return nullptr; }
+  void ReactiverFenetres(void*) override {}
+  bool FEnCours = false;
+  std::function<void()> FPas;
+};
+
