@@ -26,7 +26,11 @@ public:
 
   IPtr<ICollectionAffichage> CreerCollectionAffichage() override { return IPtr<ICollectionAffichage>(FCollection.get()); }
   uint8_t GetGenre() override { return GetLocal() ? 3 : 2; }
-  bool Deverrouiller() override { return true; }
+  bool Deverrouiller() override
+  {
+    ++FDeverrouillages;
+    return FDeverrouillageAccepte;
+  }
   TGestionOptionsDynamiques* CreerGestionOptionsDynamiques() override { return nullptr; }
   void InitialiserGestionSessions() override {}
   void ActionServeurUpdate(TObject*) override {}
@@ -60,6 +64,8 @@ public:
   IPtr<TCollectionEssai> FCollection{Creer<TCollectionEssai>()};
   IPtr<TGestionSessionsEssai> FSessions{Creer<TGestionSessionsEssai>()};
   bool FConnecte = false;
+  int FDeverrouillages = 0;
+  bool FDeverrouillageAccepte = true;
   uint8_t FGenreErreur = 0;
   TypeEtatMiseEnService FMiseEnService;
   std::map<TGUID, IPtr<IInterface>> FServices;
