@@ -39,6 +39,14 @@ VN_RESOURCESTRING(GestionServeurAdministre_RS_EtatInaccessible, "Inaccessible");
 VN_RESOURCESTRING(GestionServeurAdministre_RS_EtatEnService, "En service");
 VN_RESOURCESTRING(GestionServeurAdministre_RS_EtatArrete, "Arrêté");
 VN_RESOURCESTRING(GestionServeurAdministre_RS_SaisieLibelles, "Saisie des libellés du serveur");
+VN_RESOURCESTRING(GestionServeurAdministre_RS_ServeurIncompatible, "Serveur incompatible");
+VN_RESOURCESTRING(GestionServeurAdministre_RS_ApplicationIncompatible_SS,
+                  "%s ne peut pas administrer à distance %s.\r\nLes deux applications sont incompatibles.");
+VN_RESOURCESTRING(GestionServeurAdministre_RS_ApplicationPaysDifferent_SS,
+                  "Les deux applications ne sont pas du même pays de distribution (%s - %s).");
+VN_RESOURCESTRING(GestionServeurAdministre_RS_ArreterApplication_S, "Arrêter l'application %s");
+VN_RESOURCESTRING(GestionServeurAdministre_RS_ServiceWindowsAssocie_S, "Service Windows associé : %s");
+VN_RESOURCESTRING(GestionServeurAdministre_RS_EchecArretApplication_S, "L'application n'a pas pu être arrêtée : %s");
 
 // Identifier of the red block of the HTML message, by which the main window shows the last error.
 inline constexpr const char* CIdErreurConnexionServeurAdministre = "IDErreurConnexion";
