@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "Plateforme/Processus/Processus.h"
+#include "Plateforme/Systeme/Flux.h"
 
 namespace
 {
@@ -123,52 +124,32 @@ bool LireTexte(const std::string& AChemin, size_t AMax, std::string& ATexte, int
 {
   ATexte.clear();
   AErreur = 0;
-  int LFd = ::open(AChemin.c_str(), O_RDONLY | O_CLOEXEC);
-  if (LFd < 0) {
+  if (::access(AChemin.c_str(), F_OK) != 0) {
     AErreur = errno;
     return false;
   }
-  char LTampon[16384];
-  for (;;) {
-    ssize_t n = ::read(LFd, LTampon, sizeof LTampon);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n < 0 || ATexte.size() + static_cast<size_t>(std::max<ssize_t>(n, 0)) > AMax) {
-      AErreur = n < 0 ? errno : EFBIG;
-      ::close(LFd);
+  try {
+    std::vector<uint8_t> LOctets = LireFichier(AChemin);
+    if (LOctets.size() > AMax) {
+      AErreur = EFBIG;
       return false;
     }
-    if (n == 0)
-      break;
-    ATexte.append(LTampon, static_cast<size_t>(n));
+    ATexte.assign(LOctets.begin(), LOctets.end());
+    return true;
+  } catch (const std::exception&) {
+    AErreur = EACCES;
+    return false;
   }
-  ::close(LFd);
-  return true;
 }
 
 bool EcrireTexte(const std::string& AChemin, const std::string& ATexte)
 {
-  std::string LTemp = AChemin + ".tmp";
-  int LFd = ::open(LTemp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (LFd < 0)
-    return false;
-  size_t LEcrit = 0;
-  while (LEcrit < ATexte.size()) {
-    ssize_t n = ::write(LFd, ATexte.data() + LEcrit, ATexte.size() - LEcrit);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0) {
-      ::close(LFd);
-      ::unlink(LTemp.c_str());
-      return false;
-    }
-    LEcrit += static_cast<size_t>(n);
-  }
-  if (::fsync(LFd) != 0 || ::close(LFd) != 0 || ::rename(LTemp.c_str(), AChemin.c_str()) != 0) {
-    ::unlink(LTemp.c_str());
+  try {
+    EcrireFichierAtomique(AChemin, ATexte.data(), ATexte.size());
+    return true;
+  } catch (const std::exception&) {
     return false;
   }
-  return true;
 }
 
 uint32_t Charger(std::vector<TypeEntreeService>& AEntrees)
