@@ -27,6 +27,19 @@ RE_METHODE = re.compile(
 RE_PARAMETRE = re.compile(r'^(?:(const|var|out)\s+)?(\w+)\s*:(?!:)\s*(.+)$')
 RE_TABLEAU_OUVERT = re.compile(r'^array\s+of\s+(.+)$')
 
+# Types that C++ spells as another (TDateTime is a double) but that have their own descriptor,
+# hence their own serialiser bound to that descriptor: a parameter of such a type is described by
+# its descriptor, not by the one of the C++ type it stands on.
+DESCRIPTEURS_DISTINCTS = {
+    'TDateTime': 'TTypeInfoDateTime',
+}
+
+
+def descripteur(type_cpp):
+    if type_cpp in DESCRIPTEURS_DISTINCTS:
+        return '%s::Get()' % DESCRIPTEURS_DISTINCTS[type_cpp]
+    return 'TypeInfoSerialisable<%s>()' % type_cpp
+
 
 class Parametre:
     def __init__(self, mode, nom, type_cpp, tableau_ouvert):
@@ -186,10 +199,10 @@ def generer(chemin, dossier_sortie, chemin_inclusion):
         for k, m in enumerate(methodes):
             c.append('  L.Methode(%d, "%s", %d);' % (k + 3, m.nom, m.autorisations))
             if m.resultat:
-                c.append('  L.Resultat(TypeInfoSerialisable<%s>());' % m.resultat)
+                c.append('  L.Resultat(%s);' % descripteur(m.resultat))
             for p in m.parametres:
-                c.append('  L.Parametre("%s", %s, TypeInfoSerialisable<%s>()%s);' % (
-                    p.nom, p.drapeaux(), p.type_cpp, ', true' if p.tableau_ouvert else ''))
+                c.append('  L.Parametre("%s", %s, %s%s);' % (
+                    p.nom, p.drapeaux(), descripteur(p.type_cpp), ', true' if p.tableau_ouvert else ''))
         c.append('  return L.Terminer();')
         c.append('}')
         c.append('')

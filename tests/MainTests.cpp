@@ -6,6 +6,9 @@
 #if !defined(VN_NIVEAU_TESTS_Plateforme)
 #include "CommunProduits/ModulesCommunProduits.h"
 #endif
+#if defined(VN_NIVEAU_TESTS_AdminServeur)
+#include "AdminServeur/ModulesAdminServeur.h"
+#endif
 
 int main(int argc, char** argv)
 {
@@ -14,6 +17,8 @@ int main(int argc, char** argv)
   GTEST_FLAG_SET(death_test_style, "threadsafe");
 #if defined(VN_NIVEAU_TESTS_Plateforme)
   TModulesDemarres LModules(ModulesPlateforme());
+#elif defined(VN_NIVEAU_TESTS_AdminServeur)
+  TModulesDemarres LModules(ModulesPlateformeCommunProduitsEtAdminServeur());
 #else
   TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
 #endif

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "AdminServeur/Serveurs/EntiteAdministrable.h"
-#include "AdminServeur/Serveurs/ServicesServeurAdministre.h"
+#include "AdminServeur/Serveurs/NotificationsSessions.h"
 #include "CommunProduits/Fondation/I_Actualisable.h"
 #include "CommunProduits/Fondation/I_Attente.h"
 #include "Plateforme/Systeme/DateHeure.h"

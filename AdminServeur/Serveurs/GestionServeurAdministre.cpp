@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include "AdminServeur/Serveurs/GestionSessionCourante.h"
+#include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
+#include "AdminServeur/Serveurs/NotifieursSession.h"
 #include "Plateforme/Systeme/Format.h"
 
 namespace
@@ -51,6 +54,11 @@ TGestionServeurAdministre::TGestionServeurAdministre(const IPtr<IVerrouillageAdm
   SetVerrouilleChamp(true);
   // The built-in administrators of this platform: the superuser.
   SetAdministrateur(::geteuid() == 0);
+  FNotifieurChangementSession = Creer<TNotifieurChangementSession>();
+  FNotifieurEventImpactantSession = Creer<TNotifieurEventImpactantSession>();
+  FGestionSessions = Creer<TGestionSessionsUtilisateurs>(
+    FApplicationAdministration, IPtr<IAccesseurLectureEcritureSessionCourante>(Creer<TGestionSessionCourante>(nullptr)),
+    FNotifieurChangementSession, FNotifieurEventImpactantSession, 0, nullptr, "");
   FAbonnesServeur = Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneGestionServeurAdministre>(), geiPoursuivre);
   FAbonnesLogin = Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneEvenementLoginServeurAdministre>(), geiPoursuivre);
   if (FApplicationAdministration) {
@@ -82,7 +90,6 @@ TGestionServeurAdministre::~TGestionServeurAdministre()
 
 void TGestionServeurAdministre::AfterConstruction()
 {
-  FGestionSessions = CreerGestionSessions();
   TEntiteAdministrable::AfterConstruction();
   InitialiserGestionSessions();
   EnregistrerObjet(&TGestionActualisationMoteurAffichage::ClasseStatique(), Creer<TGestionActualisationMoteurAffichage>(this), true, false,
@@ -131,7 +138,14 @@ void TGestionServeurAdministre::AppliquerLibelles(const std::string& ANom, const
 bool TGestionServeurAdministre::VerifierDroitAdministration(IPtr<IDroitAdministrationServeur>& ADroit)
 {
   ADroit = nullptr;
-  IPtr<ISessionUtilisateur> LSession = FGestionSessions ? FGestionSessions->GetSessionCourante() : nullptr;
+  IPtr<ISessionUtilisateur> LSession;
+  try {
+    IPtr<IAccesseurLectureEcritureSessionCourante> LAccesseur = FGestionSessions->GetAccesseurSessionCourante();
+    LSession = LAccesseur ? LAccesseur->GetSessionCourante() : nullptr;
+  } catch (const Exception&) {
+    // The current session is out of reach: no right.
+    return false;
+  }
   IPtr<IInterface> LExtension;
   if (!LSession || !LSession->TryGetExtension(IDroitAdministrationServeur::IID, LExtension) || !LExtension)
     return false;

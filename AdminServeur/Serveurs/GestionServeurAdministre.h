@@ -16,9 +16,11 @@
 #include "AdminServeur/Serveurs/AbonnesGestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/EntiteAdministrable.h"
 #include "AdminServeur/Serveurs/I_GestionServeurAdministre.h"
+#include "AdminServeur/Serveurs/I_GestionSessionsUtilisateurs.h"
 #include "AdminServeur/Serveurs/I_SessionUtilisateur.h"
 #include "AdminServeur/Serveurs/ServicesServeurAdministre.h"
 #include "CommunProduits/Fondation/I_Attente.h"
+#include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "CommunProduits/Fondation/Version.h"
 #include "CommunProduits/Securite/Droits.h"
 #include "CommunProduits/Securite/Offuscation.h"
@@ -79,17 +81,6 @@ struct TypeEtatMiseEnService
   bool Publie = false;
 };
 
-// What a managed server asks of its user-sessions manager; the sessions manager implements it.
-struct IGestionSessionsServeur : IInterface
-{
-  VN_IID(IGestionSessionsServeur, "{AFE8B206-2F18-440F-8F86-882BB833E498}");
-  // Nil when no session is current.
-  virtual IPtr<ISessionUtilisateur> GetSessionCourante() = 0;
-  virtual void FermerSessionClientCourante() = 0;
-  virtual void Finaliser() = 0;
-  virtual void Vider() = 0;
-};
-
 class TGestionServeurAdministre : public TEntiteAdministrable, public IGestionServeurAdministre
 {
   VN_CLASSE(TGestionServeurAdministre, TEntiteAdministrable, IGestionServeurAdministre)
@@ -107,7 +98,9 @@ public:
   const std::string& GetDerniereErreur() const { return FDerniereErreur; }
   void SetDerniereErreur(const std::string& A) { FDerniereErreur = A; }
   bool GetCreationPremierAdministrateur() const { return FCreationPremierAdministrateur; }
-  IPtr<IGestionSessionsServeur> GetGestionSessions() const { return FGestionSessions; }
+  IPtr<IGestionSessionsUtilisateurs> GetGestionSessions() const { return FGestionSessions; }
+  IPtr<INotifieurChangementSession> GetNotifieurChangementSession() const { return FNotifieurChangementSession; }
+  IPtr<INotifieurEventImpactantSession> GetNotifieurEventImpactantSession() const { return FNotifieurEventImpactantSession; }
   const TypeEtatServeurAdministre& GetDernierEtat() const { return FDernierEtat; }
   IPtr<IInformationApplication> GetApplicationAdministration() const { return FApplicationAdministration; }
   IPtr<IInformationApplication> GetApplicationServeurAttendue() const { return FApplicationServeurAttendue; }
@@ -147,6 +140,8 @@ public:
     return GetService<IServiceAdministrationApplicatifServeur>();
   }
   IPtr<IServiceASOptionsDynamiquesServeur> GetServiceASOptionsDynamiquesServeur() { return GetService<IServiceASOptionsDynamiquesServeur>(); }
+  IPtr<IServiceASAuthentification> GetServiceASAuthentification() { return GetService<IServiceASAuthentification>(); }
+  bool TryGetServiceASAuthentification(IPtr<IServiceASAuthentification>& AService) { return TryGetServiceType(AService); }
 
   // Empty texts clear the memory.
   void MemoriserIdentifiants(const std::string& ALogin, const std::string& AMotDePasse);
@@ -195,8 +190,6 @@ public:
   void AfterConstruction() override;
 
 protected:
-  // The server's user-sessions manager, made once at construction.
-  virtual IPtr<IGestionSessionsServeur> CreerGestionSessions() = 0;
   // Stores the record and tells the subscribers when a broadcast byte changed.
   void MemoriserEtat(const TypeEtatServeurAdministre& AEtat);
   void NotifierChangementEtat();
@@ -212,7 +205,9 @@ private:
   TypeLoginOffusque FLoginMemorise;
   TypeMotDePasseOffusque FMotDePasseMemorise;
   bool FCreationPremierAdministrateur;
-  IPtr<IGestionSessionsServeur> FGestionSessions;
+  IPtr<INotifieurChangementSession> FNotifieurChangementSession;
+  IPtr<INotifieurEventImpactantSession> FNotifieurEventImpactantSession;
+  IPtr<IGestionSessionsUtilisateurs> FGestionSessions;
   TypeEtatServeurAdministre FDernierEtat;
   IPtr<TObjInvocateurMultipleInterface> FAbonnesServeur;
   std::map<TGUID, IPtr<IProgression>> FProgressions;

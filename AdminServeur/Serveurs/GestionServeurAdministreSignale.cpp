@@ -448,6 +448,9 @@ void TGestionServeurAdministreSignale::TraiterConnexion(const IPtr<IInterlocuteu
     ActiverActualisation(true);
     ForcerActualisation(true, 0, 0);
     NotifierChangementEtat();
+    if (GetTraitementsDifferes())
+      GetTraitementsDifferes()->AjouterTraitement(
+        IPtr<TTraitementDiffere>(Creer<TTraitementDiffereGestionAuthentificationSpecialHebergement>(this)), true);
   } else if (LRoles & CRoleBaseUtilisateurs) {
     try {
       GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>()->SurServeurBaseUtilisateursPret();

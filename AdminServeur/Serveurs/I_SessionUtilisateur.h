@@ -11,6 +11,8 @@
 
 #include "CommunProduits/Fondation/DictionnaireExtensions.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
+#include "CommunProduits/Serialisation/ExceptionSerialisable.h"
+#include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 #include "Plateforme/Systeme/DateHeure.h"
 #include "Plateforme/Systeme/Ensemble.h"
@@ -22,6 +24,15 @@ class TQui;
 VN_RESOURCESTRING(I_SessionUtilisateur_RS_DroitsInsuffisants, "Droits insuffisants");
 
 enum TypeGenreSession : uint8_t { gsApplicative = 0, gsClientExecutable = 1, gsClientHttp = 2, gsApiRest = 3 };
+VN_ENUMERATION(TypeGenreSession, gsApplicative, gsClientExecutable, gsClientHttp, gsApiRest);
+using TypeGenresSession = TEnsemble<TypeGenreSession>;
+
+// Raised where a session lacks the right an operation needs; it crosses process boundaries, so
+// its class is declared at start-up.
+class EExceptionDroitsInsuffisants : public EExceptionSerialisable
+{
+  VN_EXCEPTION_SERIALISABLE(EExceptionDroitsInsuffisants, EExceptionSerialisable)
+};
 
 // Bit 0 marks the applicative session: fillers leave it alone.
 using TypeDrapeauxSession = uint8_t;
@@ -102,6 +113,13 @@ struct ISessionUtilisateur : IInterface
   virtual int64_t MarquerActivite() = 0;
   virtual bool ConnaitExtension(const TGUID& AGuid) = 0;
   virtual bool TryGetExtension(const TGUID& AGuid, IPtr<IInterface>& AExtension) = 0;
+};
+
+// Work done on each session before a bulk closing closes it.
+struct IActionSurSession : IInterface
+{
+  VN_IID(IActionSurSession, "{8ECE32AF-22B1-4A69-B3C9-4687745C6645}");
+  virtual void AgirSurSession(const IPtr<ISessionUtilisateur>& ASession) = 0;
 };
 
 struct IRemplisseurSessionUtilisateur : IInterface

@@ -2,10 +2,29 @@
 
 #include "AdminServeur/Serveurs/AbonnesEntiteAdministrable.h"
 #include "AdminServeur/Serveurs/AbonnesGestionServeurAdministre.h"
+#include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
+#include "AdminServeur/Serveurs/I_SessionUtilisateur.h"
+#include "AdminServeur/Serveurs/NotificationsSessions.h"
 #include "AdminServeur/Serveurs/ServicesServeurAdministre.h"
 
 namespace
 {
+void InitialiserSessionUtilisateur()
+{
+  // Refusals for missing rights come back from the servers and are raised again by class.
+  DeclarerClasse<EExceptionDroitsInsuffisants>();
+}
+
+void FinaliserSessionUtilisateur() { DefinirTraceurSessions(nullptr); }
+
+void InitialiserGestionDonneesAnnexesSession()
+{
+  // Session notifications are multicast through their declarations; the annex is created by
+  // class name when a peer's annex list is read.
+  DeclarerServicesNotificationsSessions();
+  DeclarerClasse<TGestionDonneesAnnexesSession>();
+}
+
 void DeclarerEntiteAdministrable()
 {
   DeclarerServicesAbonnesEntiteAdministrable();
@@ -18,6 +37,8 @@ void DeclarerGestionServeurAdministre()
 }
 
 const TModule GModules[] = {
+  {"SessionUtilisateur", &InitialiserSessionUtilisateur, &FinaliserSessionUtilisateur},
+  {"GestionDonneesAnnexesSession", &InitialiserGestionDonneesAnnexesSession, nullptr},
   {"EntiteAdministrable", &DeclarerEntiteAdministrable, nullptr},
   {"GestionServeurAdministre", &DeclarerGestionServeurAdministre, nullptr},
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Start-up list of the managed-servers subsystem.
+// Start-up list of the managed servers and user sessions.
 
 #include "Plateforme/Systeme/Modules.h"
 

@@ -1,6 +1,7 @@
 #include "AdminServeur/Serveurs/Qui.h"
 
 #include "CommunProduits/Fondation/Chaine.h"
+#include "CommunProduits/Securite/Droits.h"
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Securite/Hachage.h"
 
@@ -33,6 +34,45 @@ TQui* TInstanciateurQuiAdminServeurPremiereConnexion::Instancier(uint8_t, const 
                                                                  uint8_t, int32_t AIdent)
 {
   return Creer<TQuiAdminServeur>(AIdent);
+}
+
+namespace
+{
+// The administrator's who of a session that fillers may fill, else nil.
+TQuiAdminServeur* QuiAdminARemplir(const IPtr<ISessionUtilisateur>& ASession)
+{
+  if ((ASession->GetDrapeaux() & (1u << DrapeauSessionApplicative)) != 0)
+    return nullptr;
+  return dynamic_cast<TQuiAdminServeur*>(ASession->GetQui());
+}
+}  // namespace
+
+bool TRemplisseurSessionAdministratifAS::EstConcerne(const IPtr<ISessionUtilisateur>& ASession)
+{
+  TQuiAdminServeur* LQui = QuiAdminARemplir(ASession);
+  if (!LQui)
+    return false;
+  int32_t LIdent = LQui->GetIdent();
+  return LIdent != 0 && LIdent != IdentUtilisateurReserve && LIdent != IdentUtilisateurAucun;
+}
+
+void TRemplisseurSessionAdministratifAS::Remplir(const IPtr<ISessionUtilisateur>& ASession)
+{
+  ASession->AjouterExtension(IDroitAdministrationServeur::IID,
+                             IPtr<IInterface>(IPtr<IDroitAdministrationServeur>(
+                                 Creer<TDroitAdministrationServeurSuperAdministrateur>(Droits))));
+}
+
+bool TRemplisseurSessionAdminServeurPremiereConnexion::EstConcerne(const IPtr<ISessionUtilisateur>& ASession)
+{
+  TQuiAdminServeur* LQui = QuiAdminARemplir(ASession);
+  return LQui && LQui->GetIdent() == IdentUtilisateurAucun;
+}
+
+void TRemplisseurSessionAdminServeurPremiereConnexion::Remplir(const IPtr<ISessionUtilisateur>& ASession)
+{
+  ASession->AjouterExtension(IDroitAdministrationServeur::IID,
+                             IPtr<IInterface>(IPtr<IDroitAdministrationServeur>(Creer<TDroitAdministrationServeur>(Droits))));
 }
 
 namespace

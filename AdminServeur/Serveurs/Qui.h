@@ -88,6 +88,30 @@ public:
                    uint8_t ARestreint, int32_t AIdent) override;
 };
 
+// Give an administrator's session its rights on the server: the super-administrator's to a real
+// user, the first connection's (creating the super-administrator) to identifier -1. The
+// applicative session is never filled.
+class TRemplisseurSessionAdministratifAS : public TObjetInterfacable, public IRemplisseurSessionUtilisateur
+{
+  VN_CLASSE(TRemplisseurSessionAdministratifAS, TObjetInterfacable, IRemplisseurSessionUtilisateur)
+public:
+  static constexpr uint32_t Droits = 15;
+  bool EstConcerne(const IPtr<ISessionUtilisateur>& ASession) override;
+  bool PeutRemplir(const IPtr<ISessionUtilisateur>&) override { return true; }
+  void Remplir(const IPtr<ISessionUtilisateur>& ASession) override;
+};
+
+class TRemplisseurSessionAdminServeurPremiereConnexion : public TObjetInterfacable,
+                                                         public IRemplisseurSessionUtilisateur
+{
+  VN_CLASSE(TRemplisseurSessionAdminServeurPremiereConnexion, TObjetInterfacable, IRemplisseurSessionUtilisateur)
+public:
+  static constexpr uint32_t Droits = 24;
+  bool EstConcerne(const IPtr<ISessionUtilisateur>& ASession) override;
+  bool PeutRemplir(const IPtr<ISessionUtilisateur>&) override { return true; }
+  void Remplir(const IPtr<ISessionUtilisateur>& ASession) override;
+};
+
 // Only client-executable and HTTP-client sessions have an administrator who.
 bool GenreSessionAdministrable(uint8_t AGenreSession);
 

@@ -1,6 +1,6 @@
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
 
-#include "AdminServeur/Serveurs/GestionServeurAdministre.h"
+#include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "Plateforme/Vcl/Forms.h"
 
@@ -13,6 +13,21 @@ bool TTraitementDiffereDeverrouillerGestionServeurAdministre::ExecuterPourEntite
   if (LMessages && LMessages->ApplicationMinimisee())
     return true;
   LEntite->Deverrouiller();
+  return true;
+}
+
+bool TTraitementDiffereGestionAuthentificationSpecialHebergement::ExecuterPourEntite()
+{
+  auto* LServeur = dynamic_cast<TGestionServeurAdministreSignale*>(GetEntite());
+  if (!LServeur)
+    return true;
+  TypeModeDeverrouillageSpecialHebergement LMode = MDSH_Aucun;
+  try {
+    LMode = LServeur->GetServiceASAuthentification()->GetModeDeverrouillageSpecialHebergement();
+  } catch (const std::exception&) {
+    LMode = MDSH_Aucun;
+  }
+  LServeur->SetModeDeverrouillageSpecialHebergement(LMode);
   return true;
 }
 

@@ -21,6 +21,18 @@ protected:
   bool ExecuterPourEntite() override;
 };
 
+// Queued when the server's interlocutor connects: reads the special-hosting unlock mode that the
+// next login uses (none when the server cannot say).
+class TTraitementDiffereGestionAuthentificationSpecialHebergement : public TTraitementDiffereAbonneEntiteAdministrable
+{
+  VN_CLASSE(TTraitementDiffereGestionAuthentificationSpecialHebergement, TTraitementDiffereAbonneEntiteAdministrable)
+public:
+  using TTraitementDiffereAbonneEntiteAdministrable::TTraitementDiffereAbonneEntiteAdministrable;
+
+protected:
+  bool ExecuterPourEntite() override;
+};
+
 // Queued by the version check of a remote server.
 class TTraitementDiffereMiseAJour : public TTraitementDiffere
 {

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Fondation/Version.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
+#include "CommunProduits/Parametres/TypesPartagesConsole.h"
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/DateHeure.h"
 #include "Plateforme/Systeme/Ensemble.h"
@@ -26,13 +28,6 @@ VN_ENUMERATION(TypeColonneUtilisateurConnecte, TCUC_Poste, TCUC_NomUtil, TCUC_Ba
 enum TypeGenreCumulUtilisateurConnecte : uint8_t { gcuc_aucun, gcuc_relais, gcuc_mode };
 VN_ENUMERATION(TypeGenreCumulUtilisateurConnecte, gcuc_aucun, gcuc_relais, gcuc_mode);
 
-enum TypeStatutConnexion : uint8_t {
-  AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif, DemandeModifRestreinte, DemandeConsult,
-  NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique
-};
-VN_ENUMERATION(TypeStatutConnexion, AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif,
-               DemandeModifRestreinte, DemandeConsult, NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique);
-
 enum TypeGenreBaseDemandee : uint8_t {
   GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive, GBD_BaseSauvegarde, GBD_BaseLocaleClient,
   GBD_BaseSnapshot
@@ -43,17 +38,6 @@ VN_ENUMERATION(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePre
 enum TypeFiltreAffSession : uint8_t { FAS_ClientExecutable, FAS_ClientHttp };
 VN_ENUMERATION(TypeFiltreAffSession, FAS_ClientExecutable, FAS_ClientHttp);
 using TypeFiltresAffSession = TEnsemble<TypeFiltreAffSession>;
-
-// The reason sent with a disconnection; the ordinals travel, the gaps are reserved.
-enum TypeModeDeconnexionApplicatif : uint8_t {
-  MDA_Aucun = 0,
-  MDA_DeconnexionParAdministrateur = 1,
-  MDA_ArretFonctionServeur = 3,
-  MDA_AdresseIpInterditeACeTypeDeClient = 4,
-  MDA_AdresseIpBlacklistee = 5,
-  MDA_DeconnexionParAdministrateurAvantRedemarrage = 6,
-  MDA_BaseProduitNonExposee = 11,
-};
 
 struct TypeAffUtilisateurConnecte
 {
@@ -84,6 +68,13 @@ struct TypeAffUtilisateurConnecte
   TypeGenreCumulUtilisateurConnecte GenreCumul = gcuc_aucun;
   TypeVersion Version;
 };
+VN_RECORD(TypeAffUtilisateurConnecte, VN_CHAMP(ValeurTri), VN_CHAMP(Visible), VN_CHAMP(Deploye), VN_CHAMP(Deployable),
+          VN_CHAMP(Pere), VN_CHAMP(ConnexionDirecte), VN_CHAMP(IdentifiantPasserelle), VN_CHAMP(IdSession),
+          VN_CHAMP(IdentUtilisateur), VN_CHAMP(GenreClient), VN_CHAMP(Statut), VN_CHAMP(Produit), VN_CHAMP(Poste),
+          VN_CHAMP(Espace), VN_CHAMP(StrVersion), VN_CHAMP(StrIdentite), VN_CHAMP(StrBase),
+          VN_CHAMP(GenreBaseDemandee), VN_CHAMP(GenreUtilisateur), VN_CHAMP_TYPE(HeureConnexion, TTypeInfoDateTime),
+          VN_CHAMP(ModeExclusif), VN_CHAMP(ModeExclusifVerrouille), VN_CHAMP(StrAffiche), VN_CHAMP(GenreCumul),
+          VN_CHAMP(Version));
 using TAffUtilisateurConnecteDynArray = std::vector<TypeAffUtilisateurConnecte>;
 
 struct TypeSessionClient

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Exception.h"
 
 using TOctetsIp = std::vector<uint8_t>;
@@ -56,6 +57,7 @@ struct TypePlageIp
 
   bool operator==(const TypePlageIp&) const = default;
 };
+VN_RECORD(TypePlageIp, VN_CHAMP(Debut), VN_CHAMP(Fin));
 
 struct TypeBlocIp
 {
@@ -69,6 +71,8 @@ struct TypeBlocIp
 
   bool operator==(const TypeBlocIp&) const = default;
 };
+// The blocks travel in the servers' security and remote-administration settings.
+VN_RECORD(TypeBlocIp, VN_CHAMP(Plage), VN_CHAMP(NombreBits));
 
 // Prefix length of a net mask: the position, from 1, of its last one bit (0 for no bit).
 int NombreBitsMasque(const TOctetsIp& AMasque);

@@ -6,12 +6,14 @@
 #include <cstdint>
 
 #include "CommunProduits/Fondation/Duree.h"
+#include "Plateforme/Rtti/Rtti.h"
 
 // Declared with the application identity (one byte each); only their values are read here.
 enum TypePaysDistribution : uint8_t;
 enum TypeProduitVarneth : uint8_t;
 
 enum TypeModeGrillesKlt : uint8_t { TMG_CycleHebdomadaire, TMG_CycleAvecferies, TMG_CycleSansFeries };
+VN_ENUMERATION(TypeModeGrillesKlt, TMG_CycleHebdomadaire, TMG_CycleAvecferies, TMG_CycleSansFeries);
 
 // Position 0 is Monday ... 6 Sunday.
 using TypeJoursOuvres = std::array<bool, 7>;
@@ -32,3 +34,7 @@ struct TypeParametresGrilleNouvelleBase
   // cycle: the servers' grids rest on that count, so it stays.
   void InitSelonPays(TypePaysDistribution APaysDistribution, TypeProduitVarneth AProduitVarne);
 };
+// The grid travels to the server that creates the new base.
+VN_RECORD(TypeParametresGrilleNouvelleBase, VN_CHAMP(JoursOuvres), VN_CHAMP(PremierJourSemaine),
+          VN_CHAMP(PlacesParSequence), VN_CHAMP(SequencesParJour), VN_CHAMP_TYPE(DureeSequence, TTypeInfoDuree),
+          VN_CHAMP(GrillesKltEnCycle), VN_CHAMP(NbJoursOuvresParcycle), VN_CHAMP(SeuilFeriesAMasquer));

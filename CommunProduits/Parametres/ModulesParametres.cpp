@@ -2,6 +2,7 @@
 
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "CommunProduits/Parametres/DelegationAuthentificationAS.h"
+#include "CommunProduits/Parametres/Type_AuthentificationAS.h"
 
 namespace
 {
@@ -10,6 +11,8 @@ const TModule GModules[] = {
   {"DelegationAuthentificationAS", &DeclarerClassesDelegationAuthentificationAS, nullptr},
   // Proxies and invokers of the managed servers' contracts are built from these declarations.
   {"ContratsServeursAdministres", &DeclarerServicesContratsServeursAdministres, nullptr},
+  // The login's refusals come back from the servers as their own classes.
+  {"Type_AuthentificationAS", &DeclarerExceptionsAuthentificationAS, nullptr},
 };
 }  // namespace
 

@@ -22,3 +22,9 @@ std::string TexteCleSession(const TypeLoginOffusque& ALogin, const TypeMotDePass
   return "$" + NormaliserChainePourComparaison(ALogin.ValeurEnClair(), LOptions, false) + "-" +
          AMotDePasse.ValeurEnClair() + "$";
 }
+
+void DeclarerExceptionsAuthentificationAS()
+{
+  DeclarerClasse<ESAEchecAuthentification>();
+  DeclarerClasse<ESANonAutorise>();
+}

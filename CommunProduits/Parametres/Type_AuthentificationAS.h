@@ -14,6 +14,7 @@
 
 #include "CommunProduits/Parametres/TypesPartagesConsole.h"
 #include "CommunProduits/Securite/Offuscation.h"
+#include "CommunProduits/Serialisation/ExceptionSerialisable.h"
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 #include "Plateforme/Systeme/Exception.h"
@@ -70,6 +71,14 @@ struct TypeReponseAuthentificationASUtilisateur
 VN_RECORD(TypeReponseAuthentificationASUtilisateur, VN_CHAMP(IdentUtilisateur),
           VN_CHAMP(NecessiteCreationSuperAdministrateur), VN_CHAMP(SecretChiffrement));
 
+// The token a login yields. No layout of it is fixed on the console's side: it is kept as the
+// bytes the server sends, until the session that uses it gives them a meaning.
+struct TypeJetonLogin
+{
+  std::vector<uint8_t> Octets;
+};
+VN_RECORD(TypeJetonLogin, VN_CHAMP(Octets));
+
 // False when the bytes are too short to hold the user and the flag.
 bool LireReponseAuthentification(const std::vector<uint8_t>& AOctets, TypeReponseAuthentificationASUtilisateur& AReponse);
 
@@ -79,17 +88,39 @@ bool LireReponseAuthentification(const std::vector<uint8_t>& AOctets, TypeRepons
 std::string TexteCleSession(const TypeLoginOffusque& ALogin, const TypeMotDePasseOffusque& AMotDePasse,
                             TCompareOptions AOptionsComparaison);
 
-class ESAEchecAuthentification : public Exception
+// The two refusals travel back from the server as their own classes (DeclarerExceptionsAuthentificationAS
+// declares them at start).
+class ESAEchecAuthentification : public EExceptionSerialisable
 {
-  VN_CLASSE(ESAEchecAuthentification, Exception)
+  VN_EXCEPTION_SERIALISABLE(ESAEchecAuthentification, EExceptionSerialisable)
 public:
-  explicit ESAEchecAuthentification(const std::string& AMessage = {})
-    : Exception(AMessage.empty() ? std::string(AuthentificationAS_RS_EchecAuthentification) : AMessage) {}
+  explicit ESAEchecAuthentification(std::string AMessage = {}) : EExceptionSerialisable(TexteOuDefaut(std::move(AMessage))) {}
+  // A server that sends no message still refuses with the usual text.
+  void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override
+  {
+    EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
+    Message = TexteOuDefaut(std::move(Message));
+  }
+
+private:
+  static std::string TexteOuDefaut(std::string AMessage)
+  {
+    return AMessage.empty() ? std::string(AuthentificationAS_RS_EchecAuthentification) : std::move(AMessage);
+  }
 };
 
-class ESANonAutorise : public Exception
+class ESANonAutorise : public EExceptionSerialisable
 {
-  VN_CLASSE(ESANonAutorise, Exception)
+  VN_EXCEPTION_SERIALISABLE(ESANonAutorise, EExceptionSerialisable)
 public:
-  ESANonAutorise() : Exception(std::string(AuthentificationAS_RS_NonAutorise)) {}
+  // The text is always this one, whatever the server sends.
+  explicit ESANonAutorise(std::string = {}) : EExceptionSerialisable(std::string(AuthentificationAS_RS_NonAutorise)) {}
+  void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override
+  {
+    EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
+    Message = AuthentificationAS_RS_NonAutorise;
+  }
 };
+
+// Start-up: the two exceptions among the serialisable classes.
+void DeclarerExceptionsAuthentificationAS();

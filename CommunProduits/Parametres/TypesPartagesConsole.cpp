@@ -40,6 +40,19 @@ bool EstUneDe(std::string_view AExtension, const std::array<std::string_view, N>
 
 } // namespace
 
+std::string LibelleEtatConnexion(TypeStatutConnexion AStatut)
+{
+  switch (AStatut) {
+    case AutoriseModif:
+    case AutoriseModifRestreinte: return TypesPartagesConsole_RS_ConnecteEnModification;
+    case AutoriseConsult: return TypesPartagesConsole_RS_ConnecteEnConsultation;
+    case NonAutorise:
+    case DemandeInvite:
+    case DemandeAdmin: return TypesPartagesConsole_RS_ConnexionEnCours;
+    default: return {};
+  }
+}
+
 std::string LibelleModeDeLogin(TypeModeDeLogin AMode)
 {
   switch (AMode) {

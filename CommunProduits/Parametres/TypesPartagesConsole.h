@@ -1,6 +1,6 @@
 #pragma once
 // Small value types, texts and checks shared by the console's screens and the managed-server
-// objects: login spaces, delegation protocols, the client/server security word, export errors,
+// objects: connection states, login spaces, delegation protocols, the client/server security word, export errors,
 // kinds of database, backup and archive files, semicolon lists and support ticket numbers.
 //
 //   uint32_t LMot = 0;
@@ -18,6 +18,9 @@
 #include "Plateforme/Systeme/ChaineRessource.h"
 #include "Plateforme/Systeme/Ensemble.h"
 
+VN_RESOURCESTRING(TypesPartagesConsole_RS_ConnecteEnModification, "Connecté en modification");
+VN_RESOURCESTRING(TypesPartagesConsole_RS_ConnecteEnConsultation, "Connecté en consultation");
+VN_RESOURCESTRING(TypesPartagesConsole_RS_ConnexionEnCours, "Connexion en cours");
 VN_RESOURCESTRING(TypesPartagesConsole_RS_Administratif, "Administratif");
 VN_RESOURCESTRING(TypesPartagesConsole_RS_Enseignant, "Enseignant");
 VN_RESOURCESTRING(TypesPartagesConsole_RS_VieScolaire, "Vie Scolaire");
@@ -33,6 +36,28 @@ VN_RESOURCESTRING(TypesPartagesConsole_RS_RestrictionDepartement,
 VN_RESOURCESTRING(TypesPartagesConsole_RS_FiltreArchivesChiffrees_S, "chiffrée (%s) ...");
 VN_RESOURCESTRING(TypesPartagesConsole_RS_FormatTicketIncorrect_S,
                   "Le format du numéro de ticket est incorrect (exemple : %s-A564 ou #12356 ou 12356).");
+
+// State of a user's connection to a managed server.
+enum TypeStatutConnexion : uint8_t {
+  AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif, DemandeModifRestreinte, DemandeConsult,
+  NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique
+};
+VN_ENUMERATION(TypeStatutConnexion, AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif,
+               DemandeModifRestreinte, DemandeConsult, NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique);
+// The state as the connected-users list shows it; empty for the states it does not name.
+std::string LibelleEtatConnexion(TypeStatutConnexion AStatut);
+
+// The reason sent with a disconnection, one byte; the ordinals travel. The reserved ordinals are
+// named only so that the descriptor gives every value its place.
+enum TypeModeDeconnexionApplicatif : uint8_t {
+  MDA_Aucun, MDA_DeconnexionParAdministrateur, MDA_Reserve2, MDA_ArretFonctionServeur,
+  MDA_AdresseIpInterditeACeTypeDeClient, MDA_AdresseIpBlacklistee, MDA_DeconnexionParAdministrateurAvantRedemarrage,
+  MDA_Reserve7, MDA_Reserve8, MDA_Reserve9, MDA_Reserve10, MDA_BaseProduitNonExposee, MDA_Reserve12
+};
+VN_ENUMERATION(TypeModeDeconnexionApplicatif, MDA_Aucun, MDA_DeconnexionParAdministrateur, MDA_Reserve2,
+               MDA_ArretFonctionServeur, MDA_AdresseIpInterditeACeTypeDeClient, MDA_AdresseIpBlacklistee,
+               MDA_DeconnexionParAdministrateurAvantRedemarrage, MDA_Reserve7, MDA_Reserve8, MDA_Reserve9,
+               MDA_Reserve10, MDA_BaseProduitNonExposee, MDA_Reserve12);
 
 enum TypeModeDeLogin : uint8_t { ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire };
 VN_ENUMERATION(TypeModeDeLogin, ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire);

@@ -6,8 +6,10 @@
 //   EcrireValeurTypee(LFormateur, LListe);   // registers std::vector<...> on the way
 //   DeclarerTableauDynamique<TypePoint>();   // a record's array field, before it is walked
 
+#include <array>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "CommunProduits/Serialisation/Serialisation.h"
@@ -24,6 +26,32 @@ struct TOperationsTableauDynamique
 const TOperationsTableauDynamique* OperationsTableauDynamique(const TTypeInfo* AInfo);
 void EnregistrerOperationsTableauDynamique(const TTypeInfo* AInfo, const TOperationsTableauDynamique* AOperations);
 
+// The element of Boolean arrays walked by type: one byte, 0 or 1, as a Boolean is everywhere, and
+// described as a Boolean; unlike the elements of std::vector<bool>, it has an address.
+//
+//   std::vector<TBooleen> LAvecSousDossiers = {true, false};
+//   if (LAvecSousDossiers[0]) ...
+struct TBooleen
+{
+  bool Valeur = false;
+
+  constexpr TBooleen() = default;
+  constexpr TBooleen(bool AValeur) : Valeur(AValeur) {}
+  constexpr operator bool() const { return Valeur; }
+  friend constexpr bool operator==(TBooleen A, TBooleen B) = default;
+};
+static_assert(sizeof(TBooleen) == 1 && std::is_trivially_copyable_v<TBooleen>);
+
+template <>
+struct TTypeInfoDe<TBooleen>
+{
+  static const TTypeInfo* Get()
+  {
+    static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TBooleen>(*::TypeInfo<bool>());
+    return &LInfo_;
+  }
+};
+
 template <class T>
 struct TEstVecteur : std::false_type {};
 template <class T, class A>
@@ -33,8 +61,8 @@ struct TEstVecteur<std::vector<T, A>> : std::true_type {};
 template <class T>
 void DeclarerTableauDynamique()
 {
-  // The elements of std::vector<bool> have no address: such arrays are not walked by type.
-  static_assert(!std::is_same_v<T, bool>, "std::vector<bool> cannot be walked by type");
+  // The elements of std::vector<bool> have no address: such arrays are std::vector<TBooleen>.
+  static_assert(!std::is_same_v<T, bool>, "std::vector<bool> cannot be walked by type: use std::vector<TBooleen>");
   static const bool LFait = [] {
     if constexpr (TEstVecteur<T>::value)
       DeclarerTableauDynamique<typename T::value_type>();
@@ -49,12 +77,22 @@ void DeclarerTableauDynamique()
   (void)LFait;
 }
 
-// The descriptor of T, with the operations of the dynamic arrays it is made of.
+template <class T>
+struct TEstTableauFixe : std::false_type {};
+template <class T, size_t N>
+struct TEstTableauFixe<std::array<T, N>> : std::true_type {};
+template <class E, class T>
+struct TEstTableauFixe<TTableauEnum<E, T>> : std::true_type {};
+
+// The descriptor of T, with the operations of the dynamic arrays it is made of (also those that
+// are the elements of a fixed-size array).
 template <class T>
 const TTypeInfo* TypeInfoSerialisable()
 {
   if constexpr (TEstVecteur<T>::value)
     DeclarerTableauDynamique<typename T::value_type>();
+  else if constexpr (TEstTableauFixe<T>::value)
+    TypeInfoSerialisable<std::remove_cvref_t<decltype(std::declval<T&>()[{}])>>();
   return TypeInfo<T>();
 }
 

@@ -1,14 +1,6 @@
 #include "DoublesServeursAdministres.h"
 
-#include <mutex>
-
 #include "Plateforme/Systeme/Unicode.h"
-
-void DemarrerModulesServeurs()
-{
-  static std::once_flag LUneFois;
-  std::call_once(LUneFois, [] { InitialiserModules({ModulesServeurs()}); });
-}
 
 IPtr<IObjetAffichage> TCollectionEssai::GetItemFromID(const std::string& AId)
 {

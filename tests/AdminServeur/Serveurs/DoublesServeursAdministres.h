@@ -12,11 +12,7 @@
 #include "AdminServeur/Serveurs/I_CollectionAffichage.h"
 #include "AdminServeur/Serveurs/I_GestionTraitementDiffere.h"
 #include "AdminServeur/Serveurs/I_VerrouillageAdministrationAuthentification.h"
-#include "AdminServeur/Serveurs/ModulesServeurs.h"
 #include "CommunProduits/Fondation/I_Attente.h"
-
-// The subsystem's start-up list, run once for the test program.
-void DemarrerModulesServeurs();
 
 class THorlogeEssai
 {

@@ -24,7 +24,6 @@ class EntiteAdministrableTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    DemarrerModulesServeurs();
     FEntite = Creer<TEntiteEssai>(nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), "Icone", "Icone64");
   }
   void TearDown() override

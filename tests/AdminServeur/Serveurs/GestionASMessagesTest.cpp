@@ -44,7 +44,6 @@ class GestionASMessagesTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    DemarrerModulesServeurs();
     TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessagesConsole::IID}, IPtr<IInterface>(static_cast<IServiceMessagesConsole*>(FMessages.get())));
     FServeur = Creer<TServeurEssai>(nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), false,
                                    "Icone", "Icone64", GAI_ServeurDonnees, IPtr<IAttente>(FAttente.get()));

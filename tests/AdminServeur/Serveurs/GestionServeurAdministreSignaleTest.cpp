@@ -66,10 +66,6 @@ public:
   std::string GetMessageHTMLServeurLocal() override { return {}; }
   std::string GetLibelleActionServiceWindows(uint8_t AGenre) override { return "service " + std::to_string(AGenre); }
   bool FDeverrouillage = true;
-  IPtr<TGestionSessionsEssai> FSessions{Creer<TGestionSessionsEssai>()};
-
-protected:
-  IPtr<IGestionSessionsServeur> CreerGestionSessions() override { return IPtr<IGestionSessionsServeur>(FSessions.get()); }
 };
 
 class TMessagesConsoleEssai : public TObjetInterfacable, public IServiceMessagesConsole
@@ -109,6 +105,24 @@ public:
   bool FRefus = false;
 };
 
+class TServiceAuthentificationEssai : public TServiceInvocable, public IServiceASAuthentification
+{
+  VN_CLASSE(TServiceAuthentificationEssai, TServiceInvocable, IServiceASAuthentification)
+public:
+  using TServiceInvocable::TServiceInvocable;
+  void DeclarerProxies() override
+  {
+    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceASAuthentification>(), 128, false, nullptr));
+  }
+  std::vector<uint8_t> AuthentificationNecessaire(bool, std::vector<uint8_t>&) override { return {}; }
+  std::vector<uint8_t> InitialiserLogin() override { return {}; }
+  TypeReponseIdentificationASUtilisateur IdentifierUtilisateur(std::vector<uint8_t>&, std::vector<uint8_t>) override { return {}; }
+  std::vector<uint8_t> AuthentifierUtilisateur(std::vector<uint8_t>&, std::vector<uint8_t>) override { return {}; }
+  bool SeLoguer(std::vector<uint8_t>, TypeJetonLogin&, std::string&) override { return false; }
+  TypeModeDeverrouillageSpecialHebergement GetModeDeverrouillageSpecialHebergement() override { return MDSH_Academie; }
+  TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() override { return {}; }
+};
+
 class TClientMajEssai : public TObjetInterfacable, public IClientSvcMajSecondaire
 {
   VN_CLASSE(TClientMajEssai, TObjetInterfacable, IClientSvcMajSecondaire)
@@ -124,7 +138,6 @@ class GestionServeurAdministreSignaleTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    DemarrerModulesServeurs();
     TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessagesConsole::IID},
                                                         IPtr<IInterface>(static_cast<IServiceMessagesConsole*>(FMessages.get())));
   }
@@ -240,11 +253,29 @@ TEST_F(GestionServeurAdministreSignaleTest, ConnectionAndDisconnectionOfTheServe
   EXPECT_FALSE(FServeur->GetVerrouille());
   EXPECT_EQ(FVerrouillage->FServeursVerrouilles, (std::vector<bool>{true, false}));
   EXPECT_GT(LAbonne->FChangementsEtat, LChangements);
-  EXPECT_GE(FServeur->FSessions->FFermetures, 1);
 
   // The users base: the login subscribers hear of it.
   Abonnes()->SurConnexion(I(Pair(CRoleBaseUtilisateurs)));
   EXPECT_EQ(LAbonne->FBasesPretes, 1);
+}
+
+TEST_F(GestionServeurAdministreSignaleTest, TheSpecialHostingModeIsReadAfterTheConnection)
+{
+  Construire(true);
+  IPtr<TInterlocuteur> LPair = Pair(CRoleServeurAdministre);
+  Abonnes()->SurConnexion(I(LPair));
+  ASSERT_EQ(NombreTraitements(&TTraitementDiffereGestionAuthentificationSpecialHebergement::ClasseStatique()), 1);
+  // Without the service: none.
+  FServeur->SetModeDeverrouillageSpecialHebergement(MDSH_Varne);
+  FTraitements->Traiter();
+  EXPECT_EQ(FServeur->GetModeDeverrouillageSpecialHebergement(), MDSH_Aucun);
+  Creer<TServiceAuthentificationEssai>(LPair->GetListeProxies());
+  IPtr<TTraitementDiffere> LJob(Creer<TTraitementDiffereGestionAuthentificationSpecialHebergement>(FServeur.get()));
+  EXPECT_TRUE(LJob->Executer());
+  EXPECT_EQ(FServeur->GetModeDeverrouillageSpecialHebergement(), MDSH_Academie);
+  // Forgotten at the disconnection.
+  Abonnes()->SurDeconnexion(I(LPair));
+  EXPECT_EQ(FServeur->GetModeDeverrouillageSpecialHebergement(), MDSH_Aucun);
 }
 
 TEST_F(GestionServeurAdministreSignaleTest, ErrorsOfTheInterlocutorBecomeTheLastError)

@@ -11,7 +11,6 @@ class GestionServeurAdministreTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    DemarrerModulesServeurs();
     FServeur = Creer<TServeurEssai>(nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), false,
                                    "Icone", "Icone64", GAI_ServeurDonnees, nullptr);
     FServeur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneGestionServeurAdministre*>(FAbonne.get())), false);
@@ -76,7 +75,6 @@ TEST_F(GestionServeurAdministreTest, LockingLogsOutAndForgetsCredentials)
   FServeur->SetVerrouille(true);
   EXPECT_TRUE(FServeur->GetVerrouille());
   EXPECT_EQ(FAbonne->FDeLogins, 1);
-  EXPECT_EQ(FServeur->FSessions->FFermetures, 1);
   std::string LLogin, LMotDePasse;
   EXPECT_FALSE(FServeur->ExtraireIdentifiants(LLogin, LMotDePasse));
 }

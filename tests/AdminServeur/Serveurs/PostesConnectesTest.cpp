@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "AdminServeur/Serveurs/I_ServiceInfosServeur.h"
-#include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
 #include "AdminServeur/Serveurs/Type_IPPosteConnecte.h"
 #include "AdminServeur/Serveurs/Type_UtilisateurConnecte.h"
 
@@ -100,13 +98,4 @@ TEST(UtilisateursConnectes, Colonnes)
     EXPECT_EQ(BulleColonneUtilisateurConnecte(L.C), L.Bulle) << int(L.C);
     EXPECT_EQ(LargeurColonneUtilisateurConnecte(L.C), L.Largeur) << int(L.C);
   }
-}
-
-TEST(UtilisateursConnectes, ContratsDistants)
-{
-  EXPECT_EQ(IServiceInfosServeur::IID.Texte(), "{515466C2-8F10-4456-A893-DC85B95C1558}");
-  EXPECT_EQ(INotifInfosClients::IID.Texte(), "{92081C60-C2B5-49D0-905F-819B45ED7DA6}");
-  EXPECT_EQ(IServiceSecuriteServeurTCP::IID.Texte(), "{40F51CBA-5ED6-4DF6-8A5E-F9C779446FA2}");
-  EXPECT_EQ(static_cast<int>(MDA_BaseProduitNonExposee), 11);
-  EXPECT_EQ(TypeFiltresAffSession::TailleStockage, 1u);
 }

@@ -6,18 +6,6 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
 #include "DoublesServeursAdministres.h"
 
-class TGestionSessionsEssai : public TObjetInterfacable, public IGestionSessionsServeur
-{
-  VN_CLASSE(TGestionSessionsEssai, TObjetInterfacable, IGestionSessionsServeur)
-public:
-  IPtr<ISessionUtilisateur> GetSessionCourante() override { return nullptr; }
-  void FermerSessionClientCourante() override { ++FFermetures; }
-  void Finaliser() override { ++FFinalisations; }
-  void Vider() override {}
-  int FFermetures = 0;
-  int FFinalisations = 0;
-};
-
 class TServeurEssai : public TGestionServeurAdministre
 {
   VN_CLASSE(TServeurEssai, TGestionServeurAdministre)
@@ -62,16 +50,12 @@ public:
   void DefinirLocal(bool A) { SetLocal(A); }
 
   IPtr<TCollectionEssai> FCollection{Creer<TCollectionEssai>()};
-  IPtr<TGestionSessionsEssai> FSessions{Creer<TGestionSessionsEssai>()};
   bool FConnecte = false;
   int FDeverrouillages = 0;
   bool FDeverrouillageAccepte = true;
   uint8_t FGenreErreur = 0;
   TypeEtatMiseEnService FMiseEnService;
   std::map<TGUID, IPtr<IInterface>> FServices;
-
-protected:
-  IPtr<IGestionSessionsServeur> CreerGestionSessions() override { return IPtr<IGestionSessionsServeur>(FSessions.get()); }
 };
 
 class TAbonneServeurEssai : public TObjetInterfacable, public IAbonneGestionServeurAdministre, public IAbonneEvenementLoginServeurAdministre

@@ -58,7 +58,6 @@ class TraitementsDifferesServeursTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    DemarrerModulesServeurs();
     TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessagesConsole::IID},
                                                         IPtr<IInterface>(static_cast<IServiceMessagesConsole*>(FFenetre.get())));
     FServeur = NouveauServeur("srv1");

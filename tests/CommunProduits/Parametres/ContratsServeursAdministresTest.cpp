@@ -2,95 +2,214 @@
 
 #include <gtest/gtest.h>
 
-#include "CommunProduits/Fondation/Hexa.h"
-
-#include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
+#include "tests/CommunProduits/Parametres/AppelsEnregistres.h"
 
 namespace
 {
-// Keeps what a proxy sends and answers with prepared bytes.
-class TInvocateurEnregistreur : public TObjetInterfacable, public IInvocateurService
-{
-  VN_CLASSE(TInvocateurEnregistreur, TObjetInterfacable, IInvocateurService)
-public:
-  TInvocateurEnregistreur() : TObjetInterfacable(true) {}
-  int32_t GetTypeDeClient() override { return 128; }
-  bool EstSansReponse() override { return false; }
-  IPtr<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
-  void Invoquer(TBytes& AReponse, const TGUID& AGuid, int32_t AIndiceMethode, TBytes& AParametres, int32_t, bool) override
-  {
-    Guid = AGuid;
-    Indice = AIndiceMethode;
-    Parametres = AParametres;
-    AParametres.clear();
-    AReponse = Reponse;
-  }
-  TGUID Guid;
-  int32_t Indice = 0;
-  TBytes Parametres, Reponse;
-};
-
-std::string Hexa(const TBytes& AOctets)
-{
-  return TableauOctetsEnHexa(AOctets, true);
-}
-
 class ContratsServeursAdministresTest : public ::testing::Test
 {
 protected:
   void SetUp() override { DeclarerServicesContratsServeursAdministres(); }
-  template <class I>
-  IPtr<I> Service(IPtr<TInvocateurEnregistreur>& AInvocateur)
-  {
-    IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<I>(), 128, false, nullptr));
-    AInvocateur = IPtr<TInvocateurEnregistreur>(Creer<TInvocateurEnregistreur>());
-    LProxy->SetInvocateur(IPtr<IInvocateurService>(AInvocateur.get()));
-    Liste.AjouterProxy(LProxy);
-    return Liste.GetService<I>();
-  }
-  void TearDown() override { Liste.Vider(); }
-  TListeProxiesServicesInvocables Liste;
+  TAppelsEnregistres Appels;
+  TInvocateurEnregistreur& Invocateur() { return *Appels.Invocateur; }
 };
+
+const TInfoParametreServiceInvocable* ParametreNomme(TInfoMethodeServiceInvocable* AMethode, const std::string& ANom)
+{
+  for (int32_t i = 0; i < AMethode->GetNombreParametres(); ++i)
+    if (AMethode->GetParametre(i).Nom == ANom)
+      return &AMethode->GetParametre(i);
+  return nullptr;
+}
 } // namespace
 
+// The servers number the methods in declaration order, inherited ones first.
 TEST_F(ContratsServeursAdministresTest, NumerotationDesMethodes)
 {
-  struct { IPtr<IInfoServiceInvocable> Info; std::vector<const char*> Noms; } const CCas[] = {
+  const std::vector<std::string> CFichiersCP = {"ExisteRepertoireOuFichier", "SupprimerFichier",
+    "DateHeureDerniereModifFichier", "TailleFichier", "NomExecutable", "NomCompletBaseEnMemoire",
+    "ChangerDeSnapshotEnService"};
+  std::vector<std::string> LFichiers = CFichiersCP;
+  for (const char* N : {"ChangerBaseServeurEnService", "CreerEtChargerBaseVideServeurEnService",
+                        "CarteIdentiteBaseEnMemoire", "FichiersAnnexesArchivesPertinentsBaseEnMemoire",
+                        "ArchiverManuellement"})
+    LFichiers.push_back(N);
+  struct { IPtr<IInfoServiceInvocable> Info; std::vector<std::string> Noms; } const CCas[] = {
+    {DecrireService<IServiceASAuthentification>(),
+     {"AuthentificationNecessaire", "InitialiserLogin", "IdentifierUtilisateur", "AuthentifierUtilisateur",
+      "SeLoguer", "GetModeDeverrouillageSpecialHebergement", "BaseUtilisateursPrete"}},
     {DecrireService<IServiceASAuthentificationAsync>(), {"SeDeloguer"}},
+    {DecrireService<IServiceASGestionUtilisateurs>(),
+     {"RecupererOptionsGenerationMotDePasse", "CreerPremierSuperAdministrateur"}},
+    {DecrireService<IServiceASConfCommunication>(),
+     {"GetInfos", "SetActiverUDP", "SetPortUDP", "SetAdresseGroupeMulticast", "SetPortTCP", "SetIPv6",
+      "SetAdresseEcoute"}},
+    {DecrireService<IServiceASPublicationData>(), {"GetEstPublie", "Publier", "Depublier"}},
+    {DecrireService<IServiceInfosFichiersServeurCP>(), CFichiersCP},
+    {DecrireService<IServiceInfosFichiersServeur>(), LFichiers},
     {DecrireService<IServiceRechercheSauvegardeArchivage>(), {"GetListeBases", "GetInfosBase"}},
+    {DecrireService<INotifMiseAJourFichier>(), {"SurReponse", "SurErreur"}},
     {DecrireService<IAbonneListeServeursAdministresADistance>(),
      {"SurAjoutServeurAdministreADistance", "SurModificationServeurAdministreADistance",
       "SurSuppressionServeurAdministreADistance"}},
   };
-  for (const auto& C : CCas) {
-    ASSERT_EQ(C.Info->GetNombreMethodes(), static_cast<int32_t>(3 + C.Noms.size()));
-    for (size_t i = 0; i < C.Noms.size(); ++i) EXPECT_EQ(C.Info->GetMethode(static_cast<int32_t>(3 + i))->Nom, C.Noms[i]);
-  }
+  for (const auto& C : CCas)
+    EXPECT_EQ(NomsMethodes(C.Info), C.Noms) << C.Info->GetNomService();
 }
 
-TEST_F(ContratsServeursAdministresTest, OctetsDUnAppel)
+TEST_F(ContratsServeursAdministresTest, RechercheDesSauvegardes)
 {
-  IPtr<TInvocateurEnregistreur> LInvocateur;
-  IPtr<IServiceRechercheSauvegardeArchivage> LService = Service<IServiceRechercheSauvegardeArchivage>(LInvocateur);
-  LInvocateur->Reponse = {0x01, 0x00, 0x00, 0x00, 'x', 0x01};
+  IPtr<IServiceRechercheSauvegardeArchivage> LService = Appels.Service<IServiceRechercheSauvegardeArchivage>();
+  Invocateur().Reponse = {0x01, 0x00, 0x00, 0x00, 'x', 0x01};
   std::string LCarte;
   EXPECT_TRUE(LService->GetInfosBase("b.sauv", "b", LCarte));
   EXPECT_EQ(LCarte, "x");
-  EXPECT_EQ(LInvocateur->Guid, IServiceRechercheSauvegardeArchivage::IID);
-  EXPECT_EQ(LInvocateur->Indice, 4);
+  EXPECT_EQ(Invocateur().Guid, IServiceRechercheSauvegardeArchivage::IID);
+  EXPECT_EQ(Invocateur().Indice, 4);
   // Two counted UTF-8 strings; the out identity card travels only in the answer.
-  EXPECT_EQ(Hexa(LInvocateur->Parametres), "06000000622E73617576" "01000000" "62");
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "06000000622E73617576" "01000000" "62");
 
   std::vector<std::string> LNoms;
   std::vector<int32_t> LIndex;
   std::vector<double> LDates;
   // The out arrays come back from the last to the first; one file found: "f", mask 0, date 2.0.
-  LInvocateur->Reponse = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 'f'};
-  LService->GetListeBases({"C:\\*.sauv"}, {1}, LNoms, LIndex, LDates);
-  EXPECT_EQ(LInvocateur->Indice, 3);
+  Invocateur().Reponse = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 'f'};
+  LService->GetListeBases({"C:\\*.sauv"}, {true}, LNoms, LIndex, LDates);
+  EXPECT_EQ(Invocateur().Indice, 3);
   // Open arrays: the highest index, then the elements.
-  EXPECT_EQ(Hexa(LInvocateur->Parametres), "00000000" "09000000433A5C2A2E73617576" "00000000" "01");
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "00000000" "09000000433A5C2A2E73617576" "00000000" "01");
   EXPECT_EQ(LNoms, (std::vector<std::string>{"f"}));
   EXPECT_EQ(LIndex, (std::vector<int32_t>{0}));
   EXPECT_EQ(LDates, (std::vector<double>{2.0}));
+}
+
+TEST_F(ContratsServeursAdministresTest, Authentification)
+{
+  IPtr<IServiceASAuthentification> LService = Appels.Service<IServiceASAuthentification>();
+  // The out opaque data first, then the result.
+  Invocateur().Reponse = OctetsDeHexa("02000000ABCD" "00000000");
+  std::vector<uint8_t> LOpaques;
+  EXPECT_TRUE(LService->AuthentificationNecessaire(true, LOpaques).empty());
+  EXPECT_EQ(Invocateur().Indice, 3);
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "01");
+  EXPECT_EQ(LOpaques, (std::vector<uint8_t>{0xAB, 0xCD}));
+
+  // The in-out opaque data goes and comes back; the result follows it.
+  Invocateur().Reponse = OctetsDeHexa("0100000077" "03000000010203");
+  LOpaques = {0x11};
+  EXPECT_EQ(LService->AuthentifierUtilisateur(LOpaques, {0x22, 0x33}), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(Invocateur().Indice, 6);
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "0100000011" "020000002233");
+  EXPECT_EQ(LOpaques, (std::vector<uint8_t>{0x77}));
+
+  Invocateur().Reponse = {2};
+  EXPECT_EQ(LService->BaseUtilisateursPrete(), EBUP_EnAttente);
+  EXPECT_EQ(Invocateur().Indice, 9);
+}
+
+TEST_F(ContratsServeursAdministresTest, CommunicationEtPublication)
+{
+  IPtr<IServiceASConfCommunication> LCommunication = Appels.Service<IServiceASConfCommunication>();
+  LCommunication->SetPortTCP(49300, TypeContexteDepublication(MDA_ArretFonctionServeur, true, false));
+  EXPECT_EQ(Invocateur().Indice, 7);
+  // A 16-bit port, then the context field by field: the reason's byte and two Booleans.
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "94C0" "03" "01" "00");
+
+  // The record comes back field by field, in declaration order.
+  Invocateur().Reponse = OctetsDeHexa("01"
+                                      "01" "01000000" "6D" "94C0" "0400000000000000" "00000000" "00" "21A6"
+                                      "04000000EF000001" "03000000" "6E6F6E");
+  TypeParametresConfCommunication LParametres;
+  TypeEtatActivationCommunication LEtat;
+  LCommunication->GetInfos(LParametres, LEtat);
+  EXPECT_EQ(Invocateur().Indice, 3);
+  EXPECT_TRUE(LEtat.ActifTcp);
+  EXPECT_TRUE(LParametres.IPv6);
+  EXPECT_EQ(LParametres.NomMachineAvecDomaine, "m");
+  EXPECT_EQ(LParametres.PortTCP, 49300);
+  EXPECT_EQ(LParametres.AdresseEcoute, (std::vector<uint8_t>{0, 0, 0, 0}));
+  EXPECT_FALSE(LParametres.ActiverUDP);
+  EXPECT_EQ(LParametres.PortUDP, 42529);
+  EXPECT_EQ(LParametres.AdresseGroupeMulticast, (std::vector<uint8_t>{239, 0, 0, 1}));
+  EXPECT_EQ(LParametres.ErreurActivationUDP, "non");
+
+  IPtr<IServiceASPublicationData> LPublication = Appels.Service<IServiceASPublicationData>();
+  LPublication->Publier(TypeContextePublication(true));
+  EXPECT_EQ(Invocateur().Indice, 4);
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "01");
+}
+
+TEST_F(ContratsServeursAdministresTest, FichiersDuServeur)
+{
+  IPtr<IServiceInfosFichiersServeur> LService = Appels.Service<IServiceInfosFichiersServeur>();
+  // The date comes back as the 8 bytes of its double (2.5: 1900-01-01 at noon), then the result.
+  Invocateur().Reponse = OctetsDeHexa("0000000000000440" "01");
+  TDateTime LDate = 0;
+  EXPECT_TRUE(LService->DateHeureDerniereModifFichier("f", LDate));
+  EXPECT_EQ(LDate, 2.5);
+  EXPECT_EQ(Invocateur().Guid, IServiceInfosFichiersServeur::IID);
+  EXPECT_EQ(Invocateur().Indice, 5);
+  IPtr<IInfoServiceInvocable> LInfo = DecrireService<IServiceInfosFichiersServeur>();
+  TInfoMethodeServiceInvocable* LMethode = LInfo->GetMethode(5);
+  const TInfoParametreServiceInvocable* LParametre = ParametreNomme(LMethode, "ADateHeure");
+  ASSERT_NE(LParametre, nullptr);
+  EXPECT_EQ(LParametre->GetSerialisateur()->GetTypeLocal()->Nom, "TDateTime");
+  EXPECT_TRUE(LParametre->GetSerialisateur()->EstFlottant());
+
+  Invocateur().Reponse = OctetsDeHexa("12");
+  TypesExisteCptr LProblemes;
+  LService->ExisteRepertoireOuFichier({eTAV_ExisteRepertoire, eTAV_DroitReelDEcrire}, "d", LProblemes);
+  EXPECT_EQ(Invocateur().Indice, 3);
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "22" "0100000064");
+  EXPECT_EQ(LProblemes, (TypesExisteCptr{eTEC_RepertoireNotExiste, eTEC_PasDroitEcriture}));
+
+  Invocateur().Reponse.clear();
+  LService->ChangerBaseServeurEnService("a", "b", {eAAFA_Archivage});
+  EXPECT_EQ(Invocateur().Indice, 10);
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "0100000061" "0100000062" "02");
+
+  TypeParametresGrilleNouvelleBase LGrille;
+  LGrille.JoursOuvres = {true, true, false, true, true, true, false};
+  LGrille.PremierJourSemaine = 2;
+  LGrille.PlacesParSequence = 1;
+  LGrille.SequencesParJour = 10;
+  LGrille.DureeSequence = 1.0 / 24;
+  LGrille.GrillesKltEnCycle = TMG_CycleSansFeries;
+  LGrille.NbJoursOuvresParcycle = 5;
+  LGrille.SeuilFeriesAMasquer = 1;
+  LService->CreerEtChargerBaseVideServeurEnService("n", LGrille);
+  EXPECT_EQ(Invocateur().Indice, 11);
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "010000006E" "01010001010100" "02000000" "01000000" "0A000000"
+                                           "555555555555A53F" "02" "05000000" "01000000");
+
+  // Seventeen kinds: three bytes, bit n for kind n.
+  Invocateur().Reponse = OctetsDeHexa("800000");
+  EXPECT_EQ(LService->FichiersAnnexesArchivesPertinentsBaseEnMemoire({FAA_Photos, FAA_ImagePageEtablissement}),
+            (TypeFichiersAnnexesArchives{FAA_QCM}));
+  EXPECT_EQ(Invocateur().Indice, 13);
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "010001");
+}
+
+namespace
+{
+class TNotifMiseAJourEssai : public TObjetInterfacable, public INotifMiseAJourFichier
+{
+  VN_CLASSE(TNotifMiseAJourEssai, TObjetInterfacable, INotifMiseAJourFichier)
+public:
+  TNotifMiseAJourEssai() : TObjetInterfacable(true) {}
+  void SurReponse(TGUID AIdentifiant, bool AAMettreAJour) override { Journal.push_back(AIdentifiant.Texte() + (AAMettreAJour ? " oui" : " non")); }
+  void SurErreur(TGUID AIdentifiant, std::string AMessage) override { Journal.push_back(AIdentifiant.Texte() + " " + AMessage); }
+  std::vector<std::string> Journal;
+};
+} // namespace
+
+// The cache of remote files calls the console back.
+TEST_F(ContratsServeursAdministresTest, NotificationsDeMiseAJour)
+{
+  IPtr<TNotifMiseAJourEssai> LNotif(Creer<TNotifMiseAJourEssai>());
+  const std::string CGuid = "01000000" "0000" "0000" "0000000000000002";
+  EXPECT_TRUE(ExecuterSur<INotifMiseAJourFichier>(LNotif.get(), 3, OctetsDeHexa(CGuid + "01")).empty());
+  EXPECT_TRUE(ExecuterSur<INotifMiseAJourFichier>(LNotif.get(), 4, OctetsDeHexa(CGuid + "0300000065727A")).empty());
+  EXPECT_EQ(LNotif->Journal, (std::vector<std::string>{"{00000001-0000-0000-0000-000000000002} oui",
+                                                      "{00000001-0000-0000-0000-000000000002} erz"}));
 }

@@ -61,6 +61,38 @@ TEST(AuthentificationASTest, Exceptions)
   EXPECT_STREQ(ESANonAutorise().what(), "Vos droits sont insuffisants.");
 }
 
+// As a server sends them: its own message, possibly empty; the console raises them by class.
+TEST(AuthentificationASTest, ExceptionsRevenuesDuServeur)
+{
+  DeclarerExceptionsAuthentificationAS();
+  auto Relire = [](EExceptionSerialisable&& AException, const std::string& AMessageServeur) {
+    AException.Message = AMessageServeur;
+    TBytes LOctets = EcrireBinaire([&](auto& LFormateur) {
+      EcrireException(LFormateur.CommeFormatter(), AException.CommeExceptionPtr(), Tout());
+    });
+    TLecteurBinaire LLecteur(LOctets);
+    LeverExceptionLue(LLecteur.Formateur.CommeFormatter(), Tout());
+  };
+  try {
+    Relire(ESAEchecAuthentification(), "");
+    FAIL();
+  } catch (const ESAEchecAuthentification& E) {
+    EXPECT_STREQ(E.what(), "Identifiant ou mot de passe incorrect");
+  }
+  try {
+    Relire(ESAEchecAuthentification(), "Compte verrouillé");
+    FAIL();
+  } catch (const ESAEchecAuthentification& E) {
+    EXPECT_STREQ(E.what(), "Compte verrouillé");
+  }
+  try {
+    Relire(ESANonAutorise(), "autre chose");
+    FAIL();
+  } catch (const ESANonAutorise& E) {
+    EXPECT_STREQ(E.what(), "Vos droits sont insuffisants.");
+  }
+}
+
 TEST(AuthentificationASTest, OctetsDesEnregistrements)
 {
   TypeReponseAuthentificationASUtilisateur R{0x01020304, true, {0xAA}};

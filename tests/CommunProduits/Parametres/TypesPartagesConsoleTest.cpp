@@ -81,3 +81,12 @@ TEST(TypesPartagesConsoleTest, ColonneApplication)
   EXPECT_EQ(LColonne->NomImage(11, GAI_Relais), "");
   EXPECT_TRUE(LColonne->EstDisponible());
 }
+
+TEST(TypesPartagesConsoleTest, LibelleEtatConnexion)
+{
+  const char* const CAttendus[] = {"Connecté en modification", "Connecté en modification", "Connecté en consultation",
+                                   "", "", "", "Connexion en cours", "Connexion en cours", "Connexion en cours", ""};
+  for (int i = AutoriseModif; i <= DemandeAutomatique; ++i)
+    EXPECT_EQ(LibelleEtatConnexion(static_cast<TypeStatutConnexion>(i)), CAttendus[i]) << i;
+  EXPECT_EQ(LibelleEtatConnexion(static_cast<TypeStatutConnexion>(10)), "");
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
+#include "tests/CommunProduits/Serialisation/InvocateurEnregistreur.h"
 #include "tests/CommunProduits/Serialisation/OutilsSerialisation.h"
 #include "tests/CommunProduits/Serialisation/ServicesEssai.h"
 
@@ -71,23 +72,3 @@ public:
   std::vector<std::string> Recus;
 };
 
-// Records the payload of each call and answers with the bytes it was given.
-class TInvocateurEnregistreur : public TObjetInterfacable, public IInvocateurService
-{
-  VN_CLASSE(TInvocateurEnregistreur, TObjetInterfacable, IInvocateurService)
-public:
-  TInvocateurEnregistreur() : TObjetInterfacable(true) {}
-  int32_t GetTypeDeClient() override { return 128; }
-  bool EstSansReponse() override { return false; }
-  IPtr<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
-  void Invoquer(TBytes& AReponse, const TGUID&, int32_t AIndiceMethode, TBytes& AParametres, int32_t AAutorisations, bool) override
-  {
-    Indice = AIndiceMethode;
-    Autorisations = AAutorisations;
-    Parametres = AParametres;
-    AParametres.clear();
-    AReponse = Reponse;
-  }
-  int32_t Indice = 0, Autorisations = 0;
-  TBytes Parametres, Reponse;
-};
