@@ -1,6 +1,7 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
 
 #include "AdminServeur/Serveurs/GestionASMessages.h"
+#include "AdminServeur/Serveurs/I_ConfigurationServicesWindows.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
 #include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
@@ -224,6 +225,7 @@ void TGestionServeurAdministreSignale::AfterConstruction()
   FActionServiceWindows = Creer<TAction>(nullptr);
   FActionServiceWindows->SetGroupIndex(41);
   FActionServiceWindows->OnUpdate = TNotifyEvent(this, &TGestionServeurAdministreSignale::SurActionServiceWindowsUpdate);
+  FActionServiceWindows->OnExecute = TNotifyEvent(this, &TGestionServeurAdministreSignale::SurActionServiceWindowsExecute);
   AffecterInformationApplication(GetInformationApplication());
 
   Creer<TGestionASMessagesServeur>(this, GetInvocateurNotificationsMessages());
@@ -575,4 +577,27 @@ void TGestionServeurAdministreSignale::SurActionServiceWindowsUpdate(TObject*)
         FActionServiceWindows->SetEnabled(!EstCommunicationActive());
       }
   }
+}
+
+void TGestionServeurAdministreSignale::SurActionServiceWindowsExecute(TObject*)
+{
+  if (GetGenreServiceWindows() != 2)
+    return;  // installing the service takes its parameters from the product class
+  IPtr<IConfigurationServicesWindows> LConfiguration = TSingletonDictionnaireExtensions::Get<IConfigurationServicesWindows>(true);
+  if (!ServiceWindowsDemarre()) {
+    if (LConfiguration)
+      LConfiguration->ExecuterActionServiceWindows(GASW_Demarrage, FIdentifiantServiceWindows);
+  } else {
+    if (!Deverrouiller() || !DroitArretServeur()) {
+      if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
+        LMessages->AfficherInformation(GestionServeurAdministre_RS_DroitsInsuffisants.Texte(), "");
+      return;
+    }
+    ActiverActualisation(false);
+    if (GetVerrouillage())
+      GetVerrouillage()->SetEtatVerrouillage(true);
+    if (LConfiguration)
+      LConfiguration->ExecuterActionServiceWindows(GASW_Arret, FIdentifiantServiceWindows);
+  }
+  ForcerActualisation(true, 0, 0);
 }

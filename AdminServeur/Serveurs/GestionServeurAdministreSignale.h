@@ -134,6 +134,7 @@ private:
   void SurActionArretUpdate(TObject* ASender);
   void SurActionArretExecute(TObject* ASender);
   void SurActionServiceWindowsUpdate(TObject* ASender);
+  void SurActionServiceWindowsExecute(TObject* ASender);
   void VerrouillerServeur(bool AVerrouille);
 
   IPtr<IFabriqueConnecteursServicesCommunication> FFabrique;

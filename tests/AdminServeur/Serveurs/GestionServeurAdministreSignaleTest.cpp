@@ -1,9 +1,13 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "AdminServeur/Serveurs/GestionASMessages.h"
+#include "AdminServeur/Serveurs/I_ConfigurationServicesWindows.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
+#include "Plateforme/Services/GestionnaireServices.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
 #include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
@@ -121,6 +125,17 @@ public:
   bool SeLoguer(std::vector<uint8_t>, TypeJetonLogin&, std::string&) override { return false; }
   TypeModeDeverrouillageSpecialHebergement GetModeDeverrouillageSpecialHebergement() override { return MDSH_Academie; }
   TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() override { return {}; }
+};
+
+class TConfigurationServicesEssai : public TObjetInterfacable, public IConfigurationServicesWindows
+{
+  VN_CLASSE(TConfigurationServicesEssai, TObjetInterfacable, IConfigurationServicesWindows)
+public:
+  void ExecuterActionServiceWindows(TypeGenreActionServiceWindows AAction, const std::string& AId) override
+  {
+    FActions.push_back(std::to_string(AAction) + " " + AId);
+  }
+  std::vector<std::string> FActions;
 };
 
 class TClientMajEssai : public TObjetInterfacable, public IClientSvcMajSecondaire
@@ -408,5 +423,53 @@ TEST_F(GestionServeurAdministreSignaleTest, HintAndLabels)
   EXPECT_EQ(FServeur->GetActionArret()->GetCaption().rfind("Arrêter l'application ", 0), 0u);
   FServeur->SetAdresseTexte("10.0.0.1:49300");
   EXPECT_NE(FServeur->GetLibelle().find(" / 10.0.0.1:49300 - "), std::string::npos);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(GestionServeurAdministreSignaleTest, WindowsServiceActionFollowsTheMachinesService)
+{
+  char LModele[] = "/tmp/vn_services_serveurXXXXXX";
+  std::string LDossier = mkdtemp(LModele);
+  TGestionnaireServices::DefinirDossier(LDossier);
+  IPtr<TConfigurationServicesEssai> LConfiguration(Creer<TConfigurationServicesEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtensions({IConfigurationServicesWindows::IID},
+                                                      IPtr<IInterface>(static_cast<IConfigurationServicesWindows*>(LConfiguration.get())));
+  Construire(true);
+  TAction* LAction = FServeur->GetActionServiceWindows();
+  EXPECT_EQ(LAction->GetGroupIndex(), 41);
+
+  // No service of that name on the machine: the action offers to install it.
+  FServeur->SetIdentifiantServiceWindows("ServeurKIRO");
+  EXPECT_EQ(FServeur->GetGenreServiceWindows(), 1);
+  LAction->OnUpdate(nullptr);
+  EXPECT_EQ(LAction->GetCaption(), "service 0");
+
+  ASSERT_EQ(TGestionnaireServices::Creer({"ServeurKIRO", "Serveur KIRO", "", "/bin/sleep", {"30"}}), CServicesSucces);
+  EXPECT_EQ(FServeur->GetGenreServiceWindows(), 2);
+  LAction->OnUpdate(nullptr);
+  EXPECT_EQ(LAction->GetCaption(), "service 1");
+  EXPECT_TRUE(LAction->GetEnabled());
+  LAction->OnExecute(nullptr);
+  EXPECT_EQ(LConfiguration->FActions, (std::vector<std::string>{std::to_string(GASW_Demarrage) + " ServeurKIRO"}));
+
+  ASSERT_EQ(TGestionnaireServices::Demarrer("ServeurKIRO"), CServicesSucces);
+  EXPECT_TRUE(FServeur->ServiceWindowsDemarre());
+  LAction->OnUpdate(nullptr);
+  EXPECT_EQ(LAction->GetCaption(), "service 2");
+  EXPECT_EQ(FServeur->GetEtat().GenreServiceWindows, 2);
+  // Stopping needs the right to stop the server: no session, no right.
+  LAction->OnExecute(nullptr);
+  EXPECT_EQ(FMessages->FInformations, (std::vector<std::string>{"Droits insuffisants"}));
+  EXPECT_EQ(LConfiguration->FActions.size(), 1u);
+  // The stop action is for a server run as an application.
+  FServeur->GetActionArret()->OnUpdate(nullptr);
+  EXPECT_FALSE(FServeur->GetActionArret()->GetVisible());
+
+  TGestionnaireServices::Supprimer("ServeurKIRO");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IConfigurationServicesWindows::IID);
+  TGestionnaireServices::DefinirDossier("");
+  std::filesystem::remove_all(LDossier);
 }
 }  // namespace
