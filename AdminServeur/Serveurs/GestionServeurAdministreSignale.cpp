@@ -1,6 +1,8 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
 
 #include "AdminServeur/Serveurs/GestionASMessages.h"
+#include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "AdminServeur/Serveurs/I_ConfigurationServicesWindows.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
@@ -180,7 +182,7 @@ bool TConditionAttenteTraitementDiffere::EstFinie(bool AArretApplication, bool)
 // --- The signalled server
 
 TGestionServeurAdministreSignale::TGestionServeurAdministreSignale(
-  const IPtr<IFabriqueConnecteursServicesCommunication>& AFabrique, bool /*AContexteExecution*/, const std::string& ANomContexte,
+  const IPtr<IFabriqueConnecteursServicesCommunication>& AFabrique, bool AContexteExecution, const std::string& ANomContexte,
   const IPtr<IVerrouillageAdministrationAuthentification>& AVerrouillage, const IPtr<IGestionTraitementDiffere>& ATraitementsDifferes,
   const IPtr<IInformationApplication>& AApplicationAdministration, const IPtr<IClientSvcMajSecondaire>& AClientMajSecondaire,
   bool ACreationPremierAdministrateur, const std::string& ANomIcone, const std::string& ANomIcone64,
@@ -190,6 +192,8 @@ TGestionServeurAdministreSignale::TGestionServeurAdministreSignale(
     FFabrique(AFabrique), FNomContexte(ANomContexte), FDescripteurIdentite(ADescripteurIdentite),
     FClientMajSecondaire(AClientMajSecondaire)
 {
+  if (!FNomContexte.empty())
+    FContexteExecution = CreerContexteExecution("Serveur", AContexteExecution, FNomContexte, false, true);
 }
 
 void TGestionServeurAdministreSignale::AfterConstruction()
@@ -216,6 +220,8 @@ void TGestionServeurAdministreSignale::AfterConstruction()
     FInterlocuteur->GetGestionnaireInvocateursCS().GetInvocateur<INotifieurCSAdministrationApplicatifServeur>()->Abonner(FAbonneLibelles,
                                                                                                                          false);
   }
+  if (FContexteExecution)
+    SetDossierSpecial(IPtr<IDossierSpecial>(Creer<TDossierSpecial>(GetInformationApplication(), FContexteExecution, nullptr)));
   FAbonneProgression = IPtr<IInterface>(static_cast<IFabriqueProgressionAsync*>(Creer<TAbonneNotificationsProgression>(this)));
 
   FActionArret = Creer<TAction>(nullptr);
@@ -444,6 +450,7 @@ void TGestionServeurAdministreSignale::TraiterConnexion(const IPtr<IInterlocuteu
     AffecterInformationApplication(LIdentite);
   }
   if (LRoles & CRoleServeurAdministre) {
+    DonnerContexteSessions(LPair);
     LPair->InitialiserProxies(&FInterlocuteur->GetGestionnaireInvocateursCS());
     VerrouillerServeur(true);
     FInterlocuteurServeur = LPair;
@@ -455,10 +462,22 @@ void TGestionServeurAdministreSignale::TraiterConnexion(const IPtr<IInterlocuteu
         IPtr<TTraitementDiffere>(Creer<TTraitementDiffereGestionAuthentificationSpecialHebergement>(this)), true);
   } else if (LRoles & CRoleBaseUtilisateurs) {
     try {
+      DonnerContexteSessions(LPair);
       GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>()->SurServeurBaseUtilisateursPret();
     } catch (const Exception&) {
     }
+  } else if (LRoles & CRoleAnnexeServeur) {
+    try {
+      DonnerContexteSessions(LPair);
+    } catch (const Exception&) {
+    }
   }
+}
+
+void TGestionServeurAdministreSignale::DonnerContexteSessions(TInterlocuteur* APair)
+{
+  APair->SetContexteSerialisationParent(
+    IPtr<IContexteSerialisation>(Creer<TContexteSerialisationSessionUtilisateur>(GetGestionSessions())));
 }
 
 void TGestionServeurAdministreSignale::TraiterDeconnexion(const IPtr<IInterlocuteur>& APair)

@@ -17,6 +17,7 @@
 #include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
 #include "CommunProduits/Communication/ConnecteurServiceCommunication.h"
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
+#include "CommunProduits/Fondation/ContexteExecution.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
 
@@ -78,6 +79,7 @@ public:
   IPtr<TInterlocuteur> GetInterlocuteurServeur() const { return FInterlocuteurServeur; }
   IPtr<IServiceVarne> GetServiceReconnexion() const { return FServiceReconnexion; }
   const std::string& GetNomContexte() const { return FNomContexte; }
+  IPtr<IContexteExecution> GetContexteExecution() const { return FContexteExecution; }
   uint8_t GetModeDeverrouillageSpecialHebergement() const { return FModeDeverrouillageSpecialHebergement; }
   void SetModeDeverrouillageSpecialHebergement(uint8_t A) { FModeDeverrouillageSpecialHebergement = A; }
   const std::string& GetIdentifiantServiceWindows() const { return FIdentifiantServiceWindows; }
@@ -136,6 +138,8 @@ private:
   void SurActionServiceWindowsUpdate(TObject* ASender);
   void SurActionServiceWindowsExecute(TObject* ASender);
   void VerrouillerServeur(bool AVerrouille);
+  // The peer's calls carry the session of this server's sessions manager.
+  void DonnerContexteSessions(TInterlocuteur* APair);
 
   IPtr<IFabriqueConnecteursServicesCommunication> FFabrique;
   std::string FNomContexte;
@@ -146,6 +150,7 @@ private:
   IPtr<TInterlocuteurServiceCommunication> FInterlocuteur;
   IPtr<IAbonneInterlocuteur> FAbonneInterlocuteur;
   IPtr<TInterlocuteur> FInterlocuteurServeur;
+  IPtr<IContexteExecution> FContexteExecution;
   IPtr<IRefJsonObject> FDescripteurIdentite;
   std::string FAdresseTexte;
   IPtr<IClientSvcMajSecondaire> FClientMajSecondaire;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AdminServeur/Serveurs/GestionASMessages.h"
+#include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "AdminServeur/Serveurs/I_ConfigurationServicesWindows.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "Plateforme/Services/GestionnaireServices.h"
@@ -252,6 +253,8 @@ TEST_F(GestionServeurAdministreSignaleTest, ConnectionAndDisconnectionOfTheServe
   EXPECT_TRUE(FServeur->EstConnecteAuServeur());
   EXPECT_TRUE(FServeur->EstConnecte());
   EXPECT_TRUE(FServeur->GetActualisationActive());
+  // The server's calls carry this server's sessions.
+  EXPECT_TRUE(dynamic_cast<TContexteSerialisationSessionUtilisateur*>(LPair->GetContexteSerialisationParent().get()));
   // A new connection always needs a new login.
   EXPECT_TRUE(FServeur->GetVerrouille());
   EXPECT_EQ(FVerrouillage->FServeursVerrouilles, (std::vector<bool>{true}));
