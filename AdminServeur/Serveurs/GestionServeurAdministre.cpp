@@ -4,6 +4,8 @@
 
 #include "AdminServeur/Serveurs/GestionSessionCourante.h"
 #include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
+#include "AdminServeur/Serveurs/I_SaisieLibellesServeurAdministre.h"
+#include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "AdminServeur/Serveurs/NotifieursSession.h"
 #include "Plateforme/Systeme/Format.h"
 
@@ -133,6 +135,25 @@ void TGestionServeurAdministre::AppliquerLibelles(const std::string& ANom, const
   SetNom(ANom);
   SetDescriptif(ADescriptif);
   FAbonnesServeur->Invocateur<IAbonneGestionServeurAdministre>()->SurModificationLibelles(IPtr<IGestionServeurAdministre>(this));
+}
+
+void TGestionServeurAdministre::ModifierLibelles()
+{
+  if (!Deverrouiller())
+    return;
+  IPtr<ISaisieLibellesServeurAdministre> LSaisie = TSingletonDictionnaireExtensions::Get<ISaisieLibellesServeurAdministre>(true);
+  if (!LSaisie)
+    return;
+  std::string LNom = GetNom(), LDescriptif = GetDescriptif();
+  try {
+    if (!LSaisie->Saisir(GestionServeurAdministre_RS_SaisieLibelles.Texte(), LNom, LDescriptif))
+      return;
+    GetServiceAdministrationApplicatifServeur()->AffecterLibelles(LNom, LDescriptif);
+    ForcerActualisation(true, 0, 0);
+  } catch (const std::exception& E) {
+    if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
+      LMessages->AfficherAvertissement(E.what(), "");
+  }
 }
 
 bool TGestionServeurAdministre::VerifierDroitAdministration(IPtr<IDroitAdministrationServeur>& ADroit)

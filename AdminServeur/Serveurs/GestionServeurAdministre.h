@@ -148,6 +148,9 @@ public:
   // Gives and forgets them when both are remembered; false (and empty outputs) otherwise.
   bool ExtraireIdentifiants(std::string& ALogin, std::string& AMotDePasse);
   void AppliquerLibelles(const std::string& ANom, const std::string& ADescriptif);
+  // After the login, lets the user edit the labels and sends them to the server; a failure is
+  // shown and the labels stay as they were.
+  void ModifierLibelles();
   // The right of the current session; false when there is none.
   bool VerifierDroitAdministration(IPtr<IDroitAdministrationServeur>& ADroit);
   // The stop commands need bit 3 of the right.

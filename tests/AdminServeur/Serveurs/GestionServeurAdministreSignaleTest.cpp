@@ -7,6 +7,7 @@
 #include "AdminServeur/Serveurs/GestionASMessages.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "AdminServeur/Serveurs/I_ConfigurationServicesWindows.h"
+#include "AdminServeur/Serveurs/I_SaisieLibellesServeurAdministre.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "Plateforme/Services/GestionnaireServices.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
@@ -90,6 +91,22 @@ public:
 };
 
 // Published by the peer: the server takes it from the peer's registry as it would a proxy.
+class TSaisieLibellesEssai : public TObjetInterfacable, public ISaisieLibellesServeurAdministre
+{
+  VN_CLASSE(TSaisieLibellesEssai, TObjetInterfacable, ISaisieLibellesServeurAdministre)
+public:
+  bool Saisir(const std::string& ATitre, std::string& ANom, std::string& ADescriptif) override
+  {
+    FTitre = ATitre;
+    FProposes = ANom + "|" + ADescriptif;
+    ANom = "Nouveau";
+    ADescriptif = "Salle 2";
+    return FConfirmer;
+  }
+  std::string FTitre, FProposes;
+  bool FConfirmer = true;
+};
+
 class TServiceAdministrationEssai : public TServiceInvocable, public IServiceAdministrationApplicatifServeur
 {
   VN_CLASSE(TServiceAdministrationEssai, TServiceInvocable, IServiceAdministrationApplicatifServeur)
@@ -99,7 +116,13 @@ public:
   {
     AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceAdministrationApplicatifServeur>(), 128, false, nullptr));
   }
-  void AffecterLibelles(const std::string&, const std::string&) override {}
+  void AffecterLibelles(const std::string& ANom, const std::string& ADescriptif) override
+  {
+    if (FRefus)
+      throw Exception("Libellés refusés");
+    FLibelles.push_back(ANom + "|" + ADescriptif);
+  }
+  std::vector<std::string> FLibelles;
   void StopperApplication() override
   {
     ++FArrets;
@@ -474,5 +497,44 @@ TEST_F(GestionServeurAdministreSignaleTest, WindowsServiceActionFollowsTheMachin
   TSingletonDictionnaireExtensions::SupprimerExtension(IConfigurationServicesWindows::IID);
   TGestionnaireServices::DefinirDossier("");
   std::filesystem::remove_all(LDossier);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(GestionServeurAdministreSignaleTest, LabelsEditedAreSentToTheServer)
+{
+  IPtr<TSaisieLibellesEssai> LSaisie(Creer<TSaisieLibellesEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtensions({ISaisieLibellesServeurAdministre::IID},
+                                                      IPtr<IInterface>(static_cast<ISaisieLibellesServeurAdministre*>(LSaisie.get())));
+  Construire(true);
+  FServeur->AppliquerLibelles("Ancien", "Salle 1");
+  IPtr<TInterlocuteur> LPair = Pair(CRoleServeurAdministre);
+  Abonnes()->SurConnexion(I(LPair));
+  auto* LService = Creer<TServiceAdministrationEssai>(LPair->GetListeProxies());
+
+  FServeur->ModifierLibelles();
+  EXPECT_EQ(LSaisie->FTitre, "Saisie des libellés du serveur");
+  EXPECT_EQ(LSaisie->FProposes, "Ancien|Salle 1");
+  EXPECT_EQ(LService->FLibelles, (std::vector<std::string>{"Nouveau|Salle 2"}));
+  // The server's notification changes them, not the dialog.
+  EXPECT_EQ(FServeur->GetNom(), "Ancien");
+  FServeur->GetInterlocuteur()
+    ->GetGestionnaireInvocateursCS()
+    .GetInvocateur<INotifieurCSAdministrationApplicatifServeur>()
+    ->Invocateur<INotifieurCSAdministrationApplicatifServeur>()
+    ->SurChangementsLibelles("Nouveau", "Salle 2");
+  EXPECT_EQ(FServeur->GetNom(), "Nouveau");
+  EXPECT_EQ(FServeur->GetDescriptif(), "Salle 2");
+
+  LService->FRefus = true;
+  FServeur->ModifierLibelles();
+  EXPECT_EQ(FMessages->FAvertissements, (std::vector<std::string>{"Libellés refusés"}));
+  // Not logged in: nothing asked.
+  FServeur->FDeverrouillage = false;
+  LSaisie->FTitre.clear();
+  FServeur->ModifierLibelles();
+  EXPECT_EQ(LSaisie->FTitre, "");
+  TSingletonDictionnaireExtensions::SupprimerExtension(ISaisieLibellesServeurAdministre::IID);
 }
 }  // namespace
