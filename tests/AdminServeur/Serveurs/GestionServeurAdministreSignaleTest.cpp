@@ -357,15 +357,18 @@ TEST_F(GestionServeurAdministreSignaleTest, VersionCheckOfARemoteServer)
     EXPECT_EQ(FServeur->EstConnecteAuServeur(), C.Connecte) << C.Version.EnChaine();
     EXPECT_EQ(FServeur->GetServiceReconnexion()->GetActif(), C.ReconnexionActive) << C.Version.EnChaine();
     EXPECT_EQ(NombreTraitements(&TTraitementDiffereMiseAJour::ClasseStatique()), C.TraitementsMiseAJour) << C.Version.EnChaine();
-    if (*C.DebutErreur)
+    if (*C.DebutErreur) {
       EXPECT_NE(FServeur->GetDerniereErreur().find(C.DebutErreur), std::string::npos) << C.Version.EnChaine();
-    else
+    } else {
       EXPECT_EQ(FServeur->GetDerniereErreur(), "");
-    if (C.Pays != FRANCE)
+    }
+    if (C.Pays != FRANCE) {
       EXPECT_NE(FServeur->GetDerniereErreur().find("Les deux applications ne sont pas du même pays de distribution (France - Italie)."),
                 std::string::npos);
-    if (C.Connecte)
+    }
+    if (C.Connecte) {
       EXPECT_EQ(FServeur->GetInformationApplication()->GetVersion().Numeros, C.Version.Numeros);
+    }
     FServeur = nullptr;
   }
   EXPECT_EQ(FClient->FConnue.Numeros, (std::vector<uint32_t>{2025, 0x100, 0}));
