@@ -95,28 +95,10 @@ std::string CheminDans(const std::string& ANom)
   return TGestionnaireServices::Dossier() + "/" + ANom;
 }
 
-class TVerrouFichier
+class TVerrouFichier : public TVerrouFichierExclusif
 {
 public:
-  TVerrouFichier()
-  {
-    std::string LDossier = TGestionnaireServices::Dossier();
-    ::mkdir(LDossier.c_str(), 0755);
-    FFd = ::open((LDossier + "/" + CNomVerrou).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (FFd >= 0 && ::flock(FFd, LOCK_EX) != 0) {
-      ::close(FFd);
-      FFd = -1;
-    }
-  }
-  ~TVerrouFichier()
-  {
-    if (FFd >= 0)
-      ::close(FFd);
-  }
-  bool Tenu() const { return FFd >= 0; }
-
-private:
-  int FFd = -1;
+  TVerrouFichier() : TVerrouFichierExclusif(TGestionnaireServices::Dossier(), CNomVerrou) {}
 };
 
 // Reads a small file whole; false when it cannot be opened or is larger than AMax.
