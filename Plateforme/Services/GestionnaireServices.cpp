@@ -165,6 +165,20 @@ std::vector<TypeEntreeService>::iterator Chercher(std::vector<TypeEntreeService>
   return std::find_if(AEntrees.begin(), AEntrees.end(), [&](const TypeEntreeService& E) { return MemeNom(E.Nom, ANom); });
 }
 
+// Acceder for the entry of a name: 123 for an invalid name, 1060 when there is none.
+template <class F>
+uint32_t AccederEntree(std::string_view ANom, bool AEcrire, F AAction)
+{
+  if (!TGestionnaireServices::NomValide(ANom))
+    return CServicesNomInvalide;
+  return Acceder(AEcrire, [&](std::vector<TypeEntreeService>& LEntrees) {
+    auto it = Chercher(LEntrees, ANom);
+    if (it == LEntrees.end())
+      return CServicesIntrouvable;
+    return AAction(LEntrees, it);
+  });
+}
+
 // What the pid file of a started service says.
 struct TypeFichierPid
 {
@@ -329,10 +343,7 @@ uint32_t TGestionnaireServices::Modifier(const TypeEntreeService& AEntree)
     return CServicesNomInvalide;
   if (!EntreeValide(AEntree))
     return CServicesParametreIncorrect;
-  return Acceder(true, [&](std::vector<TypeEntreeService>& LEntrees) {
-    auto it = Chercher(LEntrees, AEntree.Nom);
-    if (it == LEntrees.end())
-      return CServicesIntrouvable;
+  return AccederEntree(AEntree.Nom, true, [&](std::vector<TypeEntreeService>&, std::vector<TypeEntreeService>::iterator it) {
     *it = AEntree;
     return CServicesSucces;
   });
@@ -340,12 +351,7 @@ uint32_t TGestionnaireServices::Modifier(const TypeEntreeService& AEntree)
 
 uint32_t TGestionnaireServices::Supprimer(std::string_view ANom)
 {
-  if (!NomValide(ANom))
-    return CServicesNomInvalide;
-  return Acceder(true, [&](std::vector<TypeEntreeService>& LEntrees) {
-    auto it = Chercher(LEntrees, ANom);
-    if (it == LEntrees.end())
-      return CServicesIntrouvable;
+  return AccederEntree(ANom, true, [&](std::vector<TypeEntreeService>& LEntrees, std::vector<TypeEntreeService>::iterator it) {
     TypeFichierPid LPid;
     if (ProcessusEnCours(ANom, LPid))
       ::kill(LPid.Pid, SIGTERM);
@@ -357,12 +363,7 @@ uint32_t TGestionnaireServices::Supprimer(std::string_view ANom)
 
 uint32_t TGestionnaireServices::Lire(std::string_view ANom, TypeEntreeService& AEntree)
 {
-  if (!NomValide(ANom))
-    return CServicesNomInvalide;
-  return Acceder(false, [&](std::vector<TypeEntreeService>& LEntrees) {
-    auto it = Chercher(LEntrees, ANom);
-    if (it == LEntrees.end())
-      return CServicesIntrouvable;
+  return AccederEntree(ANom, false, [&](std::vector<TypeEntreeService>&, std::vector<TypeEntreeService>::iterator it) {
     AEntree = *it;
     return CServicesSucces;
   });
@@ -378,13 +379,8 @@ uint32_t TGestionnaireServices::Enumerer(std::vector<TypeEntreeService>& AEntree
 
 uint32_t TGestionnaireServices::Demarrer(std::string_view ANom)
 {
-  if (!NomValide(ANom))
-    return CServicesNomInvalide;
   // Under the table's lock, so that two consoles starting the same service start it once.
-  return Acceder(false, [&](std::vector<TypeEntreeService>& LEntrees) {
-    auto it = Chercher(LEntrees, ANom);
-    if (it == LEntrees.end())
-      return CServicesIntrouvable;
+  return AccederEntree(ANom, false, [&](std::vector<TypeEntreeService>&, std::vector<TypeEntreeService>::iterator it) {
     if (it->TypeDemarrage == CDemarrageServiceDesactive)
       return CServicesDesactive;
     TypeFichierPid LPid;
@@ -412,11 +408,7 @@ uint32_t TGestionnaireServices::Demarrer(std::string_view ANom)
 
 uint32_t TGestionnaireServices::Arreter(std::string_view ANom)
 {
-  if (!NomValide(ANom))
-    return CServicesNomInvalide;
-  return Acceder(false, [&](std::vector<TypeEntreeService>& LEntrees) {
-    if (Chercher(LEntrees, ANom) == LEntrees.end())
-      return CServicesIntrouvable;
+  return AccederEntree(ANom, false, [&](std::vector<TypeEntreeService>&, std::vector<TypeEntreeService>::iterator) {
     TypeFichierPid LPid;
     if (!ProcessusEnCours(ANom, LPid))
       return CServicesNonDemarre;
