@@ -3,6 +3,8 @@
 #include "AdminServeur/Serveurs/AbonnesEntiteAdministrable.h"
 #include "AdminServeur/Serveurs/AbonnesGestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
+#include "AdminServeur/Serveurs/I_ServiceInfosServeur.h"
+#include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
 #include "AdminServeur/Serveurs/I_SessionUtilisateur.h"
 #include "AdminServeur/Serveurs/NotificationsSessions.h"
 #include "AdminServeur/Serveurs/ServicesServeurAdministre.h"
@@ -37,6 +39,9 @@ void DeclarerGestionServeurAdministre()
 }
 
 const TModule GModules[] = {
+  // The servers' connected-users and TCP security contracts, declared once for their proxies.
+  {"I_ServiceInfosServeur", &DeclarerServicesI_ServiceInfosServeur, nullptr},
+  {"I_ServiceSecuriteServeurTCP", &DeclarerServicesI_ServiceSecuriteServeurTCP, nullptr},
   {"SessionUtilisateur", &InitialiserSessionUtilisateur, &FinaliserSessionUtilisateur},
   {"GestionDonneesAnnexesSession", &InitialiserGestionDonneesAnnexesSession, nullptr},
   {"EntiteAdministrable", &DeclarerEntiteAdministrable, nullptr},

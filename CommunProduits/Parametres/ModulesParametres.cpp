@@ -1,7 +1,16 @@
 #include "CommunProduits/Parametres/ModulesParametres.h"
 
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
+#include "CommunProduits/Parametres/CorrecteurOrthographique.h"
 #include "CommunProduits/Parametres/DelegationAuthentificationAS.h"
+#include "CommunProduits/Parametres/JeuxOptions.h"
+#include "CommunProduits/Parametres/OptionsAdminServeur.h"
+#include "CommunProduits/Parametres/OptionsApplication.h"
+#include "CommunProduits/Parametres/OptionsCommunProduits.h"
+#include "CommunProduits/Parametres/OptionsCommunProduitsFichiersInternet.h"
+#include "CommunProduits/Parametres/OptionsHalvec.h"
+#include "CommunProduits/Parametres/OptionsLibrairies.h"
+#include "CommunProduits/Parametres/OptionsServeurHalvec.h"
 #include "CommunProduits/Parametres/Type_AuthentificationAS.h"
 
 namespace
@@ -13,6 +22,18 @@ const TModule GModules[] = {
   {"ContratsServeursAdministres", &DeclarerServicesContratsServeursAdministres, nullptr},
   // The login's refusals come back from the servers as their own classes.
   {"Type_AuthentificationAS", &DeclarerExceptionsAuthentificationAS, nullptr},
+  // The working option records take their declared defaults before anything reads them; the
+  // start-up hook then overrides them from their files, and runs the spell-checker probe.
+  {"OptionsParametrables", &InitialiserOptionsParametrables, nullptr},
+  {"OptionsLibrairies", &InitialiserOptionsLibrairies, &FinaliserOptionsLibrairies},
+  {"OptionsAdminServeur", &InitialiserOptionsAdminServeur, nullptr},
+  {"OptionsCommunProduits", &InitialiserOptionsCommunProduits, &FinaliserOptionsCommunProduits},
+  {"OptionsCommunProduitsFichiersInternet", &InitialiserOptionsCommunProduitsFichiersInternet, &FinaliserOptionsCommunProduitsFichiersInternet},
+  {"OptionsServeurHalvec", &InitialiserOptionsServeurHalvec, &FinaliserOptionsServeurHalvec},
+  {"CorrecteurOrthographique", &ChainerVerificationFabriqueCorrecteur, nullptr},
+  {"OptionsHalvec", &InitialiserOptionsHalvec, &FinaliserOptionsHalvec},
+  {"OptionsApplication", &InitialiserOptionsApplication, &FinaliserOptionsApplication},
+  {"EnregistrementOptions", &EnregistrerJeuxOptions, nullptr},
 };
 }  // namespace
 

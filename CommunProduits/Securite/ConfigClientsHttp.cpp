@@ -418,6 +418,8 @@ bool TypeConfigClientsHttp::TryGetInfoAuthProxy(const std::string& AProxy, uint3
     LRetenu = WINHTTP_AUTH_SCHEME_DIGEST;
   else if (ASchemas & WINHTTP_AUTH_SCHEME_BASIC)
     LRetenu = WINHTTP_AUTH_SCHEME_BASIC;
+  // Told also on a refusal: the caller then knows with which scheme to ask the user.
+  ASchemaRetenu = LRetenu;
   size_t p;
   if (!Chercher(FTabProxiesAvecInfoAuth, AProxy, p))
     return false;

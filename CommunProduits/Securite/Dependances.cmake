@@ -9,3 +9,8 @@ target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_XMLSEC)
 # The HTTP client.
 pkg_check_modules(VN_LIBCURL REQUIRED IMPORTED_TARGET libcurl)
 target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_LIBCURL)
+# Proxy auto-configuration scripts, run with the PAC functions only.
+find_library(VN_PACPARSER pacparser REQUIRED)
+find_path(VN_PACPARSER_INCLUDE pacparser.h REQUIRED)
+target_include_directories(${VN_CIBLE} PUBLIC ${VN_PACPARSER_INCLUDE})
+target_link_libraries(${VN_CIBLE} PUBLIC ${VN_PACPARSER})

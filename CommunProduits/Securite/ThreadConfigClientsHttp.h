@@ -82,6 +82,8 @@ public:
 
 protected:
   void Execute() override;
+  // Freeing the thread stops it as DemanderArret does: its loop does not poll the flag.
+  void TerminatedSet() override { DemanderArret(); }
 
 private:
   bool Operer(TypeConfigClientsHttp& AConfig, const std::function<void(TypeConfigClientsHttp&)>& AChangement);

@@ -56,9 +56,9 @@ struct IGestionAttenteMaxInterlocuteur : IInterface
 {
   VN_IID(IGestionAttenteMaxInterlocuteur, "{60D12B3A-2F24-4351-99B0-8F4A5354A189}");
   // Raises "Interruption en cours." while an interruption is in progress.
-  virtual void AjouterEchange(const IPtr<IInterlocuteur>& AInterlocuteur, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
+  virtual void DebuterEchange(const IPtr<IInterlocuteur>& AInterlocuteur, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
                               int32_t AAutorisations) = 0;
-  virtual void RetirerEchange(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t ANumeroAppel) = 0;
+  virtual void TerminerEchange(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t ANumeroAppel) = 0;
 };
 
 // Supported by the exceptions that must never be answered to the peer.

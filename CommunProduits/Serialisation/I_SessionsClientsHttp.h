@@ -65,7 +65,7 @@ struct ISessionClientsHttp : IInterface
 // The HTTP client sessions service.
 struct ISessionsClientsHttp : IInterface
 {
-  VN_IID(ISessionsClientsHttp, "{4E23AA20-36EF-426E-B3C1-DFAEB3DBBDC8}");
+  VN_IID(ISessionsClientsHttp, "{F830481E-3747-4FB2-AA63-615146DAA1E2}");
   // A new service with the same configuration (proxy, user agent, TLS versions), private to
   // the caller; called on the main thread.
   virtual IPtr<ISessionsClientsHttp> CreerSessionsClientsPrivees() = 0;

@@ -47,7 +47,7 @@ void TInvocateurServiceInterlocuteur::Invoquer(TBytes& AReponse, const TGUID& AG
     // The exchange is known to the patience object before the call leaves: a refusal
     // ("Interruption en cours.") then leaves nothing running on the server nor pending here.
     try {
-      FPatience->AjouterEchange(FInterlocuteur, LPropre, FIdCible, n, AAutorisations);
+      FPatience->DebuterEchange(FInterlocuteur, LPropre, FIdCible, n, AAutorisations);
     } catch (...) {
       LReponses->Abandonner(n, false, std::string());
       throw;
@@ -64,11 +64,11 @@ void TInvocateurServiceInterlocuteur::Invoquer(TBytes& AReponse, const TGUID& AG
     LAbonne->Attendre(AReponse, FAttente, FPatience ? 500 : 0);
   } catch (...) {
     if (FPatience)
-      FPatience->RetirerEchange(FInterlocuteur, n);
+      FPatience->TerminerEchange(FInterlocuteur, n);
     throw;
   }
   if (FPatience)
-    FPatience->RetirerEchange(FInterlocuteur, n);
+    FPatience->TerminerEchange(FInterlocuteur, n);
 }
 
 void TInvocateurNotificationInterlocuteur::Invoquer(TBytes& AReponse, const TGUID& AGuidService, int32_t AIndiceMethode, TBytes& AParametres,

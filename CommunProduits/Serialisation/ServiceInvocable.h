@@ -1,4 +1,6 @@
 #pragma once
+
+#include <vector>
 // Base of the local implementations of invocable services: once constructed, the object
 // publishes the proxies of the services it implements in a registry (DeclarerProxies), each
 // with the object as its implementation.
@@ -30,4 +32,5 @@ protected:
 
 private:
   TListeProxiesServicesInvocables* FListeProxies;  // weak: the registry outlives its services
+  std::vector<IPtr<IProxyServiceInvocable>>* FProxiesDeclares = nullptr;  // while DeclarerProxies runs
 };

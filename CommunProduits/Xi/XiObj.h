@@ -31,12 +31,12 @@
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Fondation/TriFusion.h"
 #include "CommunProduits/Fondation/TypesUtiles.h"
+#include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "Plateforme/Systeme/Delegue.h"
 
 // The library options that tables read. They belong to the libraries' options record of the
 // settings subsystem; until that record exists the tables read this process-wide copy, which
 // the program's start-up (or a test) sets.
-enum TypeOptionDecalage : uint8_t { cDecalageAucun, cDecalageAleatoire, cDecalageFixe };
 struct TypeOptionsXi
 {
   bool debug = false;

@@ -174,7 +174,9 @@ TEST_F(GestionSessions, LesRemplisseursDonnentLesDroitsSelonLIdentifiant)
     EXPECT_EQ(DroitsDe(LSession), C.Droits);
     IPtr<IInterface> LDroit;
     if (LSession->TryGetExtension(IDroitAdministrationServeur::IID, LDroit))
+    {
       EXPECT_EQ(dynamic_cast<TObject*>(Comme<IDroitAdministrationServeur>(LDroit).get())->ClassName(), C.Classe);
+    }
   }
   // The applicative session is never filled, whatever its who.
   IPtr<ISessionUtilisateur> LApp = FGestion->CreerSessionApplicative();

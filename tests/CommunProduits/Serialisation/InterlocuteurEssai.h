@@ -158,13 +158,13 @@ class TPatienceEssai : public TObjetInterfacable, public IGestionAttenteMaxInter
   VN_CLASSE(TPatienceEssai, TObjetInterfacable, IGestionAttenteMaxInterlocuteur)
 public:
   TPatienceEssai() : TObjetInterfacable(true) {}
-  void AjouterEchange(const IPtr<IInterlocuteur>&, const TGUID&, const TGUID&, int32_t ANumeroAppel, int32_t) override
+  void DebuterEchange(const IPtr<IInterlocuteur>&, const TGUID&, const TGUID&, int32_t ANumeroAppel, int32_t) override
   {
     if (Refuser)
       throw Exception("Interruption en cours.");
     Echanges.push_back(ANumeroAppel);
   }
-  void RetirerEchange(const IPtr<IInterlocuteur>&, int32_t ANumeroAppel) override { Retires.push_back(ANumeroAppel); }
+  void TerminerEchange(const IPtr<IInterlocuteur>&, int32_t ANumeroAppel) override { Retires.push_back(ANumeroAppel); }
   bool Refuser = false;
   std::vector<int32_t> Echanges, Retires;
 };

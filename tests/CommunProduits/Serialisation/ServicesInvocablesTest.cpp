@@ -567,4 +567,30 @@ TEST(ListeProxies, OptionsRemplacementEtVidage)
   EXPECT_EQ(LListe.TableauProxies(-1), (TypeTableauProxies{A}));
 }
 
+// A service whose second declaration fails: the first proxy must not stay in the registry
+// holding an object that Creer frees.
+class TServiceDeclarationEchouee : public TServiceEssai
+{
+  VN_CLASSE(TServiceDeclarationEchouee, TServiceEssai)
+public:
+  using TServiceEssai::TServiceEssai;
+  void DeclarerProxies() override
+  {
+    TServiceEssai::DeclarerProxies();
+    throw Exception("déclaration impossible");
+  }
+};
+
+TEST(ListeProxies, UneDeclarationQuiEchoueNeLaisseAucunProxy)
+{
+  DeclarerServicesDeTest();
+  TListeProxiesServicesInvocables LListe;
+  EXPECT_THROW(Creer<TServiceDeclarationEchouee>(&LListe), Exception);
+  EXPECT_TRUE(LListe.TableauProxies(-1).empty());
+  // A sound service still registers its proxy at once.
+  Creer<TServiceEssai>(&LListe);
+  EXPECT_EQ(LListe.TableauProxies(-1).size(), 1u);
+  LListe.Vider();
+}
+
 }  // namespace

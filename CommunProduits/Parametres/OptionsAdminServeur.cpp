@@ -1,0 +1,6 @@
+#include "CommunProduits/Parametres/OptionsAdminServeur.h"
+
+const TypeOptionsAdminServeur OptionsAdminServeurParDefaut{};
+TypeOptionsAdminServeur GOptionsAdminServeur;
+
+void InitialiserOptionsAdminServeur() { GOptionsAdminServeur = OptionsAdminServeurParDefaut; }

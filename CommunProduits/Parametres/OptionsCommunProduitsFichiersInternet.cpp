@@ -1,0 +1,7 @@
+#include "CommunProduits/Parametres/OptionsCommunProduitsFichiersInternet.h"
+
+const TypeOptionsCommunProduitsFichiersInternet OptionsCommunProduitsFichiersInternetParDefaut{};
+TypeOptionsCommunProduitsFichiersInternet GOptionsCommunProduitsFichiersInternet;
+
+void InitialiserOptionsCommunProduitsFichiersInternet() { GOptionsCommunProduitsFichiersInternet = OptionsCommunProduitsFichiersInternetParDefaut; }
+void FinaliserOptionsCommunProduitsFichiersInternet() { GOptionsCommunProduitsFichiersInternet = TypeOptionsCommunProduitsFichiersInternet{}; }
