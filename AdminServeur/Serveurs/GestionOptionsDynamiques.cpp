@@ -4,7 +4,7 @@
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 
-TGestionOptionsDynamiques::TGestionOptionsDynamiques(TGestionServeurAdministre* AServeur, std::vector<TJeuOptionsDynamiques*> AOptions,
+TGestionOptionsDynamiques::TGestionOptionsDynamiques(TGestionServeurAdministre* AServeur, std::vector<TOptionsWrapper*> AOptions,
                                                      IPtr<IEditeurOptionsDynamiques> AEditeur)
   : FOptionsWrapper(std::move(AOptions)), FGestionServeurAdministre(AServeur), FEditeur(std::move(AEditeur))
 {
@@ -12,7 +12,7 @@ TGestionOptionsDynamiques::TGestionOptionsDynamiques(TGestionServeurAdministre* 
 
 TGestionOptionsDynamiques::~TGestionOptionsDynamiques()
 {
-  for (TJeuOptionsDynamiques* LOptions : FOptionsWrapper)
+  for (TOptionsWrapper* LOptions : FOptionsWrapper)
     TObject::Detruire(LOptions);
 }
 
@@ -26,18 +26,24 @@ void TGestionOptionsDynamiques::LireOptionsXML(const std::string& AFluxXML)
     throw Exception(GestionOptionsDynamiques_RS_OptionsAbsentes.Texte());
   for (xmlNode* LNoeud : TXMLUtils::SelectionnerNoeuds(LDocument.Racine(), "*")) {
     std::string LNom = TXMLUtils::ValeurAttribut(LNoeud, "nom");
-    for (TJeuOptionsDynamiques* LOptions : FOptionsWrapper)
+    for (TOptionsWrapper* LOptions : FOptionsWrapper)
       if (LOptions->GetNom() == LNom) {
+        // Each element is read into an empty tree and applied to the set's record, so that a
+        // second element of the same name changes what it gives on top of the first.
+        LOptions->Vider();
         LOptions->LireXML(LNoeud);
         break;
       }
   }
+  // The trees then describe the values read, for the editor and for the answer.
+  for (TOptionsWrapper* LOptions : FOptionsWrapper)
+    LOptions->Reinitialiser();
 }
 
 std::string TGestionOptionsDynamiques::EcrireOptionsXML() const
 {
   TDocumentXml LDocument = TXMLUtils::NouveauDocumentAvecRacine("root");
-  for (const TJeuOptionsDynamiques* LOptions : FOptionsWrapper) {
+  for (const TOptionsWrapper* LOptions : FOptionsWrapper) {
     xmlNode* LNoeud = TXMLUtils::AjouterNoeudFils(LDocument.Racine(), "optionsdyn");
     TXMLUtils::AffecterAttribut(LNoeud, "nom", LOptions->GetNom());
     LOptions->EcrireXML(LNoeud);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Parametres/OptionsParametrables.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Objet.h"
 #include "Plateforme/Xml/Xml.h"
@@ -24,21 +25,11 @@ VN_RESOURCESTRING(GestionOptionsDynamiques_RS_OptionsAbsentes, "Le serveur n'a d
 
 class TGestionServeurAdministre;
 
-// A named option set, as the option sets of the settings subsystem offer it.
-class TJeuOptionsDynamiques : public TObject
-{
-  VN_CLASSE(TJeuOptionsDynamiques, TObject)
-public:
-  virtual std::string GetNom() const = 0;
-  virtual void LireXML(xmlNode* ANoeud) = 0;
-  virtual void EcrireXML(xmlNode* ANoeud) const = 0;
-};
-
 // The option editor of the settings subsystem: true when the user confirmed.
 struct IEditeurOptionsDynamiques : IInterface
 {
   VN_IID(IEditeurOptionsDynamiques, "{C035CFD0-3911-4910-AB56-B2B014763444}");
-  virtual bool Editer(const std::string& ATitre, const std::vector<TJeuOptionsDynamiques*>& AOptions,
+  virtual bool Editer(const std::string& ATitre, const std::vector<TOptionsWrapper*>& AOptions,
                       std::vector<std::string>& AOptionsASauvegarder, std::vector<std::string>& AFichiersOptionsASupprimer) = 0;
 };
 
@@ -47,14 +38,14 @@ class TGestionOptionsDynamiques : public TObject
   VN_CLASSE(TGestionOptionsDynamiques, TObject)
 public:
   // Takes the option sets; the editor is that of the extension registry when nil.
-  TGestionOptionsDynamiques(TGestionServeurAdministre* AServeur, std::vector<TJeuOptionsDynamiques*> AOptions,
+  TGestionOptionsDynamiques(TGestionServeurAdministre* AServeur, std::vector<TOptionsWrapper*> AOptions,
                             IPtr<IEditeurOptionsDynamiques> AEditeur = nullptr);
   ~TGestionOptionsDynamiques() override;
 
   // Reads the server's options, lets the user edit them and sends back what was confirmed.
   void ChargerOptionsServeur();
 
-  const std::vector<TJeuOptionsDynamiques*>& GetOptions() const { return FOptionsWrapper; }
+  const std::vector<TOptionsWrapper*>& GetOptions() const { return FOptionsWrapper; }
   // The console's XML of the sets.
   std::string EcrireOptionsXML() const;
   // Hands each element of the root to the first set of its name; raises when the text is not
@@ -62,7 +53,7 @@ public:
   void LireOptionsXML(const std::string& AFluxXML);
 
 private:
-  std::vector<TJeuOptionsDynamiques*> FOptionsWrapper;  // owned
+  std::vector<TOptionsWrapper*> FOptionsWrapper;  // owned
   TGestionServeurAdministre* FGestionServeurAdministre;  // weak: the caller holds the server
   IPtr<IEditeurOptionsDynamiques> FEditeur;
 };

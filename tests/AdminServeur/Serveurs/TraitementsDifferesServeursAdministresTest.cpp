@@ -4,6 +4,7 @@
 
 #include "AdminServeur/Serveurs/GestionOptionsDynamiques.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
+#include "CommunProduits/Parametres/OptionsParametrables.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "ServeurEssai.h"
 
@@ -145,23 +146,51 @@ TEST_F(TraitementsDifferesServeursTest, RemovalJobNeverReachesAServerRemovedMean
 
 // --- Dynamic options
 
-class TJeuEssai : public TJeuOptionsDynamiques
+}  // namespace
+
+// Records of the tests' option sets (their descriptors live outside any namespace).
+struct TypeOptionsReseauEssai
 {
-  VN_CLASSE(TJeuEssai, TJeuOptionsDynamiques)
+  int32_t Valeur = 1;
+};
+VN_RECORD_ATTRIBUTS(TypeOptionsReseauEssai, (std::make_shared<DeclNomOptions>("Reseau")),
+                    VN_CHAMP(Valeur, std::make_shared<DeclOption>("valeur du réseau")));
+struct TypeOptionsJournalEssai
+{
+  int32_t Valeur = 1;
+};
+VN_RECORD_ATTRIBUTS(TypeOptionsJournalEssai, (std::make_shared<DeclNomOptions>("Journal")),
+                    VN_CHAMP(Valeur, std::make_shared<DeclOption>("valeur du journal")));
+
+namespace
+{
+// Option sets over a private copy of their record, as the product's sets are.
+class TJeuReseau : public TOptionsWrapperRTTI<TypeOptionsReseauEssai>
+{
+  VN_CLASSE(TJeuReseau, TOptionsWrapperRTTI<TypeOptionsReseauEssai>)
 public:
-  explicit TJeuEssai(std::string ANom, std::string AValeur = "defaut") : FNom(std::move(ANom)), FValeur(std::move(AValeur)) {}
-  std::string GetNom() const override { return FNom; }
-  void LireXML(xmlNode* ANoeud) override { FLus.push_back(TXMLUtils::ValeurAttribut(ANoeud, "v")); FValeur = FLus.back(); }
-  void EcrireXML(xmlNode* ANoeud) const override { TXMLUtils::AffecterAttribut(ANoeud, "v", FValeur); }
-  std::string FNom, FValeur;
-  std::vector<std::string> FLus;
+  TJeuReseau()
+  {
+    Initialiser(&FRecord, {});
+  }
+  TypeOptionsReseauEssai FRecord;
+};
+class TJeuJournal : public TOptionsWrapperRTTI<TypeOptionsJournalEssai>
+{
+  VN_CLASSE(TJeuJournal, TOptionsWrapperRTTI<TypeOptionsJournalEssai>)
+public:
+  TJeuJournal()
+  {
+    Initialiser(&FRecord, {});
+  }
+  TypeOptionsJournalEssai FRecord;
 };
 
 class TEditeurEssai : public TObjetInterfacable, public IEditeurOptionsDynamiques
 {
   VN_CLASSE(TEditeurEssai, TObjetInterfacable, IEditeurOptionsDynamiques)
 public:
-  bool Editer(const std::string& ATitre, const std::vector<TJeuOptionsDynamiques*>& AOptions, std::vector<std::string>& ASauver,
+  bool Editer(const std::string& ATitre, const std::vector<TOptionsWrapper*>& AOptions, std::vector<std::string>& ASauver,
               std::vector<std::string>& ASupprimer) override
   {
     FTitres.push_back(ATitre);
@@ -197,11 +226,35 @@ protected:
   {
     TraitementsDifferesServeursTest::SetUp();
     FServeur->FServices[IServiceASOptionsDynamiquesServeur::IID] = IPtr<IInterface>(static_cast<IServiceASOptionsDynamiquesServeur*>(FService.get()));
-    FOptions = std::make_unique<TGestionOptionsDynamiques>(
-      FServeur.get(), std::vector<TJeuOptionsDynamiques*>{new TJeuEssai("Reseau"), new TJeuEssai("Journal")},
-      IPtr<IEditeurOptionsDynamiques>(FEditeur.get()));
+    FOptions = std::make_unique<TGestionOptionsDynamiques>(FServeur.get(),
+                                                           std::vector<TOptionsWrapper*>{Creer<TJeuReseau>(), Creer<TJeuJournal>()},
+                                                           IPtr<IEditeurOptionsDynamiques>(FEditeur.get()));
   }
-  TJeuEssai& Jeu(size_t i) { return *static_cast<TJeuEssai*>(FOptions->GetOptions()[i]); }
+  TJeuReseau& Reseau() { return *static_cast<TJeuReseau*>(FOptions->GetOptions()[0]); }
+  TJeuJournal& Journal() { return *static_cast<TJeuJournal*>(FOptions->GetOptions()[1]); }
+  // The XML of a server whose sets hold these values (one element per given set, in order).
+  static std::string FluxServeur(const std::vector<std::pair<std::string, int32_t>>& AValeurs)
+  {
+    TDocumentXml LDocument = TXMLUtils::NouveauDocumentAvecRacine("options");
+    for (const auto& [LNom, LValeur] : AValeurs) {
+      std::unique_ptr<TOptionsWrapper, TDestructeurObjet> LJeu;
+      if (LNom == "Journal") {
+        auto* J = Creer<TJeuJournal>();
+        J->FRecord.Valeur = LValeur;
+        J->LierOptions(false);
+        LJeu.reset(J);
+      } else {
+        auto* J = Creer<TJeuReseau>();
+        J->FRecord.Valeur = LValeur;
+        J->LierOptions(false);
+        LJeu.reset(J);
+      }
+      xmlNode* LNoeud = TXMLUtils::AjouterNoeudFils(LDocument.Racine(), "o");
+      TXMLUtils::AffecterAttribut(LNoeud, "nom", LNom);
+      LJeu->EcrireXML(LNoeud);
+    }
+    return TXMLUtils::DocumentEnChaine(LDocument.Get(), false);
+  }
 
   IPtr<TServiceOptionsEssai> FService{Creer<TServiceOptionsEssai>()};
   IPtr<TEditeurEssai> FEditeur{Creer<TEditeurEssai>()};
@@ -210,11 +263,12 @@ protected:
 
 TEST_F(OptionsDynamiquesTest, ServerOptionsAreReadEditedAndSentBack)
 {
-  FService->FFlux = "<options><o nom=\"Journal\" v=\"1\"/><o nom=\"Inconnu\" v=\"x\"/><o nom=\"Journal\" v=\"2\"/><o nom=\"reseau\" v=\"y\"/></options>";
+  // Two elements of one name: both read, in document order (the last wins); names compare with
+  // their case, unknown ones are skipped.
+  FService->FFlux = FluxServeur({{"Journal", 5}, {"Inconnu", 9}, {"Journal", 7}, {"reseau", 8}});
   FOptions->ChargerOptionsServeur();
-  // Two elements of one name: both read, in document order; names compare with their case.
-  EXPECT_EQ(Jeu(1).FLus, (std::vector<std::string>{"1", "2"}));
-  EXPECT_TRUE(Jeu(0).FLus.empty());
+  EXPECT_EQ(Journal().FRecord.Valeur, 7);
+  EXPECT_EQ(Reseau().FRecord.Valeur, 1);
   EXPECT_EQ(FEditeur->FTitres, (std::vector<std::string>{"Options dynamique du serveur"}));
   EXPECT_EQ(FEditeur->FNombreJeux, 2u);
   ASSERT_EQ(FService->FEnvois.size(), 1u);
@@ -222,8 +276,12 @@ TEST_F(OptionsDynamiquesTest, ServerOptionsAreReadEditedAndSentBack)
   EXPECT_EQ(NomNoeud(LEnvoye.Racine()), "root");
   std::vector<xmlNode*> LJeux = TXMLUtils::SelectionnerNoeuds(LEnvoye.Racine(), "optionsdyn");
   ASSERT_EQ(LJeux.size(), 2u);
+  EXPECT_EQ(TXMLUtils::ValeurAttribut(LJeux[0], "nom"), "Reseau");
   EXPECT_EQ(TXMLUtils::ValeurAttribut(LJeux[1], "nom"), "Journal");
-  EXPECT_EQ(TXMLUtils::ValeurAttribut(LJeux[1], "v"), "2");
+  // What was sent reads back into the same values.
+  TGestionOptionsDynamiques LRelu(FServeur.get(), {Creer<TJeuReseau>(), Creer<TJeuJournal>()});
+  LRelu.LireOptionsXML(FService->FEnvois[0]);
+  EXPECT_EQ(static_cast<TJeuJournal*>(LRelu.GetOptions()[1])->FRecord.Valeur, 7);
   EXPECT_EQ(FService->FSauver, (std::vector<std::string>{"a"}));
   EXPECT_EQ(FService->FSupprimer, (std::vector<std::string>{"f.xml"}));
 }
@@ -239,7 +297,12 @@ TEST_F(OptionsDynamiquesTest, CancellingSendsNothing)
 
 TEST_F(OptionsDynamiquesTest, UnreadableOptionsNeverOpenTheEditorOnDefaults)
 {
-  for (const char* LFlux : {"", "<root><o nom=\"Journal\"", "pas du xml"}) {
+  // A value of another kind than its option.
+  std::string LMauvaiseValeur = FluxServeur({{"Journal", 5}});
+  size_t LPosition = LMauvaiseValeur.find("val=\"5\"");
+  ASSERT_NE(LPosition, std::string::npos) << LMauvaiseValeur;
+  LMauvaiseValeur.replace(LPosition, 7, "val=\"cinq\"");
+  for (const std::string& LFlux : {std::string(), std::string("<root><o nom=\"Journal\""), std::string("pas du xml"), LMauvaiseValeur}) {
     FService->FFlux = LFlux;
     EXPECT_THROW(FOptions->ChargerOptionsServeur(), Exception) << LFlux;
   }
