@@ -541,3 +541,59 @@ TEST_F(GestionServeurAdministreSignaleTest, LabelsEditedAreSentToTheServer)
   TSingletonDictionnaireExtensions::SupprimerExtension(ISaisieLibellesServeurAdministre::IID);
 }
 }  // namespace
+
+#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+
+namespace
+{
+// The console side of a connection: the image of the server's interlocutor, as the channel
+// declares it, whose proxies are loaded from the server.
+class TConnecteurImageEssai : public TObjetInterfacable, public IConnecteurInterlocuteur
+{
+  VN_CLASSE(TConnecteurImageEssai, TObjetInterfacable, IConnecteurInterlocuteur)
+public:
+  bool GetActif() override { return FActif; }
+  void SetActif(bool AActif) override { FActif = AActif; }
+  IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override
+  {
+    return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
+  }
+  bool FActif = true;
+};
+
+TEST_F(GestionServeurAdministreSignaleTest, RemoteCallsGoThroughTheProxiesOfTheConnectedServer)
+{
+  AttenteConsoleDeTest();
+  Construire(true);
+  // The server process's interlocutor, publishing its administration service.
+  IPtr<TInterlocuteur> LDistant(Creer<TInterlocuteur>(CRoleServeurAdministre, nullptr));
+  FPairs.push_back(LDistant);
+  auto* LService = Creer<TServiceAdministrationEssai>(LDistant->GetListeProxies());
+  TGUID LOrigine = LDistant->GetIdentifiant();
+  IPtr<TConnecteurImageEssai> LConnecteur(Creer<TConnecteurImageEssai>());
+  IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(CRoleServeurAdministre, IPtr<IConnecteurInterlocuteur>(LConnecteur.get()), nullptr, false,
+                                                    nullptr, nullptr, true, &LOrigine));
+  FPairs.push_back(LImage);
+  RelierInterlocuteurs(LImage.get(), LDistant.get());
+
+  Abonnes()->SurConnexion(I(LImage));
+  ASSERT_TRUE(FServeur->EstConnecteAuServeur());
+  EXPECT_TRUE(LImage->ProxiesInitialises());
+  ASSERT_TRUE(FServeur->ServiceRecense(IServiceAdministrationApplicatifServeur::IID));
+
+  // The stop goes to the server; its refusal comes back and is shown.
+  FServeur->ArreterApplication();
+  EXPECT_EQ(LService->FArrets, 1);
+  EXPECT_TRUE(FMessages->FAvertissements.empty());
+  LService->FRefus = true;
+  FServeur->ArreterApplication();
+  EXPECT_EQ(LService->FArrets, 2);
+  ASSERT_EQ(FMessages->FAvertissements.size(), 1u);
+  EXPECT_NE(FMessages->FAvertissements[0].find("Arrêt refusé par le serveur"), std::string::npos);
+
+  // Disconnected: the proxies go with the server's interlocutor.
+  Abonnes()->SurDeconnexion(I(LImage));
+  EXPECT_FALSE(FServeur->ServiceRecense(IServiceAdministrationApplicatifServeur::IID));
+  EXPECT_FALSE(LImage->ProxiesInitialises());
+}
+}  // namespace
