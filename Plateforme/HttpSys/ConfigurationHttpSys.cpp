@@ -14,6 +14,8 @@
 #include <mutex>
 #include <optional>
 
+#include "Plateforme/Systeme/Flux.h"
+
 namespace
 {
 constexpr std::string_view CEntete = "VNHTTPSYS 1";
@@ -167,28 +169,10 @@ std::string CheminFichier()
 }
 
 // The lock file of the machine-wide configuration, held for one read or one change.
-class TVerrouFichier
+class TVerrouFichier : public TVerrouFichierExclusif
 {
 public:
-  TVerrouFichier()
-  {
-    std::string LDossier = TConfigurationHttpSys::Dossier();
-    ::mkdir(LDossier.c_str(), 0755);
-    FFd = ::open((LDossier + "/" + CNomVerrou).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (FFd >= 0 && ::flock(FFd, LOCK_EX) != 0) {
-      ::close(FFd);
-      FFd = -1;
-    }
-  }
-  ~TVerrouFichier()
-  {
-    if (FFd >= 0)
-      ::close(FFd);
-  }
-  bool Tenu() const { return FFd >= 0; }
-
-private:
-  int FFd = -1;
+  TVerrouFichier() : TVerrouFichierExclusif(TConfigurationHttpSys::Dossier(), CNomVerrou) {}
 };
 
 uint32_t Charger(TypeConfigurationHttpSys& AConfiguration)

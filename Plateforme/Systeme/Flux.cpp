@@ -1,6 +1,7 @@
 #include "Plateforme/Systeme/Flux.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -296,4 +297,20 @@ void EcrireFichierAtomique(const std::string& AChemin, const void* AOctets, size
   TFluxFichierAtomique LFlux(AChemin);
   LFlux.WriteBuffer(AOctets, static_cast<int64_t>(ATaille));
   LFlux.Valider();
+}
+
+TVerrouFichierExclusif::TVerrouFichierExclusif(const std::string& ADossier, const std::string& ANomFichierVerrou)
+{
+  ::mkdir(ADossier.c_str(), 0755);
+  FFd = ::open((ADossier + "/" + ANomFichierVerrou).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (FFd >= 0 && ::flock(FFd, LOCK_EX) != 0) {
+    ::close(FFd);
+    FFd = -1;
+  }
+}
+
+TVerrouFichierExclusif::~TVerrouFichierExclusif()
+{
+  if (FFd >= 0)
+    ::close(FFd);
 }

@@ -150,6 +150,21 @@ private:
   bool FValide = false;
 };
 
+// The exclusive lock of a machine-wide file (flock on a lock file of a folder, both created when
+// missing), held from construction to destruction; Tenu() is false when it could not be taken.
+class TVerrouFichierExclusif
+{
+public:
+  TVerrouFichierExclusif(const std::string& ADossier, const std::string& ANomFichierVerrou);
+  ~TVerrouFichierExclusif();
+  TVerrouFichierExclusif(const TVerrouFichierExclusif&) = delete;
+  TVerrouFichierExclusif& operator=(const TVerrouFichierExclusif&) = delete;
+  bool Tenu() const { return FFd >= 0; }
+
+private:
+  int FFd = -1;
+};
+
 // The whole content of a file, or EFOpenError.
 std::vector<uint8_t> LireFichier(const std::string& AChemin);
 // Replaces the content of a file atomically.

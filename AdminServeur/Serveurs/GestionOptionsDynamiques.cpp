@@ -1,0 +1,63 @@
+#include "AdminServeur/Serveurs/GestionOptionsDynamiques.h"
+
+#include "AdminServeur/Serveurs/GestionServeurAdministre.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "CommunProduits/Parametres/XMLUtils.h"
+
+TGestionOptionsDynamiques::TGestionOptionsDynamiques(TGestionServeurAdministre* AServeur, std::vector<TOptionsWrapper*> AOptions,
+                                                     IPtr<IEditeurOptionsDynamiques> AEditeur)
+  : FOptionsWrapper(std::move(AOptions)), FGestionServeurAdministre(AServeur), FEditeur(std::move(AEditeur))
+{
+}
+
+TGestionOptionsDynamiques::~TGestionOptionsDynamiques()
+{
+  for (TOptionsWrapper* LOptions : FOptionsWrapper)
+    TObject::Detruire(LOptions);
+}
+
+void TGestionOptionsDynamiques::LireOptionsXML(const std::string& AFluxXML)
+{
+  TDocumentXml LDocument;
+  std::string LErreur;
+  if (!EssayerLireXml(AFluxXML.data(), AFluxXML.size(), LDocument, LErreur))
+    throw Exception(GestionOptionsDynamiques_RS_OptionsIllisibles_S, {LErreur});
+  if (!LDocument.Racine())
+    throw Exception(GestionOptionsDynamiques_RS_OptionsAbsentes.Texte());
+  for (xmlNode* LNoeud : TXMLUtils::SelectionnerNoeuds(LDocument.Racine(), "*")) {
+    std::string LNom = TXMLUtils::ValeurAttribut(LNoeud, "nom");
+    for (TOptionsWrapper* LOptions : FOptionsWrapper)
+      if (LOptions->GetNom() == LNom) {
+        // Each element is read into an empty tree and applied to the set's record, so that a
+        // second element of the same name changes what it gives on top of the first.
+        LOptions->Vider();
+        LOptions->LireXML(LNoeud);
+        break;
+      }
+  }
+  // The trees then describe the values read, for the editor and for the answer.
+  for (TOptionsWrapper* LOptions : FOptionsWrapper)
+    LOptions->Reinitialiser();
+}
+
+std::string TGestionOptionsDynamiques::EcrireOptionsXML() const
+{
+  TDocumentXml LDocument = TXMLUtils::NouveauDocumentAvecRacine("root");
+  for (const TOptionsWrapper* LOptions : FOptionsWrapper) {
+    xmlNode* LNoeud = TXMLUtils::AjouterNoeudFils(LDocument.Racine(), "optionsdyn");
+    TXMLUtils::AffecterAttribut(LNoeud, "nom", LOptions->GetNom());
+    LOptions->EcrireXML(LNoeud);
+  }
+  return TXMLUtils::DocumentEnChaine(LDocument.Get(), false);
+}
+
+void TGestionOptionsDynamiques::ChargerOptionsServeur()
+{
+  IPtr<IServiceASOptionsDynamiquesServeur> LService = FGestionServeurAdministre->GetServiceASOptionsDynamiquesServeur();
+  LireOptionsXML(LService->GetFluxXML());
+  IPtr<IEditeurOptionsDynamiques> LEditeur = FEditeur ? FEditeur : TSingletonDictionnaireExtensions::Get<IEditeurOptionsDynamiques>();
+  std::vector<std::string> LOptionsASauvegarder, LFichiersASupprimer;
+  if (!LEditeur->Editer(GestionOptionsDynamiques_RS_TitreEditeur.Texte(), FOptionsWrapper, LOptionsASauvegarder, LFichiersASupprimer))
+    return;
+  LService->SetFluxXML(EcrireOptionsXML(), LOptionsASauvegarder, LFichiersASupprimer);
+}
