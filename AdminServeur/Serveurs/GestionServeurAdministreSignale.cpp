@@ -301,8 +301,10 @@ void TGestionServeurAdministreSignale::DemarrerConnecteur()
   if (!FConnecteur)
     return;
   // Deactivated with its last connection: it must be there again for the next channel.
-  if (FInterlocuteur && !FInterlocuteur->GetActif())
+  if (FInterlocuteur && !FInterlocuteur->GetActif()) {
+    FConnexionRefusee = false;
     FInterlocuteur->SetActif(true);
+  }
   FConnecteur->Demarrer();
 }
 
@@ -485,8 +487,14 @@ void TGestionServeurAdministreSignale::TraiterConnexion(const IPtr<IInterlocuteu
     IPtr<IRefJsonObject> LDescripteur = LPair->GetInfoProtection();
     IPtr<IInformationApplication> LIdentite =
       TUtilitaireInfoProtection::LireInfoApp(LDescripteur ? &LDescripteur->GetJsonObject() : nullptr, LOptions);
-    if (!VerifierVersion(LIdentite))
+    if (!VerifierVersion(LIdentite)) {
+      // Nothing may be asked of a server that cannot be administered: its connection goes, and
+      // the deactivation lets the interlocutor go as for any lost server.
+      FConnexionRefusee = true;
+      if (FConnecteur)
+        FConnecteur->SetActif(false);
       throw EAbort(GestionServeurAdministre_RS_ServeurIncompatible.Texte());
+    }
     AffecterInformationApplication(LIdentite);
   }
   if (LRoles & CRoleServeurAdministre) {

@@ -156,7 +156,12 @@ public:
   // The connection events, as the interlocutor subscriber hands them.
   void TraiterConnexion(const IPtr<IInterlocuteur>& APair);
   void TraiterDeconnexion(const IPtr<IInterlocuteur>& APair);
-  void TraiterErreur(const std::string& AMessage) { SetDerniereErreur(AMessage); }
+  // While the connection of a refused server goes, the refusal stays the error shown.
+  void TraiterErreur(const std::string& AMessage)
+  {
+    if (!FConnexionRefusee)
+      SetDerniereErreur(AMessage);
+  }
   // The connector stopped (the server went, or could not be reached): the interlocutor lets go
   // of its routes and images and ends the calls still waiting; the next try reactivates it.
   void TraiterDesactivationConnecteur();
@@ -182,6 +187,7 @@ private:
   void DonnerContexteSessions(TInterlocuteur* APair);
 
   IPtr<IFabriqueConnecteursServicesCommunication> FFabrique;
+  bool FConnexionRefusee = false;
   std::string FNomContexte;
   uint8_t FModeDeverrouillageSpecialHebergement = 0;
   IPtr<IServiceVarne> FServiceReconnexion;

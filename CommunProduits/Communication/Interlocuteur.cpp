@@ -980,6 +980,7 @@ void TInterlocuteur::TraiterDeclarationConnectes(const IPtr<IIntermediaire>& ASo
   IPtr<IInterface> LGarde(static_cast<IInterlocuteur*>(this));
   bool LNouveauCanal = std::none_of(FRoutage.begin(), FRoutage.end(), [&](const auto& R) { return R.second.Intermediaire.get() == ASource.get(); });
   std::vector<IPtr<TInterlocuteur>> LImages;
+  std::vector<TInterlocuteur*> LReliees;  // weak: LImages holds them
   std::vector<TypeInfoInterlocuteurConnectePortable> LInconnus;
   TypeInfosInterlocuteursConnectes LPrepares;
   auto CibleDe = [&](const TGUID& AId) -> TInterlocuteur* {
@@ -1027,15 +1028,21 @@ void TInterlocuteur::TraiterDeclarationConnectes(const IPtr<IIntermediaire>& ASo
     for (const IPtr<TInterlocuteur>& I : LImages) {
       if (!I->GetActif())
         continue;
-      if (CibleDe(I->GetIdInterlocuteurOrig()) == I.get())
+      if (CibleDe(I->GetIdInterlocuteurOrig()) == I.get()) {
+        LReliees.push_back(I.get());
         ConnecterInterlocuteurs(this, I.get());
-      else
+      } else {
         I->AbandonnerImage();
+      }
     }
   } catch (...) {
-    // The declaration is undone; a peer that met a conflict declares itself again later.
+    // The declaration is undone; a peer that met a conflict declares itself again later. An
+    // image that stood for its peer (refused by a subscriber) goes as any peer that leaves.
     for (const IPtr<TInterlocuteur>& I : LImages)
-      I->AbandonnerImage();
+      if (std::find(LReliees.begin(), LReliees.end(), I.get()) != LReliees.end())
+        I->SetActif(false);
+      else
+        I->AbandonnerImage();
     try {
       RetirerInterlocuteursConnectes(LPrepares, ASource);
     } catch (...) {

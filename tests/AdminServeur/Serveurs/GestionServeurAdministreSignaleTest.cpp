@@ -597,3 +597,208 @@ TEST_F(GestionServeurAdministreSignaleTest, RemoteCallsGoThroughTheProxiesOfTheC
   EXPECT_FALSE(LImage->ProxiesInitialises());
 }
 }  // namespace
+
+// --- Against a test peer over the real transports
+
+#include "CommunProduits/Serialisation/DeclProxyNotification.h"
+#include "tests/CommunProduits/Communication/CommunicationEssai.h"
+#include "tests/CommunProduits/Communication/CotesAppelsEssai.h"
+#include "tests/CommunProduits/Communication/PointDAttacheServeurSocketEssai.h"
+
+namespace
+{
+const std::string CNomTubeServeurEssai = "\\\\.\\pipe\\Essai\\ServeurAdministre";
+
+class TDeclNotificationMessagesEssai : public TDeclProxyNotification
+{
+public:
+  using TDeclProxyNotification::TDeclProxyNotification;
+
+protected:
+  void DefinirProxies() override
+  {
+    DeclarerProxy(IPtr<IProxyServiceInvocable>(
+      Creer<TProxyGeneriqueServiceInvocable>(DecrireService<INotificationMessagesServeur>(), -1, true, nullptr)));
+  }
+};
+
+// The server process: its interlocutor (role 256, announcing its identity) on a server end
+// point, its administration service, and the notifications of its messages.
+struct TPairServeurEssai
+{
+  TPointDAttacheServeurSocketEssai* Tcp = nullptr;  // owned by the connector
+  std::unique_ptr<TCoteAppels> Cote;
+  TServiceAdministrationEssai* Service = nullptr;    // owned by the proxies registry
+
+  TPairServeurEssai(bool ATcp, const TypeVersion& AVersion)
+  {
+    IPtr<IInformationApplication> LInfo(
+      Creer<TInformationApplication>("BREVANE", PVN_BREVANE, GAI_ServeurDonnees, AVersion, win64, FRANCE, seAucune));
+    IPtr<IRefJsonObject> LDescripteur(Creer<TRefJsonObject>(new TJsonObject(TUtilitaireInfoProtection::ConstruireInfoStd(LInfo)), true));
+    Cote = std::make_unique<TCoteAppels>(CreerConnecteurServeurEssai(ATcp, CNomTubeServeurEssai, Tcp), CRoleServeurAdministre, LDescripteur);
+    Cote->Accrocher();
+    Service = Creer<TServiceAdministrationEssai>(Cote->Interlocuteur->GetListeProxies());
+    TDeclProxyNotification::Declarer<TDeclNotificationMessagesEssai>(
+      &Cote->Interlocuteur->GetGestionnaireInvocateursCS(),
+      IPtr<IInvocateurService>(Creer<TInvocateurNotificationInterlocuteur>(
+        IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Cote->Interlocuteur.get())), -1)));
+    Cote->Interlocuteur->SetConnecteurActif(true);
+  }
+  void Signaler(const std::string& AMessage)
+  {
+    Cote->Interlocuteur->GetGestionnaireInvocateursCS()
+      .GetInvocateur<INotificationMessagesServeur>()
+      ->Invocateur<INotificationMessagesServeur>()
+      ->SurAjoutMessage(AMessage, "Serveur", false);
+  }
+};
+
+class ServeurSignaleSurLeReseau : public GestionServeurAdministreSignaleTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+  void SetUp() override
+  {
+    GestionServeurAdministreSignaleTest::SetUp();
+    DefinirClePartageeCommunication(TBytes(32, 0x5A));
+    AttenteConsoleDeTest();
+  }
+  void TearDown() override
+  {
+    FServeur = nullptr;
+    FPair.reset();
+    GestionServeurAdministreSignaleTest::TearDown();
+  }
+  virtual bool Tcp() const { return GetParam(); }
+  void LancerPair(const TypeVersion& AVersion = {2024, 0x300, 5}) { FPair = std::make_unique<TPairServeurEssai>(Tcp(), AVersion); }
+  // The console's server over the factory of its transport, keyed as the login would key it.
+  void ConstruireConsole()
+  {
+    IPtr<IFabriqueConnecteursServicesCommunication> LFabrique;
+    if (Tcp())
+      LFabrique = IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsSockets>(FAdresse));
+    else
+      LFabrique = IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsTubesNommes>(CNomTubeServeurEssai));
+    FServeur = Creer<TServeurSignaleEssai>(
+      LFabrique, false, "", IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(FVerrouillage.get())),
+      IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), IPtr<IClientSvcMajSecondaire>(FClient.get()),
+      false, "Icone", "Icone64", GAI_ServeurDonnees, AttenteConsoleDeTestInterface(), nullptr);
+    FAccroche = IPtr<TAccrocheCanal>(Creer<TAccrocheCanal>(FServeur->GetInterlocuteur().get()));
+    FServeur->GetInterlocuteur()->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAccroche.get())), false);
+  }
+  bool AttendreConnexion() { return PomperJusqua([&] { return FServeur->EstConnecteAuServeur() && FAccroche->Chiffre; }); }
+  bool AttendreFinCommunication() { return PomperJusqua([&] { return !FServeur->GetInterlocuteur()->GetActif(); }); }
+
+  TDossierTubesEssai FDossier;
+  std::unique_ptr<TPairServeurEssai> FPair;
+  sockaddr_storage FAdresse{};
+  IPtr<TAccrocheCanal> FAccroche;
+};
+
+TEST_P(ServeurSignaleSurLeReseau, ConnexionDeconnexionEtReconnexionToutesLes4000Ms)
+{
+  LancerPair();
+  if (Tcp())
+    FAdresse = FPair->Tcp->Adresse();
+  ConstruireConsole();
+  EXPECT_EQ(FServeur->GetLocal(), !Tcp());
+  ASSERT_TRUE(AttendreConnexion());
+  EXPECT_TRUE(FServeur->EstConnecte());
+  EXPECT_TRUE(FServeur->EstCommunicationActive());
+  EXPECT_TRUE(FServeur->GetVerrouille());
+  ASSERT_TRUE(FServeur->ServiceRecense(IServiceAdministrationApplicatifServeur::IID));
+  // A call to the server over the channel.
+  FServeur->ArreterApplication();
+  EXPECT_EQ(FPair->Service->FArrets, 1);
+  EXPECT_TRUE(FMessages->FAvertissements.empty());
+
+  // The server goes: disconnected, its proxies gone, the console's interlocutor let go.
+  FPair.reset();
+  ASSERT_TRUE(AttendreFinCommunication());
+  EXPECT_FALSE(FServeur->EstConnecteAuServeur());
+  EXPECT_TRUE(FServeur->EstDeconnecte());
+  EXPECT_FALSE(FServeur->EstCommunicationActive());
+  EXPECT_FALSE(FServeur->ServiceRecense(IServiceAdministrationApplicatifServeur::IID));
+  EXPECT_FALSE(FServeur->GetVerrouille());
+
+  // Back: nothing before the next try, connected again at it.
+  LancerPair();
+  if (Tcp()) {
+    FAdresse = FPair->Tcp->Adresse();  // a new port: the server was declared again there
+    TFabriqueConnecteursClientsSockets LFabrique(FAdresse);
+    LFabrique.ReconfigurerConnecteur(FServeur->GetConnecteur());
+  }
+  FAccroche->Chiffre = false;
+  IPtr<IServiceVarne> LReconnexion = FServeur->GetServiceReconnexion();
+  FHorloge.Avancer(CDelaiReconnexionServeurAdministre - 1);
+  LReconnexion->Executer();
+  EXPECT_FALSE(PomperJusqua([&] { return FServeur->EstConnecteAuServeur(); }, 300));
+  FHorloge.Avancer(1);
+  LReconnexion->Executer();
+  ASSERT_TRUE(AttendreConnexion());
+  EXPECT_TRUE(FServeur->ServiceRecense(IServiceAdministrationApplicatifServeur::IID));
+  // Connected, the next tries leave it alone.
+  FHorloge.Avancer(CDelaiReconnexionServeurAdministre);
+  LReconnexion->Executer();
+  PomperJusqua([] { return false; }, 100);
+  EXPECT_TRUE(FServeur->EstConnecteAuServeur());
+  FServeur->ArreterApplication();
+  EXPECT_EQ(FPair->Service->FArrets, 1);
+}
+
+TEST_P(ServeurSignaleSurLeReseau, LesMessagesDuServeurArriventAuMagasin)
+{
+  LancerPair();
+  if (Tcp())
+    FAdresse = FPair->Tcp->Adresse();
+  ConstruireConsole();
+  ASSERT_TRUE(AttendreConnexion());
+  auto* LStore = FServeur->Get_<TGestionASMessages>();
+  ASSERT_TRUE(LStore);
+  FPair->Signaler("Sauvegarde terminée");
+  ASSERT_TRUE(PomperJusqua([&] { return LStore->NombreMessages() == 1; }));
+  FPair->Signaler("Base fermée");
+  ASSERT_TRUE(PomperJusqua([&] { return LStore->NombreMessages() == 2; }));
+}
+
+TEST_P(ServeurSignaleSurLeReseau, ConnexionImpossibleTantQueLeServeurNEcoutePas)
+{
+  if (Tcp()) {
+    // A port that nobody serves: taken from a peer that is then gone.
+    LancerPair();
+    FAdresse = FPair->Tcp->Adresse();
+    FPair.reset();
+  }
+  ConstruireConsole();
+  ASSERT_TRUE(AttendreFinCommunication());
+  EXPECT_FALSE(FServeur->EstConnecteAuServeur());
+  EXPECT_FALSE(FServeur->GetDerniereErreur().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, ServeurSignaleSurLeReseau, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& A) { return A.param ? std::string("Tcp") : std::string("TubeLocal"); });
+
+// The version check is made of remote servers only: over TCP.
+class ServeurDistantIncompatible : public ServeurSignaleSurLeReseau
+{
+protected:
+  bool Tcp() const override { return true; }
+};
+
+TEST_P(ServeurDistantIncompatible, LaConnexionEstRefuseeEtFermee)
+{
+  const bool LServeurPlusRecent = GetParam();
+  LancerPair(LServeurPlusRecent ? TypeVersion{2025, 0x100, 1} : TypeVersion{2023, 0x100, 1});
+  FAdresse = FPair->Tcp->Adresse();
+  ConstruireConsole();
+  ASSERT_FALSE(FServeur->GetLocal());
+  ASSERT_TRUE(AttendreFinCommunication());
+  EXPECT_FALSE(FServeur->EstConnecteAuServeur());
+  EXPECT_NE(FServeur->GetDerniereErreur().find("Les deux applications sont incompatibles."), std::string::npos) << FServeur->GetDerniereErreur();
+  EXPECT_FALSE(FServeur->ServiceRecense(IServiceAdministrationApplicatifServeur::IID));
+  // Retrying is useless against a newer server until the console is updated.
+  EXPECT_EQ(FServeur->GetServiceReconnexion()->GetActif(), !LServeurPlusRecent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, ServeurDistantIncompatible, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& A) { return A.param ? std::string("ServeurPlusRecent") : std::string("ServeurPlusAncien"); });
+}  // namespace

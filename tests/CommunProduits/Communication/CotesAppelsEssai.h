@@ -60,10 +60,12 @@ struct TCoteAppels
   IPtr<TInterlocuteurServiceCommunication> Interlocuteur;
   IPtr<TAccrocheCanal> Accroche;
 
-  explicit TCoteAppels(const IPtr<TConnecteurServiceCommunication>& AConnecteur) : Connecteur(AConnecteur)
+  explicit TCoteAppels(const IPtr<TConnecteurServiceCommunication>& AConnecteur, uint32_t ARoles = 1024u,
+                       const IPtr<IRefJsonObject>& ADescripteur = nullptr)
+    : Connecteur(AConnecteur)
   {
     Interlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
-      1024u, IPtr<IConnecteurServiceCommunication>(Connecteur), nullptr, false, nullptr, nullptr));
+      ARoles, IPtr<IConnecteurServiceCommunication>(Connecteur), ADescripteur, false, nullptr, nullptr));
   }
   void Accrocher()
   {
