@@ -284,8 +284,10 @@ TGestionServeurAdministreSignale::~TGestionServeurAdministreSignale()
         ->Oublier();
       FInterlocuteur->GetGestionnaireInvocateursCS().GetInvocateur<INotifieurCSAdministrationApplicatifServeur>()->Desabonner(FAbonneLibelles);
     }
-    FInterlocuteur->SetActif(false);
+    // Forgotten first: the deactivation stops the connector, whose events must not reach a
+    // server being destroyed.
     static_cast<TAbonneInterlocuteurClient*>(FAbonneInterlocuteur.get())->Oublier();
+    FInterlocuteur->SetActif(false);
     FInterlocuteur->GetInvocateurAbonnes()->Desabonner(IPtr<IInterface>(FAbonneInterlocuteur));
     FInterlocuteur->Fermer();
   }

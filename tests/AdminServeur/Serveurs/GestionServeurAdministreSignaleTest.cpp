@@ -802,3 +802,35 @@ TEST_P(ServeurDistantIncompatible, LaConnexionEstRefuseeEtFermee)
 INSTANTIATE_TEST_SUITE_P(Versions, ServeurDistantIncompatible, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& A) { return A.param ? std::string("ServeurPlusRecent") : std::string("ServeurPlusAncien"); });
 }  // namespace
+
+namespace
+{
+TEST(FabriquesConnecteursServeursAdministres, UnServeurLocalParSonTubeUnServeurDistantParTcp)
+{
+  IPtr<IFabriqueInvocateursInterlocuteurs> LInvocateurs(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
+  IPtr<IFabriqueConnecteursServicesCommunication> LTube(Creer<TFabriqueConnecteursClientsTubesNommes>(CNomTubeServeurEssai));
+  EXPECT_TRUE(LTube->EstLocal());
+  IPtr<IConnecteurServiceCommunication> LConnecteurTube = LTube->CreerConnecteur(AttenteConsoleDeTestInterface(), LInvocateurs);
+  ASSERT_TRUE(dynamic_cast<TConnecteurClientTubeNomme*>(LConnecteurTube.get()));
+  EXPECT_EQ(LConnecteurTube->GetProtocole(), CProtocoleServeursAdministres);
+  EXPECT_EQ(LConnecteurTube->GetFabriqueInvocateurs(), LInvocateurs);
+  LTube->ReconfigurerConnecteur(LConnecteurTube);  // nothing to give a pipe client
+
+  const sockaddr_storage LAdresse = TexteVersSockAddr(AF_INET, "127.0.0.1:49301");
+  IPtr<TFabriqueConnecteursClientsSockets> LSockets(Creer<TFabriqueConnecteursClientsSockets>(LAdresse));
+  EXPECT_FALSE(LSockets->EstLocal());
+  IPtr<IConnecteurServiceCommunication> LConnecteurSocket = LSockets->CreerConnecteur(AttenteConsoleDeTestInterface(), LInvocateurs);
+  IPtr<IConnecteurSockets> LSocket = Interroger<IConnecteurSockets>(IPtr<IInterface>(LConnecteurSocket));
+  ASSERT_TRUE(LSocket);
+  EXPECT_EQ(LConnecteurSocket->GetProtocole(), CProtocoleServeursAdministres);
+  EXPECT_EQ(GetPortIPv4(LSocket->GetAdresse()), 49301);
+  // The address found again elsewhere reaches the connector already made.
+  LSockets->SetAdresse(TexteVersSockAddr(AF_INET, "127.0.0.1:49302"));
+  LSockets->ReconfigurerConnecteur(LConnecteurSocket);
+  EXPECT_EQ(GetPortIPv4(LSocket->GetAdresse()), 49302);
+  // Another kind of connector is left as it is.
+  LSockets->ReconfigurerConnecteur(LConnecteurTube);
+  LConnecteurTube->Detacher();
+  LConnecteurSocket->Detacher();
+}
+}  // namespace
