@@ -1,6 +1,8 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -666,6 +668,10 @@ protected:
   {
     FServeur = nullptr;
     FPair.reset();
+    if (FProcessus > 0) {
+      kill(FProcessus, SIGKILL);
+      waitpid(FProcessus, nullptr, 0);
+    }
     GestionServeurAdministreSignaleTest::TearDown();
   }
   virtual bool Tcp() const { return GetParam(); }
@@ -692,6 +698,8 @@ protected:
   std::unique_ptr<TPairServeurEssai> FPair;
   sockaddr_storage FAdresse{};
   IPtr<TAccrocheCanal> FAccroche;
+  pid_t FProcessus = -1;
+  int FLancements = 0;
 };
 
 TEST_P(ServeurSignaleSurLeReseau, ConnexionDeconnexionEtReconnexionToutesLes4000Ms)
@@ -776,6 +784,63 @@ TEST_P(ServeurSignaleSurLeReseau, ConnexionImpossibleTantQueLeServeurNEcoutePas)
 
 INSTANTIATE_TEST_SUITE_P(Transports, ServeurSignaleSurLeReseau, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& A) { return A.param ? std::string("Tcp") : std::string("TubeLocal"); });
+
+// The server in a process of its own (this test program started again): it serves until it is
+// asked to stop, answers, and leaves. VN_PAIR_SERVEUR_ADMINISTRE = "tube" or "tcp" and the file
+// where it writes its port.
+constexpr const char* CVariablePairServeur = "VN_PAIR_SERVEUR_ADMINISTRE";
+
+TEST(PairServeurAdministre, Servir)
+{
+  const char* LValeur = std::getenv(CVariablePairServeur);
+  if (!LValeur)
+    GTEST_SKIP() << "the server process of the managed-server tests";
+  DefinirClePartageeCommunication(TBytes(32, 0x5A));
+  AttenteConsoleDeTest();
+  std::istringstream LLecture(LValeur);
+  std::string LMode, LFichier;
+  LLecture >> LMode >> LFichier;
+  TPairServeurEssai LPair(LMode == "tcp", {2024, 0x300, 5});
+  std::ofstream(LFichier + ".tmp") << (LPair.Tcp ? GetPortIPv4(LPair.Tcp->Adresse()) : 0);
+  std::rename((LFichier + ".tmp").c_str(), LFichier.c_str());
+  PomperJusqua([&] { return LPair.Service->FArrets > 0; }, 60000);
+  PomperJusqua([] { return false; }, 200);  // the answer leaves
+}
+
+TEST_P(ServeurSignaleSurLeReseau, UnServeurDUnAutreProcessusSArreteALaDemandeEtRevient)
+{
+  auto Lancer = [&] {
+    const std::string LFichier = FDossier.Dossier() + "/pair" + std::to_string(FLancements++);
+    FProcessus = LancerPairEssai("PairServeurAdministre.Servir", CVariablePairServeur, std::string(Tcp() ? "tcp " : "tube ") + LFichier);
+    if (FProcessus <= 0 || !AttendreFichier(LFichier))
+      return false;
+    int LPort = 0;
+    std::ifstream(LFichier) >> LPort;
+    FAdresse = TexteVersSockAddr(AF_INET, "127.0.0.1:" + std::to_string(LPort));
+    return true;
+  };
+  ASSERT_TRUE(Lancer());
+  ConstruireConsole();
+  ASSERT_TRUE(AttendreConnexion());
+  // Asked to stop, the server answers and leaves: the console sees it go.
+  FServeur->ArreterApplication();
+  EXPECT_TRUE(FMessages->FAvertissements.empty());
+  ASSERT_TRUE(AttendreFinCommunication());
+  EXPECT_TRUE(FServeur->EstDeconnecte());
+  int LStatut = 0;
+  ASSERT_EQ(waitpid(FProcessus, &LStatut, 0), FProcessus);
+  FProcessus = -1;
+  EXPECT_EQ(WEXITSTATUS(LStatut), 0);
+  // Started again, it is reached at the next try.
+  ASSERT_TRUE(Lancer());
+  if (Tcp())
+    TFabriqueConnecteursClientsSockets(FAdresse).ReconfigurerConnecteur(FServeur->GetConnecteur());
+  FAccroche->Chiffre = false;
+  FHorloge.Avancer(CDelaiReconnexionServeurAdministre);
+  FServeur->GetServiceReconnexion()->Executer();
+  ASSERT_TRUE(AttendreConnexion());
+  EXPECT_TRUE(FServeur->ServiceRecense(IServiceAdministrationApplicatifServeur::IID));
+}
 
 // The version check is made of remote servers only: over TCP.
 class ServeurDistantIncompatible : public ServeurSignaleSurLeReseau
