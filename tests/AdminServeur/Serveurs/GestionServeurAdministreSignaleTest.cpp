@@ -127,12 +127,16 @@ public:
   std::vector<std::string> FLibelles;
   void StopperApplication() override
   {
+    // A server process that ends in the middle of the call, without answering.
+    if (FQuitterSansRepondre)
+      _exit(0);
     ++FArrets;
     if (FRefus)
       throw Exception("Arrêt refusé par le serveur");
   }
   int FArrets = 0;
   bool FRefus = false;
+  bool FQuitterSansRepondre = false;
 };
 
 class TServiceAuthentificationEssai : public TServiceInvocable, public IServiceASAuthentification
@@ -688,7 +692,7 @@ protected:
       LFabrique, false, "", IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(FVerrouillage.get())),
       IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), IPtr<IClientSvcMajSecondaire>(FClient.get()),
       false, "Icone", "Icone64", GAI_ServeurDonnees, AttenteConsoleDeTestInterface(), nullptr);
-    FAccroche = IPtr<TAccrocheCanal>(Creer<TAccrocheCanal>(FServeur->GetInterlocuteur().get()));
+    FAccroche = IPtr<TAccrocheCanal>(Creer<TAccrocheCanal>(FServeur->GetInterlocuteur().get(), false));
     FServeur->GetInterlocuteur()->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAccroche.get())), false);
   }
   bool AttendreConnexion() { return PomperJusqua([&] { return FServeur->EstConnecteAuServeur() && FAccroche->Chiffre; }); }
@@ -786,8 +790,8 @@ INSTANTIATE_TEST_SUITE_P(Transports, ServeurSignaleSurLeReseau, ::testing::Value
                          [](const ::testing::TestParamInfo<bool>& A) { return A.param ? std::string("Tcp") : std::string("TubeLocal"); });
 
 // The server in a process of its own (this test program started again): it serves until it is
-// asked to stop, answers, and leaves. VN_PAIR_SERVEUR_ADMINISTRE = "tube" or "tcp" and the file
-// where it writes its port.
+// asked to stop, answers, and leaves. VN_PAIR_SERVEUR_ADMINISTRE = "tube" or "tcp", the file
+// where it writes its port, and "muet" when it must leave in the middle of the stop call.
 constexpr const char* CVariablePairServeur = "VN_PAIR_SERVEUR_ADMINISTRE";
 
 TEST(PairServeurAdministre, Servir)
@@ -798,9 +802,10 @@ TEST(PairServeurAdministre, Servir)
   DefinirClePartageeCommunication(TBytes(32, 0x5A));
   AttenteConsoleDeTest();
   std::istringstream LLecture(LValeur);
-  std::string LMode, LFichier;
-  LLecture >> LMode >> LFichier;
+  std::string LMode, LFichier, LMuet;
+  LLecture >> LMode >> LFichier >> LMuet;
   TPairServeurEssai LPair(LMode == "tcp", {2024, 0x300, 5});
+  LPair.Service->FQuitterSansRepondre = LMuet == "muet";
   std::ofstream(LFichier + ".tmp") << (LPair.Tcp ? GetPortIPv4(LPair.Tcp->Adresse()) : 0);
   std::rename((LFichier + ".tmp").c_str(), LFichier.c_str());
   PomperJusqua([&] { return LPair.Service->FArrets > 0; }, 60000);
@@ -809,9 +814,10 @@ TEST(PairServeurAdministre, Servir)
 
 TEST_P(ServeurSignaleSurLeReseau, UnServeurDUnAutreProcessusSArreteALaDemandeEtRevient)
 {
-  auto Lancer = [&] {
+  auto Lancer = [&](bool AMuet) {
     const std::string LFichier = FDossier.Dossier() + "/pair" + std::to_string(FLancements++);
-    FProcessus = LancerPairEssai("PairServeurAdministre.Servir", CVariablePairServeur, std::string(Tcp() ? "tcp " : "tube ") + LFichier);
+    FProcessus = LancerPairEssai("PairServeurAdministre.Servir", CVariablePairServeur,
+                                 std::string(Tcp() ? "tcp " : "tube ") + LFichier + (AMuet ? " muet" : ""));
     if (FProcessus <= 0 || !AttendreFichier(LFichier))
       return false;
     int LPort = 0;
@@ -819,7 +825,7 @@ TEST_P(ServeurSignaleSurLeReseau, UnServeurDUnAutreProcessusSArreteALaDemandeEtR
     FAdresse = TexteVersSockAddr(AF_INET, "127.0.0.1:" + std::to_string(LPort));
     return true;
   };
-  ASSERT_TRUE(Lancer());
+  ASSERT_TRUE(Lancer(false));
   ConstruireConsole();
   ASSERT_TRUE(AttendreConnexion());
   // Asked to stop, the server answers and leaves: the console sees it go.
@@ -832,14 +838,26 @@ TEST_P(ServeurSignaleSurLeReseau, UnServeurDUnAutreProcessusSArreteALaDemandeEtR
   FProcessus = -1;
   EXPECT_EQ(WEXITSTATUS(LStatut), 0);
   // Started again, it is reached at the next try.
-  ASSERT_TRUE(Lancer());
-  if (Tcp())
-    TFabriqueConnecteursClientsSockets(FAdresse).ReconfigurerConnecteur(FServeur->GetConnecteur());
-  FAccroche->Chiffre = false;
-  FHorloge.Avancer(CDelaiReconnexionServeurAdministre);
-  FServeur->GetServiceReconnexion()->Executer();
-  ASSERT_TRUE(AttendreConnexion());
+  auto Reconnecter = [&] {
+    if (Tcp())
+      TFabriqueConnecteursClientsSockets(FAdresse).ReconfigurerConnecteur(FServeur->GetConnecteur());
+    FAccroche->Chiffre = false;
+    FHorloge.Avancer(CDelaiReconnexionServeurAdministre);
+    FServeur->GetServiceReconnexion()->Executer();
+    return AttendreConnexion();
+  };
+  ASSERT_TRUE(Lancer(true));
+  ASSERT_TRUE(Reconnecter());
   EXPECT_TRUE(FServeur->ServiceRecense(IServiceAdministrationApplicatifServeur::IID));
+  // This time it leaves in the middle of the call: the call ends, its failure is shown and the
+  // console is locked all the same.
+  FVerrouillage->FVerrouille = false;
+  FServeur->ArreterApplication();
+  ASSERT_EQ(FMessages->FAvertissements.size(), 1u);
+  EXPECT_NE(FMessages->FAvertissements[0].find("Le canal de communication a été fermé."), std::string::npos) << FMessages->FAvertissements[0];
+  EXPECT_TRUE(FVerrouillage->FVerrouille);
+  ASSERT_TRUE(AttendreFinCommunication());
+  EXPECT_TRUE(FServeur->EstDeconnecte());
 }
 
 // The version check is made of remote servers only: over TCP.

@@ -25,7 +25,11 @@ class TAccrocheCanal : public TObjetInterfacable, public IAbonneInterlocuteur
 {
   VN_CLASSE(TAccrocheCanal, TObjetInterfacable, IAbonneInterlocuteur)
 public:
-  explicit TAccrocheCanal(TInterlocuteurServiceCommunication* AInterlocuteur) : FInterlocuteur(AInterlocuteur) {}
+  // AEnProprietaire false: the interlocutor's owner deactivates it itself.
+  explicit TAccrocheCanal(TInterlocuteurServiceCommunication* AInterlocuteur, bool AEnProprietaire = true)
+    : FInterlocuteur(AInterlocuteur), FEnProprietaire(AEnProprietaire)
+  {
+  }
   bool Fin = false;
   bool Chiffre = false;
 
@@ -38,7 +42,7 @@ public:
   void SurDesactivationConnecteur() override
   {
     Fin = true;
-    if (FInterlocuteur->GetActif())
+    if (FEnProprietaire && FInterlocuteur->GetActif())
       FInterlocuteur->SetActif(false);
   }
   void SurConnexion(const IPtr<IInterlocuteur>&) override {}
@@ -52,6 +56,7 @@ public:
 
 private:
   TInterlocuteurServiceCommunication* FInterlocuteur;  // weak: the side owns both
+  bool FEnProprietaire;
 };
 
 struct TCoteAppels
