@@ -114,12 +114,6 @@ IAbonneInterlocuteur* AbonnesDe(TInterlocuteur* AInterlocuteur)
 {
   return static_cast<IAbonneInterlocuteur*>(AInterlocuteur->GetInvocateurAbonnes()->GetInvocateurMultiple().get());
 }
-
-IPtr<IDeclarationsInterlocuteursConnectes> DeclarationsDe(TInterlocuteur* AInterlocuteur)
-{
-  IPtr<IInterface> LInterlocuteur(static_cast<IInterlocuteur*>(AInterlocuteur));
-  return Interroger<IDeclarationsInterlocuteursConnectes>(LInterlocuteur);
-}
 }  // namespace
 
 TypeGenresErreurInterlocuteur GenresErreurDeGravite(TypeGraviteErreurCommunication AGravite)
@@ -218,11 +212,9 @@ void TIntermediaireServiceCommunication::TransmettreMessage(const IPtr<IIntermed
     if (AAutorisations & AutorisationDeclarationConnectes) {
       // The peer of the legacy protocol declares nothing: its declaration is made up here, with
       // the identifier that stands for it.
-      if (IPtr<IDeclarationsInterlocuteursConnectes> LDeclarations = DeclarationsDe(FInterlocuteur.get())) {
-        IPtr<TInterlocuteur> LInterlocuteur = FInterlocuteur;
+      if (IPtr<TInterlocuteur> LInterlocuteur = FInterlocuteur)
         LInterlocuteur->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(this)), FIdPair, AIdCible, ANumeroAppel,
-                                           AAutorisations, LDeclarations->DeclarationPairSeul(FIdPair));
-      }
+                                           AAutorisations, LInterlocuteur->DeclarationPairSeul(FIdPair));
       return;
     }
     std::optional<TBytes> LHerite =
@@ -394,16 +386,8 @@ void TIntermediaireServiceCommunication::Detacher()
   FInterlocuteur = nullptr;
   if (!LInterlocuteur)
     return;
-  IIntermediaire* LSoi = static_cast<IIntermediaire*>(this);
-  if (IPtr<IDeclarationsInterlocuteursConnectes> LDeclarations = DeclarationsDe(LInterlocuteur.get())) {
-    LDeclarations->RetirerInterlocuteursConnectesPar(LSoi);
-  } else {
-    for (const TGUID& LId : LInterlocuteur->GetIdentifiantsConnectes()) {
-      TypeInfoRoutageInterlocuteur LRoute;
-      if (LInterlocuteur->TryGetRoute(LId, LRoute) && LRoute.Intermediaire.get() == LSoi)
-        LInterlocuteur->RetirerRoute(LId);
-    }
-  }
+  // Every route through this channel goes, with what it led to (the peers' images among them).
+  LInterlocuteur->RetirerInterlocuteursConnectesPar(static_cast<IIntermediaire*>(this));
   if (FEnAttentePremieresDonnees) {
     AbonnesDe(LInterlocuteur.get())
       ->SurErreur(IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(LInterlocuteur.get())),
@@ -471,8 +455,7 @@ void TInterlocuteurServiceCommunication::TraiterOuvertureCanal(uint64_t ACanal, 
     // Its shared cipher may fail to be made (the key's file unreadable): the channel is then
     // closed with the reason, as when the declaration fails, rather than left without carrier.
     LIntermediaire = TIntermediaireServiceCommunication::Nouveau(LSoi, FEnAttente, FConnecteurCommunication, ACanal, ANomCanal);
-    if (IPtr<IDeclarationsInterlocuteursConnectes> LDeclarations = DeclarationsDe(this))
-      LDeclarations->DeclarerInterlocuteursConnectes(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(LIntermediaire.get())));
+    DeclarerInterlocuteursConnectes(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(LIntermediaire.get())));
   } catch (const Exception& E) {
     if (FEnAttente && LIntermediaire)
       std::erase_if(*FEnAttente, [&](const IPtr<IIntermediaire>& L) { return L.get() == static_cast<IIntermediaire*>(LIntermediaire.get()); });
