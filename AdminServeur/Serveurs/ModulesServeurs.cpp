@@ -1,10 +1,13 @@
 #include "AdminServeur/Serveurs/ModulesServeurs.h"
 
+#include "AdminServeur/Serveurs/AbonnesEntiteAdministrable.h"
+#include "AdminServeur/Serveurs/AbonnesGestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "AdminServeur/Serveurs/I_ServiceInfosServeur.h"
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
 #include "AdminServeur/Serveurs/I_SessionUtilisateur.h"
 #include "AdminServeur/Serveurs/NotificationsSessions.h"
+#include "AdminServeur/Serveurs/ServicesServeurAdministre.h"
 
 namespace
 {
@@ -24,12 +27,25 @@ void InitialiserGestionDonneesAnnexesSession()
   DeclarerClasse<TGestionDonneesAnnexesSession>();
 }
 
+void DeclarerEntiteAdministrable()
+{
+  DeclarerServicesAbonnesEntiteAdministrable();
+}
+
+void DeclarerGestionServeurAdministre()
+{
+  DeclarerServicesAbonnesGestionServeurAdministre();
+  DeclarerServicesServicesServeurAdministre();
+}
+
 const TModule GModules[] = {
   // The servers' connected-users and TCP security contracts, declared once for their proxies.
   {"I_ServiceInfosServeur", &DeclarerServicesI_ServiceInfosServeur, nullptr},
   {"I_ServiceSecuriteServeurTCP", &DeclarerServicesI_ServiceSecuriteServeurTCP, nullptr},
   {"SessionUtilisateur", &InitialiserSessionUtilisateur, &FinaliserSessionUtilisateur},
   {"GestionDonneesAnnexesSession", &InitialiserGestionDonneesAnnexesSession, nullptr},
+  {"EntiteAdministrable", &DeclarerEntiteAdministrable, nullptr},
+  {"GestionServeurAdministre", &DeclarerGestionServeurAdministre, nullptr},
 };
 }  // namespace
 

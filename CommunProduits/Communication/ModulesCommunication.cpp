@@ -1,5 +1,6 @@
 #include "CommunProduits/Communication/ModulesCommunication.h"
 
+#include "CommunProduits/Communication/AbonneCommunication.h"
 #include "CommunProduits/Communication/ImplServiceVerificationContraintesApplicatives.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Communication/SignalementServeursLocaux.h"
@@ -18,6 +19,7 @@ void DeclarerInterlocuteur()
 
 const TModule GModules[] = {
   {"Interlocuteur", &DeclarerInterlocuteur, nullptr},
+  {"AbonneCommunication", &DeclarerServicesAbonneCommunication, nullptr},
 };
 }  // namespace
 

@@ -49,12 +49,13 @@ public:
 
   // Deactivates the service, withdraws it from the application services and frees it.
   void Liberer();
+  // One pass now, out of its period (a forced refresh): the priority list first when asked.
+  void Actualiser(bool AAvecPrioritaires);
 
   void AfterConstruction() override;
   void BeforeDestruction() override;
 
 private:
-  void Actualiser(bool AAvecPrioritaires);
   void Actualiser(const std::vector<IPtr<IActualisable>>& AListe);
   void Desinscrire();
 

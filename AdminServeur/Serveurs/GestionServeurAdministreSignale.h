@@ -1,0 +1,158 @@
+#pragma once
+// The managed server that the console reaches over the communication layer: a local server
+// through a local socket standing for its pipe, a remote one through TCP. It owns the client
+// stack of one server (connector, the console's interlocutor over it, the subscribers of the
+// server's events and notifications) and an idle service that retries the connection every
+// 4000 ms. It turns connection and disconnection into the state record, the refresh service and
+// the console lock, checks that a remote server runs a compatible version, and carries the
+// commands of the server bar that stop the server application.
+//
+//   IPtr<TMonServeur> LServeur(Creer<TMonServeur>(LFabrique, false, "", LVerrouillage, LTraitements, LApplication,
+//                                                 nullptr, false, "Icone", "Icone64", GAI_ServeurDonnees, LAttente, LDescripteur));
+//   // connects at once, then retries every 4000 ms until the server answers
+
+#include <string>
+
+#include "AdminServeur/Serveurs/GestionServeurAdministre.h"
+#include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
+#include "CommunProduits/Communication/ConnecteurServiceCommunication.h"
+#include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
+#include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
+#include "CommunProduits/Serialisation/ServicesApplication.h"
+
+// Tries of a disconnected server are this far apart.
+inline constexpr int64_t CDelaiReconnexionServeurAdministre = 4000;
+// Roles of the peers of a managed server.
+inline constexpr uint32_t CRoleServeurAdministre = 256;
+inline constexpr uint32_t CRoleServeurAdministreDistant = 512;
+inline constexpr uint32_t CRoleBaseUtilisateurs = 8;
+inline constexpr uint32_t CRoleAnnexeServeur = 2;
+inline constexpr uint32_t CRoleServeurLuiMeme = 128;
+// The transport-block protocol of the managed servers.
+inline constexpr uint32_t CProtocoleServeursAdministres = 17;
+
+// Makes the connector of one server: a local socket for a local server, TCP for a remote one.
+struct IFabriqueConnecteursServicesCommunication : IInterface
+{
+  VN_IID(IFabriqueConnecteursServicesCommunication, "{68C680FA-C504-40AF-B5DD-3844A22E9DF0}");
+  virtual IPtr<IConnecteurServiceCommunication> CreerConnecteur(const IPtr<IAttente>& AAttente,
+                                                                const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs) = 0;
+  // Gives the connector what changed since it was made (the socket address).
+  virtual void ReconfigurerConnecteur(const IPtr<IConnecteurServiceCommunication>& AConnecteur) = 0;
+  virtual bool EstLocal() = 0;
+};
+
+class TGestionServeurAdministreSignale;
+
+// Ends the wait of a stop command: at the first deferred job queued, or 2000 ms after it began.
+class TConditionAttenteTraitementDiffere : public TObjetInterfacable, public IConditionFinDAttente
+{
+  VN_CLASSE(TConditionAttenteTraitementDiffere, TObjetInterfacable, IConditionFinDAttente)
+public:
+  explicit TConditionAttenteTraitementDiffere(const IPtr<IGestionTraitementDiffere>& ATraitements);
+  bool EstFinie(bool AArretApplication, bool AAvantBlocage) override;
+
+private:
+  IPtr<IGestionTraitementDiffere> FTraitements;
+  int64_t FEcheance;
+  bool FFinie = false;
+};
+
+class TGestionServeurAdministreSignale : public TGestionServeurAdministre
+{
+  VN_CLASSE(TGestionServeurAdministreSignale, TGestionServeurAdministre)
+public:
+  TGestionServeurAdministreSignale(const IPtr<IFabriqueConnecteursServicesCommunication>& AFabrique, bool AContexteExecution,
+                                   const std::string& ANomContexte, const IPtr<IVerrouillageAdministrationAuthentification>& AVerrouillage,
+                                   const IPtr<IGestionTraitementDiffere>& ATraitementsDifferes,
+                                   const IPtr<IInformationApplication>& AApplicationAdministration,
+                                   const IPtr<IClientSvcMajSecondaire>& AClientMajSecondaire, bool ACreationPremierAdministrateur,
+                                   const std::string& ANomIcone, const std::string& ANomIcone64,
+                                   TypeGenreApplicationVarne AGenreApplicationServeur, const IPtr<IAttente>& AAttente,
+                                   const IPtr<IRefJsonObject>& ADescripteurIdentite);
+  ~TGestionServeurAdministreSignale() override;
+
+  bool EstConnecteAuServeur() const { return FInterlocuteurServeur != nullptr; }
+  IPtr<IConnecteurServiceCommunication> GetConnecteur() const { return FConnecteur; }
+  IPtr<TInterlocuteurServiceCommunication> GetInterlocuteur() const { return FInterlocuteur; }
+  IPtr<TInterlocuteur> GetInterlocuteurServeur() const { return FInterlocuteurServeur; }
+  IPtr<IServiceVarne> GetServiceReconnexion() const { return FServiceReconnexion; }
+  const std::string& GetNomContexte() const { return FNomContexte; }
+  uint8_t GetModeDeverrouillageSpecialHebergement() const { return FModeDeverrouillageSpecialHebergement; }
+  void SetModeDeverrouillageSpecialHebergement(uint8_t A) { FModeDeverrouillageSpecialHebergement = A; }
+  const std::string& GetIdentifiantServiceWindows() const { return FIdentifiantServiceWindows; }
+  void SetIdentifiantServiceWindows(const std::string& A) { FIdentifiantServiceWindows = A; }
+  const std::string& GetAdresseTexte() const { return FAdresseTexte; }
+  void SetAdresseTexte(const std::string& A) { FAdresseTexte = A; }
+  IPtr<IClientSvcMajSecondaire> GetClientMajSecondaire() const { return FClientMajSecondaire; }
+  TAction* GetActionArret() const { return FActionArret; }
+  TAction* GetActionServiceWindows() const { return FActionServiceWindows; }
+
+  // The Windows service of the server runs.
+  bool ServiceWindowsDemarre();
+  // 0 remote server; local: 2 with an installed Windows service, else 1.
+  uint8_t GetGenreServiceWindows();
+  // Starts the connector (nothing when its communication thread runs).
+  void DemarrerConnecteur();
+  // The console's invoker of INotificationMessagesServeur (the messages store subscribes there).
+  IPtr<TObjInvocateurMultipleInterface> GetInvocateurNotificationsMessages();
+  void MettreAJourInformationApplication(const TypeVersion& AVersion, TypePlateforme APlateforme, TypePaysDistribution APays);
+  void AffecterInformationApplication(const IPtr<IInformationApplication>& AInformation);
+  // The stop command's work: the console lock is applied whatever the outcome, and a failure is shown.
+  void ArreterApplication();
+
+  uint8_t GetGenre() override { return GetLocal() ? 3 : 2; }
+  std::string GetHint() override;
+  std::string GetLibelle() override;
+  bool EstCommunicationActive() override;
+  void SetVerrouille(bool AVerrouille) override;
+  TypeEtatServeurAdministre GetEtat() override;
+  bool ServiceRecense(const TGUID& AGuid) override;
+  bool TryGetService(const TGUID& AGuid, IPtr<IInterface>& AService) override;
+  IPtr<IInterface> GetInterlocuteurDeRole(uint32_t ARole) override;
+
+  // Caption of the Windows service action (kind: 0 install, 1 start, 2 stop).
+  virtual std::string GetLibelleActionServiceWindows(uint8_t AGenre) = 0;
+
+  // The connection events, as the interlocutor subscriber hands them.
+  void TraiterConnexion(const IPtr<IInterlocuteur>& APair);
+  void TraiterDeconnexion(const IPtr<IInterlocuteur>& APair);
+  void TraiterErreur(const std::string& AMessage) { SetDerniereErreur(AMessage); }
+  // The server's notifications of progress displays.
+  void TraiterProgression(const TGUID& AId, const std::function<void(IProgression&)>& AAction);
+  void InstancierProgression(const TGUID& AId, TVnPatienceOptions AOptions, const std::string& ACaption);
+  void AfficherProgression(const TGUID& AId);
+  void MasquerProgression(const TGUID& AId);
+
+  void AfterConstruction() override;
+
+protected:
+  // True when the peer may be administered; stores the reason as the last error otherwise.
+  bool VerifierVersion(const IPtr<IInformationApplication>& APair);
+
+private:
+  void SurActionArretUpdate(TObject* ASender);
+  void SurActionArretExecute(TObject* ASender);
+  void SurActionServiceWindowsUpdate(TObject* ASender);
+  void VerrouillerServeur(bool AVerrouille);
+
+  IPtr<IFabriqueConnecteursServicesCommunication> FFabrique;
+  std::string FNomContexte;
+  uint8_t FModeDeverrouillageSpecialHebergement = 0;
+  IPtr<IServiceVarne> FServiceReconnexion;
+  std::string FIdentifiantServiceWindows;
+  IPtr<IConnecteurServiceCommunication> FConnecteur;
+  IPtr<TInterlocuteurServiceCommunication> FInterlocuteur;
+  IPtr<IAbonneInterlocuteur> FAbonneInterlocuteur;
+  IPtr<TInterlocuteur> FInterlocuteurServeur;
+  IPtr<IRefJsonObject> FDescripteurIdentite;
+  std::string FAdresseTexte;
+  IPtr<IClientSvcMajSecondaire> FClientMajSecondaire;
+  IPtr<IInterface> FAbonneProgression;
+  IPtr<IInterface> FAbonneLibelles;
+  TAction* FActionArret = nullptr;          // owned
+  TAction* FActionServiceWindows = nullptr;  // owned
+};
+
+// The display name of a distribution country.
+std::string NomPaysDistribution(TypePaysDistribution APays);

@@ -1,0 +1,88 @@
+#pragma once
+// The machine's services: programs registered under a name that run detached from any
+// session and are started, stopped and asked about by name. The table of services is one text
+// file of the machine, read and written under a lock file, written beside itself and renamed;
+// a started service has a pid file beside the table holding its process identifier and its
+// start time, so that a recycled process identifier is never taken for the service.
+//
+// Every call answers the platform's codes: 0, 2 (executable missing), 5 (the table cannot be
+// read or written by this process), 13 (the table is damaged: it is never rewritten then),
+// 87 (invalid argument), 123 (invalid service name), 1056 (already running), 1058 (disabled),
+// 1060 (no such service), 1062 (not running), 1073 (already exists).
+//
+//   TypeEntreeService LEntree{"ServeurKIRO", "Serveur KIRO", "", "/opt/brevane/serveur", {"-service"}};
+//   if (uint32_t LCode = TGestionnaireServices::Creer(LEntree)) ...
+//   TGestionnaireServices::Demarrer("ServeurKIRO");
+//   if (TGestionnaireServices::Etat("ServeurKIRO") == CEtatServiceDemarre) ...
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr uint32_t CServicesSucces = 0;
+inline constexpr uint32_t CServicesExecutableIntrouvable = 2;
+inline constexpr uint32_t CServicesAccesRefuse = 5;
+inline constexpr uint32_t CServicesDonneesInvalides = 13;
+inline constexpr uint32_t CServicesParametreIncorrect = 87;
+inline constexpr uint32_t CServicesNomInvalide = 123;
+inline constexpr uint32_t CServicesDejaDemarre = 1056;
+inline constexpr uint32_t CServicesDesactive = 1058;
+inline constexpr uint32_t CServicesIntrouvable = 1060;
+inline constexpr uint32_t CServicesNonDemarre = 1062;
+inline constexpr uint32_t CServicesDejaExistant = 1073;
+
+// States as the platform numbers them; 0 when the service cannot be opened (not installed).
+inline constexpr uint32_t CEtatServiceInconnu = 0;
+inline constexpr uint32_t CEtatServiceArrete = 1;
+inline constexpr uint32_t CEtatServiceArretEnCours = 3;
+inline constexpr uint32_t CEtatServiceDemarre = 4;
+
+// Start kinds as the platform numbers them.
+inline constexpr uint32_t CDemarrageServiceAutomatique = 2;
+inline constexpr uint32_t CDemarrageServiceManuel = 3;
+inline constexpr uint32_t CDemarrageServiceDesactive = 4;
+
+struct TypeEntreeService
+{
+  // Letters, digits, "_", "-" and "." only: it names the pid file.
+  std::string Nom;
+  std::string Libelle;
+  std::string Description;
+  // Absolute path of the program; it is run with Arguments, never through a shell.
+  std::string Executable;
+  std::vector<std::string> Arguments;
+  uint32_t TypeDemarrage = CDemarrageServiceManuel;
+};
+
+class TGestionnaireServices
+{
+public:
+  // The folder of the table and the pid files: the machine's data folder unless another is given.
+  static std::string Dossier();
+  static void DefinirDossier(const std::string& ADossier);
+
+  static uint32_t Creer(const TypeEntreeService& AEntree);
+  // Replaces the entry of the same name (1060 when there is none).
+  static uint32_t Modifier(const TypeEntreeService& AEntree);
+  // A running service is stopped first, so that no program is left running unnamed.
+  static uint32_t Supprimer(std::string_view ANom);
+  static uint32_t Lire(std::string_view ANom, TypeEntreeService& AEntree);
+  // The services in the order they were created.
+  static uint32_t Enumerer(std::vector<TypeEntreeService>& AEntrees);
+
+  // Starts the program in a session of its own and writes its pid file.
+  static uint32_t Demarrer(std::string_view ANom);
+  // Asks the program to end (SIGTERM); the service then reports "stop pending" until it has.
+  static uint32_t Arreter(std::string_view ANom);
+  // CEtatServiceInconnu for a service that is not installed.
+  static uint32_t Etat(std::string_view ANom);
+  // The process identifier of a running service, 0 otherwise.
+  static int32_t Pid(std::string_view ANom);
+
+  static bool NomValide(std::string_view ANom);
+};
+
+// The table's text form (exposed for its fuzz target and tests).
+std::string EcrireTableServices(const std::vector<TypeEntreeService>& AEntrees);
+bool LireTableServices(std::string_view ATexte, std::vector<TypeEntreeService>& AEntrees);

@@ -1,0 +1,186 @@
+#pragma once
+// Test doubles of the services that the managed servers use from the application frame and
+// the page engine: a deferred-jobs queue run by hand, the console lock, a page collection and
+// its tab strip, and a clock moved by hand.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "AdminServeur/Serveurs/EntiteAdministrable.h"
+#include "AdminServeur/Serveurs/I_CollectionAffichage.h"
+#include "AdminServeur/Serveurs/I_GestionTraitementDiffere.h"
+#include "AdminServeur/Serveurs/I_VerrouillageAdministrationAuthentification.h"
+#include "CommunProduits/Fondation/I_Attente.h"
+
+class THorlogeEssai
+{
+public:
+  THorlogeEssai()
+  {
+    InstallerHorlogeTickCount([this] { return FTick; });
+    InstallerHorlogeDateHeure([this] { return FDate + static_cast<double>(FTick) / 86400000.0; });
+  }
+  ~THorlogeEssai()
+  {
+    InstallerHorlogeTickCount({});
+    InstallerHorlogeDateHeure({});
+  }
+  void Avancer(int64_t AMs) { FTick += AMs; }
+  int64_t FTick = 1000000;
+  TDateTime FDate = 46000.0;
+};
+
+class TTraitementsDifferesEssai : public TObjetInterfacable, public IGestionTraitementDiffere
+{
+  VN_CLASSE(TTraitementsDifferesEssai, TObjetInterfacable, IGestionTraitementDiffere)
+public:
+  void AjouterTraitement(const IPtr<TTraitementDiffere>& ATraitement, bool ABouclePrincipale) override
+  {
+    (ABouclePrincipale ? FBouclePrincipale : FIdle).push_back(ATraitement);
+  }
+  void AjouterMethode(const std::function<void()>& AMethode, bool) override { FMethodes.push_back(AMethode); }
+  bool ExisteTraitementEnAttente() override { return !FBouclePrincipale.empty() || !FIdle.empty() || !FMethodes.empty(); }
+
+  // One pass over what is queued now (jobs queued meanwhile wait for the next pass), as the
+  // queue does: ask each job its state, run, keep for later or drop. Returns how many ran.
+  int Traiter(bool AAbandon = false)
+  {
+    int LExecutes = 0;
+    std::deque<IPtr<TTraitementDiffere>> LFile;
+    LFile.swap(FBouclePrincipale);
+    for (IPtr<TTraitementDiffere>& T : LFile) {
+      switch (T->GetEtat(AAbandon)) {
+        case etdExecuter:
+          ++LExecutes;
+          if (!T->Executer())
+            FBouclePrincipale.push_back(T);
+          break;
+        case etdPlusTard: FBouclePrincipale.push_back(T); break;
+        case etdAbandonner: break;
+      }
+    }
+    std::vector<std::function<void()>> LMethodes;
+    LMethodes.swap(FMethodes);
+    for (auto& M : LMethodes)
+      M();
+    return LExecutes;
+  }
+  void Vider()
+  {
+    FBouclePrincipale.clear();
+    FIdle.clear();
+    FMethodes.clear();
+  }
+
+  std::deque<IPtr<TTraitementDiffere>> FBouclePrincipale;
+  std::deque<IPtr<TTraitementDiffere>> FIdle;
+  std::vector<std::function<void()>> FMethodes;
+};
+
+class TVerrouillageEssai : public TObjetInterfacable, public IVerrouillageAdministrationAuthentification, public IVerrouillageAdminAS
+{
+  VN_CLASSE(TVerrouillageEssai, TObjetInterfacable, IVerrouillageAdministrationAuthentification, IVerrouillageAdminAS)
+public:
+  bool GetVerrouille() override { return FVerrouille; }
+  void SetEtatVerrouillage(bool AVerrouille) override
+  {
+    ++FNombreChangements;
+    FVerrouille = AVerrouille;
+  }
+  void AppliquerEtatVerrouillage(bool AVerrouille) override { FVerrouille = AVerrouille; }
+  void SurveillerInactivite(bool) override {}
+  void VerrouillerServeur(TGestionServeurAdministre* AServeur, bool AVerrouille) override;
+
+  bool FVerrouille = false;
+  int FNombreChangements = 0;
+  std::vector<bool> FServeursVerrouilles;
+};
+
+class TPageEssai : public TObjetInterfacable, public IObjetAffichage
+{
+  VN_CLASSE(TPageEssai, TObjetInterfacable, IObjetAffichage)
+public:
+  TPageEssai(std::string AId, bool ASelectionnable) : FId(std::move(AId)), FSelectionnable(ASelectionnable) {}
+  std::string GetIdentifiant() override { return FId; }
+  bool EstSelectionnable() override { return FSelectionnable; }
+  std::string GetAdresse() override { return "adresse:" + FId; }
+  std::string FId;
+  bool FSelectionnable;
+};
+
+class TCollectionEssai : public TObjetInterfacable, public ICollectionAffichage
+{
+  VN_CLASSE(TCollectionEssai, TObjetInterfacable, ICollectionAffichage)
+public:
+  IPtr<IObjetAffichage> GetObjetAffichageCourant() override { return FCourant; }
+  void SetObjetAffichageCourant(const IPtr<IObjetAffichage>& AObjet) override { FCourant = AObjet; }
+  IPtr<IObjetAffichage> GetItemFromID(const std::string& AId) override;
+  IPtr<IObjetAffichage> GetItemFromIndex(int32_t AIndex) override { return IPtr<IObjetAffichage>(FPages.at(static_cast<size_t>(AIndex)).get()); }
+  int32_t Nombre() override { return static_cast<int32_t>(FPages.size()); }
+  void Update(bool& AChangements) override
+  {
+    ++FNombreUpdates;
+    AChangements = FChangementAuProchainUpdate;
+    FChangementAuProchainUpdate = false;
+  }
+
+  std::vector<IPtr<TPageEssai>> FPages;
+  IPtr<IObjetAffichage> FCourant;
+  int FNombreUpdates = 0;
+  bool FChangementAuProchainUpdate = false;
+};
+
+class THotePagesEssai : public TObjetInterfacable, public IControleCollectionAffichage
+{
+  VN_CLASSE(THotePagesEssai, TObjetInterfacable, IControleCollectionAffichage)
+public:
+  void OngletDeAdresse(const std::string& AAdresse) override { FAdresses.push_back(AAdresse); }
+  void SetEnabled(bool AEnabled) override { FEnabled = AEnabled; }
+  void Invalidate() override {}
+  void ReconstruireOnglets() override { ++FReconstructions; }
+  std::vector<std::string> FAdresses;
+  bool FEnabled = true;
+  int FReconstructions = 0;
+};
+
+// An object that counts its refreshes (owned by its entity when registered owned).
+class TActualisableEssai : public TObjetInterfacable, public IActualisable
+{
+  VN_CLASSE(TActualisableEssai, TObjetInterfacable, IActualisable)
+public:
+  explicit TActualisableEssai(int* ACompteur, bool AEchoue = false) : TObjetInterfacable(false), FCompteur(ACompteur), FEchoue(AEchoue) {}
+  void Actualiser() override
+  {
+    ++*FCompteur;
+    if (FEchoue)
+      throw Exception("échec de l'actualisation");
+  }
+  int* FCompteur;
+  bool FEchoue;
+};
+
+// A blocking wait that runs FPas until the condition ends it.
+class TAttenteEssai : public TObjetInterfacable, public IAttente
+{
+  VN_CLASSE(TAttenteEssai, TObjetInterfacable, IAttente)
+public:
+  void Reveiller(TObject*) override {}
+  void ActiverReveilSurInactiviteLongue() override {}
+  void DesactiverReveilSurInactiviteLongue() override {}
+  void Attendre(const IPtr<IConditionFinDAttente>& ACondition, int64_t) override
+  {
+    FEnCours = true;
+    while (!ACondition->EstFinie(false, true))
+      if (FPas)
+        FPas();
+    FEnCours = false;
+  }
+  bool AttenteEnCours() override { return FEnCours; }
+  void* DesactiverFenetres() override { return nullptr; }
+  void ReactiverFenetres(void*) override {}
+  bool FEnCours = false;
+  std::function<void()> FPas;
+};
+

@@ -1,0 +1,77 @@
+#pragma once
+// A managed server of the tests: its state, services and sessions are set by the test.
+
+#include <map>
+
+#include "AdminServeur/Serveurs/GestionServeurAdministre.h"
+#include "DoublesServeursAdministres.h"
+
+class TServeurEssai : public TGestionServeurAdministre
+{
+  VN_CLASSE(TServeurEssai, TGestionServeurAdministre)
+public:
+  using TGestionServeurAdministre::TGestionServeurAdministre;
+
+  IPtr<ICollectionAffichage> CreerCollectionAffichage() override { return IPtr<ICollectionAffichage>(FCollection.get()); }
+  uint8_t GetGenre() override { return GetLocal() ? 3 : 2; }
+  bool Deverrouiller() override
+  {
+    ++FDeverrouillages;
+    return FDeverrouillageAccepte;
+  }
+  TGestionOptionsDynamiques* CreerGestionOptionsDynamiques() override { return nullptr; }
+  void InitialiserGestionSessions() override {}
+  void ActionServeurUpdate(TObject*) override {}
+  void ActionServeurExecute(TObject*) override {}
+  TypeEtatMiseEnService GetEtatMiseEnService() override { return FMiseEnService; }
+  uint8_t GetGenreErreur() override { return FGenreErreur; }
+  uint8_t GetEtatComplementaire() override { return 0; }
+  std::string GetMessageHTMLErreur() override { return "erreur"; }
+  std::string GetMessageHTMLServeurLocal() override { return "local"; }
+  TypeEtatServeurAdministre GetEtat() override
+  {
+    TypeEtatServeurAdministre L;
+    L.Connecte = FConnecte;
+    L.GenreErreur = FGenreErreur;
+    L.CommunicationActive = FMiseEnService.CommunicationActive;
+    L.BaseChargee = FMiseEnService.BaseChargee;
+    L.Publie = FMiseEnService.Publie;
+    MemoriserEtat(L);
+    return L;
+  }
+  bool ServiceRecense(const TGUID& AGuid) override { return FServices.count(AGuid) != 0; }
+  bool TryGetService(const TGUID& AGuid, IPtr<IInterface>& AService) override
+  {
+    auto it = FServices.find(AGuid);
+    AService = it != FServices.end() ? it->second : nullptr;
+    return it != FServices.end();
+  }
+  IPtr<IInterface> GetInterlocuteurDeRole(uint32_t) override { return nullptr; }
+  void DefinirLocal(bool A) { SetLocal(A); }
+
+  IPtr<TCollectionEssai> FCollection{Creer<TCollectionEssai>()};
+  bool FConnecte = false;
+  int FDeverrouillages = 0;
+  bool FDeverrouillageAccepte = true;
+  uint8_t FGenreErreur = 0;
+  TypeEtatMiseEnService FMiseEnService;
+  std::map<TGUID, IPtr<IInterface>> FServices;
+};
+
+class TAbonneServeurEssai : public TObjetInterfacable, public IAbonneGestionServeurAdministre, public IAbonneEvenementLoginServeurAdministre
+{
+  VN_CLASSE(TAbonneServeurEssai, TObjetInterfacable, IAbonneGestionServeurAdministre, IAbonneEvenementLoginServeurAdministre)
+public:
+  void SurSignalement(const IPtr<IGestionServeurAdministre>&) override { ++FSignalements; }
+  void SurChangementEtat(const IPtr<IGestionServeurAdministre>&) override { ++FChangementsEtat; }
+  void SurModificationLibelles(const IPtr<IGestionServeurAdministre>&) override { ++FModificationsLibelles; }
+  void SurMemorisationLogin(const TypeLoginOffusque&) override {}
+  void SurServeurBaseUtilisateursPret() override { ++FBasesPretes; }
+  void SurReussiteLogin(const TypeLoginOffusque&, const TypeIdSession&, uint32_t) override {}
+  void SurDeLogin(bool) override { ++FDeLogins; }
+  int FSignalements = 0, FChangementsEtat = 0, FModificationsLibelles = 0, FBasesPretes = 0, FDeLogins = 0;
+};
+
+// The identity of the console used by the tests.
+IPtr<IInformationApplication> ApplicationAdministrationEssai(const TypeVersion& AVersion = {2024, 0x300, 5},
+                                                             TypePaysDistribution APays = FRANCE);

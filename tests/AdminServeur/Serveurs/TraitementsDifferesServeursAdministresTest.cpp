@@ -1,0 +1,251 @@
+#include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
+
+#include <gtest/gtest.h>
+
+#include "AdminServeur/Serveurs/GestionOptionsDynamiques.h"
+#include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
+#include "CommunProduits/Parametres/XMLUtils.h"
+#include "ServeurEssai.h"
+
+namespace
+{
+class TClientMajEssai : public TObjetInterfacable, public IClientSvcMajSecondaire
+{
+  VN_CLASSE(TClientMajEssai, TObjetInterfacable, IClientSvcMajSecondaire)
+public:
+  TypeVersion GetVersionConnue() override { return FConnue; }
+  void SetVersionConnue(const TypeVersion& AVersion) override { FConnue = AVersion; }
+  void ProposerVersionCompatible(const TypeVersion& AVersion, bool ACompatible, bool ADemander) override
+  {
+    FPropositions.push_back(AVersion.EnChaine() + (ACompatible ? " compatible" : " incompatible") + (ADemander ? " ?" : ""));
+  }
+  TypeVersion FConnue;
+  std::vector<std::string> FPropositions;
+};
+
+class TServeursEssai : public TObjetInterfacable, public IGestionServeursAdministres
+{
+  VN_CLASSE(TServeursEssai, TObjetInterfacable, IGestionServeursAdministres)
+public:
+  TGestionServeurAdministre* TrouverServeur(const std::string& AId) override
+  {
+    auto it = FServeurs.find(AId);
+    return it != FServeurs.end() ? it->second.get() : nullptr;
+  }
+  void SupprimerServeur(TGestionServeurAdministre* AServeur, bool AConfirmer) override
+  {
+    FSuppressions.push_back(AServeur->GetIdentifiantUnique() + (AConfirmer ? " ?" : ""));
+    FServeurs.erase(AServeur->GetIdentifiantUnique());
+  }
+  std::map<std::string, IPtr<TServeurEssai>> FServeurs;
+  std::vector<std::string> FSuppressions;
+};
+
+class TMinimisationEssai : public TObjetInterfacable, public IServiceMessagesConsole
+{
+  VN_CLASSE(TMinimisationEssai, TObjetInterfacable, IServiceMessagesConsole)
+public:
+  int32_t AfficherMessageAvecDelai(const std::string&, const std::string&, int32_t, uint8_t, int32_t, bool, bool, bool) override { return 1; }
+  void AfficherInformation(const std::string&, const std::string&) override {}
+  void AfficherAvertissement(const std::string&, const std::string&) override {}
+  int32_t DemanderConfirmation(const std::string&, const std::string&) override { return CResultatModalOui; }
+  bool ApplicationMinimisee() override { return FMinimisee; }
+  bool FMinimisee = false;
+};
+
+class TraitementsDifferesServeursTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessagesConsole::IID},
+                                                        IPtr<IInterface>(static_cast<IServiceMessagesConsole*>(FFenetre.get())));
+    FServeur = NouveauServeur("srv1");
+  }
+  void TearDown() override
+  {
+    FServeur = nullptr;
+    FTraitements->Vider();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServiceMessagesConsole::IID);
+  }
+  IPtr<TServeurEssai> NouveauServeur(const std::string& AId)
+  {
+    IPtr<TServeurEssai> LServeur(Creer<TServeurEssai>(nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()),
+                                                      ApplicationAdministrationEssai(), false, "", "", GAI_ServeurDonnees, nullptr));
+    LServeur->SetIdentifiantUnique(AId);
+    return LServeur;
+  }
+  int ExecuterDeverrouillage()
+  {
+    IPtr<TTraitementDiffere> LJob(Creer<TTraitementDiffereDeverrouillerGestionServeurAdministre>(FServeur.get()));
+    int LAvant = FServeur->FDeverrouillages;
+    EXPECT_TRUE(LJob->Executer());
+    return FServeur->FDeverrouillages - LAvant;
+  }
+
+  THorlogeEssai FHorloge;
+  IPtr<TTraitementsDifferesEssai> FTraitements{Creer<TTraitementsDifferesEssai>()};
+  IPtr<TMinimisationEssai> FFenetre{Creer<TMinimisationEssai>()};
+  IPtr<THotePagesEssai> FHote{Creer<THotePagesEssai>()};
+  IPtr<TServeurEssai> FServeur;
+};
+
+TEST_F(TraitementsDifferesServeursTest, UnlockJobAsksForLoginOnlyOnAShownLockedServer)
+{
+  EXPECT_EQ(ExecuterDeverrouillage(), 0);  // not shown (switched away)
+  FServeur->SetHotePages(IPtr<IControleCollectionAffichage>(FHote.get()));
+  FFenetre->FMinimisee = true;
+  EXPECT_EQ(ExecuterDeverrouillage(), 0);
+  FFenetre->FMinimisee = false;
+  EXPECT_EQ(ExecuterDeverrouillage(), 1);
+  FServeur->SetVerrouille(false);
+  EXPECT_EQ(ExecuterDeverrouillage(), 0);  // already unlocked
+  FServeur->SetHotePages(nullptr);
+}
+
+TEST_F(TraitementsDifferesServeursTest, UpdateJobOffersTheCompatibleConsoleUnlessANewerOneIsKnown)
+{
+  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
+  struct Cas
+  {
+    TypeVersion Connue;
+    bool Compatible;
+    const char* Proposition;
+  } LCas[] = {
+    {{2025, 1}, true, nullptr},
+    {{2024, 3, 9}, false, "2024.3.9 incompatible ?"},
+    {{}, true, "2024.3.9 compatible ?"},
+  };
+  for (const Cas& C : LCas) {
+    LClient->FPropositions.clear();
+    LClient->FConnue = C.Connue;
+    IPtr<TTraitementDiffere> LJob(
+      Creer<TTraitementDiffereMiseAJour>(TypeVersion{2024, 3, 9}, IPtr<IClientSvcMajSecondaire>(LClient.get()), C.Compatible));
+    EXPECT_TRUE(LJob->Executer());
+    EXPECT_EQ(LClient->FPropositions, C.Proposition ? std::vector<std::string>{C.Proposition} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(TraitementsDifferesServeursTest, RemovalJobNeverReachesAServerRemovedMeanwhile)
+{
+  IPtr<TServeursEssai> LServeurs(Creer<TServeursEssai>());
+  LServeurs->FServeurs["srv1"] = FServeur;
+  LServeurs->FServeurs["srv2"] = NouveauServeur("srv2");
+  IPtr<TTraitementDiffere> LJob1(
+    Creer<TTraitementDiffereSupprimerServeur>(IPtr<IGestionServeursAdministres>(LServeurs.get()), FServeur.get(), true));
+  IPtr<TTraitementDiffere> LJob2(Creer<TTraitementDiffereSupprimerServeur>(IPtr<IGestionServeursAdministres>(LServeurs.get()),
+                                                                            LServeurs->FServeurs["srv2"].get(), false));
+  // srv1 goes by another path, and with the last reference to it.
+  LServeurs->FServeurs.erase("srv1");
+  FServeur = nullptr;
+  EXPECT_TRUE(LJob1->Executer());
+  EXPECT_TRUE(LJob2->Executer());
+  EXPECT_EQ(LServeurs->FSuppressions, (std::vector<std::string>{"srv2"}));
+}
+
+// --- Dynamic options
+
+class TJeuEssai : public TJeuOptionsDynamiques
+{
+  VN_CLASSE(TJeuEssai, TJeuOptionsDynamiques)
+public:
+  explicit TJeuEssai(std::string ANom, std::string AValeur = "defaut") : FNom(std::move(ANom)), FValeur(std::move(AValeur)) {}
+  std::string GetNom() const override { return FNom; }
+  void LireXML(xmlNode* ANoeud) override { FLus.push_back(TXMLUtils::ValeurAttribut(ANoeud, "v")); FValeur = FLus.back(); }
+  void EcrireXML(xmlNode* ANoeud) const override { TXMLUtils::AffecterAttribut(ANoeud, "v", FValeur); }
+  std::string FNom, FValeur;
+  std::vector<std::string> FLus;
+};
+
+class TEditeurEssai : public TObjetInterfacable, public IEditeurOptionsDynamiques
+{
+  VN_CLASSE(TEditeurEssai, TObjetInterfacable, IEditeurOptionsDynamiques)
+public:
+  bool Editer(const std::string& ATitre, const std::vector<TJeuOptionsDynamiques*>& AOptions, std::vector<std::string>& ASauver,
+              std::vector<std::string>& ASupprimer) override
+  {
+    FTitres.push_back(ATitre);
+    FNombreJeux = AOptions.size();
+    ASauver = {"a"};
+    ASupprimer = {"f.xml"};
+    return FConfirmer;
+  }
+  std::vector<std::string> FTitres;
+  size_t FNombreJeux = 0;
+  bool FConfirmer = true;
+};
+
+class TServiceOptionsEssai : public TObjetInterfacable, public IServiceASOptionsDynamiquesServeur
+{
+  VN_CLASSE(TServiceOptionsEssai, TObjetInterfacable, IServiceASOptionsDynamiquesServeur)
+public:
+  std::string GetFluxXML() override { return FFlux; }
+  void SetFluxXML(const std::string& AFlux, const std::vector<std::string>& ASauver, const std::vector<std::string>& ASupprimer) override
+  {
+    FEnvois.push_back(AFlux);
+    FSauver = ASauver;
+    FSupprimer = ASupprimer;
+  }
+  std::string FFlux;
+  std::vector<std::string> FEnvois, FSauver, FSupprimer;
+};
+
+class OptionsDynamiquesTest : public TraitementsDifferesServeursTest
+{
+protected:
+  void SetUp() override
+  {
+    TraitementsDifferesServeursTest::SetUp();
+    FServeur->FServices[IServiceASOptionsDynamiquesServeur::IID] = IPtr<IInterface>(static_cast<IServiceASOptionsDynamiquesServeur*>(FService.get()));
+    FOptions = std::make_unique<TGestionOptionsDynamiques>(
+      FServeur.get(), std::vector<TJeuOptionsDynamiques*>{new TJeuEssai("Reseau"), new TJeuEssai("Journal")},
+      IPtr<IEditeurOptionsDynamiques>(FEditeur.get()));
+  }
+  TJeuEssai& Jeu(size_t i) { return *static_cast<TJeuEssai*>(FOptions->GetOptions()[i]); }
+
+  IPtr<TServiceOptionsEssai> FService{Creer<TServiceOptionsEssai>()};
+  IPtr<TEditeurEssai> FEditeur{Creer<TEditeurEssai>()};
+  std::unique_ptr<TGestionOptionsDynamiques> FOptions;
+};
+
+TEST_F(OptionsDynamiquesTest, ServerOptionsAreReadEditedAndSentBack)
+{
+  FService->FFlux = "<options><o nom=\"Journal\" v=\"1\"/><o nom=\"Inconnu\" v=\"x\"/><o nom=\"Journal\" v=\"2\"/><o nom=\"reseau\" v=\"y\"/></options>";
+  FOptions->ChargerOptionsServeur();
+  // Two elements of one name: both read, in document order; names compare with their case.
+  EXPECT_EQ(Jeu(1).FLus, (std::vector<std::string>{"1", "2"}));
+  EXPECT_TRUE(Jeu(0).FLus.empty());
+  EXPECT_EQ(FEditeur->FTitres, (std::vector<std::string>{"Options dynamique du serveur"}));
+  EXPECT_EQ(FEditeur->FNombreJeux, 2u);
+  ASSERT_EQ(FService->FEnvois.size(), 1u);
+  TDocumentXml LEnvoye = LireXmlTexte(FService->FEnvois[0]);
+  EXPECT_EQ(NomNoeud(LEnvoye.Racine()), "root");
+  std::vector<xmlNode*> LJeux = TXMLUtils::SelectionnerNoeuds(LEnvoye.Racine(), "optionsdyn");
+  ASSERT_EQ(LJeux.size(), 2u);
+  EXPECT_EQ(TXMLUtils::ValeurAttribut(LJeux[1], "nom"), "Journal");
+  EXPECT_EQ(TXMLUtils::ValeurAttribut(LJeux[1], "v"), "2");
+  EXPECT_EQ(FService->FSauver, (std::vector<std::string>{"a"}));
+  EXPECT_EQ(FService->FSupprimer, (std::vector<std::string>{"f.xml"}));
+}
+
+TEST_F(OptionsDynamiquesTest, CancellingSendsNothing)
+{
+  FService->FFlux = "<root/>";
+  FEditeur->FConfirmer = false;
+  FOptions->ChargerOptionsServeur();
+  EXPECT_EQ(FEditeur->FTitres.size(), 1u);
+  EXPECT_TRUE(FService->FEnvois.empty());
+}
+
+TEST_F(OptionsDynamiquesTest, UnreadableOptionsNeverOpenTheEditorOnDefaults)
+{
+  for (const char* LFlux : {"", "<root><o nom=\"Journal\"", "pas du xml"}) {
+    FService->FFlux = LFlux;
+    EXPECT_THROW(FOptions->ChargerOptionsServeur(), Exception) << LFlux;
+  }
+  FServeur->FServices.clear();
+  EXPECT_THROW(FOptions->ChargerOptionsServeur(), EProxyNonRecense_GraveNePasIgnorer);
+  EXPECT_TRUE(FEditeur->FTitres.empty());
+  EXPECT_TRUE(FService->FEnvois.empty());
+}
+}  // namespace

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "CommunProduits/Communication/FormatsCommunication.h"
+#include "CommunProduits/Fondation/Hexa.h"
+#include "CommunProduits/Securite/ChiffreursAES.h"
+
+// The expected bytes below were computed apart from this code (the ciphers by the openssl
+// command, compression by another zlib binding), so that both ends' agreement is really checked.
+namespace
+{
+TBytes Hexa(std::string_view ATexte)
+{
+  TBytes LOctets;
+  EXPECT_TRUE(TryHexaEnTableauOctets(ATexte, LOctets));
+  return LOctets;
+}
+
+TBytes Octets(std::string_view ATexte)
+{
+  return TBytes(ATexte.begin(), ATexte.end());
+}
+
+TBytes CleEssai()
+{
+  TBytes LCle(32);
+  for (int i = 0; i < 32; ++i)
+    LCle[i] = static_cast<uint8_t>(i);
+  return LCle;
+}
+
+constexpr TGUID GSource = TGUID::Depuis("{00112233-4455-6677-8899-AABBCCDDEEFF}");
+constexpr TGUID GCible = TGUID::Depuis("{10213243-5465-7687-98A9-BACBDCEDFE0F}");
+
+TypeMessageCommunication MessageEssai(int32_t AAutorisations)
+{
+  return {AAutorisations, GSource, GCible, 5, Octets("hi")};
+}
+
+std::string MessageDe(const std::function<void()>& AAction)
+{
+  try {
+    AAction();
+  } catch (const Exception& E) {
+    return E.Message;
+  }
+  return "";
+}
+
+struct TCoupleChiffreurs : ::testing::Test
+{
+  IPtr<IChiffreur> Partage = CreerChiffreurAesCbc(CleEssai(), {});
+  IPtr<IChiffreur> Canal = CreerChiffreurAesDepuisSecret(Octets("secret"));
+
+  std::vector<TypeMessageCommunication> Depaqueter(const TBytes& ADonnees, IChiffreur* APremier)
+  {
+    std::vector<TypeMessageCommunication> LMessages;
+    DepaqueterDonnees(ADonnees, APremier, Partage.get(), [&](TypeMessageCommunication& M) { LMessages.push_back(M); });
+    return LMessages;
+  }
+  // One message whose body is AInterne enciphered by the shared cipher, in a block.
+  TBytes BlocDe(int32_t AAutorisations, const TBytes& AInterne)
+  {
+    TBytes LMessage{static_cast<uint8_t>(AAutorisations), static_cast<uint8_t>(AAutorisations >> 8), 0, 0};
+    TBytes LCorps = Partage->Chiffrer(AInterne);
+    LMessage.insert(LMessage.end(), LCorps.begin(), LCorps.end());
+    return ConstruireBlocTransport(ProtocoleCommunication, {LMessage});
+  }
+};
+
+using TFormats = TCoupleChiffreurs;
+const std::string GIncorrect = "Les données reçues ont un format incorrect";
+}  // namespace
+
+TEST(FormatsCommunication, TrameEtBlocOctetPourOctet)
+{
+  EXPECT_EQ(EncapsulerTrame(Octets("abc")), Hexa("a05661726e657468155ed0b200000000616263"));
+  EXPECT_EQ(ConstruireBlocTransport(17, {Octets("x"), {}}), Hexa("11000000020000000100000078" "00000000"));
+  EXPECT_EQ(ConstruireBlocTransport(17, {}), Hexa("1100000000000000"));
+  EXPECT_EQ(DecouperBlocTransport(Hexa("11000000020000000100000078" "00000000")), (std::vector<TBytes>{Octets("x"), {}}));
+}
+
+TEST_F(TFormats, MessagesOctetPourOctet)
+{
+  struct TCas
+  {
+    int32_t Autorisations;
+    bool ParLeCanal;
+    const char* Attendu;
+  };
+  const TCas LCas[] = {
+    {0x100, false, "000100003faa76a88631da7f2866ceda6da6595e32acf38664dbe6937a62d6d966da69092cb56f91952db55e60eeb9aa31e28e92"},
+    {0x500, false,
+     "00050000001558cbe99e4771a6576c42462f0a8c4b7fade8f2b256398db55ada13f5c657a9ca70cedc17bde0b137988425d14081d9c023e11eac8737764e87e9719553d"
+     "f"},
+    {0x4, true, "040000000834d733c2b2bdb49b185820b111aeae3242f57ce15da4cbb10069a6dc5c18c90f0a1f54539003e1b42917c7eaf05637"},
+  };
+  for (const TCas& C : LCas) {
+    TBytes LAttendu = Hexa(C.Attendu);
+    IChiffreur* LPremier = C.ParLeCanal ? Canal.get() : nullptr;
+    EXPECT_EQ(EmpaqueterMessage(MessageEssai(C.Autorisations), LPremier, Partage.get()), LAttendu) << C.Autorisations;
+    auto LRecus = Depaqueter(ConstruireBlocTransport(17, {LAttendu, LAttendu}), LPremier);
+    ASSERT_EQ(LRecus.size(), 2u);
+    EXPECT_EQ(LRecus[1].Autorisations, C.Autorisations);
+    EXPECT_EQ(LRecus[1].IdSource, GSource);
+    EXPECT_EQ(LRecus[1].IdCible, GCible);
+    EXPECT_EQ(LRecus[1].IdEchange, 5);
+    EXPECT_EQ(LRecus[1].Contenu, Octets("hi"));
+  }
+}
+
+TEST_F(TFormats, RefusDesBlocsEtDesMessages)
+{
+  TBytes LBon = EmpaqueterMessage(MessageEssai(0x100), nullptr, Partage.get());
+  auto Interne = [&](uint32_t AEnTete, int32_t ALongueur, size_t AContenu) {
+    TBytes L{static_cast<uint8_t>(AEnTete), static_cast<uint8_t>(AEnTete >> 8), 0, 0};
+    L.insert(L.end(), 36, 0);
+    for (int i = 0; i < 4; ++i)
+      L.push_back(static_cast<uint8_t>(static_cast<uint32_t>(ALongueur) >> (8 * i)));
+    L.insert(L.end(), AContenu, 7);
+    return L;
+  };
+  struct TCas
+  {
+    const char* Nom;
+    TBytes Donnees;
+    std::string Attendu;
+  };
+  const TCas LCas[] = {
+    {"vide", {}, GIncorrect},
+    {"autre protocole", Hexa("0300000000000000"), GIncorrect},
+    {"bloc vide et un neuvième octet", Hexa("110000000000000000"), GIncorrect},
+    {"compte au-delà du reste", Hexa("11000000030000000000000000000000"), GIncorrect},
+    {"compte négatif", Hexa("11000000ffffffff"), GIncorrect},
+    {"longueur négative", Hexa("1100000001000000ffffffff"), GIncorrect},
+    {"longueur au-delà", Hexa("110000000100000005000000010203"), GIncorrect},
+    {"octets après le dernier", [&] { TBytes B = ConstruireBlocTransport(17, {LBon}); B.push_back(0); return B; }(), GIncorrect},
+    {"message de 4 octets", ConstruireBlocTransport(17, {Hexa("00010000")}), GIncorrect},
+    {"en-tête interne différent", BlocDe(0x100, Interne(0x101, 2, 2)), GIncorrect},
+    {"longueur de contenu fausse", BlocDe(0x100, Interne(0x100, 3, 2)), GIncorrect},
+    {"message interne trop court", BlocDe(0x100, TBytes(43, 0)), GIncorrect},
+    {"notification avant la clé du canal", ConstruireBlocTransport(17, {Hexa("10000000aabbccdd")}), GIncorrect},
+    {"autre message avant la clé du canal", ConstruireBlocTransport(17, {Hexa("04000000aabbccdd")}), "Clé de chiffrement non définie."},
+  };
+  for (const TCas& C : LCas)
+    EXPECT_EQ(MessageDe([&] { Depaqueter(C.Donnees, nullptr); }), C.Attendu) << C.Nom;
+  // A damaged body raises the cipher's own error.
+  TBytes LAbime = LBon;
+  LAbime.back() ^= 1;
+  EXPECT_NE(MessageDe([&] { Depaqueter(ConstruireBlocTransport(17, {LAbime}), nullptr); }), "");
+  // Sending without the channel cipher.
+  EXPECT_EQ(MessageDe([&] { EmpaqueterMessage(MessageEssai(0x4), nullptr, Partage.get()); }), "Clé de chiffrement non définie.");
+}
+
+TEST_F(TFormats, LesMessagesLivresAvantUnRefusLeRestent)
+{
+  TBytes LBon = EmpaqueterMessage(MessageEssai(0x100), nullptr, Partage.get());
+  std::vector<TypeMessageCommunication> LRecus;
+  EXPECT_THROW(DepaqueterDonnees(ConstruireBlocTransport(17, {LBon, Hexa("00010000")}), nullptr, Partage.get(),
+                                 [&](TypeMessageCommunication& M) { LRecus.push_back(M); }),
+               EFormatDonneesCommunication);
+  EXPECT_EQ(LRecus.size(), 1u);
+}
+
+TEST_F(TFormats, ProtocoleHerite)
+{
+  const TBytes LRequete =
+    Hexa("0300000004010000090000002000000000000000092edc7a0c7363498a5e92a1c1d75fb8a895e039e019549dc0d178d8b7ff3914c5120079c03b4bc58e12434a2b27b9de");
+  const TBytes LReponse = Hexa("0300000008010000090000001000000001000000092edc7a0c7363498a5e92a1c1d75fb8996306ef3f1597e690b65d24b77a29b1");
+  EXPECT_EQ(EmpaqueterMessageHerite(0x104, 9, Octets("req"), nullptr, Partage.get()), LRequete);
+  // An answer payload of exactly 5 bytes travels as 8 bytes and comes back as 5.
+  const TBytes LTete{0, 2, 0, 0, 0};
+  TBytes LPayload = LTete;
+  LPayload.insert(LPayload.end(), {'o', 'k'});
+  EXPECT_EQ(EmpaqueterMessageHerite(0x108, 9, LPayload, nullptr, Partage.get()), LReponse);
+
+  TypeMessageCommunication LRecu = DepaqueterMessageHerite(LRequete, Partage.get());
+  EXPECT_EQ(LRecu.Autorisations, 0x104);
+  EXPECT_EQ(LRecu.IdEchange, 9);
+  EXPECT_EQ(LRecu.Contenu, Octets("req"));
+  LRecu = DepaqueterMessageHerite(LReponse, Partage.get());
+  EXPECT_EQ(LRecu.Autorisations, 0x108);
+  EXPECT_EQ(LRecu.Contenu, LPayload);
+  TBytes LCinq = *EmpaqueterMessageHerite(0x108, 1, LTete, nullptr, Partage.get());
+  EXPECT_EQ(DepaqueterMessageHerite(LCinq, Partage.get()).Contenu, LTete);
+  // Compressed, received without 0x100: bodies always use the shared cipher.
+  TBytes LCompresse = *EmpaqueterMessageHerite(0x504, 2, Octets("abc"), nullptr, Partage.get());
+  LCompresse[5] = 0x04;
+  EXPECT_EQ(DepaqueterMessageHerite(LCompresse, Partage.get()).Contenu, Octets("abc"));
+
+  // Declarations are never written; other kinds and short answers are refused.
+  EXPECT_FALSE(EmpaqueterMessageHerite(0x521, 0, Octets("x"), nullptr, Partage.get()).has_value());
+  EXPECT_FALSE(EmpaqueterMessageHerite(0x122, 0, Octets("x"), nullptr, Partage.get()).has_value());
+  EXPECT_EQ(MessageDe([&] { EmpaqueterMessageHerite(0x110, 0, Octets("x"), nullptr, Partage.get()); }), GIncorrect);
+  EXPECT_EQ(MessageDe([&] { EmpaqueterMessageHerite(0x108, 0, Octets("1234"), nullptr, Partage.get()); }), GIncorrect);
+  auto Modifie = [&](size_t APosition, uint8_t AValeur) {
+    TBytes L = LRequete;
+    L[APosition] = AValeur;
+    return L;
+  };
+  TBytes LTronque(LRequete.begin(), LRequete.end() - 1);
+  for (const TBytes& LFaux : {Modifie(0, 17), Modifie(12, 0x21), Modifie(16, 2), LTronque, TBytes(35, 0)})
+    EXPECT_EQ(MessageDe([&] { DepaqueterMessageHerite(LFaux, Partage.get()); }), GIncorrect);
+}
+
+TEST(FormatsCommunication, LecteurDeTrames)
+{
+  TBytes LA = EncapsulerTrame(Octets("premier"));
+  TBytes LB = EncapsulerTrame(Octets("second"));
+  std::vector<TBytes> LTrames;
+  std::string LErreur;
+  TypeGraviteErreurCommunication LGravite = gecPonctuelle;
+  TLecteurTrames LLecteur;
+  auto Ajouter = [&](const TBytes& AOctets) {
+    return LLecteur.Ajouter(AOctets.data(), AOctets.size(), [&](TBytes& T) { LTrames.push_back(T); }, LErreur, LGravite);
+  };
+  // A lone header of an empty frame is held until more bytes arrive.
+  TBytes LVide = EncapsulerTrame(TBytes{});
+  EXPECT_TRUE(Ajouter(LVide));
+  EXPECT_TRUE(LTrames.empty());
+  EXPECT_EQ(LLecteur.NombreOctetsRetenus(), 16u);
+  TBytes LDeux = LA;
+  LDeux.insert(LDeux.end(), LB.begin(), LB.end());
+  EXPECT_TRUE(Ajouter(LDeux));
+  EXPECT_EQ(LTrames, (std::vector<TBytes>{{}, Octets("premier"), Octets("second")}));
+  EXPECT_EQ(LLecteur.NombreOctetsRetenus(), 0u);
+  // Byte by byte.
+  LTrames.clear();
+  for (uint8_t LOctet : LA)
+    EXPECT_TRUE(Ajouter({LOctet}));
+  EXPECT_EQ(LTrames, std::vector<TBytes>{Octets("premier")});
+  // An incomplete frame asks its missing bytes rounded up to the read step.
+  TBytes LGrande = EncapsulerTrame(TBytes(20000, 1));
+  EXPECT_TRUE(Ajouter(TBytes(LGrande.begin(), LGrande.begin() + 100)));
+  EXPECT_EQ(LLecteur.TailleProchaineLecture(), 32768u);
+  EXPECT_TRUE(Ajouter(TBytes(LGrande.begin() + 100, LGrande.end())));
+  EXPECT_EQ(LLecteur.TailleProchaineLecture(), 16384u);
+  EXPECT_EQ(LTrames.back().size(), 20000u);
+}
+
+TEST(FormatsCommunication, RefusDuLecteurDeTrames)
+{
+  auto EnTete = [](uint8_t AVersion, uint64_t AControle) {
+    TBytes L = EncapsulerTrame(Octets("x"));
+    L[0] = AVersion;
+    for (int i = 0; i < 8; ++i)
+      L[8 + i] = static_cast<uint8_t>(AControle >> (8 * i));
+    return L;
+  };
+  TBytes LInconnue = EncapsulerTrame(Octets("x"));
+  LInconnue[3] = 'R';
+  struct TCas
+  {
+    const char* Nom;
+    TBytes Octets;
+    uint32_t LongueurMax;
+    std::string Message;
+    TypeGraviteErreurCommunication Gravite;
+  };
+  const uint64_t K = MultiplicateurControleTrame;
+  const TCas LCas[] = {
+    {"magie", LInconnue, LongueurMaxTrameParDefaut, "Tentative de connexion à une application inconnue (a05661526e65746807ca9a3b00000000).",
+     gecIncompatibilite},
+    {"ancienne", EnTete(0x9F, K), LongueurMaxTrameParDefaut, "Tentative de connexion à une version qui n'est plus prise en charge (159).",
+     gecProtocoleCommunicationVarneObsolete},
+    {"récente", EnTete(0xA1, K), LongueurMaxTrameParDefaut, "Tentative de connexion à une version plus récente (161).",
+     gecProtocoleCommunicationVarneNonEncoreSupporte},
+    {"pas un multiple", EnTete(0xA0, K + 1), LongueurMaxTrameParDefaut, "En-tête de message incorrect.", gecIncompatibilite},
+    {"quotient au-delà de 2^31 - 1", EnTete(0xA0, K << 31), LongueurMaxTrameParDefaut, "En-tête de message incorrect.", gecIncompatibilite},
+    {"quotient au-delà de 2^32", EnTete(0xA0, K * ((1ull << 32) + 1)), LongueurMaxTrameParDefaut, "En-tête de message incorrect.",
+     gecIncompatibilite},
+    {"au-delà de la borne", EncapsulerTrame(Octets("12345")), 4, "En-tête de message incorrect.", gecIncompatibilite},
+  };
+  for (const TCas& C : LCas) {
+    TLecteurTrames LLecteur(C.LongueurMax);
+    std::string LErreur;
+    TypeGraviteErreurCommunication LGravite = gecPonctuelle;
+    bool LAppele = false;
+    EXPECT_FALSE(LLecteur.Ajouter(C.Octets.data(), C.Octets.size(), [&](TBytes&) { LAppele = true; }, LErreur, LGravite)) << C.Nom;
+    EXPECT_FALSE(LAppele);
+    EXPECT_EQ(LErreur, C.Message) << C.Nom;
+    EXPECT_EQ(LGravite, C.Gravite) << C.Nom;
+    EXPECT_EQ(LLecteur.NombreOctetsRetenus(), 0u);
+  }
+}
+
+TEST(FormatsCommunication, Compression)
+{
+  TBytes LClair(100000, 'a');
+  TBytes LCompresse = CompresserZlib(LClair);
+  EXPECT_LT(LCompresse.size(), 1000u);
+  EXPECT_EQ(DecompresserZlib(LCompresse.data(), LCompresse.size(), LClair.size()), LClair);
+  // More than the bound, damaged, cut short, or followed by other bytes: refused.
+  EXPECT_THROW(DecompresserZlib(LCompresse.data(), LCompresse.size(), LClair.size() - 1), EFormatDonneesCommunication);
+  TBytes LAbime = LCompresse;
+  LAbime[2] ^= 0xFF;
+  EXPECT_THROW(DecompresserZlib(LAbime.data(), LAbime.size(), LClair.size()), EFormatDonneesCommunication);
+  EXPECT_THROW(DecompresserZlib(LCompresse.data(), LCompresse.size() - 3, LClair.size()), EFormatDonneesCommunication);
+  LCompresse.push_back(0);
+  EXPECT_THROW(DecompresserZlib(LCompresse.data(), LCompresse.size(), LClair.size()), EFormatDonneesCommunication);
+}
+
+TEST(FormatsCommunication, FichierDeLaClePartagee)
+{
+  std::filesystem::path LDossier = std::filesystem::temp_directory_path() / ("cle-essai-" + std::to_string(getpid()));
+  std::filesystem::remove_all(LDossier);
+  std::string LFichier = (LDossier / "sous" / "cle").string();
+  TBytes LCle = LireOuCreerClePartagee(LFichier);
+  EXPECT_EQ(LCle.size(), 32u);
+  struct stat LEtat{};
+  ASSERT_EQ(stat(LFichier.c_str(), &LEtat), 0);
+  EXPECT_EQ(LEtat.st_mode & 0777, 0600u);
+  EXPECT_EQ(LireOuCreerClePartagee(LFichier), LCle);
+  // Not the key in clear.
+  std::ifstream LLecture(LFichier);
+  std::string LTexte;
+  std::getline(LLecture, LTexte);
+  EXPECT_EQ(LTexte.find(TableauOctetsEnHexa(LCle, true)), std::string::npos);
+  std::ofstream(LFichier) << "n'importe quoi\n";
+  EXPECT_NE(MessageDe([&] { LireOuCreerClePartagee(LFichier); }).find("illisible"), std::string::npos);
+  std::filesystem::remove_all(LDossier);
+}

@@ -1,0 +1,171 @@
+#include "Plateforme/Services/GestionnaireServices.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class GestionnaireServicesTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    char LModele[] = "/tmp/vn_servicesXXXXXX";
+    FDossier = mkdtemp(LModele);
+    TGestionnaireServices::DefinirDossier(FDossier);
+  }
+  void TearDown() override
+  {
+    std::vector<TypeEntreeService> LEntrees;
+    TGestionnaireServices::Enumerer(LEntrees);
+    for (const TypeEntreeService& E : LEntrees)
+      TGestionnaireServices::Supprimer(E.Nom);
+    std::filesystem::remove_all(FDossier);
+    TGestionnaireServices::DefinirDossier("");
+  }
+
+  static TypeEntreeService Dormeur(const char* ANom)
+  {
+    return {ANom, "Serveur de test", "", "/bin/sleep", {"30"}, CDemarrageServiceManuel};
+  }
+
+  // The state once it has settled: a stop takes the time the program takes to end.
+  static uint32_t EtatApres(const char* ANom, uint32_t AAttendu)
+  {
+    uint32_t LEtat = 0;
+    for (int i = 0; i < 200; ++i) {
+      LEtat = TGestionnaireServices::Etat(ANom);
+      if (LEtat == AAttendu)
+        break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return LEtat;
+  }
+
+  std::string FDossier;
+};
+
+TEST_F(GestionnaireServicesTest, EntriesAreCheckedKeptAndReplaced)
+{
+  struct Cas
+  {
+    TypeEntreeService Entree;
+    uint32_t Attendu;
+  } LCas[] = {
+    {{"", "", "", "/bin/sleep", {}, CDemarrageServiceManuel}, CServicesNomInvalide},
+    {{"../evasion", "", "", "/bin/sleep", {}, CDemarrageServiceManuel}, CServicesNomInvalide},
+    {{"Nom avec espace", "", "", "/bin/sleep", {}, CDemarrageServiceManuel}, CServicesNomInvalide},
+    {{"Relatif", "", "", "sleep", {}, CDemarrageServiceManuel}, CServicesParametreIncorrect},
+    {{"Demarrage", "", "", "/bin/sleep", {}, 7}, CServicesParametreIncorrect},
+    {{"ServeurKIRO", "Serveur KIRO", "Ligne 1\nLigne\t2 \\", "/bin/sleep", {"a b", "c\td"}, CDemarrageServiceAutomatique},
+     CServicesSucces},
+    {{"serveurkiro", "", "", "/bin/sleep", {}, CDemarrageServiceManuel}, CServicesDejaExistant},
+  };
+  for (const Cas& C : LCas)
+    EXPECT_EQ(TGestionnaireServices::Creer(C.Entree), C.Attendu) << C.Entree.Nom;
+
+  TypeEntreeService LLue;
+  ASSERT_EQ(TGestionnaireServices::Lire("SERVEURKIRO", LLue), CServicesSucces);
+  EXPECT_EQ(LLue.Description, "Ligne 1\nLigne\t2 \\");
+  EXPECT_EQ(LLue.Arguments, (std::vector<std::string>{"a b", "c\td"}));
+  EXPECT_EQ(LLue.TypeDemarrage, CDemarrageServiceAutomatique);
+  EXPECT_EQ(TGestionnaireServices::Etat("ServeurKIRO"), CEtatServiceArrete);
+  EXPECT_EQ(TGestionnaireServices::Etat("Absent"), CEtatServiceInconnu);
+
+  LLue.Libelle = "Autre";
+  EXPECT_EQ(TGestionnaireServices::Modifier(LLue), CServicesSucces);
+  EXPECT_EQ(TGestionnaireServices::Modifier(Dormeur("Absent")), CServicesIntrouvable);
+  ASSERT_EQ(TGestionnaireServices::Lire("ServeurKIRO", LLue), CServicesSucces);
+  EXPECT_EQ(LLue.Libelle, "Autre");
+
+  EXPECT_EQ(TGestionnaireServices::Supprimer("ServeurKIRO"), CServicesSucces);
+  EXPECT_EQ(TGestionnaireServices::Supprimer("ServeurKIRO"), CServicesIntrouvable);
+  EXPECT_EQ(TGestionnaireServices::Etat("ServeurKIRO"), CEtatServiceInconnu);
+}
+
+TEST_F(GestionnaireServicesTest, StartRunsDetachedAndStopEndsIt)
+{
+  ASSERT_EQ(TGestionnaireServices::Creer(Dormeur("Dormeur")), CServicesSucces);
+  EXPECT_EQ(TGestionnaireServices::Arreter("Dormeur"), CServicesNonDemarre);
+  ASSERT_EQ(TGestionnaireServices::Demarrer("Dormeur"), CServicesSucces);
+  EXPECT_EQ(TGestionnaireServices::Etat("Dormeur"), CEtatServiceDemarre);
+  pid_t LPid = TGestionnaireServices::Pid("Dormeur");
+  ASSERT_GT(LPid, 0);
+  // Detached: a session of its own, not the test's.
+  EXPECT_EQ(getsid(LPid), LPid);
+  EXPECT_EQ(TGestionnaireServices::Demarrer("Dormeur"), CServicesDejaDemarre);
+
+  ASSERT_EQ(TGestionnaireServices::Arreter("Dormeur"), CServicesSucces);
+  EXPECT_EQ(EtatApres("Dormeur", CEtatServiceArrete), CEtatServiceArrete);
+  EXPECT_EQ(TGestionnaireServices::Pid("Dormeur"), 0);
+  // Startable again once stopped.
+  ASSERT_EQ(TGestionnaireServices::Demarrer("Dormeur"), CServicesSucces);
+  EXPECT_EQ(TGestionnaireServices::Etat("Dormeur"), CEtatServiceDemarre);
+}
+
+TEST_F(GestionnaireServicesTest, StartRefusals)
+{
+  TypeEntreeService LDesactive = Dormeur("Desactive");
+  LDesactive.TypeDemarrage = CDemarrageServiceDesactive;
+  TypeEntreeService LManquant = Dormeur("Manquant");
+  LManquant.Executable = FDossier + "/inexistant";
+  ASSERT_EQ(TGestionnaireServices::Creer(LDesactive), CServicesSucces);
+  ASSERT_EQ(TGestionnaireServices::Creer(LManquant), CServicesSucces);
+  EXPECT_EQ(TGestionnaireServices::Demarrer("Desactive"), CServicesDesactive);
+  EXPECT_EQ(TGestionnaireServices::Demarrer("Manquant"), CServicesExecutableIntrouvable);
+  EXPECT_EQ(TGestionnaireServices::Demarrer("Absent"), CServicesIntrouvable);
+  EXPECT_EQ(TGestionnaireServices::Etat("Manquant"), CEtatServiceArrete);
+}
+
+TEST_F(GestionnaireServicesTest, AStalePidFileIsNotTakenForTheService)
+{
+  ASSERT_EQ(TGestionnaireServices::Creer(Dormeur("Dormeur")), CServicesSucces);
+  // Our own process, whose start time is not the one recorded: a recycled identifier.
+  std::ofstream(FDossier + "/dormeur.pid") << getpid() << " 1 0\n";
+  EXPECT_EQ(TGestionnaireServices::Etat("Dormeur"), CEtatServiceArrete);
+  EXPECT_EQ(TGestionnaireServices::Arreter("Dormeur"), CServicesNonDemarre);
+  EXPECT_FALSE(std::filesystem::exists(FDossier + "/dormeur.pid"));
+  std::ofstream(FDossier + "/dormeur.pid") << "n'importe quoi";
+  EXPECT_EQ(TGestionnaireServices::Etat("Dormeur"), CEtatServiceArrete);
+}
+
+TEST_F(GestionnaireServicesTest, ADamagedTableIsNeverRewritten)
+{
+  const std::string LDommage = "VNSERVICES 1\nServeur\tsans fin de ligne";
+  std::ofstream(FDossier + "/services.txt") << LDommage;
+  EXPECT_EQ(TGestionnaireServices::Creer(Dormeur("Dormeur")), CServicesDonneesInvalides);
+  std::vector<TypeEntreeService> LEntrees;
+  EXPECT_EQ(TGestionnaireServices::Enumerer(LEntrees), CServicesDonneesInvalides);
+  std::stringstream LLu;
+  LLu << std::ifstream(FDossier + "/services.txt").rdbuf();
+  EXPECT_EQ(LLu.str(), LDommage);
+}
+
+TEST(TableServices, TextFormRefusals)
+{
+  std::vector<TypeEntreeService> LEntrees;
+  const char* LTextes[] = {
+    "",
+    "AUTRE 1\n",
+    "VNSERVICES 1\nA\tb\tc\t/bin/x\n",             // too few fields
+    "VNSERVICES 1\nA\tb\tc\t/bin/x\tdeux\n",       // start kind not a number
+    "VNSERVICES 1\nA\tb\tc\\q\t/bin/x\t3\n",       // unknown escape
+    "VNSERVICES 1\nA\tb\tc\t/bin/x\t3\\\n",        // escape cut
+    "VNSERVICES 1\nA\t\t\t/bin/x\t3\na\t\t\t/bin/y\t3\n",  // the same name twice
+    "VNSERVICES 1\n../a\t\t\t/bin/x\t3\n",
+  };
+  for (const char* T : LTextes)
+    EXPECT_FALSE(LireTableServices(T, LEntrees)) << T;
+  EXPECT_TRUE(LireTableServices("VNSERVICES 1\n", LEntrees));
+  EXPECT_TRUE(LEntrees.empty());
+}
+}  // namespace
