@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "AdminServeur/Serveurs/AbonnesListeServeursAdministresADistance.h"
+#include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "AdminServeur/Serveurs/I_GestionTraitementDiffere.h"
 #include "CommunProduits/Parametres/I_PersistanceParametresApplicatif.h"
 #include "CommunProduits/Serialisation/InvocateurMultiple.h"

@@ -2,7 +2,6 @@
 
 #include "AdminServeur/Serveurs/AbonnesEntiteAdministrable.h"
 #include "AdminServeur/Serveurs/AbonnesGestionServeurAdministre.h"
-#include "AdminServeur/Serveurs/AbonnesListeServeursAdministresADistance.h"
 #include "AdminServeur/Serveurs/ErreursActivationDesactivationServeur.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "AdminServeur/Serveurs/I_ServiceInfosServeur.h"
@@ -49,7 +48,6 @@ const TModule GModules[] = {
   {"EntiteAdministrable", &DeclarerEntiteAdministrable, nullptr},
   {"GestionServeurAdministre", &DeclarerGestionServeurAdministre, nullptr},
   {"ErreursActivationDesactivationServeur", &DeclarerErreursActivationDesactivationServeur, nullptr},
-  {"ListeServeursAdministresADistance", &DeclarerServicesAbonnesListeServeursAdministresADistance, nullptr},
 };
 }  // namespace
 
