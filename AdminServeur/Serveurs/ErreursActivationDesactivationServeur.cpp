@@ -75,7 +75,7 @@ bool EErreurMiseEnServiceMauvaisParamertesSauvegardeArchivage::GererErreur(TypeC
                                                                            std::string& AIDAffichage)
 {
   const bool LResultat = EErreurNonRecuperableActivationServeur::GererErreur(AContexte, AIDAffichage);
-  AIDAffichage = IdAffichageSauvegardeEtArchivage;
+  AIDAffichage = IdPageSauvegardeEtArchivage;
   return LResultat;
 }
 
@@ -83,7 +83,7 @@ bool EErreurMiseEnServiceParametresDelegationsIncorrects::GererErreur(TypeContex
                                                                       std::string& AIDAffichage)
 {
   EErreurNonRecuperableActivationServeur::GererErreur(AContexte, AIDAffichage);
-  AIDAffichage = IdAffichageDeleguerAuthentification;
+  AIDAffichage = IdPageDeleguerAuthentification;
   return false;
 }
 

@@ -14,13 +14,10 @@
 #include <cstdint>
 #include <string>
 
+#include "AdminServeur/Serveurs/Const_PagesServeurAdministre.h"
 #include "CommunProduits/Parametres/Types_PublicationServeur.h"
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
 #include "Plateforme/Rtti/Rtti.h"
-
-// Pages a refusal asks to show (keys of the managed server's page table).
-inline constexpr const char* IdAffichageSauvegardeEtArchivage = "SAUVEGARDEETARCHIVAGE";
-inline constexpr const char* IdAffichageDeleguerAuthentification = "DELEGUERAUTHENTIFICATION";
 
 // Messages of a service process close by themselves after this delay: nobody answers them.
 inline constexpr int32_t DelaiMessageErreurServiceNTMs = 10000;

@@ -3,6 +3,7 @@
 #include "AdminServeur/Serveurs/AbonnesEntiteAdministrable.h"
 #include "AdminServeur/Serveurs/AbonnesGestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/ErreursActivationDesactivationServeur.h"
+#include "AdminServeur/Serveurs/ServiceASAdministrationDistance.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "AdminServeur/Serveurs/I_ServiceInfosServeur.h"
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
@@ -48,6 +49,7 @@ const TModule GModules[] = {
   {"EntiteAdministrable", &DeclarerEntiteAdministrable, nullptr},
   {"GestionServeurAdministre", &DeclarerGestionServeurAdministre, nullptr},
   {"ErreursActivationDesactivationServeur", &DeclarerErreursActivationDesactivationServeur, nullptr},
+  {"ServiceASAdministrationDistance", &DeclarerServicesServiceASAdministrationDistance, nullptr},
 };
 }  // namespace
 

@@ -166,9 +166,9 @@ TEST(ErreursActivationDesactivationServeur, RefusNonRecuperableMontreUneFoisEtCh
     std::string Page;
   };
   const TCas LCas[] = {
-    {Recu(EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule("Sauvegarde en lecture seule", "T")), 1, IdAffichageSauvegardeEtArchivage},
-    {Recu(EErreurMiseEnServiceEmplacementArchivageEnLectureSeule("Archivage en lecture seule", "T")), 1, IdAffichageSauvegardeEtArchivage},
-    {Recu(EErreurMiseEnServiceParametresDelegationsIncorrects("Délégations", "T")), 1, IdAffichageDeleguerAuthentification},
+    {Recu(EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule("Sauvegarde en lecture seule", "T")), 1, IdPageSauvegardeEtArchivage},
+    {Recu(EErreurMiseEnServiceEmplacementArchivageEnLectureSeule("Archivage en lecture seule", "T")), 1, IdPageSauvegardeEtArchivage},
+    {Recu(EErreurMiseEnServiceParametresDelegationsIncorrects("Délégations", "T")), 1, IdPageDeleguerAuthentification},
     {Recu(EErreurMiseEnServiceBaseNonChargee("Aucune base", "T")), 1, ""},
     // A recoverable refusal without a handler of its own ends the loop silently.
     {std::make_exception_ptr(EErreurRecuperableActivationServeur("Récupérable", "T")), 0, ""},

@@ -14,6 +14,8 @@ TMessagesConsoleInstalles::TMessagesConsoleInstalles(bool AServiceNT) : FMessage
 {
   TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessagesConsole::IID},
                                                       IPtr<IInterface>(static_cast<IServiceMessagesConsole*>(FMessages.get())));
+  TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessageSimple::IID},
+                                                      IPtr<IInterface>(static_cast<IServiceMessageSimple*>(FMessages.get())));
   if (AServiceNT)
     TSingletonDictionnaireExtensions::AjouterExtensions({IServiceNTVarne::IID},
                                                         IPtr<IInterface>(static_cast<IServiceNTVarne*>(Creer<TServiceNTEssai>())));
@@ -22,5 +24,6 @@ TMessagesConsoleInstalles::TMessagesConsoleInstalles(bool AServiceNT) : FMessage
 TMessagesConsoleInstalles::~TMessagesConsoleInstalles()
 {
   TSingletonDictionnaireExtensions::SupprimerExtension(IServiceMessagesConsole::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IServiceMessageSimple::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IServiceNTVarne::IID);
 }

@@ -2,9 +2,11 @@
 // A message service that records every box it is asked to show and answers questions with a
 // chosen result; registered in the extension registry for the life of the object.
 
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "AdminServeur/Serveurs/I_ServiceMessageSimple.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "AdminServeur/Serveurs/I_ServiceNTVarne.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
@@ -17,10 +19,16 @@ struct TBoiteEnregistree
   int32_t Delai = 0;
 };
 
-class TMessagesConsoleEnregistres : public TObjetInterfacable, public IServiceMessagesConsole
+class TMessagesConsoleEnregistres : public TObjetInterfacable, public IServiceMessagesConsole, public IServiceMessageSimple
 {
-  VN_CLASSE(TMessagesConsoleEnregistres, TObjetInterfacable, IServiceMessagesConsole)
+  VN_CLASSE(TMessagesConsoleEnregistres, TObjetInterfacable, IServiceMessagesConsole, IServiceMessageSimple)
 public:
+  int32_t AfficherMessageSimple(bool, const std::string& ATexte, const std::string& ATitre, uint8_t, int32_t, bool, bool, bool,
+                                bool) override
+  {
+    FBoites.push_back({"simple", ATexte, ATitre});
+    return Reponse();
+  }
   int32_t AfficherMessageAvecDelai(const std::string& ATexte, const std::string& ATitre, int32_t ADelaiMs, uint8_t, int32_t, bool,
                                    bool, bool) override
   {
@@ -38,11 +46,22 @@ public:
   int32_t DemanderConfirmation(const std::string& ATexte, const std::string& ATitre) override
   {
     FBoites.push_back({"question", ATexte, ATitre});
-    return FReponse;
+    return Reponse();
   }
   bool ApplicationMinimisee() override { return false; }
 
+  // The answers to the questions in turn, then FReponse.
+  int32_t Reponse()
+  {
+    if (FReponses.empty())
+      return FReponse;
+    int32_t L = FReponses.front();
+    FReponses.pop_front();
+    return L;
+  }
+
   std::vector<TBoiteEnregistree> FBoites;
+  std::deque<int32_t> FReponses;
   int32_t FReponse = CResultatModalOui;
 };
 
