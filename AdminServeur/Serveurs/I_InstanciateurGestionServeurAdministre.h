@@ -10,7 +10,6 @@
 struct IInstanciateurGestionServeurAdministre : IInterface
 {
   VN_IID(IInstanciateurGestionServeurAdministre, "{97D1E095-4633-4C89-A165-C0C1B1ED540E}");
-  // The new server belongs to the caller.
-  virtual TGestionServeurAdministreSignale* Creer(const IPtr<IFabriqueConnecteursServicesCommunication>& AFabrique,
+  virtual IPtr<TGestionServeurAdministreSignale> Creer(const IPtr<IFabriqueConnecteursServicesCommunication>& AFabrique,
                                                   const std::string& AGUID) = 0;
 };

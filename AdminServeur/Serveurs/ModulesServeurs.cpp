@@ -2,6 +2,7 @@
 
 #include "AdminServeur/Serveurs/AbonnesEntiteAdministrable.h"
 #include "AdminServeur/Serveurs/AbonnesGestionServeurAdministre.h"
+#include "AdminServeur/Serveurs/AbonnesGestionServeursAdministres.h"
 #include "AdminServeur/Serveurs/ErreursActivationDesactivationServeur.h"
 #include "AdminServeur/Serveurs/ServiceASAdministrationDistance.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
@@ -50,6 +51,7 @@ const TModule GModules[] = {
   {"GestionServeurAdministre", &DeclarerGestionServeurAdministre, nullptr},
   {"ErreursActivationDesactivationServeur", &DeclarerErreursActivationDesactivationServeur, nullptr},
   {"ServiceASAdministrationDistance", &DeclarerServicesServiceASAdministrationDistance, nullptr},
+  {"ImplGestionServeursAdministres", &DeclarerServicesAbonnesGestionServeursAdministres, nullptr},
 };
 }  // namespace
 
