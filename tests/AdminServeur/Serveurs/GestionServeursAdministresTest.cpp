@@ -4,8 +4,10 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "MessagesConsoleEnregistres.h"
 #include "Plateforme/Registre/Registre.h"
@@ -111,6 +113,8 @@ protected:
     char LModele[] = "/tmp/vn_ensemble_serveurs_XXXXXX";
     FDossier = ::mkdtemp(LModele);
     ::setenv(VariableDossierMachine, (FDossier + "/machine").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (FDossier + "/config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (FDossier + "/donnees").c_str(), 1);
     FListe = Creer<TListeServeursAdministresADistance>(
       IPtr<IPersistanceParametresApplicatif>(TPersistanceParametresApplicatif::CreateAvecVersion(FDossier + "/console.xcfg", "1")),
       IPtr<IGestionTraitementDiffere>(FTraitements.get()), std::vector<uint16_t>{});
@@ -134,7 +138,9 @@ protected:
     P.AdministrationADistance = AMono;
     P.ListeServeursADistance = IPtr<IListeServeursAdministresADistance>(FListe.get());
     P.TraitementsDifferes = IPtr<IGestionTraitementDiffere>(FTraitements.get());
-    P.InformationApplication = ApplicationAdministrationEssai();
+    P.InformationApplication = FInfo;
+    P.DossierSpecial = FDossiers;
+    P.NombreMaximumServeurs = 1;
     FServeurs = Creer<TGestionServeursAdministres>(std::move(P));
     FServeurs->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneGestionServeursAdministres*>(FAbonne.get())), false);
   }
@@ -147,8 +153,39 @@ protected:
     return S;
   }
 
+  // The administered-servers file the product's servers keep, with the given entries.
+  std::string EcrireServeursSignales(const std::vector<std::pair<std::string, std::string>>& AServeurs,
+                                     const std::vector<std::pair<std::string, std::string>>& AExecutables = {})
+  {
+    TPersistanceInfosServeursAdministres LFichier(FInfo, FDossiers, FInfo->GetCodeGenre());
+    auto Version = [](const std::string& V) {
+      return "<TypeVersion><Numero>2024</Numero><Numero>768</Numero><Numero>" + V + "</Numero></TypeVersion>";
+    };
+    std::string LXml = "<ROOT><SERVEURS>";
+    for (const auto& [LId, LVersion] : AServeurs) {
+      const std::string LExe = FDossier + "/" + LId + ".exe";
+      std::ofstream(LExe) << "";
+      LXml += "<SERVEUR><NOMTUBENOMME>tube-" + LId + "</NOMTUBENOMME><NOM>Serveur " + LId + "</NOM><IDENTIFIANTSERVICEWINDOWS>" + LId +
+              "</IDENTIFIANTSERVICEWINDOWS><CHEMINCOMPLETEXE>" + LExe + "</CHEMINCOMPLETEXE>" + Version(LVersion) +
+              "<PLATEFORME>win64</PLATEFORME><PAYSDISTRIBUTION>FRANCE</PAYSDISTRIBUTION><GUID>{" + LId + "}</GUID></SERVEUR>";
+    }
+    LXml += "</SERVEURS><EXECUTABLES>";
+    for (const auto& [LExe, LPlateforme] : AExecutables) {
+      std::filesystem::create_directories(std::filesystem::path(LExe).parent_path());
+      std::ofstream(LExe) << "";
+      LXml += "<EXECUTABLE><CHEMINCOMPLETEXE>" + LExe + "</CHEMINCOMPLETEXE>" + Version("5") + "<PLATEFORME>" + LPlateforme +
+              "</PLATEFORME></EXECUTABLE>";
+    }
+    LXml += "</EXECUTABLES></ROOT>";
+    std::filesystem::create_directories(std::filesystem::path(LFichier.GetNomFichier()).parent_path());
+    std::ofstream(LFichier.GetNomFichier()) << LXml;
+    return LFichier.GetNomFichier();
+  }
+
   TMessagesConsoleInstalles FMessages;
   std::string FDossier;
+  IPtr<IInformationApplication> FInfo{ApplicationAdministrationEssai()};
+  IPtr<IDossierSpecial> FDossiers{Creer<TDossierSpecial>(FInfo, nullptr, nullptr)};
   IPtr<TTraitementsDifferesEssai> FTraitements{Creer<TTraitementsDifferesEssai>()};
   IPtr<TFabriquesEssai> FFabriques{Creer<TFabriquesEssai>()};
   IPtr<TAbonneEnsembleEssai> FAbonne{Creer<TAbonneEnsembleEssai>()};
@@ -251,4 +288,42 @@ TEST_F(GestionServeursAdministresTest, ModeMonoServeurAvecUnNomIntrouvable)
   ASSERT_EQ(FMessages.Boites().size(), 1u);
   EXPECT_EQ(FMessages.Boites()[0].Genre, "information");
   EXPECT_TRUE(FFabriques->FDestinations.empty());
+}
+
+TEST_F(GestionServeursAdministresTest, ModeLocalSelonLeFichierDesServeursSignales)
+{
+  EcrireServeursSignales({{"S1", "5"}, {"S2", "4"}});
+  Construire();
+  EXPECT_TRUE(FServeurs->AjoutServeurPossible());
+  FServeurs->Initialiser(nullptr);
+  // The initial pass tells nobody; a server of another version is left out.
+  EXPECT_TRUE(FAbonne->FEvenements.empty());
+  ASSERT_EQ(FServeurs->GetServeurs().size(), 1u);
+  auto* LS1 = dynamic_cast<TGestionServeurAdministreSignale*>(FServeurs->GetServeur("S1"));
+  ASSERT_NE(LS1, nullptr);
+  EXPECT_EQ(LS1->GetNom(), "Serveur S1");
+  EXPECT_EQ(LS1->GetIdentifiantServiceWindows(), "S1");
+  EXPECT_EQ(LS1->GetNomContexte(), "{S1}");
+  EXPECT_EQ(FFabriques->FDestinations, (std::vector<std::string>{"tube tube-S1"}));
+  EXPECT_FALSE(FServeurs->ServeurExiste("s1"));
+  // The maximum of one local server is reached.
+  EXPECT_FALSE(FServeurs->AjoutServeurPossible());
+
+  // After an update S1 comes back with another version and S3 appears.
+  EcrireServeursSignales({{"S1", "6"}, {"S3", "5"}});
+  FServeurs->ChargerServeursSignales(false);
+  EXPECT_EQ(FAbonne->FEvenements, (std::vector<std::string>{"suppression S1", "ajout S3"}));
+  EXPECT_FALSE(FServeurs->ServeurExiste("S1"));
+  EXPECT_TRUE(FServeurs->ServeurExiste("S3"));
+}
+
+TEST_F(GestionServeursAdministresTest, ExecutableCompatibleDuFichier)
+{
+  const std::string LLoin = FDossier + "/ailleurs/serveur";
+  EcrireServeursSignales({}, {{LLoin, "win64"}, {FDossier + "/win32/serveur", "win32"}});
+  Construire();
+  EXPECT_EQ(FServeurs->GetCheminExecutableCompatible(), LLoin);
+  // Only a file of the console's platform qualifies.
+  EcrireServeursSignales({}, {{FDossier + "/win32/serveur", "win32"}});
+  EXPECT_EQ(FServeurs->GetCheminExecutableCompatible(), "");
 }
