@@ -414,6 +414,9 @@ std::string FichierClePartageeMachine()
 TBytes LireOuCreerClePartagee(const std::string& AFichier)
 {
   std::ifstream LLecture(AFichier);
+  // A file that exists but cannot be read is not replaced: the other end holds its key.
+  if (!LLecture && access(AFichier.c_str(), F_OK) == 0)
+    throw Exception(Format(FormatsCommunication_RS_ClePartageeIllisible_S.Texte(), {AFichier}));
   if (LLecture) {
     std::string LTexte;
     std::getline(LLecture, LTexte);

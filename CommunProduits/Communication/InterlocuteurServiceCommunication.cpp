@@ -181,6 +181,8 @@ TIntermediaireServiceCommunication::~TIntermediaireServiceCommunication()
     } catch (const Exception&) {
       // Nothing to report to from a destructor; the channel goes with the service anyway.
     }
+    // Let go by this side (its interlocutor closing): the peer rejected nothing.
+    FEnAttentePremieresDonnees = false;
     Detacher();
   }
 }
@@ -464,13 +466,15 @@ void TInterlocuteurServiceCommunication::TraiterOuvertureCanal(uint64_t ACanal, 
   if (!GetActif() || !FConnecteurCommunication)
     return;
   IPtr<TInterlocuteur> LSoi(this);
-  IPtr<TIntermediaireServiceCommunication> LIntermediaire =
-    TIntermediaireServiceCommunication::Nouveau(LSoi, FEnAttente, FConnecteurCommunication, ACanal, ANomCanal);
+  IPtr<TIntermediaireServiceCommunication> LIntermediaire;
   try {
+    // Its shared cipher may fail to be made (the key's file unreadable): the channel is then
+    // closed with the reason, as when the declaration fails, rather than left without carrier.
+    LIntermediaire = TIntermediaireServiceCommunication::Nouveau(LSoi, FEnAttente, FConnecteurCommunication, ACanal, ANomCanal);
     if (IPtr<IDeclarationsInterlocuteursConnectes> LDeclarations = DeclarationsDe(this))
       LDeclarations->DeclarerInterlocuteursConnectes(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(LIntermediaire.get())));
   } catch (const Exception& E) {
-    if (FEnAttente)
+    if (FEnAttente && LIntermediaire)
       std::erase_if(*FEnAttente, [&](const IPtr<IIntermediaire>& L) { return L.get() == static_cast<IIntermediaire*>(LIntermediaire.get()); });
     if (FConnecteurCommunication)
       FConnecteurCommunication->DemanderFermetureCanal(ACanal, E.Message, gecPonctuelle);

@@ -8,6 +8,7 @@
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Securite/ChiffreursAES.h"
+#include "tests/CommunProduits/Communication/ServiceCommunicationEssai.h"
 
 // The expected bytes below were computed apart from this code (the ciphers by the openssl
 // command, compression by another zlib binding), so that both ends' agreement is really checked.
@@ -39,16 +40,6 @@ constexpr TGUID GCible = TGUID::Depuis("{10213243-5465-7687-98A9-BACBDCEDFE0F}")
 TypeMessageCommunication MessageEssai(int32_t AAutorisations)
 {
   return {AAutorisations, GSource, GCible, 5, Octets("hi")};
-}
-
-std::string MessageDe(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& E) {
-    return E.Message;
-  }
-  return "";
 }
 
 struct TCoupleChiffreurs : ::testing::Test
@@ -322,5 +313,13 @@ TEST(FormatsCommunication, FichierDeLaClePartagee)
   EXPECT_EQ(LTexte.find(TableauOctetsEnHexa(LCle, true)), std::string::npos);
   std::ofstream(LFichier) << "n'importe quoi\n";
   EXPECT_NE(MessageDe([&] { LireOuCreerClePartagee(LFichier); }).find("illisible"), std::string::npos);
+  // Present but unreadable: refused, never replaced by a new key.
+  if (geteuid() != 0) {
+    chmod(LFichier.c_str(), 0);
+    EXPECT_NE(MessageDe([&] { LireOuCreerClePartagee(LFichier); }).find("illisible"), std::string::npos);
+    struct stat LApres{};
+    ASSERT_EQ(stat(LFichier.c_str(), &LApres), 0);
+    EXPECT_EQ(LApres.st_mode & 0777, 0u);
+  }
   std::filesystem::remove_all(LDossier);
 }

@@ -3,6 +3,7 @@
 // go through the real subscriber proxy and action queue, and two services can be joined by a
 // byte pipe (what one writes on its channel arrives as received data on the other's).
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -118,6 +119,17 @@ private:
   TPileObjetsEmpilables FPileExterne;
   TPileObjetsEmpilables FPileInterne;
 };
+
+// The message of the exception the action raises, empty when it raises none.
+inline std::string MessageDe(const std::function<void()>& AAction)
+{
+  try {
+    AAction();
+  } catch (const Exception& E) {
+    return E.Message;
+  }
+  return "";
+}
 
 // Runs the idle steps until every idle service is done (bounded, so that a fault cannot hang).
 inline void PomperEtapesInactivite()

@@ -30,15 +30,6 @@ public:
   void TraiterTrace(const std::string&) override { throw Exception("échec de l'abonné"); }
 };
 
-std::string MessageDe(const std::function<void()>& AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& E) {
-    return E.Message;
-  }
-  return "";
-}
 }  // namespace
 
 TEST(PileActionsAbonneCommunication, LesEvenementsDuThreadArriventDansLOrdreAvecDesCopiesPrivees)

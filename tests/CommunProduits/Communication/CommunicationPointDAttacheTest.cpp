@@ -1,0 +1,383 @@
+#include <netinet/in.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
+#include "CommunProduits/Communication/PointDAttacheSocket.h"
+#include "CommunProduits/Communication/PointsDAttacheTubesNommes.h"
+#include "CommunProduits/Communication/ServiceCommPointDAttache.h"
+#include "CommunProduits/Communication/ThreadCommunication.h"
+#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "Plateforme/Reseau/SocketsTcp.h"
+#include "Plateforme/Reseau/TubesNommes.h"
+#include "tests/CommunProduits/Communication/CommunicationEssai.h"
+
+namespace
+{
+
+const std::string CNomTube = "\\\\.\\pipe\\Essai\\Console";
+
+// A server connector and a client connector on the same pipe, each with its recorder.
+struct TMontageTubes
+{
+  TDossierTubesEssai Dossier;
+  IPtr<TConnecteurServeurTubesNommes> Serveur;
+  IPtr<TConnecteurClientTubeNomme> Client;
+  IPtr<TAbonneCommunicationEssai> AbonneServeur{Creer<TAbonneCommunicationEssai>()};
+  IPtr<TAbonneCommunicationEssai> AbonneClient{Creer<TAbonneCommunicationEssai>()};
+
+  explicit TMontageTubes(uint32_t AModeDonnees = 0, uint32_t AModeClient = ModeTubeClientFlux)
+  {
+    Serveur = IPtr<TConnecteurServeurTubesNommes>(Creer<TConnecteurServeurTubesNommes>(
+      AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, ModeOuvertureTubeServeurConsole, AModeDonnees));
+    Client = IPtr<TConnecteurClientTubeNomme>(Creer<TConnecteurClientTubeNomme>(
+      AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, AModeClient));
+    Serveur->GetInvocateurAbonnes()->Abonner(CommeAbonne(AbonneServeur.get()), false);
+    Client->GetInvocateurAbonnes()->Abonner(CommeAbonne(AbonneClient.get()), false);
+  }
+  ~TMontageTubes()
+  {
+    Client->Detacher();
+    Serveur->Detacher();
+  }
+  void Connecter()
+  {
+    Serveur->SetActif(true);
+    Client->SetActif(true);
+    ASSERT_TRUE(PomperJusqua([&] {
+      return CanalOuvert(AbonneClient->Evenements) != CanalCommunicationAucun &&
+             CanalOuvert(AbonneServeur->Evenements) != CanalCommunicationAucun;
+    }));
+  }
+};
+
+TEST(PointsDAttache, DescripteursEtContrats)
+{
+  EXPECT_EQ(DescripteurCanalTubeNomme("server", "\\\\.\\pipe\\A\"b", 260),
+            "{\"type\":\"namedpipe\",\"role\":\"server\",\"name\":\"\\\\\\\\.\\\\pipe\\\\A\"b\",\"id\":\"CN_260\"}");
+  IPtr<IPointDAttacheCanauxCommunication> LServeur(
+    Creer<TPointDAttacheServeurTubesNommes>(CNomTube, 0x40080003u, 0u, 255u, 65536u, 65536u, 50u, ""));
+  IPtr<IPointDAttacheCanauxCommunication> LClient(Creer<TPointDAttacheClientTubeNomme>(CNomTube, 0xC0000000u, 2u));
+  EXPECT_FALSE(LServeur->EstEnModeMessage());
+  EXPECT_TRUE(LClient->EstEnModeMessage());
+  EXPECT_EQ(LServeur->FermerCanal(CHandleInvalide), 0u);
+  EXPECT_EQ(LClient->FermerCanal(CHandleInvalide), 0u);
+  EXPECT_THROW(Creer<TPointDAttacheServeurTubesNommes>(CNomTube, 0u, 0u, 1u, 0u, 0u, 0u, "D:(Z;;;)"), Exception);
+  sockaddr_storage LAdresse = TexteVersSockAddr(AF_INET6, "[::1]:49300");
+  TPointDAttacheClientSocket LSocket(LAdresse);
+  EXPECT_EQ(LSocket.GetAdresseLocale().ss_family, AF_INET6);
+  EXPECT_FALSE(LSocket.EstErreurFatale(10054));
+  EXPECT_FALSE(LSocket.EstErreurFatale(10053));
+  EXPECT_TRUE(LSocket.EstErreurFatale(10061));
+  EXPECT_TRUE(LSocket.ReveilSurInactiviteLongue());
+}
+
+TEST(PointsDAttache, UnClientDonneUnSeulCanalParDemarrage)
+{
+  TDossierTubesEssai LDossier;
+  uint32_t LCode;
+  uint64_t LPort = CreerPortTerminaison(LCode);
+  uint64_t LInstance = CreerInstanceTube(CNomTube, 0x40080003u, 0, 255, 0600, LCode);
+  ASSERT_EQ(LCode, 0u);
+  TPointDAttacheClientTubeNomme LClient(CNomTube, 0xC0000000u, 0u);
+  TOverlapped LOverlapped;
+  uint64_t LCanal = CHandleInvalide;
+  EXPECT_EQ(LClient.Ouvrir(LPort), 0u);
+  EXPECT_EQ(LClient.OuvrirCanal(LPort, &LOverlapped, nullptr, LCanal), 0u);
+  EXPECT_NE(LCanal, CHandleInvalide);
+  uint64_t LSecond = CHandleInvalide;
+  EXPECT_EQ(LClient.OuvrirCanal(LPort, &LOverlapped, nullptr, LSecond), 0u);
+  EXPECT_EQ(LSecond, CHandleInvalide);
+  EXPECT_EQ(LClient.FermerCanal(LCanal), 0u);
+  LClient.Ouvrir(LPort);
+  EXPECT_EQ(LClient.OuvrirCanal(LPort, &LOverlapped, nullptr, LSecond), 0u);
+  EXPECT_NE(LSecond, CHandleInvalide);
+  LClient.FermerCanal(LSecond);
+  FermerHandle(LInstance);
+  // Nobody serves the name any more.
+  LClient.Ouvrir(LPort);
+  LSecond = CHandleInvalide;
+  EXPECT_EQ(LClient.OuvrirCanal(LPort, &LOverlapped, nullptr, LSecond), CErreurFichierIntrouvable);
+  FermerHandle(LPort);
+}
+
+TEST(SequenceurCommunication, UnPointDAttachePourUnSeulSequenceur)
+{
+  IPtr<IPointDAttacheCanauxCommunication> LPoint(Creer<TPointDAttacheClientTubeNomme>(CNomTube, 0xC0000000u, 0u));
+  IPtr<IAbonneCommunication> LAbonne(Creer<TAbonneCommunicationEssai>());
+  TObjetPossede<TSequenceurCommunication> LPremier = CreerPossede<TSequenceurCommunication>(LPoint, LAbonne, true);
+  try
+  {
+    CreerPossede<TSequenceurCommunication>(LPoint, LAbonne, true);
+    FAIL();
+  }
+  catch (const Exception& E)
+  {
+    EXPECT_EQ(E.Message, "Impossible d'accéder aux mêmes canaux de communication depuis plusieurs threads.");
+  }
+  EXPECT_TRUE(LPoint->GetVerrouille());
+  LPremier.reset();
+  EXPECT_FALSE(LPoint->GetVerrouille());
+}
+
+TEST(CommunicationTubes, EchangesEnvoisMarquesEtFermetures)
+{
+  TMontageTubes LMontage;
+  LMontage.Connecter();
+  const uint64_t LCanalClient = CanalOuvert(LMontage.AbonneClient->Evenements);
+  const uint64_t LCanalServeur = CanalOuvert(LMontage.AbonneServeur->Evenements);
+  // The console's rights text lets every local user open the pipe.
+  std::string LChemin;
+  CheminTubeNomme(CNomTube, LChemin);
+  struct stat LEtat;
+  ASSERT_EQ(stat(LChemin.c_str(), &LEtat), 0);
+  EXPECT_EQ(LEtat.st_mode & 0777, 0666u);
+  EXPECT_TRUE(Contient(LMontage.AbonneClient->Evenements,
+                       "ouverture " + std::to_string(LCanalClient) +
+                         " {\"type\":\"namedpipe\",\"role\":\"client\",\"name\":\"\\\\\\\\.\\\\pipe\\\\Essai\\\\Console\",\"id\":\"CN_"));
+  // A large frame, then two small ones tagged -1 and 0.
+  TBytes LGrand(300000);
+  for (size_t I = 0; I < LGrand.size(); ++I)
+    LGrand[I] = uint8_t(I % 251);
+  TBytes LCopie = LGrand;
+  LMontage.Client->DemanderEnvoiDonnees(LCanalClient, LCopie, 7);
+  EXPECT_TRUE(LCopie.empty());
+  TBytes LPetit{1, 2, 3};
+  LMontage.Client->DemanderEnvoiDonnees(LCanalClient, LPetit, -1);
+  TBytes LSansMarque{4};
+  LMontage.Client->DemanderEnvoiDonnees(LCanalClient, LSansMarque, 0);
+  ASSERT_TRUE(PomperJusqua([&] { return LMontage.AbonneServeur->Donnees.size() == 3; }));
+  EXPECT_EQ(LMontage.AbonneServeur->Donnees[0], LGrand);
+  EXPECT_EQ(LMontage.AbonneServeur->Donnees[1], (TBytes{1, 2, 3}));
+  ASSERT_TRUE(PomperJusqua([&] { return Contient(LMontage.AbonneClient->Evenements, "envoi " + std::to_string(LCanalClient) + " -1"); }));
+  EXPECT_TRUE(Contient(LMontage.AbonneClient->Evenements, "envoi " + std::to_string(LCanalClient) + " 7"));
+  EXPECT_FALSE(Contient(LMontage.AbonneClient->Evenements, "envoi " + std::to_string(LCanalClient) + " 0"));
+  // The answer.
+  TBytes LReponse{9, 9};
+  LMontage.Serveur->DemanderEnvoiDonnees(LCanalServeur, LReponse, 0);
+  ASSERT_TRUE(PomperJusqua([&] { return LMontage.AbonneClient->Donnees.size() == 1; }));
+  // A write on a channel that is not open: reported, nothing closed.
+  TBytes LPerdu{1};
+  LMontage.Client->DemanderEnvoiDonnees(424242, LPerdu, 0);
+  ASSERT_TRUE(PomperJusqua([&] {
+    return Contient(LMontage.AbonneClient->Evenements, "erreur Impossible d'accéder à un canal de communication fermé.");
+  }));
+  EXPECT_FALSE(Contient(LMontage.AbonneClient->Evenements, "fermeture"));
+  // The client closes its channel: the server sees its end, silently.
+  LMontage.Client->DemanderFermetureCanal(LCanalClient, "", gecPonctuelle);
+  ASSERT_TRUE(PomperJusqua([&] { return Contient(LMontage.AbonneServeur->Evenements, "fermeture " + std::to_string(LCanalServeur)); }));
+  EXPECT_FALSE(Contient(LMontage.AbonneServeur->Evenements, "erreur"));
+  // The client's thread ran out of channels and ended; the server goes on listening.
+  ASSERT_TRUE(PomperJusqua([&] { return Contient(LMontage.AbonneClient->Evenements, "desactivation"); }));
+  EXPECT_TRUE(LMontage.Serveur->GetActif());
+  LMontage.Serveur->SetActif(false);
+  EXPECT_TRUE(Contient(LMontage.AbonneServeur->Evenements, "desactivation"));
+  EXPECT_FALSE(LMontage.Serveur->GetActif());
+}
+
+TEST(CommunicationTubes, MessagesLongsEntiersEnModeMessage)
+{
+  TMontageTubes LMontage(CTubeTypeMessage | CTubeLectureMessage, ModeTubeClientMessages);
+  LMontage.Connecter();
+  const uint64_t LCanalClient = CanalOuvert(LMontage.AbonneClient->Evenements);
+  TBytes LMessage(50000, 0x5A);
+  LMontage.Client->DemanderEnvoiDonnees(LCanalClient, LMessage, 0);
+  TBytes LCourt{1};
+  LMontage.Client->DemanderEnvoiDonnees(LCanalClient, LCourt, 0);
+  LMontage.AbonneServeur->PrendreDonnees = true;
+  ASSERT_TRUE(PomperJusqua([&] { return LMontage.AbonneServeur->Donnees.size() == 2; }));
+  EXPECT_EQ(LMontage.AbonneServeur->Donnees[0].size(), 50000u);
+  EXPECT_EQ(LMontage.AbonneServeur->Donnees[1], TBytes{1});
+}
+
+TEST(CommunicationTubes, DemarrageSansServeurEtEnvoiSansThread)
+{
+  TDossierTubesEssai LDossier;
+  IPtr<TConnecteurClientTubeNomme> LClient(Creer<TConnecteurClientTubeNomme>(
+    AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
+  IPtr<TAbonneCommunicationEssai> LAbonne(Creer<TAbonneCommunicationEssai>());
+  LClient->GetInvocateurAbonnes()->Abonner(CommeAbonne(LAbonne.get()), false);
+  TBytes LDonnees{1, 2};
+  LClient->DemanderEnvoiDonnees(0, LDonnees, 3);
+  EXPECT_TRUE(LDonnees.empty());
+  // The end point opens (activation), its only channel fails, the thread ends.
+  LClient->SetActif(true);
+  ASSERT_TRUE(PomperJusqua([&] { return Contient(LAbonne->Evenements, "desactivation"); }));
+  EXPECT_TRUE(Contient(LAbonne->Evenements, "erreur Erreur de connexion (0x00000002) : "));
+  EXPECT_FALSE(LClient->GetActif());
+  IPtr<TConnecteurClientTubeNomme> LSansNom(Creer<TConnecteurClientTubeNomme>(
+    AttenteConsoleDeTestInterface(), "", nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
+  EXPECT_FALSE(LSansNom->GetServiceCommunication());
+  LClient->Detacher();
+}
+
+// A communication thread over a pipe client of CNomTube, reporting to AAbonne.
+TObjetPossede<TThreadCommunication> DemarrerThreadClient(TAbonneThreadEssai* AAbonne)
+{
+  IPtr<IPointDAttacheCanauxCommunication> LPoint(Creer<TPointDAttacheClientTubeNomme>(CNomTube, 0xC0000000u, 0u));
+  TObjetPossede<TThreadCommunication> LThread = CreerPossede<TThreadCommunication>(
+    nullptr, LPoint, IPtr<IAbonneCommunication>(static_cast<IAbonneCommunication*>(AAbonne)), true);
+  LThread->Start();
+  return LThread;
+}
+
+TEST(ThreadCommunication, RequetesApresLaFinAnnulees)
+{
+  TDossierTubesEssai LDossier;
+  IPtr<TAbonneThreadEssai> LAbonne(Creer<TAbonneThreadEssai>());
+  TObjetPossede<TThreadCommunication> LThread = DemarrerThreadClient(LAbonne.get());
+  LThread->WaitFor();
+  TBytes LMarque{1}, LSansMarque{1};
+  LThread->ProxySequenceur().DemanderEnvoiDonnees(5, LMarque, 3);
+  LThread->ProxySequenceur().DemanderEnvoiDonnees(5, LSansMarque, 0);
+  LThread.reset();
+  std::vector<std::string> LEvenements = LAbonne->Copie();
+  ASSERT_GE(LEvenements.size(), 3u);
+  EXPECT_EQ(LEvenements.back(), "erreur La communication a dû être interrompue. 0");
+  EXPECT_EQ(LEvenements[LEvenements.size() - 2], "desactivation");
+}
+
+TEST(CommunicationSocket, ConnexionRefuseeEtEchange)
+{
+  sockaddr_storage LAdresse = TexteVersSockAddr(AF_INET, "127.0.0.1:0");
+  uint32_t LCode;
+  uint64_t LEcoute = EcouterSocketTcp(LAdresse, LCode);
+  ASSERT_EQ(LCode, 0u);
+  IPtr<TConnecteurClientSocket> LClient(
+    Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), LAdresse, nullptr, 17u));
+  IPtr<TAbonneCommunicationEssai> LAbonne(Creer<TAbonneCommunicationEssai>());
+  LClient->GetInvocateurAbonnes()->Abonner(CommeAbonne(LAbonne.get()), false);
+  LClient->SetActif(true);
+  ASSERT_TRUE(PomperJusqua([&] { return CanalOuvert(LAbonne->Evenements) != CanalCommunicationAucun; }));
+  EXPECT_TRUE(Contient(LAbonne->Evenements, "ouverture " + std::to_string(CanalOuvert(LAbonne->Evenements)) +
+                                              " {\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"127.0.0.1:"));
+  EXPECT_TRUE(Contient(LAbonne->Evenements, "ouverture ")) << LAbonne->Evenements[1];
+  EXPECT_NE(LAbonne->Evenements[1].find("\"remoteaddress\":\"" + SockAddrVersTexte(LAdresse) + "\""), std::string::npos);
+  // The server goes away: the end of the stream closes the channel, with no error.
+  uint64_t LServi = AccepterSocketTcp(LEcoute, LCode);
+  ASSERT_NE(LServi, CHandleInvalide);
+  FermerHandle(LServi);
+  ASSERT_TRUE(PomperJusqua([&] { return Contient(LAbonne->Evenements, "desactivation"); }));
+  EXPECT_FALSE(Contient(LAbonne->Evenements, "erreur"));
+  // Nobody listens: the connection's failure is reported with its socket code.
+  FermerHandle(LEcoute);
+  LAbonne->Evenements.clear();
+  LClient->SetActif(true);
+  ASSERT_TRUE(PomperJusqua([&] { return Contient(LAbonne->Evenements, "desactivation"); }));
+  EXPECT_TRUE(Contient(LAbonne->Evenements, "erreur Erreur de connexion (0x0000274D) : "));
+  // Re-aimed twice: one service communication, the last one.
+  IPtr<IServiceCommunication> LAvant = LClient->GetServiceCommunication();
+  LClient->SetAdresse(TexteVersSockAddr(AF_INET, "127.0.0.1:1"));
+  LClient->SetAdresse(TexteVersSockAddr(AF_INET, "127.0.0.1:2"));
+  EXPECT_NE(LClient->GetServiceCommunication().get(), LAvant.get());
+  EXPECT_EQ(GetPortIPv4(LClient->GetAdresse()), 2);
+  LClient->SetAdresse(sockaddr_storage{});
+  EXPECT_FALSE(LClient->GetServiceCommunication());
+  EXPECT_EQ(LClient->GetAdresse().ss_family, 0);
+}
+
+TEST(CommunicationSocket, AdresseIPv6)
+{
+  sockaddr_storage LAdresse = TexteVersSockAddr(AF_INET6, "[::1]:0");
+  uint32_t LCode;
+  uint64_t LEcoute = EcouterSocketTcp(LAdresse, LCode);
+  if (LEcoute == CHandleInvalide)
+    GTEST_SKIP() << "no IPv6 loopback here";
+  IPtr<TConnecteurClientSocket> LClient(
+    Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), LAdresse, nullptr, 17u));
+  IPtr<TAbonneCommunicationEssai> LAbonne(Creer<TAbonneCommunicationEssai>());
+  LClient->GetInvocateurAbonnes()->Abonner(CommeAbonne(LAbonne.get()), false);
+  LClient->SetActif(true);
+  ASSERT_TRUE(PomperJusqua([&] { return CanalOuvert(LAbonne->Evenements) != CanalCommunicationAucun; }));
+  EXPECT_TRUE(Contient(LAbonne->Evenements, "ouverture " + std::to_string(CanalOuvert(LAbonne->Evenements)) +
+                                              " {\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"[::1]:"));
+  LClient->Detacher();
+  FermerHandle(LEcoute);
+}
+
+}  // namespace
+
+namespace
+{
+
+// A server instance of the platform layer that the client end point of a test connects to.
+struct TServeurNu
+{
+  TDossierTubesEssai Dossier;
+  uint64_t Port = CHandleInvalide;
+  uint64_t Instance = CHandleInvalide;
+  TOverlapped Overlapped;
+  TServeurNu()
+  {
+    uint32_t LCode;
+    Port = CreerPortTerminaison(LCode);
+    Instance = CreerInstanceTube(CNomTube, 0x40080003u, 0, 255, 0600, LCode);
+    AttacherAuPort(Instance, Port, 0);
+    ConnecterClientTube(Instance, &Overlapped);
+  }
+  ~TServeurNu()
+  {
+    FermerHandle(Instance);
+    FermerHandle(Port);
+  }
+};
+
+class TAbonneQuiArrete : public TAbonneThreadEssai
+{
+  VN_CLASSE(TAbonneQuiArrete, TAbonneThreadEssai)
+public:
+  TSequenceurCommunication* Sequenceur = nullptr;
+  void TraiterTrace(const std::string& ATrace) override
+  {
+    TAbonneThreadEssai::TraiterTrace(ATrace);
+    Sequenceur->DemanderArret(true);
+  }
+};
+
+TEST(SequenceurCommunication, PaquetInattenduSignaleEnTrace)
+{
+  TServeurNu LServeur;
+  IPtr<IPointDAttacheCanauxCommunication> LPoint(Creer<TPointDAttacheClientTubeNomme>(CNomTube, 0xC0000000u, 0u));
+  IPtr<TAbonneQuiArrete> LAbonne(Creer<TAbonneQuiArrete>());
+  TObjetPossede<TSequenceurCommunication> LSequenceur = CreerPossede<TSequenceurCommunication>(
+    LPoint, IPtr<IAbonneCommunication>(static_cast<IAbonneCommunication*>(LAbonne.get())), true);
+  LAbonne->Sequenceur = LSequenceur.get();
+  LSequenceur->Initialiser();
+  TOverlapped LEtranger;
+  LSequenceur->SignalerPtrOverlapped(&LEtranger);
+  LSequenceur->Boucler();
+  LSequenceur->Finaliser();
+  std::vector<std::string> LEvenements = LAbonne->Copie();
+  EXPECT_TRUE(Contient(LEvenements,
+                       "trace {\"Event\":\"Com_Erreur\",\"Message\":\"Signalement inattendu de fin d'opération overlapped\"}"));
+  EXPECT_FALSE(Contient(LEvenements, "erreur"));
+  EXPECT_EQ(LEvenements.back(), "desactivation");
+}
+
+TEST(ThreadCommunication, ArretGracieuxPuisForceAvecEcritureEnCours)
+{
+  TServeurNu LServeur;
+  IPtr<TAbonneThreadEssai> LAbonne(Creer<TAbonneThreadEssai>());
+  TObjetPossede<TThreadCommunication> LThread = DemarrerThreadClient(LAbonne.get());
+  uint64_t LCanal = CanalCommunicationAucun;
+  for (int I = 0; I < 1000 && LCanal == CanalCommunicationAucun; ++I, usleep(1000))
+    LCanal = CanalOuvert(LAbonne->Copie());
+  ASSERT_NE(LCanal, CanalCommunicationAucun);
+  // Nobody reads on the other side: the write stays pending.
+  TBytes LGros(16 << 20, 1);
+  LThread->ProxySequenceur().DemanderEnvoiDonnees(LCanal, LGros, 9);
+  LThread->ProxySequenceur().DemanderArret(false);
+  usleep(100000);
+  EXPECT_FALSE(Contient(LAbonne->Copie(), "fermeture"));
+  EXPECT_FALSE(LThread->GetFinished());
+  LThread->ProxySequenceur().DemanderArret(true);
+  LThread->WaitFor();
+  std::vector<std::string> LEvenements = LAbonne->Copie();
+  EXPECT_TRUE(Contient(LEvenements, "fermeture " + std::to_string(LCanal)));
+  EXPECT_FALSE(Contient(LEvenements, "envoi"));
+  EXPECT_FALSE(Contient(LEvenements, "erreur"));
+  EXPECT_EQ(LEvenements.back(), "desactivation");
+}
+
+}  // namespace
