@@ -12,6 +12,7 @@
 #include "MessagesConsoleEnregistres.h"
 #include "Plateforme/Registre/Registre.h"
 #include "ServeurEssai.h"
+#include "ServeurSignaleEssai.h"
 
 namespace
 {
@@ -56,25 +57,6 @@ public:
   std::vector<std::string> FDestinations;
 };
 
-class TServeurEnsembleEssai : public TGestionServeurAdministreSignale
-{
-  VN_CLASSE(TServeurEnsembleEssai, TGestionServeurAdministreSignale)
-public:
-  using TGestionServeurAdministreSignale::TGestionServeurAdministreSignale;
-  IPtr<ICollectionAffichage> CreerCollectionAffichage() override { return IPtr<ICollectionAffichage>(Creer<TCollectionEssai>()); }
-  bool Deverrouiller() override { return true; }
-  TGestionOptionsDynamiques* CreerGestionOptionsDynamiques() override { return nullptr; }
-  void InitialiserGestionSessions() override {}
-  void ActionServeurUpdate(TObject*) override {}
-  void ActionServeurExecute(TObject*) override {}
-  TypeEtatMiseEnService GetEtatMiseEnService() override { return {}; }
-  uint8_t GetGenreErreur() override { return 0; }
-  uint8_t GetEtatComplementaire() override { return 0; }
-  std::string GetMessageHTMLErreur() override { return {}; }
-  std::string GetMessageHTMLServeurLocal() override { return {}; }
-  std::string GetLibelleActionServiceWindows(uint8_t) override { return {}; }
-};
-
 class TInstanciateurEssai : public TObjetInterfacable, public IInstanciateurGestionServeurAdministre
 {
   VN_CLASSE(TInstanciateurEssai, TObjetInterfacable, IInstanciateurGestionServeurAdministre)
@@ -83,7 +65,7 @@ public:
   IPtr<TGestionServeurAdministreSignale> Creer(const IPtr<IFabriqueConnecteursServicesCommunication>& AFabrique,
                                                const std::string& AGUID) override
   {
-    return IPtr<TGestionServeurAdministreSignale>(::Creer<TServeurEnsembleEssai>(
+    return IPtr<TGestionServeurAdministreSignale>(::Creer<TServeurSignaleEssai>(
       AFabrique, false, AGUID, nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), nullptr,
       false, "IconeServeur", "IconeServeur64", GAI_ServeurDonnees, IPtr<IAttente>(FAttente.get()), nullptr));
   }
