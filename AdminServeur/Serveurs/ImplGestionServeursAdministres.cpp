@@ -147,7 +147,7 @@ bool TGestionServeursAdministres::AjouterServeurDistant(const std::string& AAdre
   IPtr<TGestionServeurAdministreSignale> LServeur =
     FParametres.Instanciateur->Creer(FParametres.Fabriques->CreerFabriqueSocket(LAdresse), "");
   if (!FServeurs.emplace(ACle, LServeur).second)
-    throw EListError("Clé en double : " + ACle);
+    throw EListError(ImplGestionServeursAdministres_RS_CleEnDouble_S, {ACle});
   LServeur->SetAdresseTexte(AAdresse);
   LServeur->SetIdentifiantUnique(ACle);
   LServeur->AppliquerLibelles(ANom, ADescription);

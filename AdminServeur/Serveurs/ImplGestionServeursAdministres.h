@@ -30,6 +30,7 @@
 VN_RESOURCESTRING(ImplGestionServeursAdministres_RS_AucunServeurCompatible,
                   "Impossible de trouver un exécutable compatible.\r\nVeuillez réinstaller l'applicatif");
 VN_RESOURCESTRING(ImplGestionServeursAdministres_RS_AttenteDemarrage, "Veuillez patienter pendant le démarrage de l'application");
+VN_RESOURCESTRING(ImplGestionServeursAdministres_RS_CleEnDouble_S, "Le serveur de clé « %s » est déjà dans la liste des serveurs administrés.");
 VN_RESOURCESTRING(ImplGestionServeursAdministres_RS_ConfirmationSuppressionAServeurADistance,
                   "Confirmez-vous la suppression de l'administration à distance de ce serveur ?");
 

@@ -215,8 +215,9 @@ TEST_F(AdaptateursParametresServeurTest, ChangementDePortAvecClientsConnectes)
     for (const TBoiteEnregistree& B : FMessages.Boites()) {
       LQuestions += B.Genre == "simple";
       LAvertissements += B.Genre == "avertissement";
-      if (B.Genre == "simple")
+      if (B.Genre == "simple") {
         EXPECT_EQ(B.Texte, "Le port va changer.\r\n2 utilisateurs sont connectés.");
+      }
     }
     EXPECT_EQ(LQuestions, C.Questions);
     EXPECT_EQ(LAvertissements, C.Avertissements);
