@@ -179,7 +179,7 @@ std::string TListeServeursAdministresADistance::CopierFichierAvantReecriture()
   }
 }
 
-void TListeServeursAdministresADistance::Enregistrer()
+void TListeServeursAdministresADistance::EcrireSection()
 {
   TPtrDocumentXml LDocument = FParametres->GetDocument();
   xmlNode* LSection = FParametres->AjouterNoeud(NomSectionListeServeursAdminADistance, VersionSectionListeServeursAdminADistance, true);
@@ -194,7 +194,19 @@ void TListeServeursAdministresADistance::Enregistrer()
     TXMLUtils::AjouterNoeudTexte(LServeur, NoeudFamilleAdresseRetenue, std::to_string(FamilleFichierDeAdresse(S.AdresseIPRetenue)));
     TXMLUtils::AjouterNoeudTexte(LServeur, NoeudAdresseRetenue, TexteAdresseRetenue(S.AdresseIPRetenue));
   }
-  FParametres->EcrireFichier();
+}
+
+void TListeServeursAdministresADistance::Enregistrer()
+{
+  // A write refused because another process changed the file first has let the file's handler
+  // take that change in: the section is laid again over what it kept and written once more, so
+  // that neither change is lost, and a second refusal is said rather than dropped.
+  for (int LEssai = 0; LEssai < 2; ++LEssai) {
+    EcrireSection();
+    if (FParametres->EcrireFichier())
+      return;
+  }
+  throw Exception(ListeServeursAdministresADistance_RS_EnregistrementRefuse.Texte());
 }
 
 TypeServeurAdministreADistance TListeServeursAdministresADistance::GetServeur(const std::string& AIdentifiant)

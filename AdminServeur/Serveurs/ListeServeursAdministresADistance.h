@@ -34,6 +34,10 @@ VN_RESOURCESTRING(ListeServeursAdministresADistance_RS_CopieFichier_S, "Le fichi
 VN_RESOURCESTRING(ListeServeursAdministresADistance_RS_PortInvalide_S, "« %s » n'est pas un numéro de port valide.");
 VN_RESOURCESTRING(ListeServeursAdministresADistance_RS_FamilleInvalide_S, "« %s » n'est pas une famille d'adresses connue.");
 
+VN_RESOURCESTRING(ListeServeursAdministresADistance_RS_EnregistrementRefuse,
+                  "La liste des serveurs administrés à distance n'a pas pu être enregistrée : le fichier de paramètres "
+                  "est modifié par une autre application.");
+
 inline constexpr const char* NomSectionListeServeursAdminADistance = "LISTESERVEURSADMINADISTANCE";
 inline constexpr int32_t VersionSectionListeServeursAdminADistance = 1;
 
@@ -96,6 +100,7 @@ public:
 private:
   void Charger();
   void Enregistrer();
+  void EcrireSection();
   IAbonneListeServeursAdministresADistance* Abonnes();
   // Copies the settings file beside itself before the unreadable entries leave it; the copy's
   // name, empty when the file could not be copied.

@@ -31,6 +31,19 @@ public:
   std::vector<std::string> FEvenements;
 };
 
+// Takes an outside change in by reading the file again, as the console's settings do.
+class TRelectureEssai : public TObjetInterfacable, public ITraitementModifExternePersistanceApplicatif
+{
+  VN_CLASSE(TRelectureEssai, TObjetInterfacable, ITraitementModifExternePersistanceApplicatif)
+public:
+  void SurModificationExterne(const IPtr<IPersistanceParametresApplicatif>& APersistance, bool) override
+  {
+    ++FAppels;
+    APersistance->LireFichier();
+  }
+  int FAppels = 0;
+};
+
 class TJournalEssai : public TObjetInterfacable, public IJournalEvenements
 {
   VN_CLASSE(TJournalEssai, TObjetInterfacable, IJournalEvenements)
@@ -83,6 +96,10 @@ protected:
     LListe->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneListeServeursAdministresADistance*>(FAbonne.get())),
                                             false);
     return LListe;
+  }
+  static void EcrireFichier(const std::string& AChemin, const std::string& AContenu)
+  {
+    std::ofstream(AChemin, std::ios::binary) << AContenu;
   }
   void EcrireSection(const std::string& ASection)
   {
@@ -303,4 +320,26 @@ TEST_F(ListeServeursADistanceTest, SupprimerEtServeurIntrouvable)
   } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "Serveur administre à distance introuvable");
   }
+}
+
+TEST_F(ListeServeursADistanceTest, UneModificationExterneDuFichierNePerdAucunDesDeuxChangements)
+{
+  IPtr<IPersistanceParametresApplicatifPartages> LParametres = TPersistanceParametresApplicatif::CreateAvecVersion(FFichier, "1");
+  IPtr<TRelectureEssai> LRelecture(Creer<TRelectureEssai>());
+  LParametres->SetTraitementModifExterne(IPtr<ITraitementModifExternePersistanceApplicatif>(LRelecture.get()));
+  IPtr<TListeServeursAdministresADistance> LListe(Creer<TListeServeursAdministresADistance>(
+    IPtr<IPersistanceParametresApplicatif>(LParametres.get()), IPtr<IGestionTraitementDiffere>(FTraitements.get()),
+    std::vector<uint16_t>{}));
+  LListe->SetActive(true);
+
+  // Another console writes its own section meanwhile.
+  std::string LXml = Contenu(FFichier);
+  LXml.insert(LXml.rfind("</ROOT>"), "<AUTRESECTION>gardée</AUTRESECTION>");
+  EcrireFichier(FFichier, LXml);
+
+  LListe->AjouterServeur(Serveur("alpha", 1, "Alpha"));
+  EXPECT_EQ(LRelecture->FAppels, 1);
+  const std::string LApres = Contenu(FFichier);
+  EXPECT_NE(LApres.find("<AUTRESECTION>gardée</AUTRESECTION>"), std::string::npos);
+  EXPECT_NE(LApres.find("<NOM>Alpha</NOM>"), std::string::npos);
 }
