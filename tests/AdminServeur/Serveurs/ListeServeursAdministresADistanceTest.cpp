@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -336,6 +337,8 @@ TEST_F(ListeServeursADistanceTest, UneModificationExterneDuFichierNePerdAucunDes
   std::string LXml = Contenu(FFichier);
   LXml.insert(LXml.rfind("</ROOT>"), "<AUTRESECTION>gardée</AUTRESECTION>");
   EcrireFichier(FFichier, LXml);
+  // A date of its own, whatever the clock's grain.
+  std::filesystem::last_write_time(FFichier, std::filesystem::last_write_time(FFichier) - std::chrono::seconds(10));
 
   LListe->AjouterServeur(Serveur("alpha", 1, "Alpha"));
   EXPECT_EQ(LRelecture->FAppels, 1);
