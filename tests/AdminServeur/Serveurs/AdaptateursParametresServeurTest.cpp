@@ -7,6 +7,7 @@
 #include "AdminServeur/Serveurs/GestionASAdministrationADistance.h"
 #include "AdminServeur/Serveurs/GestionASConfCommunication.h"
 #include "AdminServeur/Serveurs/GestionASPublicationData.h"
+#include "AdminServeur/Serveurs/GestionServeurAdministreServeurHalvec.h"
 #include "MessagesConsoleEnregistres.h"
 #include "ServeurEssai.h"
 
@@ -296,4 +297,45 @@ TEST_F(AdaptateursParametresServeurTest, ArretDeLaPublication)
   ASSERT_EQ(FMessages.Boites().size(), 1u);
   EXPECT_EQ(FMessages.Boites()[0].Genre, "avertissement");
   EXPECT_EQ(ActualisationsForcees(), 0);
+}
+
+TEST_F(AdaptateursParametresServeurTest, CommandeDeMiseEnService)
+{
+  struct TCas
+  {
+    TypeEtatMiseEnService Etat;
+    bool Active;
+    std::string Libelle;
+  };
+  const TCas LCas[] = {
+    {{true, true, false}, true, "Mettre en service"},
+    {{true, true, true}, true, "Arrêter la mise en service"},
+    // No database loaded: disabled, whatever the publication.
+    {{true, false, true}, false, "Mettre en service"},
+    {{false, true, true}, false, "Mettre en service"},
+  };
+  TAction LAction(nullptr);
+  for (const TCas& C : LCas) {
+    ActualiserActionMiseEnService(LAction, C.Etat);
+    EXPECT_EQ(LAction.GetEnabled(), C.Active);
+    EXPECT_EQ(LAction.GetCaption(), C.Libelle);
+  }
+
+  // Without a publication adapter nothing happens, not even the unlock.
+  BasculerMiseEnService(*FServeur);
+  EXPECT_EQ(FServeur->FDeverrouillages, 0);
+  auto* LPublication = Creer<TGestionASPublicationData>(FServeur.get());
+  // The user does not unlock: nothing is sent.
+  FServeur->FDeverrouillageAccepte = false;
+  BasculerMiseEnService(*FServeur);
+  EXPECT_TRUE(FPublication->FPublications.empty());
+  FServeur->FDeverrouillageAccepte = true;
+  BasculerMiseEnService(*FServeur);
+  EXPECT_EQ(FPublication->FPublications.size(), 1u);
+  LPublication->Actualiser();
+  BasculerMiseEnService(*FServeur);
+  EXPECT_EQ(FPublication->FDepublications.size(), 1u);
+
+  EXPECT_EQ(LibelleActionServiceWindowsServeurHalvec(1), "Démarrer le service Windows du serveur");
+  EXPECT_EQ(LibelleActionServiceWindowsServeurHalvec(3), "");
 }
