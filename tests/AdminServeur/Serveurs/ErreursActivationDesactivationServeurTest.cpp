@@ -6,37 +6,14 @@
 #include <functional>
 #include <memory>
 
-#include "CommunProduits/Serialisation/BinaryFormatter.h"
-#include "CommunProduits/Serialisation/FSTout.h"
+#include "tests/CommunProduits/Serialisation/ExceptionsEchangees.h"
 #include "MessagesConsoleEnregistres.h"
 
 namespace
 {
-TypeClasseFormatSerialisation Tout()
-{
-  return FormatSerialisation<TFSTout>();
-}
-
-// What a server sends: the exception written after being raised there.
-template <class E>
-TBytes Envoyer(const E& AException)
-{
-  TBytesStream LFlux;
-  TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
-  try {
-    throw AException;
-  } catch (...) {
-    EcrireException(LFormateur.CommeFormatter(), std::current_exception(), Tout());
-  }
-  return LFlux.Bytes();
-}
-
-std::exception_ptr Recevoir(const TBytes& AOctets)
-{
-  TBytesStream LFlux(AOctets);
-  TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
-  return LireException(LFormateur.CommeFormatter(), Tout());
-}
+using essai::Tout;
+using essai::EcrireLevee;
+using essai::Relire;
 
 // The put-into-service loop of the settings adapters, over a server that refuses with the
 // exceptions of AReponses in turn (a null entry: the call succeeds).
@@ -69,7 +46,7 @@ TResultatBoucle BouclePublication(const std::vector<std::exception_ptr>& ARepons
 template <class E>
 std::exception_ptr Recu(const E& AException)
 {
-  return Recevoir(Envoyer(AException));
+  return Relire(EcrireLevee(AException));
 }
 }  // namespace
 
