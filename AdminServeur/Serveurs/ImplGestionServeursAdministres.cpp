@@ -1,10 +1,13 @@
 #include "AdminServeur/Serveurs/ImplGestionServeursAdministres.h"
 
+#include <chrono>
+
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "CommunProduits/Communication/UtilitairesWinsock.h"
 #include "CommunProduits/Fondation/FichierTrace.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "Plateforme/Vcl/Forms.h"
 
 namespace
@@ -93,7 +96,7 @@ IAbonneGestionServeursAdministres* TGestionServeursAdministres::Abonnes()
   return static_cast<IAbonneGestionServeursAdministres*>(FAbonnes->GetInvocateurMultiple().get());
 }
 
-std::vector<TGestionServeurAdministreSignale*> TGestionServeursAdministres::GetServeurs() const
+std::vector<TGestionServeurAdministreSignale*> TGestionServeursAdministres::GetServeurs()
 {
   std::vector<TGestionServeurAdministreSignale*> LServeurs;
   for (const auto& [LCle, LServeur] : FServeurs)
@@ -101,13 +104,13 @@ std::vector<TGestionServeurAdministreSignale*> TGestionServeursAdministres::GetS
   return LServeurs;
 }
 
-TGestionServeurAdministre* TGestionServeursAdministres::GetServeur(const std::string& AIdentifiant) const
+TGestionServeurAdministre* TGestionServeursAdministres::GetServeur(const std::string& AIdentifiant)
 {
   auto it = FServeurs.find(AIdentifiant);
   return it != FServeurs.end() ? it->second.get() : nullptr;
 }
 
-TypeEtatServeurAdministre TGestionServeursAdministres::GetEtatServeur(const std::string& AIdentifiant) const
+TypeEtatServeurAdministre TGestionServeursAdministres::GetEtatServeur(const std::string& AIdentifiant)
 {
   auto it = FServeurs.find(AIdentifiant);
   return it != FServeurs.end() ? it->second->GetEtat() : TypeEtatServeurAdministre();
@@ -281,6 +284,39 @@ void TGestionServeursAdministres::SurModificationServeurAdministreADistance(cons
     return;
   TypeServeurAdministreADistance S = FParametres.ListeServeursADistance->GetServeur(AIdentifiant);
   it->second->AppliquerLibelles(S.Nom, S.Description);
+}
+
+void TGestionServeursAdministres::AjouterServeur(const std::string& AGUID)
+{
+  if (!FParametres.MessageConfirmationAjoutServeur.empty() && !Confirmer(FParametres.MessageConfirmationAjoutServeur))
+    return;
+  const std::string LChemin = GetCheminExecutableCompatible();
+  if (LChemin.empty()) {
+    if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
+      LMessages->AfficherAvertissement(ImplGestionServeursAdministres_RS_AucunServeurCompatible, "");
+    return;
+  }
+  IPtr<IServicesWindowsServeursAdministres> LServices = TSingletonDictionnaireExtensions::Get<IServicesWindowsServeursAdministres>(true);
+  if (!LServices)
+    return;
+  const std::string LGUID = AGUID.empty() ? TGUID::Nouveau().Texte() : AGUID;
+  // Never put in the set: it only carries the executable and the GUID to the service's creation.
+  IPtr<TGestionServeurAdministreSignale> LTemporaire =
+    FParametres.Instanciateur->Creer(FParametres.Fabriques->CreerFabriqueTubeNomme(""), LGUID);
+  LTemporaire->SetCheminExecutable(LChemin);
+  LServices->InstallerEtDemarrerServiceWindows(LTemporaire.get());
+  // The started server writes its entry and announces itself; the announcement, handled while
+  // the wait keeps the main loop running, brings it into the set.
+  const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(DelaiApparitionNouveauServeurMs);
+  do {
+    AttendreDelai(FParametres.Attente, PasAttenteNouveauServeurMs, 0);
+    // Looked up again at each pass: the set may have changed during the wait.
+    for (TGestionServeurAdministreSignale* LServeur : GetServeurs())
+      if (LServeur->GetNomContexte() == LGUID && !LServeur->EstDeconnecte()) {
+        LServeur->ModifierLibelles();
+        return;
+      }
+  } while (std::chrono::steady_clock::now() <= LFin);
 }
 
 void TGestionServeursAdministres::SurSuppressionServeurAdministreADistance(const std::string& AIdentifiant)

@@ -309,3 +309,14 @@ TEST_F(GestionServeursAdministresTest, ExecutableCompatibleDuFichier)
   EcrireServeursSignales({}, {{FDossier + "/win32/serveur", "win32"}});
   EXPECT_EQ(FServeurs->GetCheminExecutableCompatible(), "");
 }
+
+TEST_F(GestionServeursAdministresTest, AjoutSansExecutableCompatibleAvertitSansRienDemarrer)
+{
+  EcrireServeursSignales({}, {{FDossier + "/win32/serveur", "win32"}});
+  Construire();
+  FServeurs->AjouterServeur("");
+  ASSERT_EQ(FMessages.Boites().size(), 1u);
+  EXPECT_EQ(FMessages.Boites()[0].Genre, "avertissement");
+  EXPECT_EQ(FMessages.Boites()[0].Texte, ImplGestionServeursAdministres_RS_AucunServeurCompatible.Texte());
+  EXPECT_TRUE(FServeurs->GetServeurs().empty());
+}
