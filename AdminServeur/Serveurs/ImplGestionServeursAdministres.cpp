@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "CommunProduits/Communication/UtilitairesWinsock.h"
 #include "CommunProduits/Fondation/FichierTrace.h"
@@ -72,9 +73,14 @@ TGestionServeursAdministres::TGestionServeursAdministres(TypeParametresGestionSe
   : FParametres(std::move(AParametres)),
     FAbonnes(Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneGestionServeursAdministres>(), geiPoursuivre))
 {
-  if (!FParametres.AdministrationADistance.Active_MonoServeur && !ListeADistanceActive())
+  if (!FParametres.AdministrationADistance.Active_MonoServeur && !ListeADistanceActive()) {
     FPersistance = std::make_unique<TPersistanceInfosServeursAdministres>(
       FParametres.InformationApplication, FParametres.DossierSpecial, FParametres.InformationApplication->GetCodeGenre());
+    // Without a base there are no pipe names to serve.
+    if (!FParametres.BaseTubesSignalement.empty())
+      FSignalement = Creer<TGestionSignalementServeursAdministrables>(this, FParametres.TraitementsDifferes, FParametres.BaseTubesSignalement,
+                                                                     FParametres.Attente, FParametres.DescripteurIdentite);
+  }
   if (FParametres.ListeServeursADistance) {
     FAbonneListe = Creer<TAbonneListeServeursAdministresADistance>(this);
     FParametres.ListeServeursADistance->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(FAbonneListe.get()), false);
@@ -333,4 +339,6 @@ void TGestionServeursAdministres::Finaliser()
       FParametres.ListeServeursADistance->GetInvocateurAbonnes()->Desabonner(IPtr<IInterface>(FAbonneListe.get()));
     FAbonneListe = nullptr;
   }
+  if (IPtr<TGestionSignalementServeursAdministrables> LSignalement = std::move(FSignalement))
+    LSignalement->Arreter();
 }

@@ -92,6 +92,8 @@ struct TypeParametresGestionServeursAdministres
 // with the console wins, the earlier on equal lengths; one sharing nothing never wins.
 std::string ChoisirExecutablePlusProche(const std::string& ACheminConsole, const std::vector<std::string>& ACandidats);
 
+class TGestionSignalementServeursAdministrables;
+
 class TGestionServeursAdministres : public TObjetInterfacable, public IGestionServeursAdministres
 {
   VN_CLASSE(TGestionServeursAdministres, TObjetInterfacable, IGestionServeursAdministres)
@@ -128,6 +130,8 @@ public:
   // Re-reads the administered-servers file: known servers are updated (or removed when their
   // version changed), new ones of the console's version added; AInitial: nobody is told.
   void ChargerServeursSignales(bool AInitial);
+  // Local mode only: the announcement pipes' manager; nil otherwise and after Finaliser.
+  TGestionSignalementServeursAdministrables* GetSignalement() const { return FSignalement.get(); }
 
 private:
   IAbonneGestionServeursAdministres* Abonnes();
@@ -140,6 +144,7 @@ private:
   IPtr<TEntiteAdministrable> FEntiteInstanciateur;
   IPtr<TObjInvocateurMultipleInterface> FAbonnes;
   IPtr<IAbonneListeServeursAdministresADistance> FAbonneListe;
+  IPtr<TGestionSignalementServeursAdministrables> FSignalement;
 };
 
 class TAbonneListeServeursAdministresADistance : public TObjetInterfacable, public IAbonneListeServeursAdministresADistance
