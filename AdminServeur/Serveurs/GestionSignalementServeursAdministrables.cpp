@@ -86,7 +86,7 @@ IPtr<TInterlocuteurServiceCommunication> TGestionSignalementServeursAdministrabl
 void TGestionSignalementServeursAdministrables::DemarrerServeursTubes()
 {
   FBasculeEnFile = false;
-  if (FArrete || ApplicationSeTermine())
+  if (FArrete || ApplicationSeTermine() || EstProprietaire())
     return;
   // A client that lost its owner comes here: its old connection goes first.
   FermerRoleClient();

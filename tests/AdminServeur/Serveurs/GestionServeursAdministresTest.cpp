@@ -17,6 +17,7 @@
 #include "MessagesConsoleEnregistres.h"
 #include "Plateforme/Registre/Registre.h"
 #include "ServeurEssai.h"
+#include "Plateforme/Vcl/Forms.h"
 #include "ServeurSignaleEssai.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
@@ -387,6 +388,22 @@ TEST_F(GestionServeursAdministresTest, UneAnnonceDeDemarrageRechargeLEnsembleHor
   // Passed on by the owner, the same news reloads a client's set; nothing changed, nobody told.
   LSignalement->SignalerDemarrageServeur();
   EXPECT_EQ(FAbonne->FEvenements, (std::vector<std::string>{"ajout S1"}));
+}
+
+TEST_F(GestionServeursAdministresTest, UneApplicationQuiSeTermineNeChangePlusDeRole)
+{
+  ASSERT_NE(Application, nullptr);
+  TDossierTubesEssai LTubes;
+  FBaseTubes = BaseTubesEssai();
+  Construire();
+  Application->Terminate();
+  Application->ProcessMessages();
+  ASSERT_TRUE(Application->Terminated());
+  Pomper([] { return false; }, 50);
+  Application->Reinitialiser();
+  EXPECT_FALSE(FServeurs->GetSignalement()->EstProprietaire());
+  EXPECT_FALSE(FServeurs->GetSignalement()->EstClient());
+  EXPECT_TRUE(FTraitements->FIdle.empty());
 }
 
 TEST_F(GestionServeursAdministresTest, SansBaseNiModeLocalPasDeTubes)
