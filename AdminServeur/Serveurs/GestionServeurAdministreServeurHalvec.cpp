@@ -2,6 +2,7 @@
 
 #include "AdminServeur/Serveurs/GestionASConfCommunication.h"
 #include "AdminServeur/Serveurs/GestionASPublicationData.h"
+#include "AdminServeur/Serveurs/Qui.h"
 #include "CommunProduits/Parametres/OptionsCommunProduits.h"
 #include "CommunProduits/Parametres/OptionsCommunProduitsFichiersInternet.h"
 #include "CommunProduits/Parametres/OptionsHalvec.h"
@@ -71,4 +72,12 @@ std::vector<TOptionsWrapper*> CreerOptionsWrappersServeurHalvec()
 {
   return {Creer<TOptionsWrapperLibrairiesAS>(), Creer<TOptionsWrapperCommunProduitsAS>(), Creer<TOptionsWrapperCommunProduitsFichiersInternetAS>(),
           Creer<TOptionsWrapperHalvecAS>(), Creer<TOptionsWrapperServeurHalvecAS>()};
+}
+
+void InitialiserGestionSessionsServeurHalvec(IGestionSessionsUtilisateurs& ASessions)
+{
+  ASessions.AjouterInstanciateurQui(IPtr<IInstanciateurQui>(Creer<TInstanciateurQuiAdministratifAS>()));
+  ASessions.AjouterRemplisseurSession(IPtr<IRemplisseurSessionUtilisateur>(Creer<TRemplisseurSessionAdministratifAS>()));
+  ASessions.AjouterInstanciateurQui(IPtr<IInstanciateurQui>(Creer<TInstanciateurQuiAdminServeurPremiereConnexion>()));
+  ASessions.AjouterRemplisseurSession(IPtr<IRemplisseurSessionUtilisateur>(Creer<TRemplisseurSessionAdminServeurPremiereConnexion>()));
 }

@@ -58,3 +58,7 @@ private:
 // The family's option sets of a server, in the order the dynamic options editor shows them;
 // the caller owns them.
 std::vector<TOptionsWrapper*> CreerOptionsWrappersServeurHalvec();
+
+// The family's whos and session fillers, in the order the sessions manager consults them: the
+// real administrators' before the first connection's.
+void InitialiserGestionSessionsServeurHalvec(IGestionSessionsUtilisateurs& ASessions);

@@ -436,9 +436,9 @@ TEST_F(GestionServeursAdministresTest, PairSignalementProprietaire)
     _exit(2);
   std::ofstream(std::string(LFichier) + ".tmp") << "proprietaire";
   std::rename((std::string(LFichier) + ".tmp").c_str(), LFichier);
-  if (!Pomper([&] { return !LSignalement->GetInterlocuteurDiffusion()->GetIntermediairesEnAttente().empty(); }))
-    _exit(3);
-  _exit(0);
+  const bool LClientVu = Pomper([&] { return !LSignalement->GetInterlocuteurDiffusion()->GetIntermediairesEnAttente().empty(); });
+  std::filesystem::remove_all(FDossier);
+  _exit(LClientVu ? 0 : 3);
 }
 
 TEST_F(GestionServeursAdministresTest, DeuxConsolesSePartagentLesTubesDAnnonce)
