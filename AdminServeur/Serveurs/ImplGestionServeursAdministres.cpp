@@ -69,10 +69,22 @@ std::string ChoisirExecutablePlusProche(const std::string& ACheminConsole, const
   return LChoisi;
 }
 
+IPtr<IFabriqueConnecteursServicesCommunication> TFabriquesConnecteursServeursAdministres::CreerFabriqueSocket(const sockaddr_storage& AAdresse)
+{
+  return IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsSockets>(AAdresse));
+}
+
+IPtr<IFabriqueConnecteursServicesCommunication> TFabriquesConnecteursServeursAdministres::CreerFabriqueTubeNomme(const std::string& ANomTube)
+{
+  return IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsTubesNommes>(ANomTube));
+}
+
 TGestionServeursAdministres::TGestionServeursAdministres(TypeParametresGestionServeursAdministres AParametres)
   : FParametres(std::move(AParametres)),
     FAbonnes(Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneGestionServeursAdministres>(), geiPoursuivre))
 {
+  if (!FParametres.Fabriques)
+    FParametres.Fabriques = Creer<TFabriquesConnecteursServeursAdministres>();
   if (!FParametres.AdministrationADistance.Active_MonoServeur && !ListeADistanceActive()) {
     FPersistance = std::make_unique<TPersistanceInfosServeursAdministres>(
       FParametres.InformationApplication, FParametres.DossierSpecial, FParametres.InformationApplication->GetCodeGenre());

@@ -57,6 +57,16 @@ struct IFabriquesConnecteursServeursAdministres : IInterface
   virtual IPtr<IFabriqueConnecteursServicesCommunication> CreerFabriqueTubeNomme(const std::string& ANomTube) = 0;
 };
 
+// The real ones: the pipe client of a local server, the TCP client of a remote one. The set
+// takes them when its parameters give none.
+class TFabriquesConnecteursServeursAdministres : public TObjetInterfacable, public IFabriquesConnecteursServeursAdministres
+{
+  VN_CLASSE(TFabriquesConnecteursServeursAdministres, TObjetInterfacable, IFabriquesConnecteursServeursAdministres)
+public:
+  IPtr<IFabriqueConnecteursServicesCommunication> CreerFabriqueSocket(const sockaddr_storage& AAdresse) override;
+  IPtr<IFabriqueConnecteursServicesCommunication> CreerFabriqueTubeNomme(const std::string& ANomTube) override;
+};
+
 // The Windows services of the local servers, as the machine-configuration subsystem runs them.
 struct IServicesWindowsServeursAdministres : IInterface
 {

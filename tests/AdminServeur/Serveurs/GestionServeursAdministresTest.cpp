@@ -480,3 +480,18 @@ TEST_F(GestionServeursAdministresTest, DeuxConsolesSePartagentLesTubesDAnnonce)
   EXPECT_FALSE(LSignalement->EstClient());
   EXPECT_TRUE(FMessages.Boites().empty());
 }
+
+TEST(FabriquesConnecteursServeursAdministres, UnTubePourUnServeurLocalUneAdressePourUnDistant)
+{
+  IPtr<IFabriquesConnecteursServeursAdministres> LFabriques(Creer<TFabriquesConnecteursServeursAdministres>());
+  IPtr<IFabriqueConnecteursServicesCommunication> LTube = LFabriques->CreerFabriqueTubeNomme("tube-S1");
+  ASSERT_NE(dynamic_cast<TFabriqueConnecteursClientsTubesNommes*>(LTube.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<TFabriqueConnecteursClientsTubesNommes*>(LTube.get())->GetNomTube(), "tube-S1");
+  EXPECT_TRUE(LTube->EstLocal());
+  const sockaddr_storage LAdresse = TexteVersSockAddr(AF_INET, "127.0.0.1:49300");
+  IPtr<IFabriqueConnecteursServicesCommunication> LSocket = LFabriques->CreerFabriqueSocket(LAdresse);
+  auto* LClient = dynamic_cast<TFabriqueConnecteursClientsSockets*>(LSocket.get());
+  ASSERT_NE(LClient, nullptr);
+  EXPECT_EQ(SockAddrVersTexte(LClient->GetAdresse()), "127.0.0.1:49300");
+  EXPECT_FALSE(LSocket->EstLocal());
+}
