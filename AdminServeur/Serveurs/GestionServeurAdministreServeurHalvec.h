@@ -9,9 +9,12 @@
 //   LAction->OnExecute: BasculerMiseEnService(*LServeur);
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
+#include "CommunProduits/Parametres/OptionsParametrables.h"
 #include "Plateforme/Vcl/ActnList.h"
 
 VN_RESOURCESTRING(GestionServeurAdministreServeurHalvec_RS_MettreEnService, "Mettre en service");
@@ -30,3 +33,32 @@ void ActualiserActionMiseEnService(TAction& AAction, const TypeEtatMiseEnService
 void BasculerMiseEnService(TGestionServeurAdministre& AServeur);
 // 0 install, 1 start, 2 stop; empty for any other kind.
 std::string LibelleActionServiceWindowsServeurHalvec(uint8_t AGenre);
+
+// The put-into-service state of a family server from its adapters: the communication adapter's
+// TCP activity and the publication adapter's flag; whether a database is loaded belongs to the
+// database adapter, which the caller asks.
+TypeEtatMiseEnService EtatMiseEnServiceServeurHalvec(TGestionServeurAdministre& AServeur, bool ABaseChargee);
+
+// The "Mettre en service" command of one server: polled by the action updates, toggling on
+// execution. Owned by the server's class; AEtat gives the current state.
+class TActionMiseEnServiceServeurHalvec : public TAction
+{
+  VN_CLASSE(TActionMiseEnServiceServeurHalvec, TAction)
+public:
+  TActionMiseEnServiceServeurHalvec(TGestionServeurAdministre* AServeur, std::function<TypeEtatMiseEnService()> AEtat);
+
+private:
+  void SurUpdate(TObject* ASender);
+  void SurExecute(TObject* ASender);
+
+  TGestionServeurAdministre* FServeur;  // weak: the server owns the action
+  std::function<TypeEtatMiseEnService()> FEtat;
+};
+
+// The family's option sets of a server, in the order the dynamic options editor shows them;
+// the caller owns them.
+std::vector<TOptionsWrapper*> CreerOptionsWrappersServeurHalvec();
+
+// The family's whos and session fillers, in the order the sessions manager consults them: the
+// real administrators' before the first connection's.
+void InitialiserGestionSessionsServeurHalvec(IGestionSessionsUtilisateurs& ASessions);

@@ -1,10 +1,14 @@
 #include "AdminServeur/Serveurs/ImplGestionServeursAdministres.h"
 
+#include <chrono>
+
+#include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "CommunProduits/Communication/UtilitairesWinsock.h"
 #include "CommunProduits/Fondation/FichierTrace.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "Plateforme/Vcl/Forms.h"
 
 namespace
@@ -65,13 +69,30 @@ std::string ChoisirExecutablePlusProche(const std::string& ACheminConsole, const
   return LChoisi;
 }
 
+IPtr<IFabriqueConnecteursServicesCommunication> TFabriquesConnecteursServeursAdministres::CreerFabriqueSocket(const sockaddr_storage& AAdresse)
+{
+  return IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsSockets>(AAdresse));
+}
+
+IPtr<IFabriqueConnecteursServicesCommunication> TFabriquesConnecteursServeursAdministres::CreerFabriqueTubeNomme(const std::string& ANomTube)
+{
+  return IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsTubesNommes>(ANomTube));
+}
+
 TGestionServeursAdministres::TGestionServeursAdministres(TypeParametresGestionServeursAdministres AParametres)
   : FParametres(std::move(AParametres)),
     FAbonnes(Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneGestionServeursAdministres>(), geiPoursuivre))
 {
-  if (!FParametres.AdministrationADistance.Active_MonoServeur && !ListeADistanceActive())
+  if (!FParametres.Fabriques)
+    FParametres.Fabriques = Creer<TFabriquesConnecteursServeursAdministres>();
+  if (!FParametres.AdministrationADistance.Active_MonoServeur && !ListeADistanceActive()) {
     FPersistance = std::make_unique<TPersistanceInfosServeursAdministres>(
       FParametres.InformationApplication, FParametres.DossierSpecial, FParametres.InformationApplication->GetCodeGenre());
+    // Without a base there are no pipe names to serve.
+    if (!FParametres.BaseTubesSignalement.empty())
+      FSignalement = Creer<TGestionSignalementServeursAdministrables>(this, FParametres.TraitementsDifferes, FParametres.BaseTubesSignalement,
+                                                                     FParametres.Attente, FParametres.DescripteurIdentite);
+  }
   if (FParametres.ListeServeursADistance) {
     FAbonneListe = Creer<TAbonneListeServeursAdministresADistance>(this);
     FParametres.ListeServeursADistance->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(FAbonneListe.get()), false);
@@ -93,7 +114,7 @@ IAbonneGestionServeursAdministres* TGestionServeursAdministres::Abonnes()
   return static_cast<IAbonneGestionServeursAdministres*>(FAbonnes->GetInvocateurMultiple().get());
 }
 
-std::vector<TGestionServeurAdministreSignale*> TGestionServeursAdministres::GetServeurs() const
+std::vector<TGestionServeurAdministreSignale*> TGestionServeursAdministres::GetServeurs()
 {
   std::vector<TGestionServeurAdministreSignale*> LServeurs;
   for (const auto& [LCle, LServeur] : FServeurs)
@@ -101,13 +122,13 @@ std::vector<TGestionServeurAdministreSignale*> TGestionServeursAdministres::GetS
   return LServeurs;
 }
 
-TGestionServeurAdministre* TGestionServeursAdministres::GetServeur(const std::string& AIdentifiant) const
+TGestionServeurAdministre* TGestionServeursAdministres::GetServeur(const std::string& AIdentifiant)
 {
   auto it = FServeurs.find(AIdentifiant);
   return it != FServeurs.end() ? it->second.get() : nullptr;
 }
 
-TypeEtatServeurAdministre TGestionServeursAdministres::GetEtatServeur(const std::string& AIdentifiant) const
+TypeEtatServeurAdministre TGestionServeursAdministres::GetEtatServeur(const std::string& AIdentifiant)
 {
   auto it = FServeurs.find(AIdentifiant);
   return it != FServeurs.end() ? it->second->GetEtat() : TypeEtatServeurAdministre();
@@ -283,6 +304,39 @@ void TGestionServeursAdministres::SurModificationServeurAdministreADistance(cons
   it->second->AppliquerLibelles(S.Nom, S.Description);
 }
 
+void TGestionServeursAdministres::AjouterServeur(const std::string& AGUID)
+{
+  if (!FParametres.MessageConfirmationAjoutServeur.empty() && !Confirmer(FParametres.MessageConfirmationAjoutServeur))
+    return;
+  const std::string LChemin = GetCheminExecutableCompatible();
+  if (LChemin.empty()) {
+    if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
+      LMessages->AfficherAvertissement(ImplGestionServeursAdministres_RS_AucunServeurCompatible, "");
+    return;
+  }
+  IPtr<IServicesWindowsServeursAdministres> LServices = TSingletonDictionnaireExtensions::Get<IServicesWindowsServeursAdministres>(true);
+  if (!LServices)
+    return;
+  const std::string LGUID = AGUID.empty() ? TGUID::Nouveau().Texte() : AGUID;
+  // Never put in the set: it only carries the executable and the GUID to the service's creation.
+  IPtr<TGestionServeurAdministreSignale> LTemporaire =
+    FParametres.Instanciateur->Creer(FParametres.Fabriques->CreerFabriqueTubeNomme(""), LGUID);
+  LTemporaire->SetCheminExecutable(LChemin);
+  LServices->InstallerEtDemarrerServiceWindows(LTemporaire.get());
+  // The started server writes its entry and announces itself; the announcement, handled while
+  // the wait keeps the main loop running, brings it into the set.
+  const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(DelaiApparitionNouveauServeurMs);
+  do {
+    AttendreDelai(FParametres.Attente, PasAttenteNouveauServeurMs, 0);
+    // Looked up again at each pass: the set may have changed during the wait.
+    for (TGestionServeurAdministreSignale* LServeur : GetServeurs())
+      if (LServeur->GetNomContexte() == LGUID && !LServeur->EstDeconnecte()) {
+        LServeur->ModifierLibelles();
+        return;
+      }
+  } while (std::chrono::steady_clock::now() <= LFin);
+}
+
 void TGestionServeursAdministres::SurSuppressionServeurAdministreADistance(const std::string& AIdentifiant)
 {
   Retirer(AIdentifiant, true);
@@ -297,4 +351,6 @@ void TGestionServeursAdministres::Finaliser()
       FParametres.ListeServeursADistance->GetInvocateurAbonnes()->Desabonner(IPtr<IInterface>(FAbonneListe.get()));
     FAbonneListe = nullptr;
   }
+  if (IPtr<TGestionSignalementServeursAdministrables> LSignalement = std::move(FSignalement))
+    LSignalement->Arreter();
 }

@@ -37,6 +37,10 @@ VN_RESOURCESTRING(ImplGestionServeursAdministres_RS_ConfirmationSuppressionAServ
 // The key of the server named on the command line.
 inline constexpr const char* CleServeurMonoServeur = "tcp";
 
+// How long a new local server has to show up connected, and how often the set looks for it.
+inline constexpr int64_t DelaiApparitionNouveauServeurMs = 15000;
+inline constexpr int64_t PasAttenteNouveauServeurMs = 200;
+
 struct TypeInfosAdministrationADistance
 {
   bool Active_MonoServeur = false;
@@ -53,6 +57,16 @@ struct IFabriquesConnecteursServeursAdministres : IInterface
   virtual IPtr<IFabriqueConnecteursServicesCommunication> CreerFabriqueTubeNomme(const std::string& ANomTube) = 0;
 };
 
+// The real ones: the pipe client of a local server, the TCP client of a remote one. The set
+// takes them when its parameters give none.
+class TFabriquesConnecteursServeursAdministres : public TObjetInterfacable, public IFabriquesConnecteursServeursAdministres
+{
+  VN_CLASSE(TFabriquesConnecteursServeursAdministres, TObjetInterfacable, IFabriquesConnecteursServeursAdministres)
+public:
+  IPtr<IFabriqueConnecteursServicesCommunication> CreerFabriqueSocket(const sockaddr_storage& AAdresse) override;
+  IPtr<IFabriqueConnecteursServicesCommunication> CreerFabriqueTubeNomme(const std::string& ANomTube) override;
+};
+
 // The Windows services of the local servers, as the machine-configuration subsystem runs them.
 struct IServicesWindowsServeursAdministres : IInterface
 {
@@ -60,6 +74,9 @@ struct IServicesWindowsServeursAdministres : IInterface
   virtual bool ServiceNTEstInstalle(const std::string& AIdentifiant) = 0;
   // Removes it (elevated when needed), silently but with its success message.
   virtual void SupprimerServiceWindows(const std::string& AIdentifiant) = 0;
+  // Installs and starts the service of a new local server with the parameters of its product
+  // class, showing what goes wrong but no success message.
+  virtual void InstallerEtDemarrerServiceWindows(TGestionServeurAdministreSignale* AServeur) = 0;
 };
 
 struct TypeParametresGestionServeursAdministres
@@ -85,6 +102,8 @@ struct TypeParametresGestionServeursAdministres
 // with the console wins, the earlier on equal lengths; one sharing nothing never wins.
 std::string ChoisirExecutablePlusProche(const std::string& ACheminConsole, const std::vector<std::string>& ACandidats);
 
+class TGestionSignalementServeursAdministrables;
+
 class TGestionServeursAdministres : public TObjetInterfacable, public IGestionServeursAdministres
 {
   VN_CLASSE(TGestionServeursAdministres, TObjetInterfacable, IGestionServeursAdministres)
@@ -92,23 +111,20 @@ public:
   explicit TGestionServeursAdministres(TypeParametresGestionServeursAdministres AParametres);
   ~TGestionServeursAdministres() override;
 
-  // IAbonneGestionServeursAdministres.
-  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() const { return FAbonnes; }
-  std::vector<TGestionServeurAdministreSignale*> GetServeurs() const;
-  bool ServeurExiste(const std::string& AIdentifiant) const { return FServeurs.count(AIdentifiant) != 0; }
-  TGestionServeurAdministre* GetServeur(const std::string& AIdentifiant) const;
-  // Keeps the entity (owned from now on) and loads the servers.
-  void Initialiser(TEntiteAdministrable* AEntite);
-  bool AjoutServeurPossible();
-  const std::string& GetTitreMenuAjoutServeur() const { return FParametres.TitreMenuAjoutServeur; }
-  std::string GetCheminExecutableCompatible();
-  // All fields false for an unknown key.
-  TypeEtatServeurAdministre GetEtatServeur(const std::string& AIdentifiant) const;
-  TEntiteAdministrable* GetEntiteInstanciateurServeurs() const { return FEntiteInstanciateur.get(); }
-  void Finaliser();
-
-  TGestionServeurAdministre* TrouverServeur(const std::string& AIdentifiantUnique) override { return GetServeur(AIdentifiantUnique); }
+  // IGestionServeursAdministres.
+  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return FAbonnes; }
+  std::vector<TGestionServeurAdministreSignale*> GetServeurs() override;
+  bool ServeurExiste(const std::string& AIdentifiant) override { return FServeurs.count(AIdentifiant) != 0; }
+  TGestionServeurAdministre* GetServeur(const std::string& AIdentifiant) override;
+  void Initialiser(TEntiteAdministrable* AEntite) override;
   void SupprimerServeur(TGestionServeurAdministre* AGestion, bool ADemanderConfirmation) override;
+  bool AjoutServeurPossible() override;
+  void AjouterServeur(const std::string& AGUID) override;
+  std::string GetTitreMenuAjoutServeur() override { return FParametres.TitreMenuAjoutServeur; }
+  std::string GetCheminExecutableCompatible() override;
+  TypeEtatServeurAdministre GetEtatServeur(const std::string& AIdentifiant) override;
+  TEntiteAdministrable* GetEntiteInstanciateurServeurs() override { return FEntiteInstanciateur.get(); }
+  void Finaliser() override;
 
   // The remote list's notifications.
   void SurAjoutServeurAdministreADistance(const std::string& AIdentifiant);
@@ -124,6 +140,8 @@ public:
   // Re-reads the administered-servers file: known servers are updated (or removed when their
   // version changed), new ones of the console's version added; AInitial: nobody is told.
   void ChargerServeursSignales(bool AInitial);
+  // Local mode only: the announcement pipes' manager; nil otherwise and after Finaliser.
+  TGestionSignalementServeursAdministrables* GetSignalement() const { return FSignalement.get(); }
 
 private:
   IAbonneGestionServeursAdministres* Abonnes();
@@ -136,6 +154,7 @@ private:
   IPtr<TEntiteAdministrable> FEntiteInstanciateur;
   IPtr<TObjInvocateurMultipleInterface> FAbonnes;
   IPtr<IAbonneListeServeursAdministresADistance> FAbonneListe;
+  IPtr<TGestionSignalementServeursAdministrables> FSignalement;
 };
 
 class TAbonneListeServeursAdministresADistance : public TObjetInterfacable, public IAbonneListeServeursAdministresADistance

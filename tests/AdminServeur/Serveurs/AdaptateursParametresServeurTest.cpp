@@ -7,6 +7,7 @@
 #include "AdminServeur/Serveurs/GestionASAdministrationADistance.h"
 #include "AdminServeur/Serveurs/GestionASConfCommunication.h"
 #include "AdminServeur/Serveurs/GestionASPublicationData.h"
+#include "AdminServeur/Serveurs/GestionServeurAdministreServeurBrevane.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministreServeurHalvec.h"
 #include "MessagesConsoleEnregistres.h"
 #include "ServeurEssai.h"
@@ -338,4 +339,51 @@ TEST_F(AdaptateursParametresServeurTest, CommandeDeMiseEnService)
 
   EXPECT_EQ(LibelleActionServiceWindowsServeurHalvec(1), "Démarrer le service Windows du serveur");
   EXPECT_EQ(LibelleActionServiceWindowsServeurHalvec(3), "");
+}
+
+TEST_F(AdaptateursParametresServeurTest, EtatEtActionDeMiseEnServiceDepuisLesAdaptateurs)
+{
+  // No adapter yet: nothing is active.
+  TypeEtatMiseEnService LEtat = EtatMiseEnServiceServeurHalvec(*FServeur, true);
+  EXPECT_FALSE(LEtat.CommunicationActive);
+  EXPECT_TRUE(LEtat.BaseChargee);
+  EXPECT_FALSE(LEtat.Publie);
+
+  auto* LConf = Creer<TGestionASConfCommunication>(FServeur.get(), "Changement de port");
+  auto* LPublication = Creer<TGestionASPublicationData>(FServeur.get());
+  FConf->FParametres.PortTCP = 49300;
+  FPublication->FPublie = true;
+  LConf->Actualiser();
+  LPublication->Actualiser();
+  bool LBaseChargee = false;
+  TObjetPossede<TActionMiseEnServiceServeurHalvec> LAction(
+    Creer<TActionMiseEnServiceServeurHalvec>(FServeur.get(), [&] { return EtatMiseEnServiceServeurHalvec(*FServeur, LBaseChargee); }));
+  LAction->OnUpdate(LAction.get());
+  EXPECT_FALSE(LAction->GetEnabled());
+  EXPECT_EQ(LAction->GetCaption(), "Mettre en service");
+  LBaseChargee = true;
+  LAction->OnUpdate(LAction.get());
+  EXPECT_TRUE(LAction->GetEnabled());
+  EXPECT_EQ(LAction->GetCaption(), "Arrêter la mise en service");
+  LAction->OnExecute(LAction.get());
+  EXPECT_EQ(FPublication->FDepublications.size(), 1u);
+}
+
+TEST(OptionsServeursFamilleEtProduit, LesJeuxDuProduitSuiventCeuxDeLaFamille)
+{
+  auto Classes = [](const std::vector<TOptionsWrapper*>& AWrappers) {
+    std::vector<std::string> LNoms;
+    for (TOptionsWrapper* W : AWrappers) {
+      LNoms.push_back(W->ClassName());
+      W->Free();
+    }
+    return LNoms;
+  };
+  const std::vector<std::string> LFamille = {"TOptionsWrapperLibrairiesAS", "TOptionsWrapperCommunProduitsAS",
+                                             "TOptionsWrapperCommunProduitsFichiersInternetAS", "TOptionsWrapperHalvecAS",
+                                             "TOptionsWrapperServeurHalvecAS"};
+  EXPECT_EQ(Classes(CreerOptionsWrappersServeurHalvec()), LFamille);
+  std::vector<std::string> LProduit = LFamille;
+  LProduit.push_back("TOptionsWrapperBREVANEAS");
+  EXPECT_EQ(Classes(CreerOptionsWrappersServeurBrevane()), LProduit);
 }

@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
+#include "CommunProduits/Communication/FormatsCommunication.h"
+#include "CommunProduits/Communication/SignalementServeursLocaux.h"
 #include "CommunProduits/Communication/UtilitairesWinsock.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "MessagesConsoleEnregistres.h"
 #include "Plateforme/Registre/Registre.h"
 #include "ServeurEssai.h"
+#include "Plateforme/Vcl/Forms.h"
 #include "ServeurSignaleEssai.h"
+#include "tests/CommunProduits/Communication/CommunicationEssai.h"
+#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
 namespace
 {
@@ -123,6 +131,8 @@ protected:
     P.InformationApplication = FInfo;
     P.DossierSpecial = FDossiers;
     P.NombreMaximumServeurs = 1;
+    P.BaseTubesSignalement = FBaseTubes;
+    P.Attente = AttenteConsoleDeTestInterface();
     FServeurs = Creer<TGestionServeursAdministres>(std::move(P));
     FServeurs->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneGestionServeursAdministres*>(FAbonne.get())), false);
   }
@@ -164,7 +174,25 @@ protected:
     return LFichier.GetNomFichier();
   }
 
+  // The idle queue as well as the main-loop one, with the communication's idle steps between.
+  bool Pomper(const std::function<bool()>& ACondition, int ADelaiMs = 20000)
+  {
+    const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs);
+    while (!ACondition()) {
+      if (std::chrono::steady_clock::now() > LFin)
+        return false;
+      for (IPtr<TTraitementDiffere>& T : FTraitements->FIdle)
+        FTraitements->FBouclePrincipale.push_back(std::move(T));
+      FTraitements->FIdle.clear();
+      FTraitements->Traiter();
+      if (TServicesApplication::Invoquer(dsiIdle))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
   TMessagesConsoleInstalles FMessages;
+  std::string FBaseTubes;
   std::string FDossier;
   IPtr<IInformationApplication> FInfo{ApplicationAdministrationEssai()};
   IPtr<IDossierSpecial> FDossiers{Creer<TDossierSpecial>(FInfo, nullptr, nullptr)};
@@ -308,4 +336,162 @@ TEST_F(GestionServeursAdministresTest, ExecutableCompatibleDuFichier)
   // Only a file of the console's platform qualifies.
   EcrireServeursSignales({}, {{FDossier + "/win32/serveur", "win32"}});
   EXPECT_EQ(FServeurs->GetCheminExecutableCompatible(), "");
+}
+
+TEST_F(GestionServeursAdministresTest, AjoutSansExecutableCompatibleAvertitSansRienDemarrer)
+{
+  EcrireServeursSignales({}, {{FDossier + "/win32/serveur", "win32"}});
+  Construire();
+  FServeurs->AjouterServeur("");
+  ASSERT_EQ(FMessages.Boites().size(), 1u);
+  EXPECT_EQ(FMessages.Boites()[0].Genre, "avertissement");
+  EXPECT_EQ(FMessages.Boites()[0].Texte, ImplGestionServeursAdministres_RS_AucunServeurCompatible.Texte());
+  EXPECT_TRUE(FServeurs->GetServeurs().empty());
+}
+
+namespace
+{
+constexpr const char* CVariablePairSignalement = "VN_PAIR_SIGNALEMENT";
+
+std::string BaseTubesEssai()
+{
+  return NomTubeSignalementServeurs("AdminServeur", "CON", "FR", TypeVersion::Create({2024, 0x300, 5}));
+}
+}  // namespace
+
+TEST_F(GestionServeursAdministresTest, UneAnnonceDeDemarrageRechargeLEnsembleHorsDeLAppel)
+{
+  TDossierTubesEssai LTubes;
+  DefinirClePartageeCommunication(TBytes(32, 0x5A));
+  FBaseTubes = BaseTubesEssai();
+  Construire();
+  TGestionSignalementServeursAdministrables* LSignalement = FServeurs->GetSignalement();
+  ASSERT_NE(LSignalement, nullptr);
+  EXPECT_EQ(LSignalement->GetNomTubeDeclaration(), FBaseTubes + "\\Declaration");
+  EXPECT_EQ(LSignalement->GetNomTubeDiffusion(), FBaseTubes + "\\Diffusion");
+  // Nothing is opened before the queue runs.
+  EXPECT_FALSE(LSignalement->EstProprietaire());
+  FServeurs->Initialiser(nullptr);
+  ASSERT_TRUE(Pomper([&] { return LSignalement->EstProprietaire(); }));
+  EXPECT_FALSE(LSignalement->EstClient());
+
+  EcrireServeursSignales({{"S1", "5"}});
+  IPtr<IServiceSignalerServeurAdministrable> LService =
+    LSignalement->GetInterlocuteurDeclaration()->GetListeProxies()->GetService<IServiceSignalerServeurAdministrable>();
+  ASSERT_NE(LService, nullptr);
+  LService->SignalerDemarrageServeur();
+  // The server's call returns before the reload.
+  EXPECT_TRUE(FAbonne->FEvenements.empty());
+  ASSERT_TRUE(Pomper([&] { return FServeurs->ServeurExiste("S1"); }));
+  EXPECT_EQ(FAbonne->FEvenements, (std::vector<std::string>{"ajout S1"}));
+
+  // Passed on by the owner, the same news reloads a client's set; nothing changed, nobody told.
+  LSignalement->SignalerDemarrageServeur();
+  EXPECT_EQ(FAbonne->FEvenements, (std::vector<std::string>{"ajout S1"}));
+}
+
+TEST_F(GestionServeursAdministresTest, UneApplicationQuiSeTermineNeChangePlusDeRole)
+{
+  ASSERT_NE(Application, nullptr);
+  TDossierTubesEssai LTubes;
+  FBaseTubes = BaseTubesEssai();
+  Construire();
+  Application->Terminate();
+  Application->ProcessMessages();
+  ASSERT_TRUE(Application->Terminated());
+  Pomper([] { return false; }, 50);
+  Application->Reinitialiser();
+  EXPECT_FALSE(FServeurs->GetSignalement()->EstProprietaire());
+  EXPECT_FALSE(FServeurs->GetSignalement()->EstClient());
+  EXPECT_TRUE(FTraitements->FIdle.empty());
+}
+
+TEST_F(GestionServeursAdministresTest, SansBaseNiModeLocalPasDeTubes)
+{
+  Construire();
+  EXPECT_EQ(FServeurs->GetSignalement(), nullptr);
+  FServeurs->Finaliser();
+  FListe->SetActive(true);
+  FTraitements->Vider();
+  FBaseTubes = BaseTubesEssai();
+  Construire();
+  // Remote mode: no announcement pipes.
+  EXPECT_EQ(FServeurs->GetSignalement(), nullptr);
+  EXPECT_TRUE(FTraitements->FIdle.empty());
+}
+
+// The first console of the machine: owns the pipes until the other console is connected to its
+// diffusion pipe, then goes at once, as a process that ends.
+TEST_F(GestionServeursAdministresTest, PairSignalementProprietaire)
+{
+  const char* LFichier = std::getenv(CVariablePairSignalement);
+  if (!LFichier)
+    GTEST_SKIP() << "the first console of the two-console announcement test";
+  DefinirClePartageeCommunication(TBytes(32, 0x5A));
+  FBaseTubes = BaseTubesEssai();
+  Construire();
+  FServeurs->Initialiser(nullptr);
+  TGestionSignalementServeursAdministrables* LSignalement = FServeurs->GetSignalement();
+  if (!Pomper([&] { return LSignalement->EstProprietaire(); }))
+    _exit(2);
+  std::ofstream(std::string(LFichier) + ".tmp") << "proprietaire";
+  std::rename((std::string(LFichier) + ".tmp").c_str(), LFichier);
+  const bool LClientVu = Pomper([&] { return !LSignalement->GetInterlocuteurDiffusion()->GetIntermediairesEnAttente().empty(); });
+  std::filesystem::remove_all(FDossier);
+  _exit(LClientVu ? 0 : 3);
+}
+
+TEST_F(GestionServeursAdministresTest, DeuxConsolesSePartagentLesTubesDAnnonce)
+{
+  TDossierTubesEssai LTubes;
+  DefinirClePartageeCommunication(TBytes(32, 0x5A));
+  const std::string LFichier = LTubes.Dossier() + "/proprietaire";
+  pid_t LPair = LancerPairEssai("GestionServeursAdministresTest.PairSignalementProprietaire", CVariablePairSignalement, LFichier);
+  ASSERT_GT(LPair, 0);
+  struct TGarde
+  {
+    pid_t& Pair;
+    ~TGarde()
+    {
+      if (Pair > 0) {
+        kill(Pair, SIGKILL);
+        waitpid(Pair, nullptr, 0);
+      }
+    }
+  } LGarde{LPair};
+  ASSERT_TRUE(AttendreFichier(LFichier, 20000));
+
+  FBaseTubes = BaseTubesEssai();
+  Construire();
+  FServeurs->Initialiser(nullptr);
+  TGestionSignalementServeursAdministrables* LSignalement = FServeurs->GetSignalement();
+  // The pipes belong to the first console: this one becomes its client, silently.
+  ASSERT_TRUE(Pomper([&] { return LSignalement->EstClient(); }));
+  EXPECT_FALSE(LSignalement->EstProprietaire());
+  // The first console goes once it has seen this one connected; this one then owns the pipes.
+  ASSERT_TRUE(Pomper([&] {
+    int LStatut = 0;
+    if (LPair > 0 && waitpid(LPair, &LStatut, WNOHANG) == LPair) {
+      EXPECT_EQ(WEXITSTATUS(LStatut), 0);
+      LPair = -1;
+    }
+    return LPair < 0 && LSignalement->EstProprietaire();
+  }, 30000));
+  EXPECT_FALSE(LSignalement->EstClient());
+  EXPECT_TRUE(FMessages.Boites().empty());
+}
+
+TEST(FabriquesConnecteursServeursAdministres, UnTubePourUnServeurLocalUneAdressePourUnDistant)
+{
+  IPtr<IFabriquesConnecteursServeursAdministres> LFabriques(Creer<TFabriquesConnecteursServeursAdministres>());
+  IPtr<IFabriqueConnecteursServicesCommunication> LTube = LFabriques->CreerFabriqueTubeNomme("tube-S1");
+  ASSERT_NE(dynamic_cast<TFabriqueConnecteursClientsTubesNommes*>(LTube.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<TFabriqueConnecteursClientsTubesNommes*>(LTube.get())->GetNomTube(), "tube-S1");
+  EXPECT_TRUE(LTube->EstLocal());
+  const sockaddr_storage LAdresse = TexteVersSockAddr(AF_INET, "127.0.0.1:49300");
+  IPtr<IFabriqueConnecteursServicesCommunication> LSocket = LFabriques->CreerFabriqueSocket(LAdresse);
+  auto* LClient = dynamic_cast<TFabriqueConnecteursClientsSockets*>(LSocket.get());
+  ASSERT_NE(LClient, nullptr);
+  EXPECT_EQ(SockAddrVersTexte(LClient->GetAdresse()), "127.0.0.1:49300");
+  EXPECT_FALSE(LSocket->EstLocal());
 }
