@@ -490,11 +490,14 @@ void TGestionServeurAdministreSignale::TraiterConnexion(const IPtr<IInterlocuteu
     IPtr<IInformationApplication> LIdentite =
       TUtilitaireInfoProtection::LireInfoApp(LDescripteur ? &LDescripteur->GetJsonObject() : nullptr, LOptions);
     if (!VerifierVersion(LIdentite)) {
-      // Nothing may be asked of a server that cannot be administered: its connection goes, and
-      // the deactivation lets the interlocutor go as for any lost server.
+      // Nothing may be asked of a server that cannot be administered: its channel is closed
+      // (asked of the communication thread, since this runs inside the channel's own events),
+      // and the server then goes as any lost server.
       FConnexionRefusee = true;
-      if (FConnecteur)
-        FConnecteur->SetActif(false);
+      TypeInfoRoutageInterlocuteur LRoute;
+      if (FInterlocuteur && FInterlocuteur->TryGetRoute(LPair->GetIdInterlocuteurOrig(), LRoute))
+        if (IPtr<IIntermediaireCommunication> LCanal = Interroger<IIntermediaireCommunication>(IPtr<IInterface>(LRoute.Intermediaire)))
+          LCanal->RecevoirSignalCanal();
       throw EAbort(GestionServeurAdministre_RS_ServeurIncompatible.Texte());
     }
     AffecterInformationApplication(LIdentite);

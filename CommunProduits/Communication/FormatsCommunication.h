@@ -128,6 +128,10 @@ TBytes EmpaqueterMessage(const TypeMessageCommunication& AMessage, IChiffreur* A
 // (a failure leaves the messages handed before it delivered).
 void DepaqueterDonnees(const TBytes& ADonnees, IChiffreur* APremier, IChiffreur* ASecond,
                        const std::function<void(TypeMessageCommunication&)>& ATraiter);
+// The same, the channel cipher read again before each message: a message of the block may key
+// the channel (or take its key away) for the messages after it.
+void DepaqueterDonnees(const TBytes& ADonnees, const std::function<IChiffreur*()>& APremier, IChiffreur* ASecond,
+                       const std::function<void(TypeMessageCommunication&)>& ATraiter);
 
 // Legacy protocol 3. Nothing is written for connected and disconnected declarations (nullopt);
 // other kinds than requests and answers are refused.

@@ -274,7 +274,9 @@ void TIntermediaireServiceCommunication::TraiterReceptionDonnees(uint64_t ACanal
                                            AMessage.Contenu);
     };
     if (FProtocole != ProtocoleCommunicationHerite) {
-      DepaqueterDonnees(LDonnees, FPremierChiffreur.get(), FSecondChiffreur.get(), Transmettre);
+      // The cipher of each message as it stands then: a declaration of the block may have keyed
+      // the channel, and the key it replaced is gone.
+      DepaqueterDonnees(LDonnees, [this] { return FPremierChiffreur.get(); }, FSecondChiffreur.get(), Transmettre);
     } else {
       TypeMessageCommunication LMessage = DepaqueterMessageHerite(LDonnees, FSecondChiffreur.get());
       LMessage.IdSource = FIdPair;

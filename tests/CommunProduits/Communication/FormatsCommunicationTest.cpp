@@ -323,3 +323,21 @@ TEST(FormatsCommunication, FichierDeLaClePartagee)
   }
   std::filesystem::remove_all(LDossier);
 }
+
+TEST_F(TFormats, UnMessageDuBlocQuiChiffreLeCanalVautPourLesSuivants)
+{
+  // The first message (shared cipher) keys the channel; the second, under the channel cipher,
+  // is read with that key, although the block was unpacked without one.
+  TBytes LBloc = ConstruireBlocTransport(ProtocoleCommunication, {EmpaqueterMessage(MessageEssai(0x100), nullptr, Partage.get()),
+                                                                  EmpaqueterMessage(MessageEssai(0x80), Canal.get(), Partage.get())});
+  IPtr<IChiffreur> LCle;
+  std::vector<int32_t> LLus;
+  DepaqueterDonnees(LBloc, [&] { return LCle.get(); }, Partage.get(), [&](TypeMessageCommunication& M) {
+    LLus.push_back(M.Autorisations);
+    LCle = CreerChiffreurAesDepuisSecret(Octets("secret"));
+  });
+  EXPECT_EQ(LLus, (std::vector<int32_t>{0x100, 0x80}));
+  // Without the key, the second is refused once the first has been handed over.
+  LLus.clear();
+  EXPECT_THROW(Depaqueter(LBloc, nullptr), Exception);
+}
