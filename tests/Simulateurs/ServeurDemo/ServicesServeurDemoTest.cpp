@@ -5,6 +5,23 @@
 
 namespace
 {
+// What a channel gives the server's interlocutor: the invokers of the callbacks it receives.
+class TConnecteurDemoEssai : public TObjetInterfacable, public IConnecteurInterlocuteur
+{
+  VN_CLASSE(TConnecteurDemoEssai, TObjetInterfacable, IConnecteurInterlocuteur)
+public:
+  TConnecteurDemoEssai() : TObjetInterfacable(true) {}
+  bool GetActif() override { return FActif; }
+  void SetActif(bool AActif) override { FActif = AActif; }
+  IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override
+  {
+    return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
+  }
+
+private:
+  bool FActif = true;
+};
+
 class ServicesServeurDemo : public ::testing::Test
 {
 protected:
@@ -13,7 +30,7 @@ protected:
     AttenteConsoleDeTest();
     Serveur = std::make_unique<TServeurDemo>(Dossier.Chemin);
     Serveur->Horloge = [this] { return Tick; };
-    Interlocuteur = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, nullptr));
+    Interlocuteur = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, IPtr<IConnecteurInterlocuteur>(Creer<TConnecteurDemoEssai>())));
     Serveur->Servir(Interlocuteur.get());
     Console = std::make_unique<TConsoleEssai>(Interlocuteur.get());
   }
@@ -274,4 +291,35 @@ TEST_F(ServicesServeurDemo, UneConsoleQuiPartNeGenePasLesAutres)
   Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
   EXPECT_EQ(LClients, 3);
   EXPECT_EQ(Console->SeLoguer("admin", "secret42x"), 1u);
+}
+
+namespace
+{
+class TNotifInfosClientsEssai : public TObjetInterfacable, public INotifInfosClients
+{
+  VN_CLASSE(TNotifInfosClientsEssai, TObjetInterfacable, INotifInfosClients)
+public:
+  TNotifInfosClientsEssai() : TObjetInterfacable(true) {}
+  void DemandeInfosClients(TypeSessionsClients AClientsSuspects) override { Demandes.push_back(std::move(AClientsSuspects)); }
+  std::vector<TypeSessionsClients> Demandes;
+};
+}  // namespace
+
+// The console's subscriber travels as a callback: the server keeps it and calls it back.
+TEST_F(ServicesServeurDemo, LAbonneDeLaConsoleEstRappeleParLeServeur)
+{
+  CreerAdministrateur("admin", "secret42x");
+  IPtr<IServiceInfosServeur> LInfos = Console->Service<IServiceInfosServeur>();
+  IPtr<TNotifInfosClientsEssai> LAbonne(Creer<TNotifInfosClientsEssai>());
+  LInfos->SetNotifInfosClients(IPtr<INotifInfosClients>(LAbonne.get()));
+  ASSERT_TRUE(Serveur->NotifInfosClients);
+  EXPECT_EQ(dynamic_cast<TNotifInfosClientsEssai*>(Serveur->NotifInfosClients.get()), nullptr);
+
+  TypeSessionsClients LSuspects;
+  LSuspects.push_back({Serveur->Etat().Connectes[0].IdSession, Serveur->Etat().Connectes[0].Poste});
+  LInfos->DemanderInfosClients(LSuspects);
+  ASSERT_EQ(LAbonne->Demandes.size(), 1u);
+  ASSERT_EQ(LAbonne->Demandes[0].size(), 1u);
+  EXPECT_EQ(LAbonne->Demandes[0][0].IdSession, LSuspects[0].IdSession);
+  EXPECT_EQ(LAbonne->Demandes[0][0].NomPoste, "POSTE-ACCUEIL");
 }
