@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
 
@@ -156,6 +157,7 @@ TEST_F(ServicesServeurDemo, ServicesRefusesAvantLogin)
     [&] { Console->Service<IServiceASPublicationData>()->Depublier({}); },
     [&] { Console->Service<IServiceSecuriteServeurTCP>()->GetListePostesConnectes(); },
     [&] { Console->Service<IServiceSecuriteServeurTCP>()->SetNiveauSecurite(0); },
+    [&] { Console->Service<IServiceASOptionsDynamiquesServeur>()->SetFluxXML("<root/>", {}, {}); },
   };
   for (auto& LAppel : LAppels)
     EXPECT_EQ(MessageDe(LAppel), "ESANonAutorise: Vos droits sont insuffisants.");
@@ -322,4 +324,44 @@ TEST_F(ServicesServeurDemo, LAbonneDeLaConsoleEstRappeleParLeServeur)
   ASSERT_EQ(LAbonne->Demandes[0].size(), 1u);
   EXPECT_EQ(LAbonne->Demandes[0][0].IdSession, LSuspects[0].IdSession);
   EXPECT_EQ(LAbonne->Demandes[0][0].NomPoste, "POSTE-ACCUEIL");
+}
+
+// Sent options apply at once; only the sets named to save outlive a restart, and a set whose
+// saved file goes comes back to its default.
+TEST_F(ServicesServeurDemo, OptionsDynamiquesAppliqueesSauvegardeesEtSupprimees)
+{
+  CreerAdministrateur("admin", "secret42x");
+  IPtr<IServiceASOptionsDynamiquesServeur> LOptions = Console->Service<IServiceASOptionsDynamiquesServeur>();
+  EXPECT_EQ(LireXmlTexte(LOptions->GetFluxXML()).Racine() != nullptr, true);
+  const std::string LFlux = "<root><optionsdyn nom=\"Cache\"><Taille>12</Taille></optionsdyn>"
+                            "<optionsdyn nom=\"Journal\"><Niveau>3</Niveau></optionsdyn></root>";
+  LOptions->SetFluxXML(LFlux, {"Cache"}, {});
+  EXPECT_EQ(LOptions->GetFluxXML(), LFlux);
+  auto SetsSauves = [&] {
+    std::vector<std::string> LNoms;
+    std::string LSauves = LireEtat(CheminDocumentEtat(Dossier.Chemin)).OptionsDynamiques;
+    if (LSauves.empty())
+      return LNoms;
+    TDocumentXml LDocument = LireXmlTexte(LSauves);
+    for (xmlNode* LNoeud : TXMLUtils::SelectionnerNoeuds(LDocument.Racine(), "optionsdyn"))
+        LNoms.push_back(TXMLUtils::ValeurAttribut(LNoeud, "nom") + "=" + TXMLUtils::ValeurTexte(LNoeud, "*", ""));
+    return LNoms;
+  };
+  EXPECT_EQ(SetsSauves(), (std::vector<std::string>{"Cache=12"}));
+  // A restarted server applies what was saved.
+  EXPECT_EQ(TServeurDemo(Dossier.Chemin).OptionsDynamiquesAppliquees, Serveur->Etat().OptionsDynamiques);
+
+  LOptions->SetFluxXML("<root><optionsdyn nom=\"Cache\"><Taille>20</Taille></optionsdyn>"
+                       "<optionsdyn nom=\"Journal\"><Niveau>4</Niveau></optionsdyn></root>", {"Journal"}, {});
+  EXPECT_EQ(SetsSauves(), (std::vector<std::string>{"Cache=12", "Journal=4"}));
+  LOptions->SetFluxXML("<root/>", {}, {"Cache"});
+  EXPECT_EQ(SetsSauves(), (std::vector<std::string>{"Journal=4"}));
+  LOptions->SetFluxXML("<root/>", {}, {"Journal"});
+  EXPECT_EQ(SetsSauves(), std::vector<std::string>{});
+
+  // A flux that is not an options document changes nothing.
+  for (const char* LMauvais : {"<root><optionsdyn", "<options/>"})
+    EXPECT_NE(MessageDe([&] { LOptions->SetFluxXML(LMauvais, {"Cache"}, {}); }).find("EExceptionSerialisable: Les options dynamiques reçues"),
+              std::string::npos) << LMauvais;
+  EXPECT_EQ(LOptions->GetFluxXML(), "<root/>");
 }
