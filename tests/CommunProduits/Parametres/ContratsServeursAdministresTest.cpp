@@ -118,7 +118,7 @@ TEST_F(ContratsServeursAdministresTest, CommunicationEtPublication)
   // The record comes back field by field, in declaration order.
   Invocateur().Reponse = OctetsDeHexa("01"
                                       "01" "01000000" "6D" "94C0" "0400000000000000" "00000000" "00" "21A6"
-                                      "04000000EF000001" "03000000" "6E6F6E");
+                                      "04000000EF000001" "03000000" "6E6F6E" "02000000");
   TypeParametresConfCommunication LParametres;
   TypeEtatActivationCommunication LEtat;
   LCommunication->GetInfos(LParametres, LEtat);
@@ -132,6 +132,7 @@ TEST_F(ContratsServeursAdministresTest, CommunicationEtPublication)
   EXPECT_EQ(LParametres.PortUDP, 42529);
   EXPECT_EQ(LParametres.AdresseGroupeMulticast, (std::vector<uint8_t>{239, 0, 0, 1}));
   EXPECT_EQ(LParametres.ErreurActivationUDP, "non");
+  EXPECT_EQ(LParametres.NbLicencesReserveesAdmins, 2);
 
   IPtr<IServiceASPublicationData> LPublication = Appels.Service<IServiceASPublicationData>();
   LPublication->Publier(TypeContextePublication(true));

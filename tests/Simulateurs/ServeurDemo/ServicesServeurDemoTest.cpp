@@ -221,6 +221,7 @@ TEST_F(ServicesServeurDemo, ConfigurationDeCommunicationEtPublication)
   EXPECT_TRUE(LParametres.AdresseEcoute.empty());
   EXPECT_EQ(LParametres.AdresseGroupeMulticast, (std::vector<uint8_t>{239, 1, 2, 3}));
   EXPECT_EQ(LParametres.ErreurActivationTCP, "Port occupé");
+  EXPECT_EQ(LParametres.NbLicencesReserveesAdmins, 2);
   EXPECT_FALSE(LEtat.ActifTcp);
 
   // Everything survives a restart of the server.
