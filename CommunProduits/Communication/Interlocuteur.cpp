@@ -1030,17 +1030,23 @@ void TInterlocuteur::TraiterDeclarationConnectes(const IPtr<IIntermediaire>& ASo
       if (CibleDe(I->GetIdInterlocuteurOrig()) == I.get())
         ConnecterInterlocuteurs(this, I.get());
       else
-        I->SetActif(false);
+        I->AbandonnerImage();
     }
   } catch (...) {
     // The declaration is undone; a peer that met a conflict declares itself again later.
     for (const IPtr<TInterlocuteur>& I : LImages)
-      I->SetActif(false);
+      I->AbandonnerImage();
     try {
       RetirerInterlocuteursConnectes(LPrepares, ASource);
     } catch (...) {
     }
   }
+}
+
+void TInterlocuteur::AbandonnerImage()
+{
+  FConnecteur = nullptr;
+  SetActif(false);
 }
 
 void TInterlocuteur::TraiterDeclarationDeconnectes(const IPtr<IIntermediaire>& ASource, const TBytes& AContenu)

@@ -344,6 +344,9 @@ private:
   void EnvoyerDeclarationPortable(const IPtr<IIntermediaire>& AIntermediaire,
                                   const std::vector<TypeInfoInterlocuteurConnectePortable>& AInfos, int32_t AAutorisations);
   void TraiterDeclarationConnectes(const IPtr<IIntermediaire>& ASource, const TBytes& AContenu);
+  // An image made for a declaration and not kept: it never stood for its peer, so the connector
+  // it borrowed from its creator (which serves other peers) is left as it is.
+  void AbandonnerImage();
   void TraiterDeclarationDeconnectes(const IPtr<IIntermediaire>& ASource, const TBytes& AContenu);
   void TraiterSonde(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t AAutorisations);
   void PoserRoute(const TGUID& AId, const TypeInfoRoutageInterlocuteur& ARoute);

@@ -355,6 +355,28 @@ TEST_F(Declarations, UneReconnexionParUnNouveauCanalSondeLAncien)
   EXPECT_EQ(LLue.InfoConnectes[0].IdCible, LInconnu);
 }
 
+TEST_F(Declarations, UneDeclarationDefaiteLaisseLeConnecteurEnMarche)
+{
+  // A declaration through a new channel names a peer not known yet and the server that the first
+  // channel still holds: it is undone, and the image made for the new peer goes without
+  // switching off the connector that every other peer shares.
+  TInterlocuteur* C = Nouveau("C");
+  TInterlocuteur* S = Nouveau("S");
+  TLiaisonEssai& L = Lier(C, S);
+  L.Ouvrir(C, S);
+  size_t LRoutes = C->NombreRoutes();
+  IPtr<TCanalEssai> LNouveau(Creer<TCanalEssai>());
+  const TGUID LPair = TGUID::Nouveau();
+  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDeclaration{
+    S->GetIdentifiant(), {Portable(LPair, LPair), Portable(S->GetIdentifiant(), S->GetIdentifiant())}};
+  C->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(LNouveau.get())), S->GetIdentifiant(), IdCibleDeclarationsInterlocuteurs,
+                        0, 0x521, LDeclaration.Serialiser());
+  EXPECT_EQ(C->NombreRoutes(), LRoutes);
+  EXPECT_EQ(CibleDe(C, LPair), nullptr);
+  EXPECT_TRUE(C->GetConnecteur()->GetActif());
+  EXPECT_TRUE(CibleDe(C, S->GetIdentifiant())->GetActif());
+}
+
 TEST_F(Declarations, LIsolationParDeclarantCacheLesPairsLesUnsDesAutres)
 {
   for (bool LIsolation : {true, false}) {
