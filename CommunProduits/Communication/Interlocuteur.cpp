@@ -946,8 +946,15 @@ void TInterlocuteur::RetirerInterlocuteursConnectesDe(const TypeInfosInterlocute
       }
     }
   }
-  if (FRoutage.count(FIdOrigine) == 0)
-    SetActif(false);
+  // An image whose peer is withdrawn by a channel or a linked interlocutor goes, and leaves the
+  // connector it borrowed from its creator running: a server's end point serves its other peers
+  // after one channel closes.
+  if (FRoutage.count(FIdOrigine) == 0) {
+    if (FEstImage && AIntermediaire)
+      AbandonnerImage();
+    else
+      SetActif(false);
+  }
   PurgerBlocages();
   NotifierConnexions();
   NotifierIdentifiantsImages();

@@ -9,6 +9,8 @@
 #include "CommunProduits/Securite/ChiffreursAES.h"
 #include "CommunProduits/Securite/Hachage.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
+#include "CommunProduits/Communication/FormatsCommunication.h"
+#include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
 #include "Plateforme/Systeme/Format.h"
@@ -39,10 +41,22 @@ public:
     : TServiceInvocable(AInterlocuteur->GetListeProxies()), FServeur(AServeur), FInterlocuteur(AInterlocuteur) {}
 
 protected:
+  // AAutorisations: the flags that every call of the published description carries.
   template <class I>
-  void Declarer()
+  void Declarer(int32_t AAutorisations = 0)
   {
-    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<I>(), 128, false, nullptr));
+    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<I>(AAutorisations), 128, false, nullptr));
+  }
+  // The session secret becomes the cipher of the caller's channel: the answer that carries it
+  // still goes under the shared cipher of the login calls, everything after under this one. A
+  // caller of the same process has no channel.
+  void ChiffrerCanalAppelant(const std::vector<uint8_t>& ASecret)
+  {
+    TypeInfoRoutageInterlocuteur LRoute;
+    if (!FInterlocuteur->TryGetRoute(Appelant(), LRoute))
+      return;
+    if (IPtr<IIntermediaireCommunication> LCanal = Interroger<IIntermediaireCommunication>(LRoute.Intermediaire))
+      LCanal->RecevoirDonneesCanal(ASecret);
   }
   TGUID Appelant() const { return FInterlocuteur->GetIdAppelantEnCours(); }
   void VerifierConnecte() const
@@ -61,8 +75,9 @@ public:
   using TServiceDemo::TServiceDemo;
   void DeclarerProxies() override
   {
-    Declarer<IServiceASAuthentification>();
-    Declarer<IServiceASAuthentificationAsync>();
+    // The login goes before the session has its secret: under the shared cipher.
+    Declarer<IServiceASAuthentification>(AutorisationChiffrementPartage);
+    Declarer<IServiceASAuthentificationAsync>(AutorisationChiffrementPartage);
   }
 
   // Granted without password only while the server has no user: the console then creates the
@@ -79,6 +94,7 @@ public:
     LEchange.IdentUtilisateur = static_cast<uint32_t>(IdentUtilisateurAucun);
     ADonneesOpaques = FServeur->NouvelEchange(LEchange);
     TypeReponseAuthentificationASUtilisateur LReponse{LEchange.IdentUtilisateur, true, Aleatoire(32)};
+    ChiffrerCanalAppelant(LReponse.SecretChiffrement);
     return CreerChiffreurAesCbc(LEtat.CleEchangeAutomatique, {})->Chiffrer(EcrireReponseAuthentification(LReponse));
   }
 
@@ -130,6 +146,7 @@ public:
     LEchange->Authentifie = true;
     LEchange->IdentUtilisateur = LUtilisateur.Ident;
     TypeReponseAuthentificationASUtilisateur LReponse{LUtilisateur.Ident, false, Aleatoire(32)};
+    ChiffrerCanalAppelant(LReponse.SecretChiffrement);
     return LChiffreur->Chiffrer(EcrireReponseAuthentification(LReponse));
   }
 
