@@ -195,9 +195,11 @@ class TSignalementEssai : public TServiceInvocable, public IServiceSignalerServe
   VN_CLASSE(TSignalementEssai, TServiceInvocable, IServiceSignalerServeurAdministrable)
 public:
   using TServiceInvocable::TServiceInvocable;
+  // The announcement comes before any session, under the shared cipher.
   void DeclarerProxies() override
   {
-    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceSignalerServeurAdministrable>(), 128, false, nullptr));
+    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceSignalerServeurAdministrable>(AutorisationChiffrementPartage),
+                                                        128, false, nullptr));
   }
   void SignalerDemarrageServeur() override { ++Signalements; }
   static inline int Signalements = 0;
