@@ -16,9 +16,6 @@
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
-#include "Plateforme/Reseau/ErreursWindows.h"
-#include "Plateforme/Reseau/SocketsTcp.h"
-#include "Plateforme/Reseau/TubesNommes.h"
 #include "Plateforme/Systeme/Format.h"
 
 namespace
@@ -26,49 +23,6 @@ namespace
 // The roles of a data server among interlocutors.
 constexpr uint32_t RolesServeurDonnees = 2u;
 }  // namespace
-
-uint32_t TPointDAttacheServeurTcp::Ouvrir(uint64_t)
-{
-  uint32_t LCode;
-  // Never connected: it keeps the listening socket while channels come and go.
-  FGardien = CreerInstanceServeurTcp(FAdresse, LCode);
-  return LCode;
-}
-
-uint32_t TPointDAttacheServeurTcp::Fermer()
-{
-  if (FGardien != CHandleInvalide)
-    FermerHandle(FGardien);
-  FGardien = CHandleInvalide;
-  return 0;
-}
-
-uint32_t TPointDAttacheServeurTcp::OuvrirCanal(uint64_t APort, TOverlapped* APtrOverlapped, void*, uint64_t& ACanal)
-{
-  uint32_t LCode;
-  uint64_t LInstance = CreerInstanceServeurTcpSuivante(FGardien, LCode);
-  if (LInstance == CHandleInvalide)
-    return LCode;
-  ACanal = LInstance;
-  LCode = AttacherAuPort(LInstance, APort, 0);
-  if (LCode == 0)
-    LCode = ConnecterClientTube(LInstance, APtrOverlapped);
-  return LCode == CErreurTubeConnecte ? 0 : LCode;
-}
-
-bool TPointDAttacheServeurTcp::DecrireCanal(uint64_t ACanal, std::string& ADescription)
-{
-  ADescription = "{\"type\":\"tcp\",\"role\":\"server\",\"id\":\"CN_" + std::to_string(int64_t(ACanal)) + "\"}";
-  return true;
-}
-
-uint32_t TPointDAttacheServeurTcp::FermerCanal(uint64_t ACanal)
-{
-  if (ACanal == CHandleInvalide)
-    return 0;
-  DeconnecterTube(ACanal);
-  return FermerHandle(ACanal);
-}
 
 std::string NomTubeServeurDemo(const std::string& ATubeLocal)
 {
@@ -167,7 +121,7 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
   IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(Creer<TFabriqueInvocateursInterlocuteurs>(128, FAttente, nullptr));
   const TEtatServeurDemo& LEtat = FServeur.Etat();
 
-  FPointTcp = Creer<TPointDAttacheServeurTcp>(AdresseEcouteServeurDemo(LEtat.Communication));
+  FPointTcp = Creer<TPointDAttacheServeurSocket>(AdresseEcouteServeurDemo(LEtat.Communication));
   IPtr<TConnecteurServiceCommunication> LTcp(Creer<TConnecteurServiceCommunication>(LFabrique, ProtocoleCommunication));
   LTcp->AttacherServiceCommunication(
     CreerServiceCommPointDAttache(IPtr<IPointDAttacheCanauxCommunication>(FPointTcp), FAttente, true));

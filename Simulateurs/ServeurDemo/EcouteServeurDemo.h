@@ -16,36 +16,11 @@
 
 #include "CommunProduits/Communication/ConnecteurServiceCommunication.h"
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
-#include "CommunProduits/Communication/PointDAttacheCanauxCommunication.h"
+#include "CommunProduits/Communication/PointDAttacheSocket.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteImpossible_S, "L'écoute n'a pas pu démarrer : %s");
 VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteSansReponse, "L'écoute n'a pas démarré dans le délai imparti.");
-
-// A TCP server end point: the instances of one listening socket wait for a connection each, as
-// the instances of a pipe server wait for their clients.
-class TPointDAttacheServeurTcp : public TPointDAttacheCanauxCommunication
-{
-  VN_CLASSE(TPointDAttacheServeurTcp, TPointDAttacheCanauxCommunication)
-public:
-  explicit TPointDAttacheServeurTcp(const sockaddr_storage& AAdresse) : FAdresse(AAdresse) {}
-
-  // The address with the port bound, once open (written by the communication thread).
-  const sockaddr_storage& Adresse() const { return FAdresse; }
-
-  uint32_t Ouvrir(uint64_t) override;
-  uint32_t Fermer() override;
-  uint32_t OuvrirCanal(uint64_t APort, TOverlapped* APtrOverlapped, void*, uint64_t& ACanal) override;
-  bool DecrireCanal(uint64_t ACanal, std::string& ADescription) override;
-  uint32_t FermerCanal(uint64_t ACanal) override;
-  bool EstEnModeMessage() override { return false; }
-  // A client that goes away ends its channel, never the listening.
-  bool EstErreurFatale(uint32_t ACode) override { return ACode != 10053 && ACode != 10054; }
-
-private:
-  sockaddr_storage FAdresse;
-  uint64_t FGardien = ~uint64_t(0);
-};
 
 // The pipe name that a state's local socket setting ("Varneth/ServeurDemo") stands for.
 std::string NomTubeServeurDemo(const std::string& ATubeLocal);
@@ -87,7 +62,7 @@ private:
 
   TServeurDemo& FServeur;
   IPtr<IAttente> FAttente;
-  TPointDAttacheServeurTcp* FPointTcp = nullptr;  // weak: its service communication holds it
+  TPointDAttacheServeurSocket* FPointTcp = nullptr;  // weak: its service communication holds it
   TCote FTcp;
   TCote FTube;
 };
