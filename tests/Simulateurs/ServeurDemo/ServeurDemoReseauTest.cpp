@@ -45,8 +45,10 @@ public:
         }
       return false;
     };
-    if (PomperServeurDemo(Trouve, 10000))
+    if (PomperServeurDemo(Trouve, 10000)) {
+      FServeur = LServeur;
       Console = std::make_unique<TConsoleEssai>(IPtr<TInterlocuteur>(FInterlocuteur.get()), LServeur);
+    }
   }
   ~TConsoleDistante()
   {
@@ -55,12 +57,20 @@ public:
   }
   // The channel goes without a word, as when the console's process dies.
   void Couper() { FConnecteur->Detacher(); }
+  // A call of InitialiserLogin whose answer nobody waits for.
+  void AppelerSansAttendre()
+  {
+    TBytes LParametres, LAnnexes;
+    FInterlocuteur->Envoyer(FInterlocuteur->GetIdentifiant(), FServeur, 1000, AutorisationChiffrementPartage,
+                            IServiceASAuthentification::IID, 4, LParametres, LAnnexes);
+  }
 
   std::unique_ptr<TConsoleEssai> Console;
 
 private:
   IPtr<TConnecteurServiceCommunication> FConnecteur;
   IPtr<TInterlocuteurServiceCommunication> FInterlocuteur;
+  TGUID FServeur;
 };
 
 class TNotifInfosClientsDistante : public TObjetInterfacable, public INotifInfosClients
@@ -163,8 +173,9 @@ TEST_P(ServeurDemoReseau, UnClientQuiDisparaitLaisseLesAutresServis)
   CreerAdministrateur(*LPremiere->Console);
   IPtr<IServiceASAuthentification> LAuth = LPremiere->Console->Service<IServiceASAuthentification>();
   std::vector<uint8_t> LOpaque = LAuth->InitialiserLogin();
-  // The call leaves, and the channel goes before its answer is read.
   LAuth->IdentifierUtilisateur(LOpaque, LoginEnEmpreinteOffusquee(TypeLoginOffusque::Create("admin")));
+  // A call leaves, and the channel goes before its answer comes back.
+  LPremiere->AppelerSansAttendre();
   LPremiere->Couper();
   LPremiere.reset();
 
