@@ -135,7 +135,14 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
     FAttente, true));
   Preparer(FTube, LTube);
 
-  FTcp.Interlocuteur->SetConnecteurActif(true);
+  // A port that another program holds is refused at once: the server then serves on its local
+  // socket only, and says why to the console.
+  try {
+    FTcp.Interlocuteur->SetConnecteurActif(true);
+  } catch (const Exception& E) {
+    FTcp.Suivi->Erreur = E.Message;
+    FTcp.Suivi->Fini = true;
+  }
   FTube.Interlocuteur->SetConnecteurActif(true);
   PomperServeurDemo([&] { return (FTcp.Suivi->Fini || !FTcp.Suivi->Erreur.empty()) && (FTube.Suivi->Fini || !FTube.Suivi->Erreur.empty()); },
                     ADelaiMs);

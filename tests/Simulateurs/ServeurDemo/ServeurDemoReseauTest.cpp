@@ -245,3 +245,32 @@ TEST(ServeurDemoSignalement, LeDemarrageEstAnnonceALaConsoleQuiEcoute)
   TServeurDemoLance LSeul;
   EXPECT_NE(LSeul.Annonce().find("TCP sur le port"), std::string::npos) << LSeul.Annonce();
 }
+
+// A TCP port that another program holds: the server serves on its local socket and says why TCP
+// is not active, as the console reads it.
+TEST(ServeurDemoEcoute, UnPortTcpPrisLaisseLaSocketLocaleServir)
+{
+  AttenteConsoleDeTest();
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  int LOccupant = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_storage LAdresse = TexteVersSockAddr(AF_INET, "127.0.0.1:0");
+  socklen_t LTaille = sizeof(sockaddr_in);
+  ASSERT_EQ(bind(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), LTaille), 0);
+  ASSERT_EQ(listen(LOccupant, 1), 0);
+  ASSERT_EQ(getsockname(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), &LTaille), 0);
+  const uint16_t LPort = GetPortIPv4(LAdresse);
+
+  TServeurDemoLance LServeur({"--port-tcp", std::to_string(LPort)});
+  EXPECT_NE(LServeur.Annonce().find("TCP inactif ("), std::string::npos) << LServeur.Annonce();
+  TConsoleDistante LDistante(false, LServeur, 0);
+  ASSERT_TRUE(LDistante.Console);
+  TypeReponseAuthentificationASUtilisateur LReponse;
+  ASSERT_TRUE(LDistante.Console->SeLoguerAutomatiquement(LireEtat(CheminDocumentEtat(LServeur.Dossier())).CleEchangeAutomatique, LReponse));
+  TypeParametresConfCommunication LParametres;
+  TypeEtatActivationCommunication LEtat;
+  LDistante.Console->Service<IServiceASConfCommunication>()->GetInfos(LParametres, LEtat);
+  EXPECT_FALSE(LEtat.ActifTcp);
+  EXPECT_EQ(LParametres.PortTCP, LPort);
+  EXPECT_FALSE(LParametres.ErreurActivationTCP.empty());
+  close(LOccupant);
+}
