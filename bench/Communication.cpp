@@ -353,17 +353,15 @@ void AppelDistant(benchmark::State& AEtat, bool ATcp)
       AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
   {
     TCoteAppels LServeur(LConnecteurServeur), LClient(LConnecteurClient);
-    LServeur.Accrocher(LClient.Interlocuteur->GetIdentifiant());
-    LClient.Accrocher(LServeur.Interlocuteur->GetIdentifiant());
+    LServeur.Accrocher();
+    LClient.Accrocher();
     IPtr<TTailleRequete> LTaille(Creer<TTailleRequete>());
     LConnecteurServeur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(LTaille.get())), false);
     LServeur.Interlocuteur->SetConnecteurActif(true);
     if (ATcp)
       static_cast<TConnecteurClientSocket*>(LConnecteurClient.get())->SetAdresse(LServeurTcp->Adresse());
     LClient.Interlocuteur->SetConnecteurActif(true);
-    TypeInfoRoutageInterlocuteur LRoute;
-    while (!LClient.Interlocuteur->TryGetRoute(LServeur.Interlocuteur->GetIdentifiant(), LRoute) ||
-           !LServeur.Interlocuteur->TryGetRoute(LClient.Interlocuteur->GetIdentifiant(), LRoute))
+    while (!LClient.Accroche->Chiffre || !LServeur.Accroche->Chiffre)
       TServicesApplication::Invoquer(dsiIdle);
     TListeProxiesServicesInvocables LListe;
     IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(

@@ -64,7 +64,11 @@ public:
   void SurTrace(const std::string&) override {}
   void SurEnvoiNotification(const IPtr<IInterlocuteur>&, const TGUID&, int32_t, bool&) override {}
   void SurActivationConnecteur() override {}
-  void SurDesactivationConnecteur() override {}
+  void SurDesactivationConnecteur() override
+  {
+    if (FServeur)
+      FServeur->TraiterDesactivationConnecteur();
+  }
 
 private:
   TGestionServeurAdministreSignale* FServeur;  // weak: cleared before the server goes
@@ -164,6 +168,31 @@ TInterlocuteur* InterlocuteurDe(const IPtr<IInterlocuteur>& AInterlocuteur)
   return dynamic_cast<TInterlocuteur*>(AInterlocuteur.get());
 }
 }  // namespace
+
+// --- Connector factories
+
+IPtr<IConnecteurServiceCommunication> TFabriqueConnecteursClientsTubesNommes::CreerConnecteur(
+  const IPtr<IAttente>& AAttente, const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs)
+{
+  return IPtr<IConnecteurServiceCommunication>(Creer<TConnecteurClientTubeNomme>(AAttente, FNomTube, AFabriqueInvocateurs,
+                                                                                 CProtocoleServeursAdministres, AccesTubeClient,
+                                                                                 ModeTubeClientFlux));
+}
+
+IPtr<IConnecteurServiceCommunication> TFabriqueConnecteursClientsSockets::CreerConnecteur(
+  const IPtr<IAttente>& AAttente, const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs)
+{
+  // The connector's own interface, not the one its socket interface repeats.
+  TConnecteurServiceCommunication* LConnecteur =
+    Creer<TConnecteurClientSocket>(AAttente, FAdresse, AFabriqueInvocateurs, CProtocoleServeursAdministres);
+  return IPtr<IConnecteurServiceCommunication>(LConnecteur);
+}
+
+void TFabriqueConnecteursClientsSockets::ReconfigurerConnecteur(const IPtr<IConnecteurServiceCommunication>& AConnecteur)
+{
+  if (IPtr<IConnecteurSockets> LSockets = Interroger<IConnecteurSockets>(IPtr<IInterface>(AConnecteur)))
+    LSockets->SetAdresse(FAdresse);
+}
 
 // --- Wait of the stop command
 
@@ -269,8 +298,19 @@ TGestionServeurAdministreSignale::~TGestionServeurAdministreSignale()
 
 void TGestionServeurAdministreSignale::DemarrerConnecteur()
 {
-  if (FConnecteur)
-    FConnecteur->Demarrer();
+  if (!FConnecteur)
+    return;
+  // Deactivated with its last connection: it must be there again for the next channel.
+  if (FInterlocuteur && !FInterlocuteur->GetActif())
+    FInterlocuteur->SetActif(true);
+  FConnecteur->Demarrer();
+}
+
+void TGestionServeurAdministreSignale::TraiterDesactivationConnecteur()
+{
+  IPtr<IGestionServeurAdministre> LGarde(this);
+  if (FInterlocuteur && FInterlocuteur->GetActif())
+    FInterlocuteur->SetActif(false);
 }
 
 IPtr<TObjInvocateurMultipleInterface> TGestionServeurAdministreSignale::GetInvocateurNotificationsMessages()

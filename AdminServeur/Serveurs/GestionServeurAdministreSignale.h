@@ -16,6 +16,7 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
 #include "CommunProduits/Communication/ConnecteurServiceCommunication.h"
+#include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
 #include "CommunProduits/Fondation/ContexteExecution.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
@@ -41,6 +42,42 @@ struct IFabriqueConnecteursServicesCommunication : IInterface
   // Gives the connector what changed since it was made (the socket address).
   virtual void ReconfigurerConnecteur(const IPtr<IConnecteurServiceCommunication>& AConnecteur) = 0;
   virtual bool EstLocal() = 0;
+};
+
+// A local server: the client end of its pipe (a local socket here).
+class TFabriqueConnecteursClientsTubesNommes : public TObjetInterfacable, public IFabriqueConnecteursServicesCommunication
+{
+  VN_CLASSE(TFabriqueConnecteursClientsTubesNommes, TObjetInterfacable, IFabriqueConnecteursServicesCommunication)
+public:
+  // An empty name makes connectors that connect nowhere (a server known only by its program).
+  explicit TFabriqueConnecteursClientsTubesNommes(const std::string& ANomTube) : FNomTube(ANomTube) {}
+  IPtr<IConnecteurServiceCommunication> CreerConnecteur(const IPtr<IAttente>& AAttente,
+                                                        const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs) override;
+  void ReconfigurerConnecteur(const IPtr<IConnecteurServiceCommunication>&) override {}
+  bool EstLocal() override { return true; }
+  const std::string& GetNomTube() const { return FNomTube; }
+
+private:
+  std::string FNomTube;
+};
+
+// A remote server: a TCP client toward the address resolved when the server was declared.
+class TFabriqueConnecteursClientsSockets : public TObjetInterfacable, public IFabriqueConnecteursServicesCommunication
+{
+  VN_CLASSE(TFabriqueConnecteursClientsSockets, TObjetInterfacable, IFabriqueConnecteursServicesCommunication)
+public:
+  // Family 0 (the address did not resolve): connectors that connect nowhere until reconfigured.
+  explicit TFabriqueConnecteursClientsSockets(const sockaddr_storage& AAdresse) : FAdresse(AAdresse) {}
+  IPtr<IConnecteurServiceCommunication> CreerConnecteur(const IPtr<IAttente>& AAttente,
+                                                        const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs) override;
+  // Gives the stored address to a socket connector; any other connector is left as it is.
+  void ReconfigurerConnecteur(const IPtr<IConnecteurServiceCommunication>& AConnecteur) override;
+  bool EstLocal() override { return false; }
+  const sockaddr_storage& GetAdresse() const { return FAdresse; }
+  void SetAdresse(const sockaddr_storage& AAdresse) { FAdresse = AAdresse; }
+
+private:
+  sockaddr_storage FAdresse;
 };
 
 class TGestionServeurAdministreSignale;
@@ -120,6 +157,9 @@ public:
   void TraiterConnexion(const IPtr<IInterlocuteur>& APair);
   void TraiterDeconnexion(const IPtr<IInterlocuteur>& APair);
   void TraiterErreur(const std::string& AMessage) { SetDerniereErreur(AMessage); }
+  // The connector stopped (the server went, or could not be reached): the interlocutor lets go
+  // of its routes and images and ends the calls still waiting; the next try reactivates it.
+  void TraiterDesactivationConnecteur();
   // The server's notifications of progress displays.
   void TraiterProgression(const TGUID& AId, const std::function<void(IProgression&)>& AAction);
   void InstancierProgression(const TGUID& AId, TVnPatienceOptions AOptions, const std::string& ACaption);

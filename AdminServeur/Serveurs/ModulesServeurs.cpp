@@ -2,6 +2,9 @@
 
 #include "AdminServeur/Serveurs/AbonnesEntiteAdministrable.h"
 #include "AdminServeur/Serveurs/AbonnesGestionServeurAdministre.h"
+#include "AdminServeur/Serveurs/AbonnesGestionServeursAdministres.h"
+#include "AdminServeur/Serveurs/ErreursActivationDesactivationServeur.h"
+#include "AdminServeur/Serveurs/ServiceASAdministrationDistance.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "AdminServeur/Serveurs/I_ServiceInfosServeur.h"
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
@@ -46,6 +49,9 @@ const TModule GModules[] = {
   {"GestionDonneesAnnexesSession", &InitialiserGestionDonneesAnnexesSession, nullptr},
   {"EntiteAdministrable", &DeclarerEntiteAdministrable, nullptr},
   {"GestionServeurAdministre", &DeclarerGestionServeurAdministre, nullptr},
+  {"ErreursActivationDesactivationServeur", &DeclarerErreursActivationDesactivationServeur, nullptr},
+  {"ServiceASAdministrationDistance", &DeclarerServicesServiceASAdministrationDistance, nullptr},
+  {"ImplGestionServeursAdministres", &DeclarerServicesAbonnesGestionServeursAdministres, nullptr},
 };
 }  // namespace
 

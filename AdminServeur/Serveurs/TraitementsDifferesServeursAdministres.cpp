@@ -52,7 +52,7 @@ bool TTraitementDiffereSupprimerServeur::Executer()
 {
   if (!FGestionServeurs || FIdentifiantServeur.empty())
     return true;
-  if (TGestionServeurAdministre* LServeur = FGestionServeurs->TrouverServeur(FIdentifiantServeur))
+  if (TGestionServeurAdministre* LServeur = FGestionServeurs->GetServeur(FIdentifiantServeur))
     FGestionServeurs->SupprimerServeur(LServeur, FDemanderConfirmation);
   return true;
 }

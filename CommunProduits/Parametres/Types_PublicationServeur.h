@@ -23,7 +23,6 @@ struct TypeParametresConfCommunication
   uint16_t PortUDP = 0;
   std::vector<uint8_t> AdresseGroupeMulticast;
   std::string ErreurActivationUDP;
-  // Licences that administration consoles can always take, whatever the clients hold.
   int32_t NbLicencesReserveesAdmins = 0;
 };
 VN_RECORD(TypeParametresConfCommunication, VN_CHAMP(IPv6), VN_CHAMP(NomMachineAvecDomaine), VN_CHAMP(PortTCP),

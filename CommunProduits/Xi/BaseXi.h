@@ -18,6 +18,7 @@
 #include "CommunProduits/Fondation/DictionnaireExtensions.h"
 #include "CommunProduits/Fondation/DictionnaireObjetParClasse.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
+#include "CommunProduits/Serialisation/I_Interlocuteur.h"
 #include "CommunProduits/Fondation/Generics.HashMap.h"
 #include "CommunProduits/Xi/XiCS.h"
 
@@ -88,8 +89,8 @@ public:
   TDictionnaireObjetParClasse& ObjetsParClasse() const { return *FObjetsParClasse; }
   TObject* DonneesPartagees() const { return FDonneesPartagees.get(); }
   // The base's peer; it stands for the communication layer's interlocutor, which concrete bases use.
-  const IPtr<IInterface>& Interlocuteur() const { return FInterlocuteur; }
-  void SetInterlocuteur(const IPtr<IInterface>& AInterlocuteur) { FInterlocuteur = AInterlocuteur; }
+  const IPtr<IInterlocuteur>& Interlocuteur() const { return FInterlocuteur; }
+  void SetInterlocuteur(const IPtr<IInterlocuteur>& AInterlocuteur) { FInterlocuteur = AInterlocuteur; }
 
 protected:
   // Construction steps, in order; concrete bases create their tables in the second.
@@ -108,7 +109,7 @@ protected:
   void SetDonneesPartagees(TObject* ADonnees) { FDonneesPartagees.reset(ADonnees); }
 
 private:
-  IPtr<IInterface> FInterlocuteur;
+  IPtr<IInterlocuteur> FInterlocuteur;
   std::unique_ptr<TDictionnaireExtensions> FExtensions;
   std::unique_ptr<TDictionnaireObjetParClasse> FObjetsParClasse;
   THashMap<const TClasse*, IPtr<IFournisseurArticlesInitiaux>> FFournisseurs;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "CommunProduits/Serialisation/Erreur.h"
+#include "CommunProduits/Serialisation/I_Interlocuteur.h"  // IArretCommunicationNecessaire
 #include "CommunProduits/Serialisation/Resultat.h"
 
 VN_RESOURCESTRING(NetException_RS_LectureImpossible, "Lecture de la base impossible");
@@ -25,13 +26,6 @@ VN_RESOURCESTRING(NetException_RS_VersionUlterieure,
                   "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de");
 VN_RESOURCESTRING(NetException_RS_MenusAide, "Assistance");
 VN_RESOURCESTRING(NetException_RS_MenuMiseAJour, "Mise à jour...");
-
-// An interlocutor serving a call lets an exception that supports this propagate instead of
-// returning it as the call's answer: the communication itself must stop.
-struct IArretCommunicationNecessaire : IInterface
-{
-  VN_IID(IArretCommunicationNecessaire, "{511D0675-E0BC-4961-9430-12E78C7B8C2E}");
-};
 
 // Travels as its ordinal; the missing ordinals are reserved.
 enum class TypeCauseAbandonLecture : int32_t {

@@ -15,6 +15,7 @@
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
 #include "ServeurEssai.h"
+#include "ServeurSignaleEssai.h"
 
 namespace
 {
@@ -52,26 +53,6 @@ public:
     TVerrouillageEssai::VerrouillerServeur(AServeur, AVerrouille);
     AServeur->SetVerrouille(AVerrouille);
   }
-};
-
-class TServeurSignaleEssai : public TGestionServeurAdministreSignale
-{
-  VN_CLASSE(TServeurSignaleEssai, TGestionServeurAdministreSignale)
-public:
-  using TGestionServeurAdministreSignale::TGestionServeurAdministreSignale;
-  IPtr<ICollectionAffichage> CreerCollectionAffichage() override { return IPtr<ICollectionAffichage>(Creer<TCollectionEssai>()); }
-  bool Deverrouiller() override { return FDeverrouillage; }
-  TGestionOptionsDynamiques* CreerGestionOptionsDynamiques() override { return nullptr; }
-  void InitialiserGestionSessions() override {}
-  void ActionServeurUpdate(TObject*) override {}
-  void ActionServeurExecute(TObject*) override {}
-  TypeEtatMiseEnService GetEtatMiseEnService() override { return {}; }
-  uint8_t GetGenreErreur() override { return 0; }
-  uint8_t GetEtatComplementaire() override { return 0; }
-  std::string GetMessageHTMLErreur() override { return {}; }
-  std::string GetMessageHTMLServeurLocal() override { return {}; }
-  std::string GetLibelleActionServiceWindows(uint8_t AGenre) override { return "service " + std::to_string(AGenre); }
-  bool FDeverrouillage = true;
 };
 
 class TMessagesConsoleEssai : public TObjetInterfacable, public IServiceMessagesConsole

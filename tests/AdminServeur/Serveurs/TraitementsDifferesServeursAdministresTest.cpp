@@ -28,11 +28,23 @@ class TServeursEssai : public TObjetInterfacable, public IGestionServeursAdminis
 {
   VN_CLASSE(TServeursEssai, TObjetInterfacable, IGestionServeursAdministres)
 public:
-  TGestionServeurAdministre* TrouverServeur(const std::string& AId) override
+  TGestionServeurAdministre* GetServeur(const std::string& AId) override
   {
     auto it = FServeurs.find(AId);
     return it != FServeurs.end() ? it->second.get() : nullptr;
   }
+  // Not reached by the deferred jobs.
+  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return nullptr; }
+  std::vector<TGestionServeurAdministreSignale*> GetServeurs() override { return {}; }
+  bool ServeurExiste(const std::string& AId) override { return FServeurs.count(AId) != 0; }
+  void Initialiser(TEntiteAdministrable*) override {}
+  bool AjoutServeurPossible() override { return false; }
+  void AjouterServeur(const std::string&) override {}
+  std::string GetTitreMenuAjoutServeur() override { return ""; }
+  std::string GetCheminExecutableCompatible() override { return ""; }
+  TypeEtatServeurAdministre GetEtatServeur(const std::string&) override { return {}; }
+  TEntiteAdministrable* GetEntiteInstanciateurServeurs() override { return nullptr; }
+  void Finaliser() override {}
   void SupprimerServeur(TGestionServeurAdministre* AServeur, bool AConfirmer) override
   {
     FSuppressions.push_back(AServeur->GetIdentifiantUnique() + (AConfirmer ? " ?" : ""));

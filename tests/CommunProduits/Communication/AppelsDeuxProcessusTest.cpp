@@ -1,7 +1,7 @@
 // Remote calls between two processes: the client's interlocutor calls a service of the peer's
-// interlocutor (this test program started again) over the real transports. What the
-// declarations of connected interlocutors and the session's key exchange will do is done here
-// by hand when a channel opens: a route to the other side and the channel's cipher.
+// interlocutor (this test program started again) over the real transports, along the routes
+// that the declarations of connected interlocutors give each side. The session's key exchange
+// is done by hand: the channel's cipher, once each side knows the other.
 
 #include <sys/wait.h>
 
@@ -59,8 +59,8 @@ public:
   TGUID Appelant() override { return {}; }
 };
 
-// The peer: VN_PAIR_APPELS = "tube" or "tcp", the client's identifier, the file where the peer
-// writes its own identifier and port.
+// The peer: VN_PAIR_APPELS = "tube" or "tcp" and the file where the peer writes its own
+// identifier and port.
 TEST(PairAppels, Servir)
 {
   const char* LValeur = std::getenv(CVariablePair);
@@ -68,12 +68,12 @@ TEST(PairAppels, Servir)
     GTEST_SKIP() << "the peer of the two-process calls";
   PreparerProcessus();
   std::istringstream LLecture(LValeur);
-  std::string LMode, LClient, LFichier;
-  LLecture >> LMode >> LClient >> LFichier;
+  std::string LMode, LFichier;
+  LLecture >> LMode >> LFichier;
   TPointDAttacheServeurSocketEssai* LServeurTcp;
   IPtr<TConnecteurServiceCommunication> LConnecteur = CreerConnecteurServeurEssai(LMode == "tcp", CNomTubeAppels, LServeurTcp);
   TCoteAppels LCote(LConnecteur);
-  LCote.Accrocher(TGUID::Lire(LClient).value_or(TGUID{}));
+  LCote.Accrocher();
   Creer<TCalculPair>(LCote.Interlocuteur->GetListeProxies());
   LCote.Interlocuteur->SetConnecteurActif(true);
   std::ofstream(LFichier + ".tmp") << LCote.Interlocuteur->GetIdentifiant().Texte() << ' '
@@ -114,7 +114,7 @@ TEST_P(AppelsDeuxProcessus, AppelsExceptionsGrandVolumeEtDisparitionDuPair)
   TCoteAppels LCote(LConnecteur);
   const std::string LFichier = FDossier.Dossier() + "/pair";
   FPair = LancerPairEssai("PairAppels.Servir", CVariablePair,
-                          std::string(LTcp ? "tcp " : "tube ") + LCote.Interlocuteur->GetIdentifiant().Texte() + " " + LFichier);
+                          std::string(LTcp ? "tcp " : "tube ") + LFichier);
   ASSERT_GT(FPair, 0);
   ASSERT_TRUE(AttendreFichier(LFichier));
   std::string LIdPair;
@@ -124,10 +124,15 @@ TEST_P(AppelsDeuxProcessus, AppelsExceptionsGrandVolumeEtDisparitionDuPair)
   if (LTcp)
     static_cast<TConnecteurClientSocket*>(LConnecteur.get())
       ->SetAdresse(TexteVersSockAddr(AF_INET, "127.0.0.1:" + std::to_string(LPort)));
-  LCote.Accrocher(LIdentifiantPair);
+  LCote.Accrocher();
   LCote.Interlocuteur->SetConnecteurActif(true);
+  // The peer declared itself: its identifier leads to its image, over the channel.
+  ASSERT_TRUE(PomperJusqua([&] { return LCote.Accroche->Chiffre; }));
   TypeInfoRoutageInterlocuteur LRoute;
-  ASSERT_TRUE(PomperJusqua([&] { return LCote.Interlocuteur->TryGetRoute(LIdentifiantPair, LRoute); }));
+  ASSERT_TRUE(LCote.Interlocuteur->TryGetRoute(LIdentifiantPair, LRoute));
+  ASSERT_NE(LCote.Pair(LIdentifiantPair), nullptr);
+  EXPECT_EQ(LRoute.Cible, LCote.Pair(LIdentifiantPair));
+  EXPECT_NE(LRoute.Intermediaire, nullptr);
 
   TListeProxiesServicesInvocables LListe;
   IPtr<IProxyServiceInvocable> LProxy(

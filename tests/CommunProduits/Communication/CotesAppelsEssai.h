@@ -1,9 +1,10 @@
 #pragma once
-// One side of a remote call over a real connector: its interlocutor, and the hook that does by
-// hand, when a channel opens, what the declarations of connected interlocutors and the
-// session's key exchange will do (a route to the other side, the channel's cipher).
+// One side of a remote call over a real connector: its interlocutor, which learns the other side
+// from the declarations of connected interlocutors, and the hook that does what the session's
+// key exchange will do (the channel's cipher).
 
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
+#include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 
 inline const TBytes CSecretSession{'s', 'e', 's', 's', 'i', 'o', 'n'};
@@ -16,42 +17,41 @@ public:
   void TerminerEchange(const IPtr<IInterlocuteur>&, int32_t) override {}
 };
 
-// Subscribed after the interlocutor: a new channel gets the route to the other side and its
-// cipher; the end of the communication closes the interlocutor, as its owner would.
-class TAccrocheCanal : public TObjetInterfacable, public IAbonneCommunication
+// Subscribed to the interlocutor: once a peer knows this side (its image of this side declared),
+// the channel toward each connected peer gets the session's cipher, as the session's key
+// exchange would set it; the end of the communication closes the interlocutor, as its owner
+// would. Routes and images come from the declarations of connected interlocutors.
+class TAccrocheCanal : public TObjetInterfacable, public IAbonneInterlocuteur
 {
-  VN_CLASSE(TAccrocheCanal, TObjetInterfacable, IAbonneCommunication)
+  VN_CLASSE(TAccrocheCanal, TObjetInterfacable, IAbonneInterlocuteur)
 public:
-  TAccrocheCanal(TInterlocuteurServiceCommunication* AInterlocuteur, const TGUID& AAutre)
-    : FInterlocuteur(AInterlocuteur), FAutre(AAutre)
-  {
-  }
+  explicit TAccrocheCanal(TInterlocuteurServiceCommunication* AInterlocuteur) : FInterlocuteur(AInterlocuteur) {}
   bool Fin = false;
+  bool Chiffre = false;
 
-  void TraiterActivation() override {}
-  void TraiterDesactivation() override
+  void SurAjoutIdentifiantImage(const TGUID&) override
+  {
+    for (const IPtr<TInterlocuteur>& LPair : FInterlocuteur->GetInterlocuteursConnectes())
+      if (LPair->EstImage() && DemanderChiffrementCanal(LPair.get(), CSecretSession))
+        Chiffre = true;
+  }
+  void SurDesactivationConnecteur() override
   {
     Fin = true;
     if (FInterlocuteur->GetActif())
       FInterlocuteur->SetActif(false);
   }
-  void TraiterOuvertureCanal(uint64_t, const std::string&) override
-  {
-    TListeIntermediairesEnAttente LListe = FInterlocuteur->GetIntermediairesEnAttente();
-    if (LListe.empty())
-      return;
-    FInterlocuteur->AjouterRoute(FAutre, {nullptr, {}, LListe.back(), false});
-    static_cast<TIntermediaireServiceCommunication*>(LListe.back().get())->RecevoirDonneesCanal(CSecretSession);
-  }
-  void TraiterFermetureCanal(uint64_t) override {}
-  void TraiterEnvoiDonnees(uint64_t, int32_t) override {}
-  void TraiterReceptionDonnees(uint64_t, TBytes&) override {}
-  void TraiterErreur(uint64_t, const std::string&, TypeGraviteErreurCommunication) override {}
-  void TraiterTrace(const std::string&) override {}
+  void SurConnexion(const IPtr<IInterlocuteur>&) override {}
+  void SurDeconnexion(const IPtr<IInterlocuteur>&) override {}
+  void SurVerificationContraintesApplicatives(const TGUID&, Exception*&) override {}
+  void SurSuppressionIdentifiantImage(const TGUID&) override {}
+  void SurTrace(const std::string&) override {}
+  void SurErreur(const IPtr<IInterlocuteur>&, const std::string&, TypeGenresErreurInterlocuteur) override {}
+  void SurEnvoiNotification(const IPtr<IInterlocuteur>&, const TGUID&, int32_t, bool&) override {}
+  void SurActivationConnecteur() override {}
 
 private:
-  TInterlocuteurServiceCommunication* FInterlocuteur;  // weak: the test owns both
-  TGUID FAutre;
+  TInterlocuteurServiceCommunication* FInterlocuteur;  // weak: the side owns both
 };
 
 struct TCoteAppels
@@ -65,10 +65,18 @@ struct TCoteAppels
     Interlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
       1024u, IPtr<IConnecteurServiceCommunication>(Connecteur), nullptr, false, nullptr, nullptr));
   }
-  void Accrocher(const TGUID& AAutre)
+  void Accrocher()
   {
-    Accroche = IPtr<TAccrocheCanal>(Creer<TAccrocheCanal>(Interlocuteur.get(), AAutre));
-    Connecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(Accroche.get())), false);
+    Accroche = IPtr<TAccrocheCanal>(Creer<TAccrocheCanal>(Interlocuteur.get()));
+    Interlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(Accroche.get())), false);
+  }
+  // The peer of AOrigine as this side sees it: its image, once declared.
+  TInterlocuteur* Pair(const TGUID& AOrigine) const
+  {
+    for (const IPtr<TInterlocuteur>& L : Interlocuteur->GetInterlocuteursConnectes())
+      if (L->EstImage() && L->GetIdInterlocuteurOrig() == AOrigine)
+        return L.get();
+    return nullptr;
   }
   ~TCoteAppels()
   {

@@ -11,6 +11,14 @@
 
 namespace
 {
+
+// A route that leaves through the given channel intermediary.
+TypeInfoRoutageInterlocuteur RoutePar(IIntermediaire* AIntermediaire)
+{
+  TypeInfoRoutageInterlocuteur LRoute;
+  LRoute.Intermediaire = IPtr<IIntermediaire>(AIntermediaire);
+  return LRoute;
+}
 using TEvenements = std::vector<std::string>;
 
 class TCalcul : public TServiceInvocable, public IServiceCalculEssai
@@ -201,8 +209,8 @@ TEST_F(TCanalEnMemoire, UnAppelAllerRetourParLesOctetsDuCanal)
   B.Ouvrir(2);
   EXPECT_EQ(A.Interlocuteur->NombreDeclarations, 1);
   // What the declarations and the session's key exchange do, done by hand.
-  A.Interlocuteur->AjouterRoute(B.Interlocuteur->GetIdentifiant(), {nullptr, {}, IPtr<IIntermediaire>(A.CommeIntermediaire()), false});
-  B.Interlocuteur->AjouterRoute(A.Interlocuteur->GetIdentifiant(), {nullptr, {}, IPtr<IIntermediaire>(B.CommeIntermediaire()), false});
+  A.Interlocuteur->AjouterRoute(B.Interlocuteur->GetIdentifiant(), RoutePar(A.CommeIntermediaire()));
+  B.Interlocuteur->AjouterRoute(A.Interlocuteur->GetIdentifiant(), RoutePar(B.CommeIntermediaire()));
   A.Intermediaire->RecevoirDonneesCanal(GSecret);
   B.Intermediaire->RecevoirDonneesCanal(GSecret);
   Creer<TCalcul>(B.Interlocuteur->GetListeProxies());
@@ -329,7 +337,7 @@ TEST_F(TUnCote, DonneesRecuesParUnInterlocuteurInactif)
 TEST_F(TUnCote, UnPairQuiFermeSansRienEnvoyer)
 {
   Monter();
-  A->Interlocuteur->AjouterRoute(GY, {nullptr, {}, IPtr<IIntermediaire>(A->CommeIntermediaire()), false});
+  A->Interlocuteur->AjouterRoute(GY, RoutePar(A->CommeIntermediaire()));
   A->Service->Thread->TraiterFermetureCanal(1);
   PomperEtapesInactivite();
   EXPECT_EQ(A->Abonne->Evenements.back(),

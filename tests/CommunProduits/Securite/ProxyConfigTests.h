@@ -21,6 +21,7 @@
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Securite/ConfigClientsHttp.h"
 #include "CommunProduits/Securite/ThreadConfigClientsHttp.h"
+#include "tests/CommunProduits/Securite/ServeurHttpTests.h"
 
 namespace proxytest
 {
@@ -107,17 +108,7 @@ class TProxyTest
 public:
   TProxyTest(bool AServirHttp, uint16_t APortTunnel) : FServirHttp(AServirHttp), FPortTunnel(APortTunnel)
   {
-    FEcoute = socket(AF_INET, SOCK_STREAM, 0);
-    int LOui = 1;
-    setsockopt(FEcoute, SOL_SOCKET, SO_REUSEADDR, &LOui, sizeof LOui);
-    sockaddr_in A{};
-    A.sin_family = AF_INET;
-    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(FEcoute, reinterpret_cast<sockaddr*>(&A), sizeof A);
-    listen(FEcoute, 64);
-    socklen_t L = sizeof A;
-    getsockname(FEcoute, reinterpret_cast<sockaddr*>(&A), &L);
-    FPort = ntohs(A.sin_port);
+    FEcoute = httptest::EcouterBoucleLocale(FPort);
     FAccueil = std::thread([this] { Accueillir(); });
   }
   ~TProxyTest()

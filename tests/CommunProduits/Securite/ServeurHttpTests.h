@@ -46,6 +46,23 @@ struct TReponse
   int DelaiPauseMs = 0;
 };
 
+// A listening socket on a free loopback port, for the test servers and proxies.
+inline int EcouterBoucleLocale(uint16_t& APort)
+{
+  int LEcoute = socket(AF_INET, SOCK_STREAM, 0);
+  int LOui = 1;
+  setsockopt(LEcoute, SOL_SOCKET, SO_REUSEADDR, &LOui, sizeof LOui);
+  sockaddr_in A{};
+  A.sin_family = AF_INET;
+  A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(LEcoute, reinterpret_cast<sockaddr*>(&A), sizeof A);
+  listen(LEcoute, 64);
+  socklen_t L = sizeof A;
+  getsockname(LEcoute, reinterpret_cast<sockaddr*>(&A), &L);
+  APort = ntohs(A.sin_port);
+  return LEcoute;
+}
+
 inline TReponse Reponse(int AStatut, const std::string& ACorps, const std::string& AEntetes = "",
                         const std::string& ATexte = "OK", const std::string& AVersion = "HTTP/1.1")
 {
@@ -92,17 +109,7 @@ public:
 
   explicit TServeurHttp(THandler AHandler, SSL_CTX* ATls = nullptr) : FHandler(std::move(AHandler)), FTls(ATls)
   {
-    FEcoute = socket(AF_INET, SOCK_STREAM, 0);
-    int LOui = 1;
-    setsockopt(FEcoute, SOL_SOCKET, SO_REUSEADDR, &LOui, sizeof LOui);
-    sockaddr_in A{};
-    A.sin_family = AF_INET;
-    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(FEcoute, reinterpret_cast<sockaddr*>(&A), sizeof A);
-    listen(FEcoute, 64);
-    socklen_t L = sizeof A;
-    getsockname(FEcoute, reinterpret_cast<sockaddr*>(&A), &L);
-    FPort = ntohs(A.sin_port);
+    FEcoute = EcouterBoucleLocale(FPort);
     FAccueil = std::thread([this] { Accueillir(); });
   }
   ~TServeurHttp()

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "CommunProduits/Serialisation/FSPourTrace.h"
 #include "CommunProduits/Serialisation/FSSerialisationGeneriqueV1.h"
@@ -300,9 +300,13 @@ namespace {
 std::vector<std::string> SectionsDe(const std::string& AXml)
 {
   std::vector<std::string> LNoms;
-  std::regex LOuverture("<([A-Za-z]+)>");
-  for (auto i = std::sregex_iterator(AXml.begin(), AXml.end(), LOuverture); i != std::sregex_iterator(); ++i)
-    LNoms.push_back((*i)[1]);
+  for (size_t i = AXml.find('<'); i != std::string::npos; i = AXml.find('<', i + 1)) {
+    size_t LFin = i + 1;
+    while (LFin < AXml.size() && std::isalpha(static_cast<unsigned char>(AXml[LFin])))
+      ++LFin;
+    if (LFin > i + 1 && LFin < AXml.size() && AXml[LFin] == '>')
+      LNoms.push_back(AXml.substr(i + 1, LFin - i - 1));
+  }
   return LNoms;
 }
 

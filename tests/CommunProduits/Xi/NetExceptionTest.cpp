@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CommunProduits/Serialisation/BinaryFormatter.h"
-#include "CommunProduits/Serialisation/FSTout.h"
+#include "tests/CommunProduits/Serialisation/ExceptionsEchangees.h"
 #include "CommunProduits/Xi/NetDonnee.h"
 #include "CommunProduits/Xi/NetException.h"
 #include "CommunProduits/Xi/NetResultat.h"
@@ -9,31 +8,9 @@
 
 namespace
 {
-TypeClasseFormatSerialisation Tout()
-{
-  return FormatSerialisation<TFSTout>();
-}
-
-// Writes the exception as a peer does, then raises what the reader rebuilds by class name.
-template <class E>
-TBytes EcrireLevee(const E& AException)
-{
-  TBytesStream LFlux;
-  TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
-  try {
-    throw AException;
-  } catch (...) {
-    EcrireException(LFormateur.CommeFormatter(), std::current_exception(), Tout());
-  }
-  return LFlux.Bytes();
-}
-
-std::exception_ptr Relire(const TBytes& AOctets)
-{
-  TBytesStream LFlux(AOctets);
-  TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
-  return LireException(LFormateur.CommeFormatter(), Tout());
-}
+using essai::Tout;
+using essai::EcrireLevee;
+using essai::Relire;
 
 template <class E>
 E RelireComme(const TBytes& AOctets)

@@ -1,0 +1,26 @@
+#pragma once
+// A signalled managed server of the tests: the product's operations answer plain values, the
+// unlock answers FDeverrouillage.
+
+#include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
+#include "ServeurEssai.h"
+
+class TServeurSignaleEssai : public TGestionServeurAdministreSignale
+{
+  VN_CLASSE(TServeurSignaleEssai, TGestionServeurAdministreSignale)
+public:
+  using TGestionServeurAdministreSignale::TGestionServeurAdministreSignale;
+  IPtr<ICollectionAffichage> CreerCollectionAffichage() override { return IPtr<ICollectionAffichage>(Creer<TCollectionEssai>()); }
+  bool Deverrouiller() override { return FDeverrouillage; }
+  TGestionOptionsDynamiques* CreerGestionOptionsDynamiques() override { return nullptr; }
+  void InitialiserGestionSessions() override {}
+  void ActionServeurUpdate(TObject*) override {}
+  void ActionServeurExecute(TObject*) override {}
+  TypeEtatMiseEnService GetEtatMiseEnService() override { return {}; }
+  uint8_t GetGenreErreur() override { return 0; }
+  uint8_t GetEtatComplementaire() override { return 0; }
+  std::string GetMessageHTMLErreur() override { return {}; }
+  std::string GetMessageHTMLServeurLocal() override { return {}; }
+  std::string GetLibelleActionServiceWindows(uint8_t AGenre) override { return "service " + std::to_string(AGenre); }
+  bool FDeverrouillage = true;
+};
