@@ -946,15 +946,8 @@ void TInterlocuteur::RetirerInterlocuteursConnectesDe(const TypeInfosInterlocute
       }
     }
   }
-  // An image whose peer is withdrawn by a channel or a linked interlocutor goes, and leaves the
-  // connector it borrowed from its creator running: a server's end point serves its other peers
-  // after one channel closes.
-  if (FRoutage.count(FIdOrigine) == 0) {
-    if (FEstImage && AIntermediaire)
-      AbandonnerImage();
-    else
-      SetActif(false);
-  }
+  if (FRoutage.count(FIdOrigine) == 0)
+    SetActif(false);
   PurgerBlocages();
   NotifierConnexions();
   NotifierIdentifiantsImages();

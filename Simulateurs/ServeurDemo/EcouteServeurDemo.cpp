@@ -53,6 +53,23 @@ sockaddr_storage AdresseEcouteServeurDemo(const TypeParametresConfCommunication&
   return LAdresse;
 }
 
+// The connector of an end point that serves many consoles. The image of a console that goes
+// switches the connector it borrowed off, as the image of a console's one server rightly does;
+// here only the server itself stops its listening, so the other consoles stay served.
+class TConnecteurServeurDemo : public TConnecteurServiceCommunication
+{
+  VN_CLASSE(TConnecteurServeurDemo, TConnecteurServiceCommunication)
+public:
+  using TConnecteurServiceCommunication::TConnecteurServiceCommunication;
+  void SetActif(bool AActif) override
+  {
+    if (!AActif && !Arret)
+      return;
+    TConnecteurServiceCommunication::SetActif(AActif);
+  }
+  bool Arret = false;
+};
+
 bool PomperServeurDemo(const std::function<bool()>& ACondition, int ADelaiMs)
 {
   const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs);
@@ -122,12 +139,12 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
   const TEtatServeurDemo& LEtat = FServeur.Etat();
 
   FPointTcp = Creer<TPointDAttacheServeurSocket>(AdresseEcouteServeurDemo(LEtat.Communication));
-  IPtr<TConnecteurServiceCommunication> LTcp(Creer<TConnecteurServiceCommunication>(LFabrique, ProtocoleCommunication));
+  IPtr<TConnecteurServiceCommunication> LTcp(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
   LTcp->AttacherServiceCommunication(
     CreerServiceCommPointDAttache(IPtr<IPointDAttacheCanauxCommunication>(FPointTcp), FAttente, true));
   Preparer(FTcp, LTcp);
 
-  IPtr<TConnecteurServiceCommunication> LTube(Creer<TConnecteurServiceCommunication>(LFabrique, ProtocoleCommunication));
+  IPtr<TConnecteurServiceCommunication> LTube(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
   LTube->AttacherServiceCommunication(CreerServiceCommPointDAttache(
     IPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheServeurTubesNommes>(
       NomTubeServeurDemo(LEtat.TubeLocal), ModeOuvertureTubeServeurConsole, 0u, NbInstancesTubeServeurConsole,
@@ -160,6 +177,7 @@ void TEcouteServeurDemo::Fermer(TCote& ACote)
 {
   if (!ACote.Interlocuteur)
     return;
+  static_cast<TConnecteurServeurDemo*>(ACote.Connecteur.get())->Arret = true;
   if (ACote.Interlocuteur->GetActif())
     ACote.Interlocuteur->Fermer();
   ACote.Connecteur->Detacher();
