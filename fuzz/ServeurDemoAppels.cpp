@@ -41,7 +41,7 @@ struct TBanc
 const TGUID CServices[] = {
   IServiceASAuthentification::IID, IServiceASAuthentificationAsync::IID, IServiceASGestionUtilisateurs::IID,
   IServiceInfosServeur::IID,       IServiceASConfCommunication::IID,     IServiceASPublicationData::IID,
-  IServiceSecuriteServeurTCP::IID,
+  IServiceSecuriteServeurTCP::IID, IServiceASOptionsDynamiquesServeur::IID,
 };
 
 }  // namespace

@@ -24,7 +24,10 @@ RE_INTERFACE = re.compile(
     r'^interface\s+(\w+)\s*(?::\s*(\w+))?\s*(\{[0-9A-Fa-f-]{36}\})\s*(?:autorisations\s+(0x[0-9A-Fa-f]+|\d+))?$')
 RE_METHODE = re.compile(
     r'^(function|procedure)\s+(\w+)\s*(?:\((.*)\))?\s*(?::\s*([^;]+?))?\s*(?:autorisations\s+(0x[0-9A-Fa-f]+|\d+))?\s*;$')
-RE_PARAMETRE = re.compile(r'^(?:(const|var|out)\s+)?(\w+)\s*:(?!:)\s*(.+)$')
+RE_PARAMETRE = re.compile(r'^(rappel\s+)?(?:(const|var|out)\s+)?(\w+)\s*:(?!:)\s*(.+)$')
+# A callback parameter holds an interface that the callee calls back later: it travels as a call
+# number of the passing side, never as an object.
+RE_RAPPEL = re.compile(r'^IPtr<\s*(\w+)\s*>$')
 RE_TABLEAU_OUVERT = re.compile(r'^array\s+of\s+(.+)$')
 
 # Types that C++ spells as another (TDateTime is a double) but that have their own descriptor,
@@ -48,6 +51,7 @@ class Parametre:
         self.type_cpp = type_cpp    # the C++ type of the value (std::vector<T> for an open array)
         self.tableau_ouvert = tableau_ouvert
         self.element = None
+        self.rappel = None          # the interface called back, for a callback parameter
 
     def declaration(self):
         if self.mode == 'const' or self.tableau_ouvert and self.mode == '':
@@ -87,7 +91,12 @@ def lire_parametres(texte, ligne):
         m = RE_PARAMETRE.match(morceau)
         if not m:
             raise ErreurDeclaration('ligne %d : paramètre illisible « %s »' % (ligne, morceau))
-        mode, nom, type_texte = m.group(1) or '', m.group(2), m.group(3).strip()
+        rappel, mode, nom, type_texte = m.group(1), m.group(2) or '', m.group(3), m.group(4).strip()
+        if rappel:
+            r = RE_RAPPEL.match(type_texte)
+            if not r or mode in ('var', 'out'):
+                raise ErreurDeclaration('ligne %d : un paramètre de rappel est une interface passée en entrée '
+                                        '(IPtr<I>), pas « %s »' % (ligne, morceau))
         ouvert = RE_TABLEAU_OUVERT.match(type_texte)
         if ouvert:
             element = ouvert.group(1).strip()
@@ -95,6 +104,8 @@ def lire_parametres(texte, ligne):
             p.element = element
         else:
             p = Parametre(mode, nom, type_texte, False)
+            if rappel:
+                p.rappel = r.group(1)
         if any(q.nom == nom for q in parametres):
             raise ErreurDeclaration('ligne %d : paramètre %s déclaré deux fois' % (ligne, nom))
         parametres.append(p)
@@ -184,8 +195,10 @@ def generer(chemin, dossier_sortie, chemin_inclusion):
     c = ['// Generated from %s.services by scripts/generer_services.py: edit the declarations, not this file.' % module,
          '#include "%s/%s.h"' % (chemin_inclusion, module),
          '',
-         '#include "CommunProduits/Serialisation/TableauxDynamiques.h"',
-         '',
+         '#include "CommunProduits/Serialisation/TableauxDynamiques.h"']
+    if any(p.rappel for itf in interfaces for m in itf.methodes for p in m.parametres):
+        c.append('#include "CommunProduits/Serialisation/SerialisateurParametreCallback.h"')
+    c += ['',
          'namespace {',
          '']
     for itf in interfaces:
@@ -203,7 +216,16 @@ def generer(chemin, dossier_sortie, chemin_inclusion):
             for p in m.parametres:
                 c.append('  L.Parametre("%s", %s, %s%s);' % (
                     p.nom, p.drapeaux(), descripteur(p.type_cpp), ', true' if p.tableau_ouvert else ''))
-        c.append('  return L.Terminer();')
+        rappels = [(k, (1 if m.resultat else 0) + j, p) for k, m in enumerate(methodes)
+                   for j, p in enumerate(m.parametres) if p.rappel]
+        if not rappels:
+            c.append('  return L.Terminer();')
+        else:
+            c.append('  IPtr<IInfoServiceInvocable> LInfo = L.Terminer();')
+            for k, j, p in rappels:
+                c.append('  LInfo->GetMethode(%d)->GetParametre(%d).SetSerialisateur(IPtr<ISerialisateurParametre>(' % (k + 3, j))
+                c.append('    Creer<TSerialisateurParametreCallback>(DecrireServiceDeclare(%s::IID))));' % p.rappel)
+            c.append('  return LInfo;')
         c.append('}')
         c.append('')
         # Proxy

@@ -1,7 +1,10 @@
 #include "CommunProduits/Communication/PointDAttacheSocket.h"
 
 #include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "Plateforme/Reseau/ErreursWindows.h"
+#include "Plateforme/Reseau/PortTerminaison.h"
 #include "Plateforme/Reseau/SocketsTcp.h"
+#include "Plateforme/Reseau/TubesNommes.h"
 
 TPointDAttacheClientSocket::TPointDAttacheClientSocket(const sockaddr_storage& AAdresse) : FAdresse(AAdresse)
 {
@@ -65,4 +68,47 @@ bool TPointDAttacheClientSocket::EstErreurFatale(uint32_t ACode)
     default:
       return true;
   }
+}
+
+uint32_t TPointDAttacheServeurSocket::Ouvrir(uint64_t)
+{
+  uint32_t LCode;
+  // Never connected: it keeps the listening socket while channels come and go.
+  FGardien = CreerInstanceServeurTcp(FAdresse, LCode);
+  return LCode;
+}
+
+uint32_t TPointDAttacheServeurSocket::Fermer()
+{
+  if (FGardien != CHandleInvalide)
+    FermerHandle(FGardien);
+  FGardien = CHandleInvalide;
+  return 0;
+}
+
+uint32_t TPointDAttacheServeurSocket::OuvrirCanal(uint64_t APort, TOverlapped* APtrOverlapped, void*, uint64_t& ACanal)
+{
+  uint32_t LCode;
+  uint64_t LInstance = CreerInstanceServeurTcpSuivante(FGardien, LCode);
+  if (LInstance == CHandleInvalide)
+    return LCode;
+  ACanal = LInstance;
+  LCode = AttacherAuPort(LInstance, APort, 0);
+  if (LCode == 0)
+    LCode = ConnecterClientTube(LInstance, APtrOverlapped);
+  return LCode == CErreurTubeConnecte ? 0 : LCode;
+}
+
+bool TPointDAttacheServeurSocket::DecrireCanal(uint64_t ACanal, std::string& ADescription)
+{
+  ADescription = "{\"type\":\"tcp\",\"role\":\"server\",\"id\":\"CN_" + std::to_string(int64_t(ACanal)) + "\"}";
+  return true;
+}
+
+uint32_t TPointDAttacheServeurSocket::FermerCanal(uint64_t ACanal)
+{
+  if (ACanal == CHandleInvalide)
+    return 0;
+  DeconnecterTube(ACanal);
+  return FermerHandle(ACanal);
 }

@@ -123,7 +123,8 @@ json EnJson(const TEtatServeurDemo& E)
     {"connectes", LConnectes},
     {"communication", {{"ipv6", K.IPv6}, {"machine", K.NomMachineAvecDomaine}, {"portTCP", K.PortTCP},
                        {"adresseEcoute", Hexa(K.AdresseEcoute)}, {"udp", K.ActiverUDP}, {"portUDP", K.PortUDP},
-                       {"multicast", Hexa(K.AdresseGroupeMulticast)}, {"tubeLocal", E.TubeLocal}}},
+                       {"multicast", Hexa(K.AdresseGroupeMulticast)}, {"licencesAdmins", K.NbLicencesReserveesAdmins},
+                       {"tubeLocal", E.TubeLocal}}},
     {"publication", {{"publie", E.Publie}}},
     {"securite", {{"tailleMinMotDePasse", E.TailleMinMotDePasse}, {"optionsMotDePasse", EnsembleEnJson(E.OptionsMotDePasse)},
                   {"minutesBlocage", E.MinutesBlocage}, {"cleEchangeAutomatique", Hexa(E.CleEchangeAutomatique)},
@@ -165,6 +166,7 @@ TEtatServeurDemo DeJson(const json& J)
   E.Communication.ActiverUDP = K.at("udp").get<bool>();
   E.Communication.PortUDP = Entier<uint16_t>(K.at("portUDP"));
   E.Communication.AdresseGroupeMulticast = Octets(K.at("multicast"));
+  E.Communication.NbLicencesReserveesAdmins = Entier<int32_t>(K.at("licencesAdmins"));
   E.TubeLocal = K.at("tubeLocal").get<std::string>();
   E.Publie = J.at("publication").at("publie").get<bool>();
   const json& Z = J.at("securite");
@@ -228,6 +230,7 @@ TEtatServeurDemo EtatDemonstration()
   E.Communication.ActiverUDP = true;
   E.Communication.PortUDP = PortUDPServeurDemoParDefaut;
   E.Communication.AdresseGroupeMulticast = {239, 255, 73, 50};
+  E.Communication.NbLicencesReserveesAdmins = 2;
   E.TubeLocal = "Varneth/ServeurDemo";
   E.Publie = true;
   E.OptionsMotDePasse.Inclure(OGMDP_AvecAuMoinsUneLettre).Inclure(OGMDP_AvecAuMoinsUnChiffre);

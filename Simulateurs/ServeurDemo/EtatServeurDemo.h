@@ -86,7 +86,8 @@ struct TEtatServeurDemo
   TypeBlocsIpBlacklistage BlocsBlacklistage;
   // The addresses of the workstations put on the blacklist.
   std::vector<std::vector<uint8_t>> PostesBlacklistes;
-  // The XML of the dynamic options, as the console last sent it.
+  // The option sets that the console asked to save ("root" with one "optionsdyn" per set, by
+  // its "nom"); empty: none saved. They are the options applied at start-up.
   std::string OptionsDynamiques;
 
   const TUtilisateurDemo* UtilisateurDeLogin(const std::string& ALogin) const;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "CommunProduits/Communication/SignalementServeursLocaux.h"
+#include "Plateforme/Systeme/Format.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 namespace
@@ -32,6 +34,13 @@ std::string DossierServeurDemoParDefaut()
   return (LBase / "Varneth" / "ServeurDemo").string();
 }
 
+std::string TubeDeclarationConsoleParDefaut(const std::string& AVersion)
+{
+  TypeVersion LVersion;
+  TypeVersion::TryDepuisChaine(AVersion, LVersion);
+  return Format("%s\\%s", {NomTubeSignalementServeurs("AdminServeur", "CON", "FR", LVersion), "Declaration"});
+}
+
 std::string TexteAideServeurDemo()
 {
   return "Utilisation : ServeurDemo [options]\n"
@@ -45,6 +54,10 @@ std::string TexteAideServeurDemo()
          "  --port-tcp PORT     port TCP d'écoute de la console, gardé dans les paramètres\n"
          "  --port-udp PORT     port UDP de la découverte des serveurs, gardé dans les paramètres\n"
          "  --nom NOM           nom du serveur, gardé dans les paramètres\n"
+         "  --tube NOM          socket locale tenant lieu du tube du serveur local (sous le dossier\n"
+         "                      d'exécution, par exemple Varneth/ServeurDemo), gardée dans les paramètres\n"
+         "  --signalement TUBE  tube de déclaration de la console à prévenir du démarrage\n"
+         "                      (par défaut : celui de la console de même version que le serveur)\n"
          "  -h, --help, --aide  affiche cette aide\n";
 }
 
@@ -58,7 +71,8 @@ bool LireOptionsServeurDemo(int AArgc, const char* const* AArgv, TOptionsServeur
       AOptions.Aide = true;
       continue;
     }
-    if (LOption != "--dossier" && LOption != "--port-tcp" && LOption != "--port-udp" && LOption != "--nom") {
+    if (LOption != "--dossier" && LOption != "--port-tcp" && LOption != "--port-udp" && LOption != "--nom" &&
+        LOption != "--tube" && LOption != "--signalement") {
       AErreur = "Option inconnue : " + std::string(LOption);
       return false;
     }
@@ -75,6 +89,15 @@ bool LireOptionsServeurDemo(int AArgc, const char* const* AArgv, TOptionsServeur
       AOptions.Dossier = LValeur;
     } else if (LOption == "--nom") {
       AOptions.Nom = std::string(LValeur);
+    } else if (LOption == "--tube" || LOption == "--signalement") {
+      if (LValeur.empty()) {
+        AErreur = "L'option " + std::string(LOption) + " attend un nom de tube.";
+        return false;
+      }
+      if (LOption == "--tube")
+        AOptions.Tube = std::string(LValeur);
+      else
+        AOptions.Signalement = LValeur;
     } else {
       uint16_t LPort = 0;
       if (!LirePort(LValeur, LPort)) {
@@ -89,7 +112,7 @@ bool LireOptionsServeurDemo(int AArgc, const char* const* AArgv, TOptionsServeur
 
 void AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TServeurDemo& AServeur)
 {
-  if (!AOptions.PortTCP && !AOptions.PortUDP && !AOptions.Nom)
+  if (!AOptions.PortTCP && !AOptions.PortUDP && !AOptions.Nom && !AOptions.Tube)
     return;
   TEtatServeurDemo& LEtat = AServeur.Etat();
   if (AOptions.PortTCP)
@@ -98,5 +121,7 @@ void AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TServeurDe
     LEtat.Communication.PortUDP = *AOptions.PortUDP;
   if (AOptions.Nom)
     LEtat.NomServeur = *AOptions.Nom;
+  if (AOptions.Tube)
+    LEtat.TubeLocal = *AOptions.Tube;
   AServeur.Enregistrer();
 }

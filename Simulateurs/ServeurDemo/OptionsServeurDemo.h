@@ -17,7 +17,14 @@ struct TOptionsServeurDemo
   std::optional<uint16_t> PortTCP;
   std::optional<uint16_t> PortUDP;
   std::optional<std::string> Nom;
+  // The local socket's name under the runtime folder ("Varneth/ServeurDemo"), kept in the settings.
+  std::optional<std::string> Tube;
+  // The console's declaration pipe to announce the start on; the default console's when absent.
+  std::string Signalement;
 };
+
+// The declaration pipe of the console of the product's own identity and of version AVersion.
+std::string TubeDeclarationConsoleParDefaut(const std::string& AVersion);
 
 // The folder used without --dossier: $XDG_DATA_HOME (or ~/.local/share) /Varneth/ServeurDemo.
 std::string DossierServeurDemoParDefaut();

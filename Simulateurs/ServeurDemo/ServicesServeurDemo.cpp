@@ -9,6 +9,9 @@
 #include "CommunProduits/Securite/ChiffreursAES.h"
 #include "CommunProduits/Securite/Hachage.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
+#include "CommunProduits/Communication/FormatsCommunication.h"
+#include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
+#include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
 #include "Plateforme/Systeme/Format.h"
 
@@ -38,10 +41,22 @@ public:
     : TServiceInvocable(AInterlocuteur->GetListeProxies()), FServeur(AServeur), FInterlocuteur(AInterlocuteur) {}
 
 protected:
+  // AAutorisations: the flags that every call of the published description carries.
   template <class I>
-  void Declarer()
+  void Declarer(int32_t AAutorisations = 0)
   {
-    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<I>(), 128, false, nullptr));
+    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<I>(AAutorisations), 128, false, nullptr));
+  }
+  // The session secret becomes the cipher of the caller's channel: the answer that carries it
+  // still goes under the shared cipher of the login calls, everything after under this one. A
+  // caller of the same process has no channel.
+  void ChiffrerCanalAppelant(const std::vector<uint8_t>& ASecret)
+  {
+    TypeInfoRoutageInterlocuteur LRoute;
+    if (!FInterlocuteur->TryGetRoute(Appelant(), LRoute))
+      return;
+    if (IPtr<IIntermediaireCommunication> LCanal = Interroger<IIntermediaireCommunication>(LRoute.Intermediaire))
+      LCanal->RecevoirDonneesCanal(ASecret);
   }
   TGUID Appelant() const { return FInterlocuteur->GetIdAppelantEnCours(); }
   void VerifierConnecte() const
@@ -60,8 +75,9 @@ public:
   using TServiceDemo::TServiceDemo;
   void DeclarerProxies() override
   {
-    Declarer<IServiceASAuthentification>();
-    Declarer<IServiceASAuthentificationAsync>();
+    // The login goes before the session has its secret: under the shared cipher.
+    Declarer<IServiceASAuthentification>(AutorisationChiffrementPartage);
+    Declarer<IServiceASAuthentificationAsync>(AutorisationChiffrementPartage);
   }
 
   // Granted without password only while the server has no user: the console then creates the
@@ -78,6 +94,7 @@ public:
     LEchange.IdentUtilisateur = static_cast<uint32_t>(IdentUtilisateurAucun);
     ADonneesOpaques = FServeur->NouvelEchange(LEchange);
     TypeReponseAuthentificationASUtilisateur LReponse{LEchange.IdentUtilisateur, true, Aleatoire(32)};
+    ChiffrerCanalAppelant(LReponse.SecretChiffrement);
     return CreerChiffreurAesCbc(LEtat.CleEchangeAutomatique, {})->Chiffrer(EcrireReponseAuthentification(LReponse));
   }
 
@@ -129,6 +146,7 @@ public:
     LEchange->Authentifie = true;
     LEchange->IdentUtilisateur = LUtilisateur.Ident;
     TypeReponseAuthentificationASUtilisateur LReponse{LUtilisateur.Ident, false, Aleatoire(32)};
+    ChiffrerCanalAppelant(LReponse.SecretChiffrement);
     return LChiffreur->Chiffrer(EcrireReponseAuthentification(LReponse));
   }
 
@@ -361,6 +379,73 @@ private:
       throw EExceptionSerialisable(std::string(ServeurDemo_RS_AdresseInvalide));
   }
 };
+// The saved sets after a change: those not named keep their saved form, those to save take the
+// sent one, those whose saved file goes lose theirs.
+std::string SetsSauvegardes(const std::string& ASauvegardes, const TDocumentXml& AFlux, const std::vector<std::string>& ASauvegarder,
+                            const std::vector<std::string>& ASupprimer)
+{
+  auto Nomme = [](const std::vector<std::string>& ANoms, const std::string& ANom) {
+    return std::find(ANoms.begin(), ANoms.end(), ANom) != ANoms.end();
+  };
+  TDocumentXml LResultat = TXMLUtils::NouveauDocumentAvecRacine("root");
+  auto Copier = [&](xmlNode* ANoeud) {
+    TXMLUtils::AjouterNoeudFils(LResultat.Racine(), TNoeudXmlDetache(xmlDocCopyNode(ANoeud, LResultat.Get(), 1)));
+  };
+  if (!ASauvegardes.empty()) {
+    TDocumentXml LAnciens = LireXmlTexte(ASauvegardes);
+    for (xmlNode* LNoeud : TXMLUtils::SelectionnerNoeuds(LAnciens.Racine(), "optionsdyn")) {
+      std::string LNom = TXMLUtils::ValeurAttribut(LNoeud, "nom");
+      if (!Nomme(ASauvegarder, LNom) && !Nomme(ASupprimer, LNom))
+        Copier(LNoeud);
+    }
+  }
+  for (xmlNode* LNoeud : TXMLUtils::SelectionnerNoeuds(AFlux.Racine(), "optionsdyn"))
+    if (Nomme(ASauvegarder, TXMLUtils::ValeurAttribut(LNoeud, "nom")))
+      Copier(LNoeud);
+  if (TXMLUtils::SelectionnerNoeuds(LResultat.Racine(), "*").empty())
+    return std::string();
+  return TXMLUtils::DocumentEnChaine(LResultat.Get(), false);
+}
+
+class TServiceOptionsDynamiquesDemo : public TServiceDemo, public IServiceASOptionsDynamiquesServeur
+{
+  VN_CLASSE(TServiceOptionsDynamiquesDemo, TServiceDemo, IServiceASOptionsDynamiquesServeur)
+public:
+  using TServiceDemo::TServiceDemo;
+  void DeclarerProxies() override { Declarer<IServiceASOptionsDynamiquesServeur>(); }
+
+  std::string GetFluxXML() override
+  {
+    VerifierConnecte();
+    return FServeur->OptionsDynamiquesAppliquees;
+  }
+  void SetFluxXML(const std::string& AFluxXML, const std::vector<std::string>& AOptionsASauvegarder,
+                  const std::vector<std::string>& AFichiersOptionsASupprimer) override
+  {
+    VerifierConnecte();
+    TDocumentXml LFlux;
+    std::string LErreur;
+    if (!EssayerLireXml(AFluxXML.data(), AFluxXML.size(), LFlux, LErreur))
+      throw EExceptionSerialisable(Format(ServeurDemo_RS_OptionsIllisibles_S, {LErreur}));
+    if (!EstElement(LFlux.Racine(), "root"))
+      throw EExceptionSerialisable(std::string(ServeurDemo_RS_OptionsSansRacine));
+    // The saved sets are written before anything changes in memory: a failed write leaves the
+    // server as it was.
+    std::string LSauvegardes = SetsSauvegardes(FServeur->Etat().OptionsDynamiques, LFlux, AOptionsASauvegarder, AFichiersOptionsASupprimer);
+    if (LSauvegardes != FServeur->Etat().OptionsDynamiques) {
+      std::string LAnciennes = FServeur->Etat().OptionsDynamiques;
+      FServeur->Etat().OptionsDynamiques = LSauvegardes;
+      try {
+        FServeur->Enregistrer();
+      } catch (...) {
+        FServeur->Etat().OptionsDynamiques = LAnciennes;
+        throw;
+      }
+    }
+    FServeur->OptionsDynamiquesAppliquees = AFluxXML;
+  }
+};
+
 class TServiceSecuriteTCPDemo : public TServiceDemo, public IServiceSecuriteServeurTCP
 {
   VN_CLASSE(TServiceSecuriteTCPDemo, TServiceDemo, IServiceSecuriteServeurTCP)
@@ -492,6 +577,9 @@ TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDe
 
 TServeurDemo::TServeurDemo(std::string ADossier) : FDossier(std::move(ADossier)), FEtat(ChargerOuCreerEtat(FDossier))
 {
+  OptionsDynamiquesAppliquees = FEtat.OptionsDynamiques.empty()
+                                  ? TXMLUtils::DocumentEnChaine(TXMLUtils::NouveauDocumentAvecRacine("root").Get(), false)
+                                  : FEtat.OptionsDynamiques;
   Horloge = [] {
     return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                   std::chrono::steady_clock::now().time_since_epoch()).count());
@@ -505,6 +593,7 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur)
   Creer<TServiceInfosServeurDemo>(this, AInterlocuteur);
   Creer<TServiceConfCommunicationDemo>(this, AInterlocuteur);
   Creer<TServiceSecuriteTCPDemo>(this, AInterlocuteur);
+  Creer<TServiceOptionsDynamiquesDemo>(this, AInterlocuteur);
 }
 
 void TServeurDemo::Enregistrer()

@@ -18,6 +18,7 @@
 
 #include "AdminServeur/Serveurs/I_ServiceInfosServeur.h"
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
+#include "AdminServeur/Serveurs/ServicesServeurAdministre.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "Simulateurs/ServeurDemo/EtatServeurDemo.h"
@@ -34,6 +35,8 @@ VN_RESOURCESTRING(ServeurDemo_RS_PortInvalide_D, "%d n'est pas un numéro de por
 VN_RESOURCESTRING(ServeurDemo_RS_AdresseInvalide, "L'adresse donnée n'est pas une adresse IPv4 ou IPv6.");
 VN_RESOURCESTRING(ServeurDemo_RS_BlocIpInvalide, "Un bloc d'adresses IP à mettre sur liste noire est invalide.");
 VN_RESOURCESTRING(ServeurDemo_RS_AucuneBase, "Aucune base n'est disponible pour être publiée.");
+VN_RESOURCESTRING(ServeurDemo_RS_OptionsIllisibles_S, "Les options dynamiques reçues sont illisibles : %s");
+VN_RESOURCESTRING(ServeurDemo_RS_OptionsSansRacine, "Les options dynamiques reçues ne sont pas un document d'options (élément « root » attendu).");
 
 // Consecutive failed logins after which logins are refused for a while.
 inline constexpr int32_t EchecsAvantBlocage = 3;
@@ -86,6 +89,8 @@ public:
   bool PeutCreerPremierAdministrateur(const TGUID& AAppelant) const { return FPremierAdministrateur.count(AAppelant) != 0; }
 
   IPtr<INotifInfosClients> NotifInfosClients;
+  // The dynamic options in force: the saved sets at start-up, then what the console last sent.
+  std::string OptionsDynamiquesAppliquees;
 
 private:
   std::string FDossier;

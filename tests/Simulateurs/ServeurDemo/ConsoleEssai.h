@@ -6,7 +6,11 @@
 #include <string>
 
 #include "AdminServeur/Serveurs/Qui.h"
+#include <type_traits>
+
+#include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
+#include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
 #include "CommunProduits/Securite/ChiffreursAES.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
@@ -37,19 +41,29 @@ struct TDossierEssai
 class TConsoleEssai
 {
 public:
-  explicit TConsoleEssai(TInterlocuteur* AServeur) : FServeur(AServeur)
+  explicit TConsoleEssai(TInterlocuteur* AServeur) : FIdServeur(AServeur->GetIdentifiant())
   {
     Interlocuteur = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, nullptr));
     RelierInterlocuteurs(Interlocuteur.get(), AServeur);
   }
-  ~TConsoleEssai() { Interlocuteur->Fermer(); }
+  // A console whose interlocutor already reaches the server AIdServeur (over a channel).
+  TConsoleEssai(const IPtr<TInterlocuteur>& AInterlocuteur, const TGUID& AIdServeur) : Interlocuteur(AInterlocuteur), FIdServeur(AIdServeur) {}
+  ~TConsoleEssai()
+  {
+    FProxies.Vider();
+    if (Interlocuteur->GetActif())
+      Interlocuteur->Fermer();
+  }
 
+  // The login calls go under the shared cipher, as the server's published descriptions say.
   template <class I>
   IPtr<I> Service()
   {
-    IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<I>(), 128, false, nullptr));
+    constexpr bool LLogin = std::is_same_v<I, IServiceASAuthentification> || std::is_same_v<I, IServiceASAuthentificationAsync>;
+    IPtr<IProxyServiceInvocable> LProxy(
+      Creer<TProxyGeneriqueServiceInvocable>(DecrireService<I>(LLogin ? AutorisationChiffrementPartage : 0), 128, false, nullptr));
     LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
-      IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Interlocuteur.get())), 128, FServeur->GetIdentifiant(),
+      IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Interlocuteur.get())), 128, FIdServeur,
       AttenteConsoleDeTestInterface(), IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatienceConsoleEssai>()))));
     FProxies.AjouterProxy(LProxy);
     return FProxies.GetService<I>();
@@ -74,6 +88,7 @@ public:
     TypeReponseAuthentificationASUtilisateur LLue;
     if (!LChiffreur->TryDechiffrer(LReponse, LClair) || !LireReponseAuthentification(LClair, LLue))
       throw Exception("Ce serveur n'est pas authentique, veuillez contacter votre administrateur.");
+    ChiffrerCanal(LLue.SecretChiffrement);
     TypeJetonLogin LJeton;
     std::string LRefus;
     if (!LAuth->SeLoguer(LOpaque, LJeton, LRefus))
@@ -92,6 +107,7 @@ public:
     std::vector<uint8_t> LClair;
     if (!CreerChiffreurAesCbc(ACle, {})->TryDechiffrer(LReponse, LClair) || !LireReponseAuthentification(LClair, AReponse))
       throw Exception("Ce serveur n'est pas authentique, veuillez contacter votre administrateur.");
+    ChiffrerCanal(AReponse.SecretChiffrement);
     TypeJetonLogin LJeton;
     std::string LRefus;
     if (!LAuth->SeLoguer(LOpaque, LJeton, LRefus))
@@ -102,7 +118,16 @@ public:
   IPtr<TInterlocuteur> Interlocuteur;
 
 private:
-  TInterlocuteur* FServeur;  // weak
+  // The session secret goes to the near end of the channel toward the server, through the
+  // server's image; a server of the same process has no channel.
+  void ChiffrerCanal(const std::vector<uint8_t>& ASecret)
+  {
+    TypeInfoRoutageInterlocuteur LRoute;
+    if (!ASecret.empty() && Interlocuteur->TryGetRoute(FIdServeur, LRoute) && LRoute.Cible && LRoute.Cible->EstImage())
+      ActiverChiffrementCanal(LRoute.Cible, ASecret);
+  }
+
+  TGUID FIdServeur;
   TListeProxiesServicesInvocables FProxies;
 };
 

@@ -91,6 +91,8 @@ TEST(OptionsServeurDemo, LigneDeCommande)
     {{"ServeurDemo", "--port-udp", "65536"}, false, "65536 n'est pas un numéro de port valide."},
     {{"ServeurDemo", "--port-udp", "12a"}, false, "12a n'est pas un numéro de port valide."},
     {{"ServeurDemo", "--dossier", ""}, false, "Le dossier de données ne peut pas être vide."},
+    {{"ServeurDemo", "--tube", ""}, false, "L'option --tube attend un nom de tube."},
+    {{"ServeurDemo", "--signalement", ""}, false, "L'option --signalement attend un nom de tube."},
   };
   for (const auto& C : CCas) {
     TOptionsServeurDemo LOptions;
@@ -101,12 +103,17 @@ TEST(OptionsServeurDemo, LigneDeCommande)
   }
   TOptionsServeurDemo LOptions;
   std::string LErreur;
-  const char* const LArguments[] = {"ServeurDemo", "--dossier", "/tmp/x", "--port-tcp", "49352", "--nom", "Démo"};
-  ASSERT_TRUE(LireOptionsServeurDemo(7, LArguments, LOptions, LErreur));
+  const char* const LArguments[] = {"ServeurDemo", "--dossier", "/tmp/x", "--port-tcp", "49352", "--nom", "Démo",
+                                    "--tube", "Essais/Demo", "--signalement", "\\\\.\\pipe\\C\\Declaration"};
+  ASSERT_TRUE(LireOptionsServeurDemo(11, LArguments, LOptions, LErreur));
   EXPECT_EQ(LOptions.Dossier, "/tmp/x");
   EXPECT_EQ(LOptions.PortTCP, 49352);
   EXPECT_FALSE(LOptions.PortUDP);
   EXPECT_EQ(LOptions.Nom, "Démo");
+  EXPECT_EQ(LOptions.Tube, "Essais/Demo");
+  EXPECT_EQ(LOptions.Signalement, "\\\\.\\pipe\\C\\Declaration");
+  // The default declaration pipe is the one of the console of the server's version.
+  EXPECT_EQ(TubeDeclarationConsoleParDefaut("2024.1.0.7"), "\\\\.\\pipe\\Varneth\\AdminServeur\\CON\\FR\\2024.1.0\\Declaration");
   EXPECT_NE(TexteAideServeurDemo().find("--port-tcp PORT"), std::string::npos);
 }
 

@@ -5,6 +5,11 @@
 //
 //   TServeurDemoLance LServeur;             // raises when the program does not start
 //   LServeur.PortUDP();                     // where it answers the server search
+//   LServeur.Redemarrer();                  // same folder, the TCP port the document keeps
+//
+// Its local socket and the declaration pipe it announces itself on are private to the object;
+// the channels' shared key is CleCommunicationEssai(), which the test process defines too
+// (DefinirClePartageeCommunication), so that no key file is written.
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -21,6 +26,12 @@
 
 #include "Plateforme/Systeme/Exception.h"
 
+inline const std::vector<uint8_t>& CleCommunicationEssai()
+{
+  static const std::vector<uint8_t> LCle(32, 0x5A);
+  return LCle;
+}
+
 class TServeurDemoLance
 {
 public:
@@ -31,36 +42,13 @@ public:
     FDossier = mkdtemp(LModele.data());
     FPortUDP = PortLibre(SOCK_DGRAM);
     FPortTCP = PortLibre(SOCK_STREAM);
-    std::string LProgramme = CheminProgramme();
-    std::vector<std::string> LLigne = {LProgramme, "--dossier", FDossier, "--port-udp", std::to_string(FPortUDP),
-                                       "--port-tcp", std::to_string(FPortTCP)};
-    LLigne.insert(LLigne.end(), AArguments.begin(), AArguments.end());
-    int LTube[2];
-    if (pipe2(LTube, O_CLOEXEC) != 0)
-      LeverErreurSysteme("pipe2", errno);
-    FPid = fork();
-    if (FPid == 0) {
-      dup2(LTube[1], STDOUT_FILENO);
-      std::vector<char*> LArgv;
-      for (std::string& A : LLigne)
-        LArgv.push_back(A.data());
-      LArgv.push_back(nullptr);
-      execv(LProgramme.c_str(), LArgv.data());
-      _exit(127);
-    }
-    close(LTube[1]);
-    // The program says it is ready in one line, once its sockets are bound.
-    std::string LLue;
-    pollfd LAttente{LTube[0], POLLIN, 0};
-    char c = 0;
-    while (LLue.find('\n') == std::string::npos && poll(&LAttente, 1, 20000) > 0 && read(LTube[0], &c, 1) == 1)
-      LLue += c;
-    // Kept open until the stop, so that later lines never break the program's pipe.
-    FSortie = LTube[0];
-    if (LLue.find("Serveur de démonstration") == std::string::npos) {
-      Arreter();
-      throw Exception("Le serveur de démonstration n'a pas démarré (" + LProgramme + ").");
-    }
+    static int GCompteur = 0;
+    const std::string LSuffixe = std::to_string(getpid()) + "-" + std::to_string(++GCompteur);
+    FTube = "Essais/ServeurDemo-" + LSuffixe;
+    FSignalement = "\\\\.\\pipe\\Essais\\Declaration-" + LSuffixe;
+    FArguments = {"--port-udp", std::to_string(FPortUDP), "--tube", FTube, "--signalement", FSignalement};
+    FArguments.insert(FArguments.end(), AArguments.begin(), AArguments.end());
+    Lancer({"--port-tcp", std::to_string(FPortTCP)});
   }
   ~TServeurDemoLance() { Arreter(); }
   TServeurDemoLance(const TServeurDemoLance&) = delete;
@@ -68,7 +56,19 @@ public:
 
   const std::string& Dossier() const { return FDossier; }
   uint16_t PortUDP() const { return FPortUDP; }
+  // The port given at the first start; a restart listens where the document says.
   uint16_t PortTCP() const { return FPortTCP; }
+  // The local socket's setting ("Essais/ServeurDemo-...") and the declaration pipe announced on.
+  const std::string& Tube() const { return FTube; }
+  const std::string& Signalement() const { return FSignalement; }
+  // The program's first line (what it says it listens on).
+  const std::string& Annonce() const { return FAnnonce; }
+  // Stops the process and starts it again on the same folder and settings.
+  void Redemarrer()
+  {
+    Arreter();
+    Lancer({});
+  }
   // Stops the process and waits for it; the data folder stays until the object goes.
   int Arreter()
   {
@@ -84,14 +84,7 @@ public:
     }
     return LStatut;
   }
-
-private:
-  static std::string CheminProgramme()
-  {
-    // build/<preset>/tests/<program> → build/<preset>/Simulateurs/ServeurDemo
-    std::filesystem::path LTest = std::filesystem::read_symlink("/proc/self/exe");
-    return (LTest.parent_path().parent_path() / "Simulateurs" / "ServeurDemo").string();
-  }
+  // Free a port of the loopback for AType (SOCK_STREAM, SOCK_DGRAM).
   static uint16_t PortLibre(int AType)
   {
     int LSocket = socket(AF_INET, AType | SOCK_CLOEXEC, 0);
@@ -106,9 +99,71 @@ private:
     return ntohs(LAdresse.sin_port);
   }
 
+private:
+  void Lancer(const std::vector<std::string>& AEnPlus)
+  {
+    std::string LProgramme = CheminProgramme();
+    std::vector<std::string> LLigne = {LProgramme, "--dossier", FDossier};
+    LLigne.insert(LLigne.end(), AEnPlus.begin(), AEnPlus.end());
+    LLigne.insert(LLigne.end(), FArguments.begin(), FArguments.end());
+    // The environment is made before the fork: nothing but exec runs in the child.
+    std::vector<std::string> LEnvironnement;
+    for (char** e = environ; *e; ++e)
+      if (std::string_view(*e).rfind("SERVEURDEMO_CLE_COMMUNICATION=", 0) != 0)
+        LEnvironnement.emplace_back(*e);
+    std::string LCle = "SERVEURDEMO_CLE_COMMUNICATION=";
+    for (uint8_t o : CleCommunicationEssai()) {
+      const char* LChiffres = "0123456789ABCDEF";
+      LCle += LChiffres[o >> 4];
+      LCle += LChiffres[o & 15];
+    }
+    LEnvironnement.push_back(LCle);
+    std::vector<char*> LArgv, LEnvp;
+    for (std::string& A : LLigne)
+      LArgv.push_back(A.data());
+    LArgv.push_back(nullptr);
+    for (std::string& E : LEnvironnement)
+      LEnvp.push_back(E.data());
+    LEnvp.push_back(nullptr);
+    int LTube[2];
+    if (pipe2(LTube, O_CLOEXEC) != 0)
+      LeverErreurSysteme("pipe2", errno);
+    FPid = fork();
+    if (FPid == 0) {
+      dup2(LTube[1], STDOUT_FILENO);
+      execve(LProgramme.c_str(), LArgv.data(), LEnvp.data());
+      _exit(127);
+    }
+    close(LTube[1]);
+    // The program says it is ready in one line, once its sockets are bound.
+    std::string LLue;
+    pollfd LAttente{LTube[0], POLLIN, 0};
+    char c = 0;
+    while (LLue.find('\n') == std::string::npos && poll(&LAttente, 1, 20000) > 0 && read(LTube[0], &c, 1) == 1)
+      LLue += c;
+    // Kept open until the stop, so that later lines never break the program's pipe.
+    FSortie = LTube[0];
+    FAnnonce = LLue;
+    if (LLue.find("Serveur de démonstration") == std::string::npos) {
+      Arreter();
+      throw Exception("Le serveur de démonstration n'a pas démarré (" + LProgramme + ").");
+    }
+  }
+
+  static std::string CheminProgramme()
+  {
+    // build/<preset>/tests/<program> → build/<preset>/Simulateurs/ServeurDemo
+    std::filesystem::path LTest = std::filesystem::read_symlink("/proc/self/exe");
+    return (LTest.parent_path().parent_path() / "Simulateurs" / "ServeurDemo").string();
+  }
+
   std::string FDossier;
   uint16_t FPortUDP = 0;
   uint16_t FPortTCP = 0;
+  std::string FTube;
+  std::string FSignalement;
+  std::vector<std::string> FArguments;
+  std::string FAnnonce;
   pid_t FPid = -1;
   int FSortie = -1;
   // Declared last so that the folder is removed after the process stopped.

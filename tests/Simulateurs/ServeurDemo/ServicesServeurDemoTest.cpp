@@ -1,10 +1,28 @@
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
 
 namespace
 {
+// What a channel gives the server's interlocutor: the invokers of the callbacks it receives.
+class TConnecteurDemoEssai : public TObjetInterfacable, public IConnecteurInterlocuteur
+{
+  VN_CLASSE(TConnecteurDemoEssai, TObjetInterfacable, IConnecteurInterlocuteur)
+public:
+  TConnecteurDemoEssai() : TObjetInterfacable(true) {}
+  bool GetActif() override { return FActif; }
+  void SetActif(bool AActif) override { FActif = AActif; }
+  IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override
+  {
+    return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
+  }
+
+private:
+  bool FActif = true;
+};
+
 class ServicesServeurDemo : public ::testing::Test
 {
 protected:
@@ -13,7 +31,7 @@ protected:
     AttenteConsoleDeTest();
     Serveur = std::make_unique<TServeurDemo>(Dossier.Chemin);
     Serveur->Horloge = [this] { return Tick; };
-    Interlocuteur = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, nullptr));
+    Interlocuteur = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, IPtr<IConnecteurInterlocuteur>(Creer<TConnecteurDemoEssai>())));
     Serveur->Servir(Interlocuteur.get());
     Console = std::make_unique<TConsoleEssai>(Interlocuteur.get());
   }
@@ -139,6 +157,7 @@ TEST_F(ServicesServeurDemo, ServicesRefusesAvantLogin)
     [&] { Console->Service<IServiceASPublicationData>()->Depublier({}); },
     [&] { Console->Service<IServiceSecuriteServeurTCP>()->GetListePostesConnectes(); },
     [&] { Console->Service<IServiceSecuriteServeurTCP>()->SetNiveauSecurite(0); },
+    [&] { Console->Service<IServiceASOptionsDynamiquesServeur>()->SetFluxXML("<root/>", {}, {}); },
   };
   for (auto& LAppel : LAppels)
     EXPECT_EQ(MessageDe(LAppel), "ESANonAutorise: Vos droits sont insuffisants.");
@@ -202,6 +221,7 @@ TEST_F(ServicesServeurDemo, ConfigurationDeCommunicationEtPublication)
   EXPECT_TRUE(LParametres.AdresseEcoute.empty());
   EXPECT_EQ(LParametres.AdresseGroupeMulticast, (std::vector<uint8_t>{239, 1, 2, 3}));
   EXPECT_EQ(LParametres.ErreurActivationTCP, "Port occupé");
+  EXPECT_EQ(LParametres.NbLicencesReserveesAdmins, 2);
   EXPECT_FALSE(LEtat.ActifTcp);
 
   // Everything survives a restart of the server.
@@ -274,4 +294,75 @@ TEST_F(ServicesServeurDemo, UneConsoleQuiPartNeGenePasLesAutres)
   Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
   EXPECT_EQ(LClients, 3);
   EXPECT_EQ(Console->SeLoguer("admin", "secret42x"), 1u);
+}
+
+namespace
+{
+class TNotifInfosClientsEssai : public TObjetInterfacable, public INotifInfosClients
+{
+  VN_CLASSE(TNotifInfosClientsEssai, TObjetInterfacable, INotifInfosClients)
+public:
+  TNotifInfosClientsEssai() : TObjetInterfacable(true) {}
+  void DemandeInfosClients(TypeSessionsClients AClientsSuspects) override { Demandes.push_back(std::move(AClientsSuspects)); }
+  std::vector<TypeSessionsClients> Demandes;
+};
+}  // namespace
+
+// The console's subscriber travels as a callback: the server keeps it and calls it back.
+TEST_F(ServicesServeurDemo, LAbonneDeLaConsoleEstRappeleParLeServeur)
+{
+  CreerAdministrateur("admin", "secret42x");
+  IPtr<IServiceInfosServeur> LInfos = Console->Service<IServiceInfosServeur>();
+  IPtr<TNotifInfosClientsEssai> LAbonne(Creer<TNotifInfosClientsEssai>());
+  LInfos->SetNotifInfosClients(IPtr<INotifInfosClients>(LAbonne.get()));
+  ASSERT_TRUE(Serveur->NotifInfosClients);
+  EXPECT_EQ(dynamic_cast<TNotifInfosClientsEssai*>(Serveur->NotifInfosClients.get()), nullptr);
+
+  TypeSessionsClients LSuspects;
+  LSuspects.push_back({Serveur->Etat().Connectes[0].IdSession, Serveur->Etat().Connectes[0].Poste});
+  LInfos->DemanderInfosClients(LSuspects);
+  ASSERT_EQ(LAbonne->Demandes.size(), 1u);
+  ASSERT_EQ(LAbonne->Demandes[0].size(), 1u);
+  EXPECT_EQ(LAbonne->Demandes[0][0].IdSession, LSuspects[0].IdSession);
+  EXPECT_EQ(LAbonne->Demandes[0][0].NomPoste, "POSTE-ACCUEIL");
+}
+
+// Sent options apply at once; only the sets named to save outlive a restart, and a set whose
+// saved file goes comes back to its default.
+TEST_F(ServicesServeurDemo, OptionsDynamiquesAppliqueesSauvegardeesEtSupprimees)
+{
+  CreerAdministrateur("admin", "secret42x");
+  IPtr<IServiceASOptionsDynamiquesServeur> LOptions = Console->Service<IServiceASOptionsDynamiquesServeur>();
+  EXPECT_EQ(LireXmlTexte(LOptions->GetFluxXML()).Racine() != nullptr, true);
+  const std::string LFlux = "<root><optionsdyn nom=\"Cache\"><Taille>12</Taille></optionsdyn>"
+                            "<optionsdyn nom=\"Journal\"><Niveau>3</Niveau></optionsdyn></root>";
+  LOptions->SetFluxXML(LFlux, {"Cache"}, {});
+  EXPECT_EQ(LOptions->GetFluxXML(), LFlux);
+  auto SetsSauves = [&] {
+    std::vector<std::string> LNoms;
+    std::string LSauves = LireEtat(CheminDocumentEtat(Dossier.Chemin)).OptionsDynamiques;
+    if (LSauves.empty())
+      return LNoms;
+    TDocumentXml LDocument = LireXmlTexte(LSauves);
+    for (xmlNode* LNoeud : TXMLUtils::SelectionnerNoeuds(LDocument.Racine(), "optionsdyn"))
+        LNoms.push_back(TXMLUtils::ValeurAttribut(LNoeud, "nom") + "=" + TXMLUtils::ValeurTexte(LNoeud, "*", ""));
+    return LNoms;
+  };
+  EXPECT_EQ(SetsSauves(), (std::vector<std::string>{"Cache=12"}));
+  // A restarted server applies what was saved.
+  EXPECT_EQ(TServeurDemo(Dossier.Chemin).OptionsDynamiquesAppliquees, Serveur->Etat().OptionsDynamiques);
+
+  LOptions->SetFluxXML("<root><optionsdyn nom=\"Cache\"><Taille>20</Taille></optionsdyn>"
+                       "<optionsdyn nom=\"Journal\"><Niveau>4</Niveau></optionsdyn></root>", {"Journal"}, {});
+  EXPECT_EQ(SetsSauves(), (std::vector<std::string>{"Cache=12", "Journal=4"}));
+  LOptions->SetFluxXML("<root/>", {}, {"Cache"});
+  EXPECT_EQ(SetsSauves(), (std::vector<std::string>{"Journal=4"}));
+  LOptions->SetFluxXML("<root/>", {}, {"Journal"});
+  EXPECT_EQ(SetsSauves(), std::vector<std::string>{});
+
+  // A flux that is not an options document changes nothing.
+  for (const char* LMauvais : {"<root><optionsdyn", "<options/>"})
+    EXPECT_NE(MessageDe([&] { LOptions->SetFluxXML(LMauvais, {"Cache"}, {}); }).find("EExceptionSerialisable: Les options dynamiques reçues"),
+              std::string::npos) << LMauvais;
+  EXPECT_EQ(LOptions->GetFluxXML(), "<root/>");
 }

@@ -1,0 +1,245 @@
+#include "Simulateurs/ServeurDemo/EcouteServeurDemo.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
+#include "CommunProduits/Communication/FormatsCommunication.h"
+#include "CommunProduits/Communication/PointsDAttacheTubesNommes.h"
+#include "CommunProduits/Communication/ServiceCommPointDAttache.h"
+#include "CommunProduits/Communication/ServiceSignalerServeurAdministrable.h"
+#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
+#include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
+#include "CommunProduits/Serialisation/ServicesApplication.h"
+#include "Plateforme/Systeme/Format.h"
+
+namespace
+{
+// The roles of a data server among interlocutors.
+constexpr uint32_t RolesServeurDonnees = 2u;
+}  // namespace
+
+std::string NomTubeServeurDemo(const std::string& ATubeLocal)
+{
+  std::string LNom = ATubeLocal;
+  for (char& c : LNom)
+    if (c == '/')
+      c = '\\';
+  return "\\\\.\\pipe\\" + LNom;
+}
+
+sockaddr_storage AdresseEcouteServeurDemo(const TypeParametresConfCommunication& AParametres)
+{
+  sockaddr_storage LAdresse{};
+  const std::vector<uint8_t>& A = AParametres.AdresseEcoute;
+  if (A.size() == 16 || (A.empty() && AParametres.IPv6)) {
+    auto* L6 = reinterpret_cast<sockaddr_in6*>(&LAdresse);
+    L6->sin6_family = AF_INET6;
+    L6->sin6_port = htons(AParametres.PortTCP);
+    if (!A.empty())
+      std::memcpy(&L6->sin6_addr, A.data(), 16);
+  } else {
+    auto* L4 = reinterpret_cast<sockaddr_in*>(&LAdresse);
+    L4->sin_family = AF_INET;
+    L4->sin_port = htons(AParametres.PortTCP);
+    if (A.size() == 4)
+      std::memcpy(&L4->sin_addr, A.data(), 4);
+  }
+  return LAdresse;
+}
+
+// The connector of an end point that serves many consoles. The image of a console that goes
+// switches the connector it borrowed off, as the image of a console's one server rightly does;
+// here only the server itself stops its listening, so the other consoles stay served.
+class TConnecteurServeurDemo : public TConnecteurServiceCommunication
+{
+  VN_CLASSE(TConnecteurServeurDemo, TConnecteurServiceCommunication)
+public:
+  using TConnecteurServiceCommunication::TConnecteurServiceCommunication;
+  void SetActif(bool AActif) override
+  {
+    if (!AActif && !Arret)
+      return;
+    TConnecteurServiceCommunication::SetActif(AActif);
+  }
+  bool Arret = false;
+};
+
+bool PomperServeurDemo(const std::function<bool()>& ACondition, int ADelaiMs)
+{
+  const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs);
+  while (!ACondition()) {
+    if (std::chrono::steady_clock::now() > LFin)
+      return false;
+    if (TServicesApplication::Invoquer(dsiIdle))
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  return true;
+}
+
+// What the end point says of itself: active, or the error that stopped its opening.
+class TEcouteServeurDemo::TSuivi : public TObjetInterfacable, public IAbonneCommunication
+{
+  VN_CLASSE(TEcouteServeurDemo::TSuivi, TObjetInterfacable, IAbonneCommunication)
+public:
+  TSuivi() : TObjetInterfacable(true) {}
+  bool Actif = false;
+  bool Fini = false;
+  std::string Erreur;
+
+  void TraiterActivation() override
+  {
+    Actif = true;
+    Fini = true;
+  }
+  void TraiterDesactivation() override
+  {
+    Actif = false;
+    Fini = true;
+  }
+  void TraiterOuvertureCanal(uint64_t, const std::string&) override {}
+  void TraiterFermetureCanal(uint64_t) override {}
+  void TraiterEnvoiDonnees(uint64_t, int32_t) override {}
+  void TraiterReceptionDonnees(uint64_t, TBytes&) override {}
+  void TraiterErreur(uint64_t ACanal, const std::string& AMessage, TypeGraviteErreurCommunication) override
+  {
+    if (ACanal == CanalCommunicationAucun && Erreur.empty())
+      Erreur = AMessage;
+  }
+  void TraiterTrace(const std::string&) override {}
+};
+
+TEcouteServeurDemo::TEcouteServeurDemo(TServeurDemo& AServeur, const IPtr<IAttente>& AAttente) : FServeur(AServeur), FAttente(AAttente)
+{
+}
+
+TEcouteServeurDemo::~TEcouteServeurDemo()
+{
+  Arreter();
+}
+
+void TEcouteServeurDemo::Preparer(TCote& ACote, const IPtr<TConnecteurServiceCommunication>& AConnecteur)
+{
+  ACote.Connecteur = AConnecteur;
+  ACote.Interlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
+    RolesServeurDonnees, IPtr<IConnecteurServiceCommunication>(AConnecteur), nullptr, false, nullptr, TypeClasseFormatSerialisation{}));
+  ACote.Suivi = IPtr<TSuivi>(Creer<TSuivi>());
+  AConnecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(ACote.Suivi.get())), false);
+  FServeur.Servir(ACote.Interlocuteur.get());
+}
+
+void TEcouteServeurDemo::Demarrer(int ADelaiMs)
+{
+  IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(Creer<TFabriqueInvocateursInterlocuteurs>(128, FAttente, nullptr));
+  const TEtatServeurDemo& LEtat = FServeur.Etat();
+
+  FPointTcp = Creer<TPointDAttacheServeurSocket>(AdresseEcouteServeurDemo(LEtat.Communication));
+  IPtr<TConnecteurServiceCommunication> LTcp(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
+  LTcp->AttacherServiceCommunication(
+    CreerServiceCommPointDAttache(IPtr<IPointDAttacheCanauxCommunication>(FPointTcp), FAttente, true));
+  Preparer(FTcp, LTcp);
+
+  IPtr<TConnecteurServiceCommunication> LTube(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
+  LTube->AttacherServiceCommunication(CreerServiceCommPointDAttache(
+    IPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheServeurTubesNommes>(
+      NomTubeServeurDemo(LEtat.TubeLocal), ModeOuvertureTubeServeurConsole, 0u, NbInstancesTubeServeurConsole,
+      TailleTamponTubeServeurConsole, TailleTamponTubeServeurConsole, TimeoutTubeServeurConsole, SddlTubeServeurConsole)),
+    FAttente, true));
+  Preparer(FTube, LTube);
+
+  // A port that another program holds is refused at once: the server then serves on its local
+  // socket only, and says why to the console.
+  try {
+    FTcp.Interlocuteur->SetConnecteurActif(true);
+  } catch (const Exception& E) {
+    FTcp.Suivi->Erreur = E.Message;
+    FTcp.Suivi->Fini = true;
+  }
+  FTube.Interlocuteur->SetConnecteurActif(true);
+  PomperServeurDemo([&] { return (FTcp.Suivi->Fini || !FTcp.Suivi->Erreur.empty()) && (FTube.Suivi->Fini || !FTube.Suivi->Erreur.empty()); },
+                    ADelaiMs);
+
+  FServeur.EcouteTCPActive = FTcp.Suivi->Actif;
+  FServeur.ErreurEcouteTCP = FTcp.Suivi->Actif ? std::string()
+                             : !FTcp.Suivi->Erreur.empty() ? FTcp.Suivi->Erreur
+                                                          : std::string(EcouteServeurDemo_RS_EcouteSansReponse);
+  if (!FTube.Suivi->Actif)
+    throw Exception(Format(EcouteServeurDemo_RS_EcouteImpossible_S,
+                           {FTube.Suivi->Erreur.empty() ? std::string(EcouteServeurDemo_RS_EcouteSansReponse) : FTube.Suivi->Erreur}));
+}
+
+void TEcouteServeurDemo::Fermer(TCote& ACote)
+{
+  if (!ACote.Interlocuteur)
+    return;
+  static_cast<TConnecteurServeurDemo*>(ACote.Connecteur.get())->Arret = true;
+  if (ACote.Interlocuteur->GetActif())
+    ACote.Interlocuteur->Fermer();
+  ACote.Connecteur->Detacher();
+  ACote.Interlocuteur = nullptr;
+  ACote.Connecteur = nullptr;
+  ACote.Suivi = nullptr;
+}
+
+void TEcouteServeurDemo::Arreter()
+{
+  Fermer(FTcp);
+  Fermer(FTube);
+  FPointTcp = nullptr;
+}
+
+bool TEcouteServeurDemo::TcpActif() const
+{
+  return FTcp.Suivi && FTcp.Suivi->Actif;
+}
+
+uint16_t TEcouteServeurDemo::PortTCP() const
+{
+  if (!FPointTcp)
+    return 0;
+  const sockaddr_storage& A = FPointTcp->Adresse();
+  return A.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6*>(&A)->sin6_port) : GetPortIPv4(A);
+}
+
+bool SignalerDemarrageServeurDemo(const std::string& ANomTube, const IPtr<IAttente>& AAttente, int ADelaiMs)
+{
+  IPtr<TConnecteurServiceCommunication> LConnecteur(Creer<TConnecteurClientTubeNomme>(
+    AAttente, ANomTube, IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AAttente, nullptr)),
+    ProtocoleCommunication, AccesTubeClient, ModeTubeClientFlux));
+  IPtr<TInterlocuteurServiceCommunication> LInterlocuteur(Creer<TInterlocuteurServiceCommunication>(
+    RolesServeurDonnees, IPtr<IConnecteurServiceCommunication>(LConnecteur), nullptr, false, nullptr, TypeClasseFormatSerialisation{}));
+  IPtr<TEcouteServeurDemo::TSuivi> LSuivi(Creer<TEcouteServeurDemo::TSuivi>());
+  LConnecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(LSuivi.get())), false);
+  bool LFait = false;
+  try {
+    LInterlocuteur->SetConnecteurActif(true);
+    // The console is the one interlocutor that its channel declares; its image stands for it.
+    // The announcement comes before any session: under the shared cipher.
+    if (PomperServeurDemo([&] { return !LInterlocuteur->GetInterlocuteursConnectes().empty() || !LSuivi->Erreur.empty() || (LSuivi->Fini && !LSuivi->Actif); },
+                          ADelaiMs) &&
+        !LInterlocuteur->GetInterlocuteursConnectes().empty()) {
+      TListeProxiesServicesInvocables LProxies;
+      IPtr<IProxyServiceInvocable> LProxy(
+        Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceSignalerServeurAdministrable>(AutorisationChiffrementPartage), 128, false, nullptr));
+      LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
+        IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(LInterlocuteur.get())), 128,
+        LInterlocuteur->GetInterlocuteursConnectes().front()->GetIdInterlocuteurOrig(),
+        AAttente, nullptr)));
+      LProxies.AjouterProxy(LProxy);
+      LProxies.GetService<IServiceSignalerServeurAdministrable>()->SignalerDemarrageServeur();
+      LProxies.Vider();
+      LFait = true;
+    }
+  } catch (const Exception&) {
+    // A console that goes away while it is told is no reason to stop the server.
+  }
+  if (LInterlocuteur->GetActif())
+    LInterlocuteur->Fermer();
+  LConnecteur->Detacher();
+  return LFait;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Where the demonstration server meets the consoles: its TCP port and the local socket that
+// stands for a local server's pipe, one interlocutor over each serving the same server; and the
+// start-up announcement that a local server makes on the console's declaration pipe.
+//
+//   TEcouteServeurDemo LEcoute(LServeur, LAttente);
+//   LEcoute.Demarrer();                       // a TCP failure is kept in the server, as the console reads it
+//   SignalerDemarrageServeurDemo(LNomDeclaration, LAttente, 2000);
+//
+// Everything here runs on the main thread, which must keep pumping the application's idle
+// step (the communication threads hand their events to it).
+
+#include <sys/socket.h>
+
+#include <string>
+
+#include "CommunProduits/Communication/ConnecteurServiceCommunication.h"
+#include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
+#include "CommunProduits/Communication/PointDAttacheSocket.h"
+#include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
+
+VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteImpossible_S, "L'écoute n'a pas pu démarrer : %s");
+VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteSansReponse, "L'écoute n'a pas démarré dans le délai imparti.");
+
+// The pipe name that a state's local socket setting ("Varneth/ServeurDemo") stands for.
+std::string NomTubeServeurDemo(const std::string& ATubeLocal);
+// The listening address of the communication settings: the address kept (any address when
+// none) and the TCP port.
+sockaddr_storage AdresseEcouteServeurDemo(const TypeParametresConfCommunication& AParametres);
+
+class TEcouteServeurDemo
+{
+public:
+  TEcouteServeurDemo(TServeurDemo& AServeur, const IPtr<IAttente>& AAttente);
+  ~TEcouteServeurDemo();
+  TEcouteServeurDemo(const TEcouteServeurDemo&) = delete;
+  TEcouteServeurDemo& operator=(const TEcouteServeurDemo&) = delete;
+
+  // Opens both end points and waits (pumping) until each is active or has failed, at most
+  // ADelaiMs. A TCP failure is kept in the server (ErreurEcouteTCP) and the local socket still
+  // serves; a failure of the local socket raises.
+  void Demarrer(int ADelaiMs = 10000);
+  // Closes every channel and both end points.
+  void Arreter();
+
+  bool TcpActif() const;
+  uint16_t PortTCP() const;
+  TInterlocuteurServiceCommunication* InterlocuteurTcp() const { return FTcp.Interlocuteur.get(); }
+  TInterlocuteurServiceCommunication* InterlocuteurTube() const { return FTube.Interlocuteur.get(); }
+
+  class TSuivi;
+
+private:
+  struct TCote
+  {
+    IPtr<TConnecteurServiceCommunication> Connecteur;
+    IPtr<TInterlocuteurServiceCommunication> Interlocuteur;
+    IPtr<TSuivi> Suivi;
+  };
+  void Preparer(TCote& ACote, const IPtr<TConnecteurServiceCommunication>& AConnecteur);
+  void Fermer(TCote& ACote);
+
+  TServeurDemo& FServeur;
+  IPtr<IAttente> FAttente;
+  TPointDAttacheServeurSocket* FPointTcp = nullptr;  // weak: its service communication holds it
+  TCote FTcp;
+  TCote FTube;
+};
+
+// Runs the application's idle step until ACondition holds or ADelaiMs pass; false on time-out.
+bool PomperServeurDemo(const std::function<bool()>& ACondition, int ADelaiMs);
+
+// The announcement of a local server that has started: a call of SignalerDemarrageServeur on
+// the console's declaration pipe ANomTube. False when no console listens there or it does not
+// answer within ADelaiMs; nothing else is reported, a server starts with or without a console.
+bool SignalerDemarrageServeurDemo(const std::string& ANomTube, const IPtr<IAttente>& AAttente, int ADelaiMs);
