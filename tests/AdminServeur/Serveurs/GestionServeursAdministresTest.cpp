@@ -105,6 +105,9 @@ protected:
     ::setenv(VariableDossierMachine, (FDossier + "/machine").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (FDossier + "/config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (FDossier + "/donnees").c_str(), 1);
+    // The folders are read when the object is made: made before the variables, it would point
+    // every test process at the same list file.
+    FDossiers = Creer<TDossierSpecial>(FInfo, nullptr, nullptr);
     FListe = Creer<TListeServeursAdministresADistance>(
       IPtr<IPersistanceParametresApplicatif>(TPersistanceParametresApplicatif::CreateAvecVersion(FDossier + "/console.xcfg", "1")),
       IPtr<IGestionTraitementDiffere>(FTraitements.get()), std::vector<uint16_t>{});
@@ -195,7 +198,7 @@ protected:
   std::string FBaseTubes;
   std::string FDossier;
   IPtr<IInformationApplication> FInfo{ApplicationAdministrationEssai()};
-  IPtr<IDossierSpecial> FDossiers{Creer<TDossierSpecial>(FInfo, nullptr, nullptr)};
+  IPtr<IDossierSpecial> FDossiers;
   IPtr<TTraitementsDifferesEssai> FTraitements{Creer<TTraitementsDifferesEssai>()};
   IPtr<TFabriquesEssai> FFabriques{Creer<TFabriquesEssai>()};
   IPtr<TAbonneEnsembleEssai> FAbonne{Creer<TAbonneEnsembleEssai>()};
