@@ -257,6 +257,12 @@ TBytes EmpaqueterMessage(const TypeMessageCommunication& AMessage, IChiffreur* A
 void DepaqueterDonnees(const TBytes& ADonnees, IChiffreur* APremier, IChiffreur* ASecond,
                        const std::function<void(TypeMessageCommunication&)>& ATraiter)
 {
+  DepaqueterDonnees(ADonnees, [APremier] { return APremier; }, ASecond, ATraiter);
+}
+
+void DepaqueterDonnees(const TBytes& ADonnees, const std::function<IChiffreur*()>& APremier, IChiffreur* ASecond,
+                       const std::function<void(TypeMessageCommunication&)>& ATraiter)
+{
   if (ADonnees.size() < 4 || LireEntier32(ADonnees.data()) != ProtocoleCommunication)
     LeverFormatIncorrect();
   for (const TBytes& LEntree : DecouperBlocTransport(ADonnees)) {
@@ -264,7 +270,7 @@ void DepaqueterDonnees(const TBytes& ADonnees, IChiffreur* APremier, IChiffreur*
       LeverFormatIncorrect();
     TypeMessageCommunication LMessage;
     LMessage.Autorisations = static_cast<int32_t>(LireEntier32(LEntree.data()));
-    TBytes LInterne = DechiffrerCorps(LMessage.Autorisations, LEntree.data() + 4, LEntree.size() - 4, APremier, ASecond);
+    TBytes LInterne = DechiffrerCorps(LMessage.Autorisations, LEntree.data() + 4, LEntree.size() - 4, APremier(), ASecond);
     if (LInterne.size() < TailleEnTeteMessageInterne || LireEntier32(LInterne.data()) != static_cast<uint32_t>(LMessage.Autorisations))
       LeverFormatIncorrect();
     LMessage.IdSource = LireGuid(LInterne.data() + 4);

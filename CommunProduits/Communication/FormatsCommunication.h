@@ -128,6 +128,11 @@ TBytes EmpaqueterMessage(const TypeMessageCommunication& AMessage, IChiffreur* A
 // (a failure leaves the messages handed before it delivered).
 void DepaqueterDonnees(const TBytes& ADonnees, IChiffreur* APremier, IChiffreur* ASecond,
                        const std::function<void(TypeMessageCommunication&)>& ATraiter);
+// The same, the channel's cipher asked again for each message: a message handled may change it
+// (the key exchange switches the channel in the middle of a write), and the next ones of the
+// write come enciphered as the sender had it by then.
+void DepaqueterDonnees(const TBytes& ADonnees, const std::function<IChiffreur*()>& APremier, IChiffreur* ASecond,
+                       const std::function<void(TypeMessageCommunication&)>& ATraiter);
 
 // Legacy protocol 3. Nothing is written for connected and disconnected declarations (nullopt);
 // other kinds than requests and answers are refused.

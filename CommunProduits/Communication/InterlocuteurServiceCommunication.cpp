@@ -282,7 +282,8 @@ void TIntermediaireServiceCommunication::TraiterReceptionDonnees(uint64_t ACanal
                                            AMessage.Contenu);
     };
     if (FProtocole != ProtocoleCommunicationHerite) {
-      DepaqueterDonnees(LDonnees, FPremierChiffreur.get(), FSecondChiffreur.get(), Transmettre);
+      // A message of the write may switch the channel's cipher (and free the one before).
+      DepaqueterDonnees(LDonnees, [this] { return FPremierChiffreur.get(); }, FSecondChiffreur.get(), Transmettre);
     } else {
       TypeMessageCommunication LMessage = DepaqueterMessageHerite(LDonnees, FSecondChiffreur.get());
       LMessage.IdSource = FIdPair;
