@@ -105,6 +105,9 @@ protected:
     ::setenv(VariableDossierMachine, (FDossier + "/machine").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (FDossier + "/config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (FDossier + "/donnees").c_str(), 1);
+    // The folders are read when the object is made: made before the variables, it would point
+    // every test process at the same list file.
+    FDossiers = Creer<TDossierSpecial>(FInfo, nullptr, nullptr);
     FListe = Creer<TListeServeursAdministresADistance>(
       IPtr<IPersistanceParametresApplicatif>(TPersistanceParametresApplicatif::CreateAvecVersion(FDossier + "/console.xcfg", "1")),
       IPtr<IGestionTraitementDiffere>(FTraitements.get()), std::vector<uint16_t>{});
@@ -195,7 +198,7 @@ protected:
   std::string FBaseTubes;
   std::string FDossier;
   IPtr<IInformationApplication> FInfo{ApplicationAdministrationEssai()};
-  IPtr<IDossierSpecial> FDossiers{Creer<TDossierSpecial>(FInfo, nullptr, nullptr)};
+  IPtr<IDossierSpecial> FDossiers;
   IPtr<TTraitementsDifferesEssai> FTraitements{Creer<TTraitementsDifferesEssai>()};
   IPtr<TFabriquesEssai> FFabriques{Creer<TFabriquesEssai>()};
   IPtr<TAbonneEnsembleEssai> FAbonne{Creer<TAbonneEnsembleEssai>()};
@@ -437,8 +440,13 @@ TEST_F(GestionServeursAdministresTest, PairSignalementProprietaire)
   std::ofstream(std::string(LFichier) + ".tmp") << "proprietaire";
   std::rename((std::string(LFichier) + ".tmp").c_str(), LFichier);
   const bool LClientVu = Pomper([&] { return !LSignalement->GetInterlocuteurDiffusion()->GetIntermediairesEnAttente().empty(); });
+  // A local server starts: the other console hears of it from this one.
+  const bool LClientPret = LClientVu && Pomper([&] { return std::filesystem::exists(std::string(LFichier) + ".pret"); });
+  if (LClientPret)
+    LSignalement->GetInterlocuteurDeclaration()->GetListeProxies()->GetService<IServiceSignalerServeurAdministrable>()->SignalerDemarrageServeur();
+  const bool LRecu = LClientPret && Pomper([&] { return std::filesystem::exists(std::string(LFichier) + ".recu"); });
   std::filesystem::remove_all(FDossier);
-  _exit(LClientVu ? 0 : 3);
+  _exit(!LClientVu ? 3 : !LRecu ? 4 : 0);
 }
 
 TEST_F(GestionServeursAdministresTest, DeuxConsolesSePartagentLesTubesDAnnonce)
@@ -468,6 +476,15 @@ TEST_F(GestionServeursAdministresTest, DeuxConsolesSePartagentLesTubesDAnnonce)
   // The pipes belong to the first console: this one becomes its client, silently.
   ASSERT_TRUE(Pomper([&] { return LSignalement->EstClient(); }));
   EXPECT_FALSE(LSignalement->EstProprietaire());
+  // The owner's news of a started server reaches this console over the diffusion pipe, and this
+  // console reloads its own set.
+  ASSERT_TRUE(Pomper([&] { return !LSignalement->GetInterlocuteurClient()->GetInterlocuteursConnectes().empty(); }));
+  EXPECT_FALSE(FServeurs->ServeurExiste("S1"));
+  EcrireServeursSignales({{"S1", "5"}});
+  std::ofstream(LFichier + ".pret") << "";
+  EXPECT_TRUE(Pomper([&] { return FServeurs->ServeurExiste("S1"); }));
+  if (FServeurs->ServeurExiste("S1"))
+    std::ofstream(LFichier + ".recu") << "";
   // The first console goes once it has seen this one connected; this one then owns the pipes.
   ASSERT_TRUE(Pomper([&] {
     int LStatut = 0;

@@ -157,6 +157,32 @@ TEST_F(TFormats, LesMessagesLivresAvantUnRefusLeRestent)
   EXPECT_EQ(LRecus.size(), 1u);
 }
 
+// The key exchange switches the channel's cipher while a write is being read: the messages of
+// the write after the switching one come as the sender enciphered them by then.
+TEST_F(TFormats, UnChiffrementChangeEnCoursDEcritureValantPourLaSuite)
+{
+  IPtr<IChiffreur> LAutre = CreerChiffreurAesDepuisSecret(Octets("autre secret"));
+  const struct
+  {
+    IChiffreur* Avant;
+    IChiffreur* Apres;
+  } LCas[] = {{nullptr, Canal.get()}, {Canal.get(), LAutre.get()}};
+  for (const auto& C : LCas) {
+    // The switching message travels under the shared cipher, the next ones under the channel's.
+    const TBytes LEcriture = ConstruireBlocTransport(
+      ProtocoleCommunication, {EmpaqueterMessage(MessageEssai(AutorisationChiffrementPartage), C.Avant, Partage.get()),
+                               EmpaqueterMessage(MessageEssai(2), C.Apres, Partage.get()),
+                               EmpaqueterMessage(MessageEssai(3), C.Apres, Partage.get())});
+    IChiffreur* LCourant = C.Avant;
+    std::vector<int32_t> LRecus;
+    DepaqueterDonnees(LEcriture, [&] { return LCourant; }, Partage.get(), [&](TypeMessageCommunication& M) {
+      LRecus.push_back(M.Autorisations);
+      LCourant = C.Apres;
+    });
+    EXPECT_EQ(LRecus, (std::vector<int32_t>{AutorisationChiffrementPartage, 2, 3})) << (C.Avant != nullptr);
+  }
+}
+
 TEST_F(TFormats, ProtocoleHerite)
 {
   const TBytes LRequete =
