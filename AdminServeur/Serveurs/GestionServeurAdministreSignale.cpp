@@ -252,6 +252,8 @@ void TGestionServeurAdministreSignale::AfterConstruction()
   if (FContexteExecution)
     SetDossierSpecial(IPtr<IDossierSpecial>(Creer<TDossierSpecial>(GetInformationApplication(), FContexteExecution, nullptr)));
   FAbonneProgression = IPtr<IInterface>(static_cast<IFabriqueProgressionAsync*>(Creer<TAbonneNotificationsProgression>(this)));
+  if (FInterlocuteur)
+    FInterlocuteur->GetGestionnaireInvocateursCS().GetInvocateur<IFabriqueProgressionAsync>()->Abonner(FAbonneProgression, false);
 
   FActionArret = Creer<TAction>(nullptr);
   FActionArret->SetGroupIndex(40);
@@ -279,6 +281,8 @@ TGestionServeurAdministreSignale::~TGestionServeurAdministreSignale()
   if (FAbonneProgression)
     static_cast<TAbonneNotificationsProgression*>(static_cast<IFabriqueProgressionAsync*>(FAbonneProgression.get()))->Oublier();
   if (FInterlocuteur) {
+    if (FAbonneProgression)
+      FInterlocuteur->GetGestionnaireInvocateursCS().GetInvocateur<IFabriqueProgressionAsync>()->Desabonner(FAbonneProgression);
     if (FAbonneLibelles) {
       static_cast<TAbonneAdministrationApplicatifServeur*>(static_cast<INotifieurCSAdministrationApplicatifServeur*>(FAbonneLibelles.get()))
         ->Oublier();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Serialisation/I_Progression.h"
+
 #include "AdminServeur/Serveurs/GestionASMessages.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "AdminServeur/Serveurs/I_ConfigurationServicesWindows.h"
@@ -535,6 +537,73 @@ namespace
 {
 // The console side of a connection: the image of the server's interlocutor, as the channel
 // declares it, whose proxies are loaded from the server.
+// Progress displays made by the console's factory, recording what the server drives.
+class TProgressionServeurEssai : public TObjetInterfacable, public IProgression
+{
+  VN_CLASSE(TProgressionServeurEssai, TObjetInterfacable, IProgression)
+public:
+  explicit TProgressionServeurEssai(std::string ATitre) : FTitre(std::move(ATitre)) {}
+  bool Interruption() override { return false; }
+  void NettoyerInterruption() override {}
+  void SetChangeTitre(const std::string& ATexte) override { FTitre = ATexte; }
+  void SetTexteInfo(const std::string&) override {}
+  int32_t GetValeur() override { return FValeur; }
+  void SetValeur(int32_t AValeur) override { FValeur = AValeur; }
+  int32_t GetValeurMin() override { return 0; }
+  void SetValeurMin(int32_t) override {}
+  int32_t GetValeurMax() override { return 100; }
+  void SetValeurMax(int32_t) override {}
+  void Avancer(int32_t ADelta) override { FValeur += ADelta; }
+  TVnPatienceOptions GetOptions() override { return {}; }
+  void SetOptions(TVnPatienceOptions) override {}
+  bool GetVisible() override { return false; }
+  TRect GetScreenRect() override { return {}; }
+  void Afficher() override {}
+  void Masquer() override {}
+  std::string FTitre;
+  int32_t FValeur = 0;
+};
+
+class TFabriqueProgressionEssai : public TObjetInterfacable, public IFabriqueProgression
+{
+  VN_CLASSE(TFabriqueProgressionEssai, TObjetInterfacable, IFabriqueProgression)
+public:
+  IPtr<IFabriqueProgressionAsync> GetFabriqueAsync() override { return nullptr; }
+  IPtr<IProgression> Creer(TVnPatienceOptions, const std::string& ACaption) override
+  {
+    FDerniere = IPtr<TProgressionServeurEssai>(::Creer<TProgressionServeurEssai>(ACaption));
+    return IPtr<IProgression>(static_cast<IProgression*>(FDerniere.get()));
+  }
+  IPtr<TProgressionServeurEssai> FDerniere;
+};
+
+// The server's progress notifications reach the console's displays through the interlocutor;
+// a request for a display never made, or already released, changes nothing.
+TEST_F(GestionServeurAdministreSignaleTest, ProgressNotificationsOfTheServerDriveTheDisplays)
+{
+  IPtr<TFabriqueProgressionEssai> LFabrique(Creer<TFabriqueProgressionEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtensions({IFabriqueProgression::IID},
+                                                      IPtr<IInterface>(static_cast<IFabriqueProgression*>(LFabrique.get())));
+  Construire(true);
+  IPtr<IFabriqueProgressionAsync> LNotif = FServeur->GetInterlocuteur()
+                                             ->GetGestionnaireInvocateursCS()
+                                             .GetInvocateur<IFabriqueProgressionAsync>()
+                                             ->Invocateur<IFabriqueProgressionAsync>();
+  const TGUID LId = TGUID::Nouveau();
+  LNotif->SetValeur(LId, 7);
+  EXPECT_FALSE(LFabrique->FDerniere);
+  LNotif->Instancier(LId, {}, "Sauvegarde");
+  ASSERT_TRUE(LFabrique->FDerniere);
+  LNotif->SetChangeTitre(LId, "Sauvegarde de la base");
+  LNotif->SetValeur(LId, 40);
+  EXPECT_EQ(LFabrique->FDerniere->FTitre, "Sauvegarde de la base");
+  EXPECT_EQ(LFabrique->FDerniere->FValeur, 40);
+  LNotif->Liberer(LId);
+  LNotif->SetValeur(LId, 90);
+  EXPECT_EQ(LFabrique->FDerniere->FValeur, 40);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueProgression::IID);
+}
+
 class TConnecteurImageEssai : public TObjetInterfacable, public IConnecteurInterlocuteur
 {
   VN_CLASSE(TConnecteurImageEssai, TObjetInterfacable, IConnecteurInterlocuteur)
