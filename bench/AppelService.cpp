@@ -9,13 +9,9 @@
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "tests/CommunProduits/Serialisation/InterlocuteurEssai.h"
+#include "bench/MainBanc.h"
 
 namespace {
-
-void Demarrer()
-{
-  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-}
 
 // The proxies-management service of a server, called by a client: asked for the kind of client
 // 0, it answers two empty arrays and no annex manager (a small call); asked for bit 31, it sends
@@ -24,7 +20,6 @@ struct TBanc
 {
   TBanc()
   {
-    Demarrer();
     AttenteConsoleDeTest();
     File = IPtr<TFileMessagesEssai>(Creer<TFileMessagesEssai>());
     TServicesApplication::Ajouter(IPtr<IServiceVarne>(File.get()), dsiIdle, psiIndifferent, true);
@@ -78,4 +73,4 @@ BENCHMARK(BM_AppelDirectAvecDescription);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VN_BANC_MAIN()

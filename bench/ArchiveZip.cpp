@@ -13,6 +13,7 @@
 #include "CommunProduits/Fondation/VnUnZipper.h"
 #include "CommunProduits/Fondation/VnZipper.h"
 #include "CommunProduits/ModulesCommunProduits.h"
+#include "bench/MainBanc.h"
 
 namespace
 {
@@ -22,8 +23,7 @@ constexpr size_t TailleFichier = 200 * 1000;
 const std::string& Dossier()
 {
   static const std::string LDossier = [] {
-    static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-    std::string L = DossierTemporaire();
+      std::string L = DossierTemporaire();
     if (!L.empty() && L.back() != '/')
       L += '/';
     L += "bench_zip_" + std::to_string(getpid());
@@ -99,4 +99,4 @@ BENCHMARK(Creer_Zipper)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteration
 BENCHMARK(Creer_InfoZip)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Extraire_UnZipper)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Extraire_UnzipInfoZip)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK_MAIN();
+VN_BANC_MAIN()

@@ -34,6 +34,7 @@
 #include "tests/CommunProduits/Communication/CotesAppelsEssai.h"
 #include "tests/CommunProduits/Communication/PointDAttacheServeurSocketEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+#include "bench/MainBanc.h"
 
 namespace
 {
@@ -42,7 +43,6 @@ const std::string CNomTube = "\\\\.\\pipe\\Banc\\Echo";
 
 void Demarrer()
 {
-  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
   static bool LDossier = [] {
     char LModele[] = "/tmp/vn-banc-XXXXXX";
     setenv("XDG_RUNTIME_DIR", mkdtemp(LModele), 1);
@@ -412,4 +412,4 @@ BENCHMARK_CAPTURE(AllerRetourNu, Tcp_1Mio, true, CGrand)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VN_BANC_MAIN()

@@ -9,13 +9,9 @@
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+#include "bench/MainBanc.h"
 
 namespace {
-
-void Demarrer()
-{
-  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-}
 
 // Every local interlocutor serves the proxies-management service: the client asks the
 // server's for the kind of client 0 (two empty arrays and no annex manager back).
@@ -23,7 +19,6 @@ struct TBanc
 {
   TBanc()
   {
-    Demarrer();
     AttenteConsoleDeTest();
     Client = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, nullptr));
     Serveur = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, nullptr));
@@ -68,4 +63,4 @@ BENCHMARK(BM_AppelDirect);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+VN_BANC_MAIN()
