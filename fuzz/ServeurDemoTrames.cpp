@@ -4,9 +4,11 @@
 // dispatch to its services). First byte even: the rest arrives as it is, cut in reads of the
 // sizes the second byte gives. First byte odd: the rest is the content of one message (flags in
 // bytes 1 to 4) that the target packs, enciphers with the shared cipher and frames, so that the
-// checks behind the cipher are reached. Whatever comes in, the server keeps serving.
+// checks behind the cipher are reached; too short for the flags, the channel opens and closes
+// without a word, as a peer may do. Whatever comes in, the server keeps serving.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -65,9 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   LBanc.Service->Thread->TraiterOuvertureCanal(LCanal, R"({"type":"tcp","role":"server"})");
   PomperEtapesInactivite();
   try {
-    if (AData[0] & 1) {
-      if (ATaille < 5)
-        return 0;
+    if ((AData[0] & 1) && ATaille >= 5) {
       int32_t LAutorisations;
       std::memcpy(&LAutorisations, AData + 1, 4);
       TypeMessageCommunication LMessage;
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
       IPtr<IChiffreur> LPartage = CreerChiffreurPartage();
       TBytes LTrame = EncapsulerTrame(ConstruireBlocTransport(ProtocoleCommunication, {EmpaqueterMessage(LMessage, nullptr, LPartage.get())}));
       LBanc.Service->Thread->TraiterReceptionDonnees(LCanal, LTrame);
-    } else {
+    } else if (!(AData[0] & 1)) {
       const size_t LLecture = size_t(AData[1]) + 1;
       for (size_t i = 2; i < ATaille; i += LLecture) {
         TBytes LMorceau(AData + i, AData + std::min(ATaille, i + LLecture));
@@ -94,5 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   // What the server wrote or closed is not kept from one input to the next.
   LBanc.Service->Envois.clear();
   LBanc.Service->Fermetures.clear();
+  // A closed channel leaves nothing behind in the server: an entry that stays would pile up over
+  // the run, each one more subscriber for every later event.
+  if (!LBanc.Interlocuteur->GetIntermediairesEnAttente().empty())
+    std::abort();
   return 0;
 }
