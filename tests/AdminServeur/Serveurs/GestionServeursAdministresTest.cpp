@@ -21,6 +21,7 @@
 #include "ServeurSignaleEssai.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+#include "tests/Simulateurs/ServeurDemo/LancementServeurDemo.h"
 
 namespace
 {
@@ -391,6 +392,39 @@ TEST_F(GestionServeursAdministresTest, UneAnnonceDeDemarrageRechargeLEnsembleHor
   // Passed on by the owner, the same news reloads a client's set; nothing changed, nobody told.
   LSignalement->SignalerDemarrageServeur();
   EXPECT_EQ(FAbonne->FEvenements, (std::vector<std::string>{"ajout S1"}));
+}
+
+// Every local server opens its own connection to the declaration pipe and closes it once it has
+// announced itself: the pipe must keep listening for the next ones. The demonstration server is
+// such a server; the file the product's servers keep says which ones the set holds.
+TEST_F(GestionServeursAdministresTest, LeTubeDeDeclarationEcouteEncoreApresLeDepartDUnServeur)
+{
+  TDossierTubesEssai LTubes;
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  FBaseTubes = BaseTubesEssai();
+  Construire();
+  FServeurs->Initialiser(nullptr);
+  TGestionSignalementServeursAdministrables* LSignalement = FServeurs->GetSignalement();
+  ASSERT_TRUE(Pomper([&] { return LSignalement->EstProprietaire(); }));
+  TConnecteurServiceCommunication* LConnecteur =
+    dynamic_cast<TConnecteurServiceCommunication*>(LSignalement->GetInterlocuteurDeclaration()->GetConnecteur().get());
+  ASSERT_NE(LConnecteur, nullptr);
+  ASSERT_TRUE(Pomper([&] { return LConnecteur->GetActif(); }));
+
+  std::vector<std::pair<std::string, std::string>> LSignales;
+  std::vector<std::unique_ptr<TServeurDemoLance>> LLances;
+  for (const std::string LId : {"S1", "S2", "S3"}) {
+    SCOPED_TRACE(LId);
+    LSignales.emplace_back(LId, "5");
+    EcrireServeursSignales(LSignales);
+    LLances.push_back(std::make_unique<TServeurDemoLance>(std::vector<std::string>{"--signalement", LSignalement->GetNomTubeDeclaration()}));
+    ASSERT_TRUE(Pomper([&] { return FServeurs->ServeurExiste(LId); }));
+    // The server's image went with its connection; the pipe's own connector stays on.
+    ASSERT_TRUE(Pomper([&] { return LSignalement->GetInterlocuteurDeclaration()->GetInterlocuteursConnectes().empty(); }));
+    EXPECT_TRUE(LConnecteur->GetActif());
+    EXPECT_TRUE(LSignalement->EstProprietaire());
+  }
+  EXPECT_EQ(FAbonne->FEvenements, (std::vector<std::string>{"ajout S1", "ajout S2", "ajout S3"}));
 }
 
 TEST_F(GestionServeursAdministresTest, UneApplicationQuiSeTermineNeChangePlusDeRole)
