@@ -81,4 +81,5 @@ public:
   TConnecteurServeurTubesNommes(const IPtr<IAttente>& AAttente, const std::string& ANom,
                                 const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs, uint32_t AProtocole,
                                 uint32_t AModeOuverture, uint32_t AModeDonnees);
+  bool ServitPlusieursPairs() override { return true; }
 };

@@ -194,7 +194,11 @@ void TInterlocuteur::SetActif(bool AActif)
   LRoutes.clear();
   if (!FReponses->EstVide())
     FReponses->Abandonner(0, true, I_Interlocuteur_RS_CanalFerme.Texte());
-  SetConnecteurActif(false);
+  // A client's image stands for its one server: switching the borrowed connector off is how the
+  // client learns the connection is lost. The image of one peer of a server end point must leave
+  // the others served.
+  if (!(FEstImage && FConnecteur && FConnecteur->ServitPlusieursPairs()))
+    SetConnecteurActif(false);
 }
 
 void TInterlocuteur::SetConnecteurActif(bool AActif)

@@ -98,6 +98,9 @@ struct IConnecteurInterlocuteur : IInterface
   virtual bool GetActif() = 0;
   virtual void SetActif(bool AActif) = 0;
   virtual IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() = 0;
+  // An end point that several peers reach: the image of one of them, which borrows it, must not
+  // switch it off when that peer goes.
+  virtual bool ServitPlusieursPairs() { return false; }
 };
 
 struct TypeBlocageInterlocuteur

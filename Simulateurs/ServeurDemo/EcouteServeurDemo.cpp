@@ -53,21 +53,14 @@ sockaddr_storage AdresseEcouteServeurDemo(const TypeParametresConfCommunication&
   return LAdresse;
 }
 
-// The connector of an end point that serves many consoles. The image of a console that goes
-// switches the connector it borrowed off, as the image of a console's one server rightly does;
-// here only the server itself stops its listening, so the other consoles stay served.
+// The connector of an end point that serves many consoles: the image of a console that goes
+// leaves it on, so that only the server itself stops its listening.
 class TConnecteurServeurDemo : public TConnecteurServiceCommunication
 {
   VN_CLASSE(TConnecteurServeurDemo, TConnecteurServiceCommunication)
 public:
   using TConnecteurServiceCommunication::TConnecteurServiceCommunication;
-  void SetActif(bool AActif) override
-  {
-    if (!AActif && !Arret)
-      return;
-    TConnecteurServiceCommunication::SetActif(AActif);
-  }
-  bool Arret = false;
+  bool ServitPlusieursPairs() override { return true; }
 };
 
 bool PomperServeurDemo(const std::function<bool()>& ACondition, int ADelaiMs)
@@ -177,7 +170,6 @@ void TEcouteServeurDemo::Fermer(TCote& ACote)
 {
   if (!ACote.Interlocuteur)
     return;
-  static_cast<TConnecteurServeurDemo*>(ACote.Connecteur.get())->Arret = true;
   if (ACote.Interlocuteur->GetActif())
     ACote.Interlocuteur->Fermer();
   ACote.Connecteur->Detacher();

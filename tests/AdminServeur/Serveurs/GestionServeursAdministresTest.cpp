@@ -9,11 +9,13 @@
 #include <thread>
 
 #include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
+#include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Communication/SignalementServeursLocaux.h"
 #include "CommunProduits/Communication/UtilitairesWinsock.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
+#include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "MessagesConsoleEnregistres.h"
 #include "Plateforme/Registre/Registre.h"
 #include "ServeurEssai.h"
@@ -21,6 +23,7 @@
 #include "ServeurSignaleEssai.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+#include "tests/Simulateurs/ServeurDemo/LancementServeurDemo.h"
 
 namespace
 {
@@ -283,6 +286,64 @@ TEST_F(GestionServeursAdministresTest, ModeDistantSuitLaListe)
   FListe->SupprimerServeur(B);
 }
 
+// A running server given by its address and TCP port, as the remote-server screen adds it: the
+// set takes it, the address reaches it, the console's file keeps it until it is removed.
+TEST_F(GestionServeursAdministresTest, UnServeurDeDemonstrationAjouteParSonAdresseEtSonPort)
+{
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  TServeurDemoLance LDemo;
+  FListe->SetActive(true);
+  Construire();
+  FServeurs->Initialiser(nullptr);
+  const std::string LId = FListe->AjouterServeur(Entree("127.0.0.1", LDemo.PortTCP(), "Démonstration"));
+  FTraitements->Traiter();
+  ASSERT_TRUE(FServeurs->ServeurExiste(LId));
+  EXPECT_EQ(FServeurs->GetServeur(LId)->GetNom(), "Démonstration");
+  const std::string LDestination = "127.0.0.1:" + std::to_string(LDemo.PortTCP());
+  EXPECT_EQ(FFabriques->FDestinations.back(), LDestination);
+
+  // The set's own socket factory reaches the server at that address.
+  {
+    sockaddr_storage LAdresse{};
+    auto* L4 = reinterpret_cast<sockaddr_in*>(&LAdresse);
+    L4->sin_family = AF_INET;
+    L4->sin_port = htons(LDemo.PortTCP());
+    L4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    IPtr<IFabriqueConnecteursServicesCommunication> LFabrique =
+      IPtr<TFabriquesConnecteursServeursAdministres>(Creer<TFabriquesConnecteursServeursAdministres>())->CreerFabriqueSocket(LAdresse);
+    IPtr<IConnecteurServiceCommunication> LConnecteur = LFabrique->CreerConnecteur(
+      AttenteConsoleDeTestInterface(),
+      IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr)));
+    IPtr<TInterlocuteurServiceCommunication> LConsole(
+      Creer<TInterlocuteurServiceCommunication>(1024u, LConnecteur, nullptr, false, nullptr, TypeClasseFormatSerialisation{}));
+    LConsole->SetConnecteurActif(true);
+    EXPECT_TRUE(Pomper([&] { return !LConsole->GetInterlocuteursConnectes().empty(); }));
+    if (LConsole->GetActif())
+      LConsole->Fermer();
+    LConnecteur->Detacher();
+  }
+
+  // Another console run reads the entry back from the file, under an identifier of its own.
+  auto Relire = [&] {
+    return IPtr<TListeServeursAdministresADistance>(
+             Creer<TListeServeursAdministresADistance>(
+               IPtr<IPersistanceParametresApplicatif>(TPersistanceParametresApplicatif::CreateAvecVersion(FDossier + "/console.xcfg", "1")),
+               IPtr<IGestionTraitementDiffere>(FTraitements.get()), std::vector<uint16_t>{}))
+      ->GetServeurs();
+  };
+  std::vector<TypeServeurAdministreADistance> LRelus = Relire();
+  ASSERT_EQ(LRelus.size(), 1u);
+  EXPECT_EQ(LRelus[0].AdresseServeur, "127.0.0.1");
+  EXPECT_EQ(LRelus[0].PortServeur, LDemo.PortTCP());
+  EXPECT_EQ(LRelus[0].Nom, "Démonstration");
+
+  FMessages->FReponse = CResultatModalOui;
+  FServeurs->SupprimerServeur(FServeurs->GetServeur(LId), true);
+  EXPECT_FALSE(FServeurs->ServeurExiste(LId));
+  EXPECT_TRUE(FListe->GetServeurs().empty());
+  EXPECT_TRUE(Relire().empty());
+}
+
 TEST_F(GestionServeursAdministresTest, ModeMonoServeur)
 {
   Construire({true, "127.0.0.1", 49300});
@@ -391,6 +452,39 @@ TEST_F(GestionServeursAdministresTest, UneAnnonceDeDemarrageRechargeLEnsembleHor
   // Passed on by the owner, the same news reloads a client's set; nothing changed, nobody told.
   LSignalement->SignalerDemarrageServeur();
   EXPECT_EQ(FAbonne->FEvenements, (std::vector<std::string>{"ajout S1"}));
+}
+
+// Every local server opens its own connection to the declaration pipe and closes it once it has
+// announced itself: the pipe must keep listening for the next ones. The demonstration server is
+// such a server; the file the product's servers keep says which ones the set holds.
+TEST_F(GestionServeursAdministresTest, LeTubeDeDeclarationEcouteEncoreApresLeDepartDUnServeur)
+{
+  TDossierTubesEssai LTubes;
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  FBaseTubes = BaseTubesEssai();
+  Construire();
+  FServeurs->Initialiser(nullptr);
+  TGestionSignalementServeursAdministrables* LSignalement = FServeurs->GetSignalement();
+  ASSERT_TRUE(Pomper([&] { return LSignalement->EstProprietaire(); }));
+  TConnecteurServiceCommunication* LConnecteur =
+    dynamic_cast<TConnecteurServiceCommunication*>(LSignalement->GetInterlocuteurDeclaration()->GetConnecteur().get());
+  ASSERT_NE(LConnecteur, nullptr);
+  ASSERT_TRUE(Pomper([&] { return LConnecteur->GetActif(); }));
+
+  std::vector<std::pair<std::string, std::string>> LSignales;
+  std::vector<std::unique_ptr<TServeurDemoLance>> LLances;
+  for (const std::string LId : {"S1", "S2", "S3"}) {
+    SCOPED_TRACE(LId);
+    LSignales.emplace_back(LId, "5");
+    EcrireServeursSignales(LSignales);
+    LLances.push_back(std::make_unique<TServeurDemoLance>(std::vector<std::string>{"--signalement", LSignalement->GetNomTubeDeclaration()}));
+    ASSERT_TRUE(Pomper([&] { return FServeurs->ServeurExiste(LId); }));
+    // The server's image went with its connection; the pipe's own connector stays on.
+    ASSERT_TRUE(Pomper([&] { return LSignalement->GetInterlocuteurDeclaration()->GetInterlocuteursConnectes().empty(); }));
+    EXPECT_TRUE(LConnecteur->GetActif());
+    EXPECT_TRUE(LSignalement->EstProprietaire());
+  }
+  EXPECT_EQ(FAbonne->FEvenements, (std::vector<std::string>{"ajout S1", "ajout S2", "ajout S3"}));
 }
 
 TEST_F(GestionServeursAdministresTest, UneApplicationQuiSeTermineNeChangePlusDeRole)

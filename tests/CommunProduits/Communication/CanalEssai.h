@@ -88,7 +88,9 @@ public:
   {
     return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
   }
+  bool ServitPlusieursPairs() override { return Plusieurs; }
   bool Actif = true;
+  bool Plusieurs = false;
 };
 
 class TServiceCalculEssai : public TServiceInvocable, public IServiceCalculEssai

@@ -51,9 +51,12 @@ protected:
     for (auto& L : FLiaisons)
       L->Couper();
   }
-  TInterlocuteur* Nouveau(const std::string& ANom, uint32_t ARoles = 1024u, bool AIsolation = false)
+  TInterlocuteur* Nouveau(const std::string& ANom, uint32_t ARoles = 1024u, bool AIsolation = false,
+                          IPtr<IConnecteurInterlocuteur> AConnecteur = nullptr)
   {
-    IPtr<TInterlocuteur> L(Creer<TInterlocuteur>(ARoles, IPtr<IConnecteurInterlocuteur>(Creer<TConnecteurEssai>()), nullptr, AIsolation));
+    if (!AConnecteur)
+      AConnecteur = IPtr<IConnecteurInterlocuteur>(Creer<TConnecteurEssai>());
+    IPtr<TInterlocuteur> L(Creer<TInterlocuteur>(ARoles, AConnecteur, nullptr, AIsolation));
     FInterlocuteurs.push_back(L);
     Nommer(L.get(), ANom);
     return L.get();
@@ -594,6 +597,29 @@ TEST_F(AppelsParLeReseau, UnRappelApprendLaFermetureDuCanalEtSonPairLuiNeRappell
   C->TransmettreMessage(Liaison->VersB(), S->GetIdentifiant(), IdCibleDeclarationsInterlocuteurs, 0, 0x122, LDepartServeur.Serialiser());
   EXPECT_EQ(LRappel->Echecs, (std::vector<std::string>{"1 Le canal de communication a été fermé."}));
   EXPECT_EQ(LRappel->CompteurReferences(), 1);
+}
+
+// A client's image stands for its one server: its going switches the borrowed connector off,
+// which is how the client learns the connection is lost. On an end point that several peers
+// reach, the image of the one that goes leaves the others served.
+TEST_F(Declarations, LeDepartDUnPairNEteintQueLeConnecteurDUnPairUnique)
+{
+  for (bool LPlusieurs : {false, true}) {
+    SCOPED_TRACE(LPlusieurs);
+    const std::string LSuffixe = LPlusieurs ? "2" : "1";
+    IPtr<TConnecteurEssai> LConnecteur(Creer<TConnecteurEssai>());
+    LConnecteur->Plusieurs = LPlusieurs;
+    TInterlocuteur* C = Nouveau("C" + LSuffixe);
+    TInterlocuteur* S = Nouveau("S" + LSuffixe, 2u, false, IPtr<IConnecteurInterlocuteur>(LConnecteur.get()));
+    TLiaisonEssai& LLiaison = Lier(C, S);
+    LLiaison.Ouvrir(C, S);
+    ASSERT_FALSE(S->GetInterlocuteursConnectes().empty());
+    // The channel to the peer goes.
+    LLiaison.Aller->Destination = nullptr;
+    S->RetirerInterlocuteursConnectesPar(LLiaison.VersA().get());
+    EXPECT_TRUE(S->GetInterlocuteursConnectes().empty());
+    EXPECT_EQ(LConnecteur->Actif, LPlusieurs);
+  }
 }
 
 namespace
