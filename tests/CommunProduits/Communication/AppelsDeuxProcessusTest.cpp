@@ -16,6 +16,7 @@
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
+#include "tests/CommunProduits/Communication/CalculEssai.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
 #include "tests/CommunProduits/Communication/CotesAppelsEssai.h"
 #include "tests/CommunProduits/Communication/PointDAttacheServeurSocketEssai.h"
@@ -34,29 +35,19 @@ void PreparerProcessus()
   DeclarerServicesServicesInterlocuteurEssai();
 }
 
-class TCalculPair : public TServiceInvocable, public IServiceCalculEssai
+// The peer's service: the test's, except that one message makes the peer go mid-call.
+class TCalculPair : public TCalculEssai
 {
-  VN_CLASSE(TCalculPair, TServiceInvocable, IServiceCalculEssai)
+  VN_CLASSE(TCalculPair, TCalculEssai)
 public:
-  using TServiceInvocable::TServiceInvocable;
-  void DeclarerProxies() override
-  {
-    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceCalculEssai>(), 128, false, nullptr));
-  }
-  int32_t Additionner(int32_t A, int32_t B) override { return A + B; }
-  std::string Decrire(const std::string& ATexte, int32_t& ALongueur) override
-  {
-    ALongueur = static_cast<int32_t>(ATexte.size());
-    return ATexte;
-  }
+  using TCalculEssai::TCalculEssai;
   void Echouer(const std::string& AMessage) override
   {
     // The peer goes in the middle of the call, without answering.
     if (AMessage == CMessageDisparition)
       _exit(3);
-    throw EArgumentException(AMessage);
+    TCalculEssai::Echouer(AMessage);
   }
-  TGUID Appelant() override { return {}; }
 };
 
 // The peer: VN_PAIR_APPELS = "tube" or "tcp" and the file where the peer writes its own

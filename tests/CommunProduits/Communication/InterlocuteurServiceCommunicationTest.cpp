@@ -6,6 +6,7 @@
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
 #include "CommunProduits/Securite/ChiffreursAES.h"
+#include "tests/CommunProduits/Communication/CalculEssai.h"
 #include "tests/CommunProduits/Communication/ServiceCommunicationEssai.h"
 #include "tests/CommunProduits/Communication/ServicesInterlocuteurEssai.h"
 
@@ -20,25 +21,6 @@ TypeInfoRoutageInterlocuteur RoutePar(IIntermediaire* AIntermediaire)
   return LRoute;
 }
 using TEvenements = std::vector<std::string>;
-
-class TCalcul : public TServiceInvocable, public IServiceCalculEssai
-{
-  VN_CLASSE(TCalcul, TServiceInvocable, IServiceCalculEssai)
-public:
-  using TServiceInvocable::TServiceInvocable;
-  void DeclarerProxies() override
-  {
-    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceCalculEssai>(), 128, false, nullptr));
-  }
-  int32_t Additionner(int32_t A, int32_t B) override { return A + B; }
-  std::string Decrire(const std::string& ATexte, int32_t& ALongueur) override
-  {
-    ALongueur = static_cast<int32_t>(ATexte.size());
-    return ATexte;
-  }
-  void Echouer(const std::string& AMessage) override { throw EArgumentException(AMessage); }
-  TGUID Appelant() override { return {}; }
-};
 
 class TPatience : public TObjetInterfacable, public IGestionAttenteMaxInterlocuteur
 {
@@ -213,7 +195,7 @@ TEST_F(TCanalEnMemoire, UnAppelAllerRetourParLesOctetsDuCanal)
   B.Interlocuteur->AjouterRoute(A.Interlocuteur->GetIdentifiant(), RoutePar(B.CommeIntermediaire()));
   A.Intermediaire->RecevoirDonneesCanal(GSecret);
   B.Intermediaire->RecevoirDonneesCanal(GSecret);
-  Creer<TCalcul>(B.Interlocuteur->GetListeProxies());
+  Creer<TCalculEssai>(B.Interlocuteur->GetListeProxies());
 
   TListeProxiesServicesInvocables LListe;
   IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceCalculEssai>(), 128, false, nullptr));
