@@ -187,6 +187,6 @@ void TCustomActionList::BeforeDestruction()
 void TCustomActionList::Notification(TComponent* AComponent, TOperation AOperation)
 {
   TComponent::Notification(AComponent, AOperation);
-  if (AOperation == opRemove && AComponent == FImages)
+  if (AOperation == TOperation::opRemove && AComponent == FImages)
     FImages = nullptr;
 }

@@ -39,7 +39,7 @@ void TComponent::BeforeDestruction()
     TComponent* LAutre = FFreeNotifies.back();
     FFreeNotifies.pop_back();
     LAutre->RetirerNotification(this);
-    LAutre->Notification(this, opRemove);
+    LAutre->Notification(this, TOperation::opRemove);
   }
   DestroyComponents();
 }
@@ -84,14 +84,14 @@ void TComponent::InsertComponent(TComponent* AComponent)
   if (AComponent->FOwner)
     AComponent->FOwner->RemoveComponent(AComponent);
   Inserer(AComponent);
-  Notification(AComponent, opInsert);
+  Notification(AComponent, TOperation::opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent)
 {
   if (AComponent->FOwner != this)
     return;
-  Notification(AComponent, opRemove);
+  Notification(AComponent, TOperation::opRemove);
   Retirer(AComponent);
 }
 
@@ -114,7 +114,7 @@ void TComponent::DestroyComponents()
   while (!FComponents.empty()) {
     TComponent* LComposant = FComponents.back();
     Retirer(LComposant);
-    Notification(LComposant, opRemove);
+    Notification(LComposant, TOperation::opRemove);
     LComposant->Free();
   }
 }
@@ -229,6 +229,6 @@ void TBasicAction::BeforeDestruction()
 void TBasicAction::Notification(TComponent* AComponent, TOperation AOperation)
 {
   TComponent::Notification(AComponent, AOperation);
-  if (AOperation == opRemove && AComponent == FActionComponent)
+  if (AOperation == TOperation::opRemove && AComponent == FActionComponent)
     FActionComponent = nullptr;
 }

@@ -29,7 +29,9 @@ VN_RESOURCESTRING(Classes_RS_NomInvalide_S, "« %s » n'est pas un nom de compos
 
 using TNotifyEvent = TDelegue<void(TObject*)>;
 
-enum TOperation : uint8_t { opInsert, opRemove };
+// Scoped: the undo journal of the foundation has an opInsert of its own, and both are seen
+// together by code that uses the class library and the collections.
+enum class TOperation : uint8_t { opInsert, opRemove };
 
 enum TComponentStateElement : uint8_t { csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor,
                                         csUpdating, csFixups, csFreeNotification, csInline, csDesignInstance };

@@ -245,7 +245,7 @@ void TToolButton::SetMenuItem(TMenuItem* A)
 void TToolButton::Notification(TComponent* AComponent, TOperation AOperation)
 {
   TGraphicControl::Notification(AComponent, AOperation);
-  if (AOperation == opRemove && AComponent == FMenuItem)
+  if (AOperation == TOperation::opRemove && AComponent == FMenuItem)
     FMenuItem = nullptr;
 }
 
@@ -363,7 +363,7 @@ void TToolBar::SetMenu(TMenu* AMenu)
 void TToolBar::Notification(TComponent* AComponent, TOperation AOperation)
 {
   TCustomControl::Notification(AComponent, AOperation);
-  if (AOperation != opRemove)
+  if (AOperation != TOperation::opRemove)
     return;
   if (AComponent == FImages)
     FImages = nullptr;

@@ -107,7 +107,7 @@ void TControl::BeforeDestruction()
 void TControl::Notification(TComponent* AComponent, TOperation AOperation)
 {
   TComponent::Notification(AComponent, AOperation);
-  if (AOperation == opRemove && AComponent == FPopupMenu)
+  if (AOperation == TOperation::opRemove && AComponent == FPopupMenu)
     FPopupMenu = nullptr;
 }
 

@@ -974,7 +974,7 @@ void TApplication::BeforeDestruction()
 void TApplication::Notification(TComponent* AComponent, TOperation AOperation)
 {
   TComponent::Notification(AComponent, AOperation);
-  if (AOperation == opRemove && AComponent == FMainForm)
+  if (AOperation == TOperation::opRemove && AComponent == FMainForm)
     FMainForm = nullptr;
 }
 

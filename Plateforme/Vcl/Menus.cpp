@@ -219,7 +219,7 @@ void TMenu::Changer()
 void TMenu::Notification(TComponent* AComponent, TOperation AOperation)
 {
   TComponent::Notification(AComponent, AOperation);
-  if (AOperation == opRemove && AComponent == FImages)
+  if (AOperation == TOperation::opRemove && AComponent == FImages)
     FImages = nullptr;
 }
 

@@ -86,7 +86,7 @@ void TCustomLabel::SetFocusControl(TWinControl* A)
 void TCustomLabel::Notification(TComponent* AComponent, TOperation AOperation)
 {
   TGraphicControl::Notification(AComponent, AOperation);
-  if (AOperation == opRemove && AComponent == FFocusControl)
+  if (AOperation == TOperation::opRemove && AComponent == FFocusControl)
     FFocusControl = nullptr;
 }
 
@@ -202,7 +202,7 @@ void TButton::SetImages(TCustomImageList* A)
 void TButton::Notification(TComponent* AComponent, TOperation AOperation)
 {
   TButtonControl::Notification(AComponent, AOperation);
-  if (AOperation != opRemove)
+  if (AOperation != TOperation::opRemove)
     return;
   if (AComponent == static_cast<TComponent*>(FDropDownMenu))
     FDropDownMenu = nullptr;
