@@ -20,10 +20,9 @@
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Serialisation/I_Interlocuteur.h"
 
-// Declared only: the service's header brings the Xi tables (the workstations' table), whose
-// names clash with those of the class library that the managed-server classes include, and
-// those classes include this header. Callers of TryGetService and GetListePostesConnectes
-// include I_ServiceSecuriteServeurTCP.h.
+// Declared only: the service's header brings the Xi tables (the workstations' table), which the
+// managed-server classes that include this header do not need. Callers of TryGetService and
+// GetListePostesConnectes include I_ServiceSecuriteServeurTCP.h.
 struct IServiceSecuriteServeurTCP;
 struct TypeIPPosteConnecte;
 
