@@ -2,8 +2,11 @@
 
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "AdminServeur/Serveurs/GestionASAdministrationADistance.h"
@@ -13,7 +16,11 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreServeurBrevane.h"
 #include "AdminServeur/Serveurs/ImplGestionServeursAdministres.h"
 #include "AdminServeur/Serveurs/InstanciateurGestionServeurAdministreServeurBrevane.h"
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
+#include "CommunProduits/Fondation/Hexa.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
+#include "CommunProduits/Parametres/PersistanceInfosServeursAdministres.h"
+#include "CommunProduits/Securite/ChiffreursAES.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
@@ -401,36 +408,87 @@ TEST_F(ServeursFamilleProduitTest, LaCommandeDeMiseEnServiceResteInactiveSansBas
   LServeur->GetInterlocuteur()->GetInvocateurAbonnes()->Invocateur<IAbonneInterlocuteur>()->SurDeconnexion(
     IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(LImage.get())));
 }
-// The console run on one server ("tcp" on the command line): the set makes the product's server
-// with the product's instanciator and the real socket factory, and its channel reaches the
-// demonstration server.
-TEST_F(ServeursFamilleProduitTest, LEnsembleEnModeMonoServeurJointLeServeurDeDemonstration)
+// The console in local mode, on the machine where the demonstration server runs: the set finds
+// it in the administered-servers file and makes the product's server with the product's
+// instanciator and the real pipe factory; the server connects, the console logs in with the
+// password-less exchange of a server without accounts, and the adapters read the server's
+// communication and publication settings.
+TEST_F(ServeursFamilleProduitTest, EnModeLocalLeServeurDuProduitLitLeServeurDeDemonstration)
 {
   DefinirClePartageeCommunication(CleCommunicationEssai());
   AttenteConsoleDeTest();
+  char LModele[] = "/tmp/vn_famille_produit_XXXXXX";
+  const std::string LDossier = ::mkdtemp(LModele);
+  ::setenv(VariableDossierMachine, (LDossier + "/machine").c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (LDossier + "/config").c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (LDossier + "/donnees").c_str(), 1);
+  struct TNettoyage
+  {
+    std::string Dossier;
+    ~TNettoyage() { std::filesystem::remove_all(Dossier); }
+  } LNettoyage{LDossier};
+  IPtr<IDossierSpecial> LDossiers(Creer<TDossierSpecial>(FApplication, nullptr, nullptr));
   TServeurDemoLance LDemo;
+
+  // The file that the product's servers keep on their machine, listing the demonstration server.
+  std::string LTube = "\\\\.\\pipe\\" + LDemo.Tube();
+  std::replace(LTube.begin() + 9, LTube.end(), '/', '\\');
+  const std::string LExe = LDossier + "/serveur";
+  std::ofstream(LExe) << "";
+  TPersistanceInfosServeursAdministres LFichier(FApplication, LDossiers, FApplication->GetCodeGenre());
+  std::filesystem::create_directories(std::filesystem::path(LFichier.GetNomFichier()).parent_path());
+  std::ofstream(LFichier.GetNomFichier())
+    << "<ROOT><SERVEURS><SERVEUR><NOMTUBENOMME>" << LTube << "</NOMTUBENOMME><NOM>Démonstration</NOM>"
+    << "<IDENTIFIANTSERVICEWINDOWS>ServeurDemo</IDENTIFIANTSERVICEWINDOWS><CHEMINCOMPLETEXE>" << LExe << "</CHEMINCOMPLETEXE>"
+    << "<TypeVersion><Numero>2024</Numero><Numero>768</Numero><Numero>5</Numero></TypeVersion>"
+    << "<PLATEFORME>win64</PLATEFORME><PAYSDISTRIBUTION>FRANCE</PAYSDISTRIBUTION><GUID>{DEMO}</GUID></SERVEUR></SERVEURS>"
+    << "<EXECUTABLES></EXECUTABLES></ROOT>";
+
   TypeParametresGestionServeursAdministres P;
   P.Instanciateur = IPtr<IInstanciateurGestionServeurAdministre>(Instanciateur(AttenteConsoleDeTestInterface()).get());
-  P.AdministrationADistance = {true, "127.0.0.1", LDemo.PortTCP()};
   P.TraitementsDifferes = IPtr<IGestionTraitementDiffere>(FTraitements.get());
   P.InformationApplication = FApplication;
+  P.DossierSpecial = LDossiers;
   P.Attente = AttenteConsoleDeTestInterface();
   IPtr<TGestionServeursAdministres> LServeurs(Creer<TGestionServeursAdministres>(std::move(P)));
   LServeurs->Initialiser(nullptr);
-
-  auto* LServeur = dynamic_cast<TGestionServeurAdministreServeurBrevane*>(LServeurs->GetServeur(CleServeurMonoServeur));
+  ASSERT_EQ(LServeurs->GetServeurs().size(), 1u);
+  auto* LServeur = dynamic_cast<TGestionServeurAdministreServeurBrevane*>(LServeurs->GetServeurs()[0]);
   ASSERT_NE(LServeur, nullptr);
-  EXPECT_FALSE(LServeur->GetLocal());
-  EXPECT_EQ(LServeur->GetAdresseTexte(), "127.0.0.1");
-  EXPECT_EQ(FPages->FLignes.size(), 8u);
+  EXPECT_TRUE(LServeur->GetLocal());
+  EXPECT_EQ(LServeur->GetNomContexte(), "{DEMO}");
+  EXPECT_EQ(FPages->FLignes.size(), 9u);
+
   const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (LServeur->GetInterlocuteur()->GetInterlocuteursConnectes().empty() && std::chrono::steady_clock::now() < LFin) {
-    FTraitements->Traiter();
+  while (!LServeur->EstConnecteAuServeur() && std::chrono::steady_clock::now() < LFin) {
+    FTraitements->Vider();
     if (TServicesApplication::Invoquer(dsiIdle))
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  EXPECT_FALSE(LServeur->GetInterlocuteur()->GetInterlocuteursConnectes().empty());
-  EXPECT_TRUE(LServeur->EstCommunicationActive());
+  ASSERT_TRUE(LServeur->EstConnecteAuServeur());
+
+  // The password-less login that a server without accounts grants, keyed with the secret that
+  // the server and its consoles share.
+  nlohmann::json LEtat = nlohmann::json::parse(std::ifstream(LDemo.Dossier() + "/ServeurDemo.json"));
+  std::vector<uint8_t> LCle;
+  ASSERT_TRUE(TryHexaEnTableauOctets(LEtat.at("securite").at("cleEchangeAutomatique").get<std::string>(), LCle));
+  std::vector<uint8_t> LOpaque;
+  std::vector<uint8_t> LReponse = LServeur->GetServiceASAuthentification()->AuthentificationNecessaire(false, LOpaque);
+  std::vector<uint8_t> LClair;
+  TypeReponseAuthentificationASUtilisateur LLue;
+  ASSERT_TRUE(CreerChiffreurAesCbc(LCle, {})->TryDechiffrer(LReponse, LClair) && LireReponseAuthentification(LClair, LLue));
+  ActiverChiffrementCanal(LServeur->GetInterlocuteurServeur().get(), LLue.SecretChiffrement);
+  TypeJetonLogin LJeton;
+  std::string LRefus;
+  ASSERT_TRUE(LServeur->GetServiceASAuthentification()->SeLoguer(LOpaque, LJeton, LRefus)) << LRefus;
+
+  LServeur->GetServiceActualisation()->Actualiser(true);
+  EXPECT_EQ(LServeur->Get_<TGestionASConfCommunication>()->GetParametres().PortTCP, LDemo.PortTCP());
+  TypeEtatMiseEnService LMiseEnService = LServeur->GetEtatMiseEnService();
+  EXPECT_TRUE(LMiseEnService.CommunicationActive);
+  EXPECT_EQ(LMiseEnService.Publie, LEtat.at("publication").at("publie").get<bool>());
+  EXPECT_FALSE(LMiseEnService.BaseChargee);
+  EXPECT_FALSE(LServeur->GetEtat().BaseChargee);
   LServeurs->Finaliser();
 }
 }  // namespace
