@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "AdminServeur/Serveurs/GestionASAdministrationADistance.h"
@@ -419,14 +420,27 @@ TEST_F(ServeursFamilleProduitTest, EnModeLocalLeServeurDuProduitLitLeServeurDeDe
   AttenteConsoleDeTest();
   char LModele[] = "/tmp/vn_famille_produit_XXXXXX";
   const std::string LDossier = ::mkdtemp(LModele);
-  ::setenv(VariableDossierMachine, (LDossier + "/machine").c_str(), 1);
-  ::setenv("XDG_CONFIG_HOME", (LDossier + "/config").c_str(), 1);
-  ::setenv("XDG_DATA_HOME", (LDossier + "/donnees").c_str(), 1);
+  // The machine's and the user's folders point into the test's folder, and back afterwards.
   struct TNettoyage
   {
     std::string Dossier;
-    ~TNettoyage() { std::filesystem::remove_all(Dossier); }
-  } LNettoyage{LDossier};
+    std::vector<std::pair<std::string, std::optional<std::string>>> Variables;
+    void Definir(const char* ANom, const std::string& AValeur)
+    {
+      const char* LAvant = ::getenv(ANom);
+      Variables.emplace_back(ANom, LAvant ? std::optional<std::string>(LAvant) : std::nullopt);
+      ::setenv(ANom, AValeur.c_str(), 1);
+    }
+    ~TNettoyage()
+    {
+      for (const auto& [LNom, LValeur] : Variables)
+        LValeur ? ::setenv(LNom.c_str(), LValeur->c_str(), 1) : ::unsetenv(LNom.c_str());
+      std::filesystem::remove_all(Dossier);
+    }
+  } LNettoyage{LDossier, {}};
+  LNettoyage.Definir(VariableDossierMachine, LDossier + "/machine");
+  LNettoyage.Definir("XDG_CONFIG_HOME", LDossier + "/config");
+  LNettoyage.Definir("XDG_DATA_HOME", LDossier + "/donnees");
   IPtr<IDossierSpecial> LDossiers(Creer<TDossierSpecial>(FApplication, nullptr, nullptr));
   TServeurDemoLance LDemo;
 
