@@ -105,6 +105,7 @@ public:
   }
   void GetInfos(TypeParametresConfCommunication& AParametres, TypeEtatActivationCommunication& AEtat) override
   {
+    FAppels.push_back("communication");
     AParametres.PortTCP = 49300;
     AEtat.ActifTcp = FActifTcp;
   }
@@ -115,6 +116,7 @@ public:
   void SetIPv6(bool, const TypeContexteDepublication&) override {}
   void SetAdresseEcoute(std::vector<uint8_t>, const TypeContexteDepublication&) override {}
   bool FActifTcp = true;
+  std::vector<std::string> FAppels;
 };
 
 class TPublicationPairEssai : public TServiceInvocable, public IServiceASPublicationData
@@ -126,10 +128,15 @@ public:
   {
     AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceASPublicationData>(), 128, false, nullptr));
   }
-  bool GetEstPublie() override { return FPublie; }
+  bool GetEstPublie() override
+  {
+    FAppels->push_back("publication");
+    return FPublie;
+  }
   void Publier(TypeContextePublication) override { FPublie = true; }
   void Depublier(TypeContexteDepublication) override { FPublie = false; }
   bool FPublie = false;
+  std::vector<std::string>* FAppels = nullptr;  // weak: shared with the communication service
 };
 
 // The image of an in-process peer: active, with the invokers of the tests.
@@ -368,6 +375,7 @@ TEST_F(ServeursFamilleProduitTest, LaCommandeDeMiseEnServiceResteInactiveSansBas
   FPairs.push_back(LDistant);
   auto* LConf = Creer<TConfCommunicationPairEssai>(LDistant->GetListeProxies());
   auto* LPublication = Creer<TPublicationPairEssai>(LDistant->GetListeProxies());
+  LPublication->FAppels = &LConf->FAppels;
   TGUID LOrigine = LDistant->GetIdentifiant();
   IPtr<TConnecteurImageEssai> LConnecteur(Creer<TConnecteurImageEssai>());
   IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(CRoleServeurAdministre, IPtr<IConnecteurInterlocuteur>(LConnecteur.get()), nullptr, false,
@@ -387,7 +395,10 @@ TEST_F(ServeursFamilleProduitTest, LaCommandeDeMiseEnServiceResteInactiveSansBas
     SCOPED_TRACE(std::to_string(C.ActifTcp) + " " + std::to_string(C.Publie));
     LConf->FActifTcp = C.ActifTcp;
     LPublication->FPublie = C.Publie;
+    LConf->FAppels.clear();
     LServeur->GetServiceActualisation()->Actualiser(true);
+    // The adapters are refreshed in the order the server made them.
+    EXPECT_EQ(LConf->FAppels, (std::vector<std::string>{"communication", "publication"}));
     EXPECT_EQ(LServeur->Get_<TGestionASConfCommunication>()->GetParametres().PortTCP, 49300);
     TypeEtatMiseEnService LEtat = LServeur->GetEtatMiseEnService();
     EXPECT_EQ(LEtat.CommunicationActive, C.ActifTcp);
