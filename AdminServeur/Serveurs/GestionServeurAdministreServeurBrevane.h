@@ -1,14 +1,22 @@
 #pragma once
-// What the product's servers add to the family's: the option words of two pages and the
-// option sets of the dynamic options editor. The product's server class hands them on.
+// The product's managed server: the family's server with the product's database files, its
+// delegation page, the option words of two pages and its own option set.
 //
-//   std::unique_ptr<TGestionOptionsDynamiques, TDestructeurObjet> LOptions(
-//     Creer<TGestionOptionsDynamiques>(LServeur, CreerOptionsWrappersServeurBrevane()));
+//   IPtr<TGestionServeurAdministreSignale> LServeur(Creer<TGestionServeurAdministreServeurBrevane>(
+//     LFabrique, LGUID, LVerrouillage, LTraitements, LApplication, LClientMaj, LSessionsHttp, LAttente,
+//     LDescripteur, LMonsieurFiche, LCacheImages));
+//   std::unique_ptr<TGestionOptionsDynamiques, TDestructeurObjet> LOptions(LServeur->CreerGestionOptionsDynamiques());
 
 #include <cstdint>
 #include <vector>
 
+#include "AdminServeur/Serveurs/GestionServeurAdministreServeurHalvec.h"
 #include "CommunProduits/Parametres/OptionsParametrables.h"
+
+VN_RESOURCESTRING(Glossaire_CP_DelegationAuthentification_RS_ExplicationsDelegationBV,
+                  "Les paramètres de délégations sont partagés entre le serveur BREVANE et BREVANE.net.");
+VN_RESOURCESTRING(Glossaire_CP_DelegationAuthentification_RS_ExplicationActivationDelegationServeurBV,
+                  "Cochez celle(s) à activer sur le serveur BREVANE afin de définir la délégation de chaque mode de connexion.");
 
 // Handed unchanged to the backup and archive page and to the security page.
 inline constexpr int32_t OptionsPageSauvegardeServeurBrevane = 153;
@@ -16,3 +24,22 @@ inline constexpr int32_t OptionsPageSecuriteServeurBrevane = 24;
 
 // The family's sets, then the product's; the caller owns them.
 std::vector<TOptionsWrapper*> CreerOptionsWrappersServeurBrevane();
+
+class TGestionServeurAdministreServeurBrevane : public TGestionServeurAdministreServeurHalvec
+{
+  VN_CLASSE(TGestionServeurAdministreServeurBrevane, TGestionServeurAdministreServeurHalvec)
+public:
+  using TGestionServeurAdministreServeurHalvec::TGestionServeurAdministreServeurHalvec;
+
+  IPtr<IFournisseurInfosFichier> CreerFournisseurInfosFichier() override;
+  int32_t GetOptionsPageSauvegarde() override { return OptionsPageSauvegardeServeurBrevane; }
+  int32_t GetOptionsPageSecurite() override { return OptionsPageSecuriteServeurBrevane; }
+  std::vector<TOptionsWrapper*> GetOptionsWrappers() override { return CreerOptionsWrappersServeurBrevane(); }
+  TypeInstanciateurPageServeurAdministre CreerInstanciateurFrameDelegation() override;
+
+  // The product reports no error kind, state or message of its own.
+  uint8_t GetGenreErreur() override { return 0; }
+  uint8_t GetEtatComplementaire() override { return 0; }
+  std::string GetMessageHTMLErreur() override { return {}; }
+  std::string GetMessageHTMLServeurLocal() override { return {}; }
+};

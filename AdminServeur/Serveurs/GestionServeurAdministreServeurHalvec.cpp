@@ -1,8 +1,12 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreServeurHalvec.h"
 
+#include "AdminServeur/Serveurs/Const_PagesServeurAdministre.h"
+#include "AdminServeur/Serveurs/ErreursActivationDesactivationHlv.h"
+#include "AdminServeur/Serveurs/GestionASAdministrationADistance.h"
 #include "AdminServeur/Serveurs/GestionASConfCommunication.h"
 #include "AdminServeur/Serveurs/GestionASPublicationData.h"
-#include "AdminServeur/Serveurs/Qui.h"
+#include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/OptionsCommunProduits.h"
 #include "CommunProduits/Parametres/OptionsCommunProduitsFichiersInternet.h"
 #include "CommunProduits/Parametres/OptionsHalvec.h"
@@ -74,10 +78,109 @@ std::vector<TOptionsWrapper*> CreerOptionsWrappersServeurHalvec()
           Creer<TOptionsWrapperHalvecAS>(), Creer<TOptionsWrapperServeurHalvecAS>()};
 }
 
-void InitialiserGestionSessionsServeurHalvec(IGestionSessionsUtilisateurs& ASessions)
+// ---------------------------------------------------------------------------------------------
+
+TGestionServeurAdministreServeurHalvec::TGestionServeurAdministreServeurHalvec(
+  const IPtr<IFabriqueConnecteursServicesCommunication>& AFabrique, const std::string& AGUID,
+  const IPtr<IVerrouillageAdministrationAuthentification>& AVerrouillage, const IPtr<IGestionTraitementDiffere>& ATraitementsDifferes,
+  const IPtr<IInformationApplication>& AApplicationAdministration, const IPtr<IClientSvcMajSecondaire>& AClientMajSecondaire,
+  const IPtr<ISessionsClientsHttp>& ASessionsHttp, const IPtr<IAttente>& AAttente, const IPtr<IRefJsonObject>& ADescripteurIdentite,
+  const IPtr<IInterface>& AMonsieurFiche, const IPtr<IGestionCacheImages>& ACacheImages)
+  : TGestionServeurAdministreSignale(AFabrique, false, AGUID, AVerrouillage, ATraitementsDifferes, AApplicationAdministration,
+                                     AClientMajSecondaire, true, "IconeServeur", "IconeServeur64", GAI_ServeurDonnees, AAttente,
+                                     ADescripteurIdentite),
+    FSessionsHttp(ASessionsHttp), FMonsieurFiche(AMonsieurFiche), FCacheImages(ACacheImages),
+    FLocalSelonFabrique(AFabrique && AFabrique->EstLocal())
 {
-  ASessions.AjouterInstanciateurQui(IPtr<IInstanciateurQui>(Creer<TInstanciateurQuiAdministratifAS>()));
-  ASessions.AjouterRemplisseurSession(IPtr<IRemplisseurSessionUtilisateur>(Creer<TRemplisseurSessionAdministratifAS>()));
-  ASessions.AjouterInstanciateurQui(IPtr<IInstanciateurQui>(Creer<TInstanciateurQuiAdminServeurPremiereConnexion>()));
-  ASessions.AjouterRemplisseurSession(IPtr<IRemplisseurSessionUtilisateur>(Creer<TRemplisseurSessionAdminServeurPremiereConnexion>()));
+}
+
+void TGestionServeurAdministreServeurHalvec::AfterConstruction()
+{
+  TGestionServeurAdministreSignale::AfterConstruction();
+  // The adapters register themselves in the entity, in this order (refreshed in this order).
+  Creer<TGestionASConfCommunication>(this, GestionServeurAdministreServeurHalvec_RS_ExplicationUtilisateurConnecte.Texte());
+  Creer<TGestionASPublicationData>(this);
+  Creer<TGestionASAdministrationADistance>(this);
+
+  FActionMiseEnService = Creer<TActionMiseEnServiceServeurHalvec>(this, [this] { return GetEtatMiseEnService(); });
+  // The server's refusal to stop is read back by class.
+  DeclarerClasse<EErreurArretMiseEnServiceClientsConnectesHlv>();
+}
+
+TGestionServeurAdministreServeurHalvec::~TGestionServeurAdministreServeurHalvec()
+{
+  if (FActionMiseEnService)
+    FActionMiseEnService->Free();
+  FActionMiseEnService = nullptr;
+}
+
+std::vector<TypeLignePageServeurAdministre> TGestionServeurAdministreServeurHalvec::LignesPages()
+{
+  auto Page = [](TypePageServeurAdministre APage) {
+    TypeInstanciateurPageServeurAdministre L;
+    L.Page = APage;
+    return L;
+  };
+  TypeInstanciateurPageServeurAdministre LSauvegarde = Page(psaSauvegardeEtArchivage);
+  LSauvegarde.Options = GetOptionsPageSauvegarde();
+  TypeInstanciateurPageServeurAdministre LSecurite = Page(psaParametresSecurite);
+  LSecurite.Options = GetOptionsPageSecurite();
+  LSecurite.IdentifiantFiche = IdFicheParametresSecurite;
+  TypeInstanciateurPageServeurAdministre LJournal = Page(psaJournalDesEvenements);
+  LJournal.NumeroJournal = NumeroJournalPageServeurHalvec;
+
+  std::vector<TypeLignePageServeurAdministre> LLignes = {
+    {IdPageUtilisateursConnectes, Const_AffichageAdministration_RS_AffUtilisateurConnectes, "ConsoleUtilisateurConnecte",
+     Page(psaUtilisateursConnectes)},
+    {IdPageSauvegardeEtArchivage, GestionServeurAdministreServeurHalvec_RS_AffSauvegardesArchivages, "ConsoleSauvegardeArchive",
+     LSauvegarde},
+    {IdPageParametresConnexion, Const_AffichageAdministration_RS_AffParametresConnexion, "ConsoleParametreConnexion",
+     Page(psaParametresPublication)},
+    {IdPageDeleguerAuthentification, Const_AffichageAdministration_RS_AffDeleguerAuthentification, "ConsoleDeleguerAuthentification",
+     CreerInstanciateurFrameDelegation()},
+    {IdPageParametresSecurite, Const_AffichageAdministration_RS_AffParametresSecurite, "ConsoleParametreSecurite", LSecurite},
+    // The e-mail page shares the journal's icon.
+    {IdPageEmailsServeur, Const_AffichageAdministration_RS_AffConfigEmailServeur, "ConsoleJournal", Page(psaConfigurationEnvoiEmail)},
+    {IdPageMiseAJour, Const_AffichageAdministration_RS_AffMiseAJour, "ConsoleMiseAJour", Page(psaConfigurationMiseAJour)},
+    {IdPageJournalAdmin, Const_AffichageAdministration_RS_AffJournal, "ConsoleJournal", LJournal},
+  };
+  if (FLocalSelonFabrique)
+    LLignes.push_back({IdPageAdministrationDistance, Const_AffichageAdministration_RS_AffAdminDistance, "ConsoleServeurDistant",
+                       Page(psaAdministrationADistance)});
+  return LLignes;
+}
+
+IPtr<ICollectionAffichage> TGestionServeurAdministreServeurHalvec::CreerCollectionAffichage()
+{
+  IPtr<IConstructeurPagesServeurAdministre> LConstructeur = TSingletonDictionnaireExtensions::Get<IConstructeurPagesServeurAdministre>(true);
+  if (!LConstructeur)
+    return nullptr;
+  IPtr<ICollectionAffichage> LCollection = LConstructeur->CreerCollectionAffichage(this, LignesPages());
+  if (LCollection && LCollection->Nombre() > 0)
+    LCollection->SetObjetAffichageCourant(LCollection->GetItemFromIndex(0));
+  return LCollection;
+}
+
+TGestionOptionsDynamiques* TGestionServeurAdministreServeurHalvec::CreerGestionOptionsDynamiques()
+{
+  return Creer<TGestionOptionsDynamiques>(this, GetOptionsWrappers());
+}
+
+void TGestionServeurAdministreServeurHalvec::InitialiserGestionSessions()
+{
+  InscrireQuiEtRemplisseursAdminServeur(*GetGestionSessions());
+}
+
+TypeEtatMiseEnService TGestionServeurAdministreServeurHalvec::GetEtatMiseEnService()
+{
+  // Whether a database is loaded is the database adapter's to say; without it, none is.
+  return EtatMiseEnServiceServeurHalvec(*this, false);
+}
+
+bool TGestionServeurAdministreServeurHalvec::Deverrouiller()
+{
+  // The console login on a server (challenge, first super-administrator) belongs to the
+  // signalled server and is not there yet: until it is, a locked server stays locked, so that
+  // nothing protected opens without a login.
+  return !GetVerrouille();
 }

@@ -20,8 +20,9 @@
 
 namespace
 {
-// The roles of a data server among interlocutors.
-constexpr uint32_t RolesServeurDonnees = 2u;
+// The roles of a data server among interlocutors: 256 is the managed server itself, the peer
+// whose services a console's managed-server object takes.
+constexpr uint32_t RolesServeurDonnees = 2u | 256u;
 }  // namespace
 
 std::string NomTubeServeurDemo(const std::string& ATubeLocal)
