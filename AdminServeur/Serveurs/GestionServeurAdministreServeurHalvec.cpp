@@ -3,6 +3,7 @@
 #include "AdminServeur/Serveurs/Const_PagesServeurAdministre.h"
 #include "AdminServeur/Serveurs/ErreursActivationDesactivationHlv.h"
 #include "AdminServeur/Serveurs/GestionASAdministrationADistance.h"
+#include "AdminServeur/Serveurs/GestionASCacheParametresSecurite.h"
 #include "AdminServeur/Serveurs/GestionASConfCommunication.h"
 #include "AdminServeur/Serveurs/GestionASPublicationData.h"
 #include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
@@ -100,6 +101,7 @@ void TGestionServeurAdministreServeurHalvec::AfterConstruction()
   // The adapters register themselves in the entity, in this order (refreshed in this order).
   Creer<TGestionASConfCommunication>(this, GestionServeurAdministreServeurHalvec_RS_ExplicationUtilisateurConnecte.Texte());
   Creer<TGestionASPublicationData>(this);
+  Creer<TGestionASCacheParametresSecurite>(this, 2);
   Creer<TGestionASAdministrationADistance>(this);
 
   FActionMiseEnService = Creer<TActionMiseEnServiceServeurHalvec>(this, [this] { return GetEtatMiseEnService(); });

@@ -13,6 +13,8 @@
 #include "CommunProduits/Communication/ServiceCommPointDAttache.h"
 #include "CommunProduits/Communication/ServiceSignalerServeurAdministrable.h"
 #include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/I_RefJsonObject.h"
+#include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
@@ -23,6 +25,19 @@ namespace
 // The roles of a data server among interlocutors: 256 is the managed server itself, the peer
 // whose services a console's managed-server object takes.
 constexpr uint32_t RolesServeurDonnees = 2u | 256u;
+
+// Who the server says it is when a connection opens: a data server of the product, of the
+// version its state gives (the one it also tells over UDP), so that a console of that version
+// takes it as compatible.
+IPtr<IRefJsonObject> DescripteurServeurDemo(const std::string& AVersion)
+{
+  IPtr<IInformationApplication> LProduit(Creer<TInformationApplicationCommuneVarne>(PVN_BREVANE, GAI_ServeurDonnees, true, FRANCE, 0));
+  TypeVersion LVersion;
+  TypeVersion::TryDepuisChaine(AVersion, LVersion);
+  IPtr<IInformationApplication> LIdentite(Creer<TInformationApplication>(LProduit->GetIdentifiant(), LProduit->GetProduit(), LProduit->GetGenre(),
+                                                                        LVersion, LProduit->GetPlateforme(), LProduit->GetPaysDistribution(), seAucune));
+  return IPtr<IRefJsonObject>(Creer<TRefJsonObject>(new TJsonObject(TUtilitaireInfoProtection::ConstruireInfoStd(LIdentite)), true));
+}
 }  // namespace
 
 std::string NomTubeServeurDemo(const std::string& ATubeLocal)
@@ -121,7 +136,7 @@ void TEcouteServeurDemo::Preparer(TCote& ACote, const IPtr<TConnecteurServiceCom
 {
   ACote.Connecteur = AConnecteur;
   ACote.Interlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
-    RolesServeurDonnees, IPtr<IConnecteurServiceCommunication>(AConnecteur), nullptr, false, nullptr, TypeClasseFormatSerialisation{}));
+    RolesServeurDonnees, IPtr<IConnecteurServiceCommunication>(AConnecteur), DescripteurServeurDemo(FServeur.Etat().Version), false, nullptr, TypeClasseFormatSerialisation{}));
   ACote.Suivi = IPtr<TSuivi>(Creer<TSuivi>());
   AConnecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(ACote.Suivi.get())), false);
   FServeur.Servir(ACote.Interlocuteur.get());

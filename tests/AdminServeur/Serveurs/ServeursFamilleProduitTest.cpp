@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "AdminServeur/Serveurs/GestionCacheParametresSecurite.h"
 #include "AdminServeur/Serveurs/GestionASAdministrationADistance.h"
 #include "AdminServeur/Serveurs/GestionASConfCommunication.h"
 #include "AdminServeur/Serveurs/GestionASMessages.h"
@@ -307,6 +308,8 @@ TEST_F(ServeursFamilleProduitTest, LInstanciateurFaitUnServeurDuProduitAvecSesSe
 
     EXPECT_TRUE(LServeur->Get_<TGestionASConfCommunication>());
     EXPECT_TRUE(LServeur->Get_<TGestionASPublicationData>());
+    // The security cache answers under its base class, with the data server's role.
+    EXPECT_TRUE(LServeur->Get_<TGestionCacheParametresSecurite>());
     EXPECT_TRUE(LServeur->Get_<TGestionASAdministrationADistance>());
     EXPECT_TRUE(LServeur->Get_<TGestionASMessages>());
     // The product says nothing of its own.
@@ -515,5 +518,62 @@ TEST_F(ServeursFamilleProduitTest, EnModeLocalLeServeurDuProduitLitLeServeurDeDe
   EXPECT_FALSE(LMiseEnService.BaseChargee);
   EXPECT_FALSE(LServeur->GetEtat().BaseChargee);
   LServeurs->Finaliser();
+}
+}  // namespace
+
+namespace
+{
+// A remote product server over TCP: the demonstration server tells who it is when the connection
+// opens; a console of its version takes it as its managed server, a console of another version
+// refuses it and says why.
+TEST_F(ServeursFamilleProduitTest, SurTcpLaConsoleVerifieLaVersionDuServeurDeDemonstration)
+{
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  AttenteConsoleDeTest();
+  TServeurDemoLance LDemo;
+  nlohmann::json LEtat = nlohmann::json::parse(std::ifstream(LDemo.Dossier() + "/ServeurDemo.json"));
+  TypeVersion LVersionDemo;
+  ASSERT_TRUE(TypeVersion::TryDepuisChaine(LEtat.at("serveur").at("version").get<std::string>(), LVersionDemo));
+
+  struct TCas
+  {
+    const char* Nom;
+    TypeVersion VersionConsole;
+    bool Administre;
+  };
+  for (const TCas& C : {TCas{"même version", LVersionDemo, true}, TCas{"console plus récente", TypeVersion{2099, 0x100, 0}, false}}) {
+    SCOPED_TRACE(C.Nom);
+    FApplication = ApplicationAdministrationEssai(C.VersionConsole);
+    sockaddr_storage LAdresse{};
+    auto* L4 = reinterpret_cast<sockaddr_in*>(&LAdresse);
+    L4->sin_family = AF_INET;
+    L4->sin_port = htons(LDemo.PortTCP());
+    L4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    IPtr<TGestionServeurAdministreSignale> LServeur = Instanciateur(AttenteConsoleDeTestInterface())->Creer(
+      IPtr<TFabriquesConnecteursServeursAdministres>(Creer<TFabriquesConnecteursServeursAdministres>())->CreerFabriqueSocket(LAdresse), "");
+    ASSERT_TRUE(dynamic_cast<TGestionServeurAdministreServeurBrevane*>(LServeur.get()));
+    EXPECT_FALSE(LServeur->GetLocal());
+    LServeur->DemarrerConnecteur();
+    auto Attendre = [&](const std::function<bool()>& ACondition) {
+      const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!ACondition() && std::chrono::steady_clock::now() < LFin) {
+        FTraitements->Vider();
+        if (TServicesApplication::Invoquer(dsiIdle))
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      return ACondition();
+    };
+    if (C.Administre) {
+      ASSERT_TRUE(Attendre([&] { return LServeur->EstConnecteAuServeur(); })) << LServeur->GetDerniereErreur();
+      EXPECT_EQ(LServeur->GetInformationApplication()->GetGenre(), GAI_ServeurDonnees);
+      EXPECT_EQ(TypeVersion::Comparer(LServeur->GetInformationApplication()->GetVersion(), LVersionDemo), 0);
+    } else {
+      ASSERT_TRUE(Attendre([&] { return !LServeur->GetDerniereErreur().empty(); }));
+      EXPECT_FALSE(LServeur->EstConnecteAuServeur());
+      EXPECT_NE(LServeur->GetDerniereErreur().find("incompatible"), std::string::npos) << LServeur->GetDerniereErreur();
+    }
+    LServeur = nullptr;
+    FTraitements->Vider();
+  }
 }
 }  // namespace
