@@ -123,6 +123,7 @@ void TSequenceurCommunication::DemanderFermetureCanal(uint64_t ACanal, const std
 
 void TSequenceurCommunication::DemanderArret(bool AForcerFermeture)
 {
+  FArretDemande = true;
   TerminerCanaux(AForcerFermeture);
 }
 
@@ -256,6 +257,11 @@ void TSequenceurCommunication::TerminerEcriture(uint64_t ACanal, uint32_t ACode,
   }
   if (AIdEchange != 0)
     FAbonne->TraiterEnvoiDonnees(ACanal, AIdEchange);
+  // The stop left this channel open for this write (one that had ended at its start is finished
+  // after the packets queued before it, the stop request among them): nothing else would close
+  // it now, and the thread would never end.
+  if (FArretDemande && EstOuvert(ACanal))
+    TerminerCanal(ACanal, false);
 }
 
 void TSequenceurCommunication::TerminerCanal(uint64_t ACanal, bool AForcer)

@@ -155,6 +155,8 @@ private:
   bool FEncapsulerMessages;
   std::vector<uint64_t> FCanaux;
   bool FAVerrouille = false;
+  // A graceful stop was asked: a channel that a write kept open closes once its last write ends.
+  bool FArretDemande = false;
   // The frames being rebuilt, one reader per framed channel.
   std::map<uint64_t, TLecteurTrames> FLecteurs;
 };

@@ -533,7 +533,12 @@ TEST_F(GestionServeursAdministresTest, PairSignalementProprietaire)
     _exit(2);
   std::ofstream(std::string(LFichier) + ".tmp") << "proprietaire";
   std::rename((std::string(LFichier) + ".tmp").c_str(), LFichier);
-  const bool LClientVu = Pomper([&] { return !LSignalement->GetInterlocuteurDiffusion()->GetIntermediairesEnAttente().empty(); });
+  // The other console is there once its declaration has given it an image on the diffusion
+  // side, the only place the broadcast goes to. Neither an open channel whose peer has sent
+  // nothing yet (a state that may pass unseen: the opening and the declaration often come in one
+  // batch of the communication thread's events) nor the other console's readiness (it sees this
+  // one's declaration, maybe before this one has read its own) says so.
+  const bool LClientVu = Pomper([&] { return !LSignalement->GetInterlocuteurDiffusion()->GetInterlocuteursConnectes().empty(); });
   // A local server starts: the other console hears of it from this one.
   const bool LClientPret = LClientVu && Pomper([&] { return std::filesystem::exists(std::string(LFichier) + ".pret"); });
   if (LClientPret)

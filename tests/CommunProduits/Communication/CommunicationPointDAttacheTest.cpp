@@ -395,4 +395,63 @@ TEST(ThreadCommunication, ArretGracieuxPuisForceAvecEcritureEnCours)
   EXPECT_EQ(LEvenements.back(), "desactivation");
 }
 
+// The other side reads the whole write after the stop was asked: the write ends, the channel it
+// kept open closes and the thread ends without being forced (it used to wait for the forced
+// stop, which a stopping service asks only after its delay).
+TEST(ThreadCommunication, ArretGracieuxFermeLeCanalQuandLEcritureSeTermine)
+{
+  TServeurNu LServeur;
+  IPtr<TAbonneThreadEssai> LAbonne(Creer<TAbonneThreadEssai>());
+  TObjetPossede<TThreadCommunication> LThread = DemarrerThreadClient(LAbonne.get());
+  uint64_t LCanal = CanalCommunicationAucun;
+  for (int I = 0; I < 1000 && LCanal == CanalCommunicationAucun; ++I, usleep(1000))
+    LCanal = CanalOuvert(LAbonne->Copie());
+  ASSERT_NE(LCanal, CanalCommunicationAucun);
+  TBytes LGros(4 << 20, 1);
+  LThread->ProxySequenceur().DemanderEnvoiDonnees(LCanal, LGros, 9);
+  LThread->ProxySequenceur().DemanderArret(false);
+  usleep(100000);
+  EXPECT_FALSE(LThread->GetFinished());
+  // The connection ends on the port; then everything is read until the channel's end, for ten
+  // seconds at most.
+  const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (TypePaquetTerminaison LPaquet; LPaquet.Overlapped != &LServeur.Overlapped && std::chrono::steady_clock::now() < LFin;)
+    AttendrePaquet(LServeur.Port, 100, LPaquet);
+  std::vector<uint8_t> LTampon(1 << 16);
+  size_t LLus = 0;
+  TOverlapped LLecture;
+  for (bool LOuvert = true; LOuvert && std::chrono::steady_clock::now() < LFin;)
+  {
+    uint32_t LNombre = 0;
+    uint32_t LCode = LireCanal(LServeur.Instance, LTampon.data(), uint32_t(LTampon.size()), &LLecture, LNombre);
+    while (LCode == CErreurESEnCours)
+    {
+      TypePaquetTerminaison LPaquet;
+      AttendrePaquet(LServeur.Port, 100, LPaquet);
+      if (LPaquet.Overlapped == &LLecture)
+      {
+        LCode = LPaquet.Code;
+        LNombre = LPaquet.NbOctets;
+      }
+      else if (std::chrono::steady_clock::now() >= LFin)
+        break;
+    }
+    LOuvert = LCode == CErreurSucces && LNombre > 0;
+    LLus += LOuvert ? LNombre : 0;
+  }
+  for (int I = 0; I < 1000 && !LThread->GetFinished(); ++I)
+    usleep(1000);
+  const bool LFiniSeul = LThread->GetFinished();
+  if (!LFiniSeul)
+    LThread->ProxySequenceur().DemanderArret(true);
+  LThread->WaitFor();
+  EXPECT_TRUE(LFiniSeul);
+  EXPECT_GE(LLus, LGros.size());
+  std::vector<std::string> LEvenements = LAbonne->Copie();
+  EXPECT_TRUE(Contient(LEvenements, "envoi " + std::to_string(LCanal) + " 9"));
+  EXPECT_TRUE(Contient(LEvenements, "fermeture " + std::to_string(LCanal)));
+  EXPECT_FALSE(Contient(LEvenements, "erreur"));
+  EXPECT_EQ(LEvenements.back(), "desactivation");
+}
+
 }  // namespace
