@@ -46,19 +46,6 @@ TValeursSecuriteEssai ValeursB()
   return V;
 }
 
-class TConnecteurImageEssai : public TObjetInterfacable, public IConnecteurInterlocuteur
-{
-  VN_CLASSE(TConnecteurImageEssai, TObjetInterfacable, IConnecteurInterlocuteur)
-public:
-  bool GetActif() override { return FActif; }
-  void SetActif(bool AActif) override { FActif = AActif; }
-  IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override
-  {
-    return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
-  }
-  bool FActif = true;
-};
-
 // A managed server whose interlocutors by role are set by the test.
 class TServeurRolesEssai : public TServeurEssai
 {

@@ -604,19 +604,6 @@ TEST_F(GestionServeurAdministreSignaleTest, ProgressNotificationsOfTheServerDriv
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueProgression::IID);
 }
 
-class TConnecteurImageEssai : public TObjetInterfacable, public IConnecteurInterlocuteur
-{
-  VN_CLASSE(TConnecteurImageEssai, TObjetInterfacable, IConnecteurInterlocuteur)
-public:
-  bool GetActif() override { return FActif; }
-  void SetActif(bool AActif) override { FActif = AActif; }
-  IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override
-  {
-    return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
-  }
-  bool FActif = true;
-};
-
 TEST_F(GestionServeurAdministreSignaleTest, RemoteCallsGoThroughTheProxiesOfTheConnectedServer)
 {
   AttenteConsoleDeTest();

@@ -4,7 +4,10 @@
 #include <map>
 
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
+#include "CommunProduits/Communication/Interlocuteur.h"
+#include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "DoublesServeursAdministres.h"
+#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
 class TServeurEssai : public TGestionServeurAdministre
 {
@@ -75,3 +78,17 @@ public:
 // The identity of the console used by the tests.
 IPtr<IInformationApplication> ApplicationAdministrationEssai(const TypeVersion& AVersion = {2024, 0x300, 5},
                                                              TypePaysDistribution APays = FRANCE);
+
+// The connector of an in-process peer's image: active, with the invokers of the tests.
+class TConnecteurImageEssai : public TObjetInterfacable, public IConnecteurInterlocuteur
+{
+  VN_CLASSE(TConnecteurImageEssai, TObjetInterfacable, IConnecteurInterlocuteur)
+public:
+  bool GetActif() override { return FActif; }
+  void SetActif(bool AActif) override { FActif = AActif; }
+  IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override
+  {
+    return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
+  }
+  bool FActif = true;
+};

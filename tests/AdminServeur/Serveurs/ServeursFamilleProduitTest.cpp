@@ -140,20 +140,6 @@ public:
   std::vector<std::string>* FAppels = nullptr;  // weak: shared with the communication service
 };
 
-// The image of an in-process peer: active, with the invokers of the tests.
-class TConnecteurImageEssai : public TObjetInterfacable, public IConnecteurInterlocuteur
-{
-  VN_CLASSE(TConnecteurImageEssai, TObjetInterfacable, IConnecteurInterlocuteur)
-public:
-  bool GetActif() override { return FActif; }
-  void SetActif(bool AActif) override { FActif = AActif; }
-  IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override
-  {
-    return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
-  }
-  bool FActif = true;
-};
-
 class ServeursFamilleProduitTest : public ::testing::Test
 {
 protected:
