@@ -90,8 +90,7 @@ TGestionServeurAdministreServeurHalvec::TGestionServeurAdministreServeurHalvec(
   : TGestionServeurAdministreSignale(AFabrique, false, AGUID, AVerrouillage, ATraitementsDifferes, AApplicationAdministration,
                                      AClientMajSecondaire, true, "IconeServeur", "IconeServeur64", GAI_ServeurDonnees, AAttente,
                                      ADescripteurIdentite),
-    FSessionsHttp(ASessionsHttp), FMonsieurFiche(AMonsieurFiche), FCacheImages(ACacheImages),
-    FLocalSelonFabrique(AFabrique && AFabrique->EstLocal())
+    FSessionsHttp(ASessionsHttp), FMonsieurFiche(AMonsieurFiche), FCacheImages(ACacheImages)
 {
 }
 
@@ -146,7 +145,7 @@ std::vector<TypeLignePageServeurAdministre> TGestionServeurAdministreServeurHalv
     {IdPageMiseAJour, Const_AffichageAdministration_RS_AffMiseAJour, "ConsoleMiseAJour", Page(psaConfigurationMiseAJour)},
     {IdPageJournalAdmin, Const_AffichageAdministration_RS_AffJournal, "ConsoleJournal", LJournal},
   };
-  if (FLocalSelonFabrique)
+  if (GetLocal())
     LLignes.push_back({IdPageAdministrationDistance, Const_AffichageAdministration_RS_AffAdminDistance, "ConsoleServeurDistant",
                        Page(psaAdministrationADistance)});
   return LLignes;

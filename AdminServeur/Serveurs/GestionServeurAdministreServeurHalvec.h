@@ -50,14 +50,6 @@ VN_RESOURCESTRING(Const_AffichageAdministration_RS_AffMiseAJour, "Mise à jour a
 VN_RESOURCESTRING(Const_AffichageAdministration_RS_AffJournal, "Journal des opérations");
 VN_RESOURCESTRING(Const_AffichageAdministration_RS_AffAdminDistance, "Administration à distance");
 
-// The keys of the family's tabs that no action or refusal chooses (the others are in
-// Const_PagesServeurAdministre).
-inline constexpr const char* IdPageParametresSecurite = "PARAMETRESSECURITE";
-inline constexpr const char* IdPageEmailsServeur = "EMAILSSERVEUR";
-inline constexpr const char* IdPageMiseAJour = "MISEAJOUR";
-inline constexpr const char* IdPageJournalAdmin = "JOURNALADMIN";
-inline constexpr const char* IdPageAdministrationDistance = "ADMINISTRATIONDISTANCE";
-
 // The form of the security page, and the journal that the journal page shows.
 inline constexpr const char* IdFicheParametresSecurite = "MFicheParametresSecurite";
 inline constexpr int32_t NumeroJournalPageServeurHalvec = 2;
@@ -148,7 +140,4 @@ private:
   IPtr<IInterface> FMonsieurFiche;
   IPtr<IGestionCacheImages> FCacheImages;
   TActionMiseEnServiceServeurHalvec* FActionMiseEnService = nullptr;  // owned
-  // Whether the server is local, from its factory: the pages are made before the signalled
-  // server reads its own local flag.
-  bool FLocalSelonFabrique;
 };

@@ -221,6 +221,8 @@ TGestionServeurAdministreSignale::TGestionServeurAdministreSignale(
     FFabrique(AFabrique), FNomContexte(ANomContexte), FDescripteurIdentite(ADescripteurIdentite),
     FClientMajSecondaire(AClientMajSecondaire)
 {
+  // Known before the entity makes its pages, which differ for a local server.
+  SetLocal(FFabrique && FFabrique->EstLocal());
   if (!FNomContexte.empty())
     FContexteExecution = CreerContexteExecution("Serveur", AContexteExecution, FNomContexte, false, true);
 }
@@ -232,12 +234,8 @@ void TGestionServeurAdministreSignale::AfterConstruction()
   TServicesApplication::Ajouter(FServiceReconnexion, dsiIdle, psiIndifferent, true);
 
   IPtr<IFabriqueInvocateursInterlocuteurs> LFabriqueInvocateurs(Creer<TFabriqueInvocateursInterlocuteurs>(128, GetAttente(), nullptr));
-  if (FFabrique) {
-    SetLocal(FFabrique->EstLocal());
+  if (FFabrique)
     FConnecteur = FFabrique->CreerConnecteur(GetAttente(), LFabriqueInvocateurs);
-  } else {
-    SetLocal(false);
-  }
   if (GetLocal())
     FClientMajSecondaire = nullptr;
 
