@@ -151,16 +151,6 @@ public:
   std::vector<std::string> FActions;
 };
 
-class TClientMajEssai : public TObjetInterfacable, public IClientSvcMajSecondaire
-{
-  VN_CLASSE(TClientMajEssai, TObjetInterfacable, IClientSvcMajSecondaire)
-public:
-  TypeVersion GetVersionConnue() override { return FConnue; }
-  void SetVersionConnue(const TypeVersion& AVersion) override { FConnue = AVersion; }
-  void ProposerVersionCompatible(const TypeVersion&, bool, bool) override {}
-  TypeVersion FConnue;
-};
-
 class GestionServeurAdministreSignaleTest : public ::testing::Test
 {
 protected:

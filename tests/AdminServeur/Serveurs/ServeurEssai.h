@@ -2,8 +2,11 @@
 // A managed server of the tests: its state, services and sessions are set by the test.
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
+#include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "DoublesServeursAdministres.h"
@@ -91,4 +94,19 @@ public:
     return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
   }
   bool FActif = true;
+};
+
+// The secondary update client: the known version, and the offers made, as text.
+class TClientMajEssai : public TObjetInterfacable, public IClientSvcMajSecondaire
+{
+  VN_CLASSE(TClientMajEssai, TObjetInterfacable, IClientSvcMajSecondaire)
+public:
+  TypeVersion GetVersionConnue() override { return FConnue; }
+  void SetVersionConnue(const TypeVersion& AVersion) override { FConnue = AVersion; }
+  void ProposerVersionCompatible(const TypeVersion& AVersion, bool ACompatible, bool ADemander) override
+  {
+    FPropositions.push_back(AVersion.EnChaine() + (ACompatible ? " compatible" : " incompatible") + (ADemander ? " ?" : ""));
+  }
+  TypeVersion FConnue;
+  std::vector<std::string> FPropositions;
 };

@@ -85,15 +85,6 @@ public:
   std::string BaliseImg(const std::string&, const TRect&, const std::string&, const std::string&) override { return {}; }
 };
 
-class TClientMajEssai : public TObjetInterfacable, public IClientSvcMajSecondaire
-{
-  VN_CLASSE(TClientMajEssai, TObjetInterfacable, IClientSvcMajSecondaire)
-public:
-  TypeVersion GetVersionConnue() override { return {}; }
-  void SetVersionConnue(const TypeVersion&) override {}
-  void ProposerVersionCompatible(const TypeVersion&, bool, bool) override {}
-};
-
 // The server's communication and publication services, published by an in-process peer.
 class TConfCommunicationPairEssai : public TServiceInvocable, public IServiceASConfCommunication
 {

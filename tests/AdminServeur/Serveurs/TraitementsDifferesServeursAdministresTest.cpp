@@ -10,20 +10,6 @@
 
 namespace
 {
-class TClientMajEssai : public TObjetInterfacable, public IClientSvcMajSecondaire
-{
-  VN_CLASSE(TClientMajEssai, TObjetInterfacable, IClientSvcMajSecondaire)
-public:
-  TypeVersion GetVersionConnue() override { return FConnue; }
-  void SetVersionConnue(const TypeVersion& AVersion) override { FConnue = AVersion; }
-  void ProposerVersionCompatible(const TypeVersion& AVersion, bool ACompatible, bool ADemander) override
-  {
-    FPropositions.push_back(AVersion.EnChaine() + (ACompatible ? " compatible" : " incompatible") + (ADemander ? " ?" : ""));
-  }
-  TypeVersion FConnue;
-  std::vector<std::string> FPropositions;
-};
-
 class TServeursEssai : public TObjetInterfacable, public IGestionServeursAdministres
 {
   VN_CLASSE(TServeursEssai, TObjetInterfacable, IGestionServeursAdministres)
