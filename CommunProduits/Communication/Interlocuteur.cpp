@@ -196,8 +196,10 @@ void TInterlocuteur::SetActif(bool AActif)
     FReponses->Abandonner(0, true, I_Interlocuteur_RS_CanalFerme.Texte());
   // A client's image stands for its one server: switching the borrowed connector off is how the
   // client learns the connection is lost. The image of one peer of a server end point must leave
-  // the others served.
-  if (!(FEstImage && FConnecteur && FConnecteur->ServitPlusieursPairs()))
+  // the others served, and so must the image of a peer that the far end only relays (another
+  // console of the same server, declared by it): that peer going says nothing of the channel.
+  const bool LRelaye = FEstImage && !FIdDeclarant.EstNul() && FIdOrigine != FIdDeclarant;
+  if (!(FEstImage && ((FConnecteur && FConnecteur->ServitPlusieursPairs()) || LRelaye)))
     SetConnecteurActif(false);
 }
 

@@ -444,6 +444,10 @@ void TInterlocuteurServiceCommunication::TraiterActivation()
 
 void TInterlocuteurServiceCommunication::TraiterDesactivation()
 {
+  // The connector's thread has ended with every channel of its end point: no answer can come
+  // back any more, and a call that waits for one would wait for ever.
+  if (IPtr<IGestionnaireReponsesServicesInvocables> LReponses = GetGestionnaireReponses(); LReponses && !LReponses->EstVide())
+    LReponses->Abandonner(0, true, I_Interlocuteur_RS_CanalFerme.Texte());
   AbonnesDe(this)->SurDesactivationConnecteur();
 }
 

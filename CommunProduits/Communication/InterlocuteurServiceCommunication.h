@@ -137,7 +137,8 @@ public:
   // The intermediaries of channels whose peer has sent nothing yet.
   TListeIntermediairesEnAttente GetIntermediairesEnAttente() const { return FEnAttente ? *FEnAttente : TListeIntermediairesEnAttente{}; }
 
-  // Connector events, as the delegate hands them.
+  // Connector events, as the delegate hands them. The deactivation ends the calls still waiting
+  // for an answer with "Le canal de communication a été fermé.".
   void TraiterActivation();
   void TraiterDesactivation();
   void TraiterOuvertureCanal(uint64_t ACanal, const std::string& ANomCanal);

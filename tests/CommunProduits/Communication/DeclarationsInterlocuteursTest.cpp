@@ -622,6 +622,42 @@ TEST_F(Declarations, LeDepartDUnPairNEteintQueLeConnecteurDUnPairUnique)
   }
 }
 
+// A console also sees the other consoles its server declares, by images that the server only
+// relays: one of them going (its own channel to the server closed) leaves this console's channel
+// up; the server's own image going still switches it off.
+TEST_F(Declarations, LeDepartDUnPairRelayeLaisseLeCanalDuClient)
+{
+  IPtr<TConnecteurEssai> LConnecteurServeur(Creer<TConnecteurEssai>());
+  LConnecteurServeur->Plusieurs = true;
+  IPtr<TConnecteurEssai> LConnecteurC2(Creer<TConnecteurEssai>());
+  TInterlocuteur* S = Nouveau("S", 2u, false, IPtr<IConnecteurInterlocuteur>(LConnecteurServeur.get()));
+  TInterlocuteur* C1 = Nouveau("C1");
+  TInterlocuteur* C2 = Nouveau("C2", 1024u, false, IPtr<IConnecteurInterlocuteur>(LConnecteurC2.get()));
+  TLiaisonEssai& L1 = Lier(C1, S);
+  L1.Ouvrir(C1, S);
+  TLiaisonEssai& L2 = Lier(C2, S);
+  L2.Ouvrir(C2, S);
+  TInterlocuteur* LImageC1 = CibleDe(C2, C1->GetIdentifiant());
+  ASSERT_NE(LImageC1, nullptr);
+  EXPECT_TRUE(LImageC1->EstImage());
+  EXPECT_EQ(LImageC1->GetIdInterlocuteurDeclarant(), S->GetIdentifiant());
+  ASSERT_NE(CibleDe(C2, S->GetIdentifiant()), nullptr);
+
+  // C1's channel goes: the server tells C2, whose image of C1 goes.
+  L1.Aller->Destination = nullptr;
+  S->RetirerInterlocuteursConnectesPar(L1.VersA().get());
+  EXPECT_EQ(CibleDe(C2, C1->GetIdentifiant()), nullptr);
+  EXPECT_NE(CibleDe(C2, S->GetIdentifiant()), nullptr);
+  EXPECT_TRUE(LConnecteurC2->Actif);
+  EXPECT_TRUE(LConnecteurServeur->Actif);
+
+  // The server's channel goes: its image takes the client's connector down with it.
+  L2.Retour->Destination = nullptr;
+  C2->RetirerInterlocuteursConnectesPar(L2.VersB().get());
+  EXPECT_EQ(CibleDe(C2, S->GetIdentifiant()), nullptr);
+  EXPECT_FALSE(LConnecteurC2->Actif);
+}
+
 namespace
 {
 class TAttenteEssai : public TObjetInterfacable, public IAbonneReponseServiceInvocable

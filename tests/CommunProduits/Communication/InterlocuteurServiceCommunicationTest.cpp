@@ -330,6 +330,29 @@ TEST_F(TUnCote, UnPairQuiFermeSansRienEnvoyer)
   EXPECT_FALSE(A->Interlocuteur->TryGetRoute(GY, LRoute));
 }
 
+// The channel closes and the connector's thread ends while a call waits for its answer: the
+// call ends with the closed-channel error instead of waiting for ever.
+TEST_F(TUnCote, UnAppelEnAttenteFiniParLaFinDuThread)
+{
+  Monter();
+  A->Intermediaire->RecevoirDonneesCanal(GSecret);
+  A->Interlocuteur->AjouterRoute(GY, RoutePar(A->CommeIntermediaire()));
+  TListeProxiesServicesInvocables LListe;
+  IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceCalculEssai>(), 128, false, nullptr));
+  LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
+    IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(A->Interlocuteur.get())), 128, GY, AttenteConsoleDeTestInterface(),
+    IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatience>()))));
+  LListe.AjouterProxy(LProxy);
+  IPtr<IServiceCalculEssai> LCalcul = LListe.GetService<IServiceCalculEssai>();
+  // What the thread reports as it ends, replayed while the call waits.
+  A->Service->Thread->TraiterFermetureCanal(1);
+  A->Service->Thread->TraiterDesactivation();
+  EXPECT_EQ(MessageDe([&] { LCalcul->Additionner(2, 3); }), "Le canal de communication a été fermé.");
+  ASSERT_EQ(A->Service->Envois.size(), 1u);
+  EXPECT_TRUE(A->Interlocuteur->GetGestionnaireReponses()->EstVide());
+  LListe.Vider();
+}
+
 TEST_F(TUnCote, UneDeclarationImpossibleFermeLeCanal)
 {
   TCote LCote(ProtocoleCommunication, false);
