@@ -27,14 +27,6 @@
 
 namespace
 {
-class TConnecteurEnsembleEssai : public TConnecteurServiceCommunication
-{
-  VN_CLASSE(TConnecteurEnsembleEssai, TConnecteurServiceCommunication)
-public:
-  using TConnecteurServiceCommunication::TConnecteurServiceCommunication;
-  void Demarrer() override {}
-};
-
 // A factory that only remembers where its connector would go.
 class TFabriqueEnsembleEssai : public TObjetInterfacable, public IFabriqueConnecteursServicesCommunication
 {
@@ -43,7 +35,7 @@ public:
   explicit TFabriqueEnsembleEssai(std::string ADestination, bool ALocal) : FDestination(std::move(ADestination)), FLocal(ALocal) {}
   IPtr<IConnecteurServiceCommunication> CreerConnecteur(const IPtr<IAttente>&, const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabrique) override
   {
-    return IPtr<IConnecteurServiceCommunication>(Creer<TConnecteurEnsembleEssai>(AFabrique, CProtocoleServeursAdministres));
+    return IPtr<IConnecteurServiceCommunication>(Creer<TConnecteurMuetEssai>(AFabrique, CProtocoleServeursAdministres));
   }
   void ReconfigurerConnecteur(const IPtr<IConnecteurServiceCommunication>&) override {}
   bool EstLocal() override { return FLocal; }

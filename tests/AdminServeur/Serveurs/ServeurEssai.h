@@ -7,6 +7,7 @@
 
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
+#include "CommunProduits/Communication/ConnecteurServiceCommunication.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "DoublesServeursAdministres.h"
@@ -109,4 +110,13 @@ public:
   }
   TypeVersion FConnue;
   std::vector<std::string> FPropositions;
+};
+
+// A connector that never connects: for servers whose connection the test does not need.
+class TConnecteurMuetEssai : public TConnecteurServiceCommunication
+{
+  VN_CLASSE(TConnecteurMuetEssai, TConnecteurServiceCommunication)
+public:
+  using TConnecteurServiceCommunication::TConnecteurServiceCommunication;
+  void Demarrer() override {}
 };

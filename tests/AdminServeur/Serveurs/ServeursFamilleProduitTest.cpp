@@ -35,14 +35,6 @@
 
 namespace
 {
-class TConnecteurMuetEssai : public TConnecteurServiceCommunication
-{
-  VN_CLASSE(TConnecteurMuetEssai, TConnecteurServiceCommunication)
-public:
-  using TConnecteurServiceCommunication::TConnecteurServiceCommunication;
-  void Demarrer() override {}
-};
-
 // A factory whose connectors never connect: the server is local or remote as asked.
 class TFabriqueMuetteEssai : public TObjetInterfacable, public IFabriqueConnecteursServicesCommunication
 {

@@ -222,6 +222,15 @@ TObjetPossede<TThreadCommunication> DemarrerThreadClient(TAbonneThreadEssai* AAb
   return LThread;
 }
 
+// The channel that the thread reports open, within a second; none when it does not.
+uint64_t AttendreCanalOuvert(TAbonneThreadEssai& AAbonne)
+{
+  uint64_t LCanal = CanalCommunicationAucun;
+  for (int I = 0; I < 1000 && LCanal == CanalCommunicationAucun; ++I, usleep(1000))
+    LCanal = CanalOuvert(AAbonne.Copie());
+  return LCanal;
+}
+
 TEST(ThreadCommunication, RequetesApresLaFinAnnulees)
 {
   TDossierTubesEssai LDossier;
@@ -375,9 +384,7 @@ TEST(ThreadCommunication, ArretGracieuxPuisForceAvecEcritureEnCours)
   TServeurNu LServeur;
   IPtr<TAbonneThreadEssai> LAbonne(Creer<TAbonneThreadEssai>());
   TObjetPossede<TThreadCommunication> LThread = DemarrerThreadClient(LAbonne.get());
-  uint64_t LCanal = CanalCommunicationAucun;
-  for (int I = 0; I < 1000 && LCanal == CanalCommunicationAucun; ++I, usleep(1000))
-    LCanal = CanalOuvert(LAbonne->Copie());
+  const uint64_t LCanal = AttendreCanalOuvert(*LAbonne);
   ASSERT_NE(LCanal, CanalCommunicationAucun);
   // Nobody reads on the other side: the write stays pending.
   TBytes LGros(16 << 20, 1);
@@ -403,9 +410,7 @@ TEST(ThreadCommunication, ArretGracieuxFermeLeCanalQuandLEcritureSeTermine)
   TServeurNu LServeur;
   IPtr<TAbonneThreadEssai> LAbonne(Creer<TAbonneThreadEssai>());
   TObjetPossede<TThreadCommunication> LThread = DemarrerThreadClient(LAbonne.get());
-  uint64_t LCanal = CanalCommunicationAucun;
-  for (int I = 0; I < 1000 && LCanal == CanalCommunicationAucun; ++I, usleep(1000))
-    LCanal = CanalOuvert(LAbonne->Copie());
+  const uint64_t LCanal = AttendreCanalOuvert(*LAbonne);
   ASSERT_NE(LCanal, CanalCommunicationAucun);
   TBytes LGros(4 << 20, 1);
   LThread->ProxySequenceur().DemanderEnvoiDonnees(LCanal, LGros, 9);
