@@ -1,6 +1,7 @@
 #include "CommunProduits/ModulesCommunProduits.h"
 
 #include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
+#include "CommunProduits/Chiffrement/ModulesChiffrement.h"
 #include "CommunProduits/Communication/ModulesCommunication.h"
 #include "CommunProduits/Fondation/ModulesFondation.h"
 #include "CommunProduits/Parametres/ModulesParametres.h"
@@ -15,6 +16,7 @@ std::vector<TListeModules> ModulesCommunProduits()
   // In the order of the subsystems, one list a line.
   return {
     ModulesFondation(),
+    ModulesChiffrement(),
     ModulesSerialisation(),
     ModulesCommunication(),
     ModulesSecurite(),

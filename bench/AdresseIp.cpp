@@ -3,8 +3,8 @@
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 
-#include "CommunProduits/Communication/AdresseIp.h"
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/AdresseIp.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 
 static void BM_TexteVersAdresseIP_IPv4(benchmark::State& AEtat)
 {

@@ -23,7 +23,7 @@
 
 #include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "Plateforme/Reseau/TubesNommes.h"
 #include "CommunProduits/Communication/PointsDAttacheTubesNommes.h"

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "CommunProduits/Securite/ChiffreursAES.h"
-#include "CommunProduits/Securite/Hachage.h"
-#include "CommunProduits/Securite/ModulesSecurite.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
+#include "CommunProduits/Chiffrement/ModulesChiffrement.h"
 
 namespace
 {
@@ -85,7 +85,7 @@ BENCHMARK(Sha256Direct)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20);
 
 int main(int argc, char** argv)
 {
-  TModulesDemarres LModules({ModulesSecurite()});
+  TModulesDemarres LModules({ModulesChiffrement()});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -6,7 +6,7 @@
 
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/ModulesCommunProduits.h"
-#include "CommunProduits/Securite/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
 
 namespace
 {

@@ -5,7 +5,12 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(vn_generer_services cible dossier)
-  file(GLOB_RECURSE declarations CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dossier}/*.services)
+  # SEUL as third argument: the folder's own declarations only, not its subfolders'.
+  if("${ARGV2}" STREQUAL "SEUL")
+    file(GLOB declarations CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dossier}/*.services)
+  else()
+    file(GLOB_RECURSE declarations CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dossier}/*.services)
+  endif()
   if(NOT declarations)
     return()
   endif()

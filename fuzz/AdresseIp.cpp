@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "CommunProduits/Communication/AdresseIp.h"
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/AdresseIp.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {

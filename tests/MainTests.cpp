@@ -1,26 +1,84 @@
-// Entry of every test program: starts the modules of the layers the program links, runs the
-// tests, shuts the modules down.
+// Entry of every test program: starts the module lists of the library the program tests and of
+// the libraries below it (the build defines VN_TESTS_AVEC_<library> for each), runs the tests,
+// shuts the modules down. The lists come in the order the programs start them
+// (ModulesCommunProduits.cpp, ModulesAdminServeur.cpp); a program simply skips the layers it
+// does not link.
 #include <gtest/gtest.h>
 
 #include "Plateforme/ModulesPlateforme.h"
-#if !defined(VN_NIVEAU_TESTS_Plateforme)
-#include "CommunProduits/ModulesCommunProduits.h"
+#if defined(VN_TESTS_AVEC_vn_fondation)
+#include "CommunProduits/Fondation/ModulesFondation.h"
 #endif
-#if defined(VN_NIVEAU_TESTS_AdminServeur) || defined(VN_NIVEAU_TESTS_Simulateurs)
-#include "AdminServeur/ModulesAdminServeur.h"
+#if defined(VN_TESTS_AVEC_vn_chiffrement)
+#include "CommunProduits/Chiffrement/ModulesChiffrement.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_serialisation)
+#include "CommunProduits/Serialisation/ModulesSerialisation.h"
+#include "CommunProduits/Serialisation/ModulesServicesApplication.h"
+#endif
+#if defined(VN_TESTS_AVEC_vn_communication)
+#include "CommunProduits/Communication/ModulesCommunication.h"
+#endif
+#if defined(VN_TESTS_AVEC_vn_securite)
+#include "CommunProduits/Securite/ModulesSecurite.h"
+#endif
+#if defined(VN_TESTS_AVEC_vn_parametres)
+#include "CommunProduits/Parametres/ModulesParametres.h"
+#endif
+#if defined(VN_TESTS_AVEC_vn_xi)
+#include "CommunProduits/Xi/ModulesXi.h"
+#endif
+#if defined(VN_TESTS_AVEC_vn_affichage_dessin)
+#include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
+#endif
+#if defined(VN_TESTS_AVEC_vn_serveurs)
+#include "AdminServeur/Serveurs/ModulesServeurs.h"
+#endif
+
+namespace
+{
+std::vector<TListeModules> ModulesDuProgrammeDeTests()
+{
+  std::vector<TListeModules> LListes = ModulesPlateforme();
+#if defined(VN_TESTS_AVEC_vn_fondation)
+  LListes.push_back(ModulesFondation());
+#endif
+#if defined(VN_TESTS_AVEC_vn_chiffrement)
+  LListes.push_back(ModulesChiffrement());
+#endif
+#if defined(VN_TESTS_AVEC_vn_serialisation)
+  LListes.push_back(ModulesSerialisation());
+#endif
+#if defined(VN_TESTS_AVEC_vn_communication)
+  LListes.push_back(ModulesCommunication());
+#endif
+#if defined(VN_TESTS_AVEC_vn_securite)
+  LListes.push_back(ModulesSecurite());
+#endif
+#if defined(VN_TESTS_AVEC_vn_parametres)
+  LListes.push_back(ModulesParametres());
+#endif
+#if defined(VN_TESTS_AVEC_vn_serialisation)
+  LListes.push_back(ModulesServicesApplication());
+#endif
+#if defined(VN_TESTS_AVEC_vn_xi)
+  LListes.push_back(ModulesXi());
+#endif
+#if defined(VN_TESTS_AVEC_vn_affichage_dessin)
+  LListes.push_back(ModulesDessinAffichage());
+#endif
+#if defined(VN_TESTS_AVEC_vn_serveurs)
+  LListes.push_back(ModulesServeurs());
+#endif
+  return LListes;
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
   ::testing::InitGoogleTest(&argc, argv);
   // Death tests fork; "threadsafe" re-runs the program for each, which keeps threads sound.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-#if defined(VN_NIVEAU_TESTS_Plateforme)
-  TModulesDemarres LModules(ModulesPlateforme());
-#elif defined(VN_NIVEAU_TESTS_AdminServeur) || defined(VN_NIVEAU_TESTS_Simulateurs)
-  TModulesDemarres LModules(ModulesPlateformeCommunProduitsEtAdminServeur());
-#else
-  TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-#endif
+  TModulesDemarres LModules(ModulesDuProgrammeDeTests());
   return RUN_ALL_TESTS();
 }

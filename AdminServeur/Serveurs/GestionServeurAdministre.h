@@ -23,7 +23,7 @@
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "CommunProduits/Fondation/Version.h"
 #include "CommunProduits/Securite/Droits.h"
-#include "CommunProduits/Securite/Offuscation.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
 #include "CommunProduits/Serialisation/I_Progression.h"
 #include "CommunProduits/Serialisation/ProxyServiceInvocable.h"
 #include "Plateforme/Vcl/ActnList.h"

@@ -8,8 +8,8 @@
 #include "AdminServeur/Serveurs/TraceurSessionsUtilisateurs.h"
 #include "CommunProduits/Fondation/UtilitairesIpHlpApi.h"
 #include "CommunProduits/Securite/Droits.h"
-#include "CommunProduits/Securite/Hachage.h"
-#include "CommunProduits/Securite/Offuscation.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 #include "Plateforme/Systeme/Format.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/FichierTrace.h"
 #include "CommunProduits/Fondation/I_JournalEvenements.h"

@@ -3,7 +3,7 @@
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Securite/Droits.h"
 #include "CommunProduits/Fondation/Hexa.h"
-#include "CommunProduits/Securite/Hachage.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
 
 bool GenreSessionAdministrable(uint8_t AGenreSession)
 {

@@ -13,7 +13,7 @@
 
 #include "AdminServeur/Serveurs/I_SessionUtilisateur.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
-#include "CommunProduits/Securite/Offuscation.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
 
 // No super-administrator exists yet on the server: its first connection.
 inline constexpr int32_t IdentUtilisateurAucun = -1;

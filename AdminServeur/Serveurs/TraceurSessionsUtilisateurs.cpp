@@ -2,7 +2,7 @@
 
 #include "AdminServeur/Serveurs/Qui.h"
 #include "CommunProduits/Fondation/Hexa.h"
-#include "CommunProduits/Securite/Hachage.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
 #include "Plateforme/Systeme/Format.h"
 
 std::string TexteGenreSession(uint8_t AGenre)

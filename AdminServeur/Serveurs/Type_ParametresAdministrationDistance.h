@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CommunProduits/Communication/AdresseIp.h"
+#include "CommunProduits/Fondation/AdresseIp.h"
 #include "Plateforme/Rtti/Rtti.h"
 
 struct TypeParametresAdministrationDistance

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CommunProduits/Communication/AdresseIp.h"
+#include "CommunProduits/Fondation/AdresseIp.h"
 #include "CommunProduits/Parametres/TypesPartagesConsole.h"
 #include "Plateforme/Rtti/Rtti.h"
 

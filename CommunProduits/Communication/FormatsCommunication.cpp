@@ -13,8 +13,8 @@
 
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Fondation/Hexa.h"
-#include "CommunProduits/Securite/ChiffreursAES.h"
-#include "CommunProduits/Securite/Offuscation.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
 #include "Plateforme/Registre/Registre.h"
 #include "Plateforme/Systeme/Format.h"
 

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "CommunProduits/Communication/TypesCommunication.h"
-#include "CommunProduits/Securite/Chiffreurs.h"
+#include "CommunProduits/Chiffrement/Chiffreurs.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Guid.h"

@@ -1,6 +1,6 @@
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
 
-#include "CommunProduits/Securite/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "CommunProduits/Communication/PointDAttacheSocket.h"
 
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "Plateforme/Reseau/ErreursWindows.h"
 #include "Plateforme/Reseau/PortTerminaison.h"
 #include "Plateforme/Reseau/SocketsTcp.h"

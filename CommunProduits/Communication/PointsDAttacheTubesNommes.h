@@ -10,7 +10,7 @@
 #include <string>
 
 #include "CommunProduits/Communication/PointDAttacheCanauxCommunication.h"
-#include "CommunProduits/Securite/SecuriteWindows.h"
+#include "CommunProduits/Chiffrement/SecuriteWindows.h"
 
 // {"type":"namedpipe","role":...,"name":...,"id":"CN_<handle>"}; every backslash of the name
 // doubled and nothing else escaped.

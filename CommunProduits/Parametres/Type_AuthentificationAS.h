@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "CommunProduits/Parametres/TypesPartagesConsole.h"
-#include "CommunProduits/Securite/Offuscation.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/ChaineRessource.h"

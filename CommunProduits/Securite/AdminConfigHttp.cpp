@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"

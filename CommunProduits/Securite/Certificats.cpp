@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "CommunProduits/Fondation/TempsUtc.h"
-#include "CommunProduits/Securite/ErreursChiffrement.h"
-#include "CommunProduits/Securite/Hachage.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
 
 namespace
 {

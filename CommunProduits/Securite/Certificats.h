@@ -21,8 +21,8 @@
 #include <openssl/x509.h>
 
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
-#include "CommunProduits/Securite/Chiffreurs.h"
-#include "CommunProduits/Securite/HandlesAlgorithmes.h"
+#include "CommunProduits/Chiffrement/Chiffreurs.h"
+#include "CommunProduits/Chiffrement/HandlesAlgorithmes.h"
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Ensemble.h"
 

@@ -1,7 +1,7 @@
 #include "CommunProduits/Securite/ChiffreurAESSerialisable.h"
 
-#include "CommunProduits/Securite/ChiffreursAES.h"
-#include "CommunProduits/Securite/Offuscation.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CommunProduits/Securite/Chiffreurs.h"
+#include "CommunProduits/Chiffrement/Chiffreurs.h"
 #include "CommunProduits/Serialisation/ObjetSerialisable.h"
 
 VN_RESOURCESTRING(ChiffreurAESSerialisable_RS_NonLu,

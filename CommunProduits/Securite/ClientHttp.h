@@ -27,7 +27,7 @@
 #include "CommunProduits/Fondation/I_Attente.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Securite/Certificats.h"
-#include "CommunProduits/Securite/Offuscation.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
 #include "CommunProduits/Securite/Type_ProxiesHttp.h"
 #include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"
 #include "Plateforme/Systeme/Ensemble.h"

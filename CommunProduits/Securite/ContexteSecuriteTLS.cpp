@@ -6,7 +6,7 @@
 #include <openssl/x509v3.h>
 
 #include "CommunProduits/Fondation/TempsUtc.h"
-#include "CommunProduits/Securite/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
 
 namespace

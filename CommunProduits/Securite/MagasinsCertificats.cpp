@@ -20,8 +20,8 @@
 
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Fondation/VnFile.h"
-#include "CommunProduits/Securite/ErreursChiffrement.h"
-#include "CommunProduits/Securite/Hachage.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
 
 namespace
 {

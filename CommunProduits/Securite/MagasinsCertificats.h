@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "CommunProduits/Securite/Certificats.h"
-#include "CommunProduits/Securite/Offuscation.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
 
 VN_RESOURCESTRING(MagasinsCertificats_RS_OuvertureMagasinNomme_SXS,
                   "Impossible d'ouvrir le magasin de certificats \"%0:s\" [0x%1:.8x] : %2:s");

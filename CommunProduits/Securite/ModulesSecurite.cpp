@@ -1,8 +1,6 @@
 #include "CommunProduits/Securite/ModulesSecurite.h"
 
 #include "CommunProduits/Securite/ChiffreurAESSerialisable.h"
-#include "CommunProduits/Securite/ChiffreursAES.h"
-#include "CommunProduits/Securite/HandlesAlgorithmes.h"
 
 namespace
 {
@@ -13,10 +11,6 @@ void DeclarerClassesSerialisables()
 }
 
 const TModule GModules[] = {
-  // Shut down last: every cipher and digest of the subsystem goes through the cache.
-  {"HandlesAlgorithmes", nullptr, &TSingletonCacheHandlesBCrypt::Vider},
-  // Before any other code makes a cipher: it decides the form of vector-less AES ciphers.
-  {"ChiffreursAES", &TestChiffrementCngAuDemarrage, nullptr},
   {"ChiffreurAESSerialisable", &DeclarerClassesSerialisables, nullptr},
 };
 }  // namespace

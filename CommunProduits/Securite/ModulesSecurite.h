@@ -1,5 +1,5 @@
 #pragma once
-// The start-up list of the security subsystem.
+// The start-up list of the security subsystem above the crypto kernel (TLS, certificates, HTTP).
 
 #include "Plateforme/Systeme/Modules.h"
 

@@ -17,7 +17,7 @@
 
 #include <openssl/err.h>
 
-#include "CommunProduits/Securite/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
 
 namespace
 {

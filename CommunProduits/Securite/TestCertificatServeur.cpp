@@ -8,7 +8,7 @@
 
 #include "CommunProduits/Fondation/TempsUtc.h"
 #include "CommunProduits/Fondation/VnFile.h"
-#include "CommunProduits/Securite/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
 #include "CommunProduits/Securite/UtilitairesUrl.h"
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "CommunProduits/Communication/UtilitairesReseau.h"
+#include "CommunProduits/Fondation/UtilitairesReseau.h"
 #include "CommunProduits/Securite/ExceptionWinhttp.h"
 #include "Plateforme/Systeme/Unicode.h"
 

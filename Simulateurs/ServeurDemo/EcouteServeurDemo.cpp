@@ -12,7 +12,7 @@
 #include "CommunProduits/Communication/PointsDAttacheTubesNommes.h"
 #include "CommunProduits/Communication/ServiceCommPointDAttache.h"
 #include "CommunProduits/Communication/ServiceSignalerServeurAdministrable.h"
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/Fondation/I_RefJsonObject.h"
 #include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CommunProduits/Fondation/Hexa.h"
-#include "CommunProduits/Securite/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Format.h"
 

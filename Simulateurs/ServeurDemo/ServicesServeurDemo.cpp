@@ -6,8 +6,8 @@
 
 #include "AdminServeur/Serveurs/Qui.h"
 #include "CommunProduits/Fondation/Hexa.h"
-#include "CommunProduits/Securite/ChiffreursAES.h"
-#include "CommunProduits/Securite/Hachage.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"

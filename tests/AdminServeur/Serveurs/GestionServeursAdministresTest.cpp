@@ -12,7 +12,7 @@
 #include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Communication/SignalementServeursLocaux.h"
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
@@ -23,7 +23,7 @@
 #include "ServeurSignaleEssai.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
-#include "tests/Simulateurs/ServeurDemo/LancementServeurDemo.h"
+#include "tests/LancementServeurDemo.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/Fondation/I_JournalEvenements.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"

@@ -22,7 +22,7 @@
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/PersistanceInfosServeursAdministres.h"
-#include "CommunProduits/Securite/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
@@ -31,7 +31,7 @@
 #include "Plateforme/Registre/Registre.h"
 #include "ServeurEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
-#include "tests/Simulateurs/ServeurDemo/LancementServeurDemo.h"
+#include "tests/LancementServeurDemo.h"
 
 namespace
 {

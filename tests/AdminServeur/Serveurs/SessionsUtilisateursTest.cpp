@@ -6,7 +6,7 @@
 #include "AdminServeur/Serveurs/Qui.h"
 #include "AdminServeur/Serveurs/SessionUtilisateur.h"
 #include "CommunProduits/Fondation/Hexa.h"
-#include "CommunProduits/Securite/Hachage.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 
 namespace

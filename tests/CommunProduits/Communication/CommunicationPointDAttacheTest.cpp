@@ -8,7 +8,7 @@
 #include "CommunProduits/Communication/PointsDAttacheTubesNommes.h"
 #include "CommunProduits/Communication/ServiceCommPointDAttache.h"
 #include "CommunProduits/Communication/ThreadCommunication.h"
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "Plateforme/Reseau/SocketsTcp.h"
 #include "Plateforme/Reseau/TubesNommes.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"

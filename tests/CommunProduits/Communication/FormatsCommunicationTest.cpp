@@ -7,7 +7,7 @@
 
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Fondation/Hexa.h"
-#include "CommunProduits/Securite/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "tests/CommunProduits/Communication/ServiceCommunicationEssai.h"
 
 // The expected bytes below were computed apart from this code (the ciphers by the openssl

@@ -5,7 +5,7 @@
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
-#include "CommunProduits/Securite/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "tests/CommunProduits/Communication/CalculEssai.h"
 #include "tests/CommunProduits/Communication/ServiceCommunicationEssai.h"
 #include "tests/CommunProduits/Communication/ServicesInterlocuteurEssai.h"

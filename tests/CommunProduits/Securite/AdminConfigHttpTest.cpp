@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "Plateforme/HttpSys/ConfigurationHttpSys.h"
 #include "PkiTests.h"

@@ -4,9 +4,9 @@
 #include <openssl/pem.h>
 
 #include "CommunProduits/Fondation/TempsUtc.h"
-#include "CommunProduits/Securite/ErreursChiffrement.h"
-#include "CommunProduits/Securite/Hachage.h"
-#include "OutilsTestsSecurite.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
+#include "tests/CommunProduits/Chiffrement/OutilsTestsChiffrement.h"
 #include "PkiTests.h"
 
 namespace

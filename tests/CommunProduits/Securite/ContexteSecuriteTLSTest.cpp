@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Securite/TestCertificatServeur.h"
-#include "OutilsTestsSecurite.h"
+#include "tests/CommunProduits/Chiffrement/OutilsTestsChiffrement.h"
 #include "PkiTests.h"
 
 namespace

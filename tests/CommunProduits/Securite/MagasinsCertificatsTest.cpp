@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Fondation/Hexa.h"
-#include "CommunProduits/Securite/Hachage.h"
-#include "OutilsTestsSecurite.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
+#include "tests/CommunProduits/Chiffrement/OutilsTestsChiffrement.h"
 #include "PkiTests.h"
 
 namespace

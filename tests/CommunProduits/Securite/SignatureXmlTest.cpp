@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CommunProduits/Securite/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
 
 #include "PkiTests.h"
 

@@ -11,7 +11,7 @@
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
-#include "CommunProduits/Securite/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"

@@ -11,7 +11,7 @@
 #include "Simulateurs/ServeurDemo/OptionsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/RepondeurDecouverteUdp.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
-#include "tests/Simulateurs/ServeurDemo/LancementServeurDemo.h"
+#include "tests/LancementServeurDemo.h"
 
 TEST(EtatServeurDemo, PremierDemarrageCreeLEtatDeDemonstrationQuiSeRelit)
 {

@@ -7,11 +7,11 @@
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
 #include "CommunProduits/Communication/ServiceSignalerServeurAdministrable.h"
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
 #include "Simulateurs/ServeurDemo/EcouteServeurDemo.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
-#include "tests/Simulateurs/ServeurDemo/LancementServeurDemo.h"
+#include "tests/LancementServeurDemo.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "CommunProduits/Securite/Offuscation.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "CommunProduits/Securite/Chiffreurs.h"
+#include "CommunProduits/Chiffrement/Chiffreurs.h"
 
 #include <climits>
 #include <cstring>
@@ -6,8 +6,8 @@
 
 #include <openssl/crypto.h>
 
-#include "CommunProduits/Securite/ChiffreursAES.h"
-#include "CommunProduits/Securite/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
 
 namespace
 {

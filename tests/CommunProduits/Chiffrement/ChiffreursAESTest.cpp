@@ -1,9 +1,9 @@
-#include "CommunProduits/Securite/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
-#include "OutilsTestsSecurite.h"
+#include "OutilsTestsChiffrement.h"
 
 namespace
 {

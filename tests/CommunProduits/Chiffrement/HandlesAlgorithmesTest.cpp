@@ -1,4 +1,4 @@
-#include "CommunProduits/Securite/HandlesAlgorithmes.h"
+#include "CommunProduits/Chiffrement/HandlesAlgorithmes.h"
 
 #include <thread>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Fondation/Chaine.h"
-#include "CommunProduits/Communication/AdresseIp.h"
+#include "CommunProduits/Fondation/AdresseIp.h"
 
 namespace
 {

@@ -24,7 +24,7 @@
 #include <openssl/evp.h>
 
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
-#include "CommunProduits/Securite/HandlesAlgorithmes.h"
+#include "CommunProduits/Chiffrement/HandlesAlgorithmes.h"
 
 VN_RESOURCESTRING(Chiffreurs_RS_DechiffrementImpossible, "Ce chiffreur ne permet pas le déchiffrement.");
 

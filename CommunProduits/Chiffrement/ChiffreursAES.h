@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CommunProduits/Securite/Chiffreurs.h"
+#include "CommunProduits/Chiffrement/Chiffreurs.h"
 
 // ACle of 16, 24 or 32 bytes; AVecteur of 16 bytes, or empty for a zero vector.
 IPtr<IChiffreur> CreerChiffreurAesCbc(const std::vector<uint8_t>& ACle, const std::vector<uint8_t>& AVecteur);

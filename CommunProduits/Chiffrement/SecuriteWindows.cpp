@@ -1,4 +1,4 @@
-#include "CommunProduits/Securite/SecuriteWindows.h"
+#include "CommunProduits/Chiffrement/SecuriteWindows.h"
 
 #include <grp.h>
 #include <sys/stat.h>

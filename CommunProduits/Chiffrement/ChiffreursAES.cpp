@@ -1,11 +1,11 @@
-#include "CommunProduits/Securite/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/ChiffreursAES.h"
 
 #include <climits>
 
 #include <openssl/crypto.h>
 
-#include "CommunProduits/Securite/ErreursChiffrement.h"
-#include "CommunProduits/Securite/Hachage.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
 
 namespace
 {

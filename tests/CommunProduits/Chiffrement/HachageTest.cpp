@@ -1,4 +1,4 @@
-#include "CommunProduits/Securite/Hachage.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "OutilsTestsSecurite.h"
+#include "OutilsTestsChiffrement.h"
 #include "Plateforme/Systeme/Flux.h"
 
 TEST(Hachage, KnownAnswers)

@@ -1,4 +1,4 @@
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 
 #include <arpa/inet.h>
 #include <net/if.h>
@@ -8,7 +8,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "CommunProduits/Communication/UtilitairesReseau.h"
+#include "CommunProduits/Fondation/UtilitairesReseau.h"
 
 namespace
 {

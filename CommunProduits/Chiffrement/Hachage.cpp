@@ -1,4 +1,4 @@
-#include "CommunProduits/Securite/Hachage.h"
+#include "CommunProduits/Chiffrement/Hachage.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,7 +6,7 @@
 #include <openssl/crypto.h>
 #include <unicode/utf8.h>
 
-#include "CommunProduits/Securite/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
 #include "Plateforme/Systeme/Flux.h"
 
 namespace

@@ -1,10 +1,10 @@
-#include "CommunProduits/Securite/Chiffreurs.h"
+#include "CommunProduits/Chiffrement/Chiffreurs.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
-#include "CommunProduits/Securite/ErreursChiffrement.h"
-#include "OutilsTestsSecurite.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
+#include "OutilsTestsChiffrement.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
-#include "CommunProduits/Securite/HandlesAlgorithmes.h"
+#include "CommunProduits/Chiffrement/HandlesAlgorithmes.h"
 
 #include <atomic>
 #include <mutex>
 
-#include "CommunProduits/Securite/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
 
 namespace
 {

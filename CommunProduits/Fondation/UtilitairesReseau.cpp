@@ -1,5 +1,5 @@
 #include "CommunProduits/Fondation/Chaine.h"
-#include "CommunProduits/Communication/UtilitairesReseau.h"
+#include "CommunProduits/Fondation/UtilitairesReseau.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "CommunProduits/Communication/AdresseIp.h"
+#include "CommunProduits/Fondation/AdresseIp.h"
 #include "Plateforme/Systeme/Exception.h"
 
 std::optional<uint16_t> ChercherService(const std::string& ANom, const std::string& AProtocole)

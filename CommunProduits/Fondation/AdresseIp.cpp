@@ -1,5 +1,5 @@
 #include "CommunProduits/Fondation/Chaine.h"
-#include "CommunProduits/Communication/AdresseIp.h"
+#include "CommunProduits/Fondation/AdresseIp.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "CommunProduits/Securite/Offuscation.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
 
 #include <gtest/gtest.h>
 
-#include "OutilsTestsSecurite.h"
+#include "OutilsTestsChiffrement.h"
 #include "Plateforme/Systeme/Exception.h"
 
 namespace

@@ -18,7 +18,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 
-#include "CommunProduits/Communication/AdresseIp.h"
+#include "CommunProduits/Fondation/AdresseIp.h"
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
 
 VN_RESOURCESTRING(UtilitairesWinsock_RS_EchecChargement_DS,

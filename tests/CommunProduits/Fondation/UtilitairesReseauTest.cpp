@@ -4,8 +4,8 @@
 
 #include <csignal>
 
-#include "CommunProduits/Communication/UtilitairesReseau.h"
-#include "CommunProduits/Communication/UtilitairesWinsock.h"
+#include "CommunProduits/Fondation/UtilitairesReseau.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
 
 TEST(UtilitairesWinsock, TextesVersAdressesEtRetour)
 {

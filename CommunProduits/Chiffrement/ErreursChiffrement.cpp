@@ -1,4 +1,4 @@
-#include "CommunProduits/Securite/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/ErreursChiffrement.h"
 
 #include <cstring>
 

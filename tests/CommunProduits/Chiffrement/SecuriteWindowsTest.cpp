@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CommunProduits/Securite/SecuriteWindows.h"
+#include "CommunProduits/Chiffrement/SecuriteWindows.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CommunProduits/Securite/HandlesAlgorithmes.h"
+#include "CommunProduits/Chiffrement/HandlesAlgorithmes.h"
 #include "Plateforme/Systeme/Exception.h"
 
 class TStream;
