@@ -1,0 +1,89 @@
+#include "Plateforme/Fenetres/EtatFenetres.h"
+
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace FenetresInternes
+{
+uint64_t Ticks()
+{
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec) / 1000000;
+}
+
+int64_t IdThread()
+{
+  static thread_local int64_t LId = static_cast<int64_t>(::syscall(SYS_gettid));
+  return LId;
+}
+
+TEtat& Etat()
+{
+  static TEtat* LEtat = new TEtat;  // lives until the process ends: threads may post late
+  return *LEtat;
+}
+
+std::shared_ptr<TFile> FileDuThread(int64_t AThread)
+{
+  TEtat& E = Etat();
+  std::lock_guard LVerrou(E.M);
+  auto& LFile = E.Files[AThread];
+  if (!LFile)
+    LFile = std::make_shared<TFile>(AThread);
+  return LFile;
+}
+
+std::shared_ptr<TFile> FileCourante()
+{
+  static thread_local std::shared_ptr<TFile> LFile = FileDuThread(IdThread());
+  return LFile;
+}
+
+TFenetre* Trouver(HWND AFenetre)
+{
+  TEtat& E = Etat();
+  auto LIt = E.Fenetres.find(AFenetre);
+  return LIt == E.Fenetres.end() ? nullptr : LIt->second.get();
+}
+
+std::shared_ptr<TFile> FileDeFenetre(HWND AFenetre)
+{
+  if (!AFenetre)
+    return FileCourante();
+  std::lock_guard LVerrou(Etat().M);
+  TFenetre* F = Trouver(AFenetre);
+  return F ? F->File : nullptr;
+}
+
+namespace
+{
+TProcedureFenetre Procedure(HWND AFenetre)
+{
+  std::lock_guard LVerrou(Etat().M);
+  TFenetre* F = Trouver(AFenetre);
+  if (!F)
+    return nullptr;
+  return F->Creation.Procedure ? F->Creation.Procedure : TProcedureFenetre(&DefWindowProc);
+}
+}  // namespace
+
+LRESULT AppelerProcedure(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL)
+{
+  TProcedureFenetre LProc = Procedure(AFenetre);
+  return LProc ? LProc(AFenetre, AMessage, AW, AL) : 0;
+}
+
+TMsg Message(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL)
+{
+  TMsg LMsg;
+  LMsg.hwnd = AFenetre;
+  LMsg.message = AMessage;
+  LMsg.wParam = AW;
+  LMsg.lParam = AL;
+  LMsg.time = Ticks();
+  LMsg.pt = Etat().Pointeur.load();
+  return LMsg;
+}
+}  // namespace FenetresInternes
