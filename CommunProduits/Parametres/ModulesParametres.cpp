@@ -26,13 +26,19 @@ const TModule GModules[] = {
   // start-up hook then overrides them from their files, and runs the spell-checker probe.
   {"OptionsParametrables", &InitialiserOptionsParametrables, nullptr},
   {"OptionsLibrairies", &InitialiserOptionsLibrairies, &FinaliserOptionsLibrairies},
-  {"OptionsAdminServeur", &InitialiserOptionsAdminServeur, nullptr},
-  {"OptionsCommunProduits", &InitialiserOptionsCommunProduits, &FinaliserOptionsCommunProduits},
-  {"OptionsCommunProduitsFichiersInternet", &InitialiserOptionsCommunProduitsFichiersInternet, &FinaliserOptionsCommunProduitsFichiersInternet},
-  {"OptionsServeurHalvec", &InitialiserOptionsServeurHalvec, &FinaliserOptionsServeurHalvec},
+  // Two Booleans: nothing to release at shut-down.
+  {"OptionsAdminServeur", &InitialiserJeuOptions<GOptionsAdminServeur, OptionsAdminServeurParDefaut>, nullptr},
+  {"OptionsCommunProduits", &InitialiserJeuOptions<GOptionsCommunProduits, OptionsCommunProduitsParDefaut>,
+   &FinaliserJeuOptions<GOptionsCommunProduits>},
+  {"OptionsCommunProduitsFichiersInternet",
+   &InitialiserJeuOptions<GOptionsCommunProduitsFichiersInternet, OptionsCommunProduitsFichiersInternetParDefaut>,
+   &FinaliserJeuOptions<GOptionsCommunProduitsFichiersInternet>},
+  {"OptionsServeurHalvec", &InitialiserJeuOptions<GOptionsServeurHalvec, OptionsServeurHalvecParDefaut>,
+   &FinaliserJeuOptions<GOptionsServeurHalvec>},
   {"CorrecteurOrthographique", &ChainerVerificationFabriqueCorrecteur, nullptr},
-  {"OptionsHalvec", &InitialiserOptionsHalvec, &FinaliserOptionsHalvec},
-  {"OptionsApplication", &InitialiserOptionsApplication, &FinaliserOptionsApplication},
+  {"OptionsHalvec", &InitialiserJeuOptions<GOptionsHalvec, OptionsHalvecParDefaut>, &FinaliserJeuOptions<GOptionsHalvec>},
+  {"OptionsApplication", &InitialiserJeuOptions<GOptionsApplication, OptionsApplicationParDefaut>,
+   &FinaliserJeuOptions<GOptionsApplication>},
   {"EnregistrementOptions", &EnregistrerJeuxOptions, nullptr},
 };
 }  // namespace

@@ -2,5 +2,3 @@
 
 const TypeOptionsAdminServeur OptionsAdminServeurParDefaut{};
 TypeOptionsAdminServeur GOptionsAdminServeur;
-
-void InitialiserOptionsAdminServeur() { GOptionsAdminServeur = OptionsAdminServeurParDefaut; }

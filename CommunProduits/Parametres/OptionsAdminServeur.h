@@ -18,20 +18,7 @@ struct TypeOptionsAdminServeur
   bool ForcerVisibiliteBarre = false;
 };
 VN_RECORD_ATTRIBUTS(TypeOptionsAdminServeur, (std::make_shared<DeclNomOptions>(OptionsAdminServeur_RS_NomOptions.Texte())),
-                    VN_CHAMP(debug, std::make_shared<DeclOption>(OptionsAdminServeur_RS_debug.Texte())),
-                    VN_CHAMP(ForcerVisibiliteBarre, std::make_shared<DeclOption>(OptionsAdminServeur_RS_ForcerVisibiliteBarre.Texte())));
+                    VN_OPTION(OptionsAdminServeur_RS_, debug),
+                    VN_OPTION(OptionsAdminServeur_RS_, ForcerVisibiliteBarre));
 
-// The declared defaults (constant) and the working record, set to them at start-up and then
-// overridden by the set's override file; read directly by any code of the main thread.
-extern const TypeOptionsAdminServeur OptionsAdminServeurParDefaut;
-extern TypeOptionsAdminServeur GOptionsAdminServeur;
-
-class TOptionsWrapperAdminServeur : public TOptionsWrapperRTTI<TypeOptionsAdminServeur>
-{
-  VN_CLASSE(TOptionsWrapperAdminServeur, TOptionsWrapperRTTI<TypeOptionsAdminServeur>)
-public:
-  TOptionsWrapperAdminServeur() { Initialiser(&GOptionsAdminServeur, OptionsAdminServeurParDefaut); }
-};
-
-// Module start-up: the working record takes the declared defaults (two Booleans: nothing to release).
-void InitialiserOptionsAdminServeur();
+VN_JEU_OPTIONS(TypeOptionsAdminServeur, GOptionsAdminServeur, OptionsAdminServeurParDefaut, TOptionsWrapperAdminServeur);

@@ -2,6 +2,3 @@
 
 const TypeOptionsApplication OptionsApplicationParDefaut{};
 TypeOptionsApplication GOptionsApplication;
-
-void InitialiserOptionsApplication() { GOptionsApplication = OptionsApplicationParDefaut; }
-void FinaliserOptionsApplication() { GOptionsApplication = TypeOptionsApplication{}; }

@@ -86,7 +86,7 @@ struct TypeOptionsApplication_VerificationSynchroRequete
   bool actif = false;
 };
 VN_RECORD(TypeOptionsApplication_VerificationSynchroRequete,
-          VN_CHAMP(actif, std::make_shared<DeclOption>(OptionsApplication_RS_VerificationSynchroRequete_actif.Texte())));
+          VN_OPTION(OptionsApplication_RS_VerificationSynchroRequete_, actif));
 
 struct TypeOptionsApplication
 {
@@ -162,105 +162,75 @@ struct TypeOptionsApplication
   TypeEnvironnementDeploiement EnvironnementEsidoc = ED_Production;
 };
 VN_RECORD_ATTRIBUTS(TypeOptionsApplication, (std::make_shared<DeclNomOptions>(OptionsApplication_RS_NomOptions.Texte())),
-                    VN_CHAMP(debug, std::make_shared<DeclOption>(OptionsApplication_RS_debug.Texte())),
+                    VN_OPTION(OptionsApplication_RS_, debug),
                     VN_CHAMP(VerificationSynchroRequete),
-                    VN_CHAMP(AfficherCoutSMS, std::make_shared<DeclOption>(OptionsApplication_RS_AfficherCoutSMS.Texte())),
-                    VN_CHAMP(ToujoursCahierTexte, std::make_shared<DeclOption>(OptionsApplication_RS_ToujoursCahierTexte.Texte())),
-                    VN_CHAMP(AutoriseAffectationElementsProgressionAuxCours, std::make_shared<DeclOption>(OptionsApplication_RS_AutoriseAffectationElementsProgressionAuxCours.Texte())),
-                    VN_CHAMP(ActiverRemplissageProgressionsDepuisCahierDeTextes, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverRemplissageProgressionsDepuisCahierDeTextes.Texte())),
-                    VN_CHAMP(ParametreCommentaireOrientation, std::make_shared<DeclOption>(OptionsApplication_RS_ParametreCommentaireOrientation.Texte())),
-                    VN_CHAMP(ModifierModaliteDElection, std::make_shared<DeclOption>(OptionsApplication_RS_ModifierModaliteDElection.Texte())),
-                    VN_CHAMP(VoirAnnulationSpeciales, std::make_shared<DeclOption>(OptionsApplication_RS_VoirAnnulationSpeciales.Texte())),
-                    VN_CHAMP(ModeEtenduConvocationVieScolaire, std::make_shared<DeclOption>(OptionsApplication_RS_ModeEtenduConvocationVieScolaire.Texte())),
-                    VN_CHAMP(ModificationDesProgressionsDepuisSynthese, std::make_shared<DeclOption>(OptionsApplication_RS_ModificationDesProgressionsDepuisSynthese.Texte())),
-                    VN_CHAMP(AfficherFiltreMatiereProgression, std::make_shared<DeclOption>(OptionsApplication_RS_AfficherFiltreMatiereProgression.Texte())),
-                    VN_CHAMP(AutoriserNettoyageSurChangementCalendrier, std::make_shared<DeclOption>(OptionsApplication_RS_AutoriserNettoyageSurChangementCalendrier.Texte())),
-                    VN_CHAMP(AfficherFenetreEchecAffectationRessourcesImportSconet, std::make_shared<DeclOption>(OptionsApplication_RS_AfficherFenetreEchecAffectationRessourcesImportSconet.Texte())),
-                    VN_CHAMP(AfficheIdentCoursDansGrille, std::make_shared<DeclOption>(OptionsApplication_RS_AfficheIdentCoursDansGrille.Texte())),
-                    VN_CHAMP(AfficheMenuDebugCours, std::make_shared<DeclOption>(OptionsApplication_RS_AfficheMenuDebugCours.Texte())),
-                    VN_CHAMP(DoublonEleveEleveHistoriqueNaissanceZero, std::make_shared<DeclOption>(OptionsApplication_RS_DoublonEleveEleveHistoriqueNaissanceZero.Texte())),
-                    VN_CHAMP(AffectationCDTsDetachesDD, std::make_shared<DeclOption>(OptionsApplication_RS_AffectationCDTsDetachesDD.Texte())),
-                    VN_CHAMP(ResultatsQCMActiverGaugeBar, std::make_shared<DeclOption>(OptionsApplication_RS_ResultatsQCMActiverGaugeBar.Texte())),
-                    VN_CHAMP(ResultatsQCMRessentiAvecEtoiles, std::make_shared<DeclOption>(OptionsApplication_RS_ResultatsQCMRessentiAvecEtoiles.Texte())),
-                    VN_CHAMP(ActiverCopierCollerDevoirs, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverCopierCollerDevoirs.Texte())),
-                    VN_CHAMP(ActiverGrapheLivretCompetence, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverGrapheLivretCompetence.Texte())),
-                    VN_CHAMP(ActiverNettoyerHTML, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverNettoyerHTML.Texte())),
-                    VN_CHAMP(AfficherEtatDS, std::make_shared<DeclOption>(OptionsApplication_RS_AfficherEtatDS.Texte())),
-                    VN_CHAMP(AfficherImageLienExterne, std::make_shared<DeclOption>(OptionsApplication_RS_AfficherImageLienExterne.Texte())),
-                    VN_CHAMP(ExportLSUN_ActiverTraces, std::make_shared<DeclOption>(OptionsApplication_RS_ExportLSUN_ActiverTraces.Texte())),
-                    VN_CHAMP(ExportSIDI, std::make_shared<DeclOption>(OptionsApplication_RS_ExportSIDI.Texte())),
-                    VN_CHAMP(PublicationProgressionEspacesParentsEtEleves, std::make_shared<DeclOption>(OptionsApplication_RS_PublicationProgressionEspacesParentsEtEleves.Texte())),
-                    VN_CHAMP(ActiverServicePeriscolaireAuCollege, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverServicePeriscolaireAuCollege.Texte())),
-                    VN_CHAMP(ActiverGestionInscription, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverGestionInscription.Texte())),
-                    VN_CHAMP(GestionAVS, std::make_shared<DeclOption>(OptionsApplication_RS_GestionAVS.Texte())),
-                    VN_CHAMP(NouvelleFicheParamEMail, std::make_shared<DeclOption>(OptionsApplication_RS_NouvelleFicheParamEMail.Texte())),
-                    VN_CHAMP(JaugeParNiveauEnNuanceDeGrisALaPlaceDesCodes, std::make_shared<DeclOption>(OptionsApplication_RS_JaugeParNiveauEnNuanceDeGrisALaPlaceDesCodes.Texte())),
-                    VN_CHAMP(ActiverApplicam, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverApplicam.Texte())),
-                    VN_CHAMP(GestionAccesDroitsIEN, std::make_shared<DeclOption>(OptionsApplication_RS_GestionAccesDroitsIEN.Texte())),
-                    VN_CHAMP(AutoriserBasculeGrilleGrpeAdmin, std::make_shared<DeclOption>(OptionsApplication_RS_AutoriserBasculeGrilleGrpeAdmin.Texte())),
-                    VN_CHAMP(ActiverInterconnexionPlateFormeStage, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverInterconnexionPlateFormeStage.Texte())),
-                    VN_CHAMP(GestionElevesRsceAnneeScolaire, std::make_shared<DeclOption>(OptionsApplication_RS_GestionElevesRsceAnneeScolaire.Texte())),
-                    VN_CHAMP(ParseContenuDeCoursDansVerifDocJoint, std::make_shared<DeclOption>(OptionsApplication_RS_ParseContenuDeCoursDansVerifDocJoint.Texte())),
-                    VN_CHAMP(ParseContenuDeCoursDansVerifContenu, std::make_shared<DeclOption>(OptionsApplication_RS_ParseContenuDeCoursDansVerifContenu.Texte())),
-                    VN_CHAMP(ActiverQuestionQCMWordOrder, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverQuestionQCMWordOrder.Texte())),
-                    VN_CHAMP(ActiverListeServiceSansCouleur, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverListeServiceSansCouleur.Texte())),
-                    VN_CHAMP(ActiverParametragePPParClasse, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverParametragePPParClasse.Texte())),
-                    VN_CHAMP(DetectionEntreprisesParMots, std::make_shared<DeclOption>(OptionsApplication_RS_DetectionEntreprisesParMots.Texte())),
-                    VN_CHAMP(TestHebergement, std::make_shared<DeclOption>(OptionsApplication_RS_TestHebergement.Texte())),
-                    VN_CHAMP(AdmissionPostBac_3emeEtape, std::make_shared<DeclOption>(OptionsApplication_RS_AdmissionPostBac_3emeEtape.Texte())),
-                    VN_CHAMP(AutoriserSaisieAbsenceEleveSurJoursLibres, std::make_shared<DeclOption>(OptionsApplication_RS_AutoriserSaisieAbsenceEleveSurJoursLibres.Texte())),
-                    VN_CHAMP(ActiverOptionPublicationAbsences, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverOptionPublicationAbsences.Texte())),
-                    VN_CHAMP(RecuperationFichierPASProfSurServeur, std::make_shared<DeclOption>(OptionsApplication_RS_RecuperationFichierPASProfSurServeur.Texte())),
-                    VN_CHAMP(ExportCyclades, std::make_shared<DeclOption>(OptionsApplication_RS_ExportCyclades.Texte())),
-                    VN_CHAMP(ExportLSUN, std::make_shared<DeclOption>(OptionsApplication_RS_ExportLSUN.Texte())),
-                    VN_CHAMP(ExportLSUN_ActiverBilanFinCycle, std::make_shared<DeclOption>(OptionsApplication_RS_ExportLSUN_ActiverBilanFinCycle.Texte())),
-                    VN_CHAMP(ExportLSUN_ActiverSupportLSU_1D_3_0, std::make_shared<DeclOption>(OptionsApplication_RS_ExportLSUN_ActiverSupportLSU_1D_3_0.Texte())),
-                    VN_CHAMP(ExportLSUN_ActiverSupportLSU_2D_8_0, std::make_shared<DeclOption>(OptionsApplication_RS_ExportLSUN_ActiverSupportLSU_2D_8_0.Texte())),
-                    VN_CHAMP(ExportLSL_ActiverSupportLSL_v9_6_1, std::make_shared<DeclOption>(OptionsApplication_RS_ExportLSL_ActiverSupportLSL_v9_6_1.Texte())),
-                    VN_CHAMP(ActiverKiosqueRenduTAF, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverKiosqueRenduTAF.Texte())),
-                    VN_CHAMP(ActiverKiosqueEnvoiNote, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverKiosqueEnvoiNote.Texte())),
-                    VN_CHAMP(GestionEltProgrammeSousService, std::make_shared<DeclOption>(OptionsApplication_RS_GestionEltProgrammeSousService.Texte())),
-                    VN_CHAMP(ActiveCommandeEnvoiIdHebergement, std::make_shared<DeclOption>(OptionsApplication_RS_ActiveCommandeEnvoiIdHebergement.Texte())),
-                    VN_CHAMP(MasquerAdministrationsDesUtilisateursBrevaneJunvel, std::make_shared<DeclOption>(OptionsApplication_RS_MasquerAdministrationsDesUtilisateursBrevaneJunvel.Texte())),
-                    VN_CHAMP(AfficherSortiePedagogiqueDansListeDesAppelsNonFaits, std::make_shared<DeclOption>(OptionsApplication_RS_AfficherSortiePedagogiqueDansListeDesAppelsNonFaits.Texte())),
-                    VN_CHAMP(ActiverExportParcoursup2026, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverExportParcoursup2026.Texte())),
-                    VN_CHAMP(GestionAccesDroitsCollectivite, std::make_shared<DeclOption>(OptionsApplication_RS_GestionAccesDroitsCollectivite.Texte())),
-                    VN_CHAMP(ActiverCreationGroupesDsJunvel, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverCreationGroupesDsJunvel.Texte())),
-                    VN_CHAMP(ActiverForum, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverForum.Texte())),
-                    VN_CHAMP(ImportCPRO, std::make_shared<DeclOption>(OptionsApplication_RS_ImportCPRO.Texte())),
-                    VN_CHAMP(ActiverMobilite, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverMobilite.Texte())),
-                    VN_CHAMP(ImportCPRO_CompetencesLSL, std::make_shared<DeclOption>(OptionsApplication_RS_ImportCPRO_CompetencesLSL.Texte())),
-                    VN_CHAMP(ActiverParcoursDifferencies, std::make_shared<DeclOption>(OptionsApplication_RS_ActiverParcoursDifferencies.Texte())),
-                    VN_CHAMP(EnvironnementEsidoc, std::make_shared<DeclOption>(OptionsApplication_RS_EnvironnementEsidoc.Texte())));
+                    VN_OPTION(OptionsApplication_RS_, AfficherCoutSMS),
+                    VN_OPTION(OptionsApplication_RS_, ToujoursCahierTexte),
+                    VN_OPTION(OptionsApplication_RS_, AutoriseAffectationElementsProgressionAuxCours),
+                    VN_OPTION(OptionsApplication_RS_, ActiverRemplissageProgressionsDepuisCahierDeTextes),
+                    VN_OPTION(OptionsApplication_RS_, ParametreCommentaireOrientation),
+                    VN_OPTION(OptionsApplication_RS_, ModifierModaliteDElection),
+                    VN_OPTION(OptionsApplication_RS_, VoirAnnulationSpeciales),
+                    VN_OPTION(OptionsApplication_RS_, ModeEtenduConvocationVieScolaire),
+                    VN_OPTION(OptionsApplication_RS_, ModificationDesProgressionsDepuisSynthese),
+                    VN_OPTION(OptionsApplication_RS_, AfficherFiltreMatiereProgression),
+                    VN_OPTION(OptionsApplication_RS_, AutoriserNettoyageSurChangementCalendrier),
+                    VN_OPTION(OptionsApplication_RS_, AfficherFenetreEchecAffectationRessourcesImportSconet),
+                    VN_OPTION(OptionsApplication_RS_, AfficheIdentCoursDansGrille),
+                    VN_OPTION(OptionsApplication_RS_, AfficheMenuDebugCours),
+                    VN_OPTION(OptionsApplication_RS_, DoublonEleveEleveHistoriqueNaissanceZero),
+                    VN_OPTION(OptionsApplication_RS_, AffectationCDTsDetachesDD),
+                    VN_OPTION(OptionsApplication_RS_, ResultatsQCMActiverGaugeBar),
+                    VN_OPTION(OptionsApplication_RS_, ResultatsQCMRessentiAvecEtoiles),
+                    VN_OPTION(OptionsApplication_RS_, ActiverCopierCollerDevoirs),
+                    VN_OPTION(OptionsApplication_RS_, ActiverGrapheLivretCompetence),
+                    VN_OPTION(OptionsApplication_RS_, ActiverNettoyerHTML),
+                    VN_OPTION(OptionsApplication_RS_, AfficherEtatDS),
+                    VN_OPTION(OptionsApplication_RS_, AfficherImageLienExterne),
+                    VN_OPTION(OptionsApplication_RS_, ExportLSUN_ActiverTraces),
+                    VN_OPTION(OptionsApplication_RS_, ExportSIDI),
+                    VN_OPTION(OptionsApplication_RS_, PublicationProgressionEspacesParentsEtEleves),
+                    VN_OPTION(OptionsApplication_RS_, ActiverServicePeriscolaireAuCollege),
+                    VN_OPTION(OptionsApplication_RS_, ActiverGestionInscription),
+                    VN_OPTION(OptionsApplication_RS_, GestionAVS),
+                    VN_OPTION(OptionsApplication_RS_, NouvelleFicheParamEMail),
+                    VN_OPTION(OptionsApplication_RS_, JaugeParNiveauEnNuanceDeGrisALaPlaceDesCodes),
+                    VN_OPTION(OptionsApplication_RS_, ActiverApplicam),
+                    VN_OPTION(OptionsApplication_RS_, GestionAccesDroitsIEN),
+                    VN_OPTION(OptionsApplication_RS_, AutoriserBasculeGrilleGrpeAdmin),
+                    VN_OPTION(OptionsApplication_RS_, ActiverInterconnexionPlateFormeStage),
+                    VN_OPTION(OptionsApplication_RS_, GestionElevesRsceAnneeScolaire),
+                    VN_OPTION(OptionsApplication_RS_, ParseContenuDeCoursDansVerifDocJoint),
+                    VN_OPTION(OptionsApplication_RS_, ParseContenuDeCoursDansVerifContenu),
+                    VN_OPTION(OptionsApplication_RS_, ActiverQuestionQCMWordOrder),
+                    VN_OPTION(OptionsApplication_RS_, ActiverListeServiceSansCouleur),
+                    VN_OPTION(OptionsApplication_RS_, ActiverParametragePPParClasse),
+                    VN_OPTION(OptionsApplication_RS_, DetectionEntreprisesParMots),
+                    VN_OPTION(OptionsApplication_RS_, TestHebergement),
+                    VN_OPTION(OptionsApplication_RS_, AdmissionPostBac_3emeEtape),
+                    VN_OPTION(OptionsApplication_RS_, AutoriserSaisieAbsenceEleveSurJoursLibres),
+                    VN_OPTION(OptionsApplication_RS_, ActiverOptionPublicationAbsences),
+                    VN_OPTION(OptionsApplication_RS_, RecuperationFichierPASProfSurServeur),
+                    VN_OPTION(OptionsApplication_RS_, ExportCyclades),
+                    VN_OPTION(OptionsApplication_RS_, ExportLSUN),
+                    VN_OPTION(OptionsApplication_RS_, ExportLSUN_ActiverBilanFinCycle),
+                    VN_OPTION(OptionsApplication_RS_, ExportLSUN_ActiverSupportLSU_1D_3_0),
+                    VN_OPTION(OptionsApplication_RS_, ExportLSUN_ActiverSupportLSU_2D_8_0),
+                    VN_OPTION(OptionsApplication_RS_, ExportLSL_ActiverSupportLSL_v9_6_1),
+                    VN_OPTION(OptionsApplication_RS_, ActiverKiosqueRenduTAF),
+                    VN_OPTION(OptionsApplication_RS_, ActiverKiosqueEnvoiNote),
+                    VN_OPTION(OptionsApplication_RS_, GestionEltProgrammeSousService),
+                    VN_OPTION(OptionsApplication_RS_, ActiveCommandeEnvoiIdHebergement),
+                    VN_OPTION(OptionsApplication_RS_, MasquerAdministrationsDesUtilisateursBrevaneJunvel),
+                    VN_OPTION(OptionsApplication_RS_, AfficherSortiePedagogiqueDansListeDesAppelsNonFaits),
+                    VN_OPTION(OptionsApplication_RS_, ActiverExportParcoursup2026),
+                    VN_OPTION(OptionsApplication_RS_, GestionAccesDroitsCollectivite),
+                    VN_OPTION(OptionsApplication_RS_, ActiverCreationGroupesDsJunvel),
+                    VN_OPTION(OptionsApplication_RS_, ActiverForum),
+                    VN_OPTION(OptionsApplication_RS_, ImportCPRO),
+                    VN_OPTION(OptionsApplication_RS_, ActiverMobilite),
+                    VN_OPTION(OptionsApplication_RS_, ImportCPRO_CompetencesLSL),
+                    VN_OPTION(OptionsApplication_RS_, ActiverParcoursDifferencies),
+                    VN_OPTION(OptionsApplication_RS_, EnvironnementEsidoc));
 
-// The declared defaults (constant) and the working record, set to them at start-up and then
-// overridden by the set's override file; read directly by any code of the main thread.
-extern const TypeOptionsApplication OptionsApplicationParDefaut;
-extern TypeOptionsApplication GOptionsApplication;
-
-class TOptionsWrapperBREVANE : public TOptionsWrapperRTTI<TypeOptionsApplication>
-{
-  VN_CLASSE(TOptionsWrapperBREVANE, TOptionsWrapperRTTI<TypeOptionsApplication>)
-public:
-  TOptionsWrapperBREVANE() { Initialiser(&GOptionsApplication, OptionsApplicationParDefaut); }
-};
-
-// Binds a copy of its own, zero-filled until a managed server's values are read into it.
-class TOptionsWrapperBREVANEAS : public TOptionsWrapperRTTI<TypeOptionsApplication>
-{
-  VN_CLASSE(TOptionsWrapperBREVANEAS, TOptionsWrapperRTTI<TypeOptionsApplication>)
-public:
-  TOptionsWrapperBREVANEAS()
-  {
-    Initialiser(&FCopie, OptionsApplicationParDefaut);
-    MettreRecordAZero();
-  }
-  const TypeOptionsApplication& Copie() const { return FCopie; }
-
-private:
-  TypeOptionsApplication FCopie;
-};
-
-// Module start-up: the working record takes the declared defaults; shut-down releases its texts.
-void InitialiserOptionsApplication();
-void FinaliserOptionsApplication();
+VN_JEU_OPTIONS(TypeOptionsApplication, GOptionsApplication, OptionsApplicationParDefaut, TOptionsWrapperBREVANE, TOptionsWrapperBREVANEAS);

@@ -2,6 +2,3 @@
 
 const TypeOptionsCommunProduits OptionsCommunProduitsParDefaut{};
 TypeOptionsCommunProduits GOptionsCommunProduits;
-
-void InitialiserOptionsCommunProduits() { GOptionsCommunProduits = OptionsCommunProduitsParDefaut; }
-void FinaliserOptionsCommunProduits() { GOptionsCommunProduits = TypeOptionsCommunProduits{}; }

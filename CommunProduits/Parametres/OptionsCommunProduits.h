@@ -175,9 +175,9 @@ struct TypeOptionsCommunProduits_tracetacheauto
   int32_t niveausauvegardebase = 1;
 };
 VN_RECORD(TypeOptionsCommunProduits_tracetacheauto,
-          VN_CHAMP(compactagebase, std::make_shared<DeclOption>(OptionsCommunProduits_RS_tracetacheauto_compactagebase.Texte())),
-          VN_CHAMP(niveauarchivagebase, std::make_shared<DeclOption>(OptionsCommunProduits_RS_tracetacheauto_niveauarchivagebase.Texte())),
-          VN_CHAMP(niveausauvegardebase, std::make_shared<DeclOption>(OptionsCommunProduits_RS_tracetacheauto_niveausauvegardebase.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_tracetacheauto_, compactagebase),
+          VN_OPTION(OptionsCommunProduits_RS_tracetacheauto_, niveauarchivagebase),
+          VN_OPTION(OptionsCommunProduits_RS_tracetacheauto_, niveausauvegardebase));
 
 struct TypeOptionsCommunProduits_demandeexportsts
 {
@@ -185,8 +185,8 @@ struct TypeOptionsCommunProduits_demandeexportsts
   std::string urltest;
 };
 VN_RECORD(TypeOptionsCommunProduits_demandeexportsts,
-          VN_CHAMP(urltestactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_demandeexportsts_urltestactive.Texte())),
-          VN_CHAMP(urltest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_demandeexportsts_urltest.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_demandeexportsts_, urltestactive),
+          VN_OPTION(OptionsCommunProduits_RS_demandeexportsts_, urltest));
 
 struct TypeOptionsCommunProduits_demandeexportent
 {
@@ -194,8 +194,8 @@ struct TypeOptionsCommunProduits_demandeexportent
   std::string urltest;
 };
 VN_RECORD(TypeOptionsCommunProduits_demandeexportent,
-          VN_CHAMP(urltestactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_demandeexportent_urltestactive.Texte())),
-          VN_CHAMP(urltest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_demandeexportent_urltest.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_demandeexportent_, urltestactive),
+          VN_OPTION(OptionsCommunProduits_RS_demandeexportent_, urltest));
 
 struct TypeOptionsCommunProduits_demandeAutorisationCommunication
 {
@@ -203,8 +203,8 @@ struct TypeOptionsCommunProduits_demandeAutorisationCommunication
   std::string urltest;
 };
 VN_RECORD(TypeOptionsCommunProduits_demandeAutorisationCommunication,
-          VN_CHAMP(urltestactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_demandeAutorisationCommunication_urltestactive.Texte())),
-          VN_CHAMP(urltest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_demandeAutorisationCommunication_urltest.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_demandeAutorisationCommunication_, urltestactive),
+          VN_OPTION(OptionsCommunProduits_RS_demandeAutorisationCommunication_, urltest));
 
 struct TypeOptionsCommunProduits_demandeactivationnotification
 {
@@ -212,8 +212,8 @@ struct TypeOptionsCommunProduits_demandeactivationnotification
   std::string urltest;
 };
 VN_RECORD(TypeOptionsCommunProduits_demandeactivationnotification,
-          VN_CHAMP(urltestactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_demandeactivationnotification_urltestactive.Texte())),
-          VN_CHAMP(urltest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_demandeactivationnotification_urltest.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_demandeactivationnotification_, urltestactive),
+          VN_OPTION(OptionsCommunProduits_RS_demandeactivationnotification_, urltest));
 
 struct TypeOptionsCommunProduits_infosdynserviceweb
 {
@@ -221,8 +221,8 @@ struct TypeOptionsCommunProduits_infosdynserviceweb
   std::string urltest;
 };
 VN_RECORD(TypeOptionsCommunProduits_infosdynserviceweb,
-          VN_CHAMP(urltestactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_infosdynserviceweb_urltestactive.Texte())),
-          VN_CHAMP(urltest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_infosdynserviceweb_urltest.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_infosdynserviceweb_, urltestactive),
+          VN_OPTION(OptionsCommunProduits_RS_infosdynserviceweb_, urltest));
 
 struct TypeOptionsCommunProduits_EspaceClientTest
 {
@@ -230,8 +230,8 @@ struct TypeOptionsCommunProduits_EspaceClientTest
   std::string url;
 };
 VN_RECORD(TypeOptionsCommunProduits_EspaceClientTest,
-          VN_CHAMP(urlactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_EspaceClientTest_urlactive.Texte())),
-          VN_CHAMP(url, std::make_shared<DeclOption>(OptionsCommunProduits_RS_EspaceClientTest_url.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_EspaceClientTest_, urlactive),
+          VN_OPTION(OptionsCommunProduits_RS_EspaceClientTest_, url));
 
 struct TypeOptionsCommunProduits_DemandeRappelTelephoniqueTest
 {
@@ -239,8 +239,8 @@ struct TypeOptionsCommunProduits_DemandeRappelTelephoniqueTest
   std::string url;
 };
 VN_RECORD(TypeOptionsCommunProduits_DemandeRappelTelephoniqueTest,
-          VN_CHAMP(urlactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_DemandeRappelTelephoniqueTest_urlactive.Texte())),
-          VN_CHAMP(url, std::make_shared<DeclOption>(OptionsCommunProduits_RS_DemandeRappelTelephoniqueTest_url.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_DemandeRappelTelephoniqueTest_, urlactive),
+          VN_OPTION(OptionsCommunProduits_RS_DemandeRappelTelephoniqueTest_, url));
 
 struct TypeOptionsCommunProduits_DemandeAccesSecurisePageProfil
 {
@@ -248,8 +248,8 @@ struct TypeOptionsCommunProduits_DemandeAccesSecurisePageProfil
   std::string url;
 };
 VN_RECORD(TypeOptionsCommunProduits_DemandeAccesSecurisePageProfil,
-          VN_CHAMP(urlactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_DemandeAccesSecurisePageProfil_urlactive.Texte())),
-          VN_CHAMP(url, std::make_shared<DeclOption>(OptionsCommunProduits_RS_DemandeAccesSecurisePageProfil_url.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_DemandeAccesSecurisePageProfil_, urlactive),
+          VN_OPTION(OptionsCommunProduits_RS_DemandeAccesSecurisePageProfil_, url));
 
 struct TypeOptionsCommunProduits_PropositionAmeliorationTest
 {
@@ -257,8 +257,8 @@ struct TypeOptionsCommunProduits_PropositionAmeliorationTest
   std::string url;
 };
 VN_RECORD(TypeOptionsCommunProduits_PropositionAmeliorationTest,
-          VN_CHAMP(urlactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_PropositionAmeliorationTest_urlactive.Texte())),
-          VN_CHAMP(url, std::make_shared<DeclOption>(OptionsCommunProduits_RS_PropositionAmeliorationTest_url.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_PropositionAmeliorationTest_, urlactive),
+          VN_OPTION(OptionsCommunProduits_RS_PropositionAmeliorationTest_, url));
 
 struct TypeOptionsCommunProduits_RapportErreurTest
 {
@@ -266,8 +266,8 @@ struct TypeOptionsCommunProduits_RapportErreurTest
   std::string url;
 };
 VN_RECORD(TypeOptionsCommunProduits_RapportErreurTest,
-          VN_CHAMP(urlactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_RapportErreurTest_urlactive.Texte())),
-          VN_CHAMP(url, std::make_shared<DeclOption>(OptionsCommunProduits_RS_RapportErreurTest_url.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_RapportErreurTest_, urlactive),
+          VN_OPTION(OptionsCommunProduits_RS_RapportErreurTest_, url));
 
 struct TypeOptionsCommunProduits_IdentiteNumeroClientTest
 {
@@ -275,8 +275,8 @@ struct TypeOptionsCommunProduits_IdentiteNumeroClientTest
   std::string url;
 };
 VN_RECORD(TypeOptionsCommunProduits_IdentiteNumeroClientTest,
-          VN_CHAMP(urlactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_IdentiteNumeroClientTest_urlactive.Texte())),
-          VN_CHAMP(url, std::make_shared<DeclOption>(OptionsCommunProduits_RS_IdentiteNumeroClientTest_url.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_IdentiteNumeroClientTest_, urlactive),
+          VN_OPTION(OptionsCommunProduits_RS_IdentiteNumeroClientTest_, url));
 
 struct TypeOptionsCommunProduits_SMS
 {
@@ -293,17 +293,17 @@ struct TypeOptionsCommunProduits_SMS
   int32_t NbSMSIDEnvoyesParPaquet = 50;
 };
 VN_RECORD(TypeOptionsCommunProduits_SMS,
-          VN_CHAMP(TracerEnvoi, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SMS_TracerEnvoi.Texte())),
-          VN_CHAMP(TracerReponse, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SMS_TracerReponse.Texte())),
-          VN_CHAMP(ModeTest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SMS_ModeTest.Texte())),
-          VN_CHAMP(RappelsParSMSSansVerifDate, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SMS_RappelsParSMSSansVerifDate.Texte())),
-          VN_CHAMP(EnvoiServeur, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SMS_EnvoiServeur.Texte())),
-          VN_CHAMP(Envoyer, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SMS_Envoyer.Texte())),
-          VN_CHAMP(NomServeurTest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SMS_NomServeurTest.Texte())),
-          VN_CHAMP(PortServeurTest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SMS_PortServeurTest.Texte())),
-          VN_CHAMP(RacineServeurTest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SMS_RacineServeurTest.Texte())),
-          VN_CHAMP(NbSMSEnvoyesParPaquet, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SMS_NbSMSEnvoyesParPaquet.Texte())),
-          VN_CHAMP(NbSMSIDEnvoyesParPaquet, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SMS_NbSMSIDEnvoyesParPaquet.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_SMS_, TracerEnvoi),
+          VN_OPTION(OptionsCommunProduits_RS_SMS_, TracerReponse),
+          VN_OPTION(OptionsCommunProduits_RS_SMS_, ModeTest),
+          VN_OPTION(OptionsCommunProduits_RS_SMS_, RappelsParSMSSansVerifDate),
+          VN_OPTION(OptionsCommunProduits_RS_SMS_, EnvoiServeur),
+          VN_OPTION(OptionsCommunProduits_RS_SMS_, Envoyer),
+          VN_OPTION(OptionsCommunProduits_RS_SMS_, NomServeurTest),
+          VN_OPTION(OptionsCommunProduits_RS_SMS_, PortServeurTest),
+          VN_OPTION(OptionsCommunProduits_RS_SMS_, RacineServeurTest),
+          VN_OPTION(OptionsCommunProduits_RS_SMS_, NbSMSEnvoyesParPaquet),
+          VN_OPTION(OptionsCommunProduits_RS_SMS_, NbSMSIDEnvoyesParPaquet));
 
 struct TypeOptionsCommunProduits_serveurhttp
 {
@@ -311,8 +311,8 @@ struct TypeOptionsCommunProduits_serveurhttp
   bool SddlListeReservationsUrl = false;
 };
 VN_RECORD(TypeOptionsCommunProduits_serveurhttp,
-          VN_CHAMP(TracesThreadEcoute, std::make_shared<DeclOption>(OptionsCommunProduits_RS_serveurhttp_TracesThreadEcoute.Texte())),
-          VN_CHAMP(SddlListeReservationsUrl, std::make_shared<DeclOption>(OptionsCommunProduits_RS_serveurhttp_SddlListeReservationsUrl.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_serveurhttp_, TracesThreadEcoute),
+          VN_OPTION(OptionsCommunProduits_RS_serveurhttp_, SddlListeReservationsUrl));
 
 struct TypeOptionsCommunProduits_sauvegardeserveur
 {
@@ -320,8 +320,8 @@ struct TypeOptionsCommunProduits_sauvegardeserveur
   bool enminutes = false;
 };
 VN_RECORD(TypeOptionsCommunProduits_sauvegardeserveur,
-          VN_CHAMP(autorisermodenormalcontextesavbaseclient, std::make_shared<DeclOption>(OptionsCommunProduits_RS_sauvegardeserveur_autorisermodenormalcontextesavbaseclient.Texte())),
-          VN_CHAMP(enminutes, std::make_shared<DeclOption>(OptionsCommunProduits_RS_sauvegardeserveur_enminutes.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_sauvegardeserveur_, autorisermodenormalcontextesavbaseclient),
+          VN_OPTION(OptionsCommunProduits_RS_sauvegardeserveur_, enminutes));
 
 struct TypeOptionsCommunProduits_ApiMaileva
 {
@@ -333,12 +333,12 @@ struct TypeOptionsCommunProduits_ApiMaileva
   typeNiveauTrace NiveauTrace = ont_Mini;
 };
 VN_RECORD(TypeOptionsCommunProduits_ApiMaileva,
-          VN_CHAMP(serveurAPIMailevaTest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiMaileva_serveurAPIMailevaTest.Texte())),
-          VN_CHAMP(Archivage, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiMaileva_Archivage.Texte())),
-          VN_CHAMP(AfficherFonctionnalite, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiMaileva_AfficherFonctionnalite.Texte())),
-          VN_CHAMP(EnvoyerAMaileva, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiMaileva_EnvoyerAMaileva.Texte())),
-          VN_CHAMP(urltest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiMaileva_urltest.Texte())),
-          VN_CHAMP(NiveauTrace, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiMaileva_NiveauTrace.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_ApiMaileva_, serveurAPIMailevaTest),
+          VN_OPTION(OptionsCommunProduits_RS_ApiMaileva_, Archivage),
+          VN_OPTION(OptionsCommunProduits_RS_ApiMaileva_, AfficherFonctionnalite),
+          VN_OPTION(OptionsCommunProduits_RS_ApiMaileva_, EnvoyerAMaileva),
+          VN_OPTION(OptionsCommunProduits_RS_ApiMaileva_, urltest),
+          VN_OPTION(OptionsCommunProduits_RS_ApiMaileva_, NiveauTrace));
 
 struct TypeOptionsCommunProduits_Impression
 {
@@ -350,12 +350,12 @@ struct TypeOptionsCommunProduits_Impression
   int32_t NbMaxEMails = 50;
 };
 VN_RECORD(TypeOptionsCommunProduits_Impression,
-          VN_CHAMP(TraceCadre, std::make_shared<DeclOption>(OptionsCommunProduits_RS_Impression_TraceCadre.Texte())),
-          VN_CHAMP(TraceRectCanvas, std::make_shared<DeclOption>(OptionsCommunProduits_RS_Impression_TraceRectCanvas.Texte())),
-          VN_CHAMP(ExportMdPDebug, std::make_shared<DeclOption>(OptionsCommunProduits_RS_Impression_ExportMdPDebug.Texte())),
-          VN_CHAMP(ImportONDECorrection, std::make_shared<DeclOption>(OptionsCommunProduits_RS_Impression_ImportONDECorrection.Texte())),
-          VN_CHAMP(ImportExportTest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_Impression_ImportExportTest.Texte())),
-          VN_CHAMP(NbMaxEMails, std::make_shared<DeclOption>(OptionsCommunProduits_RS_Impression_NbMaxEMails.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_Impression_, TraceCadre),
+          VN_OPTION(OptionsCommunProduits_RS_Impression_, TraceRectCanvas),
+          VN_OPTION(OptionsCommunProduits_RS_Impression_, ExportMdPDebug),
+          VN_OPTION(OptionsCommunProduits_RS_Impression_, ImportONDECorrection),
+          VN_OPTION(OptionsCommunProduits_RS_Impression_, ImportExportTest),
+          VN_OPTION(OptionsCommunProduits_RS_Impression_, NbMaxEMails));
 
 struct TypeOptionsCommunProduits_SignatureElec
 {
@@ -365,10 +365,10 @@ struct TypeOptionsCommunProduits_SignatureElec
   int32_t NbJourDateExpirationForcee = 1;
 };
 VN_RECORD(TypeOptionsCommunProduits_SignatureElec,
-          VN_CHAMP(ModeOTP, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SignatureElec_ModeOTP.Texte())),
-          VN_CHAMP(FastActu, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SignatureElec_FastActu.Texte())),
-          VN_CHAMP(ForcerDateExpiration, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SignatureElec_ForcerDateExpiration.Texte())),
-          VN_CHAMP(NbJourDateExpirationForcee, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SignatureElec_NbJourDateExpirationForcee.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_SignatureElec_, ModeOTP),
+          VN_OPTION(OptionsCommunProduits_RS_SignatureElec_, FastActu),
+          VN_OPTION(OptionsCommunProduits_RS_SignatureElec_, ForcerDateExpiration),
+          VN_OPTION(OptionsCommunProduits_RS_SignatureElec_, NbJourDateExpirationForcee));
 
 struct TypeOptionsCommunProduits_Partenaires
 {
@@ -377,9 +377,9 @@ struct TypeOptionsCommunProduits_Partenaires
   std::string repertoireFichiers = "C:\\TestDonneesExternesPartenaires";
 };
 VN_RECORD(TypeOptionsCommunProduits_Partenaires,
-          VN_CHAMP(debugWidget, std::make_shared<DeclOption>(OptionsCommunProduits_RS_Partenaires_debugWidget.Texte())),
-          VN_CHAMP(forcerSansConfig, std::make_shared<DeclOption>(OptionsCommunProduits_RS_Partenaires_forcerSansConfig.Texte())),
-          VN_CHAMP(repertoireFichiers, std::make_shared<DeclOption>(OptionsCommunProduits_RS_Partenaires_repertoireFichiers.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_Partenaires_, debugWidget),
+          VN_OPTION(OptionsCommunProduits_RS_Partenaires_, forcerSansConfig),
+          VN_OPTION(OptionsCommunProduits_RS_Partenaires_, repertoireFichiers));
 
 struct TypeOptionsCommunProduits_CourrierAssistance
 {
@@ -388,9 +388,9 @@ struct TypeOptionsCommunProduits_CourrierAssistance
   std::string emaildestinataire;
 };
 VN_RECORD(TypeOptionsCommunProduits_CourrierAssistance,
-          VN_CHAMP(urltestactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_CourrierAssistance_urltestactive.Texte())),
-          VN_CHAMP(urltest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_CourrierAssistance_urltest.Texte())),
-          VN_CHAMP(emaildestinataire, std::make_shared<DeclOption>(OptionsCommunProduits_RS_CourrierAssistance_emaildestinataire.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_CourrierAssistance_, urltestactive),
+          VN_OPTION(OptionsCommunProduits_RS_CourrierAssistance_, urltest),
+          VN_OPTION(OptionsCommunProduits_RS_CourrierAssistance_, emaildestinataire));
 
 struct TypeOptionsCommunProduits_DemandeAccesETS
 {
@@ -399,9 +399,9 @@ struct TypeOptionsCommunProduits_DemandeAccesETS
   std::string url;
 };
 VN_RECORD(TypeOptionsCommunProduits_DemandeAccesETS,
-          VN_CHAMP(urlactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_DemandeAccesETS_urlactive.Texte())),
-          VN_CHAMP(actif, std::make_shared<DeclOption>(OptionsCommunProduits_RS_DemandeAccesETS_actif.Texte())),
-          VN_CHAMP(url, std::make_shared<DeclOption>(OptionsCommunProduits_RS_DemandeAccesETS_url.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_DemandeAccesETS_, urlactive),
+          VN_OPTION(OptionsCommunProduits_RS_DemandeAccesETS_, actif),
+          VN_OPTION(OptionsCommunProduits_RS_DemandeAccesETS_, url));
 
 struct TypeOptionsCommunProduits_DemandeAccesForum
 {
@@ -410,9 +410,9 @@ struct TypeOptionsCommunProduits_DemandeAccesForum
   std::string url;
 };
 VN_RECORD(TypeOptionsCommunProduits_DemandeAccesForum,
-          VN_CHAMP(urlactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_DemandeAccesForum_urlactive.Texte())),
-          VN_CHAMP(actif, std::make_shared<DeclOption>(OptionsCommunProduits_RS_DemandeAccesForum_actif.Texte())),
-          VN_CHAMP(url, std::make_shared<DeclOption>(OptionsCommunProduits_RS_DemandeAccesForum_url.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_DemandeAccesForum_, urlactive),
+          VN_OPTION(OptionsCommunProduits_RS_DemandeAccesForum_, actif),
+          VN_OPTION(OptionsCommunProduits_RS_DemandeAccesForum_, url));
 
 struct TypeOptionsCommunProduits_ClientCASTest
 {
@@ -421,9 +421,9 @@ struct TypeOptionsCommunProduits_ClientCASTest
   std::string nompartenaire = "ClientCASTest";
 };
 VN_RECORD(TypeOptionsCommunProduits_ClientCASTest,
-          VN_CHAMP(declarationactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ClientCASTest_declarationactive.Texte())),
-          VN_CHAMP(urlservice, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ClientCASTest_urlservice.Texte())),
-          VN_CHAMP(nompartenaire, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ClientCASTest_nompartenaire.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_ClientCASTest_, declarationactive),
+          VN_OPTION(OptionsCommunProduits_RS_ClientCASTest_, urlservice),
+          VN_OPTION(OptionsCommunProduits_RS_ClientCASTest_, nompartenaire));
 
 struct TypeOptionsCommunProduits_GestionAppelAideEnLigne
 {
@@ -431,8 +431,8 @@ struct TypeOptionsCommunProduits_GestionAppelAideEnLigne
   std::string urldev;
 };
 VN_RECORD(TypeOptionsCommunProduits_GestionAppelAideEnLigne,
-          VN_CHAMP(urldevactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_GestionAppelAideEnLigne_urldevactive.Texte())),
-          VN_CHAMP(urldev, std::make_shared<DeclOption>(OptionsCommunProduits_RS_GestionAppelAideEnLigne_urldev.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_GestionAppelAideEnLigne_, urldevactive),
+          VN_OPTION(OptionsCommunProduits_RS_GestionAppelAideEnLigne_, urldev));
 
 struct TypeOptionsCommunProduits_NotifAdressesServeursConstatees
 {
@@ -441,9 +441,9 @@ struct TypeOptionsCommunProduits_NotifAdressesServeursConstatees
   std::string urltest;
 };
 VN_RECORD(TypeOptionsCommunProduits_NotifAdressesServeursConstatees,
-          VN_CHAMP(urltestactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_NotifAdressesServeursConstatees_urltestactive.Texte())),
-          VN_CHAMP(active, std::make_shared<DeclOption>(OptionsCommunProduits_RS_NotifAdressesServeursConstatees_active.Texte())),
-          VN_CHAMP(urltest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_NotifAdressesServeursConstatees_urltest.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_NotifAdressesServeursConstatees_, urltestactive),
+          VN_OPTION(OptionsCommunProduits_RS_NotifAdressesServeursConstatees_, active),
+          VN_OPTION(OptionsCommunProduits_RS_NotifAdressesServeursConstatees_, urltest));
 
 struct TypeOptionsCommunProduits_RechercheAdressesServeurs
 {
@@ -452,9 +452,9 @@ struct TypeOptionsCommunProduits_RechercheAdressesServeurs
   std::string urltest;
 };
 VN_RECORD(TypeOptionsCommunProduits_RechercheAdressesServeurs,
-          VN_CHAMP(urltestactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_RechercheAdressesServeurs_urltestactive.Texte())),
-          VN_CHAMP(active, std::make_shared<DeclOption>(OptionsCommunProduits_RS_RechercheAdressesServeurs_active.Texte())),
-          VN_CHAMP(urltest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_RechercheAdressesServeurs_urltest.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_RechercheAdressesServeurs_, urltestactive),
+          VN_OPTION(OptionsCommunProduits_RS_RechercheAdressesServeurs_, active),
+          VN_OPTION(OptionsCommunProduits_RS_RechercheAdressesServeurs_, urltest));
 
 struct TypeOptionsCommunProduits_ApiNotifMail
 {
@@ -462,8 +462,8 @@ struct TypeOptionsCommunProduits_ApiNotifMail
   std::string urlunsubtest = "http://localhost:2441/api/notification/v1/unsubscribe/";
 };
 VN_RECORD(TypeOptionsCommunProduits_ApiNotifMail,
-          VN_CHAMP(urlunsubtestactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiNotifMail_urlunsubtestactive.Texte())),
-          VN_CHAMP(urlunsubtest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiNotifMail_urlunsubtest.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_ApiNotifMail_, urlunsubtestactive),
+          VN_OPTION(OptionsCommunProduits_RS_ApiNotifMail_, urlunsubtest));
 
 struct TypeOptionsCommunProduits_NotifPushMobile
 {
@@ -471,8 +471,8 @@ struct TypeOptionsCommunProduits_NotifPushMobile
   int32_t frequence = 1;
 };
 VN_RECORD(TypeOptionsCommunProduits_NotifPushMobile,
-          VN_CHAMP(envoiRapide, std::make_shared<DeclOption>(OptionsCommunProduits_RS_NotifPushMobile_envoiRapide.Texte())),
-          VN_CHAMP(frequence, std::make_shared<DeclOption>(OptionsCommunProduits_RS_NotifPushMobile_frequence.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_NotifPushMobile_, envoiRapide),
+          VN_OPTION(OptionsCommunProduits_RS_NotifPushMobile_, frequence));
 
 struct TypeOptionsCommunProduits_WebServiceRGPD
 {
@@ -480,8 +480,8 @@ struct TypeOptionsCommunProduits_WebServiceRGPD
   std::string urltest;
 };
 VN_RECORD(TypeOptionsCommunProduits_WebServiceRGPD,
-          VN_CHAMP(urltestactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_WebServiceRGPD_urltestactive.Texte())),
-          VN_CHAMP(urltest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_WebServiceRGPD_urltest.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_WebServiceRGPD_, urltestactive),
+          VN_OPTION(OptionsCommunProduits_RS_WebServiceRGPD_, urltest));
 
 struct TypeOptionsCommunProduits_RecuperationDonneesARD
 {
@@ -489,8 +489,8 @@ struct TypeOptionsCommunProduits_RecuperationDonneesARD
   bool Activer = true;
 };
 VN_RECORD(TypeOptionsCommunProduits_RecuperationDonneesARD,
-          VN_CHAMP(UtiliserPartenaireTest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_RecuperationDonneesARD_UtiliserPartenaireTest.Texte())),
-          VN_CHAMP(Activer, std::make_shared<DeclOption>(OptionsCommunProduits_RS_RecuperationDonneesARD_Activer.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_RecuperationDonneesARD_, UtiliserPartenaireTest),
+          VN_OPTION(OptionsCommunProduits_RS_RecuperationDonneesARD_, Activer));
 
 struct TypeOptionsCommunProduits_ConsulationEmailEnvoye
 {
@@ -500,10 +500,10 @@ struct TypeOptionsCommunProduits_ConsulationEmailEnvoye
   bool AfficheColonnePieceJointe = true;
 };
 VN_RECORD(TypeOptionsCommunProduits_ConsulationEmailEnvoye,
-          VN_CHAMP(UtiliseHtmlViewerPourVisuEmailEnvoye, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ConsulationEmailEnvoye_UtiliseHtmlViewerPourVisuEmailEnvoye.Texte())),
-          VN_CHAMP(UtiliseFauxStatutsPourVisuEmailEnvoye, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ConsulationEmailEnvoye_UtiliseFauxStatutsPourVisuEmailEnvoye.Texte())),
-          VN_CHAMP(AfficheBoutonListeDestUniquementSiNecessaire, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ConsulationEmailEnvoye_AfficheBoutonListeDestUniquementSiNecessaire.Texte())),
-          VN_CHAMP(AfficheColonnePieceJointe, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ConsulationEmailEnvoye_AfficheColonnePieceJointe.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_ConsulationEmailEnvoye_, UtiliseHtmlViewerPourVisuEmailEnvoye),
+          VN_OPTION(OptionsCommunProduits_RS_ConsulationEmailEnvoye_, UtiliseFauxStatutsPourVisuEmailEnvoye),
+          VN_OPTION(OptionsCommunProduits_RS_ConsulationEmailEnvoye_, AfficheBoutonListeDestUniquementSiNecessaire),
+          VN_OPTION(OptionsCommunProduits_RS_ConsulationEmailEnvoye_, AfficheColonnePieceJointe));
 
 struct TypeOptionsCommunProduits_Cloud
 {
@@ -511,8 +511,8 @@ struct TypeOptionsCommunProduits_Cloud
   TypeAccidentCloud SimulerAccident = cAccidentCloudAucun;
 };
 VN_RECORD(TypeOptionsCommunProduits_Cloud,
-          VN_CHAMP(TraceDetailleeApi, std::make_shared<DeclOption>(OptionsCommunProduits_RS_Cloud_TraceDetailleeApi.Texte())),
-          VN_CHAMP(SimulerAccident, std::make_shared<DeclOption>(OptionsCommunProduits_RS_Cloud_SimulerAccident.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_Cloud_, TraceDetailleeApi),
+          VN_OPTION(OptionsCommunProduits_RS_Cloud_, SimulerAccident));
 
 struct TypeOptionsCommunProduits_PersonnalisationBasesExemples
 {
@@ -521,9 +521,9 @@ struct TypeOptionsCommunProduits_PersonnalisationBasesExemples
   std::string LRepertoireSaveAs;
 };
 VN_RECORD(TypeOptionsCommunProduits_PersonnalisationBasesExemples,
-          VN_CHAMP(IgnorerBasesOfficielles, std::make_shared<DeclOption>(OptionsCommunProduits_RS_PersonnalisationBasesExemples_IgnorerBasesOfficielles.Texte())),
-          VN_CHAMP(MesBasesExemples, std::make_shared<DeclOption>(OptionsCommunProduits_RS_PersonnalisationBasesExemples_MesBasesExemples.Texte())),
-          VN_CHAMP(LRepertoireSaveAs, std::make_shared<DeclOption>(OptionsCommunProduits_RS_PersonnalisationBasesExemples_LRepertoireSaveAs.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_PersonnalisationBasesExemples_, IgnorerBasesOfficielles),
+          VN_OPTION(OptionsCommunProduits_RS_PersonnalisationBasesExemples_, MesBasesExemples),
+          VN_OPTION(OptionsCommunProduits_RS_PersonnalisationBasesExemples_, LRepertoireSaveAs));
 
 struct TypeOptionsCommunProduits_HubDelegationAuthentification
 {
@@ -532,9 +532,9 @@ struct TypeOptionsCommunProduits_HubDelegationAuthentification
   std::string urlTestHub;
 };
 VN_RECORD(TypeOptionsCommunProduits_HubDelegationAuthentification,
-          VN_CHAMP(urlTestsActives, std::make_shared<DeclOption>(OptionsCommunProduits_RS_HubDelegationAuthentification_urlTestsActives.Texte())),
-          VN_CHAMP(urlTestConfiance, std::make_shared<DeclOption>(OptionsCommunProduits_RS_HubDelegationAuthentification_urlTestConfiance.Texte())),
-          VN_CHAMP(urlTestHub, std::make_shared<DeclOption>(OptionsCommunProduits_RS_HubDelegationAuthentification_urlTestHub.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_HubDelegationAuthentification_, urlTestsActives),
+          VN_OPTION(OptionsCommunProduits_RS_HubDelegationAuthentification_, urlTestConfiance),
+          VN_OPTION(OptionsCommunProduits_RS_HubDelegationAuthentification_, urlTestHub));
 
 struct TypeOptionsCommunProduits_AideContextuelleDyn
 {
@@ -545,11 +545,11 @@ struct TypeOptionsCommunProduits_AideContextuelleDyn
   std::string ApiKey;
 };
 VN_RECORD(TypeOptionsCommunProduits_AideContextuelleDyn,
-          VN_CHAMP(urltestactive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_AideContextuelleDyn_urltestactive.Texte())),
-          VN_CHAMP(ProduitsActifs, std::make_shared<DeclOption>(OptionsCommunProduits_RS_AideContextuelleDyn_ProduitsActifs.Texte())),
-          VN_CHAMP(PaysDistributionActifs, std::make_shared<DeclOption>(OptionsCommunProduits_RS_AideContextuelleDyn_PaysDistributionActifs.Texte())),
-          VN_CHAMP(Url, std::make_shared<DeclOption>(OptionsCommunProduits_RS_AideContextuelleDyn_Url.Texte())),
-          VN_CHAMP(ApiKey, std::make_shared<DeclOption>(OptionsCommunProduits_RS_AideContextuelleDyn_ApiKey.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_AideContextuelleDyn_, urltestactive),
+          VN_OPTION(OptionsCommunProduits_RS_AideContextuelleDyn_, ProduitsActifs),
+          VN_OPTION(OptionsCommunProduits_RS_AideContextuelleDyn_, PaysDistributionActifs),
+          VN_OPTION(OptionsCommunProduits_RS_AideContextuelleDyn_, Url),
+          VN_OPTION(OptionsCommunProduits_RS_AideContextuelleDyn_, ApiKey));
 
 struct TypeOptionsCommunProduits_VisioBigBlueButton
 {
@@ -559,10 +559,10 @@ struct TypeOptionsCommunProduits_VisioBigBlueButton
   std::string Cle;
 };
 VN_RECORD(TypeOptionsCommunProduits_VisioBigBlueButton,
-          VN_CHAMP(Active, std::make_shared<DeclOption>(OptionsCommunProduits_RS_VisioBigBlueButton_Active.Texte())),
-          VN_CHAMP(TraceBasNiveauActive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_VisioBigBlueButton_TraceBasNiveauActive.Texte())),
-          VN_CHAMP(UrlAPI, std::make_shared<DeclOption>(OptionsCommunProduits_RS_VisioBigBlueButton_UrlAPI.Texte())),
-          VN_CHAMP(Cle, std::make_shared<DeclOption>(OptionsCommunProduits_RS_VisioBigBlueButton_Cle.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_VisioBigBlueButton_, Active),
+          VN_OPTION(OptionsCommunProduits_RS_VisioBigBlueButton_, TraceBasNiveauActive),
+          VN_OPTION(OptionsCommunProduits_RS_VisioBigBlueButton_, UrlAPI),
+          VN_OPTION(OptionsCommunProduits_RS_VisioBigBlueButton_, Cle));
 
 struct TypeOptionsCommunProduits_ApiCPRO
 {
@@ -570,8 +570,8 @@ struct TypeOptionsCommunProduits_ApiCPRO
   TypeURLCpro urlApiCPRO = urlcpro_Production;
 };
 VN_RECORD(TypeOptionsCommunProduits_ApiCPRO,
-          VN_CHAMP(TracerEchangeCPROJournauxRest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiCPRO_TracerEchangeCPROJournauxRest.Texte())),
-          VN_CHAMP(urlApiCPRO, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiCPRO_urlApiCPRO.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_ApiCPRO_, TracerEchangeCPROJournauxRest),
+          VN_OPTION(OptionsCommunProduits_RS_ApiCPRO_, urlApiCPRO));
 
 struct TypeOptionsCommunProduits_ApiDemandeAutorisationAssitanceTest
 {
@@ -579,8 +579,8 @@ struct TypeOptionsCommunProduits_ApiDemandeAutorisationAssitanceTest
   std::string UrlAPI;
 };
 VN_RECORD(TypeOptionsCommunProduits_ApiDemandeAutorisationAssitanceTest,
-          VN_CHAMP(Active, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiDemandeAutorisationAssitanceTest_Active.Texte())),
-          VN_CHAMP(UrlAPI, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiDemandeAutorisationAssitanceTest_UrlAPI.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_ApiDemandeAutorisationAssitanceTest_, Active),
+          VN_OPTION(OptionsCommunProduits_RS_ApiDemandeAutorisationAssitanceTest_, UrlAPI));
 
 struct TypeOptionsCommunProduits_FluxModelesConfigurationENT
 {
@@ -590,17 +590,17 @@ struct TypeOptionsCommunProduits_FluxModelesConfigurationENT
   int32_t DecalageTacheAuto = 0;
 };
 VN_RECORD(TypeOptionsCommunProduits_FluxModelesConfigurationENT,
-          VN_CHAMP(DesactiverTelechargementAuto, std::make_shared<DeclOption>(OptionsCommunProduits_RS_FluxModelesConfigurationENT_DesactiverTelechargementAuto.Texte())),
-          VN_CHAMP(UrlSimulationActive, std::make_shared<DeclOption>(OptionsCommunProduits_RS_FluxModelesConfigurationENT_UrlSimulationActive.Texte())),
-          VN_CHAMP(Url, std::make_shared<DeclOption>(OptionsCommunProduits_RS_FluxModelesConfigurationENT_Url.Texte())),
-          VN_CHAMP(DecalageTacheAuto, std::make_shared<DeclOption>(OptionsCommunProduits_RS_FluxModelesConfigurationENT_DecalageTacheAuto.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_FluxModelesConfigurationENT_, DesactiverTelechargementAuto),
+          VN_OPTION(OptionsCommunProduits_RS_FluxModelesConfigurationENT_, UrlSimulationActive),
+          VN_OPTION(OptionsCommunProduits_RS_FluxModelesConfigurationENT_, Url),
+          VN_OPTION(OptionsCommunProduits_RS_FluxModelesConfigurationENT_, DecalageTacheAuto));
 
 struct TypeOptionsCommunProduits_TestsCharge
 {
   int32_t SeuilValidationME = 0;
 };
 VN_RECORD(TypeOptionsCommunProduits_TestsCharge,
-          VN_CHAMP(SeuilValidationME, std::make_shared<DeclOption>(OptionsCommunProduits_RS_TestsCharge_SeuilValidationME.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_TestsCharge_, SeuilValidationME));
 
 struct TypeOptionsCommunProduits_SiteWebStatistiquesHeberges
 {
@@ -608,22 +608,22 @@ struct TypeOptionsCommunProduits_SiteWebStatistiquesHeberges
   std::string urlServiceClientCAS;
 };
 VN_RECORD(TypeOptionsCommunProduits_SiteWebStatistiquesHeberges,
-          VN_CHAMP(url, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SiteWebStatistiquesHeberges_url.Texte())),
-          VN_CHAMP(urlServiceClientCAS, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SiteWebStatistiquesHeberges_urlServiceClientCAS.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_SiteWebStatistiquesHeberges_, url),
+          VN_OPTION(OptionsCommunProduits_RS_SiteWebStatistiquesHeberges_, urlServiceClientCAS));
 
 struct TypeOptionsCommunProduits_KiosquesRessourcesNumeriques
 {
   std::string RepertoirePersistanceXMLCatalogueClient;
 };
 VN_RECORD(TypeOptionsCommunProduits_KiosquesRessourcesNumeriques,
-          VN_CHAMP(RepertoirePersistanceXMLCatalogueClient, std::make_shared<DeclOption>(OptionsCommunProduits_RS_KiosquesRessourcesNumeriques_RepertoirePersistanceXMLCatalogueClient.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_KiosquesRessourcesNumeriques_, RepertoirePersistanceXMLCatalogueClient));
 
 struct TypeOptionsCommunProduits_ServeurCAS
 {
   int32_t DureeVieTicketService = 30;
 };
 VN_RECORD(TypeOptionsCommunProduits_ServeurCAS,
-          VN_CHAMP(DureeVieTicketService, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ServeurCAS_DureeVieTicketService.Texte())));
+          VN_OPTION(OptionsCommunProduits_RS_ServeurCAS_, DureeVieTicketService));
 
 struct TypeOptionsCommunProduits
 {
@@ -699,8 +699,8 @@ struct TypeOptionsCommunProduits
   int32_t DelaiGraceMotDePasseExpire = 30;
 };
 VN_RECORD_ATTRIBUTS(TypeOptionsCommunProduits, (std::make_shared<DeclNomOptions>(OptionsCommunProduits_RS_NomOptions.Texte())),
-                    VN_CHAMP(debug, std::make_shared<DeclOption>(OptionsCommunProduits_RS_debug.Texte())),
-                    VN_CHAMP(autoriserlancementserveursansservicent, std::make_shared<DeclOption>(OptionsCommunProduits_RS_autoriserlancementserveursansservicent.Texte())),
+                    VN_OPTION(OptionsCommunProduits_RS_, debug),
+                    VN_OPTION(OptionsCommunProduits_RS_, autoriserlancementserveursansservicent),
                     VN_CHAMP(tracetacheauto),
                     VN_CHAMP(demandeexportsts),
                     VN_CHAMP(demandeexportent),
@@ -716,14 +716,14 @@ VN_RECORD_ATTRIBUTS(TypeOptionsCommunProduits, (std::make_shared<DeclNomOptions>
                     VN_CHAMP(SMS),
                     VN_CHAMP(serveurhttp),
                     VN_CHAMP(sauvegardeserveur),
-                    VN_CHAMP(MontrerErreurCalculMoyenne, std::make_shared<DeclOption>(OptionsCommunProduits_RS_MontrerErreurCalculMoyenne.Texte())),
+                    VN_OPTION(OptionsCommunProduits_RS_, MontrerErreurCalculMoyenne),
                     VN_CHAMP(ApiMaileva),
                     VN_CHAMP(Impression),
                     VN_CHAMP(SignatureElec),
-                    VN_CHAMP(ModeDemoServeurHTTP, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ModeDemoServeurHTTP.Texte())),
-                    VN_CHAMP(ActiverDelegationsAuthentificationItalien, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ActiverDelegationsAuthentificationItalien.Texte())),
+                    VN_OPTION(OptionsCommunProduits_RS_, ModeDemoServeurHTTP),
+                    VN_OPTION(OptionsCommunProduits_RS_, ActiverDelegationsAuthentificationItalien),
                     VN_CHAMP(Partenaires),
-                    VN_CHAMP(CreerUneCopieDesParamsUsrAuFormatXML, std::make_shared<DeclOption>(OptionsCommunProduits_RS_CreerUneCopieDesParamsUsrAuFormatXML.Texte())),
+                    VN_OPTION(OptionsCommunProduits_RS_, CreerUneCopieDesParamsUsrAuFormatXML),
                     VN_CHAMP(CourrierAssistance),
                     VN_CHAMP(DemandeAccesETS),
                     VN_CHAMP(DemandeAccesForum),
@@ -734,70 +734,41 @@ VN_RECORD_ATTRIBUTS(TypeOptionsCommunProduits, (std::make_shared<DeclNomOptions>
                     VN_CHAMP(ApiNotifMail),
                     VN_CHAMP(NotifPushMobile),
                     VN_CHAMP(WebServiceRGPD),
-                    VN_CHAMP(PublicationPhotoNonAutorise_Forcer, std::make_shared<DeclOption>(OptionsCommunProduits_RS_PublicationPhotoNonAutorise_Forcer.Texte())),
+                    VN_OPTION(OptionsCommunProduits_RS_, PublicationPhotoNonAutorise_Forcer),
                     VN_CHAMP(RecuperationDonneesARD),
                     VN_CHAMP(ConsulationEmailEnvoye),
-                    VN_CHAMP(SimulerMajDisponible, std::make_shared<DeclOption>(OptionsCommunProduits_RS_SimulerMajDisponible.Texte())),
-                    VN_CHAMP(ActiverTraceBlacklistage, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ActiverTraceBlacklistage.Texte())),
-                    VN_CHAMP(NotificationsTest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_NotificationsTest.Texte())),
-                    VN_CHAMP(AideEnLigneTest, std::make_shared<DeclOption>(OptionsCommunProduits_RS_AideEnLigneTest.Texte())),
+                    VN_OPTION(OptionsCommunProduits_RS_, SimulerMajDisponible),
+                    VN_OPTION(OptionsCommunProduits_RS_, ActiverTraceBlacklistage),
+                    VN_OPTION(OptionsCommunProduits_RS_, NotificationsTest),
+                    VN_OPTION(OptionsCommunProduits_RS_, AideEnLigneTest),
                     VN_CHAMP(Cloud),
                     VN_CHAMP(PersonnalisationBasesExemples),
-                    VN_CHAMP(TracesSessionsUtilisateurs, std::make_shared<DeclOption>(OptionsCommunProduits_RS_TracesSessionsUtilisateurs.Texte())),
-                    VN_CHAMP(TracesJetonWsFed, std::make_shared<DeclOption>(OptionsCommunProduits_RS_TracesJetonWsFed.Texte())),
+                    VN_OPTION(OptionsCommunProduits_RS_, TracesSessionsUtilisateurs),
+                    VN_OPTION(OptionsCommunProduits_RS_, TracesJetonWsFed),
                     VN_CHAMP(HubDelegationAuthentification),
                     VN_CHAMP(AideContextuelleDyn),
                     VN_CHAMP(VisioBigBlueButton),
                     VN_CHAMP(ApiCPRO),
-                    VN_CHAMP(ToujoursAutoriserSuppressionArchSauvPourVMFormation, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ToujoursAutoriserSuppressionArchSauvPourVMFormation.Texte())),
+                    VN_OPTION(OptionsCommunProduits_RS_, ToujoursAutoriserSuppressionArchSauvPourVMFormation),
                     VN_CHAMP(ApiDemandeAutorisationAssitanceTest),
-                    VN_CHAMP(DesactiverCacheBase, std::make_shared<DeclOption>(OptionsCommunProduits_RS_DesactiverCacheBase.Texte())),
-                    VN_CHAMP(ActiverAffichagePourIframeENT, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ActiverAffichagePourIframeENT.Texte())),
-                    VN_CHAMP(AccueilENT, std::make_shared<DeclOption>(OptionsCommunProduits_RS_AccueilENT.Texte())),
+                    VN_OPTION(OptionsCommunProduits_RS_, DesactiverCacheBase),
+                    VN_OPTION(OptionsCommunProduits_RS_, ActiverAffichagePourIframeENT),
+                    VN_OPTION(OptionsCommunProduits_RS_, AccueilENT),
                     VN_CHAMP(FluxModelesConfigurationENT),
-                    VN_CHAMP(VerifRegistreMenuVarne, std::make_shared<DeclOption>(OptionsCommunProduits_RS_VerifRegistreMenuVarne.Texte())),
-                    VN_CHAMP(BackupAutoActif, std::make_shared<DeclOption>(OptionsCommunProduits_RS_BackupAutoActif.Texte())),
-                    VN_CHAMP(AccueilENT_ChiffrerAttributPage, std::make_shared<DeclOption>(OptionsCommunProduits_RS_AccueilENT_ChiffrerAttributPage.Texte())),
-                    VN_CHAMP(MenuTransfererMail, std::make_shared<DeclOption>(OptionsCommunProduits_RS_MenuTransfererMail.Texte())),
-                    VN_CHAMP(UrlExportAutoHebergement, std::make_shared<DeclOption>(OptionsCommunProduits_RS_UrlExportAutoHebergement.Texte())),
+                    VN_OPTION(OptionsCommunProduits_RS_, VerifRegistreMenuVarne),
+                    VN_OPTION(OptionsCommunProduits_RS_, BackupAutoActif),
+                    VN_OPTION(OptionsCommunProduits_RS_, AccueilENT_ChiffrerAttributPage),
+                    VN_OPTION(OptionsCommunProduits_RS_, MenuTransfererMail),
+                    VN_OPTION(OptionsCommunProduits_RS_, UrlExportAutoHebergement),
                     VN_CHAMP(TestsCharge),
                     VN_CHAMP(SiteWebStatistiquesHeberges),
                     VN_CHAMP(KiosquesRessourcesNumeriques),
                     VN_CHAMP(ServeurCAS),
-                    VN_CHAMP(TemporisationCourrierSmtpARetenter, std::make_shared<DeclOption>(OptionsCommunProduits_RS_TemporisationCourrierSmtpARetenter.Texte())),
-                    VN_CHAMP(IdentUtilisateurSimuleConsoleHebergement, std::make_shared<DeclOption>(OptionsCommunProduits_RS_IdentUtilisateurSimuleConsoleHebergement.Texte())),
-                    VN_CHAMP(UrlPasserelleNavigateur, std::make_shared<DeclOption>(OptionsCommunProduits_RS_UrlPasserelleNavigateur.Texte())),
-                    VN_CHAMP(ApiEmargement, std::make_shared<DeclOption>(OptionsCommunProduits_RS_ApiEmargement.Texte())),
-                    VN_CHAMP(DelaiGraceMotDePasseExpire, std::make_shared<DeclOption>(OptionsCommunProduits_RS_DelaiGraceMotDePasseExpire.Texte())));
+                    VN_OPTION(OptionsCommunProduits_RS_, TemporisationCourrierSmtpARetenter),
+                    VN_OPTION(OptionsCommunProduits_RS_, IdentUtilisateurSimuleConsoleHebergement),
+                    VN_OPTION(OptionsCommunProduits_RS_, UrlPasserelleNavigateur),
+                    VN_OPTION(OptionsCommunProduits_RS_, ApiEmargement),
+                    VN_OPTION(OptionsCommunProduits_RS_, DelaiGraceMotDePasseExpire));
 
-// The declared defaults (constant) and the working record, set to them at start-up and then
-// overridden by the set's override file; read directly by any code of the main thread.
-extern const TypeOptionsCommunProduits OptionsCommunProduitsParDefaut;
-extern TypeOptionsCommunProduits GOptionsCommunProduits;
-
-class TOptionsWrapperCommunProduits : public TOptionsWrapperRTTI<TypeOptionsCommunProduits>
-{
-  VN_CLASSE(TOptionsWrapperCommunProduits, TOptionsWrapperRTTI<TypeOptionsCommunProduits>)
-public:
-  TOptionsWrapperCommunProduits() { Initialiser(&GOptionsCommunProduits, OptionsCommunProduitsParDefaut); }
-};
-
-// Binds a copy of its own, zero-filled until a managed server's values are read into it.
-class TOptionsWrapperCommunProduitsAS : public TOptionsWrapperRTTI<TypeOptionsCommunProduits>
-{
-  VN_CLASSE(TOptionsWrapperCommunProduitsAS, TOptionsWrapperRTTI<TypeOptionsCommunProduits>)
-public:
-  TOptionsWrapperCommunProduitsAS()
-  {
-    Initialiser(&FCopie, OptionsCommunProduitsParDefaut);
-    MettreRecordAZero();
-  }
-  const TypeOptionsCommunProduits& Copie() const { return FCopie; }
-
-private:
-  TypeOptionsCommunProduits FCopie;
-};
-
-// Module start-up: the working record takes the declared defaults; shut-down releases its texts.
-void InitialiserOptionsCommunProduits();
-void FinaliserOptionsCommunProduits();
+VN_JEU_OPTIONS(TypeOptionsCommunProduits, GOptionsCommunProduits, OptionsCommunProduitsParDefaut,
+               TOptionsWrapperCommunProduits, TOptionsWrapperCommunProduitsAS);

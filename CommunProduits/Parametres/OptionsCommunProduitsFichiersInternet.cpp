@@ -2,6 +2,3 @@
 
 const TypeOptionsCommunProduitsFichiersInternet OptionsCommunProduitsFichiersInternetParDefaut{};
 TypeOptionsCommunProduitsFichiersInternet GOptionsCommunProduitsFichiersInternet;
-
-void InitialiserOptionsCommunProduitsFichiersInternet() { GOptionsCommunProduitsFichiersInternet = OptionsCommunProduitsFichiersInternetParDefaut; }
-void FinaliserOptionsCommunProduitsFichiersInternet() { GOptionsCommunProduitsFichiersInternet = TypeOptionsCommunProduitsFichiersInternet{}; }

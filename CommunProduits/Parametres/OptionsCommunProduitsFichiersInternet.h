@@ -43,12 +43,12 @@ struct TypeOptionsCommunProduitsFichiersInternet_Offuscateur
   bool SupprimerZonesDebug = false;
 };
 VN_RECORD(TypeOptionsCommunProduitsFichiersInternet_Offuscateur,
-          VN_CHAMP(ActiverOffuscateurJs, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_ActiverOffuscateurJs.Texte())),
-          VN_CHAMP(ActiverOffuscateurCss, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_ActiverOffuscateurCss.Texte())),
-          VN_CHAMP(SupprimerCommentaires, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_SupprimerCommentaires.Texte())),
-          VN_CHAMP(SupprimerCaracteresInutile, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_SupprimerCaracteresInutile.Texte())),
-          VN_CHAMP(SupprimerAssert, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_SupprimerAssert.Texte())),
-          VN_CHAMP(SupprimerZonesDebug, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_SupprimerZonesDebug.Texte())));
+          VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_, ActiverOffuscateurJs),
+          VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_, ActiverOffuscateurCss),
+          VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_, SupprimerCommentaires),
+          VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_, SupprimerCaracteresInutile),
+          VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_, SupprimerAssert),
+          VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_, SupprimerZonesDebug));
 
 struct TypeOptionsCommunProduitsFichiersInternet_TelechargementRessources
 {
@@ -58,10 +58,10 @@ struct TypeOptionsCommunProduitsFichiersInternet_TelechargementRessources
   bool FichierDeclaratifDev = false;
 };
 VN_RECORD(TypeOptionsCommunProduitsFichiersInternet_TelechargementRessources,
-          VN_CHAMP(ConfigurationTestLocal, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_ConfigurationTestLocal.Texte())),
-          VN_CHAMP(UrlTelechargementServeurLocal, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_UrlTelechargementServeurLocal.Texte())),
-          VN_CHAMP(RepertoireImagesServeurLocal, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_RepertoireImagesServeurLocal.Texte())),
-          VN_CHAMP(FichierDeclaratifDev, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_FichierDeclaratifDev.Texte())));
+          VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_, ConfigurationTestLocal),
+          VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_, UrlTelechargementServeurLocal),
+          VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_, RepertoireImagesServeurLocal),
+          VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_, FichierDeclaratifDev));
 
 struct TypeOptionsCommunProduitsFichiersInternet
 {
@@ -82,50 +82,22 @@ struct TypeOptionsCommunProduitsFichiersInternet
   bool ActiverDemoGraphique = false;
 };
 VN_RECORD_ATTRIBUTS(TypeOptionsCommunProduitsFichiersInternet, (std::make_shared<DeclNomOptions>(OptionsCommunProduitsFichiersInternet_RS_NomOptions.Texte())),
-                    VN_CHAMP(DureeVieMaxPolling, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_DureeVieMaxPolling.Texte())),
-                    VN_CHAMP(ActiverRegroupementJS, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_ActiverRegroupementJS.Texte())),
-                    VN_CHAMP(ActiverRegroupementCss, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_ActiverRegroupementCss.Texte())),
-                    VN_CHAMP(ActiverLectureRessource, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_ActiverLectureRessource.Texte())),
-                    VN_CHAMP(InclureFichiersDebug, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_InclureFichiersDebug.Texte())),
-                    VN_CHAMP(ActualisationProjetSurRechargement, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_ActualisationProjetSurRechargement.Texte())),
-                    VN_CHAMP(GenererCodeProtege, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_GenererCodeProtege.Texte())),
-                    VN_CHAMP(CompilationTSDemarrage, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_CompilationTSDemarrage.Texte())),
-                    VN_CHAMP(AvecNumeroRepertoireUrlJS, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_AvecNumeroRepertoireUrlJS.Texte())),
-                    VN_CHAMP(DebugMappingTS, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_DebugMappingTS.Texte())),
-                    VN_CHAMP(DesactiverDeconnexionSurFermetureNav, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_DesactiverDeconnexionSurFermetureNav.Texte())),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, DureeVieMaxPolling),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, ActiverRegroupementJS),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, ActiverRegroupementCss),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, ActiverLectureRessource),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, InclureFichiersDebug),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, ActualisationProjetSurRechargement),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, GenererCodeProtege),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, CompilationTSDemarrage),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, AvecNumeroRepertoireUrlJS),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, DebugMappingTS),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, DesactiverDeconnexionSurFermetureNav),
                     VN_CHAMP(Offuscateur),
                     VN_CHAMP(TelechargementRessources),
-                    VN_CHAMP(ChiffrementAESCompressionJSONEnHttps, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_ChiffrementAESCompressionJSONEnHttps.Texte())),
-                    VN_CHAMP(ActiverDemoGraphique, std::make_shared<DeclOption>(OptionsCommunProduitsFichiersInternet_RS_ActiverDemoGraphique.Texte())));
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, ChiffrementAESCompressionJSONEnHttps),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, ActiverDemoGraphique));
 
-// The declared defaults (constant) and the working record, set to them at start-up and then
-// overridden by the set's override file; read directly by any code of the main thread.
-extern const TypeOptionsCommunProduitsFichiersInternet OptionsCommunProduitsFichiersInternetParDefaut;
-extern TypeOptionsCommunProduitsFichiersInternet GOptionsCommunProduitsFichiersInternet;
-
-class TOptionsWrapperCommunProduitsFichiersInternet : public TOptionsWrapperRTTI<TypeOptionsCommunProduitsFichiersInternet>
-{
-  VN_CLASSE(TOptionsWrapperCommunProduitsFichiersInternet, TOptionsWrapperRTTI<TypeOptionsCommunProduitsFichiersInternet>)
-public:
-  TOptionsWrapperCommunProduitsFichiersInternet() { Initialiser(&GOptionsCommunProduitsFichiersInternet, OptionsCommunProduitsFichiersInternetParDefaut); }
-};
-
-// Binds a copy of its own, zero-filled until a managed server's values are read into it.
-class TOptionsWrapperCommunProduitsFichiersInternetAS : public TOptionsWrapperRTTI<TypeOptionsCommunProduitsFichiersInternet>
-{
-  VN_CLASSE(TOptionsWrapperCommunProduitsFichiersInternetAS, TOptionsWrapperRTTI<TypeOptionsCommunProduitsFichiersInternet>)
-public:
-  TOptionsWrapperCommunProduitsFichiersInternetAS()
-  {
-    Initialiser(&FCopie, OptionsCommunProduitsFichiersInternetParDefaut);
-    MettreRecordAZero();
-  }
-  const TypeOptionsCommunProduitsFichiersInternet& Copie() const { return FCopie; }
-
-private:
-  TypeOptionsCommunProduitsFichiersInternet FCopie;
-};
-
-// Module start-up: the working record takes the declared defaults; shut-down releases its texts.
-void InitialiserOptionsCommunProduitsFichiersInternet();
-void FinaliserOptionsCommunProduitsFichiersInternet();
+VN_JEU_OPTIONS(TypeOptionsCommunProduitsFichiersInternet, GOptionsCommunProduitsFichiersInternet,
+               OptionsCommunProduitsFichiersInternetParDefaut, TOptionsWrapperCommunProduitsFichiersInternet,
+               TOptionsWrapperCommunProduitsFichiersInternetAS);

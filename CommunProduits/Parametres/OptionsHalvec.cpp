@@ -2,6 +2,3 @@
 
 const TypeOptionsHalvec OptionsHalvecParDefaut{};
 TypeOptionsHalvec GOptionsHalvec;
-
-void InitialiserOptionsHalvec() { GOptionsHalvec = OptionsHalvecParDefaut; }
-void FinaliserOptionsHalvec() { GOptionsHalvec = TypeOptionsHalvec{}; }

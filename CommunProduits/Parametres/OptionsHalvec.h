@@ -144,14 +144,14 @@ struct TypeOptionsHalvec_STSSconetCommun
   bool ExportSTSCommun = false;
 };
 VN_RECORD(TypeOptionsHalvec_STSSconetCommun,
-          VN_CHAMP(ExportSTSCommun, std::make_shared<DeclOption>(OptionsHalvec_RS_STSSconetCommun_ExportSTSCommun.Texte())));
+          VN_OPTION(OptionsHalvec_RS_STSSconetCommun_, ExportSTSCommun));
 
 struct TypeOptionsHalvec_exportxmlversent
 {
   bool aveccommentairedomaine = false;
 };
 VN_RECORD(TypeOptionsHalvec_exportxmlversent,
-          VN_CHAMP(aveccommentairedomaine, std::make_shared<DeclOption>(OptionsHalvec_RS_exportxmlversent_aveccommentairedomaine.Texte())));
+          VN_OPTION(OptionsHalvec_RS_exportxmlversent_, aveccommentairedomaine));
 
 struct TypeOptionsHalvec_GestionSemaines
 {
@@ -159,8 +159,8 @@ struct TypeOptionsHalvec_GestionSemaines
   TypeModeVerrouSemaines ModeVerrou = cVerrousSemainesSecondaires;
 };
 VN_RECORD(TypeOptionsHalvec_GestionSemaines,
-          VN_CHAMP(EmpecherElevesEnCommunCoursFreres, std::make_shared<DeclOption>(OptionsHalvec_RS_GestionSemaines_EmpecherElevesEnCommunCoursFreres.Texte())),
-          VN_CHAMP(ModeVerrou, std::make_shared<DeclOption>(OptionsHalvec_RS_GestionSemaines_ModeVerrou.Texte())));
+          VN_OPTION(OptionsHalvec_RS_GestionSemaines_, EmpecherElevesEnCommunCoursFreres),
+          VN_OPTION(OptionsHalvec_RS_GestionSemaines_, ModeVerrou));
 
 struct TypeOptionsHalvec_evaluateur
 {
@@ -183,23 +183,23 @@ struct TypeOptionsHalvec_evaluateur
   int32_t new_maxima_dp_multiplicateur_saisie = 1;
 };
 VN_RECORD(TypeOptionsHalvec_evaluateur,
-          VN_CHAMP(activer_surdiagnostics, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_activer_surdiagnostics.Texte())),
-          VN_CHAMP(forcer_mode_automatique, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_forcer_mode_automatique.Texte())),
-          VN_CHAMP(duree_inutile, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_duree_inutile.Texte())),
-          VN_CHAMP(new_maxima_dp_en_effectifs, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_new_maxima_dp_en_effectifs.Texte())),
-          VN_CHAMP(court_circuit_interdit, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_court_circuit_interdit.Texte())),
-          VN_CHAMP(conserver_violations_avec_nouvel_evaluateur, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_conserver_violations_avec_nouvel_evaluateur.Texte())),
-          VN_CHAMP(optimiser_cousins_peres_homogenes, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_optimiser_cousins_peres_homogenes.Texte())),
-          VN_CHAMP(nouvel_evaluateur_GSA, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_nouvel_evaluateur_GSA.Texte())),
-          VN_CHAMP(nouvel_evaluateur_pardefaut, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_nouvel_evaluateur_pardefaut.Texte())),
-          VN_CHAMP(toujours_definir_gestionnaire_anciennes_violations, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_toujours_definir_gestionnaire_anciennes_violations.Texte())),
-          VN_CHAMP(max_agencements_pere_desancres, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_max_agencements_pere_desancres.Texte())),
-          VN_CHAMP(max_combinatoire_pere_desancres, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_max_combinatoire_pere_desancres.Texte())),
-          VN_CHAMP(max_fils_pere_desancres, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_max_fils_pere_desancres.Texte())),
-          VN_CHAMP(avec_cache_parties_liees, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_avec_cache_parties_liees.Texte())),
-          VN_CHAMP(strategie_cliques, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_strategie_cliques.Texte())),
-          VN_CHAMP(coeff_place_unique, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_coeff_place_unique.Texte())),
-          VN_CHAMP(new_maxima_dp_multiplicateur_saisie, std::make_shared<DeclOption>(OptionsHalvec_RS_evaluateur_new_maxima_dp_multiplicateur_saisie.Texte())));
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, activer_surdiagnostics),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, forcer_mode_automatique),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, duree_inutile),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, new_maxima_dp_en_effectifs),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, court_circuit_interdit),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, conserver_violations_avec_nouvel_evaluateur),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, optimiser_cousins_peres_homogenes),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, nouvel_evaluateur_GSA),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, nouvel_evaluateur_pardefaut),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, toujours_definir_gestionnaire_anciennes_violations),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, max_agencements_pere_desancres),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, max_combinatoire_pere_desancres),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, max_fils_pere_desancres),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, avec_cache_parties_liees),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, strategie_cliques),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, coeff_place_unique),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, new_maxima_dp_multiplicateur_saisie));
 
 struct TypeOptionsHalvec_labo
 {
@@ -213,14 +213,14 @@ struct TypeOptionsHalvec_labo
   bool autorise_resoluteur_optimisation_en_eval = false;
 };
 VN_RECORD(TypeOptionsHalvec_labo,
-          VN_CHAMP(guiplus, std::make_shared<DeclOption>(OptionsHalvec_RS_labo_guiplus.Texte())),
-          VN_CHAMP(trace, std::make_shared<DeclOption>(OptionsHalvec_RS_labo_trace.Texte())),
-          VN_CHAMP(tmp, std::make_shared<DeclOption>(OptionsHalvec_RS_labo_tmp.Texte())),
-          VN_CHAMP(numeros_cours_blocs_impression, std::make_shared<DeclOption>(OptionsHalvec_RS_labo_numeros_cours_blocs_impression.Texte())),
-          VN_CHAMP(rencontres_toujours_accessibles, std::make_shared<DeclOption>(OptionsHalvec_RS_labo_rencontres_toujours_accessibles.Texte())),
-          VN_CHAMP(colonnes_liste_cours_debug, std::make_shared<DeclOption>(OptionsHalvec_RS_labo_colonnes_liste_cours_debug.Texte())),
-          VN_CHAMP(analyseur_superposition_ne_detecte_plus_collectifs_obligatoires, std::make_shared<DeclOption>(OptionsHalvec_RS_labo_analyseur_superposition_ne_detecte_plus_collectifs_obligatoires.Texte())),
-          VN_CHAMP(autorise_resoluteur_optimisation_en_eval, std::make_shared<DeclOption>(OptionsHalvec_RS_labo_autorise_resoluteur_optimisation_en_eval.Texte())));
+          VN_OPTION(OptionsHalvec_RS_labo_, guiplus),
+          VN_OPTION(OptionsHalvec_RS_labo_, trace),
+          VN_OPTION(OptionsHalvec_RS_labo_, tmp),
+          VN_OPTION(OptionsHalvec_RS_labo_, numeros_cours_blocs_impression),
+          VN_OPTION(OptionsHalvec_RS_labo_, rencontres_toujours_accessibles),
+          VN_OPTION(OptionsHalvec_RS_labo_, colonnes_liste_cours_debug),
+          VN_OPTION(OptionsHalvec_RS_labo_, analyseur_superposition_ne_detecte_plus_collectifs_obligatoires),
+          VN_OPTION(OptionsHalvec_RS_labo_, autorise_resoluteur_optimisation_en_eval));
 
 struct TypeOptionsHalvec_date_effet
 {
@@ -232,12 +232,12 @@ struct TypeOptionsHalvec_date_effet
   bool AutoriserModifAvantDebutAnnee = true;
 };
 VN_RECORD(TypeOptionsHalvec_date_effet,
-          VN_CHAMP(AfficherBarreDateAction, std::make_shared<DeclOption>(OptionsHalvec_RS_date_effet_AfficherBarreDateAction.Texte())),
-          VN_CHAMP(AfficherBarreDateAff, std::make_shared<DeclOption>(OptionsHalvec_RS_date_effet_AfficherBarreDateAff.Texte())),
-          VN_CHAMP(AutoriserDansBasesAnneesPassees, std::make_shared<DeclOption>(OptionsHalvec_RS_date_effet_AutoriserDansBasesAnneesPassees.Texte())),
-          VN_CHAMP(AvecOubli, std::make_shared<DeclOption>(OptionsHalvec_RS_date_effet_AvecOubli.Texte())),
-          VN_CHAMP(SemainesPasseesAutorisees, std::make_shared<DeclOption>(OptionsHalvec_RS_date_effet_SemainesPasseesAutorisees.Texte())),
-          VN_CHAMP(AutoriserModifAvantDebutAnnee, std::make_shared<DeclOption>(OptionsHalvec_RS_date_effet_AutoriserModifAvantDebutAnnee.Texte())));
+          VN_OPTION(OptionsHalvec_RS_date_effet_, AfficherBarreDateAction),
+          VN_OPTION(OptionsHalvec_RS_date_effet_, AfficherBarreDateAff),
+          VN_OPTION(OptionsHalvec_RS_date_effet_, AutoriserDansBasesAnneesPassees),
+          VN_OPTION(OptionsHalvec_RS_date_effet_, AvecOubli),
+          VN_OPTION(OptionsHalvec_RS_date_effet_, SemainesPasseesAutorisees),
+          VN_OPTION(OptionsHalvec_RS_date_effet_, AutoriserModifAvantDebutAnnee));
 
 struct TypeOptionsHalvec_defauts_personnalises
 {
@@ -248,11 +248,11 @@ struct TypeOptionsHalvec_defauts_personnalises
   bool une_grille_par_defaut = false;
 };
 VN_RECORD(TypeOptionsHalvec_defauts_personnalises,
-          VN_CHAMP(enlever_ecran_accueil_nouvelles_bases, std::make_shared<DeclOption>(OptionsHalvec_RS_defauts_personnalises_enlever_ecran_accueil_nouvelles_bases.Texte())),
-          VN_CHAMP(semaines_numerotees_depuis_1, std::make_shared<DeclOption>(OptionsHalvec_RS_defauts_personnalises_semaines_numerotees_depuis_1.Texte())),
-          VN_CHAMP(fermer_cours_complexes_sans_confirmation, std::make_shared<DeclOption>(OptionsHalvec_RS_defauts_personnalises_fermer_cours_complexes_sans_confirmation.Texte())),
-          VN_CHAMP(enlever_message_base_annee_ecoulee, std::make_shared<DeclOption>(OptionsHalvec_RS_defauts_personnalises_enlever_message_base_annee_ecoulee.Texte())),
-          VN_CHAMP(une_grille_par_defaut, std::make_shared<DeclOption>(OptionsHalvec_RS_defauts_personnalises_une_grille_par_defaut.Texte())));
+          VN_OPTION(OptionsHalvec_RS_defauts_personnalises_, enlever_ecran_accueil_nouvelles_bases),
+          VN_OPTION(OptionsHalvec_RS_defauts_personnalises_, semaines_numerotees_depuis_1),
+          VN_OPTION(OptionsHalvec_RS_defauts_personnalises_, fermer_cours_complexes_sans_confirmation),
+          VN_OPTION(OptionsHalvec_RS_defauts_personnalises_, enlever_message_base_annee_ecoulee),
+          VN_OPTION(OptionsHalvec_RS_defauts_personnalises_, une_grille_par_defaut));
 
 struct TypeOptionsHalvec_CoursComplexes
 {
@@ -265,13 +265,13 @@ struct TypeOptionsHalvec_CoursComplexes
   int32_t LimiteNbPartiesCompletantPartition = 2;
 };
 VN_RECORD(TypeOptionsHalvec_CoursComplexes,
-          VN_CHAMP(colorisation_speciale_pere_heterogenes, std::make_shared<DeclOption>(OptionsHalvec_RS_CoursComplexes_colorisation_speciale_pere_heterogenes.Texte())),
-          VN_CHAMP(peres_non_frationnables_si_partiels, std::make_shared<DeclOption>(OptionsHalvec_RS_CoursComplexes_peres_non_frationnables_si_partiels.Texte())),
-          VN_CHAMP(SimulerGenererGroupesDesOuvertureFiche, std::make_shared<DeclOption>(OptionsHalvec_RS_CoursComplexes_SimulerGenererGroupesDesOuvertureFiche.Texte())),
-          VN_CHAMP(RestreindreModeStdPermutable, std::make_shared<DeclOption>(OptionsHalvec_RS_CoursComplexes_RestreindreModeStdPermutable.Texte())),
-          VN_CHAMP(AdapterUtilisationMatieresGeneriques, std::make_shared<DeclOption>(OptionsHalvec_RS_CoursComplexes_AdapterUtilisationMatieresGeneriques.Texte())),
-          VN_CHAMP(afficher_multi_nondesignes, std::make_shared<DeclOption>(OptionsHalvec_RS_CoursComplexes_afficher_multi_nondesignes.Texte())),
-          VN_CHAMP(LimiteNbPartiesCompletantPartition, std::make_shared<DeclOption>(OptionsHalvec_RS_CoursComplexes_LimiteNbPartiesCompletantPartition.Texte())));
+          VN_OPTION(OptionsHalvec_RS_CoursComplexes_, colorisation_speciale_pere_heterogenes),
+          VN_OPTION(OptionsHalvec_RS_CoursComplexes_, peres_non_frationnables_si_partiels),
+          VN_OPTION(OptionsHalvec_RS_CoursComplexes_, SimulerGenererGroupesDesOuvertureFiche),
+          VN_OPTION(OptionsHalvec_RS_CoursComplexes_, RestreindreModeStdPermutable),
+          VN_OPTION(OptionsHalvec_RS_CoursComplexes_, AdapterUtilisationMatieresGeneriques),
+          VN_OPTION(OptionsHalvec_RS_CoursComplexes_, afficher_multi_nondesignes),
+          VN_OPTION(OptionsHalvec_RS_CoursComplexes_, LimiteNbPartiesCompletantPartition));
 
 struct TypeOptionsHalvec_NetSynchro
 {
@@ -290,19 +290,19 @@ struct TypeOptionsHalvec_NetSynchro
   std::string UrlTestVieEtab;
 };
 VN_RECORD(TypeOptionsHalvec_NetSynchro,
-          VN_CHAMP(IgnoreDateCertificat, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_IgnoreDateCertificat.Texte())),
-          VN_CHAMP(ServeurTestOAuth2, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_ServeurTestOAuth2.Texte())),
-          VN_CHAMP(UrlTestVieEtabActive, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_UrlTestVieEtabActive.Texte())),
-          VN_CHAMP(ExportVersFichierVieEtab, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_ExportVersFichierVieEtab.Texte())),
-          VN_CHAMP(AvecCompression, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_AvecCompression.Texte())),
-          VN_CHAMP(SupportAuthentificationOAuth2, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_SupportAuthentificationOAuth2.Texte())),
-          VN_CHAMP(ExportVieEtablissement, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_ExportVieEtablissement.Texte())),
-          VN_CHAMP(URL, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_URL.Texte())),
-          VN_CHAMP(CheminSupp, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_CheminSupp.Texte())),
-          VN_CHAMP(CheminExport, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_CheminExport.Texte())),
-          VN_CHAMP(CheminImport, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_CheminImport.Texte())),
-          VN_CHAMP(CheminTache, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_CheminTache.Texte())),
-          VN_CHAMP(UrlTestVieEtab, std::make_shared<DeclOption>(OptionsHalvec_RS_NetSynchro_UrlTestVieEtab.Texte())));
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, IgnoreDateCertificat),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, ServeurTestOAuth2),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, UrlTestVieEtabActive),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, ExportVersFichierVieEtab),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, AvecCompression),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, SupportAuthentificationOAuth2),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, ExportVieEtablissement),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, URL),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, CheminSupp),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, CheminExport),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, CheminImport),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, CheminTache),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, UrlTestVieEtab));
 
 struct TypeOptionsHalvec_MiseEnServiceBase
 {
@@ -310,8 +310,8 @@ struct TypeOptionsHalvec_MiseEnServiceBase
   bool DepuisClientBVSurServeurBV = false;
 };
 VN_RECORD(TypeOptionsHalvec_MiseEnServiceBase,
-          VN_CHAMP(DepuisClientKLTSurServeurBV, std::make_shared<DeclOption>(OptionsHalvec_RS_MiseEnServiceBase_DepuisClientKLTSurServeurBV.Texte())),
-          VN_CHAMP(DepuisClientBVSurServeurBV, std::make_shared<DeclOption>(OptionsHalvec_RS_MiseEnServiceBase_DepuisClientBVSurServeurBV.Texte())));
+          VN_OPTION(OptionsHalvec_RS_MiseEnServiceBase_, DepuisClientKLTSurServeurBV),
+          VN_OPTION(OptionsHalvec_RS_MiseEnServiceBase_, DepuisClientBVSurServeurBV));
 
 struct TypeOptionsHalvec_affichageT
 {
@@ -322,11 +322,11 @@ struct TypeOptionsHalvec_affichageT
   bool AvecAffichageOccRessourceLiberable = true;
 };
 VN_RECORD(TypeOptionsHalvec_affichageT,
-          VN_CHAMP(place_coursT, std::make_shared<DeclOption>(OptionsHalvec_RS_affichageT_place_coursT.Texte())),
-          VN_CHAMP(valeur_place_coursT, std::make_shared<DeclOption>(OptionsHalvec_RS_affichageT_valeur_place_coursT.Texte())),
-          VN_CHAMP(violations_coursT, std::make_shared<DeclOption>(OptionsHalvec_RS_affichageT_violations_coursT.Texte())),
-          VN_CHAMP(urgence_coursT, std::make_shared<DeclOption>(OptionsHalvec_RS_affichageT_urgence_coursT.Texte())),
-          VN_CHAMP(AvecAffichageOccRessourceLiberable, std::make_shared<DeclOption>(OptionsHalvec_RS_affichageT_AvecAffichageOccRessourceLiberable.Texte())));
+          VN_OPTION(OptionsHalvec_RS_affichageT_, place_coursT),
+          VN_OPTION(OptionsHalvec_RS_affichageT_, valeur_place_coursT),
+          VN_OPTION(OptionsHalvec_RS_affichageT_, violations_coursT),
+          VN_OPTION(OptionsHalvec_RS_affichageT_, urgence_coursT),
+          VN_OPTION(OptionsHalvec_RS_affichageT_, AvecAffichageOccRessourceLiberable));
 
 struct TypeOptionsHalvec_Grilles
 {
@@ -334,8 +334,8 @@ struct TypeOptionsHalvec_Grilles
   bool FrontieresDecouplentHoraires = false;
 };
 VN_RECORD(TypeOptionsHalvec_Grilles,
-          VN_CHAMP(OngletsTransparents, std::make_shared<DeclOption>(OptionsHalvec_RS_Grilles_OngletsTransparents.Texte())),
-          VN_CHAMP(FrontieresDecouplentHoraires, std::make_shared<DeclOption>(OptionsHalvec_RS_Grilles_FrontieresDecouplentHoraires.Texte())));
+          VN_OPTION(OptionsHalvec_RS_Grilles_, OngletsTransparents),
+          VN_OPTION(OptionsHalvec_RS_Grilles_, FrontieresDecouplentHoraires));
 
 struct TypeOptionsHalvec_MediaCentre
 {
@@ -343,15 +343,15 @@ struct TypeOptionsHalvec_MediaCentre
   bool donneesDebug = false;
 };
 VN_RECORD(TypeOptionsHalvec_MediaCentre,
-          VN_CHAMP(desactiverAffichage, std::make_shared<DeclOption>(OptionsHalvec_RS_MediaCentre_desactiverAffichage.Texte())),
-          VN_CHAMP(donneesDebug, std::make_shared<DeclOption>(OptionsHalvec_RS_MediaCentre_donneesDebug.Texte())));
+          VN_OPTION(OptionsHalvec_RS_MediaCentre_, desactiverAffichage),
+          VN_OPTION(OptionsHalvec_RS_MediaCentre_, donneesDebug));
 
 struct TypeOptionsHalvec_Occupations
 {
   bool AvecCalculPlaceLiberable = true;
 };
 VN_RECORD(TypeOptionsHalvec_Occupations,
-          VN_CHAMP(AvecCalculPlaceLiberable, std::make_shared<DeclOption>(OptionsHalvec_RS_Occupations_AvecCalculPlaceLiberable.Texte())));
+          VN_OPTION(OptionsHalvec_RS_Occupations_, AvecCalculPlaceLiberable));
 
 struct TypeOptionsHalvec_ParamHoraires
 {
@@ -359,8 +359,8 @@ struct TypeOptionsHalvec_ParamHoraires
   bool DemiPensionIndependante = true;
 };
 VN_RECORD(TypeOptionsHalvec_ParamHoraires,
-          VN_CHAMP(GrilleSansHoraire, std::make_shared<DeclOption>(OptionsHalvec_RS_ParamHoraires_GrilleSansHoraire.Texte())),
-          VN_CHAMP(DemiPensionIndependante, std::make_shared<DeclOption>(OptionsHalvec_RS_ParamHoraires_DemiPensionIndependante.Texte())));
+          VN_OPTION(OptionsHalvec_RS_ParamHoraires_, GrilleSansHoraire),
+          VN_OPTION(OptionsHalvec_RS_ParamHoraires_, DemiPensionIndependante));
 
 struct TypeOptionsHalvec
 {
@@ -426,95 +426,65 @@ struct TypeOptionsHalvec
   int32_t TempsActivationTraceLenteurReponseServeur = 0;
 };
 VN_RECORD_ATTRIBUTS(TypeOptionsHalvec, (std::make_shared<DeclNomOptions>(OptionsHalvec_RS_NomOptions.Texte())),
-                    VN_CHAMP(debug, std::make_shared<DeclOption>(OptionsHalvec_RS_debug.Texte())),
-                    VN_CHAMP(EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences, std::make_shared<DeclOption>(OptionsHalvec_RS_EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences.Texte())),
+                    VN_OPTION(OptionsHalvec_RS_, debug),
+                    VN_OPTION(OptionsHalvec_RS_, EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences),
                     VN_CHAMP(STSSconetCommun),
-                    VN_CHAMP(PasDAbsencesSurSemainesFeriees, std::make_shared<DeclOption>(OptionsHalvec_RS_PasDAbsencesSurSemainesFeriees.Texte())),
+                    VN_OPTION(OptionsHalvec_RS_, PasDAbsencesSurSemainesFeriees),
                     VN_CHAMP(exportxmlversent),
                     VN_CHAMP(GestionSemaines),
                     VN_CHAMP(evaluateur),
                     VN_CHAMP(labo),
                     VN_CHAMP(date_effet),
                     VN_CHAMP(defauts_personnalises),
-                    VN_CHAMP(remplacement_service_prev, std::make_shared<DeclOption>(OptionsHalvec_RS_remplacement_service_prev.Texte())),
+                    VN_OPTION(OptionsHalvec_RS_, remplacement_service_prev),
                     VN_CHAMP(CoursComplexes),
-                    VN_CHAMP(NotifDebugImportAffichee, std::make_shared<DeclOption>(OptionsHalvec_RS_NotifDebugImportAffichee.Texte())),
-                    VN_CHAMP(EnregistreTempsImports, std::make_shared<DeclOption>(OptionsHalvec_RS_EnregistreTempsImports.Texte())),
-                    VN_CHAMP(ConversionGrilleBaseSource, std::make_shared<DeclOption>(OptionsHalvec_RS_ConversionGrilleBaseSource.Texte())),
+                    VN_OPTION(OptionsHalvec_RS_, NotifDebugImportAffichee),
+                    VN_OPTION(OptionsHalvec_RS_, EnregistreTempsImports),
+                    VN_OPTION(OptionsHalvec_RS_, ConversionGrilleBaseSource),
                     VN_CHAMP(NetSynchro),
-                    VN_CHAMP(InhiberChiffrementQCM, std::make_shared<DeclOption>(OptionsHalvec_RS_InhiberChiffrementQCM.Texte())),
-                    VN_CHAMP(TraceRattachementsCDTsAuto, std::make_shared<DeclOption>(OptionsHalvec_RS_TraceRattachementsCDTsAuto.Texte())),
-                    VN_CHAMP(ForcerImportAUTOKLT, std::make_shared<DeclOption>(OptionsHalvec_RS_ForcerImportAUTOKLT.Texte())),
-                    VN_CHAMP(UtiliseFonctionQuartoDomaineLien, std::make_shared<DeclOption>(OptionsHalvec_RS_UtiliseFonctionQuartoDomaineLien.Texte())),
+                    VN_OPTION(OptionsHalvec_RS_, InhiberChiffrementQCM),
+                    VN_OPTION(OptionsHalvec_RS_, TraceRattachementsCDTsAuto),
+                    VN_OPTION(OptionsHalvec_RS_, ForcerImportAUTOKLT),
+                    VN_OPTION(OptionsHalvec_RS_, UtiliseFonctionQuartoDomaineLien),
                     VN_CHAMP(MiseEnServiceBase),
-                    VN_CHAMP(aff_numero_cours, std::make_shared<DeclOption>(OptionsHalvec_RS_aff_numero_cours.Texte())),
-                    VN_CHAMP(ControleConcordanceProfCoFichierPAS, std::make_shared<DeclOption>(OptionsHalvec_RS_ControleConcordanceProfCoFichierPAS.Texte())),
-                    VN_CHAMP(AutoriserCreationNouvelEtablissement, std::make_shared<DeclOption>(OptionsHalvec_RS_AutoriserCreationNouvelEtablissement.Texte())),
-                    VN_CHAMP(CalculRaisonSansCoursNonAttendu, std::make_shared<DeclOption>(OptionsHalvec_RS_CalculRaisonSansCoursNonAttendu.Texte())),
-                    VN_CHAMP(ActiverParamsObsoletesPermanences, std::make_shared<DeclOption>(OptionsHalvec_RS_ActiverParamsObsoletesPermanences.Texte())),
+                    VN_OPTION(OptionsHalvec_RS_, aff_numero_cours),
+                    VN_OPTION(OptionsHalvec_RS_, ControleConcordanceProfCoFichierPAS),
+                    VN_OPTION(OptionsHalvec_RS_, AutoriserCreationNouvelEtablissement),
+                    VN_OPTION(OptionsHalvec_RS_, CalculRaisonSansCoursNonAttendu),
+                    VN_OPTION(OptionsHalvec_RS_, ActiverParamsObsoletesPermanences),
                     VN_CHAMP(affichageT),
                     VN_CHAMP(Grilles),
-                    VN_CHAMP(ExportInfoEleveEnClaire, std::make_shared<DeclOption>(OptionsHalvec_RS_ExportInfoEleveEnClaire.Texte())),
-                    VN_CHAMP(AvecGestionHNOTSurJunvel, std::make_shared<DeclOption>(OptionsHalvec_RS_AvecGestionHNOTSurJunvel.Texte())),
-                    VN_CHAMP(ActiverGenerationRecuperationFichierSondage, std::make_shared<DeclOption>(OptionsHalvec_RS_ActiverGenerationRecuperationFichierSondage.Texte())),
-                    VN_CHAMP(DecalerRencontres, std::make_shared<DeclOption>(OptionsHalvec_RS_DecalerRencontres.Texte())),
-                    VN_CHAMP(ActiverCollecteDepuisDocCasier, std::make_shared<DeclOption>(OptionsHalvec_RS_ActiverCollecteDepuisDocCasier.Texte())),
-                    VN_CHAMP(ExportsDCPEnseignants, std::make_shared<DeclOption>(OptionsHalvec_RS_ExportsDCPEnseignants.Texte())),
-                    VN_CHAMP(ActiverRemplacementMatiere, std::make_shared<DeclOption>(OptionsHalvec_RS_ActiverRemplacementMatiere.Texte())),
-                    VN_CHAMP(ActiveCreationPedagogiqueDepuisPartagee, std::make_shared<DeclOption>(OptionsHalvec_RS_ActiveCreationPedagogiqueDepuisPartagee.Texte())),
+                    VN_OPTION(OptionsHalvec_RS_, ExportInfoEleveEnClaire),
+                    VN_OPTION(OptionsHalvec_RS_, AvecGestionHNOTSurJunvel),
+                    VN_OPTION(OptionsHalvec_RS_, ActiverGenerationRecuperationFichierSondage),
+                    VN_OPTION(OptionsHalvec_RS_, DecalerRencontres),
+                    VN_OPTION(OptionsHalvec_RS_, ActiverCollecteDepuisDocCasier),
+                    VN_OPTION(OptionsHalvec_RS_, ExportsDCPEnseignants),
+                    VN_OPTION(OptionsHalvec_RS_, ActiverRemplacementMatiere),
+                    VN_OPTION(OptionsHalvec_RS_, ActiveCreationPedagogiqueDepuisPartagee),
                     VN_CHAMP(MediaCentre),
-                    VN_CHAMP(anciens_affichages_permanences, std::make_shared<DeclOption>(OptionsHalvec_RS_anciens_affichages_permanences.Texte())),
-                    VN_CHAMP(TracePageAccueil, std::make_shared<DeclOption>(OptionsHalvec_RS_TracePageAccueil.Texte())),
-                    VN_CHAMP(CalculPeriodeParcoursAvecPresenceEleve, std::make_shared<DeclOption>(OptionsHalvec_RS_CalculPeriodeParcoursAvecPresenceEleve.Texte())),
-                    VN_CHAMP(UtiliseTFileLogger, std::make_shared<DeclOption>(OptionsHalvec_RS_UtiliseTFileLogger.Texte())),
-                    VN_CHAMP(ActiverSynchroPersonnel, std::make_shared<DeclOption>(OptionsHalvec_RS_ActiverSynchroPersonnel.Texte())),
-                    VN_CHAMP(AvecMultiMarquesSurGrilleMonoCycleKLT, std::make_shared<DeclOption>(OptionsHalvec_RS_AvecMultiMarquesSurGrilleMonoCycleKLT.Texte())),
-                    VN_CHAMP(ActiverVisualisationBulletinLSU, std::make_shared<DeclOption>(OptionsHalvec_RS_ActiverVisualisationBulletinLSU.Texte())),
-                    VN_CHAMP(ActiverAlgoPermanence, std::make_shared<DeclOption>(OptionsHalvec_RS_ActiverAlgoPermanence.Texte())),
+                    VN_OPTION(OptionsHalvec_RS_, anciens_affichages_permanences),
+                    VN_OPTION(OptionsHalvec_RS_, TracePageAccueil),
+                    VN_OPTION(OptionsHalvec_RS_, CalculPeriodeParcoursAvecPresenceEleve),
+                    VN_OPTION(OptionsHalvec_RS_, UtiliseTFileLogger),
+                    VN_OPTION(OptionsHalvec_RS_, ActiverSynchroPersonnel),
+                    VN_OPTION(OptionsHalvec_RS_, AvecMultiMarquesSurGrilleMonoCycleKLT),
+                    VN_OPTION(OptionsHalvec_RS_, ActiverVisualisationBulletinLSU),
+                    VN_OPTION(OptionsHalvec_RS_, ActiverAlgoPermanence),
                     VN_CHAMP(Occupations),
-                    VN_CHAMP(GrilleAccueilEditable, std::make_shared<DeclOption>(OptionsHalvec_RS_GrilleAccueilEditable.Texte())),
-                    VN_CHAMP(GestionEleveCoursParPartie, std::make_shared<DeclOption>(OptionsHalvec_RS_GestionEleveCoursParPartie.Texte())),
-                    VN_CHAMP(RemplacePrecisionsCiblesImport, std::make_shared<DeclOption>(OptionsHalvec_RS_RemplacePrecisionsCiblesImport.Texte())),
-                    VN_CHAMP(ActiverTransfertDonneesElevesFormatBrevane, std::make_shared<DeclOption>(OptionsHalvec_RS_ActiverTransfertDonneesElevesFormatBrevane.Texte())),
-                    VN_CHAMP(ActiverGestionRDV, std::make_shared<DeclOption>(OptionsHalvec_RS_ActiverGestionRDV.Texte())),
+                    VN_OPTION(OptionsHalvec_RS_, GrilleAccueilEditable),
+                    VN_OPTION(OptionsHalvec_RS_, GestionEleveCoursParPartie),
+                    VN_OPTION(OptionsHalvec_RS_, RemplacePrecisionsCiblesImport),
+                    VN_OPTION(OptionsHalvec_RS_, ActiverTransfertDonneesElevesFormatBrevane),
+                    VN_OPTION(OptionsHalvec_RS_, ActiverGestionRDV),
                     VN_CHAMP(ParamHoraires),
-                    VN_CHAMP(LimiterElevePartieExclueAuxSeulesGAEV, std::make_shared<DeclOption>(OptionsHalvec_RS_LimiterElevePartieExclueAuxSeulesGAEV.Texte())),
-                    VN_CHAMP(VerificateurSuperpositionCours, std::make_shared<DeclOption>(OptionsHalvec_RS_VerificateurSuperpositionCours.Texte())),
-                    VN_CHAMP(LatenceImportAutomatique, std::make_shared<DeclOption>(OptionsHalvec_RS_LatenceImportAutomatique.Texte())),
-                    VN_CHAMP(PourcentageMargeSupplXPlaceImpossible, std::make_shared<DeclOption>(OptionsHalvec_RS_PourcentageMargeSupplXPlaceImpossible.Texte())),
-                    VN_CHAMP(AdresseServiceWebInfosHebergement, std::make_shared<DeclOption>(OptionsHalvec_RS_AdresseServiceWebInfosHebergement.Texte())),
-                    VN_CHAMP(AdresseServiceWebInfosHebergementKlt, std::make_shared<DeclOption>(OptionsHalvec_RS_AdresseServiceWebInfosHebergementKlt.Texte())),
-                    VN_CHAMP(UrlApiEsidoc, std::make_shared<DeclOption>(OptionsHalvec_RS_UrlApiEsidoc.Texte())),
-                    VN_CHAMP(TempsActivationTraceLenteurReponseServeur, std::make_shared<DeclOption>(OptionsHalvec_RS_TempsActivationTraceLenteurReponseServeur.Texte())));
+                    VN_OPTION(OptionsHalvec_RS_, LimiterElevePartieExclueAuxSeulesGAEV),
+                    VN_OPTION(OptionsHalvec_RS_, VerificateurSuperpositionCours),
+                    VN_OPTION(OptionsHalvec_RS_, LatenceImportAutomatique),
+                    VN_OPTION(OptionsHalvec_RS_, PourcentageMargeSupplXPlaceImpossible),
+                    VN_OPTION(OptionsHalvec_RS_, AdresseServiceWebInfosHebergement),
+                    VN_OPTION(OptionsHalvec_RS_, AdresseServiceWebInfosHebergementKlt),
+                    VN_OPTION(OptionsHalvec_RS_, UrlApiEsidoc),
+                    VN_OPTION(OptionsHalvec_RS_, TempsActivationTraceLenteurReponseServeur));
 
-// The declared defaults (constant) and the working record, set to them at start-up and then
-// overridden by the set's override file; read directly by any code of the main thread.
-extern const TypeOptionsHalvec OptionsHalvecParDefaut;
-extern TypeOptionsHalvec GOptionsHalvec;
-
-class TOptionsWrapperHalvec : public TOptionsWrapperRTTI<TypeOptionsHalvec>
-{
-  VN_CLASSE(TOptionsWrapperHalvec, TOptionsWrapperRTTI<TypeOptionsHalvec>)
-public:
-  TOptionsWrapperHalvec() { Initialiser(&GOptionsHalvec, OptionsHalvecParDefaut); }
-};
-
-// Binds a copy of its own, zero-filled until a managed server's values are read into it.
-class TOptionsWrapperHalvecAS : public TOptionsWrapperRTTI<TypeOptionsHalvec>
-{
-  VN_CLASSE(TOptionsWrapperHalvecAS, TOptionsWrapperRTTI<TypeOptionsHalvec>)
-public:
-  TOptionsWrapperHalvecAS()
-  {
-    Initialiser(&FCopie, OptionsHalvecParDefaut);
-    MettreRecordAZero();
-  }
-  const TypeOptionsHalvec& Copie() const { return FCopie; }
-
-private:
-  TypeOptionsHalvec FCopie;
-};
-
-// Module start-up: the working record takes the declared defaults; shut-down releases its texts.
-void InitialiserOptionsHalvec();
-void FinaliserOptionsHalvec();
+VN_JEU_OPTIONS(TypeOptionsHalvec, GOptionsHalvec, OptionsHalvecParDefaut, TOptionsWrapperHalvec, TOptionsWrapperHalvecAS);

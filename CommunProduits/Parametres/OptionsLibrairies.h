@@ -68,8 +68,8 @@ struct TypeOptionsLibrairies_trace
   uint32_t tracerblocs = 0;
 };
 VN_RECORD(TypeOptionsLibrairies_trace,
-          VN_CHAMP(actif, std::make_shared<DeclOption>(OptionsLibrairies_RS_trace_actif.Texte())),
-          VN_CHAMP(tracerblocs, std::make_shared<DeclOption>(OptionsLibrairies_RS_trace_tracerblocs.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_trace_, actif),
+          VN_OPTION(OptionsLibrairies_RS_trace_, tracerblocs));
 
 struct TypeOptionsLibrairies_xi
 {
@@ -83,14 +83,14 @@ struct TypeOptionsLibrairies_xi
   bool autoriseErreurGenreDansMasqueRecherche = false;
 };
 VN_RECORD(TypeOptionsLibrairies_xi,
-          VN_CHAMP(debugxi, std::make_shared<DeclOption>(OptionsLibrairies_RS_xi_debugxi.Texte())),
-          VN_CHAMP(decalagenumeros, std::make_shared<DeclOption>(OptionsLibrairies_RS_xi_decalagenumeros.Texte())),
-          VN_CHAMP(verifximodifie, std::make_shared<DeclOption>(OptionsLibrairies_RS_xi_verifximodifie.Texte())),
-          VN_CHAMP(verifindexes, std::make_shared<DeclOption>(OptionsLibrairies_RS_xi_verifindexes.Texte())),
-          VN_CHAMP(IgnoreCheckCurrent, std::make_shared<DeclOption>(OptionsLibrairies_RS_xi_IgnoreCheckCurrent.Texte())),
-          VN_CHAMP(autoriseZeroDansMasqueRecherche, std::make_shared<DeclOption>(OptionsLibrairies_RS_xi_autoriseZeroDansMasqueRecherche.Texte())),
-          VN_CHAMP(SeuilSuppressionMultiple, std::make_shared<DeclOption>(OptionsLibrairies_RS_xi_SeuilSuppressionMultiple.Texte())),
-          VN_CHAMP(autoriseErreurGenreDansMasqueRecherche, std::make_shared<DeclOption>(OptionsLibrairies_RS_xi_autoriseErreurGenreDansMasqueRecherche.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_xi_, debugxi),
+          VN_OPTION(OptionsLibrairies_RS_xi_, decalagenumeros),
+          VN_OPTION(OptionsLibrairies_RS_xi_, verifximodifie),
+          VN_OPTION(OptionsLibrairies_RS_xi_, verifindexes),
+          VN_OPTION(OptionsLibrairies_RS_xi_, IgnoreCheckCurrent),
+          VN_OPTION(OptionsLibrairies_RS_xi_, autoriseZeroDansMasqueRecherche),
+          VN_OPTION(OptionsLibrairies_RS_xi_, SeuilSuppressionMultiple),
+          VN_OPTION(OptionsLibrairies_RS_xi_, autoriseErreurGenreDansMasqueRecherche));
 
 struct TypeOptionsLibrairies_netbase
 {
@@ -101,18 +101,18 @@ struct TypeOptionsLibrairies_netbase
   bool VerifierDechiffrementALaLecture = false;
 };
 VN_RECORD(TypeOptionsLibrairies_netbase,
-          VN_CHAMP(affichageTrace, std::make_shared<DeclOption>(OptionsLibrairies_RS_netbase_affichageTrace.Texte())),
-          VN_CHAMP(verificationpostlecture, std::make_shared<DeclOption>(OptionsLibrairies_RS_netbase_verificationpostlecture.Texte())),
-          VN_CHAMP(boitechecktransactionclient, std::make_shared<DeclOption>(OptionsLibrairies_RS_netbase_boitechecktransactionclient.Texte())),
-          VN_CHAMP(NouvelleBaseCommeExemple, std::make_shared<DeclOption>(OptionsLibrairies_RS_netbase_NouvelleBaseCommeExemple.Texte())),
-          VN_CHAMP(VerifierDechiffrementALaLecture, std::make_shared<DeclOption>(OptionsLibrairies_RS_netbase_VerifierDechiffrementALaLecture.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_netbase_, affichageTrace),
+          VN_OPTION(OptionsLibrairies_RS_netbase_, verificationpostlecture),
+          VN_OPTION(OptionsLibrairies_RS_netbase_, boitechecktransactionclient),
+          VN_OPTION(OptionsLibrairies_RS_netbase_, NouvelleBaseCommeExemple),
+          VN_OPTION(OptionsLibrairies_RS_netbase_, VerifierDechiffrementALaLecture));
 
 struct TypeOptionsLibrairies_database
 {
   bool coutVerificateurs = false;
 };
 VN_RECORD(TypeOptionsLibrairies_database,
-          VN_CHAMP(coutVerificateurs, std::make_shared<DeclOption>(OptionsLibrairies_RS_database_coutVerificateurs.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_database_, coutVerificateurs));
 
 struct TypeOptionsLibrairies_resultatbase
 {
@@ -121,16 +121,16 @@ struct TypeOptionsLibrairies_resultatbase
   int32_t profondeurpileappels = -1;
 };
 VN_RECORD(TypeOptionsLibrairies_resultatbase,
-          VN_CHAMP(tracer, std::make_shared<DeclOption>(OptionsLibrairies_RS_resultatbase_tracer.Texte())),
-          VN_CHAMP(tracerpileappel, std::make_shared<DeclOption>(OptionsLibrairies_RS_resultatbase_tracerpileappel.Texte())),
-          VN_CHAMP(profondeurpileappels, std::make_shared<DeclOption>(OptionsLibrairies_RS_resultatbase_profondeurpileappels.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_resultatbase_, tracer),
+          VN_OPTION(OptionsLibrairies_RS_resultatbase_, tracerpileappel),
+          VN_OPTION(OptionsLibrairies_RS_resultatbase_, profondeurpileappels));
 
 struct TypeOptionsLibrairies_serveurhttp
 {
   bool ActiverKeepAlive = true;
 };
 VN_RECORD(TypeOptionsLibrairies_serveurhttp,
-          VN_CHAMP(ActiverKeepAlive, std::make_shared<DeclOption>(OptionsLibrairies_RS_serveurhttp_ActiverKeepAlive.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_serveurhttp_, ActiverKeepAlive));
 
 struct TypeOptionsLibrairies_reseau
 {
@@ -140,17 +140,17 @@ struct TypeOptionsLibrairies_reseau
   uint32_t TraceFormatEchangeClient = 0;
 };
 VN_RECORD(TypeOptionsLibrairies_reseau,
-          VN_CHAMP(TaillePaquetsFlux, std::make_shared<DeclOption>(OptionsLibrairies_RS_reseau_TaillePaquetsFlux.Texte())),
-          VN_CHAMP(TraceChargementBase, std::make_shared<DeclOption>(OptionsLibrairies_RS_reseau_TraceChargementBase.Texte())),
-          VN_CHAMP(TraceFormatEchangeServeur, std::make_shared<DeclOption>(OptionsLibrairies_RS_reseau_TraceFormatEchangeServeur.Texte())),
-          VN_CHAMP(TraceFormatEchangeClient, std::make_shared<DeclOption>(OptionsLibrairies_RS_reseau_TraceFormatEchangeClient.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_reseau_, TaillePaquetsFlux),
+          VN_OPTION(OptionsLibrairies_RS_reseau_, TraceChargementBase),
+          VN_OPTION(OptionsLibrairies_RS_reseau_, TraceFormatEchangeServeur),
+          VN_OPTION(OptionsLibrairies_RS_reseau_, TraceFormatEchangeClient));
 
 struct TypeOptionsLibrairies_Interlocuteur
 {
   int32_t DelaiAttenteMax = 300000;
 };
 VN_RECORD(TypeOptionsLibrairies_Interlocuteur,
-          VN_CHAMP(DelaiAttenteMax, std::make_shared<DeclOption>(OptionsLibrairies_RS_Interlocuteur_DelaiAttenteMax.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_Interlocuteur_, DelaiAttenteMax));
 
 struct TypeOptionsLibrairies_GestionTransfertFlux
 {
@@ -159,9 +159,9 @@ struct TypeOptionsLibrairies_GestionTransfertFlux
   bool TraceCalculFluxMinimal = false;
 };
 VN_RECORD(TypeOptionsLibrairies_GestionTransfertFlux,
-          VN_CHAMP(CalculEmpreinteFluxComplet, std::make_shared<DeclOption>(OptionsLibrairies_RS_GestionTransfertFlux_CalculEmpreinteFluxComplet.Texte())),
-          VN_CHAMP(OptimisationCacheActivee, std::make_shared<DeclOption>(OptionsLibrairies_RS_GestionTransfertFlux_OptimisationCacheActivee.Texte())),
-          VN_CHAMP(TraceCalculFluxMinimal, std::make_shared<DeclOption>(OptionsLibrairies_RS_GestionTransfertFlux_TraceCalculFluxMinimal.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_GestionTransfertFlux_, CalculEmpreinteFluxComplet),
+          VN_OPTION(OptionsLibrairies_RS_GestionTransfertFlux_, OptimisationCacheActivee),
+          VN_OPTION(OptionsLibrairies_RS_GestionTransfertFlux_, TraceCalculFluxMinimal));
 
 struct TypeOptionsLibrairies_GuiVarne
 {
@@ -169,8 +169,8 @@ struct TypeOptionsLibrairies_GuiVarne
   bool CheckCtrlOngletsEtAffichagesActivate = false;
 };
 VN_RECORD(TypeOptionsLibrairies_GuiVarne,
-          VN_CHAMP(DelaiEditabiliteDoubleClicMultilignes, std::make_shared<DeclOption>(OptionsLibrairies_RS_GuiVarne_DelaiEditabiliteDoubleClicMultilignes.Texte())),
-          VN_CHAMP(CheckCtrlOngletsEtAffichagesActivate, std::make_shared<DeclOption>(OptionsLibrairies_RS_GuiVarne_CheckCtrlOngletsEtAffichagesActivate.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_GuiVarne_, DelaiEditabiliteDoubleClicMultilignes),
+          VN_OPTION(OptionsLibrairies_RS_GuiVarne_, CheckCtrlOngletsEtAffichagesActivate));
 
 struct TypeOptionsLibrairies_ServiceWeb
 {
@@ -178,8 +178,8 @@ struct TypeOptionsLibrairies_ServiceWeb
   bool ValiderReponses = false;
 };
 VN_RECORD(TypeOptionsLibrairies_ServiceWeb,
-          VN_CHAMP(ValiderRequetes, std::make_shared<DeclOption>(OptionsLibrairies_RS_ServiceWeb_ValiderRequetes.Texte())),
-          VN_CHAMP(ValiderReponses, std::make_shared<DeclOption>(OptionsLibrairies_RS_ServiceWeb_ValiderReponses.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_ServiceWeb_, ValiderRequetes),
+          VN_OPTION(OptionsLibrairies_RS_ServiceWeb_, ValiderReponses));
 
 struct TypeOptionsLibrairies_GestionThemesVCL
 {
@@ -189,24 +189,24 @@ struct TypeOptionsLibrairies_GestionThemesVCL
   bool ModeSombre = false;
 };
 VN_RECORD(TypeOptionsLibrairies_GestionThemesVCL,
-          VN_CHAMP(themeactif, std::make_shared<DeclOption>(OptionsLibrairies_RS_GestionThemesVCL_themeactif.Texte())),
-          VN_CHAMP(chargementdepuisfichier, std::make_shared<DeclOption>(OptionsLibrairies_RS_GestionThemesVCL_chargementdepuisfichier.Texte())),
-          VN_CHAMP(fichier, std::make_shared<DeclOption>(OptionsLibrairies_RS_GestionThemesVCL_fichier.Texte())),
-          VN_CHAMP(ModeSombre, std::make_shared<DeclOption>(OptionsLibrairies_RS_GestionThemesVCL_ModeSombre.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_GestionThemesVCL_, themeactif),
+          VN_OPTION(OptionsLibrairies_RS_GestionThemesVCL_, chargementdepuisfichier),
+          VN_OPTION(OptionsLibrairies_RS_GestionThemesVCL_, fichier),
+          VN_OPTION(OptionsLibrairies_RS_GestionThemesVCL_, ModeSombre));
 
 struct TypeOptionsLibrairies_SuggestionSaisieFormatRNVP
 {
   bool Afficher = true;
 };
 VN_RECORD(TypeOptionsLibrairies_SuggestionSaisieFormatRNVP,
-          VN_CHAMP(Afficher, std::make_shared<DeclOption>(OptionsLibrairies_RS_SuggestionSaisieFormatRNVP_Afficher.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_SuggestionSaisieFormatRNVP_, Afficher));
 
 struct TypeOptionsLibrairies_GestionDeconnexions
 {
   bool ActiverTraces = false;
 };
 VN_RECORD(TypeOptionsLibrairies_GestionDeconnexions,
-          VN_CHAMP(ActiverTraces, std::make_shared<DeclOption>(OptionsLibrairies_RS_GestionDeconnexions_ActiverTraces.Texte())));
+          VN_OPTION(OptionsLibrairies_RS_GestionDeconnexions_, ActiverTraces));
 
 struct TypeOptionsLibrairies
 {
@@ -237,7 +237,7 @@ struct TypeOptionsLibrairies
   int32_t LimiteBlocsRangeurOnglets = 3000;
 };
 VN_RECORD_ATTRIBUTS(TypeOptionsLibrairies, (std::make_shared<DeclNomOptions>(OptionsLibrairies_RS_NomOptions.Texte())),
-                    VN_CHAMP(debug, std::make_shared<DeclOption>(OptionsLibrairies_RS_debug.Texte())),
+                    VN_OPTION(OptionsLibrairies_RS_, debug),
                     VN_CHAMP(trace),
                     VN_CHAMP(xi),
                     VN_CHAMP(assertions),
@@ -250,47 +250,23 @@ VN_RECORD_ATTRIBUTS(TypeOptionsLibrairies, (std::make_shared<DeclNomOptions>(Opt
                     VN_CHAMP(GestionTransfertFlux),
                     VN_CHAMP(GuiVarne),
                     VN_CHAMP(ServiceWeb),
-                    VN_CHAMP(ComparaisonsParIcu, std::make_shared<DeclOption>(OptionsLibrairies_RS_ComparaisonsParIcu.Texte())),
-                    VN_CHAMP(TolererInenxistenceJetonLogin, std::make_shared<DeclOption>(OptionsLibrairies_RS_TolererInenxistenceJetonLogin.Texte())),
-                    VN_CHAMP(AffichagesToujoursVisibles, std::make_shared<DeclOption>(OptionsLibrairies_RS_AffichagesToujoursVisibles.Texte())),
-                    VN_CHAMP(EspionStructureVarne, std::make_shared<DeclOption>(OptionsLibrairies_RS_EspionStructureVarne.Texte())),
-                    VN_CHAMP(TempsRalentissementArretServiceWindows, std::make_shared<DeclOption>(OptionsLibrairies_RS_TempsRalentissementArretServiceWindows.Texte())),
+                    VN_OPTION(OptionsLibrairies_RS_, ComparaisonsParIcu),
+                    VN_OPTION(OptionsLibrairies_RS_, TolererInenxistenceJetonLogin),
+                    VN_OPTION(OptionsLibrairies_RS_, AffichagesToujoursVisibles),
+                    VN_OPTION(OptionsLibrairies_RS_, EspionStructureVarne),
+                    VN_OPTION(OptionsLibrairies_RS_, TempsRalentissementArretServiceWindows),
                     VN_CHAMP(GestionThemesVCL),
                     VN_CHAMP(SuggestionSaisieFormatRNVP),
-                    VN_CHAMP(AutoriserParseurListeAutomatique, std::make_shared<DeclOption>(OptionsLibrairies_RS_AutoriserParseurListeAutomatique.Texte())),
-                    VN_CHAMP(ForcerParseurListeAutomatique, std::make_shared<DeclOption>(OptionsLibrairies_RS_ForcerParseurListeAutomatique.Texte())),
+                    VN_OPTION(OptionsLibrairies_RS_, AutoriserParseurListeAutomatique),
+                    VN_OPTION(OptionsLibrairies_RS_, ForcerParseurListeAutomatique),
                     VN_CHAMP(GestionDeconnexions),
-                    VN_CHAMP(DemarrerSurPlusPetitEcran, std::make_shared<DeclOption>(OptionsLibrairies_RS_DemarrerSurPlusPetitEcran.Texte())),
-                    VN_CHAMP(LimiteBlocsRangeurOnglets, std::make_shared<DeclOption>(OptionsLibrairies_RS_LimiteBlocsRangeurOnglets.Texte())));
+                    VN_OPTION(OptionsLibrairies_RS_, DemarrerSurPlusPetitEcran),
+                    VN_OPTION(OptionsLibrairies_RS_, LimiteBlocsRangeurOnglets));
 
-// The declared defaults (constant) and the working record, set to them at start-up and then
-// overridden by the set's override file; read directly by any code of the main thread.
-extern const TypeOptionsLibrairies OptionsLibrairiesParDefaut;
-extern TypeOptionsLibrairies GOptionsLibrairies;
+VN_JEU_OPTIONS(TypeOptionsLibrairies, GOptionsLibrairies, OptionsLibrairiesParDefaut,
+               TOptionsWrapperLibrairies, TOptionsWrapperLibrairiesAS);
 
-class TOptionsWrapperLibrairies : public TOptionsWrapperRTTI<TypeOptionsLibrairies>
-{
-  VN_CLASSE(TOptionsWrapperLibrairies, TOptionsWrapperRTTI<TypeOptionsLibrairies>)
-public:
-  TOptionsWrapperLibrairies() { Initialiser(&GOptionsLibrairies, OptionsLibrairiesParDefaut); }
-};
-
-// Binds a copy of its own, zero-filled until a managed server's values are read into it.
-class TOptionsWrapperLibrairiesAS : public TOptionsWrapperRTTI<TypeOptionsLibrairies>
-{
-  VN_CLASSE(TOptionsWrapperLibrairiesAS, TOptionsWrapperRTTI<TypeOptionsLibrairies>)
-public:
-  TOptionsWrapperLibrairiesAS()
-  {
-    Initialiser(&FCopie, OptionsLibrairiesParDefaut);
-    MettreRecordAZero();
-  }
-  const TypeOptionsLibrairies& Copie() const { return FCopie; }
-
-private:
-  TypeOptionsLibrairies FCopie;
-};
-
-// Module start-up: the working record takes the declared defaults; shut-down releases its texts.
+// Module start-up: the working record takes the declared defaults and the lower subsystems' readers
+// are pointed at it; shut-down takes the readers back before it releases the record's texts.
 void InitialiserOptionsLibrairies();
 void FinaliserOptionsLibrairies();

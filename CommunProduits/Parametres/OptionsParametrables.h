@@ -6,16 +6,24 @@
 // the set's override file, read once at start-up, changes the process-wide record before any
 // other code reads it.
 //
+//   VN_RESOURCESTRING(OptionsArchivage_RS_actif, "activer l'archivage");
+//   VN_RESOURCESTRING(OptionsArchivage_RS_delai, "délai en minutes");
 //   struct TypeOptionsArchivage { bool actif = false; int32_t delai = 30; };
 //   VN_RECORD_ATTRIBUTS(TypeOptionsArchivage, (std::make_shared<DeclNomOptions>("Options Archivage")),
-//                       VN_CHAMP(actif, std::make_shared<DeclOption>("activer l'archivage")),
-//                       VN_CHAMP(delai, std::make_shared<DeclOption>("délai en minutes")));
-//   class TOptionsWrapperArchivage : public TOptionsWrapperRTTI<TypeOptionsArchivage> {
-//     VN_CLASSE(TOptionsWrapperArchivage, TOptionsWrapperRTTI<TypeOptionsArchivage>)
-//   public:
-//     TOptionsWrapperArchivage() { Initialiser(&GOptionsArchivage, OptionsArchivageParDefaut); }
-//   };
-//   EnregistrerOptionsWrapper(&TOptionsWrapperArchivage::ClasseStatique());   // module start-up
+//                       VN_OPTION(OptionsArchivage_RS_, actif),
+//                       VN_OPTION(OptionsArchivage_RS_, delai));
+//   VN_JEU_OPTIONS(TypeOptionsArchivage, GOptionsArchivage, OptionsArchivageParDefaut, TOptionsWrapperArchivage,
+//                  TOptionsWrapperArchivageAS);
+//   // the set's .cpp
+//   const TypeOptionsArchivage OptionsArchivageParDefaut{};
+//   TypeOptionsArchivage GOptionsArchivage;
+//   // the start-up list, then the registration for the start-up read
+//   {"OptionsArchivage", &InitialiserJeuOptions<GOptionsArchivage, OptionsArchivageParDefaut>,
+//    &FinaliserJeuOptions<GOptionsArchivage>},
+//   EnregistrerOptionsWrapper(&TOptionsWrapperArchivage::ClasseStatique());
+//
+// A record bound otherwise (a test's, a copy the caller owns) derives from TOptionsWrapperRTTI
+// and calls Initialiser itself.
 //
 // Override files live in the program's internal folder, one per set ("<name>.xml", root
 // "Options", the property tree in the XML saver's form). A file that cannot be read is renamed
@@ -27,6 +35,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -217,6 +226,78 @@ private:
   T FDefauts{};
   std::vector<TypeInfoOpt> FInfosOpt;
 };
+
+// One option of a set's record: its description is the resource string named after the field,
+// Prefixe being what comes before the field's name ("OptionsArchivage_RS_", or
+// "OptionsArchivage_RS_purge_" inside the group "purge"). A field that is a group takes no
+// description: VN_CHAMP(purge).
+#define VN_OPTION(Prefixe, Champ) VN_CHAMP(Champ, std::make_shared<DeclOption>(Prefixe##Champ.Texte()))
+
+// The wrapper of a set compiled into the program: binds the process-wide working record ARecord,
+// with the set's declared defaults ADefauts. It adds no class descriptor: the set's own class
+// (VN_JEU_OPTIONS) gives the name that registration, the managed servers' lists and the editor
+// go by, and its parent class is TOptionsWrapperRTTI<T>, as for any other record's wrapper.
+template <class T, T* ARecord, const T* ADefauts>
+class TOptionsWrapperJeu : public TOptionsWrapperRTTI<T>
+{
+protected:
+  TOptionsWrapperJeu() { this->Initialiser(ARecord, *ADefauts); }
+};
+
+// The private-copy wrapper of such a set: a copy of its own, zero-filled until a managed
+// server's values are read into it, so that nothing of this process's record shows through;
+// the defaults column stays the declared one.
+template <class T, const T* ADefauts>
+class TOptionsWrapperJeuAS : public TOptionsWrapperRTTI<T>
+{
+public:
+  const T& Copie() const { return FCopie; }
+
+protected:
+  TOptionsWrapperJeuAS()
+  {
+    this->Initialiser(&FCopie, *ADefauts);
+    this->MettreRecordAZero();
+  }
+
+private:
+  T FCopie;
+};
+
+// Declares a set compiled into the program, after its record's descriptor: the declared defaults
+// Defauts (constant) and the working record Record, which the set's .cpp defines; the module's
+// start-up sets Record to the defaults, the set's override file then overrides it, and any code
+// of the main thread reads it directly. Then the named classes of its wrappers, each with its
+// class descriptor: Wrapper over Record and, for a set that managed servers have, the private
+// copy WrapperAS.
+#define VN_JEU_OPTIONS(TypeRecord, Record, Defauts, Wrapper, ...)          \
+  extern const TypeRecord Defauts;                                         \
+  extern TypeRecord Record;                                                \
+  __VA_OPT__(VN_OPTIONS_WRAPPER_AS_(TypeRecord, Defauts, __VA_ARGS__);)    \
+  class Wrapper : public TOptionsWrapperJeu<TypeRecord, &Record, &Defauts> \
+  {                                                                        \
+    VN_CLASSE(Wrapper, TOptionsWrapperRTTI<TypeRecord>)                    \
+  }
+#define VN_OPTIONS_WRAPPER_AS_(TypeRecord, Defauts, WrapperAS)        \
+  class WrapperAS : public TOptionsWrapperJeuAS<TypeRecord, &Defauts> \
+  {                                                                   \
+    VN_CLASSE(WrapperAS, TOptionsWrapperRTTI<TypeRecord>)             \
+  }
+
+// A set's module: at start-up the working record takes the declared defaults, before anything
+// reads it or the override file changes it; at shut-down it gives back what its texts hold.
+template <auto& ARecord, const auto& ADefauts>
+void InitialiserJeuOptions()
+{
+  static_assert(std::is_same_v<std::remove_cvref_t<decltype(ARecord)>, std::remove_cvref_t<decltype(ADefauts)>>,
+                "the defaults of another set");
+  ARecord = ADefauts;
+}
+template <auto& ARecord>
+void FinaliserJeuOptions()
+{
+  ARecord = std::remove_cvref_t<decltype(ARecord)>{};
+}
 
 // The start-up read: the classes of the process-wide wrappers whose override files are read
 // once, in registration order, by the start-up hook of the application object.

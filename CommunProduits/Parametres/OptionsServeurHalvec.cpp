@@ -2,6 +2,3 @@
 
 const TypeOptionsServeurHalvec OptionsServeurHalvecParDefaut{};
 TypeOptionsServeurHalvec GOptionsServeurHalvec;
-
-void InitialiserOptionsServeurHalvec() { GOptionsServeurHalvec = OptionsServeurHalvecParDefaut; }
-void FinaliserOptionsServeurHalvec() { GOptionsServeurHalvec = TypeOptionsServeurHalvec{}; }

@@ -24,8 +24,8 @@ struct TypeOptionsServeurHalvec_WebApiServeur
   uint32_t port = 443;
 };
 VN_RECORD(TypeOptionsServeurHalvec_WebApiServeur,
-          VN_CHAMP(protocolesecurise, std::make_shared<DeclOption>(OptionsServeurHalvec_RS_WebApiServeur_protocolesecurise.Texte())),
-          VN_CHAMP(port, std::make_shared<DeclOption>(OptionsServeurHalvec_RS_WebApiServeur_port.Texte())));
+          VN_OPTION(OptionsServeurHalvec_RS_WebApiServeur_, protocolesecurise),
+          VN_OPTION(OptionsServeurHalvec_RS_WebApiServeur_, port));
 
 struct TypeOptionsServeurHalvec_SSOConsoleHebergementJnv
 {
@@ -34,9 +34,9 @@ struct TypeOptionsServeurHalvec_SSOConsoleHebergementJnv
   std::string urlServiceClientCAS;
 };
 VN_RECORD(TypeOptionsServeurHalvec_SSOConsoleHebergementJnv,
-          VN_CHAMP(urlstestactives, std::make_shared<DeclOption>(OptionsServeurHalvec_RS_SSOConsoleHebergementJnv_urlstestactives.Texte())),
-          VN_CHAMP(url, std::make_shared<DeclOption>(OptionsServeurHalvec_RS_SSOConsoleHebergementJnv_url.Texte())),
-          VN_CHAMP(urlServiceClientCAS, std::make_shared<DeclOption>(OptionsServeurHalvec_RS_SSOConsoleHebergementJnv_urlServiceClientCAS.Texte())));
+          VN_OPTION(OptionsServeurHalvec_RS_SSOConsoleHebergementJnv_, urlstestactives),
+          VN_OPTION(OptionsServeurHalvec_RS_SSOConsoleHebergementJnv_, url),
+          VN_OPTION(OptionsServeurHalvec_RS_SSOConsoleHebergementJnv_, urlServiceClientCAS));
 
 struct TypeOptionsServeurHalvec
 {
@@ -47,40 +47,11 @@ struct TypeOptionsServeurHalvec
   bool ImportCPROFichierLocal = false;
 };
 VN_RECORD_ATTRIBUTS(TypeOptionsServeurHalvec, (std::make_shared<DeclNomOptions>(OptionsServeurHalvec_RS_NomOptions.Texte())),
-                    VN_CHAMP(debug, std::make_shared<DeclOption>(OptionsServeurHalvec_RS_debug.Texte())),
+                    VN_OPTION(OptionsServeurHalvec_RS_, debug),
                     VN_CHAMP(WebApiServeur),
                     VN_CHAMP(SSOConsoleHebergementJnv),
-                    VN_CHAMP(TempsMaxFinGenerationBulletin, std::make_shared<DeclOption>(OptionsServeurHalvec_RS_TempsMaxFinGenerationBulletin.Texte())),
-                    VN_CHAMP(ImportCPROFichierLocal, std::make_shared<DeclOption>(OptionsServeurHalvec_RS_ImportCPROFichierLocal.Texte())));
+                    VN_OPTION(OptionsServeurHalvec_RS_, TempsMaxFinGenerationBulletin),
+                    VN_OPTION(OptionsServeurHalvec_RS_, ImportCPROFichierLocal));
 
-// The declared defaults (constant) and the working record, set to them at start-up and then
-// overridden by the set's override file; read directly by any code of the main thread.
-extern const TypeOptionsServeurHalvec OptionsServeurHalvecParDefaut;
-extern TypeOptionsServeurHalvec GOptionsServeurHalvec;
-
-class TOptionsWrapperServeurHalvec : public TOptionsWrapperRTTI<TypeOptionsServeurHalvec>
-{
-  VN_CLASSE(TOptionsWrapperServeurHalvec, TOptionsWrapperRTTI<TypeOptionsServeurHalvec>)
-public:
-  TOptionsWrapperServeurHalvec() { Initialiser(&GOptionsServeurHalvec, OptionsServeurHalvecParDefaut); }
-};
-
-// Binds a copy of its own, zero-filled until a managed server's values are read into it.
-class TOptionsWrapperServeurHalvecAS : public TOptionsWrapperRTTI<TypeOptionsServeurHalvec>
-{
-  VN_CLASSE(TOptionsWrapperServeurHalvecAS, TOptionsWrapperRTTI<TypeOptionsServeurHalvec>)
-public:
-  TOptionsWrapperServeurHalvecAS()
-  {
-    Initialiser(&FCopie, OptionsServeurHalvecParDefaut);
-    MettreRecordAZero();
-  }
-  const TypeOptionsServeurHalvec& Copie() const { return FCopie; }
-
-private:
-  TypeOptionsServeurHalvec FCopie;
-};
-
-// Module start-up: the working record takes the declared defaults; shut-down releases its texts.
-void InitialiserOptionsServeurHalvec();
-void FinaliserOptionsServeurHalvec();
+VN_JEU_OPTIONS(TypeOptionsServeurHalvec, GOptionsServeurHalvec, OptionsServeurHalvecParDefaut,
+               TOptionsWrapperServeurHalvec, TOptionsWrapperServeurHalvecAS);

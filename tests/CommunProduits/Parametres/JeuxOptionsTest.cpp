@@ -7,6 +7,7 @@
 #include "CommunProduits/Parametres/CorrecteurOrthographique.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Parametres/InformationApplicationConsole.h"
+#include "CommunProduits/Parametres/ModulesParametres.h"
 #include "CommunProduits/Parametres/OptionsAdminServeur.h"
 #include "CommunProduits/Parametres/OptionsApplication.h"
 #include "CommunProduits/Parametres/OptionsCommunProduits.h"
@@ -23,6 +24,7 @@ struct TypeJeu
   std::function<TOptionsWrapper*()> CreerAS;  // empty for the console's own set
   const char* Nom;
   int32_t Nombre;
+  const char* Module;  // in the settings' start-up list
 };
 
 template <class W>
@@ -32,14 +34,14 @@ std::function<TOptionsWrapper*()> Fabrique()
 }
 
 const TypeJeu GJeux[] = {
-  {Fabrique<TOptionsWrapperLibrairies>(), Fabrique<TOptionsWrapperLibrairiesAS>(), "Options Librairies", 50},
-  {Fabrique<TOptionsWrapperAdminServeur>(), nullptr, "Options Admin Serveur", 2},
-  {Fabrique<TOptionsWrapperCommunProduits>(), Fabrique<TOptionsWrapperCommunProduitsAS>(), "Options CommunProduits", 148},
+  {Fabrique<TOptionsWrapperLibrairies>(), Fabrique<TOptionsWrapperLibrairiesAS>(), "Options Librairies", 50, "OptionsLibrairies"},
+  {Fabrique<TOptionsWrapperAdminServeur>(), nullptr, "Options Admin Serveur", 2, "OptionsAdminServeur"},
+  {Fabrique<TOptionsWrapperCommunProduits>(), Fabrique<TOptionsWrapperCommunProduitsAS>(), "Options CommunProduits", 148, "OptionsCommunProduits"},
   {Fabrique<TOptionsWrapperCommunProduitsFichiersInternet>(), Fabrique<TOptionsWrapperCommunProduitsFichiersInternetAS>(),
-   "Options CommunProduits Fichiers Internet", 23},
-  {Fabrique<TOptionsWrapperBREVANE>(), Fabrique<TOptionsWrapperBREVANEAS>(), "Options BREVANE", 70},
-  {Fabrique<TOptionsWrapperHalvec>(), Fabrique<TOptionsWrapperHalvecAS>(), "Options HALVEC", 119},
-  {Fabrique<TOptionsWrapperServeurHalvec>(), Fabrique<TOptionsWrapperServeurHalvecAS>(), "Options Serveur HALVEC", 8},
+   "Options CommunProduits Fichiers Internet", 23, "OptionsCommunProduitsFichiersInternet"},
+  {Fabrique<TOptionsWrapperBREVANE>(), Fabrique<TOptionsWrapperBREVANEAS>(), "Options BREVANE", 70, "OptionsApplication"},
+  {Fabrique<TOptionsWrapperHalvec>(), Fabrique<TOptionsWrapperHalvecAS>(), "Options HALVEC", 119, "OptionsHalvec"},
+  {Fabrique<TOptionsWrapperServeurHalvec>(), Fabrique<TOptionsWrapperServeurHalvecAS>(), "Options Serveur HALVEC", 8, "OptionsServeurHalvec"},
 };
 
 int32_t Index(const TOptionsWrapper& AWrapper, const std::string& AChemin)
@@ -137,6 +139,47 @@ TEST(JeuxOptions, UnEchantillonDeChaqueJeuALeTypeEtLeDefautDeclares)
   EXPECT_EQ(LWrappers[2]->DescriptionOption(Index(*LWrappers[2], "SimulerMajDisponible")),
             "Simule le fait que la meilleure version est disponible en mise à jour.");
   EXPECT_EQ(LWrappers[1]->DescriptionOption(Index(*LWrappers[1], "ForcerVisibiliteBarre")), "Force la visibilité de la barre de contrôle");
+}
+
+TEST(JeuxOptions, LeModuleDeChaqueJeuRemetSonPropreEnregistrementDeTravail)
+{
+  auto Module = [](const char* ANom) -> const TModule* {
+    for (const TModule& M : ModulesParametres())
+      if (std::string(M.Nom) == ANom)
+        return &M;
+    return nullptr;
+  };
+  // The first Boolean of the set, inverted in the working record through the process-wide wrapper.
+  auto Inverser = [](const TypeJeu& J) {
+    TObjetPossede<TOptionsWrapper> LWrapper(J.Creer());
+    LWrapper->Reinitialiser();
+    for (int32_t i = 0; i < LWrapper->NombreOptions(); ++i)
+      if (LWrapper->NomTypeOption(i) == "Boolean") {
+        LWrapper->ModifierOption(i, nullptr);
+        LWrapper->AppliquerProprietes();
+        return LWrapper->NomOption(i);
+      }
+    ADD_FAILURE() << J.Nom;
+    return std::string();
+  };
+  auto ALeDefaut = [](const TypeJeu& J, const std::string& AChemin) {
+    TObjetPossede<TOptionsWrapper> LWrapper(J.Creer());
+    LWrapper->Reinitialiser();
+    return LWrapper->EstValeurParDefaut(Index(*LWrapper, AChemin));
+  };
+  for (const TypeJeu& J : GJeux) {
+    const TModule* M = Module(J.Module);
+    ASSERT_NE(M, nullptr) << J.Module;
+    std::string LChemin = Inverser(J);
+    ASSERT_FALSE(ALeDefaut(J, LChemin)) << J.Nom;
+    if (M->Finaliser) {
+      M->Finaliser();
+      EXPECT_TRUE(ALeDefaut(J, LChemin)) << J.Module;
+      Inverser(J);
+    }
+    M->Initialiser();
+    EXPECT_TRUE(ALeDefaut(J, LChemin)) << J.Module;
+  }
 }
 
 TEST(JeuxOptions, LesModulesInferieursLisentLEnregistrementDeTravail)
