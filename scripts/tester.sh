@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds the sanitizer build and runs every test.
+# Installs the dependencies, builds the sanitizer build and runs every test, then checks that a
+# build outside the checkout and an install find their data (scripts/verifier-hors-source.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/installer-dependances.sh
@@ -11,3 +12,6 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
 else
   ctest --preset asan --parallel "${VN_JOBS:-$(nproc)}"
 fi
+# The programs find their data outside the checkout and once installed (a few minutes: only the
+# programs that read the data are built again there, and ccache serves most of it).
+scripts/verifier-hors-source.sh

@@ -1,13 +1,12 @@
 #include "CommunProduits/Securite/CertificatsEnRessource.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
 
 #include "CommunProduits/Fondation/Hexa.h"
+#include "Plateforme/Systeme/DossierRessources.h"
 
 namespace
 {
@@ -25,17 +24,6 @@ TypeMotDePasseOffusque GMotDePasse;
 
 // By thumbprint, in its hexadecimal form.
 thread_local std::map<std::string, IPtr<ICertificat>> GCache;
-
-std::string DossierProgramme()
-{
-  char LChemin[4096];
-  ssize_t n = ::readlink("/proc/self/exe", LChemin, sizeof LChemin - 1);
-  if (n <= 0)
-    return ".";
-  std::string LRes(LChemin, static_cast<size_t>(n));
-  size_t LBarre = LRes.rfind('/');
-  return LBarre == std::string::npos ? std::string(".") : LRes.substr(0, LBarre);
-}
 
 bool LireRessource(std::string_view ANom, std::vector<uint8_t>& AOctets)
 {
@@ -63,7 +51,7 @@ void DefinirLecteurRessources(TypeLecteurRessource ALecteur)
 std::string DossierRessourcesCertificats()
 {
   std::lock_guard L(GVerrou);
-  return GDossier.empty() ? DossierProgramme() + "/Ressources/Certificats" : GDossier;
+  return GDossier.empty() ? CheminRessource("Certificats") : GDossier;
 }
 
 void DefinirDossierRessourcesCertificats(const std::string& ADossier)

@@ -21,7 +21,7 @@ VN_RESOURCESTRING(CertificatsEnRessource_RS_RessourceIntrouvable_S, "La ressourc
 // the program's resource folder (DossierRessourcesCertificats).
 using TypeLecteurRessource = std::function<bool(std::string_view ANom, std::vector<uint8_t>& AOctets)>;
 void DefinirLecteurRessources(TypeLecteurRessource ALecteur);
-// "Ressources/Certificats" beside the program's folder unless another is given.
+// The folder Certificats of the program's data (CheminRessource) unless another is given.
 std::string DossierRessourcesCertificats();
 void DefinirDossierRessourcesCertificats(const std::string& ADossier);
 

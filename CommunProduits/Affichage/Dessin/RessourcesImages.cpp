@@ -9,6 +9,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "Plateforme/Systeme/DossierRessources.h"
 #include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Systeme/Unicode.h"
 
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 namespace
 {
 constexpr const char* NomIndex = "Index.txt";
-constexpr const char* SousDossierBundle = "Ressources/Images";
+constexpr const char* SousDossierBundle = "Images";
 
 struct TEntree
 {
@@ -66,18 +67,8 @@ bool FichierSimple(const std::string& AFichier)
 std::string DossierTrouve()
 {
   std::error_code e;
-  fs::path LExe = fs::read_symlink("/proc/self/exe", e);
-  if (e)
-    return {};
-  for (fs::path P = LExe.parent_path(); !P.empty(); P = P.parent_path())
-  {
-    fs::path LCandidat = P / SousDossierBundle;
-    if (fs::exists(LCandidat / NomIndex, e))
-      return LCandidat.string();
-    if (P == P.root_path())
-      break;
-  }
-  return {};
+  fs::path LIndex = CheminRessource((fs::path(SousDossierBundle) / NomIndex).string());
+  return fs::exists(LIndex, e) ? LIndex.parent_path().string() : std::string();
 }
 
 std::unique_ptr<TIndex> ChargerIndex(const std::string& ADossier)

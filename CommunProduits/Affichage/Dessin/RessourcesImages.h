@@ -1,7 +1,7 @@
 #pragma once
-// The resource bundle of the toolkit's pictures: the folder Ressources/Images, installed
-// beside the program (or found in a folder above it, which is where the build tree sits in
-// the checkout), with its index Index.txt of "NAME<TAB>KIND<TAB>file" lines. Names are
+// The resource bundle of the toolkit's pictures: the folder Images of the program's data
+// (Plateforme/Systeme/DossierRessources.h: the build tree's copy of Ressources/, or the
+// installed one), with its index Index.txt of "NAME<TAB>KIND<TAB>file" lines. Names are
 // compared without regard to case, as resource names are; only files that the index names,
 // inside the folder, are ever read.
 //

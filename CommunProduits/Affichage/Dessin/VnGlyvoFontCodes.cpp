@@ -10,6 +10,7 @@
 
 #include "Plateforme/Dessin/Polices.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/DossierRessources.h"
 #include "Plateforme/Systeme/Exception.h"
 
 VN_RESOURCESTRING(VnGlyvoFontCodes_RS_PoliceIntrouvable_S, "La police d'icônes Glyvo-Font est introuvable (%s)");
@@ -43,18 +44,7 @@ std::string CheminPoliceGlyvo()
 {
   if (const char* LEnv = std::getenv("VN_POLICE_GLYVO"); LEnv && *LEnv)
     return LEnv;
-  std::error_code LErreur;
-  fs::path LDossier = fs::read_symlink("/proc/self/exe", LErreur).parent_path();
-  for (const fs::path& LBase : {LDossier, LDossier.parent_path()}) {
-    fs::path LChemin = LBase / "Ressources" / "Polices" / "Glyvo-Font.ttf";
-    if (fs::is_regular_file(LChemin, LErreur))
-      return LChemin.string();
-  }
-#ifdef VN_POLICE_GLYVO_CONSTRUITE
-  return VN_POLICE_GLYVO_CONSTRUITE;
-#else
-  return {};
-#endif
+  return CheminRessource("Polices/Glyvo-Font.ttf");
 }
 
 void InitialiserPoliceGlyvo()

@@ -25,8 +25,8 @@ std::vector<TypeNomGlyphe> ListeCodesGlyvoFont();
 // The name of the first glyph at that code point, empty when none.
 std::string NomGlyphe(uint32_t ACode);
 
-// The font file: $VN_POLICE_GLYVO, else Ressources/Polices beside the program or one folder up,
-// else the file the build made.
+// The font file: $VN_POLICE_GLYVO, else Polices/Glyvo-Font.ttf of the program's data
+// (CheminRessource), where the build makes it and the install puts it.
 std::string CheminPoliceGlyvo();
 
 // Module start-up: registers the font for this program only and installs the name table in

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -36,9 +37,22 @@ std::unique_ptr<TVnPngImage> BandeEssai()
   return LBande;
 }
 
+// The checkout's test pictures: from $VN_SOURCES (CTest sets it), else from a folder above the
+// program, where a build tree inside the checkout sits.
 fs::path DossierDonnees()
 {
-  return fs::path(DossierRessourcesImages()) / ".." / ".." / "tests" / "CommunProduits" / "Affichage" / "Dessin" / "Donnees";
+  const fs::path LRelatif = fs::path("tests") / "CommunProduits" / "Affichage" / "Dessin" / "Donnees";
+  if (const char* LSources = std::getenv("VN_SOURCES"); LSources && *LSources)
+    return fs::path(LSources) / LRelatif;
+  std::error_code e;
+  for (fs::path P = fs::read_symlink("/proc/self/exe", e).parent_path(); !P.empty(); P = P.parent_path())
+  {
+    if (fs::is_directory(P / LRelatif, e))
+      return P / LRelatif;
+    if (P == P.root_path())
+      break;
+  }
+  return LRelatif;
 }
 
 // A bundle of its own for the cases the real one does not hold; the real one again at the end.

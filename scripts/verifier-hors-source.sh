@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# After the test build (build/asan): the programs find their data away from the checkout.
+#  1. The sanitizer build configured outside the checkout, with only the programs that read the
+#     data built (the drawing tests and the lookup's own), which run there.
+#  2. build/asan installed into a temporary prefix: the data are where the installed programs
+#     look for them, and the installed demonstration server starts on them and takes a
+#     connection, then refuses to start once the icon font is taken away.
+# The build folder's name depends on the checkout only, so that ccache serves the next run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RACINE=$PWD
+JOBS=${VN_JOBS:-$(nproc)}
+HORS_SOURCE="${TMPDIR:-/tmp}/brevane-hors-source-$(printf %s "$RACINE" | cksum | cut -d' ' -f1)"
+PREFIXE=$(mktemp -d "${TMPDIR:-/tmp}/brevane-installation-XXXXXX")
+PID_SERVEUR=
+nettoyer() {
+  if [ -n "$PID_SERVEUR" ]; then kill "$PID_SERVEUR" 2>/dev/null || true; wait "$PID_SERVEUR" 2>/dev/null || true; fi
+  rm -rf "$HORS_SOURCE" "$PREFIXE"
+}
+trap nettoyer EXIT
+echoue() { echo "verifier-hors-source: $*" >&2; exit 1; }
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+unset VN_POLICE_GLYVO
+
+# 1. Outside the checkout. VN_SOURCES names the checkout's test pictures, as CTest does; the
+#    programs' data are never looked for there.
+rm -rf "$HORS_SOURCE"
+cmake -S "$RACINE" --preset asan -B "$HORS_SOURCE" >/dev/null
+cmake --build "$HORS_SOURCE" --parallel "$JOBS" --target tests_communproduits_affichage_dessin tests_plateforme_systeme
+for p in tests_communproduits_affichage_dessin tests_plateforme_systeme; do
+  if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+    VN_SOURCES=$RACINE xvfb-run -a -s "-screen 0 1920x1080x24" "$HORS_SOURCE/tests/$p" --gtest_brief=1
+  else
+    VN_SOURCES=$RACINE "$HORS_SOURCE/tests/$p" --gtest_brief=1
+  fi
+done
+
+# 2. The install of the test build.
+cmake --install build/asan --prefix "$PREFIXE" >/dev/null
+DONNEES=$PREFIXE/share/brevane/Ressources
+for f in bin/ServeurDemo share/brevane/Ressources/Polices/Glyvo-Font.ttf \
+         share/brevane/Ressources/GlyvoFont/CorrespondanceGlyphes.tsv share/brevane/Ressources/Images/Index.txt; do
+  [ -f "$PREFIXE/$f" ] || echoue "the install lacks $f"
+done
+# Every picture the index names.
+while IFS=$'\t' read -r nom genre fichier; do
+  case "$nom" in '#'* | '') continue ;; esac
+  [ -f "$DONNEES/Images/$fichier" ] || echoue "the install lacks the picture $fichier ($nom)"
+done <"$DONNEES/Images/Index.txt"
+
+port_libre() { python3 -c 'import socket,sys; s=socket.socket(socket.AF_INET, getattr(socket,sys.argv[1])); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])' "$1"; }
+PORT_TCP=$(port_libre SOCK_STREAM)
+PORT_UDP=$(port_libre SOCK_DGRAM)
+mkdir -p "$PREFIXE/donnees"
+SORTIE=$PREFIXE/serveurdemo.txt
+# The same arguments as the end-to-end tests (tests/LancementServeurDemo.h), a key of their kind.
+SERVEURDEMO_CLE_COMMUNICATION=$(printf '5A%.0s' {1..32}) \
+  "$PREFIXE/bin/ServeurDemo" --dossier "$PREFIXE/donnees" --port-tcp "$PORT_TCP" --port-udp "$PORT_UDP" \
+  --tube "Essais/ServeurDemo-installe-$$" --signalement "\\\\.\\pipe\\Essais\\Declaration-installe-$$" >"$SORTIE" 2>&1 &
+PID_SERVEUR=$!
+for _ in $(seq 200); do
+  grep -q "Serveur de démonstration" "$SORTIE" && break
+  kill -0 "$PID_SERVEUR" 2>/dev/null || break
+  sleep 0.1
+done
+grep -q "TCP sur le port $PORT_TCP" "$SORTIE" || { cat "$SORTIE" >&2; echoue "the installed ServeurDemo did not start"; }
+(exec 3<>"/dev/tcp/127.0.0.1/$PORT_TCP") || echoue "the installed ServeurDemo takes no connection"
+kill "$PID_SERVEUR"
+wait "$PID_SERVEUR" || echoue "the installed ServeurDemo did not stop cleanly: $(cat "$SORTIE")"
+PID_SERVEUR=
+# Without its font the installed program refuses to start: it read the installed data, not the build tree's.
+rm "$DONNEES/Polices/Glyvo-Font.ttf"
+rc=0
+timeout 60 "$PREFIXE/bin/ServeurDemo" --dossier "$PREFIXE/donnees" --port-tcp "$PORT_TCP" --port-udp "$PORT_UDP" \
+  --tube "Essais/ServeurDemo-installe-$$" --signalement "\\\\.\\pipe\\Essais\\Declaration-installe-$$" \
+  >"$SORTIE" 2>&1 </dev/null || rc=$?
+if [ "$rc" != 1 ] || ! grep -q "Glyvo-Font" "$SORTIE"; then
+  cat "$SORTIE" >&2
+  echoue "the installed ServeurDemo without its font: status $rc, not the missing font's error"
+fi
+echo "verifier-hors-source: the build outside the checkout and the install find their data"
