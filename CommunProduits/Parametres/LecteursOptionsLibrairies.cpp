@@ -26,6 +26,7 @@ std::unique_ptr<TInscriptions> GInscriptions;
 
 void InitialiserLecteursOptionsLibrairies()
 {
+  GInscriptions.reset();
   GInscriptions = std::make_unique<TInscriptions>();
 }
 

@@ -16,6 +16,7 @@
 // copies under its lock: any thread may read, and a service withdrawn while a reader calls it
 // lives until that call ends.
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -30,11 +31,14 @@ class TServiceInscrit
 public:
   TServiceInscrit() = delete;
 
-  // The registered service; nil when none is.
+  // The registered service; nil when none is. The empty slot is read without the lock: the
+  // hot readers (comparisons of texts, colours of the skin) mostly find it so.
   static IPtr<I> Courant()
   {
+    if (!FOccupe.load(std::memory_order_acquire))
+      return nullptr;
     std::lock_guard LVerrou(FVerrou);
-    return FService;
+    return IPtr<I>(FService);
   }
 
 private:
@@ -43,12 +47,16 @@ private:
   static IPtr<I> Echanger(IPtr<I> AService)
   {
     std::lock_guard LVerrou(FVerrou);
-    FService.swap(AService);
-    return AService;
+    I* LPrecedent = std::exchange(FService, AService.Detacher());
+    FOccupe.store(FService != nullptr, std::memory_order_release);
+    return IPtr<I>::Adopter(LPrecedent);
   }
 
+  static constinit inline std::atomic<bool> FOccupe{false};
   static constinit inline std::mutex FVerrou{};
-  static constinit inline IPtr<I> FService{};
+  // Counted by hand: a slot without a destructor outlives every registration object, whatever
+  // the order in which the program's static objects go.
+  static constinit inline I* FService = nullptr;
 };
 
 // Registers AService for its lifetime; nil registers "none" (the reader's default) for a while.

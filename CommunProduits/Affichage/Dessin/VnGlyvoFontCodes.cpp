@@ -85,6 +85,7 @@ void InitialiserPoliceGlyvo()
     if (LMesure != LCarte && PANGO_IS_FC_FONT_MAP(LMesure))
       pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(LMesure));
   }
+  GInscriptionTable.reset();
   GInscriptionTable = std::make_unique<TInscriptionService<ITableNomsGlyphes>>(Creer<TTableGlyvoFont>());
 }
 

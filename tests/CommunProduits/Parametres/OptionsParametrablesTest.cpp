@@ -7,7 +7,7 @@
 
 #include "CommunProduits/Communication/GestionAttenteMaxInterlocuteur.h"
 #include "CommunProduits/Fondation/IntercepteurAssertionsEssais.h"
-#include "CommunProduits/Parametres/ApplicationVarne.h"
+#include "CommunProduits/Parametres/ApplicationVarneEssais.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Parametres/InformationApplicationConsole.h"
