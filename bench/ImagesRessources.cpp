@@ -9,6 +9,7 @@
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/RessourcesImages.h"
 #include "CommunProduits/Affichage/Dessin/VnPngImage.h"
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "Plateforme/Dessin/Bitmap.h"
 
 namespace
@@ -20,9 +21,16 @@ struct TFiche144 : IControleDPI
 };
 TFiche144 GFiche;
 
+class TFichePrincipale144 : public TObjetInterfacable, public IFichePrincipaleDPI
+{
+  VN_CLASSE(TFichePrincipale144, TObjetInterfacable, IFichePrincipaleDPI)
+public:
+  const IControleDPI* GetFichePrincipale() override { return &GFiche; }
+};
+
 void A144DPI()
 {
-  InstallerFichePrincipaleDPI([]() -> const IControleDPI* { return &GFiche; });
+  static TInscriptionService<IFichePrincipaleDPI> LInscription(Creer<TFichePrincipale144>());
 }
 
 const std::vector<std::string> Noms = {"CocheVerte", "CocheCroixRouge", "SystemeRechercher", "ConsoleListeServeur",

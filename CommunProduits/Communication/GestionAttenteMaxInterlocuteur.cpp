@@ -5,7 +5,6 @@
 
 namespace
 {
-TLecteurDelaiAttenteMax GLecteurDelaiAttenteMax = nullptr;
 
 // Holds a plain reference to its watcher, which owns it (through the registry) and removes it
 // before it goes.
@@ -25,9 +24,11 @@ private:
 };
 }  // namespace
 
-void InstallerLecteurDelaiAttenteMax(TLecteurDelaiAttenteMax ALecteur) { GLecteurDelaiAttenteMax = ALecteur; }
-
-int32_t DelaiAttenteMaxInterlocuteur() { return GLecteurDelaiAttenteMax ? GLecteurDelaiAttenteMax() : DelaiAttenteMaxParDefaut; }
+int32_t DelaiAttenteMaxInterlocuteur()
+{
+  IPtr<ILecteurDelaiAttenteMax> LLecteur = TServiceInscrit<ILecteurDelaiAttenteMax>::Courant();
+  return LLecteur ? LLecteur->DelaiAttenteMax() : DelaiAttenteMaxParDefaut;
+}
 
 void TInfoEchangeInterlocuteur::Interrompre(const std::string& AMessage)
 {

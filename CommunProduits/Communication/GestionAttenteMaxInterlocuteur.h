@@ -18,6 +18,7 @@
 #include "CommunProduits/Fondation/I_ServiceVarne.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Serialisation/I_Interlocuteur.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 VN_RESOURCESTRING(GestionAttenteMaxInterlocuteur_RS_InterruptionEnCours, "Interruption en cours.");
 VN_RESOURCESTRING(GestionAttenteMaxInterlocuteur_RS_DureeMaxDepassee, "La durée d'exécution maximale est dépassée.");
@@ -26,9 +27,15 @@ VN_RESOURCESTRING(GestionAttenteMaxInterlocuteur_RS_DureeMaxDepassee, "La durée
 inline constexpr int32_t DelaiAttenteMaxParDefaut = 300000;
 
 // The maximum wait of a TTimeoutInterlocuteur is a library option, held by the settings
-// subsystem above this one, which installs its reader at start-up.
-using TLecteurDelaiAttenteMax = int32_t (*)();
-void InstallerLecteurDelaiAttenteMax(TLecteurDelaiAttenteMax ALecteur);
+// subsystem above this one, which registers its reader at start-up
+// (TInscriptionService<ILecteurDelaiAttenteMax>).
+struct ILecteurDelaiAttenteMax : IInterface
+{
+  VN_IID(ILecteurDelaiAttenteMax, "{4A897A8B-463B-4606-98C5-FB8088465C13}");
+  // Milliseconds, 0 for no limit.
+  virtual int32_t DelaiAttenteMax() = 0;
+};
+// The registered reader's value, DelaiAttenteMaxParDefaut while none is registered.
 int32_t DelaiAttenteMaxInterlocuteur();
 
 struct IInfoEchangeInterlocuteur : IInterface

@@ -8,11 +8,10 @@
 
 namespace
 {
-IPtr<IComparateurChaines> GComparateurInstalle;
-
 // The built-in collator of the user's locale, opened on first use. A process that runs without
 // a locale (the C or POSIX locale, whose collation is the byte order) sorts as the console's
-// French users expect.
+// French users expect. It stays open: static containers of text may still sort after the
+// modules stop.
 UCollator* GCollateur = nullptr;
 std::once_flag GCollateurOuvert;
 
@@ -51,14 +50,9 @@ void LeverErreurElementIntrouvable()
   throw EListError(Generics_Commun_RS_ElementIntrouvable.Texte());
 }
 
-void InstallerComparateurChaines(IPtr<IComparateurChaines> AComparateur)
-{
-  GComparateurInstalle = std::move(AComparateur);
-}
-
 int32_t CompareStringUtilisateur(std::string_view A, std::string_view B)
 {
-  if (IComparateurChaines* LComparateur = GComparateurInstalle.get())
+  if (IPtr<IComparateurChaines> LComparateur = TServiceInscrit<IComparateurChaines>::Courant())
     return Signe(LComparateur->Compare(A, B));
   if (A.empty() || B.empty() || (A.data() == B.data() && A.size() == B.size()))
     return Signe(static_cast<int64_t>(A.size()) - static_cast<int64_t>(B.size()));
@@ -75,10 +69,4 @@ int32_t CompareStringUtilisateur(std::string_view A, std::string_view B)
 int32_t ComparerChainesUtilisateur(const std::string& A, const std::string& B)
 {
   return CompareStringUtilisateur(A, B);
-}
-
-void FinaliserComparaisonChaines()
-{
-  GComparateurInstalle = nullptr;
-  // The collator stays open: static containers of text may still sort after the modules stop.
 }

@@ -22,6 +22,7 @@
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Guid.h"
 #include "Plateforme/Systeme/Interface.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 VN_RESOURCESTRING(Generics_Commun_RS_ErreurInitialisation, "Initialisation manquante");
 VN_RESOURCESTRING(Generics_Commun_RS_ErreurNonReaffectable, "Réaffectation double non autorisée");
@@ -86,13 +87,11 @@ struct IComparateurChaines : IInterface
   virtual int32_t Compare(std::string_view A, std::string_view B) = 0;
 };
 
-// The comparer through which every sorted list and set of text compares from now on; nil puts
-// back the built-in comparison (the user's locale over ICU, case-sensitive).
-void InstallerComparateurChaines(IPtr<IComparateurChaines> AComparateur);
-// The platform's comparison of texts in the user's locale, without flags: -1, 0 or 1.
+// The platform's comparison of texts in the user's locale, without flags: -1, 0 or 1. Every
+// sorted list and set of text compares through it: through the comparer that the collation
+// service registers (TInscriptionService<IComparateurChaines>), else through the built-in one
+// (the user's locale over ICU, case-sensitive).
 int32_t CompareStringUtilisateur(std::string_view A, std::string_view B);
-// Module shut-down: lets the installed comparer and the built-in collator go.
-void FinaliserComparaisonChaines();
 
 // The platform's default ordering of T, except that objects (pointers) and interface references
 // are ordered by address, and doubles by the total order (NaN values of either sign included),

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "CommunProduits/Fondation/HorodatageTracesEssais.h"
 #include "CommunProduits/Fondation/TempsUtc.h"
 
 namespace

@@ -10,8 +10,6 @@
 // UTC milliseconds since 1601-01-01, as MaintenantUtcMs gives them.
 using THorlogeTraces = int64_t (*)();
 
-// The clock of every trace and journal; nil puts the real clock back. Returns the previous one.
-THorlogeTraces InstallerHorlogeTraces(THorlogeTraces AHorloge);
 int64_t HorlogeTraces();
 
 // An instant in the machine's local time, with the zone's offset east of UTC.

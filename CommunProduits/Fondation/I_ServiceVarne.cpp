@@ -2,19 +2,10 @@
 
 #include "Plateforme/Systeme/Exception.h"
 
-namespace
+IPtr<IRecensementServicesVarne> RecensementServicesVarne()
 {
-TRecensementServicesVarne GRecensement;
-}
-
-void InstallerRecensementServicesVarne(const TRecensementServicesVarne& ARecensement)
-{
-  GRecensement = ARecensement;
-}
-
-const TRecensementServicesVarne& RecensementServicesVarne()
-{
-  if (!GRecensement.Ajouter || !GRecensement.Enlever)
+  IPtr<IRecensementServicesVarne> LRecensement = TServiceInscrit<IRecensementServicesVarne>::Courant();
+  if (!LRecensement)
     LeverErreurInterne("le registre des services de l'application n'est pas installé");
-  return GRecensement;
+  return LRecensement;
 }

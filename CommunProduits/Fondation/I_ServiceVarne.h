@@ -3,13 +3,14 @@
 // steps, run by the application-services loop at idle time (dsiIdle) or while the main loop is
 // about to block (dsiBouclePrincApp), and the condition that ends a wait.
 //
-// The services loop registers its registry here at start-up (InstallerRecensementServicesVarne),
+// The services loop registers its registry at start-up (TInscriptionService<IRecensementServicesVarne>),
 // so that the services of this layer can register themselves without reaching up to it.
 
 #include <cstdint>
 
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Interface.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 enum TypeDeclenchementServiceVarne : uint8_t { dsiBouclePrincApp, dsiIdle };
 VN_ENUMERATION(TypeDeclenchementServiceVarne, dsiBouclePrincApp, dsiIdle);
@@ -38,15 +39,15 @@ struct IConditionFinDAttente : IInterface
 };
 
 // The registry of application services as the services of this layer see it.
-struct TRecensementServicesVarne
+struct IRecensementServicesVarne : IInterface
 {
+  VN_IID(IRecensementServicesVarne, "{3B0669CF-D281-46BF-B8B0-1D8CA5C97E52}");
   // True when the service was not registered before.
-  bool (*Ajouter)(const IPtr<IServiceVarne>& AService, TypeDeclenchementServiceVarne ADeclenchement,
-                  TypePrioriteServiceVarne APriorite, bool AActiverService) = nullptr;
+  virtual bool Ajouter(const IPtr<IServiceVarne>& AService, TypeDeclenchementServiceVarne ADeclenchement,
+                       TypePrioriteServiceVarne APriorite, bool AActiverService) = 0;
   // True when the service was found.
-  bool (*Enlever)(const IPtr<IServiceVarne>& AService) = nullptr;
+  virtual bool Enlever(const IPtr<IServiceVarne>& AService) = 0;
 };
 
-void InstallerRecensementServicesVarne(const TRecensementServicesVarne& ARecensement);
-// The installed registry; raises an internal error when the services loop has not installed it.
-const TRecensementServicesVarne& RecensementServicesVarne();
+// The registered registry; raises an internal error when the services loop has not registered it.
+IPtr<IRecensementServicesVarne> RecensementServicesVarne();

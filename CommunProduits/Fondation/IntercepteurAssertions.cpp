@@ -25,7 +25,6 @@ TypeEnsemble<uint32_t> GIgnorees;
 std::atomic<int32_t> GProfondeur{0};
 // One dialog at a time; the same thread may fail another assertion inside one.
 std::recursive_mutex GVerrouDialogue;
-std::atomic<TAfficheurBoiteMessage> GAfficheur{nullptr};
 
 uint32_t IdentifiantThread()
 {
@@ -119,11 +118,6 @@ bool EstBlancOuControle(std::string_view ATexte)
   return true;
 }
 }  // namespace
-
-TAfficheurBoiteMessage InstallerAfficheurBoiteMessage(TAfficheurBoiteMessage AAfficheur)
-{
-  return GAfficheur.exchange(AAfficheur);
-}
 
 void InstallerIntercepteurAssertions()
 {
@@ -240,8 +234,9 @@ uint8_t DialogueAssertion(const std::string& ATitre, const std::string& ATexte, 
 int32_t MessageBoxBoutonsRenommes(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle,
                                   const TypeNomsBoutons& ANoms)
 {
-  TAfficheurBoiteMessage LAfficheur = GAfficheur.load();
-  int32_t LReponse = (LAfficheur ? LAfficheur : &BoiteMessageBureau)(ATitre, ATexte, AStyle | MB_TASKMODAL, ANoms);
+  IPtr<IAfficheurBoiteMessage> LAfficheur = TServiceInscrit<IAfficheurBoiteMessage>::Courant();
+  int32_t LReponse = LAfficheur ? LAfficheur->Afficher(ATitre, ATexte, AStyle | MB_TASKMODAL, ANoms)
+                                : BoiteMessageBureau(ATitre, ATexte, AStyle | MB_TASKMODAL, ANoms);
   if (LReponse == 0)
     // No desktop to show it on: the developer still reads it on the console.
     std::fprintf(stderr, "%s\n%s\n", ATitre.c_str(), ATexte.c_str());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 VN_RESOURCESTRING(IntercepteurAssertions_RS_AssertionNonValide, "Assertion non valide ");
 VN_RESOURCESTRING(IntercepteurAssertions_RS_AssertionNonValideTitre, "Assertion non valide : ");
@@ -61,10 +62,13 @@ struct TypeNomsBoutons
 };
 
 // Shows a message box and answers the identifier of the button pressed, 0 when none could be
-// shown. The default one is the desktop's own message box; tests install a scripted one.
-using TAfficheurBoiteMessage = int32_t (*)(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle,
-                                           const TypeNomsBoutons& ANoms);
-TAfficheurBoiteMessage InstallerAfficheurBoiteMessage(TAfficheurBoiteMessage AAfficheur);
+// shown. While none is registered (TInscriptionService<IAfficheurBoiteMessage>) the desktop's
+// own message box is used; tests register a scripted one.
+struct IAfficheurBoiteMessage : IInterface
+{
+  VN_IID(IAfficheurBoiteMessage, "{5675169D-04E5-4391-BB73-1820A06537B8}");
+  virtual int32_t Afficher(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle, const TypeNomsBoutons& ANoms) = 0;
+};
 
 void InstallerIntercepteurAssertions();
 void DesinstallerIntercepteurAssertions();

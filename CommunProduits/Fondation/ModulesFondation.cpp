@@ -32,7 +32,6 @@ const TModule GModules[] = {
   {"BaseSerializer", &TInfosGlobalesSerialiseurs::Initialiser, &TInfosGlobalesSerialiseurs::Arreter},
   {"BaseStringRepr", &TInfosGlobalesStringRepr::Initialiser, &TInfosGlobalesStringRepr::Finaliser},
   // The text comparer that the collation service installed goes before the service itself.
-  {"Generics.Commun", nullptr, &FinaliserComparaisonChaines},
   // Cached program folders and the shared tag expression.
   {"Chemin", nullptr, &FinaliserDossiersBin},
   {"FragmentSgml", nullptr, &TOptimInitRegEx::Finaliser},

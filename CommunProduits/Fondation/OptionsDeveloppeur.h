@@ -2,17 +2,20 @@
 // The developer options of the libraries that this subsystem reads: how a failed assertion is
 // handled, and whether the screens record the images they draw. The records are declared here,
 // low, so that the libraries' options record of the settings subsystem can hold them; that
-// subsystem points this one at its process-wide working copy at start-up. Until it does, the
-// declared defaults are in force.
+// subsystem registers the source of its process-wide working copy at start-up. Until it does,
+// the declared defaults are in force.
 //
-//   // in the options module's start-up, GOptionsLibrairies being the working copy:
-//   InstallerSourceOptionsDeveloppeur({&GOptionsLibrairies.assertions, &GOptionsLibrairies.EspionStructureVarne});
+//   // in the settings' start-up, GOptionsLibrairies being the working copy:
+//   TInscriptionService<ISourceOptionsDeveloppeur> LSource(
+//     Creer<TSourceOptionsDeveloppeur>(&GOptionsLibrairies.assertions, &GOptionsLibrairies.EspionStructureVarne));
 
 #include <cstdint>
 
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Fondation/OptionsDynamiques.h"
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 enum TypeOptionAssert : uint8_t { cAssertStd = 0, cAssertAsmInt3 = 1, cAssertDialogue = 2 };
 VN_ENUMERATION(TypeOptionAssert, cAssertStd, cAssertAsmInt3, cAssertDialogue);
@@ -31,14 +34,30 @@ VN_RECORD(TypeOptionsAssertions,
           VN_CHAMP(OptionAssertThreadPrincipal, std::make_shared<DeclOption>(OptionsDeveloppeur_RS_AssertThreadPrincipal.Texte())),
           VN_CHAMP(OptionAssertAutreThread, std::make_shared<DeclOption>(OptionsDeveloppeur_RS_AssertAutreThread.Texte())));
 
-// Where the working copy lives (both read, never written, from any thread). Nil fields keep
-// the declared defaults.
-struct TypeSourceOptionsDeveloppeur
+// The working copy of the options, read from any thread.
+struct ISourceOptionsDeveloppeur : IInterface
 {
-  const TypeOptionsAssertions* Assertions = nullptr;
-  const bool* EspionStructureVarne = nullptr;
+  VN_IID(ISourceOptionsDeveloppeur, "{E89172AA-9E5D-4521-BF49-EE827F351EFD}");
+  virtual TypeOptionsAssertions GetOptionsAssertions() = 0;
+  virtual bool GetEspionStructureVarne() = 0;
 };
-void InstallerSourceOptionsDeveloppeur(const TypeSourceOptionsDeveloppeur& ASource);
 
+// A source over fields that live elsewhere, read, never written; a nil field keeps its
+// declared default.
+class TSourceOptionsDeveloppeur : public TObjetInterfacable, public ISourceOptionsDeveloppeur
+{
+  VN_CLASSE(TSourceOptionsDeveloppeur, TObjetInterfacable, ISourceOptionsDeveloppeur)
+public:
+  TSourceOptionsDeveloppeur(const TypeOptionsAssertions* AAssertions, const bool* AEspionStructureVarne)
+    : FAssertions(AAssertions), FEspionStructureVarne(AEspionStructureVarne) {}
+  TypeOptionsAssertions GetOptionsAssertions() override { return FAssertions ? *FAssertions : TypeOptionsAssertions{}; }
+  bool GetEspionStructureVarne() override { return FEspionStructureVarne && *FEspionStructureVarne; }
+
+private:
+  const TypeOptionsAssertions* FAssertions;  // weak
+  const bool* FEspionStructureVarne;         // weak
+};
+
+// The registered source's values, the declared defaults while none is registered.
 TypeOptionsAssertions OptionsAssertions();
 bool EspionStructureVarne();

@@ -4,16 +4,6 @@
 
 #include "Plateforme/Threads/Thread.h"
 
-namespace
-{
-TTestListeDeroulanteOuverte GTestListeDeroulanteOuverte = nullptr;
-}  // namespace
-
-void InstallerTestListeDeroulanteOuverte(TTestListeDeroulanteOuverte ATest)
-{
-  GTestListeDeroulanteOuverte = ATest;
-}
-
 TServiceVarneActualisation::TServiceVarneActualisation(int APeriodeSecondes, THorloge AHorloge)
   : TObjetInterfacable(false), FPeriode(static_cast<int64_t>(APeriodeSecondes) * 1000),
     FHorloge(AHorloge ? std::move(AHorloge) : THorloge(&TickMonotoneMs))
@@ -26,7 +16,7 @@ void TServiceVarneActualisation::AfterConstruction()
 {
   TObjetInterfacable::AfterConstruction();
   // Registered once whole, so that the registry's reference counts a finished object.
-  RecensementServicesVarne().Ajouter(IPtr<IServiceVarne>(this), dsiIdle, psiIndifferent, false);
+  RecensementServicesVarne()->Ajouter(IPtr<IServiceVarne>(this), dsiIdle, psiIndifferent, false);
   FInscrit = true;
 }
 
@@ -44,7 +34,7 @@ void TServiceVarneActualisation::Desinscrire()
   if (!FInscrit)
     return;
   FInscrit = false;
-  RecensementServicesVarne().Enlever(IPtr<IServiceVarne>(this));
+  RecensementServicesVarne()->Enlever(IPtr<IServiceVarne>(this));
 }
 
 void TServiceVarneActualisation::Liberer()
@@ -103,8 +93,9 @@ void TServiceVarneActualisation::Retirer(const IPtr<IActualisable>& AObjet, bool
 
 void TServiceVarneActualisation::Actualiser(bool AAvecPrioritaires)
 {
-  if (GTestListeDeroulanteOuverte && GTestListeDeroulanteOuverte())
-    return;
+  if (IPtr<ITestListeDeroulanteOuverte> LTest = TServiceInscrit<ITestListeDeroulanteOuverte>::Courant())
+    if (LTest->ListeDeroulanteOuverte())
+      return;
   if (AAvecPrioritaires)
     Actualiser(FPrioritaires);
   Actualiser(FNormaux);

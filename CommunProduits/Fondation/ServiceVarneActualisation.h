@@ -19,9 +19,13 @@
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 
 // Whether the focused control of the screen is a combo box with its list dropped down; the
-// window layer installs it. A refresh then would close the list under the user's pointer.
-using TTestListeDeroulanteOuverte = bool (*)();
-void InstallerTestListeDeroulanteOuverte(TTestListeDeroulanteOuverte ATest);
+// window layer registers it (TInscriptionService<ITestListeDeroulanteOuverte>). A refresh then
+// would close the list under the user's pointer.
+struct ITestListeDeroulanteOuverte : IInterface
+{
+  VN_IID(ITestListeDeroulanteOuverte, "{BC11291C-0978-4D29-9CE6-D142DAD806B4}");
+  virtual bool ListeDeroulanteOuverte() = 0;
+};
 
 class TServiceVarneActualisation : public TObjetInterfacable, public IServiceVarne
 {

@@ -12,7 +12,8 @@ namespace
 // thread harmless, and is taken only while the option is on.
 std::mutex GVerrou;
 std::map<TDebuggerListeImage::TDebugType, TypeEnsemble<std::string>> GUtilisations;
-std::atomic<TTableNomsGlyphes> GTable{nullptr};
+// The table the names were read from, held so that another registered one is told apart.
+IPtr<ITableNomsGlyphes> GTableLue;
 std::unique_ptr<std::vector<TypeNomGlyphe>> GNomsGlyphes;
 
 void EnregistrerUtilisation(TDebuggerListeImage::TDebugType AGenre, const std::string& ATexte)
@@ -23,13 +24,6 @@ void EnregistrerUtilisation(TDebuggerListeImage::TDebugType AGenre, const std::s
   GUtilisations[AGenre].Inclure(ATexte);
 }
 }  // namespace
-
-void InstallerTableNomsGlyphes(TTableNomsGlyphes ATable)
-{
-  GTable.store(ATable);
-  std::lock_guard LVerrou(GVerrou);
-  GNomsGlyphes.reset();
-}
 
 void TDebuggerListeImage::Reset()
 {
@@ -60,14 +54,15 @@ std::map<TDebuggerListeImage::TDebugType, TypeEnsemble<std::string>> TDebuggerLi
 
 const std::vector<TypeNomGlyphe>& TDebuggerListeImage::NomsGlyphes()
 {
+  IPtr<ITableNomsGlyphes> LTable = TServiceInscrit<ITableNomsGlyphes>::Courant();
   std::lock_guard LVerrou(GVerrou);
-  if (!GNomsGlyphes) {
-    TTableNomsGlyphes LTable = GTable.load();
-    if (!LTable) {
-      static const std::vector<TypeNomGlyphe> CAucun;
-      return CAucun;
-    }
-    GNomsGlyphes = std::make_unique<std::vector<TypeNomGlyphe>>(LTable());
+  if (!LTable) {
+    static const std::vector<TypeNomGlyphe> CAucun;
+    return CAucun;
+  }
+  if (!GNomsGlyphes || LTable.get() != GTableLue.get()) {
+    GNomsGlyphes = std::make_unique<std::vector<TypeNomGlyphe>>(LTable->NomsGlyphes());
+    GTableLue = LTable;
   }
   return *GNomsGlyphes;
 }
@@ -77,4 +72,5 @@ void TDebuggerListeImage::Finaliser()
   std::lock_guard LVerrou(GVerrou);
   GUtilisations.clear();
   GNomsGlyphes.reset();
+  GTableLue = nullptr;
 }

@@ -14,12 +14,17 @@
 #include <vector>
 
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 // A glyph name of the icon font and its character code.
 using TypeNomGlyphe = std::pair<std::string, uint32_t>;
-// The glyph-name table's maker, which the icon-font module installs at its start-up.
-using TTableNomsGlyphes = std::vector<TypeNomGlyphe> (*)();
-void InstallerTableNomsGlyphes(TTableNomsGlyphes ATable);
+// The glyph-name table of the icon font, which the icon-font module registers at its start-up
+// (TInscriptionService<ITableNomsGlyphes>).
+struct ITableNomsGlyphes : IInterface
+{
+  VN_IID(ITableNomsGlyphes, "{9CEB6C49-7DF0-420C-B491-31BFC84E0F30}");
+  virtual std::vector<TypeNomGlyphe> NomsGlyphes() = 0;
+};
 
 class TDebuggerListeImage
 {

@@ -9,12 +9,12 @@
 #include "CommunProduits/Fondation/JournalEvenementsWindows.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
+#include "CommunProduits/Parametres/ApplicationVarneEssais.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/ListePersistanceParametresApplicatif.h"
 
 namespace
 {
-TFabriquesServicesApplication GFabriques;
 std::vector<TCrochetInitialisation> GCrochetsInitialisation;
 int GCodeSortie = 0;
 
@@ -27,8 +27,6 @@ void NommerThreadCourant(const char* ANom)
 }
 }  // namespace
 
-void InstallerFabriquesServicesApplication(const TFabriquesServicesApplication& AFabriques) { GFabriques = AFabriques; }
-const TFabriquesServicesApplication& FabriquesServicesApplication() { return GFabriques; }
 void ChainerCrochetInitialisation(TCrochetInitialisation ACrochet)
 {
   if (ACrochet) GCrochetsInitialisation.push_back(ACrochet);
@@ -129,9 +127,11 @@ void TApplicationVarne::Initialiser()
   if (GetAppUserModelIdProcessus().empty()) SetAppUserModelIdProcessus(CheminProgrammeAvecDossierConnu());
   // A console program runs in the terminal it was started from: there is no console to allocate.
 
-  if (GFabriques.CreerGestionIcu) AjouterExtension(GUID_IGestionIcu, GFabriques.CreerGestionIcu());
-  if (GFabriques.CreerGestionGlobaleEvenements)
-    AjouterExtension(GUID_IGestionGlobaleEvenements, GFabriques.CreerGestionGlobaleEvenements());
+  if (IPtr<IFabriquesServicesApplication> LFabriques = TServiceInscrit<IFabriquesServicesApplication>::Courant()) {
+    if (IPtr<IInterface> LIcu = LFabriques->CreerGestionIcu()) AjouterExtension(GUID_IGestionIcu, LIcu);
+    if (IPtr<IInterface> LEvenements = LFabriques->CreerGestionGlobaleEvenements())
+      AjouterExtension(GUID_IGestionGlobaleEvenements, LEvenements);
+  }
   if (LInformation && !LDossierSpecial)
     AjouterExtension(IDossierSpecial::IID,
                      IPtr<IDossierSpecial>(Creer<TDossierSpecial>(LInformation, LContexte, LSurcharges)));
@@ -144,7 +144,8 @@ void TApplicationVarne::Finaliser()
   SupprimerExtension(IListePersistanceParametresApplicatif::IID);
   SupprimerExtension(IDossierSpecial::IID);
   IPtr<IInterface> LEvenements = FDictionnaireExtensions->GetNonType(GUID_IGestionGlobaleEvenements, true);
-  if (LEvenements && GFabriques.NotifierFermetureApplication) GFabriques.NotifierFermetureApplication(LEvenements);
+  if (IPtr<IFabriquesServicesApplication> LFabriques = TServiceInscrit<IFabriquesServicesApplication>::Courant(); LEvenements && LFabriques)
+    LFabriques->NotifierFermetureApplication(LEvenements);
   SupprimerExtension(GUID_IGestionGlobaleEvenements);
   SupprimerExtension(GUID_IGestionIcu);
 }
@@ -154,7 +155,8 @@ void TApplicationVarne::Finaliser()
 void TApplicationVarneConsole::Initialiser()
 {
   TApplicationVarne::Initialiser();
-  if (GFabriques.CreerAttenteApplicationConsole) AjouterExtension(IAttente::IID, GFabriques.CreerAttenteApplicationConsole());
+  if (IPtr<IFabriquesServicesApplication> LFabriques = TServiceInscrit<IFabriquesServicesApplication>::Courant())
+    if (IPtr<IAttente> LAttente = LFabriques->CreerAttenteApplicationConsole()) AjouterExtension(IAttente::IID, LAttente);
 }
 
 void TApplicationVarneConsole::Finaliser()

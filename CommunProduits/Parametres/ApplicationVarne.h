@@ -12,7 +12,7 @@
 //   }
 //
 // Services that are built by the levels above this one, or that are not available yet, are made
-// through factories installed at start-up (InstallerFabriquesServicesApplication): the
+// through factories registered at start-up (TInscriptionService<IFabriquesServicesApplication>): the
 // collation service and the global events registry of the base level, the wait service of the
 // console programs. A factory that is not installed leaves its service unregistered.
 
@@ -23,6 +23,7 @@
 #include "CommunProduits/Fondation/I_Attente.h"
 #include "CommunProduits/Fondation/I_JournalEvenements.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
 #include "Plateforme/Systeme/Delegue.h"
 
@@ -33,24 +34,22 @@ inline constexpr TGUID GUID_IGestionGlobaleEvenements = TGUID::Depuis("{B687BBC8
 // The subscribers of the notification that the application is closing.
 using TNotifFermetureApplication = TDelegue<void()>;
 
-struct TFabriquesServicesApplication
+// Each factory answers nil for a service it does not make.
+struct IFabriquesServicesApplication : IInterface
 {
-  IPtr<IInterface> (*CreerGestionIcu)() = nullptr;
-  IPtr<IInterface> (*CreerGestionGlobaleEvenements)() = nullptr;
+  VN_IID(IFabriquesServicesApplication, "{FCC60F51-DD6F-4CEE-A1A6-E51205BC30B2}");
+  virtual IPtr<IInterface> CreerGestionIcu() = 0;
+  virtual IPtr<IInterface> CreerGestionGlobaleEvenements() = 0;
   // Calls every TNotifFermetureApplication subscriber of the global events registry.
-  void (*NotifierFermetureApplication)(const IPtr<IInterface>& AGestionGlobaleEvenements) = nullptr;
-  IPtr<IAttente> (*CreerAttenteApplicationConsole)() = nullptr;
+  virtual void NotifierFermetureApplication(const IPtr<IInterface>& AGestionGlobaleEvenements) = 0;
+  virtual IPtr<IAttente> CreerAttenteApplicationConsole() = 0;
 };
-void InstallerFabriquesServicesApplication(const TFabriquesServicesApplication& AFabriques);
-const TFabriquesServicesApplication& FabriquesServicesApplication();
 
 // The start-up hook: procedures that library components chain to finish their own
 // initialisation before any other code uses them; the first phase runs them once, in the order
 // they were chained, and empties the chain.
 using TCrochetInitialisation = void (*)();
 void ChainerCrochetInitialisation(TCrochetInitialisation ACrochet);
-// Replaces the whole chain (nil empties it).
-void DefinirCrochetInitialisation(TCrochetInitialisation ACrochet);
 bool CrochetInitialisationDefini();
 
 // The exit code of the process, set by the failure operations of the console programs.

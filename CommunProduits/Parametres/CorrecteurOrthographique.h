@@ -1,14 +1,15 @@
 #pragma once
 // The start-up probe of the platform's spell checker. The data-entry subsystem, above this one,
-// installs the spell-checker registry at its start-up; the probe asks it, once the application
+// registers the spell-checker registry at its start-up; the probe asks it, once the application
 // has started, whether the checker's factory can be created, and records the answer in the
 // platform capabilities (SpellCheckerFactoryNonRecense, SpellCheckerFactoryErreurCOM), which the
 // graphic application level reads to choose between the real checker and the stub. Without a
 // registry the checker counts as missing.
 //
-//   InstallerRecensementCorrecteurs(IPtr<IRecensementCorrecteurs>(Creer<TRecensementHunspell>()));
+//   GInscription = std::make_unique<TInscriptionService<IRecensementCorrecteurs>>(Creer<TRecensementHunspell>());
 
 #include "Plateforme/Systeme/Interface.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 struct IRecensementCorrecteurs : IInterface
 {
@@ -16,9 +17,6 @@ struct IRecensementCorrecteurs : IInterface
   // Creates the platform checker's factory and releases it at once; raises when it cannot.
   virtual void VerifierFabrique() = 0;
 };
-
-// Nil uninstalls it.
-void InstallerRecensementCorrecteurs(const IPtr<IRecensementCorrecteurs>& ARecensement);
 
 // The probe, run by the start-up hook. Never raises: a failure becomes the two flags.
 void VerifierFabriqueCorrecteur();

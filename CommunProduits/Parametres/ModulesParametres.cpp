@@ -4,6 +4,7 @@
 #include "CommunProduits/Parametres/CorrecteurOrthographique.h"
 #include "CommunProduits/Parametres/DelegationAuthentificationAS.h"
 #include "CommunProduits/Parametres/JeuxOptions.h"
+#include "CommunProduits/Parametres/LecteursOptionsLibrairies.h"
 #include "CommunProduits/Parametres/OptionsAdminServeur.h"
 #include "CommunProduits/Parametres/OptionsApplication.h"
 #include "CommunProduits/Parametres/OptionsCommunProduits.h"
@@ -26,6 +27,8 @@ const TModule GModules[] = {
   // start-up hook then overrides them from their files, and runs the spell-checker probe.
   {"OptionsParametrables", &InitialiserOptionsParametrables, nullptr},
   {"OptionsLibrairies", &InitialiserOptionsLibrairies, &FinaliserOptionsLibrairies},
+  // The lower subsystems read these options through the readers they declare.
+  {"LecteursOptionsLibrairies", &InitialiserLecteursOptionsLibrairies, &FinaliserLecteursOptionsLibrairies},
   // Two Booleans: nothing to release at shut-down.
   {"OptionsAdminServeur", &InitialiserJeuOptions<GOptionsAdminServeur, OptionsAdminServeurParDefaut>, nullptr},
   {"OptionsCommunProduits", &InitialiserJeuOptions<GOptionsCommunProduits, OptionsCommunProduitsParDefaut>,

@@ -1,5 +1,6 @@
 #include "CommunProduits/Securite/ExceptionWinhttp.h"
 
+#include "CommunProduits/Securite/ExceptionWinhttpEssais.h"
 #include "CommunProduits/Securite/MessageProtectionPolicy.h"
 
 // The platform's descriptions of the codes that the HTTP client reports.

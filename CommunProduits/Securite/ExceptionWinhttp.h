@@ -98,9 +98,7 @@ struct TypeInfoControleurDomaine
 // Finds a controller of the machine's domain without contacting the network; false when the
 // machine is not in a domain or no controller is known.
 using TRechercheControleurDomaine = bool (*)(TypeInfoControleurDomaine& AInfo);
-// The default lookup answers false: a machine of this platform is not joined to a Windows
-// domain. A platform layer that knows one installs its own lookup.
-void DefinirRechercheControleurDomaine(TRechercheControleurDomaine ARecherche);
+
 // CR LF and the advice about a read-only controller, or empty.
 std::string MessageControleurDomaineLectureSeule();
 

@@ -10,6 +10,7 @@
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Chiffrement/ErreursChiffrement.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
+#include "CommunProduits/Securite/TestCertificatServeurEssais.h"
 #include "CommunProduits/Securite/UtilitairesUrl.h"
 
 namespace

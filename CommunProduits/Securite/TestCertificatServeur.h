@@ -49,6 +49,4 @@ void TesterEchangesTLSLocaux(std::string_view ANomHote, const IPtr<ICertificat>&
 void EchangerDonneesTLS(IContexteSecuriteTLS& A, IContexteSecuriteTLS& B);
 // The machine's stores can be written by this process (the rights of a local administrator).
 bool PeutModifierMagasinsOrdinateur();
-// The check that stands for "the user is a local administrator" in VerifierCertificatServeurTLS;
-// PeutModifierMagasinsOrdinateur unless another is given (nil restores it).
-void DefinirVerificationAdministrateur(std::function<bool()> AVerification);
+

@@ -13,6 +13,7 @@
 
 #include "CommunProduits/Fondation/UtilitairesIpHlpApi.h"
 #include "CommunProduits/Securite/ExceptionWinhttp.h"
+#include "CommunProduits/Securite/TraitementAutoProxyEssais.h"
 #include "CommunProduits/Securite/UtilitairesUrl.h"
 #include "Plateforme/Systeme/Format.h"
 

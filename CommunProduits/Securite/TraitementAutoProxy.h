@@ -57,7 +57,7 @@ bool TelechargerScriptPac(const std::string& AUrlConfig, CURLSH* APartage, std::
 // The automatic-configuration address for the detection kinds (bits of ACibles); empty when
 // none is found. A test or a platform layer may install its own detection.
 std::string DetecterUrlConfigAutomatique(uint32_t ACibles);
-void DefinirDetectionUrlConfigAutomatique(std::function<std::string(uint32_t ACibles)> ADetection);
+
 
 struct ITraitementAutoProxy : ITraitementConfigClientsHttp
 {

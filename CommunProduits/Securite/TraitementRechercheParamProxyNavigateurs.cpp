@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "CommunProduits/Fondation/FluxTexte.h"
+#include "CommunProduits/Securite/TraitementRechercheParamProxyNavigateursEssais.h"
 #include "CommunProduits/Securite/Type_ProxiesHttp.h"
 
 namespace

@@ -22,11 +22,11 @@ struct TypeParamProxyBureau
 // GNOME's settings ("gsettings", schema org.gnome.system.proxy) when the desktop has them, else
 // the proxy variables of the environment. A test or a platform layer may install its own reader.
 TypeParamProxyBureau LireParamProxyBureau();
-void DefinirLectureParamProxyBureau(std::function<TypeParamProxyBureau()> ALecture);
+
 
 // The folders that hold the Firefox profiles (one sub-folder per profile); a test may set them.
 std::vector<std::string> DossiersProfilsFirefox();
-void DefinirDossiersProfilsFirefox(std::vector<std::string> ADossiers);
+
 
 // Reads one prefs.js into the known lists of AConfig, in the order Firefox writes the keys.
 void LirePreferencesFirefox(const std::string& ATexte, TypeConfigClientsHttp& AConfig);

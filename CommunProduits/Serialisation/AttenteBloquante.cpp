@@ -1,6 +1,7 @@
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 
 #include <chrono>
+#include <mutex>
 #include <system_error>
 
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
@@ -98,17 +99,47 @@ void TAttenteBloquante::Attendre(const IPtr<IConditionFinDAttente>& ACondition, 
   }
 }
 
-TAttenteApplicationConsole::TAttenteApplicationConsole()
+namespace
 {
-  InstallerReveilThreadPrincipal(TReveilThreadPrincipal(static_cast<TAttenteBloquante*>(this), &TAttenteBloquante::Reveiller));
-}
+// Registered in the wait's place, so that the slot's counted reference does not keep the wait
+// alive; the wait cuts it before it goes, after the calls in progress have ended.
+class TRelaisReveilAttente : public TObjetInterfacable, public IReveilThreadPrincipal
+{
+  VN_CLASSE(TRelaisReveilAttente, TObjetInterfacable, IReveilThreadPrincipal)
+public:
+  explicit TRelaisReveilAttente(TAttenteBloquante* AAttente) : FAttente(AAttente) {}
+  void ReveillerThreadPrincipal(TObject* AEmetteur) override
+  {
+    std::lock_guard LVerrou(FVerrou);
+    if (FAttente)
+      FAttente->Reveiller(AEmetteur);
+  }
+  void Couper()
+  {
+    std::lock_guard LVerrou(FVerrou);
+    FAttente = nullptr;
+  }
+
+private:
+  std::mutex FVerrou;
+  TAttenteBloquante* FAttente;  // weak
+};
+}  // namespace
+
+struct TAttenteApplicationConsole::TReveilInscrit
+{
+  explicit TReveilInscrit(TAttenteBloquante* AAttente) : FRelais(Creer<TRelaisReveilAttente>(AAttente)), FInscription(FRelais) {}
+  ~TReveilInscrit() { FRelais->Couper(); }
+  IPtr<TRelaisReveilAttente> FRelais;
+  TInscriptionService<IReveilThreadPrincipal> FInscription;
+};
+
+TAttenteApplicationConsole::TAttenteApplicationConsole() : FReveil(std::make_unique<TReveilInscrit>(this)) {}
 
 TAttenteApplicationConsole::~TAttenteApplicationConsole()
 {
   TServicesApplication::Arreter(dsiIdle);
-  if (GetReveilThreadPrincipal() ==
-      TReveilThreadPrincipal(static_cast<TAttenteBloquante*>(this), &TAttenteBloquante::Reveiller))
-    InstallerReveilThreadPrincipal(nullptr);
+  FReveil.reset();
 }
 
 void TAttenteApplicationConsole::Traiter(bool& APeutBloquer, bool& AAvantBlocage)

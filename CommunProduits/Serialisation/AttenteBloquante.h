@@ -91,6 +91,10 @@ public:
 protected:
   void Traiter(bool& APeutBloquer, bool& AAvantBlocage) override;
   int64_t DelaiAvantProchaineEcheance() override;
+
+private:
+  struct TReveilInscrit;
+  std::unique_ptr<TReveilInscrit> FReveil;
 };
 
 // Over once the delay has passed (or the application stops).

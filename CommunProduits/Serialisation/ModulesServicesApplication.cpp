@@ -1,19 +1,36 @@
 #include "CommunProduits/Serialisation/ModulesServicesApplication.h"
 
+#include <memory>
+
 #include "CommunProduits/Serialisation/ServicesApplication.h"
 
 namespace
 {
-void InstallerRecensement()
+class TRecensementServicesApplication : public TObjetInterfacable, public IRecensementServicesVarne
 {
-  // The services of the layers below register themselves through this hook.
-  InstallerRecensementServicesVarne({&TServicesApplication::Ajouter, &TServicesApplication::Enlever});
+  VN_CLASSE(TRecensementServicesApplication, TObjetInterfacable, IRecensementServicesVarne)
+public:
+  bool Ajouter(const IPtr<IServiceVarne>& AService, TypeDeclenchementServiceVarne ADeclenchement, TypePrioriteServiceVarne APriorite,
+               bool AActiverService) override
+  {
+    return TServicesApplication::Ajouter(AService, ADeclenchement, APriorite, AActiverService);
+  }
+  bool Enlever(const IPtr<IServiceVarne>& AService) override { return TServicesApplication::Enlever(AService); }
+};
+
+// Left registered at shut-down (until the program's static objects go): services released by
+// the late finalisation, after this list has shut down, still withdraw through it.
+std::unique_ptr<TInscriptionService<IRecensementServicesVarne>> GInscription;
+
+void InscrireRecensement()
+{
+  // The services of the layers below register themselves through it.
+  GInscription.reset();
+  GInscription = std::make_unique<TInscriptionService<IRecensementServicesVarne>>(Creer<TRecensementServicesApplication>());
 }
 
 const TModule GModules[] = {
-  // Left installed at shut-down: services released by the late finalisation, after this list
-  // has shut down, still withdraw through it.
-  {"ServicesApplication", &InstallerRecensement, nullptr},
+  {"ServicesApplication", &InscrireRecensement, nullptr},
 };
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "CommunProduits/Fondation/TempsUtc.h"
 #include "CommunProduits/Serialisation/FSSerialisationGeneriqueV1.h"
+#include "CommunProduits/Serialisation/SerialisateurParametreComposeEssais.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Flux.h"

@@ -156,8 +156,6 @@ struct THorlogesTickCountRel
   int64_t (*Tick)() = nullptr;
   int64_t (*MaintenantUtcMs)() = nullptr;
 };
-// Nil fields give back the real clocks.
-void InstallerHorlogesTickCountRel(THorlogesTickCountRel AHorloges);
 
 // Values are int64_t ticks in milliseconds.
 class TSerialisateurParametreTickCountRel : public TSerialisateurParametreRaw

@@ -6,18 +6,12 @@
 
 namespace
 {
-TAjouterEvaluation GAjouterEvaluation = nullptr;
-
 int32_t Stocker(const std::string& ATexte)
 {
-  return GAjouterEvaluation ? GAjouterEvaluation(ATexte) : 0;
+  IPtr<ITamponEvaluations> LTampon = TServiceInscrit<ITamponEvaluations>::Courant();
+  return LTampon ? LTampon->AjouterEvaluation(ATexte) : 0;
 }
 }  // namespace
-
-void InstallerTamponEvaluations(TAjouterEvaluation AAjouter)
-{
-  GAjouterEvaluation = AAjouter;
-}
 
 std::vector<std::string> TDbgXi::DescriptionChamps(TCustomXi* AXi)
 {

@@ -13,12 +13,17 @@
 
 #include "CommunProduits/Fondation/ChampsRTTI.h"
 #include "CommunProduits/Xi/XiObj.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
-// Stores a text in the debugger evaluation buffer and answers its number (0 for an empty text).
-using TAjouterEvaluation = int32_t (*)(const std::string& AEvaluation);
-// The buffer belongs to the traces and journals of the foundation, which installs its
-// AjouterEvaluation here at start-up; until then the evaluations store nothing and answer 0.
-void InstallerTamponEvaluations(TAjouterEvaluation AAjouter);
+// The debugger evaluation buffer. It belongs to the traces and journals, which register it at
+// start-up (TInscriptionService<ITamponEvaluations>); until then the evaluations store nothing
+// and answer 0.
+struct ITamponEvaluations : IInterface
+{
+  VN_IID(ITamponEvaluations, "{B1FCFFBC-896E-4CF7-B96E-8E87F04FFEAC}");
+  // Stores a text and answers its number (0 for an empty text).
+  virtual int32_t AjouterEvaluation(const std::string& AEvaluation) = 0;
+};
 
 class TDbgXi
 {

@@ -1,19 +1,12 @@
 #include "Plateforme/Systeme/ChaineRessource.h"
 
-#include <atomic>
-
-static std::atomic<TTraducteurChaines> GTraducteur{nullptr};
-
-void InstallerTraducteurChaines(TTraducteurChaines ATraducteur)
-{
-  GTraducteur.store(ATraducteur, std::memory_order_release);
-}
+#include "Plateforme/Systeme/TraducteurChaines.h"
 
 std::string TChaineRessource::Texte() const
 {
-  if (TTraducteurChaines LTraducteur = GTraducteur.load(std::memory_order_acquire)) {
+  if (IPtr<ITraducteurChaines> LTraducteur = TServiceInscrit<ITraducteurChaines>::Courant()) {
     std::string LTexte;
-    if (LTraducteur(Nom, LTexte))
+    if (LTraducteur->Traduire(Nom, LTexte))
       return LTexte;
   }
   return TexteParDefaut;

@@ -20,7 +20,4 @@ struct TChaineRessource
 
 #define VN_RESOURCESTRING(Nom, Texte) inline constexpr TChaineRessource Nom{#Nom, Texte}
 
-// The translator looks a resource string up by name for the calling thread's language; it
-// returns false to keep the default text. Installed by the translation service at start-up.
-using TTraducteurChaines = bool (*)(const char* ANom, std::string& ATexte);
-void InstallerTraducteurChaines(TTraducteurChaines ATraducteur);
+// The translator that Texte asks is declared in TraducteurChaines.h.

@@ -2,29 +2,11 @@
 
 #include <ctime>
 
-namespace
-{
-std::mutex GVerrouReveil;
-TReveilThreadPrincipal GReveil;
-}  // namespace
-
 int64_t TickMonotoneMs()
 {
   timespec LMaintenant{};
   clock_gettime(CLOCK_MONOTONIC, &LMaintenant);
   return static_cast<int64_t>(LMaintenant.tv_sec) * 1000 + LMaintenant.tv_nsec / 1000000;
-}
-
-void InstallerReveilThreadPrincipal(TReveilThreadPrincipal AGestionnaire)
-{
-  std::lock_guard LVerrou(GVerrouReveil);
-  GReveil = AGestionnaire;
-}
-
-TReveilThreadPrincipal GetReveilThreadPrincipal()
-{
-  std::lock_guard LVerrou(GVerrouReveil);
-  return GReveil;
 }
 
 TThread::~TThread()
@@ -120,8 +102,8 @@ void TThread::AttendreArret()
 
 void TThread::ReveillerThreadPrincipal()
 {
-  if (TReveilThreadPrincipal LReveil = GetReveilThreadPrincipal())
-    LReveil(this);
+  if (IPtr<IReveilThreadPrincipal> LReveil = TServiceInscrit<IReveilThreadPrincipal>::Courant())
+    LReveil->ReveillerThreadPrincipal(this);
 }
 
 void TThread::Arreter()

@@ -27,6 +27,7 @@
 #include "Plateforme/Systeme/Delegue.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Objet.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 VN_RESOURCESTRING(System_Classes_RS_AucunMessage, "Aucun message");
 VN_RESOURCESTRING(Thread_RS_AttenteSurSoiMeme, "Erreur interne : un thread ne peut pas attendre sa propre fin.");
@@ -34,11 +35,14 @@ VN_RESOURCESTRING(Thread_RS_AttenteSurSoiMeme, "Erreur interne : un thread ne pe
 // Milliseconds of the monotonic clock: the tick that waits and periods are measured in.
 int64_t TickMonotoneMs();
 
-// The handler that wakes the main thread when a thread has handed it work; installed by the
-// main thread's wait service, called from any thread with the thread that asks.
-using TReveilThreadPrincipal = TDelegue<void(TObject*)>;
-void InstallerReveilThreadPrincipal(TReveilThreadPrincipal AGestionnaire);
-TReveilThreadPrincipal GetReveilThreadPrincipal();
+// What wakes the main thread when a thread has handed it work: registered by the main thread's
+// wait service (TInscriptionService<IReveilThreadPrincipal>), called from any thread with the
+// thread that asks.
+struct IReveilThreadPrincipal : IInterface
+{
+  VN_IID(IReveilThreadPrincipal, "{657A08ED-FF64-46D6-A314-E56248B39DDE}");
+  virtual void ReveillerThreadPrincipal(TObject* AEmetteur) = 0;
+};
 
 class TThread : public TObject
 {
@@ -66,7 +70,7 @@ public:
   // Waits for the end, then raises the exception that ended the work, taken over.
   void AttendreArret();
 
-  // Asks the main thread to wake up: the process-wide handler, when one is installed.
+  // Asks the main thread to wake up: the registered IReveilThreadPrincipal, when there is one.
   virtual void ReveillerThreadPrincipal();
 
   // The shut-down, done once: terminate request, a start when still suspended (so that the

@@ -10,12 +10,10 @@
 
 namespace
 {
-std::atomic<TFichePrincipaleDPI> GFichePrincipale{nullptr};
-
 const IControleDPI* FichePrincipale()
 {
-  TFichePrincipaleDPI LFiche = GFichePrincipale;
-  return LFiche ? LFiche() : nullptr;
+  IPtr<IFichePrincipaleDPI> LSource = TServiceInscrit<IFichePrincipaleDPI>::Courant();
+  return LSource ? LSource->GetFichePrincipale() : nullptr;
 }
 
 // The product is taken in 32 bits, as the system computes it, then divided as a double.
@@ -51,11 +49,6 @@ constexpr int LargeurSaisie = 60, HauteurSaisie = 20;
 constexpr int LargeurBouton = 69, HauteurBouton = 22;
 constexpr int HauteurPoliceFiche = -11;
 }  // namespace
-
-void InstallerFichePrincipaleDPI(TFichePrincipaleDPI AFiche)
-{
-  GFichePrincipale = AFiche;
-}
 
 int PixelsPerInchEcran()
 {

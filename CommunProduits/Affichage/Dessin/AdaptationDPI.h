@@ -18,6 +18,7 @@
 #include "Plateforme/Dessin/Polices.h"
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Ensemble.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 // The parts of a control that the platform's style may paint.
 enum TStyleElement : uint8_t { seFont, seClient, seBorder };
@@ -56,10 +57,15 @@ public:
   virtual void RecreateWnd() = 0;
 };
 
-// The application's main form, nil while there is none. The application layer installs it at
-// start-up; without it the current DPI is the screen's.
-using TFichePrincipaleDPI = const IControleDPI* (*)();
-void InstallerFichePrincipaleDPI(TFichePrincipaleDPI AFiche);
+// The application's main form. The application layer registers it at start-up
+// (TInscriptionService<IFichePrincipaleDPI>); without it, or while it answers nil, the current
+// DPI is the screen's.
+struct IFichePrincipaleDPI : IInterface
+{
+  VN_IID(IFichePrincipaleDPI, "{41D2184A-87EB-4614-B30E-7FE087FC8DB7}");
+  // Nil while there is no main form.
+  virtual const IControleDPI* GetFichePrincipale() = 0;
+};
 
 inline constexpr int DPIConception = 96;
 

@@ -10,7 +10,6 @@ namespace
 enum : int { G0, G1, G2, G3, G4, G5, G6, G7, G8 };
 constexpr TColor Gris(int APosition) { return PaletteGris[APosition]; }
 
-std::atomic<TLecteurModeSombre> GLecteurModeSombre{nullptr};
 std::atomic<uint8_t> GNiveauTaillePolice{0};
 
 // Light shade, medium, dark, darkest, name.
@@ -69,15 +68,10 @@ std::vector<TJeuxCouleurs> ListeJeuxCouleurs()
   return {std::begin(GJeux), std::end(GJeux)};
 }
 
-void InstallerLecteurModeSombre(TLecteurModeSombre ALecteur)
-{
-  GLecteurModeSombre = ALecteur;
-}
-
 bool ModeSombreActif()
 {
-  TLecteurModeSombre LLecteur = GLecteurModeSombre;
-  return LLecteur && LLecteur();
+  IPtr<ILecteurModeSombre> LLecteur = TServiceInscrit<ILecteurModeSombre>::Courant();
+  return LLecteur && LLecteur->ModeSombre();
 }
 
 TColor CouleurFondPanneau() { return SelonTheme(Gris(G0), clBlack); }

@@ -16,6 +16,7 @@
 #include "Plateforme/Dessin/Polices.h"
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 VN_RESOURCESTRING(CouleursSkin_RS_DescriptionJeu_SS, "[JC%s] %s");
 VN_RESOURCESTRING(CouleursSkin_RS_Claire, "Claire");
@@ -64,11 +65,15 @@ inline constexpr TColor PaletteGris[9] = {0xF8F8F8, 0xF6F6F6, 0xEDEDED, 0xE2E2E2
 // ---- Dark theme ----------------------------------------------------------------------------
 
 // The dark theme is the library option ModeSombre of the group GestionThemesVCL ("Thème
-// sombre"). The options module installs the reader of that option at start-up; the option is
-// read at every call, so that switching it changes every colour function at once. Until a
-// reader is installed the option has its default value: off.
-using TLecteurModeSombre = bool (*)();
-void InstallerLecteurModeSombre(TLecteurModeSombre ALecteur);
+// sombre"). The options module registers the reader of that option at start-up
+// (TInscriptionService<ILecteurModeSombre>); the option is read at every call, so that switching
+// it changes every colour function at once. Until a reader is registered the option has its
+// default value: off.
+struct ILecteurModeSombre : IInterface
+{
+  VN_IID(ILecteurModeSombre, "{2C543A18-F455-45AA-B578-FB0935467EF5}");
+  virtual bool ModeSombre() = 0;
+};
 bool ModeSombreActif();
 
 // ---- Colour functions of the skin ----------------------------------------------------------

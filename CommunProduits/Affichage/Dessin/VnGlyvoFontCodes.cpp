@@ -6,8 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "Plateforme/Dessin/Polices.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 #include "Plateforme/Systeme/DossierRessources.h"
@@ -25,6 +27,14 @@ const TypeNomGlyphe GGlyphes[] = {
 #include "GlyvoFontGlyphes.inc"
 #undef VN_GLYPHE
 };
+
+class TTableGlyvoFont : public TObjetInterfacable, public ITableNomsGlyphes
+{
+  VN_CLASSE(TTableGlyvoFont, TObjetInterfacable, ITableNomsGlyphes)
+public:
+  std::vector<TypeNomGlyphe> NomsGlyphes() override { return ListeCodesGlyvoFont(); }
+};
+std::unique_ptr<TInscriptionService<ITableNomsGlyphes>> GInscriptionTable;
 }  // namespace
 
 std::vector<TypeNomGlyphe> ListeCodesGlyvoFont()
@@ -65,10 +75,11 @@ void InitialiserPoliceGlyvo()
     if (LMesure != LCarte && PANGO_IS_FC_FONT_MAP(LMesure))
       pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(LMesure));
   }
-  InstallerTableNomsGlyphes(&ListeCodesGlyvoFont);
+  GInscriptionTable.reset();
+  GInscriptionTable = std::make_unique<TInscriptionService<ITableNomsGlyphes>>(Creer<TTableGlyvoFont>());
 }
 
 void FinaliserPoliceGlyvo()
 {
-  InstallerTableNomsGlyphes(nullptr);
+  GInscriptionTable.reset();
 }

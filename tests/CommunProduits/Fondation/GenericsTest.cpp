@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <unordered_map>
 
@@ -170,9 +171,9 @@ public:
 
 TEST(TypeEnsemble, LeServiceDeCollationPrendLaComparaison)
 {
-  InstallerComparateurChaines(IPtr<IComparateurChaines>(Creer<TComparateurInverse>()));
+  std::optional<TInscriptionService<IComparateurChaines>> LInverse(std::in_place, Creer<TComparateurInverse>());
   auto LMots = TypeEnsemble<std::string>::CreateDepuisTableau({"a", "c", "b"});
-  InstallerComparateurChaines(nullptr);
+  LInverse.reset();
   EXPECT_EQ(LMots.EnVecteur(), (std::vector<std::string>{"c", "b", "a"}));
   EXPECT_EQ(CompareStringUtilisateur("a", "b"), -1);
   EXPECT_EQ(CompareStringUtilisateur("", "b"), -1);

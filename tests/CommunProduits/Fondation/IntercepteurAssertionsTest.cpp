@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <thread>
 
 #include "CommunProduits/Fondation/Assertion.h"
+#include "CommunProduits/Fondation/IntercepteurAssertionsEssais.h"
 #include "CommunProduits/Fondation/OptionsDeveloppeur.h"
 #include "CommunProduits/Fondation/TamponEvaluationsDebogueur.h"
 #include "CommunProduits/Fondation/TracePngEcran.h"
@@ -47,15 +49,15 @@ protected:
   {
     GReponses.clear();
     GBoites.clear();
-    InstallerAfficheurBoiteMessage(&BoiteScriptee);
-    InstallerSourceOptionsDeveloppeur({&FOptions, &FEspion});
+    FBoite.emplace(&BoiteScriptee);
+    FSource.emplace(Creer<TSourceOptionsDeveloppeur>(&FOptions, &FEspion));
     InstallerIntercepteurAssertions();
   }
   void TearDown() override
   {
     DesinstallerIntercepteurAssertions();
-    InstallerSourceOptionsDeveloppeur({});
-    InstallerAfficheurBoiteMessage(nullptr);
+    FSource.reset();
+    FBoite.reset();
   }
   void Modes(TypeOptionAssert APrincipal, TypeOptionAssert AAutre)
   {
@@ -64,6 +66,8 @@ protected:
   }
   TypeOptionsAssertions FOptions;
   bool FEspion = false;
+  std::optional<TBoiteMessageEssai> FBoite;
+  std::optional<TInscriptionService<ISourceOptionsDeveloppeur>> FSource;
 };
 
 TEST_F(IntercepteurAssertions, ModeStandardLeveCommeSansIntercepteur)
@@ -173,7 +177,7 @@ TEST_F(IntercepteurAssertions, ArreterSansDebogueurDemandeDenAttacherUn)
 TEST_F(IntercepteurAssertions, SansBureauLeDialogueContinue)
 {
   Modes(cAssertDialogue, cAssertDialogue);
-  InstallerAfficheurBoiteMessage([](const std::string&, const std::string&, uint32_t, const TypeNomsBoutons&) { return 0; });
+  TBoiteMessageEssai LSansBureau([](const std::string&, const std::string&, uint32_t, const TypeNomsBoutons&) { return 0; });
   testing::internal::CaptureStderr();
   EXPECT_NO_THROW(SiteA());
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Index hors limites"), std::string::npos);
@@ -252,21 +256,28 @@ TEST(TamponEvaluationsDebogueurDeathTest, InutilisableApresFinalisation)
 
 // ---- The record of the images drawn -------------------------------------------------------
 
+class TTableGlyphesEssai : public TObjetInterfacable, public ITableNomsGlyphes
+{
+  VN_CLASSE(TTableGlyphesEssai, TObjetInterfacable, ITableNomsGlyphes)
+public:
+  std::vector<TypeNomGlyphe> NomsGlyphes() override { return {{"C_icon_balance", 0xF0001}}; }
+};
+
 class TracePngEcran : public testing::Test
 {
 protected:
   void SetUp() override
   {
-    InstallerSourceOptionsDeveloppeur({nullptr, &FEspion});
+    FSource.emplace(Creer<TSourceOptionsDeveloppeur>(nullptr, &FEspion));
     TDebuggerListeImage::Reset();
   }
   void TearDown() override
   {
-    InstallerSourceOptionsDeveloppeur({});
+    FSource.reset();
     TDebuggerListeImage::Reset();
-    InstallerTableNomsGlyphes(nullptr);
   }
   bool FEspion = false;
+  std::optional<TInscriptionService<ISourceOptionsDeveloppeur>> FSource;
 };
 
 TEST_F(TracePngEcran, EnregistrementSelonLOption)
@@ -296,10 +307,10 @@ TEST_F(TracePngEcran, EnregistrementSelonLOption)
 
 TEST_F(TracePngEcran, NomsDesGlyphesDeLaPoliceDIcones)
 {
-  // The icon-font module installs its own table at start-up.
-  InstallerTableNomsGlyphes(nullptr);
+  // The icon-font module registers its own table at start-up.
+  TInscriptionService<ITableNomsGlyphes> LAucune(nullptr);
   EXPECT_TRUE(TDebuggerListeImage::NomsGlyphes().empty());
-  InstallerTableNomsGlyphes([] { return std::vector<TypeNomGlyphe>{{"C_icon_balance", 0xF0001}}; });
+  TInscriptionService<ITableNomsGlyphes> LTable(Creer<TTableGlyphesEssai>());
   ASSERT_EQ(TDebuggerListeImage::NomsGlyphes().size(), 1u);
   EXPECT_EQ(TDebuggerListeImage::NomsGlyphes()[0].second, 0xF0001u);
 }

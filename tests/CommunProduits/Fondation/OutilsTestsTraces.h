@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "CommunProduits/Fondation/HorodatageTraces.h"
+#include "CommunProduits/Fondation/HorodatageTracesEssais.h"
 #include "CommunProduits/Fondation/VnFile.h"
 
 class TDossierTraces : public testing::Test

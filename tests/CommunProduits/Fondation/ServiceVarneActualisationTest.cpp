@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,20 +10,25 @@ namespace
 {
 // The registry of application services, as the services loop keeps it.
 std::vector<IPtr<IServiceVarne>> GServices;
-bool AjouterService(const IPtr<IServiceVarne>& AService, TypeDeclenchementServiceVarne ADeclenchement,
-                    TypePrioriteServiceVarne APriorite, bool AActiver)
+class TRecensementEssai : public TObjetInterfacable, public IRecensementServicesVarne
 {
-  EXPECT_EQ(ADeclenchement, dsiIdle);
-  EXPECT_EQ(APriorite, psiIndifferent);
-  EXPECT_FALSE(AActiver);
-  GServices.push_back(AService);
-  return true;
-}
-bool EnleverService(const IPtr<IServiceVarne>& AService)
-{
-  std::erase(GServices, AService);
-  return true;
-}
+  VN_CLASSE(TRecensementEssai, TObjetInterfacable, IRecensementServicesVarne)
+public:
+  bool Ajouter(const IPtr<IServiceVarne>& AService, TypeDeclenchementServiceVarne ADeclenchement, TypePrioriteServiceVarne APriorite,
+               bool AActiver) override
+  {
+    EXPECT_EQ(ADeclenchement, dsiIdle);
+    EXPECT_EQ(APriorite, psiIndifferent);
+    EXPECT_FALSE(AActiver);
+    GServices.push_back(AService);
+    return true;
+  }
+  bool Enlever(const IPtr<IServiceVarne>& AService) override
+  {
+    std::erase(GServices, AService);
+    return true;
+  }
+};
 // One idle step.
 void Invoquer()
 {
@@ -34,7 +40,12 @@ void Invoquer()
 }
 
 bool GListeOuverte = false;
-bool ListeOuverte() { return GListeOuverte; }
+class TListeOuverteEssai : public TObjetInterfacable, public ITestListeDeroulanteOuverte
+{
+  VN_CLASSE(TListeOuverteEssai, TObjetInterfacable, ITestListeDeroulanteOuverte)
+public:
+  bool ListeDeroulanteOuverte() override { return GListeOuverte; }
+};
 
 std::vector<std::string> GJournal;
 
@@ -60,8 +71,8 @@ class ServiceVarneActualisation : public testing::Test
 protected:
   void SetUp() override
   {
-    InstallerRecensementServicesVarne({&AjouterService, &EnleverService});
-    InstallerTestListeDeroulanteOuverte(&ListeOuverte);
+    FRecensement.emplace(Creer<TRecensementEssai>());
+    FListeOuverte.emplace(Creer<TListeOuverteEssai>());
     GJournal.clear();
     GListeOuverte = false;
     FService.reset(Creer<TServiceVarneActualisation>(10, [this] { return FMaintenant; }));
@@ -70,6 +81,8 @@ protected:
   {
     FService.release()->Liberer();
     EXPECT_TRUE(GServices.empty());
+    FListeOuverte.reset();
+    FRecensement.reset();
   }
   IPtr<TPage> Page(const std::string& ANom, TPage::TAction AAction = nullptr)
   {
@@ -79,6 +92,8 @@ protected:
   }
 
   int64_t FMaintenant = 1000;
+  std::optional<TInscriptionService<IRecensementServicesVarne>> FRecensement;
+  std::optional<TInscriptionService<ITestListeDeroulanteOuverte>> FListeOuverte;
   TObjetPossede<TServiceVarneActualisation> FService;
 };
 }  // namespace
@@ -166,7 +181,7 @@ TEST_F(ServiceVarneActualisation, UnObjetQuiSeRetirePendantLeParcours)
 
 TEST(ServiceVarneActualisationSansRegistre, LaCreationEchoueSansServicesDeLApplication)
 {
-  InstallerRecensementServicesVarne({});
+  TInscriptionService<IRecensementServicesVarne> LAucun(nullptr);
   try {
     Creer<TServiceVarneActualisation>(10);
     FAIL();

@@ -49,7 +49,12 @@ std::string MessageDe(const std::exception_ptr& AException)
 }
 
 std::atomic<TObject*> GEmetteurProcessus{nullptr};
-void ReveilProcessus(TObject* AEmetteur) { GEmetteurProcessus = AEmetteur; }
+class TReveilProcessusEssai : public TObjetInterfacable, public IReveilThreadPrincipal
+{
+  VN_CLASSE(TReveilProcessusEssai, TObjetInterfacable, IReveilThreadPrincipal)
+public:
+  void ReveillerThreadPrincipal(TObject* AEmetteur) override { GEmetteurProcessus = AEmetteur; }
+};
 }  // namespace
 
 TEST(VnThread, UneErreurAvantLaFinDInitialisationPasseAuCreateur)
@@ -120,7 +125,7 @@ TEST(VnThread, PasDExceptionTantQueLeThreadTourne)
 
 TEST(VnThread, LeReveilVaAuControleurSinonAuGestionnaireDuProcessus)
 {
-  InstallerReveilThreadPrincipal(TReveilThreadPrincipal(&ReveilProcessus));
+  TInscriptionService<IReveilThreadPrincipal> LReveilProcessus(Creer<TReveilProcessusEssai>());
   IPtr<TReveilEssai> LControleur(Creer<TReveilEssai>());
   for (bool LAvecControleur : {true, false}) {
     GEmetteurProcessus = nullptr;
@@ -137,7 +142,6 @@ TEST(VnThread, LeReveilVaAuControleurSinonAuGestionnaireDuProcessus)
     }
   }
   EXPECT_EQ(LControleur->FAppels.load(), 1);
-  InstallerReveilThreadPrincipal(nullptr);
 }
 
 TEST(VnThread, LaDestructionArreteUnThreadQuiTourneEtIgnoreUnThreadJamaisDemarre)

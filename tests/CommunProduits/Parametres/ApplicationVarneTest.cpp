@@ -2,7 +2,10 @@
 
 #include <sys/prctl.h>
 
+#include <optional>
+
 #include "CommunProduits/Fondation/JournalEvenementsWindows.h"
+#include "CommunProduits/Parametres/ApplicationVarneEssais.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/ListePersistanceParametresApplicatif.h"
 #include "OutilsTestsParametres.h"
@@ -62,6 +65,16 @@ class TEvenementsEssai : public TObjetInterfacable, public IEvenementsEssai
   VN_CLASSE(TEvenementsEssai, TObjetInterfacable, IEvenementsEssai)
 };
 
+class TFabriquesEssai : public TObjetInterfacable, public IFabriquesServicesApplication
+{
+  VN_CLASSE(TFabriquesEssai, TObjetInterfacable, IFabriquesServicesApplication)
+public:
+  IPtr<IInterface> CreerGestionIcu() override { return IPtr<IInterface>(InterfaceDeBase(Creer<TObjetInterfacable>())); }
+  IPtr<IInterface> CreerGestionGlobaleEvenements() override { return IPtr<IInterface>(IPtr<IEvenementsEssai>(Creer<TEvenementsEssai>())); }
+  void NotifierFermetureApplication(const IPtr<IInterface>&) override { ++GNotifications; }
+  IPtr<IAttente> CreerAttenteApplicationConsole() override { return nullptr; }
+};
+
 class ApplicationVarneTest : public TestParametres
 {
 protected:
@@ -70,18 +83,15 @@ protected:
     TestParametres::SetUp();
     GJournal.clear();
     GNotifications = 0;
-    TFabriquesServicesApplication LFabriques;
-    LFabriques.CreerGestionIcu = [] { return IPtr<IInterface>(InterfaceDeBase(Creer<TObjetInterfacable>())); };
-    LFabriques.CreerGestionGlobaleEvenements = [] { return IPtr<IInterface>(IPtr<IEvenementsEssai>(Creer<TEvenementsEssai>())); };
-    LFabriques.NotifierFermetureApplication = [](const IPtr<IInterface>&) { ++GNotifications; };
-    InstallerFabriquesServicesApplication(LFabriques);
+    FFabriques.emplace(Creer<TFabriquesEssai>());
     DefinirCodeSortieApplication(0);
   }
   void TearDown() override
   {
-    InstallerFabriquesServicesApplication({});
+    FFabriques.reset();
     TestParametres::TearDown();
   }
+  std::optional<TInscriptionService<IFabriquesServicesApplication>> FFabriques;
   static IPtr<IInformationApplication> Identite()
   {
     return IPtr<IInformationApplication>(Creer<TInformationApplication>(
@@ -161,7 +171,7 @@ TEST_F(ApplicationVarneTest, ExtensionsDuNiveauDeBase)
 
 TEST_F(ApplicationVarneTest, SansRegistreDEvenementsNiAttentePasDeNotification)
 {
-  InstallerFabriquesServicesApplication({});
+  TInscriptionService<IFabriquesServicesApplication> LAucune(nullptr);
   TObjetPossede<TApplicationEssai> LApplication(Creer<TApplicationEssai>(Identite(), nullptr, false));
   LApplication->Execute();
   EXPECT_FALSE(LApplication->FIcuVue);

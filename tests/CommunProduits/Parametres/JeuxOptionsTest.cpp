@@ -234,13 +234,12 @@ TEST(JeuxOptions, LaSondeDuCorrecteurNoteSonAbsenceSansRienLever)
     R.SpellCheckerFactoryErreurCOM = false;
     IPtr<TRecensementEssai> LRecensement(Creer<TRecensementEssai>());
     LRecensement->Echouer = C.Echouer;
-    InstallerRecensementCorrecteurs(C.AvecRecensement ? IPtr<IRecensementCorrecteurs>(LRecensement.get()) : nullptr);
+    TInscriptionService<IRecensementCorrecteurs> LInscription(C.AvecRecensement ? IPtr<IRecensementCorrecteurs>(LRecensement.get()) : nullptr);
     EXPECT_NO_THROW(VerifierFabriqueCorrecteur()) << C.Cas;
     EXPECT_EQ(R.SpellCheckerFactoryNonRecense, C.Absent) << C.Cas;
     EXPECT_EQ(R.SpellCheckerFactoryErreurCOM, C.Absent && !C.DejaAbsent) << C.Cas;
     EXPECT_EQ(LRecensement->Appels, C.Appels) << C.Cas;
   }
-  InstallerRecensementCorrecteurs(nullptr);
 }
 
 TEST(JeuxOptions, LIdentiteDeLaConsole)

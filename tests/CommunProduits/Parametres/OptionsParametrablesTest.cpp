@@ -2,11 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "CommunProduits/Communication/GestionAttenteMaxInterlocuteur.h"
-#include "CommunProduits/Fondation/IntercepteurAssertions.h"
-#include "CommunProduits/Parametres/ApplicationVarne.h"
+#include "CommunProduits/Fondation/IntercepteurAssertionsEssais.h"
+#include "CommunProduits/Parametres/ApplicationVarneEssais.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Parametres/InformationApplicationConsole.h"
@@ -32,7 +33,7 @@ protected:
     GTraces.clear();
     GQuestions = 0;
     FTracePrecedente = InstallerTraceOptions([](const std::string& ATexte) { GTraces.push_back(ATexte); });
-    FBoitePrecedente = InstallerAfficheurBoiteMessage([](const std::string&, const std::string&, uint32_t, const TypeNomsBoutons&) {
+    FBoite.emplace([](const std::string&, const std::string&, uint32_t, const TypeNomsBoutons&) {
       ++GQuestions;
       return GReponse;
     });
@@ -44,7 +45,7 @@ protected:
   void TearDown() override
   {
     InstallerTraceOptions(FTracePrecedente);
-    InstallerAfficheurBoiteMessage(FBoitePrecedente);
+    FBoite.reset();
     GOptionsLibrairies = OptionsLibrairiesParDefaut;
     OublierRepertoireOptions();
     TestParametres::TearDown();
@@ -75,7 +76,7 @@ protected:
   }
 
   TTraceOptions FTracePrecedente = nullptr;
-  TAfficheurBoiteMessage FBoitePrecedente = nullptr;
+  std::optional<TBoiteMessageEssai> FBoite;
 };
 
 class TSaisiesEssai : public TObjetInterfacable, public IOptionSaisiesDiverses

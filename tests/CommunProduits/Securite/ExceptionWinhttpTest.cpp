@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CommunProduits/Securite/ExceptionWinhttp.h"
+#include "CommunProduits/Securite/ExceptionWinhttpEssais.h"
 #include "CommunProduits/Securite/MessageProtectionPolicy.h"
 
 namespace

@@ -5,6 +5,7 @@
 #include "tests/CommunProduits/Securite/PkiTests.h"
 #include "tests/CommunProduits/Securite/ProxyConfigTests.h"
 #include "tests/CommunProduits/Securite/ServeurHttpTests.h"
+#include "CommunProduits/Securite/TraitementAutoProxyEssais.h"
 
 using namespace proxytest;
 

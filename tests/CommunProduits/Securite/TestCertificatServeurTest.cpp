@@ -1,4 +1,4 @@
-#include "CommunProduits/Securite/TestCertificatServeur.h"
+#include "CommunProduits/Securite/TestCertificatServeurEssais.h"
 
 #include <gtest/gtest.h>
 

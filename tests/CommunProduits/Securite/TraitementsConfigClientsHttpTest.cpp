@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CommunProduits/Securite/TraitementAutoProxy.h"
-#include "CommunProduits/Securite/TraitementRechercheParamProxyNavigateurs.h"
+#include "CommunProduits/Securite/TraitementAutoProxyEssais.h"
+#include "CommunProduits/Securite/TraitementRechercheParamProxyNavigateursEssais.h"
 #include "CommunProduits/Securite/TraitementTestElemConfigClientsHttp.h"
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "tests/CommunProduits/Securite/ProxyConfigTests.h"

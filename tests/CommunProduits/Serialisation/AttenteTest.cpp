@@ -10,6 +10,7 @@
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 #include "CommunProduits/Serialisation/MinuteriesBouclePrincipale.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
+#include "Plateforme/Threads/Thread.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "Plateforme/Threads/Thread.h"
 
@@ -203,7 +204,7 @@ TEST(AttenteConsole, LeTravailConfieAuThreadPrincipalLaReveille)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     LResultat = true;
     // What a worker thread does once it has queued a result for the main thread.
-    GetReveilThreadPrincipal()(LThreadVide);
+    TServiceInscrit<IReveilThreadPrincipal>::Courant()->ReveillerThreadPrincipal(LThreadVide);
   });
   LAttente->Attendre(Condition([&](bool, bool) { return LVu; }), 0);
   LAutre.join();
@@ -229,10 +230,10 @@ TEST(AttenteConsoleDeathTest, SaDestructionArreteLeDeclenchementIdle)
     {
       {
         IPtr<TAttenteApplicationConsole> LAttente(Creer<TAttenteApplicationConsole>());
-        EXPECT_TRUE(GetReveilThreadPrincipal());
+        EXPECT_TRUE(TServiceInscrit<IReveilThreadPrincipal>::Courant());
       }
       EXPECT_TRUE(TServicesApplication::GetArretEnCours(dsiIdle));
-      EXPECT_FALSE(GetReveilThreadPrincipal());
+      EXPECT_FALSE(TServiceInscrit<IReveilThreadPrincipal>::Courant());
       std::_Exit(testing::Test::HasFailure() ? 1 : 0);
     },
     testing::ExitedWithCode(0), "");

@@ -9,7 +9,7 @@
 #include "CommunProduits/Serialisation/FSSerialisationGeneriqueV1.h"
 #include "CommunProduits/Serialisation/FormateurXml.h"
 #include "CommunProduits/Serialisation/GestionnaireReponsesServicesInvocables.h"
-#include "CommunProduits/Serialisation/SerialisateurParametreCompose.h"
+#include "CommunProduits/Serialisation/SerialisateurParametreComposeEssais.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
 #include "tests/CommunProduits/Serialisation/ServicesEssaiImpl.h"
 

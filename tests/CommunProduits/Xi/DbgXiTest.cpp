@@ -7,22 +7,23 @@ namespace
 {
 // Stands for the debugger evaluation buffer of the traces.
 std::vector<std::string> GEvaluations;
-int32_t AjouterEvaluationTest(const std::string& ATexte)
+class TTamponEvaluationsEssai : public TObjetInterfacable, public ITamponEvaluations
 {
-  if (ATexte.empty())
-    return 0;
-  GEvaluations.push_back(ATexte);
-  return static_cast<int32_t>(GEvaluations.size());
-}
+  VN_CLASSE(TTamponEvaluationsEssai, TObjetInterfacable, ITamponEvaluations)
+public:
+  int32_t AjouterEvaluation(const std::string& ATexte) override
+  {
+    if (ATexte.empty())
+      return 0;
+    GEvaluations.push_back(ATexte);
+    return static_cast<int32_t>(GEvaluations.size());
+  }
+};
 
 struct TTamponTest
 {
-  TTamponTest()
-  {
-    GEvaluations.clear();
-    InstallerTamponEvaluations(&AjouterEvaluationTest);
-  }
-  ~TTamponTest() { InstallerTamponEvaluations(nullptr); }
+  TTamponTest() { GEvaluations.clear(); }
+  TInscriptionService<ITamponEvaluations> FInscription{Creer<TTamponEvaluationsEssai>()};
 };
 }  // namespace
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "tests/CommunProduits/Affichage/Dessin/DPIEssai.h"
 #include "tests/CommunProduits/Affichage/Dessin/ThemeEssai.h"
 
 namespace
@@ -51,13 +54,13 @@ protected:
   void SetUp() override
   {
     GFiche = nullptr;
-    InstallerFichePrincipaleDPI([]() -> const IControleDPI* { return GFiche; });
+    FPrincipale.emplace(&GFiche);
     FMoniteurs = Moniteurs();
     Ecran(96);
   }
   void TearDown() override
   {
-    InstallerFichePrincipaleDPI(nullptr);
+    FPrincipale.reset();
     DefinirMoniteursHeadless(FMoniteurs);
     RestrictionsApiWindows().SansThemeZoneNCFenetres = false;
   }
@@ -75,6 +78,7 @@ protected:
   static inline const IControleDPI* GFiche = nullptr;
   TControleEssai FFiche;
   std::vector<TMoniteur> FMoniteurs;
+  std::optional<TFichePrincipaleEssai> FPrincipale;
 };
 
 TEST_F(AdaptationDPI, Formules)
@@ -100,9 +104,10 @@ TEST_F(AdaptationDPI, DPICourantFicheOuEcran)
   EXPECT_EQ(PixelsPerInchEcran(), 144);
   EXPECT_EQ(DPICourant(), 144);
   EXPECT_EQ(AdapterAuDPICourant(20), 30);
-  InstallerFichePrincipaleDPI(nullptr);
-  EXPECT_EQ(DPICourant(), 144);
-  InstallerFichePrincipaleDPI([]() -> const IControleDPI* { return GFiche; });
+  {
+    TInscriptionService<IFichePrincipaleDPI> LAucune(nullptr);
+    EXPECT_EQ(DPICourant(), 144);
+  }
 
   struct TCas
   {

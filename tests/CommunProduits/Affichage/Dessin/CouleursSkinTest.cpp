@@ -89,7 +89,7 @@ TEST(CouleursSkin, CouleursClairesEtSombres)
 
 TEST(CouleursSkin, SansLecteurDOptionLeThemeEstClair)
 {
-  InstallerLecteurModeSombre(nullptr);
+  TInscriptionService<ILecteurModeSombre> LAucun(nullptr);
   EXPECT_FALSE(ModeSombreActif());
   EXPECT_EQ(CouleurFondPanneau(), 0xF8F8F8);
 }

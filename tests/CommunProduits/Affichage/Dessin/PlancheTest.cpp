@@ -14,6 +14,7 @@
 #include "CommunProduits/Affichage/Dessin/VnGestionPngImage.h"
 #include "Plateforme/Dessin/Bitmap.h"
 #include "tests/CommunProduits/Affichage/Dessin/DPIEssai.h"
+#include "tests/CommunProduits/Affichage/Dessin/ThemeEssai.h"
 
 namespace
 {
@@ -70,7 +71,8 @@ void PeindrePlanche(TBitmap& B, TDPIEssai& ADPI)
   const char* Etats[] = {"Normal", "Inactif", "Clic", "Enfoncé", "Survol", "Enf.+surv."};
   for (int LSombre = 0; LSombre < 2; ++LSombre)
   {
-    InstallerLecteurModeSombre(LSombre ? +[] { return true; } : nullptr);
+    TThemeEssai LTheme;
+    LTheme.Sombre(LSombre != 0);
     for (int e = 0; e < NombreEtatsFBI; ++e)
       for (int LCadre = 0; LCadre < 2; ++LCadre)
       {
@@ -80,7 +82,6 @@ void PeindrePlanche(TBitmap& B, TDPIEssai& ADPI)
         C.TextOut(R.Left + 3, R.Top + 4, Etats[e]);
       }
   }
-  InstallerLecteurModeSombre(nullptr);
 
   // Captioned shapes in three perimeters, with and without GDI+.
   Titre(C, 262, "Formes légendées : fin, épais, sans ; GDI+ puis GDI");

@@ -1,23 +1,30 @@
 #pragma once
-// The library option of the dark theme, played by the tests: installed for the life of the
-// object, off at first, reader removed at the end.
+// The library option of the dark theme, played by the tests: its reader registered for the life
+// of the object, off at first.
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
 
 class TThemeEssai
 {
 public:
-  TThemeEssai()
-  {
-    GSombre = false;
-    InstallerLecteurModeSombre([] { return GSombre; });
-  }
-  ~TThemeEssai() { InstallerLecteurModeSombre(nullptr); }
+  TThemeEssai() : FInscription(Creer<TLecteur>(&FSombre)) {}
   TThemeEssai(const TThemeEssai&) = delete;
   TThemeEssai& operator=(const TThemeEssai&) = delete;
 
-  void Sombre(bool ASombre) { GSombre = ASombre; }
+  void Sombre(bool ASombre) { FSombre = ASombre; }
 
 private:
-  static inline bool GSombre = false;
+  class TLecteur : public TObjetInterfacable, public ILecteurModeSombre
+  {
+    VN_CLASSE(TLecteur, TObjetInterfacable, ILecteurModeSombre)
+  public:
+    explicit TLecteur(const bool* ASombre) : FSombre(ASombre) {}
+    bool ModeSombre() override { return *FSombre; }
+
+  private:
+    const bool* FSombre;  // weak: the theme outlives its registration
+  };
+  bool FSombre = false;
+  TInscriptionService<ILecteurModeSombre> FInscription;
 };
