@@ -27,8 +27,8 @@ const std::string& Dossier()
     if (!L.empty() && L.back() != '/')
       L += '/';
     L += "bench_zip_" + std::to_string(getpid());
-    SupprimerDossier(L, true);
-    CreerDossierSiAbsent(L + "/src/d");
+    (void)SupprimerDossier(L, true);
+    (void)CreerDossierSiAbsent(L + "/src/d");
     static const char* const Mots[] = {"classe ", "élève ", "note ", "emploi ", "du ", "temps ", "salle ", "cours ", "\n"};
     uint32_t X = 17;
     for (int I = 0; I < NombreFichiers; ++I) {

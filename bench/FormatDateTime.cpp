@@ -12,7 +12,7 @@ namespace
 TDateTime DateBanc()
 {
   TDateTime LDate = 0;
-  TryEncodeDate(2024, 3, 11, LDate);
+  (void)TryEncodeDate(2024, 3, 11, LDate);
   return LDate + EncodeTime(8, 30, 15, 0);
 }
 

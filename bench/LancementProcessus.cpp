@@ -14,7 +14,7 @@ static void LancerEtAttendre_TProcessus(benchmark::State& AEtat)
   for (auto _ : AEtat) {
     int LErreur = 0;
     std::shared_ptr<TProcessus> LProcessus = TProcessus::Lancer("true", {}, "", LErreur);
-    LProcessus->Attendre(-1);
+    (void)LProcessus->Attendre(-1);
     benchmark::DoNotOptimize(LProcessus->CodeSortie());
   }
 }

@@ -25,8 +25,8 @@ std::string Dossier(const char* ANom)
   if (!LDossier.empty() && LDossier.back() != '/')
     LDossier += '/';
   LDossier += std::string("bench_traces_") + std::to_string(getpid()) + "_" + ANom + "/";
-  SupprimerDossier(LDossier, true);
-  CreerDossierSiAbsent(LDossier);
+  (void)SupprimerDossier(LDossier, true);
+  (void)CreerDossierSiAbsent(LDossier);
   return LDossier;
 }
 
@@ -46,7 +46,7 @@ static void Ligne_Journal(benchmark::State& AEtat)
     for (auto _ : AEtat)
       LJournal->Tracer(CTexte);
   }
-  SupprimerDossier(LDossier, true);
+  (void)SupprimerDossier(LDossier, true);
 }
 BENCHMARK(Ligne_Journal);
 
@@ -59,7 +59,7 @@ static void Ligne_TraceSimple(benchmark::State& AEtat)
     for (auto _ : AEtat)
       LTrace->Tracer(CTexte, 1);
   }
-  SupprimerDossier(LDossier, true);
+  (void)SupprimerDossier(LDossier, true);
 }
 BENCHMARK(Ligne_TraceSimple);
 
@@ -72,7 +72,7 @@ static void Ligne_FprintfFichierOuvert(benchmark::State& AEtat)
     std::fflush(LFichier);  // each line reaches the file, as the journal's do
   }
   std::fclose(LFichier);
-  SupprimerDossier(LDossier, true);
+  (void)SupprimerDossier(LDossier, true);
 }
 BENCHMARK(Ligne_FprintfFichierOuvert);
 
@@ -85,7 +85,7 @@ static void Ligne_WriteFichierOuvert(benchmark::State& AEtat)
     benchmark::DoNotOptimize(::write(LFichier, LLigne.data(), LLigne.size()));
   }
   ::close(LFichier);
-  SupprimerDossier(LDossier, true);
+  (void)SupprimerDossier(LDossier, true);
 }
 BENCHMARK(Ligne_WriteFichierOuvert);
 
@@ -99,7 +99,7 @@ static void Ligne_OpenWriteClose(benchmark::State& AEtat)
     benchmark::DoNotOptimize(::write(LFichier, LLigne.data(), LLigne.size()));
     ::close(LFichier);
   }
-  SupprimerDossier(LDossier, true);
+  (void)SupprimerDossier(LDossier, true);
 }
 BENCHMARK(Ligne_OpenWriteClose);
 

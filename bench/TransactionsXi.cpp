@@ -36,9 +36,9 @@ void Changer(TXiTransBench* AXi)
   for (int32_t i = 0; i < KChangements; ++i) {
     uint32_t n = static_cast<uint32_t>(i * 7 % KNombre) + 1;
     switch (i % 3) {
-      case 0: AXi->ModifierArticle(n, TypeArticleTransBench{Cle(KNombre + i), n % 7, 2.5}); break;
+      case 0: (void)AXi->ModifierArticle(n, TypeArticleTransBench{Cle(KNombre + i), n % 7, 2.5}); break;
       case 1: AXi->AjouterArticle(TypeArticleTransBench{Cle(2 * KNombre + i), 3, 0}); break;
-      case 2: AXi->SupprimerArticle(n); break;
+      case 2: (void)AXi->SupprimerArticle(n); break;
     }
   }
 }

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
       TAdminConfigHttp::SddlEnClair(R.Sddl, true);
   }
   TypeDescripteurSddl LDescripteur;
-  LireSddl(LTexte, LDescripteur);
+  (void)LireSddl(LTexte, LDescripteur);
   TAdminConfigHttp::SddlEnClair(LTexte, ATaille % 2 == 0);
   PrefixeUrlHttpSysValide(LTexte);
   SidDeTexte(LTexte);

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     LDossier = mkdtemp(LModele);
     DefinirDossiersMagasinsCertificats(LDossier + "/machine", LDossier + "/utilisateur");
     DefinirFichierRacinesSysteme("");
-    std::atexit([] { SupprimerDossier(LDossier, true); });
+    std::atexit([] { (void)SupprimerDossier(LDossier, true); });
     return true;
   }();
   (void)LPret;

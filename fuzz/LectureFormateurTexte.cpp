@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   for (int i = LDepart; !F.Fini() && i < LDepart + 64; ++i) {
     try {
       switch (i % 16) {
-        case 0: F.LireBooleen(); break;
+        case 0: (void)F.LireBooleen(); break;
         case 1: F.LireShortInt(); break;
         case 2: F.LireSmallInt(); break;
         case 3: F.LireInteger(); break;

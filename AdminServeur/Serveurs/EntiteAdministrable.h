@@ -99,7 +99,7 @@ public:
   virtual void DemanderActualisation() { ForcerActualisation(true, 0, 0); }
   virtual std::string GetMessageHTML() = 0;
   // Authenticates the user and unlocks; true when unlocked.
-  virtual bool Deverrouiller() = 0;
+  [[nodiscard]] virtual bool Deverrouiller() = 0;
   virtual bool AvecVerrouillage() { return EstConnecte(); }
 
   void AfterConstruction() override;
@@ -145,7 +145,7 @@ public:
   void AfterConstruction() override;
 
   // Done at once when the entity is gone; otherwise the subclass's step.
-  bool Executer() final;
+  [[nodiscard]] bool Executer() final;
   TypeEtatTraitementDiffere GetEtat(bool AAbandonDemande) override;
   void AvantDestruction() override;
 
@@ -153,7 +153,7 @@ public:
 
 protected:
   // Runs only while the entity exists; true when done.
-  virtual bool ExecuterPourEntite() = 0;
+  [[nodiscard]] virtual bool ExecuterPourEntite() = 0;
   // The state while the entity exists (the entity gone: dropped).
   virtual TypeEtatTraitementDiffere GetEtatPourEntite(bool AAbandonDemande) { return TTraitementDiffere::GetEtat(AAbandonDemande); }
 
@@ -172,7 +172,7 @@ public:
 
 protected:
   TypeEtatTraitementDiffere GetEtatPourEntite(bool AAbandonDemande) override;
-  bool ExecuterPourEntite() override;
+  [[nodiscard]] bool ExecuterPourEntite() override;
 
 private:
   TServiceVarneActualisation* FService;  // weak: lives as long as the entity

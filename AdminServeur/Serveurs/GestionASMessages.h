@@ -34,7 +34,7 @@ public:
 
   void SurAjoutMessage(const std::string& AMessage, const std::string& ATitre, bool AFormatHTML) override;
   // The oldest message still young enough, removed from the store.
-  bool RetirerMessage(TypeMessagesServeur& AMessage);
+  [[nodiscard]] bool RetirerMessage(TypeMessagesServeur& AMessage);
   size_t NombreMessages() const { return FMessages.size(); }
 
   void AfterConstruction() override;

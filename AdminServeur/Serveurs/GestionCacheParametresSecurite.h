@@ -38,7 +38,7 @@ public:
   virtual bool GetInterlocuteur(IPtr<IInterlocuteur>& AInterlocuteur) = 0;
   // The proxy of the server's security service; false and nil without an interlocutor or when
   // the interlocutor's proxies do not hold it.
-  bool TryGetService(IPtr<IServiceSecuriteServeurTCP>& AService);
+  [[nodiscard]] bool TryGetService(IPtr<IServiceSecuriteServeurTCP>& AService);
 
   // Reads the parameters, then the workstations, then the saturation dates, each replacing its
   // values as a whole once the call has answered. A failing call reaches the caller: what was

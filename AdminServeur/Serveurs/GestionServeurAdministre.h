@@ -128,7 +128,7 @@ public:
     return IPtr<I>(static_cast<I*>(GetServiceServeurAdministre(I::IID).get()));
   }
   template <class I>
-  bool TryGetServiceType(IPtr<I>& AService)
+  [[nodiscard]] bool TryGetServiceType(IPtr<I>& AService)
   {
     IPtr<IInterface> LService;
     bool LTrouve = TryGetService(I::IID, LService);
@@ -141,7 +141,7 @@ public:
   }
   IPtr<IServiceASOptionsDynamiquesServeur> GetServiceASOptionsDynamiquesServeur() { return GetService<IServiceASOptionsDynamiquesServeur>(); }
   IPtr<IServiceASAuthentification> GetServiceASAuthentification() { return GetService<IServiceASAuthentification>(); }
-  bool TryGetServiceASAuthentification(IPtr<IServiceASAuthentification>& AService) { return TryGetServiceType(AService); }
+  [[nodiscard]] bool TryGetServiceASAuthentification(IPtr<IServiceASAuthentification>& AService) { return TryGetServiceType(AService); }
 
   // Empty texts clear the memory.
   void MemoriserIdentifiants(const std::string& ALogin, const std::string& AMotDePasse);
@@ -152,14 +152,14 @@ public:
   // shown and the labels stay as they were.
   void ModifierLibelles();
   // The right of the current session; false when there is none.
-  bool VerifierDroitAdministration(IPtr<IDroitAdministrationServeur>& ADroit);
+  [[nodiscard]] bool VerifierDroitAdministration(IPtr<IDroitAdministrationServeur>& ADroit);
   // The stop commands need bit 3 of the right.
   bool DroitArretServeur();
   void SelectionnerPage(const std::string& ACle);
 
   void AjouterProgression(const TGUID& AId, const IPtr<IProgression>& AProgression) { FProgressions[AId] = AProgression; }
   void RetirerProgression(const TGUID& AId) { FProgressions.erase(AId); }
-  bool TryGetProgression(const TGUID& AId, IPtr<IProgression>& AProgression) const;
+  [[nodiscard]] bool TryGetProgression(const TGUID& AId, IPtr<IProgression>& AProgression) const;
   bool ProgressionVisible() const;
   void MasquerProgressions();
 
@@ -186,7 +186,7 @@ public:
   // Computes the record and broadcasts a change.
   virtual TypeEtatServeurAdministre GetEtat() = 0;
   virtual bool ServiceRecense(const TGUID& AGuid) = 0;
-  virtual bool TryGetService(const TGUID& AGuid, IPtr<IInterface>& AService) = 0;
+  [[nodiscard]] virtual bool TryGetService(const TGUID& AGuid, IPtr<IInterface>& AService) = 0;
   // 128: the server itself.
   virtual IPtr<IInterface> GetInterlocuteurDeRole(uint32_t ARole) = 0;
 

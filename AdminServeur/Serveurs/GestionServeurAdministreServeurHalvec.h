@@ -119,7 +119,7 @@ public:
   void ActionServeurExecute(TObject*) override {}
   TypeEtatMiseEnService GetEtatMiseEnService() override;
   std::string GetLibelleActionServiceWindows(uint8_t AGenre) override { return LibelleActionServiceWindowsServeurHalvec(AGenre); }
-  bool Deverrouiller() override;
+  [[nodiscard]] bool Deverrouiller() override;
 
   virtual IPtr<IFournisseurInfosFichier> CreerFournisseurInfosFichier() = 0;
   // Option words handed unchanged to the backup and archive page and to the security page.

@@ -147,7 +147,7 @@ public:
   void SetVerrouille(bool AVerrouille) override;
   TypeEtatServeurAdministre GetEtat() override;
   bool ServiceRecense(const TGUID& AGuid) override;
-  bool TryGetService(const TGUID& AGuid, IPtr<IInterface>& AService) override;
+  [[nodiscard]] bool TryGetService(const TGUID& AGuid, IPtr<IInterface>& AService) override;
   IPtr<IInterface> GetInterlocuteurDeRole(uint32_t ARole) override;
 
   // Caption of the Windows service action (kind: 0 install, 1 start, 2 stop).
@@ -175,7 +175,7 @@ public:
 
 protected:
   // True when the peer may be administered; stores the reason as the last error otherwise.
-  bool VerifierVersion(const IPtr<IInformationApplication>& APair);
+  [[nodiscard]] bool VerifierVersion(const IPtr<IInformationApplication>& APair);
 
 private:
   void SurActionArretUpdate(TObject* ASender);

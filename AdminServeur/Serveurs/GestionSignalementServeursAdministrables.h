@@ -142,7 +142,7 @@ class TTraitementDiffereGestionSignalementServeur : public TTraitementDiffere
 public:
   TTraitementDiffereGestionSignalementServeur(TGestionSignalementServeursAdministrables* ASignalement, bool AProprietaire)
     : FSignalement(ASignalement), FProprietaire(AProprietaire) {}
-  bool Executer() override;
+  [[nodiscard]] bool Executer() override;
 
 private:
   IPtr<TGestionSignalementServeursAdministrables> FSignalement;
@@ -155,7 +155,7 @@ class TTraitementDiffereSignalementDemarrageServeur : public TTraitementDiffere
 public:
   TTraitementDiffereSignalementDemarrageServeur(TGestionSignalementServeursAdministrables* ASignalement, TGestionServeursAdministres* AServeurs)
     : FSignalement(ASignalement), FServeurs(AServeurs) {}
-  bool Executer() override;
+  [[nodiscard]] bool Executer() override;
 
 private:
   IPtr<TGestionSignalementServeursAdministrables> FSignalement;

@@ -20,7 +20,7 @@ struct IGestionDernieresBasesOuvertes : IInterface
   virtual std::string GetCheminBase(int32_t AIndice) = 0;
 };
 
-bool TryGetGestionDernieresBasesOuvertes(IPtr<IGestionDernieresBasesOuvertes>& AGestion);
+[[nodiscard]] bool TryGetGestionDernieresBasesOuvertes(IPtr<IGestionDernieresBasesOuvertes>& AGestion);
 
 // The most recent database when it fits AExtension (".vnb", dot included), else "*" + AExtension
 // in its folder, in the user's documents (ASousChemin below them, "/"-ended) or alone. A

@@ -19,7 +19,7 @@ class TTraitementDiffere : public TObjetInterfacable
   VN_CLASSE(TTraitementDiffere, TObjetInterfacable)
 public:
   // True when the job ran and is done.
-  virtual bool Executer() = 0;
+  [[nodiscard]] virtual bool Executer() = 0;
   // AAbandonDemande: the application is stopping.
   virtual TypeEtatTraitementDiffere GetEtat(bool AAbandonDemande) { return AAbandonDemande ? etdAbandonner : etdExecuter; }
 };

@@ -112,7 +112,7 @@ struct ISessionUtilisateur : IInterface
   virtual int32_t NombreSessionsEmpilees() = 0;
   virtual int64_t MarquerActivite() = 0;
   virtual bool ConnaitExtension(const TGUID& AGuid) = 0;
-  virtual bool TryGetExtension(const TGUID& AGuid, IPtr<IInterface>& AExtension) = 0;
+  [[nodiscard]] virtual bool TryGetExtension(const TGUID& AGuid, IPtr<IInterface>& AExtension) = 0;
 };
 
 // Work done on each session before a bulk closing closes it.
@@ -188,5 +188,5 @@ struct IConsultationEtatModeExclusif : IInterface
   virtual uint32_t GetIdentUtilisateurDemandeur() = 0;
   virtual void ViderAbonnes() = 0;
   virtual TypeTableauInfosAnciensVerrous GetAnciensVerrousEnCours(TDateTime ADateLimite) = 0;
-  virtual bool DeverrouillerNotificationsApplicatif() = 0;
+  [[nodiscard]] virtual bool DeverrouillerNotificationsApplicatif() = 0;
 };

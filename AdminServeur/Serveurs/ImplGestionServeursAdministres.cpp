@@ -275,7 +275,7 @@ void TGestionServeursAdministres::SupprimerServeur(TGestionServeurAdministre* AG
   if (LInstalle)
     LServices->SupprimerServiceWindows(LIdentifiant);
   if (FPersistance)
-    FPersistance->SupprimerServeur(LIdentifiant);
+    (void)FPersistance->SupprimerServeur(LIdentifiant);
   Retirer(LServeur->GetIdentifiantUnique(), true);
 }
 

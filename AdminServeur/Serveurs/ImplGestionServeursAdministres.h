@@ -182,7 +182,7 @@ class TTraitementDiffereAjoutServeurADistance : public TTraitementDiffere
 public:
   TTraitementDiffereAjoutServeurADistance(TGestionServeursAdministres* AServeurs, std::string AIdentifiant)
     : FServeurs(AServeurs), FIdentifiant(std::move(AIdentifiant)) {}
-  bool Executer() override
+  [[nodiscard]] bool Executer() override
   {
     FServeurs->AjouterServeurDistantDepuisListe(FIdentifiant, false);
     return true;

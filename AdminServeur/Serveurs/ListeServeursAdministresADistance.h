@@ -120,7 +120,7 @@ class TTraitementDiffereSuppressionServeur : public TTraitementDiffere
 public:
   TTraitementDiffereSuppressionServeur(IListeServeursAdministresADistance* AListe, std::string AIdentifiant)
     : FListe(AListe), FIdentifiant(std::move(AIdentifiant)) {}
-  bool Executer() override;
+  [[nodiscard]] bool Executer() override;
 
 private:
   IListeServeursAdministresADistance* FListe;  // weak: the list lives as long as the application's registry
@@ -133,7 +133,7 @@ class TTraitementDiffereAjoutServeur : public TTraitementDiffere
 public:
   TTraitementDiffereAjoutServeur(IListeServeursAdministresADistance* AListe, const TypeServeurAdministreADistance& AServeur)
     : FListe(AListe), FServeur(AServeur) {}
-  bool Executer() override;
+  [[nodiscard]] bool Executer() override;
 
 private:
   IListeServeursAdministresADistance* FListe;  // weak, as above

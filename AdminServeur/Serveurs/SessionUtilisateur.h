@@ -70,7 +70,7 @@ public:
   int32_t NombreSessionsEmpilees() override { return static_cast<int32_t>(FPileSessions.size()); }
   int64_t MarquerActivite() override;
   bool ConnaitExtension(const TGUID& AGuid) override;
-  bool TryGetExtension(const TGUID& AGuid, IPtr<IInterface>& AExtension) override;
+  [[nodiscard]] bool TryGetExtension(const TGUID& AGuid, IPtr<IInterface>& AExtension) override;
 
   int64_t GetTickFermeture() const { return FTickFermeture; }
 

@@ -18,7 +18,7 @@ public:
   using TTraitementDiffereAbonneEntiteAdministrable::TTraitementDiffereAbonneEntiteAdministrable;
 
 protected:
-  bool ExecuterPourEntite() override;
+  [[nodiscard]] bool ExecuterPourEntite() override;
 };
 
 // Queued when the server's interlocutor connects: reads the special-hosting unlock mode that the
@@ -30,7 +30,7 @@ public:
   using TTraitementDiffereAbonneEntiteAdministrable::TTraitementDiffereAbonneEntiteAdministrable;
 
 protected:
-  bool ExecuterPourEntite() override;
+  [[nodiscard]] bool ExecuterPourEntite() override;
 };
 
 // Queued by the version check of a remote server.
@@ -42,7 +42,7 @@ public:
     : FVersion(AVersion), FClient(AClient), FCompatible(ACompatible)
   {
   }
-  bool Executer() override;
+  [[nodiscard]] bool Executer() override;
 
 private:
   TypeVersion FVersion;
@@ -58,7 +58,7 @@ class TTraitementDiffereSupprimerServeur : public TTraitementDiffere
 public:
   TTraitementDiffereSupprimerServeur(const IPtr<IGestionServeursAdministres>& AGestionServeurs, TGestionServeurAdministre* AServeur,
                                      bool ADemanderConfirmation);
-  bool Executer() override;
+  [[nodiscard]] bool Executer() override;
 
 private:
   IPtr<IGestionServeursAdministres> FGestionServeurs;

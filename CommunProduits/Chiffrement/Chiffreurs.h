@@ -35,8 +35,8 @@ struct IChiffreur : IInterface
   virtual std::vector<uint8_t> Chiffrer(const std::vector<uint8_t>& AClair) = 0;
   virtual bool PeutDechiffrer() = 0;
   // False, and AClair not to be used, when the bytes are not a cipher text of this cipher.
-  virtual bool TryDechiffrer(const void* AChiffre, size_t ALongueur, std::vector<uint8_t>& AClair) = 0;
-  virtual bool TryDechiffrer(const std::vector<uint8_t>& AChiffre, std::vector<uint8_t>& AClair) = 0;
+  [[nodiscard]] virtual bool TryDechiffrer(const void* AChiffre, size_t ALongueur, std::vector<uint8_t>& AClair) = 0;
+  [[nodiscard]] virtual bool TryDechiffrer(const std::vector<uint8_t>& AChiffre, std::vector<uint8_t>& AClair) = 0;
   // Raises Chiffreurs_RS_DechiffrementImpossible or "Échec de l'opération de chiffrement".
   virtual std::vector<uint8_t> Dechiffrer(const void* AChiffre, size_t ALongueur) = 0;
   virtual std::vector<uint8_t> Dechiffrer(const std::vector<uint8_t>& AChiffre) = 0;
@@ -55,7 +55,7 @@ public:
   using IChiffreur::TryDechiffrer;
 
   std::vector<uint8_t> Chiffrer(const std::vector<uint8_t>& AClair) override;
-  bool TryDechiffrer(const std::vector<uint8_t>& AChiffre, std::vector<uint8_t>& AClair) override;
+  [[nodiscard]] bool TryDechiffrer(const std::vector<uint8_t>& AChiffre, std::vector<uint8_t>& AClair) override;
   std::vector<uint8_t> Dechiffrer(const void* AChiffre, size_t ALongueur) override;
   std::vector<uint8_t> Dechiffrer(const std::vector<uint8_t>& AChiffre) override;
   bool EstChiffrementDe(const std::vector<uint8_t>& AClair, const std::vector<uint8_t>& AChiffre) override;
@@ -82,7 +82,7 @@ public:
   using TChiffreur::TryDechiffrer;
   std::vector<uint8_t> Chiffrer(const void* AClair, size_t ALongueur) override;
   bool PeutDechiffrer() override { return true; }
-  bool TryDechiffrer(const void* AChiffre, size_t ALongueur, std::vector<uint8_t>& AClair) override;
+  [[nodiscard]] bool TryDechiffrer(const void* AChiffre, size_t ALongueur, std::vector<uint8_t>& AClair) override;
 
 private:
   TContexteChiffre NouveauContexte(int AChiffrer) const;
@@ -109,7 +109,7 @@ public:
   using TChiffreur::TryDechiffrer;
   std::vector<uint8_t> Chiffrer(const void* AClair, size_t ALongueur) override;
   bool PeutDechiffrer() override { return true; }
-  bool TryDechiffrer(const void* AChiffre, size_t ALongueur, std::vector<uint8_t>& AClair) override;
+  [[nodiscard]] bool TryDechiffrer(const void* AChiffre, size_t ALongueur, std::vector<uint8_t>& AClair) override;
 
 private:
   bool EstAuthentifie() const { return FTaillePrefixe > 0 || FTailleSuffixe > 0; }

@@ -41,11 +41,11 @@ void AppliquerFluxOffuscation(const uint8_t ASel[4], uint8_t* AOctets, size_t AL
 
 std::vector<uint8_t> OffusquerOctets(const std::vector<uint8_t>& AClair);
 // False with an empty result when the form is corrupt or truncated.
-bool TryDesoffusquerOctets(const std::vector<uint8_t>& AOffusque, std::vector<uint8_t>& AClair);
+[[nodiscard]] bool TryDesoffusquerOctets(const std::vector<uint8_t>& AOffusque, std::vector<uint8_t>& AClair);
 // Raises Offuscation_RS_ErreurDesoffuscation when the form is corrupt.
 std::vector<uint8_t> DesoffusquerOctets(const std::vector<uint8_t>& AOffusque);
 std::vector<uint8_t> OffusquerTexte(std::string_view ATexte);
-bool TryDesoffusquerTexte(const std::vector<uint8_t>& AOffusque, std::string& ATexte);
+[[nodiscard]] bool TryDesoffusquerTexte(const std::vector<uint8_t>& AOffusque, std::string& ATexte);
 std::string DesoffusquerTexte(const std::vector<uint8_t>& AOffusque);
 
 // 0 for the same form; otherwise the clear texts compared under the options (only case and

@@ -28,5 +28,5 @@ private:
 // proxies from it).
 IPtr<IInfoServiceInvocable> DecrireServiceVerificationContraintesApplicatives();
 
-bool TryGetServiceVerificationContraintesApplicatives(const TListeProxiesServicesInvocables& AListe,
+[[nodiscard]] bool TryGetServiceVerificationContraintesApplicatives(const TListeProxiesServicesInvocables& AListe,
                                                       IPtr<IServiceVerificationContraintesApplicatives>& AService);

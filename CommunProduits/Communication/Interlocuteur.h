@@ -320,7 +320,7 @@ public:
 
   // The routing table, which declarations of connected interlocutors fill. These two change one
   // route and tell nobody; the connected sets follow them.
-  bool TryGetRoute(const TGUID& AId, TypeInfoRoutageInterlocuteur& ARoute) const;
+  [[nodiscard]] bool TryGetRoute(const TGUID& AId, TypeInfoRoutageInterlocuteur& ARoute) const;
   void AjouterRoute(const TGUID& AId, const TypeInfoRoutageInterlocuteur& ARoute);
   void RetirerRoute(const TGUID& AId);
   size_t NombreRoutes() const { return FRoutage.size(); }

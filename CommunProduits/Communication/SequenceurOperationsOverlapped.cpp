@@ -76,7 +76,7 @@ void TSequenceurOperationsOverlapped::Boucler()
       }
     // An operation that ended at its start waits for the packets queued before it.
     TypePaquetTerminaison LPaquet;
-    AttendrePaquet(FPortTerminaison, LTermine ? 0 : LAttente, LPaquet);
+    (void)AttendrePaquet(FPortTerminaison, LTermine ? 0 : LAttente, LPaquet);
     if (!LPaquet.Overlapped)
     {
       if (LPaquet.Code != CErreurDelaiAttente)

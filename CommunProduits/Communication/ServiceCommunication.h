@@ -68,7 +68,7 @@ public:
   // The application service.
   bool GetActif() override { return FActif || ATraitementsEnAttente(); }
   void SetActif(bool AActif) override;
-  bool Executer() override;
+  [[nodiscard]] bool Executer() override;
   // Nested steps are accepted: the waits of a switch run idle steps inside a step.
   bool Entrer() override
   {

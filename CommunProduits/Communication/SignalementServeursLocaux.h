@@ -20,7 +20,7 @@ std::string NomTubeSignalementServeurs(const std::string& AIdentifiant, const st
 //   IPtr<IConsultationEtatModeExclusif> L;
 //   if (TryGetConsultationEtatModeExclusif(L)) ...
 template <class IConsultation>
-bool TryGetConsultationEtatModeExclusif(IPtr<IConsultation>& AConsultation)
+[[nodiscard]] bool TryGetConsultationEtatModeExclusif(IPtr<IConsultation>& AConsultation)
 {
   AConsultation = TSingletonDictionnaireExtensions::Get<IConsultation>(true);
   return AConsultation != nullptr;

@@ -32,7 +32,7 @@ inline constexpr int CFormatIPv6Compresse = 2;    // and the longest run of zero
 // other than 0 and 1 is the compressed one). Any other length raises "Adresse IP invalide.".
 std::string AdresseIPVersTexte(const TOctetsIp& AOctets, int AFormatIPv6 = CFormatIPv6Compresse);
 // Empty text: empty array, true. Else the IPv4 grammar, then the IPv6 one. Never raises.
-bool EssayerTexteVersAdresseIP(std::string_view ATexte, TOctetsIp& AOctets);
+[[nodiscard]] bool EssayerTexteVersAdresseIP(std::string_view ATexte, TOctetsIp& AOctets);
 // The same, raising EConvertError on a text that is not an address.
 TOctetsIp TexteVersAdresseIP(std::string_view ATexte);
 

@@ -84,7 +84,7 @@ std::string_view Trim(std::string_view AS);
 // Integers in the platform's syntax: leading spaces, a sign, decimal digits or hexadecimal ones
 // after "$", "x", "X" or "0x"; nothing may follow. Hexadecimal values take the whole width, so
 // "$FFFFFFFF" is -1.
-bool TryStrToInt(std::string_view AS, int32_t& AValeur);
-bool TryStrToInt64(std::string_view AS, int64_t& AValeur);
+[[nodiscard]] bool TryStrToInt(std::string_view AS, int32_t& AValeur);
+[[nodiscard]] bool TryStrToInt64(std::string_view AS, int64_t& AValeur);
 // Raises EConvertError "'...' n'est pas une valeur entière correcte".
 int32_t StrToInt(std::string_view AS);

@@ -52,7 +52,7 @@ public:
   // True when no rule failed; each failed rule sets its own flag. A class goes into
   // AErrTypesManquants when it is mandatory and absent, or when it occurs more often than its
   // count in AOccurencesMin (unless -1).
-  static bool VerifierString(std::string_view AString, int ANbCaracteresMin, bool ASansRepetition,
+  [[nodiscard]] static bool VerifierString(std::string_view AString, int ANbCaracteresMin, bool ASansRepetition,
                              TypesPwdChar AObligatoires, const std::vector<std::string>& AChainesInterdites,
                              const TypeOccurences& AOccurencesMin, TypesPwdChar& AErrTypesManquants,
                              bool& AErrTropCourt, bool& AErrRepetitions, bool& AErrChaines);

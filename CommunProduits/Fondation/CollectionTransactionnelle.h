@@ -134,7 +134,7 @@ protected:
         break;
     }
   }
-  virtual bool RetirerValeur(T AValeur) = 0;
+  [[nodiscard]] virtual bool RetirerValeur(T AValeur) = 0;
 
   T* Donnees() const { return FDonnees; }
 
@@ -168,7 +168,7 @@ public:
   bool Exclure(uint32_t AValeur);
 
 protected:
-  bool RetirerValeur(uint32_t AValeur) override { return Exclure(AValeur); }
+  [[nodiscard]] bool RetirerValeur(uint32_t AValeur) override { return Exclure(AValeur); }
 };
 
 extern template class TCollection_Transactionnelle<uint32_t>;

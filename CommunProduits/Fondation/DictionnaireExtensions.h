@@ -38,7 +38,7 @@ public:
 
   // The registered object queried for the interface AGuid; false when nothing is registered
   // under AGuid or the object does not support it.
-  bool TryGetNonType(const TGUID& AGuid, IPtr<IInterface>& AExtension) const;
+  [[nodiscard]] bool TryGetNonType(const TGUID& AGuid, IPtr<IInterface>& AExtension) const;
   // Same, nil or EExtensionNonSupportee_GraveNePasIgnorer "Extension non recensée {GUID}".
   IPtr<IInterface> GetNonType(const TGUID& AGuid, bool AAutoriserNil) const;
 
@@ -51,7 +51,7 @@ public:
     return IPtr<I>::Adopter(static_cast<I*>(LExtension.Detacher()));
   }
   template <InterfaceVn I>
-  bool TryGet(IPtr<I>& AExtension) const
+  [[nodiscard]] bool TryGet(IPtr<I>& AExtension) const
   {
     IPtr<IInterface> LExtension;
     bool LTrouve = TryGetNonType(GuidDepuisTypeInfo<I>(), LExtension);

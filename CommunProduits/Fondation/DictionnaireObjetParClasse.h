@@ -27,7 +27,7 @@ public:
   // A class registered twice raises EListError "Doublons non autorisés"; with ATenirObjet the
   // dictionary frees the object.
   void EnregistrerObjet(const TClasse* AClasse, TObject* AObjet, bool ATenirObjet);
-  bool TryGet_(const TClasse* AClassType, TObject*& AObjet) const;
+  [[nodiscard]] bool TryGet_(const TClasse* AClassType, TObject*& AObjet) const;
   // Nil when absent and permissive (here or at creation), else Exception "Classe non recensée".
   TObject* Get_(const TClasse* AClassType, bool AGetPermissif = false) const;
   template <class C>

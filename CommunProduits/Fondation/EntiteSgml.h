@@ -58,7 +58,7 @@ public:
   IPtr<IEntiteSgml> ChercherEntiteParCaractere(uint32_t ACaractere) const;
   // "#65", "#x41", "#X41", "#0x41", "#$41" (leading spaces allowed, below 2^32) or a name of
   // the table, case-sensitive.
-  bool TryChercherEntiteParNom(std::string_view ANom, IPtr<IEntiteSgml>& AEntite) const;
+  [[nodiscard]] bool TryChercherEntiteParNom(std::string_view ANom, IPtr<IEntiteSgml>& AEntite) const;
   // Raises Exception "L'entité '...' est inconnue".
   IPtr<IEntiteSgml> ChercherEntiteParNom(std::string_view ANom) const;
 

@@ -34,7 +34,7 @@ struct TDateDecomposee
 // value, as the run-time library reads it.
 TDateDecomposee DecomposerDateTime(TDateTime AValeur);
 // The date-time of a day and a time; false when a part is out of range.
-bool TryEncodeDate(int32_t AAnnee, int32_t AMois, int32_t AJour, TDateTime& AResultat);
+[[nodiscard]] bool TryEncodeDate(int32_t AAnnee, int32_t AMois, int32_t AJour, TDateTime& AResultat);
 TDateTime EncodeTime(int32_t AHeure, int32_t AMinute, int32_t ASeconde, int32_t AMilliseconde);
 // 1 = Sunday ... 7 = Saturday.
 int32_t DayOfWeek(TDateTime AValeur);
@@ -60,4 +60,4 @@ std::string FloatToStr(double AValeur, const TFormatSettings& AReglages = Format
 
 // Reads a decimal number written with the given decimal separator (no thousands separators,
 // optional exponent, blanks around); false when the whole text is not one number.
-bool TryTexteEnDouble(std::string_view ATexte, double& AValeur, std::string_view ASeparateurDecimal);
+[[nodiscard]] bool TryTexteEnDouble(std::string_view ATexte, double& AValeur, std::string_view ASeparateurDecimal);

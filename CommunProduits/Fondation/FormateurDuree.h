@@ -35,7 +35,7 @@ public:
   virtual ~TCustomFormateurDuree() = default;
   // NaN and infinite durations give an empty text (the diagnostic form excepted).
   virtual std::string DureeEnChaine(TypeDuree ADuree) = 0;
-  virtual bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
+  [[nodiscard]] virtual bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
 };
 
 class TFormateurDureeEnHeuresEtMinutes : public TCustomFormateurDuree
@@ -44,7 +44,7 @@ public:
   TFormateurDureeEnHeuresEtMinutes(const std::string& AUniteHeures, const std::string& AUniteMinutes,
                                    const std::string& ASeparateurMilliers);
   std::string DureeEnChaine(TypeDuree ADuree) override;
-  bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
 
 private:
   std::string FUniteHeures, FUniteMinutes, FSeparateurMilliers;
@@ -58,7 +58,7 @@ public:
   TFormateurDureeEnHeuresEtMinutesEtSecondes(const std::string& AUniteHeures, const std::string& AUniteMinutes,
                                              const std::string& AUniteSecondes, const std::string& ASeparateurMilliers);
   std::string DureeEnChaine(TypeDuree ADuree) override;
-  bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
 
 private:
   std::string FUniteHeures, FUniteMinutes, FUniteSecondes, FSeparateurMilliers;
@@ -71,7 +71,7 @@ class TFormateurDureeEnNombreDecimalDHeures : public TCustomFormateurDuree
 public:
   explicit TFormateurDureeEnNombreDecimalDHeures(const std::string& ASeparateurMilliers);
   std::string DureeEnChaine(TypeDuree ADuree) override;
-  bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
 
 protected:
   std::string FSeparateurMilliers;
@@ -84,7 +84,7 @@ class TFormateurDureeEnHeuresEtCentiemes : public TFormateurDureeEnNombreDecimal
 public:
   using TFormateurDureeEnNombreDecimalDHeures::TFormateurDureeEnNombreDecimalDHeures;
   std::string DureeEnChaine(TypeDuree ADuree) override;
-  bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
 };
 
 // Counts of sequences of DureeSequence minutes; parsed counts round to whole minutes.
@@ -92,7 +92,7 @@ class TFormateurDureeEnSequences : public TCustomFormateurDuree
 {
 public:
   std::string DureeEnChaine(TypeDuree ADuree) override;
-  bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
   uint32_t GetDureeSequence() const { return FDureeSequence; }
   void SetDureeSequence(uint32_t AValeur) { FDureeSequence = AValeur; }
 
@@ -105,7 +105,7 @@ class TFormateurDureeEnPlaces : public TCustomFormateurDuree
 {
 public:
   std::string DureeEnChaine(TypeDuree ADuree) override;
-  bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
   void SetDureePlace(int32_t AValeur) { FDureePlace = AValeur; }
   void SetNombrePlace(int32_t AValeur) { FNombrePlace = AValeur; }
 
@@ -119,7 +119,7 @@ class TFormateurDureePourDebogage : public TCustomFormateurDuree
 {
 public:
   std::string DureeEnChaine(TypeDuree ADuree) override;
-  bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
 };
 
 // Groups the integer part of a number text in threes (the decimal part kept as it is).

@@ -39,7 +39,7 @@ struct THashMap
   }
 
   // True with the key's value, or false with an empty value.
-  bool TryGetValue(const K& ACle, V& AValeur) const
+  [[nodiscard]] bool TryGetValue(const K& ACle, V& AValeur) const
   {
     VerifierInitialisation();
     int32_t i = Chercher(ACle, Hacher(ACle));
@@ -61,7 +61,7 @@ struct THashMap
   V GetItem(const K& ACle) const
   {
     V LValeur;
-    TryGetValue(ACle, LValeur);
+    (void)TryGetValue(ACle, LValeur);
     return LValeur;
   }
   // The key's value; an absent key raises EListError "Élément introuvable".

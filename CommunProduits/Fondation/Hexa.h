@@ -20,8 +20,8 @@ std::string TableauOctetsEnHexa(const std::vector<uint8_t>& AOctets, bool AMajus
 bool ValeurChiffreHexa(char ACaractere, uint8_t& AValeur);
 // The text must hold exactly 2 × ANombre digits; on a bad digit the bytes before it are
 // already written.
-bool TryHexaEnOctets(std::string_view ATexte, void* AOctets, size_t ANombre);
+[[nodiscard]] bool TryHexaEnOctets(std::string_view ATexte, void* AOctets, size_t ANombre);
 // Raises EConvertError "Valeur héxadécimale incorrecte".
 void HexaEnOctets(std::string_view ATexte, void* AOctets, size_t ANombre);
 // False for an odd length or a bad digit.
-bool TryHexaEnTableauOctets(std::string_view ATexte, std::vector<uint8_t>& AOctets);
+[[nodiscard]] bool TryHexaEnTableauOctets(std::string_view ATexte, std::vector<uint8_t>& AOctets);

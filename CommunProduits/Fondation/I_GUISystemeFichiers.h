@@ -49,7 +49,7 @@ struct TypeDefinitionsFiltre
   const TypeDefinitionFiltre& Get(int APosition) const { return FDefinitions.at(static_cast<size_t>(APosition)); }
   // The entry for all supported extensions; false without the flag or with fewer than two
   // definitions.
-  bool TryContruireFiltreTous(TypeDefinitionFiltre& AFiltre) const;
+  [[nodiscard]] bool TryContruireFiltreTous(TypeDefinitionFiltre& AFiltre) const;
   // Pairs of description and pattern separated by "|".
   std::string ConstruireChaineFiltre() const;
 };

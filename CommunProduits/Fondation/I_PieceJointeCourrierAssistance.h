@@ -16,5 +16,5 @@ struct IPieceJointeCourrierAssistance : IInterface
   virtual std::string Libelle() = 0;
   virtual std::string NomFichier() = 0;
   // Writes the attachment at the stream's position; false when its content could not be made.
-  virtual bool EcrireDans(TStream& AFlux) = 0;
+  [[nodiscard]] virtual bool EcrireDans(TStream& AFlux) = 0;
 };

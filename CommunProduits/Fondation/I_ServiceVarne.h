@@ -24,7 +24,7 @@ struct IServiceVarne : IInterface
   virtual bool GetActif() = 0;
   virtual void SetActif(bool AActif) = 0;
   // One step of work: true when nothing is left to do for now.
-  virtual bool Executer() = 0;
+  [[nodiscard]] virtual bool Executer() = 0;
   // Re-entry guard: true (and marked as executing) when the service was not executing.
   virtual bool Entrer() = 0;
   virtual void Sortir() = 0;

@@ -125,11 +125,11 @@ struct TEMPLATE_MAPPING
     // The key keeps its place in the key index; in the value index the pair leaves its place
     // and comes back at the one of its new value.
     int32_t q;
-    ChercherValeur(Assocs[LSlot], q);
+    (void)ChercherValeur(Assocs[LSlot], q);
     RetirerDeIndex(IndexParValeur, q);
     Assocs[LSlot].Valeur = AValeur;
     --NbAssocsIndexees;
-    ChercherValeur(Assocs[LSlot], q);
+    (void)ChercherValeur(Assocs[LSlot], q);
     InsererDansIndex(IndexParValeur, q, LSlot, NbAssocsIndexees);
     ++NbAssocsIndexees;
   }
@@ -143,7 +143,7 @@ struct TEMPLATE_MAPPING
     int32_t LSlot = IndexParCle[p];
     if (AvecLookupInverse) {
       int32_t q;
-      ChercherValeur(Assocs[LSlot], q);
+      (void)ChercherValeur(Assocs[LSlot], q);
       RetirerDeIndex(IndexParValeur, q);
     }
     RetirerDeIndex(IndexParCle, p);
@@ -194,13 +194,13 @@ private:
   }
 
   // The first position of the key in the key index, else its insertion point.
-  bool ChercherCle(const K& ACle, int32_t& APosition) const
+  [[nodiscard]] bool ChercherCle(const K& ACle, int32_t& APosition) const
   {
     return RechercheDichotomiquePremier(
       0, NbAssocsIndexees - 1, [&](int32_t i) { return Comparer(Assocs[IndexParCle[i]].Cle, ACle); }, APosition);
   }
   // Position of the pair in the (value, key) order.
-  bool ChercherValeur(const TAssoc& APaire, int32_t& APosition) const
+  [[nodiscard]] bool ChercherValeur(const TAssoc& APaire, int32_t& APosition) const
   {
     return RechercheDichotomiquePremier(
       0, NbAssocsIndexees - 1,
@@ -228,7 +228,7 @@ private:
     Assocs[LSlot] = TAssoc{ACle, AValeur};
     int32_t q = 0;
     if (AvecLookupInverse)
-      ChercherValeur(Assocs[LSlot], q);
+      (void)ChercherValeur(Assocs[LSlot], q);
     InsererDansIndex(IndexParCle, APosition, LSlot);
     ++NbAssocsIndexees;
     if (AvecLookupInverse)

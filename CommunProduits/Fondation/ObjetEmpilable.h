@@ -35,7 +35,7 @@ public:
   // At the tail; nil is ignored.
   void Empiler(TObjetEmpilable* AObjetEmpilable);
   // The head, unlinked; false when the queue is empty or its head is APasLui.
-  bool TryDepiler(TObjetEmpilable*& AObjetEmpilable, const TObjetEmpilable* APasLui = nullptr);
+  [[nodiscard]] bool TryDepiler(TObjetEmpilable*& AObjetEmpilable, const TObjetEmpilable* APasLui = nullptr);
   bool EstVide() const { return FPremierObjetEmpilable == nullptr; }
   // With ADetruireObjets the objects are destroyed head first; otherwise they are forgotten.
   void Vider(bool ADetruireObjets);

@@ -52,7 +52,7 @@ public:
 
 protected:
   // Finds an interface that the class (or an ancestor) declares; Obj is cleared first.
-  virtual bool ChercherInterface(const TGUID& AIID, void** AObj);
+  [[nodiscard]] virtual bool ChercherInterface(const TGUID& AIID, void** AObj);
 
   IPtr<IInterface> GetConteneur() override;
   void SetConteneur(IInterface* AConteneur, bool ADelegation) override;

@@ -39,7 +39,7 @@ public:
   bool AjouterInterfaceDeleguee(const TGUID& AIID, const IPtr<IAvecConteneur>& ADelegue) override;
 
 protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+  [[nodiscard]] bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 
 private:
   using TDictionnaire = std::unordered_map<TGUID, IPtr<TAccesseurInterfaceDeleguee>>;

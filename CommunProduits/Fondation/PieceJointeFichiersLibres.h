@@ -51,7 +51,7 @@ public:
   bool IndicateurB() override { return false; }
   std::string Libelle() override;
   std::string NomFichier() override { return FChemin; }
-  bool EcrireDans(TStream& AFlux) override;
+  [[nodiscard]] bool EcrireDans(TStream& AFlux) override;
 
 private:
   std::string FChemin;
@@ -71,7 +71,7 @@ public:
   bool IndicateurB() override { return false; }
   std::string Libelle() override { return PieceJointeFichiersLibres_Libelle; }
   std::string NomFichier() override { return PieceJointeFichiersLibres_NomFichier; }
-  bool EcrireDans(TStream& AFlux) override;
+  [[nodiscard]] bool EcrireDans(TStream& AFlux) override;
 
   std::string ChaineFiltre() override { return FFiltres.ConstruireChaineFiltre(); }
   bool TailleAcceptable() override;

@@ -205,13 +205,13 @@ bool LancerEtAttendreFinProcessus(const std::string& AFichier, const std::vector
 void AfficherDansExplorateur(const std::string& AChemin)
 {
   if (AChemin.empty() || AChemin.ends_with('/')) {
-    LancerViaShell(AChemin.empty() ? "." : AChemin, {}, "", "explore", false, SW_SHOW, true);
+    (void)LancerViaShell(AChemin.empty() ? "." : AChemin, {}, "", "explore", false, SW_SHOW, true);
     return;
   }
   // The desktops have no common way to select a file in its folder: the folder is opened.
   size_t LBarre = AChemin.find_last_of('/');
   std::string LDossier = LBarre == std::string::npos ? "." : LBarre == 0 ? "/" : AChemin.substr(0, LBarre);
-  LancerViaShell(LDossier, {}, "", "open", false, SW_SHOWNORMAL, true);
+  (void)LancerViaShell(LDossier, {}, "", "open", false, SW_SHOWNORMAL, true);
 }
 
 bool LancerParShellExecute(const std::string& AFichier, const std::string& AVerbe,

@@ -40,7 +40,7 @@ inline constexpr uint32_t CodeSortieDelaiDepasse = 1460;
 // - any other verb fails.
 // On failure: raises "Impossible de lancer ..." when ALeverException, else returns false.
 // AProcessus, when given, receives the started process.
-bool LancerViaShell(const std::string& AFichier, const std::vector<std::string>& AParametres,
+[[nodiscard]] bool LancerViaShell(const std::string& AFichier, const std::vector<std::string>& AParametres,
                     const std::string& ARepertoire, const std::string& AVerbe, bool AAvecParametres, int AAffichage,
                     bool ALeverException, std::shared_ptr<TProcessus>* AProcessus = nullptr);
 
@@ -49,7 +49,7 @@ bool LancerViaShell(const std::string& AFichier, const std::vector<std::string>&
 // without limit) bounds the wait; a program that outlives it is ended with exit code 1460 and
 // the result is false. The application stop during the wait ends the program (exit code 0) and
 // raises the abort "Arrêt de l'application en cours...".
-bool LancerEtAttendreFinProcessus(const std::string& AFichier, const std::vector<std::string>& AParametres,
+[[nodiscard]] bool LancerEtAttendreFinProcessus(const std::string& AFichier, const std::vector<std::string>& AParametres,
                                   const std::string& ARepertoire, const std::string& AVerbe, bool AAvecParametres,
                                   int AAffichage, bool ALeverException, uint32_t& ACodeSortie,
                                   const IPtr<IAttente>& AAttente, int ADelaiMax);
@@ -58,7 +58,7 @@ bool LancerEtAttendreFinProcessus(const std::string& AFichier, const std::vector
 void AfficherDansExplorateur(const std::string& AChemin);
 
 // LancerViaShell without exception.
-bool LancerParShellExecute(const std::string& AFichier, const std::string& AVerbe,
+[[nodiscard]] bool LancerParShellExecute(const std::string& AFichier, const std::string& AVerbe,
                            const std::vector<std::string>& AParametres, const std::string& ARepertoire, bool ACache);
 
 // The condition that ends the wait for a started program: its end, the application stop (the

@@ -30,12 +30,12 @@ struct TSearchPathUses
 
 // True when the unit is named in the project file of the running executable. With
 // AAvecUses, a unit whose path could not be read raises the file error (EFOpenError).
-bool ChercherUniteDansDpr(const std::string& AUnite, TSearchPathUses& AResultat, bool AAvecUses);
+[[nodiscard]] bool ChercherUniteDansDpr(const std::string& AUnite, TSearchPathUses& AResultat, bool AAvecUses);
 // The same for a given executable.
-bool ChercherUniteDansDpr(const std::string& AUnite, TSearchPathUses& AResultat, bool AAvecUses,
+[[nodiscard]] bool ChercherUniteDansDpr(const std::string& AUnite, TSearchPathUses& AResultat, bool AAvecUses,
                           const std::string& ACheminExecutable);
 
 // One line matches when the pattern (upper case) is in it after its second character, just
 // after an apostrophe or a folder separator; APath is then the line's path from its drive or
 // root to the end of its first source extension (empty when either is missing).
-bool ChercherUniteDansListe(const std::vector<std::string>& ALignes, const std::string& AMotif, std::string& AChemin);
+[[nodiscard]] bool ChercherUniteDansListe(const std::vector<std::string>& ALignes, const std::string& AMotif, std::string& AChemin);

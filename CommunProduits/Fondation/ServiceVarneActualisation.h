@@ -42,7 +42,7 @@ public:
   // A newly activated service refreshes at the next idle step.
   void SetActif(bool AActif) override;
   // Refreshes when due; always true: nothing stays pending between two periods.
-  bool Executer() override;
+  [[nodiscard]] bool Executer() override;
   bool Entrer() override;
   void Sortir() override;
 

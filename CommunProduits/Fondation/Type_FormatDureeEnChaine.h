@@ -18,6 +18,6 @@ struct IOutilDureeCP : IInterface
   virtual std::string DureeEnChaine(TypeDuree ADuree) = 0;
   // False, with the duration NaN and AMessage saying what is wrong, when the text is not a
   // duration of the current form.
-  virtual bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
+  [[nodiscard]] virtual bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
   virtual std::string DureeEnChaineAuFormat(TypeDuree ADuree, TypeFormatDureeEnChaine AFormat) = 0;
 };

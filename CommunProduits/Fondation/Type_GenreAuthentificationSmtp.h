@@ -11,4 +11,4 @@ VN_ENUMERATION(TypeGenreAuthentificationSmtp, gasIdentifiantMotDePasse, gasOAuth
 
 const char* NomGenreAuthentificationSmtp(TypeGenreAuthentificationSmtp AGenre);
 // Case-sensitive; false, AGenre unchanged, for a name that is not stored.
-bool LireGenreAuthentificationSmtp(const std::string& ANom, TypeGenreAuthentificationSmtp& AGenre);
+[[nodiscard]] bool LireGenreAuthentificationSmtp(const std::string& ANom, TypeGenreAuthentificationSmtp& AGenre);

@@ -11,4 +11,4 @@ VN_ENUMERATION(TypeScenarioOAuth, soaCodeGrant, soaDeviceGrant);
 
 const char* NomScenarioOAuth(TypeScenarioOAuth AScenario);
 // Case-sensitive; false, AScenario unchanged, for a name that is not stored.
-bool LireScenarioOAuth(const std::string& ANom, TypeScenarioOAuth& AScenario);
+[[nodiscard]] bool LireScenarioOAuth(const std::string& ANom, TypeScenarioOAuth& AScenario);

@@ -27,10 +27,10 @@ struct IOutilDuree : IOutilDureeCP
   // Values below 1 store 1.
   virtual void SetNombrePlace(int32_t ANombre) = 0;
   virtual std::string FormaterEnHeuresMinutes(TypeDuree ADuree) = 0;
-  virtual bool LireEnHeuresMinutes(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
+  [[nodiscard]] virtual bool LireEnHeuresMinutes(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
   virtual std::string FormaterEnHeuresMinutesSecondes(TypeDuree ADuree) = 0;
   virtual std::string FormaterEnHeuresCentiemes(TypeDuree ADuree) = 0;
-  virtual bool LireEnHeuresCentiemes(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
+  [[nodiscard]] virtual bool LireEnHeuresCentiemes(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
   virtual std::string FormaterEnHeuresCentiemesMinimise(TypeDuree ADuree) = 0;
   virtual std::string ProduitEnChaine(double A, double B) = 0;
   virtual std::string UnitesEnChaine(double ACompte, int32_t AUnitesParHeure) = 0;
@@ -41,13 +41,13 @@ struct IOutilDuree : IOutilDureeCP
   virtual std::string MinutesEnChaineHeuresMinutes(int32_t AMinutes) = 0;
   virtual std::string FormaterPourDebogage(TypeDuree ADuree) = 0;
   virtual std::string FormaterEnSequences(TypeDuree ADuree) = 0;
-  virtual bool LireEnSequences(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
+  [[nodiscard]] virtual bool LireEnSequences(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
   virtual std::string FormaterEnPlaces(TypeDuree ADuree) = 0;
-  virtual bool LireEnPlaces(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
+  [[nodiscard]] virtual bool LireEnPlaces(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
   // Hours and hundredths, or hours and minutes for the minutes and sequences forms; the places
   // form has no hours text (empty) and reads nothing (true, duration unchanged).
   virtual std::string DureeEnChaineHeures(TypeDuree ADuree) = 0;
-  virtual bool TryChaineEnDureeHeures(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
+  [[nodiscard]] virtual bool TryChaineEnDureeHeures(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) = 0;
   // Options: 1 round down, 2 round up (unless 1), 8 a positive amount below one step is one step.
   virtual int32_t NombreDePas(double A, double APas, uint8_t AOptions) = 0;
   virtual double ArrondirAuPas(double A, double APas, uint8_t AOptions) = 0;
@@ -74,7 +74,7 @@ class TOutilDuree : public TObjetInterfacable, public IOutilDuree
   VN_CLASSE(TOutilDuree, TObjetInterfacable, IOutilDuree)
 public:
   std::string DureeEnChaine(TypeDuree ADuree) override;
-  bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
   std::string DureeEnChaineAuFormat(TypeDuree ADuree, TypeFormatDureeEnChaine AFormat) override;
   TypeFormatDureeEnChaine GetFormatDuree() override { return FFormatDuree; }
   void SetFormatDuree(TypeFormatDureeEnChaine AFormat) override { FFormatDuree = AFormat; }
@@ -83,10 +83,10 @@ public:
   void SetDureePlace(int32_t AMinutes) override;
   void SetNombrePlace(int32_t ANombre) override;
   std::string FormaterEnHeuresMinutes(TypeDuree ADuree) override;
-  bool LireEnHeuresMinutes(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool LireEnHeuresMinutes(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
   std::string FormaterEnHeuresMinutesSecondes(TypeDuree ADuree) override;
   std::string FormaterEnHeuresCentiemes(TypeDuree ADuree) override;
-  bool LireEnHeuresCentiemes(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool LireEnHeuresCentiemes(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
   std::string FormaterEnHeuresCentiemesMinimise(TypeDuree ADuree) override;
   std::string ProduitEnChaine(double A, double B) override;
   std::string UnitesEnChaine(double ACompte, int32_t AUnitesParHeure) override;
@@ -96,11 +96,11 @@ public:
   std::string MinutesEnChaineHeuresMinutes(int32_t AMinutes) override;
   std::string FormaterPourDebogage(TypeDuree ADuree) override;
   std::string FormaterEnSequences(TypeDuree ADuree) override;
-  bool LireEnSequences(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool LireEnSequences(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
   std::string FormaterEnPlaces(TypeDuree ADuree) override;
-  bool LireEnPlaces(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool LireEnPlaces(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
   std::string DureeEnChaineHeures(TypeDuree ADuree) override;
-  bool TryChaineEnDureeHeures(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
+  [[nodiscard]] bool TryChaineEnDureeHeures(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage) override;
   int32_t NombreDePas(double A, double APas, uint8_t AOptions) override;
   double ArrondirAuPas(double A, double APas, uint8_t AOptions) override;
   int32_t NombreDePasDuProduit(uint32_t N, double B, double APas, uint8_t AOptions) override;

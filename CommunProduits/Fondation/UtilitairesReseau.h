@@ -44,12 +44,12 @@ uint16_t TexteVersPort(std::string_view ATexte);
 // Empty for 0.
 std::string PortVersTexte(uint16_t APort);
 // The port part of an address text: 1 to 5 decimal digits, at most 65535.
-bool EssayerTexteDecimalVersPort(std::string_view ATexte, uint16_t& APort);
+[[nodiscard]] bool EssayerTexteDecimalVersPort(std::string_view ATexte, uint16_t& APort);
 
 // False with a refusal in AMessage; true possibly with a warning in AMessage.
-bool VerifierPort(uint16_t APort, bool ASansAvertissementPortReserve, const std::vector<uint16_t>& APortsInterdits,
+[[nodiscard]] bool VerifierPort(uint16_t APort, bool ASansAvertissementPortReserve, const std::vector<uint16_t>& APortsInterdits,
                   std::string& AMessage);
-bool VerifierTextePort(std::string_view ATexte, bool ASansAvertissementPortReserve,
+[[nodiscard]] bool VerifierTextePort(std::string_view ATexte, bool ASansAvertissementPortReserve,
                        const std::vector<uint16_t>& APortsInterdits, uint16_t& APort, std::string& AMessage);
 
 // The IPv4 addresses of the machine's interfaces that are up, loopback left out unless it is the

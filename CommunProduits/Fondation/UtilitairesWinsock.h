@@ -53,7 +53,7 @@ private:
 void InitialiserWinsock();
 
 // AFamille is AF_INET or AF_INET6; the port part is optional. False on any other text.
-bool EssayerTexteVersSockAddr(int AFamille, std::string_view ATexte, sockaddr_storage& AAdresse);
+[[nodiscard]] bool EssayerTexteVersSockAddr(int AFamille, std::string_view ATexte, sockaddr_storage& AAdresse);
 sockaddr_storage TexteVersSockAddr(int AFamille, std::string_view ATexte);
 std::string SockAddrVersTexte(const sockaddr_storage& AAdresse, socklen_t ALongueur = sizeof(sockaddr_storage));
 

@@ -53,7 +53,7 @@ struct TypeVersion
   std::string EnChaine(const std::string& ASeparateur = ".", int32_t ACommencerA = 0) const;
   // Runs of digits are the numbers, anything else separates them ("V1 - 2" is [1, 2]); false,
   // with an empty version, when a run has 10 digits or more.
-  static bool TryDepuisChaine(const std::string& AChaine, TypeVersion& AVersion);
+  [[nodiscard]] static bool TryDepuisChaine(const std::string& AChaine, TypeVersion& AVersion);
   static int32_t Comparer(const TypeVersion& AGauche, const TypeVersion& ADroite);
 
   uint32_t VersionMajeure() const { return Numeros.empty() ? 0 : Numeros[0]; }

@@ -51,7 +51,7 @@ void SupprimerContenu(const std::string& ADossier)
       // can then be removed.
       if ((LInfo.st_mode & S_IRWXU) != S_IRWXU)
         chmod(LChemin.c_str(), (LInfo.st_mode & 07777) | S_IRWXU);
-      SupprimerDossier(LChemin, true);
+      (void)SupprimerDossier(LChemin, true);
     } else if (S_ISCHR(LInfo.st_mode) || S_ISBLK(LInfo.st_mode)) {
       throw Exception(VnFile_RS_NiFichierNiDossier.Texte() + LChemin);
     } else {

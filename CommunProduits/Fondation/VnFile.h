@@ -19,11 +19,11 @@ VN_RESOURCESTRING(VnFile_RS_TailleTeraOctet, "To");
 
 // False for an empty name; creates the folder and its missing parents; true when afterwards
 // something of that name exists. Never raises.
-bool CreerDossierSiAbsent(const std::string& ADossier);
+[[nodiscard]] bool CreerDossierSiAbsent(const std::string& ADossier);
 // Removes the folder, first everything inside when AAvecContenu (a failure on one entry does
 // not stop the others; symbolic links are removed, never followed). True only when the folder
 // itself was removed. Raises "Le chemin n'est ni un fichier ni un dossier : " for a device entry.
-bool SupprimerDossier(const std::string& ADossier, bool AAvecContenu);
+[[nodiscard]] bool SupprimerDossier(const std::string& ADossier, bool AAvecContenu);
 // The names (not paths) of the entries of ADossier matching AMasque ("*" and "?", case
 // ignored, "*.*" for every name), in name order; folders only when not AFichiersSeuls, never
 // "." and "..".

@@ -197,7 +197,7 @@ void TVnZipFile::AjouterFluxCompresse(const std::string& ANomFichier, TStream& A
     }
   }
   if (!TesterExtraFields(H))
-    RetirerBlocExtra(H.ExtraField, BaliseCheminUnicode);
+    (void)RetirerBlocExtra(H.ExtraField, BaliseCheminUnicode);
   ReglerValeursZip64(H, LNonCompressee, LCompressee, static_cast<uint64_t>(FEndFileData));
   H.FileCommentLength = static_cast<uint16_t>(H.FileComment.size());
 

@@ -509,7 +509,7 @@ namespace
 {
 void ReglerZip64(TZipHeader& H, uint64_t ANonCompressee, uint64_t ACompressee, uint64_t APosition, bool AForcer)
 {
-  RetirerBlocExtra(H.ExtraField, BaliseZip64);
+  (void)RetirerBlocExtra(H.ExtraField, BaliseZip64);
   const bool LPosition64 = APosition >= MarqueurZip64;
   if (AForcer || ANonCompressee >= MarqueurZip64 || ACompressee >= MarqueurZip64 || LPosition64) {
     TBytes LBloc;

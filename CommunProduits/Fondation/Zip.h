@@ -118,7 +118,7 @@ uint64_t PositionEnTeteLocal64(const TZipHeader& AHeader);
 // required version that goes with it.
 void ReglerValeursZip64(TZipHeader& AHeader, uint64_t ANonCompressee, uint64_t ACompressee, uint64_t APosition);
 // Removes the first extra block of a tag; false when there is none.
-bool RetirerBlocExtra(TBytes& AExtra, uint16_t ABalise);
+[[nodiscard]] bool RetirerBlocExtra(TBytes& AExtra, uint16_t ABalise);
 
 // Little-endian fields of the format, and fixed parts read or written whole (a short read or
 // write, or a stream error, becomes the zip's own read or write error).

@@ -32,7 +32,7 @@ struct IGestionInstancesApplication : IInterface
   virtual bool Reserver(int ANombreMax) = 0;
   // True when a slot was got; otherwise the refusal text and, when asked, the wake-up of the
   // running copies.
-  virtual bool VerifierLancement(int ANombreMax, std::string& AMessage, bool ASignaler) = 0;
+  [[nodiscard]] virtual bool VerifierLancement(int ANombreMax, std::string& AMessage, bool ASignaler) = 0;
   // True when some process holds one of the slots; holds none afterwards.
   virtual bool EstLancee(int ANombreMax) = 0;
 };
@@ -48,7 +48,7 @@ public:
   std::string GetNom() override { return FNom; }
   uint32_t GetMessage() override { return FMessage; }
   bool Reserver(int ANombreMax) override;
-  bool VerifierLancement(int ANombreMax, std::string& AMessage, bool ASignaler) override;
+  [[nodiscard]] bool VerifierLancement(int ANombreMax, std::string& AMessage, bool ASignaler) override;
   bool EstLancee(int ANombreMax) override;
 
   // The socket on which wake-ups arrive while a slot is held (-1 otherwise): readable when one

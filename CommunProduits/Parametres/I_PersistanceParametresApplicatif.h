@@ -25,7 +25,7 @@ struct IPersistanceParametresApplicatif : IInterface
   virtual bool GetCorrompu() = 0;
   // True when the file was written; false when an external change was found first (the handler
   // is told).
-  virtual bool EcrireFichier() = 0;
+  [[nodiscard]] virtual bool EcrireFichier() = 0;
   virtual void LireFichier() = 0;
   virtual xmlNode* GetNodeRoot() = 0;
   // The first node that the XPath aNom selects below the root, with its "VERSION" (1 when absent

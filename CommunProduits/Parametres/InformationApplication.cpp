@@ -176,7 +176,7 @@ TypeVersion VersionExecutableCourant()
   std::lock_guard LVerrou(GVerrouVersion);
   if (!GVersionDefinie) {
 #ifdef VN_VERSION_PROGRAMME
-    TypeVersion::TryDepuisChaine(VN_VERSION_PROGRAMME, GVersionExecutable);
+    (void)TypeVersion::TryDepuisChaine(VN_VERSION_PROGRAMME, GVersionExecutable);
 #endif
     GVersionDefinie = true;
   }

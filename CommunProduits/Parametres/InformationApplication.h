@@ -88,7 +88,7 @@ TypePlateforme PlateformeExecutableCourant();
 
 // The country that a ".distrib" file names ("PAYSDISTRIBUTION=ITALIE"); false when the file is
 // missing, unreadable, too large or names no country.
-bool LirePaysFichierDistrib(const std::string& AFichier, TypePaysDistribution& APays);
+[[nodiscard]] bool LirePaysFichierDistrib(const std::string& AFichier, TypePaysDistribution& APays);
 // The ".distrib" file of a program: its path with the extension replaced by ".distrib".
 std::string FichierDistribDe(const std::string& ACheminExecutable);
 
@@ -198,4 +198,4 @@ private:
 // The process-wide identity from the extension registry; nil only when AAutoriserNil, else the
 // registry's "Extension non recensée" error.
 IPtr<IInformationApplication> InformationApplication(bool AAutoriserNil = false);
-bool TryGetInformationApplication(IPtr<IInformationApplication>& AInformation);
+[[nodiscard]] bool TryGetInformationApplication(IPtr<IInformationApplication>& AInformation);

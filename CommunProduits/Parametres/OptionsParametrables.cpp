@@ -542,7 +542,7 @@ void LireOptionsAuDemarrage()
   GClassesEnregistrees.clear();
   for (const TClasse* LClasse : LClasses) {
     TObjetPossede<TOptionsWrapper> LWrapper(static_cast<TOptionsWrapper*>(LClasse->Creer()));
-    LWrapper->LireFichier();
+    (void)LWrapper->LireFichier();
   }
 }
 

@@ -121,7 +121,7 @@ public:
   std::string CheminFichier() const;
   // False when there is no file, when the user declines to read it, or when it cannot be read
   // (the file is then renamed aside and the reason traced; the record keeps its values).
-  bool LireFichier();
+  [[nodiscard]] bool LireFichier();
   // Raises EExceptionOptions with the reason when the file cannot be written; the previous file
   // is then left as it was.
   void EcrireFichier();
@@ -140,7 +140,7 @@ public:
   bool EstValeurParDefaut(int32_t AIndex) const;
   void RemettreValeurParDefaut(int32_t AIndex);
   // Booleans are inverted at once; other values go through the value editor. Always true.
-  bool ModifierOption(int32_t AIndex, TObject* AFiche);
+  [[nodiscard]] bool ModifierOption(int32_t AIndex, TObject* AFiche);
 
 protected:
   // The binders: the live value, its default, and what the editor shows.

@@ -64,7 +64,7 @@ public:
   // Read afresh at each call.
   TypeInfosServeurs GetInfosServeursAdministres();
   // False when no entry has that identifier or the write was refused.
-  bool SupprimerServeur(const std::string& AIdentifiantServiceWindows);
+  [[nodiscard]] bool SupprimerServeur(const std::string& AIdentifiantServiceWindows);
 
   const std::string& GetNomFichier() const { return FNomFichier; }
   static std::string NomMutexListe(const IPtr<IInformationApplication>& AInformation, const std::string& AIDComposant);

@@ -81,7 +81,7 @@ public:
   TPtrDocumentXml GetDocument() override { return FDocument; }
   TypeVersion GetVersion() override;
   bool GetCorrompu() override { return FCorrompu; }
-  bool EcrireFichier() override;
+  [[nodiscard]] bool EcrireFichier() override;
   void LireFichier() override;
   xmlNode* GetNodeRoot() override { return FDocument ? FDocument->Racine() : nullptr; }
   bool AtteindreNoeud(const std::string& aNom, xmlNode*& aNoeud, bool& aModele, int32_t& aVersion) override;

@@ -80,7 +80,7 @@ struct TypeJetonLogin
 VN_RECORD(TypeJetonLogin, VN_CHAMP(Octets));
 
 // False when the bytes are too short to hold the user and the flag.
-bool LireReponseAuthentification(const std::vector<uint8_t>& AOctets, TypeReponseAuthentificationASUtilisateur& AReponse);
+[[nodiscard]] bool LireReponseAuthentification(const std::vector<uint8_t>& AOctets, TypeReponseAuthentificationASUtilisateur& AReponse);
 
 // The text the session cipher is made from, as the servers compute it. It is an unsalted
 // derivation of the clear login and password; it stays as it is because the servers derive the

@@ -301,7 +301,7 @@ void TXMLUtils::AffecterAttribut(xmlNode* ANoeud, const std::string& AAttributNa
   if (!EstElement(ANoeud))
     return;
   if (AValeur.empty())
-    RetirerAttribut(ANoeud, AAttributName);
+    (void)RetirerAttribut(ANoeud, AAttributName);
   else
     PoserAttribut(ANoeud, AAttributName, AValeur);
 }

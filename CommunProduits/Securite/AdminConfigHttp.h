@@ -111,7 +111,7 @@ public:
 
   std::vector<TypeReservationUrl> ListerReservationsUrl();
   static void TrierListeReservationsUrl(std::vector<TypeReservationUrl>& AReservations);
-  bool ChercherReservationParPrefixe(TypeReservationUrl& AReservation);
+  [[nodiscard]] bool ChercherReservationParPrefixe(TypeReservationUrl& AReservation);
   bool PrefixeUrlDejaReserve(std::string_view APrefixe);
   void CreerReservation(const TypeReservationUrl& AReservation);
   void SupprimerReservation(const TypeReservationUrl& AReservation);

@@ -101,7 +101,7 @@ struct ICertificat : IInterface
   // OAEP with the digest AAlgoOaep (for the mask too).
   virtual std::vector<uint8_t> ChiffrerAvecClePublique(const void* AAdresse, size_t ALongueur,
                                                        TypeHandleAlgorithme AAlgoOaep) = 0;
-  virtual bool TryDechiffrerAvecClePrivee(const void* AAdresse, size_t ALongueur, TypeHandleAlgorithme AAlgoOaep,
+  [[nodiscard]] virtual bool TryDechiffrerAvecClePrivee(const void* AAdresse, size_t ALongueur, TypeHandleAlgorithme AAlgoOaep,
                                           std::vector<uint8_t>& AClair) = 0;
   // AEmetteur in the X.500 form, most specific part first; ANumeroSerie least significant
   // byte first, possibly without its high zero bytes.
@@ -143,7 +143,7 @@ public:
                          TypeHandleAlgorithme AAlgo) override;
   std::vector<uint8_t> ChiffrerAvecClePublique(const void* AAdresse, size_t ALongueur,
                                                TypeHandleAlgorithme AAlgoOaep) override;
-  bool TryDechiffrerAvecClePrivee(const void* AAdresse, size_t ALongueur, TypeHandleAlgorithme AAlgoOaep,
+  [[nodiscard]] bool TryDechiffrerAvecClePrivee(const void* AAdresse, size_t ALongueur, TypeHandleAlgorithme AAlgoOaep,
                                   std::vector<uint8_t>& AClair) override;
   bool EstEmisPar(std::string_view AEmetteur, const std::vector<uint8_t>& ANumeroSerie) override;
   IPtr<ICertificat> Dupliquer() override;
@@ -215,7 +215,7 @@ public:
   using TChiffreur::TryDechiffrer;
   std::vector<uint8_t> Chiffrer(const void* AClair, size_t ALongueur) override;
   bool PeutDechiffrer() override { return FCertificat->APourClePrivee(); }
-  bool TryDechiffrer(const void* AChiffre, size_t ALongueur, std::vector<uint8_t>& AClair) override;
+  [[nodiscard]] bool TryDechiffrer(const void* AChiffre, size_t ALongueur, std::vector<uint8_t>& AClair) override;
 
 private:
   IPtr<ICertificat> FCertificat;

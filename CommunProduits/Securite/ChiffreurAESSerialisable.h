@@ -29,11 +29,11 @@ public:
   std::vector<uint8_t> Chiffrer(const void* AClair, size_t ALongueur) override { return Interne()->Chiffrer(AClair, ALongueur); }
   std::vector<uint8_t> Chiffrer(const std::vector<uint8_t>& AClair) override { return Interne()->Chiffrer(AClair); }
   bool PeutDechiffrer() override { return Interne()->PeutDechiffrer(); }
-  bool TryDechiffrer(const void* AChiffre, size_t ALongueur, std::vector<uint8_t>& AClair) override
+  [[nodiscard]] bool TryDechiffrer(const void* AChiffre, size_t ALongueur, std::vector<uint8_t>& AClair) override
   {
     return Interne()->TryDechiffrer(AChiffre, ALongueur, AClair);
   }
-  bool TryDechiffrer(const std::vector<uint8_t>& AChiffre, std::vector<uint8_t>& AClair) override
+  [[nodiscard]] bool TryDechiffrer(const std::vector<uint8_t>& AChiffre, std::vector<uint8_t>& AClair) override
   {
     return Interne()->TryDechiffrer(AChiffre, AClair);
   }

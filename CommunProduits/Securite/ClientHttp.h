@@ -148,10 +148,10 @@ public:
   virtual void DebutUtilisation() {}
   virtual void FinUtilisation() {}
   // True when the request must use AProxy instead of the session's setting.
-  virtual bool TryGetProxyPourServeur(const std::string& ANomServeur, uint16_t APortTcp, bool AHttps,
+  [[nodiscard]] virtual bool TryGetProxyPourServeur(const std::string& ANomServeur, uint16_t APortTcp, bool AHttps,
                                       const IPtr<IAttente>& AAttente, std::string& AProxy);
   // True when credentials for AProxy other than the ones in AInfoAuth (tried last) are known.
-  virtual bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema,
+  [[nodiscard]] virtual bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema,
                                    TypeInfoAuthHttp& AInfoAuth);
 
   // The proxy the session's own setting gives for a server; empty for none.

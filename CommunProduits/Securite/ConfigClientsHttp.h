@@ -98,13 +98,13 @@ struct TypeConfigClientsHttp
   void SetInfoAuthProxy(const std::string& AProxy, const TypeInfoAuthHttp& AInfoAuth);
   std::vector<std::string> GetTabProxiesAvecInfoAuth() const { return FTabProxiesAvecInfoAuth; }
   void SupprimerInfoAuthDeProxy(const std::string& AProxy);
-  bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, uint32_t& ASchemaRetenu,
+  [[nodiscard]] bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, uint32_t& ASchemaRetenu,
                            TypeInfoAuthHttp& AInfoAuth);
 
   TypeInfoProxyHttp ConstruireInfoProxyDeGenre(TypeGenreConfigProxyClientsHttp AGenre) const;
   TypeInfoProxyHttp ConstruireInfoProxy() const { return ConstruireInfoProxyDeGenre(FGenreConfigProxy); }
   void ConstruireInfoCreation(TypeInfoCreationSessionClientsHttp& AInfo, bool AAnciennesVersionsTLS) const;
-  bool TryGetProxyEffectif(const std::string& AHote, bool AHttps, std::string& AProxy, std::string& AUrlConfig) const;
+  [[nodiscard]] bool TryGetProxyEffectif(const std::string& AHote, bool AHttps, std::string& AProxy, std::string& AUrlConfig) const;
   std::string GetProxyEffectifConfigSysteme(const std::string& AHote, bool AHttps) const;
   void AffecterInfoProxySysteme(const TypeInfoProxyHttp& AInfo);
   void AppliquerPropositionModif(const TypePropositionModifConfigClientsHttp& AProposition);

@@ -20,7 +20,7 @@ public:
 
   const std::string& UrlConfig() const { return FUrlConfig; }
   // Starts the jobs of the new test addresses and steps the others; true when all are finished.
-  bool EffectuerTraitements(TypeConfigClientsHttp& AConfig, const std::vector<std::string>& ATabUrlTest);
+  [[nodiscard]] bool EffectuerTraitements(TypeConfigClientsHttp& AConfig, const std::vector<std::string>& ATabUrlTest);
   // The proxy found for each test address, in order; empty as soon as one has no answer.
   std::vector<std::string> GetProxiesTrouves(const std::vector<std::string>& ATabUrlTest) const;
 
@@ -37,7 +37,7 @@ public:
   TTraitementsAutoProxyTabUrlConfigClientsHttp(TThreadConfigClientsHttp* AThreadConfig, CURLSH* AHandleSession)
       : FThreadConfig(AThreadConfig), FHandleSession(AHandleSession) {}
 
-  bool EffectuerTraitements(const std::vector<std::string>& ATabUrlConfig, const std::vector<std::string>& ATabUrlTest,
+  [[nodiscard]] bool EffectuerTraitements(const std::vector<std::string>& ATabUrlConfig, const std::vector<std::string>& ATabUrlTest,
                             TypeConfigClientsHttp& AConfig);
   std::vector<std::string> GetProxiesTrouves(const std::string& AUrlConfig, const std::vector<std::string>& ATabUrlTest) const;
 
@@ -54,7 +54,7 @@ public:
       : FThreadConfig(AThreadConfig), FConfig(AConfig.Dupliquer()) {}
   virtual ~TTraitementsTestsElemConfigClientsHttp() = default;
 
-  bool EffectuerTraitements(TypeConfigClientsHttp& AConfig, const std::vector<std::string>& ATabUrlTest);
+  [[nodiscard]] bool EffectuerTraitements(TypeConfigClientsHttp& AConfig, const std::vector<std::string>& ATabUrlTest);
   TypeTabResultatsTestsConfigClientsHttp GetTabResultats() const;
   TypeTabDemandesAuthProxy GetTabDemandesAuthProxy() const;
 
@@ -82,7 +82,7 @@ public:
   TTraitementsTestTabProxiesClientsHttp(TThreadConfigClientsHttp* AThreadConfig, const TypeConfigClientsHttp& AConfigInit)
       : FThreadConfig(AThreadConfig), FConfigInit(AConfigInit.Dupliquer()) {}
 
-  bool EffectuerTraitements(const std::vector<std::string>& ATabProxies, const std::vector<std::string>& ATabUrlTest,
+  [[nodiscard]] bool EffectuerTraitements(const std::vector<std::string>& ATabProxies, const std::vector<std::string>& ATabUrlTest,
                             TypeConfigClientsHttp& AConfig);
   TypeTabResultatsTestsConfigClientsHttp GetTabResultatsDeProxy(const std::string& AProxy) const;
   TypeTabDemandesAuthProxy GetTabDemandesAuthProxy() const;

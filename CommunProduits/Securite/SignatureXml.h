@@ -35,4 +35,4 @@ VN_ENUMERATION(TypeCanonisationXml, cxExclusive, cxExclusiveAvecCommentaires, cx
 void SignerXml(ICertificat& ACertificat, xmlDocPtr ADocument, TypeMethodeSignatureXml AMethode,
                TypeCanonisationXml ACanonisation);
 // True when the first signature of the document verifies with the certificate's public key.
-bool VerifierSignatureXml(ICertificat& ACertificat, xmlDocPtr ADocument);
+[[nodiscard]] bool VerifierSignatureXml(ICertificat& ACertificat, xmlDocPtr ADocument);

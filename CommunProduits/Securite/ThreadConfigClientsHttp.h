@@ -50,22 +50,22 @@ public:
   bool SetTabExceptionsProxiesVarne(const std::vector<std::string>& ATabExceptions, TypeConfigClientsHttp& AConfig);
   bool SetUrlConfigProxies(const std::string& AUrl, TypeConfigClientsHttp& AConfig);
   bool AjouterProxyConnu(const std::string& AProxy, TypeConfigClientsHttp& AConfig);
-  bool RenommerProxyConnu(const std::string& AAvant, const std::string& AApres, TypeConfigClientsHttp& AConfig);
-  bool SupprimerTabProxiesConnus(const std::vector<std::string>& ATabProxies, TypeConfigClientsHttp& AConfig);
+  [[nodiscard]] bool RenommerProxyConnu(const std::string& AAvant, const std::string& AApres, TypeConfigClientsHttp& AConfig);
+  [[nodiscard]] bool SupprimerTabProxiesConnus(const std::vector<std::string>& ATabProxies, TypeConfigClientsHttp& AConfig);
   bool AjouterExceptionProxiesConnue(const std::string& AException, TypeConfigClientsHttp& AConfig);
-  bool RenommerExceptionProxiesConnue(const std::string& AAvant, const std::string& AApres, TypeConfigClientsHttp& AConfig);
-  bool SupprimerTabExceptionsProxiesConnues(const std::vector<std::string>& ATabExceptions, TypeConfigClientsHttp& AConfig);
+  [[nodiscard]] bool RenommerExceptionProxiesConnue(const std::string& AAvant, const std::string& AApres, TypeConfigClientsHttp& AConfig);
+  [[nodiscard]] bool SupprimerTabExceptionsProxiesConnues(const std::vector<std::string>& ATabExceptions, TypeConfigClientsHttp& AConfig);
   bool AjouterUrlConfigProxiesConnue(const std::string& AUrl, TypeConfigClientsHttp& AConfig);
-  bool RenommerUrlConfigProxiesConnue(const std::string& AAvant, const std::string& AApres, TypeConfigClientsHttp& AConfig);
-  bool SupprimerTabUrlConfigProxiesConnues(const std::vector<std::string>& ATabUrl, TypeConfigClientsHttp& AConfig);
+  [[nodiscard]] bool RenommerUrlConfigProxiesConnue(const std::string& AAvant, const std::string& AApres, TypeConfigClientsHttp& AConfig);
+  [[nodiscard]] bool SupprimerTabUrlConfigProxiesConnues(const std::vector<std::string>& ATabUrl, TypeConfigClientsHttp& AConfig);
   bool AjouterUrlTest(const std::string& AUrl, TypeConfigClientsHttp& AConfig);
-  bool RenommerUrlTest(const std::string& AAvant, const std::string& AApres, TypeConfigClientsHttp& AConfig);
-  bool SupprimerTabUrlTest(const std::vector<std::string>& ATabUrl, TypeConfigClientsHttp& AConfig);
-  bool CopierConfigVarneVersConfigSysteme(TypeConfigClientsHttp& AConfig);
+  [[nodiscard]] bool RenommerUrlTest(const std::string& AAvant, const std::string& AApres, TypeConfigClientsHttp& AConfig);
+  [[nodiscard]] bool SupprimerTabUrlTest(const std::vector<std::string>& ATabUrl, TypeConfigClientsHttp& AConfig);
+  [[nodiscard]] bool CopierConfigVarneVersConfigSysteme(TypeConfigClientsHttp& AConfig);
   bool AppliquerPropositionModifConfig(const TypePropositionModifConfigClientsHttp& AProposition, TypeConfigClientsHttp& AConfig);
 
-  bool VerifierChangementConfig(TypeConfigClientsHttp& AConfig, bool AVerifierConfigSysteme);
-  bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, uint32_t& ASchemaRetenu,
+  [[nodiscard]] bool VerifierChangementConfig(TypeConfigClientsHttp& AConfig, bool AVerifierConfigSysteme);
+  [[nodiscard]] bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, uint32_t& ASchemaRetenu,
                            TypeInfoAuthHttp& AInfoAuth);
   void SetInfoAuthProxy(const std::string& AProxy, const TypeInfoAuthHttp& AInfoAuth);
   std::vector<std::string> GetTabProxiesAvecInfoAuth();

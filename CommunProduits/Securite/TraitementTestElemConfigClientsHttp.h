@@ -30,9 +30,9 @@ public:
   const TypeTabDemandesAuthProxy& TabDemandesAuthProxy() const { return FTabDemandesAuthProxy; }
 
   // The hooks of the test session.
-  bool TryGetProxyPourServeur(CURLSH* AHandleSession, const std::string& ANomServeur, uint16_t APortTcp, bool AHttps,
+  [[nodiscard]] bool TryGetProxyPourServeur(CURLSH* AHandleSession, const std::string& ANomServeur, uint16_t APortTcp, bool AHttps,
                               const IPtr<IAttente>& AAttente, std::string& AProxy);
-  bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, TypeInfoAuthHttp& AInfoAuth);
+  [[nodiscard]] bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, TypeInfoAuthHttp& AInfoAuth);
 
 protected:
   void Travailler() override;
@@ -51,12 +51,12 @@ public:
   TSessionClientsHttpTest(const TypeInfoCreationSessionClientsHttp& AInfoCreation, TThreadTestElemConfigClientsHttp* AThreadTest)
       : TSessionClientsHttp(AInfoCreation), FThreadTest(AThreadTest) {}
 
-  bool TryGetProxyPourServeur(const std::string& ANomServeur, uint16_t APortTcp, bool AHttps, const IPtr<IAttente>& AAttente,
+  [[nodiscard]] bool TryGetProxyPourServeur(const std::string& ANomServeur, uint16_t APortTcp, bool AHttps, const IPtr<IAttente>& AAttente,
                               std::string& AProxy) override
   {
     return FThreadTest->TryGetProxyPourServeur(Handle(), ANomServeur, APortTcp, AHttps, AAttente, AProxy);
   }
-  bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, TypeInfoAuthHttp& AInfoAuth) override
+  [[nodiscard]] bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, TypeInfoAuthHttp& AInfoAuth) override
   {
     return FThreadTest->TryGetInfoAuthProxy(AProxy, ASchemas, APremierSchema, AInfoAuth);
   }

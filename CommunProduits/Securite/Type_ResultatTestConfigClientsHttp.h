@@ -60,7 +60,7 @@ using TypeTabResultatsTestsConfigClientsHttp = std::vector<TypeResultatTestConfi
 TypeTabResultatsTestsConfigClientsHttp DupliquerTabResultatsTests(const TypeTabResultatsTestsConfigClientsHttp& AResultats);
 void LibellesEtatsTestsConfigClientsHttp(TypeTabStrEtatsTestsConfigClientsHttp& ALibelles);
 // The first result for AUrl (case ignored); false with an empty result when there is none.
-bool TryGetResultatDeUrlTest(const TypeTabResultatsTestsConfigClientsHttp& AResultats, std::string_view AUrl,
+[[nodiscard]] bool TryGetResultatDeUrlTest(const TypeTabResultatsTestsConfigClientsHttp& AResultats, std::string_view AUrl,
                              TypeResultatTestConfigClientsHttp& AResultat);
 // Some address could not be reached at all, or only with credentials.
 bool ContientEchec(const TypeTabResultatsTestsConfigClientsHttp& AResultats);

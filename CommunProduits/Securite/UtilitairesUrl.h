@@ -31,10 +31,10 @@ struct TypeUrlDecomposee
   // Raises EExceptionWinhttp when AUrl cannot be split.
   static TypeUrlDecomposee Create(std::string_view AUrl);
   // False when AUrl cannot be split; the fields are then unchanged, but for Protocole.
-  bool TrySetUrlComplete(std::string_view AUrl);
+  [[nodiscard]] bool TrySetUrlComplete(std::string_view AUrl);
   void SetUrlComplete(std::string_view AUrl);
   // False with an empty text when no address can be built from the fields (no host name).
-  bool TryGetUrlComplete(std::string& AUrl) const;
+  [[nodiscard]] bool TryGetUrlComplete(std::string& AUrl) const;
   std::string GetUrlComplete() const;
   // "Authorization: Basic ..." for Identifiant and MotDePasse; empty without Identifiant.
   std::string AuthentificationBasique() const;

@@ -95,7 +95,7 @@ void TAttenteBloquante::Attendre(const IPtr<IConditionFinDAttente>& ACondition, 
     if (LEcheance > 0 && (LDelai == 0 || LDelai > LEcheance))
       LDelai = LEcheance;
     // Signalled or timed out, the condition is asked again.
-    FEvenement->Attendre(DelaiAttenteWin32(LDelai));
+    (void)FEvenement->Attendre(DelaiAttenteWin32(LDelai));
   }
 }
 

@@ -34,7 +34,7 @@ class TEvenementAutoReset
 public:
   void Declencher();
   // True when signalled, false at the time-out (INFINITE: none).
-  bool Attendre(uint32_t ADelai);
+  [[nodiscard]] bool Attendre(uint32_t ADelai);
 
 private:
   std::mutex FVerrou;

@@ -53,7 +53,7 @@ public:
   void LireValeur(void* AValeur, uint8_t AOptions, const TTypeInfo* AInfo) override;
 
   void EcrireBooleen(bool AValeur) override { uint8_t o = AValeur ? 1 : 0; EcrireOctets(&o, 1); }
-  bool LireBooleen() override { return LireNatif<uint8_t>() != 0; }
+  [[nodiscard]] bool LireBooleen() override { return LireNatif<uint8_t>() != 0; }
   void EcrireShortInt(int8_t AValeur) override { EcrireNatif(AValeur); }
   int8_t LireShortInt() override { return LireNatif<int8_t>(); }
   void EcrireSmallInt(int16_t AValeur) override { EcrireNatif(AValeur); }
@@ -93,9 +93,9 @@ public:
 
   void EcrireFlux(TStream* ASource) override;
   void LireFlux(TStream* ACible) override;
-  bool LireBytesSiEgaux(const TBytes& AValeur) override;
-  bool LireChaineSiEgale(const std::string& AValeur) override;
-  bool LireIntegerSiEgal(int32_t AValeur) override;
+  [[nodiscard]] bool LireBytesSiEgaux(const TBytes& AValeur) override;
+  [[nodiscard]] bool LireChaineSiEgale(const std::string& AValeur) override;
+  [[nodiscard]] bool LireIntegerSiEgal(int32_t AValeur) override;
 
   // Every write and every read of the formatter: all the bytes, or "Erreur d'écriture dans le
   // flux" / "Erreur de lecture du flux".

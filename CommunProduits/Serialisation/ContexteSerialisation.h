@@ -25,8 +25,8 @@ public:
   void SetObjet(const std::string& ANom, TObject* AObjet) override;
   IPtr<IInterface> GetInterfaceNommee(const std::string& ANom) override;
   void SetInterfaceNommee(const std::string& ANom, const IPtr<IInterface>& AInterface) override;
-  bool TryGetObjet(const std::string& ANom, TObject*& AObjet) override;
-  bool TryGetInterfaceNommee(const std::string& ANom, IPtr<IInterface>& AInterface) override;
+  [[nodiscard]] bool TryGetObjet(const std::string& ANom, TObject*& AObjet) override;
+  [[nodiscard]] bool TryGetInterfaceNommee(const std::string& ANom, IPtr<IInterface>& AInterface) override;
 
 private:
   std::unordered_map<std::string, TObject*> FObjets;  // not owned

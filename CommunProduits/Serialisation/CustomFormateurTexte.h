@@ -26,7 +26,7 @@ public:
   virtual std::string LireTexte() { return {}; }
 
   void EcrireBooleen(bool AValeur) override;
-  bool LireBooleen() override;
+  [[nodiscard]] bool LireBooleen() override;
   void EcrireShortInt(int8_t AValeur) override { EcrireTexte(std::to_string(AValeur)); }
   int8_t LireShortInt() override { return static_cast<int8_t>(LireSigne(INT8_MIN, INT8_MAX)); }
   void EcrireSmallInt(int16_t AValeur) override { EcrireTexte(std::to_string(AValeur)); }

@@ -169,7 +169,7 @@ IFormatter* TCustomJournal::FormateurCourant()
   if (LChemin != FFichierCourant) {
     std::string LDossier = DossierDuChemin(LChemin);
     if (!LDossier.empty())
-      CreerDossierSiAbsent(LDossier);
+      (void)CreerDossierSiAbsent(LDossier);
     if (!FichierExiste(LChemin))
       PurgerFichiers();
   }

@@ -11,7 +11,7 @@ struct IBinaryFormatter : IFormatter
   virtual void LireFlux(TStream* ACible) = 0;
   // Look-ahead reads: true and the value consumed when it is the one next in the stream,
   // otherwise false and the stream where it was (short reads are no error here).
-  virtual bool LireBytesSiEgaux(const TBytes& AValeur) = 0;
-  virtual bool LireChaineSiEgale(const std::string& AValeur) = 0;
-  virtual bool LireIntegerSiEgal(int32_t AValeur) = 0;
+  [[nodiscard]] virtual bool LireBytesSiEgaux(const TBytes& AValeur) = 0;
+  [[nodiscard]] virtual bool LireChaineSiEgale(const std::string& AValeur) = 0;
+  [[nodiscard]] virtual bool LireIntegerSiEgal(int32_t AValeur) = 0;
 };

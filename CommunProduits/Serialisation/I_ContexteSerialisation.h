@@ -17,6 +17,6 @@ struct IContexteSerialisation : IInterface
   virtual void SetObjet(const std::string& ANom, TObject* AObjet) = 0;
   virtual IPtr<IInterface> GetInterfaceNommee(const std::string& ANom) = 0;
   virtual void SetInterfaceNommee(const std::string& ANom, const IPtr<IInterface>& AInterface) = 0;
-  virtual bool TryGetObjet(const std::string& ANom, TObject*& AObjet) = 0;
-  virtual bool TryGetInterfaceNommee(const std::string& ANom, IPtr<IInterface>& AInterface) = 0;
+  [[nodiscard]] virtual bool TryGetObjet(const std::string& ANom, TObject*& AObjet) = 0;
+  [[nodiscard]] virtual bool TryGetInterfaceNommee(const std::string& ANom, IPtr<IInterface>& AInterface) = 0;
 };

@@ -66,7 +66,7 @@ public:
   void Reprendre() { --FSuspension; }
 
 protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+  [[nodiscard]] bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 
 private:
   HRESULT QueryInterfaceConcentrateur(const TGUID& AIID, void** AObj) override { return QueryInterface(AIID, AObj); }

@@ -48,7 +48,7 @@ public:
   void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
 protected:
-  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+  [[nodiscard]] bool ChercherInterface(const TGUID& AIID, void** AObj) override;
 
 private:
   HRESULT QueryInterfaceConcentrateur(const TGUID& AIID, void** AObj) override { return QueryInterface(AIID, AObj); }

@@ -96,7 +96,7 @@ public:
   void SetProxy(const TGUID& AGuidService, const IPtr<IProxyServiceInvocable>& AProxy);
   void AjouterProxy(const IPtr<IProxyServiceInvocable>& AProxy);
   IPtr<IInterface> GetServiceDeGuid(const TGUID& AGuidService) const;
-  bool TryGetServiceDeGuid(const TGUID& AGuidService, IPtr<IInterface>& AService) const;
+  [[nodiscard]] bool TryGetServiceDeGuid(const TGUID& AGuidService, IPtr<IInterface>& AService) const;
   template <class I>
   IPtr<I> GetService() const
   {

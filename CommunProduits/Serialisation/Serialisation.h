@@ -59,7 +59,7 @@ struct IFormatter : IInterface
   virtual void SetContexte(const IPtr<IContexteSerialisation>& AContexte) = 0;
 
   virtual void EcrireBooleen(bool AValeur) = 0;
-  virtual bool LireBooleen() = 0;
+  [[nodiscard]] virtual bool LireBooleen() = 0;
   virtual void EcrireShortInt(int8_t AValeur) = 0;
   virtual int8_t LireShortInt() = 0;
   virtual void EcrireSmallInt(int16_t AValeur) = 0;

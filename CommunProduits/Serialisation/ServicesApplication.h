@@ -60,7 +60,7 @@ public:
   void SetActif(bool AActif) override { FActif = AActif; }
   bool Entrer() override;
   void Sortir() override { --FCompteurEntrees; }
-  bool Executer() override = 0;
+  [[nodiscard]] bool Executer() override = 0;
 
 private:
   bool FActif = false;

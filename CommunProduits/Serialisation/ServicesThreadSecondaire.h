@@ -49,7 +49,7 @@ public:
   // False stops the thread held (bounded) and forgets it; true does nothing.
   void SetActif(bool AActif) override;
   // Hands the result over once the thread has finished; always true, the loop never waits on it.
-  bool Executer() override;
+  [[nodiscard]] bool Executer() override;
 
   // Registers the service for idle steps (activated).
   void SurveillerThread();

@@ -84,7 +84,7 @@ public:
   bool Entrer() override { return TServiceVarneNonReentrant::Entrer(); }
   void Sortir() override { TServiceVarneNonReentrant::Sortir(); }
   // Reports a change or an error of the thread, restarts a failed watch when due; always true.
-  bool Executer() override;
+  [[nodiscard]] bool Executer() override;
   void Detacher() override { FAbonne = nullptr; }
 
 private:

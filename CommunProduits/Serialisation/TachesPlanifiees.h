@@ -126,7 +126,7 @@ public:
   bool Entrer() override { return TServiceVarneNonReentrant::Entrer(); }
   void Sortir() override { TServiceVarneNonReentrant::Sortir(); }
   // Asks every task whether it is due; never keeps the loop awake by itself.
-  bool Executer() override;
+  [[nodiscard]] bool Executer() override;
   void Ajouter(const IPtr<ITachePlanifieeMin>& ATache) override { FTaches.push_back(ATache); }
   void Enlever(const IPtr<ITachePlanifieeMin>& ATache) override;
 

@@ -49,7 +49,7 @@ TXiClientServeur_* TBaseXi::Table(int32_t APosition) const
 TXiClientServeur_* TBaseXi::TableDeClasse(const TClasse* AClasse) const
 {
   TXiClientServeur_* LTable = nullptr;
-  FTablesParClasse.TryGetValue(AClasse, LTable);
+  (void)FTablesParClasse.TryGetValue(AClasse, LTable);
   return LTable;
 }
 
@@ -123,7 +123,7 @@ void TBaseXi::SupprimerNonReferences(int32_t AContexte, bool AOption)
       if (!LTable->ArticleExiste(n) || LTable->NombreReferences(LTable, n) != 0)
         continue;
       try {
-        LTable->SupprimerAvecControle(std::span<const uint32_t>(&n, 1), 0);
+        (void)LTable->SupprimerAvecControle(std::span<const uint32_t>(&n, 1), 0);
       } catch (const std::exception&) {
         // A refused deletion leaves the article; the purge goes on.
       }

@@ -360,7 +360,7 @@ uint32_t TNetXi::CreerArticle(void* AContenu)
   if (FNotificateur)
     FNotificateur->NotifierModification(this);
   ApresCreationArticle(n);
-  FXi->LireArticle(n, AContenu);
+  (void)FXi->LireArticle(n, AContenu);
   return n;
 }
 
@@ -377,7 +377,7 @@ void TNetXi::ModifierArticle(uint32_t ANumero, void* AContenu)
   if (FNotificateur)
     FNotificateur->NotifierModification(this);
   ApresModificationArticle(ANumero);
-  FXi->LireArticle(ANumero, AContenu);
+  (void)FXi->LireArticle(ANumero, AContenu);
 }
 
 IPtr<IResultat> TNetXi::Effacer(std::span<const uint32_t> ANumeros)

@@ -131,7 +131,7 @@ public:
   void EffacerArticles(std::span<const uint32_t> ANumeros) override;
   std::string GetNomTable() override { return Nom(); }
   // The Xi table deletes through the persistence: false when the deletion was refused.
-  bool SupprimerArticles(std::span<const uint32_t> ANumeros, int32_t ADernier) override;
+  [[nodiscard]] bool SupprimerArticles(std::span<const uint32_t> ANumeros, int32_t ADernier) override;
 
   // Hooks of the concrete class around the persistence's operations.
   virtual void AvantCreationArticle(void* AContenu, uint32_t AIdent) {}

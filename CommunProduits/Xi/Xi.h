@@ -111,9 +111,9 @@ public:
   using TBase::ModifierArticle;
 
   uint32_t AjouterArticle(const T& AContenu) { return TBase::AjouterArticle(&AContenu); }
-  bool ModifierArticle(uint32_t ANumero, const T& ANouveauContenu) { return this->ModifierArticle(ANumero, static_cast<const void*>(&ANouveauContenu)); }
+  [[nodiscard]] bool ModifierArticle(uint32_t ANumero, const T& ANouveauContenu) { return this->ModifierArticle(ANumero, static_cast<const void*>(&ANouveauContenu)); }
   // What AContenu held is released first.
-  bool LireArticle(uint32_t ANumero, T& AContenu)
+  [[nodiscard]] bool LireArticle(uint32_t ANumero, T& AContenu)
   {
     AContenu = T{};
     return TBase::LireArticle(ANumero, &AContenu);

@@ -40,7 +40,7 @@ constexpr uint32_t cModifIdentLibre = 2;           // the identifier may change
 struct IDelegationSuppressionXi : IInterface
 {
   VN_IID(IDelegationSuppressionXi, "{6B0E4C52-8F3A-4D17-9C61-2E5A7B90D4F3}");
-  virtual bool SupprimerArticles(std::span<const uint32_t> ANumeros, int32_t ADernier) = 0;
+  [[nodiscard]] virtual bool SupprimerArticles(std::span<const uint32_t> ANumeros, int32_t ADernier) = 0;
 };
 
 struct IXiClientServeur : IInterface
@@ -93,7 +93,7 @@ class TReferencement : public TObject
 public:
   TReferencement(TXiClientServeur_* AOwner, const TInfoChamp* AChamp) : FChamp(AChamp), FOwner(AOwner) {}
 
-  virtual bool Verifier(const void* AContenu, bool ASansExclusions) = 0;
+  [[nodiscard]] virtual bool Verifier(const void* AContenu, bool ASansExclusions) = 0;
   // The kind of the reference suits its field.
   virtual bool ControlerGenre(const void* AContenu) = 0;
   // The referenced table, or none.
@@ -126,7 +126,7 @@ class TImplReferencement : public TReferencement
 public:
   using TReferencement::TReferencement;
 
-  bool Verifier(const void* AContenu, bool ASansExclusions) override;
+  [[nodiscard]] bool Verifier(const void* AContenu, bool ASansExclusions) override;
   uint32_t ValeurReference(const void* AContenu) override;
   void Convertir(void* AContenu, TConvertisseurReference AConvertisseur) override;
   bool MemeTable(const TXiClientServeur_* A, const TXiClientServeur_* B) override { return A == B; }
@@ -161,7 +161,7 @@ public:
   std::unique_ptr<TInstantaneXi> NouvelInstantane() const override { return std::make_unique<TInstantaneXiClientServeur>(); }
   void SauverEtat(TInstantaneXi& AInstantane) const override;
   void ReprendreEtat(const TInstantaneXi& AInstantane) override;
-  bool ModifierArticle(uint32_t ANumero, const void* ANouveauContenu) override
+  [[nodiscard]] bool ModifierArticle(uint32_t ANumero, const void* ANouveauContenu) override
   {
     return ModifierAvecControle(ANumero, ANouveauContenu, 0);
   }
@@ -195,11 +195,11 @@ public:
 
   // Refuses (EExceptionReferencementArticleSurSuppression) before anything is deleted when an
   // article is still referenced; then deletes through the delegation when one is set.
-  bool SupprimerAvecControle(std::span<const uint32_t> ANumeros, int32_t ADernier);
+  [[nodiscard]] bool SupprimerAvecControle(std::span<const uint32_t> ANumeros, int32_t ADernier);
   void VerifierSuppression(std::span<const uint32_t> ANumeros, int32_t ADernier);
   // False (DernierEtat -5, no refusing hook) when the checks refuse the change.
-  bool ModifierAvecControle(uint32_t ANumero, const void* ANouveauContenu, uint32_t AFlags);
-  bool VerifierModification(uint32_t ANumero, const void* ANouveauContenu, uint32_t AFlags);
+  [[nodiscard]] bool ModifierAvecControle(uint32_t ANumero, const void* ANouveauContenu, uint32_t AFlags);
+  [[nodiscard]] bool VerifierModification(uint32_t ANumero, const void* ANouveauContenu, uint32_t AFlags);
   bool EstReference(TXiClientServeur_* ATable, uint32_t ANumero);
   int32_t NombreReferences(TXiClientServeur_* ATable, uint32_t ANumero);
 

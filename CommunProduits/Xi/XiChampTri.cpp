@@ -103,7 +103,7 @@ void TChampTri::MettreAJour()
   void* LBuffer = FXi->AllouerBufferTmp(true);
   TGardeBuffer LGarde{FXi, LBuffer};
   for (size_t i = 0; i < FNumeros.size(); ++i) {
-    FXi->LireArticle(FNumeros[i], LBuffer);
+    (void)FXi->LireArticle(FNumeros[i], LBuffer);
     EcrireCardinalContenu(LBuffer, FChamp->Offset(), static_cast<uint32_t>(i + 1));
     FXi->ModifierArticle(FNumeros[i], LBuffer);
   }

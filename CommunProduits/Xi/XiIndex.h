@@ -78,7 +78,7 @@ public:
 
   // The first article whose key equals AContenuCle at that level; ARef is its position (or the
   // position of the first article above the key).
-  bool ChercherPremier(const void* AContenuCle, int32_t ALevel, LeafNodeRef& ARef);
+  [[nodiscard]] bool ChercherPremier(const void* AContenuCle, int32_t ALevel, LeafNodeRef& ARef);
   int32_t NombreCorrespondants(const void* AContenuCle, int32_t ALevel);
   int32_t NombreCorrespondants(const void* AContenuCle, int32_t ALevel, LeafNodeRef& ARef);
   TTableauCardinaux NumerosCorrespondants(const void* AContenuCle, int32_t ALevel);

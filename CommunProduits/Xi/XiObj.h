@@ -250,7 +250,7 @@ private:
 class TListeArticlesXi : public TCollection_Transactionnelle<TArticleXi_*>
 {
 protected:
-  bool RetirerValeur(TArticleXi_* AValeur) override;
+  [[nodiscard]] bool RetirerValeur(TArticleXi_* AValeur) override;
 };
 
 // Articles of one table, built and cleaned through the type block.
@@ -370,7 +370,7 @@ public:
   int32_t ArticlesAlloues() const { return FAllocArticles->NombreElementsAlloues(); }
   int32_t BackupsAlloues() const { return FAllocBackups->NombreElementsAlloues(); }
 
-  virtual bool ModifierArticle(uint32_t ANumero, const void* ANouveauContenu);
+  [[nodiscard]] virtual bool ModifierArticle(uint32_t ANumero, const void* ANouveauContenu);
   // Nothing here; the typed table writes a default record.
   virtual void ContenuParDefaut(void* AContenu);
   // Every field given (at most AMaximum when it is above 0 and below their count) holds a
@@ -379,17 +379,17 @@ public:
                              int32_t AMaximum);
   // Deletes the articles ANumeros[0..ADernier], all or none: false with DernierEtat -3 when one
   // of them does not exist, false with -6 and HookRefus when a hook refused the deletion.
-  virtual bool SupprimerArticles(std::span<const uint32_t> ANumeros, int32_t ADernier);
+  [[nodiscard]] virtual bool SupprimerArticles(std::span<const uint32_t> ANumeros, int32_t ADernier);
   virtual void Vider();
 
   // Adds a copy of the content; its number, or 0 when a hook refused it.
   uint32_t AjouterArticle(const void* AContenu);
   // Copies the content out; the default content and false when the article does not exist.
-  bool LireArticle(uint32_t ANumero, void* AContenu);
+  [[nodiscard]] bool LireArticle(uint32_t ANumero, void* AContenu);
   TArticleXi_* ArticleParNumero(uint32_t ANumero, int32_t AMode);
   bool ArticleExiste(uint32_t ANumero) const;
-  bool SupprimerArticle(uint32_t ANumero);
-  bool SupprimerArticles(std::span<const uint32_t> ANumeros)
+  [[nodiscard]] bool SupprimerArticle(uint32_t ANumero);
+  [[nodiscard]] bool SupprimerArticles(std::span<const uint32_t> ANumeros)
   {
     return SupprimerArticles(ANumeros, static_cast<int32_t>(ANumeros.size()) - 1);
   }

@@ -29,7 +29,7 @@ public:
   virtual void Reveiller() = 0;
   virtual void DefinirCurseur(HCURSOR ACurseur, TypeCurseurStandard AStandard, const std::vector<uint32_t>* APixels,
                               int ALargeur, int AHauteur, int AXChaud, int AYChaud) = 0;
-  virtual bool EcrirePressePapiers(const std::string& ATexte) = 0;
+  [[nodiscard]] virtual bool EcrirePressePapiers(const std::string& ATexte) = 0;
   virtual std::string LirePressePapiers() = 0;
   virtual std::vector<TMoniteur> Moniteurs() = 0;
 };

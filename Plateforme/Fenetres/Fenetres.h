@@ -123,7 +123,7 @@ bool GetMessage(TMsg& AMsg, HWND AFenetre, UINT AMin, UINT AMax);
 // Blocks until a message comes for the calling thread (or a timer falls due, or a wake-up).
 void WaitMessage();
 // Same, at most ADelai ms (negative: no limit); true when something came.
-bool AttendreMessage(int64_t ADelai);
+[[nodiscard]] bool AttendreMessage(int64_t ADelai);
 LRESULT DispatchMessage(const TMsg& AMsg);
 // Default handling: WM_CLOSE destroys the window, SC_CLOSE sends WM_CLOSE.
 LRESULT DefWindowProc(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL);
@@ -165,7 +165,7 @@ void EndPaint(HWND AFenetre, TPaintStruct& APaint);
 // The back buffer (32-bit premultiplied ARGB, the window's size); nil for no window.
 cairo_surface_t* TamponFenetre(HWND AFenetre);
 // Writes the back buffer as a PNG file.
-bool EnregistrerFenetrePNG(HWND AFenetre, const std::string& AChemin);
+[[nodiscard]] bool EnregistrerFenetrePNG(HWND AFenetre, const std::string& AChemin);
 
 // ---- Cursors, clipboard, monitors --------------------------------------------------------
 
@@ -178,7 +178,7 @@ HCURSOR CreerCurseur(const uint32_t* APixels, int ALargeur, int AHauteur, int AX
 HCURSOR SetCursor(HCURSOR ACurseur);
 HCURSOR GetCursor();
 
-bool EcrireTextePressePapiers(const std::string& ATexte);
+[[nodiscard]] bool EcrireTextePressePapiers(const std::string& ATexte);
 std::string LireTextePressePapiers();
 
 struct TMoniteur
@@ -201,7 +201,7 @@ void Synchroniser(std::function<void()> AAction);
 // Queues AAction for the main thread without waiting.
 void Differer(std::function<void()> AAction);
 // Runs the queued actions; true when at least one ran (the idle step of the main loop).
-bool ExecuterSynchronisations();
+[[nodiscard]] bool ExecuterSynchronisations();
 
 // ---- Input, as the back ends deliver it (tests inject it the same way) -------------------
 

@@ -250,7 +250,7 @@ bool AttendreMessage(int64_t ADelai)
 
 void WaitMessage()
 {
-  AttendreMessage(-1);
+  (void)AttendreMessage(-1);
 }
 
 bool GetMessage(TMsg& AMsg, HWND AFenetre, UINT AMin, UINT AMax)

@@ -92,4 +92,4 @@ std::string MessageErreurHttpSys(uint32_t ACode);
 
 // The file's text and its reading. Reading refuses any line it does not fully understand.
 std::string EcrireConfigurationHttpSys(const TypeConfigurationHttpSys& AConfiguration);
-bool LireConfigurationHttpSys(std::string_view ATexte, TypeConfigurationHttpSys& AConfiguration);
+[[nodiscard]] bool LireConfigurationHttpSys(std::string_view ATexte, TypeConfigurationHttpSys& AConfiguration);

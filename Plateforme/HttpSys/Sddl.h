@@ -41,7 +41,7 @@ struct TypeDescripteurSddl
 
 // False when the text is not a security descriptor of this form (the descriptor is then
 // unspecified).
-bool LireSddl(std::string_view ATexte, TypeDescripteurSddl& ADescripteur);
+[[nodiscard]] bool LireSddl(std::string_view ATexte, TypeDescripteurSddl& ADescripteur);
 // "S-1-5-32-544" of "BA" or of a SID text (checked and normalised); empty when neither.
 std::string SidDeTexte(std::string_view ATexte);
 // The account name of a well-known SID as the platform shows it: ADomaine may be empty

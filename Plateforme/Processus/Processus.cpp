@@ -160,6 +160,6 @@ void TProcessus::Terminer(uint32_t ACodeSortie)
   if (EstTermine())
     return;
   kill(FPid, SIGKILL);
-  Attendre(-1);
+  (void)Attendre(-1);
   FCodeSortie = ACodeSortie;
 }

@@ -33,7 +33,7 @@ public:
   // True once the program has ended (collects it when it has).
   bool EstTermine();
   // Waits at most ADelaiMs milliseconds (negative: without limit); true when the program ended.
-  bool Attendre(int64_t ADelaiMs);
+  [[nodiscard]] bool Attendre(int64_t ADelaiMs);
   // The exit code of an ended program: its own, 128 + the signal that killed it, or the code
   // given to Terminer.
   uint32_t CodeSortie() const { return FCodeSortie; }

@@ -49,7 +49,7 @@ uint32_t AttacherAuPort(uint64_t ACanal, uint64_t APort, uint64_t ACle);
 // AAttenteMs < 0: no limit. True when a packet of a successful operation came; false with a
 // packet of a failed one (Overlapped set) or without a packet (Overlapped nil, Code 258 when
 // the time ran out).
-bool AttendrePaquet(uint64_t APort, int64_t AAttenteMs, TypePaquetTerminaison& APaquet);
+[[nodiscard]] bool AttendrePaquet(uint64_t APort, int64_t AAttenteMs, TypePaquetTerminaison& APaquet);
 // Queues a packet that did not come from an operation (a wake-up, a command).
 uint32_t PosterPaquet(uint64_t APort, uint32_t ANbOctets, uint64_t ACle, TOverlapped* AOverlapped);
 

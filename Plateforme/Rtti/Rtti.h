@@ -172,7 +172,7 @@ struct TTypeInfo
   // True for ordinals read with their sign (signed integers and 64-bit signed integers).
   bool EstSigne() const;
   // Reads the ordinal stored at AValeur by its size and sign; false for other kinds or sizes.
-  bool LireOrdinal(const void* AValeur, int64_t& AOrdinal) const;
+  [[nodiscard]] bool LireOrdinal(const void* AValeur, int64_t& AOrdinal) const;
 
   // Builders used by the declaration macros.
   static TTypeInfo Ordinal(TTypeKind AKind, const char* ANom, size_t ATaille, TOrdType AOrd, int64_t AMin, int64_t AMax);

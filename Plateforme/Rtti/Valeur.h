@@ -32,7 +32,7 @@ public:
 
   // The value's standard text (TexteValeur); "(empty)" when empty.
   std::string ToString() const;
-  bool TryAsOrdinal(int64_t& AOrdinal) const;
+  [[nodiscard]] bool TryAsOrdinal(int64_t& AOrdinal) const;
   // Static and dynamic arrays: number of elements and a copy of one; 0 and empty otherwise.
   size_t GetArrayLength() const;
   TValue GetArrayElement(size_t AIndex) const;

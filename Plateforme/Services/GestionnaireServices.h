@@ -85,4 +85,4 @@ public:
 
 // The table's text form (exposed for its fuzz target and tests).
 std::string EcrireTableServices(const std::vector<TypeEntreeService>& AEntrees);
-bool LireTableServices(std::string_view ATexte, std::vector<TypeEntreeService>& AEntrees);
+[[nodiscard]] bool LireTableServices(std::string_view ATexte, std::vector<TypeEntreeService>& AEntrees);

@@ -89,7 +89,7 @@ protected:
   void Signaler(const std::function<void()>& AChangement);
   // Waits until the work has ended or ACondition (read under the lock) holds; true when the
   // condition holds.
-  bool AttendreFinOu(const std::function<bool()>& ACondition);
+  [[nodiscard]] bool AttendreFinOu(const std::function<bool()>& ACondition);
 
 private:
   void Proc();

@@ -544,7 +544,7 @@ void TCustomEdit::CopyToClipboard()
   // A hidden text never leaves the control.
   if (FPasswordChar != 0 || FAncre == FCaret)
     return;
-  EcrireTextePressePapiers(GetSelText());
+  (void)EcrireTextePressePapiers(GetSelText());
 }
 
 void TCustomEdit::CutToClipboard()

@@ -449,7 +449,7 @@ bool LireAttribut(const xmlNode* AElement, const char* ANom, std::string& AValeu
 std::string ValeurAttribut(const xmlNode* AElement, const char* ANom)
 {
   std::string LValeur;
-  LireAttribut(AElement, ANom, LValeur);
+  (void)LireAttribut(AElement, ANom, LValeur);
   return LValeur;
 }
 

@@ -116,7 +116,7 @@ TDocumentXml LireXmlTexte(const std::string& ATexte, const TOptionsLectureXml& A
 // Reads the whole file first (EFOpenError when it cannot be opened), then parses it.
 TDocumentXml LireXmlFichier(const std::string& AChemin, const TOptionsLectureXml& AOptions = {});
 // Same as LireXml, the failure as a text instead of an exception.
-bool EssayerLireXml(const void* AOctets, size_t ATaille, TDocumentXml& ADocument, std::string& AErreur,
+[[nodiscard]] bool EssayerLireXml(const void* AOctets, size_t ATaille, TDocumentXml& ADocument, std::string& AErreur,
                     const TOptionsLectureXml& AOptions = {});
 
 // ---------------------------------------------------------------------------------------------
@@ -146,7 +146,7 @@ std::string ValeurNoeud(const xmlNode* ANoeud);
 
 bool AttributExiste(const xmlNode* AElement, const char* ANom);
 // False (and AValeur unchanged) when the element has no such attribute.
-bool LireAttribut(const xmlNode* AElement, const char* ANom, std::string& AValeur);
+[[nodiscard]] bool LireAttribut(const xmlNode* AElement, const char* ANom, std::string& AValeur);
 std::string ValeurAttribut(const xmlNode* AElement, const char* ANom);
 xmlAttr* NoeudAttribut(const xmlNode* AElement, const char* ANom);
 
@@ -177,7 +177,7 @@ void PoserAttribut(xmlNode* AElement, const std::string& ANom, const std::string
 void PoserAttributNS(xmlNode* AElement, const std::string& AEspaceNoms, const std::string& ANomQualifie,
                      const std::string& AValeur);
 // Removes the attribute of that qualified name; false when there was none.
-bool RetirerAttribut(xmlNode* AElement, const std::string& ANom);
+[[nodiscard]] bool RetirerAttribut(xmlNode* AElement, const std::string& ANom);
 
 // Takes the node out of its tree; the caller owns it.
 TNoeudXmlDetache DetacherNoeud(xmlNode* ANoeud);

@@ -33,7 +33,7 @@ IPtr<IRefJsonObject> DescripteurServeurDemo(const std::string& AVersion)
 {
   IPtr<IInformationApplication> LProduit(Creer<TInformationApplicationCommuneVarne>(PVN_BREVANE, GAI_ServeurDonnees, true, FRANCE, 0));
   TypeVersion LVersion;
-  TypeVersion::TryDepuisChaine(AVersion, LVersion);
+  (void)TypeVersion::TryDepuisChaine(AVersion, LVersion);
   IPtr<IInformationApplication> LIdentite(Creer<TInformationApplication>(LProduit->GetIdentifiant(), LProduit->GetProduit(), LProduit->GetGenre(),
                                                                         LVersion, LProduit->GetPlateforme(), LProduit->GetPaysDistribution(), seAucune));
   return IPtr<IRefJsonObject>(Creer<TRefJsonObject>(new TJsonObject(TUtilitaireInfoProtection::ConstruireInfoStd(LIdentite)), true));

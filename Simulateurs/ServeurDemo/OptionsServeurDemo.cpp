@@ -37,7 +37,7 @@ std::string DossierServeurDemoParDefaut()
 std::string TubeDeclarationConsoleParDefaut(const std::string& AVersion)
 {
   TypeVersion LVersion;
-  TypeVersion::TryDepuisChaine(AVersion, LVersion);
+  (void)TypeVersion::TryDepuisChaine(AVersion, LVersion);
   return Format("%s\\%s", {NomTubeSignalementServeurs("AdminServeur", "CON", "FR", LVersion), "Declaration"});
 }
 

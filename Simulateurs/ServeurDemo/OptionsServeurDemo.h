@@ -30,6 +30,6 @@ std::string TubeDeclarationConsoleParDefaut(const std::string& AVersion);
 std::string DossierServeurDemoParDefaut();
 std::string TexteAideServeurDemo();
 // False with a French message in AErreur for an unknown option or a bad value.
-bool LireOptionsServeurDemo(int AArgc, const char* const* AArgv, TOptionsServeurDemo& AOptions, std::string& AErreur);
+[[nodiscard]] bool LireOptionsServeurDemo(int AArgc, const char* const* AArgv, TOptionsServeurDemo& AOptions, std::string& AErreur);
 // Writes the settings that the options change into the server's state.
 void AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TServeurDemo& AServeur);

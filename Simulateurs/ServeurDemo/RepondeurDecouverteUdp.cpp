@@ -17,7 +17,7 @@ std::vector<uint8_t> AnnonceHostServeurDemo(const TEtatServeurDemo& AEtat)
   LHost.FGenreProduit = PVN_BREVANE;
   LHost.FNomApplication = "ServeurDemo";
   LHost.FGenreApplication = GAI_ServeurDonnees;
-  TypeVersion::TryDepuisChaine(AEtat.Version, LHost.FVersion);
+  (void)TypeVersion::TryDepuisChaine(AEtat.Version, LHost.FVersion);
   LHost.FStrVersion = AEtat.Version;
   LHost.FPaysDeDistribution = FRANCE;
   LHost.FVersionWindows = "Linux";

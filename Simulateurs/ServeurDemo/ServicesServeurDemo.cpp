@@ -569,7 +569,7 @@ TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDe
     int64_t LMinutes = std::max<int64_t>(0, static_cast<int64_t>(std::floor((AMaintenant - C.HeureConnexion) * 1440.0)));
     L.StrAffiche = {C.Poste, C.NomUtilisateur, C.Base, "Modification", "Connecté",
                     Format("%dh%.2d", {LMinutes / 60, LMinutes % 60}), C.Application};
-    TypeVersion::TryDepuisChaine(AEtat.Version, L.Version);
+    (void)TypeVersion::TryDepuisChaine(AEtat.Version, L.Version);
     LLignes.push_back(std::move(L));
   }
   return LLignes;

@@ -192,5 +192,5 @@ void OuvrirURL(const std::string& AAdresse)
 {
   std::optional<std::string> LAdresse = AdresseAOuvrir(AAdresse);
   if (LAdresse)
-    LancerViaShell(*LAdresse, {}, "", "open", false, SW_SHOWNORMAL, false);
+    (void)LancerViaShell(*LAdresse, {}, "", "open", false, SW_SHOWNORMAL, false);
 }

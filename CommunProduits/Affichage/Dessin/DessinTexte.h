@@ -95,7 +95,7 @@ bool CalculerEncreTexte(TCanvas& ACanvas, std::string_view ATexte, TSize& ATaill
 
 // A canvas without device gets the text through its TextOut (true); any other canvas nothing
 // (false).
-bool EcrireSurCanvasSansHandle(TCanvas& ACanvas, int X, int Y, std::string_view ATexte);
+[[nodiscard]] bool EcrireSurCanvasSansHandle(TCanvas& ACanvas, int X, int Y, std::string_view ATexte);
 
 // Narrows the rectangle vertically to the text block, centred, with AMarge at least above
 // and below when the text is taller than the rectangle (cut to whole lines).

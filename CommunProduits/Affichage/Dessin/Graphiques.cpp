@@ -88,7 +88,7 @@ void TPngImage::LoadFromMemory(const uint8_t* ADonnees, size_t ATaille)
   if (!EstPng(ADonnees, ATaille))
     throw EInvalidGraphic(Format(CodecsImages_RS_PngIllisible_S, {"signature absente"}));
   uint8_t LType = PNG_COLOR_TYPE_RGB_ALPHA;
-  LireTypeCouleurPng(ADonnees, ATaille, LType);
+  (void)LireTypeCouleurPng(ADonnees, ATaille, LType);
   TGraphic::LoadFromMemory(ADonnees, ATaille);
   FColorType = LType;
 }

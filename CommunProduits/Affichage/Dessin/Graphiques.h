@@ -111,4 +111,4 @@ private:
 };
 
 // The colour type of a PNG file's header; nothing when the bytes are not a PNG header.
-bool LireTypeCouleurPng(const uint8_t* ADonnees, size_t ATaille, uint8_t& ATypeCouleur);
+[[nodiscard]] bool LireTypeCouleurPng(const uint8_t* ADonnees, size_t ATaille, uint8_t& ATypeCouleur);

@@ -99,4 +99,4 @@ std::unique_ptr<TBitmap> ChargerBitmapRessource(const std::string& AName);
 // Unscaled, centred; from the top-left corner when larger than the rectangle.
 void DessinerGraphicCentre(const TGraphic* AGraphic, TCanvas& ACanvas, const TRect& ARect);
 // The small shield icon, transparent; false when it is not available.
-bool ChargerIconeBouclier(TBitmap& ABitmap);
+[[nodiscard]] bool ChargerIconeBouclier(TBitmap& ABitmap);

@@ -40,7 +40,7 @@ bool RedimensionnerImageWICDansBoite(TWICImage* AImage, int ALargeur, int AHaute
 
 // False when a side is below 2 or nothing would change; else AImage holds a copy (in JPEG
 // form for a JPEG picture, else PNG).
-bool CopierEnImageWIC(const TGraphic& AGraphic, int ALargeur, int AHauteur, std::unique_ptr<TWICImage>& AImage);
+[[nodiscard]] bool CopierEnImageWIC(const TGraphic& AGraphic, int ALargeur, int AHauteur, std::unique_ptr<TWICImage>& AImage);
 // The graphic takes the image's picture; the image is freed whatever happens.
 void ReprendreDepuisImageWIC(TGraphic& AGraphic, std::unique_ptr<TWICImage> AImage);
 void RedimensionnerPngHauteQualite(TGraphic& AImage, int ALargeur, int AHauteur);

@@ -421,7 +421,7 @@ TEST(ThreadCommunication, ArretGracieuxFermeLeCanalQuandLEcritureSeTermine)
   // seconds at most.
   const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (TypePaquetTerminaison LPaquet; LPaquet.Overlapped != &LServeur.Overlapped && std::chrono::steady_clock::now() < LFin;)
-    AttendrePaquet(LServeur.Port, 100, LPaquet);
+    (void)AttendrePaquet(LServeur.Port, 100, LPaquet);
   std::vector<uint8_t> LTampon(1 << 16);
   size_t LLus = 0;
   TOverlapped LLecture;
@@ -432,7 +432,7 @@ TEST(ThreadCommunication, ArretGracieuxFermeLeCanalQuandLEcritureSeTermine)
     while (LCode == CErreurESEnCours)
     {
       TypePaquetTerminaison LPaquet;
-      AttendrePaquet(LServeur.Port, 100, LPaquet);
+      (void)AttendrePaquet(LServeur.Port, 100, LPaquet);
       if (LPaquet.Overlapped == &LLecture)
       {
         LCode = LPaquet.Code;

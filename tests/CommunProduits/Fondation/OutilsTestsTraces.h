@@ -23,13 +23,13 @@ protected:
   {
     FDossier = testing::TempDir() + "traces_" + std::to_string(getpid()) + "_" +
                testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-    SupprimerDossier(FDossier, true);
+    (void)SupprimerDossier(FDossier, true);
     ASSERT_TRUE(CreerDossierSiAbsent(FDossier));
   }
   void TearDown() override
   {
     InstallerHorlogeTraces(nullptr);
-    SupprimerDossier(FDossier, true);
+    (void)SupprimerDossier(FDossier, true);
   }
 
   static std::string Lire(const std::string& AChemin)

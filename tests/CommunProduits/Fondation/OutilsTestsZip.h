@@ -21,13 +21,13 @@ protected:
   {
     FDossier = testing::TempDir() + "zip_" + std::to_string(getpid()) + "_" +
                testing::UnitTest::GetInstance()->current_test_info()->name();
-    SupprimerDossier(FDossier, true);
+    (void)SupprimerDossier(FDossier, true);
     ASSERT_TRUE(CreerDossierSiAbsent(FDossier));
   }
   void TearDown() override
   {
     if (!std::getenv("VN_GARDER_ZIP"))
-      SupprimerDossier(FDossier, true);
+      (void)SupprimerDossier(FDossier, true);
   }
 
   std::string Chemin(const std::string& ANom) const { return FDossier + "/" + ANom; }
@@ -35,7 +35,7 @@ protected:
   {
     const std::string LChemin = Chemin(ANom);
     const size_t P = LChemin.find_last_of('/');
-    CreerDossierSiAbsent(LChemin.substr(0, P));
+    (void)CreerDossierSiAbsent(LChemin.substr(0, P));
     std::ofstream(LChemin, std::ios::binary) << AContenu;
   }
   std::string Lire(const std::string& ANom) const

@@ -42,7 +42,7 @@ public:
 std::string MessageLancement(const std::string& AFichier, const std::string& AVerbe)
 {
   try {
-    LancerViaShell(AFichier, {}, "", AVerbe, false, SW_SHOW, true);
+    (void)LancerViaShell(AFichier, {}, "", AVerbe, false, SW_SHOW, true);
   } catch (const Exception& E) {
     return E.Message;
   }
@@ -137,7 +137,7 @@ TEST(ProcessusExterne, ArretDeLApplicationPendantLAttente)
   LAttente->FArretApresTours = 3;
   uint32_t LCode = 99;
   try {
-    LancerEtAttendreFinProcessus("sleep", {"30"}, "", "", true, SW_HIDE, true, LCode, IPtr<IAttente>(LAttente.get()), 0);
+    (void)LancerEtAttendreFinProcessus("sleep", {"30"}, "", "", true, SW_HIDE, true, LCode, IPtr<IAttente>(LAttente.get()), 0);
     FAIL();
   } catch (const EAbort& E) {
     EXPECT_EQ(E.Message, "Arrêt de l'application en cours...");

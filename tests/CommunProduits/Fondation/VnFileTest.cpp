@@ -23,7 +23,7 @@ protected:
                testing::UnitTest::GetInstance()->current_test_info()->name();
     ASSERT_TRUE(CreerDossierSiAbsent(FDossier));
   }
-  void TearDown() override { SupprimerDossier(FDossier, true); }
+  void TearDown() override { (void)SupprimerDossier(FDossier, true); }
   void Ecrire(const std::string& ANom) { std::ofstream(FDossier + "/" + ANom) << "x"; }
   bool Existe(const std::string& AChemin)
   {
@@ -107,7 +107,7 @@ TEST_F(VnFile, ListerEtSupprimer)
   EXPECT_TRUE(SupprimerDossier(FDossier + "/sous", true));
   EXPECT_FALSE(Existe(FDossier + "/sous"));
   EXPECT_TRUE(Existe(LDehors + "/garde.txt"));
-  SupprimerDossier(LDehors, true);
+  (void)SupprimerDossier(LDehors, true);
 
   EXPECT_FALSE(CreerDossierSiAbsent(""));
   EXPECT_FALSE(SupprimerDossier("", true));

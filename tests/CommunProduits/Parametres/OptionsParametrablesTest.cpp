@@ -148,7 +148,7 @@ TEST_F(OptionsParametrables, LEditeurChangeLArbrePuisLEnregistrementLeRecopie)
   EXPECT_TRUE(LWrapper->ModifierOption(LBool, nullptr));
   EXPECT_EQ(LWrapper->ValeurOptionEnTexte(LBool), "TRUE");
   EXPECT_FALSE(LWrapper->EstValeurParDefaut(LBool));
-  EXPECT_THROW(LWrapper->ModifierOption(LEnum, nullptr), EExceptionOptions);
+  EXPECT_THROW((void)LWrapper->ModifierOption(LEnum, nullptr), EExceptionOptions);
 
   IPtr<TSaisiesEssai> LSaisies(Creer<TSaisiesEssai>());
   LWrapper->SetSaisies(IPtr<IOptionSaisiesDiverses>(LSaisies.get()));
@@ -160,7 +160,7 @@ TEST_F(OptionsParametrables, LEditeurChangeLArbrePuisLEnregistrementLeRecopie)
   EXPECT_EQ(LWrapper->ValeurOptionEnTexte(LEnum), "Sept");
   // A value outside the names shows its number.
   LSaisies->Nouvelle = TypeValeurProp(int32_t{9});
-  LWrapper->ModifierOption(LEnum, nullptr);
+  (void)LWrapper->ModifierOption(LEnum, nullptr);
   EXPECT_EQ(LWrapper->ValeurOptionEnTexte(LEnum), "9");
   // Cancelled: unchanged, yet the operation ran.
   LSaisies->Confirmer = false;

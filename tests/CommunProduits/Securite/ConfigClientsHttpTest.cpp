@@ -40,7 +40,7 @@ public:
     setenv("VN_DOSSIER_MACHINE", (FRacine + "machine").c_str(), 1);
     mkdir((FRacine + "commun").c_str(), 0700);
   }
-  ~TDossierTest() { SupprimerDossier(FRacine, true); }
+  ~TDossierTest() { (void)SupprimerDossier(FRacine, true); }
   std::string Commun() const { return FRacine + "commun/"; }
   std::string Racine() const { return FRacine; }
 
@@ -243,8 +243,8 @@ TEST(ThreadConfigClientsHttp, OperationsEcrituresEtModifExterne)
   LThread->AttendreFinInitialisation();
 
   TypeConfigClientsHttp A, B;
-  LThread->VerifierChangementConfig(A, false);
-  LThread->VerifierChangementConfig(B, false);
+  (void)LThread->VerifierChangementConfig(A, false);
+  (void)LThread->VerifierChangementConfig(B, false);
   EXPECT_EQ("Agent/1", A.FUserAgent);
   EXPECT_EQ(std::vector<std::string>{"bon:80"}, A.FTabProxiesConnus);
   // The purge is written back.
@@ -279,7 +279,7 @@ TEST(ThreadConfigClientsHttp, OperationsEcrituresEtModifExterne)
     ASSERT_TRUE(LDoc->EcrireFichier());
   }
   EXPECT_TRUE(Attendre([&] {
-    LThread->VerifierChangementConfig(A, false);
+    (void)LThread->VerifierChangementConfig(A, false);
     return A.FGenreConfigProxy == gcpWpad;
   }));
   EXPECT_EQ(std::vector<std::string>{"p1:3128"}, LThread->GetTabProxiesAvecInfoAuth());

@@ -167,7 +167,7 @@ public:
   }
   ~TDossiersMagasins()
   {
-    SupprimerDossier(FRacine, true);
+    (void)SupprimerDossier(FRacine, true);
     DefinirDossiersMagasinsCertificats("", "");
   }
   const std::string& Racine() const { return FRacine; }

@@ -42,7 +42,7 @@ public:
   ~TDossierConfig()
   {
     DefinirLectureConfigProxyParDefaut(nullptr);
-    SupprimerDossier(FRacine, true);
+    (void)SupprimerDossier(FRacine, true);
   }
   std::string Commun() const { return FRacine + "commun/"; }
   std::string Racine() const { return FRacine; }

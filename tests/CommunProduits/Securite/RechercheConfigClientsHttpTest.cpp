@@ -15,7 +15,7 @@ TypeTabPropositionsModifConfigClientsHttp Rechercher(TThreadConfigClientsHttp& A
 {
   IPtr<IAttente> LAttente(Creer<TAttenteBloquante>());
   TypeConfigClientsHttp LConfig;
-  AThread.VerifierChangementConfig(LConfig, false);
+  (void)AThread.VerifierChangementConfig(LConfig, false);
   IPtr<ITraitementRechercheAutresConfigClientsHttp> T(
       Creer<TTraitementRechercheAutresConfigClientsHttp>(LAttente, &AThread, nullptr, LConfig));
   AttendreTraitement(AThread, IPtr<ITraitementConfigClientsHttp>(T.get()), LAttente);
@@ -63,7 +63,7 @@ TEST(RechercheAutresConfigClientsHttp, ProxyHttpSeulEtProxyHttpsSeul)
     std::string LPacDirect = D.Fichier("d.pac", "function FindProxyForURL(url, host) { return \"DIRECT\"; }");
     TObjetPossede<TThreadConfigClientsHttp> LThread = D.DemarrerThread();
     TypeConfigClientsHttp C;
-    LThread->VerifierChangementConfig(C, false);
+    (void)LThread->VerifierChangementConfig(C, false);
     LThread->AjouterProxyConnu(X.Adresse(), C);
     LThread->AjouterProxyConnu(Y.Adresse(), C);
     LThread->AjouterUrlConfigProxiesConnue(LPac, C);
@@ -100,7 +100,7 @@ TEST(RechercheAutresConfigClientsHttp, AccesDirect)
   // without HTTPS test address no proxy is capable for HTTPS.
   DefinirLectureConfigProxyParDefaut([&] { return TypeInfoProxyHttp{CAccesProxyNomme, LProxyMort.Adresse(), ""}; });
   TypeConfigClientsHttp C;
-  LThread->VerifierChangementConfig(C, true);
+  (void)LThread->VerifierChangementConfig(C, true);
   EXPECT_EQ(LProxyMort.Adresse(), C.FProxyHttpSysteme);
   EXPECT_TRUE(Rechercher(*LThread).empty());
   DefinirDetectionUrlConfigAutomatique(nullptr);

@@ -82,7 +82,7 @@ TEST(TraitementAutoProxy, ScriptsLocauxEtDetection)
   EXPECT_NE(std::string::npos, T->GetTraces().find("Serveurs proxy obtenus : a:3128;b:3128\r\n")) << T->GetTraces();
   EXPECT_NE(std::string::npos, T->GetTraces().find("Adresse évaluée : http://www.site.test/page\r\n"));
   TypeConfigClientsHttp LCopie;
-  LThread->VerifierChangementConfig(LCopie, false);
+  (void)LThread->VerifierChangementConfig(LCopie, false);
   EXPECT_EQ((std::vector<std::string>{"a:3128", "b:3128"}), LCopie.FTabProxiesConnus);
 
   // DIRECT, served by a web server this time.
@@ -121,7 +121,7 @@ TEST(TraitementAutoProxy, ScriptsLocauxEtDetection)
   });
   Attendre<ITraitementConfigClientsHttp>(*LThread, LAttente, Creer<TTraitementWpad>(LAttente, LThread.get(), WINHTTP_AUTO_DETECT_TYPE_DHCP));
   Attendre<ITraitementConfigClientsHttp>(*LThread, LAttente, Creer<TTraitementWpad>(LAttente, LThread.get(), WINHTTP_AUTO_DETECT_TYPE_DNS_A));
-  LThread->VerifierChangementConfig(LCopie, false);
+  (void)LThread->VerifierChangementConfig(LCopie, false);
   EXPECT_EQ("http://wpad.site.test/wpad.dat", LCopie.FUrlConfigProxies);
   DefinirDetectionUrlConfigAutomatique(nullptr);
 }
@@ -188,7 +188,7 @@ TEST(TraitementRechercheParamProxyNavigateurs, BureauEtProfils)
   while (!T->EstAcheve())
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   TypeConfigClientsHttp C;
-  LThread->VerifierChangementConfig(C, false);
+  (void)LThread->VerifierChangementConfig(C, false);
   EXPECT_EQ((std::vector<std::string>{"ff.test:8080", "h.test:80", "s.test:443"}), C.FTabProxiesConnus);
   EXPECT_EQ(std::vector<std::string>{"http://bureau.test/proxy.pac"}, C.FTabUrlConfigProxiesConnues);
   EXPECT_EQ((std::vector<std::string>{"127.0.0.1", "<local>", "a.test", "b.test", "localhost"}), C.FTabExceptionsProxiesConnues);

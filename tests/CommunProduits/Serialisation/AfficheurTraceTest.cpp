@@ -91,7 +91,7 @@ class RechercheUniteProjet : public TDossierTraces
 protected:
   void EcrireTexte(const std::string& AChemin, const std::string& ATexte)
   {
-    CreerDossierSiAbsent(DossierDuChemin(AChemin));
+    (void)CreerDossierSiAbsent(DossierDuChemin(AChemin));
     std::ofstream(AChemin, std::ios::binary) << ATexte;
   }
   std::string DossierDuChemin(const std::string& AChemin) { return AChemin.substr(0, AChemin.find_last_of('/') + 1); }
@@ -158,6 +158,6 @@ TEST_F(RechercheUniteProjet, UniteSansCheminNePeutEtreLue)
 {
   EcrireTexte(FDossier + "Console.dpr", "uses\r\n  Unite in 'Unite.pas';\r\n");
   TSearchPathUses LResultat;
-  EXPECT_THROW(ChercherUniteDansDpr("Unite", LResultat, true, FDossier + "Console"), EFOpenError);
+  EXPECT_THROW((void)ChercherUniteDansDpr("Unite", LResultat, true, FDossier + "Console"), EFOpenError);
 }
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(JournalTest, FormesDesLignesSelonLeModeDeDate)
   };
   for (const auto& c : CCas) {
     TFuseauHoraire LZone(c.Zone);
-    SupprimerDossier(FDossier + "Journal", true);
+    (void)SupprimerDossier(FDossier + "Journal", true);
     IPtr<IAdministrationJournal> LJournal = Journal(true, c.Mode);
     LJournal->SetNiveau(1);
     LJournal->Tracer("ligne");
@@ -108,7 +108,7 @@ TEST_F(JournalTest, FichiersParJourOuParMoisEtEnTete)
   EXPECT_EQ(Lire(Fichier("2026-12-20.log")), "# Autre\r\nencore\r\n");
   LJour = nullptr;
 
-  SupprimerDossier(FDossier + "Journal", true);
+  (void)SupprimerDossier(FDossier + "Journal", true);
   Regler(CInstant);
   IPtr<IAdministrationJournal> LMois = Journal(false);
   LMois->SetNiveau(1);
@@ -124,7 +124,7 @@ TEST_F(JournalTest, FichiersParJourOuParMoisEtEnTete)
 TEST_F(JournalTest, PlafondDeTailleSupprimeLesPlusAnciens)
 {
   const size_t CQuatreMo = 4 * 1048576;
-  CreerDossierSiAbsent(FDossier + "Journal");
+  (void)CreerDossierSiAbsent(FDossier + "Journal");
   Ecrire(Fichier("2026-12-15.log"), CQuatreMo);
   Ecrire(Fichier("2026-12-16.log"), CQuatreMo);
   Ecrire(Fichier("2026-12-17.log"), CQuatreMo);
@@ -165,7 +165,7 @@ TEST_F(JournalTest, ListeEtNomsDeFichiers)
 TEST_F(JournalTest, SuppressionConfineeAuDossierDuJournal)
 {
   Ecrire(FDossier + "victime.log", 1);
-  CreerDossierSiAbsent(FDossier + "Journal");
+  (void)CreerDossierSiAbsent(FDossier + "Journal");
   Ecrire(Fichier("2026-12-01.log"), 1);
   IPtr<IAdministrationJournal> LJournal = Journal();
   for (const char* LSuffixe : {"../victime", "/tmp/victime", "..\\victime", "sous/../../victime"})

@@ -33,7 +33,7 @@ public:
   TypeArticleNet Lu(uint32_t n)
   {
     TypeArticleNet a;
-    LireArticle(n, a);
+    (void)LireArticle(n, a);
     return a;
   }
 };

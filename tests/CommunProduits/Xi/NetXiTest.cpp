@@ -219,7 +219,7 @@ TEST(FluxTableXi, EnvoiPartielUneEntreeParIdentifiantCollecte)
   T.Net->SetEnvoiPartiel(true);
   TypeArticleNet LModifie{6, "c2", 1};
   T.Net->ModifierArticle(c, &LModifie);
-  T.Net->Xi()->SupprimerAvecControle(std::vector<uint32_t>{a}, 0);  // goes through the persistence
+  (void)T.Net->Xi()->SupprimerAvecControle(std::vector<uint32_t>{a}, 0);  // goes through the persistence
   // The identifier of the deleted article was collected before its deletion.
   T.Net->EnsembleEnvoiPartiel().Inclure(4);
   TBytes LOctets = T.Ecrire();
@@ -280,7 +280,7 @@ TEST(PersistanceTableXi, SuppressionArreteeParLeControleOuRefusee)
   std::vector<uint32_t> LNumeros{n};
   EXPECT_THROW(T.Net->EffacerArticles(LNumeros), Exception);
   EXPECT_TRUE(T.Xi()->ArticleExiste(n));
-  EXPECT_THROW(T.Xi()->SupprimerAvecControle(LNumeros, 0), Exception);
+  EXPECT_THROW((void)T.Xi()->SupprimerAvecControle(LNumeros, 0), Exception);
   EXPECT_TRUE(T.Xi()->ArticleExiste(n));
 
   T.Net->LeverAvantSuppression = false;

@@ -40,7 +40,7 @@ TEtat EtatDe(const TTableIndexee& AXi)
   LEtat.Numeros = AXi->ListeNumeros().EnVecteur();
   for (uint32_t n : LEtat.Numeros) {
     TypeStationTest s;
-    AXi->LireArticle(n, s);
+    (void)AXi->LireArticle(n, s);
     LEtat.Contenus.push_back(s.Nom + "/" + std::to_string(s.Poste) + "/" + std::to_string(s.Groupe));
   }
   LEtat.Libre = AXi->NumeroLibre();
@@ -57,14 +57,14 @@ TTableIndexee TableDeDepart()
   TTableIndexee LXi;
   for (int i = 1; i <= 10; ++i)
     LXi->AjouterArticle(Station("s" + std::to_string(i), static_cast<uint32_t>(i), false, i % 3));
-  LXi->SupprimerArticles(std::vector<uint32_t>{3, 7});
+  (void)LXi->SupprimerArticles(std::vector<uint32_t>{3, 7});
   return LXi;
 }
 
 TypeStationTest Lu(TXiIndexee* AXi, uint32_t ANumero)
 {
   TypeStationTest s;
-  AXi->LireArticle(ANumero, s);
+  (void)AXi->LireArticle(ANumero, s);
   return s;
 }
 }  // namespace
@@ -79,19 +79,19 @@ TEST(TransactionsXi, AnnulerRestaureTablesEtIndex)
   };
   const TCas LCas[] = {
     {"ajouts", [](TXiIndexee* x) { for (int i = 0; i < 3; ++i) x->AjouterArticle(Station("n" + std::to_string(i), 0, false, 1)); }},
-    {"modifications", [](TXiIndexee* x) { x->ModifierArticle(1, Station("z", 9, false, 2)); x->ModifierArticle(1, Station("y", 8, false, 0)); x->ModifierArticle(4, Station("a", 1, false, 2)); }},
-    {"suppressions", [](TXiIndexee* x) { x->SupprimerArticles(std::vector<uint32_t>{10, 5, 1}); }},
+    {"modifications", [](TXiIndexee* x) { (void)x->ModifierArticle(1, Station("z", 9, false, 2)); (void)x->ModifierArticle(1, Station("y", 8, false, 0)); (void)x->ModifierArticle(4, Station("a", 1, false, 2)); }},
+    {"suppressions", [](TXiIndexee* x) { (void)x->SupprimerArticles(std::vector<uint32_t>{10, 5, 1}); }},
     {"vidage", [](TXiIndexee* x) { x->Vider(); }},
     {"melange", [](TXiIndexee* x) {
        uint32_t n = x->AjouterArticle(Station("neuf", 1, false, 1));
-       x->ModifierArticle(n, Station("neuf2", 1, false, 2));
-       x->ModifierArticle(2, Station("deux", 2, false, 2));
-       x->SupprimerArticle(2);
-       x->SupprimerArticle(n);
+       (void)x->ModifierArticle(n, Station("neuf2", 1, false, 2));
+       (void)x->ModifierArticle(2, Station("deux", 2, false, 2));
+       (void)x->SupprimerArticle(2);
+       (void)x->SupprimerArticle(n);
        x->AjouterArticle(Station("autre", 1, false, 0));
        x->Vider();
        x->AjouterArticle(Station("apres", 1, false, 0));
-       x->SupprimerArticle(x->AjouterArticle(Station("passe", 1, false, 0)));
+       (void)x->SupprimerArticle(x->AjouterArticle(Station("passe", 1, false, 0)));
      }},
   };
   for (const TCas& c : LCas) {
@@ -120,8 +120,8 @@ TEST(TransactionsXi, ValiderGardeEtLibere)
   TTableIndexee LXi = TableDeDepart();
   LXi->DebuterTransaction();
   uint32_t n = LXi->AjouterArticle(Station("neuf", 1, false, 1));
-  LXi->ModifierArticle(1, Station("un", 1, false, 2));
-  LXi->SupprimerArticle(2);
+  (void)LXi->ModifierArticle(1, Station("un", 1, false, 2));
+  (void)LXi->SupprimerArticle(2);
   TEtat LApres = EtatDe(LXi);
   LXi->Valider();
   EXPECT_EQ(EtatDe(LXi), LApres);
@@ -140,10 +140,10 @@ TEST(TransactionsXi, NiveauxImbriques)
     TTableIndexee LXi = TableDeDepart();
     LXi->DebuterTransaction();
     LXi->DebuterTransaction();
-    LXi->ModifierArticle(1, Station("m1"));
+    (void)LXi->ModifierArticle(1, Station("m1"));
     LXi->Valider();
     EXPECT_TRUE(LXi->EnTransaction());
-    LXi->ModifierArticle(2, Station("m2"));
+    (void)LXi->ModifierArticle(2, Station("m2"));
     LXi->Annuler();
     EXPECT_EQ(Lu(LXi.Xi, 1).Nom, "s1");
     EXPECT_EQ(Lu(LXi.Xi, 2).Nom, "s2");
@@ -153,9 +153,9 @@ TEST(TransactionsXi, NiveauxImbriques)
   {
     TTableIndexee LXi = TableDeDepart();
     LXi->DebuterTransaction();
-    LXi->ModifierArticle(1, Station("premier"));
+    (void)LXi->ModifierArticle(1, Station("premier"));
     LXi->DebuterTransaction();
-    LXi->ModifierArticle(1, Station("second"));
+    (void)LXi->ModifierArticle(1, Station("second"));
     LXi->AjouterArticle(Station("interne"));
     LXi->Annuler();
     EXPECT_EQ(Lu(LXi.Xi, 1).Nom, "premier");
@@ -171,11 +171,11 @@ TEST(TransactionsXi, NiveauxImbriques)
     TEtat LAvant = EtatDe(LXi);
     int32_t LAlloues = LXi->ArticlesAlloues();
     LXi->DebuterTransaction();
-    LXi->SupprimerArticle(4);
+    (void)LXi->SupprimerArticle(4);
     LXi->DebuterTransaction();
     uint32_t n = LXi->AjouterArticle(Station("interne", 0, false, 2));
-    LXi->ModifierArticle(5, Station("cinq", 5, false, 1));
-    LXi->SupprimerArticle(6);
+    (void)LXi->ModifierArticle(5, Station("cinq", 5, false, 1));
+    (void)LXi->SupprimerArticle(6);
     LXi->Vider();
     LXi->AjouterArticle(Station("apres vidage"));
     LXi->Valider();
@@ -192,9 +192,9 @@ TEST(TransactionsXi, NiveauxImbriques)
     LXi->DebuterTransaction();
     uint32_t n = LXi->AjouterArticle(Station("dehors"));
     LXi->DebuterTransaction();
-    LXi->ModifierArticle(n, Station("dedans"));
-    LXi->ModifierArticle(1, Station("un"));
-    LXi->SupprimerArticle(n);
+    (void)LXi->ModifierArticle(n, Station("dedans"));
+    (void)LXi->ModifierArticle(1, Station("un"));
+    (void)LXi->SupprimerArticle(n);
     LXi->Valider();
     LXi->Valider();
     EXPECT_FALSE(LXi->ArticleExiste(n));
@@ -229,7 +229,7 @@ TEST(TransactionsXi, SansNiveauOuvert)
   EXPECT_THROW(LXi->Valider(), EInvalidOperation);
   EXPECT_THROW(LXi->Annuler(), EInvalidOperation);
   LXi->DebuterTransaction();
-  LXi->ModifierArticle(1, Station("m"));
+  (void)LXi->ModifierArticle(1, Station("m"));
   LXi->Valider();
   EXPECT_THROW(LXi->Valider(), EInvalidOperation);
   EXPECT_EQ(Lu(LXi.Xi, 1).Nom, "m");
@@ -255,7 +255,7 @@ TEST(TransactionsXi, DestructionAnnule)
     LXi->DebuterTransaction();
     LXi->AjouterArticle(Station("a"));
     LXi->DebuterTransaction();
-    LXi->ModifierArticle(1, Station("b"));
+    (void)LXi->ModifierArticle(1, Station("b"));
     LXi->DebuterTransaction();
   }
   EXPECT_EQ(LAnnulations, 2);
@@ -278,9 +278,9 @@ TEST(TransactionsXi, SequencesAleatoiresContreEtatsSauves)
       if (LChoix < 30)
         LXi->AjouterArticle(Station(LNom, n, false, static_cast<int32_t>(Tirer(4))));
       else if (LChoix < 55)
-        LXi->ModifierArticle(n, Station(LNom, n, false, static_cast<int32_t>(Tirer(4))));
+        (void)LXi->ModifierArticle(n, Station(LNom, n, false, static_cast<int32_t>(Tirer(4))));
       else if (LChoix < 75)
-        LXi->SupprimerArticle(n);
+        (void)LXi->SupprimerArticle(n);
       else if (LChoix < 77)
         LXi->Vider();
       else if (LChoix < 87 && LOuverts.size() < 4) {
@@ -316,7 +316,7 @@ TEST(TransactionsXi, HookRetireEnCoursDeNiveau)
     auto* LRetire = Creer<THookTest>(LXi.Xi);
     LXi->AjouterHook(LRetire);
     LXi->DebuterTransaction();
-    LXi->ModifierArticle(1, Station("m"));
+    (void)LXi->ModifierArticle(1, Station("m"));
     LXi->RetirerHook(LRetire);
     LRetire->Free();
     auto* LAjoute = Creer<THookTest>(LXi.Xi);

@@ -93,7 +93,7 @@ public:
   TypeEleveTest Lu(uint32_t n)
   {
     TypeEleveTest e;
-    LireArticle(n, e);
+    (void)LireArticle(n, e);
     return e;
   }
   TRefTest* FRefClasse = nullptr;
@@ -259,7 +259,7 @@ TEST(TXiClientServeur, ModificationsControlees)
     if (!c.Accepte) {
       EXPECT_EQ(b.Eleves()->DernierEtat(), cEtatXiModificationRefusee);
     }
-    b.Eleves()->ModifierAvecControle(1, &LAvant, cModifIdentLibre | cModifReferencesVerifiees);
+    (void)b.Eleves()->ModifierAvecControle(1, &LAvant, cModifIdentLibre | cModifReferencesVerifiees);
   }
   // An excluded number is refused too.
   TExclusionReference LExclu{2, nullptr};

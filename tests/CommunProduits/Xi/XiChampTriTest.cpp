@@ -47,7 +47,7 @@ struct TArbre
   {
     TypeNoeudTest n = *Xi->GetArticle(ANumero, cModeArticleException);
     n.Parent = AParent;
-    Xi->ModifierArticle(ANumero, n);
+    (void)Xi->ModifierArticle(ANumero, n);
   }
   // The names in the order of their positions.
   std::string Ordre() const
@@ -108,7 +108,7 @@ TEST(TChampTri, PositionsDansLOrdre)
   LTri->MettreAJour();
   EXPECT_EQ(LArbre.Compteur->Modifications, LEcrits);
   // A change of the table is seen at the next update.
-  LArbre.Xi->SupprimerArticle(2);
+  (void)LArbre.Xi->SupprimerArticle(2);
   LArbre.Ajouter("0");
   LTri->MettreAJour();
   EXPECT_EQ(LArbre.Ordre(), "0 a b c");

@@ -178,7 +178,7 @@ TEST(TIndexComparaison, RangsEtIterationPendantLesChangements)
       uint32_t LCourant = it.Numero();
       LXi->AjouterArticle(Station("avant", static_cast<uint32_t>(i)));  // poste below all
       if (i % 100 == 0)
-        LXi->SupprimerArticle(LCourant);
+        (void)LXi->SupprimerArticle(LCourant);
     }
   }
   EXPECT_EQ(LVus.size(), 500u);

@@ -269,7 +269,7 @@ TEST_F(Fenetres, CaptureMaximisationPressePapiers)
   GetWindowRect(A, r);
   EXPECT_EQ(r, Bounds(10, 10, 50, 50));
 
-  EcrireTextePressePapiers("copié");
+  (void)EcrireTextePressePapiers("copié");
   EXPECT_EQ(LireTextePressePapiers(), "copié");
 }
 
@@ -320,7 +320,7 @@ TEST(FenetresSDLDeathTest, FenetreReellePeinteEtRelue)
           DispatchMessage(m), ++i;
       uint32_t LPixel = *reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(TamponFenetre(h)));
       if (const char* LCapture = getenv("VN_CAPTURE_FENETRE"))
-        EnregistrerFenetrePNG(h, LCapture);
+        (void)EnregistrerFenetrePNG(h, LCapture);
       _exit(LPixel == 0xFFFF0000u ? 0 : 1);
   };
   EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");

@@ -22,7 +22,7 @@ TEST(Processus, UnArgumentResteUnArgument)
   int LErreur = 0;
   auto LProcessus = TProcessus::Lancer("sh", {"-c", "test \"$1\" = 'a b;$(false)' ", "sh", "a b;$(false)"}, "", LErreur);
   ASSERT_TRUE(LProcessus);
-  LProcessus->Attendre(-1);
+  (void)LProcessus->Attendre(-1);
   EXPECT_EQ(LProcessus->CodeSortie(), 0u);
 }
 

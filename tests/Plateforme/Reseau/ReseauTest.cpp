@@ -49,7 +49,7 @@ protected:
   TypePaquetTerminaison Attendre(int64_t AAttente = 5000)
   {
     TypePaquetTerminaison LPaquet;
-    AttendrePaquet(FPort, AAttente, LPaquet);
+    (void)AttendrePaquet(FPort, AAttente, LPaquet);
     return LPaquet;
   }
 

@@ -199,7 +199,7 @@ TEST_F(Fiches, SaisieSelectionAnnulationEtPressePapiers)
   EXPECT_EQ(e->GetText(), "Été 😀 Été 😀 ");
 
   // A single line takes the first line of a pasted text.
-  EcrireTextePressePapiers("un\r\ndeux");
+  (void)EcrireTextePressePapiers("un\r\ndeux");
   e->SelectAll();
   e->PasteFromClipboard();
   EXPECT_EQ(e->GetText(), "un");
@@ -234,7 +234,7 @@ TEST_F(Fiches, LimitesDeLaSaisie)
     e->SetFocus();
     Taper(c.Tape);
     EXPECT_EQ(e->GetText(), c.Attendu);
-    EcrireTextePressePapiers("avant");
+    (void)EcrireTextePressePapiers("avant");
     NoterEtatTouche(VK_CONTROL, true);
     Touche('A');
     Touche('C');
@@ -681,7 +681,7 @@ TEST_F(Fiches, BullesEtMinuteries)
   Application->ProcessMessages();
   EXPECT_EQ(Application->GetHint(), "Enregistre la fiche") << "the long part goes to the status line";
   for (int i = 0; i < 50 && GBulles.empty(); ++i) {
-    AttendreMessage(10);
+    (void)AttendreMessage(10);
     Application->ProcessMessages();
   }
   EXPECT_EQ(GBulles, (std::vector<std::string>{"Enregistrer"}));
@@ -694,13 +694,13 @@ TEST_F(Fiches, BullesEtMinuteries)
   t->SetInterval(1);
   t->SetOnTimer(TNotifyEvent(&FJournal, &TJournal::Changement));
   for (int i = 0; i < 100 && FJournal.Changements < 2; ++i) {
-    AttendreMessage(10);
+    (void)AttendreMessage(10);
     Application->ProcessMessages();
   }
   EXPECT_GE(FJournal.Changements, 2);
   t->SetEnabled(false);
   int LAvant = FJournal.Changements;
-  AttendreMessage(20);
+  (void)AttendreMessage(20);
   Application->ProcessMessages();
   EXPECT_EQ(FJournal.Changements, LAvant) << "a disabled timer is silent";
 }
