@@ -403,7 +403,7 @@ TEST_F(TClePartageeRefusee, LisibleParLeGroupeOuLien)
 TEST_F(TClePartageeRefusee, FichierDUnAutreUtilisateur)
 {
   // Root gives the file to nobody; another account cannot give a file away.
-  VerifierRefus("autre", [](const std::string& F) { return chown(F.c_str(), 65534, static_cast<gid_t>(-1)) == 0; },
+  VerifierRefus("autre", [](const std::string& F) { return geteuid() == 0 && chown(F.c_str(), 65534, static_cast<gid_t>(-1)) == 0; },
                 FichierSecret_RS_AutreProprietaire_S);
 }
 

@@ -113,7 +113,7 @@ TEST_F(DossiersSysteme, DossierDExecutionDUnAutreRefuse)
   fs::create_directory(Repli());
   ::chmod(Repli().c_str(), 0700);
   // Root gives the folder to nobody; another account cannot give a folder away.
-  if (::chown(Repli().c_str(), 65534, static_cast<gid_t>(-1)) != 0)
+  if (::geteuid() != 0 || ::chown(Repli().c_str(), 65534, static_cast<gid_t>(-1)) != 0)
     GTEST_SKIP() << "the folder cannot be given to another account here";
   try {
     DossierExecutionUtilisateur();

@@ -89,7 +89,8 @@ TEST_F(FichierSecret, FichierDUnAutreUtilisateurRefuse)
   std::string LChemin = FDossier + "/cle";
   std::ofstream(LChemin) << "cle";
   ::chmod(LChemin.c_str(), 0600);
-  if (::chown(LChemin.c_str(), CPersonne, static_cast<gid_t>(-1)) != 0)
+  // Root gives the file to nobody; another account cannot give a file away.
+  if (::geteuid() != 0 || ::chown(LChemin.c_str(), CPersonne, static_cast<gid_t>(-1)) != 0)
     GTEST_SKIP() << "the file cannot be given to another account here";
   try {
     LireFichierSecret(LChemin);
