@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Plateforme/Systeme/Exception.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 
 inline const std::vector<uint8_t>& CleCommunicationEssai()
 {
@@ -111,13 +112,7 @@ private:
     for (char** e = environ; *e; ++e)
       if (std::string_view(*e).rfind("SERVEURDEMO_CLE_COMMUNICATION=", 0) != 0)
         LEnvironnement.emplace_back(*e);
-    std::string LCle = "SERVEURDEMO_CLE_COMMUNICATION=";
-    for (uint8_t o : CleCommunicationEssai()) {
-      const char* LChiffres = "0123456789ABCDEF";
-      LCle += LChiffres[o >> 4];
-      LCle += LChiffres[o & 15];
-    }
-    LEnvironnement.push_back(LCle);
+    LEnvironnement.push_back("SERVEURDEMO_CLE_COMMUNICATION=" + EnHexadecimal(CleCommunicationEssai(), true));
     std::vector<char*> LArgv, LEnvp;
     for (std::string& A : LLigne)
       LArgv.push_back(A.data());

@@ -67,12 +67,6 @@ T* VerifierPointeur(T* APointeur, const TChaineRessource& AMotif, const char* AA
   return APointeur;
 }
 
-void VerifierHachage(int AResultat, const char* AApi)
-{
-  if (EchecOpenSsl(AResultat))
-    LeverErreurOpenSsl(ErreursChiffrement_RS_EchecHachage_DSS, AApi);
-}
-
 void VerifierChiffrement(int AResultat, const char* AApi)
 {
   if (EchecOpenSsl(AResultat))
@@ -136,28 +130,7 @@ void VerifierEVP_EncryptFinal_ex(EVP_CIPHER_CTX* ACtx, unsigned char* ASortie, i
   VerifierChiffrement(EVP_EncryptFinal_ex(ACtx, ASortie, ALongueurSortie), "EVP_EncryptFinal_ex");
 }
 
-EVP_MD_CTX* VerifierEVP_MD_CTX_new()
+void LeverEchecHachageOpenSsl(const char* AApi)
 {
-  return VerifierPointeur(EVP_MD_CTX_new(), ErreursChiffrement_RS_EchecHachage_DSS, "EVP_MD_CTX_new");
-}
-
-void VerifierEVP_DigestInit_ex2(EVP_MD_CTX* ACtx, const EVP_MD* AMd, const OSSL_PARAM AParams[])
-{
-  VerifierHachage(EVP_DigestInit_ex2(ACtx, AMd, AParams), "EVP_DigestInit_ex2");
-}
-
-void VerifierEVP_DigestUpdate(EVP_MD_CTX* ACtx, const void* ADonnees, size_t ALongueur)
-{
-  VerifierHachage(EVP_DigestUpdate(ACtx, ADonnees, ALongueur), "EVP_DigestUpdate");
-}
-
-void VerifierEVP_DigestFinal_ex(EVP_MD_CTX* ACtx, unsigned char* AResultat, unsigned int* ALongueur)
-{
-  VerifierHachage(EVP_DigestFinal_ex(ACtx, AResultat, ALongueur), "EVP_DigestFinal_ex");
-}
-
-void VerifierEVP_Digest(const void* ADonnees, size_t ALongueur, unsigned char* AResultat, unsigned int* ALongueurResultat,
-                        const EVP_MD* AMd, ENGINE* AMoteur)
-{
-  VerifierHachage(EVP_Digest(ADonnees, ALongueur, AResultat, ALongueurResultat, AMd, AMoteur), "EVP_Digest");
+  LeverErreurOpenSsl(ErreursChiffrement_RS_EchecHachage_DSS, AApi);
 }

@@ -71,10 +71,6 @@ void VerifierEVP_EncryptUpdate(EVP_CIPHER_CTX* ACtx, unsigned char* ASortie, int
                                const unsigned char* AEntree, int ALongueurEntree);
 void VerifierEVP_EncryptFinal_ex(EVP_CIPHER_CTX* ACtx, unsigned char* ASortie, int* ALongueurSortie);
 
-// Digest-error pattern, base class.
-EVP_MD_CTX* VerifierEVP_MD_CTX_new();
-void VerifierEVP_DigestInit_ex2(EVP_MD_CTX* ACtx, const EVP_MD* AMd, const OSSL_PARAM AParams[]);
-void VerifierEVP_DigestUpdate(EVP_MD_CTX* ACtx, const void* ADonnees, size_t ALongueur);
-void VerifierEVP_DigestFinal_ex(EVP_MD_CTX* ACtx, unsigned char* AResultat, unsigned int* ALongueur);
-void VerifierEVP_Digest(const void* ADonnees, size_t ALongueur, unsigned char* AResultat, unsigned int* ALongueurResultat,
-                        const EVP_MD* AMd, ENGINE* AMoteur);
+// Digest-error pattern, base class: the failure reporter that the kernel's digests give the
+// platform's digest engine (Plateforme/Empreintes), which makes the calls.
+[[noreturn]] void LeverEchecHachageOpenSsl(const char* AApi);

@@ -1,12 +1,12 @@
 #include "CommunProduits/Chiffrement/Hachage.h"
 
 #include <algorithm>
-#include <memory>
 
 #include <openssl/crypto.h>
 #include <unicode/utf8.h>
 
 #include "CommunProduits/Chiffrement/ErreursChiffrement.h"
+#include "Plateforme/Empreintes/Empreintes.h"
 #include "Plateforme/Systeme/Flux.h"
 
 namespace
@@ -15,18 +15,12 @@ constexpr uint32_t CTailleMd5 = 16;
 constexpr uint32_t CTailleSha256 = 32;
 constexpr int64_t CTailleMorceauFlux = 16384;
 
-struct TLibererContexteHachage
-{
-  void operator()(EVP_MD_CTX* ACtx) const { EVP_MD_CTX_free(ACtx); }
-};
-using TContexteHachage = std::unique_ptr<EVP_MD_CTX, TLibererContexteHachage>;
-
 const EVP_MD* Algorithme(TypeHandleAlgorithme AAlgo)
 {
   const TAlgorithmeCrypto& LAlgo = SubstituerPseudoHandleBCrypt(AAlgo);
   if (!LAlgo.EstHachage())
     // Digesting with a cipher: OpenSSL's own refusal, as with a wrong handle.
-    VerifierEVP_DigestInit_ex2(TContexteHachage(VerifierEVP_MD_CTX_new()).get(), nullptr, nullptr);
+    TCalculEmpreinte LRefus(nullptr, LeverEchecHachageOpenSsl);
   return LAlgo.Hachage();
 }
 
@@ -106,12 +100,8 @@ uint32_t LongueurHachage(TypeHandleAlgorithme AAlgo)
 std::vector<uint8_t> Hacher(TypeHandleAlgorithme AAlgo, const void* AAdresse, size_t ALongueur)
 {
   const EVP_MD* LMd = Algorithme(AAlgo);
-  std::vector<uint8_t> LRes(Longueur(LMd));
-  unsigned int LEcrit = 0;
-  static const uint8_t CVide = 0;
-  VerifierEVP_Digest(ALongueur ? AAdresse : &CVide, ALongueur, LRes.data(), &LEcrit, LMd, nullptr);
-  LRes.resize(LEcrit);
-  return LRes;
+  Longueur(LMd);  // an algorithm without a digest length is refused
+  return CalculerEmpreinte(LMd, ALongueur ? AAdresse : nullptr, ALongueur, LeverEchecHachageOpenSsl);
 }
 
 std::vector<uint8_t> HacherOctets(TypeHandleAlgorithme AAlgo, const std::vector<uint8_t>& AOctets)
@@ -130,9 +120,8 @@ std::vector<uint8_t> HacherFlux(TypeHandleAlgorithme AAlgo, TStream& AFlux)
     return Hacher(AAlgo, LMemoire->Memory(), static_cast<size_t>(LMemoire->GetSize()));
 
   const EVP_MD* LMd = Algorithme(AAlgo);
-  std::vector<uint8_t> LRes(Longueur(LMd));
-  TContexteHachage LCtx(VerifierEVP_MD_CTX_new());
-  VerifierEVP_DigestInit_ex2(LCtx.get(), LMd, nullptr);
+  Longueur(LMd);  // an algorithm without a digest length is refused
+  TCalculEmpreinte LCalcul(LMd, LeverEchecHachageOpenSsl);
   {
     TPositionGardee LGarde(AFlux);
     int64_t LReste = AFlux.GetSize();
@@ -141,14 +130,11 @@ std::vector<uint8_t> HacherFlux(TypeHandleAlgorithme AAlgo, TStream& AFlux)
     while (LReste > 0) {
       int64_t LMorceau = std::min(LReste, CTailleMorceauFlux);
       AFlux.ReadBuffer(LTampon.data(), LMorceau);
-      VerifierEVP_DigestUpdate(LCtx.get(), LTampon.data(), static_cast<size_t>(LMorceau));
+      LCalcul.Ajouter(LTampon.data(), static_cast<size_t>(LMorceau));
       LReste -= LMorceau;
     }
   }
-  unsigned int LEcrit = 0;
-  VerifierEVP_DigestFinal_ex(LCtx.get(), LRes.data(), &LEcrit);
-  LRes.resize(LEcrit);
-  return LRes;
+  return LCalcul.Terminer();
 }
 
 std::vector<uint8_t> HacheSha256(const std::vector<uint8_t>& AOctets)

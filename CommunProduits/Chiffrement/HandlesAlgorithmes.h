@@ -6,7 +6,7 @@
 // on first use, and freed when the module shuts down.
 //
 //   const TAlgorithmeCrypto& LAlgo = SubstituerPseudoHandleBCrypt(HandleAlgoSha256);
-//   EVP_Digest(p, n, LResultat, nullptr, LAlgo.Hachage(), nullptr);
+//   std::vector<uint8_t> LResultat = CalculerEmpreinte(LAlgo.Hachage(), p, n);   // Plateforme/Empreintes
 
 #include <cstddef>
 #include <cstdint>

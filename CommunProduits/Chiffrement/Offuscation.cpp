@@ -9,6 +9,7 @@
 
 #include "Plateforme/Systeme/Aleatoire.h"
 #include "Plateforme/Systeme/Exception.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 
 namespace
 {
@@ -89,17 +90,6 @@ std::u16string FormeComparable(const std::string& ATexte, TCompareOptions AOptio
   return LRes;
 }
 
-int ChiffreHexa(char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
-
 [[noreturn]] void LeverHexaIncorrecte()
 {
   throw EConvertError(Offuscation_RS_ValeurHexaIncorrecte.Texte());
@@ -107,26 +97,10 @@ int ChiffreHexa(char c)
 
 std::vector<uint8_t> HexaEnOctets(std::string_view ATexte)
 {
-  if (ATexte.size() % 2)
+  std::vector<uint8_t> LRes;
+  if (!DepuisHexadecimal(ATexte, LRes))
     LeverHexaIncorrecte();
-  std::vector<uint8_t> LRes(ATexte.size() / 2);
-  for (size_t i = 0; i < LRes.size(); ++i) {
-    int h = ChiffreHexa(ATexte[2 * i]);
-    int l = ChiffreHexa(ATexte[2 * i + 1]);
-    if (h < 0 || l < 0)
-      LeverHexaIncorrecte();
-    LRes[i] = static_cast<uint8_t>(h << 4 | l);
-  }
   return LRes;
-}
-
-void AjouterHexa(std::string& ATexte, const uint8_t* AOctets, size_t ALongueur)
-{
-  static constexpr char CChiffres[] = "0123456789ABCDEF";
-  for (size_t i = 0; i < ALongueur; ++i) {
-    ATexte.push_back(CChiffres[AOctets[i] >> 4]);
-    ATexte.push_back(CChiffres[AOctets[i] & 15]);
-  }
 }
 
 std::string_view SansBlancs(std::string_view ATexte)
@@ -283,11 +257,11 @@ std::string TypeValeurOffusquee::ValeurHexa() const
 {
   std::string LRes;
   LRes.reserve(ValeurOffusquee.size() * 2 + 8);
-  AjouterHexa(LRes, ValeurOffusquee.data(), ValeurOffusquee.size());
+  AjouterHexadecimal(LRes, ValeurOffusquee.data(), ValeurOffusquee.size(), true);
   uint32_t LCode = CodeModeComparaison(ModeComparaison);
   uint8_t LOctets[4] = {static_cast<uint8_t>(LCode), static_cast<uint8_t>(LCode >> 8), static_cast<uint8_t>(LCode >> 16),
                         static_cast<uint8_t>(LCode >> 24)};
-  AjouterHexa(LRes, LOctets, sizeof(LOctets));
+  AjouterHexadecimal(LRes, LOctets, sizeof(LOctets), true);
   return LRes;
 }
 

@@ -9,13 +9,17 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "CommunProduits/Chiffrement/Offuscation.h"
-#include "Plateforme/Registre/Registre.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
+#include "Plateforme/Systeme/EcritureAtomique.h"
+#include "Plateforme/Systeme/FichierSecret.h"
+#include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Format.h"
 
 namespace
@@ -419,13 +423,18 @@ std::string FichierClePartageeMachine()
 
 TBytes LireOuCreerClePartagee(const std::string& AFichier)
 {
-  std::ifstream LLecture(AFichier);
-  // A file that exists but cannot be read is not replaced: the other end holds its key.
-  if (!LLecture && access(AFichier.c_str(), F_OK) == 0)
+  // The key is what keeps strangers off the channels: a file others could have read or put
+  // there is refused (LireFichierSecret says why), and one that exists but cannot be read is
+  // not replaced: the other end holds its key.
+  std::optional<std::vector<uint8_t>> LContenu;
+  try {
+    LContenu = LireFichierSecret(AFichier);
+  } catch (const EFOpenError&) {
     throw Exception(Format(FormatsCommunication_RS_ClePartageeIllisible_S.Texte(), {AFichier}));
-  if (LLecture) {
-    std::string LTexte;
-    std::getline(LLecture, LTexte);
+  }
+  if (LContenu) {
+    std::string_view LTexte(reinterpret_cast<const char*>(LContenu->data()), LContenu->size());
+    LTexte = LTexte.substr(0, LTexte.find('\n'));
     TBytes LOffusque;
     TBytes LCle;
     if (!TryHexaEnTableauOctets(LTexte, LOffusque) || !TryDesoffusquerOctets(LOffusque, LCle) || LCle.size() != 32)
@@ -434,34 +443,23 @@ TBytes LireOuCreerClePartagee(const std::string& AFichier)
   }
   TBytes LCle(32);
   GenererOctetsAleatoires(LCle.data(), LCle.size());
-  auto LEchec = [&](const std::string& ARaison) {
-    throw Exception(Format(FormatsCommunication_RS_ClePartageeEcriture_SS.Texte(), {AFichier, ARaison}));
+  auto LEchec = [&](int AErreur) {
+    throw Exception(Format(FormatsCommunication_RS_ClePartageeEcriture_SS.Texte(), {AFichier, MessageErreurSysteme(AErreur)}));
   };
-  // The folders are made private on the way: the key is what keeps strangers off the channels.
-  std::string LDossier = AFichier.substr(0, AFichier.rfind('/'));
-  for (size_t LPosition = 1; LPosition != std::string::npos;) {
-    LPosition = LDossier.find('/', LPosition + 1);
-    std::string LPartie = LDossier.substr(0, LPosition);
-    if (mkdir(LPartie.c_str(), 0700) != 0 && errno != EEXIST)
-      LEchec(std::strerror(errno));
-  }
-  std::string LTemporaire = AFichier + ".tmp" + std::to_string(getpid());
-  int LDescripteur = open(LTemporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (LDescripteur < 0)
-    LEchec(std::strerror(errno));
-  std::string LTexte = TableauOctetsEnHexa(OffusquerOctets(LCle), true) + "\n";
-  bool LEcrit = write(LDescripteur, LTexte.data(), LTexte.size()) == static_cast<ssize_t>(LTexte.size()) && fsync(LDescripteur) == 0;
-  int LErreur = errno;
-  close(LDescripteur);
+  // The folders are made private on the way.
+  if (int LErreur = CreerDossiers(AFichier.substr(0, AFichier.rfind('/')), 0700))
+    LEchec(LErreur);
+  TEcritureAtomique LEcriture(AFichier, 0600);
+  if (int LErreur = LEcriture.Creer())
+    LEchec(LErreur);
+  if (int LErreur = LEcriture.Ecrire(TableauOctetsEnHexa(OffusquerOctets(LCle), true) + "\n"))
+    LEchec(LErreur);
   // Another process may have created it meanwhile: the first one wins, both use its key.
-  if (!LEcrit || link(LTemporaire.c_str(), AFichier.c_str()) != 0) {
-    LErreur = LEcrit ? errno : LErreur;
-    unlink(LTemporaire.c_str());
-    if (LEcrit && LErreur == EEXIST)
-      return LireOuCreerClePartagee(AFichier);
-    LEchec(std::strerror(LErreur));
-  }
-  unlink(LTemporaire.c_str());
+  int LErreur = LEcriture.ValiderSansRemplacer();
+  if (LErreur == EEXIST)
+    return LireOuCreerClePartagee(AFichier);
+  if (LErreur)
+    LEchec(LErreur);
   return LCle;
 }
 

@@ -151,7 +151,9 @@ TBytes DecompresserZlib(const uint8_t* AOctets, size_t ALongueur, size_t ALongue
 TBytes ClePartageeCommunication();
 // Replaces the key of this process (the demonstration server and the tests give theirs).
 void DefinirClePartageeCommunication(const TBytes& ACle);
-// The file form: reads AFichier, or creates it with a new key when it does not exist.
+// The file form: reads AFichier, or creates it with a new key when it does not exist. A file
+// that is not an ordinary file of the current user, or that others may read or write, is
+// refused with the text of LireFichierSecret (EFichierSecretRefuse).
 TBytes LireOuCreerClePartagee(const std::string& AFichier);
 std::string FichierClePartageeUtilisateur();
 std::string FichierClePartageeMachine();

@@ -1,5 +1,6 @@
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/AdresseIp.h"
+#include "CommunProduits/Fondation/Hexa.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -43,14 +44,6 @@ TParties Decouper(std::string_view ATexte, char ASeparateur)
     LParties.Parties[LParties.Nombre++] = ATexte.substr(LDebut, LPos - LDebut);
     LDebut = LPos + 1;
   }
-}
-
-int ValeurHexa(char C)
-{
-  if (C >= '0' && C <= '9') return C - '0';
-  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-  return -1;
 }
 
 bool EssayerIPv4(std::string_view ATexte, TOctetsIp& AOctets)
@@ -104,27 +97,17 @@ bool EssayerIPv6(std::string_view ATexte, TOctetsIp& AOctets)
       return false;
   }
   uint8_t LOctets[16];
-  for (size_t i = 0; i < 16; ++i) {
-    int LFort = ValeurHexa(LChiffres[2 * i]);
-    int LFaible = ValeurHexa(LChiffres[2 * i + 1]);
-    if (LFort < 0 || LFaible < 0)
-      return false;
-    LOctets[i] = static_cast<uint8_t>(LFort << 4 | LFaible);
-  }
+  if (!TryHexaEnOctets(LChiffres, LOctets, sizeof(LOctets)))
+    return false;
   AOctets.assign(LOctets, LOctets + 16);
   return true;
 }
 
 std::string TexteIPv6(const TOctetsIp& AOctets, int AFormat)
 {
-  static const char CHexa[] = "0123456789abcdef";
   std::vector<std::string> LGroupes;
   for (size_t i = 0; i < 16; i += 2) {
-    std::string LGroupe;
-    for (uint8_t LOctet : {AOctets[i], AOctets[i + 1]}) {
-      LGroupe += CHexa[LOctet >> 4];
-      LGroupe += CHexa[LOctet & 15];
-    }
+    std::string LGroupe = OctetsEnHexa(&AOctets[i], 2, false);
     if (AFormat != CFormatIPv6Complet) {
       size_t LZeros = 0;
       while (LZeros < 3 && LGroupe[LZeros] == '0')

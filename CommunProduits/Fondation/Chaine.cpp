@@ -5,6 +5,7 @@
 #include "CommunProduits/Fondation/ChainesStd.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 namespace
@@ -76,16 +77,10 @@ bool LireEntier(std::string_view AS, T& AValeur)
                               : static_cast<TNaturel>(std::numeric_limits<T>::max()) + (LNegatif ? 1u : 0u);
   const unsigned LBase = LHexa ? 16 : 10;
   for (; i < AS.size(); ++i) {
-    char c = AS[i];
-    unsigned d;
-    if (c >= '0' && c <= '9')
-      d = static_cast<unsigned>(c - '0');
-    else if (LHexa && c >= 'a' && c <= 'f')
-      d = static_cast<unsigned>(c - 'a' + 10);
-    else if (LHexa && c >= 'A' && c <= 'F')
-      d = static_cast<unsigned>(c - 'A' + 10);
-    else
+    int LChiffre = ValeurChiffreHexadecimal(AS[i]);
+    if (LChiffre < 0 || static_cast<unsigned>(LChiffre) >= LBase)
       return false;
+    unsigned d = static_cast<unsigned>(LChiffre);
     if (LValeur > (LMax - d) / LBase)
       return false;
     LValeur = static_cast<TNaturel>(LValeur * LBase + d);

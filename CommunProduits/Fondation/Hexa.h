@@ -1,5 +1,6 @@
 #pragma once
-// Bytes as hexadecimal text and back, two characters a byte, high nibble first, no separator.
+// Bytes as hexadecimal text and back, two characters a byte, high nibble first, no separator:
+// the system's names over the platform's codec (Plateforme/Systeme/Hexadecimal.h).
 //
 //   OctetsEnHexa(LCle.data(), LCle.size(), true);       // "00AB..."
 //   std::vector<uint8_t> LOctets;

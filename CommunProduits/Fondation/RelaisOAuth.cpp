@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "CommunProduits/Fondation/Hexa.h"
 #include "Plateforme/Empreintes/Empreintes.h"
 
 namespace
@@ -11,18 +12,6 @@ constexpr const char* ClefControleRelaisOAuthParDefaut = "Brevane-RelaisOAuth-20
 
 std::mutex GVerrou;
 std::string GClef = ClefControleRelaisOAuthParDefaut;
-
-std::string OctetsEnHexa(const uint8_t* AOctets, size_t ATaille)
-{
-  static constexpr char LChiffres[] = "0123456789ABCDEF";
-  std::string LRes;
-  LRes.reserve(ATaille * 2);
-  for (size_t i = 0; i < ATaille; ++i) {
-    LRes += LChiffres[AOctets[i] >> 4];
-    LRes += LChiffres[AOctets[i] & 0x0F];
-  }
-  return LRes;
-}
 }  // namespace
 
 void DefinirClefControleRelaisOAuth(const std::string& AClef)
@@ -40,5 +29,5 @@ std::string ClefControleRelaisOAuth()
 std::string ControleRelaisOAuth(const std::string& AUrlRedirection, const std::string& AParamCallback)
 {
   std::array<uint8_t, 32> LEmpreinte = EmpreinteSha256(AUrlRedirection + "|" + AParamCallback + ClefControleRelaisOAuth());
-  return OctetsEnHexa(LEmpreinte.data(), LEmpreinte.size());
+  return OctetsEnHexa(LEmpreinte.data(), LEmpreinte.size(), true);
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "CommunProduits/Fondation/UtilitairesReseau.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 
 namespace
 {
@@ -55,14 +56,10 @@ bool LireNombre(std::string_view ATexte, uint64_t AMax, uint64_t& AValeur)
     return false;
   uint64_t LValeur = 0;
   for (; i < ATexte.size(); ++i) {
-    char C = ATexte[i];
-    unsigned LChiffre;
-    if (C >= '0' && C <= '9') LChiffre = C - '0';
-    else if (C >= 'a' && C <= 'f') LChiffre = C - 'a' + 10;
-    else if (C >= 'A' && C <= 'F') LChiffre = C - 'A' + 10;
-    else return false;
-    if (LChiffre >= LBase)
+    int LValeurChiffre = ValeurChiffreHexadecimal(ATexte[i]);
+    if (LValeurChiffre < 0 || static_cast<unsigned>(LValeurChiffre) >= LBase)
       return false;
+    unsigned LChiffre = static_cast<unsigned>(LValeurChiffre);
     LValeur = LValeur * LBase + LChiffre;
     if (LValeur > AMax)
       return false;

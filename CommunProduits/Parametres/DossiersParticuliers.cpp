@@ -7,6 +7,7 @@
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/VnFile.h"
 #include "Plateforme/Registre/Registre.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
 
 namespace
 {

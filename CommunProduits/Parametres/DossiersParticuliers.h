@@ -6,8 +6,9 @@
 //   std::string LConfig = LDossiers->Dossier(bdsDonneesCommunes, NDS_AppliVersionnee, odsCreer | odsPays, "");
 //   // /var/lib/varneth/Varneth/BREVANE/ADMINSERVEUR/VERSION 2024-0/FR/
 //
-// The roots stand for the system's known folders: shared application data is the machine folder
-// (/var/lib/varneth, or VN_DOSSIER_MACHINE), the user's documents his XDG data folder, the
+// The roots stand for the system's known folders, taken from Plateforme/Systeme/DossiersSysteme:
+// shared application data is the machine folder (DossierMachine: /var/lib/varneth, or
+// VN_DOSSIER_MACHINE), the user's documents his XDG data folder (DossierDonneesUtilisateur), the
 // temporary folder the user's. An administrator moves the roots with the machine-wide values of
 // the key SOFTWARE\Varneth\SurchargeRepertoiresWindows.
 

@@ -15,17 +15,11 @@
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "Plateforme/Empreintes/Empreintes.h"
 #include "Plateforme/Registre/Registre.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 
 namespace
 {
-std::string EnHexa(const uint8_t* AOctets, size_t ATaille)
-{
-  static constexpr char Chiffres[] = "0123456789abcdef";
-  std::string LRes;
-  for (size_t i = 0; i < ATaille; ++i) { LRes += Chiffres[AOctets[i] >> 4]; LRes += Chiffres[AOctets[i] & 15]; }
-  return LRes;
-}
-
 // A slot name made one file name.
 std::string NomFichierSur(std::string ANom)
 {
@@ -51,10 +45,7 @@ int32_t LireEntier(const uint8_t* P) { return static_cast<int32_t>(P[0] | (P[1] 
 std::string TGestionInstancesApplication::DossierCreneaux(bool AGlobal)
 {
   if (AGlobal) return DossierMachine() + "/Instances";
-  const char* LRuntime = std::getenv("XDG_RUNTIME_DIR");
-  std::string LBase = LRuntime && LRuntime[0] == '/' ? std::string(LRuntime) + "/varneth"
-                                                      : "/tmp/varneth-" + std::to_string(::getuid());
-  return LBase + "/Instances/Session-" + std::to_string(IdentifiantSessionProcessus());
+  return DossierExecutionUtilisateur() + "/varneth/Instances/Session-" + std::to_string(IdentifiantSessionProcessus());
 }
 
 TGestionInstancesApplication::TGestionInstancesApplication(const IPtr<IInformationApplication>& AInformation,
@@ -95,7 +86,7 @@ std::string TGestionInstancesApplication::SocketCreneau(int AIndice) const
 {
   // Socket paths are short (108 bytes): the slot is named by its digest.
   std::array<uint8_t, 16> LEmpreinte = EmpreinteMd5(NomCreneau(AIndice));
-  return DossierCreneaux(FGlobal) + "/" + EnHexa(LEmpreinte.data(), 8) + ".reveil";
+  return DossierCreneaux(FGlobal) + "/" + EnHexadecimal(LEmpreinte.data(), 8, false) + ".reveil";
 }
 
 int TGestionInstancesApplication::EssayerCreneau(int AIndice)

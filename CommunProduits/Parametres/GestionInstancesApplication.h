@@ -57,7 +57,8 @@ public:
   // Takes the waiting wake-ups: the session numbers of the copies that asked.
   std::vector<uint32_t> LireReveils();
 
-  // The folder of the slots of one scope.
+  // The folder of the slots of one scope: the machine folder's, or the user's runtime folder's
+  // for his session (EDossierPriveRefuse when that folder cannot be trusted).
   static std::string DossierCreneaux(bool AGlobal);
 
 private:

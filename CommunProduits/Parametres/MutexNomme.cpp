@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "Plateforme/Registre/Registre.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
 
 namespace {
 

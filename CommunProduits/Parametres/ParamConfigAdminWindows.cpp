@@ -4,6 +4,7 @@
 
 #include "CommunProduits/Fondation/Chaine.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 
 namespace {
 
@@ -52,16 +53,10 @@ uint32_t LireHexadecimal(std::string_view ATexte)
     throw EConvertError(ParamConfigAdminWindows_RS_HexadecimalIncorrect_S, {std::string(ATexte)});
   uint32_t LRes = 0;
   for (char c : ATexte) {
-    uint32_t LChiffre;
-    if (c >= '0' && c <= '9')
-      LChiffre = static_cast<uint32_t>(c - '0');
-    else if (c >= 'a' && c <= 'f')
-      LChiffre = static_cast<uint32_t>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F')
-      LChiffre = static_cast<uint32_t>(c - 'A' + 10);
-    else
+    int LChiffre = ValeurChiffreHexadecimal(c);
+    if (LChiffre < 0)
       throw EConvertError(ParamConfigAdminWindows_RS_HexadecimalIncorrect_S, {std::string(ATexte)});
-    LRes = LRes * 16 + LChiffre;
+    LRes = LRes * 16 + static_cast<uint32_t>(LChiffre);
   }
   return LRes;
 }

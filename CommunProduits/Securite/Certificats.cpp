@@ -28,7 +28,6 @@ struct TLiberer
 };
 using TBio = std::unique_ptr<BIO, TLiberer<BIO, BIO_free_all>>;
 using TPkeyCtx = std::unique_ptr<EVP_PKEY_CTX, TLiberer<EVP_PKEY_CTX, EVP_PKEY_CTX_free>>;
-using TMdCtx = std::unique_ptr<EVP_MD_CTX, TLiberer<EVP_MD_CTX, EVP_MD_CTX_free>>;
 using TNomX509 = std::unique_ptr<X509_NAME, TLiberer<X509_NAME, X509_NAME_free>>;
 
 std::string TexteAsn1(const ASN1_STRING* AChaine)

@@ -13,13 +13,18 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "CommunProduits/Fondation/TraceSimple.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "Plateforme/Registre/Registre.h"
-#include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Rtti/Rtti.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
+#include "Plateforme/Systeme/EcritureAtomique.h"
+#include "Plateforme/Systeme/FichierSecret.h"
+#include "Plateforme/Systeme/Flux.h"
+#include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 namespace
@@ -119,62 +124,38 @@ std::vector<uint8_t> LireOctets(const std::string& AFichier)
   return {std::istreambuf_iterator<char>(LFlux), std::istreambuf_iterator<char>()};
 }
 
-void EcrireAtomique(const std::string& AFichier, const void* AOctets, size_t ALongueur)
-{
-  std::string LTemporaire = AFichier + ".tmp";
-  int f = open(LTemporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (f < 0)
-    LeverErreurSysteme("open", errno);
-  const auto* p = static_cast<const uint8_t*>(AOctets);
-  size_t n = 0;
-  while (n < ALongueur) {
-    ssize_t r = write(f, p + n, ALongueur - n);
-    if (r < 0) {
-      int e = errno;
-      close(f);
-      unlink(LTemporaire.c_str());
-      LeverErreurSysteme("write", e);
-    }
-    n += static_cast<size_t>(r);
-  }
-  fchmod(f, 0600);
-  if (fsync(f) != 0 || close(f) != 0 || rename(LTemporaire.c_str(), AFichier.c_str()) != 0) {
-    int e = errno;
-    unlink(LTemporaire.c_str());
-    LeverErreurSysteme("rename", e);
-  }
-}
-
 void CreerDossierParent(const std::string& AFichier)
 {
   size_t p = AFichier.rfind('/');
   if (p == std::string::npos || p == 0)
     return;
-  std::string LDossier = AFichier.substr(0, p);
-  for (size_t i = 1; i <= LDossier.size(); ++i)
-    if (i == LDossier.size() || LDossier[i] == '/')
-      mkdir(LDossier.substr(0, i).c_str(), 0700);
+  if (int LErreur = CreerDossiers(AFichier.substr(0, p), 0700))
+    LeverErreurSysteme("mkdir", LErreur);
 }
 
 // The user's key: made from the kernel's random source the first time; a key file that others
-// could read is not used.
+// could read, or that is not the user's own file, is refused by the reader of secret files.
 std::vector<uint8_t> CleUtilisateur(const std::string& AFichierCle, bool ACreer)
 {
-  struct stat LEtat{};
-  if (lstat(AFichierCle.c_str(), &LEtat) == 0) {
-    std::vector<uint8_t> LCle = LireOctets(AFichierCle);
-    if (!S_ISREG(LEtat.st_mode) || (LEtat.st_mode & 077) != 0 || LEtat.st_uid != geteuid() || LCle.size() != CTailleCle)
+  std::optional<std::vector<uint8_t>> LCle;
+  try {
+    LCle = LireFichierSecret(AFichierCle);
+  } catch (const EFOpenError&) {
+    throw Exception(ConfigClientsHttp_RS_CleUtilisateurIncorrecte_S, {AFichierCle});
+  }
+  if (LCle) {
+    if (LCle->size() != CTailleCle)
       throw Exception(ConfigClientsHttp_RS_CleUtilisateurIncorrecte_S, {AFichierCle});
-    return LCle;
+    return std::move(*LCle);
   }
   if (!ACreer)
     return {};
-  std::vector<uint8_t> LCle(CTailleCle);
-  if (getrandom(LCle.data(), LCle.size(), 0) != static_cast<ssize_t>(LCle.size()))
+  std::vector<uint8_t> LNouvelle(CTailleCle);
+  if (getrandom(LNouvelle.data(), LNouvelle.size(), 0) != static_cast<ssize_t>(LNouvelle.size()))
     LeverErreurSysteme("getrandom", errno);
   CreerDossierParent(AFichierCle);
-  EcrireAtomique(AFichierCle, LCle.data(), LCle.size());
-  return LCle;
+  EcrireFichierAtomique(AFichierCle, LNouvelle, 0600);
+  return LNouvelle;
 }
 }  // namespace
 
@@ -648,7 +629,7 @@ void TypeConfigClientsHttp::EcrireInfoAuthUtilisateur(const std::string& AFichie
   if (!LOk)
     LeverErreurInterne("EVP_EncryptUpdate");
   CreerDossierParent(AFichier);
-  EcrireAtomique(AFichier, LSortie.data(), LSortie.size());
+  EcrireFichierAtomique(AFichier, LSortie, 0600);
 }
 
 void TypeConfigClientsHttp::LireInfoAuthUtilisateur(const std::string& AFichier, const std::string& AFichierCle)

@@ -22,6 +22,8 @@
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Chiffrement/ErreursChiffrement.h"
 #include "CommunProduits/Chiffrement/Hachage.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
+#include "Plateforme/Systeme/EcritureAtomique.h"
 
 namespace
 {
@@ -95,33 +97,6 @@ std::string EnPem(ICertificat& ACertificat)
   throw Exception(AMotif, {static_cast<uint32_t>(ACode), MessageErreurSysteme(ACode)});
 }
 
-// Written beside the target and renamed, so that a store never holds half a file.
-void EcrireFichierAtomique(const std::string& AChemin, const std::string& ATexte, bool APrive)
-{
-  std::string LTemp = AChemin + ".tmp" + std::to_string(getpid());
-  int LFd = ::open(LTemp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, APrive ? 0600 : 0644);
-  if (LFd < 0)
-    LeverErrno(MagasinsCertificats_RS_EchecAjout_XS, errno);
-  size_t LEcrit = 0;
-  while (LEcrit < ATexte.size()) {
-    ssize_t n = ::write(LFd, ATexte.data() + LEcrit, ATexte.size() - LEcrit);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0) {
-      int LCode = errno;
-      ::close(LFd);
-      ::unlink(LTemp.c_str());
-      LeverErrno(MagasinsCertificats_RS_EchecAjout_XS, LCode);
-    }
-    LEcrit += static_cast<size_t>(n);
-  }
-  if (::fsync(LFd) != 0 || ::close(LFd) != 0 || ::rename(LTemp.c_str(), AChemin.c_str()) != 0) {
-    int LCode = errno;
-    ::unlink(LTemp.c_str());
-    LeverErrno(MagasinsCertificats_RS_EchecAjout_XS, LCode);
-  }
-}
-
 class TMagasinCertificats : public TObjetInterfacable, public IMagasinCertificats
 {
   VN_CLASSE(TMagasinCertificats, TObjetInterfacable, IMagasinCertificats)
@@ -159,7 +134,10 @@ public:
       return LCopie->Dupliquer();
     }
     std::string LChemin = CheminDe(*ACertificat);
-    EcrireFichierAtomique(LChemin, EnPem(*ACertificat), ACertificat->ClePrivee() != nullptr);
+    // A file with a private key is its owner's alone.
+    mode_t LMode = ModeSousMasque(ACertificat->ClePrivee() ? 0600 : 0644);
+    if (int LErreur = EssayerEcrireFichierAtomique(LChemin, EnPem(*ACertificat), LMode))
+      LeverErrno(MagasinsCertificats_RS_EchecAjout_XS, LErreur);
     return LCopie;
   }
 
@@ -236,13 +214,7 @@ private:
 
 std::string DossierParDefaut(bool AOrdinateur)
 {
-  if (AOrdinateur)
-    return "/var/lib/varneth/certificats";
-  const char* LConfig = std::getenv("XDG_CONFIG_HOME");
-  if (LConfig && *LConfig)
-    return std::string(LConfig) + "/varneth/certificats";
-  const char* LMaison = std::getenv("HOME");
-  return std::string(LMaison && *LMaison ? LMaison : "/tmp") + "/.config/varneth/certificats";
+  return (AOrdinateur ? DossierMachine() : DossierConfigurationUtilisateur()) + "/certificats";
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "CommunProduits/Fondation/UtilitairesReseau.h"
 #include "CommunProduits/Securite/ExceptionWinhttp.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 namespace
@@ -175,7 +176,6 @@ const pcre2_code* ExpressionParametres()
 
 std::string Encoder(std::string_view AText, std::string_view AGardes)
 {
-  static const char CHexa[] = "0123456789ABCDEF";
   std::string LTexte;
   for (char C : AText) {
     uint8_t LOctet = static_cast<uint8_t>(C);
@@ -186,8 +186,7 @@ std::string Encoder(std::string_view AText, std::string_view AGardes)
       LTexte += C;
     } else {
       LTexte += '%';
-      LTexte += CHexa[LOctet >> 4];
-      LTexte += CHexa[LOctet & 15];
+      AjouterHexadecimal(LTexte, &LOctet, 1, true);
     }
   }
   return LTexte;

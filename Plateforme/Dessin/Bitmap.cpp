@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "Plateforme/Dessin/CodecsImages.h"
+#include "Plateforme/Systeme/EcritureAtomique.h"
 
 TBitmap::TBitmap() { Creer(0, 0); }
 TBitmap::TBitmap(int AWidth, int AHeight) { Creer(AWidth, AHeight); }
@@ -199,5 +200,7 @@ void TBitmap::SaveToFile(const std::string& AChemin, int AQualiteJpeg) const
   std::string LMin = AChemin;
   std::transform(LMin.begin(), LMin.end(), LMin.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   bool LJpeg = LMin.ends_with(".jpg") || LMin.ends_with(".jpeg");
-  EcrireFichierAtomique(AChemin, LJpeg ? EncoderJpeg(*this, AQualiteJpeg) : EncoderPng(*this));
+  std::vector<uint8_t> LDonnees = LJpeg ? EncoderJpeg(*this, AQualiteJpeg) : EncoderPng(*this);
+  if (EssayerEcrireFichierAtomique(AChemin, LDonnees, ModeSousMasque(0666)))
+    throw EInvalidGraphic(CodecsImages_RS_EcritureImpossible_S, {AChemin});
 }

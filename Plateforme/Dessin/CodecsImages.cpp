@@ -246,22 +246,3 @@ std::vector<uint8_t> EncoderJpeg(const TBitmap& AImage, int AQualite)
   free(LSortie);
   return LRes;
 }
-
-void EcrireFichierAtomique(const std::string& AChemin, const std::vector<uint8_t>& ADonnees)
-{
-  std::string LTemporaire = AChemin + ".tmp" + std::to_string(getpid());
-  FILE* LFichier = std::fopen(LTemporaire.c_str(), "wb");
-  bool LOk = LFichier != nullptr;
-  if (LOk)
-  {
-    LOk = std::fwrite(ADonnees.data(), 1, ADonnees.size(), LFichier) == ADonnees.size();
-    LOk = (std::fflush(LFichier) == 0) && LOk;
-    LOk = (fsync(fileno(LFichier)) == 0) && LOk;
-    LOk = (std::fclose(LFichier) == 0) && LOk;
-  }
-  if (!LOk || std::rename(LTemporaire.c_str(), AChemin.c_str()) != 0)
-  {
-    std::remove(LTemporaire.c_str());
-    throw EInvalidGraphic(CodecsImages_RS_EcritureImpossible_S, {AChemin});
-  }
-}

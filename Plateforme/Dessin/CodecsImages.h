@@ -33,5 +33,3 @@ std::vector<uint8_t> EncoderPng(const TBitmap& AImage);
 void DecoderJpeg(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage);
 std::vector<uint8_t> EncoderJpeg(const TBitmap& AImage, int AQualite = 90);
 
-// Writes beside the target and renames; raises with the file's name on failure.
-void EcrireFichierAtomique(const std::string& AChemin, const std::vector<uint8_t>& ADonnees);

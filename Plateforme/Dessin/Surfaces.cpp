@@ -3,10 +3,20 @@
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
 #include <cairo.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
+
+#include "Plateforme/Systeme/EcritureAtomique.h"
+
+namespace
+{
+// The documents' bytes go to the temporary of their atomic write.
+cairo_status_t EcrireDocument(void* AEcriture, const unsigned char* AOctets, unsigned int ATaille)
+{
+  return static_cast<TEcritureAtomique*>(AEcriture)->Ecrire(AOctets, ATaille) == 0 ? CAIRO_STATUS_SUCCESS
+                                                                                     : CAIRO_STATUS_WRITE_ERROR;
+}
+}  // namespace
 
 TSurfaceEnregistrement::TSurfaceEnregistrement(int AWidth, int AHeight)
 {
@@ -31,8 +41,10 @@ TRect TSurfaceEnregistrement::Etendue() const
 }
 
 TSurfaceDocument::TSurfaceDocument(std::string AChemin)
-  : FChemin(std::move(AChemin)), FTemporaire(FChemin + ".tmp" + std::to_string(getpid()))
+  : FChemin(std::move(AChemin)), FEcriture(std::make_unique<TEcritureAtomique>(FChemin, ModeSousMasque(0666)))
 {
+  if (FEcriture->Creer())
+    throw Exception(Surfaces_RS_DocumentImpossible_S, {FChemin});
 }
 
 void TSurfaceDocument::Ouvrir(cairo_surface_t* ASurface)
@@ -40,7 +52,7 @@ void TSurfaceDocument::Ouvrir(cairo_surface_t* ASurface)
   if (cairo_surface_status(ASurface) != CAIRO_STATUS_SUCCESS)
   {
     cairo_surface_destroy(ASurface);
-    std::remove(FTemporaire.c_str());
+    FEcriture->Abandonner();
     throw Exception(Surfaces_RS_DocumentImpossible_S, {FChemin});
   }
   FSurface = ASurface;
@@ -55,8 +67,7 @@ TSurfaceDocument::~TSurfaceDocument()
     cairo_surface_finish(FSurface);
     cairo_surface_destroy(FSurface);
   }
-  if (!FTermine)
-    std::remove(FTemporaire.c_str());
+  // A document left unfinished goes with its temporary (the writer's destructor removes it).
 }
 
 void TSurfaceDocument::NouvellePage() { cairo_show_page(FCanvas->Cairo()); }
@@ -70,9 +81,9 @@ void TSurfaceDocument::Terminer()
   cairo_status_t LStatut = cairo_surface_status(FSurface);
   cairo_surface_destroy(FSurface);
   FSurface = nullptr;
-  if (LStatut != CAIRO_STATUS_SUCCESS || std::rename(FTemporaire.c_str(), FChemin.c_str()) != 0)
+  if (LStatut != CAIRO_STATUS_SUCCESS || FEcriture->Valider() != 0)
   {
-    std::remove(FTemporaire.c_str());
+    FEcriture->Abandonner();
     throw Exception(Surfaces_RS_DocumentImpossible_S, {FChemin});
   }
   FTermine = true;
@@ -80,11 +91,11 @@ void TSurfaceDocument::Terminer()
 
 TSurfacePdf::TSurfacePdf(const std::string& AChemin, double ALargeurPoints, double AHauteurPoints) : TSurfaceDocument(AChemin)
 {
-  Ouvrir(cairo_pdf_surface_create(FTemporaire.c_str(), ALargeurPoints, AHauteurPoints));
+  Ouvrir(cairo_pdf_surface_create_for_stream(EcrireDocument, FEcriture.get(), ALargeurPoints, AHauteurPoints));
 }
 
 TSurfacePostScript::TSurfacePostScript(const std::string& AChemin, double ALargeurPoints, double AHauteurPoints)
   : TSurfaceDocument(AChemin)
 {
-  Ouvrir(cairo_ps_surface_create(FTemporaire.c_str(), ALargeurPoints, AHauteurPoints));
+  Ouvrir(cairo_ps_surface_create_for_stream(EcrireDocument, FEcriture.get(), ALargeurPoints, AHauteurPoints));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Surfaces that are not bitmaps: a recording that replays onto any canvas (the metafile of
 // the platform), and PDF and PostScript documents page by page (printing and PDF export).
-// Documents are written beside their file and renamed by Terminer; one left unfinished is
-// removed, so that no half-written document is ever seen.
+// Documents are written to the temporary of an atomic write (EcritureAtomique.h) put in place by
+// Terminer; one left unfinished is removed, so that no half-written document is ever seen.
 //
 //   TSurfacePdf LDocument("/tmp/rapport.pdf", 595, 842);   // A4 in points
 //   LDocument.Canvas().TextOut(72, 72, "Rapport");
@@ -14,6 +14,8 @@
 
 #include "Plateforme/Dessin/CanvasCairo.h"
 #include "Plateforme/Systeme/Exception.h"
+
+class TEcritureAtomique;
 
 VN_RESOURCESTRING(Surfaces_RS_DocumentImpossible_S, "Impossible d'écrire le document %s.");
 
@@ -46,9 +48,10 @@ public:
 
 protected:
   TSurfaceDocument(std::string AChemin);
+  // Takes a surface that writes to FEcriture's temporary.
   void Ouvrir(cairo_surface_t* ASurface);
   std::string FChemin;
-  std::string FTemporaire;
+  std::unique_ptr<TEcritureAtomique> FEcriture;
 
 private:
   cairo_surface_t* FSurface = nullptr;

@@ -14,7 +14,11 @@
 #include <mutex>
 #include <optional>
 
+#include "Plateforme/Reseau/ErreursWindows.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
+#include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Flux.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 
 namespace
 {
@@ -117,30 +121,9 @@ bool TexteEnAdresse(std::string_view ATexte, sockaddr_storage& AAdresse)
   return true;
 }
 
-std::string EnHexa(const std::vector<uint8_t>& AOctets)
-{
-  static constexpr char CChiffres[] = "0123456789ABCDEF";
-  std::string LRes;
-  for (uint8_t o : AOctets) {
-    LRes += CChiffres[o >> 4];
-    LRes += CChiffres[o & 15];
-  }
-  return LRes;
-}
-
 bool DepuisHexa(std::string_view ATexte, std::vector<uint8_t>& AOctets)
 {
-  if (ATexte.empty() || ATexte.size() % 2 != 0 || ATexte.size() > 128)
-    return false;
-  AOctets.clear();
-  for (size_t i = 0; i < ATexte.size(); i += 2) {
-    uint8_t LOctet = 0;
-    auto [p, e] = std::from_chars(ATexte.data() + i, ATexte.data() + i + 2, LOctet, 16);
-    if (e != std::errc() || p != ATexte.data() + i + 2)
-      return false;
-    AOctets.push_back(LOctet);
-  }
-  return true;
+  return !ATexte.empty() && ATexte.size() <= 128 && DepuisHexadecimal(ATexte, AOctets);
 }
 
 std::vector<std::string_view> Champs(std::string_view ALigne)
@@ -175,12 +158,21 @@ public:
   TVerrouFichier() : TVerrouFichierExclusif(TConfigurationHttpSys::Dossier(), CNomVerrou) {}
 };
 
+// The platform's code of a failed file call. A folder that is missing or is not one is a
+// configuration this process cannot reach, not a missing entry (2 is the entries' code).
+uint32_t CodeDErreur(int AErrno)
+{
+  if (AErrno == ENOENT || AErrno == ENOTDIR)
+    return CHttpSysAccesRefuse;
+  return CodeWindowsDeErrno(AErrno, false);
+}
+
 uint32_t Charger(TypeConfigurationHttpSys& AConfiguration)
 {
   AConfiguration = {};
   int LFd = ::open(CheminFichier().c_str(), O_RDONLY | O_CLOEXEC);
   if (LFd < 0)
-    return errno == ENOENT ? CHttpSysSucces : CHttpSysAccesRefuse;
+    return errno == ENOENT ? CHttpSysSucces : CodeDErreur(errno);
   std::string LTexte;
   char LTampon[65536];
   for (;;) {
@@ -188,8 +180,9 @@ uint32_t Charger(TypeConfigurationHttpSys& AConfiguration)
     if (n < 0 && errno == EINTR)
       continue;
     if (n < 0) {
+      int LErreur = errno;
       ::close(LFd);
-      return CHttpSysAccesRefuse;
+      return CodeDErreur(LErreur);
     }
     if (n == 0)
       break;
@@ -205,29 +198,8 @@ uint32_t Charger(TypeConfigurationHttpSys& AConfiguration)
 
 uint32_t Sauver(const TypeConfigurationHttpSys& AConfiguration)
 {
-  std::string LChemin = CheminFichier();
-  std::string LTemp = LChemin + ".tmp";
-  std::string LTexte = EcrireConfigurationHttpSys(AConfiguration);
-  int LFd = ::open(LTemp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (LFd < 0)
-    return CHttpSysAccesRefuse;
-  size_t LEcrit = 0;
-  while (LEcrit < LTexte.size()) {
-    ssize_t n = ::write(LFd, LTexte.data() + LEcrit, LTexte.size() - LEcrit);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0) {
-      ::close(LFd);
-      ::unlink(LTemp.c_str());
-      return CHttpSysAccesRefuse;
-    }
-    LEcrit += static_cast<size_t>(n);
-  }
-  if (::fsync(LFd) != 0 || ::close(LFd) != 0 || ::rename(LTemp.c_str(), LChemin.c_str()) != 0) {
-    ::unlink(LTemp.c_str());
-    return CHttpSysAccesRefuse;
-  }
-  return CHttpSysSucces;
+  int LErreur = EssayerEcrireFichierAtomique(CheminFichier(), EcrireConfigurationHttpSys(AConfiguration), ModeSousMasque(0644));
+  return LErreur ? CodeDErreur(LErreur) : CHttpSysSucces;
 }
 
 // Reads the configuration under the lock and hands it to AAction (which answers a code);
@@ -237,7 +209,7 @@ uint32_t Acceder(bool AEcrire, F AAction)
 {
   TVerrouFichier LVerrou;
   if (!LVerrou.Tenu())
-    return CHttpSysAccesRefuse;
+    return CodeDErreur(LVerrou.Erreur());
   TypeConfigurationHttpSys LConfiguration;
   if (uint32_t LCode = Charger(LConfiguration))
     return LCode;
@@ -315,7 +287,7 @@ std::string MessageErreurHttpSys(uint32_t ACode)
     case CHttpSysParametreIncorrect: return "Paramètre incorrect.";
     case CHttpSysDejaExistant: return "Impossible de créer un fichier déjà existant.";
     case CHttpSysPlusDElements: return "Il n'y a plus de données disponibles.";
-    default: return {};
+    default: return MessageErreurWindows(ACode);
   }
 }
 
@@ -326,7 +298,7 @@ std::string EcrireConfigurationHttpSys(const TypeConfigurationHttpSys& AConfigur
   for (const TypeReservationHttpSys& R : AConfiguration.Reservations)
     LRes += "R\t" + R.PrefixeUrl + "\t" + R.Sddl + "\n";
   for (const TypeLiaisonHttpSys& L : AConfiguration.Liaisons)
-    LRes += "L\t" + AdresseEnTexte(L.Adresse) + "\t" + L.Hote + "\t" + EnHexa(L.EmpreinteCertificat) + "\t" +
+    LRes += "L\t" + AdresseEnTexte(L.Adresse) + "\t" + L.Hote + "\t" + EnHexadecimal(L.EmpreinteCertificat, true) + "\t" +
             L.AppId.Texte() + "\t" + L.NomMagasin + "\n";
   return LRes;
 }
@@ -378,7 +350,7 @@ bool LireConfigurationHttpSys(std::string_view ATexte, TypeConfigurationHttpSys&
 std::string TConfigurationHttpSys::Dossier()
 {
   std::lock_guard LVerrou(GVerrouDossier);
-  return GDossier.empty() ? std::string("/var/lib/varneth/httpsys") : GDossier;
+  return GDossier.empty() ? DossierMachine() + "/httpsys" : GDossier;
 }
 
 void TConfigurationHttpSys::DefinirDossier(const std::string& ADossier)

@@ -4,8 +4,10 @@
 // and port for SNI, with the thumbprint of a certificate of a machine store). It is kept in one
 // text file of the machine, read and written under a lock file, written beside itself and
 // renamed. Every call answers the platform's codes: 0, 2 (no such entry), 5 (the
-// configuration cannot be read or written by this process), 13 (the file is damaged: it is
-// never rewritten then), 87 (invalid argument), 183 (already exists), 259 (no more entries).
+// configuration cannot be read or written by this process, or its folder cannot be reached),
+// 13 (the file is damaged: it is never rewritten then), 87 (invalid argument), 183 (already
+// exists), 259 (no more entries); another failure of the file system answers the platform's
+// code of its errno (112 for a full disk...: Plateforme/Reseau/ErreursWindows).
 //
 //   if (uint32_t LCode = TConfigurationHttpSys::AjouterReservation({"https://+:443/brevane/", "D:(A;;GX;;;WD)"}))
 //     ... LCode == 183 when the prefix is already reserved
@@ -56,7 +58,7 @@ struct TypeConfigurationHttpSys
 class TConfigurationHttpSys
 {
 public:
-  // The folder of the configuration file: the machine's data folder unless another is given.
+  // The folder of the configuration file: "httpsys" in the machine folder unless another is given.
   static std::string Dossier();
   static void DefinirDossier(const std::string& ADossier);
 

@@ -11,15 +11,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
 
 #include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Exception.h"
-#include "Plateforme/Systeme/Flux.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 VN_RESOURCESTRING(Registre_RS_Succes, "L'opération a réussi.");
@@ -38,25 +38,6 @@ namespace
 {
 // A change waits at most this long for another program's change of the same hive.
 constexpr auto DelaiMaxVerrou = std::chrono::seconds(10);
-
-std::string VariableOuVide(const char* ANom)
-{
-  const char* LValeur = std::getenv(ANom);
-  return LValeur ? std::string(LValeur) : std::string();
-}
-
-std::string SansSlashFinal(std::string AChemin)
-{
-  while (AChemin.size() > 1 && AChemin.back() == '/')
-    AChemin.pop_back();
-  return AChemin;
-}
-
-std::string DossierPersonnel()
-{
-  std::string LHome = VariableOuVide("HOME");
-  return LHome.empty() ? std::string("/tmp") : SansSlashFinal(LHome);
-}
 
 std::string DossierDe(const std::string& AFichier)
 {
@@ -193,18 +174,6 @@ bool RucheModifiable(TypeRacineRegistre ARacine)
   return DossierExistantModifiable(DossierDe(LFichier));
 }
 
-int32_t CreerDossiers(const std::string& ADossier, mode_t AMode)
-{
-  struct stat LEtat;
-  if (::stat(ADossier.c_str(), &LEtat) == 0) return S_ISDIR(LEtat.st_mode) ? ERROR_SUCCESS : ERROR_CANTWRITE;
-  if (ADossier != "/" && ADossier != ".") {
-    int32_t LCode = CreerDossiers(DossierDe(ADossier), AMode);
-    if (LCode != ERROR_SUCCESS) return LCode;
-  }
-  if (::mkdir(ADossier.c_str(), AMode) != 0 && errno != EEXIST) return CodeDErreurFichier(errno, ERROR_CANTWRITE);
-  return ERROR_SUCCESS;
-}
-
 // The user's hive holds his preferences alone: nobody else reads it.
 mode_t ModeRuche(TypeRacineRegistre ARacine) { return ARacine == HKEY_CURRENT_USER ? 0600 : 0644; }
 mode_t ModeDossierRuche(TypeRacineRegistre ARacine) { return ARacine == HKEY_CURRENT_USER ? 0700 : 0755; }
@@ -227,8 +196,8 @@ int32_t ModifierRuche(TypeRacineRegistre ARacine, const std::function<int32_t(TC
 {
   if (!RucheModifiable(ARacine)) return ERROR_ACCESS_DENIED;
   std::string LFichier = FichierRuche(ARacine);
-  int32_t LCode = CreerDossiers(DossierDe(LFichier), ModeDossierRuche(ARacine));
-  if (LCode != ERROR_SUCCESS) return LCode;
+  if (int LErreur = CreerDossiers(DossierDe(LFichier), ModeDossierRuche(ARacine)))
+    return CodeDErreurFichier(LErreur, ERROR_CANTWRITE);
 
   int LFdVerrou = ::open((LFichier + ".verrou").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, ModeRuche(ARacine));
   if (LFdVerrou < 0) return CodeDErreurFichier(errno, ERROR_CANTWRITE);
@@ -241,22 +210,14 @@ int32_t ModifierRuche(TypeRacineRegistre ARacine, const std::function<int32_t(TC
   }
 
   TClefRuche LRuche;
-  LCode = ChargerRuche(ARacine, LRuche);
+  int32_t LCode = ChargerRuche(ARacine, LRuche);
   if (LCode != ERROR_SUCCESS) return LCode;
   LCode = AModification(LRuche);
   if (LCode != ERROR_SUCCESS) return LCode;
 
-  // A new hive is created with its final rights, which the atomic write then keeps.
-  int LFdNouveau = ::open(LFichier.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ModeRuche(ARacine));
-  if (LFdNouveau >= 0) ::close(LFdNouveau);
-  std::string LXml = EcrireRucheXml(LRuche);
-  try {
-    EcrireFichierAtomique(LFichier, LXml.data(), LXml.size());
-  } catch (const EOSError& E) {
-    return CodeDErreurFichier(E.ErrorCode, ERROR_CANTWRITE);
-  } catch (const Exception&) {
-    return ERROR_CANTWRITE;
-  }
+  // A new hive gets its rights under the umask; an existing one keeps those it has.
+  if (int LErreur = EssayerEcrireFichierAtomique(LFichier, EcrireRucheXml(LRuche), ModeConserve(LFichier, ModeRuche(ARacine))))
+    return CodeDErreurFichier(LErreur, ERROR_CANTWRITE);
   return ERROR_SUCCESS;
 }
 
@@ -301,33 +262,6 @@ bool TypeDeNom(const std::string& ANom, TypeDonneeRegistre& AType)
   uint64_t LValeur;
   if (!LireNombre(ANom, UINT32_MAX, LValeur)) return false;
   AType = static_cast<TypeDonneeRegistre>(LValeur);
-  return true;
-}
-
-std::string EnHexa(const std::vector<uint8_t>& AOctets)
-{
-  static constexpr char Chiffres[] = "0123456789ABCDEF";
-  std::string LRes;
-  LRes.reserve(AOctets.size() * 2);
-  for (uint8_t O : AOctets) { LRes += Chiffres[O >> 4]; LRes += Chiffres[O & 15]; }
-  return LRes;
-}
-
-bool DepuisHexa(const std::string& ATexte, std::vector<uint8_t>& AOctets)
-{
-  if (ATexte.size() % 2) return false;
-  auto Chiffre = [](char C) -> int {
-    if (C >= '0' && C <= '9') return C - '0';
-    if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-    if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-    return -1;
-  };
-  AOctets.clear();
-  for (size_t i = 0; i < ATexte.size(); i += 2) {
-    int H = Chiffre(ATexte[i]), B = Chiffre(ATexte[i + 1]);
-    if (H < 0 || B < 0) return false;
-    AOctets.push_back(static_cast<uint8_t>(H * 16 + B));
-  }
   return true;
 }
 
@@ -389,7 +323,7 @@ bool LireValeurXml(xmlNode* ANoeud, TValeurRuche& AValeur)
                   AValeur.Type != REG_DWORD && AValeur.Type != REG_QWORD)) {
     for (xmlNode* N = ANoeud->children; N; N = N->next)
       if (N->type != XML_TEXT_NODE && !NoeudIgnorable(N)) return false;
-    return DepuisHexa(TexteNoeud(ANoeud), AValeur.Donnees);
+    return DepuisHexadecimal(TexteNoeud(ANoeud), AValeur.Donnees);
   }
   if (AValeur.Type == REG_MULTI_SZ) {
     std::vector<std::string> LTextes;
@@ -478,7 +412,7 @@ void EcrireValeurXml(xmlNode* AParent, const TValeurRuche& AValeur)
   }
   // Whatever the text form cannot carry exactly goes as hexadecimal bytes.
   PoserAttribut(LNoeud, "Hexa", "1");
-  AjouterTexte(LNoeud, EnHexa(D));
+  AjouterTexte(LNoeud, EnHexadecimal(D, true));
 }
 
 void EcrireClefXml(xmlNode* ANoeud, const TClefRuche& AClef)
@@ -509,27 +443,6 @@ int32_t ModifierClef(TypeRacineRegistre ARacine, const std::vector<std::string>&
 }  // namespace
 
 // --- Folders --------------------------------------------------------------------------------
-
-std::string DossierMachine()
-{
-  std::string LDossier = VariableOuVide(VariableDossierMachine);
-  return LDossier.empty() ? std::string("/var/lib/varneth") : SansSlashFinal(LDossier);
-}
-
-std::string DossierConfigurationUtilisateur()
-{
-  std::string LDossier = VariableOuVide("XDG_CONFIG_HOME");
-  // The XDG rules ignore a relative folder.
-  if (LDossier.empty() || LDossier[0] != '/') LDossier = DossierPersonnel() + "/.config";
-  return SansSlashFinal(LDossier) + "/varneth";
-}
-
-std::string DossierDonneesUtilisateur()
-{
-  std::string LDossier = VariableOuVide("XDG_DATA_HOME");
-  if (LDossier.empty() || LDossier[0] != '/') LDossier = DossierPersonnel() + "/.local/share";
-  return SansSlashFinal(LDossier);
-}
 
 std::string FichierRuche(TypeRacineRegistre ARacine)
 {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Unicode.h"
 
@@ -55,17 +56,7 @@ inline constexpr size_t LongueurMaxNomValeur = 16383;
 // Raised by the callers that turn a failed registry change into an error.
 VN_DECLARER_EXCEPTION(ERegistryException, Exception);
 
-// Environment variable naming the machine folder (tests and users without root rights point it
-// at a folder of their own).
-inline constexpr const char* VariableDossierMachine = "VN_DOSSIER_MACHINE";
-
-// The machine folder: VN_DOSSIER_MACHINE when set, else /var/lib/varneth; without final "/".
-std::string DossierMachine();
-// The user's configuration folder of the maker: $XDG_CONFIG_HOME (else ~/.config) + "/varneth".
-std::string DossierConfigurationUtilisateur();
-// The user's data folder: $XDG_DATA_HOME, else ~/.local/share; without final "/".
-std::string DossierDonneesUtilisateur();
-// The file of a hive.
+// The file of a hive, under DossierMachine() or DossierConfigurationUtilisateur() (DossiersSysteme.h).
 std::string FichierRuche(TypeRacineRegistre ARacine);
 
 // A French text for a code answered by the operations below.

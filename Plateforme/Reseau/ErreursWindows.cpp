@@ -58,6 +58,10 @@ constexpr TypeCorrespondanceErreur CCorrespondances[] = {
   {EHOSTUNREACH, CErreurTubeRompu, CErreurSocketHoteInaccessible},
   {EHOSTDOWN, CErreurTubeRompu, CErreurSocketHoteInaccessible},
   {EFAULT, CErreurInterne, CErreurInterne},
+  // Files only: a socket never reports them.
+  {ENOSPC, CErreurDisquePlein, CErreurInterne},
+  {EDQUOT, CErreurDisquePlein, CErreurInterne},
+  {EROFS, CErreurProtegeEnEcriture, CErreurInterne},
 };
 
 // Codes that no errno stands for, with the texts the platform gives them.

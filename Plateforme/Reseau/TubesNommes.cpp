@@ -15,6 +15,7 @@
 #include <map>
 
 #include "Plateforme/Reseau/ObjetsES.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
 
 struct TEcouteurTube
 {
@@ -47,20 +48,6 @@ std::map<std::string, std::weak_ptr<TEcouteurTube>>& Ecouteurs()
 {
   static std::map<std::string, std::weak_ptr<TEcouteurTube>> GEcouteurs;
   return GEcouteurs;
-}
-
-bool EstDossierPrive(const std::string& AChemin)
-{
-  struct stat LEtat;
-  return lstat(AChemin.c_str(), &LEtat) == 0 && S_ISDIR(LEtat.st_mode) && LEtat.st_uid == geteuid() &&
-         (LEtat.st_mode & 077) == 0;
-}
-
-bool AssurerDossierPrive(const std::string& AChemin)
-{
-  if (mkdir(AChemin.c_str(), 0700) != 0 && errno != EEXIST)
-    return false;
-  return EstDossierPrive(AChemin);
 }
 
 // Below the private root, a folder of ours that nobody else may write to will do.
@@ -175,13 +162,12 @@ void Raccorder(TObjetES& AInstance, int AFd)
 
 std::string DossierTubesNommes()
 {
-  const char* LExecution = std::getenv("XDG_RUNTIME_DIR");
-  if (LExecution && LExecution[0] == '/' && EstDossierPrive(LExecution))
-    return LExecution;
-  const char* LTemporaire = std::getenv("TMPDIR");
-  std::string LDossier = std::string(LTemporaire && LTemporaire[0] == '/' ? LTemporaire : "/tmp") + "/vn-tubes-" +
-                         std::to_string(geteuid());
-  return AssurerDossierPrive(LDossier) ? LDossier : std::string();
+  try {
+    return DossierExecutionUtilisateur();
+  } catch (const Exception&) {
+    // A runtime folder that is not private holds no pipe: the callers answer "access denied".
+    return {};
+  }
 }
 
 uint32_t CheminTubeNomme(const std::string& ANom, std::string& AChemin)

@@ -27,8 +27,9 @@ inline constexpr uint32_t CTubeTypeMessage = 0x00000004;
 inline constexpr uint32_t CTubeLectureMessage = 0x00000002;
 inline constexpr uint32_t CTubeInstancesIllimitees = 255;
 
-// The folder under which pipe names live, created when absent; empty when no folder can be
-// trusted (one that exists but is not a private folder of ours).
+// The folder under which pipe names live: the user's runtime folder (DossierExecutionUtilisateur),
+// created when absent; empty when no folder can be trusted (one that exists but is not a
+// private folder of ours).
 std::string DossierTubesNommes();
 // 0 with the socket's path; CErreurNomIncorrect for a text that is not a pipe name or whose
 // parts would leave the folder ("..", empty parts, slashes); CErreurNomTropLong when the path

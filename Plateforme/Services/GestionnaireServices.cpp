@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "Plateforme/Processus/Processus.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Systeme/Flux.h"
 
 namespace
@@ -307,7 +308,7 @@ bool LireTableServices(std::string_view ATexte, std::vector<TypeEntreeService>& 
 std::string TGestionnaireServices::Dossier()
 {
   std::lock_guard LVerrou(GVerrouDossier);
-  return GDossier.empty() ? std::string("/var/lib/varneth/services") : GDossier;
+  return GDossier.empty() ? DossierMachine() + "/services" : GDossier;
 }
 
 void TGestionnaireServices::DefinirDossier(const std::string& ADossier)

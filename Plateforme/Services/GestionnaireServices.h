@@ -58,7 +58,7 @@ struct TypeEntreeService
 class TGestionnaireServices
 {
 public:
-  // The folder of the table and the pid files: the machine's data folder unless another is given.
+  // The folder of the table and the pid files: "services" in the machine folder unless another is given.
   static std::string Dossier();
   static void DefinirDossier(const std::string& ADossier);
 

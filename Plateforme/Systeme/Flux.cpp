@@ -226,56 +226,35 @@ void TFileStream::Synchroniser()
 
 namespace
 {
-// A temporary of a unique name in the target's folder, so that the rename stays on one file system.
-std::pair<int, std::string> CreerTemporaire(const std::string& ACible)
+std::unique_ptr<TEcritureAtomique> CreerEcriture(const std::string& ACible)
 {
-  std::string LModele = ACible + ".tmpXXXXXX";
-  int LDescripteur = ::mkostemp(LModele.data(), O_CLOEXEC);
-  if (LDescripteur < 0)
-    throw EFCreateError(Flux_RS_CreationImpossible_SS, {ACible, MessageSysteme(errno)});
-  return {LDescripteur, LModele};
+  auto LEcriture = std::make_unique<TEcritureAtomique>(ACible, ModeConserve(ACible, 0666));
+  if (LEcriture->Creer())
+    LEcriture->LeverEchec();
+  return LEcriture;
 }
 }  // namespace
 
-TFluxFichierAtomique::TFluxFichierAtomique(const std::string& ACible)
-  : TFluxFichierAtomique(CreerTemporaire(ACible), ACible)
+TFluxFichierAtomique::TFluxFichierAtomique(const std::string& ACible) : TFluxFichierAtomique(CreerEcriture(ACible))
 {
 }
 
-TFluxFichierAtomique::TFluxFichierAtomique(std::pair<int, std::string> ATemporaire, const std::string& ACible)
-  : TFileStream(ATemporaire.first, ATemporaire.second), FCible(ACible)
+TFluxFichierAtomique::TFluxFichierAtomique(std::unique_ptr<TEcritureAtomique> AEcriture)
+  : TFileStream(AEcriture->Descripteur(), AEcriture->Temporaire()), FEcriture(std::move(AEcriture))
 {
-  // A file being replaced keeps its permissions.
-  struct stat LEtat;
-  if (::stat(ACible.c_str(), &LEtat) == 0)
-    ::fchmod(FDescripteur, LEtat.st_mode & 07777);
-  else {
-    // mkostemp makes the file private; a new file gets the usual mode under the umask.
-    mode_t LMasque = ::umask(0);
-    ::umask(LMasque);
-    ::fchmod(FDescripteur, 0666 & ~LMasque);
-  }
 }
 
 TFluxFichierAtomique::~TFluxFichierAtomique()
 {
-  if (!FValide) {
-    Fermer();
-    ::unlink(FChemin.c_str());
-  }
+  // The writer closes the descriptor and removes a temporary left unvalidated.
+  FDescripteur = -1;
 }
 
 void TFluxFichierAtomique::Valider()
 {
-  Synchroniser();
-  Fermer();
-  if (::rename(FChemin.c_str(), FCible.c_str()) != 0) {
-    int LErreur = errno;
-    ::unlink(FChemin.c_str());
-    FValide = true;  // nothing left to remove
-    LeverErreurSysteme("rename", LErreur);
-  }
-  FValide = true;
+  FDescripteur = -1;
+  if (FEcriture->Valider())
+    FEcriture->LeverEchec();
 }
 
 std::vector<uint8_t> LireFichier(const std::string& AChemin)
@@ -292,20 +271,24 @@ std::vector<uint8_t> LireFichier(const std::string& AChemin)
   return LOctets;
 }
 
-void EcrireFichierAtomique(const std::string& AChemin, const void* AOctets, size_t ATaille)
-{
-  TFluxFichierAtomique LFlux(AChemin);
-  LFlux.WriteBuffer(AOctets, static_cast<int64_t>(ATaille));
-  LFlux.Valider();
-}
-
 TVerrouFichierExclusif::TVerrouFichierExclusif(const std::string& ADossier, const std::string& ANomFichierVerrou)
 {
-  ::mkdir(ADossier.c_str(), 0755);
+  if (::mkdir(ADossier.c_str(), 0755) != 0 && errno != EEXIST) {
+    FErreur = errno;
+    return;
+  }
   FFd = ::open((ADossier + "/" + ANomFichierVerrou).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (FFd >= 0 && ::flock(FFd, LOCK_EX) != 0) {
+  if (FFd < 0) {
+    FErreur = errno;
+    return;
+  }
+  while (::flock(FFd, LOCK_EX) != 0) {
+    if (errno == EINTR)
+      continue;
+    FErreur = errno;
     ::close(FFd);
     FFd = -1;
+    return;
   }
 }
 

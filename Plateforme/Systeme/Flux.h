@@ -1,17 +1,19 @@
 #pragma once
 // The system's streams: a stream base with Delphi's operations, in-memory streams, byte
-// streams, file streams over POSIX descriptors, and the atomic file stream that writes beside
-// its target and renames on success, so that a crash never leaves a half-written file.
+// streams, file streams over POSIX descriptors, and the atomic file stream, the stream form of
+// the one atomic write (EcritureAtomique.h), so that a crash never leaves a half-written file.
 //
 //   TFluxFichierAtomique LFlux("/chemin/Parametres.xcfg");
 //   LFlux.WriteBuffer(LTexte.data(), LTexte.size());
 //   LFlux.Valider();   // without it, the target is left as it was
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Objet.h"
 
@@ -22,7 +24,15 @@ enum TSeekOrigin : uint8_t { soBeginning, soCurrent, soEnd };
 
 VN_DECLARER_EXCEPTION(EReadError, EStreamError);
 VN_DECLARER_EXCEPTION(EWriteError, EStreamError);
-VN_DECLARER_EXCEPTION(EFCreateError, EStreamError);
+// ErrorCode: the errno of the failed creation, 0 when the raiser did not give one.
+class EFCreateError : public EStreamError
+{
+  VN_CLASSE(EFCreateError, EStreamError)
+public:
+  using EStreamError::EStreamError;
+  EFCreateError(std::string AMessage, int ACode) : EStreamError(std::move(AMessage)), ErrorCode(ACode) {}
+  int ErrorCode = 0;
+};
 VN_DECLARER_EXCEPTION(EFOpenError, EStreamError);
 
 VN_RESOURCESTRING(Flux_RS_ErreurLecture, "Erreur de lecture du flux");
@@ -133,7 +143,8 @@ protected:
 };
 
 // Writes a new content of a file beside it; Valider puts it in place in one rename, the
-// destructor without Valider removes the temporary and leaves the target untouched.
+// destructor without Valider removes the temporary and leaves the target untouched. The file
+// keeps its mode; a new one gets 0666 under the umask.
 class TFluxFichierAtomique : public TFileStream
 {
   VN_CLASSE(TFluxFichierAtomique, TFileStream)
@@ -141,17 +152,18 @@ public:
   explicit TFluxFichierAtomique(const std::string& ACible);
   ~TFluxFichierAtomique() override;
   void Valider();
-  const std::string& Cible() const { return FCible; }
+  const std::string& Cible() const { return FEcriture->Cible(); }
 
 private:
-  TFluxFichierAtomique(std::pair<int, std::string> ATemporaire, const std::string& ACible);
+  explicit TFluxFichierAtomique(std::unique_ptr<TEcritureAtomique> AEcriture);
 
-  std::string FCible;
-  bool FValide = false;
+  // Owns the descriptor that the stream writes to.
+  std::unique_ptr<TEcritureAtomique> FEcriture;
 };
 
 // The exclusive lock of a machine-wide file (flock on a lock file of a folder, both created when
-// missing), held from construction to destruction; Tenu() is false when it could not be taken.
+// missing), held from construction to destruction; Tenu() is false when it could not be taken,
+// and Erreur() then the errno of the step that failed (the folder, the file or the lock).
 class TVerrouFichierExclusif
 {
 public:
@@ -160,12 +172,12 @@ public:
   TVerrouFichierExclusif(const TVerrouFichierExclusif&) = delete;
   TVerrouFichierExclusif& operator=(const TVerrouFichierExclusif&) = delete;
   bool Tenu() const { return FFd >= 0; }
+  int Erreur() const { return FErreur; }
 
 private:
   int FFd = -1;
+  int FErreur = 0;
 };
 
 // The whole content of a file, or EFOpenError.
 std::vector<uint8_t> LireFichier(const std::string& AChemin);
-// Replaces the content of a file atomically.
-void EcrireFichierAtomique(const std::string& AChemin, const void* AOctets, size_t ATaille);

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "Plateforme/Systeme/Hexadecimal.h"
+
 struct TGUID
 {
   uint32_t D1 = 0;
@@ -69,19 +71,13 @@ constexpr std::optional<TGUID> TGUID::Lire(std::string_view ATexte)
   if (ATexte.size() != 38 || ATexte[0] != '{' || ATexte[37] != '}' || ATexte[9] != '-' || ATexte[14] != '-' ||
       ATexte[19] != '-' || ATexte[24] != '-')
     return std::nullopt;
-  auto LChiffre = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-  };
   // Positions of the 32 digits in the text.
   uint8_t LOctets[16] = {};
   int LRang = 0;
   for (size_t i = 1; i < 37; ++i) {
     if (i == 9 || i == 14 || i == 19 || i == 24)
       continue;
-    int v = LChiffre(ATexte[i]);
+    int v = ValeurChiffreHexadecimal(ATexte[i]);
     if (v < 0)
       return std::nullopt;
     LOctets[LRang / 2] = static_cast<uint8_t>(LOctets[LRang / 2] * 16 + v);

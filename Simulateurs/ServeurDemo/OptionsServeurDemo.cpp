@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <filesystem>
 
 #include "CommunProduits/Communication/SignalementServeursLocaux.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Systeme/Format.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
@@ -23,15 +23,7 @@ bool LirePort(std::string_view ATexte, uint16_t& APort)
 
 std::string DossierServeurDemoParDefaut()
 {
-  const char* LDonnees = std::getenv("XDG_DATA_HOME");
-  std::filesystem::path LBase;
-  if (LDonnees && *LDonnees)
-    LBase = LDonnees;
-  else if (const char* LHome = std::getenv("HOME"))
-    LBase = std::filesystem::path(LHome) / ".local" / "share";
-  else
-    LBase = std::filesystem::temp_directory_path();
-  return (LBase / "Varneth" / "ServeurDemo").string();
+  return DossierDonneesUtilisateur() + "/Varneth/ServeurDemo";
 }
 
 std::string TubeDeclarationConsoleParDefaut(const std::string& AVersion)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <openssl/err.h>
 
+#include "Plateforme/Empreintes/Empreintes.h"
+
 TEST(ErreursChiffrement, UnknownAlgorithmRaisesTheInternalErrorWithOpenSslCodeAndReason)
 {
   try {
@@ -39,16 +41,16 @@ TEST(ErreursChiffrement, EncipherFailureRaisesTheCipherClassWithItsPattern)
 
 TEST(ErreursChiffrement, DigestFailureRaisesTheBaseClassWithTheDigestPattern)
 {
-  EVP_MD_CTX* LCtx = EVP_MD_CTX_new();
+  // The digest engine makes the call; the kernel's reporter gives the failure its pattern.
   try {
-    VerifierEVP_DigestInit_ex2(LCtx, nullptr, nullptr);
+    TCalculEmpreinte LCalcul(nullptr, LeverEchecHachageOpenSsl);
     FAIL();
   } catch (const EExceptionChiffrement&) {
     FAIL();
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message.rfind("Échec de l'opération de hachage (EVP_DigestInit_ex2, 0x", 0), 0u) << e.Message;
   }
-  EVP_MD_CTX_free(LCtx);
+  EXPECT_EQ(ERR_peek_error(), 0u);
 }
 
 TEST(ErreursChiffrement, CodeIsReadOnceAndNeverReportedByALaterFailure)

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Fondation/Hexa.h"
+#include "Plateforme/Systeme/FichierSecret.h"
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "tests/CommunProduits/Communication/ServiceCommunicationEssai.h"
 
@@ -348,6 +350,61 @@ TEST(FormatsCommunication, FichierDeLaClePartagee)
     EXPECT_EQ(LApres.st_mode & 0777, 0u);
   }
   std::filesystem::remove_all(LDossier);
+}
+
+// The key keeps strangers off the channels: a key file that is not the user's own private
+// file is refused, with the text that says why, and left as it is.
+class TClePartageeRefusee : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    char LModele[] = "/tmp/vn_cle_refus_XXXXXX";
+    FDossier = mkdtemp(LModele);
+  }
+  void TearDown() override { std::filesystem::remove_all(FDossier); }
+
+  // Makes a key file, lets AAbimer spoil it (false: it cannot be done here) and checks the refusal.
+  void VerifierRefus(const std::string& ANom, const std::function<bool(const std::string&)>& AAbimer,
+                     const TChaineRessource& ARefus)
+  {
+    std::string LFichier = FDossier + "/" + ANom;
+    LireOuCreerClePartagee(LFichier);
+    std::string LAvant = PremiereLigne(LFichier);
+    if (!AAbimer(LFichier))
+      GTEST_SKIP() << "the key file cannot be spoilt that way here";
+    EXPECT_EQ(MessageDe([&] { LireOuCreerClePartagee(LFichier); }), Format(ARefus, {LFichier})) << ANom;
+    EXPECT_EQ(PremiereLigne(LFichier), LAvant) << ANom;
+  }
+  static std::string PremiereLigne(const std::string& AFichier)
+  {
+    std::ifstream LLecture(AFichier);
+    std::string LTexte;
+    std::getline(LLecture, LTexte);
+    return LTexte;
+  }
+
+  std::string FDossier;
+};
+
+TEST_F(TClePartageeRefusee, LisibleParLeGroupeOuLien)
+{
+  VerifierRefus("lisible", [](const std::string& F) { return chmod(F.c_str(), 0640) == 0; },
+                FichierSecret_RS_AccessibleAutres_S);
+  VerifierRefus("lien",
+                [](const std::string& F) {
+                  std::filesystem::rename(F, F + ".vraie");
+                  std::filesystem::create_symlink(F + ".vraie", F);
+                  return true;
+                },
+                FichierSecret_RS_PasFichierOrdinaire_S);
+}
+
+TEST_F(TClePartageeRefusee, FichierDUnAutreUtilisateur)
+{
+  // Root gives the file to nobody; another account cannot give a file away.
+  VerifierRefus("autre", [](const std::string& F) { return geteuid() == 0 && chown(F.c_str(), 65534, static_cast<gid_t>(-1)) == 0; },
+                FichierSecret_RS_AutreProprietaire_S);
 }
 
 TEST_F(TFormats, UnMessageDuBlocQuiChiffreLeCanalVautPourLesSuivants)

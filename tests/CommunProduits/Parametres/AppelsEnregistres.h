@@ -7,6 +7,8 @@
 //   LAppels.Invocateur->Reponse = {...};
 //   LService->Methode(...);   // LAppels.Invocateur->Indice, ->Parametres
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "CommunProduits/Fondation/Hexa.h"
@@ -21,8 +23,7 @@ inline std::string Hexa(const TBytes& AOctets)
 inline TBytes OctetsDeHexa(const std::string& AHexa)
 {
   TBytes LRes;
-  for (size_t i = 0; i + 1 < AHexa.size(); i += 2)
-    LRes.push_back(static_cast<uint8_t>(std::stoi(AHexa.substr(i, 2), nullptr, 16)));
+  EXPECT_TRUE(TryHexaEnTableauOctets(AHexa, LRes)) << AHexa;
   return LRes;
 }
 

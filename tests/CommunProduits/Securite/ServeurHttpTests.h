@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "Plateforme/Systeme/Hexadecimal.h"
+
 namespace httptest
 {
 struct TRequeteRecue
@@ -72,18 +74,13 @@ inline TReponse Reponse(int AStatut, const std::string& ACorps, const std::strin
   return R;
 }
 
+// Computed with OpenSSL directly: the server checks the client's digest, not its own.
 inline std::string Md5Hexa(const std::string& ATexte)
 {
   unsigned char LCondense[EVP_MAX_MD_SIZE];
   unsigned int n = 0;
   EVP_Digest(ATexte.data(), ATexte.size(), LCondense, &n, EVP_md5(), nullptr);
-  static const char* CChiffres = "0123456789abcdef";
-  std::string LRes;
-  for (unsigned i = 0; i < n; ++i) {
-    LRes.push_back(CChiffres[LCondense[i] >> 4]);
-    LRes.push_back(CChiffres[LCondense[i] & 15]);
-  }
-  return LRes;
+  return EnHexadecimal(LCondense, n, false);
 }
 
 // The value of a parameter of a Digest header (quoted or not).

@@ -11,6 +11,7 @@
 #include "CommunProduits/Serialisation/SerialisateurParametreCallback.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "tests/CommunProduits/Serialisation/InterlocuteurEssai.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 #include "tests/CommunProduits/Serialisation/ServicesEssaiImpl.h"
 
 namespace {
@@ -18,12 +19,7 @@ namespace {
 TBytes Hexa(const std::string& ATexte)
 {
   TBytes LOctets;
-  std::string LChiffres;
-  for (char c : ATexte)
-    if (!isspace(static_cast<unsigned char>(c)))
-      LChiffres += c;
-  for (size_t i = 0; i + 1 < LChiffres.size(); i += 2)
-    LOctets.push_back(static_cast<uint8_t>(std::stoi(LChiffres.substr(i, 2), nullptr, 16)));
+  EXPECT_TRUE(DepuisHexadecimalEspace(ATexte, LOctets)) << ATexte;
   return LOctets;
 }
 

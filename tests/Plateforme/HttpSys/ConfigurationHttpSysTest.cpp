@@ -138,6 +138,15 @@ TEST_F(ConfigurationHttpSysTest, DossierInaccessible)
   EXPECT_EQ(TConfigurationHttpSys::AjouterReservation({"http://+:80/", "D:(A;;GX;;;WD)"}), CHttpSysAccesRefuse);
 }
 
+TEST_F(ConfigurationHttpSysTest, UneErreurDuSystemeDeFichiersGardeSonCode)
+{
+  // Not "access denied" for everything: a name too long for the system is the platform's 206.
+  TConfigurationHttpSys::DefinirDossier(FDossier + "/" + std::string(300, 'n'));
+  EXPECT_EQ(TConfigurationHttpSys::Initialiser(), 206u);
+  EXPECT_EQ(TConfigurationHttpSys::AjouterReservation({"http://+:80/", "D:(A;;GX;;;WD)"}), 206u);
+  EXPECT_FALSE(MessageErreurHttpSys(206).empty());
+}
+
 TEST(TexteConfigurationHttpSys, AllerRetourEtRefus)
 {
   TypeConfigurationHttpSys C;
