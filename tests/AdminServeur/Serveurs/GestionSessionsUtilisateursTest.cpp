@@ -18,7 +18,7 @@
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
 #include "CommunProduits/Serialisation/FSTout.h"
-#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "tests/CommunProduits/Fondation/OutilsTestsTraces.h"
 
@@ -650,7 +650,7 @@ class TracesGestionSessions : public TDossierTraces
 protected:
   void TearDown() override
   {
-    DefinirTraceurSessions(nullptr);
+    RetirerTraceurSessions();
     TDossierTraces::TearDown();
   }
 };
