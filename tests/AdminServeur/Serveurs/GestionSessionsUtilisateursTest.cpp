@@ -691,6 +691,31 @@ TEST_F(TracesGestionSessions, LeJournalSuitLaVieDesSessionsSansDonnerLeJeton)
   EXPECT_EQ(LJournal.find(LJeton.Texte().substr(1, 36)), std::string::npos);
 }
 
+TEST_F(TracesGestionSessions, LeTraceurDuDernierGestionnaireSertJusquALArretDesModules)
+{
+  auto Gestionnaire = [](const std::string& ADossier) {
+    return IPtr<TGestionSessionsUtilisateurs>(Creer<TGestionSessionsUtilisateurs>(
+        IPtr<IInformationApplication>(Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees,
+                                                                     TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
+        IPtr<IAccesseurLectureEcritureSessionCourante>(Creer<TGestionSessionCourante>(nullptr)), nullptr, nullptr, 0,
+        nullptr, ADossier, false));
+  };
+  // Without a folder of traces a manager traces nothing.
+  Gestionnaire("");
+  EXPECT_FALSE(TraceurSessions());
+  // The sessions a manager handed out trace past its own life.
+  Gestionnaire(FDossier);
+  IPtr<ITraceurSessionsUtilisateurs> LPremier = TraceurSessions();
+  ASSERT_TRUE(LPremier);
+  Gestionnaire(FDossier + "Autre/");
+  IPtr<ITraceurSessionsUtilisateurs> LSecond = TraceurSessions();
+  ASSERT_TRUE(LSecond);
+  EXPECT_NE(LSecond.get(), LPremier.get());
+  // The servers' shut-down withdraws the last one without bringing back the one it replaced.
+  RetirerTraceurSessions();
+  EXPECT_FALSE(TraceurSessions());
+}
+
 class TDernieresBasesEssai : public TObjetInterfacable, public IGestionDernieresBasesOuvertes
 {
   VN_CLASSE(TDernieresBasesEssai, TObjetInterfacable, IGestionDernieresBasesOuvertes)
