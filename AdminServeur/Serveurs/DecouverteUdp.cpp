@@ -3,6 +3,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "AdminServeur/Serveurs/DecouverteUdpEssais.h"
 #include "CommunProduits/Fondation/Mathematique.h"
 #include "Plateforme/Systeme/Format.h"
 

@@ -26,15 +26,14 @@ inline constexpr std::array<uint8_t, 8> CMagiqueDecouverteUDP = {0x50, 'V', 'a',
 // Magic and check value.
 inline constexpr size_t CTailleEnteteReponseUDP = 12;
 
-// The answer seed and key, shared with whatever answers: settings so that a deployment whose
-// servers use other values can follow them without a new build.
+// The answer seed and key, shared with whatever answers; tests give others
+// (DecouverteUdpEssais.h).
 struct TypeParametresDecouverteUDP
 {
   uint32_t GraineReponse = 0x56B2E4A1;
   uint32_t ClefReponse = 0x3C91D07F;
 };
 TypeParametresDecouverteUDP ParametresDecouverteUDP();
-void DefinirParametresDecouverteUDP(const TypeParametresDecouverteUDP& AParametres);
 
 // The check value of a payload under the current settings.
 uint32_t ValeurControleReponseUDP(const uint8_t* APayload, size_t ATaille);

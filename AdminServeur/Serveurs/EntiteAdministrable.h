@@ -29,7 +29,7 @@
 #include "CommunProduits/Serialisation/InvocateurMultiple.h"
 
 // The tick (milliseconds) that the entities, their jobs and their reconnection services read:
-// the application services' clock, which tests replace (InstallerHorlogeTickCount).
+// the application services' clock, which tests replace (HorlogesServicesApplicationEssais.h).
 inline int64_t TickServeursAdministres()
 {
   return TickHorloge();

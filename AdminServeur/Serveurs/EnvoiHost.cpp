@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "AdminServeur/Serveurs/EnvoiHostEssais.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "Plateforme/Systeme/Unicode.h"
 #include "Plateforme/Xml/Xml.h"

@@ -56,9 +56,8 @@ using TypeEnsembleGenresApplicationVarne = TEnsemble<TypeGenreApplicationVarne>;
 inline constexpr size_t CTailleMaxAnnonceHost = 65536;
 
 // The common product option that makes servers of another distribution country incompatible;
-// on until the common product options carry it.
+// on until the common product options carry it (tests turn it off: EnvoiHostEssais.h).
 bool OptionControlerPays();
-void DefinirOptionControlerPays(bool AValeur);
 
 // The compatibility of an announced application with this console (version AVersionConsole,
 // country APaysConsole). ARaison is set to 1 (product), 2 (kind), 3 (country) or 4 (versions)

@@ -1,6 +1,7 @@
 #include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "AdminServeur/Serveurs/GestionSessionCourante.h"
@@ -12,6 +13,7 @@
 #include "CommunProduits/Chiffrement/Offuscation.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 std::vector<uint8_t> EmpreinteJetonReconnexion(const TGUID& AJetonReconnexion)
 {
@@ -21,6 +23,17 @@ std::vector<uint8_t> EmpreinteJetonReconnexion(const TGUID& AJetonReconnexion)
 std::vector<uint8_t> CleGelSession(const TGUID& AJetonReconnexion)
 {
   return HacheSha256(EmpreinteJetonReconnexion(AJetonReconnexion));
+}
+
+namespace
+{
+// Held past the manager that made it: the sessions it handed out still trace their end.
+std::unique_ptr<TInscriptionService<ITraceurSessionsUtilisateurs>> GInscriptionTraceur;
+}  // namespace
+
+void RetirerTraceurSessions()
+{
+  GInscriptionTraceur.reset();
 }
 
 void InscrireQuiEtRemplisseursAdminServeur(IGestionSessionsUtilisateurs& AGestion)
@@ -88,7 +101,9 @@ TGestionSessionsUtilisateurs::TGestionSessionsUtilisateurs(
   {
     IPtr<TTraceurSessionsUtilisateurs> LTraceur(Creer<TTraceurSessionsUtilisateurs>(ADossierTraces));
     FTraceur = IPtr<ITraceurSessionsUtilisateurs>(LTraceur);
-    DefinirTraceurSessions(FTraceur);
+    // A later manager's tracer replaces the one before, which goes with its registration.
+    GInscriptionTraceur.reset();
+    GInscriptionTraceur = std::make_unique<TInscriptionService<ITraceurSessionsUtilisateurs>>(FTraceur);
     LTraceur->SetNiveau(ATracesActives ? 1 : 0);
   }
   if (FGestionDeconnexions)

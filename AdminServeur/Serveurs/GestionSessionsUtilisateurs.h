@@ -44,6 +44,10 @@ std::vector<uint8_t> EmpreinteJetonReconnexion(const TGUID& AJetonReconnexion);
 // The console's who-instantiators and fillers, in the order that decides which one wins.
 void InscrireQuiEtRemplisseursAdminServeur(IGestionSessionsUtilisateurs& AGestion);
 
+// The tracer of the last manager given a folder of traces serves the whole process, past that
+// manager's life, until the servers' modules shut down, which withdraw it here.
+void RetirerTraceurSessions();
+
 class TGestionSessionsUtilisateurs;
 
 class TTacheAutoPurgeVieillesSessionsGelees : public TTachePlanifiee

@@ -152,8 +152,8 @@ struct ITraceurSessionsUtilisateurs : IInterface
   virtual void TracerSessionInvalide(const TGUID& AIdSession) = 0;
 };
 
-// The process-wide tracer; nil stops session tracing.
-void DefinirTraceurSessions(const IPtr<ITraceurSessionsUtilisateurs>& ATraceur);
+// The process-wide tracer, registered by the sessions manager given a folder of traces
+// (TInscriptionService<ITraceurSessionsUtilisateurs>); nil while none is: sessions are not traced.
 IPtr<ITraceurSessionsUtilisateurs> TraceurSessions();
 
 // Exclusive mode: one client (or the server) holds the databases for itself. Whoever runs it

@@ -6,6 +6,7 @@
 #include "AdminServeur/Serveurs/ErreursActivationDesactivationServeur.h"
 #include "AdminServeur/Serveurs/ServiceASAdministrationDistance.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
+#include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
 #include "AdminServeur/Serveurs/I_ServiceInfosServeur.h"
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
 #include "AdminServeur/Serveurs/I_SessionUtilisateur.h"
@@ -20,7 +21,7 @@ void InitialiserSessionUtilisateur()
   DeclarerClasse<EExceptionDroitsInsuffisants>();
 }
 
-void FinaliserSessionUtilisateur() { DefinirTraceurSessions(nullptr); }
+void FinaliserSessionUtilisateur() { RetirerTraceurSessions(); }
 
 void InitialiserGestionDonneesAnnexesSession()
 {

@@ -6,18 +6,12 @@
 #include "AdminServeur/Serveurs/Qui.h"
 #include "CommunProduits/Fondation/TempsUtc.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
-namespace
+IPtr<ITraceurSessionsUtilisateurs> TraceurSessions()
 {
-IPtr<ITraceurSessionsUtilisateurs>& TraceurGlobal()
-{
-  static IPtr<ITraceurSessionsUtilisateurs> LTraceur;
-  return LTraceur;
+  return TServiceInscrit<ITraceurSessionsUtilisateurs>::Courant();
 }
-}  // namespace
-
-void DefinirTraceurSessions(const IPtr<ITraceurSessionsUtilisateurs>& ATraceur) { TraceurGlobal() = ATraceur; }
-IPtr<ITraceurSessionsUtilisateurs> TraceurSessions() { return TraceurGlobal(); }
 
 std::vector<IPtr<IInterface>> TDictExtensionsParcourable::Values() const
 {

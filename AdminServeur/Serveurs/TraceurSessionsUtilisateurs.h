@@ -3,7 +3,7 @@
 // 10 MB over all its files). One serves the whole process; tracing never fails its caller.
 //
 //   IPtr<TTraceurSessionsUtilisateurs> LTraceur{Creer<TTraceurSessionsUtilisateurs>(LDossierBase)};
-//   DefinirTraceurSessions(IPtr<ITraceurSessionsUtilisateurs>(LTraceur));
+//   TInscriptionService<ITraceurSessionsUtilisateurs> LInscription(IPtr<ITraceurSessionsUtilisateurs>(LTraceur));
 //   LTraceur->SetNiveau(LOptions.TracesSessionsUtilisateurs ? 1 : 0);   // "... : Trace activée"
 
 #include "AdminServeur/Serveurs/I_SessionUtilisateur.h"

@@ -11,5 +11,6 @@
 // Upper-case hexadecimal SHA-256 of AUrlRedirection "|" AParamCallback and the key, UTF-8.
 std::string ControleRelaisOAuth(const std::string& AUrlRedirection, const std::string& AParamCallback);
 
+// Set by the program entry from the product's options.
 void DefinirClefControleRelaisOAuth(const std::string& AClef);
 std::string ClefControleRelaisOAuth();

@@ -4,6 +4,7 @@
 
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
 #include "CommunProduits/Fondation/Generics.Liste.h"
+#include "CommunProduits/Fondation/Type_IntervalDateTimeEssais.h"
 
 namespace
 {

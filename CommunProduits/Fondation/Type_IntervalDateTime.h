@@ -45,10 +45,6 @@ private:
 // The ascending order, as a container comparison.
 int32_t ComparerIntervallesDateTimeCroissant(const TIntervalDatetimeDynArray& ALeft, const TIntervalDatetimeDynArray& ARight);
 
-// Makes the comparison that of the own sorted collections (sets and lists) of interval arrays;
-// once per run (a second call raises ENotSupportedException "Réaffectation double non
-// autorisée" and keeps the first).
-void InstallerComparateurIntervallesDateTime(TComparaison<TIntervalDatetimeDynArray> AComparaison);
-
-// Module start-up: installs the ascending order.
+// Module start-up: makes the ascending order that of the own sorted collections (sets and
+// lists) of interval arrays, once per run (Type_IntervalDateTimeEssais.h).
 void InitialiserTypeIntervalDateTime();

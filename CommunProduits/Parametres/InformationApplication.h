@@ -83,6 +83,7 @@ std::string CheminExecutableCourant();
 std::string DossierExecutableCourant();
 std::string FichierDistribExecutableCourant();
 TypeVersion VersionExecutableCourant();
+// Set by the program entry, from the build.
 void DefinirVersionExecutableCourant(const TypeVersion& AVersion);
 TypePlateforme PlateformeExecutableCourant();
 

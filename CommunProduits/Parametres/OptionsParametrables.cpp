@@ -12,6 +12,7 @@
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Parametres/ApplicationVarne.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
+#include "CommunProduits/Parametres/OptionsParametrablesEssais.h"
 #include "CommunProduits/Parametres/SauvegardeurXML.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/InfoEnsemble.h"

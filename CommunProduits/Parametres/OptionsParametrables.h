@@ -312,10 +312,9 @@ void InitialiserOptionsParametrables();
 // a test) that moves its data root.
 void OublierRepertoireOptions();
 
-// Where the problems met with override files are reported (standard error by default); the
-// previous reporter is returned.
+// Where the problems met with override files are reported: standard error, or a test's
+// reporter (OptionsParametrablesEssais.h).
 using TTraceOptions = void (*)(const std::string& ATexte);
-TTraceOptions InstallerTraceOptions(TTraceOptions ATrace);
 void TracerOptions(const std::string& ATexte);
 
 // ---- The self-test set, bound by hand with one option of each binder ----------------------

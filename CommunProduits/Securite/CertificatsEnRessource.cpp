@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "CommunProduits/Fondation/Hexa.h"
+#include "CommunProduits/Securite/CertificatsEnRessourceEssais.h"
 #include "Plateforme/Systeme/DossierRessources.h"
 
 namespace

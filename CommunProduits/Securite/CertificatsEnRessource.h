@@ -18,16 +18,14 @@
 VN_RESOURCESTRING(CertificatsEnRessource_RS_RessourceIntrouvable_S, "La ressource %s est introuvable.");
 
 // Reads a resource of the program by name; False when there is none. By default the files of
-// the program's resource folder (DossierRessourcesCertificats).
+// the program's resource folder (DossierRessourcesCertificats); tests give their own reader
+// (CertificatsEnRessourceEssais.h).
 using TypeLecteurRessource = std::function<bool(std::string_view ANom, std::vector<uint8_t>& AOctets)>;
-void DefinirLecteurRessources(TypeLecteurRessource ALecteur);
-// The folder Certificats of the program's data (CheminRessource) unless another is given.
+// The folder Certificats of the program's data (CheminRessource) unless a test gives another.
 std::string DossierRessourcesCertificats();
-void DefinirDossierRessourcesCertificats(const std::string& ADossier);
 
 // The embedded-certificate password: the setting's value, the program's own value by default.
 TypeMotDePasseOffusque MotDePasseCertificatsEnRessource();
-void DefinirMotDePasseCertificatsEnRessource(const TypeMotDePasseOffusque& AMotDePasse);
 // The default value, obfuscated (settings layer: the setting's default).
 TypeMotDePasseOffusque MotDePasseCertificatsEnRessourceParDefaut();
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "CommunProduits/Securite/ExceptionWinhttp.h"
+#include "CommunProduits/Securite/ClientHttpEssais.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
 #include "Plateforme/Systeme/Format.h"
 

@@ -80,10 +80,9 @@ std::string TexteNettoye(std::string_view ATexte);
 
 // The system's default proxy setting: the proxy variables of the environment ("http_proxy",
 // "https_proxy", "no_proxy", either case), unless the program set one (SetConfigProxyParDefaut)
-// or a desktop layer installed its own reader.
+// or a test installed its own reader (ClientHttpEssais.h).
 TypeInfoProxyHttp GetConfigProxyParDefaut();
 void SetConfigProxyParDefaut(const TypeInfoProxyHttp& AInfo);
-void DefinirLectureConfigProxyParDefaut(std::function<TypeInfoProxyHttp()> ALecture);
 
 struct TypeInfoCreationSessionClientsHttp
 {

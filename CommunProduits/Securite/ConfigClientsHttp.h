@@ -35,11 +35,10 @@ inline constexpr const char* CNoeudConfigClientsHttp = "Version1";
 // The name of the traces of the configuration.
 inline constexpr const char* CNomTraceConfigClientsHttp = "ConfigClientsHttp";
 
-// Addresses the program tests the connection with (settings, with their default values).
+// Addresses the program tests the connection with: the program's own, which tests replace
+// (ConfigClientsHttpEssais.h).
 std::string UrlTestIntegree();
-void DefinirUrlTestIntegree(const std::string& AUrl);
 std::vector<std::string> UrlsTestParDefaut();
-void DefinirUrlsTestParDefaut(const std::vector<std::string>& AUrls);
 
 struct TypeConfigClientsHttp
 {

@@ -14,6 +14,7 @@ VN_RESOURCESTRING(MessageProtectionPolicy_RS_CtrlDomaineLectureSeule_S,
 
 // Where the archive is downloaded from; a setting, so that a deployment can point elsewhere.
 const std::string& AdresseTelechargementProtectionPolicy();
+// Set by the program entry from the deployment's settings; the maker's address until then.
 void DefinirAdresseTelechargementProtectionPolicy(std::string AAdresse);
 
 // The advice for a read-only controller named ANomControleur.

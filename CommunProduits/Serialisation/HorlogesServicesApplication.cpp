@@ -1,6 +1,9 @@
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 
+#include <functional>
+
 #include "CommunProduits/Fondation/TempsUtc.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 
 namespace
 {

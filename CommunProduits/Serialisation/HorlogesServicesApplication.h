@@ -1,16 +1,12 @@
 #pragma once
 // The clocks that the waits, the timers, the progress throttle and the scheduled tasks read: the
 // tick count (TickCountMs) and the local date-time (days since 1899-12-30). Tests install fake
-// clocks so that delays of seconds or hours are checked without waiting for them.
+// clocks (HorlogesServicesApplicationEssais.h) so that delays of seconds or hours are checked
+// without waiting for them.
 
 #include <cstdint>
-#include <functional>
 
 #include "Plateforme/Systeme/DateHeure.h"
 
 int64_t TickHorloge();
 TDateTime MaintenantLocal();
-
-// An empty function gives the real clock back.
-void InstallerHorlogeTickCount(std::function<int64_t()> AHorloge);
-void InstallerHorlogeDateHeure(std::function<TDateTime()> AHorloge);

@@ -3,6 +3,7 @@
 #include "Plateforme/Fenetres/Fenetres.h"
 
 #include "Plateforme/Fenetres/EtatFenetres.h"
+#include "Plateforme/Fenetres/FenetresEssais.h"
 
 using namespace FenetresInternes;
 

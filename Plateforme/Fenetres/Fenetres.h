@@ -227,5 +227,4 @@ enum TypeBackendFenetres : uint8_t { bfHeadless, bfSDL };
 TypeBackendFenetres InitialiserFenetres(TypeBackendFenetres ABackend);
 void FinaliserFenetres();
 TypeBackendFenetres BackendFenetres();
-// Headless monitors (tests may change them before creating windows).
-void DefinirMoniteursHeadless(std::vector<TMoniteur> AMoniteurs);
+// The headless back end's monitors are one screen unless a test gives others (FenetresEssais.h).

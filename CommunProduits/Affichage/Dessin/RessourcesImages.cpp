@@ -1,6 +1,5 @@
 #include "CommunProduits/Affichage/Dessin/RessourcesImages.h"
 
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +8,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "CommunProduits/Affichage/Dessin/RessourcesImagesEssais.h"
 #include "Plateforme/Systeme/DossierRessources.h"
 #include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Systeme/Unicode.h"

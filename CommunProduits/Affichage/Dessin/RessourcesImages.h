@@ -24,9 +24,8 @@ VN_DECLARER_EXCEPTION(EResNotFound, Exception);
 // The kinds of picture resources: PNG, "JPEG" and bitmap (kept as PNG files in the bundle).
 enum TypeRessourceImage : uint8_t { triPng, triJpeg, triBitmap };
 
-// The folder of the bundle (the one holding Index.txt). Empty: found again from the program's
-// place. The language layer points it at a language's own bundle.
-void DefinirDossierRessourcesImages(const std::string& ADossier);
+// The folder of the bundle (the one holding Index.txt), found from the program's place unless a
+// test gives another (RessourcesImagesEssais.h).
 std::string DossierRessourcesImages();
 
 // The bytes of the resource; false when the bundle has no such resource.

@@ -3,7 +3,9 @@
 #include <zlib.h>
 
 #include "AdminServeur/Serveurs/DecouverteUdp.h"
+#include "AdminServeur/Serveurs/DecouverteUdpEssais.h"
 #include "AdminServeur/Serveurs/EnvoiHost.h"
+#include "AdminServeur/Serveurs/EnvoiHostEssais.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "AdminServeur/Serveurs/I_GestionTraitementDiffere.h"
 #include "AdminServeur/Serveurs/I_VerrouillageAdministrationAuthentification.h"
 #include "CommunProduits/Fondation/I_Attente.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 
 class THorlogeEssai
 {

@@ -18,7 +18,7 @@
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
 #include "CommunProduits/Serialisation/FSTout.h"
-#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "tests/CommunProduits/Fondation/OutilsTestsTraces.h"
 
@@ -650,7 +650,7 @@ class TracesGestionSessions : public TDossierTraces
 protected:
   void TearDown() override
   {
-    DefinirTraceurSessions(nullptr);
+    RetirerTraceurSessions();
     TDossierTraces::TearDown();
   }
 };
@@ -689,6 +689,31 @@ TEST_F(TracesGestionSessions, LeJournalSuitLaVieDesSessionsSansDonnerLeJeton)
     EXPECT_NE(LJournal.find(LAttendu), std::string::npos) << LAttendu;
   EXPECT_EQ(LJournal.find(LJeton.Texte()), std::string::npos);
   EXPECT_EQ(LJournal.find(LJeton.Texte().substr(1, 36)), std::string::npos);
+}
+
+TEST_F(TracesGestionSessions, LeTraceurDuDernierGestionnaireSertJusquALArretDesModules)
+{
+  auto Gestionnaire = [](const std::string& ADossier) {
+    return IPtr<TGestionSessionsUtilisateurs>(Creer<TGestionSessionsUtilisateurs>(
+        IPtr<IInformationApplication>(Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees,
+                                                                     TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
+        IPtr<IAccesseurLectureEcritureSessionCourante>(Creer<TGestionSessionCourante>(nullptr)), nullptr, nullptr, 0,
+        nullptr, ADossier, false));
+  };
+  // Without a folder of traces a manager traces nothing.
+  Gestionnaire("");
+  EXPECT_FALSE(TraceurSessions());
+  // The sessions a manager handed out trace past its own life.
+  Gestionnaire(FDossier);
+  IPtr<ITraceurSessionsUtilisateurs> LPremier = TraceurSessions();
+  ASSERT_TRUE(LPremier);
+  Gestionnaire(FDossier + "Autre/");
+  IPtr<ITraceurSessionsUtilisateurs> LSecond = TraceurSessions();
+  ASSERT_TRUE(LSecond);
+  EXPECT_NE(LSecond.get(), LPremier.get());
+  // The servers' shut-down withdraws the last one without bringing back the one it replaced.
+  RetirerTraceurSessions();
+  EXPECT_FALSE(TraceurSessions());
 }
 
 class TDernieresBasesEssai : public TObjetInterfacable, public IGestionDernieresBasesOuvertes

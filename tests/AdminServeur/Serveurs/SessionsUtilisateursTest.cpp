@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,8 @@
 #include "AdminServeur/Serveurs/SessionUtilisateur.h"
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Chiffrement/Hachage.h"
-#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 namespace
 {
@@ -141,11 +143,11 @@ protected:
   void SetUp() override
   {
     InstallerHorlogeTickCount([this] { return Tick; });
-    DefinirTraceurSessions(IPtr<ITraceurSessionsUtilisateurs>(Traceur));
+    FInscriptionTraceur.emplace(IPtr<ITraceurSessionsUtilisateurs>(Traceur));
   }
   void TearDown() override
   {
-    DefinirTraceurSessions(nullptr);
+    FInscriptionTraceur.reset();
     InstallerHorlogeTickCount({});
   }
   IPtr<ISessionUtilisateur> NouvelleSession(const TGUID& AJetonReconnexion = TGUID{}, uint8_t ADrapeaux = 0)
@@ -158,6 +160,7 @@ protected:
   }
 
   int64_t Tick = 1000;
+  std::optional<TInscriptionService<ITraceurSessionsUtilisateurs>> FInscriptionTraceur;
   TGUID IdSession = TGUID::Nouveau();
   IPtr<TTraceurEssai> Traceur{Creer<TTraceurEssai>()};
   IPtr<TRemplisseurEssai> Remplisseur{Creer<TRemplisseurEssai>()};

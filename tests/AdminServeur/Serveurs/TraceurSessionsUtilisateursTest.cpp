@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "AdminServeur/Serveurs/Qui.h"
 #include "AdminServeur/Serveurs/SessionUtilisateur.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 #include "tests/CommunProduits/Fondation/OutilsTestsTraces.h"
 
 namespace
@@ -19,7 +22,7 @@ protected:
   }
   void TearDown() override
   {
-    DefinirTraceurSessions(nullptr);
+    FInscription.reset();
     Traceur = nullptr;
     TDossierTraces::TearDown();
   }
@@ -43,6 +46,7 @@ protected:
   TFuseauHoraire FZone{"UTC0"};
   TGUID Id = TGUID::Depuis("{11111111-2222-3333-4444-555555555555}");
   IPtr<TTraceurSessionsUtilisateurs> Traceur;
+  std::optional<TInscriptionService<ITraceurSessionsUtilisateurs>> FInscription;
 };
 
 TEST_F(TraceurSessions, InactifNeCreeRienPuisAnnonceSonActivation)
@@ -61,7 +65,7 @@ TEST_F(TraceurSessions, InactifNeCreeRienPuisAnnonceSonActivation)
 TEST_F(TraceurSessions, LignesDeLaVieDUneSession)
 {
   Traceur->SetNiveau(1);
-  DefinirTraceurSessions(IPtr<ITraceurSessionsUtilisateurs>(Traceur));
+  FInscription.emplace(IPtr<ITraceurSessionsUtilisateurs>(Traceur));
   TGUID LJeton = TGUID::Depuis("{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}");
   const std::string LIdTexte = "{11111111-2222-3333-4444-555555555555}";
   {

@@ -2,7 +2,7 @@
 
 #include "CommunProduits/Communication/GestionAttenteMaxInterlocuteur.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
-#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"

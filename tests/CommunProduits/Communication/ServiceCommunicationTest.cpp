@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 #include "tests/CommunProduits/Communication/ServiceCommunicationEssai.h"
 
 namespace

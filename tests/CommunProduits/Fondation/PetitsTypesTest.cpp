@@ -7,6 +7,7 @@
 #include "CommunProduits/Fondation/Type_CritereMeilleurePlace.h"
 #include "CommunProduits/Fondation/Type_GenreAuthentificationSmtp.h"
 #include "CommunProduits/Fondation/Type_IntervalDateTime.h"
+#include "CommunProduits/Fondation/Type_IntervalDateTimeEssais.h"
 #include "CommunProduits/Fondation/Type_ScenarioOAuth.h"
 #include "CommunProduits/Fondation/UtilitaireFormatage.h"
 

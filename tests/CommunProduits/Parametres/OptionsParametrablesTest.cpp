@@ -15,6 +15,7 @@
 #include "CommunProduits/Parametres/OptionsAdminServeur.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Parametres/OptionsParametrables.h"
+#include "CommunProduits/Parametres/OptionsParametrablesEssais.h"
 #include "tests/CommunProduits/Parametres/OutilsTestsParametres.h"
 
 namespace

@@ -1,4 +1,5 @@
 #include "CommunProduits/Securite/CertificatsEnRessource.h"
+#include "CommunProduits/Securite/CertificatsEnRessourceEssais.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "CommunProduits/Securite/ClientHttp.h"
+#include "CommunProduits/Securite/ClientHttpEssais.h"
 #include "CommunProduits/Securite/ExceptionWinhttp.h"
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "tests/CommunProduits/Securite/PkiTests.h"

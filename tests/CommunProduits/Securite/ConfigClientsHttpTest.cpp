@@ -9,6 +9,7 @@
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
+#include "CommunProduits/Securite/ClientHttpEssais.h"
 #include "CommunProduits/Securite/ConfigClientsHttp.h"
 #include "CommunProduits/Securite/ThreadConfigClientsHttp.h"
 

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "CommunProduits/Fondation/VnFile.h"
+#include "CommunProduits/Securite/ClientHttpEssais.h"
 #include "CommunProduits/Securite/ConfigClientsHttp.h"
+#include "CommunProduits/Securite/ConfigClientsHttpEssais.h"
 #include "CommunProduits/Securite/ThreadConfigClientsHttp.h"
 #include "tests/CommunProduits/Securite/ServeurHttpTests.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Securite/ClientHttpEssais.h"
 #include "CommunProduits/Securite/TraitementTestConfigClientsHttp.h"
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "tests/CommunProduits/Securite/PkiTests.h"

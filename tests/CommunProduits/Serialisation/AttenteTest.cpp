@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "CommunProduits/Serialisation/CallbackAvecAttente.h"
-#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 #include "CommunProduits/Serialisation/MinuteriesBouclePrincipale.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
 #include "Plateforme/Threads/Thread.h"

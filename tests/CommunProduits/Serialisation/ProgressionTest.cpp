@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
-#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
 namespace

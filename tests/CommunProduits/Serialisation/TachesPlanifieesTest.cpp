@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 
 namespace
 {

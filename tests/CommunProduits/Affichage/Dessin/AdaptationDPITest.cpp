@@ -6,6 +6,7 @@
 
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Fenetres/FenetresEssais.h"
 #include "tests/CommunProduits/Affichage/Dessin/DPIEssai.h"
 #include "tests/CommunProduits/Affichage/Dessin/ThemeEssai.h"
 

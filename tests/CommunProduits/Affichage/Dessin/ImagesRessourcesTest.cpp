@@ -6,6 +6,7 @@
 
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/Dessin/RessourcesImages.h"
+#include "CommunProduits/Affichage/Dessin/RessourcesImagesEssais.h"
 #include "CommunProduits/Affichage/Dessin/VnGestionPngImage.h"
 #include "CommunProduits/Affichage/Dessin/VnPngImage.h"
 #include "CommunProduits/Affichage/Dessin/VnWicImage.h"

@@ -1,0 +1,9 @@
+#pragma once
+// For tests only: the clocks of the application services, played by a test.
+#include <functional>
+
+#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+
+// An empty function gives the real clock back.
+void InstallerHorlogeTickCount(std::function<int64_t()> AHorloge);
+void InstallerHorlogeDateHeure(std::function<TDateTime()> AHorloge);
