@@ -155,7 +155,7 @@ TEST(JeuxOptions, LeModuleDeChaqueJeuRemetSonPropreEnregistrementDeTravail)
     LWrapper->Reinitialiser();
     for (int32_t i = 0; i < LWrapper->NombreOptions(); ++i)
       if (LWrapper->NomTypeOption(i) == "Boolean") {
-        LWrapper->ModifierOption(i, nullptr);
+        (void)LWrapper->ModifierOption(i, nullptr);
         LWrapper->AppliquerProprietes();
         return LWrapper->NomOption(i);
       }
