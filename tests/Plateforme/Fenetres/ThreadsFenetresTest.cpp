@@ -126,7 +126,7 @@ TBilanPostes PosterPendantFinalisations(TypeBackendFenetres ABackend, int ATours
         ++LRecus;
       DispatchMessage(m);
     }
-    ExecuterSynchronisations();
+    (void)ExecuterSynchronisations();
   };
   for (int i = 0; i < ATours; ++i) {
     LFenetre = CreerFenetreTest([](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
@@ -136,7 +136,7 @@ TBilanPostes PosterPendantFinalisations(TypeBackendFenetres ABackend, int ATours
     // The worker goes once round with the window there, and is at it again when it goes.
     for (int64_t LTour = LTours; LTours < LTour + 2;) {
       LPomper();
-      AttendreMessage(1);
+      (void)AttendreMessage(1);
     }
     FinaliserFenetres();
     LPomper();
@@ -147,7 +147,7 @@ TBilanPostes PosterPendantFinalisations(TypeBackendFenetres ABackend, int ATours
   // The worker may still wait for an answer.
   while (!LFini) {
     LPomper();
-    AttendreMessage(1);
+    (void)AttendreMessage(1);
   }
   LAutre.join();
   LPomper();
@@ -273,7 +273,7 @@ TEST_F(FenetresEntreThreads, DeuxThreadsSEnvoientEnMemeTemps)
     while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
       DispatchMessage(m);
     if (!LFiniLa)
-      AttendreMessage(100);
+      (void)AttendreMessage(100);
   }
   EXPECT_EQ(LReponsesFausses, 0);
   EXPECT_EQ(LRecusIci, CEnvois);
