@@ -12,17 +12,19 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
   std::string LTexte(reinterpret_cast<const char*>(AData), ATaille);
-  TypeConfigurationHttpSys LConfiguration;
-  if (LireConfigurationHttpSys(LTexte, LConfiguration)) {
-    std::string LEcrit = EcrireConfigurationHttpSys(LConfiguration);
-    TypeConfigurationHttpSys LRelu;
-    if (!LireConfigurationHttpSys(LEcrit, LRelu) || EcrireConfigurationHttpSys(LRelu) != LEcrit)
+  TResultatLecture<TypeConfigurationHttpSys> LConfiguration = LireConfigurationHttpSys(LTexte);
+  if (LConfiguration) {
+    std::string LEcrit = EcrireConfigurationHttpSys(LConfiguration.Valeur());
+    TResultatLecture<TypeConfigurationHttpSys> LRelu = LireConfigurationHttpSys(LEcrit);
+    if (!LRelu || EcrireConfigurationHttpSys(LRelu.Valeur()) != LEcrit)
       std::abort();
-    for (const TypeReservationHttpSys& R : LConfiguration.Reservations)
+    for (const TypeReservationHttpSys& R : LConfiguration.Valeur().Reservations)
       TAdminConfigHttp::SddlEnClair(R.Sddl, true);
-  }
-  TypeDescripteurSddl LDescripteur;
-  (void)LireSddl(LTexte, LDescripteur);
+  } else if (LConfiguration.Message().empty())
+    std::abort();  // a refusal always says why
+  TResultatLecture<TypeDescripteurSddl> LDescripteur = LireSddl(LTexte);
+  if (!LDescripteur && LDescripteur.Message().empty())
+    std::abort();
   TAdminConfigHttp::SddlEnClair(LTexte, ATaille % 2 == 0);
   PrefixeUrlHttpSysValide(LTexte);
   SidDeTexte(LTexte);

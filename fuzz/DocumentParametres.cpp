@@ -10,15 +10,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
-  TDocumentXml LDocument;
-  std::string LErreur;
-  if (!EssayerLireXml(AData, ATaille, LDocument, LErreur))
+  TResultatLecture<TDocumentXml> LLu = EssayerLireXml(AData, ATaille);
+  if (!LLu) {
+    if (LLu.Message().empty())
+      std::abort();  // a refusal always says why
     return 0;
+  }
+  const TDocumentXml& LDocument = LLu.Valeur();
   std::string LTexte = TXMLUtils::DocumentEnChaine(LDocument.Get(), true);
-  TDocumentXml LRelu;
-  if (!EssayerLireXml(LTexte.data(), LTexte.size(), LRelu, LErreur))
-    std::abort();
-  if (TXMLUtils::DocumentEnChaine(LRelu.Get(), true) != LTexte)
+  TResultatLecture<TDocumentXml> LRelu = EssayerLireXml(LTexte.data(), LTexte.size());
+  if (!LRelu || TXMLUtils::DocumentEnChaine(LRelu.Valeur().Get(), true) != LTexte)
     std::abort();
   for (xmlNode* LSection : ElementsFils(LDocument.Racine())) {
     TProprietes LProps;

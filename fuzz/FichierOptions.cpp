@@ -39,10 +39,10 @@ std::string Texte(TOptionsWrapper& AWrapper)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
   static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-  TDocumentXml LDocument;
-  std::string LErreur;
-  if (!EssayerLireXml(AData, ATaille, LDocument, LErreur))
+  TResultatLecture<TDocumentXml> LLu = EssayerLireXml(AData, ATaille);
+  if (!LLu)
     return 0;
+  const TDocumentXml& LDocument = LLu.Valeur();
   {
     GOptionsLibrairies = OptionsLibrairiesParDefaut;
     TObjetPossede<TLecteur> LLecteur(Creer<TLecteur>());

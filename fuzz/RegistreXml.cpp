@@ -23,9 +23,12 @@ bool MemesClefs(const TClefRuche& A, const TClefRuche& B)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
-  TClefRuche LRuche;
-  if (LireRucheXml(std::string(reinterpret_cast<const char*>(AData), ATaille), LRuche) != ERROR_SUCCESS) return 0;
-  TClefRuche LRelue;
-  if (LireRucheXml(EcrireRucheXml(LRuche), LRelue) != ERROR_SUCCESS || !MemesClefs(LRuche, LRelue)) std::abort();
+  TResultatLecture<TClefRuche> LRuche = LireRucheXml(std::string(reinterpret_cast<const char*>(AData), ATaille));
+  if (!LRuche) {
+    if (LRuche.Message().empty()) std::abort();  // a refusal always says why
+    return 0;
+  }
+  TResultatLecture<TClefRuche> LRelue = LireRucheXml(EcrireRucheXml(LRuche.Valeur()));
+  if (!LRelue || !MemesClefs(LRuche.Valeur(), LRelue.Valeur())) std::abort();
   return 0;
 }

@@ -9,13 +9,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
   std::string LTexte(reinterpret_cast<const char*>(AData), ATaille);
-  std::vector<TypeEntreeService> LEntrees;
-  if (LireTableServices(LTexte, LEntrees)) {
-    std::string LEcrit = EcrireTableServices(LEntrees);
-    std::vector<TypeEntreeService> LRelu;
-    if (!LireTableServices(LEcrit, LRelu) || EcrireTableServices(LRelu) != LEcrit)
+  TResultatLecture<std::vector<TypeEntreeService>> LEntrees = LireTableServices(LTexte);
+  if (LEntrees) {
+    std::string LEcrit = EcrireTableServices(LEntrees.Valeur());
+    TResultatLecture<std::vector<TypeEntreeService>> LRelu = LireTableServices(LEcrit);
+    if (!LRelu || EcrireTableServices(LRelu.Valeur()) != LEcrit)
       std::abort();
-  }
+  } else if (LEntrees.Message().empty())
+    std::abort();  // a refusal always says why
   TGestionnaireServices::NomValide(LTexte);
   return 0;
 }

@@ -270,11 +270,10 @@ bool TEnvoiHostServeurAncien::Deserialiser(const std::vector<uint8_t>& ABuffer)
   LOptions.TailleMax = CTailleMaxAnnonceHost;
   LOptions.ProfondeurMax = 16;
   LOptions.NomDocument = "annonce.xml";
-  TDocumentXml LDocument;
-  std::string LErreur;
-  if (!EssayerLireXml(ABuffer.data(), ABuffer.size(), LDocument, LErreur, LOptions) || !LDocument.Racine())
+  TResultatLecture<TDocumentXml> LDocument = EssayerLireXml(ABuffer.data(), ABuffer.size(), LOptions);
+  if (!LDocument || !LDocument.Valeur().Racine())
     return false;
-  return DeserialiserDepuisXml(LDocument.Racine());
+  return DeserialiserDepuisXml(LDocument.Valeur().Racine());
 }
 
 std::vector<uint8_t> TEnvoiHostServeurAncien::Serialiser() const

@@ -18,10 +18,10 @@ TGestionOptionsDynamiques::~TGestionOptionsDynamiques()
 
 void TGestionOptionsDynamiques::LireOptionsXML(const std::string& AFluxXML)
 {
-  TDocumentXml LDocument;
-  std::string LErreur;
-  if (!EssayerLireXml(AFluxXML.data(), AFluxXML.size(), LDocument, LErreur))
-    throw Exception(GestionOptionsDynamiques_RS_OptionsIllisibles_S, {LErreur});
+  TResultatLecture<TDocumentXml> LLu = EssayerLireXml(AFluxXML.data(), AFluxXML.size());
+  if (!LLu)
+    throw Exception(GestionOptionsDynamiques_RS_OptionsIllisibles_S, {LLu.Message()});
+  TDocumentXml LDocument = std::move(LLu).Valeur();
   if (!LDocument.Racine())
     throw Exception(GestionOptionsDynamiques_RS_OptionsAbsentes.Texte());
   for (xmlNode* LNoeud : TXMLUtils::SelectionnerNoeuds(LDocument.Racine(), "*")) {

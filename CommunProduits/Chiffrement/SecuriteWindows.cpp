@@ -66,10 +66,12 @@ TDroitsWindows::TDroitsWindows(const std::string& ASddl, bool AHeritable)
   }
   else
   {
-    if (!LireSddl(ASddl, FDescripteur.Sddl))
+    TResultatLecture<TypeDescripteurSddl> LSddl = LireSddl(ASddl);
+    if (!LSddl)
       throw Exception(Format(SecuriteWindows_RS_DescripteurNonCree_DS,
                              {CErreurDescripteurSecuriteIncorrect,
                               MessageErreurWindows(CErreurDescripteurSecuriteIncorrect)}));
+    FDescripteur.Sddl = std::move(LSddl).Valeur();
     FTailleDescripteur = TailleDescripteur(FDescripteur.Sddl);
   }
   FDescripteur.ModeFichier = ModeFichierDeSddl(FDescripteur.Sddl);

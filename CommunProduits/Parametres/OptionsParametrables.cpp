@@ -346,12 +346,12 @@ bool TOptionsWrapper::LireFichier()
   }
   LFichier.close();
 
-  TDocumentXml LDocument;
-  std::string LRaison;
-  if (!EssayerLireXml(LOctets.data(), LOctets.size(), LDocument, LRaison)) {
-    MettreDeCote(LChemin, LRaison);
+  TResultatLecture<TDocumentXml> LLu = EssayerLireXml(LOctets.data(), LOctets.size());
+  if (!LLu) {
+    MettreDeCote(LChemin, LLu.Message());
     return false;
   }
+  TDocumentXml LDocument = std::move(LLu).Valeur();
   try {
     TSauvegardeurXML::LireXML(*FProprietes, LDocument.Racine());
     AppliquerProprietesEnBloc();

@@ -215,14 +215,14 @@ void TPersistanceParametresApplicatif::LireFichier()
   // nothing overwrites settings that are only out of reach for a moment.
   std::vector<uint8_t> LOctets = LireOctetsFichier();
   FDateFichier = DateFichier(FNomFichier);
-  TDocumentXml LDocument;
-  std::string LErreurXml;
   TOptionsLectureXml LOptions;
   LOptions.NomDocument = FNomFichier;
-  if (!EssayerLireXml(LOctets.data(), LOctets.size(), LDocument, LErreurXml, LOptions)) {
+  TResultatLecture<TDocumentXml> LLu = EssayerLireXml(LOctets.data(), LOctets.size(), LOptions);
+  if (!LLu) {
     MettreDeCote(PersistanceParametresApplicatif_RS_ErreurLectureXml.Texte());
     return;
   }
+  TDocumentXml LDocument = std::move(LLu).Valeur();
   xmlNode* LRacine = LDocument.Racine();
   if (!LRacine || MajusculesInvariantes(NomNoeud(LRacine)) != NomRacineParametresApplicatif) {
     MettreDeCote(PersistanceParametresApplicatif_RS_RootInvalide.Texte());

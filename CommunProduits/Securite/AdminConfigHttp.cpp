@@ -309,10 +309,9 @@ std::string TAdminConfigHttp::SddlEnClair(std::string_view ASddl, bool AInclureS
 {
   std::string LRes;
   try {
-    TypeDescripteurSddl LDescripteur;
-    if (!LireSddl(ASddl, LDescripteur))
-      LRes.clear();
-    else if (!LDescripteur.DaclPresente)
+    // A text that is no descriptor raises ESddlInvalide: no rights shown, as for an unknown mask.
+    const TypeDescripteurSddl LDescripteur = LireSddl(ASddl).Valeur();
+    if (!LDescripteur.DaclPresente)
       LRes = AdminConfigHttp_RS_AucunDroit;
     else if (LDescripteur.DaclNulle)
       LRes = AdminConfigHttp_RS_DroitsIllimites;

@@ -50,11 +50,10 @@ bool TTransportSoapWinHTTP::EstFauteSoap(const std::vector<uint8_t>& ACorps, con
 {
   if (!ContientXml(ATypeContenu) || ACorps.empty())
     return false;
-  TDocumentXml LDocument;
-  std::string LErreur;
-  if (!EssayerLireXml(ACorps.data(), ACorps.size(), LDocument, LErreur))
+  TResultatLecture<TDocumentXml> LDocument = EssayerLireXml(ACorps.data(), ACorps.size());
+  if (!LDocument)
     return false;
-  return SelectionnerPremierXPath(reinterpret_cast<xmlNode*>(LDocument.Get()), "//soap:Fault",
+  return SelectionnerPremierXPath(reinterpret_cast<xmlNode*>(LDocument.Valeur().Get()), "//soap:Fault",
                                   {{"soap", Soap12() ? CEspaceNomsEnveloppeSoap12 : CEspaceNomsEnveloppeSoap11}}) != nullptr;
 }
 

@@ -92,9 +92,10 @@ void TFormateurXml::Charger()
   // Blanks are kept: the writer adds none, so a text of spaces is a value.
   TOptionsLectureXml LOptions;
   LOptions.GarderBlancs = true;
-  std::string LErreur;
-  if (!EssayerLireXml(LOctets.data(), LOctets.size(), FDocument, LErreur, LOptions))
+  TResultatLecture<TDocumentXml> LDocument = EssayerLireXml(LOctets.data(), LOctets.size(), LOptions);
+  if (!LDocument)
     throw Exception(FormateurXml_RS_XmlMalForme.Texte());
+  FDocument = std::move(LDocument).Valeur();
   FNoeuds = ElementsEtTextes(FDocument.Racine());
   FPositionLecture = 0;
 }

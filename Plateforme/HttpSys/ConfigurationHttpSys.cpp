@@ -193,7 +193,11 @@ uint32_t Charger(TypeConfigurationHttpSys& AConfiguration)
     }
   }
   ::close(LFd);
-  return LireConfigurationHttpSys(LTexte, AConfiguration) ? CHttpSysSucces : CHttpSysDonneesInvalides;
+  TResultatLecture<TypeConfigurationHttpSys> LLue = LireConfigurationHttpSys(LTexte);
+  if (!LLue)
+    return CHttpSysDonneesInvalides;
+  AConfiguration = std::move(LLue).Valeur();
+  return CHttpSysSucces;
 }
 
 uint32_t Sauver(const TypeConfigurationHttpSys& AConfiguration)
@@ -303,48 +307,52 @@ std::string EcrireConfigurationHttpSys(const TypeConfigurationHttpSys& AConfigur
   return LRes;
 }
 
-bool LireConfigurationHttpSys(std::string_view ATexte, TypeConfigurationHttpSys& AConfiguration)
+TResultatLecture<TypeConfigurationHttpSys> LireConfigurationHttpSys(std::string_view ATexte)
 {
-  AConfiguration = {};
+  using TResultat = TResultatLecture<TypeConfigurationHttpSys>;
+  TypeConfigurationHttpSys LConfiguration;
   size_t LFinEntete = ATexte.find('\n');
   if (LFinEntete == std::string_view::npos || ATexte.substr(0, LFinEntete) != CEntete)
-    return false;
+    return TResultat::Echec(EConfigurationHttpSysInvalide(HttpSys_RS_EnteteInconnu.Texte()));
   ATexte.remove_prefix(LFinEntete + 1);
-  while (!ATexte.empty()) {
+  for (int LNumero = 2; !ATexte.empty(); ++LNumero) {
     size_t LFin = ATexte.find('\n');
-    if (LFin == std::string_view::npos)
-      return false;  // a last line without its end was cut short
+    if (LFin == std::string_view::npos)  // a last line without its end was cut short
+      return TResultat::Echec(EConfigurationHttpSysInvalide(HttpSys_RS_FichierTronque_D, {LNumero}));
     std::string_view LLigne = ATexte.substr(0, LFin);
     ATexte.remove_prefix(LFin + 1);
+    const auto LMalFormee = [&] { return TResultat::Echec(EConfigurationHttpSysInvalide(HttpSys_RS_LigneMalFormee_D, {LNumero})); };
     if (LLigne.find('\r') != std::string_view::npos || LLigne.find('\0') != std::string_view::npos)
-      return false;
+      return LMalFormee();
     std::vector<std::string_view> LChamps = Champs(LLigne);
     if (LChamps[0] == "R" && LChamps.size() == 3) {
       TypeReservationHttpSys R{std::string(LChamps[1]), std::string(LChamps[2])};
       if (!PrefixeUrlHttpSysValide(R.PrefixeUrl) || R.Sddl.empty())
-        return false;
-      for (const TypeReservationHttpSys& A : AConfiguration.Reservations)
+        return TResultat::Echec(EConfigurationHttpSysInvalide(HttpSys_RS_ReservationInvalide_DS, {LNumero, R.PrefixeUrl}));
+      for (const TypeReservationHttpSys& A : LConfiguration.Reservations)
         if (PrefixesUrlHttpSysEnConflit(A.PrefixeUrl, R.PrefixeUrl))
-          return false;
-      AConfiguration.Reservations.push_back(std::move(R));
+          return TResultat::Echec(
+            EConfigurationHttpSysInvalide(HttpSys_RS_ReservationEnConflit_DSS, {LNumero, R.PrefixeUrl, A.PrefixeUrl}));
+      LConfiguration.Reservations.push_back(std::move(R));
     } else if (LChamps[0] == "L" && LChamps.size() == 6) {
       TypeLiaisonHttpSys L;
       std::optional<TGUID> LAppId = TGUID::Lire(LChamps[4]);
+      const auto LInvalide = [&] { return TResultat::Echec(EConfigurationHttpSysInvalide(HttpSys_RS_LiaisonInvalide_D, {LNumero})); };
       if (!TexteEnAdresse(LChamps[1], L.Adresse) || !DepuisHexa(LChamps[3], L.EmpreinteCertificat) || !LAppId)
-        return false;
+        return LInvalide();
       L.Hote = std::string(LChamps[2]);
       L.AppId = *LAppId;
       L.NomMagasin = std::string(LChamps[5]);
       if (!LiaisonValide(L))
-        return false;
-      for (const TypeLiaisonHttpSys& A : AConfiguration.Liaisons)
+        return LInvalide();
+      for (const TypeLiaisonHttpSys& A : LConfiguration.Liaisons)
         if (MemeCle(A, L))
-          return false;
-      AConfiguration.Liaisons.push_back(std::move(L));
+          return TResultat::Echec(EConfigurationHttpSysInvalide(HttpSys_RS_LiaisonEnDouble_D, {LNumero}));
+      LConfiguration.Liaisons.push_back(std::move(L));
     } else
-      return false;
+      return LMalFormee();
   }
-  return true;
+  return LConfiguration;
 }
 
 std::string TConfigurationHttpSys::Dossier()

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Plateforme/Systeme/Guid.h"
+#include "Plateforme/Systeme/ResultatLecture.h"
 
 inline constexpr uint32_t CHttpSysSucces = 0;
 inline constexpr uint32_t CHttpSysIntrouvable = 2;
@@ -92,6 +93,17 @@ bool PrefixesUrlHttpSysEnConflit(std::string_view A, std::string_view B);
 // The platform's text of a code of this module ("Accès refusé.").
 std::string MessageErreurHttpSys(uint32_t ACode);
 
+// A configuration file that cannot be read: its message names the line at fault.
+VN_DECLARER_EXCEPTION(EConfigurationHttpSysInvalide, Exception);
+
+VN_RESOURCESTRING(HttpSys_RS_EnteteInconnu, "Le fichier de configuration HTTP n'est pas reconnu : son en-tête est absent ou inconnu.");
+VN_RESOURCESTRING(HttpSys_RS_FichierTronque_D, "Le fichier de configuration HTTP est tronqué (ligne %d).");
+VN_RESOURCESTRING(HttpSys_RS_LigneMalFormee_D, "Le fichier de configuration HTTP est mal formé (ligne %d).");
+VN_RESOURCESTRING(HttpSys_RS_ReservationInvalide_DS, "Le fichier de configuration HTTP est mal formé (ligne %d) : la réservation « %s » n'est pas valide.");
+VN_RESOURCESTRING(HttpSys_RS_ReservationEnConflit_DSS, "Le fichier de configuration HTTP est mal formé (ligne %d) : la réservation « %s » est en conflit avec « %s ».");
+VN_RESOURCESTRING(HttpSys_RS_LiaisonInvalide_D, "Le fichier de configuration HTTP est mal formé (ligne %d) : la liaison de certificat n'est pas valide.");
+VN_RESOURCESTRING(HttpSys_RS_LiaisonEnDouble_D, "Le fichier de configuration HTTP est mal formé (ligne %d) : une liaison de certificat de même adresse la précède.");
+
 // The file's text and its reading. Reading refuses any line it does not fully understand.
 std::string EcrireConfigurationHttpSys(const TypeConfigurationHttpSys& AConfiguration);
-[[nodiscard]] bool LireConfigurationHttpSys(std::string_view ATexte, TypeConfigurationHttpSys& AConfiguration);
+TResultatLecture<TypeConfigurationHttpSys> LireConfigurationHttpSys(std::string_view ATexte);

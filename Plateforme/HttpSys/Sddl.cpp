@@ -158,8 +158,13 @@ bool LireEntree(std::string_view ATexte, TypeEntreeSddl& AEntree)
   return !AEntree.Sid.empty();
 }
 
-// The flags and entries after "D:" or "S:", up to the next part.
-bool LireListe(std::string_view& AReste, bool& ANulle, std::vector<TypeEntreeSddl>* AEntrees)
+// What LireListe refuses.
+enum class TypeRefusListe { Aucun, Indicateurs, Entree };
+
+// The flags and entries after "D:" or "S:", up to the next part; on a refusal AFautif is the
+// flags or the entry refused.
+TypeRefusListe LireListe(std::string_view& AReste, bool& ANulle, std::vector<TypeEntreeSddl>* AEntrees,
+                         std::string_view& AFautif)
 {
   ANulle = false;
   size_t LFinDrapeaux = AReste.find('(');
@@ -167,10 +172,13 @@ bool LireListe(std::string_view& AReste, bool& ANulle, std::vector<TypeEntreeSdd
   // Flags stop at the next part ("G:", "S:") when no entry follows.
   size_t LPartie = LDrapeaux.find(':');
   if (LPartie != std::string_view::npos) {
-    if (LPartie == 0)
-      return false;
+    if (LPartie == 0) {
+      AFautif = LDrapeaux;
+      return TypeRefusListe::Indicateurs;
+    }
     LDrapeaux = LDrapeaux.substr(0, LPartie - 1);
   }
+  AFautif = LDrapeaux;
   AReste.remove_prefix(LDrapeaux.size());
   while (!LDrapeaux.empty()) {
     if (LDrapeaux.substr(0, 17) == "NO_ACCESS_CONTROL") {
@@ -181,20 +189,20 @@ bool LireListe(std::string_view& AReste, bool& ANulle, std::vector<TypeEntreeSdd
     else if (LDrapeaux.front() == 'P')
       LDrapeaux.remove_prefix(1);
     else
-      return false;
+      return TypeRefusListe::Indicateurs;
   }
   while (!AReste.empty() && AReste.front() == '(') {
     size_t LFin = AReste.find(')');
-    if (LFin == std::string_view::npos)
-      return false;
     TypeEntreeSddl LEntree;
-    if (!LireEntree(AReste.substr(1, LFin - 1), LEntree))
-      return false;
+    if (LFin == std::string_view::npos || !LireEntree(AReste.substr(1, LFin - 1), LEntree)) {
+      AFautif = AReste.substr(0, LFin == std::string_view::npos ? LFin : LFin + 1);
+      return TypeRefusListe::Entree;
+    }
     if (AEntrees)
       AEntrees->push_back(std::move(LEntree));
     AReste.remove_prefix(LFin + 1);
   }
-  return true;
+  return TypeRefusListe::Aucun;
 }
 
 std::string_view LireSidPartie(std::string_view& AReste)
@@ -248,44 +256,61 @@ bool NomCompteDeSid(std::string_view ASid, std::string& ADomaine, std::string& A
   return false;
 }
 
-bool LireSddl(std::string_view ATexte, TypeDescripteurSddl& ADescripteur)
+TResultatLecture<TypeDescripteurSddl> LireSddl(std::string_view ATexte)
 {
-  ADescripteur = {};
+  using TResultat = TResultatLecture<TypeDescripteurSddl>;
+  const std::string LTexte(ATexte);
+  const auto LRefus = [&](const TChaineRessource& AMessage, std::string_view AFautif) {
+    return TResultat::Echec(ESddlInvalide(AMessage, {LTexte, std::string(AFautif)}));
+  };
+  TypeDescripteurSddl LDescripteur;
   std::string_view LReste = ATexte;
   bool LSaclLue = false;
   if (LReste.empty())
-    return false;
+    return TResultat::Echec(ESddlInvalide(Sddl_RS_Vide.Texte()));
   while (!LReste.empty()) {
+    const std::string_view LDebutPartie = LReste;
     if (LReste.size() < 2 || LReste[1] != ':')
-      return false;
+      return LRefus(Sddl_RS_PartieInconnue_SS, LDebutPartie);
     char LPartie = LReste[0];
     LReste.remove_prefix(2);
+    std::string_view LFautif;
+    TypeRefusListe LRefusListe = TypeRefusListe::Aucun;
     switch (LPartie) {
       case 'O':
       case 'G': {
-        std::string& LCible = LPartie == 'O' ? ADescripteur.Proprietaire : ADescripteur.Groupe;
+        std::string& LCible = LPartie == 'O' ? LDescripteur.Proprietaire : LDescripteur.Groupe;
         if (!LCible.empty())
-          return false;
-        LCible = SidDeTexte(LireSidPartie(LReste));
+          return LRefus(Sddl_RS_PartieEnDouble_SS, LDebutPartie.substr(0, 1));
+        std::string_view LSid = LireSidPartie(LReste);
+        LCible = SidDeTexte(LSid);
         if (LCible.empty())
-          return false;
+          return LRefus(Sddl_RS_CompteInconnu_SS, LSid);
         break;
       }
       case 'D':
-        if (ADescripteur.DaclPresente || !LireListe(LReste, ADescripteur.DaclNulle, &ADescripteur.Entrees))
-          return false;
-        ADescripteur.DaclPresente = true;
+        if (LDescripteur.DaclPresente)
+          return LRefus(Sddl_RS_PartieEnDouble_SS, LDebutPartie.substr(0, 1));
+        LRefusListe = LireListe(LReste, LDescripteur.DaclNulle, &LDescripteur.Entrees, LFautif);
+        LDescripteur.DaclPresente = true;
         break;
       case 'S': {
         bool LNulle = false;
-        if (LSaclLue || !LireListe(LReste, LNulle, nullptr))
-          return false;
+        if (LSaclLue)
+          return LRefus(Sddl_RS_PartieEnDouble_SS, LDebutPartie.substr(0, 1));
+        LRefusListe = LireListe(LReste, LNulle, nullptr, LFautif);
         LSaclLue = true;
         break;
       }
-      default: return false;
+      default: return LRefus(Sddl_RS_PartieInconnue_SS, LDebutPartie);
     }
+    if (LRefusListe == TypeRefusListe::Indicateurs)
+      return LRefus(Sddl_RS_IndicateursInconnus_SS, LFautif);
+    if (LRefusListe == TypeRefusListe::Entree)
+      return LRefus(Sddl_RS_EntreeInvalide_SS, LFautif);
   }
   // A null DACL has no entries.
-  return !(ADescripteur.DaclNulle && !ADescripteur.Entrees.empty());
+  if (LDescripteur.DaclNulle && !LDescripteur.Entrees.empty())
+    return TResultat::Echec(ESddlInvalide(Sddl_RS_DaclNulleAvecEntrees_S, {LTexte}));
+  return LDescripteur;
 }

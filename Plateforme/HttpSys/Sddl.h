@@ -4,14 +4,16 @@
 // with its flags and entries (type, flags, access mask, account); a SACL is accepted and
 // skipped. Accounts are the well-known SIDs (two-letter aliases or "S-1-..." texts).
 //
-//   TypeDescripteurSddl LDesc;
-//   if (LireSddl("D:(A;;GX;;;WD)", LDesc) && LDesc.DaclPresente && !LDesc.DaclNulle)
-//     for (const TypeEntreeSddl& E : LDesc.Entrees) ... E.Masque == CDroitGeneriqueExecution
+//   TResultatLecture<TypeDescripteurSddl> LDesc = LireSddl("D:(A;;GX;;;WD)");
+//   if (LDesc && LDesc.Valeur().DaclPresente && !LDesc.Valeur().DaclNulle)
+//     for (const TypeEntreeSddl& E : LDesc.Valeur().Entrees) ... E.Masque == CDroitGeneriqueExecution
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Plateforme/Systeme/ResultatLecture.h"
 
 inline constexpr uint32_t CDroitGeneriqueLecture = 0x80000000;
 inline constexpr uint32_t CDroitGeneriqueEcriture = 0x40000000;
@@ -39,9 +41,19 @@ struct TypeDescripteurSddl
   std::vector<TypeEntreeSddl> Entrees;
 };
 
-// False when the text is not a security descriptor of this form (the descriptor is then
-// unspecified).
-[[nodiscard]] bool LireSddl(std::string_view ATexte, TypeDescripteurSddl& ADescripteur);
+// A text that is not a security descriptor of this form; the message quotes the part at fault.
+VN_DECLARER_EXCEPTION(ESddlInvalide, Exception);
+
+VN_RESOURCESTRING(Sddl_RS_Vide, "Le descripteur de sécurité est vide.");
+VN_RESOURCESTRING(Sddl_RS_PartieInconnue_SS, "Le descripteur de sécurité « %s » est mal formé : « %s » ne commence pas par O:, G:, D: ou S:.");
+VN_RESOURCESTRING(Sddl_RS_PartieEnDouble_SS, "Le descripteur de sécurité « %s » est mal formé : la partie %s: y figure deux fois.");
+VN_RESOURCESTRING(Sddl_RS_CompteInconnu_SS, "Le descripteur de sécurité « %s » est mal formé : « %s » n'est pas un compte connu.");
+VN_RESOURCESTRING(Sddl_RS_IndicateursInconnus_SS, "Le descripteur de sécurité « %s » est mal formé : les indicateurs de liste « %s » sont inconnus.");
+VN_RESOURCESTRING(Sddl_RS_EntreeInvalide_SS, "Le descripteur de sécurité « %s » est mal formé : l'entrée « %s » n'est pas valide.");
+VN_RESOURCESTRING(Sddl_RS_DaclNulleAvecEntrees_S, "Le descripteur de sécurité « %s » est mal formé : une liste NO_ACCESS_CONTROL ne peut pas avoir d'entrées.");
+
+// Fails with ESddlInvalide when the text is not a security descriptor of this form.
+TResultatLecture<TypeDescripteurSddl> LireSddl(std::string_view ATexte);
 // "S-1-5-32-544" of "BA" or of a SID text (checked and normalised); empty when neither.
 std::string SidDeTexte(std::string_view ATexte);
 // The account name of a well-known SID as the platform shows it: ADomaine may be empty

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -154,7 +155,10 @@ int32_t ChargerRuche(TypeRacineRegistre ARacine, TClefRuche& ARuche)
   ::close(LFd);
   // An empty file is a hive created but never filled (the first write was interrupted).
   if (LTexte.empty()) return ERROR_SUCCESS;
-  return LireRucheXml(LTexte, ARuche);
+  TResultatLecture<TClefRuche> LRuche = LireRucheXml(LTexte);
+  if (!LRuche) return ERROR_BADDB;
+  ARuche = std::move(LRuche).Valeur();
+  return ERROR_SUCCESS;
 }
 
 bool DossierExistantModifiable(std::string ADossier)
@@ -353,15 +357,18 @@ bool LireValeurXml(xmlNode* ANoeud, TValeurRuche& AValeur)
   return true;
 }
 
-bool LireClefXml(xmlNode* ANoeud, TClefRuche& AClef, int AProfondeur)
+// False with AFautif the element refused (or the key too deep).
+bool LireClefXml(xmlNode* ANoeud, TClefRuche& AClef, int AProfondeur, const xmlNode*& AFautif)
 {
+  AFautif = ANoeud;
   // Deeper than any real hive: a crafted file must not exhaust the stack.
   if (AProfondeur > 512) return false;
   for (xmlNode* N = ANoeud->children; N; N = N->next) {
+    AFautif = N;
     if (EstElement(N, "Clef")) {
       TClefRuche LSous;
       if (!Attribut(N, "Nom", LSous.Nom) || !NomClefValide(LSous.Nom) || SousClef(AClef, LSous.Nom)) return false;
-      if (!LireClefXml(N, LSous, AProfondeur + 1)) return false;
+      if (!LireClefXml(N, LSous, AProfondeur + 1, AFautif)) return false;
       AClef.SousClefs.push_back(std::move(LSous));
     } else if (EstElement(N, "Valeur")) {
       TValeurRuche LValeur;
@@ -502,24 +509,25 @@ std::vector<uint8_t> DonneesEntier64(uint64_t AValeur)
 
 // --- XML reader and writer ------------------------------------------------------------------
 
-int32_t LireRucheXml(const std::string& AXml, TClefRuche& ARacine)
+TResultatLecture<TClefRuche> LireRucheXml(const std::string& AXml)
 {
+  using TResultat = TResultatLecture<TClefRuche>;
   InitialiserXml();
-  ARacine = TClefRuche{};
-  if (AXml.size() > static_cast<size_t>(INT32_MAX)) return ERROR_BADDB;
+  if (AXml.size() > static_cast<size_t>(INT32_MAX)) return TResultat::Echec(ERucheRegistreInvalide(Registre_RS_RucheNonXml.Texte()));
   // No network, no external DTD, no entity substitution: a hive is plain elements.
-  xmlDoc* LDoc = xmlReadMemory(AXml.data(), static_cast<int>(AXml.size()), "registre.xml", "UTF-8",
-                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (!LDoc) return ERROR_BADDB;
-  xmlNode* LRacine = xmlDocGetRootElement(LDoc);
-  bool LValide = LDoc->intSubset == nullptr && LRacine && EstElement(LRacine, "Registre") &&
-                 LireClefXml(LRacine, ARacine, 0);
-  xmlFreeDoc(LDoc);
-  if (!LValide) {
-    ARacine = TClefRuche{};
-    return ERROR_BADDB;
-  }
-  return ERROR_SUCCESS;
+  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> LDoc(
+    xmlReadMemory(AXml.data(), static_cast<int>(AXml.size()), "registre.xml", "UTF-8", XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+    &xmlFreeDoc);
+  if (!LDoc) return TResultat::Echec(ERucheRegistreInvalide(Registre_RS_RucheNonXml.Texte()));
+  if (LDoc->intSubset) return TResultat::Echec(ERucheRegistreInvalide(Registre_RS_RucheDeclarationType.Texte()));
+  xmlNode* LRacine = xmlDocGetRootElement(LDoc.get());
+  if (!LRacine || !EstElement(LRacine, "Registre"))
+    return TResultat::Echec(ERucheRegistreInvalide(Registre_RS_RucheSansRacine.Texte()));
+  TClefRuche LRuche;
+  const xmlNode* LFautif = nullptr;
+  if (!LireClefXml(LRacine, LRuche, 0, LFautif))
+    return TResultat::Echec(ERucheRegistreInvalide(Registre_RS_RucheContenuInvalide_D, {static_cast<int>(xmlGetLineNo(LFautif))}));
+  return LRuche;
 }
 
 std::string EcrireRucheXml(const TClefRuche& ARacine)

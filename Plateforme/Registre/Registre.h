@@ -22,6 +22,7 @@
 
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Systeme/Exception.h"
+#include "Plateforme/Systeme/ResultatLecture.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 struct TClefRuche;
@@ -119,8 +120,9 @@ private:
   bool FOuverte = false;
 };
 
-// The reader and writer of the hive's XML form, for the fuzz target and the tests: Lire answers
-// ERROR_BADDB for a text that is not a hive; a hive read back from Ecrire is the same hive.
+// The reader and writer of the hive's XML form, for the fuzz target and the tests: Lire fails
+// with ERucheRegistreInvalide for a text that is not a hive (the keys then answer ERROR_BADDB);
+// a hive read back from Ecrire is the same hive.
 struct TValeurRuche
 {
   std::string Nom;
@@ -133,5 +135,12 @@ struct TClefRuche
   std::vector<TClefRuche> SousClefs;
   std::vector<TValeurRuche> Valeurs;
 };
-int32_t LireRucheXml(const std::string& AXml, TClefRuche& ARacine);
+VN_DECLARER_EXCEPTION(ERucheRegistreInvalide, Exception);
+
+VN_RESOURCESTRING(Registre_RS_RucheNonXml, "Le fichier du registre est endommagé : ce n'est pas un document XML lisible.");
+VN_RESOURCESTRING(Registre_RS_RucheSansRacine, "Le fichier du registre est endommagé : il ne commence pas par l'élément <Registre>.");
+VN_RESOURCESTRING(Registre_RS_RucheDeclarationType, "Le fichier du registre est endommagé : il contient une déclaration de type de document.");
+VN_RESOURCESTRING(Registre_RS_RucheContenuInvalide_D, "Le fichier du registre est endommagé : le contenu de la ligne %d n'est pas une clé ou une valeur valide.");
+
+TResultatLecture<TClefRuche> LireRucheXml(const std::string& AXml);
 std::string EcrireRucheXml(const TClefRuche& ARacine);

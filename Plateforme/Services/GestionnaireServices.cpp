@@ -142,7 +142,11 @@ uint32_t Charger(std::vector<TypeEntreeService>& AEntrees)
   int LErreur = 0;
   if (!LireTexte(CheminDans(CNomFichier), CTailleMaxFichier, LTexte, LErreur))
     return LErreur == ENOENT ? CServicesSucces : LErreur == EFBIG ? CServicesDonneesInvalides : CServicesAccesRefuse;
-  return LireTableServices(LTexte, AEntrees) ? CServicesSucces : CServicesDonneesInvalides;
+  TResultatLecture<std::vector<TypeEntreeService>> LTable = LireTableServices(LTexte);
+  if (!LTable)
+    return CServicesDonneesInvalides;
+  AEntrees = std::move(LTable).Valeur();
+  return CServicesSucces;
 }
 
 template <class F>
@@ -270,39 +274,43 @@ std::string EcrireTableServices(const std::vector<TypeEntreeService>& AEntrees)
   return LTexte;
 }
 
-bool LireTableServices(std::string_view ATexte, std::vector<TypeEntreeService>& AEntrees)
+TResultatLecture<std::vector<TypeEntreeService>> LireTableServices(std::string_view ATexte)
 {
-  AEntrees.clear();
+  using TResultat = TResultatLecture<std::vector<TypeEntreeService>>;
+  std::vector<TypeEntreeService> LEntrees;
   size_t LFinLigne = ATexte.find('\n');
   if (LFinLigne == std::string_view::npos || ATexte.substr(0, LFinLigne) != CEntete)
-    return false;
+    return TResultat::Echec(ETableServicesInvalide(Services_RS_EnteteInconnu.Texte()));
   ATexte.remove_prefix(LFinLigne + 1);
-  while (!ATexte.empty()) {
+  for (int LLigne = 2; !ATexte.empty(); ++LLigne) {
     LFinLigne = ATexte.find('\n');
-    if (LFinLigne == std::string_view::npos)
-      return false;  // a table always ends with a line break: anything else was cut
+    if (LFinLigne == std::string_view::npos)  // a table always ends with a line break: anything else was cut
+      return TResultat::Echec(ETableServicesInvalide(Services_RS_FichierTronque_D, {LLigne}));
     std::vector<std::string_view> LChamps = Champs(ATexte.substr(0, LFinLigne));
     ATexte.remove_prefix(LFinLigne + 1);
+    const auto LMalFormee = [&] { return TResultat::Echec(ETableServicesInvalide(Services_RS_LigneMalFormee_D, {LLigne})); };
     if (LChamps.size() < 5)
-      return false;
+      return LMalFormee();
     TypeEntreeService E;
     if (!Desechapper(LChamps[0], E.Nom) || !Desechapper(LChamps[1], E.Libelle) || !Desechapper(LChamps[2], E.Description) ||
         !Desechapper(LChamps[3], E.Executable))
-      return false;
+      return LMalFormee();
     auto [p, e] = std::from_chars(LChamps[4].data(), LChamps[4].data() + LChamps[4].size(), E.TypeDemarrage);
     if (e != std::errc() || p != LChamps[4].data() + LChamps[4].size())
-      return false;
+      return LMalFormee();
     for (size_t i = 5; i < LChamps.size(); ++i) {
       std::string LArgument;
       if (!Desechapper(LChamps[i], LArgument))
-        return false;
+        return LMalFormee();
       E.Arguments.push_back(std::move(LArgument));
     }
-    if (!EntreeValide(E) || Chercher(AEntrees, E.Nom) != AEntrees.end())
-      return false;
-    AEntrees.push_back(std::move(E));
+    if (!EntreeValide(E))
+      return TResultat::Echec(ETableServicesInvalide(Services_RS_EntreeInvalide_DS, {LLigne, E.Nom}));
+    if (Chercher(LEntrees, E.Nom) != LEntrees.end())
+      return TResultat::Echec(ETableServicesInvalide(Services_RS_EntreeEnDouble_DS, {LLigne, E.Nom}));
+    LEntrees.push_back(std::move(E));
   }
-  return true;
+  return LEntrees;
 }
 
 std::string TGestionnaireServices::Dossier()

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Plateforme/Systeme/ResultatLecture.h"
+
 inline constexpr uint32_t CServicesSucces = 0;
 inline constexpr uint32_t CServicesExecutableIntrouvable = 2;
 inline constexpr uint32_t CServicesAccesRefuse = 5;
@@ -83,6 +85,15 @@ public:
   static bool NomValide(std::string_view ANom);
 };
 
+// A table of services that cannot be read: its message names the line at fault.
+VN_DECLARER_EXCEPTION(ETableServicesInvalide, Exception);
+
+VN_RESOURCESTRING(Services_RS_EnteteInconnu, "Le fichier des services n'est pas une table de services : son en-tête est absent ou inconnu.");
+VN_RESOURCESTRING(Services_RS_FichierTronque_D, "Le fichier des services est tronqué (ligne %d).");
+VN_RESOURCESTRING(Services_RS_LigneMalFormee_D, "Le fichier des services est mal formé (ligne %d).");
+VN_RESOURCESTRING(Services_RS_EntreeInvalide_DS, "Le fichier des services est mal formé (ligne %d) : le service « %s » n'est pas valide.");
+VN_RESOURCESTRING(Services_RS_EntreeEnDouble_DS, "Le fichier des services est mal formé (ligne %d) : le service « %s » y figure déjà.");
+
 // The table's text form (exposed for its fuzz target and tests).
 std::string EcrireTableServices(const std::vector<TypeEntreeService>& AEntrees);
-[[nodiscard]] bool LireTableServices(std::string_view ATexte, std::vector<TypeEntreeService>& AEntrees);
+TResultatLecture<std::vector<TypeEntreeService>> LireTableServices(std::string_view ATexte);

@@ -244,24 +244,17 @@ xmlNode* TNoeudXmlDetache::Rendre() noexcept
 
 // ---------------------------------------------------------------------------------------------
 
-bool EssayerLireXml(const void* AOctets, size_t ATaille, TDocumentXml& ADocument, std::string& AErreur,
-                    const TOptionsLectureXml& AOptions)
+TResultatLecture<TDocumentXml> EssayerLireXml(const void* AOctets, size_t ATaille, const TOptionsLectureXml& AOptions)
 {
+  using TResultat = TResultatLecture<TDocumentXml>;
   InitialiserXml();
-  ADocument.Reinitialiser();
-  if (ATaille == 0) {
-    AErreur = Xml_RS_DocumentVide.Texte();
-    return false;
-  }
-  if (ATaille > AOptions.TailleMax || ATaille > static_cast<size_t>(INT_MAX)) {
-    AErreur = Xml_RS_TropGrand.Texte();
-    return false;
-  }
+  if (ATaille == 0)
+    return TResultat::Echec(EErreurXml(Xml_RS_DocumentVide.Texte()));
+  if (ATaille > AOptions.TailleMax || ATaille > static_cast<size_t>(INT_MAX))
+    return TResultat::Echec(EErreurXml(Xml_RS_TropGrand.Texte()));
   xmlParserCtxt* LContexte = xmlNewParserCtxt();
-  if (!LContexte) {
-    AErreur = Xml_RS_ErreurInconnue.Texte();
-    return false;
-  }
+  if (!LContexte)
+    return TResultat::Echec(EErreurXml(Xml_RS_ErreurInconnue.Texte()));
   TEtatLecture LEtat;
   LContexte->_private = &LEtat;
   LContexte->sax->resolveEntity = RefuserEntiteExterne;
@@ -273,39 +266,34 @@ bool EssayerLireXml(const void* AOctets, size_t ATaille, TDocumentXml& ADocument
   int LOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOXINCNODE;
   if (!AOptions.GarderBlancs)
     LOptions |= XML_PARSE_NOBLANKS;
-  xmlDoc* LDoc = xmlCtxtReadMemory(LContexte, static_cast<const char*>(AOctets), static_cast<int>(ATaille),
-                                   AOptions.NomDocument.c_str(), nullptr, LOptions);
+  TDocumentXml LDoc(xmlCtxtReadMemory(LContexte, static_cast<const char*>(AOctets), static_cast<int>(ATaille),
+                                      AOptions.NomDocument.c_str(), nullptr, LOptions));
   bool LSucces = false;
+  std::string LErreur;
   if (LEtat.DeclarationTypeRefusee) {
-    AErreur = Xml_RS_DeclarationTypeRefusee.Texte();
+    LErreur = Xml_RS_DeclarationTypeRefusee.Texte();
   } else if (!LDoc) {
-    const xmlError* LErreur = xmlCtxtGetLastError(LContexte);
-    if (LErreur && LErreur->message)
-      AErreur = Format(Xml_RS_ErreurLecture_DDS, {LErreur->line, LErreur->int2, MessageSansFin(LErreur->message)});
+    const xmlError* LErreurXml = xmlCtxtGetLastError(LContexte);
+    if (LErreurXml && LErreurXml->message)
+      LErreur = Format(Xml_RS_ErreurLecture_DDS, {LErreurXml->line, LErreurXml->int2, MessageSansFin(LErreurXml->message)});
     else
-      AErreur = Xml_RS_ErreurInconnue.Texte();
+      LErreur = Xml_RS_ErreurInconnue.Texte();
   } else {
     int LMax = AOptions.ProfondeurMax < 256 ? AOptions.ProfondeurMax : 256;
-    if (Profondeur(xmlDocGetRootElement(LDoc)) > LMax)
-      AErreur = Format(Xml_RS_TropProfond_D, {LMax});
+    if (Profondeur(LDoc.Racine()) > LMax)
+      LErreur = Format(Xml_RS_TropProfond_D, {LMax});
     else
       LSucces = true;
   }
   xmlFreeParserCtxt(LContexte);
-  if (LSucces)
-    ADocument.Reinitialiser(LDoc);
-  else if (LDoc)
-    xmlFreeDoc(LDoc);
-  return LSucces;
+  if (!LSucces)
+    return TResultat::Echec(EErreurXml(LErreur));
+  return LDoc;
 }
 
 TDocumentXml LireXml(const void* AOctets, size_t ATaille, const TOptionsLectureXml& AOptions)
 {
-  TDocumentXml LDocument;
-  std::string LErreur;
-  if (!EssayerLireXml(AOctets, ATaille, LDocument, LErreur, AOptions))
-    throw EErreurXml(LErreur);
-  return LDocument;
+  return EssayerLireXml(AOctets, ATaille, AOptions).Valeur();
 }
 
 TDocumentXml LireXmlTexte(const std::string& ATexte, const TOptionsLectureXml& AOptions)

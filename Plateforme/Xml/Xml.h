@@ -24,6 +24,7 @@
 #include <libxml/tree.h>
 
 #include "Plateforme/Systeme/Exception.h"
+#include "Plateforme/Systeme/ResultatLecture.h"
 
 VN_DECLARER_EXCEPTION(EErreurXml, Exception);
 
@@ -115,9 +116,8 @@ TDocumentXml LireXml(const void* AOctets, size_t ATaille, const TOptionsLectureX
 TDocumentXml LireXmlTexte(const std::string& ATexte, const TOptionsLectureXml& AOptions = {});
 // Reads the whole file first (EFOpenError when it cannot be opened), then parses it.
 TDocumentXml LireXmlFichier(const std::string& AChemin, const TOptionsLectureXml& AOptions = {});
-// Same as LireXml, the failure as a text instead of an exception.
-[[nodiscard]] bool EssayerLireXml(const void* AOctets, size_t ATaille, TDocumentXml& ADocument, std::string& AErreur,
-                    const TOptionsLectureXml& AOptions = {});
+// Same as LireXml, the failure (EErreurXml and its text) handed back instead of raised.
+TResultatLecture<TDocumentXml> EssayerLireXml(const void* AOctets, size_t ATaille, const TOptionsLectureXml& AOptions = {});
 
 // ---------------------------------------------------------------------------------------------
 // Navigation. Names compared here are qualified names as written (prefix included) unless the

@@ -53,53 +53,44 @@ std::string TexteAideServeurDemo()
          "  -h, --help, --aide  affiche cette aide\n";
 }
 
-bool LireOptionsServeurDemo(int AArgc, const char* const* AArgv, TOptionsServeurDemo& AOptions, std::string& AErreur)
+TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const char* const* AArgv)
 {
-  AOptions = {};
-  AOptions.Dossier = DossierServeurDemoParDefaut();
+  using TResultat = TResultatLecture<TOptionsServeurDemo>;
+  TOptionsServeurDemo LOptions;
+  LOptions.Dossier = DossierServeurDemoParDefaut();
   for (int i = 1; i < AArgc; ++i) {
     std::string_view LOption = AArgv[i];
     if (LOption == "-h" || LOption == "--help" || LOption == "--aide") {
-      AOptions.Aide = true;
+      LOptions.Aide = true;
       continue;
     }
     if (LOption != "--dossier" && LOption != "--port-tcp" && LOption != "--port-udp" && LOption != "--nom" &&
-        LOption != "--tube" && LOption != "--signalement") {
-      AErreur = "Option inconnue : " + std::string(LOption);
-      return false;
-    }
-    if (i + 1 >= AArgc) {
-      AErreur = "L'option " + std::string(LOption) + " attend une valeur.";
-      return false;
-    }
+        LOption != "--tube" && LOption != "--signalement")
+      return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_OptionInconnue_S, {std::string(LOption)}));
+    if (i + 1 >= AArgc)
+      return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_ValeurAttendue_S, {std::string(LOption)}));
     std::string_view LValeur = AArgv[++i];
     if (LOption == "--dossier") {
-      if (LValeur.empty()) {
-        AErreur = "Le dossier de données ne peut pas être vide.";
-        return false;
-      }
-      AOptions.Dossier = LValeur;
+      if (LValeur.empty())
+        return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_DossierVide.Texte()));
+      LOptions.Dossier = LValeur;
     } else if (LOption == "--nom") {
-      AOptions.Nom = std::string(LValeur);
+      LOptions.Nom = std::string(LValeur);
     } else if (LOption == "--tube" || LOption == "--signalement") {
-      if (LValeur.empty()) {
-        AErreur = "L'option " + std::string(LOption) + " attend un nom de tube.";
-        return false;
-      }
+      if (LValeur.empty())
+        return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_TubeAttendu_S, {std::string(LOption)}));
       if (LOption == "--tube")
-        AOptions.Tube = std::string(LValeur);
+        LOptions.Tube = std::string(LValeur);
       else
-        AOptions.Signalement = LValeur;
+        LOptions.Signalement = LValeur;
     } else {
       uint16_t LPort = 0;
-      if (!LirePort(LValeur, LPort)) {
-        AErreur = std::string(LValeur) + " n'est pas un numéro de port valide.";
-        return false;
-      }
-      (LOption == "--port-tcp" ? AOptions.PortTCP : AOptions.PortUDP) = LPort;
+      if (!LirePort(LValeur, LPort))
+        return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_PortInvalide_S, {std::string(LValeur)}));
+      (LOption == "--port-tcp" ? LOptions.PortTCP : LOptions.PortUDP) = LPort;
     }
   }
-  return true;
+  return LOptions;
 }
 
 void AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TServeurDemo& AServeur)

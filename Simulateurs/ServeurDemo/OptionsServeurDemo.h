@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "Plateforme/Systeme/ResultatLecture.h"
+
 class TServeurDemo;
 
 struct TOptionsServeurDemo
@@ -29,7 +31,16 @@ std::string TubeDeclarationConsoleParDefaut(const std::string& AVersion);
 // The folder used without --dossier: $XDG_DATA_HOME (or ~/.local/share) /Varneth/ServeurDemo.
 std::string DossierServeurDemoParDefaut();
 std::string TexteAideServeurDemo();
-// False with a French message in AErreur for an unknown option or a bad value.
-[[nodiscard]] bool LireOptionsServeurDemo(int AArgc, const char* const* AArgv, TOptionsServeurDemo& AOptions, std::string& AErreur);
+// A command line the server does not understand; the message names the option at fault.
+VN_DECLARER_EXCEPTION(EOptionsServeurDemo, Exception);
+
+VN_RESOURCESTRING(OptionsServeurDemo_RS_OptionInconnue_S, "Option inconnue : %s");
+VN_RESOURCESTRING(OptionsServeurDemo_RS_ValeurAttendue_S, "L'option %s attend une valeur.");
+VN_RESOURCESTRING(OptionsServeurDemo_RS_DossierVide, "Le dossier de données ne peut pas être vide.");
+VN_RESOURCESTRING(OptionsServeurDemo_RS_TubeAttendu_S, "L'option %s attend un nom de tube.");
+VN_RESOURCESTRING(OptionsServeurDemo_RS_PortInvalide_S, "%s n'est pas un numéro de port valide.");
+
+// Fails with EOptionsServeurDemo for an unknown option or a bad value.
+TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const char* const* AArgv);
 // Writes the settings that the options change into the server's state.
 void AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TServeurDemo& AServeur);

@@ -423,10 +423,10 @@ public:
                   const std::vector<std::string>& AFichiersOptionsASupprimer) override
   {
     VerifierConnecte();
-    TDocumentXml LFlux;
-    std::string LErreur;
-    if (!EssayerLireXml(AFluxXML.data(), AFluxXML.size(), LFlux, LErreur))
-      throw EExceptionSerialisable(Format(ServeurDemo_RS_OptionsIllisibles_S, {LErreur}));
+    TResultatLecture<TDocumentXml> LLu = EssayerLireXml(AFluxXML.data(), AFluxXML.size());
+    if (!LLu)
+      throw EExceptionSerialisable(Format(ServeurDemo_RS_OptionsIllisibles_S, {LLu.Message()}));
+    const TDocumentXml& LFlux = LLu.Valeur();
     if (!EstElement(LFlux.Racine(), "root"))
       throw EExceptionSerialisable(std::string(ServeurDemo_RS_OptionsSansRacine));
     // The saved sets are written before anything changes in memory: a failed write leaves the

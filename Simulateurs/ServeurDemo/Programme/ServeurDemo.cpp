@@ -38,12 +38,12 @@ void DefinirClePartagee()
 
 int main(int argc, char** argv)
 {
-  TOptionsServeurDemo LOptions;
-  std::string LErreur;
-  if (!LireOptionsServeurDemo(argc, argv, LOptions, LErreur)) {
-    std::cerr << LErreur << "\n" << TexteAideServeurDemo();
+  TResultatLecture<TOptionsServeurDemo> LLues = LireOptionsServeurDemo(argc, argv);
+  if (!LLues) {
+    std::cerr << LLues.Message() << "\n" << TexteAideServeurDemo();
     return 2;
   }
+  const TOptionsServeurDemo& LOptions = LLues.Valeur();
   if (LOptions.Aide) {
     std::cout << TexteAideServeurDemo();
     return 0;

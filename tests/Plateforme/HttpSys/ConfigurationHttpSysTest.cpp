@@ -161,17 +161,40 @@ TEST(TexteConfigurationHttpSys, AllerRetourEtRefus)
   L.NomMagasin = "MY";
   C.Liaisons.push_back(L);
   std::string LTexte = EcrireConfigurationHttpSys(C);
-  TypeConfigurationHttpSys LRelu;
-  ASSERT_TRUE(LireConfigurationHttpSys(LTexte, LRelu));
-  EXPECT_EQ(EcrireConfigurationHttpSys(LRelu), LTexte);
+  TResultatLecture<TypeConfigurationHttpSys> LRelu = LireConfigurationHttpSys(LTexte);
+  ASSERT_TRUE(LRelu) << LRelu.Message();
+  EXPECT_EQ(EcrireConfigurationHttpSys(LRelu.Valeur()), LTexte);
   EXPECT_NE(LTexte.find("[fe80::1]:8443\t\t010203\t"), std::string::npos) << LTexte;
 
   const std::string CEntete = "VNHTTPSYS 1\n";
-  for (std::string LMauvais : {std::string(), std::string("VNHTTPSYS 2\n"), CEntete + "X\t\n", CEntete + "R\thttp://+:80/\n",
-                               CEntete + "R\thttp://+:80/\tD:\n" + "R\tHTTP://+:80/\tD:\n",
-                               CEntete + "L\t1.2.3.4:0\t\t01\t{00000000-0000-0000-0000-000000000000}\t\n",
-                               CEntete + "L\t1.2.3.4:5\t\t0\t{00000000-0000-0000-0000-000000000000}\t\n",
-                               CEntete + "L\t1.2.3.4:5\t\t01\tpas-un-guid\t\n", CEntete + "R\thttp://+:80/\tD:\r\n"})
-    EXPECT_FALSE(LireConfigurationHttpSys(LMauvais, LRelu)) << LMauvais;
+  const std::string CMalFormee = "Le fichier de configuration HTTP est mal formé (ligne 2)";
+  const std::string CLiaison = CMalFormee + " : la liaison de certificat n'est pas valide.";
+  const struct
+  {
+    std::string Texte;
+    std::string Message;
+  } CCas[] = {
+    {"", "Le fichier de configuration HTTP n'est pas reconnu : son en-tête est absent ou inconnu."},
+    {"VNHTTPSYS 2\n", "Le fichier de configuration HTTP n'est pas reconnu : son en-tête est absent ou inconnu."},
+    {CEntete + "X\t\n", CMalFormee + "."},
+    {CEntete + "R\thttp://+:80/\n", CMalFormee + "."},
+    {CEntete + "R\thttp://+:80/\tD:\n" + "R\tHTTP://+:80/\tD:\n",
+     "Le fichier de configuration HTTP est mal formé (ligne 3) : la réservation « HTTP://+:80/ » est en conflit avec « http://+:80/ »."},
+    {CEntete + "R\thttp://+80/\tD:\n", CMalFormee + " : la réservation « http://+80/ » n'est pas valide."},
+    {CEntete + "L\t1.2.3.4:0\t\t01\t{00000000-0000-0000-0000-000000000000}\t\n", CLiaison},
+    {CEntete + "L\t1.2.3.4:5\t\t0\t{00000000-0000-0000-0000-000000000000}\t\n", CLiaison},
+    {CEntete + "L\t1.2.3.4:5\t\t01\tpas-un-guid\t\n", CLiaison},
+    {CEntete + "L\t1.2.3.4:5\t\t01\t{00000000-0000-0000-0000-000000000000}\t\n" +
+       "L\t1.2.3.4:5\t\t02\t{00000000-0000-0000-0000-000000000000}\t\n",
+     "Le fichier de configuration HTTP est mal formé (ligne 3) : une liaison de certificat de même adresse la précède."},
+    {CEntete + "R\thttp://+:80/\tD:\r\n", CMalFormee + "."},
+    {CEntete + "R\thttp://+:80/\tD:", "Le fichier de configuration HTTP est tronqué (ligne 2)."},
+  };
+  for (const auto& M : CCas) {
+    TResultatLecture<TypeConfigurationHttpSys> LLue = LireConfigurationHttpSys(M.Texte);
+    EXPECT_FALSE(LLue) << M.Texte;
+    EXPECT_EQ(LLue.Message(), M.Message) << M.Texte;
+    EXPECT_THROW((void)LLue.Valeur(), EConfigurationHttpSysInvalide) << M.Texte;
+  }
 }
 }  // namespace

@@ -143,24 +143,36 @@ TEST_F(RegistreTest, EcrituresConcurrentesToutesGardees)
 
 TEST(RegistreXml, FormesRefusees)
 {
-  const char* LTextes[] = {
-    "",
-    "<Autre/>",
-    "<Registre><Clef/></Registre>",
-    "<Registre><Clef Nom=\"a\"/><Clef Nom=\"A\"/></Registre>",
-    "<Registre><Valeur Nom=\"x\" Type=\"REG_DWORD\">4294967296</Valeur></Registre>",
-    "<Registre><Valeur Nom=\"x\" Type=\"REG_BINARY\">ABC</Valeur></Registre>",
-    "<Registre><Valeur Nom=\"x\" Type=\"REG_SZ\"><b/></Valeur></Registre>",
-    "<Registre>texte</Registre>",
-    "<!DOCTYPE Registre [<!ENTITY e \"x\">]><Registre><Valeur Nom=\"x\" Type=\"REG_SZ\">&e;</Valeur></Registre>",
+  const std::string CNonXml = "Le fichier du registre est endommagé : ce n'est pas un document XML lisible.";
+  const std::string CContenu = "Le fichier du registre est endommagé : le contenu de la ligne 1 n'est pas une clé ou une valeur valide.";
+  const struct
+  {
+    const char* Texte;
+    std::string Message;
+  } CCas[] = {
+    {"", CNonXml},
+    {"<Registre>", CNonXml},
+    {"<Autre/>", "Le fichier du registre est endommagé : il ne commence pas par l'élément <Registre>."},
+    {"<Registre><Clef/></Registre>", CContenu},
+    {"<Registre><Clef Nom=\"a\"/><Clef Nom=\"A\"/></Registre>", CContenu},
+    {"<Registre><Valeur Nom=\"x\" Type=\"REG_DWORD\">4294967296</Valeur></Registre>", CContenu},
+    {"<Registre><Valeur Nom=\"x\" Type=\"REG_BINARY\">ABC</Valeur></Registre>", CContenu},
+    {"<Registre><Valeur Nom=\"x\" Type=\"REG_SZ\"><b/></Valeur></Registre>", CContenu},
+    {"<Registre>texte</Registre>", CContenu},
+    {"<Registre>\n<Clef Nom=\"a\">\n<Clef Nom=\"b\">\n<Inconnu/></Clef></Clef></Registre>",
+     "Le fichier du registre est endommagé : le contenu de la ligne 4 n'est pas une clé ou une valeur valide."},
+    {"<!DOCTYPE Registre [<!ENTITY e \"x\">]><Registre><Valeur Nom=\"x\" Type=\"REG_SZ\">&e;</Valeur></Registre>",
+     "Le fichier du registre est endommagé : il contient une déclaration de type de document."},
   };
-  for (const char* T : LTextes) {
-    TClefRuche LRuche;
-    EXPECT_EQ(LireRucheXml(T, LRuche), ERROR_BADDB) << T;
+  for (const auto& C : CCas) {
+    TResultatLecture<TClefRuche> LRuche = LireRucheXml(C.Texte);
+    EXPECT_FALSE(LRuche) << C.Texte;
+    EXPECT_EQ(LRuche.Message(), C.Message) << C.Texte;
+    EXPECT_THROW((void)LRuche.Valeur(), ERucheRegistreInvalide) << C.Texte;
   }
-  TClefRuche LRuche;
-  ASSERT_EQ(LireRucheXml("<Registre><!-- note --><Valeur Nom=\"x\" Type=\"REG_SZ\"><![CDATA[a<b]]></Valeur></Registre>", LRuche),
-            ERROR_SUCCESS);
-  EXPECT_EQ(LRuche.Valeurs.at(0).Donnees, DonneesChaine("a<b"));
+  TResultatLecture<TClefRuche> LRuche =
+    LireRucheXml("<Registre><!-- note --><Valeur Nom=\"x\" Type=\"REG_SZ\"><![CDATA[a<b]]></Valeur></Registre>");
+  ASSERT_TRUE(LRuche) << LRuche.Message();
+  EXPECT_EQ(LRuche.Valeur().Valeurs.at(0).Donnees, DonneesChaine("a<b"));
 }
 }  // namespace

@@ -152,20 +152,30 @@ TEST_F(GestionnaireServicesTest, ADamagedTableIsNeverRewritten)
 
 TEST(TableServices, TextFormRefusals)
 {
-  std::vector<TypeEntreeService> LEntrees;
-  const char* LTextes[] = {
-    "",
-    "AUTRE 1\n",
-    "VNSERVICES 1\nA\tb\tc\t/bin/x\n",             // too few fields
-    "VNSERVICES 1\nA\tb\tc\t/bin/x\tdeux\n",       // start kind not a number
-    "VNSERVICES 1\nA\tb\tc\\q\t/bin/x\t3\n",       // unknown escape
-    "VNSERVICES 1\nA\tb\tc\t/bin/x\t3\\\n",        // escape cut
-    "VNSERVICES 1\nA\t\t\t/bin/x\t3\na\t\t\t/bin/y\t3\n",  // the same name twice
-    "VNSERVICES 1\n../a\t\t\t/bin/x\t3\n",
+  const struct
+  {
+    const char* Texte;
+    const char* Message;
+  } CCas[] = {
+    {"", "Le fichier des services n'est pas une table de services : son en-tête est absent ou inconnu."},
+    {"AUTRE 1\n", "Le fichier des services n'est pas une table de services : son en-tête est absent ou inconnu."},
+    {"VNSERVICES 1\nA\tb\tc\t/bin/x\n", "Le fichier des services est mal formé (ligne 2)."},          // too few fields
+    {"VNSERVICES 1\nA\tb\tc\t/bin/x\tdeux\n", "Le fichier des services est mal formé (ligne 2)."},    // start kind not a number
+    {"VNSERVICES 1\nA\tb\tc\\q\t/bin/x\t3\n", "Le fichier des services est mal formé (ligne 2)."},   // unknown escape
+    {"VNSERVICES 1\nA\tb\tc\t/bin/x\t3\\\n", "Le fichier des services est mal formé (ligne 2)."},    // escape cut
+    {"VNSERVICES 1\nA\t\t\t/bin/x\t3\na\t\t\t/bin/y\t3\n",
+     "Le fichier des services est mal formé (ligne 3) : le service « a » y figure déjà."},
+    {"VNSERVICES 1\n../a\t\t\t/bin/x\t3\n", "Le fichier des services est mal formé (ligne 2) : le service « ../a » n'est pas valide."},
+    {"VNSERVICES 1\nA\t\t\t/bin/x\t3\nB\t\t\t/bin/x\t3", "Le fichier des services est tronqué (ligne 3)."},
   };
-  for (const char* T : LTextes)
-    EXPECT_FALSE(LireTableServices(T, LEntrees)) << T;
-  EXPECT_TRUE(LireTableServices("VNSERVICES 1\n", LEntrees));
-  EXPECT_TRUE(LEntrees.empty());
+  for (const auto& C : CCas) {
+    TResultatLecture<std::vector<TypeEntreeService>> LEntrees = LireTableServices(C.Texte);
+    EXPECT_FALSE(LEntrees) << C.Texte;
+    EXPECT_EQ(LEntrees.Message(), C.Message) << C.Texte;
+    EXPECT_THROW((void)LEntrees.Valeur(), ETableServicesInvalide) << C.Texte;
+  }
+  TResultatLecture<std::vector<TypeEntreeService>> LVide = LireTableServices("VNSERVICES 1\n");
+  ASSERT_TRUE(LVide);
+  EXPECT_TRUE(LVide.Valeur().empty());
 }
 }  // namespace

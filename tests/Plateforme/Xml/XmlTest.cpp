@@ -11,11 +11,10 @@ namespace {
 
 std::string ErreurLecture(const std::string& ATexte, const TOptionsLectureXml& AOptions = {})
 {
-  TDocumentXml LDoc;
-  std::string LErreur;
-  EXPECT_FALSE(EssayerLireXml(ATexte.data(), ATexte.size(), LDoc, LErreur, AOptions)) << ATexte;
-  EXPECT_FALSE(LDoc);
-  return LErreur;
+  TResultatLecture<TDocumentXml> LDoc = EssayerLireXml(ATexte.data(), ATexte.size(), AOptions);
+  EXPECT_FALSE(LDoc) << ATexte;
+  EXPECT_THROW((void)LDoc.Valeur(), EErreurXml) << ATexte;
+  return LDoc.Message();
 }
 
 }  // namespace

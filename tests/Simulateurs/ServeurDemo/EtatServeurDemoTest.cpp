@@ -95,17 +95,17 @@ TEST(OptionsServeurDemo, LigneDeCommande)
     {{"ServeurDemo", "--signalement", ""}, false, "L'option --signalement attend un nom de tube."},
   };
   for (const auto& C : CCas) {
-    TOptionsServeurDemo LOptions;
-    std::string LErreur;
-    EXPECT_EQ(LireOptionsServeurDemo(static_cast<int>(C.Arguments.size()), C.Arguments.data(), LOptions, LErreur), C.Accepte)
-      << C.Arguments.back();
-    EXPECT_EQ(LErreur, C.Erreur);
+    TResultatLecture<TOptionsServeurDemo> LLues = LireOptionsServeurDemo(static_cast<int>(C.Arguments.size()), C.Arguments.data());
+    EXPECT_EQ(LLues.Reussi(), C.Accepte) << C.Arguments.back();
+    EXPECT_EQ(LLues.Message(), C.Erreur);
+    if (!C.Accepte)
+      EXPECT_THROW((void)LLues.Valeur(), EOptionsServeurDemo) << C.Arguments.back();
   }
-  TOptionsServeurDemo LOptions;
-  std::string LErreur;
   const char* const LArguments[] = {"ServeurDemo", "--dossier", "/tmp/x", "--port-tcp", "49352", "--nom", "Démo",
                                     "--tube", "Essais/Demo", "--signalement", "\\\\.\\pipe\\C\\Declaration"};
-  ASSERT_TRUE(LireOptionsServeurDemo(11, LArguments, LOptions, LErreur));
+  TResultatLecture<TOptionsServeurDemo> LLues = LireOptionsServeurDemo(11, LArguments);
+  ASSERT_TRUE(LLues) << LLues.Message();
+  const TOptionsServeurDemo& LOptions = LLues.Valeur();
   EXPECT_EQ(LOptions.Dossier, "/tmp/x");
   EXPECT_EQ(LOptions.PortTCP, 49352);
   EXPECT_FALSE(LOptions.PortUDP);
