@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/installer-dependances.sh
+# One code style (seconds): a file out of style stops the run before the build.
+scripts/verifier-format.sh
 cmake --preset asan
 cmake --build --preset asan --parallel "${VN_JOBS:-$(nproc)}"
 # Under a virtual display when there is none, so that the tests of real windows run too.
