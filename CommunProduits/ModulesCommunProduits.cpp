@@ -15,15 +15,9 @@ std::vector<TListeModules> ModulesCommunProduits()
 {
   // In the order of the subsystems, one list a line.
   return {
-    ModulesFondation(),
-    ModulesChiffrement(),
-    ModulesSerialisation(),
-    ModulesCommunication(),
-    ModulesSecurite(),
-    ModulesParametres(),
-    ModulesServicesApplication(),
-    ModulesXi(),
-    ModulesDessinAffichage(),
+    ModulesFondation(),           ModulesChiffrement(), ModulesSerialisation(),
+    ModulesCommunication(),       ModulesSecurite(),    ModulesParametres(),
+    ModulesServicesApplication(), ModulesXi(),          ModulesDessinAffichage(),
   };
 }
 

@@ -3,7 +3,4 @@
 #include "Plateforme/Dessin/ModulesDessin.h"
 #include "Plateforme/Vcl/ModulesVcl.h"
 
-std::vector<TListeModules> ModulesPlateforme()
-{
-  return {ModulesDessin(), ModulesVcl()};
-}
+std::vector<TListeModules> ModulesPlateforme() { return {ModulesDessin(), ModulesVcl()}; }

@@ -11,7 +11,8 @@
 #include "tests/CommunProduits/Serialisation/InterlocuteurEssai.h"
 #include "bench/MainBanc.h"
 
-namespace {
+namespace
+{
 
 // The proxies-management service of a server, called by a client: asked for the kind of client
 // 0, it answers two empty arrays and no annex manager (a small call); asked for bit 31, it sends

@@ -23,7 +23,7 @@ constexpr size_t TailleFichier = 200 * 1000;
 const std::string& Dossier()
 {
   static const std::string LDossier = [] {
-      std::string L = DossierTemporaire();
+    std::string L = DossierTemporaire();
     if (!L.empty() && L.back() != '/')
       L += '/';
     L += "bench_zip_" + std::to_string(getpid());

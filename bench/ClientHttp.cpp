@@ -16,8 +16,7 @@ httptest::TServeurHttp& Serveur()
 {
   static const httptest::TReponse LPetite = httptest::Reponse(200, "bonjour");
   static const httptest::TReponse LGrosse = httptest::Reponse(200, std::string(CTailleGrosCorps, 'g'));
-  static httptest::TServeurHttp LServeur(
-      [](const httptest::TRequeteRecue& R) { return R.Cible == "/gros" ? LGrosse : LPetite; });
+  static httptest::TServeurHttp LServeur([](const httptest::TRequeteRecue& R) { return R.Cible == "/gros" ? LGrosse : LPetite; });
   return LServeur;
 }
 
@@ -89,11 +88,12 @@ static void BM_CurlEasy_100Mo(benchmark::State& AEtat)
   std::vector<uint8_t> LCorps;
   curl_easy_setopt(H, CURLOPT_URL, LUrl.c_str());
   // The same work as the client's: the body kept in memory.
-  curl_easy_setopt(H, CURLOPT_WRITEFUNCTION, +[](char* P, size_t T, size_t N, void* C) {
-    auto* V = static_cast<std::vector<uint8_t>*>(C);
-    V->insert(V->end(), P, P + T * N);
-    return T * N;
-  });
+  curl_easy_setopt(
+    H, CURLOPT_WRITEFUNCTION, +[](char* P, size_t T, size_t N, void* C) {
+      auto* V = static_cast<std::vector<uint8_t>*>(C);
+      V->insert(V->end(), P, P + T * N);
+      return T * N;
+    });
   curl_easy_setopt(H, CURLOPT_WRITEDATA, &LCorps);
   curl_easy_setopt(H, CURLOPT_PROXY, "");
   for (auto _ : AEtat) {

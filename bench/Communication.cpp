@@ -53,8 +53,7 @@ void Demarrer()
 
 bool ToutEcrire(int AFd, const uint8_t* ADonnees, size_t ALongueur)
 {
-  for (size_t LFait = 0; LFait < ALongueur;)
-  {
+  for (size_t LFait = 0; LFait < ALongueur;) {
     ssize_t LEcrits = send(AFd, ADonnees + LFait, ALongueur - LFait, MSG_NOSIGNAL);
     if (LEcrits <= 0)
       return false;
@@ -68,19 +67,16 @@ bool ToutEcrire(int AFd, const uint8_t* ADonnees, size_t ALongueur)
 bool Echanger(int AFd, const TBytes& ASortie, TBytes& AEntree)
 {
   size_t LEcrits = 0, LLus = 0;
-  while (LLus < AEntree.size())
-  {
+  while (LLus < AEntree.size()) {
     pollfd LAttente{AFd, short(POLLIN | (LEcrits < ASortie.size() ? POLLOUT : 0)), 0};
     if (poll(&LAttente, 1, -1) <= 0)
       return false;
-    if ((LAttente.revents & POLLOUT) && LEcrits < ASortie.size())
-    {
+    if ((LAttente.revents & POLLOUT) && LEcrits < ASortie.size()) {
       ssize_t LNb = send(AFd, ASortie.data() + LEcrits, ASortie.size() - LEcrits, MSG_NOSIGNAL | MSG_DONTWAIT);
       if (LNb > 0)
         LEcrits += size_t(LNb);
     }
-    if (LAttente.revents & (POLLIN | POLLHUP | POLLERR))
-    {
+    if (LAttente.revents & (POLLIN | POLLHUP | POLLERR)) {
       ssize_t LNb = recv(AFd, AEntree.data() + LLus, AEntree.size() - LLus, MSG_DONTWAIT);
       if (LNb == 0)
         return false;
@@ -97,8 +93,7 @@ class TEcho
 public:
   explicit TEcho(bool ATcp)
   {
-    if (ATcp)
-    {
+    if (ATcp) {
       FEcoute = socket(AF_INET, SOCK_STREAM, 0);
       sockaddr_in LAdresse{};
       LAdresse.sin_family = AF_INET;
@@ -107,9 +102,7 @@ public:
       socklen_t LLongueur = sizeof(LAdresse);
       getsockname(FEcoute, reinterpret_cast<sockaddr*>(&LAdresse), &LLongueur);
       Port = ntohs(LAdresse.sin_port);
-    }
-    else
-    {
+    } else {
       CheminTubeNomme(CNomTube, Chemin);
       unlink(Chemin.c_str());
       mkdir((Chemin.substr(0, Chemin.rfind('/'))).c_str(), 0700);
@@ -121,19 +114,16 @@ public:
     }
     listen(FEcoute, 8);
     FThread = std::thread([this, ATcp] {
-      for (;;)
-      {
+      for (;;) {
         int LFd = accept(FEcoute, nullptr, nullptr);
         if (LFd < 0)
           return;
-        if (ATcp)
-        {
+        if (ATcp) {
           int LOui = 1;
           setsockopt(LFd, IPPROTO_TCP, TCP_NODELAY, &LOui, sizeof(LOui));
         }
         uint8_t LTampon[65536];
-        for (;;)
-        {
+        for (;;) {
           ssize_t LLus = read(LFd, LTampon, sizeof(LTampon));
           if (LLus <= 0 || !ToutEcrire(LFd, LTampon, size_t(LLus)))
             break;
@@ -154,8 +144,7 @@ public:
   int Connecter(bool ATcp)
   {
     int LFd;
-    if (ATcp)
-    {
+    if (ATcp) {
       LFd = socket(AF_INET, SOCK_STREAM, 0);
       sockaddr_in LAdresse{};
       LAdresse.sin_family = AF_INET;
@@ -164,9 +153,7 @@ public:
       connect(LFd, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse));
       int LOui = 1;
       setsockopt(LFd, IPPROTO_TCP, TCP_NODELAY, &LOui, sizeof(LOui));
-    }
-    else
-    {
+    } else {
       LFd = socket(AF_UNIX, SOCK_STREAM, 0);
       sockaddr_un LAdresse{};
       LAdresse.sun_family = AF_UNIX;
@@ -206,10 +193,7 @@ public:
   }
   void TraiterErreur(uint64_t, const std::string&, TypeGraviteErreurCommunication) override { Fin = true; }
   void TraiterTrace(const std::string&) override {}
-  bool EstFinie(bool AArret, bool) override
-  {
-    return AArret || Fin || (Canal != CanalCommunicationAucun && Recus >= Attendus);
-  }
+  bool EstFinie(bool AArret, bool) override { return AArret || Fin || (Canal != CanalCommunicationAucun && Recus >= Attendus); }
 };
 
 void AllerRetourPile(benchmark::State& AEtat, bool ATcp, size_t ATaille)
@@ -221,22 +205,20 @@ void AllerRetourPile(benchmark::State& AEtat, bool ATcp, size_t ATaille)
     LClient = IPtr<TConnecteurServiceCommunication>(Creer<TConnecteurClientSocket>(
       AttenteConsoleDeTestInterface(), TexteVersSockAddr(AF_INET, "127.0.0.1:" + std::to_string(LEcho.Port)), nullptr, 17u));
   else
-    LClient = IPtr<TConnecteurServiceCommunication>(Creer<TConnecteurClientTubeNomme>(
-      AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
+    LClient = IPtr<TConnecteurServiceCommunication>(
+      Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
   IPtr<TCompteur> LCompteur(Creer<TCompteur>());
   LClient->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(LCompteur.get())), false);
   LClient->SetActif(true);
   IPtr<IConditionFinDAttente> LCondition(static_cast<IConditionFinDAttente*>(LCompteur.get()));
   AttenteConsoleDeTest().Attendre(LCondition, 0);
   const TBytes LMessage(ATaille, 0x42);
-  for (auto _ : AEtat)
-  {
+  for (auto _ : AEtat) {
     TBytes LCopie = LMessage;
     ++LCompteur->Attendus;
     LClient->DemanderEnvoiDonnees(LCompteur->Canal, LCopie, 0);
     AttenteConsoleDeTest().Attendre(LCondition, 0);
-    if (LCompteur->Fin)
-    {
+    if (LCompteur->Fin) {
       AEtat.SkipWithError("canal fermé");
       break;
     }
@@ -254,8 +236,7 @@ void AllerRetourNu(benchmark::State& AEtat, bool ATcp, size_t ATaille)
   const TBytes LTrame = EncapsulerTrame(TBytes(ATaille, 0x42));
   TBytes LRetour(LTrame.size());
   for (auto _ : AEtat)
-    if (!Echanger(LFd, LTrame, LRetour))
-    {
+    if (!Echanger(LFd, LTrame, LRetour)) {
       AEtat.SkipWithError("échange interrompu");
       break;
     }
@@ -278,8 +259,7 @@ void AllerRetourNuParThread(benchmark::State& AEtat, bool ATcp, size_t ATaille)
   bool LFin = false, LEchec = false;
   std::thread LOuvrier([&] {
     std::unique_lock LAttente(LVerrou);
-    for (;;)
-    {
+    for (;;) {
       LSignal.wait(LAttente, [&] { return LFin || LDemandes > LFaits; });
       if (LFin)
         return;
@@ -291,14 +271,12 @@ void AllerRetourNuParThread(benchmark::State& AEtat, bool ATcp, size_t ATaille)
       LSignal.notify_all();
     }
   });
-  for (auto _ : AEtat)
-  {
+  for (auto _ : AEtat) {
     std::unique_lock LAttente(LVerrou);
     ++LDemandes;
     LSignal.notify_all();
     LSignal.wait(LAttente, [&] { return LFaits == LDemandes; });
-    if (LEchec)
-    {
+    if (LEchec) {
       AEtat.SkipWithError("échange interrompu");
       break;
     }
@@ -349,8 +327,8 @@ void AppelDistant(benchmark::State& AEtat, bool ATcp)
     LConnecteurClient = IPtr<TConnecteurServiceCommunication>(
       Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), sockaddr_storage{}, nullptr, 17u));
   else
-    LConnecteurClient = IPtr<TConnecteurServiceCommunication>(Creer<TConnecteurClientTubeNomme>(
-      AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
+    LConnecteurClient = IPtr<TConnecteurServiceCommunication>(
+      Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
   {
     TCoteAppels LServeur(LConnecteurServeur), LClient(LConnecteurClient);
     LServeur.Accrocher();
@@ -367,13 +345,11 @@ void AppelDistant(benchmark::State& AEtat, bool ATcp)
     IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(
       DecrireService<IServiceGestionProxies>(AutorisationsServiceGestionProxies), OptionsProxyGestionProxies, false, nullptr));
     LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
-      IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(LClient.Interlocuteur.get())), 128,
-      LServeur.Interlocuteur->GetIdentifiant(), AttenteConsoleDeTestInterface(),
-      IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatience>()))));
+      IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(LClient.Interlocuteur.get())), 128, LServeur.Interlocuteur->GetIdentifiant(),
+      AttenteConsoleDeTestInterface(), IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatience>()))));
     LListe.AjouterProxy(LProxy);
     IPtr<IServiceGestionProxies> LService = LListe.GetService<IServiceGestionProxies>();
-    for (auto _ : AEtat)
-    {
+    for (auto _ : AEtat) {
       TypeTableauProxies LProxies, LNotifications;
       IPtr<IGestionDonneesAnnexes> LGestion;
       LService->RecupererProxies(0, LProxies, LGestion, LNotifications);

@@ -32,8 +32,7 @@ void Canvas(benchmark::State& AEtat)
   C.Font().SetHeight(-11);
   C.Font().SetColor(clBlack);
   for (auto _ : AEtat)
-    for (int i = 0; i < Colonnes * Lignes; ++i)
-    {
+    for (int i = 0; i < Colonnes * Lignes; ++i) {
       TRect R = Bounds((i % Colonnes) * LargeurCellule, ((i / Colonnes) % 10) * HauteurCellule, LargeurCellule, HauteurCellule);
       C.Brush().SetColor(i % 2 ? clWhite : 0xF8F8F8);
       C.FillRect(R);
@@ -55,8 +54,7 @@ void CairoPango(benchmark::State& AEtat)
   pango_layout_set_width(LLayout, (LargeurCellule - 8) * PANGO_SCALE);
   pango_layout_set_ellipsize(LLayout, PANGO_ELLIPSIZE_END);
   for (auto _ : AEtat)
-    for (int i = 0; i < Colonnes * Lignes; ++i)
-    {
+    for (int i = 0; i < Colonnes * Lignes; ++i) {
       int x = (i % Colonnes) * LargeurCellule, y = ((i / Colonnes) % 10) * HauteurCellule;
       cairo_set_antialias(c, CAIRO_ANTIALIAS_NONE);
       cairo_rectangle(c, x, y, LargeurCellule, HauteurCellule);

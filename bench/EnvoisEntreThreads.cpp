@@ -32,9 +32,8 @@ public:
     std::promise<HWND> LFenetre;
     FThread = std::thread([&, AProcedure = std::move(AProcedure)] {
       FId = ThreadCourant();
-      HWND h = CreerFenetre(Creation([AProcedure](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-        return m == WM_USER ? AProcedure(w) : DefWindowProc(h, m, w, l);
-      }));
+      HWND h = CreerFenetre(Creation(
+        [AProcedure](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT { return m == WM_USER ? AProcedure(w) : DefWindowProc(h, m, w, l); }));
       LFenetre.set_value(h);
       TMsg LMsg;
       while (GetMessage(LMsg, 0, 0, 0))

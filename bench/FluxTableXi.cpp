@@ -64,9 +64,8 @@ class TNetFluxBench : public TNetXi
   VN_CLASSE(TNetFluxBench, TNetXi)
 public:
   explicit TNetFluxBench(TXiClientServeur_* AXi)
-    : TNetXi(nullptr, nullptr, AXi, "Bench", nullptr, {1}, sizeof(TypeArticleFluxBench), false, nullptr, false, SD_Normale)
-  {
-  }
+      : TNetXi(nullptr, nullptr, AXi, "Bench", nullptr, {1}, sizeof(TypeArticleFluxBench), false, nullptr, false, SD_Normale)
+  {}
   IPtr<ISerialiseurArticle> CreerSerialiseurArticle(const TypeInfosArticle&) override
   {
     return IPtr<ISerialiseurArticle>(Creer<TSerialiseurFluxBench>());

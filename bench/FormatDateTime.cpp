@@ -27,8 +27,7 @@ BENCHMARK(FormatDateTimeCourt);
 void StrftimeCourt(benchmark::State& AEtat)
 {
   const time_t LInstant = static_cast<time_t>((DateBanc() - DecalageDateTimeUnix) * 86400);
-  for (auto _ : AEtat)
-  {
+  for (auto _ : AEtat) {
     std::tm LDecompose;
     gmtime_r(&LInstant, &LDecompose);
     char LTampon[64];
@@ -57,8 +56,7 @@ BENCHMARK(FormatFloatDeuxDecimales);
 void SnprintfDeuxDecimales(benchmark::State& AEtat)
 {
   double LValeur = 1234.5678;
-  for (auto _ : AEtat)
-  {
+  for (auto _ : AEtat) {
     char LTampon[64];
     const int LTaille = std::snprintf(LTampon, sizeof LTampon, "%.2f", LValeur);
     benchmark::DoNotOptimize(std::string(LTampon, static_cast<size_t>(LTaille)));

@@ -21,15 +21,27 @@ public:
   explicit TMesureXml(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
   void Serialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
   {
-    F->EcrireDebutSection("N"); F->EcrireInteger(Numero); F->EcrireFinSection();
-    F->EcrireDebutSection("V"); F->EcrireDouble(Valeur); F->EcrireFinSection();
-    F->EcrireDebutSection("S"); F->EcrireChaine(Nom); F->EcrireFinSection();
+    F->EcrireDebutSection("N");
+    F->EcrireInteger(Numero);
+    F->EcrireFinSection();
+    F->EcrireDebutSection("V");
+    F->EcrireDouble(Valeur);
+    F->EcrireFinSection();
+    F->EcrireDebutSection("S");
+    F->EcrireChaine(Nom);
+    F->EcrireFinSection();
   }
   void Deserialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
   {
-    F->LireDebutSection("N"); Numero = F->LireInteger(); F->LireFinSection();
-    F->LireDebutSection("V"); Valeur = F->LireDouble(); F->LireFinSection();
-    F->LireDebutSection("S"); Nom = F->LireChaine(); F->LireFinSection();
+    F->LireDebutSection("N");
+    Numero = F->LireInteger();
+    F->LireFinSection();
+    F->LireDebutSection("V");
+    Valeur = F->LireDouble();
+    F->LireFinSection();
+    F->LireDebutSection("S");
+    Nom = F->LireChaine();
+    F->LireFinSection();
   }
   int32_t Numero = 0;
   double Valeur = 0;

@@ -31,11 +31,13 @@ void AllerRetour(benchmark::State& AEtat, int32_t AAutorisations)
   std::string LErreur;
   TypeGraviteErreurCommunication LGravite;
   for (auto _ : AEtat) {
-    TBytes LTrame = EncapsulerTrame(ConstruireBlocTransport(ProtocoleCommunication, {EmpaqueterMessage(B.Message(AAutorisations), nullptr, B.Partage.get())}));
+    TBytes LTrame = EncapsulerTrame(
+      ConstruireBlocTransport(ProtocoleCommunication, {EmpaqueterMessage(B.Message(AAutorisations), nullptr, B.Partage.get())}));
     size_t LTaille = 0;
-    LLecteur.Ajouter(LTrame.data(), LTrame.size(), [&](TBytes& T) {
-      DepaqueterDonnees(T, nullptr, B.Partage.get(), [&](TypeMessageCommunication& M) { LTaille += M.Contenu.size(); });
-    }, LErreur, LGravite);
+    LLecteur.Ajouter(
+      LTrame.data(), LTrame.size(),
+      [&](TBytes& T) { DepaqueterDonnees(T, nullptr, B.Partage.get(), [&](TypeMessageCommunication& M) { LTaille += M.Contenu.size(); }); },
+      LErreur, LGravite);
     benchmark::DoNotOptimize(LTaille);
   }
 }

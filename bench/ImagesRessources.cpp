@@ -28,13 +28,10 @@ public:
   const IControleDPI* GetFichePrincipale() override { return &GFiche; }
 };
 
-void A144DPI()
-{
-  static TInscriptionService<IFichePrincipaleDPI> LInscription(Creer<TFichePrincipale144>());
-}
+void A144DPI() { static TInscriptionService<IFichePrincipaleDPI> LInscription(Creer<TFichePrincipale144>()); }
 
-const std::vector<std::string> Noms = {"CocheVerte", "CocheCroixRouge", "SystemeRechercher", "ConsoleListeServeur",
-                                       "ImpPortrait", "ImpParametres", "IconeBouclier", "BandeEtatsBouton"};
+const std::vector<std::string> Noms = {"CocheVerte",  "CocheCroixRouge", "SystemeRechercher", "ConsoleListeServeur",
+                                       "ImpPortrait", "ImpParametres",   "IconeBouclier",     "BandeEtatsBouton"};
 
 void ChargerPngRessource144(benchmark::State& AEtat)
 {
@@ -48,8 +45,7 @@ void DecodeEtRedimensionnementBitmap144(benchmark::State& AEtat)
 {
   A144DPI();
   for (auto _ : AEtat)
-    for (const std::string& LNom : Noms)
-    {
+    for (const std::string& LNom : Noms) {
       std::vector<uint8_t> LOctets = LireRessourceImage(LNom, triPng);
       TBitmap B;
       B.LoadFromMemory(LOctets.data(), LOctets.size());

@@ -11,7 +11,8 @@
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "bench/MainBanc.h"
 
-namespace {
+namespace
+{
 
 // Every local interlocutor serves the proxies-management service: the client asks the
 // server's for the kind of client 0 (two empty arrays and no annex manager back).
@@ -25,8 +26,9 @@ struct TBanc
     RelierInterlocuteurs(Client.get(), Serveur.get());
     IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(
       DecrireService<IServiceGestionProxies>(AutorisationsServiceGestionProxies), OptionsProxyGestionProxies, false, nullptr));
-    LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
-      IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Client.get())), 128, Serveur->GetIdentifiant(), AttenteConsoleDeTestInterface(), nullptr)));
+    LProxy->SetInvocateur(IPtr<IInvocateurService>(
+      Creer<TInvocateurServiceInterlocuteur>(IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Client.get())), 128,
+                                             Serveur->GetIdentifiant(), AttenteConsoleDeTestInterface(), nullptr)));
     Liste.AjouterProxy(LProxy);
     Distant = Liste.GetService<IServiceGestionProxies>();
     Local = Serveur->GetListeProxies()->GetService<IServiceGestionProxies>();

@@ -7,14 +7,14 @@
 
 #include "CommunProduits/ModulesCommunProduits.h"
 
-#define VN_BANC_MAIN()                                                          \
-  int main(int argc, char** argv)                                               \
-  {                                                                             \
-    TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());             \
-    benchmark::Initialize(&argc, argv);                                         \
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))                     \
-      return 1;                                                                 \
-    benchmark::RunSpecifiedBenchmarks();                                        \
-    benchmark::Shutdown();                                                      \
-    return 0;                                                                   \
+#define VN_BANC_MAIN()                                              \
+  int main(int argc, char** argv)                                   \
+  {                                                                 \
+    TModulesDemarres LModules(ModulesPlateformeEtCommunProduits()); \
+    benchmark::Initialize(&argc, argv);                             \
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))         \
+      return 1;                                                     \
+    benchmark::RunSpecifiedBenchmarks();                            \
+    benchmark::Shutdown();                                          \
+    return 0;                                                       \
   }

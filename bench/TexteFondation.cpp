@@ -107,13 +107,13 @@ static void BM_AdresseMail_Pcre2(benchmark::State& AEtat)
   const char* LMotif = "^([^\\s@\\.]+\\.)*[^\\s@\\.]+@([^\\s@\\.]+\\.)+[^\\s@\\.]+$";
   int LErreur;
   PCRE2_SIZE LPosition;
-  pcre2_code* LCode = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(LMotif), PCRE2_ZERO_TERMINATED,
-                                    PCRE2_UTF | PCRE2_UCP, &LErreur, &LPosition, nullptr);
+  pcre2_code* LCode =
+    pcre2_compile(reinterpret_cast<PCRE2_SPTR>(LMotif), PCRE2_ZERO_TERMINATED, PCRE2_UTF | PCRE2_UCP, &LErreur, &LPosition, nullptr);
   pcre2_match_data* LDonnees = pcre2_match_data_create_from_pattern(LCode, nullptr);
   const std::string LAdresse = "prenom.nom@ecole.academie.fr";
   for (auto _ : AEtat)
-    benchmark::DoNotOptimize(pcre2_match(LCode, reinterpret_cast<PCRE2_SPTR>(LAdresse.data()), LAdresse.size(), 0,
-                                         PCRE2_NOTEMPTY, LDonnees, nullptr));
+    benchmark::DoNotOptimize(
+      pcre2_match(LCode, reinterpret_cast<PCRE2_SPTR>(LAdresse.data()), LAdresse.size(), 0, PCRE2_NOTEMPTY, LDonnees, nullptr));
   pcre2_match_data_free(LDonnees);
   pcre2_code_free(LCode);
 }

@@ -30,18 +30,15 @@ std::string Dossier(const char* ANom)
   return LDossier;
 }
 
-std::string LigneDatee()
-{
-  return DateHeureIso8601Trace(HeureLocaleTrace(HorlogeTraces())) + " : " + CTexte;
-}
+std::string LigneDatee() { return DateHeureIso8601Trace(HeureLocaleTrace(HorlogeTraces())) + " : " + CTexte; }
 }  // namespace
 
 static void Ligne_Journal(benchmark::State& AEtat)
 {
   std::string LDossier = Dossier("journal");
   {
-    IPtr<IAdministrationJournal> LJournal(Creer<TJournalHttpPeriodiqueSimple>(
-      "Bench", LDossier + "*.log", 1, true, 2, false, 0, false, ""));
+    IPtr<IAdministrationJournal> LJournal(
+      Creer<TJournalHttpPeriodiqueSimple>("Bench", LDossier + "*.log", 1, true, 2, false, 0, false, ""));
     LJournal->SetNiveau(1);
     for (auto _ : AEtat)
       LJournal->Tracer(CTexte);

@@ -25,10 +25,7 @@ constexpr uint32_t KGroupes = 1000;
 
 using TXiTransBench = TXi<TypeArticleTransBench>;
 
-uint32_t Cle(int32_t i)
-{
-  return static_cast<uint32_t>(i) * 2654435761u;
-}
+uint32_t Cle(int32_t i) { return static_cast<uint32_t>(i) * 2654435761u; }
 
 // A third of the changes each: modifications (key and group), additions, deletions.
 void Changer(TXiTransBench* AXi)

@@ -80,9 +80,7 @@ BENCHMARK(SortLambda)->Unit(benchmark::kMillisecond);
 void SortComparateurChamps(benchmark::State& AEtat)
 {
   const TComparateurChamps& LOrdre = Ordre();
-  Mesurer(AEtat, [&](auto& v) {
-    std::sort(v.begin(), v.end(), [&](auto a, auto b) { return LOrdre.ComparerArticles(a, b) < 0; });
-  });
+  Mesurer(AEtat, [&](auto& v) { std::sort(v.begin(), v.end(), [&](auto a, auto b) { return LOrdre.ComparerArticles(a, b) < 0; }); });
 }
 BENCHMARK(SortComparateurChamps)->Unit(benchmark::kMillisecond);
 

@@ -13,7 +13,8 @@
 #include "CommunProduits/Serialisation/FSTout.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
 
-namespace {
+namespace
+{
 
 struct TPointFuzz
 {
@@ -26,7 +27,8 @@ struct TPointFuzz
 
 VN_RECORD(TPointFuzz, VN_CHAMP(X), VN_CHAMP(Nom), VN_CHAMP(Valeurs));
 
-namespace {
+namespace
+{
 
 // One method with a parameter of each kind that a call may carry.
 struct TMethodeFuzz
@@ -63,7 +65,8 @@ void LireParametres(const TBytes& AOctets)
   TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
   for (int32_t i = 0; i < M->GetNombreParametres(); ++i)
     if (ContientMode(M->GetParametre(i).Modes, mpEntrant))
-      M->GetParametre(i).GetSerialisateur()->DeserialiserValeur(LArguments[i], LFormateur.CommeFormatter(), FormatSerialisation<TFSTout>(), false);
+      M->GetParametre(i).GetSerialisateur()->DeserialiserValeur(LArguments[i], LFormateur.CommeFormatter(), FormatSerialisation<TFSTout>(),
+                                                                false);
 }
 
 }  // namespace
@@ -76,18 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   try {
     TAppelServiceRecu LAppel = LireAppel(LOctets);
     LireParametres(LAppel.Parametres);
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   try {
     LireReponse(LOctets, nullptr);
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   try {
     TBytesStream LFlux(LOctets);
     TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
     IPtr<IInterface> LObjet;
     LFormateur.LireObjetInterface(LObjet, FormatSerialisation<TFSTout>());
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   return 0;
 }

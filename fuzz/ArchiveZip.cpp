@@ -14,10 +14,7 @@
 
 namespace
 {
-void Demarrer()
-{
-  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-}
+void Demarrer() { static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits()); }
 
 const std::string& Racine()
 {
@@ -45,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     for (bool LSousDossiers : {true, false}) {
       try {
         LZip.Extract(I, LCible, LSousDossiers, "");
-      } catch (const Exception&) {
-      }
+      } catch (const Exception&) {}
     }
     try {
       std::unique_ptr<TStream> LDonnees;
@@ -56,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
       int64_t LTotal = 0;
       for (int64_t N; (N = LDonnees->Read(LTampon, sizeof LTampon)) > 0 && LTotal < (int64_t{64} << 20);)
         LTotal += N;
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   }
   // Only the target folder may have been written to.
   for (const auto& LEntree : std::filesystem::directory_iterator(Racine()))

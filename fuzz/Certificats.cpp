@@ -27,16 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     C->NomConvivial();
     C->EstEmisPar(LEmetteur, NumeroSerieInverse(C->Contexte(false)));
     C->Empreinte(HandleAlgoSha1);
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   try {
     OuvrirPfx(LOctets, TypeMotDePasseOffusque::Create("test"), oscProcessus, false)->Certificats();
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   try {
     ImporterFichierCertificats(LOctets, TypeMotDePasseOffusque::Create("test"), CreerMagasinMemoire({}));
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   X509_NAME_free(TexteEnNomX509(std::string(LOctets.begin(), LOctets.end()), ATaille % 2 == 0));
   return 0;
 }

@@ -31,15 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     TBytes LEcrits = LDeclaration.Serialiser();
     if (TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(LEcrits).Serialiser() != LEcrits)
       std::abort();
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   IPtr<TInterlocuteur> LInterlocuteur(Creer<TInterlocuteur>(1024u, nullptr, nullptr, (ATaille & 1) != 0));
   IPtr<IIntermediaire> LCanal(Creer<TCanalMuet>());
   for (int32_t LDrapeaux : {AutorisationsDeclarationConnectes, AutorisationsDeclarationDeconnectes}) {
     try {
       LInterlocuteur->TransmettreMessage(LCanal, TGUID{}, IdCibleDeclarationsInterlocuteurs, 0, LDrapeaux, LOctets);
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   }
   LInterlocuteur->Fermer();
   return 0;

@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
           std::abort();
         if (LNonAscii && LRes.find('<') != std::string::npos && LTexte.find('<') == std::string::npos)
           std::abort();
-      } catch (const Exception&) {
-      }
+      } catch (const Exception&) {}
     }
   }
   std::string LEchappe = EchapperXml(LTexte, true);

@@ -9,12 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* ADonnees, size_t ATaille)
 {
   TBitmap LImage;
-  try
-  {
+  try {
     LImage.LoadFromMemory(ADonnees, ATaille);
-  }
-  catch (const EInvalidGraphic&)
-  {
-  }
+  } catch (const EInvalidGraphic&) {}
   return 0;
 }

@@ -60,16 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
         std::abort();
     }
   }
-  for (TOptionsWrapper* LWrapper :
-       {static_cast<TOptionsWrapper*>(Creer<TOptionsWrapperCommunProduitsAS>()), static_cast<TOptionsWrapper*>(Creer<TOptionsWrapperTest>())}) {
+  for (TOptionsWrapper* LWrapper : {static_cast<TOptionsWrapper*>(Creer<TOptionsWrapperCommunProduitsAS>()),
+                                    static_cast<TOptionsWrapper*>(Creer<TOptionsWrapperTest>())}) {
     TObjetPossede<TOptionsWrapper> LPossede(LWrapper);
     try {
       LWrapper->LireXML(LDocument.Racine());
       LWrapper->Reinitialiser();
       for (int32_t i = 0; i < LWrapper->NombreOptions(); ++i)
         (void)LWrapper->ValeurOptionEnTexte(i);
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   }
   GTestOptionsParametrables = TestOptionsParametrablesParDefaut;
   return 0;

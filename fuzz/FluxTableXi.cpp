@@ -9,10 +9,7 @@
 
 namespace
 {
-void Demarrer()
-{
-  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-}
+void Demarrer() { static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits()); }
 
 class TChiffreurInverse : public TObjetInterfacable, public IChiffreurBase
 {
@@ -39,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
   int32_t LAvant = T.Xi()->NombreArticles();
   try {
     T.Lire(TBytes(AData + 1, AData + ASize));
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   // Whatever was read is a valid table: it writes, and reads back into an empty one.
   if (T.Xi()->NombreArticles() == LAvant)
     return 0;

@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     int64_t LMs = ChaineIso8601EnUtcMs(LTexte);
     if (ChaineIso8601EnUtcMs(UtcMsEnChaineIso8601(LMs)) != LMs)
       std::abort();
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   return 0;
 }

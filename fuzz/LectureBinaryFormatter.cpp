@@ -35,9 +35,7 @@ void Lire(uint8_t AMode, TBinaryFormatter& F)
       TObjetLu LObjet(F.LireObjet(LTout));
       break;
     }
-    case 2:
-      LireException(F.CommeFormatter(), LTout);
-      break;
+    case 2: LireException(F.CommeFormatter(), LTout); break;
     case 3: {
       std::vector<std::vector<int16_t>> LTableaux;
       std::vector<std::string> LChaines;

@@ -14,8 +14,8 @@ class TLecteurLignes : public TFormateurTexte
 {
   VN_CLASSE(TLecteurLignes, TFormateurTexte)
 public:
-  explicit TLecteurLignes(std::deque<std::string> ALignes)
-    : TFormateurTexte(&TEncoding::UTF8(), nullptr, true), FLignes(std::move(ALignes)) {}
+  explicit TLecteurLignes(std::deque<std::string> ALignes) : TFormateurTexte(&TEncoding::UTF8(), nullptr, true), FLignes(std::move(ALignes))
+  {}
   std::string LireTexte() override
   {
     if (FLignes.empty())

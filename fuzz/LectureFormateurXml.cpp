@@ -19,23 +19,47 @@ public:
   void Serialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
   {
     TObjetSerialisable::Serialiser(F, AFormat);
-    F->EcrireDebutSection("C"); F->EcrireChaine(Chaine); F->EcrireFinSection();
-    F->EcrireDebutSection("D"); F->EcrireDouble(Double); F->EcrireFinSection();
-    F->EcrireDebutSection("I"); F->EcrireInteger(Entier); F->EcrireFinSection();
-    F->EcrireDebutSection("T"); F->EcrireDateTime(Date, true); F->EcrireFinSection();
-    F->EcrireDebutSection("G"); F->EcrireGuid(Guid); F->EcrireFinSection();
-    F->EcrireDebutSection("O"); F->EcrireBytes(Octets); F->EcrireFinSection();
+    F->EcrireDebutSection("C");
+    F->EcrireChaine(Chaine);
+    F->EcrireFinSection();
+    F->EcrireDebutSection("D");
+    F->EcrireDouble(Double);
+    F->EcrireFinSection();
+    F->EcrireDebutSection("I");
+    F->EcrireInteger(Entier);
+    F->EcrireFinSection();
+    F->EcrireDebutSection("T");
+    F->EcrireDateTime(Date, true);
+    F->EcrireFinSection();
+    F->EcrireDebutSection("G");
+    F->EcrireGuid(Guid);
+    F->EcrireFinSection();
+    F->EcrireDebutSection("O");
+    F->EcrireBytes(Octets);
+    F->EcrireFinSection();
     F->EcrireObjetInterface(Enfant.get(), AFormat);
   }
   void Deserialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
   {
     TObjetSerialisable::Deserialiser(F, AFormat);
-    F->LireDebutSection("C"); Chaine = F->LireChaine(); F->LireFinSection();
-    F->LireDebutSection("D"); Double = F->LireDouble(); F->LireFinSection();
-    F->LireDebutSection("I"); Entier = F->LireInteger(); F->LireFinSection();
-    F->LireDebutSection("T"); Date = F->LireDateTime(true); F->LireFinSection();
-    F->LireDebutSection("G"); Guid = F->LireGuid(); F->LireFinSection();
-    F->LireDebutSection("O"); Octets = F->LireBytes(); F->LireFinSection();
+    F->LireDebutSection("C");
+    Chaine = F->LireChaine();
+    F->LireFinSection();
+    F->LireDebutSection("D");
+    Double = F->LireDouble();
+    F->LireFinSection();
+    F->LireDebutSection("I");
+    Entier = F->LireInteger();
+    F->LireFinSection();
+    F->LireDebutSection("T");
+    Date = F->LireDateTime(true);
+    F->LireFinSection();
+    F->LireDebutSection("G");
+    Guid = F->LireGuid();
+    F->LireFinSection();
+    F->LireDebutSection("O");
+    Octets = F->LireBytes();
+    F->LireFinSection();
     IPtr<IInterface> LEnfant;
     F->LireObjetInterface(LEnfant, AFormat);
     Enfant = LEnfant;

@@ -10,13 +10,14 @@ namespace
 {
 bool MemesClefs(const TClefRuche& A, const TClefRuche& B)
 {
-  if (A.Nom != B.Nom || A.Valeurs.size() != B.Valeurs.size() || A.SousClefs.size() != B.SousClefs.size()) return false;
+  if (A.Nom != B.Nom || A.Valeurs.size() != B.Valeurs.size() || A.SousClefs.size() != B.SousClefs.size())
+    return false;
   for (size_t i = 0; i < A.Valeurs.size(); ++i)
-    if (A.Valeurs[i].Nom != B.Valeurs[i].Nom || A.Valeurs[i].Type != B.Valeurs[i].Type ||
-        A.Valeurs[i].Donnees != B.Valeurs[i].Donnees)
+    if (A.Valeurs[i].Nom != B.Valeurs[i].Nom || A.Valeurs[i].Type != B.Valeurs[i].Type || A.Valeurs[i].Donnees != B.Valeurs[i].Donnees)
       return false;
   for (size_t i = 0; i < A.SousClefs.size(); ++i)
-    if (!MemesClefs(A.SousClefs[i], B.SousClefs[i])) return false;
+    if (!MemesClefs(A.SousClefs[i], B.SousClefs[i]))
+      return false;
   return true;
 }
 }  // namespace
@@ -25,10 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
   TResultatLecture<TClefRuche> LRuche = LireRucheXml(std::string(reinterpret_cast<const char*>(AData), ATaille));
   if (!LRuche) {
-    if (LRuche.Message().empty()) std::abort();  // a refusal always says why
+    if (LRuche.Message().empty())
+      std::abort();  // a refusal always says why
     return 0;
   }
   TResultatLecture<TClefRuche> LRelue = LireRucheXml(EcrireRucheXml(LRuche.Valeur()));
-  if (!LRelue || !MemesClefs(LRuche.Valeur(), LRelue.Valeur())) std::abort();
+  if (!LRelue || !MemesClefs(LRuche.Valeur(), LRelue.Valeur()))
+    std::abort();
   return 0;
 }

@@ -23,7 +23,10 @@ int main(int argc, char** argv)
     std::filesystem::path LChemin(argv[i]);
     if (std::filesystem::is_directory(LChemin)) {
       for (const auto& LEntree : std::filesystem::recursive_directory_iterator(LChemin))
-        if (LEntree.is_regular_file()) { Rejouer(LEntree.path()); ++LNombre; }
+        if (LEntree.is_regular_file()) {
+          Rejouer(LEntree.path());
+          ++LNombre;
+        }
     } else {
       Rejouer(LChemin);
       ++LNombre;

@@ -8,7 +8,8 @@
 #include "AdminServeur/Serveurs/DecouverteUdp.h"
 #include "AdminServeur/Serveurs/EnvoiHost.h"
 
-namespace {
+namespace
+{
 
 void EssayerAnnonce(const std::vector<uint8_t>& APayload)
 {
@@ -16,10 +17,9 @@ void EssayerAnnonce(const std::vector<uint8_t>& APayload)
   if (!LHost.Deserialiser(APayload))
     return;
   uint8_t LRaison = 0;
-  CalculerCompatibiliteApplications(LHost.FVersion, LHost.FPaysDeDistribution, LHost.FGenreProduit,
-                                    LHost.FGenreApplication, 2, 1, 1, TypeEnsembleProduitsVarneth::Tout(),
-                                    TypeEnsembleGenresApplicationVarne::Tout(), LRaison, TypeVersion{2024, 1, 0, 5},
-                                    FRANCE);
+  CalculerCompatibiliteApplications(LHost.FVersion, LHost.FPaysDeDistribution, LHost.FGenreProduit, LHost.FGenreApplication, 2, 1, 1,
+                                    TypeEnsembleProduitsVarneth::Tout(), TypeEnsembleGenresApplicationVarne::Tout(), LRaison,
+                                    TypeVersion{2024, 1, 0, 5}, FRANCE);
   // Numbers from 2^31 are written unsigned but read as signed ones: the old servers' rule.
   for (uint32_t LNumero : LHost.FVersion.Numeros)
     if (LNumero > 0x7FFFFFFFu)

@@ -33,18 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   TFormateurDureeEnSequences LSequences;
   LSequences.SetDureeSequence(55);
   TFormateurDureePourDebogage LDebogage;
-  for (TCustomFormateurDuree* LFormateur : {static_cast<TCustomFormateurDuree*>(&LHeuresMinutes),
-                                            static_cast<TCustomFormateurDuree*>(&LSecondes),
-                                            static_cast<TCustomFormateurDuree*>(&LCentiemes),
-                                            static_cast<TCustomFormateurDuree*>(&LSequences),
-                                            static_cast<TCustomFormateurDuree*>(&LDebogage)})
+  for (TCustomFormateurDuree* LFormateur :
+       {static_cast<TCustomFormateurDuree*>(&LHeuresMinutes), static_cast<TCustomFormateurDuree*>(&LSecondes),
+        static_cast<TCustomFormateurDuree*>(&LCentiemes), static_cast<TCustomFormateurDuree*>(&LSequences),
+        static_cast<TCustomFormateurDuree*>(&LDebogage)})
     Lire(*LFormateur, LTexte);
 
   // Hours and minutes read back from their own text.
   TypeDuree LDuree = 0;
   std::string LMessage;
-  if (LHeuresMinutes.TryChaineEnDuree(LTexte, LDuree, LMessage))
-  {
+  if (LHeuresMinutes.TryChaineEnDuree(LTexte, LDuree, LMessage)) {
     const std::string LEcrit = LHeuresMinutes.DureeEnChaine(LDuree);
     TypeDuree LRelue = 0;
     if (!LHeuresMinutes.TryChaineEnDuree(LEcrit, LRelue, LMessage) || DureeEnUnites(LRelue, 1440) != DureeEnUnites(LDuree, 1440))
@@ -52,28 +50,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   }
 
   TypeDuree LSaisie = 0;
-  for (TypeOptionsSaisieDuree LOptions : {TypeOptionsSaisieDuree{}, TypeOptionsSaisieDuree{SD_EnCentieme},
-                                          TypeOptionsSaisieDuree{SD_EnSequence}})
+  for (TypeOptionsSaisieDuree LOptions :
+       {TypeOptionsSaisieDuree{}, TypeOptionsSaisieDuree{SD_EnCentieme}, TypeOptionsSaisieDuree{SD_EnSequence}})
     TSaisieHoraire::ValiderSaisie(LTexte, LOptions, -1, 1, 1.0 / 24, LSaisie);
 
   uint16_t LAnnee, LMois, LJour;
   DecomposerDateSaisie(LTexte, LAnnee, LMois, LJour);
 
   TypeVersion LVersion;
-  if (TypeVersion::TryDepuisChaine(LTexte, LVersion))
-  {
+  if (TypeVersion::TryDepuisChaine(LTexte, LVersion)) {
     TypeVersion LRelue;
     if (!TypeVersion::TryDepuisChaine(LVersion.EnChaine(), LRelue) || LRelue != LVersion)
       std::abort();
   }
-  try
-  {
+  try {
     const TypeVersion LDesOctets = TypeVersion::DepuisOctets(std::vector<uint8_t>(AData, AData + ATaille));
     if (TypeVersion::DepuisOctets(static_cast<std::vector<uint8_t>>(LDesOctets)) != LDesOctets)
       std::abort();
-  }
-  catch (const Exception&)
-  {
-  }
+  } catch (const Exception&) {}
   return 0;
 }

@@ -11,7 +11,8 @@
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
-namespace {
+namespace
+{
 
 struct TBanc
 {
@@ -39,8 +40,8 @@ struct TBanc
 };
 
 const TGUID CServices[] = {
-  IServiceASAuthentification::IID, IServiceASAuthentificationAsync::IID, IServiceASGestionUtilisateurs::IID,
-  IServiceInfosServeur::IID,       IServiceASConfCommunication::IID,     IServiceASPublicationData::IID,
+  IServiceASAuthentification::IID, IServiceASAuthentificationAsync::IID,    IServiceASGestionUtilisateurs::IID,
+  IServiceInfosServeur::IID,       IServiceASConfCommunication::IID,        IServiceASPublicationData::IID,
   IServiceSecuriteServeurTCP::IID, IServiceASOptionsDynamiquesServeur::IID,
 };
 
@@ -57,7 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   try {
     LBanc.Interlocuteur->TransmettreMessage(nullptr, LBanc.Client->GetIdentifiant(), LBanc.Interlocuteur->GetIdentifiant(), 1,
                                             AutorisationAppelRecu, LAppel);
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   return 0;
 }

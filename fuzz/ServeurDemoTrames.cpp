@@ -20,7 +20,8 @@
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 #include "tests/CommunProduits/Communication/ServiceCommunicationEssai.h"
 
-namespace {
+namespace
+{
 
 struct TBanc
 {
@@ -35,8 +36,8 @@ struct TBanc
       IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr)),
       ProtocoleCommunication));
     Connecteur->AttacherServiceCommunication(IPtr<IServiceCommunication>(Service));
-    Interlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
-      2u, IPtr<IConnecteurServiceCommunication>(Connecteur), nullptr, false, nullptr, nullptr));
+    Interlocuteur = IPtr<TInterlocuteurServiceCommunication>(
+      Creer<TInterlocuteurServiceCommunication>(2u, IPtr<IConnecteurServiceCommunication>(Connecteur), nullptr, false, nullptr, nullptr));
     Serveur->Servir(Interlocuteur.get());
     Interlocuteur->SetConnecteurActif(true);
     PomperEtapesInactivite();
@@ -77,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
       LMessage.IdEchange = 1;
       LMessage.Contenu.assign(AData + 5, AData + ATaille);
       IPtr<IChiffreur> LPartage = CreerChiffreurPartage();
-      TBytes LTrame = EncapsulerTrame(ConstruireBlocTransport(ProtocoleCommunication, {EmpaqueterMessage(LMessage, nullptr, LPartage.get())}));
+      TBytes LTrame =
+        EncapsulerTrame(ConstruireBlocTransport(ProtocoleCommunication, {EmpaqueterMessage(LMessage, nullptr, LPartage.get())}));
       LBanc.Service->Thread->TraiterReceptionDonnees(LCanal, LTrame);
     } else if (!(AData[0] & 1)) {
       const size_t LLecture = size_t(AData[1]) + 1;
@@ -87,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
       }
     }
     PomperEtapesInactivite();
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   LBanc.Service->Thread->TraiterFermetureCanal(LCanal);
   PomperEtapesInactivite();
   // What the server wrote or closed is not kept from one input to the next.

@@ -42,12 +42,10 @@ void Depaqueter(TContexte& C, const TBytes& AOctets, bool AAvecCanal)
       if (M.Contenu.size() > (1u << 20))
         std::abort();
     });
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   try {
     DepaqueterMessageHerite(AOctets, C.Partage.get());
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
 }
 }  // namespace
 
@@ -69,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
       while (LPosition < LTaille) {
         size_t LLecture = 1 + LReste[LPosition] % 64;
         LLecture = std::min(LLecture, LTaille - LPosition);
-        if (!LLecteur.Ajouter(LReste + LPosition, LLecture, [&](TBytes& T) { Depaqueter(C, T, LPosition % 2 == 0); }, LErreur, LGravite)) {
+        if (!LLecteur.Ajouter(
+              LReste + LPosition, LLecture, [&](TBytes& T) { Depaqueter(C, T, LPosition % 2 == 0); }, LErreur, LGravite)) {
           if (LErreur.empty() || LLecteur.NombreOctetsRetenus() != 0)
             std::abort();
           break;
@@ -119,14 +118,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
       std::string LErreur;
       TypeGraviteErreurCommunication LGravite;
       int LNombre = 0;
-      bool LLu = LLecteur.Ajouter(LTrame.data(), LTrame.size(), [&](TBytes& T) {
-        DepaqueterDonnees(T, C.Canal.get(), C.Partage.get(), [&](TypeMessageCommunication& M) {
-          ++LNombre;
-          if (M.Autorisations != LMessage.Autorisations || !(M.IdSource == LMessage.IdSource) || !(M.IdCible == LMessage.IdCible) ||
-              M.IdEchange != LMessage.IdEchange || M.Contenu != LMessage.Contenu)
-            std::abort();
-        });
-      }, LErreur, LGravite);
+      bool LLu = LLecteur.Ajouter(
+        LTrame.data(), LTrame.size(),
+        [&](TBytes& T) {
+          DepaqueterDonnees(T, C.Canal.get(), C.Partage.get(), [&](TypeMessageCommunication& M) {
+            ++LNombre;
+            if (M.Autorisations != LMessage.Autorisations || !(M.IdSource == LMessage.IdSource) || !(M.IdCible == LMessage.IdCible) ||
+                M.IdEchange != LMessage.IdEchange || M.Contenu != LMessage.Contenu)
+              std::abort();
+          });
+        },
+        LErreur, LGravite);
       // A frame of exactly the header stays held until more bytes come; any other is read.
       if (!LLu || LNombre != 1)
         std::abort();

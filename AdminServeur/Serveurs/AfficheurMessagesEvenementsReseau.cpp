@@ -3,27 +3,31 @@
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
 void TAbonneRCAfficheurMessageReseau::SurEntreeModeRetablissementConnexion(
-    const IPtr<IInfosRetablissementConnexion>& AInfosRetablissementConnexion, int32_t ANbMaxSecondes)
+  const IPtr<IInfosRetablissementConnexion>& AInfosRetablissementConnexion, int32_t ANbMaxSecondes)
 {
   if (FAfficheur)
     FAfficheur->SurEntreeModeRetablissementConnexion(AInfosRetablissementConnexion);
 }
 
 void TAbonneRCAfficheurMessageReseau::SurSortieModeRetablissementConnexion(
-    TypeRaisonSortieModeRetablissementConnexion ARaison, const IPtr<IInfosRetablissementConnexion>& AInfosRetablissementConnexion)
+  TypeRaisonSortieModeRetablissementConnexion ARaison, const IPtr<IInfosRetablissementConnexion>& AInfosRetablissementConnexion)
 {
   if (FAfficheur)
     FAfficheur->SurSortieModeRetablissementConnexion(ARaison);
 }
 
 TAfficheurMessagesEvenementsReseau::TAfficheurMessagesEvenementsReseau(
-    bool AAvecDelaiUniquement, const IPtr<IInterface>& AAutomateClient, const IPtr<IInterface>& ATraitementsDifferes,
-    const IPtr<IDiagnostiqueurReseau>& ADiagnostiqueur, const IPtr<ISessionsClientsHttp>& ASessionsHttp,
-    const IPtr<IAttente>& AAttente, const IPtr<ISourceRetablissementConnexion>& ANotificationsRetablissement,
-    const IPtr<IBoitesMessagesReseau>& ABoites)
-    : FAvecDelaiUniquement(AAvecDelaiUniquement), FAutomateClient(AAutomateClient),
-      FTraitementsDifferes(ATraitementsDifferes), FDiagnostiqueur(ADiagnostiqueur), FSessionsHttp(ASessionsHttp),
-      FAttente(AAttente), FNotificationsRetablissement(ANotificationsRetablissement), FBoites(ABoites)
+  bool AAvecDelaiUniquement, const IPtr<IInterface>& AAutomateClient, const IPtr<IInterface>& ATraitementsDifferes,
+  const IPtr<IDiagnostiqueurReseau>& ADiagnostiqueur, const IPtr<ISessionsClientsHttp>& ASessionsHttp, const IPtr<IAttente>& AAttente,
+  const IPtr<ISourceRetablissementConnexion>& ANotificationsRetablissement, const IPtr<IBoitesMessagesReseau>& ABoites)
+    : FAvecDelaiUniquement(AAvecDelaiUniquement),
+      FAutomateClient(AAutomateClient),
+      FTraitementsDifferes(ATraitementsDifferes),
+      FDiagnostiqueur(ADiagnostiqueur),
+      FSessionsHttp(ASessionsHttp),
+      FAttente(AAttente),
+      FNotificationsRetablissement(ANotificationsRetablissement),
+      FBoites(ABoites)
 {
   if (FNotificationsRetablissement) {
     FAbonne = IPtr<TAbonneRCAfficheurMessageReseau>(Creer<TAbonneRCAfficheurMessageReseau>(this));
@@ -40,8 +44,8 @@ TAfficheurMessagesEvenementsReseau::~TAfficheurMessagesEvenementsReseau()
 }
 
 void TAfficheurMessagesEvenementsReseau::Enfiler(TypeGenreMessageReseau AGenre, const std::string& AAdresseServeur,
-                                                 uint16_t APortTCPServeur, const std::string& AMessage,
-                                                 const std::string& ATitre, const TypeOptionsMessageReseau& AOptions)
+                                                 uint16_t APortTCPServeur, const std::string& AMessage, const std::string& ATitre,
+                                                 const TypeOptionsMessageReseau& AOptions)
 {
   if (AGenre > GM_ReussiteTestConnexion)
     return;
@@ -58,10 +62,9 @@ void TAfficheurMessagesEvenementsReseau::Enfiler(TypeGenreMessageReseau AGenre, 
   LFile.push_back(std::move(LInfos));
 }
 
-void TAfficheurMessagesEvenementsReseau::AjouterMessageReseau(TypeGenreMessageReseau AGenre,
-                                                              const std::string& AAdresseServeur, uint16_t APortTCPServeur,
-                                                              const std::string& AMessage, const std::string& ATitre,
-                                                              const TypeOptionsMessageReseau& AOptions)
+void TAfficheurMessagesEvenementsReseau::AjouterMessageReseau(TypeGenreMessageReseau AGenre, const std::string& AAdresseServeur,
+                                                              uint16_t APortTCPServeur, const std::string& AMessage,
+                                                              const std::string& ATitre, const TypeOptionsMessageReseau& AOptions)
 {
   if (!FRetablissementEnCours) {
     Enfiler(AGenre, AAdresseServeur, APortTCPServeur, AMessage, ATitre, AOptions);
@@ -72,13 +75,12 @@ void TAfficheurMessagesEvenementsReseau::AjouterMessageReseau(TypeGenreMessageRe
   if (!LDictionnaire || LDictionnaire->TryGet_(&TMessageEvenementReseau::ClasseStatique(), LDejaRetenu))
     return;
   LDictionnaire->EnregistrerObjet(&TMessageEvenementReseau::ClasseStatique(),
-                                  Creer<TMessageEvenementReseau>(AGenre, AAdresseServeur, APortTCPServeur, AMessage,
-                                                                 ATitre, AOptions),
+                                  Creer<TMessageEvenementReseau>(AGenre, AAdresseServeur, APortTCPServeur, AMessage, ATitre, AOptions),
                                   true);
 }
 
 void TAfficheurMessagesEvenementsReseau::SurEntreeModeRetablissementConnexion(
-    const IPtr<IInfosRetablissementConnexion>& AInfosRetablissementConnexion)
+  const IPtr<IInfosRetablissementConnexion>& AInfosRetablissementConnexion)
 {
   FRetablissementEnCours = AInfosRetablissementConnexion;
 }
@@ -106,8 +108,8 @@ void TAfficheurMessagesEvenementsReseau::SurSortieModeRetablissementConnexion(Ty
   }
   FRetablissementEnCours = nullptr;
   if (LRepris)
-    Enfiler(LRepriseCopie.FGenreMessage, LRepriseCopie.FAdresseServeur, LRepriseCopie.FPortTCPServeur,
-            LRepriseCopie.FMessage, LRepriseCopie.FTitre, LRepriseCopie.FOptions);
+    Enfiler(LRepriseCopie.FGenreMessage, LRepriseCopie.FAdresseServeur, LRepriseCopie.FPortTCPServeur, LRepriseCopie.FMessage,
+            LRepriseCopie.FTitre, LRepriseCopie.FOptions);
 }
 
 IPtr<IBoitesMessagesReseau> TAfficheurMessagesEvenementsReseau::Boites() const
@@ -129,7 +131,8 @@ void TAfficheurMessagesEvenementsReseau::AfficherMessageReseau(TypeGenreMessageR
   // A modal box runs a nested message loop: hold a reference and refuse re-entry meanwhile.
   IPtr<IGestionMessagesEvenementsReseau> LGardeSoi(this);
   FAffichageEnCours = true;
-  struct TFinAffichage {
+  struct TFinAffichage
+  {
     bool& FDrapeau;
     ~TFinAffichage() { FDrapeau = false; }
   } LFin{FAffichageEnCours};
@@ -144,8 +147,8 @@ void TAfficheurMessagesEvenementsReseau::AfficherMessageReseau(TypeGenreMessageR
     LBoites->AfficherMessageAvecDelai(LInfos.StrMessage, LInfos.StrTitre, CDelaiMessageReseauMs, LHtml);
   } else if (LInfos.Options.Contient(omrAvecBoutonDiagReseau) && FDiagnostiqueur) {
     // The button is offered only when something can run the diagnosis it promises.
-    FDiagnosticDemande = LBoites->AfficherInformationAvecBouton(
-        LInfos.StrTitre, LInfos.StrMessage, LHtml, AfficheurMessagesEvenementsReseau_RS_Diagnostiquer, "BtnLancerDiagReseau");
+    FDiagnosticDemande = LBoites->AfficherInformationAvecBouton(LInfos.StrTitre, LInfos.StrMessage, LHtml,
+                                                                AfficheurMessagesEvenementsReseau_RS_Diagnostiquer, "BtnLancerDiagReseau");
     if (FDiagnosticDemande) {
       FDiagnosticDemande = false;
       FDiagnostiqueur->LancerDiagnostic();

@@ -28,13 +28,15 @@ class TMessageEvenementReseau : public TObject
 {
   VN_CLASSE(TMessageEvenementReseau, TObject)
 public:
-  TMessageEvenementReseau(TypeGenreMessageReseau AGenreMessage, const std::string& AAdresseServeur,
-                          uint16_t APortTCPServeur, const std::string& AMessage, const std::string& ATitre,
-                          const TypeOptionsMessageReseau& AOptions)
-      : FGenreMessage(AGenreMessage), FAdresseServeur(AAdresseServeur), FPortTCPServeur(APortTCPServeur),
-        FMessage(AMessage), FTitre(ATitre), FOptions(AOptions)
-  {
-  }
+  TMessageEvenementReseau(TypeGenreMessageReseau AGenreMessage, const std::string& AAdresseServeur, uint16_t APortTCPServeur,
+                          const std::string& AMessage, const std::string& ATitre, const TypeOptionsMessageReseau& AOptions)
+      : FGenreMessage(AGenreMessage),
+        FAdresseServeur(AAdresseServeur),
+        FPortTCPServeur(APortTCPServeur),
+        FMessage(AMessage),
+        FTitre(ATitre),
+        FOptions(AOptions)
+  {}
 
   TypeGenreMessageReseau FGenreMessage;
   std::string FAdresseServeur;
@@ -72,8 +74,7 @@ public:
   // AAutomateClient and ATraitementsDifferes only count by their presence or are kept; without
   // ABoites the boxes are those of the message service registered under IBoitesMessagesReseau.
   TAfficheurMessagesEvenementsReseau(bool AAvecDelaiUniquement, const IPtr<IInterface>& AAutomateClient,
-                                     const IPtr<IInterface>& ATraitementsDifferes,
-                                     const IPtr<IDiagnostiqueurReseau>& ADiagnostiqueur,
+                                     const IPtr<IInterface>& ATraitementsDifferes, const IPtr<IDiagnostiqueurReseau>& ADiagnostiqueur,
                                      const IPtr<ISessionsClientsHttp>& ASessionsHttp, const IPtr<IAttente>& AAttente,
                                      const IPtr<ISourceRetablissementConnexion>& ANotificationsRetablissement,
                                      const IPtr<IBoitesMessagesReseau>& ABoites = nullptr);
@@ -81,8 +82,7 @@ public:
 
   void AfficherMessageReseau(TypeGenreMessageReseau AGenre, bool AForcerAvecDelai) override;
   void AjouterMessageReseau(TypeGenreMessageReseau AGenre, const std::string& AAdresseServeur, uint16_t APortTCPServeur,
-                            const std::string& AMessage, const std::string& ATitre,
-                            const TypeOptionsMessageReseau& AOptions) override;
+                            const std::string& AMessage, const std::string& ATitre, const TypeOptionsMessageReseau& AOptions) override;
   bool TraitementParticulierMessagesReseau() override { return false; }
 
   void SurEntreeModeRetablissementConnexion(const IPtr<IInfosRetablissementConnexion>& AInfosRetablissementConnexion);
@@ -94,8 +94,8 @@ public:
   uint16_t DernierPort() const { return FDernierPort; }
 
 private:
-  void Enfiler(TypeGenreMessageReseau AGenre, const std::string& AAdresseServeur, uint16_t APortTCPServeur,
-               const std::string& AMessage, const std::string& ATitre, const TypeOptionsMessageReseau& AOptions);
+  void Enfiler(TypeGenreMessageReseau AGenre, const std::string& AAdresseServeur, uint16_t APortTCPServeur, const std::string& AMessage,
+               const std::string& ATitre, const TypeOptionsMessageReseau& AOptions);
   IPtr<IBoitesMessagesReseau> Boites() const;
 
   bool FAffichageEnCours = false;

@@ -7,7 +7,8 @@
 #include "CommunProduits/Fondation/Mathematique.h"
 #include "Plateforme/Systeme/Format.h"
 
-namespace {
+namespace
+{
 
 std::mutex& VerrouParametres()
 {
@@ -39,8 +40,7 @@ uint32_t ValeurControleReponseUDP(const uint8_t* APayload, size_t ATaille)
 {
   TypeParametresDecouverteUDP LParametres = ParametresDecouverteUDP();
   // A datagram never exceeds 64 KB, so the size always fits the checksum's 32-bit length.
-  return TMethodesMathematique::Crc32(APayload, static_cast<int32_t>(ATaille), LParametres.GraineReponse) ^
-         LParametres.ClefReponse;
+  return TMethodesMathematique::Crc32(APayload, static_cast<int32_t>(ATaille), LParametres.GraineReponse) ^ LParametres.ClefReponse;
 }
 
 std::vector<uint8_t> ConstruireDemandeUDP(const std::string& ANomEtVersionConsole)

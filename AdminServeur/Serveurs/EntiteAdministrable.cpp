@@ -3,10 +3,14 @@
 TEntiteAdministrable::TEntiteAdministrable(const IPtr<IVerrouillageAdministrationAuthentification>& AVerrouillage,
                                            const IPtr<IGestionTraitementDiffere>& ATraitementsDifferes, const std::string& ANomIcone,
                                            const std::string& ANomIcone64)
-  : FTraitementsDifferes(ATraitementsDifferes), FNomIcone(ANomIcone), FNomIcone64(ANomIcone64),
-    FAdaptateurs(Creer<TDictionnaireObjetParClasse>(true)), FVerrouillage(AVerrouillage)
+    : FTraitementsDifferes(ATraitementsDifferes),
+      FNomIcone(ANomIcone),
+      FNomIcone64(ANomIcone64),
+      FAdaptateurs(Creer<TDictionnaireObjetParClasse>(true)),
+      FVerrouillage(AVerrouillage)
 {
-  FAbonnesDemandesAction = Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneDemandeActionSurEntiteAdministrable>(), geiPoursuivre);
+  FAbonnesDemandesAction =
+    Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneDemandeActionSurEntiteAdministrable>(), geiPoursuivre);
   FAbonnesAvantDestruction =
     Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneAvantDestructionEntiteAdministrable>(), geiPoursuivre);
   FServiceActualisation = Creer<TServiceVarneActualisation>(10, [] { return TickServeursAdministres(); });
@@ -62,10 +66,7 @@ void TEntiteAdministrable::EnleverActualisable(const IPtr<IActualisable>& AObjet
   FServiceActualisation->Retirer(AObjet, APrioritaire);
 }
 
-void TEntiteAdministrable::ActiverActualisation(bool AActiver)
-{
-  FServiceActualisation->SetActif(AActiver);
-}
+void TEntiteAdministrable::ActiverActualisation(bool AActiver) { FServiceActualisation->SetActif(AActiver); }
 
 void TEntiteAdministrable::ForcerActualisation(bool AAvecPrioritaires, int64_t AJusquA, int64_t ADelai)
 {
@@ -76,10 +77,7 @@ void TEntiteAdministrable::ForcerActualisation(bool AAvecPrioritaires, int64_t A
     true);
 }
 
-std::string TEntiteAdministrable::GetHint()
-{
-  return FDescriptif.empty() ? FNom : FNom + "\r\n" + FDescriptif;
-}
+std::string TEntiteAdministrable::GetHint() { return FDescriptif.empty() ? FNom : FNom + "\r\n" + FDescriptif; }
 
 std::string TEntiteAdministrable::GetLibelle()
 {
@@ -94,7 +92,8 @@ void TTraitementDiffereAbonneEntiteAdministrable::AfterConstruction()
 {
   TTraitementDiffere::AfterConstruction();
   if (FEntite)
-    FEntite->GetInvocateurAvantDestruction()->Abonner(IPtr<IInterface>(static_cast<IAbonneAvantDestructionEntiteAdministrable*>(this)), false);
+    FEntite->GetInvocateurAvantDestruction()->Abonner(IPtr<IInterface>(static_cast<IAbonneAvantDestructionEntiteAdministrable*>(this)),
+                                                      false);
 }
 
 void TTraitementDiffereAbonneEntiteAdministrable::Desabonner()
@@ -139,10 +138,14 @@ void TTraitementDiffereAbonneEntiteAdministrable::AvantDestruction()
   FEntite = nullptr;
 }
 
-TTraitementDiffereForcerActualisation::TTraitementDiffereForcerActualisation(TEntiteAdministrable* AEntite, TServiceVarneActualisation* AService,
-                                                                             bool AAvecPrioritaires, int64_t AJusquA, int64_t ADelai)
-  : TTraitementDiffereAbonneEntiteAdministrable(AEntite), FService(AService), FAvecPrioritaires(AAvecPrioritaires), FJusquA(AJusquA),
-    FDelai(ADelai)
+TTraitementDiffereForcerActualisation::TTraitementDiffereForcerActualisation(TEntiteAdministrable* AEntite,
+                                                                             TServiceVarneActualisation* AService, bool AAvecPrioritaires,
+                                                                             int64_t AJusquA, int64_t ADelai)
+    : TTraitementDiffereAbonneEntiteAdministrable(AEntite),
+      FService(AService),
+      FAvecPrioritaires(AAvecPrioritaires),
+      FJusquA(AJusquA),
+      FDelai(ADelai)
 {
   if (ADelai != 0)
     FEcheance = TickServeursAdministres() + ADelai;

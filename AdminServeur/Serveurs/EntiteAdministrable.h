@@ -30,10 +30,7 @@
 
 // The tick (milliseconds) that the entities, their jobs and their reconnection services read:
 // the application services' clock, which tests replace (HorlogesServicesApplicationEssais.h).
-inline int64_t TickServeursAdministres()
-{
-  return TickHorloge();
-}
+inline int64_t TickServeursAdministres() { return TickHorloge(); }
 
 class TEntiteAdministrable : public TObjetInterfacable
 {

@@ -8,7 +8,8 @@
 #include "Plateforme/Systeme/Unicode.h"
 #include "Plateforme/Xml/Xml.h"
 
-namespace {
+namespace
+{
 
 std::atomic<bool> GControlerPays{true};
 
@@ -26,20 +27,11 @@ E EnumerationDeNom(const std::string& ANom)
   return static_cast<E>(LValeur < 0 ? 0xFF : LValeur);
 }
 
-const xmlNode* Fils(const xmlNode* AElement, const char* ANom)
-{
-  return PremierElementFils(AElement, ANom);
-}
+const xmlNode* Fils(const xmlNode* AElement, const char* ANom) { return PremierElementFils(AElement, ANom); }
 
-std::string Texte(const xmlNode* AElement)
-{
-  return ContenuTexte(AElement);
-}
+std::string Texte(const xmlNode* AElement) { return ContenuTexte(AElement); }
 
-bool EstEntier32(const std::string& ATexte, int32_t& AValeur)
-{
-  return TryStrToInt(ATexte, AValeur);
-}
+bool EstEntier32(const std::string& ATexte, int32_t& AValeur) { return TryStrToInt(ATexte, AValeur); }
 
 bool EstCardinal(const std::string& ATexte, uint32_t& AValeur)
 {
@@ -50,22 +42,13 @@ bool EstCardinal(const std::string& ATexte, uint32_t& AValeur)
   return true;
 }
 
-bool EstVrai(const std::string& ATexte)
-{
-  return MajusculesInvariantes(ATexte) == "TRUE" || ATexte == "1";
-}
+bool EstVrai(const std::string& ATexte) { return MajusculesInvariantes(ATexte) == "TRUE" || ATexte == "1"; }
 
 }  // namespace
 
-bool OptionControlerPays()
-{
-  return GControlerPays.load();
-}
+bool OptionControlerPays() { return GControlerPays.load(); }
 
-void DefinirOptionControlerPays(bool AValeur)
-{
-  GControlerPays.store(AValeur);
-}
+void DefinirOptionControlerPays(bool AValeur) { GControlerPays.store(AValeur); }
 
 TypeGenreProcess GenreProcessDeGenreApplication(TypeGenreApplicationVarne AGenre)
 {
@@ -102,11 +85,13 @@ TypeGenreApplicationVarne GenreApplicationDeGenreProcess(TypeGenreProcess AGenre
   }
 }
 
-TypeCompatibiliteApplications CalculerCompatibiliteApplications(
-    const TypeVersion& AVersion, TypePaysDistribution APays, TypeProduitVarneth AProduit,
-    TypeGenreApplicationVarne AGenre, int32_t ANbNumerosProches, int32_t AToleranceAvant, int32_t AToleranceArriere,
-    const TypeEnsembleProduitsVarneth& AProduitsAcceptes, const TypeEnsembleGenresApplicationVarne& AGenresAcceptes,
-    uint8_t& ARaison, const TypeVersion& AVersionConsole, TypePaysDistribution APaysConsole)
+TypeCompatibiliteApplications CalculerCompatibiliteApplications(const TypeVersion& AVersion, TypePaysDistribution APays,
+                                                                TypeProduitVarneth AProduit, TypeGenreApplicationVarne AGenre,
+                                                                int32_t ANbNumerosProches, int32_t AToleranceAvant,
+                                                                int32_t AToleranceArriere,
+                                                                const TypeEnsembleProduitsVarneth& AProduitsAcceptes,
+                                                                const TypeEnsembleGenresApplicationVarne& AGenresAcceptes, uint8_t& ARaison,
+                                                                const TypeVersion& AVersionConsole, TypePaysDistribution APaysConsole)
 {
   const TypeVersion& O = AVersionConsole;
   const TypeVersion& V = AVersion;
@@ -114,19 +99,30 @@ TypeCompatibiliteApplications CalculerCompatibiliteApplications(
   if (!LProche && (AToleranceAvant > 0 || AToleranceArriere > 0) && O.GetNumeroOuZero(0) == V.GetNumeroOuZero(0) &&
       O.GetNumeroOuZero(1) == V.GetNumeroOuZero(1)) {
     int64_t d = static_cast<int64_t>(V.GetNumeroOuZero(2)) - static_cast<int64_t>(O.GetNumeroOuZero(2));
-    LProche = (d > 0 && AToleranceAvant > 0 && d <= AToleranceAvant) ||
-              (d <= 0 && AToleranceArriere > 0 && -d <= AToleranceArriere);
+    LProche = (d > 0 && AToleranceAvant > 0 && d <= AToleranceAvant) || (d <= 0 && AToleranceArriere > 0 && -d <= AToleranceArriere);
   }
   bool LMemeMillesime = VersionCourte(O) == VersionCourte(V);
   bool LProduitAccepte = static_cast<uint8_t>(AProduit) < 32 && AProduitsAcceptes.Contient(AProduit);
-  bool LGenreAccepte = (AGenre == GAI_ServeurDonnees || AGenre == GAI_Relais || AGenre == GAI_Controleur) &&
-                       AGenresAcceptes.Contient(AGenre);
+  bool LGenreAccepte =
+    (AGenre == GAI_ServeurDonnees || AGenre == GAI_Relais || AGenre == GAI_Controleur) && AGenresAcceptes.Contient(AGenre);
   bool LPaysAccepte = APays == APaysConsole || !OptionControlerPays();
 
-  if (!LProduitAccepte) { ARaison = 1; return CA_ApplicationsIncompatibles; }
-  if (!LGenreAccepte) { ARaison = 2; return CA_ApplicationsIncompatibles; }
-  if (!LPaysAccepte) { ARaison = 3; return CA_ApplicationsIncompatibles; }
-  if (!LMemeMillesime) { ARaison = 4; return CA_InstallationMillesimeObligatoire; }
+  if (!LProduitAccepte) {
+    ARaison = 1;
+    return CA_ApplicationsIncompatibles;
+  }
+  if (!LGenreAccepte) {
+    ARaison = 2;
+    return CA_ApplicationsIncompatibles;
+  }
+  if (!LPaysAccepte) {
+    ARaison = 3;
+    return CA_ApplicationsIncompatibles;
+  }
+  if (!LMemeMillesime) {
+    ARaison = 4;
+    return CA_InstallationMillesimeObligatoire;
+  }
   int32_t LOrdre = TypeVersion::Comparer(O, V);
   if (LOrdre == 0)
     return CA_MiseAJourInutile;
@@ -142,16 +138,16 @@ TypeCompatibiliteApplications CalculerCompatibiliteApplications(
   return CA_VersionsIncompatibles;
 }
 
-TypeCompatibiliteApplications CalculerCompatibiliteApplications(
-    const TypeVersion& AVersion, TypePaysDistribution APays, TypeProduitVarneth AProduit,
-    TypeGenreApplicationVarne AGenre, int32_t ANbNumerosProches, int32_t AToleranceAvant, int32_t AToleranceArriere,
-    const TypeEnsembleProduitsVarneth& AProduitsAcceptes, const TypeEnsembleGenresApplicationVarne& AGenresAcceptes,
-    uint8_t& ARaison)
+TypeCompatibiliteApplications CalculerCompatibiliteApplications(const TypeVersion& AVersion, TypePaysDistribution APays,
+                                                                TypeProduitVarneth AProduit, TypeGenreApplicationVarne AGenre,
+                                                                int32_t ANbNumerosProches, int32_t AToleranceAvant,
+                                                                int32_t AToleranceArriere,
+                                                                const TypeEnsembleProduitsVarneth& AProduitsAcceptes,
+                                                                const TypeEnsembleGenresApplicationVarne& AGenresAcceptes, uint8_t& ARaison)
 {
   IPtr<IInformationApplication> LInfo = InformationApplication();
-  return CalculerCompatibiliteApplications(AVersion, APays, AProduit, AGenre, ANbNumerosProches, AToleranceAvant,
-                                           AToleranceArriere, AProduitsAcceptes, AGenresAcceptes, ARaison,
-                                           LInfo->GetVersion(), LInfo->GetPaysDistribution());
+  return CalculerCompatibiliteApplications(AVersion, APays, AProduit, AGenre, ANbNumerosProches, AToleranceAvant, AToleranceArriere,
+                                           AProduitsAcceptes, AGenresAcceptes, ARaison, LInfo->GetVersion(), LInfo->GetPaysDistribution());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -285,12 +281,12 @@ std::vector<uint8_t> TEnvoiHostServeurAncien::Serialiser() const
   return std::vector<uint8_t>(LTexte.begin(), LTexte.end());
 }
 
-TypeCompatibiliteApplications TEnvoiHostServeurAncien::Compatibilite(
-    int32_t ANbNumerosProches, int32_t AToleranceAvant, int32_t AToleranceArriere,
-    const TypeEnsembleProduitsVarneth& AProduitsAcceptes, const TypeEnsembleGenresApplicationVarne& AGenresAcceptes,
-    uint8_t& ARaison) const
+TypeCompatibiliteApplications TEnvoiHostServeurAncien::Compatibilite(int32_t ANbNumerosProches, int32_t AToleranceAvant,
+                                                                     int32_t AToleranceArriere,
+                                                                     const TypeEnsembleProduitsVarneth& AProduitsAcceptes,
+                                                                     const TypeEnsembleGenresApplicationVarne& AGenresAcceptes,
+                                                                     uint8_t& ARaison) const
 {
-  return CalculerCompatibiliteApplications(FVersion, FPaysDeDistribution, FGenreProduit, FGenreApplication,
-                                           ANbNumerosProches, AToleranceAvant, AToleranceArriere, AProduitsAcceptes,
-                                           AGenresAcceptes, ARaison);
+  return CalculerCompatibiliteApplications(FVersion, FPaysDeDistribution, FGenreProduit, FGenreApplication, ANbNumerosProches,
+                                           AToleranceAvant, AToleranceArriere, AProduitsAcceptes, AGenresAcceptes, ARaison);
 }

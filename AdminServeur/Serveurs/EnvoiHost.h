@@ -24,30 +24,46 @@
 
 // Generations of the host announcement; this console reads VHS_HostServeur4 only.
 enum TypeVersionHostServeur : uint8_t {
-  VHS_HostServeurOldBV1, VHS_HostServeur1, VHS_HostServeurOldBV, VHS_HostServeur2, VHS_HostServeur3,
-  VHS_HostServeur4, VHS_HostServeurDer
+  VHS_HostServeurOldBV1,
+  VHS_HostServeur1,
+  VHS_HostServeurOldBV,
+  VHS_HostServeur2,
+  VHS_HostServeur3,
+  VHS_HostServeur4,
+  VHS_HostServeurDer
 };
-VN_ENUMERATION(TypeVersionHostServeur, VHS_HostServeurOldBV1, VHS_HostServeur1, VHS_HostServeurOldBV,
-               VHS_HostServeur2, VHS_HostServeur3, VHS_HostServeur4, VHS_HostServeurDer);
+VN_ENUMERATION(TypeVersionHostServeur, VHS_HostServeurOldBV1, VHS_HostServeur1, VHS_HostServeurOldBV, VHS_HostServeur2, VHS_HostServeur3,
+               VHS_HostServeur4, VHS_HostServeurDer);
 
 // The process kinds of the older announcements, which named a process instead of an application.
 enum TypeGenreProcess : uint8_t {
-  GP_Inconnu, GP_Controleur, GP_Serveur, GP_Client, GP_ServeurHttp, GP_Relais, GP_ServiceWeb,
-  GP_AdminClientControleur, GP_ClientEchangeData
+  GP_Inconnu,
+  GP_Controleur,
+  GP_Serveur,
+  GP_Client,
+  GP_ServeurHttp,
+  GP_Relais,
+  GP_ServiceWeb,
+  GP_AdminClientControleur,
+  GP_ClientEchangeData
 };
-VN_ENUMERATION(TypeGenreProcess, GP_Inconnu, GP_Controleur, GP_Serveur, GP_Client, GP_ServeurHttp, GP_Relais,
-               GP_ServiceWeb, GP_AdminClientControleur, GP_ClientEchangeData);
+VN_ENUMERATION(TypeGenreProcess, GP_Inconnu, GP_Controleur, GP_Serveur, GP_Client, GP_ServeurHttp, GP_Relais, GP_ServiceWeb,
+               GP_AdminClientControleur, GP_ClientEchangeData);
 
 TypeGenreProcess GenreProcessDeGenreApplication(TypeGenreApplicationVarne AGenre);
 TypeGenreApplicationVarne GenreApplicationDeGenreProcess(TypeGenreProcess AGenre);
 
 enum TypeCompatibiliteApplications : uint8_t {
-  CA_MiseAJourInutile, CA_MiseAJourPossible, CA_MiseAJourObligatoire, CA_InstallationMillesimeObligatoire,
-  CA_VersionsCompatibles, CA_VersionsIncompatibles, CA_ApplicationsIncompatibles
+  CA_MiseAJourInutile,
+  CA_MiseAJourPossible,
+  CA_MiseAJourObligatoire,
+  CA_InstallationMillesimeObligatoire,
+  CA_VersionsCompatibles,
+  CA_VersionsIncompatibles,
+  CA_ApplicationsIncompatibles
 };
 VN_ENUMERATION(TypeCompatibiliteApplications, CA_MiseAJourInutile, CA_MiseAJourPossible, CA_MiseAJourObligatoire,
-               CA_InstallationMillesimeObligatoire, CA_VersionsCompatibles, CA_VersionsIncompatibles,
-               CA_ApplicationsIncompatibles);
+               CA_InstallationMillesimeObligatoire, CA_VersionsCompatibles, CA_VersionsIncompatibles, CA_ApplicationsIncompatibles);
 
 using TypeEnsembleProduitsVarneth = TEnsemble<TypeProduitVarneth>;
 using TypeEnsembleGenresApplicationVarne = TEnsemble<TypeGenreApplicationVarne>;
@@ -62,17 +78,19 @@ bool OptionControlerPays();
 // The compatibility of an announced application with this console (version AVersionConsole,
 // country APaysConsole). ARaison is set to 1 (product), 2 (kind), 3 (country) or 4 (versions)
 // when the result needs one, and left as it was otherwise.
-TypeCompatibiliteApplications CalculerCompatibiliteApplications(
-    const TypeVersion& AVersion, TypePaysDistribution APays, TypeProduitVarneth AProduit,
-    TypeGenreApplicationVarne AGenre, int32_t ANbNumerosProches, int32_t AToleranceAvant, int32_t AToleranceArriere,
-    const TypeEnsembleProduitsVarneth& AProduitsAcceptes, const TypeEnsembleGenresApplicationVarne& AGenresAcceptes,
-    uint8_t& ARaison, const TypeVersion& AVersionConsole, TypePaysDistribution APaysConsole);
+TypeCompatibiliteApplications CalculerCompatibiliteApplications(const TypeVersion& AVersion, TypePaysDistribution APays,
+                                                                TypeProduitVarneth AProduit, TypeGenreApplicationVarne AGenre,
+                                                                int32_t ANbNumerosProches, int32_t AToleranceAvant,
+                                                                int32_t AToleranceArriere,
+                                                                const TypeEnsembleProduitsVarneth& AProduitsAcceptes,
+                                                                const TypeEnsembleGenresApplicationVarne& AGenresAcceptes, uint8_t& ARaison,
+                                                                const TypeVersion& AVersionConsole, TypePaysDistribution APaysConsole);
 // The same against the registered application's version and country.
-TypeCompatibiliteApplications CalculerCompatibiliteApplications(
-    const TypeVersion& AVersion, TypePaysDistribution APays, TypeProduitVarneth AProduit,
-    TypeGenreApplicationVarne AGenre, int32_t ANbNumerosProches, int32_t AToleranceAvant, int32_t AToleranceArriere,
-    const TypeEnsembleProduitsVarneth& AProduitsAcceptes, const TypeEnsembleGenresApplicationVarne& AGenresAcceptes,
-    uint8_t& ARaison);
+TypeCompatibiliteApplications
+CalculerCompatibiliteApplications(const TypeVersion& AVersion, TypePaysDistribution APays, TypeProduitVarneth AProduit,
+                                  TypeGenreApplicationVarne AGenre, int32_t ANbNumerosProches, int32_t AToleranceAvant,
+                                  int32_t AToleranceArriere, const TypeEnsembleProduitsVarneth& AProduitsAcceptes,
+                                  const TypeEnsembleGenresApplicationVarne& AGenresAcceptes, uint8_t& ARaison);
 
 
 class TEnvoiHost : public TObject
@@ -118,9 +136,7 @@ public:
   // The whole document as a server sends it.
   std::vector<uint8_t> Serialiser() const;
 
-  TypeCompatibiliteApplications Compatibilite(int32_t ANbNumerosProches, int32_t AToleranceAvant,
-                                              int32_t AToleranceArriere,
+  TypeCompatibiliteApplications Compatibilite(int32_t ANbNumerosProches, int32_t AToleranceAvant, int32_t AToleranceArriere,
                                               const TypeEnsembleProduitsVarneth& AProduitsAcceptes,
-                                              const TypeEnsembleGenresApplicationVarne& AGenresAcceptes,
-                                              uint8_t& ARaison) const;
+                                              const TypeEnsembleGenresApplicationVarne& AGenresAcceptes, uint8_t& ARaison) const;
 };

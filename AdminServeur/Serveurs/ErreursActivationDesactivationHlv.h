@@ -20,11 +20,10 @@ class EErreurArretMiseEnServiceClientsConnectesHlv : public EErreurArretMiseEnSe
   VN_EXCEPTION_SERIALISABLE(EErreurArretMiseEnServiceClientsConnectesHlv, EErreurArretMiseEnServiceClientsConnectes)
 public:
   EErreurArretMiseEnServiceClientsConnectesHlv(std::string AMessage, std::string ATitre, std::string ANomServeurDonnees,
-                                               const TypeDecompteSessions& ADecompteSessions,
-                                               TypeGenreApplicationVarne AGenreApplication)
-    : EErreurArretMiseEnServiceClientsConnectes(std::move(AMessage), std::move(ATitre), std::move(ANomServeurDonnees),
-                                                ADecompteSessions),
-      FGenreApplication(AGenreApplication) {}
+                                               const TypeDecompteSessions& ADecompteSessions, TypeGenreApplicationVarne AGenreApplication)
+      : EErreurArretMiseEnServiceClientsConnectes(std::move(AMessage), std::move(ATitre), std::move(ANomServeurDonnees), ADecompteSessions),
+        FGenreApplication(AGenreApplication)
+  {}
 
   std::string ConstruireTitre() const override { return {}; }
   // One line (CR LF) per kind of connected client, then the question.

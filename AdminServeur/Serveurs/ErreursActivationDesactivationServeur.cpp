@@ -30,8 +30,8 @@ void EErreurActivationDesactivationServeur::AfficherMessageDErreur() const
   if (!LMessages)
     return;
   if (ProcessusLanceCommeServiceNT())
-    LMessages->AfficherMessageAvecDelai(Message, FTitre, DelaiMessageErreurServiceNTMs, GenreMessageAvertissement,
-                                        BoutonsMessageFermer, true, false, false);
+    LMessages->AfficherMessageAvecDelai(Message, FTitre, DelaiMessageErreurServiceNTMs, GenreMessageAvertissement, BoutonsMessageFermer,
+                                        true, false, false);
   else
     LMessages->AfficherAvertissement(Message, FTitre);
 }
@@ -71,16 +71,14 @@ bool EErreurMiseEnServiceEmplacementBaseInaproprie::GererErreur(TypeContextePubl
   return true;
 }
 
-bool EErreurMiseEnServiceMauvaisParamertesSauvegardeArchivage::GererErreur(TypeContextePublication& AContexte,
-                                                                           std::string& AIDAffichage)
+bool EErreurMiseEnServiceMauvaisParamertesSauvegardeArchivage::GererErreur(TypeContextePublication& AContexte, std::string& AIDAffichage)
 {
   const bool LResultat = EErreurNonRecuperableActivationServeur::GererErreur(AContexte, AIDAffichage);
   AIDAffichage = IdPageSauvegardeEtArchivage;
   return LResultat;
 }
 
-bool EErreurMiseEnServiceParametresDelegationsIncorrects::GererErreur(TypeContextePublication& AContexte,
-                                                                      std::string& AIDAffichage)
+bool EErreurMiseEnServiceParametresDelegationsIncorrects::GererErreur(TypeContextePublication& AContexte, std::string& AIDAffichage)
 {
   EErreurNonRecuperableActivationServeur::GererErreur(AContexte, AIDAffichage);
   AIDAffichage = IdPageDeleguerAuthentification;

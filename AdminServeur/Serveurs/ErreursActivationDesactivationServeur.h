@@ -32,15 +32,16 @@ struct TypeDecompteSessions
   int32_t NbRelais = 0;
   int32_t NbServeurs = 0;
 };
-VN_RECORD(TypeDecompteSessions, VN_CHAMP(NbClientsLourd), VN_CHAMP(NbServeursHttp), VN_CHAMP(NbServicesWeb),
-          VN_CHAMP(NbClientsEchangeData), VN_CHAMP(NbRelais), VN_CHAMP(NbServeurs));
+VN_RECORD(TypeDecompteSessions, VN_CHAMP(NbClientsLourd), VN_CHAMP(NbServeursHttp), VN_CHAMP(NbServicesWeb), VN_CHAMP(NbClientsEchangeData),
+          VN_CHAMP(NbRelais), VN_CHAMP(NbServeurs));
 
 class EErreurActivationDesactivationServeur : public EExceptionSerialisable
 {
   VN_EXCEPTION_SERIALISABLE(EErreurActivationDesactivationServeur, EExceptionSerialisable)
 public:
   EErreurActivationDesactivationServeur(std::string AMessage, std::string ATitre, bool ARecuperable)
-    : EExceptionSerialisable(std::move(AMessage)), FTitre(std::move(ATitre)), FRecuperable(ARecuperable) {}
+      : EExceptionSerialisable(std::move(AMessage)), FTitre(std::move(ATitre)), FRecuperable(ARecuperable)
+  {}
 
   void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
   void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -77,7 +78,8 @@ class EErreurRecuperableActivationServeur : public EErreurActivationServeur
   VN_EXCEPTION_SERIALISABLE(EErreurRecuperableActivationServeur, EErreurActivationServeur)
 public:
   EErreurRecuperableActivationServeur(std::string AMessage, std::string ATitre)
-    : EErreurActivationServeur(std::move(AMessage), std::move(ATitre), true) {}
+      : EErreurActivationServeur(std::move(AMessage), std::move(ATitre), true)
+  {}
 };
 
 class EErreurRecuperableDesactivationServeur : public EErreurDesactivationServeur
@@ -85,7 +87,8 @@ class EErreurRecuperableDesactivationServeur : public EErreurDesactivationServeu
   VN_EXCEPTION_SERIALISABLE(EErreurRecuperableDesactivationServeur, EErreurDesactivationServeur)
 public:
   EErreurRecuperableDesactivationServeur(std::string AMessage, std::string ATitre)
-    : EErreurDesactivationServeur(std::move(AMessage), std::move(ATitre), true) {}
+      : EErreurDesactivationServeur(std::move(AMessage), std::move(ATitre), true)
+  {}
 };
 
 class EErreurNonRecuperableActivationServeur : public EErreurActivationServeur
@@ -93,7 +96,8 @@ class EErreurNonRecuperableActivationServeur : public EErreurActivationServeur
   VN_EXCEPTION_SERIALISABLE(EErreurNonRecuperableActivationServeur, EErreurActivationServeur)
 public:
   EErreurNonRecuperableActivationServeur(std::string AMessage, std::string ATitre)
-    : EErreurActivationServeur(std::move(AMessage), std::move(ATitre), false) {}
+      : EErreurActivationServeur(std::move(AMessage), std::move(ATitre), false)
+  {}
 };
 
 class EErreurNonRecuperableDesactivationServeur : public EErreurDesactivationServeur
@@ -101,7 +105,8 @@ class EErreurNonRecuperableDesactivationServeur : public EErreurDesactivationSer
   VN_EXCEPTION_SERIALISABLE(EErreurNonRecuperableDesactivationServeur, EErreurDesactivationServeur)
 public:
   EErreurNonRecuperableDesactivationServeur(std::string AMessage, std::string ATitre)
-    : EErreurDesactivationServeur(std::move(AMessage), std::move(ATitre), false) {}
+      : EErreurDesactivationServeur(std::move(AMessage), std::move(ATitre), false)
+  {}
 };
 
 // The database lies where a database should not (a network drive): the user may go on anyway.
@@ -110,8 +115,10 @@ class EErreurMiseEnServiceEmplacementBaseInaproprie : public EErreurRecuperableA
   VN_EXCEPTION_SERIALISABLE(EErreurMiseEnServiceEmplacementBaseInaproprie, EErreurRecuperableActivationServeur)
 public:
   EErreurMiseEnServiceEmplacementBaseInaproprie(std::string AMessage, std::string ATitre, std::string ANomBase, bool ADisqueReseau)
-    : EErreurRecuperableActivationServeur(std::move(AMessage), std::move(ATitre)), FNomBase(std::move(ANomBase)),
-      FDisqueReseau(ADisqueReseau) {}
+      : EErreurRecuperableActivationServeur(std::move(AMessage), std::move(ATitre)),
+        FNomBase(std::move(ANomBase)),
+        FDisqueReseau(ADisqueReseau)
+  {}
 
   void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
   void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -146,10 +153,10 @@ class EErreurMiseEnServiceEmplacementArchivageEnLectureSeule : public EErreurMis
                             EErreurMiseEnServiceMauvaisParamertesSauvegardeArchivage)
 };
 
-#define VN_ERREUR_MISE_EN_SERVICE(Classe)                                            \
-  class Classe : public EErreurNonRecuperableActivationServeur                       \
-  {                                                                                  \
-    VN_EXCEPTION_SERIALISABLE(Classe, EErreurNonRecuperableActivationServeur)        \
+#define VN_ERREUR_MISE_EN_SERVICE(Classe)                                     \
+  class Classe : public EErreurNonRecuperableActivationServeur                \
+  {                                                                           \
+    VN_EXCEPTION_SERIALISABLE(Classe, EErreurNonRecuperableActivationServeur) \
   }
 
 VN_ERREUR_MISE_EN_SERVICE(EErreurMiseEnServiceBaseNonChargee);
@@ -184,8 +191,10 @@ class EErreurArretMiseEnServiceClientsConnectes : public EErreurRecuperableDesac
 public:
   EErreurArretMiseEnServiceClientsConnectes(std::string AMessage, std::string ATitre, std::string ANomServeurDonnees,
                                             const TypeDecompteSessions& ADecompteSessions)
-    : EErreurRecuperableDesactivationServeur(std::move(AMessage), std::move(ATitre)),
-      FNomServeurDonnees(std::move(ANomServeurDonnees)), FDecompteSessions(ADecompteSessions) {}
+      : EErreurRecuperableDesactivationServeur(std::move(AMessage), std::move(ATitre)),
+        FNomServeurDonnees(std::move(ANomServeurDonnees)),
+        FDecompteSessions(ADecompteSessions)
+  {}
 
   void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
   void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

@@ -17,7 +17,8 @@ class TGestionASCacheParametresSecurite : public TGestionCacheParametresSecurite
   VN_CLASSE(TGestionASCacheParametresSecurite, TGestionCacheParametresSecurite)
 public:
   TGestionASCacheParametresSecurite(TGestionServeurAdministre* AEntite, int32_t ARole)
-    : TGestionCacheParametresSecurite(false), FEntite(AEntite), FRole(ARole) {}
+      : TGestionCacheParametresSecurite(false), FEntite(AEntite), FRole(ARole)
+  {}
   void AfterConstruction() override;
 
   // The managed server's interlocutor of the role; false when it has none.

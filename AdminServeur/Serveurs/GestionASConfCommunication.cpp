@@ -21,10 +21,7 @@ void TGestionASConfCommunication::SetActiverUDP(bool AActiver)
   FEntite->GetService<IServiceASConfCommunication>()->SetActiverUDP(AActiver);
 }
 
-void TGestionASConfCommunication::SetPortUDP(uint16_t APort)
-{
-  FEntite->GetService<IServiceASConfCommunication>()->SetPortUDP(APort);
-}
+void TGestionASConfCommunication::SetPortUDP(uint16_t APort) { FEntite->GetService<IServiceASConfCommunication>()->SetPortUDP(APort); }
 
 void TGestionASConfCommunication::SetAdresseGroupeMulticast(const std::vector<uint8_t>& AAdresse)
 {
@@ -51,8 +48,8 @@ bool TGestionASConfCommunication::AppelerAvecConfirmationArret(const std::functi
       AAppel(LContexte);
       return true;
     } catch (const EErreurArretMiseEnServiceClientsConnectes& E) {
-      if (AfficherMessageSimple(true, FMessageChangementPort + "\r\n" + E.Message, "", CGenreMessageQuestion, CBoutonsMessageOuiNon,
-                                true, true, false, false) == CResultatModalNon)
+      if (AfficherMessageSimple(true, FMessageChangementPort + "\r\n" + E.Message, "", CGenreMessageQuestion, CBoutonsMessageOuiNon, true,
+                                true, false, false) == CResultatModalNon)
         return false;
       LContexte.VerifierClients = false;
     } catch (const EErreurActivationDesactivationServeur& E) {

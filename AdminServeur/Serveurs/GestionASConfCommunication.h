@@ -20,7 +20,8 @@ class TGestionASConfCommunication : public TObjetInterfacable, public IActualisa
 public:
   // AMessageChangementPort: the HTML text put before the server's refusal in the question.
   TGestionASConfCommunication(TGestionServeurAdministre* AEntite, std::string AMessageChangementPort)
-    : TObjetInterfacable(false), FMessageChangementPort(std::move(AMessageChangementPort)), FEntite(AEntite) {}
+      : TObjetInterfacable(false), FMessageChangementPort(std::move(AMessageChangementPort)), FEntite(AEntite)
+  {}
   void AfterConstruction() override;
 
   void Actualiser() override;

@@ -56,9 +56,8 @@ bool TGestionASMessages::RetirerMessage(TypeMessagesServeur& AMessage)
 
 TGestionASMessagesServeur::TGestionASMessagesServeur(TEntiteAdministrable* AEntite,
                                                      const IPtr<TObjInvocateurMultipleInterface>& AInvocateurNotifications)
-  : TGestionASMessages(AEntite), FInvocateurNotifications(AInvocateurNotifications)
-{
-}
+    : TGestionASMessages(AEntite), FInvocateurNotifications(AInvocateurNotifications)
+{}
 
 void TGestionASMessagesServeur::AfterConstruction()
 {
@@ -77,9 +76,8 @@ void TGestionASMessagesServeur::BeforeDestruction()
 }
 
 TAfficheurMessagesServeurAS::TAfficheurMessagesServeurAS(TEntiteAdministrable* AEntite, const IPtr<IAttente>& AAttente)
-  : TObjetInterfacable(false), FEntite(AEntite), FAttente(AAttente)
-{
-}
+    : TObjetInterfacable(false), FEntite(AEntite), FAttente(AAttente)
+{}
 
 void TAfficheurMessagesServeurAS::AfterConstruction()
 {
@@ -109,7 +107,8 @@ void TAfficheurMessagesServeurAS::AfficherMessages()
       IPtr<IServiceMessagesConsole> LService = ServiceMessagesConsole();
       if (!LService || LService->ApplicationMinimisee())
         continue;  // dropped: nobody would see it in time
-      LService->AfficherMessageAvecDelai(LMessage.Message, LMessage.Titre, CDelaiAffichageMessageMs, 3, 8, true, false, LMessage.FormatHTML);
+      LService->AfficherMessageAvecDelai(LMessage.Message, LMessage.Titre, CDelaiAffichageMessageMs, 3, 8, true, false,
+                                         LMessage.FormatHTML);
     }
   } catch (...) {
     FEnCours = false;

@@ -46,7 +46,7 @@ private:
   void Purger();
 
   std::vector<TypeMessagesServeur> FMessages;  // oldest first
-  TEntiteAdministrable* FEntite;               // weak: the entity owns the store
+  TEntiteAdministrable* FEntite;  // weak: the entity owns the store
 };
 
 // The store of a signalled server, subscribed to the server's invoker of

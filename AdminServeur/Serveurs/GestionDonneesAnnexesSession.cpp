@@ -25,8 +25,8 @@ void TGestionDonneesAnnexesSession::EcrireDonneesAnnexes(IFormatter* AFormateur,
   AFormateur->EcrireGuid(LIdSession);
 }
 
-void TGestionDonneesAnnexesSession::LireDonneesAnnexes(IPtr<ITransactionBackendServices>& ATransaction,
-                                                       IFormatter* AFormateur, int32_t AAutorisations)
+void TGestionDonneesAnnexesSession::LireDonneesAnnexes(IPtr<ITransactionBackendServices>& ATransaction, IFormatter* AFormateur,
+                                                       int32_t AAutorisations)
 {
   ATransaction = nullptr;
   if ((AAutorisations & AutorisationsSansSession) != 0)
@@ -35,8 +35,7 @@ void TGestionDonneesAnnexesSession::LireDonneesAnnexes(IPtr<ITransactionBackendS
   if (LIdSession.EstNul())
     throw Exception(GestionDonneesAnnexesSession_RS_AccesInterdit.Texte());
   bool LControler = FControlerSecurisation && (AAutorisations & AutorisationSansControleSecurisation) == 0;
-  ATransaction = IPtr<ITransactionBackendServices>(
-      Creer<TTransactionBackendServicesIdSession>(GestionSessions(), LIdSession, LControler));
+  ATransaction = IPtr<ITransactionBackendServices>(Creer<TTransactionBackendServicesIdSession>(GestionSessions(), LIdSession, LControler));
 }
 
 void TGestionDonneesAnnexesSession::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
@@ -56,13 +55,10 @@ void TTransactionBackendServicesIdSession::Commencer(const IPtr<IJournalInvocati
   FGestionSessions->ActiverSession(FIdSession, true);
 }
 
-void TTransactionBackendServicesIdSession::Terminer(bool)
-{
-  FGestionSessions->RestaurerContexteSessionCourante(FEtatPrecedent);
-}
+void TTransactionBackendServicesIdSession::Terminer(bool) { FGestionSessions->RestaurerContexteSessionCourante(FEtatPrecedent); }
 
 TContexteSerialisationSessionUtilisateur::TContexteSerialisationSessionUtilisateur(
-    const IPtr<IGestionSessionsUtilisateurs>& AGestionSessions)
+  const IPtr<IGestionSessionsUtilisateurs>& AGestionSessions)
 {
   SetInterfaceNommee(NomContexteGestionSessionsUtilisateurs, IPtr<IInterface>(AGestionSessions));
 }

@@ -14,8 +14,7 @@
 #include "CommunProduits/Serialisation/I_GestionDonneesAnnexes.h"
 #include "CommunProduits/Serialisation/ObjetSerialisable.h"
 
-VN_RESOURCESTRING(GestionDonneesAnnexesSession_RS_AccesInterdit,
-                  "L'accès est interdit aux utilisateurs non authentifiés.");
+VN_RESOURCESTRING(GestionDonneesAnnexesSession_RS_AccesInterdit, "L'accès est interdit aux utilisateurs non authentifiés.");
 
 // Calls that carry no user session: notifications, calls made before any login, and the
 // internal exchanges of the communication layer.
@@ -34,14 +33,10 @@ class TGestionDonneesAnnexesSession : public TObjetSerialisable, public IGestion
   VN_CLASSE(TGestionDonneesAnnexesSession, TObjetSerialisable, IGestionDonneesAnnexes)
 public:
   explicit TGestionDonneesAnnexesSession(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
-  explicit TGestionDonneesAnnexesSession(const IPtr<IGestionSessionsUtilisateurs>& AGestionSessions)
-      : FGestionSessions(AGestionSessions)
-  {
-  }
+  explicit TGestionDonneesAnnexesSession(const IPtr<IGestionSessionsUtilisateurs>& AGestionSessions) : FGestionSessions(AGestionSessions) {}
 
   void EcrireDonneesAnnexes(IFormatter* AFormateur, int32_t AAutorisations) override;
-  void LireDonneesAnnexes(IPtr<ITransactionBackendServices>& ATransaction, IFormatter* AFormateur,
-                          int32_t AAutorisations) override;
+  void LireDonneesAnnexes(IPtr<ITransactionBackendServices>& ATransaction, IFormatter* AFormateur, int32_t AAutorisations) override;
 
   // The annex itself carries nothing: the session id goes with each call.
   void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -60,11 +55,10 @@ class TTransactionBackendServicesIdSession : public TObjetInterfacable, public I
 {
   VN_CLASSE(TTransactionBackendServicesIdSession, TObjetInterfacable, ITransactionBackendServices)
 public:
-  TTransactionBackendServicesIdSession(const IPtr<IGestionSessionsUtilisateurs>& AGestionSessions,
-                                       const TGUID& AIdSession, bool AControlerSecurisation)
+  TTransactionBackendServicesIdSession(const IPtr<IGestionSessionsUtilisateurs>& AGestionSessions, const TGUID& AIdSession,
+                                       bool AControlerSecurisation)
       : FGestionSessions(AGestionSessions), FIdSession(AIdSession), FControlerSecurisation(AControlerSecurisation)
-  {
-  }
+  {}
   // Raises "Erreur. Session utilisateur ... invalide" when the session is not live.
   void Commencer(const IPtr<IJournalInvocationsServices>& AJournal) override;
   void Terminer(bool ASucces) override;

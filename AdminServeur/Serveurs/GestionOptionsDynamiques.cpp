@@ -6,9 +6,8 @@
 
 TGestionOptionsDynamiques::TGestionOptionsDynamiques(TGestionServeurAdministre* AServeur, std::vector<TOptionsWrapper*> AOptions,
                                                      IPtr<IEditeurOptionsDynamiques> AEditeur)
-  : FOptionsWrapper(std::move(AOptions)), FGestionServeurAdministre(AServeur), FEditeur(std::move(AEditeur))
-{
-}
+    : FOptionsWrapper(std::move(AOptions)), FGestionServeurAdministre(AServeur), FEditeur(std::move(AEditeur))
+{}
 
 TGestionOptionsDynamiques::~TGestionOptionsDynamiques()
 {

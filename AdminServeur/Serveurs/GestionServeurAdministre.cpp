@@ -49,8 +49,10 @@ TGestionServeurAdministre::TGestionServeurAdministre(const IPtr<IVerrouillageAdm
                                                      bool ACreationPremierAdministrateur, const std::string& ANomIcone,
                                                      const std::string& ANomIcone64, TypeGenreApplicationVarne AGenreApplicationServeur,
                                                      const IPtr<IAttente>& AAttente)
-  : TEntiteAdministrable(AVerrouillage, ATraitementsDifferes, ANomIcone, ANomIcone64), FAttente(AAttente),
-    FCreationPremierAdministrateur(ACreationPremierAdministrateur), FApplicationAdministration(AApplicationAdministration)
+    : TEntiteAdministrable(AVerrouillage, ATraitementsDifferes, ANomIcone, ANomIcone64),
+      FAttente(AAttente),
+      FCreationPremierAdministrateur(ACreationPremierAdministrateur),
+      FApplicationAdministration(AApplicationAdministration)
 {
   SetLocal(false);
   SetVerrouilleChamp(true);

@@ -70,7 +70,7 @@ struct TypeEtatServeurAdministre
   bool MemeEtatDiffuse(const TypeEtatServeurAdministre& A) const
   {
     return Connecte == A.Connecte && GenreServiceWindows == A.GenreServiceWindows && EtatComplementaire == A.EtatComplementaire &&
-           CommunicationActive == A.CommunicationActive && BaseChargee == A.BaseChargee && Publie == A.Publie;
+      CommunicationActive == A.CommunicationActive && BaseChargee == A.BaseChargee && Publie == A.Publie;
   }
 };
 
@@ -88,8 +88,8 @@ public:
   TGestionServeurAdministre(const IPtr<IVerrouillageAdministrationAuthentification>& AVerrouillage,
                             const IPtr<IGestionTraitementDiffere>& ATraitementsDifferes,
                             const IPtr<IInformationApplication>& AApplicationAdministration, bool ACreationPremierAdministrateur,
-                            const std::string& ANomIcone, const std::string& ANomIcone64, TypeGenreApplicationVarne AGenreApplicationServeur,
-                            const IPtr<IAttente>& AAttente);
+                            const std::string& ANomIcone, const std::string& ANomIcone64,
+                            TypeGenreApplicationVarne AGenreApplicationServeur, const IPtr<IAttente>& AAttente);
   ~TGestionServeurAdministre() override;
 
   const TypeVersion& GetVersion() const { return FVersion; }
@@ -139,7 +139,10 @@ public:
   {
     return GetService<IServiceAdministrationApplicatifServeur>();
   }
-  IPtr<IServiceASOptionsDynamiquesServeur> GetServiceASOptionsDynamiquesServeur() { return GetService<IServiceASOptionsDynamiquesServeur>(); }
+  IPtr<IServiceASOptionsDynamiquesServeur> GetServiceASOptionsDynamiquesServeur()
+  {
+    return GetService<IServiceASOptionsDynamiquesServeur>();
+  }
   IPtr<IServiceASAuthentification> GetServiceASAuthentification() { return GetService<IServiceASAuthentification>(); }
   [[nodiscard]] bool TryGetServiceASAuthentification(IPtr<IServiceASAuthentification>& AService) { return TryGetServiceType(AService); }
 

@@ -56,7 +56,7 @@ TypeEtatMiseEnService EtatMiseEnServiceServeurHalvec(TGestionServeurAdministre& 
 
 TActionMiseEnServiceServeurHalvec::TActionMiseEnServiceServeurHalvec(TGestionServeurAdministre* AServeur,
                                                                      std::function<TypeEtatMiseEnService()> AEtat)
-  : TAction(nullptr), FServeur(AServeur), FEtat(std::move(AEtat))
+    : TAction(nullptr), FServeur(AServeur), FEtat(std::move(AEtat))
 {
   SetCaption(GestionServeurAdministreServeurHalvec_RS_MettreEnService.Texte());
   OnUpdate = TNotifyEvent(this, &TActionMiseEnServiceServeurHalvec::SurUpdate);
@@ -68,15 +68,13 @@ void TActionMiseEnServiceServeurHalvec::SurUpdate(TObject*)
   ActualiserActionMiseEnService(*this, FEtat ? FEtat() : TypeEtatMiseEnService());
 }
 
-void TActionMiseEnServiceServeurHalvec::SurExecute(TObject*)
-{
-  BasculerMiseEnService(*FServeur);
-}
+void TActionMiseEnServiceServeurHalvec::SurExecute(TObject*) { BasculerMiseEnService(*FServeur); }
 
 std::vector<TOptionsWrapper*> CreerOptionsWrappersServeurHalvec()
 {
-  return {Creer<TOptionsWrapperLibrairiesAS>(), Creer<TOptionsWrapperCommunProduitsAS>(), Creer<TOptionsWrapperCommunProduitsFichiersInternetAS>(),
-          Creer<TOptionsWrapperHalvecAS>(), Creer<TOptionsWrapperServeurHalvecAS>()};
+  return {Creer<TOptionsWrapperLibrairiesAS>(), Creer<TOptionsWrapperCommunProduitsAS>(),
+          Creer<TOptionsWrapperCommunProduitsFichiersInternetAS>(), Creer<TOptionsWrapperHalvecAS>(),
+          Creer<TOptionsWrapperServeurHalvecAS>()};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -87,12 +85,13 @@ TGestionServeurAdministreServeurHalvec::TGestionServeurAdministreServeurHalvec(
   const IPtr<IInformationApplication>& AApplicationAdministration, const IPtr<IClientSvcMajSecondaire>& AClientMajSecondaire,
   const IPtr<ISessionsClientsHttp>& ASessionsHttp, const IPtr<IAttente>& AAttente, const IPtr<IRefJsonObject>& ADescripteurIdentite,
   const IPtr<IInterface>& AMonsieurFiche, const IPtr<IGestionCacheImages>& ACacheImages)
-  : TGestionServeurAdministreSignale(AFabrique, false, AGUID, AVerrouillage, ATraitementsDifferes, AApplicationAdministration,
-                                     AClientMajSecondaire, true, "IconeServeur", "IconeServeur64", GAI_ServeurDonnees, AAttente,
-                                     ADescripteurIdentite),
-    FSessionsHttp(ASessionsHttp), FMonsieurFiche(AMonsieurFiche), FCacheImages(ACacheImages)
-{
-}
+    : TGestionServeurAdministreSignale(AFabrique, false, AGUID, AVerrouillage, ATraitementsDifferes, AApplicationAdministration,
+                                       AClientMajSecondaire, true, "IconeServeur", "IconeServeur64", GAI_ServeurDonnees, AAttente,
+                                       ADescripteurIdentite),
+      FSessionsHttp(ASessionsHttp),
+      FMonsieurFiche(AMonsieurFiche),
+      FCacheImages(ACacheImages)
+{}
 
 void TGestionServeurAdministreServeurHalvec::AfterConstruction()
 {
@@ -153,7 +152,8 @@ std::vector<TypeLignePageServeurAdministre> TGestionServeurAdministreServeurHalv
 
 IPtr<ICollectionAffichage> TGestionServeurAdministreServeurHalvec::CreerCollectionAffichage()
 {
-  IPtr<IConstructeurPagesServeurAdministre> LConstructeur = TSingletonDictionnaireExtensions::Get<IConstructeurPagesServeurAdministre>(true);
+  IPtr<IConstructeurPagesServeurAdministre> LConstructeur =
+    TSingletonDictionnaireExtensions::Get<IConstructeurPagesServeurAdministre>(true);
   if (!LConstructeur)
     return nullptr;
   IPtr<ICollectionAffichage> LCollection = LConstructeur->CreerCollectionAffichage(this, LignesPages());
@@ -167,10 +167,7 @@ TGestionOptionsDynamiques* TGestionServeurAdministreServeurHalvec::CreerGestionO
   return Creer<TGestionOptionsDynamiques>(this, GetOptionsWrappers());
 }
 
-void TGestionServeurAdministreServeurHalvec::InitialiserGestionSessions()
-{
-  InscrireQuiEtRemplisseursAdminServeur(*GetGestionSessions());
-}
+void TGestionServeurAdministreServeurHalvec::InitialiserGestionSessions() { InscrireQuiEtRemplisseursAdminServeur(*GetGestionSessions()); }
 
 TypeEtatMiseEnService TGestionServeurAdministreServeurHalvec::GetEtatMiseEnService()
 {

@@ -24,11 +24,11 @@ VN_RESOURCESTRING(GestionServeurAdministreSignale_RS_PaysUsa, "États-Unis");
 std::string NomPaysDistribution(TypePaysDistribution APays)
 {
   static const TChaineRessource* const CNoms[] = {
-    &GestionServeurAdministreSignale_RS_PaysFrance,    &GestionServeurAdministreSignale_RS_PaysItalie,
-    &GestionServeurAdministreSignale_RS_PaysBelgique,  &GestionServeurAdministreSignale_RS_PaysSuisse,
-    &GestionServeurAdministreSignale_RS_PaysPaysBas,   &GestionServeurAdministreSignale_RS_PaysAllemagne,
+    &GestionServeurAdministreSignale_RS_PaysFrance,     &GestionServeurAdministreSignale_RS_PaysItalie,
+    &GestionServeurAdministreSignale_RS_PaysBelgique,   &GestionServeurAdministreSignale_RS_PaysSuisse,
+    &GestionServeurAdministreSignale_RS_PaysPaysBas,    &GestionServeurAdministreSignale_RS_PaysAllemagne,
     &GestionServeurAdministreSignale_RS_PaysAngleterre, &GestionServeurAdministreSignale_RS_PaysMaroc,
-    &GestionServeurAdministreSignale_RS_PaysCanada,    &GestionServeurAdministreSignale_RS_PaysUsa,
+    &GestionServeurAdministreSignale_RS_PaysCanada,     &GestionServeurAdministreSignale_RS_PaysUsa,
   };
   return static_cast<size_t>(APays) < std::size(CNoms) ? CNoms[APays]->Texte() : std::string();
 }
@@ -118,12 +118,30 @@ public:
     if (FServeur)
       FServeur->MasquerProgression(AId);
   }
-  void SetChangeTitre(const TGUID& AId, const std::string& ATexte) override { Transmettre(AId, [&](IProgression& P) { P.SetChangeTitre(ATexte); }); }
-  void SetTexteInfo(const TGUID& AId, const std::string& ATexte) override { Transmettre(AId, [&](IProgression& P) { P.SetTexteInfo(ATexte); }); }
-  void SetValeur(const TGUID& AId, int32_t A) override { Transmettre(AId, [&](IProgression& P) { P.SetValeur(A); }); }
-  void SetValeurMin(const TGUID& AId, int32_t A) override { Transmettre(AId, [&](IProgression& P) { P.SetValeurMin(A); }); }
-  void SetValeurMax(const TGUID& AId, int32_t A) override { Transmettre(AId, [&](IProgression& P) { P.SetValeurMax(A); }); }
-  void SetOptions(const TGUID& AId, TVnPatienceOptions A) override { Transmettre(AId, [&](IProgression& P) { P.SetOptions(A); }); }
+  void SetChangeTitre(const TGUID& AId, const std::string& ATexte) override
+  {
+    Transmettre(AId, [&](IProgression& P) { P.SetChangeTitre(ATexte); });
+  }
+  void SetTexteInfo(const TGUID& AId, const std::string& ATexte) override
+  {
+    Transmettre(AId, [&](IProgression& P) { P.SetTexteInfo(ATexte); });
+  }
+  void SetValeur(const TGUID& AId, int32_t A) override
+  {
+    Transmettre(AId, [&](IProgression& P) { P.SetValeur(A); });
+  }
+  void SetValeurMin(const TGUID& AId, int32_t A) override
+  {
+    Transmettre(AId, [&](IProgression& P) { P.SetValeurMin(A); });
+  }
+  void SetValeurMax(const TGUID& AId, int32_t A) override
+  {
+    Transmettre(AId, [&](IProgression& P) { P.SetValeurMax(A); });
+  }
+  void SetOptions(const TGUID& AId, TVnPatienceOptions A) override
+  {
+    Transmettre(AId, [&](IProgression& P) { P.SetOptions(A); });
+  }
 
 private:
   void Transmettre(const TGUID& AId, const std::function<void(IProgression&)>& AAction)
@@ -139,9 +157,8 @@ class TServiceReconnexionServeurAdministre : public TServiceVarneNonReentrant
   VN_CLASSE(TServiceReconnexionServeurAdministre, TServiceVarneNonReentrant)
 public:
   explicit TServiceReconnexionServeurAdministre(TGestionServeurAdministreSignale* AServeur)
-    : FServeur(AServeur), FProchainEssai(TickServeursAdministres() + CDelaiReconnexionServeurAdministre)
-  {
-  }
+      : FServeur(AServeur), FProchainEssai(TickServeursAdministres() + CDelaiReconnexionServeurAdministre)
+  {}
   void Oublier() { FServeur = nullptr; }
 
   bool Executer() override
@@ -163,24 +180,22 @@ private:
   int64_t FProchainEssai;
 };
 
-TInterlocuteur* InterlocuteurDe(const IPtr<IInterlocuteur>& AInterlocuteur)
-{
-  return dynamic_cast<TInterlocuteur*>(AInterlocuteur.get());
-}
+TInterlocuteur* InterlocuteurDe(const IPtr<IInterlocuteur>& AInterlocuteur) { return dynamic_cast<TInterlocuteur*>(AInterlocuteur.get()); }
 }  // namespace
 
 // --- Connector factories
 
-IPtr<IConnecteurServiceCommunication> TFabriqueConnecteursClientsTubesNommes::CreerConnecteur(
-  const IPtr<IAttente>& AAttente, const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs)
+IPtr<IConnecteurServiceCommunication>
+TFabriqueConnecteursClientsTubesNommes::CreerConnecteur(const IPtr<IAttente>& AAttente,
+                                                        const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs)
 {
-  return IPtr<IConnecteurServiceCommunication>(Creer<TConnecteurClientTubeNomme>(AAttente, FNomTube, AFabriqueInvocateurs,
-                                                                                 CProtocoleServeursAdministres, AccesTubeClient,
-                                                                                 ModeTubeClientFlux));
+  return IPtr<IConnecteurServiceCommunication>(Creer<TConnecteurClientTubeNomme>(
+    AAttente, FNomTube, AFabriqueInvocateurs, CProtocoleServeursAdministres, AccesTubeClient, ModeTubeClientFlux));
 }
 
-IPtr<IConnecteurServiceCommunication> TFabriqueConnecteursClientsSockets::CreerConnecteur(
-  const IPtr<IAttente>& AAttente, const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs)
+IPtr<IConnecteurServiceCommunication>
+TFabriqueConnecteursClientsSockets::CreerConnecteur(const IPtr<IAttente>& AAttente,
+                                                    const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs)
 {
   // The connector's own interface, not the one its socket interface repeats.
   TConnecteurServiceCommunication* LConnecteur =
@@ -197,9 +212,8 @@ void TFabriqueConnecteursClientsSockets::ReconfigurerConnecteur(const IPtr<IConn
 // --- Wait of the stop command
 
 TConditionAttenteTraitementDiffere::TConditionAttenteTraitementDiffere(const IPtr<IGestionTraitementDiffere>& ATraitements)
-  : FTraitements(ATraitements), FEcheance(TickServeursAdministres() + 2000)
-{
-}
+    : FTraitements(ATraitements), FEcheance(TickServeursAdministres() + 2000)
+{}
 
 bool TConditionAttenteTraitementDiffere::EstFinie(bool AArretApplication, bool)
 {
@@ -216,10 +230,12 @@ TGestionServeurAdministreSignale::TGestionServeurAdministreSignale(
   const IPtr<IInformationApplication>& AApplicationAdministration, const IPtr<IClientSvcMajSecondaire>& AClientMajSecondaire,
   bool ACreationPremierAdministrateur, const std::string& ANomIcone, const std::string& ANomIcone64,
   TypeGenreApplicationVarne AGenreApplicationServeur, const IPtr<IAttente>& AAttente, const IPtr<IRefJsonObject>& ADescripteurIdentite)
-  : TGestionServeurAdministre(AVerrouillage, ATraitementsDifferes, AApplicationAdministration, ACreationPremierAdministrateur, ANomIcone,
-                              ANomIcone64, AGenreApplicationServeur, AAttente),
-    FFabrique(AFabrique), FNomContexte(ANomContexte), FDescripteurIdentite(ADescripteurIdentite),
-    FClientMajSecondaire(AClientMajSecondaire)
+    : TGestionServeurAdministre(AVerrouillage, ATraitementsDifferes, AApplicationAdministration, ACreationPremierAdministrateur, ANomIcone,
+                                ANomIcone64, AGenreApplicationServeur, AAttente),
+      FFabrique(AFabrique),
+      FNomContexte(ANomContexte),
+      FDescripteurIdentite(ADescripteurIdentite),
+      FClientMajSecondaire(AClientMajSecondaire)
 {
   // Known before the entity makes its pages, which differ for a local server.
   SetLocal(FFabrique && FFabrique->EstLocal());
@@ -243,7 +259,8 @@ void TGestionServeurAdministreSignale::AfterConstruction()
     FInterlocuteur = Creer<TInterlocuteurServiceCommunication>(1024u, FConnecteur, FDescripteurIdentite, false, nullptr, nullptr);
     FAbonneInterlocuteur = Creer<TAbonneInterlocuteurClient>(this);
     FInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(FAbonneInterlocuteur), false);
-    FAbonneLibelles = IPtr<IInterface>(static_cast<INotifieurCSAdministrationApplicatifServeur*>(Creer<TAbonneAdministrationApplicatifServeur>(this)));
+    FAbonneLibelles =
+      IPtr<IInterface>(static_cast<INotifieurCSAdministrationApplicatifServeur*>(Creer<TAbonneAdministrationApplicatifServeur>(this)));
     FInterlocuteur->GetGestionnaireInvocateursCS().GetInvocateur<INotifieurCSAdministrationApplicatifServeur>()->Abonner(FAbonneLibelles,
                                                                                                                          false);
   }
@@ -284,7 +301,8 @@ TGestionServeurAdministreSignale::~TGestionServeurAdministreSignale()
     if (FAbonneLibelles) {
       static_cast<TAbonneAdministrationApplicatifServeur*>(static_cast<INotifieurCSAdministrationApplicatifServeur*>(FAbonneLibelles.get()))
         ->Oublier();
-      FInterlocuteur->GetGestionnaireInvocateursCS().GetInvocateur<INotifieurCSAdministrationApplicatifServeur>()->Desabonner(FAbonneLibelles);
+      FInterlocuteur->GetGestionnaireInvocateursCS().GetInvocateur<INotifieurCSAdministrationApplicatifServeur>()->Desabonner(
+        FAbonneLibelles);
     }
     // Forgotten first: the deactivation stops the connector, whose events must not reach a
     // server being destroyed.
@@ -350,8 +368,8 @@ void TGestionServeurAdministreSignale::AffecterInformationApplication(const IPtr
 {
   SetInformationApplication(AInformation);
   if (FActionArret)
-    FActionArret->SetCaption(
-      Format(GestionServeurAdministre_RS_ArreterApplication_S.Texte(), {AInformation ? AInformation->LibelleVersion(4, olvNomComplet) : ""}));
+    FActionArret->SetCaption(Format(GestionServeurAdministre_RS_ArreterApplication_S.Texte(),
+                                    {AInformation ? AInformation->LibelleVersion(4, olvNomComplet) : ""}));
 }
 
 std::string TGestionServeurAdministreSignale::GetHint()
@@ -379,15 +397,9 @@ std::string TGestionServeurAdministreSignale::GetLibelle()
   return LAdmin->LibelleVersion(4, 18) + " / " + FAdresseTexte + " - " + LVersion;
 }
 
-bool TGestionServeurAdministreSignale::EstCommunicationActive()
-{
-  return FInterlocuteur && FInterlocuteur->GetConnecteurActif();
-}
+bool TGestionServeurAdministreSignale::EstCommunicationActive() { return FInterlocuteur && FInterlocuteur->GetConnecteurActif(); }
 
-void TGestionServeurAdministreSignale::SetVerrouille(bool AVerrouille)
-{
-  TGestionServeurAdministre::SetVerrouille(AVerrouille);
-}
+void TGestionServeurAdministreSignale::SetVerrouille(bool AVerrouille) { TGestionServeurAdministre::SetVerrouille(AVerrouille); }
 
 bool TGestionServeurAdministreSignale::ServiceRecense(const TGUID& AGuid)
 {
@@ -437,8 +449,9 @@ bool TGestionServeurAdministreSignale::VerifierVersion(const IPtr<IInformationAp
     std::string L = Format(GestionServeurAdministre_RS_ApplicationIncompatible_SS.Texte(),
                            {LAdmin ? LAdmin->LibelleVersion(4, olvNomComplet) : "", APair ? APair->LibelleVersion(4, olvNomComplet) : ""});
     if (LAdmin && APair && LAdmin->GetPaysDistribution() != APair->GetPaysDistribution())
-      L += "\r\n" + Format(GestionServeurAdministre_RS_ApplicationPaysDifferent_SS.Texte(),
-                           {NomPaysDistribution(LAdmin->GetPaysDistribution()), NomPaysDistribution(APair->GetPaysDistribution())});
+      L += "\r\n" +
+        Format(GestionServeurAdministre_RS_ApplicationPaysDifferent_SS.Texte(),
+               {NomPaysDistribution(LAdmin->GetPaysDistribution()), NomPaysDistribution(APair->GetPaysDistribution())});
     return L;
   };
   // The versions are weighed below: here the same application, kind and country.
@@ -519,13 +532,11 @@ void TGestionServeurAdministreSignale::TraiterConnexion(const IPtr<IInterlocuteu
     try {
       DonnerContexteSessions(LPair);
       GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>()->SurServeurBaseUtilisateursPret();
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   } else if (LRoles & CRoleAnnexeServeur) {
     try {
       DonnerContexteSessions(LPair);
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
   }
 }
 

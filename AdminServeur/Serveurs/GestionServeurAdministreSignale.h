@@ -202,7 +202,7 @@ private:
   IPtr<IClientSvcMajSecondaire> FClientMajSecondaire;
   IPtr<IInterface> FAbonneProgression;
   IPtr<IInterface> FAbonneLibelles;
-  TAction* FActionArret = nullptr;          // owned
+  TAction* FActionArret = nullptr;  // owned
   TAction* FActionServiceWindows = nullptr;  // owned
 };
 

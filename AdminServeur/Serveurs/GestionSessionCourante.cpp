@@ -3,13 +3,10 @@
 TGestionSessionCourante::~TGestionSessionCourante()
 {
   // A private accessor that ran as a user had the parent's access forbidden meanwhile.
-  try
-  {
+  try {
     if (FParent && FSession && FSession->GetGenreSession() != gsApplicative)
       FParent->Autoriser();
-  }
-  catch (const Exception&)
-  {
+  } catch (const Exception&) {
     // A closed session has no kind to tell; a destructor raises nothing.
   }
 }

@@ -16,13 +16,10 @@ class TGestionSessionCourante : public TObjetInterfacable,
                                 public IAccesseurIdSessionCourante,
                                 public IAccesseurLectureEcritureSessionCourante
 {
-  VN_CLASSE(TGestionSessionCourante, TObjetInterfacable, IAccesseurIdSessionCourante,
-            IAccesseurLectureEcritureSessionCourante, IAccesseurLectureSessionCourante)
+  VN_CLASSE(TGestionSessionCourante, TObjetInterfacable, IAccesseurIdSessionCourante, IAccesseurLectureEcritureSessionCourante,
+            IAccesseurLectureSessionCourante)
 public:
-  explicit TGestionSessionCourante(const IPtr<IAccesseurLectureEcritureSessionCourante>& AParent)
-      : FParent(AParent)
-  {
-  }
+  explicit TGestionSessionCourante(const IPtr<IAccesseurLectureEcritureSessionCourante>& AParent) : FParent(AParent) {}
   ~TGestionSessionCourante() override;
 
   TGUID GetIdSessionCourante() override;

@@ -15,15 +15,9 @@
 #include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Systeme/ServiceInscrit.h"
 
-std::vector<uint8_t> EmpreinteJetonReconnexion(const TGUID& AJetonReconnexion)
-{
-  return HacheSha256Chaine(AJetonReconnexion.Texte());
-}
+std::vector<uint8_t> EmpreinteJetonReconnexion(const TGUID& AJetonReconnexion) { return HacheSha256Chaine(AJetonReconnexion.Texte()); }
 
-std::vector<uint8_t> CleGelSession(const TGUID& AJetonReconnexion)
-{
-  return HacheSha256(EmpreinteJetonReconnexion(AJetonReconnexion));
-}
+std::vector<uint8_t> CleGelSession(const TGUID& AJetonReconnexion) { return HacheSha256(EmpreinteJetonReconnexion(AJetonReconnexion)); }
 
 namespace
 {
@@ -31,31 +25,25 @@ namespace
 std::unique_ptr<TInscriptionService<ITraceurSessionsUtilisateurs>> GInscriptionTraceur;
 }  // namespace
 
-void RetirerTraceurSessions()
-{
-  GInscriptionTraceur.reset();
-}
+void RetirerTraceurSessions() { GInscriptionTraceur.reset(); }
 
 void InscrireQuiEtRemplisseursAdminServeur(IGestionSessionsUtilisateurs& AGestion)
 {
   AGestion.AjouterInstanciateurQui(IPtr<IInstanciateurQui>(Creer<TInstanciateurQuiAdministratifAS>()));
   AGestion.AjouterRemplisseurSession(IPtr<IRemplisseurSessionUtilisateur>(Creer<TRemplisseurSessionAdministratifAS>()));
   AGestion.AjouterInstanciateurQui(IPtr<IInstanciateurQui>(Creer<TInstanciateurQuiAdminServeurPremiereConnexion>()));
-  AGestion.AjouterRemplisseurSession(
-      IPtr<IRemplisseurSessionUtilisateur>(Creer<TRemplisseurSessionAdminServeurPremiereConnexion>()));
+  AGestion.AjouterRemplisseurSession(IPtr<IRemplisseurSessionUtilisateur>(Creer<TRemplisseurSessionAdminServeurPremiereConnexion>()));
 }
 
 // ---------------------------------------------------------------------------------------------
 
 TTacheAutoPurgeVieillesSessionsGelees::TTacheAutoPurgeVieillesSessionsGelees(IGestionSessionsUtilisateurs* AGestion)
     : TTachePlanifiee(true, false, dsiBouclePrincApp), FGestion(AGestion)
-{
-}
+{}
 
 void TTacheAutoPurgeVieillesSessionsGelees::Executer() { FGestion->PurgerSessionsGelees(true); }
 
-void TAbonneDeconnexions::SurSuppressionIdentifiantImageClient(const TGUID& AIdInterlocuteur,
-                                                               const IPtr<IInterlocuteur>& AInterlocuteur)
+void TAbonneDeconnexions::SurSuppressionIdentifiantImageClient(const TGUID& AIdInterlocuteur, const IPtr<IInterlocuteur>& AInterlocuteur)
 {
   FGestion->FermerSessionsInterlocuteurAvecActions(AIdInterlocuteur, AInterlocuteur, {}, false);
 }
@@ -71,8 +59,8 @@ void TAbonneEventImpactantSession::EntrerSectionImpersonnalisationEnTantQueApp(T
   FGestion->EntrerSectionImpersonnalisationEnTantQueApp(AContexte);
 }
 
-void TAbonneEventImpactantSession::EntrerSectionImpersonnalisationEnTantQueClientLocale(
-    TypeContexteImpersonnalisation& AContexte, bool ATolererAbsenceSession)
+void TAbonneEventImpactantSession::EntrerSectionImpersonnalisationEnTantQueClientLocale(TypeContexteImpersonnalisation& AContexte,
+                                                                                        bool ATolererAbsenceSession)
 {
   FGestion->EntrerSectionImpersonnalisationEnTantQueClientLocale(AContexte, ATolererAbsenceSession);
 }
@@ -86,19 +74,21 @@ void TAbonneEventImpactantSession::BasculerSurLaSessionApplicative() { FGestion-
 
 // ---------------------------------------------------------------------------------------------
 
-TGestionSessionsUtilisateurs::TGestionSessionsUtilisateurs(
-    const IPtr<IInformationApplication>& AInformationApplication,
-    const IPtr<IAccesseurLectureEcritureSessionCourante>& AAccesseurSessionCourante,
-    const IPtr<INotifieurChangementSession>& ANotifieurChangementSession,
-    const IPtr<INotifieurEventImpactantSession>& ANotifieurEventImpactantSession, int64_t ADelaiGelMs,
-    const IPtr<IGestionDeconnexions>& AGestionDeconnexions, const std::string& ADossierTraces, bool ATracesActives)
-    : FInformationApplication(AInformationApplication), FAccesseur(AAccesseurSessionCourante),
+TGestionSessionsUtilisateurs::TGestionSessionsUtilisateurs(const IPtr<IInformationApplication>& AInformationApplication,
+                                                           const IPtr<IAccesseurLectureEcritureSessionCourante>& AAccesseurSessionCourante,
+                                                           const IPtr<INotifieurChangementSession>& ANotifieurChangementSession,
+                                                           const IPtr<INotifieurEventImpactantSession>& ANotifieurEventImpactantSession,
+                                                           int64_t ADelaiGelMs, const IPtr<IGestionDeconnexions>& AGestionDeconnexions,
+                                                           const std::string& ADossierTraces, bool ATracesActives)
+    : FInformationApplication(AInformationApplication),
+      FAccesseur(AAccesseurSessionCourante),
       FNotifieurChangementSession(ANotifieurChangementSession),
-      FNotifieurEventImpactantSession(ANotifieurEventImpactantSession), FGestionDeconnexions(AGestionDeconnexions),
-      FNomCompletMachine(NomCompletMachine()), FDelaiGelMs(ADelaiGelMs)
+      FNotifieurEventImpactantSession(ANotifieurEventImpactantSession),
+      FGestionDeconnexions(AGestionDeconnexions),
+      FNomCompletMachine(NomCompletMachine()),
+      FDelaiGelMs(ADelaiGelMs)
 {
-  if (!ADossierTraces.empty())
-  {
+  if (!ADossierTraces.empty()) {
     IPtr<TTraceurSessionsUtilisateurs> LTraceur(Creer<TTraceurSessionsUtilisateurs>(ADossierTraces));
     FTraceur = IPtr<ITraceurSessionsUtilisateurs>(LTraceur);
     // A later manager's tracer replaces the one before, which goes with its registration.
@@ -106,19 +96,15 @@ TGestionSessionsUtilisateurs::TGestionSessionsUtilisateurs(
     GInscriptionTraceur = std::make_unique<TInscriptionService<ITraceurSessionsUtilisateurs>>(FTraceur);
     LTraceur->SetNiveau(ATracesActives ? 1 : 0);
   }
-  if (FGestionDeconnexions)
-  {
+  if (FGestionDeconnexions) {
     FAbonneDeconnexions = IPtr<IInterface>(IPtr<IAbonneDeconnexions>(Creer<TAbonneDeconnexions>(this)));
     FGestionDeconnexions->GetAbonnesDeconnexions()->Abonner(FAbonneDeconnexions, false);
   }
-  if (FNotifieurEventImpactantSession)
-  {
-    FAbonneEventImpactantSession =
-        IPtr<IInterface>(IPtr<INotifImpactSessionsUtilisateur>(Creer<TAbonneEventImpactantSession>(this)));
+  if (FNotifieurEventImpactantSession) {
+    FAbonneEventImpactantSession = IPtr<IInterface>(IPtr<INotifImpactSessionsUtilisateur>(Creer<TAbonneEventImpactantSession>(this)));
     FNotifieurEventImpactantSession->GetInvocateur()->Abonner(FAbonneEventImpactantSession, false);
   }
-  if (FDelaiGelMs > 0)
-  {
+  if (FDelaiGelMs > 0) {
     FTachePurge = Creer<TTacheAutoPurgeVieillesSessionsGelees>(this);
     FTachePurge->SetPeriode(30.0 / 86400.0);
     FTachePurge->SetDebut(MaintenantLocal());
@@ -171,25 +157,25 @@ void TGestionSessionsUtilisateurs::Retirer(const TGUID& AIdSession)
 // ---------------------------------------------------------------------------------------------
 // Creation and registration
 
-IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::CreerSession(
-    TypeGenreSession AGenre, const TGUID& AIdSession, const TGUID& AJetonReconnexion, const TGUID& AIdInterlocuteur,
-    const IPtr<IInterface>& AAnnexe, const TypeIdentificationUtilisateurSession& AIdentification,
-    std::vector<IPtr<IInterface>> AObjetsAssocies, int32_t AValeurAssociee, TypeDrapeauxSession ADrapeaux)
+IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::CreerSession(TypeGenreSession AGenre, const TGUID& AIdSession,
+                                                                     const TGUID& AJetonReconnexion, const TGUID& AIdInterlocuteur,
+                                                                     const IPtr<IInterface>& AAnnexe,
+                                                                     const TypeIdentificationUtilisateurSession& AIdentification,
+                                                                     std::vector<IPtr<IInterface>> AObjetsAssocies, int32_t AValeurAssociee,
+                                                                     TypeDrapeauxSession ADrapeaux)
 {
   PurgerSessionsGelees(true);
   TQui* LQui = nullptr;
   for (const auto& LInstanciateur : FInstanciateurs)
-    if (LInstanciateur->PeutInstancier(AGenre, AIdSession, AAnnexe, AIdentification.Restreint, AIdentification.Ident))
-    {
+    if (LInstanciateur->PeutInstancier(AGenre, AIdSession, AAnnexe, AIdentification.Restreint, AIdentification.Ident)) {
       LQui = LInstanciateur->Instancier(AGenre, AIdSession, AAnnexe, AIdentification.Restreint, AIdentification.Ident);
       break;
     }
   if (!LQui)
     throw Exception(GestionSessionsUtilisateurs_RS_AucunQui.Texte());
-  IPtr<ISessionUtilisateur> LSession(Creer<TSessionUtilisateur>(AGenre, AIdSession, AJetonReconnexion,
-                                                                 std::move(AObjetsAssocies), AIdInterlocuteur, LQui,
-                                                                 AIdentification, FRemplisseurs, AValeurAssociee,
-                                                                 ADrapeaux));
+  IPtr<ISessionUtilisateur> LSession(Creer<TSessionUtilisateur>(AGenre, AIdSession, AJetonReconnexion, std::move(AObjetsAssocies),
+                                                                AIdInterlocuteur, LQui, AIdentification, FRemplisseurs, AValeurAssociee,
+                                                                ADrapeaux));
   if (auto LAbonnes = Abonnes())
     LAbonnes->NouvelleSession(LSession);
   return LSession;
@@ -211,13 +197,12 @@ void TGestionSessionsUtilisateurs::EnregistrerSession(const IPtr<ISessionUtilisa
 IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::CreerSessionApplicativeNonEnregistree(int32_t AValeurAssociee)
 {
   IPtr<ISessionUtilisateur> LSession =
-      CreerSession(gsApplicative, TGUID{}, TGUID::Nouveau(), TGUID{}, nullptr,
-                   TypeIdentificationUtilisateurSession(3, 0, 0, 0, 0), {}, AValeurAssociee,
-                   TypeDrapeauxSession(1u << DrapeauSessionApplicative));
-  LSession->AjouterExtension(IInformationsSessionApplicative::IID,
-                             IPtr<IInterface>(IPtr<IInformationsSessionApplicative>(Creer<TInformationsSessionApplicative>(
-                                 FInformationApplication->GetProduit(), FInformationApplication->GetGenre(),
-                                 FInformationApplication->GetVersion()))));
+    CreerSession(gsApplicative, TGUID{}, TGUID::Nouveau(), TGUID{}, nullptr, TypeIdentificationUtilisateurSession(3, 0, 0, 0, 0), {},
+                 AValeurAssociee, TypeDrapeauxSession(1u << DrapeauSessionApplicative));
+  LSession->AjouterExtension(
+    IInformationsSessionApplicative::IID,
+    IPtr<IInterface>(IPtr<IInformationsSessionApplicative>(Creer<TInformationsSessionApplicative>(
+      FInformationApplication->GetProduit(), FInformationApplication->GetGenre(), FInformationApplication->GetVersion()))));
   return LSession;
 }
 
@@ -229,83 +214,78 @@ IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::CreerSessionApplicative(
   return LSession;
 }
 
-IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::CreerSessionClient(
-    TypeGenreSession AGenre, bool ASessionClientLocale, const TGUID& AIdSession, const TGUID& AJetonReconnexion,
-    const TGUID& AIdInterlocuteur, int64_t AIdImageClient, const TypeIdentificationUtilisateurSession& AIdentification,
-    bool ARendreCourante, int32_t AValeurAssociee, TypeDrapeauxSession ADrapeaux)
+IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::CreerSessionClient(TypeGenreSession AGenre, bool ASessionClientLocale,
+                                                                           const TGUID& AIdSession, const TGUID& AJetonReconnexion,
+                                                                           const TGUID& AIdInterlocuteur, int64_t AIdImageClient,
+                                                                           const TypeIdentificationUtilisateurSession& AIdentification,
+                                                                           bool ARendreCourante, int32_t AValeurAssociee,
+                                                                           TypeDrapeauxSession ADrapeaux)
 {
-  IPtr<ISessionUtilisateur> LSession = CreerSession(AGenre, AIdSession, AJetonReconnexion, AIdInterlocuteur, nullptr,
-                                                    AIdentification, {}, AValeurAssociee, ADrapeaux);
-  if (ASessionClientLocale)
-  {
+  IPtr<ISessionUtilisateur> LSession =
+    CreerSession(AGenre, AIdSession, AJetonReconnexion, AIdInterlocuteur, nullptr, AIdentification, {}, AValeurAssociee, ADrapeaux);
+  if (ASessionClientLocale) {
     if (FTraceur)
       FTraceur->TracerAffectationSessionLocale(AIdSession);
     FIdSessionClientLocale = AIdSession;
   }
   EnregistrerSession(LSession);
   if (FGestionDeconnexions && AIdImageClient != 0)
-    FGestionDeconnexions->AjouterReferenceImageClient(
-        AIdInterlocuteur, AIdImageClient, Format(GestionSessionsUtilisateurs_RS_MotifCreation_S, {AIdSession.Texte()}));
+    FGestionDeconnexions->AjouterReferenceImageClient(AIdInterlocuteur, AIdImageClient,
+                                                      Format(GestionSessionsUtilisateurs_RS_MotifCreation_S, {AIdSession.Texte()}));
   if (ARendreCourante)
     ChangerSessionCourante(LSession, 0);
   return LSession;
 }
 
 IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::OuvrirSessionClientExecutable(
-    TypeProduitVarneth AGenreProduit, TypeGenreApplicationVarne AGenreApplication, const TypeVersion& AVersion,
-    const std::string& ANomPoste, bool AConnexionDirecte, const TGUID& AIdentifiantPasserelle,
-    bool ASessionClientLocale, const TGUID& AIdSession, const TGUID& AJetonReconnexion, const TGUID& AIdInterlocuteur,
-    int64_t AIdImageClient, const TypeIdentificationUtilisateurSession& AIdentification, TypeModeDeLogin AModeDeLogin,
-    bool ARendreCourante, int32_t AValeurAssociee)
+  TypeProduitVarneth AGenreProduit, TypeGenreApplicationVarne AGenreApplication, const TypeVersion& AVersion, const std::string& ANomPoste,
+  bool AConnexionDirecte, const TGUID& AIdentifiantPasserelle, bool ASessionClientLocale, const TGUID& AIdSession,
+  const TGUID& AJetonReconnexion, const TGUID& AIdInterlocuteur, int64_t AIdImageClient,
+  const TypeIdentificationUtilisateurSession& AIdentification, TypeModeDeLogin AModeDeLogin, bool ARendreCourante, int32_t AValeurAssociee)
 {
   if (IPtr<ISessionUtilisateur> LDegelee =
-          DegelerSession(AJetonReconnexion, AIdInterlocuteur, AIdImageClient, AJetonReconnexion, AIdentification))
+        DegelerSession(AJetonReconnexion, AIdInterlocuteur, AIdImageClient, AJetonReconnexion, AIdentification))
     return LDegelee;
   IPtr<ISessionUtilisateur> LSession =
-      CreerSessionClient(gsClientExecutable, ASessionClientLocale, AIdSession, AJetonReconnexion, AIdInterlocuteur,
-                         AIdImageClient, AIdentification, ARendreCourante, AValeurAssociee, 0);
+    CreerSessionClient(gsClientExecutable, ASessionClientLocale, AIdSession, AJetonReconnexion, AIdInterlocuteur, AIdImageClient,
+                       AIdentification, ARendreCourante, AValeurAssociee, 0);
   std::string LPoste = ANomPoste == FNomCompletMachine ? std::string("localhost") : ANomPoste;
-  LSession->AjouterExtension(IInformationsSessionClientExecutable::IID,
-                             IPtr<IInterface>(IPtr<IInformationsSessionClientExecutable>(
-                                 Creer<TInformationsSessionClientExecutable>(AGenreProduit, AGenreApplication, AVersion,
-                                                                             static_cast<uint8_t>(AModeDeLogin), LPoste,
-                                                                             AConnexionDirecte, AIdentifiantPasserelle))));
+  LSession->AjouterExtension(
+    IInformationsSessionClientExecutable::IID,
+    IPtr<IInterface>(IPtr<IInformationsSessionClientExecutable>(Creer<TInformationsSessionClientExecutable>(
+      AGenreProduit, AGenreApplication, AVersion, static_cast<uint8_t>(AModeDeLogin), LPoste, AConnexionDirecte, AIdentifiantPasserelle))));
   return LSession;
 }
 
-IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::OuvrirSessionClientHttp(
-    const TGUID& AIdSession, const TGUID& AIdInterlocuteur, int64_t AIdImageClient,
-    const TypeIdentificationUtilisateurSession& AIdentification, bool ARendreCourante, const std::string& AEspace)
+IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::OuvrirSessionClientHttp(const TGUID& AIdSession, const TGUID& AIdInterlocuteur,
+                                                                                int64_t AIdImageClient,
+                                                                                const TypeIdentificationUtilisateurSession& AIdentification,
+                                                                                bool ARendreCourante, const std::string& AEspace)
 {
-  IPtr<ISessionUtilisateur> LSession = CreerSessionClient(gsClientHttp, false, AIdSession, TGUID::Nouveau(),
-                                                          AIdInterlocuteur, AIdImageClient, AIdentification,
-                                                          ARendreCourante, 0, 0);
+  IPtr<ISessionUtilisateur> LSession = CreerSessionClient(gsClientHttp, false, AIdSession, TGUID::Nouveau(), AIdInterlocuteur,
+                                                          AIdImageClient, AIdentification, ARendreCourante, 0, 0);
   LSession->AjouterExtension(IInformationsSessionClientHttp::IID,
-                             IPtr<IInterface>(IPtr<IInformationsSessionClientHttp>(
-                                 Creer<TInformationsSessionClientHttp>(AEspace))));
+                             IPtr<IInterface>(IPtr<IInformationsSessionClientHttp>(Creer<TInformationsSessionClientHttp>(AEspace))));
   return LSession;
 }
 
-IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::OuvrirSessionApi(const TGUID& AIdSession, uint8_t ARestreint,
-                                                                         int32_t AIdent,
+IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::OuvrirSessionApi(const TGUID& AIdSession, uint8_t ARestreint, int32_t AIdent,
                                                                          const TypeEnsemble<std::string>& ADroits)
 {
   IPtr<ISessionUtilisateur> LSession =
-      CreerSession(gsApiRest, AIdSession, TGUID::Nouveau(), TGUID{}, nullptr,
-                   TypeIdentificationUtilisateurSession(3, 0, ARestreint, AIdent, 0),
-                   {IPtr<IInterface>(CreerDroitsApi(ADroits))}, 0, 0);
+    CreerSession(gsApiRest, AIdSession, TGUID::Nouveau(), TGUID{}, nullptr,
+                 TypeIdentificationUtilisateurSession(3, 0, ARestreint, AIdent, 0), {IPtr<IInterface>(CreerDroitsApi(ADroits))}, 0, 0);
   LSession->AjouterExtension(IInformationsSessionApi::IID,
-                             IPtr<IInterface>(IPtr<IInformationsSessionApi>(Creer<TInformationsSessionApi>(
-                                 static_cast<int32_t>(FInformationApplication->GetProduit())))));
+                             IPtr<IInterface>(IPtr<IInformationsSessionApi>(
+                               Creer<TInformationsSessionApi>(static_cast<int32_t>(FInformationApplication->GetProduit())))));
   EnregistrerSession(LSession);
   return LSession;
 }
 
 IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::DupliquerSession(const IPtr<ISessionUtilisateur>& AModele)
 {
-  IPtr<ISessionUtilisateur> LCopie =
-      CreerSession(AModele->GetGenreSession(), TGUID{}, TGUID::Nouveau(), TGUID{}, nullptr,
-                   AModele->GetIdentification(), AModele->GetObjetsAssocies(), 0, AModele->GetDrapeaux());
+  IPtr<ISessionUtilisateur> LCopie = CreerSession(AModele->GetGenreSession(), TGUID{}, TGUID::Nouveau(), TGUID{}, nullptr,
+                                                  AModele->GetIdentification(), AModele->GetObjetsAssocies(), 0, AModele->GetDrapeaux());
   TGUID LGuid;
   IPtr<IInterface> LInfos;
   if (!AModele->GetInformationsSession(LGuid, LInfos))
@@ -316,18 +296,17 @@ IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::DupliquerSession(const I
   IPtr<IInformationsSessionClientHttp> LHttp;
   IPtr<IInformationsSessionApi> LApi;
   if (Supports(LInfos, LExe))
-    LCopieInfos = IPtr<IInterface>(IPtr<IInformationsSessionClientExecutable>(Creer<TInformationsSessionClientExecutable>(
-        LExe->GetProduit(), LExe->GetGenreApplication(), LExe->GetVersion(), LExe->GetValeur(), LExe->GetPoste(),
-        LExe->GetAvecIdentifiant(), LExe->GetIdentifiant())));
+    LCopieInfos = IPtr<IInterface>(IPtr<IInformationsSessionClientExecutable>(
+      Creer<TInformationsSessionClientExecutable>(LExe->GetProduit(), LExe->GetGenreApplication(), LExe->GetVersion(), LExe->GetValeur(),
+                                                  LExe->GetPoste(), LExe->GetAvecIdentifiant(), LExe->GetIdentifiant())));
   else if (Supports(LInfos, LApp))
-    LCopieInfos = IPtr<IInterface>(IPtr<IInformationsSessionApplicative>(Creer<TInformationsSessionApplicative>(
-        LApp->GetProduit(), LApp->GetGenreApplication(), LApp->GetVersion())));
+    LCopieInfos = IPtr<IInterface>(IPtr<IInformationsSessionApplicative>(
+      Creer<TInformationsSessionApplicative>(LApp->GetProduit(), LApp->GetGenreApplication(), LApp->GetVersion())));
   else if (Supports(LInfos, LHttp))
-    LCopieInfos = IPtr<IInterface>(
-        IPtr<IInformationsSessionClientHttp>(Creer<TInformationsSessionClientHttp>(LHttp->GetIdentifiantClient())));
-  else if (Supports(LInfos, LApi))
     LCopieInfos =
-        IPtr<IInterface>(IPtr<IInformationsSessionApi>(Creer<TInformationsSessionApi>(LApi->GetNumeroSession())));
+      IPtr<IInterface>(IPtr<IInformationsSessionClientHttp>(Creer<TInformationsSessionClientHttp>(LHttp->GetIdentifiantClient())));
+  else if (Supports(LInfos, LApi))
+    LCopieInfos = IPtr<IInterface>(IPtr<IInformationsSessionApi>(Creer<TInformationsSessionApi>(LApi->GetNumeroSession())));
   if (LCopieInfos)
     LCopie->AjouterExtension(LGuid, LCopieInfos);
   return LCopie;
@@ -346,8 +325,7 @@ void TGestionSessionsUtilisateurs::FermerSession(const IPtr<ISessionUtilisateur>
   if (!ASession)
     return;
   // The current session still serves the code running for it: it closes once another one is current.
-  if (ASession == FAccesseur->GetSessionCourante())
-  {
+  if (ASession == FAccesseur->GetSessionCourante()) {
     FSessionFermetureDifferee = ASession;
     return;
   }
@@ -356,13 +334,11 @@ void TGestionSessionsUtilisateurs::FermerSession(const IPtr<ISessionUtilisateur>
   if (auto LAbonnes = Abonnes())
     LAbonnes->FermetureSession(ASession);
   TGUID LId = ASession->GetIdSession();
-  if (!FIdSessionClientLocale.EstNul() && LId == FIdSessionClientLocale &&
-      ASession->GetGenreSession() == gsClientExecutable)
+  if (!FIdSessionClientLocale.EstNul() && LId == FIdSessionClientLocale && ASession->GetGenreSession() == gsClientExecutable)
     FIdSessionClientLocale = TGUID{};
   Retirer(LId);
   ASession->Fermer();
-  if (AForcer || FDelaiGelMs == 0)
-  {
+  if (AForcer || FDelaiGelMs == 0) {
     if (FTraceur)
       FTraceur->TracerDesenregistrement(LId, NombreSessionsOuvertes(), NombreSessionsGelees());
     return;
@@ -374,8 +350,7 @@ void TGestionSessionsUtilisateurs::FermerSession(const IPtr<ISessionUtilisateur>
 }
 
 void TGestionSessionsUtilisateurs::FermerSessionAvecCompteRendu(const IPtr<ISessionUtilisateur>& ASession, bool AForcer,
-                                                                const TGUID& AIdInterlocuteur,
-                                                                const IPtr<IInterlocuteur>& AInterlocuteur)
+                                                                const TGUID& AIdInterlocuteur, const IPtr<IInterlocuteur>& AInterlocuteur)
 {
   TGUID LId = ASession->GetIdSession();
   FermerSession(ASession, AForcer);
@@ -396,13 +371,13 @@ void TGestionSessionsUtilisateurs::FermerSessionClientCourante()
   FermerSession(LCourante, false);
 }
 
-std::vector<TGUID> TGestionSessionsUtilisateurs::FermerSessionsInterlocuteurAvecActions(
-    const TGUID& AIdInterlocuteur, const IPtr<IInterlocuteur>& AInterlocuteur,
-    const std::vector<IPtr<IActionSurSession>>& AActions, bool AForcer)
+std::vector<TGUID>
+TGestionSessionsUtilisateurs::FermerSessionsInterlocuteurAvecActions(const TGUID& AIdInterlocuteur,
+                                                                     const IPtr<IInterlocuteur>& AInterlocuteur,
+                                                                     const std::vector<IPtr<IActionSurSession>>& AActions, bool AForcer)
 {
   std::vector<IPtr<ISessionUtilisateur>> LAFermer;
-  for (const auto& LSession : FSessions)
-  {
+  for (const auto& LSession : FSessions) {
     TypeGenreSession LGenre = LSession->GetGenreSession();
     if ((LGenre == gsClientExecutable || LGenre == gsClientHttp) && LSession->GetJeton() == AIdInterlocuteur)
       LAFermer.push_back(LSession);
@@ -410,8 +385,7 @@ std::vector<TGUID> TGestionSessionsUtilisateurs::FermerSessionsInterlocuteurAvec
   std::vector<TGUID> LIds;
   for (const auto& LSession : LAFermer)
     LIds.push_back(LSession->GetIdSession());
-  for (const auto& LSession : LAFermer)
-  {
+  for (const auto& LSession : LAFermer) {
     for (const auto& LAction : AActions)
       LAction->AgirSurSession(LSession);
     FermerSessionAvecCompteRendu(LSession, AForcer, AIdInterlocuteur, AInterlocuteur);
@@ -429,8 +403,7 @@ void TGestionSessionsUtilisateurs::FermerSessionsClientHttp()
     FermerSessionAvecCompteRendu(LSession, true, TGUID{}, nullptr);
 }
 
-void TGestionSessionsUtilisateurs::FermerSessionsInterlocuteur(const TGUID& AIdInterlocuteur,
-                                                               const IPtr<IInterlocuteur>& AInterlocuteur)
+void TGestionSessionsUtilisateurs::FermerSessionsInterlocuteur(const TGUID& AIdInterlocuteur, const IPtr<IInterlocuteur>& AInterlocuteur)
 {
   FermerSessionsInterlocuteurAvecActions(AIdInterlocuteur, AInterlocuteur, {}, true);
 }
@@ -445,8 +418,7 @@ void TGestionSessionsUtilisateurs::FermerSessionApi(const TGUID& AIdSession)
     FermerSessionAvecCompteRendu(LSession, true, TGUID{}, nullptr);
 }
 
-void TGestionSessionsUtilisateurs::TransfererSessionInterlocuteur(const TGUID& AIdInterlocuteurActuel,
-                                                                  const TGUID& ANouvelIdInterlocuteur,
+void TGestionSessionsUtilisateurs::TransfererSessionInterlocuteur(const TGUID& AIdInterlocuteurActuel, const TGUID& ANouvelIdInterlocuteur,
                                                                   int64_t AIdImageClient, const TGUID& AIdSession)
 {
   IPtr<ISessionUtilisateur> LSession = GetSession(AIdSession);
@@ -454,8 +426,8 @@ void TGestionSessionsUtilisateurs::TransfererSessionInterlocuteur(const TGUID& A
     return;
   LSession->SetJeton(ANouvelIdInterlocuteur);
   if (FGestionDeconnexions && AIdImageClient != 0)
-    FGestionDeconnexions->AjouterReferenceImageClient(
-        ANouvelIdInterlocuteur, AIdImageClient, Format(GestionSessionsUtilisateurs_RS_MotifPartage_S, {AIdSession.Texte()}));
+    FGestionDeconnexions->AjouterReferenceImageClient(ANouvelIdInterlocuteur, AIdImageClient,
+                                                      Format(GestionSessionsUtilisateurs_RS_MotifPartage_S, {AIdSession.Texte()}));
 }
 
 IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::GetSessionGeleeParJeton(const std::vector<uint8_t>& AJetonOffusque)
@@ -468,9 +440,9 @@ IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::GetSessionGeleeParJeton(
   return LIt != FSessionsGelees.end() ? LIt->second : nullptr;
 }
 
-IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::DegelerSession(
-    const TGUID& AJetonReconnexion, const TGUID& AIdInterlocuteur, int64_t AIdImageClient, const TGUID& ANouveauJeton,
-    const TypeIdentificationUtilisateurSession& AIdentification)
+IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::DegelerSession(const TGUID& AJetonReconnexion, const TGUID& AIdInterlocuteur,
+                                                                       int64_t AIdImageClient, const TGUID& ANouveauJeton,
+                                                                       const TypeIdentificationUtilisateurSession& AIdentification)
 {
   auto LIt = FSessionsGelees.find(CleGelSession(AJetonReconnexion));
   if (LIt == FSessionsGelees.end())
@@ -486,8 +458,7 @@ IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::DegelerSession(
     throw EListError(Systeme_RS_DoublonsNonAutorises.Texte());
   FSessions.push_back(LSession);
   if (FGestionDeconnexions)
-    FGestionDeconnexions->AjouterReferenceImageClient(AIdInterlocuteur, AIdImageClient,
-                                                      GestionSessionsUtilisateurs_RS_MotifDegel.Texte());
+    FGestionDeconnexions->AjouterReferenceImageClient(AIdInterlocuteur, AIdImageClient, GestionSessionsUtilisateurs_RS_MotifDegel.Texte());
   if (FTraceur)
     FTraceur->TracerDegel(LId, NombreSessionsOuvertes(), NombreSessionsGelees());
   if (LInfos)
@@ -503,8 +474,7 @@ void TGestionSessionsUtilisateurs::PurgerSessionsGelees(bool AUniquementAncienne
   int64_t LLimite = TickHorloge() - FDelaiGelMs + 1;
   auto LCopie = FSessionsGelees;
   int32_t LNbPurgees = 0;
-  for (const auto& [LCle, LSession] : LCopie)
-  {
+  for (const auto& [LCle, LSession] : LCopie) {
     if (AUniquementAnciennes && !LSession->EstFermeeAvant(LLimite))
       continue;
     FSessionsGelees.erase(LCle);
@@ -588,24 +558,22 @@ void TGestionSessionsUtilisateurs::AjouterRemplisseurSession(const IPtr<IRemplis
 // ---------------------------------------------------------------------------------------------
 // Current session and impersonation sections
 
-IPtr<IAccesseurLectureEcritureSessionCourante> TGestionSessionsUtilisateurs::CreerAccesseurSessionApplicative(
-    int32_t ANumero)
+IPtr<IAccesseurLectureEcritureSessionCourante> TGestionSessionsUtilisateurs::CreerAccesseurSessionApplicative(int32_t ANumero)
 {
   IPtr<IAccesseurLectureEcritureSessionCourante> LAccesseur(Creer<TGestionSessionCourante>(FAccesseur));
   LAccesseur->SetSessionCourante(CreerSessionApplicativeNonEnregistree(ANumero));
   return LAccesseur;
 }
 
-IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::InstallerCopieSession(
-    const IPtr<IAccesseurLectureEcritureSessionCourante>& AAccesseur, const IPtr<ISessionUtilisateur>& AModele,
-    int32_t ANumero, int32_t AValeur)
+IPtr<ISessionUtilisateur>
+TGestionSessionsUtilisateurs::InstallerCopieSession(const IPtr<IAccesseurLectureEcritureSessionCourante>& AAccesseur,
+                                                    const IPtr<ISessionUtilisateur>& AModele, int32_t ANumero, int32_t AValeur)
 {
   IPtr<ISessionUtilisateur> LAvant = AAccesseur->GetSessionCourante();
   TypeIdentificationUtilisateurSession LIdentification = AModele->GetIdentification();
   LIdentification.Ident = AValeur;
-  AAccesseur->SetSessionCourante(CreerSession(AModele->GetGenreSession(), TGUID{}, TGUID::Nouveau(), TGUID{}, nullptr,
-                                              LIdentification, AModele->GetObjetsAssocies(), ANumero,
-                                              TypeDrapeauxSession(1u << DrapeauSessionApplicative)));
+  AAccesseur->SetSessionCourante(CreerSession(AModele->GetGenreSession(), TGUID{}, TGUID::Nouveau(), TGUID{}, nullptr, LIdentification,
+                                              AModele->GetObjetsAssocies(), ANumero, TypeDrapeauxSession(1u << DrapeauSessionApplicative)));
   return LAvant;
 }
 
@@ -627,8 +595,7 @@ void TGestionSessionsUtilisateurs::AffecterSessionAccesseur(const IPtr<IAccesseu
 IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::ActiverSession(const TGUID& AIdSession, bool AExiger)
 {
   IPtr<ISessionUtilisateur> LSession = GetSession(AIdSession);
-  if (LSession)
-  {
+  if (LSession) {
     ChangerSessionCourante(LSession, -1);
     return LSession;
   }
@@ -654,8 +621,7 @@ void TGestionSessionsUtilisateurs::ChangerSessionCourante(const IPtr<ISessionUti
 TypeContexteSessionCourante TGestionSessionsUtilisateurs::GetContexteSessionCourante()
 {
   TypeContexteSessionCourante LContexte;
-  if (IPtr<ISessionUtilisateur> LSession = FAccesseur->GetSessionCourante())
-  {
+  if (IPtr<ISessionUtilisateur> LSession = FAccesseur->GetSessionCourante()) {
     LContexte.IdSession = LSession->GetIdSession();
     LContexte.NiveauImpersonnalisation = LSession->NombreSessionsEmpilees();
   }
@@ -678,11 +644,10 @@ void TGestionSessionsUtilisateurs::EntrerSectionImpersonnalisationEnTantQueApp(T
   LApplicative->EmpilerSession(LAncienne);
 }
 
-void TGestionSessionsUtilisateurs::EntrerSectionImpersonnalisationEnTantQueClientLocale(
-    TypeContexteImpersonnalisation& AContexte, bool ATolererAbsenceSession)
+void TGestionSessionsUtilisateurs::EntrerSectionImpersonnalisationEnTantQueClientLocale(TypeContexteImpersonnalisation& AContexte,
+                                                                                        bool ATolererAbsenceSession)
 {
-  if (ATolererAbsenceSession && FIdSessionClientLocale.EstNul())
-  {
+  if (ATolererAbsenceSession && FIdSessionClientLocale.EstNul()) {
     AContexte.NiveauImpersonnalisation = NiveauImpersonnalisationAucun;
     return;
   }
@@ -724,13 +689,13 @@ void TGestionSessionsUtilisateurs::BasculerSurLaSessionApplicative()
 bool TGestionSessionsUtilisateurs::EstClientDistant(const IPtr<ISessionUtilisateur>& ASession)
 {
   return ASession->GetGenreSession() == gsClientExecutable && !ASession->GetJeton().EstNul() &&
-         ASession->GetIdSession() != FIdSessionClientLocale;
+    ASession->GetIdSession() != FIdSessionClientLocale;
 }
 
 bool TGestionSessionsUtilisateurs::EstClientHttpCompte(const IPtr<ISessionUtilisateur>& ASession)
 {
   return ASession->GetGenreSession() == gsClientHttp && ASession->GetIdentification().Option2 == 4 &&
-         ASession->GetIdSession() != FIdSessionClientLocale;
+    ASession->GetIdSession() != FIdSessionClientLocale;
 }
 
 namespace
@@ -747,8 +712,7 @@ IPtr<I> InformationsDe(const IPtr<ISessionUtilisateur>& ASession)
 
 int32_t* CompteurDe(TypeDecompteClients& ADecompte, TypeGenreApplicationVarne AGenre)
 {
-  switch (AGenre)
-  {
+  switch (AGenre) {
     case GAI_Client: return &ADecompte.Client;
     case GAI_ServeurHttp: return &ADecompte.ServeurHttp;
     case GAI_ServiceWeb: return &ADecompte.ServiceWeb;
@@ -760,21 +724,18 @@ int32_t* CompteurDe(TypeDecompteClients& ADecompte, TypeGenreApplicationVarne AG
 }
 }  // namespace
 
-IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::ChercherSession(TypeGenreSession AGenre,
-                                                                        TypeProduitVarneth AGenreProduit,
-                                                                        TypeGenreApplicationVarne AGenreApplication,
-                                                                        uint8_t AGenreIndividu, int32_t AIdentUtilisateur)
+IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::ChercherSession(TypeGenreSession AGenre, TypeProduitVarneth AGenreProduit,
+                                                                        TypeGenreApplicationVarne AGenreApplication, uint8_t AGenreIndividu,
+                                                                        int32_t AIdentUtilisateur)
 {
-  for (const auto& LSession : FSessions)
-  {
+  for (const auto& LSession : FSessions) {
     if (LSession->GetGenreSession() != AGenre)
       continue;
     TQui* LQui = LSession->GetQui();
     if (!LQui || LQui->GetGenre() != AGenreIndividu || LQui->GetIdent() != AIdentUtilisateur)
       continue;
     bool LTrouve = false;
-    switch (AGenre)
-    {
+    switch (AGenre) {
       case gsApplicative:
         if (auto LInfos = InformationsDe<IInformationsSessionApplicative>(LSession))
           LTrouve = LInfos->GetProduit() == AGenreProduit && LInfos->GetGenreApplication() == AGenreApplication;
@@ -798,8 +759,7 @@ IPtr<ISessionUtilisateur> TGestionSessionsUtilisateurs::ChercherSession(TypeGenr
 TypeDecompteClients TGestionSessionsUtilisateurs::CompterSessionsClients()
 {
   TypeDecompteClients LDecompte;
-  for (const auto& LSession : FSessions)
-  {
+  for (const auto& LSession : FSessions) {
     if (!EstClientDistant(LSession))
       continue;
     auto LInfos = InformationsDe<IInformationsSessionClientExecutable>(LSession);
@@ -837,15 +797,12 @@ std::vector<TypeAffichageSession> TGestionSessionsUtilisateurs::GetAffichageSess
     LLigne.StrIdentite = LQui->GetLibelle(3);
     return LLigne;
   };
-  for (const auto& LSession : FSessions)
-  {
-    if (AFiltres.Contient(FAS_ClientExecutable) && EstClientDistant(LSession))
-    {
+  for (const auto& LSession : FSessions) {
+    if (AFiltres.Contient(FAS_ClientExecutable) && EstClientDistant(LSession)) {
       auto LInfos = InformationsDe<IInformationsSessionClientExecutable>(LSession);
       if (!LInfos)
         continue;
-      switch (LInfos->GetGenreApplication())
-      {
+      switch (LInfos->GetGenreApplication()) {
         case GAI_Client:
         case GAI_ServeurDonnees:
         case GAI_Relais:
@@ -860,12 +817,10 @@ std::vector<TypeAffichageSession> TGestionSessionsUtilisateurs::GetAffichageSess
       LLigne.NomPoste = LInfos->GetPoste();
       LLigne.GenreProduit = LInfos->GetProduit();
       LLigne.GenreApplication = LInfos->GetGenreApplication();
-      LLigne.StrVersion = FInformationApplication->LibelleVersionProduit(
-          LInfos->GetVersion(), 4, olvNomComplet, LInfos->GetProduit(), LInfos->GetGenreApplication());
+      LLigne.StrVersion = FInformationApplication->LibelleVersionProduit(LInfos->GetVersion(), 4, olvNomComplet, LInfos->GetProduit(),
+                                                                         LInfos->GetGenreApplication());
       LLignes.push_back(std::move(LLigne));
-    }
-    else if (AFiltres.Contient(FAS_ClientHttp) && EstClientHttpCompte(LSession))
-    {
+    } else if (AFiltres.Contient(FAS_ClientHttp) && EstClientHttpCompte(LSession)) {
       TypeAffichageSession LLigne = LigneCommune(LSession);
       if (auto LInfos = InformationsDe<IInformationsSessionClientHttp>(LSession))
         LLigne.NomEspace = LInfos->GetIdentifiantClient();
@@ -879,35 +834,28 @@ std::vector<TypeDecompteSurveillanceSessions> TGestionSessionsUtilisateurs::GetD
 {
   std::vector<TypeDecompteSurveillanceSessions> LDecomptes;
   std::unordered_map<std::string, size_t> LParCle;
-  for (const auto& LSession : FSessions)
-  {
+  for (const auto& LSession : FSessions) {
     TypeDecompteSurveillanceSessions LDecompte;
-    if (EstClientDistant(LSession))
-    {
+    if (EstClientDistant(LSession)) {
       auto LInfos = InformationsDe<IInformationsSessionClientExecutable>(LSession);
       if (!LInfos || LInfos->GetGenreApplication() != GAI_Client)
         continue;
       LDecompte.Produit = CodeProduit(LInfos->GetProduit());
       LDecompte.Espace = LibelleModeDeLogin(static_cast<TypeModeDeLogin>(LInfos->GetValeur()));
       LDecompte.ClientLourd = true;
-    }
-    else if (EstClientHttpCompte(LSession))
-    {
+    } else if (EstClientHttpCompte(LSession)) {
       LDecompte.Produit = CodeProduit(FInformationApplication->GetProduit());
       if (auto LInfos = InformationsDe<IInformationsSessionClientHttp>(LSession))
         LDecompte.Espace = LInfos->GetIdentifiantClient();
       LDecompte.ClientLourd = false;
-    }
-    else
+    } else
       continue;
     std::string LCle = LDecompte.Produit + LDecompte.Espace;
     auto [LIt, LNouveau] = LParCle.emplace(LCle, LDecomptes.size());
-    if (LNouveau)
-    {
+    if (LNouveau) {
       LDecompte.Nombre = 1;
       LDecomptes.push_back(std::move(LDecompte));
-    }
-    else
+    } else
       ++LDecomptes[LIt->second].Nombre;
   }
   return LDecomptes;

@@ -24,16 +24,14 @@
 #include "CommunProduits/Serialisation/TachesPlanifiees.h"
 
 VN_RESOURCESTRING(GestionSessionsUtilisateurs_RS_AucunQui, "Aucun Qui trouvé pour cette session !");
-VN_RESOURCESTRING(GestionSessionsUtilisateurs_RS_SessionApplicativeUsurpee,
-                  "Erreur interne ! Session applicative usurpée ?");
+VN_RESOURCESTRING(GestionSessionsUtilisateurs_RS_SessionApplicativeUsurpee, "Erreur interne ! Session applicative usurpée ?");
 VN_RESOURCESTRING(GestionSessionsUtilisateurs_RS_SessionUtilisateurInvalide_S, "Erreur. Session utilisateur %s invalide");
 VN_RESOURCESTRING(GestionSessionsUtilisateurs_RS_SessionApplicativeInvalide, "Erreur. Session applicative invalide");
 VN_RESOURCESTRING(GestionSessionsUtilisateurs_RS_MotifCreation_S,
                   "pour TGestionSessionsUtilisateurs (suite à une création de la session %s)");
 VN_RESOURCESTRING(GestionSessionsUtilisateurs_RS_MotifFermeture_S,
                   "pour TGestionSessionsUtilisateurs suite à la fermeture de la session %s");
-VN_RESOURCESTRING(GestionSessionsUtilisateurs_RS_MotifPartage_S,
-                  "pour TGestionSessionsUtilisateurs (suite au partage du jeton %s)");
+VN_RESOURCESTRING(GestionSessionsUtilisateurs_RS_MotifPartage_S, "pour TGestionSessionsUtilisateurs (suite au partage du jeton %s)");
 VN_RESOURCESTRING(GestionSessionsUtilisateurs_RS_MotifDegel, "Dégel de la session");
 
 // The key under which a closed session waits for its client: SHA-256 of the SHA-256 of the
@@ -68,8 +66,7 @@ class TAbonneDeconnexions : public TObjetInterfacable, public IAbonneDeconnexion
   VN_CLASSE(TAbonneDeconnexions, TObjetInterfacable, IAbonneDeconnexions)
 public:
   explicit TAbonneDeconnexions(IGestionSessionsUtilisateurs* AGestion) : FGestion(AGestion) {}
-  void SurSuppressionIdentifiantImageClient(const TGUID& AIdInterlocuteur,
-                                            const IPtr<IInterlocuteur>& AInterlocuteur) override;
+  void SurSuppressionIdentifiantImageClient(const TGUID& AIdInterlocuteur, const IPtr<IInterlocuteur>& AInterlocuteur) override;
 
 private:
   IGestionSessionsUtilisateurs* FGestion;  // weak: unsubscribed when the manager goes
@@ -100,9 +97,9 @@ public:
   TGestionSessionsUtilisateurs(const IPtr<IInformationApplication>& AInformationApplication,
                                const IPtr<IAccesseurLectureEcritureSessionCourante>& AAccesseurSessionCourante,
                                const IPtr<INotifieurChangementSession>& ANotifieurChangementSession,
-                               const IPtr<INotifieurEventImpactantSession>& ANotifieurEventImpactantSession,
-                               int64_t ADelaiGelMs, const IPtr<IGestionDeconnexions>& AGestionDeconnexions,
-                               const std::string& ADossierTraces, bool ATracesActives = false);
+                               const IPtr<INotifieurEventImpactantSession>& ANotifieurEventImpactantSession, int64_t ADelaiGelMs,
+                               const IPtr<IGestionDeconnexions>& AGestionDeconnexions, const std::string& ADossierTraces,
+                               bool ATracesActives = false);
   ~TGestionSessionsUtilisateurs() override;
 
   IPtr<IAccesseurLectureEcritureSessionCourante> GetAccesseurSessionCourante() override { return FAccesseur; }
@@ -110,8 +107,7 @@ public:
   void InterdireAccesSessionCourante() override { FAccesseur->Interdire(); }
   void AutoriserAccesSessionCourante() override { FAccesseur->Autoriser(); }
   IPtr<ISessionUtilisateur> InstallerCopieSession(const IPtr<IAccesseurLectureEcritureSessionCourante>& AAccesseur,
-                                                  const IPtr<ISessionUtilisateur>& AModele, int32_t ANumero,
-                                                  int32_t AValeur) override;
+                                                  const IPtr<ISessionUtilisateur>& AModele, int32_t ANumero, int32_t AValeur) override;
   TGUID GetIdSessionCourante() override;
   void AffecterSessionAccesseur(const IPtr<IAccesseurLectureEcritureSessionCourante>& AAccesseur,
                                 const IPtr<ISessionUtilisateur>& ASession) override;
@@ -121,32 +117,31 @@ public:
   void AjouterRemplisseurSession(const IPtr<IRemplisseurSessionUtilisateur>& ARemplisseur) override;
   void Vider() override;
   IPtr<ISessionUtilisateur> CreerSessionApplicative() override;
-  IPtr<ISessionUtilisateur> OuvrirSessionClientExecutable(
-      TypeProduitVarneth AGenreProduit, TypeGenreApplicationVarne AGenreApplication, const TypeVersion& AVersion,
-      const std::string& ANomPoste, bool AConnexionDirecte, const TGUID& AIdentifiantPasserelle,
-      bool ASessionClientLocale, const TGUID& AIdSession, const TGUID& AJetonReconnexion,
-      const TGUID& AIdInterlocuteur, int64_t AIdImageClient, const TypeIdentificationUtilisateurSession& AIdentification,
-      TypeModeDeLogin AModeDeLogin, bool ARendreCourante, int32_t AValeurAssociee) override;
-  IPtr<ISessionUtilisateur> OuvrirSessionClientHttp(const TGUID& AIdSession, const TGUID& AIdInterlocuteur,
-                                                    int64_t AIdImageClient,
-                                                    const TypeIdentificationUtilisateurSession& AIdentification,
-                                                    bool ARendreCourante, const std::string& AEspace) override;
+  IPtr<ISessionUtilisateur> OuvrirSessionClientExecutable(TypeProduitVarneth AGenreProduit, TypeGenreApplicationVarne AGenreApplication,
+                                                          const TypeVersion& AVersion, const std::string& ANomPoste, bool AConnexionDirecte,
+                                                          const TGUID& AIdentifiantPasserelle, bool ASessionClientLocale,
+                                                          const TGUID& AIdSession, const TGUID& AJetonReconnexion,
+                                                          const TGUID& AIdInterlocuteur, int64_t AIdImageClient,
+                                                          const TypeIdentificationUtilisateurSession& AIdentification,
+                                                          TypeModeDeLogin AModeDeLogin, bool ARendreCourante,
+                                                          int32_t AValeurAssociee) override;
+  IPtr<ISessionUtilisateur> OuvrirSessionClientHttp(const TGUID& AIdSession, const TGUID& AIdInterlocuteur, int64_t AIdImageClient,
+                                                    const TypeIdentificationUtilisateurSession& AIdentification, bool ARendreCourante,
+                                                    const std::string& AEspace) override;
   IPtr<ISessionUtilisateur> OuvrirSessionApi(const TGUID& AIdSession, uint8_t ARestreint, int32_t AIdent,
                                              const TypeEnsemble<std::string>& ADroits) override;
   IPtr<ISessionUtilisateur> DupliquerSession(const IPtr<ISessionUtilisateur>& AModele) override;
   IPtr<ISessionUtilisateur> DupliquerSessionCourante() override;
   void FermerSessionClientCourante() override;
-  std::vector<TGUID> FermerSessionsInterlocuteurAvecActions(const TGUID& AIdInterlocuteur,
-                                                           const IPtr<IInterlocuteur>& AInterlocuteur,
-                                                           const std::vector<IPtr<IActionSurSession>>& AActions,
-                                                           bool AForcer) override;
+  std::vector<TGUID> FermerSessionsInterlocuteurAvecActions(const TGUID& AIdInterlocuteur, const IPtr<IInterlocuteur>& AInterlocuteur,
+                                                            const std::vector<IPtr<IActionSurSession>>& AActions, bool AForcer) override;
   void FermerSessionsClientHttp() override;
   void FermerSessionsInterlocuteur(const TGUID& AIdInterlocuteur, const IPtr<IInterlocuteur>& AInterlocuteur) override;
   void FermerSessionApi(const TGUID& AIdSession) override;
   IPtr<ISessionUtilisateur> ActiverSession(const TGUID& AIdSession, bool AExiger) override;
   void ChangerSessionCourante(const IPtr<ISessionUtilisateur>& ASession, int32_t ANiveau) override;
-  void TransfererSessionInterlocuteur(const TGUID& AIdInterlocuteurActuel, const TGUID& ANouvelIdInterlocuteur,
-                                      int64_t AIdImageClient, const TGUID& AIdSession) override;
+  void TransfererSessionInterlocuteur(const TGUID& AIdInterlocuteurActuel, const TGUID& ANouvelIdInterlocuteur, int64_t AIdImageClient,
+                                      const TGUID& AIdSession) override;
   TypeContexteSessionCourante GetContexteSessionCourante() override;
   void RestaurerContexteSessionCourante(const TypeContexteSessionCourante& AContexte) override;
   void SignalerChargementBase() override;
@@ -161,14 +156,13 @@ public:
   std::vector<TypeDecompteSurveillanceSessions> GetDecompteSurveillanceSessions() override;
   void LibererSessions() override;
   IPtr<ISessionUtilisateur> GetSessionGeleeParJeton(const std::vector<uint8_t>& AJetonOffusque) override;
-  IPtr<ISessionUtilisateur> DegelerSession(const TGUID& AJetonReconnexion, const TGUID& AIdInterlocuteur,
-                                           int64_t AIdImageClient, const TGUID& ANouveauJeton,
+  IPtr<ISessionUtilisateur> DegelerSession(const TGUID& AJetonReconnexion, const TGUID& AIdInterlocuteur, int64_t AIdImageClient,
+                                           const TGUID& ANouveauJeton,
                                            const TypeIdentificationUtilisateurSession& AIdentification) override;
 
   // What the manager answers to the events that impact sessions (its subscriber forwards them).
   void EntrerSectionImpersonnalisationEnTantQueApp(TypeContexteImpersonnalisation& AContexte);
-  void EntrerSectionImpersonnalisationEnTantQueClientLocale(TypeContexteImpersonnalisation& AContexte,
-                                                            bool ATolererAbsenceSession);
+  void EntrerSectionImpersonnalisationEnTantQueClientLocale(TypeContexteImpersonnalisation& AContexte, bool ATolererAbsenceSession);
   void SortirSectionImpersonnalisation(const TypeContexteImpersonnalisation& AContexte);
   void BasculerSurLaSessionApplicative();
 
@@ -179,23 +173,20 @@ public:
   TTacheAutoPurgeVieillesSessionsGelees* GetTachePurge() const { return FTachePurge; }
 
 private:
-  IPtr<ISessionUtilisateur> CreerSession(TypeGenreSession AGenre, const TGUID& AIdSession,
-                                         const TGUID& AJetonReconnexion, const TGUID& AIdInterlocuteur,
-                                         const IPtr<IInterface>& AAnnexe,
+  IPtr<ISessionUtilisateur> CreerSession(TypeGenreSession AGenre, const TGUID& AIdSession, const TGUID& AJetonReconnexion,
+                                         const TGUID& AIdInterlocuteur, const IPtr<IInterface>& AAnnexe,
                                          const TypeIdentificationUtilisateurSession& AIdentification,
                                          std::vector<IPtr<IInterface>> AObjetsAssocies, int32_t AValeurAssociee,
                                          TypeDrapeauxSession ADrapeaux);
   IPtr<ISessionUtilisateur> CreerSessionApplicativeNonEnregistree(int32_t AValeurAssociee);
-  IPtr<ISessionUtilisateur> CreerSessionClient(TypeGenreSession AGenre, bool ASessionClientLocale,
-                                               const TGUID& AIdSession, const TGUID& AJetonReconnexion,
-                                               const TGUID& AIdInterlocuteur, int64_t AIdImageClient,
-                                               const TypeIdentificationUtilisateurSession& AIdentification,
-                                               bool ARendreCourante, int32_t AValeurAssociee,
-                                               TypeDrapeauxSession ADrapeaux);
+  IPtr<ISessionUtilisateur> CreerSessionClient(TypeGenreSession AGenre, bool ASessionClientLocale, const TGUID& AIdSession,
+                                               const TGUID& AJetonReconnexion, const TGUID& AIdInterlocuteur, int64_t AIdImageClient,
+                                               const TypeIdentificationUtilisateurSession& AIdentification, bool ARendreCourante,
+                                               int32_t AValeurAssociee, TypeDrapeauxSession ADrapeaux);
   void EnregistrerSession(const IPtr<ISessionUtilisateur>& ASession);
   void FermerSession(const IPtr<ISessionUtilisateur>& ASession, bool AForcer);
-  void FermerSessionAvecCompteRendu(const IPtr<ISessionUtilisateur>& ASession, bool AForcer,
-                                    const TGUID& AIdInterlocuteur, const IPtr<IInterlocuteur>& AInterlocuteur);
+  void FermerSessionAvecCompteRendu(const IPtr<ISessionUtilisateur>& ASession, bool AForcer, const TGUID& AIdInterlocuteur,
+                                    const IPtr<IInterlocuteur>& AInterlocuteur);
   // Any live session, the application's (empty id) included.
   IPtr<ISessionUtilisateur> Trouver(const TGUID& AIdSession) const;
   void Retirer(const TGUID& AIdSession);

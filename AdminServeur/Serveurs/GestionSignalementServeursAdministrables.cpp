@@ -13,10 +13,7 @@
 
 namespace
 {
-bool ApplicationSeTermine()
-{
-  return Application && Application->Terminated();
-}
+bool ApplicationSeTermine() { return Application && Application->Terminated(); }
 
 // The connectors open their pipe from their own thread and report a refused first instance only
 // as an error of the connection; the name is therefore claimed here, at once, so that a console
@@ -42,23 +39,22 @@ TInterlocuteur* CommeInterlocuteurConnecte(const IPtr<IInterlocuteur>& AInterloc
 }
 }  // namespace
 
-TGestionSignalementServeursAdministrables::TGestionSignalementServeursAdministrables(
-  TGestionServeursAdministres* AServeurs, const IPtr<IGestionTraitementDiffere>& ATraitements, const std::string& ABaseTubes,
-  const IPtr<IAttente>& AAttente, const IPtr<IRefJsonObject>& ADescripteurIdentite)
-  : FAttente(AAttente),
-    FDescripteurIdentite(ADescripteurIdentite),
-    FNomTubeDeclaration(Format("%s\\%s", {ABaseTubes, "Declaration"})),
-    FNomTubeDiffusion(Format("%s\\%s", {ABaseTubes, "Diffusion"})),
-    FTraitements(ATraitements),
-    FServeurs(AServeurs)
+TGestionSignalementServeursAdministrables::TGestionSignalementServeursAdministrables(TGestionServeursAdministres* AServeurs,
+                                                                                     const IPtr<IGestionTraitementDiffere>& ATraitements,
+                                                                                     const std::string& ABaseTubes,
+                                                                                     const IPtr<IAttente>& AAttente,
+                                                                                     const IPtr<IRefJsonObject>& ADescripteurIdentite)
+    : FAttente(AAttente),
+      FDescripteurIdentite(ADescripteurIdentite),
+      FNomTubeDeclaration(Format("%s\\%s", {ABaseTubes, "Declaration"})),
+      FNomTubeDiffusion(Format("%s\\%s", {ABaseTubes, "Diffusion"})),
+      FTraitements(ATraitements),
+      FServeurs(AServeurs)
 {
   MettreEnFile(true);
 }
 
-TGestionSignalementServeursAdministrables::~TGestionSignalementServeursAdministrables()
-{
-  Arreter();
-}
+TGestionSignalementServeursAdministrables::~TGestionSignalementServeursAdministrables() { Arreter(); }
 
 void TGestionSignalementServeursAdministrables::MettreEnFile(bool AProprietaire)
 {
@@ -74,13 +70,14 @@ void TGestionSignalementServeursAdministrables::SignalerDemarrageServeur()
     FServeurs->ChargerServeursSignales(false);
 }
 
-IPtr<TInterlocuteurServiceCommunication> TGestionSignalementServeursAdministrables::CreerInterlocuteurServeur(
-  const std::string& ANom, const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabrique)
+IPtr<TInterlocuteurServiceCommunication>
+TGestionSignalementServeursAdministrables::CreerInterlocuteurServeur(const std::string& ANom,
+                                                                     const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabrique)
 {
   IPtr<IConnecteurServiceCommunication> LConnecteur(Creer<TConnecteurServeurTubesNommes>(
     FAttente, ANom, AFabrique, ProtocoleCommunication, ModeOuvertureTubeServeurConsole, ModeTubeClientFlux));
-  return IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
-    RolesProprietaireTubesSignalement, LConnecteur, FDescripteurIdentite, true, nullptr, nullptr));
+  return IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(RolesProprietaireTubesSignalement, LConnecteur,
+                                                                                            FDescripteurIdentite, true, nullptr, nullptr));
 }
 
 void TGestionSignalementServeursAdministrables::DemarrerServeursTubes()
@@ -102,8 +99,8 @@ void TGestionSignalementServeursAdministrables::DemarrerServeursTubes()
     FInterlocuteurDiffusion = CreerInterlocuteurServeur(FNomTubeDiffusion, LFabrique);
     IPtr<IInvocateurService> LInvocateur(Creer<TInvocateurNotificationInterlocuteur>(
       IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(FInterlocuteurDiffusion.get())), OptionsNotificationSignalement));
-    TDeclProxyNotification::Declarer<TImplNotifieurSignalementServeurAdministrable>(&FInterlocuteurDiffusion->GetGestionnaireInvocateursCS(),
-                                                                                   LInvocateur);
+    TDeclProxyNotification::Declarer<TImplNotifieurSignalementServeurAdministrable>(
+      &FInterlocuteurDiffusion->GetGestionnaireInvocateursCS(), LInvocateur);
     FInterlocuteurDiffusion->SetConnecteurActif(true);
   } catch (const std::exception&) {
     FermerRoleProprietaire();
@@ -128,8 +125,8 @@ void TGestionSignalementServeursAdministrables::ConnecterClientDiffusion()
   IPtr<IGestionAttenteMaxInterlocuteur> LPatience(Creer<TTimeoutInterlocuteur>());
   IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(
     Creer<TFabriqueInvocateursInterlocuteurs>(OptionsFabriqueClientSignalement, FAttente, LPatience));
-  IPtr<IConnecteurServiceCommunication> LConnecteur(Creer<TConnecteurClientTubeNomme>(
-    FAttente, FNomTubeDiffusion, LFabrique, ProtocoleCommunication, AccesTubeClient, ModeTubeClientFlux));
+  IPtr<IConnecteurServiceCommunication> LConnecteur(
+    Creer<TConnecteurClientTubeNomme>(FAttente, FNomTubeDiffusion, LFabrique, ProtocoleCommunication, AccesTubeClient, ModeTubeClientFlux));
   FInterlocuteurClient = IPtr<TInterlocuteurServiceCommunication>(
     Creer<TInterlocuteurServiceCommunication>(RolesClientTubeDiffusion, LConnecteur, FDescripteurIdentite, false, nullptr, nullptr));
   FAbonneClient = IPtr<IAbonneInterlocuteur>(Creer<TAbonneInterlocuteurRoleClient>(this));
@@ -180,16 +177,16 @@ void TGestionSignalementServeursAdministrables::Arreter()
 
 void TServiceSignalerServeurAdministrable::DeclarerProxies()
 {
-  AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceSignalerServeurAdministrable>(), OptionsProxyServiceSignalement,
-                                                      false, nullptr));
+  AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceSignalerServeurAdministrable>(),
+                                                      OptionsProxyServiceSignalement, false, nullptr));
 }
 
 void TServiceSignalerServeurAdministrable::SignalerDemarrageServeur()
 {
   // Never reloads inside the server's call: the server must not wait for the console.
   if (FTraitements)
-    FTraitements->AjouterTraitement(
-      IPtr<TTraitementDiffere>(Creer<TTraitementDiffereSignalementDemarrageServeur>(FSignalement, FServeurs)), true);
+    FTraitements->AjouterTraitement(IPtr<TTraitementDiffere>(Creer<TTraitementDiffereSignalementDemarrageServeur>(FSignalement, FServeurs)),
+                                    true);
 }
 
 void TImplNotifieurSignalementServeurAdministrable::DefinirProxies()
@@ -213,7 +210,8 @@ void TAbonneInterlocuteurRoleClient::SurDeconnexion(const IPtr<IInterlocuteur>& 
   FSignalement->TraiterPerteConnexionClient();
 }
 
-void TAbonneInterlocuteurRoleClient::SurErreur(const IPtr<IInterlocuteur>& AInterlocuteur, const std::string&, TypeGenresErreurInterlocuteur)
+void TAbonneInterlocuteurRoleClient::SurErreur(const IPtr<IInterlocuteur>& AInterlocuteur, const std::string&,
+                                               TypeGenresErreurInterlocuteur)
 {
   // The connection's own errors come with the client interlocutor itself (or none); an error
   // about one connected peer leaves the connection up.

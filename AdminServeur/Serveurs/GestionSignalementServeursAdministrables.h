@@ -91,17 +91,17 @@ class TServiceSignalerServeurAdministrable : public TServiceInvocable, public IS
 {
   VN_CLASSE(TServiceSignalerServeurAdministrable, TServiceInvocable, IServiceSignalerServeurAdministrable)
 public:
-  TServiceSignalerServeurAdministrable(TListeProxiesServicesInvocables* AListeProxies, TGestionSignalementServeursAdministrables* ASignalement,
-                                       TGestionServeursAdministres* AServeurs, const IPtr<IGestionTraitementDiffere>& ATraitements)
-    : TServiceInvocable(AListeProxies), FSignalement(ASignalement), FServeurs(AServeurs), FTraitements(ATraitements)
-  {
-  }
+  TServiceSignalerServeurAdministrable(TListeProxiesServicesInvocables* AListeProxies,
+                                       TGestionSignalementServeursAdministrables* ASignalement, TGestionServeursAdministres* AServeurs,
+                                       const IPtr<IGestionTraitementDiffere>& ATraitements)
+      : TServiceInvocable(AListeProxies), FSignalement(ASignalement), FServeurs(AServeurs), FTraitements(ATraitements)
+  {}
   void DeclarerProxies() override;
   void SignalerDemarrageServeur() override;
 
 private:
   TGestionSignalementServeursAdministrables* FSignalement;  // weak: closes the pipe before it goes
-  TGestionServeursAdministres* FServeurs;                   // weak
+  TGestionServeursAdministres* FServeurs;  // weak
   IPtr<IGestionTraitementDiffere> FTraitements;
 };
 
@@ -141,7 +141,8 @@ class TTraitementDiffereGestionSignalementServeur : public TTraitementDiffere
   VN_CLASSE(TTraitementDiffereGestionSignalementServeur, TTraitementDiffere)
 public:
   TTraitementDiffereGestionSignalementServeur(TGestionSignalementServeursAdministrables* ASignalement, bool AProprietaire)
-    : FSignalement(ASignalement), FProprietaire(AProprietaire) {}
+      : FSignalement(ASignalement), FProprietaire(AProprietaire)
+  {}
   [[nodiscard]] bool Executer() override;
 
 private:
@@ -153,8 +154,10 @@ class TTraitementDiffereSignalementDemarrageServeur : public TTraitementDiffere
 {
   VN_CLASSE(TTraitementDiffereSignalementDemarrageServeur, TTraitementDiffere)
 public:
-  TTraitementDiffereSignalementDemarrageServeur(TGestionSignalementServeursAdministrables* ASignalement, TGestionServeursAdministres* AServeurs)
-    : FSignalement(ASignalement), FServeurs(AServeurs) {}
+  TTraitementDiffereSignalementDemarrageServeur(TGestionSignalementServeursAdministrables* ASignalement,
+                                                TGestionServeursAdministres* AServeurs)
+      : FSignalement(ASignalement), FServeurs(AServeurs)
+  {}
   [[nodiscard]] bool Executer() override;
 
 private:

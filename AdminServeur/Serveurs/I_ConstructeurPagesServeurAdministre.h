@@ -23,15 +23,15 @@ class TGestionServeurAdministreServeurHalvec;
 // beside the server (the builder reads the HTTP sessions, the wait service, the form manager
 // and the image cache from the server).
 enum TypePageServeurAdministre : uint8_t {
-  psaUtilisateursConnectes,       // the server and the family's application column
-  psaSauvegardeEtArchivage,       // the server, Options
-  psaParametresPublication,       // the server
+  psaUtilisateursConnectes,  // the server and the family's application column
+  psaSauvegardeEtArchivage,  // the server, Options
+  psaParametresPublication,  // the server
   psaDelegationAuthentification,  // the server, wait service, form manager, image cache, ModesLogin, Explication, Consigne
-  psaParametresSecurite,          // the server, HTTP sessions, wait service, Options, IdentifiantFiche
-  psaConfigurationEnvoiEmail,     // the server, HTTP sessions, wait service
-  psaConfigurationMiseAJour,      // the server
-  psaJournalDesEvenements,        // the server, HTTP sessions, wait service, NumeroJournal
-  psaAdministrationADistance,     // the server
+  psaParametresSecurite,  // the server, HTTP sessions, wait service, Options, IdentifiantFiche
+  psaConfigurationEnvoiEmail,  // the server, HTTP sessions, wait service
+  psaConfigurationMiseAJour,  // the server
+  psaJournalDesEvenements,  // the server, HTTP sessions, wait service, NumeroJournal
+  psaAdministrationADistance,  // the server
 };
 
 // Which page instanciator a tab gets, and its own arguments.

@@ -56,22 +56,17 @@ std::string NomFichierInitialBase(const std::string& AExtension, const std::stri
   bool LDefaut = false;
   std::string LResultat;
   IPtr<IGestionDernieresBasesOuvertes> LBases;
-  if (TryGetGestionDernieresBasesOuvertes(LBases) && LBases->GetNombreBases() > 0)
-  {
+  if (TryGetGestionDernieresBasesOuvertes(LBases) && LBases->GetNombreBases() > 0) {
     LResultat = LBases->GetCheminBase(0);
-    if (MajusculesInvariantes(ExtensionDe(LResultat)) != MajusculesInvariantes(AExtension) && !Existe(LResultat, false))
-    {
+    if (MajusculesInvariantes(ExtensionDe(LResultat)) != MajusculesInvariantes(AExtension) && !Existe(LResultat, false)) {
       LDefaut = true;
       LResultat = DossierDe(LResultat) + "*" + AExtension;
     }
-  }
-  else
-  {
+  } else {
     LDefaut = true;
     LResultat = DossierDocumentsUtilisateur() + ASousChemin + "*" + AExtension;
   }
-  if (!Existe(DossierDe(LResultat), true))
-  {
+  if (!Existe(DossierDe(LResultat), true)) {
     LDefaut = true;
     LResultat = "*" + AExtension;
   }

@@ -34,9 +34,8 @@ struct IGestionMessagesEvenementsReseau : IInterface
   VN_IID(IGestionMessagesEvenementsReseau, "{6B0F3D52-2A4E-4C1B-9E37-5D8C1A7F0B64}");
   // Shows the oldest queued message of that kind, as a box that closes itself when forced.
   virtual void AfficherMessageReseau(TypeGenreMessageReseau AGenre, bool AForcerAvecDelai) = 0;
-  virtual void AjouterMessageReseau(TypeGenreMessageReseau AGenre, const std::string& AAdresseServeur,
-                                    uint16_t APortTCPServeur, const std::string& AMessage, const std::string& ATitre,
-                                    const TypeOptionsMessageReseau& AOptions) = 0;
+  virtual void AjouterMessageReseau(TypeGenreMessageReseau AGenre, const std::string& AAdresseServeur, uint16_t APortTCPServeur,
+                                    const std::string& AMessage, const std::string& ATitre, const TypeOptionsMessageReseau& AOptions) = 0;
   // Kept for the peers that call it; this console's service always answers false.
   virtual bool TraitementParticulierMessagesReseau() = 0;
 };
@@ -44,11 +43,8 @@ struct IGestionMessagesEvenementsReseau : IInterface
 // ---------------------------------------------------------------------------------------------
 // Reconnection episodes, as the communication layer reports them.
 
-enum TypeRaisonSortieModeRetablissementConnexion : uint8_t {
-  RSMRC_Connecte, RSMRC_ReconnexionImpossible, RSMRC_AbandonUtilisateur
-};
-VN_ENUMERATION(TypeRaisonSortieModeRetablissementConnexion, RSMRC_Connecte, RSMRC_ReconnexionImpossible,
-               RSMRC_AbandonUtilisateur);
+enum TypeRaisonSortieModeRetablissementConnexion : uint8_t { RSMRC_Connecte, RSMRC_ReconnexionImpossible, RSMRC_AbandonUtilisateur };
+VN_ENUMERATION(TypeRaisonSortieModeRetablissementConnexion, RSMRC_Connecte, RSMRC_ReconnexionImpossible, RSMRC_AbandonUtilisateur);
 
 // One episode: what the parties of the episode attach to it, freed with it.
 struct IInfosRetablissementConnexion : IInterface
@@ -88,8 +84,7 @@ struct IBoitesMessagesReseau : IInterface
 {
   VN_IID(IBoitesMessagesReseau, "{9F4D2B67-E3A1-4C08-B5D2-6A1E7C3F8B40}");
   // A warning box with a close button that closes itself after ADelaiMs.
-  virtual void AfficherMessageAvecDelai(const std::string& ATexte, const std::string& ATitre, int32_t ADelaiMs,
-                                        bool AHtml) = 0;
+  virtual void AfficherMessageAvecDelai(const std::string& ATexte, const std::string& ATitre, int32_t ADelaiMs, bool AHtml) = 0;
   // The information box with one more button (ALibelleBouton, named ANomBouton) that closes it
   // with OK; true when that button closed it.
   virtual bool AfficherInformationAvecBouton(const std::string& ATitre, const std::string& ATexte, bool AHtml,

@@ -49,10 +49,8 @@ struct IAccesseurLectureEcritureSessionCourante : IAccesseurLectureSessionCouran
 struct IGestionDeconnexions : IInterface
 {
   VN_IID(IGestionDeconnexions, "{8F10641A-F5DF-46BA-BAC2-35453C1256CB}");
-  virtual void AjouterReferenceImageClient(const TGUID& AIdInterlocuteur, int64_t AIdImageClient,
-                                           const std::string& AMotif) = 0;
-  virtual void RetirerReferenceImageClient(const TGUID& AIdInterlocuteur, const TGUID& AIdentifiant,
-                                           const std::string& AMotif) = 0;
+  virtual void AjouterReferenceImageClient(const TGUID& AIdInterlocuteur, int64_t AIdImageClient, const std::string& AMotif) = 0;
+  virtual void RetirerReferenceImageClient(const TGUID& AIdInterlocuteur, const TGUID& AIdentifiant, const std::string& AMotif) = 0;
   // Multicast invoker of IAbonneDeconnexions.
   virtual IPtr<TObjInvocateurMultipleInterface> GetAbonnesDeconnexions() = 0;
 };
@@ -81,8 +79,7 @@ struct IGestionSessionsUtilisateurs : IInterface
   virtual void AutoriserAccesSessionCourante() = 0;
   // The accessor's session before the change; the accessor then holds a copy of AModele.
   virtual IPtr<ISessionUtilisateur> InstallerCopieSession(const IPtr<IAccesseurLectureEcritureSessionCourante>& AAccesseur,
-                                                          const IPtr<ISessionUtilisateur>& AModele, int32_t ANumero,
-                                                          int32_t AValeur) = 0;
+                                                          const IPtr<ISessionUtilisateur>& AModele, int32_t ANumero, int32_t AValeur) = 0;
   virtual TGUID GetIdSessionCourante() = 0;
   virtual void AffecterSessionAccesseur(const IPtr<IAccesseurLectureEcritureSessionCourante>& AAccesseur,
                                         const IPtr<ISessionUtilisateur>& ASession) = 0;
@@ -95,14 +92,14 @@ struct IGestionSessionsUtilisateurs : IInterface
   virtual void Vider() = 0;
   virtual IPtr<ISessionUtilisateur> CreerSessionApplicative() = 0;
   // A frozen session whose reconnection token is AJetonReconnexion comes back instead of a new one.
-  virtual IPtr<ISessionUtilisateur> OuvrirSessionClientExecutable(
-      TypeProduitVarneth AGenreProduit, TypeGenreApplicationVarne AGenreApplication, const TypeVersion& AVersion,
-      const std::string& ANomPoste, bool AConnexionDirecte, const TGUID& AIdentifiantPasserelle,
-      bool ASessionClientLocale, const TGUID& AIdSession, const TGUID& AJetonReconnexion,
-      const TGUID& AIdInterlocuteur, int64_t AIdImageClient, const TypeIdentificationUtilisateurSession& AIdentification,
-      TypeModeDeLogin AModeDeLogin, bool ARendreCourante, int32_t AValeurAssociee) = 0;
-  virtual IPtr<ISessionUtilisateur> OuvrirSessionClientHttp(const TGUID& AIdSession, const TGUID& AIdInterlocuteur,
-                                                            int64_t AIdImageClient,
+  virtual IPtr<ISessionUtilisateur>
+  OuvrirSessionClientExecutable(TypeProduitVarneth AGenreProduit, TypeGenreApplicationVarne AGenreApplication, const TypeVersion& AVersion,
+                                const std::string& ANomPoste, bool AConnexionDirecte, const TGUID& AIdentifiantPasserelle,
+                                bool ASessionClientLocale, const TGUID& AIdSession, const TGUID& AJetonReconnexion,
+                                const TGUID& AIdInterlocuteur, int64_t AIdImageClient,
+                                const TypeIdentificationUtilisateurSession& AIdentification, TypeModeDeLogin AModeDeLogin,
+                                bool ARendreCourante, int32_t AValeurAssociee) = 0;
+  virtual IPtr<ISessionUtilisateur> OuvrirSessionClientHttp(const TGUID& AIdSession, const TGUID& AIdInterlocuteur, int64_t AIdImageClient,
                                                             const TypeIdentificationUtilisateurSession& AIdentification,
                                                             bool ARendreCourante, const std::string& AEspace) = 0;
   virtual IPtr<ISessionUtilisateur> OuvrirSessionApi(const TGUID& AIdSession, uint8_t ARestreint, int32_t AIdent,
@@ -113,9 +110,8 @@ struct IGestionSessionsUtilisateurs : IInterface
   virtual void FermerSessionClientCourante() = 0;
   // The ids of the client sessions of that interlocutor, closed after the actions ran on each.
   virtual std::vector<TGUID> FermerSessionsInterlocuteurAvecActions(const TGUID& AIdInterlocuteur,
-                                                                   const IPtr<IInterlocuteur>& AInterlocuteur,
-                                                                   const std::vector<IPtr<IActionSurSession>>& AActions,
-                                                                   bool AForcer) = 0;
+                                                                    const IPtr<IInterlocuteur>& AInterlocuteur,
+                                                                    const std::vector<IPtr<IActionSurSession>>& AActions, bool AForcer) = 0;
   virtual void FermerSessionsClientHttp() = 0;
   virtual void FermerSessionsInterlocuteur(const TGUID& AIdInterlocuteur, const IPtr<IInterlocuteur>& AInterlocuteur) = 0;
   virtual void FermerSessionApi(const TGUID& AIdSession) = 0;
@@ -141,7 +137,7 @@ struct IGestionSessionsUtilisateurs : IInterface
   virtual void LibererSessions() = 0;
   // AJetonOffusque: the obfuscated SHA-256 of the token's braced text. The session stays frozen.
   virtual IPtr<ISessionUtilisateur> GetSessionGeleeParJeton(const std::vector<uint8_t>& AJetonOffusque) = 0;
-  virtual IPtr<ISessionUtilisateur> DegelerSession(const TGUID& AJetonReconnexion, const TGUID& AIdInterlocuteur,
-                                                   int64_t AIdImageClient, const TGUID& ANouveauJeton,
+  virtual IPtr<ISessionUtilisateur> DegelerSession(const TGUID& AJetonReconnexion, const TGUID& AIdInterlocuteur, int64_t AIdImageClient,
+                                                   const TGUID& ANouveauJeton,
                                                    const TypeIdentificationUtilisateurSession& AIdentification) = 0;
 };

@@ -11,5 +11,5 @@ struct IInstanciateurGestionServeurAdministre : IInterface
 {
   VN_IID(IInstanciateurGestionServeurAdministre, "{97D1E095-4633-4C89-A165-C0C1B1ED540E}");
   virtual IPtr<TGestionServeurAdministreSignale> Creer(const IPtr<IFabriqueConnecteursServicesCommunication>& AFabrique,
-                                                  const std::string& AGUID) = 0;
+                                                       const std::string& AGUID) = 0;
 };

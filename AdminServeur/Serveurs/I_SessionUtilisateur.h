@@ -47,13 +47,10 @@ struct TypeIdentificationUtilisateurSession
   uint8_t Option2 = 0;
 
   TypeIdentificationUtilisateurSession() = default;
-  TypeIdentificationUtilisateurSession(uint8_t AGenre, uint8_t AOption1, uint8_t ARestreint, int32_t AIdent,
-                                       uint8_t AOption2)
+  TypeIdentificationUtilisateurSession(uint8_t AGenre, uint8_t AOption1, uint8_t ARestreint, int32_t AIdent, uint8_t AOption2)
       : Genre(AGenre), Option1(AOption1), Restreint(ARestreint), Ident(AIdent), Option2(AOption2)
-  {
-  }
-  friend bool operator==(const TypeIdentificationUtilisateurSession&,
-                         const TypeIdentificationUtilisateurSession&) = default;
+  {}
+  friend bool operator==(const TypeIdentificationUtilisateurSession&, const TypeIdentificationUtilisateurSession&) = default;
 };
 
 // A session's extensions, which listings and close notifications walk.
@@ -137,8 +134,7 @@ struct ITraceurSessionsUtilisateurs : IInterface
   virtual void TracerCreationSession(const IPtr<ISessionUtilisateur>& ASession) = 0;
   virtual void TracerAffectationSessionLocale(const TGUID& AIdSession) = 0;
   virtual void TracerRemplissage(const IPtr<ISessionUtilisateur>& ASession, TQui* AQui, int32_t ANbEnAttente) = 0;
-  virtual void TracerSuiteRemplissage(const IPtr<ISessionUtilisateur>& ASession, TQui* AQui,
-                                      int32_t ANbEnAttente) = 0;
+  virtual void TracerSuiteRemplissage(const IPtr<ISessionUtilisateur>& ASession, TQui* AQui, int32_t ANbEnAttente) = 0;
   virtual void TracerNouvelleSession(const TGUID& AIdSession, int32_t ANbOuvertes, int32_t ANbGelees) = 0;
   virtual void TracerPurge(int32_t ANbOuvertes, int32_t ANbGelees) = 0;
   virtual void TracerSessionInvalidee(const TGUID& AIdSession) = 0;
@@ -147,8 +143,8 @@ struct ITraceurSessionsUtilisateurs : IInterface
   virtual void TracerGel(const TGUID& AIdSession, int32_t ANbOuvertes, int32_t ANbGelees) = 0;
   virtual void TracerDesenregistrement(const TGUID& AIdSession, int32_t ANbOuvertes, int32_t ANbGelees) = 0;
   virtual void TracerSuppression(const TGUID& AIdSession) = 0;
-  virtual void TracerChangementSessionCourante(const IPtr<ISessionUtilisateur>& AAncienne,
-                                               const IPtr<ISessionUtilisateur>& ANouvelle, int32_t ANiveau) = 0;
+  virtual void TracerChangementSessionCourante(const IPtr<ISessionUtilisateur>& AAncienne, const IPtr<ISessionUtilisateur>& ANouvelle,
+                                               int32_t ANiveau) = 0;
   virtual void TracerSessionInvalide(const TGUID& AIdSession) = 0;
 };
 

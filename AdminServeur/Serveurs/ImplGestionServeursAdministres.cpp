@@ -69,29 +69,31 @@ std::string ChoisirExecutablePlusProche(const std::string& ACheminConsole, const
   return LChoisi;
 }
 
-IPtr<IFabriqueConnecteursServicesCommunication> TFabriquesConnecteursServeursAdministres::CreerFabriqueSocket(const sockaddr_storage& AAdresse)
+IPtr<IFabriqueConnecteursServicesCommunication>
+TFabriquesConnecteursServeursAdministres::CreerFabriqueSocket(const sockaddr_storage& AAdresse)
 {
   return IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsSockets>(AAdresse));
 }
 
-IPtr<IFabriqueConnecteursServicesCommunication> TFabriquesConnecteursServeursAdministres::CreerFabriqueTubeNomme(const std::string& ANomTube)
+IPtr<IFabriqueConnecteursServicesCommunication>
+TFabriquesConnecteursServeursAdministres::CreerFabriqueTubeNomme(const std::string& ANomTube)
 {
   return IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsTubesNommes>(ANomTube));
 }
 
 TGestionServeursAdministres::TGestionServeursAdministres(TypeParametresGestionServeursAdministres AParametres)
-  : FParametres(std::move(AParametres)),
-    FAbonnes(Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneGestionServeursAdministres>(), geiPoursuivre))
+    : FParametres(std::move(AParametres)),
+      FAbonnes(Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneGestionServeursAdministres>(), geiPoursuivre))
 {
   if (!FParametres.Fabriques)
     FParametres.Fabriques = Creer<TFabriquesConnecteursServeursAdministres>();
   if (!FParametres.AdministrationADistance.Active_MonoServeur && !ListeADistanceActive()) {
-    FPersistance = std::make_unique<TPersistanceInfosServeursAdministres>(
-      FParametres.InformationApplication, FParametres.DossierSpecial, FParametres.InformationApplication->GetCodeGenre());
+    FPersistance = std::make_unique<TPersistanceInfosServeursAdministres>(FParametres.InformationApplication, FParametres.DossierSpecial,
+                                                                          FParametres.InformationApplication->GetCodeGenre());
     // Without a base there are no pipe names to serve.
     if (!FParametres.BaseTubesSignalement.empty())
-      FSignalement = Creer<TGestionSignalementServeursAdministrables>(this, FParametres.TraitementsDifferes, FParametres.BaseTubesSignalement,
-                                                                     FParametres.Attente, FParametres.DescripteurIdentite);
+      FSignalement = Creer<TGestionSignalementServeursAdministrables>(
+        this, FParametres.TraitementsDifferes, FParametres.BaseTubesSignalement, FParametres.Attente, FParametres.DescripteurIdentite);
   }
   if (FParametres.ListeServeursADistance) {
     FAbonneListe = Creer<TAbonneListeServeursAdministresADistance>(this);
@@ -99,10 +101,7 @@ TGestionServeursAdministres::TGestionServeursAdministres(TypeParametresGestionSe
   }
 }
 
-TGestionServeursAdministres::~TGestionServeursAdministres()
-{
-  Finaliser();
-}
+TGestionServeursAdministres::~TGestionServeursAdministres() { Finaliser(); }
 
 bool TGestionServeursAdministres::ListeADistanceActive() const
 {
@@ -269,8 +268,9 @@ void TGestionServeursAdministres::SupprimerServeur(TGestionServeurAdministre* AG
   const std::string LIdentifiant = LServeur->GetIdentifiantServiceWindows();
   IPtr<IServicesWindowsServeursAdministres> LServices = TSingletonDictionnaireExtensions::Get<IServicesWindowsServeursAdministres>(true);
   const bool LInstalle = LServices && LServices->ServiceNTEstInstalle(LIdentifiant);
-  if (ADemanderConfirmation && !Confirmer(LInstalle ? FParametres.MessageConfirmationSuppressionServeurAvecSWin
-                                                    : FParametres.MessageConfirmationSuppressionServeurSansSWin))
+  if (ADemanderConfirmation &&
+      !Confirmer(LInstalle ? FParametres.MessageConfirmationSuppressionServeurAvecSWin
+                           : FParametres.MessageConfirmationSuppressionServeurSansSWin))
     return;
   if (LInstalle)
     LServices->SupprimerServiceWindows(LIdentifiant);
@@ -337,10 +337,7 @@ void TGestionServeursAdministres::AjouterServeur(const std::string& AGUID)
   } while (std::chrono::steady_clock::now() <= LFin);
 }
 
-void TGestionServeursAdministres::SurSuppressionServeurAdministreADistance(const std::string& AIdentifiant)
-{
-  Retirer(AIdentifiant, true);
-}
+void TGestionServeursAdministres::SurSuppressionServeurAdministreADistance(const std::string& AIdentifiant) { Retirer(AIdentifiant, true); }
 
 void TGestionServeursAdministres::Finaliser()
 {

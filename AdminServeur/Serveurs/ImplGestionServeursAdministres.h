@@ -30,7 +30,8 @@
 VN_RESOURCESTRING(ImplGestionServeursAdministres_RS_AucunServeurCompatible,
                   "Impossible de trouver un exécutable compatible.\r\nVeuillez réinstaller l'applicatif");
 VN_RESOURCESTRING(ImplGestionServeursAdministres_RS_AttenteDemarrage, "Veuillez patienter pendant le démarrage de l'application");
-VN_RESOURCESTRING(ImplGestionServeursAdministres_RS_CleEnDouble_S, "Le serveur de clé « %s » est déjà dans la liste des serveurs administrés.");
+VN_RESOURCESTRING(ImplGestionServeursAdministres_RS_CleEnDouble_S,
+                  "Le serveur de clé « %s » est déjà dans la liste des serveurs administrés.");
 VN_RESOURCESTRING(ImplGestionServeursAdministres_RS_ConfirmationSuppressionAServeurADistance,
                   "Confirmez-vous la suppression de l'administration à distance de ce serveur ?");
 
@@ -162,7 +163,10 @@ class TAbonneListeServeursAdministresADistance : public TObjetInterfacable, publ
   VN_CLASSE(TAbonneListeServeursAdministresADistance, TObjetInterfacable, IAbonneListeServeursAdministresADistance)
 public:
   explicit TAbonneListeServeursAdministresADistance(TGestionServeursAdministres* AServeurs) : FServeurs(AServeurs) {}
-  void SurAjoutServeurAdministreADistance(const std::string& AIdentifiant) override { FServeurs->SurAjoutServeurAdministreADistance(AIdentifiant); }
+  void SurAjoutServeurAdministreADistance(const std::string& AIdentifiant) override
+  {
+    FServeurs->SurAjoutServeurAdministreADistance(AIdentifiant);
+  }
   void SurModificationServeurAdministreADistance(const std::string& AIdentifiant) override
   {
     FServeurs->SurModificationServeurAdministreADistance(AIdentifiant);
@@ -181,7 +185,8 @@ class TTraitementDiffereAjoutServeurADistance : public TTraitementDiffere
   VN_CLASSE(TTraitementDiffereAjoutServeurADistance, TTraitementDiffere)
 public:
   TTraitementDiffereAjoutServeurADistance(TGestionServeursAdministres* AServeurs, std::string AIdentifiant)
-    : FServeurs(AServeurs), FIdentifiant(std::move(AIdentifiant)) {}
+      : FServeurs(AServeurs), FIdentifiant(std::move(AIdentifiant))
+  {}
   [[nodiscard]] bool Executer() override
   {
     FServeurs->AjouterServeurDistantDepuisListe(FIdentifiant, false);

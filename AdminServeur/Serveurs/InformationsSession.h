@@ -40,11 +40,9 @@ class TInformationsSessionApplicative : public TObjetInterfacable, public IInfor
 {
   VN_CLASSE(TInformationsSessionApplicative, TObjetInterfacable, IInformationsSessionApplicative)
 public:
-  TInformationsSessionApplicative(TypeProduitVarneth AProduit, TypeGenreApplicationVarne AGenreApplication,
-                                  TypeVersion AVersion)
+  TInformationsSessionApplicative(TypeProduitVarneth AProduit, TypeGenreApplicationVarne AGenreApplication, TypeVersion AVersion)
       : FProduit(AProduit), FGenreApplication(AGenreApplication), FVersion(std::move(AVersion))
-  {
-  }
+  {}
   TypeProduitVarneth GetProduit() override { return FProduit; }
   TypeGenreApplicationVarne GetGenreApplication() override { return FGenreApplication; }
   TypeVersion GetVersion() override { return FVersion; }
@@ -59,13 +57,16 @@ class TInformationsSessionClientExecutable : public TObjetInterfacable, public I
 {
   VN_CLASSE(TInformationsSessionClientExecutable, TObjetInterfacable, IInformationsSessionClientExecutable)
 public:
-  TInformationsSessionClientExecutable(TypeProduitVarneth AProduit, TypeGenreApplicationVarne AGenreApplication,
-                                       TypeVersion AVersion, uint8_t AValeur, std::string APoste,
-                                       bool AAvecIdentifiant, const TGUID& AIdentifiant)
-      : FProduit(AProduit), FGenreApplication(AGenreApplication), FVersion(std::move(AVersion)),
-        FPoste(std::move(APoste)), FAvecIdentifiant(AAvecIdentifiant), FIdentifiant(AIdentifiant), FValeur(AValeur)
-  {
-  }
+  TInformationsSessionClientExecutable(TypeProduitVarneth AProduit, TypeGenreApplicationVarne AGenreApplication, TypeVersion AVersion,
+                                       uint8_t AValeur, std::string APoste, bool AAvecIdentifiant, const TGUID& AIdentifiant)
+      : FProduit(AProduit),
+        FGenreApplication(AGenreApplication),
+        FVersion(std::move(AVersion)),
+        FPoste(std::move(APoste)),
+        FAvecIdentifiant(AAvecIdentifiant),
+        FIdentifiant(AIdentifiant),
+        FValeur(AValeur)
+  {}
   TypeProduitVarneth GetProduit() override { return FProduit; }
   TypeGenreApplicationVarne GetGenreApplication() override { return FGenreApplication; }
   TypeVersion GetVersion() override { return FVersion; }

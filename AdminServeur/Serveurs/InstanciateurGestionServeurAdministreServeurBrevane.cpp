@@ -3,8 +3,9 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreServeurBrevane.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
-IPtr<TGestionServeurAdministreSignale> TInstanciateurGestionServeurAdministreServeurBrevane::Creer(
-  const IPtr<IFabriqueConnecteursServicesCommunication>& AFabrique, const std::string& AGUID)
+IPtr<TGestionServeurAdministreSignale>
+TInstanciateurGestionServeurAdministreServeurBrevane::Creer(const IPtr<IFabriqueConnecteursServicesCommunication>& AFabrique,
+                                                            const std::string& AGUID)
 {
   IPtr<IVerrouillageAdministrationAuthentification> LVerrouillage =
     TSingletonDictionnaireExtensions::Get<IVerrouillageAdministrationAuthentification>();

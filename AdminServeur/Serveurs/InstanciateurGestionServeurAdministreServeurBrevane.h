@@ -18,16 +18,21 @@ class TInstanciateurGestionServeurAdministreServeurBrevane : public TObjetInterf
 public:
   // AMonsieurFiche: the console's form manager; AClientMajSecondaire: nil when the console has none.
   TInstanciateurGestionServeurAdministreServeurBrevane(const IPtr<ISessionsClientsHttp>& ASessionsHttp, const IPtr<IAttente>& AAttente,
-                                                        const IPtr<IRefJsonObject>& ADescripteurIdentite,
-                                                        const IPtr<IInterface>& AMonsieurFiche, const IPtr<IGestionCacheImages>& ACacheImages,
-                                                        const IPtr<IGestionTraitementDiffere>& ATraitementsDifferes,
-                                                        const IPtr<IInformationApplication>& AApplicationAdministration,
-                                                        const IPtr<IClientSvcMajSecondaire>& AClientMajSecondaire)
-    : FSessionsHttp(ASessionsHttp), FAttente(AAttente), FDescripteurIdentite(ADescripteurIdentite), FMonsieurFiche(AMonsieurFiche),
-      FCacheImages(ACacheImages), FTraitementsDifferes(ATraitementsDifferes), FApplicationAdministration(AApplicationAdministration),
-      FClientMajSecondaire(AClientMajSecondaire)
-  {
-  }
+                                                       const IPtr<IRefJsonObject>& ADescripteurIdentite,
+                                                       const IPtr<IInterface>& AMonsieurFiche,
+                                                       const IPtr<IGestionCacheImages>& ACacheImages,
+                                                       const IPtr<IGestionTraitementDiffere>& ATraitementsDifferes,
+                                                       const IPtr<IInformationApplication>& AApplicationAdministration,
+                                                       const IPtr<IClientSvcMajSecondaire>& AClientMajSecondaire)
+      : FSessionsHttp(ASessionsHttp),
+        FAttente(AAttente),
+        FDescripteurIdentite(ADescripteurIdentite),
+        FMonsieurFiche(AMonsieurFiche),
+        FCacheImages(ACacheImages),
+        FTraitementsDifferes(ATraitementsDifferes),
+        FApplicationAdministration(AApplicationAdministration),
+        FClientMajSecondaire(AClientMajSecondaire)
+  {}
 
   // The console lock comes from the extension registry, where it must be.
   IPtr<TGestionServeurAdministreSignale> Creer(const IPtr<IFabriqueConnecteursServicesCommunication>& AFabrique,

@@ -109,10 +109,10 @@ sockaddr_storage AdresseRetenueDeTexte(int32_t AFamilleFichier, const std::strin
 TListeServeursAdministresADistance::TListeServeursAdministresADistance(const IPtr<IPersistanceParametresApplicatif>& AParametres,
                                                                        const IPtr<IGestionTraitementDiffere>& ATraitementsDifferes,
                                                                        std::vector<uint16_t> APortsInterdits)
-  : FParametres(AParametres),
-    FPortsInterdits(std::move(APortsInterdits)),
-    FAbonnes(Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneListeServeursAdministresADistance>(), geiPoursuivre)),
-    FTraitementsDifferes(ATraitementsDifferes)
+    : FParametres(AParametres),
+      FPortsInterdits(std::move(APortsInterdits)),
+      FAbonnes(Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneListeServeursAdministresADistance>(), geiPoursuivre)),
+      FTraitementsDifferes(ATraitementsDifferes)
 {
   Charger();
 }

@@ -84,8 +84,7 @@ class TListeServeursAdministresADistance : public TObjetInterfacable, public ILi
   VN_CLASSE(TListeServeursAdministresADistance, TObjetInterfacable, IListeServeursAdministresADistance)
 public:
   TListeServeursAdministresADistance(const IPtr<IPersistanceParametresApplicatif>& AParametres,
-                                     const IPtr<IGestionTraitementDiffere>& ATraitementsDifferes,
-                                     std::vector<uint16_t> APortsInterdits);
+                                     const IPtr<IGestionTraitementDiffere>& ATraitementsDifferes, std::vector<uint16_t> APortsInterdits);
 
   std::vector<TypeServeurAdministreADistance> GetServeurs() override { return FServeurs; }
   TypeServeurAdministreADistance GetServeur(const std::string& AIdentifiant) override;
@@ -119,7 +118,8 @@ class TTraitementDiffereSuppressionServeur : public TTraitementDiffere
   VN_CLASSE(TTraitementDiffereSuppressionServeur, TTraitementDiffere)
 public:
   TTraitementDiffereSuppressionServeur(IListeServeursAdministresADistance* AListe, std::string AIdentifiant)
-    : FListe(AListe), FIdentifiant(std::move(AIdentifiant)) {}
+      : FListe(AListe), FIdentifiant(std::move(AIdentifiant))
+  {}
   [[nodiscard]] bool Executer() override;
 
 private:
@@ -132,7 +132,8 @@ class TTraitementDiffereAjoutServeur : public TTraitementDiffere
   VN_CLASSE(TTraitementDiffereAjoutServeur, TTraitementDiffere)
 public:
   TTraitementDiffereAjoutServeur(IListeServeursAdministresADistance* AListe, const TypeServeurAdministreADistance& AServeur)
-    : FListe(AListe), FServeur(AServeur) {}
+      : FListe(AListe), FServeur(AServeur)
+  {}
   [[nodiscard]] bool Executer() override;
 
 private:

@@ -31,10 +31,7 @@ void InitialiserGestionDonneesAnnexesSession()
   DeclarerClasse<TGestionDonneesAnnexesSession>();
 }
 
-void DeclarerEntiteAdministrable()
-{
-  DeclarerServicesAbonnesEntiteAdministrable();
-}
+void DeclarerEntiteAdministrable() { DeclarerServicesAbonnesEntiteAdministrable(); }
 
 void DeclarerGestionServeurAdministre()
 {
@@ -56,7 +53,4 @@ const TModule GModules[] = {
 };
 }  // namespace
 
-TListeModules ModulesServeurs()
-{
-  return GModules;
-}
+TListeModules ModulesServeurs() { return GModules; }

@@ -4,10 +4,8 @@
 // that cannot be entered must not look as if it had been.
 TNotifieurChangementSession::TNotifieurChangementSession()
     : FInvocateur(Creer<TObjInvocateurMultipleInterface>(DecrireService<INotifSession>(), geiAbandonner))
-{
-}
+{}
 
 TNotifieurEventImpactantSession::TNotifieurEventImpactantSession()
     : FInvocateur(Creer<TObjInvocateurMultipleInterface>(DecrireService<INotifImpactSessionsUtilisateur>(), geiAbandonner))
-{
-}
+{}

@@ -5,33 +5,27 @@
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Chiffrement/Hachage.h"
 
-bool GenreSessionAdministrable(uint8_t AGenreSession)
-{
-  return AGenreSession <= 7 && ((1u << AGenreSession) & 0x06u) != 0;
-}
+bool GenreSessionAdministrable(uint8_t AGenreSession) { return AGenreSession <= 7 && ((1u << AGenreSession) & 0x06u) != 0; }
 
-bool TInstanciateurQuiAdministratifAS::PeutInstancier(uint8_t AGenreSession, const TGUID&, const IPtr<IInterface>&,
-                                                      uint8_t ARestreint, int32_t AIdent)
+bool TInstanciateurQuiAdministratifAS::PeutInstancier(uint8_t AGenreSession, const TGUID&, const IPtr<IInterface>&, uint8_t ARestreint,
+                                                      int32_t AIdent)
 {
   return GenreSessionAdministrable(AGenreSession) && ARestreint == 0 && AIdent != IdentUtilisateurAucun &&
-         AIdent != IdentUtilisateurReserve;
+    AIdent != IdentUtilisateurReserve;
 }
 
-TQui* TInstanciateurQuiAdministratifAS::Instancier(uint8_t, const TGUID&, const IPtr<IInterface>&, uint8_t,
-                                                   int32_t AIdent)
+TQui* TInstanciateurQuiAdministratifAS::Instancier(uint8_t, const TGUID&, const IPtr<IInterface>&, uint8_t, int32_t AIdent)
 {
   return Creer<TQuiAdminServeur>(AIdent);
 }
 
-bool TInstanciateurQuiAdminServeurPremiereConnexion::PeutInstancier(uint8_t AGenreSession, const TGUID&,
-                                                                    const IPtr<IInterface>&, uint8_t ARestreint,
-                                                                    int32_t AIdent)
+bool TInstanciateurQuiAdminServeurPremiereConnexion::PeutInstancier(uint8_t AGenreSession, const TGUID&, const IPtr<IInterface>&,
+                                                                    uint8_t ARestreint, int32_t AIdent)
 {
   return GenreSessionAdministrable(AGenreSession) && ARestreint == 0 && AIdent == IdentUtilisateurAucun;
 }
 
-TQui* TInstanciateurQuiAdminServeurPremiereConnexion::Instancier(uint8_t, const TGUID&, const IPtr<IInterface>&,
-                                                                 uint8_t, int32_t AIdent)
+TQui* TInstanciateurQuiAdminServeurPremiereConnexion::Instancier(uint8_t, const TGUID&, const IPtr<IInterface>&, uint8_t, int32_t AIdent)
 {
   return Creer<TQuiAdminServeur>(AIdent);
 }
@@ -58,9 +52,9 @@ bool TRemplisseurSessionAdministratifAS::EstConcerne(const IPtr<ISessionUtilisat
 
 void TRemplisseurSessionAdministratifAS::Remplir(const IPtr<ISessionUtilisateur>& ASession)
 {
-  ASession->AjouterExtension(IDroitAdministrationServeur::IID,
-                             IPtr<IInterface>(IPtr<IDroitAdministrationServeur>(
-                                 Creer<TDroitAdministrationServeurSuperAdministrateur>(Droits))));
+  ASession->AjouterExtension(
+    IDroitAdministrationServeur::IID,
+    IPtr<IInterface>(IPtr<IDroitAdministrationServeur>(Creer<TDroitAdministrationServeurSuperAdministrateur>(Droits))));
 }
 
 bool TRemplisseurSessionAdminServeurPremiereConnexion::EstConcerne(const IPtr<ISessionUtilisateur>& ASession)
@@ -83,18 +77,14 @@ std::string NormaliserIdentifiant(std::string_view ATexte)
 }
 }  // namespace
 
-std::vector<uint8_t> EmpreinteLogin(std::string_view ALogin)
-{
-  return HacheSha256Chaine("$" + NormaliserIdentifiant(ALogin) + "$");
-}
+std::vector<uint8_t> EmpreinteLogin(std::string_view ALogin) { return HacheSha256Chaine("$" + NormaliserIdentifiant(ALogin) + "$"); }
 
 std::vector<uint8_t> LoginEnEmpreinteOffusquee(const TypeLoginOffusque& ALogin)
 {
   return OffusquerOctets(EmpreinteLogin(ALogin.ValeurEnClair()));
 }
 
-TypeMotDePasseOffusque MotDePasseSale(const TypeMotDePasseOffusque& AMotDePasse, const TypeMotDePasseOffusque& ASel,
-                                      bool ANormaliser)
+TypeMotDePasseOffusque MotDePasseSale(const TypeMotDePasseOffusque& AMotDePasse, const TypeMotDePasseOffusque& ASel, bool ANormaliser)
 {
   // A value never assigned is an empty password or salt, not a corrupt one.
   std::string LMotDePasse = AMotDePasse.ValeurOffusquee.empty() ? std::string() : AMotDePasse.ValeurEnClair();

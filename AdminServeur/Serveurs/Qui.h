@@ -59,11 +59,11 @@ private:
 struct IInstanciateurQui : IInterface
 {
   VN_IID(IInstanciateurQui, "{0727C338-B8C5-47A7-9479-DD38626040C3}");
-  virtual bool PeutInstancier(uint8_t AGenreSession, const TGUID& AIdSession, const IPtr<IInterface>& AContexte,
-                              uint8_t ARestreint, int32_t AIdent) = 0;
+  virtual bool PeutInstancier(uint8_t AGenreSession, const TGUID& AIdSession, const IPtr<IInterface>& AContexte, uint8_t ARestreint,
+                              int32_t AIdent) = 0;
   // The new who, owned by the caller (the session it is given to).
-  virtual TQui* Instancier(uint8_t AGenreSession, const TGUID& AIdSession, const IPtr<IInterface>& AContexte,
-                           uint8_t ARestreint, int32_t AIdent) = 0;
+  virtual TQui* Instancier(uint8_t AGenreSession, const TGUID& AIdSession, const IPtr<IInterface>& AContexte, uint8_t ARestreint,
+                           int32_t AIdent) = 0;
 };
 
 // Administrator sessions of a real user (any identifier but the two reserved ones).
@@ -71,10 +71,10 @@ class TInstanciateurQuiAdministratifAS : public TObjetInterfacable, public IInst
 {
   VN_CLASSE(TInstanciateurQuiAdministratifAS, TObjetInterfacable, IInstanciateurQui)
 public:
-  bool PeutInstancier(uint8_t AGenreSession, const TGUID& AIdSession, const IPtr<IInterface>& AContexte,
-                      uint8_t ARestreint, int32_t AIdent) override;
-  TQui* Instancier(uint8_t AGenreSession, const TGUID& AIdSession, const IPtr<IInterface>& AContexte,
-                   uint8_t ARestreint, int32_t AIdent) override;
+  bool PeutInstancier(uint8_t AGenreSession, const TGUID& AIdSession, const IPtr<IInterface>& AContexte, uint8_t ARestreint,
+                      int32_t AIdent) override;
+  TQui* Instancier(uint8_t AGenreSession, const TGUID& AIdSession, const IPtr<IInterface>& AContexte, uint8_t ARestreint,
+                   int32_t AIdent) override;
 };
 
 // The administrator's session while the server has no super-administrator yet.
@@ -82,10 +82,10 @@ class TInstanciateurQuiAdminServeurPremiereConnexion : public TObjetInterfacable
 {
   VN_CLASSE(TInstanciateurQuiAdminServeurPremiereConnexion, TObjetInterfacable, IInstanciateurQui)
 public:
-  bool PeutInstancier(uint8_t AGenreSession, const TGUID& AIdSession, const IPtr<IInterface>& AContexte,
-                      uint8_t ARestreint, int32_t AIdent) override;
-  TQui* Instancier(uint8_t AGenreSession, const TGUID& AIdSession, const IPtr<IInterface>& AContexte,
-                   uint8_t ARestreint, int32_t AIdent) override;
+  bool PeutInstancier(uint8_t AGenreSession, const TGUID& AIdSession, const IPtr<IInterface>& AContexte, uint8_t ARestreint,
+                      int32_t AIdent) override;
+  TQui* Instancier(uint8_t AGenreSession, const TGUID& AIdSession, const IPtr<IInterface>& AContexte, uint8_t ARestreint,
+                   int32_t AIdent) override;
 };
 
 // Give an administrator's session its rights on the server: the super-administrator's to a real
@@ -101,8 +101,7 @@ public:
   void Remplir(const IPtr<ISessionUtilisateur>& ASession) override;
 };
 
-class TRemplisseurSessionAdminServeurPremiereConnexion : public TObjetInterfacable,
-                                                         public IRemplisseurSessionUtilisateur
+class TRemplisseurSessionAdminServeurPremiereConnexion : public TObjetInterfacable, public IRemplisseurSessionUtilisateur
 {
   VN_CLASSE(TRemplisseurSessionAdminServeurPremiereConnexion, TObjetInterfacable, IRemplisseurSessionUtilisateur)
 public:
@@ -120,5 +119,4 @@ bool GenreSessionAdministrable(uint8_t AGenreSession);
 std::vector<uint8_t> EmpreinteLogin(std::string_view ALogin);
 std::vector<uint8_t> LoginEnEmpreinteOffusquee(const TypeLoginOffusque& ALogin);
 // SHA-256 of the server's salt followed by the password, as 64 upper-case hexadecimal digits.
-TypeMotDePasseOffusque MotDePasseSale(const TypeMotDePasseOffusque& AMotDePasse, const TypeMotDePasseOffusque& ASel,
-                                      bool ANormaliser);
+TypeMotDePasseOffusque MotDePasseSale(const TypeMotDePasseOffusque& AMotDePasse, const TypeMotDePasseOffusque& ASel, bool ANormaliser);

@@ -8,10 +8,7 @@
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 #include "Plateforme/Systeme/ServiceInscrit.h"
 
-IPtr<ITraceurSessionsUtilisateurs> TraceurSessions()
-{
-  return TServiceInscrit<ITraceurSessionsUtilisateurs>::Courant();
-}
+IPtr<ITraceurSessionsUtilisateurs> TraceurSessions() { return TServiceInscrit<ITraceurSessionsUtilisateurs>::Courant(); }
 
 std::vector<IPtr<IInterface>> TDictExtensionsParcourable::Values() const
 {
@@ -23,15 +20,21 @@ std::vector<IPtr<IInterface>> TDictExtensionsParcourable::Values() const
   return LValeurs;
 }
 
-TSessionUtilisateur::TSessionUtilisateur(TypeGenreSession AGenre, const TGUID& AIdSession,
-                                         const TGUID& AJetonReconnexion, std::vector<IPtr<IInterface>> AObjetsAssocies,
-                                         const TGUID& AJeton, TQui* AQui,
+TSessionUtilisateur::TSessionUtilisateur(TypeGenreSession AGenre, const TGUID& AIdSession, const TGUID& AJetonReconnexion,
+                                         std::vector<IPtr<IInterface>> AObjetsAssocies, const TGUID& AJeton, TQui* AQui,
                                          const TypeIdentificationUtilisateurSession& AIdentification,
-                                         std::vector<IPtr<IRemplisseurSessionUtilisateur>> ARemplisseurs,
-                                         int32_t AValeurAssociee, TypeDrapeauxSession ADrapeaux)
-    : FGenre(AGenre), FIdSession(AIdSession), FObjetsAssocies(std::move(AObjetsAssocies)), FJeton(AJeton),
-      FValeurAssociee(AValeurAssociee), FJetonReconnexion(AJetonReconnexion.EstNul() ? TGUID::Nouveau() : AJetonReconnexion),
-      FQui(AQui), FDrapeaux(ADrapeaux), FIdentification(AIdentification), FRemplisseurs(std::move(ARemplisseurs))
+                                         std::vector<IPtr<IRemplisseurSessionUtilisateur>> ARemplisseurs, int32_t AValeurAssociee,
+                                         TypeDrapeauxSession ADrapeaux)
+    : FGenre(AGenre),
+      FIdSession(AIdSession),
+      FObjetsAssocies(std::move(AObjetsAssocies)),
+      FJeton(AJeton),
+      FValeurAssociee(AValeurAssociee),
+      FJetonReconnexion(AJetonReconnexion.EstNul() ? TGUID::Nouveau() : AJetonReconnexion),
+      FQui(AQui),
+      FDrapeaux(ADrapeaux),
+      FIdentification(AIdentification),
+      FRemplisseurs(std::move(ARemplisseurs))
 {
   FDerniereActivite = MaintenantUtcMs();
 }
@@ -71,8 +74,7 @@ void TSessionUtilisateur::AppliquerRemplisseurs(const std::vector<IPtr<IRempliss
 {
   IPtr<ISessionUtilisateur> LMoi = Moi();
   FRemplisseursEnAttente.clear();
-  for (const auto& LRemplisseur : ARemplisseurs)
-  {
+  for (const auto& LRemplisseur : ARemplisseurs) {
     if (!LRemplisseur->EstConcerne(LMoi))
       continue;
     if (LRemplisseur->PeutRemplir(LMoi))
@@ -87,11 +89,9 @@ void TSessionUtilisateur::AppliquerRemplisseurs(const std::vector<IPtr<IRempliss
 void TSessionUtilisateur::AppliquerRemplisseursEnAttente()
 {
   IPtr<ISessionUtilisateur> LMoi = Moi();
-  if (!FRemplisseursEnAttente.empty())
-  {
+  if (!FRemplisseursEnAttente.empty()) {
     std::vector<IPtr<IRemplisseurSessionUtilisateur>> LRestants;
-    for (const auto& LRemplisseur : FRemplisseursEnAttente)
-    {
+    for (const auto& LRemplisseur : FRemplisseursEnAttente) {
       if (LRemplisseur->PeutRemplir(LMoi))
         LRemplisseur->Remplir(LMoi);
       else
@@ -113,8 +113,7 @@ void TSessionUtilisateur::PrevenirFermeture()
   if (FQui)
     FQui->NotifierChangementSession();
   for (TDictExtensionsParcourable* LDict : {&FExtensionsPermanentes, &FExtensionsTemporaires})
-    for (const auto& LExtension : LDict->Values())
-    {
+    for (const auto& LExtension : LDict->Values()) {
       IPtr<IAbonneFermetureSession> LAbonne;
       if (Supports(LExtension, LAbonne))
         LAbonne->SurFermetureSession();
@@ -131,7 +130,7 @@ void TSessionUtilisateur::Fermer()
 }
 
 void TSessionUtilisateur::Revalider(const TGUID& AJetonReconnexion, const TGUID& AJeton,
-                                   const TypeIdentificationUtilisateurSession& AIdentification)
+                                    const TypeIdentificationUtilisateurSession& AIdentification)
 {
   IPtr<ISessionUtilisateur> LMoi = Moi();
   bool LJetonChange = AJetonReconnexion != FJetonReconnexion;
@@ -235,8 +234,7 @@ bool TSessionUtilisateur::GetInformationsSession(TGUID& AGuid, IPtr<IInterface>&
   static constexpr TGUID LGuids[] = {IID_IInformationsSessionApplicative, IID_IInformationsSessionClientExecutable,
                                      IID_IInformationsSessionClientHttp, IID_IInformationsSessionApi};
   AInformations = nullptr;
-  if (FGenre > gsApiRest)
-  {
+  if (FGenre > gsApiRest) {
     AGuid = TGUID{};
     return false;
   }
@@ -282,6 +280,5 @@ bool TSessionUtilisateur::ConnaitExtension(const TGUID& AGuid)
 bool TSessionUtilisateur::TryGetExtension(const TGUID& AGuid, IPtr<IInterface>& AExtension)
 {
   VerifierUtilisable();
-  return FExtensionsTemporaires.TryGetNonType(AGuid, AExtension) ||
-         FExtensionsPermanentes.TryGetNonType(AGuid, AExtension);
+  return FExtensionsTemporaires.TryGetNonType(AGuid, AExtension) || FExtensionsPermanentes.TryGetNonType(AGuid, AExtension);
 }

@@ -40,8 +40,7 @@ public:
 
   void PrevenirFermeture() override;
   void Fermer() override;
-  void Revalider(const TGUID& AJetonReconnexion, const TGUID& AJeton,
-                 const TypeIdentificationUtilisateurSession& AIdentification) override;
+  void Revalider(const TGUID& AJetonReconnexion, const TGUID& AJeton, const TypeIdentificationUtilisateurSession& AIdentification) override;
   void AppliquerRemplisseursEnAttente() override;
   TypeGenreSession GetGenreSession() override;
   TGUID GetIdSession() override { return FIdSession; }

@@ -41,8 +41,8 @@ public:
   void TracerGel(const TGUID& AIdSession, int32_t ANbOuvertes, int32_t ANbGelees) override;
   void TracerDesenregistrement(const TGUID& AIdSession, int32_t ANbOuvertes, int32_t ANbGelees) override;
   void TracerSuppression(const TGUID& AIdSession) override;
-  void TracerChangementSessionCourante(const IPtr<ISessionUtilisateur>& AAncienne,
-                                       const IPtr<ISessionUtilisateur>& ANouvelle, int32_t ANiveau) override;
+  void TracerChangementSessionCourante(const IPtr<ISessionUtilisateur>& AAncienne, const IPtr<ISessionUtilisateur>& ANouvelle,
+                                       int32_t ANiveau) override;
   void TracerSessionInvalide(const TGUID& AIdSession) override;
 
 private:

@@ -43,10 +43,10 @@ bool TTraitementDiffereMiseAJour::Executer()
 
 TTraitementDiffereSupprimerServeur::TTraitementDiffereSupprimerServeur(const IPtr<IGestionServeursAdministres>& AGestionServeurs,
                                                                        TGestionServeurAdministre* AServeur, bool ADemanderConfirmation)
-  : FGestionServeurs(AGestionServeurs), FIdentifiantServeur(AServeur ? AServeur->GetIdentifiantUnique() : std::string()),
-    FDemanderConfirmation(ADemanderConfirmation)
-{
-}
+    : FGestionServeurs(AGestionServeurs),
+      FIdentifiantServeur(AServeur ? AServeur->GetIdentifiantUnique() : std::string()),
+      FDemanderConfirmation(ADemanderConfirmation)
+{}
 
 bool TTraitementDiffereSupprimerServeur::Executer()
 {

@@ -39,9 +39,8 @@ class TTraitementDiffereMiseAJour : public TTraitementDiffere
   VN_CLASSE(TTraitementDiffereMiseAJour, TTraitementDiffere)
 public:
   TTraitementDiffereMiseAJour(const TypeVersion& AVersion, const IPtr<IClientSvcMajSecondaire>& AClient, bool ACompatible)
-    : FVersion(AVersion), FClient(AClient), FCompatible(ACompatible)
-  {
-  }
+      : FVersion(AVersion), FClient(AClient), FCompatible(ACompatible)
+  {}
   [[nodiscard]] bool Executer() override;
 
 private:

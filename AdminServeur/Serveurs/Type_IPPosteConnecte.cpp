@@ -4,7 +4,8 @@
 
 #include "CommunProduits/Fondation/Generics.Commun.h"
 
-namespace {
+namespace
+{
 
 template <class T>
 int32_t Ordre(const T& A, const T& B)
@@ -50,8 +51,7 @@ int32_t TXiIPPosteConnecte::ComparerParAdresse(const TypeIPPosteConnecte& A, con
   return ComparerIdentifiant(A, B);
 }
 
-int32_t TXiIPPosteConnecte::ComparerParDernierEvenement(const TypeIPPosteConnecte& A, const TypeIPPosteConnecte& B,
-                                                        int32_t ALevel)
+int32_t TXiIPPosteConnecte::ComparerParDernierEvenement(const TypeIPPosteConnecte& A, const TypeIPPosteConnecte& B, int32_t ALevel)
 {
   return ComparerPuisAdresse(A, B, ALevel, [](const TypeIPPosteConnecte& X, const TypeIPPosteConnecte& Y) {
     return Ordre(X.TickcountDernierEvenement, Y.TickcountDernierEvenement);
@@ -60,16 +60,14 @@ int32_t TXiIPPosteConnecte::ComparerParDernierEvenement(const TypeIPPosteConnect
 
 int32_t TXiIPPosteConnecte::ComparerParBlackListe(const TypeIPPosteConnecte& A, const TypeIPPosteConnecte& B, int32_t ALevel)
 {
-  return ComparerPuisAdresse(A, B, ALevel, [](const TypeIPPosteConnecte& X, const TypeIPPosteConnecte& Y) {
-    return Ordre(X.EnBlackListe, Y.EnBlackListe);
-  });
+  return ComparerPuisAdresse(
+    A, B, ALevel, [](const TypeIPPosteConnecte& X, const TypeIPPosteConnecte& Y) { return Ordre(X.EnBlackListe, Y.EnBlackListe); });
 }
 
 int32_t TXiIPPosteConnecte::ComparerParSuspensions(const TypeIPPosteConnecte& A, const TypeIPPosteConnecte& B, int32_t ALevel)
 {
-  return ComparerPuisAdresse(A, B, ALevel, [](const TypeIPPosteConnecte& X, const TypeIPPosteConnecte& Y) {
-    return Ordre(X.NombreSuspension, Y.NombreSuspension);
-  });
+  return ComparerPuisAdresse(
+    A, B, ALevel, [](const TypeIPPosteConnecte& X, const TypeIPPosteConnecte& Y) { return Ordre(X.NombreSuspension, Y.NombreSuspension); });
 }
 
 TXiIPPosteConnecte::TXiIPPosteConnecte()

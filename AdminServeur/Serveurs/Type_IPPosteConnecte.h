@@ -27,8 +27,8 @@ struct TypeIPPosteConnecte
 
   TypeIPPosteConnecte Copie() const { return *this; }
 };
-VN_RECORD(TypeIPPosteConnecte, VN_CHAMP(IP), VN_CHAMP(IdentifiantMachine), VN_CHAMP(EnBlackListe),
-          VN_CHAMP(NombreSuspension), VN_CHAMP(PointBlackList), VN_CHAMP(TickcountDernierEvenement));
+VN_RECORD(TypeIPPosteConnecte, VN_CHAMP(IP), VN_CHAMP(IdentifiantMachine), VN_CHAMP(EnBlackListe), VN_CHAMP(NombreSuspension),
+          VN_CHAMP(PointBlackList), VN_CHAMP(TickcountDernierEvenement));
 
 using TIPPostesConnectesDynArray = std::vector<TypeIPPosteConnecte>;
 

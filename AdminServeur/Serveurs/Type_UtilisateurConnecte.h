@@ -19,21 +19,23 @@
 #include "Plateforme/Systeme/Ensemble.h"
 #include "Plateforme/Systeme/Guid.h"
 
-enum TypeColonneUtilisateurConnecte : uint8_t {
-  TCUC_Poste, TCUC_NomUtil, TCUC_Base, TCUC_Mode, TCUC_EtatCnx, TCUC_DureeCnx, TCUC_Appli
-};
-VN_ENUMERATION(TypeColonneUtilisateurConnecte, TCUC_Poste, TCUC_NomUtil, TCUC_Base, TCUC_Mode, TCUC_EtatCnx,
-               TCUC_DureeCnx, TCUC_Appli);
+enum TypeColonneUtilisateurConnecte : uint8_t { TCUC_Poste, TCUC_NomUtil, TCUC_Base, TCUC_Mode, TCUC_EtatCnx, TCUC_DureeCnx, TCUC_Appli };
+VN_ENUMERATION(TypeColonneUtilisateurConnecte, TCUC_Poste, TCUC_NomUtil, TCUC_Base, TCUC_Mode, TCUC_EtatCnx, TCUC_DureeCnx, TCUC_Appli);
 
 enum TypeGenreCumulUtilisateurConnecte : uint8_t { gcuc_aucun, gcuc_relais, gcuc_mode };
 VN_ENUMERATION(TypeGenreCumulUtilisateurConnecte, gcuc_aucun, gcuc_relais, gcuc_mode);
 
 enum TypeGenreBaseDemandee : uint8_t {
-  GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive, GBD_BaseSauvegarde, GBD_BaseLocaleClient,
+  GBD_Nul,
+  GBD_BasePubliee,
+  GBD_BaseAnneePrecedente,
+  GBD_BaseArchive,
+  GBD_BaseSauvegarde,
+  GBD_BaseLocaleClient,
   GBD_BaseSnapshot
 };
-VN_ENUMERATION(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive,
-               GBD_BaseSauvegarde, GBD_BaseLocaleClient, GBD_BaseSnapshot);
+VN_ENUMERATION(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive, GBD_BaseSauvegarde,
+               GBD_BaseLocaleClient, GBD_BaseSnapshot);
 
 enum TypeFiltreAffSession : uint8_t { FAS_ClientExecutable, FAS_ClientHttp };
 VN_ENUMERATION(TypeFiltreAffSession, FAS_ClientExecutable, FAS_ClientHttp);
@@ -68,13 +70,12 @@ struct TypeAffUtilisateurConnecte
   TypeGenreCumulUtilisateurConnecte GenreCumul = gcuc_aucun;
   TypeVersion Version;
 };
-VN_RECORD(TypeAffUtilisateurConnecte, VN_CHAMP(ValeurTri), VN_CHAMP(Visible), VN_CHAMP(Deploye), VN_CHAMP(Deployable),
-          VN_CHAMP(Pere), VN_CHAMP(ConnexionDirecte), VN_CHAMP(IdentifiantPasserelle), VN_CHAMP(IdSession),
-          VN_CHAMP(IdentUtilisateur), VN_CHAMP(GenreClient), VN_CHAMP(Statut), VN_CHAMP(Produit), VN_CHAMP(Poste),
-          VN_CHAMP(Espace), VN_CHAMP(StrVersion), VN_CHAMP(StrIdentite), VN_CHAMP(StrBase),
-          VN_CHAMP(GenreBaseDemandee), VN_CHAMP(GenreUtilisateur), VN_CHAMP_TYPE(HeureConnexion, TTypeInfoDateTime),
-          VN_CHAMP(ModeExclusif), VN_CHAMP(ModeExclusifVerrouille), VN_CHAMP(StrAffiche), VN_CHAMP(GenreCumul),
-          VN_CHAMP(Version));
+VN_RECORD(TypeAffUtilisateurConnecte, VN_CHAMP(ValeurTri), VN_CHAMP(Visible), VN_CHAMP(Deploye), VN_CHAMP(Deployable), VN_CHAMP(Pere),
+          VN_CHAMP(ConnexionDirecte), VN_CHAMP(IdentifiantPasserelle), VN_CHAMP(IdSession), VN_CHAMP(IdentUtilisateur),
+          VN_CHAMP(GenreClient), VN_CHAMP(Statut), VN_CHAMP(Produit), VN_CHAMP(Poste), VN_CHAMP(Espace), VN_CHAMP(StrVersion),
+          VN_CHAMP(StrIdentite), VN_CHAMP(StrBase), VN_CHAMP(GenreBaseDemandee), VN_CHAMP(GenreUtilisateur),
+          VN_CHAMP_TYPE(HeureConnexion, TTypeInfoDateTime), VN_CHAMP(ModeExclusif), VN_CHAMP(ModeExclusifVerrouille), VN_CHAMP(StrAffiche),
+          VN_CHAMP(GenreCumul), VN_CHAMP(Version));
 using TAffUtilisateurConnecteDynArray = std::vector<TypeAffUtilisateurConnecte>;
 
 struct TypeSessionClient

@@ -29,10 +29,7 @@ int LongueurOpenSsl(size_t ALongueur)
   return static_cast<int>(ALongueur);
 }
 
-const unsigned char* Octets(const void* AAdresse)
-{
-  return static_cast<const unsigned char*>(AAdresse);
-}
+const unsigned char* Octets(const void* AAdresse) { return static_cast<const unsigned char*>(AAdresse); }
 
 void Effacer(std::vector<uint8_t>& AOctets)
 {
@@ -43,8 +40,7 @@ void Effacer(std::vector<uint8_t>& AOctets)
 
 // Enciphers one whole message with a context already set up with its key and vector; the
 // length written must be the one announced.
-void ChiffrerDansContexte(EVP_CIPHER_CTX* ACtx, const void* AClair, size_t ALongueur, uint8_t* ASortie,
-                          size_t ALongueurAttendue)
+void ChiffrerDansContexte(EVP_CIPHER_CTX* ACtx, const void* AClair, size_t ALongueur, uint8_t* ASortie, size_t ALongueurAttendue)
 {
   int LEcrit = 0;
   int LFinal = 0;
@@ -63,8 +59,8 @@ bool DechiffrerDansContexte(EVP_CIPHER_CTX* ACtx, const uint8_t* AChiffre, size_
   AClair.assign(ALongueur + EVP_MAX_BLOCK_LENGTH, 0);
   int LEcrit = 0;
   int LFinal = 0;
-  if (EVP_DecryptUpdate(ACtx, AClair.data(), &LEcrit, ALongueur ? AChiffre : &LVide, static_cast<int>(ALongueur)) <= 0
-      || EVP_DecryptFinal_ex(ACtx, AClair.data() + LEcrit, &LFinal) <= 0) {
+  if (EVP_DecryptUpdate(ACtx, AClair.data(), &LEcrit, ALongueur ? AChiffre : &LVide, static_cast<int>(ALongueur)) <= 0 ||
+      EVP_DecryptFinal_ex(ACtx, AClair.data() + LEcrit, &LFinal) <= 0) {
     Effacer(AClair);
     return false;
   }
@@ -75,10 +71,7 @@ bool DechiffrerDansContexte(EVP_CIPHER_CTX* ACtx, const uint8_t* AChiffre, size_
 
 // ---------------------------------------------------------------------------------------------
 
-std::vector<uint8_t> TChiffreur::Chiffrer(const std::vector<uint8_t>& AClair)
-{
-  return Chiffrer(AClair.data(), AClair.size());
-}
+std::vector<uint8_t> TChiffreur::Chiffrer(const std::vector<uint8_t>& AClair) { return Chiffrer(AClair.data(), AClair.size()); }
 
 bool TChiffreur::TryDechiffrer(const std::vector<uint8_t>& AChiffre, std::vector<uint8_t>& AClair)
 {
@@ -96,10 +89,7 @@ std::vector<uint8_t> TChiffreur::Dechiffrer(const void* AChiffre, size_t ALongue
   return LClair;
 }
 
-std::vector<uint8_t> TChiffreur::Dechiffrer(const std::vector<uint8_t>& AChiffre)
-{
-  return Dechiffrer(AChiffre.data(), AChiffre.size());
-}
+std::vector<uint8_t> TChiffreur::Dechiffrer(const std::vector<uint8_t>& AChiffre) { return Dechiffrer(AChiffre.data(), AChiffre.size()); }
 
 bool TChiffreur::EstChiffrementDe(const std::vector<uint8_t>& AClair, const std::vector<uint8_t>& AChiffre)
 {
@@ -117,12 +107,11 @@ void TChiffreur::VerifierChiffrementDe(const std::vector<uint8_t>& AClair, const
 
 // ---------------------------------------------------------------------------------------------
 
-TChiffreurSymetriqueCapi::TChiffreurSymetriqueCapi(TypeHandleAlgorithme AAlgo, const std::vector<uint8_t>& ACle,
-                                                   uint32_t ATailleBloc)
-  : FTailleBloc(ATailleBloc)
+TChiffreurSymetriqueCapi::TChiffreurSymetriqueCapi(TypeHandleAlgorithme AAlgo, const std::vector<uint8_t>& ACle, uint32_t ATailleBloc)
+    : FTailleBloc(ATailleBloc)
 {
-  bool LAccepte = (AAlgo == HandleAlgoAesCbc && (ACle.size() == 16 || ACle.size() == 24 || ACle.size() == 32))
-                  || (AAlgo == HandleAlgo3DesCbc && ACle.size() == 24);
+  bool LAccepte = (AAlgo == HandleAlgoAesCbc && (ACle.size() == 16 || ACle.size() == 24 || ACle.size() == 32)) ||
+    (AAlgo == HandleAlgo3DesCbc && ACle.size() == 24);
   if (!LAccepte || ATailleBloc == 0)
     throw ExceptionEchecChiffrement();
   FChiffre = SubstituerPseudoHandleBCrypt(AAlgo).ChiffrePourCle(ACle.size());
@@ -174,9 +163,9 @@ bool TChiffreurSymetriqueCapi::TryDechiffrer(const void* AChiffre, size_t ALongu
 // ---------------------------------------------------------------------------------------------
 
 TChiffreurSymetriqueCng::TChiffreurSymetriqueCng(TypeHandleAlgorithme AAlgo, const std::vector<uint8_t>& ACle,
-                                                 const std::vector<uint8_t>& AVecteur, uint32_t ATailleVecteur,
-                                                 uint32_t ATaillePrefixe, uint32_t ATailleSuffixe)
-  : FTailleVecteur(ATailleVecteur), FTaillePrefixe(ATaillePrefixe), FTailleSuffixe(ATailleSuffixe)
+                                                 const std::vector<uint8_t>& AVecteur, uint32_t ATailleVecteur, uint32_t ATaillePrefixe,
+                                                 uint32_t ATailleSuffixe)
+    : FTailleVecteur(ATailleVecteur), FTaillePrefixe(ATaillePrefixe), FTailleSuffixe(ATailleSuffixe)
 {
   FVecteurInitial.assign(FTailleVecteur, 0);
   if (!AVecteur.empty()) {
@@ -248,9 +237,9 @@ bool TChiffreurSymetriqueCng::TryDechiffrer(const void* AChiffre, size_t ALongue
   EVP_CIPHER_CTX* LCtx = FCtxDechiffrement.get();
   if (EVP_CipherInit_ex2(LCtx, nullptr, nullptr, LVecteur, 0, nullptr) <= 0)
     return false;
-  if (FTailleSuffixe > 0
-      && EVP_CIPHER_CTX_ctrl(LCtx, EVP_CTRL_AEAD_SET_TAG, static_cast<int>(FTailleSuffixe),
-                             const_cast<uint8_t*>(LEntree + ALongueur - FTailleSuffixe)) <= 0)
+  if (FTailleSuffixe > 0 &&
+      EVP_CIPHER_CTX_ctrl(LCtx, EVP_CTRL_AEAD_SET_TAG, static_cast<int>(FTailleSuffixe),
+                          const_cast<uint8_t*>(LEntree + ALongueur - FTailleSuffixe)) <= 0)
     return false;
   return DechiffrerDansContexte(LCtx, LEntree + FTaillePrefixe, ALongueur - FTaillePrefixe - FTailleSuffixe, AClair);
 }
@@ -258,11 +247,10 @@ bool TChiffreurSymetriqueCng::TryDechiffrer(const void* AChiffre, size_t ALongue
 // ---------------------------------------------------------------------------------------------
 
 IPtr<IChiffreur> CreerChiffreurSymetrique(TypeHandleAlgorithme AAlgo, const std::vector<uint8_t>& ACle,
-                                          const std::vector<uint8_t>& AVecteur, uint32_t ATailleVecteur,
-                                          uint32_t ATaillePrefixe, uint32_t ATailleSuffixe)
+                                          const std::vector<uint8_t>& AVecteur, uint32_t ATailleVecteur, uint32_t ATaillePrefixe,
+                                          uint32_t ATailleSuffixe)
 {
   if (AVecteur.empty() && ATaillePrefixe == 0 && ATailleSuffixe == 0 && AesSansVecteurParCapi)
     return IPtr<IChiffreur>(Creer<TChiffreurSymetriqueCapi>(AAlgo, ACle, ATailleVecteur));
-  return IPtr<IChiffreur>(Creer<TChiffreurSymetriqueCng>(AAlgo, ACle, AVecteur, ATailleVecteur, ATaillePrefixe,
-                                                         ATailleSuffixe));
+  return IPtr<IChiffreur>(Creer<TChiffreurSymetriqueCng>(AAlgo, ACle, AVecteur, ATailleVecteur, ATaillePrefixe, ATailleSuffixe));
 }

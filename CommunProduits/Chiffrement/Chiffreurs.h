@@ -89,7 +89,7 @@ private:
 
   uint32_t FTailleBloc;
   const EVP_CIPHER* FChiffre;  // one reference of our own
-  std::vector<uint8_t> FCle;   // wiped on destruction
+  std::vector<uint8_t> FCle;  // wiped on destruction
   std::vector<uint8_t> FVecteurNul;
 };
 
@@ -101,9 +101,8 @@ public:
   // without vector (no padding then); ATaillePrefixe, when not 0, at least 8: the nonce, whose
   // first 8 bytes are the UTC time in milliseconds since 1601 and the rest random bytes;
   // ATailleSuffixe the tag. A key of a length the algorithm refuses raises OpenSSL's error.
-  TChiffreurSymetriqueCng(TypeHandleAlgorithme AAlgo, const std::vector<uint8_t>& ACle,
-                          const std::vector<uint8_t>& AVecteur, uint32_t ATailleVecteur, uint32_t ATaillePrefixe,
-                          uint32_t ATailleSuffixe);
+  TChiffreurSymetriqueCng(TypeHandleAlgorithme AAlgo, const std::vector<uint8_t>& ACle, const std::vector<uint8_t>& AVecteur,
+                          uint32_t ATailleVecteur, uint32_t ATaillePrefixe, uint32_t ATailleSuffixe);
 
   using TChiffreur::Chiffrer;
   using TChiffreur::TryDechiffrer;
@@ -132,5 +131,5 @@ inline bool AesSansVecteurParCapi = false;
 // The plain form only for a vector-less cipher without nonce or tag when AesSansVecteurParCapi
 // is set; the general form otherwise.
 IPtr<IChiffreur> CreerChiffreurSymetrique(TypeHandleAlgorithme AAlgo, const std::vector<uint8_t>& ACle,
-                                          const std::vector<uint8_t>& AVecteur, uint32_t ATailleVecteur,
-                                          uint32_t ATaillePrefixe, uint32_t ATailleSuffixe);
+                                          const std::vector<uint8_t>& AVecteur, uint32_t ATailleVecteur, uint32_t ATaillePrefixe,
+                                          uint32_t ATailleSuffixe);

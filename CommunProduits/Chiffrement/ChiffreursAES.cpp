@@ -14,8 +14,7 @@ constexpr size_t CTailleCleDerivee = 32;
 constexpr size_t CTailleSha384 = 48;
 
 // Any values serve: the self-test only checks a round trip.
-const std::vector<uint8_t> CCleTest = {0x3C, 0x91, 0x07, 0xE4, 0x5A, 0xB2, 0x68, 0x1F,
-                                       0xD3, 0x2E, 0x84, 0x76, 0xC9, 0x10, 0x5B, 0xAF};
+const std::vector<uint8_t> CCleTest = {0x3C, 0x91, 0x07, 0xE4, 0x5A, 0xB2, 0x68, 0x1F, 0xD3, 0x2E, 0x84, 0x76, 0xC9, 0x10, 0x5B, 0xAF};
 const std::vector<uint8_t> CMessageTest = {'E', 's', 's', 'a', 'i', ' ', 'd', 'u', ' ', 'c', 'h', 'i',
                                            'f', 'f', 'r', 'e', 'm', 'e', 'n', 't', ' ', 'A', 'E', 'S'};
 }  // namespace

@@ -36,10 +36,7 @@ Exception ExceptionErreurOpenSslRes(const TChaineRessource& AMotif, uint32_t ACo
   return Exception(AMotif, {ACode, DescriptionErreurOpenSsl(ACode), AApi});
 }
 
-EExceptionChiffrement ExceptionEchecChiffrement()
-{
-  return EExceptionChiffrement(ErreursChiffrement_RS_EchecChiffrement.Texte());
-}
+EExceptionChiffrement ExceptionEchecChiffrement() { return EExceptionChiffrement(ErreursChiffrement_RS_EchecChiffrement.Texte()); }
 
 void LeverErreurOpenSsl(const TChaineRessource& AMotif, const char* AApi)
 {
@@ -81,8 +78,7 @@ EVP_MD* VerifierEVP_MD_fetch(OSSL_LIB_CTX* AContexte, const char* AAlgorithme, c
 
 EVP_CIPHER* VerifierEVP_CIPHER_fetch(OSSL_LIB_CTX* AContexte, const char* AAlgorithme, const char* AProprietes)
 {
-  return VerifierPointeur(EVP_CIPHER_fetch(AContexte, AAlgorithme, AProprietes), Systeme_RS_ErreurSysteme_DSS,
-                          "EVP_CIPHER_fetch");
+  return VerifierPointeur(EVP_CIPHER_fetch(AContexte, AAlgorithme, AProprietes), Systeme_RS_ErreurSysteme_DSS, "EVP_CIPHER_fetch");
 }
 
 EVP_CIPHER_CTX* VerifierEVP_CIPHER_CTX_new()
@@ -90,8 +86,8 @@ EVP_CIPHER_CTX* VerifierEVP_CIPHER_CTX_new()
   return VerifierPointeur(EVP_CIPHER_CTX_new(), Systeme_RS_ErreurSysteme_DSS, "EVP_CIPHER_CTX_new");
 }
 
-void VerifierEVP_CipherInit_ex2(EVP_CIPHER_CTX* ACtx, const EVP_CIPHER* AChiffre, const unsigned char* ACle,
-                                const unsigned char* AVecteur, int AChiffrer, const OSSL_PARAM AParams[])
+void VerifierEVP_CipherInit_ex2(EVP_CIPHER_CTX* ACtx, const EVP_CIPHER* AChiffre, const unsigned char* ACle, const unsigned char* AVecteur,
+                                int AChiffrer, const OSSL_PARAM AParams[])
 {
   Verifier(EVP_CipherInit_ex2(ACtx, AChiffre, ACle, AVecteur, AChiffrer, AParams), "EVP_CipherInit_ex2");
 }
@@ -111,13 +107,10 @@ void VerifierEVP_CIPHER_CTX_ctrl(EVP_CIPHER_CTX* ACtx, int AType, int AArg, void
   Verifier(EVP_CIPHER_CTX_ctrl(ACtx, AType, AArg, APtr), "EVP_CIPHER_CTX_ctrl");
 }
 
-void VerifierRAND_bytes(unsigned char* ATampon, int ALongueur)
-{
-  Verifier(RAND_bytes(ATampon, ALongueur), "RAND_bytes");
-}
+void VerifierRAND_bytes(unsigned char* ATampon, int ALongueur) { Verifier(RAND_bytes(ATampon, ALongueur), "RAND_bytes"); }
 
-void VerifierEVP_EncryptUpdate(EVP_CIPHER_CTX* ACtx, unsigned char* ASortie, int* ALongueurSortie,
-                               const unsigned char* AEntree, int ALongueurEntree)
+void VerifierEVP_EncryptUpdate(EVP_CIPHER_CTX* ACtx, unsigned char* ASortie, int* ALongueurSortie, const unsigned char* AEntree,
+                               int ALongueurEntree)
 {
   uint32_t LVide = 0;
   if (ALongueurEntree == 0)
@@ -130,7 +123,4 @@ void VerifierEVP_EncryptFinal_ex(EVP_CIPHER_CTX* ACtx, unsigned char* ASortie, i
   VerifierChiffrement(EVP_EncryptFinal_ex(ACtx, ASortie, ALongueurSortie), "EVP_EncryptFinal_ex");
 }
 
-void LeverEchecHachageOpenSsl(const char* AApi)
-{
-  LeverErreurOpenSsl(ErreursChiffrement_RS_EchecHachage_DSS, AApi);
-}
+void LeverEchecHachageOpenSsl(const char* AApi) { LeverErreurOpenSsl(ErreursChiffrement_RS_EchecHachage_DSS, AApi); }

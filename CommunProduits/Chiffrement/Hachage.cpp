@@ -48,8 +48,7 @@ public:
   {
     try {
       FFlux.SetPosition(FPosition);
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   TPositionGardee(const TPositionGardee&) = delete;
   TPositionGardee& operator=(const TPositionGardee&) = delete;
@@ -67,12 +66,39 @@ struct TCorrespondance1252
   uint8_t Octet;
 };
 constexpr TCorrespondance1252 CTable1252[] = {
-  {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86}, {0x2021, 0x87},
-  {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91},
-  {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98},
-  {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
+  {0x20AC, 0x80},
+  {0x201A, 0x82},
+  {0x0192, 0x83},
+  {0x201E, 0x84},
+  {0x2026, 0x85},
+  {0x2020, 0x86},
+  {0x2021, 0x87},
+  {0x02C6, 0x88},
+  {0x2030, 0x89},
+  {0x0160, 0x8A},
+  {0x2039, 0x8B},
+  {0x0152, 0x8C},
+  {0x017D, 0x8E},
+  {0x2018, 0x91},
+  {0x2019, 0x92},
+  {0x201C, 0x93},
+  {0x201D, 0x94},
+  {0x2022, 0x95},
+  {0x2013, 0x96},
+  {0x2014, 0x97},
+  {0x02DC, 0x98},
+  {0x2122, 0x99},
+  {0x0161, 0x9A},
+  {0x203A, 0x9B},
+  {0x0153, 0x9C},
+  {0x017E, 0x9E},
+  {0x0178, 0x9F},
   // Unassigned in the page, kept by Windows as the same C1 control.
-  {0x0081, 0x81}, {0x008D, 0x8D}, {0x008F, 0x8F}, {0x0090, 0x90}, {0x009D, 0x9D},
+  {0x0081, 0x81},
+  {0x008D, 0x8D},
+  {0x008F, 0x8F},
+  {0x0090, 0x90},
+  {0x009D, 0x9D},
 };
 constexpr uint8_t CRemplacementAnsi = '?';
 
@@ -87,15 +113,9 @@ uint8_t OctetAnsi(UChar32 ACodePoint)
 }
 }  // namespace
 
-Exception ExceptionTailleHachage()
-{
-  return Exception(Hachage_RS_TailleHachageIncorrecte.Texte());
-}
+Exception ExceptionTailleHachage() { return Exception(Hachage_RS_TailleHachageIncorrecte.Texte()); }
 
-uint32_t LongueurHachage(TypeHandleAlgorithme AAlgo)
-{
-  return Longueur(Algorithme(AAlgo));
-}
+uint32_t LongueurHachage(TypeHandleAlgorithme AAlgo) { return Longueur(Algorithme(AAlgo)); }
 
 std::vector<uint8_t> Hacher(TypeHandleAlgorithme AAlgo, const void* AAdresse, size_t ALongueur)
 {
@@ -142,20 +162,11 @@ std::vector<uint8_t> HacheSha256(const std::vector<uint8_t>& AOctets)
   return Verifier(HacherOctets(HandleAlgoSha256, AOctets), CTailleSha256);
 }
 
-std::vector<uint8_t> HacheSha256Chaine(std::string_view ATexte)
-{
-  return Verifier(HacherChaine(HandleAlgoSha256, ATexte), CTailleSha256);
-}
+std::vector<uint8_t> HacheSha256Chaine(std::string_view ATexte) { return Verifier(HacherChaine(HandleAlgoSha256, ATexte), CTailleSha256); }
 
-std::vector<uint8_t> HacheMd5Chaine(std::string_view ATexte)
-{
-  return Verifier(HacherChaine(HandleAlgoMd5, ATexte), CTailleMd5);
-}
+std::vector<uint8_t> HacheMd5Chaine(std::string_view ATexte) { return Verifier(HacherChaine(HandleAlgoMd5, ATexte), CTailleMd5); }
 
-std::vector<uint8_t> HacheMd5Flux(TStream& AFlux)
-{
-  return Verifier(HacherFlux(HandleAlgoMd5, AFlux), CTailleMd5);
-}
+std::vector<uint8_t> HacheMd5Flux(TStream& AFlux) { return Verifier(HacherFlux(HandleAlgoMd5, AFlux), CTailleMd5); }
 
 bool OctetsEgaux(const std::vector<uint8_t>& A, const std::vector<uint8_t>& B)
 {
@@ -164,10 +175,7 @@ bool OctetsEgaux(const std::vector<uint8_t>& A, const std::vector<uint8_t>& B)
   return A.empty() || CRYPTO_memcmp(A.data(), B.data(), A.size()) == 0;
 }
 
-std::string NomAlgorithme(TypeHandleAlgorithme AAlgo)
-{
-  return SubstituerPseudoHandleBCrypt(AAlgo).Nom();
-}
+std::string NomAlgorithme(TypeHandleAlgorithme AAlgo) { return SubstituerPseudoHandleBCrypt(AAlgo).Nom(); }
 
 std::string Base64DeChaineAnsi(std::string_view ATexte)
 {
@@ -183,8 +191,8 @@ std::string Base64DeChaineAnsi(std::string_view ATexte)
   }
   std::string LRes(4 * ((LAnsi.size() + 2) / 3), '\0');
   static const uint8_t CVide = 0;
-  int LEcrit = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(LRes.data()), LAnsi.empty() ? &CVide : LAnsi.data(),
-                               static_cast<int>(LAnsi.size()));
+  int LEcrit =
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(LRes.data()), LAnsi.empty() ? &CVide : LAnsi.data(), static_cast<int>(LAnsi.size()));
   LRes.resize(static_cast<size_t>(LEcrit));
   return LRes;
 }

@@ -25,8 +25,7 @@ inline constexpr TypeHandleAlgorithme HandleAlgo3DesCbc = 0x141;
 inline constexpr TypeHandleAlgorithme HandleAlgoAesCbc = 0x1A1;
 inline constexpr TypeHandleAlgorithme HandleAlgoChacha20Poly1305 = 0x3A1;
 
-VN_RESOURCESTRING(HandlesAlgorithmes_RS_PseudoHandleNonGere_X,
-                  "Le pseudo-handle cryptographique %x n'est pas géré sur ce système");
+VN_RESOURCESTRING(HandlesAlgorithmes_RS_PseudoHandleNonGere_X, "Le pseudo-handle cryptographique %x n'est pas géré sur ce système");
 
 // One algorithm of the table: a digest, or a cipher family whose member is chosen by key length
 // (AES-128, -192 and -256 are one algorithm with three key lengths, as the system sees them).

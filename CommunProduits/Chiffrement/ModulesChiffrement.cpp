@@ -13,7 +13,4 @@ const TModule GModules[] = {
 };
 }  // namespace
 
-TListeModules ModulesChiffrement()
-{
-  return GModules;
-}
+TListeModules ModulesChiffrement() { return GModules; }

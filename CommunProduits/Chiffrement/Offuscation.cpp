@@ -58,12 +58,10 @@ std::u16string FormeComparable(const std::string& ATexte, TCompareOptions AOptio
 {
   UErrorCode LErreur = U_ZERO_ERROR;
   int32_t LLongueur = 0;
-  u_strFromUTF8WithSub(nullptr, 0, &LLongueur, ATexte.data(), static_cast<int32_t>(ATexte.size()), 0xFFFD, nullptr,
-                       &LErreur);
+  u_strFromUTF8WithSub(nullptr, 0, &LLongueur, ATexte.data(), static_cast<int32_t>(ATexte.size()), 0xFFFD, nullptr, &LErreur);
   std::u16string LRes(static_cast<size_t>(LLongueur), u'\0');
   LErreur = U_ZERO_ERROR;
-  u_strFromUTF8WithSub(LRes.data(), LLongueur, nullptr, ATexte.data(), static_cast<int32_t>(ATexte.size()), 0xFFFD,
-                       nullptr, &LErreur);
+  u_strFromUTF8WithSub(LRes.data(), LLongueur, nullptr, ATexte.data(), static_cast<int32_t>(ATexte.size()), 0xFFFD, nullptr, &LErreur);
   if (AOptions.Contient(coIgnoreNonSpace)) {
     LErreur = U_ZERO_ERROR;
     const UNormalizer2* LNfd = unorm2_getNFDInstance(&LErreur);
@@ -80,8 +78,8 @@ std::u16string FormeComparable(const std::string& ATexte, TCompareOptions AOptio
   if (AOptions.Contient(coIgnoreCase)) {
     LErreur = U_ZERO_ERROR;
     std::u16string LPlie(LRes.size() * 3 + 4, u'\0');
-    int32_t n = u_strFoldCase(LPlie.data(), static_cast<int32_t>(LPlie.size()), LRes.data(),
-                              static_cast<int32_t>(LRes.size()), U_FOLD_CASE_DEFAULT, &LErreur);
+    int32_t n = u_strFoldCase(LPlie.data(), static_cast<int32_t>(LPlie.size()), LRes.data(), static_cast<int32_t>(LRes.size()),
+                              U_FOLD_CASE_DEFAULT, &LErreur);
     if (U_SUCCESS(LErreur)) {
       LPlie.resize(static_cast<size_t>(n));
       LRes = std::move(LPlie);
@@ -90,10 +88,7 @@ std::u16string FormeComparable(const std::string& ATexte, TCompareOptions AOptio
   return LRes;
 }
 
-[[noreturn]] void LeverHexaIncorrecte()
-{
-  throw EConvertError(Offuscation_RS_ValeurHexaIncorrecte.Texte());
-}
+[[noreturn]] void LeverHexaIncorrecte() { throw EConvertError(Offuscation_RS_ValeurHexaIncorrecte.Texte()); }
 
 std::vector<uint8_t> HexaEnOctets(std::string_view ATexte)
 {
@@ -223,8 +218,7 @@ int ComparerTextesOffusques(const std::vector<uint8_t>& A, const std::vector<uin
   std::u16string LFormeB = FormeComparable(LB, AOptions);
   Effacer(LA);
   Effacer(LB);
-  int LRes = u_strCompare(LFormeA.data(), static_cast<int32_t>(LFormeA.size()), LFormeB.data(),
-                          static_cast<int32_t>(LFormeB.size()), true);
+  int LRes = u_strCompare(LFormeA.data(), static_cast<int32_t>(LFormeA.size()), LFormeB.data(), static_cast<int32_t>(LFormeB.size()), true);
   OPENSSL_cleanse(LFormeA.data(), LFormeA.size() * sizeof(char16_t));
   OPENSSL_cleanse(LFormeB.data(), LFormeB.size() * sizeof(char16_t));
   return LRes;
@@ -232,8 +226,7 @@ int ComparerTextesOffusques(const std::vector<uint8_t>& A, const std::vector<uin
 
 uint32_t CodeModeComparaison(TCompareOptions AOptions)
 {
-  return (AOptions.Contient(coIgnoreCase) ? CCodeIgnorerCasse : 0)
-         | (AOptions.Contient(coIgnoreNonSpace) ? CCodeIgnorerNonEspacement : 0);
+  return (AOptions.Contient(coIgnoreCase) ? CCodeIgnorerCasse : 0) | (AOptions.Contient(coIgnoreNonSpace) ? CCodeIgnorerNonEspacement : 0);
 }
 
 TCompareOptions ModeComparaisonDeCode(uint32_t ACode)
@@ -248,10 +241,7 @@ TCompareOptions ModeComparaisonDeCode(uint32_t ACode)
 
 // ---------------------------------------------------------------------------------------------
 
-std::string TypeValeurOffusquee::ValeurEnClair() const
-{
-  return DesoffusquerTexte(ValeurOffusquee);
-}
+std::string TypeValeurOffusquee::ValeurEnClair() const { return DesoffusquerTexte(ValeurOffusquee); }
 
 std::string TypeValeurOffusquee::ValeurHexa() const
 {

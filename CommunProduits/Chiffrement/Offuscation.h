@@ -26,11 +26,19 @@
 // The platform's string-comparison options, in the platform's order (their set is stored in
 // records that travel in messages).
 enum TCompareOption : uint8_t {
-  coLingIgnoreCase, coLingIgnoreDiacritic, coIgnoreCase, coIgnoreKanatype, coIgnoreNonSpace,
-  coIgnoreSymbols, coIgnoreWidth, coLingCasing, coDigitAsNumbers, coStringSort
+  coLingIgnoreCase,
+  coLingIgnoreDiacritic,
+  coIgnoreCase,
+  coIgnoreKanatype,
+  coIgnoreNonSpace,
+  coIgnoreSymbols,
+  coIgnoreWidth,
+  coLingCasing,
+  coDigitAsNumbers,
+  coStringSort
 };
-VN_ENUMERATION(TCompareOption, coLingIgnoreCase, coLingIgnoreDiacritic, coIgnoreCase, coIgnoreKanatype,
-               coIgnoreNonSpace, coIgnoreSymbols, coIgnoreWidth, coLingCasing, coDigitAsNumbers, coStringSort);
+VN_ENUMERATION(TCompareOption, coLingIgnoreCase, coLingIgnoreDiacritic, coIgnoreCase, coIgnoreKanatype, coIgnoreNonSpace, coIgnoreSymbols,
+               coIgnoreWidth, coLingCasing, coDigitAsNumbers, coStringSort);
 using TCompareOptions = TEnsemble<TCompareOption>;
 
 VN_RESOURCESTRING(Offuscation_RS_ErreurDesoffuscation, "Erreur de déssoffuscation.");

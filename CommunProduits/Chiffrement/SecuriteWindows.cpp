@@ -25,8 +25,7 @@ uint32_t TailleSid(const std::string& ASid)
 uint32_t TailleDescripteur(const TypeDescripteurSddl& ADescripteur)
 {
   uint32_t LTaille = 20 + TailleSid(ADescripteur.Proprietaire) + TailleSid(ADescripteur.Groupe);
-  if (ADescripteur.DaclPresente && !ADescripteur.DaclNulle)
-  {
+  if (ADescripteur.DaclPresente && !ADescripteur.DaclNulle) {
     LTaille += 8;
     for (const TypeEntreeSddl& LEntree : ADescripteur.Entrees)
       LTaille += 8 + TailleSid(LEntree.Sid);
@@ -39,8 +38,7 @@ constexpr const char* CSidAdministrateurs = "S-1-5-32-544";
 
 bool EstTousUtilisateurs(const std::string& ASid)
 {
-  return std::any_of(std::begin(CSidsTousUtilisateurs), std::end(CSidsTousUtilisateurs),
-                     [&](const char* LSid) { return ASid == LSid; });
+  return std::any_of(std::begin(CSidsTousUtilisateurs), std::end(CSidsTousUtilisateurs), [&](const char* LSid) { return ASid == LSid; });
 }
 
 // Read and write bits (as 04 and 02) that an access mask grants.
@@ -58,19 +56,15 @@ mode_t BitsDeMasque(uint32_t AMasque)
 
 TDroitsWindows::TDroitsWindows(const std::string& ASddl, bool AHeritable)
 {
-  if (ASddl == CSddlSansControleAcces)
-  {
+  if (ASddl == CSddlSansControleAcces) {
     FDescripteur.Sddl.DaclPresente = true;
     FDescripteur.Sddl.DaclNulle = true;
     FTailleDescripteur = 40;  // the absolute form with its nil DACL
-  }
-  else
-  {
+  } else {
     TResultatLecture<TypeDescripteurSddl> LSddl = LireSddl(ASddl);
     if (!LSddl)
       throw Exception(Format(SecuriteWindows_RS_DescripteurNonCree_DS,
-                             {CErreurDescripteurSecuriteIncorrect,
-                              MessageErreurWindows(CErreurDescripteurSecuriteIncorrect)}));
+                             {CErreurDescripteurSecuriteIncorrect, MessageErreurWindows(CErreurDescripteurSecuriteIncorrect)}));
     FDescripteur.Sddl = std::move(LSddl).Valeur();
     FTailleDescripteur = TailleDescripteur(FDescripteur.Sddl);
   }
@@ -96,18 +90,15 @@ mode_t ModeFichierDeSddl(const TypeDescripteurSddl& ADescripteur)
   if (!ADescripteur.DaclPresente || ADescripteur.DaclNulle)
     return 0666;
   mode_t LTous = 0, LTousRefuses = 0, LAdministrateurs = 0;
-  for (const TypeEntreeSddl& LEntree : ADescripteur.Entrees)
-  {
+  for (const TypeEntreeSddl& LEntree : ADescripteur.Entrees) {
     const bool LTousUtilisateurs = EstTousUtilisateurs(LEntree.Sid);
     if (!LTousUtilisateurs && LEntree.Sid != CSidAdministrateurs)
       continue;
     const mode_t LBits = BitsDeMasque(LEntree.Masque);
-    if (LEntree.Type == CTypeEntreeRefus)
-    {
+    if (LEntree.Type == CTypeEntreeRefus) {
       if (LTousUtilisateurs)
         LTousRefuses |= LBits;
-    }
-    else if (LEntree.Type == CTypeEntreeAutorisation)
+    } else if (LEntree.Type == CTypeEntreeAutorisation)
       (LTousUtilisateurs ? LTous : LAdministrateurs) |= LBits;
   }
   const mode_t LAutres = LTous & ~LTousRefuses;
@@ -135,15 +126,13 @@ bool EstAdministrateurLocal()
     return true;
   std::vector<gid_t> LGroupes(1, getegid());
   int LNombre = getgroups(0, nullptr);
-  if (LNombre > 0)
-  {
+  if (LNombre > 0) {
     std::vector<gid_t> LSupplementaires(static_cast<size_t>(LNombre));
     LNombre = getgroups(LNombre, LSupplementaires.data());
     if (LNombre > 0)
       LGroupes.insert(LGroupes.end(), LSupplementaires.begin(), LSupplementaires.begin() + LNombre);
   }
-  for (const char* LNom : {"sudo", "wheel", "admin"})
-  {
+  for (const char* LNom : {"sudo", "wheel", "admin"}) {
     group LGroupe;
     group* LResultat = nullptr;
     char LTampon[4096];

@@ -18,8 +18,7 @@
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "Plateforme/HttpSys/Sddl.h"
 
-VN_RESOURCESTRING(SecuriteWindows_RS_DescripteurNonCree_DS,
-                  "Le descripteur de sécurité n'a pas pu être créé [0x%0:.8x] : %1:s");
+VN_RESOURCESTRING(SecuriteWindows_RS_DescripteurNonCree_DS, "Le descripteur de sécurité n'a pas pu être créé [0x%0:.8x] : %1:s");
 
 inline constexpr const char* CSddlSansControleAcces = "D:NO_ACCESS_CONTROL";
 

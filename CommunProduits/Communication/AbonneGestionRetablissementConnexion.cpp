@@ -1,7 +1,7 @@
 #include "CommunProduits/Communication/AbonneGestionRetablissementConnexion.h"
 
 TAbonneGestionRetablissementConnexion::TAbonneGestionRetablissementConnexion(const IPtr<TObjInvocateurMultipleInterface>& AInvocateur)
-  : TObjetInterfacable(true), FInvocateur(AInvocateur)
+    : TObjetInterfacable(true), FInvocateur(AInvocateur)
 {
   if (FInvocateur)
     FInvocateur->Abonner(IPtr<IInterface>(static_cast<IAbonneGestionRetablissementConnexion_*>(this)), false);

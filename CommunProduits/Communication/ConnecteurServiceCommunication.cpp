@@ -4,7 +4,7 @@
 
 TConnecteurServiceCommunication::TConnecteurServiceCommunication(const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs,
                                                                  uint32_t AProtocole)
-  : FFabriqueInvocateurs(AFabriqueInvocateurs), FProtocole(AProtocole), FPileInvocations(std::make_shared<TPileInvocationsMultiples>())
+    : FFabriqueInvocateurs(AFabriqueInvocateurs), FProtocole(AProtocole), FPileInvocations(std::make_shared<TPileInvocationsMultiples>())
 {
   FInvocateurAbonnes = IPtr<TObjInvocateurMultipleInterface>(
     Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneCommunication>(), geiPoursuivre, FPileInvocations));
@@ -47,7 +47,8 @@ void TConnecteurServiceCommunication::DemanderExecutionDemandesDifferees(TypeOpt
     FService->DemanderExecutionDemandesDifferees(AOption);
 }
 
-void TConnecteurServiceCommunication::DemanderFermetureCanal(uint64_t ACanal, const std::string& ARaison, TypeGraviteErreurCommunication AGravite)
+void TConnecteurServiceCommunication::DemanderFermetureCanal(uint64_t ACanal, const std::string& ARaison,
+                                                             TypeGraviteErreurCommunication AGravite)
 {
   if (FService)
     FService->DemanderFermetureCanal(ACanal, ARaison, AGravite);

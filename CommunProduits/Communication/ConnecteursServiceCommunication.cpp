@@ -5,9 +5,8 @@
 #include "CommunProduits/Communication/ServiceCommPointDAttache.h"
 
 TConnecteurClientSocket::TConnecteurClientSocket(const IPtr<IAttente>& AAttente, const sockaddr_storage& AAdresse,
-                                                 const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs,
-                                                 uint32_t AProtocole)
-  : TConnecteurServiceCommunication(AFabriqueInvocateurs, AProtocole), FAttente(AAttente)
+                                                 const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs, uint32_t AProtocole)
+    : TConnecteurServiceCommunication(AFabriqueInvocateurs, AProtocole), FAttente(AAttente)
 {
   SetAdresse(AAdresse);
 }
@@ -15,8 +14,7 @@ TConnecteurClientSocket::TConnecteurClientSocket(const IPtr<IAttente>& AAttente,
 void TConnecteurClientSocket::SetAdresse(const sockaddr_storage& AAdresse)
 {
   FAdresse = AAdresse;
-  if (FAdresse.ss_family == 0)
-  {
+  if (FAdresse.ss_family == 0) {
     AttacherServiceCommunication(nullptr);
     return;
   }
@@ -27,7 +25,7 @@ void TConnecteurClientSocket::SetAdresse(const sockaddr_storage& AAdresse)
 TConnecteurClientTubeNomme::TConnecteurClientTubeNomme(const IPtr<IAttente>& AAttente, const std::string& ANom,
                                                        const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs,
                                                        uint32_t AProtocole, uint32_t AAccesDesire, uint32_t AMode)
-  : TConnecteurServiceCommunication(AFabriqueInvocateurs, AProtocole)
+    : TConnecteurServiceCommunication(AFabriqueInvocateurs, AProtocole)
 {
   if (ANom.empty())
     return;
@@ -35,16 +33,15 @@ TConnecteurClientTubeNomme::TConnecteurClientTubeNomme(const IPtr<IAttente>& AAt
   AttacherServiceCommunication(CreerServiceCommPointDAttache(LPoint, AAttente, true));
 }
 
-TConnecteurServeurTubesNommes::TConnecteurServeurTubesNommes(
-  const IPtr<IAttente>& AAttente, const std::string& ANom,
-  const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs, uint32_t AProtocole, uint32_t AModeOuverture,
-  uint32_t AModeDonnees)
-  : TConnecteurServiceCommunication(AFabriqueInvocateurs, AProtocole)
+TConnecteurServeurTubesNommes::TConnecteurServeurTubesNommes(const IPtr<IAttente>& AAttente, const std::string& ANom,
+                                                             const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabriqueInvocateurs,
+                                                             uint32_t AProtocole, uint32_t AModeOuverture, uint32_t AModeDonnees)
+    : TConnecteurServiceCommunication(AFabriqueInvocateurs, AProtocole)
 {
   if (ANom.empty())
     return;
   IPtr<IPointDAttacheCanauxCommunication> LPoint(Creer<TPointDAttacheServeurTubesNommes>(
-    ANom, AModeOuverture, AModeDonnees, NbInstancesTubeServeurConsole, TailleTamponTubeServeurConsole,
-    TailleTamponTubeServeurConsole, TimeoutTubeServeurConsole, SddlTubeServeurConsole));
+    ANom, AModeOuverture, AModeDonnees, NbInstancesTubeServeurConsole, TailleTamponTubeServeurConsole, TailleTamponTubeServeurConsole,
+    TimeoutTubeServeurConsole, SddlTubeServeurConsole));
   AttacherServiceCommunication(CreerServiceCommPointDAttache(LPoint, AAttente, true));
 }

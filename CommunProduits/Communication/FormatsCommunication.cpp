@@ -26,10 +26,7 @@ namespace
 {
 std::atomic<uint32_t> GLongueurMaxTrame{LongueurMaxTrameParDefaut};
 
-[[noreturn]] void LeverFormatIncorrect()
-{
-  throw EFormatDonneesCommunication(FormatsCommunication_RS_FormatIncorrect.Texte());
-}
+[[noreturn]] void LeverFormatIncorrect() { throw EFormatDonneesCommunication(FormatsCommunication_RS_FormatIncorrect.Texte()); }
 
 void EcrireEntier32(TBytes& AOctets, uint32_t AValeur)
 {
@@ -66,10 +63,7 @@ TGUID LireGuid(const uint8_t* AOctets)
   return LGuid;
 }
 
-size_t ArrondiLecture(size_t ALongueur)
-{
-  return (ALongueur + TailleLectureCanal - 1) / TailleLectureCanal * TailleLectureCanal;
-}
+size_t ArrondiLecture(size_t ALongueur) { return (ALongueur + TailleLectureCanal - 1) / TailleLectureCanal * TailleLectureCanal; }
 
 IChiffreur* ChiffreurPour(int32_t AAutorisations, IChiffreur* APremier, IChiffreur* ASecond)
 {
@@ -105,7 +99,8 @@ TBytes DechiffrerCorps(int32_t AAutorisations, const uint8_t* ACorps, size_t ALo
 
 [[noreturn]] void LeverErreurZlib(int ACode, const char* AMessage)
 {
-  throw EFormatDonneesCommunication(Format(FormatsCommunication_RS_ErreurZlib_DS.Texte(), {ACode, std::string(AMessage ? AMessage : zError(ACode))}));
+  throw EFormatDonneesCommunication(
+    Format(FormatsCommunication_RS_ErreurZlib_DS.Texte(), {ACode, std::string(AMessage ? AMessage : zError(ACode))}));
 }
 
 std::mutex GVerrouCle;
@@ -113,10 +108,7 @@ bool GClePresente = false;
 TBytes GCle;
 }  // namespace
 
-uint32_t LongueurMaxTrameCommunication()
-{
-  return GLongueurMaxTrame.load();
-}
+uint32_t LongueurMaxTrameCommunication() { return GLongueurMaxTrame.load(); }
 
 void DefinirLongueurMaxTrameCommunication(uint32_t ALongueur)
 {
@@ -153,7 +145,8 @@ bool TLecteurTrames::Ajouter(const uint8_t* AOctets, size_t ALongueur, const std
       return LEchec(Format(FormatsCommunication_RS_ApplicationInconnue_S.Texte(), {OctetsEnHexa(LEnTete, TailleEnTeteFlux, false)}),
                     gecIncompatibilite);
     if (LEnTete[0] < VersionFluxCommunication)
-      return LEchec(Format(FormatsCommunication_RS_VersionObsolete_D.Texte(), {int32_t{LEnTete[0]}}), gecProtocoleCommunicationVarneObsolete);
+      return LEchec(Format(FormatsCommunication_RS_VersionObsolete_D.Texte(), {int32_t{LEnTete[0]}}),
+                    gecProtocoleCommunicationVarneObsolete);
     if (LEnTete[0] > VersionFluxCommunication)
       return LEchec(Format(FormatsCommunication_RS_VersionRecente_D.Texte(), {int32_t{LEnTete[0]}}),
                     gecProtocoleCommunicationVarneNonEncoreSupporte);
@@ -261,7 +254,8 @@ TBytes EmpaqueterMessage(const TypeMessageCommunication& AMessage, IChiffreur* A
 void DepaqueterDonnees(const TBytes& ADonnees, IChiffreur* APremier, IChiffreur* ASecond,
                        const std::function<void(TypeMessageCommunication&)>& ATraiter)
 {
-  DepaqueterDonnees(ADonnees, [APremier] { return APremier; }, ASecond, ATraiter);
+  DepaqueterDonnees(
+    ADonnees, [APremier] { return APremier; }, ASecond, ATraiter);
 }
 
 void DepaqueterDonnees(const TBytes& ADonnees, const std::function<IChiffreur*()>& APremier, IChiffreur* ASecond,
@@ -351,7 +345,8 @@ TypeMessageCommunication DepaqueterMessageHerite(const TBytes& ADonnees, IChiffr
     LMessage.Contenu.reserve(LClair.size());
     LMessage.Contenu.push_back(LClair[4]);
     LMessage.Contenu.insert(LMessage.Contenu.end(), LClair.begin(), LClair.begin() + 4);
-    LMessage.Contenu.insert(LMessage.Contenu.end(), LClair.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(8, LClair.size())), LClair.end());
+    LMessage.Contenu.insert(LMessage.Contenu.end(), LClair.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(8, LClair.size())),
+                            LClair.end());
   } else {
     LMessage.Autorisations |= AutorisationAppelRecu;
     if (LClair.size() < sizeof(TGUID))
@@ -411,15 +406,9 @@ TBytes DecompresserZlib(const uint8_t* AOctets, size_t ALongueur, size_t ALongue
 
 // --- The shared key ---
 
-std::string FichierClePartageeUtilisateur()
-{
-  return DossierDonneesUtilisateur() + "/varneth/cle-communication-partagee";
-}
+std::string FichierClePartageeUtilisateur() { return DossierDonneesUtilisateur() + "/varneth/cle-communication-partagee"; }
 
-std::string FichierClePartageeMachine()
-{
-  return DossierMachine() + "/cle-communication-partagee";
-}
+std::string FichierClePartageeMachine() { return DossierMachine() + "/cle-communication-partagee"; }
 
 TBytes LireOuCreerClePartagee(const std::string& AFichier)
 {
@@ -481,7 +470,4 @@ void DefinirClePartageeCommunication(const TBytes& ACle)
   GClePresente = true;
 }
 
-IPtr<IChiffreur> CreerChiffreurPartage()
-{
-  return CreerChiffreurAesCbc(ClePartageeCommunication(), {});
-}
+IPtr<IChiffreur> CreerChiffreurPartage() { return CreerChiffreurAesCbc(ClePartageeCommunication(), {}); }

@@ -79,10 +79,7 @@ void DefinirLongueurMaxTrameCommunication(uint32_t ALongueur);
 
 // Header and data of one write on a framed channel.
 TBytes EncapsulerTrame(const uint8_t* ADonnees, size_t ALongueur);
-inline TBytes EncapsulerTrame(const TBytes& ADonnees)
-{
-  return EncapsulerTrame(ADonnees.data(), ADonnees.size());
-}
+inline TBytes EncapsulerTrame(const TBytes& ADonnees) { return EncapsulerTrame(ADonnees.data(), ADonnees.size()); }
 
 // The frames of one channel, rebuilt from reads of any size. Bytes are held only as they arrive:
 // an announced length is checked against the bound but never allocated ahead.

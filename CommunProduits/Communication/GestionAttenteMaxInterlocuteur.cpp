@@ -12,7 +12,8 @@ class TServiceAttenteMaxInterlocuteur : public TServiceVarneNonReentrant
 {
   VN_CLASSE(TServiceAttenteMaxInterlocuteur, TServiceVarneNonReentrant)
 public:
-  explicit TServiceAttenteMaxInterlocuteur(TGestionAttenteMaxInterlocuteur* AGestion) : TServiceVarneNonReentrant(true), FGestion(AGestion) {}
+  explicit TServiceAttenteMaxInterlocuteur(TGestionAttenteMaxInterlocuteur* AGestion) : TServiceVarneNonReentrant(true), FGestion(AGestion)
+  {}
   bool Executer() override
   {
     FGestion->Surveiller();
@@ -36,7 +37,7 @@ void TInfoEchangeInterlocuteur::Interrompre(const std::string& AMessage)
 }
 
 TGestionAttenteMaxInterlocuteur::TGestionAttenteMaxInterlocuteur()
-  : TObjetInterfacable(true), FService(Creer<TServiceAttenteMaxInterlocuteur>(this))
+    : TObjetInterfacable(true), FService(Creer<TServiceAttenteMaxInterlocuteur>(this))
 {
   TServicesApplication::Ajouter(FService, dsiIdle, psiIndifferent, false);
 }
@@ -49,8 +50,8 @@ TGestionAttenteMaxInterlocuteur::~TGestionAttenteMaxInterlocuteur()
 
 bool TGestionAttenteMaxInterlocuteur::ServiceActif() const { return FService->GetActif(); }
 
-void TGestionAttenteMaxInterlocuteur::DebuterEchange(const IPtr<IInterlocuteur>& AInterlocuteur, const TGUID& AIdSource, const TGUID& AIdCible,
-                                                     int32_t ANumeroAppel, int32_t AAutorisations)
+void TGestionAttenteMaxInterlocuteur::DebuterEchange(const IPtr<IInterlocuteur>& AInterlocuteur, const TGUID& AIdSource,
+                                                     const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations)
 {
   if (FInterruptionEnCours)
     throw Exception(GestionAttenteMaxInterlocuteur_RS_InterruptionEnCours.Texte());

@@ -52,8 +52,13 @@ class TInfoEchangeInterlocuteur : public TObjetInterfacable, public IInfoEchange
 public:
   TInfoEchangeInterlocuteur(const IPtr<IInterlocuteur>& AInterlocuteur, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
                             int32_t AAutorisations)
-    : TObjetInterfacable(true), FInterlocuteur(AInterlocuteur), FIdSource(AIdSource), FIdCible(AIdCible), FNumeroAppel(ANumeroAppel),
-      FAutorisations(AAutorisations) {}
+      : TObjetInterfacable(true),
+        FInterlocuteur(AInterlocuteur),
+        FIdSource(AIdSource),
+        FIdCible(AIdCible),
+        FNumeroAppel(ANumeroAppel),
+        FAutorisations(AAutorisations)
+  {}
 
   IPtr<IInterlocuteur> GetInterlocuteur() override { return FInterlocuteur; }
   int32_t GetNumeroAppel() override { return FNumeroAppel; }

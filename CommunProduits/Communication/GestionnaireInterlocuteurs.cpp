@@ -8,8 +8,7 @@ TGestionnaireInterlocuteurs::~TGestionnaireInterlocuteurs()
 {
   try {
     FermerInterlocuteurs();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 void TGestionnaireInterlocuteurs::PublierInterlocuteur(const IPtr<TInterlocuteur>& AInterlocuteur)

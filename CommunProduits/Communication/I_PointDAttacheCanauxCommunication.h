@@ -24,8 +24,7 @@ struct IPointDAttacheCanauxCommunication : IInterface
   // Starts opening one channel: 0 opened at once, 997 in progress (the end comes on the port).
   // ACanal receives the handle as soon as one exists, also on a later failure; it is left as it
   // is when no channel is made. ATampon is the sequencer's opening buffer.
-  virtual uint32_t OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void* ATampon,
-                               uint64_t& ACanal) = 0;
+  virtual uint32_t OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void* ATampon, uint64_t& ACanal) = 0;
   // A one-line JSON descriptor; false when the channel cannot be described (it is then dropped).
   virtual bool DecrireCanal(uint64_t ACanal, std::string& ADescription) = 0;
   // CHandleInvalide gives 0 without any call.

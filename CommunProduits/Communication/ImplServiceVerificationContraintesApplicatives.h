@@ -14,7 +14,8 @@ class TServiceVerificationContraintesApplicatives : public TServiceInvocable, pu
   VN_CLASSE(TServiceVerificationContraintesApplicatives, TServiceInvocable, IServiceVerificationContraintesApplicatives)
 public:
   TServiceVerificationContraintesApplicatives(TListeProxiesServicesInvocables* AListeProxies, const IPtr<IInterlocuteur>& AInterlocuteur)
-    : TServiceInvocable(AListeProxies), FInterlocuteur(AInterlocuteur) {}
+      : TServiceInvocable(AListeProxies), FInterlocuteur(AInterlocuteur)
+  {}
   void VerifierContraintesApplicatives() override;
 
 protected:
@@ -29,4 +30,4 @@ private:
 IPtr<IInfoServiceInvocable> DecrireServiceVerificationContraintesApplicatives();
 
 [[nodiscard]] bool TryGetServiceVerificationContraintesApplicatives(const TListeProxiesServicesInvocables& AListe,
-                                                      IPtr<IServiceVerificationContraintesApplicatives>& AService);
+                                                                    IPtr<IServiceVerificationContraintesApplicatives>& AService);

@@ -54,16 +54,10 @@ TBytes ContenuCanal(const TGUID& AIdIntermediaire, const TBytes* AContenu)
   return LOctets;
 }
 
-[[noreturn]] void LeverFormatIncorrect(const TChaineRessource& AMessage)
-{
-  throw EExceptionSerialisable(AMessage.Texte());
-}
+[[noreturn]] void LeverFormatIncorrect(const TChaineRessource& AMessage) { throw EExceptionSerialisable(AMessage.Texte()); }
 
 // A route's intermediary that is an interlocutor of this process: reached by a direct call.
-TInterlocuteur* InterlocuteurLie(const IPtr<IIntermediaire>& AIntermediaire)
-{
-  return dynamic_cast<TInterlocuteur*>(AIntermediaire.get());
-}
+TInterlocuteur* InterlocuteurLie(const IPtr<IIntermediaire>& AIntermediaire) { return dynamic_cast<TInterlocuteur*>(AIntermediaire.get()); }
 
 bool DoitArreterCommunication(std::exception_ptr AException)
 {
@@ -72,8 +66,7 @@ bool DoitArreterCommunication(std::exception_ptr AException)
   } catch (Exception& E) {
     void* LInterface = nullptr;
     return E.GetInterface(IArretCommunicationNecessaire::IID, &LInterface) && LInterface;
-  } catch (...) {
-  }
+  } catch (...) {}
   return false;
 }
 }  // namespace
@@ -87,13 +80,16 @@ TypeBlocageInterlocuteur TypeBlocageInterlocuteur::Create(const TGUID& AIdSource
   return LBlocage;
 }
 
-TInterlocuteur::TInterlocuteur(uint32_t ARoles, const IPtr<IConnecteurInterlocuteur>& AConnecteur, const IPtr<IRefJsonObject>& AInfoProtection,
-                               bool AIsolationParDeclarant, const TGUID* AIdIsolation,
+TInterlocuteur::TInterlocuteur(uint32_t ARoles, const IPtr<IConnecteurInterlocuteur>& AConnecteur,
+                               const IPtr<IRefJsonObject>& AInfoProtection, bool AIsolationParDeclarant, const TGUID* AIdIsolation,
                                TypeClasseFormatSerialisation AFormat, bool AEstImage, const TGUID* AIdInterlocuteurOrig,
                                const TGUID* AIdInterlocuteurDeclarant)
-  : TObjetInterfacable(true), FRoles(ARoles), FConnecteur(AConnecteur), FEstImage(AEstImage),
-    FIsolationParDeclarant(AIsolationParDeclarant),
-    FFormat(AFormat ? AFormat : FormatSerialisation<TFSTout>())
+    : TObjetInterfacable(true),
+      FRoles(ARoles),
+      FConnecteur(AConnecteur),
+      FEstImage(AEstImage),
+      FIsolationParDeclarant(AIsolationParDeclarant),
+      FFormat(AFormat ? AFormat : FormatSerialisation<TFSTout>())
 {
   if (AIdIsolation)
     FIdIsolation = *AIdIsolation;
@@ -168,8 +164,8 @@ void TInterlocuteur::SetActif(bool AActif)
     FRoutage[FIdentifiant] = LPropre;
     RecalculerEnsembles();
     if (!FEstImage) {
-      Creer<TServiceGestionProxies>(&FListeProxies, IPtr<IAvecGestionDonneesAnnexes>(static_cast<IAvecGestionDonneesAnnexes*>(this)), FFormat,
-                                    &FGestionnaireCS);
+      Creer<TServiceGestionProxies>(&FListeProxies, IPtr<IAvecGestionDonneesAnnexes>(static_cast<IAvecGestionDonneesAnnexes*>(this)),
+                                    FFormat, &FGestionnaireCS);
       Creer<TServiceVerificationContraintesApplicatives>(&FListeProxies, IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(this)));
     }
     return;
@@ -278,7 +274,8 @@ void TInterlocuteur::AppliquerBlocages(const TGUID& AIdSource)
 void TInterlocuteur::PurgerBlocages()
 {
   int64_t LMaintenant = TickMonotoneMs();
-  std::erase_if(FBlocages, [&](const TypeBlocageInterlocuteur& B) { return B.TickcountMax < LMaintenant || FRoutage.count(B.IdSource) == 0; });
+  std::erase_if(FBlocages,
+                [&](const TypeBlocageInterlocuteur& B) { return B.TickcountMax < LMaintenant || FRoutage.count(B.IdSource) == 0; });
 }
 
 bool TInterlocuteur::AutoriserEnvoiNotification(const TGUID& AIdCible, int32_t AAutorisations)
@@ -287,7 +284,7 @@ bool TInterlocuteur::AutoriserEnvoiNotification(const TGUID& AIdCible, int32_t A
     return AIdCible == FIdCibleNotificationExclusive;
   bool LAutoriser = true;
   GetInvocateurAbonnes()->Invocateur<IAbonneInterlocuteur>()->SurEnvoiNotification(IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(this)),
-                                                                                     AIdCible, AAutorisations, LAutoriser);
+                                                                                   AIdCible, AAutorisations, LAutoriser);
   return LAutoriser;
 }
 
@@ -355,7 +352,8 @@ void TInterlocuteur::InitialiserProxies(TGestionnaireInvocateursMultiplesCS* AGe
     IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique = GetFabriqueInvocateurs();
     if (!LFabrique)
       LeverErreurInterne("interlocuteur sans fabrique d'invocateurs");
-    IPtr<IInvocateurService> LInvocateur = LFabrique->CreerInvocateur(IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(this)), FIdOrigine, 0, 0);
+    IPtr<IInvocateurService> LInvocateur =
+      LFabrique->CreerInvocateur(IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(this)), FIdOrigine, 0, 0);
     FGestionDonneesAnnexes = nullptr;
     RecupererProxiesDistants(FListeProxies, LInvocateur, FFormat, FGestionDonneesAnnexes, &FGestionnaireCS);
     // The peer may refuse this side (an incompatible application or version): the refusal
@@ -397,8 +395,8 @@ void TInterlocuteur::LibererProxies(TGestionnaireInvocateursMultiplesCS* AGestio
   FGestionnaireCS.ViderListeProxies();
 }
 
-void TInterlocuteur::TransmettreMessage(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
-                                        int32_t AAutorisations, const TBytes& AContenu)
+void TInterlocuteur::TransmettreMessage(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible,
+                                        int32_t ANumeroAppel, int32_t AAutorisations, const TBytes& AContenu)
 {
   if (AAutorisations & AutorisationDeclarationConnectes) {
     TraiterDeclarationConnectes(ASource, AContenu);
@@ -448,7 +446,8 @@ void TInterlocuteur::TransmettreMessage(const IPtr<IIntermediaire>& ASource, con
 }
 
 void TInterlocuteur::RouterRequete(const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations,
-                                   const TGUID& AGuidService, int32_t AIndiceMethode, const TBytes& AParametres, const TBytes& ADonneesAnnexes)
+                                   const TGUID& AGuidService, int32_t AIndiceMethode, const TBytes& AParametres,
+                                   const TBytes& ADonneesAnnexes)
 {
   VerifierActif();
   // Kept alive whatever the call does to the last outside reference.
@@ -535,8 +534,8 @@ void TInterlocuteur::ExecuterRequete(const TGUID& AIdSource, int32_t ANumeroAppe
   }
 }
 
-void TInterlocuteur::RouterReponse(const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations, uint8_t AGenre,
-                                   const TBytes& AContenu)
+void TInterlocuteur::RouterReponse(const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations,
+                                   uint8_t AGenre, const TBytes& AContenu)
 {
   VerifierActif();
   IPtr<IInterlocuteur> LGarde(static_cast<IInterlocuteur*>(this));
@@ -572,7 +571,8 @@ void TInterlocuteur::RouterReponse(const TGUID& AIdSource, const TGUID& AIdCible
   }
 }
 
-void TInterlocuteur::RouterDonneesCanal(const TGUID& AIdSource, const TGUID& AIdCible, const TGUID& AIdIntermediaire, const TBytes& AContenu)
+void TInterlocuteur::RouterDonneesCanal(const TGUID& AIdSource, const TGUID& AIdCible, const TGUID& AIdIntermediaire,
+                                        const TBytes& AContenu)
 {
   RouterCanal(AIdSource, AIdCible, AIdIntermediaire, &AContenu);
 }
@@ -595,7 +595,8 @@ void TInterlocuteur::RouterCanal(const TGUID& AIdSource, const TGUID& AIdCible, 
       LLie->RouterCanal(AIdSource, AIdCible, AIdIntermediaire, AContenu);
     else if (AIdIntermediaire != FIdentifiant)
       LIntermediaire->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(this)), AIdSource, AIdCible, 0,
-                                         AContenu ? AutorisationDonneesCanal : AutorisationSignalCanal, ContenuCanal(AIdIntermediaire, AContenu));
+                                         AContenu ? AutorisationDonneesCanal : AutorisationSignalCanal,
+                                         ContenuCanal(AIdIntermediaire, AContenu));
     else if (AContenu)
       Comme<IIntermediaireCommunication>(LIntermediaire)->RecevoirDonneesCanal(*AContenu);
     else
@@ -605,10 +606,7 @@ void TInterlocuteur::RouterCanal(const TGUID& AIdSource, const TGUID& AIdCible, 
   }
 }
 
-void RelierInterlocuteurs(TInterlocuteur* A, TInterlocuteur* B)
-{
-  ConnecterInterlocuteurs(A, B);
-}
+void RelierInterlocuteurs(TInterlocuteur* A, TInterlocuteur* B) { ConnecterInterlocuteurs(A, B); }
 
 // ---------------------------------------------------------------------------------------------
 // Declarations of connected interlocutors
@@ -674,10 +672,7 @@ TBytes TypeInfoInterlocuteursConnectesPortableEtDeclarant::Serialiser() const
 
 namespace
 {
-[[noreturn]] void LeverInfosRoutageIncorrectes()
-{
-  throw Exception(Interlocuteur_RS_InfosRoutageFormatIncorrect.Texte());
-}
+[[noreturn]] void LeverInfosRoutageIncorrectes() { throw Exception(Interlocuteur_RS_InfosRoutageFormatIncorrect.Texte()); }
 
 // A count read from a peer: never more items than bytes left.
 size_t LireCompteDeclaration(TBinaryFormatter& AFormateur, TStream& AFlux)
@@ -786,7 +781,8 @@ TypeInfosInterlocuteursConnectes AvecEtapes(TypeInfosInterlocuteursConnectes AIn
 }
 }  // namespace
 
-TypeInfosInterlocuteursConnectes TInterlocuteur::GetInfosInterlocuteursConnectes(const IPtr<IIntermediaire>& AIntermediaire, bool AAjouterEtape)
+TypeInfosInterlocuteursConnectes TInterlocuteur::GetInfosInterlocuteursConnectes(const IPtr<IIntermediaire>& AIntermediaire,
+                                                                                 bool AAjouterEtape)
 {
   TypeInfosInterlocuteursConnectes LInfos;
   for (const auto& [LId, LRoute] : FRoutage)
@@ -814,27 +810,30 @@ void TInterlocuteur::EnvoyerDeclarationPortable(const IPtr<IIntermediaire>& AInt
                                                 const std::vector<TypeInfoInterlocuteurConnectePortable>& AInfos, int32_t AAutorisations)
 {
   TypeInfoInterlocuteursConnectesPortableEtDeclarant LDeclaration{FIdentifiant, AInfos};
-  AIntermediaire->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(this)), FIdentifiant, IdCibleDeclarationsInterlocuteurs, 0,
-                                     AAutorisations, LDeclaration.Serialiser());
+  AIntermediaire->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(this)), FIdentifiant,
+                                     IdCibleDeclarationsInterlocuteurs, 0, AAutorisations, LDeclaration.Serialiser());
 }
 
-void TInterlocuteur::EnvoyerDeclaration(const IPtr<IIntermediaire>& AIntermediaire, const TypeInfosInterlocuteursConnectes& AInfos, bool AConnectes)
+void TInterlocuteur::EnvoyerDeclaration(const IPtr<IIntermediaire>& AIntermediaire, const TypeInfosInterlocuteursConnectes& AInfos,
+                                        bool AConnectes)
 {
   std::vector<TypeInfoInterlocuteurConnectePortable> LPortables;
   for (const TypeInfoInterlocuteurConnecte& R : AInfos)
     LPortables.push_back(TypeInfoInterlocuteurConnectePortable::Create(R));
-  EnvoyerDeclarationPortable(AIntermediaire, LPortables, AConnectes ? AutorisationsDeclarationConnectes : AutorisationsDeclarationDeconnectes);
+  EnvoyerDeclarationPortable(AIntermediaire, LPortables,
+                             AConnectes ? AutorisationsDeclarationConnectes : AutorisationsDeclarationDeconnectes);
 }
 
 void TInterlocuteur::DeclarerInterlocuteursConnectes(const IPtr<IIntermediaire>& AIntermediaire)
 {
-  EnvoyerDeclaration(AIntermediaire,
-                     AvecEtapes(GetInfosInterlocuteursConnectes(AIntermediaire, true), {TypeInfoEtapeItineraire::CreerPourIntermediaire(AIntermediaire)}),
-                     true);
+  EnvoyerDeclaration(
+    AIntermediaire,
+    AvecEtapes(GetInfosInterlocuteursConnectes(AIntermediaire, true), {TypeInfoEtapeItineraire::CreerPourIntermediaire(AIntermediaire)}),
+    true);
 }
 
-void TInterlocuteur::AjouterInterlocuteursConnectes(const TypeInfosInterlocuteursConnectes& AInfos, const IPtr<IIntermediaire>& AIntermediaire,
-                                                    bool ASonderConflits)
+void TInterlocuteur::AjouterInterlocuteursConnectes(const TypeInfosInterlocuteursConnectes& AInfos,
+                                                    const IPtr<IIntermediaire>& AIntermediaire, bool ASonderConflits)
 {
   if (!GetActif())
     return;
@@ -878,8 +877,9 @@ void TInterlocuteur::AjouterInterlocuteursConnectes(const TypeInfosInterlocuteur
                                              IPtr<IIntermediaire>(static_cast<IIntermediaire*>(this)), false);
       else
         EnvoyerDeclaration(V.Intermediaire,
-                           AvecEtapes(LVisibles, {TypeInfoEtapeItineraire::CreerPourInterlocuteur(this),
-                                                  TypeInfoEtapeItineraire::CreerPourIntermediaire(V.Intermediaire)}),
+                           AvecEtapes(LVisibles,
+                                      {TypeInfoEtapeItineraire::CreerPourInterlocuteur(this),
+                                       TypeInfoEtapeItineraire::CreerPourIntermediaire(V.Intermediaire)}),
                            true);
     }
     NotifierConnexions();
@@ -982,9 +982,11 @@ TypeInfoItineraire TInterlocuteur::GetItineraire(const TGUID& AId)
 
 void TInterlocuteur::TraiterDeclarationConnectes(const IPtr<IIntermediaire>& ASource, const TBytes& AContenu)
 {
-  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDeclaration = TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(AContenu);
+  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDeclaration =
+    TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(AContenu);
   IPtr<IInterface> LGarde(static_cast<IInterlocuteur*>(this));
-  bool LNouveauCanal = std::none_of(FRoutage.begin(), FRoutage.end(), [&](const auto& R) { return R.second.Intermediaire.get() == ASource.get(); });
+  bool LNouveauCanal =
+    std::none_of(FRoutage.begin(), FRoutage.end(), [&](const auto& R) { return R.second.Intermediaire.get() == ASource.get(); });
   std::vector<IPtr<TInterlocuteur>> LImages;
   std::vector<TInterlocuteur*> LReliees;  // weak: LImages holds them
   std::vector<TypeInfoInterlocuteurConnectePortable> LInconnus;
@@ -1017,8 +1019,8 @@ void TInterlocuteur::TraiterDeclarationConnectes(const IPtr<IIntermediaire>& ASo
       continue;
     }
     if (!LLocal) {
-      LImages.emplace_back(Creer<TInterlocuteur>(static_cast<uint32_t>(P.Roles), FConnecteur, P.InfoProtection, false, &LIsolation, FFormat, true,
-                                                 &P.IdInterlocuteurOrig, &LDeclaration.IdInterlocuteurDeclarant));
+      LImages.emplace_back(Creer<TInterlocuteur>(static_cast<uint32_t>(P.Roles), FConnecteur, P.InfoProtection, false, &LIsolation, FFormat,
+                                                 true, &P.IdInterlocuteurOrig, &LDeclaration.IdInterlocuteurDeclarant));
       LLocal = LImages.back().get();
     }
     LPrepares.push_back({P.Identifiant, IPtr<TInterlocuteur>(LLocal), LIsolation, P.InfoItineraire, P.InfoItineraire.empty()});
@@ -1051,8 +1053,7 @@ void TInterlocuteur::TraiterDeclarationConnectes(const IPtr<IIntermediaire>& ASo
         I->AbandonnerImage();
     try {
       RetirerInterlocuteursConnectes(LPrepares, ASource);
-    } catch (...) {
-    }
+    } catch (...) {}
   }
 }
 
@@ -1064,7 +1065,8 @@ void TInterlocuteur::AbandonnerImage()
 
 void TInterlocuteur::TraiterDeclarationDeconnectes(const IPtr<IIntermediaire>& ASource, const TBytes& AContenu)
 {
-  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDeclaration = TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(AContenu);
+  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDeclaration =
+    TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(AContenu);
   TypeInfosInterlocuteursConnectes LRetires;
   for (const TypeInfoInterlocuteurConnectePortable& P : LDeclaration.InfoConnectes) {
     auto LTrouve = FRoutage.find(P.Identifiant);
@@ -1075,7 +1077,8 @@ void TInterlocuteur::TraiterDeclarationDeconnectes(const IPtr<IIntermediaire>& A
     RetirerInterlocuteursConnectes(LRetires, ASource);
 }
 
-void TInterlocuteur::TraiterSonde(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t AAutorisations)
+void TInterlocuteur::TraiterSonde(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible,
+                                  int32_t AAutorisations)
 {
   auto LTrouve = FRoutage.find(AIdCible);
   if (LTrouve != FRoutage.end()) {
@@ -1156,10 +1159,7 @@ void TInterlocuteur::AbonnerDisparitionPair(const IPtr<IAbonneDisparitionPair>& 
     FAbonnesDisparition.push_back(AAbonne);
 }
 
-void TInterlocuteur::DesabonnerDisparitionPair(const IPtr<IAbonneDisparitionPair>& AAbonne)
-{
-  std::erase(FAbonnesDisparition, AAbonne);
-}
+void TInterlocuteur::DesabonnerDisparitionPair(const IPtr<IAbonneDisparitionPair>& AAbonne) { std::erase(FAbonnesDisparition, AAbonne); }
 
 void ConnecterInterlocuteurs(TInterlocuteur* A, TInterlocuteur* B)
 {

@@ -33,8 +33,9 @@ VN_RESOURCESTRING(Interlocuteur_RS_RoutageImpossibleDepuis_S, "Routage impossibl
 VN_RESOURCESTRING(Interlocuteur_RS_RoutageImpossibleVers_S, "Routage impossible vers %s");
 VN_RESOURCESTRING(Interlocuteur_RS_ExceptionNonTransmise_S, "Une exception s'est produite mais n'a pas pu être transmise (%s).");
 VN_RESOURCESTRING(Interlocuteur_RS_InfosRoutageFormatIncorrect, "Les informations de routage ont un format incorrect");
-VN_RESOURCESTRING(Interlocuteur_RS_CanalPrecedentNonFerme,
-                  "Le canal de communication utilisé précédemment n'est pas encore fermé. Veuillez retenter de vous connecter ultérieurement.");
+VN_RESOURCESTRING(
+  Interlocuteur_RS_CanalPrecedentNonFerme,
+  "Le canal de communication utilisé précédemment n'est pas encore fermé. Veuillez retenter de vous connecter ultérieurement.");
 
 // Bits of the message flags that only the routing layer gives a meaning to (the others are
 // those of the invocation layer, TypeAutorisation).
@@ -215,9 +216,8 @@ public:
   // itself with a copy of AInfoProtection completed with its type, identifier and roles; an
   // image keeps the descriptor its peer declared.
   TInterlocuteur(uint32_t ARoles, const IPtr<IConnecteurInterlocuteur>& AConnecteur, const IPtr<IRefJsonObject>& AInfoProtection = nullptr,
-                 bool AIsolationParDeclarant = false, const TGUID* AIdIsolation = nullptr,
-                 TypeClasseFormatSerialisation AFormat = nullptr, bool AEstImage = false, const TGUID* AIdInterlocuteurOrig = nullptr,
-                 const TGUID* AIdInterlocuteurDeclarant = nullptr);
+                 bool AIsolationParDeclarant = false, const TGUID* AIdIsolation = nullptr, TypeClasseFormatSerialisation AFormat = nullptr,
+                 bool AEstImage = false, const TGUID* AIdInterlocuteurOrig = nullptr, const TGUID* AIdInterlocuteurDeclarant = nullptr);
   ~TInterlocuteur() override;
 
   // The invocation layer's view.
@@ -238,7 +238,10 @@ public:
   {
     RouterRequete(AIdSource, AIdCible, ANumeroAppel, AAutorisations, AGuidService, AIndiceMethode, AParametres, ADonneesAnnexes);
   }
-  bool AccepteNotification(const TGUID& AIdCible, int32_t AAutorisations) override { return AutoriserEnvoiNotification(AIdCible, AAutorisations); }
+  bool AccepteNotification(const TGUID& AIdCible, int32_t AAutorisations) override
+  {
+    return AutoriserEnvoiNotification(AIdCible, AAutorisations);
+  }
   void InterrompreAttente(const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations,
                           const std::string& AMessage) override;
   TBytes GetDonneesAnnexes(int32_t AAutorisations) override;
@@ -332,8 +335,9 @@ protected:
 
 private:
   enum : uint8_t { EtatProxiesNonInitialises = 0, EtatProxiesEnCours = 1, EtatProxiesPrets = 2 };
-  void ExecuterRequete(const TGUID& AIdSource, int32_t ANumeroAppel, int32_t AAutorisations, const TGUID& AGuidService, int32_t AIndiceMethode,
-                       const TBytes& AParametres, const TBytes& ADonneesAnnexes, bool AReponseAttendue, uint8_t& AGenre, TBytes& AReponse);
+  void ExecuterRequete(const TGUID& AIdSource, int32_t ANumeroAppel, int32_t AAutorisations, const TGUID& AGuidService,
+                       int32_t AIndiceMethode, const TBytes& AParametres, const TBytes& ADonneesAnnexes, bool AReponseAttendue,
+                       uint8_t& AGenre, TBytes& AReponse);
   void AppliquerBlocages(const TGUID& AIdSource);
   void PurgerBlocages();
   void VerifierActif() const;
@@ -342,7 +346,8 @@ private:
   [[noreturn]] void LeverRoutageImpossible(const TChaineRessource& APatron, const TGUID& AId, bool ASilencieux) const;
   struct TVisibilite;
   std::vector<TVisibilite> GetIntermediairesEtIsolations(const IIntermediaire* AExclu) const;
-  TypeInfosInterlocuteursConnectes FiltrerParIsolation(const TypeInfosInterlocuteursConnectes& AInfos, const TVisibilite& AVisibilite) const;
+  TypeInfosInterlocuteursConnectes FiltrerParIsolation(const TypeInfosInterlocuteursConnectes& AInfos,
+                                                       const TVisibilite& AVisibilite) const;
   void EnvoyerDeclaration(const IPtr<IIntermediaire>& AIntermediaire, const TypeInfosInterlocuteursConnectes& AInfos, bool AConnectes);
   void EnvoyerDeclarationPortable(const IPtr<IIntermediaire>& AIntermediaire,
                                   const std::vector<TypeInfoInterlocuteurConnectePortable>& AInfos, int32_t AAutorisations);

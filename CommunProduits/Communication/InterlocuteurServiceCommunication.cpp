@@ -119,13 +119,10 @@ IAbonneInterlocuteur* AbonnesDe(TInterlocuteur* AInterlocuteur)
 TypeGenresErreurInterlocuteur GenresErreurDeGravite(TypeGraviteErreurCommunication AGravite)
 {
   switch (AGravite) {
-    case gecPonctuelle:
-      return {};
+    case gecPonctuelle: return {};
     case gecFatale:
-    case gecIncompatibilite:
-      return {gei_ReconnexionInutile};
-    case gecProtocoleCommunicationVarneObsolete:
-      return {gei_ReconnexionInutile, gei_ConnecteAServeurVarneProtocoleObsolete};
+    case gecIncompatibilite: return {gei_ReconnexionInutile};
+    case gecProtocoleCommunicationVarneObsolete: return {gei_ReconnexionInutile, gei_ConnecteAServeurVarneProtocoleObsolete};
     case gecProtocoleCommunicationVarneNonEncoreSupporte:
       return {gei_ReconnexionInutile, gei_ConnecteAServeurVarneProcoleNonEncoreSupporte};
   }
@@ -138,7 +135,7 @@ TIntermediaireServiceCommunication::TIntermediaireServiceCommunication(const IPt
                                                                        const std::shared_ptr<TListeIntermediairesEnAttente>& AListe,
                                                                        const IPtr<IConnecteurServiceCommunication>& AConnecteur,
                                                                        uint64_t ACanal, const std::string& ADescriptionCanal)
-  : TObjetInterfacable(true), FInterlocuteur(AInterlocuteur), FListe(AListe), FConnecteur(AConnecteur), FCanal(ACanal)
+    : TObjetInterfacable(true), FInterlocuteur(AInterlocuteur), FListe(AListe), FConnecteur(AConnecteur), FCanal(ACanal)
 {
   FInfoProtection = RefJsonObjectDepuisTexte(ADescriptionCanal);
   if (!FInfoProtection)
@@ -161,7 +158,8 @@ IPtr<TIntermediaireServiceCommunication> TIntermediaireServiceCommunication::Nou
     AListe->push_back(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(L.get())));
   L->FReference = IPtr<TReferenceIntermediaire>(Creer<TReferenceIntermediaire>(L.get()));
   L->FAbonneCanal = IPtr<IAbonneCommunication>(Creer<TDelegueAbonneCommunicationPourIntermediaire>(L->FReference));
-  L->FAbonneDemandesDifferees = IPtr<IAbonneServiceAvecDemandesDifferees>(Creer<TDelegueAbonneDemandesDiffereesPourIntermediaire>(L->FReference));
+  L->FAbonneDemandesDifferees =
+    IPtr<IAbonneServiceAvecDemandesDifferees>(Creer<TDelegueAbonneDemandesDiffereesPourIntermediaire>(L->FReference));
   AConnecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(L->FAbonneCanal), false);
   AConnecteur->GetInvocateurAbonnesDemandesDifferees()->Abonner(IPtr<IInterface>(L->FAbonneDemandesDifferees), false);
   return L;
@@ -198,8 +196,8 @@ void TIntermediaireServiceCommunication::TransmettreMessage(const IPtr<IIntermed
   }
   TBytes LDonnees;
   if (FProtocole != ProtocoleCommunicationHerite) {
-    TBytes LMessage = EmpaqueterMessage({AAutorisations, AIdSource, AIdCible, ANumeroAppel, AContenu}, FPremierChiffreur.get(),
-                                        FSecondChiffreur.get());
+    TBytes LMessage =
+      EmpaqueterMessage({AAutorisations, AIdSource, AIdCible, ANumeroAppel, AContenu}, FPremierChiffreur.get(), FSecondChiffreur.get());
     FLot.push_back(std::move(LMessage));
     if (AAutorisations & AutorisationLotDiffere) {
       FConnecteur->DemanderExecutionDemandesDifferees(oedExecuterAvantTraitements);
@@ -276,7 +274,8 @@ void TIntermediaireServiceCommunication::TraiterReceptionDonnees(uint64_t ACanal
     if (FProtocole != ProtocoleCommunicationHerite) {
       // The cipher of each message as it stands then: a declaration of the block may have keyed
       // the channel, and the key it replaced is gone.
-      DepaqueterDonnees(LDonnees, [this] { return FPremierChiffreur.get(); }, FSecondChiffreur.get(), Transmettre);
+      DepaqueterDonnees(
+        LDonnees, [this] { return FPremierChiffreur.get(); }, FSecondChiffreur.get(), Transmettre);
     } else {
       TypeMessageCommunication LMessage = DepaqueterMessageHerite(LDonnees, FSecondChiffreur.get());
       LMessage.IdSource = FIdPair;
@@ -401,12 +400,14 @@ void TIntermediaireServiceCommunication::Detacher()
 
 // --- The interlocutor ---
 
-TInterlocuteurServiceCommunication::TInterlocuteurServiceCommunication(uint32_t ARoles, const IPtr<IConnecteurServiceCommunication>& AConnecteur,
-                                                                       const IPtr<IRefJsonObject>& AInfoProtection, bool AIsolationParDeclarant,
-                                                                       const TGUID* AIdIsolation, TypeClasseFormatSerialisation AFormat)
-  : TInterlocuteur(ARoles, IPtr<IConnecteurInterlocuteur>(AConnecteur), AInfoProtection, AIsolationParDeclarant, AIdIsolation, AFormat),
-    FConnecteurCommunication(AConnecteur),
-    FEnAttente(std::make_shared<TListeIntermediairesEnAttente>())
+TInterlocuteurServiceCommunication::TInterlocuteurServiceCommunication(uint32_t ARoles,
+                                                                       const IPtr<IConnecteurServiceCommunication>& AConnecteur,
+                                                                       const IPtr<IRefJsonObject>& AInfoProtection,
+                                                                       bool AIsolationParDeclarant, const TGUID* AIdIsolation,
+                                                                       TypeClasseFormatSerialisation AFormat)
+    : TInterlocuteur(ARoles, IPtr<IConnecteurInterlocuteur>(AConnecteur), AInfoProtection, AIsolationParDeclarant, AIdIsolation, AFormat),
+      FConnecteurCommunication(AConnecteur),
+      FEnAttente(std::make_shared<TListeIntermediairesEnAttente>())
 {
   FReference = IPtr<TReferenceInterlocuteur>(Creer<TReferenceInterlocuteur>(this));
   FAbonneConnecteur = IPtr<IAbonneCommunication>(Creer<TDelegueAbonneCommunicationPourInterlocuteur>(FReference));
@@ -437,10 +438,7 @@ void TInterlocuteurServiceCommunication::Fermer()
     LConnecteur->Detacher();
 }
 
-void TInterlocuteurServiceCommunication::TraiterActivation()
-{
-  AbonnesDe(this)->SurActivationConnecteur();
-}
+void TInterlocuteurServiceCommunication::TraiterActivation() { AbonnesDe(this)->SurActivationConnecteur(); }
 
 void TInterlocuteurServiceCommunication::TraiterDesactivation()
 {
@@ -464,7 +462,8 @@ void TInterlocuteurServiceCommunication::TraiterOuvertureCanal(uint64_t ACanal, 
     DeclarerInterlocuteursConnectes(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(LIntermediaire.get())));
   } catch (const Exception& E) {
     if (FEnAttente && LIntermediaire)
-      std::erase_if(*FEnAttente, [&](const IPtr<IIntermediaire>& L) { return L.get() == static_cast<IIntermediaire*>(LIntermediaire.get()); });
+      std::erase_if(*FEnAttente,
+                    [&](const IPtr<IIntermediaire>& L) { return L.get() == static_cast<IIntermediaire*>(LIntermediaire.get()); });
     if (FConnecteurCommunication)
       FConnecteurCommunication->DemanderFermetureCanal(ACanal, E.Message, gecPonctuelle);
   }
@@ -481,7 +480,4 @@ void TInterlocuteurServiceCommunication::TraiterErreur(uint64_t, const std::stri
   AbonnesDe(this)->SurErreur(IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(this)), AMessage, GenresErreurDeGravite(AGravite));
 }
 
-void TInterlocuteurServiceCommunication::TraiterTrace(const std::string& ATrace)
-{
-  AbonnesDe(this)->SurTrace(ATrace);
-}
+void TInterlocuteurServiceCommunication::TraiterTrace(const std::string& ATrace) { AbonnesDe(this)->SurTrace(ATrace); }

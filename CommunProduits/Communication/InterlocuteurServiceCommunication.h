@@ -64,7 +64,8 @@ class TIntermediaireServiceCommunication : public TObjetInterfacable, public IIn
   VN_CLASSE(TIntermediaireServiceCommunication, TObjetInterfacable, IIntermediaireCommunication, IIntermediaire)
 public:
   // Use Nouveau: the intermediary subscribes itself and joins the awaiting list once built.
-  TIntermediaireServiceCommunication(const IPtr<TInterlocuteur>& AInterlocuteur, const std::shared_ptr<TListeIntermediairesEnAttente>& AListe,
+  TIntermediaireServiceCommunication(const IPtr<TInterlocuteur>& AInterlocuteur,
+                                     const std::shared_ptr<TListeIntermediairesEnAttente>& AListe,
                                      const IPtr<IConnecteurServiceCommunication>& AConnecteur, uint64_t ACanal,
                                      const std::string& ADescriptionCanal);
   ~TIntermediaireServiceCommunication() override;

@@ -25,7 +25,4 @@ const TModule GModules[] = {
 };
 }  // namespace
 
-TListeModules ModulesCommunication()
-{
-  return GModules;
-}
+TListeModules ModulesCommunication() { return GModules; }

@@ -12,8 +12,7 @@ TPointDAttacheClientSocket::TPointDAttacheClientSocket(const sockaddr_storage& A
   InitialiserWinsock();
 }
 
-uint32_t TPointDAttacheClientSocket::OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void*,
-                                                 uint64_t& ACanal)
+uint32_t TPointDAttacheClientSocket::OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void*, uint64_t& ACanal)
 {
   if (CanalDejaOuvert())
     return CErreurSucces;
@@ -35,14 +34,10 @@ bool TPointDAttacheClientSocket::DecrireCanal(uint64_t ACanal, std::string& ADes
   sockaddr_storage LLocale, LDistante;
   if (AdresseLocaleSocket(ACanal, LLocale) != CErreurSucces || AdresseDistanteSocket(ACanal, LDistante) != CErreurSucces)
     return false;
-  try
-  {
-    ADescription = "{\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"" + SockAddrVersTexte(LLocale) +
-                   "\",\"remoteaddress\":\"" + SockAddrVersTexte(LDistante) + "\",\"id\":\"CN_" +
-                   std::to_string(int64_t(ACanal)) + "\"}";
-  }
-  catch (const Exception&)
-  {
+  try {
+    ADescription = "{\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"" + SockAddrVersTexte(LLocale) + "\",\"remoteaddress\":\"" +
+      SockAddrVersTexte(LDistante) + "\",\"id\":\"CN_" + std::to_string(int64_t(ACanal)) + "\"}";
+  } catch (const Exception&) {
     return false;
   }
   return true;
@@ -57,16 +52,13 @@ uint32_t TPointDAttacheClientSocket::FermerCanal(uint64_t ACanal)
 
 bool TPointDAttacheClientSocket::EstErreurFatale(uint32_t ACode)
 {
-  switch (ACode)
-  {
+  switch (ACode) {
     case 64:
     case 121:
     case 1236:
     case CErreurSocketConnexionAbandonnee:
-    case CErreurSocketConnexionReinitialisee:
-      return false;
-    default:
-      return true;
+    case CErreurSocketConnexionReinitialisee: return false;
+    default: return true;
   }
 }
 

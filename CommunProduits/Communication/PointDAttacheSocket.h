@@ -20,8 +20,7 @@ public:
   explicit TPointDAttacheClientSocket(const sockaddr_storage& AAdresse);
 
   bool ReveilSurInactiviteLongue() override { return true; }
-  uint32_t OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void* ATampon,
-                       uint64_t& ACanal) override;
+  uint32_t OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void* ATampon, uint64_t& ACanal) override;
   // {"type":"tcp","role":"client","localaddress":...,"remoteaddress":...,"id":"CN_<socket>"}
   bool DecrireCanal(uint64_t ACanal, std::string& ADescription) override;
   uint32_t FermerCanal(uint64_t ACanal) override;

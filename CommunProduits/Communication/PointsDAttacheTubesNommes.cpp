@@ -5,37 +5,35 @@
 std::string DescripteurCanalTubeNomme(const char* ARole, const std::string& ANom, uint64_t ACanal)
 {
   std::string LNom;
-  for (char LCar : ANom)
-  {
+  for (char LCar : ANom) {
     LNom += LCar;
     if (LCar == '\\')
       LNom += '\\';
   }
   return std::string("{\"type\":\"namedpipe\",\"role\":\"") + ARole + "\",\"name\":\"" + LNom + "\",\"id\":\"CN_" +
-         std::to_string(int64_t(ACanal)) + "\"}";
+    std::to_string(int64_t(ACanal)) + "\"}";
 }
 
-TPointDAttacheServeurTubesNommes::TPointDAttacheServeurTubesNommes(
-  const std::string& ANom, uint32_t AModeOuverture, uint32_t AModeDonnees, uint32_t ANbInstancesMax,
-  uint32_t ATailleTamponSortie, uint32_t ATailleTamponEntree, uint32_t ATimeoutParDefaut, const std::string& ASddl)
-  : FNom(ANom),
-    FModeOuverture(AModeOuverture),
-    FModeDonnees(AModeDonnees),
-    FNbInstancesMax(ANbInstancesMax),
-    FTailleTamponSortie(ATailleTamponSortie),
-    FTailleTamponEntree(ATailleTamponEntree),
-    FTimeoutParDefaut(ATimeoutParDefaut)
+TPointDAttacheServeurTubesNommes::TPointDAttacheServeurTubesNommes(const std::string& ANom, uint32_t AModeOuverture, uint32_t AModeDonnees,
+                                                                   uint32_t ANbInstancesMax, uint32_t ATailleTamponSortie,
+                                                                   uint32_t ATailleTamponEntree, uint32_t ATimeoutParDefaut,
+                                                                   const std::string& ASddl)
+    : FNom(ANom),
+      FModeOuverture(AModeOuverture),
+      FModeDonnees(AModeDonnees),
+      FNbInstancesMax(ANbInstancesMax),
+      FTailleTamponSortie(ATailleTamponSortie),
+      FTailleTamponEntree(ATailleTamponEntree),
+      FTimeoutParDefaut(ATimeoutParDefaut)
 {
   if (!ASddl.empty())
     FDroits = CreerDroitsWindows(ASddl, false);
 }
 
-uint32_t TPointDAttacheServeurTubesNommes::OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped,
-                                                       void*, uint64_t& ACanal)
+uint32_t TPointDAttacheServeurTubesNommes::OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void*, uint64_t& ACanal)
 {
   uint32_t LCode;
-  uint64_t LInstance =
-    CreerInstanceTube(FNom, FModeOuverture, FModeDonnees, FNbInstancesMax, ModeFichierDroits(FDroits.get()), LCode);
+  uint64_t LInstance = CreerInstanceTube(FNom, FModeOuverture, FModeDonnees, FNbInstancesMax, ModeFichierDroits(FDroits.get()), LCode);
   if (LInstance == CHandleInvalide)
     return LCode;
   // Only the first instance asserts that the name is new.
@@ -64,10 +62,7 @@ uint32_t TPointDAttacheServeurTubesNommes::FermerCanal(uint64_t ACanal)
   return LDeconnexion != CErreurSucces ? LDeconnexion : LFermeture;
 }
 
-bool TPointDAttacheServeurTubesNommes::EstEnModeMessage()
-{
-  return (FModeDonnees & CTubeTypeMessage) != 0;
-}
+bool TPointDAttacheServeurTubesNommes::EstEnModeMessage() { return (FModeDonnees & CTubeTypeMessage) != 0; }
 
 uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(uint64_t APortTerminaison, TOverlapped*, void*, uint64_t& ACanal)
 {
@@ -97,7 +92,4 @@ uint32_t TPointDAttacheClientTubeNomme::FermerCanal(uint64_t ACanal)
   return FermerHandle(ACanal);
 }
 
-bool TPointDAttacheClientTubeNomme::EstEnModeMessage()
-{
-  return (FMode & CTubeLectureMessage) != 0;
-}
+bool TPointDAttacheClientTubeNomme::EstEnModeMessage() { return (FMode & CTubeLectureMessage) != 0; }

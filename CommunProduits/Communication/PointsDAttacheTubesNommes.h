@@ -21,12 +21,11 @@ class TPointDAttacheServeurTubesNommes : public TPointDAttacheCanauxCommunicatio
   VN_CLASSE(TPointDAttacheServeurTubesNommes, TPointDAttacheCanauxCommunication)
 public:
   // An invalid SDDL raises the descriptor message.
-  TPointDAttacheServeurTubesNommes(const std::string& ANom, uint32_t AModeOuverture, uint32_t AModeDonnees,
-                                   uint32_t ANbInstancesMax, uint32_t ATailleTamponSortie,
-                                   uint32_t ATailleTamponEntree, uint32_t ATimeoutParDefaut, const std::string& ASddl);
+  TPointDAttacheServeurTubesNommes(const std::string& ANom, uint32_t AModeOuverture, uint32_t AModeDonnees, uint32_t ANbInstancesMax,
+                                   uint32_t ATailleTamponSortie, uint32_t ATailleTamponEntree, uint32_t ATimeoutParDefaut,
+                                   const std::string& ASddl);
 
-  uint32_t OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void* ATampon,
-                       uint64_t& ACanal) override;
+  uint32_t OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void* ATampon, uint64_t& ACanal) override;
   bool DecrireCanal(uint64_t ACanal, std::string& ADescription) override;
   uint32_t FermerCanal(uint64_t ACanal) override;
   bool EstEnModeMessage() override;
@@ -49,13 +48,11 @@ class TPointDAttacheClientTubeNomme : public TPointDAttacheCanalUnique
   VN_CLASSE(TPointDAttacheClientTubeNomme, TPointDAttacheCanalUnique)
 public:
   TPointDAttacheClientTubeNomme(const std::string& ANom, uint32_t AAccesDesire, uint32_t AMode)
-    : FNom(ANom), FAccesDesire(AAccesDesire), FMode(AMode)
-  {
-  }
+      : FNom(ANom), FAccesDesire(AAccesDesire), FMode(AMode)
+  {}
 
   // No waiting for a busy pipe: the callers reconnect.
-  uint32_t OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void* ATampon,
-                       uint64_t& ACanal) override;
+  uint32_t OuvrirCanal(uint64_t APortTerminaison, TOverlapped* APtrOverlapped, void* ATampon, uint64_t& ACanal) override;
   bool DecrireCanal(uint64_t ACanal, std::string& ADescription) override;
   uint32_t FermerCanal(uint64_t ACanal) override;
   bool EstEnModeMessage() override;

@@ -5,27 +5,20 @@
 #include "Plateforme/Reseau/ErreursWindows.h"
 #include "Plateforme/Systeme/Format.h"
 
-void TParamOuvertureCanal::TraiterFinOperation(uint32_t ACode, uint32_t)
-{
-  FSequenceur->TerminerOuvertureCanal(FCanal, ACode);
-}
+void TParamOuvertureCanal::TraiterFinOperation(uint32_t ACode, uint32_t) { FSequenceur->TerminerOuvertureCanal(FCanal, ACode); }
 
 void TParamReadFile::TraiterFinOperation(uint32_t ACode, uint32_t ANbOctets)
 {
   FSequenceur->TerminerLecture(FCanal, FDonneesDejaRecues, FTampon.get(), FTaille, ACode, ANbOctets);
 }
 
-void TParamWriteFile::TraiterFinOperation(uint32_t ACode, uint32_t)
-{
-  FSequenceur->TerminerEcriture(FCanal, ACode, FIdEchange);
-}
+void TParamWriteFile::TraiterFinOperation(uint32_t ACode, uint32_t) { FSequenceur->TerminerEcriture(FCanal, ACode, FIdEchange); }
 
 TSequenceurCommunication::TSequenceurCommunication(const IPtr<IPointDAttacheCanauxCommunication>& APointDAttache,
-                                                   const IPtr<IAbonneCommunication>& AAbonne,
-                                                   bool AEncapsulerMessagesEnModeFlux)
-  : FAbonne(AAbonne),
-    FPointDAttache(APointDAttache),
-    FEncapsulerMessages(AEncapsulerMessagesEnModeFlux && !APointDAttache->EstEnModeMessage())
+                                                   const IPtr<IAbonneCommunication>& AAbonne, bool AEncapsulerMessagesEnModeFlux)
+    : FAbonne(AAbonne),
+      FPointDAttache(APointDAttache),
+      FEncapsulerMessages(AEncapsulerMessagesEnModeFlux && !APointDAttache->EstEnModeMessage())
 {
   if (FPointDAttache->GetVerrouille())
     throw Exception(SequenceurCommunication_RS_CanauxPlusieursThreads);
@@ -51,8 +44,8 @@ TypeGraviteErreurCommunication TSequenceurCommunication::GraviteErreur(uint32_t 
   return FPointDAttache->EstErreurFatale(ACode) ? gecFatale : gecPonctuelle;
 }
 
-void TSequenceurCommunication::SignalerErreur(uint64_t ACanal, const std::string& AMessage,
-                                              TypeGraviteErreurCommunication AGravite, bool AFermer)
+void TSequenceurCommunication::SignalerErreur(uint64_t ACanal, const std::string& AMessage, TypeGraviteErreurCommunication AGravite,
+                                              bool AFermer)
 {
   if (!AMessage.empty())
     FAbonne->TraiterErreur(ACanal, AMessage, AGravite);
@@ -77,10 +70,9 @@ bool TSequenceurCommunication::EstOuvert(uint64_t ACanal) const
 void TSequenceurCommunication::Initialiser()
 {
   uint32_t LCode = FPointDAttache->Ouvrir(GetPortTerminaison());
-  if (LCode != CErreurSucces)
-  {
-    SignalerErreur(CanalCommunicationAucun, FormaterErreur(SequenceurCommunication_RS_CommunicationImpossible_DS, LCode),
-                   gecPonctuelle, false);
+  if (LCode != CErreurSucces) {
+    SignalerErreur(CanalCommunicationAucun, FormaterErreur(SequenceurCommunication_RS_CommunicationImpossible_DS, LCode), gecPonctuelle,
+                   false);
     return;
   }
   // A pipe server keeps two instances waiting; a client answers the second request without a
@@ -93,18 +85,14 @@ void TSequenceurCommunication::Initialiser()
 void TSequenceurCommunication::Finaliser()
 {
   std::exception_ptr LException;
-  try
-  {
+  try {
     TerminerCanaux(true);
-  }
-  catch (...)
-  {
+  } catch (...) {
     LException = std::current_exception();
   }
   uint32_t LCode = FPointDAttache->Fermer();
   if (LCode != CErreurSucces)
-    SignalerErreur(CanalCommunicationAucun, FormaterErreur(SequenceurCommunication_RS_FinIncorrecte_DS, LCode),
-                   gecPonctuelle, false);
+    SignalerErreur(CanalCommunicationAucun, FormaterErreur(SequenceurCommunication_RS_FinIncorrecte_DS, LCode), gecPonctuelle, false);
   FAbonne->TraiterDesactivation();
   if (LException)
     std::rethrow_exception(LException);
@@ -115,8 +103,7 @@ void TSequenceurCommunication::DemanderEnvoiDonnees(uint64_t ACanal, const TByte
   Ecrire(ACanal, ADonnees, AIdEchange);
 }
 
-void TSequenceurCommunication::DemanderFermetureCanal(uint64_t ACanal, const std::string& ARaison,
-                                                      TypeGraviteErreurCommunication AGravite)
+void TSequenceurCommunication::DemanderFermetureCanal(uint64_t ACanal, const std::string& ARaison, TypeGraviteErreurCommunication AGravite)
 {
   SignalerErreur(ACanal, ARaison, AGravite, true);
 }
@@ -139,8 +126,7 @@ void TSequenceurCommunication::DemanderOuvertureCanal()
   AjouterParamOperation(LParam);
   uint64_t LCanal = CanalCommunicationAucun;
   LParam->SetCodeDebut(FPointDAttache->OuvrirCanal(GetPortTerminaison(), LParam->PtrOverlapped(), LParam->Tampon(), LCanal));
-  if (LCanal != CanalCommunicationAucun)
-  {
+  if (LCanal != CanalCommunicationAucun) {
     LParam->SetCanal(LCanal);
     FCanaux.push_back(LCanal);
   }
@@ -148,8 +134,7 @@ void TSequenceurCommunication::DemanderOuvertureCanal()
 
 void TSequenceurCommunication::TerminerOuvertureCanal(uint64_t ACanal, uint32_t ACode)
 {
-  if (ACode != CErreurSucces)
-  {
+  if (ACode != CErreurSucces) {
     SignalerErreur(ACanal, FormaterErreur(SequenceurCommunication_RS_ErreurConnexion_DS, ACode), gecPonctuelle, true);
     return;
   }
@@ -157,15 +142,12 @@ void TSequenceurCommunication::TerminerOuvertureCanal(uint64_t ACanal, uint32_t 
     return;
   DemanderOuvertureCanal();
   std::string LDescription;
-  if (FPointDAttache->DecrireCanal(ACanal, LDescription))
-  {
+  if (FPointDAttache->DecrireCanal(ACanal, LDescription)) {
     FAbonne->TraiterOuvertureCanal(ACanal, LDescription);
     if (FEncapsulerMessages)
       FLecteurs.emplace(ACanal, TLecteurTrames());
     DemanderLecture(ACanal, {}, TailleLectureCanal);
-  }
-  else
-  {
+  } else {
     auto LPosition = std::find(FCanaux.begin(), FCanaux.end(), ACanal);
     if (LPosition != FCanaux.end())
       FCanaux.erase(LPosition);
@@ -178,42 +160,35 @@ void TSequenceurCommunication::DemanderLecture(uint64_t ACanal, TBytes ADonneesD
   auto* LParam = Creer<TParamReadFile>(this, ACanal, std::move(ADonneesDejaRecues), ATailleTamponReception);
   AjouterParamOperation(LParam);
   uint32_t LNbOctets = 0;
-  LParam->SetCodeDebut(LireCanal(ACanal, LParam->Tampon(), uint32_t(LParam->TailleTampon()), LParam->PtrOverlapped(),
-                                 LNbOctets));
+  LParam->SetCodeDebut(LireCanal(ACanal, LParam->Tampon(), uint32_t(LParam->TailleTampon()), LParam->PtrOverlapped(), LNbOctets));
   LParam->SetNbOctetsDebut(LNbOctets);
 }
 
-void TSequenceurCommunication::TerminerLecture(uint64_t ACanal, TBytes& ADonneesDejaRecues, const uint8_t* ATampon,
-                                               size_t ATailleTampon, uint32_t ACode, uint32_t ANbOctets)
+void TSequenceurCommunication::TerminerLecture(uint64_t ACanal, TBytes& ADonneesDejaRecues, const uint8_t* ATampon, size_t ATailleTampon,
+                                               uint32_t ACode, uint32_t ANbOctets)
 {
-  if ((ACode == CErreurSucces && ANbOctets == 0) || ACode == CErreurTubeNonConnecte || ACode == CErreurTubeRompu)
-  {
+  if ((ACode == CErreurSucces && ANbOctets == 0) || ACode == CErreurTubeNonConnecte || ACode == CErreurTubeRompu) {
     TerminerCanal(ACanal, true);
     return;
   }
-  if (ACode != CErreurSucces && ACode != CErreurDonneesSupplementaires)
-  {
+  if (ACode != CErreurSucces && ACode != CErreurDonneesSupplementaires) {
     SignalerErreur(ACanal, FormaterErreur(SequenceurCommunication_RS_ErreurLecture_DS, ACode), GraviteErreur(ACode), true);
     return;
   }
-  if (ANbOctets > ATailleTampon)
-  {
+  if (ANbOctets > ATailleTampon) {
     SignalerErreur(ACanal, SequenceurCommunication_RS_NbOctetsIncorrect, gecFatale, true);
     return;
   }
   size_t LTailleSuivante = ATailleTampon;
   TBytes LDonnees = std::move(ADonneesDejaRecues);
-  if (ACode == CErreurSucces && FEncapsulerMessages)
-  {
+  if (ACode == CErreurSucces && FEncapsulerMessages) {
     auto LLecteur = FLecteurs.find(ACanal);
     if (LLecteur == FLecteurs.end())
       LLecteur = FLecteurs.emplace(ACanal, TLecteurTrames()).first;
     std::string LErreur;
     TypeGraviteErreurCommunication LGravite = gecPonctuelle;
     if (!LLecteur->second.Ajouter(
-          ATampon, ANbOctets, [&](TBytes& ATrame) { FAbonne->TraiterReceptionDonnees(ACanal, ATrame); },
-          LErreur, LGravite))
-    {
+          ATampon, ANbOctets, [&](TBytes& ATrame) { FAbonne->TraiterReceptionDonnees(ACanal, ATrame); }, LErreur, LGravite)) {
       SignalerErreur(ACanal, LErreur, LGravite, true);
       return;
     }
@@ -221,9 +196,7 @@ void TSequenceurCommunication::TerminerLecture(uint64_t ACanal, TBytes& ADonnees
     LLecteur = FLecteurs.find(ACanal);
     if (LLecteur != FLecteurs.end())
       LTailleSuivante = LLecteur->second.TailleProchaineLecture();
-  }
-  else
-  {
+  } else {
     LDonnees.insert(LDonnees.end(), ATampon, ATampon + ANbOctets);
     if (ACode == CErreurSucces)
       FAbonne->TraiterReceptionDonnees(ACanal, LDonnees);
@@ -235,8 +208,7 @@ void TSequenceurCommunication::TerminerLecture(uint64_t ACanal, TBytes& ADonnees
 
 void TSequenceurCommunication::Ecrire(uint64_t ACanal, const TBytes& ADonnees, int32_t AIdEchange)
 {
-  if (!EstOuvert(ACanal))
-  {
+  if (!EstOuvert(ACanal)) {
     SignalerErreur(ACanal, SequenceurCommunication_RS_CanalFerme, gecPonctuelle, false);
     return;
   }
@@ -249,8 +221,7 @@ void TSequenceurCommunication::Ecrire(uint64_t ACanal, const TBytes& ADonnees, i
 
 void TSequenceurCommunication::TerminerEcriture(uint64_t ACanal, uint32_t ACode, int32_t AIdEchange)
 {
-  if (ACode != CErreurSucces)
-  {
+  if (ACode != CErreurSucces) {
     SignalerErreur(ACanal, FormaterErreur(SequenceurCommunication_RS_ErreurEcriture_DS, ACode), GraviteErreur(ACode),
                    ACode != CErreurHandleInvalide);
     return;
@@ -270,8 +241,7 @@ void TSequenceurCommunication::TerminerCanal(uint64_t ACanal, bool AForcer)
   if (!AForcer && std::any_of(LParams.begin(), LParams.end(), [](TParamCommunication* P) { return P->EmpecheFermetureCanal(); }))
     return;
   auto LPosition = std::find(FCanaux.begin(), FCanaux.end(), ACanal);
-  if (LPosition == FCanaux.end())
-  {
+  if (LPosition == FCanaux.end()) {
     SignalerErreur(ACanal, SequenceurCommunication_RS_CanalFerme, gecPonctuelle, false);
     return;
   }
@@ -280,8 +250,7 @@ void TSequenceurCommunication::TerminerCanal(uint64_t ACanal, bool AForcer)
   FAbonne->TraiterFermetureCanal(ACanal);
   uint32_t LCode = AnnulerES(ACanal);
   if (LCode != CErreurSucces)
-    SignalerErreur(ACanal, Format(Systeme_RS_ErreurSysteme_DSS, {LCode, MessageErreurWindows(LCode), "CancelIo"}),
-                   gecPonctuelle, false);
+    SignalerErreur(ACanal, Format(Systeme_RS_ErreurSysteme_DSS, {LCode, MessageErreurWindows(LCode), "CancelIo"}), gecPonctuelle, false);
   for (TParamCommunication* LParam : LParams)
     LParam->SetOperationAnnulee(true);
   LCode = FPointDAttache->FermerCanal(ACanal);

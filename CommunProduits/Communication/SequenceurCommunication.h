@@ -26,16 +26,14 @@ VN_RESOURCESTRING(SequenceurCommunication_RS_CanauxPlusieursThreads,
                   "Impossible d'accéder aux mêmes canaux de communication depuis plusieurs threads.");
 VN_RESOURCESTRING(SequenceurCommunication_RS_CommunicationInterrompue, "La communication a dû être interrompue.");
 VN_RESOURCESTRING(SequenceurCommunication_RS_CommunicationImpossible_DS, "Communication impossible (0x%0:.8x) : %1:s");
-VN_RESOURCESTRING(SequenceurCommunication_RS_FinIncorrecte_DS,
-                  "La communication ne s'est pas terminée correctement (0x%0:.8x) : %1:s");
+VN_RESOURCESTRING(SequenceurCommunication_RS_FinIncorrecte_DS, "La communication ne s'est pas terminée correctement (0x%0:.8x) : %1:s");
 VN_RESOURCESTRING(SequenceurCommunication_RS_ErreurConnexion_DS, "Erreur de connexion (0x%0:.8x) : %1:s");
 VN_RESOURCESTRING(SequenceurCommunication_RS_ErreurDeconnexion_DS, "Erreur de déconnexion (0x%0:.8x) : %1:s");
 VN_RESOURCESTRING(SequenceurCommunication_RS_ErreurLecture_DS, "Erreur de lecture (ReadFile, 0x%0:.8x) : %1:s");
 VN_RESOURCESTRING(SequenceurCommunication_RS_ErreurEcriture_DS, "Erreur d'écriture (WriteFile, 0x%0:.8x) : %1:s");
 VN_RESOURCESTRING(SequenceurCommunication_RS_NbOctetsIncorrect, "Le nombre d'octets reçus n'est pas correct.");
 VN_RESOURCESTRING(SequenceurCommunication_RS_CanalFerme, "Impossible d'accéder à un canal de communication fermé.");
-VN_RESOURCESTRING(SequenceurCommunication_RS_FinOperationInattendue,
-                  "Signalement inattendu de fin d'opération overlapped");
+VN_RESOURCESTRING(SequenceurCommunication_RS_FinOperationInattendue, "Signalement inattendu de fin d'opération overlapped");
 
 class TSequenceurCommunication;
 
@@ -72,12 +70,11 @@ class TParamReadFile : public TParamCommunication
   VN_CLASSE(TParamReadFile, TParamCommunication)
 public:
   TParamReadFile(TSequenceurCommunication* ASequenceur, uint64_t ACanal, TBytes ADonneesDejaRecues, size_t ATaille)
-    : TParamCommunication(ASequenceur, ACanal),
-      FDonneesDejaRecues(std::move(ADonneesDejaRecues)),
-      FTampon(new uint8_t[ATaille]),
-      FTaille(ATaille)
-  {
-  }
+      : TParamCommunication(ASequenceur, ACanal),
+        FDonneesDejaRecues(std::move(ADonneesDejaRecues)),
+        FTampon(new uint8_t[ATaille]),
+        FTaille(ATaille)
+  {}
   void TraiterFinOperation(uint32_t ACode, uint32_t ANbOctets) override;
   uint8_t* Tampon() { return FTampon.get(); }
   size_t TailleTampon() const { return FTaille; }
@@ -95,9 +92,8 @@ class TParamWriteFile : public TParamCommunication
   VN_CLASSE(TParamWriteFile, TParamCommunication)
 public:
   TParamWriteFile(TSequenceurCommunication* ASequenceur, uint64_t ACanal, TBytes ADonnees, int32_t AIdEchange)
-    : TParamCommunication(ASequenceur, ACanal), FDonnees(std::move(ADonnees)), FIdEchange(AIdEchange)
-  {
-  }
+      : TParamCommunication(ASequenceur, ACanal), FDonnees(std::move(ADonnees)), FIdEchange(AIdEchange)
+  {}
   bool EmpecheFermetureCanal() override { return true; }
   void TraiterFinOperation(uint32_t ACode, uint32_t ANbOctets) override;
   const uint8_t* GetPtrDonnees() const { return FDonnees.data(); }
@@ -113,8 +109,8 @@ class TSequenceurCommunication : public TSequenceurOperationsOverlapped
   VN_CLASSE(TSequenceurCommunication, TSequenceurOperationsOverlapped)
 public:
   // Locks the end point; raises when another sequencer holds it.
-  TSequenceurCommunication(const IPtr<IPointDAttacheCanauxCommunication>& APointDAttache,
-                           const IPtr<IAbonneCommunication>& AAbonne, bool AEncapsulerMessagesEnModeFlux);
+  TSequenceurCommunication(const IPtr<IPointDAttacheCanauxCommunication>& APointDAttache, const IPtr<IAbonneCommunication>& AAbonne,
+                           bool AEncapsulerMessagesEnModeFlux);
   ~TSequenceurCommunication() override;
 
   // Around Boucler, on the communication thread.
@@ -130,8 +126,8 @@ public:
 
   // The end handlers of the operations.
   void TerminerOuvertureCanal(uint64_t ACanal, uint32_t ACode);
-  void TerminerLecture(uint64_t ACanal, TBytes& ADonneesDejaRecues, const uint8_t* ATampon, size_t ATailleTampon,
-                       uint32_t ACode, uint32_t ANbOctets);
+  void TerminerLecture(uint64_t ACanal, TBytes& ADonneesDejaRecues, const uint8_t* ATampon, size_t ATailleTampon, uint32_t ACode,
+                       uint32_t ANbOctets);
   void TerminerEcriture(uint64_t ACanal, uint32_t ACode, int32_t AIdEchange);
 
 protected:
@@ -140,8 +136,7 @@ protected:
 private:
   std::string FormaterErreur(const TChaineRessource& AFormat, uint32_t ACode);
   TypeGraviteErreurCommunication GraviteErreur(uint32_t ACode);
-  void SignalerErreur(uint64_t ACanal, const std::string& AMessage, TypeGraviteErreurCommunication AGravite,
-                      bool AFermer);
+  void SignalerErreur(uint64_t ACanal, const std::string& AMessage, TypeGraviteErreurCommunication AGravite, bool AFermer);
   std::vector<TParamCommunication*> ParamsCanal(uint64_t ACanal);
   bool EstOuvert(uint64_t ACanal) const;
   void DemanderOuvertureCanal();
@@ -176,13 +171,9 @@ class TActionDemanderEnvoiDonnees : public TActionSequenceurCommunication
   VN_CLASSE(TActionDemanderEnvoiDonnees, TActionSequenceurCommunication)
 public:
   TActionDemanderEnvoiDonnees(uint64_t ACanal, TBytes ADonnees, int32_t AIdEchange)
-    : FCanal(ACanal), FDonnees(std::move(ADonnees)), FIdEchange(AIdEchange)
-  {
-  }
-  void Executer(TSequenceurCommunication& ASequenceur) override
-  {
-    ASequenceur.DemanderEnvoiDonnees(FCanal, FDonnees, FIdEchange);
-  }
+      : FCanal(ACanal), FDonnees(std::move(ADonnees)), FIdEchange(AIdEchange)
+  {}
+  void Executer(TSequenceurCommunication& ASequenceur) override { ASequenceur.DemanderEnvoiDonnees(FCanal, FDonnees, FIdEchange); }
   // The sender of a tagged write waits for its end: it learns that none will come.
   void Annuler(const IPtr<IAbonneCommunication>& AAbonne) override;
 
@@ -197,13 +188,9 @@ class TActionDemanderFermetureCanal : public TActionSequenceurCommunication
   VN_CLASSE(TActionDemanderFermetureCanal, TActionSequenceurCommunication)
 public:
   TActionDemanderFermetureCanal(uint64_t ACanal, std::string ARaison, TypeGraviteErreurCommunication AGravite)
-    : FCanal(ACanal), FRaison(std::move(ARaison)), FGravite(AGravite)
-  {
-  }
-  void Executer(TSequenceurCommunication& ASequenceur) override
-  {
-    ASequenceur.DemanderFermetureCanal(FCanal, FRaison, FGravite);
-  }
+      : FCanal(ACanal), FRaison(std::move(ARaison)), FGravite(AGravite)
+  {}
+  void Executer(TSequenceurCommunication& ASequenceur) override { ASequenceur.DemanderFermetureCanal(FCanal, FRaison, FGravite); }
 
 private:
   uint64_t FCanal;
@@ -234,10 +221,7 @@ class TProxySequenceurCommunication : public TObject
 {
   VN_CLASSE(TProxySequenceurCommunication, TObject)
 public:
-  explicit TProxySequenceurCommunication(const IPtr<IAvecPileActionsSequenceurCommunication>& AAvecPile)
-    : FAvecPile(AAvecPile)
-  {
-  }
+  explicit TProxySequenceurCommunication(const IPtr<IAvecPileActionsSequenceurCommunication>& AAvecPile) : FAvecPile(AAvecPile) {}
   // The action takes the bytes over: the caller's array is left empty.
   void DemanderEnvoiDonnees(uint64_t ACanal, TBytes& ADonnees, int32_t AIdEchange);
   void DemanderFermetureCanal(uint64_t ACanal, const std::string& ARaison, TypeGraviteErreurCommunication AGravite);

@@ -37,15 +37,11 @@ void TSequenceurOperationsOverlapped::SignalerParamOperation(TParamOperationOver
   SignalerPtrOverlapped(AParam->PtrOverlapped());
 }
 
-void TSequenceurOperationsOverlapped::SignalerCommandes()
-{
-  SignalerParamOperation(FParamCommandes);
-}
+void TSequenceurOperationsOverlapped::SignalerCommandes() { SignalerParamOperation(FParamCommandes); }
 
 void TSequenceurOperationsOverlapped::DetruireParamCommandes()
 {
-  if (FParamCommandes)
-  {
+  if (FParamCommandes) {
     FParamCommandes->Free();
     FParamCommandes = nullptr;
   }
@@ -53,8 +49,7 @@ void TSequenceurOperationsOverlapped::DetruireParamCommandes()
 
 void TSequenceurOperationsOverlapped::TraiterFinOperationInconnue(TOverlapped*, uint32_t, uint32_t) {}
 
-void TSequenceurOperationsOverlapped::TerminerOperation(TParamOperationOverlapped* AParam, uint32_t ACode,
-                                                        uint32_t ANbOctets)
+void TSequenceurOperationsOverlapped::TerminerOperation(TParamOperationOverlapped* AParam, uint32_t ACode, uint32_t ANbOctets)
 {
   EnleverParamOperation(AParam);
   TObjetPossede<TParamOperationOverlapped> LParam(AParam);
@@ -65,20 +60,17 @@ void TSequenceurOperationsOverlapped::TerminerOperation(TParamOperationOverlappe
 void TSequenceurOperationsOverlapped::Boucler()
 {
   const int64_t LAttente = FAttenteMax > 0 ? FAttenteMax : -1;
-  while (!FDicParamOperations.empty())
-  {
+  while (!FDicParamOperations.empty()) {
     TParamOperationOverlapped* LTermine = nullptr;
     for (const auto& [LPtr, LParam] : FDicParamOperations)
-      if (LParam->GetCodeDebut() != CErreurESEnCours)
-      {
+      if (LParam->GetCodeDebut() != CErreurESEnCours) {
         LTermine = LParam;
         break;
       }
     // An operation that ended at its start waits for the packets queued before it.
     TypePaquetTerminaison LPaquet;
     (void)AttendrePaquet(FPortTerminaison, LTermine ? 0 : LAttente, LPaquet);
-    if (!LPaquet.Overlapped)
-    {
+    if (!LPaquet.Overlapped) {
       if (LPaquet.Code != CErreurDelaiAttente)
         LeverErreurWindows("GetQueuedCompletionStatus", LPaquet.Code);
       if (LTermine)

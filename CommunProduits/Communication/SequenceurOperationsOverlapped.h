@@ -74,10 +74,7 @@ public:
   void DetruireParamCommandes();
 
   // For the owner's walks (channels' operations); the loop's thread only.
-  const std::unordered_map<TOverlapped*, TParamOperationOverlapped*>& ParamOperations() const
-  {
-    return FDicParamOperations;
-  }
+  const std::unordered_map<TOverlapped*, TParamOperationOverlapped*>& ParamOperations() const { return FDicParamOperations; }
 
 protected:
   // A packet for an address that is neither registered nor the command operation's.

@@ -5,20 +5,13 @@ namespace
 
 std::string MessageException(const std::exception_ptr& AException)
 {
-  try
-  {
+  try {
     std::rethrow_exception(AException);
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     return E.Message;
-  }
-  catch (const std::exception& E)
-  {
+  } catch (const std::exception& E) {
     return E.what();
-  }
-  catch (...)
-  {
+  } catch (...) {
     return System_Classes_RS_AucunMessage;
   }
 }
@@ -27,16 +20,14 @@ std::string MessageException(const std::exception_ptr& AException)
 
 TServiceCommPointDAttache::TServiceCommPointDAttache(const IPtr<IPointDAttacheCanauxCommunication>& APointDAttache,
                                                      const IPtr<IAttente>& AAttente, bool AEncapsulerMessagesEnModeFlux)
-  : TServiceCommunication(AAttente, false, APointDAttache->ReveilSurInactiviteLongue()),
-    FPointDAttache(APointDAttache),
-    FEncapsulerMessagesEnModeFlux(AEncapsulerMessagesEnModeFlux)
-{
-}
+    : TServiceCommunication(AAttente, false, APointDAttache->ReveilSurInactiviteLongue()),
+      FPointDAttache(APointDAttache),
+      FEncapsulerMessagesEnModeFlux(AEncapsulerMessagesEnModeFlux)
+{}
 
 TServiceCommPointDAttache::~TServiceCommPointDAttache()
 {
-  if (FThread)
-  {
+  if (FThread) {
     FThread->ProxySequenceur().DemanderArret(true);
     TObject::Detruire(FThread);
     FThread = nullptr;
@@ -49,8 +40,7 @@ void TServiceCommPointDAttache::Demarrer()
   if (FThread)
     return;
   IPtr<IAbonneCommunication> LProxy = CreerProxyAbonneCommunication(GetDelegueAvecPileActions());
-  FThread = Creer<TThreadCommunication>(IPtr<IReveilThread>(GetAttente()), FPointDAttache, LProxy,
-                                        FEncapsulerMessagesEnModeFlux);
+  FThread = Creer<TThreadCommunication>(IPtr<IReveilThread>(GetAttente()), FPointDAttache, LProxy, FEncapsulerMessagesEnModeFlux);
   FThread->Start();
 }
 
@@ -67,8 +57,7 @@ void TServiceCommPointDAttache::DemanderEnvoiDonnees(uint64_t ACanal, TBytes& AD
   ADonnees.clear();
 }
 
-void TServiceCommPointDAttache::DemanderFermetureCanal(uint64_t ACanal, const std::string& ARaison,
-                                                       TypeGraviteErreurCommunication AGravite)
+void TServiceCommPointDAttache::DemanderFermetureCanal(uint64_t ACanal, const std::string& ARaison, TypeGraviteErreurCommunication AGravite)
 {
   if (FThread)
     FThread->ProxySequenceur().DemanderFermetureCanal(ACanal, ARaison, AGravite);
@@ -95,8 +84,7 @@ void TServiceCommPointDAttache::TraiterActionsAbonne()
     FAucuneActionDepuisTraitement = -1;
   }
   TObjetEmpilable* LAction;
-  while (FPileInterne.TryDepiler(LAction))
-  {
+  while (FPileInterne.TryDepiler(LAction)) {
     TObjetPossede<TObjetEmpilable> LPossedee(LAction);
     static_cast<TActionAbonneCommunication*>(LAction)->Executer(GetDelegueAbonne());
   }
@@ -112,18 +100,14 @@ void TServiceCommPointDAttache::TraiterActionsAbonne()
 
 void TServiceCommPointDAttache::TraiterFinCommunication()
 {
-  if (TThreadCommunication* LThread = FThread)
-  {
+  if (TThreadCommunication* LThread = FThread) {
     FThread = nullptr;
     LThread->WaitFor();
     if (std::exception_ptr LException = LThread->GetExceptionNonGeree(true, false))
       TraiterErreur(CanalCommunicationAucun, MessageException(LException), gecPonctuelle);
-    try
-    {
+    try {
       LThread->Free();
-    }
-    catch (const Exception& E)
-    {
+    } catch (const Exception& E) {
       TraiterErreur(CanalCommunicationAucun, E.Message, gecPonctuelle);
     }
   }
@@ -139,9 +123,7 @@ bool TServiceCommPointDAttache::ATraitementsEnAttente()
 }
 
 IPtr<IServiceCommunication> CreerServiceCommPointDAttache(const IPtr<IPointDAttacheCanauxCommunication>& APointDAttache,
-                                                          const IPtr<IAttente>& AAttente,
-                                                          bool AEncapsulerMessagesEnModeFlux)
+                                                          const IPtr<IAttente>& AAttente, bool AEncapsulerMessagesEnModeFlux)
 {
-  return IPtr<IServiceCommunication>(
-    Creer<TServiceCommPointDAttache>(APointDAttache, AAttente, AEncapsulerMessagesEnModeFlux));
+  return IPtr<IServiceCommunication>(Creer<TServiceCommPointDAttache>(APointDAttache, AAttente, AEncapsulerMessagesEnModeFlux));
 }

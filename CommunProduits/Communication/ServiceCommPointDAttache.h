@@ -45,5 +45,4 @@ private:
 };
 
 IPtr<IServiceCommunication> CreerServiceCommPointDAttache(const IPtr<IPointDAttacheCanauxCommunication>& APointDAttache,
-                                                          const IPtr<IAttente>& AAttente,
-                                                          bool AEncapsulerMessagesEnModeFlux);
+                                                          const IPtr<IAttente>& AAttente, bool AEncapsulerMessagesEnModeFlux);

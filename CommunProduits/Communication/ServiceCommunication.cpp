@@ -92,7 +92,7 @@ IPtr<IAbonneServiceAvecDemandesDifferees> AbonnesDemandesDifferees(const IPtr<TO
 }  // namespace
 
 TServiceCommunication::TServiceCommunication(const IPtr<IAttente>& AAttente, bool AActif, bool AReveilSurInactiviteLongue)
-  : FAttente(AAttente), FActif(AActif), FReveilSurInactiviteLongue(AReveilSurInactiviteLongue)
+    : FAttente(AAttente), FActif(AActif), FReveilSurInactiviteLongue(AReveilSurInactiviteLongue)
 {
   FDelegueAbonne = IPtr<IAbonneCommunication>(Creer<TDelegueAbonneCommunication>(this));
   FDelegueAvecPile = IPtr<IAvecPileActionsAbonneCommunication>(Creer<TDelegueAvecPileActions>(this));
@@ -246,10 +246,7 @@ void TServiceCommunication::TraiterTrace(const std::string& ATrace)
     LAbonnes->TraiterTrace(ATrace);
 }
 
-bool TServiceCommunication::ATraitementsEnAttente()
-{
-  return FDemandesDifferees[0] || FDemandesDifferees[1];
-}
+bool TServiceCommunication::ATraitementsEnAttente() { return FDemandesDifferees[0] || FDemandesDifferees[1]; }
 
 // --- Wait conditions ---
 

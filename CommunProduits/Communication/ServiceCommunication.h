@@ -25,7 +25,8 @@
 #include "CommunProduits/Serialisation/InvocateurMultiple.h"
 
 VN_RESOURCESTRING(ServiceCommunication_RS_EchecOuvertureCanal, "Échec de l'ouverture du canal de communication.");
-VN_RESOURCESTRING(ServiceCommunication_RS_DelaiOuvertureDepasse, "Le délai maximal pour l'ouverture du canal de communication est dépassé.");
+VN_RESOURCESTRING(ServiceCommunication_RS_DelaiOuvertureDepasse,
+                  "Le délai maximal pour l'ouverture du canal de communication est dépassé.");
 
 // A graceful stop that takes longer than this is forced.
 inline constexpr int64_t DelaiArretServiceCommunication = 3000;

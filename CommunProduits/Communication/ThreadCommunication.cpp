@@ -16,35 +16,29 @@ private:
 
 }  // namespace
 
-void TParamCommandeTraiterActions::TraiterFinOperation(uint32_t, uint32_t)
-{
-  FThread->TraiterActions();
-}
+void TParamCommandeTraiterActions::TraiterFinOperation(uint32_t, uint32_t) { FThread->TraiterActions(); }
 
 TThreadCommunication::TThreadCommunication(const IPtr<IReveilThread>& AReveilThreadService,
                                            const IPtr<IPointDAttacheCanauxCommunication>& APointDAttache,
-                                           const IPtr<IAbonneCommunication>& AAbonneCommunication,
-                                           bool AEncapsulerMessagesEnModeFlux)
-  : TVnThread(AReveilThreadService, false), FAbonneCommunication(AAbonneCommunication)
+                                           const IPtr<IAbonneCommunication>& AAbonneCommunication, bool AEncapsulerMessagesEnModeFlux)
+    : TVnThread(AReveilThreadService, false), FAbonneCommunication(AAbonneCommunication)
 {
   FSequenceur.reset(Creer<TSequenceurCommunication>(APointDAttache, AAbonneCommunication, AEncapsulerMessagesEnModeFlux));
   FSequenceur->SetParamCommandes(Creer<TParamCommandeTraiterActions>(this));
-  FProxySequenceur.reset(Creer<TProxySequenceurCommunication>(
-    IPtr<IAvecPileActionsSequenceurCommunication>(Creer<TDelegueAvecPileActions>(this))));
+  FProxySequenceur.reset(
+    Creer<TProxySequenceurCommunication>(IPtr<IAvecPileActionsSequenceurCommunication>(Creer<TDelegueAvecPileActions>(this))));
 }
 
 TThreadCommunication::~TThreadCommunication()
 {
   Arreter();
-  if (FAbonneCommunication)
-  {
+  if (FAbonneCommunication) {
     {
       std::lock_guard LVerrou(FSectionCritique);
       FPileInterne.TransfererDepuis(FPileExterne);
     }
     TObjetEmpilable* LAction;
-    while (FPileInterne.TryDepiler(LAction))
-    {
+    while (FPileInterne.TryDepiler(LAction)) {
       TObjetPossede<TObjetEmpilable> LPossedee(LAction);
       static_cast<TActionSequenceurCommunication*>(LAction)->Annuler(FAbonneCommunication);
     }
@@ -74,8 +68,7 @@ void TThreadCommunication::TraiterActions()
     FPileInterne.TransfererDepuis(FPileExterne);
   }
   TObjetEmpilable* LAction;
-  while (FPileInterne.TryDepiler(LAction))
-  {
+  while (FPileInterne.TryDepiler(LAction)) {
     TObjetPossede<TObjetEmpilable> LPossedee(LAction);
     static_cast<TActionSequenceurCommunication*>(LAction)->Executer(*FSequenceur);
   }
@@ -86,13 +79,10 @@ void TThreadCommunication::Execute()
   // Stopped before it ever ran: nothing was opened, nothing is to be told.
   if (GetTerminated())
     return;
-  try
-  {
+  try {
     FSequenceur->Initialiser();
     FSequenceur->Boucler();
-  }
-  catch (...)
-  {
+  } catch (...) {
     FSequenceur->Finaliser();
     throw;
   }

@@ -35,8 +35,7 @@ class TThreadCommunication : public TVnThread
   VN_CLASSE(TThreadCommunication, TVnThread)
 public:
   // Created suspended; the sequencer raises when the end point is locked by another one.
-  TThreadCommunication(const IPtr<IReveilThread>& AReveilThreadService,
-                       const IPtr<IPointDAttacheCanauxCommunication>& APointDAttache,
+  TThreadCommunication(const IPtr<IReveilThread>& AReveilThreadService, const IPtr<IPointDAttacheCanauxCommunication>& APointDAttache,
                        const IPtr<IAbonneCommunication>& AAbonneCommunication, bool AEncapsulerMessagesEnModeFlux);
   // Requests never executed are cancelled with the subscriber.
   ~TThreadCommunication() override;

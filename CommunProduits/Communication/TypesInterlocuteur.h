@@ -8,8 +8,7 @@
 #include "Plateforme/Systeme/Ensemble.h"
 
 // The third name is the peers' own spelling.
-enum TypeGenreErreurInterlocuteur : uint8_t
-{
+enum TypeGenreErreurInterlocuteur : uint8_t {
   gei_ReconnexionInutile,
   gei_ConnecteAServeurVarneProtocoleObsolete,
   gei_ConnecteAServeurVarneProcoleNonEncoreSupporte

@@ -119,7 +119,8 @@ std::string TexteIPv6(const TOctetsIp& AOctets, int AFormat)
   auto Joindre = [&](size_t ADebut, size_t AFin) {
     std::string LTexte;
     for (size_t i = ADebut; i < AFin; ++i) {
-      if (i > ADebut) LTexte += ':';
+      if (i > ADebut)
+        LTexte += ':';
       LTexte += LGroupes[i];
     }
     return LTexte;
@@ -128,7 +129,10 @@ std::string TexteIPv6(const TOctetsIp& AOctets, int AFormat)
     return Joindre(0, 8);
   size_t LMeilleurDebut = 0, LMeilleureLongueur = 0;
   for (size_t i = 0; i < 8;) {
-    if (LGroupes[i] != "0") { ++i; continue; }
+    if (LGroupes[i] != "0") {
+      ++i;
+      continue;
+    }
     size_t j = i;
     while (j < 8 && LGroupes[j] == "0")
       ++j;
@@ -143,10 +147,7 @@ std::string TexteIPv6(const TOctetsIp& AOctets, int AFormat)
   return Joindre(0, LMeilleurDebut) + "::" + Joindre(LMeilleurDebut + LMeilleureLongueur, 8);
 }
 
-bool Bit(const TOctetsIp& AOctets, int APosition)
-{
-  return (AOctets[APosition / 8] >> (7 - APosition % 8)) & 1;
-}
+bool Bit(const TOctetsIp& AOctets, int APosition) { return (AOctets[APosition / 8] >> (7 - APosition % 8)) & 1; }
 
 // Position, from 0, of the last one bit; -1 when there is none.
 int DernierBitUn(const TOctetsIp& AOctets)
@@ -170,7 +171,7 @@ std::string AdresseIPVersTexte(const TOctetsIp& AOctets, int AFormatIPv6)
     return {};
   if (AOctets.size() == 4)
     return std::to_string(AOctets[0]) + '.' + std::to_string(AOctets[1]) + '.' + std::to_string(AOctets[2]) + '.' +
-           std::to_string(AOctets[3]);
+      std::to_string(AOctets[3]);
   if (AOctets.size() == 16)
     return TexteIPv6(AOctets, AFormatIPv6);
   throw Exception(AdresseIp_RS_AdresseIpInvalide.Texte());
@@ -234,14 +235,14 @@ bool TypePlageIp::Fusionner(const TypePlageIp& APlage)
   if (APlage.Debut.size() != Debut.size() || APlage.Fin.size() != Fin.size())
     return false;
   TOctetsIp LApresFin;
-  bool LTouche = ComparerAdresses(APlage.Debut, Fin) <= 0 ||
-                 (Incrementer(Fin, LApresFin) && ComparerAdresses(APlage.Debut, LApresFin) == 0);
+  bool LTouche =
+    ComparerAdresses(APlage.Debut, Fin) <= 0 || (Incrementer(Fin, LApresFin) && ComparerAdresses(APlage.Debut, LApresFin) == 0);
   // A range that starts before this one must also end at or after its start to join it;
   // merging it by its end alone would drop its first addresses.
   if (ComparerAdresses(APlage.Debut, Debut) < 0) {
     TOctetsIp LApresFinAutre;
-    bool LToucheAvant = ComparerAdresses(Debut, APlage.Fin) <= 0 ||
-                        (Incrementer(APlage.Fin, LApresFinAutre) && ComparerAdresses(Debut, LApresFinAutre) == 0);
+    bool LToucheAvant =
+      ComparerAdresses(Debut, APlage.Fin) <= 0 || (Incrementer(APlage.Fin, LApresFinAutre) && ComparerAdresses(Debut, LApresFinAutre) == 0);
     if (!LToucheAvant)
       return false;
     Debut = APlage.Debut;
@@ -284,10 +285,7 @@ bool TypeBlocIp::Contient(const TOctetsIp& AAdresse) const
   return true;
 }
 
-int NombreBitsMasque(const TOctetsIp& AMasque)
-{
-  return DernierBitUn(AMasque) + 1;
-}
+int NombreBitsMasque(const TOctetsIp& AMasque) { return DernierBitUn(AMasque) + 1; }
 
 std::string BlocIpVersTexte(const TypeBlocIp& ABloc, int AFormatIPv6)
 {
@@ -332,8 +330,7 @@ std::vector<TypeBlocIp> FusionnerBlocs(const std::vector<TypeBlocIp>& ABlocs1, c
   size_t i1 = 0, i2 = 0;
   while (i1 < ABlocs1.size() || i2 < ABlocs2.size()) {
     // On equal first addresses the block of the second list comes first.
-    if (i2 < ABlocs2.size() &&
-        (i1 == ABlocs1.size() || ComparerAdresses(ABlocs2[i2].Plage.Debut, ABlocs1[i1].Plage.Debut) <= 0))
+    if (i2 < ABlocs2.size() && (i1 == ABlocs1.size() || ComparerAdresses(ABlocs2[i2].Plage.Debut, ABlocs1[i1].Plage.Debut) <= 0))
       LListe.push_back({ABlocs2[i2++], 2});
     else
       LListe.push_back({ABlocs1[i1++], 1});

@@ -19,14 +19,13 @@ using TOctetsIp = std::vector<uint8_t>;
 
 VN_RESOURCESTRING(AdresseIp_RS_AdresseIpInvalide, "Adresse IP invalide.");
 VN_RESOURCESTRING(AdresseIp_RS_TexteAdresseInvalide_S, "\"%s\" n'est pas une adresse IP valide.");
-VN_RESOURCESTRING(AdresseIp_RS_SuffixeHorsBornes_DD,
-                  "Le suffixe /%0.d est hors bornes, sa valeur doit être comprise entre 0 et %1:d.");
+VN_RESOURCESTRING(AdresseIp_RS_SuffixeHorsBornes_DD, "Le suffixe /%0.d est hors bornes, sa valeur doit être comprise entre 0 et %1:d.");
 VN_RESOURCESTRING(AdresseIp_RS_PlageVide, "Plage d'adresses IP vide.");
 
 // IPv6 text forms.
-inline constexpr int CFormatIPv6Complet = 0;      // 8 groups of 4 digits
-inline constexpr int CFormatIPv6SansZeros = 1;    // leading zeros of each group removed
-inline constexpr int CFormatIPv6Compresse = 2;    // and the longest run of zero groups as "::"
+inline constexpr int CFormatIPv6Complet = 0;  // 8 groups of 4 digits
+inline constexpr int CFormatIPv6SansZeros = 1;  // leading zeros of each group removed
+inline constexpr int CFormatIPv6Compresse = 2;  // and the longest run of zero groups as "::"
 
 // Empty array: empty text; 4 bytes: dotted decimal; 16 bytes: the IPv6 form asked (any format
 // other than 0 and 1 is the compressed one). Any other length raises "Adresse IP invalide.".

@@ -3,15 +3,11 @@
 #include <cstdlib>
 
 TAllocateurParBloc::TAllocateurParBloc(int32_t ATailleElement, int32_t ANombrePremierBloc)
-  : FTailleBloc(ATailleElement < 8 ? 8 : (ATailleElement + 7) & ~7),
-    FNbElementsProchaineAlloc(ANombrePremierBloc < 1 ? 1 : ANombrePremierBloc)
-{
-}
+    : FTailleBloc(ATailleElement < 8 ? 8 : (ATailleElement + 7) & ~7),
+      FNbElementsProchaineAlloc(ANombrePremierBloc < 1 ? 1 : ANombrePremierBloc)
+{}
 
-TAllocateurParBloc::~TAllocateurParBloc()
-{
-  TAllocateurParBloc::Clear();
-}
+TAllocateurParBloc::~TAllocateurParBloc() { TAllocateurParBloc::Clear(); }
 
 void* TAllocateurParBloc::AllouerElement()
 {

@@ -61,10 +61,7 @@ protected:
   int32_t FTailleBloc;
 
 private:
-  void*& SlotProprietaire(void* AElement) const
-  {
-    return *reinterpret_cast<void**>(static_cast<char*>(AElement) + FOffsetOwner);
-  }
+  void*& SlotProprietaire(void* AElement) const { return *reinterpret_cast<void**>(static_cast<char*>(AElement) + FOffsetOwner); }
 
   int32_t FNbElementsProchaineAlloc;
   int32_t FNbElemsAvantNouvelleAlloc = 0;
@@ -109,8 +106,7 @@ class TAllocateurRawObjects : public TAllocateurParBloc
 public:
   static constexpr bool DestructeurNecessaire = !std::is_trivially_destructible_v<T>;
 
-  explicit TAllocateurRawObjects(int32_t ATailleBlocInitial)
-    : TAllocateurParBloc(TailleElement(), ATailleBlocInitial)
+  explicit TAllocateurRawObjects(int32_t ATailleBlocInitial) : TAllocateurParBloc(TailleElement(), ATailleBlocInitial)
   {
     static_assert(alignof(T) <= 8, "elements are 8-byte aligned");
     if constexpr (DestructeurNecessaire)
@@ -155,8 +151,5 @@ public:
 
 private:
   static constexpr size_t TailleArrondie() { return (sizeof(T) + 7) & ~size_t(7); }
-  static constexpr int32_t TailleElement()
-  {
-    return static_cast<int32_t>(TailleArrondie() + (DestructeurNecessaire ? 8 : 0));
-  }
+  static constexpr int32_t TailleElement() { return static_cast<int32_t>(TailleArrondie() + (DestructeurNecessaire ? 8 : 0)); }
 };

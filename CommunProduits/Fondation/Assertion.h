@@ -17,8 +17,7 @@ VN_DECLARER_EXCEPTION(EAssertionFailed, Exception);
 VN_RESOURCESTRING(Assertion_RS_EchecAssertion, "Echec de l'assertion");
 VN_RESOURCESTRING(Assertion_RS_ErreurAssertion_SSD, "%s (%s, ligne %d)");
 
-using TAssertErrorProc = void (*)(const std::string& AMessage, const std::string& AFichier, int32_t ALigne,
-                                  const void* AAdresse);
+using TAssertErrorProc = void (*)(const std::string& AMessage, const std::string& AFichier, int32_t ALigne, const void* AAdresse);
 
 // The handler in force (never nil: the default one when none was installed).
 TAssertErrorProc GetAssertErrorProc();
@@ -30,5 +29,4 @@ void AssertionParDefaut(const std::string& AMessage, const std::string& AFichier
 [[gnu::noinline]] void EchecAssertion(const char* AFichier, int32_t ALigne);
 [[gnu::noinline]] void EchecAssertion(const std::string& AMessage, const char* AFichier, int32_t ALigne);
 
-#define VN_ASSERT(Condition_, ...) \
-  ((Condition_) ? static_cast<void>(0) : EchecAssertion(__VA_ARGS__ __VA_OPT__(, ) __FILE__, __LINE__))
+#define VN_ASSERT(Condition_, ...) ((Condition_) ? static_cast<void>(0) : EchecAssertion(__VA_ARGS__ __VA_OPT__(, ) __FILE__, __LINE__))

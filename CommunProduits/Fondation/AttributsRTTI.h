@@ -64,10 +64,8 @@ class TMetaStringReprDecl : public TClasse
 {
 public:
   template <class C>
-  explicit TMetaStringReprDecl(TInitClasse<C> AInit)
-    : TClasse(AInit), FToStringRepr(&C::ToStringRepr), FFromStrinRepr(&C::FromStrinRepr)
-  {
-  }
+  explicit TMetaStringReprDecl(TInitClasse<C> AInit) : TClasse(AInit), FToStringRepr(&C::ToStringRepr), FFromStrinRepr(&C::FromStrinRepr)
+  {}
   std::string ToStringRepr(const void* AContenu) const { return FToStringRepr(AContenu); }
   // Reads the text into the value; false when the class does not read texts or the text is not one.
   bool FromStrinRepr(void* AContenu, const std::string& ARepr) const { return FFromStrinRepr(AContenu, ARepr); }

@@ -7,20 +7,11 @@
 
 namespace
 {
-int32_t DegreValide(int32_t ADegre)
-{
-  return ADegre < 2 ? 2 : ADegre;
-}
+int32_t DegreValide(int32_t ADegre) { return ADegre < 2 ? 2 : ADegre; }
 
-int32_t TailleFeuille(int32_t ADegre)
-{
-  return 40 + 8 * DegreValide(ADegre);
-}
+int32_t TailleFeuille(int32_t ADegre) { return 40 + 8 * DegreValide(ADegre); }
 
-int32_t TailleInterne(int32_t ADegre)
-{
-  return 48 + 24 * DegreValide(ADegre);
-}
+int32_t TailleInterne(int32_t ADegre) { return 48 + 24 * DegreValide(ADegre); }
 }  // namespace
 
 uint32_t Node::GetMin() const
@@ -82,7 +73,7 @@ void LeafNodeRef::NextRealRef()
 }
 
 BTreeSet::BTreeSet(int32_t degree, NodeComparer AComparer, void* AContexte)
-  : FAllocInner(TailleInterne(degree), 16), FAllocLeaf(TailleFeuille(degree), 16)
+    : FAllocInner(TailleInterne(degree), 16), FAllocLeaf(TailleFeuille(degree), 16)
 {
   int32_t d = DegreValide(degree);
   FParams = TreeParams{d, TailleInterne(d), TailleFeuille(d), d - 1, 2 * d - 1, AComparer, AContexte};
@@ -95,10 +86,7 @@ BTreeSet::~BTreeSet()
   FreeTree(FRoot);
 }
 
-Node* BTreeSet::NewLeaf()
-{
-  return static_cast<Node*>(FAllocLeaf.ZeroAlloc());
-}
+Node* BTreeSet::NewLeaf() { return static_cast<Node*>(FAllocLeaf.ZeroAlloc()); }
 
 Node* BTreeSet::NewInner()
 {
@@ -128,7 +116,8 @@ void BTreeSet::FreeTree(Node* ANode)
 bool BTreeSet::Search(const Node* ANode, uint32_t AVal, int32_t& APosition) const
 {
   const uint32_t* k = ANode->keys();
-  return RechercheDichotomique(0, ANode->keysCount - 1, [&](int32_t i) { return Comparer(k[i], AVal); }, APosition);
+  return RechercheDichotomique(
+    0, ANode->keysCount - 1, [&](int32_t i) { return Comparer(k[i], AVal); }, APosition);
 }
 
 bool BTreeSet::Contains(uint32_t AVal) const
@@ -190,10 +179,7 @@ LeafNodeRef BTreeSet::FindNThRef(int32_t N) const
   return {n, LReste - 1, true};
 }
 
-LeafNodeRef BTreeSet::FindNThElementNodeRef(int32_t N) const
-{
-  return FindNThRef(N);
-}
+LeafNodeRef BTreeSet::FindNThElementNodeRef(int32_t N) const { return FindNThRef(N); }
 
 LeafNodeRef BTreeSet::FindNThRefForInsert(int32_t N, bool AApres) const
 {
@@ -512,10 +498,7 @@ void BTreeSet::InitTrans()
   FJournal->InitNewTrans();
 }
 
-void BTreeSet::Commit()
-{
-  CommitJournal(FJournal);
-}
+void BTreeSet::Commit() { CommitJournal(FJournal); }
 
 void BTreeSet::Rollback()
 {

@@ -27,10 +27,10 @@ using NodeComparer = int32_t (*)(void* AContexte, uint32_t A, uint32_t B);
 struct Node
 {
   Node** children;
-  int32_t size;       // elements in the subtree
+  int32_t size;  // elements in the subtree
   int32_t keysCount;  // -1: the node gave its children to another one
   Node* pParent;
-  Node* pLeft;   // neighbours on the same level, across parents
+  Node* pLeft;  // neighbours on the same level, across parents
   Node* pRight;
 
   uint32_t* keys() { return reinterpret_cast<uint32_t*>(this + 1); }

@@ -52,14 +52,14 @@ IPtr<IComparateurNonType> ParGenre(const TTypeInfo* ATypeInfo, int32_t ASize)
         default: return nullptr;
       }
     }
-    case tkChar:
-      return CreerComparateur(&TBaseComparer::ComparerAnsiChar);
+    case tkChar: return CreerComparateur(&TBaseComparer::ComparerAnsiChar);
     case tkEnumeration:
-      if (ASize == 1) return CreerComparateur(&TBaseComparer::ComparerByte);
-      if (ASize == 2) return CreerComparateur(&TBaseComparer::ComparerWord);
+      if (ASize == 1)
+        return CreerComparateur(&TBaseComparer::ComparerByte);
+      if (ASize == 2)
+        return CreerComparateur(&TBaseComparer::ComparerWord);
       return nullptr;
-    case tkFloat:
-      return ASize == 8 ? CreerComparateur(&TBaseComparer::ComparerDouble) : nullptr;
+    case tkFloat: return ASize == 8 ? CreerComparateur(&TBaseComparer::ComparerDouble) : nullptr;
     case tkSet:
       switch (ASize) {
         case 1: return CreerComparateur(&TBaseComparer::ComparerByte);
@@ -76,12 +76,9 @@ IPtr<IComparateurNonType> ParGenre(const TTypeInfo* ATypeInfo, int32_t ASize)
           return IPtr<IComparateurNonType>(Creer<TComparateurEnsemble>(ASize));
       }
     case tkClass:
-    case tkClassRef:
-      return CreerComparateur(&TBaseComparer::ComparerTObject);
-    case tkUString:
-      return CreerComparateur(&TBaseComparer::ComparerTexte);
-    default:
-      return nullptr;
+    case tkClassRef: return CreerComparateur(&TBaseComparer::ComparerTObject);
+    case tkUString: return CreerComparateur(&TBaseComparer::ComparerTexte);
+    default: return nullptr;
   }
 }
 }  // namespace

@@ -35,50 +35,65 @@ struct TBaseSerialiseurPour
 {
   static void SerialiserBool(bool ALecture, void* AValeur, F& AFormateur)
   {
-    if (ALecture) *static_cast<bool*>(AValeur) = AFormateur.LireBooleen();
-    else AFormateur.EcrireBooleen(*static_cast<const bool*>(AValeur));
+    if (ALecture)
+      *static_cast<bool*>(AValeur) = AFormateur.LireBooleen();
+    else
+      AFormateur.EcrireBooleen(*static_cast<const bool*>(AValeur));
   }
   static void SerialiserChar(bool ALecture, void* AValeur, F& AFormateur)
   {
-    if (ALecture) *static_cast<char16_t*>(AValeur) = AFormateur.LireChar();
-    else AFormateur.EcrireChar(*static_cast<const char16_t*>(AValeur));
+    if (ALecture)
+      *static_cast<char16_t*>(AValeur) = AFormateur.LireChar();
+    else
+      AFormateur.EcrireChar(*static_cast<const char16_t*>(AValeur));
   }
   static void SerialiserInteger(bool ALecture, void* AValeur, F& AFormateur)
   {
-    if (ALecture) *static_cast<int32_t*>(AValeur) = AFormateur.LireInteger();
-    else AFormateur.EcrireInteger(*static_cast<const int32_t*>(AValeur));
+    if (ALecture)
+      *static_cast<int32_t*>(AValeur) = AFormateur.LireInteger();
+    else
+      AFormateur.EcrireInteger(*static_cast<const int32_t*>(AValeur));
   }
   static void SerialiserWord(bool ALecture, void* AValeur, F& AFormateur)
   {
-    if (ALecture) *static_cast<uint16_t*>(AValeur) = AFormateur.LireWord();
-    else AFormateur.EcrireWord(*static_cast<const uint16_t*>(AValeur));
+    if (ALecture)
+      *static_cast<uint16_t*>(AValeur) = AFormateur.LireWord();
+    else
+      AFormateur.EcrireWord(*static_cast<const uint16_t*>(AValeur));
   }
   static void SerialiserCardinal(bool ALecture, void* AValeur, F& AFormateur)
   {
-    if (ALecture) *static_cast<uint32_t*>(AValeur) = AFormateur.LireCardinal();
-    else AFormateur.EcrireCardinal(*static_cast<const uint32_t*>(AValeur));
+    if (ALecture)
+      *static_cast<uint32_t*>(AValeur) = AFormateur.LireCardinal();
+    else
+      AFormateur.EcrireCardinal(*static_cast<const uint32_t*>(AValeur));
   }
   static void SerialiserDouble(bool ALecture, void* AValeur, F& AFormateur)
   {
-    if (ALecture) *static_cast<double*>(AValeur) = AFormateur.LireDouble();
-    else AFormateur.EcrireDouble(*static_cast<const double*>(AValeur));
+    if (ALecture)
+      *static_cast<double*>(AValeur) = AFormateur.LireDouble();
+    else
+      AFormateur.EcrireDouble(*static_cast<const double*>(AValeur));
   }
   // Written as local times (AUTC false): a value alone does not say it is UTC.
   static void SerialiserTDateTime(bool ALecture, void* AValeur, F& AFormateur)
   {
-    if (ALecture) *static_cast<double*>(AValeur) = AFormateur.LireDateTime(false);
-    else AFormateur.EcrireDateTime(*static_cast<const double*>(AValeur), false);
+    if (ALecture)
+      *static_cast<double*>(AValeur) = AFormateur.LireDateTime(false);
+    else
+      AFormateur.EcrireDateTime(*static_cast<const double*>(AValeur), false);
   }
   static void SerialiserString(bool ALecture, void* AValeur, F& AFormateur)
   {
-    if (ALecture) *static_cast<std::string*>(AValeur) = AFormateur.LireChaine();
-    else AFormateur.EcrireChaine(*static_cast<const std::string*>(AValeur));
+    if (ALecture)
+      *static_cast<std::string*>(AValeur) = AFormateur.LireChaine();
+    else
+      AFormateur.EcrireChaine(*static_cast<const std::string*>(AValeur));
   }
 
-  static TSerialiseursDeBase Table()
-    requires std::is_same_v<F, IFormatter>
+  static TSerialiseursDeBase Table() requires std::is_same_v<F, IFormatter>
   {
-    return {&SerialiserBool,   &SerialiserChar,   &SerialiserInteger,   &SerialiserWord,
+    return {&SerialiserBool,     &SerialiserChar,   &SerialiserInteger,   &SerialiserWord,
             &SerialiserCardinal, &SerialiserDouble, &SerialiserTDateTime, &SerialiserString};
   }
 };

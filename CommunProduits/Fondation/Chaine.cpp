@@ -73,8 +73,8 @@ bool LireEntier(std::string_view AS, T& AValeur)
   if (i >= AS.size())
     return false;
   TNaturel LValeur = 0;
-  const TNaturel LMax = LHexa ? std::numeric_limits<TNaturel>::max()
-                              : static_cast<TNaturel>(std::numeric_limits<T>::max()) + (LNegatif ? 1u : 0u);
+  const TNaturel LMax =
+    LHexa ? std::numeric_limits<TNaturel>::max() : static_cast<TNaturel>(std::numeric_limits<T>::max()) + (LNegatif ? 1u : 0u);
   const unsigned LBase = LHexa ? 16 : 10;
   for (; i < AS.size(); ++i) {
     int LChiffre = ValeurChiffreHexadecimal(AS[i]);
@@ -141,20 +141,11 @@ void SupprimerCaracteres(std::string& AS, std::string_view AListe)
   }
 }
 
-std::string ExtraireJusquAuCaractere(std::string& AS, char32_t AC)
-{
-  return ExtraireJusqua(AS, EnUtf8(AC));
-}
+std::string ExtraireJusquAuCaractere(std::string& AS, char32_t AC) { return ExtraireJusqua(AS, EnUtf8(AC)); }
 
-std::string ExtraireJusquALaChaine(std::string& AS, std::string_view AT)
-{
-  return ExtraireJusqua(AS, AT);
-}
+std::string ExtraireJusquALaChaine(std::string& AS, std::string_view AT) { return ExtraireJusqua(AS, AT); }
 
-bool CaractereDansChaine(char32_t AC, std::string_view AS)
-{
-  return AS.find(EnUtf8(AC)) != std::string_view::npos;
-}
+bool CaractereDansChaine(char32_t AC, std::string_view AS) { return AS.find(EnUtf8(AC)) != std::string_view::npos; }
 
 void AjouterAvecSeparateur(std::string& AS, std::string_view AT, std::string_view AP)
 {
@@ -163,10 +154,7 @@ void AjouterAvecSeparateur(std::string& AS, std::string_view AT, std::string_vie
   AS.append(AT);
 }
 
-void AjouterLigne(std::string& AS, std::string_view AT)
-{
-  AjouterAvecSeparateur(AS, AT, "\r\n");
-}
+void AjouterLigne(std::string& AS, std::string_view AT) { AjouterAvecSeparateur(AS, AT, "\r\n"); }
 
 std::vector<std::string> DecouperChaine(std::string_view AS, std::string_view AT, int AN, bool ATrim)
 {
@@ -229,10 +217,7 @@ std::string SupprimerAccents(std::string_view AS)
   return ConvertirParFoldString(Utf32VersUtf8(LSansMarques), MAP_PRECOMPOSED);
 }
 
-std::string DevelopperLigatures(std::string_view AS)
-{
-  return ConvertirParFoldString(AS, MAP_EXPAND_LIGATURES);
-}
+std::string DevelopperLigatures(std::string_view AS) { return ConvertirParFoldString(AS, MAP_EXPAND_LIGATURES); }
 
 std::string RemplacerITurcs(std::string_view AS)
 {
@@ -323,15 +308,9 @@ std::string NomFichierAscii(std::string_view AS, bool ASansEspaces)
 }
 }  // namespace
 
-std::string NettoyerNomFichier(std::string_view AS)
-{
-  return NomFichierAscii(AS, false);
-}
+std::string NettoyerNomFichier(std::string_view AS) { return NomFichierAscii(AS, false); }
 
-std::string NettoyerNomFichierSansEspaces(std::string_view AS)
-{
-  return NomFichierAscii(AS, true);
-}
+std::string NettoyerNomFichierSansEspaces(std::string_view AS) { return NomFichierAscii(AS, true); }
 
 std::string ConvertirSautsDeLigne(std::string_view AS, TTextLineBreakStyle AStyle)
 {
@@ -352,10 +331,7 @@ std::string ConvertirSautsDeLigne(std::string_view AS, TTextLineBreakStyle AStyl
   return LRes;
 }
 
-std::string ConvertirSautsDeLigneDefaut(std::string_view AS)
-{
-  return ConvertirSautsDeLigne(AS, tlbsCRLF);
-}
+std::string ConvertirSautsDeLigneDefaut(std::string_view AS) { return ConvertirSautsDeLigne(AS, tlbsCRLF); }
 
 std::string CouperLignes(std::string_view AS, std::string_view ASaut, int ALargeur)
 {
@@ -381,15 +357,9 @@ std::string CouperLignesStyle(std::string_view AS, int ALargeur, TTextLineBreakS
   return CouperLignes(AS, AStyle == tlbsLF ? "\n" : "\r\n", ALargeur);
 }
 
-std::string CouperLignesDefaut(std::string_view AS, int ALargeur)
-{
-  return CouperLignes(AS, "\r\n", ALargeur);
-}
+std::string CouperLignesDefaut(std::string_view AS, int ALargeur) { return CouperLignes(AS, "\r\n", ALargeur); }
 
-std::string AjouterDeuxPoints(std::string_view AS)
-{
-  return Format(ChainesStd_RS_Libelle_S, {AS});
-}
+std::string AjouterDeuxPoints(std::string_view AS) { return Format(ChainesStd_RS_Libelle_S, {AS}); }
 
 std::string_view Trim(std::string_view AS)
 {
@@ -400,15 +370,9 @@ std::string_view Trim(std::string_view AS)
   return AS;
 }
 
-bool TryStrToInt(std::string_view AS, int32_t& AValeur)
-{
-  return LireEntier(AS, AValeur);
-}
+bool TryStrToInt(std::string_view AS, int32_t& AValeur) { return LireEntier(AS, AValeur); }
 
-bool TryStrToInt64(std::string_view AS, int64_t& AValeur)
-{
-  return LireEntier(AS, AValeur);
-}
+bool TryStrToInt64(std::string_view AS, int64_t& AValeur) { return LireEntier(AS, AValeur); }
 
 int32_t StrToInt(std::string_view AS)
 {

@@ -8,9 +8,8 @@
 
 // ---- TInfoChamp ---------------------------------------------------------------------------
 
-TInfoChamp::TInfoChamp(const TInfoChamp* AParent, std::string ANom, int32_t AOffset, int32_t ASize,
-                       const TTypeInfo* ATypeInfo)
-  : FNomChamp(std::move(ANom)), FParent(AParent), FOffset(AOffset), FSize(ASize), FTypeInfo(ATypeInfo)
+TInfoChamp::TInfoChamp(const TInfoChamp* AParent, std::string ANom, int32_t AOffset, int32_t ASize, const TTypeInfo* ATypeInfo)
+    : FNomChamp(std::move(ANom)), FParent(AParent), FOffset(AOffset), FSize(ASize), FTypeInfo(ATypeInfo)
 {
   if (!FTypeInfo)
     return;
@@ -42,10 +41,7 @@ void TInfoChamp::SetCardinal(void* APourContenu, uint32_t ADeValeur) const
     *static_cast<uint32_t*>(Adresse(APourContenu)) = ADeValeur;
 }
 
-TValue TInfoChamp::GetValue(const void* AData) const
-{
-  return TValue::Depuis(Adresse(AData), FTypeInfo);
-}
+TValue TInfoChamp::GetValue(const void* AData) const { return TValue::Depuis(Adresse(AData), FTypeInfo); }
 
 namespace
 {
@@ -95,10 +91,7 @@ bool TInfoChamp::Parent_Has_Repr() const
   return false;
 }
 
-std::string TInfoChamp::ToString() const
-{
-  return FNomChamp + " @" + std::to_string(FOffset) + " : " + NomTypeKind(TypeKind());
-}
+std::string TInfoChamp::ToString() const { return FNomChamp + " @" + std::to_string(FOffset) + " : " + NomTypeKind(TypeKind()); }
 
 // ---- TInfosChamps -------------------------------------------------------------------------
 
@@ -183,13 +176,9 @@ TInfoChamp* TInfosChamps::Ajouter(std::unique_ptr<TInfoChamp> AChamp)
 
 namespace
 {
-int32_t TailleDe(const TTypeInfo* ATypeInfo)
-{
-  return ATypeInfo ? static_cast<int32_t>(ATypeInfo->Taille) : -1;
-}
+int32_t TailleDe(const TTypeInfo* ATypeInfo) { return ATypeInfo ? static_cast<int32_t>(ATypeInfo->Taille) : -1; }
 
-void Decrire(TInfosChamps& AInfos, const TTypeInfo* ATypeInfo, const TInfoChamp* AParent, const std::string& APrefixe,
-             int32_t ABase)
+void Decrire(TInfosChamps& AInfos, const TTypeInfo* ATypeInfo, const TInfoChamp* AParent, const std::string& APrefixe, int32_t ABase)
 {
   if (!ATypeInfo || ATypeInfo->Kind != tkRecord)
     return;
@@ -205,24 +194,23 @@ void Decrire(TInfosChamps& AInfos, const TTypeInfo* ATypeInfo, const TInfoChamp*
       const TTypeInfo* LIndex = LType->Index();
       std::vector<std::string> LValeurs;
       for (size_t i = 0; i < LType->NombreElements; ++i)
-        LValeurs.push_back(LIndex && LIndex->Kind == tkEnumeration
-                             ? LIndex->NomValeur(LIndex->MinValue + static_cast<int64_t>(i))
-                             : std::to_string(i));
+        LValeurs.push_back(LIndex && LIndex->Kind == tkEnumeration ? LIndex->NomValeur(LIndex->MinValue + static_cast<int64_t>(i))
+                                                                   : std::to_string(i));
       LChamp->SetValeursEnum(LValeurs);
       const TTypeInfo* LElement = LType->Element();
       if (!LElement)
         continue;
       for (size_t i = 0; i < LValeurs.size(); ++i) {
-        TInfoChamp* LElementChamp = AInfos.Ajouter(std::make_unique<TInfoChamp>(
-          LChamp, LChamp->NomChamp() + "[" + LValeurs[i] + "]",
-          LChamp->Offset() + static_cast<int32_t>(i * LElement->Taille), TailleDe(LElement), LElement));
+        TInfoChamp* LElementChamp = AInfos.Ajouter(
+          std::make_unique<TInfoChamp>(LChamp, LChamp->NomChamp() + "[" + LValeurs[i] + "]",
+                                       LChamp->Offset() + static_cast<int32_t>(i * LElement->Taille), TailleDe(LElement), LElement));
         Decrire(AInfos, LElement, LElementChamp, LElementChamp->NomChamp() + ".", LElementChamp->Offset());
       }
     } else if (LType->Kind == tkDynArray && !LChamp->Comparateur()) {
       const TTypeInfo* LElement = LType->Element();
       if (LElement && LElement->Kind == tkInteger && LElement->Taille == 1)
-        LChamp->SetComparateur(CreerComparateur(LElement->EstSigne() ? &TBaseComparer::ComparerBlobShortInt
-                                                                      : &TBaseComparer::ComparerBlob));
+        LChamp->SetComparateur(
+          CreerComparateur(LElement->EstSigne() ? &TBaseComparer::ComparerBlobShortInt : &TBaseComparer::ComparerBlob));
     }
   }
 }
@@ -250,8 +238,7 @@ std::unique_ptr<TInfosChamps> CreerInfosChampsAPlat(const TTypeInfo* ATypeInfo)
     } else if (LType && LType->Kind == tkDynArray) {
       LNom += Format("[Dyn(%d)]", {static_cast<int64_t>(TailleDe(LType->Element()))});
     }
-    LInfos->Ajouter(std::make_unique<TInfoChamp>(nullptr, LNom, static_cast<int32_t>(LChampRecord.Offset),
-                                                 TailleDe(LType), LType));
+    LInfos->Ajouter(std::make_unique<TInfoChamp>(nullptr, LNom, static_cast<int32_t>(LChampRecord.Offset), TailleDe(LType), LType));
   }
   return LInfos;
 }
@@ -263,8 +250,7 @@ namespace
 // Texts compared ignoring case and diacritics: what a key written "Nom^" asks for.
 int32_t ComparerTexteSansAccents(const void* A, const void* B)
 {
-  return ComparerTextesCollation(*static_cast<const std::string*>(A), *static_cast<const std::string*>(B),
-                                 fcSansCasseNiAccents);
+  return ComparerTextesCollation(*static_cast<const std::string*>(A), *static_cast<const std::string*>(B), fcSansCasseNiAccents);
 }
 }  // namespace
 

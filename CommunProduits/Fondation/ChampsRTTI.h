@@ -123,7 +123,7 @@ public:
 
 private:
   std::unordered_map<std::string, TInfoChamp*> FChampsParNom;  // lower-cased name
-  std::vector<std::unique_ptr<TInfoChamp>> FChamps;           // in creation order
+  std::vector<std::unique_ptr<TInfoChamp>> FChamps;  // in creation order
 };
 
 // The descriptions of the fields of a record type, nested records and static-array elements
@@ -183,8 +183,7 @@ public:
   // One ascending key per field, with its own comparer; nil entries stay, without comparer.
   explicit TComparateurChamps(const std::vector<const TInfoChamp*>& ATableauChamps);
 
-  static std::unique_ptr<TComparateurChamps> CreerDepuisChamps(const std::vector<std::string>& AChamps,
-                                                               const TInfosChamps* AInfosChamps)
+  static std::unique_ptr<TComparateurChamps> CreerDepuisChamps(const std::vector<std::string>& AChamps, const TInfosChamps* AInfosChamps)
   {
     return std::make_unique<TComparateurChamps>(AChamps, AInfosChamps);
   }

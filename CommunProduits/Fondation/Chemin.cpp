@@ -17,8 +17,7 @@ namespace
 {
 bool AUnLecteur(std::string_view AChemin)
 {
-  return (AChemin.size() >= 2 && std::isalpha(static_cast<unsigned char>(AChemin[0])) && AChemin[1] == ':') ||
-         AChemin.starts_with("\\\\");
+  return (AChemin.size() >= 2 && std::isalpha(static_cast<unsigned char>(AChemin[0])) && AChemin[1] == ':') || AChemin.starts_with("\\\\");
 }
 
 std::string DossierCourant()
@@ -91,8 +90,7 @@ std::string DossierDe(std::string_view AChemin)
 
 bool FinitParSansCasse(std::string_view ATexte, std::string_view AFin)
 {
-  return ATexte.size() >= AFin.size() &&
-         MinusculesInvariantes(ATexte.substr(ATexte.size() - AFin.size())) == MinusculesInvariantes(AFin);
+  return ATexte.size() >= AFin.size() && MinusculesInvariantes(ATexte.substr(ATexte.size() - AFin.size())) == MinusculesInvariantes(AFin);
 }
 
 std::string CheminProgramme()
@@ -112,10 +110,7 @@ std::mutex GVerrouDossiers;
 TypeNomEtPlateformeDossierBin GDossiersBin[2];
 }  // namespace
 
-bool EstCheminAbsolu(std::string_view AChemin)
-{
-  return AChemin.starts_with('/') || AUnLecteur(AChemin);
-}
+bool EstCheminAbsolu(std::string_view AChemin) { return AChemin.starts_with('/') || AUnLecteur(AChemin); }
 
 std::string CheminAbsolu(std::string_view ABase, std::string_view AChemin, bool ADevelopper)
 {
@@ -210,10 +205,7 @@ TypeNomEtPlateformeDossierBin GetNomEtPlateformeDossierBin(int AGenre)
   return LRecord;
 }
 
-std::string GetDossierBin(int AGenre)
-{
-  return GetNomEtPlateformeDossierBin(AGenre).Nom;
-}
+std::string GetDossierBin(int AGenre) { return GetNomEtPlateformeDossierBin(AGenre).Nom; }
 
 std::string DossierBinPlateforme(std::string_view ASousDossier, int AGenre)
 {

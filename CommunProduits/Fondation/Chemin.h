@@ -23,8 +23,8 @@ std::string DevelopperVariablesEnvironnement(std::string_view ATexte);
 // (".../bin/<configuration>/win64/").
 struct TypeNomEtPlateformeDossierBin
 {
-  std::string Nom;            // with its final "/"
-  std::string Plateforme;     // "win64" or empty
+  std::string Nom;  // with its final "/"
+  std::string Plateforme;  // "win64" or empty
   std::string Configuration;  // e.g. "Release", or empty
 
   // Fills the record once (while Nom is empty): kind 1 the main program, kind 0 the module

@@ -37,18 +37,14 @@ void FinaliserListe(TListe& AListe)
     size_t LTaille = AListe.size();
     try {
       LClasse->Finaliser();
-    } catch (...) {
-    }
+    } catch (...) {}
     if (AListe.size() > LTaille && ++LReallongements > CMaxReallongements)
       return;
   }
 }
 }  // namespace
 
-void TClasseFinalisable::Finaliser()
-{
-  throw EAbstractError(ClasseFinalisable_RS_FinaliserAbstrait.Texte());
-}
+void TClasseFinalisable::Finaliser() { throw EAbstractError(ClasseFinalisable_RS_FinaliserAbstrait.Texte()); }
 
 void TClasseFinalisable::EnregistrerFinalisation(TypeClasseFinalisable AClasse, TypeGenreClasseFinalisable AGenre)
 {
@@ -68,9 +64,7 @@ void TClasseFinalisable::FinaliserTout(TypeGenreClasseFinalisable AGenre)
       FinaliserListe(GListeThread);
       FinaliserListe(GListeTardive);
       break;
-    case cfFinalisationThread:
-      FinaliserListe(GListeThread);
-      break;
+    case cfFinalisationThread: FinaliserListe(GListeThread); break;
   }
 }
 

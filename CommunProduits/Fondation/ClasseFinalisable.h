@@ -33,8 +33,7 @@ class TMetaClasseFinalisable : public TClasse
 public:
   template <class C>
   explicit TMetaClasseFinalisable(TInitClasse<C> AInit) : TClasse(AInit), FFinaliser(&C::Finaliser)
-  {
-  }
+  {}
   void Finaliser() const { FFinaliser(); }
 
 private:

@@ -16,17 +16,11 @@ constexpr TypePwdChar Classes[] = {tcNum, tcLet, tcMin, tcMaj, tcSpe};
   throw EArgumentOutOfRangeException(Codage_RS_CorpusInsuffisantSansDoublons, {ADemande, static_cast<int64_t>(ADisponible)});
 }
 
-char TirerDans(std::string& AAlphabet)
-{
-  return AAlphabet[TirageAleatoire(static_cast<uint32_t>(AAlphabet.size()))];
-}
+char TirerDans(std::string& AAlphabet) { return AAlphabet[TirageAleatoire(static_cast<uint32_t>(AAlphabet.size()))]; }
 
 // Without repetition a character drawn leaves every alphabet, since classes overlap (a lower-case
 // letter is in tcLet and in tcMin).
-void Retirer(std::string& AAlphabet, char c)
-{
-  std::erase(AAlphabet, c);
-}
+void Retirer(std::string& AAlphabet, char c) { std::erase(AAlphabet, c); }
 }  // namespace
 
 uint32_t TirageAleatoire(uint32_t ABorne)
@@ -64,8 +58,8 @@ std::string_view TCustomCodage::AlphabetVerification(TypePwdChar AClasse)
   return {};
 }
 
-std::string TCustomCodage::GetRandomString(int ANombreCaracteres, bool ASansRepetition, TypesPwdChar APossibles,
-                                           TypesPwdChar AObligatoires, const TypeOccurences& AOccurencesMax)
+std::string TCustomCodage::GetRandomString(int ANombreCaracteres, bool ASansRepetition, TypesPwdChar APossibles, TypesPwdChar AObligatoires,
+                                           const TypeOccurences& AOccurencesMax)
 {
   TypesPwdChar LCandidates = APossibles + AObligatoires;
   if (ASansRepetition) {
@@ -138,10 +132,9 @@ std::string TCustomCodage::GetRandomString(int ANombreCaracteres, bool ASansRepe
   return LRes;
 }
 
-bool TCustomCodage::VerifierString(std::string_view AString, int ANbCaracteresMin, bool ASansRepetition,
-                                   TypesPwdChar AObligatoires, const std::vector<std::string>& AChainesInterdites,
-                                   const TypeOccurences& AOccurencesMin, TypesPwdChar& AErrTypesManquants,
-                                   bool& AErrTropCourt, bool& AErrRepetitions, bool& AErrChaines)
+bool TCustomCodage::VerifierString(std::string_view AString, int ANbCaracteresMin, bool ASansRepetition, TypesPwdChar AObligatoires,
+                                   const std::vector<std::string>& AChainesInterdites, const TypeOccurences& AOccurencesMin,
+                                   TypesPwdChar& AErrTypesManquants, bool& AErrTropCourt, bool& AErrRepetitions, bool& AErrChaines)
 {
   AErrTypesManquants = {};
   AErrTropCourt = AErrRepetitions = AErrChaines = false;

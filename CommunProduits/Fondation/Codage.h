@@ -41,10 +41,9 @@ public:
   // ANombreCaracteres characters of the classes APossibles and AObligatoires, one at least of
   // each mandatory class. Raises EArgumentOutOfRangeException when the classes cannot give the
   // length asked (without repetition, or for the mandatory classes).
-  static std::string GetRandomString(int ANombreCaracteres, bool ASansRepetition, TypesPwdChar APossibles,
-                                     TypesPwdChar AObligatoires, const TypeOccurences& AOccurencesMax);
-  static std::string GetRandomString(int ANombreCaracteres, bool ASansRepetition, TypesPwdChar APossibles,
-                                     TypesPwdChar AObligatoires)
+  static std::string GetRandomString(int ANombreCaracteres, bool ASansRepetition, TypesPwdChar APossibles, TypesPwdChar AObligatoires,
+                                     const TypeOccurences& AOccurencesMax);
+  static std::string GetRandomString(int ANombreCaracteres, bool ASansRepetition, TypesPwdChar APossibles, TypesPwdChar AObligatoires)
   {
     return GetRandomString(ANombreCaracteres, ASansRepetition, APossibles, AObligatoires, OccurencesSansLimite);
   }
@@ -52,10 +51,9 @@ public:
   // True when no rule failed; each failed rule sets its own flag. A class goes into
   // AErrTypesManquants when it is mandatory and absent, or when it occurs more often than its
   // count in AOccurencesMin (unless -1).
-  [[nodiscard]] static bool VerifierString(std::string_view AString, int ANbCaracteresMin, bool ASansRepetition,
-                             TypesPwdChar AObligatoires, const std::vector<std::string>& AChainesInterdites,
-                             const TypeOccurences& AOccurencesMin, TypesPwdChar& AErrTypesManquants,
-                             bool& AErrTropCourt, bool& AErrRepetitions, bool& AErrChaines);
+  [[nodiscard]] static bool VerifierString(std::string_view AString, int ANbCaracteresMin, bool ASansRepetition, TypesPwdChar AObligatoires,
+                                           const std::vector<std::string>& AChainesInterdites, const TypeOccurences& AOccurencesMin,
+                                           TypesPwdChar& AErrTypesManquants, bool& AErrTropCourt, bool& AErrRepetitions, bool& AErrChaines);
 };
 
 // A uniform draw below ABorne (> 0) from the cryptographic random source.

@@ -8,7 +8,9 @@ bool TEnsemble_Transactionnel::Rechercher(uint32_t AValeur, int32_t& APosition) 
 {
   const uint32_t* d = Donnees();
   return RechercheDichotomique(
-    0, Count() - 1, [&](int32_t i) { return d[i] < AValeur ? -1 : d[i] > AValeur ? 1 : 0; }, APosition);
+    0, Count() - 1, [&](int32_t i) { return d[i] < AValeur ? -1
+                                       : d[i] > AValeur    ? 1
+                                                           : 0; }, APosition);
 }
 
 bool TEnsemble_Transactionnel::Inclure(uint32_t AValeur)

@@ -45,8 +45,7 @@ TCollateur OuvrirCollateur(UColAttributeValue AForce)
 // A collator may be used by several threads at once for comparisons; each strength is opened once.
 UCollator* Collateur(TypeForceCollation AForce)
 {
-  static const TCollateur LCollateurs[] = {OuvrirCollateur(UCOL_PRIMARY), OuvrirCollateur(UCOL_SECONDARY),
-                                           OuvrirCollateur(UCOL_TERTIARY)};
+  static const TCollateur LCollateurs[] = {OuvrirCollateur(UCOL_PRIMARY), OuvrirCollateur(UCOL_SECONDARY), OuvrirCollateur(UCOL_TERTIARY)};
   return LCollateurs[AForce].get();
 }
 }  // namespace
@@ -54,8 +53,8 @@ UCollator* Collateur(TypeForceCollation AForce)
 int32_t ComparerTextesCollation(std::string_view A, std::string_view B, TypeForceCollation AForce)
 {
   UErrorCode LErreur = U_ZERO_ERROR;
-  UCollationResult LRes = ucol_strcollUTF8(Collateur(AForce), A.data(), static_cast<int32_t>(A.size()), B.data(),
-                                           static_cast<int32_t>(B.size()), &LErreur);
+  UCollationResult LRes =
+    ucol_strcollUTF8(Collateur(AForce), A.data(), static_cast<int32_t>(A.size()), B.data(), static_cast<int32_t>(B.size()), &LErreur);
   if (U_FAILURE(LErreur)) {
     // not UTF-8: byte order, so that sorting still terminates with a consistent order
     int32_t LResultat;
@@ -166,7 +165,4 @@ int32_t LongueurMinRun(int32_t n)
   return n + r;
 }
 
-void ErreurContratComparaison()
-{
-  throw Exception(ComparaisonsTypees_RS_ContratComparaison);
-}
+void ErreurContratComparaison() { throw Exception(ComparaisonsTypees_RS_ContratComparaison); }

@@ -6,9 +6,8 @@
 #include "Plateforme/Empreintes/Empreintes.h"
 #include "Plateforme/Systeme/Unicode.h"
 
-IPtr<IContexteExecution> CreerContexteExecution(const std::string& aCommutateur, bool AIndicateur,
-                                                const std::string& AIdentifiant, bool AGenererSiAbsent,
-                                                bool AAutoriserAbsent)
+IPtr<IContexteExecution> CreerContexteExecution(const std::string& aCommutateur, bool AIndicateur, const std::string& AIdentifiant,
+                                                bool AGenererSiAbsent, bool AAutoriserAbsent)
 {
   std::string LIdentifiant = AIdentifiant;
   if (LIdentifiant.empty() && !TLigneDeCommande::ValeurParam(aCommutateur, LIdentifiant))
@@ -33,7 +32,4 @@ std::string IdentifiantContexteDuProgramme(const std::string& ACheminProgramme)
   return LGuid.Texte();
 }
 
-std::string IdentifiantContexteParDefaut()
-{
-  return IdentifiantContexteDuProgramme(TLigneDeCommande::ParamStr(0));
-}
+std::string IdentifiantContexteParDefaut() { return IdentifiantContexteDuProgramme(TLigneDeCommande::ParamStr(0)); }

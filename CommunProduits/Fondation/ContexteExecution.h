@@ -9,8 +9,7 @@
 
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 
-VN_RESOURCESTRING(ContexteExecution_RS_ParametresAbsents,
-                  "ATTENTION !!! L'application a été lancée sans les paramètres d'éxécution !");
+VN_RESOURCESTRING(ContexteExecution_RS_ParametresAbsents, "ATTENTION !!! L'application a été lancée sans les paramètres d'éxécution !");
 
 struct IContexteExecution : IInterface
 {
@@ -25,10 +24,7 @@ class TContexteExecution : public TObjetInterfacable, public IContexteExecution
 {
   VN_CLASSE(TContexteExecution, TObjetInterfacable, IContexteExecution)
 public:
-  TContexteExecution(bool AIndicateur, std::string AIdentifiant)
-    : FIndicateur(AIndicateur), FIdentifiant(std::move(AIdentifiant))
-  {
-  }
+  TContexteExecution(bool AIndicateur, std::string AIdentifiant) : FIndicateur(AIndicateur), FIdentifiant(std::move(AIdentifiant)) {}
 
   std::string GetIdentifiant() override { return FIdentifiant; }
   std::string GetDonnee() override { return FDonnee; }
@@ -44,9 +40,8 @@ private:
 // The identifier: AIdentifiant when not empty, else the value of the switch aCommutateur, else
 // (AGenererSiAbsent) the default identifier; else nil when AAutoriserAbsent, else raises
 // "ATTENTION !!! L'application a été lancée sans les paramètres d'éxécution !".
-IPtr<IContexteExecution> CreerContexteExecution(const std::string& aCommutateur, bool AIndicateur,
-                                                const std::string& AIdentifiant, bool AGenererSiAbsent,
-                                                bool AAutoriserAbsent);
+IPtr<IContexteExecution> CreerContexteExecution(const std::string& aCommutateur, bool AIndicateur, const std::string& AIdentifiant,
+                                                bool AGenererSiAbsent, bool AAutoriserAbsent);
 // The MD5 digest of the program path in upper case, as a braced GUID: the same for every
 // process started from the same program, whatever the case of its path.
 std::string IdentifiantContexteParDefaut();

@@ -17,14 +17,11 @@ size_t Position(const std::string& ATexte, char ALettre)
 std::string Remplacer(std::string AModele, const std::string& ASeparateur)
 {
   std::string LTexte;
-  for (size_t I = 0; I < AModele.size(); ++I)
-  {
-    if (AModele[I] == '%' && I + 1 < AModele.size() && AModele[I + 1] == 's')
-    {
+  for (size_t I = 0; I < AModele.size(); ++I) {
+    if (AModele[I] == '%' && I + 1 < AModele.size() && AModele[I + 1] == 's') {
       LTexte += ASeparateur;
       ++I;
-    }
-    else
+    } else
       LTexte += AModele[I];
   }
   return LTexte;
@@ -34,18 +31,21 @@ std::string Remplacer(std::string AModele, const std::string& ASeparateur)
 bool LirePartie(const std::string& APartie, uint16_t& AValeur)
 {
   size_t I = 0;
-  while (I < APartie.size() && APartie[I] == ' ') ++I;
+  while (I < APartie.size() && APartie[I] == ' ')
+    ++I;
   const bool LNegatif = I < APartie.size() && APartie[I] == '-';
-  if (I < APartie.size() && (APartie[I] == '+' || APartie[I] == '-')) ++I;
+  if (I < APartie.size() && (APartie[I] == '+' || APartie[I] == '-'))
+    ++I;
   size_t LFin = I;
-  while (LFin < APartie.size() && APartie[LFin] >= '0' && APartie[LFin] <= '9') ++LFin;
+  while (LFin < APartie.size() && APartie[LFin] >= '0' && APartie[LFin] <= '9')
+    ++LFin;
   size_t LApres = LFin;
-  while (LApres < APartie.size() && APartie[LApres] == ' ') ++LApres;
+  while (LApres < APartie.size() && APartie[LApres] == ' ')
+    ++LApres;
   if (LFin == I || LApres != APartie.size())
     return false;
   int64_t LValeur = 0;
-  for (size_t J = I; J < LFin; ++J)
-  {
+  for (size_t J = I; J < LFin; ++J) {
     LValeur = LValeur * 10 + (APartie[J] - '0');
     // Beyond 32 bits the text is not an integer.
     if (LValeur > 0xFFFFFFFFLL)
@@ -62,14 +62,11 @@ TFormatsDate CalculerFormatsDate(const TFormatSettings& AReglages)
   const size_t D = Position(LModele, 'D'), M = Position(LModele, 'M'), Y = Position(LModele, 'Y');
   const std::string& LSep = AReglages.DateSeparator;
   TFormatsDate LFormats;
-  if (Y < M && M < D)
-  {
+  if (Y < M && M < D) {
     LFormats.Affichage = Remplacer("yyyy%smm%sdd", "/");
     LFormats.MasqueSaisie = Remplacer("!0000\\%s90\\%s90;1;0", LSep);
     LFormats.ModeleSaisie = Remplacer("0000%s00%s00", LSep);
-  }
-  else
-  {
+  } else {
     LFormats.MasqueSaisie = Remplacer("!90\\%s90\\%s0000;1;0", LSep);
     LFormats.ModeleSaisie = Remplacer("00%s00%s0000", LSep);
     LFormats.Affichage = Remplacer(D < M && M < Y ? "dd%smm%syyyy" : "mm%sdd%syyyy", "/");
@@ -77,14 +74,12 @@ TFormatsDate CalculerFormatsDate(const TFormatSettings& AReglages)
   return LFormats;
 }
 
-bool DecomposerDateSaisie(const std::string& ATexte, uint16_t& AAnnee, uint16_t& AMois, uint16_t& AJour,
-                          const TFormatSettings& AReglages)
+bool DecomposerDateSaisie(const std::string& ATexte, uint16_t& AAnnee, uint16_t& AMois, uint16_t& AJour, const TFormatSettings& AReglages)
 {
   std::string LParties[3];
   const std::string& LSep = AReglages.DateSeparator;
   size_t LDebut = 0;
-  for (int I = 0; I < 3; ++I)
-  {
+  for (int I = 0; I < 3; ++I) {
     const size_t LFin = I < 2 && !LSep.empty() ? ATexte.find(LSep, LDebut) : std::string::npos;
     LParties[I] = ATexte.substr(std::min(LDebut, ATexte.size()), LFin == std::string::npos ? std::string::npos : LFin - LDebut);
     if (LFin == std::string::npos)
@@ -99,17 +94,18 @@ bool DecomposerDateSaisie(const std::string& ATexte, uint16_t& AAnnee, uint16_t&
     return false;
   const std::string LModele = MinusculesInvariantes(AReglages.ShortDateFormat);
   const size_t Y = Position(LModele, 'y'), M = Position(LModele, 'm'), D = Position(LModele, 'd');
-  if (Y < M && M < D)
-  {
-    AAnnee = LValeurs[0]; AMois = LValeurs[1]; AJour = LValeurs[2];
-  }
-  else if (D < M && M < Y)
-  {
-    AJour = LValeurs[0]; AMois = LValeurs[1]; AAnnee = LValeurs[2];
-  }
-  else
-  {
-    AMois = LValeurs[0]; AJour = LValeurs[1]; AAnnee = LValeurs[2];
+  if (Y < M && M < D) {
+    AAnnee = LValeurs[0];
+    AMois = LValeurs[1];
+    AJour = LValeurs[2];
+  } else if (D < M && M < Y) {
+    AJour = LValeurs[0];
+    AMois = LValeurs[1];
+    AAnnee = LValeurs[2];
+  } else {
+    AMois = LValeurs[0];
+    AJour = LValeurs[1];
+    AAnnee = LValeurs[2];
   }
   AJour = std::clamp<uint16_t>(AJour, 1, 31);
   if (AMois != 0)
@@ -126,8 +122,8 @@ std::string DureeEnHeuresMinutes(TDateTime AValeur, TypeDateTimeFormat AOptions)
   const int64_t LSecondes = LMs / 1000 % 60;
   const TUnitesTemps& LUnites = UnitesTemps();
   if (AOptions.Contient(dfAvecSecondes))
-    return Format("%.2d%s%.2d%s%.2d%s", {LHeures, LUnites.SeparateurHeure, LMinutes, LUnites.UniteMinutes, LSecondes,
-                                         LUnites.UniteSecondes});
+    return Format("%.2d%s%.2d%s%.2d%s",
+                  {LHeures, LUnites.SeparateurHeure, LMinutes, LUnites.UniteMinutes, LSecondes, LUnites.UniteSecondes});
   return Format("%.2d%s%.2d", {LHeures, LUnites.SeparateurHeure, LMinutes});
 }
 
@@ -143,14 +139,11 @@ std::string DateEnChaineOptions(TDateTime AValeur, TypeDateTimeFormat AOptions, 
     LModele = "ddd " + LModele;
   else if (AOptions.Contient(dfPrefixeNomJourLong))
     LModele = "dddd " + LModele;
-  if (AOptions.Contient(dfAnnee2Digits))
-  {
+  if (AOptions.Contient(dfAnnee2Digits)) {
     const size_t P = LModele.find("yyyy");
     if (P != std::string::npos)
       LModele.replace(P, 4, "yy");
-  }
-  else if (!AOptions.Contient(dfAnnee4Digits))
-  {
+  } else if (!AOptions.Contient(dfAnnee4Digits)) {
     size_t P = LModele.find("/yyyy");
     if (P != std::string::npos)
       LModele.erase(P, 5);
@@ -167,13 +160,13 @@ std::string PeriodeEnChaine(TDateTime ADebut, TDateTime AFin, TypeDateTimeFormat
 {
   if (std::trunc(ADebut) != std::trunc(AFin))
     return Format(DateFormat_RS_DuAu, {DateEnChaineOptions(ADebut, AOptions, AReglages), DateEnChaineOptions(AFin, AOptions, AReglages)});
-  if (AOptions.Contient(dfAvecHeures) && ADebut - std::trunc(ADebut) != AFin - std::trunc(AFin))
-  {
+  if (AOptions.Contient(dfAvecHeures) && ADebut - std::trunc(ADebut) != AFin - std::trunc(AFin)) {
     TypeDateTimeFormat LSansHeures = AOptions;
     LSansHeures.Exclure(dfAvecHeures);
     LSansHeures.Exclure(dfAvecSecondes);
-    return Format(DateFormat_RS_EntreLesHeures, {DateEnChaineOptions(ADebut, LSansHeures, AReglages),
-                                                 HeureEnChaineInvariante(ADebut, AOptions), HeureEnChaineInvariante(AFin, AOptions)});
+    return Format(DateFormat_RS_EntreLesHeures,
+                  {DateEnChaineOptions(ADebut, LSansHeures, AReglages), HeureEnChaineInvariante(ADebut, AOptions),
+                   HeureEnChaineInvariante(AFin, AOptions)});
   }
   return DateEnChaineOptions(ADebut, AOptions, AReglages);
 }

@@ -15,8 +15,7 @@ VN_RESOURCESTRING(DateFormat_RS_ALHeure, "à");
 VN_RESOURCESTRING(DateFormat_RS_EntreLesHeures, "%s de %s à %s");
 VN_RESOURCESTRING(DateFormat_RS_DuAu, "du %s au %s");
 
-enum TypeOptionDateTimeFormat : uint8_t
-{
+enum TypeOptionDateTimeFormat : uint8_t {
   dfPrefixeNomJour,
   dfPrefixeNomJourLong,
   dfAnnee2Digits,
@@ -24,8 +23,8 @@ enum TypeOptionDateTimeFormat : uint8_t
   dfAvecHeures,
   dfAvecSecondes
 };
-VN_ENUMERATION(TypeOptionDateTimeFormat, dfPrefixeNomJour, dfPrefixeNomJourLong, dfAnnee2Digits, dfAnnee4Digits,
-               dfAvecHeures, dfAvecSecondes);
+VN_ENUMERATION(TypeOptionDateTimeFormat, dfPrefixeNomJour, dfPrefixeNomJourLong, dfAnnee2Digits, dfAnnee4Digits, dfAvecHeures,
+               dfAvecSecondes);
 using TypeDateTimeFormat = TEnsemble<TypeOptionDateTimeFormat>;
 
 struct TFormatsDate

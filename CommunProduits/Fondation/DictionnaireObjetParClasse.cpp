@@ -2,10 +2,7 @@
 
 #include "CommunProduits/Fondation/DictionnaireExtensions.h"
 
-TDictionnaireObjetParClasse::~TDictionnaireObjetParClasse()
-{
-  Vider();
-}
+TDictionnaireObjetParClasse::~TDictionnaireObjetParClasse() { Vider(); }
 
 void TDictionnaireObjetParClasse::EnregistrerObjet(const TClasse* AClasse, TObject* AObjet, bool ATenirObjet)
 {

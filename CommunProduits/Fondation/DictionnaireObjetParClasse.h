@@ -31,7 +31,10 @@ public:
   // Nil when absent and permissive (here or at creation), else Exception "Classe non recensée".
   TObject* Get_(const TClasse* AClassType, bool AGetPermissif = false) const;
   template <class C>
-  C* Get_(bool AGetPermissif = false) const { return static_cast<C*>(Get_(&C::ClasseStatique(), AGetPermissif)); }
+  C* Get_(bool AGetPermissif = false) const
+  {
+    return static_cast<C*>(Get_(&C::ClasseStatique(), AGetPermissif));
+  }
   // Frees the held objects, last registered first, and forgets every entry.
   void Vider();
 

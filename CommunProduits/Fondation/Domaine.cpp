@@ -16,10 +16,7 @@ void TypeDomaine::Exclure(uint32_t ACycle)
   Valeur[ACycle / 64] &= ~(uint64_t{1} << (ACycle % 64));
 }
 
-bool TypeDomaine::EstVide() const
-{
-  return (Valeur[0] & ~uint64_t{1}) == 0 && Valeur[1] == 0 && Valeur[2] == 0 && Valeur[3] == 0;
-}
+bool TypeDomaine::EstVide() const { return (Valeur[0] & ~uint64_t{1}) == 0 && Valeur[1] == 0 && Valeur[2] == 0 && Valeur[3] == 0; }
 
 int32_t TypeDomaine::Comparer(const TypeDomaine& AGauche, const TypeDomaine& ADroite)
 {
@@ -38,10 +35,8 @@ std::string TypeDomaine::ToString() const
   std::string LTexte = "[";
   bool LPremier = true;
   uint32_t LCycle = PremierCycle;
-  while (LCycle <= DernierCycle)
-  {
-    if (!Contient(LCycle))
-    {
+  while (LCycle <= DernierCycle) {
+    if (!Contient(LCycle)) {
       ++LCycle;
       continue;
     }
@@ -64,12 +59,6 @@ int32_t TComparerDomaine::ComparerDomaines(const void* AGauche, const void* ADro
   return TypeDomaine::Comparer(*static_cast<const TypeDomaine*>(AGauche), *static_cast<const TypeDomaine*>(ADroite));
 }
 
-IPtr<IComparateurNonType> TComparerDomaine::GetComparateur()
-{
-  return CreerComparateur(&ComparerDomaines);
-}
+IPtr<IComparateurNonType> TComparerDomaine::GetComparateur() { return CreerComparateur(&ComparerDomaines); }
 
-std::string TStringReprDomaine::ToStringRepr(const void* AContenu)
-{
-  return static_cast<const TypeDomaine*>(AContenu)->ToString();
-}
+std::string TStringReprDomaine::ToStringRepr(const void* AContenu) { return static_cast<const TypeDomaine*>(AContenu)->ToString(); }

@@ -8,8 +8,7 @@ void TDroite2D::ConstructFrom2Point(const TPoint2D& AP1, const TPoint2D& AP2)
 
 bool TDroite2D::GetEquationForme(double& AA, double& AB, double& AC) const
 {
-  if (FVecteur.EstVecteurNul())
-  {
+  if (FVecteur.EstVecteurNul()) {
     AA = AB = AC = 0;
     return false;
   }

@@ -15,8 +15,16 @@ public:
   const TPoint2D& Vecteur() const { return FVecteur; }
   const TPoint2D& Point() const { return FPoint; }
   // Copies the coordinates; nil is ignored.
-  void SetVecteur(const TPoint2D* AVecteur) { if (AVecteur) FVecteur.Assign(*AVecteur); }
-  void SetPoint(const TPoint2D* APoint) { if (APoint) FPoint.Assign(*APoint); }
+  void SetVecteur(const TPoint2D* AVecteur)
+  {
+    if (AVecteur)
+      FVecteur.Assign(*AVecteur);
+  }
+  void SetPoint(const TPoint2D* APoint)
+  {
+    if (APoint)
+      FPoint.Assign(*APoint);
+  }
 
   // Vector AP2 - AP1 through AP1.
   void ConstructFrom2Point(const TPoint2D& AP1, const TPoint2D& AP2);

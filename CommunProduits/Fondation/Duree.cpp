@@ -33,10 +33,7 @@ int64_t DureeEnUnites(TypeDuree ADuree, int32_t AUnitesParJour)
   return EnEntier64(std::floor(ADuree * AUnitesParJour + 0.5 + Tolerance));
 }
 
-TypeDuree UnitesEnDuree(int64_t ACompte, int32_t AUnitesParJour)
-{
-  return static_cast<double>(ACompte) / AUnitesParJour;
-}
+TypeDuree UnitesEnDuree(int64_t ACompte, int32_t AUnitesParJour) { return static_cast<double>(ACompte) / AUnitesParJour; }
 
 int32_t DiviserDuree(TypeDuree ADuree, TypeDuree ADiviseur)
 {
@@ -58,11 +55,16 @@ TypeDuree ConvertirMinutesEnCentiemes(TypeDuree ADuree)
   const double k = std::floor(q / 12);
   const double c = q - 12 * k;
   double e;
-  if (Avant(c, 3)) e = c;
-  else if (Avant(c, 4)) e = 5 * c - 12;
-  else if (Avant(c, 8)) e = c + 4;
-  else if (Avant(c, 9)) e = 5 * c - 28;
-  else e = c + 8;
+  if (Avant(c, 3))
+    e = c;
+  else if (Avant(c, 4))
+    e = 5 * c - 12;
+  else if (Avant(c, 8))
+    e = c + 4;
+  else if (Avant(c, 9))
+    e = 5 * c - 28;
+  else
+    e = c + 8;
   return (e + 20 * k) / 9600;
 }
 
@@ -74,40 +76,27 @@ TypeDuree ConvertirCentiemesEnMinutes(TypeDuree ADuree)
   const double k = std::floor(q / 20);
   const double c = q - 20 * k;
   double e;
-  if (Avant(c, 3)) e = c;
-  else if (Avant(c, 8)) e = (c + 12) / 5;
-  else if (Avant(c, 12)) e = c - 4;
-  else if (Avant(c, 17)) e = (c + 28) / 5;
-  else e = c - 8;
+  if (Avant(c, 3))
+    e = c;
+  else if (Avant(c, 8))
+    e = (c + 12) / 5;
+  else if (Avant(c, 12))
+    e = c - 4;
+  else if (Avant(c, 17))
+    e = (c + 28) / 5;
+  else
+    e = c - 8;
   return (e + 12 * k) / 5760;
 }
 
-int64_t DureeEnCentiemesHeure(TypeDuree ADuree)
-{
-  return DureeEnUnites(ConvertirMinutesEnCentiemes(ADuree), 2400);
-}
+int64_t DureeEnCentiemesHeure(TypeDuree ADuree) { return DureeEnUnites(ConvertirMinutesEnCentiemes(ADuree), 2400); }
 
-bool EstDureeNegative(TypeDuree ADuree)
-{
-  return ADuree < -1.1574074074074076e-12;
-}
+bool EstDureeNegative(TypeDuree ADuree) { return ADuree < -1.1574074074074076e-12; }
 
-bool EstDureeNaN(TypeDuree ADuree)
-{
-  return std::isnan(ADuree);
-}
+bool EstDureeNaN(TypeDuree ADuree) { return std::isnan(ADuree); }
 
-bool EstDureeInfinie(TypeDuree ADuree)
-{
-  return std::isinf(ADuree);
-}
+bool EstDureeInfinie(TypeDuree ADuree) { return std::isinf(ADuree); }
 
-bool EstDureeMoinsInfini(TypeDuree ADuree)
-{
-  return std::isinf(ADuree) && ADuree < 0;
-}
+bool EstDureeMoinsInfini(TypeDuree ADuree) { return std::isinf(ADuree) && ADuree < 0; }
 
-bool EstDureePlusInfini(TypeDuree ADuree)
-{
-  return std::isinf(ADuree) && ADuree > 0;
-}
+bool EstDureePlusInfini(TypeDuree ADuree) { return std::isinf(ADuree) && ADuree > 0; }

@@ -52,8 +52,7 @@ public:
     std::u16string LUnites;
     LUnites.reserve(ATaille / 2 + 1);
     for (size_t i = 0; i + 1 < ATaille; i += 2)
-      LUnites.push_back(static_cast<char16_t>(FGrosBoutiste ? (AOctets[i] << 8) | AOctets[i + 1]
-                                                            : (AOctets[i + 1] << 8) | AOctets[i]));
+      LUnites.push_back(static_cast<char16_t>(FGrosBoutiste ? (AOctets[i] << 8) | AOctets[i + 1] : (AOctets[i + 1] << 8) | AOctets[i]));
     std::string LRes = Utf16VersUtf8(LUnites);
     if (ATaille % 2)  // half a code unit at the end
       AjouterCaractereUtf8(LRes, CaractereRemplacement);
@@ -93,8 +92,7 @@ const char* NomIconv(uint32_t ACodePage, std::string& ATampon)
 class TEncodagePageDeCode : public TEncoding
 {
 public:
-  TEncodagePageDeCode(uint32_t ACodePage, iconv_t AVers, iconv_t ADepuis)
-    : FCodePage(ACodePage), FVers(AVers), FDepuis(ADepuis) {}
+  TEncodagePageDeCode(uint32_t ACodePage, iconv_t AVers, iconv_t ADepuis) : FCodePage(ACodePage), FVers(AVers), FDepuis(ADepuis) {}
   ~TEncodagePageDeCode() override
   {
     iconv_close(FVers);
@@ -222,10 +220,7 @@ const TEncoding& TEncoding::ASCII()
   return *LEncodage;
 }
 
-const TEncoding& TEncoding::Default()
-{
-  return UTF8();
-}
+const TEncoding& TEncoding::Default() { return UTF8(); }
 
 bool TEncoding::IsStandardEncoding(const TEncoding* AEncodage)
 {

@@ -34,9 +34,9 @@ public:
 
   // Shared encodings, never freed by their users.
   static const TEncoding& UTF8();
-  static const TEncoding& Unicode();           // UTF-16 little-endian
+  static const TEncoding& Unicode();  // UTF-16 little-endian
   static const TEncoding& BigEndianUnicode();  // UTF-16 big-endian
-  static const TEncoding& ASCII();             // code page 20127
+  static const TEncoding& ASCII();  // code page 20127
   // The encoding of texts that carry no byte-order mark: UTF-8, as on every Linux system.
   static const TEncoding& Default();
   static bool IsStandardEncoding(const TEncoding* AEncodage);

@@ -4,10 +4,7 @@
 
 namespace
 {
-bool Contient(const TypeSetOfOctets& ASet, int n)
-{
-  return (ASet[static_cast<size_t>(n / 8)] >> (n % 8)) & 1;
-}
+bool Contient(const TypeSetOfOctets& ASet, int n) { return (ASet[static_cast<size_t>(n / 8)] >> (n % 8)) & 1; }
 
 void Inclure(TypeSetOfOctets& ASet, int n)
 {

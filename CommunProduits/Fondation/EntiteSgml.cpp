@@ -47,8 +47,8 @@ bool TEntitesSgml::TryChercherEntiteParNom(std::string_view ANom, IPtr<IEntiteSg
     std::string_view LNombre = ANom.substr(1);
     // a sign is no part of a character reference
     std::string_view LSansBlancs = LNombre.substr(std::min(LNombre.find_first_not_of(' '), LNombre.size()));
-    if (LSansBlancs.starts_with('-') || LSansBlancs.starts_with('+') || !TryStrToInt64(LNombre, LValeur) ||
-        LValeur < 0 || LValeur > 0xFFFFFFFFLL)
+    if (LSansBlancs.starts_with('-') || LSansBlancs.starts_with('+') || !TryStrToInt64(LNombre, LValeur) || LValeur < 0 ||
+        LValeur > 0xFFFFFFFFLL)
       return false;
     AEntite = ChercherEntiteParCaractere(static_cast<uint32_t>(LValeur));
     return true;
@@ -68,7 +68,4 @@ IPtr<IEntiteSgml> TEntitesSgml::ChercherEntiteParNom(std::string_view ANom) cons
   return LEntite;
 }
 
-TEntitesXml::TEntitesXml()
-{
-  AjouterEntite(39, "apos");
-}
+TEntitesXml::TEntitesXml() { AjouterEntite(39, "apos"); }

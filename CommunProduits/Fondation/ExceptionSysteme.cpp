@@ -42,12 +42,6 @@ EOSError ExceptionDerniereErreurOSRes(const TChaineRessource& AMotif, std::strin
   return ExceptionErreurOSRes(AMotif, DerniereErreurOS(), AContexte);
 }
 
-int DerniereErreurOS()
-{
-  return errno;
-}
+int DerniereErreurOS() { return errno; }
 
-int ErreurOSSiEchec(bool AResultat)
-{
-  return AResultat ? 0 : errno;
-}
+int ErreurOSSiEchec(bool AResultat) { return AResultat ? 0 : errno; }

@@ -4,10 +4,7 @@
 
 namespace
 {
-bool EstBlanc(char c)
-{
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+bool EstBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 [[noreturn]] void LeverDeclarationsIncorrectes(const std::string& AValeur)
 {
@@ -20,8 +17,7 @@ std::vector<TEspaceNomsXml> LireDeclarationsEspacesNoms(const std::string& AVale
   std::vector<TEspaceNomsXml> LEspaces;
   size_t i = 0;
   const size_t n = AValeur.size();
-  for (;;)
-  {
+  for (;;) {
     while (i < n && EstBlanc(AValeur[i]))
       ++i;
     if (i == n)
@@ -30,8 +26,7 @@ std::vector<TEspaceNomsXml> LireDeclarationsEspacesNoms(const std::string& AVale
       LeverDeclarationsIncorrectes(AValeur);
     i += 5;
     std::string LPrefixe;
-    if (i < n && AValeur[i] == ':')
-    {
+    if (i < n && AValeur[i] == ':') {
       size_t LDebut = ++i;
       while (i < n && AValeur[i] != '=' && !EstBlanc(AValeur[i]))
         ++i;
@@ -64,8 +59,7 @@ std::vector<TEspaceNomsXml> LireDeclarationsEspacesNoms(const std::string& AVale
       LeverDeclarationsIncorrectes(AValeur);
     bool LRemplace = false;
     for (TEspaceNomsXml& E : LEspaces)
-      if (E.Prefixe == LPrefixe)
-      {
+      if (E.Prefixe == LPrefixe) {
         E.Uri = LUri;
         LRemplace = true;
       }

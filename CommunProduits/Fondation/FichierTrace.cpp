@@ -17,7 +17,8 @@ int TFluxFichierTrace::Ouvrir(const std::string& AChemin)
       throw EFCreateError(Flux_RS_CreationImpossible_SS, {AChemin, MessageErreurSysteme(LErreur)});
     throw EFOpenError(Flux_RS_OuvertureImpossible_SS, {AChemin, MessageErreurSysteme(LErreur)});
   }
-  struct stat LInfo{};
+  struct stat LInfo
+  {};
   if (::fstat(LDescripteur, &LInfo) != 0 || !S_ISREG(LInfo.st_mode)) {
     ::close(LDescripteur);
     throw EFOpenError(Flux_RS_OuvertureImpossible_SS, {AChemin, MessageErreurSysteme(EINVAL)});
@@ -40,7 +41,8 @@ TFluxFichierTrace::TFluxFichierTrace(const std::string& AChemin) : TFluxFichierT
 
 bool FichierExiste(const std::string& AChemin)
 {
-  struct stat LInfo{};
+  struct stat LInfo
+  {};
   return ::stat(AChemin.c_str(), &LInfo) == 0 && S_ISREG(LInfo.st_mode);
 }
 

@@ -11,8 +11,7 @@ bool CommencePar(const std::vector<uint8_t>& AOctets, const std::vector<uint8_t>
 }
 }  // namespace
 
-int32_t LireTexteEtEncodageDepuisFlux(TStream& AFlux, const TEncoding* ADefaut, std::string& ATexte,
-                                      const TEncoding*& AEncodage)
+int32_t LireTexteEtEncodageDepuisFlux(TStream& AFlux, const TEncoding* ADefaut, std::string& ATexte, const TEncoding*& AEncodage)
 {
   ATexte.clear();
   AEncodage = nullptr;

@@ -19,8 +19,7 @@
 // encoding (and is skipped), else ADefaut is used (nil: TEncoding::Default()). AEncodage is
 // nil for an empty stream; it is a shared encoding or ADefaut, never to be freed. Returns the
 // bytes read.
-int32_t LireTexteEtEncodageDepuisFlux(TStream& AFlux, const TEncoding* ADefaut, std::string& ATexte,
-                                      const TEncoding*& AEncodage);
+int32_t LireTexteEtEncodageDepuisFlux(TStream& AFlux, const TEncoding* ADefaut, std::string& ATexte, const TEncoding*& AEncodage);
 int32_t LireTexteDepuisFlux(TStream& AFlux, const TEncoding* ADefaut, std::string& ATexte);
 // Replaces the content of the stream by the mark and the encoded text; an empty text writes
 // nothing, not even the mark. Returns the bytes written.
@@ -35,10 +34,7 @@ public:
   {
     return LireTexteDepuisFlux(*this, AEncodageParDefaut, AContenu);
   }
-  int32_t EcrireContenu(std::string_view AContenu, const TEncoding& AEncodage)
-  {
-    return EcrireTexteDansFlux(*this, AContenu, AEncodage);
-  }
+  int32_t EcrireContenu(std::string_view AContenu, const TEncoding& AEncodage) { return EcrireTexteDansFlux(*this, AContenu, AEncodage); }
 };
 
 class TFluxMemoireTexte : public TBytesStream

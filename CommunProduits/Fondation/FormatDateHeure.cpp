@@ -40,10 +40,7 @@ std::string DeuxChiffres(int32_t AValeur)
   return std::to_string(AValeur);
 }
 
-char Minuscule(char C)
-{
-  return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
-}
+char Minuscule(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; }
 
 bool CommencePar(std::string_view ATexte, size_t APosition, std::string_view APrefixe)
 {
@@ -59,11 +56,17 @@ bool CommencePar(std::string_view ATexte, size_t APosition, std::string_view APr
 bool AvecAmPm(std::string_view AFormat)
 {
   char LGuillemet = 0;
-  for (size_t I = 0; I < AFormat.size(); ++I)
-  {
+  for (size_t I = 0; I < AFormat.size(); ++I) {
     const char C = AFormat[I];
-    if (LGuillemet) { if (C == LGuillemet) LGuillemet = 0; continue; }
-    if (C == '"' || C == '\'') { LGuillemet = C; continue; }
+    if (LGuillemet) {
+      if (C == LGuillemet)
+        LGuillemet = 0;
+      continue;
+    }
+    if (C == '"' || C == '\'') {
+      LGuillemet = C;
+      continue;
+    }
     if (CommencePar(AFormat, I, "am/pm") || CommencePar(AFormat, I, "a/p") || CommencePar(AFormat, I, "ampm"))
       return true;
   }
@@ -79,18 +82,15 @@ void Formater(std::string& AResultat, std::string_view AFormat, TDateTime AValeu
   const bool LDouzeHeures = AvecAmPm(AFormat);
   bool LApresHeure = false;
   size_t I = 0;
-  while (I < AFormat.size())
-  {
+  while (I < AFormat.size()) {
     const char C = AFormat[I];
     const char L = Minuscule(C);
     size_t LCompte = 1;
     while (I + LCompte < AFormat.size() && Minuscule(AFormat[I + LCompte]) == L)
       ++LCompte;
-    switch (L)
-    {
+    switch (L) {
       case '"':
-      case '\'':
-      {
+      case '\'': {
         const size_t LFin = AFormat.find(C, I + 1);
         const size_t LBout = LFin == std::string_view::npos ? AFormat.size() : LFin;
         AResultat.append(AFormat.substr(I + 1, LBout - I - 1));
@@ -99,8 +99,7 @@ void Formater(std::string& AResultat, std::string_view AFormat, TDateTime AValeu
       }
       case 'c':
         Formater(AResultat, AReglages.ShortDateFormat, AValeur, AD, AReglages, AProfondeur + 1);
-        if (AD.Heure || AD.Minute || AD.Seconde || AD.Milliseconde)
-        {
+        if (AD.Heure || AD.Minute || AD.Seconde || AD.Milliseconde) {
           AResultat += ' ';
           Formater(AResultat, AReglages.LongTimeFormat, AValeur, AD, AReglages, AProfondeur + 1);
         }
@@ -108,12 +107,18 @@ void Formater(std::string& AResultat, std::string_view AFormat, TDateTime AValeu
         continue;
       case 'd':
         LCompte = std::min<size_t>(LCompte, 6);
-        if (LCompte == 1) AResultat += std::to_string(AD.Jour);
-        else if (LCompte == 2) AResultat += DeuxChiffres(AD.Jour);
-        else if (LCompte == 3) AResultat += AReglages.ShortDayNames[AD.JourSemaine - 1];
-        else if (LCompte == 4) AResultat += AReglages.LongDayNames[AD.JourSemaine - 1];
-        else if (LCompte == 5) Formater(AResultat, AReglages.ShortDateFormat, AValeur, AD, AReglages, AProfondeur + 1);
-        else Formater(AResultat, AReglages.LongDateFormat, AValeur, AD, AReglages, AProfondeur + 1);
+        if (LCompte == 1)
+          AResultat += std::to_string(AD.Jour);
+        else if (LCompte == 2)
+          AResultat += DeuxChiffres(AD.Jour);
+        else if (LCompte == 3)
+          AResultat += AReglages.ShortDayNames[AD.JourSemaine - 1];
+        else if (LCompte == 4)
+          AResultat += AReglages.LongDayNames[AD.JourSemaine - 1];
+        else if (LCompte == 5)
+          Formater(AResultat, AReglages.ShortDateFormat, AValeur, AD, AReglages, AProfondeur + 1);
+        else
+          Formater(AResultat, AReglages.LongDateFormat, AValeur, AD, AReglages, AProfondeur + 1);
         I += LCompte;
         LApresHeure = false;
         continue;
@@ -121,18 +126,21 @@ void Formater(std::string& AResultat, std::string_view AFormat, TDateTime AValeu
         LCompte = std::min<size_t>(LCompte, 4);
         if (LApresHeure && LCompte <= 2)
           AResultat += LCompte == 1 ? std::to_string(AD.Minute) : DeuxChiffres(AD.Minute);
-        else if (LCompte == 1) AResultat += std::to_string(AD.Mois);
-        else if (LCompte == 2) AResultat += DeuxChiffres(AD.Mois);
-        else if (LCompte == 3) AResultat += AReglages.ShortMonthNames[AD.Mois - 1];
-        else AResultat += AReglages.LongMonthNames[AD.Mois - 1];
+        else if (LCompte == 1)
+          AResultat += std::to_string(AD.Mois);
+        else if (LCompte == 2)
+          AResultat += DeuxChiffres(AD.Mois);
+        else if (LCompte == 3)
+          AResultat += AReglages.ShortMonthNames[AD.Mois - 1];
+        else
+          AResultat += AReglages.LongMonthNames[AD.Mois - 1];
         I += LCompte;
         LApresHeure = false;
         continue;
       case 'y':
         if (LCompte <= 2)
           AResultat += DeuxChiffres(((AD.Annee % 100) + 100) % 100);
-        else
-        {
+        else {
           char LTampon[16];
           std::snprintf(LTampon, sizeof LTampon, "%04d", AD.Annee);
           AResultat += LTampon;
@@ -140,14 +148,13 @@ void Formater(std::string& AResultat, std::string_view AFormat, TDateTime AValeu
         I += LCompte;
         LApresHeure = false;
         continue;
-      case 'h':
-      {
+      case 'h': {
         LCompte = std::min<size_t>(LCompte, 2);
         int32_t LHeure = AD.Heure;
-        if (LDouzeHeures)
-        {
+        if (LDouzeHeures) {
           LHeure %= 12;
-          if (LHeure == 0) LHeure = 12;
+          if (LHeure == 0)
+            LHeure = 12;
         }
         AResultat += LCompte == 1 ? std::to_string(LHeure) : DeuxChiffres(LHeure);
         I += LCompte;
@@ -155,8 +162,7 @@ void Formater(std::string& AResultat, std::string_view AFormat, TDateTime AValeu
         continue;
       }
       case 'n':
-      case 's':
-      {
+      case 's': {
         LCompte = std::min<size_t>(LCompte, 2);
         const int32_t LValeur = L == 'n' ? AD.Minute : AD.Seconde;
         AResultat += LCompte == 1 ? std::to_string(LValeur) : DeuxChiffres(LValeur);
@@ -164,39 +170,35 @@ void Formater(std::string& AResultat, std::string_view AFormat, TDateTime AValeu
         LApresHeure = false;
         continue;
       }
-      case 'z':
-      {
+      case 'z': {
         char LTampon[16];
-        if (LCompte >= 3) std::snprintf(LTampon, sizeof LTampon, "%03d", AD.Milliseconde);
-        else std::snprintf(LTampon, sizeof LTampon, "%d", AD.Milliseconde);
+        if (LCompte >= 3)
+          std::snprintf(LTampon, sizeof LTampon, "%03d", AD.Milliseconde);
+        else
+          std::snprintf(LTampon, sizeof LTampon, "%d", AD.Milliseconde);
         AResultat += LTampon;
         I += LCompte >= 3 ? 3 : 1;
         continue;
       }
       case 't':
         LCompte = std::min<size_t>(LCompte, 2);
-        Formater(AResultat, LCompte == 1 ? AReglages.ShortTimeFormat : AReglages.LongTimeFormat, AValeur, AD,
-                 AReglages, AProfondeur + 1);
+        Formater(AResultat, LCompte == 1 ? AReglages.ShortTimeFormat : AReglages.LongTimeFormat, AValeur, AD, AReglages, AProfondeur + 1);
         I += LCompte;
         continue;
-      case 'a':
-      {
+      case 'a': {
         const bool LApresMidi = AD.Heure >= 12;
-        if (CommencePar(AFormat, I, "am/pm"))
-        {
+        if (CommencePar(AFormat, I, "am/pm")) {
           // The case of the pattern's letters is kept.
           AResultat += LApresMidi ? AFormat.substr(I + 3, 2) : AFormat.substr(I, 2);
           I += 5;
           continue;
         }
-        if (CommencePar(AFormat, I, "a/p"))
-        {
+        if (CommencePar(AFormat, I, "a/p")) {
           AResultat += LApresMidi ? AFormat[I + 2] : AFormat[I];
           I += 3;
           continue;
         }
-        if (CommencePar(AFormat, I, "ampm"))
-        {
+        if (CommencePar(AFormat, I, "ampm")) {
           AResultat += LApresMidi ? "PM" : "AM";
           I += 4;
           continue;
@@ -237,34 +239,32 @@ void ChiffresArrondis(double AValeur, int ADecimales, std::string& AEntier, std:
   int LPoidsFort = LExposant;
   if (LGardes < 0)
     LGarde.clear();
-  else if (LGardes < static_cast<int>(LChiffres.size()))
-  {
+  else if (LGardes < static_cast<int>(LChiffres.size())) {
     LGarde = LChiffres.substr(0, LGardes);
-    if (LChiffres[LGardes] >= '5')
-    {
+    if (LChiffres[LGardes] >= '5') {
       int J = static_cast<int>(LGarde.size()) - 1;
-      while (J >= 0 && LGarde[J] == '9') LGarde[J--] = '0';
-      if (J >= 0) ++LGarde[J];
-      else { LGarde.insert(LGarde.begin(), '1'); ++LPoidsFort; }
+      while (J >= 0 && LGarde[J] == '9')
+        LGarde[J--] = '0';
+      if (J >= 0)
+        ++LGarde[J];
+      else {
+        LGarde.insert(LGarde.begin(), '1');
+        ++LPoidsFort;
+      }
     }
-  }
-  else
+  } else
     LGarde = LChiffres + std::string(LGardes - LChiffres.size(), '0');
   // Digits from weight 10^LPoidsFort down to 10^-ADecimales.
   const int LNbEntiers = LPoidsFort + 1;
-  if (LGarde.empty())
-  {
+  if (LGarde.empty()) {
     AEntier.assign(1, '0');
     ADecimal.assign(ADecimales, '0');
     return;
   }
-  if (LNbEntiers <= 0)
-  {
+  if (LNbEntiers <= 0) {
     AEntier.assign(1, '0');
     ADecimal = std::string(-LNbEntiers, '0') + LGarde;
-  }
-  else
-  {
+  } else {
     AEntier = LGarde.substr(0, LNbEntiers);
     ADecimal = LGarde.substr(LNbEntiers);
   }
@@ -287,49 +287,41 @@ TSectionFormat AnalyserSection(std::string_view ASection)
   bool LDansDecimales = false;
   bool LApres = false;
   int LRang = 0;
-  for (size_t I = 0; I < ASection.size(); ++I)
-  {
+  for (size_t I = 0; I < ASection.size(); ++I) {
     const char C = ASection[I];
-    if (C == '"' || C == '\'')
-    {
+    if (C == '"' || C == '\'') {
       const size_t LFin = ASection.find(C, I + 1);
       const size_t LBout = LFin == std::string_view::npos ? ASection.size() : LFin;
       (LSection.AvecPlaceholder ? LSection.Suffixe : LSection.Prefixe).append(ASection.substr(I + 1, LBout - I - 1));
       I = LBout;
       continue;
     }
-    if (C == '0' || C == '#')
-    {
+    if (C == '0' || C == '#') {
       if (LApres)
         continue;
       LSection.AvecPlaceholder = true;
-      if (LDansDecimales)
-      {
+      if (LDansDecimales) {
         ++LRang;
         LSection.MaxDecimales = LRang;
-        if (C == '0') LSection.MinDecimales = LRang;
-      }
-      else if (C == '0')
+        if (C == '0')
+          LSection.MinDecimales = LRang;
+      } else if (C == '0')
         ++LSection.MinEntiers;
       continue;
     }
-    if (C == '.' && !LDansDecimales && !LApres)
-    {
+    if (C == '.' && !LDansDecimales && !LApres) {
       LDansDecimales = true;
       LSection.AvecPlaceholder = true;
       continue;
     }
-    if (C == ',' && !LDansDecimales && !LApres)
-    {
+    if (C == ',' && !LDansDecimales && !LApres) {
       LSection.Milliers = true;
       continue;
     }
-    if (LSection.AvecPlaceholder)
-    {
+    if (LSection.AvecPlaceholder) {
       LApres = true;
       LSection.Suffixe += C;
-    }
-    else
+    } else
       LSection.Prefixe += C;
   }
   return LSection;
@@ -340,12 +332,19 @@ std::vector<std::string_view> Sections(std::string_view AFormat)
   std::vector<std::string_view> LSections;
   char LGuillemet = 0;
   size_t LDebut = 0;
-  for (size_t I = 0; I < AFormat.size(); ++I)
-  {
+  for (size_t I = 0; I < AFormat.size(); ++I) {
     const char C = AFormat[I];
-    if (LGuillemet) { if (C == LGuillemet) LGuillemet = 0; continue; }
-    if (C == '"' || C == '\'') LGuillemet = C;
-    else if (C == ';') { LSections.push_back(AFormat.substr(LDebut, I - LDebut)); LDebut = I + 1; }
+    if (LGuillemet) {
+      if (C == LGuillemet)
+        LGuillemet = 0;
+      continue;
+    }
+    if (C == '"' || C == '\'')
+      LGuillemet = C;
+    else if (C == ';') {
+      LSections.push_back(AFormat.substr(LDebut, I - LDebut));
+      LDebut = I + 1;
+    }
   }
   LSections.push_back(AFormat.substr(LDebut));
   return LSections;
@@ -355,8 +354,7 @@ std::string GrouperMilliers(const std::string& AEntier, const std::string& ASepa
 {
   std::string LResultat;
   const size_t N = AEntier.size();
-  for (size_t I = 0; I < N; ++I)
-  {
+  for (size_t I = 0; I < N; ++I) {
     if (I > 0 && (N - I) % 3 == 0)
       LResultat += ASeparateur;
     LResultat += AEntier[I];
@@ -364,15 +362,15 @@ std::string GrouperMilliers(const std::string& AEntier, const std::string& ASepa
   return LResultat;
 }
 
-std::string FormaterSection(const TSectionFormat& ASection, double AValeur, bool AAvecSigne,
-                            const TFormatSettings& AReglages)
+std::string FormaterSection(const TSectionFormat& ASection, double AValeur, bool AAvecSigne, const TFormatSettings& AReglages)
 {
   std::string LEntier, LDecimal;
   ChiffresArrondis(AValeur, ASection.MaxDecimales, LEntier, LDecimal);
   while (static_cast<int>(LDecimal.size()) > ASection.MinDecimales && LDecimal.back() == '0')
     LDecimal.pop_back();
   size_t LZeros = 0;
-  while (LZeros + 1 < LEntier.size() && LEntier[LZeros] == '0') ++LZeros;
+  while (LZeros + 1 < LEntier.size() && LEntier[LZeros] == '0')
+    ++LZeros;
   LEntier.erase(0, LZeros);
   if (LEntier == "0" && ASection.MinEntiers == 0)
     LEntier.clear();
@@ -392,10 +390,7 @@ std::string FormaterSection(const TSectionFormat& ASection, double AValeur, bool
 }
 }  // namespace
 
-bool EstAnneeBissextile(int32_t AAnnee)
-{
-  return (AAnnee % 4 == 0 && AAnnee % 100 != 0) || AAnnee % 400 == 0;
-}
+bool EstAnneeBissextile(int32_t AAnnee) { return (AAnnee % 4 == 0 && AAnnee % 100 != 0) || AAnnee % 400 == 0; }
 
 TDateDecomposee DecomposerDateTime(TDateTime AValeur)
 {
@@ -404,8 +399,7 @@ TDateDecomposee DecomposerDateTime(TDateTime AValeur)
     return LD;
   double LJours = std::trunc(AValeur);
   int64_t LMs = std::llround(std::fabs(AValeur - LJours) * MsParJour);
-  if (LMs >= MsParJour)
-  {
+  if (LMs >= MsParJour) {
     LMs -= MsParJour;
     LJours += AValeur < 0 ? -1 : 1;
   }
@@ -436,10 +430,7 @@ TDateTime EncodeTime(int32_t AHeure, int32_t AMinute, int32_t ASeconde, int32_t 
   return (AHeure * 3600000.0 + AMinute * 60000.0 + ASeconde * 1000.0 + AMilliseconde) / MsParJour;
 }
 
-int32_t DayOfWeek(TDateTime AValeur)
-{
-  return DecomposerDateTime(AValeur).JourSemaine;
-}
+int32_t DayOfWeek(TDateTime AValeur) { return DecomposerDateTime(AValeur).JourSemaine; }
 
 std::string FormatDateTime(std::string_view AFormat, TDateTime AValeur, const TFormatSettings& AReglages)
 {
@@ -461,8 +452,7 @@ std::string FormatFloat(std::string_view AFormat, double AValeur, const TFormatS
   if (AValeur < 0 && LSections.size() >= 2 && !LSections[1].empty())
     return FormaterSection(AnalyserSection(LSections[1]), -AValeur, false, AReglages);
   std::string LTexte = FormaterSection(LPremiere, AValeur, AValeur < 0, AReglages);
-  if (LSections.size() >= 3 && !LSections[2].empty())
-  {
+  if (LSections.size() >= 3 && !LSections[2].empty()) {
     std::string LEntier, LDecimal;
     ChiffresArrondis(AValeur, LPremiere.MaxDecimales, LEntier, LDecimal);
     if ((LEntier + LDecimal).find_first_not_of('0') == std::string::npos)
@@ -483,8 +473,7 @@ std::string FloatToStr(double AValeur, const TFormatSettings& AReglages)
   const size_t LE = LTexte.find('e');
   std::string LMantisse = LTexte.substr(0, LE);
   std::string LExposant;
-  if (LE != std::string::npos)
-  {
+  if (LE != std::string::npos) {
     // Delphi writes 1E-5, C 1e-05.
     const int LValeur = std::atoi(LTexte.c_str() + LE + 1);
     LExposant.push_back('E');
@@ -499,30 +488,31 @@ std::string FloatToStr(double AValeur, const TFormatSettings& AReglages)
 bool TryTexteEnDouble(std::string_view ATexte, double& AValeur, std::string_view ASeparateurDecimal)
 {
   const auto EstBlanc = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
-  while (!ATexte.empty() && EstBlanc(ATexte.front())) ATexte.remove_prefix(1);
-  while (!ATexte.empty() && EstBlanc(ATexte.back())) ATexte.remove_suffix(1);
+  while (!ATexte.empty() && EstBlanc(ATexte.front()))
+    ATexte.remove_prefix(1);
+  while (!ATexte.empty() && EstBlanc(ATexte.back()))
+    ATexte.remove_suffix(1);
   std::string LTexte;
   bool LNegatif = false;
-  if (!ATexte.empty() && (ATexte.front() == '+' || ATexte.front() == '-'))
-  {
+  if (!ATexte.empty() && (ATexte.front() == '+' || ATexte.front() == '-')) {
     LNegatif = ATexte.front() == '-';
     ATexte.remove_prefix(1);
   }
   bool LChiffre = false, LPoint = false, LExposant = false;
-  for (size_t I = 0; I < ATexte.size(); ++I)
-  {
+  for (size_t I = 0; I < ATexte.size(); ++I) {
     const char C = ATexte[I];
-    if (C >= '0' && C <= '9') { LTexte += C; LChiffre = true; continue; }
-    if (!ASeparateurDecimal.empty() && ATexte.substr(I, ASeparateurDecimal.size()) == ASeparateurDecimal &&
-        !LPoint && !LExposant)
-    {
+    if (C >= '0' && C <= '9') {
+      LTexte += C;
+      LChiffre = true;
+      continue;
+    }
+    if (!ASeparateurDecimal.empty() && ATexte.substr(I, ASeparateurDecimal.size()) == ASeparateurDecimal && !LPoint && !LExposant) {
       LTexte += '.';
       LPoint = true;
       I += ASeparateurDecimal.size() - 1;
       continue;
     }
-    if ((C == 'e' || C == 'E') && LChiffre && !LExposant)
-    {
+    if ((C == 'e' || C == 'E') && LChiffre && !LExposant) {
       LExposant = true;
       LTexte += 'e';
       if (I + 1 < ATexte.size() && (ATexte[I + 1] == '+' || ATexte[I + 1] == '-'))

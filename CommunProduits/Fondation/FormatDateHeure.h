@@ -44,15 +44,13 @@ bool EstAnneeBissextile(int32_t AAnnee);
 // hour), yy yyyy, h hh, n nn, s ss, z zzz, t tt, am/pm a/p ampm, "/" and ":" the separators,
 // quoted texts literal; letters are case-insensitive. Not-a-number and infinite values give an
 // empty text.
-std::string FormatDateTime(std::string_view AFormat, TDateTime AValeur,
-                           const TFormatSettings& AReglages = FormatSettingsParDefaut());
+std::string FormatDateTime(std::string_view AFormat, TDateTime AValeur, const TFormatSettings& AReglages = FormatSettingsParDefaut());
 
 // Delphi's FormatFloat for the patterns the console uses: "0" a digit always written, "#" a
 // digit written when significant, "." the decimal separator, "," anywhere in the integer part
 // for thousands separators, quoted texts literal, ";" sections (positive;negative;zero).
 // Rounds half away from zero on the value's 15 significant digits, as the run-time library does.
-std::string FormatFloat(std::string_view AFormat, double AValeur,
-                        const TFormatSettings& AReglages = FormatSettingsParDefaut());
+std::string FormatFloat(std::string_view AFormat, double AValeur, const TFormatSettings& AReglages = FormatSettingsParDefaut());
 
 // Delphi's FloatToStr: the shortest text of at most 15 significant digits, with the locale's
 // decimal separator; exponent form beyond 15 integer digits.

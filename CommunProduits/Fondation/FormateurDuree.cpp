@@ -29,8 +29,7 @@ std::vector<std::string> Masque(std::initializer_list<std::string> ATextes)
   std::vector<std::string> LMasque;
   for (const std::string& LTexte : ATextes)
     for (const std::string& LForme : {MajusculesInvariantes(LTexte), MinusculesInvariantes(LTexte)})
-      for (size_t I = 0; I < LForme.size();)
-      {
+      for (size_t I = 0; I < LForme.size();) {
         const size_t L = LongueurCodePoint(LForme, I);
         LMasque.push_back(LForme.substr(I, L));
         I += L;
@@ -48,10 +47,7 @@ size_t DansMasque(const std::string& ATexte, size_t APosition, const std::vector
   return std::find(AMasque.begin(), AMasque.end(), LPoint) != AMasque.end() ? L : 0;
 }
 
-bool EgauxSansCasse(const std::string& A, const std::string& B)
-{
-  return MinusculesInvariantes(A) == MinusculesInvariantes(B);
-}
+bool EgauxSansCasse(const std::string& A, const std::string& B) { return MinusculesInvariantes(A) == MinusculesInvariantes(B); }
 
 enum class TypePartie : uint8_t { Heures, Minutes, Secondes };
 
@@ -87,10 +83,8 @@ struct TAnalyseur
   TPartie LirePartie()
   {
     TPartie LPartie;
-    while (P < Texte.size())
-    {
-      if (Texte[P] >= '0' && Texte[P] <= '9')
-      {
+    while (P < Texte.size()) {
+      if (Texte[P] >= '0' && Texte[P] <= '9') {
         LPartie.Chiffres += Texte[P++];
         continue;
       }
@@ -106,8 +100,7 @@ struct TAnalyseur
     while (const size_t L = DansMasque(Texte, P, MasqueUnites))
       P += L;
     LPartie.Unite = Texte.substr(LDebutUnite, P - LDebutUnite);
-    while (P < Texte.size() && (Texte[P] == ' ' || Texte[P] == ')'))
-    {
+    while (P < Texte.size() && (Texte[P] == ' ' || Texte[P] == ')')) {
       if (Texte[P] == ')' && LPartie.PositionParenthese == std::string::npos)
         LPartie.PositionParenthese = P;
       ++P;
@@ -120,7 +113,8 @@ struct TAnalyseur
 bool Nombre(const std::string& AChiffres, int64_t& AValeur)
 {
   size_t I = 0;
-  while (I + 1 < AChiffres.size() && AChiffres[I] == '0') ++I;
+  while (I + 1 < AChiffres.size() && AChiffres[I] == '0')
+    ++I;
   if (AChiffres.size() - I > ChiffresMax)
     return false;
   AValeur = 0;
@@ -129,17 +123,13 @@ bool Nombre(const std::string& AChiffres, int64_t& AValeur)
   return true;
 }
 
-std::string Cause(const TChaineRessource& AFormat, std::initializer_list<TArgFormat> AArguments)
-{
-  return Format(AFormat, AArguments);
-}
+std::string Cause(const TChaineRessource& AFormat, std::initializer_list<TArgFormat> AArguments) { return Format(AFormat, AArguments); }
 
 // The parse shared by both hours forms: with AAvecSecondes the third unit and the seconds
 // part; parts come once each, in the order hours, minutes, seconds.
 bool AnalyserHeures(const std::string& AChaine, const std::vector<std::string>& AMasqueUnites,
-                    const std::vector<std::string>& AMasqueMilliers, const std::string& AUniteHeures,
-                    const std::string& AUniteMinutes, const std::string* AUniteSecondes, TypeDuree& ADuree,
-                    std::string& AMessage)
+                    const std::vector<std::string>& AMasqueMilliers, const std::string& AUniteHeures, const std::string& AUniteMinutes,
+                    const std::string* AUniteSecondes, TypeDuree& ADuree, std::string& AMessage)
 {
   ADuree = NaN;
   TAnalyseur LAnalyseur{AChaine, AMasqueUnites, AMasqueMilliers};
@@ -149,95 +139,75 @@ bool AnalyserHeures(const std::string& AChaine, const std::vector<std::string>& 
   int LDernier = -1;
   std::string LCause;
   bool LErreur = false;
-  while (!LErreur && LAnalyseur.P < AChaine.size())
-  {
+  while (!LErreur && LAnalyseur.P < AChaine.size()) {
     const size_t LAvant = LAnalyseur.P;
     const TAnalyseur::TPartie LPartie = LAnalyseur.LirePartie();
     int64_t LNombre = 0;
-    if (!Nombre(LPartie.Chiffres, LNombre))
-    {
+    if (!Nombre(LPartie.Chiffres, LNombre)) {
       LErreur = true;
       break;
     }
     int LRang = -1;
-    if (LPartie.PositionParenthese != std::string::npos && LAnalyseur.P < AChaine.size())
-    {
+    if (LPartie.PositionParenthese != std::string::npos && LAnalyseur.P < AChaine.size()) {
       LCause = Cause(FormateurDuree_RS_CaractereInattendu_SS, {")", AChaine.substr(0, LPartie.PositionParenthese)});
       LErreur = true;
-    }
-    else if (EgauxSansCasse(LPartie.Unite, AUniteHeures))
+    } else if (EgauxSansCasse(LPartie.Unite, AUniteHeures))
       LRang = 0;
-    else if (LPartie.PositionMilliers != std::string::npos)
-    {
+    else if (LPartie.PositionMilliers != std::string::npos) {
       const size_t L = LongueurCodePoint(AChaine, LPartie.PositionMilliers);
       LCause = Cause(FormateurDuree_RS_CaractereInattendu_SS,
                      {AChaine.substr(LPartie.PositionMilliers, L), AChaine.substr(0, LPartie.PositionMilliers)});
       LErreur = true;
-    }
-    else if (!AUniteSecondes)
-    {
+    } else if (!AUniteSecondes) {
       if (LPartie.Unite.empty() || EgauxSansCasse(LPartie.Unite, AUniteMinutes))
         LRang = 1;
-      else if (!AUniteMinutes.empty())
-      {
+      else if (!AUniteMinutes.empty()) {
         LCause = Cause(FormateurDuree_RS_UniteInconnue_SSS, {LPartie.Unite, AUniteHeures, AUniteMinutes});
         LErreur = true;
-      }
-      else
-      {
+      } else {
         LCause = Cause(FormateurDuree_RS_UniteInconnue_SS, {LPartie.Unite, AUniteHeures});
         LErreur = true;
       }
-    }
-    else if (!LPartie.Unite.empty() && EgauxSansCasse(LPartie.Unite, AUniteMinutes))
+    } else if (!LPartie.Unite.empty() && EgauxSansCasse(LPartie.Unite, AUniteMinutes))
       LRang = 1;
     else if (LPartie.Unite.empty() || EgauxSansCasse(LPartie.Unite, *AUniteSecondes))
       LRang = 2;
-    else
-    {
+    else {
       LCause = Cause(FormateurDuree_RS_UniteInconnue_SSSS, {LPartie.Unite, AUniteHeures, AUniteMinutes, *AUniteSecondes});
       LErreur = true;
     }
     if (LErreur)
       break;
     // A part that comes twice, or after a later one, has no cause to tell.
-    if (LLues[LRang] || LRang < LDernier)
-    {
+    if (LLues[LRang] || LRang < LDernier) {
       LErreur = true;
       break;
     }
-    if (LRang >= 1 && LNombre >= 60)
-    {
-      LCause = Cause(LRang == 1 ? FormateurDuree_RS_NombreDeMinutesIncorrect_D : FormateurDuree_RS_NombreDeSecondesIncorrect_D,
-                     {LNombre});
+    if (LRang >= 1 && LNombre >= 60) {
+      LCause = Cause(LRang == 1 ? FormateurDuree_RS_NombreDeMinutesIncorrect_D : FormateurDuree_RS_NombreDeSecondesIncorrect_D, {LNombre});
       LErreur = true;
       break;
     }
     LValeurs[LRang] = LNombre;
     LLues[LRang] = true;
     LDernier = LRang;
-    if (LAnalyseur.P == LAvant)
-    {
+    if (LAnalyseur.P == LAvant) {
       LErreur = true;
       break;
     }
   }
   if (!LErreur && !LLues[0] && !LLues[1] && !LLues[2])
     LErreur = true;
-  if (LErreur)
-  {
+  if (LErreur) {
     AMessage = MessageErreurChaineEnDuree(AChaine, LCause);
     return false;
   }
   int64_t LTotal;
   int32_t LUnitesParJour;
-  if (AUniteSecondes)
-  {
+  if (AUniteSecondes) {
     LTotal = LValeurs[2] + 60 * LValeurs[1] + 3600 * LValeurs[0];
     LUnitesParJour = 86400;
-  }
-  else
-  {
+  } else {
     LTotal = LValeurs[1] + 60 * LValeurs[0];
     LUnitesParJour = 1440;
   }
@@ -324,14 +294,12 @@ std::string GrouperMilliersDuree(const std::string& ATexte, const std::string& A
   std::string LEntier = ATexte.substr(0, LPosition);
   const std::string LReste = LPosition == std::string::npos ? "" : ATexte.substr(LPosition);
   std::string LSigne;
-  if (!LEntier.empty() && LEntier[0] == '-')
-  {
+  if (!LEntier.empty() && LEntier[0] == '-') {
     LSigne = "-";
     LEntier.erase(0, 1);
   }
   std::string LGroupe;
-  while (LEntier.size() >= 4)
-  {
+  while (LEntier.size() >= 4) {
     LGroupe = ASeparateurMilliers + LEntier.substr(LEntier.size() - 3) + LGroupe;
     LEntier.erase(LEntier.size() - 3);
   }
@@ -340,76 +308,73 @@ std::string GrouperMilliersDuree(const std::string& ATexte, const std::string& A
 
 // ---- Hours and minutes --------------------------------------------------------------------
 
-TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(const std::string& AUniteHeures,
-                                                                   const std::string& AUniteMinutes,
+TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(const std::string& AUniteHeures, const std::string& AUniteMinutes,
                                                                    const std::string& ASeparateurMilliers)
-  : FUniteHeures(AUniteHeures), FUniteMinutes(AUniteMinutes), FSeparateurMilliers(ASeparateurMilliers),
-    FMasqueUnites(Masque({AUniteHeures, AUniteMinutes})), FMasqueSeparateurMilliers(Masque({ASeparateurMilliers}))
-{
-}
+    : FUniteHeures(AUniteHeures),
+      FUniteMinutes(AUniteMinutes),
+      FSeparateurMilliers(ASeparateurMilliers),
+      FMasqueUnites(Masque({AUniteHeures, AUniteMinutes})),
+      FMasqueSeparateurMilliers(Masque({ASeparateurMilliers}))
+{}
 
 std::string TFormateurDureeEnHeuresEtMinutes::DureeEnChaine(TypeDuree ADuree)
 {
   if (!std::isfinite(ADuree))
     return {};
   const int64_t LMinutes = Absolu(DureeEnUnites(ADuree, 1440));
-  const std::string LTexte = GrouperMilliersDuree(std::to_string(LMinutes / 60), FSeparateurMilliers) + FUniteHeures +
-                             DeuxChiffres(LMinutes % 60) + FUniteMinutes;
+  const std::string LTexte =
+    GrouperMilliersDuree(std::to_string(LMinutes / 60), FSeparateurMilliers) + FUniteHeures + DeuxChiffres(LMinutes % 60) + FUniteMinutes;
   return Negative(ADuree, LTexte);
 }
 
 bool TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
 {
-  return AnalyserHeures(AChaine, FMasqueUnites, FMasqueSeparateurMilliers, FUniteHeures, FUniteMinutes, nullptr, ADuree,
-                        AMessage);
+  return AnalyserHeures(AChaine, FMasqueUnites, FMasqueSeparateurMilliers, FUniteHeures, FUniteMinutes, nullptr, ADuree, AMessage);
 }
 
 // ---- Hours, minutes and seconds -----------------------------------------------------------
 
-TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSecondes(
-  const std::string& AUniteHeures, const std::string& AUniteMinutes, const std::string& AUniteSecondes,
-  const std::string& ASeparateurMilliers)
-  : FUniteHeures(AUniteHeures), FUniteMinutes(AUniteMinutes), FUniteSecondes(AUniteSecondes),
-    FSeparateurMilliers(ASeparateurMilliers), FMasqueUnites(Masque({AUniteHeures, AUniteMinutes, AUniteSecondes})),
-    FMasqueSeparateurMilliers(Masque({ASeparateurMilliers}))
-{
-}
+TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSecondes(const std::string& AUniteHeures,
+                                                                                       const std::string& AUniteMinutes,
+                                                                                       const std::string& AUniteSecondes,
+                                                                                       const std::string& ASeparateurMilliers)
+    : FUniteHeures(AUniteHeures),
+      FUniteMinutes(AUniteMinutes),
+      FUniteSecondes(AUniteSecondes),
+      FSeparateurMilliers(ASeparateurMilliers),
+      FMasqueUnites(Masque({AUniteHeures, AUniteMinutes, AUniteSecondes})),
+      FMasqueSeparateurMilliers(Masque({ASeparateurMilliers}))
+{}
 
 std::string TFormateurDureeEnHeuresEtMinutesEtSecondes::DureeEnChaine(TypeDuree ADuree)
 {
   if (!std::isfinite(ADuree))
     return {};
   const int64_t LSecondes = Absolu(DureeEnUnites(ADuree, 86400));
-  const std::string LTexte = GrouperMilliersDuree(std::to_string(LSecondes / 3600), FSeparateurMilliers) + FUniteHeures +
-                             " " + DeuxChiffres(LSecondes / 60 % 60) + FUniteMinutes + " " + DeuxChiffres(LSecondes % 60) +
-                             FUniteSecondes;
+  const std::string LTexte = GrouperMilliersDuree(std::to_string(LSecondes / 3600), FSeparateurMilliers) + FUniteHeures + " " +
+    DeuxChiffres(LSecondes / 60 % 60) + FUniteMinutes + " " + DeuxChiffres(LSecondes % 60) + FUniteSecondes;
   return Negative(ADuree, LTexte);
 }
 
-bool TFormateurDureeEnHeuresEtMinutesEtSecondes::TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree,
-                                                                  std::string& AMessage)
+bool TFormateurDureeEnHeuresEtMinutesEtSecondes::TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
 {
-  return AnalyserHeures(AChaine, FMasqueUnites, FMasqueSeparateurMilliers, FUniteHeures, FUniteMinutes, &FUniteSecondes,
-                        ADuree, AMessage);
+  return AnalyserHeures(AChaine, FMasqueUnites, FMasqueSeparateurMilliers, FUniteHeures, FUniteMinutes, &FUniteSecondes, ADuree, AMessage);
 }
 
 // ---- Decimal hours and hundredths ---------------------------------------------------------
 
 TFormateurDureeEnNombreDecimalDHeures::TFormateurDureeEnNombreDecimalDHeures(const std::string& ASeparateurMilliers)
-  : FSeparateurMilliers(ASeparateurMilliers), FMasqueSeparateurMilliers(Masque({ASeparateurMilliers}))
-{
-}
+    : FSeparateurMilliers(ASeparateurMilliers), FMasqueSeparateurMilliers(Masque({ASeparateurMilliers}))
+{}
 
 std::string TFormateurDureeEnNombreDecimalDHeures::DureeEnChaine(TypeDuree ADuree)
 {
   if (!std::isfinite(ADuree))
     return {};
-  return GrouperMilliersDuree(FormatFloat(FormateurDuree_RS_FormatNombreDecimalDHeures.Texte(), ADuree * 24),
-                              FSeparateurMilliers);
+  return GrouperMilliersDuree(FormatFloat(FormateurDuree_RS_FormatNombreDecimalDHeures.Texte(), ADuree * 24), FSeparateurMilliers);
 }
 
-bool TFormateurDureeEnNombreDecimalDHeures::TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree,
-                                                             std::string& AMessage)
+bool TFormateurDureeEnNombreDecimalDHeures::TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
 {
   double LHeures = 0;
   if (!TryTexteEnDouble(EnleverTout(AChaine, FSeparateurMilliers), LHeures, FormatSettingsParDefaut().DecimalSeparator))
@@ -423,8 +388,7 @@ std::string TFormateurDureeEnHeuresEtCentiemes::DureeEnChaine(TypeDuree ADuree)
   return TFormateurDureeEnNombreDecimalDHeures::DureeEnChaine(ConvertirMinutesEnCentiemes(ADuree));
 }
 
-bool TFormateurDureeEnHeuresEtCentiemes::TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree,
-                                                          std::string& AMessage)
+bool TFormateurDureeEnHeuresEtCentiemes::TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
 {
   if (!TFormateurDureeEnNombreDecimalDHeures::TryChaineEnDuree(AChaine, ADuree, AMessage))
     return false;
@@ -434,10 +398,7 @@ bool TFormateurDureeEnHeuresEtCentiemes::TryChaineEnDuree(const std::string& ACh
 
 // ---- Sequences and places -----------------------------------------------------------------
 
-std::string TFormateurDureeEnSequences::DureeEnChaine(TypeDuree ADuree)
-{
-  return CompteEnChaine(ADuree, FDureeSequence);
-}
+std::string TFormateurDureeEnSequences::DureeEnChaine(TypeDuree ADuree) { return CompteEnChaine(ADuree, FDureeSequence); }
 
 bool TFormateurDureeEnSequences::TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
 {
@@ -466,8 +427,8 @@ std::string TFormateurDureePourDebogage::DureeEnChaine(TypeDuree ADuree)
   // The shortest digits that read back to the same double, without exponent in the usual range.
   const double LAbsolu = std::fabs(ADuree);
   const bool LFixe = LAbsolu == 0 || (LAbsolu >= 1e-5 && LAbsolu < 1e15);
-  const auto LFin = std::to_chars(LTampon, LTampon + sizeof LTampon, ADuree,
-                                  LFixe ? std::chars_format::fixed : std::chars_format::scientific).ptr;
+  const auto LFin =
+    std::to_chars(LTampon, LTampon + sizeof LTampon, ADuree, LFixe ? std::chars_format::fixed : std::chars_format::scientific).ptr;
   std::string LTexte(LTampon, LFin);
   // 2^53 milliseconds: beyond, the parts are no longer exact.
   if (std::fabs(ADuree) > 104249991.37431702)
@@ -476,24 +437,23 @@ std::string TFormateurDureePourDebogage::DureeEnChaine(TypeDuree ADuree)
   int64_t LMs = DureeEnUnites(ADuree, 86400000);
   if (LMs == 0)
     return LTexte + " 0 milliseconde";
-  if (LMs < 0)
-  {
+  if (LMs < 0) {
     LTexte += "- ";
     LMs = -LMs;
   }
-  const struct { int64_t Valeur; const char* Singulier; const char* Pluriel; } LParties[] = {
-    {LMs / 86400000, "jour", "jours"},
-    {LMs / 3600000 % 24, "heure", "heures"},
-    {LMs / 60000 % 60, "minute", "minutes"},
-    {LMs / 1000 % 60, "seconde", "secondes"},
-    {LMs % 1000, "milliseconde", "millisecondes"},
-  };
-  for (const auto& LPartie : LParties)
+  const struct
   {
+    int64_t Valeur;
+    const char* Singulier;
+    const char* Pluriel;
+  } LParties[] = {
+    {LMs / 86400000, "jour", "jours"},        {LMs / 3600000 % 24, "heure", "heures"},       {LMs / 60000 % 60, "minute", "minutes"},
+    {LMs / 1000 % 60, "seconde", "secondes"}, {LMs % 1000, "milliseconde", "millisecondes"},
+  };
+  for (const auto& LPartie : LParties) {
     if (LPartie.Valeur == 1)
       LTexte += std::string(" 1 ") + LPartie.Singulier;
-    else if (LPartie.Valeur > 1)
-    {
+    else if (LPartie.Valeur > 1) {
       LTexte += ' ';
       LTexte += std::to_string(LPartie.Valeur);
       LTexte += ' ';
@@ -505,13 +465,11 @@ std::string TFormateurDureePourDebogage::DureeEnChaine(TypeDuree ADuree)
 
 bool TFormateurDureePourDebogage::TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
 {
-  if (AChaine == "NAN")
-  {
+  if (AChaine == "NAN") {
     ADuree = NaN;
     return true;
   }
-  if (AChaine == "+ infini" || AChaine == "- infini")
-  {
+  if (AChaine == "+ infini" || AChaine == "- infini") {
     ADuree = AChaine[0] == '+' ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
     return true;
   }

@@ -21,8 +21,7 @@ VN_RESOURCESTRING(FormateurDuree_RS_NombreDeMinutesIncorrect_D, "Nombre de minut
 VN_RESOURCESTRING(FormateurDuree_RS_NombreDeSecondesIncorrect_D, "Nombre de secondes incorrect \"%d\".");
 VN_RESOURCESTRING(FormateurDuree_RS_UniteInconnue_SS, "Séparateur horaire inconnu \"%0:s\" au lieu de \"%1:s\".");
 VN_RESOURCESTRING(FormateurDuree_RS_UniteInconnue_SSS, "Unité inconnue \"%0:s\", les unités connues sont \"%1:s\" et \"%2:s\".");
-VN_RESOURCESTRING(FormateurDuree_RS_UniteInconnue_SSSS,
-                  "Unité inconnue \"%0:s\", les unités connues sont \"%1:s\", \"%2:s\" et \"%3:s\".");
+VN_RESOURCESTRING(FormateurDuree_RS_UniteInconnue_SSSS, "Unité inconnue \"%0:s\", les unités connues sont \"%1:s\", \"%2:s\" et \"%3:s\".");
 VN_RESOURCESTRING(FormateurDuree_RS_FormatDureeNegative_S, "- %s");
 VN_RESOURCESTRING(FormateurDuree_RS_FormatNombreDecimalDHeures, "0.00");
 

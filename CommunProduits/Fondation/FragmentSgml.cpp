@@ -7,10 +7,7 @@
 
 namespace
 {
-bool EstLettreOuChiffre(char c)
-{
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool EstLettreOuChiffre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // Length of the reference name that starts at ATexte[0] when a ";" closes it, else 0.
 size_t LongueurNomReference(std::string_view ATexte)
@@ -82,9 +79,8 @@ std::string DecoderEntites(std::string_view ATexte, const TEntitesSgml& ATable, 
       auto it = LConnues.find(LNom);
       if (it == LConnues.end()) {
         IPtr<IEntiteSgml> LEntite = ATable.ChercherEntiteParNom(LNom);
-        std::string LTexte = ANonAsciiSeulement && LEntite->CodeCaractere() <= 127
-                               ? std::string(ATexte.substr(p, LLongueur + 2))
-                               : LEntite->Caractere();
+        std::string LTexte =
+          ANonAsciiSeulement && LEntite->CodeCaractere() <= 127 ? std::string(ATexte.substr(p, LLongueur + 2)) : LEntite->Caractere();
         it = LConnues.emplace(LNom, std::move(LTexte)).first;
       }
       LRes.append(it->second);
@@ -96,8 +92,7 @@ std::string DecoderEntites(std::string_view ATexte, const TEntitesSgml& ATable, 
   return LRes;
 }
 
-std::string EncoderCaracteresNonRepresentables(std::string_view ATexte, const TEncoding& AEncodage,
-                                               const TEntitesSgml& ATable)
+std::string EncoderCaracteresNonRepresentables(std::string_view ATexte, const TEncoding& AEncodage, const TEntitesSgml& ATable)
 {
   std::string LTexte = NettoyerUtf8(ATexte);
   if (AEncodage.GetString(AEncodage.GetBytes(LTexte)) == LTexte)

@@ -24,8 +24,7 @@ std::string DesechapperXmlSimple(std::string_view ATexte, bool AAvecGuillemets);
 std::string DecoderEntites(std::string_view ATexte, const TEntitesSgml& ATable, bool ANonAsciiSeulement);
 // Replaces each character that AEncodage cannot hold by its named reference in ATable (else
 // its numeric one). "&", "<" and ">" are left to EchapperXml.
-std::string EncoderCaracteresNonRepresentables(std::string_view ATexte, const TEncoding& AEncodage,
-                                               const TEntitesSgml& ATable);
+std::string EncoderCaracteresNonRepresentables(std::string_view ATexte, const TEncoding& AEncodage, const TEntitesSgml& ATable);
 
 // The shared expression of an HTML tag, compiled on first use.
 class TOptimInitRegEx

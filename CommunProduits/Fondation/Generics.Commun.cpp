@@ -29,26 +29,14 @@ UCollator* Collateur()
   return GCollateur;
 }
 
-int32_t Signe(int64_t v)
-{
-  return v < 0 ? -1 : v > 0 ? 1 : 0;
-}
+int32_t Signe(int64_t v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 }  // namespace
 
-void LeverErreurInitialisation()
-{
-  throw EListError(Generics_Commun_RS_ErreurInitialisation.Texte());
-}
+void LeverErreurInitialisation() { throw EListError(Generics_Commun_RS_ErreurInitialisation.Texte()); }
 
-void LeverErreurEtendue()
-{
-  throw ERangeError(Generics_Commun_RS_ErreurEtendue.Texte());
-}
+void LeverErreurEtendue() { throw ERangeError(Generics_Commun_RS_ErreurEtendue.Texte()); }
 
-void LeverErreurElementIntrouvable()
-{
-  throw EListError(Generics_Commun_RS_ElementIntrouvable.Texte());
-}
+void LeverErreurElementIntrouvable() { throw EListError(Generics_Commun_RS_ElementIntrouvable.Texte()); }
 
 int32_t CompareStringUtilisateur(std::string_view A, std::string_view B)
 {
@@ -58,15 +46,12 @@ int32_t CompareStringUtilisateur(std::string_view A, std::string_view B)
     return Signe(static_cast<int64_t>(A.size()) - static_cast<int64_t>(B.size()));
   if (UCollator* LCollateur = Collateur()) {
     UErrorCode LStatut = U_ZERO_ERROR;
-    UCollationResult LRes = ucol_strcollUTF8(LCollateur, A.data(), static_cast<int32_t>(A.size()), B.data(),
-                                             static_cast<int32_t>(B.size()), &LStatut);
+    UCollationResult LRes =
+      ucol_strcollUTF8(LCollateur, A.data(), static_cast<int32_t>(A.size()), B.data(), static_cast<int32_t>(B.size()), &LStatut);
     if (U_SUCCESS(LStatut))
       return LRes == UCOL_LESS ? -1 : LRes == UCOL_GREATER ? 1 : 0;
   }
   return Signe(A.compare(B));
 }
 
-int32_t ComparerChainesUtilisateur(const std::string& A, const std::string& B)
-{
-  return CompareStringUtilisateur(A, B);
-}
+int32_t ComparerChainesUtilisateur(const std::string& A, const std::string& B) { return CompareStringUtilisateur(A, B); }

@@ -107,12 +107,10 @@ struct TComparerObjetsParRefs
       return ComparerDoublesOrdreTotal(A, B);
     else if constexpr (std::is_same_v<T, float>)
       return ComparerDoublesOrdreTotal(static_cast<double>(A), static_cast<double>(B));
-    else if constexpr (std::is_same_v<T, TGUID>)
-    {
+    else if constexpr (std::is_same_v<T, TGUID>) {
       int c = std::memcmp(&A, &B, sizeof(TGUID));
       return c < 0 ? -1 : c > 0 ? 1 : 0;
-    }
-    else if constexpr (std::is_same_v<T, std::string>)
+    } else if constexpr (std::is_same_v<T, std::string>)
       return A.compare(B) < 0 ? -1 : A.compare(B) > 0 ? 1 : 0;
     else if constexpr (requires { A.get(); })
       return TComparerObjetsParRefs<decltype(A.get())>::Comparer(A.get(), B.get());  // by address

@@ -120,8 +120,14 @@ struct TypeEnsemble : TConteneurTableau<T>
     LRes.DepuisTableau(AValeurs);
     return LRes;
   }
-  static TypeEnsemble CreateDepuisTableau(std::initializer_list<T> AValeurs) { return CreateDepuisTableau(std::span<const T>(AValeurs.begin(), AValeurs.size())); }
-  static TypeEnsemble CreateDepuisTableau(const TTableau<T>& AValeurs) { return CreateDepuisTableau(std::span<const T>(AValeurs.Elements())); }
+  static TypeEnsemble CreateDepuisTableau(std::initializer_list<T> AValeurs)
+  {
+    return CreateDepuisTableau(std::span<const T>(AValeurs.begin(), AValeurs.size()));
+  }
+  static TypeEnsemble CreateDepuisTableau(const TTableau<T>& AValeurs)
+  {
+    return CreateDepuisTableau(std::span<const T>(AValeurs.Elements()));
+  }
 
   // This set becomes the merge of A and B: the union with AGarderEgaux, else the symmetric
   // difference.

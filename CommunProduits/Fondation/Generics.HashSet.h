@@ -66,7 +66,10 @@ struct TypeHashSet
       LRes.InclureSansVerification(LValeur);
     return LRes;
   }
-  static TypeHashSet CreateDepuisTableau(std::initializer_list<T> AValeurs) { return CreateDepuisTableau(std::span<const T>(AValeurs.begin(), AValeurs.size())); }
+  static TypeHashSet CreateDepuisTableau(std::initializer_list<T> AValeurs)
+  {
+    return CreateDepuisTableau(std::span<const T>(AValeurs.begin(), AValeurs.size()));
+  }
 
   // The equality of every hash set of T; the platform's default equality until one is given.
   static const TComparateurEgalite<T>& ComparateurEgalite() { return Egalite(); }

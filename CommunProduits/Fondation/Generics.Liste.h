@@ -19,10 +19,7 @@
 #include "CommunProduits/Fondation/TypesUtiles.h"
 
 // The growth rule of the own containers' storage: 8 at least, then by half.
-inline int32_t LongueurCroissanceStockage(int32_t ANombre)
-{
-  return ANombre < 8 ? 8 : ANombre + ANombre / 2;
-}
+inline int32_t LongueurCroissanceStockage(int32_t ANombre) { return ANombre < 8 ? 8 : ANombre + ANombre / 2; }
 
 // A storage shared with another copy is replaced by a private copy before it is written.
 template <class T>
@@ -177,8 +174,8 @@ struct TypeListe : TConteneurTableau<T>
     RendreUnique();
     FStockage[i] = std::move(LValeur);
     const T& LStocke = FStockage[i];
-    if (!FNonTrie && ((i > 0 && Comparateur()(LStocke, FStockage[i - 1]) < 0) ||
-                      (i + 1 < FCount && Comparateur()(LStocke, FStockage[i + 1]) > 0)))
+    if (!FNonTrie &&
+        ((i > 0 && Comparateur()(LStocke, FStockage[i - 1]) < 0) || (i + 1 < FCount && Comparateur()(LStocke, FStockage[i + 1]) > 0)))
       FNonTrie = true;
   }
 
@@ -194,8 +191,7 @@ struct TypeListe : TConteneurTableau<T>
       return ~FCount;
     }
     const T* LDebut = FStockage.Donnees();
-    const T* LPos = std::lower_bound(LDebut, LDebut + FCount, AValeur,
-                                     [LComparer](const T& A, const T& B) { return LComparer(A, B) < 0; });
+    const T* LPos = std::lower_bound(LDebut, LDebut + FCount, AValeur, [LComparer](const T& A, const T& B) { return LComparer(A, B) < 0; });
     if (LPos != LDebut + FCount && LComparer(*LPos, AValeur) == 0)
       return static_cast<int32_t>(LPos - LDebut);
     return ~FCount;

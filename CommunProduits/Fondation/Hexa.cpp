@@ -3,15 +3,9 @@
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Hexadecimal.h"
 
-std::string OctetsEnHexa(const void* AOctets, size_t ANombre, bool AMajuscules)
-{
-  return EnHexadecimal(AOctets, ANombre, AMajuscules);
-}
+std::string OctetsEnHexa(const void* AOctets, size_t ANombre, bool AMajuscules) { return EnHexadecimal(AOctets, ANombre, AMajuscules); }
 
-std::string TableauOctetsEnHexa(const std::vector<uint8_t>& AOctets, bool AMajuscules)
-{
-  return EnHexadecimal(AOctets, AMajuscules);
-}
+std::string TableauOctetsEnHexa(const std::vector<uint8_t>& AOctets, bool AMajuscules) { return EnHexadecimal(AOctets, AMajuscules); }
 
 bool ValeurChiffreHexa(char ACaractere, uint8_t& AValeur)
 {
@@ -22,10 +16,7 @@ bool ValeurChiffreHexa(char ACaractere, uint8_t& AValeur)
   return true;
 }
 
-bool TryHexaEnOctets(std::string_view ATexte, void* AOctets, size_t ANombre)
-{
-  return DepuisHexadecimal(ATexte, AOctets, ANombre);
-}
+bool TryHexaEnOctets(std::string_view ATexte, void* AOctets, size_t ANombre) { return DepuisHexadecimal(ATexte, AOctets, ANombre); }
 
 void HexaEnOctets(std::string_view ATexte, void* AOctets, size_t ANombre)
 {
@@ -33,7 +24,4 @@ void HexaEnOctets(std::string_view ATexte, void* AOctets, size_t ANombre)
     throw EConvertError(Hexa_RS_ValeurHexaIncorrecte.Texte());
 }
 
-bool TryHexaEnTableauOctets(std::string_view ATexte, std::vector<uint8_t>& AOctets)
-{
-  return DepuisHexadecimal(ATexte, AOctets);
-}
+bool TryHexaEnTableauOctets(std::string_view ATexte, std::vector<uint8_t>& AOctets) { return DepuisHexadecimal(ATexte, AOctets); }

@@ -23,10 +23,7 @@ std::string Chiffres(const char* AFormat, int a, int b, int c, int d = 0, int e 
 }
 }  // namespace
 
-THorlogeTraces InstallerHorlogeTraces(THorlogeTraces AHorloge)
-{
-  return GHorloge.exchange(AHorloge);
-}
+THorlogeTraces InstallerHorlogeTraces(THorlogeTraces AHorloge) { return GHorloge.exchange(AHorloge); }
 
 int64_t HorlogeTraces()
 {
@@ -42,7 +39,8 @@ TypeHeureLocaleTrace HeureLocaleTrace(int64_t AUtcMs)
   if (LMs < 0)
     LMs += 1000;
   time_t LSecondes = static_cast<time_t>((LUnixMs - LMs) / 1000);
-  struct tm LLocal{};
+  struct tm LLocal
+  {};
   if (!localtime_r(&LSecondes, &LLocal))
     return LHeure;
   LHeure.Annee = LLocal.tm_year + 1900;
@@ -63,26 +61,19 @@ std::string DateHeureCourteTrace(const TypeHeureLocaleTrace& H)
 
 std::string DateHeureLongueTrace(const TypeHeureLocaleTrace& H)
 {
-  return Chiffres("%.2d/%.2d/%.4d %.2d:%.2d:%.2d:%.3d", H.Jour, H.Mois, H.Annee, H.Heure, H.Minute, H.Seconde,
-                  H.Milliseconde);
+  return Chiffres("%.2d/%.2d/%.4d %.2d:%.2d:%.2d:%.3d", H.Jour, H.Mois, H.Annee, H.Heure, H.Minute, H.Seconde, H.Milliseconde);
 }
 
 std::string DateHeureIso8601Trace(const TypeHeureLocaleTrace& H)
 {
-  std::string LTexte = Chiffres("%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3d", H.Annee, H.Mois, H.Jour, H.Heure, H.Minute,
-                                H.Seconde, H.Milliseconde);
+  std::string LTexte =
+    Chiffres("%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3d", H.Annee, H.Mois, H.Jour, H.Heure, H.Minute, H.Seconde, H.Milliseconde);
   if (H.DecalageMinutes == 0)
     return LTexte + "Z";
   int LDecalage = std::abs(H.DecalageMinutes);
   return LTexte + (H.DecalageMinutes > 0 ? "+" : "-") + Chiffres("%.02d:%.02d", LDecalage / 60, LDecalage % 60, 0);
 }
 
-std::string JourTrace(const TypeHeureLocaleTrace& H)
-{
-  return Chiffres("%.4d-%.2d-%.2d", H.Annee, H.Mois, H.Jour);
-}
+std::string JourTrace(const TypeHeureLocaleTrace& H) { return Chiffres("%.4d-%.2d-%.2d", H.Annee, H.Mois, H.Jour); }
 
-std::string MoisTrace(const TypeHeureLocaleTrace& H)
-{
-  return Chiffres("%.4d-%.2d", H.Annee, H.Mois, 0);
-}
+std::string MoisTrace(const TypeHeureLocaleTrace& H) { return Chiffres("%.4d-%.2d", H.Annee, H.Mois, 0); }

@@ -24,7 +24,4 @@ struct IAttente : IReveilThread
 };
 
 // The silent abort raised by the waits that notice the application stop.
-inline EAbort CreerExceptionArretApplication()
-{
-  return EAbort(I_Attente_RS_ArretApplication.Texte());
-}
+inline EAbort CreerExceptionArretApplication() { return EAbort(I_Attente_RS_ArretApplication.Texte()); }

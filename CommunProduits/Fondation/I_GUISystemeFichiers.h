@@ -41,9 +41,8 @@ struct TypeDefinitionsFiltre
 
   TypeDefinitionsFiltre() = default;
   TypeDefinitionsFiltre(std::vector<TypeDefinitionFiltre> ADefinitions, bool AAvecFiltreTous)
-    : FDefinitions(std::move(ADefinitions)), FAvecFiltreTous(AAvecFiltreTous)
-  {
-  }
+      : FDefinitions(std::move(ADefinitions)), FAvecFiltreTous(AAvecFiltreTous)
+  {}
 
   int NombreFiltres() const { return static_cast<int>(FDefinitions.size()); }
   const TypeDefinitionFiltre& Get(int APosition) const { return FDefinitions.at(static_cast<size_t>(APosition)); }

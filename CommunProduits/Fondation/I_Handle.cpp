@@ -2,10 +2,7 @@
 
 #include <unistd.h>
 
-TObjHandle::~TObjHandle()
-{
-  SetHandle(HandleInvalide);
-}
+TObjHandle::~TObjHandle() { SetHandle(HandleInvalide); }
 
 void TObjHandle::SetHandle(int AHandle)
 {
@@ -16,7 +13,4 @@ void TObjHandle::SetHandle(int AHandle)
   FHandle = AHandle;
 }
 
-IPtr<IHandle> HandleEnInterface(int AHandle)
-{
-  return IPtr<IHandle>(Creer<TObjHandle>(AHandle));
-}
+IPtr<IHandle> HandleEnInterface(int AHandle) { return IPtr<IHandle>(Creer<TObjHandle>(AHandle)); }

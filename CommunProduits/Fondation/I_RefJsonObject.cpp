@@ -2,15 +2,12 @@
 
 #include <memory>
 
-TRefJsonObject::TRefJsonObject(TJsonObject* AObjet, bool AProprietaire)
-  : FObjet(AObjet), FProprietaire(AProprietaire)
+TRefJsonObject::TRefJsonObject(TJsonObject* AObjet, bool AProprietaire) : FObjet(AObjet), FProprietaire(AProprietaire)
 {
-  if (!FObjet)
-  {
+  if (!FObjet) {
     FObjet = new TJsonObject(TJsonObject::object());
     FProprietaire = true;
-  }
-  else if (!FObjet->is_object())
+  } else if (!FObjet->is_object())
     throw EInvalidCast(Systeme_RS_TranstypageIncorrect);
 }
 
@@ -28,8 +25,7 @@ IPtr<IRefJsonObject> CreerRefJsonObject(TJsonObject* AObjet, bool AProprietaire)
 namespace
 {
 struct EJsonTropImbrique
-{
-};
+{};
 }  // namespace
 
 IPtr<IRefJsonObject> RefJsonObjectDepuisOctets(const TBytes& AOctets, std::string* AErreur)
@@ -40,23 +36,17 @@ IPtr<IRefJsonObject> RefJsonObjectDepuisOctets(const TBytes& AOctets, std::strin
     return nullptr;
 
   auto LObjet = std::make_unique<TJsonObject>();
-  try
-  {
-    *LObjet = TJsonObject::parse(AOctets.begin(), AOctets.end(),
-                                    [](int AProfondeur, TJsonObject::parse_event_t, TJsonObject&) {
-                                      if (AProfondeur >= ProfondeurMaxJson)  // counted from 0 at the top object
-                                        throw EJsonTropImbrique{};
-                                      return true;
-                                    });
-  }
-  catch (const TJsonObject::parse_error& E)
-  {
+  try {
+    *LObjet = TJsonObject::parse(AOctets.begin(), AOctets.end(), [](int AProfondeur, TJsonObject::parse_event_t, TJsonObject&) {
+      if (AProfondeur >= ProfondeurMaxJson)  // counted from 0 at the top object
+        throw EJsonTropImbrique{};
+      return true;
+    });
+  } catch (const TJsonObject::parse_error& E) {
     if (AErreur)
       *AErreur = Format(I_RefJsonObject_RS_JsonMalForme_D, {static_cast<int64_t>(E.byte)});
     LObjet.reset();
-  }
-  catch (const EJsonTropImbrique&)
-  {
+  } catch (const EJsonTropImbrique&) {
     if (AErreur)
       *AErreur = Format(I_RefJsonObject_RS_JsonTropImbrique_D, {ProfondeurMaxJson});
     LObjet.reset();

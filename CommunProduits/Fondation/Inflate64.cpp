@@ -16,28 +16,18 @@ constexpr uint32_t AvanceMaximale = 32768;
 constexpr uint16_t BaseLongueurs[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                         31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 3};
 constexpr uint8_t ExtraLongueurs[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 16};
-constexpr uint16_t BaseDistances[32] = {1,    2,    3,    4,    5,    7,     9,     13,    17,    25,   33,
-                                        49,   65,   97,   129,  193,  257,   385,   513,   769,   1025, 1537,
-                                        2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577, 32769, 49153};
+constexpr uint16_t BaseDistances[32] = {1,   2,   3,   4,   5,    7,    9,    13,   17,   25,   33,   49,    65,    97,    129,   193,
+                                        257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577, 32769, 49153};
 constexpr uint8_t ExtraDistances[32] = {0, 0, 0, 0, 1, 1, 2,  2,  3,  3,  4,  4,  5,  5,  6,  6,
-                                        7, 7, 8, 8, 9, 9, 10, 10, 11, 11,   12, 12, 13, 13, 14, 14};
+                                        7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14};
 constexpr uint8_t OrdreLongueursCodes[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
-[[noreturn]] void LeverDonneesInvalides()
-{
-  throw EZipException(Zip_RS_ErreurLecture.Texte());
-}
+[[noreturn]] void LeverDonneesInvalides() { throw EZipException(Zip_RS_ErreurLecture.Texte()); }
 }  // namespace
 
-TFluxInflate64::TFluxInflate64(TStream* ASource, uint64_t ALimite)
-  : FSource(ASource), FReste(ALimite), FFenetre(TailleFenetre)
-{
-}
+TFluxInflate64::TFluxInflate64(TStream* ASource, uint64_t ALimite) : FSource(ASource), FReste(ALimite), FFenetre(TailleFenetre) {}
 
-int64_t TFluxInflate64::Write(const void*, int64_t)
-{
-  throw EStreamError(Format(Zip_RS_SeekNonImplemente_S, {ClassName()}));
-}
+int64_t TFluxInflate64::Write(const void*, int64_t) { throw EStreamError(Format(Zip_RS_SeekNonImplemente_S, {ClassName()})); }
 
 int64_t TFluxInflate64::Seek(int64_t AOffset, TSeekOrigin AOrigin)
 {
@@ -50,10 +40,8 @@ int64_t TFluxInflate64::Seek(int64_t AOffset, TSeekOrigin AOrigin)
 
 uint32_t TFluxInflate64::Bits(int ANombre)
 {
-  while (FNombreBits < ANombre)
-  {
-    if (FPosEntree == FEntree.size())
-    {
+  while (FNombreBits < ANombre) {
+    if (FPosEntree == FEntree.size()) {
       const uint64_t LVoulus = std::min<uint64_t>(FReste, 65536);
       if (LVoulus == 0)
         LeverDonneesInvalides();
@@ -83,8 +71,7 @@ bool TFluxInflate64::Construire(THuffman& ATable, const uint8_t* ALongueurs, int
   if (ATable.Compte[0] == ANombre)
     return true;  // no code at all: any use of it fails when decoding
   int LReste = 1;
-  for (int L = 1; L < 16; ++L)
-  {
+  for (int L = 1; L < 16; ++L) {
     LReste = LReste * 2 - ATable.Compte[L];
     if (LReste < 0)
       return false;  // over-subscribed
@@ -101,8 +88,7 @@ bool TFluxInflate64::Construire(THuffman& ATable, const uint8_t* ALongueurs, int
 int TFluxInflate64::Decoder(const THuffman& ATable)
 {
   int LCode = 0, LPremier = 0, LIndice = 0;
-  for (int L = 1; L < 16; ++L)
-  {
+  for (int L = 1; L < 16; ++L) {
     LCode |= static_cast<int>(Bits(1));
     const int LCompte = ATable.Compte[L];
     if (LCode - LCompte < LPremier)
@@ -118,8 +104,7 @@ void TFluxInflate64::DebuterBloc()
 {
   FDernier = Bits(1) != 0;
   const uint32_t LType = Bits(2);
-  if (LType == 0)
-  {
+  if (LType == 0) {
     const int LAlignement = FNombreBits & 7;
     FTampon >>= LAlignement;
     FNombreBits -= LAlignement;
@@ -131,8 +116,7 @@ void TFluxInflate64::DebuterBloc()
     return;
   }
   uint8_t LLongueurs[320] = {};
-  if (LType == 1)
-  {
+  if (LType == 1) {
     std::fill(LLongueurs, LLongueurs + 144, 8);
     std::fill(LLongueurs + 144, LLongueurs + 256, 9);
     std::fill(LLongueurs + 256, LLongueurs + 280, 7);
@@ -157,24 +141,20 @@ void TFluxInflate64::DebuterBloc()
     LeverDonneesInvalides();
   std::fill(LLongueurs, LLongueurs + 320, 0);
   const int LTotal = LNombreLitteraux + LNombreDistances;
-  for (int I = 0; I < LTotal;)
-  {
+  for (int I = 0; I < LTotal;) {
     int LSymbole = Decoder(LCodes);
-    if (LSymbole < 16)
-    {
+    if (LSymbole < 16) {
       LLongueurs[I++] = static_cast<uint8_t>(LSymbole);
       continue;
     }
     uint8_t LValeur = 0;
     int LRepetitions;
-    if (LSymbole == 16)
-    {
+    if (LSymbole == 16) {
       if (I == 0)
         LeverDonneesInvalides();
       LValeur = LLongueurs[I - 1];
       LRepetitions = 3 + static_cast<int>(Bits(2));
-    }
-    else if (LSymbole == 17)
+    } else if (LSymbole == 17)
       LRepetitions = 3 + static_cast<int>(Bits(3));
     else
       LRepetitions = 11 + static_cast<int>(Bits(7));
@@ -185,8 +165,7 @@ void TFluxInflate64::DebuterBloc()
   }
   if (LLongueurs[256] == 0)
     LeverDonneesInvalides();  // a block that could never end
-  if (!Construire(FLitteraux, LLongueurs, LNombreLitteraux) ||
-      !Construire(FDistances, LLongueurs + LNombreLitteraux, LNombreDistances))
+  if (!Construire(FLitteraux, LLongueurs, LNombreLitteraux) || !Construire(FDistances, LLongueurs + LNombreLitteraux, LNombreDistances))
     LeverDonneesInvalides();
   FEtat = 2;
 }
@@ -201,16 +180,13 @@ void TFluxInflate64::Produire(uint8_t AOctet)
 
 bool TFluxInflate64::Avancer()
 {
-  while (FEnAttente < AvanceMaximale && !FFini)
-  {
-    if (FCopieLongueur > 0)
-    {
+  while (FEnAttente < AvanceMaximale && !FFini) {
+    if (FCopieLongueur > 0) {
       Produire(FFenetre[(FPosFenetre - FCopieDistance) & MasqueFenetre]);
       --FCopieLongueur;
       continue;
     }
-    switch (FEtat)
-    {
+    switch (FEtat) {
       case 0:
         if (FDernier)
           FFini = true;
@@ -220,21 +196,18 @@ bool TFluxInflate64::Avancer()
       case 1:
         if (FResteStocke == 0)
           FEtat = 0;
-        else
-        {
+        else {
           Produire(static_cast<uint8_t>(Bits(8)));
           --FResteStocke;
         }
         break;
-      default:
-      {
+      default: {
         int LSymbole = Decoder(FLitteraux);
         if (LSymbole < 256)
           Produire(static_cast<uint8_t>(LSymbole));
         else if (LSymbole == 256)
           FEtat = 0;
-        else
-        {
+        else {
           LSymbole -= 257;
           if (LSymbole >= 29)
             LeverDonneesInvalides();
@@ -258,8 +231,7 @@ int64_t TFluxInflate64::Read(void* ABuffer, int64_t ACount)
 {
   auto* LSortie = static_cast<uint8_t*>(ABuffer);
   int64_t LLivres = 0;
-  while (LLivres < ACount)
-  {
+  while (LLivres < ACount) {
     if (FEnAttente == 0 && !Avancer())
       break;
     uint32_t LDebut = (FPosFenetre - FEnAttente) & MasqueFenetre;

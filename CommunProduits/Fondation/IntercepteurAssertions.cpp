@@ -26,20 +26,11 @@ std::atomic<int32_t> GProfondeur{0};
 // One dialog at a time; the same thread may fail another assertion inside one.
 std::recursive_mutex GVerrouDialogue;
 
-uint32_t IdentifiantThread()
-{
-  return static_cast<uint32_t>(::syscall(SYS_gettid));
-}
+uint32_t IdentifiantThread() { return static_cast<uint32_t>(::syscall(SYS_gettid)); }
 
-bool EstThreadInitial()
-{
-  return IdentifiantThread() == static_cast<uint32_t>(::getpid());
-}
+bool EstThreadInitial() { return IdentifiantThread() == static_cast<uint32_t>(::getpid()); }
 
-uint32_t CleAdresse(const void* AAdresse)
-{
-  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(AAdresse));
-}
+uint32_t CleAdresse(const void* AAdresse) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(AAdresse)); }
 
 bool EstIgnoree(uint32_t ACle)
 {
@@ -49,8 +40,8 @@ bool EstIgnoree(uint32_t ACle)
 
 const char* LibelleSysteme(int32_t AIdentifiant)
 {
-  static const char* const CLibelles[12] = {"",        "OK",     "Annuler", "Abandonner", "Réessayer", "Ignorer",
-                                            "Oui",     "Non",    "Fermer",  "Aide",       "Réessayer", "Continuer"};
+  static const char* const CLibelles[12] = {"",    "OK",  "Annuler", "Abandonner", "Réessayer", "Ignorer",
+                                            "Oui", "Non", "Fermer",  "Aide",       "Réessayer", "Continuer"};
   return AIdentifiant >= 1 && AIdentifiant <= 11 ? CLibelles[AIdentifiant] : "";
 }
 
@@ -68,8 +59,7 @@ std::vector<int32_t> BoutonsDuStyle(uint32_t AStyle)
 }
 
 // The desktop's message box (SDL's, which needs no initialised video and runs on any thread).
-int32_t BoiteMessageBureau(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle,
-                           const TypeNomsBoutons& ANoms)
+int32_t BoiteMessageBureau(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle, const TypeNomsBoutons& ANoms)
 {
   std::vector<int32_t> LIdentifiants = BoutonsDuStyle(AStyle);
   std::vector<SDL_MessageBoxButtonData> LBoutons;
@@ -85,8 +75,9 @@ int32_t BoiteMessageBureau(const std::string& ATitre, const std::string& ATexte,
   }
   uint32_t LIcone = AStyle & 0xF0;
   SDL_MessageBoxData LDonnees{};
-  LDonnees.flags = LIcone == MB_ICONERROR ? SDL_MESSAGEBOX_ERROR : LIcone == MB_ICONWARNING ? SDL_MESSAGEBOX_WARNING
-                                                                                             : SDL_MESSAGEBOX_INFORMATION;
+  LDonnees.flags = LIcone == MB_ICONERROR ? SDL_MESSAGEBOX_ERROR
+    : LIcone == MB_ICONWARNING            ? SDL_MESSAGEBOX_WARNING
+                                          : SDL_MESSAGEBOX_INFORMATION;
   LDonnees.title = ATitre.c_str();
   LDonnees.message = ATexte.c_str();
   LDonnees.numbuttons = static_cast<int>(LBoutons.size());
@@ -176,12 +167,12 @@ void IntercepterAssertion(const std::string& AMessage, const std::string& AFichi
   } else {
     LCorps = AMessage;
     LTitre = AMessage == IntercepteurAssertions_RS_EchecAssertion.Texte()
-               ? AMessage
-               : IntercepteurAssertions_RS_AssertionNonValideTitre.Texte() + AMessage;
+      ? AMessage
+      : IntercepteurAssertions_RS_AssertionNonValideTitre.Texte() + AMessage;
   }
   std::string LTexte = LEmplacement + "\r\n\r\n" + LCorps;
   std::string LConfirmation = IntercepteurAssertions_RS_ConfirmationDesactivation.Texte() + AFichier + "\r\n" +
-                              IntercepteurAssertions_RS_LigneNumero.Texte() + LLigne;
+    IntercepteurAssertions_RS_LigneNumero.Texte() + LLigne;
   switch (DialogueAssertion(LTitre, LTexte, LConfirmation)) {
     case 2: {
       std::lock_guard LVerrou(GVerrouEtat);
@@ -223,16 +214,14 @@ uint8_t DialogueAssertion(const std::string& ATitre, const std::string& ATexte, 
       break;
     }
     MessageBoxSimple(IntercepteurAssertions_RS_OperationImpossible.Texte(),
-                     IntercepteurAssertions_RS_AucunDebugger.Texte() + NomExecutable() + " (" +
-                       std::to_string(::getpid()) + ")",
+                     IntercepteurAssertions_RS_AucunDebugger.Texte() + NomExecutable() + " (" + std::to_string(::getpid()) + ")",
                      MB_OK | MB_ICONERROR);
   }
   --GProfondeur;
   return LResultat;
 }
 
-int32_t MessageBoxBoutonsRenommes(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle,
-                                  const TypeNomsBoutons& ANoms)
+int32_t MessageBoxBoutonsRenommes(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle, const TypeNomsBoutons& ANoms)
 {
   IPtr<IAfficheurBoiteMessage> LAfficheur = TServiceInscrit<IAfficheurBoiteMessage>::Courant();
   int32_t LReponse = LAfficheur ? LAfficheur->Afficher(ATitre, ATexte, AStyle | MB_TASKMODAL, ANoms)
@@ -278,12 +267,6 @@ bool DebogueurPresent()
   return false;
 }
 
-void PointDArret()
-{
-  std::raise(SIGTRAP);
-}
+void PointDArret() { std::raise(SIGTRAP); }
 
-int32_t ProfondeurDialogueAssertion()
-{
-  return GProfondeur.load();
-}
+int32_t ProfondeurDialogueAssertion() { return GProfondeur.load(); }

@@ -49,8 +49,17 @@ enum : uint32_t {
   MB_TASKMODAL = 0x2000,
 };
 enum : int32_t {
-  IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7,
-  IDCLOSE = 8, IDHELP = 9, IDTRYAGAIN = 10, IDCONTINUE = 11,
+  IDOK = 1,
+  IDCANCEL = 2,
+  IDABORT = 3,
+  IDRETRY = 4,
+  IDIGNORE = 5,
+  IDYES = 6,
+  IDNO = 7,
+  IDCLOSE = 8,
+  IDHELP = 9,
+  IDTRYAGAIN = 10,
+  IDCONTINUE = 11,
 };
 
 // Labels of the buttons of the next message box, by button identifier (1 to 11); an empty
@@ -77,8 +86,7 @@ void IntercepterAssertion(const std::string& AMessage, const std::string& AFichi
 
 // 0 go on, 1 stop in the debugger, 2 ignore from now on.
 uint8_t DialogueAssertion(const std::string& ATitre, const std::string& ATexte, const std::string& AConfirmation);
-int32_t MessageBoxBoutonsRenommes(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle,
-                                  const TypeNomsBoutons& ANoms);
+int32_t MessageBoxBoutonsRenommes(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle, const TypeNomsBoutons& ANoms);
 int32_t MessageBoxSimple(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle);
 
 // The thread identifiers of the process.

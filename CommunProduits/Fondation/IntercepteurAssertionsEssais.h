@@ -12,7 +12,8 @@
 class TBoiteMessageEssai
 {
 public:
-  using TReponse = std::function<int32_t(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle, const TypeNomsBoutons& ANoms)>;
+  using TReponse =
+    std::function<int32_t(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle, const TypeNomsBoutons& ANoms)>;
   explicit TBoiteMessageEssai(TReponse AReponse) : FInscription(Creer<TAfficheur>(std::move(AReponse))) {}
 
 private:

@@ -49,8 +49,7 @@ TEventLogger::~TEventLogger()
   }
 }
 
-void TEventLogger::LogMessage(const std::string& AMessage, TypeEvenementJournal AEventType, uint32_t AMessageID,
-                              uint16_t ACategorie)
+void TEventLogger::LogMessage(const std::string& AMessage, TypeEvenementJournal AEventType, uint32_t AMessageID, uint16_t ACategorie)
 {
   (void)ACategorie;
   try {
@@ -92,19 +91,14 @@ void TEventLogger::EcrireMessageEchecSecurite(const std::string& AMessage, uint3
   LogMessage(AMessage, EVENTLOG_AUDIT_FAILURE, AMessageID, ACategorie);
 }
 
-TJournalEvenementsWindows::TJournalEvenementsWindows(const std::string& ACheminProgramme,
-                                                     const std::string& ALibelleVersion)
-  : FEventLogger(std::make_unique<TEventLogger>(ACheminProgramme, ALibelleVersion))
-{
-}
+TJournalEvenementsWindows::TJournalEvenementsWindows(const std::string& ACheminProgramme, const std::string& ALibelleVersion)
+    : FEventLogger(std::make_unique<TEventLogger>(ACheminProgramme, ALibelleVersion))
+{}
 
-TJournalEvenementsWindows::TJournalEvenementsWindows(std::unique_ptr<TEventLogger> AEventLogger)
-  : FEventLogger(std::move(AEventLogger))
-{
-}
+TJournalEvenementsWindows::TJournalEvenementsWindows(std::unique_ptr<TEventLogger> AEventLogger) : FEventLogger(std::move(AEventLogger)) {}
 
-void TJournalEvenementsWindows::EcrireEvenement(const std::string& ACategorie, const std::string& APriorite,
-                                                const std::string& ATitre, const std::string& ATexte)
+void TJournalEvenementsWindows::EcrireEvenement(const std::string& ACategorie, const std::string& APriorite, const std::string& ATitre,
+                                                const std::string& ATexte)
 {
   const std::string LTexte = ACategorie + "\r\n" + ATitre + "\r\n" + ATexte + "\r\n";
   const uint32_t LIdentifiant = ACategorie == "Application" ? 10 : 1;

@@ -32,8 +32,7 @@ public:
   const std::string& NomSource() const { return FNomSource; }
 
   // Opens the source on the first call, then writes one event. Never raises.
-  virtual void LogMessage(const std::string& AMessage, TypeEvenementJournal AEventType, uint32_t AMessageID,
-                          uint16_t ACategorie);
+  virtual void LogMessage(const std::string& AMessage, TypeEvenementJournal AEventType, uint32_t AMessageID, uint16_t ACategorie);
 
   void EcrireMessageErreur(const std::string& AMessage, uint32_t AMessageID, uint16_t ACategorie);
   void EcrireMessageAvertissement(const std::string& AMessage, uint32_t AMessageID, uint16_t ACategorie);

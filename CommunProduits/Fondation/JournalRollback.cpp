@@ -16,10 +16,7 @@ bool TypeOpRollback::ReleaseBackup(const TLibererBackup& AMemFree)
   return true;
 }
 
-TJournalRollback::TJournalRollback(int32_t ATailleMaxAuxData)
-  : TAllocateurParBloc(ATailleMaxAuxData + TypeOpRollback::TailleEntete, 3)
-{
-}
+TJournalRollback::TJournalRollback(int32_t ATailleMaxAuxData) : TAllocateurParBloc(ATailleMaxAuxData + TypeOpRollback::TailleEntete, 3) {}
 
 TJournalRollback::~TJournalRollback()
 {

@@ -18,13 +18,12 @@
 #include "CommunProduits/Fondation/AllocateurObjets.h"
 
 // What undoes a change.
-enum TypeGenreRollback : uint8_t
-{
-  opInsert = 0,   // insert a value at a position
-  opDel = 1,      // delete the element at a position
-  opMove = 2,     // move the element at one position to another
+enum TypeGenreRollback : uint8_t {
+  opInsert = 0,  // insert a value at a position
+  opDel = 1,  // delete the element at a position
+  opMove = 2,  // move the element at one position to another
   opRestore = 3,  // restore the whole structure from a saved copy
-  opSet = 4,      // store a value at a position
+  opSet = 4,  // store a value at a position
 };
 
 // Frees the saved data of a full backup.
@@ -42,7 +41,12 @@ struct TypeOpRollback
 
   void* PData() { return reinterpret_cast<char*>(this) + TailleEntete; }
 
-  int32_t Position() { int32_t p; std::memcpy(&p, PData(), 4); return p; }
+  int32_t Position()
+  {
+    int32_t p;
+    std::memcpy(&p, PData(), 4);
+    return p;
+  }
   void SetPosition(int32_t APosition) { std::memcpy(PData(), &APosition, 4); }
   template <class V>
   V Valeur()
@@ -72,8 +76,8 @@ class TTransaction : public TObject
 {
   VN_CLASSE(TTransaction, TObject)
 public:
-  TTransaction* Next = nullptr;          // the enclosing transaction
-  TypeOpRollback* PrevOp = nullptr;      // the list head when the transaction began
+  TTransaction* Next = nullptr;  // the enclosing transaction
+  TypeOpRollback* PrevOp = nullptr;  // the list head when the transaction began
   TypeOpRollback* FullBackup = nullptr;  // this transaction's opRestore, if any
 };
 

@@ -3,27 +3,21 @@
 #include "Plateforme/Systeme/Unicode.h"
 
 TMetaInfo::TMetaInfo(const TGUID& AGuid, bool AGuidConnu, std::string ANom)
-  : TObjetInterfacableExtensible(true), FGuid(AGuid), FGuidConnu(AGuidConnu), FNom(std::move(ANom))
-{
-}
+    : TObjetInterfacableExtensible(true), FGuid(AGuid), FGuidConnu(AGuidConnu), FNom(std::move(ANom))
+{}
 
-IPtr<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse()
-{
-  return TSingletonMetaInfo::GetMetaInfoClasse(ClassType());
-}
+IPtr<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse() { return TSingletonMetaInfo::GetMetaInfoClasse(ClassType()); }
 
 TMetaInfoClasse::TMetaInfoClasse(std::string ANom, const TClasse* AClasse, IPtr<IMetaInfoClasse> AParent)
-  : TMetaInfo(TGUID{}, false, std::move(ANom)), FClasse(AClasse), FParent(std::move(AParent))
-{
-}
+    : TMetaInfo(TGUID{}, false, std::move(ANom)), FClasse(AClasse), FParent(std::move(AParent))
+{}
 
 std::vector<IPtr<IMetaInfo>>& TListeMetaInfo::ListeDuNom(const std::string& ANom)
 {
   return FAssocStringInterface[MajusculesInvariantes(ANom)];
 }
 
-IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const std::string& ANom,
-                                            const std::vector<std::string>& AAutresNoms)
+IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const std::string& ANom, const std::vector<std::string>& AAutresNoms)
 {
   auto LIt = FAssocGuidInterface.find(AGuid);
   if (LIt != FAssocGuidInterface.end())
@@ -70,21 +64,14 @@ TListeMetaInfo& TSingletonMetaInfo::Liste()
   return *FListe;
 }
 
-IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, const std::string& ANom,
-                                                const std::vector<std::string>& AAutresNoms)
+IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, const std::string& ANom, const std::vector<std::string>& AAutresNoms)
 {
   return Liste().GetMetaInfo(AGuid, ANom, AAutresNoms);
 }
 
-IPtr<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(const TClasse* AClasse)
-{
-  return Liste().GetMetaInfoClasse(AClasse);
-}
+IPtr<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) { return Liste().GetMetaInfoClasse(AClasse); }
 
-IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const std::string& ANom)
-{
-  return Liste().GetMetaInfoParNom(ANom);
-}
+IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const std::string& ANom) { return Liste().GetMetaInfoParNom(ANom); }
 
 void TSingletonMetaInfo::Finaliser()
 {

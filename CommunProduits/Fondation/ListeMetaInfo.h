@@ -84,8 +84,7 @@ class TSingletonMetaInfo : public TClasseFinalisable
 public:
   // The record of a GUID; created with these names on first request, the names of later
   // requests ignored.
-  static IPtr<IMetaInfo> GetMetaInfo(const TGUID& AGuid, const std::string& ANom,
-                                     const std::vector<std::string>& AAutresNoms = {});
+  static IPtr<IMetaInfo> GetMetaInfo(const TGUID& AGuid, const std::string& ANom, const std::vector<std::string>& AAutresNoms = {});
   // The record of a class, created with the records of its ancestors on first request; nil for
   // a nil class.
   static IPtr<IMetaInfoClasse> GetMetaInfoClasse(const TClasse* AClasse);

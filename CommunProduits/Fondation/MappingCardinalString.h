@@ -28,8 +28,12 @@ struct TEMPLATE_MAPPING
   {
   public:
     TIterateurMapping(TTableau<TAssoc> AAssocs, TTableau<int32_t> AIndex, int32_t ACount, bool AReverse)
-      : FAssocs(std::move(AAssocs)), FIndex(std::move(AIndex)), FReverse(AReverse),
-        FIndexCourant(AReverse ? ACount : -1), FLimIndex(AReverse ? 0 : ACount - 1) {}
+        : FAssocs(std::move(AAssocs)),
+          FIndex(std::move(AIndex)),
+          FReverse(AReverse),
+          FIndexCourant(AReverse ? ACount : -1),
+          FLimIndex(AReverse ? 0 : ACount - 1)
+    {}
     bool MoveNext()
     {
       if (FIndexCourant == FLimIndex)
@@ -55,7 +59,11 @@ struct TEMPLATE_MAPPING
   {
     It FIt;
     bool FFini = false;
-    TParcours& operator++() { FFini = !FIt.MoveNext(); return *this; }
+    TParcours& operator++()
+    {
+      FFini = !FIt.MoveNext();
+      return *this;
+    }
     auto operator*() const { return FIt.GetCurrent(); }
     bool operator!=(std::default_sentinel_t) const { return !FFini; }
   };
@@ -66,7 +74,12 @@ struct TEMPLATE_MAPPING
     using TIterateurMapping::TIterateurMapping;
     K GetCurrent() const { return this->Paire().Cle; }
     TIterateurMappingClef& GetEnumerator() { return *this; }
-    TParcours<TIterateurMappingClef> begin() { TParcours<TIterateurMappingClef> p{*this}; ++p; return p; }
+    TParcours<TIterateurMappingClef> begin()
+    {
+      TParcours<TIterateurMappingClef> p{*this};
+      ++p;
+      return p;
+    }
     std::default_sentinel_t end() { return {}; }
   };
 
@@ -76,7 +89,12 @@ struct TEMPLATE_MAPPING
     using TIterateurMapping::TIterateurMapping;
     V GetCurrent() const { return this->Paire().Valeur; }
     TITerateurMappingValeur& GetEnumerator() { return *this; }
-    TParcours<TITerateurMappingValeur> begin() { TParcours<TITerateurMappingValeur> p{*this}; ++p; return p; }
+    TParcours<TITerateurMappingValeur> begin()
+    {
+      TParcours<TITerateurMappingValeur> p{*this};
+      ++p;
+      return p;
+    }
     std::default_sentinel_t end() { return {}; }
   };
 
@@ -185,7 +203,10 @@ private:
     return c < 0 ? -1 : c > 0 ? 1 : 0;
   }
   template <class X>
-  static int32_t ComparerValeurs(const X& A, const X& B) { return A < B ? -1 : B < A ? 1 : 0; }
+  static int32_t ComparerValeurs(const X& A, const X& B)
+  {
+    return A < B ? -1 : B < A ? 1 : 0;
+  }
   static int32_t ComparerValeurs(const std::string& A, const std::string& B) { return Comparer(A, B); }
 
   const TTableau<int32_t>& IndexChoisi(bool ATriParValeur) const

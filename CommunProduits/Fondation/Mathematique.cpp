@@ -14,8 +14,7 @@ constexpr double Tolerance = 1e-12;
 constexpr std::array<uint16_t, 256> TableCrc16()
 {
   std::array<uint16_t, 256> LTable{};
-  for (uint32_t I = 0; I < 256; ++I)
-  {
+  for (uint32_t I = 0; I < 256; ++I) {
     uint16_t LCrc = static_cast<uint16_t>(I);
     for (int J = 0; J < 8; ++J)
       LCrc = (LCrc & 1) ? static_cast<uint16_t>((LCrc >> 1) ^ 0xA001) : static_cast<uint16_t>(LCrc >> 1);
@@ -35,31 +34,40 @@ std::vector<uint8_t> OctetsUtf16(const std::string& ATexte)
     LOctets.push_back(static_cast<uint8_t>(AUnite >> 8));
   };
   size_t I = 0;
-  while (I < ATexte.size())
-  {
+  while (I < ATexte.size()) {
     const uint8_t C = static_cast<uint8_t>(ATexte[I]);
     uint32_t LPoint = 0xFFFD;
     size_t LLongueur = 1;
-    if (C < 0x80) LPoint = C;
-    else if ((C & 0xE0) == 0xC0) { LLongueur = 2; LPoint = C & 0x1F; }
-    else if ((C & 0xF0) == 0xE0) { LLongueur = 3; LPoint = C & 0x0F; }
-    else if ((C & 0xF8) == 0xF0) { LLongueur = 4; LPoint = C & 0x07; }
-    else LLongueur = 0;
+    if (C < 0x80)
+      LPoint = C;
+    else if ((C & 0xE0) == 0xC0) {
+      LLongueur = 2;
+      LPoint = C & 0x1F;
+    } else if ((C & 0xF0) == 0xE0) {
+      LLongueur = 3;
+      LPoint = C & 0x0F;
+    } else if ((C & 0xF8) == 0xF0) {
+      LLongueur = 4;
+      LPoint = C & 0x07;
+    } else
+      LLongueur = 0;
     bool LValide = LLongueur > 0 && I + LLongueur <= ATexte.size();
-    for (size_t J = 1; LValide && J < LLongueur; ++J)
-    {
+    for (size_t J = 1; LValide && J < LLongueur; ++J) {
       const uint8_t S = static_cast<uint8_t>(ATexte[I + J]);
-      if ((S & 0xC0) != 0x80) LValide = false;
-      else LPoint = (LPoint << 6) | (S & 0x3F);
+      if ((S & 0xC0) != 0x80)
+        LValide = false;
+      else
+        LPoint = (LPoint << 6) | (S & 0x3F);
     }
-    if (!LValide) { LPoint = 0xFFFD; LLongueur = 1; }
-    if (LPoint >= 0x10000)
-    {
+    if (!LValide) {
+      LPoint = 0xFFFD;
+      LLongueur = 1;
+    }
+    if (LPoint >= 0x10000) {
       LPoint -= 0x10000;
       Ajouter(0xD800 + (LPoint >> 10));
       Ajouter(0xDC00 + (LPoint & 0x3FF));
-    }
-    else
+    } else
       Ajouter(LPoint);
     I += LLongueur;
   }
@@ -76,8 +84,7 @@ int32_t TMethodesMathematique::DoubleEnEntier(double AValeur, TRoundingMode AMod
   if (std::isnan(AValeur))
     return 0;
   double LValeur;
-  switch (AMode)
-  {
+  switch (AMode) {
     case rmDown: LValeur = std::floor(AValeur + Tolerance); break;
     case rmUp: LValeur = std::ceil(AValeur - Tolerance); break;
     case rmTruncate: LValeur = std::trunc(AValeur + (AValeur > 0 ? Tolerance : AValeur < 0 ? -Tolerance : 0)); break;

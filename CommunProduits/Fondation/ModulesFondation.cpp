@@ -16,10 +16,7 @@
 
 namespace
 {
-void FinaliserClassesTardives()
-{
-  TClasseFinalisable::FinaliserTout(cfFinalisationTardive);
-}
+void FinaliserClassesTardives() { TClasseFinalisable::FinaliserTout(cfFinalisationTardive); }
 
 const TModule GModules[] = {
   // Shut down last: the registry of finalisable classes forgets its lists...
@@ -50,7 +47,4 @@ const TModule GModules[] = {
 };
 }  // namespace
 
-TListeModules ModulesFondation()
-{
-  return GModules;
-}
+TListeModules ModulesFondation() { return GModules; }

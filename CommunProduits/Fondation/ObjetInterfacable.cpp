@@ -31,10 +31,7 @@ HRESULT TObjetInterfacable::QueryInterface(const TGUID& AIID, void** AObj)
   return E_NOINTERFACE;
 }
 
-bool TObjetInterfacable::ChercherInterface(const TGUID& AIID, void** AObj)
-{
-  return GetInterface(AIID, AObj);
-}
+bool TObjetInterfacable::ChercherInterface(const TGUID& AIID, void** AObj) { return GetInterface(AIID, AObj); }
 
 int32_t TObjetInterfacable::_AddRef()
 {
@@ -69,10 +66,7 @@ void TObjetInterfacable::BeforeDestruction()
   FLibererAZero = false;
 }
 
-IPtr<IInterface> TObjetInterfacable::GetConteneur()
-{
-  return IPtr<IInterface>(FConteneur);
-}
+IPtr<IInterface> TObjetInterfacable::GetConteneur() { return IPtr<IInterface>(FConteneur); }
 
 void TObjetInterfacable::SetConteneur(IInterface* AConteneur, bool ADelegation)
 {

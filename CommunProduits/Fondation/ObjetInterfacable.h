@@ -62,7 +62,6 @@ protected:
   void DetruireEtLiberer() override;
 
 private:
-
   // A relaxed atomic: objects are used by one thread at a time, but may be handed between
   // threads, and the count must not tear when they are.
   std::atomic<int32_t> FCompteur{0};

@@ -1,9 +1,8 @@
 #include "CommunProduits/Fondation/ObjetInterfacableExtensible.h"
 
 TAccesseurInterfaceDeleguee::TAccesseurInterfaceDeleguee(IInterface* AInterfaceDeleguee, IAvecConteneur* ADelegue)
-  : TObjetInterfacable(true), FInterfaceDeleguee(AInterfaceDeleguee), FDelegue(ADelegue)
-{
-}
+    : TObjetInterfacable(true), FInterfaceDeleguee(AInterfaceDeleguee), FDelegue(ADelegue)
+{}
 
 TAccesseurInterfaceDeleguee::~TAccesseurInterfaceDeleguee()
 {
@@ -14,10 +13,7 @@ TAccesseurInterfaceDeleguee::~TAccesseurInterfaceDeleguee()
     LDelegue->SetConteneur(nullptr, false);
 }
 
-TObjetInterfacableExtensible::~TObjetInterfacableExtensible()
-{
-  FInterfacesDeleguees.reset();
-}
+TObjetInterfacableExtensible::~TObjetInterfacableExtensible() { FInterfacesDeleguees.reset(); }
 
 bool TObjetInterfacableExtensible::AjouterInterfaceDeleguee(const TGUID& AIID, const IPtr<IAvecConteneur>& ADelegue)
 {

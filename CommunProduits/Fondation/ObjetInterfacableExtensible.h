@@ -26,7 +26,7 @@ public:
 
 private:
   IInterface* FInterfaceDeleguee;  // weak
-  IAvecConteneur* FDelegue;        // weak
+  IAvecConteneur* FDelegue;  // weak
 };
 
 class TObjetInterfacableExtensible : public TObjetInterfacable, public IInterfaceExtensible

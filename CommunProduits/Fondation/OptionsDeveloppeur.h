@@ -20,8 +20,7 @@
 enum TypeOptionAssert : uint8_t { cAssertStd = 0, cAssertAsmInt3 = 1, cAssertDialogue = 2 };
 VN_ENUMERATION(TypeOptionAssert, cAssertStd, cAssertAsmInt3, cAssertDialogue);
 
-VN_RESOURCESTRING(OptionsDeveloppeur_RS_AssertThreadPrincipal,
-                  "Point d'arrêt automatique sur assertion fausse (thread principal)");
+VN_RESOURCESTRING(OptionsDeveloppeur_RS_AssertThreadPrincipal, "Point d'arrêt automatique sur assertion fausse (thread principal)");
 VN_RESOURCESTRING(OptionsDeveloppeur_RS_AssertAutreThread, "Point d'arrêt automatique sur assertion fausse (autre thread)");
 
 // The sub-record "assertions" of the libraries' options.
@@ -49,13 +48,14 @@ class TSourceOptionsDeveloppeur : public TObjetInterfacable, public ISourceOptio
   VN_CLASSE(TSourceOptionsDeveloppeur, TObjetInterfacable, ISourceOptionsDeveloppeur)
 public:
   TSourceOptionsDeveloppeur(const TypeOptionsAssertions* AAssertions, const bool* AEspionStructureVarne)
-    : FAssertions(AAssertions), FEspionStructureVarne(AEspionStructureVarne) {}
+      : FAssertions(AAssertions), FEspionStructureVarne(AEspionStructureVarne)
+  {}
   TypeOptionsAssertions GetOptionsAssertions() override { return FAssertions ? *FAssertions : TypeOptionsAssertions{}; }
   bool GetEspionStructureVarne() override { return FEspionStructureVarne && *FEspionStructureVarne; }
 
 private:
   const TypeOptionsAssertions* FAssertions;  // weak
-  const bool* FEspionStructureVarne;         // weak
+  const bool* FEspionStructureVarne;  // weak
 };
 
 // The registered source's values, the declared defaults while none is registered.

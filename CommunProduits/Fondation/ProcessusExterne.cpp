@@ -106,9 +106,9 @@ std::mutex GVerrouIdentite;
 std::string GIdentiteProcessus;
 }  // namespace
 
-bool LancerViaShell(const std::string& AFichier, const std::vector<std::string>& AParametres,
-                    const std::string& ARepertoire, const std::string& AVerbe, bool AAvecParametres, int AAffichage,
-                    bool ALeverException, std::shared_ptr<TProcessus>* AProcessus)
+bool LancerViaShell(const std::string& AFichier, const std::vector<std::string>& AParametres, const std::string& ARepertoire,
+                    const std::string& AVerbe, bool AAvecParametres, int AAffichage, bool ALeverException,
+                    std::shared_ptr<TProcessus>* AProcessus)
 {
   (void)AAffichage;
   const std::string LVerbe = MinusculesAscii(AVerbe);
@@ -134,7 +134,8 @@ bool LancerViaShell(const std::string& AFichier, const std::vector<std::string>&
   } else if ((LVerbe.empty() || LVerbe == "open") && !LAdresse && !CheminProgramme(AFichier).empty()) {
     LProcessus = TProcessus::Lancer(AFichier, LParametres, ARepertoire, LCode);
   } else if (LVerbe.empty() || LVerbe == "open" || LVerbe == "explore") {
-    struct stat LInfo{};
+    struct stat LInfo
+    {};
     std::string LCible = AFichier;
     if (!LAdresse) {
       std::string LChemin = ARepertoire.empty() || AFichier.starts_with('/') ? AFichier : ARepertoire + "/" + AFichier;
@@ -162,10 +163,9 @@ bool LancerViaShell(const std::string& AFichier, const std::vector<std::string>&
   return true;
 }
 
-bool LancerEtAttendreFinProcessus(const std::string& AFichier, const std::vector<std::string>& AParametres,
-                                  const std::string& ARepertoire, const std::string& AVerbe, bool AAvecParametres,
-                                  int AAffichage, bool ALeverException, uint32_t& ACodeSortie,
-                                  const IPtr<IAttente>& AAttente, int ADelaiMax)
+bool LancerEtAttendreFinProcessus(const std::string& AFichier, const std::vector<std::string>& AParametres, const std::string& ARepertoire,
+                                  const std::string& AVerbe, bool AAvecParametres, int AAffichage, bool ALeverException,
+                                  uint32_t& ACodeSortie, const IPtr<IAttente>& AAttente, int ADelaiMax)
 {
   ACodeSortie = 0;
   // The windows are given back whatever happens.
@@ -181,8 +181,7 @@ bool LancerEtAttendreFinProcessus(const std::string& AFichier, const std::vector
   } LFenetres{AAttente};
 
   std::shared_ptr<TProcessus> LProcessus;
-  if (!LancerViaShell(AFichier, AParametres, ARepertoire, AVerbe, AAvecParametres, AAffichage, ALeverException,
-                      &LProcessus))
+  if (!LancerViaShell(AFichier, AParametres, ARepertoire, AVerbe, AAvecParametres, AAffichage, ALeverException, &LProcessus))
     return false;
 
   if (AAttente) {
@@ -214,16 +213,15 @@ void AfficherDansExplorateur(const std::string& AChemin)
   (void)LancerViaShell(LDossier, {}, "", "open", false, SW_SHOWNORMAL, true);
 }
 
-bool LancerParShellExecute(const std::string& AFichier, const std::string& AVerbe,
-                           const std::vector<std::string>& AParametres, const std::string& ARepertoire, bool ACache)
+bool LancerParShellExecute(const std::string& AFichier, const std::string& AVerbe, const std::vector<std::string>& AParametres,
+                           const std::string& ARepertoire, bool ACache)
 {
   return LancerViaShell(AFichier, AParametres, ARepertoire, AVerbe, true, ACache ? SW_HIDE : SW_SHOWNORMAL, false);
 }
 
 TConditionAttenteFinProcessus::TConditionAttenteFinProcessus(std::shared_ptr<TProcessus> AProcessus, int ADelaiMax)
-  : FProcessus(std::move(AProcessus)), FEcheance(ADelaiMax != 0 ? TickMonotoneMs() + ADelaiMax : INT64_MAX)
-{
-}
+    : FProcessus(std::move(AProcessus)), FEcheance(ADelaiMax != 0 ? TickMonotoneMs() + ADelaiMax : INT64_MAX)
+{}
 
 bool TConditionAttenteFinProcessus::EstFinie(bool AArretApplication, bool AAvantBlocage)
 {
@@ -320,13 +318,10 @@ void SetAppUserModelIdProcessus(const std::string& AIdentifiant)
   std::string LIdentifiant = AIdentifiant;
   size_t LNombre = NombreCaracteres(LIdentifiant);
   if (LNombre >= 128)
-    LIdentifiant = LIdentifiant.substr(0, PositionCaractere(LIdentifiant, 63)) +
-                   LIdentifiant.substr(PositionCaractere(LIdentifiant, LNombre - 64));
+    LIdentifiant =
+      LIdentifiant.substr(0, PositionCaractere(LIdentifiant, 63)) + LIdentifiant.substr(PositionCaractere(LIdentifiant, LNombre - 64));
   std::lock_guard LVerrou(GVerrouIdentite);
   GIdentiteProcessus = LIdentifiant;
 }
 
-std::string CheminProgrammeAvecDossierConnu()
-{
-  return TLigneDeCommande::ParamStr(0);
-}
+std::string CheminProgrammeAvecDossierConnu() { return TLigneDeCommande::ParamStr(0); }

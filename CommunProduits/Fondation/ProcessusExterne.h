@@ -40,9 +40,9 @@ inline constexpr uint32_t CodeSortieDelaiDepasse = 1460;
 // - any other verb fails.
 // On failure: raises "Impossible de lancer ..." when ALeverException, else returns false.
 // AProcessus, when given, receives the started process.
-[[nodiscard]] bool LancerViaShell(const std::string& AFichier, const std::vector<std::string>& AParametres,
-                    const std::string& ARepertoire, const std::string& AVerbe, bool AAvecParametres, int AAffichage,
-                    bool ALeverException, std::shared_ptr<TProcessus>* AProcessus = nullptr);
+[[nodiscard]] bool LancerViaShell(const std::string& AFichier, const std::vector<std::string>& AParametres, const std::string& ARepertoire,
+                                  const std::string& AVerbe, bool AAvecParametres, int AAffichage, bool ALeverException,
+                                  std::shared_ptr<TProcessus>* AProcessus = nullptr);
 
 // Starts as LancerViaShell and waits for the end of the started program: through AAttente when
 // given (the application's windows disabled meanwhile), else on the spot. ADelaiMax (ms, 0 =
@@ -50,16 +50,16 @@ inline constexpr uint32_t CodeSortieDelaiDepasse = 1460;
 // the result is false. The application stop during the wait ends the program (exit code 0) and
 // raises the abort "Arrêt de l'application en cours...".
 [[nodiscard]] bool LancerEtAttendreFinProcessus(const std::string& AFichier, const std::vector<std::string>& AParametres,
-                                  const std::string& ARepertoire, const std::string& AVerbe, bool AAvecParametres,
-                                  int AAffichage, bool ALeverException, uint32_t& ACodeSortie,
-                                  const IPtr<IAttente>& AAttente, int ADelaiMax);
+                                                const std::string& ARepertoire, const std::string& AVerbe, bool AAvecParametres,
+                                                int AAffichage, bool ALeverException, uint32_t& ACodeSortie, const IPtr<IAttente>& AAttente,
+                                                int ADelaiMax);
 
 // Shows a file in its folder, or opens a folder (a path ending with "/"); raises on failure.
 void AfficherDansExplorateur(const std::string& AChemin);
 
 // LancerViaShell without exception.
 [[nodiscard]] bool LancerParShellExecute(const std::string& AFichier, const std::string& AVerbe,
-                           const std::vector<std::string>& AParametres, const std::string& ARepertoire, bool ACache);
+                                         const std::vector<std::string>& AParametres, const std::string& ARepertoire, bool ACache);
 
 // The condition that ends the wait for a started program: its end, the application stop (the
 // program is then ended with exit code 0) or the deadline (ended with exit code 1460).

@@ -54,14 +54,10 @@ std::string CheminExecutableCourant()
   return n > 0 ? std::string(LTampon, static_cast<size_t>(n)) : std::string();
 }
 
-std::string Minuscules(std::string_view ATexte)
-{
-  return MinusculesLocaleUtilisateur(Trim(ATexte));
-}
+std::string Minuscules(std::string_view ATexte) { return MinusculesLocaleUtilisateur(Trim(ATexte)); }
 
 // True at the end of the clause.
-bool AnalyserLigneUses(const std::string& ALigne, const std::vector<std::string>& ALignesProjet,
-                       std::vector<std::string>& AListe)
+bool AnalyserLigneUses(const std::string& ALigne, const std::vector<std::string>& ALignesProjet, std::vector<std::string>& AListe)
 {
   std::string s = Minuscules(ALigne);
   if (s.rfind("//", 0) == 0) {
@@ -113,8 +109,7 @@ bool ChercherUniteDansListe(const std::vector<std::string>& ALignes, const std::
     size_t LDebut = LMajuscules.find("C:\\");
     if (LDebut == std::string::npos) {
       size_t LQuote = LLigne.find('\'');
-      LDebut = LQuote != std::string::npos && LQuote + 1 < LLigne.size() && LLigne[LQuote + 1] == '/' ? LQuote + 1
-                                                                                                       : std::string::npos;
+      LDebut = LQuote != std::string::npos && LQuote + 1 < LLigne.size() && LLigne[LQuote + 1] == '/' ? LQuote + 1 : std::string::npos;
     }
     size_t LFin = LMajuscules.find(LExtension);
     if (LDebut != std::string::npos && LFin != std::string::npos && LFin > LDebut)
@@ -129,8 +124,7 @@ bool ChercherUniteDansDpr(const std::string& AUnite, TSearchPathUses& AResultat,
   return ChercherUniteDansDpr(AUnite, AResultat, AAvecUses, CheminExecutableCourant());
 }
 
-bool ChercherUniteDansDpr(const std::string& AUnite, TSearchPathUses& AResultat, bool AAvecUses,
-                          const std::string& ACheminExecutable)
+bool ChercherUniteDansDpr(const std::string& AUnite, TSearchPathUses& AResultat, bool AAvecUses, const std::string& ACheminExecutable)
 {
   AResultat = TSearchPathUses{};
   std::string LDossier = DossierDuChemin(ACheminExecutable);

@@ -22,10 +22,10 @@ inline constexpr const char* MotCleListeImports = "uses";
 
 struct TSearchPathUses
 {
-  std::string FilePath;                         // as written in the project file
-  std::vector<std::string> UsesInterfaces;      // paths of the first import list's units
+  std::string FilePath;  // as written in the project file
+  std::vector<std::string> UsesInterfaces;  // paths of the first import list's units
   std::vector<std::string> UsesImplementation;  // and of the second's
-  std::string ErrorNotFound;                    // empty when found, else the reason
+  std::string ErrorNotFound;  // empty when found, else the reason
 };
 
 // True when the unit is named in the project file of the running executable. With
@@ -33,7 +33,7 @@ struct TSearchPathUses
 [[nodiscard]] bool ChercherUniteDansDpr(const std::string& AUnite, TSearchPathUses& AResultat, bool AAvecUses);
 // The same for a given executable.
 [[nodiscard]] bool ChercherUniteDansDpr(const std::string& AUnite, TSearchPathUses& AResultat, bool AAvecUses,
-                          const std::string& ACheminExecutable);
+                                        const std::string& ACheminExecutable);
 
 // One line matches when the pattern (upper case) is in it after its second character, just
 // after an apostrophe or a folder separator; APath is then the line's path from its drive or

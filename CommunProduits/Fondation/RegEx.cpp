@@ -37,18 +37,22 @@ std::string MessagePcre(int ACode)
 TRegEx::TRegEx(std::string_view AExpression, uint32_t AOptions)
 {
   uint32_t LOptions = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF;
-  if (AOptions & roIgnoreCase) LOptions |= PCRE2_CASELESS;
-  if (AOptions & roMultiLine) LOptions |= PCRE2_MULTILINE;
-  if (AOptions & roSingleLine) LOptions |= PCRE2_DOTALL;
-  if (AOptions & roIgnorePatternSpace) LOptions |= PCRE2_EXTENDED;
-  if (AOptions & roNotEmpty) FOptionsCorrespondance |= PCRE2_NOTEMPTY;
+  if (AOptions & roIgnoreCase)
+    LOptions |= PCRE2_CASELESS;
+  if (AOptions & roMultiLine)
+    LOptions |= PCRE2_MULTILINE;
+  if (AOptions & roSingleLine)
+    LOptions |= PCRE2_DOTALL;
+  if (AOptions & roIgnorePatternSpace)
+    LOptions |= PCRE2_EXTENDED;
+  if (AOptions & roNotEmpty)
+    FOptionsCorrespondance |= PCRE2_NOTEMPTY;
   int LErreur;
   PCRE2_SIZE LPosition;
-  pcre2_code* LCode = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(AExpression.data()), AExpression.size(), LOptions,
-                                    &LErreur, &LPosition, nullptr);
+  pcre2_code* LCode =
+    pcre2_compile(reinterpret_cast<PCRE2_SPTR>(AExpression.data()), AExpression.size(), LOptions, &LErreur, &LPosition, nullptr);
   if (!LCode)
-    throw ERegularExpressionError(RegEx_RS_ExpressionIncorrecte_SDS,
-                                  {AExpression, static_cast<int64_t>(LPosition), MessagePcre(LErreur)});
+    throw ERegularExpressionError(RegEx_RS_ExpressionIncorrecte_SDS, {AExpression, static_cast<int64_t>(LPosition), MessagePcre(LErreur)});
   FCode = std::make_shared<TCode>();
   FCode->Code = LCode;
 }
@@ -58,8 +62,8 @@ bool TRegEx::IsMatch(std::string_view ATexte) const
   if (!FCode)
     return false;
   TDonneesCorrespondance LDonnees(FCode->Code);
-  int r = pcre2_match(FCode->Code, reinterpret_cast<PCRE2_SPTR>(ATexte.data()), ATexte.size(), 0,
-                      FOptionsCorrespondance, LDonnees.Donnees, nullptr);
+  int r = pcre2_match(FCode->Code, reinterpret_cast<PCRE2_SPTR>(ATexte.data()), ATexte.size(), 0, FOptionsCorrespondance, LDonnees.Donnees,
+                      nullptr);
   return r >= 0;
 }
 
@@ -69,11 +73,11 @@ std::string TRegEx::Replace(std::string_view ATexte, std::string_view ARemplacem
     return std::string(ATexte);
   TDonneesCorrespondance LDonnees(FCode->Code);
   std::string LRes;
-  size_t LDebut = 0;    // first byte not yet copied
+  size_t LDebut = 0;  // first byte not yet copied
   size_t LRecherche = 0;
   while (LRecherche <= ATexte.size()) {
-    int r = pcre2_match(FCode->Code, reinterpret_cast<PCRE2_SPTR>(ATexte.data()), ATexte.size(), LRecherche,
-                        FOptionsCorrespondance, LDonnees.Donnees, nullptr);
+    int r = pcre2_match(FCode->Code, reinterpret_cast<PCRE2_SPTR>(ATexte.data()), ATexte.size(), LRecherche, FOptionsCorrespondance,
+                        LDonnees.Donnees, nullptr);
     if (r < 0)
       break;
     const PCRE2_SIZE* LOvecteur = pcre2_get_ovector_pointer(LDonnees.Donnees);

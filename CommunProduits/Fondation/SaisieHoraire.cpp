@@ -7,22 +7,15 @@ namespace
 // The largest count a part may hold: beyond, the text is out of range rather than read.
 constexpr int64_t ValeurMax = 35204649;
 
-bool EstBlanc(char C)
-{
-  return C == '\t' || C == '\n' || C == '\r' || C == ' ';
-}
+bool EstBlanc(char C) { return C == '\t' || C == '\n' || C == '\r' || C == ' '; }
 
-bool EstChiffre(char C)
-{
-  return C >= '0' && C <= '9';
-}
+bool EstChiffre(char C) { return C >= '0' && C <= '9'; }
 
 // Reads digits at AP; false when the value passes the limit.
 bool LireNombre(const std::string& ATexte, size_t& AP, int64_t& AValeur)
 {
   AValeur = 0;
-  while (AP < ATexte.size() && EstChiffre(ATexte[AP]))
-  {
+  while (AP < ATexte.size() && EstChiffre(ATexte[AP])) {
     AValeur = AValeur * 10 + (ATexte[AP++] - '0');
     if (AValeur > ValeurMax)
       return false;
@@ -31,21 +24,21 @@ bool LireNombre(const std::string& ATexte, size_t& AP, int64_t& AValeur)
 }
 }  // namespace
 
-TSaisieHoraire::TypeErreurSaisieHoraire TSaisieHoraire::ValiderSaisie(const std::string& AChaine,
-                                                                      TypeOptionsSaisieDuree AOptionSaisieDuree,
-                                                                      TypeDuree ADureeMin, TypeDuree ADureeMax,
-                                                                      TypeDuree ADureeSequence, TypeDuree& ADureeSaisie)
+TSaisieHoraire::TypeErreurSaisieHoraire TSaisieHoraire::ValiderSaisie(const std::string& AChaine, TypeOptionsSaisieDuree AOptionSaisieDuree,
+                                                                      TypeDuree ADureeMin, TypeDuree ADureeMax, TypeDuree ADureeSequence,
+                                                                      TypeDuree& ADureeSaisie)
 {
   ADureeSaisie = 0;
   size_t P = 0;
-  while (P < AChaine.size() && EstBlanc(AChaine[P])) ++P;
+  while (P < AChaine.size() && EstBlanc(AChaine[P]))
+    ++P;
   if (P >= AChaine.size() || !(AChaine[P] == '+' || AChaine[P] == '-' || EstChiffre(AChaine[P])))
     return esFormatInvalide;
   const bool LNegatif = AChaine[P] == '-';
-  if (!EstChiffre(AChaine[P]))
-  {
+  if (!EstChiffre(AChaine[P])) {
     ++P;
-    while (P < AChaine.size() && EstBlanc(AChaine[P])) ++P;
+    while (P < AChaine.size() && EstBlanc(AChaine[P]))
+      ++P;
     // A sign needs a number after it.
     if (P >= AChaine.size() || !EstChiffre(AChaine[P]))
       return esFormatInvalide;
@@ -54,8 +47,7 @@ TSaisieHoraire::TypeErreurSaisieHoraire TSaisieHoraire::ValiderSaisie(const std:
   int64_t LPremier = 0;
   if (!LireNombre(AChaine, P, LPremier))
     return esDureeHorsLimite;
-  if (AOptionSaisieDuree.Contient(SD_EnCentieme) || AOptionSaisieDuree.Contient(SD_EnSequence))
-  {
+  if (AOptionSaisieDuree.Contient(SD_EnCentieme) || AOptionSaisieDuree.Contient(SD_EnSequence)) {
     std::string LSeparateur = FormatSettingsParDefaut().DecimalSeparator;
     if (P < AChaine.size() && (AChaine[P] == '.' || AChaine[P] == ','))
       LSeparateur = std::string(1, AChaine[P]);
@@ -63,27 +55,23 @@ TSaisieHoraire::TypeErreurSaisieHoraire TSaisieHoraire::ValiderSaisie(const std:
     if (!TryTexteEnDouble(AChaine.substr(LDebutNombre), LValeur, LSeparateur))
       return esFormatInvalide;
     ADureeSaisie = AOptionSaisieDuree.Contient(SD_EnCentieme) ? LValeur / 24 : LValeur * ADureeSequence;
-  }
-  else
-  {
-    while (P < AChaine.size() && !EstChiffre(AChaine[P])) ++P;
+  } else {
+    while (P < AChaine.size() && !EstChiffre(AChaine[P]))
+      ++P;
     int64_t LHeures = 0, LMinutes = 0;
-    if (P >= AChaine.size())
-    {
+    if (P >= AChaine.size()) {
       if (AChaine[LDebutNombre] != '0' && (LPremier < 100 || LPremier < DureeEnUnites(ADureeMax, 24)))
         LHeures = LPremier;
-      else
-      {
+      else {
         LHeures = LPremier / 100;
         LMinutes = LPremier % 100;
       }
-    }
-    else
-    {
+    } else {
       LHeures = LPremier;
       if (!LireNombre(AChaine, P, LMinutes))
         return esDureeHorsLimite;
-      while (P < AChaine.size() && !EstChiffre(AChaine[P])) ++P;
+      while (P < AChaine.size() && !EstChiffre(AChaine[P]))
+        ++P;
       if (P < AChaine.size())
         return esFormatInvalide;
     }

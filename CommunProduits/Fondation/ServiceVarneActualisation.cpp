@@ -5,10 +5,10 @@
 #include "Plateforme/Threads/Thread.h"
 
 TServiceVarneActualisation::TServiceVarneActualisation(int APeriodeSecondes, THorloge AHorloge)
-  : TObjetInterfacable(false), FPeriode(static_cast<int64_t>(APeriodeSecondes) * 1000),
-    FHorloge(AHorloge ? std::move(AHorloge) : THorloge(&TickMonotoneMs))
-{
-}
+    : TObjetInterfacable(false),
+      FPeriode(static_cast<int64_t>(APeriodeSecondes) * 1000),
+      FHorloge(AHorloge ? std::move(AHorloge) : THorloge(&TickMonotoneMs))
+{}
 
 TServiceVarneActualisation::~TServiceVarneActualisation() = default;
 
@@ -69,10 +69,7 @@ bool TServiceVarneActualisation::Entrer()
   return true;
 }
 
-void TServiceVarneActualisation::Sortir()
-{
-  --FCompteurEntrees;
-}
+void TServiceVarneActualisation::Sortir() { --FCompteurEntrees; }
 
 void TServiceVarneActualisation::Ajouter(const IPtr<IActualisable>& AObjet, bool APrioritaire)
 {

@@ -66,7 +66,4 @@ void TTamponEvaluationsDebogueur::Finaliser()
   GTextes = nullptr;
 }
 
-void TTamponEvaluationsDebogueur::Initialiser()
-{
-  TailleEvaluation(0);
-}
+void TTamponEvaluationsDebogueur::Initialiser() { TailleEvaluation(0); }

@@ -46,10 +46,7 @@ int64_t JoursDepuisDate(int64_t AAnnee, unsigned AMois, unsigned AJour)
   return LEre * 146097 + static_cast<int64_t>(LJourEre) - 719468;
 }
 
-bool EstBissextile(unsigned AAnnee)
-{
-  return (AAnnee % 4 == 0 && AAnnee % 100 != 0) || AAnnee % 400 == 0;
-}
+bool EstBissextile(unsigned AAnnee) { return (AAnnee % 4 == 0 && AAnnee % 100 != 0) || AAnnee % 400 == 0; }
 
 int64_t LireHorloge(clockid_t AHorloge)
 {
@@ -82,15 +79,9 @@ int64_t EnMs(double AMs)
 }
 }  // namespace
 
-int64_t TickCountMs()
-{
-  return LireHorloge(CLOCK_MONOTONIC);
-}
+int64_t TickCountMs() { return LireHorloge(CLOCK_MONOTONIC); }
 
-int64_t MaintenantUtcMs()
-{
-  return LireHorloge(CLOCK_REALTIME) + EcartUnixMs;
-}
+int64_t MaintenantUtcMs() { return LireHorloge(CLOCK_REALTIME) + EcartUnixMs; }
 
 int64_t TickEnUtcMs(int64_t ATick)
 {
@@ -121,20 +112,11 @@ int64_t DateTimeEnUtcMs(TDateTime ADateHeure, bool AEstUtc)
   return LMs;
 }
 
-TDateTime TickEnDateTime(int64_t ATick, bool AGarderUtc)
-{
-  return UtcMsEnDateTime(TickEnUtcMs(ATick), AGarderUtc);
-}
+TDateTime TickEnDateTime(int64_t ATick, bool AGarderUtc) { return UtcMsEnDateTime(TickEnUtcMs(ATick), AGarderUtc); }
 
-int64_t DateTimeEnTick(TDateTime ADateHeure, bool AEstUtc)
-{
-  return UtcMsEnTick(DateTimeEnUtcMs(ADateHeure, AEstUtc));
-}
+int64_t DateTimeEnTick(TDateTime ADateHeure, bool AEstUtc) { return UtcMsEnTick(DateTimeEnUtcMs(ADateHeure, AEstUtc)); }
 
-int64_t FileTimeEnMs(int64_t AFileTime)
-{
-  return AFileTime / 10000;
-}
+int64_t FileTimeEnMs(int64_t AFileTime) { return AFileTime / 10000; }
 
 TSystemTime UtcMsEnSystemTime(int64_t AUtcMs)
 {
@@ -163,33 +145,28 @@ TSystemTime UtcMsEnSystemTime(int64_t AUtcMs)
 int64_t SystemTimeEnUtcMs(const TSystemTime& AHeure)
 {
   static constexpr uint8_t LJoursMois[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (AHeure.wYear < 1601 || AHeure.wYear > 30827 || AHeure.wMonth < 1 || AHeure.wMonth > 12 || AHeure.wDay < 1 ||
-      AHeure.wHour > 23 || AHeure.wMinute > 59 || AHeure.wSecond > 59 || AHeure.wMilliseconds > 999)
+  if (AHeure.wYear < 1601 || AHeure.wYear > 30827 || AHeure.wMonth < 1 || AHeure.wMonth > 12 || AHeure.wDay < 1 || AHeure.wHour > 23 ||
+      AHeure.wMinute > 59 || AHeure.wSecond > 59 || AHeure.wMilliseconds > 999)
     LeverParametreIncorrect("SystemTimeToFileTime");
   unsigned LMax = LJoursMois[AHeure.wMonth - 1] + (AHeure.wMonth == 2 && EstBissextile(AHeure.wYear) ? 1 : 0);
   if (AHeure.wDay > LMax)
     LeverParametreIncorrect("SystemTimeToFileTime");
   int64_t LJours = JoursDepuisDate(AHeure.wYear, AHeure.wMonth, AHeure.wDay) + JoursDe1601A1970;
-  return LJours * MsParJour + AHeure.wHour * 3600000LL + AHeure.wMinute * 60000LL + AHeure.wSecond * 1000LL +
-         AHeure.wMilliseconds;
+  return LJours * MsParJour + AHeure.wHour * 3600000LL + AHeure.wMinute * 60000LL + AHeure.wSecond * 1000LL + AHeure.wMilliseconds;
 }
 
 std::string UtcMsEnChaineIso8601(int64_t AUtcMs)
 {
   TSystemTime t = UtcMsEnSystemTime(AUtcMs);
-  return Format("%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3dZ",
-                {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds});
+  return Format("%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3dZ", {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds});
 }
 
-std::string TickEnChaineIso8601(int64_t ATick)
-{
-  return UtcMsEnChaineIso8601(TickEnUtcMs(ATick));
-}
+std::string TickEnChaineIso8601(int64_t ATick) { return UtcMsEnChaineIso8601(TickEnUtcMs(ATick)); }
 
 int64_t ChaineIso8601EnUtcMs(std::string_view ATexte)
 {
-  if (ATexte.size() != 24 || ATexte[4] != '-' || ATexte[7] != '-' || ATexte[10] != 'T' || ATexte[13] != ':' ||
-      ATexte[16] != ':' || ATexte[19] != '.' || ATexte[23] != 'Z')
+  if (ATexte.size() != 24 || ATexte[4] != '-' || ATexte[7] != '-' || ATexte[10] != 'T' || ATexte[13] != ':' || ATexte[16] != ':' ||
+      ATexte[19] != '.' || ATexte[23] != 'Z')
     throw EConvertError(TempsUtc_RS_DateHeureIncorrecte_S, {NettoyerUtf8(ATexte)});
   auto LChamp = [&](size_t ADebut, size_t ALongueur) -> uint16_t {
     int32_t LValeur = StrToInt(ATexte.substr(ADebut, ALongueur));
@@ -207,10 +184,7 @@ int64_t ChaineIso8601EnUtcMs(std::string_view ATexte)
   return SystemTimeEnUtcMs(t);
 }
 
-int64_t ChaineIso8601EnTick(std::string_view ATexte)
-{
-  return UtcMsEnTick(ChaineIso8601EnUtcMs(ATexte));
-}
+int64_t ChaineIso8601EnTick(std::string_view ATexte) { return UtcMsEnTick(ChaineIso8601EnUtcMs(ATexte)); }
 
 uint32_t DelaiAttenteWin32(int64_t ADelaiMs)
 {

@@ -21,16 +21,10 @@ std::string DeuxChiffres(int64_t AValeur)
 }
 
 // |AValeur| without overflow for the smallest integer.
-int64_t Absolu(int32_t AValeur)
-{
-  return std::llabs(static_cast<int64_t>(AValeur));
-}
+int64_t Absolu(int32_t AValeur) { return std::llabs(static_cast<int64_t>(AValeur)); }
 }  // namespace
 
-const TUnitesTemps& UnitesTemps()
-{
-  return GUnites;
-}
+const TUnitesTemps& UnitesTemps() { return GUnites; }
 
 void InitialiserUnitesTemps()
 {
@@ -55,10 +49,8 @@ std::string TCustomTime::MinuteToString(int32_t AMinutes, bool AAvecSepMilliers)
   const int64_t LValeur = Absolu(AMinutes);
   int64_t LHeures = LValeur / 60;
   std::string LTexte;
-  if (AAvecSepMilliers)
-  {
-    while (LHeures >= 1000)
-    {
+  if (AAvecSepMilliers) {
+    while (LHeures >= 1000) {
       std::string LGroupe = std::to_string(LHeures % 1000);
       LTexte = Devant(" ", std::string(3 - LGroupe.size(), '0') + LGroupe + LTexte);
       LHeures /= 1000;

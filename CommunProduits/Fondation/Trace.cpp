@@ -76,10 +76,7 @@ std::string TCustomTraceur::TracerChaine(const std::string& AChaine, std::initia
   return TracerChaine(LTexte);
 }
 
-std::string TCustomTraceur::TracerFinParagraphe(const std::string& /*ATypeParagraphe*/)
-{
-  return {};
-}
+std::string TCustomTraceur::TracerFinParagraphe(const std::string& /*ATypeParagraphe*/) { return {}; }
 
 std::string TCustomTraceur::TracerAttribut(const std::string& ANomAttribut, const std::string& AValeur)
 {
@@ -92,8 +89,7 @@ void TCustomTraceur::Effacer()
   try {
     FStream->SetSize(0);
     FStream->SetPosition(0);
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
 }
 
 std::string TTraceurTexte::TracerDebutParagraphe(const std::string& ATypeParagraphe, const std::string& ANomParagraphe)

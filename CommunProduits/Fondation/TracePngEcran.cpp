@@ -31,20 +31,11 @@ void TDebuggerListeImage::Reset()
   GUtilisations.clear();
 }
 
-void TDebuggerListeImage::TraceImgRessource(const std::string& AImgRes)
-{
-  EnregistrerUtilisation(dtPng, AImgRes);
-}
+void TDebuggerListeImage::TraceImgRessource(const std::string& AImgRes) { EnregistrerUtilisation(dtPng, AImgRes); }
 
-void TDebuggerListeImage::TraceTexteBrut(const std::string& ATexte)
-{
-  EnregistrerUtilisation(dtTextBrut, ATexte);
-}
+void TDebuggerListeImage::TraceTexteBrut(const std::string& ATexte) { EnregistrerUtilisation(dtTextBrut, ATexte); }
 
-void TDebuggerListeImage::TraceGlyvoFontChar(const std::string& AChars)
-{
-  EnregistrerUtilisation(dtGlyvoChar, AChars);
-}
+void TDebuggerListeImage::TraceGlyvoFontChar(const std::string& AChars) { EnregistrerUtilisation(dtGlyvoChar, AChars); }
 
 std::map<TDebuggerListeImage::TDebugType, TypeEnsemble<std::string>> TDebuggerListeImage::Utilisations()
 {

@@ -46,10 +46,13 @@ std::string CheminTraceMisesAJour(const std::string& ADossierBase)
   return LBase + "Journaux/TracesMaj/MisesAJour.traces";
 }
 
-TTraceSimple::TTraceSimple(const std::string& aNomTrace, const std::string& aNomFichier, bool aTraceDatee,
-                           int32_t aNbNiveaux, bool aTracesDeControle)
-  : FNomTrace(aNomTrace), FNomFichierTrace(aNomFichier), FNbNiveaux(aNbNiveaux), FTraceDatee(aTraceDatee),
-    FTracesControle(aTracesDeControle)
+TTraceSimple::TTraceSimple(const std::string& aNomTrace, const std::string& aNomFichier, bool aTraceDatee, int32_t aNbNiveaux,
+                           bool aTracesDeControle)
+    : FNomTrace(aNomTrace),
+      FNomFichierTrace(aNomFichier),
+      FNbNiveaux(aNbNiveaux),
+      FTraceDatee(aTraceDatee),
+      FTracesControle(aTracesDeControle)
 {
   std::lock_guard LVerrou(VerrouListe());
   ListeCreee().push_back(this);
@@ -78,8 +81,8 @@ void TTraceSimple::EcrireLigne(const std::string& ATexte)
         return;
     }
     std::string LMarge(static_cast<size_t>(std::max(FNiveauIndentation, 0)), ' ');
-    std::string LLigne = FTraceDatee ? DateHeureLongueTrace(HeureLocaleTrace(HorlogeTraces())) + " : " + LMarge + ATexte + "\r\n"
-                                     : LMarge + ATexte + "\r\n";
+    std::string LLigne =
+      FTraceDatee ? DateHeureLongueTrace(HeureLocaleTrace(HorlogeTraces())) + " : " + LMarge + ATexte + "\r\n" : LMarge + ATexte + "\r\n";
     if (!EstUtf8Valide(LLigne))
       LLigne = NettoyerUtf8(LLigne);
     TFluxFichierTrace LFichier(LChemin);
@@ -124,8 +127,7 @@ void TTraceSimple::Tracer(const std::string& aTrace, int32_t aNiveau)
     EcrireLigne(aTrace);
 }
 
-void TTraceSimple::FormatterEtTracer(const std::string& aFormatTrace, std::initializer_list<TArgFormat> aArgs,
-                                     int32_t aNiveau)
+void TTraceSimple::FormatterEtTracer(const std::string& aFormatTrace, std::initializer_list<TArgFormat> aArgs, int32_t aNiveau)
 {
   std::lock_guard LVerrou(FVerrou);
   if (aNiveau > FNiveauActivation)
@@ -166,8 +168,7 @@ void TTraceSimple::Effacer()
       return;
     TFluxFichierTrace LFichier(LChemin);
     LFichier.SetSize(0);
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 void TTraceSimple::Activer(const std::string& aNomTrace, int32_t aNiveau)
@@ -192,8 +193,8 @@ void TTraceSimple::Tracer(const std::string& aNomTrace, const std::string& aTrac
   ParNom(aNomTrace, [&](TTraceSimple& T) { T.Tracer(aTrace, aNiveau); });
 }
 
-void TTraceSimple::FormatterEtTracer(const std::string& aNomTrace, const std::string& aFormatTrace,
-                                     std::initializer_list<TArgFormat> aArgs, int32_t aNiveau)
+void TTraceSimple::FormatterEtTracer(const std::string& aNomTrace, const std::string& aFormatTrace, std::initializer_list<TArgFormat> aArgs,
+                                     int32_t aNiveau)
 {
   ParNom(aNomTrace, [&](TTraceSimple& T) { T.FormatterEtTracer(aFormatTrace, aArgs, aNiveau); });
 }

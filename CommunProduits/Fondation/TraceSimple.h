@@ -34,8 +34,7 @@ class TTraceSimple : public TObject
 {
   VN_CLASSE(TTraceSimple, TObject)
 public:
-  TTraceSimple(const std::string& aNomTrace, const std::string& aNomFichier, bool aTraceDatee, int32_t aNbNiveaux,
-               bool aTracesDeControle);
+  TTraceSimple(const std::string& aNomTrace, const std::string& aNomFichier, bool aTraceDatee, int32_t aNbNiveaux, bool aTracesDeControle);
   ~TTraceSimple() override;
   // Deactivates while the overrides still stand (the deactivation line asks for the file name).
   void BeforeDestruction() override;
@@ -63,8 +62,8 @@ public:
   static void Desactiver(const std::string& aNomTrace);
   static bool EstActive(const std::string& aNomTrace);
   static void Tracer(const std::string& aNomTrace, const std::string& aTrace, int32_t aNiveau);
-  static void FormatterEtTracer(const std::string& aNomTrace, const std::string& aFormatTrace,
-                                std::initializer_list<TArgFormat> aArgs, int32_t aNiveau);
+  static void FormatterEtTracer(const std::string& aNomTrace, const std::string& aFormatTrace, std::initializer_list<TArgFormat> aArgs,
+                                int32_t aNiveau);
   static void TracerSi(const std::string& aNomTrace, const std::string& aTrace, bool aCond, int32_t aNiveau);
   static void Indenter(const std::string& aNomTrace);
   static void Desindenter(const std::string& aNomTrace);

@@ -22,7 +22,7 @@
 #include "CommunProduits/Fondation/ComparaisonsTypees.h"
 
 template <class T, class C>
-  requires std::is_default_constructible_v<T> && std::is_move_assignable_v<T>
+requires std::is_default_constructible_v<T> && std::is_move_assignable_v<T>
 class TTriFusion
 {
 public:
@@ -290,12 +290,18 @@ private:
           a[dest++] = std::move(a[c2++]);
           ++n2;
           n1 = 0;
-          if (--len2 == 0) { LFin = true; break; }
+          if (--len2 == 0) {
+            LFin = true;
+            break;
+          }
         } else {
           a[dest++] = std::move(t[c1++]);
           ++n1;
           n2 = 0;
-          if (--len1 == 1) { LFin = true; break; }
+          if (--len1 == 1) {
+            LFin = true;
+            break;
+          }
         }
       } while ((n1 | n2) < LGalop);
       if (LFin)
@@ -307,20 +313,32 @@ private:
           dest += n1;
           c1 += n1;
           len1 -= n1;
-          if (len1 <= 1) { LFin = true; break; }
+          if (len1 <= 1) {
+            LFin = true;
+            break;
+          }
         }
         a[dest++] = std::move(a[c2++]);
-        if (--len2 == 0) { LFin = true; break; }
+        if (--len2 == 0) {
+          LFin = true;
+          break;
+        }
         n2 = GaloperGauche(t[c1], a, c2, len2, 0, c);
         if (n2 != 0) {
           std::move(a + c2, a + c2 + n2, a + dest);
           dest += n2;
           c2 += n2;
           len2 -= n2;
-          if (len2 == 0) { LFin = true; break; }
+          if (len2 == 0) {
+            LFin = true;
+            break;
+          }
         }
         a[dest++] = std::move(t[c1++]);
-        if (--len1 == 1) { LFin = true; break; }
+        if (--len1 == 1) {
+          LFin = true;
+          break;
+        }
         --LGalop;
       } while (n1 >= SeuilGalopInitial || n2 >= SeuilGalopInitial);
       if (LFin)
@@ -368,12 +386,18 @@ private:
           a[dest--] = std::move(a[c1--]);
           ++n1;
           n2 = 0;
-          if (--len1 == 0) { LFin = true; break; }
+          if (--len1 == 0) {
+            LFin = true;
+            break;
+          }
         } else {
           a[dest--] = std::move(t[c2--]);
           ++n2;
           n1 = 0;
-          if (--len2 == 1) { LFin = true; break; }
+          if (--len2 == 1) {
+            LFin = true;
+            break;
+          }
         }
       } while ((n1 | n2) < LGalop);
       if (LFin)
@@ -385,20 +409,32 @@ private:
           c1 -= n1;
           len1 -= n1;
           std::move_backward(a + c1 + 1, a + c1 + 1 + n1, a + dest + 1 + n1);
-          if (len1 == 0) { LFin = true; break; }
+          if (len1 == 0) {
+            LFin = true;
+            break;
+          }
         }
         a[dest--] = std::move(t[c2--]);
-        if (--len2 == 1) { LFin = true; break; }
+        if (--len2 == 1) {
+          LFin = true;
+          break;
+        }
         n2 = len2 - GaloperGauche(a[c1], t, 0, len2, len2 - 1, c);
         if (n2 != 0) {
           dest -= n2;
           c2 -= n2;
           len2 -= n2;
           std::move(t + c2 + 1, t + c2 + 1 + n2, a + dest + 1);
-          if (len2 <= 1) { LFin = true; break; }
+          if (len2 <= 1) {
+            LFin = true;
+            break;
+          }
         }
         a[dest--] = std::move(a[c1--]);
-        if (--len1 == 0) { LFin = true; break; }
+        if (--len1 == 0) {
+          LFin = true;
+          break;
+        }
         --LGalop;
       } while (n1 >= SeuilGalopInitial || n2 >= SeuilGalopInitial);
       if (LFin)
@@ -441,6 +477,5 @@ void TrierFusion(T* ATableau, int64_t ALongueur, int64_t ADebut, int64_t AFin, C
 template <class T, class C>
 void TrierFusion(std::vector<T>& ATableau, C AComparer)
 {
-  TrierFusion(ATableau.data(), static_cast<int64_t>(ATableau.size()), 0, static_cast<int64_t>(ATableau.size()),
-              std::move(AComparer));
+  TrierFusion(ATableau.data(), static_cast<int64_t>(ATableau.size()), 0, static_cast<int64_t>(ATableau.size()), std::move(AComparer));
 }

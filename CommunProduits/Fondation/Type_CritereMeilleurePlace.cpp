@@ -9,28 +9,20 @@ constexpr auto PaysAllemagne = static_cast<TypePaysDistribution>(5);
 constexpr auto ProduitJunvel = static_cast<TypeProduitVarneth>(11);
 }  // namespace
 
-void TypeParametresGrilleNouvelleBase::InitSelonPays(TypePaysDistribution APaysDistribution,
-                                                     TypeProduitVarneth AProduitVarne)
+void TypeParametresGrilleNouvelleBase::InitSelonPays(TypePaysDistribution APaysDistribution, TypeProduitVarneth AProduitVarne)
 {
   *this = TypeParametresGrilleNouvelleBase{};
   const bool LJunvel = AProduitVarne == ProduitJunvel;
-  if (APaysDistribution == PaysFrance && LJunvel)
-  {
+  if (APaysDistribution == PaysFrance && LJunvel) {
     PlacesParSequence = 12;
     SequencesParJour = 8;
-  }
-  else if (APaysDistribution == PaysItalie)
-  {
+  } else if (APaysDistribution == PaysItalie) {
     PlacesParSequence = 1;
     SequencesParJour = 10;
-  }
-  else if (APaysDistribution == PaysAllemagne)
-  {
+  } else if (APaysDistribution == PaysAllemagne) {
     PlacesParSequence = 4;
     SequencesParJour = 8;
-  }
-  else
-  {
+  } else {
     PlacesParSequence = 2;
     SequencesParJour = 10;
   }

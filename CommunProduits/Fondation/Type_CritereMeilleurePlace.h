@@ -35,6 +35,6 @@ struct TypeParametresGrilleNouvelleBase
   void InitSelonPays(TypePaysDistribution APaysDistribution, TypeProduitVarneth AProduitVarne);
 };
 // The grid travels to the server that creates the new base.
-VN_RECORD(TypeParametresGrilleNouvelleBase, VN_CHAMP(JoursOuvres), VN_CHAMP(PremierJourSemaine),
-          VN_CHAMP(PlacesParSequence), VN_CHAMP(SequencesParJour), VN_CHAMP_TYPE(DureeSequence, TTypeInfoDuree),
-          VN_CHAMP(GrillesKltEnCycle), VN_CHAMP(NbJoursOuvresParcycle), VN_CHAMP(SeuilFeriesAMasquer));
+VN_RECORD(TypeParametresGrilleNouvelleBase, VN_CHAMP(JoursOuvres), VN_CHAMP(PremierJourSemaine), VN_CHAMP(PlacesParSequence),
+          VN_CHAMP(SequencesParJour), VN_CHAMP_TYPE(DureeSequence, TTypeInfoDuree), VN_CHAMP(GrillesKltEnCycle),
+          VN_CHAMP(NbJoursOuvresParcycle), VN_CHAMP(SeuilFeriesAMasquer));

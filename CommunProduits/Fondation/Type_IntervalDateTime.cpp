@@ -9,10 +9,7 @@
 namespace
 {
 // The run-time library compares date-times on their millisecond counts.
-int64_t Millisecondes(TDateTime AValeur)
-{
-  return std::llround(AValeur * 86400000.0);
-}
+int64_t Millisecondes(TDateTime AValeur) { return std::llround(AValeur * 86400000.0); }
 
 int32_t ComparerIntervalles(const TypeIntervalDateTime& A, const TypeIntervalDateTime& B)
 {
@@ -26,16 +23,13 @@ int32_t ComparerIntervalles(const TypeIntervalDateTime& A, const TypeIntervalDat
 
 bool TypeIntervalDateTime::Inclut(const TypeIntervalDateTime& ALIntervalle) const
 {
-  return Millisecondes(DateDebut) <= Millisecondes(ALIntervalle.DateDebut) &&
-         Millisecondes(DateFin) >= Millisecondes(ALIntervalle.DateFin);
+  return Millisecondes(DateDebut) <= Millisecondes(ALIntervalle.DateDebut) && Millisecondes(DateFin) >= Millisecondes(ALIntervalle.DateFin);
 }
 
-int32_t TCompareIntervalDateTimeDynArray::Compare(const TIntervalDatetimeDynArray& ALeft,
-                                                  const TIntervalDatetimeDynArray& ARight) const
+int32_t TCompareIntervalDateTimeDynArray::Compare(const TIntervalDatetimeDynArray& ALeft, const TIntervalDatetimeDynArray& ARight) const
 {
   const size_t LCommun = std::min(ALeft.size(), ARight.size());
-  for (size_t I = 0; I < LCommun; ++I)
-  {
+  for (size_t I = 0; I < LCommun; ++I) {
     const int32_t C = FDecroissant ? ComparerIntervalles(ARight[I], ALeft[I]) : ComparerIntervalles(ALeft[I], ARight[I]);
     if (C != 0)
       return C;
@@ -62,7 +56,4 @@ void InstallerComparateurIntervallesDateTime(TComparaison<TIntervalDatetimeDynAr
   TypeListe<TIntervalDatetimeDynArray>::AffecterComparateur(AComparaison);
 }
 
-void InitialiserTypeIntervalDateTime()
-{
-  InstallerComparateurIntervallesDateTime(&ComparerIntervallesDateTimeCroissant);
-}
+void InitialiserTypeIntervalDateTime() { InstallerComparateurIntervallesDateTime(&ComparerIntervallesDateTimeCroissant); }

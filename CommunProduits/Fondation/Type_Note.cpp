@@ -12,10 +12,7 @@ namespace
 // The text of an undefined grade or coefficient, whatever the locale.
 constexpr const char* TexteNoteIndefinie = "xx,xx";
 
-uint64_t Motif(double AValeur)
-{
-  return std::bit_cast<uint64_t>(AValeur);
-}
+uint64_t Motif(double AValeur) { return std::bit_cast<uint64_t>(AValeur); }
 
 std::string ModeleNombre(int32_t ANbDecimales, bool ADecimalesVisibles, bool AAvecZero)
 {
@@ -30,10 +27,7 @@ std::string FormaterNote(double AValeur, int32_t ANbDecimales, bool ADecimalesVi
 }
 }  // namespace
 
-bool EstNoteNombre(TypeNote ANote)
-{
-  return std::isfinite(ANote);
-}
+bool EstNoteNombre(TypeNote ANote) { return std::isfinite(ANote); }
 
 bool EstNoteIdentique(TypeNote A, TypeNote B)
 {
@@ -52,62 +46,45 @@ double ValeurDeComparaison(TypeNote ANote)
   return ANote;
 }
 
-TypeNote NoteMultipliee(TypeNote ANote, double AFacteur)
-{
-  return EstNoteNombre(ANote) ? ANote * AFacteur : ANote;
-}
+TypeNote NoteMultipliee(TypeNote ANote, double AFacteur) { return EstNoteNombre(ANote) ? ANote * AFacteur : ANote; }
 
-bool EstNoteSuperieure(TypeNote A, TypeNote B, bool ADefaut)
-{
-  return EstNoteNombre(A) && EstNoteNombre(B) ? A > B : ADefaut;
-}
+bool EstNoteSuperieure(TypeNote A, TypeNote B, bool ADefaut) { return EstNoteNombre(A) && EstNoteNombre(B) ? A > B : ADefaut; }
 
-std::string TUtilitaireNoteString::NoteToStr(TypeNote ANote, bool AAvecZero, int32_t ANbDecimalesASaisir,
-                                             TypeNote ABaremeGeneral, bool AAvecFelicitations, bool AAuFormatIDNB,
-                                             bool AAfficherDecimale, bool AAuFormatSIDI)
+std::string TUtilitaireNoteString::NoteToStr(TypeNote ANote, bool AAvecZero, int32_t ANbDecimalesASaisir, TypeNote ABaremeGeneral,
+                                             bool AAvecFelicitations, bool AAuFormatIDNB, bool AAfficherDecimale, bool AAuFormatSIDI)
 {
-  switch (Motif(ANote))
-  {
-    case MotifNoteAbsent:
-      return (AAuFormatIDNB ? Type_Note_RS_ChaineAbsentIDNB : Type_Note_RS_ChaineAbsent).Texte();
-    case MotifNoteDispense:
-      return (AAuFormatIDNB ? Type_Note_RS_ChaineDispenseIDNB : Type_Note_RS_ChaineDispense).Texte();
+  switch (Motif(ANote)) {
+    case MotifNoteAbsent: return (AAuFormatIDNB ? Type_Note_RS_ChaineAbsentIDNB : Type_Note_RS_ChaineAbsent).Texte();
+    case MotifNoteDispense: return (AAuFormatIDNB ? Type_Note_RS_ChaineDispenseIDNB : Type_Note_RS_ChaineDispense).Texte();
     case MotifNoteNonNote:
       if (AAuFormatIDNB)
         return Type_Note_RS_ChaineNonNoteIDNB.Texte();
       return (AAuFormatSIDI ? Type_Note_RS_ChaineNonNoteSIDI : Type_Note_RS_ChaineNonNote).Texte();
-    case MotifNoteInapte:
-      return (AAuFormatIDNB ? Type_Note_RS_ChaineDispenseIDNB : Type_Note_RS_ChaineInapte).Texte();
-    case MotifNoteNonRendu:
-      return (AAuFormatIDNB ? Type_Note_RS_ChaineNonNoteIDNB : Type_Note_RS_ChaineNonRendu).Texte();
-    case MotifNoteZeroAbsent:
-      return AAuFormatIDNB ? Type_Note_RS_ChaineAbsentIDNB.Texte() : Type_Note_RS_ChaineZeroAbsent.Texte() + "*";
+    case MotifNoteInapte: return (AAuFormatIDNB ? Type_Note_RS_ChaineDispenseIDNB : Type_Note_RS_ChaineInapte).Texte();
+    case MotifNoteNonRendu: return (AAuFormatIDNB ? Type_Note_RS_ChaineNonNoteIDNB : Type_Note_RS_ChaineNonRendu).Texte();
+    case MotifNoteZeroAbsent: return AAuFormatIDNB ? Type_Note_RS_ChaineAbsentIDNB.Texte() : Type_Note_RS_ChaineZeroAbsent.Texte() + "*";
     case MotifNoteZeroNonRendu:
       return AAuFormatIDNB ? Type_Note_RS_ChaineNonNoteIDNB.Texte() : Type_Note_RS_ChaineZeroNonRendu.Texte() + "*";
-    case MotifNoteFelicitations:
-    {
+    case MotifNoteFelicitations: {
       std::string LTexte = EstNoteNombre(ABaremeGeneral) ? FormaterNote(ABaremeGeneral, ANbDecimalesASaisir, true, false) : "";
       if (AAvecFelicitations)
         LTexte += Type_Note_RS_ChaineFelicitations.Texte();
       return LTexte;
     }
-    case MotifNoteIndefinie:
-      return TexteNoteIndefinie;
-    default:
-      break;
+    case MotifNoteIndefinie: return TexteNoteIndefinie;
+    default: break;
   }
   if (!EstNoteNombre(ANote))
     return {};
   return FormaterNote(ANote, ANbDecimalesASaisir, AAfficherDecimale, AAvecZero);
 }
 
-std::string TUtilitaireNoteString::NoteToStrBareme(TypeNote ANote, TypeNote ABareme, int32_t ANbDecimalesASaisir,
-                                                   TypeNote ABaremeGeneral, bool AAvecFelicitations)
+std::string TUtilitaireNoteString::NoteToStrBareme(TypeNote ANote, TypeNote ABareme, int32_t ANbDecimalesASaisir, TypeNote ABaremeGeneral,
+                                                   bool AAvecFelicitations)
 {
-  if (AAvecFelicitations &&
-      (Motif(ANote) == MotifNoteFelicitations || (EstNoteNombre(ANote) && EstNoteNombre(ABareme) && ANote > ABareme)))
+  if (AAvecFelicitations && (Motif(ANote) == MotifNoteFelicitations || (EstNoteNombre(ANote) && EstNoteNombre(ABareme) && ANote > ABareme)))
     return NoteToStr(ABareme, false, ANbDecimalesASaisir, ABaremeGeneral, false, false, true, false) +
-           Type_Note_RS_ChaineFelicitations.Texte();
+      Type_Note_RS_ChaineFelicitations.Texte();
   return NoteToStr(ANote, false, ANbDecimalesASaisir, ABaremeGeneral, AAvecFelicitations, false, true, false);
 }
 

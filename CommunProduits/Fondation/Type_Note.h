@@ -62,12 +62,11 @@ class TUtilitaireNoteString
 public:
   static std::string NoteToStr(TypeNote ANote, bool AAvecZero, int32_t ANbDecimalesASaisir, TypeNote ABaremeGeneral,
                                bool AAvecFelicitations, bool AAuFormatIDNB, bool AAfficherDecimale, bool AAuFormatSIDI);
-  static std::string NoteToStrBareme(TypeNote ANote, TypeNote ABareme, int32_t ANbDecimalesASaisir,
-                                     TypeNote ABaremeGeneral, bool AAvecFelicitations);
+  static std::string NoteToStrBareme(TypeNote ANote, TypeNote ABareme, int32_t ANbDecimalesASaisir, TypeNote ABaremeGeneral,
+                                     bool AAvecFelicitations);
   static std::string CoefficientToStr(TypeCoefficient ACoefficient, bool AAvecZero, int32_t ANbDecimalesASaisir);
   static std::string BaremeToStr(TypeNote ABareme, bool AAvecDecimale, int32_t ANbDecimalesASaisir);
-  static std::string BonusToStr(TypeNote ABonus, int32_t ANbDecimalesASaisir, TypeNote ABaremeGeneral,
-                                bool AAvecFelicitations);
+  static std::string BonusToStr(TypeNote ABonus, int32_t ANbDecimalesASaisir, TypeNote ABaremeGeneral, bool AAvecFelicitations);
 };
 
 // Not graded < exempt < unfit < absent < not handed in < undefined < numbers < congratulations.

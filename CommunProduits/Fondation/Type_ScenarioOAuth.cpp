@@ -6,16 +6,12 @@ namespace
 constexpr const char* NomsStockes[] = {"CodeGrant", "DeviceGrant"};
 }  // namespace
 
-const char* NomScenarioOAuth(TypeScenarioOAuth AScenario)
-{
-  return AScenario <= soaDeviceGrant ? NomsStockes[AScenario] : "";
-}
+const char* NomScenarioOAuth(TypeScenarioOAuth AScenario) { return AScenario <= soaDeviceGrant ? NomsStockes[AScenario] : ""; }
 
 bool LireScenarioOAuth(const std::string& ANom, TypeScenarioOAuth& AScenario)
 {
   for (uint8_t I = soaCodeGrant; I <= soaDeviceGrant; ++I)
-    if (ANom == NomsStockes[I])
-    {
+    if (ANom == NomsStockes[I]) {
       AScenario = static_cast<TypeScenarioOAuth>(I);
       return true;
     }

@@ -55,10 +55,7 @@ std::string TypeTelephone::NumeroFormate() const
   return std::string(Trim(AppliquerMasqueDepuisLaDroite("99 99 99 99 99 99", GetNumero())));
 }
 
-std::string TypeTelephone::IndicatifFormate() const
-{
-  return Format("(%s)", {AppliquerMasqueDepuisLaDroite("+ 999", GetIndicatif())});
-}
+std::string TypeTelephone::IndicatifFormate() const { return Format("(%s)", {AppliquerMasqueDepuisLaDroite("+ 999", GetIndicatif())}); }
 
 bool TypeTelephone::EstValide() const
 {

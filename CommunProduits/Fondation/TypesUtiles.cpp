@@ -32,25 +32,13 @@ std::string MinusculesUtilisateur(const std::string& ATexte)
 }
 }  // namespace
 
-TTableauCardinaux TableauCardinalDepuis(std::initializer_list<uint32_t> AValeurs)
-{
-  return TTableauCardinaux(AValeurs);
-}
+TTableauCardinaux TableauCardinalDepuis(std::initializer_list<uint32_t> AValeurs) { return TTableauCardinaux(AValeurs); }
 
-TTableauCardinaux TableauCardinalDepuis(std::span<const uint32_t> AValeurs)
-{
-  return TTableauCardinaux(AValeurs);
-}
+TTableauCardinaux TableauCardinalDepuis(std::span<const uint32_t> AValeurs) { return TTableauCardinaux(AValeurs); }
 
-TTableauChaines TableauChainesDepuis(std::initializer_list<std::string> AValeurs)
-{
-  return TTableauChaines(AValeurs);
-}
+TTableauChaines TableauChainesDepuis(std::initializer_list<std::string> AValeurs) { return TTableauChaines(AValeurs); }
 
-TTableauChaines TableauChainesDepuis(std::span<const std::string> AValeurs)
-{
-  return TTableauChaines(AValeurs);
-}
+TTableauChaines TableauChainesDepuis(std::span<const std::string> AValeurs) { return TTableauChaines(AValeurs); }
 
 TTableauChaines CopierTableauChaines(const TTableauChaines& ATableau)
 {
@@ -97,6 +85,6 @@ std::string JoindreAvecDernierSeparateur(std::span<const std::string> AItems, st
 std::string JoindreAvecDernierSeparateur(std::initializer_list<std::string> AItems, std::string_view ASeparateur,
                                          std::string_view ADernierSeparateur, bool AMinuscules)
 {
-  return JoindreAvecDernierSeparateur(std::span<const std::string>(AItems.begin(), AItems.size()), ASeparateur,
-                                      ADernierSeparateur, AMinuscules);
+  return JoindreAvecDernierSeparateur(std::span<const std::string>(AItems.begin(), AItems.size()), ASeparateur, ADernierSeparateur,
+                                      AMinuscules);
 }

@@ -25,7 +25,11 @@ class TTableau
 {
 public:
   TTableau() = default;
-  TTableau(std::initializer_list<T> AValeurs) { if (AValeurs.size()) FDonnees = std::make_shared<std::vector<T>>(AValeurs); }
+  TTableau(std::initializer_list<T> AValeurs)
+  {
+    if (AValeurs.size())
+      FDonnees = std::make_shared<std::vector<T>>(AValeurs);
+  }
   explicit TTableau(std::vector<T> AValeurs)
   {
     if (!AValeurs.empty())

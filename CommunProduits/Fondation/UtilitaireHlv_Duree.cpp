@@ -18,8 +18,8 @@ std::string TFormateurDureeEnHeuresEtCentiemesMinimise::DureeEnChaine(TypeDuree 
 TFormateurDureeEnHeuresEtMinutes& TOutilDuree::HeuresMinutes()
 {
   if (!FHeuresMinutes)
-    FHeuresMinutes = std::make_unique<TFormateurDureeEnHeuresEtMinutes>(UnitesTemps().SeparateurHeure, "",
-                                                                        FormatSettingsParDefaut().ThousandSeparator);
+    FHeuresMinutes =
+      std::make_unique<TFormateurDureeEnHeuresEtMinutes>(UnitesTemps().SeparateurHeure, "", FormatSettingsParDefaut().ThousandSeparator);
   return *FHeuresMinutes;
 }
 
@@ -46,8 +46,7 @@ TFormateurDureeEnHeuresEtCentiemesMinimise& TOutilDuree::HeuresCentiemesMinimise
 
 TFormateurDureeEnHeuresEtMinutesEtSecondes& TOutilDuree::HeuresMinutesSecondes()
 {
-  if (!FHeuresMinutesSecondes)
-  {
+  if (!FHeuresMinutesSecondes) {
     const TUnitesTemps& LUnites = UnitesTemps();
     FHeuresMinutesSecondes = std::make_unique<TFormateurDureeEnHeuresEtMinutesEtSecondes>(
       LUnites.SeparateurHeure, LUnites.UniteMinutes, LUnites.UniteSecondes, FormatSettingsParDefaut().ThousandSeparator);
@@ -71,8 +70,7 @@ TFormateurDureeEnPlaces& TOutilDuree::Places()
 
 TCustomFormateurDuree& TOutilDuree::Formateur(TypeFormatDureeEnChaine AFormat)
 {
-  switch (AFormat)
-  {
+  switch (AFormat) {
     case fdcHeuresCentiemes: return HeuresCentiemes();
     case fdcSequences: return Sequences();
     case fdcPersonnalise: return Places();
@@ -80,10 +78,7 @@ TCustomFormateurDuree& TOutilDuree::Formateur(TypeFormatDureeEnChaine AFormat)
   }
 }
 
-std::string TOutilDuree::DureeEnChaine(TypeDuree ADuree)
-{
-  return Formateur(FFormatDuree).DureeEnChaine(ADuree);
-}
+std::string TOutilDuree::DureeEnChaine(TypeDuree ADuree) { return Formateur(FFormatDuree).DureeEnChaine(ADuree); }
 
 bool TOutilDuree::TryChaineEnDuree(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
 {
@@ -95,70 +90,40 @@ std::string TOutilDuree::DureeEnChaineAuFormat(TypeDuree ADuree, TypeFormatDuree
   return Formateur(AFormat).DureeEnChaine(ADuree);
 }
 
-uint32_t TOutilDuree::GetDureeSequence()
-{
-  return Sequences().GetDureeSequence();
-}
+uint32_t TOutilDuree::GetDureeSequence() { return Sequences().GetDureeSequence(); }
 
-void TOutilDuree::SetDureeSequence(uint32_t AMinutes)
-{
-  Sequences().SetDureeSequence(AMinutes);
-}
+void TOutilDuree::SetDureeSequence(uint32_t AMinutes) { Sequences().SetDureeSequence(AMinutes); }
 
-void TOutilDuree::SetDureePlace(int32_t AMinutes)
-{
-  Places().SetDureePlace(AMinutes);
-}
+void TOutilDuree::SetDureePlace(int32_t AMinutes) { Places().SetDureePlace(AMinutes); }
 
-void TOutilDuree::SetNombrePlace(int32_t ANombre)
-{
-  Places().SetNombrePlace(ANombre < 1 ? 1 : ANombre);
-}
+void TOutilDuree::SetNombrePlace(int32_t ANombre) { Places().SetNombrePlace(ANombre < 1 ? 1 : ANombre); }
 
-std::string TOutilDuree::FormaterEnHeuresMinutes(TypeDuree ADuree)
-{
-  return HeuresMinutes().DureeEnChaine(ADuree);
-}
+std::string TOutilDuree::FormaterEnHeuresMinutes(TypeDuree ADuree) { return HeuresMinutes().DureeEnChaine(ADuree); }
 
 bool TOutilDuree::LireEnHeuresMinutes(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
 {
   return HeuresMinutes().TryChaineEnDuree(AChaine, ADuree, AMessage);
 }
 
-std::string TOutilDuree::FormaterEnHeuresMinutesSecondes(TypeDuree ADuree)
-{
-  return HeuresMinutesSecondes().DureeEnChaine(ADuree);
-}
+std::string TOutilDuree::FormaterEnHeuresMinutesSecondes(TypeDuree ADuree) { return HeuresMinutesSecondes().DureeEnChaine(ADuree); }
 
-std::string TOutilDuree::FormaterEnHeuresCentiemes(TypeDuree ADuree)
-{
-  return HeuresCentiemes().DureeEnChaine(ADuree);
-}
+std::string TOutilDuree::FormaterEnHeuresCentiemes(TypeDuree ADuree) { return HeuresCentiemes().DureeEnChaine(ADuree); }
 
 bool TOutilDuree::LireEnHeuresCentiemes(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
 {
   return HeuresCentiemes().TryChaineEnDuree(AChaine, ADuree, AMessage);
 }
 
-std::string TOutilDuree::FormaterEnHeuresCentiemesMinimise(TypeDuree ADuree)
-{
-  return HeuresCentiemesMinimise().DureeEnChaine(ADuree);
-}
+std::string TOutilDuree::FormaterEnHeuresCentiemesMinimise(TypeDuree ADuree) { return HeuresCentiemesMinimise().DureeEnChaine(ADuree); }
 
-std::string TOutilDuree::ProduitEnChaine(double A, double B)
-{
-  return DureeEnChaine(A * B);
-}
+std::string TOutilDuree::ProduitEnChaine(double A, double B) { return DureeEnChaine(A * B); }
 
 std::string TOutilDuree::UnitesEnChaine(double ACompte, int32_t AUnitesParHeure)
 {
   return DureeEnChaine(UnitesParHeureEnDuree(ACompte, AUnitesParHeure));
 }
 
-std::string TOutilDuree::MinutesEnChaine(int32_t AMinutes)
-{
-  return DureeEnChaine(AMinutes / 1440.0);
-}
+std::string TOutilDuree::MinutesEnChaine(int32_t AMinutes) { return DureeEnChaine(AMinutes / 1440.0); }
 
 int64_t TOutilDuree::ChaineEnMinutes(const std::string& AChaine)
 {
@@ -174,30 +139,18 @@ int64_t TOutilDuree::ChaineEnMinutes(const std::string& AChaine, bool& AErreur)
   return AErreur ? 0 : DureeEnUnites(LDuree, 60 * 24);
 }
 
-std::string TOutilDuree::MinutesEnChaineHeuresMinutes(int32_t AMinutes)
-{
-  return FormaterEnHeuresMinutes(AMinutes / 1440.0);
-}
+std::string TOutilDuree::MinutesEnChaineHeuresMinutes(int32_t AMinutes) { return FormaterEnHeuresMinutes(AMinutes / 1440.0); }
 
-std::string TOutilDuree::FormaterPourDebogage(TypeDuree ADuree)
-{
-  return Debogage().DureeEnChaine(ADuree);
-}
+std::string TOutilDuree::FormaterPourDebogage(TypeDuree ADuree) { return Debogage().DureeEnChaine(ADuree); }
 
-std::string TOutilDuree::FormaterEnSequences(TypeDuree ADuree)
-{
-  return Sequences().DureeEnChaine(ADuree);
-}
+std::string TOutilDuree::FormaterEnSequences(TypeDuree ADuree) { return Sequences().DureeEnChaine(ADuree); }
 
 bool TOutilDuree::LireEnSequences(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
 {
   return Sequences().TryChaineEnDuree(AChaine, ADuree, AMessage);
 }
 
-std::string TOutilDuree::FormaterEnPlaces(TypeDuree ADuree)
-{
-  return Places().DureeEnChaine(ADuree);
-}
+std::string TOutilDuree::FormaterEnPlaces(TypeDuree ADuree) { return Places().DureeEnChaine(ADuree); }
 
 bool TOutilDuree::LireEnPlaces(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
 {
@@ -206,8 +159,7 @@ bool TOutilDuree::LireEnPlaces(const std::string& AChaine, TypeDuree& ADuree, st
 
 std::string TOutilDuree::DureeEnChaineHeures(TypeDuree ADuree)
 {
-  switch (FFormatDuree)
-  {
+  switch (FFormatDuree) {
     case fdcHeuresCentiemes: return FormaterEnHeuresCentiemes(ADuree);
     case fdcHeuresMinutes:
     case fdcSequences: return FormaterEnHeuresMinutes(ADuree);
@@ -217,8 +169,7 @@ std::string TOutilDuree::DureeEnChaineHeures(TypeDuree ADuree)
 
 bool TOutilDuree::TryChaineEnDureeHeures(const std::string& AChaine, TypeDuree& ADuree, std::string& AMessage)
 {
-  switch (FFormatDuree)
-  {
+  switch (FFormatDuree) {
     case fdcHeuresCentiemes: return LireEnHeuresCentiemes(AChaine, ADuree, AMessage);
     case fdcHeuresMinutes:
     case fdcSequences: return LireEnHeuresMinutes(AChaine, ADuree, AMessage);
@@ -249,10 +200,7 @@ int32_t TOutilDuree::NombreDePasDuProduit(uint32_t N, double B, double APas, uin
   return NombreDePas(N * B, APas, AOptions);
 }
 
-int32_t TOutilDuree::DiviserDuree(TypeDuree ADuree, TypeDuree ADiviseur)
-{
-  return ::DiviserDuree(ADuree, ADiviseur);
-}
+int32_t TOutilDuree::DiviserDuree(TypeDuree ADuree, TypeDuree ADiviseur) { return ::DiviserDuree(ADuree, ADiviseur); }
 
 TypeDuree TOutilDuree::UnitesParHeureEnDuree(double ACompte, int32_t AUnitesParHeure)
 {
@@ -264,8 +212,7 @@ int64_t TOutilDuree::DureeEnUnitesParHeure(TypeDuree ADuree, int32_t AUnitesParH
   const int64_t LUnitesParJour = int64_t{AUnitesParHeure} * 24;
   if (LUnitesParJour >= INT32_MIN && LUnitesParJour <= INT32_MAX)
     return DureeEnUnites(ADuree, static_cast<int32_t>(LUnitesParJour));
-  return static_cast<int64_t>(std::clamp(std::floor(ADuree * static_cast<double>(LUnitesParJour) + 0.5 + 1e-12),
-                                         -9.2e18, 9.2e18));
+  return static_cast<int64_t>(std::clamp(std::floor(ADuree * static_cast<double>(LUnitesParJour) + 0.5 + 1e-12), -9.2e18, 9.2e18));
 }
 
 int32_t TOutilDuree::DeuxFoisNombreDePas(double AHeures, double APas)

@@ -50,15 +50,12 @@ std::string NomCompletMachine(const TypeParametresReseau& AParametres)
   return AParametres.NomMachine + "." + AParametres.NomDomaine;
 }
 
-std::string NomCompletMachine()
-{
-  return NomCompletMachine(ParametresReseau());
-}
+std::string NomCompletMachine() { return NomCompletMachine(ParametresReseau()); }
 
 std::string TexteAdresseMac(const uint8_t AOctets[6])
 {
   char LTexte[18];
-  std::snprintf(LTexte, sizeof(LTexte), "%2.2x:%2.2x:%2.2x:%2.2x:%2.2x:%2.2x", AOctets[0], AOctets[1], AOctets[2],
-                AOctets[3], AOctets[4], AOctets[5]);
+  std::snprintf(LTexte, sizeof(LTexte), "%2.2x:%2.2x:%2.2x:%2.2x:%2.2x:%2.2x", AOctets[0], AOctets[1], AOctets[2], AOctets[3], AOctets[4],
+                AOctets[5]);
   return LTexte;
 }

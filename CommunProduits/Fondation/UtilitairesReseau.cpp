@@ -17,17 +17,19 @@ std::optional<uint16_t> ChercherService(const std::string& ANom, const std::stri
   servent LService;
   servent* LResultat = nullptr;
   char LTampon[4096];
-  if (getservbyname_r(ANom.c_str(), AProtocole.c_str(), &LService, LTampon, sizeof(LTampon), &LResultat) != 0 ||
-      !LResultat)
+  if (getservbyname_r(ANom.c_str(), AProtocole.c_str(), &LService, LTampon, sizeof(LTampon), &LResultat) != 0 || !LResultat)
     return std::nullopt;
   return ntohs(static_cast<uint16_t>(LResultat->s_port));
 }
 
 TypeClassePort ClasserPort(uint16_t APort)
 {
-  if (APort == 0) return cpZero;
-  if (APort <= 1023) return cpReserve;
-  if (APort <= 49151) return cpEnregistre;
+  if (APort == 0)
+    return cpZero;
+  if (APort <= 1023)
+    return cpReserve;
+  if (APort <= 49151)
+    return cpEnregistre;
   return cpDynamique;
 }
 
@@ -64,10 +66,7 @@ uint16_t TexteVersPort(std::string_view ATexte)
   }
 }
 
-std::string PortVersTexte(uint16_t APort)
-{
-  return APort == 0 ? std::string() : std::to_string(APort);
-}
+std::string PortVersTexte(uint16_t APort) { return APort == 0 ? std::string() : std::to_string(APort); }
 
 bool EssayerTexteDecimalVersPort(std::string_view ATexte, uint16_t& APort)
 {
@@ -85,8 +84,7 @@ bool EssayerTexteDecimalVersPort(std::string_view ATexte, uint16_t& APort)
   return true;
 }
 
-bool VerifierPort(uint16_t APort, bool ASansAvertissementPortReserve, const std::vector<uint16_t>& APortsInterdits,
-                  std::string& AMessage)
+bool VerifierPort(uint16_t APort, bool ASansAvertissementPortReserve, const std::vector<uint16_t>& APortsInterdits, std::string& AMessage)
 {
   AMessage.clear();
   TypeClassePort LClasse = ClasserPort(APort);
@@ -103,19 +101,14 @@ bool VerifierPort(uint16_t APort, bool ASansAvertissementPortReserve, const std:
   return true;
 }
 
-bool VerifierTextePort(std::string_view ATexte, bool ASansAvertissementPortReserve,
-                       const std::vector<uint16_t>& APortsInterdits, uint16_t& APort, std::string& AMessage)
+bool VerifierTextePort(std::string_view ATexte, bool ASansAvertissementPortReserve, const std::vector<uint16_t>& APortsInterdits,
+                       uint16_t& APort, std::string& AMessage)
 {
   AMessage.clear();
   switch (AnalyserPort(ATexte, APort)) {
-    case cpHorsBornes:
-      AMessage = Format(UtilitairesReseau_RS_PortInvalide_S, {ATexte});
-      return false;
-    case cpServiceInconnu:
-      AMessage = Format(UtilitairesReseau_RS_ServiceIntrouvable_S, {ATexte});
-      return false;
-    default:
-      return VerifierPort(APort, ASansAvertissementPortReserve, APortsInterdits, AMessage);
+    case cpHorsBornes: AMessage = Format(UtilitairesReseau_RS_PortInvalide_S, {ATexte}); return false;
+    case cpServiceInconnu: AMessage = Format(UtilitairesReseau_RS_ServiceIntrouvable_S, {ATexte}); return false;
+    default: return VerifierPort(APort, ASansAvertissementPortReserve, APortsInterdits, AMessage);
   }
 }
 
@@ -141,7 +134,7 @@ void AdressesIPv4Locales(bool AEnTexte, std::vector<std::string>& ATextes, std::
   for (uint32_t LValeur : LAdresses) {
     if (AEnTexte) {
       char LTampon[INET_ADDRSTRLEN];
-      in_addr LAdresse {LValeur};
+      in_addr LAdresse{LValeur};
       ATextes.push_back(inet_ntop(AF_INET, &LAdresse, LTampon, sizeof(LTampon)));
     } else {
       AValeurs.push_back(LValeur);
@@ -156,7 +149,8 @@ std::string ListeAdressesIPv4Locales()
   AdressesIPv4Locales(true, LTextes, LValeurs);
   std::string LListe;
   for (const std::string& LTexte : LTextes) {
-    if (!LListe.empty()) LListe += ", ";
+    if (!LListe.empty())
+      LListe += ", ";
     LListe += LTexte;
   }
   return LListe;

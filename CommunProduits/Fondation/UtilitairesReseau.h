@@ -25,14 +25,13 @@ VN_RESOURCESTRING(UtilitairesReseau_RS_PortReserve_D,
 VN_RESOURCESTRING(UtilitairesReseau_RS_PortInterdit_D, "Le port %d n'est pas autorisé dans ce contexte");
 
 // Classes of a port text (the values are those the settings screens test).
-enum TypeClassePort : uint8_t
-{
-  cpServiceInconnu = 0,   // neither a number nor a known TCP service
-  cpHorsBornes = 1,       // a number outside 0..65535
-  cpZero = 2,             // port 0, or an empty text
-  cpReserve = 3,          // 1..1023
-  cpEnregistre = 4,       // 1024..49151
-  cpDynamique = 5,        // 49152..65535
+enum TypeClassePort : uint8_t {
+  cpServiceInconnu = 0,  // neither a number nor a known TCP service
+  cpHorsBornes = 1,  // a number outside 0..65535
+  cpZero = 2,  // port 0, or an empty text
+  cpReserve = 3,  // 1..1023
+  cpEnregistre = 4,  // 1024..49151
+  cpDynamique = 5,  // 49152..65535
 };
 
 // The port of a service of the services database, in host order; none when it is not listed.
@@ -48,9 +47,9 @@ std::string PortVersTexte(uint16_t APort);
 
 // False with a refusal in AMessage; true possibly with a warning in AMessage.
 [[nodiscard]] bool VerifierPort(uint16_t APort, bool ASansAvertissementPortReserve, const std::vector<uint16_t>& APortsInterdits,
-                  std::string& AMessage);
+                                std::string& AMessage);
 [[nodiscard]] bool VerifierTextePort(std::string_view ATexte, bool ASansAvertissementPortReserve,
-                       const std::vector<uint16_t>& APortsInterdits, uint16_t& APort, std::string& AMessage);
+                                     const std::vector<uint16_t>& APortsInterdits, uint16_t& APort, std::string& AMessage);
 
 // The IPv4 addresses of the machine's interfaces that are up, loopback left out unless it is the
 // only one: as dotted texts when AEnTexte, else as 32-bit values in network order. Empty when

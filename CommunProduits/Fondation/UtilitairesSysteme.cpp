@@ -113,8 +113,8 @@ void TypeInfoOS::Remplir(const std::string& AFichierOsRelease)
 
 std::string TypeInfoOS::EnChaine() const
 {
-  std::string LRes = "Version=" + Version + ";ServicePack=" + ServicePack + ";Type=" + ProductType +
-                     ";ArchitectureProcesseur=" + ProcesseurArchitecture;
+  std::string LRes =
+    "Version=" + Version + ";ServicePack=" + ServicePack + ";Type=" + ProductType + ";ArchitectureProcesseur=" + ProcesseurArchitecture;
   if (!VersionWine.empty())
     LRes += ";VersionWine=" + VersionWine;
   if (!SystemeHoteWine.empty())
@@ -134,10 +134,7 @@ TypeInfoOS InfoOS()
   return LInfo;
 }
 
-std::string InfoOSEnChaine()
-{
-  return InfoOS().EnChaine();
-}
+std::string InfoOSEnChaine() { return InfoOS().EnChaine(); }
 
 std::string NomUtilisateurWindows(TypeFormatNomUtilisateur AFormat)
 {
@@ -191,23 +188,23 @@ bool TVnPartition::EstDisqueDistant(const std::string& APartionName)
 {
   if (APartionName.empty())
     return false;
-  struct statfs LInfo{};
+  struct statfs LInfo
+  {};
   if (statfs(APartionName.c_str(), &LInfo) != 0)
     return true;
   switch (static_cast<uint32_t>(LInfo.f_type)) {
-    case 0x6969u:      // NFS
-    case 0x517Bu:      // SMB
+    case 0x6969u:  // NFS
+    case 0x517Bu:  // SMB
     case 0xFF534D42u:  // CIFS
     case 0xFE534D42u:  // SMB2
     case 0x73757245u:  // Coda
     case 0x5346414Fu:  // AFS
     case 0x01021997u:  // 9P
     case 0x00C36400u:  // Ceph
-    case 0x564Cu:      // NCP
+    case 0x564Cu:  // NCP
     case 0x65735546u:  // FUSE: sshfs, gvfs and other user-space mounts
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

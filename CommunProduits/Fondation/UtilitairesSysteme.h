@@ -54,9 +54,9 @@ TypeRestrictionsApiWindows& RestrictionsApiWindows();
 
 struct TypeInfoOS
 {
-  std::string Version;                 // kernel release (uname)
-  std::string ServicePack;             // the distribution's name (os-release), at most 128 characters
-  std::string ProductType;             // the system's name (uname)
+  std::string Version;  // kernel release (uname)
+  std::string ServicePack;  // the distribution's name (os-release), at most 128 characters
+  std::string ProductType;  // the system's name (uname)
   std::string ProcesseurArchitecture;  // the machine (uname)
   std::string VersionWine;
   std::string SystemeHoteWine;

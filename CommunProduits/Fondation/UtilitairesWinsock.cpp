@@ -135,8 +135,7 @@ bool LireIPv6(std::string_view ATexte, sockaddr_in6& AAdresse)
   if (LPourcent != std::string_view::npos) {
     std::string LNomPortee(LHote.substr(LPourcent + 1));
     uint64_t LValeur = 0;
-    bool LNumerique = !LNomPortee.empty() && LNomPortee.size() <= 10 &&
-                      LNomPortee.find_first_not_of("0123456789") == std::string::npos;
+    bool LNumerique = !LNomPortee.empty() && LNomPortee.size() <= 10 && LNomPortee.find_first_not_of("0123456789") == std::string::npos;
     if (LNumerique) {
       LValeur = std::stoull(LNomPortee);
       if (LValeur > 0xFFFFFFFFull)
@@ -167,7 +166,8 @@ void TSingletonInitialisationWinsock::Initialiser()
 {
   if (FDemarre)
     return;
-  struct sigaction LIgnorer {};
+  struct sigaction LIgnorer
+  {};
   LIgnorer.sa_handler = SIG_IGN;
   sigemptyset(&LIgnorer.sa_mask);
   if (sigaction(SIGPIPE, &LIgnorer, &GAncienneActionSigPipe) != 0) {
@@ -189,16 +189,13 @@ void TSingletonInitialisationWinsock::Finaliser()
   }
 }
 
-void InitialiserWinsock()
-{
-  TSingletonInitialisationWinsock::Initialiser();
-}
+void InitialiserWinsock() { TSingletonInitialisationWinsock::Initialiser(); }
 
 bool EssayerTexteVersSockAddr(int AFamille, std::string_view ATexte, sockaddr_storage& AAdresse)
 {
   InitialiserWinsock();
   std::memset(&AAdresse, 0, sizeof(AAdresse));
-  sockaddr_storage LAdresse {};
+  sockaddr_storage LAdresse{};
   bool LSucces = false;
   if (AFamille == AF_INET)
     LSucces = LireIPv4(ATexte, reinterpret_cast<sockaddr_in&>(LAdresse));
@@ -270,25 +267,13 @@ const sockaddr_in6& VerifierAdresseIPv6(const sockaddr_storage& AAdresse)
   return reinterpret_cast<const sockaddr_in6&>(AAdresse);
 }
 
-uint16_t GetPortIPv4(const sockaddr_storage& AAdresse)
-{
-  return ntohs(VerifierAdresseIPv4(AAdresse).sin_port);
-}
+uint16_t GetPortIPv4(const sockaddr_storage& AAdresse) { return ntohs(VerifierAdresseIPv4(AAdresse).sin_port); }
 
-uint16_t GetPortIPv6(const sockaddr_storage& AAdresse)
-{
-  return ntohs(VerifierAdresseIPv6(AAdresse).sin6_port);
-}
+uint16_t GetPortIPv6(const sockaddr_storage& AAdresse) { return ntohs(VerifierAdresseIPv6(AAdresse).sin6_port); }
 
-void SetPortIPv4(sockaddr_storage& AAdresse, uint16_t APort)
-{
-  VerifierAdresseIPv4(AAdresse).sin_port = htons(APort);
-}
+void SetPortIPv4(sockaddr_storage& AAdresse, uint16_t APort) { VerifierAdresseIPv4(AAdresse).sin_port = htons(APort); }
 
-void SetPortIPv6(sockaddr_storage& AAdresse, uint16_t APort)
-{
-  VerifierAdresseIPv6(AAdresse).sin6_port = htons(APort);
-}
+void SetPortIPv6(sockaddr_storage& AAdresse, uint16_t APort) { VerifierAdresseIPv6(AAdresse).sin6_port = htons(APort); }
 
 void SetAdresseIPv4(sockaddr_storage& AAdresse, const TOctetsIp& AOctets)
 {
@@ -302,25 +287,24 @@ void SetAdresseIPv6(sockaddr_storage& AAdresse, const TOctetsIp& AOctets)
   std::memcpy(&reinterpret_cast<sockaddr_in6&>(AAdresse).sin6_addr, AOctets.data(), 16);
 }
 
-std::vector<sockaddr_storage> ResoudreNom(const std::string& ANom, const std::string& AService, int AFlags,
-                                          int AFamille, int ATypeSocket, int AProtocole)
+std::vector<sockaddr_storage> ResoudreNom(const std::string& ANom, const std::string& AService, int AFlags, int AFamille, int ATypeSocket,
+                                          int AProtocole)
 {
   InitialiserWinsock();
-  addrinfo LIndices {};
+  addrinfo LIndices{};
   LIndices.ai_flags = AFlags;
   LIndices.ai_family = AFamille;
   LIndices.ai_socktype = ATypeSocket;
   LIndices.ai_protocol = AProtocole;
   addrinfo* LListe = nullptr;
-  int LCode = getaddrinfo(ANom.empty() ? nullptr : ANom.c_str(), AService.empty() ? nullptr : AService.c_str(),
-                          &LIndices, &LListe);
+  int LCode = getaddrinfo(ANom.empty() ? nullptr : ANom.c_str(), AService.empty() ? nullptr : AService.c_str(), &LIndices, &LListe);
   if (LCode != 0) {
     std::string LMessage = LCode == EAI_SYSTEM ? TexteErreur(errno) : gai_strerror(LCode);
     throw Exception(UtilitairesWinsock_RS_EchecResolution_SDS, {ANom, LCode, LMessage});
   }
   std::vector<sockaddr_storage> LAdresses;
   for (addrinfo* LInfo = LListe; LInfo; LInfo = LInfo->ai_next) {
-    sockaddr_storage LAdresse {};
+    sockaddr_storage LAdresse{};
     std::memcpy(&LAdresse, LInfo->ai_addr, std::min<size_t>(LInfo->ai_addrlen, sizeof(LAdresse)));
     LAdresses.push_back(LAdresse);
   }

@@ -21,14 +21,12 @@
 #include "CommunProduits/Fondation/AdresseIp.h"
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
 
-VN_RESOURCESTRING(UtilitairesWinsock_RS_EchecChargement_DS,
-                  "Erreur au chargement du module de communication (WSAStartup, %0:d) : %1:s");
+VN_RESOURCESTRING(UtilitairesWinsock_RS_EchecChargement_DS, "Erreur au chargement du module de communication (WSAStartup, %0:d) : %1:s");
 VN_RESOURCESTRING(UtilitairesWinsock_RS_EchecDechargement_DS,
                   "Erreur au déchargement du module de communication (WSACleanup, %0:d) : %1:s");
 VN_RESOURCESTRING(UtilitairesWinsock_RS_AdresseInvalideTexte_DS, "Adresse invalide (WSAStringToAddress, %0:d) : %1:s");
 VN_RESOURCESTRING(UtilitairesWinsock_RS_AdresseInvalideSockAddr_DS, "Adresse invalide (WSAAddressToString, %0:d) : %1:s");
-VN_RESOURCESTRING(UtilitairesWinsock_RS_FamilleInvalide,
-                  "L'adresse n'est pas une adresse valide pour ce protocole.");
+VN_RESOURCESTRING(UtilitairesWinsock_RS_FamilleInvalide, "L'adresse n'est pas une adresse valide pour ce protocole.");
 VN_RESOURCESTRING(UtilitairesWinsock_RS_EchecResolution_SDS,
                   "Échec de la résolution DNS du nom \"%0:s\" (GetAddrInfoW, %1:d) : %2:s.\r\n"
                   "Veuillez vérifier que l'adresse saisie \"%0:s\" est correcte.");
@@ -74,7 +72,7 @@ void SetAdresseIPv4(sockaddr_storage& AAdresse, const TOctetsIp& AOctets);
 void SetAdresseIPv6(sockaddr_storage& AAdresse, const TOctetsIp& AOctets);
 
 // Every address of the name, in the resolver's order; raises when the name cannot be resolved.
-std::vector<sockaddr_storage> ResoudreNom(const std::string& ANom, const std::string& AService, int AFlags,
-                                          int AFamille, int ATypeSocket, int AProtocole);
+std::vector<sockaddr_storage> ResoudreNom(const std::string& ANom, const std::string& AService, int AFlags, int AFamille, int ATypeSocket,
+                                          int AProtocole);
 // The first IPv4 address, else the first one: IPv4 is preferred when a name has both.
 sockaddr_storage ChoisirAdresseIPv4(const std::vector<sockaddr_storage>& AAdresses);

@@ -27,8 +27,7 @@ const std::string& CleVersion()
 {
   static const std::string LCle = [] {
     std::string LTexte;
-    for (char C : std::string_view("VS_VERSION_INFO"))
-    {
+    for (char C : std::string_view("VS_VERSION_INFO")) {
       LTexte += C;
       LTexte += '\0';
     }
@@ -38,10 +37,7 @@ const std::string& CleVersion()
   return LCle;
 }
 
-uint32_t Lire32(const uint8_t* P)
-{
-  return uint32_t{P[0]} | uint32_t{P[1]} << 8 | uint32_t{P[2]} << 16 | uint32_t{P[3]} << 24;
-}
+uint32_t Lire32(const uint8_t* P) { return uint32_t{P[0]} | uint32_t{P[1]} << 8 | uint32_t{P[2]} << 16 | uint32_t{P[3]} << 24; }
 
 void Ecrire16(std::vector<uint8_t>& AOctets, uint16_t AValeur)
 {
@@ -88,8 +84,7 @@ TypeVersion::operator std::vector<uint8_t>() const
   if (Numeros.empty())
     return LOctets;
   const bool LCourt = Numeros[0] < 255 && std::all_of(Numeros.begin() + 1, Numeros.end(), [](uint32_t N) { return N <= 255; });
-  if (LCourt)
-  {
+  if (LCourt) {
     for (uint32_t N : Numeros)
       LOctets.push_back(static_cast<uint8_t>(N));
     return LOctets;
@@ -106,8 +101,7 @@ TypeVersion TypeVersion::DepuisOctets(const std::vector<uint8_t>& AOctets)
   TypeVersion LVersion;
   if (AOctets.empty())
     return LVersion;
-  if (AOctets[0] != 0xFF)
-  {
+  if (AOctets[0] != 0xFF) {
     LVersion.Numeros.assign(AOctets.begin(), AOctets.end());
     return LVersion;
   }
@@ -122,8 +116,7 @@ TypeVersion TypeVersion::DepuisOctets(const std::vector<uint8_t>& AOctets)
 std::string TypeVersion::EnChaine(const std::string& ASeparateur, int32_t ACommencerA) const
 {
   std::string LTexte;
-  for (size_t I = static_cast<size_t>(std::max(ACommencerA, 0)); I < Numeros.size(); ++I)
-  {
+  for (size_t I = static_cast<size_t>(std::max(ACommencerA, 0)); I < Numeros.size(); ++I) {
     if (!LTexte.empty() || I > static_cast<size_t>(std::max(ACommencerA, 0)))
       LTexte += ASeparateur;
     LTexte += std::to_string(Numeros[I]);
@@ -136,10 +129,8 @@ bool TypeVersion::TryDepuisChaine(const std::string& AChaine, TypeVersion& AVers
   AVersion.Numeros.clear();
   std::vector<uint32_t> LNumeros;
   size_t I = 0;
-  while (I < AChaine.size())
-  {
-    if (AChaine[I] < '0' || AChaine[I] > '9')
-    {
+  while (I < AChaine.size()) {
+    if (AChaine[I] < '0' || AChaine[I] > '9') {
       ++I;
       continue;
     }
@@ -174,15 +165,13 @@ void TypeVersion::EnleverZerosALaFin()
 
 xmlNodePtr TypeVersion::SerialiserDansXml(xmlNodePtr ANoeud) const
 {
-  if (xmlNodePtr LAncien = PremierEnfant(ANoeud, "TypeVersion"))
-  {
+  if (xmlNodePtr LAncien = PremierEnfant(ANoeud, "TypeVersion")) {
     xmlUnlinkNode(LAncien);
     xmlFreeNode(LAncien);
   }
   xmlNodePtr LElement = xmlNewDocNode(ANoeud->doc, nullptr, BAD_CAST "TypeVersion", nullptr);
   xmlAddChild(ANoeud, LElement);
-  for (uint32_t N : Numeros)
-  {
+  for (uint32_t N : Numeros) {
     xmlNodePtr LNumero = xmlNewDocNode(ANoeud->doc, nullptr, BAD_CAST "Numero", nullptr);
     xmlAddChild(LNumero, xmlNewDocText(ANoeud->doc, BAD_CAST std::to_string(N).c_str()));
     xmlAddChild(LElement, LNumero);
@@ -197,19 +186,17 @@ void TypeVersion::DeserialiserDepuisXml(xmlNodePtr ANoeud)
   if (!LElement)
     return;
   std::vector<uint32_t> LNumeros;
-  for (xmlNodePtr LNumero = LElement->children; LNumero; LNumero = LNumero->next)
-  {
+  for (xmlNodePtr LNumero = LElement->children; LNumero; LNumero = LNumero->next) {
     if (LNumero->type != XML_ELEMENT_NODE || xmlStrcmp(LNumero->name, BAD_CAST "Numero") != 0)
       continue;
-    for (xmlNodePtr LTexte = LNumero->children; LTexte; LTexte = LTexte->next)
-    {
+    for (xmlNodePtr LTexte = LNumero->children; LTexte; LTexte = LTexte->next) {
       if (LTexte->type != XML_TEXT_NODE && LTexte->type != XML_CDATA_SECTION_NODE)
         continue;
       const std::string LValeur = LTexte->content ? reinterpret_cast<const char*>(LTexte->content) : "";
       // Delphi's StrToInt: an optional sign then decimal digits, nothing else.
       size_t I = LValeur.empty() || (LValeur[0] != '-' && LValeur[0] != '+') ? 0 : 1;
-      const bool LValide = I < LValeur.size() && LValeur.size() - I <= 10 &&
-                           LValeur.find_first_not_of("0123456789", I) == std::string::npos;
+      const bool LValide =
+        I < LValeur.size() && LValeur.size() - I <= 10 && LValeur.find_first_not_of("0123456789", I) == std::string::npos;
       const long long LNombre = LValide ? std::stoll(LValeur) : 0;
       if (!LValide || LNombre < -2147483648LL || LNombre > 2147483647LL)
         throw EConvertError("'" + LValeur + "' n'est pas une valeur entière correcte");
@@ -224,15 +211,9 @@ int32_t TComparerVersion::ComparerVersion(const void* AGauche, const void* ADroi
   return TypeVersion::Comparer(*static_cast<const TypeVersion*>(AGauche), *static_cast<const TypeVersion*>(ADroite));
 }
 
-IPtr<IComparateurNonType> TComparerVersion::GetComparateur()
-{
-  return CreerComparateur(&ComparerVersion);
-}
+IPtr<IComparateurNonType> TComparerVersion::GetComparateur() { return CreerComparateur(&ComparerVersion); }
 
-bool EstDeQuatriemeNumeroEleve(const TypeVersion& AVersion)
-{
-  return AVersion.Numeros.size() == 4 && AVersion.Numeros[3] > 127;
-}
+bool EstDeQuatriemeNumeroEleve(const TypeVersion& AVersion) { return AVersion.Numeros.size() == 4 && AVersion.Numeros[3] > 127; }
 
 TypeVersion VersionCourte(const TypeVersion& AVersion)
 {
@@ -242,8 +223,7 @@ TypeVersion VersionCourte(const TypeVersion& AVersion)
 TInfosVersionFichier LireInfosVersionFichier(const std::string& AFichier)
 {
   std::ifstream LFlux(AFichier, std::ios::binary);
-  if (!LFlux)
-  {
+  if (!LFlux) {
     const int LCode = errno ? errno : ENOENT;
     LeverErreurLecture(AFichier, LCode, MessageErreurSysteme(LCode));
   }
@@ -252,8 +232,7 @@ TInfosVersionFichier LireInfosVersionFichier(const std::string& AFichier)
   constexpr size_t TailleMorceau = 1 << 20;
   const size_t LRecouvrement = DecalageFixe + TailleFixe;
   std::vector<uint8_t> LTampon;
-  while (true)
-  {
+  while (true) {
     const size_t LAncien = LTampon.size();
     LTampon.resize(LAncien + TailleMorceau);
     LFlux.read(reinterpret_cast<char*>(LTampon.data() + LAncien), TailleMorceau);
@@ -262,30 +241,35 @@ TInfosVersionFichier LireInfosVersionFichier(const std::string& AFichier)
     // Keys sit at offset 6 of a block, which starts on a 32-bit boundary in resources; any
     // position is accepted here, the signature check that follows decides.
     auto LDebutRecherche = LTampon.begin();
-    while (true)
-    {
+    while (true) {
       auto LTrouve = std::search(LDebutRecherche, LTampon.end(), LCle.begin(), LCle.end());
       if (LTrouve == LTampon.end())
         break;
       const size_t LCleA = static_cast<size_t>(LTrouve - LTampon.begin());
-      if (LCleA >= 6 && LCleA - 6 + DecalageFixe + TailleFixe <= LTampon.size())
-      {
+      if (LCleA >= 6 && LCleA - 6 + DecalageFixe + TailleFixe <= LTampon.size()) {
         const uint8_t* LBloc = LTampon.data() + LCleA - 6;
         const uint16_t LLongueurValeur = static_cast<uint16_t>(LBloc[2] | LBloc[3] << 8);
         const uint8_t* LFixe = LBloc + DecalageFixe;
-        if (LLongueurValeur == TailleFixe && Lire32(LFixe) == SignatureVersion)
-        {
+        if (LLongueurValeur == TailleFixe && Lire32(LFixe) == SignatureVersion) {
           TInfosVersionFichier LInfos;
-          uint32_t* LChamps[] = {&LInfos.Signature, &LInfos.VersionStructure, &LInfos.VersionFichierMS,
-                                 &LInfos.VersionFichierLS, &LInfos.VersionProduitMS, &LInfos.VersionProduitLS,
-                                 &LInfos.MasqueIndicateurs, &LInfos.Indicateurs, &LInfos.SystemeCible,
-                                 &LInfos.TypeFichier, &LInfos.SousTypeFichier, &LInfos.DateMS, &LInfos.DateLS};
+          uint32_t* LChamps[] = {&LInfos.Signature,
+                                 &LInfos.VersionStructure,
+                                 &LInfos.VersionFichierMS,
+                                 &LInfos.VersionFichierLS,
+                                 &LInfos.VersionProduitMS,
+                                 &LInfos.VersionProduitLS,
+                                 &LInfos.MasqueIndicateurs,
+                                 &LInfos.Indicateurs,
+                                 &LInfos.SystemeCible,
+                                 &LInfos.TypeFichier,
+                                 &LInfos.SousTypeFichier,
+                                 &LInfos.DateMS,
+                                 &LInfos.DateLS};
           for (size_t I = 0; I < std::size(LChamps); ++I)
             *LChamps[I] = Lire32(LFixe + 4 * I);
           return LInfos;
         }
-      }
-      else if (!LFin && LCleA + LRecouvrement > LTampon.size())
+      } else if (!LFin && LCleA + LRecouvrement > LTampon.size())
         break;
       LDebutRecherche = LTrouve + 1;
     }
@@ -296,15 +280,14 @@ TInfosVersionFichier LireInfosVersionFichier(const std::string& AFichier)
   }
   if (LFlux.bad())
     LeverErreurLecture(AFichier, EIO, MessageErreurSysteme(EIO));
-  LeverErreurLecture(AFichier, ErreurSansRessourceVersion,
-                     "Le type de ressource spécifié est introuvable dans le fichier image.");
+  LeverErreurLecture(AFichier, ErreurSansRessourceVersion, "Le type de ressource spécifié est introuvable dans le fichier image.");
 }
 
 TypeVersion VersionDeFichier(const std::string& AFichier)
 {
   const TInfosVersionFichier LInfos = LireInfosVersionFichier(AFichier);
-  TypeVersion LVersion = TypeVersion::Create({LInfos.VersionFichierMS >> 16, LInfos.VersionFichierMS & 0xFFFF,
-                                              LInfos.VersionFichierLS >> 16, LInfos.VersionFichierLS & 0xFFFF});
+  TypeVersion LVersion = TypeVersion::Create(
+    {LInfos.VersionFichierMS >> 16, LInfos.VersionFichierMS & 0xFFFF, LInfos.VersionFichierLS >> 16, LInfos.VersionFichierLS & 0xFFFF});
   LVersion.EnleverZerosALaFin();
   return LVersion;
 }
@@ -315,8 +298,7 @@ TypeVersion VersionDeModule(void* AModule)
   link_map* LLien = nullptr;
   if (AModule && dlinfo(AModule, RTLD_DI_LINKMAP, &LLien) == 0 && LLien && LLien->l_name && *LLien->l_name)
     LChemin = LLien->l_name;
-  else
-  {
+  else {
     char LTampon[4096];
     const ssize_t LLongueur = readlink("/proc/self/exe", LTampon, sizeof LTampon - 1);
     if (LLongueur > 0)

@@ -31,9 +31,8 @@ struct TypeVersion
   TypeVersion(std::initializer_list<uint32_t> ANumeros) : Numeros(ANumeros) {}
   explicit TypeVersion(std::vector<uint32_t> ANumeros) : Numeros(std::move(ANumeros)) {}
   TypeVersion(const TypeVersion& AVersion, int32_t ANombreNumeros, bool AAgrandirSiNecessaire)
-    : TypeVersion(Create(AVersion, ANombreNumeros, AAgrandirSiNecessaire))
-  {
-  }
+      : TypeVersion(Create(AVersion, ANombreNumeros, AAgrandirSiNecessaire))
+  {}
   TypeVersion(const TypeVersion&) = default;
   TypeVersion(TypeVersion&&) = default;
   TypeVersion& operator=(const TypeVersion&) = default;

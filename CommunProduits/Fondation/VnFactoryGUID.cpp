@@ -2,7 +2,4 @@
 
 #include "Plateforme/Systeme/Guid.h"
 
-std::string TVnFactoryGUID::CreateGUID()
-{
-  return TGUID::Nouveau().Texte();
-}
+std::string TVnFactoryGUID::CreateGUID() { return TGUID::Nouveau().Texte(); }

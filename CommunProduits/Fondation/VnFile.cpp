@@ -43,7 +43,8 @@ void SupprimerContenu(const std::string& ADossier)
 {
   for (const std::string& LNom : Entrees(ADossier)) {
     std::string LChemin = Joindre(ADossier, LNom);
-    struct stat LInfo{};
+    struct stat LInfo
+    {};
     if (lstat(LChemin.c_str(), &LInfo) != 0)
       continue;
     if (S_ISDIR(LInfo.st_mode)) {
@@ -68,7 +69,8 @@ bool CreerDossierSiAbsent(const std::string& ADossier)
     return false;
   std::error_code LErreur;
   std::filesystem::create_directories(ADossier, LErreur);
-  struct stat LInfo{};
+  struct stat LInfo
+  {};
   return stat(ADossier.c_str(), &LInfo) == 0;
 }
 
@@ -89,7 +91,8 @@ std::vector<std::string> ListerFichiers(const std::string& ADossier, const std::
   for (std::string& LNom : Entrees(ADossier)) {
     if (fnmatch(LMasque.c_str(), LNom.c_str(), FNM_CASEFOLD) != 0)
       continue;
-    struct stat LInfo{};
+    struct stat LInfo
+    {};
     bool LEstDossier = stat(Joindre(ADossier, LNom).c_str(), &LInfo) == 0 && S_ISDIR(LInfo.st_mode);
     if (LEstDossier && AFichiersSeuls)
       continue;
@@ -101,9 +104,8 @@ std::vector<std::string> ListerFichiers(const std::string& ADossier, const std::
 
 std::string TailleEnChaine(int64_t ATaille)
 {
-  static constexpr const TChaineRessource* LUnites[] = {&VnFile_RS_TailleOctet, &VnFile_RS_TailleKiloActet,
-                                                        &VnFile_RS_TailleMegaOctet, &VnFile_RS_TailleGigaOctet,
-                                                        &VnFile_RS_TailleTeraOctet};
+  static constexpr const TChaineRessource* LUnites[] = {&VnFile_RS_TailleOctet, &VnFile_RS_TailleKiloActet, &VnFile_RS_TailleMegaOctet,
+                                                        &VnFile_RS_TailleGigaOctet, &VnFile_RS_TailleTeraOctet};
   int LUnite = 0;
   for (int u = 1; u <= 4; ++u)
     if ((ATaille >> (10 * u)) > 0)
@@ -134,8 +136,7 @@ namespace
 {
 std::string CandidatTemporaire(const std::string& ADossier, const std::string& APrefixe, const std::string& ASuffixe)
 {
-  return Joindre(ADossier.empty() ? DossierTemporaire() : ADossier,
-                 Format("%s_%s", {APrefixe, TGUID::Nouveau().Texte()}) + ASuffixe);
+  return Joindre(ADossier.empty() ? DossierTemporaire() : ADossier, Format("%s_%s", {APrefixe, TGUID::Nouveau().Texte()}) + ASuffixe);
 }
 }  // namespace
 
@@ -143,7 +144,8 @@ std::string NomFichierTemporaire(const std::string& ADossier, const std::string&
 {
   for (int i = 0; i < 5; ++i) {
     std::string LNom = CandidatTemporaire(ADossier, APrefixe, ASuffixe);
-    struct stat LInfo{};
+    struct stat LInfo
+    {};
     if (lstat(LNom.c_str(), &LInfo) != 0)
       return LNom;
   }

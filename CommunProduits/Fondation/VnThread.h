@@ -22,9 +22,8 @@ class TVnThread : public TThread
   VN_CLASSE(TVnThread, TThread)
 public:
   explicit TVnThread(IPtr<IReveilThread> AReveilThreadControle = nullptr, bool AAvecInitialisation = false)
-    : FReveilThreadControle(std::move(AReveilThreadControle)), FAvecInitialisation(AAvecInitialisation)
-  {
-  }
+      : FReveilThreadControle(std::move(AReveilThreadControle)), FAvecInitialisation(AAvecInitialisation)
+  {}
 
   // The controller alone when one is set, else the process-wide handler.
   void ReveillerThreadPrincipal() override;

@@ -193,10 +193,7 @@ void TVnUnZipper::RestaurerDate(int32_t AIndex)
   ::utimensat(AT_FDCWD, LChemin.c_str(), LTemps, AT_SYMLINK_NOFOLLOW);
 }
 
-void TVnUnZipper::ExtraireFichier(const std::string& ANom)
-{
-  ExtraireIndex(FZip.IndexOf(ANom));
-}
+void TVnUnZipper::ExtraireFichier(const std::string& ANom) { ExtraireIndex(FZip.IndexOf(ANom)); }
 
 void TVnUnZipper::ExtraireIndex(int32_t AIndex)
 {
@@ -231,10 +228,7 @@ void TVnUnZipper::ExtraireIndexVersFlux(int32_t AIndex, TStream& AFlux)
   }
 }
 
-std::unique_ptr<TMemoryStream> TVnUnZipper::RecupererFluxCompresse(int32_t AIndex)
-{
-  return FZip.RecupererFluxCompresse(AIndex);
-}
+std::unique_ptr<TMemoryStream> TVnUnZipper::RecupererFluxCompresse(int32_t AIndex) { return FZip.RecupererFluxCompresse(AIndex); }
 
 void TVnUnZipper::Selectionner(const std::string& AMasques, bool AMasqueUnique)
 {
@@ -277,12 +271,10 @@ void TVnUnZipper::SetSurProgression(const TEvenementProgressionZip& AEvenement)
     }
     int32_t LPourcentage = 0;
     if (LTaille > 0 && APosition > 0)
-      LPourcentage = static_cast<uint64_t>(APosition) < LTaille ? static_cast<int32_t>(static_cast<uint64_t>(APosition) * 100 / LTaille) : 100;
+      LPourcentage =
+        static_cast<uint64_t>(APosition) < LTaille ? static_cast<int32_t>(static_cast<uint64_t>(APosition) * 100 / LTaille) : 100;
     FSurProgression(ASender, LPourcentage);
   });
 }
 
-IPtr<IUnZipper> CreerUnZipper()
-{
-  return IPtr<IUnZipper>(Creer<TVnUnZipper>());
-}
+IPtr<IUnZipper> CreerUnZipper() { return IPtr<IUnZipper>(Creer<TVnUnZipper>()); }

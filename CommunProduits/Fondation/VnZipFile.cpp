@@ -30,10 +30,7 @@ void Copier(TStream& ASource, TStream& ACible, uint64_t ATaille)
 }
 }  // namespace
 
-TVnZipFile::TVnZipFile()
-{
-  FHashTable.fill(-1);
-}
+TVnZipFile::TVnZipFile() { FHashTable.fill(-1); }
 
 int32_t TVnZipFile::Alveole(const std::string& ANom)
 {

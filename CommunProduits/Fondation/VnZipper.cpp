@@ -49,7 +49,4 @@ void TVnZipper::AjouterFichier(const std::string& ACheminFichier, const std::str
   FZip.Add(ACheminFichier, ANomDansArchive, MethodeDeflate);
 }
 
-IPtr<IZipper> CreerZipper()
-{
-  return IPtr<IZipper>(Creer<TVnZipper>());
-}
+IPtr<IZipper> CreerZipper() { return IPtr<IZipper>(Creer<TVnZipper>()); }

@@ -34,9 +34,21 @@ constexpr int64_t TailleRechercheFin = 65557;
 uint16_t LireZip16(const uint8_t* P) { return static_cast<uint16_t>(P[0] | (P[1] << 8)); }
 uint32_t LireZip32(const uint8_t* P) { return LireZip16(P) | (static_cast<uint32_t>(LireZip16(P + 2)) << 16); }
 uint64_t LireZip64(const uint8_t* P) { return LireZip32(P) | (static_cast<uint64_t>(LireZip32(P + 4)) << 32); }
-void AjouterZip16(TBytes& A, uint16_t V) { A.push_back(V & 0xFF); A.push_back(V >> 8); }
-void AjouterZip32(TBytes& A, uint32_t V) { AjouterZip16(A, V & 0xFFFF); AjouterZip16(A, V >> 16); }
-void AjouterZip64(TBytes& A, uint64_t V) { AjouterZip32(A, static_cast<uint32_t>(V)); AjouterZip32(A, static_cast<uint32_t>(V >> 32)); }
+void AjouterZip16(TBytes& A, uint16_t V)
+{
+  A.push_back(V & 0xFF);
+  A.push_back(V >> 8);
+}
+void AjouterZip32(TBytes& A, uint32_t V)
+{
+  AjouterZip16(A, V & 0xFFFF);
+  AjouterZip16(A, V >> 16);
+}
+void AjouterZip64(TBytes& A, uint64_t V)
+{
+  AjouterZip32(A, static_cast<uint32_t>(V));
+  AjouterZip32(A, static_cast<uint32_t>(V >> 32));
+}
 
 namespace
 {
@@ -193,8 +205,14 @@ class TFluxStockeLecture : public TStream
 {
   VN_CLASSE(TFluxStockeLecture, TStream)
 public:
-  TFluxStockeLecture(TStream* ASource, uint64_t ATaille, bool APossede) : FSource(ASource), FReste(ATaille), FTaille(ATaille), FPossede(APossede) {}
-  ~TFluxStockeLecture() override { if (FPossede) delete FSource; }
+  TFluxStockeLecture(TStream* ASource, uint64_t ATaille, bool APossede)
+      : FSource(ASource), FReste(ATaille), FTaille(ATaille), FPossede(APossede)
+  {}
+  ~TFluxStockeLecture() override
+  {
+    if (FPossede)
+      delete FSource;
+  }
   int64_t Read(void* ABuffer, int64_t ACount) override
   {
     const int64_t N = static_cast<int64_t>(std::min<uint64_t>(FReste, static_cast<uint64_t>(std::max<int64_t>(ACount, 0))));
@@ -312,7 +330,7 @@ class TFluxInflate : public TStream
   VN_CLASSE(TFluxInflate, TStream)
 public:
   TFluxInflate(TStream* ASource, uint64_t ALimite, TZipFile* AZip, bool APossede)
-    : FSource(ASource), FReste(ALimite), FZip(AZip), FPossede(APossede), FEntree(65536)
+      : FSource(ASource), FReste(ALimite), FZip(AZip), FPossede(APossede), FEntree(65536)
   {
     if (inflateInit2(&FZ, -15) != Z_OK)
       LeverLecture();
@@ -377,7 +395,8 @@ class TFluxInflate64Possedant : public TFluxInflate64
   VN_CLASSE(TFluxInflate64Possedant, TFluxInflate64)
 public:
   TFluxInflate64Possedant(TStream* ASource, uint64_t ALimite, bool APossede)
-    : TFluxInflate64(ASource, ALimite), FSourcePossedee(APossede ? ASource : nullptr) {}
+      : TFluxInflate64(ASource, ALimite), FSourcePossedee(APossede ? ASource : nullptr)
+  {}
 
 private:
   std::unique_ptr<TStream> FSourcePossedee;
@@ -394,8 +413,9 @@ std::string CheminReel(const std::string& AChemin)
 
 bool EstSous(const std::string& ARacine, const std::string& AChemin)
 {
-  return AChemin == ARacine || (AChemin.size() > ARacine.size() && AChemin.compare(0, ARacine.size(), ARacine) == 0 &&
-                                (ARacine == "/" || AChemin[ARacine.size()] == '/'));
+  return AChemin == ARacine ||
+    (AChemin.size() > ARacine.size() && AChemin.compare(0, ARacine.size(), ARacine) == 0 &&
+     (ARacine == "/" || AChemin[ARacine.size()] == '/'));
 }
 
 std::vector<std::string> Segments(const std::string& AChemin)
@@ -567,7 +587,8 @@ bool FileDateToDateTime(uint32_t ADate, time_t& AInstant)
   const bool LBissextile = (LAnnee % 4 == 0 && LAnnee % 100 != 0) || LAnnee % 400 == 0;
   if (LMois == 2 && LJour == 29 && !LBissextile)
     return false;
-  struct tm L {};
+  struct tm L
+  {};
   L.tm_year = LAnnee - 1900;
   L.tm_mon = LMois - 1;
   L.tm_mday = LJour;
@@ -622,10 +643,7 @@ void TZipFile::RegisterCompressionHandler(uint16_t AMethod, TStreamConstructor A
   Gestionnaires()[static_cast<uint8_t>(AMethod & 0xFF)] = {std::move(ACompressor), std::move(ADecompressor)};
 }
 
-const TEncoding& TZipFile::Encoding() const
-{
-  return FEncoding ? *FEncoding : EncodageOem();
-}
+const TEncoding& TZipFile::Encoding() const { return FEncoding ? *FEncoding : EncodageOem(); }
 
 std::string TZipFile::DecoderNom(const TZipHeader& AHeader, const TBytes& AOctets) const
 {
@@ -686,10 +704,7 @@ void TZipFile::CheckFileName(const std::string& AName)
     throw EZipException(Zip_RS_NomVide.Texte());
 }
 
-void TZipFile::ClearHeaders()
-{
-  FFiles.clear();
-}
+void TZipFile::ClearHeaders() { FFiles.clear(); }
 
 void TZipFile::StoreHeader(const TZipHeader& AHeader, int32_t AIndex, bool)
 {
@@ -703,8 +718,10 @@ void TZipFile::Open(const std::string& AZipFileName, TZipMode AOpenMode)
   Close();
   if (AOpenMode == zmClosed)
     throw EZipException(Zip_RS_ArgumentNonValide.Texte());
-  auto LFichier = std::make_unique<TFileStream>(
-    AZipFileName, AOpenMode == zmRead ? fmOpenRead : AOpenMode == zmReadWrite ? fmOpenReadWrite : fmCreate);
+  auto LFichier = std::make_unique<TFileStream>(AZipFileName,
+                                                AOpenMode == zmRead          ? fmOpenRead
+                                                  : AOpenMode == zmReadWrite ? fmOpenReadWrite
+                                                                             : fmCreate);
   Open(LFichier.get(), AOpenMode);
   FFileStream = std::move(LFichier);
 }
@@ -1120,7 +1137,7 @@ void TZipFile::ExtraireVers(int32_t AIndex, const std::string& APath, bool ACrea
   FCurrentFile = LDossier + "/" + LNomFinal;
   if (LNomFinal.empty())
     return;  // a folder entry named with its final separator
-  if (LNomFinal == "." )
+  if (LNomFinal == ".")
     throw EZipException(Format(Zip_RS_NomHorsDossier_S, {LRelatif}));
 
   const bool LDos = (C.MadeByVersion >> 8) == 0;
@@ -1219,7 +1236,11 @@ void TZipFile::Add(const std::string& AFileName, const std::string& AArchiveFile
   H.FileNameLength = static_cast<uint16_t>(std::min<size_t>(H.FileName.size(), 65535));
   H.ModifiedDateTime = DateTimeToFileDate(LEtat.st_mtime);
   FCurrentFile = AFileName;
-  struct TNettoyage { TZipFile* Z; ~TNettoyage() { Z->FCurrentFile.clear(); } } LNettoyage{this};
+  struct TNettoyage
+  {
+    TZipFile* Z;
+    ~TNettoyage() { Z->FCurrentFile.clear(); }
+  } LNettoyage{this};
   if (S_ISDIR(LEtat.st_mode)) {
     H.ExternalAttributes = faDirectory;
     // No data: stored, since an empty deflate entry is no valid deflate stream.
@@ -1251,7 +1272,11 @@ void TZipFile::Add(TStream& AData, const std::string& AArchiveFileName, uint16_t
   H.ModifiedDateTime = DateTimeToFileDate(::time(nullptr));
   H.ExternalAttributes = AExternalAttributes;
   FCurrentFile = AArchiveFileName;
-  struct TNettoyage { TZipFile* Z; ~TNettoyage() { Z->FCurrentFile.clear(); } } LNettoyage{this};
+  struct TNettoyage
+  {
+    TZipFile* Z;
+    ~TNettoyage() { Z->FCurrentFile.clear(); }
+  } LNettoyage{this};
   Add(&AData, H, nullptr);
 }
 
@@ -1306,7 +1331,11 @@ void TZipFile::Add(TStream* AData, const TZipHeader& ALocalHeader, const TZipHea
   uint32_t LCrc = 0;
   if (AData) {
     FCurrentHeader = L;
-    struct TNettoyage { TZipFile* Z; ~TNettoyage() { Z->FCurrentHeader = TZipHeader(); } } LNettoyage{this};
+    struct TNettoyage
+    {
+      TZipFile* Z;
+      ~TNettoyage() { Z->FCurrentHeader = TZipHeader(); }
+    } LNettoyage{this};
     TBytes LTampon(TailleBlocCompression);
     std::unique_ptr<TStream> LChiffrement;
     TStream* LCible = &S;
@@ -1375,10 +1404,11 @@ void TZipFile::Add(TStream* AData, const TZipHeader& ALocalHeader, const TZipHea
 // Entry streams
 
 TCRCStream::TCRCStream(std::unique_ptr<TStream> AStream, const TZipHeader& AHeader)
-  : FStream(std::move(AStream)), FExpectedCRC(AHeader.CRC32), FEncrypted((AHeader.Flag & FlagChiffre) != 0),
-    FSize(TailleNonCompressee64(AHeader))
-{
-}
+    : FStream(std::move(AStream)),
+      FExpectedCRC(AHeader.CRC32),
+      FEncrypted((AHeader.Flag & FlagChiffre) != 0),
+      FSize(TailleNonCompressee64(AHeader))
+{}
 
 int64_t TCRCStream::Read(void* ABuffer, int64_t ACount)
 {
@@ -1411,10 +1441,7 @@ int64_t TCRCStream::Read(void* ABuffer, int64_t ACount)
   return LLus;
 }
 
-int64_t TCRCStream::Write(const void*, int64_t)
-{
-  throw EStreamError(Format(Zip_RS_SeekNonImplemente_S, {ClassName()}));
-}
+int64_t TCRCStream::Write(const void*, int64_t) { throw EStreamError(Format(Zip_RS_SeekNonImplemente_S, {ClassName()})); }
 
 int64_t TCRCStream::Seek(int64_t AOffset, TSeekOrigin AOrigin)
 {
@@ -1424,7 +1451,7 @@ int64_t TCRCStream::Seek(int64_t AOffset, TSeekOrigin AOrigin)
 }
 
 TZipCryptStream::TZipCryptStream(TStream* AStream, uint32_t ACRC32, const IPtr<IZipCryptor>& ACryptor, const std::string& APassword)
-  : FStream(AStream), FStart(AStream->GetPosition()), FCryptor(ACryptor)
+    : FStream(AStream), FStart(AStream->GetPosition()), FCryptor(ACryptor)
 {
   FCryptor->Init(APassword, true);
   uint8_t LEnTete[12];
@@ -1433,10 +1460,7 @@ TZipCryptStream::TZipCryptStream(TStream* AStream, uint32_t ACRC32, const IPtr<I
   Write(LEnTete, 12);
 }
 
-int64_t TZipCryptStream::Read(void*, int64_t)
-{
-  throw EStreamError(Format(Zip_RS_SeekNonImplemente_S, {ClassName()}));
-}
+int64_t TZipCryptStream::Read(void*, int64_t) { throw EStreamError(Format(Zip_RS_SeekNonImplemente_S, {ClassName()})); }
 
 int64_t TZipCryptStream::Write(const void* ABuffer, int64_t ACount)
 {
@@ -1457,7 +1481,7 @@ int64_t TZipCryptStream::Seek(int64_t AOffset, TSeekOrigin AOrigin)
 }
 
 TZipDecryptStream::TZipDecryptStream(TStream* AStream, uint32_t ACRC32, const IPtr<IZipCryptor>& ACryptor, const std::string& APassword)
-  : FStream(AStream), FStart(AStream->GetPosition()), FDecryptor(ACryptor)
+    : FStream(AStream), FStart(AStream->GetPosition()), FDecryptor(ACryptor)
 {
   FDecryptor->Init(APassword, false);
   uint8_t LEnTete[12];
@@ -1486,10 +1510,7 @@ int64_t TZipDecryptStream::Read(void* ABuffer, int64_t ACount)
   return LLivres;
 }
 
-int64_t TZipDecryptStream::Write(const void*, int64_t)
-{
-  throw EStreamError(Format(Zip_RS_SeekNonImplemente_S, {ClassName()}));
-}
+int64_t TZipDecryptStream::Write(const void*, int64_t) { throw EStreamError(Format(Zip_RS_SeekNonImplemente_S, {ClassName()})); }
 
 int64_t TZipDecryptStream::Seek(int64_t AOffset, TSeekOrigin AOrigin)
 {
@@ -1517,7 +1538,4 @@ void InitialiserZip()
   });
 }
 
-void FinaliserZip()
-{
-  Gestionnaires().clear();
-}
+void FinaliserZip() { Gestionnaires().clear(); }

@@ -47,8 +47,7 @@ VN_RESOURCESTRING(Zip_RS_MotDePasseIncorrect, "Mot de passe incorrect ou fichier
 VN_RESOURCESTRING(Zip_RS_MoteurCryptageAbsent, "Le moteur de cryptage du fichier zip n'est pas spécifié");
 VN_RESOURCESTRING(Zip_RS_SeekNonImplemente_S, "%s.Seek non implémenté");
 VN_RESOURCESTRING(Zip_RS_NomHorsDossier_S, "L'élément « %s » de l'archive sortirait du dossier d'extraction");
-VN_RESOURCESTRING(Zip_RS_LienHorsDossier_SS,
-                  "Le lien « %s » de l'archive désigne « %s », hors du dossier d'extraction");
+VN_RESOURCESTRING(Zip_RS_LienHorsDossier_SS, "Le lien « %s » de l'archive désigne « %s », hors du dossier d'extraction");
 
 VN_DECLARER_EXCEPTION(EZipException, Exception);
 VN_DECLARER_EXCEPTION(EZipCRCException, EZipException);
@@ -58,8 +57,8 @@ class EZipFileNotFoundException : public EZipException
 {
   VN_CLASSE(EZipFileNotFoundException, EZipException)
 public:
-  explicit EZipFileNotFoundException(const std::string& AFileName)
-    : EZipException(Zip_RS_FichierIntrouvable.Texte()), FFileName(AFileName) {}
+  explicit EZipFileNotFoundException(const std::string& AFileName) : EZipException(Zip_RS_FichierIntrouvable.Texte()), FFileName(AFileName)
+  {}
   std::string FFileName;
 };
 
@@ -156,8 +155,7 @@ struct IZipCryptor : IInterface
 };
 
 class TZipFile;
-using TStreamConstructor = std::function<std::unique_ptr<TStream>(TStream* AStream, TZipFile* AZipFile,
-                                                                   const TZipHeader& AHeader)>;
+using TStreamConstructor = std::function<std::unique_ptr<TStream>(TStream* AStream, TZipFile* AZipFile, const TZipHeader& AHeader)>;
 using TZipProgressEvent =
   std::function<void(TZipFile* ASender, const std::string& AFileName, const TZipHeader& AHeader, int64_t APosition)>;
 
@@ -196,8 +194,7 @@ public:
   void Add(TStream* AData, const TZipHeader& ALocalHeader, const TZipHeader* ACentralHeader);
 
   bool GetUTF8PathFromExtraField(const TZipHeader& AHeader, std::string& AFileName) const;
-  static void RegisterCompressionHandler(uint16_t AMethod, TStreamConstructor ACompressor,
-                                         TStreamConstructor ADecompressor);
+  static void RegisterCompressionHandler(uint16_t AMethod, TStreamConstructor ACompressor, TStreamConstructor ADecompressor);
 
   std::string GetComment() const;
   void SetComment(const std::string& AComment);

@@ -29,7 +29,8 @@ void NommerThreadCourant(const char* ANom)
 
 void ChainerCrochetInitialisation(TCrochetInitialisation ACrochet)
 {
-  if (ACrochet) GCrochetsInitialisation.push_back(ACrochet);
+  if (ACrochet)
+    GCrochetsInitialisation.push_back(ACrochet);
 }
 void DefinirCrochetInitialisation(TCrochetInitialisation ACrochet)
 {
@@ -49,10 +50,10 @@ TApplicationVarne::TApplicationVarne(const IPtr<IInformationApplication>& AInfor
   FDictionnaireExtensions = &TSingletonDictionnaireExtensions::GetDictionnaireExtensions();
   if (AInformationApplication) {
     AjouterExtension(IInformationApplication::IID, AInformationApplication);
-    if (AContexteExecution) AjouterExtension(IContexteExecution::IID, AContexteExecution);
+    if (AContexteExecution)
+      AjouterExtension(IContexteExecution::IID, AContexteExecution);
   }
-  AjouterExtension(ISurchargeRepertoiresWindows::IID,
-                   IPtr<ISurchargeRepertoiresWindows>(Creer<TSurchargeRepertoireWindows>()));
+  AjouterExtension(ISurchargeRepertoiresWindows::IID, IPtr<ISurchargeRepertoiresWindows>(Creer<TSurchargeRepertoireWindows>()));
 }
 
 TApplicationVarne::~TApplicationVarne()
@@ -122,19 +123,21 @@ void TApplicationVarne::Initialiser()
   // Emptied first: a hook that fails is not run again by a later application object.
   std::vector<TCrochetInitialisation> LCrochets = std::move(GCrochetsInitialisation);
   GCrochetsInitialisation.clear();
-  for (TCrochetInitialisation LCrochet : LCrochets) LCrochet();
+  for (TCrochetInitialisation LCrochet : LCrochets)
+    LCrochet();
   NommerThreadCourant(NomThreadPrincipal);
-  if (GetAppUserModelIdProcessus().empty()) SetAppUserModelIdProcessus(CheminProgrammeAvecDossierConnu());
+  if (GetAppUserModelIdProcessus().empty())
+    SetAppUserModelIdProcessus(CheminProgrammeAvecDossierConnu());
   // A console program runs in the terminal it was started from: there is no console to allocate.
 
   if (IPtr<IFabriquesServicesApplication> LFabriques = TServiceInscrit<IFabriquesServicesApplication>::Courant()) {
-    if (IPtr<IInterface> LIcu = LFabriques->CreerGestionIcu()) AjouterExtension(GUID_IGestionIcu, LIcu);
+    if (IPtr<IInterface> LIcu = LFabriques->CreerGestionIcu())
+      AjouterExtension(GUID_IGestionIcu, LIcu);
     if (IPtr<IInterface> LEvenements = LFabriques->CreerGestionGlobaleEvenements())
       AjouterExtension(GUID_IGestionGlobaleEvenements, LEvenements);
   }
   if (LInformation && !LDossierSpecial)
-    AjouterExtension(IDossierSpecial::IID,
-                     IPtr<IDossierSpecial>(Creer<TDossierSpecial>(LInformation, LContexte, LSurcharges)));
+    AjouterExtension(IDossierSpecial::IID, IPtr<IDossierSpecial>(Creer<TDossierSpecial>(LInformation, LContexte, LSurcharges)));
   AjouterExtension(IListePersistanceParametresApplicatif::IID,
                    IPtr<IListePersistanceParametresApplicatif>(Creer<TListePersistanceParametresApplicatif>()));
 }
@@ -156,7 +159,8 @@ void TApplicationVarneConsole::Initialiser()
 {
   TApplicationVarne::Initialiser();
   if (IPtr<IFabriquesServicesApplication> LFabriques = TServiceInscrit<IFabriquesServicesApplication>::Courant())
-    if (IPtr<IAttente> LAttente = LFabriques->CreerAttenteApplicationConsole()) AjouterExtension(IAttente::IID, LAttente);
+    if (IPtr<IAttente> LAttente = LFabriques->CreerAttenteApplicationConsole())
+      AjouterExtension(IAttente::IID, LAttente);
 }
 
 void TApplicationVarneConsole::Finaliser()

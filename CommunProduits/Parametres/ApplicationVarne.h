@@ -64,8 +64,8 @@ class TApplicationVarne : public TObject
   VN_CLASSE(TApplicationVarne, TObject)
 public:
   // Both interfaces may be nil; the context is registered only with an identity.
-  TApplicationVarne(const IPtr<IInformationApplication>& AInformationApplication,
-                    const IPtr<IContexteExecution>& AContexteExecution, bool AOrdreStrictSuppressions);
+  TApplicationVarne(const IPtr<IInformationApplication>& AInformationApplication, const IPtr<IContexteExecution>& AContexteExecution,
+                    bool AOrdreStrictSuppressions);
   ~TApplicationVarne() override;
   TApplicationVarne(const TApplicationVarne&) = delete;
   TApplicationVarne& operator=(const TApplicationVarne&) = delete;
@@ -85,7 +85,11 @@ public:
   TDictionnaireExtensions& DictionnaireExtensions() const { return *FDictionnaireExtensions; }
 
   virtual void AfficherAide(const std::string& AIdentifiant) { (void)AIdentifiant; }
-  virtual std::string TitreAide(const std::string& AIdentifiant) { (void)AIdentifiant; return {}; }
+  virtual std::string TitreAide(const std::string& AIdentifiant)
+  {
+    (void)AIdentifiant;
+    return {};
+  }
 
 protected:
   virtual void Initialiser();

@@ -2,21 +2,24 @@
 
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
 
-namespace {
+namespace
+{
 
 void EcrireEspaces(IFormatter* F, const TypeOrdinauxEspaces& AEspaces)
 {
-  for (uint8_t o : AEspaces.Octets) F->EcrireByte(o);
+  for (uint8_t o : AEspaces.Octets)
+    F->EcrireByte(o);
 }
 
 TypeOrdinauxEspaces LireEspaces(IFormatter* F)
 {
   TypeOrdinauxEspaces LRes;
-  for (uint8_t& o : LRes.Octets) o = F->LireByte();
+  for (uint8_t& o : LRes.Octets)
+    o = F->LireByte();
   return LRes;
 }
 
-} // namespace
+}  // namespace
 
 void TDelegationAuthentificationAS::Serialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat)
 {
@@ -47,7 +50,8 @@ void TDelegationAuthentificationAS::Deserialiser(IFormatter* F, TypeClasseFormat
   Indicateur2 = F->LireBooleen();
   int32_t LNombre = F->LireInteger();
   // A count that cannot be right must not reserve memory: the sets are read one by one.
-  if (LNombre < 0) throw EStreamError(std::string("Nombre de paramètres de délégation incorrect"));
+  if (LNombre < 0)
+    throw EStreamError(std::string("Nombre de paramètres de délégation incorrect"));
   std::vector<TypeParametresASDelegation> LParametres;
   for (int32_t i = 0; i < LNombre; ++i) {
     TypeParametresASDelegation P;

@@ -126,8 +126,7 @@ public:
 
 class TDelegationEduConnectAS : public TDelegationASDe<IDelegationEduConnectAS, daEduConnect>
 {
-  VN_CLASSE(TDelegationEduConnectAS, TDelegationAuthentificationAS, IDelegationEduConnectAS,
-            IDelegationAuthentificationAS)
+  VN_CLASSE(TDelegationEduConnectAS, TDelegationAuthentificationAS, IDelegationEduConnectAS, IDelegationAuthentificationAS)
 public:
   using TDelegationASDe::TDelegationASDe;
 };

@@ -15,7 +15,8 @@ constexpr const char* NomSociete = "Varneth";
 
 std::string AvecSlashFinal(std::string AChemin)
 {
-  if (AChemin.empty() || AChemin.back() != '/') AChemin += '/';
+  if (AChemin.empty() || AChemin.back() != '/')
+    AChemin += '/';
   return AChemin;
 }
 
@@ -23,7 +24,8 @@ std::string AvecSlashFinal(std::string AChemin)
 std::string CheminComplet(const std::string& AChemin)
 {
   std::string LRes = CheminAbsolu("", AChemin, true);
-  while (LRes.size() > 1 && LRes.back() == '/') LRes.pop_back();
+  while (LRes.size() > 1 && LRes.back() == '/')
+    LRes.pop_back();
   return LRes;
 }
 
@@ -31,8 +33,10 @@ std::string CheminComplet(const std::string& AChemin)
 std::string NomDossierSur(std::string ANom)
 {
   for (char& C : ANom)
-    if (C == '/' || C == '\0') C = '_';
-  if (ANom == "." || ANom == "..") ANom = "_";
+    if (C == '/' || C == '\0')
+      C = '_';
+  if (ANom == "." || ANom == "..")
+    ANom = "_";
   return ANom;
 }
 
@@ -87,42 +91,47 @@ bool TSurchargeRepertoireWindows::Ajouter(const std::string& ANom, const std::st
 std::vector<std::string> TSurchargeRepertoireWindows::Noms()
 {
   std::vector<std::string> LNoms;
-  for (const auto& [LNom, LDossier] : FDossiers) LNoms.push_back(LNom);
+  for (const auto& [LNom, LDossier] : FDossiers)
+    LNoms.push_back(LNom);
   return LNoms;
 }
 
 std::string TSurchargeRepertoireWindows::Dossier(const std::string& ANom)
 {
   auto It = FDossiers.find(ANom);
-  if (It == FDossiers.end()) throw EListError(DossierSpecial_RS_ElementIntrouvable.Texte());
+  if (It == FDossiers.end())
+    throw EListError(DossierSpecial_RS_ElementIntrouvable.Texte());
   return It->second;
 }
 
 // --- TDossierSpecial ------------------------------------------------------------------------
 
-TDossierSpecial::TDossierSpecial(const IPtr<IInformationApplication>& AInformation,
-                                 const IPtr<IContexteExecution>& AContexte,
+TDossierSpecial::TDossierSpecial(const IPtr<IInformationApplication>& AInformation, const IPtr<IContexteExecution>& AContexte,
                                  const IPtr<ISurchargeRepertoiresWindows>& ASurcharges)
-  : FInformation(AInformation)
+    : FInformation(AInformation)
 {
   std::vector<std::string> LNoms = ASurcharges ? ASurcharges->Noms() : std::vector<std::string>{};
   if (!LNoms.empty()) {
     // Without the right to change the machine's registry the overrides are simply not kept.
     TClefRegistre LClef;
     if (TClefRegistre::Creer(HKEY_LOCAL_MACHINE, ClefSurchargeRepertoiresWindows, LClef) == ERROR_SUCCESS)
-      for (const std::string& LNom : LNoms) LClef.EcrireChaine(LNom, ASurcharges->Dossier(LNom));
+      for (const std::string& LNom : LNoms)
+        LClef.EcrireChaine(LNom, ASurcharges->Dossier(LNom));
   }
   TClefRegistre LClef;
   TClefRegistre::Ouvrir(HKEY_LOCAL_MACHINE, ClefSurchargeRepertoiresWindows, false, LClef);
   FRacineDonneesCommunes = RacineDonneesCommunesSurchargee(DossierExecutableCourant(), LClef);
   FRacineDocuments = LireSurcharge(LClef, NomSurchargeDocuments);
-  if (FRacineDonneesCommunes.empty()) FRacineDonneesCommunes = DossierMachine();
-  if (FRacineDocuments.empty()) FRacineDocuments = DossierDonneesUtilisateur();
-  if (AContexte) FDossierApplication = DossierContexteExecution(AContexte);
+  if (FRacineDonneesCommunes.empty())
+    FRacineDonneesCommunes = DossierMachine();
+  if (FRacineDocuments.empty())
+    FRacineDocuments = DossierDonneesUtilisateur();
+  if (AContexte)
+    FDossierApplication = DossierContexteExecution(AContexte);
 }
 
-std::string TDossierSpecial::Dossier(TypeBaseDossierSpecial ABase, TypeNiveauDossierSpecial ANiveau,
-                                     TypeOptionsDossierSpecial AOptions, const std::string& ASuffixe)
+std::string TDossierSpecial::Dossier(TypeBaseDossierSpecial ABase, TypeNiveauDossierSpecial ANiveau, TypeOptionsDossierSpecial AOptions,
+                                     const std::string& ASuffixe)
 {
   return DossierPourApplication(FInformation->GetCodeGenre(), ABase, ANiveau, AOptions, ASuffixe);
 }
@@ -144,25 +153,31 @@ std::string TDossierSpecial::DossierPourApplication(const std::string& ANomAppli
     LChemin = DossierExecutableCourant();
   else {
     LChemin = JoindreChemin(LChemin, NomSociete);
-    if (ANiveau >= NDS_Produit) LChemin = JoindreChemin(LChemin, FInformation->GetIdentifiant());
-    if (ANiveau >= NDS_Application) LChemin = JoindreChemin(LChemin, ANomApplication);
-    if (ANiveau == NDS_ApplicationCommun) LChemin = JoindreChemin(LChemin, "TOUTES VERSIONS");
+    if (ANiveau >= NDS_Produit)
+      LChemin = JoindreChemin(LChemin, FInformation->GetIdentifiant());
+    if (ANiveau >= NDS_Application)
+      LChemin = JoindreChemin(LChemin, ANomApplication);
+    if (ANiveau == NDS_ApplicationCommun)
+      LChemin = JoindreChemin(LChemin, "TOUTES VERSIONS");
     if (ANiveau == NDS_AppliVersionnee) {
       TypeVersion LVersion = FInformation->GetVersion();
       std::string LCourte = VersionCourte(LVersion).EnChaine("-", 0);
       std::string LMillesime = FInformation->GetMillesime();
-      LChemin = JoindreChemin(LChemin, !LMillesime.empty() && LMillesime != std::to_string(LVersion.VersionMajeure())
-                                           ? Format("VERSION %s (%s)", {LCourte, LMillesime})
-                                           : Format("VERSION %s", {LCourte}));
+      LChemin = JoindreChemin(LChemin,
+                              !LMillesime.empty() && LMillesime != std::to_string(LVersion.VersionMajeure())
+                                ? Format("VERSION %s (%s)", {LCourte, LMillesime})
+                                : Format("VERSION %s", {LCourte}));
     }
   }
-  if (AOptions & odsPays) LChemin = JoindreChemin(LChemin, CodePays(FInformation->GetPaysDistribution()));
+  if (AOptions & odsPays)
+    LChemin = JoindreChemin(LChemin, CodePays(FInformation->GetPaysDistribution()));
   LChemin = JoindreChemin(LChemin, ASuffixe);
   std::string LInstance;
   if (TLigneDeCommande::ValeurParam("instance", LInstance) && !LInstance.empty())
     LChemin = JoindreChemin(LChemin, NomDossierSur(LInstance));
   LChemin = AvecSlashFinal(CheminComplet(LChemin));
-  if (AOptions & odsCreer) CreerDossier(LChemin);
+  if (AOptions & odsCreer)
+    CreerDossier(LChemin);
   return LChemin;
 }
 
@@ -170,7 +185,8 @@ std::string TDossierSpecial::DossierContexteExecution(const IPtr<IContexteExecut
 {
   static constexpr const char* Sous[] = {"Serveurs", "Plannings", "Installations"};
   TypeGenreContexteExecution LGenre = GenreContexteExecution(AContexte);
-  if (LGenre == gceSimple) return Dossier(bdsDonneesCommunes, NDS_AppliVersionnee, odsCreer, "");
+  if (LGenre == gceSimple)
+    return Dossier(bdsDonneesCommunes, NDS_AppliVersionnee, odsCreer, "");
   std::string LChemin = Dossier(bdsDonneesCommunes, NDS_AppliVersionnee, odsCreer | odsPays, "");
   LChemin = JoindreChemin(JoindreChemin(LChemin, Sous[LGenre]), NomDossierSur(AContexte->GetIdentifiant()));
   return AvecSlashFinal(LChemin);
@@ -180,8 +196,8 @@ std::string TDossierSpecial::GetDossierApplication()
 {
   if (FDossierApplication.empty())
     FDossierApplication = FInformation->GetProduit() == PVN_OUTILS
-                            ? Dossier(bdsDonneesCommunes, NDS_Application, odsCreer, "")
-                            : Dossier(bdsDonneesCommunes, NDS_AppliVersionnee, odsCreer | odsPays, "");
+      ? Dossier(bdsDonneesCommunes, NDS_Application, odsCreer, "")
+      : Dossier(bdsDonneesCommunes, NDS_AppliVersionnee, odsCreer | odsPays, "");
   return FDossierApplication;
 }
 
@@ -197,14 +213,17 @@ std::string RepertoireInterneApplication(const std::string& AExecutable)
   TClefRegistre LClef;
   TClefRegistre::Ouvrir(HKEY_LOCAL_MACHINE, ClefSurchargeRepertoiresWindows, false, LClef);
   std::string LRacine = RacineDonneesCommunesSurchargee(DossierDe(LExecutable), LClef);
-  if (LRacine.empty()) LRacine = DossierMachine();
+  if (LRacine.empty())
+    LRacine = DossierMachine();
   // The program's path without its extension, made one folder name.
   std::string LNom = FichierDistribDe(LExecutable);
   LNom.resize(LNom.size() - std::string(".distrib").size());
   std::string LPlat;
   for (char C : LNom)
-    if (C == '/') LPlat += '#';
-    else if (C != ':') LPlat += C;
-  return AvecSlashFinal(JoindreChemin(JoindreChemin(JoindreChemin(JoindreChemin(LRacine, NomSociete), "_Interne"), "Applications"),
-                                      NomDossierSur(LPlat)));
+    if (C == '/')
+      LPlat += '#';
+    else if (C != ':')
+      LPlat += C;
+  return AvecSlashFinal(
+    JoindreChemin(JoindreChemin(JoindreChemin(JoindreChemin(LRacine, NomSociete), "_Interne"), "Applications"), NomDossierSur(LPlat)));
 }

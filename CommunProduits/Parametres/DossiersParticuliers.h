@@ -21,15 +21,14 @@
 #include "CommunProduits/Parametres/InformationApplication.h"
 
 enum TypeNiveauDossierSpecial : uint8_t { NDS_Societe, NDS_Produit, NDS_Application, NDS_ApplicationCommun, NDS_AppliVersionnee };
-VN_ENUMERATION(TypeNiveauDossierSpecial, NDS_Societe, NDS_Produit, NDS_Application, NDS_ApplicationCommun,
-               NDS_AppliVersionnee);
+VN_ENUMERATION(TypeNiveauDossierSpecial, NDS_Societe, NDS_Produit, NDS_Application, NDS_ApplicationCommun, NDS_AppliVersionnee);
 
 // The root a folder of the tree starts from.
 enum TypeBaseDossierSpecial : uint8_t { bdsDonneesCommunes = 0, bdsDocuments = 1, bdsTemporaire = 2 };
 
 using TypeOptionsDossierSpecial = uint8_t;
 inline constexpr TypeOptionsDossierSpecial odsCreer = 1;  // create it with its parents
-inline constexpr TypeOptionsDossierSpecial odsPays = 2;   // add the distribution country code
+inline constexpr TypeOptionsDossierSpecial odsPays = 2;  // add the distribution country code
 
 inline constexpr const char* ClefSurchargeRepertoiresWindows = "SOFTWARE\\Varneth\\SurchargeRepertoiresWindows";
 inline constexpr const char* NomSurchargeDonneesCommunes = "CSIDL_COMMON_APPDATA";
@@ -51,9 +50,8 @@ class TContexteExecutionAvecGenre : public TContexteExecution, public IGenreCont
   VN_CLASSE(TContexteExecutionAvecGenre, TContexteExecution, IGenreContexteExecution)
 public:
   TContexteExecutionAvecGenre(bool AIndicateur, std::string AIdentifiant, TypeGenreContexteExecution AGenre)
-    : TContexteExecution(AIndicateur, std::move(AIdentifiant)), FGenre(AGenre)
-  {
-  }
+      : TContexteExecution(AIndicateur, std::move(AIdentifiant)), FGenre(AGenre)
+  {}
   TypeGenreContexteExecution GetGenre() override { return FGenre; }
 
 private:
@@ -87,8 +85,8 @@ struct IDossierSpecial : IInterface
 {
   VN_IID(IDossierSpecial, "{97D44588-E77B-4674-AF7C-41BC63C241CF}");
   // A folder of the tree, ending with "/", with the genre code as application folder name.
-  virtual std::string Dossier(TypeBaseDossierSpecial ABase, TypeNiveauDossierSpecial ANiveau,
-                              TypeOptionsDossierSpecial AOptions, const std::string& ASuffixe) = 0;
+  virtual std::string Dossier(TypeBaseDossierSpecial ABase, TypeNiveauDossierSpecial ANiveau, TypeOptionsDossierSpecial AOptions,
+                              const std::string& ASuffixe) = 0;
   virtual std::string DossierPourApplication(const std::string& ANomApplication, TypeBaseDossierSpecial ABase,
                                              TypeNiveauDossierSpecial ANiveau, TypeOptionsDossierSpecial AOptions,
                                              const std::string& ASuffixe) = 0;
@@ -109,9 +107,8 @@ public:
 
   std::string Dossier(TypeBaseDossierSpecial ABase, TypeNiveauDossierSpecial ANiveau, TypeOptionsDossierSpecial AOptions,
                       const std::string& ASuffixe) override;
-  std::string DossierPourApplication(const std::string& ANomApplication, TypeBaseDossierSpecial ABase,
-                                     TypeNiveauDossierSpecial ANiveau, TypeOptionsDossierSpecial AOptions,
-                                     const std::string& ASuffixe) override;
+  std::string DossierPourApplication(const std::string& ANomApplication, TypeBaseDossierSpecial ABase, TypeNiveauDossierSpecial ANiveau,
+                                     TypeOptionsDossierSpecial AOptions, const std::string& ASuffixe) override;
   std::string DossierContexteExecution(const IPtr<IContexteExecution>& AContexte) override;
   std::string GetDossierApplication() override;
   bool SetDossierApplication(const std::string& ADossier) override;

@@ -24,37 +24,44 @@ namespace
 std::string NomFichierSur(std::string ANom)
 {
   for (char& C : ANom)
-    if (C == '/' || C == '\0') C = '_';
+    if (C == '/' || C == '\0')
+      C = '_';
   return ANom;
 }
 
 bool CreerDossierSlots(const std::string& ADossier, bool AGlobal)
 {
   std::error_code LErreur;
-  if (std::filesystem::is_directory(ADossier, LErreur)) return true;
+  if (std::filesystem::is_directory(ADossier, LErreur))
+    return true;
   std::filesystem::create_directories(ADossier, LErreur);
-  if (!std::filesystem::is_directory(ADossier, LErreur)) return false;
+  if (!std::filesystem::is_directory(ADossier, LErreur))
+    return false;
   // Every account takes machine-wide slots; nobody may remove another's.
   ::chmod(ADossier.c_str(), AGlobal ? 01777 : 0700);
   return true;
 }
 
-int32_t LireEntier(const uint8_t* P) { return static_cast<int32_t>(P[0] | (P[1] << 8) | (P[2] << 16) | (static_cast<uint32_t>(P[3]) << 24)); }
+int32_t LireEntier(const uint8_t* P)
+{
+  return static_cast<int32_t>(P[0] | (P[1] << 8) | (P[2] << 16) | (static_cast<uint32_t>(P[3]) << 24));
+}
 }  // namespace
 
 std::string TGestionInstancesApplication::DossierCreneaux(bool AGlobal)
 {
-  if (AGlobal) return DossierMachine() + "/Instances";
+  if (AGlobal)
+    return DossierMachine() + "/Instances";
   return DossierExecutionUtilisateur() + "/varneth/Instances/Session-" + std::to_string(IdentifiantSessionProcessus());
 }
 
-TGestionInstancesApplication::TGestionInstancesApplication(const IPtr<IInformationApplication>& AInformation,
-                                                           bool AGlobal, int ANombreNumeros, const std::string& ASuffixe)
-  : FGlobal(AGlobal)
+TGestionInstancesApplication::TGestionInstancesApplication(const IPtr<IInformationApplication>& AInformation, bool AGlobal,
+                                                           int ANombreNumeros, const std::string& ASuffixe)
+    : FGlobal(AGlobal)
 {
-  std::string LBase = Format("%s%s%s", {AInformation->GetNomComplet(),
-                                        TypeVersion(AInformation->GetVersion(), ANombreNumeros, true).EnChaine(".", 0),
-                                        CodePays(AInformation->GetPaysDistribution())});
+  std::string LBase = Format("%s%s%s",
+                             {AInformation->GetNomComplet(), TypeVersion(AInformation->GetVersion(), ANombreNumeros, true).EnChaine(".", 0),
+                              CodePays(AInformation->GetPaysDistribution())});
   FNom = Format("%s\\%s%s", {AGlobal ? "Global" : "Local", LBase, ASuffixe});
   // The number stands for the registered window message: one per name, in the range of
   // registered messages.
@@ -68,13 +75,11 @@ TGestionInstancesApplication::~TGestionInstancesApplication()
     ::close(FSocketReveil);
     ::unlink(FCheminSocket.c_str());
   }
-  if (FVerrou >= 0) ::close(FVerrou);
+  if (FVerrou >= 0)
+    ::close(FVerrou);
 }
 
-std::string TGestionInstancesApplication::NomCreneau(int AIndice) const
-{
-  return AIndice <= 1 ? FNom : FNom + std::to_string(AIndice);
-}
+std::string TGestionInstancesApplication::NomCreneau(int AIndice) const { return AIndice <= 1 ? FNom : FNom + std::to_string(AIndice); }
 
 std::string TGestionInstancesApplication::FichierCreneau(int AIndice) const
 {
@@ -92,12 +97,14 @@ std::string TGestionInstancesApplication::SocketCreneau(int AIndice) const
 int TGestionInstancesApplication::EssayerCreneau(int AIndice)
 {
   std::string LDossier = DossierCreneaux(FGlobal);
-  if (!CreerDossierSlots(LDossier, FGlobal)) return -1;
+  if (!CreerDossierSlots(LDossier, FGlobal))
+    return -1;
   std::string LFichier = FichierCreneau(AIndice);
   // Read access is enough to lock: a lock file made by another account is still usable, and a
   // slot that cannot be opened at all counts as taken.
   int LFd = ::open(LFichier.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (LFd < 0) return -1;
+  if (LFd < 0)
+    return -1;
   if (::flock(LFd, LOCK_EX | LOCK_NB) != 0) {
     ::close(LFd);
     return -1;
@@ -107,10 +114,12 @@ int TGestionInstancesApplication::EssayerCreneau(int AIndice)
 
 bool TGestionInstancesApplication::Reserver(int ANombreMax)
 {
-  if (FVerrou >= 0) return true;
+  if (FVerrou >= 0)
+    return true;
   for (int i = 1; i <= ANombreMax; ++i) {
     int LFd = EssayerCreneau(i);
-    if (LFd < 0) continue;
+    if (LFd < 0)
+      continue;
     FVerrou = LFd;
     // The wake-up socket of the slot; a copy that crashed left its socket file behind.
     FCheminSocket = SocketCreneau(i);
@@ -121,12 +130,14 @@ bool TGestionInstancesApplication::Reserver(int ANombreMax)
     if (LSocket >= 0 && FCheminSocket.size() < sizeof(LAdresse.sun_path)) {
       std::memcpy(LAdresse.sun_path, FCheminSocket.c_str(), FCheminSocket.size() + 1);
       if (::bind(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) == 0) {
-        if (FGlobal) ::chmod(FCheminSocket.c_str(), 0666);
+        if (FGlobal)
+          ::chmod(FCheminSocket.c_str(), 0666);
         FSocketReveil = LSocket;
         LSocket = -1;
       }
     }
-    if (LSocket >= 0) ::close(LSocket);
+    if (LSocket >= 0)
+      ::close(LSocket);
     return true;
   }
   return false;
@@ -136,7 +147,8 @@ bool TGestionInstancesApplication::EstLancee(int ANombreMax)
 {
   for (int i = 1; i <= ANombreMax; ++i) {
     int LFd = EssayerCreneau(i);
-    if (LFd < 0) return true;
+    if (LFd < 0)
+      return true;
     ::close(LFd);
   }
   return false;
@@ -145,29 +157,38 @@ bool TGestionInstancesApplication::EstLancee(int ANombreMax)
 bool TGestionInstancesApplication::VerifierLancement(int ANombreMax, std::string& AMessage, bool ASignaler)
 {
   AMessage.clear();
-  if (Reserver(ANombreMax)) return true;
+  if (Reserver(ANombreMax))
+    return true;
   AMessage = ANombreMax == 1 ? GestionInstancesApplication_RS_LancementUnique.Texte()
                              : Format(GestionInstancesApplication_RS_LancementMultiple_D, {ANombreMax});
-  if (ASignaler && FMessage != 0) Signaler(ANombreMax);
+  if (ASignaler && FMessage != 0)
+    Signaler(ANombreMax);
   return false;
 }
 
 void TGestionInstancesApplication::Signaler(int ANombreMax)
 {
   int LSocket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (LSocket < 0) return;
+  if (LSocket < 0)
+    return;
   uint32_t LSession = IdentifiantSessionProcessus();
-  uint8_t LTrame[8] = {static_cast<uint8_t>(LSession), static_cast<uint8_t>(LSession >> 8),
-                       static_cast<uint8_t>(LSession >> 16), static_cast<uint8_t>(LSession >> 24), 0, 0, 0, 0};
+  uint8_t LTrame[8] = {static_cast<uint8_t>(LSession),
+                       static_cast<uint8_t>(LSession >> 8),
+                       static_cast<uint8_t>(LSession >> 16),
+                       static_cast<uint8_t>(LSession >> 24),
+                       0,
+                       0,
+                       0,
+                       0};
   for (int i = 1; i <= ANombreMax; ++i) {
     std::string LChemin = SocketCreneau(i);
     sockaddr_un LAdresse{};
     LAdresse.sun_family = AF_UNIX;
-    if (LChemin.size() >= sizeof(LAdresse.sun_path)) continue;
+    if (LChemin.size() >= sizeof(LAdresse.sun_path))
+      continue;
     std::memcpy(LAdresse.sun_path, LChemin.c_str(), LChemin.size() + 1);
     // Posted, never waited for: a copy that does not read its socket does not hold us up.
-    ::sendto(LSocket, LTrame, sizeof(LTrame), MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&LAdresse),
-             sizeof(LAdresse));
+    ::sendto(LSocket, LTrame, sizeof(LTrame), MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse));
   }
   ::close(LSocket);
 }
@@ -175,14 +196,18 @@ void TGestionInstancesApplication::Signaler(int ANombreMax)
 std::vector<uint32_t> TGestionInstancesApplication::LireReveils()
 {
   std::vector<uint32_t> LSessions;
-  if (FSocketReveil < 0) return LSessions;
+  if (FSocketReveil < 0)
+    return LSessions;
   uint8_t LTrame[64];
   for (;;) {
     ssize_t LLus = ::recv(FSocketReveil, LTrame, sizeof(LTrame), MSG_DONTWAIT);
-    if (LLus < 0 && errno == EINTR) continue;
-    if (LLus < 0) break;
+    if (LLus < 0 && errno == EINTR)
+      continue;
+    if (LLus < 0)
+      break;
     // Anything but the 8-byte wake-up is not ours.
-    if (LLus == 8 && LireEntier(LTrame + 4) == 0) LSessions.push_back(static_cast<uint32_t>(LireEntier(LTrame)));
+    if (LLus == 8 && LireEntier(LTrame + 4) == 0)
+      LSessions.push_back(static_cast<uint32_t>(LireEntier(LTrame)));
   }
   return LSessions;
 }

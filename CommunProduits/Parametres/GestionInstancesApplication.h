@@ -17,10 +17,8 @@
 
 #include "CommunProduits/Parametres/InformationApplication.h"
 
-VN_RESOURCESTRING(GestionInstancesApplication_RS_LancementUnique,
-                  "Cette application ne peut être lancée qu'une seule fois sur ce poste.");
-VN_RESOURCESTRING(GestionInstancesApplication_RS_LancementMultiple_D,
-                  "Cette application ne peut être lancée que %d fois sur ce poste.");
+VN_RESOURCESTRING(GestionInstancesApplication_RS_LancementUnique, "Cette application ne peut être lancée qu'une seule fois sur ce poste.");
+VN_RESOURCESTRING(GestionInstancesApplication_RS_LancementMultiple_D, "Cette application ne peut être lancée que %d fois sur ce poste.");
 
 struct IGestionInstancesApplication : IInterface
 {

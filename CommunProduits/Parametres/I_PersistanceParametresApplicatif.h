@@ -44,8 +44,7 @@ struct ITraitementModifExternePersistanceApplicatif : IInterface
 {
   VN_IID(ITraitementModifExternePersistanceApplicatif, "{506EDBDF-1DAC-4942-BBE3-5D1F80829B4E}");
   // AEcritureEnCours: a write was refused because of the change.
-  virtual void SurModificationExterne(const IPtr<IPersistanceParametresApplicatif>& APersistance,
-                                      bool AEcritureEnCours) = 0;
+  virtual void SurModificationExterne(const IPtr<IPersistanceParametresApplicatif>& APersistance, bool AEcritureEnCours) = 0;
 };
 
 struct IPersistanceParametresApplicatifPartages : IPersistanceParametresApplicatif

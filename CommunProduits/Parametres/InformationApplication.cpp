@@ -29,20 +29,33 @@ VN_RESOURCESTRING(InformationApplication_RS_AdministrationServiceWeb_SS, "Admini
 VN_RESOURCESTRING(InformationApplication_RS_AdministrationControleur, "Administration Contrôleur");
 VN_RESOURCESTRING(InformationApplication_RS_Application, "Application");
 VN_RESOURCESTRING(InformationApplication_RS_Surveillant, "Surveillant");
-VN_RESOURCESTRING(InformationApplication_RS_EcritureEnvironnement_SS,
-                  "Impossible d'enregistrer l'environnement de déploiement (%s) : %s");
+VN_RESOURCESTRING(InformationApplication_RS_EcritureEnvironnement_SS, "Impossible d'enregistrer l'environnement de déploiement (%s) : %s");
 
 namespace
 {
 constexpr const char* CodesGenres[] = {
-  "MONOPOSTE", "CLIENT", "SERVEUR", "RELAIS", "POINTNET", "CONTROLEUR", "SERVICEWEB", "ADMINSERVEUR", "ADMINRELAIS",
-  "ADMINSERVEURHTTP", "ADMINCONTROLEUR", "ADMINSERVICEWEB", "VELDRA", "INDEFINI", "SURVEILLANT",
-  "ADMINCLIENTECHANGEDATA", "CLIENTECHANGEDATA",
+  "MONOPOSTE",
+  "CLIENT",
+  "SERVEUR",
+  "RELAIS",
+  "POINTNET",
+  "CONTROLEUR",
+  "SERVICEWEB",
+  "ADMINSERVEUR",
+  "ADMINRELAIS",
+  "ADMINSERVEURHTTP",
+  "ADMINCONTROLEUR",
+  "ADMINSERVICEWEB",
+  "VELDRA",
+  "INDEFINI",
+  "SURVEILLANT",
+  "ADMINCLIENTECHANGEDATA",
+  "CLIENTECHANGEDATA",
 };
 
 constexpr const char* CodesProduits[] = {
-  "", "HALVEC", "KLT", "BREVANE", "SOLVARIN", "PRODUIT5", "PRODUIT6", "PRODUIT7", "OUTILS", "CONSOLEQX",
-  "CONSOLEBV", "BRVJUN", "PRODUIT12", "PRODUIT13", "PRODUIT14", "PRODUIT15", "CONSOLEKLT", "CONSOLEED",
+  "",          "HALVEC",    "KLT",    "BREVANE",   "SOLVARIN",  "PRODUIT5",  "PRODUIT6",  "PRODUIT7",   "OUTILS",
+  "CONSOLEQX", "CONSOLEBV", "BRVJUN", "PRODUIT12", "PRODUIT13", "PRODUIT14", "PRODUIT15", "CONSOLEKLT", "CONSOLEED",
 };
 
 constexpr const char* CodesPays[] = {"FR", "IT", "BE", "CH", "NL", "DE", "GB", "MA", "CA", "US"};
@@ -55,21 +68,12 @@ std::mutex GVerrouVersion;
 TypeVersion GVersionExecutable;
 bool GVersionDefinie = false;
 
-std::string TexteGenre(const TChaineRessource& AMot, const std::string& ANomProduit)
-{
-  return AMot.Texte() + " " + ANomProduit;
-}
+std::string TexteGenre(const TChaineRessource& AMot, const std::string& ANomProduit) { return AMot.Texte() + " " + ANomProduit; }
 }  // namespace
 
-std::string CodeGenre(TypeGenreApplicationVarne AGenre)
-{
-  return AGenre <= GAI_ClientEchangeData ? CodesGenres[AGenre] : "";
-}
+std::string CodeGenre(TypeGenreApplicationVarne AGenre) { return AGenre <= GAI_ClientEchangeData ? CodesGenres[AGenre] : ""; }
 
-std::string CodeProduit(TypeProduitVarneth AProduit)
-{
-  return AProduit <= PVN_CONSOLEEDITION ? CodesProduits[AProduit] : "";
-}
+std::string CodeProduit(TypeProduitVarneth AProduit) { return AProduit <= PVN_CONSOLEEDITION ? CodesProduits[AProduit] : ""; }
 
 std::string LibelleProduit(TypeProduitVarneth AProduit)
 {
@@ -118,7 +122,8 @@ TypeEnvironnementDeploiement EnvironnementDeTexte(const std::string& ATexte)
 {
   std::string LTexte = MinusculesInvariantes(ATexte);
   for (int i = 0; i < 3; ++i)
-    if (LTexte == TextesEnvironnements[i]) return static_cast<TypeEnvironnementDeploiement>(i);
+    if (LTexte == TextesEnvironnements[i])
+      return static_cast<TypeEnvironnementDeploiement>(i);
   return ED_Production;
 }
 
@@ -126,24 +131,36 @@ uint32_t AnneeVersionDe(TypeProduitVarneth AProduit, uint32_t n)
 {
   switch (AProduit) {
     case PVN_HALVEC:
-      if (n == 20 || n == 21) return 2011;
-      if (n == 22 || n == 23) return 2012;
-      if (n >= 24 && n <= 28) return n + 1989;
+      if (n == 20 || n == 21)
+        return 2011;
+      if (n == 22 || n == 23)
+        return 2012;
+      if (n >= 24 && n <= 28)
+        return n + 1989;
       break;
     case PVN_KLT:
-      if (n >= 11 && n <= 16) return n + 1994;
-      if (n == 20) return 2011;
-      if (n == 22) return 2012;
-      if (n >= 24 && n <= 28) return n + 1989;
+      if (n >= 11 && n <= 16)
+        return n + 1994;
+      if (n == 20)
+        return 2011;
+      if (n == 22)
+        return 2012;
+      if (n >= 24 && n <= 28)
+        return n + 1989;
       break;
     case PVN_BREVANE:
-      if (n < 13) return n + 1998;
-      if (n == 21) return 2011;
-      if (n == 23) return 2012;
-      if (n >= 24 && n <= 28) return n + 1989;
+      if (n < 13)
+        return n + 1998;
+      if (n == 21)
+        return 2011;
+      if (n == 23)
+        return 2012;
+      if (n >= 24 && n <= 28)
+        return n + 1989;
       break;
     case PVN_QX:
-      if (n >= 4 && n <= 15) return n + 2002;
+      if (n >= 4 && n <= 15)
+        return n + 2002;
       break;
     default: break;
   }
@@ -154,14 +171,16 @@ std::string CheminExecutableCourant()
 {
   char LChemin[PATH_MAX];
   ssize_t LTaille = ::readlink("/proc/self/exe", LChemin, sizeof(LChemin) - 1);
-  if (LTaille <= 0) return TLigneDeCommande::ParamStr(0);
+  if (LTaille <= 0)
+    return TLigneDeCommande::ParamStr(0);
   return std::string(LChemin, static_cast<size_t>(LTaille));
 }
 
 std::string DossierExecutableCourant()
 {
   std::string LDossier = GetDossierBin(1);
-  while (LDossier.size() > 1 && LDossier.back() == '/') LDossier.pop_back();
+  while (LDossier.size() > 1 && LDossier.back() == '/')
+    LDossier.pop_back();
   return LDossier;
 }
 
@@ -190,10 +209,7 @@ void DefinirVersionExecutableCourant(const TypeVersion& AVersion)
   GVersionDefinie = true;
 }
 
-TypePlateforme PlateformeExecutableCourant()
-{
-  return sizeof(void*) == 8 ? win64 : win32;
-}
+TypePlateforme PlateformeExecutableCourant() { return sizeof(void*) == 8 ? win64 : win32; }
 
 std::string FichierDistribDe(const std::string& ACheminExecutable)
 {
@@ -206,12 +222,15 @@ std::string FichierDistribDe(const std::string& ACheminExecutable)
 bool LirePaysFichierDistrib(const std::string& AFichier, TypePaysDistribution& APays)
 {
   std::ifstream LFlux(AFichier, std::ios::binary);
-  if (!LFlux) return false;
+  if (!LFlux)
+    return false;
   std::string LOctets(TailleMaxFichierDistrib + 1, '\0');
   LFlux.read(LOctets.data(), static_cast<std::streamsize>(LOctets.size()));
-  if (LFlux.bad()) return false;
+  if (LFlux.bad())
+    return false;
   LOctets.resize(static_cast<size_t>(LFlux.gcount()));
-  if (LOctets.size() > TailleMaxFichierDistrib) return false;
+  if (LOctets.size() > TailleMaxFichierDistrib)
+    return false;
   std::string LTexte;
   TFluxMemoireTexte LFluxTexte(std::vector<uint8_t>(LOctets.begin(), LOctets.end()));
   LFluxTexte.LireContenu(LTexte, &TEncoding::UTF8());
@@ -228,11 +247,15 @@ bool LirePaysFichierDistrib(const std::string& AFichier, TypePaysDistribution& A
 // --- TInformationApplication ----------------------------------------------------------------
 
 TInformationApplication::TInformationApplication(const std::string& AIdentifiant, TypeProduitVarneth AProduit,
-                                                 TypeGenreApplicationVarne AGenre, const TypeVersion& AVersion,
-                                                 TypePlateforme APlateforme, TypePaysDistribution APays,
-                                                 TypeSourceEnvironnement ASourceEnvironnement)
-  : FIdentifiant(AIdentifiant), FProduit(AProduit), FGenre(AGenre), FVersion(AVersion), FPlateforme(APlateforme),
-    FPays(APays), FSourceEnvironnement(ASourceEnvironnement)
+                                                 TypeGenreApplicationVarne AGenre, const TypeVersion& AVersion, TypePlateforme APlateforme,
+                                                 TypePaysDistribution APays, TypeSourceEnvironnement ASourceEnvironnement)
+    : FIdentifiant(AIdentifiant),
+      FProduit(AProduit),
+      FGenre(AGenre),
+      FVersion(AVersion),
+      FPlateforme(APlateforme),
+      FPays(APays),
+      FSourceEnvironnement(ASourceEnvironnement)
 {
   if (AGenre == GAI_Indefini) {
     FNomProduit = FNomComplet = AIdentifiant;
@@ -249,14 +272,12 @@ TInformationApplication::TInformationApplication(const std::string& AIdentifiant
   DeterminerEnvironnement();
 }
 
-TInformationApplication* TInformationApplication::CreateExecutableCourant(const std::string& AIdentifiant,
-                                                                          TypeProduitVarneth AProduit,
-                                                                          TypeGenreApplicationVarne AGenre,
-                                                                          TypePaysDistribution APays,
+TInformationApplication* TInformationApplication::CreateExecutableCourant(const std::string& AIdentifiant, TypeProduitVarneth AProduit,
+                                                                          TypeGenreApplicationVarne AGenre, TypePaysDistribution APays,
                                                                           TypeSourceEnvironnement ASourceEnvironnement)
 {
-  return Creer<TInformationApplication>(AIdentifiant, AProduit, AGenre, VersionExecutableCourant(),
-                                        PlateformeExecutableCourant(), APays, ASourceEnvironnement);
+  return Creer<TInformationApplication>(AIdentifiant, AProduit, AGenre, VersionExecutableCourant(), PlateformeExecutableCourant(), APays,
+                                        ASourceEnvironnement);
 }
 
 void TInformationApplication::DeterminerEnvironnement()
@@ -277,7 +298,8 @@ void TInformationApplication::DeterminerEnvironnement()
         FEnvironnement = EnvironnementDeTexte(LTexte);
     } else if (FSourceEnvironnement == seVariableEnvironnement) {
       const char* LValeur = std::getenv(VariableEnvironnementDeploiement);
-      if (LValeur && *LValeur) FEnvironnement = EnvironnementDeTexte(LValeur);
+      if (LValeur && *LValeur)
+        FEnvironnement = EnvironnementDeTexte(LValeur);
     }
   } catch (const std::exception&) {
     FEnvironnement = ED_Production;
@@ -287,9 +309,11 @@ void TInformationApplication::DeterminerEnvironnement()
 void TInformationApplication::SetEnvironnement(TypeEnvironnementDeploiement AEnvironnement)
 {
   FEnvironnement = AEnvironnement;
-  if (FSourceEnvironnement != seRegistreUtilisateur) return;
+  if (FSourceEnvironnement != seRegistreUtilisateur)
+    return;
   TClefRegistre LClef;
-  if (TClefRegistre::Creer(HKEY_CURRENT_USER, ClefEnvironnementDeploiement, LClef) != ERROR_SUCCESS) return;
+  if (TClefRegistre::Creer(HKEY_CURRENT_USER, ClefEnvironnementDeploiement, LClef) != ERROR_SUCCESS)
+    return;
   int32_t LCode = LClef.EcrireChaine(CheminExecutableCourant(), TexteEnvironnement(AEnvironnement));
   if (LCode != ERROR_SUCCESS)
     throw ERegistryException(InformationApplication_RS_EcritureEnvironnement_SS,
@@ -298,44 +322,44 @@ void TInformationApplication::SetEnvironnement(TypeEnvironnementDeploiement AEnv
 
 uint32_t TInformationApplication::AnneeVersion(uint32_t ANumeroMajeur) { return AnneeVersionDe(FProduit, ANumeroMajeur); }
 
-uint32_t TInformationApplication::AnneeVersionProduit(TypeProduitVarneth AProduit, uint32_t ANumeroMajeur,
-                                                      int32_t ADecalage)
+uint32_t TInformationApplication::AnneeVersionProduit(TypeProduitVarneth AProduit, uint32_t ANumeroMajeur, int32_t ADecalage)
 {
   return static_cast<uint32_t>(static_cast<int64_t>(AnneeVersionDe(AProduit, ANumeroMajeur)) + ADecalage);
 }
 
-std::string TInformationApplication::AnneeVersionEnChaine(uint32_t ANumeroMajeur)
-{
-  return std::to_string(AnneeVersion(ANumeroMajeur));
-}
+std::string TInformationApplication::AnneeVersionEnChaine(uint32_t ANumeroMajeur) { return std::to_string(AnneeVersion(ANumeroMajeur)); }
 
 std::string TInformationApplication::LibelleVersion(int ANbNumeros, TypeOptionsLibelleVersion AOptions)
 {
   return LibelleVersionDe(FVersion, ANbNumeros, AOptions);
 }
 
-std::string TInformationApplication::LibelleVersionDe(const TypeVersion& AVersion, int ANbNumeros,
-                                                      TypeOptionsLibelleVersion AOptions)
+std::string TInformationApplication::LibelleVersionDe(const TypeVersion& AVersion, int ANbNumeros, TypeOptionsLibelleVersion AOptions)
 {
   return LibelleVersionProduit(AVersion, ANbNumeros, AOptions, FProduit, FGenre);
 }
 
-std::string TInformationApplication::LibelleVersionProduit(const TypeVersion& AVersion, int ANbNumeros,
-                                                           TypeOptionsLibelleVersion AOptions,
+std::string TInformationApplication::LibelleVersionProduit(const TypeVersion& AVersion, int ANbNumeros, TypeOptionsLibelleVersion AOptions,
                                                            TypeProduitVarneth AProduit, TypeGenreApplicationVarne AGenre)
 {
   // The family's versions 22 and 23 were releases of the timetable product and of the product.
   if (AProduit == PVN_HALVEC) {
-    if (AVersion.VersionMajeure() == 22) AProduit = PVN_KLT;
-    else if (AVersion.VersionMajeure() == 23) AProduit = PVN_BREVANE;
-    else if (FProduit == PVN_KLT || FProduit == PVN_BREVANE || FProduit == PVN_BREVANEJNV) AProduit = FProduit;
+    if (AVersion.VersionMajeure() == 22)
+      AProduit = PVN_KLT;
+    else if (AVersion.VersionMajeure() == 23)
+      AProduit = PVN_BREVANE;
+    else if (FProduit == PVN_KLT || FProduit == PVN_BREVANE || FProduit == PVN_BREVANEJNV)
+      AProduit = FProduit;
   }
   std::string LRes;
   if (AOptions & olvSansNom) {
   } else if (AOptions & olvNomComplet) {
-    if (AProduit != FProduit) LRes = NomComplet(LibelleProduit(AProduit), AGenre);
-    else if (AGenre == FGenre) LRes = FNomComplet;
-    else LRes = NomComplet(FNomProduit, AGenre);
+    if (AProduit != FProduit)
+      LRes = NomComplet(LibelleProduit(AProduit), AGenre);
+    else if (AGenre == FGenre)
+      LRes = FNomComplet;
+    else
+      LRes = NomComplet(FNomProduit, AGenre);
   } else
     LRes = AProduit == FProduit ? FNomProduit : LibelleProduit(AProduit);
 
@@ -346,18 +370,20 @@ std::string TInformationApplication::LibelleVersionProduit(const TypeVersion& AV
       LRes += " - " + LNumeros.EnChaine(".", 0);
     else {
       LRes += " " + std::to_string(LAnnee);
-      if (ANbNumeros > 1 && LNumeros.Numeros.size() > 1) LRes += "." + LNumeros.EnChaine(".", 1);
+      if (ANbNumeros > 1 && LNumeros.Numeros.size() > 1)
+        LRes += "." + LNumeros.EnChaine(".", 1);
     }
   }
-  if (AOptions & olvPlateforme) LRes += " (" + TextePlateforme(FPlateforme) + ")";
+  if (AOptions & olvPlateforme)
+    LRes += " (" + TextePlateforme(FPlateforme) + ")";
   return LRes;
 }
 
 bool TInformationApplication::ApplicationsIdentiques(const IPtr<IInformationApplication>& AAutre, int ANbNumeros)
 {
-  return AAutre && AAutre->GetIdentifiant() == FIdentifiant && AAutre->GetProduit() == FProduit &&
-         AAutre->GetGenre() == FGenre && AAutre->GetPaysDistribution() == FPays &&
-         TypeVersion(AAutre->GetVersion(), ANbNumeros, false) == TypeVersion(FVersion, ANbNumeros, false);
+  return AAutre && AAutre->GetIdentifiant() == FIdentifiant && AAutre->GetProduit() == FProduit && AAutre->GetGenre() == FGenre &&
+    AAutre->GetPaysDistribution() == FPays &&
+    TypeVersion(AAutre->GetVersion(), ANbNumeros, false) == TypeVersion(FVersion, ANbNumeros, false);
 }
 
 // --- TInformationApplicationCommuneVarne ----------------------------------------------------
@@ -365,28 +391,23 @@ bool TInformationApplication::ApplicationsIdentiques(const IPtr<IInformationAppl
 std::optional<TypePaysDistribution> TInformationApplicationCommuneVarne::PaysDuProgramme(bool ALireFichierDistrib)
 {
   TypePaysDistribution LPays;
-  if (ALireFichierDistrib && LirePaysFichierDistrib(FichierDistribExecutableCourant(), LPays)) return LPays;
+  if (ALireFichierDistrib && LirePaysFichierDistrib(FichierDistribExecutableCourant(), LPays))
+    return LPays;
   return std::nullopt;
 }
 
-TInformationApplicationCommuneVarne::TInformationApplicationCommuneVarne(TypeProduitVarneth AProduit,
-                                                                         TypeGenreApplicationVarne AGenre,
-                                                                         bool ALireFichierDistrib,
-                                                                         TypePaysDistribution APaysParDefaut,
+TInformationApplicationCommuneVarne::TInformationApplicationCommuneVarne(TypeProduitVarneth AProduit, TypeGenreApplicationVarne AGenre,
+                                                                         bool ALireFichierDistrib, TypePaysDistribution APaysParDefaut,
                                                                          uint8_t ASourceEnvironnement)
-  : TInformationApplicationCommuneVarne(AProduit, AGenre, PaysDuProgramme(ALireFichierDistrib), APaysParDefaut,
-                                        ASourceEnvironnement)
-{
-}
+    : TInformationApplicationCommuneVarne(AProduit, AGenre, PaysDuProgramme(ALireFichierDistrib), APaysParDefaut, ASourceEnvironnement)
+{}
 
-TInformationApplicationCommuneVarne::TInformationApplicationCommuneVarne(TypeProduitVarneth AProduit,
-                                                                         TypeGenreApplicationVarne AGenre,
+TInformationApplicationCommuneVarne::TInformationApplicationCommuneVarne(TypeProduitVarneth AProduit, TypeGenreApplicationVarne AGenre,
                                                                          std::optional<TypePaysDistribution> APaysLu,
-                                                                         TypePaysDistribution APaysParDefaut,
-                                                                         uint8_t ASourceEnvironnement)
-  : TInformationApplication(CodeProduit(AProduit), AProduit, AGenre, VersionExecutableCourant(),
-                            PlateformeExecutableCourant(), APaysLu.value_or(APaysParDefaut),
-                            static_cast<TypeSourceEnvironnement>(ASourceEnvironnement <= 2 ? ASourceEnvironnement : 0))
+                                                                         TypePaysDistribution APaysParDefaut, uint8_t ASourceEnvironnement)
+    : TInformationApplication(CodeProduit(AProduit), AProduit, AGenre, VersionExecutableCourant(), PlateformeExecutableCourant(),
+                              APaysLu.value_or(APaysParDefaut),
+                              static_cast<TypeSourceEnvironnement>(ASourceEnvironnement <= 2 ? ASourceEnvironnement : 0))
 {
   FPaysParDefaut = !APaysLu;
 }

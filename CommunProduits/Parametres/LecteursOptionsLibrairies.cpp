@@ -30,7 +30,4 @@ void InitialiserLecteursOptionsLibrairies()
   GInscriptions = std::make_unique<TInscriptions>();
 }
 
-void FinaliserLecteursOptionsLibrairies()
-{
-  GInscriptions.reset();
-}
+void FinaliserLecteursOptionsLibrairies() { GInscriptions.reset(); }

@@ -8,15 +8,15 @@ std::string Parametre(const std::string& AChemin, const std::string& ANom)
 {
   TClefRegistre LClef;
   std::string LValeur;
-  if (TClefRegistre::Ouvrir(HKEY_LOCAL_MACHINE, AChemin, false, LClef) != ERROR_SUCCESS ||
-      LClef.LireChaine(ANom, LValeur) != ERROR_SUCCESS)
+  if (TClefRegistre::Ouvrir(HKEY_LOCAL_MACHINE, AChemin, false, LClef) != ERROR_SUCCESS || LClef.LireChaine(ANom, LValeur) != ERROR_SUCCESS)
     return {};
   return LValeur;
 }
 
 std::string SansSlashFinal(std::string AAdresse)
 {
-  while (!AAdresse.empty() && AAdresse.back() == '/') AAdresse.pop_back();
+  while (!AAdresse.empty() && AAdresse.back() == '/')
+    AAdresse.pop_back();
   return AAdresse;
 }
 }  // namespace
@@ -40,24 +40,27 @@ std::string LienDocumentation(TypeProduitVarneth AProduit, const TypeVersion& AV
                               const std::string& APage, const std::string& ALangue, const std::string& AFlag)
 {
   std::string LPointFinal = SansSlashFinal(Parametre(ClefContactsVarneth, NomAdresseDocumentation));
-  if (LPointFinal.empty()) return {};
+  if (LPointFinal.empty())
+    return {};
   std::string LLien = LPointFinal + "/redirect.php" +
-                      Format("?produit=%0:s&page=%1:s&version=%2:s&distrib=%3:s&lg=%4:s",
-                             {CodeProduitDocumentation(AProduit), APage, AVersion.EnChaine(".", 0), CodePays(APays), ALangue});
-  if (!AFlag.empty()) LLien += Format("&flag=%5:s", {"", "", "", "", "", AFlag});
+    Format("?produit=%0:s&page=%1:s&version=%2:s&distrib=%3:s&lg=%4:s",
+           {CodeProduitDocumentation(AProduit), APage, AVersion.EnChaine(".", 0), CodePays(APays), ALangue});
+  if (!AFlag.empty())
+    LLien += Format("&flag=%5:s", {"", "", "", "", "", AFlag});
   return LLien;
 }
 
 std::string LienDocumentationApplication(const IPtr<IInformationApplication>& AInformation, const std::string& APage,
                                          const std::string& ALangue, const std::string& AFlag)
 {
-  if (!AInformation) return {};
+  if (!AInformation)
+    return {};
   return LienDocumentation(AInformation->GetProduit(), TypeVersion(AInformation->GetVersion(), 4, true),
                            AInformation->GetPaysDistribution(), APage, ALangue, AFlag);
 }
 
-std::string LienDocProduit(const IPtr<IInformationApplication>& AInformation, const std::string& APage,
-                           const std::string& ALangue, const std::string& AFlag)
+std::string LienDocProduit(const IPtr<IInformationApplication>& AInformation, const std::string& APage, const std::string& ALangue,
+                           const std::string& AFlag)
 {
   std::string LLien = LienDocumentationApplication(AInformation, APage, ALangue, AFlag);
   return LLien.empty() ? LLien : LLien + "&type=" + "LienDocProduit";
@@ -66,12 +69,12 @@ std::string LienDocProduit(const IPtr<IInformationApplication>& AInformation, co
 std::string LienDocProduit(const std::string& APage, const std::string& ALangue, const std::string& AFlag)
 {
   IPtr<IInformationApplication> LInformation;
-  if (!TryGetInformationApplication(LInformation)) return {};
+  if (!TryGetInformationApplication(LInformation))
+    return {};
   return LienDocProduit(LInformation, APage, ALangue, AFlag);
 }
 
-std::string LienRenforcerSecurite(const IPtr<IInformationApplication>& AInformation, const std::string& ALangue,
-                                  const std::string& AFlag)
+std::string LienRenforcerSecurite(const IPtr<IInformationApplication>& AInformation, const std::string& ALangue, const std::string& AFlag)
 {
   return LienDocProduit(AInformation, "comment-renforcer-securite", ALangue, AFlag);
 }

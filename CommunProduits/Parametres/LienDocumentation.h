@@ -41,10 +41,9 @@ std::string LienDocumentationApplication(const IPtr<IInformationApplication>& AI
                                          const std::string& ALangue, const std::string& AFlag);
 // For the process-wide identity (empty when none is registered), with "&type=LienDocProduit".
 std::string LienDocProduit(const std::string& APage, const std::string& ALangue, const std::string& AFlag);
-std::string LienDocProduit(const IPtr<IInformationApplication>& AInformation, const std::string& APage,
-                           const std::string& ALangue, const std::string& AFlag);
-std::string LienRenforcerSecurite(const IPtr<IInformationApplication>& AInformation, const std::string& ALangue,
-                                  const std::string& AFlag);
+std::string LienDocProduit(const IPtr<IInformationApplication>& AInformation, const std::string& APage, const std::string& ALangue,
+                           const std::string& AFlag);
+std::string LienRenforcerSecurite(const IPtr<IInformationApplication>& AInformation, const std::string& ALangue, const std::string& AFlag);
 std::string LienTelechargementMiseAJour(const IPtr<IInformationApplication>& AInformation, const std::string& AFlag);
 // The contacts of the identity's country, from the settings.
 TypeInfosVarneth InfosVarneth(const IPtr<IInformationApplication>& AInformation);

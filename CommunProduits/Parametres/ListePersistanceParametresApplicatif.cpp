@@ -10,7 +10,8 @@ IPtr<IPersistanceParametresApplicatif> TListePersistanceParametresApplicatif::Ge
 
 void TListePersistanceParametresApplicatif::Ajouter(const IPtr<IPersistanceParametresApplicatif>& ADocument)
 {
-  if (!ADocument) return;
+  if (!ADocument)
+    return;
   if (!FDocuments.emplace(ADocument->GetNiveauDossierSpecial(), ADocument).second)
     throw EListError(Systeme_RS_DoublonsNonAutorises.Texte());
 }

@@ -46,7 +46,4 @@ const TModule GModules[] = {
 };
 }  // namespace
 
-TListeModules ModulesParametres()
-{
-  return GModules;
-}
+TListeModules ModulesParametres() { return GModules; }

@@ -12,7 +12,8 @@
 
 #include "Plateforme/Systeme/DossiersSysteme.h"
 
-namespace {
+namespace
+{
 
 std::string DossierVerrous() { return DossierMachine() + "/Verrous"; }
 

@@ -19,8 +19,7 @@
 
 VN_DECLARER_EXCEPTION(EExceptionMutexNomme, Exception);
 
-VN_RESOURCESTRING(MutexNomme_RS_DelaiDepasse_SD,
-                  "Le verrou partagé « %s » n'a pas pu être obtenu en %d ms : un autre programme le garde.");
+VN_RESOURCESTRING(MutexNomme_RS_DelaiDepasse_SD, "Le verrou partagé « %s » n'a pas pu être obtenu en %d ms : un autre programme le garde.");
 VN_RESOURCESTRING(MutexNomme_RS_CreationImpossible_SS, "Le verrou partagé « %s » ne peut pas être créé : %s");
 
 // The wait of every acquisition unless told otherwise (ms).
@@ -51,10 +50,7 @@ private:
 class TVerrouMutexNomme
 {
 public:
-  explicit TVerrouMutexNomme(TMutexNomme& AMutex, int ADelaiMs = DelaiAttenteMutexNommeMs) : FMutex(AMutex)
-  {
-    FMutex.Acquerir(ADelaiMs);
-  }
+  explicit TVerrouMutexNomme(TMutexNomme& AMutex, int ADelaiMs = DelaiAttenteMutexNommeMs) : FMutex(AMutex) { FMutex.Acquerir(ADelaiMs); }
   ~TVerrouMutexNomme() { FMutex.Liberer(); }
   TVerrouMutexNomme(const TVerrouMutexNomme&) = delete;
   TVerrouMutexNomme& operator=(const TVerrouMutexNomme&) = delete;

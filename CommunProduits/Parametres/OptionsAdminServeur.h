@@ -18,7 +18,6 @@ struct TypeOptionsAdminServeur
   bool ForcerVisibiliteBarre = false;
 };
 VN_RECORD_ATTRIBUTS(TypeOptionsAdminServeur, (std::make_shared<DeclNomOptions>(OptionsAdminServeur_RS_NomOptions.Texte())),
-                    VN_OPTION(OptionsAdminServeur_RS_, debug),
-                    VN_OPTION(OptionsAdminServeur_RS_, ForcerVisibiliteBarre));
+                    VN_OPTION(OptionsAdminServeur_RS_, debug), VN_OPTION(OptionsAdminServeur_RS_, ForcerVisibiliteBarre));
 
 VN_JEU_OPTIONS(TypeOptionsAdminServeur, GOptionsAdminServeur, OptionsAdminServeurParDefaut, TOptionsWrapperAdminServeur);

@@ -9,28 +9,40 @@
 #include "CommunProduits/Parametres/OptionsParametrables.h"
 
 VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_NomOptions, "Options CommunProduits Fichiers Internet");
-VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_DureeVieMaxPolling, "Duree de vie max du long polling en secondes (entre 10 et 240, 120 par defaut)");
+VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_DureeVieMaxPolling,
+                  "Duree de vie max du long polling en secondes (entre 10 et 240, 120 par defaut)");
 VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_ActiverRegroupementJS, "Activer le regroupement des fichiers internet");
 VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_ActiverRegroupementCss, "Activer le regroupement des fichiers css");
-VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_ActiverLectureRessource, "Activer la lecture des fichiers internet dans un fichier ressource");
+VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_ActiverLectureRessource,
+                  "Activer la lecture des fichiers internet dans un fichier ressource");
 VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_InclureFichiersDebug, "Inclure les fichiers de debug");
-VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_ActualisationProjetSurRechargement, "Actualisation du projet sur chaque rechargement (hors lecture ressource)");
-VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_GenererCodeProtege, "Génération de code javascript protégé sur le démarrage de l'application");
-VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_CompilationTSDemarrage, "Compilation TS des projets sur le démarrage de l'application (hors lecture ressource)");
-VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_AvecNumeroRepertoireUrlJS, "Ajouter numero repertoire dans l'url des js (pour debugger VsCode)");
+VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_ActualisationProjetSurRechargement,
+                  "Actualisation du projet sur chaque rechargement (hors lecture ressource)");
+VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_GenererCodeProtege,
+                  "Génération de code javascript protégé sur le démarrage de l'application");
+VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_CompilationTSDemarrage,
+                  "Compilation TS des projets sur le démarrage de l'application (hors lecture ressource)");
+VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_AvecNumeroRepertoireUrlJS,
+                  "Ajouter numero repertoire dans l'url des js (pour debugger VsCode)");
 VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_DebugMappingTS, "Debug avec le mapping Typescript (uniquement en dev)");
-VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_DesactiverDeconnexionSurFermetureNav, "Desactiver la déconnexion sur fermeture du navigateur (utile pour simuler bcp de sessions)");
+VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_DesactiverDeconnexionSurFermetureNav,
+                  "Desactiver la déconnexion sur fermeture du navigateur (utile pour simuler bcp de sessions)");
 VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_ActiverOffuscateurJs, "Activer offuscateur Javascript");
 VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_ActiverOffuscateurCss, "Activer offuscateur Css");
 VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_SupprimerCommentaires, "Supprimer les commentaires");
-VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_SupprimerCaracteresInutile, "Supprimer les caracteres inutiles (fichiers Js)");
+VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_SupprimerCaracteresInutile,
+                  "Supprimer les caracteres inutiles (fichiers Js)");
 VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_SupprimerAssert, "Supprimer les assert (fichiers Js)");
 VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_Offuscateur_SupprimerZonesDebug, "Supprimer les zones DEBUG \"/*[IFDEBUG]*/\"");
 VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_ConfigurationTestLocal, "Configuration test local");
-VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_UrlTelechargementServeurLocal, "Url locale de téléchargement fonds écran (.data et images)");
-VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_RepertoireImagesServeurLocal, "Répertoire images serveur local");
-VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_FichierDeclaratifDev, "Utilisation Fichier déclaration de développement (C_NomFileDev)");
-VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_ChiffrementAESCompressionJSONEnHttps, "Chiffrement AES + compression requetes JSON en Https");
+VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_UrlTelechargementServeurLocal,
+                  "Url locale de téléchargement fonds écran (.data et images)");
+VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_RepertoireImagesServeurLocal,
+                  "Répertoire images serveur local");
+VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_TelechargementRessources_FichierDeclaratifDev,
+                  "Utilisation Fichier déclaration de développement (C_NomFileDev)");
+VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_ChiffrementAESCompressionJSONEnHttps,
+                  "Chiffrement AES + compression requetes JSON en Https");
 VN_RESOURCESTRING(OptionsCommunProduitsFichiersInternet_RS_ActiverDemoGraphique, "Activer les urls demo.graphique en prod");
 
 struct TypeOptionsCommunProduitsFichiersInternet_Offuscateur
@@ -81,7 +93,8 @@ struct TypeOptionsCommunProduitsFichiersInternet
   bool ChiffrementAESCompressionJSONEnHttps = false;
   bool ActiverDemoGraphique = false;
 };
-VN_RECORD_ATTRIBUTS(TypeOptionsCommunProduitsFichiersInternet, (std::make_shared<DeclNomOptions>(OptionsCommunProduitsFichiersInternet_RS_NomOptions.Texte())),
+VN_RECORD_ATTRIBUTS(TypeOptionsCommunProduitsFichiersInternet,
+                    (std::make_shared<DeclNomOptions>(OptionsCommunProduitsFichiersInternet_RS_NomOptions.Texte())),
                     VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, DureeVieMaxPolling),
                     VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, ActiverRegroupementJS),
                     VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, ActiverRegroupementCss),
@@ -92,8 +105,7 @@ VN_RECORD_ATTRIBUTS(TypeOptionsCommunProduitsFichiersInternet, (std::make_shared
                     VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, CompilationTSDemarrage),
                     VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, AvecNumeroRepertoireUrlJS),
                     VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, DebugMappingTS),
-                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, DesactiverDeconnexionSurFermetureNav),
-                    VN_CHAMP(Offuscateur),
+                    VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, DesactiverDeconnexionSurFermetureNav), VN_CHAMP(Offuscateur),
                     VN_CHAMP(TelechargementRessources),
                     VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, ChiffrementAESCompressionJSONEnHttps),
                     VN_OPTION(OptionsCommunProduitsFichiersInternet_RS_, ActiverDemoGraphique));

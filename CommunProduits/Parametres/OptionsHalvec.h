@@ -20,36 +20,47 @@ using TypeModeCachePartiesLiees = TEnsemble<TypeCachePartiesLiees>;
 
 VN_RESOURCESTRING(OptionsHalvec_RS_NomOptions, "Options HALVEC");
 VN_RESOURCESTRING(OptionsHalvec_RS_debug, "active le mode de debug");
-VN_RESOURCESTRING(OptionsHalvec_RS_EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences, "Option « EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences »");
+VN_RESOURCESTRING(OptionsHalvec_RS_EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences,
+                  "Option « EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences »");
 VN_RESOURCESTRING(OptionsHalvec_RS_STSSconetCommun_ExportSTSCommun, "Option « STSSconetCommun.ExportSTSCommun »");
 VN_RESOURCESTRING(OptionsHalvec_RS_PasDAbsencesSurSemainesFeriees, "Option « PasDAbsencesSurSemainesFeriees »");
 VN_RESOURCESTRING(OptionsHalvec_RS_exportxmlversent_aveccommentairedomaine, "Option « exportxmlversent.aveccommentairedomaine »");
-VN_RESOURCESTRING(OptionsHalvec_RS_GestionSemaines_EmpecherElevesEnCommunCoursFreres, "Option « GestionSemaines.EmpecherElevesEnCommunCoursFreres »");
+VN_RESOURCESTRING(OptionsHalvec_RS_GestionSemaines_EmpecherElevesEnCommunCoursFreres,
+                  "Option « GestionSemaines.EmpecherElevesEnCommunCoursFreres »");
 VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_activer_surdiagnostics, "Option « evaluateur.activer_surdiagnostics »");
 VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_forcer_mode_automatique, "Option « evaluateur.forcer_mode_automatique »");
 VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_duree_inutile, "Option « evaluateur.duree_inutile »");
 VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_new_maxima_dp_en_effectifs, "Option « evaluateur.new_maxima_dp_en_effectifs »");
 VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_court_circuit_interdit, "Option « evaluateur.court_circuit_interdit »");
-VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_conserver_violations_avec_nouvel_evaluateur, "Option « evaluateur.conserver_violations_avec_nouvel_evaluateur »");
+VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_conserver_violations_avec_nouvel_evaluateur,
+                  "Option « evaluateur.conserver_violations_avec_nouvel_evaluateur »");
 VN_RESOURCESTRING(OptionsHalvec_RS_labo_guiplus, "Option « labo.guiplus »");
 VN_RESOURCESTRING(OptionsHalvec_RS_labo_trace, "Option « labo.trace »");
 VN_RESOURCESTRING(OptionsHalvec_RS_labo_tmp, "Option « labo.tmp »");
 VN_RESOURCESTRING(OptionsHalvec_RS_labo_numeros_cours_blocs_impression, "Option « labo.numeros_cours_blocs_impression »");
 VN_RESOURCESTRING(OptionsHalvec_RS_labo_rencontres_toujours_accessibles, "Option « labo.rencontres_toujours_accessibles »");
 VN_RESOURCESTRING(OptionsHalvec_RS_labo_colonnes_liste_cours_debug, "Option « labo.colonnes_liste_cours_debug »");
-VN_RESOURCESTRING(OptionsHalvec_RS_labo_analyseur_superposition_ne_detecte_plus_collectifs_obligatoires, "Option « labo.analyseur_superposition_ne_detecte_plus_collectifs_obligatoires »");
-VN_RESOURCESTRING(OptionsHalvec_RS_labo_autorise_resoluteur_optimisation_en_eval, "Option « labo.autorise_resoluteur_optimisation_en_eval »");
+VN_RESOURCESTRING(OptionsHalvec_RS_labo_analyseur_superposition_ne_detecte_plus_collectifs_obligatoires,
+                  "Option « labo.analyseur_superposition_ne_detecte_plus_collectifs_obligatoires »");
+VN_RESOURCESTRING(OptionsHalvec_RS_labo_autorise_resoluteur_optimisation_en_eval,
+                  "Option « labo.autorise_resoluteur_optimisation_en_eval »");
 VN_RESOURCESTRING(OptionsHalvec_RS_date_effet_AfficherBarreDateAction, "Option « date_effet.AfficherBarreDateAction »");
 VN_RESOURCESTRING(OptionsHalvec_RS_date_effet_AfficherBarreDateAff, "Option « date_effet.AfficherBarreDateAff »");
 VN_RESOURCESTRING(OptionsHalvec_RS_date_effet_AutoriserDansBasesAnneesPassees, "Option « date_effet.AutoriserDansBasesAnneesPassees »");
-VN_RESOURCESTRING(OptionsHalvec_RS_defauts_personnalises_enlever_ecran_accueil_nouvelles_bases, "Option « defauts_personnalises.enlever_ecran_accueil_nouvelles_bases »");
-VN_RESOURCESTRING(OptionsHalvec_RS_defauts_personnalises_semaines_numerotees_depuis_1, "Option « defauts_personnalises.semaines_numerotees_depuis_1 »");
-VN_RESOURCESTRING(OptionsHalvec_RS_defauts_personnalises_fermer_cours_complexes_sans_confirmation, "Option « defauts_personnalises.fermer_cours_complexes_sans_confirmation »");
-VN_RESOURCESTRING(OptionsHalvec_RS_defauts_personnalises_enlever_message_base_annee_ecoulee, "Option « defauts_personnalises.enlever_message_base_annee_ecoulee »");
+VN_RESOURCESTRING(OptionsHalvec_RS_defauts_personnalises_enlever_ecran_accueil_nouvelles_bases,
+                  "Option « defauts_personnalises.enlever_ecran_accueil_nouvelles_bases »");
+VN_RESOURCESTRING(OptionsHalvec_RS_defauts_personnalises_semaines_numerotees_depuis_1,
+                  "Option « defauts_personnalises.semaines_numerotees_depuis_1 »");
+VN_RESOURCESTRING(OptionsHalvec_RS_defauts_personnalises_fermer_cours_complexes_sans_confirmation,
+                  "Option « defauts_personnalises.fermer_cours_complexes_sans_confirmation »");
+VN_RESOURCESTRING(OptionsHalvec_RS_defauts_personnalises_enlever_message_base_annee_ecoulee,
+                  "Option « defauts_personnalises.enlever_message_base_annee_ecoulee »");
 VN_RESOURCESTRING(OptionsHalvec_RS_defauts_personnalises_une_grille_par_defaut, "Option « defauts_personnalises.une_grille_par_defaut »");
 VN_RESOURCESTRING(OptionsHalvec_RS_remplacement_service_prev, "Option « remplacement_service_prev »");
-VN_RESOURCESTRING(OptionsHalvec_RS_CoursComplexes_colorisation_speciale_pere_heterogenes, "Option « CoursComplexes.colorisation_speciale_pere_heterogenes »");
-VN_RESOURCESTRING(OptionsHalvec_RS_CoursComplexes_peres_non_frationnables_si_partiels, "Option « CoursComplexes.peres_non_frationnables_si_partiels »");
+VN_RESOURCESTRING(OptionsHalvec_RS_CoursComplexes_colorisation_speciale_pere_heterogenes,
+                  "Option « CoursComplexes.colorisation_speciale_pere_heterogenes »");
+VN_RESOURCESTRING(OptionsHalvec_RS_CoursComplexes_peres_non_frationnables_si_partiels,
+                  "Option « CoursComplexes.peres_non_frationnables_si_partiels »");
 VN_RESOURCESTRING(OptionsHalvec_RS_NotifDebugImportAffichee, "Option « NotifDebugImportAffichee »");
 VN_RESOURCESTRING(OptionsHalvec_RS_EnregistreTempsImports, "Option « EnregistreTempsImports »");
 VN_RESOURCESTRING(OptionsHalvec_RS_ConversionGrilleBaseSource, "Option « ConversionGrilleBaseSource »");
@@ -61,7 +72,8 @@ VN_RESOURCESTRING(OptionsHalvec_RS_InhiberChiffrementQCM, "Option « InhiberChif
 VN_RESOURCESTRING(OptionsHalvec_RS_TraceRattachementsCDTsAuto, "Option « TraceRattachementsCDTsAuto »");
 VN_RESOURCESTRING(OptionsHalvec_RS_ForcerImportAUTOKLT, "Option « ForcerImportAUTOKLT »");
 VN_RESOURCESTRING(OptionsHalvec_RS_UtiliseFonctionQuartoDomaineLien, "Option « UtiliseFonctionQuartoDomaineLien »");
-VN_RESOURCESTRING(OptionsHalvec_RS_MiseEnServiceBase_DepuisClientKLTSurServeurBV, "Option « MiseEnServiceBase.DepuisClientKLTSurServeurBV »");
+VN_RESOURCESTRING(OptionsHalvec_RS_MiseEnServiceBase_DepuisClientKLTSurServeurBV,
+                  "Option « MiseEnServiceBase.DepuisClientKLTSurServeurBV »");
 VN_RESOURCESTRING(OptionsHalvec_RS_MiseEnServiceBase_DepuisClientBVSurServeurBV, "Option « MiseEnServiceBase.DepuisClientBVSurServeurBV »");
 VN_RESOURCESTRING(OptionsHalvec_RS_aff_numero_cours, "Option « aff_numero_cours »");
 VN_RESOURCESTRING(OptionsHalvec_RS_ControleConcordanceProfCoFichierPAS, "Option « ControleConcordanceProfCoFichierPAS »");
@@ -89,13 +101,16 @@ VN_RESOURCESTRING(OptionsHalvec_RS_TracePageAccueil, "Option « TracePageAccueil
 VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_optimiser_cousins_peres_homogenes, "Option « evaluateur.optimiser_cousins_peres_homogenes »");
 VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_nouvel_evaluateur_GSA, "Option « evaluateur.nouvel_evaluateur_GSA »");
 VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_nouvel_evaluateur_pardefaut, "Option « evaluateur.nouvel_evaluateur_pardefaut »");
-VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_toujours_definir_gestionnaire_anciennes_violations, "Option « evaluateur.toujours_definir_gestionnaire_anciennes_violations »");
+VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_toujours_definir_gestionnaire_anciennes_violations,
+                  "Option « evaluateur.toujours_definir_gestionnaire_anciennes_violations »");
 VN_RESOURCESTRING(OptionsHalvec_RS_date_effet_AvecOubli, "Option « date_effet.AvecOubli »");
 VN_RESOURCESTRING(OptionsHalvec_RS_date_effet_SemainesPasseesAutorisees, "Option « date_effet.SemainesPasseesAutorisees »");
 VN_RESOURCESTRING(OptionsHalvec_RS_date_effet_AutoriserModifAvantDebutAnnee, "Option « date_effet.AutoriserModifAvantDebutAnnee »");
-VN_RESOURCESTRING(OptionsHalvec_RS_CoursComplexes_SimulerGenererGroupesDesOuvertureFiche, "Option « CoursComplexes.SimulerGenererGroupesDesOuvertureFiche »");
+VN_RESOURCESTRING(OptionsHalvec_RS_CoursComplexes_SimulerGenererGroupesDesOuvertureFiche,
+                  "Option « CoursComplexes.SimulerGenererGroupesDesOuvertureFiche »");
 VN_RESOURCESTRING(OptionsHalvec_RS_CoursComplexes_RestreindreModeStdPermutable, "Option « CoursComplexes.RestreindreModeStdPermutable »");
-VN_RESOURCESTRING(OptionsHalvec_RS_CoursComplexes_AdapterUtilisationMatieresGeneriques, "Option « CoursComplexes.AdapterUtilisationMatieresGeneriques »");
+VN_RESOURCESTRING(OptionsHalvec_RS_CoursComplexes_AdapterUtilisationMatieresGeneriques,
+                  "Option « CoursComplexes.AdapterUtilisationMatieresGeneriques »");
 VN_RESOURCESTRING(OptionsHalvec_RS_CoursComplexes_afficher_multi_nondesignes, "Option « CoursComplexes.afficher_multi_nondesignes »");
 VN_RESOURCESTRING(OptionsHalvec_RS_CalculPeriodeParcoursAvecPresenceEleve, "Option « CalculPeriodeParcoursAvecPresenceEleve »");
 VN_RESOURCESTRING(OptionsHalvec_RS_NetSynchro_AvecCompression, "Option « NetSynchro.AvecCompression »");
@@ -106,7 +121,8 @@ VN_RESOURCESTRING(OptionsHalvec_RS_ActiverSynchroPersonnel, "Option « ActiverSy
 VN_RESOURCESTRING(OptionsHalvec_RS_AvecMultiMarquesSurGrilleMonoCycleKLT, "Option « AvecMultiMarquesSurGrilleMonoCycleKLT »");
 VN_RESOURCESTRING(OptionsHalvec_RS_ActiverVisualisationBulletinLSU, "Option « ActiverVisualisationBulletinLSU »");
 VN_RESOURCESTRING(OptionsHalvec_RS_ActiverAlgoPermanence, "Option « ActiverAlgoPermanence »");
-VN_RESOURCESTRING(OptionsHalvec_RS_affichageT_AvecAffichageOccRessourceLiberable, "Option « affichageT.AvecAffichageOccRessourceLiberable »");
+VN_RESOURCESTRING(OptionsHalvec_RS_affichageT_AvecAffichageOccRessourceLiberable,
+                  "Option « affichageT.AvecAffichageOccRessourceLiberable »");
 VN_RESOURCESTRING(OptionsHalvec_RS_Occupations_AvecCalculPlaceLiberable, "Option « Occupations.AvecCalculPlaceLiberable »");
 VN_RESOURCESTRING(OptionsHalvec_RS_GrilleAccueilEditable, "Option « GrilleAccueilEditable »");
 VN_RESOURCESTRING(OptionsHalvec_RS_GestionEleveCoursParPartie, "Option « GestionEleveCoursParPartie »");
@@ -124,8 +140,10 @@ VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_max_fils_pere_desancres, "Option �
 VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_avec_cache_parties_liees, "Option « evaluateur.avec_cache_parties_liees »");
 VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_strategie_cliques, "Option « evaluateur.strategie_cliques »");
 VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_coeff_place_unique, "Option « evaluateur.coeff_place_unique »");
-VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_new_maxima_dp_multiplicateur_saisie, "Option « evaluateur.new_maxima_dp_multiplicateur_saisie »");
-VN_RESOURCESTRING(OptionsHalvec_RS_CoursComplexes_LimiteNbPartiesCompletantPartition, "Option « CoursComplexes.LimiteNbPartiesCompletantPartition »");
+VN_RESOURCESTRING(OptionsHalvec_RS_evaluateur_new_maxima_dp_multiplicateur_saisie,
+                  "Option « evaluateur.new_maxima_dp_multiplicateur_saisie »");
+VN_RESOURCESTRING(OptionsHalvec_RS_CoursComplexes_LimiteNbPartiesCompletantPartition,
+                  "Option « CoursComplexes.LimiteNbPartiesCompletantPartition »");
 VN_RESOURCESTRING(OptionsHalvec_RS_NetSynchro_URL, "Option « NetSynchro.URL »");
 VN_RESOURCESTRING(OptionsHalvec_RS_NetSynchro_CheminSupp, "Option « NetSynchro.CheminSupp »");
 VN_RESOURCESTRING(OptionsHalvec_RS_NetSynchro_CheminExport, "Option « NetSynchro.CheminExport »");
@@ -143,23 +161,20 @@ struct TypeOptionsHalvec_STSSconetCommun
 {
   bool ExportSTSCommun = false;
 };
-VN_RECORD(TypeOptionsHalvec_STSSconetCommun,
-          VN_OPTION(OptionsHalvec_RS_STSSconetCommun_, ExportSTSCommun));
+VN_RECORD(TypeOptionsHalvec_STSSconetCommun, VN_OPTION(OptionsHalvec_RS_STSSconetCommun_, ExportSTSCommun));
 
 struct TypeOptionsHalvec_exportxmlversent
 {
   bool aveccommentairedomaine = false;
 };
-VN_RECORD(TypeOptionsHalvec_exportxmlversent,
-          VN_OPTION(OptionsHalvec_RS_exportxmlversent_, aveccommentairedomaine));
+VN_RECORD(TypeOptionsHalvec_exportxmlversent, VN_OPTION(OptionsHalvec_RS_exportxmlversent_, aveccommentairedomaine));
 
 struct TypeOptionsHalvec_GestionSemaines
 {
   bool EmpecherElevesEnCommunCoursFreres = false;
   TypeModeVerrouSemaines ModeVerrou = cVerrousSemainesSecondaires;
 };
-VN_RECORD(TypeOptionsHalvec_GestionSemaines,
-          VN_OPTION(OptionsHalvec_RS_GestionSemaines_, EmpecherElevesEnCommunCoursFreres),
+VN_RECORD(TypeOptionsHalvec_GestionSemaines, VN_OPTION(OptionsHalvec_RS_GestionSemaines_, EmpecherElevesEnCommunCoursFreres),
           VN_OPTION(OptionsHalvec_RS_GestionSemaines_, ModeVerrou));
 
 struct TypeOptionsHalvec_evaluateur
@@ -182,10 +197,8 @@ struct TypeOptionsHalvec_evaluateur
   int32_t coeff_place_unique = 234;
   int32_t new_maxima_dp_multiplicateur_saisie = 1;
 };
-VN_RECORD(TypeOptionsHalvec_evaluateur,
-          VN_OPTION(OptionsHalvec_RS_evaluateur_, activer_surdiagnostics),
-          VN_OPTION(OptionsHalvec_RS_evaluateur_, forcer_mode_automatique),
-          VN_OPTION(OptionsHalvec_RS_evaluateur_, duree_inutile),
+VN_RECORD(TypeOptionsHalvec_evaluateur, VN_OPTION(OptionsHalvec_RS_evaluateur_, activer_surdiagnostics),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, forcer_mode_automatique), VN_OPTION(OptionsHalvec_RS_evaluateur_, duree_inutile),
           VN_OPTION(OptionsHalvec_RS_evaluateur_, new_maxima_dp_en_effectifs),
           VN_OPTION(OptionsHalvec_RS_evaluateur_, court_circuit_interdit),
           VN_OPTION(OptionsHalvec_RS_evaluateur_, conserver_violations_avec_nouvel_evaluateur),
@@ -196,8 +209,7 @@ VN_RECORD(TypeOptionsHalvec_evaluateur,
           VN_OPTION(OptionsHalvec_RS_evaluateur_, max_agencements_pere_desancres),
           VN_OPTION(OptionsHalvec_RS_evaluateur_, max_combinatoire_pere_desancres),
           VN_OPTION(OptionsHalvec_RS_evaluateur_, max_fils_pere_desancres),
-          VN_OPTION(OptionsHalvec_RS_evaluateur_, avec_cache_parties_liees),
-          VN_OPTION(OptionsHalvec_RS_evaluateur_, strategie_cliques),
+          VN_OPTION(OptionsHalvec_RS_evaluateur_, avec_cache_parties_liees), VN_OPTION(OptionsHalvec_RS_evaluateur_, strategie_cliques),
           VN_OPTION(OptionsHalvec_RS_evaluateur_, coeff_place_unique),
           VN_OPTION(OptionsHalvec_RS_evaluateur_, new_maxima_dp_multiplicateur_saisie));
 
@@ -212,13 +224,9 @@ struct TypeOptionsHalvec_labo
   bool analyseur_superposition_ne_detecte_plus_collectifs_obligatoires = false;
   bool autorise_resoluteur_optimisation_en_eval = false;
 };
-VN_RECORD(TypeOptionsHalvec_labo,
-          VN_OPTION(OptionsHalvec_RS_labo_, guiplus),
-          VN_OPTION(OptionsHalvec_RS_labo_, trace),
-          VN_OPTION(OptionsHalvec_RS_labo_, tmp),
-          VN_OPTION(OptionsHalvec_RS_labo_, numeros_cours_blocs_impression),
-          VN_OPTION(OptionsHalvec_RS_labo_, rencontres_toujours_accessibles),
-          VN_OPTION(OptionsHalvec_RS_labo_, colonnes_liste_cours_debug),
+VN_RECORD(TypeOptionsHalvec_labo, VN_OPTION(OptionsHalvec_RS_labo_, guiplus), VN_OPTION(OptionsHalvec_RS_labo_, trace),
+          VN_OPTION(OptionsHalvec_RS_labo_, tmp), VN_OPTION(OptionsHalvec_RS_labo_, numeros_cours_blocs_impression),
+          VN_OPTION(OptionsHalvec_RS_labo_, rencontres_toujours_accessibles), VN_OPTION(OptionsHalvec_RS_labo_, colonnes_liste_cours_debug),
           VN_OPTION(OptionsHalvec_RS_labo_, analyseur_superposition_ne_detecte_plus_collectifs_obligatoires),
           VN_OPTION(OptionsHalvec_RS_labo_, autorise_resoluteur_optimisation_en_eval));
 
@@ -231,11 +239,9 @@ struct TypeOptionsHalvec_date_effet
   bool SemainesPasseesAutorisees = true;
   bool AutoriserModifAvantDebutAnnee = true;
 };
-VN_RECORD(TypeOptionsHalvec_date_effet,
-          VN_OPTION(OptionsHalvec_RS_date_effet_, AfficherBarreDateAction),
+VN_RECORD(TypeOptionsHalvec_date_effet, VN_OPTION(OptionsHalvec_RS_date_effet_, AfficherBarreDateAction),
           VN_OPTION(OptionsHalvec_RS_date_effet_, AfficherBarreDateAff),
-          VN_OPTION(OptionsHalvec_RS_date_effet_, AutoriserDansBasesAnneesPassees),
-          VN_OPTION(OptionsHalvec_RS_date_effet_, AvecOubli),
+          VN_OPTION(OptionsHalvec_RS_date_effet_, AutoriserDansBasesAnneesPassees), VN_OPTION(OptionsHalvec_RS_date_effet_, AvecOubli),
           VN_OPTION(OptionsHalvec_RS_date_effet_, SemainesPasseesAutorisees),
           VN_OPTION(OptionsHalvec_RS_date_effet_, AutoriserModifAvantDebutAnnee));
 
@@ -264,8 +270,7 @@ struct TypeOptionsHalvec_CoursComplexes
   bool afficher_multi_nondesignes = true;
   int32_t LimiteNbPartiesCompletantPartition = 2;
 };
-VN_RECORD(TypeOptionsHalvec_CoursComplexes,
-          VN_OPTION(OptionsHalvec_RS_CoursComplexes_, colorisation_speciale_pere_heterogenes),
+VN_RECORD(TypeOptionsHalvec_CoursComplexes, VN_OPTION(OptionsHalvec_RS_CoursComplexes_, colorisation_speciale_pere_heterogenes),
           VN_OPTION(OptionsHalvec_RS_CoursComplexes_, peres_non_frationnables_si_partiels),
           VN_OPTION(OptionsHalvec_RS_CoursComplexes_, SimulerGenererGroupesDesOuvertureFiche),
           VN_OPTION(OptionsHalvec_RS_CoursComplexes_, RestreindreModeStdPermutable),
@@ -289,19 +294,13 @@ struct TypeOptionsHalvec_NetSynchro
   std::string CheminTache = "/tache/";
   std::string UrlTestVieEtab;
 };
-VN_RECORD(TypeOptionsHalvec_NetSynchro,
-          VN_OPTION(OptionsHalvec_RS_NetSynchro_, IgnoreDateCertificat),
-          VN_OPTION(OptionsHalvec_RS_NetSynchro_, ServeurTestOAuth2),
-          VN_OPTION(OptionsHalvec_RS_NetSynchro_, UrlTestVieEtabActive),
-          VN_OPTION(OptionsHalvec_RS_NetSynchro_, ExportVersFichierVieEtab),
-          VN_OPTION(OptionsHalvec_RS_NetSynchro_, AvecCompression),
+VN_RECORD(TypeOptionsHalvec_NetSynchro, VN_OPTION(OptionsHalvec_RS_NetSynchro_, IgnoreDateCertificat),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, ServeurTestOAuth2), VN_OPTION(OptionsHalvec_RS_NetSynchro_, UrlTestVieEtabActive),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, ExportVersFichierVieEtab), VN_OPTION(OptionsHalvec_RS_NetSynchro_, AvecCompression),
           VN_OPTION(OptionsHalvec_RS_NetSynchro_, SupportAuthentificationOAuth2),
-          VN_OPTION(OptionsHalvec_RS_NetSynchro_, ExportVieEtablissement),
-          VN_OPTION(OptionsHalvec_RS_NetSynchro_, URL),
-          VN_OPTION(OptionsHalvec_RS_NetSynchro_, CheminSupp),
-          VN_OPTION(OptionsHalvec_RS_NetSynchro_, CheminExport),
-          VN_OPTION(OptionsHalvec_RS_NetSynchro_, CheminImport),
-          VN_OPTION(OptionsHalvec_RS_NetSynchro_, CheminTache),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, ExportVieEtablissement), VN_OPTION(OptionsHalvec_RS_NetSynchro_, URL),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, CheminSupp), VN_OPTION(OptionsHalvec_RS_NetSynchro_, CheminExport),
+          VN_OPTION(OptionsHalvec_RS_NetSynchro_, CheminImport), VN_OPTION(OptionsHalvec_RS_NetSynchro_, CheminTache),
           VN_OPTION(OptionsHalvec_RS_NetSynchro_, UrlTestVieEtab));
 
 struct TypeOptionsHalvec_MiseEnServiceBase
@@ -309,8 +308,7 @@ struct TypeOptionsHalvec_MiseEnServiceBase
   bool DepuisClientKLTSurServeurBV = false;
   bool DepuisClientBVSurServeurBV = false;
 };
-VN_RECORD(TypeOptionsHalvec_MiseEnServiceBase,
-          VN_OPTION(OptionsHalvec_RS_MiseEnServiceBase_, DepuisClientKLTSurServeurBV),
+VN_RECORD(TypeOptionsHalvec_MiseEnServiceBase, VN_OPTION(OptionsHalvec_RS_MiseEnServiceBase_, DepuisClientKLTSurServeurBV),
           VN_OPTION(OptionsHalvec_RS_MiseEnServiceBase_, DepuisClientBVSurServeurBV));
 
 struct TypeOptionsHalvec_affichageT
@@ -321,10 +319,8 @@ struct TypeOptionsHalvec_affichageT
   bool urgence_coursT = false;
   bool AvecAffichageOccRessourceLiberable = true;
 };
-VN_RECORD(TypeOptionsHalvec_affichageT,
-          VN_OPTION(OptionsHalvec_RS_affichageT_, place_coursT),
-          VN_OPTION(OptionsHalvec_RS_affichageT_, valeur_place_coursT),
-          VN_OPTION(OptionsHalvec_RS_affichageT_, violations_coursT),
+VN_RECORD(TypeOptionsHalvec_affichageT, VN_OPTION(OptionsHalvec_RS_affichageT_, place_coursT),
+          VN_OPTION(OptionsHalvec_RS_affichageT_, valeur_place_coursT), VN_OPTION(OptionsHalvec_RS_affichageT_, violations_coursT),
           VN_OPTION(OptionsHalvec_RS_affichageT_, urgence_coursT),
           VN_OPTION(OptionsHalvec_RS_affichageT_, AvecAffichageOccRessourceLiberable));
 
@@ -333,8 +329,7 @@ struct TypeOptionsHalvec_Grilles
   bool OngletsTransparents = false;
   bool FrontieresDecouplentHoraires = false;
 };
-VN_RECORD(TypeOptionsHalvec_Grilles,
-          VN_OPTION(OptionsHalvec_RS_Grilles_, OngletsTransparents),
+VN_RECORD(TypeOptionsHalvec_Grilles, VN_OPTION(OptionsHalvec_RS_Grilles_, OngletsTransparents),
           VN_OPTION(OptionsHalvec_RS_Grilles_, FrontieresDecouplentHoraires));
 
 struct TypeOptionsHalvec_MediaCentre
@@ -342,24 +337,21 @@ struct TypeOptionsHalvec_MediaCentre
   bool desactiverAffichage = false;
   bool donneesDebug = false;
 };
-VN_RECORD(TypeOptionsHalvec_MediaCentre,
-          VN_OPTION(OptionsHalvec_RS_MediaCentre_, desactiverAffichage),
+VN_RECORD(TypeOptionsHalvec_MediaCentre, VN_OPTION(OptionsHalvec_RS_MediaCentre_, desactiverAffichage),
           VN_OPTION(OptionsHalvec_RS_MediaCentre_, donneesDebug));
 
 struct TypeOptionsHalvec_Occupations
 {
   bool AvecCalculPlaceLiberable = true;
 };
-VN_RECORD(TypeOptionsHalvec_Occupations,
-          VN_OPTION(OptionsHalvec_RS_Occupations_, AvecCalculPlaceLiberable));
+VN_RECORD(TypeOptionsHalvec_Occupations, VN_OPTION(OptionsHalvec_RS_Occupations_, AvecCalculPlaceLiberable));
 
 struct TypeOptionsHalvec_ParamHoraires
 {
   bool GrilleSansHoraire = true;
   bool DemiPensionIndependante = true;
 };
-VN_RECORD(TypeOptionsHalvec_ParamHoraires,
-          VN_OPTION(OptionsHalvec_RS_ParamHoraires_, GrilleSansHoraire),
+VN_RECORD(TypeOptionsHalvec_ParamHoraires, VN_OPTION(OptionsHalvec_RS_ParamHoraires_, GrilleSansHoraire),
           VN_OPTION(OptionsHalvec_RS_ParamHoraires_, DemiPensionIndependante));
 
 struct TypeOptionsHalvec
@@ -425,66 +417,32 @@ struct TypeOptionsHalvec
   std::string UrlApiEsidoc;
   int32_t TempsActivationTraceLenteurReponseServeur = 0;
 };
-VN_RECORD_ATTRIBUTS(TypeOptionsHalvec, (std::make_shared<DeclNomOptions>(OptionsHalvec_RS_NomOptions.Texte())),
-                    VN_OPTION(OptionsHalvec_RS_, debug),
-                    VN_OPTION(OptionsHalvec_RS_, EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences),
-                    VN_CHAMP(STSSconetCommun),
-                    VN_OPTION(OptionsHalvec_RS_, PasDAbsencesSurSemainesFeriees),
-                    VN_CHAMP(exportxmlversent),
-                    VN_CHAMP(GestionSemaines),
-                    VN_CHAMP(evaluateur),
-                    VN_CHAMP(labo),
-                    VN_CHAMP(date_effet),
-                    VN_CHAMP(defauts_personnalises),
-                    VN_OPTION(OptionsHalvec_RS_, remplacement_service_prev),
-                    VN_CHAMP(CoursComplexes),
-                    VN_OPTION(OptionsHalvec_RS_, NotifDebugImportAffichee),
-                    VN_OPTION(OptionsHalvec_RS_, EnregistreTempsImports),
-                    VN_OPTION(OptionsHalvec_RS_, ConversionGrilleBaseSource),
-                    VN_CHAMP(NetSynchro),
-                    VN_OPTION(OptionsHalvec_RS_, InhiberChiffrementQCM),
-                    VN_OPTION(OptionsHalvec_RS_, TraceRattachementsCDTsAuto),
-                    VN_OPTION(OptionsHalvec_RS_, ForcerImportAUTOKLT),
-                    VN_OPTION(OptionsHalvec_RS_, UtiliseFonctionQuartoDomaineLien),
-                    VN_CHAMP(MiseEnServiceBase),
-                    VN_OPTION(OptionsHalvec_RS_, aff_numero_cours),
-                    VN_OPTION(OptionsHalvec_RS_, ControleConcordanceProfCoFichierPAS),
-                    VN_OPTION(OptionsHalvec_RS_, AutoriserCreationNouvelEtablissement),
-                    VN_OPTION(OptionsHalvec_RS_, CalculRaisonSansCoursNonAttendu),
-                    VN_OPTION(OptionsHalvec_RS_, ActiverParamsObsoletesPermanences),
-                    VN_CHAMP(affichageT),
-                    VN_CHAMP(Grilles),
-                    VN_OPTION(OptionsHalvec_RS_, ExportInfoEleveEnClaire),
-                    VN_OPTION(OptionsHalvec_RS_, AvecGestionHNOTSurJunvel),
-                    VN_OPTION(OptionsHalvec_RS_, ActiverGenerationRecuperationFichierSondage),
-                    VN_OPTION(OptionsHalvec_RS_, DecalerRencontres),
-                    VN_OPTION(OptionsHalvec_RS_, ActiverCollecteDepuisDocCasier),
-                    VN_OPTION(OptionsHalvec_RS_, ExportsDCPEnseignants),
-                    VN_OPTION(OptionsHalvec_RS_, ActiverRemplacementMatiere),
-                    VN_OPTION(OptionsHalvec_RS_, ActiveCreationPedagogiqueDepuisPartagee),
-                    VN_CHAMP(MediaCentre),
-                    VN_OPTION(OptionsHalvec_RS_, anciens_affichages_permanences),
-                    VN_OPTION(OptionsHalvec_RS_, TracePageAccueil),
-                    VN_OPTION(OptionsHalvec_RS_, CalculPeriodeParcoursAvecPresenceEleve),
-                    VN_OPTION(OptionsHalvec_RS_, UtiliseTFileLogger),
-                    VN_OPTION(OptionsHalvec_RS_, ActiverSynchroPersonnel),
-                    VN_OPTION(OptionsHalvec_RS_, AvecMultiMarquesSurGrilleMonoCycleKLT),
-                    VN_OPTION(OptionsHalvec_RS_, ActiverVisualisationBulletinLSU),
-                    VN_OPTION(OptionsHalvec_RS_, ActiverAlgoPermanence),
-                    VN_CHAMP(Occupations),
-                    VN_OPTION(OptionsHalvec_RS_, GrilleAccueilEditable),
-                    VN_OPTION(OptionsHalvec_RS_, GestionEleveCoursParPartie),
-                    VN_OPTION(OptionsHalvec_RS_, RemplacePrecisionsCiblesImport),
-                    VN_OPTION(OptionsHalvec_RS_, ActiverTransfertDonneesElevesFormatBrevane),
-                    VN_OPTION(OptionsHalvec_RS_, ActiverGestionRDV),
-                    VN_CHAMP(ParamHoraires),
-                    VN_OPTION(OptionsHalvec_RS_, LimiterElevePartieExclueAuxSeulesGAEV),
-                    VN_OPTION(OptionsHalvec_RS_, VerificateurSuperpositionCours),
-                    VN_OPTION(OptionsHalvec_RS_, LatenceImportAutomatique),
-                    VN_OPTION(OptionsHalvec_RS_, PourcentageMargeSupplXPlaceImpossible),
-                    VN_OPTION(OptionsHalvec_RS_, AdresseServiceWebInfosHebergement),
-                    VN_OPTION(OptionsHalvec_RS_, AdresseServiceWebInfosHebergementKlt),
-                    VN_OPTION(OptionsHalvec_RS_, UrlApiEsidoc),
-                    VN_OPTION(OptionsHalvec_RS_, TempsActivationTraceLenteurReponseServeur));
+VN_RECORD_ATTRIBUTS(
+  TypeOptionsHalvec, (std::make_shared<DeclNomOptions>(OptionsHalvec_RS_NomOptions.Texte())), VN_OPTION(OptionsHalvec_RS_, debug),
+  VN_OPTION(OptionsHalvec_RS_, EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences), VN_CHAMP(STSSconetCommun),
+  VN_OPTION(OptionsHalvec_RS_, PasDAbsencesSurSemainesFeriees), VN_CHAMP(exportxmlversent), VN_CHAMP(GestionSemaines), VN_CHAMP(evaluateur),
+  VN_CHAMP(labo), VN_CHAMP(date_effet), VN_CHAMP(defauts_personnalises), VN_OPTION(OptionsHalvec_RS_, remplacement_service_prev),
+  VN_CHAMP(CoursComplexes), VN_OPTION(OptionsHalvec_RS_, NotifDebugImportAffichee), VN_OPTION(OptionsHalvec_RS_, EnregistreTempsImports),
+  VN_OPTION(OptionsHalvec_RS_, ConversionGrilleBaseSource), VN_CHAMP(NetSynchro), VN_OPTION(OptionsHalvec_RS_, InhiberChiffrementQCM),
+  VN_OPTION(OptionsHalvec_RS_, TraceRattachementsCDTsAuto), VN_OPTION(OptionsHalvec_RS_, ForcerImportAUTOKLT),
+  VN_OPTION(OptionsHalvec_RS_, UtiliseFonctionQuartoDomaineLien), VN_CHAMP(MiseEnServiceBase),
+  VN_OPTION(OptionsHalvec_RS_, aff_numero_cours), VN_OPTION(OptionsHalvec_RS_, ControleConcordanceProfCoFichierPAS),
+  VN_OPTION(OptionsHalvec_RS_, AutoriserCreationNouvelEtablissement), VN_OPTION(OptionsHalvec_RS_, CalculRaisonSansCoursNonAttendu),
+  VN_OPTION(OptionsHalvec_RS_, ActiverParamsObsoletesPermanences), VN_CHAMP(affichageT), VN_CHAMP(Grilles),
+  VN_OPTION(OptionsHalvec_RS_, ExportInfoEleveEnClaire), VN_OPTION(OptionsHalvec_RS_, AvecGestionHNOTSurJunvel),
+  VN_OPTION(OptionsHalvec_RS_, ActiverGenerationRecuperationFichierSondage), VN_OPTION(OptionsHalvec_RS_, DecalerRencontres),
+  VN_OPTION(OptionsHalvec_RS_, ActiverCollecteDepuisDocCasier), VN_OPTION(OptionsHalvec_RS_, ExportsDCPEnseignants),
+  VN_OPTION(OptionsHalvec_RS_, ActiverRemplacementMatiere), VN_OPTION(OptionsHalvec_RS_, ActiveCreationPedagogiqueDepuisPartagee),
+  VN_CHAMP(MediaCentre), VN_OPTION(OptionsHalvec_RS_, anciens_affichages_permanences), VN_OPTION(OptionsHalvec_RS_, TracePageAccueil),
+  VN_OPTION(OptionsHalvec_RS_, CalculPeriodeParcoursAvecPresenceEleve), VN_OPTION(OptionsHalvec_RS_, UtiliseTFileLogger),
+  VN_OPTION(OptionsHalvec_RS_, ActiverSynchroPersonnel), VN_OPTION(OptionsHalvec_RS_, AvecMultiMarquesSurGrilleMonoCycleKLT),
+  VN_OPTION(OptionsHalvec_RS_, ActiverVisualisationBulletinLSU), VN_OPTION(OptionsHalvec_RS_, ActiverAlgoPermanence), VN_CHAMP(Occupations),
+  VN_OPTION(OptionsHalvec_RS_, GrilleAccueilEditable), VN_OPTION(OptionsHalvec_RS_, GestionEleveCoursParPartie),
+  VN_OPTION(OptionsHalvec_RS_, RemplacePrecisionsCiblesImport), VN_OPTION(OptionsHalvec_RS_, ActiverTransfertDonneesElevesFormatBrevane),
+  VN_OPTION(OptionsHalvec_RS_, ActiverGestionRDV), VN_CHAMP(ParamHoraires),
+  VN_OPTION(OptionsHalvec_RS_, LimiterElevePartieExclueAuxSeulesGAEV), VN_OPTION(OptionsHalvec_RS_, VerificateurSuperpositionCours),
+  VN_OPTION(OptionsHalvec_RS_, LatenceImportAutomatique), VN_OPTION(OptionsHalvec_RS_, PourcentageMargeSupplXPlaceImpossible),
+  VN_OPTION(OptionsHalvec_RS_, AdresseServiceWebInfosHebergement), VN_OPTION(OptionsHalvec_RS_, AdresseServiceWebInfosHebergementKlt),
+  VN_OPTION(OptionsHalvec_RS_, UrlApiEsidoc), VN_OPTION(OptionsHalvec_RS_, TempsActivationTraceLenteurReponseServeur));
 
 VN_JEU_OPTIONS(TypeOptionsHalvec, GOptionsHalvec, OptionsHalvecParDefaut, TOptionsWrapperHalvec, TOptionsWrapperHalvecAS);

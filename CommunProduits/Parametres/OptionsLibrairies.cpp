@@ -3,12 +3,6 @@
 const TypeOptionsLibrairies OptionsLibrairiesParDefaut{};
 TypeOptionsLibrairies GOptionsLibrairies;
 
-void InitialiserOptionsLibrairies()
-{
-  GOptionsLibrairies = OptionsLibrairiesParDefaut;
-}
+void InitialiserOptionsLibrairies() { GOptionsLibrairies = OptionsLibrairiesParDefaut; }
 
-void FinaliserOptionsLibrairies()
-{
-  GOptionsLibrairies = TypeOptionsLibrairies{};
-}
+void FinaliserOptionsLibrairies() { GOptionsLibrairies = TypeOptionsLibrairies{}; }

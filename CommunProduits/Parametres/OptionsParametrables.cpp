@@ -35,8 +35,7 @@ void VerifierGenre(const TProprietes& AProps, const std::string& AChemin, TypeTy
 {
   TypeValeurProp LValeur;
   if (AProps.Get(AChemin, LValeur) && LValeur.TypeProp != AAttendu)
-    throw EExceptionProprieteTypeMismatch(Proprietes_RS_TypeMismatch_DD,
-                                          {static_cast<int>(AAttendu), static_cast<int>(LValeur.TypeProp)});
+    throw EExceptionProprieteTypeMismatch(Proprietes_RS_TypeMismatch_DD, {static_cast<int>(AAttendu), static_cast<int>(LValeur.TypeProp)});
 }
 
 const char* NomGenreValeur(TypeTypeProp AGenre)
@@ -102,7 +101,8 @@ void DecrireRecord(const TTypeInfo* AType, const std::string& APrefixe, int32_t 
       LTaille = std::min(TailleTypeEnsemble(LType, true), LTaille);
     for (const auto& LAttribut : LChamp.Attributs)
       if (LAttribut && LAttribut->Est<DeclOption>())
-        AInfos.push_back({APrefixe + LChamp.Nom, static_cast<const DeclOption*>(LAttribut.get())->Description(), LPosition, LTaille, LType});
+        AInfos.push_back(
+          {APrefixe + LChamp.Nom, static_cast<const DeclOption*>(LAttribut.get())->Description(), LPosition, LTaille, LType});
     if (LType->Kind == tkRecord)
       DecrireRecord(LType, APrefixe + LChamp.Nom + SeparateurProprietes, LPosition, AInfos);
   }
@@ -159,35 +159,40 @@ void LierValeur(TProprietes& ACourantes, TProprietes& ADefauts, const std::strin
 }
 }  // namespace
 
-void TOptionsWrapper::LierInteger(const std::string& AChemin, int32_t* AValeur, int32_t* ADefaut, const std::string& ADescription, bool ARelire)
+void TOptionsWrapper::LierInteger(const std::string& AChemin, int32_t* AValeur, int32_t* ADefaut, const std::string& ADescription,
+                                  bool ARelire)
 {
   LierValeur(*FProprietes, *FProprietesDefaut, AChemin, AValeur, ADefaut, ARelire);
   if (!ARelire)
     AjouterInfo(AChemin, ADescription);
 }
 
-void TOptionsWrapper::LierCardinal(const std::string& AChemin, uint32_t* AValeur, uint32_t* ADefaut, const std::string& ADescription, bool ARelire)
+void TOptionsWrapper::LierCardinal(const std::string& AChemin, uint32_t* AValeur, uint32_t* ADefaut, const std::string& ADescription,
+                                   bool ARelire)
 {
   LierValeur(*FProprietes, *FProprietesDefaut, AChemin, AValeur, ADefaut, ARelire);
   if (!ARelire)
     AjouterInfo(AChemin, ADescription);
 }
 
-void TOptionsWrapper::LierInt64(const std::string& AChemin, int64_t* AValeur, int64_t* ADefaut, const std::string& ADescription, bool ARelire)
+void TOptionsWrapper::LierInt64(const std::string& AChemin, int64_t* AValeur, int64_t* ADefaut, const std::string& ADescription,
+                                bool ARelire)
 {
   LierValeur(*FProprietes, *FProprietesDefaut, AChemin, AValeur, ADefaut, ARelire);
   if (!ARelire)
     AjouterInfo(AChemin, ADescription);
 }
 
-void TOptionsWrapper::LierDouble(const std::string& AChemin, double* AValeur, double* ADefaut, const std::string& ADescription, bool ARelire)
+void TOptionsWrapper::LierDouble(const std::string& AChemin, double* AValeur, double* ADefaut, const std::string& ADescription,
+                                 bool ARelire)
 {
   LierValeur(*FProprietes, *FProprietesDefaut, AChemin, AValeur, ADefaut, ARelire);
   if (!ARelire)
     AjouterInfo(AChemin, ADescription);
 }
 
-void TOptionsWrapper::LierDateTime(const std::string& AChemin, TDateTime* AValeur, TDateTime* ADefaut, const std::string& ADescription, bool ARelire)
+void TOptionsWrapper::LierDateTime(const std::string& AChemin, TDateTime* AValeur, TDateTime* ADefaut, const std::string& ADescription,
+                                   bool ARelire)
 {
   FProprietes->LierDateTime(AChemin, *AValeur, ARelire ? sLire : sEcrire);
   if (!ARelire) {
@@ -196,7 +201,8 @@ void TOptionsWrapper::LierDateTime(const std::string& AChemin, TDateTime* AValeu
   }
 }
 
-void TOptionsWrapper::LierString(const std::string& AChemin, std::string* AValeur, std::string* ADefaut, const std::string& ADescription, bool ARelire)
+void TOptionsWrapper::LierString(const std::string& AChemin, std::string* AValeur, std::string* ADefaut, const std::string& ADescription,
+                                 bool ARelire)
 {
   LierValeur(*FProprietes, *FProprietesDefaut, AChemin, AValeur, ADefaut, ARelire);
   if (!ARelire)
@@ -238,7 +244,8 @@ void TOptionsWrapper::LierSetType(const std::string& AChemin, void* AValeur, voi
   RemplirEnumeration(LInfo, ATypeEnsemble->Element());
 }
 
-void TOptionsWrapper::LierSet(const std::string& AChemin, void* AValeur, void* ADefaut, int32_t ATaille, const std::string& ADescription, bool ARelire)
+void TOptionsWrapper::LierSet(const std::string& AChemin, void* AValeur, void* ADefaut, int32_t ATaille, const std::string& ADescription,
+                              bool ARelire)
 {
   if (ARelire) {
     VerifierGenre(*FProprietes, AChemin, tvSet);
@@ -422,7 +429,10 @@ TypeValeurProp TOptionsWrapper::ValeurOption(int32_t AIndex, std::string& AChemi
   throw EArgumentOutOfRangeException(OptionsParametrables_RS_IndexOption_D, {AIndex});
 }
 
-void TOptionsWrapper::GetOption(int32_t AIndex, std::string& AChemin, TypeValeurProp& AValeur) const { AValeur = ValeurOption(AIndex, AChemin); }
+void TOptionsWrapper::GetOption(int32_t AIndex, std::string& AChemin, TypeValeurProp& AValeur) const
+{
+  AValeur = ValeurOption(AIndex, AChemin);
+}
 
 std::string TOptionsWrapper::NomOption(int32_t AIndex) const
 {
@@ -592,8 +602,8 @@ void TOptionsWrapperTest::LierOptions(bool ARelire)
   LierInteger("NotreInt", &R.NotreInt, &D.NotreInt, OptionsParametrables_RS_NotreInt.Texte(), ARelire);
   AjouterGroupe("MesOptions");
   LierString("MesOptions.MaChaine", &R.MaChaine, &D.MaChaine, OptionsParametrables_RS_MaChaine.Texte(), ARelire);
-  LierEnum("MesOptions.MonEnum", reinterpret_cast<uint8_t*>(&R.MonEnum), reinterpret_cast<uint8_t*>(&D.MonEnum), TypeInfo<TypeEnumPourTest>(),
-           OptionsParametrables_RS_MonEnum.Texte(), ARelire);
+  LierEnum("MesOptions.MonEnum", reinterpret_cast<uint8_t*>(&R.MonEnum), reinterpret_cast<uint8_t*>(&D.MonEnum),
+           TypeInfo<TypeEnumPourTest>(), OptionsParametrables_RS_MonEnum.Texte(), ARelire);
   LierSet("MesOptions.MesSemaines", R.MesSemaines.data(), D.MesSemaines.data(), static_cast<int32_t>(R.MesSemaines.size()),
           OptionsParametrables_RS_MesSemaines.Texte(), ARelire);
   LierCardinal("MesOptions.UnCardinal", &R.UnCardinal, &D.UnCardinal, OptionsParametrables_RS_UnCardinal.Texte(), ARelire);
@@ -602,7 +612,7 @@ void TOptionsWrapperTest::LierOptions(bool ARelire)
   AjouterGroupe("TesOptions");
   LierSetType("TesOptions.TonSetOfType", &R.TonSetOfType, &D.TonSetOfType, 1, TypeInfo<TypeSetOfPourTest>(),
               OptionsParametrables_RS_TonSetOfType.Texte(), ARelire);
-  LierSet("TesOptions.TonSetOfNonType", R.TonSetOfNonType.data(), D.TonSetOfNonType.data(), 4, OptionsParametrables_RS_TonSetOfNonType.Texte(),
-          ARelire);
+  LierSet("TesOptions.TonSetOfNonType", R.TonSetOfNonType.data(), D.TonSetOfNonType.data(), 4,
+          OptionsParametrables_RS_TonSetOfNonType.Texte(), ARelire);
   LierDateTime("TesOptions.UneDate", &R.UneDate, &D.UneDate, OptionsParametrables_RS_UneDate.Texte(), ARelire);
 }

@@ -70,7 +70,7 @@ class TAutreInfo
 {
 public:
   std::string Description;
-  std::string StrDuType;               // name of the enumeration or set type; empty otherwise
+  std::string StrDuType;  // name of the enumeration or set type; empty otherwise
   std::vector<std::string> ListeEnum;  // names of the values, lowest ordinal first
   int32_t MinEnum = 0;
 };
@@ -80,8 +80,8 @@ struct IOptionSaisiesDiverses : IInterface
 {
   VN_IID(IOptionSaisiesDiverses, "{32DF87D5-B3FE-4235-A270-3162E2EDA608}");
   // True when the user confirmed and AValeur took the new value. AFiche: the form to centre on (may be nil).
-  virtual bool SaisirValeur(TypeValeurProp& AValeur, const std::string& ATitre, TObject* AFiche,
-                            const std::vector<std::string>& AListeEnum, int32_t AMinEnum) = 0;
+  virtual bool SaisirValeur(TypeValeurProp& AValeur, const std::string& ATitre, TObject* AFiche, const std::vector<std::string>& AListeEnum,
+                            int32_t AMinEnum) = 0;
 };
 
 // One declared option found in a record's descriptor.
@@ -90,7 +90,7 @@ struct TypeInfoOptionDeclaree
   std::string Chemin;
   std::string Description;
   int32_t Decalage = 0;  // from the start of the record, through the enclosing records
-  int32_t Taille = 0;    // sets: their storage size as the binder handles it
+  int32_t Taille = 0;  // sets: their storage size as the binder handles it
   const TTypeInfo* TypeInfo = nullptr;
 };
 
@@ -152,8 +152,8 @@ protected:
   void LierString(const std::string& AChemin, std::string* AValeur, std::string* ADefaut, const std::string& ADescription, bool ARelire);
   void LierBoolean(const std::string& AChemin, bool* AValeur, bool* ADefaut, const std::string& ADescription, bool ARelire);
   // A one-byte enumeration described by ATypeEnum.
-  void LierEnum(const std::string& AChemin, uint8_t* AValeur, uint8_t* ADefaut, const TTypeInfo* ATypeEnum,
-                const std::string& ADescription, bool ARelire);
+  void LierEnum(const std::string& AChemin, uint8_t* AValeur, uint8_t* ADefaut, const TTypeInfo* ATypeEnum, const std::string& ADescription,
+                bool ARelire);
   void LierSetType(const std::string& AChemin, void* AValeur, void* ADefaut, int32_t ATaille, const TTypeInfo* ATypeEnsemble,
                    const std::string& ADescription, bool ARelire);
   void LierSet(const std::string& AChemin, void* AValeur, void* ADefaut, int32_t ATaille, const std::string& ADescription, bool ARelire);
@@ -335,7 +335,7 @@ struct TypeTestOptionsParametrables
   double UnDouble = 3.141592653589793;
   TypeSetOfPourTest TonSetOfType{Un, Quatre};
   std::array<uint8_t, 4> TonSetOfNonType{0x0E, 0x03, 0x00, 0x00};  // 1, 2, 3, 8, 9
-  TDateTime UneDate = 37200.0;                                    // 5 November 2001
+  TDateTime UneDate = 37200.0;  // 5 November 2001
 };
 
 extern const TypeTestOptionsParametrables TestOptionsParametrablesParDefaut;

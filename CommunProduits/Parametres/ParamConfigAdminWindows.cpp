@@ -6,32 +6,28 @@
 #include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Systeme/Hexadecimal.h"
 
-namespace {
+namespace
+{
 
 constexpr std::string_view CEtiquette = "CAW3";
 constexpr size_t CNombreItems = 20;
 constexpr char32_t CSeparateur = U';';
 constexpr char32_t CEchappement = U'\\';
 
-constexpr std::array<std::string_view, 7> CNomsActions{"GASW_Aucune",
-                                                       "GASW_Creation",
-                                                       "GASW_CreationDemarrage",
-                                                       "GASW_Suppression",
-                                                       "GASW_SuppressionServicesWindowsVarne",
-                                                       "GASW_Demarrage",
-                                                       "GASW_Arret"};
+constexpr std::array<std::string_view, 7> CNomsActions{
+  "GASW_Aucune",    "GASW_Creation", "GASW_CreationDemarrage", "GASW_Suppression", "GASW_SuppressionServicesWindowsVarne",
+  "GASW_Demarrage", "GASW_Arret"};
 
-std::string TexteBooleen(bool AValeur)
-{
-  return AValeur ? "-1" : "0";
-}
+std::string TexteBooleen(bool AValeur) { return AValeur ? "-1" : "0"; }
 
 bool EgalSansCasse(std::string_view AA, std::string_view AB)
 {
-  if (AA.size() != AB.size()) return false;
+  if (AA.size() != AB.size())
+    return false;
   for (size_t i = 0; i < AA.size(); ++i) {
     auto Min = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (Min(AA[i]) != Min(AB[i])) return false;
+    if (Min(AA[i]) != Min(AB[i]))
+      return false;
   }
   return true;
 }
@@ -40,9 +36,12 @@ bool EgalSansCasse(std::string_view AA, std::string_view AB)
 bool LireBooleen(std::string_view ATexte)
 {
   int64_t LValeur = 0;
-  if (TryStrToInt64(ATexte, LValeur)) return LValeur != 0;
-  if (EgalSansCasse(ATexte, "True")) return true;
-  if (EgalSansCasse(ATexte, "False")) return false;
+  if (TryStrToInt64(ATexte, LValeur))
+    return LValeur != 0;
+  if (EgalSansCasse(ATexte, "True"))
+    return true;
+  if (EgalSansCasse(ATexte, "False"))
+    return false;
   throw EConvertError(ParamConfigAdminWindows_RS_BooleenIncorrect_S, {std::string(ATexte)});
 }
 
@@ -61,12 +60,9 @@ uint32_t LireHexadecimal(std::string_view ATexte)
   return LRes;
 }
 
-[[noreturn]] void LeverParametreIncorrect()
-{
-  throw EParamConfigAdminWindows(std::string(ParamConfigAdminWindows_RS_ParametreIncorrect));
-}
+[[noreturn]] void LeverParametreIncorrect() { throw EParamConfigAdminWindows(std::string(ParamConfigAdminWindows_RS_ParametreIncorrect)); }
 
-} // namespace
+}  // namespace
 
 std::string NomActionServiceWindows(TypeGenreActionServiceWindows AAction)
 {
@@ -75,38 +71,55 @@ std::string NomActionServiceWindows(TypeGenreActionServiceWindows AAction)
 
 bool TypeParamConfigAdminWindows::operator==(const TypeParamConfigAdminWindows& AAutre) const
 {
-  return ModeSilencieux == AAutre.ModeSilencieux && SansMessageReussite == AAutre.SansMessageReussite &&
-         Affichages == AAutre.Affichages && Titre == AAutre.Titre &&
-         SignalementSvcMiseAJour == AAutre.SignalementSvcMiseAJour && DossierConfig == AAutre.DossierConfig &&
-         ChangerConfigHttpSysteme == AAutre.ChangerConfigHttpSysteme && UrlAReserver == AAutre.UrlAReserver &&
-         FiltreReservations == AAutre.FiltreReservations && HotePourLiaisonSni == AAutre.HotePourLiaisonSni &&
-         ServiceWindows == AAutre.ServiceWindows;
+  return ModeSilencieux == AAutre.ModeSilencieux && SansMessageReussite == AAutre.SansMessageReussite && Affichages == AAutre.Affichages &&
+    Titre == AAutre.Titre && SignalementSvcMiseAJour == AAutre.SignalementSvcMiseAJour && DossierConfig == AAutre.DossierConfig &&
+    ChangerConfigHttpSysteme == AAutre.ChangerConfigHttpSysteme && UrlAReserver == AAutre.UrlAReserver &&
+    FiltreReservations == AAutre.FiltreReservations && HotePourLiaisonSni == AAutre.HotePourLiaisonSni &&
+    ServiceWindows == AAutre.ServiceWindows;
 }
 
 TypeParamConfigAdminWindows::operator std::string() const
 {
   uint32_t LAffichages = (Affichages.Contient(cawServeurHttp) ? 1u : 0u) | (Affichages.Contient(cawServices) ? 2u : 0u);
   const TypeParamGestionServiceWindows& S = ServiceWindows;
-  return JoindreChainesEchappees(
-    {std::string(CEtiquette), TexteBooleen(ModeSilencieux), TexteBooleen(SansMessageReussite),
-     Format("%.2X", {LAffichages}), Titre, TexteBooleen(SignalementSvcMiseAJour), DossierConfig,
-     TexteBooleen(ChangerConfigHttpSysteme), UrlAReserver, FiltreReservations, HotePourLiaisonSni,
-     NomActionServiceWindows(S.Action), S.NomApplication, S.Identifiant, S.Titre, S.Description, S.Executable,
-     S.LigneDeCommande, S.CritereTitre, JoindreChainesEchappees(S.Dependances, CSeparateur, CEchappement)},
-    CSeparateur, CEchappement);
+  return JoindreChainesEchappees({std::string(CEtiquette),
+                                  TexteBooleen(ModeSilencieux),
+                                  TexteBooleen(SansMessageReussite),
+                                  Format("%.2X", {LAffichages}),
+                                  Titre,
+                                  TexteBooleen(SignalementSvcMiseAJour),
+                                  DossierConfig,
+                                  TexteBooleen(ChangerConfigHttpSysteme),
+                                  UrlAReserver,
+                                  FiltreReservations,
+                                  HotePourLiaisonSni,
+                                  NomActionServiceWindows(S.Action),
+                                  S.NomApplication,
+                                  S.Identifiant,
+                                  S.Titre,
+                                  S.Description,
+                                  S.Executable,
+                                  S.LigneDeCommande,
+                                  S.CritereTitre,
+                                  JoindreChainesEchappees(S.Dependances, CSeparateur, CEchappement)},
+                                 CSeparateur, CEchappement);
 }
 
 TypeParamConfigAdminWindows TypeParamConfigAdminWindows::DepuisTexte(std::string_view ATexte)
 {
   std::vector<std::string> LItems = SeparerChainesEchappees(ATexte, CSeparateur, CEchappement);
-  if (LItems.size() != CNombreItems || LItems[0] != CEtiquette) LeverParametreIncorrect();
+  if (LItems.size() != CNombreItems || LItems[0] != CEtiquette)
+    LeverParametreIncorrect();
   TypeParamConfigAdminWindows R;
   R.ModeSilencieux = LireBooleen(LItems[1]);
   R.SansMessageReussite = LireBooleen(LItems[2]);
   uint32_t LAffichages = LireHexadecimal(LItems[3]);
-  if (LAffichages > 3) LeverParametreIncorrect();
-  if (LAffichages & 1u) R.Affichages.Inclure(cawServeurHttp);
-  if (LAffichages & 2u) R.Affichages.Inclure(cawServices);
+  if (LAffichages > 3)
+    LeverParametreIncorrect();
+  if (LAffichages & 1u)
+    R.Affichages.Inclure(cawServeurHttp);
+  if (LAffichages & 2u)
+    R.Affichages.Inclure(cawServices);
   R.Titre = LItems[4];
   R.SignalementSvcMiseAJour = LireBooleen(LItems[5]);
   R.DossierConfig = LItems[6];
@@ -115,8 +128,10 @@ TypeParamConfigAdminWindows TypeParamConfigAdminWindows::DepuisTexte(std::string
   R.FiltreReservations = LItems[9];
   R.HotePourLiaisonSni = LItems[10];
   size_t LAction = 0;
-  while (LAction < CNomsActions.size() && CNomsActions[LAction] != LItems[11]) ++LAction;
-  if (LAction == CNomsActions.size()) LeverParametreIncorrect();
+  while (LAction < CNomsActions.size() && CNomsActions[LAction] != LItems[11])
+    ++LAction;
+  if (LAction == CNomsActions.size())
+    LeverParametreIncorrect();
   TypeParamGestionServiceWindows& S = R.ServiceWindows;
   S.Action = static_cast<TypeGenreActionServiceWindows>(LAction);
   S.NomApplication = LItems[12];

@@ -31,8 +31,13 @@ VN_ENUMERATION(TypeAffichageConfigAdminWindows, cawServeurHttp, cawServices);
 using TypeAffichagesConfigAdminWindows = TEnsemble<TypeAffichageConfigAdminWindows>;
 
 enum TypeGenreActionServiceWindows : uint8_t {
-  GASW_Aucune, GASW_Creation, GASW_CreationDemarrage, GASW_Suppression, GASW_SuppressionServicesWindowsVarne,
-  GASW_Demarrage, GASW_Arret
+  GASW_Aucune,
+  GASW_Creation,
+  GASW_CreationDemarrage,
+  GASW_Suppression,
+  GASW_SuppressionServicesWindowsVarne,
+  GASW_Demarrage,
+  GASW_Arret
 };
 VN_ENUMERATION(TypeGenreActionServiceWindows, GASW_Aucune, GASW_Creation, GASW_CreationDemarrage, GASW_Suppression,
                GASW_SuppressionServicesWindowsVarne, GASW_Demarrage, GASW_Arret);

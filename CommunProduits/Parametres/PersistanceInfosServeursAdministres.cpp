@@ -7,7 +7,8 @@
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "Plateforme/Rtti/Rtti.h"
 
-namespace {
+namespace
+{
 
 const char* const NoeudServeurs = "SERVEURS";
 const char* const NoeudServeur = "SERVEUR";
@@ -66,27 +67,25 @@ std::string TPersistanceInfosServeursAdministres::NomMutexListe(const IPtr<IInfo
                                                                 const std::string& AIDComposant)
 {
   TypeVersion LCourte = VersionCourte(AInformation->GetVersion());
-  return Format("Global\\%s%s%d%d%s", {AInformation->GetIdentifiant(), AIDComposant, LCourte.GetNumeroOuZero(0),
-                                       LCourte.GetNumeroOuZero(1), CodePays(AInformation->GetPaysDistribution())});
+  return Format("Global\\%s%s%d%d%s",
+                {AInformation->GetIdentifiant(), AIDComposant, LCourte.GetNumeroOuZero(0), LCourte.GetNumeroOuZero(1),
+                 CodePays(AInformation->GetPaysDistribution())});
 }
 
-TPersistanceInfosServeursAdministres::TPersistanceInfosServeursAdministres(
-  const IPtr<IInformationApplication>& AInformationApplication, const IPtr<IDossierSpecial>& ADossierSpecial,
-  const std::string& AIDComposant)
-  : FInformationApplication(AInformationApplication),
-    FNomFichier(ADossierSpecial->DossierPourApplication(AIDComposant, bdsDonneesCommunes, NDS_AppliVersionnee,
-                                                        odsCreer | odsPays, "") +
-                NomFichierListeServeursAdministrables),
-    FMutex(NomMutexListe(AInformationApplication, AIDComposant))
-{
-}
+TPersistanceInfosServeursAdministres::TPersistanceInfosServeursAdministres(const IPtr<IInformationApplication>& AInformationApplication,
+                                                                           const IPtr<IDossierSpecial>& ADossierSpecial,
+                                                                           const std::string& AIDComposant)
+    : FInformationApplication(AInformationApplication),
+      FNomFichier(ADossierSpecial->DossierPourApplication(AIDComposant, bdsDonneesCommunes, NDS_AppliVersionnee, odsCreer | odsPays, "") +
+                  NomFichierListeServeursAdministrables),
+      FMutex(NomMutexListe(AInformationApplication, AIDComposant))
+{}
 
 TypeInfosServeurs TPersistanceInfosServeursAdministres::GetInfosServeursAdministres()
 {
   // Held for the whole read or removal; the document takes its own file mutex inside.
   TVerrouMutexNomme LVerrou(FMutex);
-  IPtr<IPersistanceParametresApplicatif> LDocument =
-    TPersistanceParametresApplicatif::Create(FInformationApplication, FNomFichier);
+  IPtr<IPersistanceParametresApplicatif> LDocument = TPersistanceParametresApplicatif::Create(FInformationApplication, FNomFichier);
   xmlNode* LRacine = LDocument->GetNodeRoot();
   TypeInfosServeurs LInfos;
   for (xmlNode* LServeur : Entrees(LRacine, NoeudServeurs, NoeudServeur)) {
@@ -121,8 +120,7 @@ bool TPersistanceInfosServeursAdministres::SupprimerServeur(const std::string& A
 {
   // Held for the whole read or removal; the document takes its own file mutex inside.
   TVerrouMutexNomme LVerrou(FMutex);
-  IPtr<IPersistanceParametresApplicatif> LDocument =
-    TPersistanceParametresApplicatif::Create(FInformationApplication, FNomFichier);
+  IPtr<IPersistanceParametresApplicatif> LDocument = TPersistanceParametresApplicatif::Create(FInformationApplication, FNomFichier);
   // Compared as plain text: the identifier never becomes part of an XPath expression.
   for (xmlNode* LServeur : Entrees(LDocument->GetNodeRoot(), NoeudServeurs, NoeudServeur)) {
     if (Texte(LServeur, NoeudIdentifiantService) != AIdentifiantServiceWindows)

@@ -17,7 +17,8 @@
 #include "Plateforme/Systeme/Unicode.h"
 #include "Plateforme/Empreintes/Empreintes.h"
 
-namespace {
+namespace
+{
 
 const uint8_t MarqueUtf8[] = {0xEF, 0xBB, 0xBF};
 
@@ -81,8 +82,7 @@ std::string TPersistanceParametresApplicatif::CheminFichier(const std::string& A
   if (AChemin.empty())
     return SansExtension(LProgramme) + ExtensionParametresApplicatif;
   if (AChemin.back() == '/')
-    return DevelopperVariablesEnvironnement(AChemin) + SansExtension(NomSansDossier(LProgramme)) +
-           ExtensionParametresApplicatif;
+    return DevelopperVariablesEnvironnement(AChemin) + SansExtension(NomSansDossier(LProgramme)) + ExtensionParametresApplicatif;
   return AChemin;
 }
 
@@ -100,8 +100,7 @@ std::string TPersistanceParametresApplicatif::NomFichierSauvegarde(const std::st
 {
   TSystemTime LHeure = UtcMsEnSystemTime(DateTimeEnUtcMs(AMaintenantLocal, true));
   char LDate[32];
-  std::snprintf(LDate, sizeof(LDate), "%04u_%02u_%02u_%02u_%02u", LHeure.wYear, LHeure.wMonth, LHeure.wDay, LHeure.wHour,
-                LHeure.wMinute);
+  std::snprintf(LDate, sizeof(LDate), "%04u_%02u_%02u_%02u_%02u", LHeure.wYear, LHeure.wMonth, LHeure.wDay, LHeure.wHour, LHeure.wMinute);
   size_t LBarre = AFichier.rfind('/');
   std::string LDossier = LBarre == std::string::npos ? std::string() : AFichier.substr(0, LBarre + 1);
   return Format("%s%s_%s%s", {LDossier, SansExtension(NomSansDossier(AFichier)), std::string(LDate), Extension(AFichier)});
@@ -113,10 +112,9 @@ std::string TPersistanceParametresApplicatif::NomMutex(const std::string& AFichi
   return "Global\\" + TableauOctetsEnHexa(std::vector<uint8_t>(LEmpreinte.begin(), LEmpreinte.end()), true);
 }
 
-TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(const std::string& AChemin,
-                                                                   const std::string& AVersion,
+TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(const std::string& AChemin, const std::string& AVersion,
                                                                    TypeNiveauDossierSpecial ANiveau)
-  : FNomFichier(CheminFichier(AChemin)), FVersion(AVersion), FNiveau(ANiveau), FMutex(NomMutex(FNomFichier))
+    : FNomFichier(CheminFichier(AChemin)), FVersion(AVersion), FNiveau(ANiveau), FMutex(NomMutex(FNomFichier))
 {
   LireFichier();
 }
@@ -130,29 +128,29 @@ TPersistanceParametresApplicatif::~TPersistanceParametresApplicatif()
   }
 }
 
-IPtr<IPersistanceParametresApplicatifPartages> TPersistanceParametresApplicatif::CreateAvecVersion(
-  const std::string& AChemin, const std::string& AVersion)
+IPtr<IPersistanceParametresApplicatifPartages> TPersistanceParametresApplicatif::CreateAvecVersion(const std::string& AChemin,
+                                                                                                   const std::string& AVersion)
 {
   return IPtr<IPersistanceParametresApplicatifPartages>(Creer<TPersistanceParametresApplicatif>(AChemin, AVersion));
 }
 
-IPtr<IPersistanceParametresApplicatifPartages> TPersistanceParametresApplicatif::Create(
-  const IPtr<IInformationApplication>& AInformation, const std::string& AChemin)
+IPtr<IPersistanceParametresApplicatifPartages> TPersistanceParametresApplicatif::Create(const IPtr<IInformationApplication>& AInformation,
+                                                                                        const std::string& AChemin)
 {
   return CreateAvecVersion(AChemin, AInformation->GetVersion().EnChaine("."));
 }
 
-IPtr<IPersistanceParametresApplicatifPartages> TPersistanceParametresApplicatif::CreateConfig(
-  const IPtr<IInformationApplication>& AInformation, const IPtr<IDossierSpecial>& ADossierSpecial,
-  TypeNiveauDossierSpecial ANiveau)
+IPtr<IPersistanceParametresApplicatifPartages>
+TPersistanceParametresApplicatif::CreateConfig(const IPtr<IInformationApplication>& AInformation,
+                                               const IPtr<IDossierSpecial>& ADossierSpecial, TypeNiveauDossierSpecial ANiveau)
 {
   std::string LDossier = ADossierSpecial->Dossier(bdsDonneesCommunes, ANiveau, odsCreer | odsPays, "");
-  return IPtr<IPersistanceParametresApplicatifPartages>(Creer<TPersistanceParametresApplicatif>(
-    LDossier + NomFichierConfig, AInformation->GetVersion().EnChaine("."), ANiveau));
+  return IPtr<IPersistanceParametresApplicatifPartages>(
+    Creer<TPersistanceParametresApplicatif>(LDossier + NomFichierConfig, AInformation->GetVersion().EnChaine("."), ANiveau));
 }
 
-IPtr<IPersistanceParametresApplicatifPartages> TPersistanceParametresApplicatif::CreateExe(
-  const IPtr<IInformationApplication>& AInformation, const IPtr<IDossierSpecial>& ADossierSpecial)
+IPtr<IPersistanceParametresApplicatifPartages>
+TPersistanceParametresApplicatif::CreateExe(const IPtr<IInformationApplication>& AInformation, const IPtr<IDossierSpecial>& ADossierSpecial)
 {
   std::string LNom = SansExtension(NomSansDossier(TLigneDeCommande::ParamStr(0)));
   std::string LSuffixe;
@@ -273,8 +271,7 @@ TypeVersion TPersistanceParametresApplicatif::GetVersion()
   return TypeVersion(std::move(LNumeros));
 }
 
-bool TPersistanceParametresApplicatif::AtteindreNoeud(const std::string& aNom, xmlNode*& aNoeud, bool& aModele,
-                                                      int32_t& aVersion)
+bool TPersistanceParametresApplicatif::AtteindreNoeud(const std::string& aNom, xmlNode*& aNoeud, bool& aModele, int32_t& aVersion)
 {
   aModele = false;
   aNoeud = TXMLUtils::SelectionnerNoeud(GetNodeRoot(), aNom);
@@ -329,10 +326,9 @@ void TPersistanceParametresApplicatif::SetAvecServiceVarneSurveillance(bool AAve
   if (AAvecServiceVarne == GetAvecServiceVarneSurveillance())
     return;
   if (AAvecServiceVarne) {
-    FTraitementSurveillance =
-      IPtr<ITraitementSurModificationFichier>(Creer<TTraitementModifExternePersistanceApplicatif>(this));
-    IPtr<IServiceVarneSurveillantModificationFichier> LSurveillant(Creer<TSurveillantModificationFichier>(
-      FNomFichier, FTraitementSurveillance, FILE_NOTIFY_CHANGE_LAST_WRITE));
+    FTraitementSurveillance = IPtr<ITraitementSurModificationFichier>(Creer<TTraitementModifExternePersistanceApplicatif>(this));
+    IPtr<IServiceVarneSurveillantModificationFichier> LSurveillant(
+      Creer<TSurveillantModificationFichier>(FNomFichier, FTraitementSurveillance, FILE_NOTIFY_CHANGE_LAST_WRITE));
     FServiceSurveillance = LSurveillant;
     TServicesApplication::Ajouter(FServiceSurveillance, dsiIdle, psiIndifferent, true);
     return;
@@ -342,8 +338,7 @@ void TPersistanceParametresApplicatif::SetAvecServiceVarneSurveillance(bool AAve
   static_cast<TTraitementModifExternePersistanceApplicatif*>(FTraitementSurveillance.get())->Detacher();
   FTraitementSurveillance = nullptr;
   LService->SetActif(false);
-  if (IPtr<IServiceVarneSurveillantModificationFichier> LSurveillant =
-        Comme<IServiceVarneSurveillantModificationFichier>(LService))
+  if (IPtr<IServiceVarneSurveillantModificationFichier> LSurveillant = Comme<IServiceVarneSurveillantModificationFichier>(LService))
     LSurveillant->Detacher();
   TServicesApplication::Enlever(LService);
 }

@@ -28,8 +28,7 @@ VN_DECLARER_EXCEPTION(EPersistanceParametresApplicatif, Exception);
 
 VN_RESOURCESTRING(PersistanceParametresApplicatif_RS_ErreurLectureXml, "Erreur lecture fichier XML");
 VN_RESOURCESTRING(PersistanceParametresApplicatif_RS_RootInvalide, "root invalide");
-VN_RESOURCESTRING(PersistanceParametresApplicatif_RS_LectureImpossible_SS,
-                  "Le fichier de paramètres « %s » ne peut pas être lu : %s");
+VN_RESOURCESTRING(PersistanceParametresApplicatif_RS_LectureImpossible_SS, "Le fichier de paramètres « %s » ne peut pas être lu : %s");
 
 inline constexpr const char* ExtensionParametresApplicatif = ".xcfg";
 inline constexpr const char* NomRacineParametresApplicatif = "ROOT";
@@ -44,17 +43,14 @@ inline constexpr int PauseEssaiOuvertureParametresMs = 100;
 class TPersistanceParametresApplicatif : public TObjetInterfacable, public IPersistanceParametresApplicatifPartages
 {
   VN_CLASSE(TPersistanceParametresApplicatif, TObjetInterfacable,
-            TVia<IPersistanceParametresApplicatif, IPersistanceParametresApplicatifPartages>,
-            IPersistanceParametresApplicatifPartages)
+            TVia<IPersistanceParametresApplicatif, IPersistanceParametresApplicatifPartages>, IPersistanceParametresApplicatifPartages)
 public:
   // The path: a file; a folder (ending with "/"), for the file named like the executable with
   // ".xcfg" in it; empty, for the executable's path with ".xcfg". Loads the file.
-  TPersistanceParametresApplicatif(const std::string& AChemin, const std::string& AVersion,
-                                   TypeNiveauDossierSpecial ANiveau = NDS_Societe);
+  TPersistanceParametresApplicatif(const std::string& AChemin, const std::string& AVersion, TypeNiveauDossierSpecial ANiveau = NDS_Societe);
   ~TPersistanceParametresApplicatif() override;
 
-  static IPtr<IPersistanceParametresApplicatifPartages> CreateAvecVersion(const std::string& AChemin,
-                                                                          const std::string& AVersion);
+  static IPtr<IPersistanceParametresApplicatifPartages> CreateAvecVersion(const std::string& AChemin, const std::string& AVersion);
   // The identity's version, all its numbers joined by ".".
   static IPtr<IPersistanceParametresApplicatifPartages> Create(const IPtr<IInformationApplication>& AInformation,
                                                                const std::string& AChemin);
@@ -122,8 +118,8 @@ class TTraitementModifExternePersistanceApplicatif : public TObjetInterfacable, 
 {
   VN_CLASSE(TTraitementModifExternePersistanceApplicatif, TObjetInterfacable, ITraitementSurModificationFichier)
 public:
-  explicit TTraitementModifExternePersistanceApplicatif(IPersistanceParametresApplicatifPartages* APersistance)
-    : FPersistance(APersistance) {}
+  explicit TTraitementModifExternePersistanceApplicatif(IPersistanceParametresApplicatifPartages* APersistance) : FPersistance(APersistance)
+  {}
   void SurModification(const std::string&) override
   {
     if (FPersistance)

@@ -7,14 +7,14 @@
 #include "CommunProduits/Fondation/Generics.Commun.h"
 #include "Plateforme/Systeme/Unicode.h"
 
-namespace {
+namespace
+{
 
 // Head and rest of a dotted path; a rest that is empty counts as none.
 void SeparerChemin(const std::string& AChemin, std::string& ATete, std::string& AReste)
 {
   if (!AChemin.empty() && AChemin[0] == SeparateurProprietes)
-    throw EExceptionProprietePathInvalide(Proprietes_RS_SeparateurMalPlace_SS,
-                                          {std::string(1, SeparateurProprietes), AChemin});
+    throw EExceptionProprietePathInvalide(Proprietes_RS_SeparateurMalPlace_SS, {std::string(1, SeparateurProprietes), AChemin});
   size_t LPos = AChemin.find(SeparateurProprietes);
   if (LPos == std::string::npos) {
     ATete = AChemin;
@@ -37,19 +37,13 @@ int ComparerCles(const std::string& A, const std::string& B)
   return A.compare(B) < 0 ? -1 : (A == B ? 0 : 1);
 }
 
-bool TextesEgaux(const std::string& A, const std::string& B)
-{
-  return A == B || CompareStringUtilisateur(A, B) == 0;
-}
+bool TextesEgaux(const std::string& A, const std::string& B) { return A == B || CompareStringUtilisateur(A, B) == 0; }
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
-TypeValeurProp::TypeValeurProp(std::unique_ptr<TProprietes> AValeur)
-  : TypeProp(tvProprietes), VProprietes(std::move(AValeur))
-{
-}
+TypeValeurProp::TypeValeurProp(std::unique_ptr<TProprietes> AValeur) : TypeProp(tvProprietes), VProprietes(std::move(AValeur)) {}
 
 TypeValeurProp TypeValeurProp::DepuisDateTime(TDateTime AValeur)
 {
@@ -84,18 +78,49 @@ TypeValeurProp TypeValeurProp::DepuisBlob(const void* ABuffer, uint32_t ATaille)
 void TypeValeurProp::VerifierType(TypeTypeProp AAttendu) const
 {
   if (TypeProp != AAttendu)
-    throw EExceptionProprieteTypeMismatch(Proprietes_RS_TypeMismatch_DD,
-                                          {static_cast<int>(AAttendu), static_cast<int>(TypeProp)});
+    throw EExceptionProprieteTypeMismatch(Proprietes_RS_TypeMismatch_DD, {static_cast<int>(AAttendu), static_cast<int>(TypeProp)});
 }
 
-int32_t TypeValeurProp::EnInteger() const { VerifierType(tvInteger); return VInteger; }
-uint32_t TypeValeurProp::EnCardinal() const { VerifierType(tvCardinal); return VCardinal; }
-int64_t TypeValeurProp::EnInt64() const { VerifierType(tvInt64); return VInt64; }
-double TypeValeurProp::EnDouble() const { VerifierType(tvDouble); return VDouble; }
-TDateTime TypeValeurProp::EnDateTime() const { VerifierType(tvTDateTime); return VTDateTime; }
-std::string TypeValeurProp::EnString() const { VerifierType(tvString); return VString; }
-bool TypeValeurProp::EnBoolean() const { VerifierType(tvBoolean); return VBoolean; }
-TypeSetProp TypeValeurProp::EnSet() const { VerifierType(tvSet); return VSet; }
+int32_t TypeValeurProp::EnInteger() const
+{
+  VerifierType(tvInteger);
+  return VInteger;
+}
+uint32_t TypeValeurProp::EnCardinal() const
+{
+  VerifierType(tvCardinal);
+  return VCardinal;
+}
+int64_t TypeValeurProp::EnInt64() const
+{
+  VerifierType(tvInt64);
+  return VInt64;
+}
+double TypeValeurProp::EnDouble() const
+{
+  VerifierType(tvDouble);
+  return VDouble;
+}
+TDateTime TypeValeurProp::EnDateTime() const
+{
+  VerifierType(tvTDateTime);
+  return VTDateTime;
+}
+std::string TypeValeurProp::EnString() const
+{
+  VerifierType(tvString);
+  return VString;
+}
+bool TypeValeurProp::EnBoolean() const
+{
+  VerifierType(tvBoolean);
+  return VBoolean;
+}
+TypeSetProp TypeValeurProp::EnSet() const
+{
+  VerifierType(tvSet);
+  return VSet;
+}
 
 TProprietes& TypeValeurProp::EnProprietes() const
 {
@@ -123,7 +148,7 @@ bool operator==(const TypeValeurProp& A, const TypeValeurProp& B)
     case tvSet: return A.VSet == B.VSet;
     case tvBlob:
       return A.VTaille == B.VTaille &&
-             (A.VTaille == 0 || (A.VBuffer && B.VBuffer && std::memcmp(A.VBuffer->data(), B.VBuffer->data(), A.VTaille) == 0));
+        (A.VTaille == 0 || (A.VBuffer && B.VBuffer && std::memcmp(A.VBuffer->data(), B.VBuffer->data(), A.VTaille) == 0));
   }
   return false;
 }
@@ -274,16 +299,14 @@ void TProprietes::GetPropNumero(int ANumero, std::string& ANom, TypeValeurProp& 
   AValeur = LEntree.Valeur->FValeur;
 }
 
-std::unique_ptr<TEnumerateurProprietes> TProprietes::GetEnumerator() const
-{
-  return std::make_unique<TEnumerateurProprietes>(*this);
-}
+std::unique_ptr<TEnumerateurProprietes> TProprietes::GetEnumerator() const { return std::make_unique<TEnumerateurProprietes>(*this); }
 
-namespace {
+namespace
+{
 
 template <typename T>
-void LierValeur(TProprietes& AProps, const std::string& AChemin, T& AVal, TypeSensLiaison AMode,
-                T (TypeValeurProp::*ALecture)() const, TypeValeurProp (*AConstruire)(T))
+void LierValeur(TProprietes& AProps, const std::string& AChemin, T& AVal, TypeSensLiaison AMode, T (TypeValeurProp::*ALecture)() const,
+                TypeValeurProp (*AConstruire)(T))
 {
   if (AMode == sEcrire) {
     AProps.Ajouter(AChemin, AConstruire(AVal));

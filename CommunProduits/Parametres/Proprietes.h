@@ -23,9 +23,7 @@
 #include "Plateforme/Systeme/Exception.h"
 
 // Ordinal values are part of the messages.
-enum TypeTypeProp : uint8_t {
-  tvInteger, tvCardinal, tvInt64, tvDouble, tvString, tvBoolean, tvProprietes, tvSet, tvBlob, tvTDateTime
-};
+enum TypeTypeProp : uint8_t { tvInteger, tvCardinal, tvInt64, tvDouble, tvString, tvBoolean, tvProprietes, tvSet, tvBlob, tvTDateTime };
 
 enum TypeSensLiaison : uint8_t { sLire, sEcrire };
 
@@ -54,7 +52,8 @@ struct TypeValeurProp
   std::string VString;  // UTF-8, tvString only
   bool SeraFinalise = false;
   TypeTypeProp TypeProp = tvInteger;
-  union {
+  union
+  {
     int32_t VInteger;
     uint32_t VCardinal;
     int64_t VInt64 = 0;
@@ -190,8 +189,7 @@ private:
 class TEnumerateurProprietes
 {
 public:
-  explicit TEnumerateurProprietes(const TProprietes& AProps, std::string APrefixe = {})
-    : Props(&AProps), Prefixe(std::move(APrefixe)) {}
+  explicit TEnumerateurProprietes(const TProprietes& AProps, std::string APrefixe = {}) : Props(&AProps), Prefixe(std::move(APrefixe)) {}
   bool MoveNext();
   TypeCoupleEnumere Current() const;
 

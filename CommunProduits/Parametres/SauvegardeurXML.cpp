@@ -8,10 +8,10 @@
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "Plateforme/Systeme/Unicode.h"
 
-namespace {
+namespace
+{
 
-const char* const NomsTypes[] = {"Integer", "Cardinal", "Int64", "Double", "String",
-                                 "Boolean", "Proprietes", "Set", "Blob", "TDateTime"};
+const char* const NomsTypes[] = {"Integer", "Cardinal", "Int64", "Double", "String", "Boolean", "Proprietes", "Set", "Blob", "TDateTime"};
 const char* const NomExtended = "Extended";
 
 std::string TexteVal(const TypeValeurProp& AValeur)

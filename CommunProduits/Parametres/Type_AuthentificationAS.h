@@ -49,8 +49,8 @@ struct TypeParametresASDelegation
   TypeOrdinauxEspaces Espaces;
   bool EstEntityIdForce = false;
 };
-VN_RECORD(TypeParametresASDelegation, VN_CHAMP(IdParametres), VN_CHAMP(Nom), VN_CHAMP(Actif), VN_CHAMP(ModesDeLogin),
-          VN_CHAMP(Espaces), VN_CHAMP(EstEntityIdForce));
+VN_RECORD(TypeParametresASDelegation, VN_CHAMP(IdParametres), VN_CHAMP(Nom), VN_CHAMP(Actif), VN_CHAMP(ModesDeLogin), VN_CHAMP(Espaces),
+          VN_CHAMP(EstEntityIdForce));
 
 struct TypeReponseIdentificationASUtilisateur
 {
@@ -68,8 +68,8 @@ struct TypeReponseAuthentificationASUtilisateur
   bool NecessiteCreationSuperAdministrateur = false;
   std::vector<uint8_t> SecretChiffrement;
 };
-VN_RECORD(TypeReponseAuthentificationASUtilisateur, VN_CHAMP(IdentUtilisateur),
-          VN_CHAMP(NecessiteCreationSuperAdministrateur), VN_CHAMP(SecretChiffrement));
+VN_RECORD(TypeReponseAuthentificationASUtilisateur, VN_CHAMP(IdentUtilisateur), VN_CHAMP(NecessiteCreationSuperAdministrateur),
+          VN_CHAMP(SecretChiffrement));
 
 // The token a login yields. No layout of it is fixed on the console's side: it is kept as the
 // bytes the server sends, until the session that uses it gives them a meaning.

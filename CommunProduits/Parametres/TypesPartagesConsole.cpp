@@ -7,20 +7,23 @@
 #include "CommunProduits/Fondation/RegEx.h"
 #include "Plateforme/Systeme/Format.h"
 
-namespace {
+namespace
+{
 
 // Extensions and file names are ASCII in every comparison made here.
 std::string MinusculesAscii(std::string_view AS)
 {
   std::string LRes(AS);
   for (char& c : LRes)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
   return LRes;
 }
 
 bool FinitPar(std::string_view ANom, std::string_view AFin)
 {
-  if (AFin.size() > ANom.size()) return false;
+  if (AFin.size() > ANom.size())
+    return false;
   return MinusculesAscii(ANom.substr(ANom.size() - AFin.size())) == MinusculesAscii(AFin);
 }
 
@@ -34,11 +37,10 @@ template <size_t N>
 bool EstUneDe(std::string_view AExtension, const std::array<std::string_view, N>& AExtensions)
 {
   std::string LExt = MinusculesAscii(AExtension);
-  return std::any_of(AExtensions.begin(), AExtensions.end(),
-                     [&](std::string_view E) { return MinusculesAscii(E) == LExt; });
+  return std::any_of(AExtensions.begin(), AExtensions.end(), [&](std::string_view E) { return MinusculesAscii(E) == LExt; });
 }
 
-} // namespace
+}  // namespace
 
 std::string LibelleEtatConnexion(TypeStatutConnexion AStatut)
 {
@@ -88,7 +90,8 @@ uint32_t MasqueInterdiction(TypeParametreSecuriteClientServeur AConnectant, Type
       default: return 0;
     }
   }
-  if (AConnectant != ParametreSecurite_AdresseClient) return 0;
+  if (AConnectant != ParametreSecurite_AdresseClient)
+    return 0;
   switch (ACible) {
     case ParametreSecurite_AdresseServeurHttp: return 16;
     case ParametreSecurite_AdresseRelais: return 32;
@@ -98,15 +101,14 @@ uint32_t MasqueInterdiction(TypeParametreSecuriteClientServeur AConnectant, Type
   }
 }
 
-bool EstInterdit(uint32_t AMot, TypeParametreSecuriteClientServeur AConnectant,
-                 TypeParametreSecuriteClientServeur ACible)
+bool EstInterdit(uint32_t AMot, TypeParametreSecuriteClientServeur AConnectant, TypeParametreSecuriteClientServeur ACible)
 {
   uint32_t LMasque = MasqueInterdiction(AConnectant, ACible);
   return LMasque != 0 && (AMot & LMasque) != 0;
 }
 
-void DefinirInterdiction(uint32_t& AMot, TypeParametreSecuriteClientServeur AConnectant,
-                         TypeParametreSecuriteClientServeur ACible, bool AInterdiction)
+void DefinirInterdiction(uint32_t& AMot, TypeParametreSecuriteClientServeur AConnectant, TypeParametreSecuriteClientServeur ACible,
+                         bool AInterdiction)
 {
   uint32_t LMasque = MasqueInterdiction(AConnectant, ACible);
   if (AInterdiction)
@@ -142,20 +144,24 @@ bool EstExtensionArchiveChiffree(std::string_view AExtension)
 
 bool EstExtensionArchive(std::string_view AExtension)
 {
-  static constexpr std::array<std::string_view, 8> CExtensions{".zip",        ".HBVN",       ".HPhotos",
-                                                               ".HCourriers", ".HDocJoints", ".HDocJointEtablissement",
-                                                               ".HSLV",       ".hklt"};
+  static constexpr std::array<std::string_view, 8> CExtensions{
+    ".zip", ".HBVN", ".HPhotos", ".HCourriers", ".HDocJoints", ".HDocJointEtablissement", ".HSLV", ".hklt"};
   return EstUneDe(AExtension, CExtensions);
 }
 
 int FormeFichierSauvegarde(std::string_view ANomFichier)
 {
   // The order matters: ".sauv.zip" must be seen before the bare ".zip".
-  if (FinitParUne(ANomFichier, std::array<std::string_view, 2>{".arch", ".sauv"})) return 0;
-  if (FinitParUne(ANomFichier, std::array<std::string_view, 2>{".arch.zip", ".sauv.zip"})) return 1;
-  if (FinitParUne(ANomFichier, std::array<std::string_view, 2>{".archs", ".sauvs"})) return 2;
-  if (FinitParUne(ANomFichier, std::array<std::string_view, 4>{".zip", ".HBVN", ".HSLV", ".hklt"})) return 1;
-  if (FinitParUne(ANomFichier, std::array<std::string_view, 4>{".hbvns", ".hklts", ".hslvs", ".zips"})) return 2;
+  if (FinitParUne(ANomFichier, std::array<std::string_view, 2>{".arch", ".sauv"}))
+    return 0;
+  if (FinitParUne(ANomFichier, std::array<std::string_view, 2>{".arch.zip", ".sauv.zip"}))
+    return 1;
+  if (FinitParUne(ANomFichier, std::array<std::string_view, 2>{".archs", ".sauvs"}))
+    return 2;
+  if (FinitParUne(ANomFichier, std::array<std::string_view, 4>{".zip", ".HBVN", ".HSLV", ".hklt"}))
+    return 1;
+  if (FinitParUne(ANomFichier, std::array<std::string_view, 4>{".hbvns", ".hklts", ".hslvs", ".zips"}))
+    return 2;
   return 0;
 }
 
@@ -168,7 +174,8 @@ std::string FiltreArchivesChiffrees(bool AArchivesSeules)
 std::string AjouterSuffixeDuplication(std::string_view ANomFichier)
 {
   size_t LPoint = ANomFichier.rfind('.');
-  if (LPoint == std::string_view::npos) return std::string(ANomFichier) + "_dupl";
+  if (LPoint == std::string_view::npos)
+    return std::string(ANomFichier) + "_dupl";
   return std::string(ANomFichier.substr(0, LPoint)) + "_dupl" + std::string(ANomFichier.substr(LPoint));
 }
 
@@ -176,7 +183,8 @@ std::string JoindreListe(const std::vector<std::string>& ATextes)
 {
   std::string LRes;
   for (size_t i = 0; i < ATextes.size(); ++i) {
-    if (i > 0) LRes += ';';
+    if (i > 0)
+      LRes += ';';
     LRes += ATextes[i];
   }
   return LRes;
@@ -188,44 +196,47 @@ std::vector<std::string> DecouperListeSansDoublons(std::string_view ATexte)
   size_t LDebut = 0;
   while (LDebut <= ATexte.size()) {
     size_t LFin = ATexte.find(';', LDebut);
-    if (LFin == std::string_view::npos) LFin = ATexte.size();
+    if (LFin == std::string_view::npos)
+      LFin = ATexte.size();
     std::string LItem(Trim(ATexte.substr(LDebut, LFin - LDebut)));
-    if (!LItem.empty() && std::find(LRes.begin(), LRes.end(), LItem) == LRes.end()) LRes.push_back(std::move(LItem));
+    if (!LItem.empty() && std::find(LRes.begin(), LRes.end(), LItem) == LRes.end())
+      LRes.push_back(std::move(LItem));
     LDebut = LFin + 1;
   }
   return LRes;
 }
 
-bool ValiderNumeroTicket(std::string_view ATicket, std::string_view ANumeroClient, bool AObligatoire,
-                         std::string& AMessage)
+bool ValiderNumeroTicket(std::string_view ATicket, std::string_view ANumeroClient, bool AObligatoire, std::string& AMessage)
 {
-  static const TRegEx CFormes[] = {TRegEx(R"(^[1-9][0-9]{0,18}[\-][A|C|G][1-9][0-9]{0,18}$)"), TRegEx(R"(^#\d+$)"),
-                                   TRegEx(R"(^\d+$)")};
+  static const TRegEx CFormes[] = {TRegEx(R"(^[1-9][0-9]{0,18}[\-][A|C|G][1-9][0-9]{0,18}$)"), TRegEx(R"(^#\d+$)"), TRegEx(R"(^\d+$)")};
   static const TRegEx CNumeroClient(R"(^[0-9]{1,19}$)");
   std::string_view LTicket = Trim(ATicket);
-  if (LTicket.empty() && !AObligatoire) return true;
+  if (LTicket.empty() && !AObligatoire)
+    return true;
   for (const TRegEx& LForme : CFormes)
-    if (LForme.IsMatch(LTicket)) return true;
+    if (LForme.IsMatch(LTicket))
+      return true;
   std::string LExemple = "16335";
   std::string_view LClient = Trim(ANumeroClient);
   size_t LZeros = LClient.find_first_not_of('0');
   std::string_view LSansZeros = LZeros == std::string_view::npos ? std::string_view{} : LClient.substr(LZeros);
-  if (CNumeroClient.IsMatch(LSansZeros)) LExemple = std::string(LSansZeros);
+  if (CNumeroClient.IsMatch(LSansZeros))
+    LExemple = std::string(LSansZeros);
   AMessage = Format(TypesPartagesConsole_RS_FormatTicketIncorrect_S, {LExemple});
   return false;
 }
 
 void TGestionColonneApplicationHLV::Initialiser()
 {
-  FLignes = {{2, GAI_Client, "IconeClientKlt"},     {3, GAI_Client, "IconeClientBV"},
-             {2, GAI_Relais, "IconeRelaisKlt"},     {3, GAI_Relais, "IconeRelaisBV"},
-             {2, GAI_ServeurHttp, "IconeBVNet"},    {3, GAI_ServeurHttp, "IconeBVNet"},
+  FLignes = {{2, GAI_Client, "IconeClientKlt"},   {3, GAI_Client, "IconeClientBV"},   {2, GAI_Relais, "IconeRelaisKlt"},
+             {3, GAI_Relais, "IconeRelaisBV"},    {2, GAI_ServeurHttp, "IconeBVNet"}, {3, GAI_ServeurHttp, "IconeBVNet"},
              {11, GAI_Client, "IconeClientBVJnv"}};
 }
 
 std::string TGestionColonneApplicationHLV::NomImage(int32_t AProduit, TypeGenreApplicationVarne AGenre)
 {
   for (const TypeLigne& L : FLignes)
-    if (L.Produit == AProduit && L.Genre == AGenre) return L.Image;
+    if (L.Produit == AProduit && L.Genre == AGenre)
+      return L.Image;
   return {};
 }

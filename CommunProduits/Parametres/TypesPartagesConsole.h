@@ -29,8 +29,7 @@ VN_RESOURCESTRING(TypesPartagesConsole_RS_ErreurInterneXml, "Erreur interne: pro
 VN_RESOURCESTRING(TypesPartagesConsole_RS_ClientNonRenseigne, "N° de compte non renseigné");
 VN_RESOURCESTRING(TypesPartagesConsole_RS_RNENonRenseigne, "Le code RNE de l'établissement n'est pas renseigné.");
 VN_RESOURCESTRING(TypesPartagesConsole_RS_EchecCommunicationSweb, "Problème d'accès à internet ou au réseau.");
-VN_RESOURCESTRING(TypesPartagesConsole_RS_ENTNonAutorise,
-                  "Cet ENT n'a pas acquis de droits pour récupérer les données générées");
+VN_RESOURCESTRING(TypesPartagesConsole_RS_ENTNonAutorise, "Cet ENT n'a pas acquis de droits pour récupérer les données générées");
 VN_RESOURCESTRING(TypesPartagesConsole_RS_RestrictionDepartement,
                   "Votre établissement n'est pas autorisé à exporter vers le socle ENT choisi.");
 VN_RESOURCESTRING(TypesPartagesConsole_RS_FiltreArchivesChiffrees_S, "chiffrée (%s) ...");
@@ -39,25 +38,42 @@ VN_RESOURCESTRING(TypesPartagesConsole_RS_FormatTicketIncorrect_S,
 
 // State of a user's connection to a managed server.
 enum TypeStatutConnexion : uint8_t {
-  AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif, DemandeModifRestreinte, DemandeConsult,
-  NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique
+  AutoriseModif,
+  AutoriseModifRestreinte,
+  AutoriseConsult,
+  DemandeModif,
+  DemandeModifRestreinte,
+  DemandeConsult,
+  NonAutorise,
+  DemandeInvite,
+  DemandeAdmin,
+  DemandeAutomatique
 };
-VN_ENUMERATION(TypeStatutConnexion, AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif,
-               DemandeModifRestreinte, DemandeConsult, NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique);
+VN_ENUMERATION(TypeStatutConnexion, AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif, DemandeModifRestreinte,
+               DemandeConsult, NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique);
 // The state as the connected-users list shows it; empty for the states it does not name.
 std::string LibelleEtatConnexion(TypeStatutConnexion AStatut);
 
 // The reason sent with a disconnection, one byte; the ordinals travel. The reserved ordinals are
 // named only so that the descriptor gives every value its place.
 enum TypeModeDeconnexionApplicatif : uint8_t {
-  MDA_Aucun, MDA_DeconnexionParAdministrateur, MDA_Reserve2, MDA_ArretFonctionServeur,
-  MDA_AdresseIpInterditeACeTypeDeClient, MDA_AdresseIpBlacklistee, MDA_DeconnexionParAdministrateurAvantRedemarrage,
-  MDA_Reserve7, MDA_Reserve8, MDA_Reserve9, MDA_Reserve10, MDA_BaseProduitNonExposee, MDA_Reserve12
+  MDA_Aucun,
+  MDA_DeconnexionParAdministrateur,
+  MDA_Reserve2,
+  MDA_ArretFonctionServeur,
+  MDA_AdresseIpInterditeACeTypeDeClient,
+  MDA_AdresseIpBlacklistee,
+  MDA_DeconnexionParAdministrateurAvantRedemarrage,
+  MDA_Reserve7,
+  MDA_Reserve8,
+  MDA_Reserve9,
+  MDA_Reserve10,
+  MDA_BaseProduitNonExposee,
+  MDA_Reserve12
 };
-VN_ENUMERATION(TypeModeDeconnexionApplicatif, MDA_Aucun, MDA_DeconnexionParAdministrateur, MDA_Reserve2,
-               MDA_ArretFonctionServeur, MDA_AdresseIpInterditeACeTypeDeClient, MDA_AdresseIpBlacklistee,
-               MDA_DeconnexionParAdministrateurAvantRedemarrage, MDA_Reserve7, MDA_Reserve8, MDA_Reserve9,
-               MDA_Reserve10, MDA_BaseProduitNonExposee, MDA_Reserve12);
+VN_ENUMERATION(TypeModeDeconnexionApplicatif, MDA_Aucun, MDA_DeconnexionParAdministrateur, MDA_Reserve2, MDA_ArretFonctionServeur,
+               MDA_AdresseIpInterditeACeTypeDeClient, MDA_AdresseIpBlacklistee, MDA_DeconnexionParAdministrateurAvantRedemarrage,
+               MDA_Reserve7, MDA_Reserve8, MDA_Reserve9, MDA_Reserve10, MDA_BaseProduitNonExposee, MDA_Reserve12);
 
 enum TypeModeDeLogin : uint8_t { ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire };
 VN_ENUMERATION(TypeModeDeLogin, ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire);
@@ -70,28 +86,39 @@ VN_ENUMERATION(TypeDelegationAuthentification, daAucune, daCAS, daWsFed, daEduCo
 std::string NomDelegationAuthentification(TypeDelegationAuthentification ADelegation);
 
 enum TypeParametreSecuriteClientServeur : uint8_t {
-  ParametreSecurite_AdresseControlee, ParametreSecurite_AdressePrivilegiee, ParametreSecurite_AdresseInterdite,
-  ParametreSecurite_AdresseServeur, ParametreSecurite_AdresseServeurHttp, ParametreSecurite_AdresseRelais,
-  ParametreSecurite_AdresseServiceWeb, ParametreSecurite_AdresseClient, ParametreSecurite_AdresseClientEchangeData
+  ParametreSecurite_AdresseControlee,
+  ParametreSecurite_AdressePrivilegiee,
+  ParametreSecurite_AdresseInterdite,
+  ParametreSecurite_AdresseServeur,
+  ParametreSecurite_AdresseServeurHttp,
+  ParametreSecurite_AdresseRelais,
+  ParametreSecurite_AdresseServiceWeb,
+  ParametreSecurite_AdresseClient,
+  ParametreSecurite_AdresseClientEchangeData
 };
-VN_ENUMERATION(TypeParametreSecuriteClientServeur, ParametreSecurite_AdresseControlee,
-               ParametreSecurite_AdressePrivilegiee, ParametreSecurite_AdresseInterdite,
-               ParametreSecurite_AdresseServeur, ParametreSecurite_AdresseServeurHttp,
-               ParametreSecurite_AdresseRelais, ParametreSecurite_AdresseServiceWeb,
-               ParametreSecurite_AdresseClient, ParametreSecurite_AdresseClientEchangeData);
+VN_ENUMERATION(TypeParametreSecuriteClientServeur, ParametreSecurite_AdresseControlee, ParametreSecurite_AdressePrivilegiee,
+               ParametreSecurite_AdresseInterdite, ParametreSecurite_AdresseServeur, ParametreSecurite_AdresseServeurHttp,
+               ParametreSecurite_AdresseRelais, ParametreSecurite_AdresseServiceWeb, ParametreSecurite_AdresseClient,
+               ParametreSecurite_AdresseClientEchangeData);
 
 // The bit of the security word that bans AConnectant from connecting to ACible; 0 for a pair
 // that the word cannot ban.
 uint32_t MasqueInterdiction(TypeParametreSecuriteClientServeur AConnectant, TypeParametreSecuriteClientServeur ACible);
-bool EstInterdit(uint32_t AMot, TypeParametreSecuriteClientServeur AConnectant,
-                 TypeParametreSecuriteClientServeur ACible);
-void DefinirInterdiction(uint32_t& AMot, TypeParametreSecuriteClientServeur AConnectant,
-                         TypeParametreSecuriteClientServeur ACible, bool AInterdiction);
+bool EstInterdit(uint32_t AMot, TypeParametreSecuriteClientServeur AConnectant, TypeParametreSecuriteClientServeur ACible);
+void DefinirInterdiction(uint32_t& AMot, TypeParametreSecuriteClientServeur AConnectant, TypeParametreSecuriteClientServeur ACible,
+                         bool AInterdiction);
 
 // Ordinal 5 is not used; the ordinals travel.
 enum TypeErreurExportENT : uint8_t {
-  EEE_OK = 0, EEE_ENTAucun = 1, EEE_ErreurInterneXml = 2, EEE_ClientNonRenseigne = 3, EEE_RNENonRenseigne = 4,
-  EEE_EchecCommunicationSweb = 6, EEE_MauvaiseReponseSweb = 7, EEE_ENTNonAutorise = 8, EEE_RestrictionDepartement = 9
+  EEE_OK = 0,
+  EEE_ENTAucun = 1,
+  EEE_ErreurInterneXml = 2,
+  EEE_ClientNonRenseigne = 3,
+  EEE_RNENonRenseigne = 4,
+  EEE_EchecCommunicationSweb = 6,
+  EEE_MauvaiseReponseSweb = 7,
+  EEE_ENTNonAutorise = 8,
+  EEE_RestrictionDepartement = 9
 };
 // The result's message, followed by CR LF and ADetail when a detail is given.
 std::string MessageErreurExportENT(TypeErreurExportENT AErreur, std::string_view ADetail = {});
@@ -109,8 +136,7 @@ std::string JoindreListe(const std::vector<std::string>& ATextes);
 std::vector<std::string> DecouperListeSansDoublons(std::string_view ATexte);
 
 // A support ticket number; AMessage is set only when the number is refused.
-bool ValiderNumeroTicket(std::string_view ATicket, std::string_view ANumeroClient, bool AObligatoire,
-                         std::string& AMessage);
+bool ValiderNumeroTicket(std::string_view ATicket, std::string_view ANumeroClient, bool AObligatoire, std::string& AMessage);
 
 struct IGestionColonneApplication : IInterface
 {

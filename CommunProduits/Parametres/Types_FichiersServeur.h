@@ -14,8 +14,13 @@
 #include "Plateforme/Systeme/Ensemble.h"
 
 enum TypeExisteAVerifier : uint8_t {
-  eTAV_NomFichierComplet, eTAV_ExisteRepertoire, eTAV_ExisteFichier, eTAV_Local, eTAV_UNCOuLocalSiEnServiceWindows,
-  eTAV_DroitReelDEcrire, eTAV_CreerRepertoire
+  eTAV_NomFichierComplet,
+  eTAV_ExisteRepertoire,
+  eTAV_ExisteFichier,
+  eTAV_Local,
+  eTAV_UNCOuLocalSiEnServiceWindows,
+  eTAV_DroitReelDEcrire,
+  eTAV_CreerRepertoire
 };
 VN_ENUMERATION(TypeExisteAVerifier, eTAV_NomFichierComplet, eTAV_ExisteRepertoire, eTAV_ExisteFichier, eTAV_Local,
                eTAV_UNCOuLocalSiEnServiceWindows, eTAV_DroitReelDEcrire, eTAV_CreerRepertoire);
@@ -23,7 +28,11 @@ using TypesExisteAVerifier = TEnsemble<TypeExisteAVerifier>;
 
 // One member per problem found; empty when every requested check passed.
 enum TypeExisteCptr : uint8_t {
-  eTEC_NomRepertoireVide, eTEC_RepertoireNotExiste, eTEC_FichierNotExiste, eTEC_NotLocal, eTEC_PasDroitEcriture,
+  eTEC_NomRepertoireVide,
+  eTEC_RepertoireNotExiste,
+  eTEC_FichierNotExiste,
+  eTEC_NotLocal,
+  eTEC_PasDroitEcriture,
   eTEC_ErreurLorsDuTraitement
 };
 VN_ENUMERATION(TypeExisteCptr, eTEC_NomRepertoireVide, eTEC_RepertoireNotExiste, eTEC_FichierNotExiste, eTEC_NotLocal,
@@ -35,13 +44,27 @@ VN_ENUMERATION(TypeActionAFaireAvant, eAAFA_Sauvegarde, eAAFA_Archivage, eAAFA_D
 using TypesActionAFaireAvant = TEnsemble<TypeActionAFaireAvant>;
 
 enum TypeFichierAnnexeArchive : uint8_t {
-  FAA_Photos, FAA_LettresTypes, FAA_CourriersArchives, FAA_EnvoiDocumentArchive, FAA_DocumentsJoints, FAA_JournalEvt,
-  FAA_FichierProfils, FAA_QCM, FAA_BaseEnMemoireDirecte, FAA_FormatImp, FAA_SignatureEmail, FAA_JournalOperations,
-  FAA_FormatImpExp, FAA_RapportDImport, FAA_ImageFondEcran, FAA_ModelesDocuments, FAA_ImagePageEtablissement
+  FAA_Photos,
+  FAA_LettresTypes,
+  FAA_CourriersArchives,
+  FAA_EnvoiDocumentArchive,
+  FAA_DocumentsJoints,
+  FAA_JournalEvt,
+  FAA_FichierProfils,
+  FAA_QCM,
+  FAA_BaseEnMemoireDirecte,
+  FAA_FormatImp,
+  FAA_SignatureEmail,
+  FAA_JournalOperations,
+  FAA_FormatImpExp,
+  FAA_RapportDImport,
+  FAA_ImageFondEcran,
+  FAA_ModelesDocuments,
+  FAA_ImagePageEtablissement
 };
-VN_ENUMERATION(TypeFichierAnnexeArchive, FAA_Photos, FAA_LettresTypes, FAA_CourriersArchives, FAA_EnvoiDocumentArchive,
-               FAA_DocumentsJoints, FAA_JournalEvt, FAA_FichierProfils, FAA_QCM, FAA_BaseEnMemoireDirecte,
-               FAA_FormatImp, FAA_SignatureEmail, FAA_JournalOperations, FAA_FormatImpExp, FAA_RapportDImport,
-               FAA_ImageFondEcran, FAA_ModelesDocuments, FAA_ImagePageEtablissement);
+VN_ENUMERATION(TypeFichierAnnexeArchive, FAA_Photos, FAA_LettresTypes, FAA_CourriersArchives, FAA_EnvoiDocumentArchive, FAA_DocumentsJoints,
+               FAA_JournalEvt, FAA_FichierProfils, FAA_QCM, FAA_BaseEnMemoireDirecte, FAA_FormatImp, FAA_SignatureEmail,
+               FAA_JournalOperations, FAA_FormatImpExp, FAA_RapportDImport, FAA_ImageFondEcran, FAA_ModelesDocuments,
+               FAA_ImagePageEtablissement);
 // Bit n stands for value n.
 using TypeFichiersAnnexesArchives = TEnsemble<TypeFichierAnnexeArchive>;

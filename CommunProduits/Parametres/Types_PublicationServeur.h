@@ -25,9 +25,9 @@ struct TypeParametresConfCommunication
   std::string ErreurActivationUDP;
   int32_t NbLicencesReserveesAdmins = 0;
 };
-VN_RECORD(TypeParametresConfCommunication, VN_CHAMP(IPv6), VN_CHAMP(NomMachineAvecDomaine), VN_CHAMP(PortTCP),
-          VN_CHAMP(AdresseEcoute), VN_CHAMP(ErreurActivationTCP), VN_CHAMP(ActiverUDP), VN_CHAMP(PortUDP),
-          VN_CHAMP(AdresseGroupeMulticast), VN_CHAMP(ErreurActivationUDP), VN_CHAMP(NbLicencesReserveesAdmins));
+VN_RECORD(TypeParametresConfCommunication, VN_CHAMP(IPv6), VN_CHAMP(NomMachineAvecDomaine), VN_CHAMP(PortTCP), VN_CHAMP(AdresseEcoute),
+          VN_CHAMP(ErreurActivationTCP), VN_CHAMP(ActiverUDP), VN_CHAMP(PortUDP), VN_CHAMP(AdresseGroupeMulticast),
+          VN_CHAMP(ErreurActivationUDP), VN_CHAMP(NbLicencesReserveesAdmins));
 
 struct TypeEtatActivationCommunication
 {
@@ -52,8 +52,7 @@ struct TypeContexteDepublication
 
   TypeContexteDepublication() = default;
   TypeContexteDepublication(TypeModeDeconnexionApplicatif AMotif, bool AVerifierModeExclusif, bool AVerifierClients)
-    : Motif(AMotif), VerifierModeExclusif(AVerifierModeExclusif), VerifierClients(AVerifierClients)
-  {
-  }
+      : Motif(AMotif), VerifierModeExclusif(AVerifierModeExclusif), VerifierClients(AVerifierClients)
+  {}
 };
 VN_RECORD(TypeContexteDepublication, VN_CHAMP(Motif), VN_CHAMP(VerifierModeExclusif), VN_CHAMP(VerifierClients));

@@ -14,7 +14,8 @@ std::string NomValeur(E AValeur)
 bool Texte(const nlohmann::ordered_json& AInfo, const char* ANom, std::string& ATexte)
 {
   auto It = AInfo.find(ANom);
-  if (It == AInfo.end() || !It->is_string()) return false;
+  if (It == AInfo.end() || !It->is_string())
+    return false;
   ATexte = It->get<std::string>();
   return true;
 }
@@ -25,7 +26,8 @@ bool ValeurDeNom(const std::string& ANom, E& AValeur)
 {
   const TTypeInfo* LInfo = TypeInfo<E>();
   int64_t LValeur = LInfo->ValeurDeNom(ANom);
-  if (LValeur < 0) return false;
+  if (LValeur < 0)
+    return false;
   AValeur = static_cast<E>(LValeur);
   return true;
 }
@@ -39,8 +41,7 @@ nlohmann::ordered_json TUtilitaireInfoProtection::ConstruireInfoStd(const IPtr<I
   return LInfo;
 }
 
-void TUtilitaireInfoProtection::EcrireInfoApp(const IPtr<IInformationApplication>& AInformation,
-                                              nlohmann::ordered_json& AInfo)
+void TUtilitaireInfoProtection::EcrireInfoApp(const IPtr<IInformationApplication>& AInformation, nlohmann::ordered_json& AInfo)
 {
   AInfo["IDProduit"] = AInformation->GetIdentifiant();
   AInfo["Produit"] = NomValeur(AInformation->GetProduit());
@@ -50,10 +51,7 @@ void TUtilitaireInfoProtection::EcrireInfoApp(const IPtr<IInformationApplication
   AInfo["Pays"] = NomValeur(AInformation->GetPaysDistribution());
 }
 
-void TUtilitaireInfoProtection::EcrireInfoOS(nlohmann::ordered_json& AInfo)
-{
-  AInfo["InformationsOS"] = InfoOSEnChaine();
-}
+void TUtilitaireInfoProtection::EcrireInfoOS(nlohmann::ordered_json& AInfo) { AInfo["InformationsOS"] = InfoOSEnChaine(); }
 
 IPtr<IInformationApplication> TUtilitaireInfoProtection::LireInfoApp(const nlohmann::ordered_json* AInfo,
                                                                      TypeOptionsLancementExecutable& AOptions)
@@ -68,14 +66,21 @@ IPtr<IInformationApplication> TUtilitaireInfoProtection::LireInfoApp(const nlohm
   if (AInfo && AInfo->is_object()) {
     std::string LTexte;
     Texte(*AInfo, "IDProduit", LIdentifiant);
-    if (Texte(*AInfo, "Produit", LTexte)) ValeurDeNom(LTexte, LProduit);
-    if (Texte(*AInfo, "Module", LTexte)) ValeurDeNom(LTexte, LGenre);
-    if (Texte(*AInfo, "Version", LTexte) && !TypeVersion::TryDepuisChaine(LTexte, LVersion)) LVersion = {};
-    if (Texte(*AInfo, "Plateforme", LTexte)) ValeurDeNom(LTexte, LPlateforme);
-    if (Texte(*AInfo, "Pays", LTexte)) ValeurDeNom(LTexte, LPays);
+    if (Texte(*AInfo, "Produit", LTexte))
+      ValeurDeNom(LTexte, LProduit);
+    if (Texte(*AInfo, "Module", LTexte))
+      ValeurDeNom(LTexte, LGenre);
+    if (Texte(*AInfo, "Version", LTexte) && !TypeVersion::TryDepuisChaine(LTexte, LVersion))
+      LVersion = {};
+    if (Texte(*AInfo, "Plateforme", LTexte))
+      ValeurDeNom(LTexte, LPlateforme);
+    if (Texte(*AInfo, "Pays", LTexte))
+      ValeurDeNom(LTexte, LPays);
     if (Texte(*AInfo, "LigneDeCommande", LTexte)) {
-      if (LTexte.find("-SAV") != std::string::npos) AOptions = {OLE_AccesParTokenSAV};
-      if (LTexte.find("/maj") != std::string::npos) AOptions.Inclure(OLE_MiseAJour);
+      if (LTexte.find("-SAV") != std::string::npos)
+        AOptions = {OLE_AccesParTokenSAV};
+      if (LTexte.find("/maj") != std::string::npos)
+        AOptions.Inclure(OLE_MiseAJour);
     }
   }
   return IPtr<IInformationApplication>(

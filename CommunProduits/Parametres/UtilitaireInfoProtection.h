@@ -28,6 +28,5 @@ public:
   static void EcrireInfoOS(nlohmann::ordered_json& AInfo);
   // The identity a peer's descriptor tells (nil: the default identity, which matches no one);
   // members missing, not text, or naming no value keep their defaults.
-  static IPtr<IInformationApplication> LireInfoApp(const nlohmann::ordered_json* AInfo,
-                                                   TypeOptionsLancementExecutable& AOptions);
+  static IPtr<IInformationApplication> LireInfoApp(const nlohmann::ordered_json* AInfo, TypeOptionsLancementExecutable& AOptions);
 };

@@ -14,8 +14,7 @@ std::string TRegistre::Lire(bool AMachine, const std::string& Path, const std::s
 {
   fWasError = false;
   TClefRegistre LClef;
-  if (TropLong(Path) ||
-      TClefRegistre::Ouvrir(AMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, Path, false, LClef) != ERROR_SUCCESS) {
+  if (TropLong(Path) || TClefRegistre::Ouvrir(AMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, Path, false, LClef) != ERROR_SUCCESS) {
     fErrorMessage = Format(UtilitairesRegistre_RS_OpenKeyFailed_S, {Path});
     fWasError = true;
     return {};

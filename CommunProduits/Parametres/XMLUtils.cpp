@@ -7,7 +7,8 @@
 #include "CommunProduits/Fondation/TempsUtc.h"
 #include "Plateforme/Systeme/Unicode.h"
 
-namespace {
+namespace
+{
 
 const char CRLF[] = "\r\n";
 const uint8_t MarqueUtf8[] = {0xEF, 0xBB, 0xBF};
@@ -118,7 +119,7 @@ std::string TXMLUtils::FormaterXML(const std::string& AContenu)
   LResultat.reserve(AContenu.size() + AContenu.size() / 4);
   std::string LIndentation;
   bool LBaliseOuvrante = false;  // the last thing written is an opening tag
-  bool LTexteEcrit = false;      // the last thing written is text: no line break may follow it
+  bool LTexteEcrit = false;  // the last thing written is text: no line break may follow it
   // Per open element: whether its content holds text. Nothing is inserted into such an element,
   // where a line break would become part of its value.
   std::vector<bool> LMixte{false};
@@ -259,10 +260,7 @@ int32_t TXMLUtils::ValeurInt(const xmlNode* ANoeud, const std::string& AXPath, i
   return LireInt(TexteNoeudElement(ANoeud, AXPath, ""), ADefaut);
 }
 
-int32_t TXMLUtils::ValeurTexteInt(const xmlNode* ANoeud, int32_t ADefaut)
-{
-  return LireInt(TexteNoeudElement(ANoeud, "", ""), ADefaut);
-}
+int32_t TXMLUtils::ValeurTexteInt(const xmlNode* ANoeud, int32_t ADefaut) { return LireInt(TexteNoeudElement(ANoeud, "", ""), ADefaut); }
 
 int32_t TXMLUtils::ValeurAttributInt(const xmlNode* ANoeud, const std::string& AAttributName, int32_t ADefaut)
 {
@@ -332,8 +330,8 @@ std::string TXMLUtils::DateTimeEnXsd(TDateTime AValeur, bool AHeureLocale)
   int64_t LMs = DateTimeEnUtcMs(AValeur, true);
   TSystemTime LHeure = UtcMsEnSystemTime(LMs);
   char LTexte[64];
-  std::snprintf(LTexte, sizeof(LTexte), "%04u-%02u-%02uT%02u:%02u:%02u.%03u", LHeure.wYear, LHeure.wMonth, LHeure.wDay,
-                LHeure.wHour, LHeure.wMinute, LHeure.wSecond, LHeure.wMilliseconds);
+  std::snprintf(LTexte, sizeof(LTexte), "%04u-%02u-%02uT%02u:%02u:%02u.%03u", LHeure.wYear, LHeure.wMonth, LHeure.wDay, LHeure.wHour,
+                LHeure.wMinute, LHeure.wSecond, LHeure.wMilliseconds);
   std::string LResultat = LTexte;
   int64_t LDecalageMinutes = AHeureLocale ? (LMs - DateTimeEnUtcMs(AValeur, false)) / 60000 : 0;
   if (LDecalageMinutes == 0)
@@ -356,10 +354,7 @@ xmlNode* TXMLUtils::AjouterNoeudFils(xmlNode* ANoeudPere, TNoeudXmlDetache ANoeu
   return AjouterFils(ANoeudPere, std::move(ANoeudFils));
 }
 
-xmlNode* TXMLUtils::AjouterNoeudFils(xmlNode* ANoeudPere, const std::string& ANomFils)
-{
-  return AjouterElement(ANoeudPere, ANomFils);
-}
+xmlNode* TXMLUtils::AjouterNoeudFils(xmlNode* ANoeudPere, const std::string& ANomFils) { return AjouterElement(ANoeudPere, ANomFils); }
 
 xmlNode* TXMLUtils::AjouterNoeudFilsNS(xmlNode* ANoeudPere, const std::string& ANamespace, const std::string& ANomFils)
 {
@@ -391,8 +386,7 @@ xmlNode* TXMLUtils::AjouterNoeudBool(xmlNode* ANoeudPere, const std::string& ANo
   return AjouterElement(ANoeudPere, ANomFils, AValeur ? "true" : "false");
 }
 
-xmlNode* TXMLUtils::AjouterNoeudDatetime(xmlNode* ANoeudPere, const std::string& ANomFils, TDateTime ADate,
-                                         bool AHeureLocale)
+xmlNode* TXMLUtils::AjouterNoeudDatetime(xmlNode* ANoeudPere, const std::string& ANomFils, TDateTime ADate, bool AHeureLocale)
 {
   xmlNode* LNoeud = AjouterElement(ANoeudPere, ANomFils);
   if (ADate != 0)
@@ -402,10 +396,7 @@ xmlNode* TXMLUtils::AjouterNoeudDatetime(xmlNode* ANoeudPere, const std::string&
 
 void TXMLUtils::SupprimerNoeud(xmlNode* ANoeud) { ::SupprimerNoeud(ANoeud); }
 
-xmlNode* TXMLUtils::SelectionnerNoeud(const xmlNode* ANoeud, const std::string& AXPath)
-{
-  return SelectionnerPremierXPath(ANoeud, AXPath);
-}
+xmlNode* TXMLUtils::SelectionnerNoeud(const xmlNode* ANoeud, const std::string& AXPath) { return SelectionnerPremierXPath(ANoeud, AXPath); }
 
 std::vector<xmlNode*> TXMLUtils::SelectionnerNoeuds(const xmlNode* ANoeud, const std::string& AXPath)
 {

@@ -77,8 +77,7 @@ public:
   static xmlNode* AjouterNoeudCard(xmlNode* ANoeudPere, const std::string& ANomFils, uint32_t AValeur);
   static xmlNode* AjouterNoeudInt64(xmlNode* ANoeudPere, const std::string& ANomFils, int64_t AValeur);
   static xmlNode* AjouterNoeudBool(xmlNode* ANoeudPere, const std::string& ANomFils, bool AValeur);
-  static xmlNode* AjouterNoeudDatetime(xmlNode* ANoeudPere, const std::string& ANomFils, TDateTime ADate,
-                                       bool AHeureLocale);
+  static xmlNode* AjouterNoeudDatetime(xmlNode* ANoeudPere, const std::string& ANomFils, TDateTime ADate, bool AHeureLocale);
   static void SupprimerNoeud(xmlNode* ANoeud);
 
   // Selection, XPath relative to the node.

@@ -64,10 +64,7 @@ bool RemplacerPremier(std::string& ATexte, std::string_view ADe, std::string_vie
   throw Exception(AdminConfigHttp_RS_EchecInterrogation_XS, {ACode, MessageErreurHttpSys(ACode)});
 }
 
-int RangHote(const std::string& AHote)
-{
-  return AHote == "+" ? 0 : AHote == "*" ? 2 : 1;
-}
+int RangHote(const std::string& AHote) { return AHote == "+" ? 0 : AHote == "*" ? 2 : 1; }
 
 int Comparer(const std::string& A, const std::string& B)
 {
@@ -84,8 +81,7 @@ std::string NomCompte(const std::string& ASid)
 }
 }  // namespace
 
-TypeReservationUrl::TypeReservationUrl(std::string APrefixe, std::string ASddl)
-  : PrefixeUrl(std::move(APrefixe)), Sddl(std::move(ASddl))
+TypeReservationUrl::TypeReservationUrl(std::string APrefixe, std::string ASddl) : PrefixeUrl(std::move(APrefixe)), Sddl(std::move(ASddl))
 {
   TypeUrlDecomposee LDecompose;
   if (LDecompose.TrySetUrlComplete(PrefixeUrl))
@@ -135,11 +131,9 @@ void TypeLiaisonCertificat::MajChampsCalcules()
   IPtr<ICertificat> LCertificat;
   try {
     LCertificat = Certificat();
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   ObjetCertificat = LCertificat ? LCertificat->NomSujet(CFormatNomSimple)
-                                : Format(AdminConfigHttp_RS_CertificatIntrouvable_S,
-                                         {TableauOctetsEnHexa(EmpreinteCertificat, true)});
+                                : Format(AdminConfigHttp_RS_CertificatIntrouvable_S, {TableauOctetsEnHexa(EmpreinteCertificat, true)});
 }
 
 int TComparateurReservationsUrl::Compare(const TypeReservationUrl& A, const TypeReservationUrl& B)
@@ -198,9 +192,8 @@ std::vector<TypeReservationUrl> TAdminConfigHttp::ListerReservationsUrl()
 
 void TAdminConfigHttp::TrierListeReservationsUrl(std::vector<TypeReservationUrl>& AReservations)
 {
-  std::stable_sort(AReservations.begin(), AReservations.end(), [](const TypeReservationUrl& A, const TypeReservationUrl& B) {
-    return TComparateurReservationsUrl::Compare(A, B) < 0;
-  });
+  std::stable_sort(AReservations.begin(), AReservations.end(),
+                   [](const TypeReservationUrl& A, const TypeReservationUrl& B) { return TComparateurReservationsUrl::Compare(A, B) < 0; });
 }
 
 bool TAdminConfigHttp::ChercherReservationParPrefixe(TypeReservationUrl& AReservation)
@@ -242,8 +235,7 @@ void TAdminConfigHttp::SupprimerReservation(const TypeReservationUrl& AReservati
 {
   uint32_t LCode = TConfigurationHttpSys::SupprimerReservation(AReservation.PrefixeUrl);
   if (LCode != CHttpSysSucces)
-    throw Exception(AdminConfigHttp_RS_EchecSuppressionReservation_SXS,
-                    {AReservation.PrefixeUrl, LCode, MessageErreurHttpSys(LCode)});
+    throw Exception(AdminConfigHttp_RS_EchecSuppressionReservation_SXS, {AReservation.PrefixeUrl, LCode, MessageErreurHttpSys(LCode)});
 }
 
 std::vector<TypeLiaisonCertificat> TAdminConfigHttp::ListerLiaisonsCertificats()
@@ -274,16 +266,14 @@ void TAdminConfigHttp::CreerLiaisonCertificat(const TypeLiaisonCertificat& ALiai
 {
   uint32_t LCode = TConfigurationHttpSys::AjouterLiaison(VersHttpSys(ALiaison));
   if (LCode != CHttpSysSucces)
-    throw Exception(AdminConfigHttp_RS_EchecCreationLiaison_SXS,
-                    {ALiaison.ObjetCertificat, LCode, MessageErreurHttpSys(LCode)});
+    throw Exception(AdminConfigHttp_RS_EchecCreationLiaison_SXS, {ALiaison.ObjetCertificat, LCode, MessageErreurHttpSys(LCode)});
 }
 
 void TAdminConfigHttp::SupprimerLiaisonCertificat(const TypeLiaisonCertificat& ALiaison)
 {
   uint32_t LCode = TConfigurationHttpSys::SupprimerLiaison(VersHttpSys(ALiaison));
   if (LCode != CHttpSysSucces)
-    throw Exception(AdminConfigHttp_RS_EchecSuppressionLiaison_SXS,
-                    {ALiaison.ObjetCertificat, LCode, MessageErreurHttpSys(LCode)});
+    throw Exception(AdminConfigHttp_RS_EchecSuppressionLiaison_SXS, {ALiaison.ObjetCertificat, LCode, MessageErreurHttpSys(LCode)});
 }
 
 void TAdminConfigHttp::VerifierLiaisonsCertificatsAveclePort(uint16_t APortTcp)
@@ -350,8 +340,7 @@ std::string TAdminConfigHttp::SddlEnClair(std::string_view ASddl, bool AInclureS
   return LRes;
 }
 
-std::vector<std::string> TAdminConfigHttp::DroitsEnClair(const std::vector<TypeReservationUrl>& AReservations,
-                                                        bool AInclureSddl)
+std::vector<std::string> TAdminConfigHttp::DroitsEnClair(const std::vector<TypeReservationUrl>& AReservations, bool AInclureSddl)
 {
   std::vector<std::string> LRes;
   for (const TypeReservationUrl& R : AReservations)

@@ -74,16 +74,15 @@ std::string NomEnTexte(const X509_NAME* ANom, uint32_t AFormat)
       int LNid = OBJ_obj2nid(LObjet);
       const char* LCourt = LNid == NID_undef ? nullptr : OBJ_nid2sn(LNid);
       // The short names the platform writes; others keep their OID.
-      static const char* const CCourts[] = {"CN", "O", "OU", "C", "L", "ST", "STREET", "DC", "emailAddress",
+      static const char* const CCourts[] = {"CN",           "O",     "OU", "C",  "L",        "ST", "STREET", "DC", "emailAddress",
                                             "serialNumber", "title", "SN", "GN", "initials", "UID"};
-      bool LConnu = LCourt && std::any_of(std::begin(CCourts), std::end(CCourts),
-                                          [&](const char* c) { return std::strcmp(c, LCourt) == 0; });
-      LCle = LConnu ? (std::strcmp(LCourt, "emailAddress") == 0 ? std::string("E") : std::string(LCourt))
-                    : TexteOid(LObjet, true);
+      bool LConnu =
+        LCourt && std::any_of(std::begin(CCourts), std::end(CCourts), [&](const char* c) { return std::strcmp(c, LCourt) == 0; });
+      LCle = LConnu ? (std::strcmp(LCourt, "emailAddress") == 0 ? std::string("E") : std::string(LCourt)) : TexteOid(LObjet, true);
     } else
       LCle = TexteOid(LObjet, true);
-    bool LGuillemets = LValeur.find_first_of(",+=\"\n<>#;") != std::string::npos ||
-                       (!LValeur.empty() && (LValeur.front() == ' ' || LValeur.back() == ' '));
+    bool LGuillemets =
+      LValeur.find_first_of(",+=\"\n<>#;") != std::string::npos || (!LValeur.empty() && (LValeur.front() == ' ' || LValeur.back() == ' '));
     if (LGuillemets) {
       std::string LCite = "\"";
       for (char c : LValeur) {
@@ -152,10 +151,7 @@ bool LirePartieNom(std::string_view& AReste, std::string& ACle, std::string& AVa
   return true;
 }
 
-int64_t SecondesUnixEnUtcMs(int64_t ASecondes)
-{
-  return (ASecondes + CSecondes1601A1970) * 1000;
-}
+int64_t SecondesUnixEnUtcMs(int64_t ASecondes) { return (ASecondes + CSecondes1601A1970) * 1000; }
 
 const EVP_MD* HachageDe(TypeHandleAlgorithme AAlgo)
 {
@@ -218,8 +214,7 @@ X509_NAME* TexteEnNomX509(std::string_view ATexte, bool AOrdreInverse)
     // Parts joined by "+" share one set; after reversal the link points backwards.
     bool LLieeAvant = AOrdreInverse ? (i > 0 && LParties[i - 1].AvecSuivante) : LParties[i].AvecSuivante;
     int LNouvelEnsemble = LLieeAvant && i > 0 ? -1 : 0;
-    int r = X509_NAME_add_entry_by_OBJ(LNom.get(), LObjet, MBSTRING_UTF8,
-                                       reinterpret_cast<const unsigned char*>(LParties[i].Valeur.data()),
+    int r = X509_NAME_add_entry_by_OBJ(LNom.get(), LObjet, MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(LParties[i].Valeur.data()),
                                        static_cast<int>(LParties[i].Valeur.size()), -1, LNouvelEnsemble);
     ASN1_OBJECT_free(LObjet);
     if (r != 1) {
@@ -258,10 +253,7 @@ bool NumeroSerieCorrespond(X509* ACertificat, const std::vector<uint8_t>& ANumer
   return LDonne == LSerie;
 }
 
-void AffecterModeClesCertificats(int AMode)
-{
-  ModeClesCertificats = AMode;
-}
+void AffecterModeClesCertificats(int AMode) { ModeClesCertificats = AMode; }
 
 TCertificat::TCertificat(X509* ACertificat, EVP_PKEY* AClePrivee) : FCertificat(ACertificat), FClePrivee(AClePrivee) {}
 
@@ -278,15 +270,9 @@ X509* TCertificat::Certificat()
   return FCertificat;
 }
 
-std::string TCertificat::NomEmetteur(uint32_t AFormat)
-{
-  return NomEnTexte(X509_get_issuer_name(Certificat()), AFormat);
-}
+std::string TCertificat::NomEmetteur(uint32_t AFormat) { return NomEnTexte(X509_get_issuer_name(Certificat()), AFormat); }
 
-std::string TCertificat::NomSujet(uint32_t AFormat)
-{
-  return NomEnTexte(X509_get_subject_name(Certificat()), AFormat);
-}
+std::string TCertificat::NomSujet(uint32_t AFormat) { return NomEnTexte(X509_get_subject_name(Certificat()), AFormat); }
 
 TypeUsagesEtendus TCertificat::UsagesEtendus()
 {
@@ -320,9 +306,9 @@ TypeUsagesCle TCertificat::UsagesCle()
     uint32_t Bit;
     TypeUsageCle Usage;
   } static const CTable[] = {
-    {0x01, ucChiffrementSeul},     {0x02, ucSignatureCrlHorsLigne}, {0x02, ucSignatureCrl},
-    {0x04, ucSignatureCertificat}, {0x08, ucAccordCle},             {0x10, ucChiffrementDonnees},
-    {0x20, ucChiffrementCle},      {0x40, ucNonRepudiation},        {0x80, ucSignatureNumerique},
+    {0x01, ucChiffrementSeul},    {0x02, ucSignatureCrlHorsLigne}, {0x02, ucSignatureCrl},   {0x04, ucSignatureCertificat},
+    {0x08, ucAccordCle},          {0x10, ucChiffrementDonnees},    {0x20, ucChiffrementCle}, {0x40, ucNonRepudiation},
+    {0x80, ucSignatureNumerique},
   };
   for (const auto& L : CTable)
     if (LOctet & L.Bit)
@@ -330,15 +316,9 @@ TypeUsagesCle TCertificat::UsagesCle()
   return LRes;
 }
 
-int64_t TCertificat::DebutValidite()
-{
-  return TempsAsn1EnUtcMs(X509_get0_notBefore(Certificat()));
-}
+int64_t TCertificat::DebutValidite() { return TempsAsn1EnUtcMs(X509_get0_notBefore(Certificat())); }
 
-int64_t TCertificat::FinValidite()
-{
-  return TempsAsn1EnUtcMs(X509_get0_notAfter(Certificat()));
-}
+int64_t TCertificat::FinValidite() { return TempsAsn1EnUtcMs(X509_get0_notAfter(Certificat())); }
 
 std::vector<uint8_t> TCertificat::Empreinte(TypeHandleAlgorithme AAlgo)
 {
@@ -476,12 +456,10 @@ void TCertificat::VerifierSignature(const std::vector<uint8_t>& ADonnees, const 
   if (EVP_PKEY_is_a(LCle, "RSA"))
     LVerifier(EVP_PKEY_CTX_set_rsa_padding(LCtx.get(), RSA_PKCS1_PADDING), "EVP_PKEY_CTX_set_rsa_padding");
   LVerifier(EVP_PKEY_CTX_set_signature_md(LCtx.get(), HachageDe(AAlgo)), "EVP_PKEY_CTX_set_signature_md");
-  LVerifier(EVP_PKEY_verify(LCtx.get(), ASignature.data(), ASignature.size(), LHachage.data(), LHachage.size()),
-            "EVP_PKEY_verify");
+  LVerifier(EVP_PKEY_verify(LCtx.get(), ASignature.data(), ASignature.size(), LHachage.data(), LHachage.size()), "EVP_PKEY_verify");
 }
 
-std::vector<uint8_t> TCertificat::ChiffrerAvecClePublique(const void* AAdresse, size_t ALongueur,
-                                                          TypeHandleAlgorithme AAlgoOaep)
+std::vector<uint8_t> TCertificat::ChiffrerAvecClePublique(const void* AAdresse, size_t ALongueur, TypeHandleAlgorithme AAlgoOaep)
 {
   EVP_PKEY* LCle = X509_get0_pubkey(Certificat());
   if (!LCle)
@@ -509,8 +487,7 @@ bool TCertificat::TryDechiffrerAvecClePrivee(const void* AAdresse, size_t ALongu
   VerifierClePrivee();
   AClair.clear();
   TPkeyCtx LCtx(EVP_PKEY_CTX_new_from_pkey(nullptr, FClePrivee, nullptr));
-  if (!LCtx || EVP_PKEY_decrypt_init(LCtx.get()) <= 0 ||
-      EVP_PKEY_CTX_set_rsa_padding(LCtx.get(), RSA_PKCS1_OAEP_PADDING) <= 0 ||
+  if (!LCtx || EVP_PKEY_decrypt_init(LCtx.get()) <= 0 || EVP_PKEY_CTX_set_rsa_padding(LCtx.get(), RSA_PKCS1_OAEP_PADDING) <= 0 ||
       EVP_PKEY_CTX_set_rsa_oaep_md(LCtx.get(), HachageDe(AAlgoOaep)) <= 0 ||
       EVP_PKEY_CTX_set_rsa_mgf1_md(LCtx.get(), HachageDe(AAlgoOaep)) <= 0) {
     ERR_clear_error();
@@ -550,10 +527,7 @@ IPtr<ICertificat> TCertificat::Dupliquer()
   return IPtr<ICertificat>(Creer<TCertificat>(FCertificat, FClePrivee));
 }
 
-bool TCertificat::EstValideLe(int64_t AUtcMs)
-{
-  return DebutValidite() <= AUtcMs && AUtcMs < FinValidite();
-}
+bool TCertificat::EstValideLe(int64_t AUtcMs) { return DebutValidite() <= AUtcMs && AUtcMs < FinValidite(); }
 
 void TCertificat::VerifierValidite()
 {
@@ -621,12 +595,10 @@ bool TChiffreurCertificat::TryDechiffrer(const void* AChiffre, size_t ALongueur,
   return FCertificat->TryDechiffrerAvecClePrivee(AChiffre, ALongueur, FBourrage->AlgoHachageOaep(), AClair);
 }
 
-IPtr<IChiffreur> CreerChiffreurCertificat(IPtr<ICertificat> ACertificat,
-                                         IPtr<IGestionBourrageChiffrementCertificat> ABourrage)
+IPtr<IChiffreur> CreerChiffreurCertificat(IPtr<ICertificat> ACertificat, IPtr<IGestionBourrageChiffrementCertificat> ABourrage)
 {
   TypeUsagesCle LUsages = ACertificat->UsagesCle();
-  if (!LUsages.Contient(ucChiffrementSeul) && !LUsages.Contient(ucChiffrementDonnees) &&
-      !LUsages.Contient(ucChiffrementCle))
+  if (!LUsages.Contient(ucChiffrementSeul) && !LUsages.Contient(ucChiffrementDonnees) && !LUsages.Contient(ucChiffrementCle))
     throw Exception(Certificats_RS_PasCertificatChiffrement);
   return IPtr<IChiffreur>(Creer<TChiffreurCertificat>(std::move(ACertificat), std::move(ABourrage)));
 }

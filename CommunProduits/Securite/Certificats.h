@@ -27,26 +27,19 @@
 #include "Plateforme/Systeme/Ensemble.h"
 
 VN_RESOURCESTRING(Certificats_RS_ChargementImpossible_XS, "Impossible de charger le certificat [0x%0:.8x] : %1:s");
-VN_RESOURCESTRING(Certificats_RS_ErreurEmpreinte_XS,
-                  "Erreur d'évaluation de l'empreinte numérique d'un certificat [0x%0:.8x] : %1:s");
+VN_RESOURCESTRING(Certificats_RS_ErreurEmpreinte_XS, "Erreur d'évaluation de l'empreinte numérique d'un certificat [0x%0:.8x] : %1:s");
 VN_RESOURCESTRING(Certificats_RS_FonctionnaliteNonImplementee, "Fonctionnalité non implémentée");
-VN_RESOURCESTRING(Certificats_RS_HorsPeriodeValidite,
-                  "Le certificat ne peut pas être utilisé hors de sa période de validité.");
+VN_RESOURCESTRING(Certificats_RS_HorsPeriodeValidite, "Le certificat ne peut pas être utilisé hors de sa période de validité.");
 VN_RESOURCESTRING(Certificats_RS_ClePubliqueInaccessible, "Impossible d'accéder à la clé publique du certificat.");
 VN_RESOURCESTRING(Certificats_RS_ClePriveeInaccessible, "Impossible d'accéder à la clé privée du certificat.");
 VN_RESOURCESTRING(Certificats_RS_PasCertificatChiffrement, "Ce certificat n'est pas un certificat de chiffrement.");
 
 // Name formats of NomSujet and NomEmetteur, with the platform's values.
 inline constexpr uint32_t CFormatNomSimple = 1;  // values only: "serveur.lan, Varneth, FR"
-inline constexpr uint32_t CFormatNomOid = 2;     // "2.5.4.3=serveur.lan, 2.5.4.10=Varneth, 2.5.4.6=FR"
-inline constexpr uint32_t CFormatNomX500 = 3;    // "CN=serveur.lan, O=Varneth, C=FR"
+inline constexpr uint32_t CFormatNomOid = 2;  // "2.5.4.3=serveur.lan, 2.5.4.10=Varneth, 2.5.4.6=FR"
+inline constexpr uint32_t CFormatNomX500 = 3;  // "CN=serveur.lan, O=Varneth, C=FR"
 
-enum TypeUsageEtendu : uint8_t
-{
-  ueAuthentificationClient,
-  ueAuthentificationServeur,
-  ueOuvertureSessionCarteAPuce
-};
+enum TypeUsageEtendu : uint8_t { ueAuthentificationClient, ueAuthentificationServeur, ueOuvertureSessionCarteAPuce };
 VN_ENUMERATION(TypeUsageEtendu, ueAuthentificationClient, ueAuthentificationServeur, ueOuvertureSessionCarteAPuce);
 using TypeUsagesEtendus = TEnsemble<TypeUsageEtendu>;
 
@@ -55,8 +48,7 @@ inline constexpr const char* COidAuthentificationServeur = "1.3.6.1.5.5.7.3.1";
 inline constexpr const char* COidOuvertureSessionCarteAPuce = "1.3.6.1.4.1.311.20.2.2";
 
 // From the first byte of the KeyUsage extension; CRL signing sets both CRL members.
-enum TypeUsageCle : uint8_t
-{
+enum TypeUsageCle : uint8_t {
   ucChiffrementSeul,
   ucSignatureCrlHorsLigne,
   ucSignatureCrl,
@@ -67,8 +59,8 @@ enum TypeUsageCle : uint8_t
   ucNonRepudiation,
   ucSignatureNumerique
 };
-VN_ENUMERATION(TypeUsageCle, ucChiffrementSeul, ucSignatureCrlHorsLigne, ucSignatureCrl, ucSignatureCertificat,
-               ucAccordCle, ucChiffrementDonnees, ucChiffrementCle, ucNonRepudiation, ucSignatureNumerique);
+VN_ENUMERATION(TypeUsageCle, ucChiffrementSeul, ucSignatureCrlHorsLigne, ucSignatureCrl, ucSignatureCertificat, ucAccordCle,
+               ucChiffrementDonnees, ucChiffrementCle, ucNonRepudiation, ucSignatureNumerique);
 using TypeUsagesCle = TEnsemble<TypeUsageCle>;
 
 struct ICertificat : IInterface
@@ -99,10 +91,9 @@ struct ICertificat : IInterface
   virtual void VerifierSignature(const std::vector<uint8_t>& ADonnees, const std::vector<uint8_t>& ASignature,
                                  TypeHandleAlgorithme AAlgo) = 0;
   // OAEP with the digest AAlgoOaep (for the mask too).
-  virtual std::vector<uint8_t> ChiffrerAvecClePublique(const void* AAdresse, size_t ALongueur,
-                                                       TypeHandleAlgorithme AAlgoOaep) = 0;
+  virtual std::vector<uint8_t> ChiffrerAvecClePublique(const void* AAdresse, size_t ALongueur, TypeHandleAlgorithme AAlgoOaep) = 0;
   [[nodiscard]] virtual bool TryDechiffrerAvecClePrivee(const void* AAdresse, size_t ALongueur, TypeHandleAlgorithme AAlgoOaep,
-                                          std::vector<uint8_t>& AClair) = 0;
+                                                        std::vector<uint8_t>& AClair) = 0;
   // AEmetteur in the X.500 form, most specific part first; ANumeroSerie least significant
   // byte first, possibly without its high zero bytes.
   virtual bool EstEmisPar(std::string_view AEmetteur, const std::vector<uint8_t>& ANumeroSerie) = 0;
@@ -139,12 +130,10 @@ public:
   std::string UrlEmetteurAutorite() override;
   X509* Contexte(bool ACeder) override;
   std::vector<uint8_t> Signer(const std::vector<uint8_t>& ADonnees, TypeHandleAlgorithme AAlgo) override;
-  void VerifierSignature(const std::vector<uint8_t>& ADonnees, const std::vector<uint8_t>& ASignature,
-                         TypeHandleAlgorithme AAlgo) override;
-  std::vector<uint8_t> ChiffrerAvecClePublique(const void* AAdresse, size_t ALongueur,
-                                               TypeHandleAlgorithme AAlgoOaep) override;
+  void VerifierSignature(const std::vector<uint8_t>& ADonnees, const std::vector<uint8_t>& ASignature, TypeHandleAlgorithme AAlgo) override;
+  std::vector<uint8_t> ChiffrerAvecClePublique(const void* AAdresse, size_t ALongueur, TypeHandleAlgorithme AAlgoOaep) override;
   [[nodiscard]] bool TryDechiffrerAvecClePrivee(const void* AAdresse, size_t ALongueur, TypeHandleAlgorithme AAlgoOaep,
-                                  std::vector<uint8_t>& AClair) override;
+                                                std::vector<uint8_t>& AClair) override;
   bool EstEmisPar(std::string_view AEmetteur, const std::vector<uint8_t>& ANumeroSerie) override;
   IPtr<ICertificat> Dupliquer() override;
   bool EstValideLe(int64_t AUtcMs) override;
@@ -209,7 +198,8 @@ class TChiffreurCertificat : public TChiffreur
   VN_CLASSE(TChiffreurCertificat, TChiffreur)
 public:
   TChiffreurCertificat(IPtr<ICertificat> ACertificat, IPtr<IGestionBourrageChiffrementCertificat> ABourrage)
-    : FCertificat(std::move(ACertificat)), FBourrage(std::move(ABourrage)) {}
+      : FCertificat(std::move(ACertificat)), FBourrage(std::move(ABourrage))
+  {}
 
   using TChiffreur::Chiffrer;
   using TChiffreur::TryDechiffrer;
@@ -224,7 +214,6 @@ private:
 
 // The key usages must allow enciphering (encipher only, data or key encipherment), else
 // Certificats_RS_PasCertificatChiffrement; the dates are not checked here.
-IPtr<IChiffreur> CreerChiffreurCertificat(IPtr<ICertificat> ACertificat,
-                                         IPtr<IGestionBourrageChiffrementCertificat> ABourrage);
+IPtr<IChiffreur> CreerChiffreurCertificat(IPtr<ICertificat> ACertificat, IPtr<IGestionBourrageChiffrementCertificat> ABourrage);
 // OAEP over SHA-1.
 IPtr<IChiffreur> CreerChiffreurCertificatOaep(IPtr<ICertificat> ACertificat);

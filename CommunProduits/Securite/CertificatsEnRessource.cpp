@@ -12,8 +12,7 @@
 namespace
 {
 // The program's own password of its embedded certificates, obfuscated.
-constexpr std::string_view CMotDePasseParDefautHexa =
-  "3F78414C772A7E9C8D638826AB77D265AF35A63890ABC40344E4146E37B9F36C265F8FA100000000";
+constexpr std::string_view CMotDePasseParDefautHexa = "3F78414C772A7E9C8D638826AB77D265AF35A63890ABC40344E4146E37B9F36C265F8FA100000000";
 // Any text serves: the probe only checks a round trip.
 constexpr std::string_view CMessageTest = "Essai du chiffrement par certificat";
 
@@ -61,10 +60,7 @@ void DefinirDossierRessourcesCertificats(const std::string& ADossier)
   GDossier = ADossier;
 }
 
-TypeMotDePasseOffusque MotDePasseCertificatsEnRessourceParDefaut()
-{
-  return TypeMotDePasseOffusque::CreateHexa(CMotDePasseParDefautHexa);
-}
+TypeMotDePasseOffusque MotDePasseCertificatsEnRessourceParDefaut() { return TypeMotDePasseOffusque::CreateHexa(CMotDePasseParDefautHexa); }
 
 TypeMotDePasseOffusque MotDePasseCertificatsEnRessource()
 {
@@ -110,10 +106,7 @@ IPtr<ICertificat> ChargerCertificatPriveEnRessource(const std::vector<uint8_t>& 
   return LRes;
 }
 
-void ViderCacheCertificatsEnRessource()
-{
-  GCache.clear();
-}
+void ViderCacheCertificatsEnRessource() { GCache.clear(); }
 
 void TestChiffreurCertificatAuDemarrage(const std::vector<uint8_t>& AEmpreinte)
 {

@@ -11,8 +11,7 @@
 #include "CommunProduits/Chiffrement/Chiffreurs.h"
 #include "CommunProduits/Serialisation/ObjetSerialisable.h"
 
-VN_RESOURCESTRING(ChiffreurAESSerialisable_RS_NonLu,
-                  "Erreur interne : le chiffreur AES sérialisable est utilisé avant d'avoir été lu.");
+VN_RESOURCESTRING(ChiffreurAESSerialisable_RS_NonLu, "Erreur interne : le chiffreur AES sérialisable est utilisé avant d'avoir été lu.");
 
 class TChiffreurAESSerialisable : public TObjetSerialisable, public IChiffreur
 {

@@ -84,7 +84,7 @@ std::vector<uint8_t> Entier32(uint32_t AValeur)
 uint32_t LireEntier32(const std::vector<uint8_t>& AOctets, size_t APosition)
 {
   return AOctets[APosition] | AOctets[APosition + 1] << 8 | AOctets[APosition + 2] << 16 |
-         static_cast<uint32_t>(AOctets[APosition + 3]) << 24;
+    static_cast<uint32_t>(AOctets[APosition + 3]) << 24;
 }
 
 // The asynchronous result record: the operation (8 bytes) and the error code (4 bytes).
@@ -248,8 +248,7 @@ void SchemasAuthOfferts(const std::string& AEntetes, uint32_t& ASchemas, uint32_
   std::vector<std::string_view> LLignes = Lignes(AEntetes);
   for (size_t i = 1; i < LLignes.size(); ++i) {
     size_t LDeuxPoints = LLignes[i].find(':');
-    if (LDeuxPoints == std::string_view::npos ||
-        Minuscules(TexteNettoye(LLignes[i].substr(0, LDeuxPoints))) != "proxy-authenticate")
+    if (LDeuxPoints == std::string_view::npos || Minuscules(TexteNettoye(LLignes[i].substr(0, LDeuxPoints))) != "proxy-authenticate")
       continue;
     std::string LValeur = TexteNettoye(LLignes[i].substr(LDeuxPoints + 1));
     uint32_t LSchema = SchemaDeNom(LValeur.substr(0, LValeur.find(' ')));
@@ -263,8 +262,7 @@ void SchemasAuthOfferts(const std::string& AEntetes, uint32_t& ASchemas, uint32_
 
 // Session -------------------------------------------------------------------------------------
 
-TSessionClientsHttp::TSessionClientsHttp(const TypeInfoCreationSessionClientsHttp& AInfoCreation)
-    : FInfoCreation(AInfoCreation)
+TSessionClientsHttp::TSessionClientsHttp(const TypeInfoCreationSessionClientsHttp& AInfoCreation) : FInfoCreation(AInfoCreation)
 {
   FHandle = curl_share_init();
   if (!FHandle)
@@ -316,21 +314,15 @@ IPtr<IClientHttp> TSessionClientsHttp::CreerClient(const std::string& ANomServeu
   return IPtr<IClientHttp>(Creer<TClientHttp>(IPtr<TSessionClientsHttp>(this), ANomServeur, APortTcp));
 }
 
-bool TSessionClientsHttp::TryGetProxyPourServeur(const std::string&, uint16_t, bool, const IPtr<IAttente>&, std::string&)
-{
-  return false;
-}
+bool TSessionClientsHttp::TryGetProxyPourServeur(const std::string&, uint16_t, bool, const IPtr<IAttente>&, std::string&) { return false; }
 
-bool TSessionClientsHttp::TryGetInfoAuthProxy(const std::string&, uint32_t, uint32_t, TypeInfoAuthHttp&)
-{
-  return false;
-}
+bool TSessionClientsHttp::TryGetInfoAuthProxy(const std::string&, uint32_t, uint32_t, TypeInfoAuthHttp&) { return false; }
 
 std::string TSessionClientsHttp::ProxyDuReglage(const std::string& ANomServeur, bool AHttps) const
 {
   // The access type 0 stands for the system's default setting.
   const TypeInfoProxyHttp LInfo =
-      FInfoCreation.InfoProxy.GenreConfig == CAccesProxyParDefaut ? GetConfigProxyParDefaut() : FInfoCreation.InfoProxy;
+    FInfoCreation.InfoProxy.GenreConfig == CAccesProxyParDefaut ? GetConfigProxyParDefaut() : FInfoCreation.InfoProxy;
   if (LInfo.GenreConfig != CAccesProxyNomme || HoteSansProxy(ANomServeur, LInfo.PasDeProxyPour))
     return "";
   return AdresseProxyPourProtocole(TabProxiesDepuisChaine(LInfo.ServeurProxy), AHttps ? "https" : "http");
@@ -347,12 +339,11 @@ TClientHttp::TClientHttp(const IPtr<TSessionClientsHttp>& ASession, const std::s
     VerifierCodeWinhttp(CErreurWinhttpUrlInvalide, CApiWinHttpConnect);
 }
 
-IPtr<IRequeteHttp> TClientHttp::CreerRequete(const IPtr<IAttente>& AAttente, const std::string& AMethode,
-                                             const std::string& AParamUrl, bool AHttps, bool APragmaNoCache,
-                                             const std::string& AVersionHttp)
+IPtr<IRequeteHttp> TClientHttp::CreerRequete(const IPtr<IAttente>& AAttente, const std::string& AMethode, const std::string& AParamUrl,
+                                             bool AHttps, bool APragmaNoCache, const std::string& AVersionHttp)
 {
   return IPtr<IRequeteHttp>(
-      Creer<TRequeteHttp>(IPtr<TClientHttp>(this), AAttente, AMethode, AParamUrl, AHttps, APragmaNoCache, AVersionHttp));
+    Creer<TRequeteHttp>(IPtr<TClientHttp>(this), AAttente, AMethode, AParamUrl, AHttps, APragmaNoCache, AVersionHttp));
 }
 
 // Request -------------------------------------------------------------------------------------
@@ -370,7 +361,7 @@ struct TRequeteHttp::TTransfert
   const std::vector<uint8_t>* Donnees = nullptr;
   uint32_t Total = 0;
   bool Flux = false;
-  uint64_t Position = 0;         // next body byte to hand to the connection
+  uint64_t Position = 0;  // next body byte to hand to the connection
   std::mutex VerrouMorceau;
   std::condition_variable SignalMorceau;
   bool MorceauDemande = false;
@@ -533,8 +524,7 @@ CURLcode TRequeteHttp::SurContexteTls(CURL*, void* AContexteSsl, void* AContexte
   if (LRequete->FCertificatClient) {
     X509* LCertificat = LRequete->FCertificatClient->Contexte(false);
     EVP_PKEY* LCle = LRequete->FCertificatClient->ClePrivee();
-    if (!LCertificat || !LCle || SSL_CTX_use_certificate(LContexte, LCertificat) != 1 ||
-        SSL_CTX_use_PrivateKey(LContexte, LCle) != 1)
+    if (!LCertificat || !LCle || SSL_CTX_use_certificate(LContexte, LCertificat) != 1 || SSL_CTX_use_PrivateKey(LContexte, LCle) != 1)
       return CURLE_SSL_CERTPROBLEM;
   }
   return CURLE_OK;
@@ -732,8 +722,8 @@ void TRequeteHttp::Envoyer(const std::vector<uint8_t>* ADonnees, uint32_t ATotal
   });
 }
 
-void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::string& AEntetesSupplementaires,
-                            bool AVerifierVersionHttp, uint32_t ATailleTotale, const TGetDonneesAEnvoyer& ADonneesAEnvoyerCallback)
+void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::string& AEntetesSupplementaires, bool AVerifierVersionHttp,
+                            uint32_t ATailleTotale, const TGetDonneesAEnvoyer& ADonneesAEnvoyerCallback)
 {
   uint32_t LTotal = ATailleTotale != 0 ? ATailleTotale : static_cast<uint32_t>(ADonnees.size());
   bool LFlux = ADonneesAEnvoyerCallback && ATailleTotale != 0;
@@ -833,8 +823,7 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::str
             }
             throw EExceptionWinhttp(LErreur, NomApiErreurAsynchrone(LOperation));
           }
-          default:
-            break;
+          default: break;
         }
       }
     }
@@ -869,7 +858,9 @@ std::string TRequeteHttp::GetEnteteHttp(uint32_t ANiveau)
   switch (ANiveau) {
     case WINHTTP_QUERY_VERSION: return LStatut.substr(0, LEspace1);
     case WINHTTP_QUERY_STATUS_CODE:
-      return LEspace1 == std::string::npos ? "" : LStatut.substr(LEspace1 + 1, LEspace2 == std::string::npos ? std::string::npos : LEspace2 - LEspace1 - 1);
+      return LEspace1 == std::string::npos
+        ? ""
+        : LStatut.substr(LEspace1 + 1, LEspace2 == std::string::npos ? std::string::npos : LEspace2 - LEspace1 - 1);
     case WINHTTP_QUERY_STATUS_TEXT: return LEspace2 == std::string::npos ? "" : LStatut.substr(LEspace2 + 1);
     case WINHTTP_QUERY_RAW_HEADERS_CRLF: {
       std::string LRes;
@@ -888,10 +879,7 @@ std::string TRequeteHttp::GetEnteteHttp(uint32_t ANiveau)
   }
 }
 
-std::string TRequeteHttp::GetEnteteHttpParNom(const std::string& ANom)
-{
-  return ValeurEntete(FEntetesReponse, ANom);
-}
+std::string TRequeteHttp::GetEnteteHttpParNom(const std::string& ANom) { return ValeurEntete(FEntetesReponse, ANom); }
 
 bool TConditionFinDAttenteRequeteHttp::ConditionRemplie(bool AArretApplication) const
 {

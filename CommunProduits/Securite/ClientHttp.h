@@ -99,22 +99,13 @@ struct TypeInfoAuthHttp
   TypeLoginOffusque Identifiant;
   TypeMotDePasseOffusque MotDePasse;
 
-  TypeInfoAuthHttp Dupliquer() const
-  {
-    return {Schema, Identifiant.Dupliquer(), MotDePasse.Dupliquer()};
-  }
+  TypeInfoAuthHttp Dupliquer() const { return {Schema, Identifiant.Dupliquer(), MotDePasse.Dupliquer()}; }
   bool EstVide() const { return Identifiant.ValeurOffusquee.empty() && MotDePasse.ValeurOffusquee.empty(); }
   // Same scheme, same login and same password.
   bool MemeQue(const TypeInfoAuthHttp& AAutre) const;
 };
 
-enum TypeFonctionHttpDesactivable : uint8_t
-{
-  fhdCookies,
-  fhdRedirects,
-  fhdAuthentication,
-  fhdKeepAlive
-};
+enum TypeFonctionHttpDesactivable : uint8_t { fhdCookies, fhdRedirects, fhdAuthentication, fhdKeepAlive };
 VN_ENUMERATION(TypeFonctionHttpDesactivable, fhdCookies, fhdRedirects, fhdAuthentication, fhdKeepAlive);
 using TypeFonctionsHttpDesactivable = TEnsemble<TypeFonctionHttpDesactivable>;
 
@@ -148,10 +139,10 @@ public:
   virtual void FinUtilisation() {}
   // True when the request must use AProxy instead of the session's setting.
   [[nodiscard]] virtual bool TryGetProxyPourServeur(const std::string& ANomServeur, uint16_t APortTcp, bool AHttps,
-                                      const IPtr<IAttente>& AAttente, std::string& AProxy);
+                                                    const IPtr<IAttente>& AAttente, std::string& AProxy);
   // True when credentials for AProxy other than the ones in AInfoAuth (tried last) are known.
   [[nodiscard]] virtual bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema,
-                                   TypeInfoAuthHttp& AInfoAuth);
+                                                 TypeInfoAuthHttp& AInfoAuth);
 
   // The proxy the session's own setting gives for a server; empty for none.
   std::string ProxyDuReglage(const std::string& ANomServeur, bool AHttps) const;
@@ -175,9 +166,8 @@ public:
   const std::string& NomServeur() const { return FNomServeur; }
   uint16_t PortTcp() const { return FPortTcp; }
 
-  IPtr<IRequeteHttp> CreerRequete(const IPtr<IAttente>& AAttente, const std::string& AMethode,
-                                  const std::string& AParamUrl, bool AHttps, bool APragmaNoCache,
-                                  const std::string& AVersionHttp) override;
+  IPtr<IRequeteHttp> CreerRequete(const IPtr<IAttente>& AAttente, const std::string& AMethode, const std::string& AParamUrl, bool AHttps,
+                                  bool APragmaNoCache, const std::string& AVersionHttp) override;
 
 private:
   // Counted: the session outlives its connections.
@@ -190,8 +180,8 @@ class TRequeteHttp : public TObjetInterfacable, public IRequeteHttp
 {
   VN_CLASSE(TRequeteHttp, TObjetInterfacable, IRequeteHttp)
 public:
-  TRequeteHttp(const IPtr<TClientHttp>& AClient, const IPtr<IAttente>& AAttente, const std::string& AMethode,
-               const std::string& AParamUrl, bool AHttps, bool APragmaNoCache, const std::string& AVersionHttp);
+  TRequeteHttp(const IPtr<TClientHttp>& AClient, const IPtr<IAttente>& AAttente, const std::string& AMethode, const std::string& AParamUrl,
+               bool AHttps, bool APragmaNoCache, const std::string& AVersionHttp);
   ~TRequeteHttp() override;
 
   void SetInfoAuthProxy(const TypeInfoAuthHttp& AInfoAuthProxy);
@@ -202,15 +192,19 @@ public:
 
   // Either the whole body in ADonnees (ATailleTotale 0, no callback), or a streamed body of
   // ATailleTotale bytes given chunk by chunk by the callback.
-  void Executer(const std::vector<uint8_t>& ADonnees, const std::string& AEntetesSupplementaires,
-                bool AVerifierVersionHttp, uint32_t ATailleTotale, const TGetDonneesAEnvoyer& ADonneesAEnvoyerCallback);
-  void Executer(const std::vector<uint8_t>& ADonnees, const std::string& AEntetesSupplementaires,
-                bool AVerifierVersionHttp, int32_t ATailleTotale) override
+  void Executer(const std::vector<uint8_t>& ADonnees, const std::string& AEntetesSupplementaires, bool AVerifierVersionHttp,
+                uint32_t ATailleTotale, const TGetDonneesAEnvoyer& ADonneesAEnvoyerCallback);
+  void Executer(const std::vector<uint8_t>& ADonnees, const std::string& AEntetesSupplementaires, bool AVerifierVersionHttp,
+                int32_t ATailleTotale) override
   {
     Executer(ADonnees, AEntetesSupplementaires, AVerifierVersionHttp, static_cast<uint32_t>(ATailleTotale), nullptr);
   }
   // Any thread.
-  void Interrompre() { FInterrompue.store(1, std::memory_order_release); FAttente->Reveiller(this); }
+  void Interrompre()
+  {
+    FInterrompue.store(1, std::memory_order_release);
+    FAttente->Reveiller(this);
+  }
 
   const std::vector<uint8_t>& Reponse() const { return FReponse; }
   std::vector<uint8_t> GetReponse() override { return FReponse; }
@@ -275,12 +269,13 @@ class TConditionFinDAttenteRequeteHttp : public TObjetInterfacable, public ICond
   VN_CLASSE(TConditionFinDAttenteRequeteHttp, TObjetInterfacable, IConditionFinDAttente)
 public:
   TConditionFinDAttenteRequeteHttp(const std::atomic<int32_t>* AEnAttente, const std::atomic<int32_t>* AInterrompue)
-      : FEnAttente(AEnAttente), FInterrompue(AInterrompue) {}
+      : FEnAttente(AEnAttente), FInterrompue(AInterrompue)
+  {}
   bool ConditionRemplie(bool AArretApplication) const;
   bool EstFinie(bool AArretApplication, bool /*AAvantBlocage*/) override { return ConditionRemplie(AArretApplication); }
 
 private:
-  const std::atomic<int32_t>* FEnAttente;    // weak
+  const std::atomic<int32_t>* FEnAttente;  // weak
   const std::atomic<int32_t>* FInterrompue;  // weak, may be nil
 };
 

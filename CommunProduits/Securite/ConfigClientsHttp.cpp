@@ -38,16 +38,13 @@ int Comparer(const std::string& A, const std::string& B)
   std::string LA = MajusculesInvariantes(A), LB = MajusculesInvariantes(B);
   return LA < LB ? -1 : LA == LB ? 0 : 1;
 }
-bool Egaux(const std::string& A, const std::string& B)
-{
-  return Comparer(A, B) == 0;
-}
+bool Egaux(const std::string& A, const std::string& B) { return Comparer(A, B) == 0; }
 
 // Position of the text in a sorted array (case ignored); false when absent.
 bool Chercher(const std::vector<std::string>& ATab, const std::string& ATexte, size_t& APosition)
 {
-  auto i = std::lower_bound(ATab.begin(), ATab.end(), ATexte,
-                            [](const std::string& A, const std::string& B) { return Comparer(A, B) < 0; });
+  auto i =
+    std::lower_bound(ATab.begin(), ATab.end(), ATexte, [](const std::string& A, const std::string& B) { return Comparer(A, B) < 0; });
   APosition = static_cast<size_t>(i - ATab.begin());
   return i != ATab.end() && Egaux(*i, ATexte);
 }
@@ -180,24 +177,18 @@ void DefinirUrlsTestParDefaut(const std::vector<std::string>& AUrls)
   GUrlsTestParDefaut = AUrls;
 }
 
-std::string FichierInfoAuthUtilisateur()
-{
-  return DossierConfigurationUtilisateur() + "/InfoAuthProxies.bin";
-}
-std::string FichierCleUtilisateur()
-{
-  return DossierConfigurationUtilisateur() + "/CleUtilisateur.bin";
-}
+std::string FichierInfoAuthUtilisateur() { return DossierConfigurationUtilisateur() + "/InfoAuthProxies.bin"; }
+std::string FichierCleUtilisateur() { return DossierConfigurationUtilisateur() + "/CleUtilisateur.bin"; }
 
 // Setters ---------------------------------------------------------------------------------------
 
-#define VN_SETTER_SIMPLE(Nom, Type, Champ) \
+#define VN_SETTER_SIMPLE(Nom, Type, Champ)      \
   void TypeConfigClientsHttp::Nom(Type AValeur) \
-  { \
-    if (Champ != AValeur) { \
-      Champ = AValeur; \
-      IncRevision(); \
-    } \
+  {                                             \
+    if (Champ != AValeur) {                     \
+      Champ = AValeur;                          \
+      IncRevision();                            \
+    }                                           \
   }
 VN_SETTER_SIMPLE(SetUtiliserVersionsTLSDuSysteme, bool, FUtiliserVersionsTLSDuSysteme)
 VN_SETTER_SIMPLE(SetSansSupportTls1_3, bool, FSansSupportTls1_3)
@@ -205,15 +196,15 @@ VN_SETTER_SIMPLE(SetAnciennesVersionsTLS, bool, FAnciennesVersionsTLS)
 VN_SETTER_SIMPLE(SetGenreConfigProxy, TypeGenreConfigProxyClientsHttp, FGenreConfigProxy)
 #undef VN_SETTER_SIMPLE
 
-#define VN_SETTER_TEXTE(Nom, Champ, Apres) \
+#define VN_SETTER_TEXTE(Nom, Champ, Apres)                    \
   void TypeConfigClientsHttp::Nom(const std::string& AValeur) \
-  { \
-    std::string LValeur = TexteNettoye(AValeur); \
-    if (LValeur != Champ) { \
-      Champ = LValeur; \
-      IncRevision(); \
-    } \
-    Apres; \
+  {                                                           \
+    std::string LValeur = TexteNettoye(AValeur);              \
+    if (LValeur != Champ) {                                   \
+      Champ = LValeur;                                        \
+      IncRevision();                                          \
+    }                                                         \
+    Apres;                                                    \
   }
 VN_SETTER_TEXTE(SetUserAgent, FUserAgent, (void)0)
 VN_SETTER_TEXTE(SetUrlConfigProxies, FUrlConfigProxies, AjouterUrlConfigProxiesConnue(LValeur))
@@ -262,10 +253,7 @@ void TypeConfigClientsHttp::SetTabUrlConfigProxiesConnues(const std::vector<std:
 {
   RemplacerTableau(*this, FTabUrlConfigProxiesConnues, AValeur);
 }
-void TypeConfigClientsHttp::SetTabUrlTest(const std::vector<std::string>& AValeur)
-{
-  RemplacerTableau(*this, FTabUrlTest, AValeur);
-}
+void TypeConfigClientsHttp::SetTabUrlTest(const std::vector<std::string>& AValeur) { RemplacerTableau(*this, FTabUrlTest, AValeur); }
 
 // Known lists -----------------------------------------------------------------------------------
 
@@ -280,10 +268,7 @@ bool AjouterNettoye(TypeConfigClientsHttp& AConfig, std::vector<std::string>& AT
 }
 }  // namespace
 
-bool TypeConfigClientsHttp::AjouterProxyConnu(const std::string& AProxy)
-{
-  return AjouterNettoye(*this, FTabProxiesConnus, AProxy);
-}
+bool TypeConfigClientsHttp::AjouterProxyConnu(const std::string& AProxy) { return AjouterNettoye(*this, FTabProxiesConnus, AProxy); }
 bool TypeConfigClientsHttp::AjouterExceptionProxiesConnue(const std::string& AException)
 {
   return AjouterNettoye(*this, FTabExceptionsProxiesConnues, AException);
@@ -292,10 +277,7 @@ bool TypeConfigClientsHttp::AjouterUrlConfigProxiesConnue(const std::string& AUr
 {
   return AjouterNettoye(*this, FTabUrlConfigProxiesConnues, AUrl);
 }
-bool TypeConfigClientsHttp::AjouterUrlTest(const std::string& AUrl)
-{
-  return AjouterNettoye(*this, FTabUrlTest, AUrl);
-}
+bool TypeConfigClientsHttp::AjouterUrlTest(const std::string& AUrl) { return AjouterNettoye(*this, FTabUrlTest, AUrl); }
 
 bool TypeConfigClientsHttp::ProxyConnuModifiable(const std::string& AProxy) const
 {
@@ -471,8 +453,7 @@ std::string ProxyPourHote(const std::string& AHote, const std::string& AProxy, c
 }
 }  // namespace
 
-bool TypeConfigClientsHttp::TryGetProxyEffectif(const std::string& AHote, bool AHttps, std::string& AProxy,
-                                                std::string& AUrlConfig) const
+bool TypeConfigClientsHttp::TryGetProxyEffectif(const std::string& AHote, bool AHttps, std::string& AProxy, std::string& AUrlConfig) const
 {
   AProxy.clear();
   AUrlConfig.clear();
@@ -619,10 +600,10 @@ void TypeConfigClientsHttp::EcrireInfoAuthUtilisateur(const std::string& AFichie
   EVP_CIPHER_CTX* C = EVP_CIPHER_CTX_new();
   int n = 0, m = 0;
   bool LOk = C && EVP_EncryptInit_ex(C, EVP_aes_256_gcm(), nullptr, LCle.data(), LSortie.data() + LDebutNonce) == 1 &&
-             EVP_EncryptUpdate(C, LSortie.data() + LDebutNonce + CTailleNonce + CTailleEtiquette, &n,
-                               reinterpret_cast<const uint8_t*>(LClair.data()), static_cast<int>(LClair.size())) == 1 &&
-             EVP_EncryptFinal_ex(C, LSortie.data() + LDebutNonce + CTailleNonce + CTailleEtiquette + n, &m) == 1 &&
-             EVP_CIPHER_CTX_ctrl(C, EVP_CTRL_GCM_GET_TAG, CTailleEtiquette, LSortie.data() + LDebutNonce + CTailleNonce) == 1;
+    EVP_EncryptUpdate(C, LSortie.data() + LDebutNonce + CTailleNonce + CTailleEtiquette, &n,
+                      reinterpret_cast<const uint8_t*>(LClair.data()), static_cast<int>(LClair.size())) == 1 &&
+    EVP_EncryptFinal_ex(C, LSortie.data() + LDebutNonce + CTailleNonce + CTailleEtiquette + n, &m) == 1 &&
+    EVP_CIPHER_CTX_ctrl(C, EVP_CTRL_GCM_GET_TAG, CTailleEtiquette, LSortie.data() + LDebutNonce + CTailleNonce) == 1;
   EVP_CIPHER_CTX_free(C);
   OPENSSL_cleanse(LClair.data(), LClair.size());
   OPENSSL_cleanse(LCle.data(), LCle.size());
@@ -649,10 +630,10 @@ void TypeConfigClientsHttp::LireInfoAuthUtilisateur(const std::string& AFichier,
       EVP_CIPHER_CTX* C = EVP_CIPHER_CTX_new();
       int n = 0, m = 0;
       LOk = C && EVP_DecryptInit_ex(C, EVP_aes_256_gcm(), nullptr, LCle.data(), LOctets.data() + LEntete) == 1 &&
-            EVP_DecryptUpdate(C, reinterpret_cast<uint8_t*>(LClair.data()), &n,
-                              LOctets.data() + LEntete + CTailleNonce + CTailleEtiquette, static_cast<int>(LTaille)) == 1 &&
-            EVP_CIPHER_CTX_ctrl(C, EVP_CTRL_GCM_SET_TAG, CTailleEtiquette, LOctets.data() + LEntete + CTailleNonce) == 1 &&
-            EVP_DecryptFinal_ex(C, reinterpret_cast<uint8_t*>(LClair.data()) + n, &m) == 1;
+        EVP_DecryptUpdate(C, reinterpret_cast<uint8_t*>(LClair.data()), &n, LOctets.data() + LEntete + CTailleNonce + CTailleEtiquette,
+                          static_cast<int>(LTaille)) == 1 &&
+        EVP_CIPHER_CTX_ctrl(C, EVP_CTRL_GCM_SET_TAG, CTailleEtiquette, LOctets.data() + LEntete + CTailleNonce) == 1 &&
+        EVP_DecryptFinal_ex(C, reinterpret_cast<uint8_t*>(LClair.data()) + n, &m) == 1;
       EVP_CIPHER_CTX_free(C);
       OPENSSL_cleanse(LCle.data(), LCle.size());
     }

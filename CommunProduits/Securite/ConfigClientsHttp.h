@@ -98,7 +98,7 @@ struct TypeConfigClientsHttp
   std::vector<std::string> GetTabProxiesAvecInfoAuth() const { return FTabProxiesAvecInfoAuth; }
   void SupprimerInfoAuthDeProxy(const std::string& AProxy);
   [[nodiscard]] bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, uint32_t& ASchemaRetenu,
-                           TypeInfoAuthHttp& AInfoAuth);
+                                         TypeInfoAuthHttp& AInfoAuth);
 
   TypeInfoProxyHttp ConstruireInfoProxyDeGenre(TypeGenreConfigProxyClientsHttp AGenre) const;
   TypeInfoProxyHttp ConstruireInfoProxy() const { return ConstruireInfoProxyDeGenre(FGenreConfigProxy); }

@@ -72,10 +72,12 @@ class TInfoIdentificationTLS : public TObjetInterfacable, public IInfoIdentifica
 {
   VN_CLASSE(TInfoIdentificationTLS, TObjetInterfacable, IInfoIdentificationTLS)
 public:
-  TInfoIdentificationTLS(bool AClient, std::string ANomServeur, IPtr<ICertificat> ACertificat, uint32_t ADrapeaux,
-                         uint32_t AProtocoles)
-    : FClient(AClient), FNomServeur(std::move(ANomServeur)), FCertificat(std::move(ACertificat)),
-      FDrapeauxRequete(ADrapeaux), FProtocoles(AProtocoles)
+  TInfoIdentificationTLS(bool AClient, std::string ANomServeur, IPtr<ICertificat> ACertificat, uint32_t ADrapeaux, uint32_t AProtocoles)
+      : FClient(AClient),
+        FNomServeur(std::move(ANomServeur)),
+        FCertificat(std::move(ACertificat)),
+        FDrapeauxRequete(ADrapeaux),
+        FProtocoles(AProtocoles)
   {
     FCtx = SSL_CTX_new(AClient ? TLS_client_method() : TLS_server_method());
     if (!FCtx)
@@ -121,8 +123,7 @@ public:
         X509_NAME* LEmetteur = X509_get_issuer_name(C->Contexte(false));
         for (int i = 0; i < sk_X509_NAME_num(LAutorites); ++i)
           if (X509_NAME_cmp(LEmetteur, sk_X509_NAME_value(LAutorites, i)) == 0)
-            return IPtr<IInfoIdentificationTLS>(
-              Creer<TInfoIdentificationTLS>(true, FNomServeur, C, FDrapeauxRequete, FProtocoles));
+            return IPtr<IInfoIdentificationTLS>(Creer<TInfoIdentificationTLS>(true, FNomServeur, C, FDrapeauxRequete, FProtocoles));
       }
     }
     return IPtr<IInfoIdentificationTLS>(Creer<TInfoIdentificationTLS>(
@@ -207,8 +208,7 @@ class TContexteSecuriteTLS : public TObjetInterfacable, public IContexteSecurite
 {
   VN_CLASSE(TContexteSecuriteTLS, TObjetInterfacable, IContexteSecuriteTLS)
 public:
-  explicit TContexteSecuriteTLS(IPtr<IInfoIdentificationTLS> AIdentification)
-    : FIdentification(std::move(AIdentification)) {}
+  explicit TContexteSecuriteTLS(IPtr<IInfoIdentificationTLS> AIdentification) : FIdentification(std::move(AIdentification)) {}
   ~TContexteSecuriteTLS() override { LibererSsl(); }
 
   TypeEtatContexteTLS Etat() override { return FEtat; }
@@ -337,8 +337,14 @@ public:
     switch (SSL_version(FSsl)) {
       case TLS1_VERSION: LRes = "TLS 1.0"; break;
       case TLS1_1_VERSION: LRes = "TLS 1.1"; break;
-      case TLS1_2_VERSION: LRes = "TLS 1.2"; AObsolete = false; break;
-      case TLS1_3_VERSION: LRes = "TLS 1.3"; AObsolete = false; break;
+      case TLS1_2_VERSION:
+        LRes = "TLS 1.2";
+        AObsolete = false;
+        break;
+      case TLS1_3_VERSION:
+        LRes = "TLS 1.3";
+        AObsolete = false;
+        break;
       default: LRes = Format("0x%.8X", {static_cast<uint32_t>(SSL_version(FSsl))});
     }
     LRes += ", ";
@@ -373,12 +379,7 @@ public:
   }
 
 private:
-  enum class TDecision
-  {
-    Attente,
-    Avec,
-    Sans
-  };
+  enum class TDecision { Attente, Avec, Sans };
 
   void VerifierEtat(std::initializer_list<TypeEtatContexteTLS> AEtats)
   {
@@ -477,17 +478,16 @@ int TInfoIdentificationTLS::RappelCertificatClient(SSL* ASsl, X509** ACertificat
 IPtr<IInfoIdentificationTLS> CreerIdentificationTLSClient(std::string_view ANomServeur, bool AAnciennesVersions,
                                                           const IPtr<ICertificat>& ACertificat, uint32_t ADrapeauxRequete)
 {
-  return IPtr<IInfoIdentificationTLS>(Creer<TInfoIdentificationTLS>(
-    true, std::string(ANomServeur), ACertificat, ADrapeauxRequete,
-    AAnciennesVersions ? CProtocolesTLSClientAnciens : CProtocolesTLSClient));
+  return IPtr<IInfoIdentificationTLS>(
+    Creer<TInfoIdentificationTLS>(true, std::string(ANomServeur), ACertificat, ADrapeauxRequete,
+                                  AAnciennesVersions ? CProtocolesTLSClientAnciens : CProtocolesTLSClient));
 }
 
 IPtr<IInfoIdentificationTLS> CreerIdentificationTLSServeur(const IPtr<ICertificat>& ACertificat, bool AAnciennesVersions,
                                                            uint32_t ADrapeauxRequete)
 {
   return IPtr<IInfoIdentificationTLS>(Creer<TInfoIdentificationTLS>(
-    false, std::string(), ACertificat, ADrapeauxRequete,
-    AAnciennesVersions ? CProtocolesTLSServeurAnciens : CProtocolesTLSServeur));
+    false, std::string(), ACertificat, ADrapeauxRequete, AAnciennesVersions ? CProtocolesTLSServeurAnciens : CProtocolesTLSServeur));
 }
 
 IPtr<IContexteSecuriteTLS> CreerContexteSecuriteTLS(const IPtr<IInfoIdentificationTLS>& AIdentification)

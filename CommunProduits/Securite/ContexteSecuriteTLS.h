@@ -30,27 +30,16 @@ VN_RESOURCESTRING(ContexteSecuriteTLS_RS_EtatInattendu_D,
 VN_RESOURCESTRING(ContexteSecuriteTLS_RS_CertificatClientIntrouvable,
                   "Impossible de trouver un certificat client pour poursuivre l'échange TLS - Autorité de "
                   "certification :");
-VN_RESOURCESTRING(ContexteSecuriteTLS_RS_CertificatClientServeur,
-                  "On ne gère pas encore côté serveur la présence d'un certificat client.");
-VN_RESOURCESTRING(ContexteSecuriteTLS_RS_SuiteInaccessible,
-                  "Les informations sur la suite de chiffrement ne sont pas accessibles.");
-VN_RESOURCESTRING(ContexteSecuriteTLS_RS_NomServeurManquant,
-                  "Le nom du serveur distant est nécessaire pour vérifier son certificat.");
+VN_RESOURCESTRING(ContexteSecuriteTLS_RS_CertificatClientServeur, "On ne gère pas encore côté serveur la présence d'un certificat client.");
+VN_RESOURCESTRING(ContexteSecuriteTLS_RS_SuiteInaccessible, "Les informations sur la suite de chiffrement ne sont pas accessibles.");
+VN_RESOURCESTRING(ContexteSecuriteTLS_RS_NomServeurManquant, "Le nom du serveur distant est nécessaire pour vérifier son certificat.");
 
-enum TypeEtatContexteTLS : uint8_t
-{
-  etlsInitial,
-  etlsNegociation,
-  etlsEtabli,
-  etlsFermeture,
-  etlsFerme,
-  etlsEchec
-};
+enum TypeEtatContexteTLS : uint8_t { etlsInitial, etlsNegociation, etlsEtabli, etlsFermeture, etlsFerme, etlsEchec };
 VN_ENUMERATION(TypeEtatContexteTLS, etlsInitial, etlsNegociation, etlsEtabli, etlsFermeture, etlsFerme, etlsEchec);
 
 // Protocol flags, with the platform's values.
-inline constexpr uint32_t CProtocolesTLSClient = 0x2800;            // TLS 1.2 and 1.3
-inline constexpr uint32_t CProtocolesTLSClientAnciens = 0x2A80;     // and 1.0, 1.1
+inline constexpr uint32_t CProtocolesTLSClient = 0x2800;  // TLS 1.2 and 1.3
+inline constexpr uint32_t CProtocolesTLSClientAnciens = 0x2A80;  // and 1.0, 1.1
 inline constexpr uint32_t CProtocolesTLSServeur = 0x1400;
 inline constexpr uint32_t CProtocolesTLSServeurAnciens = 0x1540;
 // Request flags.

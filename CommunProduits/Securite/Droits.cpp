@@ -2,12 +2,6 @@
 
 TDroitsApi::TDroitsApi(const TypeEnsemble<std::string>& ADroits) : FDroits(ADroits) {}
 
-TypeEnsemble<std::string> TDroitsApi::GetDroits()
-{
-  return FDroits;
-}
+TypeEnsemble<std::string> TDroitsApi::GetDroits() { return FDroits; }
 
-IPtr<IDroitsApi> CreerDroitsApi(const TypeEnsemble<std::string>& ADroits)
-{
-  return IPtr<IDroitsApi>(Creer<TDroitsApi>(ADroits));
-}
+IPtr<IDroitsApi> CreerDroitsApi(const TypeEnsemble<std::string>& ADroits) { return IPtr<IDroitsApi>(Creer<TDroitsApi>(ADroits)); }

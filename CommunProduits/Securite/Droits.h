@@ -101,8 +101,7 @@ class TInformationsSessionClientHttp : public TObjetInterfacable, public IInform
 {
   VN_CLASSE(TInformationsSessionClientHttp, TObjetInterfacable, IInformationsSessionClientHttp)
 public:
-  explicit TInformationsSessionClientHttp(std::string AIdentifiantClient)
-    : FIdentifiantClient(std::move(AIdentifiantClient)) {}
+  explicit TInformationsSessionClientHttp(std::string AIdentifiantClient) : FIdentifiantClient(std::move(AIdentifiantClient)) {}
   std::string GetIdentifiantClient() override { return FIdentifiantClient; }
 
 private:

@@ -10,20 +10,16 @@ VN_RESOURCESTRING(ExceptionWinhttp_RS_DescParametreIncorrect, "Paramètre incorr
 VN_RESOURCESTRING(ExceptionWinhttp_RS_DescTimeout, "Le délai d'attente de l'opération est dépassé.");
 VN_RESOURCESTRING(ExceptionWinhttp_RS_DescErreurInterne, "Une erreur interne s'est produite.");
 VN_RESOURCESTRING(ExceptionWinhttp_RS_DescUrlInvalide, "L'URL n'est pas valide.");
-VN_RESOURCESTRING(ExceptionWinhttp_RS_DescSchemaNonReconnu,
-                  "Le protocole de l'URL n'est pas reconnu ou n'est pas pris en charge.");
+VN_RESOURCESTRING(ExceptionWinhttp_RS_DescSchemaNonReconnu, "Le protocole de l'URL n'est pas reconnu ou n'est pas pris en charge.");
 VN_RESOURCESTRING(ExceptionWinhttp_RS_DescNomNonResolu, "Le nom ou l'adresse du serveur n'a pas pu être résolu.");
 VN_RESOURCESTRING(ExceptionWinhttp_RS_DescOptionInvalide, "L'option demandée n'est pas valide.");
 VN_RESOURCESTRING(ExceptionWinhttp_RS_DescEchecLogin, "L'authentification auprès du serveur a échoué.");
 VN_RESOURCESTRING(ExceptionWinhttp_RS_DescOperationAnnulee, "L'opération a été annulée.");
-VN_RESOURCESTRING(ExceptionWinhttp_RS_DescEtatHandleIncorrect,
-                  "L'état du descripteur ne permet pas l'opération demandée.");
+VN_RESOURCESTRING(ExceptionWinhttp_RS_DescEtatHandleIncorrect, "L'état du descripteur ne permet pas l'opération demandée.");
 VN_RESOURCESTRING(ExceptionWinhttp_RS_DescConnexionImpossible, "Impossible d'établir une connexion avec le serveur.");
-VN_RESOURCESTRING(ExceptionWinhttp_RS_DescErreurConnexion,
-                  "La connexion avec le serveur a été réinitialisée ou interrompue anormalement.");
+VN_RESOURCESTRING(ExceptionWinhttp_RS_DescErreurConnexion, "La connexion avec le serveur a été réinitialisée ou interrompue anormalement.");
 VN_RESOURCESTRING(ExceptionWinhttp_RS_DescRenvoyerRequete, "La requête doit être renvoyée.");
-VN_RESOURCESTRING(ExceptionWinhttp_RS_DescCertificatClientNecessaire,
-                  "Le serveur demande un certificat client pour s'authentifier.");
+VN_RESOURCESTRING(ExceptionWinhttp_RS_DescCertificatClientNecessaire, "Le serveur demande un certificat client pour s'authentifier.");
 VN_RESOURCESTRING(ExceptionWinhttp_RS_DescReponseServeurInvalide, "La réponse du serveur n'est pas valide.");
 VN_RESOURCESTRING(ExceptionWinhttp_RS_DescEchecRedirection, "La redirection a échoué.");
 VN_RESOURCESTRING(ExceptionWinhttp_RS_DescEchecSecurite,
@@ -151,18 +147,14 @@ const TCorrespondanceCurlMulti CCorrespondancesCurlMulti[] = {
   {CURLM_UNRECOVERABLE_POLL, CErreurWinhttpErreurInterne},
 };
 
-bool PasDeControleurDomaine(TypeInfoControleurDomaine&)
-{
-  return false;
-}
+bool PasDeControleurDomaine(TypeInfoControleurDomaine&) { return false; }
 
 TRechercheControleurDomaine GRechercheControleurDomaine = &PasDeControleurDomaine;
 }  // namespace
 
 EExceptionWinhttp::EExceptionWinhttp(uint32_t ACode, const std::string& AComplInfo)
-  : Exception(ConstruireMessageErreurWinhttp(ACode, AComplInfo)), FCode(ACode)
-{
-}
+    : Exception(ConstruireMessageErreurWinhttp(ACode, AComplInfo)), FCode(ACode)
+{}
 
 std::optional<std::string> DescriptionErreurWinhttp(uint32_t ACode)
 {
@@ -255,8 +247,8 @@ void VerifierOptionCurl(CURLcode ACode, uint32_t AOption)
     throw EExceptionWinhttp(CodeWinhttpDeCurl(ACode), "WinHttpSetOption, " + std::to_string(AOption));
 }
 
-void EnvoyerRequeteVerifiee(const std::function<uint32_t()>& AEnvoyer, uint32_t ALongueurEntetes,
-                            uint32_t ALongueurOptionnelle, uint32_t ALongueurTotale)
+void EnvoyerRequeteVerifiee(const std::function<uint32_t()>& AEnvoyer, uint32_t ALongueurEntetes, uint32_t ALongueurOptionnelle,
+                            uint32_t ALongueurTotale)
 {
   for (int LRenvois = 0;; ++LRenvois) {
     uint32_t LCode = AEnvoyer();
@@ -265,8 +257,8 @@ void EnvoyerRequeteVerifiee(const std::function<uint32_t()>& AEnvoyer, uint32_t 
     if (LCode == CErreurWinhttpRenvoyerRequete && LRenvois < CMaxRenvoisImmediats)
       continue;
     if (LCode == CErreurSecTamponTropPetit)
-      throw EExceptionWinhttp(LCode, Format(ExceptionWinhttp_RS_ComplTamponTropPetit_DDD,
-                                            {ALongueurEntetes, ALongueurOptionnelle, ALongueurTotale}));
+      throw EExceptionWinhttp(
+        LCode, Format(ExceptionWinhttp_RS_ComplTamponTropPetit_DDD, {ALongueurEntetes, ALongueurOptionnelle, ALongueurTotale}));
     throw EExceptionWinhttp(LCode, CApiWinHttpSendRequest);
   }
 }

@@ -119,5 +119,5 @@ void VerifierCodeWinhttp(uint32_t ACode, const std::string& AComplInfo);
 inline constexpr int CMaxRenvoisImmediats = 5;
 
 // Sends a request: AEnvoyer makes one attempt and returns 0 or the code of its failure.
-void EnvoyerRequeteVerifiee(const std::function<uint32_t()>& AEnvoyer, uint32_t ALongueurEntetes,
-                            uint32_t ALongueurOptionnelle, uint32_t ALongueurTotale);
+void EnvoyerRequeteVerifiee(const std::function<uint32_t()>& AEnvoyer, uint32_t ALongueurEntetes, uint32_t ALongueurOptionnelle,
+                            uint32_t ALongueurTotale);

@@ -61,8 +61,8 @@ bool TTraitementsAutoProxyTabUrlConfigClientsHttp::EffectuerTraitements(const st
                                                                         TypeConfigClientsHttp& AConfig)
 {
   for (const std::string& LUrlConfig : ATabUrlConfig) {
-    bool LConnue = std::any_of(FTraitements.begin(), FTraitements.end(),
-                               [&](const auto& G) { return MemeTexteSansCasse(G->UrlConfig(), LUrlConfig); });
+    bool LConnue =
+      std::any_of(FTraitements.begin(), FTraitements.end(), [&](const auto& G) { return MemeTexteSansCasse(G->UrlConfig(), LUrlConfig); });
     if (!LConnue)
       FTraitements.push_back(std::make_unique<TTraitementsAutoProxyUrlConfigClientsHttp>(FThreadConfig, FHandleSession, LUrlConfig));
   }
@@ -73,7 +73,7 @@ bool TTraitementsAutoProxyTabUrlConfigClientsHttp::EffectuerTraitements(const st
 }
 
 std::vector<std::string> TTraitementsAutoProxyTabUrlConfigClientsHttp::GetProxiesTrouves(const std::string& AUrlConfig,
-                                                                                        const std::vector<std::string>& ATabUrlTest) const
+                                                                                         const std::vector<std::string>& ATabUrlTest) const
 {
   for (const auto& G : FTraitements)
     if (MemeTexteSansCasse(G->UrlConfig(), AUrlConfig))
@@ -81,7 +81,8 @@ std::vector<std::string> TTraitementsAutoProxyTabUrlConfigClientsHttp::GetProxie
   return {};
 }
 
-bool TTraitementsTestsElemConfigClientsHttp::EffectuerTraitements(TypeConfigClientsHttp& AConfig, const std::vector<std::string>& ATabUrlTest)
+bool TTraitementsTestsElemConfigClientsHttp::EffectuerTraitements(TypeConfigClientsHttp& AConfig,
+                                                                  const std::vector<std::string>& ATabUrlTest)
 {
   for (const std::string& LUrl : ATabUrlTest)
     if (!TrouverParUrl(FTraitements, LUrl))
@@ -115,10 +116,12 @@ TTraitementsTestProxyClientsHttp::TTraitementsTestProxyClientsHttp(TThreadConfig
 }
 
 bool TTraitementsTestTabProxiesClientsHttp::EffectuerTraitements(const std::vector<std::string>& ATabProxies,
-                                                                 const std::vector<std::string>& ATabUrlTest, TypeConfigClientsHttp& AConfig)
+                                                                 const std::vector<std::string>& ATabUrlTest,
+                                                                 TypeConfigClientsHttp& AConfig)
 {
   for (const std::string& LProxy : ATabProxies) {
-    bool LConnu = std::any_of(FTraitements.begin(), FTraitements.end(), [&](const auto& G) { return MemeTexteSansCasse(G->Proxy(), LProxy); });
+    bool LConnu =
+      std::any_of(FTraitements.begin(), FTraitements.end(), [&](const auto& G) { return MemeTexteSansCasse(G->Proxy(), LProxy); });
     if (!LConnu)
       FTraitements.push_back(std::make_unique<TTraitementsTestProxyClientsHttp>(FThreadConfig, FConfigInit, LProxy));
   }

@@ -16,7 +16,8 @@ class TTraitementsAutoProxyUrlConfigClientsHttp
 {
 public:
   TTraitementsAutoProxyUrlConfigClientsHttp(TThreadConfigClientsHttp* AThreadConfig, CURLSH* AHandleSession, std::string AUrlConfig)
-      : FThreadConfig(AThreadConfig), FHandleSession(AHandleSession), FUrlConfig(std::move(AUrlConfig)) {}
+      : FThreadConfig(AThreadConfig), FHandleSession(AHandleSession), FUrlConfig(std::move(AUrlConfig))
+  {}
 
   const std::string& UrlConfig() const { return FUrlConfig; }
   // Starts the jobs of the new test addresses and steps the others; true when all are finished.
@@ -26,7 +27,7 @@ public:
 
 private:
   TThreadConfigClientsHttp* FThreadConfig;  // weak
-  CURLSH* FHandleSession;                   // weak
+  CURLSH* FHandleSession;  // weak
   std::string FUrlConfig;
   std::vector<IPtr<ITraitementAutoProxy>> FTraitements;
 };
@@ -35,15 +36,16 @@ class TTraitementsAutoProxyTabUrlConfigClientsHttp
 {
 public:
   TTraitementsAutoProxyTabUrlConfigClientsHttp(TThreadConfigClientsHttp* AThreadConfig, CURLSH* AHandleSession)
-      : FThreadConfig(AThreadConfig), FHandleSession(AHandleSession) {}
+      : FThreadConfig(AThreadConfig), FHandleSession(AHandleSession)
+  {}
 
   [[nodiscard]] bool EffectuerTraitements(const std::vector<std::string>& ATabUrlConfig, const std::vector<std::string>& ATabUrlTest,
-                            TypeConfigClientsHttp& AConfig);
+                                          TypeConfigClientsHttp& AConfig);
   std::vector<std::string> GetProxiesTrouves(const std::string& AUrlConfig, const std::vector<std::string>& ATabUrlTest) const;
 
 private:
   TThreadConfigClientsHttp* FThreadConfig;  // weak
-  CURLSH* FHandleSession;                   // weak
+  CURLSH* FHandleSession;  // weak
   std::vector<std::unique_ptr<TTraitementsAutoProxyUrlConfigClientsHttp>> FTraitements;
 };
 
@@ -51,7 +53,8 @@ class TTraitementsTestsElemConfigClientsHttp
 {
 public:
   TTraitementsTestsElemConfigClientsHttp(TThreadConfigClientsHttp* AThreadConfig, const TypeConfigClientsHttp& AConfig)
-      : FThreadConfig(AThreadConfig), FConfig(AConfig.Dupliquer()) {}
+      : FThreadConfig(AThreadConfig), FConfig(AConfig.Dupliquer())
+  {}
   virtual ~TTraitementsTestsElemConfigClientsHttp() = default;
 
   [[nodiscard]] bool EffectuerTraitements(TypeConfigClientsHttp& AConfig, const std::vector<std::string>& ATabUrlTest);
@@ -69,7 +72,8 @@ protected:
 class TTraitementsTestProxyClientsHttp : public TTraitementsTestsElemConfigClientsHttp
 {
 public:
-  TTraitementsTestProxyClientsHttp(TThreadConfigClientsHttp* AThreadConfig, const TypeConfigClientsHttp& AConfigInit, const std::string& AProxy);
+  TTraitementsTestProxyClientsHttp(TThreadConfigClientsHttp* AThreadConfig, const TypeConfigClientsHttp& AConfigInit,
+                                   const std::string& AProxy);
   const std::string& Proxy() const { return FProxy; }
 
 private:
@@ -80,10 +84,11 @@ class TTraitementsTestTabProxiesClientsHttp
 {
 public:
   TTraitementsTestTabProxiesClientsHttp(TThreadConfigClientsHttp* AThreadConfig, const TypeConfigClientsHttp& AConfigInit)
-      : FThreadConfig(AThreadConfig), FConfigInit(AConfigInit.Dupliquer()) {}
+      : FThreadConfig(AThreadConfig), FConfigInit(AConfigInit.Dupliquer())
+  {}
 
   [[nodiscard]] bool EffectuerTraitements(const std::vector<std::string>& ATabProxies, const std::vector<std::string>& ATabUrlTest,
-                            TypeConfigClientsHttp& AConfig);
+                                          TypeConfigClientsHttp& AConfig);
   TypeTabResultatsTestsConfigClientsHttp GetTabResultatsDeProxy(const std::string& AProxy) const;
   TypeTabDemandesAuthProxy GetTabDemandesAuthProxy() const;
 

@@ -103,7 +103,8 @@ class TMagasinCertificats : public TObjetInterfacable, public IMagasinCertificat
 public:
   // A folder store when ADossier is not empty, else a store in memory over ACertificats.
   TMagasinCertificats(std::string ADossier, std::string AFichierSysteme, std::vector<IPtr<ICertificat>> ACertificats)
-    : FDossier(std::move(ADossier)), FFichierSysteme(std::move(AFichierSysteme)), FMemoire(std::move(ACertificats)) {}
+      : FDossier(std::move(ADossier)), FFichierSysteme(std::move(AFichierSysteme)), FMemoire(std::move(ACertificats))
+  {}
 
   std::string Dossier() override { return FDossier; }
 
@@ -178,8 +179,7 @@ public:
     return {};
   }
 
-  IPtr<ICertificat> ChercherParEmetteurEtNumeroSerie(std::string_view AEmetteur,
-                                                     const std::vector<uint8_t>& ANumeroSerie) override
+  IPtr<ICertificat> ChercherParEmetteurEtNumeroSerie(std::string_view AEmetteur, const std::vector<uint8_t>& ANumeroSerie) override
   {
     std::vector<IPtr<ICertificat>> LTous = Certificats();
     for (bool LInverse : {false, true}) {
@@ -256,13 +256,11 @@ IPtr<IMagasinCertificats> OuvrirMagasinCertificats(std::string_view ANom, bool A
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   // A store name is one folder name: it never climbs out of the stores' folder.
   if (LNom.empty() || LNom.find('/') != std::string::npos || LNom == "." || LNom == "..")
-    throw Exception(MagasinsCertificats_RS_OuvertureMagasinNomme_SXS,
-                    {LNom, static_cast<uint32_t>(EINVAL), MessageErreurSysteme(EINVAL)});
+    throw Exception(MagasinsCertificats_RS_OuvertureMagasinNomme_SXS, {LNom, static_cast<uint32_t>(EINVAL), MessageErreurSysteme(EINVAL)});
   std::string LDossier = DossierMagasinsCertificats(AOrdinateur) + "/" + LMajuscules;
   if (!CreerDossierSiAbsent(LDossier)) {
     int LCode = errno ? errno : EACCES;
-    throw Exception(MagasinsCertificats_RS_OuvertureMagasinNomme_SXS,
-                    {LNom, static_cast<uint32_t>(LCode), MessageErreurSysteme(LCode)});
+    throw Exception(MagasinsCertificats_RS_OuvertureMagasinNomme_SXS, {LNom, static_cast<uint32_t>(LCode), MessageErreurSysteme(LCode)});
   }
   std::string LSysteme = LMajuscules == CMagasinRacines ? FichierRacinesSysteme() : std::string();
   return IPtr<IMagasinCertificats>(Creer<TMagasinCertificats>(LDossier, LSysteme, std::vector<IPtr<ICertificat>>{}));
@@ -346,8 +344,7 @@ IPtr<ICertificat> THlpCertificat::CertificatParEmpreinte(const std::vector<uint8
   return OuvrirMagasinCertificats(CMagasinPersonnel, true)->ChercherParEmpreinte(AEmpreinte);
 }
 
-std::vector<uint8_t> THlpCertificat::EmpreinteDeCertificat(const IPtr<ICertificat>& ACertificat,
-                                                           TypeHandleAlgorithme AAlgoHachage)
+std::vector<uint8_t> THlpCertificat::EmpreinteDeCertificat(const IPtr<ICertificat>& ACertificat, TypeHandleAlgorithme AAlgoHachage)
 {
   return ACertificat ? ACertificat->Empreinte(AAlgoHachage) : std::vector<uint8_t>();
 }
@@ -357,9 +354,8 @@ std::string THlpCertificat::ObjetDeCertificat(const IPtr<ICertificat>& ACertific
   return ACertificat ? ACertificat->NomSujet(CFormatNomSimple) : std::string();
 }
 
-std::vector<IPtr<ICertificat>> ImporterFichierCertificats(const std::vector<uint8_t>& AOctets,
-                                                           const TypeMotDePasseOffusque& AMotDePasse,
-                                                           const IPtr<IMagasinCertificats>& ADestination)
+std::vector<IPtr<ICertificat>> ImporterFichierCertificats(const std::vector<uint8_t>& AOctets, const TypeMotDePasseOffusque& AMotDePasse,
+                                                          const IPtr<IMagasinCertificats>& ADestination)
 {
   std::vector<IPtr<ICertificat>> LLus;
   LireCertificatsPem(AOctets, LLus);

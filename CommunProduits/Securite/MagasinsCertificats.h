@@ -48,18 +48,12 @@ struct IMagasinCertificats : IInterface
   // The first certificate whose subject (X.500 form) holds the text, case ignored.
   virtual IPtr<ICertificat> ChercherParSujet(std::string_view ATexte) = 0;
   // The issuer text in either order of its parts; the serial least significant byte first.
-  virtual IPtr<ICertificat> ChercherParEmetteurEtNumeroSerie(std::string_view AEmetteur,
-                                                             const std::vector<uint8_t>& ANumeroSerie) = 0;
+  virtual IPtr<ICertificat> ChercherParEmetteurEtNumeroSerie(std::string_view AEmetteur, const std::vector<uint8_t>& ANumeroSerie) = 0;
 };
 
 // Where imported private keys live. Keys are held by their certificate in memory and written
 // only with the certificate into a folder store.
-enum TypeOptionStockageClesPriveesPfx : uint8_t
-{
-  oscOrdinateur,
-  oscUtilisateur,
-  oscProcessus
-};
+enum TypeOptionStockageClesPriveesPfx : uint8_t { oscOrdinateur, oscUtilisateur, oscProcessus };
 VN_ENUMERATION(TypeOptionStockageClesPriveesPfx, oscOrdinateur, oscUtilisateur, oscProcessus);
 
 // The folders holding the machine's and the user's stores. By default the machine's data
@@ -92,8 +86,7 @@ struct THlpCertificat
 {
   // Nil for an empty thumbprint (no store is opened); else the machine's "MY" store.
   static IPtr<ICertificat> CertificatParEmpreinte(const std::vector<uint8_t>& AEmpreinte);
-  static std::vector<uint8_t> EmpreinteDeCertificat(const IPtr<ICertificat>& ACertificat,
-                                                    TypeHandleAlgorithme AAlgoHachage);
+  static std::vector<uint8_t> EmpreinteDeCertificat(const IPtr<ICertificat>& ACertificat, TypeHandleAlgorithme AAlgoHachage);
   static std::string ObjetDeCertificat(const IPtr<ICertificat>& ACertificat);
 };
 
@@ -112,6 +105,5 @@ struct IDialoguesCertificats : IInterface
 // What the import wizard does with the file the user chose: PEM or DER certificates, or a
 // PKCS#12 file opened with the password; every certificate goes to the destination. Returns
 // the certificates imported.
-std::vector<IPtr<ICertificat>> ImporterFichierCertificats(const std::vector<uint8_t>& AOctets,
-                                                           const TypeMotDePasseOffusque& AMotDePasse,
-                                                           const IPtr<IMagasinCertificats>& ADestination);
+std::vector<IPtr<ICertificat>> ImporterFichierCertificats(const std::vector<uint8_t>& AOctets, const TypeMotDePasseOffusque& AMotDePasse,
+                                                          const IPtr<IMagasinCertificats>& ADestination);

@@ -11,15 +11,9 @@ std::string& Adresse()
 }
 }  // namespace
 
-const std::string& AdresseTelechargementProtectionPolicy()
-{
-  return Adresse();
-}
+const std::string& AdresseTelechargementProtectionPolicy() { return Adresse(); }
 
-void DefinirAdresseTelechargementProtectionPolicy(std::string AAdresse)
-{
-  Adresse() = std::move(AAdresse);
-}
+void DefinirAdresseTelechargementProtectionPolicy(std::string AAdresse) { Adresse() = std::move(AAdresse); }
 
 std::string MessageCtrlDomaineLectureSeule(const std::string& ANomControleur)
 {

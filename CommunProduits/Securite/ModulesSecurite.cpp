@@ -5,17 +5,11 @@
 namespace
 {
 // Ciphers that arrive inside serialised objects are created by class name.
-void DeclarerClassesSerialisables()
-{
-  DeclarerClasse<TChiffreurAESSerialisable>();
-}
+void DeclarerClassesSerialisables() { DeclarerClasse<TChiffreurAESSerialisable>(); }
 
 const TModule GModules[] = {
   {"ChiffreurAESSerialisable", &DeclarerClassesSerialisables, nullptr},
 };
 }  // namespace
 
-TListeModules ModulesSecurite()
-{
-  return GModules;
-}
+TListeModules ModulesSecurite() { return GModules; }

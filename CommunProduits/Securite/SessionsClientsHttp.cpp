@@ -18,7 +18,8 @@ class TSessionClientsHttpAvecGestionProxy : public TSessionClientsHttp
   VN_CLASSE(TSessionClientsHttpAvecGestionProxy, TSessionClientsHttp)
 public:
   TSessionClientsHttpAvecGestionProxy(const TypeInfoCreationSessionClientsHttp& AInfo, TSessionsClientsHttp* ASessions)
-      : TSessionClientsHttp(AInfo), FSessions(ASessions) {}
+      : TSessionClientsHttp(AInfo), FSessions(ASessions)
+  {}
 
   // The service is going: a connection that still holds the session keeps its own setting.
   void Detacher() { FSessions = nullptr; }
@@ -136,7 +137,8 @@ class TSessionsClientsHttpAutreThread : public TSessionsClientsHttp
   VN_CLASSE(TSessionsClientsHttpAutreThread, TSessionsClientsHttp)
 public:
   TSessionsClientsHttpAutreThread(TSessionsClientsHttp* AProprietaire, TThreadConfigClientsHttp* AThreadConfig)
-      : TSessionsClientsHttp(AThreadConfig), FProprietaire(static_cast<ISessionsClientsHttp*>(AProprietaire)) {}
+      : TSessionsClientsHttp(AThreadConfig), FProprietaire(static_cast<ISessionsClientsHttp*>(AProprietaire))
+  {}
 
 private:
   IPtr<ISessionsClientsHttp> FProprietaire;
@@ -193,8 +195,10 @@ TypeUrlRequeteHttp TSessionsClientsHttp::DecomposerUrl(const std::string& AUrl)
 void TSessionsClientsHttp::LancerDetectionsParametresProxy()
 {
   FThreadConfig->AjouterTraitement(IPtr<ITraitementConfigClientsHttp>(Creer<TTraitementRechercheParamProxyNavigateurs>()));
-  FThreadConfig->AjouterTraitement(IPtr<ITraitementConfigClientsHttp>(Creer<TTraitementWpad>(nullptr, FThreadConfig, WINHTTP_AUTO_DETECT_TYPE_DHCP)));
-  FThreadConfig->AjouterTraitement(IPtr<ITraitementConfigClientsHttp>(Creer<TTraitementWpad>(nullptr, FThreadConfig, WINHTTP_AUTO_DETECT_TYPE_DNS_A)));
+  FThreadConfig->AjouterTraitement(
+    IPtr<ITraitementConfigClientsHttp>(Creer<TTraitementWpad>(nullptr, FThreadConfig, WINHTTP_AUTO_DETECT_TYPE_DHCP)));
+  FThreadConfig->AjouterTraitement(
+    IPtr<ITraitementConfigClientsHttp>(Creer<TTraitementWpad>(nullptr, FThreadConfig, WINHTTP_AUTO_DETECT_TYPE_DNS_A)));
 }
 
 // Hooks -----------------------------------------------------------------------------------------
@@ -278,14 +282,11 @@ void TSessionsClientsHttp::Abonner(const IPtr<IAbonneChangementConfigClientsHttp
     FAbonnes.push_back(AAbonne);
 }
 
-void TSessionsClientsHttp::Desabonner(const IPtr<IAbonneChangementConfigClientsHttp>& AAbonne)
-{
-  std::erase(FAbonnes, AAbonne);
-}
+void TSessionsClientsHttp::Desabonner(const IPtr<IAbonneChangementConfigClientsHttp>& AAbonne) { std::erase(FAbonnes, AAbonne); }
 
-#define VN_ECRIVAIN(Nom, TypeArg) \
-  void TSessionsClientsHttp::Nom(TypeArg AValeur) \
-  { \
+#define VN_ECRIVAIN(Nom, TypeArg)                                                     \
+  void TSessionsClientsHttp::Nom(TypeArg AValeur)                                     \
+  {                                                                                   \
     Ecrire([&](TypeConfigClientsHttp& C) { return FThreadConfig->Nom(AValeur, C); }); \
   }
 VN_ECRIVAIN(SetAnciennesVersionsTLS, bool)
@@ -301,10 +302,10 @@ VN_ECRIVAIN(AjouterUrlTest, const std::string&)
 VN_ECRIVAIN(AppliquerPropositionModifConfig, const TypePropositionModifConfigClientsHttp&)
 #undef VN_ECRIVAIN
 
-#define VN_RENOMMEUR(Nom) \
-  void TSessionsClientsHttp::Nom(const std::string& AAvant, const std::string& AApres) \
-  { \
-    if (AAvant != AApres) \
+#define VN_RENOMMEUR(Nom)                                                                      \
+  void TSessionsClientsHttp::Nom(const std::string& AAvant, const std::string& AApres)         \
+  {                                                                                            \
+    if (AAvant != AApres)                                                                      \
       Ecrire([&](TypeConfigClientsHttp& C) { return FThreadConfig->Nom(AAvant, AApres, C); }); \
   }
 VN_RENOMMEUR(RenommerProxyConnu)
@@ -313,10 +314,10 @@ VN_RENOMMEUR(RenommerUrlConfigProxiesConnue)
 VN_RENOMMEUR(RenommerUrlTest)
 #undef VN_RENOMMEUR
 
-#define VN_SUPPRESSEUR(Nom) \
-  void TSessionsClientsHttp::Nom(const std::vector<std::string>& ATab) \
-  { \
-    if (!ATab.empty()) \
+#define VN_SUPPRESSEUR(Nom)                                                          \
+  void TSessionsClientsHttp::Nom(const std::vector<std::string>& ATab)               \
+  {                                                                                  \
+    if (!ATab.empty())                                                               \
       Ecrire([&](TypeConfigClientsHttp& C) { return FThreadConfig->Nom(ATab, C); }); \
   }
 VN_SUPPRESSEUR(SupprimerTabProxiesConnus)
@@ -360,7 +361,7 @@ TypeTabResultatsTestsConfigClientsHttp TSessionsClientsHttp::Tester(const TypeCo
 {
   for (;;) {
     IPtr<ITraitementTestConfigClientsHttp> LTraitement(
-        Creer<TTraitementTestConfigClientsHttp>(IPtr<IReveilThread>(AAttente.get()), FThreadConfig, AConfig));
+      Creer<TTraitementTestConfigClientsHttp>(IPtr<IReveilThread>(AAttente.get()), FThreadConfig, AConfig));
     AttendreTraitement(*FThreadConfig, IPtr<ITraitementConfigClientsHttp>(LTraitement.get()), AAttente);
     if (!DemanderInfoAuthProxies(LTraitement->GetTabDemandesAuthProxy()))
       return LTraitement->GetTabResultats();
@@ -393,7 +394,7 @@ TypeTabPropositionsModifConfigClientsHttp TSessionsClientsHttp::RechercherAutres
 {
   for (;;) {
     IPtr<ITraitementRechercheAutresConfigClientsHttp> LTraitement(Creer<TTraitementRechercheAutresConfigClientsHttp>(
-        IPtr<IReveilThread>(AAttente.get()), FThreadConfig, GetSessionSelonConfig()->Handle(), FConfig.Dupliquer()));
+      IPtr<IReveilThread>(AAttente.get()), FThreadConfig, GetSessionSelonConfig()->Handle(), FConfig.Dupliquer()));
     AttendreTraitement(*FThreadConfig, IPtr<ITraitementConfigClientsHttp>(LTraitement.get()), AAttente);
     if (!DemanderInfoAuthProxies(LTraitement->GetTabDemandesAuthProxy()))
       return LTraitement->GetTabPropositions();

@@ -110,8 +110,9 @@ public:
                        bool AAvecNomMachine, IPtr<IEcranAuthentificationProxy> AEcranAuth = nullptr,
                        const std::string& AFichierInfoAuth = "", const std::string& AFichierCle = "");
   // An instance over the folder of the configuration file (for the programs without identity).
-  TSessionsClientsHttp(const std::string& ADossierConfig, const std::string& AUserAgent, IPtr<IEcranAuthentificationProxy> AEcranAuth = nullptr,
-                       const std::string& AFichierInfoAuth = "", const std::string& AFichierCle = "");
+  TSessionsClientsHttp(const std::string& ADossierConfig, const std::string& AUserAgent,
+                       IPtr<IEcranAuthentificationProxy> AEcranAuth = nullptr, const std::string& AFichierInfoAuth = "",
+                       const std::string& AFichierCle = "");
   ~TSessionsClientsHttp() override;
 
   // "Identifiant_Genre/1.2.3 (64bit; FR; Windows <os>; <type>; <architecture>[; Wine...][; machine])"
@@ -138,8 +139,9 @@ public:
   void DebutUtilisation();
   void FinUtilisation() { --FNbUtilisations; }
   [[nodiscard]] bool TryGetProxyPourServeur(CURLSH* AHandleSession, const std::string& ANomServeur, uint16_t APortTcp, bool AHttps,
-                              const IPtr<IAttente>& AAttente, std::string& AProxy);
-  [[nodiscard]] bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, TypeInfoAuthHttp& AInfoAuth);
+                                            const IPtr<IAttente>& AAttente, std::string& AProxy);
+  [[nodiscard]] bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema,
+                                         TypeInfoAuthHttp& AInfoAuth);
 
   // IConfigClientsHttp
   bool GetUtiliserVersionsTLSDuSysteme() override { return FConfig.FUtiliserVersionsTLSDuSysteme; }
@@ -169,7 +171,10 @@ public:
   void SupprimerTabProxiesConnus(const std::vector<std::string>& ATab) override;
   void AjouterExceptionProxiesConnue(const std::string& AException) override;
   void RenommerExceptionProxiesConnue(const std::string& AAvant, const std::string& AApres) override;
-  bool ExceptionProxiesConnueModifiable(const std::string& AException) override { return FConfig.ExceptionProxiesConnueModifiable(AException); }
+  bool ExceptionProxiesConnueModifiable(const std::string& AException) override
+  {
+    return FConfig.ExceptionProxiesConnueModifiable(AException);
+  }
   void SupprimerTabExceptionsProxiesConnues(const std::vector<std::string>& ATab) override;
   void AjouterUrlConfigProxiesConnue(const std::string& AUrl) override;
   void RenommerUrlConfigProxiesConnue(const std::string& AAvant, const std::string& AApres) override;

@@ -83,8 +83,7 @@ xmlSecKeyPtr CleDe(EVP_PKEY* ACle, X509* ACertificat)
 }
 }  // namespace
 
-void SignerXml(ICertificat& ACertificat, xmlDocPtr ADocument, TypeMethodeSignatureXml AMethode,
-               TypeCanonisationXml ACanonisation)
+void SignerXml(ICertificat& ACertificat, xmlDocPtr ADocument, TypeMethodeSignatureXml AMethode, TypeCanonisationXml ACanonisation)
 {
   ACertificat.VerifierClePrivee();
   InitialiserXmlSec();
@@ -92,14 +91,14 @@ void SignerXml(ICertificat& ACertificat, xmlDocPtr ADocument, TypeMethodeSignatu
   if (!LRacine)
     LeverEchecSignature("xmlDocGetRootElement");
   xmlSecTransformId LCanonisation = ACanonisation == cxInclusive ? xmlSecTransformInclC14NId
-                                    : ACanonisation == cxExclusiveAvecCommentaires ? xmlSecTransformExclC14NWithCommentsId
-                                                                                   : xmlSecTransformExclC14NId;
-  xmlSecTransformId LSignature = AMethode == msxRsaSha1     ? xmlSecTransformRsaSha1Id
-                                 : AMethode == msxRsaSha512 ? xmlSecTransformRsaSha512Id
-                                                            : xmlSecTransformRsaSha256Id;
-  xmlSecTransformId LCondensat = AMethode == msxRsaSha1     ? xmlSecTransformSha1Id
-                                 : AMethode == msxRsaSha512 ? xmlSecTransformSha512Id
-                                                            : xmlSecTransformSha256Id;
+    : ACanonisation == cxExclusiveAvecCommentaires               ? xmlSecTransformExclC14NWithCommentsId
+                                                                 : xmlSecTransformExclC14NId;
+  xmlSecTransformId LSignature = AMethode == msxRsaSha1 ? xmlSecTransformRsaSha1Id
+    : AMethode == msxRsaSha512                          ? xmlSecTransformRsaSha512Id
+                                                        : xmlSecTransformRsaSha256Id;
+  xmlSecTransformId LCondensat = AMethode == msxRsaSha1 ? xmlSecTransformSha1Id
+    : AMethode == msxRsaSha512                          ? xmlSecTransformSha512Id
+                                                        : xmlSecTransformSha256Id;
   std::string LReference = ReferenceRacine(ADocument);
   xmlNodePtr LNoeud = xmlSecTmplSignatureCreate(ADocument, LCanonisation, LSignature, nullptr);
   if (!LNoeud)
@@ -113,8 +112,7 @@ void SignerXml(ICertificat& ACertificat, xmlDocPtr ADocument, TypeMethodeSignatu
     xmlUnlinkNode(LNoeud);
     xmlFreeNode(LNoeud);
   };
-  xmlNodePtr LRef = xmlSecTmplSignatureAddReference(LNoeud, LCondensat, nullptr,
-                                                    BAD_CAST LReference.c_str(), nullptr);
+  xmlNodePtr LRef = xmlSecTmplSignatureAddReference(LNoeud, LCondensat, nullptr, BAD_CAST LReference.c_str(), nullptr);
   xmlNodePtr LInfo = xmlSecTmplSignatureEnsureKeyInfo(LNoeud, nullptr);
   if (!LRef || !xmlSecTmplReferenceAddTransform(LRef, xmlSecTransformEnvelopedId) ||
       !xmlSecTmplReferenceAddTransform(LRef, LCanonisation) || !LInfo || !xmlSecTmplKeyInfoAddX509Data(LInfo)) {

@@ -13,26 +13,15 @@
 
 #include "CommunProduits/Securite/Certificats.h"
 
-enum TypeMethodeSignatureXml : uint8_t
-{
-  msxRsaSha1,
-  msxRsaSha256,
-  msxRsaSha512
-};
+enum TypeMethodeSignatureXml : uint8_t { msxRsaSha1, msxRsaSha256, msxRsaSha512 };
 VN_ENUMERATION(TypeMethodeSignatureXml, msxRsaSha1, msxRsaSha256, msxRsaSha512);
 
-enum TypeCanonisationXml : uint8_t
-{
-  cxExclusive,
-  cxExclusiveAvecCommentaires,
-  cxInclusive
-};
+enum TypeCanonisationXml : uint8_t { cxExclusive, cxExclusiveAvecCommentaires, cxInclusive };
 VN_ENUMERATION(TypeCanonisationXml, cxExclusive, cxExclusiveAvecCommentaires, cxInclusive);
 
 // Needs the certificate's private key (Certificats_RS_ClePriveeInaccessible); a failure of the
 // signature raises ErreursChiffrement_RS_SignatureImpossible_DSS. The document is unchanged
 // when it raises.
-void SignerXml(ICertificat& ACertificat, xmlDocPtr ADocument, TypeMethodeSignatureXml AMethode,
-               TypeCanonisationXml ACanonisation);
+void SignerXml(ICertificat& ACertificat, xmlDocPtr ADocument, TypeMethodeSignatureXml AMethode, TypeCanonisationXml ACanonisation);
 // True when the first signature of the document verifies with the certificate's public key.
 [[nodiscard]] bool VerifierSignatureXml(ICertificat& ACertificat, xmlDocPtr ADocument);

@@ -44,10 +44,7 @@ struct TLibererPile
 
 std::function<bool()> GVerificationAdministrateur;
 
-std::vector<uint8_t> VersOctets(std::string_view ATexte)
-{
-  return {ATexte.begin(), ATexte.end()};
-}
+std::vector<uint8_t> VersOctets(std::string_view ATexte) { return {ATexte.begin(), ATexte.end()}; }
 }  // namespace
 
 bool PeutModifierMagasinsOrdinateur()
@@ -55,10 +52,7 @@ bool PeutModifierMagasinsOrdinateur()
   return DossierAccessibleEnEcriture(OuvrirMagasinCertificats(CMagasinIntermediaires, true)->Dossier());
 }
 
-void DefinirVerificationAdministrateur(std::function<bool()> AVerification)
-{
-  GVerificationAdministrateur = std::move(AVerification);
-}
+void DefinirVerificationAdministrateur(std::function<bool()> AVerification) { GVerificationAdministrateur = std::move(AVerification); }
 
 void VerifierCertificatServeurTLS(const IPtr<ICertificat>& ACertificat, const TypeConfirmationImportIntermediaire& AConfirmer,
                                   const std::vector<IPtr<ICertificat>>& AIntermediaires)
@@ -93,17 +87,16 @@ void VerifierCertificatServeurTLS(const IPtr<ICertificat>& ACertificat, const Ty
   if (!LCtx || X509_STORE_CTX_init(LCtx.get(), LConfiance.get(), ACertificat->Contexte(false), LCandidats.get()) != 1) {
     uint32_t LCode = static_cast<uint32_t>(ERR_peek_last_error());
     ERR_clear_error();
-    throw Exception(TestCertificatServeur_RS_NeConvientPas_XSS,
-                    {LCode, DescriptionErreurOpenSsl(LCode), "CertGetCertificateChain"});
+    throw Exception(TestCertificatServeur_RS_NeConvientPas_XSS, {LCode, DescriptionErreurOpenSsl(LCode), "CertGetCertificateChain"});
   }
   X509_STORE_CTX_set_purpose(LCtx.get(), X509_PURPOSE_SSL_SERVER);
   // A policy error refuses the certificate: a chain that does not verify is never accepted.
   if (X509_verify_cert(LCtx.get()) != 1) {
     int LErreur = X509_STORE_CTX_get_error(LCtx.get());
     ERR_clear_error();
-    throw Exception(TestCertificatServeur_RS_NeConvientPas_XSS,
-                    {static_cast<uint32_t>(LErreur), std::string(X509_verify_cert_error_string(LErreur)),
-                     "CertVerifyCertificateChainPolicy"});
+    throw Exception(
+      TestCertificatServeur_RS_NeConvientPas_XSS,
+      {static_cast<uint32_t>(LErreur), std::string(X509_verify_cert_error_string(LErreur)), "CertVerifyCertificateChainPolicy"});
   }
 
   STACK_OF(X509)* LChaine = X509_STORE_CTX_get0_chain(LCtx.get());

@@ -31,10 +31,7 @@ private:
   TThreadConfigClientsHttp* FThread;  // weak: the thread releases the document before it ends
 };
 
-bool ContientSlash(const std::string& ANom)
-{
-  return ANom.find('/') != std::string::npos;
-}
+bool ContientSlash(const std::string& ANom) { return ANom.find('/') != std::string::npos; }
 void VerifierNom(const std::string& ANom)
 {
   if (ContientSlash(ANom))
@@ -97,10 +94,10 @@ bool TThreadConfigClientsHttp::Operer(TypeConfigClientsHttp& AConfig, const std:
   return LRes;
 }
 
-#define VN_OPERATION(Nom, TypeArg) \
+#define VN_OPERATION(Nom, TypeArg)                                                    \
   bool TThreadConfigClientsHttp::Nom(TypeArg AValeur, TypeConfigClientsHttp& AConfig) \
-  { \
-    return Operer(AConfig, [&](TypeConfigClientsHttp& C) { C.Nom(AValeur); }); \
+  {                                                                                   \
+    return Operer(AConfig, [&](TypeConfigClientsHttp& C) { C.Nom(AValeur); });        \
   }
 VN_OPERATION(SetAnciennesVersionsTLS, bool)
 VN_OPERATION(SetGenreConfigProxy, TypeGenreConfigProxyClientsHttp)
@@ -310,7 +307,8 @@ void TThreadConfigClientsHttp::RechargerApresModifExterne()
 void TThreadConfigClientsHttp::Execute()
 {
   FDocument = TPersistanceParametresApplicatif::CreateAvecVersion(NomFichier(), CVersionFichierConfigClientsHttp);
-  FDocument->SetTraitementModifExterne(IPtr<ITraitementModifExternePersistanceApplicatif>(Creer<TTraitementModifExterneConfigClientsHttp>(this)));
+  FDocument->SetTraitementModifExterne(
+    IPtr<ITraitementModifExternePersistanceApplicatif>(Creer<TTraitementModifExterneConfigClientsHttp>(this)));
   int64_t LProchaineLectureSysteme = 0;
   {
     std::lock_guard V(FSectionCritique);
@@ -322,8 +320,9 @@ void TThreadConfigClientsHttp::Execute()
   SignalerFinInitialisation();
 
   int LSurveillance = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-  if (LSurveillance < 0 || inotify_add_watch(LSurveillance, FNomDossierASurveiller.c_str(),
-                                             IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_ATTRIB) < 0) {
+  if (LSurveillance < 0 ||
+      inotify_add_watch(LSurveillance, FNomDossierASurveiller.c_str(),
+                        IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_ATTRIB) < 0) {
     int e = errno;
     if (LSurveillance >= 0)
       close(LSurveillance);
@@ -373,8 +372,7 @@ void TThreadConfigClientsHttp::Execute()
       }
       if (LAttente[1].revents & POLLIN) {
         char LTampon[4096];
-        while (read(LSurveillance, LTampon, sizeof LTampon) > 0) {
-        }
+        while (read(LSurveillance, LTampon, sizeof LTampon) > 0) {}
         FDocument->VerifierModifExterne();
       }
       if (r == 0) {

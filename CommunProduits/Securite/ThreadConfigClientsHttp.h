@@ -66,7 +66,7 @@ public:
 
   [[nodiscard]] bool VerifierChangementConfig(TypeConfigClientsHttp& AConfig, bool AVerifierConfigSysteme);
   [[nodiscard]] bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, uint32_t& ASchemaRetenu,
-                           TypeInfoAuthHttp& AInfoAuth);
+                                         TypeInfoAuthHttp& AInfoAuth);
   void SetInfoAuthProxy(const std::string& AProxy, const TypeInfoAuthHttp& AInfoAuth);
   std::vector<std::string> GetTabProxiesAvecInfoAuth();
   void SupprimerInfoAuthDeProxies(const std::vector<std::string>& ATabProxies);

@@ -75,8 +75,7 @@ std::vector<std::string> DomainesMachine()
   };
   try {
     Ajouter(ParametresReseau().NomDomaine);
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   std::ifstream LResolv("/etc/resolv.conf");
   std::string LLigne;
   while (std::getline(LResolv, LLigne)) {
@@ -170,8 +169,7 @@ bool EvaluerScriptPac(const std::string& AScript, const std::string& AUrl, const
   return LOk;
 }
 
-bool TelechargerScriptPac(const std::string& AUrlConfig, CURLSH* APartage, std::string& AScript, uint32_t& ACode,
-                          std::string& AErreur)
+bool TelechargerScriptPac(const std::string& AUrlConfig, CURLSH* APartage, std::string& AScript, uint32_t& ACode, std::string& AErreur)
 {
   AScript.clear();
   CURL* H = curl_easy_init();

@@ -51,8 +51,7 @@ bool EvaluerScriptPac(const std::string& AScript, const std::string& AUrl, const
 
 // Fetches a script over http, https or file, without proxy; false with the platform code and a
 // French detail on failure.
-bool TelechargerScriptPac(const std::string& AUrlConfig, CURLSH* APartage, std::string& AScript, uint32_t& ACode,
-                          std::string& AErreur);
+bool TelechargerScriptPac(const std::string& AUrlConfig, CURLSH* APartage, std::string& AScript, uint32_t& ACode, std::string& AErreur);
 
 // The automatic-configuration address for the detection kinds (bits of ACibles); empty when
 // none is found. A test or a platform layer may install its own detection.
@@ -74,8 +73,11 @@ class TThreadAutoProxy : public TThreadTraitementConfigClientsHttp
   VN_CLASSE(TThreadAutoProxy, TThreadTraitementConfigClientsHttp)
 public:
   TThreadAutoProxy(TThreadConfigClientsHttp* AThreadConfig, CURLSH* AHandleSession, std::string AUrlConfig, std::string AUrl)
-      : TThreadTraitementConfigClientsHttp(AThreadConfig), FHandleSession(AHandleSession), FUrl(std::move(AUrl)),
-        FUrlConfig(std::move(AUrlConfig)) {}
+      : TThreadTraitementConfigClientsHttp(AThreadConfig),
+        FHandleSession(AHandleSession),
+        FUrl(std::move(AUrl)),
+        FUrlConfig(std::move(AUrlConfig))
+  {}
 
   bool Succes() const { return FSucces; }
   const std::string& Proxies() const { return FProxies; }
@@ -127,7 +129,8 @@ class TThreadWpad : public TThreadTraitementConfigClientsHttp
 {
   VN_CLASSE(TThreadWpad, TThreadTraitementConfigClientsHttp)
 public:
-  TThreadWpad(TThreadConfigClientsHttp* AThreadConfig, uint32_t ACible) : TThreadTraitementConfigClientsHttp(AThreadConfig), FCible(ACible) {}
+  TThreadWpad(TThreadConfigClientsHttp* AThreadConfig, uint32_t ACible) : TThreadTraitementConfigClientsHttp(AThreadConfig), FCible(ACible)
+  {}
   const std::string& Url() const { return FUrl; }
 
 protected:

@@ -19,8 +19,7 @@ void TThreadTraitementConfigClientsHttp::Execute()
 {
   try {
     Travailler();
-  } catch (...) {
-  }
+  } catch (...) {}
   FTermine.store(true, std::memory_order_release);
   try {
     FThreadConfig->SignalerEvenement();

@@ -69,7 +69,8 @@ class TConditionFinDAttenteTraitementConfigClientsHttp : public TObjetInterfacab
   VN_CLASSE(TConditionFinDAttenteTraitementConfigClientsHttp, TObjetInterfacable, IConditionFinDAttente)
 public:
   TConditionFinDAttenteTraitementConfigClientsHttp(TThreadConfigClientsHttp* AThreadConfig, IPtr<ITraitementConfigClientsHttp> ATraitement)
-      : FThreadConfig(AThreadConfig), FTraitement(std::move(ATraitement)) {}
+      : FThreadConfig(AThreadConfig), FTraitement(std::move(ATraitement))
+  {}
   bool ConditionRemplie();
   bool EstFinie(bool /*AArretApplication*/, bool /*AAvantBlocage*/) override { return ConditionRemplie(); }
 

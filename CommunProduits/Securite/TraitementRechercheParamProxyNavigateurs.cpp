@@ -240,8 +240,7 @@ void TTraitementRechercheParamProxyNavigateurs::Avancer(TypeConfigClientsHttp& A
       AConfig.AjouterProxyConnu(P.Adresse);
     if (!LBureau.PasDeProxyPour.empty())
       AjouterCoupes(LBureau.PasDeProxyPour, "; ", AConfig);
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   for (const std::string& LDossier : DossiersProfilsFirefox()) {
     std::error_code e;
     for (const auto& LProfil : std::filesystem::directory_iterator(LDossier, e)) {

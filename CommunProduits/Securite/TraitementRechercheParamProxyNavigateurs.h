@@ -14,8 +14,8 @@
 // The desktop's proxy settings of the current user, in the platform's forms.
 struct TypeParamProxyBureau
 {
-  std::string UrlConfig;       // automatic-configuration address
-  std::string ServeurProxy;    // proxy list text ("http=a:3128;https=b:3128", "p:8080")
+  std::string UrlConfig;  // automatic-configuration address
+  std::string ServeurProxy;  // proxy list text ("http=a:3128;https=b:3128", "p:8080")
   std::string PasDeProxyPour;  // bypass text, separated by ";" or blanks
 };
 

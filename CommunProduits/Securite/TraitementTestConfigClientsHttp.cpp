@@ -61,8 +61,8 @@ void TTraitementRechercheAutresConfigClientsHttp::Avancer(TypeConfigClientsHttp&
     TypeTabResultatsTestsConfigClientsHttp LResultats = FTraitementsTest->GetTabResultatsDeProxy(LProxies[p]);
     for (size_t u = 0; u < LUrls.size(); ++u) {
       TypeResultatTestConfigClientsHttp R;
-      LAtteint[p][u] = LInfosUrls[u].Valide && TryGetResultatDeUrlTest(LResultats, LUrls[u], R) &&
-                       (R.Etat == etcErreurServeur || R.Etat == etcSucces);
+      LAtteint[p][u] =
+        LInfosUrls[u].Valide && TryGetResultatDeUrlTest(LResultats, LUrls[u], R) && (R.Etat == etcErreurServeur || R.Etat == etcSucces);
     }
   }
 

@@ -33,7 +33,8 @@ public:
   TTraitementTestConfigClientsHttp(IPtr<IReveilThread> AReveilThread, TThreadConfigClientsHttp* AThreadConfig,
                                    const TypeConfigClientsHttp& AConfig)
       : TTraitementConfigClientsHttp(std::move(AReveilThread)),
-        FTraitements(std::make_unique<TTraitementsTestsElemConfigClientsHttp>(AThreadConfig, AConfig)) {}
+        FTraitements(std::make_unique<TTraitementsTestsElemConfigClientsHttp>(AThreadConfig, AConfig))
+  {}
 
   void Avancer(TypeConfigClientsHttp& AConfig) override;
   bool EstAcheve() override { return Acheve(); }
@@ -55,7 +56,8 @@ public:
                                               CURLSH* AHandleSession, const TypeConfigClientsHttp& AConfigInit)
       : TTraitementConfigClientsHttp(std::move(AReveilThread)),
         FTraitementsAutoProxy(std::make_unique<TTraitementsAutoProxyTabUrlConfigClientsHttp>(AThreadConfig, AHandleSession)),
-        FTraitementsTest(std::make_unique<TTraitementsTestTabProxiesClientsHttp>(AThreadConfig, AConfigInit)) {}
+        FTraitementsTest(std::make_unique<TTraitementsTestTabProxiesClientsHttp>(AThreadConfig, AConfigInit))
+  {}
 
   void Avancer(TypeConfigClientsHttp& AConfig) override;
   bool EstAcheve() override { return Acheve(); }

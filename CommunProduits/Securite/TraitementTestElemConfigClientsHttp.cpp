@@ -13,9 +13,8 @@ bool TThreadTestElemConfigClientsHttp::TryGetProxyPourServeur(CURLSH* AHandleSes
     FResultat.Proxy = AProxy;
     return false;
   }
-  IPtr<ITraitementAutoProxy> LTraitement(
-      TTraitementAutoProxy::CreateCompUrl(IPtr<IReveilThread>(AAttente.get()), FThreadConfig, AHandleSession, LUrlConfig, ANomServeur,
-                                          APortTcp, AHttps));
+  IPtr<ITraitementAutoProxy> LTraitement(TTraitementAutoProxy::CreateCompUrl(IPtr<IReveilThread>(AAttente.get()), FThreadConfig,
+                                                                             AHandleSession, LUrlConfig, ANomServeur, APortTcp, AHttps));
   AttendreTraitement(*FThreadConfig, IPtr<ITraitementConfigClientsHttp>(LTraitement.get()), AAttente);
   AProxy = LTraitement->GetProxy();
   FResultat.TracesAutoProxy = LTraitement->GetTraces();
@@ -47,7 +46,7 @@ void TThreadTestElemConfigClientsHttp::Travailler()
     IPtr<TSessionClientsHttp> LSession(Creer<TSessionClientsHttpTest>(LInfo, this));
     IPtr<TClientHttp> LClient(Creer<TClientHttp>(LSession, LUrl.NomServeur, LUrl.PortTcp));
     IPtr<TRequeteHttp> LRequete(
-        Creer<TRequeteHttp>(LClient, LAttente, "GET", LUrl.ParamUrl + LUrl.ExtraInfo, LUrl.Https, false, "HTTP/1.1"));
+      Creer<TRequeteHttp>(LClient, LAttente, "GET", LUrl.ParamUrl + LUrl.ExtraInfo, LUrl.Https, false, "HTTP/1.1"));
     LRequete->Executer({}, "Accept: text/html\r\nAccept-Language: fr-FR", true, 0, nullptr);
     std::string LStatut = LRequete->StatutReponse();
     if (LStatut == "200")
@@ -63,7 +62,8 @@ void TThreadTestElemConfigClientsHttp::Travailler()
 
 TTraitementTestElemConfigClientsHttp::TTraitementTestElemConfigClientsHttp(IPtr<IReveilThread> AReveilThread,
                                                                            TThreadConfigClientsHttp* AThreadConfig,
-                                                                           const TypeConfigClientsHttp& AConfig, const std::string& AUrlTest)
+                                                                           const TypeConfigClientsHttp& AConfig,
+                                                                           const std::string& AUrlTest)
     : TTraitementConfigClientsHttp(std::move(AReveilThread)), FUrlTest(AUrlTest)
 {
   FThread = CreerPossede<TThreadTestElemConfigClientsHttp>(AThreadConfig, AConfig, AUrlTest);

@@ -24,15 +24,17 @@ class TThreadTestElemConfigClientsHttp : public TThreadTraitementConfigClientsHt
   VN_CLASSE(TThreadTestElemConfigClientsHttp, TThreadTraitementConfigClientsHttp)
 public:
   TThreadTestElemConfigClientsHttp(TThreadConfigClientsHttp* AThreadConfig, const TypeConfigClientsHttp& AConfig, std::string AUrlTest)
-      : TThreadTraitementConfigClientsHttp(AThreadConfig), FConfig(AConfig.Dupliquer()), FUrlTest(std::move(AUrlTest)) {}
+      : TThreadTraitementConfigClientsHttp(AThreadConfig), FConfig(AConfig.Dupliquer()), FUrlTest(std::move(AUrlTest))
+  {}
 
   const TypeResultatTestConfigClientsHttp& Resultat() const { return FResultat; }
   const TypeTabDemandesAuthProxy& TabDemandesAuthProxy() const { return FTabDemandesAuthProxy; }
 
   // The hooks of the test session.
   [[nodiscard]] bool TryGetProxyPourServeur(CURLSH* AHandleSession, const std::string& ANomServeur, uint16_t APortTcp, bool AHttps,
-                              const IPtr<IAttente>& AAttente, std::string& AProxy);
-  [[nodiscard]] bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, TypeInfoAuthHttp& AInfoAuth);
+                                            const IPtr<IAttente>& AAttente, std::string& AProxy);
+  [[nodiscard]] bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema,
+                                         TypeInfoAuthHttp& AInfoAuth);
 
 protected:
   void Travailler() override;
@@ -49,14 +51,16 @@ class TSessionClientsHttpTest : public TSessionClientsHttp
   VN_CLASSE(TSessionClientsHttpTest, TSessionClientsHttp)
 public:
   TSessionClientsHttpTest(const TypeInfoCreationSessionClientsHttp& AInfoCreation, TThreadTestElemConfigClientsHttp* AThreadTest)
-      : TSessionClientsHttp(AInfoCreation), FThreadTest(AThreadTest) {}
+      : TSessionClientsHttp(AInfoCreation), FThreadTest(AThreadTest)
+  {}
 
   [[nodiscard]] bool TryGetProxyPourServeur(const std::string& ANomServeur, uint16_t APortTcp, bool AHttps, const IPtr<IAttente>& AAttente,
-                              std::string& AProxy) override
+                                            std::string& AProxy) override
   {
     return FThreadTest->TryGetProxyPourServeur(Handle(), ANomServeur, APortTcp, AHttps, AAttente, AProxy);
   }
-  [[nodiscard]] bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema, TypeInfoAuthHttp& AInfoAuth) override
+  [[nodiscard]] bool TryGetInfoAuthProxy(const std::string& AProxy, uint32_t ASchemas, uint32_t APremierSchema,
+                                         TypeInfoAuthHttp& AInfoAuth) override
   {
     return FThreadTest->TryGetInfoAuthProxy(AProxy, ASchemas, APremierSchema, AInfoAuth);
   }

@@ -25,8 +25,13 @@ bool ContientXml(std::string ATypeContenu)
 TTransportSoapWinHTTP::TTransportSoapWinHTTP(const std::string& AUrl, IPtr<TSessionClientsHttp> ASession, IPtr<IAttente> AAttente,
                                              std::string AEntetesSupplementaires, IPtr<ICertificat> ACertificat, bool ADesactiverCookies,
                                              IPtr<IFiltreEchangeSoap> AFiltre, const TypeTimeOutsSoap& ATimeOuts)
-    : FSession(std::move(ASession)), FAttente(std::move(AAttente)), FEntetesSupplementaires(std::move(AEntetesSupplementaires)),
-      FCertificat(std::move(ACertificat)), FDesactiverCookies(ADesactiverCookies), FFiltre(std::move(AFiltre)), FTimeOuts(ATimeOuts)
+    : FSession(std::move(ASession)),
+      FAttente(std::move(AAttente)),
+      FEntetesSupplementaires(std::move(AEntetesSupplementaires)),
+      FCertificat(std::move(ACertificat)),
+      FDesactiverCookies(ADesactiverCookies),
+      FFiltre(std::move(AFiltre)),
+      FTimeOuts(ATimeOuts)
 {
   FUrl.SetUrlComplete(AUrl);
 }
@@ -63,7 +68,7 @@ std::vector<uint8_t> TTransportSoapWinHTTP::Echanger(const std::vector<uint8_t>&
   std::string LEntetes = Entetes();
   IPtr<TClientHttp> LClient(Creer<TClientHttp>(FSession, FUrl.NomServeur, FUrl.PortTcp));
   IPtr<TRequeteHttp> LRequeteHttp(
-      Creer<TRequeteHttp>(LClient, FAttente, "POST", FUrl.ParamUrl + FUrl.ExtraInfo, FUrl.Https, false, "HTTP/1.1"));
+    Creer<TRequeteHttp>(LClient, FAttente, "POST", FUrl.ParamUrl + FUrl.ExtraInfo, FUrl.Https, false, "HTTP/1.1"));
   LRequeteHttp->AffecterTimeOuts(FTimeOuts.Resolution, FTimeOuts.Connexion, FTimeOuts.Envoi, FTimeOuts.Reception);
   if (FDesactiverCookies)
     LRequeteHttp->DesactiverCookies();
@@ -76,8 +81,7 @@ std::vector<uint8_t> TTransportSoapWinHTTP::Echanger(const std::vector<uint8_t>&
     int32_t LCode = 0;
     try {
       LCode = std::stoi(LStatut);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     // Servers write their error pages in the Windows code page of their country.
     throw EExceptionSoapWinhttp(TEncoding::GetEncoding(1252)->GetString(LReponse), LCode);
   }

@@ -33,7 +33,8 @@ std::string TabProxiesEnChaine(const TypeTabProxiesHttp& AProxies)
 {
   std::string LTexte;
   for (size_t i = 0; i < AProxies.size(); ++i) {
-    if (i > 0) LTexte += ';';
+    if (i > 0)
+      LTexte += ';';
     LTexte += ProxyEnChaine(AProxies[i]);
   }
   return LTexte;

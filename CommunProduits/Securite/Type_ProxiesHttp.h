@@ -38,10 +38,7 @@ struct TypeProxyHttp
   // host:port of the proxy.
   std::string Adresse;
 
-  static TypeProxyHttp Create(std::string AProtocole, std::string AAdresse)
-  {
-    return {std::move(AProtocole), std::move(AAdresse)};
-  }
+  static TypeProxyHttp Create(std::string AProtocole, std::string AAdresse) { return {std::move(AProtocole), std::move(AAdresse)}; }
   bool operator==(const TypeProxyHttp&) const = default;
 };
 

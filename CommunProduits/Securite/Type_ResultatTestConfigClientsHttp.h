@@ -28,12 +28,11 @@ VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_AVerifier_S,
 // "Code HTTP 404 (Not Found)"
 VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_CodeHttp_SS, "Code HTTP %0:s (%1:s)");
 
-enum TypeEtatTestConfigClientsHttp : uint8_t
-{
-  etcErreurComm,            // no answer: network or proxy error
-  etcAuthProxyNecessaire,   // a proxy asked for credentials that are not stored
-  etcErreurServeur,         // a server answered with another status than 200
-  etcSucces,                // status 200
+enum TypeEtatTestConfigClientsHttp : uint8_t {
+  etcErreurComm,  // no answer: network or proxy error
+  etcAuthProxyNecessaire,  // a proxy asked for credentials that are not stored
+  etcErreurServeur,  // a server answered with another status than 200
+  etcSucces,  // status 200
 };
 VN_ENUMERATION(TypeEtatTestConfigClientsHttp, etcErreurComm, etcAuthProxyNecessaire, etcErreurServeur, etcSucces);
 
@@ -61,7 +60,7 @@ TypeTabResultatsTestsConfigClientsHttp DupliquerTabResultatsTests(const TypeTabR
 void LibellesEtatsTestsConfigClientsHttp(TypeTabStrEtatsTestsConfigClientsHttp& ALibelles);
 // The first result for AUrl (case ignored); false with an empty result when there is none.
 [[nodiscard]] bool TryGetResultatDeUrlTest(const TypeTabResultatsTestsConfigClientsHttp& AResultats, std::string_view AUrl,
-                             TypeResultatTestConfigClientsHttp& AResultat);
+                                           TypeResultatTestConfigClientsHttp& AResultat);
 // Some address could not be reached at all, or only with credentials.
 bool ContientEchec(const TypeTabResultatsTestsConfigClientsHttp& AResultats);
 // Some HTTPS server answered, whatever its status.

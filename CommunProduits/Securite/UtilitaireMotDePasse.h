@@ -17,12 +17,14 @@
 #include "Plateforme/Systeme/Ensemble.h"
 
 enum TypeOptionGenerationMotDePasse : uint8_t {
-  OGMDP_AvecAuMoinsUneLettre, OGMDP_AvecAuMoinsUnChiffre, OGMDP_AvecAuMoinsUnCaractereSpecial,
-  OGMDP_AvecMelangeMinusculeMajuscule, OGMDP_AvecControleIdentifiantDifferent
+  OGMDP_AvecAuMoinsUneLettre,
+  OGMDP_AvecAuMoinsUnChiffre,
+  OGMDP_AvecAuMoinsUnCaractereSpecial,
+  OGMDP_AvecMelangeMinusculeMajuscule,
+  OGMDP_AvecControleIdentifiantDifferent
 };
-VN_ENUMERATION(TypeOptionGenerationMotDePasse, OGMDP_AvecAuMoinsUneLettre, OGMDP_AvecAuMoinsUnChiffre,
-               OGMDP_AvecAuMoinsUnCaractereSpecial, OGMDP_AvecMelangeMinusculeMajuscule,
-               OGMDP_AvecControleIdentifiantDifferent);
+VN_ENUMERATION(TypeOptionGenerationMotDePasse, OGMDP_AvecAuMoinsUneLettre, OGMDP_AvecAuMoinsUnChiffre, OGMDP_AvecAuMoinsUnCaractereSpecial,
+               OGMDP_AvecMelangeMinusculeMajuscule, OGMDP_AvecControleIdentifiantDifferent);
 using TypeOptionsGenerationMotDePasse = TEnsemble<TypeOptionGenerationMotDePasse>;
 
 class TUtilitaireMotDePasse : public TClasseNonInstanciable
@@ -36,7 +38,7 @@ public:
   // the identifier) only changes the verdict, never the out values; AErrRepetitions is always
   // False since servers set no repetition rule.
   static bool VerifContrainte(int32_t ATailleMinMotDePasse, TypeOptionsGenerationMotDePasse AOptionsGenerationMotDePasse,
-                              std::string_view AMotDePasse, const std::vector<std::string>& AChainesInterdites,
-                              bool AInterdireMDPIdentique, bool AMotDePasseIdentique, TypesPwdChar& AErrTypesManquants,
-                              bool& AErrTropCourt, bool& AErrRepetitions, bool& AErrChaines);
+                              std::string_view AMotDePasse, const std::vector<std::string>& AChainesInterdites, bool AInterdireMDPIdentique,
+                              bool AMotDePasseIdentique, TypesPwdChar& AErrTypesManquants, bool& AErrTropCourt, bool& AErrRepetitions,
+                              bool& AErrChaines);
 };

@@ -15,10 +15,7 @@ namespace
 constexpr uint16_t CPortHttp = 80;
 constexpr uint16_t CPortHttps = 443;
 
-bool EstLettre(char C)
-{
-  return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z');
-}
+bool EstLettre(char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z'); }
 
 bool CommencePar(std::string_view ATexte, std::string_view APrefixe)
 {
@@ -122,8 +119,8 @@ int32_t LireCaractere(std::string_view ATexte, size_t& APos)
 std::string EnPageDeCodeOccidentale(std::string_view ATexte)
 {
   static const char16_t C80A9F[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
   };
   std::string LResultat;
   for (size_t i = 0; i < ATexte.size();) {
@@ -147,8 +144,10 @@ std::string Base64(std::string_view AOctets)
   std::string LTexte;
   for (size_t i = 0; i < AOctets.size(); i += 3) {
     uint32_t LBloc = static_cast<uint8_t>(AOctets[i]) << 16;
-    if (i + 1 < AOctets.size()) LBloc |= static_cast<uint8_t>(AOctets[i + 1]) << 8;
-    if (i + 2 < AOctets.size()) LBloc |= static_cast<uint8_t>(AOctets[i + 2]);
+    if (i + 1 < AOctets.size())
+      LBloc |= static_cast<uint8_t>(AOctets[i + 1]) << 8;
+    if (i + 2 < AOctets.size())
+      LBloc |= static_cast<uint8_t>(AOctets[i + 2]);
     LTexte += CAlphabet[LBloc >> 18 & 63];
     LTexte += CAlphabet[LBloc >> 12 & 63];
     LTexte += i + 1 < AOctets.size() ? CAlphabet[LBloc >> 6 & 63] : '=';
@@ -234,15 +233,9 @@ static uint32_t DecouperDans(TypeUrlDecomposee& AUrl, std::string_view ATexte)
   return 0;
 }
 
-bool TypeUrlDecomposee::TrySetUrlComplete(std::string_view AUrl)
-{
-  return DecouperDans(*this, AUrl) == 0;
-}
+bool TypeUrlDecomposee::TrySetUrlComplete(std::string_view AUrl) { return DecouperDans(*this, AUrl) == 0; }
 
-void TypeUrlDecomposee::SetUrlComplete(std::string_view AUrl)
-{
-  VerifierCodeWinhttp(DecouperDans(*this, AUrl), CApiWinHttpCrackUrl);
-}
+void TypeUrlDecomposee::SetUrlComplete(std::string_view AUrl) { VerifierCodeWinhttp(DecouperDans(*this, AUrl), CApiWinHttpCrackUrl); }
 
 bool TypeUrlDecomposee::TryGetUrlComplete(std::string& AUrl) const
 {
@@ -298,8 +291,7 @@ TypeParametresUrl& TypeParametresUrl::Ajouter(std::string_view AUrl)
     pcre2_match_data_create_from_pattern(LExpression, nullptr), &pcre2_match_data_free);
   PCRE2_SIZE LDepart = 0;
   while (LDepart < AUrl.size() &&
-         pcre2_match(LExpression, reinterpret_cast<PCRE2_SPTR>(AUrl.data()), AUrl.size(), LDepart, 0,
-                     LCorrespondance.get(), nullptr) > 0) {
+         pcre2_match(LExpression, reinterpret_cast<PCRE2_SPTR>(AUrl.data()), AUrl.size(), LDepart, 0, LCorrespondance.get(), nullptr) > 0) {
     const PCRE2_SIZE* LPositions = pcre2_get_ovector_pointer(LCorrespondance.get());
     std::string LNom(AUrl.substr(LPositions[4], LPositions[5] - LPositions[4]));
     std::string LValeur(AUrl.substr(LPositions[6], LPositions[7] - LPositions[6]));
@@ -329,15 +321,9 @@ std::string TypeParametresUrl::EnChaine() const
   return LTexte;
 }
 
-std::string EncoderUrl(std::string_view AText)
-{
-  return Encoder(AText, "*-.:_~");
-}
+std::string EncoderUrl(std::string_view AText) { return Encoder(AText, "*-.:_~"); }
 
-std::string EncoderFormulaireUrl(std::string_view AText)
-{
-  return Encoder(AText, "*-._");
-}
+std::string EncoderFormulaireUrl(std::string_view AText) { return Encoder(AText, "*-._"); }
 
 std::string CombinerUrl(std::string_view ABase, std::string_view AAjout, bool ASansChemin, bool ASansSlashFinal)
 {
@@ -356,10 +342,7 @@ std::string CombinerUrl(std::string_view ABase, std::string_view AAjout, bool AS
   return LResultat;
 }
 
-std::string UrlSansParametres(std::string_view AUrl)
-{
-  return std::string(AUrl.substr(0, AUrl.find('?')));
-}
+std::string UrlSansParametres(std::string_view AUrl) { return std::string(AUrl.substr(0, AUrl.find('?'))); }
 
 std::string AvecSlashFinal(std::string_view ATexte)
 {

@@ -70,8 +70,7 @@ std::string EncoderFormulaireUrl(std::string_view AText);
 
 // ABase with AAjout's path appended (unless ASansChemin) and AAjout's parameters merged into
 // ABase's; ASansSlashFinal drops a final "/" before a query string.
-std::string CombinerUrl(std::string_view ABase, std::string_view AAjout, bool ASansChemin = false,
-                        bool ASansSlashFinal = false);
+std::string CombinerUrl(std::string_view ABase, std::string_view AAjout, bool ASansChemin = false, bool ASansSlashFinal = false);
 
 std::string UrlSansParametres(std::string_view AUrl);
 std::string AvecSlashFinal(std::string_view ATexte);

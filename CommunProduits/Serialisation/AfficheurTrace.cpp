@@ -2,8 +2,8 @@
 
 #include "CommunProduits/Serialisation/FormatageResultat.h"
 
-void TAfficheurTrace::AfficherTrace(const std::string& ATitre, const std::string& ATexte, const std::string& ACle,
-                                    bool ASiChange, uint8_t AMode)
+void TAfficheurTrace::AfficherTrace(const std::string& ATitre, const std::string& ATexte, const std::string& ACle, bool ASiChange,
+                                    uint8_t AMode)
 {
   if (FSuspension != 0)
     return;
@@ -20,8 +20,8 @@ void TAfficheurTrace::AfficherTrace(const std::string& ATitre, const std::string
   Afficher(ATitre, ATexte, LPrecedent, AMode);
 }
 
-void TAfficheurTrace::AfficherResultat(const std::string& ATitre, const IPtr<IResultat>& AResultat,
-                                       const std::string& ACle, bool ASiChange, uint8_t AMode)
+void TAfficheurTrace::AfficherResultat(const std::string& ATitre, const IPtr<IResultat>& AResultat, const std::string& ACle, bool ASiChange,
+                                       uint8_t AMode)
 {
   AfficherTrace(ATitre, TexteResultatAvecDetails(AResultat, 0), ACle, ASiChange, AMode);
 }

@@ -21,18 +21,16 @@ class TAfficheurTrace : public TObjetInterfacable, public IAfficheurTrace
 public:
   TAfficheurTrace() : TObjetInterfacable(true) {}
 
-  void AfficherTrace(const std::string& ATitre, const std::string& ATexte, const std::string& ACle, bool ASiChange,
-                     uint8_t AMode) override;
-  void AfficherResultat(const std::string& ATitre, const IPtr<IResultat>& AResultat, const std::string& ACle,
-                        bool ASiChange, uint8_t AMode) override;
+  void AfficherTrace(const std::string& ATitre, const std::string& ATexte, const std::string& ACle, bool ASiChange, uint8_t AMode) override;
+  void AfficherResultat(const std::string& ATitre, const IPtr<IResultat>& AResultat, const std::string& ACle, bool ASiChange,
+                        uint8_t AMode) override;
   void OublierTrace(const std::string& ACle) override { FDerniersTextes.erase(ACle); }
   void Suspendre() override { ++FSuspension; }
   void Reprendre() override { --FSuspension; }
 
 protected:
   // APrecedent: the text last shown under the same key, or empty.
-  virtual void Afficher(const std::string& ATitre, const std::string& ATexte, const std::string& APrecedent,
-                        uint8_t AMode) = 0;
+  virtual void Afficher(const std::string& ATitre, const std::string& ATexte, const std::string& APrecedent, uint8_t AMode) = 0;
 
 private:
   std::map<std::string, std::string> FDerniersTextes;

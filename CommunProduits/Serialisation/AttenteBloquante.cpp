@@ -42,10 +42,7 @@ TAttenteBloquante::TAttenteBloquante()
 
 TAttenteBloquante::~TAttenteBloquante() = default;
 
-void TAttenteBloquante::Reveiller(TObject* /*AEmetteur*/)
-{
-  FEvenement->Declencher();
-}
+void TAttenteBloquante::Reveiller(TObject* /*AEmetteur*/) { FEvenement->Declencher(); }
 
 void TAttenteBloquante::DemanderArret()
 {

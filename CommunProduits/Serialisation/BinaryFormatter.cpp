@@ -22,7 +22,7 @@ const TTypeInfo* ElementTableau(const TTypeInfo* AInfo)
     throw Exception(BinaryFormatter_RS_SansInfoTypeElements_S, {AInfo->Nom});
   return LElement;
 }
-}
+}  // namespace
 
 void TBinaryFormatter::EcrireOctets(const void* AAdresse, int64_t ATaille)
 {
@@ -42,10 +42,7 @@ void TBinaryFormatter::LireOctets(void* AAdresse, int64_t ATaille)
   }
 }
 
-int64_t TBinaryFormatter::OctetsRestants()
-{
-  return std::max<int64_t>(0, GetFlux()->GetSize() - GetFlux()->GetPosition());
-}
+int64_t TBinaryFormatter::OctetsRestants() { return std::max<int64_t>(0, GetFlux()->GetSize() - GetFlux()->GetPosition()); }
 
 void TBinaryFormatter::VerifierCompteLu(int64_t ACompte, int64_t ATailleElement)
 {
@@ -97,15 +94,9 @@ TBytes TBinaryFormatter::LireBytes()
   return LOctets;
 }
 
-void TBinaryFormatter::EcrireTampon(const void* AAdresse, int32_t ATaille)
-{
-  EcrireOctets(AAdresse, ATaille);
-}
+void TBinaryFormatter::EcrireTampon(const void* AAdresse, int32_t ATaille) { EcrireOctets(AAdresse, ATaille); }
 
-void TBinaryFormatter::LireTampon(void* AAdresse, int32_t ATaille)
-{
-  LireOctets(AAdresse, ATaille);
-}
+void TBinaryFormatter::LireTampon(void* AAdresse, int32_t ATaille) { LireOctets(AAdresse, ATaille); }
 
 void TBinaryFormatter::EcrireValeur(const void* AValeur, uint8_t AOptions, const TTypeInfo* AInfo)
 {
@@ -231,10 +222,7 @@ bool TBinaryFormatter::LireBytesSiEgaux(const TBytes& AValeur)
   return false;
 }
 
-bool TBinaryFormatter::LireChaineSiEgale(const std::string& AValeur)
-{
-  return LireBytesSiEgaux(GetEncodage()->GetBytes(AValeur));
-}
+bool TBinaryFormatter::LireChaineSiEgale(const std::string& AValeur) { return LireBytesSiEgaux(GetEncodage()->GetBytes(AValeur)); }
 
 bool TBinaryFormatter::LireIntegerSiEgal(int32_t AValeur)
 {

@@ -18,28 +18,28 @@ VN_RESOURCESTRING(BinaryFormatter_RS_SansInfoTypeElements_S,
 
 // An interface derived from IFormatter, implemented beside TCustomFormateur, reaches the
 // base's operations through these.
-#define VN_RENVOYER_FORMATTER_(Base)                                                                              \
-  TStream* GetFlux() override { return Base::GetFlux(); }                                                         \
-  TMethodesParametreesFormateur* GetMethodesParametrees() override { return Base::GetMethodesParametrees(); }     \
-  const TEncoding* GetEncodage() override { return Base::GetEncodage(); }                                         \
-  void SetEncodage(const TEncoding* A) override { Base::SetEncodage(A); }                                         \
-  IPtr<IContexteSerialisation> GetContexte() override { return Base::GetContexte(); }                             \
-  void SetContexte(const IPtr<IContexteSerialisation>& A) override { Base::SetContexte(A); }                      \
-  void EcrireCompte(int32_t A) override { Base::EcrireCompte(A); }                                                \
-  int32_t LireCompte() override { return Base::LireCompte(); }                                                    \
-  void EcrireCompteNonSigne(uint32_t A) override { Base::EcrireCompteNonSigne(A); }                               \
-  uint32_t LireCompteNonSigne() override { return Base::LireCompteNonSigne(); }                                   \
-  void EcrireClasse(const TClasse* A) override { Base::EcrireClasse(A); }                                         \
-  const TClasse* LireClasse() override { return Base::LireClasse(); }                                             \
-  void EcrireTableauInteger(const std::vector<int32_t>& A) override { Base::EcrireTableauInteger(A); }             \
-  std::vector<int32_t> LireTableauInteger() override { return Base::LireTableauInteger(); }                       \
-  void EcrireTableauCardinal(const std::vector<uint32_t>& A) override { Base::EcrireTableauCardinal(A); }         \
-  std::vector<uint32_t> LireTableauCardinal() override { return Base::LireTableauCardinal(); }                    \
-  void EcrireObjetInterface(IInterface* A, TypeClasseFormatSerialisation F) override { Base::EcrireObjetInterface(A, F); } \
+#define VN_RENVOYER_FORMATTER_(Base)                                                                                         \
+  TStream* GetFlux() override { return Base::GetFlux(); }                                                                    \
+  TMethodesParametreesFormateur* GetMethodesParametrees() override { return Base::GetMethodesParametrees(); }                \
+  const TEncoding* GetEncodage() override { return Base::GetEncodage(); }                                                    \
+  void SetEncodage(const TEncoding* A) override { Base::SetEncodage(A); }                                                    \
+  IPtr<IContexteSerialisation> GetContexte() override { return Base::GetContexte(); }                                        \
+  void SetContexte(const IPtr<IContexteSerialisation>& A) override { Base::SetContexte(A); }                                 \
+  void EcrireCompte(int32_t A) override { Base::EcrireCompte(A); }                                                           \
+  int32_t LireCompte() override { return Base::LireCompte(); }                                                               \
+  void EcrireCompteNonSigne(uint32_t A) override { Base::EcrireCompteNonSigne(A); }                                          \
+  uint32_t LireCompteNonSigne() override { return Base::LireCompteNonSigne(); }                                              \
+  void EcrireClasse(const TClasse* A) override { Base::EcrireClasse(A); }                                                    \
+  const TClasse* LireClasse() override { return Base::LireClasse(); }                                                        \
+  void EcrireTableauInteger(const std::vector<int32_t>& A) override { Base::EcrireTableauInteger(A); }                       \
+  std::vector<int32_t> LireTableauInteger() override { return Base::LireTableauInteger(); }                                  \
+  void EcrireTableauCardinal(const std::vector<uint32_t>& A) override { Base::EcrireTableauCardinal(A); }                    \
+  std::vector<uint32_t> LireTableauCardinal() override { return Base::LireTableauCardinal(); }                               \
+  void EcrireObjetInterface(IInterface* A, TypeClasseFormatSerialisation F) override { Base::EcrireObjetInterface(A, F); }   \
   void LireObjetInterface(IPtr<IInterface>& A, TypeClasseFormatSerialisation F) override { Base::LireObjetInterface(A, F); } \
-  using Base::LireObjetInterface;                                                                                 \
-  void EcrireObjet(TObject* A, TypeClasseFormatSerialisation F) override { Base::EcrireObjet(A, F); }             \
-  TObject* LireObjet(TypeClasseFormatSerialisation F) override { return Base::LireObjet(F); }                     \
+  using Base::LireObjetInterface;                                                                                            \
+  void EcrireObjet(TObject* A, TypeClasseFormatSerialisation F) override { Base::EcrireObjet(A, F); }                        \
+  TObject* LireObjet(TypeClasseFormatSerialisation F) override { return Base::LireObjet(F); }                                \
   void ReserverCapacite(int64_t A) override { Base::ReserverCapacite(A); }
 
 class TBinaryFormatter : public TCustomFormateur, public IBinaryFormatter
@@ -52,7 +52,11 @@ public:
   void EcrireValeur(const void* AValeur, uint8_t AOptions, const TTypeInfo* AInfo) override;
   void LireValeur(void* AValeur, uint8_t AOptions, const TTypeInfo* AInfo) override;
 
-  void EcrireBooleen(bool AValeur) override { uint8_t o = AValeur ? 1 : 0; EcrireOctets(&o, 1); }
+  void EcrireBooleen(bool AValeur) override
+  {
+    uint8_t o = AValeur ? 1 : 0;
+    EcrireOctets(&o, 1);
+  }
   [[nodiscard]] bool LireBooleen() override { return LireNatif<uint8_t>() != 0; }
   void EcrireShortInt(int8_t AValeur) override { EcrireNatif(AValeur); }
   int8_t LireShortInt() override { return LireNatif<int8_t>(); }
@@ -108,7 +112,10 @@ protected:
 private:
   int64_t OctetsRestants();
   template <class T>
-  void EcrireNatif(const T& AValeur) { EcrireOctets(&AValeur, sizeof(T)); }
+  void EcrireNatif(const T& AValeur)
+  {
+    EcrireOctets(&AValeur, sizeof(T));
+  }
   template <class T>
   T LireNatif()
   {

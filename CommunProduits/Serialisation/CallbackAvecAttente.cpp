@@ -6,7 +6,7 @@ namespace
 {
 // A short wait shows nothing: the indicator appears only when the wait lasts.
 constexpr int64_t DelaiAffichageProgressionMs = 2000;
-}
+}  // namespace
 
 void TCallbackAvecAttente::SignalerSucces()
 {
@@ -16,10 +16,7 @@ void TCallbackAvecAttente::SignalerSucces()
   FErreur.clear();
 }
 
-void TCallbackAvecAttente::SignalerEchec(const std::string& AErreur)
-{
-  SignalerCodeEchec(CodeEchecSignale, AErreur);
-}
+void TCallbackAvecAttente::SignalerEchec(const std::string& AErreur) { SignalerCodeEchec(CodeEchecSignale, AErreur); }
 
 void TCallbackAvecAttente::SignalerCodeEchec(uint32_t ACode, const std::string& AErreur)
 {
@@ -57,8 +54,7 @@ bool TCallbackAvecAttente::EstFinie(bool AArretApplication, bool /*AAvantBlocage
   return FFait;
 }
 
-void TCallbackAvecAttente::Attendre(const IPtr<IAttente>& AAttente, const IPtr<IProgression>& AProgression,
-                                    int32_t ATimeOutMsec)
+void TCallbackAvecAttente::Attendre(const IPtr<IAttente>& AAttente, const IPtr<IProgression>& AProgression, int32_t ATimeOutMsec)
 {
   const int64_t LMaintenant = TickHorloge();
   FEcheance = LMaintenant + ATimeOutMsec;

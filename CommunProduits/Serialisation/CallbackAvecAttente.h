@@ -60,8 +60,8 @@ class TCallbackAvecAttente : public TObjetInterfacable,
                              public IConditionFinDAttente,
                              public ICallbackServiceAsynchrone
 {
-  VN_CLASSE(TCallbackAvecAttente, TObjetInterfacable, ICallbackStatutOperationResult, ICallbackStatutOperation,
-            IConditionFinDAttente, ICallbackServiceAsynchrone)
+  VN_CLASSE(TCallbackAvecAttente, TObjetInterfacable, ICallbackStatutOperationResult, ICallbackStatutOperation, IConditionFinDAttente,
+            ICallbackServiceAsynchrone)
 public:
   void SignalerSucces() override;
   void SignalerEchec(const std::string& AErreur) override;

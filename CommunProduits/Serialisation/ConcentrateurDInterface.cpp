@@ -48,7 +48,8 @@ void TExecutionAppel::Liberer(void* const* AArguments) noexcept
   }
 }
 
-namespace {
+namespace
+{
 
 std::mutex& VerrouServices()
 {

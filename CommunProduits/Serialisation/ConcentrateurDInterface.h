@@ -54,7 +54,8 @@ class TExecutionAppel
 {
 public:
   TExecutionAppel(TInfoMethodeServiceInvocable* AMethode, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
-    : FMethode(AMethode), FFormateur(AFormateur), FFormat(AFormat) {}
+      : FMethode(AMethode), FFormateur(AFormateur), FFormat(AFormat)
+  {}
   void LireEntrees(void* const* AArguments);
   // Empties the stream and writes the out-parameters in reverse order, the result last.
   void EcrireSorties(void* const* AArguments);

@@ -18,8 +18,7 @@ class TContexteSerialisation : public TObjetInterfacable, public IContexteSerial
 {
   VN_CLASSE(TContexteSerialisation, TObjetInterfacable, IContexteSerialisation)
 public:
-  explicit TContexteSerialisation(IPtr<IContexteSerialisation> AParent = nullptr)
-    : TObjetInterfacable(true), FParent(std::move(AParent)) {}
+  explicit TContexteSerialisation(IPtr<IContexteSerialisation> AParent = nullptr) : TObjetInterfacable(true), FParent(std::move(AParent)) {}
 
   TObject* GetObjet(const std::string& ANom) override;
   void SetObjet(const std::string& ANom, TObject* AObjet) override;

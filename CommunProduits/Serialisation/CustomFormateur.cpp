@@ -15,8 +15,10 @@ bool EgauxSansCasseAscii(std::string_view A, std::string_view B)
     return false;
   for (size_t i = 0; i < A.size(); ++i) {
     char x = A[i], y = B[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+    if (x >= 'a' && x <= 'z')
+      x = static_cast<char>(x - 32);
+    if (y >= 'a' && y <= 'z')
+      y = static_cast<char>(y - 32);
     if (x != y)
       return false;
   }
@@ -63,19 +65,47 @@ int64_t ValeurNomEnumeration(const TTypeInfo* AInfo, std::string_view ANom)
 int64_t LireOrdinalMemoire(const void* AAdresse, size_t ATaille, bool ASigne)
 {
   switch (ATaille) {
-    case 1: { uint8_t v; std::memcpy(&v, AAdresse, 1); return ASigne ? static_cast<int8_t>(v) : v; }
-    case 2: { uint16_t v; std::memcpy(&v, AAdresse, 2); return ASigne ? static_cast<int16_t>(v) : v; }
-    case 4: { uint32_t v; std::memcpy(&v, AAdresse, 4); return ASigne ? static_cast<int32_t>(v) : v; }
-    default: { int64_t v; std::memcpy(&v, AAdresse, 8); return v; }
+    case 1: {
+      uint8_t v;
+      std::memcpy(&v, AAdresse, 1);
+      return ASigne ? static_cast<int8_t>(v) : v;
+    }
+    case 2: {
+      uint16_t v;
+      std::memcpy(&v, AAdresse, 2);
+      return ASigne ? static_cast<int16_t>(v) : v;
+    }
+    case 4: {
+      uint32_t v;
+      std::memcpy(&v, AAdresse, 4);
+      return ASigne ? static_cast<int32_t>(v) : v;
+    }
+    default: {
+      int64_t v;
+      std::memcpy(&v, AAdresse, 8);
+      return v;
+    }
   }
 }
 
 void EcrireOrdinalMemoire(void* AAdresse, size_t ATaille, int64_t AValeur)
 {
   switch (ATaille) {
-    case 1: { auto v = static_cast<uint8_t>(AValeur); std::memcpy(AAdresse, &v, 1); break; }
-    case 2: { auto v = static_cast<uint16_t>(AValeur); std::memcpy(AAdresse, &v, 2); break; }
-    case 4: { auto v = static_cast<uint32_t>(AValeur); std::memcpy(AAdresse, &v, 4); break; }
+    case 1: {
+      auto v = static_cast<uint8_t>(AValeur);
+      std::memcpy(AAdresse, &v, 1);
+      break;
+    }
+    case 2: {
+      auto v = static_cast<uint16_t>(AValeur);
+      std::memcpy(AAdresse, &v, 2);
+      break;
+    }
+    case 4: {
+      auto v = static_cast<uint32_t>(AValeur);
+      std::memcpy(AAdresse, &v, 4);
+      break;
+    }
     default: std::memcpy(AAdresse, &AValeur, 8);
   }
 }
@@ -123,10 +153,11 @@ void TMethodesParametreesCustomFormateur::LireValeur(void* AValeur, uint8_t AOpt
 // ---- TCustomFormateur -----------------------------------------------------------------------
 
 TCustomFormateur::TCustomFormateur(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux)
-  : TObjetInterfacable(false), FPossedeFlux(APossedeFlux || !AFlux), FFlux(AFlux ? AFlux : Creer<TBytesStream>()),
-    FEncodage(AEncodage ? AEncodage : &TEncoding::UTF8())
-{
-}
+    : TObjetInterfacable(false),
+      FPossedeFlux(APossedeFlux || !AFlux),
+      FFlux(AFlux ? AFlux : Creer<TBytesStream>()),
+      FEncodage(AEncodage ? AEncodage : &TEncoding::UTF8())
+{}
 
 TCustomFormateur::~TCustomFormateur()
 {
@@ -134,15 +165,9 @@ TCustomFormateur::~TCustomFormateur()
     TObject::Detruire(FFlux);
 }
 
-void TCustomFormateur::LeverErreurLecture()
-{
-  throw Exception(Flux_RS_ErreurLecture.Texte());
-}
+void TCustomFormateur::LeverErreurLecture() { throw Exception(Flux_RS_ErreurLecture.Texte()); }
 
-void TCustomFormateur::LeverErreurEcriture()
-{
-  throw Exception(Flux_RS_ErreurEcriture.Texte());
-}
+void TCustomFormateur::LeverErreurEcriture() { throw Exception(Flux_RS_ErreurEcriture.Texte()); }
 
 void TCustomFormateur::LeverNeSaitPasEcrire(const TTypeInfo* AInfo)
 {
@@ -181,9 +206,7 @@ void TCustomFormateur::EcrireValeur(const void* AValeur, uint8_t AOptions, const
         case otULong: EcrireCardinal(static_cast<uint32_t>(LireOrdinalMemoire(AValeur, 4, false))); return;
       }
       break;
-    case tkEnumeration:
-      EcrireChaine(AInfo->NomValeur(EnumerationAEcrire(AValeur, AInfo)));
-      return;
+    case tkEnumeration: EcrireChaine(AInfo->NomValeur(EnumerationAEcrire(AValeur, AInfo))); return;
     case tkFloat:
       if (AInfo->FloatType == ftSingle) {
         float f;
@@ -195,18 +218,14 @@ void TCustomFormateur::EcrireValeur(const void* AValeur, uint8_t AOptions, const
         EcrireDouble(d);
       }
       return;
-    case tkSet:
-      EcrireEnsembleParNoms(AValeur, AInfo);
-      return;
+    case tkSet: EcrireEnsembleParNoms(AValeur, AInfo); return;
     case tkInt64:
       if (AInfo->MinValue != 0)
         EcrireInt64(LireOrdinalMemoire(AValeur, 8, true));
       else
         EcrireUInt64(static_cast<uint64_t>(LireOrdinalMemoire(AValeur, 8, false)));
       return;
-    case tkUString:
-      EcrireChaine(*static_cast<const std::string*>(AValeur));
-      return;
+    case tkUString: EcrireChaine(*static_cast<const std::string*>(AValeur)); return;
     default:
       // Object pointers among them: an object is written by EcrireObjet, never as its class.
       break;
@@ -229,9 +248,7 @@ void TCustomFormateur::LireValeur(void* AValeur, uint8_t AOptions, const TTypeIn
         case otULong: EcrireOrdinalMemoire(AValeur, 4, LireCardinal()); return;
       }
       break;
-    case tkEnumeration:
-      StockerEnumerationLue(AValeur, ValeurNomEnumeration(AInfo, LireChaine()), AOptions, AInfo);
-      return;
+    case tkEnumeration: StockerEnumerationLue(AValeur, ValeurNomEnumeration(AInfo, LireChaine()), AOptions, AInfo); return;
     case tkFloat:
       if (AInfo->FloatType == ftSingle) {
         float f = LireSingle();
@@ -241,20 +258,15 @@ void TCustomFormateur::LireValeur(void* AValeur, uint8_t AOptions, const TTypeIn
         std::memcpy(AValeur, &d, sizeof d);
       }
       return;
-    case tkSet:
-      LireEnsembleParNoms(AValeur, AOptions, AInfo);
-      return;
+    case tkSet: LireEnsembleParNoms(AValeur, AOptions, AInfo); return;
     case tkInt64:
       if (AInfo->MinValue != 0)
         EcrireOrdinalMemoire(AValeur, 8, LireInt64());
       else
         EcrireOrdinalMemoire(AValeur, 8, static_cast<int64_t>(LireUInt64()));
       return;
-    case tkUString:
-      *static_cast<std::string*>(AValeur) = LireChaine();
-      return;
-    default:
-      break;
+    case tkUString: *static_cast<std::string*>(AValeur) = LireChaine(); return;
+    default: break;
   }
   LeverNeSaitPasLire(AInfo);
 }
@@ -397,8 +409,7 @@ void TCustomFormateur::EcrireObjet(TObject* AObjet, TypeClasseFormatSerialisatio
   EcrireObjetInterface(LInstance.get(), AFormat);
 }
 
-TObject* TCustomFormateur::LireObjetCommun(TypeClasseFormatSerialisation AFormat, TypeLectureObjet ALecture,
-                                           IPtr<IInterface>* AInterface)
+TObject* TCustomFormateur::LireObjetCommun(TypeClasseFormatSerialisation AFormat, TypeLectureObjet ALecture, IPtr<IInterface>* AInterface)
 {
   if (FProfondeurObjets >= ProfondeurMaxObjets)
     LeverErreurLecture();

@@ -38,9 +38,13 @@ TDateHeure Decomposer(TDateTime AValeur)
     LJours += AValeur < 0 ? -1 : 1;
   }
   year_month_day LDate{sys_days{year{1899} / December / 30} + days{static_cast<int64_t>(LJours)}};
-  return {static_cast<int>(LDate.year()), static_cast<int>(static_cast<unsigned>(LDate.month())),
-          static_cast<int>(static_cast<unsigned>(LDate.day())), static_cast<int>(LMsJour / 3600000),
-          static_cast<int>(LMsJour / 60000 % 60), static_cast<int>(LMsJour / 1000 % 60), static_cast<int>(LMsJour % 1000)};
+  return {static_cast<int>(LDate.year()),
+          static_cast<int>(static_cast<unsigned>(LDate.month())),
+          static_cast<int>(static_cast<unsigned>(LDate.day())),
+          static_cast<int>(LMsJour / 3600000),
+          static_cast<int>(LMsJour / 60000 % 60),
+          static_cast<int>(LMsJour / 1000 % 60),
+          static_cast<int>(LMsJour % 1000)};
 }
 
 TDateTime Composer(int AAnnee, int AMois, int AJour, int64_t AMsJour)
@@ -134,9 +138,18 @@ std::string FlottantEnTexte(double AValeur)
 bool TexteEnFlottant(std::string_view ATexte, double& AValeur)
 {
   std::string_view s = SansEspaces(ATexte);
-  if (s == "NAN") { AValeur = NAN; return true; }
-  if (s == "INF") { AValeur = INFINITY; return true; }
-  if (s == "-INF") { AValeur = -INFINITY; return true; }
+  if (s == "NAN") {
+    AValeur = NAN;
+    return true;
+  }
+  if (s == "INF") {
+    AValeur = INFINITY;
+    return true;
+  }
+  if (s == "-INF") {
+    AValeur = -INFINITY;
+    return true;
+  }
   if (!s.empty() && s.front() == '+')
     s.remove_prefix(1);
   if (s.empty())
@@ -151,8 +164,7 @@ std::string DateTimeEnTexte(TDateTime AValeur, bool AUTC)
     return "0";
   TDateHeure D = Decomposer(AValeur);
   char LTampon[64];
-  std::snprintf(LTampon, sizeof LTampon, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", D.Annee, D.Mois, D.Jour, D.Heure,
-                D.Minute, D.Seconde, D.Ms);
+  std::snprintf(LTampon, sizeof LTampon, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", D.Annee, D.Mois, D.Jour, D.Heure, D.Minute, D.Seconde, D.Ms);
   std::string LRes = LTampon;
   long LDecalage = AUTC ? 0 : DecalageLocal(D);
   if (LDecalage == 0)
@@ -170,8 +182,7 @@ bool TexteEnDateTime(std::string_view ATexte, bool AUTC, TDateTime& AValeur)
     return true;
   }
   int LAnnee, LMois, LJour, LHeure = 0, LMinute = 0, LSeconde = 0, LMs = 0;
-  if (!LireEntier(s, 4, LAnnee) || !Consommer(s, '-') || !LireEntier(s, 2, LMois) || !Consommer(s, '-') ||
-      !LireEntier(s, 2, LJour))
+  if (!LireEntier(s, 4, LAnnee) || !Consommer(s, '-') || !LireEntier(s, 2, LMois) || !Consommer(s, '-') || !LireEntier(s, 2, LJour))
     return false;
   if (Consommer(s, 'T')) {
     if (!LireEntier(s, 2, LHeure) || !Consommer(s, ':') || !LireEntier(s, 2, LMinute))
@@ -251,8 +262,10 @@ std::string EncoderBase64(const uint8_t* AOctets, size_t ATaille)
   };
   for (size_t i = 0; i < ATaille; i += 3) {
     uint32_t v = uint32_t(AOctets[i]) << 16;
-    if (i + 1 < ATaille) v |= uint32_t(AOctets[i + 1]) << 8;
-    if (i + 2 < ATaille) v |= AOctets[i + 2];
+    if (i + 1 < ATaille)
+      v |= uint32_t(AOctets[i + 1]) << 8;
+    if (i + 2 < ATaille)
+      v |= AOctets[i + 2];
     LAjouter(Alphabet64[(v >> 18) & 63]);
     LAjouter(Alphabet64[(v >> 12) & 63]);
     LAjouter(i + 1 < ATaille ? Alphabet64[(v >> 6) & 63] : '=');
@@ -286,9 +299,8 @@ TBytes DecoderBase64(std::string_view ATexte)
 // ---- TCustomFormateurTexte ----------------------------------------------------------------
 
 TCustomFormateurTexte::TCustomFormateurTexte(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux, std::string AEntete)
-  : TCustomFormateur(AEncodage, AFlux, APossedeFlux), FFormatNombres(FormatSettingsInvariants()), FEntete(std::move(AEntete))
-{
-}
+    : TCustomFormateur(AEncodage, AFlux, APossedeFlux), FFormatNombres(FormatSettingsInvariants()), FEntete(std::move(AEntete))
+{}
 
 void TCustomFormateurTexte::EcrireTexte(const std::string& ATexte)
 {
@@ -298,10 +310,7 @@ void TCustomFormateurTexte::EcrireTexte(const std::string& ATexte)
     LeverErreurEcriture();
 }
 
-void TCustomFormateurTexte::EcrireBooleen(bool AValeur)
-{
-  EcrireTexte(AValeur ? "true" : "false");
-}
+void TCustomFormateurTexte::EcrireBooleen(bool AValeur) { EcrireTexte(AValeur ? "true" : "false"); }
 
 bool TCustomFormateurTexte::LireBooleen()
 {
@@ -334,15 +343,9 @@ T EntierDuTexte(const std::string& ATexte, T AMin, T AMax)
 }
 }  // namespace
 
-int64_t TCustomFormateurTexte::LireSigne(int64_t AMin, int64_t AMax)
-{
-  return EntierDuTexte<int64_t>(LireTexte(), AMin, AMax);
-}
+int64_t TCustomFormateurTexte::LireSigne(int64_t AMin, int64_t AMax) { return EntierDuTexte<int64_t>(LireTexte(), AMin, AMax); }
 
-uint64_t TCustomFormateurTexte::LireNonSigne(uint64_t AMax)
-{
-  return EntierDuTexte<uint64_t>(LireTexte(), 0, AMax);
-}
+uint64_t TCustomFormateurTexte::LireNonSigne(uint64_t AMax) { return EntierDuTexte<uint64_t>(LireTexte(), 0, AMax); }
 
 void TCustomFormateurTexte::EcrireDouble(double AValeur)
 {
@@ -362,10 +365,7 @@ double TCustomFormateurTexte::LireDouble()
   return v;
 }
 
-void TCustomFormateurTexte::EcrireDateTime(TDateTime AValeur, bool AUTC)
-{
-  EcrireTexte(DateTimeEnTexte(AValeur, AUTC));
-}
+void TCustomFormateurTexte::EcrireDateTime(TDateTime AValeur, bool AUTC) { EcrireTexte(DateTimeEnTexte(AValeur, AUTC)); }
 
 TDateTime TCustomFormateurTexte::LireDateTime(bool AUTC)
 {
@@ -402,15 +402,9 @@ TGUID TCustomFormateurTexte::LireGuid()
   return *LGuid;
 }
 
-void TCustomFormateurTexte::EcrireBytes(const TBytes& AValeur)
-{
-  EcrireTexte(EncoderBase64(AValeur.data(), AValeur.size()));
-}
+void TCustomFormateurTexte::EcrireBytes(const TBytes& AValeur) { EcrireTexte(EncoderBase64(AValeur.data(), AValeur.size())); }
 
-TBytes TCustomFormateurTexte::LireBytes()
-{
-  return DecoderBase64(LireTexte());
-}
+TBytes TCustomFormateurTexte::LireBytes() { return DecoderBase64(LireTexte()); }
 
 void TCustomFormateurTexte::EcrireTampon(const void* AAdresse, int32_t ATaille)
 {

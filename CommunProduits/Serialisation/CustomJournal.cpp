@@ -26,10 +26,15 @@ std::string DossierCourant()
 }
 }  // namespace
 
-TCustomJournal::TCustomJournal(const std::string& ANom, const std::string& AMotifFichiers, uint8_t ACritereTri,
-                               uint8_t ALibererAZero, uint8_t ANiveau, int32_t ATailleMaxMo, bool AIndicateur)
-  : TObjetInterfacable(ALibererAZero == 1), FNom(ANom), FMotifFichiers(AMotifFichiers), FNiveau(ANiveau),
-    FTailleMaxMo(ATailleMaxMo), FIndicateur(AIndicateur), FCritereTri(ACritereTri)
+TCustomJournal::TCustomJournal(const std::string& ANom, const std::string& AMotifFichiers, uint8_t ACritereTri, uint8_t ALibererAZero,
+                               uint8_t ANiveau, int32_t ATailleMaxMo, bool AIndicateur)
+    : TObjetInterfacable(ALibererAZero == 1),
+      FNom(ANom),
+      FMotifFichiers(AMotifFichiers),
+      FNiveau(ANiveau),
+      FTailleMaxMo(ATailleMaxMo),
+      FIndicateur(AIndicateur),
+      FCritereTri(ACritereTri)
 {
   FDossier = DossierDuChemin(AMotifFichiers);
   std::string LNom = AMotifFichiers.substr(FDossier.size());
@@ -115,10 +120,7 @@ void TCustomJournal::SetTailleMax(int32_t AMegaOctets)
   FTailleMaxMo = AMegaOctets;
 }
 
-std::string TCustomJournal::GetNomFichierSuffixe(const std::string& ASuffixe)
-{
-  return FDossier + ASuffixe + FExtension;
-}
+std::string TCustomJournal::GetNomFichierSuffixe(const std::string& ASuffixe) { return FDossier + ASuffixe + FExtension; }
 
 std::vector<TypeInfosFichier> TCustomJournal::GetListeFichiers()
 {
@@ -128,14 +130,15 @@ std::vector<TypeInfosFichier> TCustomJournal::GetListeFichiers()
     if (!LDossier.empty() && LDossier.back() != '/')
       LDossier += '/';
     for (const std::string& LNom : ListerFichiers(LDossier, "*" + FExtension, true)) {
-      struct stat LInfo{};
+      struct stat LInfo
+      {};
       if (::stat((LDossier + LNom).c_str(), &LInfo) != 0 || !S_ISREG(LInfo.st_mode))
         continue;
       int64_t LMs = static_cast<int64_t>(LInfo.st_mtim.tv_sec) * 1000 + LInfo.st_mtim.tv_nsec / 1000000 + CEcartUnixMs;
       TypeInfosFichier LFichier{LNom, UtcMsEnDateTime(LMs, false), static_cast<int64_t>(LInfo.st_size)};
-      bool (*LAvant)(const TypeInfosFichier&, const TypeInfosFichier&) =
-        FCritereTri == 1 ? +[](const TypeInfosFichier& A, const TypeInfosFichier& B) { return A.Date < B.Date; }
-                         : +[](const TypeInfosFichier& A, const TypeInfosFichier& B) { return A.Nom < B.Nom; };
+      bool (*LAvant)(const TypeInfosFichier&, const TypeInfosFichier&) = FCritereTri == 1
+        ? +[](const TypeInfosFichier& A, const TypeInfosFichier& B) { return A.Date < B.Date; }
+        : +[](const TypeInfosFichier& A, const TypeInfosFichier& B) { return A.Nom < B.Nom; };
       LListe.insert(std::lower_bound(LListe.begin(), LListe.end(), LFichier, LAvant), std::move(LFichier));
     }
   } catch (...) {
@@ -157,8 +160,7 @@ void TCustomJournal::PurgerFichiers()
       if (LTotal > LPlafond)
         ::unlink((FDossier + LIt->Nom).c_str());
     }
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 IFormatter* TCustomJournal::FormateurCourant()
@@ -192,6 +194,5 @@ void TCustomJournal::SupprimerFichier(const std::string& ASuffixe)
       FFichierCourant.clear();
     }
     ::unlink(LChemin.c_str());
-  } catch (...) {
-  }
+  } catch (...) {}
 }

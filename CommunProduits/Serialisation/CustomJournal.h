@@ -21,8 +21,8 @@ public:
   // AMotifFichiers: folder + "*" + extension ("/var/.../SessionsUtilisateurs/*.log"); only its
   // folder and extension are used. ACritereTri: 0 lists the files by name, 1 by date.
   // ALibererAZero: 1 frees the journal with its last interface reference.
-  TCustomJournal(const std::string& ANom, const std::string& AMotifFichiers, uint8_t ACritereTri, uint8_t ALibererAZero,
-                 uint8_t ANiveau, int32_t ATailleMaxMo, bool AIndicateur);
+  TCustomJournal(const std::string& ANom, const std::string& AMotifFichiers, uint8_t ACritereTri, uint8_t ALibererAZero, uint8_t ANiveau,
+                 int32_t ATailleMaxMo, bool AIndicateur);
   ~TCustomJournal() override;
 
   void Tracer(const std::string& ATexte) final;

@@ -20,7 +20,8 @@ class TDeclProxyNotification
 public:
   // AGestInvocateursCS: weak.
   TDeclProxyNotification(TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS, const IPtr<IInvocateurService>& AInvocateurService)
-    : FGestInvocateursCS(AGestInvocateursCS), FInvocateurService(AInvocateurService) {}
+      : FGestInvocateursCS(AGestInvocateursCS), FInvocateurService(AInvocateurService)
+  {}
   virtual ~TDeclProxyNotification() = default;
   TDeclProxyNotification(const TDeclProxyNotification&) = delete;
   TDeclProxyNotification& operator=(const TDeclProxyNotification&) = delete;

@@ -25,10 +25,7 @@ class TErreurExtracteurArchiveNumeroHebergement : public TErreur
   VN_CLASSE(TErreurExtracteurArchiveNumeroHebergement, TErreur)
 public:
   explicit TErreurExtracteurArchiveNumeroHebergement(bool ALiberer = true) : TErreur(ALiberer) {}
-  std::string GetMessage() override
-  {
-    return ErreursExtractionArchiveHebergement_RS_ExtracteurArchiveNumeroHebergement.Texte();
-  }
+  std::string GetMessage() override { return ErreursExtractionArchiveHebergement_RS_ExtracteurArchiveNumeroHebergement.Texte(); }
 };
 
 // A result that counts as an error: the file's version is above the hosted one.
@@ -38,7 +35,8 @@ class TErreurExtracteurVersionNonSupportee : public TResultat
 public:
   explicit TErreurExtracteurVersionNonSupportee(bool ALiberer = true) : TResultat(ALiberer) {}
   TErreurExtracteurVersionNonSupportee(const TypeVersion& AVersionFichier, const TypeVersion& AVersionHebergee)
-    : TResultat(true), FVersionFichier(AVersionFichier), FVersionHebergee(AVersionHebergee) {}
+      : TResultat(true), FVersionFichier(AVersionFichier), FVersionHebergee(AVersionHebergee)
+  {}
 
   bool EstErreur() override { return true; }
   std::string GetMessage() override;

@@ -15,20 +15,11 @@ EExceptionSerialisable* TClasseExceptionSerialisable::CreerException(std::string
   return FCreer(std::move(AMessage));
 }
 
-HRESULT EExceptionSerialisable::QueryInterface(const TGUID& AIID, void** AObj)
-{
-  return GetInterface(AIID, AObj) ? S_OK : E_NOINTERFACE;
-}
+HRESULT EExceptionSerialisable::QueryInterface(const TGUID& AIID, void** AObj) { return GetInterface(AIID, AObj) ? S_OK : E_NOINTERFACE; }
 
-void EExceptionSerialisable::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-  AFormateur->EcrireChaine(Message);
-}
+void EExceptionSerialisable::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) { AFormateur->EcrireChaine(Message); }
 
-void EExceptionSerialisable::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-  Message = AFormateur->LireChaine();
-}
+void EExceptionSerialisable::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) { Message = AFormateur->LireChaine(); }
 
 void EExceptionSerialisable::CompleterMetaInfoClasse(const TClasseDeclarable* AClasse, const IPtr<IMetaInfoClasse>& AMetaInfo)
 {
@@ -64,8 +55,7 @@ std::string NomClasseException(const std::exception& AException)
   if (const auto* LObjet = dynamic_cast<const TObject*>(&AException))
     return LObjet->ClassName();
   int LStatut = 0;
-  std::unique_ptr<char, decltype(&std::free)> LNom(abi::__cxa_demangle(typeid(AException).name(), nullptr, nullptr, &LStatut),
-                                                   &std::free);
+  std::unique_ptr<char, decltype(&std::free)> LNom(abi::__cxa_demangle(typeid(AException).name(), nullptr, nullptr, &LStatut), &std::free);
   return LStatut == 0 && LNom ? std::string(LNom.get()) : std::string(typeid(AException).name());
 }
 

@@ -46,8 +46,7 @@ public:
 public:
   EExceptionSerialisable() = default;
   explicit EExceptionSerialisable(std::string AMessage) : Exception(std::move(AMessage)) {}
-  EExceptionSerialisable(const TChaineRessource& AFormat, std::initializer_list<TArgFormat> AArguments)
-    : Exception(AFormat, AArguments) {}
+  EExceptionSerialisable(const TChaineRessource& AFormat, std::initializer_list<TArgFormat> AArguments) : Exception(AFormat, AArguments) {}
 
   HRESULT QueryInterface(const TGUID& AIID, void** AObj) override;
   int32_t _AddRef() override { return 1; }
@@ -73,12 +72,12 @@ public:
 
 // Declares a serialisable exception class: its descriptor, its parent's constructors, and the
 // raising by its own class.
-#define VN_EXCEPTION_SERIALISABLE(Classe, Parent)                                               \
-  VN_EXCEPTION(Classe, Parent)                                                                  \
-public:                                                                                         \
-  [[noreturn]] void Lever() const override { throw *this; }                                     \
+#define VN_EXCEPTION_SERIALISABLE(Classe, Parent)                                                  \
+  VN_EXCEPTION(Classe, Parent)                                                                     \
+public:                                                                                            \
+  [[noreturn]] void Lever() const override { throw *this; }                                        \
   std::exception_ptr CommeExceptionPtr() const override { return std::make_exception_ptr(*this); } \
-                                                                                                \
+                                                                                                   \
 private:
 
 // The title field of the exceptions that have one, after the fields of their base.
@@ -116,7 +115,8 @@ class EExceptionRendueSerialisable : public EExceptionSerialisable
   VN_EXCEPTION_SERIALISABLE(EExceptionRendueSerialisable, EExceptionSerialisable)
 public:
   EExceptionRendueSerialisable(std::string AMessage, std::string ANomClasseExceptionOrigine)
-    : EExceptionSerialisable(std::move(AMessage)), FNomClasseExceptionOrigine(std::move(ANomClasseExceptionOrigine)) {}
+      : EExceptionSerialisable(std::move(AMessage)), FNomClasseExceptionOrigine(std::move(ANomClasseExceptionOrigine))
+  {}
   void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
   void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
   const std::string& NomClasseExceptionOrigine() const { return FNomClasseExceptionOrigine; }

@@ -9,6 +9,4 @@ void TFSPourTrace::Serialiser(TypeClasseFormatSerialisation AFormat, IInterface*
     TFSTout::Serialiser(AFormat, AInstance, AFormateur);
 }
 
-void TFSPourTrace::Deserialiser(TypeClasseFormatSerialisation, IInterface*, IFormatter*)
-{
-}
+void TFSPourTrace::Deserialiser(TypeClasseFormatSerialisation, IInterface*, IFormatter*) {}

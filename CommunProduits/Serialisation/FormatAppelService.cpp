@@ -5,7 +5,8 @@
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Serialisation/FSTout.h"
 
-namespace {
+namespace
+{
 
 void AjouterEntier(TBytes& AOctets, uint32_t AValeur)
 {
@@ -59,7 +60,8 @@ TAppelServiceRecu LireAppel(const TBytes& AOctets)
   return LAppel;
 }
 
-namespace {
+namespace
+{
 
 TBytes Reponse(uint8_t ADrapeau, const TBytes& AContenu)
 {
@@ -73,10 +75,7 @@ TBytes Reponse(uint8_t ADrapeau, const TBytes& AContenu)
 
 }  // namespace
 
-TBytes EmpaqueterReponse(const TBytes& AResultat)
-{
-  return Reponse(0, AResultat);
-}
+TBytes EmpaqueterReponse(const TBytes& AResultat) { return Reponse(0, AResultat); }
 
 TBytes EmpaqueterReponseException(std::exception_ptr AException, const IPtr<IContexteSerialisation>& AContexte)
 {

@@ -38,8 +38,8 @@ TBytes EmpaqueterReponseException(std::exception_ptr AException, const IPtr<ICon
 struct TReponseServiceRecue
 {
   bool EstException = false;
-  TBytes Resultat;                 // a result
-  std::exception_ptr Exception;    // an exception, rebuilt as its own class
+  TBytes Resultat;  // a result
+  std::exception_ptr Exception;  // an exception, rebuilt as its own class
 };
 // Raises "La réponse a un format incorrect." for a payload whose length does not add up or whose
 // flag is neither 0 nor 1; errors of the exception object read pass through.

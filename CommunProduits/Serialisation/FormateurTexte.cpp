@@ -4,14 +4,10 @@
 
 TFormateurTexte::TFormateurTexte(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux, std::string AEntete,
                                  std::string AIndentation)
-  : TCustomFormateurTexte(AEncodage, AFlux, APossedeFlux, std::move(AEntete)), FIndentation(std::move(AIndentation))
-{
-}
+    : TCustomFormateurTexte(AEncodage, AFlux, APossedeFlux, std::move(AEntete)), FIndentation(std::move(AIndentation))
+{}
 
-void TFormateurTexte::EcrireTexte(const std::string& ATexte)
-{
-  TCustomFormateurTexte::EcrireTexte(FIndentationCourante + ATexte + "\r\n");
-}
+void TFormateurTexte::EcrireTexte(const std::string& ATexte) { TCustomFormateurTexte::EcrireTexte(FIndentationCourante + ATexte + "\r\n"); }
 
 void TFormateurTexte::EcrireDebutSection(const std::string& ANom)
 {

@@ -11,8 +11,7 @@ class TFormateurTexte : public TCustomFormateurTexte
 {
   VN_CLASSE(TFormateurTexte, TCustomFormateurTexte)
 public:
-  TFormateurTexte(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux, std::string AEntete = {},
-                  std::string AIndentation = "  ");
+  TFormateurTexte(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux, std::string AEntete = {}, std::string AIndentation = "  ");
 
   // The current indentation, the text and CR LF.
   void EcrireTexte(const std::string& ATexte) override;

@@ -8,17 +8,15 @@
 #include "CommunProduits/Serialisation/FormateurTexte.h"
 
 TFormateurXml::TFormateurXml(TStream* AFlux, bool APossedeFlux, std::string ANom)
-  : TCustomFormateurTexte(&TEncoding::UTF8(), AFlux, APossedeFlux, EnteteFormateurXml), FNom(std::move(ANom))
-{
-}
+    : TCustomFormateurTexte(&TEncoding::UTF8(), AFlux, APossedeFlux, EnteteFormateurXml), FNom(std::move(ANom))
+{}
 
 TFormateurXml::~TFormateurXml() = default;
 
 void TFormateurXml::EcrireChaine(const std::string& AValeur)
 {
   std::string LEchappe = EchapperXml(AValeur, false);
-  if (LEchappe.find('\r') != std::string::npos)
-  {
+  if (LEchappe.find('\r') != std::string::npos) {
     std::string LAvecRetours;
     LAvecRetours.reserve(LEchappe.size() + 16);
     for (char c : LEchappe)
@@ -54,13 +52,11 @@ std::vector<xmlNode*> ElementsEtTextes(xmlNode* ARacine)
 {
   std::vector<xmlNode*> LNoeuds;
   xmlNode* n = ARacine;
-  while (n)
-  {
+  while (n) {
     const bool LElement = n->type == XML_ELEMENT_NODE;
     if (LElement || n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE)
       LNoeuds.push_back(n);
-    if (LElement && n->children)
-    {
+    if (LElement && n->children) {
       n = n->children;
       continue;
     }
@@ -80,8 +76,7 @@ void TFormateurXml::Charger()
   TBytes LOctets;
   TStream* LFlux = GetFlux();
   constexpr int64_t TailleBloc = 64 * 1024;
-  for (;;)
-  {
+  for (;;) {
     size_t LAvant = LOctets.size();
     LOctets.resize(LAvant + TailleBloc);
     int64_t n = LFlux->Read(LOctets.data() + LAvant, TailleBloc);
@@ -128,21 +123,15 @@ namespace
 std::string Tracer(bool AEnXml, const std::function<void(IFormatter*)>& AEcrire)
 {
   TFluxMemoireTexte LFlux;
-  try
-  {
-    if (AEnXml)
-    {
+  try {
+    if (AEnXml) {
       TFormateurXml LFormateur(&LFlux, false, "Trace");
       AEcrire(LFormateur.CommeFormatter());
-    }
-    else
-    {
+    } else {
       TFormateurTexte LFormateur(&TEncoding::UTF8(), &LFlux, false, "", "  ");
       AEcrire(LFormateur.CommeFormatter());
     }
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     return E.Message;
   }
   LFlux.Seek(0, soBeginning);

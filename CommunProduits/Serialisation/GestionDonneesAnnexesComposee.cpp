@@ -8,7 +8,8 @@ void TGestionDonneesAnnexesComposee::EcrireDonneesAnnexes(IFormatter* AFormateur
     LMembre->EcrireDonneesAnnexes(AFormateur, AAutorisations);
 }
 
-void TGestionDonneesAnnexesComposee::LireDonneesAnnexes(IPtr<ITransactionBackendServices>& ATransaction, IFormatter* AFormateur, int32_t AAutorisations)
+void TGestionDonneesAnnexesComposee::LireDonneesAnnexes(IPtr<ITransactionBackendServices>& ATransaction, IFormatter* AFormateur,
+                                                        int32_t AAutorisations)
 {
   std::vector<IPtr<ITransactionBackendServices>> LPortees;
   for (const auto& LMembre : FMembres) {

@@ -31,7 +31,8 @@ class TTransactionBackendServicesComposee : public TObjetInterfacable, public IT
   VN_CLASSE(TTransactionBackendServicesComposee, TObjetInterfacable, ITransactionBackendServices)
 public:
   explicit TTransactionBackendServicesComposee(std::vector<IPtr<ITransactionBackendServices>> AMembres)
-    : TObjetInterfacable(true), FMembres(std::move(AMembres)) {}
+      : TObjetInterfacable(true), FMembres(std::move(AMembres))
+  {}
   // A member that fails ends those already begun (with failure), last first.
   void Commencer(const IPtr<IJournalInvocationsServices>& AJournal) override;
   void Terminer(bool ASucces) override;

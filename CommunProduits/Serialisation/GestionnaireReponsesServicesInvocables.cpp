@@ -23,8 +23,9 @@ void TGestionnaireReponsesServicesInvocables::AbandonnerNumerosRecents(const std
     Abandonner(n, true, AMessage);
 }
 
-void TGestionnaireReponsesServicesInvocables::SurReponse(int32_t ANumeroAppel, int32_t AIndice, const IPtr<IContexteSerialisation>& AContexte,
-                                                         const TBytes& AOctets, int32_t AAutorisations)
+void TGestionnaireReponsesServicesInvocables::SurReponse(int32_t ANumeroAppel, int32_t AIndice,
+                                                         const IPtr<IContexteSerialisation>& AContexte, const TBytes& AOctets,
+                                                         int32_t AAutorisations)
 {
   auto it = FAbonnes.find(ANumeroAppel);
   if (it == FAbonnes.end())

@@ -13,10 +13,10 @@ struct IAfficheurTrace : IInterface
   VN_IID(IAfficheurTrace, "{AEF44BCD-AD98-4D93-847E-286E926C3E11}");
   // AMode goes unchanged to the concrete displayer (the trace window: 0 do not show, 1 show
   // without waiting, other values show and wait until closed).
-  virtual void AfficherTrace(const std::string& ATitre, const std::string& ATexte, const std::string& ACle,
-                             bool ASiChange, uint8_t AMode) = 0;
-  virtual void AfficherResultat(const std::string& ATitre, const IPtr<IResultat>& AResultat, const std::string& ACle,
-                                bool ASiChange, uint8_t AMode) = 0;
+  virtual void AfficherTrace(const std::string& ATitre, const std::string& ATexte, const std::string& ACle, bool ASiChange,
+                             uint8_t AMode) = 0;
+  virtual void AfficherResultat(const std::string& ATitre, const IPtr<IResultat>& AResultat, const std::string& ACle, bool ASiChange,
+                                uint8_t AMode) = 0;
   virtual void OublierTrace(const std::string& ACle) = 0;
   // Nothing is shown until every Suspendre is matched by a Reprendre.
   virtual void Suspendre() = 0;

@@ -17,9 +17,9 @@
 // One file of a journal.
 struct TypeInfosFichier
 {
-  std::string Nom;       // without folder
-  TDateTime Date = 0;    // last write, local time
-  int64_t Taille = 0;    // bytes
+  std::string Nom;  // without folder
+  TDateTime Date = 0;  // last write, local time
+  int64_t Taille = 0;  // bytes
 };
 
 struct ICustomJournal : IInterface

@@ -14,7 +14,8 @@ struct IJournalInvocationsServices : IInterface
 {
   VN_IID(IJournalInvocationsServices, "{7812A69C-CBA2-4EAC-B44F-EE8B3F307E04}");
   virtual void JournaliserInvocation(const std::string& ANomService, const std::string& ANomMethode) = 0;
-  virtual void JournaliserException(const std::exception& AException, const TGUID& AGuidService, int32_t AIndiceMethode, int32_t AAutorisations) = 0;
+  virtual void JournaliserException(const std::exception& AException, const TGUID& AGuidService, int32_t AIndiceMethode,
+                                    int32_t AAutorisations) = 0;
   virtual void OperationReserveeJournal() = 0;
 };
 

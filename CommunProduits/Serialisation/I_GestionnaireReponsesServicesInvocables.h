@@ -12,7 +12,8 @@
 struct IAbonneReponseServiceInvocable : IInterface
 {
   VN_IID(IAbonneReponseServiceInvocable, "{0F66AA33-B5A6-48C8-8564-EF2C9076DC5E}");
-  virtual void SurReponse(int32_t AIndice, const IPtr<IContexteSerialisation>& AContexte, const TBytes& AOctets, int32_t AAutorisations) = 0;
+  virtual void SurReponse(int32_t AIndice, const IPtr<IContexteSerialisation>& AContexte, const TBytes& AOctets,
+                          int32_t AAutorisations) = 0;
   virtual void SurException(std::exception_ptr AException) = 0;
   virtual void SurFin(bool AAvecErreur, const std::string& AMessage) = 0;
 };

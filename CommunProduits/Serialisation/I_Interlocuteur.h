@@ -41,8 +41,8 @@ struct IInterlocuteur : IInterface
   virtual IPtr<IGestionnaireReponsesServicesInvocables> GetGestionnaireReponses() = 0;
   // Raises "Le canal de communication a été fermé." when the channel is closed; an answer is
   // expected when ANumeroAppel is not 0 and AAutorisations lacks 0x80000.
-  virtual void Envoyer(const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations, const TGUID& AGuidService,
-                       int32_t AIndiceMethode, const TBytes& AParametres, const TBytes& ADonneesAnnexes) = 0;
+  virtual void Envoyer(const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations,
+                       const TGUID& AGuidService, int32_t AIndiceMethode, const TBytes& AParametres, const TBytes& ADonneesAnnexes) = 0;
   virtual bool AccepteNotification(const TGUID& AIdCible, int32_t AAutorisations) = 0;
   // Ends the wait of a pending call with an EInterruptionAttenteReponse(AMessage).
   virtual void InterrompreAttente(const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations,
@@ -56,8 +56,8 @@ struct IGestionAttenteMaxInterlocuteur : IInterface
 {
   VN_IID(IGestionAttenteMaxInterlocuteur, "{60D12B3A-2F24-4351-99B0-8F4A5354A189}");
   // Raises "Interruption en cours." while an interruption is in progress.
-  virtual void DebuterEchange(const IPtr<IInterlocuteur>& AInterlocuteur, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
-                              int32_t AAutorisations) = 0;
+  virtual void DebuterEchange(const IPtr<IInterlocuteur>& AInterlocuteur, const TGUID& AIdSource, const TGUID& AIdCible,
+                              int32_t ANumeroAppel, int32_t AAutorisations) = 0;
   virtual void TerminerEchange(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t ANumeroAppel) = 0;
 };
 

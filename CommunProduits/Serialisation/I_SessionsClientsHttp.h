@@ -16,7 +16,7 @@ struct TypeUrlRequeteHttp
   bool Https = false;
   std::string NomServeur;
   uint16_t PortTcp = 0;
-  std::string ParamUrl;   // the path
+  std::string ParamUrl;  // the path
   std::string ExtraInfo;  // query and fragment
   // The "Authorization: Basic " header line of the URL's user, empty without a user; the
   // password itself stays with the client.
@@ -37,8 +37,8 @@ struct IRequeteHttp : IInterface
   // Resolve, connect, send and receive time-outs (ms).
   virtual void AffecterTimeOuts(int32_t AResolve, int32_t AConnect, int32_t ASend, int32_t AReceive) = 0;
   // Sends the request and reads the answer; raises the client's exceptions on failure.
-  virtual void Executer(const std::vector<uint8_t>& ADonnees, const std::string& AEntetesSupplementaires,
-                        bool AVerifierVersionHttp, int32_t ATailleTotale) = 0;
+  virtual void Executer(const std::vector<uint8_t>& ADonnees, const std::string& AEntetesSupplementaires, bool AVerifierVersionHttp,
+                        int32_t ATailleTotale) = 0;
   // The response body, once Executer returned.
   virtual std::vector<uint8_t> GetReponse() = 0;
   // A response header by query level, or by name; empty when absent.
@@ -50,9 +50,8 @@ struct IRequeteHttp : IInterface
 struct IClientHttp : IInterface
 {
   VN_IID(IClientHttp, "{0E712FC7-8FB4-47A9-A0D4-954E17957983}");
-  virtual IPtr<IRequeteHttp> CreerRequete(const IPtr<IAttente>& AAttente, const std::string& AMethode,
-                                          const std::string& AParamUrl, bool AHttps, bool APragmaNoCache,
-                                          const std::string& AVersionHttp) = 0;
+  virtual IPtr<IRequeteHttp> CreerRequete(const IPtr<IAttente>& AAttente, const std::string& AMethode, const std::string& AParamUrl,
+                                          bool AHttps, bool APragmaNoCache, const std::string& AVersionHttp) = 0;
 };
 
 // An HTTP session (with its proxy handling).

@@ -6,8 +6,8 @@ void TServiceGestionProxies::DeclarerProxies()
                                                       OptionsProxyGestionProxies, false, FFormat));
 }
 
-void TServiceGestionProxies::RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies, IPtr<IGestionDonneesAnnexes>& AGestion,
-                                              TypeTableauProxies& ATableauProxiesNotif)
+void TServiceGestionProxies::RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies,
+                                              IPtr<IGestionDonneesAnnexes>& AGestion, TypeTableauProxies& ATableauProxiesNotif)
 {
   ATableauProxies = ListeProxies()->TableauProxies(static_cast<int32_t>(ATypeDeClient));
   AGestion = FFournisseurAnnexes ? FFournisseurAnnexes->GetGestionDonneesAnnexes() : nullptr;

@@ -26,7 +26,8 @@ public:
   // notifications that this side sends, which the peer connects to its own subscribers.
   TServiceGestionProxies(TListeProxiesServicesInvocables* AListeProxies, const IPtr<IAvecGestionDonneesAnnexes>& AFournisseurAnnexes,
                          TypeClasseFormatSerialisation AFormat, TGestionnaireInvocateursMultiplesCS* AGestionnaireCS = nullptr)
-    : TServiceInvocable(AListeProxies), FGestionnaireCS(AGestionnaireCS), FFournisseurAnnexes(AFournisseurAnnexes), FFormat(AFormat) {}
+      : TServiceInvocable(AListeProxies), FGestionnaireCS(AGestionnaireCS), FFournisseurAnnexes(AFournisseurAnnexes), FFormat(AFormat)
+  {}
 
   void RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies, IPtr<IGestionDonneesAnnexes>& AGestion,
                         TypeTableauProxies& ATableauProxiesNotif) override;

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-const TTypeInfo* TypeElementEnsemble(const TTypeInfo* AInfoEnsemble)
-{
-  return AInfoEnsemble ? AInfoEnsemble->Element() : nullptr;
-}
+const TTypeInfo* TypeElementEnsemble(const TTypeInfo* AInfoEnsemble) { return AInfoEnsemble ? AInfoEnsemble->Element() : nullptr; }
 
 void BornesEnsemble(const TTypeInfo* AInfoEnsemble, int& AMin, int& AMax)
 {

@@ -71,8 +71,8 @@ void TInvocateurServiceInterlocuteur::Invoquer(TBytes& AReponse, const TGUID& AG
     FPatience->TerminerEchange(FInterlocuteur, n);
 }
 
-void TInvocateurNotificationInterlocuteur::Invoquer(TBytes& AReponse, const TGUID& AGuidService, int32_t AIndiceMethode, TBytes& AParametres,
-                                                    int32_t AAutorisations, bool)
+void TInvocateurNotificationInterlocuteur::Invoquer(TBytes& AReponse, const TGUID& AGuidService, int32_t AIndiceMethode,
+                                                    TBytes& AParametres, int32_t AAutorisations, bool)
 {
   AReponse.clear();
   int32_t LDrapeaux = AAutorisations | AutorisationNotificationCS | AutorisationRoutageSilencieux;
@@ -101,8 +101,10 @@ void TAbonneInterlocuteurPourCallback::SurSuppressionIdentifiantImage(const TGUI
 
 TInvocateurCallbackInterlocuteur::TInvocateurCallbackInterlocuteur(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t AOptions,
                                                                    const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations)
-  : TInvocateurInterlocuteur(AInterlocuteur, AOptions, true), FIdCible(AIdCible), FNumeroAppel(ANumeroAppel),
-    FDrapeaux(AAutorisations | AutorisationSansReponse | AutorisationRoutageSilencieux)
+    : TInvocateurInterlocuteur(AInterlocuteur, AOptions, true),
+      FIdCible(AIdCible),
+      FNumeroAppel(ANumeroAppel),
+      FDrapeaux(AAutorisations | AutorisationSansReponse | AutorisationRoutageSilencieux)
 {
   FDisparitions = Interroger<IAvecAbonnesDisparitionPairs>(FInterlocuteur);
   if (FDisparitions) {
@@ -137,10 +139,12 @@ void TInvocateurCallbackInterlocuteur::Invoquer(TBytes& AReponse, const TGUID& A
   AParametres.clear();
 }
 
-IPtr<IInvocateurService> TFabriqueInvocateursInterlocuteurs::CreerInvocateur(const IPtr<IInterlocuteur>& AInterlocuteur, const TGUID& AIdCible,
-                                                                            int32_t ANumeroAppel, int32_t AAutorisations)
+IPtr<IInvocateurService> TFabriqueInvocateursInterlocuteurs::CreerInvocateur(const IPtr<IInterlocuteur>& AInterlocuteur,
+                                                                             const TGUID& AIdCible, int32_t ANumeroAppel,
+                                                                             int32_t AAutorisations)
 {
   if (ANumeroAppel != 0)
-    return IPtr<IInvocateurService>(Creer<TInvocateurCallbackInterlocuteur>(AInterlocuteur, FOptions, AIdCible, ANumeroAppel, AAutorisations));
+    return IPtr<IInvocateurService>(
+      Creer<TInvocateurCallbackInterlocuteur>(AInterlocuteur, FOptions, AIdCible, ANumeroAppel, AAutorisations));
   return IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(AInterlocuteur, FOptions, AIdCible, FAttente, FPatience));
 }

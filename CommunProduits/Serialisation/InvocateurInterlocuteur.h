@@ -9,10 +9,12 @@
 
 VN_RESOURCESTRING(InvocateurInterlocuteur_RS_AttenteInterrompue, "L'attente a été interrompue avant d'obtenir une réponse.");
 
-class TAbonneReponseServiceInvocableSynchrone : public TObjetInterfacable, public IConditionFinDAttente, public IAbonneReponseServiceInvocableSynchrone
+class TAbonneReponseServiceInvocableSynchrone : public TObjetInterfacable,
+                                                public IConditionFinDAttente,
+                                                public IAbonneReponseServiceInvocableSynchrone
 {
-  VN_CLASSE(TAbonneReponseServiceInvocableSynchrone, TObjetInterfacable, IConditionFinDAttente,
-            IAbonneReponseServiceInvocable, IAbonneReponseServiceInvocableSynchrone)
+  VN_CLASSE(TAbonneReponseServiceInvocableSynchrone, TObjetInterfacable, IConditionFinDAttente, IAbonneReponseServiceInvocable,
+            IAbonneReponseServiceInvocableSynchrone)
 public:
   explicit TAbonneReponseServiceInvocableSynchrone(bool AInterruptible) : TObjetInterfacable(true), FInterruptible(AInterruptible) {}
 
@@ -38,7 +40,8 @@ class TInvocateurInterlocuteur : public TObjetInterfacable, public IInvocateurSe
   VN_CLASSE(TInvocateurInterlocuteur, TObjetInterfacable, IInvocateurService)
 public:
   TInvocateurInterlocuteur(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t AOptions, bool ASansReponse)
-    : TObjetInterfacable(true), FInterlocuteur(AInterlocuteur), FOptions(AOptions), FSansReponse(ASansReponse) {}
+      : TObjetInterfacable(true), FInterlocuteur(AInterlocuteur), FOptions(AOptions), FSansReponse(ASansReponse)
+  {}
 
   int32_t GetTypeDeClient() override { return FOptions; }
   bool EstSansReponse() override { return FSansReponse; }
@@ -57,7 +60,8 @@ public:
   // APatience may be nil.
   TInvocateurServiceInterlocuteur(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t AOptions, const TGUID& AIdCible,
                                   const IPtr<IAttente>& AAttente, const IPtr<IGestionAttenteMaxInterlocuteur>& APatience)
-    : TInvocateurInterlocuteur(AInterlocuteur, AOptions, false), FIdCible(AIdCible), FAttente(AAttente), FPatience(APatience) {}
+      : TInvocateurInterlocuteur(AInterlocuteur, AOptions, false), FIdCible(AIdCible), FAttente(AAttente), FPatience(APatience)
+  {}
 
   void Invoquer(TBytes& AReponse, const TGUID& AGuidService, int32_t AIndiceMethode, TBytes& AParametres, int32_t AAutorisations,
                 bool AAsynchronePossible) override;
@@ -73,7 +77,8 @@ class TInvocateurNotificationInterlocuteur : public TInvocateurInterlocuteur
   VN_CLASSE(TInvocateurNotificationInterlocuteur, TInvocateurInterlocuteur)
 public:
   TInvocateurNotificationInterlocuteur(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t AOptions)
-    : TInvocateurInterlocuteur(AInterlocuteur, AOptions, true) {}
+      : TInvocateurInterlocuteur(AInterlocuteur, AOptions, true)
+  {}
 
   void Invoquer(TBytes& AReponse, const TGUID& AGuidService, int32_t AIndiceMethode, TBytes& AParametres, int32_t AAutorisations,
                 bool AAsynchronePossible) override;
@@ -86,7 +91,9 @@ class TAbonneInterlocuteurPourCallback : public TObjetInterfacable, public IAbon
 {
   VN_CLASSE(TAbonneInterlocuteurPourCallback, TObjetInterfacable, IAbonneDisparitionPair)
 public:
-  explicit TAbonneInterlocuteurPourCallback(TInvocateurCallbackInterlocuteur* AInvocateur) : TObjetInterfacable(true), FInvocateur(AInvocateur) {}
+  explicit TAbonneInterlocuteurPourCallback(TInvocateurCallbackInterlocuteur* AInvocateur)
+      : TObjetInterfacable(true), FInvocateur(AInvocateur)
+  {}
   void SurSuppressionIdentifiantImage(const TGUID& AIdentifiant) override;
 
 private:
@@ -99,8 +106,8 @@ class TInvocateurCallbackInterlocuteur : public TInvocateurInterlocuteur
 {
   VN_CLASSE(TInvocateurCallbackInterlocuteur, TInvocateurInterlocuteur)
 public:
-  TInvocateurCallbackInterlocuteur(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t AOptions, const TGUID& AIdCible, int32_t ANumeroAppel,
-                                   int32_t AAutorisations);
+  TInvocateurCallbackInterlocuteur(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t AOptions, const TGUID& AIdCible,
+                                   int32_t ANumeroAppel, int32_t AAutorisations);
   ~TInvocateurCallbackInterlocuteur() override;
 
   void Invoquer(TBytes& AReponse, const TGUID& AGuidService, int32_t AIndiceMethode, TBytes& AParametres, int32_t AAutorisations,
@@ -123,8 +130,10 @@ class TFabriqueInvocateursInterlocuteurs : public TObjetInterfacable, public IFa
 {
   VN_CLASSE(TFabriqueInvocateursInterlocuteurs, TObjetInterfacable, IFabriqueInvocateursInterlocuteurs)
 public:
-  TFabriqueInvocateursInterlocuteurs(int32_t AOptions, const IPtr<IAttente>& AAttente, const IPtr<IGestionAttenteMaxInterlocuteur>& APatience)
-    : TObjetInterfacable(true), FOptions(AOptions), FAttente(AAttente), FPatience(APatience) {}
+  TFabriqueInvocateursInterlocuteurs(int32_t AOptions, const IPtr<IAttente>& AAttente,
+                                     const IPtr<IGestionAttenteMaxInterlocuteur>& APatience)
+      : TObjetInterfacable(true), FOptions(AOptions), FAttente(AAttente), FPatience(APatience)
+  {}
   // A call number gives a callback invoker; 0 a service invoker.
   IPtr<IInvocateurService> CreerInvocateur(const IPtr<IInterlocuteur>& AInterlocuteur, const TGUID& AIdCible, int32_t ANumeroAppel,
                                            int32_t AAutorisations) override;

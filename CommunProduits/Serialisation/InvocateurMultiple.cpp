@@ -21,8 +21,10 @@ void TPileInvocationsMultiples::Traiter()
 TObjInvocateurMultipleInterface::TObjInvocateurMultipleInterface(const IPtr<IInfoServiceInvocable>& AInfo,
                                                                  TypeGestionExceptionInvocationMultiple AGestionException,
                                                                  std::shared_ptr<TPileInvocationsMultiples> APile)
-  : TObjetInterfacable(true), FInfo(AInfo), FGestionException(AGestionException),
-    FPile(APile ? std::move(APile) : std::make_shared<TPileInvocationsMultiples>())
+    : TObjetInterfacable(true),
+      FInfo(AInfo),
+      FGestionException(AGestionException),
+      FPile(APile ? std::move(APile) : std::make_shared<TPileInvocationsMultiples>())
 {
   FDeclare = ServiceInvocableDeclare(AInfo->GetGuidService());
   if (!FDeclare)
@@ -32,14 +34,12 @@ TObjInvocateurMultipleInterface::TObjInvocateurMultipleInterface(const IPtr<IInf
 
 TObjInvocateurMultipleInterface::~TObjInvocateurMultipleInterface() = default;
 
-IPtr<IInterface> TObjInvocateurMultipleInterface::GetInvocateurMultiple()
-{
-  return IPtr<IInterface>(FConcentrateur->GetInterface());
-}
+IPtr<IInterface> TObjInvocateurMultipleInterface::GetInvocateurMultiple() { return IPtr<IInterface>(FConcentrateur->GetInterface()); }
 
 bool TObjInvocateurMultipleInterface::ChercherInterface(const TGUID& AIID, void** AObj)
 {
-  return TObjetInterfacable::ChercherInterface(AIID, AObj) || DonnerInterfaceConcentrateur(FConcentrateur.get(), FInfo->GetGuidService(), AIID, AObj);
+  return TObjetInterfacable::ChercherInterface(AIID, AObj) ||
+    DonnerInterfaceConcentrateur(FConcentrateur.get(), FInfo->GetGuidService(), AIID, AObj);
 }
 
 IPtr<IInterface> TObjInvocateurMultipleInterface::InterfaceDe(const IPtr<IInterface>& AAbonne) const

@@ -88,7 +88,9 @@ private:
 class TGestionnaireInvocateursMultiples
 {
 public:
-  explicit TGestionnaireInvocateursMultiples(TypeGestionExceptionInvocationMultiple AGestionException) : FGestionException(AGestionException) {}
+  explicit TGestionnaireInvocateursMultiples(TypeGestionExceptionInvocationMultiple AGestionException)
+      : FGestionException(AGestionException)
+  {}
   IPtr<TObjInvocateurMultipleInterface> GetInvocateurParInfo(const IPtr<IInfoServiceInvocable>& AInfo);
   template <class I>
   IPtr<TObjInvocateurMultipleInterface> GetInvocateur()

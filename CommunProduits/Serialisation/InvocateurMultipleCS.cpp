@@ -1,6 +1,7 @@
 #include "CommunProduits/Serialisation/InvocateurMultipleCS.h"
 
-namespace {
+namespace
+{
 
 IPtr<IInterface> InterfaceDuService(const IPtr<IProxyServiceInvocable>& AProxy)
 {
@@ -47,7 +48,8 @@ void TGestionnaireInvocateursMultiplesCS::ViderListeProxies()
   FListeProxies.Vider();
 }
 
-void TGestionnaireInvocateursMultiplesCS::AbonnerProxies(TGestionnaireInvocateursMultiplesCS& AAutre, TypeAssocProxyInvocateurMultiple AAssoc)
+void TGestionnaireInvocateursMultiplesCS::AbonnerProxies(TGestionnaireInvocateursMultiplesCS& AAutre,
+                                                         TypeAssocProxyInvocateurMultiple AAssoc)
 {
   for (const auto& LProxy : AAutre.TableauProxies(-1))
     Associer(LProxy, AAssoc);

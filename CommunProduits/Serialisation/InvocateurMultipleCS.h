@@ -21,7 +21,8 @@ public:
                          const IPtr<IGestionDonneesAnnexes>& AGestionDonneesAnnexes, const IPtr<IContexteSerialisation>& AContexte,
                          int32_t AAutorisations)
   {
-    return FListeProxies.InvoquerService(AGuidService, AIndiceMethode, AParametres, ADonneesAnnexes, AGestionDonneesAnnexes, AContexte, AAutorisations);
+    return FListeProxies.InvoquerService(AGuidService, AIndiceMethode, AParametres, ADonneesAnnexes, AGestionDonneesAnnexes, AContexte,
+                                         AAutorisations);
   }
   void ViderListeProxies();
   // Associates here every proxy of the other manager (those whose options are not 0).

@@ -13,13 +13,14 @@ std::string MotifJournalSessionsUtilisateurs(const std::string& ADossierBase)
 }
 
 TJournalHttpPeriodiqueSimple::TJournalHttpPeriodiqueSimple(const std::string& ANom, const std::string& AMotifFichiers,
-                                                           uint8_t ALibererAZero, bool AQuotidien, uint8_t AModeDate,
-                                                           bool AAvisActivation, int32_t ATailleMaxMo, bool AIndicateur,
-                                                           const std::string& ASuffixeAvis)
-  : TCustomJournal(ANom, AMotifFichiers, 0, ALibererAZero, 0, ATailleMaxMo, AIndicateur), FModeDate(AModeDate),
-    FAvisActivation(AAvisActivation), FQuotidien(AQuotidien), FSuffixeAvis(ASuffixeAvis)
-{
-}
+                                                           uint8_t ALibererAZero, bool AQuotidien, uint8_t AModeDate, bool AAvisActivation,
+                                                           int32_t ATailleMaxMo, bool AIndicateur, const std::string& ASuffixeAvis)
+    : TCustomJournal(ANom, AMotifFichiers, 0, ALibererAZero, 0, ATailleMaxMo, AIndicateur),
+      FModeDate(AModeDate),
+      FAvisActivation(AAvisActivation),
+      FQuotidien(AQuotidien),
+      FSuffixeAvis(ASuffixeAvis)
+{}
 
 void TJournalHttpPeriodiqueSimple::TracerLigne(const std::string& ATexte)
 {
@@ -45,8 +46,7 @@ void TJournalHttpPeriodiqueSimple::SetNiveau(uint8_t ANiveau)
   TCustomJournal::SetNiveau(ANiveau);
   if (!FAvisActivation || LAncien == ANiveau)
     return;
-  TracerLigne((ANiveau != 0 ? JournalCommun_RS_TraceActivee.Texte() : JournalCommun_RS_TraceDesactivee.Texte()) +
-              FSuffixeAvis);
+  TracerLigne((ANiveau != 0 ? JournalCommun_RS_TraceActivee.Texte() : JournalCommun_RS_TraceDesactivee.Texte()) + FSuffixeAvis);
 }
 
 std::string TJournalHttpPeriodiqueSimple::GetNomFichier()

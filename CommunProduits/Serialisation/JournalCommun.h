@@ -23,9 +23,9 @@ class TJournalHttpPeriodiqueSimple : public TCustomJournal
   VN_CLASSE(TJournalHttpPeriodiqueSimple, TCustomJournal)
 public:
   // AModeDate: 0 no date, 1 "dd/mm/yyyy hh:nn:ss:zzz", 2 ISO 8601 with the local offset.
-  TJournalHttpPeriodiqueSimple(const std::string& ANom, const std::string& AMotifFichiers, uint8_t ALibererAZero,
-                               bool AQuotidien, uint8_t AModeDate, bool AAvisActivation, int32_t ATailleMaxMo,
-                               bool AIndicateur, const std::string& ASuffixeAvis);
+  TJournalHttpPeriodiqueSimple(const std::string& ANom, const std::string& AMotifFichiers, uint8_t ALibererAZero, bool AQuotidien,
+                               uint8_t AModeDate, bool AAvisActivation, int32_t ATailleMaxMo, bool AIndicateur,
+                               const std::string& ASuffixeAvis);
 
   void SetNiveau(uint8_t ANiveau) override;
   std::string GetTypeMime() override { return "text/plain"; }

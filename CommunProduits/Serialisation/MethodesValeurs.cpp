@@ -5,11 +5,11 @@ IPtr<IMetaInfo> TCustomMethodes::DeclarerMetaInfo()
   throw EAbstractError(Format(Systeme_RS_ClasseNonInstanciable_S, {ClasseStatique().ClassName()}));
 }
 
-#define VN_DECLARER_TYPE_(Classe, Guid, ...)                                          \
-  IPtr<IMetaInfo> Classe::DeclarerMetaInfo()                                          \
-  {                                                                                   \
-    static constexpr TGUID LGuid = TGUID::Depuis(Guid);                               \
-    const std::vector<std::string> LNoms = {__VA_ARGS__};                             \
+#define VN_DECLARER_TYPE_(Classe, Guid, ...)                                                        \
+  IPtr<IMetaInfo> Classe::DeclarerMetaInfo()                                                        \
+  {                                                                                                 \
+    static constexpr TGUID LGuid = TGUID::Depuis(Guid);                                             \
+    const std::vector<std::string> LNoms = {__VA_ARGS__};                                           \
     return TSingletonMetaInfo::GetMetaInfo(LGuid, LNoms.front(), {LNoms.begin() + 1, LNoms.end()}); \
   }
 
@@ -31,10 +31,7 @@ void TMethodesBooleen::Serialiser(const bool& AValeur, IFormatter* AFormateur, T
 {
   AFormateur->EcrireBooleen(AValeur);
 }
-bool TMethodesBooleen::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-  return AFormateur->LireBooleen();
-}
+bool TMethodesBooleen::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) { return AFormateur->LireBooleen(); }
 
 void TMethodesByte::Serialiser(const uint8_t& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
@@ -49,55 +46,37 @@ void TMethodesBytes::Serialiser(const TBytes& AValeur, IFormatter* AFormateur, T
 {
   AFormateur->EcrireBytes(AValeur);
 }
-TBytes TMethodesBytes::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-  return AFormateur->LireBytes();
-}
+TBytes TMethodesBytes::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) { return AFormateur->LireBytes(); }
 
 void TMethodesCardinal::Serialiser(const uint32_t& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
   AFormateur->EcrireCompteNonSigne(AValeur);
 }
-uint32_t TMethodesCardinal::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-  return AFormateur->LireCompteNonSigne();
-}
+uint32_t TMethodesCardinal::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) { return AFormateur->LireCompteNonSigne(); }
 
 void TMethodesDateTime::Serialiser(const TDateTime& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
   AFormateur->EcrireDateTime(AValeur, false);
 }
-TDateTime TMethodesDateTime::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-  return AFormateur->LireDateTime(false);
-}
+TDateTime TMethodesDateTime::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) { return AFormateur->LireDateTime(false); }
 
 void TMethodesDouble::Serialiser(const double& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
   AFormateur->EcrireDouble(AValeur);
 }
-double TMethodesDouble::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-  return AFormateur->LireDouble();
-}
+double TMethodesDouble::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) { return AFormateur->LireDouble(); }
 
 void TMethodesInt64::Serialiser(const int64_t& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
   AFormateur->EcrireInt64(AValeur);
 }
-int64_t TMethodesInt64::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-  return AFormateur->LireInt64();
-}
+int64_t TMethodesInt64::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) { return AFormateur->LireInt64(); }
 
 void TMethodesInteger::Serialiser(const int32_t& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
   AFormateur->EcrireCompte(AValeur);
 }
-int32_t TMethodesInteger::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-  return AFormateur->LireCompte();
-}
+int32_t TMethodesInteger::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) { return AFormateur->LireCompte(); }
 
 void TMethodesIntegerDynArray::Serialiser(const std::vector<int32_t>& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
@@ -112,10 +91,7 @@ void TMethodesString::Serialiser(const std::string& AValeur, IFormatter* AFormat
 {
   AFormateur->EcrireChaine(AValeur);
 }
-std::string TMethodesString::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-  return AFormateur->LireChaine();
-}
+std::string TMethodesString::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) { return AFormateur->LireChaine(); }
 
 void TMethodesDomaine_::Serialiser(const TypeDomaine& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
@@ -130,7 +106,7 @@ TypeDomaine TMethodesDomaine_::Deserialiser(IFormatter* AFormateur, TypeClasseFo
 
 std::vector<TypeClasseMethodes> TablesMethodesDeBase()
 {
-  return {&TMethodesBooleen::ClasseStatique(),  &TMethodesByte::ClasseStatique(),    &TMethodesBytes::ClasseStatique(),
+  return {&TMethodesBooleen::ClasseStatique(),  &TMethodesByte::ClasseStatique(),     &TMethodesBytes::ClasseStatique(),
           &TMethodesCardinal::ClasseStatique(), &TMethodesDateTime::ClasseStatique(), &TMethodesDouble::ClasseStatique(),
           &TMethodesInt64::ClasseStatique(),    &TMethodesInteger::ClasseStatique(),  &TMethodesIntegerDynArray::ClasseStatique(),
           &TMethodesString::ClasseStatique(),   &TMethodesDomaine_::ClasseStatique()};

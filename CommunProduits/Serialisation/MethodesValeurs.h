@@ -18,8 +18,7 @@ class TClasseMethodes : public TClasse
 public:
   template <class C>
   explicit TClasseMethodes(TInitClasse<C> AInit) : TClasse(AInit), FDeclarerMetaInfo(&C::DeclarerMetaInfo)
-  {
-  }
+  {}
   IPtr<IMetaInfo> DeclarerMetaInfo() const { return FDeclarerMetaInfo(); }
 
 private:
@@ -52,14 +51,14 @@ struct TMethodesOrdonnees
   }
 };
 
-#define VN_TABLE_METHODES_(Classe, Type)                                                                     \
-  class Classe : public TCustomMethodes, public TMethodesOrdonnees<Type>                                   \
-  {                                                                                                         \
-    VN_CLASSE(Classe, TCustomMethodes)                                                                      \
-  public:                                                                                                   \
+#define VN_TABLE_METHODES_(Classe, Type)                                                                        \
+  class Classe : public TCustomMethodes, public TMethodesOrdonnees<Type>                                        \
+  {                                                                                                             \
+    VN_CLASSE(Classe, TCustomMethodes)                                                                          \
+  public:                                                                                                       \
     static void Serialiser(const Type& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat); \
-    static Type Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);                \
-    static IPtr<IMetaInfo> DeclarerMetaInfo();                                                              \
+    static Type Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);                    \
+    static IPtr<IMetaInfo> DeclarerMetaInfo();                                                                  \
   }
 
 VN_TABLE_METHODES_(TMethodesBooleen, bool);

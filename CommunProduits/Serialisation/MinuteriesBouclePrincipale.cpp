@@ -21,21 +21,14 @@ bool EstEnregistree(TMinuterieBouclePrincipale* AMinuterie)
 }
 }  // namespace
 
-TMinuterieBouclePrincipale::TMinuterieBouclePrincipale(std::function<void()> ASurEcheance)
-  : FSurEcheance(std::move(ASurEcheance))
+TMinuterieBouclePrincipale::TMinuterieBouclePrincipale(std::function<void()> ASurEcheance) : FSurEcheance(std::move(ASurEcheance))
 {
   Minuteries().push_back(this);
 }
 
-TMinuterieBouclePrincipale::~TMinuterieBouclePrincipale()
-{
-  std::erase(Minuteries(), this);
-}
+TMinuterieBouclePrincipale::~TMinuterieBouclePrincipale() { std::erase(Minuteries(), this); }
 
-void TMinuterieBouclePrincipale::Programmer()
-{
-  FEcheance = TickHorloge() + FIntervalle;
-}
+void TMinuterieBouclePrincipale::Programmer() { FEcheance = TickHorloge() + FIntervalle; }
 
 void TMinuterieBouclePrincipale::SetIntervalle(uint32_t AIntervalle)
 {
@@ -58,8 +51,7 @@ int64_t ExecuterMinuteriesEchues()
   for (TMinuterieBouclePrincipale* LMinuterie : Minuteries())
     if (LMinuterie->FActive && LMinuterie->FIntervalle > 0 && LMinuterie->FEcheance <= LMaintenant)
       LEchues.push_back(LMinuterie);
-  std::stable_sort(LEchues.begin(), LEchues.end(),
-                   [](auto* A, auto* B) { return A->FEcheance < B->FEcheance; });
+  std::stable_sort(LEchues.begin(), LEchues.end(), [](auto* A, auto* B) { return A->FEcheance < B->FEcheance; });
 
   std::exception_ptr LErreur;
   for (TMinuterieBouclePrincipale* LMinuterie : LEchues) {

@@ -77,7 +77,4 @@ const TModule GModules[] = {
 };
 }  // namespace
 
-TListeModules ModulesSerialisation()
-{
-  return GModules;
-}
+TListeModules ModulesSerialisation() { return GModules; }

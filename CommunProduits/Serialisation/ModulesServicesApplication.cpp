@@ -34,7 +34,4 @@ const TModule GModules[] = {
 };
 }  // namespace
 
-TListeModules ModulesServicesApplication()
-{
-  return GModules;
-}
+TListeModules ModulesServicesApplication() { return GModules; }

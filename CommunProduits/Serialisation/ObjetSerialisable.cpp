@@ -74,10 +74,7 @@ IPtr<IMetaInfoClasse> TObjetSerialisable::GetMetaInfoClasse()
   return static_cast<const TClasseDeclarable*>(ClassType())->DeclarerMetaInfoClasse();
 }
 
-TObject* TInstanciateurObjetSerialisable::Instancier()
-{
-  return InstancierObjetSerialisable(false);
-}
+TObject* TInstanciateurObjetSerialisable::Instancier() { return InstancierObjetSerialisable(false); }
 
 TObjetSerialisable* TInstanciateurObjetSerialisable::InstancierObjetSerialisable(bool ALiberer)
 {

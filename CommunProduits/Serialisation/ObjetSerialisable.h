@@ -37,9 +37,8 @@ public:
 
   template <class C>
   explicit TClasseDeclarable(TInitClasse<C> AInit)
-    : TClasse(AInit), FCompleter(&C::CompleterMetaInfoClasse), FDeclarer(&C::DeclarerMetaInfoClasse)
-  {
-  }
+      : TClasse(AInit), FCompleter(&C::CompleterMetaInfoClasse), FDeclarer(&C::DeclarerMetaInfoClasse)
+  {}
 
   // The class's record, completed with its instanciators on the first call.
   IPtr<IMetaInfoClasse> DeclarerMetaInfoClasse() const { return FDeclarer(this); }

@@ -77,10 +77,7 @@ void DeclarerParametre()
   TSingletonMetaInfo::GetMetaInfo(I::IID, I::NomInterface);
 }
 
-void DeclarerInterfaceParNom(const char* AGuid, const char* ANom)
-{
-  TSingletonMetaInfo::GetMetaInfo(*TGUID::Lire(AGuid), ANom);
-}
+void DeclarerInterfaceParNom(const char* AGuid, const char* ANom) { TSingletonMetaInfo::GetMetaInfo(*TGUID::Lire(AGuid), ANom); }
 }  // namespace
 
 void DeclarerParametresTypes()

@@ -85,8 +85,7 @@ class TClasseParametre : public TClasseObjetSerialisable
 public:
   template <class C>
   explicit TClasseParametre(TInitClasse<C> AInit) : TClasseObjetSerialisable(AInit), FTypeDonnee(&C::GetMetaInfoTypeDonnee)
-  {
-  }
+  {}
   IPtr<IMetaInfo> GetMetaInfoTypeDonnee() const { return FTypeDonnee(); }
 
 private:
@@ -172,19 +171,19 @@ private:
 };
 
 // One kind: its interface (GUID) and its class over its method table.
-#define VN_PARAMETRE_TYPE_(Nom, Methodes, Guid)                                   \
-  struct IParametre##Nom : ICustomParametre                                       \
-  {                                                                               \
-    VN_IID(IParametre##Nom, Guid);                                                \
-    virtual Methodes::TypeValeur GetValeur() = 0;                                 \
-    virtual void SetValeur(const Methodes::TypeValeur& AValeur) = 0;              \
-  };                                                                              \
-  using TBaseParametre##Nom = TParametreDe<IParametre##Nom, Methodes>;            \
-  class TParametre##Nom : public TBaseParametre##Nom                              \
-  {                                                                               \
-    VN_CLASSE(TParametre##Nom, TBaseParametre##Nom, IParametre##Nom)              \
-  public:                                                                         \
-    using TBaseParametre##Nom::TBaseParametre##Nom;                               \
+#define VN_PARAMETRE_TYPE_(Nom, Methodes, Guid)                        \
+  struct IParametre##Nom : ICustomParametre                            \
+  {                                                                    \
+    VN_IID(IParametre##Nom, Guid);                                     \
+    virtual Methodes::TypeValeur GetValeur() = 0;                      \
+    virtual void SetValeur(const Methodes::TypeValeur& AValeur) = 0;   \
+  };                                                                   \
+  using TBaseParametre##Nom = TParametreDe<IParametre##Nom, Methodes>; \
+  class TParametre##Nom : public TBaseParametre##Nom                   \
+  {                                                                    \
+    VN_CLASSE(TParametre##Nom, TBaseParametre##Nom, IParametre##Nom)   \
+  public:                                                              \
+    using TBaseParametre##Nom::TBaseParametre##Nom;                    \
   }
 
 VN_PARAMETRE_TYPE_(Booleen, TMethodesBooleen, "{BB724B66-4DB2-412F-97E0-C83D40888493}");

@@ -9,9 +9,9 @@ namespace
 constexpr int64_t IntervalleEnvoiValeurMs = 250;
 }
 
-TProgressionFabriqueAsync::TProgressionFabriqueAsync(IPtr<IFabriqueProgressionAsync> AFabrique,
-                                                     TVnPatienceOptions AOptions, const std::string& ACaption)
-  : FIdentifiant(TGUID::Nouveau()), FFabrique(std::move(AFabrique))
+TProgressionFabriqueAsync::TProgressionFabriqueAsync(IPtr<IFabriqueProgressionAsync> AFabrique, TVnPatienceOptions AOptions,
+                                                     const std::string& ACaption)
+    : FIdentifiant(TGUID::Nouveau()), FFabrique(std::move(AFabrique))
 {
   FFabriqueLocale = Interroger<IFabriqueProgressionAsyncLocale>(FFabrique);
   FOptions = OptionsAdmises(AOptions);
@@ -35,10 +35,7 @@ TVnPatienceOptions TProgressionFabriqueAsync::OptionsAdmises(TVnPatienceOptions 
   return AOptions;
 }
 
-bool TProgressionFabriqueAsync::Interruption()
-{
-  return FVisible && FFabriqueLocale && FFabriqueLocale->Interruption(FIdentifiant);
-}
+bool TProgressionFabriqueAsync::Interruption() { return FVisible && FFabriqueLocale && FFabriqueLocale->Interruption(FIdentifiant); }
 
 void TProgressionFabriqueAsync::NettoyerInterruption()
 {
@@ -46,15 +43,9 @@ void TProgressionFabriqueAsync::NettoyerInterruption()
     FFabriqueLocale->NettoyerInterruption(FIdentifiant);
 }
 
-void TProgressionFabriqueAsync::SetChangeTitre(const std::string& ATexte)
-{
-  FFabrique->SetChangeTitre(FIdentifiant, ATexte);
-}
+void TProgressionFabriqueAsync::SetChangeTitre(const std::string& ATexte) { FFabrique->SetChangeTitre(FIdentifiant, ATexte); }
 
-void TProgressionFabriqueAsync::SetTexteInfo(const std::string& ATexte)
-{
-  FFabrique->SetTexteInfo(FIdentifiant, ATexte);
-}
+void TProgressionFabriqueAsync::SetTexteInfo(const std::string& ATexte) { FFabrique->SetTexteInfo(FIdentifiant, ATexte); }
 
 void TProgressionFabriqueAsync::SetValeur(int32_t AValeur)
 {
@@ -80,10 +71,7 @@ void TProgressionFabriqueAsync::SetValeur(int32_t AValeur)
   FFabrique->SetValeur(FIdentifiant, FValeur);
 }
 
-int32_t TProgressionFabriqueAsync::GetValeurMin()
-{
-  return FOptions.Contient(VnPOInfinie) ? 0 : FValeurMin;
-}
+int32_t TProgressionFabriqueAsync::GetValeurMin() { return FOptions.Contient(VnPOInfinie) ? 0 : FValeurMin; }
 
 int32_t TProgressionFabriqueAsync::GetValeurMax()
 {
@@ -124,10 +112,7 @@ void TProgressionFabriqueAsync::SetOptions(TVnPatienceOptions AOptions)
   FFabrique->SetOptions(FIdentifiant, FOptions);
 }
 
-TRect TProgressionFabriqueAsync::GetScreenRect()
-{
-  return FFabriqueLocale ? FFabriqueLocale->GetScreenRect(FIdentifiant) : TRect{};
-}
+TRect TProgressionFabriqueAsync::GetScreenRect() { return FFabriqueLocale ? FFabriqueLocale->GetScreenRect(FIdentifiant) : TRect{}; }
 
 void TProgressionFabriqueAsync::Afficher()
 {

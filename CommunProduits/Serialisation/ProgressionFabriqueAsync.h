@@ -20,8 +20,7 @@ class TProgressionFabriqueAsync : public TObjetInterfacable, public IProgression
 {
   VN_CLASSE(TProgressionFabriqueAsync, TObjetInterfacable, IProgression)
 public:
-  TProgressionFabriqueAsync(IPtr<IFabriqueProgressionAsync> AFabrique, TVnPatienceOptions AOptions,
-                            const std::string& ACaption);
+  TProgressionFabriqueAsync(IPtr<IFabriqueProgressionAsync> AFabrique, TVnPatienceOptions AOptions, const std::string& ACaption);
   ~TProgressionFabriqueAsync() override;
 
   bool Interruption() override;

@@ -7,7 +7,7 @@
 
 TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(const IPtr<IInfoServiceInvocable>& AInfoService, int32_t AOptions,
                                                                  bool AAsynchronePossible, TypeClasseFormatSerialisation AFormat)
-  : TProxyServiceInvocable(true)
+    : TProxyServiceInvocable(true)
 {
   FGuidService = AInfoService->GetGuidService();
   FOptions = AOptions;
@@ -27,13 +27,11 @@ void TProxyGeneriqueServiceInvocable::DefinirInfoService(const IPtr<IInfoService
 
 bool TProxyGeneriqueServiceInvocable::ChercherInterface(const TGUID& AIID, void** AObj)
 {
-  return TProxyServiceInvocable::ChercherInterface(AIID, AObj) || DonnerInterfaceConcentrateur(FConcentrateur.get(), FGuidService, AIID, AObj);
+  return TProxyServiceInvocable::ChercherInterface(AIID, AObj) ||
+    DonnerInterfaceConcentrateur(FConcentrateur.get(), FGuidService, AIID, AObj);
 }
 
-bool TProxyGeneriqueServiceInvocable::PeutEtreAsynchrone()
-{
-  return FInfo && FInfo->EstSansSortie(true);
-}
+bool TProxyGeneriqueServiceInvocable::PeutEtreAsynchrone() { return FInfo && FInfo->EstSansSortie(true); }
 
 void TProxyGeneriqueServiceInvocable::TraiterAppel(int32_t AIndiceMethode, void* const* AArguments)
 {
@@ -126,7 +124,8 @@ void TProxyGeneriqueServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur
     LTrace->SerialiserPourTrace(AFormateur, AFormat);
 }
 
-namespace {
+namespace
+{
 
 std::string NomClasse(ISerialisateurParametre* ASerialisateur)
 {
@@ -146,8 +145,8 @@ IPtr<IInfoServiceInvocable> FusionnerDescriptionRecue(const IPtr<IInfoServiceInv
   for (int32_t m = 3; m < ALocale->GetNombreMethodes(); ++m) {
     TInfoMethodeServiceInvocable* LLocale = ALocale->GetMethode(m);
     TInfoMethodeServiceInvocable* LRecue = ARecue->GetMethode(m);
-    if (MajusculesInvariantes(LLocale->Nom) != MajusculesInvariantes(LRecue->Nom) || LLocale->AvecValeurRetour != LRecue->AvecValeurRetour ||
-        LLocale->GetNombreParametres() != LRecue->GetNombreParametres())
+    if (MajusculesInvariantes(LLocale->Nom) != MajusculesInvariantes(LRecue->Nom) ||
+        LLocale->AvecValeurRetour != LRecue->AvecValeurRetour || LLocale->GetNombreParametres() != LRecue->GetNombreParametres())
       Refuser(Format("méthode %d (%s, reçue %s)", {m, LLocale->Nom, LRecue->Nom}));
     for (int32_t i = 0; i < LLocale->GetNombreParametres(); ++i) {
       TInfoParametreServiceInvocable& LParamLocal = LLocale->GetParametre(i);

@@ -67,4 +67,5 @@ private:
 
 // The local description of a declared service completed by what a peer's description of it
 // says (authorisations, behaviour serialisers); raises when they disagree.
-IPtr<IInfoServiceInvocable> FusionnerDescriptionRecue(const IPtr<IInfoServiceInvocable>& ALocale, const IPtr<IInfoServiceInvocable>& ARecue);
+IPtr<IInfoServiceInvocable> FusionnerDescriptionRecue(const IPtr<IInfoServiceInvocable>& ALocale,
+                                                      const IPtr<IInfoServiceInvocable>& ARecue);

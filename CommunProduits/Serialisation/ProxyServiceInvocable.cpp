@@ -91,7 +91,8 @@ TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(int32_t AType
 }
 
 TBytes TListeProxiesServicesInvocables::InvoquerService(const TGUID& AGuidService, int32_t AIndiceMethode, const TBytes& AParametres,
-                                                        const TBytes& ADonneesAnnexes, const IPtr<IGestionDonneesAnnexes>& AGestionDonneesAnnexes,
+                                                        const TBytes& ADonneesAnnexes,
+                                                        const IPtr<IGestionDonneesAnnexes>& AGestionDonneesAnnexes,
                                                         const IPtr<IContexteSerialisation>& AContexte, int32_t AAutorisations)
 {
   IPtr<IProxyServiceInvocable> LProxy = GetProxy(AGuidService);

@@ -39,8 +39,8 @@ struct IInvocateurService : IInterface
   virtual bool EstSansReponse() = 0;
   virtual IPtr<IContexteSerialisation> GetContexteSerialisation() = 0;
   // AParametres is handed over (emptied); AReponse empty when nothing is awaited.
-  virtual void Invoquer(TBytes& AReponse, const TGUID& AGuidService, int32_t AIndiceMethode, TBytes& AParametres,
-                        int32_t AAutorisations, bool AAsynchronePossible) = 0;
+  virtual void Invoquer(TBytes& AReponse, const TGUID& AGuidService, int32_t AIndiceMethode, TBytes& AParametres, int32_t AAutorisations,
+                        bool AAsynchronePossible) = 0;
 };
 
 struct IProxyServiceInvocable : IInterface

@@ -60,9 +60,8 @@ EResultat* TClasseEResultat::CreerEResultat(IPtr<IResultat> AResultat) const
 }
 
 EResultat::EResultat(IPtr<IResultat> AResultat)
-  : EExceptionSerialisable(AResultat ? AResultat->GetMessage() : std::string()), FResultat(std::move(AResultat))
-{
-}
+    : EExceptionSerialisable(AResultat ? AResultat->GetMessage() : std::string()), FResultat(std::move(AResultat))
+{}
 
 void EResultat::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
@@ -86,7 +85,4 @@ void EResultat::CompleterMetaInfoClasse(const TClasseDeclarable* AClasse, const 
   AMetaInfo->AjouterInterfaceDeleguee(IInstanciateur::IID, LInstanciateur);
 }
 
-TObject* TInstanciateurEResultat::Instancier()
-{
-  return static_cast<const TClasseEResultat*>(Classe())->CreerEResultat(nullptr);
-}
+TObject* TInstanciateurEResultat::Instancier() { return static_cast<const TClasseEResultat*>(Classe())->CreerEResultat(nullptr); }

@@ -35,14 +35,14 @@ private:
 
 // The IResultat operations of TResultat but EstErreur, for a class that implements an interface derived
 // from IResultat beside it.
-#define VN_RENVOYER_RESULTAT_(Base)                                                                    \
-  std::string GetMessage() override { return Base::GetMessage(); }                                     \
-  bool EstAnnulation() override { return Base::EstAnnulation(); }                                      \
-  int32_t GetNombreSousResultats() override { return Base::GetNombreSousResultats(); }                 \
-  std::vector<IPtr<IResultat>> GetSousResultats() override { return Base::GetSousResultats(); }        \
+#define VN_RENVOYER_RESULTAT_(Base)                                                                     \
+  std::string GetMessage() override { return Base::GetMessage(); }                                      \
+  bool EstAnnulation() override { return Base::EstAnnulation(); }                                       \
+  int32_t GetNombreSousResultats() override { return Base::GetNombreSousResultats(); }                  \
+  std::vector<IPtr<IResultat>> GetSousResultats() override { return Base::GetSousResultats(); }         \
   std::vector<IPtr<IResultat>> GetTousSousResultats() override { return Base::GetTousSousResultats(); } \
-  std::exception_ptr CreerException() override { return Base::CreerException(); }                     \
-  void AjouterSousResultat(const IPtr<IResultat>& A) override { Base::AjouterSousResultat(A); }       \
+  std::exception_ptr CreerException() override { return Base::CreerException(); }                       \
+  void AjouterSousResultat(const IPtr<IResultat>& A) override { Base::AjouterSousResultat(A); }         \
   void AjouterA(const IPtr<IResultat>& A) override { Base::AjouterA(A); }
 
 struct IExceptionAvecResultat : IInterface

@@ -24,7 +24,8 @@ public:
   explicit TSerialisateurFabriqueProgression(bool ALiberer = true) : TSerialisateurParametreCallback(ALiberer) {}
   // AInfo: the description of the asynchronous factory that travels.
   explicit TSerialisateurFabriqueProgression(const IPtr<IInfoServiceInvocable>& AInfo)
-    : TSerialisateurParametreCallback(IFabriqueProgression::IID, AInfo) {}
+      : TSerialisateurParametreCallback(IFabriqueProgression::IID, AInfo)
+  {}
 
 protected:
   IPtr<IConvertisseurInterfaceAsync> CreerConvertisseur() override

@@ -30,10 +30,8 @@ const TTypeInfo* TSerialisateurParametre::TypeLocalVerifie()
 // ---- Raw -----------------------------------------------------------------------------------
 
 TSerialisateurParametreRaw::TSerialisateurParametreRaw(int32_t ATailleUtile, int32_t AAlignement)
-  : FTailleUtile(ATailleUtile), FTaille(ArrondirTailleEnsemble(ATailleUtile)),
-    FAlignement(AAlignement == -1 ? ATailleUtile : AAlignement)
-{
-}
+    : FTailleUtile(ATailleUtile), FTaille(ArrondirTailleEnsemble(ATailleUtile)), FAlignement(AAlignement == -1 ? ATailleUtile : AAlignement)
+{}
 
 size_t TSerialisateurParametreRaw::TailleLocale()
 {
@@ -41,10 +39,7 @@ size_t TSerialisateurParametreRaw::TailleLocale()
   return LInfo ? LInfo->Taille : static_cast<size_t>(FTailleUtile);
 }
 
-void TSerialisateurParametreRaw::ViderValeur(void* AValeur, bool ALiberer)
-{
-  std::memset(AValeur, 0, TailleLocale());
-}
+void TSerialisateurParametreRaw::ViderValeur(void* AValeur, bool ALiberer) { std::memset(AValeur, 0, TailleLocale()); }
 
 void TSerialisateurParametreRaw::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation, bool)
 {
@@ -103,7 +98,8 @@ void TSerialisateurParametreRaw::DeserialiserV1(IFormatter* AFormateur, TypeClas
 void TSerialisateurParametreRaw::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
   TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
-  for (auto [LNom, LValeur] : {std::pair{"TailleUtile", FTailleUtile}, std::pair{"Taille", FTaille}, std::pair{"Alignement", FAlignement}}) {
+  for (auto [LNom, LValeur] :
+       {std::pair{"TailleUtile", FTailleUtile}, std::pair{"Taille", FTaille}, std::pair{"Alignement", FAlignement}}) {
     AFormateur->EcrireDebutSection(LNom);
     AFormateur->EcrireCompte(LValeur);
     AFormateur->EcrireFinSection();
@@ -112,10 +108,7 @@ void TSerialisateurParametreRaw::SerialiserPourTrace(IFormatter* AFormateur, Typ
 
 // ---- String --------------------------------------------------------------------------------
 
-void TSerialisateurParametreString::ViderValeur(void* AValeur, bool)
-{
-  static_cast<std::string*>(AValeur)->clear();
-}
+void TSerialisateurParametreString::ViderValeur(void* AValeur, bool) { static_cast<std::string*>(AValeur)->clear(); }
 
 void TSerialisateurParametreString::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation, bool)
 {
@@ -129,7 +122,8 @@ void TSerialisateurParametreString::DeserialiserValeur(void* AValeur, IFormatter
 
 // ---- Interface -----------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 // An IPtr<I> holds one I*, and every interface derives from IInterface by single inheritance:
 // the slot of any IPtr<I> is the slot of an IPtr<IInterface> holding the same pointer.
@@ -140,19 +134,14 @@ IPtr<IInterface>& CaseInterface(void* AValeur)
 }
 
 // The serialisable classes have TObject as their first base: a C* slot holds a TObject*.
-TObject*& CaseObjet(void* AValeur)
-{
-  return *static_cast<TObject**>(AValeur);
-}
+TObject*& CaseObjet(void* AValeur) { return *static_cast<TObject**>(AValeur); }
 
 }  // namespace
 
-void TSerialisateurParametreInterface::ViderValeur(void* AValeur, bool)
-{
-  CaseInterface(AValeur) = nullptr;
-}
+void TSerialisateurParametreInterface::ViderValeur(void* AValeur, bool) { CaseInterface(AValeur) = nullptr; }
 
-void TSerialisateurParametreInterface::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
+void TSerialisateurParametreInterface::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                                                        bool AContenuSeul)
 {
   IInterface* LValeur = CaseInterface(AValeur).get();
   if (!AContenuSeul)
@@ -161,7 +150,8 @@ void TSerialisateurParametreInterface::SerialiserValeur(void* AValeur, IFormatte
     AFormat->Serialiser(LValeur, AFormateur);
 }
 
-void TSerialisateurParametreInterface::DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
+void TSerialisateurParametreInterface::DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                                                          bool AContenuSeul)
 {
   IPtr<IInterface>& LCase = CaseInterface(AValeur);
   if (AContenuSeul) {
@@ -181,7 +171,7 @@ bool TSerialisateurParametreInterface::EstCompatibleAvec(ISerialisateurParametre
 {
   IPtr<ISerialisateurParametreInterface> LAutre;
   return TSerialisateurParametre::EstCompatibleAvec(AAutre) && Supports(IPtr<IInterface>(AAutre), LAutre) &&
-         LAutre->GetGuidInterface() == FGuid;
+    LAutre->GetGuidInterface() == FGuid;
 }
 
 void TSerialisateurParametreInterface::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
@@ -214,7 +204,8 @@ void TSerialisateurParametreObject::ViderValeur(void* AValeur, bool ALiberer)
   LCase = nullptr;
 }
 
-void TSerialisateurParametreObject::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
+void TSerialisateurParametreObject::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                                                     bool AContenuSeul)
 {
   TObject* LObjet = CaseObjet(AValeur);
   if (!AContenuSeul)
@@ -223,7 +214,8 @@ void TSerialisateurParametreObject::SerialiserValeur(void* AValeur, IFormatter* 
     AFormat->SerialiserObjet(LObjet, AFormateur);
 }
 
-void TSerialisateurParametreObject::DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
+void TSerialisateurParametreObject::DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                                                       bool AContenuSeul)
 {
   TObject*& LCase = CaseObjet(AValeur);
   if (AContenuSeul) {
@@ -236,15 +228,14 @@ void TSerialisateurParametreObject::DeserialiserValeur(void* AValeur, IFormatter
 
 // ---- Choice by type ------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 int32_t TailleOrdinal(const TTypeInfo* AInfo)
 {
   switch (AInfo->Kind) {
-    case tkChar:
-      return 1;
-    case tkWChar:
-      return 2;
+    case tkChar: return 1;
+    case tkWChar: return 2;
     case tkEnumeration: {
       // Delphi's enumerations take the smallest of 1, 2, 4 bytes that holds their values.
       int64_t LNombre = AInfo->MaxValue - AInfo->MinValue + 1;
@@ -255,13 +246,10 @@ int32_t TailleOrdinal(const TTypeInfo* AInfo)
     default:
       switch (AInfo->OrdType) {
         case otSByte:
-        case otUByte:
-          return 1;
+        case otUByte: return 1;
         case otSWord:
-        case otUWord:
-          return 2;
-        default:
-          return 4;
+        case otUWord: return 2;
+        default: return 4;
       }
   }
 }
@@ -312,18 +300,14 @@ IPtr<ISerialisateurParametre> CreerSerialisateur(const TTypeInfo* AInfo)
     }
     case tkFloat:
       switch (AInfo->FloatType) {
-        case ftSingle:
-          return Lier(Creer<TSerialisateurParametreFlottant>(4, 4), AInfo);
-        case ftDouble:
-          return Lier(Creer<TSerialisateurParametreFlottant>(8, 8), AInfo);
+        case ftSingle: return Lier(Creer<TSerialisateurParametreFlottant>(4, 4), AInfo);
+        case ftDouble: return Lier(Creer<TSerialisateurParametreFlottant>(8, 8), AInfo);
         default:
           // Comp, currency and extended travel as 8 raw bytes, never in a floating register.
           return Lier(Creer<TSerialisateurParametreRaw>(8, 8), AInfo);
       }
-    case tkSet:
-      return Lier(Creer<TSerialisateurParametreRaw>(TailleTypeEnsemble(AInfo, false), 1), AInfo);
-    case tkClass:
-      return Lier(Creer<TSerialisateurParametreObject>(), AInfo);
+    case tkSet: return Lier(Creer<TSerialisateurParametreRaw>(TailleTypeEnsemble(AInfo, false), 1), AInfo);
+    case tkClass: return Lier(Creer<TSerialisateurParametreObject>(), AInfo);
     case tkArray: {
       const TTypeInfo* LElement = AInfo->Element();
       if (!LElement)
@@ -331,14 +315,12 @@ IPtr<ISerialisateurParametre> CreerSerialisateur(const TTypeInfo* AInfo)
       IPtr<ISerialisateurParametre> LSerialisateurElement = CreerSerialisateur(LElement);
       if (!LSerialisateurElement)
         throw Exception(SerialisateurParametre_RS_TailleTableauFixe.Texte());
-      return Lier(Creer<TSerialisateurParametreTableauTailleFixe>(static_cast<int32_t>(AInfo->NombreElements), LSerialisateurElement), AInfo);
+      return Lier(Creer<TSerialisateurParametreTableauTailleFixe>(static_cast<int32_t>(AInfo->NombreElements), LSerialisateurElement),
+                  AInfo);
     }
-    case tkRecord:
-      return CreerSerialisateurRecord(AInfo);
-    case tkInterface:
-      return Lier(Creer<TSerialisateurParametreInterface>(AInfo->Guid), AInfo);
-    case tkInt64:
-      return Lier(Creer<TSerialisateurParametreRaw>(8, 8), AInfo);
+    case tkRecord: return CreerSerialisateurRecord(AInfo);
+    case tkInterface: return Lier(Creer<TSerialisateurParametreInterface>(AInfo->Guid), AInfo);
+    case tkInt64: return Lier(Creer<TSerialisateurParametreRaw>(8, 8), AInfo);
     case tkDynArray: {
       const TTypeInfo* LElement = AInfo->Element();
       IPtr<ISerialisateurParametre> LSerialisateurElement = CreerSerialisateur(LElement);
@@ -350,10 +332,8 @@ IPtr<ISerialisateurParametre> CreerSerialisateur(const TTypeInfo* AInfo)
       LTableau->LierTypeLocal(AInfo);
       return LRes;
     }
-    case tkUString:
-      return Lier(Creer<TSerialisateurParametreString>(), AInfo);
-    default:
-      return nullptr;
+    case tkUString: return Lier(Creer<TSerialisateurParametreString>(), AInfo);
+    default: return nullptr;
   }
 }
 

@@ -30,14 +30,8 @@ VN_ENUMERATION(TypeModeParametre, mpEntrant, mpSortant, mpParReference, mpRegles
 // A set of TypeModeParametre in its one storage byte (bit n = value n), as the descriptions
 // carry it.
 using TypeModesParametre = uint8_t;
-constexpr TypeModesParametre Mode(TypeModeParametre AMode)
-{
-  return static_cast<TypeModesParametre>(1u << AMode);
-}
-constexpr bool ContientMode(TypeModesParametre AModes, TypeModeParametre AMode)
-{
-  return (AModes & Mode(AMode)) != 0;
-}
+constexpr TypeModesParametre Mode(TypeModeParametre AMode) { return static_cast<TypeModesParametre>(1u << AMode); }
+constexpr bool ContientMode(TypeModesParametre AModes, TypeModeParametre AMode) { return (AModes & Mode(AMode)) != 0; }
 inline constexpr TypeModesParametre ModesEntreeSortie = Mode(mpEntrant) | Mode(mpSortant);
 
 VN_RESOURCESTRING(SerialisateurParametre_RS_TailleTableauFixe, "Erreur dans le calcul de la taille d'un tableau de taille fixe");

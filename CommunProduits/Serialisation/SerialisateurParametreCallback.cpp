@@ -4,7 +4,8 @@
 #include "CommunProduits/Serialisation/CallbackAvecAttente.h"
 #include "CommunProduits/Serialisation/I_Interlocuteur.h"
 
-namespace {
+namespace
+{
 
 IPtr<IInterlocuteur> InterlocuteurDu(IFormatter* AFormateur)
 {
@@ -20,7 +21,8 @@ constexpr int32_t OptionsProxyCallback = static_cast<int32_t>(0x80000000u);
 
 }  // namespace
 
-void TSerialisateurParametreCallback::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation, bool AContenuSeul)
+void TSerialisateurParametreCallback::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation,
+                                                       bool AContenuSeul)
 {
   if (AContenuSeul)
     return;
@@ -37,7 +39,8 @@ void TSerialisateurParametreCallback::SerialiserValeur(void* AValeur, IFormatter
   AFormateur->EcrireCompte(LInterlocuteur->GetGestionnaireReponses()->EnregistrerAbonne(LAbonne));
 }
 
-void TSerialisateurParametreCallback::DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation, bool AContenuSeul)
+void TSerialisateurParametreCallback::DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation,
+                                                         bool AContenuSeul)
 {
   if (AContenuSeul)
     return;
@@ -95,7 +98,8 @@ void TSerialisateurParametreCallback::SerialiserPourTrace(IFormatter* AFormateur
   AFormateur->EcrireFinSection();
 }
 
-void TAbonneReponseCallback::SurReponse(int32_t AIndice, const IPtr<IContexteSerialisation>& AContexte, const TBytes& AOctets, int32_t AAutorisations)
+void TAbonneReponseCallback::SurReponse(int32_t AIndice, const IPtr<IContexteSerialisation>& AContexte, const TBytes& AOctets,
+                                        int32_t AAutorisations)
 {
   IPtr<IProxyServiceInvocable> LProxy = FProxy;
   if (LProxy)

@@ -29,10 +29,12 @@ class TSerialisateurParametreCallback : public TSerialisateurParametreInterface
 public:
   explicit TSerialisateurParametreCallback(bool ALiberer = true) : TSerialisateurParametreInterface(ALiberer) {}
   explicit TSerialisateurParametreCallback(const IPtr<IInfoServiceInvocable>& AInfo)
-    : TSerialisateurParametreInterface(AInfo->GetGuidService()), FInfo(AInfo) {}
+      : TSerialisateurParametreInterface(AInfo->GetGuidService()), FInfo(AInfo)
+  {}
   // AGuid: the interface that the parameter holds, when a converter makes AInfo's travel.
   TSerialisateurParametreCallback(const TGUID& AGuid, const IPtr<IInfoServiceInvocable>& AInfo)
-    : TSerialisateurParametreInterface(AGuid), FInfo(AInfo) {}
+      : TSerialisateurParametreInterface(AGuid), FInfo(AInfo)
+  {}
 
   // With AContenuSeul nothing travels: an in-out callback does not come back.
   void SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul) override;

@@ -11,7 +11,8 @@
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Flux.h"
 
-namespace {
+namespace
+{
 
 int32_t Arrondir(int32_t AValeur, int32_t AMultiple)
 {
@@ -82,14 +83,16 @@ void TSerialisateurParametreRecord::ViderValeur(void* AValeur, bool ALiberer)
     LChamp.Serialisateur->ViderValeur(static_cast<uint8_t*>(AValeur) + LChamp.OffsetLocal, ALiberer && !LChamp.NePasLibererLaValeur);
 }
 
-void TSerialisateurParametreRecord::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
+void TSerialisateurParametreRecord::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                                                     bool AContenuSeul)
 {
   TypeLocalVerifie();
   for (auto& LChamp : FChamps)
     LChamp.Serialisateur->SerialiserValeur(static_cast<uint8_t*>(AValeur) + LChamp.OffsetLocal, AFormateur, AFormat, AContenuSeul);
 }
 
-void TSerialisateurParametreRecord::DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
+void TSerialisateurParametreRecord::DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                                                       bool AContenuSeul)
 {
   TypeLocalVerifie();
   for (auto& LChamp : FChamps)
@@ -304,8 +307,9 @@ void TSerialisateurParametreTableau::SerialiserPourTrace(IFormatter* AFormateur,
   AFormateur->EcrireFinSection();
 }
 
-TSerialisateurParametreTableauTailleFixe::TSerialisateurParametreTableauTailleFixe(int32_t ANombre, const IPtr<ISerialisateurParametre>& AElements)
-  : FNombreElements(ANombre)
+TSerialisateurParametreTableauTailleFixe::TSerialisateurParametreTableauTailleFixe(int32_t ANombre,
+                                                                                   const IPtr<ISerialisateurParametre>& AElements)
+    : FNombreElements(ANombre)
 {
   SetSerialisateurElements(AElements);
 }
@@ -317,12 +321,14 @@ void TSerialisateurParametreTableauTailleFixe::ViderValeur(void* AValeur, bool A
     FElements->ViderValeur(static_cast<uint8_t*>(AValeur) + i * LPas, ALiberer && !FElementsNePasLiberer);
 }
 
-void TSerialisateurParametreTableauTailleFixe::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
+void TSerialisateurParametreTableauTailleFixe::SerialiserValeur(void* AValeur, IFormatter* AFormateur,
+                                                                TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
 {
   EcrireElements(static_cast<uint8_t*>(AValeur), PasLocal(), FNombreElements, AFormateur, AFormat, AContenuSeul);
 }
 
-void TSerialisateurParametreTableauTailleFixe::DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
+void TSerialisateurParametreTableauTailleFixe::DeserialiserValeur(void* AValeur, IFormatter* AFormateur,
+                                                                  TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
 {
   LireElements(static_cast<uint8_t*>(AValeur), PasLocal(), FNombreElements, AFormateur, AFormat, AContenuSeul);
 }
@@ -349,7 +355,8 @@ void TSerialisateurParametreTableauTailleFixe::SerialiserPourTrace(IFormatter* A
   AFormateur->EcrireFinSection();
 }
 
-namespace {
+namespace
+{
 
 const TOperationsTableauDynamique* OperationsVerifiees(const TTypeInfo* AInfo, const char* AClasse)
 {
@@ -373,7 +380,8 @@ void TSerialisateurParametreTableauDynamique::ViderValeur(void* AValeur, bool AL
   LOps->Redimensionner(AValeur, 0);
 }
 
-void TSerialisateurParametreTableauDynamique::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
+void TSerialisateurParametreTableauDynamique::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                                                               bool AContenuSeul)
 {
   const TOperationsTableauDynamique* LOps = OperationsVerifiees(TypeLocalVerifie(), ClassName().c_str());
   int32_t n = static_cast<int32_t>(LOps->Longueur(AValeur));
@@ -382,7 +390,8 @@ void TSerialisateurParametreTableauDynamique::SerialiserValeur(void* AValeur, IF
     EcrireElements(static_cast<uint8_t*>(LOps->Element(AValeur, 0)), PasLocal(), n, AFormateur, AFormat, AContenuSeul);
 }
 
-void TSerialisateurParametreTableauDynamique::DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
+void TSerialisateurParametreTableauDynamique::DeserialiserValeur(void* AValeur, IFormatter* AFormateur,
+                                                                 TypeClasseFormatSerialisation AFormat, bool AContenuSeul)
 {
   const TOperationsTableauDynamique* LOps = OperationsVerifiees(TypeLocalVerifie(), ClassName().c_str());
   LOps->Redimensionner(AValeur, 0);
@@ -395,17 +404,12 @@ void TSerialisateurParametreTableauDynamique::DeserialiserValeur(void* AValeur, 
 
 // ---- Tick count ----------------------------------------------------------------------------
 
-namespace {
-
-int64_t TickReel()
+namespace
 {
-  return TickCountMs();
-}
 
-int64_t MaintenantUtcMsReel()
-{
-  return MaintenantUtcMs();
-}
+int64_t TickReel() { return TickCountMs(); }
+
+int64_t MaintenantUtcMsReel() { return MaintenantUtcMs(); }
 
 THorlogesTickCountRel GHorloges{&TickReel, &MaintenantUtcMsReel};
 
@@ -418,9 +422,8 @@ void InstallerHorlogesTickCountRel(THorlogesTickCountRel AHorloges)
 }
 
 TSerialisateurParametreTickCountRel::TSerialisateurParametreTickCountRel(TypeGenreConversionTickCountRel AGenre, int64_t APrecision)
-  : TSerialisateurParametreRaw(8, 8), FGenre(AGenre), FPrecision(APrecision)
-{
-}
+    : TSerialisateurParametreRaw(8, 8), FGenre(AGenre), FPrecision(APrecision)
+{}
 
 void TSerialisateurParametreTickCountRel::SerialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation, bool)
 {

@@ -19,8 +19,8 @@ struct TChampSerialisateurRecord
   IPtr<ISerialisateurParametre> Serialisateur;
   bool NePasLibererLaValeur = false;
   bool PlusieursParametres = false;
-  int32_t Offset = 0;        // in the peers' layout
-  size_t OffsetLocal = 0;    // in the local C++ record
+  int32_t Offset = 0;  // in the peers' layout
+  size_t OffsetLocal = 0;  // in the local C++ record
 };
 
 class TSerialisateurParametreRecord : public TSerialisateurParametre, public IFSSerialisationGeneriqueV1
@@ -77,8 +77,10 @@ public:
   void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
 protected:
-  void EcrireElements(uint8_t* AAdresse, size_t APas, int32_t ANombre, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul);
-  void LireElements(uint8_t* AAdresse, size_t APas, int32_t ANombre, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AContenuSeul);
+  void EcrireElements(uint8_t* AAdresse, size_t APas, int32_t ANombre, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                      bool AContenuSeul);
+  void LireElements(uint8_t* AAdresse, size_t APas, int32_t ANombre, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                    bool AContenuSeul);
   // Refuses a count whose elements could not be in what is left of the stream.
   void VerifierCompte(int64_t ANombre, IFormatter* AFormateur);
   size_t PasLocal();

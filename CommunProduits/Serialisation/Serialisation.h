@@ -132,10 +132,8 @@ public:
   using TypeOperation = void (*)(TypeClasseFormatSerialisation AFormat, IInterface* AInstance, IFormatter* AFormateur);
 
   template <class C>
-  explicit TClasseFormatSerialisation(TInitClasse<C> AInit)
-    : TClasse(AInit), FSerialiser(&C::Serialiser), FDeserialiser(&C::Deserialiser)
-  {
-  }
+  explicit TClasseFormatSerialisation(TInitClasse<C> AInit) : TClasse(AInit), FSerialiser(&C::Serialiser), FDeserialiser(&C::Deserialiser)
+  {}
 
   void Serialiser(IInterface* AInstance, IFormatter* AFormateur) const { FSerialiser(this, AInstance, AFormateur); }
   void Deserialiser(IInterface* AInstance, IFormatter* AFormateur) const { FDeserialiser(this, AInstance, AFormateur); }

@@ -5,7 +5,8 @@
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Flux.h"
 
-namespace {
+namespace
+{
 
 void Section(IFormatter* AFormateur, const char* ANom, const std::string& AValeur)
 {
@@ -388,8 +389,9 @@ void TInfoServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur, TypeClas
 
 // ---- Builder -------------------------------------------------------------------------------
 
-TConstructeurInfoService::TConstructeurInfoService(const TGUID& AGuid, std::string ANom, int32_t AAutorisationsSpeciales, int32_t ANombreMethodes)
-  : FInfo(Creer<TInfoServiceInvocable>(AAutorisationsSpeciales))
+TConstructeurInfoService::TConstructeurInfoService(const TGUID& AGuid, std::string ANom, int32_t AAutorisationsSpeciales,
+                                                   int32_t ANombreMethodes)
+    : FInfo(Creer<TInfoServiceInvocable>(AAutorisationsSpeciales))
 {
   FInfo->GuidService = AGuid;
   FInfo->NomService = std::move(ANom);

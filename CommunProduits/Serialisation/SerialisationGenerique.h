@@ -16,10 +16,13 @@
 
 VN_RESOURCESTRING(SerialisationGenerique_RS_SerialisateursIncompatibles, "Les types sérialisateurs de paramètres sont incompatibles.");
 
-class TInfoParametreServiceInvocable : public TObjetSerialisable, public IFSSerialisationGeneriqueV1,
-                                       public IFSSerialisationGeneriqueV1SousParametre, public IFSPourTrace
+class TInfoParametreServiceInvocable : public TObjetSerialisable,
+                                       public IFSSerialisationGeneriqueV1,
+                                       public IFSSerialisationGeneriqueV1SousParametre,
+                                       public IFSPourTrace
 {
-  VN_CLASSE(TInfoParametreServiceInvocable, TObjetSerialisable, IFSSerialisationGeneriqueV1, IFSSerialisationGeneriqueV1SousParametre, IFSPourTrace)
+  VN_CLASSE(TInfoParametreServiceInvocable, TObjetSerialisable, IFSSerialisationGeneriqueV1, IFSSerialisationGeneriqueV1SousParametre,
+            IFSPourTrace)
 public:
   explicit TInfoParametreServiceInvocable(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
 
@@ -40,8 +43,16 @@ public:
   int32_t GetNombreEmplacements() const { return FSerialisateur ? FSerialisateur->GetNombreEmplacements() : 1; }
   bool EstFlottantEnRegistre() const;
   int32_t GetTailleSurPile() const { return (GetTaille() + 7) / 8 * 8; }
-  bool EstTailleDe1A4() const { int32_t t = GetTaille(); return t >= 1 && t <= 4; }
-  bool EstTailleRegistre() const { int32_t t = GetTaille(); return t == 1 || t == 2 || t == 4 || t == 8; }
+  bool EstTailleDe1A4() const
+  {
+    int32_t t = GetTaille();
+    return t >= 1 && t <= 4;
+  }
+  bool EstTailleRegistre() const
+  {
+    int32_t t = GetTaille();
+    return t == 1 || t == 2 || t == 4 || t == 8;
+  }
   bool EstRenduEnRegistre() const { return EstTailleRegistre() && !EstGere(); }
 
   void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -111,7 +122,10 @@ struct IAvecInfoServiceInvocable : IInterface
   virtual IPtr<IInfoServiceInvocable> GetInfoServiceInvocable() = 0;
 };
 
-class TInfoServiceInvocable : public TObjetSerialisable, public IInfoServiceInvocable, public IFSSerialisationGeneriqueV1, public IFSPourTrace
+class TInfoServiceInvocable : public TObjetSerialisable,
+                              public IInfoServiceInvocable,
+                              public IFSSerialisationGeneriqueV1,
+                              public IFSPourTrace
 {
   VN_CLASSE(TInfoServiceInvocable, TObjetSerialisable, IInfoServiceInvocable, IFSSerialisationGeneriqueV1, IFSPourTrace)
 public:

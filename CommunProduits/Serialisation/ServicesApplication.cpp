@@ -105,10 +105,7 @@ void TServicesApplication::Arreter(TypeDeclenchementServiceVarne ADeclenchement)
   }
 }
 
-bool TServicesApplication::GetArretEnCours(TypeDeclenchementServiceVarne ADeclenchement)
-{
-  return GArretEnCours[ADeclenchement];
-}
+bool TServicesApplication::GetArretEnCours(TypeDeclenchementServiceVarne ADeclenchement) { return GArretEnCours[ADeclenchement]; }
 
 void TServicesApplication::Finaliser()
 {

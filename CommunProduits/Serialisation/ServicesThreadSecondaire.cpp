@@ -68,22 +68,24 @@ bool TServiceTraitementLongBloquantThreadSecondaire::Executer()
 }
 
 TThreadRequeteHttp::TThreadRequeteHttp(const IPtr<ISessionsClientsHttp>& ASessionsHttp, const std::string& AUrl,
-                                       const std::string& AMethode, const std::string& AEntetes,
-                                       const std::vector<uint8_t>& ARequete,
+                                       const std::string& AMethode, const std::string& AEntetes, const std::vector<uint8_t>& ARequete,
                                        const std::vector<std::string>& AEntetesReponsesSouhaitees, int32_t AnResolveTimeout,
                                        int32_t AnConnectTimeout, int32_t AnSendTimeout, int32_t AnReceiveTimeout)
-  : FSessionsHttp(ASessionsHttp->CreerSessionsClientsPrivees()), FUrl(AUrl), FMethode(AMethode), FEntetes(AEntetes),
-    FRequete(ARequete), FnResolveTimeout(AnResolveTimeout), FnConnectTimeout(AnConnectTimeout),
-    FnSendTimeout(AnSendTimeout), FnReceiveTimeout(AnReceiveTimeout)
+    : FSessionsHttp(ASessionsHttp->CreerSessionsClientsPrivees()),
+      FUrl(AUrl),
+      FMethode(AMethode),
+      FEntetes(AEntetes),
+      FRequete(ARequete),
+      FnResolveTimeout(AnResolveTimeout),
+      FnConnectTimeout(AnConnectTimeout),
+      FnSendTimeout(AnSendTimeout),
+      FnReceiveTimeout(AnReceiveTimeout)
 {
   for (const std::string& LNom : AEntetesReponsesSouhaitees)
     FEntetesReponse.push_back({LNom, ""});
 }
 
-TThreadRequeteHttp::~TThreadRequeteHttp()
-{
-  Arreter();
-}
+TThreadRequeteHttp::~TThreadRequeteHttp() { Arreter(); }
 
 void TThreadRequeteHttp::TerminatedSet()
 {
@@ -94,10 +96,7 @@ void TThreadRequeteHttp::TerminatedSet()
 
 namespace
 {
-int32_t DelaiBorne(int32_t ADelai)
-{
-  return ADelai > 0 ? ADelai : DelaiMaxRequeteHttpMs;
-}
+int32_t DelaiBorne(int32_t ADelai) { return ADelai > 0 ? ADelai : DelaiMaxRequeteHttpMs; }
 }  // namespace
 
 void TThreadRequeteHttp::Execute()
@@ -125,8 +124,8 @@ void TThreadRequeteHttp::Execute()
 
   const TypeUrlRequeteHttp LUrl = FSessionsHttp->DecomposerUrl(FUrl);
   IPtr<IClientHttp> LClient = FSessionsHttp->GetSessionAvecProxy()->CreerClient(LUrl.NomServeur, LUrl.PortTcp);
-  IPtr<IRequeteHttp> LRequete = LClient->CreerRequete(IPtr<IAttente>(FAttente.get()), FMethode,
-                                                      LUrl.ParamUrl + LUrl.ExtraInfo, LUrl.Https, false, "HTTP/1.1");
+  IPtr<IRequeteHttp> LRequete =
+    LClient->CreerRequete(IPtr<IAttente>(FAttente.get()), FMethode, LUrl.ParamUrl + LUrl.ExtraInfo, LUrl.Https, false, "HTTP/1.1");
   LRequete->AffecterTimeOuts(DelaiBorne(FnResolveTimeout), DelaiBorne(FnConnectTimeout), DelaiBorne(FnSendTimeout),
                              DelaiBorne(FnReceiveTimeout));
   if (!LUrl.AuthentificationBasique.empty()) {
@@ -145,10 +144,7 @@ void TThreadRequeteHttp::Execute()
     LEntete.Valeur = LRequete->GetEnteteHttpParNom(LEntete.Nom);
 }
 
-bool TServiceRequeteHttpThreadSecondaire::EstStatutSucces(const std::string& AStatut)
-{
-  return AStatut.size() == 3 && AStatut[0] == '2';
-}
+bool TServiceRequeteHttpThreadSecondaire::EstStatutSucces(const std::string& AStatut) { return AStatut.size() == 3 && AStatut[0] == '2'; }
 
 void TServiceRequeteHttpThreadSecondaire::TraiterFinThread()
 {
@@ -156,15 +152,13 @@ void TServiceRequeteHttpThreadSecondaire::TraiterFinThread()
   if (!LThread)
     LeverErreurInterne("le service d'une requête HTTP ne surveille pas un thread de requête HTTP");
   std::exception_ptr LException = LThread->GetExceptionNonGeree(true, false);
-  TraiterReponseHttp(LThread->Reponse(), LThread->StatutReponse(), LThread->StrStatutReponse(),
-                     LThread->TypeMimeReponse(), LThread->EntetesReponse(), LException);
+  TraiterReponseHttp(LThread->Reponse(), LThread->StatutReponse(), LThread->StrStatutReponse(), LThread->TypeMimeReponse(),
+                     LThread->EntetesReponse(), LException);
 }
 
-void TServiceRequeteHttpThreadSecondaire::TraiterReponseHttp(const std::vector<uint8_t>& AReponse,
-                                                             const std::string& AStatut, const std::string& AStrStatut,
-                                                             const std::string& ATypeMime,
-                                                             const std::vector<TypeEnteteReponse>& AEntetes,
-                                                             std::exception_ptr& AException)
+void TServiceRequeteHttpThreadSecondaire::TraiterReponseHttp(const std::vector<uint8_t>& AReponse, const std::string& AStatut,
+                                                             const std::string& AStrStatut, const std::string& ATypeMime,
+                                                             const std::vector<TypeEnteteReponse>& AEntetes, std::exception_ptr& AException)
 {
   if (!AException && !EstStatutSucces(AStatut))
     AException = std::make_exception_ptr(Exception(AStrStatut));
@@ -172,9 +166,7 @@ void TServiceRequeteHttpThreadSecondaire::TraiterReponseHttp(const std::vector<u
   SurReponseHttp(AReponse, ATypeMime, AEntetes, std::exchange(AException, nullptr));
 }
 
-void TServiceRequeteHttpThreadSecondaire::SurReponseHttp(const std::vector<uint8_t>& /*AReponse*/,
-                                                         const std::string& /*ATypeMime*/,
+void TServiceRequeteHttpThreadSecondaire::SurReponseHttp(const std::vector<uint8_t>& /*AReponse*/, const std::string& /*ATypeMime*/,
                                                          const std::vector<TypeEnteteReponse>& /*AEntetes*/,
                                                          std::exception_ptr /*AException*/)
-{
-}
+{}

@@ -78,8 +78,8 @@ public:
   // Created suspended, on the main thread: the thread works on a sessions service of its own.
   TThreadRequeteHttp(const IPtr<ISessionsClientsHttp>& ASessionsHttp, const std::string& AUrl, const std::string& AMethode,
                      const std::string& AEntetes, const std::vector<uint8_t>& ARequete,
-                     const std::vector<std::string>& AEntetesReponsesSouhaitees, int32_t AnResolveTimeout,
-                     int32_t AnConnectTimeout, int32_t AnSendTimeout, int32_t AnReceiveTimeout);
+                     const std::vector<std::string>& AEntetesReponsesSouhaitees, int32_t AnResolveTimeout, int32_t AnConnectTimeout,
+                     int32_t AnSendTimeout, int32_t AnReceiveTimeout);
   ~TThreadRequeteHttp() override;
 
   // Read by the main thread once the thread has finished.
@@ -132,7 +132,7 @@ protected:
   // status text of a status that is not a success); the body is given in both cases.
   virtual void SurReponseHttp(const std::vector<uint8_t>& AReponse, const std::string& ATypeMime,
                               const std::vector<TypeEnteteReponse>& AEntetes, std::exception_ptr AException);
-  virtual void TraiterReponseHttp(const std::vector<uint8_t>& AReponse, const std::string& AStatut,
-                                  const std::string& AStrStatut, const std::string& ATypeMime,
-                                  const std::vector<TypeEnteteReponse>& AEntetes, std::exception_ptr& AException);
+  virtual void TraiterReponseHttp(const std::vector<uint8_t>& AReponse, const std::string& AStatut, const std::string& AStrStatut,
+                                  const std::string& ATypeMime, const std::vector<TypeEnteteReponse>& AEntetes,
+                                  std::exception_ptr& AException);
 };

@@ -44,7 +44,8 @@ std::string DossierDe(const std::string& ANomFichier)
 // 0 when the file cannot be read (absent).
 int64_t DateDerniereEcriture(const std::string& ANomFichier)
 {
-  struct stat LEtat{};
+  struct stat LEtat
+  {};
   if (stat(ANomFichier.c_str(), &LEtat) != 0)
     return 0;
   return static_cast<int64_t>(LEtat.st_mtim.tv_sec) * 1000000000 + LEtat.st_mtim.tv_nsec;
@@ -62,7 +63,7 @@ struct TDescripteur
 }  // namespace
 
 TThreadNotificationsFichier::TThreadNotificationsFichier(const std::string& ANomFichier, uint32_t AFlagNotifications)
-  : FNomFichier(ANomFichier), FFlagNotifications(AFlagNotifications)
+    : FNomFichier(ANomFichier), FFlagNotifications(AFlagNotifications)
 {
   FEventFinThreadPrincipal = eventfd(0, EFD_CLOEXEC);
   if (FEventFinThreadPrincipal < 0)
@@ -126,7 +127,7 @@ void TThreadNotificationsFichier::Execute()
 TSurveillantModificationFichier::TSurveillantModificationFichier(const std::string& ANomFichier,
                                                                  IPtr<ITraitementSurModificationFichier> AAbonne,
                                                                  uint32_t AFlagNotifications)
-  : FAbonne(std::move(AAbonne)), FNomFichier(ANomFichier), FFlagNotifications(AFlagNotifications)
+    : FAbonne(std::move(AAbonne)), FNomFichier(ANomFichier), FFlagNotifications(AFlagNotifications)
 {
   DemarrerThread();
 }

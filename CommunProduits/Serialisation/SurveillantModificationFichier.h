@@ -64,15 +64,14 @@ protected:
 private:
   std::string FNomFichier;
   int FEventFinThreadPrincipal = -1;  // an eventfd
-  int64_t FLastWriteTime = 0;         // ns since 1970, 0: not read yet
+  int64_t FLastWriteTime = 0;  // ns since 1970, 0: not read yet
   uint32_t FFlagNotifications;
 };
 
-class TSurveillantModificationFichier : public TServiceVarneNonReentrant,
-                                        public IServiceVarneSurveillantModificationFichier
+class TSurveillantModificationFichier : public TServiceVarneNonReentrant, public IServiceVarneSurveillantModificationFichier
 {
-  VN_CLASSE(TSurveillantModificationFichier, TServiceVarneNonReentrant,
-            TVia<IServiceVarne, IServiceVarneSurveillantModificationFichier>, IServiceVarneSurveillantModificationFichier)
+  VN_CLASSE(TSurveillantModificationFichier, TServiceVarneNonReentrant, TVia<IServiceVarne, IServiceVarneSurveillantModificationFichier>,
+            IServiceVarneSurveillantModificationFichier)
 public:
   // Starts watching at once.
   TSurveillantModificationFichier(const std::string& ANomFichier, IPtr<ITraitementSurModificationFichier> AAbonne,

@@ -53,9 +53,11 @@ struct TTypeInfoDe<TBooleen>
 };
 
 template <class T>
-struct TEstVecteur : std::false_type {};
+struct TEstVecteur : std::false_type
+{};
 template <class T, class A>
-struct TEstVecteur<std::vector<T, A>> : std::true_type {};
+struct TEstVecteur<std::vector<T, A>> : std::true_type
+{};
 
 // Registers std::vector<T> (and the arrays nested in T); once per type.
 template <class T>
@@ -78,11 +80,14 @@ void DeclarerTableauDynamique()
 }
 
 template <class T>
-struct TEstTableauFixe : std::false_type {};
+struct TEstTableauFixe : std::false_type
+{};
 template <class T, size_t N>
-struct TEstTableauFixe<std::array<T, N>> : std::true_type {};
+struct TEstTableauFixe<std::array<T, N>> : std::true_type
+{};
 template <class E, class T>
-struct TEstTableauFixe<TTableauEnum<E, T>> : std::true_type {};
+struct TEstTableauFixe<TTableauEnum<E, T>> : std::true_type
+{};
 
 // The descriptor of T, with the operations of the dynamic arrays it is made of (also those that
 // are the elements of a fixed-size array).

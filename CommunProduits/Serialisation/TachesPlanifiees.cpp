@@ -17,19 +17,13 @@ constexpr int64_t MargeMaxMs = 60000;
 TServicesTachesPlanifiees* GServicesTaches = nullptr;
 
 // The number of periods to add to ADepuis to pass AMaintenant.
-double PeriodesPassees(double AMaintenant, double ADepuis, double APeriode)
-{
-  return std::trunc((AMaintenant - ADepuis) / APeriode + 1);
-}
+double PeriodesPassees(double AMaintenant, double ADepuis, double APeriode) { return std::trunc((AMaintenant - ADepuis) / APeriode + 1); }
 
-int64_t EnMillisecondes(double ADuree)
-{
-  return static_cast<int64_t>(std::floor(ADuree * MsParJour + 0.5));
-}
+int64_t EnMillisecondes(double ADuree) { return static_cast<int64_t>(std::floor(ADuree * MsParJour + 0.5)); }
 }  // namespace
 
 TTachePlanifiee::TTachePlanifiee(bool AServicePartage, bool ALiberationAuto, TypeDeclenchementServiceVarne ADeclenchement)
-  : TObjetInterfacable(ALiberationAuto), FDeclenchement(ADeclenchement), FServicePartage(AServicePartage)
+    : TObjetInterfacable(ALiberationAuto), FDeclenchement(ADeclenchement), FServicePartage(AServicePartage)
 {
   if (FServicePartage) {
     FDelegue = IPtr<ITachePlanifieeMin>(Creer<TDelegueTachePlanifieeMin>(static_cast<ITachePlanifieeMin*>(this)));

@@ -118,8 +118,7 @@ struct IServiceTachesPlanifiees : IServiceVarne
 
 class TServiceTachesPlanifiees : public TServiceVarneNonReentrant, public IServiceTachesPlanifiees
 {
-  VN_CLASSE(TServiceTachesPlanifiees, TServiceVarneNonReentrant, TVia<IServiceVarne, IServiceTachesPlanifiees>,
-            IServiceTachesPlanifiees)
+  VN_CLASSE(TServiceTachesPlanifiees, TServiceVarneNonReentrant, TVia<IServiceVarne, IServiceTachesPlanifiees>, IServiceTachesPlanifiees)
 public:
   bool GetActif() override { return TServiceVarneNonReentrant::GetActif(); }
   void SetActif(bool AActif) override { TServiceVarneNonReentrant::SetActif(AActif); }

@@ -3,10 +3,8 @@
 #include "CommunProduits/Fondation/Generics.Commun.h"
 
 TBaseXi::TBaseXi(bool APermissif)
-  : FExtensions(std::make_unique<TDictionnaireExtensions>()),
-    FObjetsParClasse(std::make_unique<TDictionnaireObjetParClasse>(APermissif))
-{
-}
+    : FExtensions(std::make_unique<TDictionnaireExtensions>()), FObjetsParClasse(std::make_unique<TDictionnaireObjetParClasse>(APermissif))
+{}
 
 TBaseXi::~TBaseXi()
 {
@@ -66,10 +64,7 @@ void TBaseXi::AjouterTable(TXiClientServeur_* ATable)
   ATable->SetBase(this);
 }
 
-void TBaseXi::AjouterCompagnon(TCompagnonBaseXi* ACompagnon)
-{
-  FCompagnons.emplace_back(ACompagnon);
-}
+void TBaseXi::AjouterCompagnon(TCompagnonBaseXi* ACompagnon) { FCompagnons.emplace_back(ACompagnon); }
 
 void TBaseXi::AjouterFournisseur(const TClasse* AClasseTable, const IPtr<IFournisseurArticlesInitiaux>& AFournisseur)
 {
@@ -107,10 +102,7 @@ void TBaseXi::ChargerArticlesInitiaux(const TClasse* AClasse, bool APartiel)
         LGestion->NoterTable(FTables[i]->ClassType());
 }
 
-std::vector<const TClasse*> TBaseXi::ClassesAPurger(int32_t, bool)
-{
-  return {};
-}
+std::vector<const TClasse*> TBaseXi::ClassesAPurger(int32_t, bool) { return {}; }
 
 void TBaseXi::SupprimerNonReferences(int32_t AContexte, bool AOption)
 {

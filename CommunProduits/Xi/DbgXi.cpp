@@ -26,8 +26,7 @@ std::vector<std::string> TDbgXi::DescriptionChamps(TCustomXi* AXi)
   return LRes;
 }
 
-std::vector<TValueAffichable> TDbgXi::ValeursAffichables(TCustomXi* AXi, std::span<const uint32_t> ANumeros,
-                                                         int32_t ADernier)
+std::vector<TValueAffichable> TDbgXi::ValeursAffichables(TCustomXi* AXi, std::span<const uint32_t> ANumeros, int32_t ADernier)
 {
   std::vector<TValueAffichable> LRes;
   int32_t LNombre = std::min<int32_t>(ADernier + 1, static_cast<int32_t>(ANumeros.size()));
@@ -41,8 +40,7 @@ std::vector<TValueAffichable> TDbgXi::ValeursAffichables(TCustomXi* AXi, std::sp
         for (TValueAffichable& LValeur : LInfos->GetValuesAffichables(LContenu, mfStd))
           LRes.push_back(std::move(LValeur));
     }
-  } catch (...) {
-  }
+  } catch (...) {}
   return LRes;
 }
 
@@ -59,8 +57,7 @@ std::vector<std::string> TDbgXi::ContenusTexte(TCustomXi* AXi, std::span<const u
       for (std::string& LTexte : LContenu ? LInfos->StrContenuSimple(LContenu, mfStd) : LInfos->ContenuInexistant(mfStd))
         LRes.push_back(std::move(LTexte));
     }
-  } catch (...) {
-  }
+  } catch (...) {}
   return LRes;
 }
 

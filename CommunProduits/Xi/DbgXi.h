@@ -29,8 +29,7 @@ class TDbgXi
 {
 public:
   static std::vector<std::string> DescriptionChamps(TCustomXi* AXi);
-  static std::vector<TValueAffichable> ValeursAffichables(TCustomXi* AXi, std::span<const uint32_t> ANumeros,
-                                                          int32_t ADernier);
+  static std::vector<TValueAffichable> ValeursAffichables(TCustomXi* AXi, std::span<const uint32_t> ANumeros, int32_t ADernier);
   static std::vector<std::string> ContenusTexte(TCustomXi* AXi, std::span<const uint32_t> ANumeros, int32_t ADernier);
   // Numbers in the evaluation buffer; 0 for no table.
   static int32_t EvaluerNomsChamps(TCustomXi* AXi);

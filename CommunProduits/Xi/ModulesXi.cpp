@@ -22,7 +22,4 @@ const TModule GModules[] = {
 };
 }  // namespace
 
-TListeModules ModulesXi()
-{
-  return GModules;
-}
+TListeModules ModulesXi() { return GModules; }

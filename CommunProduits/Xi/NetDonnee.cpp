@@ -5,7 +5,7 @@
 #include "CommunProduits/Fondation/ListeMetaInfo.h"
 
 TCustomNetDonnee::TCustomNetDonnee(TObject* AProprietaire, std::string ANom)
-  : TObjetSerialisable(false), FNom(std::move(ANom)), FProprietaire(AProprietaire)
+    : TObjetSerialisable(false), FNom(std::move(ANom)), FProprietaire(AProprietaire)
 {
   if (AProprietaire) {
     void* LInfos = nullptr;
@@ -31,10 +31,7 @@ void TCustomNetDonnee::AbonnerSurSuppression(TOnDeleteCustomNetDonnee AAbonne)
     FSurSuppression.push_back(AAbonne);
 }
 
-void TCustomNetDonnee::DesabonnerSurSuppression(TOnDeleteCustomNetDonnee AAbonne)
-{
-  std::erase(FSurSuppression, AAbonne);
-}
+void TCustomNetDonnee::DesabonnerSurSuppression(TOnDeleteCustomNetDonnee AAbonne) { std::erase(FSurSuppression, AAbonne); }
 
 void AjouterResultatSous(const IPtr<IResultat>& ASource, IPtr<IErreur>& ADestination, const TChaineRessource& AFormat,
                          std::initializer_list<TArgFormat> AArguments)
@@ -77,10 +74,9 @@ void TCustomNetDonnee::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSeri
     throw EExceptionDeserializationNetDonnee(LErreur);
 }
 
-TCustomNetTable::TCustomNetTable(TObject* AProprietaire, std::string ANom, std::vector<uint32_t> AVersion,
-                                 IPtr<IChiffreurBase> AChiffreur, bool APersistanceChiffree,
-                                 TypeSensibiliteDonnees ASensibilite)
-  : TCustomNetDonnee(AProprietaire, std::move(ANom))
+TCustomNetTable::TCustomNetTable(TObject* AProprietaire, std::string ANom, std::vector<uint32_t> AVersion, IPtr<IChiffreurBase> AChiffreur,
+                                 bool APersistanceChiffree, TypeSensibiliteDonnees ASensibilite)
+    : TCustomNetDonnee(AProprietaire, std::move(ANom))
 {
   FVersion = TypeVersion(std::move(AVersion));
   FInfosArticle.ChiffreurBase = std::move(AChiffreur);
@@ -115,14 +111,13 @@ IPtr<IInterface> TCustomNetTable::GestionnaireTypeChamp(const TTypeInfo* AInfo)
   return nullptr;
 }
 
-void TCustomNetTable::ConvertirArticleLu(IPtr<IResultat>& AResultat, TDescripteurClasseArticle* ADescripteur,
-                                         void* AArticle, bool AOption)
+void TCustomNetTable::ConvertirArticleLu(IPtr<IResultat>& AResultat, TDescripteurClasseArticle* ADescripteur, void* AArticle, bool AOption)
 {
   ConvertirApresLecture(AResultat, ADescripteur->Enregistrement, AArticle, AOption);
 }
 
-void TCustomNetTable::PreparerEcritureArticle(IPtr<IResultat>& AResultat, const void* AArticle,
-                                              TDescripteurClasseArticle* ADescripteur, bool AOption, uint32_t ANumero)
+void TCustomNetTable::PreparerEcritureArticle(IPtr<IResultat>& AResultat, const void* AArticle, TDescripteurClasseArticle* ADescripteur,
+                                              bool AOption, uint32_t ANumero)
 {
   FSerialiseur->ReinitialiserEnregistrement(ADescripteur->Enregistrement);
   ConvertirAvantEcriture(AResultat, AArticle, ADescripteur->Enregistrement, AOption, ANumero);

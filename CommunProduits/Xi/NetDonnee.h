@@ -159,8 +159,8 @@ class TCustomNetTable : public TCustomNetDonnee
 {
   VN_CLASSE(TCustomNetTable, TCustomNetDonnee)
 public:
-  TCustomNetTable(TObject* AProprietaire, std::string ANom, std::vector<uint32_t> AVersion,
-                  IPtr<IChiffreurBase> AChiffreur, bool APersistanceChiffree, TypeSensibiliteDonnees ASensibilite);
+  TCustomNetTable(TObject* AProprietaire, std::string ANom, std::vector<uint32_t> AVersion, IPtr<IChiffreurBase> AChiffreur,
+                  bool APersistanceChiffree, TypeSensibiliteDonnees ASensibilite);
   ~TCustomNetTable() override;
   void AfterConstruction() override;
 
@@ -168,8 +168,8 @@ public:
   // Raises for the enciphered string types, which a stored record cannot hold.
   virtual IPtr<IInterface> GestionnaireTypeChamp(const TTypeInfo* AInfo);
   virtual void ConvertirApresLecture(IPtr<IResultat>& AResultat, void* AEnregistrement, void* AArticle, bool AOption) = 0;
-  virtual void ConvertirAvantEcriture(IPtr<IResultat>& AResultat, const void* AArticle, void* AEnregistrement,
-                                      bool AOption, uint32_t ANumero) = 0;
+  virtual void ConvertirAvantEcriture(IPtr<IResultat>& AResultat, const void* AArticle, void* AEnregistrement, bool AOption,
+                                      uint32_t ANumero) = 0;
   virtual int32_t NombreArticlesTable() = 0;
   virtual void ApresAjoutArticle(IPtr<IResultat>& AResultat, void* AEnregistrement, uint32_t ANumero, void* AArticle)
   {
@@ -177,10 +177,9 @@ public:
   }
 
   void ConvertirArticleLu(IPtr<IResultat>& AResultat, TDescripteurClasseArticle* ADescripteur, void* AArticle, bool AOption);
-  void PreparerEcritureArticle(IPtr<IResultat>& AResultat, const void* AArticle, TDescripteurClasseArticle* ADescripteur,
-                               bool AOption, uint32_t ANumero);
-  static IPtr<IResultat> ExecuterConvertisseurs(const TDictionnaireConvertisseursPostTable& AConvertisseurs,
-                                                const TClasse* AClasseXi);
+  void PreparerEcritureArticle(IPtr<IResultat>& AResultat, const void* AArticle, TDescripteurClasseArticle* ADescripteur, bool AOption,
+                               uint32_t ANumero);
+  static IPtr<IResultat> ExecuterConvertisseurs(const TDictionnaireConvertisseursPostTable& AConvertisseurs, const TClasse* AClasseXi);
 
   const TypeInfosArticle& InfosArticle() const { return FInfosArticle; }
   const IPtr<ISerialiseurArticle>& Serialiseur() const { return FSerialiseur; }

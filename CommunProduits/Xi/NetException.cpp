@@ -32,9 +32,7 @@ void EExceptionAbandonLecture::DeterminerMessageEtTitreSelonCause()
       FTitre = std::string(NetException_RS_ConsultationBaseClientImpossible);
       Message = std::string(NetException_RS_ServiceWebRGPDInjoignable);
       break;
-    default:
-      Message = std::string(NetException_RS_LectureImpossibleRaisonInconnue);
-      break;
+    default: Message = std::string(NetException_RS_LectureImpossibleRaisonInconnue); break;
   }
 }
 
@@ -67,8 +65,7 @@ void EExceptionAbandonLectureVersionUlterieure::DeterminerMessageEtTitreSelonCau
   for (char c : LMessage)
     LEchappe += c == '%' ? std::string("%%") : std::string(1, c);
   if (FCommandeMAJ)
-    Message = Format(LEchappe + " (%s > %s)", {std::string(NetException_RS_MenusAide),
-                                                std::string(NetException_RS_MenuMiseAJour)});
+    Message = Format(LEchappe + " (%s > %s)", {std::string(NetException_RS_MenusAide), std::string(NetException_RS_MenuMiseAJour)});
   else
     Message = Format(LEchappe + " (<a href=\"%0:s\">%0:s</a>)", {FURLSiteWeb});
 }

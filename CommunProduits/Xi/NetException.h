@@ -22,8 +22,7 @@ VN_RESOURCESTRING(NetException_RS_CertificatIntervenantSAV,
 VN_RESOURCESTRING(NetException_RS_ServiceWebRGPDInjoignable, "Service Web RGPD injoignable");
 VN_RESOURCESTRING(NetException_RS_MAJConsult, "Mettez à jour votre version de consultation de %s !");
 VN_RESOURCESTRING(NetException_RS_MAJ, "Mettez à jour %s !");
-VN_RESOURCESTRING(NetException_RS_VersionUlterieure,
-                  "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de");
+VN_RESOURCESTRING(NetException_RS_VersionUlterieure, "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de");
 VN_RESOURCESTRING(NetException_RS_MenusAide, "Assistance");
 VN_RESOURCESTRING(NetException_RS_MenuMiseAJour, "Mise à jour...");
 
@@ -50,7 +49,7 @@ E ExceptionNetAvecErreur(const std::string& ATexte)
   return E(IPtr<IResultat>(IPtr<IErreur>(Creer<TErreur>(ATexte))));
 }
 
-#define VN_EXCEPTION_NET(Classe, Parent) \
+#define VN_EXCEPTION_NET(Classe, Parent)      \
   class Classe : public Parent                \
   {                                           \
     VN_EXCEPTION_SERIALISABLE(Classe, Parent) \
@@ -107,7 +106,7 @@ class EExceptionAbandonLecture : public EExceptionNet
   VN_EXCEPTION_SERIALISABLE(EExceptionAbandonLecture, EExceptionNet)
 public:
   explicit EExceptionAbandonLecture(TypeCauseAbandonLecture ACause, std::string ATitre = {}, std::string AMessage = {})
-    : FCause(ACause), FTitre(std::move(ATitre))
+      : FCause(ACause), FTitre(std::move(ATitre))
   {
     Message = std::move(AMessage);
   }

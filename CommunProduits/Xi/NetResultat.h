@@ -56,8 +56,8 @@ class TResultatBaseInfosIndex : public TResultatBaseOperationTable
   VN_CLASSE(TResultatBaseInfosIndex, TResultatBaseOperationTable)
 public:
   explicit TResultatBaseInfosIndex(bool ALiberer = true) : TResultatBaseOperationTable(ALiberer) {}
-  TResultatBaseInfosIndex(TNetXi* ATable, std::string AInfosIndex)
-    : TResultatBaseOperationTable(ATable), InfosIndex(std::move(AInfosIndex)) {}
+  TResultatBaseInfosIndex(TNetXi* ATable, std::string AInfosIndex) : TResultatBaseOperationTable(ATable), InfosIndex(std::move(AInfosIndex))
+  {}
 
   void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
   void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

@@ -5,10 +5,7 @@
 
 namespace
 {
-IPtr<IResultat> Erreur(const std::string& ATexte)
-{
-  return IPtr<IResultat>(static_cast<IErreur*>(Creer<TErreur>(ATexte)));
-}
+IPtr<IResultat> Erreur(const std::string& ATexte) { return IPtr<IResultat>(static_cast<IErreur*>(Creer<TErreur>(ATexte))); }
 
 // Gives the temporary buffer back on every path.
 struct TGardeBufferTmp
@@ -48,13 +45,14 @@ IPtr<IErreur> TActionPostLectureArticle::DoExecuter(uint32_t ANumeroArticle)
 }
 
 TNetXi::TNetXi(TObject* AProprietaire, TBaseXi* ABaseXi, TXiClientServeur_* AXi, std::string ANomTable,
-               IPtr<INotificateurNetXi> ANotificateur, std::vector<uint32_t> AVersion, int32_t ATailleEnregistrement,
-               bool AOption, IPtr<IChiffreurBase> AChiffreur, bool APersistanceChiffree,
-               TypeSensibiliteDonnees ASensibilite)
-  : TCustomNetTable(AProprietaire, std::move(ANomTable), std::move(AVersion), std::move(AChiffreur),
-                    APersistanceChiffree, ASensibilite),
-    FXi(AXi), FBaseXi(ABaseXi), FNotificateur(std::move(ANotificateur)),
-    FArticlesParBloc(std::max(1, 16384 / (ATailleEnregistrement + 4))), FOption(AOption)
+               IPtr<INotificateurNetXi> ANotificateur, std::vector<uint32_t> AVersion, int32_t ATailleEnregistrement, bool AOption,
+               IPtr<IChiffreurBase> AChiffreur, bool APersistanceChiffree, TypeSensibiliteDonnees ASensibilite)
+    : TCustomNetTable(AProprietaire, std::move(ANomTable), std::move(AVersion), std::move(AChiffreur), APersistanceChiffree, ASensibilite),
+      FXi(AXi),
+      FBaseXi(ABaseXi),
+      FNotificateur(std::move(ANotificateur)),
+      FArticlesParBloc(std::max(1, 16384 / (ATailleEnregistrement + 4))),
+      FOption(AOption)
 {
   if (FXi && AvecPersistanceXi())
     FXi->SetDelegationSuppression(IPtr<IDelegationSuppressionXi>(this));
@@ -71,10 +69,7 @@ void TNetXi::BeforeDestruction()
   TCustomNetTable::BeforeDestruction();
 }
 
-bool TNetXi::AvecPersistanceXi() const
-{
-  return !InfosBase() || !InfosBase()->SansPersistanceXi();
-}
+bool TNetXi::AvecPersistanceXi() const { return !InfosBase() || !InfosBase()->SansPersistanceXi(); }
 
 std::string TNetXi::TexteHook(const THookXi* AHook) const
 {
@@ -85,10 +80,7 @@ std::string TNetXi::TexteHook(const THookXi* AHook) const
   return AHook->ClassName();
 }
 
-std::string TNetXi::MessageArticleInexistant() const
-{
-  return Format(NetXi_RS_ArticleInexistant_SS, {Nom(), ClassName()});
-}
+std::string TNetXi::MessageArticleInexistant() const { return Format(NetXi_RS_ArticleInexistant_SS, {Nom(), ClassName()}); }
 
 void TNetXi::DebuterEnvoiPartiel()
 {
@@ -106,8 +98,7 @@ void TNetXi::TerminerEnvoiPartiel()
 
 void TNetXi::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
-  FNombreArticles = FEnvoiPartiel ? static_cast<uint32_t>(FEnsembleEnvoiPartiel.Count())
-                                  : static_cast<uint32_t>(NombreArticlesTable());
+  FNombreArticles = FEnvoiPartiel ? static_cast<uint32_t>(FEnsembleEnvoiPartiel.Count()) : static_cast<uint32_t>(NombreArticlesTable());
   TCustomNetTable::Serialiser(AFormateur, AFormat);
 }
 
@@ -118,10 +109,7 @@ IPtr<IResultat> TNetXi::EcrireEntete(IFormatter* AFormateur, TypeClasseFormatSer
   return nullptr;
 }
 
-void TNetXi::EcrireMarqueurSeul(IFormatter* AFormateur)
-{
-  AFormateur->EcrireCardinal(cMarqueurArticleNonEcrit);
-}
+void TNetXi::EcrireMarqueurSeul(IFormatter* AFormateur) { AFormateur->EcrireCardinal(cMarqueurArticleNonEcrit); }
 
 IPtr<IResultat> TNetXi::EcrireDonnees(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
@@ -144,16 +132,15 @@ IPtr<IResultat> TNetXi::EcrireDonnees(IFormatter* AFormateur, TypeClasseFormatSe
   uint32_t LEcrits = 0;
   for (uint32_t n : LNumeros) {
     ++LEcrits;
-    AjouterResultatSous(EcrireArticle(AFormateur, AFormat, n, static_cast<int32_t>(LEcrits)), LErreur,
-                          NetXi_RS_ErreurEcritureDonnees_S, {Nom()});
+    AjouterResultatSous(EcrireArticle(AFormateur, AFormat, n, static_cast<int32_t>(LEcrits)), LErreur, NetXi_RS_ErreurEcritureDonnees_S,
+                        {Nom()});
   }
   if (LEcrits != FNombreArticles)
     throw ExceptionNetAvecErreur<EExceptionEcritureFichier>(NetXi_RS_ErreurNombreArticlesEcrits);
   return LErreur;
 }
 
-IPtr<IResultat> TNetXi::EcrireArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, uint32_t ANumero,
-                                      int32_t ARang)
+IPtr<IResultat> TNetXi::EcrireArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, uint32_t ANumero, int32_t ARang)
 {
   const void* LArticle = TCustomXi::ContenuParNumero(FXi, ANumero);
   if (!LArticle) {
@@ -191,8 +178,7 @@ IPtr<IResultat> TNetXi::EcrireArticle(IFormatter* AFormateur, TypeClasseFormatSe
   return LResultat;
 }
 
-void TNetXi::EcrireContenuArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
-                                  TDescripteurClasseArticle* ADescripteur)
+void TNetXi::EcrireContenuArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, TDescripteurClasseArticle* ADescripteur)
 {
   TGardeFluxPrive LGarde{FFluxPrive.get()};
   try {
@@ -299,14 +285,13 @@ IPtr<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, TypeClasseFormatSeri
       AjouterResultatSous(LAction->DoExecuter(n), LErreur, NetXi_RS_ErreurConvertion_S, {Nom()});
     AjouterResultatSous(LApresAjout, LErreur, NetXi_RS_ErreurConvertion_S, {Nom()});
   } else {
-    AjouterResultatSous(Erreur(Format(NetXi_RS_ErreurCreation_SS, {Nom(), TexteHook(LRefus)})), LErreur,
-                          NetXi_RS_ErreurConvertion_S, {Nom()});
+    AjouterResultatSous(Erreur(Format(NetXi_RS_ErreurCreation_SS, {Nom(), TexteHook(LRefus)})), LErreur, NetXi_RS_ErreurConvertion_S,
+                        {Nom()});
   }
   return LErreur;
 }
 
-void TNetXi::LireContenuArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
-                                TDescripteurClasseArticle* ADescripteur)
+void TNetXi::LireContenuArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, TDescripteurClasseArticle* ADescripteur)
 {
   TGardeFluxPrive LGarde{FFluxPrive.get()};
   try {
@@ -338,7 +323,7 @@ IPtr<IResultat> TNetXi::ApresLecture()
     return nullptr;
   IPtr<IErreur> LErreur;
   AjouterResultatSous(ExecuterConvertisseurs(*FConvertisseursPostTable, FXi->ClassType()), LErreur,
-                        NetXi_RS_ErreurConvertisseursPostTable_S, {Nom()});
+                      NetXi_RS_ErreurConvertisseursPostTable_S, {Nom()});
   return LErreur;
 }
 
@@ -368,8 +353,7 @@ void TNetXi::ModifierArticle(uint32_t ANumero, void* AContenu)
 {
   AvantModificationArticle(ANumero, AContenu);
   if (!FXi->ModifierAvecControle(ANumero, AContenu, cModifReferencesVerifiees)) {
-    std::string LInfos =
-      FXi->DernierEtat() == cEtatXiModificationRefusee ? TexteHook(FXi->HookRefus()) : std::string();
+    std::string LInfos = FXi->DernierEtat() == cEtatXiModificationRefusee ? TexteHook(FXi->HookRefus()) : std::string();
     IPtr<IResultat> LRefus(static_cast<IErreur*>(Creer<TResultatBaseModificationImpossible>(this, LInfos)));
     std::rethrow_exception(LRefus->CreerException());
   }
@@ -439,7 +423,4 @@ void TRapportVerificationListeNumeros::Consolider()
   Numeros.erase(std::unique(Numeros.begin(), Numeros.end()), Numeros.end());
 }
 
-void DeclarerClassesNetXi()
-{
-  DeclarerClasse<TRapportVerificationListeNumeros>();
-}
+void DeclarerClassesNetXi() { DeclarerClasse<TRapportVerificationListeNumeros>(); }

@@ -63,8 +63,7 @@ struct IGestionDefinitionsBlocsNetXi : IInterface
 {
   VN_IID(IGestionDefinitionsBlocsNetXi, "{25592FAF-0A41-4D42-B2B4-A5B2AB18A2E9}");
   virtual void SignalerArticleAbsent(int32_t AValeur) = 0;
-  virtual void DefinirBloc(TNetXi* ATable, int64_t ADebut, int64_t AFin, uint32_t AIdent, int32_t ARang,
-                           uint32_t ANombre) = 0;
+  virtual void DefinirBloc(TNetXi* ATable, int64_t ADebut, int64_t AFin, uint32_t AIdent, int32_t ARang, uint32_t ANombre) = 0;
 };
 
 struct ITraceurArticleNonEcrit : IInterface
@@ -105,9 +104,9 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi, public IDelegation
 {
   VN_CLASSE(TNetXi, TCustomNetTable, IPersistanceXi, IDelegationSuppressionXi)
 public:
-  TNetXi(TObject* AProprietaire, TBaseXi* ABaseXi, TXiClientServeur_* AXi, std::string ANomTable,
-         IPtr<INotificateurNetXi> ANotificateur, std::vector<uint32_t> AVersion, int32_t ATailleEnregistrement,
-         bool AOption, IPtr<IChiffreurBase> AChiffreur, bool APersistanceChiffree, TypeSensibiliteDonnees ASensibilite);
+  TNetXi(TObject* AProprietaire, TBaseXi* ABaseXi, TXiClientServeur_* AXi, std::string ANomTable, IPtr<INotificateurNetXi> ANotificateur,
+         std::vector<uint32_t> AVersion, int32_t ATailleEnregistrement, bool AOption, IPtr<IChiffreurBase> AChiffreur,
+         bool APersistanceChiffree, TypeSensibiliteDonnees ASensibilite);
   ~TNetXi() override;
   void BeforeDestruction() override;
 
@@ -141,10 +140,8 @@ public:
   virtual void AvantSuppressionArticles(std::span<const uint32_t> ANumeros) {}
   virtual void ApresSuppressionArticles(std::span<const uint32_t> ANumeros) {}
   // The stored record of one entry, through the outer formatter or, enciphered, the private one.
-  virtual void LireContenuArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
-                                  TDescripteurClasseArticle* ADescripteur);
-  virtual void EcrireContenuArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
-                                    TDescripteurClasseArticle* ADescripteur);
+  virtual void LireContenuArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, TDescripteurClasseArticle* ADescripteur);
+  virtual void EcrireContenuArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, TDescripteurClasseArticle* ADescripteur);
   // The concrete class collects the partial-sending identifiers here.
   virtual void SurCreationArticle(uint32_t ANumero) = 0;
   virtual void SurModificationArticle(uint32_t ANumero) = 0;
@@ -170,8 +167,7 @@ protected:
   TypeEnsemble<uint32_t> FEnsembleEnvoiPartiel;
 
 private:
-  IPtr<IResultat> EcrireArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, uint32_t ANumero,
-                                int32_t ARang);
+  IPtr<IResultat> EcrireArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, uint32_t ANumero, int32_t ARang);
   void EcrireMarqueurSeul(IFormatter* AFormateur);
   IPtr<IResultat> LireArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, int32_t ASequence);
   bool AvecPersistanceXi() const;
@@ -181,7 +177,7 @@ private:
   IPtr<IGestionDefinitionsBlocsNetXi> FGestionBlocs;
   uint32_t FNombreArticles = 0;
   TXiClientServeur_* FXi;  // weak: the base's
-  TBaseXi* FBaseXi;        // weak
+  TBaseXi* FBaseXi;  // weak
   IPtr<INotificateurNetXi> FNotificateur;
   const TDictionnaireConvertisseursPostTable* FConvertisseursPostTable = nullptr;  // weak
   std::vector<TObjetPossede<TActionPostLectureArticle>> FActionsPostLecture;

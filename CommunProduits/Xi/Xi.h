@@ -62,20 +62,17 @@ class TIndexComparaison : public TIndexComparaison_
 {
   VN_CLASSE(TIndexComparaison, TIndexComparaison_)
 public:
-  using TIndexComparaison_::TIndexComparaison_;
+  using TIndexComparaison_::NombreCorrespondants;
   using TIndexComparaison_::NumeroCorrespondant;
   using TIndexComparaison_::NumerosCorrespondants;
-  using TIndexComparaison_::NombreCorrespondants;
+  using TIndexComparaison_::TIndexComparaison_;
 
   uint32_t NumeroCorrespondant(const T& ACle, int32_t ALevel) { return TIndexComparaison_::NumeroCorrespondant(&ACle, ALevel); }
   TTableauCardinaux NumerosCorrespondants(const T& ACle, int32_t ALevel)
   {
     return TIndexComparaison_::NumerosCorrespondants(&ACle, ALevel);
   }
-  int32_t NombreCorrespondants(const T& ACle, int32_t ALevel)
-  {
-    return TIndexComparaison_::NombreCorrespondants(&ACle, ALevel);
-  }
+  int32_t NombreCorrespondants(const T& ACle, int32_t ALevel) { return TIndexComparaison_::NombreCorrespondants(&ACle, ALevel); }
 };
 
 // An iterator that also designates the current record (the default one once ended).
@@ -111,7 +108,10 @@ public:
   using TBase::ModifierArticle;
 
   uint32_t AjouterArticle(const T& AContenu) { return TBase::AjouterArticle(&AContenu); }
-  [[nodiscard]] bool ModifierArticle(uint32_t ANumero, const T& ANouveauContenu) { return this->ModifierArticle(ANumero, static_cast<const void*>(&ANouveauContenu)); }
+  [[nodiscard]] bool ModifierArticle(uint32_t ANumero, const T& ANouveauContenu)
+  {
+    return this->ModifierArticle(ANumero, static_cast<const void*>(&ANouveauContenu));
+  }
   // What AContenu held is released first.
   [[nodiscard]] bool LireArticle(uint32_t ANumero, T& AContenu)
   {
@@ -158,8 +158,7 @@ public:
     return IPtr<IChampTri>(Creer<TChampTri>(this, LChamp, LComparateur, LAdaptateur));
   }
   // The same in tree order, AChampParent holding the parent's number (0 for a root).
-  IPtr<IChampTri> CreerChampTriAvecParente(const std::string& AChamp, const std::string& AChampParent,
-                                           TComparaisonTypee AComparaison)
+  IPtr<IChampTri> CreerChampTriAvecParente(const std::string& AChamp, const std::string& AChampParent, TComparaisonTypee AComparaison)
   {
     const TInfoChamp* LChamp = ChampDeTable(this, AChamp);
     const TInfoChamp* LParent = ChampDeTable(this, AChampParent);

@@ -15,9 +15,10 @@ void Retirer(std::vector<T>& AListe, T AValeur)
 
 // ---- Exception ----
 
-EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(
-  TXiClientServeur_* ATable, uint32_t ANumeroArticle, std::span<TReferencement* const> AReferencements)
-  : EOperationImpossibleCS(XiCS_RS_SuppressionArticleReference.Texte()), FTable(ATable), FNumeroArticle(ANumeroArticle)
+EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(TXiClientServeur_* ATable,
+                                                                                           uint32_t ANumeroArticle,
+                                                                                           std::span<TReferencement* const> AReferencements)
+    : EOperationImpossibleCS(XiCS_RS_SuppressionArticleReference.Texte()), FTable(ATable), FNumeroArticle(ANumeroArticle)
 {
   if (!OptionsXi().debug)
     return;
@@ -152,10 +153,7 @@ void TXiClientServeur_::DefinirIdentifiant(int32_t AOffsetIdent, TIndexComparais
   FIndexIdent = AIndexIdent;
 }
 
-void TXiClientServeur_::AjouterReferencement(TReferencement* AReference)
-{
-  FReferences.push_back(AReference);
-}
+void TXiClientServeur_::AjouterReferencement(TReferencement* AReference) { FReferences.push_back(AReference); }
 
 void TXiClientServeur_::DeclarerReferenceVers(TReferencement* AReference, TXiClientServeur_* ACible)
 {
@@ -224,13 +222,9 @@ uint32_t TXiClientServeur_::IdentDeNumeroOuErreur(uint32_t ANumero)
   return LIdent;
 }
 
-TTableauCardinaux TXiClientServeur_::NumerosParIdent()
-{
-  return FIndexIdent ? FIndexIdent->ListeNumeros() : TTableauCardinaux();
-}
+TTableauCardinaux TXiClientServeur_::NumerosParIdent() { return FIndexIdent ? FIndexIdent->ListeNumeros() : TTableauCardinaux(); }
 
-bool TXiClientServeur_::ContenuValide(const void* AContenu, std::span<const TInfoChamp* const> AChamps, int32_t ADernier,
-                                      int32_t AMaximum)
+bool TXiClientServeur_::ContenuValide(const void* AContenu, std::span<const TInfoChamp* const> AChamps, int32_t ADernier, int32_t AMaximum)
 {
   if (!TCustomXi::ContenuValide(AContenu, AChamps, ADernier, AMaximum))
     return false;
@@ -291,8 +285,7 @@ void TXiClientServeur_::VerifierSuppression(std::span<const uint32_t> ANumeros, 
     return;
   }
   TypeHashSet<uint32_t> LSupprimes;
-  if (std::any_of(FReferencesEntrantes.begin(), FReferencesEntrantes.end(),
-                  [](TReferencement* r) { return r->AvecEnsembleSupprimes(); }))
+  if (std::any_of(FReferencesEntrantes.begin(), FReferencesEntrantes.end(), [](TReferencement* r) { return r->AvecEnsembleSupprimes(); }))
     for (int32_t i = 0; i <= ADernier; ++i)
       LSupprimes.Inclure(ANumeros[static_cast<size_t>(i)]);
   TypeListe<uint32_t> LReferencants;

@@ -34,7 +34,7 @@ constexpr uint32_t cIdentLocalMin = 4294767295u;
 
 // Flags of ModifierAvecControle.
 constexpr uint32_t cModifReferencesVerifiees = 1;  // a changed reference passes when it is valid
-constexpr uint32_t cModifIdentLibre = 2;           // the identifier may change
+constexpr uint32_t cModifIdentLibre = 2;  // the identifier may change
 
 // Deletes in place of the table (a database table sends the deletion to its server).
 struct IDelegationSuppressionXi : IInterface
@@ -67,7 +67,7 @@ public:
                                                std::span<TReferencement* const> AReferencements);
 
   std::vector<TReferencement*> FReferencements;  // weak; only with debug
-  TXiClientServeur_* FTable = nullptr;           // weak
+  TXiClientServeur_* FTable = nullptr;  // weak
   uint32_t FNumeroArticle = 0;
 };
 
@@ -80,9 +80,8 @@ struct TExclusionReference
 
 // Gives the new value of a referencing field (field name, target table, current value as a
 // number, by identifier, zero allowed, the reference).
-using TConvertisseurReference =
-  TDelegue<uint32_t(const std::string& AChamp, TXiClientServeur_* ACible, uint32_t AValeur, bool AParIdent,
-                    bool ANullAutorise, TReferencement* AReference)>;
+using TConvertisseurReference = TDelegue<uint32_t(const std::string& AChamp, TXiClientServeur_* ACible, uint32_t AValeur, bool AParIdent,
+                                                  bool ANullAutorise, TReferencement* AReference)>;
 
 // The description of one referencing field: a 32-bit field of the owner's record.
 class TReferencement : public TObject
@@ -165,8 +164,7 @@ public:
   {
     return ModifierAvecControle(ANumero, ANouveauContenu, 0);
   }
-  bool ContenuValide(const void* AContenu, std::span<const TInfoChamp* const> AChamps, int32_t ADernier,
-                     int32_t AMaximum) override;
+  bool ContenuValide(const void* AContenu, std::span<const TInfoChamp* const> AChamps, int32_t ADernier, int32_t AMaximum) override;
   // The table's position in its base.
   virtual void SetRangDansBase(int32_t) {}
   // Asks each own reference to reset itself.
@@ -175,10 +173,7 @@ public:
   virtual void SetDonneesPartagees(TObject* ADonnees) { FDonneesPartagees = ADonnees; }
 
   IPtr<IDelegationSuppressionXi> GetDelegationSuppression() override { return FDelegationSuppression; }
-  void SetDelegationSuppression(const IPtr<IDelegationSuppressionXi>& ADelegation) override
-  {
-    FDelegationSuppression = ADelegation;
-  }
+  void SetDelegationSuppression(const IPtr<IDelegationSuppressionXi>& ADelegation) override { FDelegationSuppression = ADelegation; }
 
   // Identifiers; all 0 without identifier index.
   uint32_t IdentDuContenu(const void* AContenu) const;
@@ -222,7 +217,7 @@ private:
   int32_t FOffsetIdent = 0;
   uint32_t FIdentMax = 0;
   TIndexComparaison_* FIndexIdent = nullptr;  // weak: a hook of the table
-  TObject* FDonneesPartagees = nullptr;       // weak: the base's
+  TObject* FDonneesPartagees = nullptr;  // weak: the base's
   bool FZeroAutorise = false;
   std::vector<TReferencement*> FReferences;  // owned
   std::vector<TReferencement*> FReferencesEntrantes;  // weak

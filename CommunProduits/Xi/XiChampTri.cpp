@@ -4,15 +4,9 @@
 
 namespace
 {
-int32_t Slot(const TCustomXi* AXi, uint32_t ANumero)
-{
-  return static_cast<int32_t>(ANumero - AXi->Base() - 1);
-}
+int32_t Slot(const TCustomXi* AXi, uint32_t ANumero) { return static_cast<int32_t>(ANumero - AXi->Base() - 1); }
 
-int32_t NombreSlots(const TCustomXi* AXi)
-{
-  return AXi->NombreArticles() + AXi->NumerosLibres().Count();
-}
+int32_t NombreSlots(const TCustomXi* AXi) { return AXi->NombreArticles() + AXi->NumerosLibres().Count(); }
 
 // Gives back the temporary buffer whatever happens to the update.
 struct TGardeBuffer
@@ -68,9 +62,8 @@ const TInfoChamp* ChampDeTable(TCustomXi* AXi, const std::string& ANom)
 // ---- Sort-position field ----
 
 TChampTri::TChampTri(TCustomXi* AXi, const TInfoChamp* AChamp, TComparateurContenu_ AComparaison, TObject* AObjetPossede)
-  : TObjetInterfacable(true), FXi(AXi), FChamp(AChamp), FComparaison(AComparaison), FObjetPossede(AObjetPossede)
-{
-}
+    : TObjetInterfacable(true), FXi(AXi), FChamp(AChamp), FComparaison(AComparaison), FObjetPossede(AObjetPossede)
+{}
 
 bool TChampTri::DansLOrdre() const
 {
@@ -93,13 +86,12 @@ void TChampTri::MettreAJour()
   if (FXi->NombreArticles() < 2)
     return;
   bool LAJour = static_cast<int32_t>(FNumeros.size()) == FXi->NombreArticles() &&
-                std::all_of(FNumeros.begin(), FNumeros.end(), [this](uint32_t n) { return FXi->ArticleExiste(n); });
+    std::all_of(FNumeros.begin(), FNumeros.end(), [this](uint32_t n) { return FXi->ArticleExiste(n); });
   if (!LAJour)
     FNumeros = FXi->ListeNumeros().EnVecteur();
   if (DansLOrdre())
     return;
-  FNumeros = FXi->TrierNumeros(FNumeros, static_cast<int32_t>(FNumeros.size()) - 1, FComparaison, TFiltreArticleXi(), false)
-               .EnVecteur();
+  FNumeros = FXi->TrierNumeros(FNumeros, static_cast<int32_t>(FNumeros.size()) - 1, FComparaison, TFiltreArticleXi(), false).EnVecteur();
   void* LBuffer = FXi->AllouerBufferTmp(true);
   TGardeBuffer LGarde{FXi, LBuffer};
   for (size_t i = 0; i < FNumeros.size(); ++i) {
@@ -111,17 +103,14 @@ void TChampTri::MettreAJour()
 
 TChampTriAvecParente::TChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent,
                                            TComparateurContenu_ AComparaison, TObject* AObjetPossede)
-  : TChampTri(AXi, AChamp, TComparateurContenu_(), AObjetPossede),
-    FComparaisonUtilisateur(AComparaison),
-    FOffsetParent(AChampParent->Offset())
+    : TChampTri(AXi, AChamp, TComparateurContenu_(), AObjetPossede),
+      FComparaisonUtilisateur(AComparaison),
+      FOffsetParent(AChampParent->Offset())
 {
   SetComparaison(TComparateurContenu_(this, &TChampTriAvecParente::ComparerHierarchie));
 }
 
-uint32_t TChampTriAvecParente::Parent(uint32_t ANumero) const
-{
-  return FParents[static_cast<size_t>(Slot(FXi, ANumero))];
-}
+uint32_t TChampTriAvecParente::Parent(uint32_t ANumero) const { return FParents[static_cast<size_t>(Slot(FXi, ANumero))]; }
 
 bool TChampTriAvecParente::Chaine(uint32_t ANumero, uint32_t AChercher, std::vector<uint32_t>& AChaine) const
 {
@@ -170,11 +159,9 @@ void TChampTriAvecParente::MettreAJour()
 
 // ---- Computed Boolean field ----
 
-TCalculChampBool::TCalculChampBool(TCustomXi* AXi, const TInfoChamp* AChamp, TCalculChampBool_ ACalcul,
-                                   TObject* AObjetPossede)
-  : TObjetInterfacable(true), FXi(AXi), FChamp(AChamp), FCalcul(ACalcul), FObjetPossede(AObjetPossede)
-{
-}
+TCalculChampBool::TCalculChampBool(TCustomXi* AXi, const TInfoChamp* AChamp, TCalculChampBool_ ACalcul, TObject* AObjetPossede)
+    : TObjetInterfacable(true), FXi(AXi), FChamp(AChamp), FCalcul(ACalcul), FObjetPossede(AObjetPossede)
+{}
 
 void TCalculChampBool::Calculer(uint32_t ANumero)
 {
@@ -196,12 +183,10 @@ void TCalculChampBool::MettreAJour()
     Calculer(p.Numero());
 }
 
-TCalculChampBoolAvecParente::TCalculChampBoolAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp,
-                                                         const TInfoChamp* AChampParent, TCalculChampBool_ ACalcul,
-                                                         TObject* AObjetPossede)
-  : TCalculChampBool(AXi, AChamp, ACalcul, AObjetPossede), FChampParent(AChampParent)
-{
-}
+TCalculChampBoolAvecParente::TCalculChampBoolAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent,
+                                                         TCalculChampBool_ ACalcul, TObject* AObjetPossede)
+    : TCalculChampBool(AXi, AChamp, ACalcul, AObjetPossede), FChampParent(AChampParent)
+{}
 
 void TCalculChampBoolAvecParente::MettreAJour()
 {
@@ -247,8 +232,8 @@ IPtr<IMajChampBool> CreerCalculChampBool(TCustomXi* AXi, const TInfoChamp* ACham
   return IPtr<IMajChampBool>(Creer<TCalculChampBool>(AXi, AChamp, ACalcul));
 }
 
-IPtr<IMajChampBool> CreerCalculChampBoolAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp,
-                                                    const TInfoChamp* AChampParent, TCalculChampBool_ ACalcul)
+IPtr<IMajChampBool> CreerCalculChampBoolAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent,
+                                                    TCalculChampBool_ ACalcul)
 {
   return IPtr<IMajChampBool>(Creer<TCalculChampBoolAvecParente>(AXi, AChamp, AChampParent, ACalcul));
 }

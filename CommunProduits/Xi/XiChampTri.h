@@ -68,8 +68,8 @@ class TChampTriAvecParente : public TChampTri
 {
   VN_CLASSE(TChampTriAvecParente, TChampTri)
 public:
-  TChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent,
-                       TComparateurContenu_ AComparaison, TObject* AObjetPossede = nullptr);
+  TChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent, TComparateurContenu_ AComparaison,
+                       TObject* AObjetPossede = nullptr);
 
   void MettreAJour() override;
 
@@ -111,8 +111,8 @@ class TCalculChampBoolAvecParente : public TCalculChampBool
 {
   VN_CLASSE(TCalculChampBoolAvecParente, TCalculChampBool)
 public:
-  TCalculChampBoolAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent,
-                              TCalculChampBool_ ACalcul, TObject* AObjetPossede = nullptr);
+  TCalculChampBoolAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent, TCalculChampBool_ ACalcul,
+                              TObject* AObjetPossede = nullptr);
 
   void MettreAJour() override;
 
@@ -124,8 +124,8 @@ IPtr<IChampTri> CreerChampTri(TCustomXi* AXi, const TInfoChamp* AChamp, TCompara
 IPtr<IChampTri> CreerChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent,
                                          TComparateurContenu_ AComparaison);
 IPtr<IMajChampBool> CreerCalculChampBool(TCustomXi* AXi, const TInfoChamp* AChamp, TCalculChampBool_ ACalcul);
-IPtr<IMajChampBool> CreerCalculChampBoolAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp,
-                                                    const TInfoChamp* AChampParent, TCalculChampBool_ ACalcul);
+IPtr<IMajChampBool> CreerCalculChampBoolAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent,
+                                                    TCalculChampBool_ ACalcul);
 
 // The descriptor of a field of the table; raises EArgumentException when it has none of that name.
 const TInfoChamp* ChampDeTable(TCustomXi* AXi, const std::string& ANom);

@@ -4,20 +4,13 @@
 
 #include "CommunProduits/Fondation/TriFusion.h"
 
-TypeModeIndexation TAuxDeclIndex::DeclIndexUnique(const void*)
-{
-  return modeUnique;
-}
+TypeModeIndexation TAuxDeclIndex::DeclIndexUnique(const void*) { return modeUnique; }
 
-TypeModeIndexation TAuxDeclIndex::DeclIndexNonUnique(const void*)
-{
-  return modeNonUnique;
-}
+TypeModeIndexation TAuxDeclIndex::DeclIndexNonUnique(const void*) { return modeNonUnique; }
 
 TFiltreChampBool::TFiltreChampBool(const TInfoChamp* AChampBool, TypeModeIndexation AValFalse, TypeModeIndexation AValTrue)
-  : FOffset(AChampBool->Offset()), FVals{AValFalse, AValTrue}
-{
-}
+    : FOffset(AChampBool->Offset()), FVals{AValFalse, AValTrue}
+{}
 
 std::string AjouterSuffixeDuplicationXi(const std::string& ANom)
 {
@@ -50,22 +43,20 @@ void TCustomXi::CreerFiltreChampBool(std::string ANomChamp, bool AUnique, TProcM
 
 // ---- Construction ----
 
-TIndexComparaison_::TIndexComparaison_(TCustomXi* AXi, TComparateurChamps* AComparateur, TProcModeIndex_ AProcMode,
-                                       TObject* AObjetMode)
-  : TIndexComparaison_(AXi, AComparateur, TComparateurContenu_(static_cast<const TComparateurChamps*>(AComparateur), &TComparateurChamps::ComparerArticles),
-                       AComparateur ? AComparateur->GetChamps() : std::vector<const TInfoChamp*>{}, AProcMode, AObjetMode)
-{
-}
+TIndexComparaison_::TIndexComparaison_(TCustomXi* AXi, TComparateurChamps* AComparateur, TProcModeIndex_ AProcMode, TObject* AObjetMode)
+    : TIndexComparaison_(AXi, AComparateur,
+                         TComparateurContenu_(static_cast<const TComparateurChamps*>(AComparateur), &TComparateurChamps::ComparerArticles),
+                         AComparateur ? AComparateur->GetChamps() : std::vector<const TInfoChamp*>{}, AProcMode, AObjetMode)
+{}
 
 TIndexComparaison_::TIndexComparaison_(TCustomXi* AXi, TObject* AObjetPossede, TComparateurContenu_ AComparateur,
-                                       std::vector<const TInfoChamp*> AChamps, TProcModeIndex_ AProcMode,
-                                       TObject* AObjetMode)
-  : TIndexXi(AXi, AObjetPossede, AComparateur),
-    FObjetMode(AObjetMode != static_cast<TObject*>(this) ? AObjetMode : nullptr),
-    FListe(32, &ComparerNumerosCb, this),
-    FChamps(std::move(AChamps)),
-    FProcMode(AProcMode),
-    FEnAttente(32)
+                                       std::vector<const TInfoChamp*> AChamps, TProcModeIndex_ AProcMode, TObject* AObjetMode)
+    : TIndexXi(AXi, AObjetPossede, AComparateur),
+      FObjetMode(AObjetMode != static_cast<TObject*>(this) ? AObjetMode : nullptr),
+      FListe(32, &ComparerNumerosCb, this),
+      FChamps(std::move(AChamps)),
+      FProcMode(AProcMode),
+      FEnAttente(32)
 {
   if (FProcMode == TProcModeIndex_(&TAuxDeclIndex::DeclIndexUnique)) {
     FModeFixe = true;
@@ -88,10 +79,7 @@ void TIndexComparaison_::Initialiser()
   IntegrerEnAttente();
 }
 
-bool TIndexComparaison_::EstToujoursIndexe() const
-{
-  return FModeFixe;
-}
+bool TIndexComparaison_::EstToujoursIndexe() const { return FModeFixe; }
 
 // ---- Order ----
 
@@ -129,8 +117,7 @@ int32_t TIndexComparaison_::ComparerNumeros(uint32_t A, uint32_t B) const
   return A < B ? -1 : 1;
 }
 
-LeafNodeRef TIndexComparaison_::ChercherInsertion(uint32_t ANumero, const void* AContenu, TypeModeIndexation AMode,
-                                                  bool& AConflit)
+LeafNodeRef TIndexComparaison_::ChercherInsertion(uint32_t ANumero, const void* AContenu, TypeModeIndexation AMode, bool& AConflit)
 {
   AConflit = false;
   return FListe.FindRef([&](uint32_t e) -> int32_t {
@@ -412,8 +399,7 @@ uint32_t TIndexComparaison_::NumeroCorrespondant(const void* AContenuCle, int32_
   return ChercherPremier(AContenuCle, ALevel, LRef) ? LRef.Value() : 0;
 }
 
-TTableauCardinaux TIndexComparaison_::TrierNumeros(std::span<const uint32_t> ANumeros, int32_t ADernier,
-                                                   bool ASansDoublons)
+TTableauCardinaux TIndexComparaison_::TrierNumeros(std::span<const uint32_t> ANumeros, int32_t ADernier, bool ASansDoublons)
 {
   std::vector<uint32_t> LGardes;
   int32_t LNombre = std::min<int32_t>(ADernier + 1, static_cast<int32_t>(ANumeros.size()));

@@ -73,8 +73,8 @@ public:
   // Compares on the comparer's fields. The index owns the comparer and the mode object from
   // the call on, also when it fails (unless the mode object is the index).
   TIndexComparaison_(TCustomXi* AXi, TComparateurChamps* AComparateur, TProcModeIndex_ AProcMode, TObject* AObjetMode);
-  TIndexComparaison_(TCustomXi* AXi, TObject* AObjetPossede, TComparateurContenu_ AComparateur,
-                     std::vector<const TInfoChamp*> AChamps, TProcModeIndex_ AProcMode, TObject* AObjetMode);
+  TIndexComparaison_(TCustomXi* AXi, TObject* AObjetPossede, TComparateurContenu_ AComparateur, std::vector<const TInfoChamp*> AChamps,
+                     TProcModeIndex_ AProcMode, TObject* AObjetMode);
 
   // The first article whose key equals AContenuCle at that level; ARef is its position (or the
   // position of the first article above the key).
@@ -173,10 +173,7 @@ class TWrapperModeIndex : public TObject
 public:
   using TModeType = TDelegue<TypeModeIndexation(const T& AContenuArticle)>;
   explicit TWrapperModeIndex(TModeType AMethode) : FMethodConstCopy(AMethode) {}
-  TypeModeIndexation Mode(const void* AContenuArticle) const
-  {
-    return FMethodConstCopy(*static_cast<const T*>(AContenuArticle));
-  }
+  TypeModeIndexation Mode(const void* AContenuArticle) const { return FMethodConstCopy(*static_cast<const T*>(AContenuArticle)); }
   TModeType FMethodConstCopy;
 };
 

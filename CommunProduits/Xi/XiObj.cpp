@@ -19,10 +19,7 @@ namespace
 // the main thread.
 uint32_t GCompteurDecalage = 0;
 
-int32_t Arrondi8(int32_t ATaille)
-{
-  return (ATaille + 7) & ~7;
-}
+int32_t Arrondi8(int32_t ATaille) { return (ATaille + 7) & ~7; }
 
 // The hook list as a pass of calls began: a hook may add or remove hooks while it is called.
 // Tables have few hooks; the copy stays off the heap for them.
@@ -49,11 +46,11 @@ private:
 }  // namespace
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(TCustomXi* AXi, uint32_t ANumero)
-  : Exception(OptionsXi().debug && AXi ? AXi->ClassName() + " " + XiObj_RS_ArticleInexistant.Texte()
-                                       : XiObj_RS_ArticleInexistant.Texte()),
-    Xi(AXi), Numero(ANumero)
-{
-}
+    : Exception(OptionsXi().debug && AXi ? AXi->ClassName() + " " + XiObj_RS_ArticleInexistant.Texte()
+                                         : XiObj_RS_ArticleInexistant.Texte()),
+      Xi(AXi),
+      Numero(ANumero)
+{}
 
 uint32_t LireCardinalContenu(const void* AContenu, int32_t AOffset)
 {
@@ -69,32 +66,19 @@ void EcrireCardinalContenu(void* AContenu, int32_t AOffset, uint32_t AValeur)
 
 // ---- Hooks ----
 
-bool THookXi::PeutAjouter(uint32_t, const void*)
-{
-  return true;
-}
+bool THookXi::PeutAjouter(uint32_t, const void*) { return true; }
 void THookXi::ApresAjout(uint32_t) {}
-bool THookXi::PeutModifier(uint32_t, const void*, const void*)
-{
-  return true;
-}
+bool THookXi::PeutModifier(uint32_t, const void*, const void*) { return true; }
 void THookXi::ApresModification(uint32_t) {}
-bool THookXi::PeutSupprimer(std::span<const uint32_t>, int32_t)
-{
-  return true;
-}
+bool THookXi::PeutSupprimer(std::span<const uint32_t>, int32_t) { return true; }
 void THookXi::AvantSuppression(std::span<const uint32_t>, int32_t) {}
 void THookXi::ApresSuppression(std::span<const uint32_t>, int32_t) {}
 void THookXi::AvantVidage() {}
-bool THookXi::RendreAcceptable(void*)
-{
-  return false;
-}
+bool THookXi::RendreAcceptable(void*) { return false; }
 
 // ---- Indexes ----
 
-TIndexXi::TIndexXi(TCustomXi* AXi, TObject* AObjetPossede, TComparateurContenu_ AComparateur)
-  : THookXi(AXi), FComparateur(AComparateur)
+TIndexXi::TIndexXi(TCustomXi* AXi, TObject* AObjetPossede, TComparateurContenu_ AComparateur) : THookXi(AXi), FComparateur(AComparateur)
 {
   if (AObjetPossede != static_cast<TObject*>(this))
     FObjetPossede.reset(AObjetPossede);
@@ -112,10 +96,7 @@ std::string TIndexXi::ToString() const
 
 namespace
 {
-int32_t ComparaisonNulle(const void*, const void*, int32_t)
-{
-  return 0;
-}
+int32_t ComparaisonNulle(const void*, const void*, int32_t) { return 0; }
 }  // namespace
 
 TIndexCreation_::TIndexCreation_(TCustomXi* AXi) : TIndexXi(AXi, nullptr, TComparateurContenu_(&ComparaisonNulle)) {}
@@ -178,15 +159,9 @@ void TIndexCreation_::Suivant(TPositionIndexXi& APosition)
   APosition.Numero = NumeroAuRang(APosition.Position);
 }
 
-TTableauCardinaux TIndexCreation_::ListeNumeros()
-{
-  return FXi->ListeNumeros();
-}
+TTableauCardinaux TIndexCreation_::ListeNumeros() { return FXi->ListeNumeros(); }
 
-int32_t TIndexCreation_::Nombre()
-{
-  return FXi->NombreArticles();
-}
+int32_t TIndexCreation_::Nombre() { return FXi->NombreArticles(); }
 
 // ---- Iterator and walker ----
 
@@ -254,18 +229,14 @@ bool TListeArticlesXi::RetirerValeur(TArticleXi_* AValeur)
 }
 
 TAllocateurArticlesXi::TAllocateurArticlesXi(const TypeBlocTypeXi& ABloc, int32_t ANombrePremierBloc)
-  : TAllocateurParBloc(Arrondi8(ABloc.OffsetContenu + ABloc.TailleContenu) + (ABloc.Manage ? 8 : 0), ANombrePremierBloc),
-    FBloc(&ABloc)
+    : TAllocateurParBloc(Arrondi8(ABloc.OffsetContenu + ABloc.TailleContenu) + (ABloc.Manage ? 8 : 0), ANombrePremierBloc), FBloc(&ABloc)
 {
   // The owner slot lets Clear find the live articles whose content must be cleaned.
   if (ABloc.Manage)
     DefinirSlotProprietaire(Arrondi8(ABloc.OffsetContenu + ABloc.TailleContenu));
 }
 
-TAllocateurArticlesXi::~TAllocateurArticlesXi()
-{
-  TAllocateurArticlesXi::Clear();
-}
+TAllocateurArticlesXi::~TAllocateurArticlesXi() { TAllocateurArticlesXi::Clear(); }
 
 TArticleXi_* TAllocateurArticlesXi::AllouerArticle(const TClasseArticleXi* AClasse)
 {
@@ -486,10 +457,7 @@ bool TCustomXi::ModifierArticle(uint32_t ANumero, const void* ANouveauContenu)
   return true;
 }
 
-bool TCustomXi::SupprimerArticle(uint32_t ANumero)
-{
-  return SupprimerArticles(std::span<const uint32_t>(&ANumero, 1), 0);
-}
+bool TCustomXi::SupprimerArticle(uint32_t ANumero) { return SupprimerArticles(std::span<const uint32_t>(&ANumero, 1), 0); }
 
 bool TCustomXi::SupprimerArticles(std::span<const uint32_t> ANumeros, int32_t ADernier)
 {
@@ -588,8 +556,7 @@ TTableauCardinaux TCustomXi::ListeNumeros() const
   return LRes;
 }
 
-bool TCustomXi::ContenuValide(const void* AContenu, std::span<const TInfoChamp* const> AChamps, int32_t ADernier,
-                              int32_t AMaximum)
+bool TCustomXi::ContenuValide(const void* AContenu, std::span<const TInfoChamp* const> AChamps, int32_t ADernier, int32_t AMaximum)
 {
   int32_t LNombre = std::min<int32_t>(ADernier + 1, static_cast<int32_t>(AChamps.size()));
   if (AMaximum > 0 && AMaximum < LNombre)
@@ -609,10 +576,7 @@ const TInfosChamps* TCustomXi::InfosChamps()
   return FInfosChamps.get();
 }
 
-void TCustomXi::AjouterHook(THookXi* AHook)
-{
-  FHooks.push_back(AHook);
-}
+void TCustomXi::AjouterHook(THookXi* AHook) { FHooks.push_back(AHook); }
 
 void TCustomXi::RetirerHook(THookXi* AHook)
 {
@@ -643,8 +607,8 @@ void TCustomXi::LibererBufferTmp(void* ABuffer, bool AReset)
   FAllocBuffers->LibererElement(ABuffer);
 }
 
-TTableauCardinaux TCustomXi::TrierNumeros(std::span<const uint32_t> ANumeros, int32_t ADernier,
-                                          TComparateurContenu_ AComparer, TFiltreArticleXi AFiltre, bool ASansDoublons)
+TTableauCardinaux TCustomXi::TrierNumeros(std::span<const uint32_t> ANumeros, int32_t ADernier, TComparateurContenu_ AComparer,
+                                          TFiltreArticleXi AFiltre, bool ASansDoublons)
 {
   std::vector<uint32_t> LGardes;
   int32_t LNombre = std::min<int32_t>(ADernier + 1, static_cast<int32_t>(ANumeros.size()));
@@ -671,7 +635,7 @@ TTableauCardinaux TCustomXi::TrierNumeros(std::span<const uint32_t> ANumeros, in
 // ---- Transactions ----
 
 TInfosTransaction::TInfosTransaction(TCustomXi* AXi, std::unique_ptr<TInstantaneXi> AInstantane)
-  : FXi(AXi), FInstantane(std::move(AInstantane))
+    : FXi(AXi), FInstantane(std::move(AInstantane))
 {
   FEstampille = FInstantane->Transaction ? FInstantane->Transaction->FEstampille + 4 : 4;
 }

@@ -60,9 +60,9 @@ constexpr int32_t cEtatXiModificationRefusee = -5;
 constexpr int32_t cEtatXiSuppressionRefusee = -6;
 
 // Access modes of ArticleParNumero.
-constexpr int32_t cModeArticleAucun = 0;     // a missing article gives nothing
-constexpr int32_t cModeArticleException = 1; // raises EExceptionArticleInexistant
-constexpr int32_t cModeArticleDefaut = 2;    // 2 and 3: the default article
+constexpr int32_t cModeArticleAucun = 0;  // a missing article gives nothing
+constexpr int32_t cModeArticleException = 1;  // raises EExceptionArticleInexistant
+constexpr int32_t cModeArticleDefaut = 2;  // 2 and 3: the default article
 constexpr int32_t cModeArticleDefautLecture = 3;
 
 class TCustomXi;
@@ -76,7 +76,7 @@ struct TClasseArticleXi;
 struct TypeBlocTypeXi
 {
   const TTypeInfo* TypeInfo = nullptr;
-  bool Manage = false;        // the record holds texts, arrays or references
+  bool Manage = false;  // the record holds texts, arrays or references
   bool Destructeurs = false;  // articles are recycled, never destroyed as objects
   int32_t OffsetContenu = 0;  // from the article's start to its content
   int32_t TailleContenu = 0;
@@ -101,7 +101,7 @@ struct TArticleXi_
 {
   const TClasseArticleXi* FClasse;
   int32_t FEstampille;  // 0 never touched by a transaction; -1 once the article is released
-  uint32_t FNumero;     // 0 in the default article
+  uint32_t FNumero;  // 0 in the default article
   TArticleXi_* FArticleSauve;  // backup copies only: the article whose content they save
 };
 static_assert(sizeof(TArticleXi_) == 24);
@@ -221,7 +221,7 @@ struct TIterateurXi
   TypeEtat Etat = eiNonDemarre;
   TPositionIndexXi Position;
   TIndexXi* Index = nullptr;  // weak
-  TCustomXi* Xi = nullptr;    // weak
+  TCustomXi* Xi = nullptr;  // weak
 
   void Init(TIndexXi* AIndex);
   bool Suivant();
@@ -280,8 +280,8 @@ public:
 
   struct THookDebut
   {
-    THookXi* Hook;        // weak: the table's
-    THookXi* HookDebut;   // what its DebutTransaction returned, owned
+    THookXi* Hook;  // weak: the table's
+    THookXi* HookDebut;  // what its DebutTransaction returned, owned
   };
 
   uint32_t Base = 0;
@@ -375,8 +375,7 @@ public:
   virtual void ContenuParDefaut(void* AContenu);
   // Every field given (at most AMaximum when it is above 0 and below their count) holds a
   // readable value.
-  virtual bool ContenuValide(const void* AContenu, std::span<const TInfoChamp* const> AChamps, int32_t ADernier,
-                             int32_t AMaximum);
+  virtual bool ContenuValide(const void* AContenu, std::span<const TInfoChamp* const> AChamps, int32_t ADernier, int32_t AMaximum);
   // Deletes the articles ANumeros[0..ADernier], all or none: false with DernierEtat -3 when one
   // of them does not exist, false with -6 and HookRefus when a hook refused the deletion.
   [[nodiscard]] virtual bool SupprimerArticles(std::span<const uint32_t> ANumeros, int32_t ADernier);
@@ -409,10 +408,7 @@ public:
   void LibererBufferTmp(void* ABuffer, bool AReset = true);
   void CopierContenu(const void* ASource, void* ADestination) const { FBloc.Copier(ASource, ADestination); }
   void InitialiserContenu(void* AContenu) const { FBloc.Defaut(AContenu); }
-  const void* ContenuDe(const TArticleXi_* AArticle) const
-  {
-    return reinterpret_cast<const char*>(AArticle) + FBloc.OffsetContenu;
-  }
+  const void* ContenuDe(const TArticleXi_* AArticle) const { return reinterpret_cast<const char*>(AArticle) + FBloc.OffsetContenu; }
   void* ContenuDe(TArticleXi_* AArticle) const { return reinterpret_cast<char*>(AArticle) + FBloc.OffsetContenu; }
   uint32_t NumeroDuContenu(const void* AContenu) const
   {
@@ -421,10 +417,7 @@ public:
   // The content of a live article; nil for no table or no article.
   static const void* ContenuParNumero(TCustomXi* AXi, uint32_t ANumero);
   // The content of a number known to be live (indexes compare through it): no check.
-  const void* ContenuVivant(uint32_t ANumero) const
-  {
-    return ContenuDe(FSlots.Element(static_cast<int32_t>(ANumero - FBase - 1)));
-  }
+  const void* ContenuVivant(uint32_t ANumero) const { return ContenuDe(FSlots.Element(static_cast<int32_t>(ANumero - FBase - 1))); }
   const void* ContenuDefaut() const { return ContenuDe(FArticleDefaut); }
   int32_t DernierEtat() const { return FDernierEtat; }
   THookXi* HookRefus() const { return FHookRefus; }
@@ -475,21 +468,15 @@ private:
   TEnsemble_Transactionnel FLibres;
   std::unique_ptr<TInfosChamps> FInfosChamps;
   TObjetPossede<TIndexCreation_> FIndexCreation;
-  THookXi* FHookRefus = nullptr;               // weak
+  THookXi* FHookRefus = nullptr;  // weak
   int32_t FDernierEtat = 0;
   int32_t FTransactionsEnAttente = 0;
-  TInfosTransaction* FTransaction = nullptr;   // owned, with the chain of enclosing levels
+  TInfosTransaction* FTransaction = nullptr;  // owned, with the chain of enclosing levels
 };
 
 // Byte and 32-bit values at an offset of a content.
-inline uint8_t LireOctetContenu(const void* AContenu, int32_t AOffset)
-{
-  return static_cast<const uint8_t*>(AContenu)[AOffset];
-}
-inline void EcrireOctetContenu(void* AContenu, int32_t AOffset, uint8_t AValeur)
-{
-  static_cast<uint8_t*>(AContenu)[AOffset] = AValeur;
-}
+inline uint8_t LireOctetContenu(const void* AContenu, int32_t AOffset) { return static_cast<const uint8_t*>(AContenu)[AOffset]; }
+inline void EcrireOctetContenu(void* AContenu, int32_t AOffset, uint8_t AValeur) { static_cast<uint8_t*>(AContenu)[AOffset] = AValeur; }
 uint32_t LireCardinalContenu(const void* AContenu, int32_t AOffset);
 void EcrireCardinalContenu(void* AContenu, int32_t AOffset, uint32_t AValeur);
 

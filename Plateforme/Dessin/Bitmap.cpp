@@ -33,8 +33,7 @@ namespace
 cairo_surface_t* NouvelleSurface(int AWidth, int AHeight)
 {
   cairo_surface_t* LSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, AWidth, AHeight);
-  if (cairo_surface_status(LSurface) != CAIRO_STATUS_SUCCESS)
-  {
+  if (cairo_surface_status(LSurface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(LSurface);
     throw EInvalidGraphic(CodecsImages_RS_ImageTropGrande_DD, {AWidth, AHeight});
   }
@@ -63,12 +62,9 @@ void TBitmap::SetSize(int AWidth, int AHeight)
   if (AWidth == FWidth && AHeight == FHeight)
     return;
   cairo_surface_t* LAncienne = cairo_surface_reference(FSurface);
-  try
-  {
+  try {
     Creer(AWidth, AHeight);
-  }
-  catch (...)
-  {
+  } catch (...) {
     cairo_surface_destroy(LAncienne);
     throw;
   }
@@ -89,13 +85,15 @@ TCanvasCairo& TBitmap::Canvas()
 uint32_t* TBitmap::ScanLine(int Y)
 {
   cairo_surface_flush(FSurface);
-  return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(FSurface) + static_cast<ptrdiff_t>(Y) * cairo_image_surface_get_stride(FSurface));
+  return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(FSurface) +
+                                     static_cast<ptrdiff_t>(Y) * cairo_image_surface_get_stride(FSurface));
 }
 
 const uint32_t* TBitmap::ScanLine(int Y) const
 {
   cairo_surface_flush(FSurface);
-  return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(FSurface) + static_cast<ptrdiff_t>(Y) * cairo_image_surface_get_stride(FSurface));
+  return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(FSurface) +
+                                           static_cast<ptrdiff_t>(Y) * cairo_image_surface_get_stride(FSurface));
 }
 
 void TBitmap::Modifie() { cairo_surface_mark_dirty(FSurface); }
@@ -141,8 +139,7 @@ void TBitmap::RendreTransparente(TColor ACouleur)
 {
   TColor C = ColorToRGB(ACouleur);
   uint32_t LCible = 0xFF000000u | (static_cast<uint32_t>(GetRValue(C)) << 16) | (static_cast<uint32_t>(GetGValue(C)) << 8) | GetBValue(C);
-  for (int y = 0; y < FHeight; ++y)
-  {
+  for (int y = 0; y < FHeight; ++y) {
     uint32_t* L = ScanLine(y);
     for (int x = 0; x < FWidth; ++x)
       if (L[x] == LCible)
@@ -157,12 +154,9 @@ void TBitmap::Redimensionner(int AWidth, int AHeight)
     return;
   cairo_surface_t* LAncienne = cairo_surface_reference(FSurface);
   int LW = FWidth, LH = FHeight;
-  try
-  {
+  try {
     Creer(AWidth, AHeight);
-  }
-  catch (...)
-  {
+  } catch (...) {
     cairo_surface_destroy(LAncienne);
     throw;
   }

@@ -71,13 +71,10 @@ TCanvas::~TCanvas() = default;
 void TCanvas::BrosseChangee()
 {
   TColor C = ColorToRGB(FEtat.Brush.GetColor());
-  if (FEtat.Brush.GetStyle() == bsSolid)
-  {
+  if (FEtat.Brush.GetStyle() == bsSolid) {
     FEtat.CouleurFond = C;
     FEtat.ModeFond = OPAQUE;
-  }
-  else
-  {
+  } else {
     FEtat.CouleurFond = ~C & 0xFFFFFF;
     FEtat.ModeFond = TRANSPARENT;
   }
@@ -120,8 +117,7 @@ void TCanvas::ExcludeClipRect(const TRect& ARect)
 
 void TCanvas::ExtSelectClipRgn(const TRegion* ARegion, TModeCombinaison AMode)
 {
-  if (!ARegion || AMode == RGN_COPY)
-  {
+  if (!ARegion || AMode == RGN_COPY) {
     // Only RGN_COPY accepts a null region on the platform: it removes the clip.
     if (AMode != RGN_COPY)
       return;
@@ -129,9 +125,7 @@ void TCanvas::ExtSelectClipRgn(const TRegion* ARegion, TModeCombinaison AMode)
       FEtat.Clip = *ARegion;
     else
       FEtat.Clip.reset();
-  }
-  else
-  {
+  } else {
     if (!FEtat.Clip)
       FEtat.Clip = ToutLeDevice();
     FEtat.Clip->Combiner(*ARegion, AMode);
@@ -183,8 +177,7 @@ void TCanvas::ExtTextOut(int X, int Y, uint32_t AOptions, const TRect* ARect, st
   if (ATexte.empty())
     return;
   TSize LTaille = TextExtent(ATexte);
-  if (FEtat.Font.GetOrientation() == 0)
-  {
+  if (FEtat.Font.GetOrientation() == 0) {
     uint32_t LAlign = FEtat.AlignementTexte;
     if ((LAlign & TA_CENTER) == TA_CENTER)
       X -= LTaille.cx / 2;
@@ -196,8 +189,7 @@ void TCanvas::ExtTextOut(int X, int Y, uint32_t AOptions, const TRect* ARect, st
       Y -= LTaille.cy;
   }
   const TRect* LClip = ARect && (AOptions & ETO_CLIPPED) ? ARect : nullptr;
-  if (FEtat.ModeFond == OPAQUE && !(ARect && (AOptions & ETO_OPAQUE)) && FEtat.Font.GetOrientation() == 0)
-  {
+  if (FEtat.ModeFond == OPAQUE && !(ARect && (AOptions & ETO_OPAQUE)) && FEtat.Font.GetOrientation() == 0) {
     TRect LFond = Bounds(X, Y, LTaille.cx, LTaille.cy);
     if (LClip)
       LFond = IntersectionRect(LFond, *LClip);
@@ -217,9 +209,12 @@ void TCanvas::TextRect(const TRect& ARect, int X, int Y, std::string_view ATexte
 void TCanvas::LargeursPrefixes(std::string_view ATexte, std::vector<int>& AFins)
 {
   AFins.clear();
-  for (size_t i = 0; i < ATexte.size();)
-  {
-    i += std::min<size_t>(ATexte.size() - i, (static_cast<unsigned char>(ATexte[i]) < 0x80) ? 1 : (static_cast<unsigned char>(ATexte[i]) >> 5) == 6 ? 2 : (static_cast<unsigned char>(ATexte[i]) >> 4) == 14 ? 3 : 4);
+  for (size_t i = 0; i < ATexte.size();) {
+    i += std::min<size_t>(ATexte.size() - i,
+                          (static_cast<unsigned char>(ATexte[i]) < 0x80)         ? 1
+                            : (static_cast<unsigned char>(ATexte[i]) >> 5) == 6  ? 2
+                            : (static_cast<unsigned char>(ATexte[i]) >> 4) == 14 ? 3
+                                                                                 : 4);
     AFins.push_back(TextExtent(ATexte.substr(0, i)).cx);
   }
 }
@@ -256,7 +251,7 @@ struct TLigneTexte
 {
   std::string Texte;
   long Souligne = -1;  // byte offset in Texte of the character marked by "&", or -1
-  int Largeur = -1;    // -1 until measured
+  int Largeur = -1;  // -1 until measured
   // A line shortened by an end ellipsis: Texte[0, Gardes) then "...", LargeurGardee wide.
   size_t Gardes = std::string::npos;
   int LargeurGardee = 0;
@@ -280,8 +275,8 @@ public:
     if (S.empty())
       return 0;
     // A prefix of the text whose prefix widths were just measured.
-    if (!FFins.empty() && S.data() == FDernier.data() && S.size() <= FDernier.size() && (!FTabs || S.find('\t') == std::string_view::npos))
-    {
+    if (!FFins.empty() && S.data() == FDernier.data() && S.size() <= FDernier.size() &&
+        (!FTabs || S.find('\t') == std::string_view::npos)) {
       size_t n = 0;
       for (size_t i = 0; i < S.size(); i += CodePoint(S, i))
         ++n;
@@ -293,8 +288,7 @@ public:
     int x = 0;
     size_t LDebut = 0;
     for (size_t i = 0; i < S.size(); ++i)
-      if (S[i] == '\t')
-      {
+      if (S[i] == '\t') {
         x += Segment(S.substr(LDebut, i - LDebut));
         x = (x / FLargeurTab + 1) * FLargeurTab;
         LDebut = i + 1;
@@ -306,16 +300,14 @@ public:
   template <class F>
   void ParSegments(std::string_view S, F AFaire)
   {
-    if (!FTabs)
-    {
+    if (!FTabs) {
       AFaire(0, S);
       return;
     }
     int x = 0;
     size_t LDebut = 0;
     for (size_t i = 0; i <= S.size(); ++i)
-      if (i == S.size() || S[i] == '\t')
-      {
+      if (i == S.size() || S[i] == '\t') {
         std::string_view LSeg = S.substr(LDebut, i - LDebut);
         if (!LSeg.empty())
           AFaire(x, LSeg);
@@ -329,15 +321,13 @@ public:
   // The number of code points of S, from the start, that fit in AMax pixels.
   size_t Tenant(std::string_view S, const std::vector<size_t>& AFront, int AMax)
   {
-    if (!FTabs || S.find('\t') == std::string_view::npos)
-    {
+    if (!FTabs || S.find('\t') == std::string_view::npos) {
       FCanvas.LargeursPrefixes(S, FFins);
       FDernier = S;
       return static_cast<size_t>(std::upper_bound(FFins.begin(), FFins.end(), AMax) - FFins.begin());
     }
     size_t LBas = 0, LHaut = AFront.size() - 1;
-    while (LBas < LHaut)
-    {
+    while (LBas < LHaut) {
       size_t LMilieu = (LBas + LHaut + 1) / 2;
       if (Largeur(S.substr(0, AFront[LMilieu])) <= AMax)
         LBas = LMilieu;
@@ -375,18 +365,15 @@ public:
   {
     FDernier = {};
     size_t LSep = L.Texte.find_last_of("\\/");
-    if (LSep == std::string::npos)
-    {
+    if (LSep == std::string::npos) {
       EllipseFin(L, AMax, false);
       return;
     }
     std::string LTete = L.Texte.substr(0, LSep), LQueue = L.Texte.substr(LSep);
     std::vector<size_t> LFront = Frontieres(LTete);
-    for (size_t n = LFront.size() - 1; n-- > 0;)
-    {
+    for (size_t n = LFront.size() - 1; n-- > 0;) {
       std::string LEssai = LTete.substr(0, LFront[n]) + std::string(Ellipse) + LQueue;
-      if (Largeur(LEssai) <= AMax)
-      {
+      if (Largeur(LEssai) <= AMax) {
         L.Souligne = L.Souligne >= static_cast<long>(LFront[n]) ? -1 : L.Souligne;
         L.Texte = LEssai;
         return;
@@ -420,13 +407,11 @@ std::string TexteAffiche(std::string_view ATexte, uint32_t AFlags, long& ASoulig
   bool LUneLigne = (AFlags & DT_SINGLELINE) != 0;
   std::string LRes;
   LRes.reserve(ATexte.size());
-  for (size_t i = 0; i < ATexte.size(); ++i)
-  {
+  for (size_t i = 0; i < ATexte.size(); ++i) {
     char c = ATexte[i];
     if (LUneLigne && (c == '\r' || c == '\n'))
       continue;
-    if (LPrefixe && c == '&')
-    {
+    if (LPrefixe && c == '&') {
       if (i + 1 >= ATexte.size())
         break;
       if (ATexte[i + 1] != '&')
@@ -445,10 +430,8 @@ std::string TexteAffiche(std::string_view ATexte, uint32_t AFlags, long& ASoulig
 int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
 {
   bool LCalcul = (AFlags & DT_CALCRECT) != 0;
-  if (ATexte.empty())
-  {
-    if (LCalcul)
-    {
+  if (ATexte.empty()) {
+    if (LCalcul) {
       ARect.Right = ARect.Left;
       ARect.Bottom = ARect.Top;
     }
@@ -474,19 +457,16 @@ int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
     LLignes.push_back(std::move(L));
   };
   auto Couper = [&](size_t ADebut, size_t AFin) {
-    if (!LCoupureMots)
-    {
+    if (!LCoupureMots) {
       Ajouter(ADebut, AFin);
       return;
     }
     size_t LPos = ADebut;
     bool LPremiere = true;
-    while (LPremiere || LPos < AFin)
-    {
+    while (LPremiere || LPos < AFin) {
       LPremiere = false;
       std::string_view LReste(LTexte.data() + LPos, AFin - LPos);
-      if (LPage.Largeur(LReste) <= LLargeurMax)
-      {
+      if (LPage.Largeur(LReste) <= LLargeurMax) {
         Ajouter(LPos, AFin);
         break;
       }
@@ -494,16 +474,14 @@ int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
       size_t n = LPage.Tenant(LReste, LFront, LLargeurMax);
       size_t LCoupe = 0;  // byte offset in LReste of the blank where the line breaks
       for (size_t j = n; j >= 1; --j)
-        if (j < LFront.size() - 1 && LReste[LFront[j]] == ' ')
-        {
+        if (j < LFront.size() - 1 && LReste[LFront[j]] == ' ') {
           LCoupe = LFront[j];
           break;
         }
       size_t LFinLigne;
       if (LCoupe > 0)
         LFinLigne = LCoupe;
-      else
-      {
+      else {
         // A word wider than the line is not broken: it overflows (and is clipped or shortened).
         size_t LBlanc = LReste.find(' ', LFront[std::max<size_t>(n, 1)]);
         LFinLigne = LBlanc == std::string_view::npos ? LReste.size() : LBlanc;
@@ -519,20 +497,16 @@ int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
   };
   if (LUneLigne)
     Ajouter(0, LTexte.size());
-  else
-  {
+  else {
     size_t LDebut = 0;
-    for (size_t i = 0; i <= LTexte.size(); ++i)
-    {
-      if (i == LTexte.size())
-      {
+    for (size_t i = 0; i <= LTexte.size(); ++i) {
+      if (i == LTexte.size()) {
         // A break at the very end opens no further line.
         if (LDebut < LTexte.size() || LLignes.empty())
           Couper(LDebut, i);
         break;
       }
-      if (LTexte[i] == '\r' || LTexte[i] == '\n')
-      {
+      if (LTexte[i] == '\r' || LTexte[i] == '\n') {
         Couper(LDebut, i);
         if (LTexte[i] == '\r' && i + 1 < LTexte.size() && LTexte[i + 1] == '\n')
           ++i;
@@ -543,23 +517,19 @@ int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
 
   bool LEditControl = (AFlags & DT_EDITCONTROL) != 0;
   bool LEllipse = (AFlags & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
-  if (!LCalcul)
-  {
+  if (!LCalcul) {
     // An edit control shows no partially visible last line; with an end ellipsis the last
     // visible line says that text follows.
-    if (LEditControl && !LUneLigne && LHauteurLigne > 0)
-    {
+    if (LEditControl && !LUneLigne && LHauteurLigne > 0) {
       size_t LVisibles = static_cast<size_t>(std::max(1, ARect.Height() / LHauteurLigne));
-      if (LLignes.size() > LVisibles)
-      {
+      if (LLignes.size() > LVisibles) {
         LLignes.resize(LVisibles);
         if (AFlags & DT_END_ELLIPSIS)
           LPage.EllipseFin(LLignes.back(), LLargeurMax, true);
       }
     }
     if (LEllipse)
-      for (TLigneTexte& L : LLignes)
-      {
+      for (TLigneTexte& L : LLignes) {
         if (L.Gardes != std::string::npos)
           continue;
         L.Largeur = LPage.Largeur(L.Texte);
@@ -573,15 +543,13 @@ int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
       }
   }
   int LLargeurTexte = 0;
-  for (TLigneTexte& L : LLignes)
-  {
+  for (TLigneTexte& L : LLignes) {
     if (L.Largeur < 0)
       L.Largeur = LPage.Largeur(L.Texte);
     LLargeurTexte = std::max(LLargeurTexte, L.Largeur);
   }
   int LHauteur = static_cast<int>(LLignes.size()) * LHauteurLigne;
-  if (LCalcul)
-  {
+  if (LCalcul) {
     ARect.Right = ARect.Left + LLargeurTexte;
     ARect.Bottom = ARect.Top + LHauteur;
     return LHauteur;
@@ -596,17 +564,14 @@ int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
   int LDebutY = y;
   const TRect* LClip = (AFlags & DT_NOCLIP) ? nullptr : &ARect;
   TColor LCouleurTexte = ColorToRGB(FEtat.Font.GetColor());
-  for (const TLigneTexte& L : LLignes)
-  {
+  for (const TLigneTexte& L : LLignes) {
     int x = ARect.Left;
     if (AFlags & DT_CENTER)
       x = ARect.Left + (LLargeurMax - L.Largeur) / 2;
     else if (AFlags & DT_RIGHT)
       x = ARect.Right - L.Largeur;
-    if (!(AFlags & DT_PREFIXONLY) && !L.Texte.empty())
-    {
-      if (FEtat.ModeFond == OPAQUE)
-      {
+    if (!(AFlags & DT_PREFIXONLY) && !L.Texte.empty()) {
+      if (FEtat.ModeFond == OPAQUE) {
         TRect LFond = Bounds(x, y, L.Largeur, LHauteurLigne);
         if (LClip)
           LFond = IntersectionRect(LFond, *LClip);
@@ -617,8 +582,7 @@ int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
       else
         LPage.ParSegments(L.Texte, [&](int ADx, std::string_view ASeg) { PeindreTexte(x + ADx, y, ASeg, LClip); });
     }
-    if (L.Souligne >= 0 && !(AFlags & DT_HIDEPREFIX))
-    {
+    if (L.Souligne >= 0 && !(AFlags & DT_HIDEPREFIX)) {
       size_t LOff = static_cast<size_t>(L.Souligne);
       int LX = x + LPage.Largeur(std::string_view(L.Texte).substr(0, LOff));
       int LW = TextExtent(std::string_view(L.Texte).substr(LOff, CodePoint(L.Texte, LOff))).cx;

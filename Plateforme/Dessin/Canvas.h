@@ -64,16 +64,40 @@ private:
 // Background modes, text alignments, ExtTextOut options and DrawText flags of the platform.
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 enum : uint32_t {
-  TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6, TA_TOP = 0, TA_BOTTOM = 8, TA_BASELINE = 24,
-  ETO_OPAQUE = 2, ETO_CLIPPED = 4,
+  TA_LEFT = 0,
+  TA_RIGHT = 2,
+  TA_CENTER = 6,
+  TA_TOP = 0,
+  TA_BOTTOM = 8,
+  TA_BASELINE = 24,
+  ETO_OPAQUE = 2,
+  ETO_CLIPPED = 4,
 };
 enum : uint32_t {
-  DT_TOP = 0, DT_LEFT = 0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_BOTTOM = 0x8,
-  DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40, DT_TABSTOP = 0x80,
-  DT_NOCLIP = 0x100, DT_EXTERNALLEADING = 0x200, DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800,
-  DT_INTERNAL = 0x1000, DT_EDITCONTROL = 0x2000, DT_PATH_ELLIPSIS = 0x4000, DT_END_ELLIPSIS = 0x8000,
-  DT_MODIFYSTRING = 0x10000, DT_RTLREADING = 0x20000, DT_WORD_ELLIPSIS = 0x40000,
-  DT_NOFULLWIDTHCHARBREAK = 0x80000, DT_HIDEPREFIX = 0x100000, DT_PREFIXONLY = 0x200000,
+  DT_TOP = 0,
+  DT_LEFT = 0,
+  DT_CENTER = 0x1,
+  DT_RIGHT = 0x2,
+  DT_VCENTER = 0x4,
+  DT_BOTTOM = 0x8,
+  DT_WORDBREAK = 0x10,
+  DT_SINGLELINE = 0x20,
+  DT_EXPANDTABS = 0x40,
+  DT_TABSTOP = 0x80,
+  DT_NOCLIP = 0x100,
+  DT_EXTERNALLEADING = 0x200,
+  DT_CALCRECT = 0x400,
+  DT_NOPREFIX = 0x800,
+  DT_INTERNAL = 0x1000,
+  DT_EDITCONTROL = 0x2000,
+  DT_PATH_ELLIPSIS = 0x4000,
+  DT_END_ELLIPSIS = 0x8000,
+  DT_MODIFYSTRING = 0x10000,
+  DT_RTLREADING = 0x20000,
+  DT_WORD_ELLIPSIS = 0x40000,
+  DT_NOFULLWIDTHCHARBREAK = 0x80000,
+  DT_HIDEPREFIX = 0x100000,
+  DT_PREFIXONLY = 0x200000,
 };
 
 // An ARGB colour of the anti-aliased drawing (alpha in the high byte).
@@ -152,7 +176,11 @@ public:
   // Device = logical + origin.
   TPoint GetOrigine() const { return FEtat.Origine; }
   void SetOrigine(TPoint AOrigine) { FEtat.Origine = AOrigine; }
-  void DeplacerOrigine(int DX, int DY) { FEtat.Origine.X += DX; FEtat.Origine.Y += DY; }
+  void DeplacerOrigine(int DX, int DY)
+  {
+    FEtat.Origine.X += DX;
+    FEtat.Origine.Y += DY;
+  }
 
   // Clipping, in logical coordinates; the region of SelectClipRgn is in device coordinates,
   // as on the platform. A null region removes the clip.

@@ -24,57 +24,52 @@ bool MotifHachure(THachure AStyle, uint8_t (&ALignes)[8])
       ALignes[i++] = o;
   };
   auto Diagonale = [&](uint8_t AMotif, bool AMontante) {
-    for (int y = 0; y < 8; ++y)
-    {
+    for (int y = 0; y < 8; ++y) {
       int d = AMontante ? (7 - y) : y;
       ALignes[y] = static_cast<uint8_t>((AMotif >> d) | (AMotif << (8 - d)));
     }
   };
-  static const int Bayer[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},   {48, 16, 56, 24, 50, 18, 58, 26},
-                                  {12, 44, 4, 36, 14, 46, 6, 38},  {60, 28, 52, 20, 62, 30, 54, 22},
-                                  {3, 35, 11, 43, 1, 33, 9, 41},   {51, 19, 59, 27, 49, 17, 57, 25},
-                                  {15, 47, 7, 39, 13, 45, 5, 37},  {63, 31, 55, 23, 61, 29, 53, 21}};
+  static const int Bayer[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},    {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
+                                  {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},    {51, 19, 59, 27, 49, 17, 57, 25},
+                                  {15, 47, 7, 39, 13, 45, 5, 37},   {63, 31, 55, 23, 61, 29, 53, 21}};
   static const int Pourcents[] = {3, 6, 13, 16, 19, 26, 32, 38, 45, 48, 51, 58};
-  switch (AStyle)
-  {
-  case 0: Lignes({0xFF, 0, 0, 0, 0, 0, 0, 0}); return true;
-  case 1: Lignes({0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}); return true;
-  case 2: Diagonale(0x80, false); return true;
-  case 3: Diagonale(0x80, true); return true;
-  case 4: Lignes({0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}); return true;
-  case 5:
-    for (int y = 0; y < 8; ++y)
-      ALignes[y] = static_cast<uint8_t>((0x80 >> y) | (0x01 << y));
-    return true;
-  case 18: Diagonale(0x88, false); return true;
-  case 19: Diagonale(0x88, true); return true;
-  case 20: Diagonale(0xCC, false); return true;
-  case 21: Diagonale(0xCC, true); return true;
-  case 22: Diagonale(0xE0, false); return true;
-  case 23: Diagonale(0xE0, true); return true;
-  case 24: Lignes({0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88}); return true;
-  case 25: Lignes({0xFF, 0, 0, 0, 0xFF, 0, 0, 0}); return true;
-  case 26: Lignes({0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}); return true;
-  case 27: Lignes({0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0}); return true;
-  case 28: Lignes({0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC}); return true;
-  case 29: Lignes({0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0}); return true;
-  case 48: Lignes({0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88}); return true;
-  case 49: Lignes({0xCC, 0xCC, 0x33, 0x33, 0xCC, 0xCC, 0x33, 0x33}); return true;
-  case 50: Lignes({0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F}); return true;
-  default:
-    if (AStyle >= 6 && AStyle <= 17)
-    {
-      int n = Pourcents[AStyle - 6];
+  switch (AStyle) {
+    case 0: Lignes({0xFF, 0, 0, 0, 0, 0, 0, 0}); return true;
+    case 1: Lignes({0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}); return true;
+    case 2: Diagonale(0x80, false); return true;
+    case 3: Diagonale(0x80, true); return true;
+    case 4: Lignes({0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}); return true;
+    case 5:
       for (int y = 0; y < 8; ++y)
-      {
-        ALignes[y] = 0;
-        for (int x = 0; x < 8; ++x)
-          if (Bayer[y][x] < n)
-            ALignes[y] = static_cast<uint8_t>(ALignes[y] | (0x80 >> x));
-      }
+        ALignes[y] = static_cast<uint8_t>((0x80 >> y) | (0x01 << y));
       return true;
-    }
-    return false;
+    case 18: Diagonale(0x88, false); return true;
+    case 19: Diagonale(0x88, true); return true;
+    case 20: Diagonale(0xCC, false); return true;
+    case 21: Diagonale(0xCC, true); return true;
+    case 22: Diagonale(0xE0, false); return true;
+    case 23: Diagonale(0xE0, true); return true;
+    case 24: Lignes({0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88}); return true;
+    case 25: Lignes({0xFF, 0, 0, 0, 0xFF, 0, 0, 0}); return true;
+    case 26: Lignes({0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}); return true;
+    case 27: Lignes({0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0}); return true;
+    case 28: Lignes({0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC}); return true;
+    case 29: Lignes({0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0}); return true;
+    case 48: Lignes({0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88}); return true;
+    case 49: Lignes({0xCC, 0xCC, 0x33, 0x33, 0xCC, 0xCC, 0x33, 0x33}); return true;
+    case 50: Lignes({0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F}); return true;
+    default:
+      if (AStyle >= 6 && AStyle <= 17) {
+        int n = Pourcents[AStyle - 6];
+        for (int y = 0; y < 8; ++y) {
+          ALignes[y] = 0;
+          for (int x = 0; x < 8; ++x)
+            if (Bayer[y][x] < n)
+              ALignes[y] = static_cast<uint8_t>(ALignes[y] | (0x80 >> x));
+        }
+        return true;
+      }
+      return false;
   }
 }
 
@@ -108,14 +103,13 @@ cairo_pattern_t* PatronHachure(THachure AStyle, TCouleurARGB AAvant, TCouleurARG
 // The brush hatches of the platform canvas, as GDI+ styles.
 THachure HachureBrosse(TBrushStyle AStyle)
 {
-  switch (AStyle)
-  {
-  case bsHorizontal: return 0;
-  case bsVertical: return 1;
-  case bsFDiagonal: return 2;  // downwards from left to right
-  case bsBDiagonal: return 3;  // upwards from left to right
-  case bsCross: return 4;
-  default: return 5;
+  switch (AStyle) {
+    case bsHorizontal: return 0;
+    case bsVertical: return 1;
+    case bsFDiagonal: return 2;  // downwards from left to right
+    case bsBDiagonal: return 3;  // upwards from left to right
+    case bsCross: return 4;
+    default: return 5;
   }
 }
 }  // namespace
@@ -203,21 +197,19 @@ void TCanvasCairo::AppliquerStylo()
       L[i] = M[i] * w;
     cairo_set_dash(FCairo, L, n, 0);
   };
-  switch (Pen().GetStyle())
-  {
-  case psDash: Motif(Tiret, 2); break;
-  case psDot: Motif(Point, 2); break;
-  case psDashDot: Motif(TiretPoint, 4); break;
-  case psDashDotDot: Motif(TiretPointPoint, 6); break;
-  default: cairo_set_dash(FCairo, nullptr, 0, 0); break;
+  switch (Pen().GetStyle()) {
+    case psDash: Motif(Tiret, 2); break;
+    case psDot: Motif(Point, 2); break;
+    case psDashDot: Motif(TiretPoint, 4); break;
+    case psDashDotDot: Motif(TiretPointPoint, 6); break;
+    default: cairo_set_dash(FCairo, nullptr, 0, 0); break;
   }
   Couleur(Pen().GetColor());
 }
 
 void TCanvasCairo::RemplirAvecBrosse()
 {
-  if (Brush().GetStyle() == bsSolid)
-  {
+  if (Brush().GetStyle() == bsSolid) {
     Couleur(Brush().GetColor());
     cairo_fill_preserve(FCairo);
     return;
@@ -235,8 +227,7 @@ void TCanvasCairo::Peindre(bool ARemplir, bool ATracer, bool AFermeAvantTrace)
     return;
   if (ARemplir && BrosseVisible())
     RemplirAvecBrosse();
-  if (ATracer && StyloVisible())
-  {
+  if (ATracer && StyloVisible()) {
     AppliquerStylo();
     cairo_stroke_preserve(FCairo);
   }
@@ -279,8 +270,7 @@ void TCanvasCairo::CheminArrondi(double X, double Y, double W, double H, double 
 {
   ARx = std::min(ARx, W / 2);
   ARy = std::min(ARy, H / 2);
-  if (ARx <= 0 || ARy <= 0)
-  {
+  if (ARx <= 0 || ARy <= 0) {
     cairo_rectangle(FCairo, X, Y, W, H);
     return;
   }
@@ -307,13 +297,11 @@ void TCanvasCairo::Rectangle(const TRect& ARect)
     return;
   Preparer(Etat().Lissage);
   double w = StyloVisible() && !FEnChemin ? Pen().GetWidth() : 0;
-  if (BrosseVisible() && !FEnChemin)
-  {
+  if (BrosseVisible() && !FEnChemin) {
     cairo_rectangle(FCairo, ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
     Peindre(true, false);
   }
-  if (FEnChemin || w > 0)
-  {
+  if (FEnChemin || w > 0) {
     cairo_rectangle(FCairo, ARect.Left + w / 2, ARect.Top + w / 2, ARect.Width() - w, ARect.Height() - w);
     Peindre(false, true);
   }
@@ -326,13 +314,11 @@ void TCanvasCairo::RoundRect(const TRect& ARect, int ALargeurCoin, int AHauteurC
   Preparer(Etat().Lissage);
   double w = StyloVisible() && !FEnChemin ? Pen().GetWidth() : 0;
   double rx = ALargeurCoin / 2.0, ry = AHauteurCoin / 2.0;
-  if (BrosseVisible() && !FEnChemin)
-  {
+  if (BrosseVisible() && !FEnChemin) {
     CheminArrondi(ARect.Left, ARect.Top, ARect.Width(), ARect.Height(), rx, ry);
     Peindre(true, false);
   }
-  if (FEnChemin || w > 0)
-  {
+  if (FEnChemin || w > 0) {
     CheminArrondi(ARect.Left + w / 2, ARect.Top + w / 2, ARect.Width() - w, ARect.Height() - w, rx - w / 2, ry - w / 2);
     Peindre(false, true);
   }
@@ -355,13 +341,11 @@ void TCanvasCairo::Ellipse(const TRect& ARect)
     cairo_close_path(FCairo);
     cairo_restore(FCairo);
   };
-  if (BrosseVisible() && !FEnChemin)
-  {
+  if (BrosseVisible() && !FEnChemin) {
     Chemin(ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
     Peindre(true, false);
   }
-  if (FEnChemin || w > 0)
-  {
+  if (FEnChemin || w > 0) {
     Chemin(ARect.Left + w / 2, ARect.Top + w / 2, ARect.Width() - w, ARect.Height() - w);
     Peindre(false, true);
   }
@@ -387,8 +371,7 @@ void TCanvasCairo::ArcGdi(const TRect& ARect, TPoint AStart, TPoint AEnd, bool A
   cairo_scale(FCairo, rx, ry);
   cairo_arc_negative(FCairo, 0, 0, 1, a1, a2);
   cairo_restore(FCairo);
-  if (APie)
-  {
+  if (APie) {
     cairo_close_path(FCairo);
     if (!FEnChemin && BrosseVisible())
       RemplirAvecBrosse();
@@ -406,8 +389,7 @@ void TCanvasCairo::Polygon(const std::vector<TPoint>& APoints)
   Preparer(Etat().Lissage);
   double d = (Etat().Lissage || Pen().GetWidth() % 2 == 0) ? 0 : 0.5;
   cairo_set_fill_rule(FCairo, CAIRO_FILL_RULE_EVEN_ODD);
-  if (BrosseVisible() && !FEnChemin)
-  {
+  if (BrosseVisible() && !FEnChemin) {
     cairo_move_to(FCairo, APoints[0].X + d, APoints[0].Y + d);
     for (size_t i = 1; i < APoints.size(); ++i)
       cairo_line_to(FCairo, APoints[i].X + d, APoints[i].Y + d);
@@ -452,8 +434,8 @@ void TCanvasCairo::GradientFill(const TRect& ARect, TColor ADebut, TColor AFin, 
   if (ARect.IsEmpty() || FEnChemin)
     return;
   Preparer(false);
-  cairo_pattern_t* LPatron = AVertical ? cairo_pattern_create_linear(0, ARect.Top, 0, ARect.Bottom)
-                                       : cairo_pattern_create_linear(ARect.Left, 0, ARect.Right, 0);
+  cairo_pattern_t* LPatron =
+    AVertical ? cairo_pattern_create_linear(0, ARect.Top, 0, ARect.Bottom) : cairo_pattern_create_linear(ARect.Left, 0, ARect.Right, 0);
   auto Arret = [&](double APos, TColor C) {
     C = ColorToRGB(C);
     cairo_pattern_add_color_stop_rgb(LPatron, APos, GetRValue(C) / 255.0, GetGValue(C) / 255.0, GetBValue(C) / 255.0);
@@ -531,30 +513,30 @@ TRect TCanvasCairo::BoiteChemin() const
 
 void TCanvasCairo::CheminF(const TCheminF& AChemin)
 {
-  for (const TCheminF::TElement& E : AChemin.Elements())
-  {
+  for (const TCheminF::TElement& E : AChemin.Elements()) {
     const double* v = E.Valeurs;
-    switch (E.Genre)
-    {
-    case TCheminF::cfDebut: cairo_new_sub_path(FCairo); cairo_move_to(FCairo, v[0], v[1]); break;
-    case TCheminF::cfLigne: cairo_line_to(FCairo, v[0], v[1]); break;
-    case TCheminF::cfBezier: cairo_curve_to(FCairo, v[0], v[1], v[2], v[3], v[4], v[5]); break;
-    case TCheminF::cfFermer: cairo_close_path(FCairo); break;
-    case TCheminF::cfArc:
-    {
-      if (v[2] <= 0 || v[3] <= 0)
+    switch (E.Genre) {
+      case TCheminF::cfDebut:
+        cairo_new_sub_path(FCairo);
+        cairo_move_to(FCairo, v[0], v[1]);
         break;
-      double a1 = v[4] * Pi / 180, a2 = (v[4] + v[5]) * Pi / 180;
-      cairo_save(FCairo);
-      cairo_translate(FCairo, v[0] + v[2] / 2, v[1] + v[3] / 2);
-      cairo_scale(FCairo, v[2] / 2, v[3] / 2);
-      if (v[5] >= 0)
-        cairo_arc(FCairo, 0, 0, 1, a1, a2);
-      else
-        cairo_arc_negative(FCairo, 0, 0, 1, a1, a2);
-      cairo_restore(FCairo);
-      break;
-    }
+      case TCheminF::cfLigne: cairo_line_to(FCairo, v[0], v[1]); break;
+      case TCheminF::cfBezier: cairo_curve_to(FCairo, v[0], v[1], v[2], v[3], v[4], v[5]); break;
+      case TCheminF::cfFermer: cairo_close_path(FCairo); break;
+      case TCheminF::cfArc: {
+        if (v[2] <= 0 || v[3] <= 0)
+          break;
+        double a1 = v[4] * Pi / 180, a2 = (v[4] + v[5]) * Pi / 180;
+        cairo_save(FCairo);
+        cairo_translate(FCairo, v[0] + v[2] / 2, v[1] + v[3] / 2);
+        cairo_scale(FCairo, v[2] / 2, v[3] / 2);
+        if (v[5] >= 0)
+          cairo_arc(FCairo, 0, 0, 1, a1, a2);
+        else
+          cairo_arc_negative(FCairo, 0, 0, 1, a1, a2);
+        cairo_restore(FCairo);
+        break;
+      }
     }
   }
 }
@@ -591,13 +573,12 @@ void TCanvasCairo::TracerChemin(const TCheminF& AChemin, TCouleurARGB ACouleur, 
       L[i] = M[i] * ALargeur;
     cairo_set_dash(FCairo, L, n, 0);
   };
-  switch (AStyle)
-  {
-  case psDash: Motif(Tiret, 2); break;
-  case psDot: Motif(Point, 2); break;
-  case psDashDot: Motif(TiretPoint, 4); break;
-  case psDashDotDot: Motif(TiretPointPoint, 6); break;
-  default: cairo_set_dash(FCairo, nullptr, 0, 0); break;
+  switch (AStyle) {
+    case psDash: Motif(Tiret, 2); break;
+    case psDot: Motif(Point, 2); break;
+    case psDashDot: Motif(TiretPoint, 4); break;
+    case psDashDotDot: Motif(TiretPointPoint, 6); break;
+    default: cairo_set_dash(FCairo, nullptr, 0, 0); break;
   }
   CouleurARGB(ACouleur);
   cairo_stroke(FCairo);
@@ -649,8 +630,7 @@ void TCanvasCairo::CopyRect(const TRect& ADest, TCanvas& ASource, const TRect& A
   TRect LSrc = ASourceRect;
   LSrc.Offset(LSource->GetOrigine().X, LSource->GetOrigine().Y);
   cairo_surface_t* LSurface = LSource->Surface();
-  if (LSource == this)
-  {
+  if (LSource == this) {
     // Copying within one surface reads a snapshot, so that overlapping areas come out whole.
     cairo_surface_t* LCopie = cairo_surface_create_similar_image(LSurface, CAIRO_FORMAT_ARGB32, LSrc.Width(), LSrc.Height());
     cairo_t* c = cairo_create(LCopie);
@@ -693,8 +673,7 @@ void TCanvasCairo::DessinerSurface(cairo_surface_t* ASurface, int X, int Y)
 
 void TCanvasCairo::MettreAJourPolice()
 {
-  if (FVersionPolice != Font().Version())
-  {
+  if (FVersionPolice != Font().Version()) {
     FVersionPolice = Font().Version();
     FMetriquesValides = false;
     PangoFontDescription* LDesc = CreerDescriptionPango(Font());
@@ -721,8 +700,7 @@ PangoLayout* TCanvasCairo::Disposition(std::string_view ATexte)
 {
   MettreAJourPolice();
   // Measuring then painting the same text lays it out once.
-  if (ATexte != FTexteCourant)
-  {
+  if (ATexte != FTexteCourant) {
     FTexteCourant.assign(ATexte);
     pango_layout_set_text(FLayout, ATexte.data(), static_cast<int>(ATexte.size()));
   }
@@ -743,8 +721,7 @@ TSize TCanvasCairo::TextExtent(std::string_view ATexte)
 
 TTextMetric TCanvasCairo::GetTextMetrics()
 {
-  if (!FMetriquesValides || FVersionPolice != Font().Version())
-  {
+  if (!FMetriquesValides || FVersionPolice != Font().Version()) {
     MettreAJourPolice();
     FMetriques = MetriquesPolice(Font());
     FMetriquesValides = true;
@@ -761,23 +738,20 @@ void TCanvasCairo::LargeursPrefixes(std::string_view ATexte, std::vector<int>& A
   PangoLayout* LLayout = Disposition(ATexte);
   std::vector<int> LLargeurs(ATexte.size(), 0);
   PangoLayoutLine* LLigne = pango_layout_get_line_readonly(LLayout, 0);
-  for (GSList* LRun = LLigne ? LLigne->runs : nullptr; LRun; LRun = LRun->next)
-  {
+  for (GSList* LRun = LLigne ? LLigne->runs : nullptr; LRun; LRun = LRun->next) {
     auto* LItem = static_cast<PangoGlyphItem*>(LRun->data);
     int LNombre = LItem->item->num_chars;
     std::vector<int> LParCar(static_cast<size_t>(LNombre));
     pango_glyph_item_get_logical_widths(LItem, FTexteCourant.c_str(), LParCar.data());
     const char* LDebut = FTexteCourant.c_str() + LItem->item->offset;
     const char* p = LDebut;
-    for (int k = 0; k < LNombre; ++k)
-    {
+    for (int k = 0; k < LNombre; ++k) {
       LLargeurs[static_cast<size_t>(p - FTexteCourant.c_str())] = LParCar[static_cast<size_t>(k)];
       p = g_utf8_next_char(p);
     }
   }
   int LSomme = 0;
-  for (size_t i = 0; i < ATexte.size();)
-  {
+  for (size_t i = 0; i < ATexte.size();) {
     unsigned char c = static_cast<unsigned char>(ATexte[i]);
     LSomme += LLargeurs[i];
     i += std::min<size_t>(ATexte.size() - i, c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4);
@@ -790,13 +764,11 @@ void TCanvasCairo::MontrerDisposition(PangoLayout* ALayout, int X, int Y, const 
   int LAscent = GetTextMetrics().tmAscent;
   Preparer(true);
   cairo_save(FCairo);
-  if (AClip && !FEnChemin)
-  {
+  if (AClip && !FEnChemin) {
     cairo_rectangle(FCairo, AClip->Left, AClip->Top, AClip->Width(), AClip->Height());
     cairo_clip(FCairo);
   }
-  if (AClipTexte && !FEnChemin)
-  {
+  if (AClipTexte && !FEnChemin) {
     cairo_rectangle(FCairo, AClipTexte->Left, AClipTexte->Top, AClipTexte->Width(), AClipTexte->Height());
     cairo_clip(FCairo);
   }
@@ -808,8 +780,7 @@ void TCanvasCairo::MontrerDisposition(PangoLayout* ALayout, int X, int Y, const 
   cairo_move_to(FCairo, 0, LAscent - LBaseline);
   if (FEnChemin)
     pango_cairo_layout_path(FCairo, ALayout);
-  else
-  {
+  else {
     Couleur(Font().GetColor());
     pango_cairo_show_layout(FCairo, ALayout);
   }
@@ -826,14 +797,12 @@ void TCanvasCairo::PeindreTexte(int X, int Y, std::string_view ATexte, const TRe
 // The whole text clipped where the kept part ends, then "...": no second layout of the text.
 void TCanvasCairo::PeindreTexteAbrege(int X, int Y, std::string_view ATexte, size_t AOctets, int ALargeur, const TRect* AClip)
 {
-  if (FEnChemin || Font().GetOrientation() != 0)
-  {
+  if (FEnChemin || Font().GetOrientation() != 0) {
     TCanvas::PeindreTexteAbrege(X, Y, ATexte, AOctets, ALargeur, AClip);
     return;
   }
   int LHauteur = GetTextMetrics().tmHeight;
-  if (AOctets > 0)
-  {
+  if (AOctets > 0) {
     TRect LGarde = Rect(X, Y - LHauteur, X + ALargeur, Y + 2 * LHauteur);
     MontrerDisposition(Disposition(ATexte), X, Y, AClip, &LGarde);
   }

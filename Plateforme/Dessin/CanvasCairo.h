@@ -96,7 +96,7 @@ private:
   void MontrerDisposition(PangoLayout* ALayout, int X, int Y, const TRect* AClip, const TRect* AClipTexte);
   PangoLayout* FLayout = nullptr;
   PangoLayout* FLayoutEllipse = nullptr;  // "..." in the current font
-  std::string FTexteCourant;              // what FLayout holds
+  std::string FTexteCourant;  // what FLayout holds
   int FLargeurEllipse = 0;
   uint64_t FVersionPolice = 0;
   bool FMetriquesValides = false;

@@ -7,14 +7,11 @@ TTextMetric MetriquesFixes(const TFont& AFont)
   TTextMetric LRes;
   int H = AFont.GetHeight() == 0 ? -11 : AFont.GetHeight();
   int LEm;
-  if (H < 0)
-  {
+  if (H < 0) {
     LEm = -H;
     LRes.tmInternalLeading = LEm / 4;
     LRes.tmHeight = LEm + LRes.tmInternalLeading;
-  }
-  else
-  {
+  } else {
     LRes.tmHeight = H;
     LRes.tmInternalLeading = H / 5;
     LEm = H - LRes.tmInternalLeading;
@@ -66,10 +63,7 @@ TTextMetric TCanvasCapture::GetTextMetrics()
   return FReference->GetTextMetrics();
 }
 
-void TCanvasCapture::Draw(int X, int Y, const TBitmap& ABitmap)
-{
-  FImages.push_back(Bounds(X, Y, ABitmap.Width(), ABitmap.Height()));
-}
+void TCanvasCapture::Draw(int X, int Y, const TBitmap& ABitmap) { FImages.push_back(Bounds(X, Y, ABitmap.Width(), ABitmap.Height())); }
 
 void TCanvasCapture::StretchDraw(const TRect& ARect, const TBitmap& ABitmap) { FImages.push_back(ARect); }
 
@@ -82,8 +76,7 @@ void TCanvasCapture::PeindreTexte(int X, int Y, std::string_view ATexte, const T
 std::string TCanvasCapture::TexteComplet() const
 {
   std::string LRes;
-  for (const TTexteCapture& T : FTextes)
-  {
+  for (const TTexteCapture& T : FTextes) {
     if (!LRes.empty())
       LRes += ' ';
     LRes += T.Texte;

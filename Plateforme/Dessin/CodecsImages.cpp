@@ -18,7 +18,8 @@ namespace
 void VerifierTaille(int64_t W, int64_t H)
 {
   if (W <= 0 || H <= 0 || W > CoteMaxImage || H > CoteMaxImage || W * H > PixelsMaxImage)
-    throw EInvalidGraphic(CodecsImages_RS_ImageTropGrande_DD, {static_cast<int>(std::min<int64_t>(W, INT32_MAX)), static_cast<int>(std::min<int64_t>(H, INT32_MAX))});
+    throw EInvalidGraphic(CodecsImages_RS_ImageTropGrande_DD,
+                          {static_cast<int>(std::min<int64_t>(W, INT32_MAX)), static_cast<int>(std::min<int64_t>(H, INT32_MAX))});
 }
 
 uint32_t Premultiplier(uint8_t A, uint8_t R, uint8_t G, uint8_t B)
@@ -43,7 +44,10 @@ bool EstPng(const uint8_t* ADonnees, size_t ATaille)
   return ATaille >= 8 && std::memcmp(ADonnees, Signature, 8) == 0;
 }
 
-bool EstJpeg(const uint8_t* ADonnees, size_t ATaille) { return ATaille >= 3 && ADonnees[0] == 0xFF && ADonnees[1] == 0xD8 && ADonnees[2] == 0xFF; }
+bool EstJpeg(const uint8_t* ADonnees, size_t ATaille)
+{
+  return ATaille >= 3 && ADonnees[0] == 0xFF && ADonnees[1] == 0xD8 && ADonnees[2] == 0xFF;
+}
 
 void DecoderPng(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
 {
@@ -52,12 +56,9 @@ void DecoderPng(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
   LImage.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&LImage, ADonnees, ATaille))
     throw EInvalidGraphic(CodecsImages_RS_PngIllisible_S, {std::string(LImage.message)});
-  try
-  {
+  try {
     VerifierTaille(LImage.width, LImage.height);
-  }
-  catch (...)
-  {
+  } catch (...) {
     png_image_free(&LImage);
     throw;
   }
@@ -66,20 +67,19 @@ void DecoderPng(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
   int W = static_cast<int>(LImage.width), H = static_cast<int>(LImage.height);
   TBitmap LRes(W, H);
   uint32_t* LPremiere = LRes.ScanLine(0);
-  png_int_32 LPas = static_cast<png_int_32>(reinterpret_cast<uint8_t*>(H > 1 ? LRes.ScanLine(1) : LPremiere + W) - reinterpret_cast<uint8_t*>(LPremiere));
-  if (!png_image_finish_read(&LImage, nullptr, LPremiere, LPas, nullptr))
-  {
+  png_int_32 LPas =
+    static_cast<png_int_32>(reinterpret_cast<uint8_t*>(H > 1 ? LRes.ScanLine(1) : LPremiere + W) - reinterpret_cast<uint8_t*>(LPremiere));
+  if (!png_image_finish_read(&LImage, nullptr, LPremiere, LPas, nullptr)) {
     std::string LMessage = LImage.message;
     png_image_free(&LImage);
     throw EInvalidGraphic(CodecsImages_RS_PngIllisible_S, {LMessage});
   }
-  for (int y = 0; y < H; ++y)
-  {
+  for (int y = 0; y < H; ++y) {
     uint32_t* L = LRes.ScanLine(y);
-    for (int x = 0; x < W; ++x)
-    {
+    for (int x = 0; x < W; ++x) {
       uint32_t p = L[x];
-      L[x] = Premultiplier(static_cast<uint8_t>(p >> 24), static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
+      L[x] =
+        Premultiplier(static_cast<uint8_t>(p >> 24), static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
     }
   }
   LRes.Modifie();
@@ -95,8 +95,7 @@ std::vector<uint8_t> EncoderPng(const TBitmap& AImage)
   LImage.height = static_cast<png_uint_32>(AImage.Height());
   LImage.format = PNG_FORMAT_RGBA;
   std::vector<uint8_t> LPixels(static_cast<size_t>(AImage.Width()) * AImage.Height() * 4);
-  for (int y = 0; y < AImage.Height(); ++y)
-  {
+  for (int y = 0; y < AImage.Height(); ++y) {
     const uint32_t* L = AImage.ScanLine(y);
     uint8_t* D = LPixels.data() + static_cast<size_t>(y) * AImage.Width() * 4;
     for (int x = 0; x < AImage.Width(); ++x, D += 4)
@@ -145,8 +144,7 @@ void DecoderJpeg(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
   TBitmap LRes;
   volatile bool LTropGrande = false;
   volatile int LW = 0, LH = 0;
-  if (setjmp(LErreur.Retour))
-  {
+  if (setjmp(LErreur.Retour)) {
     jpeg_destroy_decompress(&LInfo);
     if (LTropGrande)
       throw EInvalidGraphic(CodecsImages_RS_ImageTropGrande_DD, {static_cast<int>(LW), static_cast<int>(LH)});
@@ -157,8 +155,8 @@ void DecoderJpeg(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
   jpeg_read_header(&LInfo, TRUE);
   LW = static_cast<int>(std::min<JDIMENSION>(LInfo.image_width, INT32_MAX));
   LH = static_cast<int>(std::min<JDIMENSION>(LInfo.image_height, INT32_MAX));
-  if (LW <= 0 || LH <= 0 || LW > CoteMaxImage || LH > CoteMaxImage || static_cast<int64_t>(LW) * static_cast<int64_t>(LH) > PixelsMaxImage)
-  {
+  if (LW <= 0 || LH <= 0 || LW > CoteMaxImage || LH > CoteMaxImage ||
+      static_cast<int64_t>(LW) * static_cast<int64_t>(LH) > PixelsMaxImage) {
     LTropGrande = true;
     std::longjmp(LErreur.Retour, 1);
   }
@@ -167,24 +165,20 @@ void DecoderJpeg(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
   jpeg_start_decompress(&LInfo);
   LLigne.resize(static_cast<size_t>(LInfo.output_width) * LInfo.output_components);
   LRes.SetSize(static_cast<int>(LInfo.output_width), static_cast<int>(LInfo.output_height));
-  while (LInfo.output_scanline < LInfo.output_height)
-  {
+  while (LInfo.output_scanline < LInfo.output_height) {
     int y = static_cast<int>(LInfo.output_scanline);
     JSAMPROW LRangee = LLigne.data();
     jpeg_read_scanlines(&LInfo, &LRangee, 1);
     uint32_t* L = LRes.ScanLine(y);
     const uint8_t* S = LLigne.data();
-    for (JDIMENSION x = 0; x < LInfo.output_width; ++x)
-    {
-      if (LCmjn)
-      {
+    for (JDIMENSION x = 0; x < LInfo.output_width; ++x) {
+      if (LCmjn) {
         // Adobe writes CMYK inverted: each component already is 255 - ink.
         uint32_t K = S[3];
-        L[x] = Premultiplier(255, static_cast<uint8_t>(S[0] * K / 255), static_cast<uint8_t>(S[1] * K / 255), static_cast<uint8_t>(S[2] * K / 255));
+        L[x] = Premultiplier(255, static_cast<uint8_t>(S[0] * K / 255), static_cast<uint8_t>(S[1] * K / 255),
+                             static_cast<uint8_t>(S[2] * K / 255));
         S += 4;
-      }
-      else
-      {
+      } else {
         L[x] = Premultiplier(255, S[0], S[1], S[2]);
         S += 3;
       }
@@ -200,12 +194,10 @@ std::vector<uint8_t> EncoderJpeg(const TBitmap& AImage, int AQualite)
 {
   int W = AImage.Width(), H = AImage.Height();
   std::vector<uint8_t> LPixels(static_cast<size_t>(W) * H * 3);
-  for (int y = 0; y < H; ++y)
-  {
+  for (int y = 0; y < H; ++y) {
     const uint32_t* L = AImage.ScanLine(y);
     uint8_t* D = LPixels.data() + static_cast<size_t>(y) * W * 3;
-    for (int x = 0; x < W; ++x, D += 3)
-    {
+    for (int x = 0; x < W; ++x, D += 3) {
       // Premultiplied over white: c + (255 - a).
       uint32_t p = L[x], a = p >> 24;
       D[0] = static_cast<uint8_t>(((p >> 16) & 0xFF) + 255 - a);
@@ -220,8 +212,7 @@ std::vector<uint8_t> EncoderJpeg(const TBitmap& AImage, int AQualite)
   LErreur.Message[0] = 0;
   unsigned char* volatile LSortie = nullptr;
   unsigned long LTaille = 0;
-  if (setjmp(LErreur.Retour))
-  {
+  if (setjmp(LErreur.Retour)) {
     jpeg_destroy_compress(&LInfo);
     free(LSortie);
     throw EInvalidGraphic(CodecsImages_RS_JpegIllisible_S, {std::string(LErreur.Message)});
@@ -235,8 +226,7 @@ std::vector<uint8_t> EncoderJpeg(const TBitmap& AImage, int AQualite)
   jpeg_set_defaults(&LInfo);
   jpeg_set_quality(&LInfo, std::clamp(AQualite, 1, 100), TRUE);
   jpeg_start_compress(&LInfo, TRUE);
-  while (LInfo.next_scanline < LInfo.image_height)
-  {
+  while (LInfo.next_scanline < LInfo.image_height) {
     JSAMPROW LRangee = LPixels.data() + static_cast<size_t>(LInfo.next_scanline) * W * 3;
     jpeg_write_scanlines(&LInfo, &LRangee, 1);
   }

@@ -32,4 +32,3 @@ std::vector<uint8_t> EncoderPng(const TBitmap& AImage);
 // Transparent pixels are composed on white (JPEG has no alpha).
 void DecoderJpeg(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage);
 std::vector<uint8_t> EncoderJpeg(const TBitmap& AImage, int AQualite = 90);
-

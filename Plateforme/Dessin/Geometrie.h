@@ -31,8 +31,20 @@ struct TRect
   TPoint TopLeft() const { return {Left, Top}; }
   TPoint BottomRight() const { return {Right, Bottom}; }
   bool Contains(TPoint P) const { return P.X >= Left && P.X < Right && P.Y >= Top && P.Y < Bottom; }
-  void Offset(int DX, int DY) { Left += DX; Right += DX; Top += DY; Bottom += DY; }
-  void Inflate(int DX, int DY) { Left -= DX; Right += DX; Top -= DY; Bottom += DY; }
+  void Offset(int DX, int DY)
+  {
+    Left += DX;
+    Right += DX;
+    Top += DY;
+    Bottom += DY;
+  }
+  void Inflate(int DX, int DY)
+  {
+    Left -= DX;
+    Right += DX;
+    Top -= DY;
+    Bottom += DY;
+  }
   void SetWidth(int W) { Right = Left + W; }
   void SetHeight(int H) { Bottom = Top + H; }
   friend bool operator==(const TRect&, const TRect&) = default;

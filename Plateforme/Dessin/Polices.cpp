@@ -122,8 +122,7 @@ TContexteMesure GContexte;
 
 TContexteMesure& ContexteMesure()
 {
-  if (!GContexte.Contexte)
-  {
+  if (!GContexte.Contexte) {
     PreparerPolices();
     GContexte.Carte = pango_cairo_font_map_new();
     GContexte.Contexte = pango_font_map_create_context(GContexte.Carte);
@@ -161,7 +160,7 @@ double RapportCellule(const TCleFace& ACle)
   PangoFontDescription* LDesc = Description(std::get<0>(ACle), std::get<1>(ACle), std::get<2>(ACle), Reference);
   PangoFontMetrics* LMetriques = pango_context_get_metrics(ContexteMesure().Contexte, LDesc, nullptr);
   double LRapport = static_cast<double>(pango_font_metrics_get_ascent(LMetriques) + pango_font_metrics_get_descent(LMetriques)) /
-                    (static_cast<double>(Reference) * PANGO_SCALE);
+    (static_cast<double>(Reference) * PANGO_SCALE);
   pango_font_metrics_unref(LMetriques);
   pango_font_description_free(LDesc);
   if (!(LRapport > 0))
@@ -170,10 +169,7 @@ double RapportCellule(const TCleFace& ACle)
   return LRapport;
 }
 
-TCleFace CleFace(const TFont& AFont)
-{
-  return {AFont.GetName(), AFont.GetWeight(), AFont.GetStyle().Contient(fsItalic)};
-}
+TCleFace CleFace(const TFont& AFont) { return {AFont.GetName(), AFont.GetWeight(), AFont.GetStyle().Contient(fsItalic)}; }
 }  // namespace
 
 void PreparerPolices()

@@ -8,8 +8,7 @@ TRegion::TRegion() : FRegion(cairo_region_create()) {}
 TRegion::TRegion(const TRegion& ASource) : FRegion(cairo_region_copy(ASource.FRegion)) {}
 TRegion& TRegion::operator=(const TRegion& ASource)
 {
-  if (this != &ASource)
-  {
+  if (this != &ASource) {
     cairo_region_t* LCopie = cairo_region_copy(ASource.FRegion);
     cairo_region_destroy(FRegion);
     FRegion = LCopie;
@@ -38,19 +37,16 @@ TRegion Arrondi(const TRect& ARect, int AW, int AH)
   AH = std::min(std::max(AH, 0), ARect.Height());
   double LRx = AW / 2.0, LRy = AH / 2.0;
   std::vector<cairo_rectangle_int_t> LLignes;
-  for (int y = ARect.Top; y < ARect.Bottom; ++y)
-  {
+  for (int y = ARect.Top; y < ARect.Bottom; ++y) {
     double LCy = y + 0.5;
     double LDx = 0;
-    if (LRy > 0)
-    {
+    if (LRy > 0) {
       double LDy = 0;
       if (LCy < ARect.Top + LRy)
         LDy = ARect.Top + LRy - LCy;
       else if (LCy > ARect.Bottom - LRy)
         LDy = LCy - (ARect.Bottom - LRy);
-      if (LDy > 0)
-      {
+      if (LDy > 0) {
         double t = LDy / LRy;
         if (t >= 1)
           continue;
@@ -79,13 +75,12 @@ TRegion TRegion::RectangleArrondi(const TRect& ARect, int ALargeurCoin, int AHau
 
 void TRegion::Combiner(const TRegion& AAutre, TModeCombinaison AMode)
 {
-  switch (AMode)
-  {
-  case RGN_AND: cairo_region_intersect(FRegion, AAutre.FRegion); break;
-  case RGN_OR: cairo_region_union(FRegion, AAutre.FRegion); break;
-  case RGN_XOR: cairo_region_xor(FRegion, AAutre.FRegion); break;
-  case RGN_DIFF: cairo_region_subtract(FRegion, AAutre.FRegion); break;
-  case RGN_COPY: *this = AAutre; break;
+  switch (AMode) {
+    case RGN_AND: cairo_region_intersect(FRegion, AAutre.FRegion); break;
+    case RGN_OR: cairo_region_union(FRegion, AAutre.FRegion); break;
+    case RGN_XOR: cairo_region_xor(FRegion, AAutre.FRegion); break;
+    case RGN_DIFF: cairo_region_subtract(FRegion, AAutre.FRegion); break;
+    case RGN_COPY: *this = AAutre; break;
   }
 }
 
@@ -106,8 +101,7 @@ std::vector<TRect> TRegion::Rectangles() const
 {
   std::vector<TRect> LRes;
   int n = cairo_region_num_rectangles(FRegion);
-  for (int i = 0; i < n; ++i)
-  {
+  for (int i = 0; i < n; ++i) {
     cairo_rectangle_int_t R;
     cairo_region_get_rectangle(FRegion, i, &R);
     LRes.push_back(Bounds(R.x, R.y, R.width, R.height));

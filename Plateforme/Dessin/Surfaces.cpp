@@ -13,8 +13,7 @@ namespace
 // The documents' bytes go to the temporary of their atomic write.
 cairo_status_t EcrireDocument(void* AEcriture, const unsigned char* AOctets, unsigned int ATaille)
 {
-  return static_cast<TEcritureAtomique*>(AEcriture)->Ecrire(AOctets, ATaille) == 0 ? CAIRO_STATUS_SUCCESS
-                                                                                     : CAIRO_STATUS_WRITE_ERROR;
+  return static_cast<TEcritureAtomique*>(AEcriture)->Ecrire(AOctets, ATaille) == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 }  // namespace
 
@@ -37,11 +36,12 @@ TRect TSurfaceEnregistrement::Etendue() const
 {
   double x, y, w, h;
   cairo_recording_surface_ink_extents(FSurface, &x, &y, &w, &h);
-  return Rect(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), static_cast<int>(std::ceil(x + w)), static_cast<int>(std::ceil(y + h)));
+  return Rect(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), static_cast<int>(std::ceil(x + w)),
+              static_cast<int>(std::ceil(y + h)));
 }
 
 TSurfaceDocument::TSurfaceDocument(std::string AChemin)
-  : FChemin(std::move(AChemin)), FEcriture(std::make_unique<TEcritureAtomique>(FChemin, ModeSousMasque(0666)))
+    : FChemin(std::move(AChemin)), FEcriture(std::make_unique<TEcritureAtomique>(FChemin, ModeSousMasque(0666)))
 {
   if (FEcriture->Creer())
     throw Exception(Surfaces_RS_DocumentImpossible_S, {FChemin});
@@ -49,8 +49,7 @@ TSurfaceDocument::TSurfaceDocument(std::string AChemin)
 
 void TSurfaceDocument::Ouvrir(cairo_surface_t* ASurface)
 {
-  if (cairo_surface_status(ASurface) != CAIRO_STATUS_SUCCESS)
-  {
+  if (cairo_surface_status(ASurface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(ASurface);
     FEcriture->Abandonner();
     throw Exception(Surfaces_RS_DocumentImpossible_S, {FChemin});
@@ -62,8 +61,7 @@ void TSurfaceDocument::Ouvrir(cairo_surface_t* ASurface)
 TSurfaceDocument::~TSurfaceDocument()
 {
   FCanvas.reset();
-  if (FSurface)
-  {
+  if (FSurface) {
     cairo_surface_finish(FSurface);
     cairo_surface_destroy(FSurface);
   }
@@ -81,8 +79,7 @@ void TSurfaceDocument::Terminer()
   cairo_status_t LStatut = cairo_surface_status(FSurface);
   cairo_surface_destroy(FSurface);
   FSurface = nullptr;
-  if (LStatut != CAIRO_STATUS_SUCCESS || FEcriture->Valider() != 0)
-  {
+  if (LStatut != CAIRO_STATUS_SUCCESS || FEcriture->Valider() != 0) {
     FEcriture->Abandonner();
     throw Exception(Surfaces_RS_DocumentImpossible_S, {FChemin});
   }
@@ -94,8 +91,7 @@ TSurfacePdf::TSurfacePdf(const std::string& AChemin, double ALargeurPoints, doub
   Ouvrir(cairo_pdf_surface_create_for_stream(EcrireDocument, FEcriture.get(), ALargeurPoints, AHauteurPoints));
 }
 
-TSurfacePostScript::TSurfacePostScript(const std::string& AChemin, double ALargeurPoints, double AHauteurPoints)
-  : TSurfaceDocument(AChemin)
+TSurfacePostScript::TSurfacePostScript(const std::string& AChemin, double ALargeurPoints, double AHauteurPoints) : TSurfaceDocument(AChemin)
 {
   Ouvrir(cairo_ps_surface_create_for_stream(EcrireDocument, FEcriture.get(), ALargeurPoints, AHauteurPoints));
 }

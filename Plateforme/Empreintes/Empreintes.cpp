@@ -56,15 +56,9 @@ TCalculEmpreinte::TCalculEmpreinte(const evp_md_st* AAlgorithme, TLeverEchecEmpr
   }
 }
 
-TCalculEmpreinte::~TCalculEmpreinte()
-{
-  EVP_MD_CTX_free(FContexte);
-}
+TCalculEmpreinte::~TCalculEmpreinte() { EVP_MD_CTX_free(FContexte); }
 
-void TCalculEmpreinte::Echec(const char* AFonction) const
-{
-  LeverEchec(FEchec, AFonction);
-}
+void TCalculEmpreinte::Echec(const char* AFonction) const { LeverEchec(FEchec, AFonction); }
 
 void TCalculEmpreinte::Ajouter(const void* AOctets, size_t ATaille)
 {
@@ -82,8 +76,7 @@ std::vector<uint8_t> TCalculEmpreinte::Terminer()
   return LRes;
 }
 
-std::vector<uint8_t> CalculerEmpreinte(const evp_md_st* AAlgorithme, const void* AOctets, size_t ATaille,
-                                       TLeverEchecEmpreinte AEchec)
+std::vector<uint8_t> CalculerEmpreinte(const evp_md_st* AAlgorithme, const void* AOctets, size_t ATaille, TLeverEchecEmpreinte AEchec)
 {
   std::vector<uint8_t> LRes(EVP_MAX_MD_SIZE);
   unsigned int LEcrit = 0;
@@ -93,12 +86,6 @@ std::vector<uint8_t> CalculerEmpreinte(const evp_md_st* AAlgorithme, const void*
   return LRes;
 }
 
-std::array<uint8_t, 16> EmpreinteMd5(const void* AOctets, size_t ATaille)
-{
-  return EmpreinteFixe<16>(EVP_md5(), AOctets, ATaille);
-}
+std::array<uint8_t, 16> EmpreinteMd5(const void* AOctets, size_t ATaille) { return EmpreinteFixe<16>(EVP_md5(), AOctets, ATaille); }
 
-std::array<uint8_t, 32> EmpreinteSha256(const void* AOctets, size_t ATaille)
-{
-  return EmpreinteFixe<32>(EVP_sha256(), AOctets, ATaille);
-}
+std::array<uint8_t, 32> EmpreinteSha256(const void* AOctets, size_t ATaille) { return EmpreinteFixe<32>(EVP_sha256(), AOctets, ATaille); }

@@ -27,8 +27,8 @@ public:
   virtual void AttendreEvenements(int64_t ADelai) = 0;
   // Makes AttendreEvenements return; safe from any thread.
   virtual void Reveiller() = 0;
-  virtual void DefinirCurseur(HCURSOR ACurseur, TypeCurseurStandard AStandard, const std::vector<uint32_t>* APixels,
-                              int ALargeur, int AHauteur, int AXChaud, int AYChaud) = 0;
+  virtual void DefinirCurseur(HCURSOR ACurseur, TypeCurseurStandard AStandard, const std::vector<uint32_t>* APixels, int ALargeur,
+                              int AHauteur, int AXChaud, int AYChaud) = 0;
   [[nodiscard]] virtual bool EcrirePressePapiers(const std::string& ATexte) = 0;
   virtual std::string LirePressePapiers() = 0;
   virtual std::vector<TMoniteur> Moniteurs() = 0;

@@ -33,10 +33,14 @@ WPARAM CodeVirtuel(SDL_Keycode ACode)
   switch (ACode) {
     case SDLK_BACKSPACE: return VK_BACK;
     case SDLK_TAB: return VK_TAB;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
-    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT: return VK_MENU;
     case SDLK_PAUSE: return VK_PAUSE;
     case SDLK_CAPSLOCK: return VK_CAPITAL;
     case SDLK_ESCAPE: return VK_ESCAPE;
@@ -65,12 +69,17 @@ WPARAM ToucheModificatrices()
 {
   SDL_Keymod m = SDL_GetModState();
   WPARAM w = 0;
-  if (m & KMOD_SHIFT) w |= MK_SHIFT;
-  if (m & KMOD_CTRL) w |= MK_CONTROL;
+  if (m & KMOD_SHIFT)
+    w |= MK_SHIFT;
+  if (m & KMOD_CTRL)
+    w |= MK_CONTROL;
   Uint32 b = SDL_GetMouseState(nullptr, nullptr);
-  if (b & SDL_BUTTON_LMASK) w |= MK_LBUTTON;
-  if (b & SDL_BUTTON_RMASK) w |= MK_RBUTTON;
-  if (b & SDL_BUTTON_MMASK) w |= MK_MBUTTON;
+  if (b & SDL_BUTTON_LMASK)
+    w |= MK_LBUTTON;
+  if (b & SDL_BUTTON_RMASK)
+    w |= MK_RBUTTON;
+  if (b & SDL_BUTTON_MMASK)
+    w |= MK_MBUTTON;
   return w;
 }
 
@@ -172,23 +181,23 @@ public:
     e.type = FEvenementReveil;
     SDL_PushEvent(&e);
   }
-  void DefinirCurseur(HCURSOR ACurseur, TypeCurseurStandard AStandard, const std::vector<uint32_t>* APixels, int ALargeur,
-                      int AHauteur, int AXChaud, int AYChaud) override
+  void DefinirCurseur(HCURSOR ACurseur, TypeCurseurStandard AStandard, const std::vector<uint32_t>* APixels, int ALargeur, int AHauteur,
+                      int AXChaud, int AYChaud) override
   {
     SDL_Cursor*& LCurseur = FCurseurs[ACurseur];
     if (!LCurseur) {
       if (APixels) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(APixels->data()), ALargeur, AHauteur, 32,
-                                                            ALargeur * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(APixels->data()), ALargeur, AHauteur, 32, ALargeur * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
         if (s) {
           LCurseur = SDL_CreateColorCursor(s, AXChaud, AYChaud);
           SDL_FreeSurface(s);
         }
       } else {
-        static const SDL_SystemCursor LSysteme[] = {
-          SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_IBEAM, SDL_SYSTEM_CURSOR_WAIT, SDL_SYSTEM_CURSOR_CROSSHAIR,
-          SDL_SYSTEM_CURSOR_HAND, SDL_SYSTEM_CURSOR_SIZENS, SDL_SYSTEM_CURSOR_SIZEWE, SDL_SYSTEM_CURSOR_SIZENWSE,
-          SDL_SYSTEM_CURSOR_SIZENESW, SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_NO, SDL_SYSTEM_CURSOR_WAITARROW};
+        static const SDL_SystemCursor LSysteme[] = {SDL_SYSTEM_CURSOR_ARROW,     SDL_SYSTEM_CURSOR_IBEAM,    SDL_SYSTEM_CURSOR_WAIT,
+                                                    SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_HAND,     SDL_SYSTEM_CURSOR_SIZENS,
+                                                    SDL_SYSTEM_CURSOR_SIZEWE,    SDL_SYSTEM_CURSOR_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENESW,
+                                                    SDL_SYSTEM_CURSOR_SIZEALL,   SDL_SYSTEM_CURSOR_NO,       SDL_SYSTEM_CURSOR_WAITARROW};
         LCurseur = SDL_CreateSystemCursor(LSysteme[AStandard]);
       }
     }
@@ -228,9 +237,12 @@ private:
   }
   static void Liberer(TNative& n)
   {
-    if (n.Texture) SDL_DestroyTexture(n.Texture);
-    if (n.Rendu) SDL_DestroyRenderer(n.Rendu);
-    if (n.Fenetre) SDL_DestroyWindow(n.Fenetre);
+    if (n.Texture)
+      SDL_DestroyTexture(n.Texture);
+    if (n.Rendu)
+      SDL_DestroyRenderer(n.Rendu);
+    if (n.Fenetre)
+      SDL_DestroyWindow(n.Fenetre);
     n = {};
   }
   HWND DeLaFenetre(Uint32 AId) const
@@ -249,9 +261,7 @@ private:
   void Traiter(const SDL_Event& e)
   {
     switch (e.type) {
-      case SDL_MOUSEMOTION:
-        InjecterSouris(WM_MOUSEMOVE, Ecran(e.motion.windowID, e.motion.x, e.motion.y), ToucheModificatrices());
-        break;
+      case SDL_MOUSEMOTION: InjecterSouris(WM_MOUSEMOVE, Ecran(e.motion.windowID, e.motion.x, e.motion.y), ToucheModificatrices()); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         bool LBas = e.type == SDL_MOUSEBUTTONDOWN;
@@ -278,14 +288,13 @@ private:
         UINT m = e.type == SDL_KEYDOWN ? (LAlt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (LAlt ? WM_SYSKEYUP : WM_KEYUP);
         if (WPARAM vk = CodeVirtuel(e.key.keysym.sym))
           InjecterTouche(m, vk);
-        if (m == WM_KEYDOWN && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_ESCAPE ||
-                                e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_TAB))
+        if (m == WM_KEYDOWN &&
+            (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+             e.key.keysym.sym == SDLK_TAB))
           InjecterTouche(WM_CHAR, CodeVirtuel(e.key.keysym.sym));
         break;
       }
-      case SDL_TEXTINPUT:
-        InjecterTexte(e.text.text);
-        break;
+      case SDL_TEXTINPUT: InjecterTexte(e.text.text); break;
       case SDL_DROPFILE: {
         if (HWND h = DeLaFenetre(e.drop.windowID))
           InjecterFichiersDeposes(h, {e.drop.file}, GetCursorPos());
@@ -300,16 +309,15 @@ private:
           case SDL_WINDOWEVENT_CLOSE: InjecterFermeture(h); break;
           case SDL_WINDOWEVENT_EXPOSED: InvalidateRect(h, nullptr); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (GenreFenetre(h) != gfPopup) SetActiveWindow(h);
+            if (GenreFenetre(h) != gfPopup)
+              SetActiveWindow(h);
             break;
           default: break;
         }
         break;
       }
-      case SDL_QUIT:
-        break;
-      default:
-        break;
+      case SDL_QUIT: break;
+      default: break;
     }
   }
 

@@ -65,7 +65,4 @@ void FinaliserFenetres()
   RemplacerNatif(nullptr);
 }
 
-TypeBackendFenetres BackendFenetres()
-{
-  return Etat().Backend;
-}
+TypeBackendFenetres BackendFenetres() { return Etat().Backend; }

@@ -9,10 +9,7 @@ using namespace FenetresInternes;
 
 // ---- Cursors, clipboard, monitors --------------------------------------------------------
 
-HCURSOR CurseurStandard(TypeCurseurStandard ACurseur)
-{
-  return static_cast<HCURSOR>(ACurseur) + 1;
-}
+HCURSOR CurseurStandard(TypeCurseurStandard ACurseur) { return static_cast<HCURSOR>(ACurseur) + 1; }
 
 HCURSOR CreerCurseur(const uint32_t* APixels, int ALargeur, int AHauteur, int AXChaud, int AYChaud)
 {
@@ -43,8 +40,8 @@ HCURSOR SetCursor(HCURSOR ACurseur)
     }
   }
   if (TBackendNatif* n = Natif())
-    n->DefinirCurseur(ACurseur, static_cast<TypeCurseurStandard>(ACurseur > 0 && ACurseur < 0x100 ? ACurseur - 1 : 0),
-                            LPixels, std::get<0>(LForme), std::get<1>(LForme), std::get<2>(LForme), std::get<3>(LForme));
+    n->DefinirCurseur(ACurseur, static_cast<TypeCurseurStandard>(ACurseur > 0 && ACurseur < 0x100 ? ACurseur - 1 : 0), LPixels,
+                      std::get<0>(LForme), std::get<1>(LForme), std::get<2>(LForme), std::get<3>(LForme));
   return LAncien;
 }
 

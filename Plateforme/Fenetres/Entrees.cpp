@@ -105,10 +105,7 @@ HWND GetCapture()
   return Etat().CaptureW;
 }
 
-TPoint GetCursorPos()
-{
-  return Etat().Pointeur.load();
-}
+TPoint GetCursorPos() { return Etat().Pointeur.load(); }
 
 // ---- Input --------------------------------------------------------------------------------
 
@@ -134,7 +131,7 @@ void InjecterSouris(UINT AMessage, TPoint AEcran, WPARAM ATouches, int ADelta)
   if (!LCible)
     return;
   const bool LClic = AMessage == WM_LBUTTONDOWN || AMessage == WM_RBUTTONDOWN || AMessage == WM_MBUTTONDOWN ||
-                     AMessage == WM_LBUTTONDBLCLK || AMessage == WM_RBUTTONDBLCLK || AMessage == WM_MBUTTONDBLCLK;
+    AMessage == WM_LBUTTONDBLCLK || AMessage == WM_RBUTTONDBLCLK || AMessage == WM_MBUTTONDBLCLK;
   if (!IsWindowEnabled(LCible)) {
     // A click on a window that a modal window disables goes nowhere.
     return;
@@ -145,8 +142,8 @@ void InjecterSouris(UINT AMessage, TPoint AEcran, WPARAM ATouches, int ADelta)
   WPARAM LW = ATouches;
   if (AMessage == WM_MOUSEWHEEL || AMessage == WM_MOUSEHWHEEL)
     LW = (static_cast<WPARAM>(static_cast<uint16_t>(ADelta)) << 16) | (ATouches & 0xFFFF);
-  LPARAM LL = (AMessage == WM_MOUSEWHEEL || AMessage == WM_MOUSEHWHEEL) ? MakeLParamPoint(AEcran.X, AEcran.Y)
-                                                                          : MakeLParamPoint(LClient.X, LClient.Y);
+  LPARAM LL =
+    (AMessage == WM_MOUSEWHEEL || AMessage == WM_MOUSEHWHEEL) ? MakeLParamPoint(AEcran.X, AEcran.Y) : MakeLParamPoint(LClient.X, LClient.Y);
   if (std::shared_ptr<TFile> LFile = FileDeFenetre(LCible))
     LFile->Poster(Message(LCible, AMessage, LW, LL), true);
 }

@@ -108,10 +108,14 @@ bool DestroyWindow(HWND AFenetre)
     T.erase(std::remove_if(T.begin(), T.end(), [&](const TTimer& t) { return t.Fenetre == AFenetre; }), T.end());
   }
   E.Ordre.erase(std::remove(E.Ordre.begin(), E.Ordre.end(), AFenetre), E.Ordre.end());
-  if (E.ActiveW == AFenetre) E.ActiveW = 0;
-  if (E.FocusW == AFenetre) E.FocusW = 0;
-  if (E.CaptureW == AFenetre) E.CaptureW = 0;
-  if (E.SousPointeur == AFenetre) E.SousPointeur = 0;
+  if (E.ActiveW == AFenetre)
+    E.ActiveW = 0;
+  if (E.FocusW == AFenetre)
+    E.FocusW = 0;
+  if (E.CaptureW == AFenetre)
+    E.CaptureW = 0;
+  if (E.SousPointeur == AFenetre)
+    E.SousPointeur = 0;
   E.Fenetres.erase(AFenetre);
   return true;
 }
@@ -123,12 +127,12 @@ bool IsWindow(HWND AFenetre)
   return F && !F->EnDestruction;
 }
 
-#define VN_PROPRIETE_FENETRE(Nom, Expression)        \
-  bool Nom(HWND AFenetre)                            \
-  {                                                  \
-    std::lock_guard LVerrou(Etat().M);               \
-    TFenetre* F = Trouver(AFenetre);                 \
-    return F && (Expression);                        \
+#define VN_PROPRIETE_FENETRE(Nom, Expression) \
+  bool Nom(HWND AFenetre)                     \
+  {                                           \
+    std::lock_guard LVerrou(Etat().M);        \
+    TFenetre* F = Trouver(AFenetre);          \
+    return F && (Expression);                 \
   }
 VN_PROPRIETE_FENETRE(IsWindowVisible, F->Visible)
 VN_PROPRIETE_FENETRE(IsWindowEnabled, F->Active)
@@ -151,8 +155,8 @@ bool ShowWindow(HWND AFenetre, int ACommande)
     LAvant = F->Visible;
     LGenre = F->Creation.Genre;
     LVisible = ACommande != SW_HIDE;
-    LActiver = LVisible && LGenre != gfPopup && ACommande != SW_SHOWNOACTIVATE && ACommande != SW_SHOWNA &&
-               ACommande != SW_SHOWMINIMIZED && ACommande != SW_MINIMIZE;
+    LActiver = LVisible && LGenre != gfPopup && ACommande != SW_SHOWNOACTIVATE && ACommande != SW_SHOWNA && ACommande != SW_SHOWMINIMIZED &&
+      ACommande != SW_MINIMIZE;
     int LNouvelEtat = F->Etat;
     if (ACommande == SW_SHOWMINIMIZED || ACommande == SW_MINIMIZE)
       LNouvelEtat = SIZE_MINIMIZED;
@@ -187,7 +191,8 @@ bool ShowWindow(HWND AFenetre, int ACommande)
     SetActiveWindow(AFenetre);
   if (!LVisible) {
     std::lock_guard LVerrou(E.M);
-    if (E.CaptureW == AFenetre) E.CaptureW = 0;
+    if (E.CaptureW == AFenetre)
+      E.CaptureW = 0;
   }
   if (!LVisible && GetActiveWindow() == AFenetre) {
     // Activation passes to the owner, else to the topmost visible window that can take it.
@@ -229,10 +234,16 @@ bool SetWindowPos(HWND AFenetre, HWND AApres, int AX, int AY, int ALargeur, int 
     if (LRetaillee)
       Redimensionner(*F);
     if (!(ADrapeaux & SWP_NOZORDER)) {
-      if (AApres == HWND_TOPMOST) { F->AuDessus = true; Ordonner(AFenetre, true); }
-      else if (AApres == HWND_NOTOPMOST) { F->AuDessus = false; Ordonner(AFenetre, true); }
-      else if (AApres == HWND_BOTTOM) Ordonner(AFenetre, false);
-      else if (AApres == HWND_TOP) Ordonner(AFenetre, true);
+      if (AApres == HWND_TOPMOST) {
+        F->AuDessus = true;
+        Ordonner(AFenetre, true);
+      } else if (AApres == HWND_NOTOPMOST) {
+        F->AuDessus = false;
+        Ordonner(AFenetre, true);
+      } else if (AApres == HWND_BOTTOM)
+        Ordonner(AFenetre, false);
+      else if (AApres == HWND_TOP)
+        Ordonner(AFenetre, true);
     }
     LLimites = F->Limites;
   }

@@ -32,8 +32,8 @@ using TProcedureFenetre = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
 
 enum TypeGenreFenetre : uint8_t {
   gfPrincipale,  // a top-level window with a button on the task bar
-  gfPossedee,    // a window owned by another (a dialog): above its owner, hidden and freed with it
-  gfPopup,       // a menu, hint, toast or drop-down: owned, takes no activation
+  gfPossedee,  // a window owned by another (a dialog): above its owner, hidden and freed with it
+  gfPopup,  // a menu, hint, toast or drop-down: owned, takes no activation
 };
 
 struct TCreationFenetre
@@ -42,9 +42,9 @@ struct TCreationFenetre
   std::string Titre;
   TypeGenreFenetre Genre = gfPrincipale;
   HWND Proprietaire = 0;
-  TRect Limites;               // on the screen
-  bool AuDessus = false;       // stays on top
-  TProcedureFenetre Procedure; // nil: DefWindowProc
+  TRect Limites;  // on the screen
+  bool AuDessus = false;  // stays on top
+  TProcedureFenetre Procedure;  // nil: DefWindowProc
 };
 
 // ---- Windows ----------------------------------------------------------------------------
@@ -66,8 +66,14 @@ inline constexpr HWND HWND_TOP = 0;
 inline constexpr HWND HWND_BOTTOM = 1;
 inline constexpr HWND HWND_TOPMOST = ~HWND(0);
 inline constexpr HWND HWND_NOTOPMOST = ~HWND(1);
-enum : UINT { SWP_NOSIZE = 0x0001, SWP_NOMOVE = 0x0002, SWP_NOZORDER = 0x0004, SWP_NOACTIVATE = 0x0010,
-              SWP_SHOWWINDOW = 0x0040, SWP_HIDEWINDOW = 0x0080 };
+enum : UINT {
+  SWP_NOSIZE = 0x0001,
+  SWP_NOMOVE = 0x0002,
+  SWP_NOZORDER = 0x0004,
+  SWP_NOACTIVATE = 0x0010,
+  SWP_SHOWWINDOW = 0x0040,
+  SWP_HIDEWINDOW = 0x0080
+};
 bool SetWindowPos(HWND AFenetre, HWND AApres, int AX, int AY, int ALargeur, int AHauteur, UINT ADrapeaux);
 bool MoveWindow(HWND AFenetre, int AX, int AY, int ALargeur, int AHauteur);
 bool GetWindowRect(HWND AFenetre, TRect& ARect);
@@ -169,8 +175,20 @@ cairo_surface_t* TamponFenetre(HWND AFenetre);
 
 // ---- Cursors, clipboard, monitors --------------------------------------------------------
 
-enum TypeCurseurStandard : uint8_t { csFleche, csIBeam, csSablier, csCroix, csMain, csTailleNS, csTailleWE,
-                                     csTailleNWSE, csTailleNESW, csTailleTout, csInterdit, csAttenteFond };
+enum TypeCurseurStandard : uint8_t {
+  csFleche,
+  csIBeam,
+  csSablier,
+  csCroix,
+  csMain,
+  csTailleNS,
+  csTailleWE,
+  csTailleNWSE,
+  csTailleNESW,
+  csTailleTout,
+  csInterdit,
+  csAttenteFond
+};
 using HCURSOR = uint64_t;
 HCURSOR CurseurStandard(TypeCurseurStandard ACurseur);
 // A custom cursor from 32-bit premultiplied ARGB pixels (stride = 4 × width) and its hot spot.

@@ -248,10 +248,7 @@ bool AttendreMessage(int64_t ADelai)
   return LVenu || DelaiProchainTimer(*LFile) == 0;
 }
 
-void WaitMessage()
-{
-  (void)AttendreMessage(-1);
-}
+void WaitMessage() { (void)AttendreMessage(-1); }
 
 bool GetMessage(TMsg& AMsg, HWND AFenetre, UINT AMin, UINT AMax)
 {
@@ -270,9 +267,7 @@ LRESULT DispatchMessage(const TMsg& AMsg)
 LRESULT DefWindowProc(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM)
 {
   switch (AMessage) {
-    case WM_CLOSE:
-      DestroyWindow(AFenetre);
-      return 0;
+    case WM_CLOSE: DestroyWindow(AFenetre); return 0;
     case WM_SYSCOMMAND:
       if ((AW & 0xFFF0) == SC_CLOSE)
         SendMessage(AFenetre, WM_CLOSE, 0, 0);
@@ -283,8 +278,7 @@ LRESULT DefWindowProc(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM)
       EndPaint(AFenetre, LPaint);
       return 0;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -298,10 +292,7 @@ void ReveillerThread(int64_t AThread)
   LFile->Reveiller();
 }
 
-int64_t ThreadCourant()
-{
-  return IdThread();
-}
+int64_t ThreadCourant() { return IdThread(); }
 
 // ---- Timers -----------------------------------------------------------------------------
 

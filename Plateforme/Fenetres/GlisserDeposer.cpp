@@ -72,8 +72,7 @@ void Survoler(TPoint AEcran)
 {
   TGlissement& G = *Courant();
   if (G.FenetreImage)
-    SetWindowPos(G.FenetreImage, 0, AEcran.X - G.PointChaud.X, AEcran.Y - G.PointChaud.Y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(G.FenetreImage, 0, AEcran.X - G.PointChaud.X, AEcran.Y - G.PointChaud.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   // The image window is transparent to the search of the target.
   HWND LSous = 0;
   for (HWND h : EnumererFenetres()) {
@@ -115,16 +114,10 @@ bool Filtrer(TMsg& AMsg)
   if (!Courant())
     return false;
   switch (AMsg.message) {
-    case WM_MOUSEMOVE:
-      Survoler(AMsg.pt);
-      return true;
-    case WM_LBUTTONUP:
-      Deposer(AMsg.pt);
-      return true;
+    case WM_MOUSEMOVE: Survoler(AMsg.pt); return true;
+    case WM_LBUTTONUP: Deposer(AMsg.pt); return true;
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-      AnnulerGlisser();
-      return true;
+    case WM_RBUTTONUP: AnnulerGlisser(); return true;
     case WM_KEYDOWN:
       if (AMsg.wParam == VK_ESCAPE)
         AnnulerGlisser();
@@ -134,23 +127,15 @@ bool Filtrer(TMsg& AMsg)
     case WM_MBUTTONUP:
     case WM_MOUSEWHEEL:
     case WM_KEYUP:
-    case WM_CHAR:
-      return true;
-    default:
-      return false;
+    case WM_CHAR: return true;
+    default: return false;
   }
 }
 }  // namespace
 
-void InscrireCibleGlisser(HWND AFenetre, TCibleGlisser ACible)
-{
-  Cibles()[AFenetre] = std::move(ACible);
-}
+void InscrireCibleGlisser(HWND AFenetre, TCibleGlisser ACible) { Cibles()[AFenetre] = std::move(ACible); }
 
-void DesinscrireCibleGlisser(HWND AFenetre)
-{
-  Cibles().erase(AFenetre);
-}
+void DesinscrireCibleGlisser(HWND AFenetre) { Cibles().erase(AFenetre); }
 
 void CommencerGlisser(HWND ASource, TDonneesGlissees ADonnees, cairo_surface_t* AImage, TPoint APointChaud,
                       std::function<void(TypeEffetDepot)> AFin)
@@ -172,8 +157,8 @@ void CommencerGlisser(HWND ASource, TDonneesGlissees ADonnees, cairo_surface_t* 
     LCreation.Genre = gfPopup;
     LCreation.Proprietaire = ASource;
     LCreation.AuDessus = true;
-    LCreation.Limites = Bounds(p.X - APointChaud.X, p.Y - APointChaud.Y, cairo_image_surface_get_width(AImage),
-                               cairo_image_surface_get_height(AImage));
+    LCreation.Limites =
+      Bounds(p.X - APointChaud.X, p.Y - APointChaud.Y, cairo_image_surface_get_width(AImage), cairo_image_surface_get_height(AImage));
     LCreation.Procedure = &ProcedureImage;
     C.FenetreImage = CreerFenetre(LCreation);
     ShowWindow(C.FenetreImage, SW_SHOWNA);
@@ -183,10 +168,7 @@ void CommencerGlisser(HWND ASource, TDonneesGlissees ADonnees, cairo_surface_t* 
   Survoler(GetCursorPos());
 }
 
-bool GlissementEnCours()
-{
-  return Courant() != nullptr;
-}
+bool GlissementEnCours() { return Courant() != nullptr; }
 
 void AnnulerGlisser()
 {
@@ -197,7 +179,4 @@ void AnnulerGlisser()
   Terminer(deAucun);
 }
 
-HWND FenetreImageGlisser()
-{
-  return Courant() ? Courant()->FenetreImage : 0;
-}
+HWND FenetreImageGlisser() { return Courant() ? Courant()->FenetreImage : 0; }

@@ -20,7 +20,7 @@ struct TMsg
   WPARAM wParam = 0;
   LPARAM lParam = 0;
   uint64_t time = 0;  // ticks (ms) when the message was queued
-  TPoint pt;          // pointer position on the screen when the message was queued
+  TPoint pt;  // pointer position on the screen when the message was queued
 };
 
 enum : UINT {
@@ -71,15 +71,24 @@ enum : UINT {
   WM_DPICHANGED = 0x02E0,
   WM_USER = 0x0400,
   // Private messages of the toolkit
-  WM_TIRERDANSZONETRAVAIL = 0x3400,     // pull a form inside its work area
-  WM_REAJUSTERFICHE = 0x3401,           // refit a form and its scroll bars
-  WM_LIBERERMENUONGLETS = 0x0900,       // a tab strip frees a popup menu it has shown
+  WM_TIRERDANSZONETRAVAIL = 0x3400,  // pull a form inside its work area
+  WM_REAJUSTERFICHE = 0x3401,  // refit a form and its scroll bars
+  WM_LIBERERMENUONGLETS = 0x0900,  // a tab strip frees a popup menu it has shown
   WM_APP = 0x8000,
 };
 
 // How a window (or a program started from the shell) is shown.
-enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED = 3, SW_SHOWNOACTIVATE = 4,
-             SW_SHOW = 5, SW_MINIMIZE = 6, SW_SHOWNA = 8, SW_RESTORE = 9 };
+enum : int {
+  SW_HIDE = 0,
+  SW_SHOWNORMAL = 1,
+  SW_SHOWMINIMIZED = 2,
+  SW_SHOWMAXIMIZED = 3,
+  SW_SHOWNOACTIVATE = 4,
+  SW_SHOW = 5,
+  SW_MINIMIZE = 6,
+  SW_SHOWNA = 8,
+  SW_RESTORE = 9
+};
 
 // WM_ACTIVATE
 enum : WPARAM { WA_INACTIVE = 0, WA_ACTIVE = 1, WA_CLICKACTIVE = 2 };
@@ -92,20 +101,45 @@ enum : WPARAM { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x0004, MK_
 
 // Virtual-key codes.
 enum : WPARAM {
-  VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_MENU = 0x12,
-  VK_PAUSE = 0x13, VK_CAPITAL = 0x14, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_PRIOR = 0x21, VK_NEXT = 0x22,
-  VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28,
-  VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_F1 = 0x70, VK_F12 = 0x7B, VK_NUMPAD0 = 0x60, VK_MULTIPLY = 0x6A,
-  VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E, VK_DIVIDE = 0x6F,
+  VK_BACK = 0x08,
+  VK_TAB = 0x09,
+  VK_RETURN = 0x0D,
+  VK_SHIFT = 0x10,
+  VK_CONTROL = 0x11,
+  VK_MENU = 0x12,
+  VK_PAUSE = 0x13,
+  VK_CAPITAL = 0x14,
+  VK_ESCAPE = 0x1B,
+  VK_SPACE = 0x20,
+  VK_PRIOR = 0x21,
+  VK_NEXT = 0x22,
+  VK_END = 0x23,
+  VK_HOME = 0x24,
+  VK_LEFT = 0x25,
+  VK_UP = 0x26,
+  VK_RIGHT = 0x27,
+  VK_DOWN = 0x28,
+  VK_INSERT = 0x2D,
+  VK_DELETE = 0x2E,
+  VK_F1 = 0x70,
+  VK_F12 = 0x7B,
+  VK_NUMPAD0 = 0x60,
+  VK_MULTIPLY = 0x6A,
+  VK_ADD = 0x6B,
+  VK_SUBTRACT = 0x6D,
+  VK_DECIMAL = 0x6E,
+  VK_DIVIDE = 0x6F,
 };
 
 // Packs a client point into lParam as Windows does (signed 16-bit X low, Y high).
 constexpr LPARAM MakeLParamPoint(int AX, int AY)
 {
-  return static_cast<LPARAM>(static_cast<uint32_t>(static_cast<uint16_t>(AX)) |
-                             (static_cast<uint32_t>(static_cast<uint16_t>(AY)) << 16));
+  return static_cast<LPARAM>(static_cast<uint32_t>(static_cast<uint16_t>(AX)) | (static_cast<uint32_t>(static_cast<uint16_t>(AY)) << 16));
 }
 constexpr int GetXLParam(LPARAM A) { return static_cast<int16_t>(A & 0xFFFF); }
 constexpr int GetYLParam(LPARAM A) { return static_cast<int16_t>((A >> 16) & 0xFFFF); }
-constexpr bool EstMessageSouris(UINT AMessage) { return (AMessage >= WM_MOUSEMOVE && AMessage <= WM_MOUSEHWHEEL) || AMessage == WM_NCLBUTTONDOWN; }
+constexpr bool EstMessageSouris(UINT AMessage)
+{
+  return (AMessage >= WM_MOUSEMOVE && AMessage <= WM_MOUSEHWHEEL) || AMessage == WM_NCLBUTTONDOWN;
+}
 constexpr bool EstMessageClavier(UINT AMessage) { return AMessage >= WM_KEYDOWN && AMessage <= WM_SYSKEYUP; }

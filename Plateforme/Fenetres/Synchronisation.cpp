@@ -9,10 +9,7 @@ using namespace FenetresInternes;
 
 // ---- Synchronisation ------------------------------------------------------------------------
 
-bool EstThreadPrincipal()
-{
-  return Etat().ThreadPrincipal == IdThread();
-}
+bool EstThreadPrincipal() { return Etat().ThreadPrincipal == IdThread(); }
 
 void Synchroniser(std::function<void()> AAction)
 {

@@ -61,7 +61,7 @@ bool MemeCle(const TypeLiaisonHttpSys& A, const TypeLiaisonHttpSys& B)
     return false;
   if (A.Adresse.ss_family == AF_INET)
     return reinterpret_cast<const sockaddr_in&>(A.Adresse).sin_addr.s_addr ==
-           reinterpret_cast<const sockaddr_in&>(B.Adresse).sin_addr.s_addr;
+      reinterpret_cast<const sockaddr_in&>(B.Adresse).sin_addr.s_addr;
   return std::memcmp(&reinterpret_cast<const sockaddr_in6&>(A.Adresse).sin6_addr,
                      &reinterpret_cast<const sockaddr_in6&>(B.Adresse).sin6_addr, sizeof(in6_addr)) == 0;
 }
@@ -142,14 +142,11 @@ bool LiaisonValide(const TypeLiaisonHttpSys& L)
 {
   if (L.Adresse.ss_family != AF_INET && L.Adresse.ss_family != AF_INET6)
     return false;
-  return PortDe(L.Adresse) != 0 && !L.EmpreinteCertificat.empty() && L.EmpreinteCertificat.size() <= 64 &&
-         TexteSimple(L.Hote) && TexteSimple(L.NomMagasin) && L.Hote.find(' ') == std::string::npos;
+  return PortDe(L.Adresse) != 0 && !L.EmpreinteCertificat.empty() && L.EmpreinteCertificat.size() <= 64 && TexteSimple(L.Hote) &&
+    TexteSimple(L.NomMagasin) && L.Hote.find(' ') == std::string::npos;
 }
 
-std::string CheminFichier()
-{
-  return TConfigurationHttpSys::Dossier() + "/" + CNomFichier;
-}
+std::string CheminFichier() { return TConfigurationHttpSys::Dossier() + "/" + CNomFichier; }
 
 // The lock file of the machine-wide configuration, held for one read or one change.
 class TVerrouFichier : public TVerrouFichierExclusif
@@ -268,7 +265,7 @@ bool PrefixesUrlHttpSysEgaux(std::string_view A, std::string_view B)
   size_t LCheminA = A.find('/', A.find("://") == std::string_view::npos ? 0 : A.find("://") + 3);
   size_t LCheminB = B.find('/', B.find("://") == std::string_view::npos ? 0 : B.find("://") + 3);
   return Minuscules(A.substr(0, LCheminA)) == Minuscules(B.substr(0, LCheminB)) &&
-         A.substr(std::min(LCheminA, A.size())) == B.substr(std::min(LCheminB, B.size()));
+    A.substr(std::min(LCheminA, A.size())) == B.substr(std::min(LCheminB, B.size()));
 }
 
 bool PrefixesUrlHttpSysEnConflit(std::string_view A, std::string_view B)
@@ -277,8 +274,7 @@ bool PrefixesUrlHttpSysEnConflit(std::string_view A, std::string_view B)
     size_t LSep = P.find("://");
     return LSep == std::string_view::npos ? P : P.substr(LSep + 3);
   };
-  return PrefixesUrlHttpSysEgaux(std::string("x://") + std::string(LSansSchema(A)),
-                                 std::string("x://") + std::string(LSansSchema(B)));
+  return PrefixesUrlHttpSysEgaux(std::string("x://") + std::string(LSansSchema(A)), std::string("x://") + std::string(LSansSchema(B)));
 }
 
 std::string MessageErreurHttpSys(uint32_t ACode)
@@ -302,8 +298,8 @@ std::string EcrireConfigurationHttpSys(const TypeConfigurationHttpSys& AConfigur
   for (const TypeReservationHttpSys& R : AConfiguration.Reservations)
     LRes += "R\t" + R.PrefixeUrl + "\t" + R.Sddl + "\n";
   for (const TypeLiaisonHttpSys& L : AConfiguration.Liaisons)
-    LRes += "L\t" + AdresseEnTexte(L.Adresse) + "\t" + L.Hote + "\t" + EnHexadecimal(L.EmpreinteCertificat, true) + "\t" +
-            L.AppId.Texte() + "\t" + L.NomMagasin + "\n";
+    LRes += "L\t" + AdresseEnTexte(L.Adresse) + "\t" + L.Hote + "\t" + EnHexadecimal(L.EmpreinteCertificat, true) + "\t" + L.AppId.Texte() +
+      "\t" + L.NomMagasin + "\n";
   return LRes;
 }
 
@@ -435,8 +431,7 @@ uint32_t TConfigurationHttpSys::AjouterLiaison(const TypeLiaisonHttpSys& ALiaiso
 uint32_t TConfigurationHttpSys::SupprimerLiaison(const TypeLiaisonHttpSys& ALiaison)
 {
   return Modifier([&](TypeConfigurationHttpSys& C) {
-    auto LTrouve = std::find_if(C.Liaisons.begin(), C.Liaisons.end(),
-                                [&](const TypeLiaisonHttpSys& L) { return MemeCle(L, ALiaison); });
+    auto LTrouve = std::find_if(C.Liaisons.begin(), C.Liaisons.end(), [&](const TypeLiaisonHttpSys& L) { return MemeCle(L, ALiaison); });
     if (LTrouve == C.Liaisons.end())
       return CHttpSysIntrouvable;
     C.Liaisons.erase(LTrouve);

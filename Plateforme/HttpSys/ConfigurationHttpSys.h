@@ -99,10 +99,14 @@ VN_DECLARER_EXCEPTION(EConfigurationHttpSysInvalide, Exception);
 VN_RESOURCESTRING(HttpSys_RS_EnteteInconnu, "Le fichier de configuration HTTP n'est pas reconnu : son en-tête est absent ou inconnu.");
 VN_RESOURCESTRING(HttpSys_RS_FichierTronque_D, "Le fichier de configuration HTTP est tronqué (ligne %d).");
 VN_RESOURCESTRING(HttpSys_RS_LigneMalFormee_D, "Le fichier de configuration HTTP est mal formé (ligne %d).");
-VN_RESOURCESTRING(HttpSys_RS_ReservationInvalide_DS, "Le fichier de configuration HTTP est mal formé (ligne %d) : la réservation « %s » n'est pas valide.");
-VN_RESOURCESTRING(HttpSys_RS_ReservationEnConflit_DSS, "Le fichier de configuration HTTP est mal formé (ligne %d) : la réservation « %s » est en conflit avec « %s ».");
-VN_RESOURCESTRING(HttpSys_RS_LiaisonInvalide_D, "Le fichier de configuration HTTP est mal formé (ligne %d) : la liaison de certificat n'est pas valide.");
-VN_RESOURCESTRING(HttpSys_RS_LiaisonEnDouble_D, "Le fichier de configuration HTTP est mal formé (ligne %d) : une liaison de certificat de même adresse la précède.");
+VN_RESOURCESTRING(HttpSys_RS_ReservationInvalide_DS,
+                  "Le fichier de configuration HTTP est mal formé (ligne %d) : la réservation « %s » n'est pas valide.");
+VN_RESOURCESTRING(HttpSys_RS_ReservationEnConflit_DSS,
+                  "Le fichier de configuration HTTP est mal formé (ligne %d) : la réservation « %s » est en conflit avec « %s ».");
+VN_RESOURCESTRING(HttpSys_RS_LiaisonInvalide_D,
+                  "Le fichier de configuration HTTP est mal formé (ligne %d) : la liaison de certificat n'est pas valide.");
+VN_RESOURCESTRING(HttpSys_RS_LiaisonEnDouble_D,
+                  "Le fichier de configuration HTTP est mal formé (ligne %d) : une liaison de certificat de même adresse la précède.");
 
 // The file's text and its reading. Reading refuses any line it does not fully understand.
 std::string EcrireConfigurationHttpSys(const TypeConfigurationHttpSys& AConfiguration);

@@ -12,14 +12,13 @@ struct TAlias
 };
 
 const TAlias CAliasSid[] = {
-  {"WD", "S-1-1-0"},        {"CO", "S-1-3-0"},        {"CG", "S-1-3-1"},        {"NU", "S-1-5-2"},
-  {"IU", "S-1-5-4"},        {"SU", "S-1-5-6"},        {"AN", "S-1-5-7"},        {"ED", "S-1-5-9"},
-  {"PS", "S-1-5-10"},       {"AU", "S-1-5-11"},       {"RC", "S-1-5-12"},       {"SY", "S-1-5-18"},
-  {"LS", "S-1-5-19"},       {"NS", "S-1-5-20"},       {"BA", "S-1-5-32-544"},   {"BU", "S-1-5-32-545"},
-  {"BG", "S-1-5-32-546"},   {"PU", "S-1-5-32-547"},   {"AO", "S-1-5-32-548"},   {"SO", "S-1-5-32-549"},
-  {"PO", "S-1-5-32-550"},   {"BO", "S-1-5-32-551"},   {"RE", "S-1-5-32-552"},   {"RU", "S-1-5-32-554"},
-  {"RD", "S-1-5-32-555"},   {"NO", "S-1-5-32-556"},   {"MU", "S-1-5-32-558"},   {"LU", "S-1-5-32-559"},
-  {"IS", "S-1-5-32-568"},   {"CY", "S-1-5-32-569"},   {"ER", "S-1-5-32-573"},
+  {"WD", "S-1-1-0"},      {"CO", "S-1-3-0"},      {"CG", "S-1-3-1"},      {"NU", "S-1-5-2"},      {"IU", "S-1-5-4"},
+  {"SU", "S-1-5-6"},      {"AN", "S-1-5-7"},      {"ED", "S-1-5-9"},      {"PS", "S-1-5-10"},     {"AU", "S-1-5-11"},
+  {"RC", "S-1-5-12"},     {"SY", "S-1-5-18"},     {"LS", "S-1-5-19"},     {"NS", "S-1-5-20"},     {"BA", "S-1-5-32-544"},
+  {"BU", "S-1-5-32-545"}, {"BG", "S-1-5-32-546"}, {"PU", "S-1-5-32-547"}, {"AO", "S-1-5-32-548"}, {"SO", "S-1-5-32-549"},
+  {"PO", "S-1-5-32-550"}, {"BO", "S-1-5-32-551"}, {"RE", "S-1-5-32-552"}, {"RU", "S-1-5-32-554"}, {"RD", "S-1-5-32-555"},
+  {"NO", "S-1-5-32-556"}, {"MU", "S-1-5-32-558"}, {"LU", "S-1-5-32-559"}, {"IS", "S-1-5-32-568"}, {"CY", "S-1-5-32-569"},
+  {"ER", "S-1-5-32-573"},
 };
 
 struct TNomCompte
@@ -73,7 +72,7 @@ struct TTypeEntree
 };
 
 const TTypeEntree CTypesEntrees[] = {
-  {"A", 0}, {"D", 1}, {"AU", 2}, {"AL", 3}, {"OA", 5}, {"OD", 6}, {"OU", 7}, {"OL", 8},
+  {"A", 0},  {"D", 1},   {"AU", 2},  {"AL", 3},  {"OA", 5},  {"OD", 6},  {"OU", 7},  {"OL", 8},
   {"XA", 9}, {"XD", 10}, {"ZA", 11}, {"XU", 13}, {"ML", 17}, {"RA", 18}, {"SP", 19},
 };
 
@@ -151,8 +150,8 @@ bool LireEntree(std::string_view ATexte, TypeEntreeSddl& AEntree)
       AEntree.Type = T.Type;
       LType = true;
     }
-  if (!LType || !LireDrapeauxEntree(LChamps[1], AEntree.Drapeaux) || !LireMasque(LChamps[2], AEntree.Masque) ||
-      !LChamps[3].empty() || !LChamps[4].empty())
+  if (!LType || !LireDrapeauxEntree(LChamps[1], AEntree.Drapeaux) || !LireMasque(LChamps[2], AEntree.Masque) || !LChamps[3].empty() ||
+      !LChamps[4].empty())
     return false;
   AEntree.Sid = SidDeTexte(LChamps[5]);
   return !AEntree.Sid.empty();
@@ -163,8 +162,7 @@ enum class TypeRefusListe { Aucun, Indicateurs, Entree };
 
 // The flags and entries after "D:" or "S:", up to the next part; on a refusal AFautif is the
 // flags or the entry refused.
-TypeRefusListe LireListe(std::string_view& AReste, bool& ANulle, std::vector<TypeEntreeSddl>* AEntrees,
-                         std::string_view& AFautif)
+TypeRefusListe LireListe(std::string_view& AReste, bool& ANulle, std::vector<TypeEntreeSddl>* AEntrees, std::string_view& AFautif)
 {
   ANulle = false;
   size_t LFinDrapeaux = AReste.find('(');
@@ -209,8 +207,9 @@ std::string_view LireSidPartie(std::string_view& AReste)
 {
   size_t LFin = 0;
   // A SID text or a two-letter alias, up to the next "X:" part.
-  while (LFin < AReste.size() && !(LFin + 1 < AReste.size() && AReste[LFin + 1] == ':' &&
-                                   (AReste[LFin] == 'D' || AReste[LFin] == 'G' || AReste[LFin] == 'S' || AReste[LFin] == 'O')))
+  while (LFin < AReste.size() &&
+         !(LFin + 1 < AReste.size() && AReste[LFin + 1] == ':' &&
+           (AReste[LFin] == 'D' || AReste[LFin] == 'G' || AReste[LFin] == 'S' || AReste[LFin] == 'O')))
     ++LFin;
   std::string_view LSid = AReste.substr(0, LFin);
   AReste.remove_prefix(LFin);

@@ -25,10 +25,10 @@ inline constexpr uint8_t CTypeEntreeRefus = 1;
 
 struct TypeEntreeSddl
 {
-  uint8_t Type = 0;      // the platform's ACE type number
+  uint8_t Type = 0;  // the platform's ACE type number
   uint8_t Drapeaux = 0;  // inheritance flags
   uint32_t Masque = 0;
-  std::string Sid;       // "S-1-1-0"
+  std::string Sid;  // "S-1-1-0"
 };
 
 struct TypeDescripteurSddl
@@ -45,12 +45,15 @@ struct TypeDescripteurSddl
 VN_DECLARER_EXCEPTION(ESddlInvalide, Exception);
 
 VN_RESOURCESTRING(Sddl_RS_Vide, "Le descripteur de sécurité est vide.");
-VN_RESOURCESTRING(Sddl_RS_PartieInconnue_SS, "Le descripteur de sécurité « %s » est mal formé : « %s » ne commence pas par O:, G:, D: ou S:.");
+VN_RESOURCESTRING(Sddl_RS_PartieInconnue_SS,
+                  "Le descripteur de sécurité « %s » est mal formé : « %s » ne commence pas par O:, G:, D: ou S:.");
 VN_RESOURCESTRING(Sddl_RS_PartieEnDouble_SS, "Le descripteur de sécurité « %s » est mal formé : la partie %s: y figure deux fois.");
 VN_RESOURCESTRING(Sddl_RS_CompteInconnu_SS, "Le descripteur de sécurité « %s » est mal formé : « %s » n'est pas un compte connu.");
-VN_RESOURCESTRING(Sddl_RS_IndicateursInconnus_SS, "Le descripteur de sécurité « %s » est mal formé : les indicateurs de liste « %s » sont inconnus.");
+VN_RESOURCESTRING(Sddl_RS_IndicateursInconnus_SS,
+                  "Le descripteur de sécurité « %s » est mal formé : les indicateurs de liste « %s » sont inconnus.");
 VN_RESOURCESTRING(Sddl_RS_EntreeInvalide_SS, "Le descripteur de sécurité « %s » est mal formé : l'entrée « %s » n'est pas valide.");
-VN_RESOURCESTRING(Sddl_RS_DaclNulleAvecEntrees_S, "Le descripteur de sécurité « %s » est mal formé : une liste NO_ACCESS_CONTROL ne peut pas avoir d'entrées.");
+VN_RESOURCESTRING(Sddl_RS_DaclNulleAvecEntrees_S,
+                  "Le descripteur de sécurité « %s » est mal formé : une liste NO_ACCESS_CONTROL ne peut pas avoir d'entrées.");
 
 // Fails with ESddlInvalide when the text is not a security descriptor of this form.
 TResultatLecture<TypeDescripteurSddl> LireSddl(std::string_view ATexte);

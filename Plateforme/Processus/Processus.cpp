@@ -20,7 +20,8 @@ namespace
 {
 bool EstExecutable(const std::string& AChemin)
 {
-  struct stat LInfo{};
+  struct stat LInfo
+  {};
   return stat(AChemin.c_str(), &LInfo) == 0 && S_ISREG(LInfo.st_mode) && access(AChemin.c_str(), X_OK) == 0;
 }
 

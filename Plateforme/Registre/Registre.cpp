@@ -46,10 +46,7 @@ std::string DossierDe(const std::string& AFichier)
   return LPos == std::string::npos ? std::string(".") : (LPos == 0 ? std::string("/") : AFichier.substr(0, LPos));
 }
 
-bool MemesNoms(const std::string& A, const std::string& B)
-{
-  return A == B || MajusculesInvariantes(A) == MajusculesInvariantes(B);
-}
+bool MemesNoms(const std::string& A, const std::string& B) { return A == B || MajusculesInvariantes(A) == MajusculesInvariantes(B); }
 
 // Code points that an XML 1.0 document can carry; AAvecLignes admits tabs and line feeds (text
 // content), never carriage returns, which a parser folds into line feeds.
@@ -60,21 +57,34 @@ bool TexteXmlSur(const std::string& ATexte, bool AAvecLignes)
   while (P < Fin) {
     uint32_t LCode;
     int LSuite;
-    if (*P < 0x80) { LCode = *P; LSuite = 0; }
-    else if ((*P & 0xE0) == 0xC0) { LCode = *P & 0x1F; LSuite = 1; }
-    else if ((*P & 0xF0) == 0xE0) { LCode = *P & 0x0F; LSuite = 2; }
-    else if ((*P & 0xF8) == 0xF0) { LCode = *P & 0x07; LSuite = 3; }
-    else return false;
-    if (Fin - P <= LSuite) return false;
+    if (*P < 0x80) {
+      LCode = *P;
+      LSuite = 0;
+    } else if ((*P & 0xE0) == 0xC0) {
+      LCode = *P & 0x1F;
+      LSuite = 1;
+    } else if ((*P & 0xF0) == 0xE0) {
+      LCode = *P & 0x0F;
+      LSuite = 2;
+    } else if ((*P & 0xF8) == 0xF0) {
+      LCode = *P & 0x07;
+      LSuite = 3;
+    } else
+      return false;
+    if (Fin - P <= LSuite)
+      return false;
     for (int i = 1; i <= LSuite; ++i) {
-      if ((P[i] & 0xC0) != 0x80) return false;
+      if ((P[i] & 0xC0) != 0x80)
+        return false;
       LCode = (LCode << 6) | (P[i] & 0x3F);
     }
     static constexpr uint32_t Minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (LCode < Minimum[LSuite]) return false;
+    if (LCode < Minimum[LSuite])
+      return false;
     P += LSuite + 1;
     if (LCode < 0x20) {
-      if (!AAvecLignes || (LCode != '\t' && LCode != '\n')) return false;
+      if (!AAvecLignes || (LCode != '\t' && LCode != '\n'))
+        return false;
     } else if ((LCode >= 0xD800 && LCode <= 0xDFFF) || LCode == 0xFFFE || LCode == 0xFFFF || LCode > 0x10FFFF)
       return false;
   }
@@ -83,8 +93,7 @@ bool TexteXmlSur(const std::string& ATexte, bool AAvecLignes)
 
 bool NomClefValide(const std::string& ANom)
 {
-  return !ANom.empty() && ANom.size() <= LongueurMaxNomClef && ANom.find('\\') == std::string::npos &&
-         TexteXmlSur(ANom, false);
+  return !ANom.empty() && ANom.size() <= LongueurMaxNomClef && ANom.find('\\') == std::string::npos && TexteXmlSur(ANom, false);
 }
 
 bool NomValeurValide(const std::string& ANom)
@@ -99,10 +108,12 @@ bool DecouperChemin(const std::string& AChemin, std::vector<std::string>& ANivea
   size_t LDebut = 0;
   while (LDebut <= AChemin.size()) {
     size_t LFin = AChemin.find('\\', LDebut);
-    if (LFin == std::string::npos) LFin = AChemin.size();
+    if (LFin == std::string::npos)
+      LFin = AChemin.size();
     if (LFin > LDebut) {
       std::string LNiveau = AChemin.substr(LDebut, LFin - LDebut);
-      if (!NomClefValide(LNiveau)) return false;
+      if (!NomClefValide(LNiveau))
+        return false;
       ANiveaux.push_back(std::move(LNiveau));
     }
     LDebut = LFin + 1;
@@ -113,7 +124,8 @@ bool DecouperChemin(const std::string& AChemin, std::vector<std::string>& ANivea
 TClefRuche* SousClef(TClefRuche& AClef, const std::string& ANom)
 {
   for (TClefRuche& LSous : AClef.SousClefs)
-    if (MemesNoms(LSous.Nom, ANom)) return &LSous;
+    if (MemesNoms(LSous.Nom, ANom))
+      return &LSous;
   return nullptr;
 }
 
@@ -121,14 +133,16 @@ TClefRuche* Atteindre(TClefRuche& ARacine, const std::vector<std::string>& ANive
 {
   TClefRuche* LClef = &ARacine;
   for (const std::string& LNiveau : ANiveaux)
-    if (!(LClef = SousClef(*LClef, LNiveau))) return nullptr;
+    if (!(LClef = SousClef(*LClef, LNiveau)))
+      return nullptr;
   return LClef;
 }
 
 TValeurRuche* Valeur(TClefRuche& AClef, const std::string& ANom)
 {
   for (TValeurRuche& LValeur : AClef.Valeurs)
-    if (MemesNoms(LValeur.Nom, ANom)) return &LValeur;
+    if (MemesNoms(LValeur.Nom, ANom))
+      return &LValeur;
   return nullptr;
 }
 
@@ -142,21 +156,29 @@ int32_t ChargerRuche(TypeRacineRegistre ARacine, TClefRuche& ARuche)
   ARuche = TClefRuche{};
   std::string LFichier = FichierRuche(ARacine);
   int LFd = ::open(LFichier.c_str(), O_RDONLY | O_CLOEXEC);
-  if (LFd < 0) return errno == ENOENT || errno == ENOTDIR ? ERROR_SUCCESS : CodeDErreurFichier(errno, ERROR_CANTREAD);
+  if (LFd < 0)
+    return errno == ENOENT || errno == ENOTDIR ? ERROR_SUCCESS : CodeDErreurFichier(errno, ERROR_CANTREAD);
   std::string LTexte;
   char LTampon[16384];
   for (;;) {
     ssize_t LLus = ::read(LFd, LTampon, sizeof(LTampon));
-    if (LLus < 0 && errno == EINTR) continue;
-    if (LLus < 0) { ::close(LFd); return ERROR_CANTREAD; }
-    if (LLus == 0) break;
+    if (LLus < 0 && errno == EINTR)
+      continue;
+    if (LLus < 0) {
+      ::close(LFd);
+      return ERROR_CANTREAD;
+    }
+    if (LLus == 0)
+      break;
     LTexte.append(LTampon, static_cast<size_t>(LLus));
   }
   ::close(LFd);
   // An empty file is a hive created but never filled (the first write was interrupted).
-  if (LTexte.empty()) return ERROR_SUCCESS;
+  if (LTexte.empty())
+    return ERROR_SUCCESS;
   TResultatLecture<TClefRuche> LRuche = LireRucheXml(LTexte);
-  if (!LRuche) return ERROR_BADDB;
+  if (!LRuche)
+    return ERROR_BADDB;
   ARuche = std::move(LRuche).Valeur();
   return ERROR_SUCCESS;
 }
@@ -165,8 +187,10 @@ bool DossierExistantModifiable(std::string ADossier)
 {
   for (;;) {
     struct stat LEtat;
-    if (::stat(ADossier.c_str(), &LEtat) == 0) return S_ISDIR(LEtat.st_mode) && ::access(ADossier.c_str(), W_OK | X_OK) == 0;
-    if (ADossier == "/" || ADossier == ".") return false;
+    if (::stat(ADossier.c_str(), &LEtat) == 0)
+      return S_ISDIR(LEtat.st_mode) && ::access(ADossier.c_str(), W_OK | X_OK) == 0;
+    if (ADossier == "/" || ADossier == ".")
+      return false;
     ADossier = DossierDe(ADossier);
   }
 }
@@ -174,7 +198,8 @@ bool DossierExistantModifiable(std::string ADossier)
 bool RucheModifiable(TypeRacineRegistre ARacine)
 {
   std::string LFichier = FichierRuche(ARacine);
-  if (::access(LFichier.c_str(), F_OK) == 0 && ::access(LFichier.c_str(), W_OK) != 0) return false;
+  if (::access(LFichier.c_str(), F_OK) == 0 && ::access(LFichier.c_str(), W_OK) != 0)
+    return false;
   return DossierExistantModifiable(DossierDe(LFichier));
 }
 
@@ -186,7 +211,11 @@ class TVerrouRuche
 {
 public:
   explicit TVerrouRuche(int ADescripteur) : FDescripteur(ADescripteur) {}
-  ~TVerrouRuche() { if (FDescripteur >= 0) ::close(FDescripteur); }
+  ~TVerrouRuche()
+  {
+    if (FDescripteur >= 0)
+      ::close(FDescripteur);
+  }
   TVerrouRuche(const TVerrouRuche&) = delete;
   TVerrouRuche& operator=(const TVerrouRuche&) = delete;
 
@@ -198,13 +227,15 @@ private:
 // modification succeeded; a hive that does not parse is left as it is.
 int32_t ModifierRuche(TypeRacineRegistre ARacine, const std::function<int32_t(TClefRuche&)>& AModification)
 {
-  if (!RucheModifiable(ARacine)) return ERROR_ACCESS_DENIED;
+  if (!RucheModifiable(ARacine))
+    return ERROR_ACCESS_DENIED;
   std::string LFichier = FichierRuche(ARacine);
   if (int LErreur = CreerDossiers(DossierDe(LFichier), ModeDossierRuche(ARacine)))
     return CodeDErreurFichier(LErreur, ERROR_CANTWRITE);
 
   int LFdVerrou = ::open((LFichier + ".verrou").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, ModeRuche(ARacine));
-  if (LFdVerrou < 0) return CodeDErreurFichier(errno, ERROR_CANTWRITE);
+  if (LFdVerrou < 0)
+    return CodeDErreurFichier(errno, ERROR_CANTWRITE);
   TVerrouRuche LVerrou(LFdVerrou);
   auto LEcheance = std::chrono::steady_clock::now() + DelaiMaxVerrou;
   while (::flock(LFdVerrou, LOCK_EX | LOCK_NB) != 0) {
@@ -215,9 +246,11 @@ int32_t ModifierRuche(TypeRacineRegistre ARacine, const std::function<int32_t(TC
 
   TClefRuche LRuche;
   int32_t LCode = ChargerRuche(ARacine, LRuche);
-  if (LCode != ERROR_SUCCESS) return LCode;
+  if (LCode != ERROR_SUCCESS)
+    return LCode;
   LCode = AModification(LRuche);
-  if (LCode != ERROR_SUCCESS) return LCode;
+  if (LCode != ERROR_SUCCESS)
+    return LCode;
 
   // A new hive gets its rights under the umask; an existing one keeps those it has.
   if (int LErreur = EssayerEcrireFichierAtomique(LFichier, EcrireRucheXml(LRuche), ModeConserve(LFichier, ModeRuche(ARacine))))
@@ -230,30 +263,35 @@ int32_t ModifierRuche(TypeRacineRegistre ARacine, const std::function<int32_t(TC
 uint64_t EntierPetitBoutiste(const std::vector<uint8_t>& AOctets)
 {
   uint64_t LValeur = 0;
-  for (size_t i = AOctets.size(); i-- > 0;) LValeur = (LValeur << 8) | AOctets[i];
+  for (size_t i = AOctets.size(); i-- > 0;)
+    LValeur = (LValeur << 8) | AOctets[i];
   return LValeur;
 }
 
 constexpr const char* NomsTypes[][2] = {
-  {"REG_NONE", "0"}, {"REG_SZ", "1"}, {"REG_EXPAND_SZ", "2"}, {"REG_BINARY", "3"},
+  {"REG_NONE", "0"},  {"REG_SZ", "1"},       {"REG_EXPAND_SZ", "2"}, {"REG_BINARY", "3"},
   {"REG_DWORD", "4"}, {"REG_MULTI_SZ", "7"}, {"REG_QWORD", "11"},
 };
 
 std::string NomType(TypeDonneeRegistre AType)
 {
   for (const auto& LNom : NomsTypes)
-    if (std::to_string(AType) == LNom[1]) return LNom[0];
+    if (std::to_string(AType) == LNom[1])
+      return LNom[0];
   return std::to_string(AType);
 }
 
 bool LireNombre(const std::string& ATexte, uint64_t AMax, uint64_t& AValeur)
 {
-  if (ATexte.empty() || ATexte.size() > 20) return false;
+  if (ATexte.empty() || ATexte.size() > 20)
+    return false;
   AValeur = 0;
   for (char C : ATexte) {
-    if (C < '0' || C > '9') return false;
+    if (C < '0' || C > '9')
+      return false;
     uint64_t LChiffre = static_cast<uint64_t>(C - '0');
-    if (AValeur > (AMax - LChiffre) / 10) return false;
+    if (AValeur > (AMax - LChiffre) / 10)
+      return false;
     AValeur = AValeur * 10 + LChiffre;
   }
   return true;
@@ -262,9 +300,13 @@ bool LireNombre(const std::string& ATexte, uint64_t AMax, uint64_t& AValeur)
 bool TypeDeNom(const std::string& ANom, TypeDonneeRegistre& AType)
 {
   for (const auto& LNom : NomsTypes)
-    if (ANom == LNom[0]) { AType = static_cast<TypeDonneeRegistre>(std::stoul(LNom[1])); return true; }
+    if (ANom == LNom[0]) {
+      AType = static_cast<TypeDonneeRegistre>(std::stoul(LNom[1]));
+      return true;
+    }
   uint64_t LValeur;
-  if (!LireNombre(ANom, UINT32_MAX, LValeur)) return false;
+  if (!LireNombre(ANom, UINT32_MAX, LValeur))
+    return false;
   AType = static_cast<TypeDonneeRegistre>(LValeur);
   return true;
 }
@@ -273,15 +315,21 @@ bool TypeDeNom(const std::string& ANom, TypeDonneeRegistre& AType)
 bool ChainesDeListe(const std::vector<uint8_t>& ADonnees, std::vector<std::string>& ATextes)
 {
   ATextes.clear();
-  if (ADonnees.empty()) return true;
-  if (ADonnees.back() != 0) return false;
+  if (ADonnees.empty())
+    return true;
+  if (ADonnees.back() != 0)
+    return false;
   std::string LCourant;
   for (size_t i = 0; i + 1 < ADonnees.size(); ++i) {
-    if (ADonnees[i] == 0) { ATextes.push_back(std::move(LCourant)); LCourant.clear(); }
-    else LCourant += static_cast<char>(ADonnees[i]);
+    if (ADonnees[i] == 0) {
+      ATextes.push_back(std::move(LCourant));
+      LCourant.clear();
+    } else
+      LCourant += static_cast<char>(ADonnees[i]);
   }
   // The last string ends before the final zero: "a\0b\0\0" holds a and b.
-  if (!LCourant.empty()) return false;
+  if (!LCourant.empty())
+    return false;
   return true;
 }
 
@@ -296,7 +344,8 @@ std::string TexteNoeud(xmlNode* ANoeud)
 bool Attribut(xmlNode* ANoeud, const char* ANom, std::string& AValeur)
 {
   xmlChar* LValeur = xmlGetProp(ANoeud, reinterpret_cast<const xmlChar*>(ANom));
-  if (!LValeur) return false;
+  if (!LValeur)
+    return false;
   AValeur = reinterpret_cast<const char*>(LValeur);
   xmlFree(LValeur);
   return true;
@@ -310,23 +359,30 @@ bool EstElement(xmlNode* ANoeud, const char* ANom)
 // Only whitespace, comments and processing instructions may stand between the elements of a key.
 bool NoeudIgnorable(xmlNode* ANoeud)
 {
-  if (ANoeud->type == XML_COMMENT_NODE || ANoeud->type == XML_PI_NODE) return true;
-  if (ANoeud->type != XML_TEXT_NODE) return false;
+  if (ANoeud->type == XML_COMMENT_NODE || ANoeud->type == XML_PI_NODE)
+    return true;
+  if (ANoeud->type != XML_TEXT_NODE)
+    return false;
   for (const xmlChar* P = ANoeud->content; P && *P; ++P)
-    if (*P != ' ' && *P != '\t' && *P != '\n' && *P != '\r') return false;
+    if (*P != ' ' && *P != '\t' && *P != '\n' && *P != '\r')
+      return false;
   return true;
 }
 
 bool LireValeurXml(xmlNode* ANoeud, TValeurRuche& AValeur)
 {
   std::string LType, LHexa;
-  if (!Attribut(ANoeud, "Nom", AValeur.Nom) || !NomValeurValide(AValeur.Nom)) return false;
-  if (!Attribut(ANoeud, "Type", LType) || !TypeDeNom(LType, AValeur.Type)) return false;
+  if (!Attribut(ANoeud, "Nom", AValeur.Nom) || !NomValeurValide(AValeur.Nom))
+    return false;
+  if (!Attribut(ANoeud, "Type", LType) || !TypeDeNom(LType, AValeur.Type))
+    return false;
   bool LEnHexa = Attribut(ANoeud, "Hexa", LHexa) && LHexa == "1";
-  if (LEnHexa || (AValeur.Type != REG_SZ && AValeur.Type != REG_EXPAND_SZ && AValeur.Type != REG_MULTI_SZ &&
-                  AValeur.Type != REG_DWORD && AValeur.Type != REG_QWORD)) {
+  if (LEnHexa ||
+      (AValeur.Type != REG_SZ && AValeur.Type != REG_EXPAND_SZ && AValeur.Type != REG_MULTI_SZ && AValeur.Type != REG_DWORD &&
+       AValeur.Type != REG_QWORD)) {
     for (xmlNode* N = ANoeud->children; N; N = N->next)
-      if (N->type != XML_TEXT_NODE && !NoeudIgnorable(N)) return false;
+      if (N->type != XML_TEXT_NODE && !NoeudIgnorable(N))
+        return false;
     return DepuisHexadecimal(TexteNoeud(ANoeud), AValeur.Donnees);
   }
   if (AValeur.Type == REG_MULTI_SZ) {
@@ -334,9 +390,11 @@ bool LireValeurXml(xmlNode* ANoeud, TValeurRuche& AValeur)
     for (xmlNode* N = ANoeud->children; N; N = N->next) {
       if (EstElement(N, "Chaine")) {
         for (xmlNode* T = N->children; T; T = T->next)
-          if (T->type != XML_TEXT_NODE && T->type != XML_CDATA_SECTION_NODE) return false;
+          if (T->type != XML_TEXT_NODE && T->type != XML_CDATA_SECTION_NODE)
+            return false;
         LTextes.push_back(TexteNoeud(N));
-        if (LTextes.back().empty() || !TexteXmlSur(LTextes.back(), true)) return false;
+        if (LTextes.back().empty() || !TexteXmlSur(LTextes.back(), true))
+          return false;
       } else if (!NoeudIgnorable(N))
         return false;
     }
@@ -344,15 +402,18 @@ bool LireValeurXml(xmlNode* ANoeud, TValeurRuche& AValeur)
     return true;
   }
   for (xmlNode* N = ANoeud->children; N; N = N->next)
-    if (N->type != XML_TEXT_NODE && N->type != XML_CDATA_SECTION_NODE) return false;
+    if (N->type != XML_TEXT_NODE && N->type != XML_CDATA_SECTION_NODE)
+      return false;
   std::string LTexte = TexteNoeud(ANoeud);
   if (AValeur.Type == REG_SZ || AValeur.Type == REG_EXPAND_SZ) {
-    if (!TexteXmlSur(LTexte, true)) return false;
+    if (!TexteXmlSur(LTexte, true))
+      return false;
     AValeur.Donnees = DonneesChaine(LTexte);
     return true;
   }
   uint64_t LNombre;
-  if (!LireNombre(LTexte, AValeur.Type == REG_DWORD ? UINT32_MAX : UINT64_MAX, LNombre)) return false;
+  if (!LireNombre(LTexte, AValeur.Type == REG_DWORD ? UINT32_MAX : UINT64_MAX, LNombre))
+    return false;
   AValeur.Donnees = AValeur.Type == REG_DWORD ? DonneesEntier32(static_cast<uint32_t>(LNombre)) : DonneesEntier64(LNombre);
   return true;
 }
@@ -362,17 +423,21 @@ bool LireClefXml(xmlNode* ANoeud, TClefRuche& AClef, int AProfondeur, const xmlN
 {
   AFautif = ANoeud;
   // Deeper than any real hive: a crafted file must not exhaust the stack.
-  if (AProfondeur > 512) return false;
+  if (AProfondeur > 512)
+    return false;
   for (xmlNode* N = ANoeud->children; N; N = N->next) {
     AFautif = N;
     if (EstElement(N, "Clef")) {
       TClefRuche LSous;
-      if (!Attribut(N, "Nom", LSous.Nom) || !NomClefValide(LSous.Nom) || SousClef(AClef, LSous.Nom)) return false;
-      if (!LireClefXml(N, LSous, AProfondeur + 1, AFautif)) return false;
+      if (!Attribut(N, "Nom", LSous.Nom) || !NomClefValide(LSous.Nom) || SousClef(AClef, LSous.Nom))
+        return false;
+      if (!LireClefXml(N, LSous, AProfondeur + 1, AFautif))
+        return false;
       AClef.SousClefs.push_back(std::move(LSous));
     } else if (EstElement(N, "Valeur")) {
       TValeurRuche LValeur;
-      if (!LireValeurXml(N, LValeur) || Valeur(AClef, LValeur.Nom)) return false;
+      if (!LireValeurXml(N, LValeur) || Valeur(AClef, LValeur.Nom))
+        return false;
       AClef.Valeurs.push_back(std::move(LValeur));
     } else if (!NoeudIgnorable(N))
       return false;
@@ -404,13 +469,18 @@ void EcrireValeurXml(xmlNode* AParent, const TValeurRuche& AValeur)
   const std::vector<uint8_t>& D = AValeur.Donnees;
   if ((AValeur.Type == REG_SZ || AValeur.Type == REG_EXPAND_SZ) && !D.empty() && D.back() == 0) {
     std::string LTexte(D.begin(), D.end() - 1);
-    if (LTexte.find('\0') == std::string::npos && TexteXmlSur(LTexte, true)) { AjouterTexte(LNoeud, LTexte); return; }
+    if (LTexte.find('\0') == std::string::npos && TexteXmlSur(LTexte, true)) {
+      AjouterTexte(LNoeud, LTexte);
+      return;
+    }
   } else if (AValeur.Type == REG_MULTI_SZ) {
     std::vector<std::string> LTextes;
     bool LSur = ChainesDeListe(D, LTextes) && DonneesListeChaines(LTextes) == D;
-    for (const std::string& T : LTextes) LSur = LSur && !T.empty() && TexteXmlSur(T, true);
+    for (const std::string& T : LTextes)
+      LSur = LSur && !T.empty() && TexteXmlSur(T, true);
     if (LSur) {
-      for (const std::string& T : LTextes) AjouterTexte(AjouterElement(LNoeud, "Chaine"), T);
+      for (const std::string& T : LTextes)
+        AjouterTexte(AjouterElement(LNoeud, "Chaine"), T);
       return;
     }
   } else if ((AValeur.Type == REG_DWORD && D.size() == 4) || (AValeur.Type == REG_QWORD && D.size() == 8)) {
@@ -424,7 +494,8 @@ void EcrireValeurXml(xmlNode* AParent, const TValeurRuche& AValeur)
 
 void EcrireClefXml(xmlNode* ANoeud, const TClefRuche& AClef)
 {
-  for (const TValeurRuche& V : AClef.Valeurs) EcrireValeurXml(ANoeud, V);
+  for (const TValeurRuche& V : AClef.Valeurs)
+    EcrireValeurXml(ANoeud, V);
   for (const TClefRuche& S : AClef.SousClefs) {
     xmlNode* LNoeud = AjouterElement(ANoeud, "Clef");
     PoserAttribut(LNoeud, "Nom", S.Nom);
@@ -503,7 +574,8 @@ std::vector<uint8_t> DonneesEntier32(uint32_t AValeur)
 std::vector<uint8_t> DonneesEntier64(uint64_t AValeur)
 {
   std::vector<uint8_t> LRes(8);
-  for (int i = 0; i < 8; ++i) LRes[i] = static_cast<uint8_t>(AValeur >> (8 * i));
+  for (int i = 0; i < 8; ++i)
+    LRes[i] = static_cast<uint8_t>(AValeur >> (8 * i));
   return LRes;
 }
 
@@ -513,13 +585,16 @@ TResultatLecture<TClefRuche> LireRucheXml(const std::string& AXml)
 {
   using TResultat = TResultatLecture<TClefRuche>;
   InitialiserXml();
-  if (AXml.size() > static_cast<size_t>(INT32_MAX)) return TResultat::Echec(ERucheRegistreInvalide(Registre_RS_RucheNonXml.Texte()));
+  if (AXml.size() > static_cast<size_t>(INT32_MAX))
+    return TResultat::Echec(ERucheRegistreInvalide(Registre_RS_RucheNonXml.Texte()));
   // No network, no external DTD, no entity substitution: a hive is plain elements.
-  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> LDoc(
-    xmlReadMemory(AXml.data(), static_cast<int>(AXml.size()), "registre.xml", "UTF-8", XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-    &xmlFreeDoc);
-  if (!LDoc) return TResultat::Echec(ERucheRegistreInvalide(Registre_RS_RucheNonXml.Texte()));
-  if (LDoc->intSubset) return TResultat::Echec(ERucheRegistreInvalide(Registre_RS_RucheDeclarationType.Texte()));
+  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> LDoc(xmlReadMemory(AXml.data(), static_cast<int>(AXml.size()), "registre.xml", "UTF-8",
+                                                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+                                                      &xmlFreeDoc);
+  if (!LDoc)
+    return TResultat::Echec(ERucheRegistreInvalide(Registre_RS_RucheNonXml.Texte()));
+  if (LDoc->intSubset)
+    return TResultat::Echec(ERucheRegistreInvalide(Registre_RS_RucheDeclarationType.Texte()));
   xmlNode* LRacine = xmlDocGetRootElement(LDoc.get());
   if (!LRacine || !EstElement(LRacine, "Registre"))
     return TResultat::Echec(ERucheRegistreInvalide(Registre_RS_RucheSansRacine.Texte()));
@@ -552,26 +627,30 @@ std::string EcrireRucheXml(const TClefRuche& ARacine)
 std::string TClefRegistre::Chemin() const
 {
   std::string LRes;
-  for (const std::string& N : FNiveaux) LRes += (LRes.empty() ? "" : "\\") + N;
+  for (const std::string& N : FNiveaux)
+    LRes += (LRes.empty() ? "" : "\\") + N;
   return LRes;
 }
 
-int32_t TClefRegistre::Ouvrir(TypeRacineRegistre ARacine, const std::string& AChemin, bool AEcriture,
-                              TClefRegistre& AClef)
+int32_t TClefRegistre::Ouvrir(TypeRacineRegistre ARacine, const std::string& AChemin, bool AEcriture, TClefRegistre& AClef)
 {
   AClef = TClefRegistre{};
   std::vector<std::string> LNiveaux;
-  if (!DecouperChemin(AChemin, LNiveaux)) return ERROR_INVALID_PARAMETER;
+  if (!DecouperChemin(AChemin, LNiveaux))
+    return ERROR_INVALID_PARAMETER;
   TClefRuche LRuche;
   int32_t LCode = ChargerRuche(ARacine, LRuche);
-  if (LCode != ERROR_SUCCESS) return LCode;
+  if (LCode != ERROR_SUCCESS)
+    return LCode;
   std::vector<std::string> LTrouves;
   TClefRuche* LClef = &LRuche;
   for (const std::string& N : LNiveaux) {
-    if (!(LClef = SousClef(*LClef, N))) return ERROR_FILE_NOT_FOUND;
+    if (!(LClef = SousClef(*LClef, N)))
+      return ERROR_FILE_NOT_FOUND;
     LTrouves.push_back(LClef->Nom);
   }
-  if (AEcriture && !RucheModifiable(ARacine)) return ERROR_ACCESS_DENIED;
+  if (AEcriture && !RucheModifiable(ARacine))
+    return ERROR_ACCESS_DENIED;
   AClef.FRacine = ARacine;
   AClef.FNiveaux = std::move(LTrouves);
   AClef.FEcriture = AEcriture;
@@ -583,9 +662,11 @@ int32_t TClefRegistre::Creer(TypeRacineRegistre ARacine, const std::string& AChe
 {
   AClef = TClefRegistre{};
   std::vector<std::string> LNiveaux;
-  if (!DecouperChemin(AChemin, LNiveaux)) return ERROR_INVALID_PARAMETER;
+  if (!DecouperChemin(AChemin, LNiveaux))
+    return ERROR_INVALID_PARAMETER;
   int32_t LCode = Ouvrir(ARacine, AChemin, true, AClef);
-  if (LCode != ERROR_FILE_NOT_FOUND) return LCode;
+  if (LCode != ERROR_FILE_NOT_FOUND)
+    return LCode;
   std::vector<std::string> LTrouves;
   LCode = ModifierRuche(ARacine, [&](TClefRuche& ARuche) {
     TClefRuche* LClef = &ARuche;
@@ -600,7 +681,8 @@ int32_t TClefRegistre::Creer(TypeRacineRegistre ARacine, const std::string& AChe
     }
     return ERROR_SUCCESS;
   });
-  if (LCode != ERROR_SUCCESS) return LCode;
+  if (LCode != ERROR_SUCCESS)
+    return LCode;
   AClef.FRacine = ARacine;
   AClef.FNiveaux = std::move(LTrouves);
   AClef.FEcriture = true;
@@ -611,13 +693,16 @@ int32_t TClefRegistre::Creer(TypeRacineRegistre ARacine, const std::string& AChe
 int32_t TClefRegistre::Supprimer(TypeRacineRegistre ARacine, const std::string& AChemin)
 {
   std::vector<std::string> LNiveaux;
-  if (!DecouperChemin(AChemin, LNiveaux)) return ERROR_INVALID_PARAMETER;
-  if (LNiveaux.empty()) return ERROR_ACCESS_DENIED;
+  if (!DecouperChemin(AChemin, LNiveaux))
+    return ERROR_INVALID_PARAMETER;
+  if (LNiveaux.empty())
+    return ERROR_ACCESS_DENIED;
   std::string LNom = LNiveaux.back();
   LNiveaux.pop_back();
   return ModifierRuche(ARacine, [&](TClefRuche& ARuche) {
     TClefRuche* LParent = Atteindre(ARuche, LNiveaux);
-    if (!LParent) return ERROR_FILE_NOT_FOUND;
+    if (!LParent)
+      return ERROR_FILE_NOT_FOUND;
     for (auto It = LParent->SousClefs.begin(); It != LParent->SousClefs.end(); ++It)
       if (MemesNoms(It->Nom, LNom)) {
         LParent->SousClefs.erase(It);
@@ -632,12 +717,15 @@ int32_t TClefRegistre::LireValeur(const std::string& ANom, TypeDonneeRegistre& A
 {
   AType = REG_NONE;
   ADonnees.clear();
-  if (!NomValeurValide(ANom)) return ERROR_INVALID_PARAMETER;
+  if (!NomValeurValide(ANom))
+    return ERROR_INVALID_PARAMETER;
   return LireClef([&](TClefRuche& AClef) {
     TValeurRuche* LValeur = Valeur(AClef, ANom);
-    if (!LValeur) return ERROR_FILE_NOT_FOUND;
+    if (!LValeur)
+      return ERROR_FILE_NOT_FOUND;
     AType = LValeur->Type;
-    if (AMaxOctets && LValeur->Donnees.size() > AMaxOctets) return ERROR_MORE_DATA;
+    if (AMaxOctets && LValeur->Donnees.size() > AMaxOctets)
+      return ERROR_MORE_DATA;
     ADonnees = std::move(LValeur->Donnees);
     return ERROR_SUCCESS;
   });
@@ -649,8 +737,10 @@ int32_t TClefRegistre::LireChaine(const std::string& ANom, std::string& ATexte) 
   TypeDonneeRegistre LType;
   std::vector<uint8_t> LDonnees;
   int32_t LCode = LireValeur(ANom, LType, LDonnees);
-  if (LCode != ERROR_SUCCESS) return LCode;
-  if (LType != REG_SZ && LType != REG_EXPAND_SZ) return ERROR_UNSUPPORTED_TYPE;
+  if (LCode != ERROR_SUCCESS)
+    return LCode;
+  if (LType != REG_SZ && LType != REG_EXPAND_SZ)
+    return ERROR_UNSUPPORTED_TYPE;
   auto LFin = std::find(LDonnees.begin(), LDonnees.end(), uint8_t{0});
   ATexte.assign(LDonnees.begin(), LFin);
   return ERROR_SUCCESS;
@@ -662,20 +752,23 @@ int32_t TClefRegistre::LireListeChaines(const std::string& ANom, std::vector<std
   TypeDonneeRegistre LType;
   std::vector<uint8_t> LDonnees;
   int32_t LCode = LireValeur(ANom, LType, LDonnees);
-  if (LCode != ERROR_SUCCESS) return LCode;
-  if (LType != REG_MULTI_SZ || !ChainesDeListe(LDonnees, ATextes)) return ERROR_UNSUPPORTED_TYPE;
+  if (LCode != ERROR_SUCCESS)
+    return LCode;
+  if (LType != REG_MULTI_SZ || !ChainesDeListe(LDonnees, ATextes))
+    return ERROR_UNSUPPORTED_TYPE;
   return ERROR_SUCCESS;
 }
 
-int32_t TClefRegistre::LireEntier(const std::string& ANom, TypeDonneeRegistre AType, size_t ATaille,
-                                  uint64_t& AValeur) const
+int32_t TClefRegistre::LireEntier(const std::string& ANom, TypeDonneeRegistre AType, size_t ATaille, uint64_t& AValeur) const
 {
   AValeur = 0;
   TypeDonneeRegistre LType;
   std::vector<uint8_t> LDonnees;
   int32_t LCode = LireValeur(ANom, LType, LDonnees);
-  if (LCode != ERROR_SUCCESS) return LCode;
-  if (LType != AType || LDonnees.size() != ATaille) return ERROR_UNSUPPORTED_TYPE;
+  if (LCode != ERROR_SUCCESS)
+    return LCode;
+  if (LType != AType || LDonnees.size() != ATaille)
+    return ERROR_UNSUPPORTED_TYPE;
   AValeur = EntierPetitBoutiste(LDonnees);
   return ERROR_SUCCESS;
 }
@@ -688,10 +781,7 @@ int32_t TClefRegistre::LireEntier32(const std::string& ANom, uint32_t& AValeur) 
   return LCode;
 }
 
-int32_t TClefRegistre::LireEntier64(const std::string& ANom, uint64_t& AValeur) const
-{
-  return LireEntier(ANom, REG_QWORD, 8, AValeur);
-}
+int32_t TClefRegistre::LireEntier64(const std::string& ANom, uint64_t& AValeur) const { return LireEntier(ANom, REG_QWORD, 8, AValeur); }
 
 bool TClefRegistre::ValeurExiste(const std::string& ANom) const
 {
@@ -702,10 +792,12 @@ bool TClefRegistre::ValeurExiste(const std::string& ANom) const
 
 int32_t TClefRegistre::LireClef(const std::function<int32_t(TClefRuche&)>& ALecture) const
 {
-  if (!FOuverte) return ERROR_INVALID_PARAMETER;
+  if (!FOuverte)
+    return ERROR_INVALID_PARAMETER;
   TClefRuche LRuche;
   int32_t LCode = ChargerRuche(FRacine, LRuche);
-  if (LCode != ERROR_SUCCESS) return LCode;
+  if (LCode != ERROR_SUCCESS)
+    return LCode;
   TClefRuche* LClef = Atteindre(LRuche, FNiveaux);
   return LClef ? ALecture(*LClef) : ERROR_KEY_DELETED;
 }
@@ -714,7 +806,8 @@ int32_t TClefRegistre::NomsValeurs(std::vector<std::string>& ANoms) const
 {
   ANoms.clear();
   return LireClef([&](TClefRuche& AClef) {
-    for (const TValeurRuche& V : AClef.Valeurs) ANoms.push_back(V.Nom);
+    for (const TValeurRuche& V : AClef.Valeurs)
+      ANoms.push_back(V.Nom);
     return ERROR_SUCCESS;
   });
 }
@@ -723,16 +816,18 @@ int32_t TClefRegistre::NomsSousClefs(std::vector<std::string>& ANoms) const
 {
   ANoms.clear();
   return LireClef([&](TClefRuche& AClef) {
-    for (const TClefRuche& S : AClef.SousClefs) ANoms.push_back(S.Nom);
+    for (const TClefRuche& S : AClef.SousClefs)
+      ANoms.push_back(S.Nom);
     return ERROR_SUCCESS;
   });
 }
 
-int32_t TClefRegistre::EcrireValeur(const std::string& ANom, TypeDonneeRegistre AType,
-                                    const std::vector<uint8_t>& ADonnees)
+int32_t TClefRegistre::EcrireValeur(const std::string& ANom, TypeDonneeRegistre AType, const std::vector<uint8_t>& ADonnees)
 {
-  if (!FOuverte || !NomValeurValide(ANom)) return ERROR_INVALID_PARAMETER;
-  if (!FEcriture) return ERROR_ACCESS_DENIED;
+  if (!FOuverte || !NomValeurValide(ANom))
+    return ERROR_INVALID_PARAMETER;
+  if (!FEcriture)
+    return ERROR_ACCESS_DENIED;
   return ModifierClef(FRacine, FNiveaux, [&](TClefRuche& AClef) {
     if (TValeurRuche* LValeur = Valeur(AClef, ANom)) {
       LValeur->Type = AType;
@@ -765,8 +860,10 @@ int32_t TClefRegistre::EcrireEntier64(const std::string& ANom, uint64_t AValeur)
 
 int32_t TClefRegistre::SupprimerValeur(const std::string& ANom)
 {
-  if (!FOuverte || !NomValeurValide(ANom)) return ERROR_INVALID_PARAMETER;
-  if (!FEcriture) return ERROR_ACCESS_DENIED;
+  if (!FOuverte || !NomValeurValide(ANom))
+    return ERROR_INVALID_PARAMETER;
+  if (!FEcriture)
+    return ERROR_ACCESS_DENIED;
   return ModifierClef(FRacine, FNiveaux, [&](TClefRuche& AClef) {
     for (auto It = AClef.Valeurs.begin(); It != AClef.Valeurs.end(); ++It)
       if (MemesNoms(It->Nom, ANom)) {

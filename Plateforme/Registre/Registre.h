@@ -40,14 +40,14 @@ enum TypeDonneeRegistre : uint32_t {
 };
 
 inline constexpr int32_t ERROR_SUCCESS = 0;
-inline constexpr int32_t ERROR_FILE_NOT_FOUND = 2;     // key or value missing
-inline constexpr int32_t ERROR_ACCESS_DENIED = 5;      // hive not writable, or key opened for reading
+inline constexpr int32_t ERROR_FILE_NOT_FOUND = 2;  // key or value missing
+inline constexpr int32_t ERROR_ACCESS_DENIED = 5;  // hive not writable, or key opened for reading
 // ERROR_INVALID_PARAMETER (Unicode.h): a name too long, empty or with control characters.
-inline constexpr int32_t ERROR_MORE_DATA = 234;        // the data does not fit the caller's limit
-inline constexpr int32_t ERROR_BADDB = 1009;           // the hive file does not parse
+inline constexpr int32_t ERROR_MORE_DATA = 234;  // the data does not fit the caller's limit
+inline constexpr int32_t ERROR_BADDB = 1009;  // the hive file does not parse
 inline constexpr int32_t ERROR_CANTREAD = 1012;
 inline constexpr int32_t ERROR_CANTWRITE = 1013;
-inline constexpr int32_t ERROR_KEY_DELETED = 1018;     // the key went away since it was opened
+inline constexpr int32_t ERROR_KEY_DELETED = 1018;  // the key went away since it was opened
 inline constexpr int32_t ERROR_UNSUPPORTED_TYPE = 1630;
 
 // The longest key name of one level and the longest value name.
@@ -91,8 +91,7 @@ public:
 
   // The value's type and data. AMaxOctets bounds the data (0 = no bound): larger data answers
   // ERROR_MORE_DATA, with the type and size given and the data left empty.
-  int32_t LireValeur(const std::string& ANom, TypeDonneeRegistre& AType, std::vector<uint8_t>& ADonnees,
-                     size_t AMaxOctets = 0) const;
+  int32_t LireValeur(const std::string& ANom, TypeDonneeRegistre& AType, std::vector<uint8_t>& ADonnees, size_t AMaxOctets = 0) const;
   // REG_SZ or REG_EXPAND_SZ values only (ERROR_UNSUPPORTED_TYPE otherwise).
   int32_t LireChaine(const std::string& ANom, std::string& ATexte) const;
   int32_t LireListeChaines(const std::string& ANom, std::vector<std::string>& ATextes) const;
@@ -139,8 +138,10 @@ VN_DECLARER_EXCEPTION(ERucheRegistreInvalide, Exception);
 
 VN_RESOURCESTRING(Registre_RS_RucheNonXml, "Le fichier du registre est endommagé : ce n'est pas un document XML lisible.");
 VN_RESOURCESTRING(Registre_RS_RucheSansRacine, "Le fichier du registre est endommagé : il ne commence pas par l'élément <Registre>.");
-VN_RESOURCESTRING(Registre_RS_RucheDeclarationType, "Le fichier du registre est endommagé : il contient une déclaration de type de document.");
-VN_RESOURCESTRING(Registre_RS_RucheContenuInvalide_D, "Le fichier du registre est endommagé : le contenu de la ligne %d n'est pas une clé ou une valeur valide.");
+VN_RESOURCESTRING(Registre_RS_RucheDeclarationType,
+                  "Le fichier du registre est endommagé : il contient une déclaration de type de document.");
+VN_RESOURCESTRING(Registre_RS_RucheContenuInvalide_D,
+                  "Le fichier du registre est endommagé : le contenu de la ligne %d n'est pas une clé ou une valeur valide.");
 
 TResultatLecture<TClefRuche> LireRucheXml(const std::string& AXml);
 std::string EcrireRucheXml(const TClefRuche& ARacine);

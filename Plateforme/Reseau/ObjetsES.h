@@ -15,22 +15,15 @@
 struct TPortES;
 struct TEcouteurTube;
 
-enum class TypeObjetES
-{
+enum class TypeObjetES {
   Port,
   SocketTcp,
   InstanceTube,  // server side of a pipe: waits for a client, then carries its connection
   ClientTube,
-  Ecouteur       // the listening socket that a pipe's instances share
+  Ecouteur  // the listening socket that a pipe's instances share
 };
 
-enum class TypeOperationES
-{
-  Lecture,
-  Ecriture,
-  Connexion,
-  AttenteClient
-};
+enum class TypeOperationES { Lecture, Ecriture, Connexion, AttenteClient };
 
 struct TOperationES
 {
@@ -48,8 +41,8 @@ struct TObjetES
   int Fd = -1;
   std::shared_ptr<TPortES> Port;  // the port a channel is attached to
   uint64_t Cle = 0;
-  bool ModeMessage = false;       // SOCK_SEQPACKET: one read, one message
-  bool LectureMessage = false;    // reads end at message boundaries
+  bool ModeMessage = false;  // SOCK_SEQPACKET: one read, one message
+  bool LectureMessage = false;  // reads end at message boundaries
   std::deque<TOperationES> Lectures;
   std::deque<TOperationES> Ecritures;
   std::deque<TOperationES> Connexions;

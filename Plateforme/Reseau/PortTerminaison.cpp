@@ -32,15 +32,13 @@ constexpr uint64_t CCleEvenement = ~uint64_t(1);
 
 int64_t MaintenantMs()
 {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-    .count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 bool ExecuterLecture(TObjetES& AObjet, TOperationES& AOperation, uint32_t& ACode, uint32_t& ANbOctets)
 {
   ANbOctets = 0;
-  if (AObjet.PositionReste < AObjet.ResteMessage.size())
-  {
+  if (AObjet.PositionReste < AObjet.ResteMessage.size()) {
     size_t LReste = AObjet.ResteMessage.size() - AObjet.PositionReste;
     size_t LCopie = std::min<size_t>(LReste, AOperation.Taille);
     std::memcpy(AOperation.Tampon, AObjet.ResteMessage.data() + AObjet.PositionReste, LCopie);
@@ -48,33 +46,27 @@ bool ExecuterLecture(TObjetES& AObjet, TOperationES& AOperation, uint32_t& ACode
     ANbOctets = uint32_t(LCopie);
     if (AObjet.PositionReste < AObjet.ResteMessage.size())
       ACode = AObjet.LectureMessage ? CErreurDonneesSupplementaires : CErreurSucces;
-    else
-    {
+    else {
       AObjet.ResteMessage.clear();
       AObjet.PositionReste = 0;
       ACode = CErreurSucces;
     }
     return true;
   }
-  if (AObjet.Fd < 0)
-  {
+  if (AObjet.Fd < 0) {
     ACode = AObjet.EstSocketReseau() ? CErreurSocketNonConnectee : CErreurTubeEnEcoute;
     return true;
   }
-  for (;;)
-  {
+  for (;;) {
     ssize_t LLus;
-    if (AObjet.ModeMessage)
-    {
+    if (AObjet.ModeMessage) {
       // The length of the next message first: a read into a shorter buffer would drop its end.
       uint8_t LOctet;
       LLus = recv(AObjet.Fd, &LOctet, 1, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT);
-      if (LLus > 0 && size_t(LLus) > AOperation.Taille)
-      {
+      if (LLus > 0 && size_t(LLus) > AOperation.Taille) {
         AObjet.ResteMessage.resize(size_t(LLus));
         ssize_t LMessage = recv(AObjet.Fd, AObjet.ResteMessage.data(), AObjet.ResteMessage.size(), MSG_DONTWAIT);
-        if (LMessage < 0)
-        {
+        if (LMessage < 0) {
           AObjet.ResteMessage.clear();
           ACode = CodeDErrno(AObjet, errno);
           return true;
@@ -85,17 +77,14 @@ bool ExecuterLecture(TObjetES& AObjet, TOperationES& AOperation, uint32_t& ACode
       }
       if (LLus > 0)
         LLus = recv(AObjet.Fd, AOperation.Tampon, AOperation.Taille, MSG_DONTWAIT);
-    }
-    else
+    } else
       LLus = recv(AObjet.Fd, AOperation.Tampon, AOperation.Taille, MSG_DONTWAIT);
-    if (LLus > 0)
-    {
+    if (LLus > 0) {
       ACode = CErreurSucces;
       ANbOctets = uint32_t(LLus);
       return true;
     }
-    if (LLus == 0)
-    {
+    if (LLus == 0) {
       ACode = AObjet.EstSocketReseau() ? CErreurSucces : CErreurTubeRompu;
       return true;
     }
@@ -110,17 +99,14 @@ bool ExecuterLecture(TObjetES& AObjet, TOperationES& AOperation, uint32_t& ACode
 
 bool ExecuterEcriture(TObjetES& AObjet, TOperationES& AOperation, uint32_t& ACode)
 {
-  if (AObjet.Fd < 0)
-  {
+  if (AObjet.Fd < 0) {
     ACode = AObjet.EstSocketReseau() ? CErreurSocketNonConnectee : CErreurTubeEnEcoute;
     return true;
   }
-  while (AOperation.Fait < AOperation.Taille)
-  {
-    ssize_t LEcrits = send(AObjet.Fd, AOperation.Tampon + AOperation.Fait, AOperation.Taille - AOperation.Fait,
-                           MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (LEcrits < 0)
-    {
+  while (AOperation.Fait < AOperation.Taille) {
+    ssize_t LEcrits =
+      send(AObjet.Fd, AOperation.Tampon + AOperation.Fait, AOperation.Taille - AOperation.Fait, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (LEcrits < 0) {
       if (errno == EINTR)
         continue;
       if (errno == EAGAIN || errno == EWOULDBLOCK)
@@ -136,8 +122,7 @@ bool ExecuterEcriture(TObjetES& AObjet, TOperationES& AOperation, uint32_t& ACod
 
 void ProgresserLectures(TObjetES& AObjet)
 {
-  while (!AObjet.Lectures.empty())
-  {
+  while (!AObjet.Lectures.empty()) {
     uint32_t LCode, LNbOctets;
     if (!ExecuterLecture(AObjet, AObjet.Lectures.front(), LCode, LNbOctets))
       return;
@@ -149,8 +134,7 @@ void ProgresserLectures(TObjetES& AObjet)
 
 void ProgresserEcritures(TObjetES& AObjet)
 {
-  while (!AObjet.Ecritures.empty())
-  {
+  while (!AObjet.Ecritures.empty()) {
     uint32_t LCode;
     if (!ExecuterEcriture(AObjet, AObjet.Ecritures.front(), LCode))
       return;
@@ -168,8 +152,7 @@ void ProgresserConnexion(TObjetES& AObjet)
   socklen_t LLongueur = sizeof(LErreur);
   if (getsockopt(AObjet.Fd, SOL_SOCKET, SO_ERROR, &LErreur, &LLongueur) != 0)
     LErreur = errno;
-  if (LErreur == 0)
-  {
+  if (LErreur == 0) {
     // An unconnected socket also reports itself writable: only a peer name says it is done.
     sockaddr_storage LPair;
     socklen_t LLongueurPair = sizeof(LPair);
@@ -183,8 +166,7 @@ void ProgresserConnexion(TObjetES& AObjet)
 
 void TraiterEvenement(TObjetES& AObjet, uint32_t AEvenements)
 {
-  if (AObjet.Genre == TypeObjetES::Ecouteur)
-  {
+  if (AObjet.Genre == TypeObjetES::Ecouteur) {
     TraiterEvenementEcouteur(AObjet);
     return;
   }
@@ -228,8 +210,7 @@ void TPortES::Ajouter(const TPaquetES& APaquet)
   }
   // The waiter raises EnAttente before it looks at the queue: either it sees this packet or
   // this test sees it waiting.
-  if (EnAttente.load())
-  {
+  if (EnAttente.load()) {
     uint64_t LUn = 1;
     [[maybe_unused]] ssize_t LEcrit = write(Evenement, &LUn, sizeof(LUn));
   }
@@ -289,8 +270,7 @@ void TerminerOperationES(TObjetES& AObjet, const TOperationES& AOperation, uint3
 
 void AbandonnerOperations(TObjetES& AObjet)
 {
-  for (std::deque<TOperationES>* LFile : {&AObjet.Connexions, &AObjet.Lectures, &AObjet.Ecritures})
-  {
+  for (std::deque<TOperationES>* LFile : {&AObjet.Connexions, &AObjet.Lectures, &AObjet.Ecritures}) {
     std::deque<TOperationES> LOperations;
     LOperations.swap(*LFile);
     for (const TOperationES& LOperation : LOperations)
@@ -298,10 +278,7 @@ void AbandonnerOperations(TObjetES& AObjet)
   }
 }
 
-uint32_t CodeDErrno(const TObjetES& AObjet, int AErrno)
-{
-  return CodeWindowsDeErrno(AErrno, AObjet.EstSocketReseau());
-}
+uint32_t CodeDErrno(const TObjetES& AObjet, int AErrno) { return CodeWindowsDeErrno(AErrno, AObjet.EstSocketReseau()); }
 
 uint64_t CreerPortTerminaison(uint32_t& ACode)
 {
@@ -309,16 +286,14 @@ uint64_t CreerPortTerminaison(uint32_t& ACode)
   LPort->Epoll = epoll_create1(EPOLL_CLOEXEC);
   if (LPort->Epoll >= 0)
     LPort->Evenement = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  if (LPort->Epoll < 0 || LPort->Evenement < 0)
-  {
+  if (LPort->Epoll < 0 || LPort->Evenement < 0) {
     ACode = CodeWindowsDeErrno(errno, false);
     return CHandleInvalide;
   }
   epoll_event LEvenement{};
   LEvenement.events = EPOLLIN;
   LEvenement.data.u64 = CCleEvenement;
-  if (epoll_ctl(LPort->Epoll, EPOLL_CTL_ADD, LPort->Evenement, &LEvenement) != 0)
-  {
+  if (epoll_ctl(LPort->Epoll, EPOLL_CTL_ADD, LPort->Evenement, &LEvenement) != 0) {
     ACode = CodeWindowsDeErrno(errno, false);
     return CHandleInvalide;
   }
@@ -351,21 +326,18 @@ bool AttendrePaquet(uint64_t APort, int64_t AAttenteMs, TypePaquetTerminaison& A
   {
     std::lock_guard LVerrou(VerrouES());
     std::shared_ptr<TObjetES> LObjet = TrouverObjetES(APort);
-    if (!LObjet || LObjet->Genre != TypeObjetES::Port)
-    {
+    if (!LObjet || LObjet->Genre != TypeObjetES::Port) {
       APaquet.Code = CErreurHandleInvalide;
       return false;
     }
     LPort = LObjet->PortPropre;
   }
   const int64_t LEcheance = AAttenteMs < 0 ? -1 : MaintenantMs() + AAttenteMs;
-  for (;;)
-  {
+  for (;;) {
     LPort->EnAttente.store(true);
     {
       std::lock_guard LVerrou(LPort->VerrouPaquets);
-      if (!LPort->Paquets.empty())
-      {
+      if (!LPort->Paquets.empty()) {
         LPort->EnAttente.store(false);
         const TPaquetES& LPaquet = LPort->Paquets.front();
         APaquet = {LPaquet.Overlapped, LPaquet.NbOctets, LPaquet.Cle, LPaquet.Code};
@@ -379,20 +351,16 @@ bool AttendrePaquet(uint64_t APort, int64_t AAttenteMs, TypePaquetTerminaison& A
     epoll_event LEvenements[64];
     int LNombre = epoll_wait(LPort->Epoll, LEvenements, 64, LAttente);
     LPort->EnAttente.store(false);
-    if (LNombre < 0)
-    {
+    if (LNombre < 0) {
       if (errno == EINTR)
         continue;
       APaquet.Code = CodeWindowsDeErrno(errno, false);
       return false;
     }
-    if (LNombre > 0)
-    {
+    if (LNombre > 0) {
       std::lock_guard LVerrou(VerrouES());
-      for (int I = 0; I < LNombre; ++I)
-      {
-        if (LEvenements[I].data.u64 == CCleEvenement)
-        {
+      for (int I = 0; I < LNombre; ++I) {
+        if (LEvenements[I].data.u64 == CCleEvenement) {
           uint64_t LCompte;
           [[maybe_unused]] ssize_t LLus = read(LPort->Evenement, &LCompte, sizeof(LCompte));
           continue;
@@ -402,11 +370,9 @@ bool AttendrePaquet(uint64_t APort, int64_t AAttenteMs, TypePaquetTerminaison& A
       }
       continue;
     }
-    if (LAttente == 0)
-    {
+    if (LAttente == 0) {
       std::lock_guard LVerrou(LPort->VerrouPaquets);
-      if (LPort->Paquets.empty())
-      {
+      if (LPort->Paquets.empty()) {
         APaquet.Code = CErreurDelaiAttente;
         return false;
       }
@@ -443,19 +409,16 @@ uint32_t LireCanal(uint64_t ACanal, void* ATampon, uint32_t ATaille, TOverlapped
   return CErreurESEnCours;
 }
 
-uint32_t EcrireCanal(uint64_t ACanal, const void* ADonnees, uint32_t ATaille, TOverlapped* AOverlapped,
-                     uint32_t& ANbOctets)
+uint32_t EcrireCanal(uint64_t ACanal, const void* ADonnees, uint32_t ATaille, TOverlapped* AOverlapped, uint32_t& ANbOctets)
 {
   ANbOctets = 0;
   std::lock_guard LVerrou(VerrouES());
   std::shared_ptr<TObjetES> LObjet = Canal(ACanal);
   if (!LObjet)
     return CErreurHandleInvalide;
-  TOperationES LOperation{TypeOperationES::Ecriture, AOverlapped,
-                          const_cast<uint8_t*>(static_cast<const uint8_t*>(ADonnees)), ATaille, 0};
+  TOperationES LOperation{TypeOperationES::Ecriture, AOverlapped, const_cast<uint8_t*>(static_cast<const uint8_t*>(ADonnees)), ATaille, 0};
   uint32_t LCode;
-  if (LObjet->Ecritures.empty() && ExecuterEcriture(*LObjet, LOperation, LCode))
-  {
+  if (LObjet->Ecritures.empty() && ExecuterEcriture(*LObjet, LOperation, LCode)) {
     ANbOctets = LOperation.Fait;
     return LCode;
   }

@@ -59,8 +59,7 @@ uint32_t PosterPaquet(uint64_t APort, uint32_t ANbOctets, uint64_t ACle, TOverla
 // CErreurTubeRompu on a pipe, as on the platform.
 uint32_t LireCanal(uint64_t ACanal, void* ATampon, uint32_t ATaille, TOverlapped* AOverlapped, uint32_t& ANbOctets);
 // Done only once every byte is written: a message-mode channel writes a message whole.
-uint32_t EcrireCanal(uint64_t ACanal, const void* ADonnees, uint32_t ATaille, TOverlapped* AOverlapped,
-                     uint32_t& ANbOctets);
+uint32_t EcrireCanal(uint64_t ACanal, const void* ADonnees, uint32_t ATaille, TOverlapped* AOverlapped, uint32_t& ANbOctets);
 // Every running operation of the channel ends with CErreurOperationAbandonnee.
 uint32_t AnnulerES(uint64_t ACanal);
 // Channels and ports; what was running ends as AnnulerES says.

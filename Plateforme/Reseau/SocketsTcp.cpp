@@ -12,14 +12,10 @@ namespace
 
 socklen_t LongueurAdresse(const sockaddr_storage& AAdresse)
 {
-  switch (AAdresse.ss_family)
-  {
-    case AF_INET:
-      return sizeof(sockaddr_in);
-    case AF_INET6:
-      return sizeof(sockaddr_in6);
-    default:
-      return sizeof(sockaddr_storage);
+  switch (AAdresse.ss_family) {
+    case AF_INET: return sizeof(sockaddr_in);
+    case AF_INET6: return sizeof(sockaddr_in6);
+    default: return sizeof(sockaddr_storage);
   }
 }
 
@@ -42,8 +38,7 @@ uint64_t EnregistrerSocket(int AFd)
 uint64_t CreerSocketTcp(int AFamille, uint32_t& ACode)
 {
   int LFd = socket(AFamille, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
-  if (LFd < 0)
-  {
+  if (LFd < 0) {
     ACode = CodeWindowsDeErrno(errno, true);
     return CHandleInvalide;
   }
@@ -97,15 +92,9 @@ uint32_t AdresseSocket(uint64_t ASocket, sockaddr_storage& AAdresse, int (*ALire
 
 }  // namespace
 
-uint32_t AdresseLocaleSocket(uint64_t ASocket, sockaddr_storage& AAdresse)
-{
-  return AdresseSocket(ASocket, AAdresse, getsockname);
-}
+uint32_t AdresseLocaleSocket(uint64_t ASocket, sockaddr_storage& AAdresse) { return AdresseSocket(ASocket, AAdresse, getsockname); }
 
-uint32_t AdresseDistanteSocket(uint64_t ASocket, sockaddr_storage& AAdresse)
-{
-  return AdresseSocket(ASocket, AAdresse, getpeername);
-}
+uint32_t AdresseDistanteSocket(uint64_t ASocket, sockaddr_storage& AAdresse) { return AdresseSocket(ASocket, AAdresse, getpeername); }
 
 uint64_t EcouterSocketTcp(sockaddr_storage& AAdresse, uint32_t& ACode)
 {
@@ -117,8 +106,7 @@ uint64_t EcouterSocketTcp(sockaddr_storage& AAdresse, uint32_t& ACode)
   int LOui = 1;
   setsockopt(LObjet->Fd, SOL_SOCKET, SO_REUSEADDR, &LOui, sizeof(LOui));
   if (bind(LObjet->Fd, reinterpret_cast<const sockaddr*>(&AAdresse), LongueurAdresse(AAdresse)) != 0 ||
-      listen(LObjet->Fd, SOMAXCONN) != 0)
-  {
+      listen(LObjet->Fd, SOMAXCONN) != 0) {
     ACode = CodeWindowsDeErrno(errno, true);
     FermerHandle(LSocket);
     return CHandleInvalide;
@@ -133,14 +121,12 @@ uint64_t AccepterSocketTcp(uint64_t AEcoute, uint32_t& ACode)
 {
   std::lock_guard LVerrou(VerrouES());
   std::shared_ptr<TObjetES> LEcoute = SocketDe(AEcoute);
-  if (!LEcoute)
-  {
+  if (!LEcoute) {
     ACode = CErreurSocketInvalide;
     return CHandleInvalide;
   }
   int LFd = accept4(LEcoute->Fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-  if (LFd < 0)
-  {
+  if (LFd < 0) {
     ACode = CodeWindowsDeErrno(errno, true);
     return CHandleInvalide;
   }
@@ -158,17 +144,15 @@ int DescripteurSocketTcp(uint64_t ASocket)
 uint64_t CreerInstanceServeurTcp(sockaddr_storage& AAdresse, uint32_t& ACode)
 {
   int LFd = socket(AAdresse.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
-  if (LFd < 0)
-  {
+  if (LFd < 0) {
     ACode = CodeWindowsDeErrno(errno, true);
     return CHandleInvalide;
   }
   int LOui = 1;
   setsockopt(LFd, SOL_SOCKET, SO_REUSEADDR, &LOui, sizeof(LOui));
   socklen_t LLongueur = sizeof(AAdresse);
-  if (bind(LFd, reinterpret_cast<const sockaddr*>(&AAdresse), LongueurAdresse(AAdresse)) != 0 ||
-      listen(LFd, SOMAXCONN) != 0 || getsockname(LFd, reinterpret_cast<sockaddr*>(&AAdresse), &LLongueur) != 0)
-  {
+  if (bind(LFd, reinterpret_cast<const sockaddr*>(&AAdresse), LongueurAdresse(AAdresse)) != 0 || listen(LFd, SOMAXCONN) != 0 ||
+      getsockname(LFd, reinterpret_cast<sockaddr*>(&AAdresse), &LLongueur) != 0) {
     ACode = CodeWindowsDeErrno(errno, true);
     close(LFd);
     return CHandleInvalide;
@@ -184,8 +168,7 @@ uint64_t CreerInstanceServeurTcpSuivante(uint64_t AInstance, uint32_t& ACode)
 {
   std::lock_guard LVerrou(VerrouES());
   std::shared_ptr<TObjetES> LInstance = TrouverObjetES(AInstance);
-  if (!LInstance || !LInstance->InstanceReseau || !LInstance->Ecouteur)
-  {
+  if (!LInstance || !LInstance->InstanceReseau || !LInstance->Ecouteur) {
     ACode = CErreurSocketInvalide;
     return CHandleInvalide;
   }

@@ -26,8 +26,8 @@ struct TEcouteurTube
   bool ModeMessage = false;
   uint32_t NbInstances = 0;
   uint32_t NbInstancesMax = CTubeInstancesIllimitees;
-  std::deque<uint64_t> Attentes;                 // instances waiting for a client, in order
-  std::vector<std::weak_ptr<TPortES>> Ports;     // the epolls the listening socket is in
+  std::deque<uint64_t> Attentes;  // instances waiting for a client, in order
+  std::vector<std::weak_ptr<TPortES>> Ports;  // the epolls the listening socket is in
 
   ~TEcouteurTube()
   {
@@ -56,8 +56,7 @@ bool AssurerSousDossier(const std::string& AChemin)
   if (mkdir(AChemin.c_str(), 0700) != 0 && errno != EEXIST)
     return false;
   struct stat LEtat;
-  return lstat(AChemin.c_str(), &LEtat) == 0 && S_ISDIR(LEtat.st_mode) && LEtat.st_uid == geteuid() &&
-         (LEtat.st_mode & 022) == 0;
+  return lstat(AChemin.c_str(), &LEtat) == 0 && S_ISDIR(LEtat.st_mode) && LEtat.st_uid == geteuid() && (LEtat.st_mode & 022) == 0;
 }
 
 // Every folder of the path but the last part, created private when absent.
@@ -81,29 +80,22 @@ bool AdresseUnix(const std::string& AChemin, sockaddr_un& AAdresse)
   return true;
 }
 
-uint32_t CodeFichier(int AErrno)
-{
-  return CodeWindowsDeErrno(AErrno, false);
-}
+uint32_t CodeFichier(int AErrno) { return CodeWindowsDeErrno(AErrno, false); }
 
-std::shared_ptr<TEcouteurTube> CreerEcouteur(const std::string& AChemin, bool AModeMessage, uint32_t AModeFichier,
-                                             uint32_t& ACode)
+std::shared_ptr<TEcouteurTube> CreerEcouteur(const std::string& AChemin, bool AModeMessage, uint32_t AModeFichier, uint32_t& ACode)
 {
-  if (!AssurerDossiersParents(AChemin))
-  {
+  if (!AssurerDossiersParents(AChemin)) {
     ACode = CErreurAccesRefuse;
     return nullptr;
   }
   auto LEcouteur = std::make_shared<TEcouteurTube>();
   const std::string LCheminVerrou = AChemin + ".verrou";
   LEcouteur->FdVerrou = open(LCheminVerrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (LEcouteur->FdVerrou < 0)
-  {
+  if (LEcouteur->FdVerrou < 0) {
     ACode = CodeFichier(errno);
     return nullptr;
   }
-  if (flock(LEcouteur->FdVerrou, LOCK_EX | LOCK_NB) != 0)
-  {
+  if (flock(LEcouteur->FdVerrou, LOCK_EX | LOCK_NB) != 0) {
     // Another process serves the name: its instances are not ours to add to.
     close(LEcouteur->FdVerrou);
     LEcouteur->FdVerrou = -1;
@@ -117,8 +109,7 @@ std::shared_ptr<TEcouteurTube> CreerEcouteur(const std::string& AChemin, bool AM
   sockaddr_un LAdresse;
   AdresseUnix(AChemin, LAdresse);
   int LFd = socket(AF_UNIX, (AModeMessage ? SOCK_SEQPACKET : SOCK_STREAM) | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (LFd < 0)
-  {
+  if (LFd < 0) {
     ACode = CodeFichier(errno);
     return nullptr;
   }
@@ -129,9 +120,8 @@ std::shared_ptr<TEcouteurTube> CreerEcouteur(const std::string& AChemin, bool AM
   LEcouteur->Fd = LFd;
   LEcouteur->HandleEcouteur = EnregistrerObjetES(std::move(LObjet));
   // Nobody can connect before listen: the mode is in place by then.
-  if (bind(LFd, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) != 0 ||
-      chmod(AChemin.c_str(), AModeFichier & 0777) != 0 || listen(LFd, SOMAXCONN) != 0)
-  {
+  if (bind(LFd, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) != 0 || chmod(AChemin.c_str(), AModeFichier & 0777) != 0 ||
+      listen(LFd, SOMAXCONN) != 0) {
     ACode = CodeFichier(errno);
     return nullptr;
   }
@@ -173,14 +163,13 @@ std::string DossierTubesNommes()
 uint32_t CheminTubeNomme(const std::string& ANom, std::string& AChemin)
 {
   static constexpr std::string_view CPrefixe = "\\\\.\\pipe\\";
-  if (ANom.size() <= CPrefixe.size() ||
-      !std::equal(CPrefixe.begin(), CPrefixe.end(), ANom.begin(),
-                  [](char A, char B) { return A == std::tolower(static_cast<unsigned char>(B)); }))
+  if (ANom.size() <= CPrefixe.size() || !std::equal(CPrefixe.begin(), CPrefixe.end(), ANom.begin(), [](char A, char B) {
+        return A == std::tolower(static_cast<unsigned char>(B));
+      }))
     return CErreurNomIncorrect;
   std::string LRelatif;
   size_t LDebut = CPrefixe.size();
-  for (;;)
-  {
+  for (;;) {
     size_t LFin = ANom.find('\\', LDebut);
     std::string LPartie = ANom.substr(LDebut, LFin == std::string::npos ? std::string::npos : LFin - LDebut);
     if (LPartie.empty() || LPartie == "." || LPartie == ".." || LPartie.find('/') != std::string::npos ||
@@ -200,36 +189,30 @@ uint32_t CheminTubeNomme(const std::string& ANom, std::string& AChemin)
   return CErreurSucces;
 }
 
-uint64_t CreerInstanceTube(const std::string& ANom, uint32_t AModeOuverture, uint32_t AModeTube,
-                           uint32_t ANbInstancesMax, uint32_t AModeFichier, uint32_t& ACode)
+uint64_t CreerInstanceTube(const std::string& ANom, uint32_t AModeOuverture, uint32_t AModeTube, uint32_t ANbInstancesMax,
+                           uint32_t AModeFichier, uint32_t& ACode)
 {
   std::string LChemin;
   ACode = CheminTubeNomme(ANom, LChemin);
   if (ACode != CErreurSucces)
     return CHandleInvalide;
-  if (ANbInstancesMax == 0 || ANbInstancesMax > CTubeInstancesIllimitees)
-  {
+  if (ANbInstancesMax == 0 || ANbInstancesMax > CTubeInstancesIllimitees) {
     ACode = CErreurParametreIncorrect;
     return CHandleInvalide;
   }
   const bool LModeMessage = (AModeTube & CTubeTypeMessage) != 0;
   std::lock_guard LVerrou(VerrouES());
   std::shared_ptr<TEcouteurTube> LEcouteur = Ecouteurs()[LChemin].lock();
-  if (LEcouteur)
-  {
-    if ((AModeOuverture & CTubePremiereInstance) || LEcouteur->ModeMessage != LModeMessage)
-    {
+  if (LEcouteur) {
+    if ((AModeOuverture & CTubePremiereInstance) || LEcouteur->ModeMessage != LModeMessage) {
       ACode = CErreurAccesRefuse;
       return CHandleInvalide;
     }
-    if (LEcouteur->NbInstancesMax != CTubeInstancesIllimitees && LEcouteur->NbInstances >= LEcouteur->NbInstancesMax)
-    {
+    if (LEcouteur->NbInstancesMax != CTubeInstancesIllimitees && LEcouteur->NbInstances >= LEcouteur->NbInstancesMax) {
       ACode = CErreurTubeOccupe;
       return CHandleInvalide;
     }
-  }
-  else
-  {
+  } else {
     LEcouteur = CreerEcouteur(LChemin, LModeMessage, AModeFichier, ACode);
     if (!LEcouteur)
       return CHandleInvalide;
@@ -286,11 +269,9 @@ void TraiterEvenementEcouteur(TObjetES& AObjet)
   TEcouteurTube* LEcouteur = AObjet.EcouteurPropre;
   if (!LEcouteur)
     return;
-  while (!LEcouteur->Attentes.empty())
-  {
+  while (!LEcouteur->Attentes.empty()) {
     std::shared_ptr<TObjetES> LInstance = TrouverObjetES(LEcouteur->Attentes.front());
-    if (!LInstance || LInstance->Fd >= 0 || LInstance->Connexions.empty())
-    {
+    if (!LInstance || LInstance->Fd >= 0 || LInstance->Connexions.empty()) {
       LEcouteur->Attentes.pop_front();
       continue;
     }
@@ -300,8 +281,7 @@ void TraiterEvenementEcouteur(TObjetES& AObjet)
     LEcouteur->Attentes.pop_front();
     TOperationES LOperation = LInstance->Connexions.front();
     LInstance->Connexions.pop_front();
-    if (LFd < 0)
-    {
+    if (LFd < 0) {
       TerminerOperationES(*LInstance, LOperation, CodeFichier(errno), 0);
       continue;
     }
@@ -322,11 +302,9 @@ uint32_t ConnecterClientTube(uint64_t AInstance, TOverlapped* AOverlapped)
     return CErreurTubeEnEcoute;
   TEcouteurTube& LEcouteur = *LInstance->Ecouteur;
   // Earlier waiters are served first.
-  if (LEcouteur.Attentes.empty())
-  {
+  if (LEcouteur.Attentes.empty()) {
     int LFd = accept4(LEcouteur.Fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (LFd >= 0)
-    {
+    if (LFd >= 0) {
       Raccorder(*LInstance, LFd);
       return CErreurTubeConnecte;
     }
@@ -348,8 +326,7 @@ uint32_t DeconnecterTube(uint64_t AInstance)
   if (!LInstance || LInstance->Genre != TypeObjetES::InstanceTube)
     return CErreurHandleInvalide;
   AbandonnerOperations(*LInstance);
-  if (LInstance->Fd >= 0)
-  {
+  if (LInstance->Fd >= 0) {
     close(LInstance->Fd);
     LInstance->Fd = -1;
   }
@@ -370,16 +347,13 @@ uint64_t OuvrirTube(const std::string& ANom, uint32_t AAccesDesire, uint32_t& AC
   int LFd = -1;
   bool LModeMessage = false;
   // The client does not know the pipe's kind: the socket type that the server's accepts wins.
-  for (int LType : {SOCK_STREAM, SOCK_SEQPACKET})
-  {
+  for (int LType : {SOCK_STREAM, SOCK_SEQPACKET}) {
     LFd = socket(AF_UNIX, LType | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (LFd < 0)
-    {
+    if (LFd < 0) {
       ACode = CodeFichier(errno);
       return CHandleInvalide;
     }
-    if (connect(LFd, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) == 0)
-    {
+    if (connect(LFd, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) == 0) {
       LModeMessage = LType == SOCK_SEQPACKET;
       break;
     }
@@ -389,12 +363,11 @@ uint64_t OuvrirTube(const std::string& ANom, uint32_t AAccesDesire, uint32_t& AC
     if (LErreur == EPROTOTYPE)
       continue;
     ACode = LErreur == ECONNREFUSED || LErreur == ENOENT ? CErreurFichierIntrouvable
-            : LErreur == EAGAIN                          ? CErreurTubeOccupe
+      : LErreur == EAGAIN                                ? CErreurTubeOccupe
                                                          : CodeFichier(LErreur);
     return CHandleInvalide;
   }
-  if (LFd < 0)
-  {
+  if (LFd < 0) {
     ACode = CErreurFichierIntrouvable;
     return CHandleInvalide;
   }

@@ -40,8 +40,8 @@ uint32_t CheminTubeNomme(const std::string& ANom, std::string& AChemin);
 // code: CErreurAccesRefuse when another process owns the name, or when CTubePremiereInstance
 // is asked and the name is served already; CErreurTubeOccupe past ANbInstancesMax. AModeFichier
 // is the mode of the socket file (who may connect).
-uint64_t CreerInstanceTube(const std::string& ANom, uint32_t AModeOuverture, uint32_t AModeTube,
-                           uint32_t ANbInstancesMax, uint32_t AModeFichier, uint32_t& ACode);
+uint64_t CreerInstanceTube(const std::string& ANom, uint32_t AModeOuverture, uint32_t AModeTube, uint32_t ANbInstancesMax,
+                           uint32_t AModeFichier, uint32_t& ACode);
 // CErreurTubeConnecte when a client was there already (done, no packet); CErreurESEnCours.
 uint32_t ConnecterClientTube(uint64_t AInstance, TOverlapped* AOverlapped);
 // Ends the instance's connection; the instance may wait for another client.

@@ -28,10 +28,10 @@ std::string_view SansBlancs(std::string_view s)
 
 const char* NomTypeKind(TTypeKind AKind)
 {
-  static const char* const LNoms[] = {"tkUnknown", "tkInteger", "tkChar", "tkEnumeration", "tkFloat", "tkString", "tkSet",
-                                      "tkClass", "tkMethod", "tkWChar", "tkLString", "tkWString", "tkVariant", "tkArray",
-                                      "tkRecord", "tkInterface", "tkInt64", "tkDynArray", "tkUString", "tkClassRef",
-                                      "tkPointer", "tkProcedure"};
+  static const char* const LNoms[] = {"tkUnknown", "tkInteger",  "tkChar",    "tkEnumeration", "tkFloat",   "tkString",
+                                      "tkSet",     "tkClass",    "tkMethod",  "tkWChar",       "tkLString", "tkWString",
+                                      "tkVariant", "tkArray",    "tkRecord",  "tkInterface",   "tkInt64",   "tkDynArray",
+                                      "tkUString", "tkClassRef", "tkPointer", "tkProcedure"};
   return AKind < std::size(LNoms) ? LNoms[AKind] : "tkUnknown";
 }
 
@@ -94,11 +94,8 @@ bool TTypeInfo::LireOrdinal(const void* AValeur, int64_t& AOrdinal) const
       AOrdinal = LSigne ? static_cast<int32_t>(v) : static_cast<int64_t>(v);
       return true;
     }
-    case 8:
-      std::memcpy(&AOrdinal, AValeur, 8);
-      return true;
-    default:
-      return false;
+    case 8: std::memcpy(&AOrdinal, AValeur, 8); return true;
+    default: return false;
   }
 }
 

@@ -37,9 +37,28 @@
 #include "Plateforme/Systeme/Objet.h"
 
 enum TTypeKind : uint8_t {
-  tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod, tkWChar,
-  tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray, tkUString,
-  tkClassRef, tkPointer, tkProcedure
+  tkUnknown,
+  tkInteger,
+  tkChar,
+  tkEnumeration,
+  tkFloat,
+  tkString,
+  tkSet,
+  tkClass,
+  tkMethod,
+  tkWChar,
+  tkLString,
+  tkWString,
+  tkVariant,
+  tkArray,
+  tkRecord,
+  tkInterface,
+  tkInt64,
+  tkDynArray,
+  tkUString,
+  tkClassRef,
+  tkPointer,
+  tkProcedure
 };
 // Delphi's name of a kind ("tkInteger"), as texts about fields show it.
 const char* NomTypeKind(TTypeKind AKind);
@@ -71,7 +90,7 @@ using TFonctionTypeInfo = const TTypeInfo* (*)();
 // holder (TValue) and the walkers that read dynamic arrays. Nil in descriptors built by hand.
 struct TOperationsType
 {
-  std::any (*Copier)(const void* AValeur) = nullptr;        // nil when the type cannot be copied
+  std::any (*Copier)(const void* AValeur) = nullptr;  // nil when the type cannot be copied
   const void* (*Adresse)(const std::any& ACopie) = nullptr;  // the value inside a copy
   // Dynamic arrays only: number of elements and address of one.
   size_t (*Longueur)(const void* ATableau) = nullptr;
@@ -221,90 +240,90 @@ const TTypeInfo* TypeInfo()
 }
 
 template <class T>
-concept AvecTypeInfo = requires { TTypeInfoDe<std::remove_cv_t<T>>::Get(); };
+concept AvecTypeInfo = requires
+{
+  TTypeInfoDe<std::remove_cv_t<T>>::Get();
+};
 
 // Declares the descriptor of an enumeration whose values run from 0 in declaration order.
 // To be written at global scope, after the enumeration.
-#define VN_ENUMERATION(TypeEnum_, ...)                                                         \
-  template <>                                                                                    \
-  struct TBornesEnumeration<TypeEnum_>                                                         \
-  {                                                                                              \
-    static constexpr int Min = 0;                                                                \
-    static constexpr int Max = CompterNomsRtti(#__VA_ARGS__) - 1;                                \
-  };                                                                                             \
-  template <>                                                                                    \
-  struct TTypeInfoDe<TypeEnum_>                                                                \
-  {                                                                                              \
-    static const TTypeInfo* Get()                                                                \
-    {                                                                                            \
-      static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TypeEnum_>(                    \
-        TTypeInfo::Enumeration(#TypeEnum_, sizeof(TypeEnum_), #__VA_ARGS__));                  \
-      return &LInfo_;                                                                            \
-    }                                                                                            \
+#define VN_ENUMERATION(TypeEnum_, ...)                                                                             \
+  template <>                                                                                                      \
+  struct TBornesEnumeration<TypeEnum_>                                                                             \
+  {                                                                                                                \
+    static constexpr int Min = 0;                                                                                  \
+    static constexpr int Max = CompterNomsRtti(#__VA_ARGS__) - 1;                                                  \
+  };                                                                                                               \
+  template <>                                                                                                      \
+  struct TTypeInfoDe<TypeEnum_>                                                                                    \
+  {                                                                                                                \
+    static const TTypeInfo* Get()                                                                                  \
+    {                                                                                                              \
+      static const TTypeInfo LInfo_ =                                                                              \
+        TTypeInfo::AvecOperations<TypeEnum_>(TTypeInfo::Enumeration(#TypeEnum_, sizeof(TypeEnum_), #__VA_ARGS__)); \
+      return &LInfo_;                                                                                              \
+    }                                                                                                              \
   }
 
 // Declares the descriptor of a record and its fields (VN_CHAMP), at global scope.
 #define VN_RECORD(TypeRecord_, ...) VN_RECORD_ATTRIBUTS(TypeRecord_, (), __VA_ARGS__)
 
 // One field of a record, with its attributes (std::shared_ptr of TAttributRtti descendants).
-#define VN_CHAMP(Champ, ...)                                                                     \
-  ::TChampRecord                                                                                 \
-  {                                                                                              \
-    #Champ, offsetof(LR_, Champ), &::TTypeInfoDe<std::remove_cv_t<decltype(LR_::Champ)>>::Get, \
-    { __VA_ARGS__ }                                                                              \
+#define VN_CHAMP(Champ, ...)                                                                                        \
+  ::TChampRecord                                                                                                    \
+  {                                                                                                                 \
+#Champ, offsetof(LR_, Champ), &::TTypeInfoDe < std::remove_cv_t < decltype(LR_::Champ)>> ::Get, { __VA_ARGS__ } \
   }
 
 #define VN_SANS_PARENTHESES_(...) __VA_ARGS__
 
 // A record whose type carries attributes (a comparer, a text form, the name of a set of
 // options...): the attributes between parentheses, then the fields.
-#define VN_RECORD_ATTRIBUTS(TypeRecord_, Attributs_, ...)                                          \
-  template <>                                                                                    \
-  struct TTypeInfoDe<TypeRecord_>                                                                \
-  {                                                                                              \
-    static const TTypeInfo* Get()                                                                \
-    {                                                                                            \
-      using LR_ = TypeRecord_;                                                                   \
-      static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TypeRecord_>(TTypeInfo::Record(  \
-        #TypeRecord_, sizeof(TypeRecord_), {__VA_ARGS__}, {VN_SANS_PARENTHESES_ Attributs_}));   \
-      return &LInfo_;                                                                            \
-    }                                                                                            \
+#define VN_RECORD_ATTRIBUTS(TypeRecord_, Attributs_, ...)                                                        \
+  template <>                                                                                                    \
+  struct TTypeInfoDe<TypeRecord_>                                                                                \
+  {                                                                                                              \
+    static const TTypeInfo* Get()                                                                                \
+    {                                                                                                            \
+      using LR_ = TypeRecord_;                                                                                   \
+      static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TypeRecord_>(                                    \
+        TTypeInfo::Record(#TypeRecord_, sizeof(TypeRecord_), {__VA_ARGS__}, {VN_SANS_PARENTHESES_ Attributs_})); \
+      return &LInfo_;                                                                                            \
+    }                                                                                                            \
   }
 
 template <class C, class D>
 constexpr size_t OffsetChampVerifie_(size_t AOffset)
 {
-  static_assert(std::is_same_v<std::remove_cv_t<C>, typename D::TypeCpp>,
-                "the field's C++ type is not the one its descriptor stands for");
+  static_assert(std::is_same_v<std::remove_cv_t<C>, typename D::TypeCpp>, "the field's C++ type is not the one its descriptor stands for");
   return AOffset;
 }
 
 // A field whose descriptor is named rather than taken from its C++ type (VN_TYPE_DISTINCT).
-#define VN_CHAMP_TYPE(Champ, Descripteur, ...)                                                   \
-  ::TChampRecord                                                                                 \
-  {                                                                                              \
-    #Champ, ::OffsetChampVerifie_<decltype(LR_::Champ), Descripteur>(offsetof(LR_, Champ)),      \
-      &Descripteur::Get, { __VA_ARGS__ }                                                         \
+#define VN_CHAMP_TYPE(Champ, Descripteur, ...)                                                                                   \
+  ::TChampRecord                                                                                                                 \
+  {                                                                                                                              \
+#Champ, ::OffsetChampVerifie_ < decltype(LR_::Champ), Descripteur>(offsetof(LR_, Champ)), &Descripteur::Get, { __VA_ARGS__ } \
   }
 
 // A field without type information: walkers see its name and offset only.
-#define VN_CHAMP_SANS_TYPE(Champ, ...)                                                           \
-  ::TChampRecord                                                                                 \
-  {                                                                                              \
-    #Champ, offsetof(LR_, Champ), nullptr, { __VA_ARGS__ }                                       \
+#define VN_CHAMP_SANS_TYPE(Champ, ...)                     \
+  ::TChampRecord                                           \
+  {                                                        \
+#Champ, offsetof(LR_, Champ), nullptr, { __VA_ARGS__ } \
   }
 
 // Declares Descripteur, the descriptor of a type that C++ spells as TypeCpp_ but that has its
 // own name and attributes (Delphi's "type X = type Y"). At global scope.
-#define VN_TYPE_DISTINCT(Descripteur, TypeCpp_, Nom, ...)                                        \
-  struct Descripteur                                                                             \
-  {                                                                                              \
-    using TypeCpp = TypeCpp_;                                                                    \
-    static const TTypeInfo* Get()                                                                \
-    {                                                                                            \
+#define VN_TYPE_DISTINCT(Descripteur, TypeCpp_, Nom, ...)                                              \
+  struct Descripteur                                                                                   \
+  {                                                                                                    \
+    using TypeCpp = TypeCpp_;                                                                          \
+    static const TTypeInfo* Get()                                                                      \
+    {                                                                                                  \
       static const TTypeInfo LInfo_ = TTypeInfo::Distinct(::TypeInfo<TypeCpp_>(), Nom, {__VA_ARGS__}); \
-      return &LInfo_;                                                                            \
-    }                                                                                            \
+      return &LInfo_;                                                                                  \
+    }                                                                                                  \
   }
 
 // Methods of an interface's descriptor; an interface that is walked by type (services) declares
@@ -318,16 +337,15 @@ struct TMethodesInterface
 
 // ---- Descriptors of the basic types -------------------------------------------------------
 
-#define VN_TYPEINFO_ORDINAL(Type, Kind, Nom, Ord, Min, Max)                                     \
-  template <>                                                                                    \
-  struct TTypeInfoDe<Type>                                                                       \
-  {                                                                                              \
-    static const TTypeInfo* Get()                                                                \
-    {                                                                                            \
-      static const TTypeInfo LInfo_ =                                                            \
-        TTypeInfo::AvecOperations<Type>(TTypeInfo::Ordinal(Kind, Nom, sizeof(Type), Ord, Min, Max)); \
-      return &LInfo_;                                                                            \
-    }                                                                                            \
+#define VN_TYPEINFO_ORDINAL(Type, Kind, Nom, Ord, Min, Max)                                                                        \
+  template <>                                                                                                                      \
+  struct TTypeInfoDe<Type>                                                                                                         \
+  {                                                                                                                                \
+    static const TTypeInfo* Get()                                                                                                  \
+    {                                                                                                                              \
+      static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<Type>(TTypeInfo::Ordinal(Kind, Nom, sizeof(Type), Ord, Min, Max)); \
+      return &LInfo_;                                                                                                              \
+    }                                                                                                                              \
   }
 
 VN_TYPEINFO_ORDINAL(int8_t, tkInteger, "ShortInt", otSByte, INT8_MIN, INT8_MAX);
@@ -368,7 +386,7 @@ struct TTypeInfoDe<TGUID>
 };
 
 template <class T>
-  requires AvecTypeInfo<T>
+requires AvecTypeInfo<T>
 struct TTypeInfoDe<std::vector<T>>
 {
   static const TTypeInfo* Get()
@@ -393,7 +411,7 @@ struct TTypeInfoDe<std::vector<T>>
 };
 
 template <class T, size_t N>
-  requires AvecTypeInfo<T>
+requires AvecTypeInfo<T>
 struct TTypeInfoDe<std::array<T, N>>
 {
   static const TTypeInfo* Get()
@@ -413,7 +431,7 @@ struct TTypeInfoDe<std::array<T, N>>
 };
 
 template <class E>
-  requires AvecTypeInfo<E>
+requires AvecTypeInfo<E>
 struct TTypeInfoDe<TEnsemble<E>>
 {
   static const TTypeInfo* Get()
@@ -454,7 +472,7 @@ struct TTypeInfoDe<IPtr<I>>
 };
 
 template <class C>
-  requires std::is_base_of_v<TObject, C>
+requires std::is_base_of_v<TObject, C>
 struct TTypeInfoDe<C*>
 {
   static const TTypeInfo* Get()
@@ -481,7 +499,7 @@ struct TTypeInfoDe<const TClasse*>
 
 // Delphi's "array[TypeEnum] of T": one element per value of the enumeration, indexed by it.
 template <class E, class T>
-  requires EnumerationBornee<E>
+requires EnumerationBornee<E>
 struct TTableauEnum
 {
   static constexpr int Min = TBornesEnumeration<E>::Min;
@@ -495,7 +513,7 @@ struct TTableauEnum
 };
 
 template <class E, class T>
-  requires AvecTypeInfo<E> && AvecTypeInfo<T>
+requires AvecTypeInfo<E> && AvecTypeInfo<T>
 struct TTypeInfoDe<TTableauEnum<E, T>>
 {
   static const TTypeInfo* Get()

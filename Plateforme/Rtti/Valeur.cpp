@@ -28,15 +28,9 @@ std::string TValue::ToString() const
   return TexteValeur(Adresse(), FTypeInfo);
 }
 
-bool TValue::TryAsOrdinal(int64_t& AOrdinal) const
-{
-  return !EstVide() && FTypeInfo->LireOrdinal(Adresse(), AOrdinal);
-}
+bool TValue::TryAsOrdinal(int64_t& AOrdinal) const { return !EstVide() && FTypeInfo->LireOrdinal(Adresse(), AOrdinal); }
 
-size_t TValue::GetArrayLength() const
-{
-  return EstVide() ? 0 : LongueurTableau(Adresse(), FTypeInfo);
-}
+size_t TValue::GetArrayLength() const { return EstVide() ? 0 : LongueurTableau(Adresse(), FTypeInfo); }
 
 TValue TValue::GetArrayElement(size_t AIndex) const
 {
@@ -124,8 +118,7 @@ std::string TexteValeur(const void* AValeur, const TTypeInfo* ATypeInfo)
       if (!ATypeInfo->LireOrdinal(AValeur, LOrdinal))
         return "(empty)";
       return ATypeInfo->NomValeur(LOrdinal);
-    case tkChar:
-      return std::string(1, *static_cast<const char*>(AValeur));
+    case tkChar: return std::string(1, *static_cast<const char*>(AValeur));
     case tkWChar: {
       char16_t c;
       std::memcpy(&c, AValeur, sizeof c);
@@ -141,16 +134,11 @@ std::string TexteValeur(const void* AValeur, const TTypeInfo* ATypeInfo)
       return "(empty)";
     case tkUString:
     case tkLString:
-    case tkString:
-      return *static_cast<const std::string*>(AValeur);
-    case tkSet:
-      return TexteEnsemble(AValeur, ATypeInfo);
-    case tkRecord:
-      return "(record)";
-    case tkArray:
-      return "(array)";
-    case tkDynArray:
-      return "(dynamic array)";
+    case tkString: return *static_cast<const std::string*>(AValeur);
+    case tkSet: return TexteEnsemble(AValeur, ATypeInfo);
+    case tkRecord: return "(record)";
+    case tkArray: return "(array)";
+    case tkDynArray: return "(dynamic array)";
     case tkClass: {
       // Read as TObject*: every class of ours has TObject as its first base, at offset 0.
       const TObject* LObjet = *static_cast<const TObject* const*>(AValeur);
@@ -168,7 +156,6 @@ std::string TexteValeur(const void* AValeur, const TTypeInfo* ATypeInfo)
         return "nil";
       return Format("(%s @ %p)", {ATypeInfo->Nom, LPtr});
     }
-    default:
-      return "(" + ATypeInfo->Nom + ")";
+    default: return "(" + ATypeInfo->Nom + ")";
   }
 }

@@ -80,21 +80,17 @@ std::vector<std::string_view> Champs(std::string_view ALigne)
 bool EntreeValide(const TypeEntreeService& A)
 {
   return TGestionnaireServices::NomValide(A.Nom) && !A.Executable.empty() && A.Executable[0] == '/' &&
-         A.TypeDemarrage >= CDemarrageServiceAutomatique && A.TypeDemarrage <= CDemarrageServiceDesactive;
+    A.TypeDemarrage >= CDemarrageServiceAutomatique && A.TypeDemarrage <= CDemarrageServiceDesactive;
 }
 
 bool MemeNom(std::string_view A, std::string_view B)
 {
   // Service names are case-insensitive on the platform.
-  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
+  return A.size() == B.size() &&
+    std::equal(A.begin(), A.end(), B.begin(), [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-std::string CheminDans(const std::string& ANom)
-{
-  return TGestionnaireServices::Dossier() + "/" + ANom;
-}
+std::string CheminDans(const std::string& ANom) { return TGestionnaireServices::Dossier() + "/" + ANom; }
 
 class TVerrouFichier : public TVerrouFichierExclusif
 {
@@ -244,8 +240,9 @@ bool LirePid(std::string_view ANom, TypeFichierPid& AFichier)
 
 bool EcrirePid(std::string_view ANom, const TypeFichierPid& AFichier)
 {
-  return EcrireTexte(CheminPid(ANom), std::to_string(AFichier.Pid) + " " + std::to_string(AFichier.Debut) + " " +
-                                          (AFichier.ArretDemande ? "1" : "0") + "\n");
+  return EcrireTexte(CheminPid(ANom),
+                     std::to_string(AFichier.Pid) + " " + std::to_string(AFichier.Debut) + " " + (AFichier.ArretDemande ? "1" : "0") +
+                       "\n");
 }
 
 // The pid file of a service whose process still runs; a stale file is removed.
@@ -266,7 +263,7 @@ std::string EcrireTableServices(const std::vector<TypeEntreeService>& AEntrees)
   LTexte += '\n';
   for (const TypeEntreeService& E : AEntrees) {
     LTexte += Echapper(E.Nom) + '\t' + Echapper(E.Libelle) + '\t' + Echapper(E.Description) + '\t' + Echapper(E.Executable) + '\t' +
-              std::to_string(E.TypeDemarrage);
+      std::to_string(E.TypeDemarrage);
     for (const std::string& A : E.Arguments)
       LTexte += '\t' + Echapper(A);
     LTexte += '\n';

@@ -88,7 +88,8 @@ public:
 // A table of services that cannot be read: its message names the line at fault.
 VN_DECLARER_EXCEPTION(ETableServicesInvalide, Exception);
 
-VN_RESOURCESTRING(Services_RS_EnteteInconnu, "Le fichier des services n'est pas une table de services : son en-tête est absent ou inconnu.");
+VN_RESOURCESTRING(Services_RS_EnteteInconnu,
+                  "Le fichier des services n'est pas une table de services : son en-tête est absent ou inconnu.");
 VN_RESOURCESTRING(Services_RS_FichierTronque_D, "Le fichier des services est tronqué (ligne %d).");
 VN_RESOURCESTRING(Services_RS_LigneMalFormee_D, "Le fichier des services est mal formé (ligne %d).");
 VN_RESOURCESTRING(Services_RS_EntreeInvalide_DS, "Le fichier des services est mal formé (ligne %d) : le service « %s » n'est pas valide.");

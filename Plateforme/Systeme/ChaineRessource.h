@@ -18,6 +18,7 @@ struct TChaineRessource
   operator std::string() const { return Texte(); }
 };
 
-#define VN_RESOURCESTRING(Nom, Texte) inline constexpr TChaineRessource Nom{#Nom, Texte}
+#define VN_RESOURCESTRING(Nom, Texte) \
+  inline constexpr TChaineRessource Nom { #Nom, Texte }
 
 // The translator that Texte asks is declared in TraducteurChaines.h.

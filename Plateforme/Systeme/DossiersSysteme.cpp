@@ -42,10 +42,7 @@ std::string DossierDe(const std::string& AChemin)
   return LPosition == std::string::npos ? std::string(".") : LPosition == 0 ? std::string("/") : AChemin.substr(0, LPosition);
 }
 
-bool DossierPrive(const struct stat& AEtat)
-{
-  return S_ISDIR(AEtat.st_mode) && AEtat.st_uid == ::geteuid() && (AEtat.st_mode & 077) == 0;
-}
+bool DossierPrive(const struct stat& AEtat) { return S_ISDIR(AEtat.st_mode) && AEtat.st_uid == ::geteuid() && (AEtat.st_mode & 077) == 0; }
 }  // namespace
 
 std::string DossierMachine()
@@ -54,15 +51,9 @@ std::string DossierMachine()
   return LDossier.empty() ? std::string("/var/lib/varneth") : SansSlashFinal(LDossier);
 }
 
-std::string DossierConfigurationUtilisateur()
-{
-  return DossierXdg("XDG_CONFIG_HOME", "/.config") + "/varneth";
-}
+std::string DossierConfigurationUtilisateur() { return DossierXdg("XDG_CONFIG_HOME", "/.config") + "/varneth"; }
 
-std::string DossierDonneesUtilisateur()
-{
-  return DossierXdg("XDG_DATA_HOME", "/.local/share");
-}
+std::string DossierDonneesUtilisateur() { return DossierXdg("XDG_DATA_HOME", "/.local/share"); }
 
 int CreerDossiers(const std::string& ADossier, mode_t AMode)
 {

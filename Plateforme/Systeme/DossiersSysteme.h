@@ -21,8 +21,7 @@ inline constexpr const char* VariableDossierMachine = "VN_DOSSIER_MACHINE";
 VN_DECLARER_EXCEPTION(EDossierPriveRefuse, Exception);
 
 VN_RESOURCESTRING(DossiersSysteme_RS_PasUnDossier_S, "Le dossier d'exécution « %s » n'est pas un dossier.");
-VN_RESOURCESTRING(DossiersSysteme_RS_AutreProprietaire_S,
-                  "Le dossier d'exécution « %s » n'appartient pas à l'utilisateur courant.");
+VN_RESOURCESTRING(DossiersSysteme_RS_AutreProprietaire_S, "Le dossier d'exécution « %s » n'appartient pas à l'utilisateur courant.");
 VN_RESOURCESTRING(DossiersSysteme_RS_AccessibleAutres_S,
                   "Le dossier d'exécution « %s » est accessible à d'autres utilisateurs que son propriétaire.");
 VN_RESOURCESTRING(DossiersSysteme_RS_CreationImpossible_SS, "Impossible de créer le dossier d'exécution « %s » : %s");

@@ -67,15 +67,12 @@ mode_t MasqueProcessus()
 }  // namespace
 
 TEcritureAtomique::TEcritureAtomique(std::string ACible, mode_t AMode, TNomTemporaire ANomTemporaire)
-  : FCible(std::move(ACible)), FMode(AMode & 07777),
-    FNomTemporaire(ANomTemporaire ? std::move(ANomTemporaire) : TNomTemporaire(NomTemporaireParDefaut))
-{
-}
+    : FCible(std::move(ACible)),
+      FMode(AMode & 07777),
+      FNomTemporaire(ANomTemporaire ? std::move(ANomTemporaire) : TNomTemporaire(NomTemporaireParDefaut))
+{}
 
-TEcritureAtomique::~TEcritureAtomique()
-{
-  Abandonner();
-}
+TEcritureAtomique::~TEcritureAtomique() { Abandonner(); }
 
 int TEcritureAtomique::Echec(const char* AAppel, int AErreur)
 {
@@ -167,15 +164,9 @@ int TEcritureAtomique::Deplacer(bool ARemplacer)
   return FErreur;
 }
 
-int TEcritureAtomique::Valider()
-{
-  return Deplacer(true);
-}
+int TEcritureAtomique::Valider() { return Deplacer(true); }
 
-int TEcritureAtomique::ValiderSansRemplacer()
-{
-  return Deplacer(false);
-}
+int TEcritureAtomique::ValiderSansRemplacer() { return Deplacer(false); }
 
 void TEcritureAtomique::LeverEchec() const
 {
@@ -184,10 +175,7 @@ void TEcritureAtomique::LeverEchec() const
   LeverErreurSysteme(FAppel, FErreur);
 }
 
-mode_t ModeSousMasque(mode_t AMode)
-{
-  return AMode & ~MasqueProcessus() & 07777;
-}
+mode_t ModeSousMasque(mode_t AMode) { return AMode & ~MasqueProcessus() & 07777; }
 
 mode_t ModeConserve(const std::string& ACible, mode_t ANouveau)
 {
@@ -209,8 +197,7 @@ int EssayerEcrireFichierAtomique(const std::string& AChemin, std::string_view AO
 
 int EssayerEcrireFichierAtomique(const std::string& AChemin, std::span<const uint8_t> AOctets, mode_t AMode)
 {
-  return EssayerEcrireFichierAtomique(AChemin, std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()),
-                                      AMode);
+  return EssayerEcrireFichierAtomique(AChemin, std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()), AMode);
 }
 
 void EcrireFichierAtomique(const std::string& AChemin, std::string_view AOctets, mode_t AMode)

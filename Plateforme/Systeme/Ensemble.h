@@ -19,13 +19,14 @@ template <class E>
 struct TBornesEnumeration;
 
 template <class E>
-concept EnumerationBornee = requires {
+concept EnumerationBornee = requires
+{
   TBornesEnumeration<E>::Min;
   TBornesEnumeration<E>::Max;
 };
 
 template <class E>
-  requires EnumerationBornee<E>
+requires EnumerationBornee<E>
 class TEnsemble
 {
 public:
@@ -86,9 +87,24 @@ public:
     return n;
   }
 
-  constexpr friend TEnsemble operator+(TEnsemble A, const TEnsemble& B) { for (size_t i = 0; i < TailleStockage; ++i) A.FOctets[i] |= B.FOctets[i]; return A; }
-  constexpr friend TEnsemble operator-(TEnsemble A, const TEnsemble& B) { for (size_t i = 0; i < TailleStockage; ++i) A.FOctets[i] &= static_cast<uint8_t>(~B.FOctets[i]); return A; }
-  constexpr friend TEnsemble operator*(TEnsemble A, const TEnsemble& B) { for (size_t i = 0; i < TailleStockage; ++i) A.FOctets[i] &= B.FOctets[i]; return A; }
+  constexpr friend TEnsemble operator+(TEnsemble A, const TEnsemble& B)
+  {
+    for (size_t i = 0; i < TailleStockage; ++i)
+      A.FOctets[i] |= B.FOctets[i];
+    return A;
+  }
+  constexpr friend TEnsemble operator-(TEnsemble A, const TEnsemble& B)
+  {
+    for (size_t i = 0; i < TailleStockage; ++i)
+      A.FOctets[i] &= static_cast<uint8_t>(~B.FOctets[i]);
+    return A;
+  }
+  constexpr friend TEnsemble operator*(TEnsemble A, const TEnsemble& B)
+  {
+    for (size_t i = 0; i < TailleStockage; ++i)
+      A.FOctets[i] &= B.FOctets[i];
+    return A;
+  }
   constexpr friend bool operator==(const TEnsemble& A, const TEnsemble& B) = default;
   // A <= B: every element of A is in B.
   constexpr friend bool operator<=(const TEnsemble& A, const TEnsemble& B) { return (A - B).EstVide(); }

@@ -2,10 +2,7 @@
 
 #include <cstring>
 
-void LeverErreurInterne(const std::string& ADetail)
-{
-  throw Exception(Systeme_RS_ErreurInterne_S, {ADetail});
-}
+void LeverErreurInterne(const std::string& ADetail) { throw Exception(Systeme_RS_ErreurInterne_S, {ADetail}); }
 
 void LeverErreurBibliotheque(const char* AFonction, int ACode, const std::string& AMessage)
 {
@@ -23,7 +20,4 @@ std::string MessageErreurSysteme(int ACode)
   return strerror_r(ACode, LTampon, sizeof(LTampon));
 }
 
-void LeverErreurSysteme(const char* AFonction, int ACode)
-{
-  LeverErreurBibliotheque(AFonction, ACode, MessageErreurSysteme(ACode));
-}
+void LeverErreurSysteme(const char* AFonction, int ACode) { LeverErreurBibliotheque(AFonction, ACode, MessageErreurSysteme(ACode)); }

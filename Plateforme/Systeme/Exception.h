@@ -20,8 +20,7 @@ class Exception : public TObject, public std::exception
 public:
   Exception() = default;
   explicit Exception(std::string AMessage) : Message(std::move(AMessage)) {}
-  Exception(const TChaineRessource& AFormat, std::initializer_list<TArgFormat> AArguments)
-    : Message(Format(AFormat, AArguments)) {}
+  Exception(const TChaineRessource& AFormat, std::initializer_list<TArgFormat> AArguments) : Message(Format(AFormat, AArguments)) {}
 
   const char* what() const noexcept override { return Message.c_str(); }
 

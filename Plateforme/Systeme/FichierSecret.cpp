@@ -41,7 +41,8 @@ std::optional<std::vector<uint8_t>> LireFichierSecret(const std::string& AChemin
     LeverIllisible(AChemin, errno);
   }
   TDescripteur LDescripteur(LFd);
-  struct stat LEtat{};
+  struct stat LEtat
+  {};
   if (::fstat(LFd, &LEtat) != 0)
     LeverIllisible(AChemin, errno);
   if (!S_ISREG(LEtat.st_mode))

@@ -28,10 +28,7 @@ int64_t TStream::GetSize()
   return LTaille;
 }
 
-void TStream::SetSize(int64_t)
-{
-  throw ENotSupportedException(Flux_RS_ErreurEcriture.Texte());
-}
+void TStream::SetSize(int64_t) { throw ENotSupportedException(Flux_RS_ErreurEcriture.Texte()); }
 
 void TStream::ReadBuffer(void* ABuffer, int64_t ACount)
 {
@@ -134,10 +131,7 @@ void TMemoryStream::LoadFromStream(TStream& ASource)
   FPosition = 0;
 }
 
-void TMemoryStream::SaveToStream(TStream& ADestination)
-{
-  ADestination.WriteBuffer(FOctets.data(), static_cast<int64_t>(FOctets.size()));
-}
+void TMemoryStream::SaveToStream(TStream& ADestination) { ADestination.WriteBuffer(FOctets.data(), static_cast<int64_t>(FOctets.size())); }
 
 void TMemoryStream::LoadFromFile(const std::string& AChemin)
 {
@@ -145,10 +139,7 @@ void TMemoryStream::LoadFromFile(const std::string& AChemin)
   FPosition = 0;
 }
 
-void TMemoryStream::SaveToFile(const std::string& AChemin)
-{
-  EcrireFichierAtomique(AChemin, FOctets.data(), FOctets.size());
-}
+void TMemoryStream::SaveToFile(const std::string& AChemin) { EcrireFichierAtomique(AChemin, FOctets.data(), FOctets.size()); }
 
 // ---- TFileStream --------------------------------------------------------------------------
 
@@ -166,10 +157,7 @@ TFileStream::TFileStream(const std::string& AChemin, uint16_t AMode) : FChemin(A
     throw EFOpenError(Flux_RS_OuvertureImpossible_SS, {AChemin, MessageSysteme(errno)});
 }
 
-TFileStream::~TFileStream()
-{
-  Fermer();
-}
+TFileStream::~TFileStream() { Fermer(); }
 
 void TFileStream::Fermer()
 {
@@ -235,14 +223,11 @@ std::unique_ptr<TEcritureAtomique> CreerEcriture(const std::string& ACible)
 }
 }  // namespace
 
-TFluxFichierAtomique::TFluxFichierAtomique(const std::string& ACible) : TFluxFichierAtomique(CreerEcriture(ACible))
-{
-}
+TFluxFichierAtomique::TFluxFichierAtomique(const std::string& ACible) : TFluxFichierAtomique(CreerEcriture(ACible)) {}
 
 TFluxFichierAtomique::TFluxFichierAtomique(std::unique_ptr<TEcritureAtomique> AEcriture)
-  : TFileStream(AEcriture->Descripteur(), AEcriture->Temporaire()), FEcriture(std::move(AEcriture))
-{
-}
+    : TFileStream(AEcriture->Descripteur(), AEcriture->Temporaire()), FEcriture(std::move(AEcriture))
+{}
 
 TFluxFichierAtomique::~TFluxFichierAtomique()
 {

@@ -80,12 +80,20 @@ public:
   void SetSize(int64_t ATaille) override;
   void AjusterCapacite(int64_t ACapacite) override;
 
-  void Clear() { FOctets.clear(); FPosition = 0; }
+  void Clear()
+  {
+    FOctets.clear();
+    FPosition = 0;
+  }
   const uint8_t* Memory() const { return FOctets.data(); }
   uint8_t* Memory() { return FOctets.data(); }
   // The bytes of the stream.
   const std::vector<uint8_t>& Octets() const { return FOctets; }
-  std::vector<uint8_t> Prendre() { FPosition = 0; return std::move(FOctets); }
+  std::vector<uint8_t> Prendre()
+  {
+    FPosition = 0;
+    return std::move(FOctets);
+  }
   void LoadFromStream(TStream& ASource);
   void SaveToStream(TStream& ADestination);
   void LoadFromFile(const std::string& AChemin);

@@ -25,8 +25,8 @@ const TFormatSettings& FormatSettingsInvariants()
     LInvariants.ShortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     LInvariants.LongDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     LInvariants.ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    LInvariants.LongMonthNames = {"January", "February", "March", "April", "May", "June", "July",
-                                  "August", "September", "October", "November", "December"};
+    LInvariants.LongMonthNames = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
     return LInvariants;
   }();
   return LReglages;
@@ -99,8 +99,10 @@ std::string NonFini(double AValeur)
 // Delphi's scientific notation: one digit, the decimals, "E", a sign and at least 3 digits.
 std::string Scientifique(double AValeur, int APrecision, const TFormatSettings& AReglages)
 {
-  if (APrecision < 1) APrecision = 1;
-  if (APrecision > 18) APrecision = 18;
+  if (APrecision < 1)
+    APrecision = 1;
+  if (APrecision > 18)
+    APrecision = 18;
   char LTampon[64];
   std::snprintf(LTampon, sizeof(LTampon), "%.*E", APrecision - 1, AValeur);
   std::string LTexte = LTampon;
@@ -118,7 +120,8 @@ std::string Scientifique(double AValeur, int APrecision, const TFormatSettings& 
 // digits, without trailing zeros.
 std::string General(double AValeur, int APrecision, const TFormatSettings& AReglages)
 {
-  if (APrecision < 1 || APrecision > 15) APrecision = 15;
+  if (APrecision < 1 || APrecision > 15)
+    APrecision = 15;
   if (AValeur == 0)
     return "0";
   char LTampon[64];
@@ -130,22 +133,25 @@ std::string General(double AValeur, int APrecision, const TFormatSettings& ARegl
     size_t LE = LSci.find('E');
     std::string LMantisse = LSci.substr(0, LE);
     if (LMantisse.find(AReglages.DecimalSeparator) != std::string::npos) {
-      while (!LMantisse.empty() && LMantisse.back() == '0') LMantisse.pop_back();
+      while (!LMantisse.empty() && LMantisse.back() == '0')
+        LMantisse.pop_back();
       if (LMantisse.size() >= AReglages.DecimalSeparator.size() &&
-          LMantisse.compare(LMantisse.size() - AReglages.DecimalSeparator.size(), std::string::npos,
-                            AReglages.DecimalSeparator) == 0)
+          LMantisse.compare(LMantisse.size() - AReglages.DecimalSeparator.size(), std::string::npos, AReglages.DecimalSeparator) == 0)
         LMantisse.resize(LMantisse.size() - AReglages.DecimalSeparator.size());
     }
     // Delphi's general form writes the exponent without plus sign nor padding zeros: 1E20, 1E-7
     std::string LExp = LSci.substr(LE + 2);
-    while (LExp.size() > 1 && LExp[0] == '0') LExp.erase(0, 1);
+    while (LExp.size() > 1 && LExp[0] == '0')
+      LExp.erase(0, 1);
     return LMantisse + "E" + (LSci[LE + 1] == '-' ? "-" : "") + LExp;
   }
   int LDecimales = APrecision - 1 - LExposant;
-  if (LDecimales < 0) LDecimales = 0;
+  if (LDecimales < 0)
+    LDecimales = 0;
   std::string LFixe = Fixe(AValeur, LDecimales, false, AReglages);
   if (LFixe.find(AReglages.DecimalSeparator) != std::string::npos) {
-    while (!LFixe.empty() && LFixe.back() == '0') LFixe.pop_back();
+    while (!LFixe.empty() && LFixe.back() == '0')
+      LFixe.pop_back();
     if (LFixe.compare(LFixe.size() - AReglages.DecimalSeparator.size(), std::string::npos, AReglages.DecimalSeparator) == 0)
       LFixe.resize(LFixe.size() - AReglages.DecimalSeparator.size());
   }
@@ -169,7 +175,8 @@ class TFormateur
 {
 public:
   TFormateur(std::string_view AFormat, std::initializer_list<TArgFormat> AArguments, const TFormatSettings& AReglages)
-    : FFormat(AFormat), FArgs(AArguments.begin(), AArguments.end()), FReglages(AReglages) {}
+      : FFormat(AFormat), FArgs(AArguments.begin(), AArguments.end()), FReglages(AReglages)
+  {}
 
   std::string Executer()
   {
@@ -208,8 +215,10 @@ private:
     if (i < FFormat.size() && FFormat[i] == '*') {
       ++i;
       const TArgFormat& LArg = Argument();
-      if (LArg.Type() == TArgFormat::TypeArg::Entier) return static_cast<int>(LArg.Entier());
-      if (LArg.Type() == TArgFormat::TypeArg::Naturel) return static_cast<int>(LArg.Naturel());
+      if (LArg.Type() == TArgFormat::TypeArg::Entier)
+        return static_cast<int>(LArg.Entier());
+      if (LArg.Type() == TArgFormat::TypeArg::Naturel)
+        return static_cast<int>(LArg.Naturel());
       Invalide();
     }
     if (i >= FFormat.size() || FFormat[i] < '0' || FFormat[i] > '9')
@@ -217,7 +226,8 @@ private:
     long n = 0;
     while (i < FFormat.size() && FFormat[i] >= '0' && FFormat[i] <= '9') {
       n = n * 10 + (FFormat[i] - '0');
-      if (n > 100000) Invalide();
+      if (n > 100000)
+        Invalide();
       ++i;
     }
     return static_cast<int>(n);
@@ -230,7 +240,8 @@ private:
     size_t LProchainAvant = FProchain;
     int LNombre = Nombre(i);
     if (i < FFormat.size() && FFormat[i] == ':') {
-      if (LNombre < 0) LNombre = 0;  // "%:s" is index 0
+      if (LNombre < 0)
+        LNombre = 0;  // "%:s" is index 0
       FProchain = static_cast<size_t>(LNombre);
       ++i;
       LNombre = -1;
@@ -249,7 +260,8 @@ private:
     if (i < FFormat.size() && FFormat[i] == '.') {
       ++i;
       LPrecision = Nombre(i);
-      if (LPrecision < 0) LPrecision = 0;
+      if (LPrecision < 0)
+        LPrecision = 0;
     }
     if (i >= FFormat.size())
       Invalide();
@@ -272,7 +284,8 @@ private:
     switch (AType) {
       case 'd':
       case 'u': {
-        if (!LEntier) Invalide();
+        if (!LEntier)
+          Invalide();
         bool LNegatif = false;
         uint64_t LValeur;
         if (LArg.Type() == T::Entier && AType == 'd') {
@@ -281,7 +294,8 @@ private:
         } else if (LArg.Type() == T::Entier) {
           // %u of a negative value: its two's complement at the argument's width
           LValeur = static_cast<uint64_t>(LArg.Entier());
-          if (LArg.Largeur() == 32) LValeur &= 0xFFFFFFFFu;
+          if (LArg.Largeur() == 32)
+            LValeur &= 0xFFFFFFFFu;
         } else {
           LValeur = LArg.Naturel();
         }
@@ -291,9 +305,11 @@ private:
         return (LNegatif ? "-" : "") + LChiffres;
       }
       case 'x': {
-        if (!LEntier) Invalide();
+        if (!LEntier)
+          Invalide();
         uint64_t LValeur = LArg.Type() == T::Entier ? static_cast<uint64_t>(LArg.Entier()) : LArg.Naturel();
-        if (LArg.Largeur() == 32) LValeur &= 0xFFFFFFFFu;
+        if (LArg.Largeur() == 32)
+          LValeur &= 0xFFFFFFFFu;
         char LTampon[32];
         std::snprintf(LTampon, sizeof(LTampon), "%llX", static_cast<unsigned long long>(LValeur));
         std::string LChiffres = LTampon;
@@ -306,9 +322,11 @@ private:
       case 'g':
       case 'n':
       case 'm': {
-        if (LArg.Type() != T::Flottant) Invalide();
+        if (LArg.Type() != T::Flottant)
+          Invalide();
         double v = LArg.Flottant();
-        if (!std::isfinite(v)) return NonFini(v);
+        if (!std::isfinite(v))
+          return NonFini(v);
         switch (AType) {
           case 'e': return Scientifique(v, APrecision < 0 ? 15 : APrecision, FReglages);
           case 'f': return Fixe(v, APrecision < 0 ? 2 : std::min(APrecision, 18), false, FReglages);
@@ -318,21 +336,21 @@ private:
         }
       }
       case 'p': {
-        if (LArg.Type() != T::Pointeur) Invalide();
+        if (LArg.Type() != T::Pointeur)
+          Invalide();
         char LTampon[32];
-        std::snprintf(LTampon, sizeof(LTampon), "%016llX",
-                      static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(LArg.Pointeur())));
+        std::snprintf(LTampon, sizeof(LTampon), "%016llX", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(LArg.Pointeur())));
         return LTampon;
       }
       case 's': {
-        if (LArg.Type() != T::Chaine) Invalide();
+        if (LArg.Type() != T::Chaine)
+          Invalide();
         std::string_view LTexte = LArg.Chaine();
         if (APrecision >= 0)
           LTexte = Debut(LTexte, static_cast<size_t>(APrecision));
         return std::string(LTexte);
       }
-      default:
-        Invalide();
+      default: Invalide();
     }
   }
 

@@ -25,15 +25,16 @@ public:
   enum class TypeArg : uint8_t { Entier, Naturel, Flottant, Chaine, Pointeur };
 
   template <std::integral T>
-    requires(!std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, char16_t>)
-  TArgFormat(T AValeur)
-    : FType(std::is_signed_v<T> ? TypeArg::Entier : TypeArg::Naturel), FLargeur(sizeof(T) <= 4 ? 32 : 64)
+  requires(!std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, char16_t>) TArgFormat(T AValeur)
+      : FType(std::is_signed_v<T> ? TypeArg::Entier : TypeArg::Naturel), FLargeur(sizeof(T) <= 4 ? 32 : 64)
   {
-    if constexpr (std::is_signed_v<T>) FEntier = AValeur; else FNaturel = AValeur;
+    if constexpr (std::is_signed_v<T>)
+      FEntier = AValeur;
+    else
+      FNaturel = AValeur;
   }
   template <class E>
-    requires std::is_enum_v<E>
-  TArgFormat(E AValeur) : TArgFormat(static_cast<std::underlying_type_t<E>>(AValeur)) {}
+  requires std::is_enum_v<E> TArgFormat(E AValeur) : TArgFormat(static_cast<std::underlying_type_t<E>>(AValeur)) {}
   TArgFormat(double AValeur) : FType(TypeArg::Flottant), FFlottant(AValeur) {}
   TArgFormat(float AValeur) : TArgFormat(static_cast<double>(AValeur)) {}
   TArgFormat(long double AValeur) : TArgFormat(static_cast<double>(AValeur)) {}
@@ -45,8 +46,13 @@ public:
   TArgFormat(const TArgFormat& AAutre) { *this = AAutre; }
   TArgFormat& operator=(const TArgFormat& AAutre)
   {
-    FType = AAutre.FType; FLargeur = AAutre.FLargeur; FEntier = AAutre.FEntier; FNaturel = AAutre.FNaturel;
-    FFlottant = AAutre.FFlottant; FPointeur = AAutre.FPointeur; FCaractere = AAutre.FCaractere;
+    FType = AAutre.FType;
+    FLargeur = AAutre.FLargeur;
+    FEntier = AAutre.FEntier;
+    FNaturel = AAutre.FNaturel;
+    FFlottant = AAutre.FFlottant;
+    FPointeur = AAutre.FPointeur;
+    FCaractere = AAutre.FCaractere;
     FChaine = AAutre.FChaine.data() == &AAutre.FCaractere ? std::string_view(&FCaractere, 1) : AAutre.FChaine;
     return *this;
   }
@@ -90,16 +96,15 @@ struct TFormatSettings
   // Index 0 is Sunday; months from January.
   std::array<std::string, 7> ShortDayNames{"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
   std::array<std::string, 7> LongDayNames{"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
-  std::array<std::string, 12> ShortMonthNames{"janv.", "févr.", "mars", "avr.", "mai", "juin",
-                                              "juil.", "août", "sept.", "oct.", "nov.", "déc."};
-  std::array<std::string, 12> LongMonthNames{"janvier", "février", "mars", "avril", "mai", "juin",
-                                             "juillet", "août", "septembre", "octobre", "novembre", "décembre"};
+  std::array<std::string, 12> ShortMonthNames{"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
+                                              "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
+  std::array<std::string, 12> LongMonthNames{"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                                             "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
 };
 const TFormatSettings& FormatSettingsParDefaut();
 // Settings with a dot and no thousands separator, for texts read by programs.
 const TFormatSettings& FormatSettingsInvariants();
 
 std::string Format(std::string_view AFormat, std::initializer_list<TArgFormat> AArguments);
-std::string Format(std::string_view AFormat, std::initializer_list<TArgFormat> AArguments,
-                   const TFormatSettings& AReglages);
+std::string Format(std::string_view AFormat, std::initializer_list<TArgFormat> AArguments, const TFormatSettings& AReglages);
 std::string Format(const TChaineRessource& AFormat, std::initializer_list<TArgFormat> AArguments);

@@ -64,12 +64,13 @@ struct THachageGuid
 };
 
 template <>
-struct std::hash<TGUID> : THachageGuid {};
+struct std::hash<TGUID> : THachageGuid
+{};
 
 constexpr std::optional<TGUID> TGUID::Lire(std::string_view ATexte)
 {
-  if (ATexte.size() != 38 || ATexte[0] != '{' || ATexte[37] != '}' || ATexte[9] != '-' || ATexte[14] != '-' ||
-      ATexte[19] != '-' || ATexte[24] != '-')
+  if (ATexte.size() != 38 || ATexte[0] != '{' || ATexte[37] != '}' || ATexte[9] != '-' || ATexte[14] != '-' || ATexte[19] != '-' ||
+      ATexte[24] != '-')
     return std::nullopt;
   // Positions of the 32 digits in the text.
   uint8_t LOctets[16] = {};

@@ -21,9 +21,9 @@ inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
 
 // Declares the GUID and name of an interface inside its body.
-#define VN_IID(Interface, TexteGuid)                       \
-  static constexpr TGUID IID = TGUID::Depuis(TexteGuid);   \
-  static constexpr const char* NomInterface = #Interface;  \
+#define VN_IID(Interface, TexteGuid)                      \
+  static constexpr TGUID IID = TGUID::Depuis(TexteGuid);  \
+  static constexpr const char* NomInterface = #Interface; \
   using TypeDeclarantIID_ = Interface
 
 struct IInterface
@@ -71,22 +71,42 @@ class IPtr
 public:
   IPtr() = default;
   IPtr(std::nullptr_t) {}
-  IPtr(I* APtr) : FPtr(APtr) { if (FPtr) PartieComptee(FPtr)->_AddRef(); }
+  IPtr(I* APtr) : FPtr(APtr)
+  {
+    if (FPtr)
+      PartieComptee(FPtr)->_AddRef();
+  }
   IPtr(const IPtr& AAutre) : IPtr(AAutre.FPtr) {}
   IPtr(IPtr&& AAutre) noexcept : FPtr(std::exchange(AAutre.FPtr, nullptr)) {}
   template <class J>
-    requires std::is_convertible_v<J*, I*>
-  IPtr(const IPtr<J>& AAutre) : IPtr(static_cast<I*>(AAutre.get())) {}
+  requires std::is_convertible_v<J*, I*> IPtr(const IPtr<J>& AAutre) : IPtr(static_cast<I*>(AAutre.get())) {}
   template <class J>
-    requires std::is_convertible_v<J*, I*>
-  IPtr(IPtr<J>&& AAutre) noexcept : FPtr(static_cast<I*>(AAutre.Detacher())) {}
-  ~IPtr() { if (FPtr) PartieComptee(FPtr)->_Release(); }
+  requires std::is_convertible_v<J*, I*> IPtr(IPtr<J>&& AAutre)
+  noexcept : FPtr(static_cast<I*>(AAutre.Detacher())) {}
+  ~IPtr()
+  {
+    if (FPtr)
+      PartieComptee(FPtr)->_Release();
+  }
 
-  IPtr& operator=(IPtr AAutre) noexcept { std::swap(FPtr, AAutre.FPtr); return *this; }
-  IPtr& operator=(std::nullptr_t) { IPtr().swap(*this); return *this; }
+  IPtr& operator=(IPtr AAutre) noexcept
+  {
+    std::swap(FPtr, AAutre.FPtr);
+    return *this;
+  }
+  IPtr& operator=(std::nullptr_t)
+  {
+    IPtr().swap(*this);
+    return *this;
+  }
 
   // Takes over a reference already counted for us (the out-value of QueryInterface).
-  static IPtr Adopter(I* APtr) { IPtr LRes; LRes.FPtr = APtr; return LRes; }
+  static IPtr Adopter(I* APtr)
+  {
+    IPtr LRes;
+    LRes.FPtr = APtr;
+    return LRes;
+  }
   // Gives up the reference without releasing it.
   I* Detacher() { return std::exchange(FPtr, nullptr); }
 
@@ -97,10 +117,17 @@ public:
   void swap(IPtr& AAutre) noexcept { std::swap(FPtr, AAutre.FPtr); }
 
   // For QueryInterface-like out-parameters: releases the current reference and hands the slot.
-  void** Sortie() { *this = nullptr; return reinterpret_cast<void**>(&FPtr); }
+  void** Sortie()
+  {
+    *this = nullptr;
+    return reinterpret_cast<void**>(&FPtr);
+  }
 
   template <class J>
-  friend bool operator==(const IPtr& A, const IPtr<J>& B) { return static_cast<const void*>(A.get()) == static_cast<const void*>(B.get()); }
+  friend bool operator==(const IPtr& A, const IPtr<J>& B)
+  {
+    return static_cast<const void*>(A.get()) == static_cast<const void*>(B.get());
+  }
   friend bool operator==(const IPtr& A, std::nullptr_t) { return A.FPtr == nullptr; }
 
 private:

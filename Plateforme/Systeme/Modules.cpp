@@ -32,8 +32,7 @@ void FinaliserModules()
     if (LModule->Finaliser) {
       try {
         LModule->Finaliser();
-      } catch (...) {
-      }
+      } catch (...) {}
     }
   }
 }

@@ -32,10 +32,7 @@ const TClasse& TObject::ClasseStatique()
   return LDescripteur;
 }
 
-const TClasse* TObject::ClassType() const
-{
-  return &ClasseStatique();
-}
+const TClasse* TObject::ClassType() const { return &ClasseStatique(); }
 
 bool TObject::GetInterface(const TGUID& AIID, void** AObj)
 {

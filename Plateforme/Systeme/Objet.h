@@ -38,7 +38,8 @@ struct TEntreeInterface
 // Names the interface I in a table while reaching it through the interface Chemin, for an
 // interface that the class inherits several times (IInterface, mostly).
 template <class I, class Chemin>
-struct TVia {};
+struct TVia
+{};
 
 template <class C, class I>
 void* ConvertirInterface(TObject* AObjet)
@@ -86,7 +87,7 @@ class TClasse
 public:
   template <class C>
   explicit TClasse(TInitClasse<C> AInit)
-    : FNom(AInit.Nom), FParent(AInit.Parent), FInterfaces(AInit.Interfaces), FNombreInterfaces(AInit.NombreInterfaces)
+      : FNom(AInit.Nom), FParent(AInit.Parent), FInterfaces(AInit.Interfaces), FNombreInterfaces(AInit.NombreInterfaces)
   {
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
       FCreer = []() -> TObject* { return ::Creer<C>(); };
@@ -120,31 +121,31 @@ private:
 // Gives a class its descriptor and its interface table. To be put first in the class body.
 // A class that lists interfaces is counted by its parent: the three operations of each new
 // interface are sent to the parent's, so that one implementation serves every interface.
-#define VN_CLASSE(Classe, Parent, ...)                                 \
-  VN_CLASSE_SANS_RENVOI(Classe, Parent __VA_OPT__(, ) __VA_ARGS__)     \
+#define VN_CLASSE(Classe, Parent, ...)                             \
+  VN_CLASSE_SANS_RENVOI(Classe, Parent __VA_OPT__(, ) __VA_ARGS__) \
   __VA_OPT__(VN_RENVOYER_COMPTAGE_(Parent))
 
 // The descriptor and the table alone, for the class that implements the three operations.
-#define VN_CLASSE_SANS_RENVOI(Classe, Parent, ...)                                                  \
-public:                                                                                             \
-  using TypeParent = Parent;                                                                        \
-  static const TypeMeta& ClasseStatique()                                                           \
-  {                                                                                                 \
-    using LTable_ = ::TTableInterfaces<Classe __VA_OPT__(, ) __VA_ARGS__>;                          \
-    static const TypeMeta LDescripteur_(::TInitClasse<Classe>{#Classe, &Parent::ClasseStatique(), \
-                                                              LTable_::Entrees.data(), LTable_::Entrees.size()}); \
-    return LDescripteur_;                                                                           \
-  }                                                                                                 \
-  const ::TClasse* ClassType() const override { return &ClasseStatique(); }                       \
-                                                                                                    \
+#define VN_CLASSE_SANS_RENVOI(Classe, Parent, ...)                                                                  \
+public:                                                                                                             \
+  using TypeParent = Parent;                                                                                        \
+  static const TypeMeta& ClasseStatique()                                                                           \
+  {                                                                                                                 \
+    using LTable_ = ::TTableInterfaces<Classe __VA_OPT__(, ) __VA_ARGS__>;                                          \
+    static const TypeMeta LDescripteur_(                                                                            \
+      ::TInitClasse<Classe>{#Classe, &Parent::ClasseStatique(), LTable_::Entrees.data(), LTable_::Entrees.size()}); \
+    return LDescripteur_;                                                                                           \
+  }                                                                                                                 \
+  const ::TClasse* ClassType() const override { return &ClasseStatique(); }                                         \
+                                                                                                                    \
 private:
 
-#define VN_RENVOYER_COMPTAGE_(Parent)                                                               \
-public:                                                                                             \
+#define VN_RENVOYER_COMPTAGE_(Parent)                                                                            \
+public:                                                                                                          \
   HRESULT QueryInterface(const TGUID& AIID, void** AObj) override { return Parent::QueryInterface(AIID, AObj); } \
-  int32_t _AddRef() override { return Parent::_AddRef(); }                                         \
-  int32_t _Release() override { return Parent::_Release(); }                                       \
-                                                                                                    \
+  int32_t _AddRef() override { return Parent::_AddRef(); }                                                       \
+  int32_t _Release() override { return Parent::_Release(); }                                                     \
+                                                                                                                 \
 private:
 
 // Delphi's TObject: root of every class that has a class descriptor.
@@ -163,7 +164,10 @@ public:
   const std::string& ClassName() const { return ClassType()->ClassName(); }
   bool InheritsFrom(const TClasse* AClasse) const { return ClassType()->InheritsFrom(AClasse); }
   template <class C>
-  bool Est() const { return InheritsFrom(&C::ClasseStatique()); }
+  bool Est() const
+  {
+    return InheritsFrom(&C::ClasseStatique());
+  }
 
   // Finds IID in the interface tables of the class and its ancestors; on success AObj holds a
   // counted reference.
@@ -176,7 +180,11 @@ public:
   // Delphi's Free: before-destruction, the destructor, then the release of the memory as the
   // class decides. Objects are created by Creer<T>(...) and freed by Free or by their owner.
   void Free();
-  static void Detruire(TObject* AObjet) { if (AObjet) AObjet->Free(); }
+  static void Detruire(TObject* AObjet)
+  {
+    if (AObjet)
+      AObjet->Free();
+  }
 
 protected:
   // Runs the destructor and gives the memory back; a class may refuse to give it back.

@@ -28,7 +28,7 @@ public:
 
   // The exception is kept as it was made (its class included), to be raised again by Valeur.
   template <class E>
-    requires std::derived_from<E, Exception>
+  requires std::derived_from<E, Exception>
   static TResultatLecture Echec(E AErreur)
   {
     TResultatLecture LRes;

@@ -80,25 +80,13 @@ bool EstZoneCompatibilite(char32_t c)
 }
 }  // namespace
 
-std::string MajusculesInvariantes(std::string_view ATexte)
-{
-  return ConvertirCasse<u_toupper>(ATexte);
-}
+std::string MajusculesInvariantes(std::string_view ATexte) { return ConvertirCasse<u_toupper>(ATexte); }
 
-std::string MinusculesInvariantes(std::string_view ATexte)
-{
-  return ConvertirCasse<u_tolower>(ATexte);
-}
+std::string MinusculesInvariantes(std::string_view ATexte) { return ConvertirCasse<u_tolower>(ATexte); }
 
-std::string MinusculesLocaleUtilisateur(std::string_view ATexte)
-{
-  return EnUtf8(EnUnicodeString(ATexte).toLower());
-}
+std::string MinusculesLocaleUtilisateur(std::string_view ATexte) { return EnUtf8(EnUnicodeString(ATexte).toLower()); }
 
-char32_t MinusculeCaractere(char32_t ACaractere)
-{
-  return static_cast<char32_t>(u_tolower(static_cast<UChar32>(ACaractere)));
-}
+char32_t MinusculeCaractere(char32_t ACaractere) { return static_cast<char32_t>(u_tolower(static_cast<UChar32>(ACaractere))); }
 
 void AjouterCaractereUtf8(std::string& ATexte, char32_t ACaractere)
 {
@@ -216,8 +204,7 @@ bool FoldStringW(uint32_t AFlags, std::string_view ASource, std::string& ADestin
   ACodeErreur = 0;
   bool LCompose = AFlags & MAP_PRECOMPOSED;
   bool LDecompose = AFlags & MAP_COMPOSITE;
-  if (AFlags == 0 || (AFlags & ~LConnus) || (LCompose && LDecompose) ||
-      ((AFlags & MAP_EXPAND_LIGATURES) && (LCompose || LDecompose))) {
+  if (AFlags == 0 || (AFlags & ~LConnus) || (LCompose && LDecompose) || ((AFlags & MAP_EXPAND_LIGATURES) && (LCompose || LDecompose))) {
     ACodeErreur = ERROR_INVALID_FLAGS;
     return false;
   }
@@ -267,8 +254,7 @@ bool FoldStringW(uint32_t AFlags, std::string_view ASource, std::string& ADestin
   return true;
 }
 
-bool LCMapStringW(uint32_t ALocale, uint32_t AFlags, std::string_view ASource, std::string& ADestination,
-                  int& ACodeErreur)
+bool LCMapStringW(uint32_t ALocale, uint32_t AFlags, std::string_view ASource, std::string& ADestination, int& ACodeErreur)
 {
   ACodeErreur = 0;
   bool LMinuscules = AFlags == LCMAP_LOWERCASE;
@@ -294,23 +280,44 @@ char32_t CaractereAsciiApproche(char32_t ACaractere)
   if (ACaractere < 0x80)
     return ACaractere;
   switch (ACaractere) {
-    case 0x00A0: case 0x2002: case 0x2003: case 0x2009: case 0x202F: return U' ';
-    case 0x00AD: case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: return U'-';
-    case 0x2018: case 0x2019: case 0x201A: case 0x2032: return U'\'';
-    case 0x201C: case 0x201D: case 0x201E: case 0x2033: return U'"';
-    case 0x00AB: case 0x2039: return U'<';
-    case 0x00BB: case 0x203A: return U'>';
+    case 0x00A0:
+    case 0x2002:
+    case 0x2003:
+    case 0x2009:
+    case 0x202F: return U' ';
+    case 0x00AD:
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+    case 0x2014: return U'-';
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x2032: return U'\'';
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x2033: return U'"';
+    case 0x00AB:
+    case 0x2039: return U'<';
+    case 0x00BB:
+    case 0x203A: return U'>';
     case 0x00D7: return U'x';
-    case 0x00D0: case 0x0110: return U'D';
-    case 0x00F0: case 0x0111: return U'd';
+    case 0x00D0:
+    case 0x0110: return U'D';
+    case 0x00F0:
+    case 0x0111: return U'd';
     case 0x00D8: return U'O';
     case 0x00F8: return U'o';
     case 0x0126: return U'H';
     case 0x0127: return U'h';
     case 0x0131: return U'i';
     case 0x0138: return U'k';
-    case 0x013F: case 0x0141: return U'L';
-    case 0x0140: case 0x0142: return U'l';
+    case 0x013F:
+    case 0x0141: return U'L';
+    case 0x0140:
+    case 0x0142: return U'l';
     case 0x014A: return U'N';
     case 0x014B: return U'n';
     case 0x0166: return U'T';

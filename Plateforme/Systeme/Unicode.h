@@ -65,8 +65,7 @@ inline constexpr uint32_t LOCALE_INVARIANT = 0x007F;
 inline constexpr uint32_t LOCALE_USER_DEFAULT = 0x0400;
 inline constexpr uint32_t LCMAP_LOWERCASE = 0x0100;
 inline constexpr uint32_t LCMAP_UPPERCASE = 0x0200;
-bool LCMapStringW(uint32_t ALocale, uint32_t AFlags, std::string_view ASource, std::string& ADestination,
-                  int& ACodeErreur);
+bool LCMapStringW(uint32_t ALocale, uint32_t AFlags, std::string_view ASource, std::string& ADestination, int& ACodeErreur);
 
 // Best-fit 7-bit transliteration of one code point, as the platform's ASCII code page does it:
 // the letter without its marks (é → e, ø → o, ł → l), a few look-alike signs (non-breaking

@@ -9,10 +9,7 @@ int64_t TickMonotoneMs()
   return static_cast<int64_t>(LMaintenant.tv_sec) * 1000 + LMaintenant.tv_nsec / 1000000;
 }
 
-TThread::~TThread()
-{
-  Arreter();
-}
+TThread::~TThread() { Arreter(); }
 
 void TThread::BeforeDestruction()
 {

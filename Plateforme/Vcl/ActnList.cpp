@@ -146,10 +146,7 @@ void TCustomActionList::RemoveAction(TContainedAction* AAction)
     OnChange(this);
 }
 
-void TCustomActionList::SetImages(TCustomImageList* AImages)
-{
-  ChangerReference(FImages, AImages);
-}
+void TCustomActionList::SetImages(TCustomImageList* AImages) { ChangerReference(FImages, AImages); }
 
 void TCustomActionList::UpdateActions()
 {

@@ -120,7 +120,7 @@ protected:
 private:
   friend class TContainedAction;
   std::vector<TContainedAction*> FActions;  // weak: their owners free them
-  TCustomImageList* FImages = nullptr;      // weak, free-notified
+  TCustomImageList* FImages = nullptr;  // weak, free-notified
   TActionListState FState = asNormal;
 };
 

@@ -125,8 +125,7 @@ void TComponent::FreeNotification(TComponent* AComponent)
     return;
   if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
     FFreeNotifies.push_back(AComponent);
-  if (std::find(AComponent->FFreeNotifies.begin(), AComponent->FFreeNotifies.end(), this) ==
-      AComponent->FFreeNotifies.end())
+  if (std::find(AComponent->FFreeNotifies.begin(), AComponent->FFreeNotifies.end(), this) == AComponent->FFreeNotifies.end())
     AComponent->FFreeNotifies.push_back(this);
   FComponentState.Inclure(csFreeNotification);
 }
@@ -149,10 +148,7 @@ void TComponent::Notification(TComponent*, TOperation) {}
 bool TComponent::ExecuteAction(TBasicAction*) { return false; }
 bool TComponent::UpdateAction(TBasicAction*) { return false; }
 
-HRESULT TComponent::QueryInterface(const TGUID& AIID, void** AObj)
-{
-  return GetInterface(AIID, AObj) ? S_OK : E_NOINTERFACE;
-}
+HRESULT TComponent::QueryInterface(const TGUID& AIID, void** AObj) { return GetInterface(AIID, AObj) ? S_OK : E_NOINTERFACE; }
 
 // ---- TBasicAction -------------------------------------------------------------------------
 

@@ -33,10 +33,21 @@ using TNotifyEvent = TDelegue<void(TObject*)>;
 // together by code that uses the class library and the collections.
 enum class TOperation : uint8_t { opInsert, opRemove };
 
-enum TComponentStateElement : uint8_t { csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor,
-                                        csUpdating, csFixups, csFreeNotification, csInline, csDesignInstance };
-VN_ENUMERATION(TComponentStateElement, csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor,
-               csUpdating, csFixups, csFreeNotification, csInline, csDesignInstance);
+enum TComponentStateElement : uint8_t {
+  csLoading,
+  csReading,
+  csWriting,
+  csDestroying,
+  csDesigning,
+  csAncestor,
+  csUpdating,
+  csFixups,
+  csFreeNotification,
+  csInline,
+  csDesignInstance
+};
+VN_ENUMERATION(TComponentStateElement, csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating, csFixups,
+               csFreeNotification, csInline, csDesignInstance);
 using TComponentState = TEnsemble<TComponentStateElement>;
 
 class TBasicAction;
@@ -114,8 +125,8 @@ private:
   std::string FName;
   intptr_t FTag = 0;
   TComponentState FComponentState;
-  std::vector<TComponent*> FComponents;      // owned
-  std::vector<TComponent*> FFreeNotifies;    // weak, both ways
+  std::vector<TComponent*> FComponents;  // owned
+  std::vector<TComponent*> FFreeNotifies;  // weak, both ways
 };
 
 // The action of the platform: something to run (OnExecute) whose state is refreshed at idle

@@ -95,15 +95,9 @@ void TPageControl::SetActivePage(TTabSheet* APage)
   Invalidate();
 }
 
-int TPageControl::GetActivePageIndex() const
-{
-  return FActivePage ? FActivePage->GetPageIndex() : -1;
-}
+int TPageControl::GetActivePageIndex() const { return FActivePage ? FActivePage->GetPageIndex() : -1; }
 
-void TPageControl::SetActivePageIndex(int A)
-{
-  SetActivePage(A >= 0 && A < PageCount() ? FPages[static_cast<size_t>(A)] : nullptr);
-}
+void TPageControl::SetActivePageIndex(int A) { SetActivePage(A >= 0 && A < PageCount() ? FPages[static_cast<size_t>(A)] : nullptr); }
 
 bool TPageControl::ChoisirPage(TTabSheet* APage)
 {
@@ -381,7 +375,8 @@ void TToolBar::AlignControls(TControl*, TRect& R)
       continue;
     auto* b = dynamic_cast<TToolButton*>(c);
     int w = b && (b->GetStyle() == tbsSeparator || b->GetStyle() == tbsDivider) ? c->GetWidth()
-            : (FShowCaptions || !b) ? std::max(c->GetWidth(), FButtonWidth) : FButtonWidth;
+      : (FShowCaptions || !b)                                                   ? std::max(c->GetWidth(), FButtonWidth)
+                                                                                : FButtonWidth;
     if (FWrapable && x > R.Left && x + w > R.Right) {
       x = R.Left;
       y += FButtonHeight;
@@ -439,15 +434,17 @@ void TTrackBar::MouseMove(TShiftState AShift, int X, int Y)
 bool TTrackBar::VeutTouche(WPARAM AKey, TShiftState) const
 {
   return AKey == VK_LEFT || AKey == VK_RIGHT || AKey == VK_UP || AKey == VK_DOWN || AKey == VK_PRIOR || AKey == VK_NEXT ||
-         AKey == VK_HOME || AKey == VK_END;
+    AKey == VK_HOME || AKey == VK_END;
 }
 
 void TTrackBar::KeyDown(WPARAM& AKey, TShiftState AShift)
 {
   TWinControl::KeyDown(AKey, AShift);
   switch (AKey) {
-    case VK_LEFT: case VK_UP: SetPosition(FPosition - FLineSize); break;
-    case VK_RIGHT: case VK_DOWN: SetPosition(FPosition + FLineSize); break;
+    case VK_LEFT:
+    case VK_UP: SetPosition(FPosition - FLineSize); break;
+    case VK_RIGHT:
+    case VK_DOWN: SetPosition(FPosition + FLineSize); break;
     case VK_PRIOR: SetPosition(FPosition - FPageSize); break;
     case VK_NEXT: SetPosition(FPosition + FPageSize); break;
     case VK_HOME: SetPosition(FMin); break;
@@ -468,10 +465,16 @@ void TTrackBar::Paint()
   c.Pen().SetColor(clBtnShadow);
   for (int v = FMin; FMax > FMin && v <= FMax; v += FFrequency) {
     int t = 10 + L * (v - FMin) / (FMax - FMin);
-    if (h) { c.MoveTo(t, GetHeight() - 6); c.LineTo(t, GetHeight() - 2); }
-    else { c.MoveTo(GetWidth() - 6, t); c.LineTo(GetWidth() - 2, t); }
+    if (h) {
+      c.MoveTo(t, GetHeight() - 6);
+      c.LineTo(t, GetHeight() - 2);
+    } else {
+      c.MoveTo(GetWidth() - 6, t);
+      c.LineTo(GetWidth() - 2, t);
+    }
   }
   c.Brush().SetColor(Focused() ? clHighlight : clBtnFace);
   c.Pen().SetColor(clWindowFrame);
-  c.Rectangle(h ? Rect(o - 5, GetHeight() / 2 - 9, o + 6, GetHeight() / 2 + 9) : Rect(GetWidth() / 2 - 9, o - 5, GetWidth() / 2 + 9, o + 6));
+  c.Rectangle(h ? Rect(o - 5, GetHeight() / 2 - 9, o + 6, GetHeight() / 2 + 9)
+                : Rect(GetWidth() / 2 - 9, o - 5, GetWidth() / 2 + 9, o + 6));
 }

@@ -51,7 +51,12 @@ public:
   // A click on a tab: the same, for one page.
   bool ChoisirPage(TTabSheet* APage);
   int GetTabHeight() const { return FTabHeight; }
-  void SetTabHeight(int A) { FTabHeight = A; Realign(); Invalidate(); }
+  void SetTabHeight(int A)
+  {
+    FTabHeight = A;
+    Realign();
+    Invalidate();
+  }
   TRect TabRect(int AIndex);
   int IndexOfTabAt(int X, int Y);
   void AdjustClientRect(TRect& ARect) const override;
@@ -68,8 +73,8 @@ private:
   friend class TTabSheet;
   void InsererPage(TTabSheet* APage);
   void RetirerPage(TTabSheet* APage);
-  std::vector<TTabSheet*> FPages;      // weak
-  TTabSheet* FActivePage = nullptr;    // weak
+  std::vector<TTabSheet*> FPages;  // weak
+  TTabSheet* FActivePage = nullptr;  // weak
   int FTabHeight = 22;
 };
 
@@ -87,7 +92,11 @@ public:
   bool GetGrouped() const { return FGrouped; }
   void SetGrouped(bool A) { FGrouped = A; }
   int GetImageIndex() const { return FImageIndex; }
-  void SetImageIndex(int A) { FImageIndex = A; Invalidate(); }
+  void SetImageIndex(int A)
+  {
+    FImageIndex = A;
+    Invalidate();
+  }
   TMenuItem* GetMenuItem() const { return FMenuItem; }
   void SetMenuItem(TMenuItem* A);
   void Click() override;
@@ -111,13 +120,29 @@ class TToolBar : public TCustomControl
 public:
   explicit TToolBar(TComponent* AOwner = nullptr);
   int GetButtonWidth() const { return FButtonWidth; }
-  void SetButtonWidth(int A) { FButtonWidth = A; Realign(); }
+  void SetButtonWidth(int A)
+  {
+    FButtonWidth = A;
+    Realign();
+  }
   int GetButtonHeight() const { return FButtonHeight; }
-  void SetButtonHeight(int A) { FButtonHeight = A; Realign(); }
+  void SetButtonHeight(int A)
+  {
+    FButtonHeight = A;
+    Realign();
+  }
   bool GetWrapable() const { return FWrapable; }
-  void SetWrapable(bool A) { FWrapable = A; Realign(); }
+  void SetWrapable(bool A)
+  {
+    FWrapable = A;
+    Realign();
+  }
   bool GetShowCaptions() const { return FShowCaptions; }
-  void SetShowCaptions(bool A) { FShowCaptions = A; Invalidate(); }
+  void SetShowCaptions(bool A)
+  {
+    FShowCaptions = A;
+    Invalidate();
+  }
   TCustomImageList* GetImages() const { return FImages; }
   void SetImages(TCustomImageList* A);
   int ButtonCount() const;
@@ -134,7 +159,7 @@ private:
   int FButtonWidth = 23, FButtonHeight = 22;
   bool FWrapable = true, FShowCaptions = false;
   TCustomImageList* FImages = nullptr;  // weak
-  TMenu* FMenu = nullptr;               // weak
+  TMenu* FMenu = nullptr;  // weak
   std::vector<TToolButton*> FBoutonsMenu;
 };
 
@@ -154,13 +179,21 @@ public:
   void SetPosition(int A) { SetParams(A, FMin, FMax); }
   void SetParams(int APosition, int AMin, int AMax);
   int GetFrequency() const { return FFrequency; }
-  void SetFrequency(int A) { FFrequency = std::max(1, A); Invalidate(); }
+  void SetFrequency(int A)
+  {
+    FFrequency = std::max(1, A);
+    Invalidate();
+  }
   int GetLineSize() const { return FLineSize; }
   void SetLineSize(int A) { FLineSize = A; }
   int GetPageSize() const { return FPageSize; }
   void SetPageSize(int A) { FPageSize = A; }
   TTrackBarOrientation GetOrientation() const { return FOrientation; }
-  void SetOrientation(TTrackBarOrientation A) { FOrientation = A; Invalidate(); }
+  void SetOrientation(TTrackBarOrientation A)
+  {
+    FOrientation = A;
+    Invalidate();
+  }
   int PositionDepuisPoint(int X, int Y) const;
   TNotifyEvent OnChange;
 

@@ -34,11 +34,16 @@ TShiftState ShiftDepuisSouris(WPARAM ATouches)
 {
   TShiftState s = GTouches;
   s.Exclure(ssShift).Exclure(ssCtrl);
-  if (ATouches & MK_SHIFT) s.Inclure(ssShift);
-  if (ATouches & MK_CONTROL) s.Inclure(ssCtrl);
-  if (ATouches & MK_LBUTTON) s.Inclure(ssLeft);
-  if (ATouches & MK_RBUTTON) s.Inclure(ssRight);
-  if (ATouches & MK_MBUTTON) s.Inclure(ssMiddle);
+  if (ATouches & MK_SHIFT)
+    s.Inclure(ssShift);
+  if (ATouches & MK_CONTROL)
+    s.Inclure(ssCtrl);
+  if (ATouches & MK_LBUTTON)
+    s.Inclure(ssLeft);
+  if (ATouches & MK_RBUTTON)
+    s.Inclure(ssRight);
+  if (ATouches & MK_MBUTTON)
+    s.Inclure(ssMiddle);
   return s;
 }
 
@@ -77,20 +82,16 @@ void TMarges::Definir(int ALeft, int ATop, int ARight, int ABottom)
     FChangement();
 }
 
-void TMarges::Echelonner(int M, int D)
-{
-  Definir(MulDiv(FLeft, M, D), MulDiv(FTop, M, D), MulDiv(FRight, M, D), MulDiv(FBottom, M, D));
-}
+void TMarges::Echelonner(int M, int D) { Definir(MulDiv(FLeft, M, D), MulDiv(FTop, M, D), MulDiv(FRight, M, D), MulDiv(FBottom, M, D)); }
 
 // ---- TControl -----------------------------------------------------------------------------
 
 TControl::TControl(TComponent* AOwner)
-  : TComponent(AOwner), FMargins(3, [this] {
-      if (FAlignWithMargins && FParent)
-        FParent->Realign();
-    })
-{
-}
+    : TComponent(AOwner), FMargins(3, [this] {
+        if (FAlignWithMargins && FParent)
+          FParent->Realign();
+      })
+{}
 
 TControl::~TControl() = default;
 
@@ -182,10 +183,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     Resize();
 }
 
-void TControl::SetBoundsParAlignement(const TRect& R)
-{
-  SetBounds(R.Left, R.Top, R.Width(), R.Height());
-}
+void TControl::SetBoundsParAlignement(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
 
 void TControl::MemoriserAncrage()
 {
@@ -285,10 +283,7 @@ void TControl::SetVisible(bool AVisible)
     FParent->Realign();
 }
 
-bool TControl::Showing() const
-{
-  return FVisible && FParent && FParent->Showing();
-}
+bool TControl::Showing() const { return FVisible && FParent && FParent->Showing(); }
 
 void TControl::SetEnabled(bool AEnabled)
 {
@@ -387,10 +382,7 @@ void TControl::SetCursor(TCursor ACursor)
   Perform(CM_CURSORCHANGED);
 }
 
-void TControl::SetPopupMenu(TPopupMenu* AMenu)
-{
-  ChangerReference(FPopupMenu, AMenu);
-}
+void TControl::SetPopupMenu(TPopupMenu* AMenu) { ChangerReference(FPopupMenu, AMenu); }
 
 void TControl::SetText(const std::string& AText)
 {
@@ -595,11 +587,7 @@ void TControl::DblClick()
 
 // ---- TWinControl --------------------------------------------------------------------------
 
-TWinControl::TWinControl(TComponent* AOwner)
-  : TControl(AOwner), FPadding(0, [this] { Realign(); })
-{
-  SetColor(clBtnFace);
-}
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner), FPadding(0, [this] { Realign(); }) { SetColor(clBtnFace); }
 
 void TWinControl::BeforeDestruction()
 {
@@ -744,10 +732,22 @@ void TWinControl::AlignControls(TControl*, TRect& R)
     for (TControl* c : LListe) {
       int h = c->FHeight + LMargesH(c), w = c->FWidth + LMargesL(c);
       switch (LAlign) {
-        case alTop: LPlacer(c, Rect(R.Left, R.Top, R.Right, R.Top + h)); R.Top += h; break;
-        case alBottom: LPlacer(c, Rect(R.Left, R.Bottom - h, R.Right, R.Bottom)); R.Bottom -= h; break;
-        case alLeft: LPlacer(c, Rect(R.Left, R.Top, R.Left + w, R.Bottom)); R.Left += w; break;
-        case alRight: LPlacer(c, Rect(R.Right - w, R.Top, R.Right, R.Bottom)); R.Right -= w; break;
+        case alTop:
+          LPlacer(c, Rect(R.Left, R.Top, R.Right, R.Top + h));
+          R.Top += h;
+          break;
+        case alBottom:
+          LPlacer(c, Rect(R.Left, R.Bottom - h, R.Right, R.Bottom));
+          R.Bottom -= h;
+          break;
+        case alLeft:
+          LPlacer(c, Rect(R.Left, R.Top, R.Left + w, R.Bottom));
+          R.Left += w;
+          break;
+        case alRight:
+          LPlacer(c, Rect(R.Right - w, R.Top, R.Right, R.Bottom));
+          R.Right -= w;
+          break;
         default: LPlacer(c, R); break;
       }
     }
@@ -824,8 +824,7 @@ void TWinControl::GetTabOrderList(std::vector<TWinControl*>& AListe) const
   }
 }
 
-TWinControl* TWinControl::FindNextControl(TWinControl* ACourant, bool AEnAvant, bool AVerifierTabStop,
-                                          bool AVerifierParent) const
+TWinControl* TWinControl::FindNextControl(TWinControl* ACourant, bool AEnAvant, bool AVerifierTabStop, bool AVerifierParent) const
 {
   std::vector<TWinControl*> LListe;
   GetTabOrderList(LListe);

@@ -37,15 +37,36 @@ VN_RESOURCESTRING(Controls_RS_IndiceHorsLimites_D, "Indice de liste hors limites
 // Notifications between controls, with the platform's numbers.
 enum : UINT {
   CM_BASE = 0xB000,
-  CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1, CM_GOTFOCUS = CM_BASE + 2, CM_LOSTFOCUS = CM_BASE + 3,
-  CM_CANCELMODE = CM_BASE + 4, CM_DIALOGKEY = CM_BASE + 5, CM_DIALOGCHAR = CM_BASE + 6, CM_FOCUSCHANGED = CM_BASE + 7,
-  CM_PARENTFONTCHANGED = CM_BASE + 8, CM_PARENTCOLORCHANGED = CM_BASE + 9, CM_HITTEST = CM_BASE + 10,
-  CM_VISIBLECHANGED = CM_BASE + 11, CM_ENABLEDCHANGED = CM_BASE + 12, CM_COLORCHANGED = CM_BASE + 13,
-  CM_FONTCHANGED = CM_BASE + 14, CM_CURSORCHANGED = CM_BASE + 15, CM_TEXTCHANGED = CM_BASE + 18,
-  CM_MOUSEENTER = CM_BASE + 19, CM_MOUSELEAVE = CM_BASE + 20, CM_MENUCHANGED = CM_BASE + 21,
-  CM_SHOWINGCHANGED = CM_BASE + 25, CM_ENTER = CM_BASE + 26, CM_EXIT = CM_BASE + 27, CM_WANTSPECIALKEY = CM_BASE + 30,
-  CM_RELEASE = CM_BASE + 33, CM_SHOWHINTCHANGED = CM_BASE + 34, CM_PARENTSHOWHINTCHANGED = CM_BASE + 35,
-  CM_TABSTOPCHANGED = CM_BASE + 40, CM_CONTROLLISTCHANGE = CM_BASE + 44, CM_CHILDKEY = CM_BASE + 46,
+  CM_ACTIVATE = CM_BASE + 0,
+  CM_DEACTIVATE = CM_BASE + 1,
+  CM_GOTFOCUS = CM_BASE + 2,
+  CM_LOSTFOCUS = CM_BASE + 3,
+  CM_CANCELMODE = CM_BASE + 4,
+  CM_DIALOGKEY = CM_BASE + 5,
+  CM_DIALOGCHAR = CM_BASE + 6,
+  CM_FOCUSCHANGED = CM_BASE + 7,
+  CM_PARENTFONTCHANGED = CM_BASE + 8,
+  CM_PARENTCOLORCHANGED = CM_BASE + 9,
+  CM_HITTEST = CM_BASE + 10,
+  CM_VISIBLECHANGED = CM_BASE + 11,
+  CM_ENABLEDCHANGED = CM_BASE + 12,
+  CM_COLORCHANGED = CM_BASE + 13,
+  CM_FONTCHANGED = CM_BASE + 14,
+  CM_CURSORCHANGED = CM_BASE + 15,
+  CM_TEXTCHANGED = CM_BASE + 18,
+  CM_MOUSEENTER = CM_BASE + 19,
+  CM_MOUSELEAVE = CM_BASE + 20,
+  CM_MENUCHANGED = CM_BASE + 21,
+  CM_SHOWINGCHANGED = CM_BASE + 25,
+  CM_ENTER = CM_BASE + 26,
+  CM_EXIT = CM_BASE + 27,
+  CM_WANTSPECIALKEY = CM_BASE + 30,
+  CM_RELEASE = CM_BASE + 33,
+  CM_SHOWHINTCHANGED = CM_BASE + 34,
+  CM_PARENTSHOWHINTCHANGED = CM_BASE + 35,
+  CM_TABSTOPCHANGED = CM_BASE + 40,
+  CM_CONTROLLISTCHANGE = CM_BASE + 44,
+  CM_CHILDKEY = CM_BASE + 46,
   CM_HINTSHOW = CM_BASE + 48,
 };
 
@@ -74,9 +95,9 @@ VN_ENUMERATION(TBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindo
 
 // Cursors of the platform (negative: the standard ones).
 using TCursor = int16_t;
-inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6,
-                         crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crHourGlass = -11, crNo = -18,
-                         crAppStart = -19, crHandPoint = -21, crSizeAll = -22;
+inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
+                         crSizeNWSE = -8, crSizeWE = -9, crHourGlass = -11, crNo = -18, crAppStart = -19, crHandPoint = -21,
+                         crSizeAll = -22;
 
 using TMouseEvent = TDelegue<void(TObject*, TMouseButton, TShiftState, int, int)>;
 using TMouseMoveEvent = TDelegue<void(TObject*, TShiftState, int, int)>;
@@ -100,7 +121,9 @@ class TPopupMenu;
 class TMarges
 {
 public:
-  TMarges(int AValeur, std::function<void()> AChangement) : FLeft(AValeur), FTop(AValeur), FRight(AValeur), FBottom(AValeur), FChangement(std::move(AChangement)) {}
+  TMarges(int AValeur, std::function<void()> AChangement)
+      : FLeft(AValeur), FTop(AValeur), FRight(AValeur), FBottom(AValeur), FChangement(std::move(AChangement))
+  {}
   int GetLeft() const { return FLeft; }
   int GetTop() const { return FTop; }
   int GetRight() const { return FRight; }
@@ -128,9 +151,9 @@ struct THintInfo
 {
   TControl* HintControl = nullptr;
   std::string HintStr;
-  TPoint HintPos;            // screen
-  TPoint CursorPos;          // in the control
-  TRect CursorRect;          // in the control: the hint goes when the mouse leaves it
+  TPoint HintPos;  // screen
+  TPoint CursorPos;  // in the control
+  TRect CursorRect;  // in the control: the hint goes when the mouse leaves it
   int ReshowTimeout = 0;
   int HideTimeout = 0;
   TColor HintColor = clInfoBk;
@@ -316,7 +339,7 @@ private:
   TCursor FCursor = crDefault;
   TPopupMenu* FPopupMenu = nullptr;  // weak, free-notified
   std::string FText;
-  TBasicAction* FAction = nullptr;   // weak: the action tells its clients when it goes
+  TBasicAction* FAction = nullptr;  // weak: the action tells its clients when it goes
   int FCurrentPPI = 96;
   // Distances kept by the anchors: to the parent's right and bottom edges, and the parent's
   // client size when they were taken.
@@ -413,8 +436,8 @@ protected:
   friend class TControl;
 
 private:
-  std::vector<TControl*> FControls;   // z-order, bottom first; weak (owners free them)
-  std::vector<TWinControl*> FTabList; // tab order
+  std::vector<TControl*> FControls;  // z-order, bottom first; weak (owners free them)
+  std::vector<TWinControl*> FTabList;  // tab order
   TMarges FPadding;
   int FBorderWidth = 0;
   int FAlignDesactive = 0;

@@ -91,9 +91,30 @@ TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner)
   SetColor(clBtnFace);
 }
 
-void TCustomPanel::SetBevelOuter(TBevelCut A) { if (A != FBevelOuter) { FBevelOuter = A; Realign(); Invalidate(); } }
-void TCustomPanel::SetBevelInner(TBevelCut A) { if (A != FBevelInner) { FBevelInner = A; Realign(); Invalidate(); } }
-void TCustomPanel::SetBevelWidth(int A) { if (A != FBevelWidth) { FBevelWidth = A; Realign(); Invalidate(); } }
+void TCustomPanel::SetBevelOuter(TBevelCut A)
+{
+  if (A != FBevelOuter) {
+    FBevelOuter = A;
+    Realign();
+    Invalidate();
+  }
+}
+void TCustomPanel::SetBevelInner(TBevelCut A)
+{
+  if (A != FBevelInner) {
+    FBevelInner = A;
+    Realign();
+    Invalidate();
+  }
+}
+void TCustomPanel::SetBevelWidth(int A)
+{
+  if (A != FBevelWidth) {
+    FBevelWidth = A;
+    Realign();
+    Invalidate();
+  }
+}
 
 void TCustomPanel::AdjustClientRect(TRect& ARect) const
 {
@@ -114,7 +135,9 @@ void TCustomPanel::Paint()
     if (!EnabledEffectif())
       c.Font().SetColor(clGrayText);
     uint32_t f = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS |
-                 (FAlignment == taCenter ? DT_CENTER : FAlignment == taRightJustify ? DT_RIGHT : DT_LEFT);
+      (FAlignment == taCenter           ? DT_CENTER
+         : FAlignment == taRightJustify ? DT_RIGHT
+                                        : DT_LEFT);
     c.DrawText(GetCaption(), r, f);
   }
   TCustomControl::Paint();
@@ -123,8 +146,10 @@ void TCustomPanel::Paint()
 void TFlowPanel::AlignControls(TControl* AControl, TRect& R)
 {
   bool LHorizontal = FFlowStyle <= fsRightLeftBottomTop;
-  bool LInverseX = FFlowStyle == fsRightLeftTopBottom || FFlowStyle == fsRightLeftBottomTop || FFlowStyle == fsTopBottomRightLeft || FFlowStyle == fsBottomTopRightLeft;
-  bool LInverseY = FFlowStyle == fsLeftRightBottomTop || FFlowStyle == fsRightLeftBottomTop || FFlowStyle == fsBottomTopLeftRight || FFlowStyle == fsBottomTopRightLeft;
+  bool LInverseX = FFlowStyle == fsRightLeftTopBottom || FFlowStyle == fsRightLeftBottomTop || FFlowStyle == fsTopBottomRightLeft ||
+    FFlowStyle == fsBottomTopRightLeft;
+  bool LInverseY = FFlowStyle == fsLeftRightBottomTop || FFlowStyle == fsRightLeftBottomTop || FFlowStyle == fsBottomTopLeftRight ||
+    FFlowStyle == fsBottomTopRightLeft;
   int x = 0, y = 0, LLigne = 0;
   int W = R.Width(), H = R.Height();
   for (int i = 0; i < ControlCount(); ++i) {
@@ -229,8 +254,10 @@ void TGridPanel::AlignControls(TControl*, TRect& R)
       continue;  // no cell left: the control keeps its bounds
     size_t col = k % nc, row = k / nc;
     int x = R.Left, y = R.Top;
-    for (size_t i = 0; i < col; ++i) x += w[i];
-    for (size_t i = 0; i < row; ++i) y += h[i];
+    for (size_t i = 0; i < col; ++i)
+      x += w[i];
+    for (size_t i = 0; i < row; ++i)
+      y += h[i];
     TRect LCellule = Bounds(x, y, w[col], h[row]);
     if (c->GetAlign() == alClient) {
       c->SetBoundsParAlignement(LCellule);

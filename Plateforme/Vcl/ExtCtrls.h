@@ -44,9 +44,17 @@ public:
   int GetBevelWidth() const { return FBevelWidth; }
   void SetBevelWidth(int A);
   bool GetShowCaption() const { return FShowCaption; }
-  void SetShowCaption(bool A) { FShowCaption = A; Invalidate(); }
+  void SetShowCaption(bool A)
+  {
+    FShowCaption = A;
+    Invalidate();
+  }
   TAlignment GetAlignment() const { return FAlignment; }
-  void SetAlignment(TAlignment A) { FAlignment = A; Invalidate(); }
+  void SetAlignment(TAlignment A)
+  {
+    FAlignment = A;
+    Invalidate();
+  }
   // Inside the bevels and the border.
   void AdjustClientRect(TRect& ARect) const override;
 
@@ -67,8 +75,16 @@ public:
   explicit TPanel(TComponent* AOwner = nullptr) : TCustomPanel(AOwner) {}
 };
 
-enum TFlowStyle : uint8_t { fsLeftRightTopBottom, fsRightLeftTopBottom, fsLeftRightBottomTop, fsRightLeftBottomTop,
-                            fsTopBottomLeftRight, fsBottomTopLeftRight, fsTopBottomRightLeft, fsBottomTopRightLeft };
+enum TFlowStyle : uint8_t {
+  fsLeftRightTopBottom,
+  fsRightLeftTopBottom,
+  fsLeftRightBottomTop,
+  fsRightLeftBottomTop,
+  fsTopBottomLeftRight,
+  fsBottomTopLeftRight,
+  fsTopBottomRightLeft,
+  fsBottomTopRightLeft
+};
 
 // Places its children one after the other, in lines (or columns) that wrap.
 class TFlowPanel : public TCustomPanel
@@ -77,9 +93,17 @@ class TFlowPanel : public TCustomPanel
 public:
   explicit TFlowPanel(TComponent* AOwner = nullptr) : TCustomPanel(AOwner) {}
   TFlowStyle GetFlowStyle() const { return FFlowStyle; }
-  void SetFlowStyle(TFlowStyle A) { FFlowStyle = A; Realign(); }
+  void SetFlowStyle(TFlowStyle A)
+  {
+    FFlowStyle = A;
+    Realign();
+  }
   bool GetAutoWrap() const { return FAutoWrap; }
-  void SetAutoWrap(bool A) { FAutoWrap = A; Realign(); }
+  void SetAutoWrap(bool A)
+  {
+    FAutoWrap = A;
+    Realign();
+  }
 
 protected:
   void AlignControls(TControl* AControl, TRect& ARect) override;
@@ -106,8 +130,16 @@ public:
   explicit TGridPanel(TComponent* AOwner = nullptr);
   std::vector<TCellItem>& ColumnCollection() { return FColonnes; }
   std::vector<TCellItem>& RowCollection() { return FLignes; }
-  void SetColonnes(std::vector<TCellItem> A) { FColonnes = std::move(A); Realign(); }
-  void SetLignes(std::vector<TCellItem> A) { FLignes = std::move(A); Realign(); }
+  void SetColonnes(std::vector<TCellItem> A)
+  {
+    FColonnes = std::move(A);
+    Realign();
+  }
+  void SetLignes(std::vector<TCellItem> A)
+  {
+    FLignes = std::move(A);
+    Realign();
+  }
   // Cell of a control: column, row (-1, -1 when outside the grid).
   TPoint CelluleDe(const TControl* AControl) const;
 

@@ -23,8 +23,12 @@ constexpr uint64_t TimerFinBulle = 2;
 TMouseButton BoutonDe(UINT m)
 {
   switch (m) {
-    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return mbRight;
-    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: return mbMiddle;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK: return mbRight;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK: return mbMiddle;
     default: return mbLeft;
   }
 }
@@ -81,10 +85,14 @@ void TScrollingWinControl::ScrollInView(TControl* AControl)
     o.Y += c->GetTop();
   }
   int h = FHorz, v = FVert;
-  if (o.X < 0) h += o.X;
-  else if (o.X + AControl->GetWidth() > ClientWidth()) h += o.X + AControl->GetWidth() - ClientWidth();
-  if (o.Y < 0) v += o.Y;
-  else if (o.Y + AControl->GetHeight() > ClientHeight()) v += o.Y + AControl->GetHeight() - ClientHeight();
+  if (o.X < 0)
+    h += o.X;
+  else if (o.X + AControl->GetWidth() > ClientWidth())
+    h += o.X + AControl->GetWidth() - ClientWidth();
+  if (o.Y < 0)
+    v += o.Y;
+  else if (o.Y + AControl->GetHeight() > ClientHeight())
+    v += o.Y + AControl->GetHeight() - ClientHeight();
   DefilerVers(h, v);
 }
 
@@ -121,10 +129,7 @@ void TScrollBox::Paint()
   Canvas().FrameRect(GetClientRect());
 }
 
-TCustomFrame::TCustomFrame(TComponent* AOwner) : TScrollingWinControl(AOwner)
-{
-  SetBounds(0, 0, 320, 240);
-}
+TCustomFrame::TCustomFrame(TComponent* AOwner) : TScrollingWinControl(AOwner) { SetBounds(0, 0, 320, 240); }
 
 // ---- TCustomForm --------------------------------------------------------------------------
 
@@ -204,10 +209,7 @@ void TCustomForm::SetParent(TWinControl* AParent)
   TScrollingWinControl::SetParent(AParent);
 }
 
-void TCustomForm::SetPopupParent(TCustomForm* A)
-{
-  ChangerReference(FPopupParent, A);
-}
+void TCustomForm::SetPopupParent(TCustomForm* A) { ChangerReference(FPopupParent, A); }
 
 TCustomForm* TCustomForm::GetFormOwner() const
 {
@@ -325,10 +327,7 @@ void TCustomForm::SetWindowState(TWindowState A)
     ShowWindow(FHandle, A == wsMinimized ? SW_MINIMIZE : A == wsMaximized ? SW_SHOWMAXIMIZED : SW_RESTORE);
 }
 
-bool TCustomForm::Active() const
-{
-  return HandleAllocated() && GetActiveWindow() == FHandle;
-}
+bool TCustomForm::Active() const { return HandleAllocated() && GetActiveWindow() == FHandle; }
 
 void TCustomForm::Placer()
 {
@@ -336,9 +335,7 @@ void TCustomForm::Placer()
   bool LCentrer = true;
   switch (FPosition) {
     case poScreenCenter:
-    case poDesktopCenter:
-      LCible = MoniteurDeRect(BoundsRect()).ZoneTravail;
-      break;
+    case poDesktopCenter: LCible = MoniteurDeRect(BoundsRect()).ZoneTravail; break;
     case poMainFormCenter:
     case poOwnerFormCenter: {
       TCustomForm* LRef = FPosition == poOwnerFormCenter ? GetFormOwner() : nullptr;
@@ -350,8 +347,7 @@ void TCustomForm::Placer()
         LCible = MoniteurDeRect(BoundsRect()).ZoneTravail;
       break;
     }
-    default:
-      LCentrer = false;
+    default: LCentrer = false;
   }
   if (!LCentrer)
     return;
@@ -393,8 +389,9 @@ void TCustomForm::CMVisibleChanged(TMessage& AMessage)
     if (!GetVisible())
       return;
     int LCommande = FTypeFenetre == tfPopup ? SW_SHOWNOACTIVATE
-                    : FWindowState == wsMaximized ? SW_SHOWMAXIMIZED
-                    : FWindowState == wsMinimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
+      : FWindowState == wsMaximized         ? SW_SHOWMAXIMIZED
+      : FWindowState == wsMinimized         ? SW_SHOWMINIMIZED
+                                            : SW_SHOWNORMAL;
     FFormState.Inclure(fsVisible);
     ShowWindow(FHandle, LCommande);
     Invalidate();
@@ -763,8 +760,7 @@ void TCustomForm::RouterSouris(UINT AMessage, WPARAM AW, LPARAM AL)
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -854,8 +850,7 @@ void TCustomForm::RouterClavier(UINT AMessage, WPARAM AW)
       LFocus->KeyPress(c);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -880,9 +875,7 @@ LRESULT TCustomForm::TraiterMessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL)
 {
   HWND h = FHandle;
   switch (AMessage) {
-    case WM_PAINT:
-      Peindre(h);
-      return 0;
+    case WM_PAINT: Peindre(h); return 0;
     case WM_SIZE:
       if (!FMajTailleFenetre) {
         FMajTailleFenetre = true;
@@ -915,23 +908,15 @@ LRESULT TCustomForm::TraiterMessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL)
       if (FActiveControl)
         FActiveControl->Perform(WM_KILLFOCUS);
       return 0;
-    case WM_CLOSE:
-      Close();
-      return 0;
-    case WM_CAPTURECHANGED:
-      FCaptureControle = nullptr;
-      return 0;
-    case WM_MOUSELEAVE:
-      ChangerSurvol(nullptr);
-      return 0;
-    case WM_DESTROY:
-      return 0;
+    case WM_CLOSE: Close(); return 0;
+    case WM_CAPTURECHANGED: FCaptureControle = nullptr; return 0;
+    case WM_MOUSELEAVE: ChangerSurvol(nullptr); return 0;
+    case WM_DESTROY: return 0;
     case WM_NCDESTROY:
       GFiches.erase(h);
       FHandle = 0;
       return 0;
-    default:
-      break;
+    default: break;
   }
   if (EstMessageSouris(AMessage) && AMessage != WM_NCLBUTTONDOWN) {
     RouterSouris(AMessage, AW, AL);
@@ -1063,8 +1048,7 @@ bool TApplication::ProcessMessage(TMsg& AMsg)
 void TApplication::ProcessMessages()
 {
   TMsg m;
-  while (ProcessMessage(m)) {
-  }
+  while (ProcessMessage(m)) {}
 }
 
 void TApplication::HandleMessage(IConditionBouclePrincipale* ACondition)
@@ -1142,14 +1126,10 @@ void TApplication::HandleException(TObject* ASender)
         return;
       }
     ShowException(e);
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
-void TApplication::ShowException(const std::exception& E)
-{
-  std::fprintf(stderr, "%s\n", E.what());
-}
+void TApplication::ShowException(const std::exception& E) { std::fprintf(stderr, "%s\n", E.what()); }
 
 void TApplication::SetShowHint(bool A)
 {

@@ -42,14 +42,21 @@ VN_RESOURCESTRING(Forms_RS_FicheVisibleModale, "Impossible de rendre modale une 
 VN_RESOURCESTRING(Forms_RS_FocusImpossible, "Impossible de donner le focus à une fenêtre invisible ou désactivée.");
 
 using TModalResult = int;
-inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
-                              mrNo = 7, mrClose = 8, mrHelp = 9, mrTryAgain = 10, mrContinue = 11, mrAll = 12,
-                              mrNoToAll = 13, mrYesToAll = 14;
+inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7, mrClose = 8,
+                              mrHelp = 9, mrTryAgain = 10, mrContinue = 11, mrAll = 12, mrNoToAll = 13, mrYesToAll = 14;
 
 enum TCloseAction : uint8_t { caNone, caHide, caFree, caMinimize };
 enum TFormStyle : uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
-enum TPosition : uint8_t { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
-                           poMainFormCenter, poOwnerFormCenter };
+enum TPosition : uint8_t {
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter
+};
 enum TDefaultMonitor : uint8_t { dmDesktop, dmPrimary, dmMainForm, dmActiveForm };
 enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
 enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -67,7 +74,7 @@ using TCloseQueryEvent = TDelegue<void(TObject*, bool&)>;
 struct TControlScrollBar
 {
   bool Visible = false;
-  int Range = 0;       // the length scrolled over, in pixels
+  int Range = 0;  // the length scrolled over, in pixels
   int Increment = 8;
 };
 
@@ -245,9 +252,9 @@ private:
   TFormState FFormState;
   TModalResult FModalResult = mrNone;
   TWinControl* FActiveControl = nullptr;  // weak: a child of the form
-  TControl* FCaptureControle = nullptr;   // weak: the control that took the mouse button
-  TControl* FSurvol = nullptr;            // weak: the control under the mouse
-  char16_t FDemiCaractere = 0;            // first half of a UTF-16 pair of WM_CHAR
+  TControl* FCaptureControle = nullptr;  // weak: the control that took the mouse button
+  TControl* FSurvol = nullptr;  // weak: the control under the mouse
+  char16_t FDemiCaractere = 0;  // first half of a UTF-16 pair of WM_CHAR
   bool FMajTailleFenetre = false;
   bool FReleaseDemande = false;
 };
@@ -448,11 +455,15 @@ public:
   void AjouterFiche(TCustomForm* AForm);
   void RetirerFiche(TCustomForm* AForm);
   void DefinirFicheActive(TCustomForm* AForm);
-  void ControleActifChange() { if (OnActiveControlChange) OnActiveControlChange(this); }
+  void ControleActifChange()
+  {
+    if (OnActiveControlChange)
+      OnActiveControlChange(this);
+  }
 
 private:
-  std::vector<TCustomForm*> FForms;          // weak
-  TCustomForm* FActiveForm = nullptr;        // weak
+  std::vector<TCustomForm*> FForms;  // weak
+  TCustomForm* FActiveForm = nullptr;  // weak
   TCursor FCursor = crDefault;
   std::vector<std::pair<TCursor, HCURSOR>> FCurseurs;
   TFont FIconFont, FMenuFont, FMessageFont, FHintFont;

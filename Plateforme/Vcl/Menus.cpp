@@ -198,10 +198,7 @@ void TMenuItem::Click()
     FAction->ExecuteTarget(this);
 }
 
-TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(Creer<TMenuItem>(this))
-{
-  FItems->FMenu = this;
-}
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(Creer<TMenuItem>(this)) { FItems->FMenu = this; }
 
 void TMenu::SetImages(TCustomImageList* A)
 {
@@ -260,9 +257,12 @@ uint16_t ShortCut(uint16_t AKey, bool AShift, bool ACtrl, bool AAlt)
 std::string ShortCutToText(uint16_t AShortCut)
 {
   std::string s;
-  if (AShortCut & scCtrl) s += Menus_RS_Ctrl.Texte();
-  if (AShortCut & scShift) s += Menus_RS_Maj.Texte();
-  if (AShortCut & scAlt) s += Menus_RS_Alt.Texte();
+  if (AShortCut & scCtrl)
+    s += Menus_RS_Ctrl.Texte();
+  if (AShortCut & scShift)
+    s += Menus_RS_Maj.Texte();
+  if (AShortCut & scAlt)
+    s += Menus_RS_Alt.Texte();
   uint16_t k = AShortCut & 0xFF;
   if ((k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z'))
     s += static_cast<char>(k);

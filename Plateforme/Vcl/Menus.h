@@ -88,10 +88,10 @@ private:
   uint16_t FShortCut = 0;
   std::string FHint;
   TBasicAction* FAction = nullptr;  // weak: told when the action goes
-  TMenuItem* FParent = nullptr;     // weak
-  std::vector<TMenuItem*> FItems;   // weak: owners free them; an item leaves its parent as it goes
+  TMenuItem* FParent = nullptr;  // weak
+  std::vector<TMenuItem*> FItems;  // weak: owners free them; an item leaves its parent as it goes
   friend class TMenu;
-  TMenu* FMenu = nullptr;           // weak, set on the root item only
+  TMenu* FMenu = nullptr;  // weak, set on the root item only
 };
 
 class TMenu : public TComponent
@@ -112,7 +112,7 @@ protected:
   void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
-  TMenuItem* FItems;                 // owned
+  TMenuItem* FItems;  // owned
   TCustomImageList* FImages = nullptr;  // weak, free-notified
 };
 

@@ -17,18 +17,40 @@ std::u32string VersPointsCode(std::string_view s)
     unsigned char c = o(i);
     char32_t v;
     size_t l;
-    if (c < 0x80) { v = c; l = 1; }
-    else if ((c >> 5) == 6) { v = c & 0x1F; l = 2; }
-    else if ((c >> 4) == 14) { v = c & 0x0F; l = 3; }
-    else if ((c >> 3) == 30) { v = c & 0x07; l = 4; }
-    else { r.push_back(0xFFFD); ++i; continue; }
-    if (i + l > n) { r.push_back(0xFFFD); break; }
+    if (c < 0x80) {
+      v = c;
+      l = 1;
+    } else if ((c >> 5) == 6) {
+      v = c & 0x1F;
+      l = 2;
+    } else if ((c >> 4) == 14) {
+      v = c & 0x0F;
+      l = 3;
+    } else if ((c >> 3) == 30) {
+      v = c & 0x07;
+      l = 4;
+    } else {
+      r.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    if (i + l > n) {
+      r.push_back(0xFFFD);
+      break;
+    }
     bool ok = true;
     for (size_t k = 1; k < l; ++k) {
-      if ((o(i + k) >> 6) != 2) { ok = false; break; }
+      if ((o(i + k) >> 6) != 2) {
+        ok = false;
+        break;
+      }
       v = (v << 6) | (o(i + k) & 0x3F);
     }
-    if (!ok) { r.push_back(0xFFFD); ++i; continue; }
+    if (!ok) {
+      r.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
     r.push_back(v);
     i += l;
   }
@@ -40,10 +62,21 @@ std::string VersUtf8(std::u32string_view t)
   std::string r;
   r.reserve(t.size());
   for (char32_t c : t) {
-    if (c < 0x80) r += static_cast<char>(c);
-    else if (c < 0x800) { r += static_cast<char>(0xC0 | (c >> 6)); r += static_cast<char>(0x80 | (c & 0x3F)); }
-    else if (c < 0x10000) { r += static_cast<char>(0xE0 | (c >> 12)); r += static_cast<char>(0x80 | ((c >> 6) & 0x3F)); r += static_cast<char>(0x80 | (c & 0x3F)); }
-    else { r += static_cast<char>(0xF0 | (c >> 18)); r += static_cast<char>(0x80 | ((c >> 12) & 0x3F)); r += static_cast<char>(0x80 | ((c >> 6) & 0x3F)); r += static_cast<char>(0x80 | (c & 0x3F)); }
+    if (c < 0x80)
+      r += static_cast<char>(c);
+    else if (c < 0x800) {
+      r += static_cast<char>(0xC0 | (c >> 6));
+      r += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      r += static_cast<char>(0xE0 | (c >> 12));
+      r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      r += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      r += static_cast<char>(0xF0 | (c >> 18));
+      r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      r += static_cast<char>(0x80 | (c & 0x3F));
+    }
   }
   return r;
 }
@@ -71,17 +104,52 @@ TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner)
   SetBounds(0, 0, 65, 17);
 }
 
-void TCustomLabel::SetAlignment(TAlignment A) { if (A != FAlignment) { FAlignment = A; Invalidate(); } }
-void TCustomLabel::SetLayout(TTextLayout A) { if (A != FLayout) { FLayout = A; Invalidate(); } }
-void TCustomLabel::SetWordWrap(bool A) { if (A != FWordWrap) { FWordWrap = A; AdjustBounds(); Invalidate(); } }
-void TCustomLabel::SetAutoSize(bool A) { if (A != FAutoSize) { FAutoSize = A; AdjustBounds(); } }
-void TCustomLabel::SetTransparent(bool A) { if (A != FTransparent) { FTransparent = A; Invalidate(); } }
-void TCustomLabel::SetShowAccelChar(bool A) { if (A != FShowAccelChar) { FShowAccelChar = A; AdjustBounds(); Invalidate(); } }
-
-void TCustomLabel::SetFocusControl(TWinControl* A)
+void TCustomLabel::SetAlignment(TAlignment A)
 {
-  ChangerReference(FFocusControl, A);
+  if (A != FAlignment) {
+    FAlignment = A;
+    Invalidate();
+  }
 }
+void TCustomLabel::SetLayout(TTextLayout A)
+{
+  if (A != FLayout) {
+    FLayout = A;
+    Invalidate();
+  }
+}
+void TCustomLabel::SetWordWrap(bool A)
+{
+  if (A != FWordWrap) {
+    FWordWrap = A;
+    AdjustBounds();
+    Invalidate();
+  }
+}
+void TCustomLabel::SetAutoSize(bool A)
+{
+  if (A != FAutoSize) {
+    FAutoSize = A;
+    AdjustBounds();
+  }
+}
+void TCustomLabel::SetTransparent(bool A)
+{
+  if (A != FTransparent) {
+    FTransparent = A;
+    Invalidate();
+  }
+}
+void TCustomLabel::SetShowAccelChar(bool A)
+{
+  if (A != FShowAccelChar) {
+    FShowAccelChar = A;
+    AdjustBounds();
+    Invalidate();
+  }
+}
+
+void TCustomLabel::SetFocusControl(TWinControl* A) { ChangerReference(FFocusControl, A); }
 
 void TCustomLabel::Notification(TComponent* AComponent, TOperation AOperation)
 {
@@ -358,9 +426,27 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner)
   SetBounds(0, 0, 121, 21);
 }
 
-void TCustomEdit::SetPasswordChar(char16_t A) { if (A != FPasswordChar) { FPasswordChar = A; Invalidate(); } }
-void TCustomEdit::SetReadOnly(bool A) { if (A != FReadOnly) { FReadOnly = A; Invalidate(); } }
-void TCustomEdit::SetBorderStyle(TBorderStyle A) { if (A != FBorderStyle) { FBorderStyle = A; Invalidate(); } }
+void TCustomEdit::SetPasswordChar(char16_t A)
+{
+  if (A != FPasswordChar) {
+    FPasswordChar = A;
+    Invalidate();
+  }
+}
+void TCustomEdit::SetReadOnly(bool A)
+{
+  if (A != FReadOnly) {
+    FReadOnly = A;
+    Invalidate();
+  }
+}
+void TCustomEdit::SetBorderStyle(TBorderStyle A)
+{
+  if (A != FBorderStyle) {
+    FBorderStyle = A;
+    Invalidate();
+  }
+}
 
 void TCustomEdit::SetCharCase(TEditCharCase A)
 {
@@ -582,41 +668,54 @@ void TCustomEdit::KeyDown(WPARAM& AKey, TShiftState AShift)
   bool LEtendre = AShift.Contient(ssShift), LCtrl = AShift.Contient(ssCtrl);
   size_t d = std::min(FAncre, FCaret), f = std::max(FAncre, FCaret);
   auto LMotAvant = [&](size_t p) {
-    while (p > 0 && !EstMot(FTexte[p - 1])) --p;
-    while (p > 0 && EstMot(FTexte[p - 1])) --p;
+    while (p > 0 && !EstMot(FTexte[p - 1]))
+      --p;
+    while (p > 0 && EstMot(FTexte[p - 1]))
+      --p;
     return p;
   };
   auto LMotApres = [&](size_t p) {
-    while (p < FTexte.size() && EstMot(FTexte[p])) ++p;
-    while (p < FTexte.size() && !EstMot(FTexte[p])) ++p;
+    while (p < FTexte.size() && EstMot(FTexte[p]))
+      ++p;
+    while (p < FTexte.size() && !EstMot(FTexte[p]))
+      ++p;
     return p;
   };
   std::vector<size_t> LDebuts = DebutsLignes();
-  auto LLigneDe = [&](size_t p) {
-    return static_cast<size_t>(std::upper_bound(LDebuts.begin(), LDebuts.end(), p) - LDebuts.begin() - 1);
-  };
+  auto LLigneDe = [&](size_t p) { return static_cast<size_t>(std::upper_bound(LDebuts.begin(), LDebuts.end(), p) - LDebuts.begin() - 1); };
   auto LFinLigne = [&](size_t l) { return FinLigne(LDebuts, l); };
   switch (AKey) {
     case VK_LEFT:
-      if (!LEtendre && d != f && !LCtrl) DeplacerCaret(d, false);
-      else DeplacerCaret(LCtrl ? LMotAvant(FCaret) : (FCaret > 0 ? FCaret - 1 : 0), LEtendre);
+      if (!LEtendre && d != f && !LCtrl)
+        DeplacerCaret(d, false);
+      else
+        DeplacerCaret(LCtrl ? LMotAvant(FCaret) : (FCaret > 0 ? FCaret - 1 : 0), LEtendre);
       break;
     case VK_RIGHT:
-      if (!LEtendre && d != f && !LCtrl) DeplacerCaret(f, false);
-      else DeplacerCaret(LCtrl ? LMotApres(FCaret) : FCaret + 1, LEtendre);
+      if (!LEtendre && d != f && !LCtrl)
+        DeplacerCaret(f, false);
+      else
+        DeplacerCaret(LCtrl ? LMotApres(FCaret) : FCaret + 1, LEtendre);
       break;
     case VK_HOME: DeplacerCaret(LCtrl ? 0 : LDebuts[LLigneDe(FCaret)], LEtendre); break;
     case VK_END: DeplacerCaret(LCtrl ? FTexte.size() : LFinLigne(LLigneDe(FCaret)), LEtendre); break;
     case VK_DELETE:
-      if (LEtendre) CutToClipboard();
-      else if (!Modifiable()) break;
-      else if (d != f) Remplacer(d, f, {});
-      else if (FCaret < FTexte.size()) Remplacer(FCaret, LCtrl ? LMotApres(FCaret) : FCaret + 1, {});
+      if (LEtendre)
+        CutToClipboard();
+      else if (!Modifiable())
+        break;
+      else if (d != f)
+        Remplacer(d, f, {});
+      else if (FCaret < FTexte.size())
+        Remplacer(FCaret, LCtrl ? LMotApres(FCaret) : FCaret + 1, {});
       break;
     case VK_INSERT:
-      if (LCtrl) CopyToClipboard();
-      else if (LEtendre) PasteFromClipboard();
-      else return;
+      if (LCtrl)
+        CopyToClipboard();
+      else if (LEtendre)
+        PasteFromClipboard();
+      else
+        return;
       break;
     default:
       if (!LCtrl)
@@ -626,7 +725,10 @@ void TCustomEdit::KeyDown(WPARAM& AKey, TShiftState AShift)
         case 'C': CopyToClipboard(); break;
         case 'X': CutToClipboard(); break;
         case 'V': PasteFromClipboard(); break;
-        case 'Z': if (Modifiable()) Undo(); break;
+        case 'Z':
+          if (Modifiable())
+            Undo();
+          break;
         default: return;
       }
   }
@@ -810,8 +912,10 @@ void TCustomEdit::DblClick()
 {
   TWinControl::DblClick();
   size_t d = FCaret, f = FCaret;
-  while (d > 0 && EstMot(FTexte[d - 1])) --d;
-  while (f < FTexte.size() && EstMot(FTexte[f])) ++f;
+  while (d > 0 && EstMot(FTexte[d - 1]))
+    --d;
+  while (f < FTexte.size() && EstMot(FTexte[f]))
+    ++f;
   FAncre = d;
   FCaret = f;
   Invalidate();
@@ -1203,7 +1307,8 @@ void TScrollBar::Scroll(TScrollCode ACode, int APosition)
     case scLineDown: p += FSmallChange; break;
     case scPageUp: p -= std::max(FLargeChange, FPageSize); break;
     case scPageDown: p += std::max(FLargeChange, FPageSize); break;
-    case scPosition: case scTrack: p = APosition; break;
+    case scPosition:
+    case scTrack: p = APosition; break;
     case scTop: p = FMin; break;
     case scBottom: p = FMax; break;
     default: break;
@@ -1232,11 +1337,16 @@ void TScrollBar::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int 
   int p = FKind == sbHorizontal ? X : Y, e = Epaisseur();
   TRect c = RectCurseur();
   int LDebut = FKind == sbHorizontal ? c.Left : c.Top, LFin = FKind == sbHorizontal ? c.Right : c.Bottom;
-  if (p < e) Scroll(scLineUp);
-  else if (p >= Longueur() - e) Scroll(scLineDown);
-  else if (p < LDebut) Scroll(scPageUp);
-  else if (p >= LFin) Scroll(scPageDown);
-  else FGlisse = p - LDebut;
+  if (p < e)
+    Scroll(scLineUp);
+  else if (p >= Longueur() - e)
+    Scroll(scLineDown);
+  else if (p < LDebut)
+    Scroll(scPageUp);
+  else if (p >= LFin)
+    Scroll(scPageDown);
+  else
+    FGlisse = p - LDebut;
 }
 
 void TScrollBar::MouseMove(TShiftState AShift, int X, int Y)
@@ -1427,7 +1537,8 @@ void TCustomListBox::Paint()
     TRect r = ItemRect(i);
     if (r.Top >= GetHeight())
       break;
-    uint32_t e = (i == FItemIndex ? 1u * odSelected : 0u) | (!EnabledEffectif() ? 1u * odDisabled : 0u) | (i == FItemIndex && Focused() ? 1u * odFocused : 0u);
+    uint32_t e = (i == FItemIndex ? 1u * odSelected : 0u) | (!EnabledEffectif() ? 1u * odDisabled : 0u) |
+      (i == FItemIndex && Focused() ? 1u * odFocused : 0u);
     DrawItem(i, r, e);
   }
   c.Brush().SetColor(clBtnShadow);

@@ -65,7 +65,11 @@ class TButtonControl : public TWinControl
 public:
   explicit TButtonControl(TComponent* AOwner = nullptr);
   bool GetWordWrap() const { return FWordWrap; }
-  void SetWordWrap(bool A) { FWordWrap = A; Invalidate(); }
+  void SetWordWrap(bool A)
+  {
+    FWordWrap = A;
+    Invalidate();
+  }
 
 protected:
   bool FEnfonce = false;  // pressed by the mouse or the space bar
@@ -88,21 +92,33 @@ public:
   explicit TButton(TComponent* AOwner = nullptr);
   // Enter (Default) or Escape (Cancel) anywhere in the form clicks the button.
   bool GetDefault() const { return FDefault; }
-  void SetDefault(bool A) { FDefault = A; Invalidate(); }
+  void SetDefault(bool A)
+  {
+    FDefault = A;
+    Invalidate();
+  }
   bool GetCancel() const { return FCancel; }
   void SetCancel(bool A) { FCancel = A; }
   // Given to the form when clicked: a modal form then closes with it.
   int GetModalResult() const { return FModalResult; }
   void SetModalResult(int A) { FModalResult = A; }
   TButtonStyle GetStyle() const { return FStyle; }
-  void SetStyle(TButtonStyle A) { FStyle = A; Invalidate(); }
+  void SetStyle(TButtonStyle A)
+  {
+    FStyle = A;
+    Invalidate();
+  }
   // The menu of a split button's arrow (weak, free-notified).
   TPopupMenu* GetDropDownMenu() const { return FDropDownMenu; }
   void SetDropDownMenu(TPopupMenu* A);
   TCustomImageList* GetImages() const { return FImages; }
   void SetImages(TCustomImageList* A);
   int GetImageIndex() const { return FImageIndex; }
-  void SetImageIndex(int A) { FImageIndex = A; Invalidate(); }
+  void SetImageIndex(int A)
+  {
+    FImageIndex = A;
+    Invalidate();
+  }
   TNotifyEvent OnDropDownClick;
   void Click() override;
 
@@ -134,7 +150,11 @@ public:
   bool GetAllowGrayed() const { return FAllowGrayed; }
   void SetAllowGrayed(bool A) { FAllowGrayed = A; }
   TAlignment GetAlignment() const { return FAlignment; }
-  void SetAlignment(TAlignment A) { FAlignment = A; Invalidate(); }
+  void SetAlignment(TAlignment A)
+  {
+    FAlignment = A;
+    Invalidate();
+  }
   // Unchecked, checked, then grayed when allowed.
   void Toggle();
   void Click() override;
@@ -195,14 +215,22 @@ public:
   bool GetAutoSelect() const { return FAutoSelect; }
   void SetAutoSelect(bool A) { FAutoSelect = A; }
   bool GetHideSelection() const { return FHideSelection; }
-  void SetHideSelection(bool A) { FHideSelection = A; Invalidate(); }
+  void SetHideSelection(bool A)
+  {
+    FHideSelection = A;
+    Invalidate();
+  }
   TEditCharCase GetCharCase() const { return FCharCase; }
   void SetCharCase(TEditCharCase A);
   TAlignment GetAlignment() const { return FAlignment; }
   // Of a single line narrower than the field.
   void SetAlignment(TAlignment A);
   const std::string& GetTextHint() const { return FTextHint; }
-  void SetTextHint(const std::string& A) { FTextHint = A; Invalidate(); }
+  void SetTextHint(const std::string& A)
+  {
+    FTextHint = A;
+    Invalidate();
+  }
   bool GetModified() const { return FModified; }
   void SetModified(bool A) { FModified = A; }
   int GetTextLength() const { return static_cast<int>(FTexte.size()); }
@@ -275,8 +303,8 @@ protected:
   void PeindreFondSaisie(TCanvas& ACanvas);
   void PeindreSelection(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte);
   void PeindreCaret(TCanvas& ACanvas, int X, int Y, int AHauteur);
-  int FDecalageX = 0;       // horizontal scroll, pixels
-  int FPremiereLigne = 0;   // vertical scroll, lines
+  int FDecalageX = 0;  // horizontal scroll, pixels
+  int FPremiereLigne = 0;  // vertical scroll, lines
 
 private:
   struct TEtat
@@ -337,7 +365,12 @@ public:
   bool GetWantTabs() const { return FWantTabs; }
   void SetWantTabs(bool A) { FWantTabs = A; }
   bool GetWordWrap() const { return FWordWrap; }
-  void SetWordWrap(bool A) { FWordWrap = A; FDecalageX = 0; Invalidate(); }
+  void SetWordWrap(bool A)
+  {
+    FWordWrap = A;
+    FDecalageX = 0;
+    Invalidate();
+  }
   TScrollStyle GetScrollBars() const { return FScrollBars; }
   void SetScrollBars(TScrollStyle A) { FScrollBars = A; }
   int GetTopLine() const { return FPremiereLigne; }
@@ -446,7 +479,11 @@ public:
   int GetTopIndex() const { return FTopIndex; }
   void SetTopIndex(int A);
   TListBoxStyle GetStyle() const { return FStyle; }
-  void SetStyle(TListBoxStyle A) { FStyle = A; Invalidate(); }
+  void SetStyle(TListBoxStyle A)
+  {
+    FStyle = A;
+    Invalidate();
+  }
   int ItemAtPos(TPoint APoint, bool AExistant) const;
   TRect ItemRect(int AIndex) const;
   TDrawItemEvent OnDrawItem;
@@ -489,7 +526,11 @@ public:
   // Sets the text to the item (empty for -1); no OnChange, as on the platform.
   void SetItemIndex(int A);
   TComboBoxStyle GetStyle() const { return FStyle; }
-  void SetStyle(TComboBoxStyle A) { FStyle = A; Invalidate(); }
+  void SetStyle(TComboBoxStyle A)
+  {
+    FStyle = A;
+    Invalidate();
+  }
   int GetDropDownCount() const { return FDropDownCount; }
   void SetDropDownCount(int A) { FDropDownCount = A; }
   bool GetDroppedDown() const { return FDroppedDown; }

@@ -13,7 +13,8 @@
 
 #include "Plateforme/Systeme/Flux.h"
 
-namespace {
+namespace
+{
 
 const xmlChar* X(const char* ATexte) { return reinterpret_cast<const xmlChar*>(ATexte); }
 const xmlChar* X(const std::string& ATexte) { return reinterpret_cast<const xmlChar*>(ATexte.c_str()); }
@@ -266,8 +267,8 @@ TResultatLecture<TDocumentXml> EssayerLireXml(const void* AOctets, size_t ATaill
   int LOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOXINCNODE;
   if (!AOptions.GarderBlancs)
     LOptions |= XML_PARSE_NOBLANKS;
-  TDocumentXml LDoc(xmlCtxtReadMemory(LContexte, static_cast<const char*>(AOctets), static_cast<int>(ATaille),
-                                      AOptions.NomDocument.c_str(), nullptr, LOptions));
+  TDocumentXml LDoc(xmlCtxtReadMemory(LContexte, static_cast<const char*>(AOctets), static_cast<int>(ATaille), AOptions.NomDocument.c_str(),
+                                      nullptr, LOptions));
   bool LSucces = false;
   std::string LErreur;
   if (LEtat.DeclarationTypeRefusee) {
@@ -346,8 +347,7 @@ std::string NomLocal(const xmlNode* ANoeud)
 
 std::string EspaceNomsNoeud(const xmlNode* ANoeud)
 {
-  if (ANoeud && (ANoeud->type == XML_ELEMENT_NODE || ANoeud->type == XML_ATTRIBUTE_NODE) && ANoeud->ns &&
-      ANoeud->ns->href)
+  if (ANoeud && (ANoeud->type == XML_ELEMENT_NODE || ANoeud->type == XML_ATTRIBUTE_NODE) && ANoeud->ns && ANoeud->ns->href)
     return C(ANoeud->ns->href);
   return {};
 }
@@ -390,15 +390,9 @@ xmlNode* PremierTexteFils(const xmlNode* AParent)
   return nullptr;
 }
 
-std::string ContenuTexte(const xmlNode* ANoeud)
-{
-  return ANoeud ? Prendre(xmlNodeGetContent(ANoeud)) : std::string();
-}
+std::string ContenuTexte(const xmlNode* ANoeud) { return ANoeud ? Prendre(xmlNodeGetContent(ANoeud)) : std::string(); }
 
-std::string TexteElementFils(const xmlNode* AParent, const char* ANom)
-{
-  return ContenuTexte(PremierElementFils(AParent, ANom));
-}
+std::string TexteElementFils(const xmlNode* AParent, const char* ANom) { return ContenuTexte(PremierElementFils(AParent, ANom)); }
 
 std::string ValeurNoeud(const xmlNode* ANoeud)
 {
@@ -443,8 +437,7 @@ std::string ValeurAttribut(const xmlNode* AElement, const char* ANom)
 
 // ---------------------------------------------------------------------------------------------
 
-TNoeudXmlDetache CreerElement(xmlDoc* ADocument, const std::string& ANomQualifie, const std::string& AEspaceNoms,
-                              xmlNode* AParentContexte)
+TNoeudXmlDetache CreerElement(xmlDoc* ADocument, const std::string& ANomQualifie, const std::string& AEspaceNoms, xmlNode* AParentContexte)
 {
   InitialiserXml();
   VerifierNomQualifie(ANomQualifie);
@@ -555,8 +548,7 @@ void PoserAttribut(xmlNode* AElement, const std::string& ANom, const std::string
   xmlSetProp(AElement, X(ANom), X(AValeur));
 }
 
-void PoserAttributNS(xmlNode* AElement, const std::string& AEspaceNoms, const std::string& ANomQualifie,
-                     const std::string& AValeur)
+void PoserAttributNS(xmlNode* AElement, const std::string& AEspaceNoms, const std::string& ANomQualifie, const std::string& AValeur)
 {
   if (AEspaceNoms.empty()) {
     PoserAttribut(AElement, ANomQualifie, AValeur);
@@ -598,15 +590,13 @@ void SupprimerNoeud(xmlNode* ANoeud)
 
 // ---------------------------------------------------------------------------------------------
 
-std::vector<xmlNode*> SelectionnerXPath(const xmlNode* ANoeud, const std::string& AXPath,
-                                        const std::vector<TEspaceNomsXml>& AEspaces)
+std::vector<xmlNode*> SelectionnerXPath(const xmlNode* ANoeud, const std::string& AXPath, const std::vector<TEspaceNomsXml>& AEspaces)
 {
   std::vector<xmlNode*> LResultat;
   if (!ANoeud)
     return LResultat;
   InitialiserXml();
-  xmlDoc* LDoc = ANoeud->type == XML_DOCUMENT_NODE ? reinterpret_cast<xmlDoc*>(const_cast<xmlNode*>(ANoeud))
-                                                   : ANoeud->doc;
+  xmlDoc* LDoc = ANoeud->type == XML_DOCUMENT_NODE ? reinterpret_cast<xmlDoc*>(const_cast<xmlNode*>(ANoeud)) : ANoeud->doc;
   xmlXPathContext* LContexte = xmlXPathNewContext(LDoc);
   if (!LContexte)
     throw EErreurXml(Xml_RS_XPathInvalide_S, {AXPath});
@@ -630,8 +620,7 @@ std::vector<xmlNode*> SelectionnerXPath(const xmlNode* ANoeud, const std::string
   return LResultat;
 }
 
-xmlNode* SelectionnerPremierXPath(const xmlNode* ANoeud, const std::string& AXPath,
-                                  const std::vector<TEspaceNomsXml>& AEspaces)
+xmlNode* SelectionnerPremierXPath(const xmlNode* ANoeud, const std::string& AXPath, const std::vector<TEspaceNomsXml>& AEspaces)
 {
   std::vector<xmlNode*> LNoeuds = SelectionnerXPath(ANoeud, AXPath, AEspaces);
   return LNoeuds.empty() ? nullptr : LNoeuds.front();
@@ -643,9 +632,7 @@ std::string SerialiserXml(const xmlDoc* ADocument, const TOptionsEcritureXml& AO
 {
   if (!ADocument)
     return {};
-  return Serialiser(AOptions, true, [&](xmlSaveCtxt* AContexte) {
-    return xmlSaveDoc(AContexte, const_cast<xmlDoc*>(ADocument));
-  });
+  return Serialiser(AOptions, true, [&](xmlSaveCtxt* AContexte) { return xmlSaveDoc(AContexte, const_cast<xmlDoc*>(ADocument)); });
 }
 
 std::string SerialiserNoeud(const xmlNode* ANoeud, const TOptionsEcritureXml& AOptions)
@@ -654,7 +641,5 @@ std::string SerialiserNoeud(const xmlNode* ANoeud, const TOptionsEcritureXml& AO
     return {};
   if (ANoeud->type == XML_DOCUMENT_NODE)
     return SerialiserXml(reinterpret_cast<const xmlDoc*>(ANoeud), AOptions);
-  return Serialiser(AOptions, false, [&](xmlSaveCtxt* AContexte) {
-    return xmlSaveTree(AContexte, const_cast<xmlNode*>(ANoeud));
-  });
+  return Serialiser(AOptions, false, [&](xmlSaveCtxt* AContexte) { return xmlSaveTree(AContexte, const_cast<xmlNode*>(ANoeud)); });
 }

@@ -31,7 +31,8 @@ VN_DECLARER_EXCEPTION(EErreurXml, Exception);
 VN_RESOURCESTRING(Xml_RS_ErreurLecture_DDS, "Document XML illisible (ligne %d, colonne %d) : %s");
 VN_RESOURCESTRING(Xml_RS_DocumentVide, "Document XML illisible : le document est vide");
 VN_RESOURCESTRING(Xml_RS_TropGrand, "Document XML illisible : le document est trop grand");
-VN_RESOURCESTRING(Xml_RS_DeclarationTypeRefusee, "Document XML refusé : les déclarations de type de document (DOCTYPE) ne sont pas admises");
+VN_RESOURCESTRING(Xml_RS_DeclarationTypeRefusee,
+                  "Document XML refusé : les déclarations de type de document (DOCTYPE) ne sont pas admises");
 VN_RESOURCESTRING(Xml_RS_TropProfond_D, "Document XML refusé : imbrication des éléments plus profonde que %d niveaux");
 VN_RESOURCESTRING(Xml_RS_XPathInvalide_S, "Expression XPath invalide : %s");
 VN_RESOURCESTRING(Xml_RS_NomInvalide_S, "Nom XML invalide : \"%s\"");
@@ -156,8 +157,8 @@ xmlAttr* NoeudAttribut(const xmlNode* AElement, const char* ANom);
 // A new element of ADocument, not yet in the tree. ANomQualifie may carry a prefix; with an
 // AEspaceNoms, the namespace is declared on the element unless AParentContexte already has it
 // in scope.
-TNoeudXmlDetache CreerElement(xmlDoc* ADocument, const std::string& ANomQualifie,
-                              const std::string& AEspaceNoms = {}, xmlNode* AParentContexte = nullptr);
+TNoeudXmlDetache CreerElement(xmlDoc* ADocument, const std::string& ANomQualifie, const std::string& AEspaceNoms = {},
+                              xmlNode* AParentContexte = nullptr);
 // Appends a new element (and its text when ATexte is not empty); returns it.
 xmlNode* AjouterElement(xmlNode* AParent, const std::string& ANom, const std::string& ATexte = {});
 xmlNode* AjouterElementNS(xmlNode* AParent, const std::string& AEspaceNoms, const std::string& ANomQualifie);
@@ -174,8 +175,7 @@ xmlNode* PoserRacine(xmlDoc* ADocument, const std::string& ANom);
 xmlNode* AjouterInstructionTraitement(xmlDoc* ADocument, const std::string& ACible, const std::string& AContenu);
 
 void PoserAttribut(xmlNode* AElement, const std::string& ANom, const std::string& AValeur);
-void PoserAttributNS(xmlNode* AElement, const std::string& AEspaceNoms, const std::string& ANomQualifie,
-                     const std::string& AValeur);
+void PoserAttributNS(xmlNode* AElement, const std::string& AEspaceNoms, const std::string& ANomQualifie, const std::string& AValeur);
 // Removes the attribute of that qualified name; false when there was none.
 [[nodiscard]] bool RetirerAttribut(xmlNode* AElement, const std::string& ANom);
 
@@ -195,10 +195,8 @@ struct TEspaceNomsXml
 
 // The selected nodes in document order; an expression that does not give a node set gives an
 // empty list. An invalid expression raises EErreurXml.
-std::vector<xmlNode*> SelectionnerXPath(const xmlNode* ANoeud, const std::string& AXPath,
-                                        const std::vector<TEspaceNomsXml>& AEspaces = {});
-xmlNode* SelectionnerPremierXPath(const xmlNode* ANoeud, const std::string& AXPath,
-                                  const std::vector<TEspaceNomsXml>& AEspaces = {});
+std::vector<xmlNode*> SelectionnerXPath(const xmlNode* ANoeud, const std::string& AXPath, const std::vector<TEspaceNomsXml>& AEspaces = {});
+xmlNode* SelectionnerPremierXPath(const xmlNode* ANoeud, const std::string& AXPath, const std::vector<TEspaceNomsXml>& AEspaces = {});
 
 // ---------------------------------------------------------------------------------------------
 // Serialisation. The text is UTF-8; libxml2 writes "\n" everywhere, FinDeLigne replaces it

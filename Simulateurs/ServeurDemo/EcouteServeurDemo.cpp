@@ -34,8 +34,9 @@ IPtr<IRefJsonObject> DescripteurServeurDemo(const std::string& AVersion)
   IPtr<IInformationApplication> LProduit(Creer<TInformationApplicationCommuneVarne>(PVN_BREVANE, GAI_ServeurDonnees, true, FRANCE, 0));
   TypeVersion LVersion;
   (void)TypeVersion::TryDepuisChaine(AVersion, LVersion);
-  IPtr<IInformationApplication> LIdentite(Creer<TInformationApplication>(LProduit->GetIdentifiant(), LProduit->GetProduit(), LProduit->GetGenre(),
-                                                                        LVersion, LProduit->GetPlateforme(), LProduit->GetPaysDistribution(), seAucune));
+  IPtr<IInformationApplication> LIdentite(Creer<TInformationApplication>(LProduit->GetIdentifiant(), LProduit->GetProduit(),
+                                                                         LProduit->GetGenre(), LVersion, LProduit->GetPlateforme(),
+                                                                         LProduit->GetPaysDistribution(), seAucune));
   return IPtr<IRefJsonObject>(Creer<TRefJsonObject>(new TJsonObject(TUtilitaireInfoProtection::ConstruireInfoStd(LIdentite)), true));
 }
 }  // namespace
@@ -123,20 +124,16 @@ public:
   void TraiterTrace(const std::string&) override {}
 };
 
-TEcouteServeurDemo::TEcouteServeurDemo(TServeurDemo& AServeur, const IPtr<IAttente>& AAttente) : FServeur(AServeur), FAttente(AAttente)
-{
-}
+TEcouteServeurDemo::TEcouteServeurDemo(TServeurDemo& AServeur, const IPtr<IAttente>& AAttente) : FServeur(AServeur), FAttente(AAttente) {}
 
-TEcouteServeurDemo::~TEcouteServeurDemo()
-{
-  Arreter();
-}
+TEcouteServeurDemo::~TEcouteServeurDemo() { Arreter(); }
 
 void TEcouteServeurDemo::Preparer(TCote& ACote, const IPtr<TConnecteurServiceCommunication>& AConnecteur)
 {
   ACote.Connecteur = AConnecteur;
   ACote.Interlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
-    RolesServeurDonnees, IPtr<IConnecteurServiceCommunication>(AConnecteur), DescripteurServeurDemo(FServeur.Etat().Version), false, nullptr, TypeClasseFormatSerialisation{}));
+    RolesServeurDonnees, IPtr<IConnecteurServiceCommunication>(AConnecteur), DescripteurServeurDemo(FServeur.Etat().Version), false,
+    nullptr, TypeClasseFormatSerialisation{}));
   ACote.Suivi = IPtr<TSuivi>(Creer<TSuivi>());
   AConnecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(ACote.Suivi.get())), false);
   FServeur.Servir(ACote.Interlocuteur.get());
@@ -149,8 +146,7 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
 
   FPointTcp = Creer<TPointDAttacheServeurSocket>(AdresseEcouteServeurDemo(LEtat.Communication));
   IPtr<TConnecteurServiceCommunication> LTcp(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
-  LTcp->AttacherServiceCommunication(
-    CreerServiceCommPointDAttache(IPtr<IPointDAttacheCanauxCommunication>(FPointTcp), FAttente, true));
+  LTcp->AttacherServiceCommunication(CreerServiceCommPointDAttache(IPtr<IPointDAttacheCanauxCommunication>(FPointTcp), FAttente, true));
   Preparer(FTcp, LTcp);
 
   IPtr<TConnecteurServiceCommunication> LTube(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
@@ -170,13 +166,13 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
     FTcp.Suivi->Fini = true;
   }
   FTube.Interlocuteur->SetConnecteurActif(true);
-  PomperServeurDemo([&] { return (FTcp.Suivi->Fini || !FTcp.Suivi->Erreur.empty()) && (FTube.Suivi->Fini || !FTube.Suivi->Erreur.empty()); },
-                    ADelaiMs);
+  PomperServeurDemo(
+    [&] { return (FTcp.Suivi->Fini || !FTcp.Suivi->Erreur.empty()) && (FTube.Suivi->Fini || !FTube.Suivi->Erreur.empty()); }, ADelaiMs);
 
   FServeur.EcouteTCPActive = FTcp.Suivi->Actif;
   FServeur.ErreurEcouteTCP = FTcp.Suivi->Actif ? std::string()
-                             : !FTcp.Suivi->Erreur.empty() ? FTcp.Suivi->Erreur
-                                                          : std::string(EcouteServeurDemo_RS_EcouteSansReponse);
+    : !FTcp.Suivi->Erreur.empty()              ? FTcp.Suivi->Erreur
+                                               : std::string(EcouteServeurDemo_RS_EcouteSansReponse);
   if (!FTube.Suivi->Actif)
     throw Exception(Format(EcouteServeurDemo_RS_EcouteImpossible_S,
                            {FTube.Suivi->Erreur.empty() ? std::string(EcouteServeurDemo_RS_EcouteSansReponse) : FTube.Suivi->Erreur}));
@@ -201,10 +197,7 @@ void TEcouteServeurDemo::Arreter()
   FPointTcp = nullptr;
 }
 
-bool TEcouteServeurDemo::TcpActif() const
-{
-  return FTcp.Suivi && FTcp.Suivi->Actif;
-}
+bool TEcouteServeurDemo::TcpActif() const { return FTcp.Suivi && FTcp.Suivi->Actif; }
 
 uint16_t TEcouteServeurDemo::PortTCP() const
 {
@@ -228,16 +221,18 @@ bool SignalerDemarrageServeurDemo(const std::string& ANomTube, const IPtr<IAtten
     LInterlocuteur->SetConnecteurActif(true);
     // The console is the one interlocutor that its channel declares; its image stands for it.
     // The announcement comes before any session: under the shared cipher.
-    if (PomperServeurDemo([&] { return !LInterlocuteur->GetInterlocuteursConnectes().empty() || !LSuivi->Erreur.empty() || (LSuivi->Fini && !LSuivi->Actif); },
-                          ADelaiMs) &&
+    if (PomperServeurDemo(
+          [&] {
+            return !LInterlocuteur->GetInterlocuteursConnectes().empty() || !LSuivi->Erreur.empty() || (LSuivi->Fini && !LSuivi->Actif);
+          },
+          ADelaiMs) &&
         !LInterlocuteur->GetInterlocuteursConnectes().empty()) {
       TListeProxiesServicesInvocables LProxies;
-      IPtr<IProxyServiceInvocable> LProxy(
-        Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceSignalerServeurAdministrable>(AutorisationChiffrementPartage), 128, false, nullptr));
+      IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(
+        DecrireService<IServiceSignalerServeurAdministrable>(AutorisationChiffrementPartage), 128, false, nullptr));
       LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
         IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(LInterlocuteur.get())), 128,
-        LInterlocuteur->GetInterlocuteursConnectes().front()->GetIdInterlocuteurOrig(),
-        AAttente, nullptr)));
+        LInterlocuteur->GetInterlocuteursConnectes().front()->GetIdInterlocuteurOrig(), AAttente, nullptr)));
       LProxies.AjouterProxy(LProxy);
       LProxies.GetService<IServiceSignalerServeurAdministrable>()->SignalerDemarrageServeur();
       LProxies.Vider();

@@ -88,8 +88,7 @@ TypeBlocsIpBlacklistage BlocsDeJson(const json& AGenres)
   if (!AGenres.is_array() || AGenres.size() != LBlocs.Valeurs.size())
     throw Exception("une liste de blocs par genre d'adresse attendue");
   for (size_t i = 0; i < LBlocs.Valeurs.size(); ++i)
-    for (const json& B : AGenres[i])
-    {
+    for (const json& B : AGenres[i]) {
       TypeBlocIp LBloc{TypePlageIp::Create(Octets(B.at("debut")), Octets(B.at("fin"))), Entier<int>(B.at("bits"))};
       if (!BlocIpValide(LBloc))
         throw Exception("bloc d'adresses IP invalide");
@@ -105,33 +104,57 @@ json EnJson(const TEtatServeurDemo& E)
     LPostes.push_back(Hexa(LIp));
   json LUtilisateurs = json::array();
   for (const TUtilisateurDemo& U : E.Utilisateurs)
-    LUtilisateurs.push_back({{"ident", U.Ident}, {"login", U.Login}, {"nom", U.Nom}, {"prenom", U.Prenom},
-                             {"sel", U.Sel}, {"empreinte", U.EmpreinteMotDePasse}, {"superadministrateur", U.SuperAdministrateur}});
+    LUtilisateurs.push_back({{"ident", U.Ident},
+                             {"login", U.Login},
+                             {"nom", U.Nom},
+                             {"prenom", U.Prenom},
+                             {"sel", U.Sel},
+                             {"empreinte", U.EmpreinteMotDePasse},
+                             {"superadministrateur", U.SuperAdministrateur}});
   json LBases = json::array();
   for (const TBaseDemo& B : E.Bases)
     LBases.push_back({{"nom", B.Nom}, {"fichier", B.Fichier}});
   json LConnectes = json::array();
   for (const TConnecteDemo& C : E.Connectes)
-    LConnectes.push_back({{"session", C.IdSession.Texte()}, {"utilisateur", C.IdentUtilisateur}, {"genre", static_cast<int>(C.Genre)},
-                          {"poste", C.Poste}, {"nom", C.NomUtilisateur}, {"base", C.Base}, {"application", C.Application},
-                          {"ip", Hexa(C.IP)}, {"heure", C.HeureConnexion}});
+    LConnectes.push_back({{"session", C.IdSession.Texte()},
+                          {"utilisateur", C.IdentUtilisateur},
+                          {"genre", static_cast<int>(C.Genre)},
+                          {"poste", C.Poste},
+                          {"nom", C.NomUtilisateur},
+                          {"base", C.Base},
+                          {"application", C.Application},
+                          {"ip", Hexa(C.IP)},
+                          {"heure", C.HeureConnexion}});
   const TypeParametresConfCommunication& K = E.Communication;
   return {
     {"serveur", {{"nom", E.NomServeur}, {"version", E.Version}, {"ident", E.IdentServeur}, {"exclusif", E.ModeExclusif}}},
     {"bases", LBases},
     {"utilisateurs", LUtilisateurs},
     {"connectes", LConnectes},
-    {"communication", {{"ipv6", K.IPv6}, {"machine", K.NomMachineAvecDomaine}, {"portTCP", K.PortTCP},
-                       {"adresseEcoute", Hexa(K.AdresseEcoute)}, {"udp", K.ActiverUDP}, {"portUDP", K.PortUDP},
-                       {"multicast", Hexa(K.AdresseGroupeMulticast)}, {"licencesAdmins", K.NbLicencesReserveesAdmins},
-                       {"tubeLocal", E.TubeLocal}}},
+    {"communication",
+     {{"ipv6", K.IPv6},
+      {"machine", K.NomMachineAvecDomaine},
+      {"portTCP", K.PortTCP},
+      {"adresseEcoute", Hexa(K.AdresseEcoute)},
+      {"udp", K.ActiverUDP},
+      {"portUDP", K.PortUDP},
+      {"multicast", Hexa(K.AdresseGroupeMulticast)},
+      {"licencesAdmins", K.NbLicencesReserveesAdmins},
+      {"tubeLocal", E.TubeLocal}}},
     {"publication", {{"publie", E.Publie}}},
-    {"securite", {{"tailleMinMotDePasse", E.TailleMinMotDePasse}, {"optionsMotDePasse", EnsembleEnJson(E.OptionsMotDePasse)},
-                  {"minutesBlocage", E.MinutesBlocage}, {"cleEchangeAutomatique", Hexa(E.CleEchangeAutomatique)},
-                  {"niveau", E.NiveauSecurite}, {"pasDeBlackListage", E.PasDeBlackListage},
-                  {"blackListageMachine", E.BlackListageMachine}, {"filtrageApplications", E.FiltrageDesApplications},
-                  {"gererParInterdiction", E.GererParInterdiction}, {"interdictionApplication", E.InterdictionApplication},
-                  {"blocsBlacklistage", BlocsEnJson(E.BlocsBlacklistage)}, {"postesBlacklistes", LPostes}}},
+    {"securite",
+     {{"tailleMinMotDePasse", E.TailleMinMotDePasse},
+      {"optionsMotDePasse", EnsembleEnJson(E.OptionsMotDePasse)},
+      {"minutesBlocage", E.MinutesBlocage},
+      {"cleEchangeAutomatique", Hexa(E.CleEchangeAutomatique)},
+      {"niveau", E.NiveauSecurite},
+      {"pasDeBlackListage", E.PasDeBlackListage},
+      {"blackListageMachine", E.BlackListageMachine},
+      {"filtrageApplications", E.FiltrageDesApplications},
+      {"gererParInterdiction", E.GererParInterdiction},
+      {"interdictionApplication", E.InterdictionApplication},
+      {"blocsBlacklistage", BlocsEnJson(E.BlocsBlacklistage)},
+      {"postesBlacklistes", LPostes}}},
     {"optionsDynamiques", E.OptionsDynamiques},
   };
 }
@@ -148,8 +171,8 @@ TEtatServeurDemo DeJson(const json& J)
     E.Bases.push_back({B.at("nom").get<std::string>(), B.at("fichier").get<std::string>()});
   for (const json& U : J.at("utilisateurs"))
     E.Utilisateurs.push_back({Entier<uint32_t>(U.at("ident")), U.at("login").get<std::string>(), U.at("nom").get<std::string>(),
-                              U.at("prenom").get<std::string>(), U.at("sel").get<std::string>(),
-                              U.at("empreinte").get<std::string>(), U.at("superadministrateur").get<bool>()});
+                              U.at("prenom").get<std::string>(), U.at("sel").get<std::string>(), U.at("empreinte").get<std::string>(),
+                              U.at("superadministrateur").get<bool>()});
   for (const json& C : J.at("connectes")) {
     int LGenre = Entier<int>(C.at("genre"));
     if (LGenre < 0 || LGenre > GAI_ClientEchangeData)
@@ -194,7 +217,7 @@ bool BlocIpValide(const TypeBlocIp& ABloc)
 {
   size_t LTaille = ABloc.Plage.Debut.size();
   return (LTaille == 4 || LTaille == 16) && ABloc.Plage.Fin.size() == LTaille && ABloc.NombreBits >= 0 &&
-         ABloc.NombreBits <= static_cast<int>(8 * LTaille) && ComparerAdresses(ABloc.Plage.Debut, ABloc.Plage.Fin) <= 0;
+    ABloc.NombreBits <= static_cast<int>(8 * LTaille) && ComparerAdresses(ABloc.Plage.Debut, ABloc.Plage.Fin) <= 0;
 }
 
 const TUtilisateurDemo* TEtatServeurDemo::UtilisateurDeLogin(const std::string& ALogin) const
@@ -212,10 +235,7 @@ TDateTime MaintenantDateHeure()
   return LSecondes / 86400.0 + 25569.0;
 }
 
-std::string CheminDocumentEtat(const std::string& ADossier)
-{
-  return (std::filesystem::path(ADossier) / "ServeurDemo.json").string();
-}
+std::string CheminDocumentEtat(const std::string& ADossier) { return (std::filesystem::path(ADossier) / "ServeurDemo.json").string(); }
 
 TEtatServeurDemo EtatDemonstration()
 {
@@ -238,15 +258,22 @@ TEtatServeurDemo EtatDemonstration()
   E.CleEchangeAutomatique.resize(32);
   GenererOctetsAleatoires(E.CleEchangeAutomatique.data(), E.CleEchangeAutomatique.size());
   const TDateTime LMaintenant = MaintenantDateHeure();
-  struct { const char* Poste; const char* Nom; TypeGenreApplicationVarne Genre; uint8_t Ip; double Depuis; } const CConnectes[] = {
+  struct
+  {
+    const char* Poste;
+    const char* Nom;
+    TypeGenreApplicationVarne Genre;
+    uint8_t Ip;
+    double Depuis;
+  } const CConnectes[] = {
     {"POSTE-ACCUEIL", "Martin Claire", GAI_Client, 21, 2.0 / 24},
     {"POSTE-SECRETARIAT", "Durand Paul", GAI_Client, 22, 35.0 / 1440},
     {"NAVIGATEUR", "Petit Léa", GAI_ServeurHttp, 30, 5.0 / 1440},
   };
   uint32_t LIdent = 100;
   for (const auto& C : CConnectes)
-    E.Connectes.push_back({TGUID::Nouveau(), LIdent++, C.Genre, C.Poste, C.Nom, E.Bases[0].Nom, "Client", {192, 168, 1, C.Ip},
-                           LMaintenant - C.Depuis});
+    E.Connectes.push_back(
+      {TGUID::Nouveau(), LIdent++, C.Genre, C.Poste, C.Nom, E.Bases[0].Nom, "Client", {192, 168, 1, C.Ip}, LMaintenant - C.Depuis});
   return E;
 }
 

@@ -21,10 +21,7 @@ bool LirePort(std::string_view ATexte, uint16_t& APort)
 }
 }  // namespace
 
-std::string DossierServeurDemoParDefaut()
-{
-  return DossierDonneesUtilisateur() + "/Varneth/ServeurDemo";
-}
+std::string DossierServeurDemoParDefaut() { return DossierDonneesUtilisateur() + "/Varneth/ServeurDemo"; }
 
 std::string TubeDeclarationConsoleParDefaut(const std::string& AVersion)
 {
@@ -42,15 +39,17 @@ std::string TexteAideServeurDemo()
          "la première console qui s'y connecte crée le superadministrateur.\n"
          "\n"
          "Options :\n"
-         "  --dossier DOSSIER   dossier de données (par défaut : " + DossierServeurDemoParDefaut() + ")\n"
-         "  --port-tcp PORT     port TCP d'écoute de la console, gardé dans les paramètres\n"
-         "  --port-udp PORT     port UDP de la découverte des serveurs, gardé dans les paramètres\n"
-         "  --nom NOM           nom du serveur, gardé dans les paramètres\n"
-         "  --tube NOM          socket locale tenant lieu du tube du serveur local (sous le dossier\n"
-         "                      d'exécution, par exemple Varneth/ServeurDemo), gardée dans les paramètres\n"
-         "  --signalement TUBE  tube de déclaration de la console à prévenir du démarrage\n"
-         "                      (par défaut : celui de la console de même version que le serveur)\n"
-         "  -h, --help, --aide  affiche cette aide\n";
+         "  --dossier DOSSIER   dossier de données (par défaut : " +
+    DossierServeurDemoParDefaut() +
+    ")\n"
+    "  --port-tcp PORT     port TCP d'écoute de la console, gardé dans les paramètres\n"
+    "  --port-udp PORT     port UDP de la découverte des serveurs, gardé dans les paramètres\n"
+    "  --nom NOM           nom du serveur, gardé dans les paramètres\n"
+    "  --tube NOM          socket locale tenant lieu du tube du serveur local (sous le dossier\n"
+    "                      d'exécution, par exemple Varneth/ServeurDemo), gardée dans les paramètres\n"
+    "  --signalement TUBE  tube de déclaration de la console à prévenir du démarrage\n"
+    "                      (par défaut : celui de la console de même version que le serveur)\n"
+    "  -h, --help, --aide  affiche cette aide\n";
 }
 
 TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const char* const* AArgv)
@@ -64,8 +63,8 @@ TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const ch
       LOptions.Aide = true;
       continue;
     }
-    if (LOption != "--dossier" && LOption != "--port-tcp" && LOption != "--port-udp" && LOption != "--nom" &&
-        LOption != "--tube" && LOption != "--signalement")
+    if (LOption != "--dossier" && LOption != "--port-tcp" && LOption != "--port-udp" && LOption != "--nom" && LOption != "--tube" &&
+        LOption != "--signalement")
       return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_OptionInconnue_S, {std::string(LOption)}));
     if (i + 1 >= AArgc)
       return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_ValeurAttendue_S, {std::string(LOption)}));

@@ -38,9 +38,8 @@ std::vector<uint8_t> ReponseDecouverteUdp(const std::vector<uint8_t>& AReponse, 
   return AReponse;
 }
 
-TRepondeurDecouverteUdp::TRepondeurDecouverteUdp(const TEtatServeurDemo& AEtat, std::optional<uint16_t> APort,
-                                                 const std::string& AAdresse)
-  : FReponse(ConstruireReponseUDP(AnnonceHostServeurDemo(AEtat)))
+TRepondeurDecouverteUdp::TRepondeurDecouverteUdp(const TEtatServeurDemo& AEtat, std::optional<uint16_t> APort, const std::string& AAdresse)
+    : FReponse(ConstruireReponseUDP(AnnonceHostServeurDemo(AEtat)))
 {
   FSocket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (FSocket < 0)

@@ -38,7 +38,8 @@ class TServiceDemo : public TServiceInvocable
   VN_CLASSE(TServiceDemo, TServiceInvocable)
 public:
   TServiceDemo(TServeurDemo* AServeur, TInterlocuteur* AInterlocuteur)
-    : TServiceInvocable(AInterlocuteur->GetListeProxies()), FServeur(AServeur), FInterlocuteur(AInterlocuteur) {}
+      : TServiceInvocable(AInterlocuteur->GetListeProxies()), FServeur(AServeur), FInterlocuteur(AInterlocuteur)
+  {}
 
 protected:
   // AAutorisations: the flags that every call of the published description carries.
@@ -64,8 +65,8 @@ protected:
     if (!FServeur->EstConnecte(Appelant()))
       throw ESANonAutorise();
   }
-  TServeurDemo* FServeur;             // weak
-  TInterlocuteur* FInterlocuteur;     // weak
+  TServeurDemo* FServeur;  // weak
+  TInterlocuteur* FInterlocuteur;  // weak
 };
 
 class TServiceAuthentificationDemo : public TServiceDemo, public IServiceASAuthentification, public IServiceASAuthentificationAsync
@@ -122,9 +123,10 @@ public:
     // An unknown login gets a salt of its own that stays the same from one try to the next, so
     // that the answer does not tell which logins exist.
     std::string LSel = LEchange->Utilisateur >= 0
-                         ? LEtat.Utilisateurs[static_cast<size_t>(LEchange->Utilisateur)].Sel
-                         : TableauOctetsEnHexa(HacheSha256Chaine(TableauOctetsEnHexa(LEtat.CleEchangeAutomatique, true) + "/" +
-                                                                 TableauOctetsEnHexa(LEmpreinte, true)), true).substr(0, 32);
+      ? LEtat.Utilisateurs[static_cast<size_t>(LEchange->Utilisateur)].Sel
+      : TableauOctetsEnHexa(
+          HacheSha256Chaine(TableauOctetsEnHexa(LEtat.CleEchangeAutomatique, true) + "/" + TableauOctetsEnHexa(LEmpreinte, true)), true)
+          .substr(0, 32);
     LReponse.AleaPourEmpreinteMotDePasse = TypeMotDePasseOffusque::Create(LSel);
     return LReponse;
   }
@@ -218,8 +220,8 @@ public:
     bool LTropCourt = false, LRepetitions = false, LChaines = false;
     bool LAccepte = TUtilitaireMotDePasse::VerifContrainte(LEtat.TailleMinMotDePasse, LEtat.OptionsMotDePasse, LMotDePasse, {},
                                                            LEtat.OptionsMotDePasse.Contient(OGMDP_AvecControleIdentifiantDifferent),
-                                                           EmpreinteLogin(LLogin) == EmpreinteLogin(LMotDePasse), LManquants,
-                                                           LTropCourt, LRepetitions, LChaines);
+                                                           EmpreinteLogin(LLogin) == EmpreinteLogin(LMotDePasse), LManquants, LTropCourt,
+                                                           LRepetitions, LChaines);
     if (LTropCourt)
       throw EExceptionSerialisable(ServeurDemo_RS_MotDePasseTropCourt_D, {LEtat.TailleMinMotDePasse});
     if (!LAccepte)
@@ -230,8 +232,7 @@ public:
     LUtilisateur.Nom = ANom;
     LUtilisateur.Prenom = APrenom;
     LUtilisateur.Sel = TableauOctetsEnHexa(Aleatoire(16), true);
-    LUtilisateur.EmpreinteMotDePasse =
-      MotDePasseSale(AMotDePasse, TypeMotDePasseOffusque::Create(LUtilisateur.Sel), false).ValeurEnClair();
+    LUtilisateur.EmpreinteMotDePasse = MotDePasseSale(AMotDePasse, TypeMotDePasseOffusque::Create(LUtilisateur.Sel), false).ValeurEnClair();
     LUtilisateur.SuperAdministrateur = true;
     LEtat.Utilisateurs.push_back(LUtilisateur);
     FServeur->Enregistrer();
@@ -245,7 +246,8 @@ public:
   using TServiceDemo::TServiceDemo;
   void DeclarerProxies() override { Declarer<IServiceInfosServeur>(); }
 
-  void GetInfosClientsConnectes(TypeFiltresAffSession AFiltres, bool& AServeurModeExclusif, TAffUtilisateurConnecteDynArray& ATableau) override
+  void GetInfosClientsConnectes(TypeFiltresAffSession AFiltres, bool& AServeurModeExclusif,
+                                TAffUtilisateurConnecteDynArray& ATableau) override
   {
     VerifierConnecte();
     AServeurModeExclusif = FServeur->Etat().ModeExclusif;
@@ -255,7 +257,8 @@ public:
   {
     VerifierConnecte();
     std::vector<TConnecteDemo>& LConnectes = FServeur->Etat().Connectes;
-    auto LPos = std::find_if(LConnectes.begin(), LConnectes.end(), [&](const TConnecteDemo& C) { return C.IdSession == AIdSessionUtilisateur; });
+    auto LPos =
+      std::find_if(LConnectes.begin(), LConnectes.end(), [&](const TConnecteDemo& C) { return C.IdSession == AIdSessionUtilisateur; });
     if (LPos == LConnectes.end())
       throw EExceptionSerialisable(std::string(ServeurDemo_RS_ClientNonConnecte));
     LConnectes.erase(LPos);
@@ -461,7 +464,8 @@ public:
     const TEtatServeurDemo& LEtat = Lire();
     TIPPostesConnectesDynArray LPostes;
     for (const TConnecteDemo& C : LEtat.Connectes) {
-      if (std::any_of(LPostes.begin(), LPostes.end(), [&](const TypeIPPosteConnecte& P) { return P.IP == C.IP && P.IdentifiantMachine == C.Poste; }))
+      if (std::any_of(LPostes.begin(), LPostes.end(),
+                      [&](const TypeIPPosteConnecte& P) { return P.IP == C.IP && P.IdentifiantMachine == C.Poste; }))
         continue;
       TypeIPPosteConnecte P;
       P.IP = C.IP;
@@ -490,9 +494,18 @@ public:
     ABlocsIpBlacklistage = LEtat.BlocsBlacklistage;
     AConsistant = true;
   }
-  void SetModePasDeBlackListage(bool AValeur) override { Modifier([&](TEtatServeurDemo& E) { E.PasDeBlackListage = AValeur; }); }
-  void SetModeBlackListageMachine(bool AValeur) override { Modifier([&](TEtatServeurDemo& E) { E.BlackListageMachine = AValeur; }); }
-  void SetNiveauSecurite(int32_t ANiveauSecurite) override { Modifier([&](TEtatServeurDemo& E) { E.NiveauSecurite = ANiveauSecurite; }); }
+  void SetModePasDeBlackListage(bool AValeur) override
+  {
+    Modifier([&](TEtatServeurDemo& E) { E.PasDeBlackListage = AValeur; });
+  }
+  void SetModeBlackListageMachine(bool AValeur) override
+  {
+    Modifier([&](TEtatServeurDemo& E) { E.BlackListageMachine = AValeur; });
+  }
+  void SetNiveauSecurite(int32_t ANiveauSecurite) override
+  {
+    Modifier([&](TEtatServeurDemo& E) { E.NiveauSecurite = ANiveauSecurite; });
+  }
   void SetOptionsSecurite(bool AFiltrageDesApplications, bool AGererParInterdiction) override
   {
     Modifier([&](TEtatServeurDemo& E) {
@@ -514,7 +527,10 @@ public:
           throw EExceptionSerialisable(std::string(ServeurDemo_RS_BlocIpInvalide));
     Modifier([&](TEtatServeurDemo& E) { E.BlocsBlacklistage = std::move(ABlocs); });
   }
-  void EffacerBlackList() override { Modifier([&](TEtatServeurDemo& E) { E.PostesBlacklistes.clear(); }); }
+  void EffacerBlackList() override
+  {
+    Modifier([&](TEtatServeurDemo& E) { E.PostesBlacklistes.clear(); });
+  }
 
 private:
   const TEtatServeurDemo& Lire()
@@ -567,8 +583,8 @@ TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDe
     L.GenreBaseDemandee = GBD_BasePubliee;
     L.HeureConnexion = C.HeureConnexion;
     int64_t LMinutes = std::max<int64_t>(0, static_cast<int64_t>(std::floor((AMaintenant - C.HeureConnexion) * 1440.0)));
-    L.StrAffiche = {C.Poste, C.NomUtilisateur, C.Base, "Modification", "Connecté",
-                    Format("%dh%.2d", {LMinutes / 60, LMinutes % 60}), C.Application};
+    L.StrAffiche = {C.Poste,      C.NomUtilisateur, C.Base, "Modification", "Connecté", Format("%dh%.2d", {LMinutes / 60, LMinutes % 60}),
+                    C.Application};
     (void)TypeVersion::TryDepuisChaine(AEtat.Version, L.Version);
     LLignes.push_back(std::move(L));
   }
@@ -578,11 +594,11 @@ TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDe
 TServeurDemo::TServeurDemo(std::string ADossier) : FDossier(std::move(ADossier)), FEtat(ChargerOuCreerEtat(FDossier))
 {
   OptionsDynamiquesAppliquees = FEtat.OptionsDynamiques.empty()
-                                  ? TXMLUtils::DocumentEnChaine(TXMLUtils::NouveauDocumentAvecRacine("root").Get(), false)
-                                  : FEtat.OptionsDynamiques;
+    ? TXMLUtils::DocumentEnChaine(TXMLUtils::NouveauDocumentAvecRacine("root").Get(), false)
+    : FEtat.OptionsDynamiques;
   Horloge = [] {
-    return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  std::chrono::steady_clock::now().time_since_epoch()).count());
+    return static_cast<int64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
   };
 }
 
@@ -596,10 +612,7 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur)
   Creer<TServiceOptionsDynamiquesDemo>(this, AInterlocuteur);
 }
 
-void TServeurDemo::Enregistrer()
-{
-  EnregistrerEtat(FDossier, FEtat);
-}
+void TServeurDemo::Enregistrer() { EnregistrerEtat(FDossier, FEtat); }
 
 std::vector<uint8_t> TServeurDemo::NouvelEchange(const TEchangeLogin& AEchange)
 {
@@ -625,10 +638,7 @@ void TServeurDemo::OublierEchange(const std::vector<uint8_t>& AOpaque)
   std::erase(FOrdreEchanges, AOpaque);
 }
 
-bool TServeurDemo::LoginsBloques()
-{
-  return FFinBlocage != 0 && Horloge() < FFinBlocage;
-}
+bool TServeurDemo::LoginsBloques() { return FFinBlocage != 0 && Horloge() < FFinBlocage; }
 
 void TServeurDemo::NoterEchec()
 {

@@ -36,7 +36,8 @@ VN_RESOURCESTRING(ServeurDemo_RS_AdresseInvalide, "L'adresse donnée n'est pas u
 VN_RESOURCESTRING(ServeurDemo_RS_BlocIpInvalide, "Un bloc d'adresses IP à mettre sur liste noire est invalide.");
 VN_RESOURCESTRING(ServeurDemo_RS_AucuneBase, "Aucune base n'est disponible pour être publiée.");
 VN_RESOURCESTRING(ServeurDemo_RS_OptionsIllisibles_S, "Les options dynamiques reçues sont illisibles : %s");
-VN_RESOURCESTRING(ServeurDemo_RS_OptionsSansRacine, "Les options dynamiques reçues ne sont pas un document d'options (élément « root » attendu).");
+VN_RESOURCESTRING(ServeurDemo_RS_OptionsSansRacine,
+                  "Les options dynamiques reçues ne sont pas un document d'options (élément « root » attendu).");
 
 // Consecutive failed logins after which logins are refused for a while.
 inline constexpr int32_t EchecsAvantBlocage = 3;

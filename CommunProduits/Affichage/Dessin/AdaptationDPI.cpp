@@ -23,15 +23,9 @@ int Adapter(int32_t AValeur, int32_t ADPI, int32_t ADPIReference)
   return Trunc(static_cast<double>(LProduit) / ADPIReference);
 }
 
-int DPIControle(const IControleDPI* AControle)
-{
-  return AControle ? AControle->GetCurrentPPI() : PixelsPerInchEcran();
-}
+int DPIControle(const IControleDPI* AControle) { return AControle ? AControle->GetCurrentPPI() : PixelsPerInchEcran(); }
 
-bool EnConception(const IControleDPI* AControle)
-{
-  return AControle && AControle->EnConception();
-}
+bool EnConception(const IControleDPI* AControle) { return AControle && AControle->EnConception(); }
 
 int32_t TailleAuDPI(const IControleDPI* AControle, int32_t ATaille, int32_t ADPI)
 {
@@ -64,20 +58,11 @@ int DPICourant()
   return LFiche ? LFiche->GetCurrentPPI() : PixelsPerInchEcran();
 }
 
-bool EstAuDessusDe96DPI()
-{
-  return DPICourant() > DPIConception;
-}
+bool EstAuDessusDe96DPI() { return DPICourant() > DPIConception; }
 
-int AdapterAuDPI(int AValeur, int ADPI)
-{
-  return Adapter(AValeur, ADPI, DPIConception);
-}
+int AdapterAuDPI(int AValeur, int ADPI) { return Adapter(AValeur, ADPI, DPIConception); }
 
-int AdapterAuDPICourant(int AValeur)
-{
-  return AdapterAuDPI(AValeur, DPICourant());
-}
+int AdapterAuDPICourant(int AValeur) { return AdapterAuDPI(AValeur, DPICourant()); }
 
 int AdapterALaPolice(int AValeur)
 {
@@ -89,15 +74,9 @@ int AdapterALaPolice(int AValeur)
   return Trunc(AValeur * (LHauteur / HauteurZeroConception));
 }
 
-int HauteurSaisieStandard()
-{
-  return AdapterAuDPICourant(HauteurSaisie);
-}
+int HauteurSaisieStandard() { return AdapterAuDPICourant(HauteurSaisie); }
 
-int HauteurCocheMenu()
-{
-  return MulDiv(HauteurCocheMenuConception, DPICourant(), DPIConception);
-}
+int HauteurCocheMenu() { return MulDiv(HauteurCocheMenuConception, DPICourant(), DPIConception); }
 
 TTailleCibleDPI TTailleCibleDPI::Create(const IControleDPI* AControle)
 {
@@ -119,15 +98,9 @@ void TTailleCibleDPI::SetHauteur(int32_t AValeur)
   DPIHauteur = EnConception(Controle) ? 0 : DPIControle(Controle);
 }
 
-int32_t TTailleCibleDPI::GetLargeur() const
-{
-  return TailleAuDPI(Controle, Largeur, DPILargeur);
-}
+int32_t TTailleCibleDPI::GetLargeur() const { return TailleAuDPI(Controle, Largeur, DPILargeur); }
 
-int32_t TTailleCibleDPI::GetHauteur() const
-{
-  return TailleAuDPI(Controle, Hauteur, DPIHauteur);
-}
+int32_t TTailleCibleDPI::GetHauteur() const { return TailleAuDPI(Controle, Hauteur, DPIHauteur); }
 
 void AppliquerStyleElements(IControleInitialisable* AControle, TStyleElements AElements)
 {

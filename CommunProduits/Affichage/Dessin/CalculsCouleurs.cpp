@@ -145,21 +145,15 @@ TColor AjusterLuminanceSaturation(bool AActif, TColor ACouleur, int APourcentage
   return TSLVersCouleur(LTSL);
 }
 
-TColor AssombrirCouleur(TColor ACouleur, int AQuantite)
-{
-  return AvecLuminance(ACouleur, CouleurVersTSL(ACouleur).Luminance - AQuantite);
-}
+TColor AssombrirCouleur(TColor ACouleur, int AQuantite) { return AvecLuminance(ACouleur, CouleurVersTSL(ACouleur).Luminance - AQuantite); }
 
-TColor EclaircirCouleur(TColor ACouleur, int AQuantite)
-{
-  return AvecLuminance(ACouleur, CouleurVersTSL(ACouleur).Luminance + AQuantite);
-}
+TColor EclaircirCouleur(TColor ACouleur, int AQuantite) { return AvecLuminance(ACouleur, CouleurVersTSL(ACouleur).Luminance + AQuantite); }
 
 double LuminanceRelative(TColor ACouleur)
 {
   TColor LCouleur = ResoudreCouleurSysteme(ACouleur);
   return 0.2126 * ComposanteLineaire(GetRValue(LCouleur)) + 0.7152 * ComposanteLineaire(GetGValue(LCouleur)) +
-         0.0722 * ComposanteLineaire(GetBValue(LCouleur));
+    0.0722 * ComposanteLineaire(GetBValue(LCouleur));
 }
 
 double RapportContraste(TColor A, TColor B)

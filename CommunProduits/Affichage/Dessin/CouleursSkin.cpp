@@ -33,40 +33,28 @@ const TJeuxCouleurs GJeux[] = {
   {0x279FD3, 0x338EB5, 0x0D5C7A, 0x0D5C7A, ""},
 };
 
-TColor SelonTheme(TColor AClair, TColor ASombre)
-{
-  return ModeSombreActif() ? ASombre : AClair;
-}
+TColor SelonTheme(TColor AClair, TColor ASombre) { return ModeSombreActif() ? ASombre : AClair; }
 
-TColor Pictogramme(bool APale, TColor ANormale, TColor APaleCouleur)
-{
-  return APale || ModeSombreActif() ? APaleCouleur : ANormale;
-}
+TColor Pictogramme(bool APale, TColor ANormale, TColor APaleCouleur) { return APale || ModeSombreActif() ? APaleCouleur : ANormale; }
 
 // Base sizes in points of fontDefault, fontSmall and fontChasseFixe.
 constexpr int GTaillesBase[] = {8, 7, 8};
 constexpr uint8_t GNiveauMax = 3;
 }  // namespace
 
-TColor ResoudreCouleurSysteme(TColor ACouleur)
-{
-  return ColorToRGB(ACouleur);
-}
+TColor ResoudreCouleurSysteme(TColor ACouleur) { return ColorToRGB(ACouleur); }
 
 TColor TJeuxCouleurs::GetCouleur(TypeEnumFlagCouleurs AFlag) const
 {
   switch (AFlag) {
-  case fcClaire: return CouleurClaire;
-  case fcMoyen: return CouleurMoyen;
-  case fcFoncee: return CouleurFoncee;
+    case fcClaire: return CouleurClaire;
+    case fcMoyen: return CouleurMoyen;
+    case fcFoncee: return CouleurFoncee;
   }
   return CouleurMoyen;
 }
 
-std::vector<TJeuxCouleurs> ListeJeuxCouleurs()
-{
-  return {std::begin(GJeux), std::end(GJeux)};
-}
+std::vector<TJeuxCouleurs> ListeJeuxCouleurs() { return {std::begin(GJeux), std::end(GJeux)}; }
 
 bool ModeSombreActif()
 {
@@ -75,18 +63,9 @@ bool ModeSombreActif()
 }
 
 TColor CouleurFondPanneau() { return SelonTheme(Gris(G0), clBlack); }
-TColor CouleurFondSaisie(bool AInactif)
-{
-  return AInactif ? SelonTheme(Gris(G2), Gris(G7)) : SelonTheme(clWhite, clBlack);
-}
-TColor CouleurPolice(bool AActif)
-{
-  return AActif ? SelonTheme(clWindowText, clWhite) : SelonTheme(Gris(G7), 0x808080);
-}
-TColor CouleurPicto(bool AActif)
-{
-  return AActif ? SelonTheme(Gris(G8), clWhite) : SelonTheme(Gris(G5), Gris(G7));
-}
+TColor CouleurFondSaisie(bool AInactif) { return AInactif ? SelonTheme(Gris(G2), Gris(G7)) : SelonTheme(clWhite, clBlack); }
+TColor CouleurPolice(bool AActif) { return AActif ? SelonTheme(clWindowText, clWhite) : SelonTheme(Gris(G7), 0x808080); }
+TColor CouleurPicto(bool AActif) { return AActif ? SelonTheme(Gris(G8), clWhite) : SelonTheme(Gris(G5), Gris(G7)); }
 TColor CouleurAccent() { return SelonTheme(0xD25214, 0xEF8958); }
 TColor CouleurCadreSaisie() { return SelonTheme(Gris(G7), Gris(G1)); }
 TColor CouleurSeparateur() { return SelonTheme(Gris(G5), clWhite); }
@@ -151,15 +130,9 @@ std::string DescriptionCouleur(TColor ACouleur)
   return LRes;
 }
 
-void SetNiveauTaillePolice(uint8_t ANiveau)
-{
-  GNiveauTaillePolice = ANiveau;
-}
+void SetNiveauTaillePolice(uint8_t ANiveau) { GNiveauTaillePolice = ANiveau; }
 
-uint8_t GetNiveauTaillePolice()
-{
-  return GNiveauTaillePolice;
-}
+uint8_t GetNiveauTaillePolice() { return GNiveauTaillePolice; }
 
 void InitialiserPolice(TFont* AFont, TFontStyles AStyle, int ATaille, TColor ACouleur)
 {
@@ -171,30 +144,21 @@ void InitialiserPolice(TFont* AFont, TFontStyles AStyle, int ATaille, TColor ACo
   AFont->SetColor(ACouleur);
 }
 
-void InitialiserPoliceParDefaut(TFont* AFont)
-{
-  InitialiserPolice(AFont, {}, TaillePolice(0, fontDefault), CouleurPolice(true));
-}
+void InitialiserPoliceParDefaut(TFont* AFont) { InitialiserPolice(AFont, {}, TaillePolice(0, fontDefault), CouleurPolice(true)); }
 
 void InitialiserPoliceGras(TFont* AFont, TColor ACouleur)
 {
   InitialiserPolice(AFont, {fsBold}, TaillePolice(0, fontDefault), ACouleur == clWindowText ? CouleurPolice(true) : ACouleur);
 }
 
-void InitialiserPoliceMoyenne(TFont* AFont)
-{
-  InitialiserPolice(AFont, {}, 9, clWindowText);
-}
+void InitialiserPoliceMoyenne(TFont* AFont) { InitialiserPolice(AFont, {}, 9, clWindowText); }
 
 void InitialiserPoliceSelonNiveau(TFont* AFont)
 {
   InitialiserPolice(AFont, {}, TaillePolice(GetNiveauTaillePolice(), fontDefault), CouleurPolice(true));
 }
 
-int TaillePolice(uint8_t ANiveau, TypeFontName AGenre)
-{
-  return GTaillesBase[AGenre] + std::min(ANiveau, GNiveauMax);
-}
+int TaillePolice(uint8_t ANiveau, TypeFontName AGenre) { return GTaillesBase[AGenre] + std::min(ANiveau, GNiveauMax); }
 
 uint8_t NiveauSelonTaillePolice(int ATaille, TypeFontName AGenre)
 {

@@ -59,8 +59,7 @@ inline constexpr const char* NomJeuCouleursNeutre = "NEUTRE";  // the skin's def
 std::vector<TJeuxCouleurs> ListeJeuxCouleurs();
 
 // The scale of greys, lightest first (G0 to G8).
-inline constexpr TColor PaletteGris[9] = {0xF8F8F8, 0xF6F6F6, 0xEDEDED, 0xE2E2E2, 0xDCDBD9,
-                                          0xC5C5C5, 0x949494, 0x776E6B, 0x4B4B4B};
+inline constexpr TColor PaletteGris[9] = {0xF8F8F8, 0xF6F6F6, 0xEDEDED, 0xE2E2E2, 0xDCDBD9, 0xC5C5C5, 0x949494, 0x776E6B, 0x4B4B4B};
 
 // ---- Dark theme ----------------------------------------------------------------------------
 
@@ -107,8 +106,7 @@ TColor CouleurGrise(bool APale = false);
 // The nine colours a list gives for its display states, C0 to C8.
 struct TypeCouleursSelonEtat
 {
-  TColor C0 = clNone, C1 = clNone, C2 = clNone, C3 = clNone, C4 = clNone, C5 = clNone, C6 = clNone,
-         C7 = clNone, C8 = clNone;
+  TColor C0 = clNone, C1 = clNone, C2 = clNone, C3 = clNone, C4 = clNone, C5 = clNone, C6 = clNone, C7 = clNone, C8 = clNone;
 };
 
 // The state bits of CouleurSelonEtat, as the list sets them in one byte (bit n = 1 << n).

@@ -42,8 +42,8 @@ int HauteurUneLigne(TCanvas& ACanvas, TypeOptionsDessinTexte AOptions)
 
 // The heights are measured before the drawings, so that the canvas lays the text out once for
 // its measure and all its drawings.
-void DessinerAvecHalo(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte, uint32_t AFlags,
-                      TypeOptionsDessinTexte AOptions, TColor ACouleurHalo, int AHauteurUneLigne)
+void DessinerAvecHalo(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte, uint32_t AFlags, TypeOptionsDessinTexte AOptions,
+                      TColor ACouleurHalo, int AHauteurUneLigne)
 {
   auto DessinerUneFois = [&](TPoint ADecalage) {
     TRect LRect = ARect;
@@ -94,8 +94,8 @@ std::string CouperTexte(std::string_view ATexte, TypeOptionsDessinTexte AOptions
   return std::string(ATexte.substr(0, OctetsDesCaracteres(ATexte, LMax)));
 }
 
-TRect CalculerRectTexte(TCanvas& ACanvas, int X, int Y, int ALargeur, std::string_view ATexte,
-                        TypeAlignementTexte AAlignement, TFontStyles AStyle, TypeOptionsDessinTexte AOptions)
+TRect CalculerRectTexte(TCanvas& ACanvas, int X, int Y, int ALargeur, std::string_view ATexte, TypeAlignementTexte AAlignement,
+                        TFontStyles AStyle, TypeOptionsDessinTexte AOptions)
 {
   ACanvas.Font().SetStyle(AStyle);
   std::string LTexte = CouperTexte(ATexte, AOptions);
@@ -111,16 +111,15 @@ TRect CalculerRectTexte(TCanvas& ACanvas, int X, int Y, int ALargeur, std::strin
   return LRes;
 }
 
-void DessinerTexteAvecHalo(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte, uint32_t AFlags,
-                           TypeOptionsDessinTexte AOptions, TColor ACouleurHalo)
+void DessinerTexteAvecHalo(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte, uint32_t AFlags, TypeOptionsDessinTexte AOptions,
+                           TColor ACouleurHalo)
 {
   std::string LTexte = CouperTexte(ATexte, AOptions);
   DessinerAvecHalo(ACanvas, ARect, LTexte, AFlags, AOptions, ACouleurHalo, HauteurUneLigne(ACanvas, AOptions));
 }
 
 TRect DessinerTexte(TCanvas& ACanvas, int X, int Y, int ALargeurMax, int AHauteurMax, std::string_view ATexte,
-                    TypeAlignementTexte AAlignement, TFontStyles AStyle, TypeOptionsDessinTexte AOptions,
-                    TColor ACouleurHalo)
+                    TypeAlignementTexte AAlignement, TFontStyles AStyle, TypeOptionsDessinTexte AOptions, TColor ACouleurHalo)
 {
   TRect LRes = Rect(X, Y, X, Y);
   if (ATexte.empty() || ALargeurMax < 0)
@@ -135,23 +134,19 @@ TRect DessinerTexte(TCanvas& ACanvas, int X, int Y, int ALargeurMax, int AHauteu
   int LBas = Y + LHauteur;
 
   switch (AAlignement) {
-  case atDroite:
-    if (ALargeurMax > 0)
-      LRes = Rect(X + ALargeurMax - LLargeurTexte, Y, X + ALargeurMax, LBas);
-    else
-      LRes = Rect(X, Y, X + LLargeurTexte, LBas);
-    break;
-  case atCentre: {
-    int LGauche = X + (ALargeurMax - LLargeurTexte) / 2;
-    LRes = Rect(LGauche, Y, LGauche + LLargeurTexte, LBas);
-    break;
-  }
-  case atFinAuPoint:
-    LRes = Rect(X - LLargeurTexte, Y, X, LBas);
-    break;
-  default:
-    LRes = Rect(X, Y, X + LLargeurTexte, LBas);
-    break;
+    case atDroite:
+      if (ALargeurMax > 0)
+        LRes = Rect(X + ALargeurMax - LLargeurTexte, Y, X + ALargeurMax, LBas);
+      else
+        LRes = Rect(X, Y, X + LLargeurTexte, LBas);
+      break;
+    case atCentre: {
+      int LGauche = X + (ALargeurMax - LLargeurTexte) / 2;
+      LRes = Rect(LGauche, Y, LGauche + LLargeurTexte, LBas);
+      break;
+    }
+    case atFinAuPoint: LRes = Rect(X - LLargeurTexte, Y, X, LBas); break;
+    default: LRes = Rect(X, Y, X + LLargeurTexte, LBas); break;
   }
 
   int LLargeurDessin = ALargeurMax != 0 && ALargeurMax < LLargeurTexte ? ALargeurMax : LLargeurTexte;
@@ -169,29 +164,24 @@ TRect DessinerTexte(TCanvas& ACanvas, int X, int Y, int ALargeurMax, int AHauteu
   if (LHauteurLigne > 0 && LHauteurLigne < LDessin.Height())
     LDessin.SetHeight(LDessin.Height() / LHauteurLigne * LHauteurLigne);
 
-  DessinerAvecHalo(ACanvas, LDessin, LTexte, FlagsDrawText(AAlignement, AOptions), AOptions, ACouleurHalo,
-                   LHauteurUneLigne);
+  DessinerAvecHalo(ACanvas, LDessin, LTexte, FlagsDrawText(AAlignement, AOptions), AOptions, ACouleurHalo, LHauteurUneLigne);
   return LRes;
 }
 
-TRect DessinerTexteAuPoint(TCanvas& ACanvas, int X, int Y, int ALargeurMax, std::string_view ATexte,
-                           TypeAlignementTexte AAlignement, TFontStyles AStyle, TypeOptionsDessinTexte AOptions,
-                           TColor ACouleurHalo)
+TRect DessinerTexteAuPoint(TCanvas& ACanvas, int X, int Y, int ALargeurMax, std::string_view ATexte, TypeAlignementTexte AAlignement,
+                           TFontStyles AStyle, TypeOptionsDessinTexte AOptions, TColor ACouleurHalo)
 {
   return DessinerTexte(ACanvas, X, Y, ALargeurMax, 0, ATexte, AAlignement, AStyle, AOptions, ACouleurHalo);
 }
 
-TRect DessinerTexteDansRect(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte,
-                            TypeAlignementTexte AAlignement, TFontStyles AStyle, TypeOptionsDessinTexte AOptions,
-                            TColor ACouleurHalo)
+TRect DessinerTexteDansRect(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte, TypeAlignementTexte AAlignement,
+                            TFontStyles AStyle, TypeOptionsDessinTexte AOptions, TColor ACouleurHalo)
 {
-  return DessinerTexte(ACanvas, ARect.Left, ARect.Top, ARect.Width(), ARect.Height(), ATexte, AAlignement, AStyle,
-                       AOptions, ACouleurHalo);
+  return DessinerTexte(ACanvas, ARect.Left, ARect.Top, ARect.Width(), ARect.Height(), ATexte, AAlignement, AStyle, AOptions, ACouleurHalo);
 }
 
-void DessinerTexteCentreVerticalement(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte,
-                                      TypeAlignementTexte AAlignement, TypeOptionsDessinTexte AOptions,
-                                      TColor ACouleurHalo)
+void DessinerTexteCentreVerticalement(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte, TypeAlignementTexte AAlignement,
+                                      TypeOptionsDessinTexte AOptions, TColor ACouleurHalo)
 {
   std::string LTexte = CouperTexte(ATexte, AOptions);
   uint32_t LFlags = FlagsDrawText(AAlignement, AOptions);
@@ -207,22 +197,15 @@ void DessinerTexteCentreVerticalement(TCanvas& ACanvas, const TRect& ARect, std:
     LDessin.SetHeight(ARect.Height());
   int DY = (ARect.Height() - LDessin.Height()) / 2;
   switch (AAlignement) {
-  case atDroite:
-  case atFinAuPoint:
-    LDessin.Offset(ARect.Width() - LDessin.Width(), DY);
-    break;
-  case atCentre:
-    LDessin.Offset((ARect.Width() - LDessin.Width()) / 2, DY);
-    break;
-  default:
-    LDessin.Offset(0, DY);
-    break;
+    case atDroite:
+    case atFinAuPoint: LDessin.Offset(ARect.Width() - LDessin.Width(), DY); break;
+    case atCentre: LDessin.Offset((ARect.Width() - LDessin.Width()) / 2, DY); break;
+    default: LDessin.Offset(0, DY); break;
   }
   DessinerAvecHalo(ACanvas, LDessin, LTexte, LFlags, AOptions, ACouleurHalo, LHauteurUneLigne);
 }
 
-void EcrireTexteAvecContour(TCanvas& ACanvas, int X, int Y, std::string_view ATexte, TColor ACouleurTexte,
-                            TColor ACouleurContour)
+void EcrireTexteAvecContour(TCanvas& ACanvas, int X, int Y, std::string_view ATexte, TColor ACouleurTexte, TColor ACouleurContour)
 {
   ACanvas.Brush().SetStyle(bsClear);
   ACanvas.Font().SetColor(ACouleurContour);
@@ -249,18 +232,14 @@ bool AjusterPoliceALaTaille(TCanvas& ACanvas, TSize& ATaille, std::string_view A
   return LLargeur >= ATaille.cx;
 }
 
-TSize TailleLigneTexte(TCanvas& ACanvas)
-{
-  return ACanvas.TextExtent(TexteHauteurLigne);
-}
+TSize TailleLigneTexte(TCanvas& ACanvas) { return ACanvas.TextExtent(TexteHauteurLigne); }
 
 TSize TailleTexteDPI(const TFont* AFont, std::string_view ATexte, int ADPI)
 {
   return MesurerAuDPI(AFont, ADPI, [&](TCanvas& ACanvas) { return ACanvas.TextExtent(ATexte); });
 }
 
-TSize TailleTexteMultiligneDPI(const TFont* AFont, std::string_view ATexte, const TRect& ARect, uint32_t AFlags,
-                               int ADPI)
+TSize TailleTexteMultiligneDPI(const TFont* AFont, std::string_view ATexte, const TRect& ARect, uint32_t AFlags, int ADPI)
 {
   return MesurerAuDPI(AFont, ADPI, [&](TCanvas& ACanvas) {
     TRect LRect = ARect;
@@ -301,8 +280,7 @@ bool EcrireSurCanvasSansHandle(TCanvas& ACanvas, int X, int Y, std::string_view 
   return true;
 }
 
-void CentrerVerticalementTexteMultiligne(TCanvas& ACanvas, TRect& ARect, std::string_view ATexte, uint32_t AFlags,
-                                         int AMarge)
+void CentrerVerticalementTexteMultiligne(TCanvas& ACanvas, TRect& ARect, std::string_view ATexte, uint32_t AFlags, int AMarge)
 {
   TRect LMesure = ARect;
   ACanvas.DrawText(ATexte, LMesure, AFlags | DT_CALCRECT);
@@ -343,19 +321,16 @@ void EcrireTexteCellule(TCanvas& ACanvas, TRect ARect, std::string_view ATexte, 
   ACanvas.SetBkMode(LModeFond);
 }
 
-void EcrireTexteCelluleAvecMarges(TCanvas& ACanvas, const TRect& ARect, int AMargeH, int AMargeV,
-                                  std::string_view ATexte, uint32_t AFlags)
+void EcrireTexteCelluleAvecMarges(TCanvas& ACanvas, const TRect& ARect, int AMargeH, int AMargeV, std::string_view ATexte, uint32_t AFlags)
 {
   if (!ACanvas.HandleAllocated()) {
     ACanvas.TextOut(ARect.Left + AMargeH, ARect.Top + AMargeV, ATexte);
     return;
   }
-  EcrireTexteCellule(ACanvas, Rect(ARect.Left + AMargeH, ARect.Top + AMargeV, ARect.Right - AMargeH, ARect.Bottom),
-                     ATexte, AFlags);
+  EcrireTexteCellule(ACanvas, Rect(ARect.Left + AMargeH, ARect.Top + AMargeV, ARect.Right - AMargeH, ARect.Bottom), ATexte, AFlags);
 }
 
-void RemplirEtEcrireTexteCellule(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte, uint32_t AFlags,
-                                 int AMargeH, int AMargeV)
+void RemplirEtEcrireTexteCellule(TCanvas& ACanvas, const TRect& ARect, std::string_view ATexte, uint32_t AFlags, int AMargeH, int AMargeV)
 {
   ACanvas.FillRect(ARect);
   EcrireTexteCelluleAvecMarges(ACanvas, ARect, AMargeH, AMargeV, ATexte, AFlags);
@@ -367,7 +342,4 @@ void CreerBitmapMesureEncre()
   GBitmapMesureEncre->Canvas().Brush().SetStyle(bsClear);
 }
 
-void LibererBitmapMesureEncre()
-{
-  GBitmapMesureEncre.reset();
-}
+void LibererBitmapMesureEncre() { GBitmapMesureEncre.reset(); }

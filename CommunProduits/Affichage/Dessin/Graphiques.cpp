@@ -11,8 +11,7 @@ constexpr uint8_t TypeIhdr[4] = {'I', 'H', 'D', 'R'};
 
 bool AAlpha(const TBitmap& ABitmap)
 {
-  for (int y = 0; y < ABitmap.Height(); ++y)
-  {
+  for (int y = 0; y < ABitmap.Height(); ++y) {
     const uint32_t* LLigne = ABitmap.ScanLine(y);
     for (int x = 0; x < ABitmap.Width(); ++x)
       if ((LLigne[x] >> 24) != 0xFF)
@@ -41,10 +40,7 @@ void TGraphic::Assign(const TGraphic* ASource)
     FBitmap.SetSize(0, 0);
 }
 
-void TGraphic::AssignBitmap(const TBitmap& ABitmap)
-{
-  FBitmap.Assign(ABitmap);
-}
+void TGraphic::AssignBitmap(const TBitmap& ABitmap) { FBitmap.Assign(ABitmap); }
 
 void TGraphic::Draw(TCanvas& ACanvas, const TRect& ARect) const
 {
@@ -56,10 +52,7 @@ void TGraphic::Draw(TCanvas& ACanvas, const TRect& ARect) const
     ACanvas.StretchDraw(ARect, FBitmap);
 }
 
-std::vector<uint8_t> TGraphic::Octets() const
-{
-  return EncoderPng(FBitmap);
-}
+std::vector<uint8_t> TGraphic::Octets() const { return EncoderPng(FBitmap); }
 
 void TGraphic::LoadFromMemory(const uint8_t* ADonnees, size_t ATaille)
 {
@@ -99,10 +92,7 @@ void TPngImage::ReprendreImage(const TBitmap& ABitmap)
   FColorType = PNG_COLOR_TYPE_RGB_ALPHA;
 }
 
-void TPngImage::CreateAlpha()
-{
-  FColorType = FColorType == PNG_COLOR_TYPE_GRAY ? PNG_COLOR_TYPE_GRAY_ALPHA : PNG_COLOR_TYPE_RGB_ALPHA;
-}
+void TPngImage::CreateAlpha() { FColorType = FColorType == PNG_COLOR_TYPE_GRAY ? PNG_COLOR_TYPE_GRAY_ALPHA : PNG_COLOR_TYPE_RGB_ALPHA; }
 
 void TPngImage::SetAlpha(int X, int Y, uint8_t AAlpha)
 {
@@ -122,10 +112,7 @@ void TPngImage::SetAlpha(int X, int Y, uint8_t AAlpha)
   B.Modifie();
 }
 
-std::vector<uint8_t> TJPEGImage::Octets() const
-{
-  return EncoderJpeg(Bitmap());
-}
+std::vector<uint8_t> TJPEGImage::Octets() const { return EncoderJpeg(Bitmap()); }
 
 void TWICImage::Assign(const TGraphic* ASource)
 {
@@ -144,7 +131,4 @@ void TWICImage::LoadFromMemory(const uint8_t* ADonnees, size_t ATaille)
   FImageFormat = EstJpeg(ADonnees, ATaille) ? wifJpeg : wifPng;
 }
 
-std::vector<uint8_t> TWICImage::Octets() const
-{
-  return FImageFormat == wifJpeg ? EncoderJpeg(Bitmap()) : EncoderPng(Bitmap());
-}
+std::vector<uint8_t> TWICImage::Octets() const { return FImageFormat == wifJpeg ? EncoderJpeg(Bitmap()) : EncoderPng(Bitmap()); }

@@ -11,7 +11,4 @@ const TModule GModules[] = {
 };
 }  // namespace
 
-TListeModules ModulesDessinAffichage()
-{
-  return GModules;
-}
+TListeModules ModulesDessinAffichage() { return GModules; }

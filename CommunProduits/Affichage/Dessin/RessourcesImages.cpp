@@ -39,10 +39,7 @@ std::string GDossierDefini;
 std::unique_ptr<TIndex> GIndex;
 
 // Resource names ignore case, whatever the language.
-std::string Cle(const std::string& ANom)
-{
-  return MajusculesInvariantes(ANom);
-}
+std::string Cle(const std::string& ANom) { return MajusculesInvariantes(ANom); }
 
 bool LireType(const std::string& ATexte, TypeRessourceImage& AType)
 {
@@ -60,8 +57,8 @@ bool LireType(const std::string& ATexte, TypeRessourceImage& AType)
 // A file named by the index stays in the bundle's folder.
 bool FichierSimple(const std::string& AFichier)
 {
-  return !AFichier.empty() && AFichier.find('/') == std::string::npos && AFichier.find('\\') == std::string::npos &&
-         AFichier != "." && AFichier != "..";
+  return !AFichier.empty() && AFichier.find('/') == std::string::npos && AFichier.find('\\') == std::string::npos && AFichier != "." &&
+    AFichier != "..";
 }
 
 std::string DossierTrouve()
@@ -77,8 +74,7 @@ std::unique_ptr<TIndex> ChargerIndex(const std::string& ADossier)
   LIndex->Dossier = ADossier;
   std::ifstream LFlux(fs::path(ADossier) / NomIndex);
   std::string LLigne;
-  while (std::getline(LFlux, LLigne))
-  {
+  while (std::getline(LFlux, LLigne)) {
     if (!LLigne.empty() && LLigne.back() == '\r')
       LLigne.pop_back();
     if (LLigne.empty() || LLigne[0] == '#')

@@ -5,9 +5,8 @@
 #include "Plateforme/Systeme/Format.h"
 
 TypeDescriptifColonne TypeDescriptifColonne::Create(const std::string& ANom, const std::string& ALibelleCourt,
-                                                    const std::string& ALibelleLong, const std::string& AHint,
-                                                    bool AVisible, bool AToujoursVisible, bool AFixe, int ARang,
-                                                    int AIndexSurcolonne)
+                                                    const std::string& ALibelleLong, const std::string& AHint, bool AVisible,
+                                                    bool AToujoursVisible, bool AFixe, int ARang, int AIndexSurcolonne)
 {
   TypeDescriptifColonne R;
   R.Nom = ANom;
@@ -24,8 +23,7 @@ TypeDescriptifColonne TypeDescriptifColonne::Create(const std::string& ANom, con
   return R;
 }
 
-TypeDescriptifColonne TypeDescriptifColonne::CreateSurcol(const std::string& ALibelle,
-                                                          const TypeDescriptifColonne& ASouscolonne)
+TypeDescriptifColonne TypeDescriptifColonne::CreateSurcol(const std::string& ALibelle, const TypeDescriptifColonne& ASouscolonne)
 {
   TypeDescriptifColonne R;
   R.Nom = Format(Type_DescriptifColonne_RS_NomSurcolonne_D, {ASouscolonne.IndexSurcolonne});
@@ -47,9 +45,7 @@ TypeDescriptifColonne TypeDescriptifColonne::CreateSurcol(const std::string& ALi
 
 void TypeDescriptifColonne::AjouterSouscolonne(const TypeDescriptifColonne& ASouscolonne)
 {
-  auto Joindre = [](const std::string& A, const std::string& B) {
-    return Format(Type_DescriptifColonne_RS_Jonction_SS, {A, B});
-  };
+  auto Joindre = [](const std::string& A, const std::string& B) { return Format(Type_DescriptifColonne_RS_Jonction_SS, {A, B}); };
   if (EstAutogen) {
     Nom = Joindre(Nom, ASouscolonne.Nom);
     LibelleCourt = Joindre(LibelleCourt, ASouscolonne.LibelleCourt);

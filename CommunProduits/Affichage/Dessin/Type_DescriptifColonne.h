@@ -39,9 +39,9 @@ struct TypeDescriptifColonne
   int IndexSurcolonne = 0;
   std::vector<TypeDescriptifColonne> Souscolonnes;
 
-  static TypeDescriptifColonne Create(const std::string& ANom, const std::string& ALibelleCourt,
-                                      const std::string& ALibelleLong, const std::string& AHint, bool AVisible,
-                                      bool AToujoursVisible, bool AFixe, int ARang, int AIndexSurcolonne);
+  static TypeDescriptifColonne Create(const std::string& ANom, const std::string& ALibelleCourt, const std::string& ALibelleLong,
+                                      const std::string& AHint, bool AVisible, bool AToujoursVisible, bool AFixe, int ARang,
+                                      int AIndexSurcolonne);
   static TypeDescriptifColonne CreateSurcol(const std::string& ALibelle, const TypeDescriptifColonne& ASouscolonne);
   void AjouterSouscolonne(const TypeDescriptifColonne& ASouscolonne);
 };
@@ -51,8 +51,5 @@ class TUtilitaireDescriptifColonne
 public:
   // Right-fixed columns last, then by rank, then the visible ones first.
   static void Trier(TypeDescriptifColonne* ADescriptifs, int ACount);
-  static void Trier(std::vector<TypeDescriptifColonne>& ADescriptifs)
-  {
-    Trier(ADescriptifs.data(), static_cast<int>(ADescriptifs.size()));
-  }
+  static void Trier(std::vector<TypeDescriptifColonne>& ADescriptifs) { Trier(ADescriptifs.data(), static_cast<int>(ADescriptifs.size())); }
 };

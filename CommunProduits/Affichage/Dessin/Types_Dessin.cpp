@@ -8,8 +8,8 @@ constexpr TColor BordNoirEtBlanc = 0x000000, BordSurvole = 0xE47501, BordActif =
 constexpr TColor MarqueIndetermineActive = 0x999999;
 }  // namespace
 
-TShapeInfos TShapeInfos::CreateFull(TypeCharShape AShape, const std::string& AText, const TCtrlColors& AColors,
-                                    const std::string& AHint, TypePerimetre APerimetre)
+TShapeInfos TShapeInfos::CreateFull(TypeCharShape AShape, const std::string& AText, const TCtrlColors& AColors, const std::string& AHint,
+                                    TypePerimetre APerimetre)
 {
   TShapeInfos LRes;
   LRes.FShape = AShape;
@@ -25,8 +25,7 @@ TShapeInfos TShapeInfos::CreateFull(TypeCharShape AShape, const std::string& ATe
 TypeCouleursEtatCoche CouleursEtatCoche(const TypeEtatDessinCoche& AEtat)
 {
   TypeCouleursEtatCoche LRes;
-  if (!AEtat.Actif)
-  {
+  if (!AEtat.Actif) {
     LRes.Bord = PaletteGris[5];
     LRes.Marque = AEtat.Indetermine ? PaletteGris[5] : PaletteGris[7];
     LRes.Fond = PaletteGris[2];

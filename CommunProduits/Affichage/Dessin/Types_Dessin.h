@@ -30,10 +30,20 @@ struct TCtrlColors
 };
 
 enum TypeCharShape : uint8_t {
-  csInvalid, csRect, csFixedRect, csRoundRect, csLosange, csCircle, csTriangle, csFicheT, csPentagon, csHexagon, csOctogon
+  csInvalid,
+  csRect,
+  csFixedRect,
+  csRoundRect,
+  csLosange,
+  csCircle,
+  csTriangle,
+  csFicheT,
+  csPentagon,
+  csHexagon,
+  csOctogon
 };
-VN_ENUMERATION(TypeCharShape, csInvalid, csRect, csFixedRect, csRoundRect, csLosange, csCircle, csTriangle, csFicheT,
-               csPentagon, csHexagon, csOctogon);
+VN_ENUMERATION(TypeCharShape, csInvalid, csRect, csFixedRect, csRoundRect, csLosange, csCircle, csTriangle, csFicheT, csPentagon, csHexagon,
+               csOctogon);
 
 // pFin: 1-pixel outline; pEpais: 2 pixels; pSans: the outline takes the fill colour.
 enum TypePerimetre : uint8_t { pFin, pEpais, pSans };
@@ -48,20 +58,20 @@ struct TShapeInfos
   std::string FHint;
   TCtrlColors Colors;
 
-  static TShapeInfos CreateFull(TypeCharShape AShape, const std::string& AText, const TCtrlColors& AColors,
-                                const std::string& AHint, TypePerimetre APerimetre);
+  static TShapeInfos CreateFull(TypeCharShape AShape, const std::string& AText, const TCtrlColors& AColors, const std::string& AHint,
+                                TypePerimetre APerimetre);
   void Reset() { *this = TShapeInfos(); }
   bool Initialized() const { return FShape != csInvalid; }
 };
 
 struct TypeEtatDessinCoche
 {
-  bool Coche = false;        // checked, or on for a toggle
+  bool Coche = false;  // checked, or on for a toggle
   bool Indetermine = false;  // third state of a check box
   bool Actif = false;
   bool Survole = false;
   bool NoirEtBlanc = false;
-  bool Rond = false;         // radio buttons and toggles set it before choosing their colours
+  bool Rond = false;  // radio buttons and toggles set it before choosing their colours
   friend bool operator==(const TypeEtatDessinCoche&, const TypeEtatDessinCoche&) = default;
 };
 

@@ -22,10 +22,7 @@ void Etendre(TRect& A, int ALeft, int ARight)
   A.Right = ARight;
 }
 
-void FixerLargeur(TRect& A, int W)
-{
-  A.Right = A.Left + W;
-}
+void FixerLargeur(TRect& A, int W) { A.Right = A.Left + W; }
 
 // Left at R's left, right against R's right, centre in R.
 void PlacerSelon(TRect& A, const TRect& R, TAlignment AAlign)
@@ -38,10 +35,9 @@ void PlacerSelon(TRect& A, const TRect& R, TAlignment AAlign)
 }
 }  // namespace
 
-TypeDispositionContenu CalculerDispositionContenu(TCanvas& ACanvas, const TRect& R, const std::string& ATexte,
-                                                  const TypeInfoChar& AGlyphe, const TVnPngImage* AImage, int a,
-                                                  TSize ATailleTexte, bool ATroisPoints, bool ALargeurFixe,
-                                                  int ADisposition, TAlignment AAlignTexte, TAlignment AAlignImage,
+TypeDispositionContenu CalculerDispositionContenu(TCanvas& ACanvas, const TRect& R, const std::string& ATexte, const TypeInfoChar& AGlyphe,
+                                                  const TVnPngImage* AImage, int a, TSize ATailleTexte, bool ATroisPoints,
+                                                  bool ALargeurFixe, int ADisposition, TAlignment AAlignTexte, TAlignment AAlignImage,
                                                   bool AImageDAbord)
 {
   TRect T = R, P = R;
@@ -173,16 +169,13 @@ TypeDispositionContenu CalculerDispositionContenu(TCanvas& ACanvas, const TRect&
   return {T, P};
 }
 
-TypeDispositionContenu DessinerContenuBouton(TCanvas& ACanvas, const TRect& R, const std::string& ATexte,
-                                             const TypeInfoChar& AGlyphe, const TVnPngImage* AImage, int a,
-                                             TSize ATailleTexte, TColor ACouleurFondSigne,
-                                             TypeOptionsDessinTexte AOptions, bool ATroisPoints, bool ALargeurFixe,
-                                             int ADisposition, TAlignment AAlignTexte, TAlignment AAlignImage,
-                                             bool AImageDAbord)
+TypeDispositionContenu DessinerContenuBouton(TCanvas& ACanvas, const TRect& R, const std::string& ATexte, const TypeInfoChar& AGlyphe,
+                                             const TVnPngImage* AImage, int a, TSize ATailleTexte, TColor ACouleurFondSigne,
+                                             TypeOptionsDessinTexte AOptions, bool ATroisPoints, bool ALargeurFixe, int ADisposition,
+                                             TAlignment AAlignTexte, TAlignment AAlignImage, bool AImageDAbord)
 {
-  TypeDispositionContenu D = CalculerDispositionContenu(ACanvas, R, ATexte, AGlyphe, AImage, a, ATailleTexte,
-                                                        ATroisPoints, ALargeurFixe, ADisposition, AAlignTexte,
-                                                        AAlignImage, AImageDAbord);
+  TypeDispositionContenu D = CalculerDispositionContenu(ACanvas, R, ATexte, AGlyphe, AImage, a, ATailleTexte, ATroisPoints, ALargeurFixe,
+                                                        ADisposition, AAlignTexte, AAlignImage, AImageDAbord);
   if (AGlyphe.AvecRondBlancDessous)
     ACanvas.Font().SetColor(AGlyphe.FontColor);
   auto Legende = [&] {
@@ -199,8 +192,7 @@ TypeDispositionContenu DessinerContenuBouton(TCanvas& ACanvas, const TRect& R, c
     else if (AImage && ADansRect)
       DessinerImageDansRect(ACanvas, D.Image, AImage, 2, 2);
     else if (AImage)
-      AImage->Draw(ACanvas, Rect(D.Image.Left, D.Image.Top, D.Image.Left + AImage->Width(),
-                                 D.Image.Top + AImage->Height()));
+      AImage->Draw(ACanvas, Rect(D.Image.Left, D.Image.Top, D.Image.Left + AImage->Width(), D.Image.Top + AImage->Height()));
   };
   if (ADisposition == 2) {
     Legende();

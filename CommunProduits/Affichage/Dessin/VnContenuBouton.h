@@ -24,14 +24,11 @@ struct TypeDispositionContenu
 
 // ADisposition 0, 1 or 2 (2: each rectangle by its own alignment, they may overlap).
 // The picture is the dots marker when ATroisPoints, else AGlyphe when initialised, else AImage.
-TypeDispositionContenu CalculerDispositionContenu(TCanvas& ACanvas, const TRect& R, const std::string& ATexte,
-                                                  const TypeInfoChar& AGlyphe, const TVnPngImage* AImage, int AMarge,
-                                                  TSize ATailleTexte, bool ATroisPoints, bool ALargeurFixe,
-                                                  int ADisposition, TAlignment AAlignTexte, TAlignment AAlignImage,
+TypeDispositionContenu CalculerDispositionContenu(TCanvas& ACanvas, const TRect& R, const std::string& ATexte, const TypeInfoChar& AGlyphe,
+                                                  const TVnPngImage* AImage, int AMarge, TSize ATailleTexte, bool ATroisPoints,
+                                                  bool ALargeurFixe, int ADisposition, TAlignment AAlignTexte, TAlignment AAlignImage,
                                                   bool AImageDAbord);
-TypeDispositionContenu DessinerContenuBouton(TCanvas& ACanvas, const TRect& R, const std::string& ATexte,
-                                             const TypeInfoChar& AGlyphe, const TVnPngImage* AImage, int AMarge,
-                                             TSize ATailleTexte, TColor ACouleurFondSigne,
-                                             TypeOptionsDessinTexte AOptions, bool ATroisPoints, bool ALargeurFixe,
-                                             int ADisposition, TAlignment AAlignTexte, TAlignment AAlignImage,
-                                             bool AImageDAbord);
+TypeDispositionContenu DessinerContenuBouton(TCanvas& ACanvas, const TRect& R, const std::string& ATexte, const TypeInfoChar& AGlyphe,
+                                             const TVnPngImage* AImage, int AMarge, TSize ATailleTexte, TColor ACouleurFondSigne,
+                                             TypeOptionsDessinTexte AOptions, bool ATroisPoints, bool ALargeurFixe, int ADisposition,
+                                             TAlignment AAlignTexte, TAlignment AAlignImage, bool AImageDAbord);

@@ -30,7 +30,7 @@ struct TEtatForme
 
 TEtatForme SauverForme(TCanvas& C)
 {
-  return {C.Font().GetHeight(), C.Font().GetName(), C.Font().GetStyle(), C.Font().GetColor(),
+  return {C.Font().GetHeight(), C.Font().GetName(),   C.Font().GetStyle(), C.Font().GetColor(),
           C.Brush().GetStyle(), C.Brush().GetColor(), C.Pen().GetColor()};
 }
 
@@ -65,8 +65,7 @@ TRect Retreci(const TRect& R, int p)
 // own polygon.
 void DessinerPoints(TCanvas& ACanvas, TGraphicsGDIPlus* AGraphics, const std::vector<TPoint>& APoints, TypePerimetre APerimetre)
 {
-  if (!AGraphics)
-  {
+  if (!AGraphics) {
     ACanvas.Polygon(APoints);
     return;
   }
@@ -83,8 +82,7 @@ std::vector<TPoint> PointsPolygoneRegulier(const TRect& ARect, int ACoins, doubl
   if (ACoins <= 0)
     return LRes;
   int r = ARect.Width() / 2;
-  for (int i = 0; i < ACoins; ++i)
-  {
+  for (int i = 0; i < ACoins; ++i) {
     double a = AAngle + i * 2 * std::numbers::pi / ACoins;
     LRes.push_back({Round(r * std::cos(a)) + ARect.Left + r, Round(r * std::sin(a)) + ARect.Top + r});
   }
@@ -108,8 +106,7 @@ TypeRectsForme DessinerForme(TCanvas& ACanvas, TypeCharShape AForme, const TRect
   int m = AdapterAuDPI(MargeForme, F.GetPixelsPerInch());
   int LPlace = S.Width() - 2 * m;
   size_t LNombre = NombreCaracteres(ATexte);
-  if ((AForme == csFixedRect || (LNombre >= 2 && AForme != csRect && AForme != csRoundRect)) && LPlace < t && t > 0)
-  {
+  if ((AForme == csFixedRect || (LNombre >= 2 && AForme != csRect && AForme != csRoundRect)) && LPlace < t && t > 0) {
     LHauteur = std::max(1, Trunc(static_cast<double>(LHauteur) * LPlace / t));
     F.SetHeight(LHauteur);
     t = ACanvas.TextWidth(ATexte);
@@ -148,8 +145,7 @@ TypeRectsForme DessinerForme(TCanvas& ACanvas, TypeCharShape AForme, const TRect
   LRes.RectTexte = Rect(x, y, x + iw, y + ih);
   LRes.RectForme = S;
 
-  if (AMesureSeule || AForme == csInvalid || AForme > csOctogon)
-  {
+  if (AMesureSeule || AForme == csInvalid || AForme > csOctogon) {
     RestaurerForme(ACanvas, LEtat);
     return LRes;
   }
@@ -160,68 +156,68 @@ TypeRectsForme DessinerForme(TCanvas& ACanvas, TypeCharShape AForme, const TRect
   bool LEpais = APerimetre == pEpais;
   std::unique_ptr<TGraphicsGDIPlus> G = AAvecGDIPlus ? CreerGraphicsGDIPlus(ACanvas) : nullptr;
   TRect D = S;
-  switch (AForme)
-  {
-  case csRect:
-  case csFixedRect:
-  case csRoundRect:
-    if (LEpais)
-      D.Offset(p, p);
-    if (AForme != csRoundRect)
-      ACanvas.Rectangle(D);
-    else if (G)
-      DessinerRectArrondiGDIPlus(ACanvas, D, 0, RayonRectArrondi);
-    else
-    {
-      int LCoin = AdapterAuDPICourant(RayonRectArrondi);
-      int LQuart = std::min(D.Width(), D.Height()) / 4;
-      if (LQuart < LCoin)
-      {
-        LCoin = LQuart;
-        ACanvas.Pen().SetWidth(1);
+  switch (AForme) {
+    case csRect:
+    case csFixedRect:
+    case csRoundRect:
+      if (LEpais)
+        D.Offset(p, p);
+      if (AForme != csRoundRect)
+        ACanvas.Rectangle(D);
+      else if (G)
+        DessinerRectArrondiGDIPlus(ACanvas, D, 0, RayonRectArrondi);
+      else {
+        int LCoin = AdapterAuDPICourant(RayonRectArrondi);
+        int LQuart = std::min(D.Width(), D.Height()) / 4;
+        if (LQuart < LCoin) {
+          LCoin = LQuart;
+          ACanvas.Pen().SetWidth(1);
+        }
+        ACanvas.RoundRect(D, LCoin, LCoin);
       }
-      ACanvas.RoundRect(D, LCoin, LCoin);
+      break;
+    case csCircle:
+      if (G) {
+        RemplirEllipseGDIPlus(*G, ACanvas, S, 0, HachureSolide);
+        if (APerimetre != pSans)
+          DessinerEllipseGDIPlus(*G, ACanvas, S);
+      } else
+        ACanvas.Ellipse(S);
+      break;
+    case csTriangle: {
+      y = S.Bottom - LHauteur;
+      int cx = S.Left + S.Width() / 2;
+      if (LEpais)
+        D = Retreci(S, p);
+      DessinerPoints(ACanvas, G.get(), {{cx, D.Top}, {D.Right, D.Bottom}, {D.Left, D.Bottom}, {cx, D.Top}}, APerimetre);
+      break;
     }
-    break;
-  case csCircle:
-    if (G)
-    {
-      RemplirEllipseGDIPlus(*G, ACanvas, S, 0, HachureSolide);
-      if (APerimetre != pSans)
-        DessinerEllipseGDIPlus(*G, ACanvas, S);
+    case csFicheT: {
+      int x1 = S.Left + S.Height() / 5, x2 = S.Right - S.Height() / 5, y1 = S.Top + S.Height() / 4;
+      if (LEpais)
+        D = Retreci(S, p);
+      DessinerPoints(ACanvas, G.get(),
+                     {{D.Left, D.Top},
+                      {D.Right, D.Top},
+                      {D.Right, y1},
+                      {x2, y1},
+                      {x2, D.Bottom},
+                      {x1, D.Bottom},
+                      {x1, y1},
+                      {D.Left, y1},
+                      {D.Left, D.Top},
+                      {D.Right, D.Top}},
+                     APerimetre);
+      break;
     }
-    else
-      ACanvas.Ellipse(S);
-    break;
-  case csTriangle:
-  {
-    y = S.Bottom - LHauteur;
-    int cx = S.Left + S.Width() / 2;
-    if (LEpais)
-      D = Retreci(S, p);
-    DessinerPoints(ACanvas, G.get(), {{cx, D.Top}, {D.Right, D.Bottom}, {D.Left, D.Bottom}, {cx, D.Top}}, APerimetre);
-    break;
-  }
-  case csFicheT:
-  {
-    int x1 = S.Left + S.Height() / 5, x2 = S.Right - S.Height() / 5, y1 = S.Top + S.Height() / 4;
-    if (LEpais)
-      D = Retreci(S, p);
-    DessinerPoints(ACanvas, G.get(),
-                   {{D.Left, D.Top}, {D.Right, D.Top}, {D.Right, y1}, {x2, y1}, {x2, D.Bottom}, {x1, D.Bottom}, {x1, y1},
-                    {D.Left, y1}, {D.Left, D.Top}, {D.Right, D.Top}},
-                   APerimetre);
-    break;
-  }
-  default:
-  {
-    if (LEpais)
-      D = Retreci(S, p);
-    int n = AForme == csLosange ? 4 : AForme == csPentagon ? 5 : AForme == csHexagon ? 6 : 8;
-    double a = AForme == csPentagon ? -std::numbers::pi / 10 : AForme == csOctogon ? std::numbers::pi / 8 : 0;
-    DessinerPoints(ACanvas, G.get(), PointsPolygoneRegulier(D, n, a), APerimetre);
-    break;
-  }
+    default: {
+      if (LEpais)
+        D = Retreci(S, p);
+      int n = AForme == csLosange ? 4 : AForme == csPentagon ? 5 : AForme == csHexagon ? 6 : 8;
+      double a = AForme == csPentagon ? -std::numbers::pi / 10 : AForme == csOctogon ? std::numbers::pi / 8 : 0;
+      DessinerPoints(ACanvas, G.get(), PointsPolygoneRegulier(D, n, a), APerimetre);
+      break;
+    }
   }
   ACanvas.Brush().SetStyle(bsClear);
   ACanvas.TextOut(x, y, LCopie);
@@ -244,15 +240,12 @@ TRect DessinerEtiquetteFlecheGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanv
   TRectF R = RectGDIPlusInterieurAuStylo(ACanvas, LEtiquette);
   int r2 = r / 2;
   TCheminF C;
-  if (ADirection == 1)
-  {
+  if (ADirection == 1) {
     C.Arc(R.X, R.Y - 1, r, r, -90, -180);
     C.Ligne(R.X + R.Width - r2, R.Y + R.Height);
     C.Ligne(R.X + R.Width, R.Y + r2);
     C.Ligne(R.X + R.Width - r2, R.Y - 1);
-  }
-  else
-  {
+  } else {
     C.DebutFigure(R.X + r2, R.Y - 1);
     C.Ligne(R.X, R.Y + r2);
     C.Ligne(R.X + r2, R.Y + R.Height);
@@ -263,8 +256,8 @@ TRect DessinerEtiquetteFlecheGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanv
   AGraphics.Tracer(C, CouleurGDIPlus(ACouleurBord, 0), 1);
   TColor LBrosse = ACanvas.Brush().GetColor();
   ACanvas.Brush().SetStyle(bsClear);
-  DessinerTexteCentreVerticalement(ACanvas, Rect(LEtiquette.Left, LEtiquette.Top - 1, LEtiquette.Right, LEtiquette.Bottom - 1),
-                                   ATexte, atCentre, {odtUneLigne}, clNone);
+  DessinerTexteCentreVerticalement(ACanvas, Rect(LEtiquette.Left, LEtiquette.Top - 1, LEtiquette.Right, LEtiquette.Bottom - 1), ATexte,
+                                   atCentre, {odtUneLigne}, clNone);
   ACanvas.Brush().SetColor(LBrosse);
   return RectDepuisRectGDIPlus(R);
 }
@@ -283,13 +276,11 @@ void DessinerPiluleTexteImage(TGraphicsGDIPlus& /*AGraphics*/, TCanvas& ACanvas,
   TRect T = ARect;
   T.Inflate(-(ARect.Height() / 2), 0);
   ACanvas.Brush().SetStyle(bsClear);
-  if (AImage)
-  {
+  if (AImage) {
     TRect LZoneImage = T;
     LZoneImage.Inflate(0, -a);
     TRect LImage;
-    if (CalculerRectImageDansRect(LZoneImage, AImage, APosition, 2, LImage))
-    {
+    if (CalculerRectImageDansRect(LZoneImage, AImage, APosition, 2, LImage)) {
       if (APosition == 0)
         T.Left = LImage.Right + b;
       else
@@ -301,8 +292,7 @@ void DessinerPiluleTexteImage(TGraphicsGDIPlus& /*AGraphics*/, TCanvas& ACanvas,
     }
   }
   DessinerTexteCentreVerticalement(ACanvas, T, ATexte, atCentre, {odtUneLigne}, clNone);
-  if (LStyloAvant != psClear)
-  {
+  if (LStyloAvant != psClear) {
     ACanvas.Pen().SetStyle(psSolid);
     ACanvas.Brush().SetStyle(bsClear);
     DessinerPiluleGDIPlus(ACanvas, ARect, 0);
@@ -319,8 +309,7 @@ void DessinerTroisPoints(TCanvas& ACanvas, const TRect& ARect, int ATaille, TCol
   Q.Offset((ARect.Width() - 3 * s - 2 * g) / 2, 0);
   ACanvas.Brush().SetColor(ACouleur == clNone ? CouleurPolice(true) : ACouleur);
   std::unique_ptr<TGraphicsGDIPlus> G = CreerGraphicsGDIPlus(ACanvas);
-  for (int i = 0; i < 3; ++i)
-  {
+  for (int i = 0; i < 3; ++i) {
     RemplirEllipseGDIPlus(*G, ACanvas, Q, 0, HachureSolide);
     Q.Offset(s + g, 0);
   }

@@ -16,7 +16,7 @@
 
 struct TypeRectsForme
 {
-  TRect RectTexte;       // where the caption is written
+  TRect RectTexte;  // where the caption is written
   TRect RectForme;
   TColor CouleurBord = 0;
   TColor CouleurFond = 0;

@@ -35,9 +35,8 @@ enum TypeFormeSimple : uint8_t { tfsRectangle, tfsEllipse };
 TColor CouleurFond6Etats(EnumFBITypeImage AEtat);
 // clNone: the colour is not given. Leaves the brush and pen of the state and the font in the
 // state's text colour.
-void DessinerFond6Etats(TCanvas& ACanvas, const TRect& ARect, EnumFBITypeImage AEtat, bool AAvecCadre,
-                        bool AGarderCouleursEnfonce, TColor ACouleurFond, TColor ACouleurTexte,
-                        TColor ACouleurTexteEnfonce, TColor ACouleurCadre);
+void DessinerFond6Etats(TCanvas& ACanvas, const TRect& ARect, EnumFBITypeImage AEtat, bool AAvecCadre, bool AGarderCouleursEnfonce,
+                        TColor ACouleurFond, TColor ACouleurTexte, TColor ACouleurTexteEnfonce, TColor ACouleurCadre);
 // The nine points of the outline with its corners cut.
 std::vector<TPoint> PolygoneCoinsCoupes(const TRect& ARect);
 
@@ -46,10 +45,10 @@ void RemplirRectTransparent(TCanvas& ACanvas, uint8_t AOpacite, const TRect& ARe
 // Kind 0 red, 1 green.
 void DessinerOverlay(TCanvas& ACanvas, const TRect& ARect, int AGenre);
 
-TRect DessinerFormeSimple(TCanvas& ACanvas, int ALeft, int ATop, int AWidth, int AHeight, TypeFormeSimple AForme,
-                          TColor ACouleurStylo, TColor ACouleurBrosse);
-void DessinerCorpsCoche(TCanvas& ACanvas, int ALeft, int ATop, int ATaille, TypeFormeSimple AForme,
-                        const TypeEtatDessinCoche& AEtat, TColor& ACouleurMarque);
+TRect DessinerFormeSimple(TCanvas& ACanvas, int ALeft, int ATop, int AWidth, int AHeight, TypeFormeSimple AForme, TColor ACouleurStylo,
+                          TColor ACouleurBrosse);
+void DessinerCorpsCoche(TCanvas& ACanvas, int ALeft, int ATop, int ATaille, TypeFormeSimple AForme, const TypeEtatDessinCoche& AEtat,
+                        TColor& ACouleurMarque);
 void DessinerCaseOuRond(TCanvas& ACanvas, int ALeft, int ATop, int ATaille, int ARetrait, TypeFormeSimple AForme,
                         const TypeEtatDessinCoche& AEtat);
 void DessinerRond(TCanvas& ACanvas, int ALeft, int ATop, int ATaille, const TypeEtatDessinCoche& AEtat);
@@ -61,12 +60,10 @@ TSize TailleFleche(int ATaille, int ADirection);
 // Horizontal: 0 left, 1 right, 2 centre; vertical: 0 top, 1 bottom, 2 centre.
 TRect DessinerFlecheAlignee(TCanvas& ACanvas, const TRect& ARect, int ATaille, int ADirection, int AAlignH, int AAlignV,
                             TColor ACouleurStylo, TColor ACouleurBrosse);
-TRect DessinerFleche(TCanvas& ACanvas, int ALeft, int ATop, int ATaille, int ADirection, TColor ACouleurStylo,
-                     TColor ACouleurBrosse);
+TRect DessinerFleche(TCanvas& ACanvas, int ALeft, int ATop, int ATaille, int ADirection, TColor ACouleurStylo, TColor ACouleurBrosse);
 // The points of the seven-point arrow (empty for an unknown direction, 0 to 3 known).
 std::vector<TPoint> PointsFlecheEpaisse(int ALeft, int ATop, int ATaille, int ADirection);
 TRect DessinerFlecheEpaisse(TCanvas& ACanvas, int ALeft, int ATop, int ATaille, int ADirection, TColor ACouleurStylo,
                             TColor ACouleurBrosse);
 // Kinds: 0 square, 1 disc, 2 bar two pixels high, 3 line, 4 thick arrow to the right.
-TRect DessinerSymbole(TCanvas& ACanvas, int ALeft, int ATop, int ATaille, int AGenre, TColor ACouleurStylo,
-                      TColor ACouleurBrosse);
+TRect DessinerSymbole(TCanvas& ACanvas, int ALeft, int ATop, int ATaille, int AGenre, TColor ACouleurStylo, TColor ACouleurBrosse);

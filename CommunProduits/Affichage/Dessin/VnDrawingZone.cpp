@@ -10,8 +10,7 @@ constexpr int DelaiReaffichageBulle = 300;
 constexpr int DelaiMasquageBulle = 5000;
 }  // namespace
 
-TVnCustomDrawingZone::TVnCustomDrawingZone(TComponent* AOwner)
-  : TGraphicControl(AOwner), FTampon(std::make_unique<TBitmap>())
+TVnCustomDrawingZone::TVnCustomDrawingZone(TComponent* AOwner) : TGraphicControl(AOwner), FTampon(std::make_unique<TBitmap>())
 {
   TFont LPolice;
   InitialiserPoliceParDefaut(&LPolice);
@@ -41,15 +40,9 @@ void TVnCustomDrawingZone::SetTamponne(bool AValeur)
     Invalidate();
 }
 
-int TVnCustomDrawingZone::LargeurDessin() const
-{
-  return FTamponne ? FTampon->Width() : GetWidth();
-}
+int TVnCustomDrawingZone::LargeurDessin() const { return FTamponne ? FTampon->Width() : GetWidth(); }
 
-int TVnCustomDrawingZone::HauteurDessin() const
-{
-  return FTamponne ? FTampon->Height() : GetHeight();
-}
+int TVnCustomDrawingZone::HauteurDessin() const { return FTamponne ? FTampon->Height() : GetHeight(); }
 
 void TVnCustomDrawingZone::SetTailleDessin(int ALargeur, int AHauteur)
 {
@@ -100,7 +93,7 @@ void TVnCustomDrawingZone::InvaliderTampon()
   if (GetParent() && FPeintUneFois) {
     TRect LClient = GetParent()->GetClientRect();
     bool LCroise = GetLeft() < LClient.Right && GetLeft() + GetWidth() > LClient.Left && GetTop() < LClient.Bottom &&
-                   GetTop() + GetHeight() > LClient.Top;
+      GetTop() + GetHeight() > LClient.Top;
     if (LCroise)
       Invalidate();
   }

@@ -30,7 +30,7 @@ class TReglageTemporaire
 {
 public:
   TReglageTemporaire(O& AObjet, V (O::*ALire)() const, void (O::*AEcrire)(V), V AValeur)
-    : FObjet(AObjet), FEcrire(AEcrire), FAncien((AObjet.*ALire)())
+      : FObjet(AObjet), FEcrire(AEcrire), FAncien((AObjet.*ALire)())
   {
     (FObjet.*FEcrire)(AValeur);
   }
@@ -48,18 +48,14 @@ class TDecalageTemporaire : public TReglageTemporaire<TGraphicsGDIPlus, int>
 {
 public:
   TDecalageTemporaire(TGraphicsGDIPlus& AGraphics, int AMode)
-    : TReglageTemporaire(AGraphics, &TGraphicsGDIPlus::GetPixelOffsetMode, &TGraphicsGDIPlus::SetPixelOffsetMode, AMode)
-  {
-  }
+      : TReglageTemporaire(AGraphics, &TGraphicsGDIPlus::GetPixelOffsetMode, &TGraphicsGDIPlus::SetPixelOffsetMode, AMode)
+  {}
 };
 
 class TLissageTemporaire : public TReglageTemporaire<TCanvas, bool>
 {
 public:
-  TLissageTemporaire(TCanvas& ACanvas, bool ALissage)
-    : TReglageTemporaire(ACanvas, &TCanvas::GetLissage, &TCanvas::SetLissage, ALissage)
-  {
-  }
+  TLissageTemporaire(TCanvas& ACanvas, bool ALissage) : TReglageTemporaire(ACanvas, &TCanvas::GetLissage, &TCanvas::SetLissage, ALissage) {}
 };
 
 bool BrosseClaire(const TCanvas& ACanvas) { return ACanvas.Brush().GetStyle() == bsClear; }
@@ -112,28 +108,25 @@ TCheminF CheminRectArrondi(const TRectF& R, double w)
 TRect AlignerRectDansRect(int ALargeur, int AHauteur, const TRect& AConteneur, int AAlignH, int AAlignV)
 {
   TRect R = AConteneur;
-  switch (AAlignH)
-  {
-  case 0: R.Right = R.Left + ALargeur; break;
-  case 1: R.Left = R.Right - ALargeur; break;
-  case 2:
-  {
-    int d = (AConteneur.Width() - ALargeur) / 2;
-    R.Left = AConteneur.Left + d;
-    R.Right = AConteneur.Right - d;
-    break;
+  switch (AAlignH) {
+    case 0: R.Right = R.Left + ALargeur; break;
+    case 1: R.Left = R.Right - ALargeur; break;
+    case 2: {
+      int d = (AConteneur.Width() - ALargeur) / 2;
+      R.Left = AConteneur.Left + d;
+      R.Right = AConteneur.Right - d;
+      break;
+    }
+    default: break;
   }
-  default: break;
-  }
-  switch (AAlignV)
-  {
-  case 0: R.Bottom = R.Top + AHauteur; break;
-  case 1: R.Top = R.Bottom - AHauteur; break;
-  case 2:
-    R.Top = AConteneur.Top + (AConteneur.Height() - AHauteur) / 2;
-    R.Bottom = R.Top + AHauteur;
-    break;
-  default: break;
+  switch (AAlignV) {
+    case 0: R.Bottom = R.Top + AHauteur; break;
+    case 1: R.Top = R.Bottom - AHauteur; break;
+    case 2:
+      R.Top = AConteneur.Top + (AConteneur.Height() - AHauteur) / 2;
+      R.Bottom = R.Top + AHauteur;
+      break;
+    default: break;
   }
   return R;
 }
@@ -144,13 +137,11 @@ bool CalculerRectImageDansRect(const TRect& AConteneur, const TGraphic* AImage, 
   if (!AImage || AImage->Empty() || AConteneur.Width() < 1 || AConteneur.Height() < 1)
     return false;
   int64_t w = AImage->Width(), h = AImage->Height();
-  if (w > AConteneur.Width())
-  {
+  if (w > AConteneur.Width()) {
     h = Trunc(static_cast<double>(AConteneur.Width()) * h / w);
     w = AConteneur.Width();
   }
-  if (h > AConteneur.Height())
-  {
+  if (h > AConteneur.Height()) {
     w = h == 0 ? 0 : Trunc(static_cast<double>(AConteneur.Height()) * w / h);
     h = AConteneur.Height();
   }
@@ -181,16 +172,14 @@ TCheminF TGraphicsGDIPlus::Decale(const TCheminF& AChemin) const
     return AChemin;
   constexpr double d = 0.5;
   TCheminF LRes;
-  for (const TCheminF::TElement& E : AChemin.Elements())
-  {
+  for (const TCheminF::TElement& E : AChemin.Elements()) {
     const double* v = E.Valeurs;
-    switch (E.Genre)
-    {
-    case TCheminF::cfDebut: LRes.DebutFigure(v[0] + d, v[1] + d); break;
-    case TCheminF::cfLigne: LRes.Ligne(v[0] + d, v[1] + d); break;
-    case TCheminF::cfArc: LRes.Arc(v[0] + d, v[1] + d, v[2], v[3], v[4], v[5]); break;
-    case TCheminF::cfBezier: LRes.Bezier(v[0] + d, v[1] + d, v[2] + d, v[3] + d, v[4] + d, v[5] + d); break;
-    case TCheminF::cfFermer: LRes.Fermer(); break;
+    switch (E.Genre) {
+      case TCheminF::cfDebut: LRes.DebutFigure(v[0] + d, v[1] + d); break;
+      case TCheminF::cfLigne: LRes.Ligne(v[0] + d, v[1] + d); break;
+      case TCheminF::cfArc: LRes.Arc(v[0] + d, v[1] + d, v[2], v[3], v[4], v[5]); break;
+      case TCheminF::cfBezier: LRes.Bezier(v[0] + d, v[1] + d, v[2] + d, v[3] + d, v[4] + d, v[5] + d); break;
+      case TCheminF::cfFermer: LRes.Fermer(); break;
     }
   }
   return LRes;
@@ -202,8 +191,7 @@ void TGraphicsGDIPlus::Remplir(const TCheminF& AChemin, TCouleurARGB ACouleur)
   FCanvas.RemplirChemin(Decale(AChemin), ACouleur);
 }
 
-void TGraphicsGDIPlus::RemplirHachure(const TCheminF& AChemin, THachure AStyle, TCouleurARGB AAvantPlan,
-                                      TCouleurARGB AArrierePlan)
+void TGraphicsGDIPlus::RemplirHachure(const TCheminF& AChemin, THachure AStyle, TCouleurARGB AAvantPlan, TCouleurARGB AArrierePlan)
 {
   TLissageTemporaire LLissage(FCanvas, FSmoothingMode >= 2);
   FCanvas.RemplirCheminHachure(Decale(AChemin), AStyle, AAvantPlan, AArrierePlan);
@@ -245,24 +233,20 @@ TRectF RectGDIPlusInterieurAuStylo(const TCanvas& ACanvas, const TRect& ARect)
   return {R.X + i, R.Y + i, R.Width - 2 * i, R.Height - 2 * i};
 }
 
-TCouleurARGB CouleurGDIPlus(TColor ACouleur, uint8_t AAlpha)
-{
-  return CouleurARGB(ACouleur, AAlpha);
-}
+TCouleurARGB CouleurGDIPlus(TColor ACouleur, uint8_t AAlpha) { return CouleurARGB(ACouleur, AAlpha); }
 
 TStyloGDIPlus StyloGDIPlus(const TPen& APen)
 {
   TStyloGDIPlus LStylo;
   LStylo.Couleur = CouleurARGB(APen.GetColor(), 255);
   LStylo.Largeur = APen.GetWidth();
-  switch (APen.GetStyle())
-  {
-  case psDash:
-  case psDot:
-  case psDashDot:
-  case psDashDotDot:
-  case psUserStyle: LStylo.Style = APen.GetStyle(); break;
-  default: LStylo.Style = psSolid; break;
+  switch (APen.GetStyle()) {
+    case psDash:
+    case psDot:
+    case psDashDot:
+    case psDashDotDot:
+    case psUserStyle: LStylo.Style = APen.GetStyle(); break;
+    default: LStylo.Style = psSolid; break;
   }
   return LStylo;
 }
@@ -279,8 +263,7 @@ TPinceauGDIPlus PinceauGDIPlus(const TCanvas& ACanvas, THachure AHachure, uint8_
 {
   TPinceauGDIPlus LPinceau;
   LPinceau.Couleur = CouleurGDIPlus(ACanvas.Brush().GetColor(), AAlpha);
-  if (AHachure != HachureSolide)
-  {
+  if (AHachure != HachureSolide) {
     LPinceau.Hachure = true;
     LPinceau.Style = AHachure;
     LPinceau.AvantPlan = CouleurGDIPlus(ACanvas.Pen().GetColor(), 0);
@@ -312,8 +295,8 @@ void DessinerLignesGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const 
   TracerAvecStylo(AGraphics, ACanvas, LChemin);
 }
 
-void RemplirPolygoneGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const std::vector<TPoint>& APoints,
-                            int ADernierIndex, uint8_t AAlpha, THachure AHachure)
+void RemplirPolygoneGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const std::vector<TPoint>& APoints, int ADernierIndex,
+                            uint8_t AAlpha, THachure AHachure)
 {
   std::vector<TPointF> LPoints = PointsGDIPlus(APoints, ADernierIndex);
   if (LPoints.size() < 3 || BrosseClaire(ACanvas))
@@ -324,8 +307,8 @@ void RemplirPolygoneGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const
   PinceauGDIPlus(ACanvas, AHachure, AAlpha).Remplir(AGraphics, LChemin);
 }
 
-void RemplirCamembertGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const TRect& ARect, double ADebut,
-                             double ABalayage, uint8_t AAlpha, THachure AHachure)
+void RemplirCamembertGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const TRect& ARect, double ADebut, double ABalayage,
+                             uint8_t AAlpha, THachure AHachure)
 {
   if (BrosseClaire(ACanvas))
     return;
@@ -429,15 +412,11 @@ void DessinerRectArrondiGDIPlus(TCanvas& ACanvas, const TRect& ARect, uint8_t AA
   TCouleurARGB LCouleur = CouleurGDIPlus(ACanvas.Pen().GetColor(), 0);
   G->Tracer(CheminRectArrondi(R, w), LCouleur, 1);
   // A wider pen is drawn as nested one-pixel outlines, alternately narrower and lower.
-  for (int k = 1; k < ACanvas.Pen().GetWidth(); ++k)
-  {
-    if (k % 2 == 1)
-    {
+  for (int k = 1; k < ACanvas.Pen().GetWidth(); ++k) {
+    if (k % 2 == 1) {
       R.X += 1;
       R.Width -= 2;
-    }
-    else
-    {
+    } else {
       R.Y += 1;
       R.Height -= 2;
     }
@@ -454,33 +433,32 @@ void RemplirOngletGDIPlus(TCanvas& ACanvas, const TRect& ARect, int ACote, int A
   double w = AdapterAuDPICourant(ARayon);
   double L = ARect.Left, T = ARect.Top, R = ARect.Right, B = ARect.Bottom;
   TCheminF C;
-  switch (ACote)
-  {
-  case 0:
-    C.Arc(L, T, w, w, 180, 90);
-    C.Arc(R - w - 1, T, w, w, 270, 90);
-    C.Ligne(R - 1, B);
-    C.Ligne(L, B);
-    break;
-  case 1:
-    C.Arc(R - w - 1, T, w, w, 270, 90);
-    C.Arc(R - w - 1, B - w - 1, w, w, 0, 90);
-    C.Ligne(L, B);
-    C.Ligne(L, T);
-    break;
-  case 2:
-    C.Arc(R - w - 1, B - w - 1, w, w, 0, 90);
-    C.Arc(L, B - w - 1, w, w, 90, 90);
-    C.Ligne(L, T);
-    C.Ligne(R - 1, T);
-    break;
-  case 3:
-    C.Arc(L, T, w, w, 180, 90);
-    C.Ligne(R - 1, T);
-    C.Ligne(R - 1, B);
-    C.Arc(L, B - w - 1, w, w, 90, 90);
-    break;
-  default: return;
+  switch (ACote) {
+    case 0:
+      C.Arc(L, T, w, w, 180, 90);
+      C.Arc(R - w - 1, T, w, w, 270, 90);
+      C.Ligne(R - 1, B);
+      C.Ligne(L, B);
+      break;
+    case 1:
+      C.Arc(R - w - 1, T, w, w, 270, 90);
+      C.Arc(R - w - 1, B - w - 1, w, w, 0, 90);
+      C.Ligne(L, B);
+      C.Ligne(L, T);
+      break;
+    case 2:
+      C.Arc(R - w - 1, B - w - 1, w, w, 0, 90);
+      C.Arc(L, B - w - 1, w, w, 90, 90);
+      C.Ligne(L, T);
+      C.Ligne(R - 1, T);
+      break;
+    case 3:
+      C.Arc(L, T, w, w, 180, 90);
+      C.Ligne(R - 1, T);
+      C.Ligne(R - 1, B);
+      C.Arc(L, B - w - 1, w, w, 90, 90);
+      break;
+    default: return;
   }
   C.Fermer();
   G->Remplir(C, CouleurGDIPlus(ACanvas.Brush().GetColor(), AAlpha));
@@ -491,9 +469,8 @@ void RemplirOngletGDIPlus(TCanvas& ACanvas, const TRect& ARect, int ACote, int A
 std::vector<TPoint> PointsCocheGDIPlus(const TRect& A)
 {
   int w19 = std::max(2, Round(A.Width() * 0.19));
-  return {{A.Left + w19, A.Bottom - A.Height() / 2},
-          {A.Left + Trunc(A.Width() * 2.0 / 5), A.Bottom - w19 - 1},
-          {A.Right - w19, A.Top + w19}};
+  return {
+    {A.Left + w19, A.Bottom - A.Height() / 2}, {A.Left + Trunc(A.Width() * 2.0 / 5), A.Bottom - w19 - 1}, {A.Right - w19, A.Top + w19}};
 }
 
 void DessinerCaseACocherGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const TRect& ARect, TypeEtatDessinCoche AEtat)
@@ -507,8 +484,7 @@ void DessinerCaseACocherGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, c
   ACanvas.Pen().SetColor(LCouleurs.Bord);
   ACanvas.Rectangle(A);
   int w10 = std::max(2, Round(A.Width() * 0.1));
-  if (AEtat.Indetermine)
-  {
+  if (AEtat.Indetermine) {
     TRect LInterieur = A;
     LInterieur.Inflate(-w10, -w10);
     LInterieur.Right -= 1;
@@ -516,9 +492,7 @@ void DessinerCaseACocherGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, c
     ACanvas.Pen().SetStyle(psClear);
     DessinerRectangleGDIPlus(AGraphics, ACanvas, LInterieur, 0, HachureDiagonaleMonteeFoncee);
     ACanvas.Pen().SetStyle(psSolid);
-  }
-  else if (AEtat.Coche)
-  {
+  } else if (AEtat.Coche) {
     std::vector<TPoint> P = PointsCocheGDIPlus(A);
     TCheminF LChemin;
     LChemin.DebutFigure(P[0].X, P[0].Y);

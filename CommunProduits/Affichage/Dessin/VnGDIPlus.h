@@ -103,7 +103,7 @@ struct TPinceauGDIPlus
   bool Hachure = false;
   THachure Style = HachureSolide;
   TCouleurARGB AvantPlan = 0;  // the hatch's lines
-  TCouleurARGB Couleur = 0;    // the solid colour, or the hatch's background
+  TCouleurARGB Couleur = 0;  // the solid colour, or the hatch's background
   void Remplir(TGraphicsGDIPlus& AGraphics, const TCheminF& AChemin) const;
 };
 TPinceauGDIPlus PinceauGDIPlus(const TCanvas& ACanvas, THachure AHachure, uint8_t AAlpha);
@@ -114,10 +114,10 @@ std::vector<TPointF> PointsGDIPlus(const std::vector<TPoint>& APoints, int ADern
 // Fills do nothing with a clear brush, outlines nothing with a clear pen.
 
 void DessinerLignesGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const std::vector<TPoint>& APoints, int ADernierIndex);
-void RemplirPolygoneGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const std::vector<TPoint>& APoints,
-                            int ADernierIndex, uint8_t AAlpha, THachure AHachure);
-void RemplirCamembertGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const TRect& ARect, double ADebut,
-                             double ABalayage, uint8_t AAlpha, THachure AHachure);
+void RemplirPolygoneGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const std::vector<TPoint>& APoints, int ADernierIndex,
+                            uint8_t AAlpha, THachure AHachure);
+void RemplirCamembertGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const TRect& ARect, double ADebut, double ABalayage,
+                             uint8_t AAlpha, THachure AHachure);
 void DessinerCamembertGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const TRect& ARect, double ADebut, double ABalayage);
 void DessinerArcGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const TRect& ARect, double ADebut, double ABalayage);
 void RemplirEllipseGDIPlus(TGraphicsGDIPlus& AGraphics, TCanvas& ACanvas, const TRect& ARect, uint8_t AAlpha, THachure AHachure);

@@ -3,16 +3,15 @@
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/VnWicImage.h"
 
-void TGestionPngImage::CopierGraphicEtatDepuisGraphicComplet(TVnPngImage* AGraphicEtat, const TPngImage* AGraphicComplet,
-                                                            int AIndexImage, int ANombreEtats)
+void TGestionPngImage::CopierGraphicEtatDepuisGraphicComplet(TVnPngImage* AGraphicEtat, const TPngImage* AGraphicComplet, int AIndexImage,
+                                                             int ANombreEtats)
 {
   if (!AGraphicEtat || !AGraphicComplet || ANombreEtats <= 0)
     return;
   uint8_t LType = AGraphicComplet->ColorType();
   if (LType == PNG_COLOR_TYPE_GRAY || LType == PNG_COLOR_TYPE_PALETTE || LType == PNG_COLOR_TYPE_GRAY_ALPHA)
     return;
-  if (ANombreEtats == 1)
-  {
+  if (ANombreEtats == 1) {
     AGraphicEtat->Assign(AGraphicComplet);
     return;
   }
@@ -23,19 +22,16 @@ void TGestionPngImage::CopierGraphicEtatDepuisGraphicComplet(TVnPngImage* AGraph
     return;
   int x0 = AIndexImage * w;
   TBitmap LCoupe(w, h);
-  for (int y = 0; y < h; ++y)
-  {
+  for (int y = 0; y < h; ++y) {
     uint32_t* LLigne = LCoupe.ScanLine(y);
-    for (int x = 0; x < w; ++x)
-    {
+    for (int x = 0; x < w; ++x) {
       TColor C = AGraphicComplet->Pixel(x0 + x, y);
       LLigne[x] = 0xFF000000u | (static_cast<uint32_t>(GetRValue(C)) << 16) | (static_cast<uint32_t>(GetGValue(C)) << 8) | GetBValue(C);
     }
   }
   LCoupe.Modifie();
   AGraphicEtat->AssignBitmap(LCoupe);
-  if (LType == PNG_COLOR_TYPE_RGB_ALPHA)
-  {
+  if (LType == PNG_COLOR_TYPE_RGB_ALPHA) {
     if (auto LBande = dynamic_cast<const TVnPngImage*>(AGraphicComplet))
       AGraphicEtat->SetNomRessource(LBande->GetNomRessource());
     AGraphicEtat->CreateAlpha();
@@ -55,8 +51,7 @@ void TGestionPngImage::GenericPngLoadFromRessError(TPngImage* APng, int AHeight)
   C.Brush().SetColor(clRed);
   C.FillRect(Rect(0, 0, NombreEtatsFBI * h, h));
   C.Pen().SetColor(clBlack);
-  for (int i = 0; i < NombreEtatsFBI; ++i)
-  {
+  for (int i = 0; i < NombreEtatsFBI; ++i) {
     int x = i * h;
     C.Brush().SetColor(CouleursSubstitutEtats[i]);
     C.FillRect(Rect(x, 0, x + h, h));
@@ -68,8 +63,8 @@ void TGestionPngImage::GenericPngLoadFromRessError(TPngImage* APng, int AHeight)
   APng->AssignBitmap(LSubstitut);
 }
 
-void TGestionPngImage::AddOrUpdateState(TGraphicsEtats& AGraphicEtats, const TPngImage* AGraphicComplet,
-                                        EnumFBITypeImage AType, int ANombreEtats)
+void TGestionPngImage::AddOrUpdateState(TGraphicsEtats& AGraphicEtats, const TPngImage* AGraphicComplet, EnumFBITypeImage AType,
+                                        int ANombreEtats)
 {
   if (!AGraphicComplet || AGraphicComplet->Width() <= 0 || AType >= NombreEtatsFBI)
     return;

@@ -16,10 +16,9 @@ class TGestionPngImage
 {
 public:
   // Greyscale and palette strips are left alone (their rows are not three bytes a pixel).
-  static void CopierGraphicEtatDepuisGraphicComplet(TVnPngImage* AGraphicEtat, const TPngImage* AGraphicComplet,
-                                                    int AIndexImage, int ANombreEtats);
+  static void CopierGraphicEtatDepuisGraphicComplet(TVnPngImage* AGraphicEtat, const TPngImage* AGraphicComplet, int AIndexImage,
+                                                    int ANombreEtats);
   static void GenericPngLoadFromRessError(TPngImage* APng, int AHeight);
   // Cut again only when the DPI changed the height the state should have.
-  static void AddOrUpdateState(TGraphicsEtats& AGraphicEtats, const TPngImage* AGraphicComplet, EnumFBITypeImage AType,
-                               int ANombreEtats);
+  static void AddOrUpdateState(TGraphicsEtats& AGraphicEtats, const TPngImage* AGraphicComplet, EnumFBITypeImage AType, int ANombreEtats);
 };

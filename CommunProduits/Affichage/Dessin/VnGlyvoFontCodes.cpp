@@ -37,10 +37,7 @@ public:
 std::unique_ptr<TInscriptionService<ITableNomsGlyphes>> GInscriptionTable;
 }  // namespace
 
-std::vector<TypeNomGlyphe> ListeCodesGlyvoFont()
-{
-  return {std::begin(GGlyphes), std::end(GGlyphes)};
-}
+std::vector<TypeNomGlyphe> ListeCodesGlyvoFont() { return {std::begin(GGlyphes), std::end(GGlyphes)}; }
 
 std::string NomGlyphe(uint32_t ACode)
 {
@@ -79,7 +76,4 @@ void InitialiserPoliceGlyvo()
   GInscriptionTable = std::make_unique<TInscriptionService<ITableNomsGlyphes>>(Creer<TTableGlyvoFont>());
 }
 
-void FinaliserPoliceGlyvo()
-{
-  GInscriptionTable.reset();
-}
+void FinaliserPoliceGlyvo() { GInscriptionTable.reset(); }

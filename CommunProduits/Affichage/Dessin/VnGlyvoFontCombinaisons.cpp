@@ -11,73 +11,70 @@ constexpr TColor CouleurPictoInactifClair = 0xC5C5C5;
 constexpr TColor CouleurPictoInactifSombre = 0x776E6B;
 
 const TypeDefinitionSuperposition GSignes[NombreSuperpositions] = {
-  {0, fmDetoure, fcNone},                               // fsNone
-  {C_icon_fermeture_widget, fmDetoure, fcRed},          // fsCheckNone
-  {C_icon_ok, fmDetoure, fcGrayed},                     // fsCheckPartial
-  {C_icon_ok, fmDetoure, fcGreen},                      // fsCheckAll
-  {C_icon_remove, fmDetoure, fcRed},                    // fsDelete
-  {C_icon_lock, fmEllipse, fcNone},                     // fsLock
-  {C_icon_unlock, fmEllipse, fcNone},                   // fsUnlock
-  {C_icon_asterisk, fmEllipse, fcNone},                 // fsAsterisk
-  {C_icon_question, fmDetoure, fcNone},                 // fsQuestion
-  {C_icon_question, fmEllipse, fcNone},                 // fsQuestionRond
-  {C_icon_exclamation, fmDetoure, fcNone},              // fsExclamation
-  {C_icon_exclamation_sign, fmEllipse, fcNone},         // fsExclamationRond
-  {C_icon_info_widget, fmRect, fcNone},                 // fsInformation
-  {C_icon_arobase, fmEllipse, fcNone},                  // fsMail
-  {C_icon_piece_jointe, fmEllipse, fcNone},             // fsPJ
-  {C_icon_user, fmEllipse, fcNone},                     // fsIndividu
-  {C_icon_info_sondage_publier, fmEllipse, fcNone},     // fsNet
-  {C_icon_pastille_evaluation, fmEllipse, fcNone},      // fsPastille
-  {C_icon_ne_pas_deranger, fmEllipse, fcNone},          // fsNePasDeranger
-  {C_icon_radio_off, fmEllipse, fcNone},                // fsCircle
-  {C_icon_plus, fmEllipse, fcNone},                     // fsAjouter
-  {C_icon_lien_entrepartie, fmEllipse, fcNone},         // fsLien
-  {C_icon_star, fmEllipse, fcNone},                     // fsEtoile
-  {C_icon_repeat, fmEllipse, fcNone},                   // fsRepeat
-  {C_icon_refresh, fmEllipse, fcNone},                  // fsRefresh
-  {C_icon_resize_vertical, fmEllipse, fcNone},          // fsResizeV
-  {C_icon_resize_horizontal, fmEllipse, fcNone},        // fsResizeH
-  {C_icon_arrow_left, fmEllipse, fcNone},               // fsArrowLeft
-  {C_icon_arrow_right, fmEllipse, fcNone},              // fsArrowRight
-  {C_icon_arrow_up, fmEllipse, fcNone},                 // fsArrowUp
-  {C_icon_arrow_down, fmEllipse, fcNone},               // fsArrowDown
-  {C_icon_cle, fmEllipse, fcNone},                      // fsConfig
-  {C_icon_vs, fmRect, fcRed},                           // fsVS
-  {C_icon_time, fmEllipse, fcNone},                     // fsHeure
-  {C_icon_cog, fmEllipse, fcNone},                      // fsParam
-  {C_icon_competence_absent, fmEllipse, fcNone},        // fsAbsent
-  {C_icon_entreprise, fmRect, fcNone},                  // fsEntreprise
-  {C_icon_reply, fmEllipse, fcNone},                    // fsReply
-  {C_icon_pencil, fmRect, fcNone},                      // fsEditer
-  {C_icon_search, fmEllipse, fcNone},                   // fsLoupe
-  {C_icon_eleve, fmEllipse, fcNone},                    // fsEleve
-  {C_icon_klt_permanence, fmDetoure, fcNone},           // fsSablier
-  {C_icon_alternance, fmRect, fcNone},                  // fsAlternance
-  {C_icon_percent, fmEllipse, fcNone},                  // fsPourCent
-  {C_icon_list, fmRect, fcNone},                        // fsListe
-  {C_icon_bell, fmEllipse, fcNone},                     // fsCloche
-  {C_icon_livret_competence, fmEllipse, fcNone},        // fsLaurier
-  {C_icon_medkit, fmRect, fcNone},                      // fsPremierSecours
-  {C_icon_sens_interdit, fmEllipse, fcNone},            // fsSensInterdit
-  {C_icon_fiche_t_vide, fmRect, fcNone},                // fsFicheTVide
-  {C_icon_fiche_T, fmRect, fcNone},                     // fsFicheTPleine
-  {C_icon_bullhorn, fmEllipse, fcNone},                 // fsMegaphone
-  {C_icon_ballon_foot, fmEllipse, fcNone},              // fsJeuExterieur
-  {C_icon_comment_vide, fmEllipse, fcNone},             // fsBulleVide
-  {C_icon_fleche_num_bas, fmEllipse, fcNone},           // fsDeploye
-  {C_icon_fleche_num_gauche, fmEllipse, fcNone},        // fsReploye
-  {C_icon_fiche_cours_partage, fmEllipse, fcNone},      // fsPartage
-  {C_icon_eye_open, fmEllipse, fcNone},                 // fsOeil
-  {C_icon_envoyer, fmEllipse, fcNone},                  // fsEnvoyer
-  {C_icon_food, fmDetoure, fcNone},                     // fsFood
+  {0, fmDetoure, fcNone},  // fsNone
+  {C_icon_fermeture_widget, fmDetoure, fcRed},  // fsCheckNone
+  {C_icon_ok, fmDetoure, fcGrayed},  // fsCheckPartial
+  {C_icon_ok, fmDetoure, fcGreen},  // fsCheckAll
+  {C_icon_remove, fmDetoure, fcRed},  // fsDelete
+  {C_icon_lock, fmEllipse, fcNone},  // fsLock
+  {C_icon_unlock, fmEllipse, fcNone},  // fsUnlock
+  {C_icon_asterisk, fmEllipse, fcNone},  // fsAsterisk
+  {C_icon_question, fmDetoure, fcNone},  // fsQuestion
+  {C_icon_question, fmEllipse, fcNone},  // fsQuestionRond
+  {C_icon_exclamation, fmDetoure, fcNone},  // fsExclamation
+  {C_icon_exclamation_sign, fmEllipse, fcNone},  // fsExclamationRond
+  {C_icon_info_widget, fmRect, fcNone},  // fsInformation
+  {C_icon_arobase, fmEllipse, fcNone},  // fsMail
+  {C_icon_piece_jointe, fmEllipse, fcNone},  // fsPJ
+  {C_icon_user, fmEllipse, fcNone},  // fsIndividu
+  {C_icon_info_sondage_publier, fmEllipse, fcNone},  // fsNet
+  {C_icon_pastille_evaluation, fmEllipse, fcNone},  // fsPastille
+  {C_icon_ne_pas_deranger, fmEllipse, fcNone},  // fsNePasDeranger
+  {C_icon_radio_off, fmEllipse, fcNone},  // fsCircle
+  {C_icon_plus, fmEllipse, fcNone},  // fsAjouter
+  {C_icon_lien_entrepartie, fmEllipse, fcNone},  // fsLien
+  {C_icon_star, fmEllipse, fcNone},  // fsEtoile
+  {C_icon_repeat, fmEllipse, fcNone},  // fsRepeat
+  {C_icon_refresh, fmEllipse, fcNone},  // fsRefresh
+  {C_icon_resize_vertical, fmEllipse, fcNone},  // fsResizeV
+  {C_icon_resize_horizontal, fmEllipse, fcNone},  // fsResizeH
+  {C_icon_arrow_left, fmEllipse, fcNone},  // fsArrowLeft
+  {C_icon_arrow_right, fmEllipse, fcNone},  // fsArrowRight
+  {C_icon_arrow_up, fmEllipse, fcNone},  // fsArrowUp
+  {C_icon_arrow_down, fmEllipse, fcNone},  // fsArrowDown
+  {C_icon_cle, fmEllipse, fcNone},  // fsConfig
+  {C_icon_vs, fmRect, fcRed},  // fsVS
+  {C_icon_time, fmEllipse, fcNone},  // fsHeure
+  {C_icon_cog, fmEllipse, fcNone},  // fsParam
+  {C_icon_competence_absent, fmEllipse, fcNone},  // fsAbsent
+  {C_icon_entreprise, fmRect, fcNone},  // fsEntreprise
+  {C_icon_reply, fmEllipse, fcNone},  // fsReply
+  {C_icon_pencil, fmRect, fcNone},  // fsEditer
+  {C_icon_search, fmEllipse, fcNone},  // fsLoupe
+  {C_icon_eleve, fmEllipse, fcNone},  // fsEleve
+  {C_icon_klt_permanence, fmDetoure, fcNone},  // fsSablier
+  {C_icon_alternance, fmRect, fcNone},  // fsAlternance
+  {C_icon_percent, fmEllipse, fcNone},  // fsPourCent
+  {C_icon_list, fmRect, fcNone},  // fsListe
+  {C_icon_bell, fmEllipse, fcNone},  // fsCloche
+  {C_icon_livret_competence, fmEllipse, fcNone},  // fsLaurier
+  {C_icon_medkit, fmRect, fcNone},  // fsPremierSecours
+  {C_icon_sens_interdit, fmEllipse, fcNone},  // fsSensInterdit
+  {C_icon_fiche_t_vide, fmRect, fcNone},  // fsFicheTVide
+  {C_icon_fiche_T, fmRect, fcNone},  // fsFicheTPleine
+  {C_icon_bullhorn, fmEllipse, fcNone},  // fsMegaphone
+  {C_icon_ballon_foot, fmEllipse, fcNone},  // fsJeuExterieur
+  {C_icon_comment_vide, fmEllipse, fcNone},  // fsBulleVide
+  {C_icon_fleche_num_bas, fmEllipse, fcNone},  // fsDeploye
+  {C_icon_fleche_num_gauche, fmEllipse, fcNone},  // fsReploye
+  {C_icon_fiche_cours_partage, fmEllipse, fcNone},  // fsPartage
+  {C_icon_eye_open, fmEllipse, fcNone},  // fsOeil
+  {C_icon_envoyer, fmEllipse, fcNone},  // fsEnvoyer
+  {C_icon_food, fmDetoure, fcNone},  // fsFood
 };
 
 // The signs that are red unless a colour is given.
-bool RougeParDefaut(TypeGlyvoFontSuperposition A)
-{
-  return A == fsLock || A == fsNePasDeranger;
-}
+bool RougeParDefaut(TypeGlyvoFontSuperposition A) { return A == fsLock || A == fsNePasDeranger; }
 }  // namespace
 
 std::string TexteCodeChar(TypeCodeChar ACode)
@@ -95,8 +92,7 @@ TypeFullFrameSuperpositionInfoChar TypeFullFrameSuperpositionInfoChar::Empty()
   return R;
 }
 
-TypeFullFrameSuperpositionInfoChar TypeFullFrameSuperpositionInfoChar::CreateFFBasic(TypeCodeChar ACodeChar,
-                                                                                     TypeGlyvoFontRatio ARatio,
+TypeFullFrameSuperpositionInfoChar TypeFullFrameSuperpositionInfoChar::CreateFFBasic(TypeCodeChar ACodeChar, TypeGlyvoFontRatio ARatio,
                                                                                      TypeGlyvoFontColor AColor)
 {
   TypeFullFrameSuperpositionInfoChar R = Empty();
@@ -111,13 +107,9 @@ std::string TypeFullFrameSuperpositionInfoChar::FullFrameCharsString() const
   return FFFGlyvoString.empty() ? TexteCodeChar(FFFCodeChar) : FFFGlyvoString;
 }
 
-bool TypeFullFrameSuperpositionInfoChar::FFInitialized() const
-{
-  return FFFCodeChar != 0 || !FFFGlyvoString.empty();
-}
+bool TypeFullFrameSuperpositionInfoChar::FFInitialized() const { return FFFCodeChar != 0 || !FFFGlyvoString.empty(); }
 
-TypeInfoChar TypeInfoChar::CreateBasic(TypeCodeChar ACodeChar, TColor AFontColor, TypeGlyvoFontState APictoState,
-                                       TypeGlyvoFontRatio ARatio)
+TypeInfoChar TypeInfoChar::CreateBasic(TypeCodeChar ACodeChar, TColor AFontColor, TypeGlyvoFontState APictoState, TypeGlyvoFontRatio ARatio)
 {
   TypeInfoChar R;
   R.FCodeChar = ACodeChar;
@@ -129,8 +121,7 @@ TypeInfoChar TypeInfoChar::CreateBasic(TypeCodeChar ACodeChar, TColor AFontColor
   return R;
 }
 
-TypeInfoChar TypeInfoChar::CreateBaseString(const std::string& AString, TColor AFontColor,
-                                            TypeGlyvoFontState APictoState)
+TypeInfoChar TypeInfoChar::CreateBaseString(const std::string& AString, TColor AFontColor, TypeGlyvoFontState APictoState)
 {
   TypeInfoChar R = CreateBasic(0, AFontColor, APictoState, rNormal);
   if (AString != std::string(1, '\0'))
@@ -138,9 +129,8 @@ TypeInfoChar TypeInfoChar::CreateBaseString(const std::string& AString, TColor A
   return R;
 }
 
-TypeInfoChar TypeInfoChar::CreateFull(TypeCodeChar ACodeChar, TypeGlyvoFontSuperposition ASuperposition,
-                                      TVerticalAlignment AVAlign, TypeGlyvoFontColor AClr,
-                                      TypeGlyvoFontState APictoState)
+TypeInfoChar TypeInfoChar::CreateFull(TypeCodeChar ACodeChar, TypeGlyvoFontSuperposition ASuperposition, TVerticalAlignment AVAlign,
+                                      TypeGlyvoFontColor AClr, TypeGlyvoFontState APictoState)
 {
   TypeInfoChar R = CreateBasic(ACodeChar, clNone, APictoState, rNormal);
   R.InfoSuperposition.Superposition = ASuperposition;
@@ -149,9 +139,8 @@ TypeInfoChar TypeInfoChar::CreateFull(TypeCodeChar ACodeChar, TypeGlyvoFontSuper
   return R;
 }
 
-TypeInfoChar TypeInfoChar::CreateFullSupText(TypeCodeChar ACodeChar, const std::string& AText,
-                                             TVerticalAlignment AVAlign, TypeGlyvoFontColor AClr,
-                                             TypeGlyvoFontState APictoState)
+TypeInfoChar TypeInfoChar::CreateFullSupText(TypeCodeChar ACodeChar, const std::string& AText, TVerticalAlignment AVAlign,
+                                             TypeGlyvoFontColor AClr, TypeGlyvoFontState APictoState)
 {
   TypeInfoChar R = CreateBasic(ACodeChar, clNone, APictoState, rNormal);
   R.InfoSuperposition.SuperposText = AText;
@@ -160,22 +149,14 @@ TypeInfoChar TypeInfoChar::CreateFullSupText(TypeCodeChar ACodeChar, const std::
   return R;
 }
 
-TypeInfoChar TypeInfoChar::Empty()
-{
-  return CreateBasic(0, clNone, efsNormal, rNormal);
-}
+TypeInfoChar TypeInfoChar::Empty() { return CreateBasic(0, clNone, efsNormal, rNormal); }
 
-std::string TypeInfoChar::CharsString() const
-{
-  return FGlyvoString.empty() ? TexteCodeChar(FCodeChar) : FGlyvoString;
-}
+std::string TypeInfoChar::CharsString() const { return FGlyvoString.empty() ? TexteCodeChar(FCodeChar) : FGlyvoString; }
 
-bool TypeInfoChar::UpdateSuperposition(TypeGlyvoFontSuperposition ASuperposition, TypeGlyvoFontColor AClr,
-                                       TVerticalAlignment AVAlign)
+bool TypeInfoChar::UpdateSuperposition(TypeGlyvoFontSuperposition ASuperposition, TypeGlyvoFontColor AClr, TVerticalAlignment AVAlign)
 {
   TypeInfoSuperposition& S = InfoSuperposition;
-  bool LChange = S.Superposition != ASuperposition || S.SuperposVAlign != AVAlign ||
-                 (AClr != fcNone && AClr != S.SuperposClr);
+  bool LChange = S.Superposition != ASuperposition || S.SuperposVAlign != AVAlign || (AClr != fcNone && AClr != S.SuperposClr);
   if (LChange) {
     if (AClr != fcNone)
       S.SuperposClr = AClr;
@@ -185,8 +166,7 @@ bool TypeInfoChar::UpdateSuperposition(TypeGlyvoFontSuperposition ASuperposition
   return LChange;
 }
 
-bool TypeInfoChar::UpdateSuperpositionText(const std::string& AText, TypeGlyvoFontColor AClr,
-                                           TVerticalAlignment AVAlign)
+bool TypeInfoChar::UpdateSuperpositionText(const std::string& AText, TypeGlyvoFontColor AClr, TVerticalAlignment AVAlign)
 {
   TypeInfoSuperposition& S = InfoSuperposition;
   bool LChange = S.SuperposText != AText || S.SuperposVAlign != AVAlign || (AClr != fcNone && AClr != S.SuperposClr);
@@ -203,10 +183,9 @@ bool operator==(const TypeInfoChar& A, const TypeInfoChar& B)
 {
   const TypeInfoSuperposition& SA = A.InfoSuperposition;
   const TypeInfoSuperposition& SB = B.InfoSuperposition;
-  return A.FCodeChar == B.FCodeChar && SA.Superposition == SB.Superposition &&
-         SA.SuperposVAlign == SB.SuperposVAlign && SA.SuperposText == SB.SuperposText &&
-         SA.SuperposClr == SB.SuperposClr && SA.SuperposHorsCadre == SB.SuperposHorsCadre &&
-         A.FGlyvoString == B.FGlyvoString && A.FontColor == B.FontColor && A.PictoState == B.PictoState;
+  return A.FCodeChar == B.FCodeChar && SA.Superposition == SB.Superposition && SA.SuperposVAlign == SB.SuperposVAlign &&
+    SA.SuperposText == SB.SuperposText && SA.SuperposClr == SB.SuperposClr && SA.SuperposHorsCadre == SB.SuperposHorsCadre &&
+    A.FGlyvoString == B.FGlyvoString && A.FontColor == B.FontColor && A.PictoState == B.PictoState;
 }
 
 TColor CouleurGlyvo(TypeGlyvoFontColor ACouleur, TypeGlyvoFontState AEtat)
@@ -235,9 +214,8 @@ TColor CouleurGlyvo(TypeGlyvoFontColor ACouleur, TypeGlyvoFontState AEtat)
 
 bool SuperpositionColoree(const TypeInfoSuperposition& ASuperposition)
 {
-  return ASuperposition.SuperposClr != fcNone ||
-         DefinitionSuperposition(ASuperposition.Superposition).CouleurPropre != fcNone ||
-         RougeParDefaut(ASuperposition.Superposition);
+  return ASuperposition.SuperposClr != fcNone || DefinitionSuperposition(ASuperposition.Superposition).CouleurPropre != fcNone ||
+    RougeParDefaut(ASuperposition.Superposition);
 }
 
 const TypeDefinitionSuperposition& DefinitionSuperposition(TypeGlyvoFontSuperposition ASuperposition)
@@ -245,8 +223,7 @@ const TypeDefinitionSuperposition& DefinitionSuperposition(TypeGlyvoFontSuperpos
   return GSignes[ASuperposition < NombreSuperpositions ? ASuperposition : fsNone];
 }
 
-TypeInfoSuperpositionInternalReserved ResoudreSuperposition(const TCanvas& ACanvas,
-                                                            const TypeInfoSuperposition& ASuperposition,
+TypeInfoSuperpositionInternalReserved ResoudreSuperposition(const TCanvas& ACanvas, const TypeInfoSuperposition& ASuperposition,
                                                             TypeGlyvoFontState AEtat)
 {
   const TypeDefinitionSuperposition& LDef = DefinitionSuperposition(ASuperposition.Superposition);

@@ -19,11 +19,8 @@ class TCanvas;
 enum TVerticalAlignment : uint8_t { taAlignTop, taAlignBottom, taVerticalCenter };
 VN_ENUMERATION(TVerticalAlignment, taAlignTop, taAlignBottom, taVerticalCenter);
 
-enum TypeGlyvoFontColor : uint8_t {
-  fcNone, fcRed, fcGreen, fcBlue, fcLightBlue, fcOrange, fcGrayed, fcWhite, fcBlack, fcBaseColor
-};
-VN_ENUMERATION(TypeGlyvoFontColor, fcNone, fcRed, fcGreen, fcBlue, fcLightBlue, fcOrange, fcGrayed, fcWhite, fcBlack,
-               fcBaseColor);
+enum TypeGlyvoFontColor : uint8_t { fcNone, fcRed, fcGreen, fcBlue, fcLightBlue, fcOrange, fcGrayed, fcWhite, fcBlack, fcBaseColor };
+VN_ENUMERATION(TypeGlyvoFontColor, fcNone, fcRed, fcGreen, fcBlue, fcLightBlue, fcOrange, fcGrayed, fcWhite, fcBlack, fcBaseColor);
 enum TypeGlyvoFontState : uint8_t { efsNormal, efsDisabled, efsDown };
 VN_ENUMERATION(TypeGlyvoFontState, efsNormal, efsDisabled, efsDown);
 enum TypeGlyvoFontRatio : uint8_t { rGrand, rNormal, rMoyen, rPetit };
@@ -37,22 +34,73 @@ enum TypeGlyvoFillMode : uint8_t { fmRect, fmWideRect, fmEllipse, fmCircle, fmDe
 VN_ENUMERATION(TypeGlyvoFillMode, fmRect, fmWideRect, fmEllipse, fmCircle, fmDetoure);
 
 enum TypeGlyvoFontSuperposition : uint8_t {
-  fsNone, fsCheckNone, fsCheckPartial, fsCheckAll, fsDelete, fsLock, fsUnlock, fsAsterisk, fsQuestion,
-  fsQuestionRond, fsExclamation, fsExclamationRond, fsInformation, fsMail, fsPJ, fsIndividu, fsNet, fsPastille,
-  fsNePasDeranger, fsCircle, fsAjouter, fsLien, fsEtoile, fsRepeat, fsRefresh, fsResizeV, fsResizeH,
-  fsArrowLeft, fsArrowRight, fsArrowUp, fsArrowDown, fsConfig, fsVS, fsHeure, fsParam, fsAbsent, fsEntreprise,
-  fsReply, fsEditer, fsLoupe, fsEleve, fsSablier, fsAlternance, fsPourCent, fsListe, fsCloche, fsLaurier,
-  fsPremierSecours, fsSensInterdit, fsFicheTVide, fsFicheTPleine, fsMegaphone, fsJeuExterieur, fsBulleVide,
-  fsDeploye, fsReploye, fsPartage, fsOeil, fsEnvoyer, fsFood
+  fsNone,
+  fsCheckNone,
+  fsCheckPartial,
+  fsCheckAll,
+  fsDelete,
+  fsLock,
+  fsUnlock,
+  fsAsterisk,
+  fsQuestion,
+  fsQuestionRond,
+  fsExclamation,
+  fsExclamationRond,
+  fsInformation,
+  fsMail,
+  fsPJ,
+  fsIndividu,
+  fsNet,
+  fsPastille,
+  fsNePasDeranger,
+  fsCircle,
+  fsAjouter,
+  fsLien,
+  fsEtoile,
+  fsRepeat,
+  fsRefresh,
+  fsResizeV,
+  fsResizeH,
+  fsArrowLeft,
+  fsArrowRight,
+  fsArrowUp,
+  fsArrowDown,
+  fsConfig,
+  fsVS,
+  fsHeure,
+  fsParam,
+  fsAbsent,
+  fsEntreprise,
+  fsReply,
+  fsEditer,
+  fsLoupe,
+  fsEleve,
+  fsSablier,
+  fsAlternance,
+  fsPourCent,
+  fsListe,
+  fsCloche,
+  fsLaurier,
+  fsPremierSecours,
+  fsSensInterdit,
+  fsFicheTVide,
+  fsFicheTPleine,
+  fsMegaphone,
+  fsJeuExterieur,
+  fsBulleVide,
+  fsDeploye,
+  fsReploye,
+  fsPartage,
+  fsOeil,
+  fsEnvoyer,
+  fsFood
 };
-VN_ENUMERATION(TypeGlyvoFontSuperposition, fsNone, fsCheckNone, fsCheckPartial, fsCheckAll, fsDelete, fsLock,
-               fsUnlock, fsAsterisk, fsQuestion, fsQuestionRond, fsExclamation, fsExclamationRond, fsInformation,
-               fsMail, fsPJ, fsIndividu, fsNet, fsPastille, fsNePasDeranger, fsCircle, fsAjouter, fsLien, fsEtoile,
-               fsRepeat, fsRefresh, fsResizeV, fsResizeH, fsArrowLeft, fsArrowRight, fsArrowUp, fsArrowDown,
-               fsConfig, fsVS, fsHeure, fsParam, fsAbsent, fsEntreprise, fsReply, fsEditer, fsLoupe, fsEleve,
-               fsSablier, fsAlternance, fsPourCent, fsListe, fsCloche, fsLaurier, fsPremierSecours, fsSensInterdit,
-               fsFicheTVide, fsFicheTPleine, fsMegaphone, fsJeuExterieur, fsBulleVide, fsDeploye, fsReploye,
-               fsPartage, fsOeil, fsEnvoyer, fsFood);
+VN_ENUMERATION(TypeGlyvoFontSuperposition, fsNone, fsCheckNone, fsCheckPartial, fsCheckAll, fsDelete, fsLock, fsUnlock, fsAsterisk,
+               fsQuestion, fsQuestionRond, fsExclamation, fsExclamationRond, fsInformation, fsMail, fsPJ, fsIndividu, fsNet, fsPastille,
+               fsNePasDeranger, fsCircle, fsAjouter, fsLien, fsEtoile, fsRepeat, fsRefresh, fsResizeV, fsResizeH, fsArrowLeft, fsArrowRight,
+               fsArrowUp, fsArrowDown, fsConfig, fsVS, fsHeure, fsParam, fsAbsent, fsEntreprise, fsReply, fsEditer, fsLoupe, fsEleve,
+               fsSablier, fsAlternance, fsPourCent, fsListe, fsCloche, fsLaurier, fsPremierSecours, fsSensInterdit, fsFicheTVide,
+               fsFicheTPleine, fsMegaphone, fsJeuExterieur, fsBulleVide, fsDeploye, fsReploye, fsPartage, fsOeil, fsEnvoyer, fsFood);
 inline constexpr int NombreSuperpositions = fsFood + 1;
 
 struct TypeInfoSuperposition
@@ -83,8 +131,7 @@ struct TypeFullFrameSuperpositionInfoChar
   bool Detoure = false;
 
   static TypeFullFrameSuperpositionInfoChar Empty();
-  static TypeFullFrameSuperpositionInfoChar CreateFFBasic(TypeCodeChar ACodeChar, TypeGlyvoFontRatio ARatio,
-                                                          TypeGlyvoFontColor AColor);
+  static TypeFullFrameSuperpositionInfoChar CreateFFBasic(TypeCodeChar ACodeChar, TypeGlyvoFontRatio ARatio, TypeGlyvoFontColor AColor);
   std::string FullFrameCharsString() const;
   bool FFInitialized() const;
 };
@@ -96,7 +143,7 @@ struct TypeInfoChar
   TypeGlyvoFontRatio FRatio = rGrand;
   TypeInfoSuperposition InfoSuperposition;
   TColor FontColor = 0;  // clNone: the canvas font colour
-  TColor BkgColor = 0;   // clNone: no background
+  TColor BkgColor = 0;  // clNone: no background
   TColor DetourageColor = 0;
   TypeGlyvoFontState PictoState = efsNormal;
   bool DetourageForce = false;
@@ -104,11 +151,10 @@ struct TypeInfoChar
   std::vector<TypeFullFrameSuperpositionInfoChar> FullFrameSuperpositionInfo;
   std::string HintGlyvoFont;
 
-  static TypeInfoChar CreateBasic(TypeCodeChar ACodeChar, TColor AFontColor, TypeGlyvoFontState APictoState,
-                                  TypeGlyvoFontRatio ARatio);
+  static TypeInfoChar CreateBasic(TypeCodeChar ACodeChar, TColor AFontColor, TypeGlyvoFontState APictoState, TypeGlyvoFontRatio ARatio);
   static TypeInfoChar CreateBaseString(const std::string& AString, TColor AFontColor, TypeGlyvoFontState APictoState);
-  static TypeInfoChar CreateFull(TypeCodeChar ACodeChar, TypeGlyvoFontSuperposition ASuperposition,
-                                 TVerticalAlignment AVAlign, TypeGlyvoFontColor AClr, TypeGlyvoFontState APictoState);
+  static TypeInfoChar CreateFull(TypeCodeChar ACodeChar, TypeGlyvoFontSuperposition ASuperposition, TVerticalAlignment AVAlign,
+                                 TypeGlyvoFontColor AClr, TypeGlyvoFontState APictoState);
   static TypeInfoChar CreateFullSupText(TypeCodeChar ACodeChar, const std::string& AText, TVerticalAlignment AVAlign,
                                         TypeGlyvoFontColor AClr, TypeGlyvoFontState APictoState);
   static TypeInfoChar Empty();
@@ -117,8 +163,7 @@ struct TypeInfoChar
   bool Initialized() const { return FCodeChar != 0 || !FGlyvoString.empty(); }
   // FGlyvoString, else the one character of FCodeChar (a U+0000 character for an empty record).
   std::string CharsString() const;
-  bool UpdateSuperposition(TypeGlyvoFontSuperposition ASuperposition, TypeGlyvoFontColor AClr,
-                           TVerticalAlignment AVAlign);
+  bool UpdateSuperposition(TypeGlyvoFontSuperposition ASuperposition, TypeGlyvoFontColor AClr, TVerticalAlignment AVAlign);
   bool UpdateSuperpositionText(const std::string& AText, TypeGlyvoFontColor AClr, TVerticalAlignment AVAlign);
 
   // The fields that change what is drawn; ratio, background, halo, disc, overlays and hint are left out.
@@ -142,6 +187,5 @@ struct TypeDefinitionSuperposition
 const TypeDefinitionSuperposition& DefinitionSuperposition(TypeGlyvoFontSuperposition ASuperposition);
 
 // The sign's glyph, colour (the canvas font colour serves fcBaseColor) and backing.
-TypeInfoSuperpositionInternalReserved ResoudreSuperposition(const TCanvas& ACanvas,
-                                                            const TypeInfoSuperposition& ASuperposition,
+TypeInfoSuperpositionInternalReserved ResoudreSuperposition(const TCanvas& ACanvas, const TypeInfoSuperposition& ASuperposition,
                                                             TypeGlyvoFontState AEtat);

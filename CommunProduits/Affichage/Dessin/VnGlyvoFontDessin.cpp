@@ -20,11 +20,15 @@ class TEtatCanvas
 {
 public:
   explicit TEtatCanvas(TCanvas& ACanvas)
-    : FCanvas(ACanvas), FHauteur(ACanvas.Font().GetHeight()), FNom(ACanvas.Font().GetName()),
-      FStyle(ACanvas.Font().GetStyle()), FCouleur(ACanvas.Font().GetColor()), FStylo(ACanvas.Pen().GetColor()),
-      FBrosse(ACanvas.Brush().GetColor()), FStyleBrosse(ACanvas.Brush().GetStyle())
-  {
-  }
+      : FCanvas(ACanvas),
+        FHauteur(ACanvas.Font().GetHeight()),
+        FNom(ACanvas.Font().GetName()),
+        FStyle(ACanvas.Font().GetStyle()),
+        FCouleur(ACanvas.Font().GetColor()),
+        FStylo(ACanvas.Pen().GetColor()),
+        FBrosse(ACanvas.Brush().GetColor()),
+        FStyleBrosse(ACanvas.Brush().GetStyle())
+  {}
   ~TEtatCanvas()
   {
     FCanvas.Font().SetHeight(FHauteur);
@@ -118,14 +122,11 @@ void AppliquerPolice(TCanvas& ACanvas, const TypeDrawInfo& AInfo)
   ACanvas.Font().SetStyle(AInfo.FontStyles);
 }
 
-TRect Gonfle(TRect R, int DX, int DY)
-{
-  return Rect(R.Left - DX, R.Top - DY, R.Right + DX, R.Bottom + DY);
-}
+TRect Gonfle(TRect R, int DX, int DY) { return Rect(R.Left - DX, R.Top - DY, R.Right + DX, R.Bottom + DY); }
 
 void DessinerSuperpositionsPleinCadre(TCanvas& ACanvas, const TRect& Z,
-                                      const std::vector<TypeFullFrameSuperpositionInfoChar>& ASuperpositions,
-                                      TColor ACouleurPolice, TColor B1, TColor B2)
+                                      const std::vector<TypeFullFrameSuperpositionInfoChar>& ASuperpositions, TColor ACouleurPolice,
+                                      TColor B1, TColor B2)
 {
   std::string LNom = ACanvas.Font().GetName();
   for (const TypeFullFrameSuperpositionInfoChar& S : ASuperpositions) {
@@ -205,10 +206,10 @@ bool ContientCaracterePrive(std::string_view ATexte)
   return false;
 }
 
-TRect DessinerPictoGlyvo(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte, TAlignment AAlignH,
-                         TVerticalAlignment AAlignV, const TypeInfoSuperpositionInternalReserved& ASigne,
-                         const std::vector<TypeFullFrameSuperpositionInfoChar>& ASuperpositions, TColor B1, TColor B2,
-                         TColor O, bool ARondBlanc, bool AMesureSeule)
+TRect DessinerPictoGlyvo(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte, TAlignment AAlignH, TVerticalAlignment AAlignV,
+                         const TypeInfoSuperpositionInternalReserved& ASigne,
+                         const std::vector<TypeFullFrameSuperpositionInfoChar>& ASuperpositions, TColor B1, TColor B2, TColor O,
+                         bool ARondBlanc, bool AMesureSeule)
 {
   const TRect Z = ARect;
   if (ATexte.empty())
@@ -268,8 +269,8 @@ TRect DessinerPictoGlyvo(TCanvas& ACanvas, const TRect& ARect, const std::string
   }
   ACanvas.Brush().SetStyle(bsClear);
   if (ARondBlanc) {
-    DessinerFormeInfoChar(ACanvas, csCircle, Z, TypeInfoChar::Empty(),
-                          TCtrlColors::CreateMulti(LEtat.CouleurPolice(), clWhite, clWhite, 0), pSans, false, true);
+    DessinerFormeInfoChar(ACanvas, csCircle, Z, TypeInfoChar::Empty(), TCtrlColors::CreateMulti(LEtat.CouleurPolice(), clWhite, clWhite, 0),
+                          pSans, false, true);
     ACanvas.Brush().SetStyle(bsClear);
   }
   ACanvas.Font().SetHeight(M.FontHeight);
@@ -296,17 +297,15 @@ TRect DessinerPictoGlyvo(TCanvas& ACanvas, const TRect& ARect, const std::string
       case fmWideRect: ACanvas.Rectangle(Gonfle(Rect(NZ.Left, NZ.Top, NZ.Right, NZ.Top + cy), 2, 1)); break;
       case fmEllipse: {
         auto G = CreerGraphicsGDIPlus(ACanvas);
-        RemplirEllipseGDIPlus(*G, ACanvas,
-                              Gonfle(Rect(NZ.Left, NZ.Top, NZ.Left + cx, NZ.Top + cy), Trunc(cx * 0.1), Trunc(cy * 0.1)),
-                              255, HachureSolide);
+        RemplirEllipseGDIPlus(*G, ACanvas, Gonfle(Rect(NZ.Left, NZ.Top, NZ.Left + cx, NZ.Top + cy), Trunc(cx * 0.1), Trunc(cy * 0.1)), 255,
+                              HachureSolide);
         break;
       }
       case fmCircle: {
         int LCx = NZ.Left + cx / 2, LCy = NZ.Top + cy / 2;
         int LDemi = Trunc(std::sqrt(2.0) * std::max(cx, cy) / 2);
         auto G = CreerGraphicsGDIPlus(ACanvas);
-        RemplirEllipseGDIPlus(*G, ACanvas, Rect(LCx - LDemi, LCy - LDemi, LCx + LDemi, LCy + LDemi), 255,
-                              HachureSolide);
+        RemplirEllipseGDIPlus(*G, ACanvas, Rect(LCx - LDemi, LCy - LDemi, LCx + LDemi, LCy + LDemi), 255, HachureSolide);
         break;
       }
       case fmDetoure: break;
@@ -327,8 +326,8 @@ TRect DessinerPictoGlyvo(TCanvas& ACanvas, const TRect& ARect, const std::string
   return LResultat;
 }
 
-TRect DessinerInfoChar(TCanvas& ACanvas, const TRect& ARect, const TypeInfoChar& AInfo, TAlignment AAlignH,
-                       TVerticalAlignment AAlignV, TColor ACouleurFondSigne)
+TRect DessinerInfoChar(TCanvas& ACanvas, const TRect& ARect, const TypeInfoChar& AInfo, TAlignment AAlignH, TVerticalAlignment AAlignV,
+                       TColor ACouleurFondSigne)
 {
   TColor LAvant = ACanvas.Font().GetColor();
   if (AInfo.FontColor != clNone)
@@ -339,28 +338,25 @@ TRect DessinerInfoChar(TCanvas& ACanvas, const TRect& ARect, const TypeInfoChar&
     TColor Couleur;
     ~TRemise() { C.Font().SetColor(Couleur); }
   } LRemise{ACanvas, LAvant};
-  TypeInfoSuperpositionInternalReserved LSigne =
-    ResoudreSuperposition(ACanvas, AInfo.InfoSuperposition, AInfo.PictoState);
-  return DessinerPictoGlyvo(ACanvas, ARect, AInfo.CharsString(), AAlignH, AAlignV, LSigne,
-                            AInfo.FullFrameSuperpositionInfo, ACouleurFondSigne, AInfo.BkgColor,
-                            AInfo.DetourageForce ? AInfo.DetourageColor : clNone, AInfo.AvecRondBlancDessous, false);
+  TypeInfoSuperpositionInternalReserved LSigne = ResoudreSuperposition(ACanvas, AInfo.InfoSuperposition, AInfo.PictoState);
+  return DessinerPictoGlyvo(ACanvas, ARect, AInfo.CharsString(), AAlignH, AAlignV, LSigne, AInfo.FullFrameSuperpositionInfo,
+                            ACouleurFondSigne, AInfo.BkgColor, AInfo.DetourageForce ? AInfo.DetourageColor : clNone,
+                            AInfo.AvecRondBlancDessous, false);
 }
 
-TRect DessinerTexteGlyvo(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte, TAlignment AAlignH,
-                         TVerticalAlignment AAlignV, TColor ACouleurFondSigne, TColor ACouleurFond)
+TRect DessinerTexteGlyvo(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte, TAlignment AAlignH, TVerticalAlignment AAlignV,
+                         TColor ACouleurFondSigne, TColor ACouleurFond)
 {
   TypeInfoSuperpositionInternalReserved LSansSigne;
-  return DessinerPictoGlyvo(ACanvas, ARect, ATexte, AAlignH, AAlignV, LSansSigne, {}, ACouleurFondSigne,
-                            ACouleurFond, clNone, false, false);
+  return DessinerPictoGlyvo(ACanvas, ARect, ATexte, AAlignH, AAlignV, LSansSigne, {}, ACouleurFondSigne, ACouleurFond, clNone, false,
+                            false);
 }
 
 TRect MesurerInfoChar(TCanvas& ACanvas, const TRect& ARect, const TypeInfoChar& AInfo)
 {
-  TypeInfoSuperpositionInternalReserved LSigne =
-    ResoudreSuperposition(ACanvas, AInfo.InfoSuperposition, AInfo.PictoState);
-  return DessinerPictoGlyvo(ACanvas, ARect, AInfo.CharsString(), taLeftJustify, taAlignTop, LSigne,
-                            AInfo.FullFrameSuperpositionInfo, clNone, AInfo.BkgColor,
-                            AInfo.DetourageForce ? AInfo.DetourageColor : clNone, AInfo.AvecRondBlancDessous, true);
+  TypeInfoSuperpositionInternalReserved LSigne = ResoudreSuperposition(ACanvas, AInfo.InfoSuperposition, AInfo.PictoState);
+  return DessinerPictoGlyvo(ACanvas, ARect, AInfo.CharsString(), taLeftJustify, taAlignTop, LSigne, AInfo.FullFrameSuperpositionInfo,
+                            clNone, AInfo.BkgColor, AInfo.DetourageForce ? AInfo.DetourageColor : clNone, AInfo.AvecRondBlancDessous, true);
 }
 
 bool AjusterPoliceGlyvoALargeur(TCanvas& ACanvas, TSize& ATaille, const std::string& ATexte)
@@ -392,9 +388,8 @@ std::unique_ptr<TBitmap> BitmapInfoChar(const TypeInfoChar& AInfo, TSize ATaille
   return B;
 }
 
-TypeRectsForme DessinerFormeInfoChar(TCanvas& ACanvas, TypeCharShape AForme, const TRect& ARect,
-                                     const TypeInfoChar& AInfo, const TCtrlColors& ACouleurs,
-                                     TypePerimetre APerimetre, bool AMesureSeule, bool AAvecGDIPlus)
+TypeRectsForme DessinerFormeInfoChar(TCanvas& ACanvas, TypeCharShape AForme, const TRect& ARect, const TypeInfoChar& AInfo,
+                                     const TCtrlColors& ACouleurs, TypePerimetre APerimetre, bool AMesureSeule, bool AAvecGDIPlus)
 {
   std::string LNom = ACanvas.Font().GetName();
   ACanvas.Font().SetName(NomPoliceGlyvo);

@@ -38,23 +38,21 @@ struct TypeDrawInfo
 // A text with a code unit above U+E000 is drawn with the icon font.
 bool ContientCaracterePrive(std::string_view ATexte);
 
-TRect DessinerInfoChar(TCanvas& ACanvas, const TRect& ARect, const TypeInfoChar& AInfo, TAlignment AAlignH,
-                       TVerticalAlignment AAlignV, TColor ACouleurFondSigne);
-TRect DessinerTexteGlyvo(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte, TAlignment AAlignH,
-                         TVerticalAlignment AAlignV, TColor ACouleurFondSigne, TColor ACouleurFond);
+TRect DessinerInfoChar(TCanvas& ACanvas, const TRect& ARect, const TypeInfoChar& AInfo, TAlignment AAlignH, TVerticalAlignment AAlignV,
+                       TColor ACouleurFondSigne);
+TRect DessinerTexteGlyvo(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte, TAlignment AAlignH, TVerticalAlignment AAlignV,
+                         TColor ACouleurFondSigne, TColor ACouleurFond);
 // Where the glyph would go at the rectangle's top-left; nothing drawn, the canvas unchanged.
 TRect MesurerInfoChar(TCanvas& ACanvas, const TRect& ARect, const TypeInfoChar& AInfo);
-TRect DessinerPictoGlyvo(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte, TAlignment AAlignH,
-                         TVerticalAlignment AAlignV, const TypeInfoSuperpositionInternalReserved& ASigne,
-                         const std::vector<TypeFullFrameSuperpositionInfoChar>& ASuperpositions,
-                         TColor ACouleurFondSigne, TColor ACouleurFond, TColor ACouleurContour, bool ARondBlanc,
-                         bool AMesureSeule);
+TRect DessinerPictoGlyvo(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte, TAlignment AAlignH, TVerticalAlignment AAlignV,
+                         const TypeInfoSuperpositionInternalReserved& ASigne,
+                         const std::vector<TypeFullFrameSuperpositionInfoChar>& ASuperpositions, TColor ACouleurFondSigne,
+                         TColor ACouleurFond, TColor ACouleurContour, bool ARondBlanc, bool AMesureSeule);
 // Fits the font to ATaille for the text (icon font for glyphs, bold otherwise); the font's name
 // and height are put back, the style stays. True when the text fits the width.
 bool AjusterPoliceGlyvoALargeur(TCanvas& ACanvas, TSize& ATaille, const std::string& ATexte);
 // A bitmap of that size in the colour, the glyph centred, transparent in that colour; the
 // caller owns it.
 std::unique_ptr<TBitmap> BitmapInfoChar(const TypeInfoChar& AInfo, TSize ATaille, TColor ACouleurFond);
-TypeRectsForme DessinerFormeInfoChar(TCanvas& ACanvas, TypeCharShape AForme, const TRect& ARect,
-                                     const TypeInfoChar& AInfo, const TCtrlColors& ACouleurs,
-                                     TypePerimetre APerimetre, bool AMesureSeule, bool AAvecGDIPlus);
+TypeRectsForme DessinerFormeInfoChar(TCanvas& ACanvas, TypeCharShape AForme, const TRect& ARect, const TypeInfoChar& AInfo,
+                                     const TCtrlColors& ACouleurs, TypePerimetre APerimetre, bool AMesureSeule, bool AAvecGDIPlus);

@@ -15,8 +15,7 @@ void TVnPngImage::LoadFromResourceName(HINSTANCE /*AInstance*/, const std::strin
 {
   LoadFromResourceNameNoDPI(AName);
   ++FUpscaleCnt;
-  if (DPICourant() > DPIConception)
-  {
+  if (DPICourant() > DPIConception) {
     FUpscaled = true;
     RedimensionnerPngHauteQualite(*this, AdapterAuDPICourant(Width()), AdapterAuDPICourant(Height()));
   }
@@ -39,15 +38,9 @@ std::unique_ptr<TVnPngImage> TVnPngImage::Cloner(bool ADPI) const
   return LClone;
 }
 
-std::unique_ptr<TVnPngImage> TVnPngImage::CloneDPI() const
-{
-  return Cloner(true);
-}
+std::unique_ptr<TVnPngImage> TVnPngImage::CloneDPI() const { return Cloner(true); }
 
-std::unique_ptr<TVnPngImage> TVnPngImage::CloneNoDPI() const
-{
-  return Cloner(false);
-}
+std::unique_ptr<TVnPngImage> TVnPngImage::CloneNoDPI() const { return Cloner(false); }
 
 void TVnPngImage::ExecuterTraitement()
 {
@@ -62,12 +55,9 @@ void TVnPngImage::ExecuterTraitementNoDPI()
   TFont& LPolice = Canvas().Font();
   int LAncien = LPolice.GetPixelsPerInch();
   LPolice.SetPixelsPerInch(DPIConception);
-  try
-  {
+  try {
     FTraitement->AppliquerTraitement(Canvas(), Rect(0, 0, Width(), Height()));
-  }
-  catch (...)
-  {
+  } catch (...) {
     LPolice.SetPixelsPerInch(LAncien);
     throw;
   }
@@ -86,14 +76,12 @@ void TVnPngImage::Assign(const TGraphic* ASource)
 {
   if (ASource == this)
     return;
-  if (auto LSource = dynamic_cast<const TVnPngImage*>(ASource))
-  {
+  if (auto LSource = dynamic_cast<const TVnPngImage*>(ASource)) {
     FUpscaled = LSource->FUpscaled;
     FUpscaleCnt = LSource->FUpscaleCnt;
     FNomRessource = LSource->FNomRessource;
     FTraitement = LSource->FTraitement;
-  }
-  else
+  } else
     ViderInfos();
   TPngImage::Assign(ASource);
 }
@@ -116,12 +104,10 @@ void TVnPngImage::InitTransparentBitmap(TBitmap& ABitmap, TColor ATransparentCol
   TCanvas& C = ABitmap.Canvas();
   C.Brush().SetColor(ATransparentColor);
   C.FillRect(Rect(0, 0, Width(), Height()));
-  if (FUpscaled)
-  {
+  if (FUpscaled) {
     std::unique_ptr<TVnPngImage> LClone = CloneDPI();
     LClone->Draw(C, Rect(0, 0, Width(), Height()));
-  }
-  else
+  } else
     Draw(C, Rect(0, 0, Width(), Height()));
   ABitmap.SetTransparentColor(ATransparentColor);
   ABitmap.SetTransparent(true);
@@ -130,24 +116,17 @@ void TVnPngImage::InitTransparentBitmap(TBitmap& ABitmap, TColor ATransparentCol
 std::unique_ptr<TVnPngImage> ChargerPngRessource(const std::string& AName)
 {
   auto LImage = std::make_unique<TVnPngImage>();
-  try
-  {
+  try {
     LImage->LoadFromResourceName(0, AName);
     TDebuggerListeImage::TraceImgRessource(AName);
-  }
-  catch (...)
-  {
+  } catch (...) {
     // A picture missing from the bundle must show, not stop the screen that wanted it.
-    try
-    {
+    try {
       TBitmap LSubstitut(CoteSubstitutImage, CoteSubstitutImage);
       LSubstitut.Canvas().Brush().SetColor(clRed);
       LSubstitut.Canvas().FillRect(Rect(0, 0, CoteSubstitutImage, CoteSubstitutImage));
       LImage->TPngImage::AssignBitmap(LSubstitut);
-    }
-    catch (...)
-    {
-    }
+    } catch (...) {}
   }
   return LImage;
 }
@@ -179,8 +158,7 @@ void DessinerGraphicCentre(const TGraphic* AGraphic, TCanvas& ACanvas, const TRe
 bool ChargerIconeBouclier(TBitmap& ABitmap)
 {
   std::vector<uint8_t> LOctets;
-  try
-  {
+  try {
     if (!TrouverRessourceImage(NomRessourceIconeBouclier, triPng, LOctets))
       return false;
     TBitmap LIcone;
@@ -189,9 +167,7 @@ bool ChargerIconeBouclier(TBitmap& ABitmap)
     LIcone.Redimensionner(AdapterAuDPICourant(LIcone.Width()), AdapterAuDPICourant(LIcone.Height()));
     ABitmap.Assign(LIcone);
     ABitmap.SetTransparent(true);
-  }
-  catch (const Exception&)
-  {
+  } catch (const Exception&) {
     return false;
   }
   return true;

@@ -19,8 +19,10 @@ VN_RESOURCESTRING(VnWicImage_RS_WindowsCodecsErr, "Erreur lors de l'utilisation 
 
 // Interpolation modes of the scaler.
 enum : int {
-  WICBitmapInterpolationModeNearestNeighbor = 0, WICBitmapInterpolationModeLinear = 1,
-  WICBitmapInterpolationModeCubic = 2, WICBitmapInterpolationModeFant = 3,
+  WICBitmapInterpolationModeNearestNeighbor = 0,
+  WICBitmapInterpolationModeLinear = 1,
+  WICBitmapInterpolationModeCubic = 2,
+  WICBitmapInterpolationModeFant = 3,
   WICBitmapInterpolationModeHighQualityCubic = 4
 };
 

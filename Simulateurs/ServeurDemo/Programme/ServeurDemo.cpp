@@ -70,9 +70,8 @@ int main(int argc, char** argv)
     else
       std::cout << ", TCP inactif (" << LServeur.ErreurEcouteTCP << ")";
     std::cout << ", tube " << NomTubeServeurDemo(LServeur.Etat().TubeLocal) << std::endl;
-    SignalerDemarrageServeurDemo(LOptions.Signalement.empty() ? TubeDeclarationConsoleParDefaut(LServeur.Etat().Version)
-                                                              : LOptions.Signalement,
-                                 LAttente, 2000);
+    SignalerDemarrageServeurDemo(
+      LOptions.Signalement.empty() ? TubeDeclarationConsoleParDefaut(LServeur.Etat().Version) : LOptions.Signalement, LAttente, 2000);
     PomperServeurDemo([] { return GArret != 0; }, INT32_MAX);
     LEcoute.Arreter();
   } catch (const std::exception& E) {

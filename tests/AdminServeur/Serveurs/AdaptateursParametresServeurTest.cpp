@@ -108,8 +108,8 @@ class AdaptateursParametresServeurTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    FServeur = Creer<TServeurEssai>(nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(),
-                                    false, "Icone", "Icone64", GAI_ServeurDonnees, nullptr);
+    FServeur = Creer<TServeurEssai>(nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), false,
+                                    "Icone", "Icone64", GAI_ServeurDonnees, nullptr);
     for (const char* LId : {IdPageUtilisateursConnectes, IdPageParametresConnexion, IdPageSauvegardeEtArchivage})
       FServeur->FCollection->FPages.push_back(IPtr<TPageEssai>(Creer<TPageEssai>(LId, true)));
     FServeur->SetHotePages(IPtr<IControleCollectionAffichage>(FHote.get()));
@@ -167,7 +167,8 @@ TEST_F(AdaptateursParametresServeurTest, LesAdaptateursSInscriventDansLEntiteEtL
   EXPECT_TRUE(LPublication->GetPublie());
 
   IPtr<TAdministrationDistanceEssai> LService(Creer<TAdministrationDistanceEssai>());
-  FServeur->FServices[IServiceASAdministrationDistance::IID] = IPtr<IInterface>(static_cast<IServiceASAdministrationDistance*>(LService.get()));
+  FServeur->FServices[IServiceASAdministrationDistance::IID] =
+    IPtr<IInterface>(static_cast<IServiceASAdministrationDistance*>(LService.get()));
   LAdministration->Actualiser();
   LAdministration->Actualiser();  // the array and the message are emptied before each reading
   EXPECT_TRUE(LAdministration->GetParametres().Activer);
@@ -199,7 +200,13 @@ TEST_F(AdaptateursParametresServeurTest, ChangementDePortAvecClientsConnectes)
   const TCas LCas[] = {
     {"non", {Refus(ClientsConnectes())}, {CResultatModalNon}, false, 1, 1, 0},
     {"oui puis succès", {Refus(ClientsConnectes()), nullptr}, {CResultatModalOui}, true, 2, 1, 0},
-    {"oui, oui, succès", {Refus(ClientsConnectes()), Refus(ClientsConnectes()), nullptr}, {CResultatModalOui, CResultatModalOui}, true, 3, 2, 0},
+    {"oui, oui, succès",
+     {Refus(ClientsConnectes()), Refus(ClientsConnectes()), nullptr},
+     {CResultatModalOui, CResultatModalOui},
+     true,
+     3,
+     2,
+     0},
     {"refus sans question", {Refus(EErreurArretMiseEnServiceClientEnModeExclusif("Mode exclusif", "Arrêt"))}, {}, false, 1, 0, 1},
     {"autre échec", {Refus(Exception("Port déjà utilisé"))}, {}, false, 1, 0, 1},
   };
@@ -251,9 +258,15 @@ TEST_F(AdaptateursParametresServeurTest, PublicationEtSaPageDArrivee)
   };
   const TCas LCas[] = {
     {"succès", {nullptr}, true, 1, IdPageUtilisateursConnectes},
-    {"base sur disque réseau", {Refus(EErreurMiseEnServiceEmplacementBaseInaproprie("Réseau", "T", "b", true)), nullptr}, true, 2,
+    {"base sur disque réseau",
+     {Refus(EErreurMiseEnServiceEmplacementBaseInaproprie("Réseau", "T", "b", true)), nullptr},
+     true,
+     2,
      IdPageUtilisateursConnectes},
-    {"sauvegarde en lecture seule", {Refus(EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule("Lecture seule", "T"))}, false, 1,
+    {"sauvegarde en lecture seule",
+     {Refus(EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule("Lecture seule", "T"))},
+     false,
+     1,
      IdPageSauvegardeEtArchivage},
     {"autre échec", {Refus(Exception("Échec"))}, false, 1, IdPageParametresConnexion},
   };

@@ -2,7 +2,8 @@
 
 #include "AdminServeur/Serveurs/AfficheurMessagesEvenementsReseau.h"
 
-namespace {
+namespace
+{
 
 // The boxes the service asks for, recorded; a box can post or show again while it is open.
 class TBoitesEssai : public TObjetInterfacable, public IBoitesMessagesReseau
@@ -74,12 +75,9 @@ struct Montage
 
   explicit Montage(bool AAvecDiagnostic = false, bool AAvecDelai = false)
       : Afficheur(Creer<TAfficheurMessagesEvenementsReseau>(
-            AAvecDelai, nullptr, nullptr,
-            AAvecDiagnostic ? IPtr<IDiagnostiqueurReseau>(Diagnostic.get()) : IPtr<IDiagnostiqueurReseau>(),
-            nullptr, nullptr, IPtr<ISourceRetablissementConnexion>(Source.get()),
-            IPtr<IBoitesMessagesReseau>(Boites.get())))
-  {
-  }
+          AAvecDelai, nullptr, nullptr, AAvecDiagnostic ? IPtr<IDiagnostiqueurReseau>(Diagnostic.get()) : IPtr<IDiagnostiqueurReseau>(),
+          nullptr, nullptr, IPtr<ISourceRetablissementConnexion>(Source.get()), IPtr<IBoitesMessagesReseau>(Boites.get())))
+  {}
   void Poster(TypeGenreMessageReseau AGenre, const std::string& ATexte, TypeOptionsMessageReseau AOptions = {})
   {
     Afficheur->AjouterMessageReseau(AGenre, "10.0.0.5", 49300, ATexte, "Titre", AOptions);
@@ -109,8 +107,7 @@ TEST(AfficheurMessagesEvenementsReseau, FilesParGenre)
     M.Afficheur->AfficherMessageReseau(GM_Deconnexion, false);
     M.Afficheur->AfficherMessageReseau(GM_Delogin, false);
   }
-  EXPECT_EQ(M.Boites->FVues, (std::vector<std::string>{"avert Titre: perdue 1", "avert Titre: fermée 1",
-                                                        "avert Titre: fermée 2"}));
+  EXPECT_EQ(M.Boites->FVues, (std::vector<std::string>{"avert Titre: perdue 1", "avert Titre: fermée 1", "avert Titre: fermée 2"}));
   EXPECT_EQ(M.Afficheur->DerniereAdresse(), "10.0.0.5");
   EXPECT_EQ(M.Afficheur->DernierPort(), 49300);
 }
@@ -143,9 +140,9 @@ TEST(AfficheurMessagesEvenementsReseau, FormesDeBoites)
     M.Afficheur->AfficherMessageReseau(GM_Deconnexion, false);
     M.Poster(GM_Delogin, "f", LHtml);
     M.Afficheur->AfficherMessageReseau(GM_Delogin, true);
-    EXPECT_EQ(M.Boites->FVues, (std::vector<std::string>{"info [Diagnostiquer .../BtnLancerDiagReseau] d",
-                                                          "info [Diagnostiquer .../BtnLancerDiagReseau] e",
-                                                          "delai 10000 html f"}));
+    EXPECT_EQ(M.Boites->FVues,
+              (std::vector<std::string>{"info [Diagnostiquer .../BtnLancerDiagReseau] d", "info [Diagnostiquer .../BtnLancerDiagReseau] e",
+                                        "delai 10000 html f"}));
     EXPECT_EQ(M.Diagnostic->FLancements, 1);
   }
   {
@@ -165,8 +162,14 @@ TEST(AfficheurMessagesEvenementsReseau, FormesDeBoites)
 
 TEST(AfficheurMessagesEvenementsReseau, RetablissementDeConnexion)
 {
-  struct { TypeRaisonSortieModeRetablissementConnexion Raison; size_t Attendus; } LCas[] = {
-    {RSMRC_Connecte, 0}, {RSMRC_AbandonUtilisateur, 0}, {RSMRC_ReconnexionImpossible, 1},
+  struct
+  {
+    TypeRaisonSortieModeRetablissementConnexion Raison;
+    size_t Attendus;
+  } LCas[] = {
+    {RSMRC_Connecte, 0},
+    {RSMRC_AbandonUtilisateur, 0},
+    {RSMRC_ReconnexionImpossible, 1},
   };
   for (auto& C : LCas) {
     Montage M;
@@ -193,7 +196,7 @@ TEST(AfficheurMessagesEvenementsReseau, DesabonnementALaFin)
   IPtr<TSourceEssai> LSource(Creer<TSourceEssai>());
   {
     IPtr<IGestionMessagesEvenementsReseau> LService(Creer<TAfficheurMessagesEvenementsReseau>(
-        false, nullptr, nullptr, nullptr, nullptr, nullptr, IPtr<ISourceRetablissementConnexion>(LSource.get())));
+      false, nullptr, nullptr, nullptr, nullptr, nullptr, IPtr<ISourceRetablissementConnexion>(LSource.get())));
     EXPECT_EQ(LSource->FAbonnes.size(), 1u);
     EXPECT_FALSE(LService->TraitementParticulierMessagesReseau());
   }

@@ -62,10 +62,7 @@ public:
   std::vector<uint32_t> FRolesDemandes;
 };
 
-IPtr<IInterface> I(const IPtr<TInterlocuteur>& A)
-{
-  return IPtr<IInterface>(static_cast<IInterlocuteur*>(A.get()));
-}
+IPtr<IInterface> I(const IPtr<TInterlocuteur>& A) { return IPtr<IInterface>(static_cast<IInterlocuteur*>(A.get())); }
 
 class CacheParametresSecuriteTest : public ::testing::Test
 {

@@ -19,22 +19,28 @@ protected:
 };
 
 // {00000001-0000-0000-0000-000000000002} as it travels.
-const char* const CGuidHexa = "01000000" "0000" "0000" "0000000000000002";
+const char* const CGuidHexa = "01000000"
+                              "0000"
+                              "0000"
+                              "0000000000000002";
 const TGUID CGuid = TGUID::Depuis("{00000001-0000-0000-0000-000000000002}");
-} // namespace
+}  // namespace
 
 TEST_F(ContratsInfosEtSecuriteServeurTest, NumerotationDesMethodes)
 {
-  struct { IPtr<IInfoServiceInvocable> Info; std::vector<std::string> Noms; } const CCas[] = {
+  struct
+  {
+    IPtr<IInfoServiceInvocable> Info;
+    std::vector<std::string> Noms;
+  } const CCas[] = {
     {DecrireService<IServiceInfosServeur>(),
-     {"GetInfosClientsConnectes", "DeconnecterClientConnecte", "DemanderInfosClients", "NombreClientsConnectes",
-      "GetModeExclusifServeur", "SetNotifInfosClients", "GetIdentServeurDonnees"}},
+     {"GetInfosClientsConnectes", "DeconnecterClientConnecte", "DemanderInfosClients", "NombreClientsConnectes", "GetModeExclusifServeur",
+      "SetNotifInfosClients", "GetIdentServeurDonnees"}},
     {DecrireService<INotifInfosClients>(), {"DemandeInfosClients"}},
     {DecrireService<IServiceSecuriteServeurTCP>(),
-     {"GetModePasDeBlackListage", "GetModeBlackListageMachine", "GetListePostesConnectes", "GetDatesSaturation",
-      "GetNiveauSecurite", "GetParametres", "SetModePasDeBlackListage", "SetModeBlackListageMachine",
-      "SetNiveauSecurite", "SetOptionsSecurite", "SetInterdictionApplication", "SetBlocsIpBlacklistage",
-      "EffacerBlackList"}},
+     {"GetModePasDeBlackListage", "GetModeBlackListageMachine", "GetListePostesConnectes", "GetDatesSaturation", "GetNiveauSecurite",
+      "GetParametres", "SetModePasDeBlackListage", "SetModeBlackListageMachine", "SetNiveauSecurite", "SetOptionsSecurite",
+      "SetInterdictionApplication", "SetBlocsIpBlacklistage", "EffacerBlackList"}},
   };
   for (const auto& C : CCas)
     EXPECT_EQ(NomsMethodes(C.Info), C.Noms) << C.Info->GetNomService();
@@ -53,11 +59,38 @@ TEST_F(ContratsInfosEtSecuriteServeurTest, ClientsConnectes)
   EXPECT_EQ(Hexa(Invocateur().Parametres), "01000000" + std::string(CGuidHexa) + "0100000070");
 
   // One row, field by field in the servers' order; the outs come back from the last to the first.
-  const std::string LLigne = std::string("FEFFFFFF" "01" "00" "01" "07000000" "01") + CGuidHexa + CGuidHexa +
-                             "2A000000" "01" "02" "03" "0100000061" "0100000062" "0100000063" "0100000064"
-                             "0100000065" "04" "09" "0000000000000440" "01" "00"
-                             "0100000031" "0100000032" "0100000033" "0100000034" "0100000035" "0100000036"
-                             "0100000037" "02" "02000000" "E8070000" "01000000";
+  const std::string LLigne = std::string("FEFFFFFF"
+                                         "01"
+                                         "00"
+                                         "01"
+                                         "07000000"
+                                         "01") +
+    CGuidHexa + CGuidHexa +
+    "2A000000"
+    "01"
+    "02"
+    "03"
+    "0100000061"
+    "0100000062"
+    "0100000063"
+    "0100000064"
+    "0100000065"
+    "04"
+    "09"
+    "0000000000000440"
+    "01"
+    "00"
+    "0100000031"
+    "0100000032"
+    "0100000033"
+    "0100000034"
+    "0100000035"
+    "0100000036"
+    "0100000037"
+    "02"
+    "02000000"
+    "E8070000"
+    "01000000";
   Invocateur().Reponse = OctetsDeHexa("01000000" + LLigne + "01");
   bool LExclusif = false;
   TAffUtilisateurConnecteDynArray LLignes;
@@ -99,7 +132,7 @@ public:
   void DemandeInfosClients(TypeSessionsClients AClientsSuspects) override { Recus = std::move(AClientsSuspects); }
   TypeSessionsClients Recus;
 };
-} // namespace
+}  // namespace
 
 // The server asks the console about the sessions it suspects.
 TEST_F(ContratsInfosEtSecuriteServeurTest, DemandeDInfosClients)
@@ -125,12 +158,21 @@ TEST_F(ContratsInfosEtSecuriteServeurTest, SecuriteTCP)
   EXPECT_EQ(Invocateur().Indice, 14);
   // Nine lists, one per kind of address; only the clients' holds a block.
   std::string LAttendu;
-  for (int i = 0; i < 7; ++i) LAttendu += "00000000";
-  LAttendu += "01000000" "04000000C0A80100" "04000000C0A801FF" "18000000" "00000000";
+  for (int i = 0; i < 7; ++i)
+    LAttendu += "00000000";
+  LAttendu += "01000000"
+              "04000000C0A80100"
+              "04000000C0A801FF"
+              "18000000"
+              "00000000";
   EXPECT_EQ(Hexa(Invocateur().Parametres), LAttendu);
 
   // The outs from the last to the first: consistent, the blocks, the ban word, two flags, the level.
-  Invocateur().Reponse = OctetsDeHexa("01" + LAttendu + "21000000" "00" "01" "03000000");
+  Invocateur().Reponse = OctetsDeHexa("01" + LAttendu +
+                                      "21000000"
+                                      "00"
+                                      "01"
+                                      "03000000");
   int32_t LNiveau = 0;
   bool LFiltrage = false, LParInterdiction = false, LConsistant = false;
   TypeParametreInterdictionApplication LInterdiction;
@@ -144,7 +186,12 @@ TEST_F(ContratsInfosEtSecuriteServeurTest, SecuriteTCP)
   EXPECT_EQ(LLus, LBlocs);
   EXPECT_TRUE(LConsistant);
 
-  Invocateur().Reponse = OctetsDeHexa("01000000" "04000000C0A8014D" "0100000078" "01" "02000000" "03000000"
+  Invocateur().Reponse = OctetsDeHexa("01000000"
+                                      "04000000C0A8014D"
+                                      "0100000078"
+                                      "01"
+                                      "02000000"
+                                      "03000000"
                                       "0500000000000000");
   TIPPostesConnectesDynArray LPostes = LService->GetListePostesConnectes();
   EXPECT_EQ(Invocateur().Indice, 5);

@@ -7,12 +7,10 @@
 #include "AdminServeur/Serveurs/EnvoiHost.h"
 #include "AdminServeur/Serveurs/EnvoiHostEssais.h"
 
-namespace {
-
-std::vector<uint8_t> Octets(const std::string& ATexte)
+namespace
 {
-  return std::vector<uint8_t>(ATexte.begin(), ATexte.end());
-}
+
+std::vector<uint8_t> Octets(const std::string& ATexte) { return std::vector<uint8_t>(ATexte.begin(), ATexte.end()); }
 
 std::vector<uint8_t> AvecControle(const std::vector<uint8_t>& APayload, uint32_t AControle)
 {
@@ -30,11 +28,10 @@ TEST(DecouverteUdp, DemandeMagiquePuisTexteUtf8)
   std::vector<uint8_t> LDemande = ConstruireDemandeUDP("Administration Serveur BREVANE 2024.1.0.5");
   ASSERT_GT(LDemande.size(), 8u);
   EXPECT_TRUE(std::equal(CMagiqueDecouverteUDP.begin(), CMagiqueDecouverteUDP.end(), LDemande.begin()));
-  EXPECT_EQ(std::string(LDemande.begin() + 8, LDemande.end()),
-            "Demande présence serveur depuis Administration Serveur BREVANE 2024.1.0.5");
+  EXPECT_EQ(std::string(LDemande.begin() + 8, LDemande.end()), "Demande présence serveur depuis Administration Serveur BREVANE 2024.1.0.5");
   // The same text as the main window's title: full name and four version numbers.
-  IPtr<IInformationApplication> LConsole(Creer<TInformationApplication>(
-      "AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1, 0, 5}, win64, FRANCE, seAucune));
+  IPtr<IInformationApplication> LConsole(Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees,
+                                                                        TypeVersion{2024, 1, 0, 5}, win64, FRANCE, seAucune));
   EXPECT_EQ(ConstruireDemandeUDP(LConsole.get()), LDemande);
 }
 
@@ -46,11 +43,16 @@ TEST(DecouverteUdp, LongueursEtControle)
 
   // 12 bytes: a correct check over nothing still leaves no payload.
   EXPECT_TRUE(VerifierEtExtraireReponseUDP(AvecControle({}, P.GraineReponse ^ P.ClefReponse)).empty());
-  EXPECT_TRUE(VerifierEtExtraireReponseUDP(AvecControle({}, static_cast<uint32_t>(crc32(P.GraineReponse, nullptr, 0)) ^ P.ClefReponse)).empty());
+  EXPECT_TRUE(
+    VerifierEtExtraireReponseUDP(AvecControle({}, static_cast<uint32_t>(crc32(P.GraineReponse, nullptr, 0)) ^ P.ClefReponse)).empty());
   EXPECT_EQ(VerifierEtExtraireReponseUDP(AvecControle(LUnOctet, LBon)), LUnOctet);
   EXPECT_TRUE(VerifierEtExtraireReponseUDP(nullptr, 0).empty());
 
-  struct { const char* Cas; uint32_t Controle; } LMauvais[] = {
+  struct
+  {
+    const char* Cas;
+    uint32_t Controle;
+  } LMauvais[] = {
     {"crc depuis 0", static_cast<uint32_t>(crc32(0, LUnOctet.data(), 1)) ^ P.ClefReponse},
     {"sans la clef", static_cast<uint32_t>(crc32(P.GraineReponse, LUnOctet.data(), 1))},
     {"un bit", LBon ^ 1u},
@@ -76,7 +78,8 @@ TEST(DecouverteUdp, GraineEtClefSontDesParametres)
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 TEnvoiHostServeurAncien HostExemple()
 {
@@ -98,10 +101,7 @@ TEnvoiHostServeurAncien HostExemple()
   return H;
 }
 
-bool Lire(const std::string& ATexte, TEnvoiHostServeurAncien& AHost)
-{
-  return AHost.Deserialiser(Octets(ATexte));
-}
+bool Lire(const std::string& ATexte, TEnvoiHostServeurAncien& AHost) { return AHost.Deserialiser(Octets(ATexte)); }
 
 const std::string CDebut = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><H>";
 const std::string CRequis = "<GenreProduit>PVN_BREVANE</GenreProduit><GenreApplication>GAI_ServeurDonnees</GenreApplication>"
@@ -188,9 +188,13 @@ TEST(EnvoiHost, GenreProcessEtEnumerations)
 {
   std::string LSansApplication = "<GenreProduit>pvn_brevane</GenreProduit><NomFichier>f</NomFichier><Host>h</Host>"
                                  "<PortTcp>1</PortTcp><IdentServeurDonnees>2</IdentServeurDonnees><IdentifiantBase>b</IdentifiantBase>";
-  struct { const char* Process; TypeGenreApplicationVarne Attendu; } LCas[] = {
-    {"GP_Serveur", GAI_ServeurDonnees}, {"gp_relais", GAI_Relais}, {"GP_AdminClientControleur", GAI_AdminControleur},
-    {"GP_Inconnu", GAI_Indefini}, {"GP_Nouveau", GAI_Indefini}, {"", GAI_Indefini},
+  struct
+  {
+    const char* Process;
+    TypeGenreApplicationVarne Attendu;
+  } LCas[] = {
+    {"GP_Serveur", GAI_ServeurDonnees}, {"gp_relais", GAI_Relais},    {"GP_AdminClientControleur", GAI_AdminControleur},
+    {"GP_Inconnu", GAI_Indefini},       {"GP_Nouveau", GAI_Indefini}, {"", GAI_Indefini},
   };
   for (auto& C : LCas) {
     TEnvoiHostServeurAncien H;
@@ -211,21 +215,30 @@ TEST(EnvoiHost, GenreProcessEtEnumerations)
 TEST(EnvoiHost, NombresLus)
 {
   TEnvoiHostServeurAncien H;
-  EXPECT_FALSE(Lire(CDebut + CRequis + "<NumeroVersion>5</NumeroVersion><NumeroVersion>x</NumeroVersion>"
-                                       "<NumeroVersion>3</NumeroVersion></H>", H));
+  EXPECT_FALSE(Lire(CDebut + CRequis +
+                      "<NumeroVersion>5</NumeroVersion><NumeroVersion>x</NumeroVersion>"
+                      "<NumeroVersion>3</NumeroVersion></H>",
+                    H));
   EXPECT_EQ(H.FVersion, (TypeVersion{5, 0, 3}));
   EXPECT_EQ(H.FHost, "h");  // read although the result already turned false
 
   std::string LSansNombres = CRequis.substr(0, CRequis.find("<PortTcp>")) + "<IdentifiantBase>b</IdentifiantBase>";
-  struct { const char* Port; const char* Ident; uint16_t PortAttendu; uint32_t IdentAttendu; } LCas[] = {
+  struct
+  {
+    const char* Port;
+    const char* Ident;
+    uint16_t PortAttendu;
+    uint32_t IdentAttendu;
+  } LCas[] = {
     {"65537", "4294967295", 1, 4294967295u},
     {"-1", "-1", 0xFFFF, 0},
     {"abc", "4294967296", 0, 0},
     {"4294967296", "2147483648", 0, 2147483648u},
   };
   for (auto& C : LCas) {
-    ASSERT_TRUE(Lire(CDebut + LSansNombres + "<PortTcp>" + C.Port + "</PortTcp><IdentServeurDonnees>" + C.Ident +
-                         "</IdentServeurDonnees></H>", H)) << C.Port;
+    ASSERT_TRUE(
+      Lire(CDebut + LSansNombres + "<PortTcp>" + C.Port + "</PortTcp><IdentServeurDonnees>" + C.Ident + "</IdentServeurDonnees></H>", H))
+      << C.Port;
     EXPECT_EQ(H.FPortTCP, C.PortAttendu) << C.Port;
     EXPECT_EQ(H.FIdentServeurDonnees, C.IdentAttendu) << C.Ident;
   }
@@ -236,7 +249,8 @@ TEST(EnvoiHost, Compatibilite)
   TypeEnsembleProduitsVarneth LProduits{PVN_BREVANE};
   TypeEnsembleGenresApplicationVarne LGenres{GAI_ServeurDonnees, GAI_Relais, GAI_Controleur, GAI_Client};
   const TypeVersion O{2024, 1, 0, 5};
-  struct TCas {
+  struct TCas
+  {
     const char* Nom;
     TypeVersion V;
     TypeProduitVarneth Produit;
@@ -257,14 +271,24 @@ TEST(EnvoiHost, Compatibilite)
     {"millésime: bits bas", {2024, 0xFF, 0, 5}, PVN_BREVANE, GAI_ServeurDonnees, FRANCE, 2, 0, 0, CA_MiseAJourObligatoire, 4},
     {"autre millésime", {2025, 1, 0, 5}, PVN_BREVANE, GAI_ServeurDonnees, FRANCE, 2, 0, 0, CA_InstallationMillesimeObligatoire, 4},
     {"autre produit", {2024, 1, 0, 5}, PVN_KLT, GAI_ServeurDonnees, FRANCE, 2, 0, 0, CA_ApplicationsIncompatibles, 1},
-    {"produit hors énumération", {2025}, static_cast<TypeProduitVarneth>(40), GAI_ServeurDonnees, FRANCE, 2, 0, 0, CA_ApplicationsIncompatibles, 1},
+    {"produit hors énumération",
+     {2025},
+     static_cast<TypeProduitVarneth>(40),
+     GAI_ServeurDonnees,
+     FRANCE,
+     2,
+     0,
+     0,
+     CA_ApplicationsIncompatibles,
+     1},
     {"genre client", {2024, 1, 0, 5}, PVN_BREVANE, GAI_Client, FRANCE, 2, 0, 0, CA_ApplicationsIncompatibles, 2},
     {"autre pays", {2024, 1, 0, 5}, PVN_BREVANE, GAI_ServeurDonnees, ITALIE, 2, 0, 0, CA_ApplicationsIncompatibles, 3},
   };
   for (const TCas& C : LCas) {
     uint8_t LRaison = 99;
-    EXPECT_EQ(CalculerCompatibiliteApplications(C.V, C.Pays, C.Produit, C.Genre, C.N, C.E, C.F, LProduits, LGenres,
-                                                LRaison, O, FRANCE), C.Attendu) << C.Nom;
+    EXPECT_EQ(CalculerCompatibiliteApplications(C.V, C.Pays, C.Produit, C.Genre, C.N, C.E, C.F, LProduits, LGenres, LRaison, O, FRANCE),
+              C.Attendu)
+      << C.Nom;
     EXPECT_EQ(LRaison, C.Raison) << C.Nom;
   }
   // Vintages: the second number's low 8 bits do not count.
@@ -273,7 +297,7 @@ TEST(EnvoiHost, Compatibilite)
 
   DefinirOptionControlerPays(false);
   uint8_t LRaison = 0;
-  EXPECT_EQ(CalculerCompatibiliteApplications(O, ITALIE, PVN_BREVANE, GAI_ServeurDonnees, 2, 0, 0, LProduits, LGenres,
-                                              LRaison, O, FRANCE), CA_MiseAJourInutile);
+  EXPECT_EQ(CalculerCompatibiliteApplications(O, ITALIE, PVN_BREVANE, GAI_ServeurDonnees, 2, 0, 0, LProduits, LGenres, LRaison, O, FRANCE),
+            CA_MiseAJourInutile);
   DefinirOptionControlerPays(true);
 }

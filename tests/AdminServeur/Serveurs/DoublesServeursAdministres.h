@@ -118,7 +118,10 @@ public:
   IPtr<IObjetAffichage> GetObjetAffichageCourant() override { return FCourant; }
   void SetObjetAffichageCourant(const IPtr<IObjetAffichage>& AObjet) override { FCourant = AObjet; }
   IPtr<IObjetAffichage> GetItemFromID(const std::string& AId) override;
-  IPtr<IObjetAffichage> GetItemFromIndex(int32_t AIndex) override { return IPtr<IObjetAffichage>(FPages.at(static_cast<size_t>(AIndex)).get()); }
+  IPtr<IObjetAffichage> GetItemFromIndex(int32_t AIndex) override
+  {
+    return IPtr<IObjetAffichage>(FPages.at(static_cast<size_t>(AIndex)).get());
+  }
   int32_t Nombre() override { return static_cast<int32_t>(FPages.size()); }
   void Update(bool& AChangements) override
   {
@@ -184,4 +187,3 @@ public:
   bool FEnCours = false;
   std::function<void()> FPas;
 };
-

@@ -22,10 +22,7 @@ public:
 class EntiteAdministrableTest : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    FEntite = Creer<TEntiteEssai>(nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), "Icone", "Icone64");
-  }
+  void SetUp() override { FEntite = Creer<TEntiteEssai>(nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), "Icone", "Icone64"); }
   void TearDown() override
   {
     FEntite = nullptr;

@@ -11,9 +11,9 @@
 
 namespace
 {
-using essai::Tout;
 using essai::EcrireLevee;
 using essai::Relire;
+using essai::Tout;
 
 // The put-into-service loop of the settings adapters, over a server that refuses with the
 // exceptions of AReponses in turn (a null entry: the call succeeds).
@@ -95,8 +95,7 @@ TEST(ErreursActivationDesactivationServeur, ChaqueClasseDeclareeSeReconstruitPar
                     std::rethrow_exception(P);
                   } catch (const E& e) {
                     return typeid(e) == typeid(E);
-                  } catch (...) {
-                  }
+                  } catch (...) {}
                   return false;
                 }};
   };
@@ -122,8 +121,8 @@ TEST(ErreursActivationDesactivationServeur, ChaqueClasseDeclareeSeReconstruitPar
 TEST(ErreursActivationDesactivationServeur, BaseSurDisqueReseauMontreLeMessageEtRepasseSansVerifierLEmplacement)
 {
   TMessagesConsoleInstalles LMessages;
-  TResultatBoucle R = BouclePublication(
-    {Recu(EErreurMiseEnServiceEmplacementBaseInaproprie("Disque réseau", "Titre", "base", true)), nullptr});
+  TResultatBoucle R =
+    BouclePublication({Recu(EErreurMiseEnServiceEmplacementBaseInaproprie("Disque réseau", "Titre", "base", true)), nullptr});
   ASSERT_EQ(R.Appels, 2);
   EXPECT_TRUE(R.Contextes[0].VerifierEmplacementBase);
   EXPECT_FALSE(R.Contextes[1].VerifierEmplacementBase);
@@ -210,10 +209,12 @@ TEST(ErreursActivationDesactivationServeur, LaQuestionDArretDeLaFamilleCompteLes
   };
   const TCas LCas[] = {
     {{0, 0, 0, 0, 0, 0}, GAI_ServeurDonnees, "Confirmez-vous l'arrêt du serveur ?"},
-    {{1, 1, 0, 0, 1, 0}, GAI_ServeurDonnees,
+    {{1, 1, 0, 0, 1, 0},
+     GAI_ServeurDonnees,
      "Un utilisateur est connecté.\r\nLa base est publiée sur Internet avec " + LWeb + ".\r\nUn " + LRelais +
        " est connecté.\r\nConfirmez-vous l'arrêt du serveur ?"},
-    {{3, 2, 4, 9, 2, 1}, GAI_Relais,
+    {{3, 2, 4, 9, 2, 1},
+     GAI_Relais,
      "3 utilisateurs sont connectés.\r\n2 " + LWeb + " sont connectés.\r\n4 " + LServicesWeb + " sont connectés.\r\n2 " + LRelais +
        " sont connectés.\r\nConfirmez-vous l'arrêt du relais ?"},
   };
@@ -226,8 +227,7 @@ TEST(ErreursActivationDesactivationServeur, LaClasseDeLaFamilleSeReconstruitQuan
 {
   DeclarerClasse<EErreurArretMiseEnServiceClientsConnectesHlv>();
   try {
-    std::rethrow_exception(
-      Recu(EErreurArretMiseEnServiceClientsConnectesHlv("m", "t", "S", {1, 0, 0, 0, 0, 0}, GAI_Relais)));
+    std::rethrow_exception(Recu(EErreurArretMiseEnServiceClientsConnectesHlv("m", "t", "S", {1, 0, 0, 0, 0, 0}, GAI_Relais)));
   } catch (const EErreurArretMiseEnServiceClientsConnectesHlv& E) {
     EXPECT_EQ(E.GetDecompteSessions().NbClientsLourd, 1);
     EXPECT_EQ(E.GetGenreApplication(), GAI_ServeurDonnees);

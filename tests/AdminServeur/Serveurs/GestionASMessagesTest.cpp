@@ -44,9 +44,10 @@ class GestionASMessagesTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessagesConsole::IID}, IPtr<IInterface>(static_cast<IServiceMessagesConsole*>(FMessages.get())));
+    TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessagesConsole::IID},
+                                                        IPtr<IInterface>(static_cast<IServiceMessagesConsole*>(FMessages.get())));
     FServeur = Creer<TServeurEssai>(nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), false,
-                                   "Icone", "Icone64", GAI_ServeurDonnees, IPtr<IAttente>(FAttente.get()));
+                                    "Icone", "Icone64", GAI_ServeurDonnees, IPtr<IAttente>(FAttente.get()));
     FNotifications = Creer<TObjInvocateurMultipleInterface>(DecrireService<INotificationMessagesServeur>(), geiPoursuivre);
     FStore = Creer<TGestionASMessagesServeur>(FServeur.get(), FNotifications);
     FAfficheur = Creer<TAfficheurMessagesServeurAS>(FServeur.get(), IPtr<IAttente>(FAttente.get()));

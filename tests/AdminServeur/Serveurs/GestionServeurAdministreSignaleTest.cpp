@@ -37,7 +37,8 @@ class TFabriqueEssai : public TObjetInterfacable, public IFabriqueConnecteursSer
   VN_CLASSE(TFabriqueEssai, TObjetInterfacable, IFabriqueConnecteursServicesCommunication)
 public:
   explicit TFabriqueEssai(bool ALocal) : FLocal(ALocal) {}
-  IPtr<IConnecteurServiceCommunication> CreerConnecteur(const IPtr<IAttente>&, const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabrique) override
+  IPtr<IConnecteurServiceCommunication> CreerConnecteur(const IPtr<IAttente>&,
+                                                        const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabrique) override
   {
     FConnecteur = Creer<TConnecteurEssai>(AFabrique, CProtocoleServeursAdministres);
     return IPtr<IConnecteurServiceCommunication>(FConnecteur.get());
@@ -173,8 +174,8 @@ protected:
   {
     FFabrique = AAvecFabrique ? IPtr<TFabriqueEssai>(Creer<TFabriqueEssai>(ALocal)) : nullptr;
     FServeur = Creer<TServeurSignaleEssai>(
-      IPtr<IFabriqueConnecteursServicesCommunication>(FFabrique.get()), false, "", IPtr<IVerrouillageAdministrationAuthentification>(
-                                                                                   static_cast<IVerrouillageAdministrationAuthentification*>(FVerrouillage.get())),
+      IPtr<IFabriqueConnecteursServicesCommunication>(FFabrique.get()), false, "",
+      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(FVerrouillage.get())),
       IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), IPtr<IClientSvcMajSecondaire>(FClient.get()),
       false, "Icone", "Icone64", GAI_ServeurDonnees, IPtr<IAttente>(FAttente.get()), nullptr);
   }
@@ -182,8 +183,7 @@ protected:
   IPtr<TInterlocuteur> Pair(uint32_t ARoles, const TypeVersion& AVersion = {2024, 0x300, 5}, TypePaysDistribution APays = FRANCE,
                             TypeGenreApplicationVarne AGenre = GAI_ServeurDonnees)
   {
-    IPtr<IInformationApplication> LInfo(
-      Creer<TInformationApplication>("BREVANE", PVN_BREVANE, AGenre, AVersion, win64, APays, seAucune));
+    IPtr<IInformationApplication> LInfo(Creer<TInformationApplication>("BREVANE", PVN_BREVANE, AGenre, AVersion, win64, APays, seAucune));
     auto* LJson = new TJsonObject(TUtilitaireInfoProtection::ConstruireInfoStd(LInfo));
     IPtr<IRefJsonObject> LDescripteur(Creer<TRefJsonObject>(LJson, true));
     FPairs.push_back(IPtr<TInterlocuteur>(Creer<TInterlocuteur>(ARoles, nullptr, LDescripteur)));
@@ -247,7 +247,8 @@ TEST_F(GestionServeurAdministreSignaleTest, ConnectionAndDisconnectionOfTheServe
   Construire(true);
   IPtr<TAbonneServeurEssai> LAbonne(Creer<TAbonneServeurEssai>());
   FServeur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneGestionServeurAdministre*>(LAbonne.get())), false);
-  FServeur->GetInvocateurAbonnesLogin()->Abonner(IPtr<IInterface>(static_cast<IAbonneEvenementLoginServeurAdministre*>(LAbonne.get())), false);
+  FServeur->GetInvocateurAbonnesLogin()->Abonner(IPtr<IInterface>(static_cast<IAbonneEvenementLoginServeurAdministre*>(LAbonne.get())),
+                                                 false);
   FServeur->SetVerrouille(false);
   IPtr<TInterlocuteur> LPair = Pair(CRoleServeurAdministre);
 
@@ -262,7 +263,8 @@ TEST_F(GestionServeurAdministreSignaleTest, ConnectionAndDisconnectionOfTheServe
   EXPECT_EQ(FVerrouillage->FServeursVerrouilles, (std::vector<bool>{true}));
   EXPECT_GE(LAbonne->FChangementsEtat, 1);
   EXPECT_EQ(NombreTraitements(&TTraitementDiffereForcerActualisation::ClasseStatique()), 1);
-  EXPECT_EQ(FServeur->GetInterlocuteurDeRole(CRoleServeurAdministre).get(), static_cast<IInterface*>(static_cast<IInterlocuteur*>(LPair.get())));
+  EXPECT_EQ(FServeur->GetInterlocuteurDeRole(CRoleServeurAdministre).get(),
+            static_cast<IInterface*>(static_cast<IInterlocuteur*>(LPair.get())));
   EXPECT_FALSE(FServeur->GetInterlocuteurDeRole(CRoleBaseUtilisateurs));
 
   int LChangements = LAbonne->FChangementsEtat;
@@ -604,8 +606,8 @@ TEST_F(GestionServeurAdministreSignaleTest, RemoteCallsGoThroughTheProxiesOfTheC
   auto* LService = Creer<TServiceAdministrationEssai>(LDistant->GetListeProxies());
   TGUID LOrigine = LDistant->GetIdentifiant();
   IPtr<TConnecteurImageEssai> LConnecteur(Creer<TConnecteurImageEssai>());
-  IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(CRoleServeurAdministre, IPtr<IConnecteurInterlocuteur>(LConnecteur.get()), nullptr, false,
-                                                    nullptr, nullptr, true, &LOrigine));
+  IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(CRoleServeurAdministre, IPtr<IConnecteurInterlocuteur>(LConnecteur.get()), nullptr,
+                                                    false, nullptr, nullptr, true, &LOrigine));
   FPairs.push_back(LImage);
   RelierInterlocuteurs(LImage.get(), LDistant.get());
 
@@ -661,20 +663,21 @@ struct TPairServeurEssai
 {
   TPointDAttacheServeurSocketEssai* Tcp = nullptr;  // owned by the connector
   std::unique_ptr<TCoteAppels> Cote;
-  TServiceAdministrationEssai* Service = nullptr;    // owned by the proxies registry
+  TServiceAdministrationEssai* Service = nullptr;  // owned by the proxies registry
 
   TPairServeurEssai(bool ATcp, const TypeVersion& AVersion)
   {
     IPtr<IInformationApplication> LInfo(
       Creer<TInformationApplication>("BREVANE", PVN_BREVANE, GAI_ServeurDonnees, AVersion, win64, FRANCE, seAucune));
     IPtr<IRefJsonObject> LDescripteur(Creer<TRefJsonObject>(new TJsonObject(TUtilitaireInfoProtection::ConstruireInfoStd(LInfo)), true));
-    Cote = std::make_unique<TCoteAppels>(CreerConnecteurServeurEssai(ATcp, CNomTubeServeurEssai, Tcp), CRoleServeurAdministre, LDescripteur);
+    Cote =
+      std::make_unique<TCoteAppels>(CreerConnecteurServeurEssai(ATcp, CNomTubeServeurEssai, Tcp), CRoleServeurAdministre, LDescripteur);
     Cote->Accrocher();
     Service = Creer<TServiceAdministrationEssai>(Cote->Interlocuteur->GetListeProxies());
     TDeclProxyNotification::Declarer<TDeclNotificationMessagesEssai>(
       &Cote->Interlocuteur->GetGestionnaireInvocateursCS(),
-      IPtr<IInvocateurService>(Creer<TInvocateurNotificationInterlocuteur>(
-        IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Cote->Interlocuteur.get())), -1)));
+      IPtr<IInvocateurService>(
+        Creer<TInvocateurNotificationInterlocuteur>(IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Cote->Interlocuteur.get())), -1)));
     Cote->Interlocuteur->SetConnecteurActif(true);
   }
   void Signaler(const std::string& AMessage)
@@ -716,14 +719,22 @@ protected:
     else
       LFabrique = IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsTubesNommes>(CNomTubeServeurEssai));
     FServeur = Creer<TServeurSignaleEssai>(
-      LFabrique, false, "", IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(FVerrouillage.get())),
+      LFabrique, false, "",
+      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(FVerrouillage.get())),
       IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), IPtr<IClientSvcMajSecondaire>(FClient.get()),
       false, "Icone", "Icone64", GAI_ServeurDonnees, AttenteConsoleDeTestInterface(), nullptr);
     FAccroche = IPtr<TAccrocheCanal>(Creer<TAccrocheCanal>(FServeur->GetInterlocuteur().get(), false));
-    FServeur->GetInterlocuteur()->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAccroche.get())), false);
+    FServeur->GetInterlocuteur()->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAccroche.get())),
+                                                                  false);
   }
-  bool AttendreConnexion() { return PomperJusqua([&] { return FServeur->EstConnecteAuServeur() && FAccroche->Chiffre; }); }
-  bool AttendreFinCommunication() { return PomperJusqua([&] { return !FServeur->GetInterlocuteur()->GetActif(); }); }
+  bool AttendreConnexion()
+  {
+    return PomperJusqua([&] { return FServeur->EstConnecteAuServeur() && FAccroche->Chiffre; });
+  }
+  bool AttendreFinCommunication()
+  {
+    return PomperJusqua([&] { return !FServeur->GetInterlocuteur()->GetActif(); });
+  }
 
   TDossierTubesEssai FDossier;
   std::unique_ptr<TPairServeurEssai> FPair;
@@ -881,7 +892,8 @@ TEST_P(ServeurSignaleSurLeReseau, UnServeurDUnAutreProcessusSArreteALaDemandeEtR
   FVerrouillage->FVerrouille = false;
   FServeur->ArreterApplication();
   ASSERT_EQ(FMessages->FAvertissements.size(), 1u);
-  EXPECT_NE(FMessages->FAvertissements[0].find("Le canal de communication a été fermé."), std::string::npos) << FMessages->FAvertissements[0];
+  EXPECT_NE(FMessages->FAvertissements[0].find("Le canal de communication a été fermé."), std::string::npos)
+    << FMessages->FAvertissements[0];
   EXPECT_TRUE(FVerrouillage->FVerrouille);
   ASSERT_TRUE(AttendreFinCommunication());
   EXPECT_TRUE(FServeur->EstDeconnecte());
@@ -903,21 +915,24 @@ TEST_P(ServeurDistantIncompatible, LaConnexionEstRefuseeEtFermee)
   ASSERT_FALSE(FServeur->GetLocal());
   ASSERT_TRUE(AttendreFinCommunication());
   EXPECT_FALSE(FServeur->EstConnecteAuServeur());
-  EXPECT_NE(FServeur->GetDerniereErreur().find("Les deux applications sont incompatibles."), std::string::npos) << FServeur->GetDerniereErreur();
+  EXPECT_NE(FServeur->GetDerniereErreur().find("Les deux applications sont incompatibles."), std::string::npos)
+    << FServeur->GetDerniereErreur();
   EXPECT_FALSE(FServeur->ServiceRecense(IServiceAdministrationApplicatifServeur::IID));
   // Retrying is useless against a newer server until the console is updated.
   EXPECT_EQ(FServeur->GetServiceReconnexion()->GetActif(), !LServeurPlusRecent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, ServeurDistantIncompatible, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& A) { return A.param ? std::string("ServeurPlusRecent") : std::string("ServeurPlusAncien"); });
+INSTANTIATE_TEST_SUITE_P(Versions, ServeurDistantIncompatible, ::testing::Values(false, true), [](const ::testing::TestParamInfo<bool>& A) {
+  return A.param ? std::string("ServeurPlusRecent") : std::string("ServeurPlusAncien");
+});
 }  // namespace
 
 namespace
 {
 TEST(FabriquesConnecteursServeursAdministres, UnServeurLocalParSonTubeUnServeurDistantParTcp)
 {
-  IPtr<IFabriqueInvocateursInterlocuteurs> LInvocateurs(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
+  IPtr<IFabriqueInvocateursInterlocuteurs> LInvocateurs(
+    Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
   IPtr<IFabriqueConnecteursServicesCommunication> LTube(Creer<TFabriqueConnecteursClientsTubesNommes>(CNomTubeServeurEssai));
   EXPECT_TRUE(LTube->EstLocal());
   IPtr<IConnecteurServiceCommunication> LConnecteurTube = LTube->CreerConnecteur(AttenteConsoleDeTestInterface(), LInvocateurs);

@@ -12,7 +12,7 @@ protected:
   void SetUp() override
   {
     FServeur = Creer<TServeurEssai>(nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), false,
-                                   "Icone", "Icone64", GAI_ServeurDonnees, nullptr);
+                                    "Icone", "Icone64", GAI_ServeurDonnees, nullptr);
     FServeur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneGestionServeurAdministre*>(FAbonne.get())), false);
     FServeur->GetInvocateurAbonnesLogin()->Abonner(IPtr<IInterface>(static_cast<IAbonneEvenementLoginServeurAdministre*>(FAbonne.get())),
                                                    false);
@@ -136,7 +136,8 @@ TEST_F(GestionServeurAdministreTest, HtmlMessageByErrorKind)
   EXPECT_EQ(FServeur->GetMessageHTML(), "local");
   FServeur->DefinirLocal(false);
   std::string LHtml = FServeur->GetMessageHTML();
-  EXPECT_NE(LHtml.find("<p style=\"font-weight: bold;\">Le serveur est inaccessible.</p><div>Veuillez vérifier :</div>"), std::string::npos);
+  EXPECT_NE(LHtml.find("<p style=\"font-weight: bold;\">Le serveur est inaccessible.</p><div>Veuillez vérifier :</div>"),
+            std::string::npos);
   EXPECT_NE(LHtml.find("<li><a href=\"srv<1>\">les paramètres de connexion</a></li>"), std::string::npos);
   EXPECT_NE(LHtml.find("id=\"IDErreurConnexion\" title=\"srv<1>\">Voir la dernière erreur</div></div>"), std::string::npos);
   EXPECT_EQ(EchapperTexteHTMLServeur("a&b<c>"), "a&amp;b&lt;c&gt;");

@@ -33,7 +33,8 @@ class TFabriqueEnsembleEssai : public TObjetInterfacable, public IFabriqueConnec
   VN_CLASSE(TFabriqueEnsembleEssai, TObjetInterfacable, IFabriqueConnecteursServicesCommunication)
 public:
   explicit TFabriqueEnsembleEssai(std::string ADestination, bool ALocal) : FDestination(std::move(ADestination)), FLocal(ALocal) {}
-  IPtr<IConnecteurServiceCommunication> CreerConnecteur(const IPtr<IAttente>&, const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabrique) override
+  IPtr<IConnecteurServiceCommunication> CreerConnecteur(const IPtr<IAttente>&,
+                                                        const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabrique) override
   {
     return IPtr<IConnecteurServiceCommunication>(Creer<TConnecteurMuetEssai>(AFabrique, CProtocoleServeursAdministres));
   }
@@ -156,15 +157,15 @@ protected:
       const std::string LExe = FDossier + "/" + LId + ".exe";
       std::ofstream(LExe) << "";
       LXml += "<SERVEUR><NOMTUBENOMME>tube-" + LId + "</NOMTUBENOMME><NOM>Serveur " + LId + "</NOM><IDENTIFIANTSERVICEWINDOWS>" + LId +
-              "</IDENTIFIANTSERVICEWINDOWS><CHEMINCOMPLETEXE>" + LExe + "</CHEMINCOMPLETEXE>" + Version(LVersion) +
-              "<PLATEFORME>win64</PLATEFORME><PAYSDISTRIBUTION>FRANCE</PAYSDISTRIBUTION><GUID>{" + LId + "}</GUID></SERVEUR>";
+        "</IDENTIFIANTSERVICEWINDOWS><CHEMINCOMPLETEXE>" + LExe + "</CHEMINCOMPLETEXE>" + Version(LVersion) +
+        "<PLATEFORME>win64</PLATEFORME><PAYSDISTRIBUTION>FRANCE</PAYSDISTRIBUTION><GUID>{" + LId + "}</GUID></SERVEUR>";
     }
     LXml += "</SERVEURS><EXECUTABLES>";
     for (const auto& [LExe, LPlateforme] : AExecutables) {
       std::filesystem::create_directories(std::filesystem::path(LExe).parent_path());
       std::ofstream(LExe) << "";
       LXml += "<EXECUTABLE><CHEMINCOMPLETEXE>" + LExe + "</CHEMINCOMPLETEXE>" + Version("5") + "<PLATEFORME>" + LPlateforme +
-              "</PLATEFORME></EXECUTABLE>";
+        "</PLATEFORME></EXECUTABLE>";
     }
     LXml += "</EXECUTABLES></ROOT>";
     std::filesystem::create_directories(std::filesystem::path(LFichier.GetNomFichier()).parent_path());
@@ -409,10 +410,7 @@ namespace
 {
 constexpr const char* CVariablePairSignalement = "VN_PAIR_SIGNALEMENT";
 
-std::string BaseTubesEssai()
-{
-  return NomTubeSignalementServeurs("AdminServeur", "CON", "FR", TypeVersion::Create({2024, 0x300, 5}));
-}
+std::string BaseTubesEssai() { return NomTubeSignalementServeurs("AdminServeur", "CON", "FR", TypeVersion::Create({2024, 0x300, 5})); }
 }  // namespace
 
 TEST_F(GestionServeursAdministresTest, UneAnnonceDeDemarrageRechargeLEnsembleHorsDeLAppel)
@@ -469,7 +467,8 @@ TEST_F(GestionServeursAdministresTest, LeTubeDeDeclarationEcouteEncoreApresLeDep
     SCOPED_TRACE(LId);
     LSignales.emplace_back(LId, "5");
     EcrireServeursSignales(LSignales);
-    LLances.push_back(std::make_unique<TServeurDemoLance>(std::vector<std::string>{"--signalement", LSignalement->GetNomTubeDeclaration()}));
+    LLances.push_back(
+      std::make_unique<TServeurDemoLance>(std::vector<std::string>{"--signalement", LSignalement->GetNomTubeDeclaration()}));
     ASSERT_TRUE(Pomper([&] { return FServeurs->ServeurExiste(LId); }));
     // The server's image went with its connection; the pipe's own connector stays on.
     ASSERT_TRUE(Pomper([&] { return LSignalement->GetInterlocuteurDeclaration()->GetInterlocuteursConnectes().empty(); }));
@@ -534,7 +533,10 @@ TEST_F(GestionServeursAdministresTest, PairSignalementProprietaire)
   // A local server starts: the other console hears of it from this one.
   const bool LClientPret = LClientVu && Pomper([&] { return std::filesystem::exists(std::string(LFichier) + ".pret"); });
   if (LClientPret)
-    LSignalement->GetInterlocuteurDeclaration()->GetListeProxies()->GetService<IServiceSignalerServeurAdministrable>()->SignalerDemarrageServeur();
+    LSignalement->GetInterlocuteurDeclaration()
+      ->GetListeProxies()
+      ->GetService<IServiceSignalerServeurAdministrable>()
+      ->SignalerDemarrageServeur();
   const bool LRecu = LClientPret && Pomper([&] { return std::filesystem::exists(std::string(LFichier) + ".recu"); });
   std::filesystem::remove_all(FDossier);
   _exit(!LClientVu ? 3 : !LRecu ? 4 : 0);
@@ -577,14 +579,16 @@ TEST_F(GestionServeursAdministresTest, DeuxConsolesSePartagentLesTubesDAnnonce)
   if (FServeurs->ServeurExiste("S1"))
     std::ofstream(LFichier + ".recu") << "";
   // The first console goes once it has seen this one connected; this one then owns the pipes.
-  ASSERT_TRUE(Pomper([&] {
-    int LStatut = 0;
-    if (LPair > 0 && waitpid(LPair, &LStatut, WNOHANG) == LPair) {
-      EXPECT_EQ(WEXITSTATUS(LStatut), 0);
-      LPair = -1;
-    }
-    return LPair < 0 && LSignalement->EstProprietaire();
-  }, 30000));
+  ASSERT_TRUE(Pomper(
+    [&] {
+      int LStatut = 0;
+      if (LPair > 0 && waitpid(LPair, &LStatut, WNOHANG) == LPair) {
+        EXPECT_EQ(WEXITSTATUS(LStatut), 0);
+        LPair = -1;
+      }
+      return LPair < 0 && LSignalement->EstProprietaire();
+    },
+    30000));
   EXPECT_FALSE(LSignalement->EstClient());
   EXPECT_TRUE(FMessages.Boites().empty());
 }

@@ -70,15 +70,9 @@ class TGestionDeconnexionsEssai : public TObjetInterfacable, public IGestionDeco
 public:
   std::vector<std::string> Motifs;
   IPtr<TObjInvocateurMultipleInterface> FAbonnes{
-      Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneDeconnexions>(), geiAbandonner)};
-  void AjouterReferenceImageClient(const TGUID&, int64_t, const std::string& AMotif) override
-  {
-    Motifs.push_back(AMotif);
-  }
-  void RetirerReferenceImageClient(const TGUID&, const TGUID&, const std::string& AMotif) override
-  {
-    Motifs.push_back(AMotif);
-  }
+    Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneDeconnexions>(), geiAbandonner)};
+  void AjouterReferenceImageClient(const TGUID&, int64_t, const std::string& AMotif) override { Motifs.push_back(AMotif); }
+  void RetirerReferenceImageClient(const TGUID&, const TGUID&, const std::string& AMotif) override { Motifs.push_back(AMotif); }
   IPtr<TObjInvocateurMultipleInterface> GetAbonnesDeconnexions() override { return FAbonnes; }
 };
 
@@ -91,9 +85,8 @@ class GestionSessions : public testing::Test
 {
 protected:
   int64_t FTick = 1000000;
-  IPtr<IInformationApplication> FInfo{Creer<TInformationApplication>("AdminServeur", PVN_BREVANE,
-                                                                     GAI_AdminServeurDonnees, TypeVersion{2026, 1, 0, 0},
-                                                                     win64, FRANCE, seAucune)};
+  IPtr<IInformationApplication> FInfo{Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees,
+                                                                     TypeVersion{2026, 1, 0, 0}, win64, FRANCE, seAucune)};
   IPtr<IAccesseurLectureEcritureSessionCourante> FAccesseur{Creer<TGestionSessionCourante>(nullptr)};
   IPtr<INotifieurChangementSession> FNotifieur{Creer<TNotifieurChangementSession>()};
   IPtr<INotifieurEventImpactantSession> FNotifieurImpact{Creer<TNotifieurEventImpactantSession>()};
@@ -107,8 +100,7 @@ protected:
   }
   void TearDown() override
   {
-    if (FGestion)
-    {
+    if (FGestion) {
       FGestion->Finaliser();
       FGestion->Vider();
     }
@@ -117,20 +109,19 @@ protected:
 
   void Demarrer(int64_t ADelai, const IPtr<IGestionDeconnexions>& ADeconnexions = nullptr)
   {
-    FGestion = IPtr<TGestionSessionsUtilisateurs>(::Creer<TGestionSessionsUtilisateurs>(
-        FInfo, FAccesseur, FNotifieur, FNotifieurImpact, ADelai, ADeconnexions, ""));
+    FGestion = IPtr<TGestionSessionsUtilisateurs>(
+      ::Creer<TGestionSessionsUtilisateurs>(FInfo, FAccesseur, FNotifieur, FNotifieurImpact, ADelai, ADeconnexions, ""));
     InscrireQuiEtRemplisseursAdminServeur(*FGestion);
     FGestion->AjouterInstanciateurQui(IPtr<IInstanciateurQui>(::Creer<TInstanciateurQuiEssai>()));
   }
 
-  IPtr<ISessionUtilisateur> OuvrirClient(const TGUID& AJeton, const TGUID& AInterlocuteur, int32_t AIdent = 12,
-                                         bool ACourante = false, TypeGenreApplicationVarne AGenre = GAI_Client,
-                                         bool ALocale = false, const std::string& APoste = "poste-7",
-                                         const TGUID& AIdSession = TGUID::Nouveau())
+  IPtr<ISessionUtilisateur> OuvrirClient(const TGUID& AJeton, const TGUID& AInterlocuteur, int32_t AIdent = 12, bool ACourante = false,
+                                         TypeGenreApplicationVarne AGenre = GAI_Client, bool ALocale = false,
+                                         const std::string& APoste = "poste-7", const TGUID& AIdSession = TGUID::Nouveau())
   {
-    return FGestion->OuvrirSessionClientExecutable(PVN_BREVANE, AGenre, TypeVersion{2026, 2, 0, 1}, APoste, true,
-                                                   TGUID{}, ALocale, AIdSession, AJeton, AInterlocuteur, 0,
-                                                   Identification(AIdent), ML_ModeEnseignant, ACourante, 0);
+    return FGestion->OuvrirSessionClientExecutable(PVN_BREVANE, AGenre, TypeVersion{2026, 2, 0, 1}, APoste, true, TGUID{}, ALocale,
+                                                   AIdSession, AJeton, AInterlocuteur, 0, Identification(AIdent), ML_ModeEnseignant,
+                                                   ACourante, 0);
   }
 
   IPtr<IInterlocuteur> PasDInterlocuteur() { return nullptr; }
@@ -142,8 +133,8 @@ uint32_t DroitsDe(const IPtr<ISessionUtilisateur>& ASession)
   if (!ASession->TryGetExtension(IDroitAdministrationServeur::IID, LDroit))
     return 0;
   IPtr<IDroitAdministrationServeur> D = Comme<IDroitAdministrationServeur>(LDroit);
-  return (D->DroitBit0() ? 1u : 0u) | (D->DroitBit1() ? 2u : 0u) | (D->DroitBit2() ? 4u : 0u) |
-         (D->DroitBit3() ? 8u : 0u) | (D->DroitBit4() ? 16u : 0u);
+  return (D->DroitBit0() ? 1u : 0u) | (D->DroitBit1() ? 2u : 0u) | (D->DroitBit2() ? 4u : 0u) | (D->DroitBit3() ? 8u : 0u) |
+    (D->DroitBit4() ? 16u : 0u);
 }
 
 TEST(CleGelSession, DoubleEmpreinteDuTexteDuJeton)
@@ -164,17 +155,13 @@ TEST_F(GestionSessions, LesRemplisseursDonnentLesDroitsSelonLIdentifiant)
     uint32_t Droits;
     const char* Classe;
   };
-  const TCas LCas[] = {{12, 15, "TDroitAdministrationServeurSuperAdministrateur"},
-                       {-1, 24, "TDroitAdministrationServeur"},
-                       {0, 0, ""}};
-  for (const auto& C : LCas)
-  {
+  const TCas LCas[] = {{12, 15, "TDroitAdministrationServeurSuperAdministrateur"}, {-1, 24, "TDroitAdministrationServeur"}, {0, 0, ""}};
+  for (const auto& C : LCas) {
     SCOPED_TRACE(C.Ident);
     IPtr<ISessionUtilisateur> LSession = OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), C.Ident);
     EXPECT_EQ(DroitsDe(LSession), C.Droits);
     IPtr<IInterface> LDroit;
-    if (LSession->TryGetExtension(IDroitAdministrationServeur::IID, LDroit))
-    {
+    if (LSession->TryGetExtension(IDroitAdministrationServeur::IID, LDroit)) {
       EXPECT_EQ(dynamic_cast<TObject*>(Comme<IDroitAdministrationServeur>(LDroit).get())->ClassName(), C.Classe);
     }
   }
@@ -183,13 +170,10 @@ TEST_F(GestionSessions, LesRemplisseursDonnentLesDroitsSelonLIdentifiant)
   EXPECT_EQ(DroitsDe(LApp), 0u);
   // Identifier -2 designates no one: no instantiator takes it and nothing is registered.
   size_t LAvant = FGestion->GetSessions({gsClientExecutable}).size();
-  try
-  {
+  try {
     OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), -2);
     FAIL();
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "Aucun Qui trouvé pour cette session !");
   }
   EXPECT_EQ(FGestion->GetSessions({gsClientExecutable}).size(), LAvant);
@@ -202,8 +186,7 @@ TEST_F(GestionSessions, SansDelaiUneSessionFermeeDisparait)
   IPtr<ISessionUtilisateur> LSession = OuvrirClient(TGUID::Nouveau(), LInterlocuteur);
   TGUID LId = LSession->GetIdSession();
   EXPECT_TRUE(FGestion->SessionExiste(LId, false));
-  EXPECT_EQ(FGestion->FermerSessionsInterlocuteurAvecActions(LInterlocuteur, nullptr, {}, false),
-            std::vector<TGUID>{LId});
+  EXPECT_EQ(FGestion->FermerSessionsInterlocuteurAvecActions(LInterlocuteur, nullptr, {}, false), std::vector<TGUID>{LId});
   EXPECT_FALSE(FGestion->SessionExiste(LId, true));
   EXPECT_FALSE(LSession->EstValide());
   EXPECT_EQ(FAbonne->Compter("fermeture"), 1);
@@ -245,8 +228,8 @@ TEST_F(GestionSessions, UnJetonGeleRendLaMemeSession)
   Demarrer(60000, IPtr<IGestionDeconnexions>(LDeconnexions));
   TGUID LJeton = TGUID::Nouveau(), LI1 = TGUID::Nouveau(), LI2 = TGUID::Nouveau();
   IPtr<ISessionUtilisateur> LSession = OuvrirClient(LJeton, LI1);
-  LSession->AjouterExtensionTemporaire(TGUID::Nouveau(), IPtr<IInterface>(IPtr<IInformationsSessionApi>(
-                                                             ::Creer<TInformationsSessionApi>(1))));
+  LSession->AjouterExtensionTemporaire(TGUID::Nouveau(),
+                                       IPtr<IInterface>(IPtr<IInformationsSessionApi>(::Creer<TInformationsSessionApi>(1))));
   FGestion->FermerSessionsInterlocuteurAvecActions(LI1, nullptr, {}, false);
   ASSERT_FALSE(LSession->EstValide());
 
@@ -278,10 +261,8 @@ TEST_F(GestionSessions, UnIdentifiantDejaOuvertFermeLAncienneSansLaGeler)
 {
   Demarrer(60000);
   TGUID LId = TGUID::Nouveau();
-  IPtr<ISessionUtilisateur> LPremiere = OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 12, false, GAI_Client, false,
-                                                     "a", LId);
-  IPtr<ISessionUtilisateur> LSeconde = OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 12, false, GAI_Client, false,
-                                                    "b", LId);
+  IPtr<ISessionUtilisateur> LPremiere = OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 12, false, GAI_Client, false, "a", LId);
+  IPtr<ISessionUtilisateur> LSeconde = OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 12, false, GAI_Client, false, "b", LId);
   EXPECT_FALSE(LPremiere->EstValide());
   EXPECT_EQ(FGestion->NombreSessionsGelees(), 0);
   EXPECT_EQ(FGestion->GetSession(LId), LSeconde);
@@ -320,13 +301,10 @@ TEST_F(GestionSessions, AccesInterditALaSessionCourante)
   FGestion->InterdireAccesSessionCourante();
   EXPECT_EQ(FGestion->GetIdSessionCourante(), LSession->GetIdSession());
   EXPECT_THROW(FAccesseur->GetSessionCourante(), Exception);
-  try
-  {
+  try {
     FGestion->ChangerSessionCourante(nullptr, 0);
     FAIL();
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "Impossible d'utiliser cette session");
   }
   FGestion->AutoriserAccesSessionCourante();
@@ -347,31 +325,24 @@ TEST_F(GestionSessions, AccesInterditALaSessionCourante)
 TEST_F(GestionSessions, RecherchesEtActivationParIdentifiant)
 {
   Demarrer(0);
-  try
-  {
+  try {
     FGestion->GetSession(TGUID{});
     FAIL();
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "Erreur interne ! Session applicative usurpée ?");
   }
   TGUID LInconnu = TGUID::Nouveau();
   EXPECT_EQ(FGestion->ActiverSession(LInconnu, false), nullptr);
-  try
-  {
+  try {
     FGestion->ActiverSession(LInconnu, true);
     FAIL();
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "Erreur. Session utilisateur " + LInconnu.Texte() + " invalide");
   }
-  IPtr<ISessionUtilisateur> LSession = OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 12, false, GAI_Client, false,
-                                                    NomCompletMachine());
+  IPtr<ISessionUtilisateur> LSession = OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 12, false, GAI_Client, false, NomCompletMachine());
   EXPECT_EQ(Comme<IInformationsSessionClientExecutable>(
-                LSession->GetExtensionsPermanentes().GetNonType(IInformationsSessionClientExecutable::IID, false))
-                ->GetPoste(),
+              LSession->GetExtensionsPermanentes().GetNonType(IInformationsSessionClientExecutable::IID, false))
+              ->GetPoste(),
             "localhost");
   EXPECT_EQ(FGestion->ActiverSession(LSession->GetIdSession(), true), LSession);
   EXPECT_EQ(FAbonne->Niveaux.back(), -1);
@@ -398,8 +369,7 @@ TEST_F(GestionSessions, SectionsDImpersonnalisationImbriquees)
   IPtr<ISessionUtilisateur> LApp = FGestion->CreerSessionApplicative();
   IPtr<ISessionUtilisateur> LLocale = OuvrirClient(TGUID::Nouveau(), TGUID{}, 12, false, GAI_Client, true);
   IPtr<ISessionUtilisateur> LClient = OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 13, true);
-  IPtr<INotifImpactSessionsUtilisateur> LSections =
-      FNotifieurImpact->GetInvocateur()->Invocateur<INotifImpactSessionsUtilisateur>();
+  IPtr<INotifImpactSessionsUtilisateur> LSections = FNotifieurImpact->GetInvocateur()->Invocateur<INotifImpactSessionsUtilisateur>();
 
   TypeContexteImpersonnalisation LExterne, LInterne, LLocal;
   LSections->EntrerSectionImpersonnalisationEnTantQueApp(LExterne);
@@ -465,11 +435,11 @@ TEST_F(GestionSessions, ListesEtDecomptesDesClientsDistants)
   IPtr<ISessionUtilisateur> LClient = OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 12);
   OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 13);
   OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 14, false, GAI_Relais);
-  OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 15, false, GAI_Controleur);      // not counted
-  OuvrirClient(TGUID::Nouveau(), TGUID{}, 16);                                      // no interlocutor
-  OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 17, false, GAI_Client, true);    // the local client
-  IPtr<ISessionUtilisateur> LHttp = FGestion->OuvrirSessionClientHttp(
-      TGUID::Nouveau(), TGUID::Nouveau(), 0, Identification(20, 4, DemandeConsult), false, "Enseignant");
+  OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 15, false, GAI_Controleur);  // not counted
+  OuvrirClient(TGUID::Nouveau(), TGUID{}, 16);  // no interlocutor
+  OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau(), 17, false, GAI_Client, true);  // the local client
+  IPtr<ISessionUtilisateur> LHttp =
+    FGestion->OuvrirSessionClientHttp(TGUID::Nouveau(), TGUID::Nouveau(), 0, Identification(20, 4, DemandeConsult), false, "Enseignant");
   FGestion->OuvrirSessionClientHttp(TGUID::Nouveau(), TGUID::Nouveau(), 0, Identification(21, 3), false, "Parents");
   FGestion->OuvrirSessionApi(TGUID::Nouveau(), 0, 30, TypeEnsemble<std::string>::CreateDepuisTableau({"lire"}));
 
@@ -547,17 +517,13 @@ TEST_F(GestionSessions, AnnexeDeSessionDesAppels)
   };
   // No user logged in: the application's session is current, and session-bound calls are refused.
   FGestion->CreerSessionApplicative();
-  try
-  {
+  try {
     Ecrire(0);
     FAIL();
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "L'accès est interdit aux utilisateurs non authentifiés.");
   }
-  for (int32_t LSans : {0x10, 0x100, 0x800000})
-  {
+  for (int32_t LSans : {0x10, 0x100, 0x800000}) {
     EXPECT_TRUE(Ecrire(LSans).empty());
     EXPECT_EQ(Lire({}, LSans), nullptr);
   }
@@ -616,13 +582,11 @@ TEST_F(GestionSessions, EvenementsVenusDAutresSousSystemes)
   EXPECT_EQ(LRemplisseur->Remplissages, 0);
 
   LRemplisseur->BaseChargee = true;
-  FNotifieurImpact->GetInvocateur()->Invocateur<INotifImpactSessionsUtilisateur>()->SurEvenementImpactantSessions(
-      EIS_ChargementBase);
+  FNotifieurImpact->GetInvocateur()->Invocateur<INotifImpactSessionsUtilisateur>()->SurEvenementImpactantSessions(EIS_ChargementBase);
   EXPECT_EQ(LRemplisseur->Remplissages, 1);
 
   // The client's image went away: its sessions are closed without forcing, so they wait frozen.
-  LDeconnexions->GetAbonnesDeconnexions()->Invocateur<IAbonneDeconnexions>()->SurSuppressionIdentifiantImageClient(
-      LInterlocuteur, nullptr);
+  LDeconnexions->GetAbonnesDeconnexions()->Invocateur<IAbonneDeconnexions>()->SurSuppressionIdentifiantImageClient(LInterlocuteur, nullptr);
   EXPECT_FALSE(LSession->EstValide());
   EXPECT_EQ(FGestion->NombreSessionsGelees(), 1);
 }
@@ -633,8 +597,7 @@ TEST_F(GestionSessions, LaTacheDePurgeRetireLesSessionsGeleesTropAnciennes)
   InstallerHorlogeDateHeure([&] { return LMaintenant; });
   Demarrer(60000);
   OuvrirClient(TGUID::Nouveau(), TGUID::Nouveau());
-  FGestion->FermerSessionsInterlocuteurAvecActions(FGestion->GetSessions({gsClientExecutable})[0]->GetJeton(),
-                                                   nullptr, {}, false);
+  FGestion->FermerSessionsInterlocuteurAvecActions(FGestion->GetSessions({gsClientExecutable})[0]->GetJeton(), nullptr, {}, false);
   ASSERT_EQ(FGestion->NombreSessionsGelees(), 1);
   FTick += 60000;
   LMaintenant += 30.0 / 86400.0;
@@ -660,16 +623,15 @@ TEST_F(TracesGestionSessions, LeJournalSuitLaVieDesSessionsSansDonnerLeJeton)
   Regler(CInstant);
   IPtr<IAccesseurLectureEcritureSessionCourante> LAccesseur(Creer<TGestionSessionCourante>(nullptr));
   IPtr<TGestionSessionsUtilisateurs> LGestion(Creer<TGestionSessionsUtilisateurs>(
-      IPtr<IInformationApplication>(Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees,
-                                                                   TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
-      LAccesseur, nullptr, nullptr, 60000, nullptr, FDossier, true));
+    IPtr<IInformationApplication>(
+      Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
+    LAccesseur, nullptr, nullptr, 60000, nullptr, FDossier, true));
   InscrireQuiEtRemplisseursAdminServeur(*LGestion);
   TGUID LJeton = TGUID::Nouveau(), LInterlocuteur = TGUID::Nouveau();
   auto Ouvrir = [&] {
-    return LGestion->OuvrirSessionClientExecutable(PVN_BREVANE, GAI_Client, TypeVersion{2026, 1}, "p", true, TGUID{},
-                                                   false, TGUID::Nouveau(), LJeton, LInterlocuteur, 0,
-                                                   TypeIdentificationUtilisateurSession(3, 0, 0, 12, 0),
-                                                   ML_ModeAdministratif, false, 0);
+    return LGestion->OuvrirSessionClientExecutable(PVN_BREVANE, GAI_Client, TypeVersion{2026, 1}, "p", true, TGUID{}, false,
+                                                   TGUID::Nouveau(), LJeton, LInterlocuteur, 0,
+                                                   TypeIdentificationUtilisateurSession(3, 0, 0, 12, 0), ML_ModeAdministratif, false, 0);
   };
   IPtr<ISessionUtilisateur> LSession = Ouvrir();
   std::string LId = LSession->GetIdSession().Texte();
@@ -681,11 +643,10 @@ TEST_F(TracesGestionSessions, LeJournalSuitLaVieDesSessionsSansDonnerLeJeton)
   LGestion->Vider();
 
   std::string LJournal = Lire(FDossier + "Journaux/SessionsUtilisateurs/2026-12-18.log");
-  for (const std::string& LAttendu :
-       {"Nouvelle session mémorisée : " + LId + " (nb sessions ouvertes : 1; nb sessions gelées : 0)",
-        "La session " + LId + " est gelée (nb sessions ouvertes : 0; nb sessions gelées : 1)",
-        "La session " + LId + " est dégelée (nb sessions ouvertes : 1; nb sessions gelées : 0)",
-        std::string("Purge vieilles sessions gelées (nb sessions ouvertes : 0; nb sessions gelées : 0)")})
+  for (const std::string& LAttendu : {"Nouvelle session mémorisée : " + LId + " (nb sessions ouvertes : 1; nb sessions gelées : 0)",
+                                      "La session " + LId + " est gelée (nb sessions ouvertes : 0; nb sessions gelées : 1)",
+                                      "La session " + LId + " est dégelée (nb sessions ouvertes : 1; nb sessions gelées : 0)",
+                                      std::string("Purge vieilles sessions gelées (nb sessions ouvertes : 0; nb sessions gelées : 0)")})
     EXPECT_NE(LJournal.find(LAttendu), std::string::npos) << LAttendu;
   EXPECT_EQ(LJournal.find(LJeton.Texte()), std::string::npos);
   EXPECT_EQ(LJournal.find(LJeton.Texte().substr(1, 36)), std::string::npos);
@@ -695,10 +656,10 @@ TEST_F(TracesGestionSessions, LeTraceurDuDernierGestionnaireSertJusquALArretDesM
 {
   auto Gestionnaire = [](const std::string& ADossier) {
     return IPtr<TGestionSessionsUtilisateurs>(Creer<TGestionSessionsUtilisateurs>(
-        IPtr<IInformationApplication>(Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees,
-                                                                     TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
-        IPtr<IAccesseurLectureEcritureSessionCourante>(Creer<TGestionSessionCourante>(nullptr)), nullptr, nullptr, 0,
-        nullptr, ADossier, false));
+      IPtr<IInformationApplication>(Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees,
+                                                                   TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
+      IPtr<IAccesseurLectureEcritureSessionCourante>(Creer<TGestionSessionCourante>(nullptr)), nullptr, nullptr, 0, nullptr, ADossier,
+      false));
   };
   // Without a folder of traces a manager traces nothing.
   Gestionnaire("");
@@ -743,12 +704,11 @@ TEST_F(TracesGestionSessions, NomDeDepartDuChoixDUneBase)
     bool Defaut;
   };
   const TCas LCas[] = {
-      {FDossier + "Ecole.VNB", FDossier + "Ecole.VNB", false},   // the right extension, file or not
-      {FDossier + "Ecole.zip", FDossier + "*.vnb", true},        // another kind of file, missing
-      {FDossier + "Absent/Ecole.vnb", "*.vnb", true},            // its folder is gone
+    {FDossier + "Ecole.VNB", FDossier + "Ecole.VNB", false},  // the right extension, file or not
+    {FDossier + "Ecole.zip", FDossier + "*.vnb", true},  // another kind of file, missing
+    {FDossier + "Absent/Ecole.vnb", "*.vnb", true},  // its folder is gone
   };
-  for (const auto& C : LCas)
-  {
+  for (const auto& C : LCas) {
     SCOPED_TRACE(C.Recente);
     LBases->Chemins = {C.Recente};
     EXPECT_EQ(NomFichierInitialBase(".vnb", "", false), C.Attendu);
@@ -767,18 +727,12 @@ TEST(ExceptionDroitsInsuffisants, TraverseLesProcessusAvecSaClasse)
                   FormatSerialisation<TFSTout>());
   TBytesStream LLecture(LFlux.Bytes());
   TBinaryFormatter LLecteur(&TEncoding::UTF8(), &LLecture, false);
-  try
-  {
+  try {
     LeverExceptionLue(LLecteur.CommeFormatter(), FormatSerialisation<TFSTout>());
-  }
-  catch (const EExceptionDroitsInsuffisants& E)
-  {
+  } catch (const EExceptionDroitsInsuffisants& E) {
     EXPECT_EQ(E.Message, "Droits insuffisants");
     return;
-  }
-  catch (...)
-  {
-  }
+  } catch (...) {}
   FAIL();
 }
 }  // namespace

@@ -94,8 +94,7 @@ protected:
       IPtr<IPersistanceParametresApplicatif>(TPersistanceParametresApplicatif::CreateAvecVersion(FFichier, "1")),
       IPtr<IGestionTraitementDiffere>(static_cast<IGestionTraitementDiffere*>(FTraitements.get())),
       std::vector<uint16_t>{49300, 49400, 49500, 49600}));
-    LListe->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneListeServeursAdministresADistance*>(FAbonne.get())),
-                                            false);
+    LListe->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneListeServeursAdministresADistance*>(FAbonne.get())), false);
     return LListe;
   }
   static void EcrireFichier(const std::string& AChemin, const std::string& AContenu)
@@ -104,8 +103,7 @@ protected:
   }
   void EcrireSection(const std::string& ASection)
   {
-    std::ofstream(FFichier, std::ios::binary) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"1\">" << ASection
-                                              << "</ROOT>";
+    std::ofstream(FFichier, std::ios::binary) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"1\">" << ASection << "</ROOT>";
   }
   std::string Contenu(const std::string& AChemin) const
   {
@@ -115,8 +113,8 @@ protected:
   static std::string EntreeXml(const std::string& ANom, const std::string& APort, const std::string& AFamille = {},
                                const std::string& AAdresse = {})
   {
-    std::string LXml = "<SERVEUR><NOMDOMAINE>" + ANom + ".exemple.fr</NOMDOMAINE><PORTTCP>" + APort + "</PORTTCP><NOM>" + ANom +
-                       "</NOM><DESCRIPTION/>";
+    std::string LXml =
+      "<SERVEUR><NOMDOMAINE>" + ANom + ".exemple.fr</NOMDOMAINE><PORTTCP>" + APort + "</PORTTCP><NOM>" + ANom + "</NOM><DESCRIPTION/>";
     if (!AFamille.empty())
       LXml += "<FAMILLEADRESSERETENUE>" + AFamille + "</FAMILLEADRESSERETENUE><ADRESSERETENUE>" + AAdresse + "</ADRESSERETENUE>";
     return LXml + "</SERVEUR>";
@@ -161,8 +159,8 @@ TEST_F(ListeServeursADistanceTest, LesEntreesFontLAllerRetourDuFichierSousDeNouv
     LIdentifiants.push_back(LListe->AjouterServeur(Serveur("alpha.exemple.fr", 49300, "Alpha", "192.168.1.10:49300")));
     LIdentifiants.push_back(LListe->AjouterServeur(Serveur("beta", 8080, "Bêta", "[fe80::1]:8080", AF_INET6)));
     LIdentifiants.push_back(LListe->AjouterServeur(Serveur("10.0.0.3", 1, "Gamma")));
-    EXPECT_EQ(FAbonne->FEvenements, (std::vector<std::string>{"ajout " + LIdentifiants[0], "ajout " + LIdentifiants[1],
-                                                              "ajout " + LIdentifiants[2]}));
+    EXPECT_EQ(FAbonne->FEvenements,
+              (std::vector<std::string>{"ajout " + LIdentifiants[0], "ajout " + LIdentifiants[1], "ajout " + LIdentifiants[2]}));
     EXPECT_EQ(LListe->GetServeur(LIdentifiants[1]).Nom, "Bêta");
   }
   const std::string LXml = Contenu(FFichier);
@@ -234,8 +232,7 @@ TEST_F(ListeServeursADistanceTest, UneEntreeIllisibleEstRetireeCopieeEtTracee)
       std::filesystem::remove(P);
     FJournal->FLignes.clear();
     const std::string LOriginal = "<LISTESERVEURSADMINADISTANCE VERSION=\"1\"><ACTIVE>true</ACTIVE><SERVEURS>" +
-                                  EntreeXml("avant", "49300") + C.Entree + EntreeXml("apres", "49400") +
-                                  "</SERVEURS></LISTESERVEURSADMINADISTANCE>";
+      EntreeXml("avant", "49300") + C.Entree + EntreeXml("apres", "49400") + "</SERVEURS></LISTESERVEURSADMINADISTANCE>";
     EcrireSection(LOriginal);
     const std::string LAvant = Contenu(FFichier);
 
@@ -328,9 +325,9 @@ TEST_F(ListeServeursADistanceTest, UneModificationExterneDuFichierNePerdAucunDes
   IPtr<IPersistanceParametresApplicatifPartages> LParametres = TPersistanceParametresApplicatif::CreateAvecVersion(FFichier, "1");
   IPtr<TRelectureEssai> LRelecture(Creer<TRelectureEssai>());
   LParametres->SetTraitementModifExterne(IPtr<ITraitementModifExternePersistanceApplicatif>(LRelecture.get()));
-  IPtr<TListeServeursAdministresADistance> LListe(Creer<TListeServeursAdministresADistance>(
-    IPtr<IPersistanceParametresApplicatif>(LParametres.get()), IPtr<IGestionTraitementDiffere>(FTraitements.get()),
-    std::vector<uint16_t>{}));
+  IPtr<TListeServeursAdministresADistance> LListe(
+    Creer<TListeServeursAdministresADistance>(IPtr<IPersistanceParametresApplicatif>(LParametres.get()),
+                                              IPtr<IGestionTraitementDiffere>(FTraitements.get()), std::vector<uint16_t>{}));
   LListe->SetActive(true);
 
   // Another console writes its own section meanwhile.

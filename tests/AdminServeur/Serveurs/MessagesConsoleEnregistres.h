@@ -29,8 +29,8 @@ public:
     FBoites.push_back({"simple", ATexte, ATitre});
     return Reponse();
   }
-  int32_t AfficherMessageAvecDelai(const std::string& ATexte, const std::string& ATitre, int32_t ADelaiMs, uint8_t, int32_t, bool,
-                                   bool, bool) override
+  int32_t AfficherMessageAvecDelai(const std::string& ATexte, const std::string& ATitre, int32_t ADelaiMs, uint8_t, int32_t, bool, bool,
+                                   bool) override
   {
     FBoites.push_back({"delai", ATexte, ATitre, ADelaiMs});
     return 1;

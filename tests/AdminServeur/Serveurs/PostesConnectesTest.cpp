@@ -3,7 +3,8 @@
 #include "AdminServeur/Serveurs/Type_IPPosteConnecte.h"
 #include "AdminServeur/Serveurs/Type_UtilisateurConnecte.h"
 
-namespace {
+namespace
+{
 
 std::vector<uint8_t> operator+(std::vector<uint8_t> A, uint8_t B)
 {
@@ -40,11 +41,11 @@ protected:
     FXi = Creer<TXiIPPosteConnecte>();
     FGarde = FXi;
     for (const TypeIPPosteConnecte& P : {
-             Poste({10, 0, 0, 9}, "B", true, 1, 300),
-             Poste({10, 0, 0, 9}, "A", false, 3, 100),
-             Poste({10, 0, 0, 2}, "", true, 3, 200),
-             Poste(std::vector<uint8_t>(15, 0) + 1, "", false, 0, 100),
-             Poste({10, 0, 0, 7}, "", false, 2, 50),
+           Poste({10, 0, 0, 9}, "B", true, 1, 300),
+           Poste({10, 0, 0, 9}, "A", false, 3, 100),
+           Poste({10, 0, 0, 2}, "", true, 3, 200),
+           Poste(std::vector<uint8_t>(15, 0) + 1, "", false, 0, 100),
+           Poste({10, 0, 0, 7}, "", false, 2, 50),
          })
       ASSERT_NE(FXi->AjouterArticle(P), 0u);
   }
@@ -86,10 +87,19 @@ TEST(UtilisateursConnectes, Colonnes)
   EXPECT_EQ(ColonneUtilisateurConnecteDeNom("TCUC_Rien"), TCUC_Poste);
   EXPECT_EQ(ColonneUtilisateurConnecteDeNom(""), TCUC_Poste);
   EXPECT_EQ(NomColonneUtilisateurConnecte(TCUC_Appli), "TCUC_Appli");
-  struct { TypeColonneUtilisateurConnecte C; const char* Titre; const char* Bulle; int32_t Largeur; } LCas[] = {
-    {TCUC_Poste, "Poste", "Poste", 130},        {TCUC_NomUtil, "Utilisateur", "Utilisateur", 150},
-    {TCUC_Base, "Base", "Base", 170},           {TCUC_Mode, "Mode", "Mode", 70},
-    {TCUC_EtatCnx, "État", "État", 150},        {TCUC_DureeCnx, "Durée", "Durée", 55},
+  struct
+  {
+    TypeColonneUtilisateurConnecte C;
+    const char* Titre;
+    const char* Bulle;
+    int32_t Largeur;
+  } LCas[] = {
+    {TCUC_Poste, "Poste", "Poste", 130},
+    {TCUC_NomUtil, "Utilisateur", "Utilisateur", 150},
+    {TCUC_Base, "Base", "Base", 170},
+    {TCUC_Mode, "Mode", "Mode", 70},
+    {TCUC_EtatCnx, "État", "État", 150},
+    {TCUC_DureeCnx, "Durée", "Durée", 55},
     {TCUC_Appli, "Appli.", "Application connectée", 85},
     {static_cast<TypeColonneUtilisateurConnecte>(7), "", "", 80},
   };

@@ -92,7 +92,8 @@ public:
   void SetActif(bool AActif) override { FActif = AActif; }
   IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override
   {
-    return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
+    return IPtr<IFabriqueInvocateursInterlocuteurs>(
+      Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
   }
   bool FActif = true;
 };

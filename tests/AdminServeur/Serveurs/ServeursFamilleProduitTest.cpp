@@ -41,7 +41,8 @@ class TFabriqueMuetteEssai : public TObjetInterfacable, public IFabriqueConnecte
   VN_CLASSE(TFabriqueMuetteEssai, TObjetInterfacable, IFabriqueConnecteursServicesCommunication)
 public:
   explicit TFabriqueMuetteEssai(bool ALocal) : FLocal(ALocal) {}
-  IPtr<IConnecteurServiceCommunication> CreerConnecteur(const IPtr<IAttente>&, const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabrique) override
+  IPtr<IConnecteurServiceCommunication> CreerConnecteur(const IPtr<IAttente>&,
+                                                        const IPtr<IFabriqueInvocateursInterlocuteurs>& AFabrique) override
   {
     return IPtr<IConnecteurServiceCommunication>(Creer<TConnecteurMuetEssai>(AFabrique, CProtocoleServeursAdministres));
   }
@@ -185,18 +186,20 @@ std::vector<std::string> Champs(const std::vector<TypeLignePageServeurAdministre
 
 TEST_F(ServeursFamilleProduitTest, UnServeurDistantAHuitOngletsUnServeurLocalNeuf)
 {
-  const std::vector<std::string> LCles = {"UTILISATEURSCONNECTES", "SAUVEGARDEETARCHIVAGE", "PARAMETRESCONNEXION",
-                                          "DELEGUERAUTHENTIFICATION", "PARAMETRESSECURITE",   "EMAILSSERVEUR",
-                                          "MISEAJOUR",             "JOURNALADMIN",          "ADMINISTRATIONDISTANCE"};
+  const std::vector<std::string> LCles = {
+    "UTILISATEURSCONNECTES", "SAUVEGARDEETARCHIVAGE", "PARAMETRESCONNEXION", "DELEGUERAUTHENTIFICATION",
+    "PARAMETRESSECURITE",    "EMAILSSERVEUR",         "MISEAJOUR",           "JOURNALADMIN",
+    "ADMINISTRATIONDISTANCE"};
   const std::vector<std::string> LLibelles = {"Utilisateurs connectés",      "Sauvegardes et archives", "Paramètres de publication",
                                               "Déléguer l'authentification", "Paramètres de sécurité",  "Paramètres d'envoi des e-mails",
                                               "Mise à jour automatique",     "Journal des opérations",  "Administration à distance"};
-  const std::vector<std::string> LIcones = {"ConsoleUtilisateurConnecte",      "ConsoleSauvegardeArchive", "ConsoleParametreConnexion",
-                                            "ConsoleDeleguerAuthentification", "ConsoleParametreSecurite", "ConsoleJournal",
-                                            "ConsoleMiseAJour",                "ConsoleJournal",           "ConsoleServeurDistant"};
-  const std::vector<TypePageServeurAdministre> LPages = {psaUtilisateursConnectes,   psaSauvegardeEtArchivage, psaParametresPublication,
-                                                         psaDelegationAuthentification, psaParametresSecurite,  psaConfigurationEnvoiEmail,
-                                                         psaConfigurationMiseAJour, psaJournalDesEvenements,  psaAdministrationADistance};
+  const std::vector<std::string> LIcones = {
+    "ConsoleUtilisateurConnecte", "ConsoleSauvegardeArchive", "ConsoleParametreConnexion", "ConsoleDeleguerAuthentification",
+    "ConsoleParametreSecurite",   "ConsoleJournal",           "ConsoleMiseAJour",          "ConsoleJournal",
+    "ConsoleServeurDistant"};
+  const std::vector<TypePageServeurAdministre> LPages = {
+    psaUtilisateursConnectes,   psaSauvegardeEtArchivage,  psaParametresPublication, psaDelegationAuthentification, psaParametresSecurite,
+    psaConfigurationEnvoiEmail, psaConfigurationMiseAJour, psaJournalDesEvenements,  psaAdministrationADistance};
   for (bool LLocal : {false, true}) {
     SCOPED_TRACE(LLocal ? "local" : "distant");
     TGestionServeurAdministreServeurBrevane* LServeur = Construire(LLocal);
@@ -310,9 +313,10 @@ TEST_F(ServeursFamilleProduitTest, LesJeuxDOptionsDynamiquesDuServeur)
   std::vector<std::string> LNoms;
   for (TOptionsWrapper* W : LOptions->GetOptions())
     LNoms.push_back(W->ClassName());
-  EXPECT_EQ(LNoms, (std::vector<std::string>{"TOptionsWrapperLibrairiesAS", "TOptionsWrapperCommunProduitsAS",
-                                             "TOptionsWrapperCommunProduitsFichiersInternetAS", "TOptionsWrapperHalvecAS",
-                                             "TOptionsWrapperServeurHalvecAS", "TOptionsWrapperBREVANEAS"}));
+  EXPECT_EQ(LNoms,
+            (std::vector<std::string>{"TOptionsWrapperLibrairiesAS", "TOptionsWrapperCommunProduitsAS",
+                                      "TOptionsWrapperCommunProduitsFichiersInternetAS", "TOptionsWrapperHalvecAS",
+                                      "TOptionsWrapperServeurHalvecAS", "TOptionsWrapperBREVANEAS"}));
 }
 
 TEST_F(ServeursFamilleProduitTest, LesSessionsDuServeurPrennentLesQuiEtLesRemplisseursDeLaFamille)
@@ -326,7 +330,7 @@ TEST_F(ServeursFamilleProduitTest, LesSessionsDuServeurPrennentLesQuiEtLesRempli
     if (!LSession->TryGetExtension(IDroitAdministrationServeur::IID, LDroit))
       return std::string("aucun");
     return std::string(dynamic_cast<TObject*>(Comme<IDroitAdministrationServeur>(LDroit).get())->ClassName()) +
-           (Comme<IDroitAdministrationServeur>(LDroit)->DroitBit3() ? " arrêt" : "");
+      (Comme<IDroitAdministrationServeur>(LDroit)->DroitBit3() ? " arrêt" : "");
   };
   // An administrator of the server, then the first connection before any administrator exists.
   EXPECT_EQ(Droits(12), "TDroitAdministrationServeurSuperAdministrateur arrêt");
@@ -350,8 +354,8 @@ TEST_F(ServeursFamilleProduitTest, LaCommandeDeMiseEnServiceResteInactiveSansBas
   LPublication->FAppels = &LConf->FAppels;
   TGUID LOrigine = LDistant->GetIdentifiant();
   IPtr<TConnecteurImageEssai> LConnecteur(Creer<TConnecteurImageEssai>());
-  IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(CRoleServeurAdministre, IPtr<IConnecteurInterlocuteur>(LConnecteur.get()), nullptr, false,
-                                                    nullptr, nullptr, true, &LOrigine));
+  IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(CRoleServeurAdministre, IPtr<IConnecteurInterlocuteur>(LConnecteur.get()), nullptr,
+                                                    false, nullptr, nullptr, true, &LOrigine));
   FPairs.push_back(LImage);
   RelierInterlocuteurs(LImage.get(), LDistant.get());
   LServeur->GetInterlocuteur()->GetInvocateurAbonnes()->Invocateur<IAbonneInterlocuteur>()->SurConnexion(
@@ -518,8 +522,11 @@ TEST_F(ServeursFamilleProduitTest, SurTcpLaConsoleVerifieLaVersionDuServeurDeDem
     L4->sin_family = AF_INET;
     L4->sin_port = htons(LDemo.PortTCP());
     L4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    IPtr<TGestionServeurAdministreSignale> LServeur = Instanciateur(AttenteConsoleDeTestInterface())->Creer(
-      IPtr<TFabriquesConnecteursServeursAdministres>(Creer<TFabriquesConnecteursServeursAdministres>())->CreerFabriqueSocket(LAdresse), "");
+    IPtr<TGestionServeurAdministreSignale> LServeur =
+      Instanciateur(AttenteConsoleDeTestInterface())
+        ->Creer(
+          IPtr<TFabriquesConnecteursServeursAdministres>(Creer<TFabriquesConnecteursServeursAdministres>())->CreerFabriqueSocket(LAdresse),
+          "");
     ASSERT_TRUE(dynamic_cast<TGestionServeurAdministreServeurBrevane*>(LServeur.get()));
     EXPECT_FALSE(LServeur->GetLocal());
     LServeur->DemarrerConnecteur();

@@ -13,7 +13,8 @@ class TServiceSecuriteEssai : public TServiceInvocable, public IServiceSecuriteS
 {
   VN_CLASSE(TServiceSecuriteEssai, TServiceInvocable, IServiceSecuriteServeurTCP)
 public:
-  TServiceSecuriteEssai(TListeProxiesServicesInvocables* AListe, TEtatServiceSecuriteEssai* AEtat) : TServiceInvocable(AListe), FEtat(AEtat) {}
+  TServiceSecuriteEssai(TListeProxiesServicesInvocables* AListe, TEtatServiceSecuriteEssai* AEtat) : TServiceInvocable(AListe), FEtat(AEtat)
+  {}
   void DeclarerProxies() override
   {
     AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceSecuriteServeurTCP>(), 128, false, nullptr));

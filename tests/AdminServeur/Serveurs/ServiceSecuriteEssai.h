@@ -38,8 +38,8 @@ struct TValeursSecuriteEssai
 struct TEtatServiceSecuriteEssai
 {
   TValeursSecuriteEssai Valeurs;
-  std::vector<std::string> Appels;          // method names, in order
-  std::string MethodeEnEchec;               // this method raises TexteEchec (a serialisable exception)
+  std::vector<std::string> Appels;  // method names, in order
+  std::string MethodeEnEchec;  // this method raises TexteEchec (a serialisable exception)
   std::string TexteEchec = "Le service de sécurité est indisponible.";
 };
 

@@ -25,16 +25,14 @@ struct TCasInstanciateur
 TEST(Qui, LesInstanciateursSeRepartissentLesSessionsAdministrateur)
 {
   const TCasInstanciateur LCas[] = {
-      {1, 0, 12, true, false}, {2, 0, 12, true, false}, {0, 0, 12, false, false}, {3, 0, 12, false, false},
-      {8, 0, 12, false, false}, {9, 0, -1, false, false}, {1, 1, 12, false, false}, {1, 2, -1, false, false},
-      {1, 0, -1, false, true}, {2, 0, -1, false, true}, {1, 0, -2, false, false}, {1, 0, 0, true, false},
+    {1, 0, 12, true, false},  {2, 0, 12, true, false},  {0, 0, 12, false, false}, {3, 0, 12, false, false},
+    {8, 0, 12, false, false}, {9, 0, -1, false, false}, {1, 1, 12, false, false}, {1, 2, -1, false, false},
+    {1, 0, -1, false, true},  {2, 0, -1, false, true},  {1, 0, -2, false, false}, {1, 0, 0, true, false},
   };
   IPtr<IInstanciateurQui> LAdmin{Creer<TInstanciateurQuiAdministratifAS>()};
   IPtr<IInstanciateurQui> LPremiere{Creer<TInstanciateurQuiAdminServeurPremiereConnexion>()};
-  for (const auto& C : LCas)
-  {
-    SCOPED_TRACE(testing::Message() << "genre " << int(C.Genre) << " restreint " << int(C.Restreint) << " ident "
-                                    << C.Ident);
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(testing::Message() << "genre " << int(C.Genre) << " restreint " << int(C.Restreint) << " ident " << C.Ident);
     EXPECT_EQ(LAdmin->PeutInstancier(C.Genre, TGUID{}, nullptr, C.Restreint, C.Ident), C.Administratif);
     EXPECT_EQ(LPremiere->PeutInstancier(C.Genre, TGUID{}, nullptr, C.Restreint, C.Ident), C.PremiereConnexion);
   }
@@ -65,8 +63,7 @@ TEST(Qui, EmpreintesSelonLeurConstruction)
   EXPECT_EQ(LSale, Hexa(HacheSha256Chaine("x9ZsEcret")));
   EXPECT_EQ(LSale.size(), 64u);
   EXPECT_EQ(LSale.find_first_not_of("0123456789ABCDEF"), std::string::npos);
-  EXPECT_EQ(MotDePasseSale(TypeMotDePasseOffusque::Create("sEcret"), LSel, true).ValeurEnClair(),
-            Hexa(HacheSha256Chaine("x9Zsecret")));
+  EXPECT_EQ(MotDePasseSale(TypeMotDePasseOffusque::Create("sEcret"), LSel, true).ValeurEnClair(), Hexa(HacheSha256Chaine("x9Zsecret")));
   auto E = TypeMotDePasseOffusque::Create("E");
   auto EAigu = TypeMotDePasseOffusque::Create("é");
   EXPECT_NE(MotDePasseSale(E, LSel, false).ValeurEnClair(), MotDePasseSale(EAigu, LSel, false).ValeurEnClair());
@@ -100,10 +97,7 @@ public:
   void TracerGel(const TGUID&, int32_t, int32_t) override {}
   void TracerDesenregistrement(const TGUID&, int32_t, int32_t) override {}
   void TracerSuppression(const TGUID&) override { Appels.push_back("suppression"); }
-  void TracerChangementSessionCourante(const IPtr<ISessionUtilisateur>&, const IPtr<ISessionUtilisateur>&,
-                                       int32_t) override
-  {
-  }
+  void TracerChangementSessionCourante(const IPtr<ISessionUtilisateur>&, const IPtr<ISessionUtilisateur>&, int32_t) override {}
   void TracerSessionInvalide(const TGUID&) override { Appels.push_back("invalide"); }
 };
 
@@ -153,10 +147,9 @@ protected:
   IPtr<ISessionUtilisateur> NouvelleSession(const TGUID& AJetonReconnexion = TGUID{}, uint8_t ADrapeaux = 0)
   {
     return IPtr<ISessionUtilisateur>(Creer<TSessionUtilisateur>(
-        gsClientExecutable, IdSession, AJetonReconnexion, std::vector<IPtr<IInterface>>{}, TGUID::Nouveau(),
-        Creer<TQuiAdminServeur>(12), TypeIdentificationUtilisateurSession(3, 0, 0, 12, 0),
-        std::vector<IPtr<IRemplisseurSessionUtilisateur>>{IPtr<IRemplisseurSessionUtilisateur>(Remplisseur)}, 7,
-        ADrapeaux));
+      gsClientExecutable, IdSession, AJetonReconnexion, std::vector<IPtr<IInterface>>{}, TGUID::Nouveau(), Creer<TQuiAdminServeur>(12),
+      TypeIdentificationUtilisateurSession(3, 0, 0, 12, 0),
+      std::vector<IPtr<IRemplisseurSessionUtilisateur>>{IPtr<IRemplisseurSessionUtilisateur>(Remplisseur)}, 7, ADrapeaux));
   }
 
   int64_t Tick = 1000;
@@ -200,13 +193,10 @@ TEST_F(SessionUtilisateur, FermetureGardeLesOperationsNonProtegees)
   EXPECT_FALSE(LSession->EstFermeeAvant(5000));
   EXPECT_TRUE(LSession->EstFermeeAvant(5001));
   Traceur->Appels.clear();
-  try
-  {
+  try {
     LSession->GetQui();
     FAIL();
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "Session invalide");
   }
   EXPECT_EQ(Traceur->Appels, (std::vector<std::string>{"invalide"}));
@@ -288,8 +278,8 @@ TEST_F(SessionUtilisateur, InformationsSelonLeGenre)
   TGUID LGuid;
   IPtr<IInterface> LInfos;
   EXPECT_THROW(LSession->GetInformationsSession(LGuid, LInfos), EExtensionNonSupportee_GraveNePasIgnorer);
-  IPtr<IInformationsSessionClientExecutable> LClient(Creer<TInformationsSessionClientExecutable>(
-      PVN_NONASSIGNE, GAI_Monoposte, TypeVersion{2026, 1}, 2, "poste", false, TGUID{}));
+  IPtr<IInformationsSessionClientExecutable> LClient(
+    Creer<TInformationsSessionClientExecutable>(PVN_NONASSIGNE, GAI_Monoposte, TypeVersion{2026, 1}, 2, "poste", false, TGUID{}));
   LSession->AjouterExtension(IInformationsSessionClientExecutable::IID, IPtr<IInterface>(LClient));
   EXPECT_TRUE(LSession->GetInformationsSession(LGuid, LInfos));
   EXPECT_EQ(LGuid, IInformationsSessionClientExecutable::IID);

@@ -37,10 +37,10 @@ protected:
   }
   IPtr<ISessionUtilisateur> Session(TGUID AJeton = TGUID{})
   {
-    return IPtr<ISessionUtilisateur>(Creer<TSessionUtilisateur>(
-        gsClientHttp, Id, AJeton, std::vector<IPtr<IInterface>>{}, TGUID{}, Creer<TQuiAdminServeur>(12),
-        TypeIdentificationUtilisateurSession(3, 0, 0, 12, 0), std::vector<IPtr<IRemplisseurSessionUtilisateur>>{}, 0,
-        TypeDrapeauxSession{0}));
+    return IPtr<ISessionUtilisateur>(
+      Creer<TSessionUtilisateur>(gsClientHttp, Id, AJeton, std::vector<IPtr<IInterface>>{}, TGUID{}, Creer<TQuiAdminServeur>(12),
+                                 TypeIdentificationUtilisateurSession(3, 0, 0, 12, 0), std::vector<IPtr<IRemplisseurSessionUtilisateur>>{},
+                                 0, TypeDrapeauxSession{0}));
   }
 
   TFuseauHoraire FZone{"UTC0"};
@@ -58,8 +58,9 @@ TEST_F(TraceurSessions, InactifNeCreeRienPuisAnnonceSonActivation)
   auto LLignes = Lignes(Lire(Fichier("2026-12-18")));
   ASSERT_EQ(LLignes.size(), 2u);
   EXPECT_EQ(LLignes[0], "2026-12-18T10:20:30.456Z : Trace activée");
-  EXPECT_EQ(LLignes[1], "2026-12-18T10:20:30.456Z : Purge vieilles sessions gelées (nb sessions ouvertes : 3; nb "
-                        "sessions gelées : 1)");
+  EXPECT_EQ(LLignes[1],
+            "2026-12-18T10:20:30.456Z : Purge vieilles sessions gelées (nb sessions ouvertes : 3; nb "
+            "sessions gelées : 1)");
 }
 
 TEST_F(TraceurSessions, LignesDeLaVieDUneSession)
@@ -72,8 +73,7 @@ TEST_F(TraceurSessions, LignesDeLaVieDUneSession)
     auto LSession = Session(LJeton);
     LSession->Fermer();
     LSession->Revalider(LJeton, TGUID{}, TypeIdentificationUtilisateurSession());
-    LSession->Revalider(TGUID::Depuis("{AAAAAAAA-BBBB-CCCC-DDDD-000000000000}"), TGUID{},
-                        TypeIdentificationUtilisateurSession());
+    LSession->Revalider(TGUID::Depuis("{AAAAAAAA-BBBB-CCCC-DDDD-000000000000}"), TGUID{}, TypeIdentificationUtilisateurSession());
     Traceur->TracerSuiteRemplissage(LSession, LSession->GetQui(), 2);
     Traceur->TracerSuiteRemplissage(LSession, LSession->GetQui(), 0);
     Traceur->TracerRemplissage(LSession, LSession->GetQui(), 2);
@@ -89,26 +89,25 @@ TEST_F(TraceurSessions, LignesDeLaVieDUneSession)
   const std::string LEmpreinte = EmpreinteJetonTrace(LJeton);
   const std::string LNouvelle = EmpreinteJetonTrace(TGUID::Depuis("{AAAAAAAA-BBBB-CCCC-DDDD-000000000000}"));
   std::vector<std::string> LAttendu = {
-      "Trace activée",
-      "Création de la session " + LIdTexte +
-          " de genre ClientHttp (utilisateur : genre=255, ident=12) avec le token de reconnexion " + LEmpreinte,
-      "Remplissage de la session " + LIdTexte + " (utilisateur : Admin)",
-      "La session " + LIdTexte + " est invalide",
-      "La session " + LIdTexte + " est à nouveau valide. Le token de reconnexion est " + LEmpreinte + " (inchangé)",
-      "Remplissage de la session " + LIdTexte + " (utilisateur : Admin)",
-      "La session " + LIdTexte + " est à nouveau valide. Le nouveau token de reconnexion est " + LNouvelle,
-      "Remplissage de la session " + LIdTexte + " (utilisateur : Admin)",
-      "Suite du remplissage de la session " + LIdTexte +
-          " de l'utilisateur genre=255, ident=12 (il reste 2 remplisseurs à appeler)",
-      "Fin du remplissage de la session " + LIdTexte + " de l'utilisateur Admin",
-      "Remplissage de la session " + LIdTexte + " (reste 2 remplisseurs à appeler)",
-      "Remplissage de la session Session invalide (reste 2 remplisseurs à appeler)",
-      "La session " + LIdTexte + " est gelée (nb sessions ouvertes : 1; nb sessions gelées : 2)",
-      "La session " + LIdTexte + " est dégelée (nb sessions ouvertes : 2; nb sessions gelées : 1)",
-      "La session " + LIdTexte + " n'est plus enregistrée (nb sessions ouvertes : 0; nb sessions gelées : 0)",
-      "Nouvelle session mémorisée : " + LIdTexte + " (nb sessions ouvertes : 1; nb sessions gelées : 0)",
-      "La session " + LIdTexte + " est affectée à la session locale",
-      "Suppression de la session " + LIdTexte,
+    "Trace activée",
+    "Création de la session " + LIdTexte + " de genre ClientHttp (utilisateur : genre=255, ident=12) avec le token de reconnexion " +
+      LEmpreinte,
+    "Remplissage de la session " + LIdTexte + " (utilisateur : Admin)",
+    "La session " + LIdTexte + " est invalide",
+    "La session " + LIdTexte + " est à nouveau valide. Le token de reconnexion est " + LEmpreinte + " (inchangé)",
+    "Remplissage de la session " + LIdTexte + " (utilisateur : Admin)",
+    "La session " + LIdTexte + " est à nouveau valide. Le nouveau token de reconnexion est " + LNouvelle,
+    "Remplissage de la session " + LIdTexte + " (utilisateur : Admin)",
+    "Suite du remplissage de la session " + LIdTexte + " de l'utilisateur genre=255, ident=12 (il reste 2 remplisseurs à appeler)",
+    "Fin du remplissage de la session " + LIdTexte + " de l'utilisateur Admin",
+    "Remplissage de la session " + LIdTexte + " (reste 2 remplisseurs à appeler)",
+    "Remplissage de la session Session invalide (reste 2 remplisseurs à appeler)",
+    "La session " + LIdTexte + " est gelée (nb sessions ouvertes : 1; nb sessions gelées : 2)",
+    "La session " + LIdTexte + " est dégelée (nb sessions ouvertes : 2; nb sessions gelées : 1)",
+    "La session " + LIdTexte + " n'est plus enregistrée (nb sessions ouvertes : 0; nb sessions gelées : 0)",
+    "Nouvelle session mémorisée : " + LIdTexte + " (nb sessions ouvertes : 1; nb sessions gelées : 0)",
+    "La session " + LIdTexte + " est affectée à la session locale",
+    "Suppression de la session " + LIdTexte,
   };
   EXPECT_EQ(Textes(), LAttendu);
   // The token itself recovers a frozen session: it never reaches the journal.
@@ -121,10 +120,9 @@ TEST_F(TraceurSessions, ChangementDeSessionCouranteSurDemandeEtSessionInvalide)
   Traceur->SetTracerChangementsSessionCourante(true);
   Traceur->TracerChangementSessionCourante(nullptr, nullptr, 2);
   Traceur->TracerSessionInvalide(Id);
-  EXPECT_EQ(Textes(), (std::vector<std::string>{
-                          "Trace activée",
-                          "Changement de session courante : null - > null (niveau impersonnalisation = 2)",
-                          "Session invalide : {11111111-2222-3333-4444-555555555555}"}));
+  EXPECT_EQ(Textes(),
+            (std::vector<std::string>{"Trace activée", "Changement de session courante : null - > null (niveau impersonnalisation = 2)",
+                                      "Session invalide : {11111111-2222-3333-4444-555555555555}"}));
 }
 
 TEST_F(TraceurSessions, GenresEtJoursDistincts)

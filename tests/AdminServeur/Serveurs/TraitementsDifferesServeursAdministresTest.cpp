@@ -44,7 +44,10 @@ class TMinimisationEssai : public TObjetInterfacable, public IServiceMessagesCon
 {
   VN_CLASSE(TMinimisationEssai, TObjetInterfacable, IServiceMessagesConsole)
 public:
-  int32_t AfficherMessageAvecDelai(const std::string&, const std::string&, int32_t, uint8_t, int32_t, bool, bool, bool) override { return 1; }
+  int32_t AfficherMessageAvecDelai(const std::string&, const std::string&, int32_t, uint8_t, int32_t, bool, bool, bool) override
+  {
+    return 1;
+  }
   void AfficherInformation(const std::string&, const std::string&) override {}
   void AfficherAvertissement(const std::string&, const std::string&) override {}
   int32_t DemanderConfirmation(const std::string&, const std::string&) override { return CResultatModalOui; }
@@ -133,7 +136,7 @@ TEST_F(TraitementsDifferesServeursTest, RemovalJobNeverReachesAServerRemovedMean
   IPtr<TTraitementDiffere> LJob1(
     Creer<TTraitementDiffereSupprimerServeur>(IPtr<IGestionServeursAdministres>(LServeurs.get()), FServeur.get(), true));
   IPtr<TTraitementDiffere> LJob2(Creer<TTraitementDiffereSupprimerServeur>(IPtr<IGestionServeursAdministres>(LServeurs.get()),
-                                                                            LServeurs->FServeurs["srv2"].get(), false));
+                                                                           LServeurs->FServeurs["srv2"].get(), false));
   // srv1 goes by another path, and with the last reference to it.
   LServeurs->FServeurs.erase("srv1");
   FServeur = nullptr;
@@ -167,20 +170,14 @@ class TJeuReseau : public TOptionsWrapperRTTI<TypeOptionsReseauEssai>
 {
   VN_CLASSE(TJeuReseau, TOptionsWrapperRTTI<TypeOptionsReseauEssai>)
 public:
-  TJeuReseau()
-  {
-    Initialiser(&FRecord, {});
-  }
+  TJeuReseau() { Initialiser(&FRecord, {}); }
   TypeOptionsReseauEssai FRecord;
 };
 class TJeuJournal : public TOptionsWrapperRTTI<TypeOptionsJournalEssai>
 {
   VN_CLASSE(TJeuJournal, TOptionsWrapperRTTI<TypeOptionsJournalEssai>)
 public:
-  TJeuJournal()
-  {
-    Initialiser(&FRecord, {});
-  }
+  TJeuJournal() { Initialiser(&FRecord, {}); }
   TypeOptionsJournalEssai FRecord;
 };
 
@@ -223,10 +220,11 @@ protected:
   void SetUp() override
   {
     TraitementsDifferesServeursTest::SetUp();
-    FServeur->FServices[IServiceASOptionsDynamiquesServeur::IID] = IPtr<IInterface>(static_cast<IServiceASOptionsDynamiquesServeur*>(FService.get()));
-    FOptions = std::make_unique<TGestionOptionsDynamiques>(FServeur.get(),
-                                                           std::vector<TOptionsWrapper*>{Creer<TJeuReseau>(), Creer<TJeuJournal>()},
-                                                           IPtr<IEditeurOptionsDynamiques>(FEditeur.get()));
+    FServeur->FServices[IServiceASOptionsDynamiquesServeur::IID] =
+      IPtr<IInterface>(static_cast<IServiceASOptionsDynamiquesServeur*>(FService.get()));
+    FOptions =
+      std::make_unique<TGestionOptionsDynamiques>(FServeur.get(), std::vector<TOptionsWrapper*>{Creer<TJeuReseau>(), Creer<TJeuJournal>()},
+                                                  IPtr<IEditeurOptionsDynamiques>(FEditeur.get()));
   }
   TJeuReseau& Reseau() { return *static_cast<TJeuReseau*>(FOptions->GetOptions()[0]); }
   TJeuJournal& Journal() { return *static_cast<TJeuJournal*>(FOptions->GetOptions()[1]); }

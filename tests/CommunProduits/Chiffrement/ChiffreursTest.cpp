@@ -9,9 +9,8 @@
 namespace
 {
 // NIST SP 800-38A, F.2: the four plaintext blocks and the vector of every CBC example.
-const std::vector<uint8_t> CClairNist = Hexa(
-  "6bc1bee22e409f96e93d7e117393172a ae2d8a571e03ac9c9eb76fac45af8e51"
-  "30c81c46a35ce411e5fbc1191a0a52ef f69f2445df4f9b17ad2b417be66c3710");
+const std::vector<uint8_t> CClairNist = Hexa("6bc1bee22e409f96e93d7e117393172a ae2d8a571e03ac9c9eb76fac45af8e51"
+                                             "30c81c46a35ce411e5fbc1191a0a52ef f69f2445df4f9b17ad2b417be66c3710");
 const std::vector<uint8_t> CVecteurNist = Hexa("000102030405060708090a0b0c0d0e0f");
 
 IPtr<IChiffreur> Cng(TypeHandleAlgorithme AAlgo, const std::vector<uint8_t>& ACle, const std::vector<uint8_t>& AVecteur,
@@ -149,8 +148,7 @@ TEST(Chiffreurs, CorruptCipherTextIsRefused)
     EXPECT_FALSE(LChiffreur->EstChiffrementDe(Octets("message"), LMauvais));
     EXPECT_EQ(MessageDe([&] { LChiffreur->Dechiffrer(LMauvais); }), "Échec de l'opération de chiffrement");
   }
-  EXPECT_EQ(MessageDe([&] { LChiffreur->VerifierChiffrementDe(Octets("autre"), LChiffre); }),
-            "Échec de l'opération de chiffrement");
+  EXPECT_EQ(MessageDe([&] { LChiffreur->VerifierChiffrementDe(Octets("autre"), LChiffre); }), "Échec de l'opération de chiffrement");
   EXPECT_NO_THROW(LChiffreur->VerifierChiffrementDe(Octets("message"), LChiffre));
 }
 
@@ -218,8 +216,7 @@ TEST(Chiffreurs, FactoryTakesThePlainFormOnlyForVectorLessCiphersWhenAsked)
 TEST(Chiffreurs, ACipherThatCannotDecipherSaysSo)
 {
   IPtr<IChiffreur> LChiffreur(Creer<TChiffreurSensUnique>());
-  EXPECT_EQ(MessageDe([&] { LChiffreur->Dechiffrer(std::vector<uint8_t>(16)); }),
-            "Ce chiffreur ne permet pas le déchiffrement.");
+  EXPECT_EQ(MessageDe([&] { LChiffreur->Dechiffrer(std::vector<uint8_t>(16)); }), "Ce chiffreur ne permet pas le déchiffrement.");
   std::vector<uint8_t> LClair{1};
   EXPECT_FALSE(LChiffreur->TryDechiffrer(std::vector<uint8_t>(16), LClair));
   EXPECT_TRUE(LClair.empty());

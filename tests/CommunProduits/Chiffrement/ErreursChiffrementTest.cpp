@@ -63,13 +63,13 @@ TEST(ErreursChiffrement, CodeIsReadOnceAndNeverReportedByALaterFailure)
 TEST(ErreursChiffrement, FactoriesFormatThePatternsWithoutRaising)
 {
   // A code without reason text gives an empty description; system errors give strerror.
-  EExceptionChiffrement LSignature = ExceptionErreurChiffrementRes(ErreursChiffrement_RS_VerificationSignature_DSS,
-                                                                   0x1234ABCD, "EVP_DigestVerifyFinal");
+  EExceptionChiffrement LSignature =
+    ExceptionErreurChiffrementRes(ErreursChiffrement_RS_VerificationSignature_DSS, 0x1234ABCD, "EVP_DigestVerifyFinal");
   EXPECT_EQ(LSignature.Message, "La vérification de la signature a échoué (EVP_DigestVerifyFinal, 0x1234ABCD) : ");
-  Exception LNom = ExceptionErreurOpenSslRes(ErreursChiffrement_RS_NomCertificat_DSS,
-                                             static_cast<uint32_t>(ERR_SYSTEM_FLAG) | ENOENT, "X509_NAME_add_entry");
-  EXPECT_EQ(LNom.Message, std::string("Impossible d'obtenir le nom du certificat (X509_NAME_add_entry, 0x80000002) : ")
-                            + std::strerror(ENOENT));
+  Exception LNom = ExceptionErreurOpenSslRes(ErreursChiffrement_RS_NomCertificat_DSS, static_cast<uint32_t>(ERR_SYSTEM_FLAG) | ENOENT,
+                                             "X509_NAME_add_entry");
+  EXPECT_EQ(LNom.Message,
+            std::string("Impossible d'obtenir le nom du certificat (X509_NAME_add_entry, 0x80000002) : ") + std::strerror(ENOENT));
   EXPECT_EQ(ExceptionEchecChiffrement().Message, "Échec de l'opération de chiffrement");
   EXPECT_TRUE(ExceptionEchecChiffrement().Est<EExceptionChiffrement>());
 }

@@ -112,11 +112,13 @@ TEST(Hachage, Base64OfTheWindows1252Bytes)
   const TCas CCas[] = {
     {"", ""},
     {"Aladdin:open sesame", "QWxhZGRpbjpvcGVuIHNlc2FtZQ=="},  // RFC 7617
-    {"é", "6Q=="},                                          // 0xE9
-    {"€", "gA=="},                                          // 0x80
-    {"Œ", "jA=="},                                          // 0x8C
-    {"日", "Pw=="},                                         // not in the page: "?"
-    {"a\xff" "b", "YT9i"},                                  // not UTF-8: "?"
+    {"é", "6Q=="},  // 0xE9
+    {"€", "gA=="},  // 0x80
+    {"Œ", "jA=="},  // 0x8C
+    {"日", "Pw=="},  // not in the page: "?"
+    {"a\xff"
+     "b",
+     "YT9i"},  // not UTF-8: "?"
   };
   for (const TCas& c : CCas)
     EXPECT_EQ(Base64DeChaineAnsi(c.Texte), c.Attendu) << c.Texte;

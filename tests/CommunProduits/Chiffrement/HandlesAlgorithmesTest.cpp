@@ -16,9 +16,12 @@ TEST(HandlesAlgorithmes, EveryHandleOfTheTableResolves)
     int LongueurCle;
   };
   const TCas CCas[] = {
-    {HandleAlgoMd5, "MD5", true, 0},           {HandleAlgoSha1, "SHA1", true, 0},
-    {HandleAlgoSha256, "SHA256", true, 0},     {HandleAlgoSha384, "SHA384", true, 0},
-    {HandleAlgo3DesCbc, "3DES", false, 24},    {HandleAlgoAesCbc, "AES", false, 32},
+    {HandleAlgoMd5, "MD5", true, 0},
+    {HandleAlgoSha1, "SHA1", true, 0},
+    {HandleAlgoSha256, "SHA256", true, 0},
+    {HandleAlgoSha384, "SHA384", true, 0},
+    {HandleAlgo3DesCbc, "3DES", false, 24},
+    {HandleAlgoAesCbc, "AES", false, 32},
     {HandleAlgoChacha20Poly1305, "CHACHA20_POLY1305", false, 32},
   };
   for (const TCas& c : CCas) {

@@ -71,7 +71,7 @@ TEST(Offuscation, CorruptFormsAreRefused)
     std::vector<uint8_t>(4),
     std::vector<uint8_t>(19),
     std::vector<uint8_t>(21),
-    FormeDe(std::vector<uint8_t>(16, 0)),   // last unmasked byte 0
+    FormeDe(std::vector<uint8_t>(16, 0)),  // last unmasked byte 0
     FormeDe(std::vector<uint8_t>(16, 17)),  // 17
     FormeDe(LPaddingInegal),
   };

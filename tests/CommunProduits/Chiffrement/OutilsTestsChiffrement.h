@@ -18,12 +18,6 @@ inline std::vector<uint8_t> Hexa(std::string_view ATexte)
   return LRes;
 }
 
-inline std::string EnHexa(const std::vector<uint8_t>& AOctets)
-{
-  return EnHexadecimal(AOctets, false);
-}
+inline std::string EnHexa(const std::vector<uint8_t>& AOctets) { return EnHexadecimal(AOctets, false); }
 
-inline std::vector<uint8_t> Octets(std::string_view ATexte)
-{
-  return {ATexte.begin(), ATexte.end()};
-}
+inline std::vector<uint8_t> Octets(std::string_view ATexte) { return {ATexte.begin(), ATexte.end()}; }

@@ -22,13 +22,10 @@ TEST(SecuriteWindows, SansControleAccesEtDescripteurIncorrect)
   EXPECT_TRUE(LDescripteur->Sddl.DaclPresente);
   EXPECT_TRUE(LDescripteur->Sddl.DaclNulle);
   EXPECT_EQ(ModeFichierDroits(LDroits.get()), 0666u);
-  try
-  {
+  try {
     CreerDroitsWindows("D:(X;;;)", false);
     FAIL();
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     EXPECT_EQ(E.Message.rfind("Le descripteur de sécurité n'a pas pu être créé [0x0000053A] : ", 0), 0u) << E.Message;
   }
 }
@@ -40,10 +37,8 @@ TEST(SecuriteWindows, ModesDesTextesSddl)
     const char* Sddl;
     mode_t Mode;
   };
-  for (const Cas& C : {Cas{"D:(D;;GA;;;NU)(A;;GA;;;WD)", 0666}, Cas{"D:(A;;GA;;;BA)", 0660},
-                       Cas{"D:(A;;GR;;;BU)", 0644}, Cas{"D:(A;;GA;;;WD)(D;;GW;;;WD)", 0644},
-                       Cas{"D:", 0600}, Cas{"O:BAG:SY", 0666}, Cas{"D:(A;;GA;;;SY)", 0600}})
-  {
+  for (const Cas& C : {Cas{"D:(D;;GA;;;NU)(A;;GA;;;WD)", 0666}, Cas{"D:(A;;GA;;;BA)", 0660}, Cas{"D:(A;;GR;;;BU)", 0644},
+                       Cas{"D:(A;;GA;;;WD)(D;;GW;;;WD)", 0644}, Cas{"D:", 0600}, Cas{"O:BAG:SY", 0666}, Cas{"D:(A;;GA;;;SY)", 0600}}) {
     IPtr<IDroitsWindows> LDroits = CreerDroitsWindows(C.Sddl, false);
     EXPECT_EQ(ModeFichierDroits(LDroits.get()), C.Mode) << C.Sddl;
     EXPECT_EQ(LDroits->GetAttributsSecurite()->bInheritHandle, 0);
@@ -86,8 +81,7 @@ TEST(SecuriteWindows, ChercherOctets)
     int Position;
   };
   for (const Cas& C : {Cas{"abd", 3}, Cas{"abc", 0}, Cas{"d", 5}, Cas{"abe", -1}, Cas{"abcabdx", -1}, Cas{"", 0}})
-    EXPECT_EQ(ChercherOctets(C.Motif.data(), int(C.Motif.size()), LDonnees.data(), int(LDonnees.size())), C.Position)
-      << C.Motif;
+    EXPECT_EQ(ChercherOctets(C.Motif.data(), int(C.Motif.size()), LDonnees.data(), int(LDonnees.size())), C.Position) << C.Motif;
 }
 
 }  // namespace

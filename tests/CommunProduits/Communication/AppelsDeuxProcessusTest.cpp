@@ -75,12 +75,9 @@ TEST(PairAppels, Servir)
 
 std::string MessageDe(const std::function<void()>& AAction)
 {
-  try
-  {
+  try {
     AAction();
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     return E.Message;
   }
   return "";
@@ -104,8 +101,7 @@ TEST_P(AppelsDeuxProcessus, AppelsExceptionsGrandVolumeEtDisparitionDuPair)
       AttenteConsoleDeTestInterface(), CNomTubeAppels, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
   TCoteAppels LCote(LConnecteur);
   const std::string LFichier = FDossier.Dossier() + "/pair";
-  FPair = LancerPairEssai("PairAppels.Servir", CVariablePair,
-                          std::string(LTcp ? "tcp " : "tube ") + LFichier);
+  FPair = LancerPairEssai("PairAppels.Servir", CVariablePair, std::string(LTcp ? "tcp " : "tube ") + LFichier);
   ASSERT_GT(FPair, 0);
   ASSERT_TRUE(AttendreFichier(LFichier));
   std::string LIdPair;
@@ -113,8 +109,7 @@ TEST_P(AppelsDeuxProcessus, AppelsExceptionsGrandVolumeEtDisparitionDuPair)
   std::ifstream(LFichier) >> LIdPair >> LPort;
   const TGUID LIdentifiantPair = TGUID::Lire(LIdPair).value_or(TGUID{});
   if (LTcp)
-    static_cast<TConnecteurClientSocket*>(LConnecteur.get())
-      ->SetAdresse(TexteVersSockAddr(AF_INET, "127.0.0.1:" + std::to_string(LPort)));
+    static_cast<TConnecteurClientSocket*>(LConnecteur.get())->SetAdresse(TexteVersSockAddr(AF_INET, "127.0.0.1:" + std::to_string(LPort)));
   LCote.Accrocher();
   LCote.Interlocuteur->SetConnecteurActif(true);
   // The peer declared itself: its identifier leads to its image, over the channel.
@@ -126,11 +121,10 @@ TEST_P(AppelsDeuxProcessus, AppelsExceptionsGrandVolumeEtDisparitionDuPair)
   EXPECT_NE(LRoute.Intermediaire, nullptr);
 
   TListeProxiesServicesInvocables LListe;
-  IPtr<IProxyServiceInvocable> LProxy(
-    Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceCalculEssai>(), 128, false, nullptr));
+  IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceCalculEssai>(), 128, false, nullptr));
   LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
-    IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(LCote.Interlocuteur.get())), 128, LIdentifiantPair,
-    AttenteConsoleDeTestInterface(), IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatience>()))));
+    IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(LCote.Interlocuteur.get())), 128, LIdentifiantPair, AttenteConsoleDeTestInterface(),
+    IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatience>()))));
   LListe.AjouterProxy(LProxy);
   IPtr<IServiceCalculEssai> LCalcul = LListe.GetService<IServiceCalculEssai>();
   EXPECT_EQ(LCalcul->Additionner(2, 3), 5);
@@ -145,7 +139,6 @@ TEST_P(AppelsDeuxProcessus, AppelsExceptionsGrandVolumeEtDisparitionDuPair)
   LListe.Vider();
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, AppelsDeuxProcessus, ::testing::Values(false, true),
-                         NomTransport);
+INSTANTIATE_TEST_SUITE_P(Transports, AppelsDeuxProcessus, ::testing::Values(false, true), NomTransport);
 
 }  // namespace

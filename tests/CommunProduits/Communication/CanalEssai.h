@@ -18,8 +18,8 @@ class TCanalEssai : public TObjetInterfacable, public IIntermediaireCommunicatio
 public:
   explicit TCanalEssai(IPtr<IRefJsonObject> AInfoProtection = nullptr) : TObjetInterfacable(true), FInfoProtection(AInfoProtection) {}
   IPtr<IRefJsonObject> GetInfoProtection() override { return FInfoProtection; }
-  void TransmettreMessage(const IPtr<IIntermediaire>&, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations,
-                          const TBytes& AContenu) override
+  void TransmettreMessage(const IPtr<IIntermediaire>&, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
+                          int32_t AAutorisations, const TBytes& AContenu) override
   {
     Messages.push_back({AIdSource, AIdCible, AAutorisations, AContenu});
     if (Destination)
@@ -54,8 +54,8 @@ struct TLiaisonEssai
 {
   IPtr<TCanalEssai> Aller, Retour;  // Aller carries what A sends, Retour what B sends
   TLiaisonEssai(TInterlocuteur* A, TInterlocuteur* B)
-    : Aller(Creer<TCanalEssai>(RefJsonObjectDepuisTexte(R"({"type":"canal","de":"A"})"))),
-      Retour(Creer<TCanalEssai>(RefJsonObjectDepuisTexte(R"({"type":"canal","de":"B"})")))
+      : Aller(Creer<TCanalEssai>(RefJsonObjectDepuisTexte(R"({"type":"canal","de":"A"})"))),
+        Retour(Creer<TCanalEssai>(RefJsonObjectDepuisTexte(R"({"type":"canal","de":"B"})")))
   {
     Aller->Destination = B;
     Aller->Retour = IPtr<IIntermediaire>(static_cast<IIntermediaire*>(Retour.get()));
@@ -86,7 +86,8 @@ public:
   void SetActif(bool AActif) override { Actif = AActif; }
   IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override
   {
-    return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
+    return IPtr<IFabriqueInvocateursInterlocuteurs>(
+      Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
   }
   bool ServitPlusieursPairs() override { return Plusieurs; }
   bool Actif = true;
@@ -98,7 +99,8 @@ class TServiceCalculEssai : public TServiceInvocable, public IServiceCalculEssai
   VN_CLASSE(TServiceCalculEssai, TServiceInvocable, IServiceCalculEssai)
 public:
   TServiceCalculEssai(TListeProxiesServicesInvocables* AListe, TInterlocuteur* AInterlocuteur)
-    : TServiceInvocable(AListe), FInterlocuteur(AInterlocuteur) {}
+      : TServiceInvocable(AListe), FInterlocuteur(AInterlocuteur)
+  {}
   void DeclarerProxies() override
   {
     AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceCalculEssai>(), 128, false, nullptr));

@@ -44,16 +44,10 @@ public:
   {
     if (ADonnees.empty())
       return;
-    switch (ADonnees[0])
-    {
-      case 'X':
-        _exit(3);
-      case 'F':
-        Fin = true;
-        return;
-      default:
-        ADonnees[0] = 'A';
-        FConnecteur->DemanderEnvoiDonnees(ACanal, ADonnees, 0);
+    switch (ADonnees[0]) {
+      case 'X': _exit(3);
+      case 'F': Fin = true; return;
+      default: ADonnees[0] = 'A'; FConnecteur->DemanderEnvoiDonnees(ACanal, ADonnees, 0);
     }
   }
   void TraiterErreur(uint64_t, const std::string&, TypeGraviteErreurCommunication) override {}
@@ -74,8 +68,7 @@ TEST(PairCommunication, Servir)
   IPtr<TPairEcho> LEcho(Creer<TPairEcho>(LConnecteur.get()));
   LConnecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(LEcho.get())), false);
   LConnecteur->SetActif(true);
-  if (LServeurTcp)
-  {
+  if (LServeurTcp) {
     // The port, for the client: written beside and renamed, so that it is never read half-written.
     const std::string LFichier = LTexte.substr(4);
     std::ofstream(LFichier + ".tmp") << GetPortIPv4(LServeurTcp->Adresse());
@@ -88,7 +81,6 @@ TEST(PairCommunication, Servir)
 class CommunicationDeuxProcessus : public TTestAvecPair
 {
 protected:
-
   // Started once the peer serves: the pipe's socket exists, or its port file.
   IPtr<TConnecteurServiceCommunication> ConnecterAuPair(bool ATcp)
   {
@@ -99,16 +91,14 @@ protected:
     if (FPair < 0 || !AttendreFichier(ATcp ? LPortFichier : LChemin))
       return nullptr;
     IPtr<TConnecteurServiceCommunication> LClient;
-    if (ATcp)
-    {
+    if (ATcp) {
       int LPort = 0;
       std::ifstream(LPortFichier) >> LPort;
       LClient = IPtr<TConnecteurServiceCommunication>(Creer<TConnecteurClientSocket>(
         AttenteConsoleDeTestInterface(), TexteVersSockAddr(AF_INET, "127.0.0.1:" + std::to_string(LPort)), nullptr, 17u));
-    }
-    else
-      LClient = IPtr<TConnecteurServiceCommunication>(Creer<TConnecteurClientTubeNomme>(
-        AttenteConsoleDeTestInterface(), CNomTubePair, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
+    } else
+      LClient = IPtr<TConnecteurServiceCommunication>(Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), CNomTubePair,
+                                                                                        nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
     LClient->GetInvocateurAbonnes()->Abonner(CommeAbonne(FAbonne.get()), false);
     LClient->SetActif(true);
     return LClient;
@@ -152,7 +142,6 @@ TEST_P(CommunicationDeuxProcessus, AppelsNotificationsGrandsVolumesEtDisparition
   LClient->Detacher();
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, CommunicationDeuxProcessus, ::testing::Values(false, true),
-                         NomTransport);
+INSTANTIATE_TEST_SUITE_P(Transports, CommunicationDeuxProcessus, ::testing::Values(false, true), NomTransport);
 
 }  // namespace

@@ -54,8 +54,7 @@ private:
 inline bool PomperJusqua(const std::function<bool()>& ACondition, int ADelaiMs = 10000)
 {
   const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs);
-  while (!ACondition())
-  {
+  while (!ACondition()) {
     if (std::chrono::steady_clock::now() > LFin)
       return false;
     if (TServicesApplication::Invoquer(dsiIdle))
@@ -92,8 +91,14 @@ public:
     std::lock_guard LVerrou(Verrou);
     return Evenements;
   }
-  void TraiterActivation() override { Sous([&] { TAbonneCommunicationEssai::TraiterActivation(); }); }
-  void TraiterDesactivation() override { Sous([&] { TAbonneCommunicationEssai::TraiterDesactivation(); }); }
+  void TraiterActivation() override
+  {
+    Sous([&] { TAbonneCommunicationEssai::TraiterActivation(); });
+  }
+  void TraiterDesactivation() override
+  {
+    Sous([&] { TAbonneCommunicationEssai::TraiterDesactivation(); });
+  }
   void TraiterOuvertureCanal(uint64_t ACanal, const std::string& ANom) override
   {
     Sous([&] { TAbonneCommunicationEssai::TraiterOuvertureCanal(ACanal, ANom); });
@@ -114,7 +119,10 @@ public:
   {
     Sous([&] { TAbonneCommunicationEssai::TraiterErreur(ACanal, AMessage, AGravite); });
   }
-  void TraiterTrace(const std::string& ATrace) override { Sous([&] { TAbonneCommunicationEssai::TraiterTrace(ATrace); }); }
+  void TraiterTrace(const std::string& ATrace) override
+  {
+    Sous([&] { TAbonneCommunicationEssai::TraiterTrace(ATrace); });
+  }
 
 private:
   void Sous(const std::function<void()>& AAction)
@@ -166,8 +174,7 @@ class TTestAvecPair : public ::testing::TestWithParam<bool>
 protected:
   void TearDown() override
   {
-    if (FPair > 0)
-    {
+    if (FPair > 0) {
       kill(FPair, SIGKILL);
       waitpid(FPair, nullptr, 0);
     }
@@ -185,7 +192,4 @@ protected:
   pid_t FPair = -1;
 };
 
-inline std::string NomTransport(const ::testing::TestParamInfo<bool>& AInfo)
-{
-  return AInfo.param ? "Tcp" : "TubeLocal";
-}
+inline std::string NomTransport(const ::testing::TestParamInfo<bool>& AInfo) { return AInfo.param ? "Tcp" : "TubeLocal"; }

@@ -29,10 +29,10 @@ struct TMontageTubes
 
   explicit TMontageTubes(uint32_t AModeDonnees = 0, uint32_t AModeClient = ModeTubeClientFlux)
   {
-    Serveur = IPtr<TConnecteurServeurTubesNommes>(Creer<TConnecteurServeurTubesNommes>(
-      AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, ModeOuvertureTubeServeurConsole, AModeDonnees));
-    Client = IPtr<TConnecteurClientTubeNomme>(Creer<TConnecteurClientTubeNomme>(
-      AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, AModeClient));
+    Serveur = IPtr<TConnecteurServeurTubesNommes>(Creer<TConnecteurServeurTubesNommes>(AttenteConsoleDeTestInterface(), CNomTube, nullptr,
+                                                                                       17u, ModeOuvertureTubeServeurConsole, AModeDonnees));
+    Client = IPtr<TConnecteurClientTubeNomme>(
+      Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, AModeClient));
     Serveur->GetInvocateurAbonnes()->Abonner(CommeAbonne(AbonneServeur.get()), false);
     Client->GetInvocateurAbonnes()->Abonner(CommeAbonne(AbonneClient.get()), false);
   }
@@ -47,7 +47,7 @@ struct TMontageTubes
     Client->SetActif(true);
     ASSERT_TRUE(PomperJusqua([&] {
       return CanalOuvert(AbonneClient->Evenements) != CanalCommunicationAucun &&
-             CanalOuvert(AbonneServeur->Evenements) != CanalCommunicationAucun;
+        CanalOuvert(AbonneServeur->Evenements) != CanalCommunicationAucun;
     }));
   }
 };
@@ -107,13 +107,10 @@ TEST(SequenceurCommunication, UnPointDAttachePourUnSeulSequenceur)
   IPtr<IPointDAttacheCanauxCommunication> LPoint(Creer<TPointDAttacheClientTubeNomme>(CNomTube, 0xC0000000u, 0u));
   IPtr<IAbonneCommunication> LAbonne(Creer<TAbonneCommunicationEssai>());
   TObjetPossede<TSequenceurCommunication> LPremier = CreerPossede<TSequenceurCommunication>(LPoint, LAbonne, true);
-  try
-  {
+  try {
     CreerPossede<TSequenceurCommunication>(LPoint, LAbonne, true);
     FAIL();
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "Impossible d'accéder aux mêmes canaux de communication depuis plusieurs threads.");
   }
   EXPECT_TRUE(LPoint->GetVerrouille());
@@ -160,9 +157,8 @@ TEST(CommunicationTubes, EchangesEnvoisMarquesEtFermetures)
   // A write on a channel that is not open: reported, nothing closed.
   TBytes LPerdu{1};
   LMontage.Client->DemanderEnvoiDonnees(424242, LPerdu, 0);
-  ASSERT_TRUE(PomperJusqua([&] {
-    return Contient(LMontage.AbonneClient->Evenements, "erreur Impossible d'accéder à un canal de communication fermé.");
-  }));
+  ASSERT_TRUE(PomperJusqua(
+    [&] { return Contient(LMontage.AbonneClient->Evenements, "erreur Impossible d'accéder à un canal de communication fermé."); }));
   EXPECT_FALSE(Contient(LMontage.AbonneClient->Evenements, "fermeture"));
   // The client closes its channel: the server sees its end, silently.
   LMontage.Client->DemanderFermetureCanal(LCanalClient, "", gecPonctuelle);
@@ -194,8 +190,8 @@ TEST(CommunicationTubes, MessagesLongsEntiersEnModeMessage)
 TEST(CommunicationTubes, DemarrageSansServeurEtEnvoiSansThread)
 {
   TDossierTubesEssai LDossier;
-  IPtr<TConnecteurClientTubeNomme> LClient(Creer<TConnecteurClientTubeNomme>(
-    AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
+  IPtr<TConnecteurClientTubeNomme> LClient(
+    Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
   IPtr<TAbonneCommunicationEssai> LAbonne(Creer<TAbonneCommunicationEssai>());
   LClient->GetInvocateurAbonnes()->Abonner(CommeAbonne(LAbonne.get()), false);
   TBytes LDonnees{1, 2};
@@ -206,8 +202,8 @@ TEST(CommunicationTubes, DemarrageSansServeurEtEnvoiSansThread)
   ASSERT_TRUE(PomperJusqua([&] { return Contient(LAbonne->Evenements, "desactivation"); }));
   EXPECT_TRUE(Contient(LAbonne->Evenements, "erreur Erreur de connexion (0x00000002) : "));
   EXPECT_FALSE(LClient->GetActif());
-  IPtr<TConnecteurClientTubeNomme> LSansNom(Creer<TConnecteurClientTubeNomme>(
-    AttenteConsoleDeTestInterface(), "", nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
+  IPtr<TConnecteurClientTubeNomme> LSansNom(
+    Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), "", nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
   EXPECT_FALSE(LSansNom->GetServiceCommunication());
   LClient->Detacher();
 }
@@ -216,8 +212,8 @@ TEST(CommunicationTubes, DemarrageSansServeurEtEnvoiSansThread)
 TObjetPossede<TThreadCommunication> DemarrerThreadClient(TAbonneThreadEssai* AAbonne)
 {
   IPtr<IPointDAttacheCanauxCommunication> LPoint(Creer<TPointDAttacheClientTubeNomme>(CNomTube, 0xC0000000u, 0u));
-  TObjetPossede<TThreadCommunication> LThread = CreerPossede<TThreadCommunication>(
-    nullptr, LPoint, IPtr<IAbonneCommunication>(static_cast<IAbonneCommunication*>(AAbonne)), true);
+  TObjetPossede<TThreadCommunication> LThread =
+    CreerPossede<TThreadCommunication>(nullptr, LPoint, IPtr<IAbonneCommunication>(static_cast<IAbonneCommunication*>(AAbonne)), true);
   LThread->Start();
   return LThread;
 }
@@ -250,8 +246,7 @@ TEST(ThreadCommunication, RequetesApresLaFinAnnulees)
 // A socket connector toward a listener of the test on AAdresse (its port set), reporting to AAbonne.
 IPtr<TConnecteurClientSocket> ConnecterSocketEssai(const sockaddr_storage& AAdresse, TAbonneCommunicationEssai* AAbonne)
 {
-  IPtr<TConnecteurClientSocket> LClient(
-    Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), AAdresse, nullptr, 17u));
+  IPtr<TConnecteurClientSocket> LClient(Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), AAdresse, nullptr, 17u));
   LClient->GetInvocateurAbonnes()->Abonner(CommeAbonne(AAbonne), false);
   LClient->SetActif(true);
   return LClient;
@@ -265,8 +260,7 @@ TEST(CommunicationSocket, DescripteursIPv4EtIPv6)
     const char* Ecoute;
     const char* Locale;
   };
-  for (const Cas& C : {Cas{AF_INET, "127.0.0.1:0", "127.0.0.1:"}, Cas{AF_INET6, "[::1]:0", "[::1]:"}})
-  {
+  for (const Cas& C : {Cas{AF_INET, "127.0.0.1:0", "127.0.0.1:"}, Cas{AF_INET6, "[::1]:0", "[::1]:"}}) {
     sockaddr_storage LAdresse = TexteVersSockAddr(C.Famille, C.Ecoute);
     uint32_t LCode;
     uint64_t LEcoute = EcouterSocketTcp(LAdresse, LCode);
@@ -277,11 +271,12 @@ TEST(CommunicationSocket, DescripteursIPv4EtIPv6)
     ASSERT_TRUE(PomperJusqua([&] { return CanalOuvert(LAbonne->Evenements) != CanalCommunicationAucun; }));
     // The local address of the family of the remote one, with its ephemeral port; the server's port.
     const std::string LOuverture = "ouverture " + std::to_string(CanalOuvert(LAbonne->Evenements)) +
-                                   " {\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"" + C.Locale;
+      " {\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"" + C.Locale;
     EXPECT_TRUE(Contient(LAbonne->Evenements, LOuverture)) << C.Ecoute;
-    EXPECT_TRUE(std::any_of(LAbonne->Evenements.begin(), LAbonne->Evenements.end(), [&](const std::string& E) {
-      return E.find("\"remoteaddress\":\"" + SockAddrVersTexte(LAdresse) + "\"") != std::string::npos;
-    })) << C.Ecoute;
+    EXPECT_TRUE(std::any_of(
+      LAbonne->Evenements.begin(), LAbonne->Evenements.end(),
+      [&](const std::string& E) { return E.find("\"remoteaddress\":\"" + SockAddrVersTexte(LAdresse) + "\"") != std::string::npos; }))
+      << C.Ecoute;
     LClient->Detacher();
     FermerHandle(LEcoute);
   }
@@ -364,8 +359,8 @@ TEST(SequenceurCommunication, PaquetInattenduSignaleEnTrace)
   TServeurNu LServeur;
   IPtr<IPointDAttacheCanauxCommunication> LPoint(Creer<TPointDAttacheClientTubeNomme>(CNomTube, 0xC0000000u, 0u));
   IPtr<TAbonneQuiArrete> LAbonne(Creer<TAbonneQuiArrete>());
-  TObjetPossede<TSequenceurCommunication> LSequenceur = CreerPossede<TSequenceurCommunication>(
-    LPoint, IPtr<IAbonneCommunication>(static_cast<IAbonneCommunication*>(LAbonne.get())), true);
+  TObjetPossede<TSequenceurCommunication> LSequenceur =
+    CreerPossede<TSequenceurCommunication>(LPoint, IPtr<IAbonneCommunication>(static_cast<IAbonneCommunication*>(LAbonne.get())), true);
   LAbonne->Sequenceur = LSequenceur.get();
   LSequenceur->Initialiser();
   TOverlapped LEtranger;
@@ -373,8 +368,8 @@ TEST(SequenceurCommunication, PaquetInattenduSignaleEnTrace)
   LSequenceur->Boucler();
   LSequenceur->Finaliser();
   std::vector<std::string> LEvenements = LAbonne->Copie();
-  EXPECT_TRUE(Contient(LEvenements,
-                       "trace {\"Event\":\"Com_Erreur\",\"Message\":\"Signalement inattendu de fin d'opération overlapped\"}"));
+  EXPECT_TRUE(
+    Contient(LEvenements, "trace {\"Event\":\"Com_Erreur\",\"Message\":\"Signalement inattendu de fin d'opération overlapped\"}"));
   EXPECT_FALSE(Contient(LEvenements, "erreur"));
   EXPECT_EQ(LEvenements.back(), "desactivation");
 }
@@ -425,20 +420,16 @@ TEST(ThreadCommunication, ArretGracieuxFermeLeCanalQuandLEcritureSeTermine)
   std::vector<uint8_t> LTampon(1 << 16);
   size_t LLus = 0;
   TOverlapped LLecture;
-  for (bool LOuvert = true; LOuvert && std::chrono::steady_clock::now() < LFin;)
-  {
+  for (bool LOuvert = true; LOuvert && std::chrono::steady_clock::now() < LFin;) {
     uint32_t LNombre = 0;
     uint32_t LCode = LireCanal(LServeur.Instance, LTampon.data(), uint32_t(LTampon.size()), &LLecture, LNombre);
-    while (LCode == CErreurESEnCours)
-    {
+    while (LCode == CErreurESEnCours) {
       TypePaquetTerminaison LPaquet;
       (void)AttendrePaquet(LServeur.Port, 100, LPaquet);
-      if (LPaquet.Overlapped == &LLecture)
-      {
+      if (LPaquet.Overlapped == &LLecture) {
         LCode = LPaquet.Code;
         LNombre = LPaquet.NbOctets;
-      }
-      else if (std::chrono::steady_clock::now() >= LFin)
+      } else if (std::chrono::steady_clock::now() >= LFin)
         break;
     }
     LOuvert = LCode == CErreurSucces && LNombre > 0;

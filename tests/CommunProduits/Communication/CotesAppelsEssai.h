@@ -27,9 +27,8 @@ class TAccrocheCanal : public TObjetInterfacable, public IAbonneInterlocuteur
 public:
   // AEnProprietaire false: the interlocutor's owner deactivates it itself.
   explicit TAccrocheCanal(TInterlocuteurServiceCommunication* AInterlocuteur, bool AEnProprietaire = true)
-    : FInterlocuteur(AInterlocuteur), FEnProprietaire(AEnProprietaire)
-  {
-  }
+      : FInterlocuteur(AInterlocuteur), FEnProprietaire(AEnProprietaire)
+  {}
   bool Fin = false;
   bool Chiffre = false;
 
@@ -67,7 +66,7 @@ struct TCoteAppels
 
   explicit TCoteAppels(const IPtr<TConnecteurServiceCommunication>& AConnecteur, uint32_t ARoles = 1024u,
                        const IPtr<IRefJsonObject>& ADescripteur = nullptr)
-    : Connecteur(AConnecteur)
+      : Connecteur(AConnecteur)
   {
     Interlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
       ARoles, IPtr<IConnecteurServiceCommunication>(Connecteur), ADescripteur, false, nullptr, nullptr));

@@ -137,7 +137,9 @@ TEST_F(Declarations, LaDeclarationSEcritDansSaDisposition)
   P.InfoItineraire = {LPasInterlocuteur, LPasCanal};
   TypeInfoInterlocuteursConnectesPortableEtDeclarant LDeclaration{LDeclarant, {P}};
   TBytes LAttendu = {2, 0, 0, 0};
-  auto Guid = [&](const TGUID& G) { LAttendu.insert(LAttendu.end(), reinterpret_cast<const uint8_t*>(&G), reinterpret_cast<const uint8_t*>(&G) + 16); };
+  auto Guid = [&](const TGUID& G) {
+    LAttendu.insert(LAttendu.end(), reinterpret_cast<const uint8_t*>(&G), reinterpret_cast<const uint8_t*>(&G) + 16);
+  };
   auto Entier = [&](uint32_t V) {
     for (int i = 0; i < 4; ++i)
       LAttendu.push_back(static_cast<uint8_t>(V >> (8 * i)));
@@ -152,7 +154,7 @@ TEST_F(Declarations, LaDeclarationSEcritDansSaDisposition)
   Guid({});
   Entier(2);
   Entier(0), LAttendu.push_back(1), Guid(LDeclarant);  // interlocutor step
-  Entier(0), LAttendu.push_back(0);                     // intermediary step: no identifier
+  Entier(0), LAttendu.push_back(0);  // intermediary step: no identifier
   EXPECT_EQ(TableauOctetsEnHexa(LDeclaration.Serialiser(), true), TableauOctetsEnHexa(LAttendu, true));
 
   TypeInfoInterlocuteursConnectesPortableEtDeclarant LLue = TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(LAttendu);
@@ -166,7 +168,8 @@ TEST_F(Declarations, LaDeclarationSEcritDansSaDisposition)
   EXPECT_EQ(LLue.InfoConnectes[0].InfoItineraire[1].InfoProtection_, nullptr);
 
   // Other versions, counts beyond the bytes, cut contents, a descriptor that is not an object.
-  TBytes LVersion1 = LAttendu, LVersion3 = LAttendu, LTropDeRoutes = LAttendu, LCoupee(LAttendu.begin(), LAttendu.end() - 3), LPasUnObjet = LAttendu;
+  TBytes LVersion1 = LAttendu, LVersion3 = LAttendu, LTropDeRoutes = LAttendu, LCoupee(LAttendu.begin(), LAttendu.end() - 3),
+         LPasUnObjet = LAttendu;
   LVersion1[0] = 1;
   LVersion3[0] = 3;
   LTropDeRoutes[20] = 0xFF;
@@ -298,14 +301,16 @@ TEST_F(Declarations, LesRoutesConnuesNeChangentPasEtLesOubliesSontDemandesEnReto
   EXPECT_EQ(C->GetItineraire(S->GetIdentifiant()).size(), 3u);
   // An identifier that C itself declared once and no longer knows is sent back as gone.
   TGUID LOublie = TGUID::Nouveau();
-  TypeInfoInterlocuteursConnectesPortableEtDeclarant LRetour{S->GetIdentifiant(), {Portable(TGUID::Nouveau(), LOublie, C->GetIdentifiant())}};
+  TypeInfoInterlocuteursConnectesPortableEtDeclarant LRetour{S->GetIdentifiant(),
+                                                             {Portable(TGUID::Nouveau(), LOublie, C->GetIdentifiant())}};
   size_t LEnvoyes = L.Aller->Messages.size();
   C->TransmettreMessage(L.VersB(), S->GetIdentifiant(), IdCibleDeclarationsInterlocuteurs, 0, 0x521, LRetour.Serialiser());
   EXPECT_EQ(C->NombreRoutes(), LRoutes);
   ASSERT_EQ(L.Aller->Messages.size(), LEnvoyes + 1);
   const auto& LReponse = L.Aller->Messages.back();
   EXPECT_EQ(LReponse.Drapeaux, 0x122);
-  TypeInfoInterlocuteursConnectesPortableEtDeclarant LLue = TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(LReponse.Contenu);
+  TypeInfoInterlocuteursConnectesPortableEtDeclarant LLue =
+    TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(LReponse.Contenu);
   EXPECT_EQ(LLue.IdInterlocuteurDeclarant, C->GetIdentifiant());
   ASSERT_EQ(LLue.InfoConnectes.size(), 1u);
   EXPECT_EQ(LLue.InfoConnectes[0].Identifiant, LOublie);
@@ -322,10 +327,11 @@ TEST_F(Declarations, UneReconnexionParUnNouveauCanalSondeLAncien)
   size_t LRoutes = C->NombreRoutes();
   // The same server declares itself through a second channel while the first still holds it.
   IPtr<TCanalEssai> LNouveau(Creer<TCanalEssai>());
-  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDeclaration{S->GetIdentifiant(), {Portable(S->GetIdentifiant(), S->GetIdentifiant())}};
+  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDeclaration{S->GetIdentifiant(),
+                                                                  {Portable(S->GetIdentifiant(), S->GetIdentifiant())}};
   size_t LEnvoyes = L.Aller->Messages.size();
-  C->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(LNouveau.get())), S->GetIdentifiant(), IdCibleDeclarationsInterlocuteurs,
-                        0, 0x521, LDeclaration.Serialiser());
+  C->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(LNouveau.get())), S->GetIdentifiant(),
+                        IdCibleDeclarationsInterlocuteurs, 0, 0x521, LDeclaration.Serialiser());
   // The old channel was probed and nothing of the new declaration stayed.
   ASSERT_EQ(L.Aller->Messages.size(), LEnvoyes + 1);
   EXPECT_EQ(L.Aller->Messages.back().Drapeaux, 0x4100);
@@ -352,7 +358,8 @@ TEST_F(Declarations, UneReconnexionParUnNouveauCanalSondeLAncien)
   S->TransmettreMessage(LParSonde, C->GetIdentifiant(), LInconnu, 0, 0x4100, {});
   ASSERT_EQ(LSonde->Messages.size(), 1u);
   EXPECT_EQ(LSonde->Messages[0].Drapeaux, 0x122);
-  TypeInfoInterlocuteursConnectesPortableEtDeclarant LLue = TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(LSonde->Messages[0].Contenu);
+  TypeInfoInterlocuteursConnectesPortableEtDeclarant LLue =
+    TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(LSonde->Messages[0].Contenu);
   ASSERT_EQ(LLue.InfoConnectes.size(), 1u);
   EXPECT_EQ(LLue.InfoConnectes[0].Identifiant, LInconnu);
   EXPECT_EQ(LLue.InfoConnectes[0].IdCible, LInconnu);
@@ -372,8 +379,8 @@ TEST_F(Declarations, UneDeclarationDefaiteLaisseLeConnecteurEnMarche)
   const TGUID LPair = TGUID::Nouveau();
   TypeInfoInterlocuteursConnectesPortableEtDeclarant LDeclaration{
     S->GetIdentifiant(), {Portable(LPair, LPair), Portable(S->GetIdentifiant(), S->GetIdentifiant())}};
-  C->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(LNouveau.get())), S->GetIdentifiant(), IdCibleDeclarationsInterlocuteurs,
-                        0, 0x521, LDeclaration.Serialiser());
+  C->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(LNouveau.get())), S->GetIdentifiant(),
+                        IdCibleDeclarationsInterlocuteurs, 0, 0x521, LDeclaration.Serialiser());
   EXPECT_EQ(C->NombreRoutes(), LRoutes);
   EXPECT_EQ(CibleDe(C, LPair), nullptr);
   EXPECT_TRUE(C->GetConnecteur()->GetActif());
@@ -584,7 +591,8 @@ TEST_F(AppelsParLeReseau, UnRappelApprendLaFermetureDuCanalEtSonPairLuiNeRappell
 
   // The channel closes: on the server's side the console's identifier goes, and the callback
   // with it: nothing more is sent, not even the final message.
-  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDepartConsole{C->GetIdentifiant(), {Portable(ImageS->GetIdentifiant(), C->GetIdentifiant())}};
+  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDepartConsole{C->GetIdentifiant(),
+                                                                    {Portable(ImageS->GetIdentifiant(), C->GetIdentifiant())}};
   Liaison->Aller->Destination = nullptr;
   S->TransmettreMessage(Liaison->VersA(), C->GetIdentifiant(), IdCibleDeclarationsInterlocuteurs, 0, 0x122, LDepartConsole.Serialiser());
   size_t LEnvoyes = Liaison->Retour->Messages.size();
@@ -593,7 +601,8 @@ TEST_F(AppelsParLeReseau, UnRappelApprendLaFermetureDuCanalEtSonPairLuiNeRappell
   EXPECT_EQ(Liaison->Retour->Messages.size(), LEnvoyes);
   EXPECT_EQ(LRappel->Valeurs, (std::vector<int32_t>{1, 2}));
   // On the console's side the server goes: the callback that waited learns why.
-  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDepartServeur{S->GetIdentifiant(), {Portable(S->GetIdentifiant(), S->GetIdentifiant())}};
+  TypeInfoInterlocuteursConnectesPortableEtDeclarant LDepartServeur{S->GetIdentifiant(),
+                                                                    {Portable(S->GetIdentifiant(), S->GetIdentifiant())}};
   C->TransmettreMessage(Liaison->VersB(), S->GetIdentifiant(), IdCibleDeclarationsInterlocuteurs, 0, 0x122, LDepartServeur.Serialiser());
   EXPECT_EQ(LRappel->Echecs, (std::vector<std::string>{"1 Le canal de communication a été fermé."}));
   EXPECT_EQ(LRappel->CompteurReferences(), 1);
@@ -701,7 +710,8 @@ TEST_F(Declarations, UnPairQuiNeDeclareRienEstRepresenteParSonIdentifiantEtPartA
   IPtr<TCanalEssai> LCanal(Creer<TCanalEssai>());
   IPtr<IIntermediaire> LParCanal(static_cast<IIntermediaire*>(LCanal.get()));
   TGUID LPair = TGUID::Nouveau();
-  C->TransmettreMessage(LParCanal, LPair, IdCibleDeclarationsInterlocuteurs, 0, AutorisationsDeclarationConnectes, C->DeclarationPairSeul(LPair));
+  C->TransmettreMessage(LParCanal, LPair, IdCibleDeclarationsInterlocuteurs, 0, AutorisationsDeclarationConnectes,
+                        C->DeclarationPairSeul(LPair));
   TInterlocuteur* LImage = CibleDe(C, LPair);
   ASSERT_NE(LImage, nullptr);
   EXPECT_TRUE(LImage->EstImage());

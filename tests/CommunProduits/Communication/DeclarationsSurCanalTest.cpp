@@ -19,8 +19,8 @@ struct TBout
   explicit TBout(uint32_t ARoles)
   {
     Connecteur->AttacherServiceCommunication(IPtr<IServiceCommunication>(Service));
-    Interlocuteur = IPtr<TInterlocuteurServiceCommunication>(
-      Creer<TInterlocuteurServiceCommunication>(ARoles, IPtr<IConnecteurServiceCommunication>(Connecteur), nullptr, false, nullptr, nullptr));
+    Interlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
+      ARoles, IPtr<IConnecteurServiceCommunication>(Connecteur), nullptr, false, nullptr, nullptr));
     Interlocuteur->SetConnecteurActif(true);
   }
   ~TBout()

@@ -23,10 +23,7 @@ TBytes Hexa(std::string_view ATexte)
   return LOctets;
 }
 
-TBytes Octets(std::string_view ATexte)
-{
-  return TBytes(ATexte.begin(), ATexte.end());
-}
+TBytes Octets(std::string_view ATexte) { return TBytes(ATexte.begin(), ATexte.end()); }
 
 TBytes CleEssai()
 {
@@ -39,10 +36,7 @@ TBytes CleEssai()
 constexpr TGUID GSource = TGUID::Depuis("{00112233-4455-6677-8899-AABBCCDDEEFF}");
 constexpr TGUID GCible = TGUID::Depuis("{10213243-5465-7687-98A9-BACBDCEDFE0F}");
 
-TypeMessageCommunication MessageEssai(int32_t AAutorisations)
-{
-  return {AAutorisations, GSource, GCible, 5, Octets("hi")};
-}
+TypeMessageCommunication MessageEssai(int32_t AAutorisations) { return {AAutorisations, GSource, GCible, 5, Octets("hi")}; }
 
 struct TCoupleChiffreurs : ::testing::Test
 {
@@ -72,9 +66,13 @@ const std::string GIncorrect = "Les données reçues ont un format incorrect";
 TEST(FormatsCommunication, TrameEtBlocOctetPourOctet)
 {
   EXPECT_EQ(EncapsulerTrame(Octets("abc")), Hexa("a05661726e657468155ed0b200000000616263"));
-  EXPECT_EQ(ConstruireBlocTransport(17, {Octets("x"), {}}), Hexa("11000000020000000100000078" "00000000"));
+  EXPECT_EQ(ConstruireBlocTransport(17, {Octets("x"), {}}),
+            Hexa("11000000020000000100000078"
+                 "00000000"));
   EXPECT_EQ(ConstruireBlocTransport(17, {}), Hexa("1100000000000000"));
-  EXPECT_EQ(DecouperBlocTransport(Hexa("11000000020000000100000078" "00000000")), (std::vector<TBytes>{Octets("x"), {}}));
+  EXPECT_EQ(DecouperBlocTransport(Hexa("11000000020000000100000078"
+                                       "00000000")),
+            (std::vector<TBytes>{Octets("x"), {}}));
 }
 
 TEST_F(TFormats, MessagesOctetPourOctet)
@@ -88,7 +86,8 @@ TEST_F(TFormats, MessagesOctetPourOctet)
   const TCas LCas[] = {
     {0x100, false, "000100003faa76a88631da7f2866ceda6da6595e32acf38664dbe6937a62d6d966da69092cb56f91952db55e60eeb9aa31e28e92"},
     {0x500, false,
-     "00050000001558cbe99e4771a6576c42462f0a8c4b7fade8f2b256398db55ada13f5c657a9ca70cedc17bde0b137988425d14081d9c023e11eac8737764e87e9719553d"
+     "00050000001558cbe99e4771a6576c42462f0a8c4b7fade8f2b256398db55ada13f5c657a9ca70cedc17bde0b137988425d14081d9c023e11eac8737764e87e971955"
+     "3d"
      "f"},
     {0x4, true, "040000000834d733c2b2bdb49b185820b111aeae3242f57ce15da4cbb10069a6dc5c18c90f0a1f54539003e1b42917c7eaf05637"},
   };
@@ -131,7 +130,13 @@ TEST_F(TFormats, RefusDesBlocsEtDesMessages)
     {"compte négatif", Hexa("11000000ffffffff"), GIncorrect},
     {"longueur négative", Hexa("1100000001000000ffffffff"), GIncorrect},
     {"longueur au-delà", Hexa("110000000100000005000000010203"), GIncorrect},
-    {"octets après le dernier", [&] { TBytes B = ConstruireBlocTransport(17, {LBon}); B.push_back(0); return B; }(), GIncorrect},
+    {"octets après le dernier",
+     [&] {
+       TBytes B = ConstruireBlocTransport(17, {LBon});
+       B.push_back(0);
+       return B;
+     }(),
+     GIncorrect},
     {"message de 4 octets", ConstruireBlocTransport(17, {Hexa("00010000")}), GIncorrect},
     {"en-tête interne différent", BlocDe(0x100, Interne(0x101, 2, 2)), GIncorrect},
     {"longueur de contenu fausse", BlocDe(0x100, Interne(0x100, 3, 2)), GIncorrect},
@@ -172,23 +177,25 @@ TEST_F(TFormats, UnChiffrementChangeEnCoursDEcritureValantPourLaSuite)
   for (const auto& C : LCas) {
     // The switching message travels under the shared cipher, the next ones under the channel's.
     const TBytes LEcriture = ConstruireBlocTransport(
-      ProtocoleCommunication, {EmpaqueterMessage(MessageEssai(AutorisationChiffrementPartage), C.Avant, Partage.get()),
-                               EmpaqueterMessage(MessageEssai(2), C.Apres, Partage.get()),
-                               EmpaqueterMessage(MessageEssai(3), C.Apres, Partage.get())});
+      ProtocoleCommunication,
+      {EmpaqueterMessage(MessageEssai(AutorisationChiffrementPartage), C.Avant, Partage.get()),
+       EmpaqueterMessage(MessageEssai(2), C.Apres, Partage.get()), EmpaqueterMessage(MessageEssai(3), C.Apres, Partage.get())});
     IChiffreur* LCourant = C.Avant;
     std::vector<int32_t> LRecus;
-    DepaqueterDonnees(LEcriture, [&] { return LCourant; }, Partage.get(), [&](TypeMessageCommunication& M) {
-      LRecus.push_back(M.Autorisations);
-      LCourant = C.Apres;
-    });
+    DepaqueterDonnees(
+      LEcriture, [&] { return LCourant; }, Partage.get(),
+      [&](TypeMessageCommunication& M) {
+        LRecus.push_back(M.Autorisations);
+        LCourant = C.Apres;
+      });
     EXPECT_EQ(LRecus, (std::vector<int32_t>{AutorisationChiffrementPartage, 2, 3})) << (C.Avant != nullptr);
   }
 }
 
 TEST_F(TFormats, ProtocoleHerite)
 {
-  const TBytes LRequete =
-    Hexa("0300000004010000090000002000000000000000092edc7a0c7363498a5e92a1c1d75fb8a895e039e019549dc0d178d8b7ff3914c5120079c03b4bc58e12434a2b27b9de");
+  const TBytes LRequete = Hexa("0300000004010000090000002000000000000000092edc7a0c7363498a5e92a1c1d75fb8a895e039e019549dc0d178d8b7ff3914c51"
+                               "20079c03b4bc58e12434a2b27b9de");
   const TBytes LReponse = Hexa("0300000008010000090000001000000001000000092edc7a0c7363498a5e92a1c1d75fb8996306ef3f1597e690b65d24b77a29b1");
   EXPECT_EQ(EmpaqueterMessageHerite(0x104, 9, Octets("req"), nullptr, Partage.get()), LRequete);
   // An answer payload of exactly 5 bytes travels as 8 bytes and comes back as 5.
@@ -235,7 +242,8 @@ TEST(FormatsCommunication, LecteurDeTrames)
   TypeGraviteErreurCommunication LGravite = gecPonctuelle;
   TLecteurTrames LLecteur;
   auto Ajouter = [&](const TBytes& AOctets) {
-    return LLecteur.Ajouter(AOctets.data(), AOctets.size(), [&](TBytes& T) { LTrames.push_back(T); }, LErreur, LGravite);
+    return LLecteur.Ajouter(
+      AOctets.data(), AOctets.size(), [&](TBytes& T) { LTrames.push_back(T); }, LErreur, LGravite);
   };
   // A lone header of an empty frame is held until more bytes arrive.
   TBytes LVide = EncapsulerTrame(TBytes{});
@@ -299,7 +307,9 @@ TEST(FormatsCommunication, RefusDuLecteurDeTrames)
     std::string LErreur;
     TypeGraviteErreurCommunication LGravite = gecPonctuelle;
     bool LAppele = false;
-    EXPECT_FALSE(LLecteur.Ajouter(C.Octets.data(), C.Octets.size(), [&](TBytes&) { LAppele = true; }, LErreur, LGravite)) << C.Nom;
+    EXPECT_FALSE(LLecteur.Ajouter(
+      C.Octets.data(), C.Octets.size(), [&](TBytes&) { LAppele = true; }, LErreur, LGravite))
+      << C.Nom;
     EXPECT_FALSE(LAppele);
     EXPECT_EQ(LErreur, C.Message) << C.Nom;
     EXPECT_EQ(LGravite, C.Gravite) << C.Nom;
@@ -330,7 +340,8 @@ TEST(FormatsCommunication, FichierDeLaClePartagee)
   std::string LFichier = (LDossier / "sous" / "cle").string();
   TBytes LCle = LireOuCreerClePartagee(LFichier);
   EXPECT_EQ(LCle.size(), 32u);
-  struct stat LEtat{};
+  struct stat LEtat
+  {};
   ASSERT_EQ(stat(LFichier.c_str(), &LEtat), 0);
   EXPECT_EQ(LEtat.st_mode & 0777, 0600u);
   EXPECT_EQ(LireOuCreerClePartagee(LFichier), LCle);
@@ -345,7 +356,8 @@ TEST(FormatsCommunication, FichierDeLaClePartagee)
   if (geteuid() != 0) {
     chmod(LFichier.c_str(), 0);
     EXPECT_NE(MessageDe([&] { LireOuCreerClePartagee(LFichier); }).find("illisible"), std::string::npos);
-    struct stat LApres{};
+    struct stat LApres
+    {};
     ASSERT_EQ(stat(LFichier.c_str(), &LApres), 0);
     EXPECT_EQ(LApres.st_mode & 0777, 0u);
   }
@@ -365,8 +377,7 @@ protected:
   void TearDown() override { std::filesystem::remove_all(FDossier); }
 
   // Makes a key file, lets AAbimer spoil it (false: it cannot be done here) and checks the refusal.
-  void VerifierRefus(const std::string& ANom, const std::function<bool(const std::string&)>& AAbimer,
-                     const TChaineRessource& ARefus)
+  void VerifierRefus(const std::string& ANom, const std::function<bool(const std::string&)>& AAbimer, const TChaineRessource& ARefus)
   {
     std::string LFichier = FDossier + "/" + ANom;
     LireOuCreerClePartagee(LFichier);
@@ -389,36 +400,41 @@ protected:
 
 TEST_F(TClePartageeRefusee, LisibleParLeGroupeOuLien)
 {
-  VerifierRefus("lisible", [](const std::string& F) { return chmod(F.c_str(), 0640) == 0; },
-                FichierSecret_RS_AccessibleAutres_S);
-  VerifierRefus("lien",
-                [](const std::string& F) {
-                  std::filesystem::rename(F, F + ".vraie");
-                  std::filesystem::create_symlink(F + ".vraie", F);
-                  return true;
-                },
-                FichierSecret_RS_PasFichierOrdinaire_S);
+  VerifierRefus(
+    "lisible", [](const std::string& F) { return chmod(F.c_str(), 0640) == 0; }, FichierSecret_RS_AccessibleAutres_S);
+  VerifierRefus(
+    "lien",
+    [](const std::string& F) {
+      std::filesystem::rename(F, F + ".vraie");
+      std::filesystem::create_symlink(F + ".vraie", F);
+      return true;
+    },
+    FichierSecret_RS_PasFichierOrdinaire_S);
 }
 
 TEST_F(TClePartageeRefusee, FichierDUnAutreUtilisateur)
 {
   // Root gives the file to nobody; another account cannot give a file away.
-  VerifierRefus("autre", [](const std::string& F) { return geteuid() == 0 && chown(F.c_str(), 65534, static_cast<gid_t>(-1)) == 0; },
-                FichierSecret_RS_AutreProprietaire_S);
+  VerifierRefus(
+    "autre", [](const std::string& F) { return geteuid() == 0 && chown(F.c_str(), 65534, static_cast<gid_t>(-1)) == 0; },
+    FichierSecret_RS_AutreProprietaire_S);
 }
 
 TEST_F(TFormats, UnMessageDuBlocQuiChiffreLeCanalVautPourLesSuivants)
 {
   // The first message (shared cipher) keys the channel; the second, under the channel cipher,
   // is read with that key, although the block was unpacked without one.
-  TBytes LBloc = ConstruireBlocTransport(ProtocoleCommunication, {EmpaqueterMessage(MessageEssai(0x100), nullptr, Partage.get()),
-                                                                  EmpaqueterMessage(MessageEssai(0x80), Canal.get(), Partage.get())});
+  TBytes LBloc = ConstruireBlocTransport(
+    ProtocoleCommunication,
+    {EmpaqueterMessage(MessageEssai(0x100), nullptr, Partage.get()), EmpaqueterMessage(MessageEssai(0x80), Canal.get(), Partage.get())});
   IPtr<IChiffreur> LCle;
   std::vector<int32_t> LLus;
-  DepaqueterDonnees(LBloc, [&] { return LCle.get(); }, Partage.get(), [&](TypeMessageCommunication& M) {
-    LLus.push_back(M.Autorisations);
-    LCle = CreerChiffreurAesDepuisSecret(Octets("secret"));
-  });
+  DepaqueterDonnees(
+    LBloc, [&] { return LCle.get(); }, Partage.get(),
+    [&](TypeMessageCommunication& M) {
+      LLus.push_back(M.Autorisations);
+      LCle = CreerChiffreurAesDepuisSecret(Octets("secret"));
+    });
   EXPECT_EQ(LLus, (std::vector<int32_t>{0x100, 0x80}));
   // Without the key, the second is refused once the first has been handed over.
   LLus.clear();

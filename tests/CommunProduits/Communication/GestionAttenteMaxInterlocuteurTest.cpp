@@ -41,7 +41,10 @@ int64_t GTick = 1000;
 class AttenteMaxInterlocuteur : public ::testing::Test
 {
 protected:
-  void SetUp() override { InstallerHorlogeTickCount([] { return GTick; }); }
+  void SetUp() override
+  {
+    InstallerHorlogeTickCount([] { return GTick; });
+  }
   void TearDown() override
   {
     InstallerHorlogeTickCount(nullptr);
@@ -169,8 +172,8 @@ class TCanalLent : public TObjetInterfacable, public IIntermediaireCommunication
 public:
   TCanalLent() : TObjetInterfacable(true) {}
   IPtr<IRefJsonObject> GetInfoProtection() override { return nullptr; }
-  void TransmettreMessage(const IPtr<IIntermediaire>&, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel, int32_t AAutorisations,
-                          const TBytes& AContenu) override
+  void TransmettreMessage(const IPtr<IIntermediaire>&, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
+                          int32_t AAutorisations, const TBytes& AContenu) override
   {
     if ((AAutorisations & AutorisationReponse) == 0) {
       ++AppelsRetenus;

@@ -6,10 +6,7 @@
 
 namespace
 {
-IPtr<TInterlocuteur> NouvelInterlocuteur(uint32_t ARoles)
-{
-  return IPtr<TInterlocuteur>(Creer<TInterlocuteur>(ARoles, nullptr));
-}
+IPtr<TInterlocuteur> NouvelInterlocuteur(uint32_t ARoles) { return IPtr<TInterlocuteur>(Creer<TInterlocuteur>(ARoles, nullptr)); }
 }  // namespace
 
 TEST(GestionnaireInterlocuteurs, UnRoleNEstPublieQuUneFoisEtSeTrouveParSesBits)
@@ -61,7 +58,8 @@ TEST(GestionnaireInterlocuteurs, SansRegistreRienNEstTrouve)
 TEST(GestionnaireInterlocuteurs, UnPairDistantSeTrouveParLImageQuEnDonneLInterlocuteurIntermediaire)
 {
   IPtr<TGestionnaireInterlocuteurs> LGestionnaire(Creer<TGestionnaireInterlocuteurs>());
-  TSingletonDictionnaireExtensions::AjouterExtensions({IGestionnaireInterlocuteurs::IID}, IPtr<IInterface>(static_cast<IGestionnaireInterlocuteurs*>(LGestionnaire.get())));
+  TSingletonDictionnaireExtensions::AjouterExtensions({IGestionnaireInterlocuteurs::IID},
+                                                      IPtr<IInterface>(static_cast<IGestionnaireInterlocuteurs*>(LGestionnaire.get())));
   // The local server (role 1) reaches, over a channel, a remote peer of role 2.
   IPtr<TInterlocuteur> LLocal = NouvelInterlocuteur(1), LDistant = NouvelInterlocuteur(2);
   LGestionnaire->PublierInterlocuteur(LLocal);

@@ -106,7 +106,7 @@ struct TCote
   IPtr<TIntermediaireServiceCommunication> Intermediaire;
 
   TCote(uint32_t AProtocole, bool AReveil)
-    : Service(Creer<TServiceCommunicationEssai>(AReveil)), Connecteur(Creer<TConnecteurServiceCommunication>(nullptr, AProtocole))
+      : Service(Creer<TServiceCommunicationEssai>(AReveil)), Connecteur(Creer<TConnecteurServiceCommunication>(nullptr, AProtocole))
   {
     Connecteur->AttacherServiceCommunication(IPtr<IServiceCommunication>(Service));
     Interlocuteur = IPtr<TInterlocuteurEssai>(
@@ -135,10 +135,7 @@ struct TCote
   IIntermediaire* CommeIntermediaire() const { return static_cast<IIntermediaire*>(Intermediaire.get()); }
 };
 
-TBytes CleEssai()
-{
-  return TBytes(32, 0x5A);
-}
+TBytes CleEssai() { return TBytes(32, 0x5A); }
 
 const TBytes GSecret{'s', 'e', 's', 's', 'i', 'o', 'n'};
 
@@ -261,7 +258,8 @@ TEST_F(TUnCote, ReflexionEtSignalDeFermeture)
   EXPECT_EQ(A->Service->Fermetures[0].Raison, "Fermeture négociée du canal de communication.");
   EXPECT_EQ(A->Intermediaire->GetCanal(), CanalCommunicationAucun);
   // Closed: sending raises, but a disconnected declaration is dropped.
-  EXPECT_EQ(MessageDe([&] { A->Intermediaire->TransmettreMessage(nullptr, GX, GY, 0, 0x104, {}); }), "Le canal de communication a été fermé.");
+  EXPECT_EQ(MessageDe([&] { A->Intermediaire->TransmettreMessage(nullptr, GX, GY, 0, 0x104, {}); }),
+            "Le canal de communication a été fermé.");
   EXPECT_EQ(MessageDe([&] { A->Intermediaire->TransmettreMessage(nullptr, GX, GY, 0, 0x122, {}); }), "");
 }
 
@@ -339,9 +337,9 @@ TEST_F(TUnCote, UnAppelEnAttenteFiniParLaFinDuThread)
   A->Interlocuteur->AjouterRoute(GY, RoutePar(A->CommeIntermediaire()));
   TListeProxiesServicesInvocables LListe;
   IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceCalculEssai>(), 128, false, nullptr));
-  LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
-    IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(A->Interlocuteur.get())), 128, GY, AttenteConsoleDeTestInterface(),
-    IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatience>()))));
+  LProxy->SetInvocateur(IPtr<IInvocateurService>(
+    Creer<TInvocateurServiceInterlocuteur>(IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(A->Interlocuteur.get())), 128, GY,
+                                           AttenteConsoleDeTestInterface(), IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatience>()))));
   LListe.AjouterProxy(LProxy);
   IPtr<IServiceCalculEssai> LCalcul = LListe.GetService<IServiceCalculEssai>();
   // What the thread reports as it ends, replayed while the call waits.

@@ -174,7 +174,8 @@ TEST_F(Interlocuteurs, UnAppelTraverseUnInterlocuteurIntermediaire)
   EXPECT_EQ(LCalcul->Appelant(), Client->GetIdentifiant());
   // Without a way back the third one refuses to serve a call that waits for its answer.
   Tiers->RetirerRoute(Client->GetIdentifiant());
-  EXPECT_EQ(MessageDe([&] { LCalcul->Additionner(2, 3); }), "ERoutageImpossible: Routage impossible depuis " + Client->GetIdentifiant().Texte());
+  EXPECT_EQ(MessageDe([&] { LCalcul->Additionner(2, 3); }),
+            "ERoutageImpossible: Routage impossible depuis " + Client->GetIdentifiant().Texte());
 }
 
 TEST_F(Interlocuteurs, UnAppelParUnCanalEstEmpaqueteEtRepondu)
@@ -200,7 +201,8 @@ TEST_F(Interlocuteurs, UnAppelParUnCanalEstEmpaqueteEtRepondu)
   EXPECT_EQ(LireAppel(LAller->Messages[0].Contenu).GuidService, IServiceCalculEssai::IID);
   ASSERT_EQ(LRetour->Messages.size(), 1u);
   // The answer keeps the call's flags, with the mark of a request that came in from a channel.
-  EXPECT_EQ(LRetour->Messages[0].Drapeaux & (AutorisationReponse | AutorisationRoutageSilencieux), AutorisationReponse | AutorisationRoutageSilencieux);
+  EXPECT_EQ(LRetour->Messages[0].Drapeaux & (AutorisationReponse | AutorisationRoutageSilencieux),
+            AutorisationReponse | AutorisationRoutageSilencieux);
   EXPECT_EQ(MessageDe([&] { LCalcul->Echouer("Non"); }), "EExceptionRendueSerialisable: Non");
 
   // A request from a source the receiver cannot route back to is answered through its channel.
@@ -243,7 +245,9 @@ TEST_F(Interlocuteurs, LesContenusMalFormesSontRefuses)
     {0, TBytes(16), "La requête a un format incorrect."},
   };
   for (const auto& C : LCas)
-    EXPECT_EQ(MessageDe([&] { Serveur->TransmettreMessage(nullptr, Client->GetIdentifiant(), Serveur->GetIdentifiant(), 1, C.Drapeaux, C.Contenu); }),
+    EXPECT_EQ(MessageDe([&] {
+                Serveur->TransmettreMessage(nullptr, Client->GetIdentifiant(), Serveur->GetIdentifiant(), 1, C.Drapeaux, C.Contenu);
+              }),
               std::string("EExceptionSerialisable: ") + C.Message)
       << C.Drapeaux;
 }
@@ -266,7 +270,8 @@ TEST_F(Interlocuteurs, UneNotificationAttendLesProxiesDUneImage)
 {
   TGUID LOrigine = TGUID::Nouveau();
   IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(8u, nullptr, nullptr, false, nullptr, nullptr, true, &LOrigine));
-  LImage->RouterRequete(Client->GetIdentifiant(), LImage->GetIdentifiant(), 0, AutorisationNotificationCS, IServiceCalculEssai::IID, 3, {}, {});
+  LImage->RouterRequete(Client->GetIdentifiant(), LImage->GetIdentifiant(), 0, AutorisationNotificationCS, IServiceCalculEssai::IID, 3, {},
+                        {});
   EXPECT_EQ(LImage->NombreNotificationsEnAttente(), 1u);
   LImage->ViderNotificationsEnAttente();
   EXPECT_EQ(LImage->NombreNotificationsEnAttente(), 0u);
@@ -355,8 +360,8 @@ TEST_F(Interlocuteurs, UneImageChargeLesProxiesDuPairQuElleRepresente)
   // The client-side image of the server, linked to it, loads the server's proxies.
   IPtr<TConnecteurEssai> LConnecteur(Creer<TConnecteurEssai>());
   TGUID LOrigine = Serveur->GetIdentifiant();
-  IPtr<TInterlocuteur> LImage(Creer<TInterlocuteur>(2u, IPtr<IConnecteurInterlocuteur>(LConnecteur.get()), nullptr, false, nullptr, nullptr, true,
-                                                    &LOrigine));
+  IPtr<TInterlocuteur> LImage(
+    Creer<TInterlocuteur>(2u, IPtr<IConnecteurInterlocuteur>(LConnecteur.get()), nullptr, false, nullptr, nullptr, true, &LOrigine));
   RelierInterlocuteurs(LImage.get(), Serveur.get());
   EXPECT_EQ(LImage->GetConnecteur(), nullptr);
   LImage->InitialiserProxies(nullptr);

@@ -16,16 +16,14 @@ using TPointDAttacheServeurSocketEssai = TPointDAttacheServeurSocket;
 // A server connector: on TCP (any port of the loopback, AServeurTcp then tells which) or on the
 // pipe ANomTube with the console's values.
 inline IPtr<TConnecteurServiceCommunication> CreerConnecteurServeurEssai(bool ATcp, const std::string& ANomTube,
-                                                                       TPointDAttacheServeurSocketEssai*& AServeurTcp)
+                                                                         TPointDAttacheServeurSocketEssai*& AServeurTcp)
 {
   IPtr<IPointDAttacheCanauxCommunication> LPoint;
   AServeurTcp = nullptr;
-  if (ATcp)
-  {
+  if (ATcp) {
     AServeurTcp = Creer<TPointDAttacheServeurSocketEssai>(TexteVersSockAddr(AF_INET, "127.0.0.1:0"));
     LPoint = IPtr<IPointDAttacheCanauxCommunication>(AServeurTcp);
-  }
-  else
+  } else
     LPoint = IPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheServeurTubesNommes>(
       ANomTube, ModeOuvertureTubeServeurConsole, 0u, NbInstancesTubeServeurConsole, TailleTamponTubeServeurConsole,
       TailleTamponTubeServeurConsole, TimeoutTubeServeurConsole, SddlTubeServeurConsole));

@@ -22,11 +22,9 @@ struct TypeFin
 class TOperationEssai : public TParamOperationOverlapped
 {
 public:
-  TOperationEssai(int ANumero, std::vector<TypeFin>& AFins, int* ALiberees = nullptr,
-                  std::function<void()> AApres = nullptr)
-    : FNumero(ANumero), FFins(AFins), FLiberees(ALiberees), FApres(std::move(AApres))
-  {
-  }
+  TOperationEssai(int ANumero, std::vector<TypeFin>& AFins, int* ALiberees = nullptr, std::function<void()> AApres = nullptr)
+      : FNumero(ANumero), FFins(AFins), FLiberees(ALiberees), FApres(std::move(AApres))
+  {}
   ~TOperationEssai() override
   {
     if (FLiberees)

@@ -16,7 +16,7 @@ class TServiceCommunicationEssai : public TServiceCommunication
   VN_CLASSE(TServiceCommunicationEssai, TServiceCommunication)
 public:
   explicit TServiceCommunicationEssai(bool AReveilSurInactiviteLongue = false)
-    : TServiceCommunication(AttenteConsoleDeTestInterface(), false, AReveilSurInactiviteLongue)
+      : TServiceCommunication(AttenteConsoleDeTestInterface(), false, AReveilSurInactiviteLongue)
   {
     Thread = CreerProxyAbonneCommunication(GetDelegueAvecPileActions());
   }
@@ -134,8 +134,7 @@ inline std::string MessageDe(const std::function<void()>& AAction)
 // Runs the idle steps until every idle service is done (bounded, so that a fault cannot hang).
 inline void PomperEtapesInactivite()
 {
-  for (int i = 0; i < 100 && !TServicesApplication::Invoquer(dsiIdle); ++i) {
-  }
+  for (int i = 0; i < 100 && !TServicesApplication::Invoquer(dsiIdle); ++i) {}
 }
 
 // Records what a connector tells its subscribers.

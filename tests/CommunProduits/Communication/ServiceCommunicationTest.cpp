@@ -50,8 +50,9 @@ TEST(PileActionsAbonneCommunication, LesEvenementsDuThreadArriventDansLOrdreAvec
   M.Service->Thread->TraiterDesactivation();
   EXPECT_TRUE(M.Abonne->Evenements.empty());  // nothing runs on the reporting thread
   PomperEtapesInactivite();
-  EXPECT_EQ(M.Abonne->Evenements, (TEvenements{"activation", "ouverture 7 " + std::string(100, 'n'), "reception 7 3", "envoi 7 12",
-                                                "erreur panne 1", "trace t", "fermeture 7", "desactivation"}));
+  EXPECT_EQ(M.Abonne->Evenements,
+            (TEvenements{"activation", "ouverture 7 " + std::string(100, 'n'), "reception 7 3", "envoi 7 12", "erreur panne 1", "trace t",
+                         "fermeture 7", "desactivation"}));
   EXPECT_EQ(M.Abonne->Donnees, (std::vector<TBytes>{{1, 2, 3}}));
 }
 

@@ -15,10 +15,7 @@ const TGUID GOrigine = TGUID::Depuis("{11111111-0000-0000-0000-000000000002}");
 const TGUID GX = TGUID::Depuis("{11111111-0000-0000-0000-0000000000AA}");
 const TGUID GY = TGUID::Depuis("{11111111-0000-0000-0000-0000000000BB}");
 
-TEtape I(const TGUID& AId)
-{
-  return {true, AId};
-}
+TEtape I(const TGUID& AId) { return {true, AId}; }
 const TEtape C{};  // a channel end
 
 // An interlocutor as the functions read it, recording what it is asked to route.

@@ -5,10 +5,7 @@
 
 namespace
 {
-TOctetsIp Ip(const char* ATexte)
-{
-  return TexteVersAdresseIP(ATexte);
-}
+TOctetsIp Ip(const char* ATexte) { return TexteVersAdresseIP(ATexte); }
 
 std::vector<std::string> Textes(const std::vector<TypeBlocIp>& ABlocs)
 {
@@ -29,7 +26,12 @@ std::vector<TypeBlocIp> Blocs(std::initializer_list<std::pair<const char*, int>>
 
 TEST(AdresseIp, TextesAcceptesEtRefuses)
 {
-  struct { const char* Texte; bool Valide; TOctetsIp Octets; } LCas[] = {
+  struct
+  {
+    const char* Texte;
+    bool Valide;
+    TOctetsIp Octets;
+  } LCas[] = {
     {"1.2.3.4", true, {1, 2, 3, 4}},
     {"255.255.255.255", true, {255, 255, 255, 255}},
     // The integer reading of each group: blanks, sign and hexadecimal prefixes.
@@ -77,7 +79,12 @@ TEST(AdresseIp, TextesAcceptesEtRefuses)
 
 TEST(AdresseIp, TextesEcrits)
 {
-  struct { const char* Source; int Format; const char* Texte; } LCas[] = {
+  struct
+  {
+    const char* Source;
+    int Format;
+    const char* Texte;
+  } LCas[] = {
     {"10.0.0.1", 2, "10.0.0.1"},
     {"::1", 2, "::1"},
     {"::", 2, "::"},
@@ -115,11 +122,29 @@ TEST(AdresseIp, ComparaisonEtIncrement)
 
 TEST(AdresseIp, EntiersLusCommeLeSysteme)
 {
-  struct { const char* Texte; bool Valide; int32_t Valeur; } LCas[] = {
-    {"12", true, 12}, {"  -7", true, -7}, {"+0", true, 0}, {"$1F", true, 31}, {"0x1f", true, 31},
-    {"X10", true, 16}, {"2147483647", true, 2147483647}, {"-2147483648", true, INT32_MIN},
-    {"2147483648", false, 0}, {"$FFFFFFFF", true, -1}, {"$100000000", false, 0}, {"", false, 0},
-    {" ", false, 0}, {"0x", false, 0}, {"1 ", false, 0}, {"1a", false, 0}, {"--1", false, 0},
+  struct
+  {
+    const char* Texte;
+    bool Valide;
+    int32_t Valeur;
+  } LCas[] = {
+    {"12", true, 12},
+    {"  -7", true, -7},
+    {"+0", true, 0},
+    {"$1F", true, 31},
+    {"0x1f", true, 31},
+    {"X10", true, 16},
+    {"2147483647", true, 2147483647},
+    {"-2147483648", true, INT32_MIN},
+    {"2147483648", false, 0},
+    {"$FFFFFFFF", true, -1},
+    {"$100000000", false, 0},
+    {"", false, 0},
+    {" ", false, 0},
+    {"0x", false, 0},
+    {"1 ", false, 0},
+    {"1a", false, 0},
+    {"--1", false, 0},
   };
   for (const auto& C : LCas) {
     int32_t LValeur = 0;
@@ -160,9 +185,13 @@ TEST(AdresseIp, Blocs)
 
 TEST(AdresseIp, NombreBitsMasque)
 {
-  struct { const char* Masque; int Bits; } LCas[] = {
-    {"0.0.0.0", 0}, {"255.0.0.0", 8}, {"255.255.255.0", 24}, {"255.255.255.255", 32},
-    {"255.255.240.0", 20}, {"ffff:ffff:ffff:ffff::", 64}, {"0.0.0.1", 32},
+  struct
+  {
+    const char* Masque;
+    int Bits;
+  } LCas[] = {
+    {"0.0.0.0", 0},  {"255.0.0.0", 8}, {"255.255.255.0", 24}, {"255.255.255.255", 32}, {"255.255.240.0", 20}, {"ffff:ffff:ffff:ffff::", 64},
+    {"0.0.0.1", 32},
   };
   for (const auto& C : LCas)
     EXPECT_EQ(NombreBitsMasque(Ip(C.Masque)), C.Bits) << C.Masque;
@@ -170,11 +199,19 @@ TEST(AdresseIp, NombreBitsMasque)
 
 TEST(AdresseIp, FusionDePlages)
 {
-  struct { const char* Debut; const char* Fin; const char* AutreDebut; const char* AutreFin; bool Resultat; const char* NouvelleFin; } LCas[] = {
-    {"10.0.0.0", "10.0.0.9", "10.0.0.2", "10.0.0.5", true, "10.0.0.9"},   // inside
-    {"10.0.0.0", "10.0.0.9", "10.0.0.5", "10.0.0.20", true, "10.0.0.20"}, // overlapping
-    {"10.0.0.0", "10.0.0.9", "10.0.0.10", "10.0.0.20", true, "10.0.0.20"},// touching
-    {"10.0.0.0", "10.0.0.9", "10.0.0.11", "10.0.0.20", false, "10.0.0.9"},// apart
+  struct
+  {
+    const char* Debut;
+    const char* Fin;
+    const char* AutreDebut;
+    const char* AutreFin;
+    bool Resultat;
+    const char* NouvelleFin;
+  } LCas[] = {
+    {"10.0.0.0", "10.0.0.9", "10.0.0.2", "10.0.0.5", true, "10.0.0.9"},  // inside
+    {"10.0.0.0", "10.0.0.9", "10.0.0.5", "10.0.0.20", true, "10.0.0.20"},  // overlapping
+    {"10.0.0.0", "10.0.0.9", "10.0.0.10", "10.0.0.20", true, "10.0.0.20"},  // touching
+    {"10.0.0.0", "10.0.0.9", "10.0.0.11", "10.0.0.20", false, "10.0.0.9"},  // apart
     {"10.0.0.0", "255.255.255.255", "255.255.255.255", "255.255.255.255", true, "255.255.255.255"},
     {"10.0.0.0", "10.0.0.9", "::", "::1", false, "10.0.0.9"},
   };
@@ -194,7 +231,12 @@ TEST(AdresseIp, FusionDePlages)
 TEST(AdresseIp, PlageVersBlocs)
 {
   using TListe = std::vector<std::string>;
-  struct { const char* Debut; const char* Fin; TListe Blocs; } LCas[] = {
+  struct
+  {
+    const char* Debut;
+    const char* Fin;
+    TListe Blocs;
+  } LCas[] = {
     {"10.0.0.1", "10.0.0.6", {"10.0.0.1/32", "10.0.0.2/31", "10.0.0.4/31", "10.0.0.6/32"}},
     {"0.0.0.0", "255.255.255.255", {"0.0.0.0/0"}},
     {"10.0.0.0", "10.0.0.255", {"10.0.0.0/24"}},
@@ -203,13 +245,12 @@ TEST(AdresseIp, PlageVersBlocs)
     {"192.168.0.255", "192.168.2.0", {"192.168.0.255/32", "192.168.1.0/24", "192.168.2.0/32"}},
     {"255.255.255.254", "255.255.255.255", {"255.255.255.254/31"}},
     {"128.0.0.0", "255.255.255.255", {"128.0.0.0/1"}},
-    {"0.0.0.1", "255.255.255.255", {"0.0.0.1/32", "0.0.0.2/31", "0.0.0.4/30", "0.0.0.8/29", "0.0.0.16/28",
-                                     "0.0.0.32/27", "0.0.0.64/26", "0.0.0.128/25", "0.0.1.0/24", "0.0.2.0/23",
-                                     "0.0.4.0/22", "0.0.8.0/21", "0.0.16.0/20", "0.0.32.0/19", "0.0.64.0/18",
-                                     "0.0.128.0/17", "0.1.0.0/16", "0.2.0.0/15", "0.4.0.0/14", "0.8.0.0/13",
-                                     "0.16.0.0/12", "0.32.0.0/11", "0.64.0.0/10", "0.128.0.0/9", "1.0.0.0/8",
-                                     "2.0.0.0/7", "4.0.0.0/6", "8.0.0.0/5", "16.0.0.0/4", "32.0.0.0/3",
-                                     "64.0.0.0/2", "128.0.0.0/1"}},
+    {"0.0.0.1",
+     "255.255.255.255",
+     {"0.0.0.1/32", "0.0.0.2/31", "0.0.0.4/30", "0.0.0.8/29", "0.0.0.16/28", "0.0.0.32/27", "0.0.0.64/26", "0.0.0.128/25",
+      "0.0.1.0/24", "0.0.2.0/23", "0.0.4.0/22", "0.0.8.0/21", "0.0.16.0/20", "0.0.32.0/19", "0.0.64.0/18", "0.0.128.0/17",
+      "0.1.0.0/16", "0.2.0.0/15", "0.4.0.0/14", "0.8.0.0/13", "0.16.0.0/12", "0.32.0.0/11", "0.64.0.0/10", "0.128.0.0/9",
+      "1.0.0.0/8",  "2.0.0.0/7",  "4.0.0.0/6",  "8.0.0.0/5",  "16.0.0.0/4",  "32.0.0.0/3",  "64.0.0.0/2",  "128.0.0.0/1"}},
     {"2001:db8::", "2001:db8::ffff", {"2001:db8::/112"}},
     {"::1", "::3", {"::1/128", "::2/127"}},
   };
@@ -243,7 +284,11 @@ TEST(AdresseIp, PlageVersBlocsCouvreExactement)
 TEST(AdresseIp, FusionnerBlocs)
 {
   using TListe = std::vector<std::string>;
-  struct { std::vector<TypeBlocIp> Liste1, Liste2; TListe Resultat; } LCas[] = {
+  struct
+  {
+    std::vector<TypeBlocIp> Liste1, Liste2;
+    TListe Resultat;
+  } LCas[] = {
     {Blocs({{"10.0.0.0", 25}}), Blocs({{"10.0.0.128", 25}}), {"10.0.0.0/24"}},
     {Blocs({{"10.0.0.128", 25}}), Blocs({{"10.0.0.0", 25}}), {"10.0.0.0/24"}},
     {Blocs({{"10.0.0.0", 24}}), Blocs({{"10.0.0.64", 26}}), {"10.0.0.0/24"}},

@@ -19,14 +19,17 @@ TEST(NomEtAdresseEMail, FormeDEnTete)
   LDestinataires[gdeEnCopieCachee] = {TypeNomEtAdresseEMail::Create("", "c@x.fr")};
   LDestinataires[gdeDirect] = {TypeNomEtAdresseEMail::Create("A", "a@x.fr"), TypeNomEtAdresseEMail::Create("", "b@x.fr")};
   LDestinataires[gdeEnCopie] = {TypeNomEtAdresseEMail::Create("", "d@x.fr")};
-  EXPECT_EQ(ConcatenerListesAdressesEMail(LDestinataires),
-            (std::vector<std::string>{"\"A\" <a@x.fr>", "b@x.fr", "d@x.fr", "c@x.fr"}));
+  EXPECT_EQ(ConcatenerListesAdressesEMail(LDestinataires), (std::vector<std::string>{"\"A\" <a@x.fr>", "b@x.fr", "d@x.fr", "c@x.fr"}));
   EXPECT_EQ(EnTableauChaines(LDestinataires[gdeEnCopie]), std::vector<std::string>{"d@x.fr"});
 }
 
 TEST(OutilsAdresseMail, EstCorrectementFormee)
 {
-  struct { std::string Adresse; bool Valide; } LCas[] = {
+  struct
+  {
+    std::string Adresse;
+    bool Valide;
+  } LCas[] = {
     {"prenom.nom@ecole.fr", true},
     {"a@b.c.d", true},
     {"élève@école.fr", true},
@@ -53,13 +56,12 @@ TEST(OutilsAdresseMail, EstCorrectementFormee)
 
 TEST(OutilsAdresseMail, SontCorrectementFormees)
 {
-  struct { std::string Adresses; bool Valides; } LCas[] = {
-    {"", true},
-    {"a@b.fr ; c@d.fr", true},
-    {"a@b.fr", true},
-    {"a@b.fr;", false},
-    {"a@b.fr;;c@d.fr", false},
-    {"a@b.fr; x", false},
+  struct
+  {
+    std::string Adresses;
+    bool Valides;
+  } LCas[] = {
+    {"", true}, {"a@b.fr ; c@d.fr", true}, {"a@b.fr", true}, {"a@b.fr;", false}, {"a@b.fr;;c@d.fr", false}, {"a@b.fr; x", false},
   };
   for (const auto& c : LCas)
     EXPECT_EQ(TOutilsAdresseMail::SontCorrectementFormees(c.Adresses), c.Valides) << c.Adresses;
@@ -73,14 +75,19 @@ TEST(Telephone, ChiffresEtFormes)
   LTel.SetNumero("1234567890123");
   EXPECT_EQ(LTel.GetNumero(), "234567890123");
 
-  struct { std::string Numero, Forme; } LNumeros[] = {
-    {"0123456789", "01 23 45 67 89"}, {"123456789", "1 23 45 67 89"}, {"", ""}, {"7", "7"},
-    {"123456789012", "12 34 56 78 90 12"},
+  struct
+  {
+    std::string Numero, Forme;
+  } LNumeros[] = {
+    {"0123456789", "01 23 45 67 89"}, {"123456789", "1 23 45 67 89"}, {"", ""}, {"7", "7"}, {"123456789012", "12 34 56 78 90 12"},
   };
   for (const auto& c : LNumeros)
     EXPECT_EQ(TypeTelephone::Create("", c.Numero).NumeroFormate(), c.Forme) << c.Numero;
 
-  struct { std::string Indicatif, Forme; } LIndicatifs[] = {
+  struct
+  {
+    std::string Indicatif, Forme;
+  } LIndicatifs[] = {
     {"262", "(+ 262)"}, {"33", "(+  33)"}, {"", "(+    )"}, {"1", "(+   1)"}, {"1684", "(+ 1684)"},
   };
   for (const auto& c : LIndicatifs)
@@ -90,7 +97,11 @@ TEST(Telephone, ChiffresEtFormes)
 
 TEST(Telephone, EstValide)
 {
-  struct { std::string Numero; bool Valide; } LCas[] = {
+  struct
+  {
+    std::string Numero;
+    bool Valide;
+  } LCas[] = {
     {"0000", false}, {"", false}, {"abc", false}, {"0001", true}, {"06 12", true}, {"999999999999", true},
   };
   for (const auto& c : LCas)

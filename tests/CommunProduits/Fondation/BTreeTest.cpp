@@ -10,10 +10,7 @@ namespace
 {
 using V = std::vector<uint32_t>;
 
-V Elements(const BTreeSet& AArbre)
-{
-  return AArbre.GetItems().EnVecteur();
-}
+V Elements(const BTreeSet& AArbre) { return AArbre.GetItems().EnVecteur(); }
 
 // Checks the shape of the tree: counts, sizes, separators, parents and level chains. Returns
 // the subtree's smallest value.
@@ -233,7 +230,8 @@ TEST(BTreeSet, OrdreDonneParLeComparateur)
 
 // Random insertions and removals in nested transactions, against std::set, for small and
 // large degrees: every level of rollback must give back the exact contents.
-class BTreeSetAleatoire : public ::testing::TestWithParam<int32_t> {};
+class BTreeSetAleatoire : public ::testing::TestWithParam<int32_t>
+{};
 
 TEST_P(BTreeSetAleatoire, ContreStdSetAvecTransactions)
 {

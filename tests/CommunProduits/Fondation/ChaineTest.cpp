@@ -9,16 +9,25 @@ using TChaines = std::vector<std::string>;
 
 TEST(Chaine, DernieresPositions)
 {
-  struct { char32_t C; std::string S; int N, Attendu; } LCar[] = {
+  struct
+  {
+    char32_t C;
+    std::string S;
+    int N, Attendu;
+  } LCar[] = {
     {U'a', "abca", 0, 4}, {U'a', "abca", 3, 1}, {U'a', "abca", -1, 4}, {U'a', "abca", 9, 4},
-    {U'z', "abca", 0, 0}, {U'a', "", 0, 0}, {U'é', "éxé", 0, 3}, {U'é', "éxé", 2, 1},
+    {U'z', "abca", 0, 0}, {U'a', "", 0, 0},     {U'é', "éxé", 0, 3},   {U'é', "éxé", 2, 1},
   };
   for (const auto& c : LCar)
     EXPECT_EQ(DernierePositionCaractere(c.C, c.S, c.N), c.Attendu) << c.S << " " << c.N;
 
-  struct { std::string T, S; int N, Attendu; } LChaines[] = {
-    {"ab", "abab", 0, 3}, {"ab", "abab", 2, 1}, {"ab", "abab", 3, 3}, {"ab", "abab", 9, 3},
-    {"x", "abab", 0, 0}, {"abcde", "ab", 0, 0}, {"", "abc", 0, 4}, {"", "abc", 2, 2}, {"é", "aéé", 0, 3},
+  struct
+  {
+    std::string T, S;
+    int N, Attendu;
+  } LChaines[] = {
+    {"ab", "abab", 0, 3},  {"ab", "abab", 2, 1}, {"ab", "abab", 3, 3}, {"ab", "abab", 9, 3}, {"x", "abab", 0, 0},
+    {"abcde", "ab", 0, 0}, {"", "abc", 0, 4},    {"", "abc", 2, 2},    {"é", "aéé", 0, 3},
   };
   for (const auto& c : LChaines)
     EXPECT_EQ(DernierePositionChaine(c.T, c.S, c.N), c.Attendu) << c.T << " in " << c.S << " " << c.N;
@@ -53,7 +62,13 @@ TEST(Chaine, ExtraireEtAjouter)
 
 TEST(Chaine, DecouperChaine)
 {
-  struct { std::string S, T; int N; bool Trim; TChaines Attendu; } LCas[] = {
+  struct
+  {
+    std::string S, T;
+    int N;
+    bool Trim;
+    TChaines Attendu;
+  } LCas[] = {
     {"a,b,c", ",", 2, false, {"a", "b,c"}},
     {"a,b,c", ",", -1, false, {"a", "b", "c"}},
     {"a,b,c", ",", 0, false, {}},
@@ -104,9 +119,13 @@ TEST(Chaine, AccentsLigaturesEtNormalisation)
 // digests: any change here breaks every login.
 TEST(Chaine, NormalisationDesIdentifiants)
 {
-  struct { std::string Entree, Attendu; } LCas[] = {
+  struct
+  {
+    std::string Entree, Attendu;
+  } LCas[] = {
     {"Élève", "eleve"}, {"ÇA VA", "ca va"}, {"Straße", "straße"}, {"ŒUVRE", "œuvre"}, {"Ångström", "angstrom"},
-    {"İIıi", "iiii"}, {"Ñandú", "nandu"}, {"Øre", "øre"}, {"ΆΈΉ", "αεη"}, {"Mot2Passe!", "mot2passe!"}, {"", ""},
+    {"İIıi", "iiii"},   {"Ñandú", "nandu"}, {"Øre", "øre"},       {"ΆΈΉ", "αεη"},     {"Mot2Passe!", "mot2passe!"},
+    {"", ""},
   };
   for (const auto& c : LCas)
     EXPECT_EQ(NormaliserChainePourComparaison(c.Entree, ocNormalisationIdentifiants, true), c.Attendu) << c.Entree;
@@ -149,7 +168,12 @@ TEST(Chaine, SautsDeLigne)
 
 TEST(Chaine, CouperLignes)
 {
-  struct { std::string S, B; int W; std::string Attendu; } LCas[] = {
+  struct
+  {
+    std::string S, B;
+    int W;
+    std::string Attendu;
+  } LCas[] = {
     {"aaaa bbbb cccc", "\r\n", 6, "aaaa \r\nbbbb \r\ncccc"},
     {"abcdefgh", "\n", 3, "abc\ndef\ngh"},
     {"ab\ncd", "\n", 10, "ab\ncd"},  // short enough: kept whole even with its break
@@ -169,11 +193,28 @@ TEST(Chaine, CouperLignes)
 TEST(Chaine, DeuxPointsEtEntiers)
 {
   EXPECT_EQ(AjouterDeuxPoints("Nom"), "Nom :");
-  struct { std::string S; bool Ok; int32_t Valeur; } LCas[] = {
-    {"12", true, 12}, {"  -7", true, -7}, {"+3", true, 3}, {"$1F", true, 31}, {"x10", true, 16},
-    {"0x10", true, 16}, {"$FFFFFFFF", true, -1}, {"2147483647", true, 2147483647},
-    {"-2147483648", true, INT32_MIN}, {"2147483648", false, 0}, {"$100000000", false, 0}, {"3 ", false, 0},
-    {"", false, 0}, {"$", false, 0}, {"1a", false, 0}, {"\t1", false, 0},
+  struct
+  {
+    std::string S;
+    bool Ok;
+    int32_t Valeur;
+  } LCas[] = {
+    {"12", true, 12},
+    {"  -7", true, -7},
+    {"+3", true, 3},
+    {"$1F", true, 31},
+    {"x10", true, 16},
+    {"0x10", true, 16},
+    {"$FFFFFFFF", true, -1},
+    {"2147483647", true, 2147483647},
+    {"-2147483648", true, INT32_MIN},
+    {"2147483648", false, 0},
+    {"$100000000", false, 0},
+    {"3 ", false, 0},
+    {"", false, 0},
+    {"$", false, 0},
+    {"1a", false, 0},
+    {"\t1", false, 0},
   };
   for (const auto& c : LCas) {
     int32_t v = 0;

@@ -29,8 +29,8 @@ struct TypeExterieurTest
   bool Actif;
   uint32_t Compte;
 };
-VN_RECORD(TypeExterieurTest, VN_CHAMP(A), VN_CHAMP(B), VN_CHAMP(T), VN_CHAMP(U), VN_CHAMP(Cote), VN_CHAMP(Octets),
-          VN_CHAMP(Entiers), VN_CHAMP(Actif), VN_CHAMP(Compte));
+VN_RECORD(TypeExterieurTest, VN_CHAMP(A), VN_CHAMP(B), VN_CHAMP(T), VN_CHAMP(U), VN_CHAMP(Cote), VN_CHAMP(Octets), VN_CHAMP(Entiers),
+          VN_CHAMP(Actif), VN_CHAMP(Compte));
 
 namespace
 {
@@ -53,8 +53,8 @@ struct TypeInterieurReprTest
   std::string C;
   double D;
 };
-VN_RECORD_ATTRIBUTS(TypeInterieurReprTest, (std::make_shared<DefaultStringRepr>(&TReprInterieurTest::ClasseStatique())),
-                    VN_CHAMP(C), VN_CHAMP(D));
+VN_RECORD_ATTRIBUTS(TypeInterieurReprTest, (std::make_shared<DefaultStringRepr>(&TReprInterieurTest::ClasseStatique())), VN_CHAMP(C),
+                    VN_CHAMP(D));
 struct TypeIllisibleTest
 {
   int32_t X;
@@ -72,12 +72,17 @@ VN_RECORD(TypeAvecReprTest, VN_CHAMP(A), VN_CHAMP(B), VN_CHAMP(I));
 TEST(ChampsRTTI, ChampsImbriquesEtElementsDeTableaux)
 {
   auto LInfos = InfosChampsDe<TypeExterieurTest>();
-  const std::vector<std::string> LNoms = {
-    "A", "B", "B.C", "B.D", "T", "T[ctGauche]", "T[ctDroite]", "U", "U[0]", "U[0].C", "U[0].D", "U[1]", "U[1].C", "U[1].D",
-    "Cote", "Octets", "Entiers", "Actif", "Compte"};
+  const std::vector<std::string> LNoms = {"A",    "B",      "B.C",     "B.D",    "T",     "T[ctGauche]", "T[ctDroite]",
+                                          "U",    "U[0]",   "U[0].C",  "U[0].D", "U[1]",  "U[1].C",      "U[1].D",
+                                          "Cote", "Octets", "Entiers", "Actif",  "Compte"};
   EXPECT_EQ(LInfos->GetNomChamps(), LNoms);
 
-  struct TCas { const char* Nom; size_t Offset; const char* Parent; };
+  struct TCas
+  {
+    const char* Nom;
+    size_t Offset;
+    const char* Parent;
+  };
   const size_t LU1 = offsetof(TypeExterieurTest, U) + sizeof(TypeInterieurTest);
   const TCas LCas[] = {
     {"b.c", offsetof(TypeExterieurTest, B) + offsetof(TypeInterieurTest, C), "B"},
@@ -116,8 +121,8 @@ TEST(ChampsRTTI, ChampsImbriquesEtElementsDeTableaux)
 TEST(ChampsRTTI, ModeAPlat)
 {
   auto LInfos = CreerInfosChampsAPlat(TypeInfo<TypeExterieurTest>());
-  EXPECT_EQ(LInfos->GetNomChamps(), (std::vector<std::string>{"A", "B", "T[2]", "U[2]", "Cote", "Octets[Dyn(1)]",
-                                                              "Entiers[Dyn(4)]", "Actif", "Compte"}));
+  EXPECT_EQ(LInfos->GetNomChamps(),
+            (std::vector<std::string>{"A", "B", "T[2]", "U[2]", "Cote", "Octets[Dyn(1)]", "Entiers[Dyn(4)]", "Actif", "Compte"}));
   // Arrays of more dimensions are left out.
   TTypeInfo LDeuxDimensions = *TypeInfo<std::array<int32_t, 4>>();
   LDeuxDimensions.NombreDimensions = 2;
@@ -230,8 +235,8 @@ TEST(ComparateurChamps, TriSurPlusieursChampsDontDescendants)
   TComparateurChamps LOrdre({"Nom", "!Date"}, LInfos.get());
   EXPECT_EQ(LOrdre.ToString(), "[Nom, !Date]");
   EXPECT_EQ(LOrdre.NbChamps(), 2);
-  std::vector<TypeEleveTest> LEleves = {{"Bernard", 10, 1, {}}, {"alice", 5, 2, {}}, {"Bernard", 30, 3, {}},
-                                        {"Alice", 20, 4, {}},   {"bernard", 20, 5, {}}};
+  std::vector<TypeEleveTest> LEleves = {
+    {"Bernard", 10, 1, {}}, {"alice", 5, 2, {}}, {"Bernard", 30, 3, {}}, {"Alice", 20, 4, {}}, {"bernard", 20, 5, {}}};
   TrierFusion(LEleves, [&](const TypeEleveTest& a, const TypeEleveTest& b) { return LOrdre.ComparerArticles(&a, &b); });
   std::vector<int32_t> LRangs;
   for (const auto& e : LEleves)
@@ -260,7 +265,11 @@ TEST(ComparateurChamps, TexteSansCasseNiAccents)
 TEST(ComparateurChamps, Erreurs)
 {
   auto LInfos = InfosChampsDe<TypeEleveTest>();
-  struct TCas { const char* Cle; const char* Message; };
+  struct TCas
+  {
+    const char* Cle;
+    const char* Message;
+  };
   const TCas LCas[] = {
     {"!Absent^", "Erreur lors de la création de l'index : Champ \"Absent\" inexistant ou infos RTTI non renseignées ! : "},
     {"Notes", "Erreur lors de la création de l'index : pas de comparateur pour le champ \"Notes\""},

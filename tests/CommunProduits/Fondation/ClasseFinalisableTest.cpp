@@ -133,7 +133,4 @@ TEST_F(ClasseFinalisableTest, ListeDuThreadPrivee)
   EXPECT_EQ(TClasseFinalisable::NombreEnregistrees(cfFinalisationPrecoce), 1u);
 }
 
-TEST(ClasseFinalisable, FinaliserAbstrait)
-{
-  EXPECT_THROW(TClasseFinalisable::Finaliser(), EAbstractError);
-}
+TEST(ClasseFinalisable, FinaliserAbstrait) { EXPECT_THROW(TClasseFinalisable::Finaliser(), EAbstractError); }

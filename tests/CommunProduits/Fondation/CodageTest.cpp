@@ -8,15 +8,9 @@
 
 namespace
 {
-bool ToutDans(std::string_view ATexte, std::string_view AAlphabet)
-{
-  return ATexte.find_first_not_of(AAlphabet) == std::string_view::npos;
-}
+bool ToutDans(std::string_view ATexte, std::string_view AAlphabet) { return ATexte.find_first_not_of(AAlphabet) == std::string_view::npos; }
 
-bool Dans(char c, TypePwdChar AClasse)
-{
-  return TCustomCodage::AlphabetGeneration(AClasse).find(c) != std::string_view::npos;
-}
+bool Dans(char c, TypePwdChar AClasse) { return TCustomCodage::AlphabetGeneration(AClasse).find(c) != std::string_view::npos; }
 }  // namespace
 
 TEST(Codage, SansClasseObligatoire)
@@ -43,7 +37,8 @@ TEST(Codage, ClassesObligatoires)
     TCustomCodage::GetRandomString(2, false, {}, {tcNum, tcMaj, tcSpe});
     ADD_FAILURE();
   } catch (const EArgumentOutOfRangeException& E) {
-    EXPECT_EQ(E.Message, "Le nombre de caractères demandé (2) doit être supérieur ou égal aux nombres d'éléments obligatoires à insérer (3)");
+    EXPECT_EQ(E.Message,
+              "Le nombre de caractères demandé (2) doit être supérieur ou égal aux nombres d'éléments obligatoires à insérer (3)");
   }
   for (int i = 0; i < 20; ++i) {
     std::string LRes = TCustomCodage::GetRandomString(3, false, {}, {tcNum, tcMaj, tcSpe});
@@ -79,27 +74,25 @@ TEST(Codage, VerifierString)
 {
   TypesPwdChar LManquants;
   bool LCourt, LRepetitions, LChaines;
-  EXPECT_FALSE(TCustomCodage::VerifierString("Abc123", 8, true, {tcNum, tcMaj, tcSpe}, {}, OccurencesSansLimite,
-                                             LManquants, LCourt, LRepetitions, LChaines));
+  EXPECT_FALSE(TCustomCodage::VerifierString("Abc123", 8, true, {tcNum, tcMaj, tcSpe}, {}, OccurencesSansLimite, LManquants, LCourt,
+                                             LRepetitions, LChaines));
   EXPECT_TRUE(LCourt);
   EXPECT_FALSE(LRepetitions);
   EXPECT_EQ(LManquants, TypesPwdChar{tcSpe});
 
-  EXPECT_FALSE(TCustomCodage::VerifierString("aa", 0, true, {}, {}, OccurencesSansLimite, LManquants, LCourt,
-                                             LRepetitions, LChaines));
+  EXPECT_FALSE(TCustomCodage::VerifierString("aa", 0, true, {}, {}, OccurencesSansLimite, LManquants, LCourt, LRepetitions, LChaines));
   EXPECT_TRUE(LRepetitions);
-  EXPECT_FALSE(TCustomCodage::VerifierString("ÉcoleX", 0, false, {}, {"écolex", "autre"}, OccurencesSansLimite,
-                                             LManquants, LCourt, LRepetitions, LChaines));
+  EXPECT_FALSE(TCustomCodage::VerifierString("ÉcoleX", 0, false, {}, {"écolex", "autre"}, OccurencesSansLimite, LManquants, LCourt,
+                                             LRepetitions, LChaines));
   EXPECT_TRUE(LChaines);
   EXPECT_FALSE(LRepetitions);
 
   TypeOccurences LMax = OccurencesSansLimite;
   LMax[tcNum] = 2;
-  EXPECT_FALSE(TCustomCodage::VerifierString("a123", 0, false, {tcMin}, {}, LMax, LManquants, LCourt, LRepetitions,
-                                             LChaines));
+  EXPECT_FALSE(TCustomCodage::VerifierString("a123", 0, false, {tcMin}, {}, LMax, LManquants, LCourt, LRepetitions, LChaines));
   EXPECT_EQ(LManquants, TypesPwdChar{tcNum});
   // non-ASCII letters count as special characters
-  EXPECT_TRUE(TCustomCodage::VerifierString("Mot2pasé", 8, true, {tcNum, tcMaj, tcMin, tcLet, tcSpe}, {"motdepasse"},
-                                            OccurencesSansLimite, LManquants, LCourt, LRepetitions, LChaines));
+  EXPECT_TRUE(TCustomCodage::VerifierString("Mot2pasé", 8, true, {tcNum, tcMaj, tcMin, tcLet, tcSpe}, {"motdepasse"}, OccurencesSansLimite,
+                                            LManquants, LCourt, LRepetitions, LChaines));
   EXPECT_TRUE(LManquants.EstVide());
 }

@@ -43,7 +43,11 @@ VN_RECORD_ATTRIBUTS(TypeEntierInverse, (std::make_shared<DefaultComparer>(&DeclC
 
 TEST(Comparateurs, DefautsParGenreEtTaille)
 {
-  struct TCas { TTypeInfo Info; TFonctionComparaison Attendu; };
+  struct TCas
+  {
+    TTypeInfo Info;
+    TFonctionComparaison Attendu;
+  };
   const TCas LCas[] = {
     {Descripteur(tkInteger, 4), &TBaseComparer::ComparerInteger},
     {Descripteur(tkInteger, 4, otULong), &TBaseComparer::ComparerCardinal},
@@ -87,13 +91,22 @@ TEST(Comparateurs, DefautsParGenreEtTaille)
 
 TEST(Comparateurs, TypesEnregistresEtAttributs)
 {
-  struct TCas { const TTypeInfo* Info; TFonctionComparaison Attendu; };
+  struct TCas
+  {
+    const TTypeInfo* Info;
+    TFonctionComparaison Attendu;
+  };
   const TCas LCas[] = {
-    {TypeInfo<uint32_t>(), &TBaseComparer::ComparerCardinal}, {TTypeInfoDateTime::Get(), &TBaseComparer::ComparerDate},
-    {TypeInfo<bool>(), &TBaseComparer::ComparerBoolean},      {TypeInfo<int32_t>(), &TBaseComparer::ComparerInteger},
-    {TypeInfo<double>(), &TBaseComparer::ComparerDouble},     {TypeInfo<uint16_t>(), &TBaseComparer::ComparerWord},
-    {TypeInfo<char16_t>(), &TBaseComparer::ComparerChar},     {TypeInfo<char>(), &TBaseComparer::ComparerAnsiChar},
-    {TypeInfo<int64_t>(), &TBaseComparer::ComparerInt64},     {TypeInfo<TGUID>(), &TBaseComparer::ComparerTGUID},
+    {TypeInfo<uint32_t>(), &TBaseComparer::ComparerCardinal},
+    {TTypeInfoDateTime::Get(), &TBaseComparer::ComparerDate},
+    {TypeInfo<bool>(), &TBaseComparer::ComparerBoolean},
+    {TypeInfo<int32_t>(), &TBaseComparer::ComparerInteger},
+    {TypeInfo<double>(), &TBaseComparer::ComparerDouble},
+    {TypeInfo<uint16_t>(), &TBaseComparer::ComparerWord},
+    {TypeInfo<char16_t>(), &TBaseComparer::ComparerChar},
+    {TypeInfo<char>(), &TBaseComparer::ComparerAnsiChar},
+    {TypeInfo<int64_t>(), &TBaseComparer::ComparerInt64},
+    {TypeInfo<TGUID>(), &TBaseComparer::ComparerTGUID},
     {TypeInfo<TypeCouleurComparateurs>(), &TBaseComparer::ComparerByte},
     {TypeInfo<uint64_t>(), nullptr},
   };
@@ -178,7 +191,11 @@ TEST(Comparateurs, AidesTypees)
   EXPECT_TRUE(ComparerTableauOctets({1, 9}, {1, 3}, r));
   EXPECT_EQ(r, 6);
 
-  struct TVersions { std::vector<uint32_t> A, B; int32_t Attendu; };
+  struct TVersions
+  {
+    std::vector<uint32_t> A, B;
+    int32_t Attendu;
+  };
   const TVersions LVersions[] = {{{1, 2}, {1, 10}, -1}, {{2}, {1, 99}, 1}, {{1, 2}, {1, 2, 0}, -1}, {{3, 1}, {3, 1}, 0}};
   for (const TVersions& v : LVersions) {
     ComparerTableauCardinaux(v.A, v.B, r);
@@ -293,8 +310,8 @@ struct TypeHeureTest
 {
   int32_t Heures;
 };
-VN_RECORD_ATTRIBUTS(TypeHeureTest, (std::make_shared<DefaultStringRepr>(&TReprHeureTest::ClasseStatique()),
-                                    std::make_shared<DeclNomOptions>("Horaires")),
+VN_RECORD_ATTRIBUTS(TypeHeureTest,
+                    (std::make_shared<DefaultStringRepr>(&TReprHeureTest::ClasseStatique()), std::make_shared<DeclNomOptions>("Horaires")),
                     VN_CHAMP(Heures, std::make_shared<DeclOption>("Heure d'ouverture")));
 
 TEST(FormesTexte, AttributsDeTypeEtOptions)

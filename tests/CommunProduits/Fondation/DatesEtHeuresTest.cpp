@@ -31,12 +31,16 @@ TFormatSettings ReglagesMoisDAbord()
 
 TEST(Numerotations, Styles)
 {
-  const struct { int32_t Valeur; TypeNumerotation Style; const char* Attendu; } LCas[] = {
-    {0, nABC, ""}, {1, nABC, "A"}, {26, nABC, "Z"}, {27, nABC, "AA"}, {52, nABC, "AZ"}, {703, nABC, "AAA"},
-    {65536 + 1, nABC, "A"},  // modulo 65536
-    {0, NRoman, ""}, {4, NRoman, "IV"}, {9, NRoman, "IX"}, {40, NRoman, "XL"}, {994, NRoman, "CMXCIV"},
-    {999, NRoman, "CMXCIX"}, {1000, NRoman, ""}, {-3, NRoman, ""},
-    {-12, n123, "-12"}, {345, n123, "345"},
+  const struct
+  {
+    int32_t Valeur;
+    TypeNumerotation Style;
+    const char* Attendu;
+  } LCas[] = {
+    {0, nABC, ""},           {1, nABC, "A"},         {26, nABC, "Z"},   {27, nABC, "AA"},   {52, nABC, "AZ"},
+    {703, nABC, "AAA"},      {65536 + 1, nABC, "A"},  // modulo 65536
+    {0, NRoman, ""},         {4, NRoman, "IV"},      {9, NRoman, "IX"}, {40, NRoman, "XL"}, {994, NRoman, "CMXCIV"},
+    {999, NRoman, "CMXCIX"}, {1000, NRoman, ""},     {-3, NRoman, ""},  {-12, n123, "-12"}, {345, n123, "345"},
   };
   for (const auto& LUnCas : LCas)
     EXPECT_EQ(TNumerotation::IntToTypeNumerotation(LUnCas.Valeur, LUnCas.Style), LUnCas.Attendu) << LUnCas.Valeur;
@@ -57,7 +61,10 @@ TEST(Times, HeuresEnCentiemesEtMinutes)
   EXPECT_EQ(TCustomTime::MinuteToString(60000, true), "1 000h00");
   EXPECT_EQ(TCustomTime::MinuteToString(1234567 * 60 + 5, true), "1 234 567h05");
 
-  const struct { int32_t Minutes, Centiemes; } LCas[] = {{1, 2}, {2, 3}, {3, 5}, {30, 50}, {59, 98}, {-1, -2}, {0, 0}, {61, 102}};
+  const struct
+  {
+    int32_t Minutes, Centiemes;
+  } LCas[] = {{1, 2}, {2, 3}, {3, 5}, {30, 50}, {59, 98}, {-1, -2}, {0, 0}, {61, 102}};
   for (const auto& LUnCas : LCas)
     EXPECT_EQ(TCustomTime::MinuteToCentihour(LUnCas.Minutes), LUnCas.Centiemes) << LUnCas.Minutes;
 
@@ -88,18 +95,22 @@ TEST(DateFormat, FormatsSelonLaLangue)
 
 TEST(DateFormat, DecompositionDeLaSaisie)
 {
-  const struct { const char* Texte; bool Lu; uint16_t Annee, Mois, Jour; } LCas[] = {
+  const struct
+  {
+    const char* Texte;
+    bool Lu;
+    uint16_t Annee, Mois, Jour;
+  } LCas[] = {
     {"12/3", true, 0, 3, 12},
     {"12/03/2024", true, 2024, 3, 12},
     {"40/15/2024", true, 2024, 12, 31},
     {"5", true, 0, 0, 5},
-    {"5/x/2024", true, 0, 0, 5},     // an unreadable second part stops the reading
+    {"5/x/2024", true, 0, 0, 5},  // an unreadable second part stops the reading
     {"0/3", false, 0, 0, 0},
     {"", false, 0, 0, 0},
     {"abc", false, 0, 0, 0},
   };
-  for (const auto& LUnCas : LCas)
-  {
+  for (const auto& LUnCas : LCas) {
     uint16_t LAnnee = 99, LMois = 99, LJour = 99;
     ASSERT_EQ(DecomposerDateSaisie(LUnCas.Texte, LAnnee, LMois, LJour), LUnCas.Lu) << LUnCas.Texte;
     if (!LUnCas.Lu)
@@ -121,7 +132,11 @@ TEST(DateFormat, DecompositionDeLaSaisie)
 TEST(DateFormat, TextesDeDatesEtDePeriodes)
 {
   const TDateTime LLundi = Date(2024, 3, 11, 8, 30);
-  const struct { TypeDateTimeFormat Options; const char* Attendu; } LCas[] = {
+  const struct
+  {
+    TypeDateTimeFormat Options;
+    const char* Attendu;
+  } LCas[] = {
     {{}, "11/03"},
     {{dfAnnee4Digits}, "11/03/2024"},
     {{dfAnnee2Digits}, "11/03/24"},

@@ -110,8 +110,7 @@ TEST(DictionnaireExtensions, ObjetQuiNImplementePasSonGuid)
 TEST(SingletonDictionnaireExtensions, RecreeApresFinalisation)
 {
   int LDetruits = 0;
-  TSingletonDictionnaireExtensions::AjouterExtensions({IServiceA::IID},
-                                                      IPtr<IInterface>(InterfaceDeBase(Creer<TService>(&LDetruits))));
+  TSingletonDictionnaireExtensions::AjouterExtensions({IServiceA::IID}, IPtr<IInterface>(InterfaceDeBase(Creer<TService>(&LDetruits))));
   EXPECT_EQ(TSingletonDictionnaireExtensions::Get<IServiceA>()->A(), 12);
   TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
   EXPECT_EQ(LDetruits, 1);  // finalisation released the services

@@ -74,10 +74,7 @@ TEST(TDictionnaireObjetParClasse, ClasseNonRecensee)
 
 namespace
 {
-bool EstOuvert(int AFd)
-{
-  return fcntl(AFd, F_GETFD) != -1;
-}
+bool EstOuvert(int AFd) { return fcntl(AFd, F_GETFD) != -1; }
 }  // namespace
 
 TEST(TObjHandle, FermeLeHandleTenu)
@@ -101,9 +98,15 @@ TEST(TObjHandle, FermeLeHandleTenu)
 TEST(TFabriqueurAdresseCollection, DecoupageDesAdresses)
 {
   using L = std::vector<std::string>;
-  struct { const char* Adresse; L Parties; } LCas[] = {
-    {"", {}}, {"Fiche", {"Fiche"}}, {"Fiche.Panneau.Bouton", {"Fiche", "Panneau", "Bouton"}},
-    {"a..b", {"a", "", "b"}}, {".a.", {"", "a", ""}}};
+  struct
+  {
+    const char* Adresse;
+    L Parties;
+  } LCas[] = {{"", {}},
+              {"Fiche", {"Fiche"}},
+              {"Fiche.Panneau.Bouton", {"Fiche", "Panneau", "Bouton"}},
+              {"a..b", {"a", "", "b"}},
+              {".a.", {"", "a", ""}}};
   for (auto& c : LCas)
     EXPECT_EQ(TFabriqueurAdresseCollection::SplitAdresse(c.Adresse), c.Parties) << c.Adresse;
 }

@@ -47,11 +47,14 @@ TEST(Duree, UnitesEtDivisions)
 
 TEST(Duree, MinutesEtCentiemesDHeure)
 {
-  const struct { double Minutes; double Centiemes; } LCas[] = {
+  const struct
+  {
+    double Minutes;
+    double Centiemes;
+  } LCas[] = {
     {0, 0}, {1, 2}, {2, 3}, {3, 5}, {45, 75}, {61, 102}, {-1, -2}, {-2, -3}, {-3, -5}, {600, 1000}, {0.25, 0.25}, {1.5, 2.5},
   };
-  for (const auto& LUnCas : LCas)
-  {
+  for (const auto& LUnCas : LCas) {
     const double LCentiemes = ConvertirMinutesEnCentiemes(LUnCas.Minutes * Minute);
     EXPECT_NEAR(LCentiemes * 2400, LUnCas.Centiemes, 1e-9) << LUnCas.Minutes;
     EXPECT_NEAR(ConvertirCentiemesEnMinutes(LCentiemes) * 1440, LUnCas.Minutes, 1e-9) << LUnCas.Minutes;
@@ -66,12 +69,27 @@ TEST(Duree, MinutesEtCentiemesDHeure)
 
 TEST(Mathematique, ArrondisAvecMode)
 {
-  const struct { double Valeur; TRoundingMode Mode; int32_t Attendu; } LCas[] = {
-    {2.5, rmNearest, 3}, {-2.5, rmNearest, -2}, {2.4, rmNearest, 2},
-    {2.9999999999999996, rmDown, 3}, {2.7, rmDown, 2}, {-2.2, rmDown, -3},
-    {2.2, rmUp, 3}, {3.0000000000000004, rmUp, 3}, {-2.7, rmUp, -2},
-    {2.7, rmTruncate, 2}, {-2.7, rmTruncate, -2}, {-2.9999999999999996, rmTruncate, -3},
-    {1e10, rmNearest, 2147483647}, {-1e10, rmNearest, -2147483647}, {-2147483648.0, rmDown, -2147483647},
+  const struct
+  {
+    double Valeur;
+    TRoundingMode Mode;
+    int32_t Attendu;
+  } LCas[] = {
+    {2.5, rmNearest, 3},
+    {-2.5, rmNearest, -2},
+    {2.4, rmNearest, 2},
+    {2.9999999999999996, rmDown, 3},
+    {2.7, rmDown, 2},
+    {-2.2, rmDown, -3},
+    {2.2, rmUp, 3},
+    {3.0000000000000004, rmUp, 3},
+    {-2.7, rmUp, -2},
+    {2.7, rmTruncate, 2},
+    {-2.7, rmTruncate, -2},
+    {-2.9999999999999996, rmTruncate, -3},
+    {1e10, rmNearest, 2147483647},
+    {-1e10, rmNearest, -2147483647},
+    {-2147483648.0, rmDown, -2147483647},
   };
   for (const auto& LUnCas : LCas)
     EXPECT_EQ(TMethodesMathematique::DoubleEnEntier(LUnCas.Valeur, LUnCas.Mode), LUnCas.Attendu)
@@ -98,7 +116,11 @@ TEST(Mathematique, SommesDeControle)
 
 TEST(Domaine, TexteEtOrdre)
 {
-  const struct { TypeDomaine Domaine; const char* Texte; } LCas[] = {
+  const struct
+  {
+    TypeDomaine Domaine;
+    const char* Texte;
+  } LCas[] = {
     {Domaine({}), "[]"},
     {Domaine({1, 2, 3, 5, 10, 11}), "[1..3,5,10..11]"},
     {Domaine({4, 5}), "[4..5]"},

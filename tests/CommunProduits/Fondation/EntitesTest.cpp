@@ -8,10 +8,7 @@
 
 namespace
 {
-const TEntitesHtml& Html()
-{
-  return TEntitesHtmlParDefaut::GetEntitesHtml();
-}
+const TEntitesHtml& Html() { return TEntitesHtmlParDefaut::GetEntitesHtml(); }
 
 std::string MessageDe(const std::function<void()>& AAction)
 {
@@ -56,10 +53,26 @@ TEST(EntiteSgml, Tables)
     LNoms += Html().ChercherEntiteParCaractere(c)->EntiteNommee() != "&#" + std::to_string(c) + ";";
   EXPECT_EQ(LNoms, 252u);
 
-  struct { std::string Nom; bool Trouve; uint32_t Code; } LCas[] = {
-    {"#65", true, 65}, {"#x41", true, 65}, {"#X41", true, 65}, {"#0x41", true, 65}, {"#$41", true, 65},
-    {"#  65", true, 65}, {"#4294967295", true, 4294967295u}, {"#4294967296", false, 0}, {"#-1", false, 0},
-    {"#", false, 0}, {"#6a", false, 0}, {"amp", true, 38}, {"EACUTE", false, 0}, {"", false, 0},
+  struct
+  {
+    std::string Nom;
+    bool Trouve;
+    uint32_t Code;
+  } LCas[] = {
+    {"#65", true, 65},
+    {"#x41", true, 65},
+    {"#X41", true, 65},
+    {"#0x41", true, 65},
+    {"#$41", true, 65},
+    {"#  65", true, 65},
+    {"#4294967295", true, 4294967295u},
+    {"#4294967296", false, 0},
+    {"#-1", false, 0},
+    {"#", false, 0},
+    {"#6a", false, 0},
+    {"amp", true, 38},
+    {"EACUTE", false, 0},
+    {"", false, 0},
   };
   for (const auto& c : LCas) {
     IPtr<IEntiteSgml> LEntite;
@@ -93,7 +106,12 @@ TEST(EntiteSgml, TablePartageeRefaiteApresFinalisation)
 
 TEST(FragmentSgml, EchapperEtDesechapper)
 {
-  struct { std::string Texte; bool Guillemets; std::string Echappe; } LCas[] = {
+  struct
+  {
+    std::string Texte;
+    bool Guillemets;
+    std::string Echappe;
+  } LCas[] = {
     {"a<b & c", false, "a&lt;b &amp; c"},
     {"\"x\" 'y'", false, "\"x\" 'y'"},
     {"\"x\" 'y'", true, "&quot;x&quot; 'y'"},
@@ -109,7 +127,12 @@ TEST(FragmentSgml, EchapperEtDesechapper)
 
 TEST(FragmentSgml, DecoderEntites)
 {
-  struct { std::string Texte; bool NonAscii; std::string Attendu; } LCas[] = {
+  struct
+  {
+    std::string Texte;
+    bool NonAscii;
+    std::string Attendu;
+  } LCas[] = {
     {"sans esperluette", false, "sans esperluette"},
     {"&eacute;t&eacute;", false, "été"},
     {"&#x41;&#66;", false, "AB"},
@@ -130,8 +153,7 @@ TEST(FragmentSgml, DecoderEntites)
   for (const auto& c : LCas)
     EXPECT_EQ(DecoderEntites(c.Texte, Html(), c.NonAscii), c.Attendu) << c.Texte;
   EXPECT_EQ(MessageDe([] { DecoderEntites("&EACUTE;", Html(), false); }), "L'entité 'EACUTE' est inconnue");
-  EXPECT_EQ(MessageDe([] { DecoderEntites("&#99999999999;", Html(), false); }),
-            "L'entité '#99999999999' est inconnue");
+  EXPECT_EQ(MessageDe([] { DecoderEntites("&#99999999999;", Html(), false); }), "L'entité '#99999999999' est inconnue");
   TEntitesXml LXml;
   EXPECT_EQ(DecoderEntites("&apos;&lt;", LXml, false), "'<");
   EXPECT_THROW(DecoderEntites("&eacute;", LXml, false), Exception);
@@ -150,7 +172,12 @@ TEST(FragmentSgml, EncoderCaracteresNonRepresentables)
 
 TEST(FragmentSgml, SupprimerBalises)
 {
-  struct { std::string Html; bool Compacter; std::string Attendu; } LCas[] = {
+  struct
+  {
+    std::string Html;
+    bool Compacter;
+    std::string Attendu;
+  } LCas[] = {
     {"<p>Bonjour <b>vous</b></p>", false, " Bonjour  vous  "},
     {"<p>Bonjour <b>vous</b></p>", true, "Bonjour vous"},
     {"a    b", true, "a  b"},  // one pass halves four spaces into two

@@ -13,10 +13,7 @@ const char* const MetadonneesEssai = R"(<?xml version="1.0"?>
   <Autre xmlns=""><EntityDescriptor entityID="sans espace"/></Autre>
 </EntitiesDescriptor>)";
 
-TDocumentDom DocumentEssai()
-{
-  return TDocumentDom(LireXmlTexte(MetadonneesEssai));
-}
+TDocumentDom DocumentEssai() { return TDocumentDom(LireXmlTexte(MetadonneesEssai)); }
 }  // namespace
 
 TEST(ExtensionsMsxml, SelectionParPrefixesDeclares)
@@ -50,8 +47,7 @@ TEST(ExtensionsMsxml, DeclarationsLues)
     {"xmlns='defaut' xmlns:a='u1'", {{"a", "u1"}}},
     {"xmlns:a='u1' xmlns:a='u2'", {{"a", "u2"}}},
   };
-  for (const TCas& C : LCas)
-  {
+  for (const TCas& C : LCas) {
     SCOPED_TRACE(C.Valeur);
     std::vector<std::pair<std::string, std::string>> LLu;
     for (const TEspaceNomsXml& E : LireDeclarationsEspacesNoms(C.Valeur))
@@ -64,17 +60,13 @@ TEST(ExtensionsMsxml, DeclarationsIncorrectesRefuseesSansRienChanger)
 {
   TDocumentDom LDoc = DocumentEssai();
   LDoc.SetSelectionNamespaces("xmlns:md='urn:oasis:names:tc:SAML:2.0:metadata'");
-  for (const char* LValeur : {"md='u'", "xmlns:a=u", "xmlns:a='u", "xmlns:='u'", "xmlns:a='u'xmlns:b='v'",
-                              "xmlns:a:b='u'", "xmlns:a=''", "xmlnsa='u'"})
-  {
+  for (const char* LValeur :
+       {"md='u'", "xmlns:a=u", "xmlns:a='u", "xmlns:='u'", "xmlns:a='u'xmlns:b='v'", "xmlns:a:b='u'", "xmlns:a=''", "xmlnsa='u'"}) {
     SCOPED_TRACE(LValeur);
-    try
-    {
+    try {
       LDoc.SetSelectionNamespaces(LValeur);
       ADD_FAILURE() << "accepté";
-    }
-    catch (const EErreurXml& E)
-    {
+    } catch (const EErreurXml& E) {
       EXPECT_NE(E.Message.find("espaces de noms incorrectes"), std::string::npos) << E.Message;
     }
   }

@@ -93,12 +93,17 @@ TEST_F(ExtractionZip, ExtractionNeSortJamaisDuDossier)
   ASSERT_TRUE(CreerDossierSiAbsent(Chemin("cible")));
   ASSERT_EQ(symlink(FDossier.c_str(), Chemin("cible/dehors").c_str()), 0);
   const std::vector<std::tuple<std::string, std::string, uint16_t, uint32_t>> LCas = {
-    {"../x.txt", "x", 0, faArchive},          {"..\\x.txt", "x", 0, faArchive},
-    {"\\x.txt", "x", 0, faArchive},           {"/x.txt", "x", 0, faArchive},
-    {"C:\\x.txt", "x", 0, faArchive},         {"a/../../x.txt", "x", 0, faArchive},
-    {"dehors/x.txt", "x", 0, faArchive},      {"lien", "../..", 0, faSymLink},
-    {"lien", "/etc", 0, faSymLink},           {"sous/lien", "../../x.txt", 0, faSymLink},
-    {"point", ".", 0, faSymLink},             // inside: allowed...
+    {"../x.txt", "x", 0, faArchive},
+    {"..\\x.txt", "x", 0, faArchive},
+    {"\\x.txt", "x", 0, faArchive},
+    {"/x.txt", "x", 0, faArchive},
+    {"C:\\x.txt", "x", 0, faArchive},
+    {"a/../../x.txt", "x", 0, faArchive},
+    {"dehors/x.txt", "x", 0, faArchive},
+    {"lien", "../..", 0, faSymLink},
+    {"lien", "/etc", 0, faSymLink},
+    {"sous/lien", "../../x.txt", 0, faSymLink},
+    {"point", ".", 0, faSymLink},  // inside: allowed...
     {"point/lien", "../x.txt", 0, faSymLink},  // ...but a climb through it is not
   };
   EcrireArchive(Chemin("mal.zip"), LCas);
@@ -120,10 +125,11 @@ TEST_F(ExtractionZip, ExtractionNeSortJamaisDuDossier)
 
 TEST_F(ExtractionZip, EntreesDosEtUnixNomsImposesEtSousDossiers)
 {
-  EcrireArchive(Chemin("a.zip"), {{"d/e/f.txt", "fff", 0, faArchive | faReadOnly},
-                                  {"unix-dossier", "u", 3, 0x10 | (040755u << 16)},
-                                  {"dos-dossier", "", 0, faDirectory},
-                                  {"lien-dedans", "d/e/f.txt", 0, faSymLink}});
+  EcrireArchive(Chemin("a.zip"),
+                {{"d/e/f.txt", "fff", 0, faArchive | faReadOnly},
+                 {"unix-dossier", "u", 3, 0x10 | (040755u << 16)},
+                 {"dos-dossier", "", 0, faDirectory},
+                 {"lien-dedans", "d/e/f.txt", 0, faSymLink}});
   TVnZipFile LZip;
   LZip.Open(Chemin("a.zip"), zmRead);
   LZip.Extract(0, Chemin("plat"), false, "");
@@ -137,7 +143,8 @@ TEST_F(ExtractionZip, EntreesDosEtUnixNomsImposesEtSousDossiers)
   EXPECT_EQ(Lire("arbre/d/e/f.txt"), "fff");
   EXPECT_EQ(Lire("impose/autre/nom.txt"), "fff");
   EXPECT_EQ(Lire("arbre/unix-dossier"), "u");  // a Unix host's bits are not Windows attributes
-  struct stat L {};
+  struct stat L
+  {};
   ASSERT_EQ(lstat(Chemin("arbre/d/e/f.txt").c_str(), &L), 0);
   EXPECT_EQ(L.st_mode & 0222, 0u);
   ASSERT_EQ(lstat(Chemin("arbre/dos-dossier").c_str(), &L), 0);
@@ -271,10 +278,14 @@ struct TEcrivainBits
   }
   void Litteral(uint32_t S)  // fixed code
   {
-    if (S < 144) Code(0x30 + S, 8);
-    else if (S < 256) Code(0x190 + S - 144, 9);
-    else if (S < 280) Code(S - 256, 7);
-    else Code(0xC0 + S - 280, 8);
+    if (S < 144)
+      Code(0x30 + S, 8);
+    else if (S < 256)
+      Code(0x190 + S - 144, 9);
+    else if (S < 280)
+      Code(S - 256, 7);
+    else
+      Code(0xC0 + S - 280, 8);
   }
   void Fin()
   {
@@ -304,8 +315,10 @@ TEST_F(ExtractionZip, Deflate64FenetreLongueursEtDistances)
   W.Bits(0, 1);  // stored block
   W.Bits(0, 2);
   W.Fin();
-  W.Octets.push_back(50000 & 0xFF); W.Octets.push_back(50000 >> 8);
-  W.Octets.push_back(static_cast<uint8_t>(~50000 & 0xFF)); W.Octets.push_back(static_cast<uint8_t>((~50000 >> 8) & 0xFF));
+  W.Octets.push_back(50000 & 0xFF);
+  W.Octets.push_back(50000 >> 8);
+  W.Octets.push_back(static_cast<uint8_t>(~50000 & 0xFF));
+  W.Octets.push_back(static_cast<uint8_t>((~50000 >> 8) & 0xFF));
   W.Octets.insert(W.Octets.end(), LDebut.begin(), LDebut.end());
   W.Tampon = 0;
   W.Nombre = 0;
@@ -313,7 +326,7 @@ TEST_F(ExtractionZip, Deflate64FenetreLongueursEtDistances)
   W.Bits(1, 2);
   W.Litteral(285);  // length 3 + 1000
   W.Bits(1000, 16);
-  W.Code(30, 5);    // distance 32769 + 100
+  W.Code(30, 5);  // distance 32769 + 100
   W.Bits(100, 14);
   W.Litteral(285);  // length 3 + 20000, distance 49153 + 5
   W.Bits(20000, 16);
@@ -359,9 +372,9 @@ TEST_F(ExtractionZip, Deflate64FenetreLongueursEtDistances)
     LZip.Close();
   }
   TBytes O = LArchive.Octets();
-  O[8] = 9;                                   // local method
-  O[O.size() - 22 - 49 + 10] = 9;             // central method
-  for (int I = 0; I < 4; ++I) {               // CRC and size of the decompressed data
+  O[8] = 9;  // local method
+  O[O.size() - 22 - 49 + 10] = 9;  // central method
+  for (int I = 0; I < 4; ++I) {  // CRC and size of the decompressed data
     O[14 + I] = O[O.size() - 22 - 49 + 16 + I] = static_cast<uint8_t>(H.CRC32 >> (8 * I));
     O[22 + I] = O[O.size() - 22 - 49 + 24 + I] = static_cast<uint8_t>(LAttendu.size() >> (8 * I));
   }

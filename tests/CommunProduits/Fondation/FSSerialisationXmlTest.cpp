@@ -102,13 +102,10 @@ TEST_F(FSSerialisationXml, NomInconnuOuInterfaceAbsente)
 {
   xmlNode* LElement = AjouterElement(FRacine, "Evenement");
   PoserAttribut(LElement, AttributMetaInfo, "TClasseAbsente");
-  try
-  {
+  try {
     TFSSerialisationXml::DeserialiserDepuisXml(LElement);
     ADD_FAILURE() << "lu";
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "Meta info inconnue TClasseAbsente");
   }
 

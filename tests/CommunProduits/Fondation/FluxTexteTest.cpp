@@ -12,8 +12,7 @@ using TOctets = std::vector<uint8_t>;
 
 namespace
 {
-std::string Lire(const TOctets& AOctets, const TEncoding* ADefaut, const TEncoding** AEncodage = nullptr,
-                 int32_t* ANombre = nullptr)
+std::string Lire(const TOctets& AOctets, const TEncoding* ADefaut, const TEncoding** AEncodage = nullptr, int32_t* ANombre = nullptr)
 {
   TFluxMemoireTexte LFlux(AOctets);
   LFlux.SetPosition(static_cast<int64_t>(AOctets.size()));  // reading starts from 0 wherever the stream is
@@ -33,8 +32,7 @@ protected:
   void SetUp() override
   {
     FDossier = std::filesystem::temp_directory_path() /
-               ("fluxtexte_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+      ("fluxtexte_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(FDossier);
   }
   void TearDown() override { std::filesystem::remove_all(FDossier); }
@@ -47,7 +45,12 @@ TEST(Encodage, AllerRetour)
 {
   std::unique_ptr<TEncoding> L1252 = TEncoding::GetEncoding(1252);
   std::unique_ptr<TEncoding> L437 = TEncoding::GetEncoding(437);
-  struct { const TEncoding* Encodage; std::string Texte; TOctets Octets; } LCas[] = {
+  struct
+  {
+    const TEncoding* Encodage;
+    std::string Texte;
+    TOctets Octets;
+  } LCas[] = {
     {&TEncoding::UTF8(), "é", {0xC3, 0xA9}},
     {&TEncoding::Unicode(), "é\U0001F600", {0xE9, 0x00, 0x3D, 0xD8, 0x00, 0xDE}},
     {&TEncoding::BigEndianUnicode(), "é", {0x00, 0xE9}},
@@ -71,8 +74,12 @@ TEST(Encodage, CaracteresNonRepresentablesEtOctetsInvalides)
   EXPECT_EQ(TEncoding::GetEncoding(1252)->GetBytes("ŵ中"), (TOctets{'w', '?'}));
   EXPECT_EQ(TEncoding::UTF8().GetString(TOctets{'a', 0xFF}), "a\uFFFD");
   EXPECT_EQ(TEncoding::Unicode().GetString(TOctets{'a', 0, 'b'}), "a\uFFFD");
-  EXPECT_EQ(TEncoding::Unicode().GetString(TOctets{0x00, 0xD8, 'b', 0}), "\uFFFD" "b");
-  EXPECT_EQ(TEncoding::ASCII().GetString(TOctets{'a', 0x80, 'b'}), "a\uFFFD" "b");
+  EXPECT_EQ(TEncoding::Unicode().GetString(TOctets{0x00, 0xD8, 'b', 0}),
+            "\uFFFD"
+            "b");
+  EXPECT_EQ(TEncoding::ASCII().GetString(TOctets{'a', 0x80, 'b'}),
+            "a\uFFFD"
+            "b");
   EXPECT_EQ(TEncoding::GetEncoding(932)->GetString(TOctets{0x82}), "\uFFFD");  // lead byte alone
 }
 
@@ -136,9 +143,17 @@ TEST(EncodageSetOf, Encoder)
   };
   TypeSetOfOctets LPlein;
   LPlein.fill(0xFF);
-  struct { TypeSetOfOctets Set; std::string Texte; } LCas[] = {
-    {LSet({1, 3, 4, 5, 9}), "[1,3..5,9]"}, {LSet({255}), "[255]"}, {LSet({0, 1, 254, 255}), "[0..1,254..255]"},
-    {LSet({}), "[]"}, {LPlein, "[0..255]"}, {LSet({7, 8}), "[7..8]"},
+  struct
+  {
+    TypeSetOfOctets Set;
+    std::string Texte;
+  } LCas[] = {
+    {LSet({1, 3, 4, 5, 9}), "[1,3..5,9]"},
+    {LSet({255}), "[255]"},
+    {LSet({0, 1, 254, 255}), "[0..1,254..255]"},
+    {LSet({}), "[]"},
+    {LPlein, "[0..255]"},
+    {LSet({7, 8}), "[7..8]"},
   };
   for (const auto& c : LCas) {
     std::string LTexte;
@@ -159,7 +174,12 @@ TEST(EncodageSetOf, Decoder)
         LRes.push_back(n);
     return LRes;
   };
-  struct { std::string Texte; bool Valide; std::vector<int> Nombres; } LCas[] = {
+  struct
+  {
+    std::string Texte;
+    bool Valide;
+    std::vector<int> Nombres;
+  } LCas[] = {
     {" [ 1 , 3.. 5 ] ", true, {1, 3, 4, 5}},
     {"[3 ..5]", false, {}},
     {"[5..3]", true, {}},

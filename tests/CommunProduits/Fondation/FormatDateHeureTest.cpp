@@ -7,8 +7,7 @@
 
 namespace
 {
-TDateTime Date(int32_t AAnnee, int32_t AMois, int32_t AJour, int32_t AHeure = 0, int32_t AMinute = 0,
-               int32_t ASeconde = 0, int32_t AMs = 0)
+TDateTime Date(int32_t AAnnee, int32_t AMois, int32_t AJour, int32_t AHeure = 0, int32_t AMinute = 0, int32_t ASeconde = 0, int32_t AMs = 0)
 {
   TDateTime LDate = 0;
   EXPECT_TRUE(TryEncodeDate(AAnnee, AMois, AJour, LDate));
@@ -26,7 +25,7 @@ TEST(FormatDateHeure, DatesDuCalendrier)
   EXPECT_FALSE(TryEncodeDate(1900, 2, 29, LDate));
   EXPECT_FALSE(TryEncodeDate(2023, 13, 1, LDate));
   EXPECT_EQ(DayOfWeek(Date(2024, 3, 11)), 2);  // a Monday
-  EXPECT_EQ(DayOfWeek(0), 7);                   // 30 December 1899, a Saturday
+  EXPECT_EQ(DayOfWeek(0), 7);  // 30 December 1899, a Saturday
 
   // The run-time library reads the time of a negative value from its fraction's absolute value.
   const TDateDecomposee LAvant = DecomposerDateTime(-1.25);
@@ -41,7 +40,11 @@ TEST(FormatDateHeure, DatesDuCalendrier)
 TEST(FormatDateHeure, MotifsDeDates)
 {
   const TDateTime LDate = Date(2024, 3, 11, 8, 5, 9, 45);
-  const struct { const char* Motif; const char* Attendu; } LCas[] = {
+  const struct
+  {
+    const char* Motif;
+    const char* Attendu;
+  } LCas[] = {
     {"dd/mm/yyyy", "11/03/2024"},
     {"d/m/yy", "11/3/24"},
     {"ddd dd mmm", "lun. 11 mars"},
@@ -49,7 +52,7 @@ TEST(FormatDateHeure, MotifsDeDates)
     {"ddddd", "11/03/2024"},
     {"hh:nn:ss.zzz", "08:05:09.045"},
     {"h:n:s", "8:5:9"},
-    {"hh:mm", "08:05"},            // minutes right after an hour
+    {"hh:mm", "08:05"},  // minutes right after an hour
     {"'le' dd \"à\" hh'h'", "le 11 à 08h"},
     {"c", "11/03/2024 08:05:09"},
     {"t", "08:05"},
@@ -68,16 +71,21 @@ TEST(FormatDateHeure, MotifsDeDates)
 
 TEST(FormatDateHeure, MotifsDeNombres)
 {
-  const struct { const char* Motif; double Valeur; const char* Attendu; } LCas[] = {
+  const struct
+  {
+    const char* Motif;
+    double Valeur;
+    const char* Attendu;
+  } LCas[] = {
     {"0.00", 12.5, "12,50"},
     {"0.##", 12.5, "12,5"},
     {"0.##", 12, "12"},
     {"00.00", 8, "08,00"},
     {"0.", 12.6, "13"},
-    {"0.00", 1.005, "1,01"},        // 15 significant digits, then half away from zero
+    {"0.00", 1.005, "1,01"},  // 15 significant digits, then half away from zero
     {"0.00", -1.005, "-1,01"},
     {"0.00", 0.125, "0,13"},
-    {"0.00", -0.001, "0,00"},       // rounds to zero: no sign
+    {"0.00", -0.001, "0,00"},  // rounds to zero: no sign
     {"#.##", 0.5, ",5"},
     {"#,##0.00", 1234567.891, "1\u00A0234\u00A0567,89"},
     {"0.00", 99.999, "100,00"},
@@ -98,23 +106,18 @@ TEST(FormatDateHeure, TextesDeNombres)
   EXPECT_EQ(FloatToStr(1.0 / 3), "0,333333333333333");
   EXPECT_EQ(FloatToStr(1e-5), "1E-5");
 
-  const struct { const char* Texte; const char* Separateur; bool Lu; double Valeur; } LCas[] = {
-    {"1,5", ",", true, 1.5},
-    {" -2,25 ", ",", true, -2.25},
-    {"+3", ",", true, 3},
-    {"1.5", ",", false, 0},
-    {"1.5", ".", true, 1.5},
-    {"1e3", ".", true, 1000},
-    {"1e", ".", false, 0},
-    {"", ".", false, 0},
-    {"-", ".", false, 0},
-    {"inf", ".", false, 0},
-    {"nan", ".", false, 0},
-    {"1e999", ".", false, 0},
-    {"1,2,3", ",", false, 0},
-  };
-  for (const auto& LUnCas : LCas)
+  const struct
   {
+    const char* Texte;
+    const char* Separateur;
+    bool Lu;
+    double Valeur;
+  } LCas[] = {
+    {"1,5", ",", true, 1.5},  {" -2,25 ", ",", true, -2.25}, {"+3", ",", true, 3},     {"1.5", ",", false, 0}, {"1.5", ".", true, 1.5},
+    {"1e3", ".", true, 1000}, {"1e", ".", false, 0},         {"", ".", false, 0},      {"-", ".", false, 0},   {"inf", ".", false, 0},
+    {"nan", ".", false, 0},   {"1e999", ".", false, 0},      {"1,2,3", ",", false, 0},
+  };
+  for (const auto& LUnCas : LCas) {
     double LValeur = 0;
     EXPECT_EQ(TryTexteEnDouble(LUnCas.Texte, LValeur, LUnCas.Separateur), LUnCas.Lu) << LUnCas.Texte;
     if (LUnCas.Lu) {

@@ -18,22 +18,20 @@ struct TCasLecture
 {
   const char* Texte;
   bool Lu;
-  double Minutes;        // when read
-  const char* Cause;     // when not read: the cause ("" for none)
+  double Minutes;  // when read
+  const char* Cause;  // when not read: the cause ("" for none)
 };
 
 void VerifierLectures(TCustomFormateurDuree& AFormateur, std::initializer_list<TCasLecture> ACas, double AUnite = Minute)
 {
-  for (const TCasLecture& LCas : ACas)
-  {
+  for (const TCasLecture& LCas : ACas) {
     TypeDuree LDuree = 0;
     std::string LMessage;
     const bool LLu = AFormateur.TryChaineEnDuree(LCas.Texte, LDuree, LMessage);
     ASSERT_EQ(LLu, LCas.Lu) << LCas.Texte << " : " << LMessage;
     if (LLu)
       EXPECT_NEAR(LDuree / AUnite, LCas.Minutes, 1e-9) << LCas.Texte;
-    else
-    {
+    else {
       EXPECT_TRUE(std::isnan(LDuree)) << LCas.Texte;
       EXPECT_EQ(LMessage, MessageErreurChaineEnDuree(LCas.Texte, LCas.Cause)) << LCas.Texte;
     }
@@ -44,34 +42,44 @@ void VerifierLectures(TCustomFormateurDuree& AFormateur, std::initializer_list<T
 TEST(FormateurDuree, HeuresEtMinutes)
 {
   TFormateurDureeEnHeuresEtMinutes LFormateur("h", "", Insecable);
-  const struct { double Duree; const char* Texte; } LTextes[] = {
-    {0, "0h00"}, {59.5 * Seconde, "0h01"}, {-10 * Seconde, "- 0h00"}, {-90 * Minute, "- 1h30"},
-    {74045 * Minute, "1\u00A0234h05"}, {std::nan(""), ""}, {std::numeric_limits<double>::infinity(), ""},
+  const struct
+  {
+    double Duree;
+    const char* Texte;
+  } LTextes[] = {
+    {0, "0h00"},
+    {59.5 * Seconde, "0h01"},
+    {-10 * Seconde, "- 0h00"},
+    {-90 * Minute, "- 1h30"},
+    {74045 * Minute, "1\u00A0234h05"},
+    {std::nan(""), ""},
+    {std::numeric_limits<double>::infinity(), ""},
   };
   for (const auto& LCas : LTextes)
     EXPECT_EQ(LFormateur.DureeEnChaine(LCas.Duree), LCas.Texte) << LCas.Duree;
 
-  VerifierLectures(LFormateur, {
-    {"1h30", true, 90, ""},
-    {"1 h 30", true, 90, ""},
-    {"(1h30)", true, 90, ""},
-    {"1h30)", true, 90, ""},
-    {"-1h30", true, -90, ""},
-    {"--1h30", true, 90, ""},
-    {"h", true, 0, ""},
-    {"30", true, 30, ""},
-    {"1\u00A0234h05", true, 74045, ""},
-    {"1H30", true, 90, ""},
-    {"90", false, 0, "Nombre de minutes incorrect \"90\"."},
-    {"1h)30", false, 0, "Caractère inattendu \")\" après \"1h\"."},
-    {"1h30h", false, 0, ""},
-    {"30 1h", false, 0, ""},
-    {"1hh30", false, 0, "Séparateur horaire inconnu \"hh\" au lieu de \"h\"."},
-    {"1h2\u00A0000", false, 0, "Caractère inattendu \"\u00A0\" après \"1h2\"."},
-    {"", false, 0, ""},
-    {"1x", false, 0, ""},
-    {"99999999999999999999h", false, 0, ""},
-  });
+  VerifierLectures(LFormateur,
+                   {
+                     {"1h30", true, 90, ""},
+                     {"1 h 30", true, 90, ""},
+                     {"(1h30)", true, 90, ""},
+                     {"1h30)", true, 90, ""},
+                     {"-1h30", true, -90, ""},
+                     {"--1h30", true, 90, ""},
+                     {"h", true, 0, ""},
+                     {"30", true, 30, ""},
+                     {"1\u00A0234h05", true, 74045, ""},
+                     {"1H30", true, 90, ""},
+                     {"90", false, 0, "Nombre de minutes incorrect \"90\"."},
+                     {"1h)30", false, 0, "Caractère inattendu \")\" après \"1h\"."},
+                     {"1h30h", false, 0, ""},
+                     {"30 1h", false, 0, ""},
+                     {"1hh30", false, 0, "Séparateur horaire inconnu \"hh\" au lieu de \"h\"."},
+                     {"1h2\u00A0000", false, 0, "Caractère inattendu \"\u00A0\" après \"1h2\"."},
+                     {"", false, 0, ""},
+                     {"1x", false, 0, ""},
+                     {"99999999999999999999h", false, 0, ""},
+                   });
 }
 
 TEST(FormateurDuree, HeuresMinutesSecondes)
@@ -79,22 +87,25 @@ TEST(FormateurDuree, HeuresMinutesSecondes)
   TFormateurDureeEnHeuresEtMinutesEtSecondes LFormateur("h", "mn", "s", Insecable);
   EXPECT_EQ(LFormateur.DureeEnChaine(3725 * Seconde), "1h 02mn 05s");
   EXPECT_EQ(LFormateur.DureeEnChaine(-61 * Seconde), "- 0h 01mn 01s");
-  VerifierLectures(LFormateur, {
-    {"1h 02mn 05s", true, 3725, ""},
-    {"2mn", true, 120, ""},
-    {"45", true, 45, ""},
-    {"1h5", true, 3605, ""},
-    {"1 min", false, 0, "Unité inconnue \"m\", les unités connues sont \"h\", \"mn\" et \"s\"."},
-    {"75s", false, 0, "Nombre de secondes incorrect \"75\"."},
-    {"61mn", false, 0, "Nombre de minutes incorrect \"61\"."},
-    {"5s 1mn", false, 0, ""},
-  }, Seconde);
+  VerifierLectures(LFormateur,
+                   {
+                     {"1h 02mn 05s", true, 3725, ""},
+                     {"2mn", true, 120, ""},
+                     {"45", true, 45, ""},
+                     {"1h5", true, 3605, ""},
+                     {"1 min", false, 0, "Unité inconnue \"m\", les unités connues sont \"h\", \"mn\" et \"s\"."},
+                     {"75s", false, 0, "Nombre de secondes incorrect \"75\"."},
+                     {"61mn", false, 0, "Nombre de minutes incorrect \"61\"."},
+                     {"5s 1mn", false, 0, ""},
+                   },
+                   Seconde);
 
   TFormateurDureeEnHeuresEtMinutes LAvecMinutes("h", "mn", "");
-  VerifierLectures(LAvecMinutes, {
-    {"1h30mn", true, 90, ""},
-    {"1 hm", false, 0, "Unité inconnue \"hm\", les unités connues sont \"h\" et \"mn\"."},
-  });
+  VerifierLectures(LAvecMinutes,
+                   {
+                     {"1h30mn", true, 90, ""},
+                     {"1 hm", false, 0, "Unité inconnue \"hm\", les unités connues sont \"h\" et \"mn\"."},
+                   });
 }
 
 TEST(FormateurDuree, HeuresDecimalesEtCentiemes)
@@ -128,7 +139,8 @@ TEST(FormateurDuree, SequencesPlacesEtDebogage)
   TFormateurDureePourDebogage LDebogage;
   EXPECT_EQ(LDebogage.DureeEnChaine(1.5), "1.5 soit 1 jour 12 heures");
   EXPECT_EQ(LDebogage.DureeEnChaine(0), "0 soit 0 milliseconde");
-  EXPECT_EQ(LDebogage.DureeEnChaine(2 * Minute + Seconde + 0.001 * Seconde), "0.001400474537037037 soit 2 minutes 1 seconde 1 milliseconde");
+  EXPECT_EQ(LDebogage.DureeEnChaine(2 * Minute + Seconde + 0.001 * Seconde),
+            "0.001400474537037037 soit 2 minutes 1 seconde 1 milliseconde");
   EXPECT_EQ(LDebogage.DureeEnChaine(std::nan("")), "NAN");
   EXPECT_EQ(LDebogage.DureeEnChaine(-std::numeric_limits<double>::infinity()), "- infini");
   EXPECT_EQ(LDebogage.DureeEnChaine(2e8), "200000000 jours");
@@ -144,7 +156,13 @@ TEST(FormateurDuree, SequencesPlacesEtDebogage)
 TEST(SaisieHoraire, ValidationDesSaisies)
 {
   using T = TSaisieHoraire;
-  const struct { const char* Texte; TypeOptionsSaisieDuree Options; T::TypeErreurSaisieHoraire Erreur; double Minutes; } LCas[] = {
+  const struct
+  {
+    const char* Texte;
+    TypeOptionsSaisieDuree Options;
+    T::TypeErreurSaisieHoraire Erreur;
+    double Minutes;
+  } LCas[] = {
     {"8", {}, T::esAucune, 480},
     {"24", {}, T::esDureeHorsLimite, 1440},
     {"830", {}, T::esAucune, 510},
@@ -165,11 +183,9 @@ TEST(SaisieHoraire, ValidationDesSaisies)
     {"1,5x", {SD_EnCentieme}, T::esFormatInvalide, 0},
     {"2", {SD_EnSequence}, T::esAucune, 110},
   };
-  for (const auto& LUnCas : LCas)
-  {
+  for (const auto& LUnCas : LCas) {
     TypeDuree LDuree = 7;
-    EXPECT_EQ(T::ValiderSaisie(LUnCas.Texte, LUnCas.Options, -2 * Heure, 24 * Heure, 55 * Minute, LDuree), LUnCas.Erreur)
-      << LUnCas.Texte;
+    EXPECT_EQ(T::ValiderSaisie(LUnCas.Texte, LUnCas.Options, -2 * Heure, 24 * Heure, 55 * Minute, LDuree), LUnCas.Erreur) << LUnCas.Texte;
     if (LUnCas.Erreur == T::esAucune) {
       EXPECT_NEAR(LDuree / Minute, LUnCas.Minutes, 1e-9) << LUnCas.Texte;
     }
@@ -225,14 +241,18 @@ TEST(OutilDuree, FormesEtConversions)
 TEST(OutilDuree, PasSommesEtTris)
 {
   IPtr<IOutilDuree> LOutil(Creer<TOutilDuree>());
-  const struct { double A, Pas; uint8_t Options; int32_t Attendu; } LCas[] = {
-    {50 * Minute, 20 * Minute, 1, 2}, {50 * Minute, 20 * Minute, 2, 3}, {50 * Minute, 20 * Minute, 8, 2},
-    {60 * Minute, 20 * Minute, 2, 3}, {5 * Minute, 20 * Minute, 9, 1}, {5 * Minute, 20 * Minute, 1, 0},
+  const struct
+  {
+    double A, Pas;
+    uint8_t Options;
+    int32_t Attendu;
+  } LCas[] = {
+    {50 * Minute, 20 * Minute, 1, 2},   {50 * Minute, 20 * Minute, 2, 3},   {50 * Minute, 20 * Minute, 8, 2},
+    {60 * Minute, 20 * Minute, 2, 3},   {5 * Minute, 20 * Minute, 9, 1},    {5 * Minute, 20 * Minute, 1, 0},
     {-50 * Minute, 20 * Minute, 1, -3}, {-50 * Minute, 20 * Minute, 2, -2},
   };
   for (const auto& LUnCas : LCas)
-    EXPECT_EQ(LOutil->NombreDePas(LUnCas.A, LUnCas.Pas, LUnCas.Options), LUnCas.Attendu)
-      << LUnCas.A / Minute << " " << int(LUnCas.Options);
+    EXPECT_EQ(LOutil->NombreDePas(LUnCas.A, LUnCas.Pas, LUnCas.Options), LUnCas.Attendu) << LUnCas.A / Minute << " " << int(LUnCas.Options);
   EXPECT_NEAR(LOutil->ArrondirAuPas(50 * Minute, 20 * Minute, 1) / Minute, 40, 1e-9);
   // Negative amounts keep their sign instead of wrapping around 32 bits.
   EXPECT_NEAR(LOutil->ArrondirAuPas(-50 * Minute, 20 * Minute, 1) / Minute, -60, 1e-9);

@@ -36,7 +36,11 @@ TypeListe<int32_t> ListeDe(std::initializer_list<int32_t> AValeurs)
 TEST(TypeListe, IndexNegatifsCommeLeSystemeLesCompte)
 {
   TypeListe<int32_t> LListe = ListeDe({10, 20, 30, 40, 50});
-  struct { int32_t Index; int32_t Attendu; } LCas[] = {{0, 10}, {4, 50}, {-1, 50}, {-5, 10}, {-6, 50}, {-10, 10}};
+  struct
+  {
+    int32_t Index;
+    int32_t Attendu;
+  } LCas[] = {{0, 10}, {4, 50}, {-1, 50}, {-5, 10}, {-6, 50}, {-10, 10}};
   for (auto c : LCas)
     EXPECT_EQ(LListe.GetElement(c.Index), c.Attendu) << c.Index;
   for (int32_t LIndex : {5, -11, 100})
@@ -131,10 +135,7 @@ struct TPoint
   int32_t X = 0;
   bool operator<(const TPoint& A) const { return X < A.X; }
 };
-int32_t ComparerPointsDecroissants(const TPoint& A, const TPoint& B)
-{
-  return B.X - A.X;
-}
+int32_t ComparerPointsDecroissants(const TPoint& A, const TPoint& B) { return B.X - A.X; }
 }  // namespace
 
 TEST(TypeListe, ComparateurAffecteUneSeuleFois)
@@ -186,15 +187,20 @@ TEST(TypeEnsemble, DoublesDansLOrdreTotal)
   const double LNaNGrand = std::bit_cast<double>(uint64_t(0x7FF8000000000002));
   const double LNaNNegatif = std::bit_cast<double>(uint64_t(0xFFF8000000000001));
   const double LNaNNegatifGrand = std::bit_cast<double>(uint64_t(0xFFF8000000000002));
-  auto LEns = TypeEnsemble<double>::CreateDepuisTableau({LNaNGrand, 1.0, -LInf, 0.0, LNaN, LNaNNegatif, LInf, -1.0,
-                                                          LNaNNegatifGrand, -0.0});
+  auto LEns =
+    TypeEnsemble<double>::CreateDepuisTableau({LNaNGrand, 1.0, -LInf, 0.0, LNaN, LNaNNegatif, LInf, -1.0, LNaNNegatifGrand, -0.0});
   std::vector<uint64_t> LBits;
   for (double d : LEns)
     LBits.push_back(std::bit_cast<uint64_t>(d));
-  std::vector<uint64_t> LAttendus = {0xFFF8000000000002, 0xFFF8000000000001, std::bit_cast<uint64_t>(-LInf),
-                                     std::bit_cast<uint64_t>(-1.0), std::bit_cast<uint64_t>(0.0),
-                                     std::bit_cast<uint64_t>(1.0), std::bit_cast<uint64_t>(LInf),
-                                     0x7FF8000000000001, 0x7FF8000000000002};
+  std::vector<uint64_t> LAttendus = {0xFFF8000000000002,
+                                     0xFFF8000000000001,
+                                     std::bit_cast<uint64_t>(-LInf),
+                                     std::bit_cast<uint64_t>(-1.0),
+                                     std::bit_cast<uint64_t>(0.0),
+                                     std::bit_cast<uint64_t>(1.0),
+                                     std::bit_cast<uint64_t>(LInf),
+                                     0x7FF8000000000001,
+                                     0x7FF8000000000002};
   EXPECT_EQ(LBits, LAttendus);  // +0 and -0 are one element
   EXPECT_TRUE(LEns.Contient(-0.0));
   EXPECT_FALSE(LEns.Inclure(LNaN));
@@ -249,8 +255,12 @@ TEST(TypeHashSet, CroissanceEtReservation)
 {
   TypeHashSet<uint32_t> LEns;
   EXPECT_FALSE(LEns.Contient(1));
-  struct { uint32_t Valeur; bool Ajoute; int32_t Slots; } LCas[] = {
-    {1, true, 4}, {2, true, 4}, {2, false, 4}, {3, true, 4}, {4, true, 8}, {5, true, 8}, {6, true, 8}, {7, true, 16}};
+  struct
+  {
+    uint32_t Valeur;
+    bool Ajoute;
+    int32_t Slots;
+  } LCas[] = {{1, true, 4}, {2, true, 4}, {2, false, 4}, {3, true, 4}, {4, true, 8}, {5, true, 8}, {6, true, 8}, {7, true, 16}};
   for (auto c : LCas) {
     EXPECT_EQ(LEns.Inclure(c.Valeur), c.Ajoute) << c.Valeur;
     EXPECT_EQ(LEns.NombreSlots(), c.Slots) << c.Valeur;

@@ -16,7 +16,12 @@ TEST(Hexa, OctetsEnTexteEtRetour)
   EXPECT_EQ(OctetsEnHexa(LOctets, 2, false), "00ab");
   EXPECT_EQ(TableauOctetsEnHexa({}, true), "");
 
-  struct { std::string Texte; bool Ok; TOctets Octets; } LCas[] = {
+  struct
+  {
+    std::string Texte;
+    bool Ok;
+    TOctets Octets;
+  } LCas[] = {
     {"0aB1", true, {0x0A, 0xB1}}, {"abc", false, {}}, {"zz", false, {}}, {"", true, {}}, {"FF00", true, {0xFF, 0x00}},
   };
   for (const auto& c : LCas) {
@@ -45,7 +50,12 @@ TEST(Hexa, OctetsEnTexteEtRetour)
 
 TEST(Chemin, CheminAbsolu)
 {
-  struct { std::string Base, Chemin; bool Developper; std::string Attendu; } LCas[] = {
+  struct
+  {
+    std::string Base, Chemin;
+    bool Developper;
+    std::string Attendu;
+  } LCas[] = {
     {"/base", "Journaux/j.xml", false, "/base/Journaux/j.xml"},
     {"/base/", "j.xml", false, "/base/j.xml"},
     {"", "rel/j.xml", false, "rel/j.xml"},
@@ -84,7 +94,10 @@ TEST(Chemin, VariablesEnvironnement)
 {
   setenv("VN_ESSAI_DOSSIER", "/srv/donnees", 1);
   unsetenv("VN_ESSAI_ABSENTE");
-  struct { std::string Texte, Attendu; } LCas[] = {
+  struct
+  {
+    std::string Texte, Attendu;
+  } LCas[] = {
     {"%VN_ESSAI_DOSSIER%/j.xml", "/srv/donnees/j.xml"},
     {"%VN_ESSAI_ABSENTE%", "%VN_ESSAI_ABSENTE%"},
     {"a%VN_ESSAI_ABSENTE%VN_ESSAI_DOSSIER%", "a%VN_ESSAI_ABSENTE/srv/donnees"},
@@ -98,7 +111,10 @@ TEST(Chemin, VariablesEnvironnement)
 
 TEST(Chemin, DossierDuProgramme)
 {
-  struct { std::string Dossier, Nom, Plateforme, Configuration; } LCas[] = {
+  struct
+  {
+    std::string Dossier, Nom, Plateforme, Configuration;
+  } LCas[] = {
     {"/dev/bin/Release/win64/", "/dev/bin/", "win64", "Release"},
     {"/dev/BIN/Debug/Win64", "/dev/BIN/", "win64", "Debug"},
     {"/opt/brevane/", "/opt/brevane/", "", ""},

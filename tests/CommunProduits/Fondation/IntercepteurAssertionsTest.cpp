@@ -38,8 +38,11 @@ int32_t BoiteScriptee(const std::string& ATitre, const std::string& ATexte, uint
 }
 
 // Each assertion site has its own code address.
-void SiteA() { VN_ASSERT(false, "Index hors limites"); }  const std::string CLigneA = std::to_string(__LINE__);
-void SiteB() { VN_ASSERT(false, "   \t"); }  const std::string CLigneB = std::to_string(__LINE__);
+// The line of each site is the one right above its constant.
+void SiteA() { VN_ASSERT(false, "Index hors limites"); }
+const std::string CLigneA = std::to_string(__LINE__ - 1);
+void SiteB() { VN_ASSERT(false, "   \t"); }
+const std::string CLigneB = std::to_string(__LINE__ - 1);
 void SiteC() { VN_ASSERT(false); }
 
 class IntercepteurAssertions : public testing::Test
@@ -139,8 +142,9 @@ TEST_F(IntercepteurAssertions, ToujoursIgnorerConfirmeOuNon)
   ASSERT_EQ(GBoites.size(), 3u);
   EXPECT_EQ(GBoites[1].Titre, "Confirmation");
   EXPECT_EQ(GBoites[1].Style, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
-  EXPECT_EQ(GBoites[1].Texte, std::string("Etes vous certains de vouloir désactiver cette assertion ?\r\n\r\n") + __FILE__ +
-                                "\r\nLigne : " + CLigneA + "\r\n\r\n(Cliquez sur \"Non\" pour revenir à l'écran précédent)");
+  EXPECT_EQ(GBoites[1].Texte,
+            std::string("Etes vous certains de vouloir désactiver cette assertion ?\r\n\r\n") + __FILE__ + "\r\nLigne : " + CLigneA +
+              "\r\n\r\n(Cliquez sur \"Non\" pour revenir à l'écran précédent)");
   EXPECT_EQ(GBoites[1].Noms.Nom[IDYES], "");
   EXPECT_EQ(GBoites[2].Titre, GBoites[0].Titre);
 

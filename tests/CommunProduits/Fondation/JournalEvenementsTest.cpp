@@ -18,11 +18,9 @@ class TEventLoggerEssai : public TEventLogger
 {
 public:
   explicit TEventLoggerEssai(std::vector<TEvenement>& AEvenements)
-    : TEventLogger("/opt/brevane/Console.exe", "2024"), FEvenements(AEvenements)
-  {
-  }
-  void LogMessage(const std::string& AMessage, TypeEvenementJournal AEventType, uint32_t AMessageID,
-                  uint16_t ACategorie) override
+      : TEventLogger("/opt/brevane/Console.exe", "2024"), FEvenements(AEvenements)
+  {}
+  void LogMessage(const std::string& AMessage, TypeEvenementJournal AEventType, uint32_t AMessageID, uint16_t ACategorie) override
   {
     EXPECT_EQ(ACategorie, 0);
     FEvenements.push_back({AMessage, AEventType, AMessageID});
@@ -40,8 +38,7 @@ TEST(JournalEvenements, NomDeLaSource)
 TEST(JournalEvenements, TypeEtIdentifiantDesEvenements)
 {
   std::vector<TEvenement> LEvenements;
-  IPtr<TJournalEvenementsWindows> LJournal(
-    Creer<TJournalEvenementsWindows>(std::make_unique<TEventLoggerEssai>(LEvenements)));
+  IPtr<TJournalEvenementsWindows> LJournal(Creer<TJournalEvenementsWindows>(std::make_unique<TEventLoggerEssai>(LEvenements)));
   struct TCas
   {
     const char* Categorie;

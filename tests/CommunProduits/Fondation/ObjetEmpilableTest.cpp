@@ -13,10 +13,7 @@ public:
   int Numero;
 };
 
-int Numero(TObjetEmpilable* AObjet)
-{
-  return static_cast<TActionEssai*>(AObjet)->Numero;
-}
+int Numero(TObjetEmpilable* AObjet) { return static_cast<TActionEssai*>(AObjet)->Numero; }
 }  // namespace
 
 TEST(TPileObjetsEmpilables, PremierEntrePremierSorti)

@@ -20,8 +20,7 @@ class TSuivi : public TObjetInterfacable, public IValeur
 {
   VN_CLASSE(TSuivi, TObjetInterfacable, IValeur)
 public:
-  TSuivi(bool ALibererAZero, int* ADetruits, bool ASeDonnerEnConstruction = false)
-    : TObjetInterfacable(ALibererAZero), FDetruits(ADetruits)
+  TSuivi(bool ALibererAZero, int* ADetruits, bool ASeDonnerEnConstruction = false) : TObjetInterfacable(ALibererAZero), FDetruits(ADetruits)
   {
     if (ASeDonnerEnConstruction) {
       // Handing itself out during construction must not free it.
@@ -46,10 +45,7 @@ private:
   int* FDetruits;
 };
 
-IInterface* Base(TObjetInterfacable* AObjet)
-{
-  return InterfaceDeBase(AObjet);
-}
+IInterface* Base(TObjetInterfacable* AObjet) { return InterfaceDeBase(AObjet); }
 
 // The container of an object that something else keeps alive.
 IInterface* ConteneurDe(TObjetInterfacable* AObjet)
@@ -80,7 +76,9 @@ TEST(ObjetInterfacable, LibererSelonEtat)
 
   // Owned and back to 0: stays alive, then Liberer frees it.
   auto* LPossede = Creer<TSuivi>(false, &LDetruits);
-  { IPtr<IValeur> LRef(LPossede); }
+  {
+    IPtr<IValeur> LRef(LPossede);
+  }
   EXPECT_EQ(LDetruits, 1);
   LPossede->Liberer();
   EXPECT_EQ(LDetruits, 2);
@@ -166,7 +164,7 @@ TEST(ObjetInterfacable, AgregationDeplaceLesReferences)
 
   static_cast<IAvecConteneur*>(LInterne)->SetConteneur(Base(LConteneur), false);
   EXPECT_EQ(LConteneur->CompteurReferences(), 3);  // gains the inner object's two
-  EXPECT_EQ(LInterne->CompteurReferences(), 2);    // unchanged
+  EXPECT_EQ(LInterne->CompteurReferences(), 2);  // unchanged
 
   // Delegation off: queries answer from the inner object, counting goes to the container.
   EXPECT_FALSE(Supports<IAutre>(R1));

@@ -21,8 +21,8 @@ class TDossierTraces : public testing::Test
 protected:
   void SetUp() override
   {
-    FDossier = testing::TempDir() + "traces_" + std::to_string(getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    FDossier =
+      testing::TempDir() + "traces_" + std::to_string(getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
     (void)SupprimerDossier(FDossier, true);
     ASSERT_TRUE(CreerDossierSiAbsent(FDossier));
   }
@@ -41,13 +41,11 @@ protected:
   }
   static bool Existe(const std::string& AChemin)
   {
-    struct stat LInfo{};
+    struct stat LInfo
+    {};
     return ::stat(AChemin.c_str(), &LInfo) == 0;
   }
-  static void Ecrire(const std::string& AChemin, size_t ATaille)
-  {
-    std::ofstream(AChemin, std::ios::binary) << std::string(ATaille, 'x');
-  }
+  static void Ecrire(const std::string& AChemin, size_t ATaille) { std::ofstream(AChemin, std::ios::binary) << std::string(ATaille, 'x'); }
 
   // The clock of the traces, at a given UTC instant (milliseconds since 1601).
   static inline std::atomic<int64_t> GInstant{0};

@@ -19,8 +19,7 @@ class DossierZip : public testing::Test
 protected:
   void SetUp() override
   {
-    FDossier = testing::TempDir() + "zip_" + std::to_string(getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name();
+    FDossier = testing::TempDir() + "zip_" + std::to_string(getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name();
     (void)SupprimerDossier(FDossier, true);
     ASSERT_TRUE(CreerDossierSiAbsent(FDossier));
   }
@@ -47,7 +46,8 @@ protected:
   }
   bool Existe(const std::string& ANom) const
   {
-    struct stat L {};
+    struct stat L
+    {};
     return lstat(Chemin(ANom).c_str(), &L) == 0;
   }
   // Runs a command in the folder; its exit status.

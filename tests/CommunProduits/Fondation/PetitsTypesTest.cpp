@@ -15,10 +15,7 @@ namespace
 {
 constexpr double Ms = 1.0 / 86400000;
 
-TypeIntervalDateTime I(double ADebut, double AFin)
-{
-  return TypeIntervalDateTime::Create(ADebut, AFin);
-}
+TypeIntervalDateTime I(double ADebut, double AFin) { return TypeIntervalDateTime::Create(ADebut, AFin); }
 }  // namespace
 
 TEST(JourSemaine, NomsDepuisLePremierJour)
@@ -48,16 +45,18 @@ TEST(IntervalDateTime, OrdreDesTableaux)
 {
   const TCompareIntervalDateTimeDynArray LCroissant(false), LDecroissant(true);
   const TIntervalDatetimeDynArray LVide, LUn{I(1, 2)}, LDeux{I(1, 2), I(3, 4)}, LAutre{I(1, 3)};
-  const struct { const TIntervalDatetimeDynArray& A; const TIntervalDatetimeDynArray& B; int32_t Croissant, Decroissant; } LCas[] = {
-    {LUn, LVide, -1, -1},     // non-empty arrays come first
-    {LVide, LUn, 1, 1},
-    {LVide, LVide, 0, 0},
-    {LUn, LAutre, -1, 1},
-    {LDeux, LUn, -1, -1},     // equal beginnings: the longer first, so both stay distinct
+  const struct
+  {
+    const TIntervalDatetimeDynArray& A;
+    const TIntervalDatetimeDynArray& B;
+    int32_t Croissant, Decroissant;
+  } LCas[] = {
+    {LUn, LVide, -1, -1},  // non-empty arrays come first
+    {LVide, LUn, 1, 1},   {LVide, LVide, 0, 0},
+    {LUn, LAutre, -1, 1}, {LDeux, LUn, -1, -1},  // equal beginnings: the longer first, so both stay distinct
     {LDeux, LDeux, 0, 0},
   };
-  for (const auto& LUnCas : LCas)
-  {
+  for (const auto& LUnCas : LCas) {
     EXPECT_EQ(LCroissant.Compare(LUnCas.A, LUnCas.B), LUnCas.Croissant);
     EXPECT_EQ(LDecroissant.Compare(LUnCas.A, LUnCas.B), LUnCas.Decroissant);
   }
@@ -133,15 +132,19 @@ TEST(GrilleNouvelleBase, SelonPaysEtProduit)
   const auto Produit = [](uint8_t AValeur) { return static_cast<TypeProduitVarneth>(AValeur); };
   const TypeJoursOuvres LJunvel{true, true, false, true, true, false, false};
   const TypeJoursOuvres LSixJours{true, true, true, true, true, true, false};
-  const struct { uint8_t Pays, Produit; uint32_t Places, Sequences, JoursParCycle; TypeJoursOuvres Jours; } LCas[] = {
-    {0, 11, 12, 8, 5, LJunvel},    // France, first school years
-    {0, 3, 2, 10, 6, LSixJours},   // France, the product
-    {1, 11, 1, 10, 5, LJunvel},    // Italy
-    {5, 3, 4, 8, 6, LSixJours},    // Germany
-    {9, 3, 2, 10, 6, LSixJours},   // USA
-  };
-  for (const auto& LUnCas : LCas)
+  const struct
   {
+    uint8_t Pays, Produit;
+    uint32_t Places, Sequences, JoursParCycle;
+    TypeJoursOuvres Jours;
+  } LCas[] = {
+    {0, 11, 12, 8, 5, LJunvel},  // France, first school years
+    {0, 3, 2, 10, 6, LSixJours},  // France, the product
+    {1, 11, 1, 10, 5, LJunvel},  // Italy
+    {5, 3, 4, 8, 6, LSixJours},  // Germany
+    {9, 3, 2, 10, 6, LSixJours},  // USA
+  };
+  for (const auto& LUnCas : LCas) {
     TypeParametresGrilleNouvelleBase LGrille;
     LGrille.SeuilFeriesAMasquer = 99;
     LGrille.InitSelonPays(Pays(LUnCas.Pays), Produit(LUnCas.Produit));

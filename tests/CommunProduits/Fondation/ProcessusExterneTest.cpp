@@ -27,8 +27,16 @@ public:
     }
   }
   bool AttenteEnCours() override { return false; }
-  void* DesactiverFenetres() override { ++FDesactivations; return &FFenetres; }
-  void ReactiverFenetres(void* AFenetres) override { EXPECT_EQ(AFenetres, &FFenetres); ++FReactivations; }
+  void* DesactiverFenetres() override
+  {
+    ++FDesactivations;
+    return &FFenetres;
+  }
+  void ReactiverFenetres(void* AFenetres) override
+  {
+    EXPECT_EQ(AFenetres, &FFenetres);
+    ++FReactivations;
+  }
 
   int FArretApresTours = -1;
   int FTours = 0;
@@ -80,10 +88,9 @@ TEST(LigneDeCommande, ValeursDesCommutateurs)
     std::string Valeur;
   };
   const TCas LCas[] = {
-    {{"prog", "/a", "/b"}, false, "/b"},   // followed by another switch
-    {{"prog", "-a", "-b"}, false, "-b"},
-    {{"prog", "x", "/a"}, true, ""},       // last parameter: empty value
-    {{"prog", "/a", "--", "y"}, true, ""}, // "--" ends the parameters
+    {{"prog", "/a", "/b"}, false, "/b"},  // followed by another switch
+    {{"prog", "-a", "-b"}, false, "-b"},         {{"prog", "x", "/a"}, true, ""},  // last parameter: empty value
+    {{"prog", "/a", "--", "y"}, true, ""},  // "--" ends the parameters
     {{"prog", "-a", "v", "/a", "w"}, true, "v"},  // the first occurrence
   };
   for (const TCas& C : LCas) {
@@ -118,15 +125,13 @@ TEST(ProcessusExterne, ProgrammeAttenduParLeServiceDAttente)
 {
   IPtr<TAttenteEssai> LAttente(Creer<TAttenteEssai>());
   uint32_t LCode = 99;
-  EXPECT_TRUE(LancerEtAttendreFinProcessus("sh", {"-c", "exit 4"}, "", "", true, SW_HIDE, true, LCode,
-                                           IPtr<IAttente>(LAttente.get()), 0));
+  EXPECT_TRUE(LancerEtAttendreFinProcessus("sh", {"-c", "exit 4"}, "", "", true, SW_HIDE, true, LCode, IPtr<IAttente>(LAttente.get()), 0));
   EXPECT_EQ(LCode, 4u);
   EXPECT_EQ(LAttente->FDelai, 1000);
   EXPECT_EQ(LAttente->FDesactivations, 1);
   EXPECT_EQ(LAttente->FReactivations, 1);
 
-  EXPECT_FALSE(LancerEtAttendreFinProcessus("sleep", {"30"}, "", "", true, SW_HIDE, true, LCode,
-                                            IPtr<IAttente>(LAttente.get()), 100));
+  EXPECT_FALSE(LancerEtAttendreFinProcessus("sleep", {"30"}, "", "", true, SW_HIDE, true, LCode, IPtr<IAttente>(LAttente.get()), 100));
   EXPECT_EQ(LCode, CodeSortieDelaiDepasse);
   EXPECT_EQ(LAttente->FReactivations, 2);
 }
@@ -162,10 +167,8 @@ TEST(ProcessusExterne, ConditionDeFinDeProcessus)
 TEST(ProcessusExterne, EchecsDeLancement)
 {
   const std::string LAbsent = "/tmp/document-qui-n-existe-pas.pdf";
-  EXPECT_EQ(MessageLancement(LAbsent, ""),
-            "Impossible de lancer " + LAbsent + " (2 - " + std::strerror(ENOENT) + ").");
-  EXPECT_EQ(MessageLancement("true", "print"),
-            "Impossible de lancer true (22 - l'action « print » n'est pas prise en charge).");
+  EXPECT_EQ(MessageLancement(LAbsent, ""), "Impossible de lancer " + LAbsent + " (2 - " + std::strerror(ENOENT) + ").");
+  EXPECT_EQ(MessageLancement("true", "print"), "Impossible de lancer true (22 - l'action « print » n'est pas prise en charge).");
   EXPECT_FALSE(LancerViaShell(LAbsent, {}, "", "", false, SW_SHOW, false));
   EXPECT_FALSE(LancerParShellExecute("programme-qui-n-existe-pas", "runas", {}, "", true));
   if (CheminProgramme("pkexec").empty()) {

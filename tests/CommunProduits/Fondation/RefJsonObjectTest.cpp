@@ -4,10 +4,7 @@
 
 namespace
 {
-std::string EnTexte(const TBytes& AOctets)
-{
-  return std::string(AOctets.begin(), AOctets.end());
-}
+std::string EnTexte(const TBytes& AOctets) { return std::string(AOctets.begin(), AOctets.end()); }
 }  // namespace
 
 TEST(RefJsonObject, AllerRetourParOctetsDonneUnObjetEgal)
@@ -34,8 +31,7 @@ TEST(RefJsonObject, RienDonneNilEtNilDonneRien)
 
 TEST(RefJsonObject, TexteInvalideDonneUnObjetVideEtSonErreur)
 {
-  for (const char* LTexte : {"{", "{\"a\":}", "pas du JSON", "{\"a\":1} reste", "{\"a\":\"\xC3\"}"})
-  {
+  for (const char* LTexte : {"{", "{\"a\":}", "pas du JSON", "{\"a\":1} reste", "{\"a\":\"\xC3\"}"}) {
     SCOPED_TRACE(LTexte);
     std::string LErreur = "à effacer";
     IPtr<IRefJsonObject> LJson = RefJsonObjectDepuisTexte(LTexte, &LErreur);
@@ -63,8 +59,7 @@ TEST(RefJsonObject, ImbricationExcessiveRefusee)
 
 TEST(RefJsonObject, ValeurQuiNEstPasUnObjetRefusee)
 {
-  for (const char* LTexte : {"[1,2]", "12", "\"a\"", "null"})
-  {
+  for (const char* LTexte : {"[1,2]", "12", "\"a\"", "null"}) {
     SCOPED_TRACE(LTexte);
     EXPECT_THROW(RefJsonObjectDepuisTexte(LTexte), EInvalidCast);
   }

@@ -14,7 +14,10 @@ TEST(RegEx, CorrespondancesEtRemplacements)
   EXPECT_EQ(TRegEx("x*", roNotEmpty).Replace("aéx", "-"), "aé-");
   EXPECT_TRUE(TRegEx("ÉCOLE", roIgnoreCase).IsMatch("une école"));
   // bytes that are not UTF-8 never match but do not stop the search
-  EXPECT_EQ(LChiffres.Replace("\xFF" "1\xFE", "#"), "\xFF#\xFE");
+  EXPECT_EQ(LChiffres.Replace("\xFF"
+                              "1\xFE",
+                              "#"),
+            "\xFF#\xFE");
   EXPECT_FALSE(TRegEx().IsMatch("a"));
 }
 

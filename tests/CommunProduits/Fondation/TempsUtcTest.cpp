@@ -14,7 +14,11 @@ constexpr int64_t Utc1970 = 11644473600000;
 
 TEST(TempsUtc, Iso8601)
 {
-  struct { int64_t Ms; std::string Texte; } LCas[] = {
+  struct
+  {
+    int64_t Ms;
+    std::string Texte;
+  } LCas[] = {
     {0, "1601-01-01T00:00:00.000Z"},
     {Utc1970, "1970-01-01T00:00:00.000Z"},
     {Utc1970 + 1709251199999, "2024-02-29T23:59:59.999Z"},
@@ -41,8 +45,8 @@ TEST(TempsUtc, Iso8601Refuse)
   // fields that are no numbers raise the conversion error of numbers
   EXPECT_THROW(ChaineIso8601EnUtcMs("2024-0a-29T23:59:59.999Z"), EConvertError);
   // impossible dates are refused by the calendar
-  for (const char* LTexte : {"2024-13-01T00:00:00.000Z", "2023-02-29T00:00:00.000Z", "2024-01-01T24:00:00.000Z",
-                             "1600-12-31T23:59:59.999Z", "2024-01-01T00:-1:00.000Z", "2024-00-10T00:00:00.000Z"}) {
+  for (const char* LTexte : {"2024-13-01T00:00:00.000Z", "2023-02-29T00:00:00.000Z", "2024-01-01T24:00:00.000Z", "1600-12-31T23:59:59.999Z",
+                             "2024-01-01T00:-1:00.000Z", "2024-00-10T00:00:00.000Z"}) {
     try {
       ChaineIso8601EnUtcMs(LTexte);
       ADD_FAILURE() << LTexte;
@@ -100,10 +104,20 @@ TEST(TempsUtc, DateTimeEtTicks)
 
 TEST(TempsUtc, DelaiAttenteWin32)
 {
-  struct { int64_t Delai; uint32_t Attendu; } LCas[] = {
-    {0, INFINITE}, {-5, INFINITE}, {1500, 1500}, {1, 1}, {0xFFFFFFFELL, 0xFFFFFFFEu},
+  struct
+  {
+    int64_t Delai;
+    uint32_t Attendu;
+  } LCas[] = {
+    {0, INFINITE},
+    {-5, INFINITE},
+    {1500, 1500},
+    {1, 1},
+    {0xFFFFFFFELL, 0xFFFFFFFEu},
     // beyond 32 bits the longest finite wait, never a wrapped one
-    {0xFFFFFFFFLL, 0xFFFFFFFEu}, {0x100000001LL, 0xFFFFFFFEu}, {INT64_MAX, 0xFFFFFFFEu},
+    {0xFFFFFFFFLL, 0xFFFFFFFEu},
+    {0x100000001LL, 0xFFFFFFFEu},
+    {INT64_MAX, 0xFFFFFFFEu},
   };
   for (const auto& c : LCas)
     EXPECT_EQ(DelaiAttenteWin32(c.Delai), c.Attendu) << c.Delai;

@@ -15,8 +15,7 @@ namespace
 const std::string CBom = "\xEF\xBB\xBF";
 
 class TraceTest : public TDossierTraces
-{
-};
+{};
 
 class TObservateur
 {
@@ -69,7 +68,10 @@ TEST_F(TraceTest, DateCourteEtBornesDeLIndentation)
   LTrace->SetAvecNumerosDeLigne(true);
   EXPECT_EQ(LTrace->TracerChaine("x"), "[     1 ] 18/12/26 10:20:30 | x\r\n");
 
-  struct { int32_t Valeur, Attendue; } CTailles[] = {{0, 1}, {-3, 1}, {1, 1}, {8, 8}, {12, 8}};
+  struct
+  {
+    int32_t Valeur, Attendue;
+  } CTailles[] = {{0, 1}, {-3, 1}, {1, 1}, {8, 8}, {12, 8}};
   for (auto c : CTailles) {
     LTrace->SetTailleIndent(c.Valeur);
     EXPECT_EQ(LTrace->GetTailleIndent(), c.Attendue) << c.Valeur;
@@ -166,8 +168,8 @@ TEST_F(TraceSimpleTest, ActivationNiveauxEtLignesDatees)
   LTrace->Desactiver();
 
   const std::string D = "18/12/2026 11:20:30:456 : ";
-  EXPECT_EQ(Lire(LChemin), D + "Trace activée (1).\r\n" + D + "niveau 1\r\n" + D + "3 fichiers\r\n" + D +
-                             "  si vrai\r\n" + D + "Trace désactivée.\r\n");
+  EXPECT_EQ(Lire(LChemin),
+            D + "Trace activée (1).\r\n" + D + "niveau 1\r\n" + D + "3 fichiers\r\n" + D + "  si vrai\r\n" + D + "Trace désactivée.\r\n");
 }
 
 TEST_F(TraceSimpleTest, SansDateNiTracesDeControle)

@@ -14,10 +14,7 @@ struct TElement
   std::string Charge;  // keeps the moves honest under the address sanitiser
 };
 
-int32_t ParCle(const TElement& A, const TElement& B)
-{
-  return A.Cle < B.Cle ? -1 : (A.Cle > B.Cle ? 1 : 0);
-}
+int32_t ParCle(const TElement& A, const TElement& B) { return A.Cle < B.Cle ? -1 : (A.Cle > B.Cle ? 1 : 0); }
 
 std::vector<TElement> Elements(size_t n, int32_t ANombreCles, uint32_t AGraine, int AForme)
 {
@@ -27,9 +24,9 @@ std::vector<TElement> Elements(size_t n, int32_t ANombreCles, uint32_t AGraine, 
     int32_t LCle;
     switch (AForme) {
       case 0: LCle = static_cast<int32_t>(LAlea() % static_cast<uint32_t>(ANombreCles)); break;  // random
-      case 1: LCle = static_cast<int32_t>(i / 3); break;                                          // ascending runs
-      case 2: LCle = static_cast<int32_t>(n - i); break;                                          // descending
-      default: LCle = static_cast<int32_t>((i % 100 < 50 ? i : n - i) / 7); break;                // saw teeth
+      case 1: LCle = static_cast<int32_t>(i / 3); break;  // ascending runs
+      case 2: LCle = static_cast<int32_t>(n - i); break;  // descending
+      default: LCle = static_cast<int32_t>((i % 100 < 50 ? i : n - i) / 7); break;  // saw teeth
     }
     LRes[i] = {LCle, static_cast<int32_t>(i), "élément " + std::to_string(i)};
   }
@@ -45,8 +42,7 @@ TEST(TriFusion, StableCommeLaReference)
         std::vector<TElement> LTrie = Elements(n, LNombreCles, static_cast<uint32_t>(n) + LForme, LForme);
         std::vector<TElement> LReference = LTrie;
         TrierFusion(LTrie, &ParCle);
-        std::stable_sort(LReference.begin(), LReference.end(),
-                         [](const TElement& a, const TElement& b) { return a.Cle < b.Cle; });
+        std::stable_sort(LReference.begin(), LReference.end(), [](const TElement& a, const TElement& b) { return a.Cle < b.Cle; });
         ASSERT_EQ(LTrie.size(), LReference.size());
         for (size_t i = 0; i < n; ++i) {
           ASSERT_EQ(LTrie[i].Rang, LReference[i].Rang) << "n=" << n << " forme=" << LForme << " i=" << i;
@@ -61,9 +57,13 @@ TEST(TriFusion, SousIntervalleEtBornes)
   TrierFusion(v.data(), 7, 2, 5, [](int a, int b) { return a - b; });
   EXPECT_EQ(v, (std::vector<int>{9, 8, 5, 6, 7, 4, 3}));
 
-  struct TCas { int64_t Longueur, Debut, Fin; const char* Message; };
-  const TCas LCas[] = {{5, 3, 2, "fromIndex > toIndex"}, {5, -1, 2, "fromIndex < 0"}, {5, 0, 6, "toIndex > arrayLen"},
-                       {5, -2, -3, "fromIndex > toIndex"}};
+  struct TCas
+  {
+    int64_t Longueur, Debut, Fin;
+    const char* Message;
+  };
+  const TCas LCas[] = {
+    {5, 3, 2, "fromIndex > toIndex"}, {5, -1, 2, "fromIndex < 0"}, {5, 0, 6, "toIndex > arrayLen"}, {5, -2, -3, "fromIndex > toIndex"}};
   for (const TCas& c : LCas) {
     try {
       VerifierBornesTri(c.Longueur, c.Debut, c.Fin);

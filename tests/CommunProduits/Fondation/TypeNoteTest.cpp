@@ -9,7 +9,14 @@
 
 TEST(TypeNote, TextesDesNotes)
 {
-  const struct { TypeNote Note; bool AvecZero; int32_t Decimales; bool IDNB, AfficherDecimale, SIDI; const char* Attendu; } LCas[] = {
+  const struct
+  {
+    TypeNote Note;
+    bool AvecZero;
+    int32_t Decimales;
+    bool IDNB, AfficherDecimale, SIDI;
+    const char* Attendu;
+  } LCas[] = {
     {12.5, false, 2, false, true, false, "12,50"},
     {12.5, false, 2, false, false, false, "12,5"},
     {12, false, 2, false, false, false, "12"},
@@ -83,8 +90,8 @@ TEST(TypeNote, ValeursEtOrdre)
   EXPECT_EQ(TCompareTypeNote::Compare(std::numeric_limits<double>::infinity(), NoteFelicitations()), 0);
 
   // The special grades in their order, then the numbers.
-  const TypeNote LOrdre[] = {NoteNonNote(), NoteDispense(), NoteInapte(), NoteAbsent(), NoteNonRendu(),
-                             NoteIndefinie(), -3, 0, 12, NoteFelicitations()};
+  const TypeNote LOrdre[] = {NoteNonNote(),      NoteDispense(), NoteInapte(), NoteAbsent(), NoteNonRendu(), NoteIndefinie(), -3, 0, 12,
+                             NoteFelicitations()};
   for (size_t I = 0; I + 1 < std::size(LOrdre); ++I)
     EXPECT_LT(TCompareTypeNote::Compare(LOrdre[I], LOrdre[I + 1]), 0) << I;
 }

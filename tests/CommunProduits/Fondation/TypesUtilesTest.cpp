@@ -8,7 +8,12 @@ TEST(TypesUtiles, Jointures)
   EXPECT_EQ(JoindreNonVides({"", ""}, ", "), "");
   EXPECT_EQ(JoindreNonVides({}, ", "), "");
 
-  struct { std::initializer_list<std::string> Items; bool Minuscules; const char* Attendu; } LCas[] = {
+  struct
+  {
+    std::initializer_list<std::string> Items;
+    bool Minuscules;
+    const char* Attendu;
+  } LCas[] = {
     {{"Lundi", "Mardi", "Mercredi"}, false, "Lundi, Mardi et Mercredi"},
     {{"Lundi", "Mardi", ""}, false, "Lundi, Mardi"},  // the last element is empty
     {{"Lundi", "", "Mercredi"}, false, "Lundi et Mercredi"},

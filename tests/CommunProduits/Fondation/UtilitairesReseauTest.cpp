@@ -9,7 +9,12 @@
 
 TEST(UtilitairesWinsock, TextesVersAdressesEtRetour)
 {
-  struct { int Famille; const char* Texte; const char* Ecrit; } LCas[] = {
+  struct
+  {
+    int Famille;
+    const char* Texte;
+    const char* Ecrit;
+  } LCas[] = {
     {AF_INET, "192.168.001.010", "192.168.1.10"},
     {AF_INET, "010.001.000.255:080", "10.1.0.255:80"},
     {AF_INET, "1.2.3.4:0", "1.2.3.4"},
@@ -31,9 +36,9 @@ TEST(UtilitairesWinsock, TextesVersAdressesEtRetour)
     EXPECT_EQ(SockAddrVersTexte(LAdresse), C.Ecrit) << C.Texte;
   }
   for (const char* LTexte : {"1.2.3.4.5", "256.1.1.1", "1.2.3.4:65536", "a.b.c.d", "1.2.3.4 x", "::1",
-                        // the leading-zero rewriting ends a group after a letter: hexadecimal
-                        // groups with letters are not addresses
-                        "0x7f.0.0.1"}) {
+                             // the leading-zero rewriting ends a group after a letter: hexadecimal
+                             // groups with letters are not addresses
+                             "0x7f.0.0.1"}) {
     sockaddr_storage LAdresse;
     EXPECT_FALSE(EssayerTexteVersSockAddr(AF_INET, LTexte, LAdresse)) << LTexte;
   }
@@ -43,7 +48,7 @@ TEST(UtilitairesWinsock, TextesVersAdressesEtRetour)
   }
   EXPECT_THROW(TexteVersSockAddr(AF_INET, "a.b.c.d"), Exception);
   EXPECT_THROW(TexteVersSockAddr(AF_UNIX, "1.2.3.4"), Exception);
-  sockaddr_storage LVide {};
+  sockaddr_storage LVide{};
   EXPECT_THROW(SockAddrVersTexte(LVide), Exception);
   EXPECT_THROW(SockAddrVersTexte(TexteVersSockAddr(AF_INET6, "::1"), sizeof(sockaddr_in)), Exception);
 }
@@ -92,15 +97,15 @@ TEST(UtilitairesWinsock, Resolution)
     FAIL();
   } catch (const Exception& E) {
     EXPECT_EQ(E.Message.rfind("Échec de la résolution DNS du nom \"nom invalide.invalid\" (GetAddrInfoW, ", 0), 0u) << E.Message;
-    EXPECT_NE(E.Message.find(".\r\nVeuillez vérifier que l'adresse saisie \"nom invalide.invalid\" est correcte."),
-              std::string::npos);
+    EXPECT_NE(E.Message.find(".\r\nVeuillez vérifier que l'adresse saisie \"nom invalide.invalid\" est correcte."), std::string::npos);
   }
 }
 
 TEST(UtilitairesWinsock, DemarrageUneFois)
 {
   auto DispositionSigPipe = [] {
-    struct sigaction LAction {};
+    struct sigaction LAction
+    {};
     sigaction(SIGPIPE, nullptr, &LAction);
     return LAction.sa_handler;
   };
@@ -121,11 +126,25 @@ TEST(UtilitairesWinsock, DemarrageUneFois)
 
 TEST(UtilitairesReseau, AnalyseDesPorts)
 {
-  struct { const char* Texte; TypeClassePort Classe; uint16_t Port; } LCas[] = {
-    {"", cpZero, 0}, {"0", cpZero, 0}, {"80", cpReserve, 80}, {"1023", cpReserve, 1023},
-    {"1024", cpEnregistre, 1024}, {"49151", cpEnregistre, 49151}, {"49152", cpDynamique, 49152},
-    {"65535", cpDynamique, 65535}, {"70000", cpHorsBornes, 0}, {"-1", cpHorsBornes, 0},
-    {"$50", cpReserve, 80}, {"http", cpReserve, 80}, {"service-qui-n-existe-pas", cpServiceInconnu, 0},
+  struct
+  {
+    const char* Texte;
+    TypeClassePort Classe;
+    uint16_t Port;
+  } LCas[] = {
+    {"", cpZero, 0},
+    {"0", cpZero, 0},
+    {"80", cpReserve, 80},
+    {"1023", cpReserve, 1023},
+    {"1024", cpEnregistre, 1024},
+    {"49151", cpEnregistre, 49151},
+    {"49152", cpDynamique, 49152},
+    {"65535", cpDynamique, 65535},
+    {"70000", cpHorsBornes, 0},
+    {"-1", cpHorsBornes, 0},
+    {"$50", cpReserve, 80},
+    {"http", cpReserve, 80},
+    {"service-qui-n-existe-pas", cpServiceInconnu, 0},
   };
   for (const auto& C : LCas) {
     uint16_t LPort = 12345;
@@ -147,7 +166,14 @@ TEST(UtilitairesReseau, VerificationDesPorts)
 {
   const std::string LReserve80 = "80 est un numéro de port TCP réservé. Il est possible que cela pose des problèmes "
                                  "de compatibilité avec d'autres applications.";
-  struct { uint16_t Port; bool SansAvertissement; std::vector<uint16_t> Interdits; bool Resultat; std::string Message; } LCas[] = {
+  struct
+  {
+    uint16_t Port;
+    bool SansAvertissement;
+    std::vector<uint16_t> Interdits;
+    bool Resultat;
+    std::string Message;
+  } LCas[] = {
     {80, false, {}, true, LReserve80},
     {80, true, {}, true, ""},
     {80, false, {80}, false, "Le port 80 n'est pas autorisé dans ce contexte"},
@@ -161,7 +187,13 @@ TEST(UtilitairesReseau, VerificationDesPorts)
     EXPECT_EQ(LMessage, C.Message) << C.Port;
   }
 
-  struct { const char* Texte; bool Resultat; uint16_t Port; std::string Message; } LCasTexte[] = {
+  struct
+  {
+    const char* Texte;
+    bool Resultat;
+    uint16_t Port;
+    std::string Message;
+  } LCasTexte[] = {
     {"70000", false, 0, "70000 n'est pas un numéro de port valide."},
     {"inconnu-xyz", false, 0, "Impossible de trouver le service inconnu-xyz. Vérifier l'orthographe ou définir le service."},
     {"http", true, 80, LReserve80},

@@ -57,8 +57,13 @@ TEST(UtilitairesSysteme, EntierAvecSeparateurMilliers)
     int64_t Valeur;
     const char* Attendu;
   };
-  const TCas LCas[] = {{-1234567, "-1 234 567"}, {999, "999"},       {0, "0"},          {1000, "1 000"},
-                       {-999, "-999"},           {100000, "100 000"}, {INT64_MIN, "-9 223 372 036 854 775 808"}};
+  const TCas LCas[] = {{-1234567, "-1 234 567"},
+                       {999, "999"},
+                       {0, "0"},
+                       {1000, "1 000"},
+                       {-999, "-999"},
+                       {100000, "100 000"},
+                       {INT64_MIN, "-9 223 372 036 854 775 808"}};
   for (const TCas& C : LCas)
     EXPECT_EQ(EntierAvecSeparateurMilliers(C.Valeur, " "), C.Attendu) << C.Valeur;
   // The user's settings: the French no-break space.
@@ -72,11 +77,11 @@ TEST(UtilitairesSysteme, InfoOS)
   LInfo.ServicePack = "Debian GNU/Linux 12 (bookworm)";
   LInfo.ProductType = "Linux";
   LInfo.ProcesseurArchitecture = "x86_64";
-  EXPECT_EQ(LInfo.EnChaine(),
-            "Version=6.1.0;ServicePack=Debian GNU/Linux 12 (bookworm);Type=Linux;ArchitectureProcesseur=x86_64");
+  EXPECT_EQ(LInfo.EnChaine(), "Version=6.1.0;ServicePack=Debian GNU/Linux 12 (bookworm);Type=Linux;ArchitectureProcesseur=x86_64");
   LInfo.SystemeHoteWine = "Darwin";
-  EXPECT_EQ(LInfo.EnChaine(), "Version=6.1.0;ServicePack=Debian GNU/Linux 12 (bookworm);Type=Linux;"
-                              "ArchitectureProcesseur=x86_64;SystemeHoteWine=Darwin");
+  EXPECT_EQ(LInfo.EnChaine(),
+            "Version=6.1.0;ServicePack=Debian GNU/Linux 12 (bookworm);Type=Linux;"
+            "ArchitectureProcesseur=x86_64;SystemeHoteWine=Darwin");
 
   // The distribution's name from the os-release file, quotes removed, at most 128 characters.
   std::string LFichier = testing::TempDir() + "os-release-essai";

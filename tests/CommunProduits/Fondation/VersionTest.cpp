@@ -12,15 +12,9 @@
 
 namespace
 {
-TypeVersion V(std::initializer_list<uint32_t> ANumeros)
-{
-  return TypeVersion::Create(ANumeros);
-}
+TypeVersion V(std::initializer_list<uint32_t> ANumeros) { return TypeVersion::Create(ANumeros); }
 
-std::vector<uint8_t> Octets(std::initializer_list<uint8_t> AOctets)
-{
-  return AOctets;
-}
+std::vector<uint8_t> Octets(std::initializer_list<uint8_t> AOctets) { return AOctets; }
 
 // A document with a root element, freed with the fixture.
 struct TDocument
@@ -55,12 +49,15 @@ std::string FichierTemporaire(const std::vector<uint8_t>& AContenu)
 
 TEST(Version, OrdreEtTexte)
 {
-  const struct { TypeVersion A, B; int32_t Attendu; } LCas[] = {
-    {V({}), V({}), 0}, {V({}), V({0}), -1}, {V({1, 0}), V({1}), 1}, {V({2024, 1}), V({2024, 1}), 0},
+  const struct
+  {
+    TypeVersion A, B;
+    int32_t Attendu;
+  } LCas[] = {
+    {V({}), V({}), 0},           {V({}), V({0}), -1},           {V({1, 0}), V({1}), 1},    {V({2024, 1}), V({2024, 1}), 0},
     {V({1, 2}), V({1, 10}), -1}, {V({4294967295u}), V({1}), 1}, {V({3}), V({2, 9, 9}), 1},
   };
-  for (const auto& LUnCas : LCas)
-  {
+  for (const auto& LUnCas : LCas) {
     EXPECT_EQ(TypeVersion::Comparer(LUnCas.A, LUnCas.B), LUnCas.Attendu) << LUnCas.A.EnChaine() << " " << LUnCas.B.EnChaine();
     EXPECT_EQ(TypeVersion::Comparer(LUnCas.B, LUnCas.A), -LUnCas.Attendu);
   }
@@ -97,13 +94,17 @@ TEST(Version, OrdreEtTexte)
 
 TEST(Version, LectureDuTexte)
 {
-  const struct { const char* Texte; bool Lu; TypeVersion Attendu; } LCas[] = {
-    {"1.2.3", true, V({1, 2, 3})},  {"V1 - 2", true, V({1, 2})},        {"1,,2", true, V({1, 2})},
-    {"", true, V({})},               {"abc", true, V({})},               {"123456789", true, V({123456789})},
-    {"1234567890", false, V({})},    {"1.99999999999", false, V({})},   {"007.1", true, V({7, 1})},
-  };
-  for (const auto& LUnCas : LCas)
+  const struct
   {
+    const char* Texte;
+    bool Lu;
+    TypeVersion Attendu;
+  } LCas[] = {
+    {"1.2.3", true, V({1, 2, 3})}, {"V1 - 2", true, V({1, 2})},         {"1,,2", true, V({1, 2})},    {"", true, V({})},
+    {"abc", true, V({})},          {"123456789", true, V({123456789})}, {"1234567890", false, V({})}, {"1.99999999999", false, V({})},
+    {"007.1", true, V({7, 1})},
+  };
+  for (const auto& LUnCas : LCas) {
     TypeVersion LVersion = V({9});
     EXPECT_EQ(TypeVersion::TryDepuisChaine(LUnCas.Texte, LVersion), LUnCas.Lu) << LUnCas.Texte;
     EXPECT_EQ(LVersion, LUnCas.Attendu) << LUnCas.Texte;
@@ -112,7 +113,11 @@ TEST(Version, LectureDuTexte)
 
 TEST(Version, FormeOctets)
 {
-  const struct { TypeVersion Version; std::vector<uint8_t> Octets; } LCas[] = {
+  const struct
+  {
+    TypeVersion Version;
+    std::vector<uint8_t> Octets;
+  } LCas[] = {
     {V({}), {}},
     {V({0}), Octets({0x00})},
     {V({1, 255, 3}), Octets({0x01, 0xFF, 0x03})},
@@ -120,19 +125,15 @@ TEST(Version, FormeOctets)
     {V({254, 300}), Octets({0xFF, 0, 0, 0, 0xFE, 0, 0, 0x01, 0x2C})},
     {V({2024, 1}), Octets({0xFF, 0x00, 0x00, 0x07, 0xE8, 0x00, 0x00, 0x00, 0x01})},
   };
-  for (const auto& LUnCas : LCas)
-  {
+  for (const auto& LUnCas : LCas) {
     EXPECT_EQ(static_cast<std::vector<uint8_t>>(LUnCas.Version), LUnCas.Octets) << LUnCas.Version.EnChaine();
     EXPECT_EQ(TypeVersion::DepuisOctets(LUnCas.Octets), LUnCas.Version) << LUnCas.Version.EnChaine();
   }
   EXPECT_EQ(TypeVersion::DepuisOctets(Octets({0xFF})), V({}));
-  try
-  {
+  try {
     TypeVersion::DepuisOctets(Octets({0xFF, 0, 0, 0}));
     FAIL() << "three bytes after the marker were read";
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "Numéros de version invalides.");
   }
 }
@@ -143,8 +144,7 @@ TEST(Version, FormeXml)
   V({2024, 1}).SerialiserDansXml(LDocument.Racine);
   xmlNodePtr LElement = V({2024, 1}).SerialiserDansXml(LDocument.Racine);
   // Written twice, one element.
-  EXPECT_EQ(LDocument.Texte(LDocument.Racine),
-            "<Serveur><TypeVersion><Numero>2024</Numero><Numero>1</Numero></TypeVersion></Serveur>");
+  EXPECT_EQ(LDocument.Texte(LDocument.Racine), "<Serveur><TypeVersion><Numero>2024</Numero><Numero>1</Numero></TypeVersion></Serveur>");
   EXPECT_EQ(LDocument.Texte(LElement), "<TypeVersion><Numero>2024</Numero><Numero>1</Numero></TypeVersion>");
 
   TypeVersion LLue;
@@ -188,26 +188,19 @@ TEST(Version, VersionDUnFichier)
   // A key whose fixed part is cut off, then nothing: no version.
   std::vector<uint8_t> LTronque(LBloc.begin(), LBloc.begin() + 50);
   const std::string LSansVersion = FichierTemporaire(LTronque);
-  try
-  {
+  try {
     LireInfosVersionFichier(LSansVersion);
     FAIL() << "a version was read from a cut block";
-  }
-  catch (const Exception& E)
-  {
-    EXPECT_EQ(E.Message.rfind("Impossible de lire les informations de version du fichier " + LSansVersion + "\r\n", 0), 0u)
-      << E.Message;
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message.rfind("Impossible de lire les informations de version du fichier " + LSansVersion + "\r\n", 0), 0u) << E.Message;
     EXPECT_NE(E.Message.find("(1813)"), std::string::npos) << E.Message;
   }
   unlink(LSansVersion.c_str());
 
-  try
-  {
+  try {
     VersionDeFichier("/nonexistent/programme.exe");
     FAIL() << "a missing file was read";
-  }
-  catch (const Exception& E)
-  {
+  } catch (const Exception& E) {
     EXPECT_NE(E.Message.find("(2)"), std::string::npos) << E.Message;
   }
 }

@@ -19,15 +19,16 @@ class VnFile : public testing::Test
 protected:
   void SetUp() override
   {
-    FDossier = testing::TempDir() + "vnfile_" + std::to_string(getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name();
+    FDossier =
+      testing::TempDir() + "vnfile_" + std::to_string(getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name();
     ASSERT_TRUE(CreerDossierSiAbsent(FDossier));
   }
   void TearDown() override { (void)SupprimerDossier(FDossier, true); }
   void Ecrire(const std::string& ANom) { std::ofstream(FDossier + "/" + ANom) << "x"; }
   bool Existe(const std::string& AChemin)
   {
-    struct stat LInfo{};
+    struct stat LInfo
+    {};
     return lstat(AChemin.c_str(), &LInfo) == 0;
   }
 
@@ -43,9 +44,9 @@ TEST(TailleEnChaine, UnitesEtDecimales)
     const char* Attendu;
   };
   const TCas LCas[] = {
-    {0, "0,00o."},      {1023, "1023o."},    {1536, "1,50Ko"},          {10240, "10,0Ko"},
-    {123456, "121Ko"},  {1048576, "1,00Mo"}, {3221225472, "3,00Go"}, {1099511627776, "1,00To"},
-    {int64_t{5000} << 40, "5000To"},
+    {0, "0,00o."},          {1023, "1023o."},          {1536, "1,50Ko"},
+    {10240, "10,0Ko"},      {123456, "121Ko"},         {1048576, "1,00Mo"},
+    {3221225472, "3,00Go"}, {1099511627776, "1,00To"}, {int64_t{5000} << 40, "5000To"},
   };
   for (const TCas& C : LCas)
     EXPECT_EQ(TailleEnChaine(C.Taille), C.Attendu) << C.Taille;
@@ -67,9 +68,7 @@ TEST(Filtres, ChainesDeFiltre)
     // One definition: no all-files entry.
     {{{"Documents XML", ".xml"}}, true, "Documents XML (*.xml)|*.xml"},
     // A group shared by the first and third definitions is written once, before the first.
-    {{{"Un", ".a", "G"}, {"Deux", ".b"}, {"Trois", ".c", "G"}},
-     false,
-     "G (*.a;*.c)|*.a;*.c|Un (*.a)|*.a|Deux (*.b)|*.b|Trois (*.c)|*.c"},
+    {{{"Un", ".a", "G"}, {"Deux", ".b"}, {"Trois", ".c", "G"}}, false, "G (*.a;*.c)|*.a;*.c|Un (*.a)|*.a|Deux (*.b)|*.b|Trois (*.c)|*.c"},
     {{}, true, ""},
   };
   for (const TCas& C : LCas)

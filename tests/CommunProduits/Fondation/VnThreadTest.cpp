@@ -14,11 +14,9 @@ namespace
 class TThreadEssai : public TVnThread
 {
 public:
-  TThreadEssai(std::function<void(TThreadEssai&)> ATravail, IPtr<IReveilThread> AReveil = nullptr,
-               bool AAvecInitialisation = true)
-    : TVnThread(std::move(AReveil), AAvecInitialisation), FTravail(std::move(ATravail))
-  {
-  }
+  TThreadEssai(std::function<void(TThreadEssai&)> ATravail, IPtr<IReveilThread> AReveil = nullptr, bool AAvecInitialisation = true)
+      : TVnThread(std::move(AReveil), AAvecInitialisation), FTravail(std::move(ATravail))
+  {}
   using TVnThread::SignalerFinInitialisation;
 
 protected:
@@ -32,7 +30,11 @@ class TReveilEssai : public TObjetInterfacable, public IReveilThread
 {
   VN_CLASSE(TReveilEssai, TObjetInterfacable, IReveilThread)
 public:
-  void Reveiller(TObject* AEmetteur) override { FEmetteur = AEmetteur; ++FAppels; }
+  void Reveiller(TObject* AEmetteur) override
+  {
+    FEmetteur = AEmetteur;
+    ++FAppels;
+  }
   void ActiverReveilSurInactiviteLongue() override {}
   void DesactiverReveilSurInactiviteLongue() override {}
   std::atomic<TObject*> FEmetteur{nullptr};
@@ -130,8 +132,7 @@ TEST(VnThread, LeReveilVaAuControleurSinonAuGestionnaireDuProcessus)
   for (bool LAvecControleur : {true, false}) {
     GEmetteurProcessus = nullptr;
     TObjetPossede<TThreadEssai> LThread(Creer<TThreadEssai>([](TThreadEssai& T) { T.ReveillerThreadPrincipal(); },
-                                                            LAvecControleur ? IPtr<IReveilThread>(LControleur.get()) : nullptr,
-                                                            false));
+                                                            LAvecControleur ? IPtr<IReveilThread>(LControleur.get()) : nullptr, false));
     LThread->Start();
     LThread->AttendreArret();
     if (LAvecControleur) {
@@ -148,17 +149,21 @@ TEST(VnThread, LaDestructionArreteUnThreadQuiTourneEtIgnoreUnThreadJamaisDemarre
 {
   std::atomic<bool> LExecute{false};
   {
-    TObjetPossede<TThreadEssai> LThread(Creer<TThreadEssai>([&](TThreadEssai& T) {
-      LExecute = true;
-      while (!T.GetTerminated())
-        std::this_thread::yield();
-    }, nullptr, false));
+    TObjetPossede<TThreadEssai> LThread(Creer<TThreadEssai>(
+      [&](TThreadEssai& T) {
+        LExecute = true;
+        while (!T.GetTerminated())
+          std::this_thread::yield();
+      },
+      nullptr, false));
     LThread->Start();
     while (!LExecute)
       std::this_thread::yield();
   }  // would hang here if the destruction did not ask the work to stop
   EXPECT_TRUE(LExecute);
   LExecute = false;
-  { TObjetPossede<TThreadEssai> LThread(Creer<TThreadEssai>([&](TThreadEssai&) { LExecute = true; })); }
+  {
+    TObjetPossede<TThreadEssai> LThread(Creer<TThreadEssai>([&](TThreadEssai&) { LExecute = true; }));
+  }
   EXPECT_FALSE(LExecute);
 }

@@ -80,13 +80,21 @@ TEST_F(ZipCoeur, ValeursForgeesRefuseesAvantAllocation)
     std::function<void(TBytes&)> Forger;
     std::function<void(TZipFile&)> Agir;
   } LCas[] = {
-    {"nombre d'entrées", [&](TBytes& A) { A[LFin + 8] = A[LFin + 10] = 0xFE; A[LFin + 9] = A[LFin + 11] = 0xFF; }, {}},
+    {"nombre d'entrées",
+     [&](TBytes& A) {
+       A[LFin + 8] = A[LFin + 10] = 0xFE;
+       A[LFin + 9] = A[LFin + 11] = 0xFF;
+     },
+     {}},
     {"position du répertoire", [&](TBytes& A) { A[LFin + 19] = 0x7F; }, {}},
     {"localisateur zip64 absent", [&](TBytes& A) { std::memset(&A[LFin + 16], 0xFF, 4); }, {}},
     {"taille compressée", [&](TBytes& A) { std::memset(&A[18], 0x7F, 4); }, [](TZipFile& Z) { LireEntree(Z, 0); }},
-    {"position de l'en-tête local", [&](TBytes& A) {
+    {"position de l'en-tête local",
+     [&](TBytes& A) {
        const size_t C = LFin - (46 + 5);
-       std::memset(&A[C + 42], 0x7F, 4); }, [](TZipFile& Z) { LireEntree(Z, 0); }},
+       std::memset(&A[C + 42], 0x7F, 4);
+     },
+     [](TZipFile& Z) { LireEntree(Z, 0); }},
   };
   for (const TCas& C : LCas) {
     TBytes LOctets = LSaine;
@@ -171,7 +179,11 @@ class TChiffreurEssai : public TObjetInterfacable, public IZipCryptor
 {
   VN_CLASSE(TChiffreurEssai, TObjetInterfacable, IZipCryptor)
 public:
-  void Init(const std::string& APassword, bool) override { FCle = APassword; FPos = 0; }
+  void Init(const std::string& APassword, bool) override
+  {
+    FCle = APassword;
+    FPos = 0;
+  }
   void Decrypt(TBytes& A) override { Encrypt(A); }
   void Encrypt(TBytes& A) override
   {
@@ -355,15 +367,15 @@ TEST_F(ZipCoeur, TransfertCompresseEntreArchives)
     EXPECT_EQ(LZip.GetFileInfo(I).CRC32, LOrigine.CRC32);
     EXPECT_EQ(LZip.GetFileInfo(I).ModifiedDateTime, LOrigine.ModifiedDateTime);
   }
-  EXPECT_EQ(MessageDe<EZipException>([&] { LZip.ChangerDateDerniereModification(0, 0); }),
-            "Le fichier doit être ouvert en écriture");
+  EXPECT_EQ(MessageDe<EZipException>([&] { LZip.ChangerDateDerniereModification(0, 0); }), "Le fichier doit être ouvert en écriture");
 }
 
 TEST_F(ZipCoeur, DatesMsDos)
 {
   time_t LInstant;
   EXPECT_FALSE(FileDateToDateTime(0, LInstant));
-  struct tm L {};
+  struct tm L
+  {};
   L.tm_year = 2024 - 1900;
   L.tm_mon = 1;
   L.tm_mday = 29;

@@ -19,13 +19,20 @@ TEST(MasquesZip, CorrespondanceDesNoms)
     const char* Masque;
     bool Attendu;
   } LCas[] = {
-    {"x.TXT", false, "*.txt", true},          {"d/y.xml", false, "*.XML", true},
-    {"z.csv", false, "*.txt", false},         {"sub/a.xml", false, "*.xml", true},
-    {"SUB/b.XML", false, "sub\\*.xml", true}, {"a.xml", false, "sub\\*.xml", false},
-    {"sub/b.xml", false, "C:\\sub\\*.xml", true}, {"sub/b.xml", false, "\\\\serveur\\partage\\sub\\*.xml", true},
-    {"sansPoint", false, "*.*", true},        {"d/", true, "d", true},
-    {"ab.txt", false, "a?.txt", true},        {"abc.txt", false, "a?.txt", false},
-    {"", false, "", true},                    {"", false, "a", false},
+    {"x.TXT", false, "*.txt", true},
+    {"d/y.xml", false, "*.XML", true},
+    {"z.csv", false, "*.txt", false},
+    {"sub/a.xml", false, "*.xml", true},
+    {"SUB/b.XML", false, "sub\\*.xml", true},
+    {"a.xml", false, "sub\\*.xml", false},
+    {"sub/b.xml", false, "C:\\sub\\*.xml", true},
+    {"sub/b.xml", false, "\\\\serveur\\partage\\sub\\*.xml", true},
+    {"sansPoint", false, "*.*", true},
+    {"d/", true, "d", true},
+    {"ab.txt", false, "a?.txt", true},
+    {"abc.txt", false, "a?.txt", false},
+    {"", false, "", true},
+    {"", false, "a", false},
   };
   for (const TCas& C : LCas)
     EXPECT_EQ(NomCorrespondAuMasque(C.Nom, C.Dossier, C.Masque), C.Attendu) << C.Nom << " / " << C.Masque;

@@ -15,10 +15,7 @@
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "tests/CommunProduits/Serialisation/InvocateurEnregistreur.h"
 
-inline std::string Hexa(const TBytes& AOctets)
-{
-  return TableauOctetsEnHexa(AOctets, true);
-}
+inline std::string Hexa(const TBytes& AOctets) { return TableauOctetsEnHexa(AOctets, true); }
 
 inline TBytes OctetsDeHexa(const std::string& AHexa)
 {

@@ -30,26 +30,30 @@ protected:
   {
     GJournal.push_back("Initialiser");
     if (FDossierPropre)
-      AjouterExtension(IDossierSpecial::IID, IPtr<IDossierSpecial>(Creer<TDossierSpecial>(
-                                               GetExtension<IInformationApplication>(), nullptr, nullptr)));
+      AjouterExtension(IDossierSpecial::IID,
+                       IPtr<IDossierSpecial>(Creer<TDossierSpecial>(GetExtension<IInformationApplication>(), nullptr, nullptr)));
     TApplicationVarneConsole::Initialiser();
     FDossierVu = GetExtension<IDossierSpecial>(true) != nullptr;
     FListeVue = GetExtension<IListePersistanceParametresApplicatif>(true) != nullptr;
     FIcuVue = DictionnaireExtensions().Connait(GUID_IGestionIcu);
     FAttenteVue = GetExtension<IAttente>(true) != nullptr;
-    if (FEchecInit) throw EArgumentException("init");
+    if (FEchecInit)
+      throw EArgumentException("init");
   }
   void Executer() override
   {
     GJournal.push_back("Executer");
-    if (FAutreException) throw std::runtime_error("autre");
-    if (FEchecExec) throw EListError("exec");
+    if (FAutreException)
+      throw std::runtime_error("autre");
+    if (FEchecExec)
+      throw EListError("exec");
   }
   void Finaliser() override
   {
     GJournal.push_back("Finaliser");
     TApplicationVarneConsole::Finaliser();
-    if (FEchecFin) throw Exception("fin");
+    if (FEchecFin)
+      throw Exception("fin");
   }
   void EcrireLigne(const std::string& ALigne) override { FLignes.push_back(ALigne); }
 };
@@ -94,19 +98,28 @@ protected:
   std::optional<TInscriptionService<IFabriquesServicesApplication>> FFabriques;
   static IPtr<IInformationApplication> Identite()
   {
-    return IPtr<IInformationApplication>(Creer<TInformationApplication>(
-      "BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1}, win64, FRANCE, seAucune));
+    return IPtr<IInformationApplication>(
+      Creer<TInformationApplication>("BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1}, win64, FRANCE, seAucune));
   }
 };
 
 TEST_F(ApplicationVarneTest, PhasesCodesDeSortieEtLignes)
 {
-  struct { bool Init, Exec, Fin; std::vector<std::string> Phases, Lignes; int Code; } LCas[] = {
+  struct
+  {
+    bool Init, Exec, Fin;
+    std::vector<std::string> Phases, Lignes;
+    int Code;
+  } LCas[] = {
     {false, false, false, {"Initialiser", "Executer", "Finaliser"}, {}, 0},
     {true, false, false, {"Initialiser", "Finaliser"}, {"Échec à l'initialisation - [EArgumentException] init"}, 1},
     {false, true, false, {"Initialiser", "Executer", "Finaliser"}, {"Échec - [EListError] exec"}, 2},
-    {true, false, true, {"Initialiser", "Finaliser"},
-     {"Échec à l'initialisation - [EArgumentException] init", "Échec à la finalisation - [Exception] fin"}, 3},
+    {true,
+     false,
+     true,
+     {"Initialiser", "Finaliser"},
+     {"Échec à l'initialisation - [EArgumentException] init", "Échec à la finalisation - [Exception] fin"},
+     3},
   };
   for (const auto& C : LCas) {
     GJournal.clear();

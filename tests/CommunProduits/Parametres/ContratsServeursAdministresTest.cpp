@@ -21,37 +21,37 @@ const TInfoParametreServiceInvocable* ParametreNomme(TInfoMethodeServiceInvocabl
       return &AMethode->GetParametre(i);
   return nullptr;
 }
-} // namespace
+}  // namespace
 
 // The servers number the methods in declaration order, inherited ones first.
 TEST_F(ContratsServeursAdministresTest, NumerotationDesMethodes)
 {
-  const std::vector<std::string> CFichiersCP = {"ExisteRepertoireOuFichier", "SupprimerFichier",
-    "DateHeureDerniereModifFichier", "TailleFichier", "NomExecutable", "NomCompletBaseEnMemoire",
-    "ChangerDeSnapshotEnService"};
+  const std::vector<std::string> CFichiersCP = {
+    "ExisteRepertoireOuFichier", "SupprimerFichier",          "DateHeureDerniereModifFichier", "TailleFichier", "NomExecutable",
+    "NomCompletBaseEnMemoire",   "ChangerDeSnapshotEnService"};
   std::vector<std::string> LFichiers = CFichiersCP;
-  for (const char* N : {"ChangerBaseServeurEnService", "CreerEtChargerBaseVideServeurEnService",
-                        "CarteIdentiteBaseEnMemoire", "FichiersAnnexesArchivesPertinentsBaseEnMemoire",
-                        "ArchiverManuellement"})
+  for (const char* N : {"ChangerBaseServeurEnService", "CreerEtChargerBaseVideServeurEnService", "CarteIdentiteBaseEnMemoire",
+                        "FichiersAnnexesArchivesPertinentsBaseEnMemoire", "ArchiverManuellement"})
     LFichiers.push_back(N);
-  struct { IPtr<IInfoServiceInvocable> Info; std::vector<std::string> Noms; } const CCas[] = {
+  struct
+  {
+    IPtr<IInfoServiceInvocable> Info;
+    std::vector<std::string> Noms;
+  } const CCas[] = {
     {DecrireService<IServiceASAuthentification>(),
-     {"AuthentificationNecessaire", "InitialiserLogin", "IdentifierUtilisateur", "AuthentifierUtilisateur",
-      "SeLoguer", "GetModeDeverrouillageSpecialHebergement", "BaseUtilisateursPrete"}},
+     {"AuthentificationNecessaire", "InitialiserLogin", "IdentifierUtilisateur", "AuthentifierUtilisateur", "SeLoguer",
+      "GetModeDeverrouillageSpecialHebergement", "BaseUtilisateursPrete"}},
     {DecrireService<IServiceASAuthentificationAsync>(), {"SeDeloguer"}},
-    {DecrireService<IServiceASGestionUtilisateurs>(),
-     {"RecupererOptionsGenerationMotDePasse", "CreerPremierSuperAdministrateur"}},
+    {DecrireService<IServiceASGestionUtilisateurs>(), {"RecupererOptionsGenerationMotDePasse", "CreerPremierSuperAdministrateur"}},
     {DecrireService<IServiceASConfCommunication>(),
-     {"GetInfos", "SetActiverUDP", "SetPortUDP", "SetAdresseGroupeMulticast", "SetPortTCP", "SetIPv6",
-      "SetAdresseEcoute"}},
+     {"GetInfos", "SetActiverUDP", "SetPortUDP", "SetAdresseGroupeMulticast", "SetPortTCP", "SetIPv6", "SetAdresseEcoute"}},
     {DecrireService<IServiceASPublicationData>(), {"GetEstPublie", "Publier", "Depublier"}},
     {DecrireService<IServiceInfosFichiersServeurCP>(), CFichiersCP},
     {DecrireService<IServiceInfosFichiersServeur>(), LFichiers},
     {DecrireService<IServiceRechercheSauvegardeArchivage>(), {"GetListeBases", "GetInfosBase"}},
     {DecrireService<INotifMiseAJourFichier>(), {"SurReponse", "SurErreur"}},
     {DecrireService<IAbonneListeServeursAdministresADistance>(),
-     {"SurAjoutServeurAdministreADistance", "SurModificationServeurAdministreADistance",
-      "SurSuppressionServeurAdministreADistance"}},
+     {"SurAjoutServeurAdministreADistance", "SurModificationServeurAdministreADistance", "SurSuppressionServeurAdministreADistance"}},
   };
   for (const auto& C : CCas)
     EXPECT_EQ(NomsMethodes(C.Info), C.Noms) << C.Info->GetNomService();
@@ -67,7 +67,10 @@ TEST_F(ContratsServeursAdministresTest, RechercheDesSauvegardes)
   EXPECT_EQ(Invocateur().Guid, IServiceRechercheSauvegardeArchivage::IID);
   EXPECT_EQ(Invocateur().Indice, 4);
   // Two counted UTF-8 strings; the out identity card travels only in the answer.
-  EXPECT_EQ(Hexa(Invocateur().Parametres), "06000000622E73617576" "01000000" "62");
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "06000000622E73617576"
+            "01000000"
+            "62");
 
   std::vector<std::string> LNoms;
   std::vector<int32_t> LIndex;
@@ -77,7 +80,11 @@ TEST_F(ContratsServeursAdministresTest, RechercheDesSauvegardes)
   LService->GetListeBases({"C:\\*.sauv"}, {true}, LNoms, LIndex, LDates);
   EXPECT_EQ(Invocateur().Indice, 3);
   // Open arrays: the highest index, then the elements.
-  EXPECT_EQ(Hexa(Invocateur().Parametres), "00000000" "09000000433A5C2A2E73617576" "00000000" "01");
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "00000000"
+            "09000000433A5C2A2E73617576"
+            "00000000"
+            "01");
   EXPECT_EQ(LNoms, (std::vector<std::string>{"f"}));
   EXPECT_EQ(LIndex, (std::vector<int32_t>{0}));
   EXPECT_EQ(LDates, (std::vector<double>{2.0}));
@@ -87,7 +94,8 @@ TEST_F(ContratsServeursAdministresTest, Authentification)
 {
   IPtr<IServiceASAuthentification> LService = Appels.Service<IServiceASAuthentification>();
   // The out opaque data first, then the result.
-  Invocateur().Reponse = OctetsDeHexa("02000000ABCD" "00000000");
+  Invocateur().Reponse = OctetsDeHexa("02000000ABCD"
+                                      "00000000");
   std::vector<uint8_t> LOpaques;
   EXPECT_TRUE(LService->AuthentificationNecessaire(true, LOpaques).empty());
   EXPECT_EQ(Invocateur().Indice, 3);
@@ -95,11 +103,14 @@ TEST_F(ContratsServeursAdministresTest, Authentification)
   EXPECT_EQ(LOpaques, (std::vector<uint8_t>{0xAB, 0xCD}));
 
   // The in-out opaque data goes and comes back; the result follows it.
-  Invocateur().Reponse = OctetsDeHexa("0100000077" "03000000010203");
+  Invocateur().Reponse = OctetsDeHexa("0100000077"
+                                      "03000000010203");
   LOpaques = {0x11};
   EXPECT_EQ(LService->AuthentifierUtilisateur(LOpaques, {0x22, 0x33}), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(Invocateur().Indice, 6);
-  EXPECT_EQ(Hexa(Invocateur().Parametres), "0100000011" "020000002233");
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "0100000011"
+            "020000002233");
   EXPECT_EQ(LOpaques, (std::vector<uint8_t>{0x77}));
 
   Invocateur().Reponse = {2};
@@ -113,12 +124,26 @@ TEST_F(ContratsServeursAdministresTest, CommunicationEtPublication)
   LCommunication->SetPortTCP(49300, TypeContexteDepublication(MDA_ArretFonctionServeur, true, false));
   EXPECT_EQ(Invocateur().Indice, 7);
   // A 16-bit port, then the context field by field: the reason's byte and two Booleans.
-  EXPECT_EQ(Hexa(Invocateur().Parametres), "94C0" "03" "01" "00");
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "94C0"
+            "03"
+            "01"
+            "00");
 
   // The record comes back field by field, in declaration order.
   Invocateur().Reponse = OctetsDeHexa("01"
-                                      "01" "01000000" "6D" "94C0" "0400000000000000" "00000000" "00" "21A6"
-                                      "04000000EF000001" "03000000" "6E6F6E" "02000000");
+                                      "01"
+                                      "01000000"
+                                      "6D"
+                                      "94C0"
+                                      "0400000000000000"
+                                      "00000000"
+                                      "00"
+                                      "21A6"
+                                      "04000000EF000001"
+                                      "03000000"
+                                      "6E6F6E"
+                                      "02000000");
   TypeParametresConfCommunication LParametres;
   TypeEtatActivationCommunication LEtat;
   LCommunication->GetInfos(LParametres, LEtat);
@@ -144,7 +169,8 @@ TEST_F(ContratsServeursAdministresTest, FichiersDuServeur)
 {
   IPtr<IServiceInfosFichiersServeur> LService = Appels.Service<IServiceInfosFichiersServeur>();
   // The date comes back as the 8 bytes of its double (2.5: 1900-01-01 at noon), then the result.
-  Invocateur().Reponse = OctetsDeHexa("0000000000000440" "01");
+  Invocateur().Reponse = OctetsDeHexa("0000000000000440"
+                                      "01");
   TDateTime LDate = 0;
   EXPECT_TRUE(LService->DateHeureDerniereModifFichier("f", LDate));
   EXPECT_EQ(LDate, 2.5);
@@ -161,13 +187,18 @@ TEST_F(ContratsServeursAdministresTest, FichiersDuServeur)
   TypesExisteCptr LProblemes;
   LService->ExisteRepertoireOuFichier({eTAV_ExisteRepertoire, eTAV_DroitReelDEcrire}, "d", LProblemes);
   EXPECT_EQ(Invocateur().Indice, 3);
-  EXPECT_EQ(Hexa(Invocateur().Parametres), "22" "0100000064");
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "22"
+            "0100000064");
   EXPECT_EQ(LProblemes, (TypesExisteCptr{eTEC_RepertoireNotExiste, eTEC_PasDroitEcriture}));
 
   Invocateur().Reponse.clear();
   LService->ChangerBaseServeurEnService("a", "b", {eAAFA_Archivage});
   EXPECT_EQ(Invocateur().Indice, 10);
-  EXPECT_EQ(Hexa(Invocateur().Parametres), "0100000061" "0100000062" "02");
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "0100000061"
+            "0100000062"
+            "02");
 
   TypeParametresGrilleNouvelleBase LGrille;
   LGrille.JoursOuvres = {true, true, false, true, true, true, false};
@@ -180,8 +211,16 @@ TEST_F(ContratsServeursAdministresTest, FichiersDuServeur)
   LGrille.SeuilFeriesAMasquer = 1;
   LService->CreerEtChargerBaseVideServeurEnService("n", LGrille);
   EXPECT_EQ(Invocateur().Indice, 11);
-  EXPECT_EQ(Hexa(Invocateur().Parametres), "010000006E" "01010001010100" "02000000" "01000000" "0A000000"
-                                           "555555555555A53F" "02" "05000000" "01000000");
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "010000006E"
+            "01010001010100"
+            "02000000"
+            "01000000"
+            "0A000000"
+            "555555555555A53F"
+            "02"
+            "05000000"
+            "01000000");
 
   // Seventeen kinds: three bytes, bit n for kind n.
   Invocateur().Reponse = OctetsDeHexa("800000");
@@ -198,19 +237,25 @@ class TNotifMiseAJourEssai : public TObjetInterfacable, public INotifMiseAJourFi
   VN_CLASSE(TNotifMiseAJourEssai, TObjetInterfacable, INotifMiseAJourFichier)
 public:
   TNotifMiseAJourEssai() : TObjetInterfacable(true) {}
-  void SurReponse(TGUID AIdentifiant, bool AAMettreAJour) override { Journal.push_back(AIdentifiant.Texte() + (AAMettreAJour ? " oui" : " non")); }
+  void SurReponse(TGUID AIdentifiant, bool AAMettreAJour) override
+  {
+    Journal.push_back(AIdentifiant.Texte() + (AAMettreAJour ? " oui" : " non"));
+  }
   void SurErreur(TGUID AIdentifiant, std::string AMessage) override { Journal.push_back(AIdentifiant.Texte() + " " + AMessage); }
   std::vector<std::string> Journal;
 };
-} // namespace
+}  // namespace
 
 // The cache of remote files calls the console back.
 TEST_F(ContratsServeursAdministresTest, NotificationsDeMiseAJour)
 {
   IPtr<TNotifMiseAJourEssai> LNotif(Creer<TNotifMiseAJourEssai>());
-  const std::string CGuid = "01000000" "0000" "0000" "0000000000000002";
+  const std::string CGuid = "01000000"
+                            "0000"
+                            "0000"
+                            "0000000000000002";
   EXPECT_TRUE(ExecuterSur<INotifMiseAJourFichier>(LNotif.get(), 3, OctetsDeHexa(CGuid + "01")).empty());
   EXPECT_TRUE(ExecuterSur<INotifMiseAJourFichier>(LNotif.get(), 4, OctetsDeHexa(CGuid + "0300000065727A")).empty());
-  EXPECT_EQ(LNotif->Journal, (std::vector<std::string>{"{00000001-0000-0000-0000-000000000002} oui",
-                                                      "{00000001-0000-0000-0000-000000000002} erz"}));
+  EXPECT_EQ(LNotif->Journal,
+            (std::vector<std::string>{"{00000001-0000-0000-0000-000000000002} oui", "{00000001-0000-0000-0000-000000000002} erz"}));
 }

@@ -8,10 +8,7 @@
 
 namespace
 {
-std::string Hexa(const TBytes& AOctets)
-{
-  return TableauOctetsEnHexa(AOctets, true);
-}
+std::string Hexa(const TBytes& AOctets) { return TableauOctetsEnHexa(AOctets, true); }
 
 template <class C>
 IPtr<IInterface> Resume(const std::string& ATexte = {})
@@ -25,7 +22,8 @@ IPtr<IInterface> Resume(const std::string& ATexte = {})
   P.Nom = "p";
   P.Actif = true;
   LObjet->Parametres.push_back(P);
-  if constexpr (requires { LObjet->TexteProtocole; }) LObjet->TexteProtocole = ATexte;
+  if constexpr (requires { LObjet->TexteProtocole; })
+    LObjet->TexteProtocole = ATexte;
   return LRes;
 }
 
@@ -38,7 +36,7 @@ IPtr<IInterface> AllerRetour(const IPtr<IInterface>& AObjet, TBytes& AOctets)
   EXPECT_EQ(L.Reste(), 0);
   return LRelu;
 }
-} // namespace
+}  // namespace
 
 TEST(DelegationAuthentificationASTest, ResumesRelusParClasse)
 {
@@ -61,12 +59,29 @@ TEST(DelegationAuthentificationASTest, ResumesRelusParClasse)
   const std::string LEspaces0 = "01" + std::string(62, '0'), LVides = std::string(64, '0');
   // Class name, protocol (the formatter writes ordinals on 32 bits), login modes, 32 bytes of spaces, the two flags, the parameter sets
   // (GUID, name, active, modes, spaces, forced entity id), then the CAS text.
-  const std::string LCommun = "02" + LEspaces0 + "00" "01" "01000000" + std::string(32, '0') + "01000000" "70" "01" "00" +
-                              LVides + "00";
-  EXPECT_EQ(Hexa(LCas), "10000000" "5444454C45474154494F4E4341534153" "01000000" + LCommun +
-                          "17000000" "68747470733A2F2F6361732E6578616D706C652E6F7267");
+  const std::string LCommun = "02" + LEspaces0 +
+    "00"
+    "01"
+    "01000000" +
+    std::string(32, '0') +
+    "01000000"
+    "70"
+    "01"
+    "00" +
+    LVides + "00";
+  EXPECT_EQ(Hexa(LCas),
+            "10000000"
+            "5444454C45474154494F4E4341534153"
+            "01000000" +
+              LCommun +
+              "17000000"
+              "68747470733A2F2F6361732E6578616D706C652E6F7267");
   // Nothing follows the parameter sets of EduConnect.
-  EXPECT_EQ(Hexa(LEdu), "17000000" "5444454C45474154494F4E454455434F4E4E4543544153" "03000000" + LCommun);
+  EXPECT_EQ(Hexa(LEdu),
+            "17000000"
+            "5444454C45474154494F4E454455434F4E4E4543544153"
+            "03000000" +
+              LCommun);
 }
 
 TEST(DelegationAuthentificationASTest, NombreDeParametresNegatifRefuse)
@@ -78,7 +93,8 @@ TEST(DelegationAuthentificationASTest, NombreDeParametresNegatifRefuse)
   // and the two flags.
   const size_t LPositionNombre = 20 + 4 + 1 + 32 + 2;
   ASSERT_EQ(LOctets[LPositionNombre], 0);
-  for (size_t i = 0; i < 4; ++i) LOctets[LPositionNombre + i] = 0xFF;
+  for (size_t i = 0; i < 4; ++i)
+    LOctets[LPositionNombre + i] = 0xFF;
   TLecteurBinaire L(LOctets);
   IPtr<IInterface> LRelu;
   EXPECT_THROW(L.Formateur.LireObjetInterface(LRelu, Tout()), Exception);

@@ -9,8 +9,7 @@ class DossierSpecialTest : public TestParametres
 {
 protected:
   IPtr<IDossierSpecial> Dossiers(const TypeVersion& AVersion = {2024, 1}, TypeProduitVarneth AProduit = PVN_BREVANE,
-                                 IPtr<IContexteExecution> AContexte = nullptr,
-                                 IPtr<ISurchargeRepertoiresWindows> ASurcharges = nullptr)
+                                 IPtr<IContexteExecution> AContexte = nullptr, IPtr<ISurchargeRepertoiresWindows> ASurcharges = nullptr)
   {
     IPtr<IInformationApplication> LInfo(
       Creer<TInformationApplication>("BREVANE", AProduit, GAI_AdminServeurDonnees, AVersion, win64, ITALIE, seAucune));
@@ -22,7 +21,13 @@ protected:
 TEST_F(DossierSpecialTest, ArbreSansSurcharge)
 {
   IPtr<IDossierSpecial> LDossiers = Dossiers();
-  struct { TypeBaseDossierSpecial Base; TypeNiveauDossierSpecial Niveau; TypeOptionsDossierSpecial Options; std::string Suffixe, Attendu; } LCas[] = {
+  struct
+  {
+    TypeBaseDossierSpecial Base;
+    TypeNiveauDossierSpecial Niveau;
+    TypeOptionsDossierSpecial Options;
+    std::string Suffixe, Attendu;
+  } LCas[] = {
     {bdsDonneesCommunes, NDS_Societe, 0, "", Machine() + "/Varneth/"},
     {bdsDonneesCommunes, NDS_Produit, 0, "", Machine() + "/Varneth/BREVANE/"},
     {bdsDonneesCommunes, NDS_Application, odsPays, "", Machine() + "/Varneth/BREVANE/ADMINSERVEUR/IT/"},
@@ -31,7 +36,8 @@ TEST_F(DossierSpecialTest, ArbreSansSurcharge)
     {bdsDocuments, NDS_Produit, 0, "", FDossier + "/donnees/Varneth/BREVANE/"},
     {bdsDonneesCommunes, NDS_Produit, 0, FDossier + "/ailleurs/../autre", FDossier + "/autre/"},
   };
-  for (const auto& C : LCas) EXPECT_EQ(LDossiers->Dossier(C.Base, C.Niveau, C.Options, C.Suffixe), C.Attendu);
+  for (const auto& C : LCas)
+    EXPECT_EQ(LDossiers->Dossier(C.Base, C.Niveau, C.Options, C.Suffixe), C.Attendu);
   EXPECT_EQ(LDossiers->DossierPourApplication("CLIENT", bdsDonneesCommunes, NDS_Application, 0, ""),
             Machine() + "/Varneth/BREVANE/CLIENT/");
   EXPECT_FALSE(std::filesystem::exists(Machine() + "/Varneth"));
@@ -61,12 +67,17 @@ TEST_F(DossierSpecialTest, SurchargesDuRegistre)
   // The value named after the program's folder wins.
   EcrireValeurMachine(ClefSurchargeRepertoiresWindows, DossierExecutableCourant(), FDossier + "/programme");
   EXPECT_EQ(Dossiers()->Dossier(bdsDonneesCommunes, NDS_Societe, 0, ""), FDossier + "/programme/Varneth/");
-  EXPECT_EQ(RepertoireInterneApplication(DossierExecutableCourant() + "/Console.bin"),
-            FDossier + "/programme/Varneth/_Interne/Applications/" + [] {
-              std::string L = DossierExecutableCourant() + "/Console";
-              for (char& C : L) if (C == '/') C = '#';
-              return L;
-            }() + "/");
+  EXPECT_EQ(
+    RepertoireInterneApplication(DossierExecutableCourant() + "/Console.bin"),
+    FDossier + "/programme/Varneth/_Interne/Applications/" +
+      [] {
+        std::string L = DossierExecutableCourant() + "/Console";
+        for (char& C : L)
+          if (C == '/')
+            C = '#';
+        return L;
+      }() +
+      "/");
   EXPECT_EQ(RepertoireInterneApplication("/opt/Console/Console.exe"),
             FDossier + "/commun/Varneth/_Interne/Applications/#opt#Console#Console/");
 
@@ -82,13 +93,18 @@ TEST_F(DossierSpecialTest, SurchargesDuRegistre)
 TEST_F(DossierSpecialTest, DossiersDesContextesEtErreurs)
 {
   std::string LVersion = Machine() + "/Varneth/BREVANE/ADMINSERVEUR/VERSION 2024-0/";
-  struct { IPtr<IContexteExecution> Contexte; std::string Attendu; } LCas[] = {
+  struct
+  {
+    IPtr<IContexteExecution> Contexte;
+    std::string Attendu;
+  } LCas[] = {
     {IPtr<IContexteExecution>(Creer<TContexteExecution>(false, "{A}")), LVersion + "IT/Serveurs/{A}/"},
     {IPtr<IContexteExecution>(Creer<TContexteExecutionAvecGenre>(false, "P", gcePlannings)), LVersion + "IT/Plannings/P/"},
     {IPtr<IContexteExecution>(Creer<TContexteExecutionAvecGenre>(false, "I", gceInstallations)), LVersion + "IT/Installations/I/"},
     {IPtr<IContexteExecution>(Creer<TContexteExecutionAvecGenre>(false, "S", gceSimple)), LVersion},
   };
-  for (const auto& C : LCas) EXPECT_EQ(Dossiers({2024, 1}, PVN_BREVANE, C.Contexte)->GetDossierApplication(), C.Attendu);
+  for (const auto& C : LCas)
+    EXPECT_EQ(Dossiers({2024, 1}, PVN_BREVANE, C.Contexte)->GetDossierApplication(), C.Attendu);
 
   IPtr<IDossierSpecial> LDossiers = Dossiers();
   EXPECT_TRUE(LDossiers->SetDossierApplication(FDossier + "/app/"));

@@ -10,7 +10,10 @@ namespace
 std::string Utf16Le(const std::string& AAscii)
 {
   std::string LRes = "\xFF\xFE";
-  for (char C : AAscii) { LRes += C; LRes += '\0'; }
+  for (char C : AAscii) {
+    LRes += C;
+    LRes += '\0';
+  }
   return LRes;
 }
 
@@ -25,7 +28,12 @@ using InformationApplicationTest = TestParametres;
 
 TEST_F(InformationApplicationTest, FichierDistrib)
 {
-  struct { std::string Contenu; bool Lu; TypePaysDistribution Pays; } LCas[] = {
+  struct
+  {
+    std::string Contenu;
+    bool Lu;
+    TypePaysDistribution Pays;
+  } LCas[] = {
     {"PAYSDISTRIBUTION=BELGIQUE", true, BELGIQUE},
     {"  paysdistribution=italie \r\n", true, ITALIE},
     {"\xEF\xBB\xBFPAYSDISTRIBUTION=SUISSE", true, SUISSE},
@@ -51,7 +59,8 @@ TEST_F(InformationApplicationTest, FichierDistrib)
   EXPECT_EQ(LInfo->GetPaysDistribution(), CANADA);
   EXPECT_TRUE(LInfo->GetPaysParDefaut());
   EXPECT_EQ(LInfo->GetIdentifiant(), "BREVANE");
-  if (::access(DossierExecutableCourant().c_str(), W_OK) != 0) GTEST_SKIP() << "dossier du programme non modifiable";
+  if (::access(DossierExecutableCourant().c_str(), W_OK) != 0)
+    GTEST_SKIP() << "dossier du programme non modifiable";
   EcrireFichier(FichierDistribExecutableCourant(), "PAYSDISTRIBUTION=MAROC");
   LInfo = Creer<TInformationApplicationCommuneVarne>(PVN_BREVANE, GAI_AdminServeurDonnees, true, FRANCE, 0);
   std::filesystem::remove(FichierDistribExecutableCourant());
@@ -71,7 +80,11 @@ TEST_F(InformationApplicationTest, PrioriteDesSourcesDEnvironnement)
   ASSERT_EQ(LClef.EcrireChaine(CheminExecutableCourant(), "STAGING"), ERROR_SUCCESS);
   EXPECT_EQ(Identite({2024}, PVN_BREVANE, GAI_AdminServeurDonnees, seRegistreUtilisateur)->GetEnvironnement(), ED_PreProduction);
 
-  struct { std::vector<std::string> Ligne; TypeEnvironnementDeploiement Attendu; } LCas[] = {
+  struct
+  {
+    std::vector<std::string> Ligne;
+    TypeEnvironnementDeploiement Attendu;
+  } LCas[] = {
     {{"-env", "Staging"}, ED_PreProduction},
     {{"/env", "development"}, ED_Developpement},
     {{"-env", "test"}, ED_Production},
@@ -97,7 +110,11 @@ TEST_F(InformationApplicationTest, PrioriteDesSourcesDEnvironnement)
 
 TEST(InformationApplication, MillesimesEtLibellesDeVersion)
 {
-  struct { TypeVersion Version; std::string Millesime, Affichage, Libelle2; } LCas[] = {
+  struct
+  {
+    TypeVersion Version;
+    std::string Millesime, Affichage, Libelle2;
+  } LCas[] = {
     {{2024, 1}, "2024", "BREVANE 2024", "BREVANE 2024.1"},
     {{12}, "2010", "BREVANE 2010", "BREVANE 2010"},
     {{26}, "2015", "BREVANE 2015", "BREVANE 2015"},
@@ -123,7 +140,8 @@ TEST(InformationApplication, MillesimesEtLibellesDeVersion)
   EXPECT_EQ(AnneeVersionDe(PVN_HALVEC, 25), 2014u);
   EXPECT_EQ(LInfo->AnneeVersionEnChaine(1), "1999");
 
-  IPtr<IInformationApplication> LIndefini(Creer<TInformationApplication>("OUTIL", PVN_NONASSIGNE, GAI_Indefini, TypeVersion{}, win64, FRANCE, seAucune));
+  IPtr<IInformationApplication> LIndefini(
+    Creer<TInformationApplication>("OUTIL", PVN_NONASSIGNE, GAI_Indefini, TypeVersion{}, win64, FRANCE, seAucune));
   EXPECT_EQ(LIndefini->GetNomProduit(), "OUTIL");
   EXPECT_EQ(LIndefini->GetNomComplet(), "OUTIL");
   EXPECT_EQ(LIndefini->GetCodeGenre(), "");

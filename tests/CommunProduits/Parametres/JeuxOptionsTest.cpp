@@ -36,12 +36,14 @@ std::function<TOptionsWrapper*()> Fabrique()
 const TypeJeu GJeux[] = {
   {Fabrique<TOptionsWrapperLibrairies>(), Fabrique<TOptionsWrapperLibrairiesAS>(), "Options Librairies", 50, "OptionsLibrairies"},
   {Fabrique<TOptionsWrapperAdminServeur>(), nullptr, "Options Admin Serveur", 2, "OptionsAdminServeur"},
-  {Fabrique<TOptionsWrapperCommunProduits>(), Fabrique<TOptionsWrapperCommunProduitsAS>(), "Options CommunProduits", 148, "OptionsCommunProduits"},
+  {Fabrique<TOptionsWrapperCommunProduits>(), Fabrique<TOptionsWrapperCommunProduitsAS>(), "Options CommunProduits", 148,
+   "OptionsCommunProduits"},
   {Fabrique<TOptionsWrapperCommunProduitsFichiersInternet>(), Fabrique<TOptionsWrapperCommunProduitsFichiersInternetAS>(),
    "Options CommunProduits Fichiers Internet", 23, "OptionsCommunProduitsFichiersInternet"},
   {Fabrique<TOptionsWrapperBREVANE>(), Fabrique<TOptionsWrapperBREVANEAS>(), "Options BREVANE", 70, "OptionsApplication"},
   {Fabrique<TOptionsWrapperHalvec>(), Fabrique<TOptionsWrapperHalvecAS>(), "Options HALVEC", 119, "OptionsHalvec"},
-  {Fabrique<TOptionsWrapperServeurHalvec>(), Fabrique<TOptionsWrapperServeurHalvecAS>(), "Options Serveur HALVEC", 8, "OptionsServeurHalvec"},
+  {Fabrique<TOptionsWrapperServeurHalvec>(), Fabrique<TOptionsWrapperServeurHalvecAS>(), "Options Serveur HALVEC", 8,
+   "OptionsServeurHalvec"},
 };
 
 int32_t Index(const TOptionsWrapper& AWrapper, const std::string& AChemin)
@@ -103,7 +105,8 @@ TEST(JeuxOptions, UnEchantillonDeChaqueJeuALeTypeEtLeDefautDeclares)
     {2, "IdentUtilisateurSimuleConsoleHebergement", "Cardinal", "0"},
     {2, "Cloud.SimulerAccident", "TypeAccidentCloud", "cAccidentCloudAucun"},
     {2, "AideContextuelleDyn.ProduitsActifs", "set of TypeProduitVarneth", "[PVN_KLT, PVN_BREVANE, PVN_QX, PVN_BREVANEJNV]"},
-    {2, "AideContextuelleDyn.PaysDistributionActifs", "set of TypePaysDistribution", "[FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, CANADA, USA]"},
+    {2, "AideContextuelleDyn.PaysDistributionActifs", "set of TypePaysDistribution",
+     "[FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, CANADA, USA]"},
     {2, "ApiCPRO.urlApiCPRO", "TypeURLCpro", "urlcpro_Production"},
     {2, "VerifRegistreMenuVarne", "Boolean", "TRUE"},
     {2, "DelaiGraceMotDePasseExpire", "Integer", "30"},
@@ -234,7 +237,8 @@ TEST(JeuxOptions, LaSondeDuCorrecteurNoteSonAbsenceSansRienLever)
     R.SpellCheckerFactoryErreurCOM = false;
     IPtr<TRecensementEssai> LRecensement(Creer<TRecensementEssai>());
     LRecensement->Echouer = C.Echouer;
-    TInscriptionService<IRecensementCorrecteurs> LInscription(C.AvecRecensement ? IPtr<IRecensementCorrecteurs>(LRecensement.get()) : nullptr);
+    TInscriptionService<IRecensementCorrecteurs> LInscription(C.AvecRecensement ? IPtr<IRecensementCorrecteurs>(LRecensement.get())
+                                                                                : nullptr);
     EXPECT_NO_THROW(VerifierFabriqueCorrecteur()) << C.Cas;
     EXPECT_EQ(R.SpellCheckerFactoryNonRecense, C.Absent) << C.Cas;
     EXPECT_EQ(R.SpellCheckerFactoryErreurCOM, C.Absent && !C.DejaAbsent) << C.Cas;

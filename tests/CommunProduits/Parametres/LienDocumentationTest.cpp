@@ -8,8 +8,8 @@ using LienDocumentationTest = TestParametres;
 
 IPtr<IInformationApplication> Identite(TypePaysDistribution APays = FRANCE)
 {
-  return IPtr<IInformationApplication>(Creer<TInformationApplication>(
-    "BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1}, win64, APays, seAucune));
+  return IPtr<IInformationApplication>(
+    Creer<TInformationApplication>("BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1}, win64, APays, seAucune));
 }
 
 TEST_F(LienDocumentationTest, LiensDepuisLAdresseConfiguree)
@@ -21,7 +21,8 @@ TEST_F(LienDocumentationTest, LiensDepuisLAdresseConfiguree)
   EXPECT_EQ(LienDocumentation(PVN_CONSOLEQX, {3}, SUISSE, "p", "it", "f1"),
             "https://aide.example.org/redirect.php?produit=consoleqx&page=p&version=3&distrib=CH&lg=it&flag=f1");
   EXPECT_EQ(LienRenforcerSecurite(Identite(ITALIE), "it", ""),
-            "https://aide.example.org/redirect.php?produit=bv&page=comment-renforcer-securite&version=2024.1.0.0&distrib=IT&lg=it&type=LienDocProduit");
+            "https://aide.example.org/"
+            "redirect.php?produit=bv&page=comment-renforcer-securite&version=2024.1.0.0&distrib=IT&lg=it&type=LienDocProduit");
   EXPECT_EQ(LienTelechargementMiseAJour(Identite(), ""),
             "https://aide.example.org/redirect.php?produit=bv&page=TelechMAJ&version=2024.1.0.0&distrib=FR&lg=fr");
   // Without a registered identity there is no product link.

@@ -85,7 +85,8 @@ class TSaisiesEssai : public TObjetInterfacable, public IOptionSaisiesDiverses
   VN_CLASSE(TSaisiesEssai, TObjetInterfacable, IOptionSaisiesDiverses)
 public:
   TSaisiesEssai() : TObjetInterfacable(true) {}
-  bool SaisirValeur(TypeValeurProp& AValeur, const std::string& ATitre, TObject*, const std::vector<std::string>& AListeEnum, int32_t AMinEnum) override
+  bool SaisirValeur(TypeValeurProp& AValeur, const std::string& ATitre, TObject*, const std::vector<std::string>& AListeEnum,
+                    int32_t AMinEnum) override
   {
     Titres.push_back(ATitre);
     Noms = AListeEnum;
@@ -214,14 +215,15 @@ TEST_F(OptionsParametrables, UneCopiePriveeCommenceAZeroEtGardeSesDefauts)
     const int32_t i = Index(*LWrapper, C.Chemin);
     EXPECT_EQ(LWrapper->ValeurOptionEnTexte(i), C.Valeur) << C.Chemin;
     TypeValeurProp LDefaut = LWrapper->ProprietesDefaut().GetAvecException(C.Chemin);
-    std::string LTexteDefaut = LDefaut.TypeProp == tvBoolean ? (LDefaut.VBoolean ? "TRUE" : "FALSE")
-                               : LDefaut.TypeProp == tvString ? LDefaut.VString
-                               : LDefaut.TypeProp == tvInteger && std::string(C.Chemin) == "xi.decalagenumeros" ? "cDecalageAucun"
-                                                                                                            : std::to_string(LDefaut.VInteger);
+    std::string LTexteDefaut = LDefaut.TypeProp == tvBoolean                           ? (LDefaut.VBoolean ? "TRUE" : "FALSE")
+      : LDefaut.TypeProp == tvString                                                   ? LDefaut.VString
+      : LDefaut.TypeProp == tvInteger && std::string(C.Chemin) == "xi.decalagenumeros" ? "cDecalageAucun"
+                                                                                       : std::to_string(LDefaut.VInteger);
     EXPECT_EQ(LTexteDefaut, C.Defaut) << C.Chemin;
   }
   // A server's values land in the copy, never in the process-wide record.
-  TDocumentXml LDoc = LireXmlTexte("<Options><Proprietes nom=\"Interlocuteur\"><Integer nom=\"DelaiAttenteMax\" val=\"42\"/></Proprietes></Options>");
+  TDocumentXml LDoc =
+    LireXmlTexte("<Options><Proprietes nom=\"Interlocuteur\"><Integer nom=\"DelaiAttenteMax\" val=\"42\"/></Proprietes></Options>");
   LWrapper->LireXML(LDoc.Racine());
   EXPECT_EQ(LWrapper->Copie().Interlocuteur.DelaiAttenteMax, 42);
   EXPECT_FALSE(LWrapper->Copie().serveurhttp.ActiverKeepAlive);
@@ -233,7 +235,7 @@ TEST_F(OptionsParametrables, UnFichierEcritSeRelitEtUnFichierPartielNeChangeQueS
   TObjetPossede<TOptionsWrapperLibrairies> LWrapper(Creer<TOptionsWrapperLibrairies>());
   EXPECT_EQ(LWrapper->CheminFichier(), RepertoireInterneApplication() + "Options Librairies.xml");
   EXPECT_FALSE(LWrapper->LireFichier());  // no file
-  LWrapper->SupprimerFichier();          // nothing to remove: no error
+  LWrapper->SupprimerFichier();  // nothing to remove: no error
 
   LWrapper->Reinitialiser();
   LWrapper->Proprietes().Affecter("xi.SeuilSuppressionMultiple", int32_t{7});
@@ -252,8 +254,9 @@ TEST_F(OptionsParametrables, UnFichierEcritSeRelitEtUnFichierPartielNeChangeQueS
 
   // Only the limit of the interlocutors' waits: every other option keeps its value.
   GOptionsLibrairies = OptionsLibrairiesParDefaut;
-  EcrireOptions(LWrapper->CheminFichier(), "<Proprietes nom=\"Interlocuteur\"><Integer nom=\"DelaiAttenteMax\" val=\"0\"/></Proprietes>"
-                                           "<Boolean nom=\"OptionInconnue\" val=\"-1\"/>");
+  EcrireOptions(LWrapper->CheminFichier(),
+                "<Proprietes nom=\"Interlocuteur\"><Integer nom=\"DelaiAttenteMax\" val=\"0\"/></Proprietes>"
+                "<Boolean nom=\"OptionInconnue\" val=\"-1\"/>");
   EXPECT_TRUE(LRelu->LireFichier());
   EXPECT_EQ(GOptionsLibrairies.Interlocuteur.DelaiAttenteMax, 0);
   EXPECT_TRUE(GOptionsLibrairies.serveurhttp.ActiverKeepAlive);
@@ -278,11 +281,13 @@ TEST_F(OptionsParametrables, UnFichierIllisibleEstMisDeCoteEtNeChangeRien)
   } LCas[] = {
     {"pas du XML", "ceci n'est pas du XML", "Document XML illisible"},
     // The first value is right: it must not stay applied when a later one is refused.
-    {"valeur d'un autre genre", "<Options><Boolean nom=\"debug\" val=\"-1\"/><String nom=\"LimiteBlocsRangeurOnglets\">beaucoup</String></Options>",
+    {"valeur d'un autre genre",
+     "<Options><Boolean nom=\"debug\" val=\"-1\"/><String nom=\"LimiteBlocsRangeurOnglets\">beaucoup</String></Options>", "Type mismatch"},
+    {"énumération en texte", "<Options><Proprietes nom=\"xi\"><String nom=\"decalagenumeros\">fixe</String></Proprietes></Options>",
      "Type mismatch"},
-    {"énumération en texte", "<Options><Proprietes nom=\"xi\"><String nom=\"decalagenumeros\">fixe</String></Proprietes></Options>", "Type mismatch"},
     {"élément inconnu", "<Options><Entier nom=\"debug\" val=\"1\"/></Options>", "Tag de type inconnu"},
-    {"option en double", "<Options><Integer nom=\"LimiteBlocsRangeurOnglets\" val=\"1\"/><Integer nom=\"limiteblocsrangeuronglets\" val=\"2\"/></Options>",
+    {"option en double",
+     "<Options><Integer nom=\"LimiteBlocsRangeurOnglets\" val=\"1\"/><Integer nom=\"limiteblocsrangeuronglets\" val=\"2\"/></Options>",
      "Doublons non autorisés"},
     {"nombre illisible", "<Options><Integer nom=\"LimiteBlocsRangeurOnglets\" val=\"trois\"/></Options>", "trois"},
   };
@@ -318,7 +323,8 @@ TEST_F(OptionsParametrables, UnEnregistrementImpossibleLeDitEtGardeLAncienFichie
     LWrapper->EcrireFichier();
     ADD_FAILURE() << "aucune erreur";
   } catch (const EExceptionOptions& E) {
-    EXPECT_EQ(E.Message.rfind("Impossible d'enregistrer les options dans le fichier « " + LWrapper->CheminFichier() + " » : ", 0), 0u) << E.Message;
+    EXPECT_EQ(E.Message.rfind("Impossible d'enregistrer les options dans le fichier « " + LWrapper->CheminFichier() + " » : ", 0), 0u)
+      << E.Message;
   }
   std::filesystem::remove(LDossier);
 
@@ -366,15 +372,17 @@ TEST_F(OptionsParametrables, LaLectureDeDemarrageLitLesJeuxEnregistresPuisOublie
   std::vector<std::string> LNoms;
   for (const TClasse* LClasse : ClassesOptionsWrapperEnregistrees())
     LNoms.push_back(LClasse->ClassName());
-  EXPECT_EQ(LNoms, (std::vector<std::string>{"TOptionsWrapperLibrairies", "TOptionsWrapperAdminServeur", "TOptionsWrapperCommunProduits",
-                                             "TOptionsWrapperCommunProduitsFichiersInternet", "TOptionsWrapperBREVANE", "TOptionsWrapperHalvec",
-                                             "TOptionsWrapperServeurHalvec"}));
+  EXPECT_EQ(LNoms,
+            (std::vector<std::string>{"TOptionsWrapperLibrairies", "TOptionsWrapperAdminServeur", "TOptionsWrapperCommunProduits",
+                                      "TOptionsWrapperCommunProduitsFichiersInternet", "TOptionsWrapperBREVANE", "TOptionsWrapperHalvec",
+                                      "TOptionsWrapperServeurHalvec"}));
   EXPECT_TRUE(CrochetInitialisationDefini());
   EXPECT_THROW(EnregistrerOptionsWrapper(&TOptionsWrapper::ClasseStatique()), EArgumentException);
   EXPECT_THROW(EnregistrerOptionsWrapper(&TObject::ClasseStatique()), EArgumentException);
 
   TObjetPossede<TOptionsWrapperLibrairies> LWrapper(Creer<TOptionsWrapperLibrairies>());
-  EcrireOptions(LWrapper->CheminFichier(), "<Proprietes nom=\"Interlocuteur\"><Integer nom=\"DelaiAttenteMax\" val=\"1234\"/></Proprietes>");
+  EcrireOptions(LWrapper->CheminFichier(),
+                "<Proprietes nom=\"Interlocuteur\"><Integer nom=\"DelaiAttenteMax\" val=\"1234\"/></Proprietes>");
   LireOptionsAuDemarrage();
   EXPECT_EQ(GOptionsLibrairies.Interlocuteur.DelaiAttenteMax, 1234);
   EXPECT_EQ(DelaiAttenteMaxInterlocuteur(), 1234);

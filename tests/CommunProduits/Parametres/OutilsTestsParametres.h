@@ -37,10 +37,7 @@ protected:
     AParametres.insert(AParametres.begin(), "/opt/varneth/bin/adminserveur");
     TLigneDeCommande::DefinirParametres(AParametres);
   }
-  void EcrireFichier(const std::string& AChemin, const std::string& AContenu)
-  {
-    std::ofstream(AChemin, std::ios::binary) << AContenu;
-  }
+  void EcrireFichier(const std::string& AChemin, const std::string& AContenu) { std::ofstream(AChemin, std::ios::binary) << AContenu; }
   static void EcrireValeurMachine(const std::string& AClef, const std::string& ANom, const std::string& AValeur)
   {
     TClefRegistre LClef;

@@ -28,15 +28,14 @@ std::string AvecItem(size_t AIndex, const std::string& AValeur)
   LItems[AIndex] = AValeur;
   return JoindreChainesEchappees(LItems, U';', U'\\');
 }
-} // namespace
+}  // namespace
 
 TEST(ParamConfigAdminWindowsTest, TexteExact)
 {
   EXPECT_EQ(static_cast<std::string>(ParamComplet()),
             "CAW3;-1;0;03;Titre\\;avec\\\\séparateurs;0;C:\\\\Config;-1;https://+:443/;;hote.example.org;"
             "GASW_Creation;;SvcBrevane;;;;;;A\\;B\\;;");
-  EXPECT_EQ(static_cast<std::string>(TypeParamConfigAdminWindows{}),
-            "CAW3;0;0;00;;0;;0;;;;GASW_Aucune;;;;;;;;;");
+  EXPECT_EQ(static_cast<std::string>(TypeParamConfigAdminWindows{}), "CAW3;0;0;00;;0;;0;;;;GASW_Aucune;;;;;;;;;");
 }
 
 TEST(ParamConfigAdminWindowsTest, AllerRetour)
@@ -47,8 +46,7 @@ TEST(ParamConfigAdminWindowsTest, AllerRetour)
   EXPECT_TRUE(LLu.ModeSilencieux);
   EXPECT_FALSE(TypeParamConfigAdminWindows::DepuisTexte(AvecItem(1, "false")).ModeSilencieux);
   EXPECT_TRUE(TypeParamConfigAdminWindows::DepuisTexte(AvecItem(2, "7")).SansMessageReussite);
-  EXPECT_TRUE((TypeParamConfigAdminWindows::DepuisTexte(AvecItem(3, "1")).Affichages ==
-               TypeAffichagesConfigAdminWindows{cawServeurHttp}));
+  EXPECT_TRUE((TypeParamConfigAdminWindows::DepuisTexte(AvecItem(3, "1")).Affichages == TypeAffichagesConfigAdminWindows{cawServeurHttp}));
 }
 
 TEST(ParamConfigAdminWindowsTest, Refus)
@@ -57,9 +55,9 @@ TEST(ParamConfigAdminWindowsTest, Refus)
   std::vector<std::string> LItems = SeparerChainesEchappees(LTexte, U';', U'\\');
   std::vector<std::string> L19(LItems.begin(), LItems.end() - 1), L21 = LItems;
   L21.push_back("x");
-  for (const std::string& LMauvais : {JoindreChainesEchappees(L19, U';', U'\\'), JoindreChainesEchappees(L21, U';', U'\\'),
-                                      AvecItem(0, "caw3"), AvecItem(3, "04"), AvecItem(11, "GASW_Inconnue"),
-                                      AvecItem(11, "gasw_creation")}) {
+  for (const std::string& LMauvais :
+       {JoindreChainesEchappees(L19, U';', U'\\'), JoindreChainesEchappees(L21, U';', U'\\'), AvecItem(0, "caw3"), AvecItem(3, "04"),
+        AvecItem(11, "GASW_Inconnue"), AvecItem(11, "gasw_creation")}) {
     try {
       TypeParamConfigAdminWindows::DepuisTexte(LMauvais);
       ADD_FAILURE() << LMauvais;

@@ -4,7 +4,8 @@
 #include "Plateforme/Systeme/Flux.h"
 #include "OutilsTestsParametres.h"
 
-namespace {
+namespace
+{
 
 class InfosServeursTest : public TestParametres
 {
@@ -12,8 +13,8 @@ protected:
   void SetUp() override
   {
     TestParametres::SetUp();
-    FInfo = IPtr<IInformationApplication>(Creer<TInformationApplication>(
-      "BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 513, 7}, win64, ITALIE, seAucune));
+    FInfo = IPtr<IInformationApplication>(
+      Creer<TInformationApplication>("BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 513, 7}, win64, ITALIE, seAucune));
     FDossiers = IPtr<IDossierSpecial>(Creer<TDossierSpecial>(FInfo, nullptr, nullptr));
     FListe = std::make_unique<TPersistanceInfosServeursAdministres>(FInfo, FDossiers, "SRV");
     FExe = FDossier + "/serveur.exe";
@@ -21,10 +22,16 @@ protected:
   }
   std::string Serveur(const std::string& AIdentifiant, const std::string& AExe, const std::string& APlateforme = "win64")
   {
-    return "<SERVEUR><NOMTUBENOMME>tube</NOMTUBENOMME><NOM>Serveur " + AIdentifiant + "</NOM>"
-           "<IDENTIFIANTSERVICEWINDOWS>" + AIdentifiant + "</IDENTIFIANTSERVICEWINDOWS>"
-           "<CHEMINCOMPLETEXE>" + AExe + "</CHEMINCOMPLETEXE><TypeVersion><Numero>2024</Numero><Numero>2</Numero></TypeVersion>"
-           "<PLATEFORME>" + APlateforme + "</PLATEFORME><PAYSDISTRIBUTION>ITALIE</PAYSDISTRIBUTION><GUID>{G}</GUID></SERVEUR>";
+    return "<SERVEUR><NOMTUBENOMME>tube</NOMTUBENOMME><NOM>Serveur " + AIdentifiant +
+      "</NOM>"
+      "<IDENTIFIANTSERVICEWINDOWS>" +
+      AIdentifiant +
+      "</IDENTIFIANTSERVICEWINDOWS>"
+      "<CHEMINCOMPLETEXE>" +
+      AExe +
+      "</CHEMINCOMPLETEXE><TypeVersion><Numero>2024</Numero><Numero>2</Numero></TypeVersion>"
+      "<PLATEFORME>" +
+      APlateforme + "</PLATEFORME><PAYSDISTRIBUTION>ITALIE</PAYSDISTRIBUTION><GUID>{G}</GUID></SERVEUR>";
   }
   void EcrireListe(const std::string& AServeurs, const std::string& AExecutables = "")
   {
@@ -66,8 +73,9 @@ TEST_F(InfosServeursTest, FichierAbsent)
 TEST_F(InfosServeursTest, LectureFiltreeSansSuppression)
 {
   EcrireListe(Serveur("S1", FExe) + Serveur("S2", FDossier + "/disparu.exe") + Serveur("S3", FExe, "linux"),
-              "<EXECUTABLE><CHEMINCOMPLETEXE>" + FExe + "</CHEMINCOMPLETEXE><PLATEFORME>win32</PLATEFORME></EXECUTABLE>"
-              "<EXECUTABLE><CHEMINCOMPLETEXE>/absent.exe</CHEMINCOMPLETEXE></EXECUTABLE>");
+              "<EXECUTABLE><CHEMINCOMPLETEXE>" + FExe +
+                "</CHEMINCOMPLETEXE><PLATEFORME>win32</PLATEFORME></EXECUTABLE>"
+                "<EXECUTABLE><CHEMINCOMPLETEXE>/absent.exe</CHEMINCOMPLETEXE></EXECUTABLE>");
   std::string LAvant = Contenu();
   TypeInfosServeurs LInfos = FListe->GetInfosServeursAdministres();
   ASSERT_EQ(LInfos.InfosServeursSignales.size(), 2u);

@@ -12,7 +12,8 @@
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "OutilsTestsParametres.h"
 
-namespace {
+namespace
+{
 
 class PersistanceTest : public TestParametres
 {
@@ -246,8 +247,7 @@ TEST_F(PersistanceTest, ReinitialisationAvecSauvegardeDatee)
 
 TEST_F(PersistanceTest, NomsDerives)
 {
-  EXPECT_EQ(TPersistanceParametresApplicatif::NomMutex("/Chemin/ÉTÉ.xcfg"),
-            TPersistanceParametresApplicatif::NomMutex("/chemin/été.XCFG"));
+  EXPECT_EQ(TPersistanceParametresApplicatif::NomMutex("/Chemin/ÉTÉ.xcfg"), TPersistanceParametresApplicatif::NomMutex("/chemin/été.XCFG"));
   EXPECT_EQ(TPersistanceParametresApplicatif::NomMutex("a"), "Global\\0CC175B9C0F1B6A831C399E269772661");
   EXPECT_EQ(TPersistanceParametresApplicatif::NomFichierCorrompu("/d.x/fichier"), "/d.x/fichier.corrompu");
   EXPECT_EQ(TPersistanceParametresApplicatif::CheminFichier(""), "/opt/varneth/bin/adminserveur.xcfg");

@@ -2,7 +2,8 @@
 
 #include "CommunProduits/Parametres/Proprietes.h"
 
-namespace {
+namespace
+{
 
 template <typename E>
 std::string MessageDe(const std::function<void()>& AAction)
@@ -41,15 +42,12 @@ TEST(Proprietes, CheminsEtSousArbres)
   EXPECT_FALSE(LProps.ProprieteExiste("x.y"));
   EXPECT_EQ(MessageDe<EExceptionProprietePathInvalide>([&] { LProps.Affecter("x.y", 1); }),
             "Path invalide : sous-propriete de type 0 et non 6 (tvProprietes)");
-  EXPECT_EQ(MessageDe<EExceptionProprietePathInvalide>([&] { LProps.Affecter(".x", 1); }),
-            "Séparateur \".\" mal placé dans \".x\"");
-  EXPECT_EQ(MessageDe<EExceptionProprieteInexistante>([&] { LProps.GetAvecException("a.z"); }),
-            "Propriété non trouvée : a.z");
+  EXPECT_EQ(MessageDe<EExceptionProprietePathInvalide>([&] { LProps.Affecter(".x", 1); }), "Séparateur \".\" mal placé dans \".x\"");
+  EXPECT_EQ(MessageDe<EExceptionProprieteInexistante>([&] { LProps.GetAvecException("a.z"); }), "Propriété non trouvée : a.z");
   TypeValeurProp LValeur;
   EXPECT_FALSE(LProps.Get("absent.y", LValeur));
   std::string LNom;
-  EXPECT_EQ(MessageDe<EExceptionProprieteInexistante>([&] { LProps.GetPropNumero(2, LNom, LValeur); }),
-            "Index propriété hors limites (2)");
+  EXPECT_EQ(MessageDe<EExceptionProprieteInexistante>([&] { LProps.GetPropNumero(2, LNom, LValeur); }), "Index propriété hors limites (2)");
   LProps.GetPropNumero(0, LNom, LValeur);
   EXPECT_EQ(LNom, "a");
   EXPECT_EQ(LValeur.TypeProp, tvProprietes);

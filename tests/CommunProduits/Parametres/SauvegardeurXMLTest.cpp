@@ -5,7 +5,8 @@
 #include "CommunProduits/Parametres/SauvegardeurXML.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 
-namespace {
+namespace
+{
 
 std::string Enfants(xmlNode* ANoeud)
 {
@@ -73,9 +74,11 @@ TEST(SauvegardeurXML, FormesDesValeurs)
             "<Double nom=\"d\" val=\"0.1\"/>"
             "<Boolean nom=\"f\" val=\"0\"/>"
             "<Double nom=\"g\" val=\"1.5e+300\"/>"
-            "<Set nom=\"s\">01" + std::string(62, '0') + "</Set>"
-            "<String nom=\"t\"/>"
-            "<Blob nom=\"v\"/>");
+            "<Set nom=\"s\">01" +
+              std::string(62, '0') +
+              "</Set>"
+              "<String nom=\"t\"/>"
+              "<Blob nom=\"v\"/>");
 
   TProprietes LLues;
   TSauvegardeurXML::LireXML(LLues, LDoc.Racine());
@@ -85,9 +88,9 @@ TEST(SauvegardeurXML, FormesDesValeurs)
 
 TEST(SauvegardeurXML, LecturesParticulieres)
 {
-  TDocumentXml LDoc = LireXmlTexte(
-    "<O><Extended nom=\"e\" val=\"2.5\"/><Cardinal nom=\"c\" val=\"-1\"/><Boolean nom=\"b1\" val=\"1\"/>"
-    "<Boolean nom=\"b2\" val=\"FALSE\"/><Set nom=\"s\">0aZZ01</Set><Blob nom=\"o\">0102x</Blob><Integer val=\"3\"/></O>");
+  TDocumentXml LDoc =
+    LireXmlTexte("<O><Extended nom=\"e\" val=\"2.5\"/><Cardinal nom=\"c\" val=\"-1\"/><Boolean nom=\"b1\" val=\"1\"/>"
+                 "<Boolean nom=\"b2\" val=\"FALSE\"/><Set nom=\"s\">0aZZ01</Set><Blob nom=\"o\">0102x</Blob><Integer val=\"3\"/></O>");
   TProprietes LProps;
   TSauvegardeurXML::LireXML(LProps, LDoc.Racine());
   EXPECT_EQ(LProps.GetAvecException("e").TypeProp, tvDouble);

@@ -9,10 +9,7 @@
 
 namespace
 {
-std::string Hexa(const TBytes& AOctets)
-{
-  return TableauOctetsEnHexa(AOctets, true);
-}
+std::string Hexa(const TBytes& AOctets) { return TableauOctetsEnHexa(AOctets, true); }
 
 // A record as a call carries it: through the serialiser its type descriptor gives.
 template <class T>
@@ -30,7 +27,7 @@ void LireEnregistrement(const TBytes& AOctets, T& AValeur)
   S->DeserialiserValeur(&AValeur, L.Formateur.CommeFormatter(), Tout(), false);
   EXPECT_EQ(L.Reste(), 0);
 }
-} // namespace
+}  // namespace
 
 TEST(AuthentificationASTest, LectureDeLaReponse)
 {
@@ -67,9 +64,8 @@ TEST(AuthentificationASTest, ExceptionsRevenuesDuServeur)
   DeclarerExceptionsAuthentificationAS();
   auto Relire = [](EExceptionSerialisable&& AException, const std::string& AMessageServeur) {
     AException.Message = AMessageServeur;
-    TBytes LOctets = EcrireBinaire([&](auto& LFormateur) {
-      EcrireException(LFormateur.CommeFormatter(), AException.CommeExceptionPtr(), Tout());
-    });
+    TBytes LOctets =
+      EcrireBinaire([&](auto& LFormateur) { EcrireException(LFormateur.CommeFormatter(), AException.CommeExceptionPtr(), Tout()); });
     TLecteurBinaire LLecteur(LOctets);
     LeverExceptionLue(LLecteur.Formateur.CommeFormatter(), Tout());
   };
@@ -108,8 +104,13 @@ TEST(AuthentificationASTest, OctetsDesEnregistrements)
   LOctets = OctetsEnregistrement(P);
   // The GUID in its memory layout, the counted UTF-8 name, the flag, the login modes as one
   // byte, the 32 bytes of spaces (space 9: bit 1 of byte 1), the last flag.
-  EXPECT_EQ(Hexa(LOctets), "EDE4381968FFDC46A65E29ED15EFBCF8" "02000000C3A9" "01" "02"
-                           "0002000000000000000000000000000000000000000000000000000000000000" "00");
+  EXPECT_EQ(Hexa(LOctets),
+            "EDE4381968FFDC46A65E29ED15EFBCF8"
+            "02000000C3A9"
+            "01"
+            "02"
+            "0002000000000000000000000000000000000000000000000000000000000000"
+            "00");
   TypeParametresASDelegation LRelu;
   LireEnregistrement(LOctets, LRelu);
   EXPECT_EQ(LRelu.IdParametres, P.IdParametres);

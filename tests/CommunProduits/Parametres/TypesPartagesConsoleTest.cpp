@@ -15,7 +15,11 @@ TEST(TypesPartagesConsoleTest, MotDeSecuriteClientServeur)
   EXPECT_FALSE(EstInterdit(0xFFFFFFFFu, ParametreSecurite_AdresseServeur, ParametreSecurite_AdresseRelais));
   DefinirInterdiction(LMot, ParametreSecurite_AdresseClient, ParametreSecurite_AdresseRelais, false);
   EXPECT_EQ(LMot, 1u);
-  struct { TypeParametreSecuriteClientServeur Connectant, Cible; uint32_t Bit; } const CCas[] = {
+  struct
+  {
+    TypeParametreSecuriteClientServeur Connectant, Cible;
+    uint32_t Bit;
+  } const CCas[] = {
     {ParametreSecurite_AdresseRelais, ParametreSecurite_AdresseServeur, 2},
     {ParametreSecurite_AdresseServiceWeb, ParametreSecurite_AdresseInterdite, 4},
     {ParametreSecurite_AdresseClient, ParametreSecurite_AdressePrivilegiee, 8},
@@ -24,7 +28,8 @@ TEST(TypesPartagesConsoleTest, MotDeSecuriteClientServeur)
     {ParametreSecurite_AdresseClient, ParametreSecurite_AdresseServiceWeb, 64},
     {ParametreSecurite_AdresseClient, ParametreSecurite_AdresseClientEchangeData, 256},
   };
-  for (const auto& C : CCas) EXPECT_EQ(MasqueInterdiction(C.Connectant, C.Cible), C.Bit);
+  for (const auto& C : CCas)
+    EXPECT_EQ(MasqueInterdiction(C.Connectant, C.Cible), C.Bit);
 }
 
 TEST(TypesPartagesConsoleTest, FichiersDeSauvegarde)
@@ -60,10 +65,12 @@ TEST(TypesPartagesConsoleTest, ListesEtTextes)
 TEST(TypesPartagesConsoleTest, NumerosDeTicket)
 {
   std::string LMessage;
-  for (const char* LValide : {"12-A3", "#5", "42", "  42 "}) EXPECT_TRUE(ValiderNumeroTicket(LValide, "", true, LMessage)) << LValide;
+  for (const char* LValide : {"12-A3", "#5", "42", "  42 "})
+    EXPECT_TRUE(ValiderNumeroTicket(LValide, "", true, LMessage)) << LValide;
   EXPECT_TRUE(ValiderNumeroTicket(" ", "", false, LMessage));
   EXPECT_TRUE(LMessage.empty());
-  for (const char* LInvalide : {"0-A3", "12-B3", "#", "1 2"}) EXPECT_FALSE(ValiderNumeroTicket(LInvalide, "", true, LMessage)) << LInvalide;
+  for (const char* LInvalide : {"0-A3", "12-B3", "#", "1 2"})
+    EXPECT_FALSE(ValiderNumeroTicket(LInvalide, "", true, LMessage)) << LInvalide;
   EXPECT_FALSE(ValiderNumeroTicket("", "", true, LMessage));
   EXPECT_EQ(LMessage, "Le format du numéro de ticket est incorrect (exemple : 16335-A564 ou #12356 ou 12356).");
   ValiderNumeroTicket("", "000123", true, LMessage);
@@ -84,8 +91,8 @@ TEST(TypesPartagesConsoleTest, ColonneApplication)
 
 TEST(TypesPartagesConsoleTest, LibelleEtatConnexion)
 {
-  const char* const CAttendus[] = {"Connecté en modification", "Connecté en modification", "Connecté en consultation",
-                                   "", "", "", "Connexion en cours", "Connexion en cours", "Connexion en cours", ""};
+  const char* const CAttendus[] = {"Connecté en modification", "Connecté en modification", "Connecté en consultation", "", "", "",
+                                   "Connexion en cours",       "Connexion en cours",       "Connexion en cours",       ""};
   for (int i = AutoriseModif; i <= DemandeAutomatique; ++i)
     EXPECT_EQ(LibelleEtatConnexion(static_cast<TypeStatutConnexion>(i)), CAttendus[i]) << i;
   EXPECT_EQ(LibelleEtatConnexion(static_cast<TypeStatutConnexion>(10)), "");

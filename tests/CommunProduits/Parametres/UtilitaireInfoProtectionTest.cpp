@@ -6,15 +6,16 @@ namespace
 {
 IPtr<IInformationApplication> Console()
 {
-  return IPtr<IInformationApplication>(Creer<TInformationApplication>(
-    "BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1, 0, 7}, win64, BELGIQUE, seAucune));
+  return IPtr<IInformationApplication>(
+    Creer<TInformationApplication>("BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1, 0, 7}, win64, BELGIQUE, seAucune));
 }
 
 TEST(UtilitaireInfoProtection, DescripteurEtRelecture)
 {
   nlohmann::ordered_json LInfo = TUtilitaireInfoProtection::ConstruireInfoStd(Console());
   std::vector<std::string> LCles;
-  for (auto It = LInfo.begin(); It != LInfo.end(); ++It) LCles.push_back(It.key());
+  for (auto It = LInfo.begin(); It != LInfo.end(); ++It)
+    LCles.push_back(It.key());
   EXPECT_EQ(LCles, (std::vector<std::string>{"IDProduit", "Produit", "Module", "Version", "Plateforme", "Pays", "InformationsOS"}));
   EXPECT_EQ(LInfo["Produit"], "PVN_BREVANE");
   EXPECT_EQ(LInfo["Module"], "GAI_AdminServeurDonnees");
@@ -36,14 +37,18 @@ TEST(UtilitaireInfoProtection, DescripteurEtRelecture)
 
 TEST(UtilitaireInfoProtection, ValeursInconnuesEtOptionsDeLancement)
 {
-  struct { const char* Ligne; TypeOptionsLancementExecutable Options; } LCas[] = {
+  struct
+  {
+    const char* Ligne;
+    TypeOptionsLancementExecutable Options;
+  } LCas[] = {
     {"Serveur.exe -SAV jeton /maj", {OLE_AccesParTokenSAV, OLE_MiseAJour}},
     {"Serveur.exe /maj", {OLE_MiseAJour}},
     {"Serveur.exe -sav /MAJ", {}},
   };
   for (const auto& C : LCas) {
-    nlohmann::ordered_json LInfo = {{"Module", "GAI_Inexistant"}, {"Version", "v12345678901"}, {"Pays", 3},
-                                    {"Plateforme", "osx64"}, {"LigneDeCommande", C.Ligne}};
+    nlohmann::ordered_json LInfo = {
+      {"Module", "GAI_Inexistant"}, {"Version", "v12345678901"}, {"Pays", 3}, {"Plateforme", "osx64"}, {"LigneDeCommande", C.Ligne}};
     TypeOptionsLancementExecutable LOptions;
     IPtr<IInformationApplication> LPair = TUtilitaireInfoProtection::LireInfoApp(&LInfo, LOptions);
     EXPECT_EQ(LOptions, C.Options) << C.Ligne;

@@ -2,7 +2,8 @@
 
 #include "CommunProduits/Parametres/XMLUtils.h"
 
-namespace {
+namespace
+{
 
 std::string ExceptionDe(const std::string& ATexte)
 {
@@ -88,10 +89,9 @@ TEST(XMLUtils, DocumentEnChaineEtSauvegarde)
 
 TEST(XMLUtils, LecturesTypees)
 {
-  TDocumentXml LDoc = LireXmlTexte(
-    "<R a=\"1\" b=\"TRUE\" c=\"\" n=\"-12\"><T>texte</T><V/><C><![CDATA[x]]></C>"
-    "<B1>TRUE</B1><B2>1</B2><B3>oui</B3><B4/>"
-    "<N1>-1</N1><N2>4294967295</N2><N3>4294967296</N3><N4>abc</N4><N5>-9223372036854775808</N5></R>");
+  TDocumentXml LDoc = LireXmlTexte("<R a=\"1\" b=\"TRUE\" c=\"\" n=\"-12\"><T>texte</T><V/><C><![CDATA[x]]></C>"
+                                   "<B1>TRUE</B1><B2>1</B2><B3>oui</B3><B4/>"
+                                   "<N1>-1</N1><N2>4294967295</N2><N3>4294967296</N3><N4>abc</N4><N5>-9223372036854775808</N5></R>");
   xmlNode* R = LDoc.Racine();
   EXPECT_EQ(TXMLUtils::ValeurTexte(R, "T", "d"), "texte");
   EXPECT_EQ(TXMLUtils::ValeurTexte(R, "V", "d"), "d");

@@ -58,11 +58,10 @@ TEST(SddlEnClair, TextesDesDroits)
     {"D:(A;;GX;;;NS)(D;;GW;;;BU)(A;;GA;;;BA)(D;;GA;;;AN)",
      "AUTORITE NT\\SERVICE RÉSEAU peut écouter\r\nBUILTIN\\Utilisateurs ne peut pas déléguer\r\n"
      "BUILTIN\\Administrateurs peut écouter et déléguer\r\nAUTORITE NT\\ANONYMOUS LOGON ne peut ni écouter, ni déléguer"},
-    {"D:(A;;GR;;;S-1-5-21-10-20-30-1001)(D;;GX;;;SY)",
-     "S-1-5-21-10-20-30-1001 peut lire\r\nAUTORITE NT\\Système ne peut pas écouter"},
+    {"D:(A;;GR;;;S-1-5-21-10-20-30-1001)(D;;GX;;;SY)", "S-1-5-21-10-20-30-1001 peut lire\r\nAUTORITE NT\\Système ne peut pas écouter"},
     {"D:(D;;GR;;;WD)", "Tout le monde ne peut pas lire"},
-    {"D:(A;;GXGW;;;WD)", ""},          // execute and write together: not a mask of the table
-    {"D:(AU;;GX;;;WD)", ""},           // neither allowed nor denied
+    {"D:(A;;GXGW;;;WD)", ""},  // execute and write together: not a mask of the table
+    {"D:(AU;;GX;;;WD)", ""},  // neither allowed nor denied
     {"O:BAG:SY", "Aucun droit"},
     {"D:NO_ACCESS_CONTROL", "Droits illimités"},
     {"pas un descripteur", ""},
@@ -77,10 +76,8 @@ TEST(SddlEnClair, TextesDesDroits)
 
 TEST(ReservationsUrl, Tri)
 {
-  std::vector<TypeReservationUrl> L = {{"http://*:80/", "D:"},
-                                       {"http://serveur.lan:80/", "D:"},
-                                       {"https://serveur.lan:443/", "D:"},
-                                       {"http://+:80/", "D:"}};
+  std::vector<TypeReservationUrl> L = {
+    {"http://*:80/", "D:"}, {"http://serveur.lan:80/", "D:"}, {"https://serveur.lan:443/", "D:"}, {"http://+:80/", "D:"}};
   TAdminConfigHttp::TrierListeReservationsUrl(L);
   std::vector<std::string> LOrdre;
   for (const TypeReservationUrl& R : L)
@@ -94,12 +91,18 @@ TEST_F(AdminConfigHttpTest, ReservationsEtConflits)
   TAdminConfigHttp LConfig;
   EXPECT_FALSE(LConfig.AccesRefuse());
   LConfig.CreerReservation({"http://+:8080/brevane/", "D:(A;;GX;;;NS)"});
-  EXPECT_EQ(MessageDe([&] { LConfig.CreerReservation({"http://+:8080/brevane/", "D:(A;;GX;;;WD)"}); }),
+  EXPECT_EQ(MessageDe([&] {
+              LConfig.CreerReservation({"http://+:8080/brevane/", "D:(A;;GX;;;WD)"});
+            }),
             "Le préfixe d'URL http://+:8080/brevane/ est déjà réservé.");
-  EXPECT_EQ(MessageDe([&] { LConfig.CreerReservation({"https://+:8080/brevane/", "D:(A;;GX;;;WD)"}); }),
+  EXPECT_EQ(MessageDe([&] {
+              LConfig.CreerReservation({"https://+:8080/brevane/", "D:(A;;GX;;;WD)"});
+            }),
             "Le prefixe d'URL https://+:8080/brevane/ ne peut pas être réservé car le préfixe http://+:8080/brevane/ est "
             "déjà réservé.");
-  EXPECT_EQ(MessageDe([&] { LConfig.CreerReservation({"https://+:8080/brevane", "D:(A;;GX;;;WD)"}); }),
+  EXPECT_EQ(MessageDe([&] {
+              LConfig.CreerReservation({"https://+:8080/brevane", "D:(A;;GX;;;WD)"});
+            }),
             "La réservation du préfixe d'URL https://+:8080/brevane a échoué (0x00000057) : Paramètre incorrect.");
   EXPECT_TRUE(LConfig.PrefixeUrlDejaReserve("http://+:8080/brevane/"));
   EXPECT_FALSE(LConfig.PrefixeUrlDejaReserve("https://+:8080/brevane/"));
@@ -150,7 +153,10 @@ TEST_F(AdminConfigHttpTest, LiaisonsEtTextesCalcules)
   EXPECT_NE(L[4].StrHote.find("fe80::1"), std::string::npos);
 
   LConfig.SupprimerLiaisonCertificat(L[3]);
-  EXPECT_EQ(MessageDe([&] { LConfig.SupprimerLiaisonCertificat(L[3]); }).rfind("La suppression de la liaison avec le certificat serveur.test a échoué (0x00000002)", 0), 0u);
+  EXPECT_EQ(MessageDe([&] {
+              LConfig.SupprimerLiaisonCertificat(L[3]);
+            }).rfind("La suppression de la liaison avec le certificat serveur.test a échoué (0x00000002)", 0),
+            0u);
 
   TypeLiaisonCertificat LAutreFamille;
   LAutreFamille.MasqueReseau.ss_family = AF_UNIX;

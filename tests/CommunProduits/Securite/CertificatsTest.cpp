@@ -90,8 +90,7 @@ TEST_F(CertificatsTest, PeriodeDeValidite)
     D.DebutSecondes = LDebutS;
     D.FinSecondes = LFinS;
     IPtr<ICertificat> LHors = pki::Certificat(D);
-    EXPECT_EQ(MessageDe([&] { LHors->VerifierValidite(); }),
-              "Le certificat ne peut pas être utilisé hors de sa période de validité.");
+    EXPECT_EQ(MessageDe([&] { LHors->VerifierValidite(); }), "Le certificat ne peut pas être utilisé hors de sa période de validité.");
   }
 }
 
@@ -121,8 +120,7 @@ TEST_F(CertificatsTest, SignatureEtVerification)
   }
   IPtr<ICertificat> LSansCle = ChargerCertificat(FServeur->Encoder());
   EXPECT_FALSE(LSansCle->APourClePrivee());
-  EXPECT_EQ(MessageDe([&] { LSansCle->Signer(LDonnees, HandleAlgoSha256); }),
-            "Impossible d'accéder à la clé privée du certificat.");
+  EXPECT_EQ(MessageDe([&] { LSansCle->Signer(LDonnees, HandleAlgoSha256); }), "Impossible d'accéder à la clé privée du certificat.");
 }
 
 TEST_F(CertificatsTest, ChiffreurOaep)
@@ -143,11 +141,9 @@ TEST_F(CertificatsTest, ChiffreurOaep)
 
   pki::TDemande D;
   D.UsagesCle = "digitalSignature";
-  EXPECT_EQ(MessageDe([&] { CreerChiffreurCertificatOaep(pki::Certificat(D)); }),
-            "Ce certificat n'est pas un certificat de chiffrement.");
+  EXPECT_EQ(MessageDe([&] { CreerChiffreurCertificatOaep(pki::Certificat(D)); }), "Ce certificat n'est pas un certificat de chiffrement.");
   D.UsagesCle = "";
-  EXPECT_EQ(MessageDe([&] { CreerChiffreurCertificatOaep(pki::Certificat(D)); }),
-            "Ce certificat n'est pas un certificat de chiffrement.");
+  EXPECT_EQ(MessageDe([&] { CreerChiffreurCertificatOaep(pki::Certificat(D)); }), "Ce certificat n'est pas un certificat de chiffrement.");
 }
 
 TEST_F(CertificatsTest, ChargementDerPemEtRefus)
@@ -162,8 +158,8 @@ TEST_F(CertificatsTest, ChargementDerPemEtRefus)
   BIO_free(LBio);
   EXPECT_EQ(ChargerCertificat(LPem)->Empreinte(HandleAlgoSha1), FServeur->Empreinte(HandleAlgoSha1));
 
-  for (const std::vector<uint8_t>& LMauvais : {std::vector<uint8_t>{}, Octets("pas un certificat"),
-                                               std::vector<uint8_t>(LDer.begin(), LDer.begin() + 40)})
+  for (const std::vector<uint8_t>& LMauvais :
+       {std::vector<uint8_t>{}, Octets("pas un certificat"), std::vector<uint8_t>(LDer.begin(), LDer.begin() + 40)})
     EXPECT_EQ(MessageDe([&] { ChargerCertificat(LMauvais); }).rfind("Impossible de charger le certificat [0x", 0), 0u);
 }
 

@@ -8,10 +8,7 @@
 
 namespace
 {
-TypeClasseFormatSerialisation Tout()
-{
-  return FormatSerialisation<TFSTout>();
-}
+TypeClasseFormatSerialisation Tout() { return FormatSerialisation<TFSTout>(); }
 
 TBytes Ecrire(IInterface* AObjet)
 {

@@ -69,10 +69,7 @@ struct TContexte
   }
 };
 
-std::string Texte(const std::vector<uint8_t>& AOctets)
-{
-  return {AOctets.begin(), AOctets.end()};
-}
+std::string Texte(const std::vector<uint8_t>& AOctets) { return {AOctets.begin(), AOctets.end()}; }
 
 uint32_t CodeDe(const std::function<void()>& AAction)
 {
@@ -129,7 +126,9 @@ TEST(ClientHttp, RequetesSimples)
 
 TEST(ClientHttp, EnvoiEnFluxDemandeLesMorceauxSurLeThreadAppelant)
 {
-  TServeurHttp LServeur([](const TRequeteRecue& R) { return Reponse(200, std::to_string(R.Corps.size()) + ":" + R.Corps.substr(0, 3) + R.Corps.substr(R.Corps.size() - 3)); });
+  TServeurHttp LServeur([](const TRequeteRecue& R) {
+    return Reponse(200, std::to_string(R.Corps.size()) + ":" + R.Corps.substr(0, 3) + R.Corps.substr(R.Corps.size() - 3));
+  });
   TContexte C(LServeur.Port());
   const uint32_t LTotal = 100000;
   std::vector<uint32_t> LOffsets;
@@ -241,8 +240,8 @@ TEST(ClientHttp, ProxyAvecAuthentificationBasiqueEtDigest)
       return false;
     std::string HA1 = Md5Hexa("util:test:secret");
     std::string HA2 = Md5Hexa(R.Methode + ":" + ParametreDigest(LAuth, "uri"));
-    std::string LAttendu = Md5Hexa(HA1 + ":n0nce:" + ParametreDigest(LAuth, "nc") + ":" + ParametreDigest(LAuth, "cnonce") +
-                                   ":auth:" + HA2);
+    std::string LAttendu =
+      Md5Hexa(HA1 + ":n0nce:" + ParametreDigest(LAuth, "nc") + ":" + ParametreDigest(LAuth, "cnonce") + ":auth:" + HA2);
     return ParametreDigest(LAuth, "response") == LAttendu;
   };
   LProxy.FDefiProxy = [&](const TRequeteRecue&) {
@@ -258,12 +257,13 @@ TEST(ClientHttp, ProxyAvecAuthentificationBasiqueEtDigest)
     std::string MotDePasse;
     std::string Statut;
   };
-  for (const TCas& Cas : {TCas{"Basic", WINHTTP_AUTH_SCHEME_BASIC, "secret", "200"},
-                          TCas{"Basic", WINHTTP_AUTH_SCHEME_BASIC, "faux", "407"},
-                          TCas{"Digest", WINHTTP_AUTH_SCHEME_DIGEST, "secret", "200"},
-                          TCas{"Digest", WINHTTP_AUTH_SCHEME_DIGEST, "faux", "407"}, TCas{"Basic", 0, "", "407"}}) {
+  for (const TCas& Cas :
+       {TCas{"Basic", WINHTTP_AUTH_SCHEME_BASIC, "secret", "200"}, TCas{"Basic", WINHTTP_AUTH_SCHEME_BASIC, "faux", "407"},
+        TCas{"Digest", WINHTTP_AUTH_SCHEME_DIGEST, "secret", "200"}, TCas{"Digest", WINHTTP_AUTH_SCHEME_DIGEST, "faux", "407"},
+        TCas{"Basic", 0, "", "407"}}) {
     LSchema = Cas.Schema;
-    IPtr<TSessionAvecProxy> LSession(Creer<TSessionAvecProxy>(LAdresse, Cas.SchemaConnu, Cas.MotDePasse.empty() ? "" : "util", Cas.MotDePasse));
+    IPtr<TSessionAvecProxy> LSession(
+      Creer<TSessionAvecProxy>(LAdresse, Cas.SchemaConnu, Cas.MotDePasse.empty() ? "" : "util", Cas.MotDePasse));
     TContexte C(8080, IPtr<TSessionClientsHttp>(LSession.get()));
     C.Client = IPtr<TClientHttp>(Creer<TClientHttp>(C.Session, "serveur.test", 8080));
     IPtr<TRequeteHttp> LRequete = C.Requete("GET", "/doc");
@@ -279,7 +279,8 @@ TEST(ClientHttp, RenvoiRecommenceLeFluxAuPremierOctet)
 {
   TServeurHttp LProxy([](const TRequeteRecue& R) { return Reponse(200, R.Corps); });
   LProxy.VerifierAuthProxy = [](const TRequeteRecue& R) { return !R.Entete("proxy-authorization").empty(); };
-  IPtr<TSessionAvecProxy> LSession(Creer<TSessionAvecProxy>("127.0.0.1:" + std::to_string(LProxy.Port()), WINHTTP_AUTH_SCHEME_BASIC, "u", "p"));
+  IPtr<TSessionAvecProxy> LSession(
+    Creer<TSessionAvecProxy>("127.0.0.1:" + std::to_string(LProxy.Port()), WINHTTP_AUTH_SCHEME_BASIC, "u", "p"));
   LSession->FApresDefiSeulement = true;  // the first send goes without credentials
   TContexte C(80, IPtr<TSessionClientsHttp>(LSession.get()));
   IPtr<TRequeteHttp> LRequete = C.Requete("POST", "/");
@@ -309,7 +310,8 @@ TEST(ClientHttp, ProxySansHttp11)
     bool Verifier;
     std::string Debut;
   };
-  for (const TCas& Cas : {TCas{"squid/2.6.STABLE (squid/2.6.STABLE21)", true, "L'authentification Windows a échoué car vous utilisez la version 2.6 de Squid"},
+  for (const TCas& Cas : {TCas{"squid/2.6.STABLE (squid/2.6.STABLE21)", true,
+                               "L'authentification Windows a échoué car vous utilisez la version 2.6 de Squid"},
                           TCas{"AutreProxy/1.0", true, "L'authentification Windows a échoué car vous utilisez un proxy qui"},
                           TCas{"squid/2.6 (squid/2.6)", false, ""}}) {
     LServeurProxy = Cas.Serveur;
@@ -378,7 +380,6 @@ TEST(ClientHttp, TlsEtCertificatClient)
     IPtr<TRequeteHttp> LSans = C.Requete("GET", "/", true);
     LSans->Executer({}, "", false, 0);
     EXPECT_EQ("sûr", Texte(LSans->Reponse()));
-
   }
   {
     // A server that requires a client certificate: refused without one, served with one.

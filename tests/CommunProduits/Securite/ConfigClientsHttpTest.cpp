@@ -147,11 +147,10 @@ TEST(ConfigClientsHttp, FichierPartageEtValeursIncorrectes)
   EXPECT_EQ(std::vector<std::string>{"https://test.fr/"}, L.FTabUrlTest);
 
   // Bad values of an older or damaged file are ignored one by one.
-  TDocumentXml LMauvais = LireXmlTexte(
-      "<ROOT><Version1><UtiliserVersionsTLSDuSysteme>peut-etre</UtiliserVersionsTLSDuSysteme>"
-      "<GenreConfigProxy>gcpInconnu</GenreConfigProxy><ProxyHttpVarne>q:1</ProxyHttpVarne>"
-      "<InfoAuthProxies><InfoAuthProxy Proxy=\"q:1\"><Schema>abc</Schema><Identifiant>00</Identifiant>"
-      "<MotDePasse>00</MotDePasse></InfoAuthProxy></InfoAuthProxies></Version1></ROOT>");
+  TDocumentXml LMauvais = LireXmlTexte("<ROOT><Version1><UtiliserVersionsTLSDuSysteme>peut-etre</UtiliserVersionsTLSDuSysteme>"
+                                       "<GenreConfigProxy>gcpInconnu</GenreConfigProxy><ProxyHttpVarne>q:1</ProxyHttpVarne>"
+                                       "<InfoAuthProxies><InfoAuthProxy Proxy=\"q:1\"><Schema>abc</Schema><Identifiant>00</Identifiant>"
+                                       "<MotDePasse>00</MotDePasse></InfoAuthProxy></InfoAuthProxies></Version1></ROOT>");
   TypeConfigClientsHttp M;
   M.SetAnciennesVersionsTLS(true);
   EXPECT_NO_THROW(M.LireXml(LMauvais.Racine()));
@@ -168,7 +167,8 @@ TEST(ConfigClientsHttp, FichierDesIdentifiantsDeLUtilisateur)
   TypeConfigClientsHttp C;
   C.SetInfoAuthProxy("p:3128", InfoAuth(WINHTTP_AUTH_SCHEME_DIGEST, "util", "secret"));
   C.EcrireInfoAuthUtilisateur(LFichier, LCle);
-  struct stat S{};
+  struct stat S
+  {};
   ASSERT_EQ(0, stat(LCle.c_str(), &S));
   EXPECT_EQ(0600u, S.st_mode & 0777);
   ASSERT_EQ(0, stat(LFichier.c_str(), &S));
@@ -231,7 +231,7 @@ TEST(ThreadConfigClientsHttp, OperationsEcrituresEtModifExterne)
   // A file left with a name holding "/" among the known proxies.
   {
     IPtr<IPersistanceParametresApplicatifPartages> LDoc =
-        TPersistanceParametresApplicatif::CreateAvecVersion(D.Commun() + CNomFichierConfigClientsHttp, "1");
+      TPersistanceParametresApplicatif::CreateAvecVersion(D.Commun() + CNomFichierConfigClientsHttp, "1");
     TypeConfigClientsHttp C;
     C.AjouterProxyConnu("http://mauvais:80");
     C.AjouterProxyConnu("bon:80");
@@ -239,7 +239,7 @@ TEST(ThreadConfigClientsHttp, OperationsEcrituresEtModifExterne)
     LDoc->EcrireFichier();
   }
   TObjetPossede<TThreadConfigClientsHttp> LThread(
-      Creer<TThreadConfigClientsHttp>(D.Commun(), " Agent/1 ", D.Racine() + "u/ia.bin", D.Racine() + "u/cle.bin"));
+    Creer<TThreadConfigClientsHttp>(D.Commun(), " Agent/1 ", D.Racine() + "u/ia.bin", D.Racine() + "u/cle.bin"));
   LThread->Start();
   LThread->AttendreFinInitialisation();
 
@@ -258,8 +258,7 @@ TEST(ThreadConfigClientsHttp, OperationsEcrituresEtModifExterne)
   EXPECT_EQ("p1:3128", B.FProxyHttpVarne);
   EXPECT_TRUE(LThread->SetProxyHttpsVarne("p1:3129", B));
   EXPECT_THROW(LThread->AjouterProxyConnu("a/b", B), Exception);
-  EXPECT_EQ(std::string("Un nom de serveur ne doit pas contenir le caractère \"/\""),
-            ThreadConfigClientsHttp_RS_SlashInterdit.Texte());
+  EXPECT_EQ(std::string("Un nom de serveur ne doit pas contenir le caractère \"/\""), ThreadConfigClientsHttp_RS_SlashInterdit.Texte());
   EXPECT_TRUE(Attendre([&] { return LireTexte(LThread->NomFichier()).find("p1:3129") != std::string::npos; }));
   EXPECT_LE(LThread->NombreEcritures() - LEcrituresAvant, 2);
 
@@ -272,7 +271,7 @@ TEST(ThreadConfigClientsHttp, OperationsEcrituresEtModifExterne)
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   {
     IPtr<IPersistanceParametresApplicatifPartages> LDoc =
-        TPersistanceParametresApplicatif::CreateAvecVersion(D.Commun() + CNomFichierConfigClientsHttp, "1");
+      TPersistanceParametresApplicatif::CreateAvecVersion(D.Commun() + CNomFichierConfigClientsHttp, "1");
     TypeConfigClientsHttp C;
     C.LireXml(LDoc->GetNodeRoot());
     C.SetGenreConfigProxy(gcpWpad);

@@ -24,7 +24,7 @@ bool EstDescription(const std::string& ATexte, const std::string& APrefixe, cons
     return false;
   std::string LNumero = ATexte.substr(LParenthese + 4);
   return LNumero.size() == 5 && LNumero.back() == ')' && LNumero.rfind(ANumero, 0) == 0 &&
-         LNumero.find_first_not_of("0123456789ABCDEF") == 4;
+    LNumero.find_first_not_of("0123456789ABCDEF") == 4;
 }
 
 size_t NombreEnregistrements(const std::vector<uint8_t>& AOctets)
@@ -32,7 +32,8 @@ size_t NombreEnregistrements(const std::vector<uint8_t>& AOctets)
   size_t n = 0, p = 0;
   bool LInvalide = false;
   while (p < AOctets.size()) {
-    size_t l = LongueurEnregistrementsTLSComplets(AOctets.data() + p, std::min<size_t>(AOctets.size() - p, 5 + ((size_t(AOctets[p + 3]) << 8) | AOctets[p + 4])), LInvalide);
+    size_t l = LongueurEnregistrementsTLSComplets(
+      AOctets.data() + p, std::min<size_t>(AOctets.size() - p, 5 + ((size_t(AOctets[p + 3]) << 8) | AOctets[p + 4])), LInvalide);
     if (l == 0)
       break;
     p += l;
@@ -363,8 +364,8 @@ TEST(EnregistrementsTLS, DecoupageDesEnTetes)
   EXPECT_EQ(LongueurEnregistrementsTLSComplets(LDeux.data(), 12, LInvalide), 7u);
   EXPECT_EQ(LongueurEnregistrementsTLSComplets(LDeux.data(), 4, LInvalide), 0u);
   EXPECT_FALSE(LInvalide);
-  for (std::vector<uint8_t> LMauvais : {std::vector<uint8_t>{19, 3, 3, 0, 0}, std::vector<uint8_t>{23, 2, 0, 0, 0},
-                                        std::vector<uint8_t>{23, 3, 3, 0x48, 0x01}}) {
+  for (std::vector<uint8_t> LMauvais :
+       {std::vector<uint8_t>{19, 3, 3, 0, 0}, std::vector<uint8_t>{23, 2, 0, 0, 0}, std::vector<uint8_t>{23, 3, 3, 0x48, 0x01}}) {
     EXPECT_EQ(LongueurEnregistrementsTLSComplets(LMauvais.data(), LMauvais.size(), LInvalide), 0u);
     EXPECT_TRUE(LInvalide);
   }

@@ -5,10 +5,7 @@
 
 namespace
 {
-std::string PremiereLigne(const std::string& ATexte)
-{
-  return ATexte.substr(0, ATexte.find("\r\n"));
-}
+std::string PremiereLigne(const std::string& ATexte) { return ATexte.substr(0, ATexte.find("\r\n")); }
 
 // Installs a domain-controller lookup for the time of a test.
 class TControleurDomaineSimule
@@ -36,19 +33,27 @@ private:
 
 TEST(ExceptionWinhttp, Messages)
 {
-  struct { uint32_t Code; const char* Compl; const char* Message; } LCas[] = {
+  struct
+  {
+    uint32_t Code;
+    const char* Compl;
+    const char* Message;
+  } LCas[] = {
     {0, "", "Échec de la requête http"},
     {0, "WinHttpOpen", "Échec de la requête http (WinHttpOpen)"},
     {12153, "X", "Échec de la requête http (X - 0x00002F79)\r\nEntête HTTP invalide."},
     {12178, "", "Échec de la requête http (0x00002F92)\r\nAuncun proxy n'a pu être localisé pour l'URL spécifiée."},
-    {12185, "C", "Échec de la requête http (C - 0x00002F99)\r\nLe contexte pour le certificat SSL client ne dispose pas "
-                 "d'une clé privée associée."},
-    {12186, "C", "Échec de la requête http (C - 0x00002F9A)\r\nL'application n'a pas les privilèges requis pour accéder "
-                 "à la clé privée associée au certificat client."},
+    {12185, "C",
+     "Échec de la requête http (C - 0x00002F99)\r\nLe contexte pour le certificat SSL client ne dispose pas "
+     "d'une clé privée associée."},
+    {12186, "C",
+     "Échec de la requête http (C - 0x00002F9A)\r\nL'application n'a pas les privilèges requis pour accéder "
+     "à la clé privée associée au certificat client."},
     {12999, "Y", "Échec de la requête http (Y - 0x000032C7)\r\nErreur non précisée."},
     {0x80090321, "Z", "Échec de la requête http (Z - 0x80090321)\r\nErreur non précisée."},
-    {12029, "WinHttpConnect", "Échec de la requête http (WinHttpConnect - 0x00002EFD)\r\n"
-                              "Impossible d'établir une connexion avec le serveur."},
+    {12029, "WinHttpConnect",
+     "Échec de la requête http (WinHttpConnect - 0x00002EFD)\r\n"
+     "Impossible d'établir une connexion avec le serveur."},
   };
   for (const auto& C : LCas) {
     EXPECT_EQ(ConstruireMessageErreurWinhttp(C.Code, C.Compl), C.Message) << C.Code;
@@ -74,7 +79,8 @@ TEST(ExceptionWinhttp, ControleurDomaineEnLectureSeule)
   EXPECT_EQ(LConseil,
             "Ce poste est connecté au contrôleur de domaine Windows \\\\DC-LECTURE.ecole.local qui est en lecture seule.\r\n"
             "Nous vous invitons à exécuter le fichier REG \"ProtectionPolicy\" en lien ci-dessous et retenter "
-            "l'opération :\r\n<a href=\"" + AdresseTelechargementProtectionPolicy() + "\">ProtectionPolicy.zip</a>");
+            "l'opération :\r\n<a href=\"" +
+              AdresseTelechargementProtectionPolicy() + "\">ProtectionPolicy.zip</a>");
   {
     TControleurDomaineSimule LLectureSeule(true, false);
     EXPECT_EQ(MessageControleurDomaineLectureSeule(), "\r\n" + LConseil);
@@ -95,7 +101,11 @@ TEST(ExceptionWinhttp, ControleurDomaineEnLectureSeule)
 
 TEST(ExceptionWinhttp, CorrespondanceCurl)
 {
-  struct { CURLcode Curl; uint32_t Code; } LCas[] = {
+  struct
+  {
+    CURLcode Curl;
+    uint32_t Code;
+  } LCas[] = {
     {CURLE_OK, 0},
     {CURLE_UNSUPPORTED_PROTOCOL, 12006},
     {CURLE_URL_MALFORMAT, 12005},
@@ -144,13 +154,21 @@ TEST(ExceptionWinhttp, CorrespondanceCurl)
 
 TEST(ExceptionWinhttp, EnvoiDeRequete)
 {
-  struct { std::vector<uint32_t> Resultats; int AppelsAttendus; uint32_t CodeLeve; std::string Compl; } LCas[] = {
+  struct
+  {
+    std::vector<uint32_t> Resultats;
+    int AppelsAttendus;
+    uint32_t CodeLeve;
+    std::string Compl;
+  } LCas[] = {
     {{0}, 1, 0, ""},
     {{12032, 12032, 0}, 3, 0, ""},
     // Re-sent at once, but not for ever.
     {std::vector<uint32_t>(50, 12032), CMaxRenvoisImmediats + 1, 12032, "WinHttpSendRequest"},
     {{12029}, 1, 12029, "WinHttpSendRequest"},
-    {{12032, 0x80090321}, 2, 0x80090321,
+    {{12032, 0x80090321},
+     2,
+     0x80090321,
      "SEC_E_BUFFER_TOO_SMALL - WinHttpSendRequest dwHeadersLength=12, dwOptionalLength=300, dwTotalLength=4000"},
   };
   for (const auto& C : LCas) {

@@ -44,7 +44,8 @@ TEST_F(MagasinsCertificatsTest, AjoutRechercheEtRetrait)
 
   // A private key is written for the store's owner alone.
   std::string LFichier = LMy->Dossier() + "/" + TableauOctetsEnHexa(FServeur->Empreinte(HandleAlgoSha1), true) + ".pem";
-  struct stat LEtat{};
+  struct stat LEtat
+  {};
   ASSERT_EQ(stat(LFichier.c_str(), &LEtat), 0);
   EXPECT_EQ(LEtat.st_mode & 0777, 0600u);
 
@@ -90,8 +91,7 @@ TEST_F(MagasinsCertificatsTest, EmetteurEtNumeroSerieDansLesDeuxOrdres)
 TEST_F(MagasinsCertificatsTest, NomsDeMagasinQuiSortentDuDossier)
 {
   for (const char* LNom : {"", "../MY", "a/b", ".."})
-    EXPECT_EQ(MessageDe([&] { OuvrirMagasinCertificats(LNom, true); }).rfind("Impossible d'ouvrir le magasin de certificats \"", 0),
-              0u)
+    EXPECT_EQ(MessageDe([&] { OuvrirMagasinCertificats(LNom, true); }).rfind("Impossible d'ouvrir le magasin de certificats \"", 0), 0u)
       << LNom;
 }
 
@@ -118,8 +118,7 @@ TEST_F(MagasinsCertificatsTest, RacinesDuSystemeEnLectureDansRoot)
 TEST_F(MagasinsCertificatsTest, ImportPkcs12)
 {
   std::vector<uint8_t> LPfx = pki::Pfx(*FServeur, "mot de passe", "Serveur de test", {FAutorite.get()});
-  IPtr<IMagasinCertificats> LMagasin =
-    OuvrirPfx(LPfx, TypeMotDePasseOffusque::Create("mot de passe"), oscProcessus, false);
+  IPtr<IMagasinCertificats> LMagasin = OuvrirPfx(LPfx, TypeMotDePasseOffusque::Create("mot de passe"), oscProcessus, false);
   EXPECT_EQ(LMagasin->Dossier(), "");
   std::vector<IPtr<ICertificat>> LCertificats = LMagasin->Certificats();
   ASSERT_EQ(LCertificats.size(), 2u);
@@ -134,8 +133,9 @@ TEST_F(MagasinsCertificatsTest, ImportPkcs12)
 
   for (const auto& [LOctets, LMotDePasse] :
        {std::pair{LPfx, "autre"}, std::pair{Octets("pas un pkcs12"), "mot de passe"}, std::pair{std::vector<uint8_t>{}, ""}})
-    EXPECT_EQ(MessageDe([&] { OuvrirPfx(LOctets, TypeMotDePasseOffusque::Create(LMotDePasse), oscProcessus, false); })
-                .rfind("Impossible d'ouvrir le magasin de certificats [0x", 0),
+    EXPECT_EQ(MessageDe([&] {
+                OuvrirPfx(LOctets, TypeMotDePasseOffusque::Create(LMotDePasse), oscProcessus, false);
+              }).rfind("Impossible d'ouvrir le magasin de certificats [0x", 0),
               0u);
 }
 

@@ -43,10 +43,10 @@ inline EVP_PKEY* Cle(int AIndex)
 
 struct TDemande
 {
-  std::string Sujet = "CN=serveur.test";     // "CN=a,O=b" (most general last)
-  ICertificat* Emetteur = nullptr;            // nil: self-signed
+  std::string Sujet = "CN=serveur.test";  // "CN=a,O=b" (most general last)
+  ICertificat* Emetteur = nullptr;  // nil: self-signed
   int IndexCle = 1;
-  long DebutSecondes = -3600;                 // from now
+  long DebutSecondes = -3600;  // from now
   long FinSecondes = 86400;
   std::vector<uint8_t> Serie = {0x10, 0x01};  // big-endian, as written in the certificate
   bool Autorite = false;
@@ -142,8 +142,7 @@ inline std::vector<uint8_t> Pfx(ICertificat& ACertificat, const char* AMotDePass
   STACK_OF(X509)* LAutres = sk_X509_new_null();
   for (ICertificat* C : AAutres)
     sk_X509_push(LAutres, C->Contexte(false));
-  PKCS12* LP12 = PKCS12_create(AMotDePasse, ANom, ACertificat.ClePrivee(), ACertificat.Contexte(false), LAutres, 0, 0, 0,
-                               0, 0);
+  PKCS12* LP12 = PKCS12_create(AMotDePasse, ANom, ACertificat.ClePrivee(), ACertificat.Contexte(false), LAutres, 0, 0, 0, 0, 0);
   sk_X509_free(LAutres);
   unsigned char* LDer = nullptr;
   int n = i2d_PKCS12(LP12, &LDer);

@@ -7,7 +7,12 @@
 
 TEST(ProxiesHttp, ListesEnTexte)
 {
-  struct { const char* Texte; TypeTabProxiesHttp Liste; const char* Ecrit; } LCas[] = {
+  struct
+  {
+    const char* Texte;
+    TypeTabProxiesHttp Liste;
+    const char* Ecrit;
+  } LCas[] = {
     {"p1:8080 ;; http=p2:80", {{"", "p1:8080"}, {"http", "p2:80"}}, "p1:8080;http=p2:80"},
     {"http=p1:8080;https=p2:8443", {{"http", "p1:8080"}, {"https", "p2:8443"}}, "http=p1:8080;https=p2:8443"},
     {"p:3128", {{"", "p:3128"}}, "p:3128"},
@@ -29,12 +34,14 @@ TEST(ProxiesHttp, ListesEnTexte)
 
 TEST(ProxiesHttp, AdressePourProtocole)
 {
-  struct { const char* Liste; const char* Protocole; const char* Adresse; } LCas[] = {
-    {"http=a:1;b:2", "HTTPS", "b:2"},
-    {"http=a:1", "HTTPS", ""},
-    {"http=a:1;b:2", "Http", "a:1"},
-    {"b:2;http=a:1", "http", "b:2"},
-    {"", "http", ""},
+  struct
+  {
+    const char* Liste;
+    const char* Protocole;
+    const char* Adresse;
+  } LCas[] = {
+    {"http=a:1;b:2", "HTTPS", "b:2"}, {"http=a:1", "HTTPS", ""}, {"http=a:1;b:2", "Http", "a:1"},
+    {"b:2;http=a:1", "http", "b:2"},  {"", "http", ""},
   };
   for (const auto& C : LCas)
     EXPECT_EQ(AdresseProxyPourProtocole(TabProxiesDepuisChaine(C.Liste), C.Protocole), C.Adresse) << C.Liste;
@@ -42,7 +49,12 @@ TEST(ProxiesHttp, AdressePourProtocole)
 
 TEST(ProxiesHttp, ListeDesProxiesDuProgramme)
 {
-  struct { const char* Http; const char* Https; const char* Liste; } LCas[] = {
+  struct
+  {
+    const char* Http;
+    const char* Https;
+    const char* Liste;
+  } LCas[] = {
     {"", "", ""},
     {"h:1", "", "http=h:1"},
     {"", "s:2", "https=s:2"},
@@ -66,7 +78,10 @@ TEST(ProxiesHttp, ReglageDeSession)
 TEST(ProxiesHttp, DemandesAuthentification)
 {
   using TTab = TypeTabDemandesAuthProxy;
-  struct { TTab Liste, Nouvelles, Resultat; } LCas[] = {
+  struct
+  {
+    TTab Liste, Nouvelles, Resultat;
+  } LCas[] = {
     {{}, {{"p:1", 2}, {"p:1", 4}}, {{"p:1", 2}, {"p:1", 4}}},
     {{{"p:1", 2}}, {{"P:1", 8}, {"q:2", 2}, {"q:2", 4}}, {{"p:1", 2}, {"q:2", 2}, {"q:2", 4}}},
     {{{"p:1", 2}}, {}, {{"p:1", 2}}},

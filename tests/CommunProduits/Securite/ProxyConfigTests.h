@@ -57,7 +57,7 @@ public:
   TObjetPossede<TThreadConfigClientsHttp> DemarrerThread() const
   {
     TObjetPossede<TThreadConfigClientsHttp> LThread(
-        Creer<TThreadConfigClientsHttp>(Commun(), "Test/1.0", FRacine + "ia.bin", FRacine + "cle.bin"));
+      Creer<TThreadConfigClientsHttp>(Commun(), "Test/1.0", FRacine + "ia.bin", FRacine + "cle.bin"));
     LThread->Start();
     LThread->AttendreFinInitialisation();
     return LThread;

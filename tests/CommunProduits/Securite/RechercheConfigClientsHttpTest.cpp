@@ -18,7 +18,7 @@ TypeTabPropositionsModifConfigClientsHttp Rechercher(TThreadConfigClientsHttp& A
   TypeConfigClientsHttp LConfig;
   (void)AThread.VerifierChangementConfig(LConfig, false);
   IPtr<ITraitementRechercheAutresConfigClientsHttp> T(
-      Creer<TTraitementRechercheAutresConfigClientsHttp>(LAttente, &AThread, nullptr, LConfig));
+    Creer<TTraitementRechercheAutresConfigClientsHttp>(LAttente, &AThread, nullptr, LConfig));
   AttendreTraitement(AThread, IPtr<ITraitementConfigClientsHttp>(T.get()), LAttente);
   return T->GetTabPropositions();
 }
@@ -59,8 +59,9 @@ TEST(RechercheAutresConfigClientsHttp, ProxyHttpSeulEtProxyHttpsSeul)
     TUrlsTest LUrls(LUrlHttps, {LUrlHttp});
     TDossierConfig D;
     DefinirDetectionUrlConfigAutomatique([](uint32_t) { return std::string(); });
-    std::string LPac = D.Fichier("p.pac", "function FindProxyForURL(url, host) { return url.substring(0, 6) == \"https:\" ? \"PROXY " +
-                                               Y.Adresse() + "\" : \"PROXY " + X.Adresse() + "\"; }");
+    std::string LPac = D.Fichier("p.pac",
+                                 "function FindProxyForURL(url, host) { return url.substring(0, 6) == \"https:\" ? \"PROXY " + Y.Adresse() +
+                                   "\" : \"PROXY " + X.Adresse() + "\"; }");
     std::string LPacDirect = D.Fichier("d.pac", "function FindProxyForURL(url, host) { return \"DIRECT\"; }");
     TObjetPossede<TThreadConfigClientsHttp> LThread = D.DemarrerThread();
     TypeConfigClientsHttp C;

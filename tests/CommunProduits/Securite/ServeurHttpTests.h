@@ -40,11 +40,11 @@ struct TRequeteRecue
 
 struct TReponse
 {
-  std::string Brut;            // the whole answer as written
-  int DelaiAvantMs = 0;        // stall before answering
-  bool Couper = false;         // close without answering
-  bool Fermer = false;         // close after answering
-  size_t PauseApres = 0;       // with DelaiPauseMs: stall after this many bytes of the answer
+  std::string Brut;  // the whole answer as written
+  int DelaiAvantMs = 0;  // stall before answering
+  bool Couper = false;  // close without answering
+  bool Fermer = false;  // close after answering
+  size_t PauseApres = 0;  // with DelaiPauseMs: stall after this many bytes of the answer
   int DelaiPauseMs = 0;
 };
 
@@ -65,12 +65,12 @@ inline int EcouterBoucleLocale(uint16_t& APort)
   return LEcoute;
 }
 
-inline TReponse Reponse(int AStatut, const std::string& ACorps, const std::string& AEntetes = "",
-                        const std::string& ATexte = "OK", const std::string& AVersion = "HTTP/1.1")
+inline TReponse Reponse(int AStatut, const std::string& ACorps, const std::string& AEntetes = "", const std::string& ATexte = "OK",
+                        const std::string& AVersion = "HTTP/1.1")
 {
   TReponse R;
   R.Brut = AVersion + " " + std::to_string(AStatut) + " " + ATexte + "\r\n" + AEntetes +
-           "Content-Length: " + std::to_string(ACorps.size()) + "\r\n\r\n" + ACorps;
+    "Content-Length: " + std::to_string(ACorps.size()) + "\r\n\r\n" + ACorps;
   return R;
 }
 

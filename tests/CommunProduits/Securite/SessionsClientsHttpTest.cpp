@@ -39,16 +39,13 @@ public:
   int Nombre = 0;
 };
 
-std::string Texte(const std::vector<uint8_t>& AOctets)
-{
-  return {AOctets.begin(), AOctets.end()};
-}
+std::string Texte(const std::vector<uint8_t>& AOctets) { return {AOctets.begin(), AOctets.end()}; }
 }  // namespace
 
 TEST(SessionsClientsHttp, UserAgent)
 {
   IPtr<IInformationApplication> LIdentite(
-      Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1, 3}, win64, FRANCE, seAucune));
+    Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1, 3}, win64, FRANCE, seAucune));
   TypeInfoOS LOs;
   LOs.Version = "6.1.0";
   LOs.ProductType = "VER_NT_WORKSTATION";
@@ -61,15 +58,16 @@ TEST(SessionsClientsHttp, UserAgent)
   LOs.SystemeHoteWine = "Linux";
   LOs.VersionSystemeHoteWine = "6.1";
   EXPECT_EQ("AdminServeur" + (LGenre.empty() ? "" : "_" + LGenre) +
-                "/2024.1.3 (64bit; FR; Windows 6.1.0 SP1; VER_NT_WORKSTATION; PROCESSOR_ARCHITECTURE_AMD64; VersionWine=8.0; "
-                "SystemeHoteWine=Linux; VersionSystemeHoteWine=6.1; poste.ecole.test)",
+              "/2024.1.3 (64bit; FR; Windows 6.1.0 SP1; VER_NT_WORKSTATION; PROCESSOR_ARCHITECTURE_AMD64; VersionWine=8.0; "
+              "SystemeHoteWine=Linux; VersionSystemeHoteWine=6.1; poste.ecole.test)",
             TSessionsClientsHttp::ConstruireUserAgent(*LIdentite, LOs, "poste.ecole.test"));
 }
 
 TEST(SessionsClientsHttp, EcrivainsEtAbonnes)
 {
   TDossierConfig D;
-  IPtr<TSessionsClientsHttp> LService(Creer<TSessionsClientsHttp>(D.Commun(), "Test/1.0", nullptr, D.Racine() + "ia.bin", D.Racine() + "cle.bin"));
+  IPtr<TSessionsClientsHttp> LService(
+    Creer<TSessionsClientsHttp>(D.Commun(), "Test/1.0", nullptr, D.Racine() + "ia.bin", D.Racine() + "cle.bin"));
   IPtr<TAbonneTest> LAbonne(Creer<TAbonneTest>());
   LService->Abonner(IPtr<IAbonneChangementConfigClientsHttp>(LAbonne.get()));
   IPtr<TSessionClientsHttp> LSession = LService->GetSessionSelonConfig();
@@ -170,8 +168,9 @@ TEST(SessionsClientsHttp, DeuxDemandesDAuthentification)
   std::string LUrlB = "http://localhost:" + std::to_string(PortFerme()) + "/b";
   TUrlsTest LUrls(LUrlA, {LUrlB});
   TDossierConfig D;
-  std::string LPac = D.Fichier("p.pac", "function FindProxyForURL(url, host) { return host == \"localhost\" ? \"PROXY " + LAdresseB +
-                                            "\" : \"PROXY " + LAdresseA + "\"; }");
+  std::string LPac = D.Fichier("p.pac",
+                               "function FindProxyForURL(url, host) { return host == \"localhost\" ? \"PROXY " + LAdresseB +
+                                 "\" : \"PROXY " + LAdresseA + "\"; }");
   IPtr<TEcranAuthTest> LEcran(Creer<TEcranAuthTest>());
   IPtr<TSessionsClientsHttp> LService(Creer<TSessionsClientsHttp>(D.Commun(), "Test/1.0", IPtr<IEcranAuthentificationProxy>(LEcran.get()),
                                                                   D.Racine() + "ia.bin", D.Racine() + "cle.bin"));

@@ -37,8 +37,8 @@ TEST(SignatureXml, SigneeVerifieeEtAlteree)
   pki::TDemande LAutreDemande;
   LAutreDemande.IndexCle = 2;
   IPtr<ICertificat> LAutre = pki::Certificat(LAutreDemande);
-  for (auto [LMethode, LCanonisation] : {std::pair{msxRsaSha256, cxExclusive}, std::pair{msxRsaSha1, cxInclusive},
-                                         std::pair{msxRsaSha512, cxExclusiveAvecCommentaires}}) {
+  for (auto [LMethode, LCanonisation] :
+       {std::pair{msxRsaSha256, cxExclusive}, std::pair{msxRsaSha1, cxInclusive}, std::pair{msxRsaSha512, cxExclusiveAvecCommentaires}}) {
     TDocument LDoc(CMetadonnees);
     SignerXml(*LCertificat, LDoc.Doc, LMethode, LCanonisation);
     std::string LTexte = LDoc.Texte();

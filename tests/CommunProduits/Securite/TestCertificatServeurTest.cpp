@@ -9,8 +9,7 @@ namespace
 {
 using pki::MessageDe;
 
-const std::string CManquant =
-  "Le certificat ne convient pas car le certificat racine ou un certificat intermédiaire est manquant.";
+const std::string CManquant = "Le certificat ne convient pas car le certificat racine ou un certificat intermédiaire est manquant.";
 
 class TestCertificatServeurTest : public ::testing::Test
 {
@@ -97,14 +96,17 @@ TEST_F(TestCertificatServeurTest, IntermediaireManquant)
   // Never added silently: without confirmation, or refused.
   EXPECT_EQ(MessageDe([&] { VerifierCertificatServeurTLS(LServeur, nullptr, {LPublic}); }), CManquant);
   int LQuestions = 0;
-  EXPECT_EQ(MessageDe([&] {
-              VerifierCertificatServeurTLS(LServeur, [&](const IPtr<ICertificat>&) { return ++LQuestions, false; }, {LPublic});
-            }),
-            CManquant);
+  EXPECT_EQ(
+    MessageDe([&] { VerifierCertificatServeurTLS(LServeur, [&](const IPtr<ICertificat>&) { return ++LQuestions, false; }, {LPublic}); }),
+    CManquant);
   EXPECT_TRUE(LCa->Certificats().empty());
   // Confirmed: added to the machine's "CA" store, and not asked again.
   std::string LNomDemande;
-  VerifierCertificatServeurTLS(LServeur, [&](const IPtr<ICertificat>& C) { LNomDemande = C->NomSujet(CFormatNomSimple); return true; },
+  VerifierCertificatServeurTLS(LServeur,
+                               [&](const IPtr<ICertificat>& C) {
+                                 LNomDemande = C->NomSujet(CFormatNomSimple);
+                                 return true;
+                               },
                                {LPublic});
   EXPECT_EQ(LNomDemande, "Intermediaire de test, Varneth, FR");
   EXPECT_TRUE(LCa->ChercherParEmpreinte(LPublic->Empreinte(HandleAlgoSha1)));
@@ -118,8 +120,7 @@ TEST_F(TestCertificatServeurTest, EchangesLocauxPourUneUrl)
   IPtr<ICertificat> LServeur = Serveur(FRacine.get());
   TesterCertificatPourUrl("https://serveur.test:8443/brevane/", LServeur);
   TesterCertificatPourUrl("https://localhost/", LServeur);
-  EXPECT_EQ(MessageDe([&] { TesterCertificatPourUrl("http://serveur.test/", LServeur); }),
-            "L'URL doit commencer par https://");
+  EXPECT_EQ(MessageDe([&] { TesterCertificatPourUrl("http://serveur.test/", LServeur); }), "L'URL doit commencer par https://");
   // Another host name passes the certificate check and fails the handshake.
   VerifierCertificatServeurTLS(LServeur);
   std::string LMessage = MessageDe([&] { TesterCertificatPourUrl("https://autre.test/", LServeur); });

@@ -48,11 +48,8 @@ TEST(TraitementAutoProxy, ReponsesDesScripts)
     const char* Reponse;
     const char* Proxies;
   } Cas[] = {
-      {"PROXY a:3128; PROXY b:3128", "a:3128;b:3128"},
-      {"DIRECT", ""},
-      {"PROXY a:3128; DIRECT; PROXY b:3128", "a:3128"},
-      {"proxy a:1;SOCKS s:1080; HTTP h:80", "a:1;h:80"},
-      {"", ""},
+    {"PROXY a:3128; PROXY b:3128", "a:3128;b:3128"},   {"DIRECT", ""}, {"PROXY a:3128; DIRECT; PROXY b:3128", "a:3128"},
+    {"proxy a:1;SOCKS s:1080; HTTP h:80", "a:1;h:80"}, {"", ""},
   };
   for (const auto& C : Cas)
     EXPECT_EQ(C.Proxies, ProxiesDepuisReponsePac(C.Reponse)) << C.Reponse;
@@ -75,8 +72,8 @@ TEST(TraitementAutoProxy, ScriptsLocauxEtDetection)
 
   // Two proxies: both become known, the first is the job's.
   IPtr<ITraitementAutoProxy> T = Attendre<ITraitementAutoProxy>(
-      *LThread, LAttente,
-      Creer<TTraitementAutoProxy>(LAttente, LThread.get(), nullptr, D.Fichier("deux.pac", CScriptDeuxProxies), "http://www.site.test/page"));
+    *LThread, LAttente,
+    Creer<TTraitementAutoProxy>(LAttente, LThread.get(), nullptr, D.Fichier("deux.pac", CScriptDeuxProxies), "http://www.site.test/page"));
   EXPECT_TRUE(T->GetSucces());
   EXPECT_EQ("a:3128", T->GetProxy());
   EXPECT_NE(std::string::npos, T->GetTraces().find("Serveurs proxy obtenus : a:3128;b:3128\r\n")) << T->GetTraces();
@@ -87,11 +84,12 @@ TEST(TraitementAutoProxy, ScriptsLocauxEtDetection)
 
   // DIRECT, served by a web server this time.
   httptest::TServeurHttp LServeur([](const httptest::TRequeteRecue&) { return httptest::Reponse(200, CScriptDirect); });
-  T = Attendre<ITraitementAutoProxy>(*LThread, LAttente,
-                                     IPtr<ITraitementAutoProxy>(TTraitementAutoProxy::CreateCompUrl(
-                                         LAttente, LThread.get(), nullptr, "http://127.0.0.1:" + std::to_string(LServeur.Port()) + "/wpad.dat",
-                                         "serveur.test", 8443, true))
-                                         .get());
+  T = Attendre<ITraitementAutoProxy>(
+    *LThread, LAttente,
+    IPtr<ITraitementAutoProxy>(TTraitementAutoProxy::CreateCompUrl(LAttente, LThread.get(), nullptr,
+                                                                   "http://127.0.0.1:" + std::to_string(LServeur.Port()) + "/wpad.dat",
+                                                                   "serveur.test", 8443, true))
+      .get());
   EXPECT_TRUE(T->GetSucces());
   EXPECT_EQ("", T->GetProxy());
   EXPECT_EQ("https://serveur.test:8443", T->GetUrl());
@@ -102,9 +100,9 @@ TEST(TraitementAutoProxy, ScriptsLocauxEtDetection)
     std::string UrlConfig;
     const char* Trace;
   } Echecs[] = {
-      {D.Fichier("casse.pac", "function FindProxyForURL(url, host) {"), "0x00002F86"},
-      {"file://" + D.Racine() + "absent.pac", "0x00002F87"},
-      {"", "0x00002F94"},  // automatic detection finds nothing
+    {D.Fichier("casse.pac", "function FindProxyForURL(url, host) {"), "0x00002F86"},
+    {"file://" + D.Racine() + "absent.pac", "0x00002F87"},
+    {"", "0x00002F94"},  // automatic detection finds nothing
   };
   DefinirDetectionUrlConfigAutomatique([](uint32_t) { return std::string(); });
   for (const auto& E : Echecs) {
@@ -119,8 +117,10 @@ TEST(TraitementAutoProxy, ScriptsLocauxEtDetection)
   DefinirDetectionUrlConfigAutomatique([&](uint32_t ACibles) {
     return ACibles == WINHTTP_AUTO_DETECT_TYPE_DNS_A ? std::string("http://wpad.site.test/wpad.dat") : std::string();
   });
-  Attendre<ITraitementConfigClientsHttp>(*LThread, LAttente, Creer<TTraitementWpad>(LAttente, LThread.get(), WINHTTP_AUTO_DETECT_TYPE_DHCP));
-  Attendre<ITraitementConfigClientsHttp>(*LThread, LAttente, Creer<TTraitementWpad>(LAttente, LThread.get(), WINHTTP_AUTO_DETECT_TYPE_DNS_A));
+  Attendre<ITraitementConfigClientsHttp>(*LThread, LAttente,
+                                         Creer<TTraitementWpad>(LAttente, LThread.get(), WINHTTP_AUTO_DETECT_TYPE_DHCP));
+  Attendre<ITraitementConfigClientsHttp>(*LThread, LAttente,
+                                         Creer<TTraitementWpad>(LAttente, LThread.get(), WINHTTP_AUTO_DETECT_TYPE_DNS_A));
   (void)LThread->VerifierChangementConfig(LCopie, false);
   EXPECT_EQ("http://wpad.site.test/wpad.dat", LCopie.FUrlConfigProxies);
   DefinirDetectionUrlConfigAutomatique(nullptr);
@@ -133,9 +133,9 @@ TEST(TraitementAutoProxy, ThreadDeConfigurationArrete)
   LThread->DemanderArret();
   LThread->WaitFor();
   IPtr<IAttente> LAttente(Creer<TAttenteBloquante>());
-  EXPECT_THROW(Attendre<ITraitementAutoProxy>(*LThread, LAttente,
-                                              Creer<TTraitementAutoProxy>(LAttente, LThread.get(), nullptr,
-                                                                          D.Fichier("d.pac", CScriptDirect), "http://h.test/")),
+  EXPECT_THROW(Attendre<ITraitementAutoProxy>(
+                 *LThread, LAttente,
+                 Creer<TTraitementAutoProxy>(LAttente, LThread.get(), nullptr, D.Fichier("d.pac", CScriptDirect), "http://h.test/")),
                Exception);
 }
 
@@ -147,19 +147,19 @@ TEST(TraitementRechercheParamProxyNavigateurs, PreferencesFirefox)
     std::vector<std::string> Proxies;
     std::vector<std::string> Urls;
   } Cas[] = {
-      {"user_pref(\"network.proxy.autoconfig_url\", \"http://pac.test/p.pac\");\n"
-       "user_pref(\"network.proxy.http\", \"web.test\");\nuser_pref(\"network.proxy.http_port\", 3128);\n"
-       "user_pref(\"network.proxy.no_proxies_on\", \"intra.test, .local\");\n"
-       "user_pref(\"network.proxy.ssl\", \"sur.test\");\nuser_pref(\"network.proxy.ssl_port\", 8443);\n",
-       {"sur.test:8443", "web.test:3128"},
-       {"http://pac.test/p.pac"}},
-      // The scan never goes back: an SSL line before the HTTP one is not seen.
-      {"user_pref(\"network.proxy.ssl\", \"sur.test\");\nuser_pref(\"network.proxy.ssl_port\", 8443);\n"
-       "user_pref(\"network.proxy.http\", \"web.test\");\nuser_pref(\"network.proxy.http_port\", 3128);\n",
-       {"web.test:3128"},
-       {}},
-      // A proxy without its port is dropped.
-      {"user_pref(\"network.proxy.http\", \"web.test\");\n", {}, {}},
+    {"user_pref(\"network.proxy.autoconfig_url\", \"http://pac.test/p.pac\");\n"
+     "user_pref(\"network.proxy.http\", \"web.test\");\nuser_pref(\"network.proxy.http_port\", 3128);\n"
+     "user_pref(\"network.proxy.no_proxies_on\", \"intra.test, .local\");\n"
+     "user_pref(\"network.proxy.ssl\", \"sur.test\");\nuser_pref(\"network.proxy.ssl_port\", 8443);\n",
+     {"sur.test:8443", "web.test:3128"},
+     {"http://pac.test/p.pac"}},
+    // The scan never goes back: an SSL line before the HTTP one is not seen.
+    {"user_pref(\"network.proxy.ssl\", \"sur.test\");\nuser_pref(\"network.proxy.ssl_port\", 8443);\n"
+     "user_pref(\"network.proxy.http\", \"web.test\");\nuser_pref(\"network.proxy.http_port\", 3128);\n",
+     {"web.test:3128"},
+     {}},
+    // A proxy without its port is dropped.
+    {"user_pref(\"network.proxy.http\", \"web.test\");\n", {}, {}},
   };
   for (const auto& C : Cas) {
     TypeConfigClientsHttp LConfig;
@@ -178,9 +178,12 @@ TEST(TraitementRechercheParamProxyNavigateurs, BureauEtProfils)
   mkdir((D.Racine() + "profils").c_str(), 0700);
   mkdir((D.Racine() + "profils/abc.default").c_str(), 0700);
   mkdir((D.Racine() + "profils/vide").c_str(), 0700);
-  D.Fichier("profils/abc.default/prefs.js", "user_pref(\"network.proxy.http\", \"ff.test\");\nuser_pref(\"network.proxy.http_port\", 8080);\n");
+  D.Fichier("profils/abc.default/prefs.js",
+            "user_pref(\"network.proxy.http\", \"ff.test\");\nuser_pref(\"network.proxy.http_port\", 8080);\n");
   DefinirDossiersProfilsFirefox({D.Racine() + "profils/", D.Racine() + "absent/"});
-  DefinirLectureParamProxyBureau([] { return TypeParamProxyBureau{"http://bureau.test/proxy.pac", "http=h.test:80;https=s.test:443", "a.test; b.test"}; });
+  DefinirLectureParamProxyBureau([] {
+    return TypeParamProxyBureau{"http://bureau.test/proxy.pac", "http=h.test:80;https=s.test:443", "a.test; b.test"};
+  });
   TObjetPossede<TThreadConfigClientsHttp> LThread = D.DemarrerThread();
   IPtr<IAttente> LAttente(Creer<TAttenteBloquante>());
   IPtr<ITraitementConfigClientsHttp> T(Creer<TTraitementRechercheParamProxyNavigateurs>());
@@ -207,7 +210,7 @@ TEST(TraitementTestElemConfigClientsHttp, ResultatsDUneAdresse)
   std::string LBase = "http://127.0.0.1:" + std::to_string(LServeur.Port());
   auto Tester = [&](const TypeConfigClientsHttp& AConfig, const std::string& AUrl) {
     IPtr<ITraitementTestElemConfigClientsHttp> T = Attendre<ITraitementTestElemConfigClientsHttp>(
-        *LThread, LAttente, Creer<TTraitementTestElemConfigClientsHttp>(LAttente, LThread.get(), AConfig, AUrl));
+      *LThread, LAttente, Creer<TTraitementTestElemConfigClientsHttp>(LAttente, LThread.get(), AConfig, AUrl));
     return std::make_pair(T->GetResultat(), T->GetTabDemandesAuthProxy());
   };
 
@@ -249,7 +252,7 @@ TEST(TraitementTestElemConfigClientsHttp, ProxyDemandantUneAuthentification)
   std::string LUrl = "http://127.0.0.1:" + std::to_string(PortFerme()) + "/";
   auto Tester = [&] {
     IPtr<ITraitementTestElemConfigClientsHttp> T = Attendre<ITraitementTestElemConfigClientsHttp>(
-        *LThread, LAttente, Creer<TTraitementTestElemConfigClientsHttp>(LAttente, LThread.get(), ConfigProxy(LAdresseProxy), LUrl));
+      *LThread, LAttente, Creer<TTraitementTestElemConfigClientsHttp>(LAttente, LThread.get(), ConfigProxy(LAdresseProxy), LUrl));
     return std::make_pair(T->GetResultat(), T->GetTabDemandesAuthProxy());
   };
 

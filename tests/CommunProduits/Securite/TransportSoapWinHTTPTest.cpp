@@ -9,12 +9,10 @@ using namespace httptest;
 
 namespace
 {
-const char* CFaute11 =
-    "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
-    "<faultcode>s:Server</faultcode><faultstring>refus</faultstring></s:Fault></s:Body></s:Envelope>";
-const char* CFaute12 =
-    "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><e:Fault>"
-    "<e:Code><e:Value>e:Receiver</e:Value></e:Code></e:Fault></e:Body></e:Envelope>";
+const char* CFaute11 = "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
+                       "<faultcode>s:Server</faultcode><faultstring>refus</faultstring></s:Fault></s:Body></s:Envelope>";
+const char* CFaute12 = "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body><e:Fault>"
+                       "<e:Code><e:Value>e:Receiver</e:Value></e:Code></e:Fault></e:Body></e:Envelope>";
 
 class TFiltreTest : public TObjetInterfacable, public IFiltreEchangeSoap
 {
@@ -53,20 +51,14 @@ struct TContexteSoap
   }
   IPtr<TTransportSoapWinHTTP> Transport(IPtr<IFiltreEchangeSoap> AFiltre = nullptr)
   {
-    return IPtr<TTransportSoapWinHTTP>(Creer<TTransportSoapWinHTTP>("http://127.0.0.1:" + std::to_string(Serveur.Port()) + "/service?wsdl=0",
-                                                                    Session, Attente, "X-Essai: 1", nullptr, true, AFiltre,
-                                                                    TypeTimeOutsSoap{0, 5000, 5000, 5000}));
+    return IPtr<TTransportSoapWinHTTP>(
+      Creer<TTransportSoapWinHTTP>("http://127.0.0.1:" + std::to_string(Serveur.Port()) + "/service?wsdl=0", Session, Attente, "X-Essai: 1",
+                                   nullptr, true, AFiltre, TypeTimeOutsSoap{0, 5000, 5000, 5000}));
   }
 };
 
-std::vector<uint8_t> Octets(const std::string& A)
-{
-  return {A.begin(), A.end()};
-}
-std::string Texte(const std::vector<uint8_t>& A)
-{
-  return {A.begin(), A.end()};
-}
+std::vector<uint8_t> Octets(const std::string& A) { return {A.begin(), A.end()}; }
+std::string Texte(const std::vector<uint8_t>& A) { return {A.begin(), A.end()}; }
 }  // namespace
 
 TEST(TransportSoapWinHTTP, EntetesSelonLaVersion)
@@ -79,10 +71,10 @@ TEST(TransportSoapWinHTTP, EntetesSelonLaVersion)
     const char* Action;
     const char* Entetes;
   } Cas[] = {
-      {0, "", "Content-Type: text/xml; charset=utf-8\r\nSOAPAction:\r\nX-Essai: 1"},
-      {0, "\"\"", "Content-Type: text/xml; charset=utf-8\r\nSOAPAction: \"\"\r\nX-Essai: 1"},
-      {0, "urn:svc#Op", "Content-Type: text/xml; charset=utf-8\r\nSOAPAction: \"urn:svc#Op\"\r\nX-Essai: 1"},
-      {wnoSoap12, "urn:svc#Op", "Content-Type: application/soap+xml; charset=utf-8;action=\"urn:svc#Op\"\r\nX-Essai: 1"},
+    {0, "", "Content-Type: text/xml; charset=utf-8\r\nSOAPAction:\r\nX-Essai: 1"},
+    {0, "\"\"", "Content-Type: text/xml; charset=utf-8\r\nSOAPAction: \"\"\r\nX-Essai: 1"},
+    {0, "urn:svc#Op", "Content-Type: text/xml; charset=utf-8\r\nSOAPAction: \"urn:svc#Op\"\r\nX-Essai: 1"},
+    {wnoSoap12, "urn:svc#Op", "Content-Type: application/soap+xml; charset=utf-8;action=\"urn:svc#Op\"\r\nX-Essai: 1"},
   };
   for (const auto& K : Cas) {
     T->SetOptions(K.Options);
@@ -131,7 +123,7 @@ TEST(TransportSoapWinHTTP, FautesEtErreurs)
   T->SetOptions(0);
   // A fault body that is not said to be XML, an HTML page, an unreadable body: the status raises.
   for (const auto& [LBody, LTypeContenu] : std::vector<std::pair<std::string, std::string>>{
-           {CFaute11, "text/plain"}, {"<html><body>Erreur interne</body></html>", "text/html"}, {"<s:Fault", "text/xml"}}) {
+         {CFaute11, "text/plain"}, {"<html><body>Erreur interne</body></html>", "text/html"}, {"<s:Fault", "text/xml"}}) {
     Repondre(500, LBody, LTypeContenu);
     try {
       T->Echanger(Octets("<e/>"));
@@ -142,7 +134,10 @@ TEST(TransportSoapWinHTTP, FautesEtErreurs)
     }
   }
   // The message is read in the Windows code page.
-  Repondre(503, "\xC9" "chec", "text/html");
+  Repondre(503,
+           "\xC9"
+           "chec",
+           "text/html");
   try {
     T->Echanger(Octets("<e/>"));
     ADD_FAILURE();
@@ -165,8 +160,8 @@ TEST(TransportSoapWinHTTP, FautesEtErreurs)
   }
 
   // No server: the client's error goes up unchanged; a bad address is refused at creation.
-  IPtr<TTransportSoapWinHTTP> LSansServeur(Creer<TTransportSoapWinHTTP>("http://127.0.0.1:1/", C.Session, C.Attente, "", nullptr, false,
-                                                                       nullptr, TypeTimeOutsSoap{}));
+  IPtr<TTransportSoapWinHTTP> LSansServeur(
+    Creer<TTransportSoapWinHTTP>("http://127.0.0.1:1/", C.Session, C.Attente, "", nullptr, false, nullptr, TypeTimeOutsSoap{}));
   EXPECT_THROW(LSansServeur->Echanger(Octets("<e/>")), EExceptionWinhttp);
   EXPECT_THROW(Creer<TTransportSoapWinHTTP>("pas une adresse", C.Session, C.Attente, "", nullptr, false, nullptr, TypeTimeOutsSoap{}),
                EExceptionWinhttp);

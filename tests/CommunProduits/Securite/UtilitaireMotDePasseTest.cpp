@@ -12,15 +12,14 @@ struct TypeVerdict
 };
 
 TypeVerdict Verifier(int32_t ATailleMin, TypeOptionsGenerationMotDePasse AOptions, std::string_view AMdp,
-                     const std::vector<std::string>& AInterdites = {}, bool AInterdireIdentique = false,
-                     bool AIdentique = false)
+                     const std::vector<std::string>& AInterdites = {}, bool AInterdireIdentique = false, bool AIdentique = false)
 {
   TypeVerdict V{};
-  V.Ok = TUtilitaireMotDePasse::VerifContrainte(ATailleMin, AOptions, AMdp, AInterdites, AInterdireIdentique,
-                                                 AIdentique, V.Manquants, V.TropCourt, V.Repetitions, V.Chaines);
+  V.Ok = TUtilitaireMotDePasse::VerifContrainte(ATailleMin, AOptions, AMdp, AInterdites, AInterdireIdentique, AIdentique, V.Manquants,
+                                                V.TropCourt, V.Repetitions, V.Chaines);
   return V;
 }
-} // namespace
+}  // namespace
 
 TEST(UtilitaireMotDePasseTest, ClassesEtLongueur)
 {

@@ -5,7 +5,8 @@
 
 TEST(UtilitairesUrl, DecoupageEtReconstruction)
 {
-  struct {
+  struct
+  {
     const char* Url;
     TypeUrlDecomposee Attendu;
     const char* Reconstruite;
@@ -31,17 +32,17 @@ TEST(UtilitairesUrl, DecoupageEtReconstruction)
 
 TEST(UtilitairesUrl, AdressesRefusees)
 {
-  struct { const char* Url; uint32_t Code; const char* Protocole; } LCas[] = {
-    {"host/page", 12006, ""},
-    {"", 12006, ""},
-    {"1http://h/", 12006, ""},
-    {"http:/h/", 12005, "http"},
-    {"http://", 12005, "http"},
-    {"http://:80/", 12005, "http"},
-    {"http://h:80a/", 12005, "http"},
-    {"http://h:65536/", 12005, "http"},
-    {"http://[::1/", 12005, "http"},
-    {"ftp:h", 12005, "ftp"},
+  struct
+  {
+    const char* Url;
+    uint32_t Code;
+    const char* Protocole;
+  } LCas[] = {
+    {"host/page", 12006, ""},         {"", 12006, ""},
+    {"1http://h/", 12006, ""},        {"http:/h/", 12005, "http"},
+    {"http://", 12005, "http"},       {"http://:80/", 12005, "http"},
+    {"http://h:80a/", 12005, "http"}, {"http://h:65536/", 12005, "http"},
+    {"http://[::1/", 12005, "http"},  {"ftp:h", 12005, "ftp"},
   };
   for (const auto& C : LCas) {
     TypeUrlDecomposee LUrl{true, "avant", "serveur", 1, "id", "mdp", "/c", "?e"};
@@ -65,7 +66,12 @@ TEST(UtilitairesUrl, AdressesRefusees)
 
 TEST(UtilitairesUrl, AuthentificationBasique)
 {
-  struct { const char* Identifiant; const char* MotDePasse; const char* Entete; } LCas[] = {
+  struct
+  {
+    const char* Identifiant;
+    const char* MotDePasse;
+    const char* Entete;
+  } LCas[] = {
     {"jean", "", "Authorization: Basic amVhbjo="},
     {"", "secret", ""},
     {"Aladdin", "open sesame", "Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ=="},
@@ -84,7 +90,12 @@ TEST(UtilitairesUrl, AuthentificationBasique)
 TEST(UtilitairesUrl, Parametres)
 {
   using TListe = std::vector<TypeParametreUrl>;
-  struct { const char* Url; TListe Liste; const char* Texte; } LCas[] = {
+  struct
+  {
+    const char* Url;
+    TListe Liste;
+    const char* Texte;
+  } LCas[] = {
     {"?a=1&b=&a=2", {{"a", "2"}}, "?a=2"},
     {"http://h/p?x=1&Y=2&y=3", {{"x", "1"}, {"Y", "3"}}, "?x=1&Y=3"},
     {"http://h/p?x=1#frag", {{"x", "1#frag"}}, "?x=1#frag"},
@@ -104,7 +115,13 @@ TEST(UtilitairesUrl, Parametres)
 
 TEST(UtilitairesUrl, Combinaison)
 {
-  struct { const char* Base; const char* Ajout; bool SansChemin, SansSlash; const char* Resultat; } LCas[] = {
+  struct
+  {
+    const char* Base;
+    const char* Ajout;
+    bool SansChemin, SansSlash;
+    const char* Resultat;
+  } LCas[] = {
     {"http://h/base/?a=1", "/sub?a=2&c=3", false, false, "http://h/base/sub?a=2&c=3"},
     {"http://h/base/?a=1", "/sub?a=2&c=3", true, false, "http://h/base/?a=2&c=3"},
     {"http://h/base/?a=1", "/sub?a=2&c=3", true, true, "http://h/base?a=2&c=3"},
@@ -128,7 +145,12 @@ TEST(UtilitairesUrl, Combinaison)
 
 TEST(UtilitairesUrl, Encodage)
 {
-  struct { const char* Texte; const char* Url; const char* Formulaire; } LCas[] = {
+  struct
+  {
+    const char* Texte;
+    const char* Url;
+    const char* Formulaire;
+  } LCas[] = {
     {"a b/é:~", "a+b%2F%C3%A9:~", "a+b%2F%C3%A9%3A%7E"},
     {"100%", "100%25", "100%25"},
     {"%41", "%2541", "%2541"},

@@ -24,8 +24,7 @@ public:
   std::vector<TypeAffichage> Affichages;
 
 protected:
-  void Afficher(const std::string& ATitre, const std::string& ATexte, const std::string& APrecedent,
-                uint8_t AMode) override
+  void Afficher(const std::string& ATitre, const std::string& ATexte, const std::string& APrecedent, uint8_t AMode) override
   {
     Affichages.push_back({ATitre, ATexte, APrecedent, AMode});
   }
@@ -102,10 +101,15 @@ TEST_F(RechercheUniteProjet, ProjetTrouveDansUnDossierParentEtListesDImports)
   std::string LSource = FDossier + "src/FicheOptions.pas";
   EcrireTexte(FDossier + "Console.dpr",
               "program Console;\r\nuses\r\n"
-              "  FicheOptions in '" + LSource + "',\r\n"
-              "  AutreFicheOptions in '" + FDossier + "src/AutreFicheOptions.pas',\r\n"
-              "  Outils in 'C:\\Sources\\Outils.pas',\r\n"
-              "  Types in '" + FDossier + "src/Types.pas';\r\n");
+              "  FicheOptions in '" +
+                LSource +
+                "',\r\n"
+                "  AutreFicheOptions in '" +
+                FDossier +
+                "src/AutreFicheOptions.pas',\r\n"
+                "  Outils in 'C:\\Sources\\Outils.pas',\r\n"
+                "  Types in '" +
+                FDossier + "src/Types.pas';\r\n");
   EcrireTexte(LSource,
               "unit FicheOptions;\r\ninterface\r\nUses\r\n"
               "  Outils,\r\n"
@@ -118,10 +122,8 @@ TEST_F(RechercheUniteProjet, ProjetTrouveDansUnDossierParentEtListesDImports)
   ASSERT_TRUE(ChercherUniteDansDpr("ficheoptions", LResultat, true, FDossier + "bin/Debug/Console"));
   EXPECT_EQ(LResultat.ErrorNotFound, "");
   EXPECT_EQ(LResultat.FilePath, LSource);
-  EXPECT_EQ(LResultat.UsesInterfaces,
-            (std::vector<std::string>{"C:\\Sources\\Outils.pas", "// commentaire,", FDossier + "src/Types.pas"}));
-  EXPECT_EQ(LResultat.UsesImplementation,
-            (std::vector<std::string>{"C:\\Sources\\Outils.pas", FDossier + "src/Types.pas"}));
+  EXPECT_EQ(LResultat.UsesInterfaces, (std::vector<std::string>{"C:\\Sources\\Outils.pas", "// commentaire,", FDossier + "src/Types.pas"}));
+  EXPECT_EQ(LResultat.UsesImplementation, (std::vector<std::string>{"C:\\Sources\\Outils.pas", FDossier + "src/Types.pas"}));
 
   // A longer name that merely ends like the unit does not count; neither does an absent one.
   ASSERT_TRUE(ChercherUniteDansDpr("AutreFicheOptions", LResultat, false, FDossier + "Console"));
@@ -140,10 +142,15 @@ TEST_F(RechercheUniteProjet, ProjetAbsent)
 
 TEST_F(RechercheUniteProjet, RegleDuCaractereQuiPrecedeLeNom)
 {
-  struct { const char* Ligne; bool Trouve; const char* Chemin; } CCas[] = {
+  struct
+  {
+    const char* Ligne;
+    bool Trouve;
+    const char* Chemin;
+  } CCas[] = {
     {"  Unite in 'C:\\Src\\Unite.pas',", true, "C:\\Src\\Unite.pas"},
-    {"  'Unite.pas'", true, ""},                     // quoted, no path
-    {"'Unite.pas'", false, ""},                      // not after the second character
+    {"  'Unite.pas'", true, ""},  // quoted, no path
+    {"'Unite.pas'", false, ""},  // not after the second character
     {"  MaUnite in 'C:\\Src\\MaUnite.pas',", false, ""},  // a longer name
     {"  Unite in '/src/Unite.pas',", true, "/src/Unite.pas"},
   };

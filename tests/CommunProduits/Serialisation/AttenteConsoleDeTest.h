@@ -12,7 +12,4 @@ inline TAttenteApplicationConsole& AttenteConsoleDeTest()
   return **LAttente;
 }
 
-inline IPtr<IAttente> AttenteConsoleDeTestInterface()
-{
-  return IPtr<IAttente>(&AttenteConsoleDeTest());
-}
+inline IPtr<IAttente> AttenteConsoleDeTestInterface() { return IPtr<IAttente>(&AttenteConsoleDeTest()); }

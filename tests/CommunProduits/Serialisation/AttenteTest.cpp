@@ -70,7 +70,10 @@ int64_t Duree(const std::function<void()>& AAction)
 // A fake tick clock that the tests move by hand.
 struct THorlogeFactice
 {
-  THorlogeFactice() { InstallerHorlogeTickCount([this] { return FTick.load(); }); }
+  THorlogeFactice()
+  {
+    InstallerHorlogeTickCount([this] { return FTick.load(); });
+  }
   ~THorlogeFactice() { InstallerHorlogeTickCount({}); }
   std::atomic<int64_t> FTick{1000000};
 };
@@ -298,10 +301,7 @@ class TAttenteIdle : public TAttenteBloquante
 {
   VN_CLASSE(TAttenteIdle, TAttenteBloquante)
 protected:
-  void Traiter(bool& APeutBloquer, bool& AAvantBlocage) override
-  {
-    APeutBloquer = AAvantBlocage = TServicesApplication::Invoquer(dsiIdle);
-  }
+  void Traiter(bool& APeutBloquer, bool& AAvantBlocage) override { APeutBloquer = AAvantBlocage = TServicesApplication::Invoquer(dsiIdle); }
 };
 
 class CallbackAvecAttente : public testing::Test

@@ -31,44 +31,102 @@ TEST(BinaryFormatter, ChaqueOperationDonneSesOctetsEtSeRelit)
 {
   const TGUID LGuid = TGUID::Depuis("{00112233-4455-6677-8899-AABBCCDDEEFF}");
   const TCasOctets LCas[] = {
-    {"Booleen", [](auto& F) { F.EcrireBooleen(true); F.EcrireBooleen(false); }, {1, 0},
-     [](auto& F) { EXPECT_TRUE(F.LireBooleen()); EXPECT_FALSE(F.LireBooleen()); }},
+    {"Booleen",
+     [](auto& F) {
+       F.EcrireBooleen(true);
+       F.EcrireBooleen(false);
+     },
+     {1, 0},
+     [](auto& F) {
+       EXPECT_TRUE(F.LireBooleen());
+       EXPECT_FALSE(F.LireBooleen());
+     }},
     {"ShortInt", [](auto& F) { F.EcrireShortInt(-2); }, {0xFE}, [](auto& F) { EXPECT_EQ(F.LireShortInt(), -2); }},
     {"Byte", [](auto& F) { F.EcrireByte(200); }, {200}, [](auto& F) { EXPECT_EQ(F.LireByte(), 200); }},
     {"SmallInt", [](auto& F) { F.EcrireSmallInt(-2); }, {0xFE, 0xFF}, [](auto& F) { EXPECT_EQ(F.LireSmallInt(), -2); }},
     {"Word", [](auto& F) { F.EcrireWord(0x1234); }, {0x34, 0x12}, [](auto& F) { EXPECT_EQ(F.LireWord(), 0x1234); }},
     {"Integer", [](auto& F) { F.EcrireInteger(-2); }, {0xFE, 0xFF, 0xFF, 0xFF}, [](auto& F) { EXPECT_EQ(F.LireInteger(), -2); }},
     {"Compte", [](auto& F) { F.EcrireCompte(3); }, {3, 0, 0, 0}, [](auto& F) { EXPECT_EQ(F.LireCompte(), 3); }},
-    {"Cardinal", [](auto& F) { F.EcrireCardinal(0x80000001u); }, {1, 0, 0, 0x80},
+    {"Cardinal",
+     [](auto& F) { F.EcrireCardinal(0x80000001u); },
+     {1, 0, 0, 0x80},
      [](auto& F) { EXPECT_EQ(F.LireCardinal(), 0x80000001u); }},
     {"CompteNonSigne", [](auto& F) { F.EcrireCompteNonSigne(7); }, {7, 0, 0, 0}, [](auto& F) { EXPECT_EQ(F.LireCompteNonSigne(), 7u); }},
-    {"Int64", [](auto& F) { F.EcrireInt64(-2); }, {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+    {"Int64",
+     [](auto& F) { F.EcrireInt64(-2); },
+     {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
      [](auto& F) { EXPECT_EQ(F.LireInt64(), -2); }},
-    {"UInt64", [](auto& F) { F.EcrireUInt64(0x0102030405060708ull); }, {8, 7, 6, 5, 4, 3, 2, 1},
+    {"UInt64",
+     [](auto& F) { F.EcrireUInt64(0x0102030405060708ull); },
+     {8, 7, 6, 5, 4, 3, 2, 1},
      [](auto& F) { EXPECT_EQ(F.LireUInt64(), 0x0102030405060708ull); }},
     {"Single", [](auto& F) { F.EcrireSingle(1.0f); }, {0, 0, 0x80, 0x3F}, [](auto& F) { EXPECT_EQ(F.LireSingle(), 1.0f); }},
     {"Double", [](auto& F) { F.EcrireDouble(1.0); }, {0, 0, 0, 0, 0, 0, 0xF0, 0x3F}, [](auto& F) { EXPECT_EQ(F.LireDouble(), 1.0); }},
-    {"DateTime", [](auto& F) { F.EcrireDateTime(2.5, true); }, {0, 0, 0, 0, 0, 0, 4, 0x40},
+    {"DateTime",
+     [](auto& F) { F.EcrireDateTime(2.5, true); },
+     {0, 0, 0, 0, 0, 0, 4, 0x40},
      [](auto& F) { EXPECT_EQ(F.LireDateTime(false), 2.5); }},
     {"Char", [](auto& F) { F.EcrireChar(u'é'); }, {0xE9, 0}, [](auto& F) { EXPECT_EQ(F.LireChar(), u'é'); }},
     {"Chaine", [](auto& F) { F.EcrireChaine("abc"); }, {3, 0, 0, 0, 'a', 'b', 'c'}, [](auto& F) { EXPECT_EQ(F.LireChaine(), "abc"); }},
     {"ChaineVide", [](auto& F) { F.EcrireChaine(""); }, {0, 0, 0, 0}, [](auto& F) { EXPECT_EQ(F.LireChaine(), ""); }},
     {"ChaineUTF8", [](auto& F) { F.EcrireChaine("é"); }, {2, 0, 0, 0, 0xC3, 0xA9}, [](auto& F) { EXPECT_EQ(F.LireChaine(), "é"); }},
-    {"Guid", [&](auto& F) { F.EcrireGuid(LGuid); },
+    {"Guid",
+     [&](auto& F) { F.EcrireGuid(LGuid); },
      {0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF},
      [&](auto& F) { EXPECT_EQ(F.LireGuid(), LGuid); }},
-    {"Bytes", [](auto& F) { F.EcrireBytes({9, 8}); }, {2, 0, 0, 0, 9, 8}, [](auto& F) { EXPECT_EQ(F.LireBytes(), (TBytes{9, 8})); }},
-    {"Tampon", [](auto& F) { uint8_t t[3] = {1, 2, 3}; F.EcrireTampon(t, 3); }, {1, 2, 3},
-     [](auto& F) { uint8_t t[3]; F.LireTampon(t, 3); EXPECT_EQ(t[2], 3); }},
-    {"TableauInteger", [](auto& F) { F.EcrireTableauInteger({1, -1}); }, {2, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
-     [](auto& F) { EXPECT_EQ(F.LireTableauInteger(), (std::vector<int32_t>{1, -1})); }},
-    {"TableauCardinal", [](auto& F) { F.EcrireTableauCardinal({5}); }, {1, 0, 0, 0, 5, 0, 0, 0},
+    {"Bytes",
+     [](auto& F) {
+       F.EcrireBytes({9, 8});
+     },
+     {2, 0, 0, 0, 9, 8},
+     [](auto& F) {
+       EXPECT_EQ(F.LireBytes(), (TBytes{9, 8}));
+     }},
+    {"Tampon",
+     [](auto& F) {
+       uint8_t t[3] = {1, 2, 3};
+       F.EcrireTampon(t, 3);
+     },
+     {1, 2, 3},
+     [](auto& F) {
+       uint8_t t[3];
+       F.LireTampon(t, 3);
+       EXPECT_EQ(t[2], 3);
+     }},
+    {"TableauInteger",
+     [](auto& F) {
+       F.EcrireTableauInteger({1, -1});
+     },
+     {2, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF},
+     [](auto& F) {
+       EXPECT_EQ(F.LireTableauInteger(), (std::vector<int32_t>{1, -1}));
+     }},
+    {"TableauCardinal",
+     [](auto& F) { F.EcrireTableauCardinal({5}); },
+     {1, 0, 0, 0, 5, 0, 0, 0},
      [](auto& F) { EXPECT_EQ(F.LireTableauCardinal(), (std::vector<uint32_t>{5})); }},
-    {"Sections", [](auto& F) { F.EcrireDebutSection("X"); F.EcrireFinSection(); }, {},
-     [](auto& F) { F.LireDebutSection("X"); F.LireFinSection(); }},
-    {"ClasseNil", [](auto& F) { F.EcrireClasse(nullptr); }, {3, 0, 0, 0, 'N', 'I', 'L'}, [](auto& F) { EXPECT_EQ(F.LireClasse(), nullptr); }},
-    {"ObjetNil", [](auto& F) { F.EcrireObjetInterface(nullptr, Tout()); }, {3, 0, 0, 0, 'N', 'I', 'L'},
-     [](auto& F) { IPtr<IInterface> L; F.LireObjetInterface(L, Tout()); EXPECT_FALSE(L); }},
+    {"Sections",
+     [](auto& F) {
+       F.EcrireDebutSection("X");
+       F.EcrireFinSection();
+     },
+     {},
+     [](auto& F) {
+       F.LireDebutSection("X");
+       F.LireFinSection();
+     }},
+    {"ClasseNil",
+     [](auto& F) { F.EcrireClasse(nullptr); },
+     {3, 0, 0, 0, 'N', 'I', 'L'},
+     [](auto& F) { EXPECT_EQ(F.LireClasse(), nullptr); }},
+    {"ObjetNil",
+     [](auto& F) { F.EcrireObjetInterface(nullptr, Tout()); },
+     {3, 0, 0, 0, 'N', 'I', 'L'},
+     [](auto& F) {
+       IPtr<IInterface> L;
+       F.LireObjetInterface(L, Tout());
+       EXPECT_FALSE(L);
+     }},
   };
   for (const TCasOctets& LCas : LCas) {
     SCOPED_TRACE(LCas.Nom);
@@ -88,9 +146,8 @@ TEST(BinaryFormatter, ArbreDObjetsOctetPourOctet)
 
   IPtr<IErreur> LErreur(Creer<TErreur>("ko"));
   LErreur->AjouterSousResultat(IPtr<IResultat>(Creer<TResultat>()));
-  TBytes LAttendu = {7, 0, 0, 0, 'T', 'E', 'R', 'R', 'E', 'U', 'R', 1, 0, 0, 0,
-                     9, 0, 0, 0, 'T', 'R', 'E', 'S', 'U', 'L', 'T', 'A', 'T', 0, 0, 0, 0,
-                     2, 0, 0, 0, 'k', 'o'};
+  TBytes LAttendu = {7,   0,   0,   0,   'T', 'E', 'R', 'R', 'E', 'U', 'R', 1, 0, 0, 0, 9, 0, 0,   0,
+                     'T', 'R', 'E', 'S', 'U', 'L', 'T', 'A', 'T', 0,   0,   0, 0, 2, 0, 0, 0, 'k', 'o'};
   TBytes LOctets = EcrireBinaire([&](auto& F) { F.EcrireObjetInterface(LErreur.get(), Tout()); });
   EXPECT_EQ(LOctets, LAttendu);
 
@@ -233,7 +290,10 @@ TEST(BinaryFormatter, LongueursLuesRefuseesAvantAllocation)
 
 TEST(BinaryFormatter, LecturesConditionnelles)
 {
-  TLecteurBinaire LLecteur(EcrireBinaire([](auto& F) { F.EcrireChaine("abc"); F.EcrireInteger(42); }));
+  TLecteurBinaire LLecteur(EcrireBinaire([](auto& F) {
+    F.EcrireChaine("abc");
+    F.EcrireInteger(42);
+  }));
   EXPECT_FALSE(LLecteur.Formateur.LireChaineSiEgale("abd"));
   EXPECT_FALSE(LLecteur.Formateur.LireIntegerSiEgal(4));  // the length field holds 3
   EXPECT_EQ(LLecteur.Flux.GetPosition(), 0);

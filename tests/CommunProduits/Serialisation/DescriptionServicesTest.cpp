@@ -13,7 +13,8 @@
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
 #include "tests/CommunProduits/Serialisation/ServicesEssaiImpl.h"
 
-namespace {
+namespace
+{
 
 IPtr<IInfoServiceInvocable> Decrire(const std::function<void(TConstructeurInfoService&)>& AMethode)
 {
@@ -48,30 +49,40 @@ TEST(DescriptionServices, DispositionDesArgumentsChezLesPairs)
        L.Parametre("A", TParamFlags{}, TypeInfo<int32_t>());
        L.Parametre("B", TParamFlags{}, TypeInfo<double>());
      },
-     {32, 40}, 32, 4, {Mode(mpEntrant), Mode(mpEntrant)}},
+     {32, 40},
+     32,
+     4,
+     {Mode(mpEntrant), Mode(mpEntrant)}},
     {"fonction entière en registre",
      [](auto& L) {
        L.Resultat(TypeInfo<int32_t>());
        L.Parametre("A", TParamFlags{}, TypeInfo<double>());
      },
-     {0, 32}, 32, 2, {Mode(mpSortant), Mode(mpEntrant)}},
-    {"fonction chaîne",
-     [](auto& L) { L.Resultat(TypeInfo<std::string>()); },
-     {32}, 32, 0, {Mode(mpSortant) | Mode(mpParReference)}},
+     {0, 32},
+     32,
+     2,
+     {Mode(mpSortant), Mode(mpEntrant)}},
+    {"fonction chaîne", [](auto& L) { L.Resultat(TypeInfo<std::string>()); }, {32}, 32, 0, {Mode(mpSortant) | Mode(mpParReference)}},
     {"sans paramètre", [](auto&) {}, {}, 32, 0, {}},
     {"cinq entiers: 48 octets",
      [](auto& L) {
        for (const char* n : {"A", "B", "C", "D", "E"})
          L.Parametre(n, TParamFlags{}, TypeInfo<int32_t>());
      },
-     {32, 40, 48, 56, 64}, 48, 0, {}},
-    {"var et out", 
+     {32, 40, 48, 56, 64},
+     48,
+     0,
+     {}},
+    {"var et out",
      [](auto& L) {
        L.Parametre("A", TParamFlags{pfVar}, TypeInfo<double>());
        L.Parametre("B", TParamFlags{pfOut}, TypeInfo<int32_t>());
        L.Parametre("C", TParamFlags{pfConst}, TypeInfo<double>());
      },
-     {32, 40, 48}, 32, 8, {Mode(mpEntrant) | Mode(mpSortant) | Mode(mpParReference), Mode(mpSortant) | Mode(mpParReference), Mode(mpEntrant)}},
+     {32, 40, 48},
+     32,
+     8,
+     {Mode(mpEntrant) | Mode(mpSortant) | Mode(mpParReference), Mode(mpSortant) | Mode(mpParReference), Mode(mpEntrant)}},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -111,8 +122,8 @@ TEST(DescriptionServices, LaDeclarationDonneLesIndicesDeMethode)
   EXPECT_EQ(LInfo->GetNomService(), "IServiceEssai");
   EXPECT_EQ(LInfo->GetGuidService(), IServiceEssai::IID);
   ASSERT_EQ(LInfo->GetNombreMethodes(), 15);
-  const char* LNoms[] = {"QueryInterface", "_AddRef", "_Release", "Additionner", "Decrire", "Mesurer", "Deplacer", "Sommer",
-                         "Inverser", "Doubler", "Choisir", "Copier", "Echeance", "Echouer", "Proteger"};
+  const char* LNoms[] = {"QueryInterface", "_AddRef", "_Release", "Additionner", "Decrire",  "Mesurer", "Deplacer", "Sommer",
+                         "Inverser",       "Doubler", "Choisir",  "Copier",      "Echeance", "Echouer", "Proteger"};
   for (int32_t i = 0; i < 15; ++i)
     EXPECT_EQ(LInfo->GetMethode(i)->Nom, LNoms[i]);
   EXPECT_EQ(LInfo->GetMethodeParNom("decrire"), LInfo->GetMethode(4));
@@ -294,7 +305,8 @@ TEST(ReponsesEnAttente, NumerotationAbandonsEtInvocationsDeCallback)
 
 }  // namespace
 
-namespace {
+namespace
+{
 
 // The names of the sections of a trace, in the order they open.
 std::vector<std::string> SectionsDe(const std::string& AXml)
@@ -312,7 +324,8 @@ std::vector<std::string> SectionsDe(const std::string& AXml)
 
 TEST(DescriptionServices, LaFormeDeTraceNommeChaqueValeur)
 {
-  IPtr<IInfoServiceInvocable> LInfo = Decrire([](TConstructeurInfoService& L) { L.Parametre("A", TParamFlags{pfConst}, TypeInfo<int32_t>()); });
+  IPtr<IInfoServiceInvocable> LInfo =
+    Decrire([](TConstructeurInfoService& L) { L.Parametre("A", TParamFlags{pfConst}, TypeInfo<int32_t>()); });
   TBytesStream LFlux;
   TFormateurXml LFormateur(&LFlux, false, "Trace");
   TFSPourTrace::Serialiser(FormatSerialisation<TFSPourTrace>(), LInfo.get(), LFormateur.CommeFormatter());
@@ -323,10 +336,32 @@ TEST(DescriptionServices, LaFormeDeTraceNommeChaqueValeur)
             (std::vector<std::string>{"GuidService", "NomService", "AutorisationsSpeciales", "Methodes"}));
   // The declared method, after the three placeholders, with its parameter and its serialiser.
   EXPECT_EQ(SectionsDe(LXml.substr(LXml.rfind("<Methode>"))),
-            (std::vector<std::string>{"Methode", "Classe", "Nom", "AvecValeurRetour", "TaillePile", "AutorisationsSpeciales", "OffsetInterface",
-                                      "MasqueSse", "Parametres", "Parametre", "Classe", "Nom", "Offset", "ModesAPriori", "Mode", "Mode", "Modes",
-                                      "Mode", "Serialisateur", "Classe", "TailleUtile", "Taille", "Alignement", "NePasLibererLaValeur",
-                                      "PlusieursParametres", "InfoCouplages"}))
+            (std::vector<std::string>{"Methode",
+                                      "Classe",
+                                      "Nom",
+                                      "AvecValeurRetour",
+                                      "TaillePile",
+                                      "AutorisationsSpeciales",
+                                      "OffsetInterface",
+                                      "MasqueSse",
+                                      "Parametres",
+                                      "Parametre",
+                                      "Classe",
+                                      "Nom",
+                                      "Offset",
+                                      "ModesAPriori",
+                                      "Mode",
+                                      "Mode",
+                                      "Modes",
+                                      "Mode",
+                                      "Serialisateur",
+                                      "Classe",
+                                      "TailleUtile",
+                                      "Taille",
+                                      "Alignement",
+                                      "NePasLibererLaValeur",
+                                      "PlusieursParametres",
+                                      "InfoCouplages"}))
     << LXml;
   EXPECT_NE(LXml.find("<NomService>IEssai</NomService>"), std::string::npos) << LXml;
   EXPECT_NE(LXml.find("<Offset>32</Offset><ModesAPriori><Mode>mpEntrant</Mode><Mode>mpParReference</Mode></ModesAPriori>"

@@ -39,7 +39,8 @@ TEST(ErreursExtractionArchive, ErreursAMessageFixeReluesParLeurClasse)
     const char* Message;
   } LCas[] = {
     {IPtr<IResultat>(static_cast<IErreur*>(Creer<TErreurExtracteurArchiveInconnu>())), "Le contenu du fichier est corrompu"},
-    {IPtr<IResultat>(static_cast<IErreur*>(Creer<TErreurExtracteurArchiveIdent>())), "Le contenu de l'archive ne correspond pas à la base courante"},
+    {IPtr<IResultat>(static_cast<IErreur*>(Creer<TErreurExtracteurArchiveIdent>())),
+     "Le contenu de l'archive ne correspond pas à la base courante"},
     {IPtr<IResultat>(static_cast<IErreur*>(Creer<TErreurExtracteurArchiveNumeroHebergement>())),
      "Le numéro saisi lors de la génération des fichiers  n'est pas compatible avec votre n° d'hébergement."},
   };

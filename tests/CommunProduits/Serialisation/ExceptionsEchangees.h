@@ -10,10 +10,7 @@
 
 namespace essai
 {
-inline TypeClasseFormatSerialisation Tout()
-{
-  return FormatSerialisation<TFSTout>();
-}
+inline TypeClasseFormatSerialisation Tout() { return FormatSerialisation<TFSTout>(); }
 
 template <class E>
 TBytes EcrireLevee(const E& AException)

@@ -9,10 +9,7 @@
 
 namespace
 {
-std::string Texte(const TBytesStream& AFlux)
-{
-  return std::string(AFlux.Bytes().begin(), AFlux.Bytes().end());
-}
+std::string Texte(const TBytesStream& AFlux) { return std::string(AFlux.Bytes().begin(), AFlux.Bytes().end()); }
 
 // A text formatter that reads the texts it is given, one a read, as the XML formatter does.
 class TLecteurTexteEssai : public TFormateurTexte
@@ -20,7 +17,8 @@ class TLecteurTexteEssai : public TFormateurTexte
   VN_CLASSE(TLecteurTexteEssai, TFormateurTexte)
 public:
   explicit TLecteurTexteEssai(std::deque<std::string> ATextes)
-    : TFormateurTexte(&TEncoding::UTF8(), nullptr, true), FTextes(std::move(ATextes)) {}
+      : TFormateurTexte(&TEncoding::UTF8(), nullptr, true), FTextes(std::move(ATextes))
+  {}
   std::string LireTexte() override
   {
     std::string LTexte = FTextes.empty() ? std::string() : FTextes.front();
@@ -113,8 +111,15 @@ TEST(FormateurTexte, TextesDesValeurs)
     {[](auto& F) { F.EcrireBooleen(false); }, "false"},
     {[](auto& F) { F.EcrireChar(u'é'); }, "é"},
     {[](auto& F) { F.EcrireGuid(TGUID::Depuis("{00112233-4455-6677-8899-aabbccddeeff}")); }, "{00112233-4455-6677-8899-AABBCCDDEEFF}"},
-    {[](auto& F) { F.EcrireBytes({'M', 'a', 'n'}); }, "TWFu"},
-    {[](auto& F) { uint8_t t[2] = {'M', 'a'}; F.EcrireTampon(t, 2); }, "TWE="},
+    {[](auto& F) {
+       F.EcrireBytes({'M', 'a', 'n'});
+     },
+     "TWFu"},
+    {[](auto& F) {
+       uint8_t t[2] = {'M', 'a'};
+       F.EcrireTampon(t, 2);
+     },
+     "TWE="},
     {[](auto& F) { F.EcrireDateTime(0, false); }, "0"},
     {[](auto& F) { F.EcrireDateTime(45000.5, true); }, "2023-03-15T12:00:00.000Z"},
     {[](auto& F) { F.EcrireClasse(nullptr); }, "NomMetaInfo\r\n  NIL"},
@@ -142,8 +147,8 @@ TEST(FormateurTexte, Base64EnLignesDe76)
 TEST(FormateurTexte, DatesEnHeureLocaleOuUTC)
 {
   TZoneParis LParis;
-  TDateTime LHiver = 45000.5;   // 2023-03-15 12:00
-  TDateTime LEte = 45100.25;    // 2023-06-23 06:00
+  TDateTime LHiver = 45000.5;  // 2023-03-15 12:00
+  TDateTime LEte = 45100.25;  // 2023-06-23 06:00
   EXPECT_EQ(DateTimeEnTexte(LHiver, false), "2023-03-15T12:00:00.000+01:00");
   EXPECT_EQ(DateTimeEnTexte(LEte, false), "2023-06-23T06:00:00.000+02:00");
   EXPECT_EQ(DateTimeEnTexte(LHiver, true), "2023-03-15T12:00:00.000Z");
@@ -161,8 +166,8 @@ TEST(FormateurTexte, DatesEnHeureLocaleOuUTC)
 
 TEST(FormateurTexte, LecturesConverties)
 {
-  TLecteurTexteEssai LLecteur({"true", "3000000000", "-129", "abc", "2.5E3", "{00112233-4455-6677-8899-AABBCCDDEEFF}", "é",
-                               "TWFu", "2023-03-15T12:00:00.000Z", "NIL"});
+  TLecteurTexteEssai LLecteur({"true", "3000000000", "-129", "abc", "2.5E3", "{00112233-4455-6677-8899-AABBCCDDEEFF}", "é", "TWFu",
+                               "2023-03-15T12:00:00.000Z", "NIL"});
   EXPECT_TRUE(LLecteur.LireBooleen());
   EXPECT_EQ(LLecteur.LireCardinal(), 3000000000u);
   EXPECT_EQ(MessageDe([&] { LLecteur.LireShortInt(); }), "Débordement d'entier");

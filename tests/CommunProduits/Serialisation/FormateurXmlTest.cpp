@@ -36,9 +36,15 @@ public:
   template <class F>
   static void DansSection(IFormatter* AFormateur, const char* ANom, bool AEcriture, F AValeur)
   {
-    if (AEcriture) AFormateur->EcrireDebutSection(ANom); else AFormateur->LireDebutSection(ANom);
+    if (AEcriture)
+      AFormateur->EcrireDebutSection(ANom);
+    else
+      AFormateur->LireDebutSection(ANom);
     AValeur();
-    if (AEcriture) AFormateur->EcrireFinSection(); else AFormateur->LireFinSection();
+    if (AEcriture)
+      AFormateur->EcrireFinSection();
+    else
+      AFormateur->LireFinSection();
   }
   void Serialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
   {
@@ -177,8 +183,17 @@ TEST(FormateurXml, NoeudsInattendus)
   };
   const TCas LCas[] = {
     {"casse", [](TFormateurXml& F) { F.LireDebutSection("nom"); }},
-    {"texte", [](TFormateurXml& F) { F.LireDebutSection("Nom"); F.LireDebutSection("Nom"); }},
-    {"fin", [](TFormateurXml& F) { F.LireDebutSection("Nom"); F.LireChaine(); F.LireDebutSection("Nom"); }},
+    {"texte",
+     [](TFormateurXml& F) {
+       F.LireDebutSection("Nom");
+       F.LireDebutSection("Nom");
+     }},
+    {"fin",
+     [](TFormateurXml& F) {
+       F.LireDebutSection("Nom");
+       F.LireChaine();
+       F.LireDebutSection("Nom");
+     }},
   };
   for (const TCas& C : LCas) {
     SCOPED_TRACE(C.Nom);
@@ -237,7 +252,8 @@ TEST(FormateurXml, Traces)
 
   const std::string LXml = XmlTraceInterface(LNoeud.get());
   EXPECT_EQ(LXml.substr(0, Entete.size() - 3), Entete.substr(3));  // the mark is read as such
-  EXPECT_EQ(LXml.substr(Entete.size() - 3), "<Objet><NomMetaInfo>" + LNom + "</NomMetaInfo>7<Objet><NomMetaInfo>NIL</NomMetaInfo></Objet></Objet>");
+  EXPECT_EQ(LXml.substr(Entete.size() - 3),
+            "<Objet><NomMetaInfo>" + LNom + "</NomMetaInfo>7<Objet><NomMetaInfo>NIL</NomMetaInfo></Objet></Objet>");
   EXPECT_EQ(XmlTraceObjet(ObjetDe(LNoeud)), LXml);
 
   const std::string LTexte = TexteTraceInterface(LNoeud.get());

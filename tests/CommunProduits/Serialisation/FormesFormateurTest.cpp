@@ -39,9 +39,9 @@ TEST(FormesFormateur, Domaines)
   LEtendu.Inclure(208);
   const TBytes LOctets = Ecrire(LEtendu);
   ASSERT_EQ(LOctets.size(), 32u);
-  EXPECT_EQ(LOctets[0], 0x03);              // the extended flag
-  EXPECT_EQ(LOctets[8], 0x01);              // cycle 64
-  EXPECT_EQ(LOctets[24 + 2], 0x01);         // cycle 208 = bit 16 of word 3
+  EXPECT_EQ(LOctets[0], 0x03);  // the extended flag
+  EXPECT_EQ(LOctets[8], 0x01);  // cycle 64
+  EXPECT_EQ(LOctets[24 + 2], 0x01);  // cycle 208 = bit 16 of word 3
   EXPECT_EQ(Lire<TypeDomaine>(LOctets).ToString(), "[1,9,64,208]");
 
   // An 8-byte form read over an extended domain leaves the high cycles empty.

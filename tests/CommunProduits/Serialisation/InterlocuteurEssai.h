@@ -111,8 +111,8 @@ public:
           LReponse = EmpaqueterReponse(GestionnaireCS->InvoquerService(LAppel.GuidService, LAppel.IndiceMethode, LAppel.Parametres,
                                                                        LAppel.DonneesAnnexes, nullptr, FContexte, LDrapeaux));
         else
-          LReponse = EmpaqueterReponse(FListe.InvoquerService(LAppel.GuidService, LAppel.IndiceMethode, LAppel.Parametres, LAppel.DonneesAnnexes,
-                                                            nullptr, FContexte, LDrapeaux));
+          LReponse = EmpaqueterReponse(FListe.InvoquerService(LAppel.GuidService, LAppel.IndiceMethode, LAppel.Parametres,
+                                                              LAppel.DonneesAnnexes, nullptr, FContexte, LDrapeaux));
       } catch (...) {
         LReponse = EmpaqueterReponseException(std::current_exception(), FContexte);
       }

@@ -8,13 +8,15 @@
 #include "CommunProduits/Serialisation/InvocateurMultiple.h"
 #include "tests/CommunProduits/Serialisation/ServicesEssai.h"
 
-namespace {
+namespace
+{
 
 class TAbonneEssai : public TObjetInterfacable, public INotificationEssai
 {
   VN_CLASSE(TAbonneEssai, TObjetInterfacable, INotificationEssai)
 public:
-  TAbonneEssai(std::vector<std::string>* AJournal, std::string ANom) : TObjetInterfacable(true), FJournal(AJournal), FNom(std::move(ANom)) {}
+  TAbonneEssai(std::vector<std::string>* AJournal, std::string ANom) : TObjetInterfacable(true), FJournal(AJournal), FNom(std::move(ANom))
+  {}
   void Signaler(const std::string& AMessage) override
   {
     FJournal->push_back(FNom + ":" + AMessage);
@@ -99,7 +101,8 @@ TEST(InvocateurMultiple, UnAppelLanceDepuisUnAbonnePasseApresLesAbonnesEnAttente
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "tests/CommunProduits/Serialisation/InterlocuteurEssai.h"
 
-namespace {
+namespace
+{
 
 // A multicast on the server goes out through its notification proxy to the client, whose
 // manager multicasts it to the client's own subscribers.
@@ -116,7 +119,8 @@ TEST(InvocateurMultipleCS, UneNotificationLocaleAtteintLesAbonnesDuPair)
     LClient->GestionnaireCS = &LCSClient;
 
     IPtr<IProxyServiceInvocable> LSortant(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<INotificationEssai>(), 128, true, nullptr));
-    LSortant->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurNotificationInterlocuteur>(IPtr<IInterlocuteur>(LServeur.get()), 128)));
+    LSortant->SetInvocateur(
+      IPtr<IInvocateurService>(Creer<TInvocateurNotificationInterlocuteur>(IPtr<IInterlocuteur>(LServeur.get()), 128)));
     LCSServeur.AjouterProxy(LSortant, apiInvocateurDelencheProxy);
     IPtr<IProxyServiceInvocable> LEntrant(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<INotificationEssai>(), 128, true, nullptr));
     LCSClient.AjouterProxy(LEntrant, apiProxyDelencheInvocateur);
@@ -141,7 +145,8 @@ TEST(InvocateurMultipleCS, UneNotificationLocaleAtteintLesAbonnesDuPair)
 
 #include "CommunProduits/Serialisation/I_GestionGlobaleEvenements.h"
 
-namespace {
+namespace
+{
 
 TEST(GestionGlobaleEvenements, UnSeulInvocateurParInterface)
 {

@@ -19,11 +19,11 @@ protected:
     TDossierTraces::SetUp();
     Regler(CInstant);
   }
-  IPtr<IAdministrationJournal> Journal(bool AQuotidien = true, uint8_t AModeDate = 0, bool AAvis = false,
-                                       int32_t ATailleMo = 0, const std::string& ASuffixe = "")
+  IPtr<IAdministrationJournal> Journal(bool AQuotidien = true, uint8_t AModeDate = 0, bool AAvis = false, int32_t ATailleMo = 0,
+                                       const std::string& ASuffixe = "")
   {
-    return IPtr<IAdministrationJournal>(Creer<TJournalHttpPeriodiqueSimple>(
-      "Essai", FDossier + "Journal/*.log", 1, AQuotidien, AModeDate, AAvis, ATailleMo, true, ASuffixe));
+    return IPtr<IAdministrationJournal>(
+      Creer<TJournalHttpPeriodiqueSimple>("Essai", FDossier + "Journal/*.log", 1, AQuotidien, AModeDate, AAvis, ATailleMo, true, ASuffixe));
   }
   std::string Fichier(const std::string& ANom) { return FDossier + "Journal/" + ANom; }
   TFuseauHoraire FZone{"UTC0"};
@@ -45,7 +45,12 @@ TEST_F(JournalTest, InactifNEcritRienEtLibereLObjetJson)
 
 TEST_F(JournalTest, FormesDesLignesSelonLeModeDeDate)
 {
-  struct { uint8_t Mode; const char* Zone; std::string Prefixe; } CCas[] = {
+  struct
+  {
+    uint8_t Mode;
+    const char* Zone;
+    std::string Prefixe;
+  } CCas[] = {
     {0, "UTC0", ""},
     {1, "UTC0", "18/12/2026 10:20:30:456 : "},
     {2, "UTC0", "2026-12-18T10:20:30.456Z : "},
@@ -79,11 +84,12 @@ TEST_F(JournalTest, AvisDActivationIndentationEtJson)
   LJournal->TracerJson(std::make_unique<nlohmann::json>(nlohmann::json{{"cle", "é"}}));
   LJournal->SetNiveau(0);
   LJournal->Tracer("perdue");
-  EXPECT_EQ(Lire(Fichier("2026-12-18.log")), "Trace activée (essai)\r\n"
-                                            "    quatre\r\n"
-                                            "  n=7\r\n"
-                                            "{\"cle\":\"é\"}\r\n"
-                                            "Trace désactivée (essai)\r\n");
+  EXPECT_EQ(Lire(Fichier("2026-12-18.log")),
+            "Trace activée (essai)\r\n"
+            "    quatre\r\n"
+            "  n=7\r\n"
+            "{\"cle\":\"é\"}\r\n"
+            "Trace désactivée (essai)\r\n");
 }
 
 TEST_F(JournalTest, FichiersParJourOuParMoisEtEnTete)

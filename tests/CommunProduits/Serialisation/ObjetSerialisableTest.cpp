@@ -37,9 +37,21 @@ class TFormesEssai : public TObjetSerialisable, public IFSPourTrace, public IFSS
   VN_CLASSE(TFormesEssai, TObjetSerialisable, IFSPourTrace, IFSSerialisationGeneriqueV1)
 public:
   using TObjetSerialisable::TObjetSerialisable;
-  void Serialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) override { Formats.push_back(AFormat); F->EcrireByte(1); }
-  void SerialiserPourTrace(IFormatter* F, TypeClasseFormatSerialisation AFormat) override { Formats.push_back(AFormat); F->EcrireByte(2); }
-  void SerialiserV1(IFormatter* F, TypeClasseFormatSerialisation AFormat) override { Formats.push_back(AFormat); F->EcrireByte(3); }
+  void Serialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
+  {
+    Formats.push_back(AFormat);
+    F->EcrireByte(1);
+  }
+  void SerialiserPourTrace(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
+  {
+    Formats.push_back(AFormat);
+    F->EcrireByte(2);
+  }
+  void SerialiserV1(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
+  {
+    Formats.push_back(AFormat);
+    F->EcrireByte(3);
+  }
   void DeserialiserV1(IFormatter* F, TypeClasseFormatSerialisation) override { F->LireByte(); }
   std::vector<TypeClasseFormatSerialisation> Formats;
 };
@@ -69,7 +81,8 @@ TEST(ObjetSerialisable, DeclarationUneFoisParClasseAvecSesInstanciateurs)
   EXPECT_EQ(LMetaDerive->GetMetaInfoParent(), LMeta);
   IPtr<IInstanciateur> LInstDerive = Interroger<IInstanciateur>(LMetaDerive);
   EXPECT_NE(LInstDerive, LInst1);
-  for (auto [LInst, LClasse] : {std::pair{LInst1, &TNoeudEssai::ClasseStatique()}, std::pair{LInstDerive, &TNoeudDerive::ClasseStatique()}}) {
+  for (auto [LInst, LClasse] :
+       {std::pair{LInst1, &TNoeudEssai::ClasseStatique()}, std::pair{LInstDerive, &TNoeudDerive::ClasseStatique()}}) {
     TObject* LObjet = LInst->Instancier();
     EXPECT_EQ(LObjet->ClassType(), LClasse);
     LObjet->Free();  // owned: not freed by references
@@ -84,10 +97,14 @@ TEST(ObjetSerialisable, InstanciationLibereeOuPossedee)
   IPtr<IInstanciateurObjetSerialisable> LInst = Interroger<IInstanciateurObjetSerialisable>(DeclarerClasse<TCompteurEssai>());
   ASSERT_TRUE(LInst);
   int LAvant = TCompteurEssai::Detruits;
-  { IPtr<IInterface> LRef(InterfaceDeBase(LInst->InstancierObjetSerialisable(true))); }
+  {
+    IPtr<IInterface> LRef(InterfaceDeBase(LInst->InstancierObjetSerialisable(true)));
+  }
   EXPECT_EQ(TCompteurEssai::Detruits, LAvant + 1);
   TObjetSerialisable* LPossede = LInst->InstancierObjetSerialisable(false);
-  { IPtr<IInterface> LRef(InterfaceDeBase(LPossede)); }
+  {
+    IPtr<IInterface> LRef(InterfaceDeBase(LPossede));
+  }
   EXPECT_EQ(TCompteurEssai::Detruits, LAvant + 1);
   LPossede->Free();
   EXPECT_EQ(TCompteurEssai::Detruits, LAvant + 2);
@@ -119,7 +136,10 @@ TEST(ObjetSerialisable, LireObjetRendUnObjetALAppelant)
   DeclarerClasse<TCompteurEssai>();
   int LAvant = TCompteurEssai::Detruits;
   IPtr<IInterface> LObjet(InterfaceDeBase(Creer<TCompteurEssai>()));
-  TBytes LBon = EcrireBinaire([&](auto& F) { F.EcrireObjetInterface(LObjet.get(), Tout()); F.EcrireInteger(5); });
+  TBytes LBon = EcrireBinaire([&](auto& F) {
+    F.EcrireObjetInterface(LObjet.get(), Tout());
+    F.EcrireInteger(5);
+  });
   LBon.erase(LBon.end() - 4, LBon.end());  // the counter wrote nothing: its content is added by hand
   TBytes LMauvais = LBon;
   for (int32_t v : {5, -5})
@@ -233,7 +253,8 @@ TEST(FormatsSerialisation, ChoixDeLaFormeEtRepli)
     EXPECT_EQ(LOctets, TBytes{LCas.Octet});
     EXPECT_EQ(ObjetDe<TFormesEssai>(LFormes)->Formats.back(), LCas.Format);
     // An object that has only the whole form is written identically by every format.
-    EXPECT_EQ(EcrireBinaire([&](auto& F) { LCas.Format->Serialiser(LNoeud.get(), F.CommeFormatter()); }), (TBytes{0, 0, 0, 0, 3, 0, 0, 0, 'N', 'I', 'L'}));
+    EXPECT_EQ(EcrireBinaire([&](auto& F) { LCas.Format->Serialiser(LNoeud.get(), F.CommeFormatter()); }),
+              (TBytes{0, 0, 0, 0, 3, 0, 0, 0, 'N', 'I', 'L'}));
   }
   // A trace is never read back: nothing is consumed.
   TLecteurBinaire LLecteur({1, 2, 3});
@@ -295,8 +316,8 @@ TEST(InfoEnsemble, TaillesDesEnsembles)
   {
     int Min, Max, Taille, Arrondie;
   };
-  for (TCas LCas : {TCas{0, 2, 1, 1}, TCas{0, 9, 2, 2}, TCas{8, 20, 2, 2}, TCas{0, 20, 3, 4}, TCas{0, 23, 3, 4},
-                    TCas{0, 47, 6, 8}, TCas{0, 63, 8, 8}, TCas{0, 255, 32, 32}}) {
+  for (TCas LCas : {TCas{0, 2, 1, 1}, TCas{0, 9, 2, 2}, TCas{8, 20, 2, 2}, TCas{0, 20, 3, 4}, TCas{0, 23, 3, 4}, TCas{0, 47, 6, 8},
+                    TCas{0, 63, 8, 8}, TCas{0, 255, 32, 32}}) {
     TTypeInfo LElement = TTypeInfo::Ordinal(tkEnumeration, "E", 1, otUByte, LCas.Min, LCas.Max);
     static const TTypeInfo* GElement;
     GElement = &LElement;

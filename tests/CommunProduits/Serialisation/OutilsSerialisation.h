@@ -27,10 +27,7 @@ struct TLecteurBinaire
   TBinaryFormatter Formateur;
 };
 
-inline TypeClasseFormatSerialisation Tout()
-{
-  return FormatSerialisation<TFSTout>();
-}
+inline TypeClasseFormatSerialisation Tout() { return FormatSerialisation<TFSTout>(); }
 
 // A node with a value and an optional child, written after the inherited fields.
 class TNoeudEssai : public TObjetSerialisable

@@ -58,8 +58,8 @@ TEST(ParametresTypes, FormesEntiereEtValeurSeule)
   LChaine->SetNom("P");
   LChaine->SetValeur("v");
   LOctets = EcrireBinaire([&](auto& F) { F.EcrireObjetInterface(LChaine.get(), Tout()); });
-  TBytes LAttendu = {16, 0, 0, 0, 'T', 'P', 'A', 'R', 'A', 'M', 'E', 'T', 'R', 'E', 'S', 'T', 'R', 'I', 'N', 'G',
-                     1, 0, 0, 0, 'P', 0, 1, 0, 0, 0, 'v'};
+  TBytes LAttendu = {16,  0,   0,   0,   'T', 'P', 'A', 'R', 'A', 'M', 'E', 'T', 'R', 'E', 'S', 'T',
+                     'R', 'I', 'N', 'G', 1,   0,   0,   0,   'P', 0,   1,   0,   0,   0,   'v'};
   EXPECT_EQ(LOctets, LAttendu);
   TLecteurBinaire LLecteur2(LOctets);
   IPtr<IParametreString> LChaineRelue = Interroger<IParametreString>(LLecteur2.Formateur.LireObjetInterface(Tout()));
@@ -69,7 +69,7 @@ TEST(ParametresTypes, FormesEntiereEtValeurSeule)
 
   // Empty arrays travel as a count of 0.
   for (IPtr<IFSElements> LVide : {Interroger<IFSElements>(IPtr<IParametreBytes>(Creer<TParametreBytes>())),
-                                   Interroger<IFSElements>(IPtr<IParametreIntegerDynArray>(Creer<TParametreIntegerDynArray>()))})
+                                  Interroger<IFSElements>(IPtr<IParametreIntegerDynArray>(Creer<TParametreIntegerDynArray>()))})
     EXPECT_EQ(EcrireBinaire([&](auto& F) { LVide->SerialiserElements(F.CommeFormatter(), Tout()); }), (TBytes{0, 0, 0, 0}));
 }
 

@@ -81,7 +81,9 @@ protected:
   // A new indicator over a factory; the log starts after its creation.
   IPtr<IProgression> Creer(TFabrique* AFabrique, TVnPatienceOptions AOptions = {})
   {
-    IPtr<IProgression> LProgression = CreerFabriqueProgression(IPtr<IFabriqueProgressionAsync>(static_cast<IFabriqueProgressionAsync*>(AFabrique)))->Creer(AOptions, "Copie");
+    IPtr<IProgression> LProgression =
+      CreerFabriqueProgression(IPtr<IFabriqueProgressionAsync>(static_cast<IFabriqueProgressionAsync*>(AFabrique)))
+        ->Creer(AOptions, "Copie");
     EXPECT_EQ(GAppels, std::vector<std::string>{"Instancier Copie"});
     GAppels.clear();
     return LProgression;

@@ -26,10 +26,7 @@ public:
   int32_t Quota = 0;
 };
 
-IPtr<IResultat> Erreur(const char* AMessage)
-{
-  return IPtr<IErreur>(Creer<TErreur>(AMessage));
-}
+IPtr<IResultat> Erreur(const char* AMessage) { return IPtr<IErreur>(Creer<TErreur>(AMessage)); }
 
 // The exception written on one side, read and raised on the other.
 template <class F>
@@ -75,28 +72,40 @@ TEST(ExceptionSerialisable, RelanceeParSaClasseAvecSonMessageEtSesChamps)
   const TCas LCas[] = {
     {[] { throw EExceptionGFADDemandeEnregistrerSous("Fichier verrouillé", "Enregistrer"); },
      [](const TBytes& O) {
-       try { Relever(O); FAIL(); } catch (const EExceptionGFADDemandeEnregistrerSous& E) {
+       try {
+         Relever(O);
+         FAIL();
+       } catch (const EExceptionGFADDemandeEnregistrerSous& E) {
          EXPECT_EQ(E.Message, "Fichier verrouillé");
          EXPECT_EQ(E.Titre(), "Enregistrer");
        }
      }},
     {[] { throw EConvertError("Valeur incorrecte"); },
      [](const TBytes& O) {
-       try { Relever(O); FAIL(); } catch (const EExceptionRendueSerialisable& E) {
+       try {
+         Relever(O);
+         FAIL();
+       } catch (const EExceptionRendueSerialisable& E) {
          EXPECT_EQ(E.Message, "Valeur incorrecte");
          EXPECT_EQ(E.NomClasseExceptionOrigine(), "EConvertError");
        }
      }},
     {[] { throw std::runtime_error("panne"); },
      [](const TBytes& O) {
-       try { Relever(O); FAIL(); } catch (const EExceptionRendueSerialisable& E) {
+       try {
+         Relever(O);
+         FAIL();
+       } catch (const EExceptionRendueSerialisable& E) {
          EXPECT_EQ(E.Message, "panne");
          EXPECT_EQ(E.NomClasseExceptionOrigine(), "std::runtime_error");
        }
      }},
     {[] { std::rethrow_exception(Erreur("Échec")->CreerException()); },
      [](const TBytes& O) {
-       try { Relever(O); FAIL(); } catch (const EResultat& E) {
+       try {
+         Relever(O);
+         FAIL();
+       } catch (const EResultat& E) {
          EXPECT_EQ(E.Message, "Échec");
          ASSERT_TRUE(E.Resultat());
          EXPECT_TRUE(E.Resultat()->EstErreur());

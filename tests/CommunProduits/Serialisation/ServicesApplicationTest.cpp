@@ -18,10 +18,7 @@ class TServiceJournal : public TServiceVarneNonReentrant
 {
   VN_CLASSE(TServiceJournal, TServiceVarneNonReentrant)
 public:
-  explicit TServiceJournal(std::string ANom, std::function<bool()> AAction = {})
-    : FNom(std::move(ANom)), FAction(std::move(AAction))
-  {
-  }
+  explicit TServiceJournal(std::string ANom, std::function<bool()> AAction = {}) : FNom(std::move(ANom)), FAction(std::move(AAction)) {}
   bool Executer() override
   {
     GJournal.push_back(FNom);
@@ -56,8 +53,8 @@ protected:
       TServicesApplication::Enlever(LService);
     BouclePrincipaleDisponible = false;
   }
-  IPtr<IServiceVarne> Ajouter(const std::string& ANom, TypeDeclenchementServiceVarne ADeclenchement,
-                              TypePrioriteServiceVarne APriorite, std::function<bool()> AAction = {})
+  IPtr<IServiceVarne> Ajouter(const std::string& ANom, TypeDeclenchementServiceVarne ADeclenchement, TypePrioriteServiceVarne APriorite,
+                              std::function<bool()> AAction = {})
   {
     IPtr<IServiceVarne> LService = Service(ANom, std::move(AAction));
     EXPECT_TRUE(TServicesApplication::Ajouter(LService, ADeclenchement, APriorite, true));
@@ -132,7 +129,7 @@ TEST_F(ServicesApplication, LeResultatEstLaConjonctionDesServicesQuiOntTourne)
     {[] { return true; }, true, true},
     {[] { return false; }, true, false},
     {[]() -> bool { throw Exception("échec"); }, true, true},  // a failed service does not count
-    {[] { return false; }, false, true},                       // an inactive one neither
+    {[] { return false; }, false, true},  // an inactive one neither
   };
   for (const TCas& LUnCas : LCas) {
     IPtr<IServiceVarne> LAvant = Ajouter("avant", dsiIdle, psiEnPremier);

@@ -14,7 +14,8 @@ class TServiceEssai : public TServiceInvocable, public IServiceEssai
   VN_CLASSE(TServiceEssai, TServiceInvocable, IServiceEssai)
 public:
   TServiceEssai(TListeProxiesServicesInvocables* AListe, int32_t AAutorisationsAdditionner = 0)
-    : TServiceInvocable(AListe), FAutorisationsAdditionner(AAutorisationsAdditionner) {}
+      : TServiceInvocable(AListe), FAutorisationsAdditionner(AAutorisationsAdditionner)
+  {}
 
   void DeclarerProxies() override
   {
@@ -31,7 +32,10 @@ public:
     return ATexte + "!";
   }
   void Mesurer(double AValeur, float AEchelle, double& AProduit) override { AProduit = AValeur * AEchelle; }
-  void Deplacer(const TypePointEssai& APoint, TypePointEssai& ARetour) override { ARetour = {APoint.X + 1, APoint.Y * 2, APoint.Nom + APoint.Nom}; }
+  void Deplacer(const TypePointEssai& APoint, TypePointEssai& ARetour) override
+  {
+    ARetour = {APoint.X + 1, APoint.Y * 2, APoint.Nom + APoint.Nom};
+  }
   int64_t Sommer(const std::vector<int32_t>& AValeurs) override
   {
     int64_t s = 0;
@@ -45,7 +49,10 @@ public:
     for (size_t i = 0; i < 3; ++i)
       ADouble[i] = static_cast<int16_t>(ATriplet[i] * 2);
   }
-  void Choisir(TypeGenreEssai AGenre, TypeGenresEssai AGenres, TypeGenresEssai& ARetour) override { ARetour = AGenres + TypeGenresEssai{AGenre}; }
+  void Choisir(TypeGenreEssai AGenre, TypeGenresEssai AGenres, TypeGenresEssai& ARetour) override
+  {
+    ARetour = AGenres + TypeGenresEssai{AGenre};
+  }
   void Copier(const IPtr<IFSTout>& ANoeud, IPtr<IFSTout>& ACopie) override
   {
     auto* LCopie = Creer<TNoeudEssai>();
@@ -67,8 +74,10 @@ class TNotificationEssai : public TServiceInvocable, public INotificationEssai
   VN_CLASSE(TNotificationEssai, TServiceInvocable, INotificationEssai)
 public:
   using TServiceInvocable::TServiceInvocable;
-  void DeclarerProxies() override { AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<INotificationEssai>(), 128, true, nullptr)); }
+  void DeclarerProxies() override
+  {
+    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<INotificationEssai>(), 128, true, nullptr));
+  }
   void Signaler(const std::string& AMessage) override { Recus.push_back(AMessage); }
   std::vector<std::string> Recus;
 };
-

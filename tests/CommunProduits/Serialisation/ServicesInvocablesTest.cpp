@@ -14,7 +14,8 @@
 #include "Plateforme/Systeme/Hexadecimal.h"
 #include "tests/CommunProduits/Serialisation/ServicesEssaiImpl.h"
 
-namespace {
+namespace
+{
 
 TBytes Hexa(const std::string& ATexte)
 {
@@ -88,7 +89,9 @@ TEST_F(OctetsAppel, ChaqueGenreDeParametreEnvoieEtLitSesOctets)
        EXPECT_EQ(r.Nom, "AA");
      }},
     {"tableau ouvert", 7, "01000000 01000000 02000000", "0300000000000000",
-     [](IServiceEssai* s) { EXPECT_EQ(s->Sommer({1, 2}), 3); }},
+     [](IServiceEssai* s) {
+       EXPECT_EQ(s->Sommer({1, 2}), 3);
+     }},
     {"tableau ouvert vide", 7, "FFFFFFFF", "0000000000000000", [](IServiceEssai* s) { EXPECT_EQ(s->Sommer({}), 0); }},
     {"tableau dynamique var", 8, "02000000 01000000 61 01000000 62", "02000000 01000000 62 01000000 61",
      [](IServiceEssai* s) {
@@ -167,9 +170,9 @@ protected:
     Client->Relier(Serveur.get());
     Serveur->Relier(Client.get());
     Patience = IPtr<TPatienceEssai>(Creer<TPatienceEssai>());
-    Invocateur = IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(IPtr<IInterlocuteur>(Client.get()), 128, Serveur->GetIdentifiant(),
-                                                                                AttenteConsoleDeTestInterface(),
-                                                                                IPtr<IGestionAttenteMaxInterlocuteur>(Patience.get())));
+    Invocateur = IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(IPtr<IInterlocuteur>(Client.get()), 128,
+                                                                                 Serveur->GetIdentifiant(), AttenteConsoleDeTestInterface(),
+                                                                                 IPtr<IGestionAttenteMaxInterlocuteur>(Patience.get())));
   }
   void TearDown() override
   {
@@ -401,7 +404,8 @@ TEST(FormatReponse, LesChargesMalFormeesSontRefusees)
 
 }  // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(AppelsEntreInterlocuteurs, LesProxiesDuPairSInstallentSansRemplacerUnServiceLocal)
 {
@@ -420,7 +424,8 @@ TEST_F(AppelsEntreInterlocuteurs, LesProxiesDuPairSInstallentSansRemplacerUnServ
 
 }  // namespace
 
-namespace {
+namespace
+{
 
 class TRappelEssai : public TObjetInterfacable, public IRappelEssai
 {
@@ -453,8 +458,8 @@ public:
 
 TEST_F(AppelsEntreInterlocuteurs, UnRappelPasseEnParametreEstRappeleSousSonNumeroPuisOublie)
 {
-  Serveur->SetFabriqueInvocateurs(IPtr<IFabriqueInvocateursInterlocuteurs>(
-    Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr)));
+  Serveur->SetFabriqueInvocateurs(
+    IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr)));
   Creer<TServiceAvecRappel>(Serveur->GetListeProxies());
   // The client takes the server's published proxy: its description carries the callback serialiser.
   IPtr<IServiceAvecRappel> LService = ProxyPublie<IServiceAvecRappel>();
@@ -472,7 +477,8 @@ TEST_F(AppelsEntreInterlocuteurs, UnRappelPasseEnParametreEstRappeleSousSonNumer
 
 }  // namespace
 
-namespace {
+namespace
+{
 
 // An annex member that reads one integer and opens a scope that records its steps.
 class TAnnexeEssai : public TObjetInterfacable, public IGestionDonneesAnnexes, public ITransactionBackendServices
@@ -480,7 +486,8 @@ class TAnnexeEssai : public TObjetInterfacable, public IGestionDonneesAnnexes, p
   VN_CLASSE(TAnnexeEssai, TObjetInterfacable, IGestionDonneesAnnexes, ITransactionBackendServices)
 public:
   TAnnexeEssai(std::vector<std::string>* AJournal, std::string ANom, bool APortee)
-    : TObjetInterfacable(true), FJournal(AJournal), FNom(std::move(ANom)), FPortee(APortee) {}
+      : TObjetInterfacable(true), FJournal(AJournal), FNom(std::move(ANom)), FPortee(APortee)
+  {}
   void EcrireDonneesAnnexes(IFormatter* F, int32_t) override { F->EcrireInteger(7); }
   void LireDonneesAnnexes(IPtr<ITransactionBackendServices>& ATransaction, IFormatter* F, int32_t) override
   {
@@ -526,7 +533,8 @@ TEST_F(AppelsEntreInterlocuteurs, LesDonneesAnnexesOuvrentUnePorteeAutourDeLAppe
                Exception);
   EXPECT_EQ(LJournal, (std::vector<std::string>{"a.lu7", "b.lu7", "c.lu7", "a.debut", "c.debut", "c.echec", "a.echec"}));
   LJournal.clear();
-  EXPECT_THROW(LListe->InvoquerService(IServiceEssai::IID, 3, LParametres, {}, LGestion, nullptr, AutorisationSansDonneesAnnexes), Exception);
+  EXPECT_THROW(LListe->InvoquerService(IServiceEssai::IID, 3, LParametres, {}, LGestion, nullptr, AutorisationSansDonneesAnnexes),
+               Exception);
   EXPECT_TRUE(LJournal.empty());
   // A member that cannot begin ends those already begun.
   C->Refuser = true;
@@ -536,7 +544,8 @@ TEST_F(AppelsEntreInterlocuteurs, LesDonneesAnnexesOuvrentUnePorteeAutourDeLAppe
 
 }  // namespace
 
-namespace {
+namespace
+{
 
 TEST(ListeProxies, OptionsRemplacementEtVidage)
 {

@@ -23,7 +23,7 @@ struct TEtatHttp
   std::vector<uint8_t> Corps;
   // The answer to give.
   std::string Statut = "200", TexteStatut = "OK";
-  bool Bloquer = false;           // waits until cancelled
+  bool Bloquer = false;  // waits until cancelled
   std::atomic<bool> EnAttente{false};
   std::atomic<bool> Annulee{false};
 };
@@ -72,8 +72,8 @@ class TClient : public TObjetInterfacable, public IClientHttp
 {
   VN_CLASSE(TClient, TObjetInterfacable, IClientHttp)
 public:
-  IPtr<IRequeteHttp> CreerRequete(const IPtr<IAttente>& AAttente, const std::string& AMethode, const std::string& AChemin,
-                                  bool AHttps, bool, const std::string& AVersion) override
+  IPtr<IRequeteHttp> CreerRequete(const IPtr<IAttente>& AAttente, const std::string& AMethode, const std::string& AChemin, bool AHttps,
+                                  bool, const std::string& AVersion) override
   {
     GEtat->Methode = AMethode;
     GEtat->Chemin = AChemin;
@@ -100,10 +100,7 @@ class TSessions : public TObjetInterfacable, public ISessionsClientsHttp
   VN_CLASSE(TSessions, TObjetInterfacable, ISessionsClientsHttp)
 public:
   explicit TSessions(bool APrivee = false) : FPrivee(APrivee) {}
-  IPtr<ISessionsClientsHttp> CreerSessionsClientsPrivees() override
-  {
-    return IPtr<ISessionsClientsHttp>(Creer<TSessions>(true));
-  }
+  IPtr<ISessionsClientsHttp> CreerSessionsClientsPrivees() override { return IPtr<ISessionsClientsHttp>(Creer<TSessions>(true)); }
   IPtr<ISessionClientsHttp> GetSessionAvecProxy() override
   {
     GEtat->SessionPrivee = FPrivee;
@@ -114,8 +111,7 @@ public:
     if (AUrl == "pas une adresse")
       throw EOSError("Erreur interne (WinHttpCrackUrl, 0x00002EE5) : L'URL n'est pas valide", 12005);
     const bool LAvecUtilisateur = AUrl.find('@') != std::string::npos;
-    return {true, "jetons.exemple", 8443, "/oauth/token", "?v=2",
-            LAvecUtilisateur ? "Authorization: Basic bW9pOnNlY3JldA==" : ""};
+    return {true, "jetons.exemple", 8443, "/oauth/token", "?v=2", LAvecUtilisateur ? "Authorization: Basic bW9pOnNlY3JldA==" : ""};
   }
   bool FPrivee;
 };
@@ -136,8 +132,8 @@ public:
   TReponse FReponse;
 
 protected:
-  void SurReponseHttp(const std::vector<uint8_t>& AReponse, const std::string& ATypeMime,
-                      const std::vector<TypeEnteteReponse>& AEntetes, std::exception_ptr AException) override
+  void SurReponseHttp(const std::vector<uint8_t>& AReponse, const std::string& ATypeMime, const std::vector<TypeEnteteReponse>& AEntetes,
+                      std::exception_ptr AException) override
   {
     FReponse = {true, AReponse, ATypeMime, AEntetes, ""};
     if (AException) {
@@ -170,8 +166,7 @@ protected:
   {
     IPtr<TServiceJeton> LService(Creer<TServiceJeton>());
     LService->Lancer(CreerPossede<TThreadRequeteHttp>(FSessions, AUrl, "POST", AEntetes, std::vector<uint8_t>{'a', '=', '1'},
-                                                      std::vector<std::string>{"X-Jeton", "X-Absent"}, 0, 60000, 30000,
-                                                      30000));
+                                                      std::vector<std::string>{"X-Jeton", "X-Absent"}, 0, 60000, 30000, 30000));
     return LService;
   }
   TEtatHttp FEtat;
@@ -181,8 +176,8 @@ protected:
 
 TEST_F(RequeteHttpThreadSecondaire, LaRequeteEtSaReponseParviennentAuThreadPrincipal)
 {
-  IPtr<TServiceJeton> LService = Lancer("https://moi:secret@jetons.exemple:8443/oauth/token?v=2",
-                                        "Content-Type: application/x-www-form-urlencoded");
+  IPtr<TServiceJeton> LService =
+    Lancer("https://moi:secret@jetons.exemple:8443/oauth/token?v=2", "Content-Type: application/x-www-form-urlencoded");
   ASSERT_TRUE(Boucler([&] { return LService->FReponse.Recue; }));
   EXPECT_EQ(FEtat.Methode, "POST");
   EXPECT_EQ(FEtat.Chemin, "/oauth/token?v=2");

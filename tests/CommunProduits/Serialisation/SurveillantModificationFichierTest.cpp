@@ -76,9 +76,8 @@ protected:
   {
     if (FSurveillant)
       TServicesApplication::Enlever(FSurveillant);
-    FSurveillant = IPtr<IServiceVarneSurveillantModificationFichier>(
-      Creer<TSurveillantModificationFichier>(AFichier, IPtr<ITraitementSurModificationFichier>(FAbonne.get()),
-                                             FILE_NOTIFY_CHANGE_LAST_WRITE));
+    FSurveillant = IPtr<IServiceVarneSurveillantModificationFichier>(Creer<TSurveillantModificationFichier>(
+      AFichier, IPtr<ITraitementSurModificationFichier>(FAbonne.get()), FILE_NOTIFY_CHANGE_LAST_WRITE));
     TServicesApplication::Ajouter(FSurveillant, dsiIdle, psiIndifferent, true);
   }
   // The console loop, until APret or 5 s; the watcher's thread wakes it.
@@ -146,8 +145,7 @@ TEST_F(SurveillantModificationFichier, UneErreurEstSignaleeEtLaSurveillanceRepri
   Surveiller(LSousDossier + "/reglages.xml");
   ASSERT_TRUE(Attendre([&] { return !FAbonne->FErreurs.empty(); }));
   ASSERT_EQ(FAbonne->FErreurs.size(), 1u);
-  EXPECT_EQ(FAbonne->FErreurs[0].rfind("Erreur interne (FindFirstChangeNotification, 0x00000002) : ", 0), 0u)
-    << FAbonne->FErreurs[0];
+  EXPECT_EQ(FAbonne->FErreurs[0].rfind("Erreur interne (FindFirstChangeNotification, 0x00000002) : ", 0), 0u) << FAbonne->FErreurs[0];
 
   std::filesystem::create_directory(LSousDossier);
   Etapes(3);

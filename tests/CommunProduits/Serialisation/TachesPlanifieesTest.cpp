@@ -17,9 +17,8 @@ class TTacheJournal : public TTachePlanifiee
   VN_CLASSE(TTacheJournal, TTachePlanifiee)
 public:
   TTacheJournal(std::string ANom, bool AServicePartage, bool AEchoue = false)
-    : TTachePlanifiee(AServicePartage, true, dsiBouclePrincApp), FNom(std::move(ANom)), FEchoue(AEchoue)
-  {
-  }
+      : TTachePlanifiee(AServicePartage, true, dsiBouclePrincApp), FNom(std::move(ANom)), FEchoue(AEchoue)
+  {}
 
 protected:
   void Executer() override

@@ -95,10 +95,9 @@ class TNetArticles : public TNetXi
   VN_CLASSE(TNetArticles, TNetXi)
 public:
   TNetArticles(TObject* AProprietaire, TBaseArticlesNet* ABase, IPtr<IChiffreurBase> AChiffreur = nullptr)
-    : TNetXi(AProprietaire, ABase, ABase->Articles, "Articles", nullptr, {1, 0}, sizeof(TypeArticleNet), false,
-             AChiffreur, AChiffreur != nullptr, SD_Normale)
-  {
-  }
+      : TNetXi(AProprietaire, ABase, ABase->Articles, "Articles", nullptr, {1, 0}, sizeof(TypeArticleNet), false, AChiffreur,
+               AChiffreur != nullptr, SD_Normale)
+  {}
   std::vector<std::string> Journal;
   bool LeverAvantSuppression = false;
 
@@ -151,9 +150,8 @@ private:
 struct TGardeNetArticles
 {
   explicit TGardeNetArticles(IPtr<IChiffreurBase> AChiffreur = nullptr, TObject* AProprietaire = nullptr)
-    : Base(Creer<TBaseArticlesNet>()), Net(Creer<TNetArticles>(AProprietaire, Base.get(), AChiffreur))
-  {
-  }
+      : Base(Creer<TBaseArticlesNet>()), Net(Creer<TNetArticles>(AProprietaire, Base.get(), AChiffreur))
+  {}
   TXiArticlesNet* Xi() const { return Base->Articles; }
   uint32_t Ajouter(uint32_t AIdent, std::string ANom, int32_t AValeur = 0)
   {

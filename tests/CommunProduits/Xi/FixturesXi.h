@@ -32,10 +32,7 @@ struct TTableTest
   std::vector<uint32_t> Numeros() const { return Xi->ListeNumeros().EnVecteur(); }
 };
 
-inline std::vector<uint32_t> Vecteur(const TTableauCardinaux& ATableau)
-{
-  return ATableau.EnVecteur();
-}
+inline std::vector<uint32_t> Vecteur(const TTableauCardinaux& ATableau) { return ATableau.EnVecteur(); }
 
 // A hook that refuses what it is told to and records what it was told.
 class THookTest : public THookXi

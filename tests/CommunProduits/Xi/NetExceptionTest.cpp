@@ -8,9 +8,9 @@
 
 namespace
 {
-using essai::Tout;
 using essai::EcrireLevee;
 using essai::Relire;
+using essai::Tout;
 
 template <class E>
 E RelireComme(const TBytes& AOctets)
@@ -107,7 +107,12 @@ TEST(ExceptionsNet, LesArretsNecessairesSeReconnaissentParLeurInterface)
 TEST(ExceptionsNet, TitreEtMessageSelonLaCause)
 {
   using C = TypeCauseAbandonLecture;
-  struct Cas { C Cause; std::string Message; std::string Titre, MessageAttendu; };
+  struct Cas
+  {
+    C Cause;
+    std::string Message;
+    std::string Titre, MessageAttendu;
+  };
   const std::string LInconnue = "Lecture de ce fichier de données impossible !";
   const Cas LCas[] = {
     {C::ResterSilencieux, "", "", ""},
@@ -135,21 +140,28 @@ TEST(ExceptionsNet, VersionUlterieureDemandeLaMiseAJour)
   E.FURLSiteWeb = "https://exemple.fr";
   E.DeterminerMessageEtTitreSelonCause();
   EXPECT_EQ(E.FTitre, "Mettez à jour Brevane !");
-  EXPECT_EQ(E.Message, "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de 2027.1 (100%) "
-                       "(<a href=\"https://exemple.fr\">https://exemple.fr</a>)");
+  EXPECT_EQ(E.Message,
+            "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de 2027.1 (100%) "
+            "(<a href=\"https://exemple.fr\">https://exemple.fr</a>)");
   E.FEnConsult = true;
   E.FCommandeMAJ = true;
   E.DeterminerMessageEtTitreSelonCause();
   EXPECT_EQ(E.FTitre, "Mettez à jour votre version de consultation de Brevane !");
-  EXPECT_EQ(E.Message, "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de 2027.1 (100%) "
-                       "(Assistance > Mise à jour...)");
+  EXPECT_EQ(E.Message,
+            "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de 2027.1 (100%) "
+            "(Assistance > Mise à jour...)");
 }
 
 // ---- Results ----------------------------------------------------------------------------
 
 TEST(ResultatsNet, MessagesEtExceptionsConstruites)
 {
-  struct Cas { IPtr<IErreur> R; std::string Message; bool Annulation; };
+  struct Cas
+  {
+    IPtr<IErreur> R;
+    std::string Message;
+    bool Annulation;
+  };
   const Cas LCas[] = {
     {IPtr<IErreur>(Creer<TResultatBaseArticleInexistant>()), "Article Inexistant", false},
     {IPtr<IErreur>(Creer<TResultatBaseCreationImpossible>()), "Cet article existe déjà", false},
@@ -177,7 +189,9 @@ TEST(ResultatsNet, AvecDebugLeMessageNommeLIndexEtLaTable)
   OptionsXi().debug = true;
   std::string LMessage = R->GetMessage();
   OptionsXi().debug = false;
-  EXPECT_EQ(LMessage, "Cet article existe déjà: par_nom (???" ")");
+  EXPECT_EQ(LMessage,
+            "Cet article existe déjà: par_nom (???"
+            ")");
 }
 
 TEST(ResultatsNet, RebatisParNomAvecLesInfosDIndexSansLaTable)

@@ -115,10 +115,9 @@ TEST(FluxTableXi, ConversionsEchoueesEtIdentifiantsLocauxEcriventUnMarqueurChacu
   EXPECT_THROW(T.Net->Serialiser(LFormateur.CommeFormatter(), FormatSerialisation<TFSTout>()), EExceptionSerializationNetDonnee);
   EXPECT_EQ(LFlux.Bytes(), Concat({Octets({2, 3}), AnEc, AnEc, AnEc}));
   ASSERT_TRUE(R);
-  EXPECT_EQ(Messages(R), (std::vector<std::string>{"Erreur de sérialisation NetDonnee Articles",
-                                                   "Erreur écriture données de la table Articles",
-                                                   "Exception = invalide !un", "Exception = invalide !deux",
-                                                   "Article local pour TXiArticlesNet"}));
+  EXPECT_EQ(Messages(R),
+            (std::vector<std::string>{"Erreur de sérialisation NetDonnee Articles", "Erreur écriture données de la table Articles",
+                                      "Exception = invalide !un", "Exception = invalide !deux", "Article local pour TXiArticlesNet"}));
 }
 
 TEST(FluxTableXi, AllerRetour)
@@ -173,15 +172,14 @@ TEST(FluxTableXi, EntreesNonEcritesIgnoreesEtEnErreur)
 {
   TBaseDonneesTest LBaseDonnees;
   TGardeNetArticles L(nullptr, &LBaseDonnees);
-  TBytes LOctets = Concat({Octets({9, 5}), AnEc, ArTi, Enregistrement(1, "ignorer", 0), ArTi,
-                           Enregistrement(0, "sans", 0), ArTi, Enregistrement(2, "erreur2", 0), ArTi,
-                           Enregistrement(3, "bon", 0)});
+  TBytes LOctets = Concat({Octets({9, 5}), AnEc, ArTi, Enregistrement(1, "ignorer", 0), ArTi, Enregistrement(0, "sans", 0), ArTi,
+                           Enregistrement(2, "erreur2", 0), ArTi, Enregistrement(3, "bon", 0)});
   IPtr<IResultat> R = ResultatLeve<EExceptionDeserializationNetDonnee>([&] { L.Lire(LOctets); });
-  EXPECT_EQ(Messages(R), (std::vector<std::string>{
-                           "Erreur de désérialisation NetDonnee Articles", "LireDonnee Articles : Erreur chargement",
-                           "Articles - Article non écrit", "LireArticle Articles : Erreur de convertion",
-                           "LireArticle Articles : Ident = 0", "LireArticle Articles : Erreur de convertion",
-                           "conversion de erreur2"}));
+  EXPECT_EQ(
+    Messages(R),
+    (std::vector<std::string>{"Erreur de désérialisation NetDonnee Articles", "LireDonnee Articles : Erreur chargement",
+                              "Articles - Article non écrit", "LireArticle Articles : Erreur de convertion",
+                              "LireArticle Articles : Ident = 0", "LireArticle Articles : Erreur de convertion", "conversion de erreur2"}));
   EXPECT_EQ(LBaseDonnees.Anomalies, std::vector<int32_t>{cAnomalieArticleNonEcrit});
   // The article converted with an error is kept; the ignored one and the one without identifier are not.
   EXPECT_EQ(L.Xi()->NombreArticles(), 2);
@@ -235,8 +233,7 @@ TEST(FluxTableXi, TableChiffree)
   T.Ajouter(3, "a", 5);
   TBytes LEnClair = Enregistrement(3, "a", 5);
   TBytes LOctets = T.Ecrire();
-  EXPECT_EQ(LOctets, Concat({Octets({3, 1}), ArTi, Octets({static_cast<uint32_t>(LEnClair.size())}),
-                             TChiffreurXor::Xor(LEnClair)}));
+  EXPECT_EQ(LOctets, Concat({Octets({3, 1}), ArTi, Octets({static_cast<uint32_t>(LEnClair.size())}), TChiffreurXor::Xor(LEnClair)}));
   TGardeNetArticles L(LChiffreur);
   L.Lire(LOctets);
   EXPECT_EQ(L.Xi()->Lu(L.Xi()->NumeroDIdent(3)).Nom, "a");

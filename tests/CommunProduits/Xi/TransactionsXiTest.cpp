@@ -78,11 +78,24 @@ TEST(TransactionsXi, AnnulerRestaureTablesEtIndex)
     TChangement Changer;
   };
   const TCas LCas[] = {
-    {"ajouts", [](TXiIndexee* x) { for (int i = 0; i < 3; ++i) x->AjouterArticle(Station("n" + std::to_string(i), 0, false, 1)); }},
-    {"modifications", [](TXiIndexee* x) { (void)x->ModifierArticle(1, Station("z", 9, false, 2)); (void)x->ModifierArticle(1, Station("y", 8, false, 0)); (void)x->ModifierArticle(4, Station("a", 1, false, 2)); }},
-    {"suppressions", [](TXiIndexee* x) { (void)x->SupprimerArticles(std::vector<uint32_t>{10, 5, 1}); }},
+    {"ajouts",
+     [](TXiIndexee* x) {
+       for (int i = 0; i < 3; ++i)
+         x->AjouterArticle(Station("n" + std::to_string(i), 0, false, 1));
+     }},
+    {"modifications",
+     [](TXiIndexee* x) {
+       (void)x->ModifierArticle(1, Station("z", 9, false, 2));
+       (void)x->ModifierArticle(1, Station("y", 8, false, 0));
+       (void)x->ModifierArticle(4, Station("a", 1, false, 2));
+     }},
+    {"suppressions",
+     [](TXiIndexee* x) {
+       (void)x->SupprimerArticles(std::vector<uint32_t>{10, 5, 1});
+     }},
     {"vidage", [](TXiIndexee* x) { x->Vider(); }},
-    {"melange", [](TXiIndexee* x) {
+    {"melange",
+     [](TXiIndexee* x) {
        uint32_t n = x->AjouterArticle(Station("neuf", 1, false, 1));
        (void)x->ModifierArticle(n, Station("neuf2", 1, false, 2));
        (void)x->ModifierArticle(2, Station("deux", 2, false, 2));

@@ -14,7 +14,7 @@ struct TypeEleveTest
 {
   uint32_t Ident = 0;
   std::string Nom;
-  uint32_t Classe = 0;   // identifier of a class
+  uint32_t Classe = 0;  // identifier of a class
   uint32_t Parrain = 0;  // number of another pupil
 };
 VN_RECORD(TypeEleveTest, VN_CHAMP(Ident), VN_CHAMP(Nom), VN_CHAMP(Classe), VN_CHAMP(Parrain));
@@ -26,7 +26,7 @@ class TRefTest : public TImplReferencement
 {
 public:
   TRefTest(TXiClientServeur_* AOwner, const char* AChamp, TXiClientServeur_* ACible, bool AParIdent, bool AEnsemble)
-    : TImplReferencement(AOwner, AOwner->InfosChamps()->GetInfoChamp(AChamp)), FCible(ACible), FEnsemble(AEnsemble)
+      : TImplReferencement(AOwner, AOwner->InfosChamps()->GetInfoChamp(AChamp)), FCible(ACible), FEnsemble(AEnsemble)
   {
     FParIdent = AParIdent;
   }
@@ -131,9 +131,9 @@ struct TGardeBase
   {
     Base->Classes->Ajouter(100, "6A");  // 1
     Base->Classes->Ajouter(200, "5B");  // 2
-    Base->Eleves->Ajouter(1, "Ana", 100);        // 1
-    Base->Eleves->Ajouter(2, "Ben", 200, 1);     // 2, sponsored by 1
-    Base->Eleves->Ajouter(3, "Clo", 0);          // 3, no class
+    Base->Eleves->Ajouter(1, "Ana", 100);  // 1
+    Base->Eleves->Ajouter(2, "Ben", 200, 1);  // 2, sponsored by 1
+    Base->Eleves->Ajouter(3, "Clo", 0);  // 3, no class
   }
   TXiClassesTest* Classes() const { return Base->Classes; }
   TXiElevesTest* Eleves() const { return Base->Eleves; }
@@ -224,8 +224,9 @@ TEST(TXiClientServeur, MessageDeDeveloppement)
     Supprimer(b.Classes(), {1});
     FAIL();
   } catch (const EExceptionReferencementArticleSurSuppression& e) {
-    EXPECT_EQ(e.Message, "Tentative de suppression d'un article référencé : TXiElevesTest : (par_ident) Classe -> "
-                         "TXiClassesTest[1, 4]");
+    EXPECT_EQ(e.Message,
+              "Tentative de suppression d'un article référencé : TXiElevesTest : (par_ident) Classe -> "
+              "TXiClassesTest[1, 4]");
     EXPECT_EQ(e.FReferencements.size(), 1u);
   }
   OptionsXi().debug = false;
@@ -244,11 +245,8 @@ TEST(TXiClientServeur, ModificationsControlees)
     bool Accepte;
   };
   const TCas LCas[] = {
-    {200, 1, 0, false},
-    {200, 1, cModifReferencesVerifiees, true},
-    {999, 1, cModifReferencesVerifiees, false},
-    {100, 7, 0, false},
-    {100, 7, cModifIdentLibre, true},
+    {200, 1, 0, false}, {200, 1, cModifReferencesVerifiees, true}, {999, 1, cModifReferencesVerifiees, false},
+    {100, 7, 0, false}, {100, 7, cModifIdentLibre, true},
   };
   for (const TCas& c : LCas) {
     TypeEleveTest LNouveau = b.Eleves()->Lu(1);
@@ -281,11 +279,7 @@ TEST(TXiClientServeur, ContenusValides)
     bool ZeroAutorise, ZeroMasque, Valide;
   };
   const TCas LCas[] = {
-    {100, false, false, true},
-    {999, false, false, false},
-    {0, false, false, false},
-    {0, true, false, true},
-    {0, false, true, true},
+    {100, false, false, true}, {999, false, false, false}, {0, false, false, false}, {0, true, false, true}, {0, false, true, true},
   };
   for (const TCas& c : LCas) {
     b.Eleves()->SetZeroAutorise(c.ZeroAutorise);
@@ -383,8 +377,7 @@ TEST(TImplReferencement, TextesEtConversion)
   // The converter sees the referenced number (found by identifier) and writes its answer.
   TypeEleveTest e = b.Eleves()->Lu(2);
   uint32_t LVu = 0;
-  auto LConvertir = [&](const std::string& AChamp, TXiClientServeur_* ACible, uint32_t AValeur, bool AParIdent, bool,
-                        TReferencement*) {
+  auto LConvertir = [&](const std::string& AChamp, TXiClientServeur_* ACible, uint32_t AValeur, bool AParIdent, bool, TReferencement*) {
     EXPECT_EQ(AChamp, "Classe");
     EXPECT_EQ(ACible, b.Classes());
     EXPECT_TRUE(AParIdent);

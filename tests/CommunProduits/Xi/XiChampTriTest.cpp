@@ -71,10 +71,7 @@ struct TArbre
   }
 };
 
-int32_t ParNom(const TypeNoeudTest& A, const TypeNoeudTest& B, int32_t)
-{
-  return A.Nom < B.Nom ? -1 : A.Nom > B.Nom ? 1 : 0;
-}
+int32_t ParNom(const TypeNoeudTest& A, const TypeNoeudTest& B, int32_t) { return A.Nom < B.Nom ? -1 : A.Nom > B.Nom ? 1 : 0; }
 
 // A row is shown when it is a root, or when its parent is shown and open.
 struct TVisibilite
@@ -137,8 +134,7 @@ TEST(TChampTriAvecParente, OrdreDArbre)
   LArbre.Parent(b1, b);
   LArbre.Parent(a2, a);
   LArbre.Parent(a1, a);
-  IPtr<IChampTri> LTri =
-    LArbre.Xi->CreerChampTriAvecParente("Rang", "Parent", TXiNoeuds::TComparaisonTypee(&ParNom));
+  IPtr<IChampTri> LTri = LArbre.Xi->CreerChampTriAvecParente("Rang", "Parent", TXiNoeuds::TComparaisonTypee(&ParNom));
   LTri->MettreAJour();
   EXPECT_EQ(LArbre.Ordre(), "a a1 a1x a2 b b1");
   (void)a1x;
@@ -161,9 +157,9 @@ TEST(TCalculChampBool, SeulsLesChangementsSontEcrits)
   TArbre LArbre;
   LArbre.Ajouter("long nom");
   LArbre.Ajouter("court");
-  IPtr<IMajChampBool> LCalcul = CreerCalculChampBool(
-    LArbre.Xi, ChampDeTable(LArbre.Xi, "Visible"),
-    TCalculChampBool_([](uint32_t, const void* c) { return static_cast<const TypeNoeudTest*>(c)->Nom.size() > 5; }));
+  IPtr<IMajChampBool> LCalcul =
+    CreerCalculChampBool(LArbre.Xi, ChampDeTable(LArbre.Xi, "Visible"),
+                         TCalculChampBool_([](uint32_t, const void* c) { return static_cast<const TypeNoeudTest*>(c)->Nom.size() > 5; }));
   LCalcul->MettreAJour();
   EXPECT_EQ(LArbre.Visibles(), "long nom");
   EXPECT_EQ(LArbre.Compteur->Modifications, 1);

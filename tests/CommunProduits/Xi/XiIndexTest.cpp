@@ -82,8 +82,7 @@ TEST(TIndexComparaison, NonUniqueEtUniqueSurLaMemeCle)
   EXPECT_TRUE(LXi->ModifierArticle(n3, Station("c", 0, false, 1)));
   EXPECT_TRUE(LXi->ModifierArticle(n4, Station("e", 0, true, 1)));
   EXPECT_EQ(Vecteur(LParGroupe->ListeNumeros()), (std::vector<uint32_t>{n5, n4, n1, n2, n3}));
-  EXPECT_EQ(Vecteur(LParGroupe->TrierNumeros(std::vector<uint32_t>{n3, n1, 99, n4, n4}, 4, true)),
-            (std::vector<uint32_t>{n4, n1, n3}));
+  EXPECT_EQ(Vecteur(LParGroupe->TrierNumeros(std::vector<uint32_t>{n3, n1, 99, n4, n4}, 4, true)), (std::vector<uint32_t>{n4, n1, n3}));
 }
 
 TEST(TIndexComparaison, IndexFiltres)

@@ -153,9 +153,9 @@ TEST(TCustomXi, RefusDesHooks)
   EXPECT_TRUE(LXi->SupprimerArticles(std::vector<uint32_t>{1, n}));
   EXPECT_EQ(LXi->HookRefus(), nullptr);
   LXi->Vider();
-  EXPECT_EQ(LHook->Journal, (std::vector<std::string>{"PeutAjouter 3", "ApresAjout 3", "PeutModifier 3", "ApresModification 3",
-                                                      "PeutSupprimer 2 2", "AvantSuppression 2", "ApresSuppression 2",
-                                                      "AvantVidage"}));
+  EXPECT_EQ(LHook->Journal,
+            (std::vector<std::string>{"PeutAjouter 3", "ApresAjout 3", "PeutModifier 3", "ApresModification 3", "PeutSupprimer 2 2",
+                                      "AvantSuppression 2", "ApresSuppression 2", "AvantVidage"}));
   LXi->RetirerHook(LHook);
   LHook->Free();
 }
@@ -248,8 +248,7 @@ TEST(TCustomXi, TamponsEtTriDeNumeros)
     return static_cast<const TypeStationTest*>(a)->Nom.compare(static_cast<const TypeStationTest*>(b)->Nom);
   };
   std::vector<uint32_t> LNumeros{3, 9, 1, 2, 4, 2};
-  EXPECT_EQ(Vecteur(LXi->TrierNumeros(LNumeros, 5, TComparateurContenu_(LParNom), nullptr, true)),
-            (std::vector<uint32_t>{2, 4, 3, 1}));
+  EXPECT_EQ(Vecteur(LXi->TrierNumeros(LNumeros, 5, TComparateurContenu_(LParNom), nullptr, true)), (std::vector<uint32_t>{2, 4, 3, 1}));
   auto LSaufC = +[](uint32_t, const void* c) { return static_cast<const TypeStationTest*>(c)->Nom != "c"; };
   EXPECT_EQ(Vecteur(LXi->TrierNumeros(LNumeros, 5, TComparateurContenu_(LParNom), TFiltreArticleXi(LSaufC), false)),
             (std::vector<uint32_t>{2, 2, 4, 3}));

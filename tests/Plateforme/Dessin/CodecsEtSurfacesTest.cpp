@@ -72,11 +72,16 @@ TEST(Codecs, FichiersAbimes)
   std::vector<uint8_t> LJpegTronque(LJpeg.begin(), LJpeg.begin() + 20);
   // A PNG header that announces 100000 × 100000 pixels.
   std::vector<uint8_t> LPngEnorme = LPng;
-  LPngEnorme[16] = 0x00; LPngEnorme[17] = 0x01; LPngEnorme[18] = 0x86; LPngEnorme[19] = 0xA0;
-  LPngEnorme[20] = 0x00; LPngEnorme[21] = 0x01; LPngEnorme[22] = 0x86; LPngEnorme[23] = 0xA0;
+  LPngEnorme[16] = 0x00;
+  LPngEnorme[17] = 0x01;
+  LPngEnorme[18] = 0x86;
+  LPngEnorme[19] = 0xA0;
+  LPngEnorme[20] = 0x00;
+  LPngEnorme[21] = 0x01;
+  LPngEnorme[22] = 0x86;
+  LPngEnorme[23] = 0xA0;
   std::vector<uint8_t> LInconnu = {'G', 'I', 'F', '8', '9', 'a'};
-  for (const auto* D : {&LPngTronque, &LJpegTronque, &LPngEnorme, &LInconnu})
-  {
+  for (const auto* D : {&LPngTronque, &LJpegTronque, &LPngEnorme, &LInconnu}) {
     TBitmap B(2, 2);
     EXPECT_THROW(B.LoadFromMemory(D->data(), D->size()), EInvalidGraphic);
     EXPECT_EQ(B.Width(), 2);  // left as it was
@@ -160,9 +165,12 @@ TEST(Surfaces, DocumentsEtEnregistrement)
 
 TEST(Arrondis, CommeLePlateforme)
 {
-  struct { double v; int r, t; } Cas[] = {{2.5, 2, 2}, {3.5, 4, 3}, {-2.5, -2, -2}, {-16.9, -17, -16}, {16.25, 16, 16}, {0.5, 0, 0}};
-  for (auto& C : Cas)
+  struct
   {
+    double v;
+    int r, t;
+  } Cas[] = {{2.5, 2, 2}, {3.5, 4, 3}, {-2.5, -2, -2}, {-16.9, -17, -16}, {16.25, 16, 16}, {0.5, 0, 0}};
+  for (auto& C : Cas) {
     EXPECT_EQ(Round(C.v), C.r) << C.v;
     EXPECT_EQ(Trunc(C.v), C.t) << C.v;
   }

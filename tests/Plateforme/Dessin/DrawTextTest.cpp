@@ -47,8 +47,7 @@ TEST(DrawText, RectangleCalcule)
     {"interligne externe", "a\nb", Rect(0, 0, 100, 0), DT_EXTERNALLEADING, Rect(0, 0, 5, 26), 26},
     {"texte vide", "", Rect(3, 4, 100, 50), DT_SINGLELINE, Rect(3, 4, 3, 4), 0},
   };
-  for (const TCasCalcul& C : Cas)
-  {
+  for (const TCasCalcul& C : Cas) {
     TCanvasMetriquesFixes LCanvas;
     TRect R = C.Rect;
     EXPECT_EQ(LCanvas.DrawText(C.Texte, R, C.Flags | DT_CALCRECT), C.Hauteur) << C.Nom;
@@ -79,24 +78,47 @@ TEST(DrawText, LignesDessinees)
     {"ellipse de fin", "abcdefghijkl", Rect(0, 0, 40, 13), DT_SINGLELINE | DT_END_ELLIPSIS, {{"abcde...", Rect(0, 0, 40, 13)}}, 13},
     {"ellipse de mot", "abcdefghijkl", Rect(0, 0, 40, 13), DT_SINGLELINE | DT_WORD_ELLIPSIS, {{"abcde...", Rect(0, 0, 40, 13)}}, 13},
     {"sans ellipse : coupé par le clip", "abcdefghijkl", Rect(0, 0, 40, 13), DT_SINGLELINE, {{"abcdefghijkl", Rect(0, 0, 60, 13)}}, 13},
-    {"ellipse de chemin", "C:\\dossier\\sous\\fichier.txt", Rect(0, 0, 100, 13), DT_SINGLELINE | DT_PATH_ELLIPSIS,
-     {{"C:\\do...\\fichier.txt", Rect(0, 0, 100, 13)}}, 13},
-    {"ellipse de chemin sans séparateur", "abcdefghijklmnopqrstuvwxyz", Rect(0, 0, 100, 13), DT_SINGLELINE | DT_PATH_ELLIPSIS,
-     {{"abcdefghijklmnopq...", Rect(0, 0, 100, 13)}}, 13},
-    {"coupure aux mots", "un deux trois quatre", Rect(0, 0, 40, 100), DT_WORDBREAK,
-     {{"un deux", Rect(0, 0, 35, 13)}, {"trois", Rect(0, 13, 25, 26)}, {"quatre", Rect(0, 26, 30, 39)}}, 39},
-    {"mot trop long abrégé", "abcdefghijkl mn", Rect(0, 0, 40, 100), DT_WORDBREAK | DT_WORD_ELLIPSIS,
-     {{"abcde...", Rect(0, 0, 40, 13)}, {"mn", Rect(0, 13, 10, 26)}}, 26},
-    {"ligne partielle cachée, ellipse sur la dernière visible", "un deux trois quatre", Rect(0, 0, 40, 30),
-     DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS, {{"un deux", Rect(0, 0, 35, 13)}, {"trois...", Rect(0, 13, 40, 26)}}, 26},
+    {"ellipse de chemin",
+     "C:\\dossier\\sous\\fichier.txt",
+     Rect(0, 0, 100, 13),
+     DT_SINGLELINE | DT_PATH_ELLIPSIS,
+     {{"C:\\do...\\fichier.txt", Rect(0, 0, 100, 13)}},
+     13},
+    {"ellipse de chemin sans séparateur",
+     "abcdefghijklmnopqrstuvwxyz",
+     Rect(0, 0, 100, 13),
+     DT_SINGLELINE | DT_PATH_ELLIPSIS,
+     {{"abcdefghijklmnopq...", Rect(0, 0, 100, 13)}},
+     13},
+    {"coupure aux mots",
+     "un deux trois quatre",
+     Rect(0, 0, 40, 100),
+     DT_WORDBREAK,
+     {{"un deux", Rect(0, 0, 35, 13)}, {"trois", Rect(0, 13, 25, 26)}, {"quatre", Rect(0, 26, 30, 39)}},
+     39},
+    {"mot trop long abrégé",
+     "abcdefghijkl mn",
+     Rect(0, 0, 40, 100),
+     DT_WORDBREAK | DT_WORD_ELLIPSIS,
+     {{"abcde...", Rect(0, 0, 40, 13)}, {"mn", Rect(0, 13, 10, 26)}},
+     26},
+    {"ligne partielle cachée, ellipse sur la dernière visible",
+     "un deux trois quatre",
+     Rect(0, 0, 40, 30),
+     DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS,
+     {{"un deux", Rect(0, 0, 35, 13)}, {"trois...", Rect(0, 13, 40, 26)}},
+     26},
     {"tabulation", "a\tb", Rect(0, 0, 100, 13), DT_SINGLELINE | DT_EXPANDTABS, {{"a", Rect(0, 0, 5, 13)}, {"b", Rect(40, 0, 45, 13)}}, 13},
     // The tab length shares its byte with other flags, as on the platform.
-    {"tabulations de 2 caractères", "a\tb", Rect(0, 0, 100, 13), DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (2 << 8),
-     {{"a", Rect(0, 0, 5, 13)}, {"b", Rect(10, 0, 15, 13)}}, 13},
+    {"tabulations de 2 caractères",
+     "a\tb",
+     Rect(0, 0, 100, 13),
+     DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (2 << 8),
+     {{"a", Rect(0, 0, 5, 13)}, {"b", Rect(10, 0, 15, 13)}},
+     13},
     {"préfixe seul : rien d'écrit", "&Ok", Rect(0, 0, 100, 13), DT_SINGLELINE | DT_PREFIXONLY, {}, 13},
   };
-  for (const TCasDessin& C : Cas)
-  {
+  for (const TCasDessin& C : Cas) {
     TCanvasMetriquesFixes LCanvas;
     LCanvas.Brush().SetStyle(bsClear);
     TRect R = C.Rect;

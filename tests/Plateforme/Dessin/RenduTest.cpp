@@ -96,10 +96,16 @@ TEST(Rendu, RegionsCombinees)
 {
   TRegion A = TRegion::Rectangle(Rect(0, 0, 10, 10));
   TRegion B = TRegion::Rectangle(Rect(5, 5, 15, 15));
-  struct { TModeCombinaison Mode; TPoint Dedans, Dehors; } Cas[] = {
-    {RGN_AND, {6, 6}, {2, 2}}, {RGN_OR, {12, 12}, {12, 2}}, {RGN_XOR, {2, 2}, {6, 6}}, {RGN_DIFF, {2, 2}, {12, 12}}, {RGN_COPY, {12, 12}, {2, 2}}};
-  for (auto& C : Cas)
+  struct
   {
+    TModeCombinaison Mode;
+    TPoint Dedans, Dehors;
+  } Cas[] = {{RGN_AND, {6, 6}, {2, 2}},
+             {RGN_OR, {12, 12}, {12, 2}},
+             {RGN_XOR, {2, 2}, {6, 6}},
+             {RGN_DIFF, {2, 2}, {12, 12}},
+             {RGN_COPY, {12, 12}, {2, 2}}};
+  for (auto& C : Cas) {
     TRegion R = A;
     R.Combiner(B, C.Mode);
     EXPECT_TRUE(R.Contient(C.Dedans)) << C.Mode;
@@ -306,10 +312,10 @@ TEST(Rendu, SceneDeReference)
   ASSERT_EQ(LAttendu.Height(), LScene.Height());
   int LDifferents = 0;
   for (int y = 0; y < LScene.Height(); ++y)
-    for (int x = 0; x < LScene.Width(); ++x)
-    {
+    for (int x = 0; x < LScene.Width(); ++x) {
       TColor A = LScene.CouleurPixel(x, y), E = LAttendu.CouleurPixel(x, y);
-      int d = std::max({std::abs(GetRValue(A) - GetRValue(E)), std::abs(GetGValue(A) - GetGValue(E)), std::abs(GetBValue(A) - GetBValue(E))});
+      int d =
+        std::max({std::abs(GetRValue(A) - GetRValue(E)), std::abs(GetGValue(A) - GetGValue(E)), std::abs(GetBValue(A) - GetBValue(E))});
       LDifferents += d > 8;
     }
   EXPECT_LE(LDifferents, LScene.Width() * LScene.Height() / 100);

@@ -295,33 +295,33 @@ TEST(FenetresSDLDeathTest, FenetreReellePeinteEtRelue)
   // In a child that leaves by _exit: the display drivers that SDL loads keep allocations
   // that the leak check at exit would blame on the test.
   auto LEnfant = [] {
-      if (InitialiserFenetres(bfSDL) != bfSDL)
-        _exit(2);
-      TCreationFenetre c;
-      c.Titre = "Essai";
-      c.Limites = Bounds(40, 40, 120, 80);
-      c.Procedure = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-        if (m == WM_PAINT) {
-          TPaintStruct p;
-          cairo_t* ctx = BeginPaint(h, p);
-          cairo_set_source_rgb(ctx, 1, 0, 0);
-          cairo_paint(ctx);
-          EndPaint(h, p);
-          return 0;
-        }
-        return DefWindowProc(h, m, w, l);
-      };
-      HWND h = CreerFenetre(c);
-      ShowWindow(h, SW_SHOW);
-      UpdateWindow(h);
-      TMsg m;
-      for (int i = 0; i < 20 && AttendreMessage(20);)
-        while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
-          DispatchMessage(m), ++i;
-      uint32_t LPixel = *reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(TamponFenetre(h)));
-      if (const char* LCapture = getenv("VN_CAPTURE_FENETRE"))
-        (void)EnregistrerFenetrePNG(h, LCapture);
-      _exit(LPixel == 0xFFFF0000u ? 0 : 1);
+    if (InitialiserFenetres(bfSDL) != bfSDL)
+      _exit(2);
+    TCreationFenetre c;
+    c.Titre = "Essai";
+    c.Limites = Bounds(40, 40, 120, 80);
+    c.Procedure = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+      if (m == WM_PAINT) {
+        TPaintStruct p;
+        cairo_t* ctx = BeginPaint(h, p);
+        cairo_set_source_rgb(ctx, 1, 0, 0);
+        cairo_paint(ctx);
+        EndPaint(h, p);
+        return 0;
+      }
+      return DefWindowProc(h, m, w, l);
+    };
+    HWND h = CreerFenetre(c);
+    ShowWindow(h, SW_SHOW);
+    UpdateWindow(h);
+    TMsg m;
+    for (int i = 0; i < 20 && AttendreMessage(20);)
+      while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
+        DispatchMessage(m), ++i;
+    uint32_t LPixel = *reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(TamponFenetre(h)));
+    if (const char* LCapture = getenv("VN_CAPTURE_FENETRE"))
+      (void)EnregistrerFenetrePNG(h, LCapture);
+    _exit(LPixel == 0xFFFF0000u ? 0 : 1);
   };
   EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
 }

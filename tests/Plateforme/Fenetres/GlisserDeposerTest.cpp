@@ -15,14 +15,18 @@ protected:
     FCible = Creer(Bounds(200, 0, 100, 100));
     FAutre = Creer(Bounds(400, 0, 100, 100));
     SetActiveWindow(FSource);  // the keyboard goes to the source, as when the user starts a drag
-    InscrireCibleGlisser(FCible, {
-      [this](const TDonneesGlissees& D, TPoint) { ++FSurvols; return D.Format == "texte" ? deCopier : deAucun; },
-      [this](const TDonneesGlissees& D, TPoint P, TypeEffetDepot E) {
-        FDepot = std::any_cast<std::string>(D.Valeur) + "@" + std::to_string(P.X) + "," + std::to_string(P.Y);
-        FEffetCible = E;
-      },
-      [this] { ++FQuittes; },
-    });
+    InscrireCibleGlisser(FCible,
+                         {
+                           [this](const TDonneesGlissees& D, TPoint) {
+                             ++FSurvols;
+                             return D.Format == "texte" ? deCopier : deAucun;
+                           },
+                           [this](const TDonneesGlissees& D, TPoint P, TypeEffetDepot E) {
+                             FDepot = std::any_cast<std::string>(D.Valeur) + "@" + std::to_string(P.X) + "," + std::to_string(P.Y);
+                             FEffetCible = E;
+                           },
+                           [this] { ++FQuittes; },
+                         });
   }
   void TearDown() override
   {

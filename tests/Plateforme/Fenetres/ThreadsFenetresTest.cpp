@@ -67,9 +67,9 @@ private:
 // again, and what of it reached the main thread.
 struct TBilanPostes
 {
-  int64_t Postes = 0;      // posted messages the layer accepted
-  int64_t Recus = 0;       // of them, taken from the main thread's queue
-  int64_t Differees = 0;   // actions queued for the main thread
+  int64_t Postes = 0;  // posted messages the layer accepted
+  int64_t Recus = 0;  // of them, taken from the main thread's queue
+  int64_t Differees = 0;  // actions queued for the main thread
   int64_t Executees = 0;
   int64_t EnvoisFaux = 0;  // sends answered neither by the window nor with 0 for a window gone
 };
@@ -91,16 +91,26 @@ TBilanPostes PosterPendantFinalisations(TypeBackendFenetres ABackend, int ATours
     std::function<void()> Faire;
   };
   const TAction LActions[] = {
-    {1, [&] {
+    {1,
+     [&] {
        HWND h = LFenetre;
        if (h && PostMessage(h, CPoste))
          ++LPostes;
      }},
-    {1, [&] { if (PostThreadMessage(LPrincipal, CPoste)) ++LPostes; }},
+    {1,
+     [&] {
+       if (PostThreadMessage(LPrincipal, CPoste))
+         ++LPostes;
+     }},
     {1, [&] { InvalidateRect(LFenetre, nullptr); }},
     {1, [&] { ReveillerThread(LPrincipal); }},
-    {1, [&] { ++LDifferees; Differer([&] { ++LExecutees; }); }},
-    {8, [&] {
+    {1,
+     [&] {
+       ++LDifferees;
+       Differer([&] { ++LExecutees; });
+     }},
+    {8,
+     [&] {
        LRESULT r = SendMessage(LFenetre, CEnvoi, 20);
        if (r != 0 && r != 21)
          ++LEnvoisFaux;
@@ -129,9 +139,8 @@ TBilanPostes PosterPendantFinalisations(TypeBackendFenetres ABackend, int ATours
     (void)ExecuterSynchronisations();
   };
   for (int i = 0; i < ATours; ++i) {
-    LFenetre = CreerFenetreTest([](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-      return m == CEnvoi ? static_cast<LRESULT>(w + 1) : DefWindowProc(h, m, w, l);
-    });
+    LFenetre = CreerFenetreTest(
+      [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT { return m == CEnvoi ? static_cast<LRESULT>(w + 1) : DefWindowProc(h, m, w, l); });
     ShowWindow(LFenetre, SW_SHOWNA);
     // The worker goes once round with the window there, and is at it again when it goes.
     for (int64_t LTour = LTours; LTours < LTour + 2;) {
@@ -198,9 +207,8 @@ TEST_F(FenetresEntreThreads, EnvoiAUnAutreThreadReveilleLExpediteur)
 {
   // The main thread's window answers what the other thread's procedure sends back to it while
   // the main thread waits for its own answer.
-  HWND LIci = CreerFenetreTest([](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-    return m == CRetour ? static_cast<LRESULT>(w * 2) : DefWindowProc(h, m, w, l);
-  });
+  HWND LIci = CreerFenetreTest(
+    [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT { return m == CRetour ? static_cast<LRESULT>(w * 2) : DefWindowProc(h, m, w, l); });
   TThreadFenetre LAutre([LIci](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
     switch (m) {
       case CSimple: return static_cast<LRESULT>(w + 1);

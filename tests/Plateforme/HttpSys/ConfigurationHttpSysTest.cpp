@@ -62,8 +62,8 @@ TEST_F(ConfigurationHttpSysTest, ReservationsEtConflits)
   // The path is compared exactly.
   EXPECT_EQ(TConfigurationHttpSys::AjouterReservation({"https://+:443/Brevane/", "D:(A;;GX;;;WD)"}), CHttpSysSucces);
 
-  for (const char* LMauvais : {"https://+:443/brevane", "ftp://+:21/", "https://+/", "https://+:0/", "https://:443/",
-                               "https://+:70000/", "https://a b:80/", "https://+:443/\t/"})
+  for (const char* LMauvais : {"https://+:443/brevane", "ftp://+:21/", "https://+/", "https://+:0/", "https://:443/", "https://+:70000/",
+                               "https://a b:80/", "https://+:443/\t/"})
     EXPECT_EQ(TConfigurationHttpSys::AjouterReservation({LMauvais, "D:(A;;GX;;;WD)"}), CHttpSysParametreIncorrect) << LMauvais;
   EXPECT_EQ(TConfigurationHttpSys::AjouterReservation({"http://+:81/", ""}), CHttpSysParametreIncorrect);
   EXPECT_EQ(TConfigurationHttpSys::AjouterReservation({"http://+:81/", "D:\n(A;;GX;;;WD)"}), CHttpSysParametreIncorrect);

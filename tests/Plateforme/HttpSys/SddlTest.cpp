@@ -40,9 +40,9 @@ TEST(Sddl, DaclAbsenteOuNulle)
 
 TEST(Sddl, TextesRefuses)
 {
-  for (const char* LMauvais : {"", "X:", "D:(A;;GX;;;WD", "D:(A;;GX;;WD)", "D:(Q;;GX;;;WD)", "D:(A;;ZZ;;;WD)",
-                               "D:(A;;GX;;;QQ)", "D:(A;;GX;;;S-1-)", "D:(A;;GX;;;S-1-5-x)", "D:(A;;GX;;;WD)D:(A;;GX;;;WD)",
-                               "D:NO_ACCESS_CONTROL(A;;GX;;;WD)", "D:(A;;GX;{1};;WD)", "O:", "D:Q(A;;GX;;;WD)"}) {
+  for (const char* LMauvais : {"", "X:", "D:(A;;GX;;;WD", "D:(A;;GX;;WD)", "D:(Q;;GX;;;WD)", "D:(A;;ZZ;;;WD)", "D:(A;;GX;;;QQ)",
+                               "D:(A;;GX;;;S-1-)", "D:(A;;GX;;;S-1-5-x)", "D:(A;;GX;;;WD)D:(A;;GX;;;WD)", "D:NO_ACCESS_CONTROL(A;;GX;;;WD)",
+                               "D:(A;;GX;{1};;WD)", "O:", "D:Q(A;;GX;;;WD)"}) {
     TResultatLecture<TypeDescripteurSddl> D = LireSddl(LMauvais);
     EXPECT_FALSE(D) << LMauvais;
     EXPECT_THROW((void)D.Valeur(), ESddlInvalide) << LMauvais;

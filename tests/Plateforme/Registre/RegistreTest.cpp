@@ -51,12 +51,20 @@ TEST_F(RegistreTest, CreationLectureEcritureDesTypes)
   TClefRegistre LLecture;
   ASSERT_EQ(TClefRegistre::Ouvrir(HKEY_CURRENT_USER, "\\software\\VARNETH\\console\\fenetres", false, LLecture), ERROR_SUCCESS);
   EXPECT_EQ(LLecture.Chemin(), "Software\\Varneth\\Console\\Fenetres");
-  uint32_t L32; uint64_t L64; std::vector<std::string> LListe; TypeDonneeRegistre LType; std::vector<uint8_t> LOctets;
-  EXPECT_EQ(LLecture.LireEntier32("Nombre", L32), ERROR_SUCCESS); EXPECT_EQ(L32, 0xFFFFFFFFu);
-  EXPECT_EQ(LLecture.LireEntier64("Grand", L64), ERROR_SUCCESS); EXPECT_EQ(L64, 0x0123456789ABCDEFull);
-  EXPECT_EQ(LLecture.LireListeChaines("Liste", LListe), ERROR_SUCCESS); EXPECT_EQ(LListe, (std::vector<std::string>{"a", "b c"}));
+  uint32_t L32;
+  uint64_t L64;
+  std::vector<std::string> LListe;
+  TypeDonneeRegistre LType;
+  std::vector<uint8_t> LOctets;
+  EXPECT_EQ(LLecture.LireEntier32("Nombre", L32), ERROR_SUCCESS);
+  EXPECT_EQ(L32, 0xFFFFFFFFu);
+  EXPECT_EQ(LLecture.LireEntier64("Grand", L64), ERROR_SUCCESS);
+  EXPECT_EQ(L64, 0x0123456789ABCDEFull);
+  EXPECT_EQ(LLecture.LireListeChaines("Liste", LListe), ERROR_SUCCESS);
+  EXPECT_EQ(LListe, (std::vector<std::string>{"a", "b c"}));
   EXPECT_EQ(LLecture.LireValeur("Octets", LType, LOctets), ERROR_SUCCESS);
-  EXPECT_EQ(LType, REG_BINARY); EXPECT_EQ(LOctets, (std::vector<uint8_t>{0, 1, 0xFE}));
+  EXPECT_EQ(LType, REG_BINARY);
+  EXPECT_EQ(LOctets, (std::vector<uint8_t>{0, 1, 0xFE}));
   std::string LTexte;
   EXPECT_EQ(LLecture.LireChaine("Nombre", LTexte), ERROR_UNSUPPORTED_TYPE);
   EXPECT_EQ(LLecture.LireChaine("Absente", LTexte), ERROR_FILE_NOT_FOUND);
@@ -98,7 +106,9 @@ TEST_F(RegistreTest, RucheEndommageeNonEcraseeEtRucheNonModifiable)
   TClefRegistre LClef;
   ASSERT_EQ(TClefRegistre::Creer(HKEY_LOCAL_MACHINE, "Software", LClef), ERROR_SUCCESS);
   std::string LFichier = FichierRuche(HKEY_LOCAL_MACHINE);
-  { std::ofstream(LFichier) << "<Registre><Clef Nom=\"Software\">"; }
+  {
+    std::ofstream(LFichier) << "<Registre><Clef Nom=\"Software\">";
+  }
   EXPECT_EQ(TClefRegistre::Ouvrir(HKEY_LOCAL_MACHINE, "Software", false, LClef), ERROR_BADDB);
   EXPECT_EQ(TClefRegistre::Creer(HKEY_LOCAL_MACHINE, "Autre", LClef), ERROR_BADDB);
   std::ifstream LRelu(LFichier);
@@ -106,13 +116,16 @@ TEST_F(RegistreTest, RucheEndommageeNonEcraseeEtRucheNonModifiable)
   EXPECT_FALSE(MessageErreurRegistre(ERROR_BADDB).empty());
 
   // A machine folder that cannot hold a hive (here a file stands in its way) refuses changes.
-  { std::ofstream(FDossier + "/fichier") << "x"; }
+  {
+    std::ofstream(FDossier + "/fichier") << "x";
+  }
   ::setenv(VariableDossierMachine, (FDossier + "/fichier/machine").c_str(), 1);
   EXPECT_EQ(TClefRegistre::Creer(HKEY_LOCAL_MACHINE, "Software", LClef), ERROR_ACCESS_DENIED);
   EXPECT_EQ(TClefRegistre::Ouvrir(HKEY_LOCAL_MACHINE, "Software", false, LClef), ERROR_FILE_NOT_FOUND);
   ::setenv(VariableDossierMachine, (FDossier + "/machine").c_str(), 1);
 
-  if (::geteuid() == 0) GTEST_SKIP() << "root écrit partout";
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root écrit partout";
   std::filesystem::remove(LFichier);
   ::chmod((FDossier + "/machine/Registre").c_str(), 0555);
   EXPECT_EQ(TClefRegistre::Creer(HKEY_LOCAL_MACHINE, "Software", LClef), ERROR_ACCESS_DENIED);
@@ -135,7 +148,8 @@ TEST_F(RegistreTest, EcrituresConcurrentesToutesGardees)
       for (int i = 0; i < 10; ++i)
         ASSERT_EQ(LMienne.EcrireEntier32("v" + std::to_string(t) + "_" + std::to_string(i), i), ERROR_SUCCESS);
     });
-  for (std::thread& T : LThreads) T.join();
+  for (std::thread& T : LThreads)
+    T.join();
   std::vector<std::string> LNoms;
   ASSERT_EQ(LClef.NomsValeurs(LNoms), ERROR_SUCCESS);
   EXPECT_EQ(LNoms.size(), 40u);

@@ -57,8 +57,7 @@ protected:
   void Paire(const std::string& ANom, uint32_t AModeTube, uint64_t& AServeur, uint64_t& AClient)
   {
     uint32_t LCode;
-    AServeur = CreerInstanceTube(ANom, CTubeAccesDuplex | CTubePremiereInstance | CTubeOverlapped, AModeTube, 255,
-                                 0600, LCode);
+    AServeur = CreerInstanceTube(ANom, CTubeAccesDuplex | CTubePremiereInstance | CTubeOverlapped, AModeTube, 255, 0600, LCode);
     ASSERT_EQ(LCode, CErreurSucces);
     ASSERT_EQ(AttacherAuPort(AServeur, FPort, 0), CErreurSucces);
     TOverlapped LOverlapped;
@@ -84,10 +83,9 @@ TEST(ErreursWindowsTest, UneTableDansLesDeuxSens)
     bool Socket;
     uint32_t Code;
   };
-  for (const Cas& C : {Cas{0, false, 0}, Cas{ENOENT, false, 2}, Cas{EBADF, false, 6}, Cas{EPIPE, false, 109},
-                       Cas{ENOTCONN, false, 233}, Cas{EMSGSIZE, false, 234}, Cas{EINPROGRESS, true, 997},
-                       Cas{ECONNABORTED, true, 10053}, Cas{ECONNRESET, true, 10054}, Cas{ECONNRESET, false, 109},
-                       Cas{ECONNREFUSED, true, 10061}, Cas{EWOULDBLOCK, true, 10035}, Cas{EDOM, false, 1359}})
+  for (const Cas& C : {Cas{0, false, 0}, Cas{ENOENT, false, 2}, Cas{EBADF, false, 6}, Cas{EPIPE, false, 109}, Cas{ENOTCONN, false, 233},
+                       Cas{EMSGSIZE, false, 234}, Cas{EINPROGRESS, true, 997}, Cas{ECONNABORTED, true, 10053}, Cas{ECONNRESET, true, 10054},
+                       Cas{ECONNRESET, false, 109}, Cas{ECONNREFUSED, true, 10061}, Cas{EWOULDBLOCK, true, 10035}, Cas{EDOM, false, 1359}})
     EXPECT_EQ(CodeWindowsDeErrno(C.Errno, C.Socket), C.Code) << C.Errno;
   for (uint32_t LCode : {2u, 109u, 234u, 258u, 995u, 997u, 10054u, 10061u})
     EXPECT_FALSE(MessageErreurWindows(LCode).empty()) << LCode;
@@ -99,8 +97,8 @@ TEST_F(ReseauTest, NomsDeTubes)
   std::string LChemin;
   ASSERT_EQ(CheminTubeNomme("\\\\.\\PIPE\\Varneth\\Console", LChemin), CErreurSucces);
   EXPECT_EQ(LChemin, FDossier + "/Varneth/Console");
-  for (const char* LNom : {"\\\\.\\pipe\\", "\\\\.\\pipe\\..\\x", "\\\\.\\pipe\\a\\\\b", "\\\\.\\pipe\\a/b",
-                           "\\\\.\\pipe\\a\\.", "C:\\x", "\\\\serveur\\pipe\\x"})
+  for (const char* LNom : {"\\\\.\\pipe\\", "\\\\.\\pipe\\..\\x", "\\\\.\\pipe\\a\\\\b", "\\\\.\\pipe\\a/b", "\\\\.\\pipe\\a\\.", "C:\\x",
+                           "\\\\serveur\\pipe\\x"})
     EXPECT_EQ(CheminTubeNomme(LNom, LChemin), CErreurNomIncorrect) << LNom;
   EXPECT_EQ(CheminTubeNomme("\\\\.\\pipe\\" + std::string(120, 'x'), LChemin), CErreurNomTropLong);
 }
@@ -166,8 +164,7 @@ TEST_F(ReseauTest, TubeMessagesLongsParMorceaux)
   std::vector<uint32_t> LCodes;
   uint8_t LTampon[16384];
   TOverlapped LLecture;
-  for (;;)
-  {
+  for (;;) {
     uint32_t LCode = LireCanal(LServeur, LTampon, sizeof(LTampon), &LLecture, LNb);
     ASSERT_NE(LCode, CErreurESEnCours);
     LCodes.push_back(LCode);
@@ -190,7 +187,10 @@ TEST_F(ReseauTest, PremiereInstanceEtFichierAbandonne)
   ASSERT_EQ(CheminTubeNomme(LNom, LChemin), CErreurSucces);
   // A socket file left by a process that died is replaced.
   std::filesystem::create_directories(FDossier + "/Essai");
-  { int LFd = open(LChemin.c_str(), O_CREAT | O_WRONLY, 0600); close(LFd); }
+  {
+    int LFd = open(LChemin.c_str(), O_CREAT | O_WRONLY, 0600);
+    close(LFd);
+  }
   uint32_t LCode;
   const uint32_t LOuverture = CTubeAccesDuplex | CTubePremiereInstance | CTubeOverlapped;
   uint64_t LPremiere = CreerInstanceTube(LNom, LOuverture, 0, 255, 0600, LCode);
@@ -253,8 +253,7 @@ TEST_F(ReseauTest, TcpConnexionEchangeEtRefus)
   ASSERT_EQ(AttacherAuPort(LClient, FPort, 0), CErreurSucces);
   TOverlapped LConnexion;
   LCode = ConnecterSocket(LClient, LAdresse, &LConnexion);
-  if (LCode == CErreurESEnCours)
-  {
+  if (LCode == CErreurESEnCours) {
     TypePaquetTerminaison LPaquet = Attendre();
     EXPECT_EQ(LPaquet.Overlapped, &LConnexion);
     LCode = LPaquet.Code;

@@ -26,8 +26,8 @@ struct TypeActiviteTest
   void* Opaque;
 };
 VN_RECORD_ATTRIBUTS(TypeActiviteTest, (std::make_shared<TAttributMarqueTest>()), VN_CHAMP_TYPE(Debut, TTypeInfoDateTime),
-                    VN_CHAMP_TYPE(Duree, TTypeInfoDureeTest), VN_CHAMP(ParSaison), VN_CHAMP(Octets), VN_CHAMP(Lettre),
-                    VN_CHAMP(Classe), VN_CHAMP_SANS_TYPE(Opaque));
+                    VN_CHAMP_TYPE(Duree, TTypeInfoDureeTest), VN_CHAMP(ParSaison), VN_CHAMP(Octets), VN_CHAMP(Lettre), VN_CHAMP(Classe),
+                    VN_CHAMP_SANS_TYPE(Opaque));
 
 TEST(RttiEtendu, TypesDistinctsEtAttributsDeType)
 {
@@ -76,7 +76,11 @@ TEST(RttiEtendu, OrdinauxLusParTailleEtSigne)
 
 TEST(RttiEtendu, ValeursTypeesEtTextes)
 {
-  struct TCas { TValue Valeur; const char* Texte; };
+  struct TCas
+  {
+    TValue Valeur;
+    const char* Texte;
+  };
   const TCas LCas[] = {
     {TValue::De<int32_t>(-12), "-12"},
     {TValue::De<uint64_t>(18446744073709551615ull), "18446744073709551615"},

@@ -32,8 +32,8 @@ struct TypePointTest
   IPtr<IObservateurTest> Observateur;
   Exception* Erreur;
 };
-VN_RECORD(TypePointTest, VN_CHAMP(X), VN_CHAMP(Y, std::make_shared<TAttributLibelle>("Ordonnée")), VN_CHAMP(Nom),
-          VN_CHAMP(Couleurs), VN_CHAMP(Valeurs), VN_CHAMP(Observateur), VN_CHAMP(Erreur));
+VN_RECORD(TypePointTest, VN_CHAMP(X), VN_CHAMP(Y, std::make_shared<TAttributLibelle>("Ordonnée")), VN_CHAMP(Nom), VN_CHAMP(Couleurs),
+          VN_CHAMP(Valeurs), VN_CHAMP(Observateur), VN_CHAMP(Erreur));
 
 TEST(Rtti, Enumerations)
 {
@@ -57,7 +57,13 @@ TEST(Rtti, RecordsEtTypesDesChamps)
   EXPECT_EQ(LInfo->Taille, sizeof(TypePointTest));
   ASSERT_EQ(LInfo->Champs.size(), 7u);
 
-  struct TAttendu { const char* Nom; size_t Offset; TTypeKind Kind; const char* Type; };
+  struct TAttendu
+  {
+    const char* Nom;
+    size_t Offset;
+    TTypeKind Kind;
+    const char* Type;
+  };
   const TAttendu LAttendus[] = {
     {"X", offsetof(TypePointTest, X), tkInteger, "Integer"},
     {"Y", offsetof(TypePointTest, Y), tkFloat, "Double"},

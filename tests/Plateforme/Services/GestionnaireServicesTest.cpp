@@ -66,8 +66,7 @@ TEST_F(GestionnaireServicesTest, EntriesAreCheckedKeptAndReplaced)
     {{"Nom avec espace", "", "", "/bin/sleep", {}, CDemarrageServiceManuel}, CServicesNomInvalide},
     {{"Relatif", "", "", "sleep", {}, CDemarrageServiceManuel}, CServicesParametreIncorrect},
     {{"Demarrage", "", "", "/bin/sleep", {}, 7}, CServicesParametreIncorrect},
-    {{"ServeurKIRO", "Serveur KIRO", "Ligne 1\nLigne\t2 \\", "/bin/sleep", {"a b", "c\td"}, CDemarrageServiceAutomatique},
-     CServicesSucces},
+    {{"ServeurKIRO", "Serveur KIRO", "Ligne 1\nLigne\t2 \\", "/bin/sleep", {"a b", "c\td"}, CDemarrageServiceAutomatique}, CServicesSucces},
     {{"serveurkiro", "", "", "/bin/sleep", {}, CDemarrageServiceManuel}, CServicesDejaExistant},
   };
   for (const Cas& C : LCas)
@@ -159,10 +158,10 @@ TEST(TableServices, TextFormRefusals)
   } CCas[] = {
     {"", "Le fichier des services n'est pas une table de services : son en-tête est absent ou inconnu."},
     {"AUTRE 1\n", "Le fichier des services n'est pas une table de services : son en-tête est absent ou inconnu."},
-    {"VNSERVICES 1\nA\tb\tc\t/bin/x\n", "Le fichier des services est mal formé (ligne 2)."},          // too few fields
-    {"VNSERVICES 1\nA\tb\tc\t/bin/x\tdeux\n", "Le fichier des services est mal formé (ligne 2)."},    // start kind not a number
-    {"VNSERVICES 1\nA\tb\tc\\q\t/bin/x\t3\n", "Le fichier des services est mal formé (ligne 2)."},   // unknown escape
-    {"VNSERVICES 1\nA\tb\tc\t/bin/x\t3\\\n", "Le fichier des services est mal formé (ligne 2)."},    // escape cut
+    {"VNSERVICES 1\nA\tb\tc\t/bin/x\n", "Le fichier des services est mal formé (ligne 2)."},  // too few fields
+    {"VNSERVICES 1\nA\tb\tc\t/bin/x\tdeux\n", "Le fichier des services est mal formé (ligne 2)."},  // start kind not a number
+    {"VNSERVICES 1\nA\tb\tc\\q\t/bin/x\t3\n", "Le fichier des services est mal formé (ligne 2)."},  // unknown escape
+    {"VNSERVICES 1\nA\tb\tc\t/bin/x\t3\\\n", "Le fichier des services est mal formé (ligne 2)."},  // escape cut
     {"VNSERVICES 1\nA\t\t\t/bin/x\t3\na\t\t\t/bin/y\t3\n",
      "Le fichier des services est mal formé (ligne 3) : le service « a » y figure déjà."},
     {"VNSERVICES 1\n../a\t\t\t/bin/x\t3\n", "Le fichier des services est mal formé (ligne 2) : le service « ../a » n'est pas valide."},

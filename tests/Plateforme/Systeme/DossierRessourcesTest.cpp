@@ -16,8 +16,8 @@ class DossierRessources : public ::testing::Test
 protected:
   void SetUp() override
   {
-    FBase = fs::temp_directory_path() / ("vn_ressources_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    FBase = fs::temp_directory_path() /
+      ("vn_ressources_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(FBase);
   }
   void TearDown() override { fs::remove_all(FBase); }
@@ -36,29 +36,36 @@ TEST_F(DossierRessources, OrdreDesDossiersEssayes)
   {
     const char* Nom;
     std::vector<std::string> Fichiers;  // below the base
-    std::string Programme;              // the program's folder, below the base
+    std::string Programme;  // the program's folder, below the base
     std::string Cherche;
     std::string Attendu;  // below the base
   } Cas[] = {
-    {"prefixe installé", {"share/brevane/Ressources/Images/Index.txt"}, "bin", "Images/Index.txt",
+    {"prefixe installé",
+     {"share/brevane/Ressources/Images/Index.txt"},
+     "bin",
+     "Images/Index.txt",
      "share/brevane/Ressources/Images/Index.txt"},
-    {"arbre de construction", {"share/brevane/Ressources/Polices/Glyvo-Font.ttf"}, "tests", "Polices/Glyvo-Font.ttf",
+    {"arbre de construction",
+     {"share/brevane/Ressources/Polices/Glyvo-Font.ttf"},
+     "tests",
+     "Polices/Glyvo-Font.ttf",
      "share/brevane/Ressources/Polices/Glyvo-Font.ttf"},
-    {"un dossier de l'arbre", {"share/brevane/Ressources/Images/Index.txt"}, "Simulateurs", "Images",
-     "share/brevane/Ressources/Images"},
+    {"un dossier de l'arbre", {"share/brevane/Ressources/Images/Index.txt"}, "Simulateurs", "Images", "share/brevane/Ressources/Images"},
     {"à côté du programme d'abord",
-     {"bin/Ressources/Images/Index.txt", "share/brevane/Ressources/Images/Index.txt"}, "bin", "Images/Index.txt",
+     {"bin/Ressources/Images/Index.txt", "share/brevane/Ressources/Images/Index.txt"},
+     "bin",
+     "Images/Index.txt",
      "bin/Ressources/Images/Index.txt"},
     {"chaque donnée où elle est",
-     {"bin/Ressources/Images/Index.txt", "share/brevane/Ressources/Polices/Glyvo-Font.ttf"}, "bin",
-     "Polices/Glyvo-Font.ttf", "share/brevane/Ressources/Polices/Glyvo-Font.ttf"},
+     {"bin/Ressources/Images/Index.txt", "share/brevane/Ressources/Polices/Glyvo-Font.ttf"},
+     "bin",
+     "Polices/Glyvo-Font.ttf",
+     "share/brevane/Ressources/Polices/Glyvo-Font.ttf"},
     // The old place of the build tree's data, one folder above the program, is no longer one.
-    {"au-dessus du programme", {"Ressources/Images/Index.txt"}, "tests", "Images/Index.txt",
-     "share/brevane/Ressources/Images/Index.txt"},
+    {"au-dessus du programme", {"Ressources/Images/Index.txt"}, "tests", "Images/Index.txt", "share/brevane/Ressources/Images/Index.txt"},
     {"absente : la place de l'installation", {}, "bin", "Certificats", "share/brevane/Ressources/Certificats"},
   };
-  for (const TCas& C : Cas)
-  {
+  for (const TCas& C : Cas) {
     fs::remove_all(FBase);
     fs::create_directories(FBase / C.Programme);
     for (const std::string& F : C.Fichiers)

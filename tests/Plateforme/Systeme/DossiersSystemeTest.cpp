@@ -70,7 +70,8 @@ TEST_F(DossiersSysteme, DossierDExecutionPriveOuRefuse)
   ::chmod((FDossier + "/session").c_str(), 0755);
   EXPECT_EQ(DossierExecutionUtilisateur(), Repli());
   ::unsetenv("XDG_RUNTIME_DIR");
-  struct stat LEtat{};
+  struct stat LEtat
+  {};
   ASSERT_EQ(::lstat(Repli().c_str(), &LEtat), 0);
   EXPECT_EQ(LEtat.st_mode & 0777, 0700u);
 
@@ -126,7 +127,8 @@ TEST_F(DossiersSysteme, DossierDExecutionDUnAutreRefuse)
 TEST_F(DossiersSysteme, CreationDesDossiersEtDeLeursParents)
 {
   EXPECT_EQ(CreerDossiers(FDossier + "/a/b/c", 0700), 0);
-  struct stat LEtat{};
+  struct stat LEtat
+  {};
   ASSERT_EQ(::stat((FDossier + "/a/b").c_str(), &LEtat), 0);
   EXPECT_EQ(LEtat.st_mode & 0777, 0700u);
   EXPECT_EQ(CreerDossiers(FDossier + "/a/b/c", 0700), 0);  // already there

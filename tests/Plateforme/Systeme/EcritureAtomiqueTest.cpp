@@ -41,7 +41,8 @@ protected:
   }
   static mode_t Mode(const std::string& AChemin)
   {
-    struct stat LEtat{};
+    struct stat LEtat
+    {};
     return ::lstat(AChemin.c_str(), &LEtat) == 0 ? LEtat.st_mode & 07777 : 0;
   }
   // The temporaries found anywhere below the folder.
@@ -130,9 +131,7 @@ TEST_F(EcritureAtomique, UnLienAuNomDuTemporaireNEstPasSuivi)
   std::string LCible = Chemin("cible");
 
   // The first name is taken by the link: the writer goes on with the next one.
-  TEcritureAtomique LEcriture(LCible, 0600, [&](const std::string& A, int AEssai) {
-    return AEssai == 0 ? LPiege : A + ".tmp-suivant";
-  });
+  TEcritureAtomique LEcriture(LCible, 0600, [&](const std::string& A, int AEssai) { return AEssai == 0 ? LPiege : A + ".tmp-suivant"; });
   ASSERT_EQ(LEcriture.Creer(), 0);
   EXPECT_EQ(LEcriture.Temporaire(), LCible + ".tmp-suivant");
   ASSERT_EQ(LEcriture.Ecrire("secret"), 0);

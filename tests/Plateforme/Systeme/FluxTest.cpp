@@ -12,16 +12,13 @@ class FluxFichier : public ::testing::Test
 protected:
   void SetUp() override
   {
-    FDossier = std::filesystem::temp_directory_path() / ("vn_flux_" + std::to_string(::getpid()) + "_" +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    FDossier = std::filesystem::temp_directory_path() /
+      ("vn_flux_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(FDossier);
   }
   void TearDown() override { std::filesystem::remove_all(FDossier); }
   std::string Chemin(const char* ANom) const { return (FDossier / ANom).string(); }
-  size_t NombreFichiers() const
-  {
-    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(FDossier), {}));
-  }
+  size_t NombreFichiers() const { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(FDossier), {})); }
   std::filesystem::path FDossier;
 };
 }  // namespace

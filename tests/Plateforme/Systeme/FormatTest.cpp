@@ -62,19 +62,11 @@ TEST(Format, FormesDesTextesDuSysteme)
 TEST(Format, ErreursDeConversion)
 {
   const std::vector<TCasFormat> LCas = {
-    {"%d", {"texte"}, nullptr},
-    {"%s", {12}, nullptr},
-    {"%f", {12}, nullptr},
-    {"%d %d", {1}, nullptr},
-    {"%", {1}, nullptr},
-    {"%q", {1}, nullptr},
-    {"%5:s", {"a"}, nullptr},
+    {"%d", {"texte"}, nullptr}, {"%s", {12}, nullptr}, {"%f", {12}, nullptr},    {"%d %d", {1}, nullptr},
+    {"%", {1}, nullptr},        {"%q", {1}, nullptr},  {"%5:s", {"a"}, nullptr},
   };
   for (const TCasFormat& c : LCas)
     EXPECT_THROW(Appliquer(c.Format, c.Arguments), EConvertError) << c.Format;
 }
 
-TEST(Format, ReglagesInvariants)
-{
-  EXPECT_EQ(Format("%.2f", {1234.5}, FormatSettingsInvariants()), "1234.50");
-}
+TEST(Format, ReglagesInvariants) { EXPECT_EQ(Format("%.2f", {1234.5}, FormatSettingsInvariants()), "1234.50"); }

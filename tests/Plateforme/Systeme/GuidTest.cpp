@@ -21,16 +21,15 @@ TEST(Guid, OctetsEnMemoireDansLOrdreDeWindows)
 {
   // D1..D3 little-endian, then D4 as it stands: the binary forms of messages depend on it.
   TGUID LGuid = TGUID::Depuis("{00112233-4455-6677-8899-AABBCCDDEEFF}");
-  const uint8_t LAttendu[16] = {0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66,
-                                0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+  const uint8_t LAttendu[16] = {0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
   EXPECT_EQ(std::memcmp(&LGuid, LAttendu, 16), 0);
 }
 
 TEST(Guid, TextesRefuses)
 {
-  for (const char* LTexte : {"", "{}", "9F05F894-1D75-4419-9290-49726A62FAA8", "{9F05F894-1D75-4419-9290-49726A62FAA8",
-                             "{9F05F894-1D75-4419-9290_49726A62FAA8}", "{9F05F894-1D75-4419-9290-49726A62FAAG}",
-                             "{9F05F8941-D75-4419-9290-49726A62FAA8}", "{9F05F894-1D75-4419-9290-49726A62FAA8} "})
+  for (const char* LTexte :
+       {"", "{}", "9F05F894-1D75-4419-9290-49726A62FAA8", "{9F05F894-1D75-4419-9290-49726A62FAA8", "{9F05F894-1D75-4419-9290_49726A62FAA8}",
+        "{9F05F894-1D75-4419-9290-49726A62FAAG}", "{9F05F8941-D75-4419-9290-49726A62FAA8}", "{9F05F894-1D75-4419-9290-49726A62FAA8} "})
     EXPECT_FALSE(TGUID::Lire(LTexte).has_value()) << LTexte;
 }
 

@@ -10,16 +10,16 @@ TEST(Hexadecimal, LecturesStrictesEtAvecBlancs)
   struct TCas
   {
     const char* Texte;
-    bool Strict;        // accepted by DepuisHexadecimal
-    bool AvecBlancs;    // accepted by DepuisHexadecimalEspace
+    bool Strict;  // accepted by DepuisHexadecimal
+    bool AvecBlancs;  // accepted by DepuisHexadecimalEspace
     std::vector<uint8_t> Octets;
   };
   const TCas LCas[] = {
     {"", true, true, {}},
     {"00aBFf", true, true, {0x00, 0xAB, 0xFF}},
     {"00 ab\tff\r\n", false, true, {0x00, 0xAB, 0xFF}},
-    {"0 0", false, true, {0x00}},          // a byte's two digits may be apart
-    {"abc", false, false, {}},              // odd count of digits
+    {"0 0", false, true, {0x00}},  // a byte's two digits may be apart
+    {"abc", false, false, {}},  // odd count of digits
     {"ab c", false, false, {}},
     {"0x12", false, false, {}},
     {"+1", false, false, {}},

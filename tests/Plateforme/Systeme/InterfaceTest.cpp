@@ -17,7 +17,8 @@ struct IB : IInterface
 {
   VN_IID(IB, "{11111111-0000-0000-0000-000000000002}");
 };
-struct IASansGuid : IA {};
+struct IASansGuid : IA
+{};
 
 // A minimal counted object, to check the forms without the foundation's base object.
 class TCompte : public TObject, public IA
@@ -31,7 +32,8 @@ public:
   int32_t _Release() override
   {
     int32_t n = --FCompte;
-    if (n == 0) Free();
+    if (n == 0)
+      Free();
     return n;
   }
   int Valeur() override { return 7; }
@@ -149,9 +151,17 @@ enum TypeLettre : uint8_t { leA, leB, leC, leD, leE, leF, leG, leH, leI, leJ, le
 enum TypeHaut : uint8_t { ha0 = 0, ha10 = 10, ha20 = 20 };
 }  // namespace
 template <>
-struct TBornesEnumeration<TypeLettre> { static constexpr int Min = 0; static constexpr int Max = leR; };
+struct TBornesEnumeration<TypeLettre>
+{
+  static constexpr int Min = 0;
+  static constexpr int Max = leR;
+};
 template <>
-struct TBornesEnumeration<TypeHaut> { static constexpr int Min = 10; static constexpr int Max = 20; };
+struct TBornesEnumeration<TypeHaut>
+{
+  static constexpr int Min = 10;
+  static constexpr int Max = 20;
+};
 
 TEST(Ensemble, StockageDeDelphi)
 {

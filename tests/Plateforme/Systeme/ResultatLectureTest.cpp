@@ -50,8 +50,8 @@ TEST(ResultatLecture, EchecGardeLaClasseEtLeMessage)
     const char* Message;
   } CCas[] = {
     {TResultatLecture<int>::Echec(EConvertError("« x » n'est pas un nombre.")), "EConvertError", "« x » n'est pas un nombre."},
-    {TResultatLecture<int>::Echec(EArgumentOutOfRangeException(Systeme_RS_ErreurInterne_S, {"trop grand"})),
-     "EArgumentOutOfRangeException", "Erreur interne : trop grand"},
+    {TResultatLecture<int>::Echec(EArgumentOutOfRangeException(Systeme_RS_ErreurInterne_S, {"trop grand"})), "EArgumentOutOfRangeException",
+     "Erreur interne : trop grand"},
     {TResultatLecture<int>::Echec(EOSError("Accès refusé.", 5)), "EOSError", "Accès refusé."},
     {TResultatLecture<int>::Echec(Exception("")), "Exception", ""},
   };

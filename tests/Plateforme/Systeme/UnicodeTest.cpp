@@ -16,9 +16,17 @@ TEST(Unicode, ConversionsUtf16EtPointsDeCode)
 
 TEST(Unicode, OctetsInvalidesRemplaces)
 {
-  struct { std::string Entree, Attendu; size_t Nombre; } LCas[] = {
-    {"a\xFF" "b", "a\uFFFD" "b", 3},
-    {"\xC3", "\uFFFD", 1},                   // sequence cut short
+  struct
+  {
+    std::string Entree, Attendu;
+    size_t Nombre;
+  } LCas[] = {
+    {"a\xFF"
+     "b",
+     "a\uFFFD"
+     "b",
+     3},
+    {"\xC3", "\uFFFD", 1},  // sequence cut short
     {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", 3},  // an encoded surrogate is no character
     {"\uFFFD", "\uFFFD", 1},
   };
@@ -29,7 +37,9 @@ TEST(Unicode, OctetsInvalidesRemplaces)
   }
   EXPECT_FALSE(EstUtf8Valide("a\xFF"));
   // a lone surrogate of UTF-16 cannot be written in UTF-8
-  EXPECT_EQ(Utf16VersUtf8(std::u16string{u'a', char16_t(0xD800), u'b'}), "a\uFFFD" "b");
+  EXPECT_EQ(Utf16VersUtf8(std::u16string{u'a', char16_t(0xD800), u'b'}),
+            "a\uFFFD"
+            "b");
 }
 
 TEST(Unicode, CasseInvariante)
@@ -42,7 +52,11 @@ TEST(Unicode, CasseInvariante)
 
 TEST(Unicode, FoldStringW)
 {
-  struct { uint32_t Options; std::string Entree, Attendu; } LCas[] = {
+  struct
+  {
+    uint32_t Options;
+    std::string Entree, Attendu;
+  } LCas[] = {
     {MAP_COMPOSITE, "é", "e\u0301"},
     {MAP_PRECOMPOSED, "e\u0301", "é"},
     {MAP_EXPAND_LIGATURES, "Œuvre cœur Æ straße ﬁn", "OEuvre coeur AE strasse fin"},
@@ -77,9 +91,12 @@ TEST(Unicode, LCMapStringW)
 
 TEST(Unicode, CaractereAsciiApproche)
 {
-  struct { char32_t Entree, Attendu; } LCas[] = {
-    {U'a', U'a'}, {U'é', U'e'}, {U'Ç', U'C'}, {U'ǖ', U'u'}, {U'ø', U'o'}, {U'Ł', U'L'}, {U'đ', U'd'},
-    {0x00A0, U' '}, {U'’', U'\''}, {U'–', U'-'}, {U'€', 0}, {U'中', 0}, {U'ß', 0},
+  struct
+  {
+    char32_t Entree, Attendu;
+  } LCas[] = {
+    {U'a', U'a'},   {U'é', U'e'},  {U'Ç', U'C'}, {U'ǖ', U'u'}, {U'ø', U'o'}, {U'Ł', U'L'}, {U'đ', U'd'},
+    {0x00A0, U' '}, {U'’', U'\''}, {U'–', U'-'}, {U'€', 0},    {U'中', 0},   {U'ß', 0},
   };
   for (const auto& c : LCas)
     EXPECT_EQ(CaractereAsciiApproche(c.Entree), c.Attendu) << static_cast<uint32_t>(c.Entree);

@@ -134,8 +134,7 @@ TEST_F(BoucleApplication, SynchronisationExecuteeEmpecheLAttente)
   t.join();
   TMsg m;
   // The wake-up of the queued action may leave a message: read it first.
-  while (FApp->ProcessMessage(m)) {
-  }
+  while (FApp->ProcessMessage(m)) {}
   FApp->Idle(&FCondition);
   EXPECT_TRUE(LExecutee);
   EXPECT_EQ(FCondition.Appels, 0);
@@ -164,8 +163,7 @@ TEST_F(BoucleApplication, NotificationDeFermetureUneSeuleFois)
   EXPECT_TRUE(FApp->Terminated());
   EXPECT_FALSE(FApp->OnFermeture);
   PostQuitMessage(0);
-  while (FApp->ProcessMessage(m)) {
-  }
+  while (FApp->ProcessMessage(m)) {}
   EXPECT_EQ(FEcouteur.Fermetures, 1);
 }
 

@@ -148,8 +148,9 @@ TEST_F(Fiches, OrdreDeTabulationEtFocus)
   LPanneau->SetEnabled(false);
   EXPECT_EQ(FFiche->GetActiveControl(), nullptr) << "disabling a container takes the focus from its children";
   EXPECT_FALSE(c->CanFocus());
-  EXPECT_EQ(FJournal.Entrees, (std::vector<std::string>{"enter:B", "exit:B", "enter:A", "exit:A", "enter:C", "exit:C",
-                                                        "enter:B", "exit:B", "enter:C", "exit:C"}));
+  EXPECT_EQ(
+    FJournal.Entrees,
+    (std::vector<std::string>{"enter:B", "exit:B", "enter:A", "exit:A", "enter:C", "exit:C", "enter:B", "exit:B", "enter:C", "exit:C"}));
   // A click gives the focus to an edit.
   Cliquer(a);
   EXPECT_TRUE(a->Focused());
@@ -337,7 +338,12 @@ TEST_F(Fiches, DialogueModalRendSonResultat)
   // Escape clicks the cancel button.
   Differer([] { InjecterTouche(WM_KEYDOWN, VK_ESCAPE); });
   EXPECT_EQ(d->ShowModal(), mrCancel);
-  EXPECT_THROW({ d->Show(); d->ShowModal(); }, EInvalidOperation);
+  EXPECT_THROW(
+    {
+      d->Show();
+      d->ShowModal();
+    },
+    EInvalidOperation);
   d->Hide();
   Application->SetMainForm(nullptr);
 }
@@ -369,7 +375,7 @@ TEST_F(Fiches, FermetureEtDemandeDeFermeture)
   LFermeture.Action = caFree;
   FFiche->Close();
   Application->ProcessMessages();
-  EXPECT_EQ(Application->FindComponent("") , nullptr);
+  EXPECT_EQ(Application->FindComponent(""), nullptr);
   FFiche = nullptr;  // released by its message
   EXPECT_EQ(Application->ComponentCount(), 0);
 }
@@ -634,14 +640,10 @@ TEST_F(Fiches, ListesBarresEtCurseursAuClavier)
     int Attendu;
   };
   const TCas LCas[] = {
-    {l, VK_DOWN, [&] { return l->GetItemIndex(); }, 0},
-    {l, VK_END, [&] { return l->GetItemIndex(); }, 4},
-    {l, VK_END, [&] { return l->GetTopIndex(); }, 2},
-    {l, VK_HOME, [&] { return l->GetItemIndex(); }, 0},
-    {cb, VK_DOWN, [&] { return cb->GetItemIndex(); }, 0},
-    {cb, VK_DOWN, [&] { return cb->GetItemIndex(); }, 1},
-    {tb, VK_END, [&] { return tb->GetPosition(); }, 10},
-    {tb, VK_PRIOR, [&] { return tb->GetPosition(); }, 8},
+    {l, VK_DOWN, [&] { return l->GetItemIndex(); }, 0},   {l, VK_END, [&] { return l->GetItemIndex(); }, 4},
+    {l, VK_END, [&] { return l->GetTopIndex(); }, 2},     {l, VK_HOME, [&] { return l->GetItemIndex(); }, 0},
+    {cb, VK_DOWN, [&] { return cb->GetItemIndex(); }, 0}, {cb, VK_DOWN, [&] { return cb->GetItemIndex(); }, 1},
+    {tb, VK_END, [&] { return tb->GetPosition(); }, 10},  {tb, VK_PRIOR, [&] { return tb->GetPosition(); }, 8},
   };
   for (const TCas& c : LCas) {
     c.Cible->SetFocus();

@@ -7,7 +7,8 @@
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Xml/Xml.h"
 
-namespace {
+namespace
+{
 
 std::string ErreurLecture(const std::string& ATexte, const TOptionsLectureXml& AOptions = {})
 {
@@ -73,8 +74,7 @@ TEST(Xml, DeclarationTypeAdmiseSansChargementNiExpansion)
 {
   TOptionsLectureXml LOptions;
   LOptions.AdmettreDeclarationType = true;
-  TDocumentXml LDoc =
-    LireXmlTexte("<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>avant&e;apres</a>", LOptions);
+  TDocumentXml LDoc = LireXmlTexte("<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>avant&e;apres</a>", LOptions);
   EXPECT_EQ(ContenuTexte(LDoc.Racine()).find("root:"), std::string::npos);
 }
 
@@ -91,8 +91,7 @@ TEST(Xml, ProfondeurBornee)
   TOptionsLectureXml LOptions;
   LOptions.ProfondeurMax = 10;
   EXPECT_NO_THROW(LireXmlTexte(LImbrique(10), LOptions));
-  EXPECT_EQ(ErreurLecture(LImbrique(11), LOptions),
-            "Document XML refusé : imbrication des éléments plus profonde que 10 niveaux");
+  EXPECT_EQ(ErreurLecture(LImbrique(11), LOptions), "Document XML refusé : imbrication des éléments plus profonde que 10 niveaux");
   EXPECT_FALSE(ErreurLecture(LImbrique(5000)).empty());
   LOptions.TailleMax = 4;
   EXPECT_EQ(ErreurLecture("<abcdef/>", LOptions), "Document XML illisible : le document est trop grand");

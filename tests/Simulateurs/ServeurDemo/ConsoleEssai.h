@@ -47,7 +47,8 @@ public:
     RelierInterlocuteurs(Interlocuteur.get(), AServeur);
   }
   // A console whose interlocutor already reaches the server AIdServeur (over a channel).
-  TConsoleEssai(const IPtr<TInterlocuteur>& AInterlocuteur, const TGUID& AIdServeur) : Interlocuteur(AInterlocuteur), FIdServeur(AIdServeur) {}
+  TConsoleEssai(const IPtr<TInterlocuteur>& AInterlocuteur, const TGUID& AIdServeur) : Interlocuteur(AInterlocuteur), FIdServeur(AIdServeur)
+  {}
   ~TConsoleEssai()
   {
     FProxies.Vider();
@@ -63,8 +64,8 @@ public:
     IPtr<IProxyServiceInvocable> LProxy(
       Creer<TProxyGeneriqueServiceInvocable>(DecrireService<I>(LLogin ? AutorisationChiffrementPartage : 0), 128, false, nullptr));
     LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
-      IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Interlocuteur.get())), 128, FIdServeur,
-      AttenteConsoleDeTestInterface(), IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatienceConsoleEssai>()))));
+      IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Interlocuteur.get())), 128, FIdServeur, AttenteConsoleDeTestInterface(),
+      IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatienceConsoleEssai>()))));
     FProxies.AjouterProxy(LProxy);
     return FProxies.GetService<I>();
   }

@@ -81,7 +81,12 @@ TEST(EtatServeurDemo, DocumentIllisibleRefuseSansEtreEcrase)
 
 TEST(OptionsServeurDemo, LigneDeCommande)
 {
-  struct { std::vector<const char*> Arguments; bool Accepte; const char* Erreur; } const CCas[] = {
+  struct
+  {
+    std::vector<const char*> Arguments;
+    bool Accepte;
+    const char* Erreur;
+  } const CCas[] = {
     {{"ServeurDemo"}, true, ""},
     {{"ServeurDemo", "--help"}, true, ""},
     {{"ServeurDemo", "--dossier", "/tmp/x", "--port-tcp", "49352", "--port-udp", "1", "--nom", "Démo"}, true, ""},
@@ -101,8 +106,17 @@ TEST(OptionsServeurDemo, LigneDeCommande)
     if (!C.Accepte)
       EXPECT_THROW((void)LLues.Valeur(), EOptionsServeurDemo) << C.Arguments.back();
   }
-  const char* const LArguments[] = {"ServeurDemo", "--dossier", "/tmp/x", "--port-tcp", "49352", "--nom", "Démo",
-                                    "--tube", "Essais/Demo", "--signalement", "\\\\.\\pipe\\C\\Declaration"};
+  const char* const LArguments[] = {"ServeurDemo",
+                                    "--dossier",
+                                    "/tmp/x",
+                                    "--port-tcp",
+                                    "49352",
+                                    "--nom",
+                                    "Démo",
+                                    "--tube",
+                                    "Essais/Demo",
+                                    "--signalement",
+                                    "\\\\.\\pipe\\C\\Declaration"};
   TResultatLecture<TOptionsServeurDemo> LLues = LireOptionsServeurDemo(11, LArguments);
   ASSERT_TRUE(LLues) << LLues.Message();
   const TOptionsServeurDemo& LOptions = LLues.Valeur();

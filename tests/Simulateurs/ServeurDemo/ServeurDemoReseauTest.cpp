@@ -22,15 +22,16 @@ class TConsoleDistante
 public:
   TConsoleDistante(bool ATcp, const TServeurDemoLance& AServeur, uint16_t APortTCP)
   {
-    IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
+    IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(
+      Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
     if (ATcp)
-      FConnecteur = IPtr<TConnecteurServiceCommunication>(Creer<TConnecteurClientSocket>(
-        AttenteConsoleDeTestInterface(), TexteVersSockAddr(AF_INET, "127.0.0.1:" + std::to_string(APortTCP)), LFabrique,
-        ProtocoleCommunication));
+      FConnecteur = IPtr<TConnecteurServiceCommunication>(
+        Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), TexteVersSockAddr(AF_INET, "127.0.0.1:" + std::to_string(APortTCP)),
+                                       LFabrique, ProtocoleCommunication));
     else
-      FConnecteur = IPtr<TConnecteurServiceCommunication>(Creer<TConnecteurClientTubeNomme>(
-        AttenteConsoleDeTestInterface(), NomTubeServeurDemo(AServeur.Tube()), LFabrique, ProtocoleCommunication, AccesTubeClient,
-        ModeTubeClientFlux));
+      FConnecteur = IPtr<TConnecteurServiceCommunication>(
+        Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), NomTubeServeurDemo(AServeur.Tube()), LFabrique,
+                                          ProtocoleCommunication, AccesTubeClient, ModeTubeClientFlux));
     FInterlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
       1024u, IPtr<IConnecteurServiceCommunication>(FConnecteur), nullptr, false, nullptr, nullptr));
     FInterlocuteur->SetConnecteurActif(true);
@@ -121,8 +122,9 @@ TEST_P(ServeurDemoReseau, LoginUtilisateursConnectesEtRappel)
   EXPECT_EQ(MessageDe([&] { LConsole.SeLoguer("admin", "mauvais"); }), "ESAEchecAuthentification: Identifiant ou mot de passe incorrect");
   // Before the login the channel has no session cipher: nothing but the login goes.
   int32_t LClients = 0, LRelais = 0;
-  EXPECT_NE(MessageDe([&] { LConsole.Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais); })
-              .find("Clé de chiffrement non définie."),
+  EXPECT_NE(MessageDe([&] {
+              LConsole.Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
+            }).find("Clé de chiffrement non définie."),
             std::string::npos);
   EXPECT_GT(LConsole.SeLoguer("ADMIN", "secret42x"), 0u);
 
@@ -148,8 +150,8 @@ TEST_P(ServeurDemoReseau, LePortDePublicationChangeSeRelitApresRedemarrage)
     std::unique_ptr<TConsoleDistante> LDistante = Connecter();
     ASSERT_TRUE(LDistante->Console);
     CreerAdministrateur(*LDistante->Console);
-    LDistante->Console->Service<IServiceASConfCommunication>()->SetPortTCP(
-      LNouveauPort, TypeContexteDepublication(MDA_ArretFonctionServeur, true, true));
+    LDistante->Console->Service<IServiceASConfCommunication>()->SetPortTCP(LNouveauPort,
+                                                                           TypeContexteDepublication(MDA_ArretFonctionServeur, true, true));
   }
   Serveur->Redemarrer();
   EXPECT_NE(Serveur->Annonce().find("TCP sur le port " + std::to_string(LNouveauPort)), std::string::npos) << Serveur->Annonce();
@@ -209,8 +211,8 @@ public:
   // The announcement comes before any session, under the shared cipher.
   void DeclarerProxies() override
   {
-    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceSignalerServeurAdministrable>(AutorisationChiffrementPartage),
-                                                        128, false, nullptr));
+    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(
+      DecrireService<IServiceSignalerServeurAdministrable>(AutorisationChiffrementPartage), 128, false, nullptr));
   }
   void SignalerDemarrageServeur() override { ++Signalements; }
   static inline int Signalements = 0;
@@ -228,8 +230,8 @@ TEST(ServeurDemoSignalement, LeDemarrageEstAnnonceALaConsoleQuiEcoute)
     AttenteConsoleDeTestInterface(), LTube,
     IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr)),
     ProtocoleCommunication, ModeOuvertureTubeServeurConsole, 0u));
-  IPtr<TInterlocuteurServiceCommunication> LConsole(Creer<TInterlocuteurServiceCommunication>(
-    1024u, IPtr<IConnecteurServiceCommunication>(LConnecteur), nullptr, true, nullptr, nullptr));
+  IPtr<TInterlocuteurServiceCommunication> LConsole(
+    Creer<TInterlocuteurServiceCommunication>(1024u, IPtr<IConnecteurServiceCommunication>(LConnecteur), nullptr, true, nullptr, nullptr));
   Creer<TSignalementEssai>(LConsole->GetListeProxies());
   LConsole->SetConnecteurActif(true);
   ASSERT_TRUE(PomperServeurDemo([&] { return LConnecteur->GetActif(); }, 10000));

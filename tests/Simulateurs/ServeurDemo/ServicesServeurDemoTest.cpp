@@ -16,7 +16,8 @@ public:
   void SetActif(bool AActif) override { FActif = AActif; }
   IPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override
   {
-    return IPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
+    return IPtr<IFabriqueInvocateursInterlocuteurs>(
+      Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
   }
 
 private:
@@ -64,8 +65,8 @@ TEST_F(ServicesServeurDemo, PremiereConnexionCreeLeSuperAdministrateurPuisLoginI
   EXPECT_EQ(LReponse.IdentUtilisateur, static_cast<uint32_t>(IdentUtilisateurAucun));
   EXPECT_EQ(LReponse.SecretChiffrement.size(), 32u);
 
-  Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
-    "Martin", "Claire", TypeLoginOffusque::Create("Admin"), TypeMotDePasseOffusque::Create("secret42x"));
+  Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur("Martin", "Claire", TypeLoginOffusque::Create("Admin"),
+                                                                                     TypeMotDePasseOffusque::Create("secret42x"));
   // The password is kept only as its salted digest.
   const TUtilisateurDemo& LUtilisateur = Serveur->Etat().Utilisateurs.at(0);
   EXPECT_EQ(LUtilisateur.EmpreinteMotDePasse.size(), 64u);
@@ -92,7 +93,13 @@ TEST_F(ServicesServeurDemo, CreationDuPremierSuperAdministrateurRefusee)
             "ESANonAutorise: Vos droits sont insuffisants.");
   TypeReponseAuthentificationASUtilisateur LReponse;
   ASSERT_TRUE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
-  struct { const char* Nom; const char* Login; const char* MotDePasse; const char* Message; } const CCas[] = {
+  struct
+  {
+    const char* Nom;
+    const char* Login;
+    const char* MotDePasse;
+    const char* Message;
+  } const CCas[] = {
     {"Martin", "", "secret42x", "L'identifiant du superadministrateur est obligatoire."},
     {"", "admin", "secret42x", "Le nom du superadministrateur est obligatoire."},
     {"Martin", "admin", "s3c", "Le mot de passe doit compter au moins 8 caractères."},
@@ -103,7 +110,8 @@ TEST_F(ServicesServeurDemo, CreationDuPremierSuperAdministrateurRefusee)
                 Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
                   C.Nom, "", TypeLoginOffusque::Create(C.Login), TypeMotDePasseOffusque::Create(C.MotDePasse));
               }),
-              std::string("EExceptionSerialisable: ") + C.Message) << C.MotDePasse;
+              std::string("EExceptionSerialisable: ") + C.Message)
+      << C.MotDePasse;
   EXPECT_TRUE(Serveur->Etat().Utilisateurs.empty());
 }
 
@@ -117,8 +125,7 @@ TEST_F(ServicesServeurDemo, MauvaisMotDePassePuisBlocageTemporaire)
   // A success in between starts the count again.
   EXPECT_EQ(Console->SeLoguer("admin", "secret42x"), 1u);
   for (int i = 0; i < EchecsAvantBlocage; ++i)
-    EXPECT_EQ(MessageDe([&] { Console->SeLoguer("admin", "faux"); }),
-              "ESAEchecAuthentification: Identifiant ou mot de passe incorrect");
+    EXPECT_EQ(MessageDe([&] { Console->SeLoguer("admin", "faux"); }), "ESAEchecAuthentification: Identifiant ou mot de passe incorrect");
   // Blocked, even with the right password, until the delay has passed.
   EXPECT_TRUE(Console->Service<IServiceASAuthentification>()->InitialiserLogin().empty());
   EXPECT_EQ(MessageDe([&] { Console->SeLoguer("admin", "secret42x"); }),
@@ -139,20 +146,31 @@ TEST_F(ServicesServeurDemo, EchangeDeLoginNonConforme)
   std::vector<uint8_t> LOpaque = LAuth->InitialiserLogin();
   EXPECT_FALSE(LAuth->SeLoguer(LOpaque, LJeton, LRefus));
   EXPECT_TRUE(LJeton.Octets.empty());
-  EXPECT_EQ(MessageDe([&] { LAuth->IdentifierUtilisateur(LInconnu, {1, 2, 3}); }),
+  EXPECT_EQ(MessageDe([&] {
+              LAuth->IdentifierUtilisateur(LInconnu, {1, 2, 3});
+            }),
             "ESAEchecAuthentification: Cet échange d'authentification est inconnu ou a expiré.");
   // A digest that is not one still gets an answer, with a salt.
   TypeReponseIdentificationASUtilisateur LIdent = LAuth->IdentifierUtilisateur(LOpaque, {1, 2, 3});
   EXPECT_FALSE(LIdent.AleaPourEmpreinteMotDePasse.ValeurEnClair().empty());
-  EXPECT_EQ(MessageDe([&] { LAuth->AuthentifierUtilisateur(LOpaque, {9, 9}); }),
+  EXPECT_EQ(MessageDe([&] {
+              LAuth->AuthentifierUtilisateur(LOpaque, {9, 9});
+            }),
             "ESAEchecAuthentification: Identifiant ou mot de passe incorrect");
 }
 
 TEST_F(ServicesServeurDemo, ServicesRefusesAvantLogin)
 {
   std::vector<std::function<void()>> LAppels = {
-    [&] { bool E; TAffUtilisateurConnecteDynArray T; Console->Service<IServiceInfosServeur>()->GetInfosClientsConnectes({FAS_ClientExecutable}, E, T); },
-    [&] { Console->Service<IServiceInfosServeur>()->DeconnecterClientConnecte(Serveur->Etat().Connectes[0].IdSession, MDA_DeconnexionParAdministrateur); },
+    [&] {
+      bool E;
+      TAffUtilisateurConnecteDynArray T;
+      Console->Service<IServiceInfosServeur>()->GetInfosClientsConnectes({FAS_ClientExecutable}, E, T);
+    },
+    [&] {
+      Console->Service<IServiceInfosServeur>()->DeconnecterClientConnecte(Serveur->Etat().Connectes[0].IdSession,
+                                                                          MDA_DeconnexionParAdministrateur);
+    },
     [&] { Console->Service<IServiceASConfCommunication>()->SetPortTCP(1234, {}); },
     [&] { Console->Service<IServiceASPublicationData>()->Depublier({}); },
     [&] { Console->Service<IServiceSecuriteServeurTCP>()->GetListePostesConnectes(); },
@@ -207,7 +225,9 @@ TEST_F(ServicesServeurDemo, ConfigurationDeCommunicationEtPublication)
   LConf->SetAdresseGroupeMulticast({239, 1, 2, 3});
   LPublication->Publier(TypeContextePublication(true));
   EXPECT_EQ(MessageDe([&] { LConf->SetPortTCP(0, {}); }), "EExceptionSerialisable: 0 n'est pas un numéro de port valide.");
-  EXPECT_EQ(MessageDe([&] { LConf->SetAdresseEcoute({1, 2, 3}, {}); }),
+  EXPECT_EQ(MessageDe([&] {
+              LConf->SetAdresseEcoute({1, 2, 3}, {});
+            }),
             "EExceptionSerialisable: L'adresse donnée n'est pas une adresse IPv4 ou IPv6.");
   EXPECT_EQ(MessageDe([&] { LConf->SetAdresseGroupeMulticast({}); }),
             "EExceptionSerialisable: L'adresse donnée n'est pas une adresse IPv4 ou IPv6.");
@@ -288,7 +308,9 @@ TEST_F(ServicesServeurDemo, UneConsoleQuiPartNeGenePasLesAutres)
   }
   // A call still in flight under its identifier is served; its answer has no way back and is lost.
   TBytes LAppel = EmpaqueterAppel(IServiceInfosServeur::IID, 6, {}, {});
-  EXPECT_EQ(MessageDe([&] { Interlocuteur->TransmettreMessage(nullptr, LParti, Interlocuteur->GetIdentifiant(), 1, AutorisationAppelRecu, LAppel); }),
+  EXPECT_EQ(MessageDe([&] {
+              Interlocuteur->TransmettreMessage(nullptr, LParti, Interlocuteur->GetIdentifiant(), 1, AutorisationAppelRecu, LAppel);
+            }),
             "aucune exception");
   int32_t LClients = 0, LRelais = 0;
   Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
@@ -345,7 +367,7 @@ TEST_F(ServicesServeurDemo, OptionsDynamiquesAppliqueesSauvegardeesEtSupprimees)
       return LNoms;
     TDocumentXml LDocument = LireXmlTexte(LSauves);
     for (xmlNode* LNoeud : TXMLUtils::SelectionnerNoeuds(LDocument.Racine(), "optionsdyn"))
-        LNoms.push_back(TXMLUtils::ValeurAttribut(LNoeud, "nom") + "=" + TXMLUtils::ValeurTexte(LNoeud, "*", ""));
+      LNoms.push_back(TXMLUtils::ValeurAttribut(LNoeud, "nom") + "=" + TXMLUtils::ValeurTexte(LNoeud, "*", ""));
     return LNoms;
   };
   EXPECT_EQ(SetsSauves(), (std::vector<std::string>{"Cache=12"}));
@@ -353,7 +375,8 @@ TEST_F(ServicesServeurDemo, OptionsDynamiquesAppliqueesSauvegardeesEtSupprimees)
   EXPECT_EQ(TServeurDemo(Dossier.Chemin).OptionsDynamiquesAppliquees, Serveur->Etat().OptionsDynamiques);
 
   LOptions->SetFluxXML("<root><optionsdyn nom=\"Cache\"><Taille>20</Taille></optionsdyn>"
-                       "<optionsdyn nom=\"Journal\"><Niveau>4</Niveau></optionsdyn></root>", {"Journal"}, {});
+                       "<optionsdyn nom=\"Journal\"><Niveau>4</Niveau></optionsdyn></root>",
+                       {"Journal"}, {});
   EXPECT_EQ(SetsSauves(), (std::vector<std::string>{"Cache=12", "Journal=4"}));
   LOptions->SetFluxXML("<root/>", {}, {"Cache"});
   EXPECT_EQ(SetsSauves(), (std::vector<std::string>{"Journal=4"}));
@@ -362,7 +385,9 @@ TEST_F(ServicesServeurDemo, OptionsDynamiquesAppliqueesSauvegardeesEtSupprimees)
 
   // A flux that is not an options document changes nothing.
   for (const char* LMauvais : {"<root><optionsdyn", "<options/>"})
-    EXPECT_NE(MessageDe([&] { LOptions->SetFluxXML(LMauvais, {"Cache"}, {}); }).find("EExceptionSerialisable: Les options dynamiques reçues"),
-              std::string::npos) << LMauvais;
+    EXPECT_NE(
+      MessageDe([&] { LOptions->SetFluxXML(LMauvais, {"Cache"}, {}); }).find("EExceptionSerialisable: Les options dynamiques reçues"),
+      std::string::npos)
+      << LMauvais;
   EXPECT_EQ(LOptions->GetFluxXML(), "<root/>");
 }

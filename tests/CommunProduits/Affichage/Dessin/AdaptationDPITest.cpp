@@ -67,8 +67,7 @@ protected:
   }
   void Ecran(int ADPI)
   {
-    DefinirMoniteursHeadless({{{-1280, 0, 0, 1024}, {-1280, 0, 0, 984}, 96, false},
-                              {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, ADPI, true}});
+    DefinirMoniteursHeadless({{{-1280, 0, 0, 1024}, {-1280, 0, 0, 984}, 96, false}, {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, ADPI, true}});
   }
   void FichePrincipale(int ADPI)
   {
@@ -91,7 +90,7 @@ TEST_F(AdaptationDPI, Formules)
     int Attendu;
   };
   const TCas Cas[] = {
-    {13, 120, 16}, {-13, 120, -16}, {20, 144, 30}, {20, 120, 25}, {20, 110, 22}, {20, 96, 20},
+    {13, 120, 16}, {-13, 120, -16}, {20, 144, 30}, {20, 120, 25}, {20, 110, 22},  {20, 96, 20},
     {-7, 96, -7},  {0, 144, 0},     {1, 191, 1},   {1, 192, 2},   {69, 168, 120}, {22, 72, 16},
   };
   for (const TCas& C : Cas)
@@ -188,8 +187,7 @@ TEST_F(AdaptationDPI, TailleCible)
 
 TEST_F(AdaptationDPI, InitialisationDesControles)
 {
-  const std::vector<std::string> LStyle = {"fond parent retiré", "sans double tampon parent", "sans double tampon",
-                                           "éléments de style"};
+  const std::vector<std::string> LStyle = {"fond parent retiré", "sans double tampon parent", "sans double tampon", "éléments de style"};
   TControleEssai LSaisie;
   InitialiserControleSaisie(&LSaisie, {seBorder});
   EXPECT_EQ(LSaisie.Journal, LStyle);
@@ -216,8 +214,7 @@ TEST_F(AdaptationDPI, InitialisationDesControles)
 
 TEST_F(AdaptationDPI, InitialisationDesFiches)
 {
-  const std::vector<std::string> LStyle = {"fond parent retiré", "sans double tampon parent", "sans double tampon",
-                                           "éléments de style"};
+  const std::vector<std::string> LStyle = {"fond parent retiré", "sans double tampon parent", "sans double tampon", "éléments de style"};
   TThemeEssai LTheme;
   TControleEssai LFiche;
   LFiche.Police.SetStyle({fsBold});

@@ -22,16 +22,14 @@ TEST(CalculsCouleurs, CouleurVersTSL)
     TypeTSL Attendu;  // hue, luminance, saturation
   };
   const TCas Cas[] = {
-    {0x0000FF, {0, 120, 240}},    // red
-    {0x00FF00, {80, 120, 240}},   // green
+    {0x0000FF, {0, 120, 240}},  // red
+    {0x00FF00, {80, 120, 240}},  // green
     {0xFF0000, {160, 120, 240}},  // blue
-    {0xFFFFFF, {160, 240, 0}},    // white: a grey
-    {0x000000, {160, 0, 0}},
-    {0x808080, {160, 120, 0}},
-    {0xD25214, {147, 108, 198}},  // the accent: R 0x14, G 0x52, B 0xD2
-    {0x00FFFF, {40, 120, 240}},   // yellow
+    {0xFFFFFF, {160, 240, 0}},  // white: a grey
+    {0x000000, {160, 0, 0}},     {0x808080, {160, 120, 0}}, {0xD25214, {147, 108, 198}},  // the accent: R 0x14, G 0x52, B 0xD2
+    {0x00FFFF, {40, 120, 240}},  // yellow
     {0xFF00FF, {200, 120, 240}},  // magenta: blue is the maximum, tested after red
-    {0xC0C0FF, {0, 210, 240}},    // a light red: saturation over the upper half
+    {0xC0C0FF, {0, 210, 240}},  // a light red: saturation over the upper half
   };
   for (const TCas& C : Cas)
     EXPECT_EQ(CouleurVersTSL(C.Couleur), C.Attendu) << std::hex << C.Couleur;
@@ -49,9 +47,9 @@ TEST(CalculsCouleurs, TSLVersCouleur)
     TColor Attendue;
   };
   const TCas Cas[] = {
-    {{0, 240, 0}, 0xFFFFFF},   {{77, 240, 0}, 0xFFFFFF},  {{0, 120, 0}, 0x7F7F7F},
-    {{0, 120, 240}, 0x0000FF}, {{80, 120, 240}, 0x00FF00}, {{160, 120, 240}, 0xFF0000},
-    {{240, 120, 240}, 0x0000FF}, {{0, 160, 140}, 0x7878DC}, {{0, 49, 199}, 0x090960},
+    {{0, 240, 0}, 0xFFFFFF},     {{77, 240, 0}, 0xFFFFFF},   {{0, 120, 0}, 0x7F7F7F},
+    {{0, 120, 240}, 0x0000FF},   {{80, 120, 240}, 0x00FF00}, {{160, 120, 240}, 0xFF0000},
+    {{240, 120, 240}, 0x0000FF}, {{0, 160, 140}, 0x7878DC},  {{0, 49, 199}, 0x090960},
   };
   for (const TCas& C : Cas)
     EXPECT_EQ(TSLVersCouleur(C.TSL), C.Attendue) << C.TSL.Teinte << " " << C.TSL.Luminance << " " << C.TSL.Saturation;

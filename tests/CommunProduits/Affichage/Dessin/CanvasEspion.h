@@ -46,8 +46,7 @@ public:
   void EndPath() override { EnChemin = false; }
   void TextOut(int X, int Y, std::string_view ATexte) override
   {
-    if (!EnChemin)
-    {
+    if (!EnChemin) {
       Noter("TextOut", Rect(X, Y, X, Y));
       Traces.back().Texte = ATexte;
     }
@@ -67,7 +66,6 @@ public:
 private:
   void Noter(const std::string& AGenre, const TRect& R, const std::vector<TPoint>& P = {})
   {
-    Traces.push_back({AGenre, R, P, Pen().GetColor(), Brush().GetColor(), Pen().GetWidth(), "", Font().GetName(),
-                      Font().GetHeight()});
+    Traces.push_back({AGenre, R, P, Pen().GetColor(), Brush().GetColor(), Pen().GetWidth(), "", Font().GetName(), Font().GetHeight()});
   }
 };

@@ -104,8 +104,8 @@ TEST(CouleursSkin, PaletteDesPictogrammes)
     TColor Pale;
   };
   const TCas Cas[] = {
-    {"orange", &CouleurOrange, 0x00A5FF, 0x507FFF},     {"rouge", &CouleurRouge, 0x1E00DC, 0x918BF5},
-    {"verte", &CouleurVerte, 0x008000, 0xC0DCC0},       {"bleue", &CouleurBleue, 0xFF0000, 0xFACE87},
+    {"orange", &CouleurOrange, 0x00A5FF, 0x507FFF},        {"rouge", &CouleurRouge, 0x1E00DC, 0x918BF5},
+    {"verte", &CouleurVerte, 0x008000, 0xC0DCC0},          {"bleue", &CouleurBleue, 0xFF0000, 0xFACE87},
     {"bleu clair", &CouleurBleuClair, 0xD5780E, 0xE6D8AD}, {"grise", &CouleurGrise, 0x776E6B, 0xDCDBD9},
   };
   TThemeEssai LTheme;
@@ -135,9 +135,17 @@ TEST(CouleursSkin, CouleurSelonEtat)
     TColor Attendue;
   };
   const TCas Cas[] = {
-    {Bits({5, 4}), 18}, {Bits({5}), 18},       {Bits({5, 1, 2, 3}), 18},
-    {Bits({4, 2, 3, 1}), 10}, {Bits({4, 3, 1}), 11}, {Bits({4, 1}), 12}, {Bits({4}), 13},
-    {Bits({2, 3, 1}), 14},    {Bits({3, 1}), 15},    {Bits({1}), 16},    {0, 17},
+    {Bits({5, 4}), 18},
+    {Bits({5}), 18},
+    {Bits({5, 1, 2, 3}), 18},
+    {Bits({4, 2, 3, 1}), 10},
+    {Bits({4, 3, 1}), 11},
+    {Bits({4, 1}), 12},
+    {Bits({4}), 13},
+    {Bits({2, 3, 1}), 14},
+    {Bits({3, 1}), 15},
+    {Bits({1}), 16},
+    {0, 17},
   };
   for (const TCas& C : Cas)
     EXPECT_EQ(CouleurSelonEtat(C.Etats, LCouleurs), C.Attendue) << "états 0x" << std::hex << int(C.Etats);
@@ -159,8 +167,8 @@ TEST(CouleursSkin, DescriptionCouleur)
     {0x776E6B, "$00776E6B [JCNEUTRE] Fonce"},
     {0x555555, "$00555555 [JCGRIS] Sombre"},
     {0xC7C7C7, "$00C7C7C7 [JCGRIS] Claire"},
-    {0x0D5C7A, "$000D5C7A [JC] Fonce"},     // the dark set's darkest repeats its dark shade
-    {0x949494, "$00949494 "},               // G6 is not named
+    {0x0D5C7A, "$000D5C7A [JC] Fonce"},  // the dark set's darkest repeats its dark shade
+    {0x949494, "$00949494 "},  // G6 is not named
     {clRed, "clRed "},
   };
   for (const TCas& C : Cas)
@@ -175,7 +183,7 @@ TEST(CouleursSkin, TaillesEtNiveauxDePolice)
     TypeFontName Genre;
     int Taille;
   };
-  const TCas Cas[] = {{0, fontDefault, 8}, {3, fontDefault, 11}, {0, fontSmall, 7}, {3, fontSmall, 10},
+  const TCas Cas[] = {{0, fontDefault, 8},    {3, fontDefault, 11},    {0, fontSmall, 7},   {3, fontSmall, 10},
                       {1, fontChasseFixe, 9}, {2, fontChasseFixe, 10}, {9, fontDefault, 11}};
   for (const TCas& C : Cas) {
     EXPECT_EQ(TaillePolice(C.Niveau, C.Genre), C.Taille) << int(C.Niveau) << " " << int(C.Genre);

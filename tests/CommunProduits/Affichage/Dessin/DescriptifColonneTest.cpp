@@ -6,8 +6,7 @@ namespace
 {
 TypeDescriptifColonne Colonne(const std::string& ANom, bool AVisible, int ARang = 0, int ASurcol = 0)
 {
-  return TypeDescriptifColonne::Create(ANom, ANom + "c", ANom + "l", "h" + ANom, AVisible, false, false, ARang,
-                                       ASurcol);
+  return TypeDescriptifColonne::Create(ANom, ANom + "c", ANom + "l", "h" + ANom, AVisible, false, false, ARang, ASurcol);
 }
 }  // namespace
 

@@ -138,9 +138,7 @@ TEST(DessinTexte, PlacementSelonAlignement)
   };
   for (const TCas& C : Cas) {
     TCanvasEssai LCanvas;
-    EXPECT_EQ(DessinerTexteAuPoint(LCanvas, C.X, 5, C.Largeur, "Bonjour", C.Alignement, {}, {odtUneLigne}, clNone),
-              C.Resultat)
-      << C.Nom;
+    EXPECT_EQ(DessinerTexteAuPoint(LCanvas, C.X, 5, C.Largeur, "Bonjour", C.Alignement, {}, {odtUneLigne}, clNone), C.Resultat) << C.Nom;
     ASSERT_EQ(LCanvas.Traces.size(), 1u) << C.Nom;
     EXPECT_EQ(LCanvas.Traces[0].Texte, "Bonjour") << C.Nom;
     EXPECT_EQ(LCanvas.Traces[0].Rect.Left, C.GaucheDessinee) << C.Nom;
@@ -174,8 +172,7 @@ TEST(DessinTexte, CasLimitesDuDessin)
 
   // Without a device the place is computed and nothing is drawn.
   TCanvasSansHandle LSansHandle;
-  EXPECT_EQ(DessinerTexteDansRect(LSansHandle, Rect(10, 10, 110, 30), "Bonjour", atDroite, {}, {}, clNone),
-            Rect(75, 10, 110, 23));
+  EXPECT_EQ(DessinerTexteDansRect(LSansHandle, Rect(10, 10, 110, 30), "Bonjour", atDroite, {}, {}, clNone), Rect(75, 10, 110, 23));
   EXPECT_TRUE(LSansHandle.Traces.empty());
 }
 
@@ -187,8 +184,7 @@ TEST(DessinTexte, Halo)
     TColor Halo;
     TColor HaloAttendu;
   };
-  const TCas Cas[] = {{clBlack, clNone, clWhite}, {clWhite, clNone, clBlack}, {clBlack, clRed, clRed},
-                      {clWindowText, clNone, clWhite}};
+  const TCas Cas[] = {{clBlack, clNone, clWhite}, {clWhite, clNone, clBlack}, {clBlack, clRed, clRed}, {clWindowText, clNone, clWhite}};
   for (const TCas& C : Cas) {
     TCanvasEssai LCanvas;
     LCanvas.Font().SetColor(C.Police);
@@ -211,8 +207,7 @@ TEST(DessinTexte, Halo)
 
   // One line: each drawing is one "0" high, so a vertically centred line sits at the top.
   LCanvas.Traces.clear();
-  DessinerTexteAvecHalo(LCanvas, Rect(0, 0, 100, 40), "Bonjour", DT_LEFT | DT_SINGLELINE | DT_VCENTER, {odtUneLigne},
-                        clNone);
+  DessinerTexteAvecHalo(LCanvas, Rect(0, 0, 100, 40), "Bonjour", DT_LEFT | DT_SINGLELINE | DT_VCENTER, {odtUneLigne}, clNone);
   ASSERT_EQ(LCanvas.Traces.size(), 1u);
   EXPECT_EQ(LCanvas.Traces[0].Rect.Top, 0);
 }
@@ -272,9 +267,9 @@ TEST(DessinTexte, PoliceAjusteeALaTaille)
   };
   const TCas Cas[] = {
     {{100, 20}, true, 20, {56, 20}},  // fits at once
-    {{30, 20}, true, 10, {28, 10}},   // 20 × 30 / 56 = 10.7: one step
-    {{20, 20}, true, 6, {14, 6}},     // 20 × 20 / 56 = 7.1 gives 7 (21 wide), then 6
-    {{5, 20}, false, 3, {7, 3}},      // never below 3
+    {{30, 20}, true, 10, {28, 10}},  // 20 × 30 / 56 = 10.7: one step
+    {{20, 20}, true, 6, {14, 6}},  // 20 × 20 / 56 = 7.1 gives 7 (21 wide), then 6
+    {{5, 20}, false, 3, {7, 3}},  // never below 3
     {{-4, 20}, false, 3, {7, 3}},
   };
   for (const TCas& C : Cas) {
@@ -399,8 +394,7 @@ TEST(DessinTexte, TexteDeCellule)
   const TCas Cas[] = {
     {"centré qui tient", "abcdefg", {fsBold}, DT_CENTER, {"abcdefg"}, {4, 0}},
     {"centré de 48 pixels : à gauche, 3 pixels dedans", "abcdefgh", {fsBold}, DT_CENTER, {"abcdefgh"}, {3, 0}},
-    {"centré avec coupure aux mots : reste centré, 3 pixels dedans", "abcdefgh", {fsBold}, DT_CENTER | DT_WORDBREAK,
-     {"abcdefgh"}, {1, 0}},
+    {"centré avec coupure aux mots : reste centré, 3 pixels dedans", "abcdefgh", {fsBold}, DT_CENTER | DT_WORDBREAK, {"abcdefgh"}, {1, 0}},
     {"une seule ligne sans coupure aux mots", "a\nb", {}, DT_LEFT, {"ab"}, {0, 0}},
     {"lignes avec coupure aux mots", "a\nb", {}, DT_LEFT | DT_WORDBREAK, {"a", "b"}, {0, 0}},
     {"esperluettes gardées", "&Fichier", {}, DT_LEFT, {"&Fichier"}, {0, 0}},
@@ -455,6 +449,6 @@ TEST(DessinTexte, HaloSurUneImage)
   EXPECT_EQ(LBlancsSans, 0);
   EXPECT_GT(LNoirsSans, 10);
   EXPECT_GT(LBlancsAvec, LNoirsSans);  // the halo surrounds every glyph
-  EXPECT_GT(LNoirsAvec, 10);           // and the text stays on top
+  EXPECT_GT(LNoirsAvec, 10);  // and the text stays on top
 }
 }  // namespace

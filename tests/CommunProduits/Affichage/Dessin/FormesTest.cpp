@@ -26,8 +26,8 @@ struct TEtatPolice
 };
 TEtatPolice Etat(TCanvas& C)
 {
-  return {C.Font().GetName(), C.Font().GetHeight(), C.Font().GetStyle(), C.Font().GetColor(), C.Pen().GetColor(),
-          C.Brush().GetColor(), C.Brush().GetStyle(), C.Pen().GetWidth()};
+  return {C.Font().GetName(), C.Font().GetHeight(), C.Font().GetStyle(),  C.Font().GetColor(),
+          C.Pen().GetColor(), C.Brush().GetColor(), C.Brush().GetStyle(), C.Pen().GetWidth()};
 }
 
 TCanvasEspion& Preparer(TCanvasEspion& C)
@@ -45,8 +45,7 @@ const TCtrlColors Couleurs = TCtrlColors::CreateMulti(clWhite, clNavy, clRed, cl
 TEST(DessinerForme, InvalideOuMesureSeuleNeDessinentRien)
 {
   TDPIEssai LDPI(96);
-  for (bool LMesure : {false, true})
-  {
+  for (bool LMesure : {false, true}) {
     TCanvasEspion C;
     Preparer(C);
     TEtatPolice LAvant = Etat(C);
@@ -74,13 +73,12 @@ TEST(DessinerForme, TexteRaccourciOuPoliceReduite)
     const char* Ecrit;
     const char* Police;
   } Cas[] = {
-    {csCircle, Rect(0, 0, 8, 20), "W", "W", "Arial"},                  // one character: never shortened
-    {csLosange, Rect(0, 0, 6, 14), "ABCDEFGH", "AB", "Small Fonts"},   // down to two characters
-    {csRect, Rect(0, 0, 60, 12), "AB", "AB", "Small Fonts"},           // 12 high: a 9-pixel font
-    {csRect, Rect(0, 0, 60, 24), "AB", "AB", "Arial"},                 // 18 pixels: the face kept
+    {csCircle, Rect(0, 0, 8, 20), "W", "W", "Arial"},  // one character: never shortened
+    {csLosange, Rect(0, 0, 6, 14), "ABCDEFGH", "AB", "Small Fonts"},  // down to two characters
+    {csRect, Rect(0, 0, 60, 12), "AB", "AB", "Small Fonts"},  // 12 high: a 9-pixel font
+    {csRect, Rect(0, 0, 60, 24), "AB", "AB", "Arial"},  // 18 pixels: the face kept
   };
-  for (const TCas& K : Cas)
-  {
+  for (const TCas& K : Cas) {
     TCanvasEspion C;
     Preparer(C);
     TypeRectsForme R = DessinerForme(C, K.Forme, K.Rect, Couleurs, K.Texte, pFin, false, false);
@@ -88,8 +86,7 @@ TEST(DessinerForme, TexteRaccourciOuPoliceReduite)
     ASSERT_EQ(T.size(), 1u) << K.Texte;
     EXPECT_EQ(T[0].Texte, K.Ecrit) << K.Texte;
     EXPECT_EQ(T[0].Police, K.Police) << K.Texte;
-    if (K.Forme == csRect)
-    {
+    if (K.Forme == csRect) {
       EXPECT_EQ(T[0].HauteurPolice, Round(K.Rect.Height() * 3.0 / 4));
       EXPECT_GE(R.RectForme.Width(), R.RectForme.Height());  // a narrow caption: at least square
       EXPECT_EQ(C.DuGenre("Rectangle").size(), 1u);
@@ -120,8 +117,7 @@ TEST(DessinerForme, PerimetresEtFormesAPoints)
   EXPECT_EQ(C.DuGenre("RemplirChemin").size(), 1u);
   EXPECT_EQ(C.DuGenre("TracerChemin").size(), 1u);
 
-  EXPECT_EQ(PointsPolygoneRegulier(Rect(0, 0, 10, 10), 4, 0),
-            (std::vector<TPoint>{{10, 5}, {5, 10}, {0, 5}, {5, 0}, {10, 5}}));
+  EXPECT_EQ(PointsPolygoneRegulier(Rect(0, 0, 10, 10), 4, 0), (std::vector<TPoint>{{10, 5}, {5, 10}, {0, 5}, {5, 0}, {10, 5}}));
 }
 
 TEST(FormesLegendees, EtiquettePiluleEtCerclePlus)
@@ -147,8 +143,7 @@ TEST(FormesLegendees, EtiquettePiluleEtCerclePlus)
   TBitmap B(30, 30);
   auto G2 = CreerGraphicsGDIPlus(B.Canvas());
   DessinerCerclePlus(*G2, B.Canvas(), clBlue, Rect(0, 0, 15, 20));
-  for (int i = 0; i < 30; ++i)
-  {
+  for (int i = 0; i < 30; ++i) {
     EXPECT_EQ(B.AlphaPixel(14, i), 0) << i;  // a 14 × 14 circle
     EXPECT_EQ(B.AlphaPixel(i, 14), 0) << i;
   }
@@ -191,8 +186,7 @@ TEST(Fond6Etats, FondsEncadresOuNon)
     {FBITI_MouseOn, false, clNone, clNone, G8, G3, G8},
     {FBITI_Normal, false, clNone, clPurple, clPurple, G2, G8},
   };
-  for (const TCas& K : Cas)
-  {
+  for (const TCas& K : Cas) {
     TCanvasEspion D;
     Preparer(D);
     DessinerFond6Etats(D, Rect(0, 0, 40, 20), K.Etat, true, K.Garder, K.Fond, clNone, clNone, K.Cadre);
@@ -230,7 +224,7 @@ TEST(Fond6Etats, FlechesEtSymboles)
   C.Traces.clear();
   TRect A = DessinerFlecheAlignee(C, Rect(0, 0, 30, 30), 8, 1, 2, 2, clNone, clNone);
   EXPECT_EQ(A.Left, 12);  // (30 - 5) / 2
-  EXPECT_EQ(A.Top, 10);   // (30 - 10) / 2
+  EXPECT_EQ(A.Top, 10);  // (30 - 10) / 2
 
   EXPECT_EQ(PointsFlecheEpaisse(0, 0, 9, 1).size(), 7u);
   EXPECT_EQ(DessinerFlecheEpaisse(C, 0, 0, 9, 1, clNone, clNone), Rect(0, 0, 9, 10));

@@ -75,7 +75,11 @@ TEST(GlyvoFontCombinaisons, EgaliteSurLesChampsDessines)
   B.HintGlyvoFont = "autre";
   B.DetourageForce = true;
   EXPECT_TRUE(A == B);
-  struct TCas { const char* Champ; void (*Changer)(TypeInfoChar&); };
+  struct TCas
+  {
+    const char* Champ;
+    void (*Changer)(TypeInfoChar&);
+  };
   const TCas LCas[] = {
     {"code", [](TypeInfoChar& R) { R.FCodeChar = C_icon_bug; }},
     {"signe", [](TypeInfoChar& R) { R.InfoSuperposition.Superposition = fsUnlock; }},
@@ -116,22 +120,25 @@ TEST(GlyvoFontCombinaisons, MiseAJourDuSigne)
 TEST(GlyvoFontCombinaisons, CouleursDeLaPalette)
 {
   TThemeEssai LTheme;
-  struct TCas { TypeGlyvoFontColor Couleur; TypeGlyvoFontState Etat; bool Sombre; TColor Attendu; };
+  struct TCas
+  {
+    TypeGlyvoFontColor Couleur;
+    TypeGlyvoFontState Etat;
+    bool Sombre;
+    TColor Attendu;
+  };
   const TCas LCas[] = {
-    {fcRed, efsNormal, false, 0x1E00DC},   {fcRed, efsDown, false, 0x918BF5},  {fcRed, efsNormal, true, 0x918BF5},
-    {fcGreen, efsNormal, false, 0x008000}, {fcBlue, efsDown, false, 0xFACE87}, {fcLightBlue, efsNormal, false, 0xD5780E},
-    {fcOrange, efsDown, false, 0x507FFF},  {fcGrayed, efsNormal, false, 0x776E6B},
-    {fcWhite, efsDown, false, 0xFFFFFF},   {fcWhite, efsNormal, true, 0x000000},
-    {fcBlack, efsDown, false, 0x000000},   {fcBlack, efsNormal, true, 0xFFFFFF},
-    {fcNone, efsNormal, false, 0x4B4B4B},  {fcBaseColor, efsNormal, true, 0xFFFFFF},
-    {fcNone, efsDown, false, 0xFFFFFF},    {fcNone, efsDown, true, 0x000000},
-    {fcBaseColor, efsDisabled, false, 0xC5C5C5}, {fcRed, efsDisabled, false, 0xC5C5C5},
+    {fcRed, efsNormal, false, 0x1E00DC},    {fcRed, efsDown, false, 0x918BF5},           {fcRed, efsNormal, true, 0x918BF5},
+    {fcGreen, efsNormal, false, 0x008000},  {fcBlue, efsDown, false, 0xFACE87},          {fcLightBlue, efsNormal, false, 0xD5780E},
+    {fcOrange, efsDown, false, 0x507FFF},   {fcGrayed, efsNormal, false, 0x776E6B},      {fcWhite, efsDown, false, 0xFFFFFF},
+    {fcWhite, efsNormal, true, 0x000000},   {fcBlack, efsDown, false, 0x000000},         {fcBlack, efsNormal, true, 0xFFFFFF},
+    {fcNone, efsNormal, false, 0x4B4B4B},   {fcBaseColor, efsNormal, true, 0xFFFFFF},    {fcNone, efsDown, false, 0xFFFFFF},
+    {fcNone, efsDown, true, 0x000000},      {fcBaseColor, efsDisabled, false, 0xC5C5C5}, {fcRed, efsDisabled, false, 0xC5C5C5},
     {fcGreen, efsDisabled, true, 0x776E6B},
   };
   for (const TCas& LC : LCas) {
     LTheme.Sombre(LC.Sombre);
-    EXPECT_EQ(CouleurGlyvo(LC.Couleur, LC.Etat), LC.Attendu)
-      << int(LC.Couleur) << " etat " << int(LC.Etat) << " sombre " << LC.Sombre;
+    EXPECT_EQ(CouleurGlyvo(LC.Couleur, LC.Etat), LC.Attendu) << int(LC.Couleur) << " etat " << int(LC.Etat) << " sombre " << LC.Sombre;
   }
 }
 

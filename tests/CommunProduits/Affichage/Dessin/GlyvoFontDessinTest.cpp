@@ -30,7 +30,13 @@ TypeDrawInfo Placement(TRect AZone, int cx, int cy)
 
 TEST(GlyvoFontDessin, PlacementDansLaZone)
 {
-  struct TCas { TAlignment H; TypeGlyvoFontHorsCadre K; TVerticalAlignment V; TRect Attendu; };
+  struct TCas
+  {
+    TAlignment H;
+    TypeGlyvoFontHorsCadre K;
+    TVerticalAlignment V;
+    TRect Attendu;
+  };
   // Zone (10, 20, 40, 50), text 10 x 9.
   const TCas LCas[] = {
     {taLeftJustify, hcNone, taAlignTop, Rect(10, 20, 20, 29)},
@@ -54,8 +60,7 @@ TEST(GlyvoFontDessin, TexteVideEtMesureSansDessin)
 {
   TCanvasEspion C;
   TypeInfoSuperpositionInternalReserved LSans;
-  EXPECT_EQ(DessinerPictoGlyvo(C, Rect(1, 2, 30, 40), "", taCenter, taVerticalCenter, LSans, {}, clNone, clNone,
-                               clNone, false, false),
+  EXPECT_EQ(DessinerPictoGlyvo(C, Rect(1, 2, 30, 40), "", taCenter, taVerticalCenter, LSans, {}, clNone, clNone, clNone, false, false),
             Rect(1, 2, 30, 40));
   EXPECT_TRUE(C.Traces.empty());
 
@@ -120,8 +125,8 @@ TEST(GlyvoFontDessin, DessinEtBitmap)
   TBitmap B2(60, 30);
   B2.Canvas().Brush().SetColor(clWhite);
   B2.Canvas().FillRect(Rect(0, 0, 60, 30));
-  TRect R2 = DessinerPictoGlyvo(B2.Canvas(), Rect(0, 0, 60, 30), "12", taCenter, taVerticalCenter, LSans, {},
-                                clNone, clNone, clNone, false, false);
+  TRect R2 =
+    DessinerPictoGlyvo(B2.Canvas(), Rect(0, 0, 60, 30), "12", taCenter, taVerticalCenter, LSans, {}, clNone, clNone, clNone, false, false);
   EXPECT_TRUE(Encre(B2, R2, clWhite));
 }
 

@@ -26,8 +26,7 @@ std::unique_ptr<TVnPngImage> BandeEssai()
 {
   TBitmap B(96, 16);
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 96; ++x)
-    {
+    for (int x = 0; x < 96; ++x) {
       uint32_t a = (4 * x + 3) % 256 | 0x80, r = x, g = y * 10, b = 100 + x / 16;
       B.ScanLine(y)[x] = (a << 24) | ((r * a / 255) << 16) | ((g * a / 255) << 8) | (b * a / 255);
     }
@@ -46,8 +45,7 @@ fs::path DossierDonnees()
   if (const char* LSources = std::getenv("VN_SOURCES"); LSources && *LSources)
     return fs::path(LSources) / LRelatif;
   std::error_code e;
-  for (fs::path P = fs::read_symlink("/proc/self/exe", e).parent_path(); !P.empty(); P = P.parent_path())
-  {
+  for (fs::path P = fs::read_symlink("/proc/self/exe", e).parent_path(); !P.empty(); P = P.parent_path()) {
     if (fs::is_directory(P / LRelatif, e))
       return P / LRelatif;
     if (P == P.root_path())
@@ -93,8 +91,8 @@ TEST(RessourcesImages, BundleTrouveDepuisLeProgrammeSansEgardALaCasse)
   EXPECT_FALSE(TrouverRessourceImage("Absente", triPng, LOctets));
   EXPECT_THROW(LireRessourceImage("Absente", triPng), EResNotFound);
   std::vector<std::string> LNoms = NomsRessourcesImages(triPng);
-  for (const char* LNom : {"CocheVerte", "CocheCroixRouge", "SystemeRechercher", "ConsoleListeServeur", "ImpPortrait",
-                           "ImpPaysage", "ImpParametres", "IconeBouclier", "BandeEtatsBouton"})
+  for (const char* LNom : {"CocheVerte", "CocheCroixRouge", "SystemeRechercher", "ConsoleListeServeur", "ImpPortrait", "ImpPaysage",
+                           "ImpParametres", "IconeBouclier", "BandeEtatsBouton"})
     EXPECT_NE(std::find(LNoms.begin(), LNoms.end(), LNom), LNoms.end()) << LNom;
 }
 
@@ -126,8 +124,7 @@ TEST(VnPngImage, ChargementAdapteAuDPI)
     int Cote;
     bool Agrandie;
   } Cas[] = {{96, 16, false}, {72, 16, false}, {120, 20, true}, {144, 24, true}, {192, 32, true}};
-  for (const TCas& C : Cas)
-  {
+  for (const TCas& C : Cas) {
     TDPIEssai LDPI(C.DPI);
     std::unique_ptr<TVnPngImage> LImage = ChargerPngRessource("CocheVerte");
     EXPECT_EQ(LImage->Width(), C.Cote) << C.DPI;
@@ -233,10 +230,9 @@ TEST(VnPngImage, BitmapTransparentEtDessinCentre)
   } Cas[] = {
     {Rect(10, 10, 42, 42), Rect(18, 18, 34, 34)},  // centred, unscaled
     {Rect(10, 10, 20, 15), Rect(10, 10, 26, 26)},  // larger than the rectangle: at its top-left
-    {Rect(0, 0, 17, 16), Rect(0, 0, 16, 16)},      // odd margin rounded down
+    {Rect(0, 0, 17, 16), Rect(0, 0, 16, 16)},  // odd margin rounded down
   };
-  for (const TCas& C : Cas)
-  {
+  for (const TCas& C : Cas) {
     TCanvasCapture LCanvas;
     DessinerGraphicCentre(LImage.get(), LCanvas, C.Zone);
     ASSERT_EQ(LCanvas.Images().size(), 1u);
@@ -271,8 +267,7 @@ TEST(GestionPngImage, DecoupeDUnEtatAvecSonAlpha)
   EXPECT_EQ(LEtat.GetNomRessource(), "BandeEssai");
   EXPECT_TRUE(LEtat.AvecAlpha());
   for (int y = 0; y < 16; y += 5)
-    for (int x = 0; x < 16; x += 5)
-    {
+    for (int x = 0; x < 16; x += 5) {
       EXPECT_EQ(LEtat.Alpha(x, y), LBande.Alpha(32 + x, y)) << x << "," << y;
       TColor A = LEtat.Pixel(x, y), B = LBande.Pixel(32 + x, y);
       EXPECT_NEAR(GetRValue(A), GetRValue(B), 2) << x << "," << y;
@@ -292,8 +287,7 @@ TEST(GestionPngImage, DecoupeDUnEtatAvecSonAlpha)
 
 TEST(GestionPngImage, BandesGrisesOuAPaletteNonDecoupees)
 {
-  for (const char* LFichier : {"BandePalette.png", "BandeGris.png"})
-  {
+  for (const char* LFichier : {"BandePalette.png", "BandeGris.png"}) {
     std::ifstream LFlux(DossierDonnees() / LFichier, std::ios::binary);
     ASSERT_TRUE(LFlux) << (DossierDonnees() / LFichier);
     std::vector<uint8_t> LOctets((std::istreambuf_iterator<char>(LFlux)), std::istreambuf_iterator<char>());
@@ -341,12 +335,11 @@ TEST(GestionPngImage, SubstitutDesSixEtats)
   TGestionPngImage::GenericPngLoadFromRessError(&LPng, 16);
   ASSERT_EQ(LPng.Width(), 96);
   ASSERT_EQ(LPng.Height(), 16);
-  for (int i = 0; i < NombreEtatsFBI; ++i)
-  {
+  for (int i = 0; i < NombreEtatsFBI; ++i) {
     int x = i * 16;
     EXPECT_EQ(LPng.Pixel(x + 8, 3), CouleursSubstitutEtats[i]) << i;  // between the diagonals
-    EXPECT_EQ(LPng.Pixel(x + 5, 5), clBlack) << i;                    // on the first diagonal
-    EXPECT_EQ(LPng.Pixel(x + 5, 10), clBlack) << i;                   // on the second
+    EXPECT_EQ(LPng.Pixel(x + 5, 5), clBlack) << i;  // on the first diagonal
+    EXPECT_EQ(LPng.Pixel(x + 5, 10), clBlack) << i;  // on the second
   }
   TGestionPngImage::GenericPngLoadFromRessError(nullptr, 16);
 }
@@ -386,9 +379,12 @@ TEST(VnWicImage, MessagesDesCodes)
   {
     uint32_t Code;
     const char* Nom;
-  } Cas[] = {{0x88982F04u, "WINCODEC_ERR_WRONGSTATE"}, {0x80004005u, "WINCODEC_ERR_GENERIC_ERROR"},
-             {0x88982F95u, "WINCODEC_ERR_INVALIDPROGRESSIVELEVEL"}, {2200, "FACILITY_WINCODEC_ERR"},
-             {8192, "WINCODEC_ERR_BASE"}, {1, "Unknown WinCodec Error"}};
+  } Cas[] = {{0x88982F04u, "WINCODEC_ERR_WRONGSTATE"},
+             {0x80004005u, "WINCODEC_ERR_GENERIC_ERROR"},
+             {0x88982F95u, "WINCODEC_ERR_INVALIDPROGRESSIVELEVEL"},
+             {2200, "FACILITY_WINCODEC_ERR"},
+             {8192, "WINCODEC_ERR_BASE"},
+             {1, "Unknown WinCodec Error"}};
   for (const TCas& C : Cas)
     EXPECT_EQ(MessageErreurWIC(static_cast<HRESULT>(C.Code)),
               std::string("Erreur lors de l'utilisation de windowscodecs.dll (ERR ") + C.Nom + ")");
@@ -410,7 +406,7 @@ public:
                         const std::string& AIdentifiant) override
   {
     return "<img resourceid=\"" + ANomRessource + "\" title=\"" + ATitre + "\" id=\"" + AIdentifiant + "\" " +
-           std::to_string(AMarges.Left) + ">";
+      std::to_string(AMarges.Left) + ">";
   }
   std::map<std::string, std::unique_ptr<TVnPngImage>> FImages;
 };

@@ -51,10 +51,9 @@ void PeindrePlanche(TBitmap& B, TDPIEssai& ADPI)
   // enabled, hovered, black and white.
   Titre(C, 4, "Cases, boutons radio, interrupteurs (GDI+) et cases, ronds (GDI)");
   int x = 8;
-  for (int i = 0; i < 32; ++i)
-  {
-    TypeEtatDessinCoche E{.Coche = (i & 1) != 0, .Indetermine = (i & 2) != 0, .Actif = (i & 4) != 0,
-                          .Survole = (i & 8) != 0, .NoirEtBlanc = (i & 16) != 0};
+  for (int i = 0; i < 32; ++i) {
+    TypeEtatDessinCoche E{
+      .Coche = (i & 1) != 0, .Indetermine = (i & 2) != 0, .Actif = (i & 4) != 0, .Survole = (i & 8) != 0, .NoirEtBlanc = (i & 16) != 0};
     int X = x + (i % 16) * 46, Y = 22 + (i / 16) * 80;
     C.Pen().SetWidth(1);
     C.Pen().SetStyle(psSolid);
@@ -69,13 +68,11 @@ void PeindrePlanche(TBitmap& B, TDPIEssai& ADPI)
   // Six-state backgrounds, plain and framed, light and dark theme.
   Titre(C, 184, "Fonds six états : simple, encadré ; thème clair puis sombre");
   const char* Etats[] = {"Normal", "Inactif", "Clic", "Enfoncé", "Survol", "Enf.+surv."};
-  for (int LSombre = 0; LSombre < 2; ++LSombre)
-  {
+  for (int LSombre = 0; LSombre < 2; ++LSombre) {
     TThemeEssai LTheme;
     LTheme.Sombre(LSombre != 0);
     for (int e = 0; e < NombreEtatsFBI; ++e)
-      for (int LCadre = 0; LCadre < 2; ++LCadre)
-      {
+      for (int LCadre = 0; LCadre < 2; ++LCadre) {
         TRect R = Bounds(8 + e * 122 + LCadre * 60, 202 + LSombre * 28, 56, 22);
         DessinerFond6Etats(C, R, static_cast<EnumFBITypeImage>(e), LCadre == 1, false, clNone, clNone, clNone, clNone);
         C.Brush().SetStyle(bsClear);
@@ -85,11 +82,11 @@ void PeindrePlanche(TBitmap& B, TDPIEssai& ADPI)
 
   // Captioned shapes in three perimeters, with and without GDI+.
   Titre(C, 262, "Formes légendées : fin, épais, sans ; GDI+ puis GDI");
-  const TypeCharShape Formes[] = {csRect, csFixedRect, csRoundRect, csLosange, csCircle, csTriangle, csFicheT, csPentagon, csHexagon, csOctogon};
+  const TypeCharShape Formes[] = {csRect,     csFixedRect, csRoundRect, csLosange, csCircle,
+                                  csTriangle, csFicheT,    csPentagon,  csHexagon, csOctogon};
   for (int LGdi = 0; LGdi < 2; ++LGdi)
     for (int p = 0; p < 3; ++p)
-      for (int f = 0; f < 10; ++f)
-      {
+      for (int f = 0; f < 10; ++f) {
         C.Font().SetHeight(-11);
         TRect R = Bounds(8 + f * 74 + LGdi * 36, 280 + p * 34, 30, 28);
         DessinerForme(C, Formes[f], R, TCtrlColors::CreateMulti(clWhite, CouleurAccent(), clNavy, clNone), "12",
@@ -156,8 +153,7 @@ void PeindrePlanche(TBitmap& B, TDPIEssai& ADPI)
   // substitute of a strip that cannot be loaded.
   Titre(C, 548, "Images du paquet de ressources (96 puis 144 DPI), états découpés, substitut");
   int X = 8;
-  for (const std::string& LNom : NomsRessourcesImages(triPng))
-  {
+  for (const std::string& LNom : NomsRessourcesImages(triPng)) {
     std::unique_ptr<TVnPngImage> L96 = ChargerPngRessource(LNom);
     L96->Draw(C, Bounds(X, 566, L96->Width(), L96->Height()));
     ADPI.Changer(144);
@@ -168,8 +164,7 @@ void PeindrePlanche(TBitmap& B, TDPIEssai& ADPI)
   }
   std::unique_ptr<TVnPngImage> LBande = ChargerPngRessource("BandeEtatsBouton");
   TGraphicsEtats LEtats;
-  for (int e = 0; e < NombreEtatsFBI; ++e)
-  {
+  for (int e = 0; e < NombreEtatsFBI; ++e) {
     TGestionPngImage::AddOrUpdateState(LEtats, LBande.get(), static_cast<EnumFBITypeImage>(e), NombreEtatsFBI);
     LEtats[e]->Draw(C, Bounds(8 + e * 24, 650, LEtats[e]->Width(), LEtats[e]->Height()));
   }

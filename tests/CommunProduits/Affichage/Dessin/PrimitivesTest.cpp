@@ -71,10 +71,7 @@ TEST(VnGDIPlus, AlignementDansUnRectangle)
     TRect Attendu;
   } Cas[] = {
     {10, 6, 2, 2, Rect(10, 27, 21, 33)},  // centred: margins 0 and 0, 11 wide; height exact
-    {5, 5, 2, 2, Rect(13, 27, 18, 32)},
-    {4, 6, 0, 0, Rect(10, 20, 14, 26)},
-    {4, 6, 1, 1, Rect(17, 34, 21, 40)},
-    {4, 6, 7, 9, C},
+    {5, 5, 2, 2, Rect(13, 27, 18, 32)},  {4, 6, 0, 0, Rect(10, 20, 14, 26)}, {4, 6, 1, 1, Rect(17, 34, 21, 40)}, {4, 6, 7, 9, C},
   };
   for (const TCas& K : Cas)
     EXPECT_EQ(AlignerRectDansRect(K.W, K.H, C, K.AH, K.AV), K.Attendu) << K.W << " " << K.AH;
@@ -90,14 +87,11 @@ TEST(VnGDIPlus, ImageAjusteeAuRectangle)
     bool Place;
     TRect Attendu;
   } Cas[] = {
-    {200, 100, Rect(0, 0, 50, 50), 2, 2, true, Rect(0, 12, 50, 37)},
-    {100, 200, Rect(0, 0, 50, 50), 0, 0, true, Rect(0, 0, 25, 50)},
-    {16, 16, Rect(5, 5, 37, 37), 2, 2, true, Rect(13, 13, 29, 29)},
-    {0, 0, Rect(5, 6, 37, 37), 2, 2, false, Rect(5, 6, 5, 37)},
+    {200, 100, Rect(0, 0, 50, 50), 2, 2, true, Rect(0, 12, 50, 37)}, {100, 200, Rect(0, 0, 50, 50), 0, 0, true, Rect(0, 0, 25, 50)},
+    {16, 16, Rect(5, 5, 37, 37), 2, 2, true, Rect(13, 13, 29, 29)},  {0, 0, Rect(5, 6, 37, 37), 2, 2, false, Rect(5, 6, 5, 37)},
     {16, 16, Rect(5, 6, 5, 37), 2, 2, false, Rect(5, 6, 5, 37)},
   };
-  for (const TCas& K : Cas)
-  {
+  for (const TCas& K : Cas) {
     std::unique_ptr<TPngImage> LImage = Image(K.W, K.H);
     TRect R;
     EXPECT_EQ(CalculerRectImageDansRect(K.Conteneur, LImage.get(), K.AH, K.AV, R), K.Place) << K.W << "x" << K.H;
@@ -136,8 +130,7 @@ TEST(VnGDIPlus, ParitesEtConversions)
     int Largeur;
     double Retrait;
   } Cas[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}};
-  for (const TCas& K : Cas)
-  {
+  for (const TCas& K : Cas) {
     C.Pen().SetWidth(K.Largeur);
     TRectF R = RectGDIPlusInterieurAuStylo(C, Rect(10, 10, 30, 20));
     EXPECT_EQ(R.X, 10 + K.Retrait) << K.Largeur;
@@ -246,8 +239,8 @@ TEST(VnGDIPlus, InterrupteurEtBoutonRadio)
   EXPECT_EQ(LOff.Width, 9);
   EXPECT_EQ(LOn.X, 27);
   DessinerInterrupteurGDIPlus(*G, C, Rect(0, 0, 40, 16), {.Coche = true, .Actif = true}, 1);
-  EXPECT_EQ(B.CouleurPixel(31, 7), clBlack);   // the knob, at the right end
-  EXPECT_EQ(B.CouleurPixel(7, 7), clWhite);    // the fill where the knob is when off
+  EXPECT_EQ(B.CouleurPixel(31, 7), clBlack);  // the knob, at the right end
+  EXPECT_EQ(B.CouleurPixel(7, 7), clWhite);  // the fill where the knob is when off
 
   TBitmap R(20, 20);
   auto G2 = CreerGraphicsGDIPlus(R.Canvas());
