@@ -11,6 +11,7 @@
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Securite/ContexteSecuriteTLS.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
+#include "CommunProduits/Securite/MagasinsCertificatsEssais.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "CommunProduits/Communication/FormatsCommunication.h"
+#include "CommunProduits/Communication/FormatsCommunicationEssais.h"
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
 

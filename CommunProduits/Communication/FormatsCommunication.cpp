@@ -1,4 +1,5 @@
 #include "CommunProduits/Communication/FormatsCommunication.h"
+#include "CommunProduits/Communication/FormatsCommunicationEssais.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -73,9 +73,8 @@ inline constexpr int32_t AutorisationChiffrementPartage = 0x100;
 inline constexpr int32_t AutorisationCompression = 0x400;
 inline constexpr int32_t AutorisationSeulementSiChiffre = 0x1000000;
 
-// The frame bound, a setting (bytes of framed data; 0 gives the default back).
+// The frame bound (bytes of framed data): 64 MiB; tests lower it (FormatsCommunicationEssais.h).
 uint32_t LongueurMaxTrameCommunication();
-void DefinirLongueurMaxTrameCommunication(uint32_t ALongueur);
 
 // Header and data of one write on a framed channel.
 TBytes EncapsulerTrame(const uint8_t* ADonnees, size_t ALongueur);

@@ -56,13 +56,11 @@ struct IMagasinCertificats : IInterface
 enum TypeOptionStockageClesPriveesPfx : uint8_t { oscOrdinateur, oscUtilisateur, oscProcessus };
 VN_ENUMERATION(TypeOptionStockageClesPriveesPfx, oscOrdinateur, oscUtilisateur, oscProcessus);
 
-// The folders holding the machine's and the user's stores. By default the machine's data
-// folder and the user's configuration folder; the settings layer (or a test) gives others.
+// The folders holding the machine's and the user's stores: the machine's data folder and the
+// user's configuration folder (tests give others: MagasinsCertificatsEssais.h).
 std::string DossierMagasinsCertificats(bool AOrdinateur);
-void DefinirDossiersMagasinsCertificats(const std::string& AOrdinateur, const std::string& AUtilisateur);
 // The system's CA bundle that the "ROOT" stores show; empty for none.
 std::string FichierRacinesSysteme();
-void DefinirFichierRacinesSysteme(const std::string& AFichier);
 
 // Creates the store's folder when missing; failure raises
 // MagasinsCertificats_RS_OuvertureMagasinNomme_SXS.

@@ -1,4 +1,5 @@
 #include "CommunProduits/Securite/MagasinsCertificats.h"
+#include "CommunProduits/Securite/MagasinsCertificatsEssais.h"
 
 #include <sys/stat.h>
 

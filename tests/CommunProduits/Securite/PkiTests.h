@@ -19,6 +19,7 @@
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Securite/Certificats.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
+#include "CommunProduits/Securite/MagasinsCertificatsEssais.h"
 
 namespace pki
 {
