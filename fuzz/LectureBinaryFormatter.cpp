@@ -53,8 +53,8 @@ void Lire(uint8_t AMode, TBinaryFormatter& F)
       break;
     }
     case 4: {
-      F.LireChaineSiEgale("TRESULTAT");
-      F.LireIntegerSiEgal(0);
+      (void)F.LireChaineSiEgale("TRESULTAT");
+      (void)F.LireIntegerSiEgal(0);
       TBytesStream LCible;
       F.LireFlux(&LCible);
       F.LireGuid();

@@ -12,7 +12,7 @@ bool TTraitementDiffereDeverrouillerGestionServeurAdministre::ExecuterPourEntite
   IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole();
   if (LMessages && LMessages->ApplicationMinimisee())
     return true;
-  LEntite->Deverrouiller();
+  (void)LEntite->Deverrouiller();
   return true;
 }
 

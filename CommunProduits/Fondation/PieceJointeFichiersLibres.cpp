@@ -141,7 +141,7 @@ bool TPieceJointeFichiersLibres::EcrireDans(TStream& AFlux)
 bool TPieceJointeFichiersLibres::TailleAcceptable()
 {
   TMemoryStream LFlux;
-  EcrireDans(LFlux);
+  (void)EcrireDans(LFlux);
   return LFlux.GetSize() <= PieceJointeFichiersLibres_TailleMaximale;
 }
 

@@ -311,7 +311,7 @@ void TPersistanceParametresApplicatif::ReInitialiserDocument(bool AConserverAnci
     }
   }
   NouveauDocumentAvecRacine();
-  EcrireFichier();
+  (void)EcrireFichier();
 }
 
 void TPersistanceParametresApplicatif::EffacerCorruption()

@@ -268,7 +268,7 @@ void TSerialisateurParametreTableau::LireDescriptionElements(IFormatter* AFormat
   FElements = nullptr;
   SetSerialisateurElements(LireSerialisateur(AFormateur, AFormat));
   FElementsNePasLiberer = AFormateur->LireBooleen();
-  AFormateur->LireBooleen();
+  (void)AFormateur->LireBooleen();
   if (!FElements)
     throw EReadError(Flux_RS_ErreurLecture.Texte());
 }

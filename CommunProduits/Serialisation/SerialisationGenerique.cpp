@@ -257,7 +257,7 @@ void TInfoMethodeServiceInvocable::DeserialiserV1(IFormatter* AFormateur, TypeCl
 {
   Nom = AFormateur->LireChaine();
   AFormateur->LireCompte();
-  AFormateur->LireBooleen();
+  (void)AFormateur->LireBooleen();
   AutorisationsSpeciales = AFormateur->LireCompte();
   AFormateur->LireCompte();
   DeserialiserParametres(AFormateur, AFormat);

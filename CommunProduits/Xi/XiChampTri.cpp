@@ -97,7 +97,7 @@ void TChampTri::MettreAJour()
   for (size_t i = 0; i < FNumeros.size(); ++i) {
     (void)FXi->LireArticle(FNumeros[i], LBuffer);
     EcrireCardinalContenu(LBuffer, FChamp->Offset(), static_cast<uint32_t>(i + 1));
-    FXi->ModifierArticle(FNumeros[i], LBuffer);
+    (void)FXi->ModifierArticle(FNumeros[i], LBuffer);
   }
 }
 
@@ -173,7 +173,7 @@ void TCalculChampBool::Calculer(uint32_t ANumero)
     FBuffer = FXi->AllouerBufferTmp(true);
   FXi->CopierContenu(LContenu, FBuffer);
   EcrireOctetContenu(FBuffer, FChamp->Offset(), LValeur ? 1 : 0);
-  FXi->ModifierArticle(ANumero, FBuffer);
+  (void)FXi->ModifierArticle(ANumero, FBuffer);
 }
 
 void TCalculChampBool::MettreAJour()
