@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <tuple>
 
 #include "CommunProduits/Securite/ExceptionWinhttp.h"
 #include "CommunProduits/Securite/ClientHttpEssais.h"
@@ -18,7 +20,7 @@ namespace
 // The body is read in chunks of this size, straight from the connection.
 constexpr long CTailleTamponLecture = 8192;
 // Redirections followed, as the platform's HTTP layer follows them.
-constexpr long CMaxRedirections = 10;
+constexpr int CMaxRedirections = 10;
 constexpr uint32_t CStatutProxyAuthentificationRequise = 407;
 
 std::string Minuscules(std::string ATexte)
@@ -108,6 +110,38 @@ void Effacer(std::string& ASecret)
 int64_t Maintenant()
 {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Scheme, host (lower case) and port of an address; the port is the scheme's when not written.
+struct TypeOrigineUrl
+{
+  std::string Schema, Hote, Port;
+  bool operator==(const TypeOrigineUrl&) const = default;
+};
+
+std::optional<TypeOrigineUrl> OrigineDUrl(const std::string& AUrl)
+{
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> LUrl(curl_url(), &curl_url_cleanup);
+  if (!LUrl || curl_url_set(LUrl.get(), CURLUPART_URL, AUrl.c_str(), 0) != CURLUE_OK)
+    return std::nullopt;
+  TypeOrigineUrl LRes;
+  for (auto [LPartie, LValeur, LDrapeaux] : {std::tuple{CURLUPART_SCHEME, &LRes.Schema, 0u}, std::tuple{CURLUPART_HOST, &LRes.Hote, 0u},
+                                             std::tuple{CURLUPART_PORT, &LRes.Port, static_cast<unsigned>(CURLU_DEFAULT_PORT)}}) {
+    char* LTexte = nullptr;
+    if (curl_url_get(LUrl.get(), LPartie, &LTexte, LDrapeaux) != CURLUE_OK)
+      return std::nullopt;
+    *LValeur = Minuscules(LTexte);
+    curl_free(LTexte);
+  }
+  return LRes;
+}
+
+// The header lines that carry the caller's credentials for the server it named.
+bool EstEnteteDIdentite(const char* ALigne)
+{
+  std::string_view LLigne(ALigne);
+  std::string LNom = Minuscules(TexteNettoye(LLigne.substr(0, LLigne.find(':'))));
+  return LNom == "authorization" || LNom == "cookie";
 }
 
 // A bypass entry matches the whole host name (case ignored); "<local>" any name without a dot.
@@ -381,7 +415,7 @@ struct TRequeteHttp::TTransfert
 
 TRequeteHttp::TRequeteHttp(const IPtr<TClientHttp>& AClient, const IPtr<IAttente>& AAttente, const std::string& AMethode,
                            const std::string& AParamUrl, bool AHttps, bool APragmaNoCache, const std::string& AVersionHttp)
-    : FClient(AClient), FAttente(AAttente), FVersionHttpAttendue(AVersionHttp), FHttps(AHttps)
+    : FClient(AClient), FAttente(AAttente), FMethode(AMethode), FVersionHttpAttendue(AVersionHttp), FHttps(AHttps)
 {
   if (!FClient || !FAttente)
     VerifierCodeWinhttp(CErreurHandleInvalide, CApiWinHttpOpenRequest);
@@ -403,19 +437,16 @@ TRequeteHttp::TRequeteHttp(const IPtr<TClientHttp>& AClient, const IPtr<IAttente
     curl_easy_setopt(FRequete, CURLOPT_BUFFERSIZE, CTailleTamponLecture);
     if (!LInfo.UserAgent.empty())
       curl_easy_setopt(FRequete, CURLOPT_USERAGENT, LInfo.UserAgent.c_str());
-    curl_easy_setopt(FRequete, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(FRequete, CURLOPT_MAXREDIRS, CMaxRedirections);
-    // A redirected POST stays a POST with its body, as the platform's layer does.
-    curl_easy_setopt(FRequete, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
+    // Redirections are followed by Executer, which decides where the body and the credentials
+    // may go; libcurl itself never leaves the address it was given, nor speaks anything but HTTP.
+    curl_easy_setopt(FRequete, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(FRequete, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(FRequete, CURLOPT_REDIR_PROTOCOLS_STR, AHttps ? "https" : "http,https");
+    curl_easy_setopt(FRequete, CURLOPT_UNRESTRICTED_AUTH, 0L);
     curl_easy_setopt(FRequete, CURLOPT_COOKIEFILE, "");
     curl_easy_setopt(FRequete, CURLOPT_HTTP_VERSION,
                      AVersionHttp == "HTTP/1.0" ? static_cast<long>(CURL_HTTP_VERSION_1_0) : static_cast<long>(CURL_HTTP_VERSION_1_1));
-    if (AMethode == "HEAD")
-      curl_easy_setopt(FRequete, CURLOPT_NOBODY, 1L);
-    else if (AMethode != "GET" && AMethode != "POST")
-      curl_easy_setopt(FRequete, CURLOPT_CUSTOMREQUEST, AMethode.c_str());
-    if (AMethode == "POST")
-      curl_easy_setopt(FRequete, CURLOPT_POST, 1L);
+    AppliquerMethode();
     if (APragmaNoCache)
       FEntetes = curl_slist_append(FEntetes, "Pragma: no-cache");
     if (auto LProtocoles = LSession.ProtocolesTLS()) {
@@ -467,6 +498,16 @@ TRequeteHttp::~TRequeteHttp()
   FClient->Session().FinUtilisation();
 }
 
+void TRequeteHttp::AppliquerMethode()
+{
+  if (FMethode == "HEAD")
+    curl_easy_setopt(FRequete, CURLOPT_NOBODY, 1L);
+  else if (FMethode != "GET" && FMethode != "POST")
+    curl_easy_setopt(FRequete, CURLOPT_CUSTOMREQUEST, FMethode.c_str());
+  if (FMethode == "POST")
+    curl_easy_setopt(FRequete, CURLOPT_POST, 1L);
+}
+
 void TRequeteHttp::SetInfoAuthProxy(const TypeInfoAuthHttp& AInfoAuthProxy)
 {
   std::string LIdentifiant = AInfoAuthProxy.Identifiant.ValeurOffusquee.empty() ? "" : AInfoAuthProxy.Identifiant.ValeurEnClair();
@@ -499,7 +540,7 @@ void TRequeteHttp::DesactiverFonctionsHttp(TypeFonctionsHttpDesactivable AFoncti
   if (AFonctions.Contient(fhdCookies))
     curl_easy_setopt(FRequete, CURLOPT_COOKIEFILE, nullptr);
   if (AFonctions.Contient(fhdRedirects))
-    curl_easy_setopt(FRequete, CURLOPT_FOLLOWLOCATION, 0L);
+    FSuivreRedirections = false;
   if (AFonctions.Contient(fhdAuthentication))
     curl_easy_setopt(FRequete, CURLOPT_PROXYAUTH, CURLAUTH_NONE);
   if (AFonctions.Contient(fhdKeepAlive))
@@ -727,6 +768,14 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::str
 {
   uint32_t LTotal = ATailleTotale != 0 ? ATailleTotale : static_cast<uint32_t>(ADonnees.size());
   bool LFlux = ADonneesAEnvoyerCallback && ATailleTotale != 0;
+  if (FRedirigee) {
+    // An earlier call was redirected: this one starts again from the address and method asked for.
+    curl_easy_setopt(FRequete, CURLOPT_URL, FUrl.c_str());
+    curl_easy_setopt(FRequete, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(FRequete, CURLOPT_CUSTOMREQUEST, nullptr);
+    AppliquerMethode();
+    FRedirigee = false;
+  }
   curl_slist* LEntetes = nullptr;
   for (curl_slist* L = FEntetes; L; L = L->next)
     LEntetes = curl_slist_append(LEntetes, L->data);
@@ -744,7 +793,14 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::str
   LEntetes = curl_slist_append(LEntetes, "Expect:");
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> LProprioEntetes(LEntetes, &curl_slist_free_all);
   curl_easy_setopt(FRequete, CURLOPT_HTTPHEADER, LEntetes);
-  if (LTotal > 0 || ADonnees.size() > 0) {
+  // The same lines for the hops to another server: the credentials stay with the one named.
+  curl_slist* LEntetesAilleurs = nullptr;
+  for (curl_slist* L = LEntetes; L; L = L->next)
+    if (!EstEnteteDIdentite(L->data))
+      LEntetesAilleurs = curl_slist_append(LEntetesAilleurs, L->data);
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> LProprioEntetesAilleurs(LEntetesAilleurs, &curl_slist_free_all);
+  bool LCorps = LTotal > 0 || ADonnees.size() > 0;
+  if (LCorps) {
     curl_easy_setopt(FRequete, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(FRequete, CURLOPT_POST, 1L);
     curl_easy_setopt(FRequete, CURLOPT_POSTFIELDS, nullptr);
@@ -757,7 +813,8 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::str
 
   TypeInfoAuthHttp LDerniereInfoAuth;
   int LRenvois = 0;
-  auto LEnvoyer = [&] { Envoyer(&ADonnees, LTotal, LFlux); };
+  int LRedirections = 0;
+  auto LEnvoyer = [&] { Envoyer(&ADonnees, LCorps ? LTotal : 0, LCorps && LFlux); };
   LEnvoyer();
   IPtr<IConditionFinDAttente> LCondition(Creer<TConditionFinDAttenteRequeteHttp>(&FNotificationEnAttente, &FInterrompue));
   try {
@@ -782,7 +839,10 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::str
             FTransfert->Travailleur.join();
             FTransfert.reset();
             if (StatutReponse() != std::to_string(CStatutProxyAuthentificationRequise)) {
-              LFini = true;
+              if (PreparerRedirection(LRedirections, LCorps, LEntetes, LEntetesAilleurs))
+                LEnvoyer();
+              else
+                LFini = true;
               break;
             }
             {
@@ -833,6 +893,39 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::str
   }
   if (AVerifierVersionHttp)
     VerifierVersionHttp();
+}
+
+bool TRequeteHttp::PreparerRedirection(int& ANombre, bool& ACorps, curl_slist* AEntetes, curl_slist* AEntetesAilleurs)
+{
+  long LCode = 0;
+  char* LCible = nullptr;
+  curl_easy_getinfo(FRequete, CURLINFO_RESPONSE_CODE, &LCode);
+  if (!FSuivreRedirections || LCode < 300 || LCode > 399 || LCode == 304 ||
+      curl_easy_getinfo(FRequete, CURLINFO_REDIRECT_URL, &LCible) != CURLE_OK || !LCible)
+    return false;
+  const std::string LUrl = LCible;
+  const std::optional<TypeOrigineUrl> LVers = OrigineDUrl(LUrl), LDepart = OrigineDUrl(FUrl);
+  // HTTP only, and an https request never goes down to plain http: the redirection answer is
+  // then the response, as the platform's layer leaves it by default.
+  if (!LVers || !LDepart || (LVers->Schema != "https" && (FHttps || LVers->Schema != "http")))
+    return false;
+  const bool LMemeOrigine = *LVers == *LDepart;
+  // 307 and 308 ask for the same request again, body included: never to a server the body was
+  // not meant for (another scheme, host or port).
+  if (ACorps && !LMemeOrigine && (LCode == 307 || LCode == 308))
+    return false;
+  if (++ANombre > CMaxRedirections)
+    throw EExceptionWinhttp(CodeWinhttpDeCurl(CURLE_TOO_MANY_REDIRECTS), NomApiErreurAsynchrone(CApiReadData));
+  if (ACorps && !LMemeOrigine) {
+    // The others go on as a GET without the body, as browsers do.
+    curl_easy_setopt(FRequete, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(FRequete, CURLOPT_CUSTOMREQUEST, nullptr);
+    ACorps = false;
+  }
+  curl_easy_setopt(FRequete, CURLOPT_URL, LUrl.c_str());
+  curl_easy_setopt(FRequete, CURLOPT_HTTPHEADER, LMemeOrigine ? AEntetes : AEntetesAilleurs);
+  FRedirigee = true;
+  return true;
 }
 
 void TRequeteHttp::VerifierVersionHttp()

@@ -231,6 +231,10 @@ private:
   std::vector<TypeNotificationCallbackWinHttp> PrendreNotifications();
   void Notifier(uint32_t AGenre, std::vector<uint8_t> AParametre);
   void VerifierVersionHttp();
+  void AppliquerMethode();
+  // After an answer: true when it is a redirection to follow and the next hop is set up
+  // (address, method, header lines), false when the answer is the response.
+  [[nodiscard]] bool PreparerRedirection(int& ANombre, bool& ACorps, curl_slist* AEntetes, curl_slist* AEntetesAilleurs);
   static size_t SurEntete(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte);
   static size_t SurDonnees(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte);
   static size_t SurLecture(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte);
@@ -248,8 +252,12 @@ private:
   std::atomic<int32_t> FInterrompue{0};
   std::string FProxy;
   std::vector<uint8_t> FReponse;
+  std::string FMethode;
   std::string FVersionHttpAttendue;
+  // The address asked for; a redirected call leaves the handle at another one.
   std::string FUrl;
+  bool FRedirigee = false;
+  bool FSuivreRedirections = true;
   bool FHttps = false;
   curl_slist* FEntetes = nullptr;
   int32_t FDelaiResolution = 0;

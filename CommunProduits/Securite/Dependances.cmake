@@ -12,3 +12,6 @@ find_library(VN_PACPARSER pacparser REQUIRED)
 find_path(VN_PACPARSER_INCLUDE pacparser.h REQUIRED)
 target_include_directories(${VN_CIBLE} PUBLIC ${VN_PACPARSER_INCLUDE})
 target_link_libraries(${VN_CIBLE} PUBLIC ${VN_PACPARSER})
+# The public suffixes, where the discovery of the "wpad" name stops.
+pkg_check_modules(VN_LIBPSL REQUIRED IMPORTED_TARGET libpsl)
+target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_LIBPSL)

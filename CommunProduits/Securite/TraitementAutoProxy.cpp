@@ -1,11 +1,14 @@
 #include "CommunProduits/Securite/TraitementAutoProxy.h"
 
+#include <arpa/inet.h>
+#include <libpsl.h>
 #include <netdb.h>
 #include <pacparser.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -90,17 +93,11 @@ std::vector<std::string> DomainesMachine()
   return LDomaines;
 }
 
-// "wpad" in the machine's domain, then in each parent domain of at least two labels.
+// "wpad" in each of the machine's domains, first asked for.
 std::string UrlDeDns()
 {
-  for (std::string D : DomainesMachine()) {
-    while (!D.empty() && D.back() == '.')
-      D.pop_back();
-    for (;;) {
-      size_t p = D.find('.');
-      if (p == std::string::npos)
-        break;
-      std::string LHote = "wpad." + D;
+  for (const std::string& D : DomainesMachine()) {
+    for (const std::string& LHote : NomsWpadDuDomaine(D)) {
       addrinfo* LAdresses = nullptr;
       addrinfo LIndices{};
       LIndices.ai_socktype = SOCK_STREAM;
@@ -108,10 +105,20 @@ std::string UrlDeDns()
         freeaddrinfo(LAdresses);
         return "http://" + LHote + "/wpad.dat";
       }
-      D.erase(0, p + 1);
     }
   }
   return "";
+}
+
+// The list of the system's package when there is one (it is kept up to date apart from the
+// library), else the one built into the library. Loaded once, kept for the process.
+const psl_ctx_t* ListeSuffixesPublics()
+{
+  static const psl_ctx_t* GListe = [] {
+    const psl_ctx_t* L = psl_latest(nullptr);
+    return L ? L : psl_builtin();
+  }();
+  return GListe;
 }
 
 size_t SurDonneesScript(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte)
@@ -124,6 +131,34 @@ size_t SurDonneesScript(char* AOctets, size_t ATaille, size_t ANombre, void* ACo
   return n;
 }
 }  // namespace
+
+std::vector<std::string> NomsWpadDuDomaine(const std::string& ADomaine)
+{
+  std::string D;
+  for (char c : ADomaine)
+    D += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  while (!D.empty() && D.back() == '.')
+    D.pop_back();
+  std::vector<std::string> LNoms;
+  in6_addr LAdresse;
+  if (D.empty() || inet_pton(AF_INET, D.c_str(), &LAdresse) == 1 || inet_pton(AF_INET6, D.c_str(), &LAdresse) == 1)
+    return LNoms;
+  // Above the registrable domain the names belong to the registry's other customers: whoever
+  // holds "wpad.co.uk" would hand its proxy to every machine of every domain under "co.uk".
+  const psl_ctx_t* LListe = ListeSuffixesPublics();
+  const char* LEnregistrable = LListe ? psl_registrable_domain(LListe, D.c_str()) : nullptr;
+  if (!LEnregistrable)
+    return LNoms;
+  const size_t LLongueurMin = std::strlen(LEnregistrable);
+  for (;;) {
+    LNoms.push_back("wpad." + D);
+    size_t p = D.find('.');
+    if (p == std::string::npos || D.size() - p - 1 < LLongueurMin)
+      break;
+    D.erase(0, p + 1);
+  }
+  return LNoms;
+}
 
 std::string ProxiesDepuisReponsePac(const std::string& AReponse)
 {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "CommunProduits/Securite/TraitementConfigClientsHttp.h"
 
@@ -43,6 +44,12 @@ inline constexpr size_t CTailleMaxScriptPac = 1024 * 1024;
 // ("a:3128;b:3128"; empty for a direct answer). The proxies after a DIRECT are never used, and
 // other kinds (SOCKS) are not served by the HTTP client.
 std::string ProxiesDepuisReponsePac(const std::string& AReponse);
+
+// The names "wpad" asked for in a domain of the machine, nearest first: the domain itself, then
+// each parent domain down to the registrable one ("b.example.co.uk" gives "wpad.b.example.co.uk",
+// "wpad.example.co.uk", never "wpad.co.uk"). None for a public suffix, a single label or an IP
+// address.
+std::vector<std::string> NomsWpadDuDomaine(const std::string& ADomaine);
 
 // Runs a script for one address; false with the engine's message when the script cannot be
 // compiled or run. One script runs at a time in the process (the engine has one context).

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <thread>
+#include <utility>
 
 #include "CommunProduits/Securite/ClientHttp.h"
 #include "CommunProduits/Securite/ClientHttpEssais.h"
@@ -70,6 +72,23 @@ struct TContexte
 };
 
 std::string Texte(const std::vector<uint8_t>& AOctets) { return {AOctets.begin(), AOctets.end()}; }
+
+// An authority in the machine's trusted roots (of the test's stores), and a certificate it signed
+// for the loopback names.
+IPtr<ICertificat> AutoriteDeConfiance()
+{
+  IPtr<ICertificat> LAutorite = pki::Autorite();
+  OuvrirMagasinCertificats(CMagasinRacines, false)->Ajouter(LAutorite, "");
+  return LAutorite;
+}
+
+IPtr<ICertificat> CertificatServeurLocal(const IPtr<ICertificat>& AAutorite)
+{
+  pki::TDemande D;
+  D.Emetteur = AAutorite.get();
+  D.Noms = "DNS:localhost,IP:127.0.0.1";
+  return pki::Certificat(D);
+}
 
 uint32_t CodeDe(const std::function<void()>& AAction)
 {
@@ -353,12 +372,8 @@ TEST(ClientHttp, VersionsTLSDeLaSession)
 TEST(ClientHttp, TlsEtCertificatClient)
 {
   pki::TDossiersMagasins LMagasins;
-  IPtr<ICertificat> LAutorite = pki::Autorite();
-  OuvrirMagasinCertificats(CMagasinRacines, false)->Ajouter(LAutorite, "");
-  pki::TDemande D;
-  D.Emetteur = LAutorite.get();
-  D.Noms = "DNS:localhost,IP:127.0.0.1";
-  IPtr<ICertificat> LCertServeur = pki::Certificat(D);
+  IPtr<ICertificat> LAutorite = AutoriteDeConfiance();
+  IPtr<ICertificat> LCertServeur = CertificatServeurLocal(LAutorite);
   pki::TDemande DC;
   DC.Emetteur = LAutorite.get();
   DC.Sujet = "CN=client.test";
@@ -411,6 +426,165 @@ TEST(ClientHttp, TlsEtCertificatClient)
     SSL_CTX_free(LTlsInconnu);
   }
   SSL_CTX_free(LTls);
+}
+
+namespace
+{
+// Servers of the redirection cases: "/r/<status>/<address>" sends to the address, "/fin" answers
+// and keeps what it received.
+struct TServeursRedirection
+{
+  std::mutex Verrou;
+  std::vector<TRequeteRecue> Arrivees;
+  TServeurHttp::THandler Gestionnaire = [this](const TRequeteRecue& R) {
+    if (R.Cible.rfind("/r/", 0) == 0) {
+      size_t p = R.Cible.find('/', 3);
+      int LCode = std::stoi(R.Cible.substr(3, p - 3));
+      return Reponse(LCode, "redirection", "Location: " + R.Cible.substr(p + 1) + "\r\n", "Ailleurs");
+    }
+    std::lock_guard V(Verrou);
+    Arrivees.push_back(R);
+    return Reponse(200, "arrivé");
+  };
+  std::vector<TRequeteRecue> Prendre()
+  {
+    std::lock_guard V(Verrou);
+    return std::exchange(Arrivees, {});
+  }
+};
+}  // namespace
+
+// Origin: scheme, host and port. Another port of the same host counts as another server: nothing
+// tells that the same party listens there.
+TEST(ClientHttp, RedirectionsGardentCorpsEtIdentiteAuServeurNomme)
+{
+  pki::TDossiersMagasins LMagasins;
+  IPtr<ICertificat> LAutorite = AutoriteDeConfiance();
+  IPtr<ICertificat> LCertServeur = CertificatServeurLocal(LAutorite);
+  SSL_CTX* LTls = SSL_CTX_new(TLS_server_method());
+  SSL_CTX_use_certificate(LTls, LCertServeur->Contexte(false));
+  SSL_CTX_use_PrivateKey(LTls, LCertServeur->ClePrivee());
+  {
+    TServeursRedirection S;
+    TServeurHttp LHttp(S.Gestionnaire), LAutreHttp(S.Gestionnaire), LHttps(S.Gestionnaire, LTls), LAutreHttps(S.Gestionnaire, LTls);
+    enum TypeVers { vIci, vAutreHote, vAutrePort, vAutreSchema };
+    auto Adresse = [&](bool AHttps, TypeVers AVers) -> std::string {
+      const std::string LSchema = AHttps ? "https://" : "http://";
+      switch (AVers) {
+        case vIci: return "/fin";
+        case vAutreHote: return LSchema + "localhost:" + std::to_string((AHttps ? LHttps : LHttp).Port()) + "/fin";
+        case vAutrePort: return LSchema + "127.0.0.1:" + std::to_string((AHttps ? LAutreHttps : LAutreHttp).Port()) + "/fin";
+        case vAutreSchema:
+          return AHttps ? "http://127.0.0.1:" + std::to_string(LAutreHttp.Port()) + "/fin"
+                        : "https://127.0.0.1:" + std::to_string(LAutreHttps.Port()) + "/fin";
+      }
+      return "";
+    };
+    struct TCas
+    {
+      bool Https;
+      int Code;
+      TypeVers Vers;
+      const char* Methode;
+      // Expected: followed, and then the method, the body and the credentials that arrive.
+      bool Suivie;
+      const char* MethodeArrivee;
+      bool CorpsEtIdentite;
+    };
+    const TCas LCas[] = {
+      // The same server: everything goes on, a POST stays a POST with its body.
+      {false, 301, vIci, "POST", true, "POST", true},
+      {false, 302, vIci, "POST", true, "POST", true},
+      {false, 307, vIci, "POST", true, "POST", true},
+      {false, 308, vIci, "POST", true, "POST", true},
+      {true, 307, vIci, "POST", true, "POST", true},
+      {false, 302, vIci, "GET", true, "GET", true},
+      // Another host, port or scheme: 301, 302, 303 go on as a GET without the body; 307 and
+      // 308, which would need the body again, are the response.
+      {false, 301, vAutreHote, "POST", true, "GET", false},
+      {false, 302, vAutreHote, "POST", true, "GET", false},
+      {false, 303, vAutreHote, "POST", true, "GET", false},
+      {false, 307, vAutreHote, "POST", false, "", false},
+      {false, 308, vAutreHote, "POST", false, "", false},
+      {true, 302, vAutreHote, "POST", true, "GET", false},
+      {true, 307, vAutreHote, "POST", false, "", false},
+      {false, 301, vAutrePort, "POST", true, "GET", false},
+      {false, 302, vAutrePort, "POST", true, "GET", false},
+      {false, 307, vAutrePort, "POST", false, "", false},
+      {false, 308, vAutrePort, "POST", false, "", false},
+      {true, 308, vAutrePort, "POST", false, "", false},
+      {false, 302, vAutreSchema, "POST", true, "GET", false},
+      {false, 307, vAutreSchema, "POST", false, "", false},
+      // Without a body the request goes on as it is, but without the credentials.
+      {false, 307, vAutreHote, "GET", true, "GET", false},
+      {false, 308, vAutrePort, "GET", true, "GET", false},
+      {false, 301, vAutreSchema, "GET", true, "GET", false},
+      // An https request never goes on over plain http.
+      {true, 301, vAutreSchema, "GET", false, "", false},
+      {true, 302, vAutreSchema, "GET", false, "", false},
+      {true, 302, vAutreSchema, "POST", false, "", false},
+      {true, 307, vAutreSchema, "POST", false, "", false},
+      {true, 308, vAutreSchema, "GET", false, "", false},
+    };
+    const std::string LCorps = "a=1&b=2";
+    for (const TCas& Cas : LCas) {
+      const std::string LVers = Adresse(Cas.Https, Cas.Vers);
+      SCOPED_TRACE(std::string(Cas.Https ? "https " : "http ") + Cas.Methode + " " + std::to_string(Cas.Code) + " vers " + LVers);
+      TContexte C((Cas.Https ? LHttps : LHttp).Port());
+      IPtr<TRequeteHttp> R = C.Requete(Cas.Methode, "/r/" + std::to_string(Cas.Code) + "/" + LVers, Cas.Https);
+      const bool LPost = std::string(Cas.Methode) == "POST";
+      R->Executer(LPost ? std::vector<uint8_t>(LCorps.begin(), LCorps.end()) : std::vector<uint8_t>{},
+                  "Authorization: Basic dXRpbGlzYXRldXI6c2VjcmV0\r\nCookie: session=42\r\nX-Autre: garde", false, 0);
+      std::vector<TRequeteRecue> LArrivees = S.Prendre();
+      if (!Cas.Suivie) {
+        EXPECT_EQ(std::to_string(Cas.Code), R->StatutReponse());
+        EXPECT_EQ(LVers, R->Location());
+        EXPECT_EQ("redirection", Texte(R->Reponse()));
+        EXPECT_TRUE(LArrivees.empty());
+        continue;
+      }
+      EXPECT_EQ("200", R->StatutReponse());
+      EXPECT_EQ("arrivé", Texte(R->Reponse()));
+      ASSERT_EQ(1u, LArrivees.size());
+      const TRequeteRecue& A = LArrivees[0];
+      EXPECT_EQ(Cas.MethodeArrivee, A.Methode);
+      EXPECT_EQ(Cas.CorpsEtIdentite && LPost ? LCorps : "", A.Corps);
+      EXPECT_EQ(Cas.CorpsEtIdentite ? "Basic dXRpbGlzYXRldXI6c2VjcmV0" : "", A.Entete("authorization"));
+      EXPECT_EQ(Cas.CorpsEtIdentite ? "session=42" : "", A.Entete("cookie"));
+      EXPECT_EQ("garde", A.Entete("x-autre"));
+    }
+
+    // A request used again starts from the address and the method asked for.
+    TContexte C(LHttp.Port());
+    IPtr<TRequeteHttp> R = C.Requete("POST", "/r/302/" + Adresse(false, vAutreHote));
+    for (int i = 0; i < 2; ++i) {
+      R->Executer({LCorps.begin(), LCorps.end()}, "", false, 0);
+      std::vector<TRequeteRecue> LArrivees = S.Prendre();
+      ASSERT_EQ(1u, LArrivees.size());
+      EXPECT_EQ("GET", LArrivees[0].Methode);
+    }
+  }
+  SSL_CTX_free(LTls);
+}
+
+TEST(ClientHttp, NombreEtArretDesRedirections)
+{
+  // "/n/<k>" sends to "/n/<k-1>" until "/n/0" answers.
+  TServeurHttp LServeur([](const TRequeteRecue& R) {
+    int k = std::stoi(R.Cible.substr(3));
+    return k == 0 ? Reponse(200, "fin") : Reponse(302, "", "Location: /n/" + std::to_string(k - 1) + "\r\n", "Found");
+  });
+  TContexte C(LServeur.Port());
+  IPtr<TRequeteHttp> LDix = C.Requete("GET", "/n/10");
+  LDix->Executer({}, "", false, 0);
+  EXPECT_EQ("fin", Texte(LDix->Reponse()));
+  IPtr<TRequeteHttp> LOnze = C.Requete("GET", "/n/11");
+  EXPECT_EQ(CErreurWinhttpEchecRedirection, CodeDe([&] { LOnze->Executer({}, "", false, 0); }));
+  IPtr<TRequeteHttp> LSans = C.Requete("GET", "/n/3");
+  LSans->DesactiverFonctionsHttp(TypeFonctionsHttpDesactivable{fhdRedirects});
+  LSans->Executer({}, "", false, 0);
+  EXPECT_EQ("302", LSans->StatutReponse());
+  EXPECT_EQ("/n/2", LSans->Location());
 }
 
 TEST(ClientHttp, ConditionDeFinDAttente)

@@ -64,6 +64,34 @@ TEST(TraitementAutoProxy, ReponsesDesScripts)
   EXPECT_FALSE(EvaluerScriptPac("function FindProxyForURL(url, host) {", "http://h/", "h", LReponse, LErreur));
 }
 
+TEST(TraitementAutoProxy, NomsWpadArretesAuDomaineEnregistrable)
+{
+  using TNoms = std::vector<std::string>;
+  const struct
+  {
+    const char* Domaine;
+    TNoms Attendus;
+  } LCas[] = {
+    {"b.example.co.uk", {"wpad.b.example.co.uk", "wpad.example.co.uk"}},
+    {"a.b.example.co.uk", {"wpad.a.b.example.co.uk", "wpad.b.example.co.uk", "wpad.example.co.uk"}},
+    {"example.com", {"wpad.example.com"}},
+    {"x.example.com", {"wpad.x.example.com", "wpad.example.com"}},
+    {"Example.COM.", {"wpad.example.com"}},
+    {"ecole.local", {"wpad.ecole.local"}},  // a suffix the list does not know stands for one label
+    {"co.uk", {}},
+    {"com", {}},
+    {"github.io", {}},  // a suffix of the private section too
+    {"ecole", {}},
+    {"", {}},
+    {"192.168.1.10", {}},
+    {"10.0.0.1.", {}},
+    {"::1", {}},
+    {"fe80::1", {}},
+  };
+  for (const auto& C : LCas)
+    EXPECT_EQ(C.Attendus, NomsWpadDuDomaine(C.Domaine)) << C.Domaine;
+}
+
 TEST(TraitementAutoProxy, ScriptsLocauxEtDetection)
 {
   TDossierConfig D;
