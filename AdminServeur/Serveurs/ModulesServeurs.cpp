@@ -4,6 +4,7 @@
 #include "AdminServeur/Serveurs/AbonnesGestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/AbonnesGestionServeursAdministres.h"
 #include "AdminServeur/Serveurs/ErreursActivationDesactivationServeur.h"
+#include "AdminServeur/Serveurs/ExceptionDeconnexionClient.h"
 #include "AdminServeur/Serveurs/ServiceASAdministrationDistance.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
@@ -48,6 +49,8 @@ const TModule GModules[] = {
   {"EntiteAdministrable", &DeclarerEntiteAdministrable, nullptr},
   {"GestionServeurAdministre", &DeclarerGestionServeurAdministre, nullptr},
   {"ErreursActivationDesactivationServeur", &DeclarerErreursActivationDesactivationServeur, nullptr},
+  // A server that disconnects a client says why in this exception, rebuilt here by its class.
+  {"ExceptionDeconnexionClient", &DeclarerExceptionDeconnexionClient, nullptr},
   {"ServiceASAdministrationDistance", &DeclarerServicesServiceASAdministrationDistance, nullptr},
   {"ImplGestionServeursAdministres", &DeclarerServicesAbonnesGestionServeursAdministres, nullptr},
 };

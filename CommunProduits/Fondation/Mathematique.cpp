@@ -24,6 +24,15 @@ constexpr std::array<uint16_t, 256> TableCrc16()
 }
 constexpr std::array<uint16_t, 256> GTableCrc16 = TableCrc16();
 
+// zlib takes a null buffer as a request for its initial value and answers 0 whatever the CRC
+// given; an empty vector's data() is null, so an empty run must leave the CRC as it is here.
+uint32_t ContinuerCrc32(uint32_t ACrc, const std::vector<uint8_t>& AOctets)
+{
+  if (AOctets.empty())
+    return ACrc;
+  return static_cast<uint32_t>(crc32_z(ACrc, AOctets.data(), AOctets.size()));
+}
+
 // UTF-16LE bytes of a UTF-8 text; invalid sequences give U+FFFD.
 std::vector<uint8_t> OctetsUtf16(const std::string& ATexte)
 {
@@ -111,13 +120,13 @@ uint32_t TMethodesMathematique::Crc32(const void* ABuffer, int32_t ATaille, uint
 
 uint32_t TMethodesMathematique::Crc32(const std::vector<uint8_t>& ADonnees, uint32_t ACrcInitial)
 {
-  return static_cast<uint32_t>(crc32_z(ACrcInitial, ADonnees.data(), ADonnees.size()));
+  return ContinuerCrc32(ACrcInitial, ADonnees);
 }
 
 uint32_t TMethodesMathematique::Crc32_Old(const std::string& AChaine)
 {
   const std::vector<uint8_t> LOctets = OctetsUtf16(AChaine);
-  return ~static_cast<uint32_t>(crc32_z(0xFFFFFFFFu, LOctets.data(), LOctets.size()));
+  return ~ContinuerCrc32(0xFFFFFFFFu, LOctets);
 }
 
 int32_t TMethodesMathematique::CompterElements(const void* AEnsemble, int32_t ATaille)

@@ -107,9 +107,25 @@ TEST(Mathematique, SommesDeControle)
   EXPECT_EQ(TMethodesMathematique::Crc32(LTexte.data() + 4, 5, LDebut), 0xCBF43926u);
   EXPECT_EQ(TMethodesMathematique::Crc32(std::vector<uint8_t>(LTexte.begin(), LTexte.end()), 0), 0xCBF43926u);
   EXPECT_EQ(TMethodesMathematique::Crc32(std::vector<uint8_t>{}, 0), 0u);
+  // Nothing to add leaves a running CRC as it was, whichever form carries the bytes.
+  EXPECT_EQ(TMethodesMathematique::Crc32(std::vector<uint8_t>{}, LDebut), LDebut);
+  EXPECT_EQ(TMethodesMathematique::Crc32(LTexte.data(), 0, LDebut), LDebut);
   // UTF-16LE "A" is 41 00; started from all ones and complemented.
   const uint8_t LUtf16[] = {0x41, 0x00};
   EXPECT_EQ(TMethodesMathematique::Crc32_Old("A"), ~TMethodesMathematique::Crc32(LUtf16, 2, 0xFFFFFFFFu));
+  const struct
+  {
+    const char* Texte;
+    uint32_t Attendu;
+  } LCasAnciens[] = {
+    {"", 0u},  // all ones complemented: nothing hashed
+    {"A", 0xE9627E44u},
+    {"\u00E9", 0x8FBC48A5u},  // one unit beyond ASCII
+    {"123456789", 0xC58B273Au},
+    {"\U0001F600", 0xE0B0BB27u},  // a surrogate pair
+  };
+  for (const auto& LUnCas : LCasAnciens)
+    EXPECT_EQ(TMethodesMathematique::Crc32_Old(LUnCas.Texte), LUnCas.Attendu) << LUnCas.Texte;
   const uint8_t LEnsemble[] = {0xFF, 0x01, 0x80, 0x00};
   EXPECT_EQ(TMethodesMathematique::CompterElements(LEnsemble, 4), 10);
 }
