@@ -14,6 +14,7 @@ static_assert(std::endian::native == std::endian::little, "the binary form is li
 namespace
 {
 constexpr int64_t TailleMorceau = 1 << 20;  // stream copies go by 1 MiB
+constexpr size_t TailleInitialeTableauLu = 64;  // elements made room for before the first is read
 
 const TTypeInfo* ElementTableau(const TTypeInfo* AInfo)
 {
@@ -151,9 +152,19 @@ void TBinaryFormatter::LireValeur(void* AValeur, uint8_t AOptions, const TTypeIn
       LeverNeSaitPasLire(AInfo);
     int32_t n = LireCompte();
     VerifierCompteLu(n, 1);  // every element takes at least one byte
-    LOperations->Redimensionner(AValeur, static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i)
-      LireValeur(LOperations->Element(AValeur, static_cast<size_t>(i)), AOptions, LElement);
+    // The count is still a claim: an element of the array may take many times its bytes in
+    // memory, so the array grows with the elements read, never ahead of them by more than as
+    // many again.
+    size_t LLongueur = 0;
+    for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+      if (i == LLongueur) {
+        LLongueur = std::min<size_t>(static_cast<size_t>(n), std::max<size_t>(TailleInitialeTableauLu, 2 * i));
+        LOperations->Redimensionner(AValeur, LLongueur);
+      }
+      LireValeur(LOperations->Element(AValeur, i), AOptions, LElement);
+    }
+    if (n == 0)
+      LOperations->Redimensionner(AValeur, 0);
     return;
   }
   TCustomFormateur::LireValeur(AValeur, AOptions, AInfo);

@@ -1,12 +1,15 @@
 #include "CommunProduits/Serialisation/SerialisateurParametre.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "CommunProduits/Serialisation/CustomFormateur.h"
 #include "CommunProduits/Serialisation/FSTout.h"
 #include "CommunProduits/Serialisation/InfoEnsemble.h"
 #include "CommunProduits/Serialisation/SerialisateurParametreCompose.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
 #include "Plateforme/Systeme/Exception.h"
+#include "Plateforme/Systeme/Flux.h"
 
 bool TSerialisateurParametre::EstCompatibleAvec(ISerialisateurParametre* AAutre)
 {
@@ -55,8 +58,41 @@ void TSerialisateurParametreRaw::SerialiserValeur(void* AValeur, IFormatter* AFo
   AFormateur->EcrireTampon(LTampon.data(), FTailleUtile);
 }
 
+void TSerialisateurParametreRaw::DeserialiserEnumeration(void* AValeur, IFormatter* AFormateur, const TTypeInfo* AInfo)
+{
+  // Not every byte is a value of the enumeration, and a bool holding another byte than 0 or 1
+  // is undefined: the useful bytes are read as a number, held against the bounds, then stored.
+  uint8_t LOctets[8] = {};
+  int32_t LUtiles = std::min<int32_t>(FTailleUtile, sizeof LOctets);
+  AFormateur->LireTampon(LOctets, LUtiles);
+  bool LAuDela = false;  // a non-zero byte beyond the eighth
+  for (int32_t LReste = FTailleUtile - LUtiles; LReste > 0;) {
+    uint8_t LSuite[64];
+    int32_t LMorceau = std::min<int32_t>(LReste, sizeof LSuite);
+    AFormateur->LireTampon(LSuite, LMorceau);
+    LAuDela = LAuDela || std::any_of(LSuite, LSuite + LMorceau, [](uint8_t o) { return o != 0; });
+    LReste -= LMorceau;
+  }
+  uint64_t LLue = 0;
+  std::memcpy(&LLue, LOctets, sizeof LLue);
+  int64_t LValeur;
+  if (AInfo->Nom == TypeInfo<bool>()->Nom)
+    LValeur = LLue != 0 || LAuDela ? 1 : 0;  // a Boolean is true when any byte is not zero
+  else if (LAuDela || LLue > static_cast<uint64_t>(INT64_MAX) || static_cast<int64_t>(LLue) < AInfo->MinValue ||
+           static_cast<int64_t>(LLue) > AInfo->MaxValue)
+    throw EReadError(Flux_RS_ErreurLecture.Texte());
+  else
+    LValeur = static_cast<int64_t>(LLue);
+  EcrireOrdinalMemoire(AValeur, AInfo->Taille, LValeur);
+}
+
 void TSerialisateurParametreRaw::DeserialiserValeur(void* AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation, bool)
 {
+  const TTypeInfo* LInfo = GetTypeLocal();
+  if (LInfo && LInfo->Kind == tkEnumeration) {
+    DeserialiserEnumeration(AValeur, AFormateur, LInfo);
+    return;
+  }
   size_t LTaille = TailleLocale();
   if (LTaille >= static_cast<size_t>(FTailleUtile)) {
     AFormateur->LireTampon(AValeur, FTailleUtile);
@@ -66,6 +102,19 @@ void TSerialisateurParametreRaw::DeserialiserValeur(void* AValeur, IFormatter* A
   std::vector<uint8_t> LTampon(FTailleUtile, 0);
   AFormateur->LireTampon(LTampon.data(), FTailleUtile);
   std::memcpy(AValeur, LTampon.data(), LTaille);
+}
+
+int32_t TailleDecriteVerifiee(int64_t ATaille)
+{
+  if (ATaille < 0 || ATaille > TailleMaxDecrite)
+    throw EReadError(Flux_RS_ErreurLecture.Texte());
+  return static_cast<int32_t>(ATaille);
+}
+
+int32_t TSerialisateurParametreRaw::LireTailleUtile(IFormatter* AFormateur)
+{
+  // A negative size would be a copy to the wrong side of the value.
+  return TailleDecriteVerifiee(AFormateur->LireCompte());
 }
 
 void TSerialisateurParametreRaw::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
@@ -78,8 +127,8 @@ void TSerialisateurParametreRaw::Serialiser(IFormatter* AFormateur, TypeClasseFo
 void TSerialisateurParametreRaw::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
   TSerialisateurParametre::Deserialiser(AFormateur, AFormat);
-  FTailleUtile = AFormateur->LireCompte();
-  FAlignement = AFormateur->LireCompte();
+  FTailleUtile = LireTailleUtile(AFormateur);
+  FAlignement = TailleDecriteVerifiee(AFormateur->LireCompte());
   FTaille = ArrondirTailleEnsemble(FTailleUtile);
 }
 
@@ -90,7 +139,7 @@ void TSerialisateurParametreRaw::SerialiserV1(IFormatter* AFormateur, TypeClasse
 
 void TSerialisateurParametreRaw::DeserialiserV1(IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
-  FTailleUtile = AFormateur->LireCompte();
+  FTailleUtile = LireTailleUtile(AFormateur);
   FTaille = ArrondirTailleEnsemble(FTailleUtile);
   FAlignement = FTaille;
 }

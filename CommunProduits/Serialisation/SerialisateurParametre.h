@@ -38,6 +38,13 @@ VN_RESOURCESTRING(SerialisateurParametre_RS_TailleTableauFixe, "Erreur dans le c
 VN_RESOURCESTRING(SerialisateurParametre_RS_SansTypeLocal_S,
                   "Erreur interne : le sérialisateur de paramètre %s n'est lié à aucun type local.");
 
+// No value that a description lays out, nor the argument area of a method, is larger than one
+// frame of the communication carries (64 MiB): a peer's description beyond it is refused with
+// "Erreur de lecture du flux" before any size is computed from it.
+inline constexpr int64_t TailleMaxDecrite = int64_t(64) << 20;
+// The size, or EReadError when it is negative or beyond TailleMaxDecrite.
+int32_t TailleDecriteVerifiee(int64_t ATaille);
+
 struct ISerialisateurParametre : IInterface
 {
   VN_IID(ISerialisateurParametre, "{BAC53061-D6D5-4963-857D-48129418906F}");
@@ -112,6 +119,10 @@ public:
 protected:
   // Bytes of the local value: its descriptor's size, the useful size when unbound.
   size_t TailleLocale();
+  // A Boolean or an enumeration from outside: a Boolean is any byte, an enumeration out of its
+  // bounds is refused with "Erreur de lecture du flux", the value untouched.
+  void DeserialiserEnumeration(void* AValeur, IFormatter* AFormateur, const TTypeInfo* AInfo);
+  static int32_t LireTailleUtile(IFormatter* AFormateur);
 
   int32_t FTailleUtile = 0;
   int32_t FTaille = 0;

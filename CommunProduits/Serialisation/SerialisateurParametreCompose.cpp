@@ -14,7 +14,7 @@
 namespace
 {
 
-int32_t Arrondir(int32_t AValeur, int32_t AMultiple)
+int64_t Arrondir(int64_t AValeur, int64_t AMultiple)
 {
   return AMultiple <= 1 ? AValeur : (AValeur + AMultiple - 1) / AMultiple * AMultiple;
 }
@@ -54,21 +54,22 @@ void TSerialisateurParametreRecord::LierTypeLocal(const TTypeInfo* AInfo)
 
 void TSerialisateurParametreRecord::CalculerDisposition()
 {
+  // Every step stays within TailleMaxDecrite: the sizes and alignments may be a peer's.
   int32_t LOffset = 0;
   int32_t LAlignement = FCompacte ? 1 : 0;
   for (auto& LChamp : FChamps) {
     int32_t LTaille = LChamp.Serialisateur ? LChamp.Serialisateur->GetTaille() : 0;
     if (!FCompacte) {
-      int32_t LAlignChamp = LChamp.Serialisateur ? LChamp.Serialisateur->GetAlignement() : 1;
-      LOffset = Arrondir(LOffset, LAlignChamp);
+      int32_t LAlignChamp = LChamp.Serialisateur ? TailleDecriteVerifiee(LChamp.Serialisateur->GetAlignement()) : 1;
+      LOffset = static_cast<int32_t>(Arrondir(LOffset, LAlignChamp));
       LAlignement = std::max(LAlignement, LAlignChamp);
     }
     LChamp.Offset = LOffset;
-    LOffset += LTaille;
+    LOffset = TailleDecriteVerifiee(int64_t(LOffset) + LTaille);
   }
   // A record without fields (or whose fields have no alignment) is laid out as a packed one.
   FAlignement = std::max(LAlignement, 1);
-  FTaille = FCompacte ? LOffset : Arrondir(LOffset, FAlignement);
+  FTaille = FCompacte ? LOffset : TailleDecriteVerifiee(Arrondir(LOffset, FAlignement));
 }
 
 bool TSerialisateurParametreRecord::EstGere()
@@ -345,6 +346,7 @@ void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter* AFormate
   FNombreElements = AFormateur->LireCompte();
   if (FNombreElements < 0)
     throw EReadError(Flux_RS_ErreurLecture.Texte());
+  TailleDecriteVerifiee(int64_t(FNombreElements) * (FElements ? FElements->GetTaille() : 0));
 }
 
 void TSerialisateurParametreTableauTailleFixe::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
@@ -397,9 +399,16 @@ void TSerialisateurParametreTableauDynamique::DeserialiserValeur(void* AValeur, 
   LOps->Redimensionner(AValeur, 0);
   int64_t n = NombreLu(AFormateur->LireCompte());
   VerifierCompte(n, AFormateur);
-  LOps->Redimensionner(AValeur, n);
-  if (n > 0)
-    LireElements(static_cast<uint8_t*>(LOps->Element(AValeur, 0)), PasLocal(), static_cast<int32_t>(n), AFormateur, AFormat, AContenuSeul);
+  // The array grows with the elements read, by as many again each time: a count that the
+  // stream does not hold fails on the first missing element, not on its allocation.
+  int64_t LLus = 0;
+  while (LLus < n) {
+    int64_t LLot = std::min<int64_t>(n - LLus, std::max<int64_t>(LLus, 64));
+    LOps->Redimensionner(AValeur, static_cast<size_t>(LLus + LLot));
+    LireElements(static_cast<uint8_t*>(LOps->Element(AValeur, static_cast<size_t>(LLus))), PasLocal(), static_cast<int32_t>(LLot),
+                 AFormateur, AFormat, AContenuSeul);
+    LLus += LLot;
+  }
 }
 
 // ---- Tick count ----------------------------------------------------------------------------

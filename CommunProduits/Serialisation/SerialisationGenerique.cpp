@@ -168,11 +168,13 @@ void TInfoMethodeServiceInvocable::CalculerOffsets()
     else
       p.Modes = p.ModesAPriori & static_cast<TypeModesParametre>(~R32);
   }
+  // The sizes may be a peer's: the area is summed wide and refused beyond what a frame holds,
+  // before anything narrow is stored.
   OffsetInterface = 24;
-  TaillePile = 8;
-  auto Placer = [this](TInfoParametreServiceInvocable& p) {
-    p.Offset = TaillePile + 24;
-    TaillePile += ContientMode(p.Modes, mpParReference) ? 8 : p.GetTailleSurPile();
+  int64_t LPile = 8;
+  auto Placer = [&LPile](TInfoParametreServiceInvocable& p) {
+    p.Offset = TailleDecriteVerifiee(LPile + 24);
+    LPile += ContientMode(p.Modes, mpParReference) ? 8 : p.GetTailleSurPile();
   };
   size_t LDebut = 0;
   if (AvecValeurRetour && !FParametres.empty()) {
@@ -187,7 +189,7 @@ void TInfoMethodeServiceInvocable::CalculerOffsets()
   }
   for (size_t i = LDebut; i < FParametres.size(); ++i)
     Placer(*FParametres[i]);
-  TaillePile = TaillePile < 32 ? 32 : (TaillePile + 15) / 16 * 16;
+  TaillePile = TailleDecriteVerifiee(LPile < 32 ? 32 : (LPile + 15) / 16 * 16);
 
   MasqueSse = 0;
   uint32_t LBit = 2;

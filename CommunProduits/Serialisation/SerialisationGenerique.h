@@ -42,7 +42,7 @@ public:
   bool EstGere() const { return FSerialisateur && FSerialisateur->EstGere(); }
   int32_t GetNombreEmplacements() const { return FSerialisateur ? FSerialisateur->GetNombreEmplacements() : 1; }
   bool EstFlottantEnRegistre() const;
-  int32_t GetTailleSurPile() const { return (GetTaille() + 7) / 8 * 8; }
+  int64_t GetTailleSurPile() const { return (int64_t(GetTaille()) + 7) / 8 * 8; }
   bool EstTailleDe1A4() const
   {
     int32_t t = GetTaille();

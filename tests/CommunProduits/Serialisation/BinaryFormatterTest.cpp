@@ -288,6 +288,46 @@ TEST(BinaryFormatter, LongueursLuesRefuseesAvantAllocation)
   EXPECT_THROW(LCourt.Formateur.LireTableauInteger(), Exception);
 }
 
+TEST(BinaryFormatter, UnCompteAnnonceNAlloueQueCeQuiEstLu)
+{
+  // 2^28 elements announced in a frame that claims 1 GiB and holds one: the array grows with
+  // what is read, and the read fails on the second element after a few KiB, not after GiB.
+  struct TCas
+  {
+    const char* Nom;
+    TBytes Octets;
+    std::function<void(TBinaryFormatter&)> Lire;
+  };
+  const TCas LCas[] = {
+    {"tableaux de chaînes",
+     {0, 0, 0, 0x10, 1, 0, 0, 0, 1, 0, 0, 0, 'a'},
+     [](TBinaryFormatter& F) {
+       std::vector<std::vector<std::string>> LValeur;
+       LireValeurTypee(F.CommeFormatter(), LValeur);
+     }},
+    {"chaînes",
+     {0, 0, 0, 0x10, 1, 0, 0, 0, 'a'},
+     [](TBinaryFormatter& F) {
+       std::vector<std::string> LValeur;
+       LireValeurTypee(F.CommeFormatter(), LValeur);
+     }},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TFluxAnnonce LFlux(c.Octets, int64_t(1) << 30);
+    TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
+    size_t LPlusGrande = PlusGrandeAllocationPendant([&] {
+      try {
+        c.Lire(LFormateur);
+        ADD_FAILURE() << "pas d'exception";
+      } catch (const Exception& E) {
+        EXPECT_EQ(E.Message, "Erreur de lecture du flux");
+      }
+    });
+    EXPECT_LT(LPlusGrande, size_t(1) << 20);
+  }
+}
+
 TEST(BinaryFormatter, LecturesConditionnelles)
 {
   TLecteurBinaire LLecteur(EcrireBinaire([](auto& F) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
+#include <cstring>
 
 #include "CommunProduits/Serialisation/FSPourTrace.h"
 #include "CommunProduits/Serialisation/FSSerialisationGeneriqueV1.h"
@@ -12,6 +14,16 @@
 #include "CommunProduits/Serialisation/SerialisateurParametreComposeEssais.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
 #include "tests/CommunProduits/Serialisation/ServicesEssaiImpl.h"
+
+namespace
+{
+struct TEnregistrementLourdEssai
+{
+  int32_t Numero = 0;
+  std::array<int64_t, 512> Valeurs{};
+};
+}  // namespace
+VN_RECORD(TEnregistrementLourdEssai, VN_CHAMP(Numero), VN_CHAMP(Valeurs));
 
 namespace
 {
@@ -233,6 +245,140 @@ TEST(SerialisateursParametres, UnCompteImpossibleEstRefuseAvantToutAllocation)
       EXPECT_THROW(LSerialisateur->DeserialiserValeur(&LValeur, L.Formateur.CommeFormatter(), Tout(), false), EReadError);
       EXPECT_TRUE(LValeur.empty());
     }
+}
+
+TEST(SerialisateursParametres, UnCompteAnnonceNAlloueQueCeQuiEstLu)
+{
+  // Half a million records of 4 KiB pass the count check against a frame that claims 1 GiB; only
+  // one is there. The array grows with the records read: a few hundred KiB, never 2 GiB.
+  IPtr<ISerialisateurParametre> LSerialisateur = CreerSerialisateur(TypeInfoSerialisable<std::vector<TEnregistrementLourdEssai>>());
+  TBytes LOctets = EcrireBinaire([](TBinaryFormatter& F) {
+    F.EcrireCompte(500000);
+    F.EcrireInteger(7);
+    for (int i = 0; i < 512; ++i)
+      F.EcrireInt64(i);
+  });
+  TFluxAnnonce LFlux(LOctets, int64_t(1) << 30);
+  TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
+  std::vector<TEnregistrementLourdEssai> LValeur;
+  size_t LPlusGrande = PlusGrandeAllocationPendant([&] {
+    try {
+      LSerialisateur->DeserialiserValeur(&LValeur, LFormateur.CommeFormatter(), Tout(), false);
+      ADD_FAILURE() << "pas d'exception";
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message, "Erreur de lecture du flux");
+    }
+  });
+  EXPECT_LT(LPlusGrande, size_t(1) << 20);
+#ifdef VN_ESSAIS_ALLOCATIONS_OBSERVEES
+  EXPECT_GE(LPlusGrande, 64 * sizeof(TEnregistrementLourdEssai));  // the first lot was seen
+#endif
+  ASSERT_FALSE(LValeur.empty());
+  EXPECT_EQ(LValeur[0].Numero, 7);
+  EXPECT_EQ(LValeur[0].Valeurs[511], 511);
+}
+
+TEST(SerialisateursParametres, BooleensEtEnumerationsLusDUnPair)
+{
+  // A Boolean is true for any byte but 0 and is stored as 1; an enumeration outside its bounds is
+  // refused and the value left as it was. A peer may send an enumeration wider than ours.
+  IPtr<ISerialisateurParametre> LBooleen = CreerSerialisateur(TypeInfo<bool>());
+  IPtr<ISerialisateurParametre> LGenre = CreerSerialisateur(TypeInfo<TypeGenreEssai>());
+  IPtr<ISerialisateurParametre> LGenreLarge(Creer<TSerialisateurParametreRaw>(4, 4));
+  LGenreLarge->LierTypeLocal(TypeInfo<TypeGenreEssai>());
+  struct TCas
+  {
+    const char* Nom;
+    ISerialisateurParametre* Serialisateur;
+    TBytes Octets;
+    int Attendu;  // -1: refused
+  };
+  const TCas LCas[] = {
+    {"faux", LBooleen.get(), {0}, 0},
+    {"vrai", LBooleen.get(), {1}, 1},
+    {"octet quelconque", LBooleen.get(), {0x5D}, 1},
+    {"octet haut", LBooleen.get(), {0x80}, 1},
+    {"dernière valeur", LGenre.get(), {2}, geTriangle},
+    {"juste au-delà", LGenre.get(), {3}, -1},
+    {"octet haut", LGenre.get(), {0xFF}, -1},
+    {"large dans les bornes", LGenreLarge.get(), {1, 0, 0, 0}, geCarre},
+    {"large hors bornes", LGenreLarge.get(), {1, 0, 1, 0}, -1},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TLecteurBinaire L(c.Octets);
+    uint8_t LValeur = 0x77;
+    if (c.Attendu < 0) {
+      try {
+        c.Serialisateur->DeserialiserValeur(&LValeur, L.Formateur.CommeFormatter(), Tout(), false);
+        ADD_FAILURE() << "pas d'exception";
+      } catch (const Exception& E) {
+        EXPECT_EQ(E.Message, "Erreur de lecture du flux");
+      }
+      EXPECT_EQ(LValeur, 0x77);
+    } else {
+      c.Serialisateur->DeserialiserValeur(&LValeur, L.Formateur.CommeFormatter(), Tout(), false);
+      EXPECT_EQ(LValeur, c.Attendu);
+    }
+  }
+  // The elements of a Boolean array as well.
+  TLecteurBinaire L({3, 0, 0, 0, 0x5D, 0, 2});
+  std::vector<TBooleen> LTableau;
+  CreerSerialisateur(TypeInfoSerialisable<std::vector<TBooleen>>())
+    ->DeserialiserValeur(&LTableau, L.Formateur.CommeFormatter(), Tout(), false);
+  ASSERT_EQ(LTableau.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    uint8_t LOctet;
+    std::memcpy(&LOctet, &LTableau[i], 1);
+    EXPECT_EQ(LOctet, i == 1 ? 0 : 1) << i;
+  }
+}
+
+TEST(DescriptionServices, DesTaillesDemesureesSontRefusees)
+{
+  // The argument area is summed wide: sizes of a peer's description near 2^30 or beyond what a
+  // frame holds are refused, not wrapped.
+  struct TCas
+  {
+    const char* Nom;
+    std::vector<int32_t> Tailles;
+    int32_t TaillePile;  // 0: refused
+  };
+  const TCas LCas[] = {
+    {"1 Mio", {1 << 20}, (8 + (1 << 20) + 15) / 16 * 16},
+    {"deux de près de 2^30", {(1 << 30) - 8, (1 << 30) - 8}, 0},
+    {"2^31 - 1", {0x7FFFFFFF}, 0},
+    {"une trame entière", {64 << 20}, 0},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    IPtr<IInfoServiceInvocable> LInfo = Decrire([](auto&) {});
+    TInfoMethodeServiceInvocable* M = LInfo->GetMethode(3);
+    M->ViderParametres();
+    M->CreerInfoParametres(static_cast<int32_t>(c.Tailles.size()));
+    for (size_t i = 0; i < c.Tailles.size(); ++i) {
+      M->GetParametre(static_cast<int32_t>(i)).ModesAPriori = Mode(mpEntrant);
+      M->GetParametre(static_cast<int32_t>(i))
+        .SetSerialisateur(IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(c.Tailles[i], 8)));
+    }
+    if (c.TaillePile) {
+      M->CalculerOffsets();
+      EXPECT_EQ(M->TaillePile, c.TaillePile);
+    } else {
+      EXPECT_THROW(M->CalculerOffsets(), EReadError);
+    }
+  }
+  // A raw serialiser of a peer's description whose size is beyond a frame is refused on reading.
+  for (int32_t LTaille : {-1, (64 << 20) + 1, 1 << 30}) {
+    SCOPED_TRACE(LTaille);
+    TBytes LOctets = EcrireBinaire([&](TBinaryFormatter& F) {
+      IPtr<ISerialisateurParametre> LRaw(Creer<TSerialisateurParametreRaw>(LTaille, 8));
+      F.EcrireObjetInterface(LRaw.get(), Tout());
+    });
+    TLecteurBinaire L(LOctets);
+    IPtr<IInterface> LLu;
+    EXPECT_THROW(L.Formateur.LireObjetInterface(LLu, Tout()), EReadError);
+  }
 }
 
 TEST(SerialisateursParametres, UnTickCountVoyageEnTempsAbsoluOuEnDelai)

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/allocator_interface.h>)
+#include <sanitizer/allocator_interface.h>
+#define VN_ESSAIS_ALLOCATIONS_OBSERVEES 1
+#endif
 
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Serialisation/ObjetSerialisable.h"
@@ -26,6 +32,53 @@ struct TLecteurBinaire
   TBytesStream Flux;
   TBinaryFormatter Formateur;
 };
+
+// A stream that announces more bytes than it holds, as a large frame whose end has not been
+// reached: a count is then only held against the announced size.
+class TFluxAnnonce : public TBytesStream
+{
+public:
+  TFluxAnnonce(TBytes AOctets, int64_t ATailleAnnoncee) : TBytesStream(std::move(AOctets)), FTailleAnnoncee(ATailleAnnoncee) {}
+  int64_t GetSize() override { return FTailleAnnoncee; }
+
+private:
+  int64_t FTailleAnnoncee;
+};
+
+// The largest single allocation made while AFonction runs, by any thread; 0 where the allocator
+// cannot be watched (a build without the address sanitizer).
+inline size_t PlusGrandeAllocationPendant(const std::function<void()>& AFonction)
+{
+#ifdef VN_ESSAIS_ALLOCATIONS_OBSERVEES
+  static std::atomic<bool> LObserver{false};
+  static std::atomic<size_t> LPlusGrande{0};
+  static const bool LInstalle = [] {
+    __sanitizer_install_malloc_and_free_hooks(
+      [](const volatile void*, size_t ATaille) {
+        if (LObserver.load(std::memory_order_relaxed)) {
+          size_t LVue = LPlusGrande.load(std::memory_order_relaxed);
+          while (ATaille > LVue && !LPlusGrande.compare_exchange_weak(LVue, ATaille)) {}
+        }
+      },
+      [](const volatile void*) {});
+    return true;
+  }();
+  (void)LInstalle;
+  LPlusGrande = 0;
+  LObserver = true;
+  try {
+    AFonction();
+  } catch (...) {
+    LObserver = false;
+    throw;
+  }
+  LObserver = false;
+  return LPlusGrande;
+#else
+  AFonction();
+  return 0;
+#endif
+}
 
 inline TypeClasseFormatSerialisation Tout() { return FormatSerialisation<TFSTout>(); }
 
