@@ -12,12 +12,12 @@ if [ "${1:-}" = "--appliquer" ]; then
   printf '%s\0' "${FICHIERS[@]}" | xargs -0 -P "$(nproc)" -n 20 "$FORMAT" -i --style=file
   exit 0
 fi
-HORS_STYLE=()
-for f in "${FICHIERS[@]}"; do
-  "$FORMAT" --style=file --dry-run --Werror "$f" >/dev/null 2>&1 || HORS_STYLE+=("$f")
-done
-if [ ${#HORS_STYLE[@]} -ne 0 ]; then
+# One pass over the tree, in parallel; each file out of style is named by clang-format's message.
+HORS_STYLE=$(printf '%s\0' "${FICHIERS[@]}" |
+  xargs -0 -P "$(nproc)" -n 50 "$FORMAT" --style=file --dry-run --Werror 2>&1 >/dev/null |
+  sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u || true)
+if [ -n "$HORS_STYLE" ]; then
   echo "verifier-format: out of style (scripts/verifier-format.sh --appliquer formats them):" >&2
-  printf '  %s\n' "${HORS_STYLE[@]}" >&2
+  printf '  %s\n' $HORS_STYLE >&2
   exit 1
 fi

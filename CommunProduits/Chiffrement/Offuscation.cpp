@@ -7,6 +7,7 @@
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 
+#include "CommunProduits/Fondation/Chaine.h"
 #include "Plateforme/Systeme/Aleatoire.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Hexadecimal.h"
@@ -98,14 +99,6 @@ std::vector<uint8_t> HexaEnOctets(std::string_view ATexte)
   return LRes;
 }
 
-std::string_view SansBlancs(std::string_view ATexte)
-{
-  while (!ATexte.empty() && static_cast<unsigned char>(ATexte.front()) <= ' ')
-    ATexte.remove_prefix(1);
-  while (!ATexte.empty() && static_cast<unsigned char>(ATexte.back()) <= ' ')
-    ATexte.remove_suffix(1);
-  return ATexte;
-}
 }  // namespace
 
 void AppliquerFluxOffuscation(const uint8_t ASel[4], uint8_t* AOctets, size_t ALongueur)
@@ -273,7 +266,7 @@ int8_t TypeValeurOffusquee::Comparer(const TypeValeurOffusquee& AAutre) const
 
 void TypeValeurOffusquee::Affecter(std::string_view ATexte, TCompareOptions AMode)
 {
-  ValeurOffusquee = OffusquerTexte(SansBlancs(ATexte));
+  ValeurOffusquee = OffusquerTexte(Trim(ATexte));
   ModeComparaison = AMode;
 }
 

@@ -11,6 +11,7 @@
 
 #include "CommunProduits/Fondation/Chaine.h"
 #include "Plateforme/Systeme/Exception.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 namespace
@@ -91,19 +92,6 @@ std::string DossierDe(std::string_view AChemin)
 bool FinitParSansCasse(std::string_view ATexte, std::string_view AFin)
 {
   return ATexte.size() >= AFin.size() && MinusculesInvariantes(ATexte.substr(ATexte.size() - AFin.size())) == MinusculesInvariantes(AFin);
-}
-
-std::string CheminProgramme()
-{
-  std::vector<char> LTampon(PATH_MAX);
-  for (;;) {
-    ssize_t n = readlink("/proc/self/exe", LTampon.data(), LTampon.size());
-    if (n < 0)
-      LeverErreurSysteme("readlink", errno);
-    if (static_cast<size_t>(n) < LTampon.size())
-      return std::string(LTampon.data(), static_cast<size_t>(n));
-    LTampon.resize(LTampon.size() * 2);
-  }
 }
 
 std::mutex GVerrouDossiers;
@@ -194,7 +182,7 @@ void TypeNomEtPlateformeDossierBin::Init(TypeNomEtPlateformeDossierBin& ARecord,
 {
   (void)AGenre;  // one executable: the main program holds this code
   if (ARecord.Nom.empty())
-    InitDepuisDossier(ARecord, DossierDe(CheminProgramme()));
+    InitDepuisDossier(ARecord, DossierDe(CheminProgrammeCourant()));
 }
 
 TypeNomEtPlateformeDossierBin GetNomEtPlateformeDossierBin(int AGenre)

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Plateforme/Systeme/DossiersSysteme.h"
+
 namespace fs = std::filesystem;
 
 // The build gives the way from a program's folder to the data ("../share/brevane/Ressources"),
@@ -29,7 +31,11 @@ std::string TrouverRessource(std::string_view ADossierProgramme, std::string_vie
 
 std::string CheminRessource(std::string_view ARelatif)
 {
-  std::error_code LErreur;
-  const fs::path LProgramme = fs::read_symlink("/proc/self/exe", LErreur);
-  return TrouverRessource(LErreur ? fs::path(".").string() : LProgramme.parent_path().string(), ARelatif);
+  std::string LDossier = ".";
+  try {
+    LDossier = fs::path(CheminProgrammeCourant()).parent_path().string();
+  } catch (const Exception&) {
+    // Without its own path the program looks beside the current folder.
+  }
+  return TrouverRessource(LDossier, ARelatif);
 }

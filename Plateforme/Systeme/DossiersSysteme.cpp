@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -95,4 +97,17 @@ std::string DossierExecutionUtilisateur()
   if (!DossierPrive(LEtat))
     throw EDossierPriveRefuse(DossiersSysteme_RS_AccessibleAutres_S, {LDossier});
   return LDossier;
+}
+
+std::string CheminProgrammeCourant()
+{
+  std::vector<char> LTampon(PATH_MAX);
+  for (;;) {
+    ssize_t n = ::readlink("/proc/self/exe", LTampon.data(), LTampon.size());
+    if (n < 0)
+      LeverErreurSysteme("readlink", errno);
+    if (static_cast<size_t>(n) < LTampon.size())
+      return std::string(LTampon.data(), static_cast<size_t>(n));
+    LTampon.resize(LTampon.size() * 2);
+  }
 }

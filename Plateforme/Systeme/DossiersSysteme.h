@@ -26,6 +26,9 @@ VN_RESOURCESTRING(DossiersSysteme_RS_AccessibleAutres_S,
                   "Le dossier d'exécution « %s » est accessible à d'autres utilisateurs que son propriétaire.");
 VN_RESOURCESTRING(DossiersSysteme_RS_CreationImpossible_SS, "Impossible de créer le dossier d'exécution « %s » : %s");
 
+// The running program's full path (/proc/self/exe); raises the system error when it cannot be read.
+std::string CheminProgrammeCourant();
+
 // The machine folder: VN_DOSSIER_MACHINE when set, else /var/lib/varneth; without final "/".
 std::string DossierMachine();
 // The user's configuration folder of the maker: $XDG_CONFIG_HOME (else ~/.config) + "/varneth".

@@ -6,6 +6,7 @@
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
+#include "CommunProduits/Fondation/Chaine.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 namespace
@@ -53,15 +54,6 @@ double ComposanteLineaire(uint8_t c)
   return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
 }
 
-// Trim of the platform's language: every character up to the blank goes.
-std::string_view SansBlancs(std::string_view ATexte)
-{
-  while (!ATexte.empty() && static_cast<unsigned char>(ATexte.front()) <= ' ')
-    ATexte.remove_prefix(1);
-  while (!ATexte.empty() && static_cast<unsigned char>(ATexte.back()) <= ' ')
-    ATexte.remove_suffix(1);
-  return ATexte;
-}
 }  // namespace
 
 TypeTSL CouleurVersTSL(TColor ACouleur)
@@ -170,7 +162,7 @@ TColor CouleurTexteContrastee(TColor AFond)
 
 std::optional<std::string> AdresseAOuvrir(std::string_view AAdresse)
 {
-  std::string_view LAdresse = SansBlancs(AAdresse);
+  std::string_view LAdresse = Trim(AAdresse);
   if (LAdresse.empty())
     return std::nullopt;
   const std::string LDebut = MinusculesInvariantes(LAdresse.substr(0, 8));
