@@ -13,6 +13,7 @@
 #include "CommunProduits/Serialisation/GestionnaireReponsesServicesInvocables.h"
 #include "CommunProduits/Serialisation/SerialisateurParametreComposeEssais.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
+#include "CommunProduits/Serialisation/TrameAppel.h"
 #include "tests/CommunProduits/Serialisation/ServicesEssaiImpl.h"
 
 namespace
@@ -144,6 +145,26 @@ TEST(DescriptionServices, LaDeclarationDonneLesIndicesDeMethode)
   EXPECT_TRUE(DecrireService<INotificationEssai>()->EstSansSortie(true));
   // The set parameter of Choisir is laid out by the set rule: one byte, by value.
   EXPECT_EQ(LInfo->GetMethode(10)->GetParametre(1).Modes, Mode(mpEntrant));
+}
+
+// The frame that the generated code checks its slots against: the values must fill it exactly,
+// in order, each of its slot's type; a distinct descriptor's slot holds the C++ type it stands for.
+TEST(DescriptionServices, LaTrameLieChaqueEmplacementASonDescripteur)
+{
+  using TTrame = TTrameAppel<TEmplacement<int32_t>, TEmplacementDistinct<TTypeInfoDateTime>, TEmplacement<std::vector<int32_t>>>;
+  static_assert(TTrame::NombreEmplacements == 3);
+  static_assert(TTrame::Remplie<int32_t, double, std::vector<int32_t>>());
+  static_assert(TTrame::Remplie<const int32_t&, double&, const std::vector<int32_t>&>());
+  static_assert(!TTrame::Remplie<int32_t, double>());  // a slot missing
+  static_assert(!TTrame::Remplie<int32_t, double, std::vector<int32_t>, int32_t>());  // one too many
+  static_assert(!TTrame::Remplie<double, int32_t, std::vector<int32_t>>());  // two swapped
+  static_assert(!TTrame::Remplie<int64_t, double, std::vector<int32_t>>());  // a wider integer
+  static_assert(!TTrame::Remplie<int32_t, double, std::vector<int64_t>>());  // another element
+  static_assert(std::is_same_v<TTrame::Type<1>, double>);
+  static_assert(TTrameAppel<>::Remplie<>() && !TTrameAppel<>::Remplie<int32_t>());
+  EXPECT_EQ(TTrame::Descripteur<0>(), TypeInfo<int32_t>());
+  EXPECT_EQ(TTrame::Descripteur<1>(), TTypeInfoDateTime::Get());
+  EXPECT_NE(TTrame::Descripteur<1>(), TypeInfo<double>());
 }
 
 // Whole form then version 1: the same methods, names and modes come back.
