@@ -155,6 +155,54 @@ TEST_F(TFormats, RefusDesBlocsEtDesMessages)
   EXPECT_EQ(MessageDe([&] { EmpaqueterMessage(MessageEssai(0x4), nullptr, Partage.get()); }), "Clé de chiffrement non définie.");
 }
 
+// What a sender never writes: refused before anything reaches the interlocutor, whatever the key.
+TEST_F(TFormats, RefusDesMessagesIncoherents)
+{
+  TBytes LBon = EmpaqueterMessage(MessageEssai(0x100), nullptr, Partage.get());
+  auto Modifie = [](TBytes AMessage, int ADelta) {
+    if (ADelta < 0)
+      AMessage.pop_back();
+    else
+      AMessage.push_back(0);
+    return AMessage;
+  };
+  auto Canal17 = [&](int32_t AAutorisations, int32_t AIdEchange) {
+    TypeMessageCommunication M = MessageEssai(AAutorisations);
+    M.IdEchange = AIdEchange;
+    return ConstruireBlocTransport(17, {EmpaqueterMessage(M, Canal.get(), Partage.get())});
+  };
+  struct TCas
+  {
+    const char* Nom;
+    TBytes Donnees;
+  };
+  const TCas LCas[] = {
+    {"corps plus court qu'un bloc entier", ConstruireBlocTransport(17, {Modifie(LBon, -1)})},
+    {"corps plus long qu'un bloc entier", ConstruireBlocTransport(17, {Modifie(LBon, +1)})},
+    {"réponse réfléchie", Canal17(0x48, 5)},
+    {"réponse réfléchie sous la clé partagée", ConstruireBlocTransport(17, {EmpaqueterMessage(MessageEssai(0x148), nullptr, Partage.get())})},
+    {"données de canal sous la clé partagée", Canal17(0x200100, 0)},
+    {"données de canal et un autre drapeau", Canal17(0x200020, 0)},
+    {"signal de canal et un autre drapeau", Canal17(0x401000, 0)},
+    {"données et signal ensemble", Canal17(0x600000, 0)},
+    {"données de canal avec un numéro d'appel", Canal17(0x200000, 3)},
+    {"signal de canal avec un numéro d'appel", Canal17(0x400000, -1)},
+  };
+  for (const TCas& C : LCas)
+    EXPECT_EQ(MessageDe([&] { Depaqueter(C.Donnees, Canal.get()); }), GIncorrect) << C.Nom;
+  // As they are written, both come through.
+  EXPECT_EQ(Depaqueter(Canal17(0x200000, 0), Canal.get()).size(), 1u);
+  EXPECT_EQ(Depaqueter(Canal17(0x400000, 0), Canal.get()).size(), 1u);
+
+  // The legacy protocol has no reflection either.
+  TBytes LHerite = *EmpaqueterMessageHerite(0x148, 1, {0, 0, 0, 0, 0}, nullptr, Partage.get());
+  EXPECT_EQ(MessageDe([&] { DepaqueterMessageHerite(LHerite, Partage.get()); }), GIncorrect);
+  TBytes LCourt = *EmpaqueterMessageHerite(0x104, 1, Octets("x"), nullptr, Partage.get());
+  LCourt[12] -= 1;
+  LCourt.pop_back();
+  EXPECT_EQ(MessageDe([&] { DepaqueterMessageHerite(LCourt, Partage.get()); }), GIncorrect);
+}
+
 TEST_F(TFormats, LesMessagesLivresAvantUnRefusLeRestent)
 {
   TBytes LBon = EmpaqueterMessage(MessageEssai(0x100), nullptr, Partage.get());
