@@ -112,7 +112,10 @@ void VerifierAutorisationsRecues(int32_t AAutorisations)
 // Channel data and signals set, clear or close the cipher of the intermediary they address: they
 // are written with their one bit and call number 0, so under the channel's cipher, the session's.
 // One that came under the shared key or with other flags was not written by a peer of the session.
-bool EstDonneesOuSignalCanal(int32_t AAutorisations) { return (AAutorisations & (AutorisationDonneesCanal | AutorisationSignalCanal)) != 0; }
+bool EstDonneesOuSignalCanal(int32_t AAutorisations)
+{
+  return (AAutorisations & (AutorisationDonneesCanal | AutorisationSignalCanal)) != 0;
+}
 
 void VerifierDonneesOuSignalCanal(int32_t AAutorisations)
 {

@@ -74,7 +74,7 @@ const TCasEnregistrement CCas[] = {
      TypeSessionClient S{CSession, "poste"};
      return OctetsParametre(S);
    },
-   Concatener({CSessionOctets,                                   // IdSession
+   Concatener({CSessionOctets,  // IdSession
                {0x05, 0x00, 0x00, 0x00, 'p', 'o', 's', 't', 'e'}}),  // NomPoste
    [](const TBytes& AOctets) {
      TypeSessionClient S;
@@ -87,9 +87,11 @@ const TCasEnregistrement CCas[] = {
      TypeSessionsClients L = {{CSession, "a"}, {TGUID{}, ""}};
      return OctetsParametre(L);
    },
-   Concatener({{0x02, 0x00, 0x00, 0x00},                         // count
-               CSessionOctets, {0x01, 0x00, 0x00, 0x00, 'a'},      // first session
-               TBytes(16, 0), {0x00, 0x00, 0x00, 0x00}}),          // second: empty GUID, empty name
+   Concatener({{0x02, 0x00, 0x00, 0x00},  // count
+               CSessionOctets,  // first: IdSession
+               {0x01, 0x00, 0x00, 0x00, 'a'},  // first: NomPoste
+               TBytes(16, 0),  // second: the empty GUID
+               {0x00, 0x00, 0x00, 0x00}}),  // second: an empty NomPoste
    [](const TBytes& AOctets) {
      TypeSessionsClients L;
      LireParametre(AOctets, L);
@@ -105,11 +107,11 @@ const TCasEnregistrement CCas[] = {
      return OctetsParametre(P);
    },
    {
-     0x04, 0x00, 0x00, 0x00, 192, 168, 1, 77,  // IP: count, then the address bytes
-     0x02, 0x00, 0x00, 0x00, 'm', '1',         // IdentifiantMachine
-     0x01,                                     // EnBlackListe
-     0x03, 0x00, 0x00, 0x00,                   // NombreSuspension
-     0x00, 0x00, 0x00, 0x80,                   // PointBlackList
+     0x04, 0x00, 0x00, 0x00, 192,  168,  1,    77,  // IP: count, then the address bytes
+     0x02, 0x00, 0x00, 0x00, 'm',  '1',  // IdentifiantMachine
+     0x01,  // EnBlackListe
+     0x03, 0x00, 0x00, 0x00,  // NombreSuspension
+     0x00, 0x00, 0x00, 0x80,  // PointBlackList
      0xFB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // TickcountDernierEvenement, -5
    },
    [](const TBytes& AOctets) {
@@ -163,32 +165,32 @@ const TCasEnregistrement CCas[] = {
    },
    Concatener({
      {0xFE, 0xFF, 0xFF, 0xFF,  // ValeurTri, -2
-      0x01,                    // Visible
-      0x00,                    // Deploye
-      0x01,                    // Deployable
+      0x01,  // Visible
+      0x00,  // Deploye
+      0x01,  // Deployable
       0x04, 0x03, 0x02, 0x01,  // Pere
-      0x01},                   // ConnexionDirecte
-     CPasserelleOctets,        // IdentifiantPasserelle
-     CSessionOctets,           // IdSession
+      0x01},  // ConnexionDirecte
+     CPasserelleOctets,  // IdentifiantPasserelle
+     CSessionOctets,  // IdSession
      {0x01, 0x00, 0x00, 0x80,  // IdentUtilisateur
-      0x01,                    // GenreClient: GAI_Client
-      0x02,                    // Statut: AutoriseConsult
-      0x03,                    // Produit: PVN_BREVANE
-      0x02, 0x00, 0x00, 0x00, 'p', 'c',  // Poste
-      0x00, 0x00, 0x00, 0x00,            // Espace
-      0x01, 0x00, 0x00, 0x00, 'v',       // StrVersion
+      0x01,  // GenreClient: GAI_Client
+      0x02,  // Statut: AutoriseConsult
+      0x03,  // Produit: PVN_BREVANE
+      0x02, 0x00, 0x00, 0x00, 'p',  'c',  // Poste
+      0x00, 0x00, 0x00, 0x00,  // Espace
+      0x01, 0x00, 0x00, 0x00, 'v',  // StrVersion
       0x02, 0x00, 0x00, 0x00, 0xC3, 0xA9,  // StrIdentite
-      0x01, 0x00, 0x00, 0x00, 'b',       // StrBase
-      0x04,                              // GenreBaseDemandee: GBD_BaseSauvegarde
-      0x09,                              // GenreUtilisateur
+      0x01, 0x00, 0x00, 0x00, 'b',  // StrBase
+      0x04,  // GenreBaseDemandee: GBD_BaseSauvegarde
+      0x09,  // GenreUtilisateur
       0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0x40,  // HeureConnexion, 2.5 days
-      0x00,                                            // ModeExclusif
-      0x01,                                            // ModeExclusifVerrouille
+      0x00,  // ModeExclusif
+      0x01,  // ModeExclusifVerrouille
       0x01, 0x00, 0x00, 0x00, '1',  // StrAffiche: seven texts, no count
-      0x01, 0x00, 0x00, 0x00, '2', 0x01, 0x00, 0x00, 0x00, '3', 0x01, 0x00, 0x00, 0x00, '4', 0x01, 0x00, 0x00, 0x00, '5', 0x01, 0x00,
-      0x00, 0x00, '6', 0x01, 0x00, 0x00, 0x00, '7',
-      0x02,                                // GenreCumul: gcuc_mode
-      0x02, 0x00, 0x00, 0x00,              // Version: count of numbers
+      0x01, 0x00, 0x00, 0x00, '2',  0x01, 0x00, 0x00, 0x00, '3', 0x01, 0x00, 0x00, 0x00, '4',
+      0x01, 0x00, 0x00, 0x00, '5',  0x01, 0x00, 0x00, 0x00, '6', 0x01, 0x00, 0x00, 0x00, '7',
+      0x02,  // GenreCumul: gcuc_mode
+      0x02, 0x00, 0x00, 0x00,  // Version: count of numbers
       0xE8, 0x07, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00},  // 2024, 1
    }),
    [](const TBytes& AOctets) {

@@ -60,43 +60,45 @@ TEnvoiHostServeurAncien Minimale()
 
 const TCasAnnonce CCas[] = {
   {"complète", Complete(),
-   CDeclaration + "<EnvoiHost>"
-                  "<GenreProduit>PVN_BREVANE</GenreProduit>"                   // product, by identifier
-                  "<GenreApplication>GAI_ServeurDonnees</GenreApplication>"    // application kind
-                  "<GenreProcess>GP_Serveur</GenreProcess>"                    // the older process kind, derived
-                  "<NumeroVersion>2024</NumeroVersion>"                        // one element per number
-                  "<NumeroVersion>1</NumeroVersion>"
-                  "<NumeroVersion>0</NumeroVersion>"
-                  "<NumeroVersion>7</NumeroVersion>"
-                  "<StrVersion>2024.1.0.7</StrVersion>"                        // the version as shown
-                  "<PaysDistribution>BELGIQUE</PaysDistribution>"              // country, by identifier
-                  "<VersionWindows>Debian 12</VersionWindows>"                 // the machine's system
-                  "<NomFichier>Lycée.brv</NomFichier>"                         // the base in service
-                  "<Host>serveur.lycee.example</Host>"                         // published host name
-                  "<PortTcp>49300</PortTcp>"                                   // decimal
-                  "<IdentServeurDonnees>2147483647</IdentServeurDonnees>"      // decimal
-                  "<NomPlanning>Planning &lt;A&gt; &amp; B</NomPlanning>"      // text, escaped
-                  "<IdentifiantBase>{BASE}</IdentifiantBase>"
-                  "<EstUneBaseClient>true</EstUneBaseClient>"                  // "true" or "false"
-                  "<UrlEspace>https://a.example/</UrlEspace>"                  // one element per address
-                  "<UrlEspace>https://b.example/</UrlEspace>"
-                  "</EnvoiHost>\n"},
+   CDeclaration +
+     "<EnvoiHost>"
+     "<GenreProduit>PVN_BREVANE</GenreProduit>"  // product, by identifier
+     "<GenreApplication>GAI_ServeurDonnees</GenreApplication>"  // application kind
+     "<GenreProcess>GP_Serveur</GenreProcess>"  // the older process kind, derived
+     "<NumeroVersion>2024</NumeroVersion>"  // one element per number
+     "<NumeroVersion>1</NumeroVersion>"
+     "<NumeroVersion>0</NumeroVersion>"
+     "<NumeroVersion>7</NumeroVersion>"
+     "<StrVersion>2024.1.0.7</StrVersion>"  // the version as shown
+     "<PaysDistribution>BELGIQUE</PaysDistribution>"  // country, by identifier
+     "<VersionWindows>Debian 12</VersionWindows>"  // the machine's system
+     "<NomFichier>Lycée.brv</NomFichier>"  // the base in service
+     "<Host>serveur.lycee.example</Host>"  // published host name
+     "<PortTcp>49300</PortTcp>"  // decimal
+     "<IdentServeurDonnees>2147483647</IdentServeurDonnees>"  // decimal
+     "<NomPlanning>Planning &lt;A&gt; &amp; B</NomPlanning>"  // text, escaped
+     "<IdentifiantBase>{BASE}</IdentifiantBase>"
+     "<EstUneBaseClient>true</EstUneBaseClient>"  // "true" or "false"
+     "<UrlEspace>https://a.example/</UrlEspace>"  // one element per address
+     "<UrlEspace>https://b.example/</UrlEspace>"
+     "</EnvoiHost>\n"},
   {"sans numéros ni adresses", Minimale(),
-   CDeclaration + "<EnvoiHost>"
-                  "<GenreProduit>PVN_KLT</GenreProduit>"
-                  "<GenreApplication>GAI_AdminRelais</GenreApplication>"
-                  "<GenreProcess>GP_AdminClientControleur</GenreProcess>"
-                  "<StrVersion/>"                                              // an empty text, as an empty element
-                  "<PaysDistribution>FRANCE</PaysDistribution>"
-                  "<VersionWindows/>"
-                  "<NomFichier>b</NomFichier>"
-                  "<Host>h</Host>"
-                  "<PortTcp>1</PortTcp>"
-                  "<IdentServeurDonnees>0</IdentServeurDonnees>"
-                  "<NomPlanning>p</NomPlanning>"
-                  "<IdentifiantBase>i</IdentifiantBase>"
-                  "<EstUneBaseClient>false</EstUneBaseClient>"
-                  "</EnvoiHost>\n"},
+   CDeclaration +
+     "<EnvoiHost>"
+     "<GenreProduit>PVN_KLT</GenreProduit>"
+     "<GenreApplication>GAI_AdminRelais</GenreApplication>"
+     "<GenreProcess>GP_AdminClientControleur</GenreProcess>"
+     "<StrVersion/>"  // an empty text, as an empty element
+     "<PaysDistribution>FRANCE</PaysDistribution>"
+     "<VersionWindows/>"
+     "<NomFichier>b</NomFichier>"
+     "<Host>h</Host>"
+     "<PortTcp>1</PortTcp>"
+     "<IdentServeurDonnees>0</IdentServeurDonnees>"
+     "<NomPlanning>p</NomPlanning>"
+     "<IdentifiantBase>i</IdentifiantBase>"
+     "<EstUneBaseClient>false</EstUneBaseClient>"
+     "</EnvoiHost>\n"},
 };
 
 void ExpectMemeAnnonce(const TEnvoiHostServeurAncien& ALu, const TEnvoiHostServeurAncien& AAttendu)

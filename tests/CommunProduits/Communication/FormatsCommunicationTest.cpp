@@ -180,7 +180,8 @@ TEST_F(TFormats, RefusDesMessagesIncoherents)
     {"corps plus court qu'un bloc entier", ConstruireBlocTransport(17, {Modifie(LBon, -1)})},
     {"corps plus long qu'un bloc entier", ConstruireBlocTransport(17, {Modifie(LBon, +1)})},
     {"réponse réfléchie", Canal17(0x48, 5)},
-    {"réponse réfléchie sous la clé partagée", ConstruireBlocTransport(17, {EmpaqueterMessage(MessageEssai(0x148), nullptr, Partage.get())})},
+    {"réponse réfléchie sous la clé partagée",
+     ConstruireBlocTransport(17, {EmpaqueterMessage(MessageEssai(0x148), nullptr, Partage.get())})},
     {"données de canal sous la clé partagée", Canal17(0x200100, 0)},
     {"données de canal et un autre drapeau", Canal17(0x200020, 0)},
     {"signal de canal et un autre drapeau", Canal17(0x401000, 0)},
@@ -541,12 +542,12 @@ const TBytes CCible = {0x43, 0x32, 0x21, 0x10, 0x65, 0x54, 0x87, 0x76, 0x98, 0xA
 // The 44-byte header of a message inside the cipher, then the payload "hi".
 TBytes MessageInterne(TBytes AAutorisations, TBytes AIdEchange)
 {
-  return Concatener({AAutorisations,             // Autorisations, again
-                     CSource,                    // IdSource
-                     CCible,                     // IdCible
-                     AIdEchange,                 // IdEchange
-                     {0x02, 0x00, 0x00, 0x00},   // payload length
-                     {'h', 'i'}});               // payload
+  return Concatener({AAutorisations,  // Autorisations, again
+                     CSource,  // IdSource
+                     CCible,  // IdCible
+                     AIdEchange,  // IdEchange
+                     {0x02, 0x00, 0x00, 0x00},  // payload length
+                     {'h', 'i'}});  // payload
 }
 
 struct TVisibles : ::testing::Test
@@ -568,15 +569,15 @@ TEST_F(TVisibles, EcritureComplete)
   const TCas LCas[] = {
     {"sous le chiffre partagé",
      {0x100, GSource, GCible, 5, Octets("hi")},
-     Concatener({{0xA0},                                            // stream version
-                 {0x56, 0x61, 0x72, 0x6E, 0x65, 0x74, 0x68},        // "Varneth"
+     Concatener({{0xA0},  // stream version
+                 {0x56, 0x61, 0x72, 0x6E, 0x65, 0x74, 0x68},  // "Varneth"
                  {0xC0, 0x81, 0xB2, 0xE6, 0x0E, 0x00, 0x00, 0x00},  // 64 x 1000000007
-                 {0x11, 0x00, 0x00, 0x00},                          // protocol 17
-                 {0x01, 0x00, 0x00, 0x00},                          // one message
-                 {0x34, 0x00, 0x00, 0x00},                          // of 52 bytes
-                 {0x00, 0x01, 0x00, 0x00},                          // Autorisations in clear
+                 {0x11, 0x00, 0x00, 0x00},  // protocol 17
+                 {0x01, 0x00, 0x00, 0x00},  // one message
+                 {0x34, 0x00, 0x00, 0x00},  // of 52 bytes
+                 {0x00, 0x01, 0x00, 0x00},  // Autorisations in clear
                  MessageInterne({0x00, 0x01, 0x00, 0x00}, {0x05, 0x00, 0x00, 0x00}),
-                 {0x02, 0x02}}),                                    // padding of the last block
+                 {0x02, 0x02}}),  // padding of the last block
      false},
     {"sous le chiffre du canal",
      {0x80004, GSource, GCible, -2, Octets("hi")},
@@ -586,7 +587,7 @@ TEST_F(TVisibles, EcritureComplete)
                  {0x11, 0x00, 0x00, 0x00},
                  {0x01, 0x00, 0x00, 0x00},
                  {0x34, 0x00, 0x00, 0x00},
-                 {0x04, 0x00, 0x08, 0x00},                          // a request that waits for no answer
+                 {0x04, 0x00, 0x08, 0x00},  // a request that waits for no answer
                  MessageInterne({0x04, 0x00, 0x08, 0x00}, {0xFE, 0xFF, 0xFF, 0xFF}),
                  {0x02, 0x02}}),
      true},
@@ -623,12 +624,12 @@ TEST_F(TVisibles, EcritureComplete)
 TEST_F(TVisibles, MessageCompresse)
 {
   const TBytes LInterne = MessageInterne({0x00, 0x05, 0x00, 0x00}, {0x05, 0x00, 0x00, 0x00});
-  const TBytes LMessage = Concatener({{0x00, 0x05, 0x00, 0x00},           // Autorisations in clear
-                                      {0x78, 0x01},                       // zlib header
-                                      {0x01, 0x2E, 0x00, 0xD1, 0xFF},     // last block, stored, 46 bytes
-                                      LInterne,                           //
-                                      {0x84, 0xDD, 0x10, 0xCE},           // Adler-32, big endian
-                                      TBytes(7, 0x07)});                  // padding of the last block
+  const TBytes LMessage = Concatener({{0x00, 0x05, 0x00, 0x00},  // Autorisations in clear
+                                      {0x78, 0x01},  // zlib header
+                                      {0x01, 0x2E, 0x00, 0xD1, 0xFF},  // last block, stored, 46 bytes
+                                      LInterne,  //
+                                      {0x84, 0xDD, 0x10, 0xCE},  // Adler-32, big endian
+                                      TBytes(7, 0x07)});  // padding of the last block
   std::vector<TypeMessageCommunication> LRecus;
   DepaqueterDonnees(ConstruireBlocTransport(ProtocoleCommunication, {LMessage}), nullptr, Partage.get(),
                     [&](TypeMessageCommunication& M) { LRecus.push_back(M); });
@@ -666,19 +667,21 @@ TEST_F(TVisibles, ProtocoleHeriteChampParChamp)
                  {0x04, 0x01, 0x00, 0x00},  // Autorisations
                  {0x09, 0x00, 0x00, 0x00},  // IdEchange
                  {0x20, 0x00, 0x00, 0x00},  // body length
-                 {0x00},                    // kind: request
-                 {0x00, 0x00, 0x00},        // never read
-                 LEtiquette,                // protocol tag
+                 {0x00},  // kind: request
+                 {0x00, 0x00, 0x00},  // never read
+                 LEtiquette,  // protocol tag
                  // body: the request tag, then the request payload
                  {0xEA, 0xCA, 0x76, 0x17, 0xFE, 0xEA, 0xE1, 0x41, 0xB0, 0x8C, 0x06, 0x74, 0x13, 0xC0, 0x36, 0x08},
                  {'r', 'e', 'q'},
-                 TBytes(13, 0x0D)})},       // padding of the last block
-    {"réponse", 0x108, {0x00, 0x02, 0x00, 0x00, 0x00, 'o', 'k'},
+                 TBytes(13, 0x0D)})},  // padding of the last block
+    {"réponse",
+     0x108,
+     {0x00, 0x02, 0x00, 0x00, 0x00, 'o', 'k'},
      Concatener({LEnTeteCommun,
                  {0x08, 0x01, 0x00, 0x00},
                  {0x09, 0x00, 0x00, 0x00},
                  {0x10, 0x00, 0x00, 0x00},
-                 {0x01},                    // kind: answer
+                 {0x01},  // kind: answer
                  {0x00, 0x00, 0x00},
                  LEtiquette,
                  // body: the answer's head rewritten (length, kind, three bytes never read), its data

@@ -144,7 +144,8 @@ TEST(BinaryFormatter, ChaqueOperationDonneSesOctetsEtSeRelit)
 template <class T>
 TCasOctets CasTypee(const char* ANom, T AValeur, TBytes AAttendu, uint8_t AOptions = 0)
 {
-  return {ANom, [=](auto& F) { EcrireValeurTypee(F.CommeFormatter(), AValeur, AOptions); }, std::move(AAttendu), [=](auto& F) {
+  return {ANom, [=](auto& F) { EcrireValeurTypee(F.CommeFormatter(), AValeur, AOptions); }, std::move(AAttendu),
+          [=](auto& F) {
             T LLu{};
             LireValeurTypee(F.CommeFormatter(), LLu, AOptions);
             EXPECT_EQ(LLu, AValeur);
@@ -172,7 +173,7 @@ TEST(BinaryFormatter, ChaqueGenreDeTypeDonneSesOctetsEtSeRelit)
     CasTypee<TEnsemble<TypeCouleurEssai>>("EnsembleParNoms", TEnsemble<TypeCouleurEssai>{ceBleu},
                                           {0x01, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 'c', 'e', 'B', 'l', 'e', 'u'}, ovParNoms),
     CasTypee<std::vector<TBooleen>>("TableauDeBooleens", {true, false},
-                                {0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}),
+                                    {0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}),
     CasTypee<std::vector<uint8_t>>("TableauVide", {}, {0x00, 0x00, 0x00, 0x00}),
   };
   for (const TCasOctets& LCas : LCas) {
