@@ -1,14 +1,15 @@
 // The bytes a peer puts on a channel: stream frames, transport blocks, messages (with their
 // compression and ciphers) and legacy messages. The first byte chooses what the rest is: a
 // stream cut into reads, a clear body that is enciphered here (so that the checks behind the
-// cipher are reached), a legacy message likewise, or the fields of a message that must pack and
-// unpack to itself.
+// cipher are reached), a legacy message likewise, or the fields of a message that a sender writes,
+// which must pack and unpack to itself.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Communication/FormatsCommunicationEssais.h"
+#include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
 
@@ -104,14 +105,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
       break;
     }
     default: {
-      // Whatever is packed unpacks to itself.
+      // Whatever a sender writes unpacks to itself: never the reflection flag, and channel data
+      // or a signal alone, with call number 0.
       if (LTaille < 40)
         return 0;
       TypeMessageCommunication LMessage;
-      LMessage.Autorisations = static_cast<int32_t>(Entier(LReste));
+      LMessage.Autorisations = static_cast<int32_t>(Entier(LReste)) & ~AutorisationRenvoiReponse;
       std::memcpy(&LMessage.IdSource, LReste + 4, 16);
       std::memcpy(&LMessage.IdCible, LReste + 20, 16);
       LMessage.IdEchange = static_cast<int32_t>(Entier(LReste + 36));
+      if (LMessage.Autorisations & (AutorisationDonneesCanal | AutorisationSignalCanal)) {
+        LMessage.Autorisations = (LMessage.Autorisations & AutorisationDonneesCanal) ? AutorisationDonneesCanal : AutorisationSignalCanal;
+        LMessage.IdEchange = 0;
+      }
       LMessage.Contenu.assign(LReste + 40, LReste + LTaille);
       TBytes LEmpaquete = EmpaqueterMessage(LMessage, C.Canal.get(), C.Partage.get());
       TBytes LTrame = EncapsulerTrame(ConstruireBlocTransport(ProtocoleCommunication, {LEmpaquete}));

@@ -92,10 +92,35 @@ TBytes DechiffrerCorps(int32_t AAutorisations, const uint8_t* ACorps, size_t ALo
       throw EFormatDonneesCommunication(FormatsCommunication_RS_CleNonDefinie.Texte());
     return LClair;
   }
+  // Both ciphers pad to whole blocks: a body of any other length was cut or lengthened on the way.
+  if (ALongueur == 0 || ALongueur % TailleBlocChiffrement != 0)
+    LeverFormatIncorrect();
   LClair = LChiffreur->Dechiffrer(ACorps, ALongueur);
   if (AAutorisations & AutorisationCompression)
     LClair = DecompresserZlib(LClair.data(), LClair.size(), LongueurMaxTrameCommunication());
   return LClair;
+}
+
+// Flags that no sender writes. A reflected message is handed back by the sender's own intermediary
+// and never written: taken from a channel, it would make this end answer in another's name.
+void VerifierAutorisationsRecues(int32_t AAutorisations)
+{
+  if (AAutorisations & AutorisationRenvoiReponse)
+    LeverFormatIncorrect();
+}
+
+// Channel data and signals set, clear or close the cipher of the intermediary they address: they
+// are written with their one bit and call number 0, so under the channel's cipher, the session's.
+// One that came under the shared key or with other flags was not written by a peer of the session.
+bool EstDonneesOuSignalCanal(int32_t AAutorisations)
+{
+  return (AAutorisations & (AutorisationDonneesCanal | AutorisationSignalCanal)) != 0;
+}
+
+void VerifierDonneesOuSignalCanal(int32_t AAutorisations)
+{
+  if (EstDonneesOuSignalCanal(AAutorisations) && AAutorisations != AutorisationDonneesCanal && AAutorisations != AutorisationSignalCanal)
+    LeverFormatIncorrect();
 }
 
 [[noreturn]] void LeverErreurZlib(int ACode, const char* AMessage)
@@ -269,6 +294,9 @@ void DepaqueterDonnees(const TBytes& ADonnees, const std::function<IChiffreur*()
       LeverFormatIncorrect();
     TypeMessageCommunication LMessage;
     LMessage.Autorisations = static_cast<int32_t>(LireEntier32(LEntree.data()));
+    // Checked before the body is deciphered: nothing is spent on a message refused anyway.
+    VerifierAutorisationsRecues(LMessage.Autorisations);
+    VerifierDonneesOuSignalCanal(LMessage.Autorisations);
     TBytes LInterne = DechiffrerCorps(LMessage.Autorisations, LEntree.data() + 4, LEntree.size() - 4, APremier(), ASecond);
     if (LInterne.size() < TailleEnTeteMessageInterne || LireEntier32(LInterne.data()) != static_cast<uint32_t>(LMessage.Autorisations))
       LeverFormatIncorrect();
@@ -277,6 +305,8 @@ void DepaqueterDonnees(const TBytes& ADonnees, const std::function<IChiffreur*()
     LMessage.IdEchange = static_cast<int32_t>(LireEntier32(LInterne.data() + 36));
     auto LLongueur = static_cast<int32_t>(LireEntier32(LInterne.data() + 40));
     if (LLongueur < 0 || static_cast<size_t>(LLongueur) != LInterne.size() - TailleEnTeteMessageInterne)
+      LeverFormatIncorrect();
+    if (EstDonneesOuSignalCanal(LMessage.Autorisations) && LMessage.IdEchange != 0)
       LeverFormatIncorrect();
     LMessage.Contenu.assign(LInterne.begin() + TailleEnTeteMessageInterne, LInterne.end());
     ATraiter(LMessage);
@@ -332,6 +362,7 @@ TypeMessageCommunication DepaqueterMessageHerite(const TBytes& ADonnees, IChiffr
   TypeMessageCommunication LMessage;
   // Received bodies always use the shared cipher.
   LMessage.Autorisations = static_cast<int32_t>(LireEntier32(ADonnees.data() + 4)) | AutorisationChiffrementPartage;
+  VerifierAutorisationsRecues(LMessage.Autorisations);
   LMessage.IdEchange = static_cast<int32_t>(LireEntier32(ADonnees.data() + 8));
   uint8_t LGenre = ADonnees[16];
   // The kind is checked before the body is deciphered: nothing is spent on a message refused anyway.

@@ -19,7 +19,11 @@
 // kind (0 request, 1 answer), 3 zero bytes, a 16-byte tag, then the B bytes of the body.
 //
 // Integers are little-endian. Everything that reads outside bytes checks a length against what
-// is left before using it; failures raise "Les données reçues ont un format incorrect".
+// is left before using it; failures raise "Les données reçues ont un format incorrect". A received
+// message is also refused when its parts disagree in a way no sender writes: a body that is not
+// whole cipher blocks, an inner header whose Autorisations or payload length differ from the
+// message's, the reflection flag 0x40, channel data or a signal (0x200000, 0x400000) with any other
+// flag or a call number.
 
 #include <atomic>
 #include <cstdint>
@@ -64,6 +68,8 @@ inline constexpr uint32_t ProtocoleCommunication = 17;
 inline constexpr uint32_t ProtocoleCommunicationHerite = 3;
 inline constexpr size_t TailleEnTeteMessageInterne = 44;
 inline constexpr size_t TailleEnTeteMessageHerite = 36;
+// Both ciphers are AES-CBC with PKCS#7 padding: every body is whole blocks of this size.
+inline constexpr size_t TailleBlocChiffrement = 16;
 inline constexpr TGUID GuidProtocoleHerite = TGUID::Depuis("{7ADC2E09-730C-4963-8A5E-92A1C1D75FB8}");
 inline constexpr TGUID GuidRequeteHeritee = TGUID::Depuis("{1776CAEA-EAFE-41E1-B08C-067413C03608}");
 

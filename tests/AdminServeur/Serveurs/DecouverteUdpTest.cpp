@@ -76,6 +76,44 @@ TEST(DecouverteUdp, GraineEtClefSontDesParametres)
   DefinirParametresDecouverteUDP(LAvant);
 }
 
+// The two datagrams as the servers lay them out, written out by hand: the discovery magic (0x50
+// then the maker's seven bytes), then for a request the text naming the console, for an answer
+// the check value (zlib's CRC-32 of the payload from the answer seed, XOR the answer key, little
+// endian; computed apart from this code) and the payload.
+TEST(DecouverteUdp, DatagrammesOctetPourOctet)
+{
+  const std::vector<uint8_t> LMagique = {0x50, 0x56, 0x61, 0x72, 0x6E, 0x65, 0x74, 0x68};  // 'P', "Varneth"
+  auto Concatener = [](std::initializer_list<std::vector<uint8_t>> AParties) {
+    std::vector<uint8_t> LTout;
+    for (const auto& LPartie : AParties)
+      LTout.insert(LTout.end(), LPartie.begin(), LPartie.end());
+    return LTout;
+  };
+
+  // "Demande présence serveur depuis Console 2024.1.0.5" in UTF-8, no mark, no terminator.
+  const std::vector<uint8_t> LTexteDemande = {0x44, 0x65, 0x6D, 0x61, 0x6E, 0x64, 0x65, 0x20, 0x70, 0x72, 0xC3, 0xA9, 0x73,
+                                              0x65, 0x6E, 0x63, 0x65, 0x20, 0x73, 0x65, 0x72, 0x76, 0x65, 0x75, 0x72, 0x20,
+                                              0x64, 0x65, 0x70, 0x75, 0x69, 0x73, 0x20, 0x43, 0x6F, 0x6E, 0x73, 0x6F, 0x6C,
+                                              0x65, 0x20, 0x32, 0x30, 0x32, 0x34, 0x2E, 0x31, 0x2E, 0x30, 0x2E, 0x35};
+  EXPECT_EQ(ConstruireDemandeUDP("Console 2024.1.0.5"), Concatener({LMagique, LTexteDemande}));
+
+  struct
+  {
+    const char* Nom;
+    std::string Payload;
+    std::vector<uint8_t> Controle;
+  } const LReponses[] = {
+    {"un octet", "<", {0xEF, 0x62, 0x7B, 0x60}},
+    {"annonce", "<?xml version=\"1.0\"?><H/>", {0xE2, 0x9B, 0x05, 0xC2}},
+  };
+  for (const auto& C : LReponses) {
+    SCOPED_TRACE(C.Nom);
+    const std::vector<uint8_t> LDatagramme = Concatener({LMagique, C.Controle, Octets(C.Payload)});
+    EXPECT_EQ(ConstruireReponseUDP(Octets(C.Payload)), LDatagramme);
+    EXPECT_EQ(VerifierEtExtraireReponseUDP(LDatagramme), Octets(C.Payload));
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 namespace

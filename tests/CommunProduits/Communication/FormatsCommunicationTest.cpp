@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -152,6 +153,55 @@ TEST_F(TFormats, RefusDesBlocsEtDesMessages)
   EXPECT_NE(MessageDe([&] { Depaqueter(ConstruireBlocTransport(17, {LAbime}), nullptr); }), "");
   // Sending without the channel cipher.
   EXPECT_EQ(MessageDe([&] { EmpaqueterMessage(MessageEssai(0x4), nullptr, Partage.get()); }), "Clé de chiffrement non définie.");
+}
+
+// What a sender never writes: refused before anything reaches the interlocutor, whatever the key.
+TEST_F(TFormats, RefusDesMessagesIncoherents)
+{
+  TBytes LBon = EmpaqueterMessage(MessageEssai(0x100), nullptr, Partage.get());
+  auto Modifie = [](TBytes AMessage, int ADelta) {
+    if (ADelta < 0)
+      AMessage.pop_back();
+    else
+      AMessage.push_back(0);
+    return AMessage;
+  };
+  auto Canal17 = [&](int32_t AAutorisations, int32_t AIdEchange) {
+    TypeMessageCommunication M = MessageEssai(AAutorisations);
+    M.IdEchange = AIdEchange;
+    return ConstruireBlocTransport(17, {EmpaqueterMessage(M, Canal.get(), Partage.get())});
+  };
+  struct TCas
+  {
+    const char* Nom;
+    TBytes Donnees;
+  };
+  const TCas LCas[] = {
+    {"corps plus court qu'un bloc entier", ConstruireBlocTransport(17, {Modifie(LBon, -1)})},
+    {"corps plus long qu'un bloc entier", ConstruireBlocTransport(17, {Modifie(LBon, +1)})},
+    {"réponse réfléchie", Canal17(0x48, 5)},
+    {"réponse réfléchie sous la clé partagée",
+     ConstruireBlocTransport(17, {EmpaqueterMessage(MessageEssai(0x148), nullptr, Partage.get())})},
+    {"données de canal sous la clé partagée", Canal17(0x200100, 0)},
+    {"données de canal et un autre drapeau", Canal17(0x200020, 0)},
+    {"signal de canal et un autre drapeau", Canal17(0x401000, 0)},
+    {"données et signal ensemble", Canal17(0x600000, 0)},
+    {"données de canal avec un numéro d'appel", Canal17(0x200000, 3)},
+    {"signal de canal avec un numéro d'appel", Canal17(0x400000, -1)},
+  };
+  for (const TCas& C : LCas)
+    EXPECT_EQ(MessageDe([&] { Depaqueter(C.Donnees, Canal.get()); }), GIncorrect) << C.Nom;
+  // As they are written, both come through.
+  EXPECT_EQ(Depaqueter(Canal17(0x200000, 0), Canal.get()).size(), 1u);
+  EXPECT_EQ(Depaqueter(Canal17(0x400000, 0), Canal.get()).size(), 1u);
+
+  // The legacy protocol has no reflection either.
+  TBytes LHerite = *EmpaqueterMessageHerite(0x148, 1, {0, 0, 0, 0, 0}, nullptr, Partage.get());
+  EXPECT_EQ(MessageDe([&] { DepaqueterMessageHerite(LHerite, Partage.get()); }), GIncorrect);
+  TBytes LCourt = *EmpaqueterMessageHerite(0x104, 1, Octets("x"), nullptr, Partage.get());
+  LCourt[12] -= 1;
+  LCourt.pop_back();
+  EXPECT_EQ(MessageDe([&] { DepaqueterMessageHerite(LCourt, Partage.get()); }), GIncorrect);
 }
 
 TEST_F(TFormats, LesMessagesLivresAvantUnRefusLeRestent)
@@ -439,4 +489,214 @@ TEST_F(TFormats, UnMessageDuBlocQuiChiffreLeCanalVautPourLesSuivants)
   // Without the key, the second is refused once the first has been handed over.
   LLus.clear();
   EXPECT_THROW(Depaqueter(LBloc, nullptr), Exception);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The layouts field by field, as the servers write them. A cipher that leaves the bytes as they
+// are, padded to whole blocks as AES-CBC pads them (PKCS#7), shows what goes inside the cipher,
+// so that every byte of a write can be written out by hand below.
+namespace
+{
+class TChiffreurVisible : public TChiffreur
+{
+  VN_CLASSE(TChiffreurVisible, TChiffreur)
+public:
+  using TChiffreur::Chiffrer;
+  using TChiffreur::TryDechiffrer;
+
+  std::vector<uint8_t> Chiffrer(const void* AClair, size_t ALongueur) override
+  {
+    ++Appels;
+    const auto* LClair = static_cast<const uint8_t*>(AClair);
+    std::vector<uint8_t> LResultat(LClair, LClair + ALongueur);
+    size_t LBourrage = 16 - ALongueur % 16;
+    LResultat.insert(LResultat.end(), LBourrage, static_cast<uint8_t>(LBourrage));
+    return LResultat;
+  }
+  bool PeutDechiffrer() override { return true; }
+  bool TryDechiffrer(const void* AChiffre, size_t ALongueur, std::vector<uint8_t>& AClair) override
+  {
+    ++Appels;
+    const auto* LChiffre = static_cast<const uint8_t*>(AChiffre);
+    if (ALongueur == 0 || ALongueur % 16 != 0 || LChiffre[ALongueur - 1] == 0 || LChiffre[ALongueur - 1] > 16)
+      return false;
+    AClair.assign(LChiffre, LChiffre + ALongueur - LChiffre[ALongueur - 1]);
+    return true;
+  }
+
+  int Appels = 0;
+};
+
+TBytes Concatener(std::initializer_list<TBytes> AParties)
+{
+  TBytes LTout;
+  for (const TBytes& LPartie : AParties)
+    LTout.insert(LTout.end(), LPartie.begin(), LPartie.end());
+  return LTout;
+}
+
+// GSource and GCible in memory order: Data1, Data2, Data3 little endian, then Data4.
+const TBytes CSource = {0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+const TBytes CCible = {0x43, 0x32, 0x21, 0x10, 0x65, 0x54, 0x87, 0x76, 0x98, 0xA9, 0xBA, 0xCB, 0xDC, 0xED, 0xFE, 0x0F};
+
+// The 44-byte header of a message inside the cipher, then the payload "hi".
+TBytes MessageInterne(TBytes AAutorisations, TBytes AIdEchange)
+{
+  return Concatener({AAutorisations,  // Autorisations, again
+                     CSource,  // IdSource
+                     CCible,  // IdCible
+                     AIdEchange,  // IdEchange
+                     {0x02, 0x00, 0x00, 0x00},  // payload length
+                     {'h', 'i'}});  // payload
+}
+
+struct TVisibles : ::testing::Test
+{
+  IPtr<TChiffreurVisible> Canal{Creer<TChiffreurVisible>()};
+  IPtr<TChiffreurVisible> Partage{Creer<TChiffreurVisible>()};
+};
+}  // namespace
+
+TEST_F(TVisibles, EcritureComplete)
+{
+  struct TCas
+  {
+    const char* Nom;
+    TypeMessageCommunication Message;
+    TBytes Ecriture;
+    bool ParLeCanal;
+  };
+  const TCas LCas[] = {
+    {"sous le chiffre partagé",
+     {0x100, GSource, GCible, 5, Octets("hi")},
+     Concatener({{0xA0},  // stream version
+                 {0x56, 0x61, 0x72, 0x6E, 0x65, 0x74, 0x68},  // "Varneth"
+                 {0xC0, 0x81, 0xB2, 0xE6, 0x0E, 0x00, 0x00, 0x00},  // 64 x 1000000007
+                 {0x11, 0x00, 0x00, 0x00},  // protocol 17
+                 {0x01, 0x00, 0x00, 0x00},  // one message
+                 {0x34, 0x00, 0x00, 0x00},  // of 52 bytes
+                 {0x00, 0x01, 0x00, 0x00},  // Autorisations in clear
+                 MessageInterne({0x00, 0x01, 0x00, 0x00}, {0x05, 0x00, 0x00, 0x00}),
+                 {0x02, 0x02}}),  // padding of the last block
+     false},
+    {"sous le chiffre du canal",
+     {0x80004, GSource, GCible, -2, Octets("hi")},
+     Concatener({{0xA0},
+                 {0x56, 0x61, 0x72, 0x6E, 0x65, 0x74, 0x68},
+                 {0xC0, 0x81, 0xB2, 0xE6, 0x0E, 0x00, 0x00, 0x00},
+                 {0x11, 0x00, 0x00, 0x00},
+                 {0x01, 0x00, 0x00, 0x00},
+                 {0x34, 0x00, 0x00, 0x00},
+                 {0x04, 0x00, 0x08, 0x00},  // a request that waits for no answer
+                 MessageInterne({0x04, 0x00, 0x08, 0x00}, {0xFE, 0xFF, 0xFF, 0xFF}),
+                 {0x02, 0x02}}),
+     true},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    Canal->Appels = Partage->Appels = 0;
+    EXPECT_EQ(EncapsulerTrame(ConstruireBlocTransport(ProtocoleCommunication, {EmpaqueterMessage(C.Message, Canal.get(), Partage.get())})),
+              C.Ecriture);
+    EXPECT_EQ(Canal->Appels, C.ParLeCanal ? 1 : 0);
+    EXPECT_EQ(Partage->Appels, C.ParLeCanal ? 0 : 1);
+
+    TLecteurTrames LLecteur;
+    std::string LErreur;
+    TypeGraviteErreurCommunication LGravite;
+    std::vector<TypeMessageCommunication> LRecus;
+    ASSERT_TRUE(LLecteur.Ajouter(
+      C.Ecriture.data(), C.Ecriture.size(),
+      [&](TBytes& ATrame) {
+        DepaqueterDonnees(ATrame, Canal.get(), Partage.get(), [&](TypeMessageCommunication& M) { LRecus.push_back(M); });
+      },
+      LErreur, LGravite));
+    ASSERT_EQ(LRecus.size(), 1u);
+    EXPECT_EQ(LRecus[0].Autorisations, C.Message.Autorisations);
+    EXPECT_EQ(LRecus[0].IdSource, GSource);
+    EXPECT_EQ(LRecus[0].IdCible, GCible);
+    EXPECT_EQ(LRecus[0].IdEchange, C.Message.IdEchange);
+    EXPECT_EQ(LRecus[0].Contenu, Octets("hi"));
+  }
+}
+
+// Under 0x400 the whole inner message, header included, is a zlib stream before the cipher. The
+// stream below is written by hand with one stored block, which any zlib reads.
+TEST_F(TVisibles, MessageCompresse)
+{
+  const TBytes LInterne = MessageInterne({0x00, 0x05, 0x00, 0x00}, {0x05, 0x00, 0x00, 0x00});
+  const TBytes LMessage = Concatener({{0x00, 0x05, 0x00, 0x00},  // Autorisations in clear
+                                      {0x78, 0x01},  // zlib header
+                                      {0x01, 0x2E, 0x00, 0xD1, 0xFF},  // last block, stored, 46 bytes
+                                      LInterne,  //
+                                      {0x84, 0xDD, 0x10, 0xCE},  // Adler-32, big endian
+                                      TBytes(7, 0x07)});  // padding of the last block
+  std::vector<TypeMessageCommunication> LRecus;
+  DepaqueterDonnees(ConstruireBlocTransport(ProtocoleCommunication, {LMessage}), nullptr, Partage.get(),
+                    [&](TypeMessageCommunication& M) { LRecus.push_back(M); });
+  ASSERT_EQ(LRecus.size(), 1u);
+  EXPECT_EQ(LRecus[0].Autorisations, 0x500);
+  EXPECT_EQ(LRecus[0].Contenu, Octets("hi"));
+
+  // Written, the inflated body is the same inner message (zlib's own level decides the stream).
+  TBytes LEcrit = EmpaqueterMessage({0x500, GSource, GCible, 5, Octets("hi")}, nullptr, Partage.get());
+  ASSERT_GT(LEcrit.size(), 4u);
+  EXPECT_EQ(TBytes(LEcrit.begin(), LEcrit.begin() + 4), (TBytes{0x00, 0x05, 0x00, 0x00}));
+  TBytes LCorps;
+  ASSERT_TRUE(Partage->TryDechiffrer(LEcrit.data() + 4, LEcrit.size() - 4, LCorps));
+  TBytes LInflate(LInterne.size() + 1);
+  uLongf LTaille = LInflate.size();
+  ASSERT_EQ(uncompress(LInflate.data(), &LTaille, LCorps.data(), LCorps.size()), Z_OK);
+  LInflate.resize(LTaille);
+  EXPECT_EQ(LInflate, LInterne);
+}
+
+TEST_F(TVisibles, ProtocoleHeriteChampParChamp)
+{
+  const TBytes LEnTeteCommun = {0x03, 0x00, 0x00, 0x00};  // protocol 3
+  const TBytes LEtiquette = {0x09, 0x2E, 0xDC, 0x7A, 0x0C, 0x73, 0x63, 0x49, 0x8A, 0x5E, 0x92, 0xA1, 0xC1, 0xD7, 0x5F, 0xB8};
+  struct TCas
+  {
+    const char* Nom;
+    int32_t Autorisations;
+    TBytes Contenu;
+    TBytes Message;
+  };
+  const TCas LCas[] = {
+    {"requête", 0x104, Octets("req"),
+     Concatener({LEnTeteCommun,
+                 {0x04, 0x01, 0x00, 0x00},  // Autorisations
+                 {0x09, 0x00, 0x00, 0x00},  // IdEchange
+                 {0x20, 0x00, 0x00, 0x00},  // body length
+                 {0x00},  // kind: request
+                 {0x00, 0x00, 0x00},  // never read
+                 LEtiquette,  // protocol tag
+                 // body: the request tag, then the request payload
+                 {0xEA, 0xCA, 0x76, 0x17, 0xFE, 0xEA, 0xE1, 0x41, 0xB0, 0x8C, 0x06, 0x74, 0x13, 0xC0, 0x36, 0x08},
+                 {'r', 'e', 'q'},
+                 TBytes(13, 0x0D)})},  // padding of the last block
+    {"réponse",
+     0x108,
+     {0x00, 0x02, 0x00, 0x00, 0x00, 'o', 'k'},
+     Concatener({LEnTeteCommun,
+                 {0x08, 0x01, 0x00, 0x00},
+                 {0x09, 0x00, 0x00, 0x00},
+                 {0x10, 0x00, 0x00, 0x00},
+                 {0x01},  // kind: answer
+                 {0x00, 0x00, 0x00},
+                 LEtiquette,
+                 // body: the answer's head rewritten (length, kind, three bytes never read), its data
+                 {0x02, 0x00, 0x00, 0x00},
+                 {0x00},
+                 {0x00, 0x00, 0x00},
+                 {'o', 'k'},
+                 TBytes(6, 0x06)})},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    EXPECT_EQ(EmpaqueterMessageHerite(C.Autorisations, 9, C.Contenu, nullptr, Partage.get()), C.Message);
+    TypeMessageCommunication LRecu = DepaqueterMessageHerite(C.Message, Partage.get());
+    EXPECT_EQ(LRecu.Autorisations, C.Autorisations);
+    EXPECT_EQ(LRecu.IdEchange, 9);
+    EXPECT_EQ(LRecu.Contenu, C.Contenu);
+  }
 }

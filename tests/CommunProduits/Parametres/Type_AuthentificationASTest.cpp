@@ -10,23 +10,6 @@
 namespace
 {
 std::string Hexa(const TBytes& AOctets) { return TableauOctetsEnHexa(AOctets, true); }
-
-// A record as a call carries it: through the serialiser its type descriptor gives.
-template <class T>
-TBytes OctetsEnregistrement(T& AValeur)
-{
-  IPtr<ISerialisateurParametre> S = CreerSerialisateur(TypeInfo<T>());
-  return EcrireBinaire([&](TBinaryFormatter& F) { S->SerialiserValeur(&AValeur, F.CommeFormatter(), Tout(), false); });
-}
-
-template <class T>
-void LireEnregistrement(const TBytes& AOctets, T& AValeur)
-{
-  IPtr<ISerialisateurParametre> S = CreerSerialisateur(TypeInfo<T>());
-  TLecteurBinaire L(AOctets);
-  S->DeserialiserValeur(&AValeur, L.Formateur.CommeFormatter(), Tout(), false);
-  EXPECT_EQ(L.Reste(), 0);
-}
 }  // namespace
 
 TEST(AuthentificationASTest, LectureDeLaReponse)
@@ -92,7 +75,7 @@ TEST(AuthentificationASTest, ExceptionsRevenuesDuServeur)
 TEST(AuthentificationASTest, OctetsDesEnregistrements)
 {
   TypeReponseAuthentificationASUtilisateur R{0x01020304, true, {0xAA}};
-  TBytes LOctets = OctetsEnregistrement(R);
+  TBytes LOctets = OctetsParametre(R);
   // User little-endian, the flag, then the secret as a counted array.
   EXPECT_EQ(Hexa(LOctets), "040302010101000000AA");
   TypeParametresASDelegation P;
@@ -101,7 +84,7 @@ TEST(AuthentificationASTest, OctetsDesEnregistrements)
   P.Actif = true;
   P.ModesDeLogin = {ML_ModeEnseignant};
   P.Espaces.Inclure(9);
-  LOctets = OctetsEnregistrement(P);
+  LOctets = OctetsParametre(P);
   // The GUID in its memory layout, the counted UTF-8 name, the flag, the login modes as one
   // byte, the 32 bytes of spaces (space 9: bit 1 of byte 1), the last flag.
   EXPECT_EQ(Hexa(LOctets),
@@ -112,7 +95,7 @@ TEST(AuthentificationASTest, OctetsDesEnregistrements)
             "0002000000000000000000000000000000000000000000000000000000000000"
             "00");
   TypeParametresASDelegation LRelu;
-  LireEnregistrement(LOctets, LRelu);
+  LireParametre(LOctets, LRelu);
   EXPECT_EQ(LRelu.IdParametres, P.IdParametres);
   EXPECT_EQ(LRelu.Nom, "é");
   EXPECT_TRUE(LRelu.ModesDeLogin == P.ModesDeLogin);

@@ -138,6 +138,54 @@ TEST(BinaryFormatter, ChaqueOperationDonneSesOctetsEtSeRelit)
   }
 }
 
+// A value written by its type descriptor, as the servers lay each kind out: integers in their
+// width, 64-bit ones signed or not by their range, floats in IEEE form, texts behind their length,
+// a Boolean as the enumeration it is (4 bytes unless by name), dynamic arrays behind their count.
+template <class T>
+TCasOctets CasTypee(const char* ANom, T AValeur, TBytes AAttendu, uint8_t AOptions = 0)
+{
+  return {ANom, [=](auto& F) { EcrireValeurTypee(F.CommeFormatter(), AValeur, AOptions); }, std::move(AAttendu),
+          [=](auto& F) {
+            T LLu{};
+            LireValeurTypee(F.CommeFormatter(), LLu, AOptions);
+            EXPECT_EQ(LLu, AValeur);
+          }};
+}
+
+TEST(BinaryFormatter, ChaqueGenreDeTypeDonneSesOctetsEtSeRelit)
+{
+  const TCasOctets LCas[] = {
+    CasTypee<int8_t>("ShortInt", -2, {0xFE}),
+    CasTypee<uint8_t>("Byte", 200, {0xC8}),
+    CasTypee<int16_t>("SmallInt", -2, {0xFE, 0xFF}),
+    CasTypee<uint16_t>("Word", 0x1234, {0x34, 0x12}),
+    CasTypee<int32_t>("Integer", -2, {0xFE, 0xFF, 0xFF, 0xFF}),
+    CasTypee<uint32_t>("Cardinal", 0x80000001u, {0x01, 0x00, 0x00, 0x80}),
+    CasTypee<int64_t>("Int64", -2, {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
+    CasTypee<uint64_t>("UInt64", 0x8000000000000001ull, {0x01, 0, 0, 0, 0, 0, 0, 0x80}),
+    CasTypee<float>("Single", -1.5f, {0x00, 0x00, 0xC0, 0xBF}),
+    CasTypee<double>("Double", -0.5, {0, 0, 0, 0, 0, 0, 0xE0, 0xBF}),
+    CasTypee<std::string>("String", "é", {0x02, 0x00, 0x00, 0x00, 0xC3, 0xA9}),
+    CasTypee<bool>("Booleen", true, {0x01, 0x00, 0x00, 0x00}),
+    CasTypee<bool>("BooleenParNom", false, {0x05, 0x00, 0x00, 0x00, 'F', 'a', 'l', 's', 'e'}, ovParNoms),
+    CasTypee<TypeCouleurEssai>("Enumeration", ceVert, {0x01, 0x00, 0x00, 0x00}),
+    CasTypee<TEnsemble<TypeCouleurEssai>>("Ensemble", TEnsemble<TypeCouleurEssai>{ceRouge, ceBleu}, {0x05}),
+    CasTypee<TEnsemble<TypeCouleurEssai>>("EnsembleParNoms", TEnsemble<TypeCouleurEssai>{ceBleu},
+                                          {0x01, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 'c', 'e', 'B', 'l', 'e', 'u'}, ovParNoms),
+    CasTypee<std::vector<TBooleen>>("TableauDeBooleens", {true, false},
+                                    {0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}),
+    CasTypee<std::vector<uint8_t>>("TableauVide", {}, {0x00, 0x00, 0x00, 0x00}),
+  };
+  for (const TCasOctets& LCas : LCas) {
+    SCOPED_TRACE(LCas.Nom);
+    TBytes LOctets = EcrireBinaire(LCas.Ecrire);
+    EXPECT_EQ(LOctets, LCas.Attendu);
+    TLecteurBinaire LLecteur(LCas.Attendu);
+    LCas.RelireEtVerifier(LLecteur.Formateur);
+    EXPECT_EQ(LLecteur.Reste(), 0);
+  }
+}
+
 TEST(BinaryFormatter, ArbreDObjetsOctetPourOctet)
 {
   IPtr<IResultat> LVide(Creer<TResultat>());

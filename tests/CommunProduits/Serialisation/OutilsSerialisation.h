@@ -15,6 +15,8 @@
 
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Serialisation/ObjetSerialisable.h"
+#include "CommunProduits/Serialisation/SerialisateurParametre.h"
+#include "CommunProduits/Serialisation/TableauxDynamiques.h"
 
 inline TBytes EcrireBinaire(const std::function<void(TBinaryFormatter&)>& AEcrire)
 {
@@ -81,6 +83,24 @@ inline size_t PlusGrandeAllocationPendant(const std::function<void()>& AFonction
 }
 
 inline TypeClasseFormatSerialisation Tout() { return FormatSerialisation<TFSTout>(); }
+
+// A value as a call carries it: through the parameter serialiser its type descriptor gives.
+template <class T>
+TBytes OctetsParametre(T& AValeur)
+{
+  IPtr<ISerialisateurParametre> LSerialisateur = CreerSerialisateur(TypeInfoSerialisable<T>());
+  return EcrireBinaire([&](TBinaryFormatter& F) { LSerialisateur->SerialiserValeur(&AValeur, F.CommeFormatter(), Tout(), false); });
+}
+
+// Reads AOctets whole into AValeur the same way.
+template <class T>
+void LireParametre(const TBytes& AOctets, T& AValeur)
+{
+  IPtr<ISerialisateurParametre> LSerialisateur = CreerSerialisateur(TypeInfoSerialisable<T>());
+  TLecteurBinaire LLecteur(AOctets);
+  LSerialisateur->DeserialiserValeur(&AValeur, LLecteur.Formateur.CommeFormatter(), Tout(), false);
+  EXPECT_EQ(LLecteur.Reste(), 0);
+}
 
 // A node with a value and an optional child, written after the inherited fields.
 class TNoeudEssai : public TObjetSerialisable
