@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/resource.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -40,6 +41,30 @@ namespace
 {
 
 const std::string CNomTube = "\\\\.\\pipe\\Banc\\Echo";
+
+// Context switches of the whole process (every thread of both ends), voluntary or not.
+int64_t ChangementsContexte()
+{
+  rusage LUsage{};
+  getrusage(RUSAGE_SELF, &LUsage);
+  return int64_t(LUsage.ru_nvcsw) + int64_t(LUsage.ru_nivcsw);
+}
+
+// Counts the context switches of the measured loop, reported per iteration.
+class TCompteChangementsContexte
+{
+public:
+  explicit TCompteChangementsContexte(benchmark::State& AEtat) : FEtat(AEtat), FDebut(ChangementsContexte()) {}
+  ~TCompteChangementsContexte()
+  {
+    if (FEtat.iterations() > 0)
+      FEtat.counters["commutations"] = double(ChangementsContexte() - FDebut) / double(FEtat.iterations());
+  }
+
+private:
+  benchmark::State& FEtat;
+  int64_t FDebut;
+};
 
 void Demarrer()
 {
@@ -213,14 +238,17 @@ void AllerRetourPile(benchmark::State& AEtat, bool ATcp, size_t ATaille)
   IPtr<IConditionFinDAttente> LCondition(static_cast<IConditionFinDAttente*>(LCompteur.get()));
   AttenteConsoleDeTest().Attendre(LCondition, 0);
   const TBytes LMessage(ATaille, 0x42);
-  for (auto _ : AEtat) {
-    TBytes LCopie = LMessage;
-    ++LCompteur->Attendus;
-    LClient->DemanderEnvoiDonnees(LCompteur->Canal, LCopie, 0);
-    AttenteConsoleDeTest().Attendre(LCondition, 0);
-    if (LCompteur->Fin) {
-      AEtat.SkipWithError("canal fermé");
-      break;
+  {
+    TCompteChangementsContexte LCompte(AEtat);
+    for (auto _ : AEtat) {
+      TBytes LCopie = LMessage;
+      ++LCompteur->Attendus;
+      LClient->DemanderEnvoiDonnees(LCompteur->Canal, LCopie, 0);
+      AttenteConsoleDeTest().Attendre(LCondition, 0);
+      if (LCompteur->Fin) {
+        AEtat.SkipWithError("canal fermé");
+        break;
+      }
     }
   }
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(ATaille) * 2);
@@ -235,11 +263,14 @@ void AllerRetourNu(benchmark::State& AEtat, bool ATcp, size_t ATaille)
   // The same bytes as the stack puts on the channel: header and frame.
   const TBytes LTrame = EncapsulerTrame(TBytes(ATaille, 0x42));
   TBytes LRetour(LTrame.size());
-  for (auto _ : AEtat)
-    if (!Echanger(LFd, LTrame, LRetour)) {
-      AEtat.SkipWithError("échange interrompu");
-      break;
-    }
+  {
+    TCompteChangementsContexte LCompte(AEtat);
+    for (auto _ : AEtat)
+      if (!Echanger(LFd, LTrame, LRetour)) {
+        AEtat.SkipWithError("échange interrompu");
+        break;
+      }
+  }
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(ATaille) * 2);
   close(LFd);
 }
@@ -349,11 +380,14 @@ void AppelDistant(benchmark::State& AEtat, bool ATcp)
       AttenteConsoleDeTestInterface(), IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatience>()))));
     LListe.AjouterProxy(LProxy);
     IPtr<IServiceGestionProxies> LService = LListe.GetService<IServiceGestionProxies>();
-    for (auto _ : AEtat) {
-      TypeTableauProxies LProxies, LNotifications;
-      IPtr<IGestionDonneesAnnexes> LGestion;
-      LService->RecupererProxies(0, LProxies, LGestion, LNotifications);
-      benchmark::DoNotOptimize(LProxies.data());
+    {
+      TCompteChangementsContexte LCompte(AEtat);
+      for (auto _ : AEtat) {
+        TypeTableauProxies LProxies, LNotifications;
+        IPtr<IGestionDonneesAnnexes> LGestion;
+        LService->RecupererProxies(0, LProxies, LGestion, LNotifications);
+        benchmark::DoNotOptimize(LProxies.data());
+      }
     }
     GTailleRequete[ATcp] = LTaille->Taille;
     AEtat.counters["octets_requete"] = double(LTaille->Taille);
