@@ -320,16 +320,23 @@ void TSequenceurCommunication::TerminerCanaux(bool AForcer)
     TerminerCanal(*LCanal, AForcer);
 }
 
+namespace
+{
+void SignalerEnvoiInterrompu(const IPtr<IAbonneCommunication>& AAbonne, uint64_t ACanal, int32_t AIdEchange)
+{
+  if (AIdEchange != 0 && AAbonne)
+    AAbonne->TraiterErreur(ACanal, SequenceurCommunication_RS_CommunicationInterrompue, gecPonctuelle);
+}
+}  // namespace
+
 void TActionDemanderEnvoiDonnees::Annuler(const IPtr<IAbonneCommunication>& AAbonne)
 {
-  if (FIdEchange != 0 && AAbonne)
-    AAbonne->TraiterErreur(FCanal, SequenceurCommunication_RS_CommunicationInterrompue, gecPonctuelle);
+  SignalerEnvoiInterrompu(AAbonne, FCanal, FIdEchange);
 }
 
-void TActionTerminerEcriture::Annuler(const IPtr<IAbonneCommunication>& AAbonne)
+void TActionTerminerEcritureDirecte::Annuler(const IPtr<IAbonneCommunication>& AAbonne)
 {
-  if (FIdEchange != 0 && AAbonne)
-    AAbonne->TraiterErreur(FCanal, SequenceurCommunication_RS_CommunicationInterrompue, gecPonctuelle);
+  SignalerEnvoiInterrompu(AAbonne, FCanal, FIdEchange);
 }
 
 void TProxySequenceurCommunication::DemanderEnvoiDonnees(uint64_t ACanal, TBytes& ADonnees, int32_t AIdEchange)

@@ -4,8 +4,9 @@
 // server so keeps two instances waiting), reads every open channel without pause, writes what
 // it is asked to, frames and deframes byte streams, closes channels and reports everything to
 // one subscriber (in practice the queuing proxy toward the main thread). Other threads reach it
-// only through TProxySequenceurCommunication, whose requests the thread executes between
-// completions.
+// through TProxySequenceurCommunication, whose requests the thread executes between
+// completions, and may write a frame themselves on a channel that has nothing of its own
+// running (EssayerEcrireDirectement).
 //
 //   TSequenceurCommunication LSequenceur(LPointDAttache, LAbonne, true);
 //   LSequenceur.Initialiser();  LSequenceur.Boucler();  LSequenceur.Finaliser();
@@ -209,11 +210,12 @@ private:
 };
 
 // A direct write that failed: its end is handled by the loop, as that of a write it started.
-class TActionTerminerEcriture : public TActionSequenceurCommunication
+class TActionTerminerEcritureDirecte : public TActionSequenceurCommunication
 {
-  VN_CLASSE(TActionTerminerEcriture, TActionSequenceurCommunication)
+  VN_CLASSE(TActionTerminerEcritureDirecte, TActionSequenceurCommunication)
 public:
-  TActionTerminerEcriture(uint64_t ACanal, uint32_t ACode, int32_t AIdEchange) : FCanal(ACanal), FCode(ACode), FIdEchange(AIdEchange) {}
+  TActionTerminerEcritureDirecte(uint64_t ACanal, uint32_t ACode, int32_t AIdEchange) : FCanal(ACanal), FCode(ACode), FIdEchange(AIdEchange)
+  {}
   void Executer(TSequenceurCommunication& ASequenceur) override { ASequenceur.TerminerEcritureDirecte(FCanal, FCode, FIdEchange); }
   void Annuler(const IPtr<IAbonneCommunication>& AAbonne) override;
 

@@ -83,7 +83,7 @@ void TThreadCommunication::EnvoyerDonnees(uint64_t ACanal, TBytes& ADonnees, int
         ADonnees.erase(ADonnees.begin(), ADonnees.begin() + LEcrits);
         LEtaitVide = EmpilerSousVerrou(Creer<TActionDemanderEnvoiDonnees>(ACanal, std::move(ADonnees), AIdEchange, true));
       } else
-        LEtaitVide = EmpilerSousVerrou(Creer<TActionTerminerEcriture>(ACanal, LCode, AIdEchange));
+        LEtaitVide = EmpilerSousVerrou(Creer<TActionTerminerEcritureDirecte>(ACanal, LCode, AIdEchange));
     } else
       LEtaitVide = EmpilerSousVerrou(Creer<TActionDemanderEnvoiDonnees>(ACanal, std::move(ADonnees), AIdEchange));
   }

@@ -68,7 +68,7 @@ private:
   std::mutex FSectionCritique;
   TPileObjetsEmpilables FPileInterne;
   TPileObjetsEmpilables FPileExterne;  // guarded by FSectionCritique
-  // Requests queued or being executed; guarded by FSectionCritique. A direct write waits for 0.
+  // Requests queued or being executed; guarded by FSectionCritique. Direct writes only at 0.
   int64_t FActionsNonExecutees = 0;
   std::unique_ptr<TProxySequenceurCommunication, TDestructeurObjet> FProxySequenceur;
   IPtr<IAbonneCommunication> FAbonneCommunication;

@@ -46,6 +46,9 @@ struct TObjetES
   std::deque<TOperationES> Lectures;
   std::deque<TOperationES> Ecritures;
   std::deque<TOperationES> Connexions;
+  // A stream read came back shorter than asked: nothing is left until the epoll reports more, so
+  // the next read need not ask the socket first (one system call less per message).
+  bool FluxVide = false;
   // The unread end of a message longer than the reader's buffer.
   std::vector<uint8_t> ResteMessage;
   size_t PositionReste = 0;

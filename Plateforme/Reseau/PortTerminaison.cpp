@@ -77,8 +77,10 @@ bool ExecuterLecture(TObjetES& AObjet, TOperationES& AOperation, uint32_t& ACode
       }
       if (LLus > 0)
         LLus = recv(AObjet.Fd, AOperation.Tampon, AOperation.Taille, MSG_DONTWAIT);
-    } else
+    } else {
       LLus = recv(AObjet.Fd, AOperation.Tampon, AOperation.Taille, MSG_DONTWAIT);
+      AObjet.FluxVide = LLus > 0 && size_t(LLus) < AOperation.Taille;
+    }
     if (LLus > 0) {
       ACode = CErreurSucces;
       ANbOctets = uint32_t(LLus);
@@ -188,8 +190,10 @@ void TraiterEvenement(TObjetES& AObjet, uint32_t AEvenements)
   }
   if (AEvenements & (EPOLLOUT | EPOLLERR | EPOLLHUP))
     ProgresserConnexion(AObjet);
-  if (AEvenements & (EPOLLIN | EPOLLERR | EPOLLHUP | EPOLLRDHUP))
+  if (AEvenements & (EPOLLIN | EPOLLERR | EPOLLHUP | EPOLLRDHUP)) {
+    AObjet.FluxVide = false;
     ProgresserLectures(AObjet);
+  }
   if (AEvenements & (EPOLLOUT | EPOLLERR | EPOLLHUP))
     ProgresserEcritures(AObjet);
 }
@@ -463,7 +467,7 @@ uint32_t LireCanal(uint64_t ACanal, void* ATampon, uint32_t ATaille, TOverlapped
     return CErreurHandleInvalide;
   TOperationES LOperation{TypeOperationES::Lecture, AOverlapped, static_cast<uint8_t*>(ATampon), ATaille, 0};
   uint32_t LCode;
-  if (LObjet->Lectures.empty() && ExecuterLecture(*LObjet, LOperation, LCode, ANbOctets))
+  if (LObjet->Lectures.empty() && !LObjet->FluxVide && ExecuterLecture(*LObjet, LOperation, LCode, ANbOctets))
     return LCode;
   LObjet->Lectures.push_back(LOperation);
   return CErreurESEnCours;
