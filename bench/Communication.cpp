@@ -162,13 +162,9 @@ public:
     }
     FThread = std::thread([this, ATcp] {
       for (;;) {
-        int LFd = accept(FEcoute, nullptr, nullptr);
+        int LFd = Accepter(ATcp);
         if (LFd < 0)
           return;
-        if (ATcp) {
-          int LOui = 1;
-          setsockopt(LFd, IPPROTO_TCP, TCP_NODELAY, &LOui, sizeof(LOui));
-        }
         uint8_t LTampon[65536];
         for (;;) {
           ssize_t LLus = read(LFd, LTampon, sizeof(LTampon));
@@ -214,6 +210,16 @@ public:
   uint16_t Port = 0;
 
 private:
+  int Accepter(bool ATcp)
+  {
+    int LFd = accept(FEcoute, nullptr, nullptr);
+    if (LFd >= 0 && ATcp) {
+      int LOui = 1;
+      setsockopt(LFd, IPPROTO_TCP, TCP_NODELAY, &LOui, sizeof(LOui));
+    }
+    return LFd;
+  }
+
   void ServirEnsemble(bool ATcp)
   {
     std::vector<pollfd> LAttentes{{FEcoute, POLLIN, 0}};
@@ -231,13 +237,9 @@ private:
         }
       }
       if (LAttentes[0].revents) {
-        int LFd = accept(FEcoute, nullptr, nullptr);
+        int LFd = Accepter(ATcp);
         if (LFd < 0)
           break;
-        if (ATcp) {
-          int LOui = 1;
-          setsockopt(LFd, IPPROTO_TCP, TCP_NODELAY, &LOui, sizeof(LOui));
-        }
         LAttentes.push_back({LFd, POLLIN, 0});
       }
     }

@@ -318,6 +318,13 @@ TEST_F(ReseauTest, TcpConnexionEchangeEtRefus)
   for (int I = 0; I < 100 && LServi == CHandleInvalide; ++I, usleep(1000))
     LServi = AccepterSocketTcp(LEcoute, LCode);
   ASSERT_NE(LServi, CHandleInvalide);
+  // Both ends send a small frame at once, without Nagle's wait for the peer's acknowledgement.
+  for (uint64_t LSocket : {LClient, LServi}) {
+    int LValeur = 0;
+    socklen_t LLongueur = sizeof(LValeur);
+    ASSERT_EQ(getsockopt(DescripteurSocketTcp(LSocket), IPPROTO_TCP, TCP_NODELAY, &LValeur, &LLongueur), 0);
+    EXPECT_NE(LValeur, 0);
+  }
   ASSERT_EQ(AttacherAuPort(LServi, FPort, 0), CErreurSucces);
   char LTampon[8];
   TOverlapped LLecture, LEcriture;
@@ -342,37 +349,6 @@ TEST_F(ReseauTest, TcpConnexionEchangeEtRefus)
     LCode = Attendre().Code;
   EXPECT_EQ(LCode, CErreurSocketConnexionRefusee);
   FermerHandle(LRefuse);
-}
-
-// A small frame leaves at once on both ends of a TCP channel (no Nagle wait for the peer's
-// acknowledgement).
-TEST_F(ReseauTest, TcpSansRegroupement)
-{
-  sockaddr_storage LAdresse{};
-  auto& LIPv4 = reinterpret_cast<sockaddr_in&>(LAdresse);
-  LIPv4.sin_family = AF_INET;
-  LIPv4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  uint32_t LCode;
-  uint64_t LEcoute = EcouterSocketTcp(LAdresse, LCode);
-  ASSERT_EQ(LCode, CErreurSucces);
-  uint64_t LClient = CreerSocketTcp(AF_INET, LCode);
-  ASSERT_EQ(AttacherAuPort(LClient, FPort, 0), CErreurSucces);
-  TOverlapped LConnexion;
-  if (ConnecterSocket(LClient, LAdresse, &LConnexion) == CErreurESEnCours)
-    ASSERT_EQ(Attendre().Code, CErreurSucces);
-  uint64_t LServi = CHandleInvalide;
-  for (int I = 0; I < 100 && LServi == CHandleInvalide; ++I, usleep(1000))
-    LServi = AccepterSocketTcp(LEcoute, LCode);
-  ASSERT_NE(LServi, CHandleInvalide);
-  for (uint64_t LSocket : {LClient, LServi}) {
-    int LValeur = 0;
-    socklen_t LLongueur = sizeof(LValeur);
-    ASSERT_EQ(getsockopt(DescripteurSocketTcp(LSocket), IPPROTO_TCP, TCP_NODELAY, &LValeur, &LLongueur), 0);
-    EXPECT_NE(LValeur, 0);
-  }
-  FermerHandle(LServi);
-  FermerHandle(LClient);
-  FermerHandle(LEcoute);
 }
 
 }  // namespace
