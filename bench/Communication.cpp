@@ -2,22 +2,35 @@
 // communication, communication thread, completion port, and back to the main thread by the
 // idle step), over a local socket and over TCP loopback, against a bare blocking ping-pong of
 // the same bytes with the same echo thread (also done from a worker thread, which costs the
-// same two thread hops as the stack); and the throughput of 1 MiB payloads.
+// same two thread hops as the stack); a small remote call between two interlocutors of this
+// process against the bare ping-pong of its request; the calls that one server serves to
+// several calling processes against one echo thread serving as many bare callers; and the
+// throughput of 1 MiB payloads. Every round trip also reports the context switches of the
+// whole process (both ends) per round trip.
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/resource.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <atomic>
+#include <barrier>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +53,34 @@ namespace
 {
 
 const std::string CNomTube = "\\\\.\\pipe\\Banc\\Echo";
+
+// Context switches of the whole process (every thread of both ends), voluntary or not.
+int64_t ChangementsContexte()
+{
+  rusage LUsage{};
+  getrusage(RUSAGE_SELF, &LUsage);
+  return int64_t(LUsage.ru_nvcsw) + int64_t(LUsage.ru_nivcsw);
+}
+
+// Counts the context switches of the measured loop, reported per iteration.
+class TCompteChangementsContexte
+{
+public:
+  // AParIteration: the round trips of one iteration.
+  explicit TCompteChangementsContexte(benchmark::State& AEtat, int64_t AParIteration = 1)
+      : FEtat(AEtat), FParIteration(AParIteration), FDebut(ChangementsContexte())
+  {}
+  ~TCompteChangementsContexte()
+  {
+    if (FEtat.iterations() > 0)
+      FEtat.counters["commutations"] = double(ChangementsContexte() - FDebut) / double(FEtat.iterations() * FParIteration);
+  }
+
+private:
+  benchmark::State& FEtat;
+  int64_t FParIteration;
+  int64_t FDebut;
+};
 
 void Demarrer()
 {
@@ -91,7 +132,9 @@ bool Echanger(int AFd, const TBytes& ASortie, TBytes& AEntree)
 class TEcho
 {
 public:
-  explicit TEcho(bool ATcp)
+  // APlusieurs: one thread serves every connection at once, as a server's main thread does;
+  // otherwise the connections one after the other.
+  explicit TEcho(bool ATcp, bool APlusieurs = false)
   {
     if (ATcp) {
       FEcoute = socket(AF_INET, SOCK_STREAM, 0);
@@ -113,15 +156,15 @@ public:
       bind(FEcoute, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse));
     }
     listen(FEcoute, 8);
+    if (APlusieurs) {
+      FThread = std::thread([this, ATcp] { ServirEnsemble(ATcp); });
+      return;
+    }
     FThread = std::thread([this, ATcp] {
       for (;;) {
-        int LFd = accept(FEcoute, nullptr, nullptr);
+        int LFd = Accepter(ATcp);
         if (LFd < 0)
           return;
-        if (ATcp) {
-          int LOui = 1;
-          setsockopt(LFd, IPPROTO_TCP, TCP_NODELAY, &LOui, sizeof(LOui));
-        }
         uint8_t LTampon[65536];
         for (;;) {
           ssize_t LLus = read(LFd, LTampon, sizeof(LTampon));
@@ -167,6 +210,43 @@ public:
   uint16_t Port = 0;
 
 private:
+  int Accepter(bool ATcp)
+  {
+    int LFd = accept(FEcoute, nullptr, nullptr);
+    if (LFd >= 0 && ATcp) {
+      int LOui = 1;
+      setsockopt(LFd, IPPROTO_TCP, TCP_NODELAY, &LOui, sizeof(LOui));
+    }
+    return LFd;
+  }
+
+  void ServirEnsemble(bool ATcp)
+  {
+    std::vector<pollfd> LAttentes{{FEcoute, POLLIN, 0}};
+    uint8_t LTampon[65536];
+    for (;;) {
+      if (poll(LAttentes.data(), LAttentes.size(), -1) < 0)
+        break;
+      for (size_t I = LAttentes.size(); I-- > 1;) {
+        if (!LAttentes[I].revents)
+          continue;
+        ssize_t LLus = read(LAttentes[I].fd, LTampon, sizeof(LTampon));
+        if (LLus <= 0 || !ToutEcrire(LAttentes[I].fd, LTampon, size_t(LLus))) {
+          close(LAttentes[I].fd);
+          LAttentes.erase(LAttentes.begin() + std::ptrdiff_t(I));
+        }
+      }
+      if (LAttentes[0].revents) {
+        int LFd = Accepter(ATcp);
+        if (LFd < 0)
+          break;
+        LAttentes.push_back({LFd, POLLIN, 0});
+      }
+    }
+    for (size_t I = 1; I < LAttentes.size(); ++I)
+      close(LAttentes[I].fd);
+  }
+
   int FEcoute = -1;
   std::thread FThread;
 };
@@ -213,14 +293,17 @@ void AllerRetourPile(benchmark::State& AEtat, bool ATcp, size_t ATaille)
   IPtr<IConditionFinDAttente> LCondition(static_cast<IConditionFinDAttente*>(LCompteur.get()));
   AttenteConsoleDeTest().Attendre(LCondition, 0);
   const TBytes LMessage(ATaille, 0x42);
-  for (auto _ : AEtat) {
-    TBytes LCopie = LMessage;
-    ++LCompteur->Attendus;
-    LClient->DemanderEnvoiDonnees(LCompteur->Canal, LCopie, 0);
-    AttenteConsoleDeTest().Attendre(LCondition, 0);
-    if (LCompteur->Fin) {
-      AEtat.SkipWithError("canal fermé");
-      break;
+  {
+    TCompteChangementsContexte LCompte(AEtat);
+    for (auto _ : AEtat) {
+      TBytes LCopie = LMessage;
+      ++LCompteur->Attendus;
+      LClient->DemanderEnvoiDonnees(LCompteur->Canal, LCopie, 0);
+      AttenteConsoleDeTest().Attendre(LCondition, 0);
+      if (LCompteur->Fin) {
+        AEtat.SkipWithError("canal fermé");
+        break;
+      }
     }
   }
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(ATaille) * 2);
@@ -235,11 +318,14 @@ void AllerRetourNu(benchmark::State& AEtat, bool ATcp, size_t ATaille)
   // The same bytes as the stack puts on the channel: header and frame.
   const TBytes LTrame = EncapsulerTrame(TBytes(ATaille, 0x42));
   TBytes LRetour(LTrame.size());
-  for (auto _ : AEtat)
-    if (!Echanger(LFd, LTrame, LRetour)) {
-      AEtat.SkipWithError("échange interrompu");
-      break;
-    }
+  {
+    TCompteChangementsContexte LCompte(AEtat);
+    for (auto _ : AEtat)
+      if (!Echanger(LFd, LTrame, LRetour)) {
+        AEtat.SkipWithError("échange interrompu");
+        break;
+      }
+  }
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(ATaille) * 2);
   close(LFd);
 }
@@ -313,6 +399,53 @@ public:
 
 size_t GTailleRequete[2] = {0, 0};
 
+IPtr<TConnecteurServiceCommunication> CreerConnecteurClient(bool ATcp, const sockaddr_storage& AAdresse)
+{
+  if (ATcp)
+    return IPtr<TConnecteurServiceCommunication>(Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), AAdresse, nullptr, 17u));
+  return IPtr<TConnecteurServiceCommunication>(
+    Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
+}
+
+// The proxies-management service of AServeur (every interlocutor serves it), called through AClient.
+IPtr<IServiceGestionProxies> ServiceGestionProxiesDistant(TListeProxiesServicesInvocables& AListe, TInterlocuteur* AClient,
+                                                          const TGUID& AServeur)
+{
+  IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(
+    DecrireService<IServiceGestionProxies>(AutorisationsServiceGestionProxies), OptionsProxyGestionProxies, false, nullptr));
+  LProxy->SetInvocateur(IPtr<IInvocateurService>(
+    Creer<TInvocateurServiceInterlocuteur>(IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(AClient)), 128, AServeur,
+                                           AttenteConsoleDeTestInterface(), IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatience>()))));
+  AListe.AjouterProxy(LProxy);
+  return AListe.GetService<IServiceGestionProxies>();
+}
+
+void AppelerGestionProxies(IServiceGestionProxies& AService)
+{
+  TypeTableauProxies LProxies, LNotifications;
+  IPtr<IGestionDonneesAnnexes> LGestion;
+  AService.RecupererProxies(0, LProxies, LGestion, LNotifications);
+  benchmark::DoNotOptimize(LProxies.data());
+}
+
+// A wait's condition given as a function (of the application's stop).
+class TConditionFonction : public TObjetInterfacable, public IConditionFinDAttente
+{
+  VN_CLASSE(TConditionFonction, TObjetInterfacable, IConditionFinDAttente)
+public:
+  explicit TConditionFonction(std::function<bool(bool)> AFonction) : FFonction(std::move(AFonction)) {}
+  bool EstFinie(bool AArretApplication, bool) override { return FFonction(AArretApplication); }
+
+private:
+  std::function<bool(bool)> FFonction;
+};
+
+// Through the console wait, checking at least every millisecond.
+void AttendreQue(const std::function<bool(bool)>& ACondition)
+{
+  AttenteConsoleDeTest().Attendre(IPtr<IConditionFinDAttente>(Creer<TConditionFonction>(ACondition)), 1);
+}
+
 // A small remote call (the proxies-management service that every interlocutor serves) from a
 // client interlocutor to a server interlocutor of the same process, through both connectors,
 // both communication threads and the real channel.
@@ -322,13 +455,7 @@ void AppelDistant(benchmark::State& AEtat, bool ATcp)
   DefinirClePartageeCommunication(TBytes(32, 0x5A));
   TPointDAttacheServeurSocketEssai* LServeurTcp;
   IPtr<TConnecteurServiceCommunication> LConnecteurServeur = CreerConnecteurServeurEssai(ATcp, CNomTube, LServeurTcp);
-  IPtr<TConnecteurServiceCommunication> LConnecteurClient;
-  if (ATcp)
-    LConnecteurClient = IPtr<TConnecteurServiceCommunication>(
-      Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), sockaddr_storage{}, nullptr, 17u));
-  else
-    LConnecteurClient = IPtr<TConnecteurServiceCommunication>(
-      Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
+  IPtr<TConnecteurServiceCommunication> LConnecteurClient = CreerConnecteurClient(ATcp, sockaddr_storage{});
   {
     TCoteAppels LServeur(LConnecteurServeur), LClient(LConnecteurClient);
     LServeur.Accrocher();
@@ -342,18 +469,12 @@ void AppelDistant(benchmark::State& AEtat, bool ATcp)
     while (!LClient.Accroche->Chiffre || !LServeur.Accroche->Chiffre)
       TServicesApplication::Invoquer(dsiIdle);
     TListeProxiesServicesInvocables LListe;
-    IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(
-      DecrireService<IServiceGestionProxies>(AutorisationsServiceGestionProxies), OptionsProxyGestionProxies, false, nullptr));
-    LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
-      IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(LClient.Interlocuteur.get())), 128, LServeur.Interlocuteur->GetIdentifiant(),
-      AttenteConsoleDeTestInterface(), IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatience>()))));
-    LListe.AjouterProxy(LProxy);
-    IPtr<IServiceGestionProxies> LService = LListe.GetService<IServiceGestionProxies>();
-    for (auto _ : AEtat) {
-      TypeTableauProxies LProxies, LNotifications;
-      IPtr<IGestionDonneesAnnexes> LGestion;
-      LService->RecupererProxies(0, LProxies, LGestion, LNotifications);
-      benchmark::DoNotOptimize(LProxies.data());
+    IPtr<IServiceGestionProxies> LService =
+      ServiceGestionProxiesDistant(LListe, LClient.Interlocuteur.get(), LServeur.Interlocuteur->GetIdentifiant());
+    {
+      TCompteChangementsContexte LCompte(AEtat);
+      for (auto _ : AEtat)
+        AppelerGestionProxies(*LService);
     }
     GTailleRequete[ATcp] = LTaille->Taille;
     AEtat.counters["octets_requete"] = double(LTaille->Taille);
@@ -366,6 +487,202 @@ void AppelDistant(benchmark::State& AEtat, bool ATcp)
 void AllerRetourNuRequete(benchmark::State& AEtat, bool ATcp)
 {
   AllerRetourNu(AEtat, ATcp, GTailleRequete[ATcp] ? GTailleRequete[ATcp] : 256);
+}
+
+// Several callers at once: each makes a round of CAppelsParTour calls (or bare ping-pongs of the
+// request's bytes) per iteration, all rounds together.
+constexpr int CNbAppelants = 4;
+constexpr int CAppelsParTour = 200;
+constexpr const char* CVariableAppelant = "VN_BANC_APPELANT";
+
+// This program started again as a caller: VN_BANC_APPELANT = "tcp <port> <server>" or
+// "tube 0 <server>". Descriptor 3 gives it one byte per round to make; on descriptor 4 it writes
+// one byte once ready and one at the end of each round.
+bool ServirCommeAppelant(int& ACode)
+{
+  const char* LValeur = std::getenv(CVariableAppelant);
+  if (!LValeur)
+    return false;
+  ACode = 1;
+  std::istringstream LLecture(LValeur);
+  std::string LMode, LServeur;
+  int LPort = 0;
+  LLecture >> LMode >> LPort >> LServeur;
+  DefinirClePartageeCommunication(TBytes(32, 0x5A));
+  IPtr<TConnecteurServiceCommunication> LConnecteur =
+    CreerConnecteurClient(LMode == "tcp", TexteVersSockAddr(AF_INET, "127.0.0.1:" + std::to_string(LPort)));
+  {
+    TCoteAppels LClient(LConnecteur);
+    LClient.Accrocher();
+    LClient.Interlocuteur->SetConnecteurActif(true);
+    AttendreQue([&](bool AArret) { return AArret || LClient.Accroche->Chiffre || LClient.Accroche->Fin; });
+    if (!LClient.Accroche->Chiffre)
+      return true;
+    TListeProxiesServicesInvocables LListe;
+    IPtr<IServiceGestionProxies> LService =
+      ServiceGestionProxiesDistant(LListe, LClient.Interlocuteur.get(), TGUID::Lire(LServeur).value_or(TGUID{}));
+    char LOctet = 'p';
+    if (write(4, &LOctet, 1) != 1)
+      return true;
+    while (read(3, &LOctet, 1) == 1) {
+      for (int I = 0; I < CAppelsParTour; ++I)
+        AppelerGestionProxies(*LService);
+      if (write(4, &LOctet, 1) != 1)
+        return true;
+    }
+    LService = nullptr;
+    LListe.Vider();
+  }
+  ACode = 0;
+  return true;
+}
+
+extern "C" char** environ;
+
+// The callers and the two pipes through which they are driven.
+class TAppelants
+{
+public:
+  TAppelants(const std::string& AValeur, int ANombre)
+  {
+    if (pipe2(FDepart, O_CLOEXEC) != 0 || pipe2(FRetour, O_CLOEXEC) != 0)
+      return;
+    fcntl(FRetour[0], F_SETFL, O_NONBLOCK);
+    setenv(CVariableAppelant, AValeur.c_str(), 1);
+    std::string LProgramme = "/proc/self/exe";
+    char* LArguments[] = {LProgramme.data(), nullptr};
+    posix_spawn_file_actions_t LActions;
+    posix_spawn_file_actions_init(&LActions);
+    posix_spawn_file_actions_adddup2(&LActions, FDepart[0], 3);
+    posix_spawn_file_actions_adddup2(&LActions, FRetour[1], 4);
+    for (int I = 0; I < ANombre; ++I) {
+      pid_t LPid;
+      if (posix_spawn(&LPid, LProgramme.c_str(), &LActions, nullptr, LArguments, environ) == 0)
+        FPids.push_back(LPid);
+    }
+    posix_spawn_file_actions_destroy(&LActions);
+    unsetenv(CVariableAppelant);
+    close(FDepart[0]);
+    close(FRetour[1]);
+  }
+  ~TAppelants()
+  {
+    close(FDepart[1]);
+    // The callers leave once their pipe closes; one that hangs is killed.
+    AttendreQue([&](bool AArret) {
+      std::erase_if(FPids, [](pid_t P) { return waitpid(P, nullptr, WNOHANG) == P; });
+      return AArret || FPids.empty() || std::chrono::steady_clock::now() > FFin;
+    });
+    for (pid_t P : FPids) {
+      kill(P, SIGKILL);
+      waitpid(P, nullptr, 0);
+    }
+    close(FRetour[0]);
+  }
+  int Nombre() const { return int(FPids.size()); }
+  // Waits (serving what comes meanwhile) for one byte of each caller; false when one is missing.
+  bool AttendreChacun()
+  {
+    int LRecus = 0;
+    bool LFerme = false;
+    AttendreQue([&](bool AArret) {
+      char LOctets[64];
+      for (ssize_t LLus; (LLus = read(FRetour[0], LOctets, sizeof(LOctets))) != 0;) {
+        if (LLus < 0)
+          return AArret || LRecus >= Nombre();
+        LRecus += int(LLus);
+      }
+      LFerme = true;
+      return true;
+    });
+    FFin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    return !LFerme && LRecus >= Nombre();
+  }
+  void Lancer()
+  {
+    const std::string LOctets(size_t(Nombre()), 'g');
+    if (write(FDepart[1], LOctets.data(), LOctets.size()) != ssize_t(LOctets.size()))
+      FPids.clear();
+  }
+
+private:
+  int FDepart[2] = {-1, -1};
+  int FRetour[2] = {-1, -1};
+  std::vector<pid_t> FPids;
+  std::chrono::steady_clock::time_point FFin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+};
+
+// CNbAppelants processes call the server interlocutor of this one at once, each on its own
+// channel: what the server's main thread serves per second.
+void AppelsSimultanes(benchmark::State& AEtat, bool ATcp)
+{
+  Demarrer();
+  DefinirClePartageeCommunication(TBytes(32, 0x5A));
+  TPointDAttacheServeurSocketEssai* LServeurTcp;
+  IPtr<TConnecteurServiceCommunication> LConnecteurServeur = CreerConnecteurServeurEssai(ATcp, CNomTube, LServeurTcp);
+  TCoteAppels LServeur(LConnecteurServeur);
+  LServeur.Accrocher();
+  LServeur.Interlocuteur->SetConnecteurActif(true);
+  {
+    TAppelants LAppelants(std::string(ATcp ? "tcp " : "tube ") + std::to_string(LServeurTcp ? GetPortIPv4(LServeurTcp->Adresse()) : 0) +
+                            " " + LServeur.Interlocuteur->GetIdentifiant().Texte(),
+                          CNbAppelants);
+    if (LAppelants.Nombre() != CNbAppelants || !LAppelants.AttendreChacun()) {
+      AEtat.SkipWithError("appelants non prêts");
+      return;
+    }
+    TCompteChangementsContexte LCompte(AEtat, CNbAppelants * CAppelsParTour);
+    for (auto _ : AEtat) {
+      LAppelants.Lancer();
+      if (!LAppelants.AttendreChacun()) {
+        AEtat.SkipWithError("appelant perdu");
+        break;
+      }
+    }
+  }
+  AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * CNbAppelants * CAppelsParTour);
+}
+
+// As many bare callers (threads) of the request's bytes, against one echo thread for all.
+void AllerRetourNuSimultanes(benchmark::State& AEtat, bool ATcp)
+{
+  Demarrer();
+  TEcho LEcho(ATcp, true);
+  const TBytes LTrame = EncapsulerTrame(TBytes(GTailleRequete[ATcp] ? GTailleRequete[ATcp] : 256, 0x42));
+  std::barrier LDebut(CNbAppelants + 1), LFin(CNbAppelants + 1);
+  std::atomic<bool> LArret{false}, LEchec{false};
+  std::vector<std::thread> LAppelants;
+  for (int I = 0; I < CNbAppelants; ++I)
+    LAppelants.emplace_back([&] {
+      int LFd = LEcho.Connecter(ATcp);
+      TBytes LRetour(LTrame.size());
+      for (;;) {
+        LDebut.arrive_and_wait();
+        if (LArret)
+          break;
+        for (int J = 0; J < CAppelsParTour; ++J)
+          if (!Echanger(LFd, LTrame, LRetour))
+            LEchec = true;
+        LFin.arrive_and_wait();
+      }
+      close(LFd);
+    });
+  {
+    TCompteChangementsContexte LCompte(AEtat, CNbAppelants * CAppelsParTour);
+    for (auto _ : AEtat) {
+      LDebut.arrive_and_wait();
+      LFin.arrive_and_wait();
+      if (LEchec) {
+        AEtat.SkipWithError("échange interrompu");
+        break;
+      }
+    }
+  }
+  LArret = true;
+  LDebut.arrive_and_wait();
+  for (std::thread& T : LAppelants)
+    T.join();
+  AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * CNbAppelants * CAppelsParTour);
 }
 
 constexpr size_t CPetit = 64;
@@ -381,6 +698,10 @@ BENCHMARK_CAPTURE(AppelDistant, TubeLocal, false)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourNuRequete, TubeLocal, false)->UseRealTime();
 BENCHMARK_CAPTURE(AppelDistant, Tcp, true)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourNuRequete, Tcp, true)->UseRealTime();
+BENCHMARK_CAPTURE(AppelsSimultanes, TubeLocal, false)->UseRealTime();
+BENCHMARK_CAPTURE(AllerRetourNuSimultanes, TubeLocal, false)->UseRealTime();
+BENCHMARK_CAPTURE(AppelsSimultanes, Tcp, true)->UseRealTime();
+BENCHMARK_CAPTURE(AllerRetourNuSimultanes, Tcp, true)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourPile, TubeLocal_1Mio, false, CGrand)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourNu, TubeLocal_1Mio, false, CGrand)->UseRealTime();
 BENCHMARK_CAPTURE(AllerRetourPile, Tcp_1Mio, true, CGrand)->UseRealTime();
@@ -388,4 +709,4 @@ BENCHMARK_CAPTURE(AllerRetourNu, Tcp_1Mio, true, CGrand)->UseRealTime();
 
 }  // namespace
 
-VN_BANC_MAIN()
+VN_BANC_MAIN_AVEC_PAIR(ServirCommeAppelant)

@@ -98,9 +98,32 @@ void TSequenceurCommunication::Finaliser()
     std::rethrow_exception(LException);
 }
 
-void TSequenceurCommunication::DemanderEnvoiDonnees(uint64_t ACanal, const TBytes& ADonnees, int32_t AIdEchange)
+void TSequenceurCommunication::DemanderEnvoiDonnees(uint64_t ACanal, const TBytes& ADonnees, int32_t AIdEchange, bool ADejaEncapsulees)
 {
-  Ecrire(ACanal, ADonnees, AIdEchange);
+  Ecrire(ACanal, ADonnees, AIdEchange, ADejaEncapsulees);
+}
+
+bool TSequenceurCommunication::EssayerEcrireDirectement(uint64_t ACanal, TBytes& ADonnees, uint32_t& ACode, uint32_t& AEcrits)
+{
+  std::lock_guard LVerrou(FVerrouEcrituresDirectes);
+  if (!FCanauxEcritureDirecte.contains(ACanal))
+    return false;
+  if (FEncapsulerMessages)
+    ADonnees = EncapsulerTrame(ADonnees);
+  ACode = EcrireCanalSansAttente(ACanal, ADonnees.data(), uint32_t(ADonnees.size()), AEcrits);
+  return true;
+}
+
+void TSequenceurCommunication::OuvrirEcrituresDirectes(uint64_t ACanal)
+{
+  std::lock_guard LVerrou(FVerrouEcrituresDirectes);
+  FCanauxEcritureDirecte.insert(ACanal);
+}
+
+void TSequenceurCommunication::FermerEcrituresDirectes(uint64_t ACanal)
+{
+  std::lock_guard LVerrou(FVerrouEcrituresDirectes);
+  FCanauxEcritureDirecte.erase(ACanal);
 }
 
 void TSequenceurCommunication::DemanderFermetureCanal(uint64_t ACanal, const std::string& ARaison, TypeGraviteErreurCommunication AGravite)
@@ -111,6 +134,10 @@ void TSequenceurCommunication::DemanderFermetureCanal(uint64_t ACanal, const std
 void TSequenceurCommunication::DemanderArret(bool AForcerFermeture)
 {
   FArretDemande = true;
+  {
+    std::lock_guard LVerrou(FVerrouEcrituresDirectes);
+    FCanauxEcritureDirecte.clear();
+  }
   TerminerCanaux(AForcerFermeture);
 }
 
@@ -143,6 +170,8 @@ void TSequenceurCommunication::TerminerOuvertureCanal(uint64_t ACanal, uint32_t 
   DemanderOuvertureCanal();
   std::string LDescription;
   if (FPointDAttache->DecrireCanal(ACanal, LDescription)) {
+    if (!FArretDemande)
+      OuvrirEcrituresDirectes(ACanal);
     FAbonne->TraiterOuvertureCanal(ACanal, LDescription);
     if (FEncapsulerMessages)
       FLecteurs.emplace(ACanal, TLecteurTrames());
@@ -206,20 +235,44 @@ void TSequenceurCommunication::TerminerLecture(uint64_t ACanal, TBytes& ADonnees
   DemanderLecture(ACanal, std::move(LDonnees), LTailleSuivante);
 }
 
-void TSequenceurCommunication::Ecrire(uint64_t ACanal, const TBytes& ADonnees, int32_t AIdEchange)
+void TSequenceurCommunication::Ecrire(uint64_t ACanal, const TBytes& ADonnees, int32_t AIdEchange, bool ADejaEncapsulees)
 {
   if (!EstOuvert(ACanal)) {
     SignalerErreur(ACanal, SequenceurCommunication_RS_CanalFerme, gecPonctuelle, false);
     return;
   }
-  auto* LParam = Creer<TParamWriteFile>(this, ACanal, FEncapsulerMessages ? EncapsulerTrame(ADonnees) : ADonnees, AIdEchange);
+  auto* LParam =
+    Creer<TParamWriteFile>(this, ACanal, FEncapsulerMessages && !ADejaEncapsulees ? EncapsulerTrame(ADonnees) : ADonnees, AIdEchange);
   AjouterParamOperation(LParam);
+  // Until its end (and its report), other threads write nothing on the channel: they would
+  // overtake it.
+  if (FEcrituresEnCours[ACanal]++ == 0)
+    FermerEcrituresDirectes(ACanal);
   uint32_t LNbOctets = 0;
   LParam->SetCodeDebut(EcrireCanal(ACanal, LParam->GetPtrDonnees(), LParam->GetTailleDonnees(), LParam->PtrOverlapped(), LNbOctets));
   LParam->SetNbOctetsDebut(LNbOctets);
 }
 
 void TSequenceurCommunication::TerminerEcriture(uint64_t ACanal, uint32_t ACode, int32_t AIdEchange)
+{
+  if (auto LEnCours = FEcrituresEnCours.find(ACanal); LEnCours != FEcrituresEnCours.end() && --LEnCours->second == 0)
+    FEcrituresEnCours.erase(LEnCours);
+  FinirEcriture(ACanal, ACode, AIdEchange);
+  if (!FArretDemande && !FEcrituresEnCours.contains(ACanal) && EstOuvert(ACanal))
+    OuvrirEcrituresDirectes(ACanal);
+}
+
+void TSequenceurCommunication::TerminerEcritureDirecte(uint64_t ACanal, uint32_t ACode, int32_t AIdEchange)
+{
+  // Closed since: as for a write asked on a closed channel.
+  if (!EstOuvert(ACanal)) {
+    SignalerErreur(ACanal, SequenceurCommunication_RS_CanalFerme, gecPonctuelle, false);
+    return;
+  }
+  FinirEcriture(ACanal, ACode, AIdEchange);
+}
+
+void TSequenceurCommunication::FinirEcriture(uint64_t ACanal, uint32_t ACode, int32_t AIdEchange)
 {
   if (ACode != CErreurSucces) {
     SignalerErreur(ACanal, FormaterErreur(SequenceurCommunication_RS_ErreurEcriture_DS, ACode), GraviteErreur(ACode),
@@ -247,6 +300,8 @@ void TSequenceurCommunication::TerminerCanal(uint64_t ACanal, bool AForcer)
   }
   FCanaux.erase(LPosition);
   FLecteurs.erase(ACanal);
+  FEcrituresEnCours.erase(ACanal);
+  FermerEcrituresDirectes(ACanal);
   FAbonne->TraiterFermetureCanal(ACanal);
   uint32_t LCode = AnnulerES(ACanal);
   if (LCode != CErreurSucces)
@@ -265,10 +320,23 @@ void TSequenceurCommunication::TerminerCanaux(bool AForcer)
     TerminerCanal(*LCanal, AForcer);
 }
 
+namespace
+{
+void SignalerEnvoiInterrompu(const IPtr<IAbonneCommunication>& AAbonne, uint64_t ACanal, int32_t AIdEchange)
+{
+  if (AIdEchange != 0 && AAbonne)
+    AAbonne->TraiterErreur(ACanal, SequenceurCommunication_RS_CommunicationInterrompue, gecPonctuelle);
+}
+}  // namespace
+
 void TActionDemanderEnvoiDonnees::Annuler(const IPtr<IAbonneCommunication>& AAbonne)
 {
-  if (FIdEchange != 0 && AAbonne)
-    AAbonne->TraiterErreur(FCanal, SequenceurCommunication_RS_CommunicationInterrompue, gecPonctuelle);
+  SignalerEnvoiInterrompu(AAbonne, FCanal, FIdEchange);
+}
+
+void TActionTerminerEcritureDirecte::Annuler(const IPtr<IAbonneCommunication>& AAbonne)
+{
+  SignalerEnvoiInterrompu(AAbonne, FCanal, FIdEchange);
 }
 
 void TProxySequenceurCommunication::DemanderEnvoiDonnees(uint64_t ACanal, TBytes& ADonnees, int32_t AIdEchange)

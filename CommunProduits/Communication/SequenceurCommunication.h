@@ -4,14 +4,17 @@
 // server so keeps two instances waiting), reads every open channel without pause, writes what
 // it is asked to, frames and deframes byte streams, closes channels and reports everything to
 // one subscriber (in practice the queuing proxy toward the main thread). Other threads reach it
-// only through TProxySequenceurCommunication, whose requests the thread executes between
-// completions.
+// through TProxySequenceurCommunication, whose requests the thread executes between
+// completions, and may write a frame themselves on a channel that has nothing of its own
+// running (EssayerEcrireDirectement).
 //
 //   TSequenceurCommunication LSequenceur(LPointDAttache, LAbonne, true);
 //   LSequenceur.Initialiser();  LSequenceur.Boucler();  LSequenceur.Finaliser();
 
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,9 +120,17 @@ public:
   void Initialiser();
   void Finaliser();
 
-  void DemanderEnvoiDonnees(uint64_t ACanal, const TBytes& ADonnees, int32_t AIdEchange);
+  // ADejaEncapsulees: the bytes are a framed stream already (the rest of a direct write).
+  void DemanderEnvoiDonnees(uint64_t ACanal, const TBytes& ADonnees, int32_t AIdEchange, bool ADejaEncapsulees = false);
   void DemanderFermetureCanal(uint64_t ACanal, const std::string& ARaison, TypeGraviteErreurCommunication AGravite);
   void DemanderArret(bool AForcerFermeture);
+
+  // Any thread, while no request waits for the loop (its owner sees to it): writes the bytes,
+  // framed as the channel wants them, on the calling thread when the channel is open, no stop
+  // was asked and none of its writes runs here, so that they overtake nothing of this loop.
+  // False when refused (nothing written, ADonnees untouched). Otherwise ACode is the write's
+  // code (CErreurESEnCours: only AEcrits bytes went out) and ADonnees holds the framed bytes.
+  [[nodiscard]] bool EssayerEcrireDirectement(uint64_t ACanal, TBytes& ADonnees, uint32_t& ACode, uint32_t& AEcrits);
 
   bool GetEncapsulerMessages() const { return FEncapsulerMessages; }
   const std::vector<uint64_t>& Canaux() const { return FCanaux; }
@@ -129,6 +140,8 @@ public:
   void TerminerLecture(uint64_t ACanal, TBytes& ADonneesDejaRecues, const uint8_t* ATampon, size_t ATailleTampon, uint32_t ACode,
                        uint32_t ANbOctets);
   void TerminerEcriture(uint64_t ACanal, uint32_t ACode, int32_t AIdEchange);
+  // A direct write that failed, handled here as if this loop had started it.
+  void TerminerEcritureDirecte(uint64_t ACanal, uint32_t ACode, int32_t AIdEchange);
 
 protected:
   void TraiterFinOperationInconnue(TOverlapped* APtrOverlapped, uint32_t ACode, uint32_t ANbOctets) override;
@@ -141,7 +154,11 @@ private:
   bool EstOuvert(uint64_t ACanal) const;
   void DemanderOuvertureCanal();
   void DemanderLecture(uint64_t ACanal, TBytes ADonneesDejaRecues, size_t ATailleTamponReception);
-  void Ecrire(uint64_t ACanal, const TBytes& ADonnees, int32_t AIdEchange);
+  void Ecrire(uint64_t ACanal, const TBytes& ADonnees, int32_t AIdEchange, bool ADejaEncapsulees);
+  void FinirEcriture(uint64_t ACanal, uint32_t ACode, int32_t AIdEchange);
+  // The channels that other threads may write on directly, kept under FVerrouEcrituresDirectes.
+  void OuvrirEcrituresDirectes(uint64_t ACanal);
+  void FermerEcrituresDirectes(uint64_t ACanal);
   void TerminerCanal(uint64_t ACanal, bool AForcer);
   void TerminerCanaux(bool AForcer);
 
@@ -154,6 +171,11 @@ private:
   bool FArretDemande = false;
   // The frames being rebuilt, one reader per framed channel.
   std::map<uint64_t, TLecteurTrames> FLecteurs;
+  // The writes of each channel that this loop has started and not yet finished.
+  std::map<uint64_t, int> FEcrituresEnCours;
+  std::mutex FVerrouEcrituresDirectes;
+  // Open, no write of theirs here, no stop asked; guarded by FVerrouEcrituresDirectes.
+  std::set<uint64_t> FCanauxEcritureDirecte;
 };
 
 // A request of another thread, executed by the communication thread between completions.
@@ -170,16 +192,36 @@ class TActionDemanderEnvoiDonnees : public TActionSequenceurCommunication
 {
   VN_CLASSE(TActionDemanderEnvoiDonnees, TActionSequenceurCommunication)
 public:
-  TActionDemanderEnvoiDonnees(uint64_t ACanal, TBytes ADonnees, int32_t AIdEchange)
-      : FCanal(ACanal), FDonnees(std::move(ADonnees)), FIdEchange(AIdEchange)
+  TActionDemanderEnvoiDonnees(uint64_t ACanal, TBytes ADonnees, int32_t AIdEchange, bool ADejaEncapsulees = false)
+      : FCanal(ACanal), FDonnees(std::move(ADonnees)), FIdEchange(AIdEchange), FDejaEncapsulees(ADejaEncapsulees)
   {}
-  void Executer(TSequenceurCommunication& ASequenceur) override { ASequenceur.DemanderEnvoiDonnees(FCanal, FDonnees, FIdEchange); }
+  void Executer(TSequenceurCommunication& ASequenceur) override
+  {
+    ASequenceur.DemanderEnvoiDonnees(FCanal, FDonnees, FIdEchange, FDejaEncapsulees);
+  }
   // The sender of a tagged write waits for its end: it learns that none will come.
   void Annuler(const IPtr<IAbonneCommunication>& AAbonne) override;
 
 private:
   uint64_t FCanal;
   TBytes FDonnees;
+  int32_t FIdEchange;
+  bool FDejaEncapsulees;
+};
+
+// A direct write that failed: its end is handled by the loop, as that of a write it started.
+class TActionTerminerEcritureDirecte : public TActionSequenceurCommunication
+{
+  VN_CLASSE(TActionTerminerEcritureDirecte, TActionSequenceurCommunication)
+public:
+  TActionTerminerEcritureDirecte(uint64_t ACanal, uint32_t ACode, int32_t AIdEchange) : FCanal(ACanal), FCode(ACode), FIdEchange(AIdEchange)
+  {}
+  void Executer(TSequenceurCommunication& ASequenceur) override { ASequenceur.TerminerEcritureDirecte(FCanal, FCode, FIdEchange); }
+  void Annuler(const IPtr<IAbonneCommunication>& AAbonne) override;
+
+private:
+  uint64_t FCanal;
+  uint32_t FCode;
   int32_t FIdEchange;
 };
 

@@ -53,7 +53,7 @@ void TServiceCommPointDAttache::DemanderArret(bool AForcerFermeture)
 void TServiceCommPointDAttache::DemanderEnvoiDonnees(uint64_t ACanal, TBytes& ADonnees, int32_t AIdEchange)
 {
   if (FThread)
-    FThread->ProxySequenceur().DemanderEnvoiDonnees(ACanal, ADonnees, AIdEchange);
+    FThread->EnvoyerDonnees(ACanal, ADonnees, AIdEchange);
   ADonnees.clear();
 }
 

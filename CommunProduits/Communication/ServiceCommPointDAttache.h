@@ -1,8 +1,10 @@
 #pragma once
 // The service communication of the application: its transport is a channel end point served
-// by a communication thread. Start, stop, send and close become requests queued for the
-// thread; the thread's events become actions queued here, executed on the main thread by the
-// idle step; the finished thread is collected on the main thread after its last event.
+// by a communication thread. Start, stop and close become requests queued for the thread; a
+// send is written by the main thread itself when nothing of its channel waits for the thread,
+// and queued otherwise; the thread's events become actions queued here, executed on the main
+// thread by the idle step; the finished thread is collected on the main thread after its last
+// event.
 //
 //   IPtr<IServiceCommunication> LService = CreerServiceCommPointDAttache(LPointDAttache, LAttente, true);
 //   LConnecteur->AttacherServiceCommunication(LService);

@@ -54,11 +54,44 @@ void TThreadCommunication::EmpilerAction(TActionSequenceurCommunication* AAction
   bool LEtaitVide;
   {
     std::lock_guard LVerrou(FSectionCritique);
-    LEtaitVide = FPileExterne.EstVide();
-    FPileExterne.Empiler(AAction);
+    LEtaitVide = EmpilerSousVerrou(AAction);
   }
   if (LEtaitVide)
     FSequenceur->SignalerCommandes();
+}
+
+bool TThreadCommunication::EmpilerSousVerrou(TActionSequenceurCommunication* AAction)
+{
+  const bool LEtaitVide = FPileExterne.EstVide();
+  FPileExterne.Empiler(AAction);
+  ++FActionsNonExecutees;
+  return LEtaitVide;
+}
+
+void TThreadCommunication::EnvoyerDonnees(uint64_t ACanal, TBytes& ADonnees, int32_t AIdEchange)
+{
+  bool LEcrites = false;
+  bool LEtaitVide = false;
+  {
+    std::lock_guard LVerrou(FSectionCritique);
+    uint32_t LCode = CErreurSucces, LEcrits = 0;
+    // Held while the bytes go: a request queued meanwhile by another thread comes after them.
+    if (FActionsNonExecutees == 0 && FSequenceur->EssayerEcrireDirectement(ACanal, ADonnees, LCode, LEcrits)) {
+      if (LCode == CErreurSucces)
+        LEcrites = true;
+      else if (LCode == CErreurESEnCours) {
+        ADonnees.erase(ADonnees.begin(), ADonnees.begin() + LEcrits);
+        LEtaitVide = EmpilerSousVerrou(Creer<TActionDemanderEnvoiDonnees>(ACanal, std::move(ADonnees), AIdEchange, true));
+      } else
+        LEtaitVide = EmpilerSousVerrou(Creer<TActionTerminerEcritureDirecte>(ACanal, LCode, AIdEchange));
+    } else
+      LEtaitVide = EmpilerSousVerrou(Creer<TActionDemanderEnvoiDonnees>(ACanal, std::move(ADonnees), AIdEchange));
+  }
+  ADonnees.clear();
+  if (LEtaitVide)
+    FSequenceur->SignalerCommandes();
+  if (LEcrites && AIdEchange != 0 && FAbonneCommunication)
+    FAbonneCommunication->TraiterEnvoiDonnees(ACanal, AIdEchange);
 }
 
 void TThreadCommunication::TraiterActions()
@@ -69,6 +102,15 @@ void TThreadCommunication::TraiterActions()
   }
   TObjetEmpilable* LAction;
   while (FPileInterne.TryDepiler(LAction)) {
+    struct TFinAction
+    {
+      TThreadCommunication& Thread;
+      ~TFinAction()
+      {
+        std::lock_guard LVerrou(Thread.FSectionCritique);
+        --Thread.FActionsNonExecutees;
+      }
+    } LFin{*this};
     TObjetPossede<TObjetEmpilable> LPossedee(LAction);
     static_cast<TActionSequenceurCommunication*>(LAction)->Executer(*FSequenceur);
   }

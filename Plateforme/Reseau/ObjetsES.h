@@ -46,6 +46,9 @@ struct TObjetES
   std::deque<TOperationES> Lectures;
   std::deque<TOperationES> Ecritures;
   std::deque<TOperationES> Connexions;
+  // A stream read came back shorter than asked: nothing is left until the epoll reports more, so
+  // the next read need not ask the socket first (one system call less per message).
+  bool FluxVide = false;
   // The unread end of a message longer than the reader's buffer.
   std::vector<uint8_t> ResteMessage;
   size_t PositionReste = 0;
@@ -58,6 +61,13 @@ struct TObjetES
 
   // An instance that waits for TCP connections rather than pipe clients.
   bool InstanceReseau = false;
+  // The events its port's epoll watches for it (0: not in the epoll).
+  uint32_t EvenementsSurveilles = 0;
+  // A write of EcrireCanalSansAttente runs outside the lock: other writes wait for its end, and
+  // a descriptor let go meanwhile is closed only then (FdAFermer), so that its number cannot be
+  // reused under the write.
+  bool EcritureHorsVerrou = false;
+  int FdAFermer = -1;
 
   bool EstSocketReseau() const { return Genre == TypeObjetES::SocketTcp || InstanceReseau; }
   ~TObjetES();
@@ -91,11 +101,22 @@ std::shared_ptr<TObjetES> TrouverObjetES(uint64_t AHandle);
 void OublierObjetES(uint64_t AHandle);
 // Joins the fd of a channel to its port's epoll (edge-triggered, keyed by the handle).
 uint32_t SurveillerDescripteur(TObjetES& AObjet);
+// Watches the channel's room for writing only while a write or a connection waits for it: a
+// socket reports room each time its peer reads, which would wake the port's thread for nothing
+// after every message.
+void ActualiserSurveillance(TObjetES& AObjet);
+// Lets the channel's descriptor go (Fd -1), at once or after the write that runs outside the lock.
+void FermerDescripteur(TObjetES& AObjet);
 // Queues CErreurOperationAbandonnee for every operation of the channel and forgets them.
 void AbandonnerOperations(TObjetES& AObjet);
 // Ends an operation with a packet on the channel's port.
 void TerminerOperationES(TObjetES& AObjet, const TOperationES& AOperation, uint32_t ACode, uint32_t ANbOctets);
 uint32_t CodeDErrno(const TObjetES& AObjet, int AErrno);
+
+// TCP (SocketsTcp.cpp): a frame goes out as soon as it is written. Nagle's rule would hold a
+// call's request back until the peer acknowledges the previous segment, which the peer delays
+// in turn, and a call would then cost tens of milliseconds.
+void DesactiverRegroupementTcp(int AFd);
 
 // Pipes (TubesNommes.cpp): a listener's event, and an instance that goes.
 void TraiterEvenementEcouteur(TObjetES& AEcouteur);

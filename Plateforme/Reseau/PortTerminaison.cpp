@@ -77,8 +77,10 @@ bool ExecuterLecture(TObjetES& AObjet, TOperationES& AOperation, uint32_t& ACode
       }
       if (LLus > 0)
         LLus = recv(AObjet.Fd, AOperation.Tampon, AOperation.Taille, MSG_DONTWAIT);
-    } else
+    } else {
       LLus = recv(AObjet.Fd, AOperation.Tampon, AOperation.Taille, MSG_DONTWAIT);
+      AObjet.FluxVide = LLus > 0 && size_t(LLus) < AOperation.Taille;
+    }
     if (LLus > 0) {
       ACode = CErreurSucces;
       ANbOctets = uint32_t(LLus);
@@ -97,27 +99,37 @@ bool ExecuterLecture(TObjetES& AObjet, TOperationES& AOperation, uint32_t& ACode
   }
 }
 
-bool ExecuterEcriture(TObjetES& AObjet, TOperationES& AOperation, uint32_t& ACode)
+uint32_t CodeDescripteurAbsent(const TObjetES& AObjet)
 {
-  if (AObjet.Fd < 0) {
-    ACode = AObjet.EstSocketReseau() ? CErreurSocketNonConnectee : CErreurTubeEnEcoute;
-    return true;
-  }
+  return AObjet.EstSocketReseau() ? CErreurSocketNonConnectee : CErreurTubeEnEcoute;
+}
+
+// False when the descriptor takes no more now (the operation keeps what was done).
+bool EcrireSurDescripteur(int AFd, bool ASocketReseau, TOperationES& AOperation, uint32_t& ACode)
+{
   while (AOperation.Fait < AOperation.Taille) {
-    ssize_t LEcrits =
-      send(AObjet.Fd, AOperation.Tampon + AOperation.Fait, AOperation.Taille - AOperation.Fait, MSG_NOSIGNAL | MSG_DONTWAIT);
+    ssize_t LEcrits = send(AFd, AOperation.Tampon + AOperation.Fait, AOperation.Taille - AOperation.Fait, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (LEcrits < 0) {
       if (errno == EINTR)
         continue;
       if (errno == EAGAIN || errno == EWOULDBLOCK)
         return false;
-      ACode = CodeDErrno(AObjet, errno);
+      ACode = CodeWindowsDeErrno(errno, ASocketReseau);
       return true;
     }
     AOperation.Fait += uint32_t(LEcrits);
   }
   ACode = CErreurSucces;
   return true;
+}
+
+bool ExecuterEcriture(TObjetES& AObjet, TOperationES& AOperation, uint32_t& ACode)
+{
+  if (AObjet.Fd < 0) {
+    ACode = CodeDescripteurAbsent(AObjet);
+    return true;
+  }
+  return EcrireSurDescripteur(AObjet.Fd, AObjet.EstSocketReseau(), AOperation, ACode);
 }
 
 void ProgresserLectures(TObjetES& AObjet)
@@ -134,12 +146,17 @@ void ProgresserLectures(TObjetES& AObjet)
 
 void ProgresserEcritures(TObjetES& AObjet)
 {
+  // The write running outside the lock goes on with these when it ends.
+  if (AObjet.EcritureHorsVerrou)
+    return;
   while (!AObjet.Ecritures.empty()) {
     uint32_t LCode;
     if (!ExecuterEcriture(AObjet, AObjet.Ecritures.front(), LCode))
       return;
     TOperationES LOperation = AObjet.Ecritures.front();
     AObjet.Ecritures.pop_front();
+    if (AObjet.Ecritures.empty())
+      ActualiserSurveillance(AObjet);
     TerminerOperationES(AObjet, LOperation, LCode, LOperation.Fait);
   }
 }
@@ -161,6 +178,7 @@ void ProgresserConnexion(TObjetES& AObjet)
   }
   TOperationES LOperation = AObjet.Connexions.front();
   AObjet.Connexions.pop_front();
+  ActualiserSurveillance(AObjet);
   TerminerOperationES(AObjet, LOperation, LErreur == 0 ? CErreurSucces : CodeDErrno(AObjet, LErreur), 0);
 }
 
@@ -172,8 +190,10 @@ void TraiterEvenement(TObjetES& AObjet, uint32_t AEvenements)
   }
   if (AEvenements & (EPOLLOUT | EPOLLERR | EPOLLHUP))
     ProgresserConnexion(AObjet);
-  if (AEvenements & (EPOLLIN | EPOLLERR | EPOLLHUP | EPOLLRDHUP))
+  if (AEvenements & (EPOLLIN | EPOLLERR | EPOLLHUP | EPOLLRDHUP)) {
+    AObjet.FluxVide = false;
     ProgresserLectures(AObjet);
+  }
   if (AEvenements & (EPOLLOUT | EPOLLERR | EPOLLHUP))
     ProgresserEcritures(AObjet);
 }
@@ -192,6 +212,8 @@ TObjetES::~TObjetES()
 {
   if (Fd >= 0)
     close(Fd);
+  if (FdAFermer >= 0)
+    close(FdAFermer);
 }
 
 TPortES::~TPortES()
@@ -250,16 +272,57 @@ void OublierObjetES(uint64_t AHandle)
   LObjet.reset();
 }
 
+namespace
+{
+
+uint32_t EvenementsVoulus(const TObjetES& AObjet)
+{
+  const bool LSortie =
+    !AObjet.Ecritures.empty() || (!AObjet.Connexions.empty() && AObjet.Connexions.front().Genre == TypeOperationES::Connexion);
+  return EPOLLIN | EPOLLRDHUP | EPOLLET | (LSortie ? uint32_t(EPOLLOUT) : 0u);
+}
+
+}  // namespace
+
 uint32_t SurveillerDescripteur(TObjetES& AObjet)
 {
   if (!AObjet.Port || AObjet.Fd < 0)
     return CErreurSucces;
   epoll_event LEvenement{};
-  LEvenement.events = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET;
+  LEvenement.events = EvenementsVoulus(AObjet);
   LEvenement.data.u64 = AObjet.Handle;
   if (epoll_ctl(AObjet.Port->Epoll, EPOLL_CTL_ADD, AObjet.Fd, &LEvenement) != 0)
     return CodeWindowsDeErrno(errno, false);
+  AObjet.EvenementsSurveilles = LEvenement.events;
   return CErreurSucces;
+}
+
+void FermerDescripteur(TObjetES& AObjet)
+{
+  if (AObjet.Fd < 0)
+    return;
+  if (AObjet.EcritureHorsVerrou) {
+    if (AObjet.Port && AObjet.EvenementsSurveilles != 0)
+      epoll_ctl(AObjet.Port->Epoll, EPOLL_CTL_DEL, AObjet.Fd, nullptr);
+    AObjet.FdAFermer = AObjet.Fd;
+  } else
+    close(AObjet.Fd);
+  AObjet.Fd = -1;
+  AObjet.EvenementsSurveilles = 0;
+}
+
+void ActualiserSurveillance(TObjetES& AObjet)
+{
+  if (!AObjet.Port || AObjet.Fd < 0 || AObjet.EvenementsSurveilles == 0)
+    return;
+  epoll_event LEvenement{};
+  LEvenement.events = EvenementsVoulus(AObjet);
+  if (LEvenement.events == AObjet.EvenementsSurveilles)
+    return;
+  LEvenement.data.u64 = AObjet.Handle;
+  // A modification looks at the descriptor again: room that came meanwhile is reported then.
+  if (epoll_ctl(AObjet.Port->Epoll, EPOLL_CTL_MOD, AObjet.Fd, &LEvenement) == 0)
+    AObjet.EvenementsSurveilles = LEvenement.events;
 }
 
 void TerminerOperationES(TObjetES& AObjet, const TOperationES& AOperation, uint32_t ACode, uint32_t ANbOctets)
@@ -276,6 +339,7 @@ void AbandonnerOperations(TObjetES& AObjet)
     for (const TOperationES& LOperation : LOperations)
       TerminerOperationES(AObjet, LOperation, CErreurOperationAbandonnee, 0);
   }
+  ActualiserSurveillance(AObjet);
 }
 
 uint32_t CodeDErrno(const TObjetES& AObjet, int AErrno) { return CodeWindowsDeErrno(AErrno, AObjet.EstSocketReseau()); }
@@ -403,7 +467,7 @@ uint32_t LireCanal(uint64_t ACanal, void* ATampon, uint32_t ATaille, TOverlapped
     return CErreurHandleInvalide;
   TOperationES LOperation{TypeOperationES::Lecture, AOverlapped, static_cast<uint8_t*>(ATampon), ATaille, 0};
   uint32_t LCode;
-  if (LObjet->Lectures.empty() && ExecuterLecture(*LObjet, LOperation, LCode, ANbOctets))
+  if (LObjet->Lectures.empty() && !LObjet->FluxVide && ExecuterLecture(*LObjet, LOperation, LCode, ANbOctets))
     return LCode;
   LObjet->Lectures.push_back(LOperation);
   return CErreurESEnCours;
@@ -418,12 +482,49 @@ uint32_t EcrireCanal(uint64_t ACanal, const void* ADonnees, uint32_t ATaille, TO
     return CErreurHandleInvalide;
   TOperationES LOperation{TypeOperationES::Ecriture, AOverlapped, const_cast<uint8_t*>(static_cast<const uint8_t*>(ADonnees)), ATaille, 0};
   uint32_t LCode;
-  if (LObjet->Ecritures.empty() && ExecuterEcriture(*LObjet, LOperation, LCode)) {
+  if (LObjet->Ecritures.empty() && !LObjet->EcritureHorsVerrou && ExecuterEcriture(*LObjet, LOperation, LCode)) {
     ANbOctets = LOperation.Fait;
     return LCode;
   }
   LObjet->Ecritures.push_back(LOperation);
+  ActualiserSurveillance(*LObjet);
   return CErreurESEnCours;
+}
+
+uint32_t EcrireCanalSansAttente(uint64_t ACanal, const void* ADonnees, uint32_t ATaille, uint32_t& ANbOctets)
+{
+  ANbOctets = 0;
+  std::shared_ptr<TObjetES> LObjet;
+  int LFd;
+  bool LReseau;
+  {
+    std::lock_guard LVerrou(VerrouES());
+    LObjet = Canal(ACanal);
+    if (!LObjet)
+      return CErreurHandleInvalide;
+    if (!LObjet->Ecritures.empty() || LObjet->EcritureHorsVerrou)
+      return CErreurESEnCours;
+    if (LObjet->Fd < 0)
+      return CodeDescripteurAbsent(*LObjet);
+    LObjet->EcritureHorsVerrou = true;
+    LFd = LObjet->Fd;
+    LReseau = LObjet->EstSocketReseau();
+  }
+  // Outside the lock: the write wakes the peer, which may be a thread of this process whose
+  // first step takes the lock.
+  TOperationES LOperation{TypeOperationES::Ecriture, nullptr, const_cast<uint8_t*>(static_cast<const uint8_t*>(ADonnees)), ATaille, 0};
+  uint32_t LCode = CErreurSucces;
+  const bool LFini = EcrireSurDescripteur(LFd, LReseau, LOperation, LCode);
+  ANbOctets = LOperation.Fait;
+  std::lock_guard LVerrou(VerrouES());
+  LObjet->EcritureHorsVerrou = false;
+  if (LObjet->FdAFermer >= 0) {
+    close(LObjet->FdAFermer);
+    LObjet->FdAFermer = -1;
+  }
+  if (!LObjet->Ecritures.empty())
+    ProgresserEcritures(*LObjet);
+  return LFini ? LCode : CErreurESEnCours;
 }
 
 uint32_t AnnulerES(uint64_t ACanal)

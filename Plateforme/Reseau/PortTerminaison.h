@@ -60,6 +60,13 @@ uint32_t PosterPaquet(uint64_t APort, uint32_t ANbOctets, uint64_t ACle, TOverla
 uint32_t LireCanal(uint64_t ACanal, void* ATampon, uint32_t ATaille, TOverlapped* AOverlapped, uint32_t& ANbOctets);
 // Done only once every byte is written: a message-mode channel writes a message whole.
 uint32_t EcrireCanal(uint64_t ACanal, const void* ADonnees, uint32_t ATaille, TOverlapped* AOverlapped, uint32_t& ANbOctets);
+// Writes what the channel takes now, on the calling thread, and never queues anything: 0 once
+// every byte is out; CErreurESEnCours when the channel is full or a write of it is running
+// (ANbOctets says how many bytes went, the caller writes the rest with EcrireCanal); or the
+// failure, after ANbOctets bytes. The bytes go without the layer's lock held, so that the
+// thread that the write wakes does not wait for it; the caller asks for no other write of the
+// channel before this one and its rest.
+uint32_t EcrireCanalSansAttente(uint64_t ACanal, const void* ADonnees, uint32_t ATaille, uint32_t& ANbOctets);
 // Every running operation of the channel ends with CErreurOperationAbandonnee.
 uint32_t AnnulerES(uint64_t ACanal);
 // Channels and ports; what was running ends as AnnulerES says.

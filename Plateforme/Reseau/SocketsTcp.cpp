@@ -1,6 +1,7 @@
 #include "Plateforme/Reseau/SocketsTcp.h"
 
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,6 +28,7 @@ std::shared_ptr<TObjetES> SocketDe(uint64_t AHandle)
 
 uint64_t EnregistrerSocket(int AFd)
 {
+  DesactiverRegroupementTcp(AFd);
   auto LObjet = std::make_shared<TObjetES>();
   LObjet->Genre = TypeObjetES::SocketTcp;
   LObjet->Fd = AFd;
@@ -34,6 +36,12 @@ uint64_t EnregistrerSocket(int AFd)
 }
 
 }  // namespace
+
+void DesactiverRegroupementTcp(int AFd)
+{
+  int LOui = 1;
+  setsockopt(AFd, IPPROTO_TCP, TCP_NODELAY, &LOui, sizeof(LOui));
+}
 
 uint64_t CreerSocketTcp(int AFamille, uint32_t& ACode)
 {
@@ -71,6 +79,7 @@ uint32_t ConnecterSocket(uint64_t ASocket, const sockaddr_storage& AAdresse, TOv
   if (errno != EINPROGRESS)
     return CodeWindowsDeErrno(errno, true);
   LSocket->Connexions.push_back({TypeOperationES::Connexion, AOverlapped});
+  ActualiserSurveillance(*LSocket);
   return CErreurESEnCours;
 }
 

@@ -144,6 +144,8 @@ void SurveillerEcouteur(TEcouteurTube& AEcouteur, const std::shared_ptr<TPortES>
 // The instance takes the connection; its channel joins its port.
 void Raccorder(TObjetES& AInstance, int AFd)
 {
+  if (AInstance.InstanceReseau)
+    DesactiverRegroupementTcp(AFd);
   AInstance.Fd = AFd;
   SurveillerDescripteur(AInstance);
 }
@@ -326,10 +328,7 @@ uint32_t DeconnecterTube(uint64_t AInstance)
   if (!LInstance || LInstance->Genre != TypeObjetES::InstanceTube)
     return CErreurHandleInvalide;
   AbandonnerOperations(*LInstance);
-  if (LInstance->Fd >= 0) {
-    close(LInstance->Fd);
-    LInstance->Fd = -1;
-  }
+  FermerDescripteur(*LInstance);
   LInstance->ResteMessage.clear();
   LInstance->PositionReste = 0;
   return CErreurSucces;

@@ -327,6 +327,7 @@ struct TServeurNu
   uint64_t Port = CHandleInvalide;
   uint64_t Instance = CHandleInvalide;
   TOverlapped Overlapped;
+  bool Connecte = false;
   TServeurNu()
   {
     uint32_t LCode;
@@ -340,6 +341,48 @@ struct TServeurNu
     FermerHandle(Instance);
     FermerHandle(Port);
   }
+};
+
+// The server instance's connection, then what it reads: ATaille bytes at most, until the end of
+// the stream or ten seconds.
+TBytes LireServeurNu(TServeurNu& AServeur, size_t ATaille)
+{
+  const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (TypePaquetTerminaison LPaquet; !AServeur.Connecte && std::chrono::steady_clock::now() < LFin;) {
+    (void)AttendrePaquet(AServeur.Port, 100, LPaquet);
+    AServeur.Connecte = LPaquet.Overlapped == &AServeur.Overlapped;
+  }
+  TBytes LLus, LTampon(1 << 16);
+  TOverlapped LLecture;
+  while (LLus.size() < ATaille && std::chrono::steady_clock::now() < LFin) {
+    uint32_t LNombre = 0;
+    uint32_t LCode =
+      LireCanal(AServeur.Instance, LTampon.data(), uint32_t(std::min(LTampon.size(), ATaille - LLus.size())), &LLecture, LNombre);
+    while (LCode == CErreurESEnCours && std::chrono::steady_clock::now() < LFin) {
+      TypePaquetTerminaison LPaquet;
+      (void)AttendrePaquet(AServeur.Port, 100, LPaquet);
+      if (LPaquet.Overlapped == &LLecture) {
+        LCode = LPaquet.Code;
+        LNombre = LPaquet.NbOctets;
+      }
+    }
+    if (LCode != CErreurSucces || LNombre == 0)
+      break;
+    LLus.insert(LLus.end(), LTampon.begin(), LTampon.begin() + LNombre);
+  }
+  if (LLus.size() < ATaille)
+    (void)AnnulerES(AServeur.Instance);
+  return LLus;
+}
+
+// A communication thread over a pipe client of the bare server, with its channel (none when it
+// did not open within a second).
+struct TThreadSurServeurNu
+{
+  TServeurNu Serveur;
+  IPtr<TAbonneThreadEssai> Abonne{Creer<TAbonneThreadEssai>()};
+  TObjetPossede<TThreadCommunication> Thread = DemarrerThreadClient(Abonne.get());
+  const uint64_t Canal = AttendreCanalOuvert(*Abonne);
 };
 
 class TAbonneQuiArrete : public TAbonneThreadEssai
@@ -374,24 +417,86 @@ TEST(SequenceurCommunication, PaquetInattenduSignaleEnTrace)
   EXPECT_EQ(LEvenements.back(), "desactivation");
 }
 
-TEST(ThreadCommunication, ArretGracieuxPuisForceAvecEcritureEnCours)
+// The main thread's send is written before it returns when nothing of its channel waits for the
+// communication thread; it never overtakes a request of the channel queued before it.
+TEST(CommunicationTubes, EnvoiEcritParLAppelantSansDepasserLesRequetes)
 {
   TServeurNu LServeur;
-  IPtr<TAbonneThreadEssai> LAbonne(Creer<TAbonneThreadEssai>());
-  TObjetPossede<TThreadCommunication> LThread = DemarrerThreadClient(LAbonne.get());
-  const uint64_t LCanal = AttendreCanalOuvert(*LAbonne);
-  ASSERT_NE(LCanal, CanalCommunicationAucun);
+  IPtr<TConnecteurClientTubeNomme> LClient(
+    Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), CNomTube, nullptr, 17u, AccesTubeClient, ModeTubeClientFlux));
+  IPtr<TAbonneCommunicationEssai> LAbonne(Creer<TAbonneCommunicationEssai>());
+  LClient->GetInvocateurAbonnes()->Abonner(CommeAbonne(LAbonne.get()), false);
+  LClient->SetActif(true);
+  ASSERT_TRUE(PomperJusqua([&] { return CanalOuvert(LAbonne->Evenements) != CanalCommunicationAucun; }));
+  const uint64_t LCanal = CanalOuvert(LAbonne->Evenements);
+  ASSERT_TRUE(LireServeurNu(LServeur, 0).empty());
+  TBytes LDonnees{1, 2, 3};
+  LClient->DemanderEnvoiDonnees(LCanal, LDonnees, 5);
+  // Already on the channel: read at once, without any packet of the port.
+  const TBytes LTrame = EncapsulerTrame(TBytes{1, 2, 3});
+  TBytes LLu(LTrame.size());
+  TOverlapped LLecture;
+  uint32_t LNombre = 0;
+  EXPECT_EQ(LireCanal(LServeur.Instance, LLu.data(), uint32_t(LLu.size()), &LLecture, LNombre), CErreurSucces);
+  EXPECT_EQ(LNombre, LTrame.size());
+  EXPECT_EQ(LLu, LTrame);
+  ASSERT_TRUE(PomperJusqua([&] { return Contient(LAbonne->Evenements, "envoi " + std::to_string(LCanal) + " 5"); }));
+  // A close asked first: the send after it finds the channel closed, and nothing more arrives.
+  LClient->DemanderFermetureCanal(LCanal, "", gecPonctuelle);
+  TBytes LApres{4};
+  LClient->DemanderEnvoiDonnees(LCanal, LApres, 6);
+  ASSERT_TRUE(
+    PomperJusqua([&] { return Contient(LAbonne->Evenements, "erreur Impossible d'accéder à un canal de communication fermé."); }));
+  EXPECT_TRUE(LireServeurNu(LServeur, 1).empty());
+  EXPECT_FALSE(Contient(LAbonne->Evenements, "envoi " + std::to_string(LCanal) + " 6"));
+  LClient->Detacher();
+}
+
+// A send that the channel cannot take whole goes out in part at once and the rest through the
+// thread; a send after it waits behind it, and their ends are told in order.
+TEST(ThreadCommunication, EnvoiApresUneEcritureEnCoursVientApresElle)
+{
+  TThreadSurServeurNu M;
+  ASSERT_NE(M.Canal, CanalCommunicationAucun);
+  TBytes LGros(4 << 20);
+  for (size_t I = 0; I < LGros.size(); ++I)
+    LGros[I] = uint8_t(I % 241);
+  TBytes LPetit{7, 7, 7};
+  TBytes LAttendu = EncapsulerTrame(LGros);
+  const TBytes LTramePetite = EncapsulerTrame(LPetit);
+  LAttendu.insert(LAttendu.end(), LTramePetite.begin(), LTramePetite.end());
+  M.Thread->EnvoyerDonnees(M.Canal, LGros, 9);
+  M.Thread->EnvoyerDonnees(M.Canal, LPetit, 10);
+  EXPECT_TRUE(LGros.empty());
+  EXPECT_TRUE(LPetit.empty());
+  EXPECT_TRUE(LireServeurNu(M.Serveur, LAttendu.size()) == LAttendu);
+  for (int I = 0; I < 1000 && !Contient(M.Abonne->Copie(), "envoi " + std::to_string(M.Canal) + " 10"); ++I)
+    usleep(1000);
+  std::vector<std::string> LEvenements = M.Abonne->Copie();
+  auto LNeuf = std::find(LEvenements.begin(), LEvenements.end(), "envoi " + std::to_string(M.Canal) + " 9");
+  auto LDix = std::find(LEvenements.begin(), LEvenements.end(), "envoi " + std::to_string(M.Canal) + " 10");
+  ASSERT_NE(LDix, LEvenements.end());
+  EXPECT_LT(LNeuf, LDix);
+  EXPECT_FALSE(Contient(LEvenements, "erreur"));
+  M.Thread->ProxySequenceur().DemanderArret(true);
+  M.Thread->WaitFor();
+}
+
+TEST(ThreadCommunication, ArretGracieuxPuisForceAvecEcritureEnCours)
+{
+  TThreadSurServeurNu M;
+  ASSERT_NE(M.Canal, CanalCommunicationAucun);
   // Nobody reads on the other side: the write stays pending.
   TBytes LGros(16 << 20, 1);
-  LThread->ProxySequenceur().DemanderEnvoiDonnees(LCanal, LGros, 9);
-  LThread->ProxySequenceur().DemanderArret(false);
+  M.Thread->ProxySequenceur().DemanderEnvoiDonnees(M.Canal, LGros, 9);
+  M.Thread->ProxySequenceur().DemanderArret(false);
   usleep(100000);
-  EXPECT_FALSE(Contient(LAbonne->Copie(), "fermeture"));
-  EXPECT_FALSE(LThread->GetFinished());
-  LThread->ProxySequenceur().DemanderArret(true);
-  LThread->WaitFor();
-  std::vector<std::string> LEvenements = LAbonne->Copie();
-  EXPECT_TRUE(Contient(LEvenements, "fermeture " + std::to_string(LCanal)));
+  EXPECT_FALSE(Contient(M.Abonne->Copie(), "fermeture"));
+  EXPECT_FALSE(M.Thread->GetFinished());
+  M.Thread->ProxySequenceur().DemanderArret(true);
+  M.Thread->WaitFor();
+  std::vector<std::string> LEvenements = M.Abonne->Copie();
+  EXPECT_TRUE(Contient(LEvenements, "fermeture " + std::to_string(M.Canal)));
   EXPECT_FALSE(Contient(LEvenements, "envoi"));
   EXPECT_FALSE(Contient(LEvenements, "erreur"));
   EXPECT_EQ(LEvenements.back(), "desactivation");
@@ -402,50 +507,26 @@ TEST(ThreadCommunication, ArretGracieuxPuisForceAvecEcritureEnCours)
 // stop, which a stopping service asks only after its delay).
 TEST(ThreadCommunication, ArretGracieuxFermeLeCanalQuandLEcritureSeTermine)
 {
-  TServeurNu LServeur;
-  IPtr<TAbonneThreadEssai> LAbonne(Creer<TAbonneThreadEssai>());
-  TObjetPossede<TThreadCommunication> LThread = DemarrerThreadClient(LAbonne.get());
-  const uint64_t LCanal = AttendreCanalOuvert(*LAbonne);
-  ASSERT_NE(LCanal, CanalCommunicationAucun);
+  TThreadSurServeurNu M;
+  ASSERT_NE(M.Canal, CanalCommunicationAucun);
   TBytes LGros(4 << 20, 1);
-  LThread->ProxySequenceur().DemanderEnvoiDonnees(LCanal, LGros, 9);
-  LThread->ProxySequenceur().DemanderArret(false);
+  M.Thread->ProxySequenceur().DemanderEnvoiDonnees(M.Canal, LGros, 9);
+  M.Thread->ProxySequenceur().DemanderArret(false);
   usleep(100000);
-  EXPECT_FALSE(LThread->GetFinished());
-  // The connection ends on the port; then everything is read until the channel's end, for ten
-  // seconds at most.
-  const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  for (TypePaquetTerminaison LPaquet; LPaquet.Overlapped != &LServeur.Overlapped && std::chrono::steady_clock::now() < LFin;)
-    (void)AttendrePaquet(LServeur.Port, 100, LPaquet);
-  std::vector<uint8_t> LTampon(1 << 16);
-  size_t LLus = 0;
-  TOverlapped LLecture;
-  for (bool LOuvert = true; LOuvert && std::chrono::steady_clock::now() < LFin;) {
-    uint32_t LNombre = 0;
-    uint32_t LCode = LireCanal(LServeur.Instance, LTampon.data(), uint32_t(LTampon.size()), &LLecture, LNombre);
-    while (LCode == CErreurESEnCours) {
-      TypePaquetTerminaison LPaquet;
-      (void)AttendrePaquet(LServeur.Port, 100, LPaquet);
-      if (LPaquet.Overlapped == &LLecture) {
-        LCode = LPaquet.Code;
-        LNombre = LPaquet.NbOctets;
-      } else if (std::chrono::steady_clock::now() >= LFin)
-        break;
-    }
-    LOuvert = LCode == CErreurSucces && LNombre > 0;
-    LLus += LOuvert ? LNombre : 0;
-  }
-  for (int I = 0; I < 1000 && !LThread->GetFinished(); ++I)
+  EXPECT_FALSE(M.Thread->GetFinished());
+  // Everything is read until the channel's end, for ten seconds at most.
+  const size_t LLus = LireServeurNu(M.Serveur, SIZE_MAX).size();
+  for (int I = 0; I < 1000 && !M.Thread->GetFinished(); ++I)
     usleep(1000);
-  const bool LFiniSeul = LThread->GetFinished();
+  const bool LFiniSeul = M.Thread->GetFinished();
   if (!LFiniSeul)
-    LThread->ProxySequenceur().DemanderArret(true);
-  LThread->WaitFor();
+    M.Thread->ProxySequenceur().DemanderArret(true);
+  M.Thread->WaitFor();
   EXPECT_TRUE(LFiniSeul);
   EXPECT_GE(LLus, LGros.size());
-  std::vector<std::string> LEvenements = LAbonne->Copie();
-  EXPECT_TRUE(Contient(LEvenements, "envoi " + std::to_string(LCanal) + " 9"));
-  EXPECT_TRUE(Contient(LEvenements, "fermeture " + std::to_string(LCanal)));
+  std::vector<std::string> LEvenements = M.Abonne->Copie();
+  EXPECT_TRUE(Contient(LEvenements, "envoi " + std::to_string(M.Canal) + " 9"));
+  EXPECT_TRUE(Contient(LEvenements, "fermeture " + std::to_string(M.Canal)));
   EXPECT_FALSE(Contient(LEvenements, "erreur"));
   EXPECT_EQ(LEvenements.back(), "desactivation");
 }

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -219,6 +220,57 @@ TEST_F(ReseauTest, PremiereInstanceEtFichierAbandonne)
   EXPECT_EQ(LCode, CErreurFichierIntrouvable);
 }
 
+// A write on the calling thread: whole when the channel takes it; otherwise the bytes that went,
+// the rest written after them by an ordinary write; refused while an ordinary write runs.
+TEST_F(ReseauTest, EcritureSansAttenteEntiereOuPartielle)
+{
+  uint64_t LServeur, LClient;
+  Paire("\\\\.\\pipe\\Essai\\SansAttente", 0, LServeur, LClient);
+  uint32_t LNb;
+  ASSERT_EQ(EcrireCanalSansAttente(LClient, "abc", 3, LNb), CErreurSucces);
+  EXPECT_EQ(LNb, 3u);
+  char LCourt[16];
+  TOverlapped LLecture;
+  ASSERT_EQ(LireCanal(LServeur, LCourt, sizeof(LCourt), &LLecture, LNb), CErreurSucces);
+  EXPECT_EQ(std::string(LCourt, LNb), "abc");
+  // More than the socket holds: part goes, the rest is an ordinary write that waits for room.
+  std::vector<uint8_t> LGrand(8 << 20);
+  for (size_t I = 0; I < LGrand.size(); ++I)
+    LGrand[I] = uint8_t(I % 253);
+  uint32_t LFaits = 0;
+  ASSERT_EQ(EcrireCanalSansAttente(LClient, LGrand.data(), uint32_t(LGrand.size()), LFaits), CErreurESEnCours);
+  ASSERT_GT(LFaits, 0u);
+  ASSERT_LT(LFaits, LGrand.size());
+  TOverlapped LEcriture;
+  ASSERT_EQ(EcrireCanal(LClient, LGrand.data() + LFaits, uint32_t(LGrand.size() - LFaits), &LEcriture, LNb), CErreurESEnCours);
+  EXPECT_EQ(EcrireCanalSansAttente(LClient, "x", 1, LNb), CErreurESEnCours);
+  EXPECT_EQ(LNb, 0u);
+  std::vector<uint8_t> LLus, LTampon(1 << 16);
+  bool LEcrit = false;
+  while (LLus.size() < LGrand.size() || !LEcrit) {
+    uint32_t LCode =
+      LLus.size() < LGrand.size() ? LireCanal(LServeur, LTampon.data(), uint32_t(LTampon.size()), &LLecture, LNb) : CErreurESEnCours;
+    if (LCode == CErreurESEnCours) {
+      TypePaquetTerminaison LPaquet = Attendre();
+      ASSERT_NE(LPaquet.Overlapped, nullptr);
+      if (LPaquet.Overlapped == &LEcriture) {
+        EXPECT_EQ(LPaquet.Code, CErreurSucces);
+        LEcrit = true;
+        continue;
+      }
+      ASSERT_EQ(LPaquet.Overlapped, &LLecture);
+      LCode = LPaquet.Code;
+      LNb = LPaquet.NbOctets;
+    }
+    ASSERT_EQ(LCode, CErreurSucces);
+    LLus.insert(LLus.end(), LTampon.begin(), LTampon.begin() + LNb);
+  }
+  EXPECT_TRUE(LLus == LGrand);
+  EXPECT_EQ(EcrireCanalSansAttente(CHandleInvalide, "x", 1, LNb), CErreurHandleInvalide);
+  FermerHandle(LClient);
+  FermerHandle(LServeur);
+}
+
 TEST_F(ReseauTest, AnnulationEtFermeture)
 {
   uint64_t LServeur, LClient;
@@ -266,6 +318,13 @@ TEST_F(ReseauTest, TcpConnexionEchangeEtRefus)
   for (int I = 0; I < 100 && LServi == CHandleInvalide; ++I, usleep(1000))
     LServi = AccepterSocketTcp(LEcoute, LCode);
   ASSERT_NE(LServi, CHandleInvalide);
+  // Both ends send a small frame at once, without Nagle's wait for the peer's acknowledgement.
+  for (uint64_t LSocket : {LClient, LServi}) {
+    int LValeur = 0;
+    socklen_t LLongueur = sizeof(LValeur);
+    ASSERT_EQ(getsockopt(DescripteurSocketTcp(LSocket), IPPROTO_TCP, TCP_NODELAY, &LValeur, &LLongueur), 0);
+    EXPECT_NE(LValeur, 0);
+  }
   ASSERT_EQ(AttacherAuPort(LServi, FPort, 0), CErreurSucces);
   char LTampon[8];
   TOverlapped LLecture, LEcriture;
