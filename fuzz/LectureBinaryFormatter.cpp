@@ -9,10 +9,6 @@
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
 
-namespace
-{
-enum TypeEssaiFuzz : uint8_t { efA, efB, efC, efD, efE, efF, efG, efH, efI, efJ, efK, efL };
-}
 VN_ENUMERATION(TypeEssaiFuzz, efA, efB, efC, efD, efE, efF, efG, efH, efI, efJ, efK, efL);
 
 namespace

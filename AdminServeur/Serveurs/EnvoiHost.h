@@ -23,45 +23,16 @@
 #include "Plateforme/Systeme/Objet.h"
 
 // Generations of the host announcement; this console reads VHS_HostServeur4 only.
-enum TypeVersionHostServeur : uint8_t {
-  VHS_HostServeurOldBV1,
-  VHS_HostServeur1,
-  VHS_HostServeurOldBV,
-  VHS_HostServeur2,
-  VHS_HostServeur3,
-  VHS_HostServeur4,
-  VHS_HostServeurDer
-};
 VN_ENUMERATION(TypeVersionHostServeur, VHS_HostServeurOldBV1, VHS_HostServeur1, VHS_HostServeurOldBV, VHS_HostServeur2, VHS_HostServeur3,
                VHS_HostServeur4, VHS_HostServeurDer);
 
 // The process kinds of the older announcements, which named a process instead of an application.
-enum TypeGenreProcess : uint8_t {
-  GP_Inconnu,
-  GP_Controleur,
-  GP_Serveur,
-  GP_Client,
-  GP_ServeurHttp,
-  GP_Relais,
-  GP_ServiceWeb,
-  GP_AdminClientControleur,
-  GP_ClientEchangeData
-};
 VN_ENUMERATION(TypeGenreProcess, GP_Inconnu, GP_Controleur, GP_Serveur, GP_Client, GP_ServeurHttp, GP_Relais, GP_ServiceWeb,
                GP_AdminClientControleur, GP_ClientEchangeData);
 
 TypeGenreProcess GenreProcessDeGenreApplication(TypeGenreApplicationVarne AGenre);
 TypeGenreApplicationVarne GenreApplicationDeGenreProcess(TypeGenreProcess AGenre);
 
-enum TypeCompatibiliteApplications : uint8_t {
-  CA_MiseAJourInutile,
-  CA_MiseAJourPossible,
-  CA_MiseAJourObligatoire,
-  CA_InstallationMillesimeObligatoire,
-  CA_VersionsCompatibles,
-  CA_VersionsIncompatibles,
-  CA_ApplicationsIncompatibles
-};
 VN_ENUMERATION(TypeCompatibiliteApplications, CA_MiseAJourInutile, CA_MiseAJourPossible, CA_MiseAJourObligatoire,
                CA_InstallationMillesimeObligatoire, CA_VersionsCompatibles, CA_VersionsIncompatibles, CA_ApplicationsIncompatibles);
 

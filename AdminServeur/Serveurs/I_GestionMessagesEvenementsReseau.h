@@ -12,10 +12,8 @@
 #include "Plateforme/Systeme/Ensemble.h"
 #include "Plateforme/Systeme/Interface.h"
 
-enum TypeGenreMessageReseau : uint8_t { GM_Deconnexion, GM_Delogin, GM_ReussiteTestConnexion };
 VN_ENUMERATION(TypeGenreMessageReseau, GM_Deconnexion, GM_Delogin, GM_ReussiteTestConnexion);
 
-enum TypeOptionMessageReseau : uint8_t { omrAvecBoutonDiagReseau, omrFormatHTML };
 VN_ENUMERATION(TypeOptionMessageReseau, omrAvecBoutonDiagReseau, omrFormatHTML);
 using TypeOptionsMessageReseau = TEnsemble<TypeOptionMessageReseau>;
 
@@ -43,7 +41,6 @@ struct IGestionMessagesEvenementsReseau : IInterface
 // ---------------------------------------------------------------------------------------------
 // Reconnection episodes, as the communication layer reports them.
 
-enum TypeRaisonSortieModeRetablissementConnexion : uint8_t { RSMRC_Connecte, RSMRC_ReconnexionImpossible, RSMRC_AbandonUtilisateur };
 VN_ENUMERATION(TypeRaisonSortieModeRetablissementConnexion, RSMRC_Connecte, RSMRC_ReconnexionImpossible, RSMRC_AbandonUtilisateur);
 
 // One episode: what the parties of the episode attach to it, freed with it.

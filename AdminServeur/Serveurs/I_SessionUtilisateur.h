@@ -23,7 +23,6 @@ class TQui;
 
 VN_RESOURCESTRING(I_SessionUtilisateur_RS_DroitsInsuffisants, "Droits insuffisants");
 
-enum TypeGenreSession : uint8_t { gsApplicative = 0, gsClientExecutable = 1, gsClientHttp = 2, gsApiRest = 3 };
 VN_ENUMERATION(TypeGenreSession, gsApplicative, gsClientExecutable, gsClientHttp, gsApiRest);
 using TypeGenresSession = TEnsemble<TypeGenreSession>;
 

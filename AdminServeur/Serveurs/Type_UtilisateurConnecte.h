@@ -19,25 +19,13 @@
 #include "Plateforme/Systeme/Ensemble.h"
 #include "Plateforme/Systeme/Guid.h"
 
-enum TypeColonneUtilisateurConnecte : uint8_t { TCUC_Poste, TCUC_NomUtil, TCUC_Base, TCUC_Mode, TCUC_EtatCnx, TCUC_DureeCnx, TCUC_Appli };
 VN_ENUMERATION(TypeColonneUtilisateurConnecte, TCUC_Poste, TCUC_NomUtil, TCUC_Base, TCUC_Mode, TCUC_EtatCnx, TCUC_DureeCnx, TCUC_Appli);
 
-enum TypeGenreCumulUtilisateurConnecte : uint8_t { gcuc_aucun, gcuc_relais, gcuc_mode };
 VN_ENUMERATION(TypeGenreCumulUtilisateurConnecte, gcuc_aucun, gcuc_relais, gcuc_mode);
 
-enum TypeGenreBaseDemandee : uint8_t {
-  GBD_Nul,
-  GBD_BasePubliee,
-  GBD_BaseAnneePrecedente,
-  GBD_BaseArchive,
-  GBD_BaseSauvegarde,
-  GBD_BaseLocaleClient,
-  GBD_BaseSnapshot
-};
 VN_ENUMERATION(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive, GBD_BaseSauvegarde,
                GBD_BaseLocaleClient, GBD_BaseSnapshot);
 
-enum TypeFiltreAffSession : uint8_t { FAS_ClientExecutable, FAS_ClientHttp };
 VN_ENUMERATION(TypeFiltreAffSession, FAS_ClientExecutable, FAS_ClientHttp);
 using TypeFiltresAffSession = TEnsemble<TypeFiltreAffSession>;
 

@@ -18,7 +18,6 @@
 #include "Plateforme/Systeme/Ensemble.h"
 #include "Plateforme/Systeme/Guid.h"
 
-enum TypeEventImpactantSession : uint8_t { EIS_ChargementBase };
 VN_ENUMERATION(TypeEventImpactantSession, EIS_ChargementBase);
 
 // A level that no section leaves: the section was not entered, leaving it changes nothing.

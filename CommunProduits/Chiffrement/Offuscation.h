@@ -25,18 +25,6 @@
 
 // The platform's string-comparison options, in the platform's order (their set is stored in
 // records that travel in messages).
-enum TCompareOption : uint8_t {
-  coLingIgnoreCase,
-  coLingIgnoreDiacritic,
-  coIgnoreCase,
-  coIgnoreKanatype,
-  coIgnoreNonSpace,
-  coIgnoreSymbols,
-  coIgnoreWidth,
-  coLingCasing,
-  coDigitAsNumbers,
-  coStringSort
-};
 VN_ENUMERATION(TCompareOption, coLingIgnoreCase, coLingIgnoreDiacritic, coIgnoreCase, coIgnoreKanatype, coIgnoreNonSpace, coIgnoreSymbols,
                coIgnoreWidth, coLingCasing, coDigitAsNumbers, coStringSort);
 using TCompareOptions = TEnsemble<TCompareOption>;
@@ -102,8 +90,8 @@ struct TypeMotDePasseOffusque : TypeValeurOffusquee
   TypeMotDePasseOffusque Dupliquer() const { return *this; }
 };
 
-VN_RECORD(TypeLoginOffusque, VN_CHAMP(ValeurOffusquee), VN_CHAMP(ModeComparaison));
-VN_RECORD(TypeMotDePasseOffusque, VN_CHAMP(ValeurOffusquee), VN_CHAMP(ModeComparaison));
+VN_RECORD_DERIVE(TypeLoginOffusque, TypeValeurOffusquee, VN_CHAMP(ValeurOffusquee), VN_CHAMP(ModeComparaison));
+VN_RECORD_DERIVE(TypeMotDePasseOffusque, TypeValeurOffusquee, VN_CHAMP(ValeurOffusquee), VN_CHAMP(ModeComparaison));
 
 // Enciphered texts carried as field types by other subsystems; nothing is done with them here.
 struct TypeChaineChiffree

@@ -8,19 +8,11 @@
 
 // How serious a communication error is; the interlocutor turns it into error genres (whether
 // reconnecting is worth it, whether the peer's protocol is older or newer).
-enum TypeGraviteErreurCommunication : uint8_t {
-  gecPonctuelle,
-  gecFatale,
-  gecIncompatibilite,
-  gecProtocoleCommunicationVarneObsolete,
-  gecProtocoleCommunicationVarneNonEncoreSupporte
-};
 VN_ENUMERATION(TypeGraviteErreurCommunication, gecPonctuelle, gecFatale, gecIncompatibilite, gecProtocoleCommunicationVarneObsolete,
                gecProtocoleCommunicationVarneNonEncoreSupporte);
 
 // When a deferred request runs within a step of the service communication: before the events of
 // the communication thread are replayed (batch flushes) or after them (reflected messages).
-enum TypeOptionExecutionDemandeDiffereeService : uint8_t { oedExecuterAvantTraitements, oedExecuterApresTraitements };
 VN_ENUMERATION(TypeOptionExecutionDemandeDiffereeService, oedExecuterAvantTraitements, oedExecuterApresTraitements);
 
 // A channel is known by a handle of its end point; this one stands for "no channel" (errors of

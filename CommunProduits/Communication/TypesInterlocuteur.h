@@ -8,11 +8,6 @@
 #include "Plateforme/Systeme/Ensemble.h"
 
 // The third name is the peers' own spelling.
-enum TypeGenreErreurInterlocuteur : uint8_t {
-  gei_ReconnexionInutile,
-  gei_ConnecteAServeurVarneProtocoleObsolete,
-  gei_ConnecteAServeurVarneProcoleNonEncoreSupporte
-};
 VN_ENUMERATION(TypeGenreErreurInterlocuteur, gei_ReconnexionInutile, gei_ConnecteAServeurVarneProtocoleObsolete,
                gei_ConnecteAServeurVarneProcoleNonEncoreSupporte);
 using TypeGenresErreurInterlocuteur = TEnsemble<TypeGenreErreurInterlocuteur>;

@@ -8,7 +8,6 @@
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Interface.h"
 
-enum TypeRaisonSortieModeRetablissementConnexion : uint8_t { RSMRC_Connecte, RSMRC_ReconnexionImpossible, RSMRC_AbandonUtilisateur };
 VN_ENUMERATION(TypeRaisonSortieModeRetablissementConnexion, RSMRC_Connecte, RSMRC_ReconnexionImpossible, RSMRC_AbandonUtilisateur);
 
 // Given by the notifier; subscribers show what it says.

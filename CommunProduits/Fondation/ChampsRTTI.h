@@ -21,7 +21,6 @@
 #include "CommunProduits/Fondation/AttributsRTTI.h"
 #include "Plateforme/Rtti/Valeur.h"
 
-enum TypeModeFiltreChamps : uint8_t { mfRaw, mfStd };
 VN_ENUMERATION(TypeModeFiltreChamps, mfRaw, mfStd);
 
 VN_RESOURCESTRING(ChampsRTTI_RS_ContenuInvalide, "<Invalide, exception dans TInfoChamp.StrContenuChamp>");

@@ -24,7 +24,6 @@
 #include "CommunProduits/Fondation/ClasseNonInstanciable.h"
 #include "Plateforme/Rtti/Rtti.h"
 
-enum TypeGenreClasseFinalisable : uint8_t { cfFinalisationPrecoce, cfFinalisationTardive, cfFinalisationThread };
 VN_ENUMERATION(TypeGenreClasseFinalisable, cfFinalisationPrecoce, cfFinalisationTardive, cfFinalisationThread);
 
 // Descriptor of the finalisable classes: the class-level Finaliser of each.

@@ -21,7 +21,6 @@ VN_RESOURCESTRING(Codage_RS_CorpusInsuffisantSansDoublons,
 VN_RESOURCESTRING(Codage_RS_NombreDeCaracteresInsuffisant,
                   "Le nombre de caractères demandé (%d) doit être supérieur ou égal aux nombres d'éléments obligatoires à insérer (%d)");
 
-enum TypePwdChar : uint8_t { tcNum, tcLet, tcMin, tcMaj, tcSpe };
 VN_ENUMERATION(TypePwdChar, tcNum, tcLet, tcMin, tcMaj, tcSpe);
 using TypesPwdChar = TEnsemble<TypePwdChar>;
 // Counts by class; -1 is no limit.

@@ -15,14 +15,6 @@ VN_RESOURCESTRING(DateFormat_RS_ALHeure, "à");
 VN_RESOURCESTRING(DateFormat_RS_EntreLesHeures, "%s de %s à %s");
 VN_RESOURCESTRING(DateFormat_RS_DuAu, "du %s au %s");
 
-enum TypeOptionDateTimeFormat : uint8_t {
-  dfPrefixeNomJour,
-  dfPrefixeNomJourLong,
-  dfAnnee2Digits,
-  dfAnnee4Digits,
-  dfAvecHeures,
-  dfAvecSecondes
-};
 VN_ENUMERATION(TypeOptionDateTimeFormat, dfPrefixeNomJour, dfPrefixeNomJourLong, dfAnnee2Digits, dfAnnee4Digits, dfAvecHeures,
                dfAvecSecondes);
 using TypeDateTimeFormat = TEnsemble<TypeOptionDateTimeFormat>;

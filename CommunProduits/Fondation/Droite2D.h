@@ -6,7 +6,6 @@
 #include "CommunProduits/Fondation/Point2D.h"
 #include "Plateforme/Rtti/Rtti.h"
 
-enum TypeSensRotation : uint8_t { srHoraire, srTrigonometrique, srAucun };
 VN_ENUMERATION(TypeSensRotation, srHoraire, srTrigonometrique, srAucun);
 
 class TDroite2D

@@ -12,10 +12,8 @@
 #include "Plateforme/Systeme/Interface.h"
 #include "Plateforme/Systeme/ServiceInscrit.h"
 
-enum TypeDeclenchementServiceVarne : uint8_t { dsiBouclePrincApp, dsiIdle };
 VN_ENUMERATION(TypeDeclenchementServiceVarne, dsiBouclePrincApp, dsiIdle);
 
-enum TypePrioriteServiceVarne : uint8_t { psiEnPremier, psiIndifferent, psiEnDernier };
 VN_ENUMERATION(TypePrioriteServiceVarne, psiEnPremier, psiIndifferent, psiEnDernier);
 
 struct IServiceVarne : IInterface

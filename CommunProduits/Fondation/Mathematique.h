@@ -9,7 +9,6 @@
 #include "Plateforme/Rtti/Rtti.h"
 
 // Delphi's rounding modes of the processor.
-enum TRoundingMode : uint8_t { rmNearest, rmDown, rmUp, rmTruncate };
 VN_ENUMERATION(TRoundingMode, rmNearest, rmDown, rmUp, rmTruncate);
 
 class TMethodesMathematique

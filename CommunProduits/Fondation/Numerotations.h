@@ -6,7 +6,6 @@
 
 #include "Plateforme/Rtti/Rtti.h"
 
-enum TypeNumerotation : uint8_t { n123, nABC, NRoman };
 VN_ENUMERATION(TypeNumerotation, n123, nABC, NRoman);
 
 class TNumerotation

@@ -17,7 +17,6 @@
 #include "Plateforme/Systeme/ChaineRessource.h"
 #include "Plateforme/Systeme/ServiceInscrit.h"
 
-enum TypeOptionAssert : uint8_t { cAssertStd = 0, cAssertAsmInt3 = 1, cAssertDialogue = 2 };
 VN_ENUMERATION(TypeOptionAssert, cAssertStd, cAssertAsmInt3, cAssertDialogue);
 
 VN_RESOURCESTRING(OptionsDeveloppeur_RS_AssertThreadPrincipal, "Point d'arrêt automatique sur assertion fausse (thread principal)");

@@ -12,7 +12,6 @@
 enum TypePaysDistribution : uint8_t;
 enum TypeProduitVarneth : uint8_t;
 
-enum TypeModeGrillesKlt : uint8_t { TMG_CycleHebdomadaire, TMG_CycleAvecferies, TMG_CycleSansFeries };
 VN_ENUMERATION(TypeModeGrillesKlt, TMG_CycleHebdomadaire, TMG_CycleAvecferies, TMG_CycleSansFeries);
 
 // Position 0 is Monday ... 6 Sunday.

@@ -9,7 +9,6 @@
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Interface.h"
 
-enum TypeFormatDureeEnChaine : uint8_t { fdcHeuresMinutes, fdcHeuresCentiemes, fdcSequences, fdcPersonnalise };
 VN_ENUMERATION(TypeFormatDureeEnChaine, fdcHeuresMinutes, fdcHeuresCentiemes, fdcSequences, fdcPersonnalise);
 
 struct IOutilDureeCP : IInterface

@@ -6,7 +6,6 @@
 
 #include "Plateforme/Rtti/Rtti.h"
 
-enum TypeGenreAuthentificationSmtp : uint8_t { gasIdentifiantMotDePasse, gasOAuth };
 VN_ENUMERATION(TypeGenreAuthentificationSmtp, gasIdentifiantMotDePasse, gasOAuth);
 
 const char* NomGenreAuthentificationSmtp(TypeGenreAuthentificationSmtp AGenre);

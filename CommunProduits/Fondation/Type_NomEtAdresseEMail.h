@@ -31,7 +31,6 @@ struct TypeNomEtAdresseEMail
 
 using TypeNomsEtAdressesEMail = std::vector<TypeNomEtAdresseEMail>;
 
-enum TypeGenreDestinataireEMail : uint8_t { gdeDirect, gdeEnCopie, gdeEnCopieCachee };
 VN_ENUMERATION(TypeGenreDestinataireEMail, gdeDirect, gdeEnCopie, gdeEnCopieCachee);
 
 // Indexed by TypeGenreDestinataireEMail.

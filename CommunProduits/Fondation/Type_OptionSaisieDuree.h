@@ -6,13 +6,6 @@
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Ensemble.h"
 
-enum TypeOptionSaisieDuree : uint8_t {
-  SD_EnCentieme,
-  SD_TraitementHeure,
-  SD_AutoriserValeurVide,
-  SD_AutoriserValeurIndefinie,
-  SD_EnSequence
-};
 VN_ENUMERATION(TypeOptionSaisieDuree, SD_EnCentieme, SD_TraitementHeure, SD_AutoriserValeurVide, SD_AutoriserValeurIndefinie,
                SD_EnSequence);
 using TypeOptionsSaisieDuree = TEnsemble<TypeOptionSaisieDuree>;

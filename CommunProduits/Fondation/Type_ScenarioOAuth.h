@@ -6,7 +6,6 @@
 
 #include "Plateforme/Rtti/Rtti.h"
 
-enum TypeScenarioOAuth : uint8_t { soaCodeGrant, soaDeviceGrant };
 VN_ENUMERATION(TypeScenarioOAuth, soaCodeGrant, soaDeviceGrant);
 
 const char* NomScenarioOAuth(TypeScenarioOAuth AScenario);

@@ -105,7 +105,8 @@ public:
   static IPtr<IComparateurNonType> GetComparateur();
 };
 
-VN_RECORD_ATTRIBUTS(TypeVersion, (std::make_shared<DefaultComparer>(&TComparerVersion::GetComparateur)), VN_CHAMP(Numeros));
+// Not an aggregate: a version is built from its numbers (TypeVersion{6, 0, 1}); one member.
+VN_RECORD_NON_COMPTABLE(TypeVersion, (std::make_shared<DefaultComparer>(&TComparerVersion::GetComparateur)), 1, VN_CHAMP(Numeros));
 
 bool EstDeQuatriemeNumeroEleve(const TypeVersion& AVersion);
 // [2024, 513, 7] gives [2024, 2]: the second number carries the month in its high byte.

@@ -20,7 +20,6 @@
 #include "CommunProduits/Fondation/ContexteExecution.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
 
-enum TypeNiveauDossierSpecial : uint8_t { NDS_Societe, NDS_Produit, NDS_Application, NDS_ApplicationCommun, NDS_AppliVersionnee };
 VN_ENUMERATION(TypeNiveauDossierSpecial, NDS_Societe, NDS_Produit, NDS_Application, NDS_ApplicationCommun, NDS_AppliVersionnee);
 
 // The root a folder of the tree starts from.

@@ -16,63 +16,21 @@
 #include "CommunProduits/Fondation/Version.h"
 #include "Plateforme/Rtti/Rtti.h"
 
-enum TypeGenreApplicationVarne : uint8_t {
-  GAI_Monoposte,
-  GAI_Client,
-  GAI_ServeurDonnees,
-  GAI_Relais,
-  GAI_ServeurHttp,
-  GAI_Controleur,
-  GAI_ServiceWeb,
-  GAI_AdminServeurDonnees,
-  GAI_AdminRelais,
-  GAI_AdminServeurHttp,
-  GAI_AdminControleur,
-  GAI_AdminServiceWeb,
-  GAI_Veldra,
-  GAI_Indefini,
-  GAI_Surveillant,
-  GAI_AdminClientEchangeData,
-  GAI_ClientEchangeData
-};
 VN_ENUMERATION(TypeGenreApplicationVarne, GAI_Monoposte, GAI_Client, GAI_ServeurDonnees, GAI_Relais, GAI_ServeurHttp, GAI_Controleur,
                GAI_ServiceWeb, GAI_AdminServeurDonnees, GAI_AdminRelais, GAI_AdminServeurHttp, GAI_AdminControleur, GAI_AdminServiceWeb,
                GAI_Veldra, GAI_Indefini, GAI_Surveillant, GAI_AdminClientEchangeData, GAI_ClientEchangeData);
 
 // The maker's products. 9, 10, 16 and 17 are the hosting consoles of the planning product, of
 // the product, of the timetable product and of a further edition; 8 is the tools value.
-enum TypeProduitVarneth : uint8_t {
-  PVN_NONASSIGNE,
-  PVN_HALVEC,
-  PVN_KLT,
-  PVN_BREVANE,
-  PVN_QX,
-  PVN_PRODUIT5,
-  PVN_PRODUIT6,
-  PVN_PRODUIT7,
-  PVN_OUTILS,
-  PVN_CONSOLEQX,
-  PVN_CONSOLEBREVANE,
-  PVN_BREVANEJNV,
-  PVN_PRODUIT12,
-  PVN_PRODUIT13,
-  PVN_PRODUIT14,
-  PVN_PRODUIT15,
-  PVN_CONSOLEKLT,
-  PVN_CONSOLEEDITION
-};
 VN_ENUMERATION(TypeProduitVarneth, PVN_NONASSIGNE, PVN_HALVEC, PVN_KLT, PVN_BREVANE, PVN_QX, PVN_PRODUIT5, PVN_PRODUIT6, PVN_PRODUIT7,
                PVN_OUTILS, PVN_CONSOLEQX, PVN_CONSOLEBREVANE, PVN_BREVANEJNV, PVN_PRODUIT12, PVN_PRODUIT13, PVN_PRODUIT14, PVN_PRODUIT15,
                PVN_CONSOLEKLT, PVN_CONSOLEEDITION);
 
-enum TypePaysDistribution : uint8_t { FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC, CANADA, USA };
 VN_ENUMERATION(TypePaysDistribution, FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC, CANADA, USA);
 
 // The names are the system's; on this system a 64-bit program is "win64".
-enum TypePlateforme : uint8_t { win32, win64, osx64 };
 VN_ENUMERATION(TypePlateforme, win32, win64, osx64);
 
-enum TypeEnvironnementDeploiement : uint8_t { ED_Production, ED_PreProduction, ED_Developpement };
 VN_ENUMERATION(TypeEnvironnementDeploiement, ED_Production, ED_PreProduction, ED_Developpement);
 
 // Where the environment comes from besides the command line.

@@ -9,18 +9,9 @@
 #include "CommunProduits/Parametres/InformationApplication.h"
 #include "CommunProduits/Parametres/OptionsParametrables.h"
 
-enum typeNiveauTrace : uint8_t { ont_Tout, ont_Mini, ont_Aucun };
 VN_ENUMERATION(typeNiveauTrace, ont_Tout, ont_Mini, ont_Aucun);
-enum TypeAccidentCloud : uint8_t {
-  cAccidentCloudAucun,
-  cAccidentCloudExceptionEchange,
-  cAccidentCloudRefreshTokenNonTrouve,
-  cAccidentCloudRefreshTokenForce,
-  cAccidentCloudExceptionTraitementReponse
-};
 VN_ENUMERATION(TypeAccidentCloud, cAccidentCloudAucun, cAccidentCloudExceptionEchange, cAccidentCloudRefreshTokenNonTrouve,
                cAccidentCloudRefreshTokenForce, cAccidentCloudExceptionTraitementReponse);
-enum TypeURLCpro : uint8_t { urlcpro_Production, urlcpro_Validation, urlcpro_Dev };
 VN_ENUMERATION(TypeURLCpro, urlcpro_Production, urlcpro_Validation, urlcpro_Dev);
 using TypeEnsembleProduitsVarneth = TEnsemble<TypeProduitVarneth>;
 using TypePaysDistributions = TEnsemble<TypePaysDistribution>;

@@ -8,13 +8,9 @@
 
 #include "CommunProduits/Parametres/OptionsParametrables.h"
 
-enum TypeActivationVerificateur : uint8_t { TAV_ActifSurTouteVerificationBase, TAV_ActifEnVerificationManuelle, TAV_Inactif };
 VN_ENUMERATION(TypeActivationVerificateur, TAV_ActifSurTouteVerificationBase, TAV_ActifEnVerificationManuelle, TAV_Inactif);
-enum TypeModeVerrouSemaines : uint8_t { cVerrousSemainesPrioritaires, cVerrousSemainesSecondaires };
 VN_ENUMERATION(TypeModeVerrouSemaines, cVerrousSemainesPrioritaires, cVerrousSemainesSecondaires);
-enum TypeCachePartiesLiees : uint8_t { cCacheListePartiesLiees, cCacheArbre };
 VN_ENUMERATION(TypeCachePartiesLiees, cCacheListePartiesLiees, cCacheArbre);
-enum TypeStrategieCliques : uint8_t { cCliquesIgnorer, cCliquesParJour, cCliquesExactes, cCliquesParJourSaufKltSemaine };
 VN_ENUMERATION(TypeStrategieCliques, cCliquesIgnorer, cCliquesParJour, cCliquesExactes, cCliquesParJourSaufKltSemaine);
 using TypeModeCachePartiesLiees = TEnsemble<TypeCachePartiesLiees>;
 

@@ -9,7 +9,6 @@
 #include "CommunProduits/Fondation/OptionsDeveloppeur.h"
 #include "CommunProduits/Parametres/OptionsParametrables.h"
 
-enum TypeOptionDecalage : uint8_t { cDecalageAucun, cDecalageAleatoire, cDecalageFixe };
 VN_ENUMERATION(TypeOptionDecalage, cDecalageAucun, cDecalageAleatoire, cDecalageFixe);
 
 VN_RESOURCESTRING(OptionsLibrairies_RS_NomOptions, "Options Librairies");

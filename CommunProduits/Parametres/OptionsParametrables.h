@@ -319,7 +319,6 @@ void TracerOptions(const std::string& ATexte);
 
 // ---- The self-test set, bound by hand with one option of each binder ----------------------
 
-enum TypeEnumPourTest : uint8_t { Un, Deux, Trois, Quatre, Cinq, Six, Sept };
 VN_ENUMERATION(TypeEnumPourTest, Un, Deux, Trois, Quatre, Cinq, Six, Sept);
 using TypeSetOfPourTest = TEnsemble<TypeEnumPourTest>;
 

@@ -26,19 +26,9 @@ VN_RESOURCESTRING(ParamConfigAdminWindows_RS_HexadecimalIncorrect_S, "'%s' n'est
 
 VN_DECLARER_EXCEPTION(EParamConfigAdminWindows, Exception);
 
-enum TypeAffichageConfigAdminWindows : uint8_t { cawServeurHttp, cawServices };
 VN_ENUMERATION(TypeAffichageConfigAdminWindows, cawServeurHttp, cawServices);
 using TypeAffichagesConfigAdminWindows = TEnsemble<TypeAffichageConfigAdminWindows>;
 
-enum TypeGenreActionServiceWindows : uint8_t {
-  GASW_Aucune,
-  GASW_Creation,
-  GASW_CreationDemarrage,
-  GASW_Suppression,
-  GASW_SuppressionServicesWindowsVarne,
-  GASW_Demarrage,
-  GASW_Arret
-};
 VN_ENUMERATION(TypeGenreActionServiceWindows, GASW_Aucune, GASW_Creation, GASW_CreationDemarrage, GASW_Suppression,
                GASW_SuppressionServicesWindowsVarne, GASW_Demarrage, GASW_Arret);
 

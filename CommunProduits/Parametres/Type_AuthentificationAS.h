@@ -23,10 +23,8 @@
 VN_RESOURCESTRING(AuthentificationAS_RS_EchecAuthentification, "Identifiant ou mot de passe incorrect");
 VN_RESOURCESTRING(AuthentificationAS_RS_NonAutorise, "Vos droits sont insuffisants.");
 
-enum TypeModeDeverrouillageSpecialHebergement : uint8_t { MDSH_Aucun, MDSH_Varne, MDSH_Academie };
 VN_ENUMERATION(TypeModeDeverrouillageSpecialHebergement, MDSH_Aucun, MDSH_Varne, MDSH_Academie);
 
-enum TypeEtatBaseUtilisateurPrete : uint8_t { EBUP_Prete, EBUP_NonConnecte, EBUP_EnAttente };
 VN_ENUMERATION(TypeEtatBaseUtilisateurPrete, EBUP_Prete, EBUP_NonConnecte, EBUP_EnAttente);
 
 // The user spaces 0 to 255 concerned by a delegation: 32 bytes, bit i of byte i / 8.

@@ -37,18 +37,6 @@ VN_RESOURCESTRING(TypesPartagesConsole_RS_FormatTicketIncorrect_S,
                   "Le format du numéro de ticket est incorrect (exemple : %s-A564 ou #12356 ou 12356).");
 
 // State of a user's connection to a managed server.
-enum TypeStatutConnexion : uint8_t {
-  AutoriseModif,
-  AutoriseModifRestreinte,
-  AutoriseConsult,
-  DemandeModif,
-  DemandeModifRestreinte,
-  DemandeConsult,
-  NonAutorise,
-  DemandeInvite,
-  DemandeAdmin,
-  DemandeAutomatique
-};
 VN_ENUMERATION(TypeStatutConnexion, AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif, DemandeModifRestreinte,
                DemandeConsult, NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique);
 // The state as the connected-users list shows it; empty for the states it does not name.
@@ -56,46 +44,18 @@ std::string LibelleEtatConnexion(TypeStatutConnexion AStatut);
 
 // The reason sent with a disconnection, one byte; the ordinals travel. The reserved ordinals are
 // named only so that the descriptor gives every value its place.
-enum TypeModeDeconnexionApplicatif : uint8_t {
-  MDA_Aucun,
-  MDA_DeconnexionParAdministrateur,
-  MDA_Reserve2,
-  MDA_ArretFonctionServeur,
-  MDA_AdresseIpInterditeACeTypeDeClient,
-  MDA_AdresseIpBlacklistee,
-  MDA_DeconnexionParAdministrateurAvantRedemarrage,
-  MDA_Reserve7,
-  MDA_Reserve8,
-  MDA_Reserve9,
-  MDA_Reserve10,
-  MDA_BaseProduitNonExposee,
-  MDA_Reserve12
-};
 VN_ENUMERATION(TypeModeDeconnexionApplicatif, MDA_Aucun, MDA_DeconnexionParAdministrateur, MDA_Reserve2, MDA_ArretFonctionServeur,
                MDA_AdresseIpInterditeACeTypeDeClient, MDA_AdresseIpBlacklistee, MDA_DeconnexionParAdministrateurAvantRedemarrage,
                MDA_Reserve7, MDA_Reserve8, MDA_Reserve9, MDA_Reserve10, MDA_BaseProduitNonExposee, MDA_Reserve12);
 
-enum TypeModeDeLogin : uint8_t { ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire };
 VN_ENUMERATION(TypeModeDeLogin, ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire);
 using TypeModesDeLogin = TEnsemble<TypeModeDeLogin>;
 std::string LibelleModeDeLogin(TypeModeDeLogin AMode);
 
-enum TypeDelegationAuthentification : uint8_t { daAucune, daCAS, daWsFed, daEduConnect, daSAML, daOidc };
 VN_ENUMERATION(TypeDelegationAuthentification, daAucune, daCAS, daWsFed, daEduConnect, daSAML, daOidc);
 // The protocol's display name; empty for daAucune.
 std::string NomDelegationAuthentification(TypeDelegationAuthentification ADelegation);
 
-enum TypeParametreSecuriteClientServeur : uint8_t {
-  ParametreSecurite_AdresseControlee,
-  ParametreSecurite_AdressePrivilegiee,
-  ParametreSecurite_AdresseInterdite,
-  ParametreSecurite_AdresseServeur,
-  ParametreSecurite_AdresseServeurHttp,
-  ParametreSecurite_AdresseRelais,
-  ParametreSecurite_AdresseServiceWeb,
-  ParametreSecurite_AdresseClient,
-  ParametreSecurite_AdresseClientEchangeData
-};
 VN_ENUMERATION(TypeParametreSecuriteClientServeur, ParametreSecurite_AdresseControlee, ParametreSecurite_AdressePrivilegiee,
                ParametreSecurite_AdresseInterdite, ParametreSecurite_AdresseServeur, ParametreSecurite_AdresseServeurHttp,
                ParametreSecurite_AdresseRelais, ParametreSecurite_AdresseServiceWeb, ParametreSecurite_AdresseClient,

@@ -13,55 +13,18 @@
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Ensemble.h"
 
-enum TypeExisteAVerifier : uint8_t {
-  eTAV_NomFichierComplet,
-  eTAV_ExisteRepertoire,
-  eTAV_ExisteFichier,
-  eTAV_Local,
-  eTAV_UNCOuLocalSiEnServiceWindows,
-  eTAV_DroitReelDEcrire,
-  eTAV_CreerRepertoire
-};
 VN_ENUMERATION(TypeExisteAVerifier, eTAV_NomFichierComplet, eTAV_ExisteRepertoire, eTAV_ExisteFichier, eTAV_Local,
                eTAV_UNCOuLocalSiEnServiceWindows, eTAV_DroitReelDEcrire, eTAV_CreerRepertoire);
 using TypesExisteAVerifier = TEnsemble<TypeExisteAVerifier>;
 
 // One member per problem found; empty when every requested check passed.
-enum TypeExisteCptr : uint8_t {
-  eTEC_NomRepertoireVide,
-  eTEC_RepertoireNotExiste,
-  eTEC_FichierNotExiste,
-  eTEC_NotLocal,
-  eTEC_PasDroitEcriture,
-  eTEC_ErreurLorsDuTraitement
-};
 VN_ENUMERATION(TypeExisteCptr, eTEC_NomRepertoireVide, eTEC_RepertoireNotExiste, eTEC_FichierNotExiste, eTEC_NotLocal,
                eTEC_PasDroitEcriture, eTEC_ErreurLorsDuTraitement);
 using TypesExisteCptr = TEnsemble<TypeExisteCptr>;
 
-enum TypeActionAFaireAvant : uint8_t { eAAFA_Sauvegarde, eAAFA_Archivage, eAAFA_Direct };
 VN_ENUMERATION(TypeActionAFaireAvant, eAAFA_Sauvegarde, eAAFA_Archivage, eAAFA_Direct);
 using TypesActionAFaireAvant = TEnsemble<TypeActionAFaireAvant>;
 
-enum TypeFichierAnnexeArchive : uint8_t {
-  FAA_Photos,
-  FAA_LettresTypes,
-  FAA_CourriersArchives,
-  FAA_EnvoiDocumentArchive,
-  FAA_DocumentsJoints,
-  FAA_JournalEvt,
-  FAA_FichierProfils,
-  FAA_QCM,
-  FAA_BaseEnMemoireDirecte,
-  FAA_FormatImp,
-  FAA_SignatureEmail,
-  FAA_JournalOperations,
-  FAA_FormatImpExp,
-  FAA_RapportDImport,
-  FAA_ImageFondEcran,
-  FAA_ModelesDocuments,
-  FAA_ImagePageEtablissement
-};
 VN_ENUMERATION(TypeFichierAnnexeArchive, FAA_Photos, FAA_LettresTypes, FAA_CourriersArchives, FAA_EnvoiDocumentArchive, FAA_DocumentsJoints,
                FAA_JournalEvt, FAA_FichierProfils, FAA_QCM, FAA_BaseEnMemoireDirecte, FAA_FormatImp, FAA_SignatureEmail,
                FAA_JournalOperations, FAA_FormatImpExp, FAA_RapportDImport, FAA_ImageFondEcran, FAA_ModelesDocuments,

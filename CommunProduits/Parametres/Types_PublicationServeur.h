@@ -42,7 +42,8 @@ struct TypeContextePublication
   TypeContextePublication() = default;
   explicit TypeContextePublication(bool AVerifierEmplacementBase) : VerifierEmplacementBase(AVerifierEmplacementBase) {}
 };
-VN_RECORD(TypeContextePublication, VN_CHAMP(VerifierEmplacementBase));
+// Not an aggregate: its constructor from the flag is explicit, as the contracts' callers write it; one member.
+VN_RECORD_NON_COMPTABLE(TypeContextePublication, (), 1, VN_CHAMP(VerifierEmplacementBase));
 
 struct TypeContexteDepublication
 {
@@ -55,4 +56,5 @@ struct TypeContexteDepublication
       : Motif(AMotif), VerifierModeExclusif(AVerifierModeExclusif), VerifierClients(AVerifierClients)
   {}
 };
-VN_RECORD(TypeContexteDepublication, VN_CHAMP(Motif), VN_CHAMP(VerifierModeExclusif), VN_CHAMP(VerifierClients));
+// Not an aggregate: built in one expression by the callers of the contracts (see above); three members.
+VN_RECORD_NON_COMPTABLE(TypeContexteDepublication, (), 3, VN_CHAMP(Motif), VN_CHAMP(VerifierModeExclusif), VN_CHAMP(VerifierClients));

@@ -12,7 +12,6 @@
 #include "CommunProduits/Parametres/InformationApplication.h"
 #include "Plateforme/Systeme/Ensemble.h"
 
-enum TypeOptionLancementExecutable : uint8_t { OLE_MiseAJour, OLE_AccesParTokenSAV };
 VN_ENUMERATION(TypeOptionLancementExecutable, OLE_MiseAJour, OLE_AccesParTokenSAV);
 using TypeOptionsLancementExecutable = TEnsemble<TypeOptionLancementExecutable>;
 

@@ -39,7 +39,6 @@ inline constexpr uint32_t CFormatNomSimple = 1;  // values only: "serveur.lan, V
 inline constexpr uint32_t CFormatNomOid = 2;  // "2.5.4.3=serveur.lan, 2.5.4.10=Varneth, 2.5.4.6=FR"
 inline constexpr uint32_t CFormatNomX500 = 3;  // "CN=serveur.lan, O=Varneth, C=FR"
 
-enum TypeUsageEtendu : uint8_t { ueAuthentificationClient, ueAuthentificationServeur, ueOuvertureSessionCarteAPuce };
 VN_ENUMERATION(TypeUsageEtendu, ueAuthentificationClient, ueAuthentificationServeur, ueOuvertureSessionCarteAPuce);
 using TypeUsagesEtendus = TEnsemble<TypeUsageEtendu>;
 
@@ -48,17 +47,6 @@ inline constexpr const char* COidAuthentificationServeur = "1.3.6.1.5.5.7.3.1";
 inline constexpr const char* COidOuvertureSessionCarteAPuce = "1.3.6.1.4.1.311.20.2.2";
 
 // From the first byte of the KeyUsage extension; CRL signing sets both CRL members.
-enum TypeUsageCle : uint8_t {
-  ucChiffrementSeul,
-  ucSignatureCrlHorsLigne,
-  ucSignatureCrl,
-  ucSignatureCertificat,
-  ucAccordCle,
-  ucChiffrementDonnees,
-  ucChiffrementCle,
-  ucNonRepudiation,
-  ucSignatureNumerique
-};
 VN_ENUMERATION(TypeUsageCle, ucChiffrementSeul, ucSignatureCrlHorsLigne, ucSignatureCrl, ucSignatureCertificat, ucAccordCle,
                ucChiffrementDonnees, ucChiffrementCle, ucNonRepudiation, ucSignatureNumerique);
 using TypeUsagesCle = TEnsemble<TypeUsageCle>;

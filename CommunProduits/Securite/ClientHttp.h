@@ -105,7 +105,6 @@ struct TypeInfoAuthHttp
   bool MemeQue(const TypeInfoAuthHttp& AAutre) const;
 };
 
-enum TypeFonctionHttpDesactivable : uint8_t { fhdCookies, fhdRedirects, fhdAuthentication, fhdKeepAlive };
 VN_ENUMERATION(TypeFonctionHttpDesactivable, fhdCookies, fhdRedirects, fhdAuthentication, fhdKeepAlive);
 using TypeFonctionsHttpDesactivable = TEnsemble<TypeFonctionHttpDesactivable>;
 

@@ -34,7 +34,6 @@ VN_RESOURCESTRING(ContexteSecuriteTLS_RS_CertificatClientServeur, "On ne gère p
 VN_RESOURCESTRING(ContexteSecuriteTLS_RS_SuiteInaccessible, "Les informations sur la suite de chiffrement ne sont pas accessibles.");
 VN_RESOURCESTRING(ContexteSecuriteTLS_RS_NomServeurManquant, "Le nom du serveur distant est nécessaire pour vérifier son certificat.");
 
-enum TypeEtatContexteTLS : uint8_t { etlsInitial, etlsNegociation, etlsEtabli, etlsFermeture, etlsFerme, etlsEchec };
 VN_ENUMERATION(TypeEtatContexteTLS, etlsInitial, etlsNegociation, etlsEtabli, etlsFermeture, etlsFerme, etlsEchec);
 
 // Protocol flags, with the platform's values.

@@ -53,7 +53,6 @@ struct IMagasinCertificats : IInterface
 
 // Where imported private keys live. Keys are held by their certificate in memory and written
 // only with the certificate into a folder store.
-enum TypeOptionStockageClesPriveesPfx : uint8_t { oscOrdinateur, oscUtilisateur, oscProcessus };
 VN_ENUMERATION(TypeOptionStockageClesPriveesPfx, oscOrdinateur, oscUtilisateur, oscProcessus);
 
 // The folders holding the machine's and the user's stores: the machine's data folder and the

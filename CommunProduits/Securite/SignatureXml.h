@@ -13,10 +13,8 @@
 
 #include "CommunProduits/Securite/Certificats.h"
 
-enum TypeMethodeSignatureXml : uint8_t { msxRsaSha1, msxRsaSha256, msxRsaSha512 };
 VN_ENUMERATION(TypeMethodeSignatureXml, msxRsaSha1, msxRsaSha256, msxRsaSha512);
 
-enum TypeCanonisationXml : uint8_t { cxExclusive, cxExclusiveAvecCommentaires, cxInclusive };
 VN_ENUMERATION(TypeCanonisationXml, cxExclusive, cxExclusiveAvecCommentaires, cxInclusive);
 
 // Needs the certificate's private key (Certificats_RS_ClePriveeInaccessible); a failure of the

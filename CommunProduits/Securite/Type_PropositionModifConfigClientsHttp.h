@@ -9,13 +9,11 @@
 #include "Plateforme/Rtti/Rtti.h"
 
 // Which proxy settings the HTTP clients follow (the values are stored in the configuration file).
-enum TypeGenreConfigProxyClientsHttp : uint8_t {
-  gcpConfigSysteme = 0,  // the system's proxy settings
-  gcpConfigVarne = 1,  // the program's own proxies
-  gcpUrlConfig = 2,  // a proxy auto-configuration script
-  gcpWpad = 3,  // automatic discovery
-};
-VN_ENUMERATION(TypeGenreConfigProxyClientsHttp, gcpConfigSysteme, gcpConfigVarne, gcpUrlConfig, gcpWpad);
+VN_ENUMERATION(TypeGenreConfigProxyClientsHttp,
+               gcpConfigSysteme,  // the system's proxy settings
+               gcpConfigVarne,  // the program's own proxies
+               gcpUrlConfig,  // a proxy auto-configuration script
+               gcpWpad);  // automatic discovery
 
 struct TypePropositionModifConfigClientsHttp
 {

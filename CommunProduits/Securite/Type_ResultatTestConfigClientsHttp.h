@@ -28,13 +28,11 @@ VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_AVerifier_S,
 // "Code HTTP 404 (Not Found)"
 VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_CodeHttp_SS, "Code HTTP %0:s (%1:s)");
 
-enum TypeEtatTestConfigClientsHttp : uint8_t {
-  etcErreurComm,  // no answer: network or proxy error
-  etcAuthProxyNecessaire,  // a proxy asked for credentials that are not stored
-  etcErreurServeur,  // a server answered with another status than 200
-  etcSucces,  // status 200
-};
-VN_ENUMERATION(TypeEtatTestConfigClientsHttp, etcErreurComm, etcAuthProxyNecessaire, etcErreurServeur, etcSucces);
+VN_ENUMERATION(TypeEtatTestConfigClientsHttp,
+               etcErreurComm,  // no answer: network or proxy error
+               etcAuthProxyNecessaire,  // a proxy asked for credentials that are not stored
+               etcErreurServeur,  // a server answered with another status than 200
+               etcSucces);  // status 200
 
 using TypeTabStrEtatsTestsConfigClientsHttp = std::array<std::string, etcSucces + 1>;
 

@@ -16,13 +16,6 @@
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Ensemble.h"
 
-enum TypeOptionGenerationMotDePasse : uint8_t {
-  OGMDP_AvecAuMoinsUneLettre,
-  OGMDP_AvecAuMoinsUnChiffre,
-  OGMDP_AvecAuMoinsUnCaractereSpecial,
-  OGMDP_AvecMelangeMinusculeMajuscule,
-  OGMDP_AvecControleIdentifiantDifferent
-};
 VN_ENUMERATION(TypeOptionGenerationMotDePasse, OGMDP_AvecAuMoinsUneLettre, OGMDP_AvecAuMoinsUnChiffre, OGMDP_AvecAuMoinsUnCaractereSpecial,
                OGMDP_AvecMelangeMinusculeMajuscule, OGMDP_AvecControleIdentifiantDifferent);
 using TypeOptionsGenerationMotDePasse = TEnsemble<TypeOptionGenerationMotDePasse>;

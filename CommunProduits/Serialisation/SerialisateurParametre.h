@@ -24,7 +24,6 @@
 #include "CommunProduits/Serialisation/Serialisation.h"
 #include "Plateforme/Rtti/Rtti.h"
 
-enum TypeModeParametre : uint8_t { mpEntrant, mpSortant, mpParReference, mpRegles32En64 };
 VN_ENUMERATION(TypeModeParametre, mpEntrant, mpSortant, mpParReference, mpRegles32En64);
 
 // A set of TypeModeParametre in its one storage byte (bit n = value n), as the descriptions

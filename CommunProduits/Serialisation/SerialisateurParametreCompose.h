@@ -148,7 +148,6 @@ protected:
   int64_t NombreLu(int32_t ACompte) override { return static_cast<int64_t>(ACompte) + 1; }
 };
 
-enum TypeGenreConversionTickCountRel : uint8_t { gctTickCountAbsolu, gctRelatifAMaintenant };
 VN_ENUMERATION(TypeGenreConversionTickCountRel, gctTickCountAbsolu, gctRelatifAMaintenant);
 
 // Clocks of the conversion, replaceable by tests: the monotonic tick and UTC milliseconds since

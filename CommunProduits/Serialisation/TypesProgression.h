@@ -6,16 +6,9 @@
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Ensemble.h"
 
-enum TVnPatienceOption : uint8_t {
-  VnPOAvecInterruption,  // the user may interrupt
-  VnPOInfinie,  // no bounds, endless gauge
-  VnPODecroissant,  // the value counts down
-  VnPOInfoSecondaire,
-  VnPOPourcentageProgression,
-  VnPOChiffreProgression,
-  VnPOAfficherRestant,
-  VnPOForcerProcessMessage,
-};
-VN_ENUMERATION(TVnPatienceOption, VnPOAvecInterruption, VnPOInfinie, VnPODecroissant, VnPOInfoSecondaire, VnPOPourcentageProgression,
-               VnPOChiffreProgression, VnPOAfficherRestant, VnPOForcerProcessMessage);
+VN_ENUMERATION(TVnPatienceOption,
+               VnPOAvecInterruption,  // the user may interrupt
+               VnPOInfinie,  // no bounds, endless gauge
+               VnPODecroissant,  // the value counts down
+               VnPOInfoSecondaire, VnPOPourcentageProgression, VnPOChiffreProgression, VnPOAfficherRestant, VnPOForcerProcessMessage);
 using TVnPatienceOptions = TEnsemble<TVnPatienceOption>;

@@ -50,7 +50,6 @@ struct IInfosNetBase : IInterface
   virtual bool IndicateurChargement() = 0;
 };
 
-enum TypeSensibiliteDonnees : uint8_t { SD_Normale, SD_Sensible };
 VN_ENUMERATION(TypeSensibiliteDonnees, SD_Normale, SD_Sensible);
 
 // The database cipher; its keys belong to the database object.

@@ -146,7 +146,6 @@ protected:
 };
 
 // Indexing mode of one article in an index.
-enum TypeModeIndexation : uint8_t { modeNonIndexe, modeUnique, modeNonUnique };
 VN_ENUMERATION(TypeModeIndexation, modeNonIndexe, modeUnique, modeNonUnique);
 
 // Compares two contents on their first ALevel key parts (all when ALevel <= 0).

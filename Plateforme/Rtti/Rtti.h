@@ -3,13 +3,16 @@
 // type, walked by every part of the system that reads types (field descriptions, comparers,
 // formatters, option records, service descriptions).
 //
-//   enum TypeGenre : uint8_t { geA, geB, geC };
-//   VN_ENUMERATION(TypeGenre, geA, geB, geC);
+//   VN_ENUMERATION(TypeGenre, geA, geB, geC);      // enum TypeGenre : uint8_t { geA, geB, geC } and its names
 //
 //   struct TypePoint { int32_t X; int32_t Y; std::string Nom; };
 //   VN_RECORD(TypePoint, VN_CHAMP(X), VN_CHAMP(Y), VN_CHAMP(Nom, std::make_shared<TAttributExemple>()));
 //
 //   const TTypeInfo* LInfo = TypeInfo<TypePoint>();   // kind tkRecord, three fields
+//
+// What travels (binary forms, settings files, comparers, texts) is what the descriptor lists, so
+// nothing may be left out of it: an enumeration and its names are one list, and a record's field
+// list must name every member of the record, which the build checks (VN_RECORD below).
 //
 // A type that C++ spells as another (TDateTime is a double) gets its own descriptor, as Delphi's
 // "type X = type Y" does, and fields name it explicitly:
@@ -29,6 +32,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Plateforme/Systeme/Ensemble.h"
@@ -229,6 +233,80 @@ constexpr int CompterNomsRtti(std::string_view ANoms)
     n += c == ',';
   return n;
 }
+// False when a name of the list is empty ("a, , b", "a, b,"): C++ takes the trailing comma of an
+// enumeration, the names would not.
+constexpr bool NomsRttiBienFormes(std::string_view ANoms)
+{
+  bool LVide = true;
+  for (char c : ANoms) {
+    if (c == ',') {
+      if (LVide)
+        return false;
+      LVide = true;
+    } else if (c != ' ' && c != '\t' && c != '\n')
+      LVide = false;
+  }
+  return !LVide;
+}
+
+// ---- Members of a record, counted by the compiler -------------------------------------------
+// An aggregate T{x, x, x} compiles when T has at least three members (a base counts as one), with
+// x a value that converts to a reference to anything; a member that such a value cannot initialise
+// (a type that cannot be copied) is tried with {} instead. A C array counts one per element (brace
+// elision), which the check takes for a missing field: records hold std::array.
+
+template <size_t>
+struct TValeurQuelconqueRtti_
+{
+  template <class U>
+  operator U&() const&&;  // asked about in requires-expressions only, never called
+};
+
+template <class T, size_t... I>
+constexpr bool InitialisableRtti_(std::index_sequence<I...>)
+{
+  return requires { T{TValeurQuelconqueRtti_<I>{}...}; };
+}
+template <class T, size_t... I>
+constexpr bool InitialisableAccoladesRtti_(std::index_sequence<I...>)
+{
+  return requires { T{TValeurQuelconqueRtti_<I>{}..., {}}; };
+}
+
+// The number of members of the aggregate T; past 512 the count stops (a C array of that size).
+template <class T, size_t N = 0>
+constexpr size_t NombreMembresRtti_()
+{
+  if constexpr (N < 512 &&
+                (InitialisableRtti_<T>(std::make_index_sequence<N + 1>()) || InitialisableAccoladesRtti_<T>(std::make_index_sequence<N>())))
+    return NombreMembresRtti_<T, N + 1>();
+  else
+    return N;
+}
+
+// The members of T; ANommes when T is not an aggregate, which the record macro reports itself.
+template <class T>
+constexpr size_t MembresRecordRtti_(size_t ANommes)
+{
+  if constexpr (std::is_aggregate_v<T>)
+    return NombreMembresRtti_<T>();
+  else
+    return ANommes;
+}
+
+// The members of T, whose only base is B, counting those of B instead of B itself.
+template <class T, class B>
+constexpr size_t MembresRecordDeriveRtti_(size_t ANommes)
+{
+  if constexpr (std::is_aggregate_v<T> && std::is_aggregate_v<B>)
+    return NombreMembresRtti_<T>() - 1 + NombreMembresRtti_<B>();
+  else
+    return ANommes;
+}
+
+// The number of fields of a record macro's list, in an unevaluated operand.
+template <class... C>
+std::integral_constant<size_t, sizeof...(C)> CompterChampsRtti_(const C&...);
 
 template <class T>
 struct TTypeInfoDe;  // specialised by the declaration macros and below
@@ -245,9 +323,12 @@ concept AvecTypeInfo = requires
   TTypeInfoDe<std::remove_cv_t<T>>::Get();
 };
 
-// Declares the descriptor of an enumeration whose values run from 0 in declaration order.
-// To be written at global scope, after the enumeration.
+// Declares an enumeration of one byte (Delphi's size) whose values run from 0 in the order of the
+// list, and its descriptor, from the one list: a value cannot be added without its name. At global
+// scope.
 #define VN_ENUMERATION(TypeEnum_, ...)                                                                             \
+  enum TypeEnum_ : uint8_t { __VA_ARGS__ };                                                                        \
+  static_assert(NomsRttiBienFormes(#__VA_ARGS__), #TypeEnum_ ": an empty name in the list (a comma too many?)");   \
   template <>                                                                                                      \
   struct TBornesEnumeration<TypeEnum_>                                                                             \
   {                                                                                                                \
@@ -265,7 +346,11 @@ concept AvecTypeInfo = requires
     }                                                                                                              \
   }
 
-// Declares the descriptor of a record and its fields (VN_CHAMP), at global scope.
+// Declares the descriptor of a record and its fields (VN_CHAMP), at global scope. The list names
+// every member of the record: a member left out would silently not travel, so the build refuses
+// it, naming the record. The record is an aggregate (public members, no constructor of its own);
+// VN_RECORD_DERIVE is for a record with a base, VN_RECORD_NON_COMPTABLE for one that is not an
+// aggregate.
 #define VN_RECORD(TypeRecord_, ...) VN_RECORD_ATTRIBUTS(TypeRecord_, (), __VA_ARGS__)
 
 // One field of a record, with its attributes (std::shared_ptr of TAttributRtti descendants).
@@ -279,17 +364,41 @@ concept AvecTypeInfo = requires
 
 // A record whose type carries attributes (a comparer, a text form, the name of a set of
 // options...): the attributes between parentheses, then the fields.
-#define VN_RECORD_ATTRIBUTS(TypeRecord_, Attributs_, ...)                                                        \
-  template <>                                                                                                    \
-  struct TTypeInfoDe<TypeRecord_>                                                                                \
-  {                                                                                                              \
-    static const TTypeInfo* Get()                                                                                \
-    {                                                                                                            \
-      using LR_ = TypeRecord_;                                                                                   \
-      static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TypeRecord_>(                                    \
-        TTypeInfo::Record(#TypeRecord_, sizeof(TypeRecord_), {__VA_ARGS__}, {VN_SANS_PARENTHESES_ Attributs_})); \
-      return &LInfo_;                                                                                            \
-    }                                                                                                            \
+#define VN_RECORD_ATTRIBUTS(TypeRecord_, Attributs_, ...)                                                                \
+  static_assert(std::is_aggregate_v<TypeRecord_>,                                                                        \
+                #TypeRecord_ ": not an aggregate, the compiler cannot count its members (see VN_RECORD_NON_COMPTABLE)"); \
+  VN_DESCRIPTEUR_RECORD_(TypeRecord_, Attributs_, ::MembresRecordRtti_<TypeRecord_>(ChampsNommes_), __VA_ARGS__)
+
+// A record whose one base holds members too (the fields of both are listed): the base is named so
+// that its members are counted with the record's.
+#define VN_RECORD_DERIVE(TypeRecord_, TypeBase_, ...)                                                                            \
+  static_assert(std::is_base_of_v<TypeBase_, TypeRecord_> && std::is_aggregate_v<TypeRecord_> && std::is_aggregate_v<TypeBase_>, \
+                #TypeRecord_ ": VN_RECORD_DERIVE wants an aggregate derived from the aggregate " #TypeBase_);                    \
+  VN_DESCRIPTEUR_RECORD_(TypeRecord_, (), (::MembresRecordDeriveRtti_<TypeRecord_, TypeBase_>(ChampsNommes_)), __VA_ARGS__)
+
+// The way out for a record that is not an aggregate (it has constructors): the compiler cannot
+// count its members, so the number of members is written by hand beside the list and both are
+// compared. Every use says why the record cannot be an aggregate.
+#define VN_RECORD_NON_COMPTABLE(TypeRecord_, Attributs_, NombreMembres_, ...) \
+  VN_DESCRIPTEUR_RECORD_(TypeRecord_, Attributs_, size_t{NombreMembres_}, __VA_ARGS__)
+
+#define VN_DESCRIPTEUR_RECORD_(TypeRecord_, Attributs_, MembresComptes_, ...)                                                           \
+  template <>                                                                                                                           \
+  struct TTypeInfoDe<TypeRecord_>                                                                                                       \
+  {                                                                                                                                     \
+    using LR_ = TypeRecord_;                                                                                                            \
+    static constexpr size_t ChampsNommes_ = decltype(::CompterChampsRtti_(__VA_ARGS__))::value;                                         \
+    static constexpr size_t Membres_ = MembresComptes_;                                                                                 \
+    static_assert(Membres_ <= ChampsNommes_,                                                                                            \
+                  #TypeRecord_ ": a member of the record is missing from its field list, so it would not travel");                      \
+    static_assert(Membres_ >= ChampsNommes_,                                                                                            \
+                  #TypeRecord_ ": the field list names more fields than the record has members (one twice? a base: VN_RECORD_DERIVE)"); \
+    static const TTypeInfo* Get()                                                                                                       \
+    {                                                                                                                                   \
+      static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TypeRecord_>(                                                           \
+        TTypeInfo::Record(#TypeRecord_, sizeof(TypeRecord_), {__VA_ARGS__}, {VN_SANS_PARENTHESES_ Attributs_}));                        \
+      return &LInfo_;                                                                                                                   \
+    }                                                                                                                                   \
   }
 
 template <class C, class D>

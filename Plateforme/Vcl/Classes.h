@@ -33,19 +33,6 @@ using TNotifyEvent = TDelegue<void(TObject*)>;
 // together by code that uses the class library and the collections.
 enum class TOperation : uint8_t { opInsert, opRemove };
 
-enum TComponentStateElement : uint8_t {
-  csLoading,
-  csReading,
-  csWriting,
-  csDestroying,
-  csDesigning,
-  csAncestor,
-  csUpdating,
-  csFixups,
-  csFreeNotification,
-  csInline,
-  csDesignInstance
-};
 VN_ENUMERATION(TComponentStateElement, csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating, csFixups,
                csFreeNotification, csInline, csDesignInstance);
 using TComponentState = TEnsemble<TComponentStateElement>;

@@ -78,19 +78,13 @@ struct TMessage
   LRESULT Result = 0;
 };
 
-enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 VN_ENUMERATION(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom);
-enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
 VN_ENUMERATION(TAnchorKind, akLeft, akTop, akRight, akBottom);
 using TAnchors = TEnsemble<TAnchorKind>;
-enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 VN_ENUMERATION(TMouseButton, mbLeft, mbRight, mbMiddle);
-enum TShiftStateElement : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 VN_ENUMERATION(TShiftStateElement, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble);
 using TShiftState = TEnsemble<TShiftStateElement>;
-enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 VN_ENUMERATION(TAlignment, taLeftJustify, taRightJustify, taCenter);
-enum TBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 VN_ENUMERATION(TBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin);
 
 // Cursors of the platform (negative: the standard ones).

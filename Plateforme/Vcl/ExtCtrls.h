@@ -29,7 +29,6 @@ private:
   uint32_t FInterval = 1000;
 };
 
-enum TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
 VN_ENUMERATION(TBevelCut, bvNone, bvLowered, bvRaised, bvSpace);
 
 class TCustomPanel : public TCustomControl

@@ -59,10 +59,8 @@ enum TPosition : uint8_t {
 };
 enum TDefaultMonitor : uint8_t { dmDesktop, dmPrimary, dmMainForm, dmActiveForm };
 enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
-enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
 VN_ENUMERATION(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp);
 using TBorderIcons = TEnsemble<TBorderIcon>;
-enum TFormStateElement : uint8_t { fsCreating, fsVisible, fsShowing, fsModal, fsCreatedMDIChild, fsActivated };
 VN_ENUMERATION(TFormStateElement, fsCreating, fsVisible, fsShowing, fsModal, fsCreatedMDIChild, fsActivated);
 using TFormState = TEnsemble<TFormStateElement>;
 enum TypeFenetreFiche : uint8_t { tfFenetre, tfDialogue, tfPopup };

@@ -21,7 +21,6 @@
 #include "Plateforme/Systeme/ServiceInscrit.h"
 
 // The parts of a control that the platform's style may paint.
-enum TStyleElement : uint8_t { seFont, seClient, seBorder };
 VN_ENUMERATION(TStyleElement, seFont, seClient, seBorder);
 using TStyleElements = TEnsemble<TStyleElement>;
 

@@ -35,7 +35,6 @@ TColor ResoudreCouleurSysteme(TColor ACouleur);
 
 // ---- Colour sets ---------------------------------------------------------------------------
 
-enum TypeEnumFlagCouleurs : uint8_t { fcClaire, fcMoyen, fcFoncee };
 VN_ENUMERATION(TypeEnumFlagCouleurs, fcClaire, fcMoyen, fcFoncee);
 
 struct TJeuxCouleurs
@@ -122,7 +121,6 @@ std::string DescriptionCouleur(TColor ACouleur);
 
 // ---- Fonts ---------------------------------------------------------------------------------
 
-enum TypeFontName : uint8_t { fontDefault, fontSmall, fontChasseFixe };
 VN_ENUMERATION(TypeFontName, fontDefault, fontSmall, fontChasseFixe);
 
 inline constexpr const char* NomPoliceSkin = "Arial";

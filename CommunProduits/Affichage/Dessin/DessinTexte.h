@@ -29,13 +29,11 @@ enum TypeAlignementTexte : uint8_t {
   atFinAuPoint = 3,  // ends at x: drawn to the left of the point
 };
 
-enum TypeOptionDessinTexte : uint8_t {
-  odtUneLigne,  // no word wrapping; texts cut at 2000 characters
-  odtSansEllipse,  // never shortened with "..."
-  odtHalo,  // a one-pixel halo around the glyphs
-  odtPrefixe,  // "&" marks an accelerator instead of being drawn
-};
-VN_ENUMERATION(TypeOptionDessinTexte, odtUneLigne, odtSansEllipse, odtHalo, odtPrefixe);
+VN_ENUMERATION(TypeOptionDessinTexte,
+               odtUneLigne,  // no word wrapping; texts cut at 2000 characters
+               odtSansEllipse,  // never shortened with "..."
+               odtHalo,  // a one-pixel halo around the glyphs
+               odtPrefixe);  // "&" marks an accelerator instead of being drawn
 using TypeOptionsDessinTexte = TEnsemble<TypeOptionDessinTexte>;
 
 // Longest texts measured or drawn, in characters (code points).

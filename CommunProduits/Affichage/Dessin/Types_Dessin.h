@@ -29,24 +29,10 @@ struct TCtrlColors
   friend bool operator==(const TCtrlColors&, const TCtrlColors&) = default;
 };
 
-enum TypeCharShape : uint8_t {
-  csInvalid,
-  csRect,
-  csFixedRect,
-  csRoundRect,
-  csLosange,
-  csCircle,
-  csTriangle,
-  csFicheT,
-  csPentagon,
-  csHexagon,
-  csOctogon
-};
 VN_ENUMERATION(TypeCharShape, csInvalid, csRect, csFixedRect, csRoundRect, csLosange, csCircle, csTriangle, csFicheT, csPentagon, csHexagon,
                csOctogon);
 
 // pFin: 1-pixel outline; pEpais: 2 pixels; pSans: the outline takes the fill colour.
-enum TypePerimetre : uint8_t { pFin, pEpais, pSans };
 VN_ENUMERATION(TypePerimetre, pFin, pEpais, pSans);
 
 // The figure drawn in a list cell.

@@ -15,7 +15,6 @@
 #include "Plateforme/Systeme/Ensemble.h"
 #include "Plateforme/Vcl/Controls.h"
 
-enum TDrawContext : uint8_t { dcSelected, dcDrag, dcPrint, dcRollOver };
 VN_ENUMERATION(TDrawContext, dcSelected, dcDrag, dcPrint, dcRollOver);
 using TDrawContexts = TEnsemble<TDrawContext>;
 

@@ -16,85 +16,17 @@
 
 class TCanvas;
 
-enum TVerticalAlignment : uint8_t { taAlignTop, taAlignBottom, taVerticalCenter };
 VN_ENUMERATION(TVerticalAlignment, taAlignTop, taAlignBottom, taVerticalCenter);
 
-enum TypeGlyvoFontColor : uint8_t { fcNone, fcRed, fcGreen, fcBlue, fcLightBlue, fcOrange, fcGrayed, fcWhite, fcBlack, fcBaseColor };
 VN_ENUMERATION(TypeGlyvoFontColor, fcNone, fcRed, fcGreen, fcBlue, fcLightBlue, fcOrange, fcGrayed, fcWhite, fcBlack, fcBaseColor);
-enum TypeGlyvoFontState : uint8_t { efsNormal, efsDisabled, efsDown };
 VN_ENUMERATION(TypeGlyvoFontState, efsNormal, efsDisabled, efsDown);
-enum TypeGlyvoFontRatio : uint8_t { rGrand, rNormal, rMoyen, rPetit };
 VN_ENUMERATION(TypeGlyvoFontRatio, rGrand, rNormal, rMoyen, rPetit);
 // Where a sign stands against the glyph's frame: inside, from a third or a quarter of the
 // frame's width before its right edge, or beside it.
-enum TypeGlyvoFontHorsCadre : uint8_t { hcNone, hcMoins1_3, hcMoins1_4, hcACote };
 VN_ENUMERATION(TypeGlyvoFontHorsCadre, hcNone, hcMoins1_3, hcMoins1_4, hcACote);
 // The backing behind a sign; fmDetoure: none, the sign gets a halo instead.
-enum TypeGlyvoFillMode : uint8_t { fmRect, fmWideRect, fmEllipse, fmCircle, fmDetoure };
 VN_ENUMERATION(TypeGlyvoFillMode, fmRect, fmWideRect, fmEllipse, fmCircle, fmDetoure);
 
-enum TypeGlyvoFontSuperposition : uint8_t {
-  fsNone,
-  fsCheckNone,
-  fsCheckPartial,
-  fsCheckAll,
-  fsDelete,
-  fsLock,
-  fsUnlock,
-  fsAsterisk,
-  fsQuestion,
-  fsQuestionRond,
-  fsExclamation,
-  fsExclamationRond,
-  fsInformation,
-  fsMail,
-  fsPJ,
-  fsIndividu,
-  fsNet,
-  fsPastille,
-  fsNePasDeranger,
-  fsCircle,
-  fsAjouter,
-  fsLien,
-  fsEtoile,
-  fsRepeat,
-  fsRefresh,
-  fsResizeV,
-  fsResizeH,
-  fsArrowLeft,
-  fsArrowRight,
-  fsArrowUp,
-  fsArrowDown,
-  fsConfig,
-  fsVS,
-  fsHeure,
-  fsParam,
-  fsAbsent,
-  fsEntreprise,
-  fsReply,
-  fsEditer,
-  fsLoupe,
-  fsEleve,
-  fsSablier,
-  fsAlternance,
-  fsPourCent,
-  fsListe,
-  fsCloche,
-  fsLaurier,
-  fsPremierSecours,
-  fsSensInterdit,
-  fsFicheTVide,
-  fsFicheTPleine,
-  fsMegaphone,
-  fsJeuExterieur,
-  fsBulleVide,
-  fsDeploye,
-  fsReploye,
-  fsPartage,
-  fsOeil,
-  fsEnvoyer,
-  fsFood
-};
 VN_ENUMERATION(TypeGlyvoFontSuperposition, fsNone, fsCheckNone, fsCheckPartial, fsCheckAll, fsDelete, fsLock, fsUnlock, fsAsterisk,
                fsQuestion, fsQuestionRond, fsExclamation, fsExclamationRond, fsInformation, fsMail, fsPJ, fsIndividu, fsNet, fsPastille,
                fsNePasDeranger, fsCircle, fsAjouter, fsLien, fsEtoile, fsRepeat, fsRefresh, fsResizeV, fsResizeH, fsArrowLeft, fsArrowRight,

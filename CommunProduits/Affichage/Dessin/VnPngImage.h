@@ -31,7 +31,6 @@ struct ITraitementImage : IInterface
 };
 
 // The six drawing states of a control.
-enum EnumFBITypeImage : uint8_t { FBITI_Normal, FBITI_Disabled, FBITI_Click, FBITI_Down, FBITI_MouseOn, FBITI_DownMouseOn };
 VN_ENUMERATION(EnumFBITypeImage, FBITI_Normal, FBITI_Disabled, FBITI_Click, FBITI_Down, FBITI_MouseOn, FBITI_DownMouseOn);
 inline constexpr int NombreEtatsFBI = 6;
 

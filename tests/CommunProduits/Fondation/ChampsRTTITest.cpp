@@ -7,7 +7,6 @@
 #include "CommunProduits/Fondation/ChampsRTTI.h"
 #include "CommunProduits/Fondation/TriFusion.h"
 
-enum TypeCoteTest : uint8_t { ctGauche, ctDroite };
 VN_ENUMERATION(TypeCoteTest, ctGauche, ctDroite);
 
 struct TypeInterieurTest

@@ -9,7 +9,6 @@
 #include "CommunProduits/Fondation/ComparaisonsTypees.h"
 #include "CommunProduits/Fondation/OptionsDynamiques.h"
 
-enum TypeCouleurComparateurs : uint8_t { ccRouge, ccVert };
 VN_ENUMERATION(TypeCouleurComparateurs, ccRouge, ccVert);
 
 namespace

@@ -205,7 +205,6 @@ TEST(EncodageSetOf, Decoder)
   }
 }
 
-enum TypeJourTest : uint8_t { jtLundi, jtMardi, jtMercredi };
 VN_ENUMERATION(TypeJourTest, jtLundi, jtMardi, jtMercredi);
 
 TEST(EncodageSetOf, EnsemblesPlusPetits)

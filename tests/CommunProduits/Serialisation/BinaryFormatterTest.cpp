@@ -7,12 +7,6 @@
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
 #include "OutilsSerialisation.h"
 
-namespace
-{
-enum TypeCouleurEssai : uint8_t { ceRouge, ceVert, ceBleu };
-enum TypeChiffreEssai : uint8_t { c0, c1, c2, c3, c4, c5, c6, c7, c8, c9 };
-enum TypeLettreEssai : uint8_t { l0, l1, l2, l3, l4, l5, l6, l7, l8, l9, l10, l11, l12, l13, l14, l15, l16, l17, l18, l19, l20 };
-}  // namespace
 VN_ENUMERATION(TypeCouleurEssai, ceRouge, ceVert, ceBleu);
 VN_ENUMERATION(TypeChiffreEssai, c0, c1, c2, c3, c4, c5, c6, c7, c8, c9);
 VN_ENUMERATION(TypeLettreEssai, l0, l1, l2, l3, l4, l5, l6, l7, l8, l9, l10, l11, l12, l13, l14, l15, l16, l17, l18, l19, l20);

@@ -7,7 +7,6 @@
 #include "CommunProduits/Serialisation/FSTout.h"
 #include "Plateforme/Rtti/Rtti.h"
 
-enum TypeGenreEssai : uint8_t { geRond, geCarre, geTriangle };
 VN_ENUMERATION(TypeGenreEssai, geRond, geCarre, geTriangle);
 using TypeGenresEssai = TEnsemble<TypeGenreEssai>;
 

@@ -271,7 +271,6 @@ TEST(TListeArticlesXi, AffectationAnnulee)
   EXPECT_FALSE(LSlots.EnTransaction());
 }
 
-enum TypeEtatPosteTest : uint8_t { epLibre, epOccupe };
 VN_ENUMERATION(TypeEtatPosteTest, epLibre, epOccupe);
 struct TypePosteTest
 {

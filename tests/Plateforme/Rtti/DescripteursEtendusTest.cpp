@@ -2,7 +2,6 @@
 
 #include "Plateforme/Rtti/Valeur.h"
 
-enum TypeSaisonTest : uint8_t { saHiver, saEte };
 VN_ENUMERATION(TypeSaisonTest, saHiver, saEte);
 
 namespace

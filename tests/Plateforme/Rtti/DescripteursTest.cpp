@@ -3,7 +3,6 @@
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Exception.h"
 
-enum TypeCouleurTest : uint8_t { coRouge, coVert, coBleu };
 VN_ENUMERATION(TypeCouleurTest, coRouge, coVert, coBleu);
 using TypeCouleursTest = TEnsemble<TypeCouleurTest>;
 
