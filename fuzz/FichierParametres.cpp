@@ -1,0 +1,74 @@
+// Settings files (.xcfg) are shared by the processes of the machine and written by other
+// programs and other versions. Whatever a file holds, opening it gives a document: a file that
+// does not read, or whose root is not "ROOT", is set aside whole (its bytes kept beside it) and
+// replaced by an empty document; otherwise the sections are reached with their versions, and
+// the document written reads back the same, with the program's version.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "CommunProduits/ModulesCommunProduits.h"
+#include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
+#include "CommunProduits/Parametres/XMLUtils.h"
+#include "Plateforme/Systeme/EcritureAtomique.h"
+#include "Plateforme/Systeme/Flux.h"
+#include "Plateforme/Systeme/Modules.h"
+
+namespace
+{
+struct TBanc
+{
+  TBanc() : Modules(ModulesPlateformeEtCommunProduits())
+  {
+    std::string LModele = (std::filesystem::temp_directory_path() / "fuzz-fichier-parametres-XXXXXX").string();
+    Dossier = mkdtemp(LModele.data());
+    Fichier = Dossier + "/config.xcfg";
+  }
+  ~TBanc() { std::filesystem::remove_all(Dossier); }
+  TModulesDemarres Modules;
+  std::string Dossier, Fichier;
+};
+
+// Sections the programs ask for, and a name that no section has.
+const char* const CSections[] = {"LISTESERVEURSADMINADISTANCE", "Version1", "MESSAGERIE", "SECTIONABSENTE"};
+
+std::string Texte(IPersistanceParametresApplicatif& ADocument)
+{
+  return TXMLUtils::DocumentEnChaine(ADocument.GetDocument()->Get(), false);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
+{
+  static TBanc LBanc;
+  for (const auto& LEntree : std::filesystem::directory_iterator(LBanc.Dossier))
+    std::filesystem::remove_all(LEntree.path());
+  EcrireFichierAtomique(LBanc.Fichier, AData, ATaille);
+  IPtr<IPersistanceParametresApplicatifPartages> LDocument = TPersistanceParametresApplicatif::CreateAvecVersion(LBanc.Fichier, "2024.1");
+  if (LDocument->GetCorrompu()) {
+    const std::vector<uint8_t> LMisDeCote = LireFichier(TPersistanceParametresApplicatif::NomFichierCorrompu(LBanc.Fichier));
+    if (!std::equal(LMisDeCote.begin(), LMisDeCote.end(), AData, AData + ATaille) || LMisDeCote.size() != ATaille ||
+        ElementsFils(LDocument->GetNodeRoot()).size() != 0)
+      std::abort();
+  }
+  try {
+    (void)LDocument->GetVersion();
+  } catch (const EConvertError&) {}
+  for (const char* LNom : CSections) {
+    xmlNode* LSection = nullptr;
+    bool LModele = true;
+    int32_t LVersion = 0;
+    if (LDocument->AtteindreNoeud(LNom, LSection, LModele, LVersion) != (LSection != nullptr) || LModele)
+      std::abort();
+  }
+  if (!LDocument->EcrireFichier())
+    std::abort();
+  IPtr<IPersistanceParametresApplicatifPartages> LRelu = TPersistanceParametresApplicatif::CreateAvecVersion(LBanc.Fichier, "2024.1");
+  if (LRelu->GetCorrompu() != LDocument->GetCorrompu() || Texte(*LRelu) != Texte(*LDocument) ||
+      LRelu->GetVersion() != TypeVersion::Create({2024, 1}))
+    std::abort();
+  return 0;
+}
