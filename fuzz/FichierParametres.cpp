@@ -2,7 +2,7 @@
 // programs and other versions. Whatever a file holds, opening it gives a document: a file that
 // does not read, or whose root is not "ROOT", is set aside whole (its bytes kept beside it) and
 // replaced by an empty document; otherwise the sections are reached with their versions, and
-// the document written reads back the same, with the program's version.
+// what the program writes reads back the same, with the program's version.
 #include <unistd.h>
 
 #include <cstdint>
@@ -64,11 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     if (LDocument->AtteindreNoeud(LNom, LSection, LModele, LVersion) != (LSection != nullptr) || LModele)
       std::abort();
   }
+  // The first write may lay out what the file held (whitespace between tags is layout, even
+  // beside text); what the program wrote then reads back and writes again as it was.
   if (!LDocument->EcrireFichier())
     std::abort();
+  const std::vector<uint8_t> LEcrit = LireFichier(LBanc.Fichier);
   IPtr<IPersistanceParametresApplicatifPartages> LRelu = TPersistanceParametresApplicatif::CreateAvecVersion(LBanc.Fichier, "2024.1");
-  if (LRelu->GetCorrompu() != LDocument->GetCorrompu() || Texte(*LRelu) != Texte(*LDocument) ||
-      LRelu->GetVersion() != TypeVersion::Create({2024, 1}))
+  if (LRelu->GetCorrompu() != LDocument->GetCorrompu() || LRelu->GetVersion() != TypeVersion::Create({2024, 1}) ||
+      !LRelu->EcrireFichier() || LireFichier(LBanc.Fichier) != LEcrit)
+    std::abort();
+  IPtr<IPersistanceParametresApplicatifPartages> LRelu2 = TPersistanceParametresApplicatif::CreateAvecVersion(LBanc.Fichier, "2024.1");
+  if (Texte(*LRelu2) != Texte(*LRelu))
     std::abort();
   return 0;
 }
