@@ -85,6 +85,13 @@ private:
   std::string FReponse;
 };
 
+// The local script's file, removed at the end of the run.
+struct TFichierScript
+{
+  ~TFichierScript() { std::filesystem::remove(Chemin); }
+  const std::string Chemin = (std::filesystem::temp_directory_path() / ("fuzz-script-pac-" + std::to_string(getpid()))).string();
+};
+
 bool Contient(std::string ATexte, const std::string& AMinuscules)
 {
   std::transform(ATexte.begin(), ATexte.end(), ATexte.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -96,15 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
   static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
   static TServeur LServeur;
-  static const std::string LFichier = (std::filesystem::temp_directory_path() / ("fuzz-script-pac-" + std::to_string(getpid()))).string();
+  static const TFichierScript LFichier;
   if (ATaille < 1)
     return 0;
   const std::string LOctets(reinterpret_cast<const char*>(AData) + 1, ATaille - 1);
   const bool LLocal = AData[0] & 1;
   std::string LUrl;
   if (LLocal) {
-    EcrireFichierAtomique(LFichier, LOctets.data(), LOctets.size());
-    LUrl = "file://" + LFichier;
+    EcrireFichierAtomique(LFichier.Chemin, LOctets.data(), LOctets.size());
+    LUrl = "file://" + LFichier.Chemin;
   } else {
     // A redirection would lead the fetch away from the loopback, to names and servers of the
     // network: such answers are left out.
