@@ -4,14 +4,12 @@
 // document; 1, the rest is the deciphered text of the credentials file, whose credentials go
 // through the enciphered file and come back the same; 2, the rest is the credentials file itself,
 // which never yields a credential without the user's key.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "CommunProduits/ModulesCommunProduits.h"
+#include "fuzz/DossierFuzz.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Securite/ConfigClientsHttp.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
@@ -21,18 +19,11 @@ namespace
 {
 struct TBanc
 {
-  TBanc() : Modules(ModulesPlateformeEtCommunProduits())
-  {
-    std::string LModele = (std::filesystem::temp_directory_path() / "fuzz-config-clients-http-XXXXXX").string();
-    Dossier = mkdtemp(LModele.data());
-    Fichier = Dossier + "/InfoAuthProxies.bin";
-    Cle = Dossier + "/CleUtilisateur.bin";
-    // The key, made once.
-    TypeConfigClientsHttp().EcrireInfoAuthUtilisateur(Fichier, Cle);
-  }
-  ~TBanc() { std::filesystem::remove_all(Dossier); }
-  TModulesDemarres Modules;
-  std::string Dossier, Fichier, Cle;
+  // The key, made once.
+  TBanc() { TypeConfigClientsHttp().EcrireInfoAuthUtilisateur(Fichier, Cle); }
+  TModulesDemarres Modules{ModulesPlateformeEtCommunProduits()};
+  TDossierFuzz Dossier{"fuzz-config-clients-http"};
+  const std::string Fichier = Dossier.Fichier("InfoAuthProxies.bin"), Cle = Dossier.Fichier("CleUtilisateur.bin");
 };
 
 std::string Texte(const TypeConfigClientsHttp& AConfig)

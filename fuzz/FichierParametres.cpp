@@ -3,11 +3,8 @@
 // does not read, or whose root is not "ROOT", is set aside whole (its bytes kept beside it) and
 // replaced by an empty document; otherwise the sections are reached with their versions, and
 // what the program writes reads back the same, with the program's version.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "CommunProduits/ModulesCommunProduits.h"
@@ -16,20 +13,15 @@
 #include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Modules.h"
+#include "fuzz/DossierFuzz.h"
 
 namespace
 {
 struct TBanc
 {
-  TBanc() : Modules(ModulesPlateformeEtCommunProduits())
-  {
-    std::string LModele = (std::filesystem::temp_directory_path() / "fuzz-fichier-parametres-XXXXXX").string();
-    Dossier = mkdtemp(LModele.data());
-    Fichier = Dossier + "/config.xcfg";
-  }
-  ~TBanc() { std::filesystem::remove_all(Dossier); }
-  TModulesDemarres Modules;
-  std::string Dossier, Fichier;
+  TModulesDemarres Modules{ModulesPlateformeEtCommunProduits()};
+  TDossierFuzz Dossier{"fuzz-fichier-parametres"};
+  const std::string Fichier = Dossier.Fichier("config.xcfg");
 };
 
 // Sections the programs ask for, and a name that no section has.
@@ -44,8 +36,7 @@ std::string Texte(IPersistanceParametresApplicatif& ADocument)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
   static TBanc LBanc;
-  for (const auto& LEntree : std::filesystem::directory_iterator(LBanc.Dossier))
-    std::filesystem::remove_all(LEntree.path());
+  LBanc.Dossier.Vider();
   EcrireFichierAtomique(LBanc.Fichier, AData, ATaille);
   IPtr<IPersistanceParametresApplicatifPartages> LDocument = TPersistanceParametresApplicatif::CreateAvecVersion(LBanc.Fichier, "2024.1");
   if (LDocument->GetCorrompu()) {

@@ -2,11 +2,8 @@
 // which other programs and other users' tools may have written. Whatever the file holds, the list
 // loads (an unreadable entry leaves it), and what the list then writes is read by the next run
 // to the same servers, retained addresses included, and the same switch.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "AdminServeur/ModulesAdminServeur.h"
@@ -14,22 +11,17 @@
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Modules.h"
+#include "fuzz/DossierFuzz.h"
 
 namespace
 {
 struct TBanc
 {
-  TBanc()
-  {
-    std::string LModele = (std::filesystem::temp_directory_path() / "fuzz-serveurs-a-distance-XXXXXX").string();
-    Dossier = mkdtemp(LModele.data());
-    Fichier = Dossier + "/console.xcfg";
-  }
-  ~TBanc() { std::filesystem::remove_all(Dossier); }
   // Never finalised: libFuzzer ends the process with exit(), when the class descriptors first made
   // during the run (the extension registry's, looked up for an unreadable entry) are already gone.
   TModulesDemarres* Modules = new TModulesDemarres(ModulesPlateformeCommunProduitsEtAdminServeur());
-  std::string Dossier, Fichier;
+  TDossierFuzz Dossier{"fuzz-serveurs-a-distance"};
+  const std::string Fichier = Dossier.Fichier("console.xcfg");
 };
 
 IPtr<TListeServeursAdministresADistance> Charger(const std::string& AFichier)
@@ -52,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   static TBanc LBanc;
   // The copies of the file made before unreadable entries leave it are not kept from one input to
   // the next.
-  for (const auto& LEntree : std::filesystem::directory_iterator(LBanc.Dossier))
-    std::filesystem::remove_all(LEntree.path());
+  LBanc.Dossier.Vider();
   EcrireFichierAtomique(LBanc.Fichier, AData, ATaille);
   IPtr<TListeServeursAdministresADistance> LListe = Charger(LBanc.Fichier);
   const bool LActive = LListe->EstActive();
