@@ -46,10 +46,11 @@ std::string ValeurOsRelease(const std::string& AValeur)
   }
   return LRes;
 }
+}  // namespace
 
-std::string NomDistribution(const std::string& AFichier)
+std::string NomDistributionOsRelease(const std::string& AContenu)
 {
-  std::ifstream LFlux(AFichier);
+  std::istringstream LFlux(AContenu);
   std::string LLigne, LJoli, LNom, LVersion;
   while (std::getline(LFlux, LLigne)) {
     size_t LEgal = LLigne.find('=');
@@ -64,9 +65,19 @@ std::string NomDistribution(const std::string& AFichier)
     else if (LCle == "VERSION")
       LVersion = LValeur;
   }
-  if (!LJoli.empty())
-    return LJoli;
-  return LVersion.empty() ? LNom : LNom + " " + LVersion;
+  if (LJoli.empty())
+    LJoli = LVersion.empty() ? LNom : LNom + " " + LVersion;
+  return TronquerCaracteres(LJoli, LongueurMaxNomDistribution);
+}
+
+namespace
+{
+std::string NomDistribution(const std::string& AFichier)
+{
+  std::ifstream LFlux(AFichier);
+  std::stringstream LContenu;
+  LContenu << LFlux.rdbuf();
+  return NomDistributionOsRelease(LContenu.str());
 }
 
 // The value in kB of a "Nom:   123 kB" line of /proc/self/status; -1 when absent.
@@ -102,7 +113,7 @@ void TypeInfoOS::Remplir(const std::string& AFichierOsRelease)
   if (uname(&LNoms) != 0)
     return;
   Version = LNoms.release;
-  ServicePack = TronquerCaracteres(NomDistribution(AFichierOsRelease), 128);
+  ServicePack = NomDistribution(AFichierOsRelease);
   ProductType = LNoms.sysname;
   ProcesseurArchitecture = LNoms.machine;
   const TypeRestrictionsApiWindows& LRestrictions = RestrictionsApiWindows();

@@ -72,6 +72,11 @@ struct TypeInfoOS
 TypeInfoOS InfoOS();
 std::string InfoOSEnChaine();
 
+inline constexpr size_t LongueurMaxNomDistribution = 128;
+// The distribution's name that an os-release file gives: PRETTY_NAME, else NAME and VERSION,
+// quotes and escapes removed, cut after LongueurMaxNomDistribution characters.
+std::string NomDistributionOsRelease(const std::string& AContenu);
+
 // The forms of a user name that callers ask for (the values of the Windows enumeration).
 enum TypeFormatNomUtilisateur : uint8_t {
   fnuInconnu = 0,

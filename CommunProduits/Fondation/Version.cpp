@@ -220,24 +220,19 @@ TypeVersion VersionCourte(const TypeVersion& AVersion)
   return TypeVersion::Create({AVersion.GetNumeroOuZero(0), AVersion.GetNumeroOuZero(1) >> 8});
 }
 
-TInfosVersionFichier LireInfosVersionFichier(const std::string& AFichier)
+std::optional<TInfosVersionFichier> ChercherInfosVersion(std::istream& AFlux, size_t ATailleMorceau)
 {
-  std::ifstream LFlux(AFichier, std::ios::binary);
-  if (!LFlux) {
-    const int LCode = errno ? errno : ENOENT;
-    LeverErreurLecture(AFichier, LCode, MessageErreurSysteme(LCode));
-  }
   // Read in chunks, keeping the tail of each so that a block across two chunks is found.
   const std::string& LCle = CleVersion();
-  constexpr size_t TailleMorceau = 1 << 20;
   const size_t LRecouvrement = DecalageFixe + TailleFixe;
+  const size_t LMorceau = std::max<size_t>(ATailleMorceau, 1);
   std::vector<uint8_t> LTampon;
   while (true) {
     const size_t LAncien = LTampon.size();
-    LTampon.resize(LAncien + TailleMorceau);
-    LFlux.read(reinterpret_cast<char*>(LTampon.data() + LAncien), TailleMorceau);
-    LTampon.resize(LAncien + static_cast<size_t>(LFlux.gcount()));
-    const bool LFin = !LFlux;
+    LTampon.resize(LAncien + LMorceau);
+    AFlux.read(reinterpret_cast<char*>(LTampon.data() + LAncien), static_cast<std::streamsize>(LMorceau));
+    LTampon.resize(LAncien + static_cast<size_t>(AFlux.gcount()));
+    const bool LFin = !AFlux;
     // Keys sit at offset 6 of a block, which starts on a 32-bit boundary in resources; any
     // position is accepted here, the signature check that follows decides.
     auto LDebutRecherche = LTampon.begin();
@@ -278,6 +273,18 @@ TInfosVersionFichier LireInfosVersionFichier(const std::string& AFichier)
     if (LTampon.size() > LRecouvrement + LCle.size())
       LTampon.erase(LTampon.begin(), LTampon.end() - static_cast<std::ptrdiff_t>(LRecouvrement + LCle.size()));
   }
+  return std::nullopt;
+}
+
+TInfosVersionFichier LireInfosVersionFichier(const std::string& AFichier)
+{
+  std::ifstream LFlux(AFichier, std::ios::binary);
+  if (!LFlux) {
+    const int LCode = errno ? errno : ENOENT;
+    LeverErreurLecture(AFichier, LCode, MessageErreurSysteme(LCode));
+  }
+  if (std::optional<TInfosVersionFichier> LInfos = ChercherInfosVersion(LFlux))
+    return *LInfos;
   if (LFlux.bad())
     LeverErreurLecture(AFichier, EIO, MessageErreurSysteme(EIO));
   LeverErreurLecture(AFichier, ErreurSansRessourceVersion, "Le type de ressource spécifié est introuvable dans le fichier image.");

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,9 @@ struct TInfosVersionFichier
 // "Impossible de lire les informations de version du fichier ..." when the file cannot be read
 // or holds no such block.
 TInfosVersionFichier LireInfosVersionFichier(const std::string& AFichier);
+// The same search in a stream read in chunks of the given size (at least 1; any size finds the same block);
+// none when the stream holds no block.
+std::optional<TInfosVersionFichier> ChercherInfosVersion(std::istream& AFlux, size_t ATailleMorceau = 1 << 20);
 // The file version's four numbers, trailing zeros removed (3.2.0.0 gives [3, 2]).
 TypeVersion VersionDeFichier(const std::string& AFichier);
 // The version of a loaded module (a dlopen handle; nil for the program itself).

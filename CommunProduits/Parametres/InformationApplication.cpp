@@ -229,10 +229,15 @@ bool LirePaysFichierDistrib(const std::string& AFichier, TypePaysDistribution& A
   if (LFlux.bad())
     return false;
   LOctets.resize(static_cast<size_t>(LFlux.gcount()));
-  if (LOctets.size() > TailleMaxFichierDistrib)
+  return LirePaysTexteDistrib(LOctets, APays);
+}
+
+bool LirePaysTexteDistrib(const std::string& AOctets, TypePaysDistribution& APays)
+{
+  if (AOctets.size() > TailleMaxFichierDistrib)
     return false;
   std::string LTexte;
-  TFluxMemoireTexte LFluxTexte(std::vector<uint8_t>(LOctets.begin(), LOctets.end()));
+  TFluxMemoireTexte LFluxTexte(std::vector<uint8_t>(AOctets.begin(), AOctets.end()));
   LFluxTexte.LireContenu(LTexte, &TEncoding::UTF8());
   LTexte = MajusculesInvariantes(Trim(LTexte));
   const TTypeInfo* LInfo = TypeInfo<TypePaysDistribution>();

@@ -76,6 +76,8 @@ TypePlateforme PlateformeExecutableCourant();
 // The country that a ".distrib" file names ("PAYSDISTRIBUTION=ITALIE"); false when the file is
 // missing, unreadable, too large or names no country.
 [[nodiscard]] bool LirePaysFichierDistrib(const std::string& AFichier, TypePaysDistribution& APays);
+// The same from the file's bytes.
+[[nodiscard]] bool LirePaysTexteDistrib(const std::string& AOctets, TypePaysDistribution& APays);
 // The ".distrib" file of a program: its path with the extension replaced by ".distrib".
 std::string FichierDistribDe(const std::string& ACheminExecutable);
 

@@ -63,6 +63,37 @@ void VersionEnXml(const TypeVersion& AVersion, xmlNode* ANoeudVersion)
     TXMLUtils::AjouterNoeudCard(ANoeudVersion, NoeudNumero, LNumero);
 }
 
+TypeInfosServeurs InfosServeursDepuisXml(xmlNode* ARacine)
+{
+  TypeInfosServeurs LInfos;
+  for (xmlNode* LServeur : Entrees(ARacine, NoeudServeurs, NoeudServeur)) {
+    TypeInfosServeurAdministre LInfo;
+    LInfo.CheminCompletExe = Texte(LServeur, NoeudCheminExe);
+    if (!ExecutableVisible(LInfo.CheminCompletExe))
+      continue;
+    LInfo.NomTubeNomme = Texte(LServeur, NoeudNomTubeNomme);
+    LInfo.Nom = Texte(LServeur, NoeudNom);
+    LInfo.Descriptif = Texte(LServeur, NoeudDescriptif);
+    LInfo.IdentifiantServiceWindows = Texte(LServeur, NoeudIdentifiantService);
+    LInfo.Version = VersionDepuisXml(PremierElementFils(LServeur, NoeudVersion));
+    LInfo.Plateforme = EnumerationDeNom<TypePlateforme>(Texte(LServeur, NoeudPlateforme));
+    LInfo.PaysDistribution = EnumerationDeNom<TypePaysDistribution>(Texte(LServeur, NoeudPays));
+    LInfo.GUID = Texte(LServeur, NoeudGuid);
+    LInfos.InfosServeursSignales.push_back(std::move(LInfo));
+  }
+  for (xmlNode* LExecutable : Entrees(ARacine, NoeudExecutables, NoeudExecutable)) {
+    TypeInfosExecutable LInfo;
+    LInfo.CheminCompletExe = Texte(LExecutable, NoeudCheminExe);
+    if (!ExecutableVisible(LInfo.CheminCompletExe))
+      continue;
+    LInfo.Version = VersionDepuisXml(PremierElementFils(LExecutable, NoeudVersion));
+    LInfo.Plateforme = EnumerationDeNom<TypePlateforme>(Texte(LExecutable, NoeudPlateforme));
+    LInfo.PaysDistribution = EnumerationDeNom<TypePaysDistribution>(Texte(LExecutable, NoeudPays));
+    LInfos.InfosExecutables.push_back(std::move(LInfo));
+  }
+  return LInfos;
+}
+
 std::string TPersistanceInfosServeursAdministres::NomMutexListe(const IPtr<IInformationApplication>& AInformation,
                                                                 const std::string& AIDComposant)
 {
@@ -86,34 +117,7 @@ TypeInfosServeurs TPersistanceInfosServeursAdministres::GetInfosServeursAdminist
   // Held for the whole read or removal; the document takes its own file mutex inside.
   TVerrouMutexNomme LVerrou(FMutex);
   IPtr<IPersistanceParametresApplicatif> LDocument = TPersistanceParametresApplicatif::Create(FInformationApplication, FNomFichier);
-  xmlNode* LRacine = LDocument->GetNodeRoot();
-  TypeInfosServeurs LInfos;
-  for (xmlNode* LServeur : Entrees(LRacine, NoeudServeurs, NoeudServeur)) {
-    TypeInfosServeurAdministre LInfo;
-    LInfo.CheminCompletExe = Texte(LServeur, NoeudCheminExe);
-    if (!ExecutableVisible(LInfo.CheminCompletExe))
-      continue;
-    LInfo.NomTubeNomme = Texte(LServeur, NoeudNomTubeNomme);
-    LInfo.Nom = Texte(LServeur, NoeudNom);
-    LInfo.Descriptif = Texte(LServeur, NoeudDescriptif);
-    LInfo.IdentifiantServiceWindows = Texte(LServeur, NoeudIdentifiantService);
-    LInfo.Version = VersionDepuisXml(PremierElementFils(LServeur, NoeudVersion));
-    LInfo.Plateforme = EnumerationDeNom<TypePlateforme>(Texte(LServeur, NoeudPlateforme));
-    LInfo.PaysDistribution = EnumerationDeNom<TypePaysDistribution>(Texte(LServeur, NoeudPays));
-    LInfo.GUID = Texte(LServeur, NoeudGuid);
-    LInfos.InfosServeursSignales.push_back(std::move(LInfo));
-  }
-  for (xmlNode* LExecutable : Entrees(LRacine, NoeudExecutables, NoeudExecutable)) {
-    TypeInfosExecutable LInfo;
-    LInfo.CheminCompletExe = Texte(LExecutable, NoeudCheminExe);
-    if (!ExecutableVisible(LInfo.CheminCompletExe))
-      continue;
-    LInfo.Version = VersionDepuisXml(PremierElementFils(LExecutable, NoeudVersion));
-    LInfo.Plateforme = EnumerationDeNom<TypePlateforme>(Texte(LExecutable, NoeudPlateforme));
-    LInfo.PaysDistribution = EnumerationDeNom<TypePaysDistribution>(Texte(LExecutable, NoeudPays));
-    LInfos.InfosExecutables.push_back(std::move(LInfo));
-  }
-  return LInfos;
+  return InfosServeursDepuisXml(LDocument->GetNodeRoot());
 }
 
 bool TPersistanceInfosServeursAdministres::SupprimerServeur(const std::string& AIdentifiantServiceWindows)

@@ -54,6 +54,8 @@ struct TypeInfosServeurs
 // The version in its XML form: one "Numero" element per number, in order.
 TypeVersion VersionDepuisXml(const xmlNode* ANoeud);
 void VersionEnXml(const TypeVersion& AVersion, xmlNode* ANoeudVersion);
+// The entries of the list's document (its root), those whose executable is not visible left out.
+TypeInfosServeurs InfosServeursDepuisXml(xmlNode* ARacine);
 
 class TPersistanceInfosServeursAdministres
 {

@@ -184,12 +184,14 @@ std::string AdresseDeVariable(std::string ATexte)
   return ATexte;
 }
 
-TypeInfoProxyHttp LireEnvironnement()
+}  // namespace
+
+TypeInfoProxyHttp ConfigProxyDesVariables(const std::function<std::string(const char*)>& AVariable)
 {
   TypeInfoProxyHttp LInfo;
   LInfo.GenreConfig = CAccesSansProxy;
-  std::string LHttp = AdresseDeVariable(Variable("http_proxy").empty() ? Variable("HTTP_PROXY") : Variable("http_proxy"));
-  std::string LHttps = AdresseDeVariable(Variable("https_proxy").empty() ? Variable("HTTPS_PROXY") : Variable("https_proxy"));
+  std::string LHttp = AdresseDeVariable(AVariable("http_proxy").empty() ? AVariable("HTTP_PROXY") : AVariable("http_proxy"));
+  std::string LHttps = AdresseDeVariable(AVariable("https_proxy").empty() ? AVariable("HTTPS_PROXY") : AVariable("https_proxy"));
   TypeTabProxiesHttp LListe;
   if (!LHttp.empty())
     LListe.push_back(TypeProxyHttp::Create("http", LHttp));
@@ -199,7 +201,7 @@ TypeInfoProxyHttp LireEnvironnement()
     return LInfo;
   LInfo.GenreConfig = CAccesProxyNomme;
   LInfo.ServeurProxy = TabProxiesEnChaine(LListe);
-  std::string LSans = Variable("no_proxy").empty() ? Variable("NO_PROXY") : Variable("no_proxy");
+  std::string LSans = AVariable("no_proxy").empty() ? AVariable("NO_PROXY") : AVariable("no_proxy");
   for (char& c : LSans)
     if (c == ',')
       c = ';';
@@ -207,14 +209,12 @@ TypeInfoProxyHttp LireEnvironnement()
   return LInfo;
 }
 
-}  // namespace
-
 TypeInfoProxyHttp GetConfigProxyParDefaut()
 {
   std::lock_guard V(GVerrouProxySysteme);
   if (GProxyParDefautDefini)
     return *GProxyParDefautDefini;
-  return GLectureProxyParDefaut ? GLectureProxyParDefaut() : LireEnvironnement();
+  return GLectureProxyParDefaut ? GLectureProxyParDefaut() : ConfigProxyDesVariables(&Variable);
 }
 
 void SetConfigProxyParDefaut(const TypeInfoProxyHttp& AInfo)
@@ -292,6 +292,51 @@ void SchemasAuthOfferts(const std::string& AEntetes, uint32_t& ASchemas, uint32_
     if (APremierSchema == 0)
       APremierSchema = LSchema;
   }
+}
+
+std::string EnteteHttpDeBloc(const std::string& AEntetes, uint32_t ANiveau)
+{
+  // Values are read whole, whatever their length.
+  std::vector<std::string_view> LLignes = Lignes(AEntetes);
+  std::string LStatut = LLignes.empty() ? "" : std::string(LLignes[0]);
+  size_t LEspace1 = LStatut.find(' ');
+  size_t LEspace2 = LEspace1 == std::string::npos ? std::string::npos : LStatut.find(' ', LEspace1 + 1);
+  switch (ANiveau) {
+    case WINHTTP_QUERY_VERSION: return LStatut.substr(0, LEspace1);
+    case WINHTTP_QUERY_STATUS_CODE:
+      return LEspace1 == std::string::npos
+        ? ""
+        : LStatut.substr(LEspace1 + 1, LEspace2 == std::string::npos ? std::string::npos : LEspace2 - LEspace1 - 1);
+    case WINHTTP_QUERY_STATUS_TEXT: return LEspace2 == std::string::npos ? "" : LStatut.substr(LEspace2 + 1);
+    case WINHTTP_QUERY_RAW_HEADERS_CRLF: {
+      std::string LRes;
+      for (std::string_view L : LLignes)
+        LRes.append(L).append("\r\n");
+      return LLignes.empty() ? "" : LRes + "\r\n";
+    }
+    case WINHTTP_QUERY_CONTENT_TYPE: return ValeurEntete(AEntetes, "Content-Type");
+    case WINHTTP_QUERY_CONTENT_ENCODING: return ValeurEntete(AEntetes, "Content-Encoding");
+    case WINHTTP_QUERY_SET_COOKIE: return ValeurEntete(AEntetes, "Set-Cookie");
+    case WINHTTP_QUERY_CONTENT_RANGE: return ValeurEntete(AEntetes, "Content-Range");
+    case WINHTTP_QUERY_RANGE: return ValeurEntete(AEntetes, "Range");
+    case WINHTTP_QUERY_LOCATION: return ValeurEntete(AEntetes, "Location");
+    case WINHTTP_QUERY_LAST_MODIFIED: return ValeurEntete(AEntetes, "Last-Modified");
+    default: return "";
+  }
+}
+
+void VerifierVersionHttpReponse(const std::string& AEntetes, const std::string& AVersionAttendue)
+{
+  if (EnteteHttpDeBloc(AEntetes, WINHTTP_QUERY_STATUS_CODE) != "407" || AVersionAttendue != "HTTP/1.1" ||
+      EnteteHttpDeBloc(AEntetes, WINHTTP_QUERY_VERSION) != "HTTP/1.0")
+    return;
+  std::string LEntetes = EnteteHttpDeBloc(AEntetes, WINHTTP_QUERY_RAW_HEADERS_CRLF);
+  if (LEntetes.find("Proxy-Authenticate: NTLM") == std::string::npos)
+    return;
+  for (const char* LVersion : {"2.4", "2.5", "2.6", "2.7", "3.0", "3.1"})
+    if (LEntetes.find(std::string("(squid/") + LVersion) != std::string::npos)
+      throw Exception(ClientHttp_RS_VersionHttpIncorrecteSquid_SS, {LVersion, LEntetes});
+  throw Exception(ClientHttp_RS_VersionHttpIncorrecte_S, {LEntetes});
 }
 
 // Session -------------------------------------------------------------------------------------
@@ -928,49 +973,9 @@ bool TRequeteHttp::PreparerRedirection(int& ANombre, bool& ACorps, curl_slist* A
   return true;
 }
 
-void TRequeteHttp::VerifierVersionHttp()
-{
-  if (StatutReponse() != "407" || FVersionHttpAttendue != "HTTP/1.1" || VersionReponse() != "HTTP/1.0")
-    return;
-  std::string LEntetes = TousLesEntetesReponse();
-  if (LEntetes.find("Proxy-Authenticate: NTLM") == std::string::npos)
-    return;
-  for (const char* LVersion : {"2.4", "2.5", "2.6", "2.7", "3.0", "3.1"})
-    if (LEntetes.find(std::string("(squid/") + LVersion) != std::string::npos)
-      throw Exception(ClientHttp_RS_VersionHttpIncorrecteSquid_SS, {LVersion, LEntetes});
-  throw Exception(ClientHttp_RS_VersionHttpIncorrecte_S, {LEntetes});
-}
+void TRequeteHttp::VerifierVersionHttp() { VerifierVersionHttpReponse(FEntetesReponse, FVersionHttpAttendue); }
 
-std::string TRequeteHttp::GetEnteteHttp(uint32_t ANiveau)
-{
-  // Values are read whole, whatever their length.
-  std::vector<std::string_view> LLignes = Lignes(FEntetesReponse);
-  std::string LStatut = LLignes.empty() ? "" : std::string(LLignes[0]);
-  size_t LEspace1 = LStatut.find(' ');
-  size_t LEspace2 = LEspace1 == std::string::npos ? std::string::npos : LStatut.find(' ', LEspace1 + 1);
-  switch (ANiveau) {
-    case WINHTTP_QUERY_VERSION: return LStatut.substr(0, LEspace1);
-    case WINHTTP_QUERY_STATUS_CODE:
-      return LEspace1 == std::string::npos
-        ? ""
-        : LStatut.substr(LEspace1 + 1, LEspace2 == std::string::npos ? std::string::npos : LEspace2 - LEspace1 - 1);
-    case WINHTTP_QUERY_STATUS_TEXT: return LEspace2 == std::string::npos ? "" : LStatut.substr(LEspace2 + 1);
-    case WINHTTP_QUERY_RAW_HEADERS_CRLF: {
-      std::string LRes;
-      for (std::string_view L : LLignes)
-        LRes.append(L).append("\r\n");
-      return LLignes.empty() ? "" : LRes + "\r\n";
-    }
-    case WINHTTP_QUERY_CONTENT_TYPE: return ValeurEntete(FEntetesReponse, "Content-Type");
-    case WINHTTP_QUERY_CONTENT_ENCODING: return ValeurEntete(FEntetesReponse, "Content-Encoding");
-    case WINHTTP_QUERY_SET_COOKIE: return ValeurEntete(FEntetesReponse, "Set-Cookie");
-    case WINHTTP_QUERY_CONTENT_RANGE: return ValeurEntete(FEntetesReponse, "Content-Range");
-    case WINHTTP_QUERY_RANGE: return ValeurEntete(FEntetesReponse, "Range");
-    case WINHTTP_QUERY_LOCATION: return ValeurEntete(FEntetesReponse, "Location");
-    case WINHTTP_QUERY_LAST_MODIFIED: return ValeurEntete(FEntetesReponse, "Last-Modified");
-    default: return "";
-  }
-}
+std::string TRequeteHttp::GetEnteteHttp(uint32_t ANiveau) { return EnteteHttpDeBloc(FEntetesReponse, ANiveau); }
 
 std::string TRequeteHttp::GetEnteteHttpParNom(const std::string& ANom) { return ValeurEntete(FEntetesReponse, ANom); }
 

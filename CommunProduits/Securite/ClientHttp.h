@@ -83,6 +83,8 @@ std::string TexteNettoye(std::string_view ATexte);
 // or a test installed its own reader (ClientHttpEssais.h).
 TypeInfoProxyHttp GetConfigProxyParDefaut();
 void SetConfigProxyParDefaut(const TypeInfoProxyHttp& AInfo);
+// The setting those variables give, read through AVariable (the environment's value, "" when unset).
+TypeInfoProxyHttp ConfigProxyDesVariables(const std::function<std::string(const char*)>& AVariable);
 
 struct TypeInfoCreationSessionClientsHttp
 {
@@ -291,3 +293,9 @@ private:
 std::string ValeurEntete(const std::string& AEntetes, const std::string& ANom);
 // The schemes a 407 answer offers ("Proxy-Authenticate" lines): the set and the first one.
 void SchemasAuthOfferts(const std::string& AEntetes, uint32_t& ASchemas, uint32_t& APremierSchema);
+// A header of a raw header block by the platform's query number (WINHTTP_QUERY_...): the parts of
+// the status line, the whole block as CRLF lines, or a named header; empty when absent.
+std::string EnteteHttpDeBloc(const std::string& AEntetes, uint32_t ANiveau);
+// A 407 answered in HTTP/1.0 to a request sent in HTTP/1.1 and offering NTLM comes from a proxy
+// that cannot carry NTLM: raises the exception that names it (squid versions apart).
+void VerifierVersionHttpReponse(const std::string& AEntetes, const std::string& AVersionAttendue);

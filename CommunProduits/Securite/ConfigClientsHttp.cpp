@@ -637,13 +637,8 @@ void TypeConfigClientsHttp::LireInfoAuthUtilisateur(const std::string& AFichier,
       EVP_CIPHER_CTX_free(C);
       OPENSSL_cleanse(LCle.data(), LCle.size());
     }
-    if (LOk) {
-      TDocumentXml LDoc = LireXmlTexte(LClair);
-      FTabProxiesAvecInfoAuth.clear();
-      FTabInfoAuth.clear();
-      IncRevision();
-      LireInfoAuth(TXMLUtils::SelectionnerNoeuds(LDoc.Racine(), "InfoAuthProxy"), *this);
-    }
+    if (LOk)
+      LireInfoAuthClair(LClair);
   } catch (const std::exception&) {
     LOk = false;
   }
@@ -651,4 +646,13 @@ void TypeConfigClientsHttp::LireInfoAuthUtilisateur(const std::string& AFichier,
     OPENSSL_cleanse(LClair.data(), LClair.size());
   if (!LOk)
     TTraceSimple::Tracer(CNomTraceConfigClientsHttp, Format(ConfigClientsHttp_RS_FichierInfoAuthIllisible_S, {AFichier}), 1);
+}
+
+void TypeConfigClientsHttp::LireInfoAuthClair(const std::string& AClair)
+{
+  TDocumentXml LDoc = LireXmlTexte(AClair);
+  FTabProxiesAvecInfoAuth.clear();
+  FTabInfoAuth.clear();
+  IncRevision();
+  LireInfoAuth(TXMLUtils::SelectionnerNoeuds(LDoc.Racine(), "InfoAuthProxy"), *this);
 }

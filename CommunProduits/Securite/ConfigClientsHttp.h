@@ -119,6 +119,9 @@ struct TypeConfigClientsHttp
   // cannot be deciphered is traced and ignored.
   void EcrireInfoAuthUtilisateur(const std::string& AFichier, const std::string& AFichierCle) const;
   void LireInfoAuthUtilisateur(const std::string& AFichier, const std::string& AFichierCle);
+  // The deciphered text of that file; raises for a text that is no XML document, and leaves the
+  // stored credentials as they were.
+  void LireInfoAuthClair(const std::string& AClair);
 };
 
 // The user's files of the credentials and of their key, in the user's configuration folder.

@@ -5,6 +5,7 @@
 #include <netdb.h>
 #include <pacparser.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -55,15 +56,11 @@ std::string UrlDeBailDhcp()
       if (F.path().extension() != ".leases")
         continue;
       std::ifstream LFichier(F.path());
-      std::string LLigne;
-      while (std::getline(LFichier, LLigne)) {
-        if (LLigne.find("wpad") == std::string::npos)
-          continue;
-        size_t d = LLigne.find('"');
-        size_t f = d == std::string::npos ? d : LLigne.find('"', d + 1);
-        if (f != std::string::npos && LLigne.compare(d + 1, 4, "http") == 0)
-          LUrl = LLigne.substr(d + 1, f - d - 1);  // the last lease wins
-      }
+      std::stringstream LContenu;
+      LContenu << LFichier.rdbuf();
+      // The last lease wins.
+      if (std::string LDuFichier = UrlWpadDesBauxDhcp(LContenu.str()); !LDuFichier.empty())
+        LUrl = LDuFichier;
     }
   }
   return LUrl;
@@ -80,16 +77,10 @@ std::vector<std::string> DomainesMachine()
     Ajouter(ParametresReseau().NomDomaine);
   } catch (const std::exception&) {}
   std::ifstream LResolv("/etc/resolv.conf");
-  std::string LLigne;
-  while (std::getline(LResolv, LLigne)) {
-    std::istringstream L(LLigne);
-    std::string LMot;
-    L >> LMot;
-    if (LMot != "search" && LMot != "domain")
-      continue;
-    while (L >> LMot)
-      Ajouter(LMot);
-  }
+  std::stringstream LContenu;
+  LContenu << LResolv.rdbuf();
+  for (const std::string& D : DomainesResolvConf(LContenu.str()))
+    Ajouter(D);
   return LDomaines;
 }
 
@@ -131,6 +122,40 @@ size_t SurDonneesScript(char* AOctets, size_t ATaille, size_t ANombre, void* ACo
   return n;
 }
 }  // namespace
+
+std::string UrlWpadDesBauxDhcp(const std::string& ABaux)
+{
+  std::string LUrl;
+  std::istringstream LFlux(ABaux);
+  std::string LLigne;
+  while (std::getline(LFlux, LLigne)) {
+    if (LLigne.find("wpad") == std::string::npos)
+      continue;
+    size_t d = LLigne.find('"');
+    size_t f = d == std::string::npos ? d : LLigne.find('"', d + 1);
+    if (f != std::string::npos && LLigne.compare(d + 1, 4, "http") == 0)
+      LUrl = LLigne.substr(d + 1, f - d - 1);
+  }
+  return LUrl;
+}
+
+std::vector<std::string> DomainesResolvConf(const std::string& AContenu)
+{
+  std::vector<std::string> LDomaines;
+  std::istringstream LFlux(AContenu);
+  std::string LLigne;
+  while (std::getline(LFlux, LLigne)) {
+    std::istringstream L(LLigne);
+    std::string LMot;
+    L >> LMot;
+    if (LMot != "search" && LMot != "domain")
+      continue;
+    while (L >> LMot)
+      if (std::find(LDomaines.begin(), LDomaines.end(), LMot) == LDomaines.end())
+        LDomaines.push_back(LMot);
+  }
+  return LDomaines;
+}
 
 std::vector<std::string> NomsWpadDuDomaine(const std::string& ADomaine)
 {

@@ -51,6 +51,12 @@ std::string ProxiesDepuisReponsePac(const std::string& AReponse);
 // address.
 std::vector<std::string> NomsWpadDuDomaine(const std::string& ADomaine);
 
+// The automatic-configuration address of dhclient's leases (a line naming "wpad" whose first
+// quoted text is an http address): the last lease's; empty when none.
+std::string UrlWpadDesBauxDhcp(const std::string& ABaux);
+// The domains of resolv.conf's "search" and "domain" lines, in order, each once.
+std::vector<std::string> DomainesResolvConf(const std::string& AContenu);
+
 // Runs a script for one address; false with the engine's message when the script cannot be
 // compiled or run. One script runs at a time in the process (the engine has one context).
 bool EvaluerScriptPac(const std::string& AScript, const std::string& AUrl, const std::string& AHote, std::string& AReponse,

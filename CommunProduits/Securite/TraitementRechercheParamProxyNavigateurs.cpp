@@ -111,29 +111,35 @@ std::string Variable(const char* ANom)
   return v ? v : "";
 }
 
-void LireEnvironnement(TypeParamProxyBureau& AParam)
+}  // namespace
+
+TypeParamProxyBureau ParamProxyDesVariables(const std::function<std::string(const char*)>& AVariable)
 {
+  TypeParamProxyBureau LParam;
   std::vector<TypeProxyHttp> LListe;
   for (const char* LSchema : {"http", "https"}) {
     std::string LNom = std::string(LSchema) + "_proxy";
-    std::string LValeur = Variable(LNom.c_str());
+    std::string LValeur = AVariable(LNom.c_str());
     if (LValeur.empty()) {
       for (char& c : LNom)
         c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-      LValeur = Variable(LNom.c_str());
+      LValeur = AVariable(LNom.c_str());
     }
     std::string LAdresse = AdresseDeVariable(LValeur);
     if (!LAdresse.empty())
       LListe.push_back(TypeProxyHttp::Create(LSchema, LAdresse));
   }
-  AParam.ServeurProxy = TabProxiesEnChaine(LListe);
-  std::string LSans = Variable("no_proxy").empty() ? Variable("NO_PROXY") : Variable("no_proxy");
+  LParam.ServeurProxy = TabProxiesEnChaine(LListe);
+  std::string LSans = AVariable("no_proxy").empty() ? AVariable("NO_PROXY") : AVariable("no_proxy");
   for (char& c : LSans)
     if (c == ',')
       c = ';';
-  AParam.PasDeProxyPour = LSans;
+  LParam.PasDeProxyPour = LSans;
+  return LParam;
 }
 
+namespace
+{
 // The text between AOuverture (searched from APosition) and the next AFermeture; the position
 // moves past it only when both are found.
 std::string ValeurEntre(const std::string& ATexte, size_t& APosition, const std::string& AOuverture, char AFermeture)
@@ -180,7 +186,7 @@ TypeParamProxyBureau LireParamProxyBureau()
   }
   TypeParamProxyBureau LParam;
   if (!LireGnome(LParam))
-    LireEnvironnement(LParam);
+    LParam = ParamProxyDesVariables(&Variable);
   return LParam;
 }
 

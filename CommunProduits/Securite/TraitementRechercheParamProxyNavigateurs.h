@@ -22,6 +22,9 @@ struct TypeParamProxyBureau
 // GNOME's settings ("gsettings", schema org.gnome.system.proxy) when the desktop has them, else
 // the proxy variables of the environment. A test or a platform layer may install its own reader.
 TypeParamProxyBureau LireParamProxyBureau();
+// The settings the proxy variables give ("http_proxy", "https_proxy", "no_proxy", either case),
+// read through AVariable (the environment's value, "" when unset); credentials are never kept.
+TypeParamProxyBureau ParamProxyDesVariables(const std::function<std::string(const char*)>& AVariable);
 
 
 // The folders that hold the Firefox profiles (one sub-folder per profile); a test may set them.

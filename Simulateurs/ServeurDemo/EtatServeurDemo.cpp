@@ -277,11 +277,12 @@ TEtatServeurDemo EtatDemonstration()
   return E;
 }
 
-TEtatServeurDemo LireEtat(const std::string& AChemin)
+TEtatServeurDemo LireEtat(const std::string& AChemin) { return LireEtatOctets(LireFichier(AChemin), AChemin); }
+
+TEtatServeurDemo LireEtatOctets(const std::vector<uint8_t>& AOctets, const std::string& AChemin)
 {
-  std::vector<uint8_t> LOctets = LireFichier(AChemin);
   try {
-    return DeJson(json::parse(LOctets.begin(), LOctets.end()));
+    return DeJson(json::parse(AOctets.begin(), AOctets.end()));
   } catch (const json::exception& E) {
     throw Exception(EtatServeurDemo_RS_DocumentIllisible_SS, {AChemin, std::string(E.what())});
   } catch (const Exception& E) {
@@ -289,10 +290,12 @@ TEtatServeurDemo LireEtat(const std::string& AChemin)
   }
 }
 
+std::string EtatEnTexte(const TEtatServeurDemo& AEtat) { return EnJson(AEtat).dump(2) + "\n"; }
+
 void EnregistrerEtat(const std::string& ADossier, const TEtatServeurDemo& AEtat)
 {
   std::filesystem::create_directories(ADossier);
-  std::string LTexte = EnJson(AEtat).dump(2) + "\n";
+  std::string LTexte = EtatEnTexte(AEtat);
   EcrireFichierAtomique(CheminDocumentEtat(ADossier), LTexte.data(), LTexte.size());
 }
 

@@ -99,6 +99,10 @@ std::string CheminDocumentEtat(const std::string& ADossier);
 TEtatServeurDemo EtatDemonstration();
 // Raises Exception with EtatServeurDemo_RS_DocumentIllisible_SS when the document is unreadable.
 TEtatServeurDemo LireEtat(const std::string& AChemin);
+// The same from the document's bytes, AChemin naming it in the message.
+TEtatServeurDemo LireEtatOctets(const std::vector<uint8_t>& AOctets, const std::string& AChemin);
+// The document's text, as it is written.
+std::string EtatEnTexte(const TEtatServeurDemo& AEtat);
 // Creates the folder when needed.
 void EnregistrerEtat(const std::string& ADossier, const TEtatServeurDemo& AEtat);
 // Reads the folder's document, or writes and returns the demonstration state when it has none.
