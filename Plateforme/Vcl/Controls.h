@@ -92,6 +92,9 @@ enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 VN_ENUMERATION(TAlignment, taLeftJustify, taRightJustify, taCenter);
 enum TBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 VN_ENUMERATION(TBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin);
+// The steps of a drag over a control.
+enum TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
+VN_ENUMERATION(TDragState, dsDragEnter, dsDragLeave, dsDragMove);
 
 // Cursors of the platform (negative: the standard ones).
 using TCursor = int16_t;
