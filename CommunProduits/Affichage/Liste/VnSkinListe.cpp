@@ -290,15 +290,15 @@ void TVarneListe::ChangerTaille(int32_t ANouveauColCount, int32_t ANouveauRowCou
     AvantChangementNombreLignes();
   FFixedRows = std::min(FFixedRows, ANouveauRowCount);
 
-  auto AjusterTableaux = [this] {
+  // Kept whole for a failure: shrinking loses the sizes of the items removed, and a count of 0
+  // the array itself.
+  TTableauDimensions LAnciennesLargeurs = FColWidths, LAnciennesHauteurs = FRowHeights;
+  try {
     if (!FColWidths.empty())
       AjusterDimensions(FColWidths, FColCount, FDefaultColWidth);
     if (!FRowHeights.empty())
       AjusterDimensions(FRowHeights, FRowCount, FDefaultRowHeight);
     Invalidate();
-  };
-  try {
-    AjusterTableaux();
     if (FRowCount != LAncienRowCount)
       NombreLignesChange();
   } catch (...) {
@@ -308,7 +308,9 @@ void TVarneListe::ChangerTaille(int32_t ANouveauColCount, int32_t ANouveauRowCou
     FRowCount = LAncienRowCount;
     FFixedCols = LAncienFixedCols;
     FFixedRows = LAncienFixedRows;
-    AjusterTableaux();
+    FColWidths = std::move(LAnciennesLargeurs);
+    FRowHeights = std::move(LAnciennesHauteurs);
+    Invalidate();
     throw;
   }
   Invalidate();
@@ -374,6 +376,14 @@ void TVarneListe::DelierInterfaceur()
   LAncien->SetDrawControlManager(nullptr);
   LAncien->SetSurModification(nullptr);
   LAncien->SetSurDestruction(nullptr);
+}
+
+void TVarneListe::RattacherColonne(TAbstractInfoColonne* AColonne, int32_t ANumero)
+{
+  AColonne->Numero = ANumero;
+  AColonne->KltStringList = this;
+  if (!AColonne->GetLargeurLuePersistance())
+    AColonne->Largeur = AColonne->GetLargeurDefaultAuDPI();
 }
 
 void TVarneListe::SurModificationInterfaceur(std::span<const uint32_t> ANumeros, int32_t AHigh, uint8_t AGenre) {}

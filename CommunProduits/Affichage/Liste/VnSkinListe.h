@@ -314,6 +314,9 @@ protected:
 
   // Clears the links the bound data interface holds to the grid, then releases it.
   void DelierInterfaceur();
+  // A column joins the grid: its creation number, its grid, and its default width at the grid's
+  // DPI unless a persisted width was applied.
+  void RattacherColonne(TAbstractInfoColonne* AColonne, int32_t ANumero);
 
   // Fields, in the order of the system's grid.
   TCanvas* FCanvasExport = nullptr;  // weak: the capture canvas while it is set

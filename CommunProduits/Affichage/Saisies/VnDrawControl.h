@@ -151,7 +151,8 @@ public:
   virtual std::string GetLibelleOn() = 0;
 
 protected:
-  TDrawControl() = default;
+  // Owned by their host, which frees them: a counted reference never frees a control.
+  TDrawControl() : TObjetInterfacable(false) {}
 };
 
 // A control placed in the title rows of a list takes the title's look.
