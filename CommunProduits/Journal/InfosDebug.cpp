@@ -40,10 +40,7 @@ void TDbgCommandList::AjouterOuvertureUnite(const std::string& ACaption, const s
   FCommandes.push_back(std::move(LCommande));
 }
 
-std::string FormaterRectDebug(const TRect& ARect)
-{
-  return Format("(%d,%d) (%d,%d)", {ARect.Left, ARect.Top, ARect.Right, ARect.Bottom});
-}
+std::string FormaterRectDebug(const TRect& ARect) { return Format("(%d,%d) (%d,%d)", {ARect.Left, ARect.Top, ARect.Right, ARect.Bottom}); }
 
 std::string FormaterErreurDebug(const std::string& ATexte)
 {

@@ -86,8 +86,9 @@ struct IDrawControlManager : IInterface
                                              const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) = 0;
   virtual TDrawRadioButton* DeclarerBoutonRadio(const std::string& ANom, const std::string& ACaption, const std::string& AHint,
                                                 int32_t AGroupe, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) = 0;
-  virtual TDrawToggleSwitch* DeclarerInterrupteur(const std::string& ANom, const std::string& ALibelleAvant, const std::string& ALibelleApres,
-                                                  const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) = 0;
+  virtual TDrawToggleSwitch* DeclarerInterrupteur(const std::string& ANom, const std::string& ALibelleAvant,
+                                                  const std::string& ALibelleApres, const std::string& AHint, const TNotifyEvent& AOnClick,
+                                                  TypeDrawCtrlKind AGenre) = 0;
   virtual TDrawImage* DeclarerImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint,
                                     TypeDrawCtrlKind AGenre) = 0;
   // ACote 0: the list's middle size.
@@ -95,7 +96,8 @@ struct IDrawControlManager : IInterface
                                           TypeDrawCtrlKind AGenre) = 0;
   virtual TTransparentZoneClick* DeclarerZoneClick(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
                                                    TypeDrawCtrlKind AGenre) = 0;
-  virtual TDrawEdit* DeclarerEdit(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) = 0;
+  virtual TDrawEdit* DeclarerEdit(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
+                                  TypeDrawCtrlKind AGenre) = 0;
   // Frees every control of the list.
   virtual void RetirerDrawControls() = 0;
   // Frees the control; its former position in its list, -1 when the list did not hold it.

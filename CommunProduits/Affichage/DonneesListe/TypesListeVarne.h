@@ -376,10 +376,11 @@ VN_RECORD(TypeInfosCell, VN_CHAMP(FDrawCell), VN_CHAMP_SANS_TYPE(FHtmlDoc), VN_C
           VN_CHAMP(FAfficherDecimale), VN_CHAMP(FAuFormatSIDI), VN_CHAMP(FBareme), VN_CHAMP(FCoefficient), VN_CHAMP(FIOutilDuree),
           VN_CHAMP(FAvecFormatDuree), VN_CHAMP(FFormatDuree), VN_CHAMP(FLeftElementInfos), VN_CHAMP(FRightElementInfos),
           VN_CHAMP(FCenterElementInfos), VN_CHAMP(FCocheFille), VN_CHAMP(FTypeCoche), VN_CHAMP_SANS_TYPE(FCellRect),
-          VN_CHAMP_SANS_TYPE(FCellPos), VN_CHAMP(FFontStyle), VN_CHAMP(FFontColor), VN_CHAMP(FCustomBkgColor), VN_CHAMP_SANS_TYPE(FLinkProc),
-          VN_CHAMP(FSinglePicHAlign), VN_CHAMP(FSingleElementInfo), VN_CHAMP(FSplittedCells), VN_CHAMP(FInfosSplit), VN_CHAMP(FXXX),
-          VN_CHAMP(Alterne), VN_CHAMP(NonEditable), VN_CHAMP(FontName), VN_CHAMP(Level), VN_CHAMP(Borders), VN_CHAMP(ColSpan),
-          VN_CHAMP(CustomExportCSV), VN_CHAMP(BrushHatch), VN_CHAMP(HatchColor), VN_CHAMP(CustomIdEditionSplitted));
+          VN_CHAMP_SANS_TYPE(FCellPos), VN_CHAMP(FFontStyle), VN_CHAMP(FFontColor), VN_CHAMP(FCustomBkgColor),
+          VN_CHAMP_SANS_TYPE(FLinkProc), VN_CHAMP(FSinglePicHAlign), VN_CHAMP(FSingleElementInfo), VN_CHAMP(FSplittedCells),
+          VN_CHAMP(FInfosSplit), VN_CHAMP(FXXX), VN_CHAMP(Alterne), VN_CHAMP(NonEditable), VN_CHAMP(FontName), VN_CHAMP(Level),
+          VN_CHAMP(Borders), VN_CHAMP(ColSpan), VN_CHAMP(CustomExportCSV), VN_CHAMP(BrushHatch), VN_CHAMP(HatchColor),
+          VN_CHAMP(CustomIdEditionSplitted));
 #pragma GCC diagnostic pop
 
 // The grouping information of a row: level 1 is the top; a row at FLevelMax is a last-level row.
@@ -436,9 +437,9 @@ struct TListKltDrawInfo
   void ReinitialiserRows();
 };
 VN_RECORD(TListKltDrawInfo, VN_CHAMP(EffectiveHorzLineWidth), VN_CHAMP(EffectiveVertLineWidth), VN_CHAMP(FixedBoundaryX),
-          VN_CHAMP(FixedBoundaryY), VN_CHAMP(FullVisBoundaryX), VN_CHAMP(FullVisBoundaryY), VN_CHAMP(ListBoundaryX), VN_CHAMP(ListBoundaryY),
-          VN_CHAMP(CoinFixeDroitX), VN_CHAMP(CoinFixeDroitY), VN_CHAMP(ListHeight), VN_CHAMP(ListWidth), VN_CHAMP(FTabIndexCol),
-          VN_CHAMP(FTabIndexRow), VN_CHAMP(FSumFixedRight), VN_CHAMP(FSumFixedBottom));
+          VN_CHAMP(FixedBoundaryY), VN_CHAMP(FullVisBoundaryX), VN_CHAMP(FullVisBoundaryY), VN_CHAMP(ListBoundaryX),
+          VN_CHAMP(ListBoundaryY), VN_CHAMP(CoinFixeDroitX), VN_CHAMP(CoinFixeDroitY), VN_CHAMP(ListHeight), VN_CHAMP(ListWidth),
+          VN_CHAMP(FTabIndexCol), VN_CHAMP(FTabIndexRow), VN_CHAMP(FSumFixedRight), VN_CHAMP(FSumFixedBottom));
 
 // The first and last entry of each quadrant of the paint structure; -1: the quadrant is empty.
 struct TypeDelimiteurCadranMatrix

@@ -97,7 +97,8 @@ public:
                            const std::string& ADefaultHintCelluleTitre, bool AToujoursVisible, TGraphic* AImage);
   // The width comes from ANombreDefaultChar characters once the column joins a grid.
   virtual void CreateNbChr(const std::string& ANom, const std::string& ATitreCourt, const std::string& ATitreLong,
-                           const std::string& ADefaultHintCelluleTitre, int32_t ANombreDefaultChar, bool AToujoursVisible, TGraphic* AImage);
+                           const std::string& ADefaultHintCelluleTitre, int32_t ANombreDefaultChar, bool AToujoursVisible,
+                           TGraphic* AImage);
   // The width comes from the bold width of AChaineLargeurInitiale once the column joins a grid.
   virtual void CreateChaineLargeur(const std::string& ANom, const std::string& ATitreCourt, const std::string& ATitreLong,
                                    const std::string& AChaineLargeurInitiale, const std::string& ADefaultHintCelluleTitre,

@@ -22,14 +22,30 @@ TEST(ContratsListe, ChaqueInterfaceASonIdentifiant)
   EXPECT_EQ(IFicheStats::IID, TGUID::Depuis("{D9B48DDB-5A05-4AEC-B21E-E0C05AB43D6F}"));
   EXPECT_EQ(IInstanciateurStatistiquesListe::IID, TGUID::Depuis("{372E50A6-B275-4D43-A2F3-AE7CBA8C337E}"));
   const TGUID LIdentifiants[] = {
-    IInterfaceurListe::IID,          ISelectionManagerListe::IID,          IDrawControlManager::IID,
-    IInstanciateursServicesListe::IID, IInstanciateurFicheChoixColonne::IID, IFicheCPChoixColonne::IID,
-    IDecorateurChoixColonne::IID,    IInstanciateurVisuTableAff::IID,      IFicheVisuTableAff::IID,
-    IHandlerEventFicheVisuTableAff::IID, IDataSourceListe::IID,           IFicheStats::IID,
-    IInstanciateurStatistiquesListe::IID, IPersistanceColonnes::IID,      IInstanciateurInfoColonne::IID,
-    IGestionExportCSVMultiListes::IID, IServiceTexteImageListe::IID,      IAccepterLookTitre::IID,
-    IHtmlTVDebugger::IID,            IInstanciateurTVDebugger::IID,        IInstanciateurMemoDebugger::IID,
-    IHTMLMemoDebug::IID,             IInfoDebug::IID,                      ICommandesDebug::IID,
+    IInterfaceurListe::IID,
+    ISelectionManagerListe::IID,
+    IDrawControlManager::IID,
+    IInstanciateursServicesListe::IID,
+    IInstanciateurFicheChoixColonne::IID,
+    IFicheCPChoixColonne::IID,
+    IDecorateurChoixColonne::IID,
+    IInstanciateurVisuTableAff::IID,
+    IFicheVisuTableAff::IID,
+    IHandlerEventFicheVisuTableAff::IID,
+    IDataSourceListe::IID,
+    IFicheStats::IID,
+    IInstanciateurStatistiquesListe::IID,
+    IPersistanceColonnes::IID,
+    IInstanciateurInfoColonne::IID,
+    IGestionExportCSVMultiListes::IID,
+    IServiceTexteImageListe::IID,
+    IAccepterLookTitre::IID,
+    IHtmlTVDebugger::IID,
+    IInstanciateurTVDebugger::IID,
+    IInstanciateurMemoDebugger::IID,
+    IHTMLMemoDebug::IID,
+    IInfoDebug::IID,
+    ICommandesDebug::IID,
   };
   std::set<TGUID> LDistincts(std::begin(LIdentifiants), std::end(LIdentifiants));
   EXPECT_EQ(LDistincts.size(), std::size(LIdentifiants));

@@ -13,12 +13,9 @@ TEST(DimensionsGrille, AjusterDonneLeNombreVouluSansToucherAuxTaillesGardees)
     TTableauDimensions Apres;
   };
   const TCas LCas[] = {
-    {{}, 5, 64, {5, 64, 64, 64, 64, 64}},
-    {{5, 10, 20, 30, 40, 50}, 3, 64, {3, 10, 20, 30}},
-    {{5, 10, 20, 30, 40, 50}, 0, 64, {}},
-    {{2, 10, 20}, 4, 7, {4, 10, 20, 7, 7}},
-    {{2, 10, 20}, 2, 7, {2, 10, 20}},
-    {{}, 0, 64, {}},
+    {{}, 5, 64, {5, 64, 64, 64, 64, 64}}, {{5, 10, 20, 30, 40, 50}, 3, 64, {3, 10, 20, 30}},
+    {{5, 10, 20, 30, 40, 50}, 0, 64, {}}, {{2, 10, 20}, 4, 7, {4, 10, 20, 7, 7}},
+    {{2, 10, 20}, 2, 7, {2, 10, 20}},     {{}, 0, 64, {}},
   };
   for (const TCas& c : LCas) {
     TTableauDimensions LTableau = c.Avant;
@@ -92,11 +89,8 @@ TEST(DimensionsGrille, DeplacerDecaleLesElementsEntreLesDeuxPlaces)
     TTableauDimensions Apres;
   };
   const TCas LCas[] = {
-    {2, 4, {4, 10, 30, 40, 20}},
-    {4, 2, {4, 10, 40, 20, 30}},
-    {1, 4, {4, 20, 30, 40, 10}},
-    {4, 1, {4, 40, 10, 20, 30}},
-    {3, 3, {4, 10, 20, 30, 40}},
+    {2, 4, {4, 10, 30, 40, 20}}, {4, 2, {4, 10, 40, 20, 30}}, {1, 4, {4, 20, 30, 40, 10}},
+    {4, 1, {4, 40, 10, 20, 30}}, {3, 3, {4, 10, 20, 30, 40}},
   };
   for (const TCas& c : LCas) {
     TTableauDimensions LTableau{4, 10, 20, 30, 40};

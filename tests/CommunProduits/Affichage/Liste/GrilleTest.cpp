@@ -132,8 +132,8 @@ TEST_F(Grille, LaCelluleCouranteResteDansLaGrille)
     TListCoord Attendue;
   };
   const TCas LCas[] = {
-    {0, 0, TListCoord::Create(0, 0)},   {4, 4, TListCoord::Create(4, 4)},  {5, 2, TListCoord::Create(4, 4)},
-    {2, 5, TListCoord::Create(4, 4)},   {-1, 2, TListCoord::Create(4, 4)}, {2, -1, TListCoord::Create(4, 4)},
+    {0, 0, TListCoord::Create(0, 0)}, {4, 4, TListCoord::Create(4, 4)},  {5, 2, TListCoord::Create(4, 4)},
+    {2, 5, TListCoord::Create(4, 4)}, {-1, 2, TListCoord::Create(4, 4)}, {2, -1, TListCoord::Create(4, 4)},
     {2, 3, TListCoord::Create(2, 3)},
   };
   for (const TCas& c : LCas) {
@@ -208,7 +208,8 @@ TEST_F(Grille, LaGrilleEstEditableAvecCreationOuModification)
     bool Editable;
   };
   const TCas LCas[] = {
-    {{AvecMultiSelec}, false},  {{AvecCreation}, true}, {{AvecModification}, true}, {{AvecSuppression, AvecDragDrop}, false},
+    {{AvecMultiSelec}, false},   {{AvecCreation}, true},
+    {{AvecModification}, true},  {{AvecSuppression, AvecDragDrop}, false},
     {TKltOptions::Tout(), true}, {{}, false},
   };
   for (const TCas& c : LCas) {
@@ -249,8 +250,9 @@ TEST_F(Grille, RelierPuisDelierEffaceChaqueLienDeLAncienneTable)
   const int32_t LReferences = LPremiere->CompteurReferences();
 
   FGrille->SetInterfaceurListe(LI2);
-  EXPECT_EQ(LPremiere->Journal, (std::vector<std::string>{"SetSelectionManager(nil)", "SetDrawControlManager(nil)",
-                                                          "SetSurModification(nil)", "SetSurDestruction(nil)"}));
+  EXPECT_EQ(LPremiere->Journal,
+            (std::vector<std::string>{"SetSelectionManager(nil)", "SetDrawControlManager(nil)", "SetSurModification(nil)",
+                                      "SetSurDestruction(nil)"}));
   EXPECT_FALSE(LPremiere->SurModification);
   EXPECT_FALSE(LPremiere->SurDestruction);
   EXPECT_FALSE(LPremiere->SelectionManager);
@@ -283,8 +285,9 @@ TEST_F(Grille, LaDestructionDeLaTableDelieUneSeuleFois)
   TSurDestructionListe LGestionnaire = LTable->SurDestruction;
   LTable->JouerDestruction();
   EXPECT_EQ(FGrille->GetInterfaceurListe(), nullptr);
-  EXPECT_EQ(LTable->Journal, (std::vector<std::string>{"SetSelectionManager(nil)", "SetDrawControlManager(nil)",
-                                                       "SetSurModification(nil)", "SetSurDestruction(nil)"}));
+  EXPECT_EQ(LTable->Journal,
+            (std::vector<std::string>{"SetSelectionManager(nil)", "SetDrawControlManager(nil)", "SetSurModification(nil)",
+                                      "SetSurDestruction(nil)"}));
   LTable->Journal.clear();
   LGestionnaire(LTable);
   FGrille->SetInterfaceurListe(nullptr);

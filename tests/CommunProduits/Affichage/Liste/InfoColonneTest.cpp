@@ -274,14 +274,8 @@ TEST(InfoColonne, LesNiveauxDesCellulesCapturees)
     int32_t Min, Max;
   };
   const TCas LCas[] = {
-    {{0, 2, 1, 3}, 0, true, 0, 3},
-    {{0, 2, 1, 3}, 1, true, 1, 3},
-    {{0, 2, 1, 3}, 3, true, 3, 3},
-    {{0, 2, 1, 3}, 4, false, -1, -1},
-    {{0, 2, 1, 3}, 9, false, -1, -1},
-    {{}, 0, false, -1, -1},
-    {{2, 2}, -3, true, 2, 2},
-    {{-1, 4}, 0, false, -1, 4},
+    {{0, 2, 1, 3}, 0, true, 0, 3},    {{0, 2, 1, 3}, 1, true, 1, 3}, {{0, 2, 1, 3}, 3, true, 3, 3}, {{0, 2, 1, 3}, 4, false, -1, -1},
+    {{0, 2, 1, 3}, 9, false, -1, -1}, {{}, 0, false, -1, -1},        {{2, 2}, -3, true, 2, 2},      {{-1, 4}, 0, false, -1, 4},
   };
   for (const TCas& c : LCas) {
     TInfoColonne LColonne("X", 10, "");
