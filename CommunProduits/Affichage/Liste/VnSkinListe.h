@@ -1,0 +1,413 @@
+#pragma once
+// The inner grid of the skinned list (TVarneListe) and the column descriptors it holds. The grid
+// follows the platform's classic grid: columns and rows, leading fixed ones, widths and heights
+// with defaults, a top-left scroll position and a current cell. It owns no data: a screen binds
+// a display table's IInterfaceurListe, which maps rows to articles, and describes its columns
+// with descriptors that answer a record for each cell. The grid keeps the descriptors in three
+// tables (creation order, which owns them, display order and shown columns in display order).
+//
+//   TVarneListe* LGrille = Creer<TVarneListe>(LPanneau);
+//   LGrille->SetInterfaceurListe(LTable->Interfaceur());   // rebinding unbinds the former one
+//   LGrille->ChangerTaille(4, LTable->NombreLignes() + 1, true);
+//
+// The dimension arrays keep the count first (element 0) and the sizes of items 0 to n - 1 after
+// it; an empty array holds no item:
+//
+//   TTableauDimensions LLargeurs;
+//   AjusterDimensions(LLargeurs, 5, 64);     // {5, 64, 64, 64, 64, 64}
+//   DeplacerDimension(LLargeurs, 2, 4);      // the size of item 1 becomes item 3's
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/DonneesListe/I_InterfaceurListe.h"
+#include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
+#include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
+#include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
+#include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
+#include "CommunProduits/Affichage/Saisies/VnDrawControl.h"
+#include "CommunProduits/Fondation/Generics.Ensemble.h"
+#include "CommunProduits/Fondation/Generics.HashMap.h"
+#include "Plateforme/Dessin/Bitmap.h"
+#include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Vcl/Controls.h"
+
+class TDragControlVarne;
+class THtmlDocument;
+class TVarneListe;
+class TVnCustomSkinListe;
+
+VN_RESOURCESTRING(VnSkinListe_RS_IndexGrilleHorsLimites, "Index de grille hors limites");
+VN_RESOURCESTRING(VnSkinListe_RS_TropDeSuppressions, "Trop de lignes ou colonnes supprimées");
+VN_RESOURCESTRING(VnSkinListe_RS_GrilleTropGrande, "Grille trop grande pour l'opération");
+
+// ---- Column descriptors of a grid ----------------------------------------------------------------
+
+// A descriptor that belongs to a grid: it draws on the grid's canvas, measures its default width
+// with the grid's font at the grid's DPI, and keeps the cells the grid captures for it.
+class TAbstractInfoColonne : public TAbstractInfoColonneBase
+{
+  VN_CLASSE(TAbstractInfoColonne, TAbstractInfoColonneBase)
+public:
+  TAbstractInfoColonne() = default;
+
+  TVarneListe* GetKltStringList() const { return KltStringList; }
+  // Title buttons, owned by the grid's control lists; nil until declared.
+  TDrawControl* BtnTitlePopupMenu() const { return FBtnTitlePopupMenu; }
+  TDrawControl* BtnTitleParametre() const { return FBtnTitleParametre; }
+  TDrawControl* BtnTitleAction() const { return FBtnTitleAction; }
+
+  // The base defaults, then an empty list of captured cells.
+  void InitialiserValeursParDefaut() override;
+  TCanvas* CanvasDessin() override;
+  // A fixed column can no longer be shown by the user.
+  void SetFixed(bool Value) override;
+  int32_t GetLargeurDefaultAuDPI() override;
+  bool EstCelluleDeRepetition(uint32_t ANumero, int32_t ACol, const TypeInfoCumul& AInfosCumul) override;
+  bool EstPremiereCelluleDeNiveau(uint32_t ANumero, int32_t ACol, const TypeInfoCumul& AInfosCumul) override;
+
+  // Frees the captured cells and takes the title buttons out of the grid's controls; the grid
+  // runs it on every column before it frees them.
+  void LibererRessources();
+
+protected:
+  friend class TVarneListe;
+  // The grid the column belongs to (weak): set when the column joins it, or by a screen's
+  // descriptor before it runs a constructor.
+  TVarneListe* KltStringList = nullptr;
+
+private:
+  // The margin added to a measured width: 4 pixels at 96 DPI on each side.
+  static int32_t MargeMesure(int ADPI);
+
+  TDrawControl* FBtnTitlePopupMenu = nullptr;  // weak
+  TDrawControl* FBtnTitleParametre = nullptr;  // weak
+  TDrawControl* FBtnTitleAction = nullptr;  // weak
+};
+
+// The class screens derive their columns from.
+class TInfoColonne : public TAbstractInfoColonne
+{
+  VN_CLASSE(TInfoColonne, TAbstractInfoColonne)
+public:
+  TInfoColonne() = default;
+  // The public constructor: runs CreateNom. The column joins a grid when the screen adds it.
+  TInfoColonne(const std::string& ANom, int32_t ALargeur, const std::string& ADefaultHintCelluleTitre)
+  {
+    CreateNom(ANom, ALargeur, ADefaultHintCelluleTitre);
+  }
+};
+
+// A list of descriptors that owns them or only references them.
+class TTableInfoColonne
+{
+public:
+  explicit TTableInfoColonne(bool APossede) : FPossede(APossede) {}
+  TTableInfoColonne(const TTableInfoColonne&) = delete;
+  TTableInfoColonne& operator=(const TTableInfoColonne&) = delete;
+  ~TTableInfoColonne() { Vider(); }
+
+  bool Possede() const { return FPossede; }
+  int32_t Count() const { return static_cast<int32_t>(FColonnes.size()); }
+  TAbstractInfoColonne* operator[](int32_t AIndex) const { return FColonnes.at(static_cast<size_t>(AIndex)); }
+  auto begin() const { return FColonnes.begin(); }
+  auto end() const { return FColonnes.end(); }
+  void Ajouter(TAbstractInfoColonne* AColonne) { FColonnes.push_back(AColonne); }
+  void Inserer(int32_t AIndex, TAbstractInfoColonne* AColonne);
+  // Takes the descriptor out without freeing it; its former index, -1 when absent.
+  int32_t Extraire(TAbstractInfoColonne* AColonne);
+  int32_t IndexOf(const TAbstractInfoColonne* AColonne) const;
+  // Frees the descriptors when the table owns them.
+  void Vider();
+
+  // The first descriptor of that exact name (case counts), nil when none.
+  TAbstractInfoColonne* ColonneParNom(const std::string& ANom) const;
+  // The descriptor at 1-based position APosition, nil outside 1..Count.
+  TAbstractInfoColonne* ColonneParPosition(int32_t APosition) const;
+  // The first descriptor of that creation number, nil when none.
+  TAbstractInfoColonne* ColonneParNumero(int32_t ANumero) const;
+
+private:
+  std::vector<TAbstractInfoColonne*> FColonnes;
+  bool FPossede;
+};
+
+// Every descriptor in the order of creation: owns them.
+class TTableInfoColonneOrdreCreation : public TTableInfoColonne
+{
+public:
+  TTableInfoColonneOrdreCreation() : TTableInfoColonne(true) {}
+};
+
+// Descriptors in display order: only references them.
+class TTableInfoColonneOrdonnee : public TTableInfoColonne
+{
+public:
+  TTableInfoColonneOrdonnee() : TTableInfoColonne(false) {}
+};
+
+// ---- Dimension arrays and cell lists -------------------------------------------------------------------
+
+// Element 0 is the number n of items, elements 1 to n their sizes in pixels; empty: no item.
+using TTableauDimensions = std::vector<int32_t>;
+inline constexpr int32_t NombreMaxDimensions = 134217725;
+
+// Adds (ADelta > 0) or removes (ADelta < 0) items at the end; the elements from APosition + 1
+// to the new count take ADefaut, so with APosition the current count only new items do.
+// Raises EInvalidListOperation, the array untouched, when APosition is outside 0..n, when more
+// items are removed than there are, or when the count would pass NombreMaxDimensions.
+void ModifierDimensions(TTableauDimensions& AArray, int32_t APosition, int32_t ADelta, int32_t ADefaut);
+// Exactly ANombre items; existing items keep their sizes, new ones take ADefaut.
+void AjusterDimensions(TTableauDimensions& AArray, int32_t ANombre, int32_t ADefaut);
+// Moves the element at array position ADe to AVers (an item's number plus one), the elements
+// between shifting by one. Nothing without an array; a position outside 1..n raises.
+void DeplacerDimension(TTableauDimensions& AArray, int32_t ADe, int32_t AVers);
+
+// Some cell of the list lies on the row.
+bool LigneDansCoordonnees(std::span<const TListCoord> AListe, int32_t ALigne);
+bool CelluleDansCoordonnees(std::span<const TListCoord> AListe, const TListCoord& ACoord);
+
+// ---- The grid ------------------------------------------------------------------------------------
+
+class TVarneListe : public TCustomControl, public ISelectionManagerListe
+{
+  VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe)
+public:
+  // A rectangle of the grid that shows a hint, registered while painting.
+  struct TypeDrawHint
+  {
+    bool FPicto = false;  // the rectangle of a picture
+    std::string FTexte;
+    TRect FRect;
+
+    static TypeDrawHint CreateHint(const std::string& ATexte, const TRect& ARect, bool APicto);
+  };
+
+  // Actions held back while the update block is open.
+  static constexpr uint8_t MajLargeursColonnes = 1, MajHauteursLignes = 2, MajColonnes = 4;
+
+  explicit TVarneListe(TComponent* AOwner = nullptr);
+  ~TVarneListe() override;
+
+  // ---- Counts, sizes, positions
+  int32_t ColCount() const { return FColCount; }
+  int32_t RowCount() const { return FRowCount; }
+  int32_t FixedCols() const { return FFixedCols; }
+  int32_t FixedRows() const { return FFixedRows; }
+  int32_t DefaultColWidth() const { return FDefaultColWidth; }
+  int32_t DefaultRowHeight() const { return FDefaultRowHeight; }
+  int32_t DefaultMinColWidth() const { return FDefaultMinColWidth; }
+  int32_t ListLineWidth() const { return FListLineWidth; }
+  const TTableauDimensions& ColWidths() const { return FColWidths; }
+  const TTableauDimensions& RowHeights() const { return FRowHeights; }
+  TListCoord GetCurrent() const { return FCurrent; }
+  TListCoord GetTopLeft() const { return FTopLeft; }
+  int32_t LeftCol() const { return FTopLeft.X; }
+  int32_t TopRow() const { return FTopLeft.Y; }
+  TListOptions GetOptions() const { return FOptions; }
+  TKltOptions GetKltOptions() const { return FKltOptions; }
+  bool GetEditable() const { return FEditable; }
+  bool GetSelectionParClicDroit() const { return FSelectionParClicDroit; }
+  bool GetZoomAutorise() const { return FZoomAutorise; }
+  int32_t GetZoom() const { return FZoom; }
+  // The first column is a fixed column of check boxes, kept for the grouping buttons.
+  bool GetPremiereColonneCoche() const { return FPremiereColonneCoche; }
+  bool GetInvalidationBloquee() const { return FInvalidationBloquee; }
+  TVnCustomSkinListe* GetPanneau() const { return FPanneau; }
+  TColor GetCouleurFixe() const { return FCouleurFixe; }
+  TColor GetCouleurFond() const { return FCouleurFond; }
+  TColor GetCouleurLignes() const { return FCouleurLignes; }
+  TColor GetCouleurLignesFixes() const { return FCouleurLignesFixes; }
+  TCursor GetNormalCursor() const { return FNormalCursor; }
+  TCursor GetHintCursor() const { return FHintCursor; }
+  const TTableInfoColonneOrdreCreation& ColonnesOrdreCreation() const { return FColonnesOrdreCreation; }
+  const TTableInfoColonneOrdonnee& ColonnesOrdonnees() const { return FColonnesOrdonnees; }
+  const TTableInfoColonneOrdonnee& ColonnesVisibles() const { return FColonnesVisibles; }
+
+  // The capture canvas while cells are measured, captured or exported, else the off-screen image's.
+  TCanvas& GetCanvas();
+  // The grid's font size plus one point per zoom level above 1.
+  int32_t TaillePoliceZoom() const;
+
+  // New counts; the fixed counts shrink with them, the arrays follow (new items take the
+  // defaults). When a notification raises, the former counts come back and the error goes on.
+  void ChangerTaille(int32_t ANouveauColCount, int32_t ANouveauRowCount, bool ARestaurerSelection);
+  // Ignored outside the grid.
+  void DefinirCourante(int32_t ACol, int32_t ARow);
+  void DeplacerTopLeft(int32_t ACol, int32_t ARow);
+  void TopLeftMoved(const TListCoord& AAncien);
+  // Back to the first scrollable cell, which becomes the current one (not while loading).
+  void InitialiserTopLeft();
+
+  // Binds a display table's data interface (nil unbinds): the grid becomes its selection
+  // manager and hears of its changes and of its destruction.
+  void SetInterfaceurListe(const IPtr<IInterfaceurListe>& AInterfaceur);
+  const IPtr<IInterfaceurListe>& GetInterfaceurListe() const { return FInterfaceurListe; }
+
+  // The edition frame of an in-place edition.
+  void AfficherCadreEditionRect(const TListCoord& ACellule, const TRect& ARect);
+  void MasquerCadreEdition();
+  void MasquerCadreEditionEtInvalider();
+  bool GetEditionEnCours() const { return FEditionEnCours; }
+  TListCoord GetCelluleEditee() const { return FCelluleEditee; }
+  const TRect& GetRectEdition() const { return FRectEdition; }
+  const TRect& GetRectEditionEcran() const { return FRectEditionEcran; }
+
+  // Drag destination, then origin; (-1, -1) when none.
+  void ReinitialiserCoordsDrag();
+  TListCoord GetDestinationDrag() const { return FCoordsDrag[0]; }
+  TListCoord GetOrigineDrag() const { return FCoordsDrag[1]; }
+  // The press point, (-1, -1) when none.
+  void OublierPointAppui() { FPointMouseDown = TPoint{-1, -1}; }
+  bool PointAppuiConnu() const { return FPointMouseDown.X != -1 || FPointMouseDown.Y != -1; }
+
+  // The cell controls the grid owns, by list (0 scrolling cells and titles, 1 fixed right
+  // columns, 2 fixed bottom rows and overlays).
+  const std::vector<TDrawControl*>& DrawControls(int32_t AListe) const { return FDrawControls.at(static_cast<size_t>(AListe)); }
+  // Frees every control.
+  void RetirerDrawControls();
+  // Frees the control; its former position in its list, -1 when no list held it.
+  int32_t RetirerDrawControl(TDrawControl* AControle);
+  // Frees every control of that class or of a class derived from it.
+  void RetirerDrawControlsDeClasse(const TClasse* AClasse);
+
+  // Nothing while the update block is open; otherwise the grid and every windowed control
+  // inside it, through their own children.
+  void Invalidate() override;
+
+  // ISelectionManagerListe
+  void AjouterSelectionLignes(const TTableauCardinaux& ALignes) override;
+  TTableauCardinaux SelectionLignesEnTableau() override;
+
+  // ---- The operations the grid adds, in the order of their slots
+  virtual void ChangerZoom(int32_t Pas);
+  // A drop query from a drag over the grid.
+  virtual void RequeteDepot(TObject* ADragObject, TDragState AEtat);
+  virtual void TopLeftChanged();
+  virtual void AvantChangementNombreLignes();
+  virtual void NombreLignesChange();
+  virtual void PreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau);
+  // With a creation row or modification allowed.
+  virtual bool EstEditable();
+  virtual void SurCreation();
+  virtual void SurModification();
+  virtual void SurSuppression();
+  // A hook for grids that are not always available; the grid itself never asks it.
+  virtual bool EstDisponible();
+  // Keys refused here never reach the grid's key handling.
+  virtual bool ToucheAcceptee(uint16_t AKey, TShiftState AShift);
+  virtual void RowHeightsChanged();
+  // The frame of the edited cell, drawn at the end of each paint.
+  virtual void DessinerCadreEdition();
+  // The grid of a list panel, which it reports to.
+  virtual void CreateListe(TVnCustomSkinListe* APanneau);
+
+protected:
+  // Handlers given to the bound display table.
+  void SurModificationInterfaceur(std::span<const uint32_t> ANumeros, int32_t AHigh, uint8_t AGenre);
+  void SurDestructionInterfaceur(TObject* ATable);
+
+  // Clears the links the bound data interface holds to the grid, then releases it.
+  void DelierInterfaceur();
+  // A column joins the grid: its creation number, its grid, and its default width at the grid's
+  // DPI unless a persisted width was applied.
+  void RattacherColonne(TAbstractInfoColonne* AColonne, int32_t ANumero);
+
+  // Fields, in the order of the system's grid.
+  TCanvas* FCanvasExport = nullptr;  // weak: the capture canvas while it is set
+  int32_t FColCount = 5;
+  TTableauDimensions FColWidths;  // empty: every column has the default width
+  TListCoord FCurrent;
+  int32_t FDefaultColWidth = 64;
+  int32_t FDefaultRowHeight = 0;  // set by the panel from its row size
+  uint8_t FTailleLignes = 0;  // row size 0, 1 or 2 chosen by the panel
+  THtmlDocument* FDocMesure = nullptr;  // the scratch document for measuring, once the renderer lands
+  int32_t FFixedCols = 1;
+  int32_t FFixedRows = 1;
+  TColor FCouleurFixe = 0;
+  int32_t FListLineWidth = 1;
+  TListOptions FOptions = OptionsListeParDefaut;
+  int32_t FRowCount = 5;
+  TTableauDimensions FRowHeights;  // a height of 0 hides a row
+  TListCoord FTopLeft;
+  int32_t FSizingCol = 0, FSizingPos = 0, FMoveFrom = 0, FMoveTo = 0;
+  bool FSelectionParClicDroit = true;
+  bool FInvalidationBloquee = false;
+  uint8_t FMisesAJourEnAttente = 0;  // MajLargeursColonnes, MajHauteursLignes, MajColonnes
+  int32_t FDefaultMinColWidth = 5;
+  TColor FCouleurCreation = 0;
+  TKltOptions FKltOptions = OptionsKltParDefaut;
+  bool FEditable = true;
+  bool FEditionEnCours = false;
+  bool FPeintureSuspendue = false;
+  bool FDansGetInfosCell = false;
+  TypeEnsemble<uint32_t> FSelection;  // selected data rows, sorted
+  uint32_t FAncreSelection = 0;
+  std::string FTexteRecherche;
+  uint8_t FEtatRecherche = 0;
+  int32_t FPremiereLigneRecherche = 0;
+  int32_t FDerniereLigneRecherche = 0;
+  TMatchParse FResultatRecherche;
+  std::vector<TypeInfosCell> FCellulesColonne;
+  std::vector<TypeInfosCell> FCellulesAux;
+  THashMap<int32_t, uint32_t> FArticlesSelection;  // row or cell key to article number
+  TColor FCouleurFond = 0;
+  TColor FCouleurLignes = 0;
+  TColor FCouleurLignesFixes = 0;
+  TColor FCouleurSelectionCourante = 0;
+  std::string FLibelleCreationLong;
+  std::string FLibelleCreationCourt;
+  bool FSurimpression = false;
+  TListCoord FCelluleEditee{-1, -1};
+  TRect FRectEdition;
+  TRect FRectEditionEcran;
+  bool FPremiereColonneCoche = false;
+  IPtr<IInstanciateurInfoColonne> FInstanciateurColonne;
+  IPtr<IInterface> FSourcePersistance;
+  TAbstractAutoCloseListBox* FLinkerListes = nullptr;  // owned; made by the first combo box
+  bool FFusionCellules = false;
+  std::vector<int32_t> FSequenceCreation;
+  TTableInfoColonneOrdreCreation FColonnesOrdreCreation;
+  TTableInfoColonneOrdonnee FColonnesOrdonnees;
+  TTableInfoColonneOrdonnee FColonnesVisibles;  // grid column i is entry i
+  IPtr<IInterfaceurListe> FInterfaceurListe;
+  TSize FTailleCaractere;
+  int32_t FHauteurTexte = 0;
+  int32_t FNombreNiveaux = 0;
+  int32_t FZoom = 1;
+  double FRatioZoomY = 1.0;
+  double FRatioZoomX = 1.0;
+  int32_t FHauteurLigneZoom = 0;
+  bool FZoomAutorise = true;
+  TObjetPossede<TImageList> FImagesDrag;
+  TDragControlVarne* FDrag = nullptr;  // weak: the drag under way
+  bool FGlisserEnDemarrage = false;
+  bool FDragOverDiffere = false;
+  std::array<TListCoord, 2> FCoordsDrag{TListCoord{-1, -1}, TListCoord{-1, -1}};
+  bool FRafraichirDragOver = false;
+  TCursor FNormalCursor = crDefault;
+  TCursor FHintCursor = 2;
+  std::unique_ptr<TBitmap> FBitmap;
+  TPoint FPointMouseDown{-1, -1};
+  std::vector<std::string> FMotsRecherche;
+  std::vector<THtmlDocument*> FDocumentsHtml;  // weak: the documents drawn by the last paint
+  std::array<TColor, 38> FPalette{};
+  TJeuxCouleurs FJeuCouleurs;
+  uint8_t FEtatSouris = 0;
+  uint8_t FEtatCreation = 0;
+  std::array<std::vector<TDrawControl*>, 3> FDrawControls;  // owned
+  std::vector<TypeDrawHint> FHintsDessin;
+  bool FEnPeinture = false;
+  int32_t FReentreesPeinture = 0;
+  int32_t FHauteurTitre = 0;
+  int32_t FHauteurGroupe = 0;
+  int32_t FMargeSeparation = 5;
+  TVnCustomSkinListe* FPanneau = nullptr;  // weak: the owning panel
+  TListCoord FCelluleInfoDev{-1, -1};
+};
+VN_RECORD(TVarneListe::TypeDrawHint, VN_CHAMP(FPicto), VN_CHAMP(FTexte), VN_CHAMP_SANS_TYPE(FRect));
