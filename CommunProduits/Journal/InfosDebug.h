@@ -31,7 +31,6 @@
 #include "Plateforme/Systeme/Delegue.h"
 #include "Plateforme/Systeme/Interface.h"
 
-enum TypeDebugGenerique : uint8_t { dgErreur, dgRecommande, dgInfosColonnes, dgInfosMenu, dgInfos, dgSurAccederHint };
 VN_ENUMERATION(TypeDebugGenerique, dgErreur, dgRecommande, dgInfosColonnes, dgInfosMenu, dgInfos, dgSurAccederHint);
 using TypesDebugGenerique = TEnsemble<TypeDebugGenerique>;
 

@@ -382,23 +382,25 @@ concept AvecTypeInfo = requires
 #define VN_RECORD_NON_COMPTABLE(TypeRecord_, Attributs_, NombreMembres_, ...) \
   VN_DESCRIPTEUR_RECORD_(TypeRecord_, Attributs_, size_t{NombreMembres_}, __VA_ARGS__)
 
-#define VN_DESCRIPTEUR_RECORD_(TypeRecord_, Attributs_, MembresComptes_, ...)                                                           \
-  template <>                                                                                                                           \
-  struct TTypeInfoDe<TypeRecord_>                                                                                                       \
-  {                                                                                                                                     \
-    using LR_ = TypeRecord_;                                                                                                            \
-    static constexpr size_t ChampsNommes_ = decltype(::CompterChampsRtti_(__VA_ARGS__))::value;                                         \
-    static constexpr size_t Membres_ = MembresComptes_;                                                                                 \
-    static_assert(Membres_ <= ChampsNommes_,                                                                                            \
-                  #TypeRecord_ ": a member of the record is missing from its field list, so it would not travel");                      \
-    static_assert(Membres_ >= ChampsNommes_,                                                                                            \
-                  #TypeRecord_ ": the field list names more fields than the record has members (one twice? a base: VN_RECORD_DERIVE)"); \
-    static const TTypeInfo* Get()                                                                                                       \
-    {                                                                                                                                   \
-      static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TypeRecord_>(                                                           \
-        TTypeInfo::Record(#TypeRecord_, sizeof(TypeRecord_), {__VA_ARGS__}, {VN_SANS_PARENTHESES_ Attributs_}));                        \
-      return &LInfo_;                                                                                                                   \
-    }                                                                                                                                   \
+// The counts are compared in the body of Get, where the record's descriptor is complete: a record
+// may hold a vector of itself, whose descriptor names this one.
+#define VN_DESCRIPTEUR_RECORD_(TypeRecord_, Attributs_, MembresComptes_, ...)                                                             \
+  template <>                                                                                                                             \
+  struct TTypeInfoDe<TypeRecord_>                                                                                                         \
+  {                                                                                                                                       \
+    using LR_ = TypeRecord_;                                                                                                              \
+    static const TTypeInfo* Get()                                                                                                         \
+    {                                                                                                                                     \
+      constexpr size_t ChampsNommes_ = decltype(::CompterChampsRtti_(__VA_ARGS__))::value;                                                \
+      constexpr size_t Membres_ = MembresComptes_;                                                                                        \
+      static_assert(Membres_ <= ChampsNommes_,                                                                                            \
+                    #TypeRecord_ ": a member of the record is missing from its field list, so it would not travel");                      \
+      static_assert(Membres_ >= ChampsNommes_,                                                                                            \
+                    #TypeRecord_ ": the field list names more fields than the record has members (one twice? a base: VN_RECORD_DERIVE)"); \
+      static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TypeRecord_>(                                                             \
+        TTypeInfo::Record(#TypeRecord_, sizeof(TypeRecord_), {__VA_ARGS__}, {VN_SANS_PARENTHESES_ Attributs_}));                          \
+      return &LInfo_;                                                                                                                     \
+    }                                                                                                                                     \
   }
 
 template <class C, class D>

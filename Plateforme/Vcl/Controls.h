@@ -87,7 +87,6 @@ using TShiftState = TEnsemble<TShiftStateElement>;
 VN_ENUMERATION(TAlignment, taLeftJustify, taRightJustify, taCenter);
 VN_ENUMERATION(TBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin);
 // The steps of a drag over a control.
-enum TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
 VN_ENUMERATION(TDragState, dsDragEnter, dsDragLeave, dsDragMove);
 
 // Cursors of the platform (negative: the standard ones).

@@ -56,7 +56,6 @@ struct ISelectionManagerListe : IInterface
 
 // Where a cell control lives: it decides the list that keeps it and the canvas it paints on
 // (the two overlay kinds paint on the window over the copied image).
-enum TypeDrawCtrlKind : uint8_t { dckInnerCells, dckInnerCellsOverlay, dckFixedBottomCells, dckFixedRightCells, dckFixedCellsOverlay };
 VN_ENUMERATION(TypeDrawCtrlKind, dckInnerCells, dckInnerCellsOverlay, dckFixedBottomCells, dckFixedRightCells, dckFixedCellsOverlay);
 
 // The list's manager of cell controls: a declaration creates a hidden control of its kind, owned

@@ -45,7 +45,6 @@ using TListePairesColonnes = std::vector<TypePaireColonne>;
 
 // The two sides of a transfer panel: the hidden columns and the shown ones in the chooser.
 enum class TypeListeSelection : uint8_t { Origine, Destination };
-VN_ENUMERATION(TypeListeSelection, Origine, Destination);
 
 // A control a caller adds to the column chooser, told of the columns chosen.
 struct IDecorateurChoixColonne : IInterface

@@ -40,187 +40,96 @@ class THtmlDocument;
 // ---- Cells -----------------------------------------------------------------------------------
 
 // dwDefault: the record is not filled.
-enum TypeDrawCell : uint8_t {
-  dwDefault,
-  dwTexte,
-  dwNombre,
-  dwCurrency,
-  dwDate,
-  dwPeriode,
-  dwTime,
-  dwImage,
-  dwShapeTxt,
-  dwGlyvoFont,
-  dwHtml,
-  dwDuree,
-  dwCoche,
-  dwValTexte,
-  dwCustom,
-  dwTel,
-  dwMail,
-  dwLink,
-  dwDrawCtrl,
-  dwNote,
-  dwNoteBareme,
-  dwCoeff,
-  dwBareme,
-  dwBonus,
-  dwSplittedCell
-};
 VN_ENUMERATION(TypeDrawCell, dwDefault, dwTexte, dwNombre, dwCurrency, dwDate, dwPeriode, dwTime, dwImage, dwShapeTxt, dwGlyvoFont, dwHtml,
                dwDuree, dwCoche, dwValTexte, dwCustom, dwTel, dwMail, dwLink, dwDrawCtrl, dwNote, dwNoteBareme, dwCoeff, dwBareme, dwBonus,
                dwSplittedCell);
 
 // What the text of a cell is asked for.
-enum TypeInfoCellExport : uint8_t { iceDefault, iceStat, iceParseur, iceCsv };
 VN_ENUMERATION(TypeInfoCellExport, iceDefault, iceStat, iceParseur, iceCsv);
 
 // How a zero shows: nothing, formatted, or a dash.
-enum TypeAffichageZero : uint8_t { azVide, azDefaut, azTiret };
 VN_ENUMERATION(TypeAffichageZero, azVide, azDefaut, azTiret);
 
-enum TypeTotalStyle : uint8_t { tsDarkTotal, tsLightTotal, tsAverage };
 VN_ENUMERATION(TypeTotalStyle, tsDarkTotal, tsLightTotal, tsAverage);
 
-enum TypeLookCell : uint8_t { lcStd, lcTotal };
 VN_ENUMERATION(TypeLookCell, lcStd, lcTotal);
 
 // The check mark of a check cell.
-enum TypeCocheSelec : uint8_t {
-  csPasDeCoche,
-  csCocheVerteAvecCadre,
-  csCocheGriseAvecCadre,
-  csCocheVideAvecCadre,
-  csCocheVerteInactiveAvecCadre,
-  csCocheGriseInactiveAvecCadre,
-  csCocheVideInactiveAvecCadre
-};
 VN_ENUMERATION(TypeCocheSelec, csPasDeCoche, csCocheVerteAvecCadre, csCocheGriseAvecCadre, csCocheVideAvecCadre,
                csCocheVerteInactiveAvecCadre, csCocheGriseInactiveAvecCadre, csCocheVideInactiveAvecCadre);
 
 // The direction of a split cell.
-enum TypeSens : uint8_t { sVertical, sHorizontal };
 VN_ENUMERATION(TypeSens, sVertical, sHorizontal);
 
-enum TypeCellBorder : uint8_t { cbLeft, cbTop, cbRight, cbBottom };
 VN_ENUMERATION(TypeCellBorder, cbLeft, cbTop, cbRight, cbBottom);
 using TypeCellBorders = TEnsemble<TypeCellBorder>;
 
-enum TypeBrushHatch : uint8_t { cbhNot, cbhBDiagonal, cbhDiagCross };
 VN_ENUMERATION(TypeBrushHatch, cbhNot, cbhBDiagonal, cbhDiagCross);
 
-enum TElementInfoKind : uint8_t { pkEmpty, pkGlyvo, pkShapeGF, pkShapeTxt, pkPng, pkDrawCtrl };
 VN_ENUMERATION(TElementInfoKind, pkEmpty, pkGlyvo, pkShapeGF, pkShapeTxt, pkPng, pkDrawCtrl);
 
 // The cell kinds' date options are the foundation's (TypeDateTimeFormat, DateFormat.h).
 
 // ---- Grouping rows ---------------------------------------------------------------------------
 
-enum TypeDessinCumul : uint8_t { dcLigne, dcLigneCustom, dcTitre, dcCellule, dcCustom };
 VN_ENUMERATION(TypeDessinCumul, dcLigne, dcLigneCustom, dcTitre, dcCellule, dcCustom);
 
-enum TypeCelluleCumul : uint8_t { ccNonDefinie, ccPremiereCelluleDeNiveau, ccRepetition };
 VN_ENUMERATION(TypeCelluleCumul, ccNonDefinie, ccPremiereCelluleDeNiveau, ccRepetition);
 
 // The arrow of a grouping row without children: hidden, greyed, or asked.
-enum TypeGestionFlecheSansFils : uint8_t { gfssInvisible, gfssGrisee, gfssACalculer };
 VN_ENUMERATION(TypeGestionFlecheSansFils, gfssInvisible, gfssGrisee, gfssACalculer);
 
-enum TypeOptionCumul : uint8_t { ocSelectionnable, ocEditable, ocDeployable, ocDraggable, ocSupprimableParDrag };
 VN_ENUMERATION(TypeOptionCumul, ocSelectionnable, ocEditable, ocDeployable, ocDraggable, ocSupprimableParDrag);
 using TypeOptionsCumul = TEnsemble<TypeOptionCumul>;
 
-enum TypeBoutonCumul : uint8_t { bcPlus };
 VN_ENUMERATION(TypeBoutonCumul, bcPlus);
 
 // ---- Drawing axes and quadrants -----------------------------------------------------------------
 
-enum TypePartieColonne : uint8_t { pcLeft, pcLeftCenter, pcRight };
 VN_ENUMERATION(TypePartieColonne, pcLeft, pcLeftCenter, pcRight);
 
-enum TypePartieLigne : uint8_t { plTopFixed, plTopFixedCenter, plBottomFixed };
 VN_ENUMERATION(TypePartieLigne, plTopFixed, plTopFixedCenter, plBottomFixed);
 
 // Fully or partly visible.
-enum TypeVisible : uint8_t { vComplete, vPartielle };
 VN_ENUMERATION(TypeVisible, vComplete, vPartielle);
 
-enum TypeCadranMatrix : uint8_t { cmLeftFixed, cmTopFixed, cmRightFixed, cmBottomFixed, cmHorzNormal, cmVertNormal };
 VN_ENUMERATION(TypeCadranMatrix, cmLeftFixed, cmTopFixed, cmRightFixed, cmBottomFixed, cmHorzNormal, cmVertNormal);
 
-enum TypeLimite : uint8_t { lDebut, lFin };
 VN_ENUMERATION(TypeLimite, lDebut, lFin);
 
 // ---- The grid ------------------------------------------------------------------------------------
 
 // States handed to every cell painter; they choose the background colours.
-enum TKltDrawState : uint8_t { gdSelected, gdFixed, gdAlternate1, gdAlternate2, gdNotEditable, gdDeactivate };
 VN_ENUMERATION(TKltDrawState, gdSelected, gdFixed, gdAlternate1, gdAlternate2, gdNotEditable, gdDeactivate);
 using TListKltDrawState = TEnsemble<TKltDrawState>;
 
 // Where a fixed cell asked of a column descriptor lies.
-enum TypeFixedCellKind : uint8_t { fckFixedRow, fckFixedBottomRow, fckFixedRightCol, fckFooter };
 VN_ENUMERATION(TypeFixedCellKind, fckFixedRow, fckFixedBottomRow, fckFixedRightCol, fckFooter);
 
 // The key that ended an in-place edition; the grid moves from cell to cell by it.
-enum TypeToucheDeValidation : uint8_t {
-  tvAucune,
-  tvRetour,
-  tvTabulationAvant,
-  tvTabulationArriere,
-  tvFlecheHaut,
-  tvFlecheBas,
-  tvDebut,
-  tvFin,
-  tvPageHaut,
-  tvPageBas,
-  tvFlecheGauche,
-  tvFlecheDroite
-};
 VN_ENUMERATION(TypeToucheDeValidation, tvAucune, tvRetour, tvTabulationAvant, tvTabulationArriere, tvFlecheHaut, tvFlecheBas, tvDebut,
                tvFin, tvPageHaut, tvPageBas, tvFlecheGauche, tvFlecheDroite);
 
 // What starts the edition of a cell.
-enum TypeActionEdition : uint8_t { aeDblClick, aeClick, aeAucune };
 VN_ENUMERATION(TypeActionEdition, aeDblClick, aeClick, aeAucune);
 
 // The quadrant of the grid a column belongs to.
-enum TypeCadran : uint8_t { cCentral, cRight, cBottom, cFooter };
 VN_ENUMERATION(TypeCadran, cCentral, cRight, cBottom, cFooter);
 
 // How the picture and the text share a title.
-enum TPicTextPosition : uint8_t { ptpLeftPicCenterTxt, ptpRightPicCenterTxt, ptpCenterPicLeftTxt, ptpCenterPicRightTxt };
 VN_ENUMERATION(TPicTextPosition, ptpLeftPicCenterTxt, ptpRightPicCenterTxt, ptpCenterPicLeftTxt, ptpCenterPicRightTxt);
 
 // What dropping dragged rows does.
-enum TDragAction : uint8_t { dlaSuppression, dlaChangerPosition, dlaDeplacement, dlaInsererDedans, dlaExtraire, dlaAucun };
 VN_ENUMERATION(TDragAction, dlaSuppression, dlaChangerPosition, dlaDeplacement, dlaInsererDedans, dlaExtraire, dlaAucun);
 
 // The kind of a drop: on its own list, a row received from another list, a row of this list
 // dropped on another control.
-enum TDropTargetInfo : uint8_t { dtiExchangePos, dtiReceiveDrop, dtiOuterDrop };
 VN_ENUMERATION(TDropTargetInfo, dtiExchangePos, dtiReceiveDrop, dtiOuterDrop);
 
 // The kind of a typing-search match, from the best to the worst.
-enum TypeMethodeParseur : uint8_t { apValeur, apValeurPresque, apValeurTexte, apValeurTextePresque, apStartsWith, apOrd, apPire };
 VN_ENUMERATION(TypeMethodeParseur, apValeur, apValeurPresque, apValeurTexte, apValeurTextePresque, apStartsWith, apOrd, apPire);
 
 // The platform grid's options, with its bits (16 bits stored).
-enum TListOption : uint8_t {
-  goFixedVertLine,
-  goFixedHorzLine,
-  goVertLine,
-  goHorzLine,
-  goRangeSelect,
-  goRowSizing,
-  goColSizing,
-  goRowMoving,
-  goColMoving,
-  goEditing,
-  goTabs,
-  goCellSelect,  // cell selection instead of whole rows
-  goThumbTracking
-};
 VN_ENUMERATION(TListOption, goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goRowSizing, goColSizing, goRowMoving,
                goColMoving, goEditing, goTabs, goCellSelect, goThumbTracking);
 using TListOptions = TEnsemble<TListOption>;
@@ -228,16 +137,6 @@ using TListOptions = TEnsemble<TListOption>;
 inline constexpr TListOptions OptionsListeParDefaut{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goThumbTracking};
 
 // The list's own options (8 bits stored).
-enum TKltOption : uint8_t {
-  AvecMultiSelec,
-  AvecDragMulti,
-  AvecCreation,  // the last fixed row is the creation row
-  AvecSuppression,
-  AvecModification,
-  SansSelection,
-  AvecDragDrop,
-  AvecSelectionFixedCol  // cells of fixed columns may be selected and deleted
-};
 VN_ENUMERATION(TKltOption, AvecMultiSelec, AvecDragMulti, AvecCreation, AvecSuppression, AvecModification, SansSelection, AvecDragDrop,
                AvecSelectionFixedCol);
 using TKltOptions = TEnsemble<TKltOption>;

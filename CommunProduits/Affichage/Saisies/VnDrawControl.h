@@ -43,14 +43,6 @@ class TDrawZoneRects;
 class TDrawGroupButtons;
 
 // What the text of a cell holding a control is made of.
-enum TypeGenreDrawControl : uint8_t {
-  gdcAutre,
-  gdcGroupeBoutons,  // the captions of the selected buttons
-  gdcCaseACocher,  // its checked state
-  gdcBoutonRadio,  // its checked state
-  gdcListeDeroulante,  // the displayed item
-  gdcInterrupteur  // the label of its state
-};
 VN_ENUMERATION(TypeGenreDrawControl, gdcAutre, gdcGroupeBoutons, gdcCaseACocher, gdcBoutonRadio, gdcListeDeroulante, gdcInterrupteur);
 
 // The host's callbacks; an absent one allows painting and moving, zooms by 1 and leaves the
