@@ -1,12 +1,9 @@
 // Our HTTP client (every transfer driven by the process's one worker, the caller woken once at
 // its end) against libcurl's easy interface used directly, one handle used again for every
 // request, over loopback on the same local server: 1,000 small GET requests on one kept-alive
-// connection, and one 100 MB download. BM_Rapport_1000Get runs the two in turns, so that both
-// see the same load of a shared machine, and gives the ratio as its counter "rapport".
+// connection, and one 100 MB download.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
-
-#include <chrono>
 
 #include "CommunProduits/Securite/ClientHttp.h"
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
@@ -50,25 +47,6 @@ struct TClientBanc
     return R->Reponse().size();
   }
 };
-
-// The easy interface as a program would use it at its best: one handle for every request.
-struct TEasyBanc
-{
-  CURL* Poignee = curl_easy_init();
-  std::string Url = "http://127.0.0.1:" + std::to_string(Serveur().Port()) + "/petit";
-  size_t Taille = 0;
-  TEasyBanc()
-  {
-    curl_easy_setopt(Poignee, CURLOPT_URL, Url.c_str());
-    curl_easy_setopt(Poignee, CURLOPT_WRITEFUNCTION, &Compter);
-    curl_easy_setopt(Poignee, CURLOPT_WRITEDATA, &Taille);
-    curl_easy_setopt(Poignee, CURLOPT_PROXY, "");
-  }
-  ~TEasyBanc() { curl_easy_cleanup(Poignee); }
-  TEasyBanc(const TEasyBanc&) = delete;
-  TEasyBanc& operator=(const TEasyBanc&) = delete;
-  CURLcode Get() { return curl_easy_perform(Poignee); }
-};
 }  // namespace
 
 static void BM_ClientHttp_1000Get(benchmark::State& AEtat)
@@ -82,38 +60,19 @@ BENCHMARK(BM_ClientHttp_1000Get)->Unit(benchmark::kMillisecond);
 
 static void BM_CurlEasy_1000Get(benchmark::State& AEtat)
 {
-  TEasyBanc LEasy;
+  CURL* H = curl_easy_init();
+  std::string LUrl = "http://127.0.0.1:" + std::to_string(Serveur().Port()) + "/petit";
+  size_t LTaille = 0;
+  curl_easy_setopt(H, CURLOPT_URL, LUrl.c_str());
+  curl_easy_setopt(H, CURLOPT_WRITEFUNCTION, &Compter);
+  curl_easy_setopt(H, CURLOPT_WRITEDATA, &LTaille);
+  curl_easy_setopt(H, CURLOPT_PROXY, "");
   for (auto _ : AEtat)
     for (int i = 0; i < 1000; ++i)
-      benchmark::DoNotOptimize(LEasy.Get());
+      benchmark::DoNotOptimize(curl_easy_perform(H));
+  curl_easy_cleanup(H);
 }
 BENCHMARK(BM_CurlEasy_1000Get)->Unit(benchmark::kMillisecond);
-
-// 1,000 requests through each, in turns of 100 so that a change of the machine's load falls on
-// both; the time shown is the pair's.
-static void BM_Rapport_1000Get(benchmark::State& AEtat)
-{
-  TClientBanc LClient;
-  TEasyBanc LEasy;
-  using THorloge = std::chrono::steady_clock;
-  THorloge::duration LTempsClient{}, LTempsEasy{};
-  for (auto _ : AEtat)
-    for (int LTour = 0; LTour < 10; ++LTour) {
-      const THorloge::time_point LDebut = THorloge::now();
-      for (int i = 0; i < 100; ++i)
-        benchmark::DoNotOptimize(LClient.Get("/petit"));
-      const THorloge::time_point LMilieu = THorloge::now();
-      for (int i = 0; i < 100; ++i)
-        benchmark::DoNotOptimize(LEasy.Get());
-      LTempsClient += LMilieu - LDebut;
-      LTempsEasy += THorloge::now() - LMilieu;
-    }
-  const double LTours = static_cast<double>(AEtat.iterations());
-  AEtat.counters["client_ms"] = std::chrono::duration<double, std::milli>(LTempsClient).count() / LTours;
-  AEtat.counters["easy_ms"] = std::chrono::duration<double, std::milli>(LTempsEasy).count() / LTours;
-  AEtat.counters["rapport"] = std::chrono::duration<double>(LTempsClient) / std::chrono::duration<double>(LTempsEasy);
-}
-BENCHMARK(BM_Rapport_1000Get)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 static void BM_ClientHttp_100Mo(benchmark::State& AEtat)
 {
