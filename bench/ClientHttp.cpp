@@ -1,11 +1,13 @@
-// Our HTTP client (a worker per transfer, the caller woken through its wait for every chunk)
-// against libcurl's easy interface used directly, over loopback: 1,000 small GET requests on one
-// kept-alive connection, and one 100 MB download.
+// Our HTTP client (every transfer driven by the process's one worker, the caller woken once at
+// its end) against libcurl's easy interface used directly, one handle used again for every
+// request, over loopback on the same local server: 1,000 small GET requests on one kept-alive
+// connection, and one 100 MB download.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
 #include "CommunProduits/Securite/ClientHttp.h"
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
+#include "bench/MainBanc.h"
 #include "tests/CommunProduits/Securite/ServeurHttpTests.h"
 
 namespace
@@ -105,4 +107,5 @@ static void BM_CurlEasy_100Mo(benchmark::State& AEtat)
 }
 BENCHMARK(BM_CurlEasy_100Mo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-BENCHMARK_MAIN();
+// The modules run as in a program: their shut-down stops the client's worker.
+VN_BANC_MAIN()

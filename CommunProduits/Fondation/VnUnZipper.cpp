@@ -156,16 +156,19 @@ void TVnUnZipper::ExtraireTout()
 {
   if (FZip.Mode() != zmRead && FZip.Mode() != zmReadWrite)
     throw EZipException(Zip_RS_DoitEtreOuvertLecture.Texte());
+  TLotExtractionZip LLot(FZip);
   for (int32_t I = 0; I < FZip.FileCount(); ++I) {
     const std::string LNom = NomFichier(I);
     if (LNom.empty() || LNom.back() != '\\')
       Extraire(I, {});
   }
+  LLot.Valider();
 }
 
 void TVnUnZipper::ExtraireSelonFiltre(const std::string& AMasques)
 {
   const std::vector<std::string> LMasques = DecouperMasques(AMasques);
+  TLotExtractionZip LLot(FZip);
   for (int32_t I = 0; I < FZip.FileCount(); ++I) {
     const bool LDossier = EstEntreeDossier(I);
     if (LDossier && !(FOptions & OptionUnZipInclureDossiers))
@@ -174,6 +177,7 @@ void TVnUnZipper::ExtraireSelonFiltre(const std::string& AMasques)
     if (std::any_of(LMasques.begin(), LMasques.end(), [&](const std::string& M) { return NomCorrespondAuMasque(LNom, LDossier, M); }))
       Extraire(I, {});
   }
+  LLot.Valider();
 }
 
 void TVnUnZipper::RestaurerDate(int32_t AIndex)

@@ -1133,6 +1133,13 @@ void TZipFile::ExtraireVers(int32_t AIndex, const std::string& APath, bool ACrea
   const size_t LDernier = LRelatif.find_last_of('/');
   const std::string LDossierRelatif = LDernier == std::string::npos ? std::string() : LRelatif.substr(0, LDernier);
   const std::string LNomFinal = LDernier == std::string::npos ? LRelatif : LRelatif.substr(LDernier + 1);
+  const bool LDos = (C.MadeByVersion >> 8) == 0;
+  const uint32_t LAttributs = LDos ? (C.ExternalAttributes & 0xFF) : 0;
+  // The entries extracted so far are put in place first wherever this one could meet their
+  // names, so that it finds what an extraction one by one would have left.
+  if (FLotExtraction && !FLotExtraction->EstVide() &&
+      ((LAttributs & (faDirectory | faSymLink)) || (ACreateSubdirs && LotBarreLeChemin(LRacine, LDossierRelatif))))
+    MettreLotEnPlace();
   const std::string LDossier = ACreateSubdirs ? CreerDossiersSurs(LRacine, LDossierRelatif) : LRacine;
   FCurrentFile = LDossier + "/" + LNomFinal;
   if (LNomFinal.empty())
@@ -1140,8 +1147,6 @@ void TZipFile::ExtraireVers(int32_t AIndex, const std::string& APath, bool ACrea
   if (LNomFinal == ".")
     throw EZipException(Format(Zip_RS_NomHorsDossier_S, {LRelatif}));
 
-  const bool LDos = (C.MadeByVersion >> 8) == 0;
-  const uint32_t LAttributs = LDos ? (C.ExternalAttributes & 0xFF) : 0;
   const std::string LCible = FCurrentFile;
   if (LAttributs & faDirectory) {
     const std::string LCree = CreerDossiersSurs(LDossier, LNomFinal);
@@ -1193,7 +1198,8 @@ void TZipFile::ExtraireVers(int32_t AIndex, const std::string& APath, bool ACrea
   }
   // Written beside the target and renamed: a failed entry (its CRC included) leaves neither a
   // partial file nor a damaged former one, and a link standing at the target is replaced, not
-  // followed.
+  // followed. Within a batch, the file waits whole under its temporary, its date and attributes
+  // already given.
   int64_t LEcrits = 0;
   {
     TFluxFichierAtomique LFichier(LCible);
@@ -1205,10 +1211,45 @@ void TZipFile::ExtraireVers(int32_t AIndex, const std::string& APath, bool ACrea
       LFichier.WriteBuffer(LTampon.data(), N);
       LEcrits += N;
     }
+    if (FLotExtraction) {
+      AppliquerDateEtAttributs(LFichier.Temporaire(), L.ModifiedDateTime, LDos, LAttributs, false);
+      LFichier.ValiderDans(*FLotExtraction);
+      SignalerProgression(LEcrits);
+      return;
+    }
     LFichier.Valider();
   }
   SignalerProgression(LEcrits);
   AppliquerDateEtAttributs(LCible, L.ModifiedDateTime, LDos, LAttributs, false);
+}
+
+void TZipFile::DebuterLotExtraction()
+{
+  if (!FLotExtraction)
+    FLotExtraction = std::make_unique<TLotEcrituresAtomiques>();
+}
+
+void TZipFile::TerminerLotExtraction(bool AApresEchec)
+{
+  std::unique_ptr<TLotEcrituresAtomiques> LLot = std::move(FLotExtraction);
+  if (LLot && LLot->Valider() && !AApresEchec)
+    LLot->LeverEchec();
+}
+
+void TZipFile::MettreLotEnPlace()
+{
+  if (FLotExtraction->Valider())
+    FLotExtraction->LeverEchec();
+}
+
+bool TZipFile::LotBarreLeChemin(const std::string& ARacine, const std::string& ARelatif) const
+{
+  for (size_t LFin = 0; LFin != std::string::npos;) {
+    LFin = ARelatif.find('/', LFin + 1);
+    if (FLotExtraction->Attend(ARacine + "/" + ARelatif.substr(0, LFin)))
+      return true;
+  }
+  return false;
 }
 
 void TZipFile::Add(const std::string& AFileName, const std::string& AArchiveFileName, uint16_t AMethod)

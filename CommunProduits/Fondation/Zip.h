@@ -187,6 +187,13 @@ public:
   void Read(const std::string& AFileName, std::unique_ptr<TStream>& AStream, TZipHeader& ALocalHeader, bool ACheckCrc);
   // Writes the entry under APath; never outside it.
   void Extract(int32_t AIndex, const std::string& APath, bool ACreateSubdirs, const std::string& ANomFichierRelatifImpose);
+  // From DebuterLotExtraction to TerminerLotExtraction (TLotExtractionZip below), the files
+  // Extract writes go in place together at one durability point instead of one each; an entry
+  // that needs the former ones in place (a folder, a link, a file below a name still waiting)
+  // puts them there first. TerminerLotExtraction raises on failure; with AApresEchec (an entry
+  // failed) it puts in place what was extracted whole and raises nothing.
+  void DebuterLotExtraction();
+  void TerminerLotExtraction(bool AApresEchec = false);
 
   void Add(const std::string& AFileName, const std::string& AArchiveFileName, uint16_t AMethod);
   void Add(const TBytes& AData, const std::string& AArchiveFileName, uint16_t AMethod);
@@ -248,6 +255,36 @@ protected:
 
 private:
   void ExtraireVers(int32_t AIndex, const std::string& APath, bool ACreateSubdirs, const std::string& AImpose);
+  void MettreLotEnPlace();
+  // Whether a file waiting in the batch bears the name of ARelatif's folder or of one above it.
+  bool LotBarreLeChemin(const std::string& ARacine, const std::string& ARelatif) const;
+
+  std::unique_ptr<TLotEcrituresAtomiques> FLotExtraction;
+};
+
+// The extraction of several entries of an archive at one durability point: what is extracted
+// while it lives goes in place at Valider; when an entry fails (the guard goes without Valider),
+// the files extracted whole before it go in place all the same and no temporary stays.
+class TLotExtractionZip
+{
+public:
+  explicit TLotExtractionZip(TZipFile& AZip) : FZip(AZip) { FZip.DebuterLotExtraction(); }
+  ~TLotExtractionZip()
+  {
+    if (!FValide)
+      FZip.TerminerLotExtraction(true);
+  }
+  TLotExtractionZip(const TLotExtractionZip&) = delete;
+  TLotExtractionZip& operator=(const TLotExtractionZip&) = delete;
+  void Valider()
+  {
+    FValide = true;
+    FZip.TerminerLotExtraction();
+  }
+
+private:
+  TZipFile& FZip;
+  bool FValide = false;
 };
 
 // Reads an entry's data and checks its CRC-32 once the whole uncompressed size was read.

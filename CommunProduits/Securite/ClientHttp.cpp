@@ -427,13 +427,303 @@ IPtr<IRequeteHttp> TClientHttp::CreerRequete(const IPtr<IAttente>& AAttente, con
 
 // Request -------------------------------------------------------------------------------------
 
-// One attempt of the transfer, on its worker thread. The worker owns the multi handle; the
-// owner thread only sets the stop flag, hands chunks of a streamed body and joins.
-struct TRequeteHttp::TTransfert
+namespace
 {
-  TRequeteHttp* Requete = nullptr;  // weak: the request joins the worker before it goes
-  CURLM* Multi = nullptr;
-  std::thread Travailleur;
+// What the worker knows of a transfer it drives.
+class TTransfertTravailleur
+{
+public:
+  CURL* Poignee = nullptr;
+  // Set under the worker's lock: once set, the worker touches neither the transfer nor its
+  // request again, so that the owner may free them.
+  std::atomic<bool> Libere{true};
+  // Worker thread, the handle already out of the multi handle: the transfer ended with ACode.
+  virtual void SurFin(CURLcode ACode) = 0;
+  // Worker thread: the worker stops while the transfer is in flight.
+  virtual void SurArretTravailleur() = 0;
+
+protected:
+  ~TTransfertTravailleur() = default;
+};
+
+// No transfer goes longer than this without its time-outs being checked (ms).
+constexpr int CDelaiMaxSansVerification = 1000;
+// How long a thread stays awake for what another is about to give it before it sleeps: an
+// answer on loopback or the next request of a caller that was just answered comes within that
+// time, and a thread woken from its sleep costs more than the wait (µs).
+constexpr int64_t CAttenteEveilleeRequeteUs = 200;
+constexpr int64_t CAttenteEveilleeTravailleurUs = 100;
+
+// Spins until APret answers true or the time has passed; false then.
+template <typename TPret>
+bool AttendreEveille(int64_t ADureeUs, TPret APret)
+{
+  const auto LFin = std::chrono::steady_clock::now() + std::chrono::microseconds(ADureeUs);
+  for (;;) {
+    if (APret())
+      return true;
+    if (std::chrono::steady_clock::now() >= LFin)
+      return false;
+    // The processor goes to whoever is ready, the thread that works for us perhaps: spinning
+    // in place would slow it down when it shares the core.
+    std::this_thread::yield();
+  }
+}
+
+// The one thread that drives every transfer of the process through one multi handle, so that
+// a request costs neither a thread nor a multi handle of its own. Connections, DNS answers and
+// TLS sessions stay in the share handle of each session (a connection never serves another
+// session). The owners only queue commands and wake it; everything libcurl does with a handle
+// while it is in the multi handle happens on this thread.
+class TTravailleurHttp
+{
+public:
+  TTravailleurHttp()
+  {
+    FMulti = curl_multi_init();
+    if (!FMulti)
+      VerifierCodeWinhttp(CErreurMemoireInsuffisante, CApiWinHttpSendRequest);
+    try {
+      FThread = std::thread([this] { Boucle(); });
+    } catch (...) {
+      curl_multi_cleanup(FMulti);
+      throw;
+    }
+  }
+  ~TTravailleurHttp()
+  {
+    Arreter();
+    curl_multi_cleanup(FMulti);
+  }
+  TTravailleurHttp(const TTravailleurHttp&) = delete;
+  TTravailleurHttp& operator=(const TTravailleurHttp&) = delete;
+
+  // False when the worker has stopped: the transfer is not taken.
+  [[nodiscard]] bool Ajouter(TTransfertTravailleur* ATransfert)
+  {
+    bool LReveiller = false;
+    {
+      std::lock_guard LVerrou(FVerrou);
+      if (FArret)
+        return false;
+      ATransfert->Libere.store(false, std::memory_order_relaxed);
+      LReveiller = Empiler(cmdAjouter, ATransfert);
+    }
+    if (LReveiller)
+      curl_multi_wakeup(FMulti);
+    return true;
+  }
+  // The body chunk the transfer paused for is there.
+  void Reprendre(TTransfertTravailleur* ATransfert) { Commander(cmdReprendre, ATransfert); }
+  // Returns once the worker has let go of the transfer; ARetirer takes it out of the multi
+  // handle first, else the transfer is known to have ended.
+  void Liberer(TTransfertTravailleur* ATransfert, bool ARetirer)
+  {
+    if (ARetirer)
+      Commander(cmdRetirer, ATransfert);
+    // At the end of a transfer the worker lets go right after it woke the owner.
+    if (AttendreEveille(CAttenteEveilleeTravailleurUs, [&] { return ATransfert->Libere.load(std::memory_order_acquire); }))
+      return;
+    std::unique_lock LVerrou(FVerrou);
+    FSignalLibere.wait(LVerrou, [&] { return ATransfert->Libere.load(std::memory_order_acquire); });
+  }
+  // The transfers in flight end as interrupted; later ones are refused.
+  void Arreter()
+  {
+    {
+      std::lock_guard LVerrou(FVerrou);
+      FArret = true;
+      FCommandeEnAttente.store(true, std::memory_order_release);
+    }
+    curl_multi_wakeup(FMulti);
+    if (FThread.joinable())
+      FThread.join();
+  }
+
+private:
+  enum TypeCommande : uint8_t { cmdAjouter, cmdRetirer, cmdReprendre };
+  struct TCommande
+  {
+    TypeCommande Genre;
+    TTransfertTravailleur* Transfert;
+  };
+
+  // Under the lock; true when the worker sleeps and must be woken.
+  bool Empiler(TypeCommande AGenre, TTransfertTravailleur* ATransfert)
+  {
+    FCommandes.push_back({AGenre, ATransfert});
+    FCommandeEnAttente.store(true, std::memory_order_release);
+    return FEndormi;
+  }
+
+  void Commander(TypeCommande AGenre, TTransfertTravailleur* ATransfert)
+  {
+    bool LReveiller = false;
+    {
+      std::lock_guard LVerrou(FVerrou);
+      if (FArret || ATransfert->Libere.load(std::memory_order_relaxed))
+        return;
+      LReveiller = Empiler(AGenre, ATransfert);
+    }
+    if (LReveiller)
+      curl_multi_wakeup(FMulti);
+  }
+
+  void Lacher(TTransfertTravailleur* ATransfert)
+  {
+    {
+      std::lock_guard LVerrou(FVerrou);
+      ATransfert->Libere.store(true, std::memory_order_release);
+    }
+    FSignalLibere.notify_all();
+  }
+
+  // Out of the multi handle; false when it was not in it.
+  bool Sortir(TTransfertTravailleur* ATransfert)
+  {
+    auto i = std::find(FEnCours.begin(), FEnCours.end(), ATransfert);
+    if (i == FEnCours.end())
+      return false;
+    curl_multi_remove_handle(FMulti, ATransfert->Poignee);
+    FEnCours.erase(i);
+    return true;
+  }
+
+  void Executer(const TCommande& C)
+  {
+    switch (C.Genre) {
+      case cmdAjouter:
+        if (curl_multi_add_handle(FMulti, C.Transfert->Poignee) != CURLM_OK) {
+          C.Transfert->SurFin(CURLE_FAILED_INIT);
+          Lacher(C.Transfert);
+          break;
+        }
+        FEnCours.push_back(C.Transfert);
+        break;
+      case cmdRetirer:
+        // A transfer that ended meanwhile was let go already.
+        if (Sortir(C.Transfert))
+          Lacher(C.Transfert);
+        break;
+      case cmdReprendre:
+        if (std::find(FEnCours.begin(), FEnCours.end(), C.Transfert) != FEnCours.end())
+          curl_easy_pause(C.Transfert->Poignee, CURLPAUSE_CONT);
+        break;
+    }
+  }
+
+  void Boucle()
+  {
+    std::vector<TCommande> LCommandes;
+    for (;;) {
+      bool LArret = false;
+      {
+        std::lock_guard LVerrou(FVerrou);
+        LCommandes.swap(FCommandes);
+        FCommandeEnAttente.store(false, std::memory_order_relaxed);
+        LArret = FArret;
+      }
+      for (const TCommande& C : LCommandes)
+        Executer(C);
+      LCommandes.clear();
+      if (LArret)
+        break;
+      int LEnCours = 0;
+      // Every transfer is stepped, the quiet ones included: their progress callback checks the
+      // activity time-outs.
+      (void)curl_multi_perform(FMulti, &LEnCours);
+      int LRestants = 0;
+      bool LFinis = false;
+      while (CURLMsg* LMessage = curl_multi_info_read(FMulti, &LRestants)) {
+        if (LMessage->msg != CURLMSG_DONE)
+          continue;
+        // The message does not survive the removal of its handle.
+        const CURLcode LResultat = LMessage->data.result;
+        char* LPrive = nullptr;
+        curl_easy_getinfo(LMessage->easy_handle, CURLINFO_PRIVATE, &LPrive);
+        auto* T = static_cast<TTransfertTravailleur*>(static_cast<void*>(LPrive));
+        if (!T || !Sortir(T))
+          continue;
+        T->SurFin(LResultat);
+        Lacher(T);
+        LFinis = true;
+      }
+      // A caller just answered often sends its next request at once.
+      if (LFinis && AttendreEveille(CAttenteEveilleeTravailleurUs, [this] { return FCommandeEnAttente.load(std::memory_order_acquire); }))
+        continue;
+      {
+        std::lock_guard LVerrou(FVerrou);
+        if (!FCommandes.empty() || FArret)
+          continue;
+        FEndormi = true;
+      }
+      (void)curl_multi_poll(FMulti, nullptr, 0, CDelaiMaxSansVerification, nullptr);
+      std::lock_guard LVerrou(FVerrou);
+      FEndormi = false;
+    }
+    for (TTransfertTravailleur* T : FEnCours) {
+      curl_multi_remove_handle(FMulti, T->Poignee);
+      T->SurArretTravailleur();
+      Lacher(T);
+    }
+    FEnCours.clear();
+  }
+
+  CURLM* FMulti = nullptr;
+  std::mutex FVerrou;
+  std::condition_variable FSignalLibere;
+  std::vector<TCommande> FCommandes;
+  std::atomic<bool> FCommandeEnAttente{false};
+  bool FArret = false;
+  // The worker sleeps in the multi handle's poll (or is about to): a command must wake it.
+  bool FEndormi = false;
+  // Worker thread only.
+  std::vector<TTransfertTravailleur*> FEnCours;
+  std::thread FThread;
+};
+
+// The worker of the process: started by the first request, stopped by the module shut-down (a
+// request made later starts another), or at the latest when the program's static objects go.
+struct TTravailleurDuProcessus
+{
+  std::mutex Verrou;
+  std::shared_ptr<TTravailleurHttp> Travailleur;
+  ~TTravailleurDuProcessus() { Arreter(); }
+  std::shared_ptr<TTravailleurHttp> Obtenir()
+  {
+    std::lock_guard LVerrou(Verrou);
+    if (!Travailleur)
+      Travailleur = std::make_shared<TTravailleurHttp>();
+    return Travailleur;
+  }
+  void Arreter()
+  {
+    std::shared_ptr<TTravailleurHttp> LTravailleur;
+    {
+      std::lock_guard LVerrou(Verrou);
+      LTravailleur.swap(Travailleur);
+    }
+    if (LTravailleur)
+      LTravailleur->Arreter();
+  }
+};
+
+TTravailleurDuProcessus& TravailleurDuProcessus()
+{
+  static TTravailleurDuProcessus GTravailleur;
+  return GTravailleur;
+}
+}  // namespace
+
+void FinaliserClientHttp() { TravailleurDuProcessus().Arreter(); }
+
+// One attempt of the transfer, driven by the worker. The owner thread sets it up, hands the
+// chunks of a streamed body and waits for the worker to let go of it before it frees it.
+struct TRequeteHttp::TTransfert final : TTransfertTravailleur
+{
+  TRequeteHttp* Requete = nullptr;  // weak: the request waits for the worker to let go first
+  // Counted: a stopped worker lives on until its last transfer is freed.
+  std::shared_ptr<TTravailleurHttp> Travailleur;
   std::atomic<bool> Arret{false};
   std::atomic<bool> DelaiDepasse{false};
   // Body given whole, or the chunks of a streamed body.
@@ -442,8 +732,9 @@ struct TRequeteHttp::TTransfert
   bool Flux = false;
   uint64_t Position = 0;  // next body byte to hand to the connection
   std::mutex VerrouMorceau;
-  std::condition_variable SignalMorceau;
-  bool MorceauDemande = false;
+  // A chunk asked of the owner thread, the transfer paused meanwhile.
+  std::atomic<bool> MorceauDemande{false};
+  uint64_t PositionDemandee = 0;
   std::optional<std::vector<uint8_t>> Morceau;  // given by the owner thread
   size_t PositionDansMorceau = 0;
   // Activity watch of the send and receive time-outs.
@@ -451,10 +742,12 @@ struct TRequeteHttp::TTransfert
   int64_t DerniereActivite = 0;
   bool EntetesRecues = false;
 
-  ~TTransfert()
+  void SurFin(CURLcode ACode) override { Requete->SurFinTransfert(ACode); }
+  void SurArretTravailleur() override
   {
-    if (Multi)
-      curl_multi_cleanup(Multi);
+    // The ordinary interruption, as Interrompre gives it.
+    Requete->FInterrompue.store(1, std::memory_order_release);
+    Requete->FAttente->Reveiller(Requete);
   }
 };
 
@@ -655,8 +948,9 @@ size_t TRequeteHttp::SurDonnees(char* AOctets, size_t ATaille, size_t ANombre, v
   size_t LLongueur = ATaille * ANombre;
   if (LRequete->FTransfert->Arret.load(std::memory_order_acquire))
     return 0;
-  if (LLongueur > 0)
-    LRequete->Notifier(CNotificationLectureTerminee, std::vector<uint8_t>(AOctets, AOctets + LLongueur));
+  // Kept as it comes: the owner thread reads the body once the transfer has ended, and is woken
+  // once for the whole of it.
+  LRequete->FReponse.insert(LRequete->FReponse.end(), AOctets, AOctets + LLongueur);
   return LLongueur;
 }
 
@@ -674,18 +968,25 @@ size_t TRequeteHttp::SurLecture(char* AOctets, size_t ATaille, size_t ANombre, v
     return LNombre;
   }
   std::unique_lock LVerrou(T.VerrouMorceau);
-  if (!T.Morceau || T.PositionDansMorceau >= T.Morceau->size()) {
-    // The caller's function runs on the caller's thread: ask for the chunk at this offset.
+  if (T.MorceauDemande.load(std::memory_order_relaxed))
+    return CURL_READFUNC_PAUSE;
+  if (T.Morceau && T.PositionDemandee + T.PositionDansMorceau != T.Position) {
+    // Asked before the body was sent again from its start: of no use now.
     T.Morceau.reset();
     T.PositionDansMorceau = 0;
-    T.MorceauDemande = true;
+  }
+  if (T.Morceau && T.Morceau->empty())
+    return CURL_READFUNC_ABORT;
+  if (!T.Morceau || T.PositionDansMorceau >= T.Morceau->size()) {
+    // The caller's function runs on the caller's thread: ask for the chunk at this offset and
+    // let the other transfers go on meanwhile.
+    T.Morceau.reset();
+    T.PositionDansMorceau = 0;
+    T.PositionDemandee = T.Position;
+    T.MorceauDemande.store(true, std::memory_order_relaxed);
     LVerrou.unlock();
     LRequete->Notifier(CNotificationEcritureTerminee, Entier32(static_cast<uint32_t>(T.Position)));
-    LVerrou.lock();
-    T.SignalMorceau.wait(LVerrou, [&] { return T.Morceau.has_value() || T.Arret.load(std::memory_order_acquire); });
-    if (!T.Morceau || T.Morceau->empty())
-      return CURL_READFUNC_ABORT;
-    T.DerniereActivite = Maintenant();
+    return CURL_READFUNC_PAUSE;
   }
   size_t LNombre = std::min<uint64_t>({LPlace, T.Morceau->size() - T.PositionDansMorceau, T.Total - T.Position});
   std::memcpy(AOctets, T.Morceau->data() + T.PositionDansMorceau, LNombre);
@@ -702,7 +1003,9 @@ int TRequeteHttp::SurRepositionnement(void* AContexte, curl_off_t AOffset, int A
     return CURL_SEEKFUNC_CANTSEEK;
   std::lock_guard LVerrou(T.VerrouMorceau);
   T.Position = static_cast<uint64_t>(AOffset);
-  T.Morceau.reset();
+  // A chunk still asked for is dropped when it comes (its offset is no longer the position).
+  if (!T.MorceauDemande.load(std::memory_order_relaxed))
+    T.Morceau.reset();
   T.PositionDansMorceau = 0;
   return CURL_SEEKFUNC_OK;
 }
@@ -714,7 +1017,8 @@ int TRequeteHttp::SurProgression(void* AContexte, curl_off_t, curl_off_t ADlNow,
   if (T.Arret.load(std::memory_order_acquire))
     return 1;
   int64_t LMaintenant = Maintenant();
-  if (ADlNow != T.DernierRecu || AUlNow != T.DernierEnvoye) {
+  // The time the caller takes to give the next chunk is not the connection's.
+  if (ADlNow != T.DernierRecu || AUlNow != T.DernierEnvoye || T.MorceauDemande.load(std::memory_order_relaxed)) {
     T.DernierRecu = ADlNow;
     T.DernierEnvoye = AUlNow;
     T.DerniereActivite = LMaintenant;
@@ -735,17 +1039,16 @@ void TRequeteHttp::ArreterTransfert()
   if (!FTransfert)
     return;
   FTransfert->Arret.store(true, std::memory_order_release);
-  {
-    std::lock_guard LVerrou(FTransfert->VerrouMorceau);
-    FTransfert->SignalMorceau.notify_all();
-  }
-  if (FTransfert->Multi)
-    curl_multi_wakeup(FTransfert->Multi);
-  if (FTransfert->Travailleur.joinable())
-    FTransfert->Travailleur.join();
+  FTransfert->Travailleur->Liberer(FTransfert.get(), true);
   FTransfert.reset();
-  // What the stopped worker queued belongs to the stopped attempt.
+  // What the stopped transfer queued belongs to the stopped attempt.
   PrendreNotifications();
+}
+
+void TRequeteHttp::LibererTransfert()
+{
+  FTransfert->Travailleur->Liberer(FTransfert.get(), false);
+  FTransfert.reset();
 }
 
 void TRequeteHttp::Envoyer(const std::vector<uint8_t>* ADonnees, uint32_t ATotal, bool AFlux)
@@ -756,56 +1059,46 @@ void TRequeteHttp::Envoyer(const std::vector<uint8_t>* ADonnees, uint32_t ATotal
   FReponse.clear();
   FEntetesReponse.clear();
   FTransfert = std::make_unique<TTransfert>();
-  FTransfert->Requete = this;
-  FTransfert->Donnees = ADonnees;
-  FTransfert->Total = ATotal;
-  FTransfert->Flux = AFlux;
-  FTransfert->DerniereActivite = Maintenant();
-  FTransfert->Multi = curl_multi_init();
-  if (!FTransfert->Multi)
-    VerifierCodeWinhttp(CErreurMemoireInsuffisante, CApiWinHttpSendRequest);
-  VerifierCurlMulti(curl_multi_add_handle(FTransfert->Multi, FRequete), CApiWinHttpSendRequest);
   TTransfert* T = FTransfert.get();
-  T->Travailleur = std::thread([this, T] {
-    CURLcode LResultat = CURLE_OK;
-    int LEnCours = 1;
-    while (LEnCours > 0 && !T->Arret.load(std::memory_order_acquire)) {
-      if (curl_multi_perform(T->Multi, &LEnCours) != CURLM_OK) {
-        LResultat = CURLE_FAILED_INIT;
-        break;
-      }
-      if (LEnCours > 0)
-        curl_multi_poll(T->Multi, nullptr, 0, 1000, nullptr);
-    }
-    int LRestants = 0;
-    while (CURLMsg* LMessage = curl_multi_info_read(T->Multi, &LRestants))
-      if (LMessage->msg == CURLMSG_DONE)
-        LResultat = LMessage->data.result;
-    curl_multi_remove_handle(T->Multi, FRequete);
-    if (T->Arret.load(std::memory_order_acquire) && !T->DelaiDepasse.load(std::memory_order_acquire))
-      return;
-    if (T->DelaiDepasse.load(std::memory_order_acquire))
-      LResultat = CURLE_OPERATION_TIMEDOUT;
-    if (LResultat == CURLE_OK) {
-      Notifier(CNotificationLectureTerminee, {});
-      return;
-    }
-    long LCodeConnect = 0;
-    curl_easy_getinfo(FRequete, CURLINFO_HTTP_CONNECTCODE, &LCodeConnect);
-    if (LCodeConnect == static_cast<long>(CStatutProxyAuthentificationRequise)) {
-      // The proxy refused the tunnel: its answer is the response.
-      Notifier(CNotificationLectureTerminee, {});
-      return;
-    }
-    uint64_t LOperation = CApiSendRequest;
-    if (T->Flux && T->Position < T->Total)
-      LOperation = CApiWriteData;
-    else if (!FEntetesReponse.empty() && T->EntetesRecues)
-      LOperation = CApiReadData;
-    else if (T->Position >= T->Total && T->DernierEnvoye >= 0)
-      LOperation = CApiReceiveResponse;
-    Notifier(CNotificationErreurRequete, ResultatAsynchrone(LOperation, CodeWinhttpDeCurl(LResultat)));
-  });
+  T->Requete = this;
+  T->Poignee = FRequete;
+  T->Donnees = ADonnees;
+  T->Total = ATotal;
+  T->Flux = AFlux;
+  T->DerniereActivite = Maintenant();
+  T->Travailleur = TravailleurDuProcessus().Obtenir();
+  curl_easy_setopt(FRequete, CURLOPT_PRIVATE, static_cast<void*>(static_cast<TTransfertTravailleur*>(T)));
+  // A worker stopped by the module shut-down takes nothing more: the request ends as interrupted.
+  if (!T->Travailleur->Ajouter(T))
+    throw EAbort(ClientHttp_RS_Interrompue.Texte());
+}
+
+void TRequeteHttp::SurFinTransfert(CURLcode AResultat)
+{
+  TTransfert* T = FTransfert.get();
+  if (T->Arret.load(std::memory_order_acquire) && !T->DelaiDepasse.load(std::memory_order_acquire))
+    return;
+  if (T->DelaiDepasse.load(std::memory_order_acquire))
+    AResultat = CURLE_OPERATION_TIMEDOUT;
+  if (AResultat == CURLE_OK) {
+    Notifier(CNotificationLectureTerminee, {});
+    return;
+  }
+  long LCodeConnect = 0;
+  curl_easy_getinfo(FRequete, CURLINFO_HTTP_CONNECTCODE, &LCodeConnect);
+  if (LCodeConnect == static_cast<long>(CStatutProxyAuthentificationRequise)) {
+    // The proxy refused the tunnel: its answer is the response.
+    Notifier(CNotificationLectureTerminee, {});
+    return;
+  }
+  uint64_t LOperation = CApiSendRequest;
+  if (T->Flux && T->Position < T->Total)
+    LOperation = CApiWriteData;
+  else if (!FEntetesReponse.empty() && T->EntetesRecues)
+    LOperation = CApiReadData;
+  else if (T->Position >= T->Total && T->DernierEnvoye >= 0)
+    LOperation = CApiReceiveResponse;
+  Notifier(CNotificationErreurRequete, ResultatAsynchrone(LOperation, CodeWinhttpDeCurl(AResultat)));
 }
 
 void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::string& AEntetesSupplementaires, bool AVerifierVersionHttp,
@@ -865,6 +1158,10 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::str
   try {
     bool LFini = false;
     while (!LFini) {
+      // A small answer comes before a sleeping thread could be woken for it.
+      (void)AttendreEveille(CAttenteEveilleeRequeteUs, [&] {
+        return FNotificationEnAttente.load(std::memory_order_acquire) != 0 || FInterrompue.load(std::memory_order_acquire) != 0;
+      });
       FAttente->Attendre(LCondition, 0);
       std::vector<TypeNotificationCallbackWinHttp> LNotifications = PrendreNotifications();
       if (LNotifications.empty()) {
@@ -877,12 +1174,7 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::str
           break;
         switch (N.Genre) {
           case CNotificationLectureTerminee:
-            if (!N.Parametre.empty()) {
-              FReponse.insert(FReponse.end(), N.Parametre.begin(), N.Parametre.end());
-              break;
-            }
-            FTransfert->Travailleur.join();
-            FTransfert.reset();
+            LibererTransfert();
             if (StatutReponse() != std::to_string(CStatutProxyAuthentificationRequise)) {
               if (PreparerRedirection(LRedirections, LCorps, LEntetes, LEntetesAilleurs))
                 LEnvoyer();
@@ -907,17 +1199,18 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ADonnees, const std::str
           case CNotificationEcritureTerminee: {
             uint32_t LOffset = LireEntier32(N.Parametre, 0);
             std::vector<uint8_t> LMorceau = ADonneesAEnvoyerCallback(LOffset);
-            std::lock_guard LVerrou(FTransfert->VerrouMorceau);
-            FTransfert->Morceau = std::move(LMorceau);
-            FTransfert->MorceauDemande = false;
-            FTransfert->SignalMorceau.notify_all();
+            {
+              std::lock_guard LVerrou(FTransfert->VerrouMorceau);
+              FTransfert->Morceau = std::move(LMorceau);
+              FTransfert->MorceauDemande.store(false, std::memory_order_relaxed);
+            }
+            FTransfert->Travailleur->Reprendre(FTransfert.get());
             break;
           }
           case CNotificationErreurRequete: {
             uint64_t LOperation = LireEntier32(N.Parametre, 0) | static_cast<uint64_t>(LireEntier32(N.Parametre, 4)) << 32;
             uint32_t LErreur = LireEntier32(N.Parametre, 8);
-            FTransfert->Travailleur.join();
-            FTransfert.reset();
+            LibererTransfert();
             if ((LErreur == CErreurWinhttpRenvoyerRequete || LErreur == CErreurWinhttpCertificatClientNecessaire) &&
                 LRenvois < CMaxRenvoisImmediats) {
               ++LRenvois;

@@ -1,10 +1,11 @@
 #pragma once
 // The HTTP client: a session (User-Agent, proxy setting, TLS versions), connections to one server
 // and port, and requests. A request runs on the thread that calls Executer: the transfer itself
-// runs on a worker thread of its own that only queues what happened (body chunks, a need for the
-// next chunk of a streamed body, the end) and wakes the caller through its wait service, so that a
-// request on the main thread keeps the application alive and can be cancelled by asking that wait
-// to stop or by Interrompre from any thread.
+// is driven by the one worker thread of the process, which keeps the body as it comes and only
+// queues what the caller must act on (a need for the next chunk of a streamed body, the end) and
+// wakes the caller through its wait service, so that a request on the main thread keeps the
+// application alive and can be cancelled by asking that wait to stop or by Interrompre from any
+// thread.
 //
 //   IPtr<TSessionClientsHttp> LSession(Creer<TSessionClientsHttp>(LInfoCreation));
 //   IPtr<TClientHttp> LClient(Creer<TClientHttp>(LSession, "serveur", 443));
@@ -75,6 +76,9 @@ inline constexpr uint32_t CApiReadData = 3;
 inline constexpr uint32_t CApiWriteData = 4;
 inline constexpr uint32_t CApiSendRequest = 5;
 std::string NomApiErreurAsynchrone(uint64_t AResultat);
+// Module shut-down: the requests in flight end as interrupted and the worker stops (a later
+// request starts another).
+void FinaliserClientHttp();
 // The text without blanks and control characters at either end.
 std::string TexteNettoye(std::string_view ATexte);
 
@@ -228,7 +232,12 @@ public:
 private:
   struct TTransfert;
   void Envoyer(const std::vector<uint8_t>* ADonnees, uint32_t ATotal, bool AFlux);
+  // Takes the transfer out of the worker's hands and drops what it queued.
   void ArreterTransfert();
+  // After the worker said the transfer ended: waits until it has let go of it.
+  void LibererTransfert();
+  // Worker thread: queues the end of the transfer for the caller.
+  void SurFinTransfert(CURLcode AResultat);
   std::vector<TypeNotificationCallbackWinHttp> PrendreNotifications();
   void Notifier(uint32_t AGenre, std::vector<uint8_t> AParametre);
   void VerifierVersionHttp();
@@ -252,6 +261,7 @@ private:
   std::atomic<int32_t> FNotificationEnAttente{0};
   std::atomic<int32_t> FInterrompue{0};
   std::string FProxy;
+  // Written by the worker while a transfer runs, read once it has ended.
   std::vector<uint8_t> FReponse;
   std::string FMethode;
   std::string FVersionHttpAttendue;

@@ -1,6 +1,7 @@
 #include "CommunProduits/Securite/ModulesSecurite.h"
 
 #include "CommunProduits/Securite/ChiffreurAESSerialisable.h"
+#include "CommunProduits/Securite/ClientHttp.h"
 
 namespace
 {
@@ -9,6 +10,7 @@ void DeclarerClassesSerialisables() { DeclarerClasse<TChiffreurAESSerialisable>(
 
 const TModule GModules[] = {
   {"ChiffreurAESSerialisable", &DeclarerClassesSerialisables, nullptr},
+  {"ClientHttp", nullptr, &FinaliserClientHttp},
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -139,10 +140,30 @@ int TEcritureAtomique::Deplacer(bool ARemplacer)
     return FErreur ? FErreur : EBADF;
   if (::fsync(FDescripteur) != 0)
     return Echec("fsync", errno);
+  if (int LErreur = Fermer())
+    return LErreur;
+  if (int LErreur = Renommer(ARemplacer))
+    return LErreur;
+  if (int LErreur = SynchroniserDossier(DossierDe(FCible))) {
+    FAppel = "fsync";
+    FErreur = LErreur;
+  }
+  return FErreur;
+}
+
+int TEcritureAtomique::Fermer()
+{
   int LFd = FDescripteur;
   FDescripteur = -1;
   if (::close(LFd) != 0)
     return Echec("close", errno);
+  return 0;
+}
+
+int TEcritureAtomique::Renommer(bool ARemplacer)
+{
+  if (FErreur || FTemporaire.empty())
+    return FErreur ? FErreur : EBADF;
   if (ARemplacer) {
     if (::rename(FTemporaire.c_str(), FCible.c_str()) != 0)
       return Echec("rename", errno);
@@ -157,11 +178,7 @@ int TEcritureAtomique::Deplacer(bool ARemplacer)
   }
   FEnPlace = true;
   FTemporaire.clear();
-  if (int LErreur = SynchroniserDossier(DossierDe(FCible))) {
-    FAppel = "fsync";
-    FErreur = LErreur;
-  }
-  return FErreur;
+  return 0;
 }
 
 int TEcritureAtomique::Valider() { return Deplacer(true); }
@@ -174,6 +191,86 @@ void TEcritureAtomique::LeverEchec() const
     throw EFCreateError(Format(Flux_RS_CreationImpossible_SS, {FCible, MessageErreurSysteme(FErreur)}), FErreur);
   LeverErreurSysteme(FAppel, FErreur);
 }
+
+TLotEcrituresAtomiques::~TLotEcrituresAtomiques() { Abandonner(); }
+
+void TLotEcrituresAtomiques::Abandonner()
+{
+  // Each writer removes its temporary as it goes.
+  FEntrees.clear();
+  FCibles.clear();
+}
+
+int TLotEcrituresAtomiques::Echec(const char* AAppel, int AErreur)
+{
+  FAppel = AAppel;
+  FErreur = AErreur;
+  return AErreur;
+}
+
+int TLotEcrituresAtomiques::Ajouter(std::unique_ptr<TEcritureAtomique> AEcriture)
+{
+  TEcritureAtomique& E = *AEcriture;
+  if (E.FErreur || E.FDescripteur < 0)
+    return Echec(E.FErreur ? E.FAppel : "close", E.FErreur ? E.FErreur : EBADF);
+  struct stat LEtat;
+  if (::lstat(E.FCible.c_str(), &LEtat) == 0 && S_ISDIR(LEtat.st_mode))
+    return Echec("rename", EISDIR);
+  if (::fstat(E.FDescripteur, &LEtat) != 0)
+    return Echec("fstat", errno);
+  // Written back while the next files are produced: the common durability point then finds
+  // little left to do.
+  (void)::sync_file_range(E.FDescripteur, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (int LErreur = E.Fermer())
+    return Echec(E.FAppel, LErreur);
+  FCibles.insert(E.FCible);
+  FEntrees.push_back({std::move(AEcriture), LEtat.st_dev});
+  return 0;
+}
+
+int TLotEcrituresAtomiques::Valider()
+{
+  FErreur = 0;
+  FAppel = "";
+  std::vector<TEntree> LEntrees;
+  LEntrees.swap(FEntrees);
+  FCibles.clear();
+  if (LEntrees.empty())
+    return 0;
+  // One durability point for all the contents: every file system holding a temporary is
+  // forced to the disk once, through the folder of its first one.
+  std::vector<dev_t> LForces;
+  for (const TEntree& L : LEntrees) {
+    if (std::find(LForces.begin(), LForces.end(), L.Peripherique) != LForces.end())
+      continue;
+    LForces.push_back(L.Peripherique);
+    int LFd = ::open(DossierDe(L.Ecriture->FCible).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (LFd < 0)
+      return Echec("open", errno);
+    int LErreur = ::syncfs(LFd) == 0 ? 0 : errno;
+    ::close(LFd);
+    if (LErreur)
+      return Echec("syncfs", LErreur);
+  }
+  // Only whole contents are renamed; the names are forced once per folder.
+  std::vector<std::string> LDossiers;
+  int LErreur = 0;
+  for (TEntree& L : LEntrees) {
+    if (int LEchec = L.Ecriture->Renommer(true)) {
+      LErreur = Echec(L.Ecriture->FAppel, LEchec);
+      break;
+    }
+    std::string LDossier = DossierDe(L.Ecriture->FCible);
+    if (std::find(LDossiers.begin(), LDossiers.end(), LDossier) == LDossiers.end())
+      LDossiers.push_back(std::move(LDossier));
+  }
+  for (const std::string& D : LDossiers)
+    if (int LEchec = SynchroniserDossier(D); LEchec && !LErreur)
+      LErreur = Echec("fsync", LEchec);
+  return LErreur;
+}
+
+void TLotEcrituresAtomiques::LeverEchec() const { LeverErreurSysteme(FAppel, FErreur); }
 
 mode_t ModeSousMasque(mode_t AMode) { return AMode & ~MasqueProcessus() & 07777; }
 

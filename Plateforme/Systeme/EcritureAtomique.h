@@ -13,15 +13,22 @@
 //   if (int LErreur = LEcriture.Creer()) ...
 //   write(LEcriture.Descripteur(), ...);                       // or LEcriture.Ecrire(...)
 //   if (int LErreur = LEcriture.Valider()) ...
+//
+// Many files written together (an archive's entries) share one durability point instead of one
+// each (TLotEcrituresAtomiques): every file is written whole under its temporary, then all are
+// forced to the disk at once, and only then renamed.
 
 #include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 // The name of the temporary of a target for one attempt (0, 1, ...): by default the target's
 // name followed by ".tmp" and random letters. Tests give their own to put something in its way.
@@ -62,8 +69,11 @@ public:
   [[noreturn]] void LeverEchec() const;
 
 private:
+  friend class TLotEcrituresAtomiques;
   int Echec(const char* AAppel, int AErreur);
   int Deplacer(bool ARemplacer);
+  int Fermer();
+  int Renommer(bool ARemplacer);
 
   std::string FCible;
   mode_t FMode;
@@ -71,6 +81,60 @@ private:
   std::string FTemporaire;
   int FDescripteur = -1;
   bool FEnPlace = false;
+  int FErreur = 0;
+  const char* FAppel = "";
+};
+
+// Files put in place together at one durability point: each writer handed over holds its whole
+// content under its temporary; Valider forces every temporary to the disk in one step (one
+// syncfs per file system), renames them in the order they came (a later one of the same target
+// wins), then forces their folders. No target is ever seen half-written, after a crash neither.
+// A failure leaves in place those already renamed (they are whole) and removes every other
+// temporary; so does the destructor, for what was not validated.
+//
+//   TLotEcrituresAtomiques LLot;
+//   for (...) {
+//     auto LEcriture = std::make_unique<TEcritureAtomique>(LCible, 0644);
+//     if (LEcriture->Creer() || LEcriture->Ecrire(LOctets)) LEcriture->LeverEchec();
+//     if (LLot.Ajouter(std::move(LEcriture))) LLot.LeverEchec();
+//   }
+//   if (LLot.Valider()) LLot.LeverEchec();
+class TLotEcrituresAtomiques
+{
+public:
+  TLotEcrituresAtomiques() = default;
+  ~TLotEcrituresAtomiques();
+  TLotEcrituresAtomiques(const TLotEcrituresAtomiques&) = delete;
+  TLotEcrituresAtomiques& operator=(const TLotEcrituresAtomiques&) = delete;
+
+  // Takes a writer whose temporary is written whole (Creer, Ecrire, not validated): its
+  // descriptor is closed and its bytes start on their way to the disk. A target that is a folder
+  // is refused here (EISDIR, as its rename would be), so that the failure comes with its entry.
+  // 0 or the errno; on failure the writer's temporary is removed.
+  [[nodiscard]] int Ajouter(std::unique_ptr<TEcritureAtomique> AEcriture);
+  // Puts every file in place; 0 or the errno of the first failure. The batch is empty after.
+  [[nodiscard]] int Valider();
+  // Removes the temporaries not put in place.
+  void Abandonner();
+
+  bool EstVide() const { return FEntrees.empty(); }
+  // Whether a file waits to be put at ACible.
+  bool Attend(const std::string& ACible) const { return FCibles.count(ACible) != 0; }
+  int Erreur() const { return FErreur; }
+  const char* AppelEchoue() const { return FAppel; }
+  // Raises the failure: EOSError naming the call that failed.
+  [[noreturn]] void LeverEchec() const;
+
+private:
+  struct TEntree
+  {
+    std::unique_ptr<TEcritureAtomique> Ecriture;
+    dev_t Peripherique;
+  };
+  int Echec(const char* AAppel, int AErreur);
+
+  std::vector<TEntree> FEntrees;
+  std::unordered_multiset<std::string> FCibles;
   int FErreur = 0;
   const char* FAppel = "";
 };

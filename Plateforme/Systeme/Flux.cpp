@@ -242,6 +242,13 @@ void TFluxFichierAtomique::Valider()
     FEcriture->LeverEchec();
 }
 
+void TFluxFichierAtomique::ValiderDans(TLotEcrituresAtomiques& ALot)
+{
+  FDescripteur = -1;
+  if (ALot.Ajouter(std::move(FEcriture)))
+    ALot.LeverEchec();
+}
+
 std::vector<uint8_t> LireFichier(const std::string& AChemin)
 {
   TFileStream LFlux(AChemin, fmOpenRead);

@@ -160,7 +160,11 @@ public:
   explicit TFluxFichierAtomique(const std::string& ACible);
   ~TFluxFichierAtomique() override;
   void Valider();
+  // Hands the written file to a batch that puts it in place with others (raises as Valider
+  // does); the stream is done with after.
+  void ValiderDans(TLotEcrituresAtomiques& ALot);
   const std::string& Cible() const { return FEcriture->Cible(); }
+  const std::string& Temporaire() const { return FEcriture->Temporaire(); }
 
 private:
   explicit TFluxFichierAtomique(std::unique_ptr<TEcritureAtomique> AEcriture);

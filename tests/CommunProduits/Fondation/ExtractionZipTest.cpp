@@ -3,7 +3,10 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "CommunProduits/Fondation/Inflate64.h"
 #include "CommunProduits/Fondation/VnUnZipper.h"
@@ -178,6 +181,141 @@ TEST_F(ExtractionZip, CrcFauxNeLaissePasDeFichierPartiel)
   EXPECT_FALSE(Existe("sortie/neuf.txt"));
   TMemoryStream LFlux;
   EXPECT_THROW(LLecteur->ExtraireIndexVersFlux(0, LFlux), EZipCRCException);
+}
+
+namespace
+{
+// The temporaries left anywhere below a folder.
+size_t Temporaires(const std::string& ADossier)
+{
+  size_t LNombre = 0;
+  for (const auto& E : std::filesystem::recursive_directory_iterator(ADossier))
+    LNombre += E.path().filename().string().find(".tmp") != std::string::npos;
+  return LNombre;
+}
+
+// What a folder holds, one line a name: folders end with "/", links give their target, files
+// their content.
+std::string Arbre(const std::string& ADossier)
+{
+  std::vector<std::string> LLignes;
+  std::error_code LErreur;
+  for (const auto& E : std::filesystem::recursive_directory_iterator(ADossier, LErreur)) {
+    std::string L = std::filesystem::relative(E.path(), ADossier).string();
+    if (E.is_symlink())
+      L += " -> " + std::filesystem::read_symlink(E.path()).string();
+    else if (E.is_directory())
+      L += "/";
+    else {
+      const std::vector<uint8_t> LOctets = LireFichier(E.path().string());
+      L += " = " + std::string(LOctets.begin(), LOctets.end());
+    }
+    LLignes.push_back(L);
+  }
+  std::sort(LLignes.begin(), LLignes.end());
+  std::string LRes;
+  for (const std::string& L : LLignes)
+    LRes += L + "\n";
+  return LRes;
+}
+}  // namespace
+
+// The entries of an archive extracted together share one durability point: an entry that fails
+// leaves those before it whole in place, the former file at its own name, nothing of those after
+// it, and no temporary.
+TEST_F(ExtractionZip, ExtractionInterrompueNeLaisseNiFichierPartielNiTemporaire)
+{
+  std::vector<std::tuple<std::string, std::string, uint16_t, uint32_t>> LEntrees;
+  std::vector<std::string> LTextes;
+  for (int I = 0; I < 5; ++I) {
+    LTextes.push_back(TexteVarie(300000, static_cast<uint32_t>(I + 1)));
+    LEntrees.emplace_back("d/e" + std::to_string(I) + ".txt", LTextes.back(), 0, faArchive);
+  }
+  EcrireArchive(Chemin("a.zip"), LEntrees);
+  uint32_t LPosition = 0;
+  {
+    TZipFile LZip;
+    LZip.Open(Chemin("a.zip"), zmRead);
+    LPosition = LZip.GetFileInfo(2).LocalHeaderOffset;
+  }
+  {
+    // The third entry's CRC, in its local header.
+    TFileStream LFichier(Chemin("a.zip"), fmOpenReadWrite);
+    uint8_t LOctet;
+    LFichier.SetPosition(LPosition + 14);
+    LFichier.ReadBuffer(&LOctet, 1);
+    LOctet ^= 0x55;
+    LFichier.SetPosition(LPosition + 14);
+    LFichier.WriteBuffer(&LOctet, 1);
+  }
+  const std::vector<std::pair<std::string, std::function<void(IUnZipper&)>>> LFacons = {
+    {"tout", [](IUnZipper& Z) { Z.ExtraireTout(); }},
+    {"filtre", [](IUnZipper& Z) { Z.ExtraireSelonFiltre("*.txt"); }},
+  };
+  for (const auto& [LDossier, LExtraire] : LFacons) {
+    SCOPED_TRACE(LDossier);
+    Ecrire(LDossier + "/d/e2.txt", "ancien");
+    IPtr<IUnZipper> LLecteur = CreerUnZipper();
+    LLecteur->OuvrirFichier(Chemin("a.zip"));
+    LLecteur->SetDossierDestination(Chemin(LDossier));
+    LLecteur->SetOptions(OptionUnZipCreerSousDossiers);
+    EXPECT_THROW(LExtraire(*LLecteur), EZipCRCException);
+    EXPECT_EQ(Lire(LDossier + "/d/e0.txt"), LTextes[0]);
+    EXPECT_EQ(Lire(LDossier + "/d/e1.txt"), LTextes[1]);
+    EXPECT_EQ(Lire(LDossier + "/d/e2.txt"), "ancien");
+    EXPECT_FALSE(Existe(LDossier + "/d/e3.txt"));
+    EXPECT_FALSE(Existe(LDossier + "/d/e4.txt"));
+    EXPECT_EQ(Temporaires(Chemin(LDossier)), 0u);
+  }
+}
+
+// Extracted together, the entries leave what an extraction one by one leaves, where a later
+// entry meets the name of an earlier one.
+TEST_F(ExtractionZip, ExtractionEnLotCommeUneAUne)
+{
+  using TEntrees = std::vector<std::tuple<std::string, std::string, uint16_t, uint32_t>>;
+  const std::vector<std::pair<const char*, TEntrees>> LCas = {
+    {"même nom deux fois", {{"x.txt", "un", 0, faArchive}, {"x.txt", "deux", 0, faArchive}}},
+    {"fichier puis entrée dessous", {{"a", "fichier", 0, faArchive}, {"a/b", "dessous", 0, faArchive}, {"c", "après", 0, faArchive}}},
+    {"dossier puis fichier dedans", {{"d", "", 0, faDirectory}, {"d/f", "dedans", 0, faArchive}}},
+    {"fichier puis dossier du même nom", {{"e", "fichier", 0, faArchive}, {"e", "", 0, faDirectory}, {"g", "après", 0, faArchive}}},
+    {"fichier remplacé par un lien", {{"a", "fichier", 0, faArchive}, {"b", "cible", 0, faArchive}, {"a", "b", 0, faSymLink}}},
+    {"fichier par un lien vers un dossier",
+     {{"d", "", 0, faDirectory}, {"l", "d", 0, faSymLink}, {"l/f", "par le lien", 0, faArchive}, {"d/g", "direct", 0, faArchive}}},
+  };
+  int K = 0;
+  for (const auto& [LNom, LEntrees] : LCas) {
+    SCOPED_TRACE(LNom);
+    const std::string LArchive = Chemin("cas" + std::to_string(K) + ".zip");
+    const std::string LLot = Chemin("lot" + std::to_string(K)), LUneAUne = Chemin("un" + std::to_string(K));
+    ++K;
+    EcrireArchive(LArchive, LEntrees);
+    auto Message = [](const std::string& ARacine, const std::function<void()>& AAction) {
+      try {
+        AAction();
+      } catch (const Exception& E) {
+        std::string L = E.Message;
+        for (size_t P; (P = L.find(ARacine)) != std::string::npos;)
+          L.replace(P, ARacine.size(), "<racine>");
+        return L;
+      }
+      return std::string("(aucune exception)");
+    };
+    IPtr<IUnZipper> LLecteur = CreerUnZipper();
+    LLecteur->OuvrirFichier(LArchive);
+    LLecteur->SetDossierDestination(LLot);
+    LLecteur->SetOptions(OptionUnZipCreerSousDossiers);
+    const std::string LMessageLot = Message(LLot, [&] { LLecteur->ExtraireTout(); });
+    TVnZipFile LZip;
+    LZip.Open(LArchive, zmRead);
+    const std::string LMessageUneAUne = Message(LUneAUne, [&] {
+      for (int32_t I = 0; I < LZip.FileCount(); ++I)
+        LZip.Extract(I, LUneAUne, true, "");
+    });
+    EXPECT_EQ(LMessageLot, LMessageUneAUne);
+    EXPECT_EQ(Arbre(LLot), Arbre(LUneAUne));
+    EXPECT_EQ(Temporaires(LLot), 0u);
+  }
 }
 
 namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -627,4 +630,144 @@ TEST(ClientHttp, ReglageParDefautDuSystemeDepuisLEnvironnement)
   }
   unsetenv("http_proxy");
   unsetenv("no_proxy");
+}
+
+namespace
+{
+// Polls until the predicate holds, 5 s at most: a test never hangs on a request that went astray.
+bool AttendreQue(const std::function<bool()>& APredicat)
+{
+  const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!APredicat()) {
+    if (std::chrono::steady_clock::now() > LFin)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// A request run on a thread of its own: its body, or the message of what it raised.
+struct TRequeteSurThread
+{
+  IPtr<TAttenteBloquante> Attente{Creer<TAttenteBloquante>()};
+  IPtr<TRequeteHttp> Requete;
+  std::string Resultat;
+  std::thread Thread;
+
+  TRequeteSurThread(const IPtr<TClientHttp>& AClient, const std::string& AChemin, const std::string& AEntetes = "")
+      : Requete(Creer<TRequeteHttp>(AClient, IPtr<IAttente>(Attente.get()), "GET", AChemin, false, false, "HTTP/1.1"))
+  {
+    Thread = std::thread([this, AEntetes] {
+      try {
+        Requete->Executer({}, AEntetes, false, 0);
+        Resultat = Requete->StatutReponse() + " " + Texte(Requete->Reponse());
+      } catch (const Exception& E) {
+        Resultat = E.Message;
+      }
+    });
+  }
+  ~TRequeteSurThread()
+  {
+    if (Thread.joinable())
+      Thread.join();
+  }
+  std::string Fin()
+  {
+    Thread.join();
+    return Resultat;
+  }
+};
+}  // namespace
+
+// The requests of the process share one worker: one that waits for its answer holds up no other,
+// and each keeps its own settings (server, credentials, proxy).
+TEST(ClientHttp, RequetesSimultaneesSurLeTravailleurCommun)
+{
+  std::atomic<bool> LAutreFinie{false};
+  std::mutex LVerrou;
+  std::vector<TRequeteRecue> LRecues;
+  auto Garder = [&](const TRequeteRecue& R) {
+    std::lock_guard V(LVerrou);
+    LRecues.push_back(R);
+  };
+  // The first answer waits for the second request to be over.
+  TServeurHttp LLent([&](const TRequeteRecue& R) {
+    Garder(R);
+    EXPECT_TRUE(AttendreQue([&] { return LAutreFinie.load(); }));
+    return Reponse(200, "lente");
+  });
+  TServeurHttp LProxy([&](const TRequeteRecue& R) {
+    Garder(R);
+    return Reponse(200, "via proxy");
+  });
+  LProxy.VerifierAuthProxy = [](const TRequeteRecue& R) { return R.Entete("proxy-authorization") == "Basic dTpw"; };  // u:p
+  TContexte C(LLent.Port());
+  TRequeteSurThread LLente(C.Client, "/lente", "Authorization: Basic dXRpbDpzZWNyZXQ=");
+  ASSERT_TRUE(AttendreQue([&] { return LLent.NombreRequetes() == 1; }));
+
+  IPtr<TSessionAvecProxy> LSession(
+    Creer<TSessionAvecProxy>("127.0.0.1:" + std::to_string(LProxy.Port()), WINHTTP_AUTH_SCHEME_BASIC, "u", "p"));
+  TContexte CProxy(80, IPtr<TSessionClientsHttp>(LSession.get()));
+  CProxy.Client = IPtr<TClientHttp>(Creer<TClientHttp>(CProxy.Session, "autre.test", 80));
+  IPtr<TRequeteHttp> LViaProxy = CProxy.Requete("GET", "/doc");
+  LViaProxy->Executer({}, "", false, 0);
+  EXPECT_EQ("200", LViaProxy->StatutReponse());
+  EXPECT_EQ("via proxy", Texte(LViaProxy->Reponse()));
+  LAutreFinie = true;
+  EXPECT_EQ("200 lente", LLente.Fin());
+
+  ASSERT_EQ(2u, LRecues.size());
+  for (const TRequeteRecue& R : LRecues) {
+    const bool LDirecte = R.Cible == "/lente";
+    SCOPED_TRACE(R.Cible);
+    EXPECT_EQ(LDirecte ? "Basic dXRpbDpzZWNyZXQ=" : "", R.Entete("authorization"));
+    EXPECT_EQ(LDirecte ? "" : "Basic dTpw", R.Entete("proxy-authorization"));
+  }
+}
+
+TEST(ClientHttp, InterruptionDUneRequeteLaisseLesAutres)
+{
+  std::atomic<bool> LPremiereInterrompue{false};
+  TServeurHttp LServeur([&](const TRequeteRecue& R) {
+    if (R.Cible == "/jamais") {
+      TReponse LRep = Reponse(200, "jamais");
+      LRep.DelaiAvantMs = 5000;
+      return LRep;
+    }
+    EXPECT_TRUE(AttendreQue([&] { return LPremiereInterrompue.load(); }));
+    return Reponse(200, "servie");
+  });
+  TContexte C(LServeur.Port());
+  TRequeteSurThread LInterrompue(C.Client, "/jamais");
+  TRequeteSurThread LServie(C.Client, "/servie");
+  ASSERT_TRUE(AttendreQue([&] { return LServeur.NombreRequetes() == 2; }));
+  const auto LDebut = std::chrono::steady_clock::now();
+  LInterrompue.Requete->Interrompre();
+  EXPECT_EQ("La requête HTTP a été interrompue.", LInterrompue.Fin());
+  EXPECT_LT(std::chrono::steady_clock::now() - LDebut, std::chrono::seconds(3));
+  LPremiereInterrompue = true;
+  EXPECT_EQ("200 servie", LServie.Fin());
+}
+
+// The module shut-down ends what is in flight as an interruption; a later request gets a new
+// worker.
+TEST(ClientHttp, FinDuModuleInterromptLesRequetesEnCours)
+{
+  TServeurHttp LServeur([](const TRequeteRecue& R) {
+    TReponse LRep = Reponse(200, "vite");
+    if (R.Cible == "/lente")
+      LRep.DelaiAvantMs = 5000;
+    return LRep;
+  });
+  TContexte C(LServeur.Port());
+  TRequeteSurThread LEnCours(C.Client, "/lente");
+  ASSERT_TRUE(AttendreQue([&] { return LServeur.NombreRequetes() == 1; }));
+  const auto LDebut = std::chrono::steady_clock::now();
+  FinaliserClientHttp();
+  EXPECT_EQ("La requête HTTP a été interrompue.", LEnCours.Fin());
+  EXPECT_LT(std::chrono::steady_clock::now() - LDebut, std::chrono::seconds(3));
+
+  IPtr<TRequeteHttp> LApres = C.Requete("GET", "/vite");
+  LApres->Executer({}, "", false, 0);
+  EXPECT_EQ("vite", Texte(LApres->Reponse()));
 }

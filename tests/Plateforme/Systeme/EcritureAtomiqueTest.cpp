@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,50 @@ TEST_F(EcritureAtomique, AbandonEtEchecsSuivants)
   EXPECT_EQ(LEchouee.Valider(), ENOENT);
   EXPECT_STREQ(LEchouee.AppelEchoue(), "open");
   EXPECT_THROW(LEchouee.LeverEchec(), EFCreateError);
+}
+
+// A batch: nothing is seen under a target before Valider, everything after it, in the order
+// given; a folder standing at a target is refused with its file; what is not validated goes.
+TEST_F(EcritureAtomique, LotMisEnPlaceEnUneFois)
+{
+  auto Ecriture = [&](const std::string& ANom, const std::string& AContenu, mode_t AMode) {
+    auto LEcriture = std::make_unique<TEcritureAtomique>(Chemin(ANom), AMode);
+    EXPECT_EQ(LEcriture->Creer(), 0);
+    EXPECT_EQ(LEcriture->Ecrire(AContenu), 0);
+    return LEcriture;
+  };
+  std::ofstream(Chemin("ancien")) << "avant";
+  fs::create_directories(Chemin("dossier/plein"));
+  fs::create_directory(Chemin("sous"));
+  {
+    TLotEcrituresAtomiques LLot;
+    EXPECT_EQ(LLot.Ajouter(Ecriture("ancien", "après", 0600)), 0);
+    EXPECT_EQ(LLot.Ajouter(Ecriture("sous/nouveau", "un", 0640)), 0);
+    EXPECT_EQ(LLot.Ajouter(Ecriture("sous/nouveau", "deux", 0644)), 0);
+    EXPECT_EQ(LLot.Ajouter(Ecriture("dossier", "x", 0600)), EISDIR);
+    EXPECT_STREQ(LLot.AppelEchoue(), "rename");
+    EXPECT_THROW(LLot.LeverEchec(), EOSError);
+    EXPECT_TRUE(LLot.Attend(Chemin("sous/nouveau")));
+    EXPECT_FALSE(LLot.Attend(Chemin("dossier")));
+    EXPECT_EQ(Temporaires(), 3u);
+    EXPECT_EQ(Contenu(Chemin("ancien")), "avant");
+    EXPECT_FALSE(fs::exists(Chemin("sous/nouveau")));
+
+    EXPECT_EQ(LLot.Valider(), 0);
+    EXPECT_TRUE(LLot.EstVide());
+    EXPECT_EQ(Contenu(Chemin("ancien")), "après");
+    EXPECT_EQ(Mode(Chemin("ancien")), 0600u);
+    EXPECT_EQ(Contenu(Chemin("sous/nouveau")), "deux");
+    EXPECT_EQ(Mode(Chemin("sous/nouveau")), 0644u);
+    EXPECT_TRUE(fs::is_directory(Chemin("dossier/plein")));
+    EXPECT_EQ(Temporaires(), 0u);
+
+    EXPECT_EQ(LLot.Ajouter(Ecriture("abandonne", "jamais", 0600)), 0);
+    EXPECT_EQ(LLot.Ajouter(Ecriture("ancien", "jamais", 0600)), 0);
+  }
+  EXPECT_FALSE(fs::exists(Chemin("abandonne")));
+  EXPECT_EQ(Contenu(Chemin("ancien")), "après");
+  EXPECT_EQ(Temporaires(), 0u);
 }
 
 TEST_F(EcritureAtomique, LaFormeSansModeGardeCeluiDuFichier)
