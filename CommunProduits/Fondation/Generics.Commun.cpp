@@ -38,6 +38,8 @@ void LeverErreurEtendue() { throw ERangeError(Generics_Commun_RS_ErreurEtendue.T
 
 void LeverErreurElementIntrouvable() { throw EListError(Generics_Commun_RS_ElementIntrouvable.Texte()); }
 
+void LeverErreurPileNonEquilibree() { throw EListError(Generics_Commun_RS_OperationPileNonEquilibree.Texte()); }
+
 int32_t CompareStringUtilisateur(std::string_view A, std::string_view B)
 {
   if (IPtr<IComparateurChaines> LComparateur = TServiceInscrit<IComparateurChaines>::Courant())

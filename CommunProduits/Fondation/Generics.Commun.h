@@ -30,10 +30,13 @@ VN_RESOURCESTRING(Generics_Commun_RS_ElementIntrouvable, "Élément introuvable"
 VN_RESOURCESTRING(Generics_Commun_RS_ErreurEtendue, "Erreur de vérification d'étendue");
 VN_RESOURCESTRING(Generics_Commun_RS_ArgumentNonValide, "Argument non valide");
 VN_RESOURCESTRING(Generics_Commun_RS_ArgumentHorsLimites, "Argument hors limites");
+VN_RESOURCESTRING(Generics_Commun_RS_OperationPileNonEquilibree, "Opération de pile ou de file non équilibrée");
 
 [[noreturn]] void LeverErreurInitialisation();
 [[noreturn]] void LeverErreurEtendue();
 [[noreturn]] void LeverErreurElementIntrouvable();
+// A stack or queue read while empty.
+[[noreturn]] void LeverErreurPileNonEquilibree();
 
 // Binary search over the positions ALow .. AHigh, mid = (low + high) div 2 taken unsigned;
 // AComparerA(mid) compares the element at mid with the one searched. True and the position of
