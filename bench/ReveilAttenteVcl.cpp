@@ -1,0 +1,101 @@
+// How soon the main thread, blocked in the graphical process's wait, gets back to work once a
+// worker has handed it something and called Reveiller: a ping-pong in which the worker answers
+// each request at once, against the same ping-pong over one std::condition_variable. The loop
+// runs on the SDL back end when a display is there (under Xvfb), else on the headless one.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "AdminServeur/Application/AttenteApplicationVcl.h"
+#include "MainBanc.h"
+#include "Plateforme/Fenetres/Fenetres.h"
+
+namespace
+{
+class TConditionDrapeau : public TObjetInterfacable, public IConditionFinDAttente
+{
+  VN_CLASSE(TConditionDrapeau, TObjetInterfacable, IConditionFinDAttente)
+public:
+  explicit TConditionDrapeau(std::atomic<bool>& ADrapeau) : FDrapeau(ADrapeau) {}
+  bool EstFinie(bool, bool) override { return FDrapeau.exchange(false); }
+  std::atomic<bool>& FDrapeau;
+};
+
+void ReveillerAttenteVcl(benchmark::State& AEtat)
+{
+  const TypeBackendFenetres LBackend = InitialiserFenetres(bfSDL);
+  {
+    IPtr<TAttenteApplicationVcl> LAttente(Creer<TAttenteApplicationVcl>());
+    std::mutex LVerrou;
+    std::condition_variable LSignal;
+    bool LDemande = false, LFin = false;
+    std::atomic<bool> LReponse{false};
+    IPtr<IConditionFinDAttente> LSurReponse(Creer<TConditionDrapeau>(LReponse));
+    std::thread LTravailleur([&] {
+      std::unique_lock L(LVerrou);
+      for (;;) {
+        LSignal.wait(L, [&] { return LDemande; });
+        LDemande = false;
+        if (LFin)
+          return;
+        LReponse = true;
+        LAttente->Reveiller(nullptr);
+      }
+    });
+    for (auto _ : AEtat) {
+      {
+        std::lock_guard L(LVerrou);
+        LDemande = true;
+      }
+      LSignal.notify_one();
+      LAttente->Attendre(LSurReponse, 0);
+    }
+    {
+      std::lock_guard L(LVerrou);
+      LFin = LDemande = true;
+    }
+    LSignal.notify_one();
+    LTravailleur.join();
+  }
+  AEtat.SetLabel(LBackend == bfSDL ? "SDL" : "headless");
+  FinaliserFenetres();
+}
+BENCHMARK(ReveillerAttenteVcl)->UseRealTime();
+
+void NotifierConditionVariable(benchmark::State& AEtat)
+{
+  std::mutex LVerrou;
+  std::condition_variable LSignal;
+  bool LDemande = false, LReponse = false, LFin = false;
+  std::thread LTravailleur([&] {
+    std::unique_lock L(LVerrou);
+    for (;;) {
+      LSignal.wait(L, [&] { return LDemande; });
+      LDemande = false;
+      if (LFin)
+        return;
+      LReponse = true;
+      LSignal.notify_all();
+    }
+  });
+  for (auto _ : AEtat) {
+    std::unique_lock L(LVerrou);
+    LDemande = true;
+    LSignal.notify_all();
+    LSignal.wait(L, [&] { return LReponse; });
+    LReponse = false;
+  }
+  {
+    std::lock_guard L(LVerrou);
+    LFin = LDemande = true;
+  }
+  LSignal.notify_all();
+  LTravailleur.join();
+}
+BENCHMARK(NotifierConditionVariable)->UseRealTime();
+}  // namespace
+
+VN_BANC_MAIN();
