@@ -20,7 +20,8 @@ std::vector<std::pair<std::string, std::string>> Paires()
                          "Celik",   "Dupont",   "Dupond",  "Müller", "Muller", "Noël",   "Noel",   "Zoé"};
   std::vector<std::pair<std::string, std::string>> LPaires;
   for (int i = 0; i < 1000; ++i)
-    LPaires.emplace_back(std::string(LNoms[i % 16]) + " " + std::to_string(i), std::string(LNoms[(i * 7 + 3) % 16]) + " " + std::to_string(i));
+    LPaires.emplace_back(std::string(LNoms[i % 16]) + " " + std::to_string(i),
+                         std::string(LNoms[(i * 7 + 3) % 16]) + " " + std::to_string(i));
   return LPaires;
 }
 

@@ -11,19 +11,11 @@
 
 #include "AdminServeur/Application/AttenteApplicationVcl.h"
 #include "MainBanc.h"
+#include "Reveils.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 
 namespace
 {
-class TConditionDrapeau : public TObjetInterfacable, public IConditionFinDAttente
-{
-  VN_CLASSE(TConditionDrapeau, TObjetInterfacable, IConditionFinDAttente)
-public:
-  explicit TConditionDrapeau(std::atomic<bool>& ADrapeau) : FDrapeau(ADrapeau) {}
-  bool EstFinie(bool, bool) override { return FDrapeau.exchange(false); }
-  std::atomic<bool>& FDrapeau;
-};
-
 void ReveillerAttenteVcl(benchmark::State& AEtat)
 {
   const TypeBackendFenetres LBackend = InitialiserFenetres(bfSDL);
@@ -65,36 +57,7 @@ void ReveillerAttenteVcl(benchmark::State& AEtat)
 }
 BENCHMARK(ReveillerAttenteVcl)->UseRealTime();
 
-void NotifierConditionVariable(benchmark::State& AEtat)
-{
-  std::mutex LVerrou;
-  std::condition_variable LSignal;
-  bool LDemande = false, LReponse = false, LFin = false;
-  std::thread LTravailleur([&] {
-    std::unique_lock L(LVerrou);
-    for (;;) {
-      LSignal.wait(L, [&] { return LDemande; });
-      LDemande = false;
-      if (LFin)
-        return;
-      LReponse = true;
-      LSignal.notify_all();
-    }
-  });
-  for (auto _ : AEtat) {
-    std::unique_lock L(LVerrou);
-    LDemande = true;
-    LSignal.notify_all();
-    LSignal.wait(L, [&] { return LReponse; });
-    LReponse = false;
-  }
-  {
-    std::lock_guard L(LVerrou);
-    LFin = LDemande = true;
-  }
-  LSignal.notify_all();
-  LTravailleur.join();
-}
+void NotifierConditionVariable(benchmark::State& AEtat) { PingPongConditionVariable(AEtat); }
 BENCHMARK(NotifierConditionVariable)->UseRealTime();
 }  // namespace
 

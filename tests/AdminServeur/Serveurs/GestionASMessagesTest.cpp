@@ -29,23 +29,17 @@ public:
     --FProfondeur;
     return 1;
   }
-  int32_t Afficher(bool, const std::string& ATexte, const std::string&, TypeGenreMessage AGenre, TypeBoutonsMessage, TControl*, bool, bool,
+  // The store shows nothing else.
+  int32_t Afficher(bool, const std::string&, const std::string&, TypeGenreMessage, TypeBoutonsMessage, TControl*, bool, bool,
                    TypeEmpilement, TypeOptionsMessage) override
   {
-    if (AGenre == gmInformation)
-      FInformations.push_back(ATexte);
-    else if (AGenre == gmAvertissement)
-      FAvertissements.push_back(ATexte);
-    else
-      return FReponseConfirmation;
     return CResultatModalOui;
   }
   bool EstInteractif() override { return true; }
 
-  std::vector<std::string> FAffiches, FInformations, FAvertissements;
+  std::vector<std::string> FAffiches;
   std::function<void()> FPendantAffichage;
   int FProfondeur = 0, FProfondeurMax = 0;
-  int32_t FReponseConfirmation = CResultatModalOui;
 };
 
 class GestionASMessagesTest : public ::testing::Test
