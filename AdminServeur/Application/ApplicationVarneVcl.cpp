@@ -44,13 +44,11 @@ void TApplicationVarneVcl::SurInactivite(TObject* /*ASender*/, bool& AFini)
 
 void TApplicationVarneVcl::Executer()
 {
-  auto LArreterServices = [this](bool AApresBoucle) {
+  // Whatever happened before: the main-loop trigger stops, then the hook runs, then the idle
+  // trigger stops even if the hook raised.
+  auto LArreterServices = [this] {
     TServicesApplication::Arreter(dsiBouclePrincApp);
     BouclePrincipaleDisponible = false;
-    if (!AApresBoucle) {
-      TServicesApplication::Arreter(dsiIdle);
-      return;
-    }
     try {
       ApresBouclePrincipale();
     } catch (...) {
@@ -79,11 +77,11 @@ void TApplicationVarneVcl::Executer()
       // The main-loop services run a last time.
       (void)LCondition->EstFinie(true, true);
     } catch (...) {
-      LArreterServices(true);
+      LArreterServices();
       throw;
     }
   }
-  LArreterServices(true);
+  LArreterServices();
 }
 
 void TApplicationVarneVcl::Finaliser()
