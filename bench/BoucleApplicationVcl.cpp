@@ -1,8 +1,9 @@
 // What an idle step of the graphical application costs the main thread: one turn of the
 // platform's loop that finds no message, runs twenty idle services with nothing to do and the
 // main-loop condition (one service that keeps it polling), against one turn of a plain SDL
-// loop that polls its events and waits for none. The loop runs on the SDL back end when a
-// display is there (under Xvfb), else on the headless one; the label says which.
+// loop that polls its events and waits for none. The loop runs on the headless back end
+// (argument 0) and on SDL (argument 1: a real display under Xvfb, else SDL's own fall-back); the
+// label says which ran.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -41,7 +42,7 @@ struct TInactivite
 
 void EtapeInactiveVingtServices(benchmark::State& AEtat)
 {
-  const TypeBackendFenetres LBackend = InitialiserFenetres(bfSDL);
+  const TypeBackendFenetres LBackend = InitialiserFenetres(AEtat.range(0) ? bfSDL : bfHeadless);
   TInactivite LInactivite;
   TObjetPossede<TApplicationEvents> LEvenements(CreerPossede<TApplicationEvents>());
   LEvenements->OnIdle = TIdleEvent(&LInactivite, &TInactivite::SurInactivite);
@@ -62,7 +63,7 @@ void EtapeInactiveVingtServices(benchmark::State& AEtat)
   BouclePrincipaleDisponible = false;
   FinaliserFenetres();
 }
-BENCHMARK(EtapeInactiveVingtServices);
+BENCHMARK(EtapeInactiveVingtServices)->Arg(0)->Arg(1);
 
 void BoucleSDLSeule(benchmark::State& AEtat)
 {

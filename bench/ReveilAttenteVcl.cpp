@@ -1,7 +1,7 @@
 // How soon the main thread, blocked in the graphical process's wait, gets back to work once a
 // worker has handed it something and called Reveiller: a ping-pong in which the worker answers
 // each request at once, against the same ping-pong over one std::condition_variable. The loop
-// runs on the SDL back end when a display is there (under Xvfb), else on the headless one.
+// runs on the headless back end (argument 0) and on SDL (argument 1); the label says which ran.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -18,14 +18,14 @@ namespace
 {
 void ReveillerAttenteVcl(benchmark::State& AEtat)
 {
-  const TypeBackendFenetres LBackend = InitialiserFenetres(bfSDL);
+  const TypeBackendFenetres LBackend = InitialiserFenetres(AEtat.range(0) ? bfSDL : bfHeadless);
   {
     IPtr<TAttenteApplicationVcl> LAttente(Creer<TAttenteApplicationVcl>());
     std::mutex LVerrou;
     std::condition_variable LSignal;
     bool LDemande = false, LFin = false;
     std::atomic<bool> LReponse{false};
-    IPtr<IConditionFinDAttente> LSurReponse(Creer<TConditionDrapeau>(LReponse));
+    IPtr<IConditionFinDAttente> LSurReponse(Creer<TConditionDrapeau>(LReponse, false));
     std::thread LTravailleur([&] {
       std::unique_lock L(LVerrou);
       for (;;) {
@@ -44,6 +44,7 @@ void ReveillerAttenteVcl(benchmark::State& AEtat)
       }
       LSignal.notify_one();
       LAttente->Attendre(LSurReponse, 0);
+      LReponse = false;
     }
     {
       std::lock_guard L(LVerrou);
@@ -55,7 +56,7 @@ void ReveillerAttenteVcl(benchmark::State& AEtat)
   AEtat.SetLabel(LBackend == bfSDL ? "SDL" : "headless");
   FinaliserFenetres();
 }
-BENCHMARK(ReveillerAttenteVcl)->UseRealTime();
+BENCHMARK(ReveillerAttenteVcl)->Arg(0)->Arg(1)->UseRealTime();
 
 void NotifierConditionVariable(benchmark::State& AEtat) { PingPongConditionVariable(AEtat); }
 BENCHMARK(NotifierConditionVariable)->UseRealTime();

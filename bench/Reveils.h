@@ -13,14 +13,17 @@
 #include "CommunProduits/Fondation/I_ServiceVarne.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 
-// Over each time the flag was raised; lowers it.
+// Over while the flag is raised. With ABaisser the first question that finds it raised lowers
+// it (a wait that ends on the first "over"); without, the waiter lowers it once the wait is done
+// (the graphical wait asks again after the idle step's question).
 class TConditionDrapeau : public TObjetInterfacable, public IConditionFinDAttente
 {
   VN_CLASSE(TConditionDrapeau, TObjetInterfacable, IConditionFinDAttente)
 public:
-  explicit TConditionDrapeau(std::atomic<bool>& ADrapeau) : FDrapeau(ADrapeau) {}
-  bool EstFinie(bool, bool) override { return FDrapeau.exchange(false); }
+  explicit TConditionDrapeau(std::atomic<bool>& ADrapeau, bool ABaisser = true) : FDrapeau(ADrapeau), FBaisser(ABaisser) {}
+  bool EstFinie(bool, bool) override { return FBaisser ? FDrapeau.exchange(false) : FDrapeau.load(); }
   std::atomic<bool>& FDrapeau;
+  bool FBaisser;
 };
 
 inline void PingPongConditionVariable(benchmark::State& AEtat)
