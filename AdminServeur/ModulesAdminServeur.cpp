@@ -1,5 +1,6 @@
 #include "AdminServeur/ModulesAdminServeur.h"
 
+#include "AdminServeur/Application/ModulesApplication.h"
 #include "AdminServeur/Serveurs/ModulesServeurs.h"
 #include "CommunProduits/ModulesCommunProduits.h"
 
@@ -8,6 +9,7 @@ std::vector<TListeModules> ModulesAdminServeur()
   // In the order of the subsystems, one list a line.
   return {
     ModulesServeurs(),
+    ModulesApplication(),
   };
 }
 

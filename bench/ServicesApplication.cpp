@@ -11,18 +11,10 @@
 
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
+#include "Reveils.h"
 
 namespace
 {
-class TConditionDrapeau : public TObjetInterfacable, public IConditionFinDAttente
-{
-  VN_CLASSE(TConditionDrapeau, TObjetInterfacable, IConditionFinDAttente)
-public:
-  explicit TConditionDrapeau(std::atomic<bool>& ADrapeau) : FDrapeau(ADrapeau) {}
-  bool EstFinie(bool, bool) override { return FDrapeau.exchange(false); }
-  std::atomic<bool>& FDrapeau;
-};
-
 // The worker answers each request of the main thread at once.
 void AttenteReveilleeDepuisUnAutreThread(benchmark::State& AEtat)
 {
@@ -52,37 +44,7 @@ void AttenteReveilleeDepuisUnAutreThread(benchmark::State& AEtat)
 }
 BENCHMARK(AttenteReveilleeDepuisUnAutreThread)->UseRealTime();
 
-void ConditionVariableStd(benchmark::State& AEtat)
-{
-  std::mutex LVerrou;
-  std::condition_variable LSignal;
-  bool LDemande = false, LReponse = false, LFin = false;
-  std::thread LThread([&] {
-    std::unique_lock L(LVerrou);
-    for (;;) {
-      LSignal.wait(L, [&] { return LDemande; });
-      LDemande = false;
-      if (LFin)
-        return;
-      LReponse = true;
-      LSignal.notify_all();
-    }
-  });
-  for (auto _ : AEtat) {
-    std::unique_lock L(LVerrou);
-    LDemande = true;
-    LSignal.notify_all();
-    LSignal.wait(L, [&] { return LReponse; });
-    LReponse = false;
-  }
-  {
-    std::lock_guard L(LVerrou);
-    LFin = true;
-    LDemande = true;
-  }
-  LSignal.notify_all();
-  LThread.join();
-}
+void ConditionVariableStd(benchmark::State& AEtat) { PingPongConditionVariable(AEtat); }
 BENCHMARK(ConditionVariableStd)->UseRealTime();
 
 class TServiceInoccupe : public TServiceVarneNonReentrant

@@ -34,6 +34,9 @@
 #if defined(VN_TESTS_AVEC_vn_serveurs)
 #include "AdminServeur/Serveurs/ModulesServeurs.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_application)
+#include "AdminServeur/Application/ModulesApplication.h"
+#endif
 
 namespace
 {
@@ -69,6 +72,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_serveurs)
   LListes.push_back(ModulesServeurs());
+#endif
+#if defined(VN_TESTS_AVEC_vn_application)
+  LListes.push_back(ModulesApplication());
 #endif
   return LListes;
 }

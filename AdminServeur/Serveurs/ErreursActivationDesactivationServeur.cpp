@@ -3,13 +3,6 @@
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "AdminServeur/Serveurs/I_ServiceNTVarne.h"
 
-namespace
-{
-// Kind and buttons of the self-closing warning of a service process.
-constexpr uint8_t GenreMessageAvertissement = 3;
-constexpr int32_t BoutonsMessageFermer = 8;
-}  // namespace
-
 void EErreurActivationDesactivationServeur::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
   EExceptionSerialisable::Serialiser(AFormateur, AFormat);
@@ -26,14 +19,10 @@ void EErreurActivationDesactivationServeur::Deserialiser(IFormatter* AFormateur,
 
 void EErreurActivationDesactivationServeur::AfficherMessageDErreur() const
 {
-  IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole();
-  if (!LMessages)
-    return;
   if (ProcessusLanceCommeServiceNT())
-    LMessages->AfficherMessageAvecDelai(Message, FTitre, DelaiMessageErreurServiceNTMs, GenreMessageAvertissement, BoutonsMessageFermer,
-                                        true, false, false);
+    (void)AfficherMessageAvecDelai(Message, FTitre, DelaiMessageErreurServiceNTMs, gmAvertissement, {bmValider}, true, emDefaut, {});
   else
-    LMessages->AfficherAvertissement(Message, FTitre);
+    (void)AfficherAvertissementAvecTitre(Message, FTitre);
 }
 
 bool EErreurActivationServeur::GererErreur(TypeContextePublication&, std::string&)
@@ -111,10 +100,7 @@ void EErreurArretMiseEnServiceClientsConnectes::Deserialiser(IFormatter* AFormat
 
 bool EErreurArretMiseEnServiceClientsConnectes::GererErreur(TypeContexteDepublication& AContexte, std::string&)
 {
-  IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole();
-  // Without a message service the toolkit's boxes answer yes.
-  const int32_t LReponse = LMessages ? LMessages->DemanderConfirmation(Message, FTitre) : CResultatModalOui;
-  if (LReponse != CResultatModalOui)
+  if (DemanderConfirmation(Message, FTitre) != CResultatModalOui)
     return false;
   AContexte.VerifierClients = false;
   return true;

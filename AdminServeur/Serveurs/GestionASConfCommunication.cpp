@@ -48,8 +48,8 @@ bool TGestionASConfCommunication::AppelerAvecConfirmationArret(const std::functi
       AAppel(LContexte);
       return true;
     } catch (const EErreurArretMiseEnServiceClientsConnectes& E) {
-      if (AfficherMessageSimple(true, FMessageChangementPort + "\r\n" + E.Message, "", CGenreMessageQuestion, CBoutonsMessageOuiNon, true,
-                                true, false, false) == CResultatModalNon)
+      if (AfficherMessageSimple(true, FMessageChangementPort + "\r\n" + E.Message, "", gmConfirmation, {bmOui, bmNon}, nullptr, true, true,
+                                emDefaut, {}) == CResultatModalNon)
         return false;
       LContexte.VerifierClients = false;
     } catch (const EErreurActivationDesactivationServeur& E) {
@@ -57,8 +57,7 @@ bool TGestionASConfCommunication::AppelerAvecConfirmationArret(const std::functi
       E.AfficherMessageDErreur();
       return false;
     } catch (const Exception& E) {
-      if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
-        LMessages->AfficherAvertissement(E.Message, "");
+      (void)AfficherAvertissement(E.Message);
       return false;
     }
   }

@@ -104,11 +104,13 @@ void TAfficheurMessagesServeurAS::AfficherMessages()
   try {
     TypeMessagesServeur LMessage;
     while (LMessages->RetirerMessage(LMessage)) {
-      IPtr<IServiceMessagesConsole> LService = ServiceMessagesConsole();
-      if (!LService || LService->ApplicationMinimisee())
+      if (ApplicationMinimisee())
         continue;  // dropped: nobody would see it in time
-      LService->AfficherMessageAvecDelai(LMessage.Message, LMessage.Titre, CDelaiAffichageMessageMs, 3, 8, true, false,
-                                         LMessage.FormatHTML);
+      TypeOptionsMessage LOptions;
+      if (LMessage.FormatHTML)
+        LOptions.Inclure(omHtml);
+      (void)AfficherMessageAvecDelai(LMessage.Message, LMessage.Titre, CDelaiAffichageMessageMs, gmAvertissement, {bmValider}, true,
+                                     emDefaut, LOptions);
     }
   } catch (...) {
     FEnCours = false;

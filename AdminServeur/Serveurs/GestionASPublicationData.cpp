@@ -4,15 +4,6 @@
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 
-namespace
-{
-void AfficherAvertissement(const std::string& ATexte)
-{
-  if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
-    LMessages->AfficherAvertissement(ATexte, "");
-}
-}  // namespace
-
 void TGestionASPublicationData::AfterConstruction()
 {
   TObjetInterfacable::AfterConstruction();

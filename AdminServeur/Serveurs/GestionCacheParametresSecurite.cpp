@@ -58,8 +58,7 @@ bool TGestionCacheParametresSecurite::EffacerBlackList()
     LEfface = true;
     Relire();
   } catch (const Exception& E) {
-    if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
-      LMessages->AfficherAvertissement(E.Message, "");
+    (void)AfficherAvertissement(E.Message);
   }
   return LEfface;
 }

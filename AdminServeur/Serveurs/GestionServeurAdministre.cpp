@@ -6,6 +6,7 @@
 #include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
 #include "AdminServeur/Serveurs/I_SaisieLibellesServeurAdministre.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "AdminServeur/Serveurs/NotifieursSession.h"
 #include "Plateforme/Systeme/Format.h"
 
@@ -153,8 +154,7 @@ void TGestionServeurAdministre::ModifierLibelles()
     GetServiceAdministrationApplicatifServeur()->AffecterLibelles(LNom, LDescriptif);
     ForcerActualisation(true, 0, 0);
   } catch (const std::exception& E) {
-    if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
-      LMessages->AfficherAvertissement(E.what(), "");
+    (void)AfficherAvertissement(E.what());
   }
 }
 

@@ -5,6 +5,7 @@
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "AdminServeur/Serveurs/I_ConfigurationServicesWindows.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
 #include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
 #include "Plateforme/Services/GestionnaireServices.h"
@@ -586,8 +587,7 @@ void TGestionServeurAdministreSignale::TraiterProgression(const TGUID& AId, cons
 
 void TGestionServeurAdministreSignale::AfficherProgression(const TGUID& AId)
 {
-  IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole();
-  if (!GetActualisationActive() || (LMessages && LMessages->ApplicationMinimisee()))
+  if (!GetActualisationActive() || ApplicationMinimisee())
     return;
   TraiterProgression(AId, [](IProgression& P) { P.Afficher(); });
 }
@@ -613,8 +613,7 @@ void TGestionServeurAdministreSignale::SurActionArretExecute(TObject*)
     ArreterApplication();
     return;
   }
-  if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
-    LMessages->AfficherInformation(GestionServeurAdministre_RS_DroitsInsuffisants.Texte(), "");
+  (void)AfficherInformation(GestionServeurAdministre_RS_DroitsInsuffisants.Texte(), "");
 }
 
 void TGestionServeurAdministreSignale::ArreterApplication()
@@ -635,8 +634,7 @@ void TGestionServeurAdministreSignale::ArreterApplication()
     // The application stops: nothing to tell.
   } catch (const std::exception& E) {
     // A failed or refused stop must not pass for a stop: the user is told why.
-    if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
-      LMessages->AfficherAvertissement(Format(GestionServeurAdministre_RS_EchecArretApplication_S.Texte(), {std::string(E.what())}), "");
+    (void)AfficherAvertissement(Format(GestionServeurAdministre_RS_EchecArretApplication_S.Texte(), {std::string(E.what())}));
   }
   // Locked whatever happened: the stop was asked with the user's rights.
   if (GetVerrouillage())
@@ -674,8 +672,7 @@ void TGestionServeurAdministreSignale::SurActionServiceWindowsExecute(TObject*)
       LConfiguration->ExecuterActionServiceWindows(GASW_Demarrage, FIdentifiantServiceWindows);
   } else {
     if (!Deverrouiller() || !DroitArretServeur()) {
-      if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
-        LMessages->AfficherInformation(GestionServeurAdministre_RS_DroitsInsuffisants.Texte(), "");
+      (void)AfficherInformation(GestionServeurAdministre_RS_DroitsInsuffisants.Texte(), "");
       return;
     }
     ActiverActualisation(false);

@@ -47,11 +47,7 @@ IPtr<IGestionServeurAdministre> CommeInterface(TGestionServeurAdministre* AServe
   return IPtr<IGestionServeurAdministre>(static_cast<IGestionServeurAdministre*>(AServeur));
 }
 
-bool Confirmer(const std::string& ATexte)
-{
-  IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole();
-  return !LMessages || LMessages->DemanderConfirmation(ATexte, "") == CResultatModalOui;
-}
+bool Confirmer(const std::string& ATexte) { return DemanderConfirmation(ATexte, "") == CResultatModalOui; }
 }  // namespace
 
 std::string ChoisirExecutablePlusProche(const std::string& ACheminConsole, const std::vector<std::string>& ACandidats)
@@ -160,8 +156,7 @@ bool TGestionServeursAdministres::AjouterServeurDistant(const std::string& AAdre
     LAdresse = {};
   }
   if (!LErreur.empty() && AAfficherErreurs) {
-    if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
-      LMessages->AfficherInformation(LErreur, "");
+    (void)AfficherInformation(LErreur, "");
     return false;
   }
   IPtr<TGestionServeurAdministreSignale> LServeur =
@@ -310,8 +305,7 @@ void TGestionServeursAdministres::AjouterServeur(const std::string& AGUID)
     return;
   const std::string LChemin = GetCheminExecutableCompatible();
   if (LChemin.empty()) {
-    if (IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole())
-      LMessages->AfficherAvertissement(ImplGestionServeursAdministres_RS_AucunServeurCompatible, "");
+    (void)AfficherAvertissement(ImplGestionServeursAdministres_RS_AucunServeurCompatible.Texte());
     return;
   }
   IPtr<IServicesWindowsServeursAdministres> LServices = TSingletonDictionnaireExtensions::Get<IServicesWindowsServeursAdministres>(true);

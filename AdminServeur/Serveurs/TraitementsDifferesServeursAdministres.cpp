@@ -9,8 +9,7 @@ bool TTraitementDiffereDeverrouillerGestionServeurAdministre::ExecuterPourEntite
   TEntiteAdministrable* LEntite = GetEntite();
   if (!LEntite->Est<TGestionServeurAdministre>() || !LEntite->GetVerrouille() || !LEntite->EstAffiche())
     return true;
-  IPtr<IServiceMessagesConsole> LMessages = ServiceMessagesConsole();
-  if (LMessages && LMessages->ApplicationMinimisee())
+  if (ApplicationMinimisee())
     return true;
   (void)LEntite->Deverrouiller();
   return true;

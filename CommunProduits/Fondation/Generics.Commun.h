@@ -5,10 +5,10 @@
 // use (locale-aware, case-sensitive).
 //
 // The comparison of texts goes through an interface so that the collation service, when it
-// starts, can take it over for the whole program:
+// starts, can take it over for the whole program; it registers its comparer for its lifetime:
 //
-//   InstallerComparateurChaines(LCollation->ComparateurPourLocale(...));   // at start-up
-//   InstallerComparateurChaines(nullptr);                                   // at shut-down
+//   FInscription.emplace(IPtr<IComparateurChaines>(LIntercepteur));   // TInscriptionService<IComparateurChaines>
+//   FInscription.reset();                                              // at shut-down
 
 #include <bit>
 #include <compare>
@@ -30,10 +30,13 @@ VN_RESOURCESTRING(Generics_Commun_RS_ElementIntrouvable, "Élément introuvable"
 VN_RESOURCESTRING(Generics_Commun_RS_ErreurEtendue, "Erreur de vérification d'étendue");
 VN_RESOURCESTRING(Generics_Commun_RS_ArgumentNonValide, "Argument non valide");
 VN_RESOURCESTRING(Generics_Commun_RS_ArgumentHorsLimites, "Argument hors limites");
+VN_RESOURCESTRING(Generics_Commun_RS_OperationPileNonEquilibree, "Opération de pile ou de file non équilibrée");
 
 [[noreturn]] void LeverErreurInitialisation();
 [[noreturn]] void LeverErreurEtendue();
 [[noreturn]] void LeverErreurElementIntrouvable();
+// A stack or queue read while empty.
+[[noreturn]] void LeverErreurPileNonEquilibree();
 
 // Binary search over the positions ALow .. AHigh, mid = (low + high) div 2 taken unsigned;
 // AComparerA(mid) compares the element at mid with the one searched. True and the position of
@@ -80,18 +83,51 @@ bool RechercheDichotomiquePremier(int32_t ALow, int32_t AHigh, F AComparerA, int
 template <class T>
 using TComparaison = int32_t (*)(const T& A, const T& B);
 
-// A string comparer, as the collation service hands them out.
+// A string comparer, as the collation service hands them out: negative, 0 or positive.
 struct IComparateurChaines : IInterface
 {
   VN_IID(IComparateurChaines, "{4CBA2F67-38AF-48BC-BA80-7499D9F4C46D}");
   virtual int32_t Compare(std::string_view A, std::string_view B) = 0;
+  // The same over two buffers of UTF-8 (lengths in bytes).
+  virtual int32_t ComparerTampons(const char* A, int32_t ALongueurA, const char* B, int32_t ALongueurB) = 0;
 };
+
+// The comparison flags of the platform's CompareString: ignore case; ignore accents (and, with
+// NORM_IGNORECASE, everything but the letters).
+inline constexpr uint32_t NORM_IGNORECASE = 0x0001;
+inline constexpr uint32_t NORM_IGNORENONSPACE = 0x0002;
+// Its results.
+inline constexpr int32_t CSTR_LESS_THAN = 1, CSTR_EQUAL = 2, CSTR_GREATER_THAN = 3;
+
+// What the platform's comparisons consult instead of their own when the collation service has
+// registered it beside its IComparateurChaines. A negative length is a text ended by a null
+// byte. ANomLocale nil: the user's locale; "": the invariant (root) locale.
+struct IIntercepteurCompareString : IInterface
+{
+  VN_IID(IIntercepteurCompareString, "{236458AE-F0C9-41F0-B0FF-8ABF9ED6B0E2}");
+  virtual int32_t CompareString(uint32_t ALcid, uint32_t AOptions, const char* A, int32_t ALongueurA, const char* B,
+                                int32_t ALongueurB) = 0;
+  virtual int32_t CompareStringEx(const char* ANomLocale, uint32_t AOptions, const char* A, int32_t ALongueurA, const char* B,
+                                  int32_t ALongueurB) = 0;
+};
+
+// The user's locale as the platform names it ("fr-FR"); a process without locale settings (the
+// C or POSIX locale) counts as French, the language of the console's users.
+std::string NomLocaleUtilisateur();
 
 // The platform's comparison of texts in the user's locale, without flags: -1, 0 or 1. Every
 // sorted list and set of text compares through it: through the comparer that the collation
 // service registers (TInscriptionService<IComparateurChaines>), else through the built-in one
 // (the user's locale over ICU, case-sensitive).
 int32_t CompareStringUtilisateur(std::string_view A, std::string_view B);
+// The same with comparison flags: through the registered comparer's interceptor when it has
+// one (IIntercepteurCompareString), else the built-in comparison.
+int32_t CompareStringUtilisateur(std::string_view A, std::string_view B, uint32_t AOptions);
+// The built-in comparison alone, never through a registered comparer (the collation service's
+// own fall-back): in ALocale (nil: the user's, "": the invariant one), at the strength the
+// flags give (NORM_IGNORENONSPACE: letters only, case too when NORM_IGNORECASE is not set;
+// NORM_IGNORECASE: letters and accents; none: everything). -1, 0 or 1.
+int32_t CompareStringNatif(const char* ALocale, std::string_view A, std::string_view B, uint32_t AOptions);
 
 // The platform's default ordering of T, except that objects (pointers) and interface references
 // are ordered by address, and doubles by the total order (NaN values of either sign included),

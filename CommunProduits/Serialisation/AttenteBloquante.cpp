@@ -104,7 +104,7 @@ class TRelaisReveilAttente : public TObjetInterfacable, public IReveilThreadPrin
 {
   VN_CLASSE(TRelaisReveilAttente, TObjetInterfacable, IReveilThreadPrincipal)
 public:
-  explicit TRelaisReveilAttente(TAttenteBloquante* AAttente) : FAttente(AAttente) {}
+  explicit TRelaisReveilAttente(IReveilThread* AAttente) : FAttente(AAttente) {}
   void ReveillerThreadPrincipal(TObject* AEmetteur) override
   {
     std::lock_guard LVerrou(FVerrou);
@@ -119,19 +119,26 @@ public:
 
 private:
   std::mutex FVerrou;
-  TAttenteBloquante* FAttente;  // weak
+  IReveilThread* FAttente;  // weak
 };
 }  // namespace
 
-struct TAttenteApplicationConsole::TReveilInscrit
+struct TInscriptionReveilThreadPrincipal::TRelais
 {
-  explicit TReveilInscrit(TAttenteBloquante* AAttente) : FRelais(Creer<TRelaisReveilAttente>(AAttente)), FInscription(FRelais) {}
-  ~TReveilInscrit() { FRelais->Couper(); }
+  explicit TRelais(IReveilThread* AAttente) : FRelais(Creer<TRelaisReveilAttente>(AAttente)), FInscription(FRelais) {}
+  ~TRelais() { FRelais->Couper(); }
   IPtr<TRelaisReveilAttente> FRelais;
   TInscriptionService<IReveilThreadPrincipal> FInscription;
 };
 
-TAttenteApplicationConsole::TAttenteApplicationConsole() : FReveil(std::make_unique<TReveilInscrit>(this)) {}
+TInscriptionReveilThreadPrincipal::TInscriptionReveilThreadPrincipal(IReveilThread* AAttente) : FRelais(std::make_unique<TRelais>(AAttente))
+{}
+
+TInscriptionReveilThreadPrincipal::~TInscriptionReveilThreadPrincipal() = default;
+
+TAttenteApplicationConsole::TAttenteApplicationConsole()
+    : FReveil(std::make_unique<TInscriptionReveilThreadPrincipal>(static_cast<IReveilThread*>(this)))
+{}
 
 TAttenteApplicationConsole::~TAttenteApplicationConsole()
 {

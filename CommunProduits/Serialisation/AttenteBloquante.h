@@ -78,6 +78,22 @@ private:
   std::atomic<bool> FArretDemande{false};
 };
 
+// Makes a wait the main thread's wake-up (IReveilThreadPrincipal, which the worker threads
+// without a controller of their own call) for the registration's lifetime. The wait is held
+// weakly: the registration never keeps it alive, and its owner destroys the registration first.
+class TInscriptionReveilThreadPrincipal
+{
+public:
+  explicit TInscriptionReveilThreadPrincipal(IReveilThread* AAttente);
+  ~TInscriptionReveilThreadPrincipal();
+  TInscriptionReveilThreadPrincipal(const TInscriptionReveilThreadPrincipal&) = delete;
+  TInscriptionReveilThreadPrincipal& operator=(const TInscriptionReveilThreadPrincipal&) = delete;
+
+private:
+  struct TRelais;
+  std::unique_ptr<TRelais> FRelais;
+};
+
 // The IAttente of console applications: idle services and main-thread timers run while it
 // waits, and work queued for the main thread by other threads wakes it. Destroying it stops
 // the idle trigger of the application services.
@@ -93,8 +109,7 @@ protected:
   int64_t DelaiAvantProchaineEcheance() override;
 
 private:
-  struct TReveilInscrit;
-  std::unique_ptr<TReveilInscrit> FReveil;
+  std::unique_ptr<TInscriptionReveilThreadPrincipal> FReveil;
 };
 
 // Over once the delay has passed (or the application stops).

@@ -146,7 +146,12 @@ struct TEtat
   std::map<WPARAM, std::vector<std::string>> Depots;
   WPARAM ProchainDepot = 1;
   std::mutex MSync;
-  std::deque<std::function<void()>> Synchros;
+  struct TSynchro
+  {
+    std::function<void()> Action;
+    const void* Proprietaire;
+  };
+  std::deque<TSynchro> Synchros;
 };
 
 TEtat& Etat();

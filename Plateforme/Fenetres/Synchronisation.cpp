@@ -1,7 +1,7 @@
 // Actions run on the main thread for other threads: waited for (Synchroniser) or not (Differer).
 #include "Plateforme/Fenetres/Fenetres.h"
 
-#include <future>
+#include <algorithm>
 
 #include "Plateforme/Fenetres/EtatFenetres.h"
 
@@ -11,31 +11,36 @@ using namespace FenetresInternes;
 
 bool EstThreadPrincipal() { return Etat().ThreadPrincipal == IdThread(); }
 
-void Synchroniser(std::function<void()> AAction)
+std::future<void> SynchroniserPlusTard(std::function<void()> AAction, const void* AProprietaire)
 {
-  if (EstThreadPrincipal() || !Etat().ThreadPrincipal) {
-    AAction();
-    return;
-  }
   auto LFait = std::make_shared<std::promise<void>>();
   std::future<void> LFutur = LFait->get_future();
-  Differer([AAction = std::move(AAction), LFait] {
+  auto LAction = [AAction = std::move(AAction), LFait] {
     try {
       AAction();
       LFait->set_value();
     } catch (...) {
       LFait->set_exception(std::current_exception());
     }
-  });
-  LFutur.get();
+  };
+  if (EstThreadPrincipal() || !Etat().ThreadPrincipal)
+    LAction();
+  else
+    Differer(std::move(LAction), AProprietaire);
+  return LFutur;
 }
 
-void Differer(std::function<void()> AAction)
+void Synchroniser(std::function<void()> AAction, const void* AProprietaire)
+{
+  SynchroniserPlusTard(std::move(AAction), AProprietaire).get();
+}
+
+void Differer(std::function<void()> AAction, const void* AProprietaire)
 {
   TEtat& E = Etat();
   {
     std::lock_guard LVerrou(E.MSync);
-    E.Synchros.push_back(std::move(AAction));
+    E.Synchros.push_back({std::move(AAction), AProprietaire});
   }
   if (int64_t LPrincipal = E.ThreadPrincipal)
     ReveillerThread(LPrincipal);
@@ -51,10 +56,26 @@ bool ExecuterSynchronisations()
       std::lock_guard LVerrou(E.MSync);
       if (E.Synchros.empty())
         return LExecute;
-      LAction = std::move(E.Synchros.front());
+      LAction = std::move(E.Synchros.front().Action);
       E.Synchros.pop_front();
     }
     LAction();
     LExecute = true;
   }
+}
+
+void RetirerSynchronisations(const void* AProprietaire)
+{
+  if (!AProprietaire)
+    return;
+  std::deque<TEtat::TSynchro> LRetirees;
+  TEtat& E = Etat();
+  {
+    std::lock_guard LVerrou(E.MSync);
+    auto LDebut = std::stable_partition(E.Synchros.begin(), E.Synchros.end(),
+                                        [&](const TEtat::TSynchro& S) { return S.Proprietaire != AProprietaire; });
+    std::move(LDebut, E.Synchros.end(), std::back_inserter(LRetirees));
+    E.Synchros.erase(LDebut, E.Synchros.end());
+  }
+  // Destroyed outside the lock: an action's captures may queue again as they go.
 }

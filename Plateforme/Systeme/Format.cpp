@@ -1,7 +1,10 @@
 #include "Plateforme/Systeme/Format.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 #include <vector>
 
 #include "Plateforme/Systeme/ChaineRessource.h"
@@ -10,10 +13,38 @@
 VN_RESOURCESTRING(Format_RS_FormatInvalide_S, "Format '%s' incorrect ou incompatible avec l'argument");
 VN_RESOURCESTRING(Format_RS_ArgumentManquant_S, "Aucun argument pour le format '%s'");
 
+namespace
+{
+std::mutex GVerrouReglages;
+// Every version of the default settings, kept for the readers that still hold one.
+std::deque<TFormatSettings>& VersionsReglages()
+{
+  static std::deque<TFormatSettings> LVersions(1);
+  return LVersions;
+}
+std::atomic<const TFormatSettings*> GReglagesCourants{nullptr};
+}  // namespace
+
 const TFormatSettings& FormatSettingsParDefaut()
 {
-  static const TFormatSettings LReglages;
-  return LReglages;
+  if (const TFormatSettings* LReglages = GReglagesCourants.load(std::memory_order_acquire))
+    return *LReglages;
+  std::lock_guard LVerrou(GVerrouReglages);
+  if (!GReglagesCourants.load(std::memory_order_relaxed))
+    GReglagesCourants.store(&VersionsReglages().back(), std::memory_order_release);
+  return *GReglagesCourants.load(std::memory_order_relaxed);
+}
+
+void DefinirFormatDateCourt(const std::string& AFormat)
+{
+  std::lock_guard LVerrou(GVerrouReglages);
+  std::deque<TFormatSettings>& LVersions = VersionsReglages();
+  if (LVersions.back().ShortDateFormat == AFormat)
+    return;
+  TFormatSettings LNouveaux = LVersions.back();
+  LNouveaux.ShortDateFormat = AFormat;
+  LVersions.push_back(std::move(LNouveaux));
+  GReglagesCourants.store(&LVersions.back(), std::memory_order_release);
 }
 
 const TFormatSettings& FormatSettingsInvariants()

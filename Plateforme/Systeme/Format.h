@@ -102,6 +102,10 @@ struct TFormatSettings
                                              "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
 };
 const TFormatSettings& FormatSettingsParDefaut();
+// Changes the short date pattern of the default settings (the graphical application does, at
+// its start and when the system's settings change). Readers on other threads keep the settings
+// they were given: each change makes new settings, and the old ones live on.
+void DefinirFormatDateCourt(const std::string& AFormat);
 // Settings with a dot and no thousands separator, for texts read by programs.
 const TFormatSettings& FormatSettingsInvariants();
 

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "Plateforme/Fenetres/Fenetres.h"
+
 int64_t TickMonotoneMs()
 {
   timespec LMaintenant{};
@@ -42,6 +44,12 @@ void TThread::Proc()
       LException = std::current_exception();
     }
   }
+  try {
+    DoTerminate();
+  } catch (...) {
+    if (!LException)
+      LException = std::current_exception();
+  }
   Signaler([&] {
     FException = LException;
     FFini.store(true, std::memory_order_release);
@@ -57,12 +65,46 @@ void TThread::Signaler(const std::function<void()>& AChangement)
   FChangement.notify_all();
 }
 
-bool TThread::AttendreFinOu(const std::function<bool()>& ACondition)
+void TThread::AttendreEnServant(const std::function<bool()>& ACondition)
 {
   std::unique_lock LVerrou(FVerrou);
-  FChangement.wait(LVerrou, [&] { return ACondition() || FFini.load(std::memory_order_acquire); });
+  const bool LServir = EstThreadPrincipal();
+  // From 0: calls queued before this wait began are run too.
+  uint64_t LVues = 0;
+  for (;;) {
+    FChangement.wait(
+      LVerrou, [&] { return ACondition() || FFini.load(std::memory_order_acquire) || (LServir && FSynchronisationsEnFile != LVues); });
+    if (ACondition() || FFini.load(std::memory_order_acquire))
+      return;
+    LVues = FSynchronisationsEnFile;
+    LVerrou.unlock();
+    (void)ExecuterSynchronisations();
+    LVerrou.lock();
+  }
+}
+
+bool TThread::AttendreFinOu(const std::function<bool()>& ACondition)
+{
+  AttendreEnServant(ACondition);
+  std::lock_guard LVerrou(FVerrou);
   return ACondition();
 }
+
+void TThread::DoTerminate()
+{
+  if (OnTerminate)
+    Synchronize([this] { OnTerminate(this); });
+}
+
+void TThread::Synchronize(std::function<void()> AAction)
+{
+  std::future<void> LFait = SynchroniserPlusTard(std::move(AAction), this);
+  // Tells a main thread that waits for this thread's end that there is a call to run.
+  Signaler([this] { ++FSynchronisationsEnFile; });
+  LFait.get();
+}
+
+void TThread::Queue(std::function<void()> AAction) { Differer(std::move(AAction), this); }
 
 void TThread::WaitFor()
 {
@@ -70,6 +112,7 @@ void TThread::WaitFor()
     return;
   if (FThread.get_id() == std::this_thread::get_id())
     throw EInvalidOperation(Thread_RS_AttenteSurSoiMeme.Texte());
+  AttendreEnServant([] { return false; });
   if (FThread.joinable())
     FThread.join();
 }
@@ -111,8 +154,11 @@ void TThread::Arreter()
   if (!FDemarre)
     return;
   Terminate();
-  if (FThread.joinable() && FThread.get_id() != std::this_thread::get_id())
+  if (FThread.joinable() && FThread.get_id() != std::this_thread::get_id()) {
+    AttendreEnServant([] { return false; });
     FThread.join();
-  else if (FThread.joinable())
+  } else if (FThread.joinable())
     FThread.detach();
+  // Nobody is left to answer for them.
+  RetirerSynchronisations(this);
 }

@@ -15,6 +15,11 @@
 // A thread is stopped before its own members go: Free (or TObjetPossede) runs the shut-down
 // in BeforeDestruction, while the derived object is still whole. A class that is destroyed
 // otherwise calls Arreter in its own destructor.
+//
+// The work hands calls to the main thread with Synchronize (waited for) or Queue; when the
+// work ends, OnTerminate runs on the main thread, and the calls still queued when the thread
+// goes are dropped. The main thread that waits for a thread's end runs the calls the thread
+// waits for meanwhile, so that neither waits for the other.
 
 #include <atomic>
 #include <condition_variable>
@@ -73,6 +78,10 @@ public:
   // Asks the main thread to wake up: the registered IReveilThreadPrincipal, when there is one.
   virtual void ReveillerThreadPrincipal();
 
+  // Called on the main thread once the work has ended (before the thread counts as finished),
+  // with the thread as sender; set it before Start.
+  TDelegue<void(TObject*)> OnTerminate;
+
   // The shut-down, done once: terminate request, a start when still suspended (so that the
   // work sees the flag and ends at once), then the wait for its end.
   virtual void Arreter();
@@ -80,10 +89,17 @@ public:
   void BeforeDestruction() override;
 
 protected:
+  // The termination notice: OnTerminate on the main thread, when set.
+  virtual void DoTerminate();
   // The work, on the thread.
   virtual void Execute() = 0;
   // Called when Terminate sets the flag, on the calling thread.
   virtual void TerminatedSet() {}
+
+  // Runs AAction on the main thread and waits for it; its exception comes back here.
+  void Synchronize(std::function<void()> AAction);
+  // Queues AAction for the main thread; dropped when the thread goes before it ran.
+  void Queue(std::function<void()> AAction);
 
   // Changes shared state under the thread's lock and wakes AttendreFinOu.
   void Signaler(const std::function<void()>& AChangement);
@@ -93,6 +109,9 @@ protected:
 
 private:
   void Proc();
+  // Waits until the work has ended or ACondition (read under the lock) holds; on the main thread,
+  // runs meanwhile the calls that the work waits for.
+  void AttendreEnServant(const std::function<bool()>& ACondition);
 
   std::thread FThread;
   std::mutex FVerrou;
@@ -100,6 +119,7 @@ private:
   std::exception_ptr FException;
   std::atomic<bool> FTerminated{false};
   std::atomic<bool> FFini{false};
+  uint64_t FSynchronisationsEnFile = 0;  // under the lock; the main thread's waits watch it
   bool FDemarre = false;
   bool FArrete = false;
 };

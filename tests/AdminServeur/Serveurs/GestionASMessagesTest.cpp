@@ -5,19 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
+#include "MessagesConsoleEnregistres.h"
 #include "ServeurEssai.h"
 
 namespace
 {
-class TMessagesEssai : public TObjetInterfacable, public IServiceMessagesConsole
+class TMessagesEssai : public TObjetInterfacable, public IGestionMessageSimple
 {
-  VN_CLASSE(TMessagesEssai, TObjetInterfacable, IServiceMessagesConsole)
+  VN_CLASSE(TMessagesEssai, TObjetInterfacable, IGestionMessageSimple)
 public:
-  int32_t AfficherMessageAvecDelai(const std::string& ATexte, const std::string& ATitre, int32_t ADelaiMs, uint8_t AGenre, int32_t ABoutons,
-                                   bool AOption1, bool AOption2, bool AFormatHTML) override
+  int32_t AfficherAvecDelai(const std::string& ATexte, const std::string& ATitre, uint32_t ADelaiMs, TypeGenreMessage AGenre,
+                            TypeBoutonsMessage ABoutons, bool AAttendre, TypeEmpilement AEmpilement, TypeOptionsMessage AOptions) override
   {
     FAffiches.push_back(ATexte + "|" + ATitre + "|" + std::to_string(ADelaiMs) + "|" + std::to_string(AGenre) + "|" +
-                        std::to_string(ABoutons) + "|" + (AOption1 ? "1" : "0") + (AOption2 ? "1" : "0") + (AFormatHTML ? "1" : "0"));
+                        std::to_string(ValeurBoutonsMessage(ABoutons)) + "|" + (AAttendre ? "1" : "0") +
+                        (AEmpilement != emDefaut ? "1" : "0") + (AOptions.Contient(omHtml) ? "1" : "0"));
     ++FProfondeur;
     FProfondeurMax = std::max(FProfondeur, FProfondeurMax);
     if (FPendantAffichage) {
@@ -27,16 +29,17 @@ public:
     --FProfondeur;
     return 1;
   }
-  void AfficherInformation(const std::string& ATexte, const std::string&) override { FInformations.push_back(ATexte); }
-  void AfficherAvertissement(const std::string& ATexte, const std::string&) override { FAvertissements.push_back(ATexte); }
-  int32_t DemanderConfirmation(const std::string&, const std::string&) override { return FReponseConfirmation; }
-  bool ApplicationMinimisee() override { return FMinimisee; }
+  // The store shows nothing else.
+  int32_t Afficher(bool, const std::string&, const std::string&, TypeGenreMessage, TypeBoutonsMessage, TControl*, bool, bool,
+                   TypeEmpilement, TypeOptionsMessage) override
+  {
+    return CResultatModalOui;
+  }
+  bool EstInteractif() override { return true; }
 
-  std::vector<std::string> FAffiches, FInformations, FAvertissements;
+  std::vector<std::string> FAffiches;
   std::function<void()> FPendantAffichage;
   int FProfondeur = 0, FProfondeurMax = 0;
-  int32_t FReponseConfirmation = CResultatModalOui;
-  bool FMinimisee = false;
 };
 
 class GestionASMessagesTest : public ::testing::Test
@@ -44,8 +47,6 @@ class GestionASMessagesTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessagesConsole::IID},
-                                                        IPtr<IInterface>(static_cast<IServiceMessagesConsole*>(FMessages.get())));
     FServeur = Creer<TServeurEssai>(nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), false,
                                     "Icone", "Icone64", GAI_ServeurDonnees, IPtr<IAttente>(FAttente.get()));
     FNotifications = Creer<TObjInvocateurMultipleInterface>(DecrireService<INotificationMessagesServeur>(), geiPoursuivre);
@@ -57,7 +58,6 @@ protected:
   {
     FServeur = nullptr;
     FTraitements->Vider();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IServiceMessagesConsole::IID);
   }
   void Recevoir(const std::string& AMessage, bool AHtml = false)
   {
@@ -67,6 +67,8 @@ protected:
   THorlogeEssai FHorloge;
   IPtr<TTraitementsDifferesEssai> FTraitements{Creer<TTraitementsDifferesEssai>()};
   IPtr<TMessagesEssai> FMessages{Creer<TMessagesEssai>()};
+  TGestionMessagesInstallee FInstallation{IPtr<IGestionMessageSimple>(static_cast<IGestionMessageSimple*>(FMessages.get()))};
+  TFenetrePrincipaleEssai FFenetre;
   IPtr<TAttenteEssai> FAttente{Creer<TAttenteEssai>()};
   IPtr<THotePagesEssai> FHote{Creer<THotePagesEssai>()};
   IPtr<TServeurEssai> FServeur;
@@ -115,10 +117,10 @@ TEST_F(GestionASMessagesTest, ShownWhileTheServerIsShown)
 
 TEST_F(GestionASMessagesTest, MessagesTakenWhileMinimisedAreLost)
 {
-  FMessages->FMinimisee = true;
+  FFenetre.SetMinimisee(true);
   Recevoir("perdu");
   FAfficheur->Actualiser();
-  FMessages->FMinimisee = false;
+  FFenetre.SetMinimisee(false);
   FAfficheur->Actualiser();
   EXPECT_TRUE(FMessages->FAffiches.empty());
 }

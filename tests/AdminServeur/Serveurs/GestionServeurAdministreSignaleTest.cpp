@@ -13,6 +13,7 @@
 #include "AdminServeur/Serveurs/I_ConfigurationServicesWindows.h"
 #include "AdminServeur/Serveurs/I_SaisieLibellesServeurAdministre.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
+#include "MessagesConsoleEnregistres.h"
 #include "Plateforme/Services/GestionnaireServices.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
 #include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
@@ -60,19 +61,26 @@ public:
   }
 };
 
-class TMessagesConsoleEssai : public TObjetInterfacable, public IServiceMessagesConsole
+class TMessagesConsoleEssai : public TObjetInterfacable, public IGestionMessageSimple
 {
-  VN_CLASSE(TMessagesConsoleEssai, TObjetInterfacable, IServiceMessagesConsole)
+  VN_CLASSE(TMessagesConsoleEssai, TObjetInterfacable, IGestionMessageSimple)
 public:
-  int32_t AfficherMessageAvecDelai(const std::string& ATexte, const std::string&, int32_t, uint8_t, int32_t, bool, bool, bool) override
+  int32_t AfficherAvecDelai(const std::string& ATexte, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool,
+                            TypeEmpilement, TypeOptionsMessage) override
   {
     FMessages.push_back(ATexte);
     return 1;
   }
-  void AfficherInformation(const std::string& ATexte, const std::string&) override { FInformations.push_back(ATexte); }
-  void AfficherAvertissement(const std::string& ATexte, const std::string&) override { FAvertissements.push_back(ATexte); }
-  int32_t DemanderConfirmation(const std::string&, const std::string&) override { return CResultatModalOui; }
-  bool ApplicationMinimisee() override { return false; }
+  int32_t Afficher(bool, const std::string& ATexte, const std::string&, TypeGenreMessage AGenre, TypeBoutonsMessage, TControl*, bool, bool,
+                   TypeEmpilement, TypeOptionsMessage) override
+  {
+    if (AGenre == gmInformation)
+      FInformations.push_back(ATexte);
+    else if (AGenre == gmAvertissement)
+      FAvertissements.push_back(ATexte);
+    return CResultatModalOui;
+  }
+  bool EstInteractif() override { return true; }
   std::vector<std::string> FMessages, FInformations, FAvertissements;
 };
 
@@ -155,11 +163,6 @@ public:
 class GestionServeurAdministreSignaleTest : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessagesConsole::IID},
-                                                        IPtr<IInterface>(static_cast<IServiceMessagesConsole*>(FMessages.get())));
-  }
   void TearDown() override
   {
     FServeur = nullptr;
@@ -168,7 +171,6 @@ protected:
     for (auto& P : FPairs)
       P->Fermer();
     FPairs.clear();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IServiceMessagesConsole::IID);
   }
   void Construire(bool ALocal, bool AAvecFabrique = true)
   {
@@ -203,6 +205,7 @@ protected:
   IPtr<TTraitementsDifferesEssai> FTraitements{Creer<TTraitementsDifferesEssai>()};
   IPtr<TVerrouillageServeursEssai> FVerrouillage{Creer<TVerrouillageServeursEssai>()};
   IPtr<TMessagesConsoleEssai> FMessages{Creer<TMessagesConsoleEssai>()};
+  TGestionMessagesInstallee FInstallation{IPtr<IGestionMessageSimple>(static_cast<IGestionMessageSimple*>(FMessages.get()))};
   IPtr<TAttenteEssai> FAttente{Creer<TAttenteEssai>()};
   IPtr<TClientMajEssai> FClient{Creer<TClientMajEssai>()};
   IPtr<TFabriqueEssai> FFabrique;

@@ -281,6 +281,25 @@ TEST_F(GestionServeursAdministresTest, ModeDistantSuitLaListe)
 
 // A running server given by its address and TCP port, as the remote-server screen adds it: the
 // set takes it, the address reaches it, the console's file keeps it until it is removed.
+// Nobody to ask: the question answers No, and the server stays (it used to go, unasked).
+TEST_F(GestionServeursAdministresTest, SansGestionnaireDeMessagesUneSuppressionDemandeeNeSupprimeRien)
+{
+  FListe->SetActive(true);
+  const std::string A = FListe->AjouterServeur(Entree("127.0.0.1", 49300, "Alpha"));
+  FTraitements->Vider();
+  Construire();
+  FServeurs->Initialiser(nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  FServeurs->SupprimerServeur(FServeurs->GetServeur(A), true);
+  EXPECT_TRUE(FServeurs->ServeurExiste(A));
+  EXPECT_EQ(FListe->GetServeurs().size(), 1u);
+  // Without the question it goes.
+  FServeurs->SupprimerServeur(FServeurs->GetServeur(A), false);
+  EXPECT_FALSE(FServeurs->ServeurExiste(A));
+  EXPECT_TRUE(FMessages.Boites().empty());
+  FServeurs->Finaliser();
+}
+
 TEST_F(GestionServeursAdministresTest, UnServeurDeDemonstrationAjouteParSonAdresseEtSonPort)
 {
   DefinirClePartageeCommunication(CleCommunicationEssai());

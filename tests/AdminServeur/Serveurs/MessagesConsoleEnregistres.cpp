@@ -1,5 +1,8 @@
 #include "MessagesConsoleEnregistres.h"
 
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "Plateforme/Fenetres/Fenetres.h"
+
 namespace
 {
 class TServiceNTEssai : public TObjetInterfacable, public IServiceNTVarne
@@ -10,20 +13,49 @@ public:
 };
 }  // namespace
 
-TMessagesConsoleInstalles::TMessagesConsoleInstalles(bool AServiceNT) : FMessages(Creer<TMessagesConsoleEnregistres>())
+std::string GenreBoite(TypeGenreMessage AGenre, const TypeBoutonsMessage& ABoutons, TControl* AControle, bool AAjusterLargeur,
+                       bool AAttendre, TypeEmpilement AEmpilement)
 {
-  TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessagesConsole::IID},
-                                                      IPtr<IInterface>(static_cast<IServiceMessagesConsole*>(FMessages.get())));
-  TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessageSimple::IID},
-                                                      IPtr<IInterface>(static_cast<IServiceMessageSimple*>(FMessages.get())));
+  if (AControle || AAjusterLargeur || !AAttendre || AEmpilement != emDefaut)
+    return "simple";
+  if (AGenre == gmInformation && ABoutons == TypeBoutonsMessage{bmValider})
+    return "information";
+  if (AGenre == gmAvertissement && ABoutons == TypeBoutonsMessage{bmValider})
+    return "avertissement";
+  if (AGenre == gmConfirmation && ABoutons == TypeBoutonsMessage{bmOui, bmNon})
+    return "question";
+  return "simple";
+}
+
+TGestionMessagesInstallee::TGestionMessagesInstallee(const IPtr<IGestionMessageSimple>& AGestion, bool AServiceNT)
+{
+  if (!EstThreadPrincipal())
+    InitialiserFenetres(bfHeadless);
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+    {IPileGestionMessageSimple::IID},
+    IPtr<IInterface>(static_cast<IPileGestionMessageSimple*>(Creer<TPileGestionMessageSimple>(AGestion))));
   if (AServiceNT)
     TSingletonDictionnaireExtensions::AjouterExtensions({IServiceNTVarne::IID},
                                                         IPtr<IInterface>(static_cast<IServiceNTVarne*>(Creer<TServiceNTEssai>())));
 }
 
-TMessagesConsoleInstalles::~TMessagesConsoleInstalles()
+TGestionMessagesInstallee::~TGestionMessagesInstallee()
 {
-  TSingletonDictionnaireExtensions::SupprimerExtension(IServiceMessagesConsole::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IServiceMessageSimple::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IServiceNTVarne::IID);
 }
+
+TMessagesConsoleInstalles::TMessagesConsoleInstalles(bool AServiceNT)
+    : FMessages(Creer<TMessagesConsoleEnregistres>()),
+      FInstallation(IPtr<IGestionMessageSimple>(static_cast<IGestionMessageSimple*>(FMessages.get())), AServiceNT)
+{}
+
+TFenetrePrincipaleEssai::TFenetrePrincipaleEssai() : FFiche(Creer<TForm>(Application)) { Application->SetMainForm(FFiche); }
+
+TFenetrePrincipaleEssai::~TFenetrePrincipaleEssai()
+{
+  Application->SetMainForm(nullptr);
+  FFiche->Free();
+}
+
+void TFenetrePrincipaleEssai::SetMinimisee(bool AMinimisee) { FFiche->SetWindowState(AMinimisee ? wsMinimized : wsNormal); }

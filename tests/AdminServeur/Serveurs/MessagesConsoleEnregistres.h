@@ -1,6 +1,7 @@
 #pragma once
-// A message service that records every box it is asked to show and answers questions with a
-// chosen result; registered in the extension registry for the life of the object.
+// A message handler that records every box it is asked to show and answers questions with a
+// chosen result, pushed on a handler stack registered in the extension registry for the life of
+// the installer; and a minimised main window for the jobs that look at it.
 
 #include <deque>
 #include <string>
@@ -13,42 +14,36 @@
 
 struct TBoiteEnregistree
 {
-  std::string Genre;  // "delai", "information", "avertissement", "question"
+  std::string Genre;  // "delai", "information", "avertissement", "question", "simple"
   std::string Texte;
   std::string Titre;
   int32_t Delai = 0;
 };
 
-class TMessagesConsoleEnregistres : public TObjetInterfacable, public IServiceMessagesConsole, public IServiceMessageSimple
+// The box a call stands for: the four short forms by their kind and buttons, any other call
+// to Afficher is "simple".
+std::string GenreBoite(TypeGenreMessage AGenre, const TypeBoutonsMessage& ABoutons, TControl* AControle, bool AAjusterLargeur,
+                       bool AAttendre, TypeEmpilement AEmpilement);
+
+class TMessagesConsoleEnregistres : public TObjetInterfacable, public IGestionMessageSimple
 {
-  VN_CLASSE(TMessagesConsoleEnregistres, TObjetInterfacable, IServiceMessagesConsole, IServiceMessageSimple)
+  VN_CLASSE(TMessagesConsoleEnregistres, TObjetInterfacable, IGestionMessageSimple)
 public:
-  int32_t AfficherMessageSimple(bool, const std::string& ATexte, const std::string& ATitre, uint8_t, int32_t, bool, bool, bool,
-                                bool) override
+  int32_t Afficher(bool AAfficher, const std::string& ATexte, const std::string& ATitre, TypeGenreMessage AGenre,
+                   TypeBoutonsMessage ABoutons, TControl* AControle, bool AAjusterLargeur, bool AAttendre, TypeEmpilement AEmpilement,
+                   TypeOptionsMessage AOptions) override
   {
-    FBoites.push_back({"simple", ATexte, ATitre});
-    return Reponse();
+    const std::string LGenre = GenreBoite(AGenre, ABoutons, AControle, AAjusterLargeur, AAttendre, AEmpilement);
+    FBoites.push_back({LGenre, ATexte, ATitre});
+    return LGenre == "question" || LGenre == "simple" ? Reponse() : CResultatModalOui;
   }
-  int32_t AfficherMessageAvecDelai(const std::string& ATexte, const std::string& ATitre, int32_t ADelaiMs, uint8_t, int32_t, bool, bool,
-                                   bool) override
+  int32_t AfficherAvecDelai(const std::string& ATexte, const std::string& ATitre, uint32_t ADelai, TypeGenreMessage, TypeBoutonsMessage,
+                            bool, TypeEmpilement, TypeOptionsMessage) override
   {
-    FBoites.push_back({"delai", ATexte, ATitre, ADelaiMs});
+    FBoites.push_back({"delai", ATexte, ATitre, static_cast<int32_t>(ADelai)});
     return 1;
   }
-  void AfficherInformation(const std::string& ATexte, const std::string& ATitre) override
-  {
-    FBoites.push_back({"information", ATexte, ATitre});
-  }
-  void AfficherAvertissement(const std::string& ATexte, const std::string& ATitre) override
-  {
-    FBoites.push_back({"avertissement", ATexte, ATitre});
-  }
-  int32_t DemanderConfirmation(const std::string& ATexte, const std::string& ATitre) override
-  {
-    FBoites.push_back({"question", ATexte, ATitre});
-    return Reponse();
-  }
-  bool ApplicationMinimisee() override { return false; }
+  bool EstInteractif() override { return true; }
 
   // The answers to the questions in turn, then FReponse.
   int32_t Reponse()
@@ -65,16 +60,41 @@ public:
   int32_t FReponse = CResultatModalOui;
 };
 
-// Registers a message service (and, when asked, the answer "this process is a service") while
-// it lives.
+// Registers a handler stack with AGestion on top (and, when asked, the answer "this process is a
+// service") while it lives; the calling thread becomes the window layer's main thread, the only
+// one whose messages reach a handler.
+class TGestionMessagesInstallee
+{
+public:
+  explicit TGestionMessagesInstallee(const IPtr<IGestionMessageSimple>& AGestion, bool AServiceNT = false);
+  ~TGestionMessagesInstallee();
+  TGestionMessagesInstallee(const TGestionMessagesInstallee&) = delete;
+  TGestionMessagesInstallee& operator=(const TGestionMessagesInstallee&) = delete;
+};
+
+// The recording handler, installed.
 class TMessagesConsoleInstalles
 {
 public:
   explicit TMessagesConsoleInstalles(bool AServiceNT = false);
-  ~TMessagesConsoleInstalles();
   TMessagesConsoleEnregistres* operator->() const { return FMessages.get(); }
   const std::vector<TBoiteEnregistree>& Boites() const { return FMessages->FBoites; }
 
 private:
   IPtr<TMessagesConsoleEnregistres> FMessages;
+  TGestionMessagesInstallee FInstallation;
+};
+
+// The application's main window, minimised or not, for its lifetime.
+class TFenetrePrincipaleEssai
+{
+public:
+  TFenetrePrincipaleEssai();
+  ~TFenetrePrincipaleEssai();
+  TFenetrePrincipaleEssai(const TFenetrePrincipaleEssai&) = delete;
+  TFenetrePrincipaleEssai& operator=(const TFenetrePrincipaleEssai&) = delete;
+  void SetMinimisee(bool AMinimisee);
+
+private:
+  TForm* FFiche;
 };

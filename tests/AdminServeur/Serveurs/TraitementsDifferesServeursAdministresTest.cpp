@@ -4,6 +4,7 @@
 
 #include "AdminServeur/Serveurs/GestionOptionsDynamiques.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
+#include "MessagesConsoleEnregistres.h"
 #include "CommunProduits/Parametres/OptionsParametrables.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "ServeurEssai.h"
@@ -40,35 +41,14 @@ public:
   std::vector<std::string> FSuppressions;
 };
 
-class TMinimisationEssai : public TObjetInterfacable, public IServiceMessagesConsole
-{
-  VN_CLASSE(TMinimisationEssai, TObjetInterfacable, IServiceMessagesConsole)
-public:
-  int32_t AfficherMessageAvecDelai(const std::string&, const std::string&, int32_t, uint8_t, int32_t, bool, bool, bool) override
-  {
-    return 1;
-  }
-  void AfficherInformation(const std::string&, const std::string&) override {}
-  void AfficherAvertissement(const std::string&, const std::string&) override {}
-  int32_t DemanderConfirmation(const std::string&, const std::string&) override { return CResultatModalOui; }
-  bool ApplicationMinimisee() override { return FMinimisee; }
-  bool FMinimisee = false;
-};
-
 class TraitementsDifferesServeursTest : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    TSingletonDictionnaireExtensions::AjouterExtensions({IServiceMessagesConsole::IID},
-                                                        IPtr<IInterface>(static_cast<IServiceMessagesConsole*>(FFenetre.get())));
-    FServeur = NouveauServeur("srv1");
-  }
+  void SetUp() override { FServeur = NouveauServeur("srv1"); }
   void TearDown() override
   {
     FServeur = nullptr;
     FTraitements->Vider();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IServiceMessagesConsole::IID);
   }
   IPtr<TServeurEssai> NouveauServeur(const std::string& AId)
   {
@@ -87,7 +67,7 @@ protected:
 
   THorlogeEssai FHorloge;
   IPtr<TTraitementsDifferesEssai> FTraitements{Creer<TTraitementsDifferesEssai>()};
-  IPtr<TMinimisationEssai> FFenetre{Creer<TMinimisationEssai>()};
+  TFenetrePrincipaleEssai FFenetre;
   IPtr<THotePagesEssai> FHote{Creer<THotePagesEssai>()};
   IPtr<TServeurEssai> FServeur;
 };
@@ -96,9 +76,9 @@ TEST_F(TraitementsDifferesServeursTest, UnlockJobAsksForLoginOnlyOnAShownLockedS
 {
   EXPECT_EQ(ExecuterDeverrouillage(), 0);  // not shown (switched away)
   FServeur->SetHotePages(IPtr<IControleCollectionAffichage>(FHote.get()));
-  FFenetre->FMinimisee = true;
+  FFenetre.SetMinimisee(true);
   EXPECT_EQ(ExecuterDeverrouillage(), 0);
-  FFenetre->FMinimisee = false;
+  FFenetre.SetMinimisee(false);
   EXPECT_EQ(ExecuterDeverrouillage(), 1);
   FServeur->SetVerrouille(false);
   EXPECT_EQ(ExecuterDeverrouillage(), 0);  // already unlocked

@@ -167,6 +167,10 @@ class TComparateurInverse : public TObjetInterfacable, public IComparateurChaine
   VN_CLASSE(TComparateurInverse, TObjetInterfacable, IComparateurChaines)
 public:
   int32_t Compare(std::string_view A, std::string_view B) override { return B.compare(A); }
+  int32_t ComparerTampons(const char* A, int32_t ALongueurA, const char* B, int32_t ALongueurB) override
+  {
+    return Compare(std::string_view(A, static_cast<size_t>(ALongueurA)), std::string_view(B, static_cast<size_t>(ALongueurB)));
+  }
 };
 }  // namespace
 

@@ -1,0 +1,19 @@
+#pragma once
+// The services that the base level of the application object makes through factories, because
+// they belong to the subsystems above it: the collation service (IGestionIcu, on the library
+// option ComparaisonsParIcu) and the wait of the console programs (TAttenteApplicationConsole;
+// the graphical modes register their own). Registered by this folder's module list.
+
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "CommunProduits/Parametres/ApplicationVarne.h"
+
+class TFabriquesServicesApplicationVarne : public TObjetInterfacable, public IFabriquesServicesApplication
+{
+  VN_CLASSE(TFabriquesServicesApplicationVarne, TObjetInterfacable, IFabriquesServicesApplication)
+public:
+  IPtr<IInterface> CreerGestionIcu() override;
+  // None yet: its subscribers to the closing notification have no declared interface.
+  IPtr<IInterface> CreerGestionGlobaleEvenements() override { return nullptr; }
+  void NotifierFermetureApplication(const IPtr<IInterface>& /*AGestionGlobaleEvenements*/) override {}
+  IPtr<IAttente> CreerAttenteApplicationConsole() override;
+};

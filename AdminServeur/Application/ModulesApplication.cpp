@@ -1,0 +1,24 @@
+#include "AdminServeur/Application/ModulesApplication.h"
+
+#include <memory>
+
+#include "AdminServeur/Application/FabriquesServicesApplication.h"
+
+namespace
+{
+std::unique_ptr<TInscriptionService<IFabriquesServicesApplication>> GFabriques;
+
+void InscrireFabriques()
+{
+  GFabriques = std::make_unique<TInscriptionService<IFabriquesServicesApplication>>(Creer<TFabriquesServicesApplicationVarne>());
+}
+
+void DesinscrireFabriques() { GFabriques.reset(); }
+
+const TModule GModules[] = {
+  // Before any application object starts: its base level makes these services through them.
+  {"FabriquesServicesApplication", &InscrireFabriques, &DesinscrireFabriques},
+};
+}  // namespace
+
+TListeModules ModulesApplication() { return GModules; }
