@@ -15,15 +15,15 @@ std::string PageHtml()
   std::string LPage;
   for (int i = 0; LPage.size() < 200 * 1024; ++i) {
     std::string n = std::to_string(i);
-    LPage += "<p>" + SpanStyle(EncoderTexteHTML("Serveur n°" + n + " : Dupont & Fils <principal>"), {fsBold},
-                               ColorsArrayAvec(clNavy, fcsFont)) +
-      " " + TexteVersHTML("état : démarré\r\nsauvegarde à 02:00") + "&nbsp;&eacute;t&eacute;</p>";
+    LPage += "<p>" +
+      SpanStyle(EncoderTexteHTML("Serveur n°" + n + " : Dupont & Fils <principal>"), {fsBold}, ColorsArrayAvec(clNavy, fcsFont)) + " " +
+      TexteVersHTML("état : démarré\r\nsauvegarde à 02:00") + "&nbsp;&eacute;t&eacute;</p>";
     LPage += "<ul type=\"square\"><li>" + EncoderTexteHTML("Base " + n) + "<ol type=\"I\"><li>archive</li><li>" +
       SpanStyle("restauration", {fsItalic}, ColorsArrayVide()) + "</li></ol></li><li>journal</li></ul>";
     LPage += "<table border=\"1\" cellpadding=\"2\" style=\"width: 100%\"><tr><th>Nom</th><th>Etat</th></tr><tr><td style=\"" +
       StyleCSSCouleurs(ColorsArrayDe(clSilver, clBlack, clNone)) + StyleCSSMarges(Rect(1, 2, 1, 2), false) + "\">" +
-      EncoderTexteHTML("Poste <" + n + ">") + "</td><td>" + SpanAttributsCouleurs("actif", ColorsArrayAvec(clGreen, fcsFont), "id=\"e" + n + "\"") +
-      "</td></tr></table>";
+      EncoderTexteHTML("Poste <" + n + ">") + "</td><td>" +
+      SpanAttributsCouleurs("actif", ColorsArrayAvec(clGreen, fcsFont), "id=\"e" + n + "\"") + "</td></tr></table>";
   }
   return LPage;
 }

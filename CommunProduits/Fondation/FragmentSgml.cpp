@@ -83,8 +83,9 @@ std::string DecoderEntites(std::string_view ATexte, const TEntitesSgml& ATable, 
           (void)ATable.TryChercherEntiteParNom(LNom, LEntite);  // unknown: nil, kept as written
         else
           LEntite = ATable.ChercherEntiteParNom(LNom);
-        std::string LTexte = !LEntite || (ANonAsciiSeulement && LEntite->CodeCaractere() <= 127) ? std::string(ATexte.substr(p, LLongueur + 2))
-                                                                                                : LEntite->Caractere();
+        std::string LTexte = !LEntite || (ANonAsciiSeulement && LEntite->CodeCaractere() <= 127)
+          ? std::string(ATexte.substr(p, LLongueur + 2))
+          : LEntite->Caractere();
         it = LConnues.emplace(LNom, std::move(LTexte)).first;
       }
       LRes.append(it->second);

@@ -31,7 +31,10 @@ std::string TexteCotes(const char* ANom, const TBorderPixels& ACotes)
   return TexteRect(ANom, ACotes[bLeft], ACotes[bTop], ACotes[bRight], ACotes[bBottom]);
 }
 
-bool CotesNuls(const TBorderPixels& ACotes) { return std::all_of(ACotes.begin(), ACotes.end(), [](int32_t v) { return v == 0; }); }
+bool CotesNuls(const TBorderPixels& ACotes)
+{
+  return std::all_of(ACotes.begin(), ACotes.end(), [](int32_t v) { return v == 0; });
+}
 }  // namespace
 
 // ---- THtmlContent ----------------------------------------------------------------------------
@@ -103,7 +106,7 @@ TColor THtmlContent::GetColorFont() const
     return clHighlightText;
   // An override of 0 is no override: black cannot be forced.
   TColor LCouleur = FDocument->FOverrideFtClr != 0 ? FDocument->FOverrideFtClr
-                    : FColors[fcsFont] != clNone   ? FColors[fcsFont]
+    : FColors[fcsFont] != clNone                   ? FColors[fcsFont]
                                                    : FDocument->FColors[fcsFont];
   return FDocument->AutoColor(LCouleur);
 }
@@ -126,7 +129,10 @@ bool THtmlContent::CanAddChild(TypeHtmlInLine)
   return FState == opened;
 }
 
-bool THtmlContent::HasBorders() const { return std::any_of(FBorderPixels.begin(), FBorderPixels.end(), [](int32_t v) { return v > 0; }); }
+bool THtmlContent::HasBorders() const
+{
+  return std::any_of(FBorderPixels.begin(), FBorderPixels.end(), [](int32_t v) { return v > 0; });
+}
 
 void THtmlContent::AppendChild(std::unique_ptr<THtmlContent> AChild)
 {
@@ -285,8 +291,8 @@ bool THtmlInLine::CanAddChild(TypeHtmlInLine AInLineType)
 
 bool THtmlInLine::HasBorders() const
 {
-  static constexpr TypeHtmlsInLine LAvecBordures{hiSpan, hiA,   hiSub,  hiSup,     hiDel, hiIns, hiMark, hiDfn,      hiCode,
-                                                 hiCite, hiVar, hiKbd,  hiSamp,    hiAddress, hiPre, hiImg, hiGlyvoFont};
+  static constexpr TypeHtmlsInLine LAvecBordures{hiSpan, hiA,   hiSub, hiSup,  hiDel,     hiIns, hiMark, hiDfn,      hiCode,
+                                                 hiCite, hiVar, hiKbd, hiSamp, hiAddress, hiPre, hiImg,  hiGlyvoFont};
   return LAvecBordures.Contient(FInLineType) && THtmlContent::HasBorders();
 }
 
@@ -473,7 +479,8 @@ TypeInfoChar THtmlInLine::GetInfoChar(bool AGreyed) const
   else
     LSigne.SuperposText = FGlyvoStateText;
   if (FFullFrmGlyvoCode != 0) {
-    TypeFullFrameSuperpositionInfoChar LPlein = TypeFullFrameSuperpositionInfoChar::CreateFFBasic(FFullFrmGlyvoCode, FFullFrmGlyvoRatio, FFullFrmGlyvoClr);
+    TypeFullFrameSuperpositionInfoChar LPlein =
+      TypeFullFrameSuperpositionInfoChar::CreateFFBasic(FFullFrmGlyvoCode, FFullFrmGlyvoRatio, FFullFrmGlyvoClr);
     LPlein.Detoure = FFullFrmDetour;
     LRes.FullFrameSuperpositionInfo.push_back(LPlein);
   }

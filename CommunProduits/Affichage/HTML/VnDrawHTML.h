@@ -554,9 +554,9 @@ private:
   std::vector<int32_t> FPagesHeights;
   TypeDrawOptions FMPOptions;
   THtmlContent* FCurrContent = nullptr;  // weak
-  THtmlInLine* FCurrInline = nullptr;    // weak
-  THtmlBlock* FCurrentUlOl = nullptr;    // weak
-  THtmlBlock* FLastBlock = nullptr;      // weak
+  THtmlInLine* FCurrInline = nullptr;  // weak
+  THtmlBlock* FCurrentUlOl = nullptr;  // weak
+  THtmlBlock* FLastBlock = nullptr;  // weak
   int32_t FLiCounter = 0, FLiLeftSpace = 0, FLiIndent = 0;
   bool FOlSequence = false;
   std::string FHTMLString;
@@ -576,7 +576,7 @@ private:
   TypeDrawOptions FDrawOptions;
   std::vector<THtmlContent*> FFlatChildNodes;  // every node but the document, in document order; not owned
   const TEntitesHtml* FEntitesHtml = nullptr;  // the shared table
-  TCanvas* FCanvas = nullptr;                  // weak: the canvas of the current draw
+  TCanvas* FCanvas = nullptr;  // weak: the canvas of the current draw
   std::weak_ptr<TObjetsHoteHtml> FObjetsHote;
   TRoutinesDessinHtml FRoutinesDessin;
 };

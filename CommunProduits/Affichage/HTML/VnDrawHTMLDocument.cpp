@@ -82,7 +82,7 @@ private:
 
 void TAnalyseurHtml::Ouvrir(std::string_view ANom, size_t ADebutAttributs, size_t AFinAttributs)
 {
-  std::string LNom = MinusculesLocaleUtilisateur(ANom);
+  std::string LNom = MinusculesNomHtml(ANom);
   THtmlContent* LNoeud = nullptr;
   TypeHtmlBlock LBloc;
   TypeHtmlInLine LEnLigne;
@@ -108,7 +108,7 @@ void TAnalyseurHtml::Fermer(std::string_view ANom)
 {
   if (FDocument.FFlatChildNodes.empty())
     return;
-  std::string LNom = MinusculesLocaleUtilisateur(ANom);
+  std::string LNom = MinusculesNomHtml(ANom);
   TypeHtmlBlock LBloc;
   TypeHtmlInLine LEnLigne;
   bool LEstBloc = THtmlBlock::FindBlockTag(LNom, LBloc);
@@ -417,7 +417,7 @@ bool THtmlDocument::PrepareDocument()
     THtmlContent* LNoeud = FFlatChildNodes[i];
     THtmlContent* LParent = LNoeud->FParent;
     bool LMalPlace = (TestBlockType(LParent, {hbTable}) && !TestBlockType(LNoeud, {hbTr, hbCaption})) ||
-                     (TestBlockType(LParent, {hbTr}) && !TestBlockType(LNoeud, {hbTd, hbTh}));
+      (TestBlockType(LParent, {hbTr}) && !TestBlockType(LNoeud, {hbTd, hbTh}));
     if (!LMalPlace || EjectTableNode(LNoeud))
       ++i;
   }

@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr TColor CouleurLien = 0xD25214;       // #1452D2
+constexpr TColor CouleurLien = 0xD25214;  // #1452D2
 constexpr TColor CouleurLienClair = 0xFFFD74;  // light cyan, for dark backgrounds
 constexpr double PointsParPouce = 72.0;
 constexpr double PixelsParPouce = 96.0;
@@ -38,18 +38,11 @@ std::string MinusculesAscii(std::string_view ATexte)
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
-std::vector<std::string_view> Morceaux(std::string_view ATexte)
+// The words of a value separated by spaces, empty ones dropped.
+std::vector<std::string> Morceaux(std::string_view ATexte)
 {
-  std::vector<std::string_view> LRes;
-  size_t i = 0;
-  while (i < ATexte.size()) {
-    size_t j = ATexte.find(' ', i);
-    if (j == std::string_view::npos)
-      j = ATexte.size();
-    if (j > i)
-      LRes.push_back(ATexte.substr(i, j - i));
-    i = j + 1;
-  }
+  std::vector<std::string> LRes = DecouperChaine(ATexte, " ");
+  std::erase_if(LRes, [](const std::string& m) { return m.empty(); });
   return LRes;
 }
 
@@ -144,7 +137,7 @@ void ParseTagAttributes(THtmlContent* AHC, std::string_view ATexte)
       i = LFinNom - LongueurMaxNomAttribut;
       continue;
     }
-    int LAttribut = ChercherDansTable(AttributsHtml, MinusculesLocaleUtilisateur(ATexte.substr(i, LFinNom - i)));
+    int LAttribut = ChercherDansTable(AttributsHtml, MinusculesNomHtml(ATexte.substr(i, LFinNom - i)));
     if (LAttribut < 0) {
       ++i;
       continue;
@@ -248,7 +241,7 @@ bool THtmlContent::ParseSides(std::string_view AText, TBorderPixels& APixels, TR
 {
   APixels = {0, 0, 0, 0};
   APercent = TRect{};
-  std::vector<std::string_view> LMorceaux = Morceaux(AText);
+  std::vector<std::string> LMorceaux = Morceaux(AText);
   if (LMorceaux.empty())
     return false;
   if (LMorceaux.size() == 1) {
@@ -276,8 +269,7 @@ bool THtmlContent::ParseBorderStyle(std::string_view AText, TPenStyle& AStyle) c
 
 bool THtmlContent::ParseBorderSide(std::string_view AText, int32_t& AWidth, TPenStyle& AStyle, TColor& AColor) const
 {
-  std::vector<std::string_view> LVues = Morceaux(AText);
-  std::vector<std::string> LMorceaux(LVues.begin(), LVues.end());
+  std::vector<std::string> LMorceaux = Morceaux(AText);
   if (LMorceaux.empty())
     LMorceaux.emplace_back(AText);
   if (LMorceaux.size() == 1)
@@ -305,7 +297,8 @@ bool THtmlContent::ParseBorderSide(std::string_view AText, int32_t& AWidth, TPen
   return true;
 }
 
-bool THtmlContent::ParseBorderShorthand(std::string_view AText, TBorderPixels& AWidths, TBorderStyles& AStyles, TBorderColors& AColors) const
+bool THtmlContent::ParseBorderShorthand(std::string_view AText, TBorderPixels& AWidths, TBorderStyles& AStyles,
+                                        TBorderColors& AColors) const
 {
   int32_t LLargeur = 0;
   TPenStyle LStyle = psSolid;
@@ -450,8 +443,7 @@ void THtmlInLine::ImageDepuisRessource(const std::string& ANom)
     } catch (const Exception&) {
       try {
         FBmp = ChargerBitmapRessource(ANom);
-      } catch (const Exception&) {
-      }
+      } catch (const Exception&) {}
     }
     return;
   }
@@ -690,7 +682,10 @@ bool THtmlContent::ApplyCssProperty(TypeProprieteCSS AProperty, std::string_view
     case pcBorderTop:
     case pcBorderRight:
     case pcBorderBottom: {
-      TypeBorder LCote = AProperty == pcBorderLeft ? bLeft : AProperty == pcBorderTop ? bTop : AProperty == pcBorderRight ? bRight : bBottom;
+      TypeBorder LCote = AProperty == pcBorderLeft ? bLeft
+        : AProperty == pcBorderTop                 ? bTop
+        : AProperty == pcBorderRight               ? bRight
+                                                   : bBottom;
       (void)ParseBorderSide(AValue, FBorderPixels[LCote], FBorderStyles[LCote], FBorderColors[LCote]);
       break;
     }
@@ -710,7 +705,7 @@ bool THtmlContent::ApplyCssProperty(TypeProprieteCSS AProperty, std::string_view
         break;
       }
       FShadowText = SetOn;
-      std::vector<std::string_view> LMots = Morceaux(AValue);
+      std::vector<std::string> LMots = Morceaux(AValue);
       if (LMots.size() > 0)
         FShadowSize.cx = ParseInteger(LMots[0], 100);
       if (LMots.size() > 1)

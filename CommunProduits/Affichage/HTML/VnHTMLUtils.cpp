@@ -176,8 +176,14 @@ constexpr std::string_view PrefixeNomCouleur = "cla";
 constexpr std::string_view CouleurNonDefinie = "white";
 constexpr const char* BaliseBr = "<br />";
 
-TColor CouleurDeRvb(uint32_t ARvb) { return RGB(static_cast<uint8_t>(ARvb >> 16), static_cast<uint8_t>(ARvb >> 8), static_cast<uint8_t>(ARvb)); }
-uint32_t RvbDeCouleur(TColor ACouleur) { return uint32_t(GetRValue(ACouleur)) << 16 | uint32_t(GetGValue(ACouleur)) << 8 | GetBValue(ACouleur); }
+TColor CouleurDeRvb(uint32_t ARvb)
+{
+  return RGB(static_cast<uint8_t>(ARvb >> 16), static_cast<uint8_t>(ARvb >> 8), static_cast<uint8_t>(ARvb));
+}
+uint32_t RvbDeCouleur(TColor ACouleur)
+{
+  return uint32_t(GetRValue(ACouleur)) << 16 | uint32_t(GetGValue(ACouleur)) << 8 | GetBValue(ACouleur);
+}
 
 bool EgauxSansCasse(std::string_view A, std::string_view B)
 {
@@ -232,6 +238,13 @@ std::string TexteGuillemets(std::string_view ANom, std::string_view AValeur)
   return Format("%s=\"%s\" ", {std::string(ANom), std::string(AValeur)});
 }
 }  // namespace
+
+std::string MinusculesNomHtml(std::string_view ANom)
+{
+  bool LAConvertir =
+    std::any_of(ANom.begin(), ANom.end(), [](char c) { return (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80; });
+  return LAConvertir ? MinusculesLocaleUtilisateur(ANom) : std::string(ANom);
+}
 
 std::string_view VerticalAlignDeGlyphe(TVerticalAlignment AAlignement)
 {
@@ -453,7 +466,8 @@ std::string AttributsGlyvoFont(const TypeInfoChar& AGlyphe, std::string_view ATi
   if (AGlyphe.FontColor != clNone)
     LStyle += Format("color: %s; ", {CouleurVersHTML(AGlyphe.FontColor)});
   if (LSigne.SuperposVAlign != taAlignTop)
-    LStyle += Format(LFormatPropriete, {std::string(ProprietesCSS[pcVerticalAlign]), std::string(VerticalAlignDeGlyphe(LSigne.SuperposVAlign))});
+    LStyle +=
+      Format(LFormatPropriete, {std::string(ProprietesCSS[pcVerticalAlign]), std::string(VerticalAlignDeGlyphe(LSigne.SuperposVAlign))});
   if (AGlyphe.BkgColor != clNone)
     LStyle += Format(LFormatPropriete, {std::string(ProprietesCSS[pcBackgroundColor]), CouleurVersHTML(AGlyphe.BkgColor)});
 
@@ -492,8 +506,9 @@ std::string AttributsGlyvoFont(const TypeInfoChar& AGlyphe, std::string_view ATi
 std::string BaliseGlyvoFont(const TypeInfoChar& AGlyphe, std::string_view ATitre, int ATaillePt, std::string_view AStyleEnPlus,
                             std::string_view AAttributsEnPlus)
 {
-  return Format("<%s %s %s/>", {std::string(BalisesEnLigneHtml[hiGlyvoFont]), AttributsGlyvoFont(AGlyphe, ATitre, ATaillePt, AStyleEnPlus),
-                                std::string(AAttributsEnPlus)});
+  return Format("<%s %s %s/>",
+                {std::string(BalisesEnLigneHtml[hiGlyvoFont]), AttributsGlyvoFont(AGlyphe, ATitre, ATaillePt, AStyleEnPlus),
+                 std::string(AAttributsEnPlus)});
 }
 
 std::string BaliseGlyvoFontCaractere(TypeCodeChar ACode, TColor ACouleur, std::string_view ATitre, int ATaillePt,

@@ -92,12 +92,12 @@ using TypeHtmlsInLine = TEnsemble<TypeHtmlInLine>;
 static_assert(sizeof(TypeHtmlsBlock) == 4 && sizeof(TypeHtmlsInLine) == 4, "the tag sets are tested as 32-bit masks");
 
 inline constexpr std::array<std::string_view, 23> BalisesBlocHtml = {
-  "div", "p",  "table", "tr", "td", "th", "head", "meta", "script",     "link",     "h1",     "h2",
+  "div", "p",  "table", "tr", "td", "th", "head", "meta",       "script",   "link",   "h1",     "h2",
   "h3",  "h4", "h5",    "h6", "ul", "ol", "li",   "blockquote", "fieldset", "legend", "caption"};
 // "txt" names the text node kind: the name that debug output prints for a run of text.
 inline constexpr std::array<std::string_view, 28> BalisesEnLigneHtml = {
-  "span", "a",    "sub",  "sup",  "strong",  "em",    "txt",    "b",      "i",        "br",  "hr",  "del", "ins",      "mark",
-  "dfn",  "code", "cite", "var",  "kbd",     "samp",  "address", "input", "select", "option", "textarea", "pre", "img", "glyvofont"};
+  "span", "a",    "sub",  "sup", "strong", "em",   "txt",     "b",     "i",      "br",     "hr",       "del", "ins", "mark",
+  "dfn",  "code", "cite", "var", "kbd",    "samp", "address", "input", "select", "option", "textarea", "pre", "img", "glyvofont"};
 
 // ---- CSS properties and attributes (the positions reach the application operations) --------
 
@@ -145,12 +145,12 @@ enum TypeProprieteCSS : uint8_t {
   pcWhiteSpace
 };
 inline constexpr std::array<std::string_view, 41> ProprietesCSS = {
-  "font-family",  "font-size",     "font-style",    "font-weight",   "text-decoration", "text-align",   "vertical-align", "line-height",
-  "color",        "background-color", "width",      "height",        "border-width",    "border-style", "border-color",   "border-radius",
-  "outline-width", "outline-style", "outline-color", "outline",      "margin",          "margin-left",  "margin-top",     "margin-right",
-  "margin-bottom", "border",       "border-left",   "border-top",    "border-right",    "border-bottom", "padding",       "padding-left",
-  "padding-top",  "padding-right", "padding-bottom", "list-style-type", "text-shadow",  "transform",    "overflow",       "text-overflow",
-  "white-space"};
+  "font-family",     "font-size",     "font-style",       "font-weight",   "text-decoration", "text-align",    "vertical-align",
+  "line-height",     "color",         "background-color", "width",         "height",          "border-width",  "border-style",
+  "border-color",    "border-radius", "outline-width",    "outline-style", "outline-color",   "outline",       "margin",
+  "margin-left",     "margin-top",    "margin-right",     "margin-bottom", "border",          "border-left",   "border-top",
+  "border-right",    "border-bottom", "padding",          "padding-left",  "padding-top",     "padding-right", "padding-bottom",
+  "list-style-type", "text-shadow",   "transform",        "overflow",      "text-overflow",   "white-space"};
 
 enum TypeAttributHtml : uint8_t {
   ahId,
@@ -195,14 +195,14 @@ enum TypeAttributHtml : uint8_t {
   ahTag
 };
 inline constexpr std::array<std::string_view, 40> AttributsHtml = {
-  "id",        "style",      "tobject",    "href",       "type",        "value",       "border",       "checked",
-  "disabled",  "down",       "readonly",   "name",       "title",       "rows",        "cols",         "maxlength",
-  "size",      "src",        "rowspan",    "colspan",    "class",       "onclick",     "onmouseover",  "onmouseout",
-  "hidden",    "cellpadding", "resourceid", "glyvocode", "glyvosup",    "glyvosuptxt", "glyvosupclr",  "glyvodtrfr",
-  "glyvodtrclr", "glyvoblcds", "ffglyvocode", "ffglyvoclr", "ffglyvoratio", "ffglyvodtr", "overrideftsize", "tag"};
+  "id",          "style",       "tobject",     "href",       "type",         "value",       "border",         "checked",
+  "disabled",    "down",        "readonly",    "name",       "title",        "rows",        "cols",           "maxlength",
+  "size",        "src",         "rowspan",     "colspan",    "class",        "onclick",     "onmouseover",    "onmouseout",
+  "hidden",      "cellpadding", "resourceid",  "glyvocode",  "glyvosup",     "glyvosuptxt", "glyvosupclr",    "glyvodtrfr",
+  "glyvodtrclr", "glyvoblcds",  "ffglyvocode", "ffglyvoclr", "ffglyvoratio", "ffglyvodtr",  "overrideftsize", "tag"};
 // The attributes that may stand without a value.
-inline constexpr std::array<TypeAttributHtml, 8> AttributsSansValeur = {ahChecked,  ahDisabled, ahReadOnly,  ahHidden,
-                                                                       ahGlyvoDtrFr, ahGlyvoBlcDs, ahFfGlyvoDtr, ahOverrideFtSize};
+inline constexpr std::array<TypeAttributHtml, 8> AttributsSansValeur = {ahChecked,    ahDisabled,   ahReadOnly,   ahHidden,
+                                                                        ahGlyvoDtrFr, ahGlyvoBlcDs, ahFfGlyvoDtr, ahOverrideFtSize};
 
 // ---- Keywords ------------------------------------------------------------------------------
 
@@ -215,7 +215,7 @@ enum TypeFontStyle : uint8_t { ftsNormal, ftsItalic, ftsOblique, ftsNone, ftsInh
 VN_ENUMERATION(TypeFontStyle, ftsNormal, ftsItalic, ftsOblique, ftsNone, ftsInherit);
 inline constexpr std::array<std::string_view, 5> MotsFontStyle = {"normal", "italic", "oblique", "none", "inherit"};
 
-inline constexpr std::array<std::string_view, 12> MotsFontSize = {"xx-small", "x-small", "small",   "medium", "large", "x-large",
+inline constexpr std::array<std::string_view, 12> MotsFontSize = {"xx-small", "x-small", "small",  "medium", "large", "x-large",
                                                                   "xx-large", "smaller", "larger", "length", "%",     "inherit"};
 
 enum TypeFontWeight : uint8_t { fwNormal, fwBold, fwBolder, fwLighter, fwInherit, fwSize };
@@ -261,8 +261,8 @@ VN_ENUMERATION(TypeParamUnit, puPt, puPx, puPerCent, puNotDefined);
 inline constexpr std::array<std::string_view, 4> MotsUnites = {"pt", "px", "%", ""};
 
 // Stored as pen styles (the style application maps them).
-inline constexpr std::array<std::string_view, 10> MotsStylesBordure = {"dotted", "dashed", "solid", "double", "groove",
-                                                                       "ridge",  "inset",  "outset", "none",  "hidden"};
+inline constexpr std::array<std::string_view, 10> MotsStylesBordure = {"dotted", "dashed", "solid",  "double", "groove",
+                                                                       "ridge",  "inset",  "outset", "none",   "hidden"};
 
 enum TypeUrlType : uint8_t { utDefault, utRollOver, utDefaultClair };
 VN_ENUMERATION(TypeUrlType, utDefault, utRollOver, utDefaultClair);
@@ -274,11 +274,12 @@ inline constexpr std::array<std::string_view, 2> FonctionsCouleur = {"rgb", "hsl
 enum TypeImageDonnees : uint8_t { idPng, idJpg, idGif, idTiff, idBmp, idWmf, idEmf };
 VN_ENUMERATION(TypeImageDonnees, idPng, idJpg, idGif, idTiff, idBmp, idWmf, idEmf);
 inline constexpr std::array<std::string_view, 7> PrefixesImageDonnees = {
-  "data:image/png;base64,",  "data:image/jpg;base64,",   "data:image/gif;base64,",  "data:image/tiff;base64,",
-  "data:image/bmp;base64,",  "data:image/x-wmf;base64,", "data:image/x-emf;base64,"};
+  "data:image/png;base64,", "data:image/jpg;base64,",   "data:image/gif;base64,",  "data:image/tiff;base64,",
+  "data:image/bmp;base64,", "data:image/x-wmf;base64,", "data:image/x-emf;base64,"};
 
 // The tags that HTMLVersLigneTexte turns into a space (they end a line).
-inline constexpr std::array<std::string_view, 11> BalisesUneLigne = {"br /", "ol", "/ol", "ul", "/ul", "/li", "p", "/p", "div", "/div", "br/"};
+inline constexpr std::array<std::string_view, 11> BalisesUneLigne = {"br /", "ol", "/ol", "ul",   "/ul", "/li",
+                                                                     "p",    "/p", "div", "/div", "br/"};
 
 // The position of the first entry equal to AValeur (case-sensitive), -1 when none is.
 template <size_t N>
@@ -289,6 +290,10 @@ constexpr int ChercherDansTable(const std::array<std::string_view, N>& ATable, s
       return static_cast<int>(i);
   return -1;
 }
+
+// A tag or attribute name lower-cased with the user's locale rules (a name already in small
+// ASCII letters is left as it is, without asking ICU).
+std::string MinusculesNomHtml(std::string_view ANom);
 
 // ---- Small types of the vocabulary ---------------------------------------------------------
 

@@ -12,8 +12,8 @@ TEST(Base64, EcritureDesVecteursDeLaNorme)
   {
     const char* Clair;
     const char* Code;
-  } LCas[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-              {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+  } LCas[] = {
+    {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
   for (const auto& c : LCas) {
     std::vector<uint8_t> LOctets = Octets(c.Clair);
     EXPECT_EQ(Base64DepuisOctets(LOctets.data(), LOctets.size()), c.Code) << c.Clair;
@@ -39,16 +39,14 @@ TEST(Base64, LaLectureStricteRefuseCeQuiNEstPasDuBase64)
     bool Lu;
   } LCas[] = {
     {"Zm9v YmFy\r\n", true},  // blanks between digits are skipped
-    {"Zm9v!mFy", false},      // a character outside the alphabet
-    {"Zm9vY", false},         // not a whole number of groups
-    {"Zg=", false},           // a group cut by the end
-    {"Z===", false},          // three padding signs
-    {"Zg==Zm8=", false},      // data after a padded group
-    {"Zg=a", false},          // a digit after padding
-    {"Zh==", false},          // bits left over in the last group
-    {"Zm9=", false},
-    {"Zm8=", true},
-    {"-_==", false},  // the URL alphabet is not this one
+    {"Zm9v!mFy", false},  // a character outside the alphabet
+    {"Zm9vY", false},  // not a whole number of groups
+    {"Zg=", false},  // a group cut by the end
+    {"Z===", false},  // three padding signs
+    {"Zg==Zm8=", false},  // data after a padded group
+    {"Zg=a", false},  // a digit after padding
+    {"Zh==", false},  // bits left over in the last group
+    {"Zm9=", false},         {"Zm8=", true}, {"-_==", false},  // the URL alphabet is not this one
   };
   for (const auto& c : LCas)
     EXPECT_EQ(LireBase64(c.Texte).has_value(), c.Lu) << c.Texte;

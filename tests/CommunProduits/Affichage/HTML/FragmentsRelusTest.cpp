@@ -36,7 +36,8 @@ TEST(FragmentsRelus, LesConstructeursDonnentLArbreVoulu)
   } LCas[] = {
     {"span_style", SpanStyle(EncoderTexteHTML("Dupont & Fils <SA>"), {fsBold, fsUnderline}, ColorsArrayDe(clYellow, clRed, clBlack)),
      "span[txt\"Dupont & Fils <SA>\"]"},
-    {"span_attributs", SpanAttributsCouleurs(TexteVersHTML("ligne 1\r\nligne 2"), ColorsArrayAvec(clNavy, fcsFont), "id=\"s1\" title=\"t\""),
+    {"span_attributs",
+     SpanAttributsCouleurs(TexteVersHTML("ligne 1\r\nligne 2"), ColorsArrayAvec(clNavy, fcsFont), "id=\"s1\" title=\"t\""),
      "span[txt\"ligne 1\",br,txt\"ligne 2\"]"},
     {"lignes", "<p>" + LignesVersHTML("a\nb & c\n") + "</p>", "p[txt\"a\",br,txt\"b & c\",br]"},
     {"image_png", Image(), "img"},
@@ -46,8 +47,8 @@ TEST(FragmentsRelus, LesConstructeursDonnentLArbreVoulu)
     {"marqueur", FormaterTexteHTML(SpanStyle("x", {fsItalic}, ColorsArrayVide()), 300), "txt\"[300]\",span[txt\"x\"]"},
     {"tableau",
      "<table border=\"1\" cellpadding=\"2\" style=\"width: 100%\"><tr><th>Nom</th><th>Etat</th></tr><tr><td style=\"" +
-       StyleCSSCouleurs(ColorsArrayDe(clSilver, clBlack, clNone)) + "\">" + EncoderTexteHTML("Serveur <1>") +
-       "</td><td colspan=\"2\">" + SpanStyle("actif", {fsBold}, ColorsArrayAvec(clGreen, fcsFont)) + "</td></tr></table>",
+       StyleCSSCouleurs(ColorsArrayDe(clSilver, clBlack, clNone)) + "\">" + EncoderTexteHTML("Serveur <1>") + "</td><td colspan=\"2\">" +
+       SpanStyle("actif", {fsBold}, ColorsArrayAvec(clGreen, fcsFont)) + "</td></tr></table>",
      "table[tr[th[txt\"Nom\"],th[txt\"Etat\"]],tr[td[txt\"Serveur <1>\"],td[span[txt\"actif\"]]]]"},
     {"listes", "<ul type=\"square\"><li>un</li><li>deux<ol type=\"I\"><li>" + TexteVersHTML("a\r\nb") + "</li></ol></li></ul>",
      "ul[li[txt\"un\"],li[txt\"deux\",ol[li[txt\"a\",br,txt\"b\"]]]]"},
@@ -55,7 +56,9 @@ TEST(FragmentsRelus, LesConstructeursDonnentLArbreVoulu)
      "<input type=\"checkbox\" checked name=\"c\" value=\"1\"><textarea rows=\"3\" cols=\"20\" maxlength=\"10\">l1\r\nl2</textarea>"
      "<select name=\"s\"><option value=\"1\">un</option><option>deux</option></select><input type=\"toggleswitch\" disabled>",
      "input,textarea[txt\"l1\rl2\"],select[option\"un\",option\"deux\"],input"},
-    {"liens", "<a href=\"#haut\" class=\"clair\" title=\"" + EncoderAttributHTML("Haut \"de\" page") + "\">haut</a> <a href=\"https://x/?a=1&amp;b=2\" class=\"over\">x</a>",
+    {"liens",
+     "<a href=\"#haut\" class=\"clair\" title=\"" + EncoderAttributHTML("Haut \"de\" page") +
+       "\">haut</a> <a href=\"https://x/?a=1&amp;b=2\" class=\"over\">x</a>",
      "a[txt\"haut\"],a[txt\"x\"]"},
     {"styles",
      "<div style=\"" + StyleCSSPolice({fsItalic}) + " " + StyleCSSMarges(Rect(1, 2, 3, 4), false) +

@@ -227,8 +227,14 @@ TEST(NoeudsHtml, CouleursDuNoeudSelonLeDocument)
   {
     TColor Couleur;
     TColor Attendu;
-  } LCas[] = {{clRed, 0x1E00DC}, {clGreen, clGreen}, {clBlue, clBlue}, {0, clWindowText}, {clNone, clWindowText},
-              {0xD25214, 0xD25214}, {clGrayText, LAuto.DisabledFrameColor()}, {0x123456, 0x123456}};
+  } LCas[] = {{clRed, 0x1E00DC},
+              {clGreen, clGreen},
+              {clBlue, clBlue},
+              {0, clWindowText},
+              {clNone, clWindowText},
+              {0xD25214, 0xD25214},
+              {clGrayText, LAuto.DisabledFrameColor()},
+              {0x123456, 0x123456}};
   for (const auto& c : LCas)
     EXPECT_EQ(LAuto.AutoColor(c.Couleur), c.Attendu) << c.Couleur;
   LAuto.SetSelected(true);

@@ -31,9 +31,9 @@ TEST(AttributsHtml, GuillemetsEtAttributsNus)
     std::string_view Id, Titre, Classe;
   } LCas[] = {
     {"<span id=\"a\" title=\"t\" class=\"c\">", "a", "t", "c"},
-    {"<span id='a' title=\"t\">", "", "", ""},       // a single-quoted value ends the list
+    {"<span id='a' title=\"t\">", "", "", ""},  // a single-quoted value ends the list
     {"<span title=\"t\" id=a class=\"c\">", "", "t", ""},  // so does an unquoted one
-    {"<span ID=\"a\"  TITLE=\"t\">", "a", "t", ""},    // names of any case
+    {"<span ID=\"a\"  TITLE=\"t\">", "a", "t", ""},  // names of any case
     {"<span id=\"\" title=\"t\">", "", "t", ""},
     {"<span data-id=\"x\">", "x", "", ""},  // an unknown name is skipped a character at a time: its end is read
     {"<span style=\"x\" onclick=\"f()\" title=\"a>b\">", "", "", ""},  // the tag ends at the first ">": no closing quote
@@ -63,7 +63,8 @@ TEST(AttributsHtml, GuillemetsEtAttributsNus)
   THtmlInLine* G = EnLigneNumero(*LDoc, hiGlyvoFont);
   EXPECT_TRUE(G->GlyvoFontRondBlancEnDessous() && G->FullFrmDetour() && G->GlyvoDetourForce());
   // Names outside the enumerations give their first value.
-  auto LDocGlyphe = DocumentPrepare("<glyvofont glyvosup=\"fsPasCela\" glyvosupclr=\"FCRED\" ffglyvoratio=\"rien\" ffglyvoclr=\"fcGreen\"/>");
+  auto LDocGlyphe =
+    DocumentPrepare("<glyvofont glyvosup=\"fsPasCela\" glyvosupclr=\"FCRED\" ffglyvoratio=\"rien\" ffglyvoclr=\"fcGreen\"/>");
   THtmlInLine* H = EnLigneNumero(*LDocGlyphe, hiGlyvoFont);
   EXPECT_EQ(H->GlyvoSuperPos(), fsNone);
   EXPECT_EQ(H->GlyvoSupClr(), fcRed);
@@ -73,12 +74,12 @@ TEST(AttributsHtml, GuillemetsEtAttributsNus)
 
 TEST(AttributsHtml, DeclarationsDeStyle)
 {
-  auto LDoc = DocumentPrepare(
-    "<span style=\"color: red ;background-color:yellow\">a</span>"  // spaces before ";" stay in the value
-    "<span style=\"COLOR: Blue; bogus; font-weight: bold\">b</span>"  // a declaration without ":" swallows the next
-    "<span style=\"  color :green\">c</span>"
-    "<p style=\"color: navy\">d</p>"
-    "<head style=\"color: navy\">e</head>");  // head takes no style
+  auto LDoc =
+    DocumentPrepare("<span style=\"color: red ;background-color:yellow\">a</span>"  // spaces before ";" stay in the value
+                    "<span style=\"COLOR: Blue; bogus; font-weight: bold\">b</span>"  // a declaration without ":" swallows the next
+                    "<span style=\"  color :green\">c</span>"
+                    "<p style=\"color: navy\">d</p>"
+                    "<head style=\"color: navy\">e</head>");  // head takes no style
   THtmlInLine* S0 = EnLigneNumero(*LDoc, hiSpan, 0);
   EXPECT_EQ(S0->Colors()[fcsFont], clWindowText);  // the document's colour
   EXPECT_EQ(S0->Colors()[fcsBkg], clYellow);
@@ -189,7 +190,9 @@ TEST(AttributsHtml, BorduresEtOmbres)
     {"border: solid red", {0, 0, 0, 0}, {psClear, psClear, psClear, psClear}, {clNone, clNone, clNone, clNone}},
     {"border: 1px", {1, 1, 1, 1}, {psSolid, psSolid, psSolid, psSolid}, {S, S, S, S}},
     {"border-left: 3px dotted", {0, 0, 0, 3}, {psClear, psClear, psClear, psDot}, {clNone, clNone, clNone, S}},
-    {"border-width: 1px 2px; border-style: hidden; border-color: lime", {1, 2, 0, 0}, {psClear, psClear, psClear, psClear},
+    {"border-width: 1px 2px; border-style: hidden; border-color: lime",
+     {1, 2, 0, 0},
+     {psClear, psClear, psClear, psClear},
      {clLime, clLime, clLime, clLime}},
     {"border-color: nimportequoi", {0, 0, 0, 0}, {psClear, psClear, psClear, psClear}, {S, S, S, S}},
   };
@@ -261,8 +264,8 @@ TEST(AttributsHtml, LectureDesValeurs)
     std::string_view Texte;
     int32_t Numerateur;
     int32_t Attendu;
-  } LEntiers[] = {{" 12", 0, 12},     {"-7px", 0, -7},   {"+3", 0, 3},   {"50%", 200, 100}, {"50%", 0, 0},
-                  {"x1", 0, 0},       {"12.7", 0, 12},   {"-", 0, 0},    {"", 0, 0},        {"99999999999999", 0, 2147483647}};
+  } LEntiers[] = {{" 12", 0, 12}, {"-7px", 0, -7}, {"+3", 0, 3}, {"50%", 200, 100}, {"50%", 0, 0},
+                  {"x1", 0, 0},   {"12.7", 0, 12}, {"-", 0, 0},  {"", 0, 0},        {"99999999999999", 0, 2147483647}};
   for (const auto& c : LEntiers)
     EXPECT_EQ(LDoc.ParseInteger(c.Texte, c.Numerateur), c.Attendu) << c.Texte;
   EXPECT_EQ(LDoc.ParseAbsInteger("-9"), 9);
@@ -278,8 +281,8 @@ TEST(AttributsHtml, LectureDesValeurs)
   {
     std::string_view Texte;
     TypeParamUnit Attendu;
-  } LUnites[] = {{"12pt", puPt}, {"12PX", puPx}, {"5%", puPerCent}, {"12", puNotDefined}, {"12 pt", puNotDefined},
-                 {"1px2pt", puPt}, {"pt", puNotDefined}, {"12em", puNotDefined}};
+  } LUnites[] = {{"12pt", puPt},          {"12PX", puPx},   {"5%", puPerCent},    {"12", puNotDefined},
+                 {"12 pt", puNotDefined}, {"1px2pt", puPt}, {"pt", puNotDefined}, {"12em", puNotDefined}};
   for (const auto& c : LUnites)
     EXPECT_EQ(LDoc.ParseUnit(c.Texte), c.Attendu) << c.Texte;
 }
@@ -374,8 +377,8 @@ TEST(AttributsHtml, ImagesDeDonnees)
     {DonneesImage("data:image/tiff;base64,", Ecrit("tiff")), 1, wifTiff},
     {DonneesImage("data:image/bmp;base64,", Ecrit("bmp")), 2, wifOther},
     {DonneesImage("data:image/x-wmf;base64,", LPng), 0, wifOther},  // no metafile decoder
-    {DonneesImage("data:image/gif;base64,", LPng), 0, wifOther},    // each format with its own decoder
-    {"data:image/png;base64,iVBO!!!", 0, wifOther},                  // not base64
+    {DonneesImage("data:image/gif;base64,", LPng), 0, wifOther},  // each format with its own decoder
+    {"data:image/png;base64,iVBO!!!", 0, wifOther},  // not base64
     {DonneesImage("data:image/png;base64,", std::vector<uint8_t>(LPng.begin(), LPng.begin() + 30)), 0, wifOther},
     {DonneesImage("DATA:image/png;base64,", LPng), 0, wifOther},
     {"images/logo.png", 0, wifOther},
@@ -396,8 +399,9 @@ TEST(AttributsHtml, ImagesDeDonnees)
     }
   }
   // a span takes no source
-  EXPECT_EQ(EnLigneNumero(*DocumentPrepare("<span src=\"" + DonneesImage("data:image/png;base64,", LPng) + "\">x</span>"), hiSpan)->WicImg(),
-            nullptr);
+  EXPECT_EQ(
+    EnLigneNumero(*DocumentPrepare("<span src=\"" + DonneesImage("data:image/png;base64,", LPng) + "\">x</span>"), hiSpan)->WicImg(),
+    nullptr);
 }
 
 // The image cache of a higher layer, played by the test: one picture, "Logo".

@@ -29,8 +29,8 @@ TEST(VocabulaireHtml, TablesDansLOrdreDeLeursEnumerations)
     std::string_view Nom;
     bool Bloc;
     int Attendu;
-  } LCas[] = {{"div", true, hbDiv}, {"DIV", true, -1}, {"h6", true, hbH6}, {"span", false, hiSpan}, {"Span", false, -1},
-              {"txt", false, hiText}, {"", false, -1}, {"", true, -1}};
+  } LCas[] = {{"div", true, hbDiv}, {"DIV", true, -1},      {"h6", true, hbH6}, {"span", false, hiSpan},
+              {"Span", false, -1},  {"txt", false, hiText}, {"", false, -1},    {"", true, -1}};
   for (const auto& c : LCas) {
     TypeHtmlBlock LBloc;
     TypeHtmlInLine LEnLigne;
@@ -59,17 +59,17 @@ TEST(CouleursHtml, LectureDesCouleursCSS)
     TColor Attendu;
   } LCas[] = {
     {"rgb(20, 82, 210)", true, 0xD25214},
-    {"rgb(10, 20, 30", true, RGB(10, 20, 0)},        // a run the text ends in is not counted
-    {"rgb(10.5, 20, 30)", true, RGB(10, 5, 20)},     // a decimal value counts as two numbers
-    {"rgb(300, -1, 256)", true, RGB(44, 1, 0)},      // modulo 256, the sign only separates
-    {"rgb(1)", true, RGB(1, 0, 0)},                  // missing numbers are 0
-    {"hsl(120, 100%, 50%)", true, RGB(0, 255, 0)},   // pure green
+    {"rgb(10, 20, 30", true, RGB(10, 20, 0)},  // a run the text ends in is not counted
+    {"rgb(10.5, 20, 30)", true, RGB(10, 5, 20)},  // a decimal value counts as two numbers
+    {"rgb(300, -1, 256)", true, RGB(44, 1, 0)},  // modulo 256, the sign only separates
+    {"rgb(1)", true, RGB(1, 0, 0)},  // missing numbers are 0
+    {"hsl(120, 100%, 50%)", true, RGB(0, 255, 0)},  // pure green
     {"hsl(0, 100%, 50%)", true, RGB(255, 0, 0)},
     {"hsl(240, 100%, 25%)", true, RGB(0, 0, 128)},
     {"hsl(0, 0%, 100%)", true, RGB(255, 255, 255)},
-    {"(1,2,3)", false, LDefaut},                     // "(" too early
+    {"(1,2,3)", false, LDefaut},  // "(" too early
     {"ab(1,2,3)", false, LDefaut},
-    {"cmyk(1,2,3)", false, LDefaut},                 // neither rgb nor hsl
+    {"cmyk(1,2,3)", false, LDefaut},  // neither rgb nor hsl
     {"Red", true, RGB(255, 0, 0)},
     {"red", true, RGB(255, 0, 0)},
     {"claRed", true, RGB(255, 0, 0)},
@@ -77,7 +77,7 @@ TEST(CouleursHtml, LectureDesCouleursCSS)
     {"lightgoldenrodyellow", true, RGB(0xFA, 0xFA, 0xD2)},
     {"#1452d2", true, 0xD25214},
     {"x1452D2", true, 0xD25214},
-    {"16711680", true, RGB(255, 0, 0)},              // decimal: the same red, green, blue value
+    {"16711680", true, RGB(255, 0, 0)},  // decimal: the same red, green, blue value
     {"rouge", false, LDefaut},
     {"red ", false, LDefaut},
     {"", false, LDefaut},
@@ -96,9 +96,9 @@ TEST(CouleursHtml, EcritureDesCouleurs)
   {
     TColor Couleur;
     std::string_view Attendu;
-  } LCas[] = {{clNone, "white"},  {clBlack, "Black"},           {clRed, "Red"},         {clWhite, "White"},
+  } LCas[] = {{clNone, "white"},  {clBlack, "Black"},    {clRed, "Red"},        {clWhite, "White"},
               {0xFFFF00, "Aqua"},  // Aqua and Cyan: the first name
-              {0x808080, "Gray"}, {0x563412, "#123456"},        {0x0000FE, "#FE0000"}, {clWindowText, "Black"}};
+              {0x808080, "Gray"}, {0x563412, "#123456"}, {0x0000FE, "#FE0000"}, {clWindowText, "Black"}};
   for (const auto& c : LCas)
     EXPECT_EQ(CouleurVersHTML(c.Couleur), c.Attendu) << c.Couleur;
   // every name read back gives the colour that writes it
@@ -137,7 +137,8 @@ TEST(FragmentsHtml, TextesExactsDesConstructeurs)
     {SpanStyle("x", {}, ColorsArrayAvec(clRed, fcsFont)), "<span style=\"color: Red;\">x</span>"},
     {SpanStyle("<i>x</i>", {fsBold}, ColorsArrayAvec(clRed, fcsFont)), "<span style=\"color: Red; font-weight:bold;\"><i>x</i></span>"},
     {SpanAttributsCouleurs("x", ColorsArrayVide(), "id=\"a\""), "x"},
-    {SpanAttributsCouleurs("x", ColorsArrayAvec(clYellow, fcsBkg), "id=\"a\""), "<span id=\"a\" style=\"background-color: Yellow;\">x</span>"},
+    {SpanAttributsCouleurs("x", ColorsArrayAvec(clYellow, fcsBkg), "id=\"a\""),
+     "<span id=\"a\" style=\"background-color: Yellow;\">x</span>"},
     {BaliseImgBase64("QUJD", idPng, {}, "", ""), "<img  src=\"data:image/png;base64,QUJD\"/>"},
     {BaliseImgBase64("QUJD", idGif, Rect(2, 0, 0, 0), "a<b", "i1"),
      "<img id=\"i1\" title=\"a&lt;b\" style=\"margin: 0px 0px 0px 2px;\" src=\"data:image/gif;base64,QUJD\"/>"},
@@ -260,8 +261,8 @@ TEST(TexteBrutHtml, UneLigneDeTexte)
     {"Dupont &inconnue; Fils", "Dupont &inconnue; Fils"},  // an entity that does not decode stays as written
     {"<b>caf&eacute;</b>", "café"},
     {"1 < 2", "1 < 2"},
-    {"<p>éééééé", "éééééé"},      // six characters follow (twelve bytes): removed
-    {"<p>ééééééé", "ééééééé"},    // seven: a space, trimmed away
+    {"<p>éééééé", "éééééé"},  // six characters follow (twelve bytes): removed
+    {"<p>ééééééé", "ééééééé"},  // seven: a space, trimmed away
     {"x<divers>1234567", "x 1234567"},  // the prefix test: "divers" begins with "div"
     {"<span title=\"a>b\">texte</span>", "b\">texte"},
     {"", ""},
