@@ -534,6 +534,7 @@ private:
   friend class TAnalyseurHtml;
 
   void ViderNoeuds();
+  void ReparerTableaux();
   void RetirerSousArbreDeListePlate(const THtmlContent* AHC);
 
   int32_t FDocMargin = -1;

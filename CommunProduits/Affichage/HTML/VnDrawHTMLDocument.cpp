@@ -1,6 +1,7 @@
 // The document: construction and reset, its colours, and the parser that turns an HTML string
 // into the tree (tokenizer, opening and closing rules, text cleaning, table repair).
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <unicode/uchar.h>
@@ -412,18 +413,96 @@ bool THtmlDocument::PrepareDocument()
   } catch (const std::exception&) {
     // the nodes made so far stay; the rest of the source is not read
   }
-  // Content misplaced in a table or a row moves just before its table.
-  for (size_t i = 0; i < FFlatChildNodes.size();) {
-    THtmlContent* LNoeud = FFlatChildNodes[i];
-    THtmlContent* LParent = LNoeud->FParent;
-    bool LMalPlace = (TestBlockType(LParent, {hbTable}) && !TestBlockType(LNoeud, {hbTr, hbCaption})) ||
-      (TestBlockType(LParent, {hbTr}) && !TestBlockType(LNoeud, {hbTd, hbTh}));
-    if (!LMalPlace || EjectTableNode(LNoeud))
-      ++i;
-  }
+  ReparerTableaux();
   FState = closed;
   FPrepareTime = std::chrono::steady_clock::now() - LDebut;
   return !FFlatChildNodes.empty();
+}
+
+namespace
+{
+bool MalPlaceDansTableau(const THtmlContent* AHC)
+{
+  const THtmlContent* LParent = AHC->Parent();
+  return (THtmlDocument::TestBlockType(LParent, {hbTable}) && !THtmlDocument::TestBlockType(AHC, {hbTr, hbCaption})) ||
+    (THtmlDocument::TestBlockType(LParent, {hbTr}) && !THtmlDocument::TestBlockType(AHC, {hbTd, hbTh}));
+}
+}  // namespace
+
+void THtmlDocument::ReparerTableaux()
+{
+  // What EjectTableNode does node after node, in document order, with the moves of the lists
+  // made once at the end: outside text can misplace any number of nodes, and moving them one at
+  // a time in the flat list and among their siblings would cost their number squared. The
+  // decisions read the tree as the earlier moves left it (a node's ancestors come before it).
+  std::unordered_set<const THtmlContent*> LRetires;  // dropped, with their subtrees
+  std::unordered_set<const THtmlContent*> LDeplaces;
+  std::unordered_map<const THtmlContent*, std::vector<THtmlContent*>> LAvant;  // moved just before a table, in order
+  std::vector<THtmlContent*> LAnciensParents, LNouveauxParents;
+  for (THtmlContent* LNoeud : FFlatChildNodes) {
+    if (LNoeud->FParent && LRetires.count(LNoeud->FParent)) {
+      LRetires.insert(LNoeud);
+      continue;
+    }
+    if (!MalPlaceDansTableau(LNoeud))
+      continue;
+    THtmlContent* LParent = LNoeud->FParent;
+    LAnciensParents.push_back(LParent);
+    THtmlContent* LTable = LParent->FParent;
+    while (LTable && !TestBlockType(LTable, {hbTable}))
+      LTable = LTable->FParent;
+    if (!LTable || !LTable->FParent) {
+      LRetires.insert(LNoeud);
+      continue;
+    }
+    LDeplaces.insert(LNoeud);
+    LAvant[LTable].push_back(LNoeud);
+    LNoeud->FParent = LTable->FParent;
+    LNoeud->FParentBlock = nullptr;
+    LNouveauxParents.push_back(LTable->FParent);
+  }
+  if (LAnciensParents.empty())
+    return;
+  // The children leave their old parents (the dropped ones are freed at the end)...
+  std::unordered_map<const THtmlContent*, std::unique_ptr<THtmlContent>> LSortis;
+  std::unordered_set<const THtmlContent*> LVides;
+  for (THtmlContent* LParent : LAnciensParents) {
+    if (!LVides.insert(LParent).second)
+      continue;
+    TListeNoeuds& LEnfants = LParent->FChildNodes;
+    for (auto& LEnfant : LEnfants)
+      if (LDeplaces.count(LEnfant.get()) || LRetires.count(LEnfant.get()))
+        LSortis.emplace(LEnfant.get(), std::move(LEnfant));
+    std::erase(LEnfants, nullptr);
+  }
+  // ...and the moved ones come in just before their table, those moved before them first.
+  auto LPlacer = [&](auto&& ASoi, TListeNoeuds& AListe, std::unique_ptr<THtmlContent> ANoeud) -> void {
+    if (auto it = LAvant.find(ANoeud.get()); it != LAvant.end())
+      for (THtmlContent* LDeplace : it->second)
+        ASoi(ASoi, AListe, std::move(LSortis.at(LDeplace)));
+    AListe.push_back(std::move(ANoeud));
+  };
+  std::unordered_set<const THtmlContent*> LRefaits;
+  for (THtmlContent* LParent : LNouveauxParents) {
+    if (!LRefaits.insert(LParent).second)
+      continue;
+    TListeNoeuds LAnciens = std::move(LParent->FChildNodes);
+    LParent->FChildNodes.clear();
+    for (auto& LEnfant : LAnciens)
+      LPlacer(LPlacer, LParent->FChildNodes, std::move(LEnfant));
+  }
+  std::vector<THtmlContent*> LListe;
+  LListe.reserve(FFlatChildNodes.size());
+  auto LEmettre = [&](auto&& ASoi, THtmlContent* ANoeud) -> void {
+    if (auto it = LAvant.find(ANoeud); it != LAvant.end())
+      for (THtmlContent* LDeplace : it->second)
+        ASoi(ASoi, LDeplace);
+    LListe.push_back(ANoeud);
+  };
+  for (THtmlContent* LNoeud : FFlatChildNodes)
+    if (!LRetires.count(LNoeud) && !LDeplaces.count(LNoeud))
+      LEmettre(LEmettre, LNoeud);
+  FFlatChildNodes = std::move(LListe);
 }
 
 bool THtmlDocument::EjectTableNode(THtmlContent* AHC)

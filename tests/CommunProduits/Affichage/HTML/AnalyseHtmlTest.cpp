@@ -2,6 +2,9 @@
 // entities, bounds, and documents appended to others.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
 #include "tests/CommunProduits/Affichage/HTML/DocumentHtmlEssai.h"
 
@@ -65,6 +68,130 @@ TEST(AnalyseHtml, ArbresDesSources)
     for (THtmlContent* N : LDoc->FlatChildNodes())
       EXPECT_EQ(N->Document(), LDoc.get());
   }
+}
+
+TEST(AnalyseHtml, RangementDesTableaux)
+{
+  struct
+  {
+    std::string_view Html;
+    std::string_view Arbre;
+  } LCas[] = {
+    // several nodes before one table keep their order; a dropped node takes its subtree with it
+    {"<table>a<b>x<i>y</i></b><tr><td>1</td></tr>c</table>z", "table[tr[td[txt\"1\"]]],txt\"z\""},
+    {"<div><table><tr>a<b>b</b><td>1</td>c</tr></table></div>", "div[txt\"a\",b[txt\"b\"],txt\"c\",table[tr[td[txt\"1\"]]]]"},
+    // a table misplaced in a row moves first, and what was misplaced inside it follows it out
+    {"<table><tr><td><table><tr><table>t<tr>u<td>v</td></tr></table><td>w</td></tr></table></td></tr></table>",
+     "txt\"t\",table[tr[td[txt\"u\",table[tr[td[txt\"v\"]]],table[tr[td[txt\"w\"]]]]]]"},
+    {"<table><caption>c</caption><tr><td>1</td></tr></table>", "table[caption[txt\"c\"],tr[td[txt\"1\"]]]"},
+  };
+  for (const auto& c : LCas) {
+    auto LDoc = DocumentPrepare(c.Html);
+    EXPECT_EQ(ArbreHtml(*LDoc), c.Arbre) << c.Html;
+    // the flat list is the tree in document order, each node once
+    std::vector<const THtmlContent*> LOrdre;
+    std::function<void(const THtmlContent&)> LParcourir = [&](const THtmlContent& N) {
+      for (const auto& E : N.ChildNodes()) {
+        EXPECT_EQ(E->Parent(), &N);
+        LOrdre.push_back(E.get());
+        LParcourir(*E);
+      }
+    };
+    LParcourir(*LDoc);
+    EXPECT_EQ(LOrdre.size(), LDoc->FlatChildNodes().size()) << c.Html;
+  }
+  // Many misplaced nodes cost their number, not its square.
+  std::string LGrand = "<div><table><tr>";
+  for (int i = 0; i < 30000; ++i)
+    LGrand += "<b>x</b>";
+  LGrand += "<td>1</td></tr></table></div>";
+  auto LDoc = DocumentPrepare(LGrand);
+  ASSERT_EQ(LDoc->ChildNodes().size(), 1u);
+  EXPECT_EQ(LDoc->ChildNodes()[0]->ChildNodes().size(), 30001u);
+  EXPECT_EQ(LDoc->FlatChildNodes().size(), 1u + 60000u + 4u);
+}
+
+// A random tree of tables, rows, cells, divisions, bold runs and texts, written as HTML and made
+// again through the tree operations.
+struct TArbreAleatoire
+{
+  std::mt19937 FAlea{20261219};
+  int FNumero = 0;
+
+  std::string Bloc(THtmlContent* AParent, int AProfondeur)
+  {
+    static constexpr TypeHtmlBlock LGenres[] = {hbTable, hbTr, hbTd, hbDiv};
+    std::string LHtml;
+    int n = static_cast<int>(FAlea() % 4);
+    for (int i = 0; i < n; ++i) {
+      int LChoix = static_cast<int>(FAlea() % 6);
+      if (LChoix < 4 && AProfondeur < 6) {
+        TypeHtmlBlock G = LGenres[LChoix];
+        THtmlBlock* B = static_cast<THtmlBlock*>(AParent)->AddBlockChild(G);
+        std::string LNom(BalisesBlocHtml[G]);
+        LHtml += "<" + LNom + ">" + Bloc(B, AProfondeur + 1) + "</" + LNom + ">";
+      } else if (LChoix == 4) {
+        THtmlInLine* B = AParent->AddInlineChild(hiB);
+        std::string LTexte = "g" + std::to_string(++FNumero);
+        B->AddInlineChild(hiText)->SetClearText(LTexte);
+        LHtml += "<b>" + LTexte + "</b>";
+      } else {
+        // a line break after each text, so that two texts never join into one
+        std::string LTexte = "t" + std::to_string(++FNumero);
+        AParent->AddInlineChild(hiText)->SetClearText(LTexte);
+        AParent->AddInlineChild(hiBr);
+        LHtml += LTexte + "<br>";
+      }
+    }
+    return LHtml;
+  }
+};
+
+TEST(AnalyseHtml, LeRangementEnUneFoisVautLesEjectionsUneAUne)
+{
+  TArbreAleatoire LAlea;
+  for (int LCas = 0; LCas < 400; ++LCas) {
+    THtmlDocument LReference;
+    std::string LHtml = LAlea.Bloc(&LReference, 0);
+    // the repair node after node, as EjectTableNode does it
+    for (size_t i = 0; i < LReference.FlatChildNodes().size();) {
+      THtmlContent* N = LReference.FlatChildNodes()[i];
+      bool LMalPlace = (THtmlDocument::TestBlockType(N->Parent(), {hbTable}) && !THtmlDocument::TestBlockType(N, {hbTr, hbCaption})) ||
+        (THtmlDocument::TestBlockType(N->Parent(), {hbTr}) && !THtmlDocument::TestBlockType(N, {hbTd, hbTh}));
+      if (!LMalPlace || LReference.EjectTableNode(N))
+        ++i;
+    }
+    auto LDoc = DocumentPrepare(LHtml);
+    ASSERT_EQ(ArbreHtml(*LDoc), ArbreHtml(LReference)) << LHtml;
+    ASSERT_EQ(LDoc->FlatChildNodes().size(), LReference.FlatChildNodes().size()) << LHtml;
+    for (size_t i = 0; i < LDoc->FlatChildNodes().size(); ++i) {
+      const THtmlContent* A = LDoc->FlatChildNodes()[i];
+      const THtmlContent* B = LReference.FlatChildNodes()[i];
+      ASSERT_EQ(A->TypeToString() + A->DebugLine(false), B->TypeToString() + B->DebugLine(false)) << LHtml << " @" << i;
+      ASSERT_EQ(A->Depth(), B->Depth()) << LHtml << " @" << i;
+    }
+  }
+}
+
+TEST(AnalyseHtml, EjectionDUnNoeud)
+{
+  THtmlDocument LDoc;
+  THtmlBlock* LExterieure = LDoc.AddBlockChild(hbTable);
+  THtmlBlock* LCellule = LExterieure->AddBlockChild(hbTr)->AddBlockChild(hbTd);
+  THtmlBlock* LInterieure = LCellule->AddBlockChild(hbTable);
+  THtmlInLine* LDedans = LInterieure->AddInlineChild(hiB);
+  LDedans->AddInlineChild(hiText);
+  THtmlInLine* LPerdu = LExterieure->AddInlineChild(hiSpan);
+  // a node directly in a table goes before the enclosing outer table
+  EXPECT_TRUE(LDoc.EjectTableNode(LDedans));
+  EXPECT_EQ(LDedans->Parent(), &LDoc);
+  EXPECT_EQ(ArbreHtml(LDoc), "b[txt\"\"],table[tr[td[table]],span]");
+  EXPECT_EQ(LDoc.FlatChildNodes().front(), LDedans);
+  // with no table above it, the node goes with its subtree
+  size_t LAvant = LDoc.FlatChildNodes().size();
+  EXPECT_FALSE(LDoc.EjectTableNode(LPerdu));
+  EXPECT_EQ(LDoc.FlatChildNodes().size(), LAvant - 1);
+  EXPECT_EQ(ArbreHtml(LDoc), "b[txt\"\"],table[tr[td[table]]]");
 }
 
 TEST(AnalyseHtml, DocumentVideOuSansNoeud)
