@@ -10,6 +10,7 @@
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/EntiteHtml.h"
+#include "CommunProduits/Fondation/FragmentSgml.h"
 #include "Plateforme/Dessin/Canvas.h"
 #include "Plateforme/Systeme/Unicode.h"
 
@@ -157,7 +158,7 @@ void TAnalyseurHtml::AjouterTexte(std::string_view ABrut)
   if (LTexte.empty())
     return;
   // An entity that does not decode stays as written: outside text is never lost for it.
-  std::string LDecode = DecoderEntitesHtml(LTexte);
+  std::string LDecode = DecoderEntites(LTexte, *FDocument.FEntitesHtml, false, true);
   if (EstDeGenre(LConteneur, hiOption)) {
     static_cast<THtmlInLine*>(LConteneur)->FClearText += LDecode;
     return;

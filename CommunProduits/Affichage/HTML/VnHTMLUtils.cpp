@@ -9,6 +9,7 @@
 #include "CommunProduits/Fondation/EntiteHtml.h"
 #include "CommunProduits/Fondation/FragmentSgml.h"
 #include "Plateforme/Dessin/Arrondi.h"
+#include "Plateforme/Dessin/CodecsImages.h"
 #include "Plateforme/Systeme/Base64.h"
 #include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Systeme/Unicode.h"
@@ -450,7 +451,7 @@ std::string BaliseImgPng(const TGraphic* AImage, TypeImageDonnees AGenre, const 
     LSansDPI = LPng->CloneNoDPI();
     AImage = LSansDPI.get();
   }
-  std::vector<uint8_t> LOctets = AImage->Octets();
+  std::vector<uint8_t> LOctets = EncoderPng(AImage->Bitmap());
   if (LOctets.empty())
     return {};
   return BaliseImgBase64(Base64DepuisOctets(LOctets.data(), LOctets.size()), AGenre, AMarges, ATitre, AId);
