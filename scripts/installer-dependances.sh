@@ -18,7 +18,7 @@ PAQUETS=(
   # libraries
   zlib1g-dev libpcre2-dev libicu-dev libssl-dev libcurl4-openssl-dev
   libxml2-dev libxmlsec1-dev nlohmann-json3-dev libpacparser-dev libpsl-dev
-  libcairo2-dev libpango1.0-dev libpng-dev libjpeg62-turbo-dev libsdl2-dev
+  libcairo2-dev libpango1.0-dev libpng-dev libjpeg62-turbo-dev libgdk-pixbuf-2.0-dev libsdl2-dev
   libhunspell-dev hunspell-fr libcups2-dev libqrencode-dev
   # resources
   fonts-materialdesignicons-webfont fonts-dejavu-core

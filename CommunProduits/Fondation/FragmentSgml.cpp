@@ -58,7 +58,7 @@ std::string DesechapperXmlSimple(std::string_view ATexte, bool AAvecGuillemets)
   return LRes;
 }
 
-std::string DecoderEntites(std::string_view ATexte, const TEntitesSgml& ATable, bool ANonAsciiSeulement)
+std::string DecoderEntites(std::string_view ATexte, const TEntitesSgml& ATable, bool ANonAsciiSeulement, bool AGarderInconnues)
 {
   size_t p = ATexte.find('&');
   if (p == std::string_view::npos)
@@ -78,9 +78,14 @@ std::string DecoderEntites(std::string_view ATexte, const TEntitesSgml& ATable, 
       std::string_view LNom = ATexte.substr(p + 1, LLongueur);
       auto it = LConnues.find(LNom);
       if (it == LConnues.end()) {
-        IPtr<IEntiteSgml> LEntite = ATable.ChercherEntiteParNom(LNom);
-        std::string LTexte =
-          ANonAsciiSeulement && LEntite->CodeCaractere() <= 127 ? std::string(ATexte.substr(p, LLongueur + 2)) : LEntite->Caractere();
+        IPtr<IEntiteSgml> LEntite;
+        if (AGarderInconnues)
+          (void)ATable.TryChercherEntiteParNom(LNom, LEntite);  // unknown: nil, kept as written
+        else
+          LEntite = ATable.ChercherEntiteParNom(LNom);
+        std::string LTexte = !LEntite || (ANonAsciiSeulement && LEntite->CodeCaractere() <= 127)
+          ? std::string(ATexte.substr(p, LLongueur + 2))
+          : LEntite->Caractere();
         it = LConnues.emplace(LNom, std::move(LTexte)).first;
       }
       LRes.append(it->second);

@@ -20,8 +20,9 @@ std::string DesechapperXmlSimple(std::string_view ATexte, bool AAvecGuillemets);
 // references of code points up to 127 stay as written, so that escaped markup stays escaped.
 // An "&" that starts no reference (a name of letters and digits, or "#" and a number, then
 // ";") stays as it is. A well-formed reference of a name that the table does not hold raises
-// Exception "L'entité '...' est inconnue".
-std::string DecoderEntites(std::string_view ATexte, const TEntitesSgml& ATable, bool ANonAsciiSeulement);
+// Exception "L'entité '...' est inconnue", or with AGarderInconnues stays as written (the HTML
+// renderer shows outside text so rather than losing it).
+std::string DecoderEntites(std::string_view ATexte, const TEntitesSgml& ATable, bool ANonAsciiSeulement, bool AGarderInconnues = false);
 // Replaces each character that AEncodage cannot hold by its named reference in ATable (else
 // its numeric one). "&", "<" and ">" are left to EchapperXml.
 std::string EncoderCaracteresNonRepresentables(std::string_view ATexte, const TEncoding& AEncodage, const TEntitesSgml& ATable);

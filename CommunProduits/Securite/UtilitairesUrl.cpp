@@ -7,6 +7,7 @@
 
 #include "CommunProduits/Fondation/UtilitairesReseau.h"
 #include "CommunProduits/Securite/ExceptionWinhttp.h"
+#include "Plateforme/Systeme/Base64.h"
 #include "Plateforme/Systeme/Hexadecimal.h"
 #include "Plateforme/Systeme/Unicode.h"
 
@@ -140,20 +141,7 @@ std::string EnPageDeCodeOccidentale(std::string_view ATexte)
 
 std::string Base64(std::string_view AOctets)
 {
-  static const char CAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string LTexte;
-  for (size_t i = 0; i < AOctets.size(); i += 3) {
-    uint32_t LBloc = static_cast<uint8_t>(AOctets[i]) << 16;
-    if (i + 1 < AOctets.size())
-      LBloc |= static_cast<uint8_t>(AOctets[i + 1]) << 8;
-    if (i + 2 < AOctets.size())
-      LBloc |= static_cast<uint8_t>(AOctets[i + 2]);
-    LTexte += CAlphabet[LBloc >> 18 & 63];
-    LTexte += CAlphabet[LBloc >> 12 & 63];
-    LTexte += i + 1 < AOctets.size() ? CAlphabet[LBloc >> 6 & 63] : '=';
-    LTexte += i + 2 < AOctets.size() ? CAlphabet[LBloc & 63] : '=';
-  }
-  return LTexte;
+  return Base64DepuisOctets(reinterpret_cast<const uint8_t*>(AOctets.data()), AOctets.size());
 }
 
 struct TLibererCode

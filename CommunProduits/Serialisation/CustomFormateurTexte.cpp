@@ -1,4 +1,5 @@
 #include "CommunProduits/Serialisation/CustomFormateurTexte.h"
+#include "Plateforme/Systeme/Base64.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 #include <charconv>
@@ -95,7 +96,7 @@ bool Consommer(std::string_view& s, char c)
   return true;
 }
 
-constexpr char Alphabet64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr size_t LongueurLigneBase64 = 76;
 }  // namespace
 
 std::string FlottantEnTexte(double AValeur)
@@ -247,54 +248,9 @@ bool TexteEnDateTime(std::string_view ATexte, bool AUTC, TDateTime& AValeur)
   return true;
 }
 
-std::string EncoderBase64(const uint8_t* AOctets, size_t ATaille)
-{
-  std::string LRes;
-  LRes.reserve((ATaille + 2) / 3 * 4 + ATaille / 57 * 2);
-  size_t LColonne = 0;
-  auto LAjouter = [&](char c) {
-    if (LColonne == 76) {
-      LRes += "\r\n";
-      LColonne = 0;
-    }
-    LRes += c;
-    ++LColonne;
-  };
-  for (size_t i = 0; i < ATaille; i += 3) {
-    uint32_t v = uint32_t(AOctets[i]) << 16;
-    if (i + 1 < ATaille)
-      v |= uint32_t(AOctets[i + 1]) << 8;
-    if (i + 2 < ATaille)
-      v |= AOctets[i + 2];
-    LAjouter(Alphabet64[(v >> 18) & 63]);
-    LAjouter(Alphabet64[(v >> 12) & 63]);
-    LAjouter(i + 1 < ATaille ? Alphabet64[(v >> 6) & 63] : '=');
-    LAjouter(i + 2 < ATaille ? Alphabet64[v & 63] : '=');
-  }
-  return LRes;
-}
+std::string EncoderBase64(const uint8_t* AOctets, size_t ATaille) { return Base64DepuisOctets(AOctets, ATaille, LongueurLigneBase64); }
 
-TBytes DecoderBase64(std::string_view ATexte)
-{
-  TBytes LRes;
-  LRes.reserve(ATexte.size() / 4 * 3);
-  uint32_t LBits = 0;
-  int LNombre = 0;
-  for (char c : ATexte) {
-    if (c == '=')
-      break;
-    const char* p = std::strchr(Alphabet64, c);
-    if (!p || c == '\0')
-      continue;
-    LBits = (LBits << 6) | static_cast<uint32_t>(p - Alphabet64);
-    LNombre += 6;
-    if (LNombre >= 8) {
-      LNombre -= 8;
-      LRes.push_back(static_cast<uint8_t>((LBits >> LNombre) & 0xFF));
-    }
-  }
-  return LRes;
-}
+TBytes DecoderBase64(std::string_view ATexte) { return OctetsDepuisBase64Tolerant(ATexte); }
 
 // ---- TCustomFormateurTexte ----------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "Plateforme/Dessin/CodecsImages.h"
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <png.h>
 #include <stdio.h>
 #include <jpeglib.h>
@@ -236,3 +237,91 @@ std::vector<uint8_t> EncoderJpeg(const TBitmap& AImage, int AQualite)
   free(LSortie);
   return LRes;
 }
+
+namespace
+{
+// What the size callback of the loader saw: a picture over the bounds makes it stop before it
+// allocates the pixels.
+struct TControleTaille
+{
+  int64_t Largeur = 0;
+  int64_t Hauteur = 0;
+  bool TropGrande = false;
+};
+
+void SurTaillePreparee(GdkPixbufLoader* ALoader, int ALargeur, int AHauteur, gpointer AControle)
+{
+  auto* LControle = static_cast<TControleTaille*>(AControle);
+  LControle->Largeur = ALargeur;
+  LControle->Hauteur = AHauteur;
+  if (ALargeur <= 0 || AHauteur <= 0 || ALargeur > CoteMaxImage || AHauteur > CoteMaxImage ||
+      static_cast<int64_t>(ALargeur) * AHauteur > PixelsMaxImage) {
+    LControle->TropGrande = true;
+    // a size of 0 tells the loader to allocate nothing more: it will be closed
+    gdk_pixbuf_loader_set_size(ALoader, 0, 0);
+  }
+}
+
+void DecoderParPixbuf(const char* AType, const char* ANomFormat, const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
+{
+  GError* LErreur = nullptr;
+  GdkPixbufLoader* LLoader = gdk_pixbuf_loader_new_with_type(AType, &LErreur);
+  auto LMessage = [&]() {
+    std::string LTexte = LErreur && LErreur->message ? LErreur->message : "données incomplètes";
+    if (LErreur)
+      g_error_free(LErreur);
+    LErreur = nullptr;
+    return LTexte;
+  };
+  if (!LLoader)
+    throw EInvalidGraphic(CodecsImages_RS_ImageIllisible_SS, {std::string(ANomFormat), LMessage()});
+  TControleTaille LControle;
+  g_signal_connect(LLoader, "size-prepared", G_CALLBACK(SurTaillePreparee), &LControle);
+  bool LEcrit = ATaille > 0 && gdk_pixbuf_loader_write(LLoader, ADonnees, ATaille, &LErreur);
+  bool LFerme = gdk_pixbuf_loader_close(LLoader, LEcrit ? &LErreur : nullptr);
+  if (LControle.TropGrande) {
+    if (LErreur)
+      g_error_free(LErreur);
+    g_object_unref(LLoader);
+    VerifierTaille(LControle.Largeur, LControle.Hauteur);
+  }
+  GdkPixbuf* LPixbuf = LEcrit && LFerme ? gdk_pixbuf_loader_get_pixbuf(LLoader) : nullptr;
+  if (!LPixbuf) {
+    std::string LTexte = LMessage();
+    g_object_unref(LLoader);
+    throw EInvalidGraphic(CodecsImages_RS_ImageIllisible_SS, {std::string(ANomFormat), LTexte});
+  }
+  int W = gdk_pixbuf_get_width(LPixbuf), H = gdk_pixbuf_get_height(LPixbuf);
+  int LCanaux = gdk_pixbuf_get_n_channels(LPixbuf);
+  bool LAlpha = gdk_pixbuf_get_has_alpha(LPixbuf);
+  if (gdk_pixbuf_get_colorspace(LPixbuf) != GDK_COLORSPACE_RGB || gdk_pixbuf_get_bits_per_sample(LPixbuf) != 8 ||
+      LCanaux != (LAlpha ? 4 : 3)) {
+    g_object_unref(LLoader);
+    throw EInvalidGraphic(CodecsImages_RS_ImageIllisible_SS, {std::string(ANomFormat), std::string("format de pixels inattendu")});
+  }
+  try {
+    VerifierTaille(W, H);
+  } catch (...) {
+    g_object_unref(LLoader);
+    throw;
+  }
+  int LPas = gdk_pixbuf_get_rowstride(LPixbuf);
+  const guchar* LPixels = gdk_pixbuf_read_pixels(LPixbuf);
+  TBitmap LRes(W, H);
+  for (int y = 0; y < H; ++y) {
+    const guchar* S = LPixels + static_cast<size_t>(y) * LPas;
+    uint32_t* D = LRes.ScanLine(y);
+    for (int x = 0; x < W; ++x, S += LCanaux)
+      D[x] = Premultiplier(LAlpha ? S[3] : 255, S[0], S[1], S[2]);
+  }
+  LRes.Modifie();
+  g_object_unref(LLoader);
+  AImage.Echanger(LRes);
+}
+}  // namespace
+
+void DecoderGif(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage) { DecoderParPixbuf("gif", "GIF", ADonnees, ATaille, AImage); }
+
+void DecoderTiff(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage) { DecoderParPixbuf("tiff", "TIFF", ADonnees, ATaille, AImage); }
+
+void DecoderBmp(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage) { DecoderParPixbuf("bmp", "BMP", ADonnees, ATaille, AImage); }

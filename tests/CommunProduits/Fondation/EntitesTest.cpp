@@ -159,6 +159,23 @@ TEST(FragmentSgml, DecoderEntites)
   EXPECT_THROW(DecoderEntites("&eacute;", LXml, false), Exception);
 }
 
+TEST(FragmentSgml, DecoderEntitesEnGardantLesInconnues)
+{
+  struct
+  {
+    std::string Texte;
+    std::string Attendu;
+  } LCas[] = {
+    {"&EACUTE; &eacute;", "&EACUTE; é"},
+    {"&inconnue;&amp;&inconnue;", "&inconnue;&&inconnue;"},
+    {"&#99999999999;&#65;", "&#99999999999;A"},
+    {"Dupont & Fils", "Dupont & Fils"},
+  };
+  for (const auto& c : LCas)
+    EXPECT_EQ(DecoderEntites(c.Texte, Html(), false, true), c.Attendu) << c.Texte;
+  EXPECT_EQ(DecoderEntites("&lt;&zz;", Html(), true, true), "&lt;&zz;");
+}
+
 TEST(FragmentSgml, EncoderCaracteresNonRepresentables)
 {
   const TEncoding& LAscii = TEncoding::ASCII();
