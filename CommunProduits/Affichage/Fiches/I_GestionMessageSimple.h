@@ -29,25 +29,8 @@
 // use 5 for a general box with Annuler and Valider).
 enum TypeGenreMessage : uint8_t { gmInformation, gmConfirmation, gmGeneral, gmAvertissement, gmMrFiche };
 
-// One bit per button kind of the skinned dialog; bits 5 and 8 to 15 give no button.
-enum TypeBoutonMessage : uint8_t {
-  bmOui,
-  bmNon,
-  bmAnnuler,
-  bmValider,  // "&Valider" in the pair {bmAnnuler, bmValider}, "&Fermer" otherwise
-  bmReessayer,
-  bmSansBouton5,
-  bmOuiPourTous,
-  bmNonPourTous,
-  bmSansBouton8,
-  bmSansBouton9,
-  bmSansBouton10,
-  bmSansBouton11,
-  bmSansBouton12,
-  bmSansBouton13,
-  bmSansBouton14,
-  bmSansBouton15
-};
+// One bit per button kind of the skinned dialog; bits 5 and 8 to 15 give no button. bmValider is
+// "&Valider" in the pair {bmAnnuler, bmValider}, "&Fermer" otherwise.
 VN_ENUMERATION(TypeBoutonMessage, bmOui, bmNon, bmAnnuler, bmValider, bmReessayer, bmSansBouton5, bmOuiPourTous, bmNonPourTous,
                bmSansBouton8, bmSansBouton9, bmSansBouton10, bmSansBouton11, bmSansBouton12, bmSansBouton13, bmSansBouton14,
                bmSansBouton15);
@@ -68,7 +51,6 @@ enum TypeEmpilement : uint8_t { emDefaut, emNonEmpile, emEmpile };
 
 // omHtml: the text is HTML and shown as such; without it the text is shown plain. The other
 // bits of the byte are ignored.
-enum TypeOptionMessage : uint8_t { omHtml };
 VN_ENUMERATION(TypeOptionMessage, omHtml);
 using TypeOptionsMessage = TEnsemble<TypeOptionMessage>;
 

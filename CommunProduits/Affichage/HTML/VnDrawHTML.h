@@ -41,13 +41,10 @@ VN_RESOURCESTRING(VnDrawHTML_RS_ErrorNoeudInterdit, "Ajout noeud interdit !");
 // container (outside input must not exhaust the stack of the recursive walks).
 inline constexpr int ProfondeurMaxHtml = 100;
 
-enum TypeDrawOption : uint8_t { doCalcSize, doForceFontSize, doCompactMode, doPrintMode, doMultiPages, doViewerMode, doDoNotEraseBkg };
 VN_ENUMERATION(TypeDrawOption, doCalcSize, doForceFontSize, doCompactMode, doPrintMode, doMultiPages, doViewerMode, doDoNotEraseBkg);
 using TypeDrawOptions = TEnsemble<TypeDrawOption>;
-enum TypeDrawError : uint8_t { deNotFinished };
 VN_ENUMERATION(TypeDrawError, deNotFinished);
 using TypeDrawErrors = TEnsemble<TypeDrawError>;
-enum TypeLineSpacing : uint8_t { lsTiny, lsNormal, lsLarge, lsMemo };
 VN_ENUMERATION(TypeLineSpacing, lsTiny, lsNormal, lsLarge, lsMemo);
 
 using TOnBackgroundReady = TDelegue<void(THtmlDocument* ASender, TCanvas* ACanvas, const TRect& ADrawingRect)>;

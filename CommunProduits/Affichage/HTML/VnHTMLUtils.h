@@ -27,65 +27,10 @@ class TGraphic;
 
 // ---- Tags ----------------------------------------------------------------------------------
 
-enum TypeHtmlBlock : uint8_t {
-  hbDiv,
-  hbP,
-  hbTable,
-  hbTr,
-  hbTd,
-  hbTh,
-  hbHead,
-  hbMeta,
-  hbScript,
-  hbLink,
-  hbH1,
-  hbH2,
-  hbH3,
-  hbH4,
-  hbH5,
-  hbH6,
-  hbUl,
-  hbOl,
-  hbLi,
-  hbBlockquote,
-  hbFieldSet,
-  hbLegend,
-  hbCaption
-};
 VN_ENUMERATION(TypeHtmlBlock, hbDiv, hbP, hbTable, hbTr, hbTd, hbTh, hbHead, hbMeta, hbScript, hbLink, hbH1, hbH2, hbH3, hbH4, hbH5, hbH6,
                hbUl, hbOl, hbLi, hbBlockquote, hbFieldSet, hbLegend, hbCaption);
 using TypeHtmlsBlock = TEnsemble<TypeHtmlBlock>;
 
-enum TypeHtmlInLine : uint8_t {
-  hiSpan,
-  hiA,
-  hiSub,
-  hiSup,
-  hiStrong,
-  hiEm,
-  hiText,
-  hiB,
-  hiI,
-  hiBr,
-  hiHr,
-  hiDel,
-  hiIns,
-  hiMark,
-  hiDfn,
-  hiCode,
-  hiCite,
-  hiVar,
-  hiKbd,
-  hiSamp,
-  hiAddress,
-  hiInput,
-  hiSelect,
-  hiOption,
-  hiTextArea,
-  hiPre,
-  hiImg,
-  hiGlyvoFont
-};
 VN_ENUMERATION(TypeHtmlInLine, hiSpan, hiA, hiSub, hiSup, hiStrong, hiEm, hiText, hiB, hiI, hiBr, hiHr, hiDel, hiIns, hiMark, hiDfn, hiCode,
                hiCite, hiVar, hiKbd, hiSamp, hiAddress, hiInput, hiSelect, hiOption, hiTextArea, hiPre, hiImg, hiGlyvoFont);
 using TypeHtmlsInLine = TEnsemble<TypeHtmlInLine>;
@@ -206,57 +151,45 @@ inline constexpr std::array<TypeAttributHtml, 8> AttributsSansValeur = {ahChecke
 
 // ---- Keywords ------------------------------------------------------------------------------
 
-enum TypeTextDecoration : uint8_t { tdInherit, tdUnderline, tdLineThrough, tdNone };
 VN_ENUMERATION(TypeTextDecoration, tdInherit, tdUnderline, tdLineThrough, tdNone);
 using TypeTextDecorations = TEnsemble<TypeTextDecoration>;
 inline constexpr std::array<std::string_view, 4> MotsTextDecoration = {"inherit", "underline", "line-through", "none"};
 
-enum TypeFontStyle : uint8_t { ftsNormal, ftsItalic, ftsOblique, ftsNone, ftsInherit };
 VN_ENUMERATION(TypeFontStyle, ftsNormal, ftsItalic, ftsOblique, ftsNone, ftsInherit);
 inline constexpr std::array<std::string_view, 5> MotsFontStyle = {"normal", "italic", "oblique", "none", "inherit"};
 
 inline constexpr std::array<std::string_view, 12> MotsFontSize = {"xx-small", "x-small", "small",  "medium", "large", "x-large",
                                                                   "xx-large", "smaller", "larger", "length", "%",     "inherit"};
 
-enum TypeFontWeight : uint8_t { fwNormal, fwBold, fwBolder, fwLighter, fwInherit, fwSize };
 VN_ENUMERATION(TypeFontWeight, fwNormal, fwBold, fwBolder, fwLighter, fwInherit, fwSize);
 inline constexpr std::array<std::string_view, 6> MotsFontWeight = {"normal", "bold", "bolder", "lighter", "inherit", "size"};
 
 // Decimal, upper-case letters, lower-case letters, upper-case Roman, lower-case Roman.
-enum TypeOlAttribute : uint8_t { olDecimal, olLettresMajuscules, olLettresMinuscules, olRomainMajuscules, olRomainMinuscules };
 VN_ENUMERATION(TypeOlAttribute, olDecimal, olLettresMajuscules, olLettresMinuscules, olRomainMajuscules, olRomainMinuscules);
 inline constexpr std::array<std::string_view, 5> TypesListeOrdonnee = {"1", "A", "a", "I", "i"};
 
-enum TypeUlAttribute : uint8_t { Disc, Square, Circle, Dash, Arrow, ulNone };
 VN_ENUMERATION(TypeUlAttribute, Disc, Square, Circle, Dash, Arrow, ulNone);
 inline constexpr std::array<std::string_view, 6> TypesListeNonOrdonnee = {"disc", "square", "circle", "dash", "arrow", ""};
 
-enum TypeInputAttribute : uint8_t { iaText, iaSubmit, iaButton, iaCheckbox, iaRadio, iaToggleSwitch, iaChips, iaFlat, iaHidden };
 VN_ENUMERATION(TypeInputAttribute, iaText, iaSubmit, iaButton, iaCheckbox, iaRadio, iaToggleSwitch, iaChips, iaFlat, iaHidden);
 inline constexpr std::array<std::string_view, 9> TypesInput = {"text",         "submit", "button", "checkbox", "radio",
                                                                "toggleswitch", "chips",  "flat",   "hidden"};
 
-enum TypeHAlignment : uint8_t { haLeft, haRight, haCenter, haJustify, haInherit };
 VN_ENUMERATION(TypeHAlignment, haLeft, haRight, haCenter, haJustify, haInherit);
 inline constexpr std::array<std::string_view, 5> MotsTextAlign = {"left", "right", "center", "justify", "inherit"};
 
-enum TypeVAlignment : uint8_t { vaInherit, vaAlignTop, vaAlignCenter, vaAlignBottom };
 VN_ENUMERATION(TypeVAlignment, vaInherit, vaAlignTop, vaAlignCenter, vaAlignBottom);
 inline constexpr std::array<std::string_view, 4> MotsVerticalAlign = {"inherit", "top", "center", "bottom"};
 
-enum TypeOverflowAttribute : uint8_t { oaVisible, oaHidden, oaInherit };
 VN_ENUMERATION(TypeOverflowAttribute, oaVisible, oaHidden, oaInherit);
 inline constexpr std::array<std::string_view, 3> MotsOverflow = {"visible", "hidden", "inherit"};
 
-enum TypeTxtOverflowAttr : uint8_t { toaClip, toaEllipsis, toaInherit };
 VN_ENUMERATION(TypeTxtOverflowAttr, toaClip, toaEllipsis, toaInherit);
 inline constexpr std::array<std::string_view, 3> MotsTextOverflow = {"clip", "ellipsis", "inherit"};
 
-enum TypeWhiteSpace : uint8_t { whsNormal, whsNoWrap, whsInherit };
 VN_ENUMERATION(TypeWhiteSpace, whsNormal, whsNoWrap, whsInherit);
 inline constexpr std::array<std::string_view, 3> MotsWhiteSpace = {"normal", "nowrap", "inherit"};
 
-enum TypeParamUnit : uint8_t { puPt, puPx, puPerCent, puNotDefined };
 VN_ENUMERATION(TypeParamUnit, puPt, puPx, puPerCent, puNotDefined);
 inline constexpr std::array<std::string_view, 4> MotsUnites = {"pt", "px", "%", ""};
 
@@ -264,14 +197,12 @@ inline constexpr std::array<std::string_view, 4> MotsUnites = {"pt", "px", "%", 
 inline constexpr std::array<std::string_view, 10> MotsStylesBordure = {"dotted", "dashed", "solid",  "double", "groove",
                                                                        "ridge",  "inset",  "outset", "none",   "hidden"};
 
-enum TypeUrlType : uint8_t { utDefault, utRollOver, utDefaultClair };
 VN_ENUMERATION(TypeUrlType, utDefault, utRollOver, utDefaultClair);
 inline constexpr std::array<std::string_view, 3> ClassesLien = {"default", "over", "clair"};
 
 inline constexpr std::array<std::string_view, 2> FonctionsCouleur = {"rgb", "hsl"};
 
 // The image kinds of the data sources ("src" of img), in the order of their prefixes.
-enum TypeImageDonnees : uint8_t { idPng, idJpg, idGif, idTiff, idBmp, idWmf, idEmf };
 VN_ENUMERATION(TypeImageDonnees, idPng, idJpg, idGif, idTiff, idBmp, idWmf, idEmf);
 inline constexpr std::array<std::string_view, 7> PrefixesImageDonnees = {
   "data:image/png;base64,", "data:image/jpg;base64,",   "data:image/gif;base64,",  "data:image/tiff;base64,",
@@ -297,22 +228,18 @@ std::string MinusculesNomHtml(std::string_view ANom);
 
 // ---- Small types of the vocabulary ---------------------------------------------------------
 
-enum TypeFontColorStyle : uint8_t { fcsBkg, fcsFont, fcsFrame };
 VN_ENUMERATION(TypeFontColorStyle, fcsBkg, fcsFont, fcsFrame);
 // Background, font and frame colour; clNone is unset.
 using TColorsArray = std::array<TColor, 3>;
 
-enum TypeBorder : uint8_t { bTop, bRight, bBottom, bLeft };
 VN_ENUMERATION(TypeBorder, bTop, bRight, bBottom, bLeft);
 using TBorderColors = std::array<TColor, 4>;
 using TBorderStyles = std::array<TPenStyle, 4>;
 using TBorderPixels = std::array<int32_t, 4>;
 
 // Whether a node still accepts children.
-enum TypeBlockState : uint8_t { opened, closed };
 VN_ENUMERATION(TypeBlockState, opened, closed);
 
-enum TypeOnOffNot : uint8_t { SetOn, SetOff, NotDefined };
 VN_ENUMERATION(TypeOnOffNot, SetOn, SetOff, NotDefined);
 
 VN_DECLARER_EXCEPTION(EMultiPageException, Exception);
