@@ -1,6 +1,7 @@
 #include "CommunProduits/Serialisation/CustomFormateur.h"
 
 #include <cstring>
+#include <typeinfo>
 
 #include "CommunProduits/Fondation/Instanciateur.h"
 #include "CommunProduits/Serialisation/FSTout.h"
@@ -9,6 +10,25 @@
 
 namespace
 {
+// Equal texts, compared eight bytes at a time: the names of classes are short, and a call to
+// the library's comparison would cost more than the comparison.
+bool EgauxCourts(std::string_view A, std::string_view B)
+{
+  if (A.size() != B.size())
+    return false;
+  size_t i = 0;
+  for (uint64_t x, y; i + 8 <= A.size(); i += 8) {
+    std::memcpy(&x, A.data() + i, 8);
+    std::memcpy(&y, B.data() + i, 8);
+    if (x != y)
+      return false;
+  }
+  for (; i < A.size(); ++i)
+    if (A[i] != B[i])
+      return false;
+  return true;
+}
+
 bool EgauxSansCasseAscii(std::string_view A, std::string_view B)
 {
   if (A.size() != B.size())
@@ -153,11 +173,20 @@ void TMethodesParametreesCustomFormateur::LireValeur(void* AValeur, uint8_t AOpt
 // ---- TCustomFormateur -----------------------------------------------------------------------
 
 TCustomFormateur::TCustomFormateur(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux)
-    : TObjetInterfacable(false),
-      FPossedeFlux(APossedeFlux || !AFlux),
-      FFlux(AFlux ? AFlux : Creer<TBytesStream>()),
-      FEncodage(AEncodage ? AEncodage : &TEncoding::UTF8())
-{}
+    : TObjetInterfacable(false), FPossedeFlux(APossedeFlux || !AFlux), FFlux(AFlux ? AFlux : Creer<TBytesStream>())
+{
+  // Only the stream classes whose Write and Read are the memory stream's own: an heir may
+  // override them (or GetSize).
+  const std::type_info& LType = typeid(*FFlux);
+  FFluxMemoire = LType == typeid(TMemoryStream) || LType == typeid(TBytesStream) ? static_cast<TMemoryStream*>(FFlux) : nullptr;
+  SetEncodage(AEncodage);
+}
+
+void TCustomFormateur::SetEncodage(const TEncoding* AEncodage)
+{
+  FEncodage = AEncodage ? AEncodage : &TEncoding::UTF8();
+  FEncodageUtf8 = FEncodage->CodePage() == 65001;
+}
 
 TCustomFormateur::~TCustomFormateur()
 {
@@ -310,9 +339,21 @@ void TCustomFormateur::LireEnsembleParNoms(void* AValeur, uint8_t AOptions, cons
   std::memcpy(AValeur, LOctets, LDisposition.Stockage(AInfo));
 }
 
+const std::string& TCustomFormateur::NomAEcrire(const IPtr<IMetaInfo>& AMetaInfo)
+{
+  // A record's name never changes, and the entry keeps the record: its address stays its own.
+  for (const auto& [LMetaInfo, LNom] : FNomsEcrits)
+    if (LMetaInfo == AMetaInfo)
+      return LNom;
+  if (FNomsEcrits.size() >= MaxMetaInfos)
+    FNomsEcrits.clear();
+  return FNomsEcrits.emplace_back(AMetaInfo, AMetaInfo->GetNom()).second;
+}
+
 void TCustomFormateur::EcrireMetaInfo(const IPtr<IMetaInfo>& AMetaInfo)
 {
-  std::string LNom = AMetaInfo ? AMetaInfo->GetNom() : std::string(MetaInfoNil);
+  static const std::string LNil(MetaInfoNil);
+  const std::string& LNom = AMetaInfo ? NomAEcrire(AMetaInfo) : LNil;
   EcrireDebutSection(SectionNomMetaInfo);
   try {
     EcrireChaine(LNom);
@@ -325,15 +366,54 @@ void TCustomFormateur::EcrireMetaInfo(const IPtr<IMetaInfo>& AMetaInfo)
 
 IPtr<IMetaInfo> TCustomFormateur::LireMetaInfo()
 {
+  const TMetaInfoLue* LLue = LireMetaInfoLue();
+  return LLue ? LLue->MetaInfo : nullptr;
+}
+
+const TCustomFormateur::TMetaInfoLue* TCustomFormateur::LireMetaInfoLue()
+{
   LireDebutSection(SectionNomMetaInfo);
   std::string LNom = LireChaine();
   LireFinSection();
   if (LNom == MetaInfoNil)
     return nullptr;
-  IPtr<IMetaInfo> LMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(LNom);
-  if (!LMetaInfo)
-    throw Exception(CustomFormateur_RS_MetaInfoManquante_S, {LNom});
-  return LMetaInfo;
+  return &MetaInfoLue(LNom);
+}
+
+const TCustomFormateur::TMetaInfoLue* TCustomFormateur::MetaInfoLueEnCache(std::string_view ANom)
+{
+  uint64_t LGeneration = TSingletonMetaInfo::Generation();
+  if (LGeneration != FGenerationMetaInfosLues) {
+    FMetaInfosLues.clear();
+    FGenerationMetaInfosLues = LGeneration;
+    return nullptr;
+  }
+  for (const TMetaInfoLue& LLue : FMetaInfosLues)
+    if (EgauxCourts(LLue.Nom, ANom))
+      return &LLue;
+  return nullptr;
+}
+
+const TCustomFormateur::TMetaInfoLue& TCustomFormateur::MetaInfoLue(const std::string& ANom)
+{
+  if (const TMetaInfoLue* LConnue = MetaInfoLueEnCache(ANom))
+    return *LConnue;
+  // The lookup and the questions to the record go together: no delegate is added meanwhile,
+  // and the generation read here is the one they answer for.
+  TSectionMetaInfo LSection;
+  uint64_t LGeneration = TSingletonMetaInfo::Generation();
+  TMetaInfoLue LLue{ANom, TSingletonMetaInfo::GetMetaInfoParNom(ANom)};
+  if (!LLue.MetaInfo)
+    throw Exception(CustomFormateur_RS_MetaInfoManquante_S, {ANom});
+  if (IPtr<IInstanciateur> LInstanciateur; Supports(LLue.MetaInfo, LInstanciateur))
+    LLue.Instanciateur = LInstanciateur.get();
+  if (IPtr<IInstanciateurObjetSerialisable> LInstanciateur; Supports(LLue.MetaInfo, LInstanciateur))
+    LLue.InstanciateurSerialisable = LInstanciateur.get();
+  if (LGeneration != FGenerationMetaInfosLues || FMetaInfosLues.size() >= MaxMetaInfos) {
+    FMetaInfosLues.clear();
+    FGenerationMetaInfosLues = LGeneration;
+  }
+  return FMetaInfosLues.emplace_back(std::move(LLue));
 }
 
 void TCustomFormateur::EcrireClasse(const TClasse* AClasse)
@@ -384,10 +464,9 @@ void TCustomFormateur::EcrireObjetInterface(IInterface* AInstance, TypeClasseFor
       IPtr<IAvecMetaInfoClasse> LAvecMetaInfo;
       if (!Supports(AInstance, LAvecMetaInfo))
         throw Exception(CustomFormateur_RS_SansMetaInfoClasse.Texte());
-      {
-        TSectionMetaInfo LSection;
-        EcrireMetaInfo(LAvecMetaInfo->GetMetaInfoClasse());
-      }
+      // The registry takes its section itself when it must: a class once declared gives its
+      // record without it.
+      EcrireMetaInfo(LAvecMetaInfo->GetMetaInfoClasse());
       FormatOuTout(AFormat)->Serialiser(AInstance, CommeFormatter());
     }
   } catch (...) {
@@ -421,28 +500,27 @@ TObject* TCustomFormateur::LireObjetCommun(TypeClasseFormatSerialisation AFormat
   } LNiveau(FProfondeurObjets);
   LireDebutSection(SectionObjet);
   TObject* LObjet = nullptr;
-  {
-    TSectionMetaInfo LSection;
-    IPtr<IMetaInfo> LMetaInfo = LireMetaInfo();
-    if (LMetaInfo) {
-      IPtr<IInstanciateur> LInstanciateur;
-      if (!Supports(LMetaInfo, LInstanciateur))
-        throw Exception(CustomFormateur_RS_PasDInstanciateur_S, {LMetaInfo->GetNom()});
-      // An object read as an interface lives by its references: created self-freeing when its
-      // class can, so that it does not outlive the last of them.
-      IPtr<IInstanciateurObjetSerialisable> LInstanciateurSerialisable;
-      if (ALecture == TypeLectureObjet::Interface && Supports(LMetaInfo, LInstanciateurSerialisable))
-        LObjet = LInstanciateurSerialisable->InstancierObjetSerialisable(true);
-      else
-        LObjet = LInstanciateur->Instancier();
-    }
+  TObjetSerialisable* LSerialisable = nullptr;
+  // The entry serves the creation only: the content read next may name other classes.
+  if (const TMetaInfoLue* LLue = LireMetaInfoLue()) {
+    if (!LLue->Instanciateur)
+      throw Exception(CustomFormateur_RS_PasDInstanciateur_S, {LLue->MetaInfo->GetNom()});
+    // An object read as an interface lives by its references: created self-freeing when its
+    // class can, so that it does not outlive the last of them.
+    if (ALecture == TypeLectureObjet::Interface && LLue->InstanciateurSerialisable)
+      LObjet = LSerialisable = LLue->InstanciateurSerialisable->InstancierObjetSerialisable(true);
+    else
+      LObjet = LLue->Instanciateur->Instancier();
   }
   if (!LObjet) {
     LireFinSection();
     return nullptr;
   }
-  bool LAutoLibere = EstAutoLibere(LObjet);
-  auto* LCompte = dynamic_cast<TObjetInterfacable*>(LObjet);
+  // The type is asked of the object once, and not at all of one made as serialisable.
+  if (!LSerialisable)
+    LSerialisable = dynamic_cast<TObjetSerialisable*>(LObjet);
+  bool LAutoLibere = LSerialisable && LSerialisable->EstAutoLibere();
+  TObjetInterfacable* LCompte = LSerialisable ? LSerialisable : dynamic_cast<TObjetInterfacable*>(LObjet);
   if (ALecture == TypeLectureObjet::Interface && !LCompte) {
     // Its references would never free it (an exception, say): nobody could own it.
     LObjet->Free();
@@ -467,7 +545,7 @@ TObject* TCustomFormateur::LireObjetCommun(TypeClasseFormatSerialisation AFormat
     // the last of them.
     if (!LAutoLibere)
       LCompte->Liberer();
-    *AInterface = LInstance;
+    *AInterface = std::move(LInstance);
   } else if (LAutoLibere)
     LInstance.Detacher();  // the caller's reference, given back by LibererObjetLu
   return LObjet;
