@@ -114,7 +114,8 @@ std::string LireA(TBinaryFormatter& AFormateur, int64_t APosition)
 {
   AFormateur.GetFlux()->SetPosition(APosition);
   try {
-    TDeclareeTard* LObjet = ObjetDe<TDeclareeTard>(AFormateur.LireObjetInterface(Tout()));
+    IPtr<IInterface> LLu = AFormateur.LireObjetInterface(Tout());
+    TDeclareeTard* LObjet = ObjetDe<TDeclareeTard>(LLu);
     return LObjet ? std::to_string(LObjet->Valeur) : "nil";
   } catch (const Exception& E) {
     return E.Message;
