@@ -121,10 +121,17 @@ void BM_Demarrage_ServeurDemo(benchmark::State& AEtat)
 {
   MesurerDemarrage(AEtat, DossierBenchmarks().parent_path() / "Simulateurs" / "ServeurDemo");
 }
-BENCHMARK(BM_Demarrage_ServeurDemo)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+// One start a repetition: the median of the starts, which the disk's moments (the server's first
+// start writes its document, with its fsync) do not sway as they sway a mean.
+BENCHMARK(BM_Demarrage_ServeurDemo)->UseManualTime()->Iterations(1)->Repetitions(30)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
 
 void BM_Demarrage_EcouteMinimale(benchmark::State& AEtat) { MesurerDemarrage(AEtat, DossierBenchmarks() / "EcouteMinimale"); }
-BENCHMARK(BM_Demarrage_EcouteMinimale)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Demarrage_EcouteMinimale)
+  ->UseManualTime()
+  ->Iterations(1)
+  ->Repetitions(30)
+  ->ReportAggregatesOnly()
+  ->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

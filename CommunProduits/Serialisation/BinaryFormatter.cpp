@@ -99,17 +99,27 @@ std::string TBinaryFormatter::LireChaine()
     TBytes LOctets = LireBytes();
     return GetEncodage()->GetString(LOctets.data(), LOctets.size());
   }
-  int32_t n = LireNatif<int32_t>();
-  VerifierCompteLu(n, 1);
-  // From a memory stream the text is made straight from the bytes where they lie.
   TMemoryStream* LMemoire = FluxMemoire();
-  const uint8_t* LEnPlace = LMemoire && n > 0 ? LMemoire->Regarder(static_cast<size_t>(n)) : nullptr;
-  std::string LTexte =
-    LEnPlace ? std::string(reinterpret_cast<const char*>(LEnPlace), static_cast<size_t>(n)) : std::string(static_cast<size_t>(n), '\0');
-  if (LEnPlace)
+  const uint8_t* LLongueur = LMemoire ? LMemoire->Regarder(4) : nullptr;
+  // From a memory stream the text is made straight from the bytes where they lie; its length
+  // is held against the bytes after it, as VerifierCompteLu does.
+  auto LEnPlace = [&] {
+    int32_t n;
+    std::memcpy(&n, LLongueur, 4);
+    LMemoire->Avancer(4);
+    if (n < 0 || static_cast<size_t>(n) > LMemoire->OctetsRestants())
+      LeverErreurLecture();
     LMemoire->Avancer(static_cast<size_t>(n));
-  else
-    LireOctets(LTexte.data(), n);
+    return std::string(reinterpret_cast<const char*>(LLongueur) + 4, static_cast<size_t>(n));
+  };
+  auto LParLeFlux = [&] {
+    int32_t n = LireNatif<int32_t>();
+    VerifierCompteLu(n, 1);
+    std::string LLu(static_cast<size_t>(n), '\0');
+    LireOctets(LLu.data(), n);
+    return LLu;
+  };
+  std::string LTexte = LLongueur ? LEnPlace() : LParLeFlux();
   if (!EstUtf8ValideRapide(LTexte))
     LTexte = NettoyerUtf8(LTexte);
   return LTexte;

@@ -10,25 +10,6 @@
 
 namespace
 {
-// Equal texts, compared eight bytes at a time: the names of classes are short, and a call to
-// the library's comparison would cost more than the comparison.
-bool EgauxCourts(std::string_view A, std::string_view B)
-{
-  if (A.size() != B.size())
-    return false;
-  size_t i = 0;
-  for (uint64_t x, y; i + 8 <= A.size(); i += 8) {
-    std::memcpy(&x, A.data() + i, 8);
-    std::memcpy(&y, B.data() + i, 8);
-    if (x != y)
-      return false;
-  }
-  for (; i < A.size(); ++i)
-    if (A[i] != B[i])
-      return false;
-  return true;
-}
-
 bool EgauxSansCasseAscii(std::string_view A, std::string_view B)
 {
   if (A.size() != B.size())
@@ -58,6 +39,19 @@ public:
   TSectionMetaInfo(const TSectionMetaInfo&) = delete;
   TSectionMetaInfo& operator=(const TSectionMetaInfo&) = delete;
 };
+
+// The sections' names as the formatters take them, made once rather than for every object.
+const std::string& NomSectionObjet()
+{
+  static const std::string LNom(SectionObjet);
+  return LNom;
+}
+
+const std::string& NomSectionNomMetaInfo()
+{
+  static const std::string LNom(SectionNomMetaInfo);
+  return LNom;
+}
 
 TypeClasseFormatSerialisation FormatOuTout(TypeClasseFormatSerialisation AFormat)
 {
@@ -354,7 +348,7 @@ void TCustomFormateur::EcrireMetaInfo(const IPtr<IMetaInfo>& AMetaInfo)
 {
   static const std::string LNil(MetaInfoNil);
   const std::string& LNom = AMetaInfo ? NomAEcrire(AMetaInfo) : LNil;
-  EcrireDebutSection(SectionNomMetaInfo);
+  EcrireDebutSection(NomSectionNomMetaInfo());
   try {
     EcrireChaine(LNom);
   } catch (...) {
@@ -372,7 +366,7 @@ IPtr<IMetaInfo> TCustomFormateur::LireMetaInfo()
 
 const TCustomFormateur::TMetaInfoLue* TCustomFormateur::LireMetaInfoLue()
 {
-  LireDebutSection(SectionNomMetaInfo);
+  LireDebutSection(NomSectionNomMetaInfo());
   std::string LNom = LireChaine();
   LireFinSection();
   if (LNom == MetaInfoNil)
@@ -380,18 +374,10 @@ const TCustomFormateur::TMetaInfoLue* TCustomFormateur::LireMetaInfoLue()
   return &MetaInfoLue(LNom);
 }
 
-const TCustomFormateur::TMetaInfoLue* TCustomFormateur::MetaInfoLueEnCache(std::string_view ANom)
+void TCustomFormateur::OublierMetaInfosLues()
 {
-  uint64_t LGeneration = TSingletonMetaInfo::Generation();
-  if (LGeneration != FGenerationMetaInfosLues) {
-    FMetaInfosLues.clear();
-    FGenerationMetaInfosLues = LGeneration;
-    return nullptr;
-  }
-  for (const TMetaInfoLue& LLue : FMetaInfosLues)
-    if (EgauxCourts(LLue.Nom, ANom))
-      return &LLue;
-  return nullptr;
+  FMetaInfosLues.clear();
+  FGenerationMetaInfosLues = TSingletonMetaInfo::Generation();
 }
 
 const TCustomFormateur::TMetaInfoLue& TCustomFormateur::MetaInfoLue(const std::string& ANom)
@@ -456,7 +442,7 @@ std::vector<uint32_t> TCustomFormateur::LireTableauCardinal()
 
 void TCustomFormateur::EcrireObjetInterface(IInterface* AInstance, TypeClasseFormatSerialisation AFormat)
 {
-  EcrireDebutSection(SectionObjet);
+  EcrireDebutSection(NomSectionObjet());
   try {
     if (!AInstance)
       EcrireMetaInfo(nullptr);
@@ -498,7 +484,7 @@ TObject* TCustomFormateur::LireObjetCommun(TypeClasseFormatSerialisation AFormat
     explicit TNiveau(int& AProfondeur) : Profondeur(++AProfondeur) {}
     ~TNiveau() { --Profondeur; }
   } LNiveau(FProfondeurObjets);
-  LireDebutSection(SectionObjet);
+  LireDebutSection(NomSectionObjet());
   TObject* LObjet = nullptr;
   TObjetSerialisable* LSerialisable = nullptr;
   // The entry serves the creation only: the content read next may name other classes.

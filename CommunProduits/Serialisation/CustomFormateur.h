@@ -9,6 +9,7 @@
 //   ...
 //   TObjetLu LObjet(LLecteur.LireObjet(FormatSerialisation<TFSTout>()));   // freed as it must be
 
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -114,7 +115,17 @@ protected:
   // for a name that no single record has. The entry is good until the next name is read.
   virtual const TMetaInfoLue* LireMetaInfoLue();
   // The entry of a name read before, nil when none is kept (or the registry changed since).
-  const TMetaInfoLue* MetaInfoLueEnCache(std::string_view ANom);
+  const TMetaInfoLue* MetaInfoLueEnCache(std::string_view ANom)
+  {
+    if (TSingletonMetaInfo::Generation() != FGenerationMetaInfosLues) {
+      OublierMetaInfosLues();
+      return nullptr;
+    }
+    for (const TMetaInfoLue& LLue : FMetaInfosLues)
+      if (NomsEgaux(LLue.Nom, ANom))
+        return &LLue;
+    return nullptr;
+  }
   // The stream when it is a memory stream of its own class, which the formatters write and read
   // in place; nil for any other stream.
   TMemoryStream* FluxMemoire() const { return FFluxMemoire; }
@@ -154,6 +165,25 @@ private:
   enum class TypeLectureObjet : uint8_t { Interface, Objet };
   TObject* LireObjetCommun(TypeClasseFormatSerialisation AFormat, TypeLectureObjet ALecture, IPtr<IInterface>* AInterface);
   const TMetaInfoLue& MetaInfoLue(const std::string& ANom);
+  void OublierMetaInfosLues();
+  // Compared eight bytes at a time: the names of classes are short, and a call to the
+  // library's comparison would cost more than the comparison.
+  static bool NomsEgaux(std::string_view A, std::string_view B)
+  {
+    if (A.size() != B.size())
+      return false;
+    size_t i = 0;
+    for (uint64_t x, y; i + 8 <= A.size(); i += 8) {
+      std::memcpy(&x, A.data() + i, 8);
+      std::memcpy(&y, B.data() + i, 8);
+      if (x != y)
+        return false;
+    }
+    for (; i < A.size(); ++i)
+      if (A[i] != B[i])
+        return false;
+    return true;
+  }
   const std::string& NomAEcrire(const IPtr<IMetaInfo>& AMetaInfo);
   void EcrireEnsembleParNoms(const void* AValeur, const TTypeInfo* AInfo);
   void LireEnsembleParNoms(void* AValeur, uint8_t AOptions, const TTypeInfo* AInfo);
