@@ -83,9 +83,8 @@ cp build/asan/tests/tests_communproduits_affichage_dessin "$PREFIXE/bin/"
 DESSIN=("$PREFIXE/bin/tests_communproduits_affichage_dessin" --gtest_filter='GlyvoFontCodes.*' --gtest_brief=1)
 "${DESSIN[@]}" >"$SORTIE" 2>&1 </dev/null || { cat "$SORTIE" >&2; echoue "a drawing program of the install does not start on its data"; }
 rm "$DONNEES/Polices/Glyvo-Font.ttf"
-rc=0
-# (in a subshell, whose report of the program's abort is not wanted)
-(timeout 60 "${DESSIN[@]}" >"$SORTIE" 2>&1 </dev/null) 2>/dev/null || rc=$?
+# Its status read in a subshell, whose own report of the program's abort is not wanted.
+rc=$({ timeout 60 "${DESSIN[@]}" >"$SORTIE" 2>&1 </dev/null; echo $?; } 2>/dev/null)
 if [ "$rc" = 0 ] || ! grep -q "Glyvo-Font" "$SORTIE"; then
   cat "$SORTIE" >&2
   echoue "a drawing program of the install without the font: status $rc, not the missing font's error"
