@@ -13,9 +13,9 @@ std::vector<TListeModules> ModulesAdminServeur()
   };
 }
 
-std::vector<TListeModules> ModulesPlateformeCommunProduitsEtAdminServeur()
+std::vector<TListeModules> ModulesCommunProduitsEtAdminServeurSansFenetres()
 {
-  std::vector<TListeModules> LListes = ModulesPlateformeEtCommunProduits();
+  std::vector<TListeModules> LListes = ModulesCommunProduitsSansFenetres();
   for (TListeModules LListe : ModulesAdminServeur())
     LListes.push_back(LListe);
   return LListes;

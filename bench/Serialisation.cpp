@@ -3,6 +3,9 @@
 // byte array against memcpy.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <cstdio>
 #include <cstring>
 
 #include "CommunProduits/ModulesCommunProduits.h"
@@ -211,8 +214,19 @@ BENCHMARK(BM_Tableau64Mo_Memcpy)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+  // Each iteration grows a buffer of megabytes from nothing and frees it. With glibc's adaptive
+  // thresholds, whether the freed heap is handed back to the system (and faulted in again on
+  // the next iteration) depends on how close the sum of the buffers comes to twice the
+  // largest: a matter of the last doubling, which put one side or the other over the line from
+  // one build to the next. Held fixed, both sides measure their own work.
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
   TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-  NomClasse();
+  // The two sides write the same bytes, or the comparison means nothing.
+  if (EcrireObjets(Objets()) != EcrireAMain(Simples())) {
+    std::fprintf(stderr, "Le formateur et la boucle écrite à la main n'écrivent pas les mêmes octets.\n");
+    return 1;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

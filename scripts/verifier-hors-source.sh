@@ -4,7 +4,8 @@
 #     data built (the drawing tests and the lookup's own), which run there.
 #  2. build/asan installed into a temporary prefix: the data are where the installed programs
 #     look for them, and the installed demonstration server starts on them and takes a
-#     connection, then refuses to start once the icon font is taken away.
+#     connection; a drawing program put beside it reads the installed icon font and refuses to
+#     start once that font is taken away, while the server, which draws nothing, still starts.
 # The build folder's name depends on the checkout only, so that ccache serves the next run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,29 +56,39 @@ PORT_TCP=$(port_libre SOCK_STREAM)
 PORT_UDP=$(port_libre SOCK_DGRAM)
 mkdir -p "$PREFIXE/donnees"
 SORTIE=$PREFIXE/serveurdemo.txt
-# The same arguments as the end-to-end tests (tests/LancementServeurDemo.h), a key of their kind.
-SERVEURDEMO_CLE_COMMUNICATION=$(printf '5A%.0s' {1..32}) \
-  "$PREFIXE/bin/ServeurDemo" --dossier "$PREFIXE/donnees" --port-tcp "$PORT_TCP" --port-udp "$PORT_UDP" \
-  --tube "Essais/ServeurDemo-installe-$$" --signalement "\\\\.\\pipe\\Essais\\Declaration-installe-$$" >"$SORTIE" 2>&1 &
-PID_SERVEUR=$!
-for _ in $(seq 200); do
-  grep -q "Serveur de démonstration" "$SORTIE" && break
-  kill -0 "$PID_SERVEUR" 2>/dev/null || break
-  sleep 0.1
-done
-grep -q "TCP sur le port $PORT_TCP" "$SORTIE" || { cat "$SORTIE" >&2; echoue "the installed ServeurDemo did not start"; }
-(exec 3<>"/dev/tcp/127.0.0.1/$PORT_TCP") || echoue "the installed ServeurDemo takes no connection"
-kill "$PID_SERVEUR"
-wait "$PID_SERVEUR" || echoue "the installed ServeurDemo did not stop cleanly: $(cat "$SORTIE")"
-PID_SERVEUR=
-# Without its font the installed program refuses to start: it read the installed data, not the build tree's.
+# Starts the installed server with the same arguments as the end-to-end tests
+# (tests/LancementServeurDemo.h) and a key of their kind, connects to it and stops it; $1 says
+# when (for the messages).
+serveur_installe_sert() {
+  SERVEURDEMO_CLE_COMMUNICATION=$(printf '5A%.0s' {1..32}) \
+    "$PREFIXE/bin/ServeurDemo" --dossier "$PREFIXE/donnees" --port-tcp "$PORT_TCP" --port-udp "$PORT_UDP" \
+    --tube "Essais/ServeurDemo-installe-$$" --signalement "\\\\.\\pipe\\Essais\\Declaration-installe-$$" >"$SORTIE" 2>&1 &
+  PID_SERVEUR=$!
+  for _ in $(seq 200); do
+    grep -q "Serveur de démonstration" "$SORTIE" && break
+    kill -0 "$PID_SERVEUR" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q "TCP sur le port $PORT_TCP" "$SORTIE" || { cat "$SORTIE" >&2; echoue "the installed ServeurDemo did not start$1"; }
+  (exec 3<>"/dev/tcp/127.0.0.1/$PORT_TCP") || echoue "the installed ServeurDemo takes no connection$1"
+  kill "$PID_SERVEUR"
+  wait "$PID_SERVEUR" || echoue "the installed ServeurDemo did not stop cleanly$1: $(cat "$SORTIE")"
+  PID_SERVEUR=
+}
+serveur_installe_sert ""
+# The server starts no drawing module: the program that reads the icon font is the drawing tests',
+# put in the install's bin/. Without the font it refuses to start: it read the installed data, not
+# the build tree's.
+cp build/asan/tests/tests_communproduits_affichage_dessin "$PREFIXE/bin/"
+DESSIN=("$PREFIXE/bin/tests_communproduits_affichage_dessin" --gtest_filter='GlyvoFontCodes.*' --gtest_brief=1)
+"${DESSIN[@]}" >"$SORTIE" 2>&1 </dev/null || { cat "$SORTIE" >&2; echoue "a drawing program of the install does not start on its data"; }
 rm "$DONNEES/Polices/Glyvo-Font.ttf"
-rc=0
-timeout 60 "$PREFIXE/bin/ServeurDemo" --dossier "$PREFIXE/donnees" --port-tcp "$PORT_TCP" --port-udp "$PORT_UDP" \
-  --tube "Essais/ServeurDemo-installe-$$" --signalement "\\\\.\\pipe\\Essais\\Declaration-installe-$$" \
-  >"$SORTIE" 2>&1 </dev/null || rc=$?
-if [ "$rc" != 1 ] || ! grep -q "Glyvo-Font" "$SORTIE"; then
+# Its status read in a subshell, whose own report of the program's abort is not wanted.
+rc=$({ timeout 60 "${DESSIN[@]}" >"$SORTIE" 2>&1 </dev/null; echo $?; } 2>/dev/null)
+if [ "$rc" = 0 ] || ! grep -q "Glyvo-Font" "$SORTIE"; then
   cat "$SORTIE" >&2
-  echoue "the installed ServeurDemo without its font: status $rc, not the missing font's error"
+  echoue "a drawing program of the install without the font: status $rc, not the missing font's error"
 fi
+# Without the font the server still starts and takes a connection: it draws nothing.
+serveur_installe_sert " without the icon font"
 echo "verifier-hors-source: the build outside the checkout and the install find their data"

@@ -64,6 +64,7 @@ public:
   const std::string& Signalement() const { return FSignalement; }
   // The program's first line (what it says it listens on).
   const std::string& Annonce() const { return FAnnonce; }
+  pid_t Pid() const { return FPid; }
   // Stops the process and starts it again on the same folder and settings.
   void Redemarrer()
   {
@@ -84,6 +85,26 @@ public:
       FSortie = -1;
     }
     return LStatut;
+  }
+  // The program's environment: this process's, with the test key of the channels' shared
+  // cipher (CleCommunicationEssai()).
+  static std::vector<std::string> Environnement()
+  {
+    std::vector<std::string> LEnvironnement;
+    for (char** e = environ; *e; ++e)
+      if (std::string_view(*e).rfind("SERVEURDEMO_CLE_COMMUNICATION=", 0) != 0)
+        LEnvironnement.emplace_back(*e);
+    LEnvironnement.push_back("SERVEURDEMO_CLE_COMMUNICATION=" + EnHexadecimal(CleCommunicationEssai(), true));
+    return LEnvironnement;
+  }
+  // The strings as exec takes them, nil-terminated; they must outlive the result.
+  static std::vector<char*> PourExec(std::vector<std::string>& AChaines)
+  {
+    std::vector<char*> LPointeurs;
+    for (std::string& S : AChaines)
+      LPointeurs.push_back(S.data());
+    LPointeurs.push_back(nullptr);
+    return LPointeurs;
   }
   // Free a port of the loopback for AType (SOCK_STREAM, SOCK_DGRAM).
   static uint16_t PortLibre(int AType)
@@ -108,18 +129,8 @@ private:
     LLigne.insert(LLigne.end(), AEnPlus.begin(), AEnPlus.end());
     LLigne.insert(LLigne.end(), FArguments.begin(), FArguments.end());
     // The environment is made before the fork: nothing but exec runs in the child.
-    std::vector<std::string> LEnvironnement;
-    for (char** e = environ; *e; ++e)
-      if (std::string_view(*e).rfind("SERVEURDEMO_CLE_COMMUNICATION=", 0) != 0)
-        LEnvironnement.emplace_back(*e);
-    LEnvironnement.push_back("SERVEURDEMO_CLE_COMMUNICATION=" + EnHexadecimal(CleCommunicationEssai(), true));
-    std::vector<char*> LArgv, LEnvp;
-    for (std::string& A : LLigne)
-      LArgv.push_back(A.data());
-    LArgv.push_back(nullptr);
-    for (std::string& E : LEnvironnement)
-      LEnvp.push_back(E.data());
-    LEnvp.push_back(nullptr);
+    std::vector<std::string> LEnvironnement = Environnement();
+    std::vector<char*> LArgv = PourExec(LLigne), LEnvp = PourExec(LEnvironnement);
     int LTube[2];
     if (pipe2(LTube, O_CLOEXEC) != 0)
       LeverErreurSysteme("pipe2", errno);

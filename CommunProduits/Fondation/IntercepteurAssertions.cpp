@@ -4,8 +4,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <SDL.h>
-
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -36,56 +34,6 @@ bool EstIgnoree(uint32_t ACle)
 {
   std::lock_guard LVerrou(GVerrouEtat);
   return GIgnorees.Contient(ACle);
-}
-
-const char* LibelleSysteme(int32_t AIdentifiant)
-{
-  static const char* const CLibelles[12] = {"",    "OK",  "Annuler", "Abandonner", "Réessayer", "Ignorer",
-                                            "Oui", "Non", "Fermer",  "Aide",       "Réessayer", "Continuer"};
-  return AIdentifiant >= 1 && AIdentifiant <= 11 ? CLibelles[AIdentifiant] : "";
-}
-
-std::vector<int32_t> BoutonsDuStyle(uint32_t AStyle)
-{
-  switch (AStyle & 0xF) {
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-    case MB_CANCELTRYCONTINUE: return {IDCANCEL, IDTRYAGAIN, IDCONTINUE};
-    default: return {IDOK};
-  }
-}
-
-// The desktop's message box (SDL's, which needs no initialised video and runs on any thread).
-int32_t BoiteMessageBureau(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle, const TypeNomsBoutons& ANoms)
-{
-  std::vector<int32_t> LIdentifiants = BoutonsDuStyle(AStyle);
-  std::vector<SDL_MessageBoxButtonData> LBoutons;
-  for (int32_t LId : LIdentifiants) {
-    SDL_MessageBoxButtonData LBouton{};
-    LBouton.buttonid = LId;
-    LBouton.text = ANoms.Nom[static_cast<size_t>(LId)].empty() ? LibelleSysteme(LId) : ANoms.Nom[static_cast<size_t>(LId)].c_str();
-    if (LId == LIdentifiants.front())
-      LBouton.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (LId == IDCANCEL || (LIdentifiants.size() == 1))
-      LBouton.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    LBoutons.push_back(LBouton);
-  }
-  uint32_t LIcone = AStyle & 0xF0;
-  SDL_MessageBoxData LDonnees{};
-  LDonnees.flags = LIcone == MB_ICONERROR ? SDL_MESSAGEBOX_ERROR
-    : LIcone == MB_ICONWARNING            ? SDL_MESSAGEBOX_WARNING
-                                          : SDL_MESSAGEBOX_INFORMATION;
-  LDonnees.title = ATitre.c_str();
-  LDonnees.message = ATexte.c_str();
-  LDonnees.numbuttons = static_cast<int>(LBoutons.size());
-  LDonnees.buttons = LBoutons.data();
-  int LReponse = 0;
-  if (SDL_ShowMessageBox(&LDonnees, &LReponse) != 0)
-    return 0;
-  return LReponse < 0 ? (BoutonsDuStyle(AStyle).size() == 1 ? IDOK : IDCANCEL) : LReponse;
 }
 
 std::string NomSansDossier(const std::string& AChemin)
@@ -224,10 +172,10 @@ uint8_t DialogueAssertion(const std::string& ATitre, const std::string& ATexte, 
 int32_t MessageBoxBoutonsRenommes(const std::string& ATitre, const std::string& ATexte, uint32_t AStyle, const TypeNomsBoutons& ANoms)
 {
   IPtr<IAfficheurBoiteMessage> LAfficheur = TServiceInscrit<IAfficheurBoiteMessage>::Courant();
-  int32_t LReponse = LAfficheur ? LAfficheur->Afficher(ATitre, ATexte, AStyle | MB_TASKMODAL, ANoms)
-                                : BoiteMessageBureau(ATitre, ATexte, AStyle | MB_TASKMODAL, ANoms);
+  int32_t LReponse = LAfficheur ? LAfficheur->Afficher(ATitre, ATexte, AStyle | MB_TASKMODAL, ANoms) : 0;
   if (LReponse == 0)
-    // No desktop to show it on: the developer still reads it on the console.
+    // No desktop to show it on (or a program without windows): the developer still reads it on
+    // the console.
     std::fprintf(stderr, "%s\n%s\n", ATitre.c_str(), ATexte.c_str());
   return LReponse;
 }

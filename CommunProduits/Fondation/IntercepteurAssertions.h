@@ -71,8 +71,9 @@ struct TypeNomsBoutons
 };
 
 // Shows a message box and answers the identifier of the button pressed, 0 when none could be
-// shown. While none is registered (TInscriptionService<IAfficheurBoiteMessage>) the desktop's
-// own message box is used; tests register a scripted one.
+// shown. The programs with windows register the desktop's (BoiteMessageBureau.h) through
+// TInscriptionService<IAfficheurBoiteMessage>, tests a scripted one; while none is registered (a
+// program without windows) none is shown, 0 is answered and the text goes to the error output.
 struct IAfficheurBoiteMessage : IInterface
 {
   VN_IID(IAfficheurBoiteMessage, "{5675169D-04E5-4391-BB73-1820A06537B8}");

@@ -8,6 +8,14 @@ TMetaInfo::TMetaInfo(const TGUID& AGuid, bool AGuidConnu, std::string ANom)
 
 IPtr<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse() { return TSingletonMetaInfo::GetMetaInfoClasse(ClassType()); }
 
+bool TMetaInfo::AjouterInterfaceDeleguee(const TGUID& AIID, const IPtr<IAvecConteneur>& ADelegue)
+{
+  if (!TObjetInterfacableExtensible::AjouterInterfaceDeleguee(AIID, ADelegue))
+    return false;
+  TSingletonMetaInfo::SignalerModification();
+  return true;
+}
+
 TMetaInfoClasse::TMetaInfoClasse(std::string ANom, const TClasse* AClasse, IPtr<IMetaInfoClasse> AParent)
     : TMetaInfo(TGUID{}, false, std::move(ANom)), FClasse(AClasse), FParent(std::move(AParent))
 {}
@@ -15,6 +23,12 @@ TMetaInfoClasse::TMetaInfoClasse(std::string ANom, const TClasse* AClasse, IPtr<
 std::vector<IPtr<IMetaInfo>>& TListeMetaInfo::ListeDuNom(const std::string& ANom)
 {
   return FAssocStringInterface[MajusculesInvariantes(ANom)];
+}
+
+void TListeMetaInfo::Modifiee()
+{
+  FParNomExact.clear();
+  TSingletonMetaInfo::SignalerModification();
 }
 
 IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const std::string& ANom, const std::vector<std::string>& AAutresNoms)
@@ -27,6 +41,7 @@ IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const std::strin
   ListeDuNom(ANom).push_back(LMetaInfo);
   for (const std::string& LNom : AAutresNoms)
     ListeDuNom(LNom).push_back(LMetaInfo);
+  Modifiee();
   return LMetaInfo;
 }
 
@@ -44,14 +59,22 @@ IPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse)
   IPtr<IMetaInfoClasse> LMetaInfoClasse(Creer<TMetaInfoClasse>(LCle, AClasse, LParent));
   // The parent's lookup may have grown the table: the list is taken again.
   ListeDuNom(LCle).push_back(LMetaInfoClasse);
+  Modifiee();
   return LMetaInfoClasse;
 }
 
 IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const std::string& ANom)
 {
+  auto LExact = FParNomExact.find(ANom);
+  if (LExact != FParNomExact.end())
+    return LExact->second;
   // A pure lookup adds no key: names read from peers would otherwise grow the table for ever.
   auto LIt = FAssocStringInterface.find(MajusculesInvariantes(ANom));
-  return LIt != FAssocStringInterface.end() && LIt->second.size() == 1 ? LIt->second.front() : nullptr;
+  if (LIt == FAssocStringInterface.end() || LIt->second.size() != 1)
+    return nullptr;
+  if (FParNomExact.size() < MaxNomsExacts)
+    FParNomExact.emplace(ANom, LIt->second.front());
+  return LIt->second.front();
 }
 
 TListeMetaInfo& TSingletonMetaInfo::Liste()
@@ -66,15 +89,28 @@ TListeMetaInfo& TSingletonMetaInfo::Liste()
 
 IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, const std::string& ANom, const std::vector<std::string>& AAutresNoms)
 {
-  return Liste().GetMetaInfo(AGuid, ANom, AAutresNoms);
+  TListeMetaInfo& LListe = Liste();
+  TVerrouMetaInfo LVerrou;
+  return LListe.GetMetaInfo(AGuid, ANom, AAutresNoms);
 }
 
-IPtr<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) { return Liste().GetMetaInfoClasse(AClasse); }
+IPtr<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(const TClasse* AClasse)
+{
+  TListeMetaInfo& LListe = Liste();
+  TVerrouMetaInfo LVerrou;
+  return LListe.GetMetaInfoClasse(AClasse);
+}
 
-IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const std::string& ANom) { return Liste().GetMetaInfoParNom(ANom); }
+IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const std::string& ANom)
+{
+  TListeMetaInfo& LListe = Liste();
+  TVerrouMetaInfo LVerrou;
+  return LListe.GetMetaInfoParNom(ANom);
+}
 
 void TSingletonMetaInfo::Finaliser()
 {
+  SignalerModification();
   delete FSection;
   FSection = nullptr;
   TListeMetaInfo* LListe = FListe;

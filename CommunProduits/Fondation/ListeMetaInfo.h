@@ -1,8 +1,12 @@
 #pragma once
 // The meta-information registry: records by GUID and by upper-cased name, and a record for
-// every class that asks for one. Formatters and other readers by meta-information bracket
-// their lookups with EntrerSectionCritique and SortirSectionCritique.
+// every class that asks for one. Its operations take the registry's section; a reader that
+// asks several questions of it as one brackets them with TVerrouMetaInfo. Its generation
+// changes with every record or delegate added and when it is finalised, so that readers may
+// keep what they looked up for as long as it stays the same.
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -33,10 +37,8 @@ public:
   void SetGuidConnu(bool AConnu) override { FGuidConnu = AConnu; }
   IPtr<IMetaInfoClasse> GetMetaInfoClasse() override;
   std::string GetNom() override { return FNom; }
-  bool AjouterInterfaceDeleguee(const TGUID& AIID, const IPtr<IAvecConteneur>& ADelegue) override
-  {
-    return TObjetInterfacableExtensible::AjouterInterfaceDeleguee(AIID, ADelegue);
-  }
+  // A delegate added (an instanciator, say) changes the registry's generation.
+  bool AjouterInterfaceDeleguee(const TGUID& AIID, const IPtr<IAvecConteneur>& ADelegue) override;
 
 private:
   TGUID FGuid;
@@ -73,9 +75,17 @@ public:
 private:
   // The list of a name's key; looking a key up creates its (empty) list.
   std::vector<IPtr<IMetaInfo>>& ListeDuNom(const std::string& ANom);
+  // A record is added: the names already looked up may now answer otherwise.
+  void Modifiee();
 
   std::unordered_map<std::string, std::vector<IPtr<IMetaInfo>>> FAssocStringInterface;
   std::unordered_map<TGUID, IPtr<IMetaInfo>> FAssocGuidInterface;
+  // The names looked up, as written, with the one record they found: the upper-casing of a
+  // name goes through Unicode's tables, and readers look the same few names up again and
+  // again. Emptied whenever a record is added; names from peers are bounded by
+  // MaxNomsExacts, and a name that finds nothing is not kept.
+  static constexpr size_t MaxNomsExacts = 4096;
+  std::unordered_map<std::string, IPtr<IMetaInfo>> FParNomExact;
 };
 
 class TSingletonMetaInfo : public TClasseFinalisable
@@ -95,6 +105,11 @@ public:
   static void EntrerSectionCritique() { FSection->lock(); }
   static void SortirSectionCritique() { FSection->unlock(); }
 
+  // Changes whenever a record or a delegate of a record is added, and when the registry is
+  // finalised: what a reader looked up stays true while it does not change.
+  static uint64_t Generation() { return FGeneration.load(std::memory_order_acquire); }
+  static void SignalerModification() { FGeneration.fetch_add(1, std::memory_order_acq_rel); }
+
   static void Finaliser();
 
 private:
@@ -102,6 +117,7 @@ private:
 
   static inline TListeMetaInfo* FListe = nullptr;
   static inline std::recursive_mutex* FSection = nullptr;
+  static inline std::atomic<uint64_t> FGeneration{1};
 };
 
 // Holds the registry's section for a scope.

@@ -16,6 +16,22 @@ namespace
 constexpr int64_t TailleMorceau = 1 << 20;  // stream copies go by 1 MiB
 constexpr size_t TailleInitialeTableauLu = 64;  // elements made room for before the first is read
 
+// What EstUtf8Valide says, the ASCII run at the head of the text (most texts are all of it)
+// passed over eight bytes at a time: ASCII bytes are whole characters, so the rest is judged
+// as it would be in the whole.
+bool EstUtf8ValideRapide(std::string_view ATexte)
+{
+  size_t i = 0;
+  for (uint64_t LMot; i + 8 <= ATexte.size(); i += 8) {
+    std::memcpy(&LMot, ATexte.data() + i, 8);
+    if (LMot & 0x8080808080808080u)
+      break;
+  }
+  while (i < ATexte.size() && !(static_cast<uint8_t>(ATexte[i]) & 0x80))
+    ++i;
+  return i == ATexte.size() || EstUtf8Valide(ATexte.substr(i));
+}
+
 const TTypeInfo* ElementTableau(const TTypeInfo* AInfo)
 {
   const TTypeInfo* LElement = AInfo->Element();
@@ -25,13 +41,13 @@ const TTypeInfo* ElementTableau(const TTypeInfo* AInfo)
 }
 }  // namespace
 
-void TBinaryFormatter::EcrireOctets(const void* AAdresse, int64_t ATaille)
+void TBinaryFormatter::EcrireOctetsFlux(const void* AAdresse, int64_t ATaille)
 {
   if (ATaille > 0 && GetFlux()->Write(AAdresse, ATaille) != ATaille)
     LeverErreurEcriture();
 }
 
-void TBinaryFormatter::LireOctets(void* AAdresse, int64_t ATaille)
+void TBinaryFormatter::LireOctetsFlux(void* AAdresse, int64_t ATaille)
 {
   auto* LOctets = static_cast<uint8_t*>(AAdresse);
   while (ATaille > 0) {
@@ -43,7 +59,12 @@ void TBinaryFormatter::LireOctets(void* AAdresse, int64_t ATaille)
   }
 }
 
-int64_t TBinaryFormatter::OctetsRestants() { return std::max<int64_t>(0, GetFlux()->GetSize() - GetFlux()->GetPosition()); }
+int64_t TBinaryFormatter::OctetsRestants()
+{
+  if (TMemoryStream* LMemoire = FluxMemoire())
+    return static_cast<int64_t>(LMemoire->OctetsRestants());
+  return std::max<int64_t>(0, GetFlux()->GetSize() - GetFlux()->GetPosition());
+}
 
 void TBinaryFormatter::VerifierCompteLu(int64_t ACompte, int64_t ATailleElement)
 {
@@ -55,26 +76,51 @@ void TBinaryFormatter::VerifierCompteLu(int64_t ACompte, int64_t ATailleElement)
 
 void TBinaryFormatter::EcrireChaine(const std::string& AValeur)
 {
-  if (!(GetEncodage()->CodePage() == 65001)) {
+  if (!EncodageUtf8()) {
     EcrireBytes(GetEncodage()->GetBytes(AValeur));
     return;
   }
   VerifierTaille(AValeur.size());
-  EcrireInteger(static_cast<int32_t>(AValeur.size()));
+  int32_t n = static_cast<int32_t>(AValeur.size());
+  // Into a memory stream, the length and the bytes in one step.
+  if (uint8_t* LPlace = FluxMemoire() ? FluxMemoire()->PlaceEnLigne(4 + AValeur.size()) : nullptr) {
+    std::memcpy(LPlace, &n, 4);
+    if (n)
+      std::memcpy(LPlace + 4, AValeur.data(), AValeur.size());
+    return;
+  }
+  EcrireNatif(n);
   EcrireOctets(AValeur.data(), static_cast<int64_t>(AValeur.size()));
 }
 
 std::string TBinaryFormatter::LireChaine()
 {
-  if (!(GetEncodage()->CodePage() == 65001)) {
+  if (!EncodageUtf8()) {
     TBytes LOctets = LireBytes();
     return GetEncodage()->GetString(LOctets.data(), LOctets.size());
   }
-  int32_t n = LireInteger();
-  VerifierCompteLu(n, 1);
-  std::string LTexte(static_cast<size_t>(n), '\0');
-  LireOctets(LTexte.data(), n);
-  if (!EstUtf8Valide(LTexte))
+  TMemoryStream* LMemoire = FluxMemoire();
+  const uint8_t* LLongueur = LMemoire ? LMemoire->Regarder(4) : nullptr;
+  // From a memory stream the text is made straight from the bytes where they lie; its length
+  // is held against the bytes after it, as VerifierCompteLu does.
+  auto LEnPlace = [&] {
+    int32_t n;
+    std::memcpy(&n, LLongueur, 4);
+    LMemoire->Avancer(4);
+    if (n < 0 || static_cast<size_t>(n) > LMemoire->OctetsRestants())
+      LeverErreurLecture();
+    LMemoire->Avancer(static_cast<size_t>(n));
+    return std::string(reinterpret_cast<const char*>(LLongueur) + 4, static_cast<size_t>(n));
+  };
+  auto LParLeFlux = [&] {
+    int32_t n = LireNatif<int32_t>();
+    VerifierCompteLu(n, 1);
+    std::string LLu(static_cast<size_t>(n), '\0');
+    LireOctets(LLu.data(), n);
+    return LLu;
+  };
+  std::string LTexte = LLongueur ? LEnPlace() : LParLeFlux();
+  if (!EstUtf8ValideRapide(LTexte))
     LTexte = NettoyerUtf8(LTexte);
   return LTexte;
 }
@@ -82,17 +128,39 @@ std::string TBinaryFormatter::LireChaine()
 void TBinaryFormatter::EcrireBytes(const TBytes& AValeur)
 {
   VerifierTaille(AValeur.size());
-  EcrireInteger(static_cast<int32_t>(AValeur.size()));
+  EcrireNatif(static_cast<int32_t>(AValeur.size()));
   EcrireOctets(AValeur.data(), static_cast<int64_t>(AValeur.size()));
 }
 
 TBytes TBinaryFormatter::LireBytes()
 {
-  int32_t n = LireInteger();
+  int32_t n = LireNatif<int32_t>();
   VerifierCompteLu(n, 1);
   TBytes LOctets(static_cast<size_t>(n));
   LireOctets(LOctets.data(), n);
   return LOctets;
+}
+
+const TCustomFormateur::TMetaInfoLue* TBinaryFormatter::LireMetaInfoLue()
+{
+  // A name met before is compared where it lies in a memory stream: neither copied nor checked
+  // again (the entry holds the checked text, so equal bytes are valid ones).
+  TMemoryStream* LMemoire = FluxMemoire();
+  const uint8_t* LLongueur = LMemoire && EncodageUtf8() ? LMemoire->Regarder(4) : nullptr;
+  if (LLongueur) {
+    int32_t n;
+    std::memcpy(&n, LLongueur, 4);
+    const uint8_t* LOctets = n > 0 ? LMemoire->Regarder(4 + static_cast<size_t>(n)) : nullptr;
+    if (LOctets) {
+      std::string_view LNom(reinterpret_cast<const char*>(LOctets) + 4, static_cast<size_t>(n));
+      const TMetaInfoLue* LLue = LNom == MetaInfoNil ? nullptr : MetaInfoLueEnCache(LNom);
+      if (LLue || LNom == MetaInfoNil) {
+        LMemoire->Avancer(4 + static_cast<size_t>(n));
+        return LLue;
+      }
+    }
+  }
+  return TCustomFormateur::LireMetaInfoLue();
 }
 
 void TBinaryFormatter::EcrireTampon(const void* AAdresse, int32_t ATaille) { EcrireOctets(AAdresse, ATaille); }

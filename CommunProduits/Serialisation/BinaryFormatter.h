@@ -10,6 +10,8 @@
 //   LEcrivain.EcrireChaine("abc");            // 03 00 00 00 61 62 63
 //   LEcrivain.EcrireObjetInterface(LResultat.get(), FormatSerialisation<TFSTout>());
 
+#include <cstring>
+
 #include "CommunProduits/Serialisation/CustomFormateur.h"
 #include "CommunProduits/Serialisation/I_BinaryFormatter.h"
 
@@ -102,14 +104,35 @@ public:
   [[nodiscard]] bool LireIntegerSiEgal(int32_t AValeur) override;
 
   // Every write and every read of the formatter: all the bytes, or "Erreur d'écriture dans le
-  // flux" / "Erreur de lecture du flux".
-  void EcrireOctets(const void* AAdresse, int64_t ATaille);
-  void LireOctets(void* AAdresse, int64_t ATaille);
+  // flux" / "Erreur de lecture du flux". A memory stream is written and read in place, the
+  // others through their Write and Read.
+  void EcrireOctets(const void* AAdresse, int64_t ATaille)
+  {
+    if (TMemoryStream* LMemoire = FluxMemoire()) {
+      if (ATaille > 0)
+        LMemoire->EcrireEnLigne(AAdresse, static_cast<size_t>(ATaille));
+      return;
+    }
+    EcrireOctetsFlux(AAdresse, ATaille);
+  }
+  void LireOctets(void* AAdresse, int64_t ATaille)
+  {
+    if (TMemoryStream* LMemoire = FluxMemoire(); LMemoire && ATaille > 0)
+      if (const uint8_t* LOctets = LMemoire->Regarder(static_cast<size_t>(ATaille))) {
+        std::memcpy(AAdresse, LOctets, static_cast<size_t>(ATaille));
+        LMemoire->Avancer(static_cast<size_t>(ATaille));
+        return;
+      }
+    LireOctetsFlux(AAdresse, ATaille);
+  }
 
 protected:
   void VerifierCompteLu(int64_t ACompte, int64_t ATailleElement) override;
+  const TMetaInfoLue* LireMetaInfoLue() override;
 
 private:
+  void EcrireOctetsFlux(const void* AAdresse, int64_t ATaille);
+  void LireOctetsFlux(void* AAdresse, int64_t ATaille);
   int64_t OctetsRestants();
   template <class T>
   void EcrireNatif(const T& AValeur)

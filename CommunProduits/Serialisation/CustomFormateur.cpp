@@ -1,6 +1,7 @@
 #include "CommunProduits/Serialisation/CustomFormateur.h"
 
 #include <cstring>
+#include <typeinfo>
 
 #include "CommunProduits/Fondation/Instanciateur.h"
 #include "CommunProduits/Serialisation/FSTout.h"
@@ -38,6 +39,19 @@ public:
   TSectionMetaInfo(const TSectionMetaInfo&) = delete;
   TSectionMetaInfo& operator=(const TSectionMetaInfo&) = delete;
 };
+
+// The sections' names as the formatters take them, made once rather than for every object.
+const std::string& NomSectionObjet()
+{
+  static const std::string LNom(SectionObjet);
+  return LNom;
+}
+
+const std::string& NomSectionNomMetaInfo()
+{
+  static const std::string LNom(SectionNomMetaInfo);
+  return LNom;
+}
 
 TypeClasseFormatSerialisation FormatOuTout(TypeClasseFormatSerialisation AFormat)
 {
@@ -153,11 +167,20 @@ void TMethodesParametreesCustomFormateur::LireValeur(void* AValeur, uint8_t AOpt
 // ---- TCustomFormateur -----------------------------------------------------------------------
 
 TCustomFormateur::TCustomFormateur(const TEncoding* AEncodage, TStream* AFlux, bool APossedeFlux)
-    : TObjetInterfacable(false),
-      FPossedeFlux(APossedeFlux || !AFlux),
-      FFlux(AFlux ? AFlux : Creer<TBytesStream>()),
-      FEncodage(AEncodage ? AEncodage : &TEncoding::UTF8())
-{}
+    : TObjetInterfacable(false), FPossedeFlux(APossedeFlux || !AFlux), FFlux(AFlux ? AFlux : Creer<TBytesStream>())
+{
+  // Only the stream classes whose Write and Read are the memory stream's own: an heir may
+  // override them (or GetSize).
+  const std::type_info& LType = typeid(*FFlux);
+  FFluxMemoire = LType == typeid(TMemoryStream) || LType == typeid(TBytesStream) ? static_cast<TMemoryStream*>(FFlux) : nullptr;
+  SetEncodage(AEncodage);
+}
+
+void TCustomFormateur::SetEncodage(const TEncoding* AEncodage)
+{
+  FEncodage = AEncodage ? AEncodage : &TEncoding::UTF8();
+  FEncodageUtf8 = FEncodage->CodePage() == 65001;
+}
 
 TCustomFormateur::~TCustomFormateur()
 {
@@ -310,10 +333,22 @@ void TCustomFormateur::LireEnsembleParNoms(void* AValeur, uint8_t AOptions, cons
   std::memcpy(AValeur, LOctets, LDisposition.Stockage(AInfo));
 }
 
+const std::string& TCustomFormateur::NomAEcrire(const IPtr<IMetaInfo>& AMetaInfo)
+{
+  // A record's name never changes, and the entry keeps the record: its address stays its own.
+  for (const auto& [LMetaInfo, LNom] : FNomsEcrits)
+    if (LMetaInfo == AMetaInfo)
+      return LNom;
+  if (FNomsEcrits.size() >= MaxMetaInfos)
+    FNomsEcrits.clear();
+  return FNomsEcrits.emplace_back(AMetaInfo, AMetaInfo->GetNom()).second;
+}
+
 void TCustomFormateur::EcrireMetaInfo(const IPtr<IMetaInfo>& AMetaInfo)
 {
-  std::string LNom = AMetaInfo ? AMetaInfo->GetNom() : std::string(MetaInfoNil);
-  EcrireDebutSection(SectionNomMetaInfo);
+  static const std::string LNil(MetaInfoNil);
+  const std::string& LNom = AMetaInfo ? NomAEcrire(AMetaInfo) : LNil;
+  EcrireDebutSection(NomSectionNomMetaInfo());
   try {
     EcrireChaine(LNom);
   } catch (...) {
@@ -325,15 +360,46 @@ void TCustomFormateur::EcrireMetaInfo(const IPtr<IMetaInfo>& AMetaInfo)
 
 IPtr<IMetaInfo> TCustomFormateur::LireMetaInfo()
 {
-  LireDebutSection(SectionNomMetaInfo);
+  const TMetaInfoLue* LLue = LireMetaInfoLue();
+  return LLue ? LLue->MetaInfo : nullptr;
+}
+
+const TCustomFormateur::TMetaInfoLue* TCustomFormateur::LireMetaInfoLue()
+{
+  LireDebutSection(NomSectionNomMetaInfo());
   std::string LNom = LireChaine();
   LireFinSection();
   if (LNom == MetaInfoNil)
     return nullptr;
-  IPtr<IMetaInfo> LMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(LNom);
-  if (!LMetaInfo)
-    throw Exception(CustomFormateur_RS_MetaInfoManquante_S, {LNom});
-  return LMetaInfo;
+  return &MetaInfoLue(LNom);
+}
+
+void TCustomFormateur::OublierMetaInfosLues()
+{
+  FMetaInfosLues.clear();
+  FGenerationMetaInfosLues = TSingletonMetaInfo::Generation();
+}
+
+const TCustomFormateur::TMetaInfoLue& TCustomFormateur::MetaInfoLue(const std::string& ANom)
+{
+  if (const TMetaInfoLue* LConnue = MetaInfoLueEnCache(ANom))
+    return *LConnue;
+  // The lookup and the questions to the record go together: no delegate is added meanwhile,
+  // and the generation read here is the one they answer for.
+  TSectionMetaInfo LSection;
+  uint64_t LGeneration = TSingletonMetaInfo::Generation();
+  TMetaInfoLue LLue{ANom, TSingletonMetaInfo::GetMetaInfoParNom(ANom)};
+  if (!LLue.MetaInfo)
+    throw Exception(CustomFormateur_RS_MetaInfoManquante_S, {ANom});
+  if (IPtr<IInstanciateur> LInstanciateur; Supports(LLue.MetaInfo, LInstanciateur))
+    LLue.Instanciateur = LInstanciateur.get();
+  if (IPtr<IInstanciateurObjetSerialisable> LInstanciateur; Supports(LLue.MetaInfo, LInstanciateur))
+    LLue.InstanciateurSerialisable = LInstanciateur.get();
+  if (LGeneration != FGenerationMetaInfosLues || FMetaInfosLues.size() >= MaxMetaInfos) {
+    FMetaInfosLues.clear();
+    FGenerationMetaInfosLues = LGeneration;
+  }
+  return FMetaInfosLues.emplace_back(std::move(LLue));
 }
 
 void TCustomFormateur::EcrireClasse(const TClasse* AClasse)
@@ -376,7 +442,7 @@ std::vector<uint32_t> TCustomFormateur::LireTableauCardinal()
 
 void TCustomFormateur::EcrireObjetInterface(IInterface* AInstance, TypeClasseFormatSerialisation AFormat)
 {
-  EcrireDebutSection(SectionObjet);
+  EcrireDebutSection(NomSectionObjet());
   try {
     if (!AInstance)
       EcrireMetaInfo(nullptr);
@@ -384,10 +450,9 @@ void TCustomFormateur::EcrireObjetInterface(IInterface* AInstance, TypeClasseFor
       IPtr<IAvecMetaInfoClasse> LAvecMetaInfo;
       if (!Supports(AInstance, LAvecMetaInfo))
         throw Exception(CustomFormateur_RS_SansMetaInfoClasse.Texte());
-      {
-        TSectionMetaInfo LSection;
-        EcrireMetaInfo(LAvecMetaInfo->GetMetaInfoClasse());
-      }
+      // The registry takes its section itself when it must: a class once declared gives its
+      // record without it.
+      EcrireMetaInfo(LAvecMetaInfo->GetMetaInfoClasse());
       FormatOuTout(AFormat)->Serialiser(AInstance, CommeFormatter());
     }
   } catch (...) {
@@ -419,30 +484,29 @@ TObject* TCustomFormateur::LireObjetCommun(TypeClasseFormatSerialisation AFormat
     explicit TNiveau(int& AProfondeur) : Profondeur(++AProfondeur) {}
     ~TNiveau() { --Profondeur; }
   } LNiveau(FProfondeurObjets);
-  LireDebutSection(SectionObjet);
+  LireDebutSection(NomSectionObjet());
   TObject* LObjet = nullptr;
-  {
-    TSectionMetaInfo LSection;
-    IPtr<IMetaInfo> LMetaInfo = LireMetaInfo();
-    if (LMetaInfo) {
-      IPtr<IInstanciateur> LInstanciateur;
-      if (!Supports(LMetaInfo, LInstanciateur))
-        throw Exception(CustomFormateur_RS_PasDInstanciateur_S, {LMetaInfo->GetNom()});
-      // An object read as an interface lives by its references: created self-freeing when its
-      // class can, so that it does not outlive the last of them.
-      IPtr<IInstanciateurObjetSerialisable> LInstanciateurSerialisable;
-      if (ALecture == TypeLectureObjet::Interface && Supports(LMetaInfo, LInstanciateurSerialisable))
-        LObjet = LInstanciateurSerialisable->InstancierObjetSerialisable(true);
-      else
-        LObjet = LInstanciateur->Instancier();
-    }
+  TObjetSerialisable* LSerialisable = nullptr;
+  // The entry serves the creation only: the content read next may name other classes.
+  if (const TMetaInfoLue* LLue = LireMetaInfoLue()) {
+    if (!LLue->Instanciateur)
+      throw Exception(CustomFormateur_RS_PasDInstanciateur_S, {LLue->MetaInfo->GetNom()});
+    // An object read as an interface lives by its references: created self-freeing when its
+    // class can, so that it does not outlive the last of them.
+    if (ALecture == TypeLectureObjet::Interface && LLue->InstanciateurSerialisable)
+      LObjet = LSerialisable = LLue->InstanciateurSerialisable->InstancierObjetSerialisable(true);
+    else
+      LObjet = LLue->Instanciateur->Instancier();
   }
   if (!LObjet) {
     LireFinSection();
     return nullptr;
   }
-  bool LAutoLibere = EstAutoLibere(LObjet);
-  auto* LCompte = dynamic_cast<TObjetInterfacable*>(LObjet);
+  // The type is asked of the object once, and not at all of one made as serialisable.
+  if (!LSerialisable)
+    LSerialisable = dynamic_cast<TObjetSerialisable*>(LObjet);
+  bool LAutoLibere = LSerialisable && LSerialisable->EstAutoLibere();
+  TObjetInterfacable* LCompte = LSerialisable ? LSerialisable : dynamic_cast<TObjetInterfacable*>(LObjet);
   if (ALecture == TypeLectureObjet::Interface && !LCompte) {
     // Its references would never free it (an exception, say): nobody could own it.
     LObjet->Free();
@@ -467,7 +531,7 @@ TObject* TCustomFormateur::LireObjetCommun(TypeClasseFormatSerialisation AFormat
     // the last of them.
     if (!LAutoLibere)
       LCompte->Liberer();
-    *AInterface = LInstance;
+    *AInterface = std::move(LInstance);
   } else if (LAutoLibere)
     LInstance.Detacher();  // the caller's reference, given back by LibererObjetLu
   return LObjet;

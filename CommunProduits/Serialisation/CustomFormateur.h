@@ -9,7 +9,11 @@
 //   ...
 //   TObjetLu LObjet(LLecteur.LireObjet(FormatSerialisation<TFSTout>()));   // freed as it must be
 
+#include <cstring>
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "CommunProduits/Fondation/ListeMetaInfo.h"
 #include "CommunProduits/Serialisation/FSTout.h"
@@ -31,6 +35,9 @@ inline constexpr const char* SectionObjet = "Objet";
 inline constexpr const char* SectionNomMetaInfo = "NomMetaInfo";
 
 class TCustomFormateur;
+class TMemoryStream;
+struct IInstanciateur;
+struct IInstanciateurObjetSerialisable;
 
 class TMethodesParametreesCustomFormateur final : public TMethodesParametreesFormateur
 {
@@ -54,7 +61,7 @@ public:
   TStream* GetFlux() override { return FFlux; }
   TMethodesParametreesFormateur* GetMethodesParametrees() override { return &FMethodesParametrees; }
   const TEncoding* GetEncodage() override { return FEncodage; }
-  void SetEncodage(const TEncoding* AEncodage) override { FEncodage = AEncodage ? AEncodage : &TEncoding::UTF8(); }
+  void SetEncodage(const TEncoding* AEncodage) override;
   IPtr<IContexteSerialisation> GetContexte() override { return FContexte; }
   void SetContexte(const IPtr<IContexteSerialisation>& AContexte) override { FContexte = AContexte; }
 
@@ -93,6 +100,37 @@ public:
   IFormatter* CommeFormatter() { return this; }
 
 protected:
+  // A class record as a reader of objects needs it: looked up once for each name read (its
+  // exact bytes; the registry's lookup ignores case), with its instanciators, and kept while the
+  // registry's generation stays the same.
+  struct TMetaInfoLue
+  {
+    std::string Nom;
+    IPtr<IMetaInfo> MetaInfo;
+    // Weak, both: delegates of the record, which lives with the entry.
+    IInstanciateur* Instanciateur = nullptr;
+    IInstanciateurObjetSerialisable* InstanciateurSerialisable = nullptr;
+  };
+  // The record named next in the stream: nil for "NIL", "Les méta-informations ... manquantes"
+  // for a name that no single record has. The entry is good until the next name is read.
+  virtual const TMetaInfoLue* LireMetaInfoLue();
+  // The entry of a name read before, nil when none is kept (or the registry changed since).
+  const TMetaInfoLue* MetaInfoLueEnCache(std::string_view ANom)
+  {
+    if (TSingletonMetaInfo::Generation() != FGenerationMetaInfosLues) {
+      OublierMetaInfosLues();
+      return nullptr;
+    }
+    for (const TMetaInfoLue& LLue : FMetaInfosLues)
+      if (NomsEgaux(LLue.Nom, ANom))
+        return &LLue;
+    return nullptr;
+  }
+  // The stream when it is a memory stream of its own class, which the formatters write and read
+  // in place; nil for any other stream.
+  TMemoryStream* FluxMemoire() const { return FFluxMemoire; }
+  bool EncodageUtf8() const { return FEncodageUtf8; }
+
   // A count read from the stream (elements of at least ATailleElement bytes each) is checked
   // before anything is sized from it: negative counts are refused here, formatters that know
   // how many bytes are left refuse larger ones.
@@ -126,6 +164,27 @@ protected:
 private:
   enum class TypeLectureObjet : uint8_t { Interface, Objet };
   TObject* LireObjetCommun(TypeClasseFormatSerialisation AFormat, TypeLectureObjet ALecture, IPtr<IInterface>* AInterface);
+  const TMetaInfoLue& MetaInfoLue(const std::string& ANom);
+  void OublierMetaInfosLues();
+  // Compared eight bytes at a time: the names of classes are short, and a call to the
+  // library's comparison would cost more than the comparison.
+  static bool NomsEgaux(std::string_view A, std::string_view B)
+  {
+    if (A.size() != B.size())
+      return false;
+    size_t i = 0;
+    for (uint64_t x, y; i + 8 <= A.size(); i += 8) {
+      std::memcpy(&x, A.data() + i, 8);
+      std::memcpy(&y, B.data() + i, 8);
+      if (x != y)
+        return false;
+    }
+    for (; i < A.size(); ++i)
+      if (A[i] != B[i])
+        return false;
+    return true;
+  }
+  const std::string& NomAEcrire(const IPtr<IMetaInfo>& AMetaInfo);
   void EcrireEnsembleParNoms(const void* AValeur, const TTypeInfo* AInfo);
   void LireEnsembleParNoms(void* AValeur, uint8_t AOptions, const TTypeInfo* AInfo);
 
@@ -137,8 +196,18 @@ private:
   TMethodesParametreesCustomFormateur FMethodesParametrees{this};
   bool FPossedeFlux;
   TStream* FFlux;
+  TMemoryStream* FFluxMemoire;
   const TEncoding* FEncodage;
+  bool FEncodageUtf8;
   IPtr<IContexteSerialisation> FContexte;
+
+  // The class records met in this stream: an object's class is looked up (and the registry's
+  // section taken) once per class, not once per object. Few classes go through one stream; a
+  // stream that names more starts the list again.
+  static constexpr size_t MaxMetaInfos = 64;
+  std::vector<TMetaInfoLue> FMetaInfosLues;
+  uint64_t FGenerationMetaInfosLues = 0;
+  std::vector<std::pair<IPtr<IMetaInfo>, std::string>> FNomsEcrits;
 };
 
 // The value of an enumeration name, case ignored, also written "Type.Nom"; -1 when unknown.

@@ -2,8 +2,6 @@
 
 #include <unordered_map>
 
-namespace
-{
 // The records already declared, by class: every object written asks for its class's record,
 // and the registry finds a class only by its upper-cased name. Registered for finalisation
 // after the registry, so that it is emptied before the registry goes.
@@ -12,34 +10,41 @@ class TCacheDeclarations : public TClasseFinalisable
   VN_CLASSE(TCacheDeclarations, TClasseFinalisable)
 public:
   // Under the registry's section.
-  static IPtr<IMetaInfoClasse>* Chercher(const TClasse* AClasse)
+  static IPtr<IMetaInfoClasse>* Chercher(const TClasseDeclarable* AClasse)
   {
     if (!FCache)
       return nullptr;
     auto LIt = FCache->find(AClasse);
     return LIt == FCache->end() ? nullptr : &LIt->second;
   }
-  static void Retenir(const TClasse* AClasse, const IPtr<IMetaInfoClasse>& AMetaInfo)
+  static void Retenir(const TClasseDeclarable* AClasse, const IPtr<IMetaInfoClasse>& AMetaInfo)
   {
     if (!FCache) {
-      FCache = new std::unordered_map<const TClasse*, IPtr<IMetaInfoClasse>>;
+      FCache = new std::unordered_map<const TClasseDeclarable*, IPtr<IMetaInfoClasse>>;
       EnregistrerFinalisation(&ClasseStatique(), cfFinalisationPrecoce);
     }
     (*FCache)[AClasse] = AMetaInfo;
+    AClasse->FDeclaree.store(AMetaInfo.get(), std::memory_order_release);
   }
   static void Finaliser()
   {
+    if (!FCache)
+      return;
+    for (auto& [LClasse, LMetaInfo] : *FCache)
+      LClasse->FDeclaree.store(nullptr, std::memory_order_release);
     delete FCache;
     FCache = nullptr;
   }
 
 private:
-  static inline std::unordered_map<const TClasse*, IPtr<IMetaInfoClasse>>* FCache = nullptr;
+  static inline std::unordered_map<const TClasseDeclarable*, IPtr<IMetaInfoClasse>>* FCache = nullptr;
 };
-}  // namespace
 
 IPtr<IMetaInfoClasse> TClasseDeclarable::DeclarerParDefaut(const TClasseDeclarable* AClasse)
 {
+  // A class once declared keeps its record until the registry is finalised: no section then.
+  if (IMetaInfoClasse* LDeclaree = AClasse->FDeclaree.load(std::memory_order_acquire))
+    return IPtr<IMetaInfoClasse>(LDeclaree);
   TSingletonMetaInfo::GetMetaInfoClasse(nullptr);  // the registry and its section exist
   // Formatters declare classes lazily from any thread: the check and the completion go
   // together, so that a record never gets two pairs of instanciators.

@@ -19,6 +19,7 @@
 // A class instantiable by name has a constructor taking the Boolean ALiberer (true: the object
 // lives by its interface references; false: its owner frees it).
 
+#include <atomic>
 #include <type_traits>
 
 #include "CommunProduits/Fondation/Instanciateur.h"
@@ -48,8 +49,13 @@ public:
   static IPtr<IMetaInfoClasse> DeclarerParDefaut(const TClasseDeclarable* AClasse);
 
 private:
+  friend class TCacheDeclarations;
+
   TypeCompleter FCompleter;
   TypeDeclarer FDeclarer;
+  // The record once declared (weak: the cache of declarations holds it, and forgets it here
+  // before the registry goes), read without the registry's section by every object written.
+  mutable std::atomic<IMetaInfoClasse*> FDeclaree{nullptr};
 };
 
 // Declares C in the meta-information registry (module start-up actions).

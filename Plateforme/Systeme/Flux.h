@@ -8,6 +8,7 @@
 //   LFlux.Valider();   // without it, the target is left as it was
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -79,6 +80,42 @@ public:
   int64_t GetSize() override { return static_cast<int64_t>(FOctets.size()); }
   void SetSize(int64_t ATaille) override;
   void AjusterCapacite(int64_t ACapacite) override;
+
+  // What Write and Read of this class do, inline, for the formatters that write and read a
+  // stream field by field. A caller uses them only on a stream of this very class (or
+  // TBytesStream), never on an heir that may override Write, Read or GetSize.
+  void EcrireEnLigne(const void* ABuffer, size_t ACount)
+  {
+    if (uint8_t* LPlace = PlaceEnLigne(ACount)) {
+      if (ACount)
+        std::memcpy(LPlace, ABuffer, ACount);
+      return;
+    }
+    (void)TMemoryStream::Write(ABuffer, static_cast<int64_t>(ACount));
+  }
+  // The room of ACount bytes to be written at the position, which moves past them, while the
+  // capacity holds them (nil otherwise: Write then makes room).
+  uint8_t* PlaceEnLigne(size_t ACount)
+  {
+    size_t LPosition = static_cast<size_t>(FPosition);
+    if (LPosition > FOctets.size() || ACount > FOctets.capacity() - LPosition)
+      return nullptr;
+    // Mostly an append: the growth is then the count itself, which the compiler knows.
+    if (LPosition == FOctets.size())
+      FOctets.resize(FOctets.size() + ACount);
+    else if (LPosition + ACount > FOctets.size())
+      FOctets.resize(LPosition + ACount);
+    FPosition = static_cast<int64_t>(LPosition + ACount);
+    return FOctets.data() + LPosition;
+  }
+  // The ACount bytes at the position, nil when the stream does not hold them all; Avancer
+  // moves past bytes looked at.
+  const uint8_t* Regarder(size_t ACount) const { return ACount <= OctetsRestants() ? FOctets.data() + FPosition : nullptr; }
+  void Avancer(size_t ACount) { FPosition += static_cast<int64_t>(ACount); }
+  size_t OctetsRestants() const
+  {
+    return static_cast<size_t>(FPosition) < FOctets.size() ? FOctets.size() - static_cast<size_t>(FPosition) : 0;
+  }
 
   void Clear()
   {

@@ -299,12 +299,13 @@ void EnregistrerEtat(const std::string& ADossier, const TEtatServeurDemo& AEtat)
   EcrireFichierAtomique(CheminDocumentEtat(ADossier), LTexte.data(), LTexte.size());
 }
 
-TEtatServeurDemo ChargerOuCreerEtat(const std::string& ADossier)
+TEtatServeurDemo ChargerOuCreerEtat(const std::string& ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster)
 {
   std::string LChemin = CheminDocumentEtat(ADossier);
-  if (std::filesystem::exists(LChemin))
-    return LireEtat(LChemin);
-  TEtatServeurDemo LEtat = EtatDemonstration();
-  EnregistrerEtat(ADossier, LEtat);
+  bool LNouveau = !std::filesystem::exists(LChemin);
+  TEtatServeurDemo LEtat = LNouveau ? EtatDemonstration() : LireEtat(LChemin);
+  bool LChange = AAjuster && AAjuster(LEtat);
+  if (LNouveau || LChange)
+    EnregistrerEtat(ADossier, LEtat);
   return LEtat;
 }

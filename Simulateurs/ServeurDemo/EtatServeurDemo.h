@@ -8,6 +8,7 @@
 //   EnregistrerEtat(LDossier, LEtat);
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,8 +106,10 @@ TEtatServeurDemo LireEtatOctets(const std::vector<uint8_t>& AOctets, const std::
 std::string EtatEnTexte(const TEtatServeurDemo& AEtat);
 // Creates the folder when needed.
 void EnregistrerEtat(const std::string& ADossier, const TEtatServeurDemo& AEtat);
-// Reads the folder's document, or writes and returns the demonstration state when it has none.
-TEtatServeurDemo ChargerOuCreerEtat(const std::string& ADossier);
+// Reads the folder's document, or makes the demonstration state when it has none; AAjuster then
+// changes it (true: it changed something). The document is written, once, when the state is new
+// or changed: a server's first start writes its folder once, with its settings in.
+TEtatServeurDemo ChargerOuCreerEtat(const std::string& ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster = {});
 
 // Both ends of the same length (IPv4 or IPv6), in order, and a prefix within the address.
 bool BlocIpValide(const TypeBlocIp& ABloc);

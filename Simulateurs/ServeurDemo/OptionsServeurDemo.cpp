@@ -92,18 +92,17 @@ TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const ch
   return LOptions;
 }
 
-void AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TServeurDemo& AServeur)
+bool AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TEtatServeurDemo& AEtat)
 {
   if (!AOptions.PortTCP && !AOptions.PortUDP && !AOptions.Nom && !AOptions.Tube)
-    return;
-  TEtatServeurDemo& LEtat = AServeur.Etat();
+    return false;
   if (AOptions.PortTCP)
-    LEtat.Communication.PortTCP = *AOptions.PortTCP;
+    AEtat.Communication.PortTCP = *AOptions.PortTCP;
   if (AOptions.PortUDP)
-    LEtat.Communication.PortUDP = *AOptions.PortUDP;
+    AEtat.Communication.PortUDP = *AOptions.PortUDP;
   if (AOptions.Nom)
-    LEtat.NomServeur = *AOptions.Nom;
+    AEtat.NomServeur = *AOptions.Nom;
   if (AOptions.Tube)
-    LEtat.TubeLocal = *AOptions.Tube;
-  AServeur.Enregistrer();
+    AEtat.TubeLocal = *AOptions.Tube;
+  return true;
 }

@@ -10,7 +10,7 @@
 
 #include "Plateforme/Systeme/ResultatLecture.h"
 
-class TServeurDemo;
+struct TEtatServeurDemo;
 
 struct TOptionsServeurDemo
 {
@@ -42,5 +42,6 @@ VN_RESOURCESTRING(OptionsServeurDemo_RS_PortInvalide_S, "%s n'est pas un numéro
 
 // Fails with EOptionsServeurDemo for an unknown option or a bad value.
 TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const char* const* AArgv);
-// Writes the settings that the options change into the server's state.
-void AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TServeurDemo& AServeur);
+// Writes the settings that the options change into the state (before the server writes it: the
+// ChargerOuCreerEtat adjustment); true when the options give any.
+bool AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TEtatServeurDemo& AEtat);

@@ -591,7 +591,8 @@ TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDe
   return LLignes;
 }
 
-TServeurDemo::TServeurDemo(std::string ADossier) : FDossier(std::move(ADossier)), FEtat(ChargerOuCreerEtat(FDossier))
+TServeurDemo::TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster)
+    : FDossier(std::move(ADossier)), FEtat(ChargerOuCreerEtat(FDossier, AAjuster))
 {
   OptionsDynamiquesAppliquees = FEtat.OptionsDynamiques.empty()
     ? TXMLUtils::DocumentEnChaine(TXMLUtils::NouveauDocumentAvecRacine("root").Get(), false)

@@ -47,8 +47,9 @@ inline constexpr size_t EchangesLoginMax = 64;
 class TServeurDemo
 {
 public:
-  // Reads the state of the folder, or creates the demonstration state there.
-  explicit TServeurDemo(std::string ADossier);
+  // Reads the state of the folder, or creates the demonstration state there; AAjuster changes it
+  // before it is written (ChargerOuCreerEtat).
+  explicit TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster = {});
   TServeurDemo(const TServeurDemo&) = delete;
   TServeurDemo& operator=(const TServeurDemo&) = delete;
 

@@ -49,9 +49,9 @@ int main(int argc, char** argv)
     return 0;
   }
   try {
-    TModulesDemarres LModules(ModulesPlateformeCommunProduitsEtAdminServeur());
-    TServeurDemo LServeur(LOptions.Dossier);
-    AppliquerOptionsServeurDemo(LOptions, LServeur);
+    TModulesDemarres LModules(ModulesCommunProduitsEtAdminServeurSansFenetres());
+    // The command line's settings go into the state before its first writing.
+    TServeurDemo LServeur(LOptions.Dossier, [&](TEtatServeurDemo& AEtat) { return AppliquerOptionsServeurDemo(LOptions, AEtat); });
     std::unique_ptr<TRepondeurDecouverteUdp> LRepondeur;
     if (LServeur.Etat().Communication.ActiverUDP)
       LRepondeur = std::make_unique<TRepondeurDecouverteUdp>(LServeur.Etat());

@@ -187,6 +187,16 @@ TEST_F(IntercepteurAssertions, SansBureauLeDialogueContinue)
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Index hors limites"), std::string::npos);
 }
 
+// A program without windows registers no message box: none is shown, the question is answered
+// by 0 and its text still reaches the developer.
+TEST(BoiteMessage, SansAfficheurInscritRienNEstMontre)
+{
+  TInscriptionService<IAfficheurBoiteMessage> LAucun(nullptr);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(MessageBoxSimple("Question", "Relire le fichier ?", MB_YESNO | MB_ICONERROR), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Relire le fichier ?"), std::string::npos);
+}
+
 TEST(ThreadsProcessus, ListeAvecOuSansLAppelant)
 {
   uint32_t LAppelant = static_cast<uint32_t>(::syscall(SYS_gettid));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "CommunProduits/Fondation/Instanciateur.h"
 #include "CommunProduits/Fondation/ListeMetaInfo.h"
 
@@ -80,6 +82,41 @@ TEST_F(MetaInfoTest, NomAmbiguDonneNil)
   // Case mapping is Unicode's, not ASCII's.
   TSingletonMetaInfo::GetMetaInfo(Guid(4), "Élève", {});
   EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom("élève"));
+}
+
+// Readers keep what they looked up while the generation stays: it moves with every record or
+// delegate added and with the finalisation, and with nothing else.
+TEST_F(MetaInfoTest, LaGenerationSuitLesChangementsDuRegistre)
+{
+  uint64_t LGeneration = TSingletonMetaInfo::Generation();
+  auto LChangee = [&] {
+    uint64_t LAvant = std::exchange(LGeneration, TSingletonMetaInfo::Generation());
+    return LGeneration != LAvant;
+  };
+  IPtr<IMetaInfo> LRecord = TSingletonMetaInfo::GetMetaInfo(Guid(5), "Generation", {});
+  EXPECT_TRUE(LChangee());
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom("Generation"), LRecord);
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfo(Guid(5), "AutreNom", {}), LRecord);
+  EXPECT_FALSE(LChangee());
+  TSingletonMetaInfo::GetMetaInfoClasse(&TRacineTest::ClasseStatique());
+  EXPECT_TRUE(LChangee());
+  TSingletonMetaInfo::GetMetaInfoClasse(&TRacineTest::ClasseStatique());
+  EXPECT_FALSE(LChangee());
+
+  IPtr<IAvecConteneur> LDelegue(Creer<TInstanciateurTest>(&TRacineTest::ClasseStatique()));
+  EXPECT_TRUE(LRecord->AjouterInterfaceDeleguee(IInstanciateur::IID, LDelegue));
+  EXPECT_TRUE(LChangee());
+  IPtr<IAvecConteneur> LSecond(Creer<TInstanciateurTest>(&TRacineTest::ClasseStatique()));
+  EXPECT_FALSE(LRecord->AjouterInterfaceDeleguee(IInstanciateur::IID, LSecond));
+  EXPECT_FALSE(LChangee());
+
+  // The name as written finds its record until another one shares it.
+  TSingletonMetaInfo::GetMetaInfo(Guid(6), "GENERATION", {});
+  EXPECT_TRUE(LChangee());
+  EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom("Generation"));
+
+  TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
+  EXPECT_TRUE(LChangee());
 }
 
 TEST_F(MetaInfoTest, ClassesEtAncetres)

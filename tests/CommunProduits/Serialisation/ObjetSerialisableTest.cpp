@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <string_view>
+
 #include "CommunProduits/Serialisation/ContexteSerialisation.h"
 #include "CommunProduits/Serialisation/FSPourTrace.h"
 #include "CommunProduits/Serialisation/FSSerialisationGeneriqueV1.h"
@@ -67,6 +71,56 @@ class TNonDeclare : public TObjetSerialisable
 public:
   explicit TNonDeclare(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
 };
+
+// A class that the tests below declare late, make ambiguous or forget with the registry.
+class TDeclareeTard : public TObjetSerialisable
+{
+  VN_CLASSE(TDeclareeTard, TObjetSerialisable)
+public:
+  explicit TDeclareeTard(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
+  void Serialiser(IFormatter* F, TypeClasseFormatSerialisation) override { F->EcrireInteger(Valeur); }
+  void Deserialiser(IFormatter* F, TypeClasseFormatSerialisation) override { Valeur = F->LireInteger(); }
+  int32_t Valeur = 0;
+};
+class TOublieeAvecLeRegistre : public TDeclareeTard
+{
+  VN_CLASSE(TOublieeAvecLeRegistre, TDeclareeTard)
+public:
+  using TDeclareeTard::TDeclareeTard;
+};
+
+// Read through Read and GetSize, not in place: the formatter reads memory streams of their own
+// class only in place.
+class TFluxHeritier : public TBytesStream
+{
+public:
+  using TBytesStream::TBytesStream;
+};
+
+// The object written with the name as given, then its value.
+TBytes ObjetNomme(std::string_view ANom, int32_t AValeur)
+{
+  TBytes LOctets(4);
+  int32_t n = static_cast<int32_t>(ANom.size());
+  std::memcpy(LOctets.data(), &n, 4);
+  LOctets.insert(LOctets.end(), ANom.begin(), ANom.end());
+  LOctets.resize(LOctets.size() + 4);
+  std::memcpy(LOctets.data() + LOctets.size() - 4, &AValeur, 4);
+  return LOctets;
+}
+
+// Reads the object at APosition with the formatter: its value, or the message it raised.
+std::string LireA(TBinaryFormatter& AFormateur, int64_t APosition)
+{
+  AFormateur.GetFlux()->SetPosition(APosition);
+  try {
+    IPtr<IInterface> LLu = AFormateur.LireObjetInterface(Tout());
+    TDeclareeTard* LObjet = ObjetDe<TDeclareeTard>(LLu);
+    return LObjet ? std::to_string(LObjet->Valeur) : "nil";
+  } catch (const Exception& E) {
+    return E.Message;
+  }
+}
 
 TEST(ObjetSerialisable, DeclarationUneFoisParClasseAvecSesInstanciateurs)
 {
@@ -211,6 +265,75 @@ TEST(ObjetSerialisable, ErreursDeLecture)
       LProfond.push_back(o);
   TLecteurBinaire LLecteurProfond(LProfond);
   EXPECT_THROW(LLecteurProfond.Formateur.LireObjetInterface(Tout()), Exception);
+}
+
+// One formatter reads the same bytes again and again while the registry changes: each read
+// answers as the registry does at that moment, whether the stream is read in place or not.
+TEST(ObjetSerialisable, LesClassesLuesSuiventLeRegistre)
+{
+  const std::string LSansInstanciateur = "Pas d'instanciateur pour les méta-informations de nom TDECLAREETARD";
+  const std::string LManquantes = "Les méta-informations de nom \"TDECLAREETARD\" sont incomplètes ou manquantes.";
+  const std::string LManquantesMinuscules = "Les méta-informations de nom \"tdeclareetard\" sont incomplètes ou manquantes.";
+  TBytes LOctets = ObjetNomme("TDECLAREETARD", 7);
+  TBytes LMinuscules = ObjetNomme("tdeclareetard", 8);
+  int64_t LPositionMinuscules = static_cast<int64_t>(LOctets.size());
+  LOctets.insert(LOctets.end(), LMinuscules.begin(), LMinuscules.end());
+  TBytesStream LEnPlace(LOctets);
+  TFluxHeritier LParRead(LOctets);
+  std::unique_ptr<TBinaryFormatter> LFormateurs[] = {std::make_unique<TBinaryFormatter>(&TEncoding::UTF8(), &LEnPlace, false),
+                                                     std::make_unique<TBinaryFormatter>(&TEncoding::UTF8(), &LParRead, false)};
+  auto LLireTout = [&](int64_t APosition) {
+    std::vector<std::string> LLus;
+    for (auto& LFormateur : LFormateurs)
+      LLus.push_back(LireA(*LFormateur, APosition));
+    return LLus;
+  };
+  using TLus = std::vector<std::string>;
+
+  // A record without instanciators: known, but nothing can be made of it.
+  TSingletonMetaInfo::GetMetaInfoClasse(&TDeclareeTard::ClasseStatique());
+  EXPECT_EQ(LLireTout(0), (TLus{LSansInstanciateur, LSansInstanciateur}));
+  // Declared: its instanciators are found by the formatters that met it without them.
+  DeclarerClasse<TDeclareeTard>();
+  EXPECT_EQ(LLireTout(0), (TLus{"7", "7"}));
+  EXPECT_EQ(LLireTout(0), (TLus{"7", "7"}));
+  EXPECT_EQ(LLireTout(LPositionMinuscules), (TLus{"8", "8"}));
+  // Another record under the name, case ignored: the name no longer says which.
+  TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis("{55555555-0000-0000-0000-000000000001}"), "TDeclareeTard");
+  EXPECT_EQ(LLireTout(0), (TLus{LManquantes, LManquantes}));
+  EXPECT_EQ(LLireTout(LPositionMinuscules), (TLus{LManquantesMinuscules, LManquantesMinuscules}));
+}
+
+// The registry is finalised as at shut-down, then started again: neither a formatter nor the
+// declarations keep the records of the registry that went.
+void OublierLeRegistre()
+{
+  IPtr<IMetaInfoClasse> LAvant = DeclarerClasse<TOublieeAvecLeRegistre>();
+  TBytes LOctets = ObjetNomme("TOUBLIEEAVECLEREGISTRE", 5);
+  IPtr<IInterface> LObjet(InterfaceDeBase(Creer<TOublieeAvecLeRegistre>()));
+  ObjetDe<TDeclareeTard>(LObjet)->Valeur = 5;
+  EXPECT_EQ(EcrireBinaire([&](auto& F) { F.EcrireObjetInterface(LObjet.get(), Tout()); }), LOctets);
+  TLecteurBinaire LLecteur(LOctets);
+  EXPECT_EQ(LireA(LLecteur.Formateur, 0), "5");
+
+  TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
+  EXPECT_EQ(LireA(LLecteur.Formateur, 0), "Les méta-informations de nom \"TOUBLIEEAVECLEREGISTRE\" sont incomplètes ou manquantes.");
+  IPtr<IMetaInfoClasse> LApres = DeclarerClasse<TOublieeAvecLeRegistre>();
+  EXPECT_NE(LApres, LAvant);
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom("TOublieeAvecLeRegistre"), LApres);
+  EXPECT_EQ(LireA(LLecteur.Formateur, 0), "5");
+  EXPECT_EQ(EcrireBinaire([&](auto& F) { F.EcrireObjetInterface(LObjet.get(), Tout()); }), LOctets);
+}
+
+// In a child process: the rest of this program keeps its registry.
+TEST(ObjetSerialisable, UnRegistreFinaliseEstOubliePartout)
+{
+  EXPECT_EXIT(
+    {
+      OublierLeRegistre();
+      std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    },
+    testing::ExitedWithCode(0), "");
 }
 
 TEST(ObjetSerialisable, EcritureDObjetsSansIdentite)

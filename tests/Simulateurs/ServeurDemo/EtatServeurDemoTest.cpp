@@ -43,6 +43,43 @@ TEST(EtatServeurDemo, PremierDemarrageCreeLEtatDeDemonstrationQuiSeRelit)
   EXPECT_EQ(LFichiers, 1);
 }
 
+// The command line's settings go into the state before it is written: a new folder gets its
+// document with them; a folder whose document they leave as it is does not have it written again.
+TEST(EtatServeurDemo, LesReglagesDuDemarrageEntrentAvantLEcriture)
+{
+  TDossierEssai LDossier;
+  auto LPort = [](uint16_t APort) {
+    return [APort](TEtatServeurDemo& AEtat) {
+      EXPECT_EQ(AEtat.Bases.size(), 1u);
+      if (AEtat.Communication.PortTCP == APort)
+        return false;
+      AEtat.Communication.PortTCP = APort;
+      return true;
+    };
+  };
+  EXPECT_EQ(ChargerOuCreerEtat(LDossier.Chemin, LPort(4242)).Communication.PortTCP, 4242);
+  EXPECT_EQ(LireEtat(CheminDocumentEtat(LDossier.Chemin)).Communication.PortTCP, 4242);
+
+  // The same document laid out otherwise: read, and left as it is when nothing changes.
+  const std::string LChemin = CheminDocumentEtat(LDossier.Chemin);
+  std::string LTexte;
+  {
+    std::ifstream LFlux(LChemin);
+    LTexte.assign(std::istreambuf_iterator<char>(LFlux), {});
+  }
+  LTexte += "\n\n";
+  std::ofstream(LChemin, std::ios::trunc) << LTexte;
+  auto LContenu = [&] {
+    std::ifstream LFlux(LChemin);
+    return std::string(std::istreambuf_iterator<char>(LFlux), {});
+  };
+  EXPECT_EQ(TServeurDemo(LDossier.Chemin, LPort(4242)).Etat().Communication.PortTCP, 4242);
+  EXPECT_EQ(LContenu(), LTexte);
+  EXPECT_EQ(ChargerOuCreerEtat(LDossier.Chemin, LPort(4343)).Communication.PortTCP, 4343);
+  EXPECT_NE(LContenu(), LTexte);
+  EXPECT_EQ(LireEtat(LChemin).Communication.PortTCP, 4343);
+}
+
 TEST(EtatServeurDemo, DocumentIllisibleRefuseSansEtreEcrase)
 {
   TDossierEssai LDossier;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
@@ -246,6 +248,23 @@ TEST(ServeurDemoSignalement, LeDemarrageEstAnnonceALaConsoleQuiEcoute)
   // Nobody listens on the default pipe of the launcher: the server starts and serves.
   TServeurDemoLance LSeul;
   EXPECT_NE(LSeul.Annonce().find("TCP sur le port"), std::string::npos) << LSeul.Annonce();
+}
+
+// A program without windows: the server maps none of the window, drawing or font libraries
+// (its module lists and its link leave them out).
+TEST(ServeurDemoDemarrage, SansBibliothequesDeFenetresNiDeDessin)
+{
+  TServeurDemoLance LServeur;
+  std::ifstream LCarte("/proc/" + std::to_string(LServeur.Pid()) + "/maps");
+  std::string LLigne;
+  int LLignes = 0;
+  while (std::getline(LCarte, LLigne)) {
+    ++LLignes;
+    for (const char* LBibliotheque :
+         {"libSDL2", "libcairo", "libpango", "libfontconfig", "libfreetype", "libharfbuzz", "libX11", "libpng", "libjpeg"})
+      EXPECT_EQ(LLigne.find(LBibliotheque), std::string::npos) << LLigne;
+  }
+  EXPECT_GT(LLignes, 0);
 }
 
 // A TCP port that another program holds: the server serves on its local socket and says why TCP

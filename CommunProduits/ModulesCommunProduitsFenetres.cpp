@@ -1,0 +1,21 @@
+// The lists of the programs with windows (ModulesCommunProduits.h).
+#include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
+#include "CommunProduits/Fondation/BoiteMessageBureau.h"
+#include "CommunProduits/ModulesCommunProduits.h"
+#include "Plateforme/ModulesPlateforme.h"
+
+std::vector<TListeModules> ModulesCommunProduits()
+{
+  std::vector<TListeModules> LListes = ModulesCommunProduitsSansFenetres();
+  LListes.insert(LListes.begin() + 1, ModulesBoiteMessageBureau());
+  LListes.push_back(ModulesDessinAffichage());
+  return LListes;
+}
+
+std::vector<TListeModules> ModulesPlateformeEtCommunProduits()
+{
+  std::vector<TListeModules> LListes = ModulesPlateforme();
+  for (TListeModules LListe : ModulesCommunProduits())
+    LListes.push_back(LListe);
+  return LListes;
+}

@@ -1,0 +1,137 @@
+// The start of a program without windows: the demonstration server from its exec to the first
+// TCP connection it takes, with a new data folder and free ports each time, against the least
+// program that takes connections (bench/Programmes/EcouteMinimale.cpp) started the same way.
+// The counter "bibliotheques" is the number of shared libraries the process has mapped once it
+// takes connections.
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/LancementServeurDemo.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+fs::path DossierBenchmarks() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+// The shared libraries that a process has mapped.
+size_t NombreBibliotheques(pid_t APid)
+{
+  std::ifstream LCarte("/proc/" + std::to_string(APid) + "/maps");
+  std::set<std::string> LFichiers;
+  std::string LLigne;
+  while (std::getline(LCarte, LLigne)) {
+    size_t LChemin = LLigne.find('/');
+    if (LChemin == std::string::npos)
+      continue;
+    std::string LFichier = LLigne.substr(LChemin);
+    std::string LNom = fs::path(LFichier).filename().string();
+    if (LNom.ends_with(".so") || LNom.find(".so.") != std::string::npos)
+      LFichiers.insert(LFichier);
+  }
+  return LFichiers.size();
+}
+
+bool Connecte(uint16_t APort)
+{
+  int LSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in LAdresse{};
+  LAdresse.sin_family = AF_INET;
+  LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  LAdresse.sin_port = htons(APort);
+  bool LConnecte = connect(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof LAdresse) == 0;
+  close(LSocket);
+  return LConnecte;
+}
+
+// Each iteration: a new folder and new ports, the program started with the end-to-end tests'
+// command line (tests/LancementServeurDemo.h), the time from the spawn to the first connection
+// taken; the stop and the removal of the folder are not timed.
+void MesurerDemarrage(benchmark::State& AEtat, const fs::path& AProgramme)
+{
+  static int GCompteur = 0;
+  size_t LBibliotheques = 0;
+  for (auto _ : AEtat) {
+    std::string LModele = (fs::temp_directory_path() / "bench-demarrage-XXXXXX").string();
+    std::string LDossier = mkdtemp(LModele.data());
+    uint16_t LPortTCP = TServeurDemoLance::PortLibre(SOCK_STREAM);
+    const std::string LSuffixe = std::to_string(getpid()) + "-" + std::to_string(++GCompteur);
+    std::vector<std::string> LLigne = {AProgramme.string(),
+                                       "--dossier",
+                                       LDossier,
+                                       "--port-tcp",
+                                       std::to_string(LPortTCP),
+                                       "--port-udp",
+                                       std::to_string(TServeurDemoLance::PortLibre(SOCK_DGRAM)),
+                                       "--tube",
+                                       "Essais/BancDemarrage-" + LSuffixe,
+                                       "--signalement",
+                                       "\\\\.\\pipe\\Essais\\BancDeclaration-" + LSuffixe};
+    std::vector<std::string> LEnvironnement = TServeurDemoLance::Environnement();
+    std::vector<char*> LArgv = TServeurDemoLance::PourExec(LLigne), LEnvp = TServeurDemoLance::PourExec(LEnvironnement);
+    posix_spawn_file_actions_t LActions;
+    posix_spawn_file_actions_init(&LActions);
+    posix_spawn_file_actions_addopen(&LActions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+
+    auto LDebut = std::chrono::steady_clock::now();
+    pid_t LPid = -1;
+    int LErreur = posix_spawn(&LPid, LArgv[0], &LActions, nullptr, LArgv.data(), LEnvp.data());
+    posix_spawn_file_actions_destroy(&LActions);
+    if (LErreur != 0) {
+      fs::remove_all(LDossier);
+      AEtat.SkipWithError("le programme ne démarre pas");
+      break;
+    }
+    bool LPret = false;
+    while (!(LPret = Connecte(LPortTCP)) && std::chrono::steady_clock::now() - LDebut < std::chrono::seconds(20))
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    auto LFin = std::chrono::steady_clock::now();
+    AEtat.SetIterationTime(std::chrono::duration<double>(LFin - LDebut).count());
+
+    LBibliotheques = NombreBibliotheques(LPid);
+    kill(LPid, SIGTERM);
+    int LStatut = 0;
+    waitpid(LPid, &LStatut, 0);
+    fs::remove_all(LDossier);
+    if (!LPret) {
+      AEtat.SkipWithError("le programme ne prend aucune connexion");
+      break;
+    }
+  }
+  AEtat.counters["bibliotheques"] = static_cast<double>(LBibliotheques);
+}
+
+void BM_Demarrage_ServeurDemo(benchmark::State& AEtat)
+{
+  MesurerDemarrage(AEtat, DossierBenchmarks().parent_path() / "Simulateurs" / "ServeurDemo");
+}
+// One start a repetition: the median of the starts, which the disk's moments (the server's first
+// start writes its document, with its fsync) do not sway as they sway a mean.
+BENCHMARK(BM_Demarrage_ServeurDemo)->UseManualTime()->Iterations(1)->Repetitions(30)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+
+void BM_Demarrage_EcouteMinimale(benchmark::State& AEtat) { MesurerDemarrage(AEtat, DossierBenchmarks() / "EcouteMinimale"); }
+BENCHMARK(BM_Demarrage_EcouteMinimale)
+  ->UseManualTime()
+  ->Iterations(1)
+  ->Repetitions(30)
+  ->ReportAggregatesOnly()
+  ->Unit(benchmark::kMillisecond);
+}  // namespace
+
+BENCHMARK_MAIN();
