@@ -1,5 +1,5 @@
-// The back ends: headless (windows in memory only) or SDL2, chosen by InitialiserFenetres on the
-// main thread. Posts from other threads wake the back end's wait while the main thread shuts it
+// The back ends: headless (windows in memory only) or SDL2, chosen by InitialiserFenetres
+// (ChoixBackend.cpp) on the main thread. Posts from other threads wake the back end's wait while the main thread shuts it
 // down or starts another: MNatif keeps the back end alive for the wake-up.
 #include "Plateforme/Fenetres/Fenetres.h"
 
@@ -23,12 +23,7 @@ void ReveillerNatif()
   if (E.Natif)
     E.Natif->Reveiller();
 }
-}  // namespace FenetresInternes
 
-namespace
-{
-// Takes the back end out under the lock and frees it outside: no wake-up can be in it any more,
-// and its end may call the window layer.
 void RemplacerNatif(std::unique_ptr<TBackendNatif> ANatif)
 {
   TEtat& E = Etat();
@@ -38,24 +33,10 @@ void RemplacerNatif(std::unique_ptr<TBackendNatif> ANatif)
   }
   ANatif.reset();
 }
-}  // namespace
+}  // namespace FenetresInternes
+
 
 // ---- Back ends -----------------------------------------------------------------------------
-
-TypeBackendFenetres InitialiserFenetres(TypeBackendFenetres ABackend)
-{
-  TEtat& E = Etat();
-  E.ThreadPrincipal = IdThread();
-  RemplacerNatif(nullptr);
-  E.Backend = bfHeadless;
-  if (ABackend == bfSDL) {
-    if (TBackendNatif* LNatif = CreerBackendSDL()) {
-      RemplacerNatif(std::unique_ptr<TBackendNatif>(LNatif));
-      E.Backend = bfSDL;
-    }
-  }
-  return E.Backend;
-}
 
 void FinaliserFenetres()
 {

@@ -4,7 +4,7 @@
 // Fenetres.h.
 //
 // Locks, in the only order in which two are ever held together: TEtat::M, then a queue's
-// TFile::M. TEtat::MNatif and TEtat::MSync are held alone.
+// TFile::M. TEtat::MNatif is held alone.
 //
 // Threads: the main thread is the one that called InitialiserFenetres; it alone changes the
 // back end, so it may use it without holding MNatif. Any other thread reaches the back end only
@@ -145,13 +145,6 @@ struct TEtat
   std::map<HCURSOR, std::tuple<int, int, int, int>> FormesCurseurs;
   std::map<WPARAM, std::vector<std::string>> Depots;
   WPARAM ProchainDepot = 1;
-  std::mutex MSync;
-  struct TSynchro
-  {
-    std::function<void()> Action;
-    const void* Proprietaire;
-  };
-  std::deque<TSynchro> Synchros;
 };
 
 TEtat& Etat();
@@ -200,4 +193,7 @@ void Activer(HWND AFenetre, WPARAM AComment);
 TBackendNatif* Natif();
 // Makes the back end's wait return, when there is a back end; safe from any thread.
 void ReveillerNatif();
+// Puts ANatif in place of the back end (nullptr: none) and frees the old one outside the lock: no
+// wake-up can be in it any more, and its end may call the window layer.
+void RemplacerNatif(std::unique_ptr<TBackendNatif> ANatif);
 }  // namespace FenetresInternes

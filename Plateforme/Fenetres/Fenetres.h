@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "Plateforme/Threads/FileSynchronisations.h"
 #include "Plateforme/Dessin/Geometrie.h"
 #include "Plateforme/Fenetres/Messages.h"
 
@@ -211,23 +212,8 @@ std::vector<TMoniteur> Moniteurs();
 // The monitor holding most of the rectangle (the primary one when none does).
 TMoniteur MoniteurDeRect(const TRect& ARect);
 
-// ---- Synchronisation with the main thread -----------------------------------------------
-
-// The main thread is the one that called InitialiserFenetres. AProprietaire names who queued an
-// action (a worker thread), so that its actions still queued can be dropped when it goes.
-bool EstThreadPrincipal();
-// Runs AAction on the main thread and waits for it (at once when called on the main thread, or
-// before any main thread exists); its exception comes back to the caller.
-void Synchroniser(std::function<void()> AAction, const void* AProprietaire = nullptr);
-// The same without waiting here: the caller waits on the result when it chooses.
-std::future<void> SynchroniserPlusTard(std::function<void()> AAction, const void* AProprietaire = nullptr);
-// Queues AAction for the main thread without waiting.
-void Differer(std::function<void()> AAction, const void* AProprietaire = nullptr);
-// Runs the queued actions; true when at least one ran (the idle step of the main loop).
-[[nodiscard]] bool ExecuterSynchronisations();
-// Drops the actions that AProprietaire queued and that have not run; one waited for raises
-// std::future_error (broken promise) in its waiter instead of leaving it waiting.
-void RetirerSynchronisations(const void* AProprietaire);
+// The synchronisation with the main thread (EstThreadPrincipal, Synchroniser, Differer,
+// ExecuterSynchronisations...) is Plateforme/Threads/FileSynchronisations.h, included above.
 
 // ---- Input, as the back ends deliver it (tests inject it the same way) -------------------
 

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Threads/FileSynchronisations.h"
 
 int64_t TickMonotoneMs()
 {
