@@ -203,17 +203,28 @@ TEST_F(AttenteApplicationVcl, FenetresDesactiveesPuisReactivees)
 
 namespace
 {
+// The worker satisfies the condition only once the wait has asked it (and then has had time to
+// block): counting from the worker's start instead made the test depend on how long a loaded
+// machine takes to show the window.
+void AttendreQueLAttenteAitCommence(const std::atomic<bool>& AInterroge)
+{
+  while (!AInterroge.load())
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
 // A worker without a controller of its own: its wake-up goes to the registered main-thread one.
 class TThreadSansControleur : public TVnThread
 {
   VN_CLASSE(TThreadSansControleur, TVnThread)
 public:
   std::atomic<bool>* FFait = nullptr;
+  std::atomic<bool>* FInterroge = nullptr;
 
 protected:
   void Execute() override
   {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    AttendreQueLAttenteAitCommence(*FInterroge);
     FFait->store(true);
     ReveillerThreadPrincipal();
   }
@@ -234,22 +245,27 @@ void ScenarioReveil(TypeBackendFenetres ABackend, bool AParLeThread)
       c.Limites = Bounds(30, 30, 160, 100);
       (void)ShowWindow(CreerFenetre(c), SW_SHOW);
     }
-    std::atomic<bool> LFait{false};
+    std::atomic<bool> LFait{false}, LInterroge{false};
     std::thread LTravail;
     TObjetPossede<TThreadSansControleur> LThread;
     if (AParLeThread) {
       LThread.reset(Creer<TThreadSansControleur>());
       LThread->FFait = &LFait;
+      LThread->FInterroge = &LInterroge;
       LThread->Start();
     } else {
       LTravail = std::thread([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        AttendreQueLAttenteAitCommence(LInterroge);
         LFait = true;
         A.Reveiller(nullptr);
       });
     }
     const auto LDebut = std::chrono::steady_clock::now();
-    A.Attendre(Condition([&](bool, bool) { return LFait.load(); }), 0);
+    A.Attendre(Condition([&](bool, bool) {
+                 LInterroge = true;
+                 return LFait.load();
+               }),
+               0);
     const auto LDuree = std::chrono::steady_clock::now() - LDebut;
     EXPECT_TRUE(LFait);
     EXPECT_EQ(A.IntervalleMinuterie(), 0u);
