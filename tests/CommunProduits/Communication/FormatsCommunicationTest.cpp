@@ -434,8 +434,7 @@ TEST(FormatsCommunication, FichierDeLaCleDEchangeAutomatique)
   std::ofstream(LFichier) << "n'importe quoi\n";
   EXPECT_EQ(MessageDe([&] { LireOuCreerCleEchangeAutomatique(LFichier); }),
             "La clé d'échange automatique « " + LFichier + " » est illisible.");
-  EXPECT_EQ(MessageDe([&] { LireOuCreerClePartagee(LFichier); }),
-            "La clé de communication partagée « " + LFichier + " » est illisible.");
+  EXPECT_EQ(MessageDe([&] { LireOuCreerClePartagee(LFichier); }), "La clé de communication partagée « " + LFichier + " » est illisible.");
   std::filesystem::remove_all(LDossier);
 
   DefinirCleEchangeAutomatique(TBytes(32, 0x3C));
