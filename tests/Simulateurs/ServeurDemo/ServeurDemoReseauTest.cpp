@@ -90,6 +90,7 @@ protected:
   {
     AttenteConsoleDeTest();
     DefinirClePartageeCommunication(CleCommunicationEssai());
+    DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
     Serveur = std::make_unique<TServeurDemoLance>();
   }
   std::unique_ptr<TConsoleDistante> Connecter(uint16_t APortTCP = 0)
@@ -102,7 +103,7 @@ protected:
   void CreerAdministrateur(TConsoleEssai& AConsole)
   {
     TypeReponseAuthentificationASUtilisateur LReponse;
-    ASSERT_TRUE(AConsole.SeLoguerAutomatiquement(LireEtat(CheminDocumentEtat(Serveur->Dossier())).CleEchangeAutomatique, LReponse));
+    ASSERT_TRUE(AConsole.SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
     AConsole.Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
       "Martin", "Claire", TypeLoginOffusque::Create("admin"), TypeMotDePasseOffusque::Create("secret42x"));
   }
@@ -133,8 +134,11 @@ TEST_P(ServeurDemoReseau, LoginUtilisateursConnectesEtRappel)
   TAffUtilisateurConnecteDynArray LLignes;
   LInfos->GetInfosClientsConnectes({FAS_ClientExecutable, FAS_ClientHttp}, LExclusif, LLignes);
   EXPECT_FALSE(LExclusif);
-  ASSERT_EQ(LLignes.size(), 3u);
+  // The three stored rows, then both consoles, in the order they logged in.
+  ASSERT_EQ(LLignes.size(), 5u);
   EXPECT_EQ(LLignes[0].Poste, "POSTE-ACCUEIL");
+  EXPECT_EQ(LLignes[3].StrIdentite, "Martin Claire");
+  EXPECT_EQ(LLignes[4].StrIdentite, "Martin Claire");
 
   // The console's subscriber travels as a callback and the server calls it back over the channel.
   IPtr<TNotifInfosClientsDistante> LAbonne(Creer<TNotifInfosClientsDistante>());
@@ -193,9 +197,15 @@ TEST_P(ServeurDemoReseau, UnClientQuiDisparaitLaisseLesAutresServis)
   std::unique_ptr<TConsoleDistante> LAutre = Connecter();
   ASSERT_TRUE(LAutre->Console);
   LAutre->Console->SeLoguer("admin", "secret42x");
+  // The stored rows and the console that is there: the one that went is no longer counted.
   int32_t LClients = 0, LRelais = 0;
-  LAutre->Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
-  EXPECT_EQ(LClients, 3);
+  EXPECT_TRUE(PomperServeurDemo(
+    [&] {
+      LAutre->Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
+      return LClients == 4;
+    },
+    10000))
+    << LClients;
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, ServeurDemoReseau, ::testing::Values(false, true),
@@ -267,7 +277,7 @@ TEST(ServeurDemoEcoute, UnPortTcpPrisLaisseLaSocketLocaleServir)
   TConsoleDistante LDistante(false, LServeur, 0);
   ASSERT_TRUE(LDistante.Console);
   TypeReponseAuthentificationASUtilisateur LReponse;
-  ASSERT_TRUE(LDistante.Console->SeLoguerAutomatiquement(LireEtat(CheminDocumentEtat(LServeur.Dossier())).CleEchangeAutomatique, LReponse));
+  ASSERT_TRUE(LDistante.Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
   TypeParametresConfCommunication LParametres;
   TypeEtatActivationCommunication LEtat;
   LDistante.Console->Service<IServiceASConfCommunication>()->GetInfos(LParametres, LEtat);

@@ -3,6 +3,7 @@
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
+#include "tests/LancementServeurDemo.h"
 
 namespace
 {
@@ -30,6 +31,7 @@ protected:
   void SetUp() override
   {
     AttenteConsoleDeTest();
+    DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
     Serveur = std::make_unique<TServeurDemo>(Dossier.Chemin);
     Serveur->Horloge = [this] { return Tick; };
     Interlocuteur = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, IPtr<IConnecteurInterlocuteur>(Creer<TConnecteurDemoEssai>())));
@@ -45,7 +47,7 @@ protected:
   void CreerAdministrateur(const std::string& ALogin, const std::string& AMotDePasse)
   {
     TypeReponseAuthentificationASUtilisateur LReponse;
-    ASSERT_TRUE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
+    ASSERT_TRUE(Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
     Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
       "Martin", "Claire", TypeLoginOffusque::Create(ALogin), TypeMotDePasseOffusque::Create(AMotDePasse));
   }
@@ -60,7 +62,7 @@ protected:
 TEST_F(ServicesServeurDemo, PremiereConnexionCreeLeSuperAdministrateurPuisLoginInteractif)
 {
   TypeReponseAuthentificationASUtilisateur LReponse;
-  ASSERT_TRUE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
+  ASSERT_TRUE(Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
   EXPECT_TRUE(LReponse.NecessiteCreationSuperAdministrateur);
   EXPECT_EQ(LReponse.IdentUtilisateur, static_cast<uint32_t>(IdentUtilisateurAucun));
   EXPECT_EQ(LReponse.SecretChiffrement.size(), 32u);
@@ -73,7 +75,7 @@ TEST_F(ServicesServeurDemo, PremiereConnexionCreeLeSuperAdministrateurPuisLoginI
   EXPECT_EQ(LUtilisateur.EmpreinteMotDePasse.find("secret"), std::string::npos);
 
   // From now on the login is interactive; the login's case does not matter.
-  EXPECT_FALSE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
+  EXPECT_FALSE(Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
   EXPECT_EQ(Console->SeLoguer("ADMIN", "secret42x"), 1u);
   // A second creation is refused, even from the same console.
   EXPECT_EQ(MessageDe([&] {
@@ -92,7 +94,7 @@ TEST_F(ServicesServeurDemo, CreationDuPremierSuperAdministrateurRefusee)
             }),
             "ESANonAutorise: Vos droits sont insuffisants.");
   TypeReponseAuthentificationASUtilisateur LReponse;
-  ASSERT_TRUE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
+  ASSERT_TRUE(Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
   struct
   {
     const char* Nom;
@@ -191,15 +193,17 @@ TEST_F(ServicesServeurDemo, UtilisateursConnectesEtDeconnexion)
   TAffUtilisateurConnecteDynArray LLignes;
   LInfos->GetInfosClientsConnectes({FAS_ClientExecutable}, LExclusif, LLignes);
   EXPECT_FALSE(LExclusif);
-  ASSERT_EQ(LLignes.size(), 2u);
+  // The two stored rows of executables, then the console's own session.
+  ASSERT_EQ(LLignes.size(), 3u);
   EXPECT_EQ(LLignes[0].Poste, "POSTE-ACCUEIL");
   EXPECT_EQ(LLignes[0].StrAffiche[TCUC_NomUtil], "Martin Claire");
   EXPECT_EQ(LLignes[0].StrAffiche[TCUC_DureeCnx], "2h00");
+  EXPECT_EQ(LLignes[2].IdSession, Serveur->Session(Console->Interlocuteur->GetIdentifiant())->IdSession);
   LInfos->GetInfosClientsConnectes({FAS_ClientExecutable, FAS_ClientHttp}, LExclusif, LLignes);
-  EXPECT_EQ(LLignes.size(), 3u);
+  EXPECT_EQ(LLignes.size(), 4u);
   int32_t LClients = 0, LRelais = -1;
   LInfos->NombreClientsConnectes(LClients, LRelais);
-  EXPECT_EQ(LClients, 3);
+  EXPECT_EQ(LClients, 4);
   EXPECT_EQ(LRelais, 0);
 
   LInfos->DeconnecterClientConnecte(LLignes[1].IdSession, MDA_DeconnexionParAdministrateur);
@@ -312,9 +316,10 @@ TEST_F(ServicesServeurDemo, UneConsoleQuiPartNeGenePasLesAutres)
               Interlocuteur->TransmettreMessage(nullptr, LParti, Interlocuteur->GetIdentifiant(), 1, AutorisationAppelRecu, LAppel);
             }),
             "aucune exception");
+  // The stored rows and the console that stayed: the one that went is no longer counted.
   int32_t LClients = 0, LRelais = 0;
   Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
-  EXPECT_EQ(LClients, 3);
+  EXPECT_EQ(LClients, 4);
   EXPECT_EQ(Console->SeLoguer("admin", "secret42x"), 1u);
 }
 
@@ -337,8 +342,9 @@ TEST_F(ServicesServeurDemo, LAbonneDeLaConsoleEstRappeleParLeServeur)
   IPtr<IServiceInfosServeur> LInfos = Console->Service<IServiceInfosServeur>();
   IPtr<TNotifInfosClientsEssai> LAbonne(Creer<TNotifInfosClientsEssai>());
   LInfos->SetNotifInfosClients(IPtr<INotifInfosClients>(LAbonne.get()));
-  ASSERT_TRUE(Serveur->NotifInfosClients);
-  EXPECT_EQ(dynamic_cast<TNotifInfosClientsEssai*>(Serveur->NotifInfosClients.get()), nullptr);
+  const TSessionDemo* LSession = Serveur->Session(Console->Interlocuteur->GetIdentifiant());
+  ASSERT_TRUE(LSession && LSession->Notif);
+  EXPECT_EQ(dynamic_cast<TNotifInfosClientsEssai*>(LSession->Notif.get()), nullptr);
 
   TypeSessionsClients LSuspects;
   LSuspects.push_back({Serveur->Etat().Connectes[0].IdSession, Serveur->Etat().Connectes[0].Poste});
