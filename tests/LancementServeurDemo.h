@@ -54,10 +54,11 @@ class TServeurDemoLance
 {
 public:
   // AArguments are added to the command line. With a mount, ASousDossier of the data folder is
-  // read-only or full for the program (and stays so at each restart).
+  // read-only or full for the program (and stays so at each restart). Without ACleEchangeEssai
+  // the program takes the machine's automatic-exchange key, as it does outside the tests.
   explicit TServeurDemoLance(std::vector<std::string> AArguments = {}, TMontageEssai AMontage = TMontageEssai::Aucun,
-                             std::string ASousDossier = {})
-      : FMontage(AMontage), FSousDossier(std::move(ASousDossier))
+                             std::string ASousDossier = {}, bool ACleEchangeEssai = true)
+      : FMontage(AMontage), FSousDossier(std::move(ASousDossier)), FCleEchangeEssai(ACleEchangeEssai)
   {
     std::string LModele = (std::filesystem::temp_directory_path() / "serveurdemo-lance-XXXXXX").string();
     FDossier = mkdtemp(LModele.data());
@@ -198,7 +199,8 @@ private:
       if (std::string_view(*e).rfind("SERVEURDEMO_CLE_", 0) != 0)
         LEnvironnement.emplace_back(*e);
     LEnvironnement.push_back("SERVEURDEMO_CLE_COMMUNICATION=" + EnHexadecimal(CleCommunicationEssai(), true));
-    LEnvironnement.push_back("SERVEURDEMO_CLE_ECHANGE_AUTOMATIQUE=" + EnHexadecimal(CleEchangeAutomatiqueEssai(), true));
+    if (FCleEchangeEssai)
+      LEnvironnement.push_back("SERVEURDEMO_CLE_ECHANGE_AUTOMATIQUE=" + EnHexadecimal(CleEchangeAutomatiqueEssai(), true));
     std::vector<char*> LArgv, LEnvp;
     for (std::string& A : LLigne)
       LArgv.push_back(A.data());
@@ -256,6 +258,7 @@ private:
   int FSortie = -1;
   TMontageEssai FMontage;
   std::string FSousDossier;
+  bool FCleEchangeEssai;
   nlohmann::json FPannes = nlohmann::json::array();
   // Declared last so that the folder is removed after the process stopped.
   struct TNettoyage

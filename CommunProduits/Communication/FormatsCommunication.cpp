@@ -524,6 +524,13 @@ TBytes CleEchangeAutomatiqueOffusquee()
   return GCleEchangeOffusquee;
 }
 
+void OublierCleEchangeAutomatique()
+{
+  std::lock_guard<std::mutex> LVerrou(GVerrouCleEchange);
+  GCleEchangeOffusquee.clear();
+  GCleEchangePresente = false;
+}
+
 void DefinirCleEchangeAutomatique(const TBytes& ACle)
 {
   std::lock_guard<std::mutex> LVerrou(GVerrouCleEchange);

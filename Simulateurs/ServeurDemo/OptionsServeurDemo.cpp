@@ -119,7 +119,7 @@ TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const ch
 
 void AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TServeurDemo& AServeur)
 {
-  AServeur.AttenteUtilisateursMs = AOptions.AttenteUtilisateursMs;
+  AServeur.DefinirAttenteUtilisateurs(AOptions.AttenteUtilisateursMs);
   AServeur.Hebergement = AOptions.Hebergement;
   if (!AOptions.PortTCP && !AOptions.PortUDP && !AOptions.Nom && !AOptions.Tube)
     return;

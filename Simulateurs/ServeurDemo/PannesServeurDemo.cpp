@@ -63,7 +63,7 @@ TPanneServeurDemo PanneDeJson(const json& P)
   if (LPanne.Genre == PSD_Delai) {
     const json& LDelai = P.at("delai");
     if (!LDelai.is_number_integer() ||
-        (LDelai.is_number_unsigned() ? LDelai.get<uint64_t>() > uint64_t(DelaiPanneMaxMs)
+        (LDelai.is_number_unsigned() ? (LDelai.get<uint64_t>() < 1 || LDelai.get<uint64_t>() > uint64_t(DelaiPanneMaxMs))
                                      : (LDelai.get<int64_t>() < 1 || LDelai.get<int64_t>() > DelaiPanneMaxMs)))
       throw Exception(Format("le délai est un nombre de millisecondes de 1 à %d", {DelaiPanneMaxMs}));
     LPanne.DelaiMs = static_cast<int32_t>(LDelai.get<int64_t>());

@@ -887,7 +887,6 @@ TServeurDemo::TServeurDemo(std::string ADossier) : FDossier(std::move(ADossier))
     return static_cast<int64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
   };
-  FDemarrage = Horloge();
 }
 
 TServeurDemo::~TServeurDemo()

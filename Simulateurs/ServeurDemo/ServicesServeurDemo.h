@@ -137,8 +137,8 @@ public:
   // Whether the TCP listening started, as the console reads it.
   bool EcouteTCPActive = false;
   std::string ErreurEcouteTCP;
-  // The user base answers "not ready" for this long after the start.
-  int32_t AttenteUtilisateursMs = 0;
+  // The user base answers "not ready" for AMs milliseconds from now (the start).
+  void DefinirAttenteUtilisateurs(int32_t AMs) { FFinAttenteUtilisateurs = Horloge() + AMs; }
   // The special-hosting unlock mode: a console may then ask the password-less login of a hosted
   // server.
   bool Hebergement = false;
@@ -160,7 +160,7 @@ public:
   bool LoginsBloques();
   void NoterEchec();
   void NoterReussite() { FEchecs = 0; }
-  bool BaseUtilisateursPrete() { return Horloge() >= FDemarrage + AttenteUtilisateursMs; }
+  bool BaseUtilisateursPrete() { return Horloge() >= FFinAttenteUtilisateurs; }
 
   // The sessions. OuvrirSession writes the login's event first (raising when it cannot), then the
   // session replaces any other of the same caller and the other consoles are told.
@@ -207,7 +207,7 @@ private:
   std::vector<std::vector<uint8_t>> FOrdreEchanges;
   int32_t FEchecs = 0;
   int64_t FFinBlocage = 0;
-  int64_t FDemarrage = 0;
+  int64_t FFinAttenteUtilisateurs = 0;
   std::map<TGUID, TSessionDemo> FSessions;
   std::string FNomPosteLocal;
   struct TFermetureDifferee
