@@ -36,9 +36,11 @@ TPanneServeurDemo PanneDeJson(const json& P)
 {
   if (!P.is_object())
     throw Exception("une panne est un objet");
-  for (const auto& [LCle, LValeur] : P.items())
+  for (auto It = P.begin(); It != P.end(); ++It) {
+    const std::string& LCle = It.key();
     if (std::find_if(std::begin(CCles), std::end(CCles), [&](const char* C) { return LCle == C; }) == std::end(CCles))
       throw Exception(Format("clé inconnue « %s »", {LCle}));
+  }
   TPanneServeurDemo LPanne;
   LPanne.Service = Texte(P, "service");
   if (LPanne.Service.empty())
