@@ -139,9 +139,11 @@ protected:
     // A workstation is named by its host; a remote address is shown as it is, since looking
     // its name up could hold the server.
     LPair.Poste = EstBoucleLocale(LPair.IP) ? FServeur->NomPosteLocal() : AdresseEnTexte(LPair.IP);
+    // The administration applications are consoles; anything else that logs in is shown as the
+    // stored rows show their clients.
     LPair.Application = LPair.Genre >= GAI_AdminServeurDonnees && LPair.Genre <= GAI_AdminServiceWeb
       ? ServeurDemo_RS_ApplicationConsole.Texte()
-      : TypeInfo<TypeGenreApplicationVarne>()->NomValeur(LPair.Genre);
+      : ServeurDemo_RS_ApplicationClient.Texte();
     return LPair;
   }
   static std::string AdresseEnTexte(const std::vector<uint8_t>& AIP)

@@ -62,6 +62,7 @@ VN_RESOURCESTRING(ServeurDemo_RS_JournalDepublication, "Le serveur n'est plus pu
 VN_RESOURCESTRING(ServeurDemo_RS_IdentifiantInconnu, "identifiant inconnu");
 VN_RESOURCESTRING(ServeurDemo_RS_PremierAdministrateurACreer, "superadministrateur à créer");
 VN_RESOURCESTRING(ServeurDemo_RS_ApplicationConsole, "Console");
+VN_RESOURCESTRING(ServeurDemo_RS_ApplicationClient, "Client");
 
 // Consecutive failed logins after which logins are refused for a while.
 inline constexpr int32_t EchecsAvantBlocage = 3;
