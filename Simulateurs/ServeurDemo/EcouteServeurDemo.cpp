@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include <cerrno>
 #include <csignal>
 #include <chrono>
 #include <cstring>
@@ -82,6 +83,29 @@ public:
   using TConnecteurServiceCommunication::TConnecteurServiceCommunication;
   bool ServitPlusieursPairs() override { return true; }
 };
+
+std::string RaisonEcouteTcpImpossible(const sockaddr_storage& AAdresse)
+{
+  // The same listening as the end point's, to learn its errno: the end point's message carries
+  // the platform's code and the system's English text.
+  int LSocket = ::socket(AAdresse.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (LSocket < 0)
+    return {};
+  int LOui = 1;
+  ::setsockopt(LSocket, SOL_SOCKET, SO_REUSEADDR, &LOui, sizeof(LOui));
+  socklen_t LLongueur = AAdresse.ss_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+  int LErreur = ::bind(LSocket, reinterpret_cast<const sockaddr*>(&AAdresse), LLongueur) == 0 && ::listen(LSocket, 1) == 0 ? 0 : errno;
+  ::close(LSocket);
+  const uint16_t LPort = AAdresse.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6*>(&AAdresse)->sin6_port)
+                                                        : ntohs(reinterpret_cast<const sockaddr_in*>(&AAdresse)->sin_port);
+  switch (LErreur) {
+    case EADDRINUSE: return Format(EcouteServeurDemo_RS_PortOccupe_D, {LPort});
+    case EACCES:
+    case EPERM: return Format(EcouteServeurDemo_RS_PortInterdit_D, {LPort});
+    case EADDRNOTAVAIL: return EcouteServeurDemo_RS_AdresseEtrangere.Texte();
+    default: return {};
+  }
+}
 
 bool PomperServeurDemo(const std::function<bool()>& ACondition, int ADelaiMs)
 {
@@ -312,6 +336,9 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
   FServeur.ErreurEcouteTCP = FTcp.Suivi->Actif ? std::string()
     : !FTcp.Suivi->Erreur.empty()              ? FTcp.Suivi->Erreur
                                                : std::string(EcouteServeurDemo_RS_EcouteSansReponse);
+  if (!FTcp.Suivi->Actif)
+    if (std::string LRaison = RaisonEcouteTcpImpossible(AdresseEcouteServeurDemo(LEtat.Communication)); !LRaison.empty())
+      FServeur.ErreurEcouteTCP = LRaison;
   if (!FTube.Suivi->Actif)
     throw Exception(Format(EcouteServeurDemo_RS_EcouteImpossible_S,
                            {FTube.Suivi->Erreur.empty() ? std::string(EcouteServeurDemo_RS_EcouteSansReponse) : FTube.Suivi->Erreur}));

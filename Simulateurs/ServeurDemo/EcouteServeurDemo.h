@@ -22,6 +22,13 @@
 
 VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteImpossible_S, "L'écoute n'a pas pu démarrer : %s");
 VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteSansReponse, "L'écoute n'a pas démarré dans le délai imparti.");
+VN_RESOURCESTRING(EcouteServeurDemo_RS_PortOccupe_D, "Le port TCP %d est déjà utilisé par un autre programme.");
+VN_RESOURCESTRING(EcouteServeurDemo_RS_PortInterdit_D, "Le port TCP %d ne peut pas être ouvert : l'accès est refusé.");
+VN_RESOURCESTRING(EcouteServeurDemo_RS_AdresseEtrangere, "L'adresse d'écoute n'est pas une adresse de cette machine.");
+
+// Why a listening on AAdresse fails, in French, for the usual reasons (a port that another
+// program holds, a privileged port, an address of another machine); empty for any other.
+std::string RaisonEcouteTcpImpossible(const sockaddr_storage& AAdresse);
 
 // The pipe name that a state's local socket setting ("Varneth/ServeurDemo") stands for.
 std::string NomTubeServeurDemo(const std::string& ATubeLocal);

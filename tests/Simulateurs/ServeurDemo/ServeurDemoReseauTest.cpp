@@ -412,6 +412,8 @@ TEST(ServeurDemoEcoute, UnPortTcpPrisLaisseLaSocketLocaleServir)
 
   TServeurDemoLance LServeur({"--port-tcp", std::to_string(LPort)});
   EXPECT_NE(LServeur.Annonce().find("TCP inactif ("), std::string::npos) << LServeur.Annonce();
+  const std::string LRaison = "Le port TCP " + std::to_string(LPort) + " est déjà utilisé par un autre programme.";
+  EXPECT_NE(LServeur.Annonce().find(LRaison), std::string::npos) << LServeur.Annonce();
   TConsoleDistante LDistante(false, LServeur, 0);
   ASSERT_TRUE(LDistante.Console);
   TypeReponseAuthentificationASUtilisateur LReponse;
@@ -423,5 +425,6 @@ TEST(ServeurDemoEcoute, UnPortTcpPrisLaisseLaSocketLocaleServir)
   EXPECT_FALSE(LEtat.ActifTcp);
   EXPECT_EQ(LParametres.PortTCP, LPort);
   EXPECT_FALSE(LParametres.ErreurActivationTCP.empty());
+  EXPECT_EQ(LParametres.ErreurActivationTCP, LRaison);
   close(LOccupant);
 }
