@@ -49,17 +49,6 @@ public:
   IPtr<TConnecteurEssai> FConnecteur;
 };
 
-class TVerrouillageServeursEssai : public TVerrouillageEssai
-{
-  VN_CLASSE(TVerrouillageServeursEssai, TVerrouillageEssai)
-public:
-  void VerrouillerServeur(TGestionServeurAdministre* AServeur, bool AVerrouille) override
-  {
-    TVerrouillageEssai::VerrouillerServeur(AServeur, AVerrouille);
-    AServeur->SetVerrouille(AVerrouille);
-  }
-};
-
 class TMessagesConsoleEssai : public TObjetInterfacable, public IServiceMessagesConsole
 {
   VN_CLASSE(TMessagesConsoleEssai, TObjetInterfacable, IServiceMessagesConsole)

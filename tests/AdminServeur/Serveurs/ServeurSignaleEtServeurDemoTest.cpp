@@ -26,17 +26,6 @@
 
 namespace
 {
-class TVerrouillageConsoleEssai : public TVerrouillageEssai
-{
-  VN_CLASSE(TVerrouillageConsoleEssai, TVerrouillageEssai)
-public:
-  void VerrouillerServeur(TGestionServeurAdministre* AServeur, bool AVerrouille) override
-  {
-    TVerrouillageEssai::VerrouillerServeur(AServeur, AVerrouille);
-    AServeur->SetVerrouille(AVerrouille);
-  }
-};
-
 class ServeurSignaleEtServeurDemo : public ::testing::TestWithParam<bool>
 {
 protected:
@@ -106,7 +95,7 @@ protected:
 
   THorlogeEssai Horloge;
   IPtr<TTraitementsDifferesEssai> Traitements{Creer<TTraitementsDifferesEssai>()};
-  IPtr<TVerrouillageConsoleEssai> Verrouillage{Creer<TVerrouillageConsoleEssai>()};
+  IPtr<TVerrouillageServeursEssai> Verrouillage{Creer<TVerrouillageServeursEssai>()};
   IPtr<TClientMajEssai> Client{Creer<TClientMajEssai>()};
   std::unique_ptr<TServeurDemoLance> Demo;
   IPtr<TServeurSignaleEssai> Serveur;

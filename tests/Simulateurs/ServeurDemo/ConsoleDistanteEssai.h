@@ -77,3 +77,12 @@ private:
   IPtr<TInterlocuteurServiceCommunication> FInterlocuteur;
   TGUID FServeur;
 };
+
+// What every test of the program's process needs first: the console wait, and the two keys the
+// launcher gives the program.
+inline void PreparerConsoleEssai()
+{
+  AttenteConsoleDeTest();
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+}

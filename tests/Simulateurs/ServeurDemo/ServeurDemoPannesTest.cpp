@@ -19,9 +19,7 @@ class ServeurDemoPannes : public ::testing::TestWithParam<bool>
 protected:
   void SetUp() override
   {
-    AttenteConsoleDeTest();
-    DefinirClePartageeCommunication(CleCommunicationEssai());
-    DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+    PreparerConsoleEssai();
     Serveur = std::make_unique<TServeurDemoLance>();
   }
   bool Tcp() const { return GetParam(); }
@@ -101,9 +99,7 @@ TEST_P(ServeurDemoPannes, UnRefusMontreLeMessageDeLaConsoleEtNeChangeRien)
 // the server there.
 TEST(ServeurDemoPannesSocketLocale, UnePanneQuiNeLaNommePasLaisseLaSocketLocaleServir)
 {
-  AttenteConsoleDeTest();
-  DefinirClePartageeCommunication(CleCommunicationEssai());
-  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+  PreparerConsoleEssai();
   TServeurDemoLance LServeur;
   LServeur.DefinirPanne("IServiceASAuthentification", "*", "refus");
   for (bool LTcp : {false, true}) {
@@ -209,9 +205,7 @@ TEST(ServeurDemoPannesReelles, UnJournalQuiNePeutEtreEcritRefuseLeLoginEntier)
 {
   if (!TServeurDemoLance::MontagesPossibles())
     GTEST_SKIP() << "no mount namespace of its own for the program here";
-  AttenteConsoleDeTest();
-  DefinirClePartageeCommunication(CleCommunicationEssai());
-  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+  PreparerConsoleEssai();
   struct
   {
     TMontageEssai Montage;

@@ -54,9 +54,7 @@ class ServeurDemoReseau : public ::testing::TestWithParam<bool>
 protected:
   void SetUp() override
   {
-    AttenteConsoleDeTest();
-    DefinirClePartageeCommunication(CleCommunicationEssai());
-    DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+    PreparerConsoleEssai();
     Serveur = std::make_unique<TServeurDemoLance>();
   }
   std::unique_ptr<TConsoleDistante> Connecter(uint16_t APortTCP = 0)
