@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "AdminServeur/ModulesAdminServeur.h"
+#include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
@@ -18,6 +19,8 @@ struct TBanc
 {
   TBanc() : Modules(ModulesPlateformeCommunProduitsEtAdminServeur())
   {
+    // The password-less login is reached too: with a key of the target's, no key file is written.
+    DefinirCleEchangeAutomatique(TBytes(32, 0x3C));
     std::string LModele = (std::filesystem::temp_directory_path() / "fuzz-serveurdemo-XXXXXX").string();
     Dossier = mkdtemp(LModele.data());
     Serveur = std::make_unique<TServeurDemo>(Dossier);

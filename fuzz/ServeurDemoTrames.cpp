@@ -28,6 +28,7 @@ struct TBanc
   TBanc() : Modules(ModulesPlateformeCommunProduitsEtAdminServeur())
   {
     DefinirClePartageeCommunication(TBytes(32, 0x5A));
+    DefinirCleEchangeAutomatique(TBytes(32, 0x3C));
     std::string LModele = (std::filesystem::temp_directory_path() / "fuzz-serveurdemo-trames-XXXXXX").string();
     Dossier = mkdtemp(LModele.data());
     Serveur = std::make_unique<TServeurDemo>(Dossier);

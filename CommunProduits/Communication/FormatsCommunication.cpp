@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -442,7 +443,11 @@ std::string FichierClePartageeUtilisateur() { return DossierDonneesUtilisateur()
 
 std::string FichierClePartageeMachine() { return DossierMachine() + "/cle-communication-partagee"; }
 
-TBytes LireOuCreerClePartagee(const std::string& AFichier)
+namespace
+{
+// A secret key file of 32 bytes, obfuscated in hexadecimal on its first line; AIllisible and
+// AEcriture are the refusals of the key it holds.
+TBytes LireOuCreerCleSecrete(const std::string& AFichier, const TChaineRessource& AIllisible, const TChaineRessource& AEcriture)
 {
   // The key is what keeps strangers off the channels: a file others could have read or put
   // there is refused (LireFichierSecret says why), and one that exists but cannot be read is
@@ -451,7 +456,7 @@ TBytes LireOuCreerClePartagee(const std::string& AFichier)
   try {
     LContenu = LireFichierSecret(AFichier);
   } catch (const EFOpenError&) {
-    throw Exception(Format(FormatsCommunication_RS_ClePartageeIllisible_S.Texte(), {AFichier}));
+    throw Exception(Format(AIllisible.Texte(), {AFichier}));
   }
   if (LContenu) {
     std::string_view LTexte(reinterpret_cast<const char*>(LContenu->data()), LContenu->size());
@@ -459,14 +464,12 @@ TBytes LireOuCreerClePartagee(const std::string& AFichier)
     TBytes LOffusque;
     TBytes LCle;
     if (!TryHexaEnTableauOctets(LTexte, LOffusque) || !TryDesoffusquerOctets(LOffusque, LCle) || LCle.size() != 32)
-      throw Exception(Format(FormatsCommunication_RS_ClePartageeIllisible_S.Texte(), {AFichier}));
+      throw Exception(Format(AIllisible.Texte(), {AFichier}));
     return LCle;
   }
   TBytes LCle(32);
   GenererOctetsAleatoires(LCle.data(), LCle.size());
-  auto LEchec = [&](int AErreur) {
-    throw Exception(Format(FormatsCommunication_RS_ClePartageeEcriture_SS.Texte(), {AFichier, MessageErreurSysteme(AErreur)}));
-  };
+  auto LEchec = [&](int AErreur) { throw Exception(Format(AEcriture.Texte(), {AFichier, MessageErreurSysteme(AErreur)})); };
   // The folders are made private on the way.
   if (int LErreur = CreerDossiers(AFichier.substr(0, AFichier.rfind('/')), 0700))
     LEchec(LErreur);
@@ -478,18 +481,68 @@ TBytes LireOuCreerClePartagee(const std::string& AFichier)
   // Another process may have created it meanwhile: the first one wins, both use its key.
   int LErreur = LEcriture.ValiderSansRemplacer();
   if (LErreur == EEXIST)
-    return LireOuCreerClePartagee(AFichier);
+    return LireOuCreerCleSecrete(AFichier, AIllisible, AEcriture);
   if (LErreur)
     LEchec(LErreur);
   return LCle;
+}
+
+// The machine's file when it exists, else the user's.
+TBytes LireCleDuPoste(const std::string& AMachine, const std::function<TBytes(const std::string&)>& ALire, const std::string& AUtilisateur)
+{
+  return access(AMachine.c_str(), F_OK) == 0 ? ALire(AMachine) : ALire(AUtilisateur);
+}
+
+std::mutex GVerrouCleEchange;
+bool GCleEchangePresente = false;
+TBytes GCleEchangeOffusquee;
+}  // namespace
+
+TBytes LireOuCreerClePartagee(const std::string& AFichier)
+{
+  return LireOuCreerCleSecrete(AFichier, FormatsCommunication_RS_ClePartageeIllisible_S, FormatsCommunication_RS_ClePartageeEcriture_SS);
+}
+
+TBytes LireOuCreerCleEchangeAutomatique(const std::string& AFichier)
+{
+  return LireOuCreerCleSecrete(AFichier, FormatsCommunication_RS_CleEchangeAutomatiqueIllisible_S,
+                               FormatsCommunication_RS_CleEchangeAutomatiqueEcriture_SS);
+}
+
+std::string FichierCleEchangeAutomatiqueUtilisateur() { return DossierDonneesUtilisateur() + "/varneth/cle-echange-automatique"; }
+
+std::string FichierCleEchangeAutomatiqueMachine() { return DossierMachine() + "/cle-echange-automatique"; }
+
+TBytes CleEchangeAutomatiqueOffusquee()
+{
+  std::lock_guard<std::mutex> LVerrou(GVerrouCleEchange);
+  if (!GCleEchangePresente) {
+    GCleEchangeOffusquee = OffusquerOctets(
+      LireCleDuPoste(FichierCleEchangeAutomatiqueMachine(), LireOuCreerCleEchangeAutomatique, FichierCleEchangeAutomatiqueUtilisateur()));
+    GCleEchangePresente = true;
+  }
+  return GCleEchangeOffusquee;
+}
+
+void OublierCleEchangeAutomatique()
+{
+  std::lock_guard<std::mutex> LVerrou(GVerrouCleEchange);
+  GCleEchangeOffusquee.clear();
+  GCleEchangePresente = false;
+}
+
+void DefinirCleEchangeAutomatique(const TBytes& ACle)
+{
+  std::lock_guard<std::mutex> LVerrou(GVerrouCleEchange);
+  GCleEchangeOffusquee = OffusquerOctets(ACle);
+  GCleEchangePresente = true;
 }
 
 TBytes ClePartageeCommunication()
 {
   std::lock_guard<std::mutex> LVerrou(GVerrouCle);
   if (!GClePresente) {
-    std::string LMachine = FichierClePartageeMachine();
-    GCle = access(LMachine.c_str(), F_OK) == 0 ? LireOuCreerClePartagee(LMachine) : LireOuCreerClePartagee(FichierClePartageeUtilisateur());
+    GCle = LireCleDuPoste(FichierClePartageeMachine(), LireOuCreerClePartagee, FichierClePartageeUtilisateur());
     GClePresente = true;
   }
   return GCle;

@@ -48,6 +48,9 @@ VN_RESOURCESTRING(FormatsCommunication_RS_ErreurZlib_DS, "Erreur de compression 
 VN_RESOURCESTRING(FormatsCommunication_RS_DecompressionTropLongue_D, "Les données décompressées dépassent la taille admise (%d octets).");
 VN_RESOURCESTRING(FormatsCommunication_RS_ClePartageeIllisible_S, "La clé de communication partagée « %s » est illisible.");
 VN_RESOURCESTRING(FormatsCommunication_RS_ClePartageeEcriture_SS, "Impossible d'enregistrer la clé de communication partagée « %s » : %s");
+VN_RESOURCESTRING(FormatsCommunication_RS_CleEchangeAutomatiqueIllisible_S, "La clé d'échange automatique « %s » est illisible.");
+VN_RESOURCESTRING(FormatsCommunication_RS_CleEchangeAutomatiqueEcriture_SS,
+                  "Impossible d'enregistrer la clé d'échange automatique « %s » : %s");
 
 // Every refusal of received bytes; the intermediary closes the channel with its message.
 VN_DECLARER_EXCEPTION(EFormatDonneesCommunication, Exception);
@@ -161,3 +164,16 @@ std::string FichierClePartageeUtilisateur();
 std::string FichierClePartageeMachine();
 // A new shared cipher (CBC, zero vector) over the key of this process.
 IPtr<IChiffreur> CreerChiffreurPartage();
+
+// The automatic-exchange key (32 bytes): the secret that a managed server and its consoles share
+// for the password-less login, which the server grants enciphered with it. Kept as the shared
+// key is, in a file of its own beside it (machine's data folder when the file exists there, else
+// the user's, created with a random key on first use), and handed back obfuscated: the caller
+// clears it (DesoffusquerOctets) only to use it.
+TBytes CleEchangeAutomatiqueOffusquee();
+// Replaces the key of this process (the demonstration server and the tests give theirs), in clear.
+void DefinirCleEchangeAutomatique(const TBytes& ACle);
+// The file form, as LireOuCreerClePartagee, with the automatic-exchange key's own refusals.
+TBytes LireOuCreerCleEchangeAutomatique(const std::string& AFichier);
+std::string FichierCleEchangeAutomatiqueUtilisateur();
+std::string FichierCleEchangeAutomatiqueMachine();

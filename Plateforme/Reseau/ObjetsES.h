@@ -49,6 +49,9 @@ struct TObjetES
   // A stream read came back shorter than asked: nothing is left until the epoll reports more, so
   // the next read need not ask the socket first (one system call less per message).
   bool FluxVide = false;
+  // The epoll has reported the peer's end (or an error): edge-triggered, it reports it once, so
+  // the reads that follow always ask the socket, which gives the end after the last bytes.
+  bool FinSignalee = false;
   // The unread end of a message longer than the reader's buffer.
   std::vector<uint8_t> ResteMessage;
   size_t PositionReste = 0;

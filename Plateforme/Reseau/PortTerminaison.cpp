@@ -79,7 +79,7 @@ bool ExecuterLecture(TObjetES& AObjet, TOperationES& AOperation, uint32_t& ACode
         LLus = recv(AObjet.Fd, AOperation.Tampon, AOperation.Taille, MSG_DONTWAIT);
     } else {
       LLus = recv(AObjet.Fd, AOperation.Tampon, AOperation.Taille, MSG_DONTWAIT);
-      AObjet.FluxVide = LLus > 0 && size_t(LLus) < AOperation.Taille;
+      AObjet.FluxVide = !AObjet.FinSignalee && LLus > 0 && size_t(LLus) < AOperation.Taille;
     }
     if (LLus > 0) {
       ACode = CErreurSucces;
@@ -192,6 +192,8 @@ void TraiterEvenement(TObjetES& AObjet, uint32_t AEvenements)
     ProgresserConnexion(AObjet);
   if (AEvenements & (EPOLLIN | EPOLLERR | EPOLLHUP | EPOLLRDHUP)) {
     AObjet.FluxVide = false;
+    if (AEvenements & (EPOLLERR | EPOLLHUP | EPOLLRDHUP))
+      AObjet.FinSignalee = true;
     ProgresserLectures(AObjet);
   }
   if (AEvenements & (EPOLLOUT | EPOLLERR | EPOLLHUP))

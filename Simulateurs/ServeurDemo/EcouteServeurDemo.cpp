@@ -3,9 +3,12 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <unistd.h>
 
 #include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
@@ -15,6 +18,7 @@
 #include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/Fondation/I_RefJsonObject.h"
 #include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
+#include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
@@ -80,6 +84,29 @@ public:
   bool ServitPlusieursPairs() override { return true; }
 };
 
+std::string RaisonEcouteTcpImpossible(const sockaddr_storage& AAdresse)
+{
+  // The same listening as the end point's, to learn its errno: the end point's message carries
+  // the platform's code and the system's English text.
+  int LSocket = ::socket(AAdresse.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (LSocket < 0)
+    return {};
+  int LOui = 1;
+  ::setsockopt(LSocket, SOL_SOCKET, SO_REUSEADDR, &LOui, sizeof(LOui));
+  socklen_t LLongueur = AAdresse.ss_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+  int LErreur = ::bind(LSocket, reinterpret_cast<const sockaddr*>(&AAdresse), LLongueur) == 0 && ::listen(LSocket, 1) == 0 ? 0 : errno;
+  ::close(LSocket);
+  const uint16_t LPort = AAdresse.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6*>(&AAdresse)->sin6_port)
+                                                        : ntohs(reinterpret_cast<const sockaddr_in*>(&AAdresse)->sin_port);
+  switch (LErreur) {
+    case EADDRINUSE: return Format(EcouteServeurDemo_RS_PortOccupe_D, {LPort});
+    case EACCES:
+    case EPERM: return Format(EcouteServeurDemo_RS_PortInterdit_D, {LPort});
+    case EADDRNOTAVAIL: return EcouteServeurDemo_RS_AdresseEtrangere.Texte();
+    default: return {};
+  }
+}
+
 bool PomperServeurDemo(const std::function<bool()>& ACondition, int ADelaiMs)
 {
   const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs);
@@ -97,10 +124,11 @@ class TEcouteServeurDemo::TSuivi : public TObjetInterfacable, public IAbonneComm
 {
   VN_CLASSE(TEcouteServeurDemo::TSuivi, TObjetInterfacable, IAbonneCommunication)
 public:
-  TSuivi() : TObjetInterfacable(true) {}
+  explicit TSuivi(TServeurDemo* AServeur = nullptr) : TObjetInterfacable(true), Serveur(AServeur) {}
   bool Actif = false;
   bool Fini = false;
   std::string Erreur;
+  TServeurDemo* Serveur;  // weak: cleared when the end point closes
 
   void TraiterActivation() override
   {
@@ -113,8 +141,16 @@ public:
     Fini = true;
   }
   void TraiterOuvertureCanal(uint64_t, const std::string&) override {}
-  void TraiterFermetureCanal(uint64_t) override {}
-  void TraiterEnvoiDonnees(uint64_t, int32_t) override {}
+  void TraiterFermetureCanal(uint64_t ACanal) override
+  {
+    if (Serveur)
+      Serveur->TraiterFermetureCanal(ACanal);
+  }
+  void TraiterEnvoiDonnees(uint64_t ACanal, int32_t AIdEchange) override
+  {
+    if (Serveur)
+      Serveur->TraiterEnvoiTermine(ACanal, AIdEchange);
+  }
   void TraiterReceptionDonnees(uint64_t, TBytes&) override {}
   void TraiterErreur(uint64_t ACanal, const std::string& AMessage, TypeGraviteErreurCommunication) override
   {
@@ -124,19 +160,144 @@ public:
   void TraiterTrace(const std::string&) override {}
 };
 
+// The interlocutor of one end point: a call that comes over a channel meets the faults first.
+// A refusal answers the console's exception, a delay holds the call and hands it on when it
+// falls due (the channel keeps carrying the other calls meanwhile), a cut closes the caller's
+// channel without an answer, a departure ends the process as a crash would.
+class TEcouteServeurDemo::TInterlocuteurServeurDemo : public TInterlocuteurServiceCommunication
+{
+  VN_CLASSE(TEcouteServeurDemo::TInterlocuteurServeurDemo, TInterlocuteurServiceCommunication)
+public:
+  TInterlocuteurServeurDemo(TServeurDemo* AServeur, bool ASocketLocale, const IPtr<IConnecteurServiceCommunication>& AConnecteur,
+                            const IPtr<IRefJsonObject>& AInfoProtection)
+      : TInterlocuteurServiceCommunication(RolesServeurDonnees, AConnecteur, AInfoProtection, false, nullptr,
+                                           TypeClasseFormatSerialisation{}),
+        FServeur(AServeur),
+        FSocketLocale(ASocketLocale)
+  {}
+
+  void TransmettreMessage(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
+                          int32_t AAutorisations, const TBytes& AContenu) override
+  {
+    const TPanneServeurDemo* LPanne = nullptr;
+    if (FServeur && (AAutorisations & AutorisationAppelRecu) && AContenu.size() >= TailleEnTeteAppel) {
+      TAppelServiceRecu LAppel = LireAppel(AContenu);
+      LPanne = FServeur->PanneDe(LAppel.GuidService, LAppel.IndiceMethode, FSocketLocale);
+    }
+    if (!LPanne) {
+      TInterlocuteurServiceCommunication::TransmettreMessage(ASource, AIdSource, AIdCible, ANumeroAppel, AAutorisations, AContenu);
+      return;
+    }
+    switch (LPanne->Genre) {
+      case PSD_Refus: {
+        std::exception_ptr LRefus;
+        try {
+          LeverRefusPanne(*LPanne);
+        } catch (...) {
+          LRefus = std::current_exception();
+        }
+        if (ASource && ANumeroAppel != 0)
+          ASource->TransmettreMessage(IPtr<IIntermediaire>(static_cast<IIntermediaire*>(this)), AIdCible, AIdSource, ANumeroAppel,
+                                      (AAutorisations & ~AutorisationAppelRecu) | AutorisationReponse,
+                                      EmpaqueterReponseException(LRefus, GetContexteSerialisationParent()));
+        return;
+      }
+      case PSD_Delai:
+        FDifferes.push_back({FServeur->Horloge() + LPanne->DelaiMs, ASource, AIdSource, AIdCible, ANumeroAppel, AAutorisations, AContenu});
+        return;
+      case PSD_Coupure:
+        if (IPtr<IIntermediaireCommunication> LCanal = Interroger<IIntermediaireCommunication>(ASource))
+          LCanal->RecevoirSignalCanal();
+        return;
+      case PSD_Depart:
+        // No channel is closed, nothing is written: the peers learn it as they learn a crash.
+        ::kill(::getpid(), SIGKILL);
+        return;
+    }
+  }
+
+  // Hands on the delayed calls that fell due. One whose caller went is answered into the void:
+  // its answer is dropped, the server goes on.
+  void ExecuterDifferes()
+  {
+    if (FDifferes.empty() || !FServeur)
+      return;
+    int64_t LMaintenant = FServeur->Horloge();
+    std::vector<TAppelDiffere> LEchus;
+    for (auto It = FDifferes.begin(); It != FDifferes.end();)
+      if (It->Echeance <= LMaintenant) {
+        LEchus.push_back(std::move(*It));
+        It = FDifferes.erase(It);
+      } else {
+        ++It;
+      }
+    IPtr<IInterlocuteur> LGarde(static_cast<IInterlocuteur*>(this));
+    for (const TAppelDiffere& A : LEchus) {
+      try {
+        TInterlocuteurServiceCommunication::TransmettreMessage(A.Source, A.IdSource, A.IdCible, A.Numero, A.Autorisations, A.Contenu);
+      } catch (const std::exception&) {
+        // The caller's channel is gone: the answer has nowhere to go.
+      }
+    }
+  }
+  void Oublier()
+  {
+    FServeur = nullptr;
+    FDifferes.clear();
+  }
+
+private:
+  struct TAppelDiffere
+  {
+    int64_t Echeance = 0;
+    IPtr<IIntermediaire> Source;
+    TGUID IdSource;
+    TGUID IdCible;
+    int32_t Numero = 0;
+    int32_t Autorisations = 0;
+    TBytes Contenu;
+  };
+  TServeurDemo* FServeur;  // weak: cleared when the end point closes
+  bool FSocketLocale;
+  std::vector<TAppelDiffere> FDifferes;
+};
+
+// The idle step of the delayed calls of both end points.
+class TEcouteServeurDemo::TServiceAppelsDifferes : public TServiceVarneNonReentrant
+{
+  VN_CLASSE(TEcouteServeurDemo::TServiceAppelsDifferes, TServiceVarneNonReentrant)
+public:
+  explicit TServiceAppelsDifferes(TEcouteServeurDemo* AEcoute) : TServiceVarneNonReentrant(true), Ecoute(AEcoute) {}
+  bool Executer() override
+  {
+    if (Ecoute) {
+      for (TCote* C : {&Ecoute->FTcp, &Ecoute->FTube})
+        if (C->Interlocuteur)
+          C->Interlocuteur->ExecuterDifferes();
+    }
+    return true;
+  }
+  TEcouteServeurDemo* Ecoute;  // weak: cleared when the listening stops
+};
+
+TInterlocuteurServiceCommunication* TEcouteServeurDemo::InterlocuteurTcp() const { return FTcp.Interlocuteur.get(); }
+
+TInterlocuteurServiceCommunication* TEcouteServeurDemo::InterlocuteurTube() const { return FTube.Interlocuteur.get(); }
+
 TEcouteServeurDemo::TEcouteServeurDemo(TServeurDemo& AServeur, const IPtr<IAttente>& AAttente) : FServeur(AServeur), FAttente(AAttente) {}
 
 TEcouteServeurDemo::~TEcouteServeurDemo() { Arreter(); }
 
-void TEcouteServeurDemo::Preparer(TCote& ACote, const IPtr<TConnecteurServiceCommunication>& AConnecteur)
+void TEcouteServeurDemo::Preparer(TCote& ACote, const IPtr<TConnecteurServiceCommunication>& AConnecteur,
+                                  TypeTransportServeurDemo ATransport)
 {
   ACote.Connecteur = AConnecteur;
-  ACote.Interlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
-    RolesServeurDonnees, IPtr<IConnecteurServiceCommunication>(AConnecteur), DescripteurServeurDemo(FServeur.Etat().Version), false,
-    nullptr, TypeClasseFormatSerialisation{}));
-  ACote.Suivi = IPtr<TSuivi>(Creer<TSuivi>());
+  ACote.Interlocuteur = IPtr<TInterlocuteurServeurDemo>(Creer<TInterlocuteurServeurDemo>(&FServeur, ATransport == TSD_SocketLocale,
+                                                                                         IPtr<IConnecteurServiceCommunication>(AConnecteur),
+                                                                                         DescripteurServeurDemo(FServeur.Etat().Version)));
+  ACote.Suivi = IPtr<TSuivi>(Creer<TSuivi>(&FServeur));
   AConnecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(ACote.Suivi.get())), false);
-  FServeur.Servir(ACote.Interlocuteur.get());
+  FServeur.Servir(ACote.Interlocuteur.get(), ATransport);
 }
 
 void TEcouteServeurDemo::Demarrer(int ADelaiMs)
@@ -147,7 +308,7 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
   FPointTcp = Creer<TPointDAttacheServeurSocket>(AdresseEcouteServeurDemo(LEtat.Communication));
   IPtr<TConnecteurServiceCommunication> LTcp(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
   LTcp->AttacherServiceCommunication(CreerServiceCommPointDAttache(IPtr<IPointDAttacheCanauxCommunication>(FPointTcp), FAttente, true));
-  Preparer(FTcp, LTcp);
+  Preparer(FTcp, LTcp, TSD_Tcp);
 
   IPtr<TConnecteurServiceCommunication> LTube(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
   LTube->AttacherServiceCommunication(CreerServiceCommPointDAttache(
@@ -155,7 +316,9 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
       NomTubeServeurDemo(LEtat.TubeLocal), ModeOuvertureTubeServeurConsole, 0u, NbInstancesTubeServeurConsole,
       TailleTamponTubeServeurConsole, TailleTamponTubeServeurConsole, TimeoutTubeServeurConsole, SddlTubeServeurConsole)),
     FAttente, true));
-  Preparer(FTube, LTube);
+  Preparer(FTube, LTube, TSD_SocketLocale);
+  FDifferes = IPtr<TServiceAppelsDifferes>(Creer<TServiceAppelsDifferes>(this));
+  TServicesApplication::Ajouter(IPtr<IServiceVarne>(FDifferes.get()), dsiIdle, psiIndifferent, true);
 
   // A port that another program holds is refused at once: the server then serves on its local
   // socket only, and says why to the console.
@@ -173,6 +336,9 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
   FServeur.ErreurEcouteTCP = FTcp.Suivi->Actif ? std::string()
     : !FTcp.Suivi->Erreur.empty()              ? FTcp.Suivi->Erreur
                                                : std::string(EcouteServeurDemo_RS_EcouteSansReponse);
+  if (!FTcp.Suivi->Actif)
+    if (std::string LRaison = RaisonEcouteTcpImpossible(AdresseEcouteServeurDemo(LEtat.Communication)); !LRaison.empty())
+      FServeur.ErreurEcouteTCP = LRaison;
   if (!FTube.Suivi->Actif)
     throw Exception(Format(EcouteServeurDemo_RS_EcouteImpossible_S,
                            {FTube.Suivi->Erreur.empty() ? std::string(EcouteServeurDemo_RS_EcouteSansReponse) : FTube.Suivi->Erreur}));
@@ -184,6 +350,8 @@ void TEcouteServeurDemo::Fermer(TCote& ACote)
     return;
   if (ACote.Interlocuteur->GetActif())
     ACote.Interlocuteur->Fermer();
+  ACote.Interlocuteur->Oublier();
+  ACote.Suivi->Serveur = nullptr;
   ACote.Connecteur->Detacher();
   ACote.Interlocuteur = nullptr;
   ACote.Connecteur = nullptr;
@@ -192,6 +360,11 @@ void TEcouteServeurDemo::Fermer(TCote& ACote)
 
 void TEcouteServeurDemo::Arreter()
 {
+  if (FDifferes) {
+    FDifferes->Ecoute = nullptr;
+    TServicesApplication::Enlever(IPtr<IServiceVarne>(FDifferes.get()));
+    FDifferes = nullptr;
+  }
   Fermer(FTcp);
   Fermer(FTube);
   FPointTcp = nullptr;

@@ -8,7 +8,8 @@
 //   SignalerDemarrageServeurDemo(LNomDeclaration, LAttente, 2000);
 //
 // Everything here runs on the main thread, which must keep pumping the application's idle
-// step (the communication threads hand their events to it).
+// step (the communication threads hand their events to it). The calls that come over a channel
+// meet the faults of the data folder's Pannes.json first (PannesServeurDemo).
 
 #include <sys/socket.h>
 
@@ -21,6 +22,13 @@
 
 VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteImpossible_S, "L'écoute n'a pas pu démarrer : %s");
 VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteSansReponse, "L'écoute n'a pas démarré dans le délai imparti.");
+VN_RESOURCESTRING(EcouteServeurDemo_RS_PortOccupe_D, "Le port TCP %d est déjà utilisé par un autre programme.");
+VN_RESOURCESTRING(EcouteServeurDemo_RS_PortInterdit_D, "Le port TCP %d ne peut pas être ouvert : l'accès est refusé.");
+VN_RESOURCESTRING(EcouteServeurDemo_RS_AdresseEtrangere, "L'adresse d'écoute n'est pas une adresse de cette machine.");
+
+// Why a listening on AAdresse fails, in French, for the usual reasons (a port that another
+// program holds, a privileged port, an address of another machine); empty for any other.
+std::string RaisonEcouteTcpImpossible(const sockaddr_storage& AAdresse);
 
 // The pipe name that a state's local socket setting ("Varneth/ServeurDemo") stands for.
 std::string NomTubeServeurDemo(const std::string& ATubeLocal);
@@ -45,19 +53,21 @@ public:
 
   bool TcpActif() const;
   uint16_t PortTCP() const;
-  TInterlocuteurServiceCommunication* InterlocuteurTcp() const { return FTcp.Interlocuteur.get(); }
-  TInterlocuteurServiceCommunication* InterlocuteurTube() const { return FTube.Interlocuteur.get(); }
+  TInterlocuteurServiceCommunication* InterlocuteurTcp() const;
+  TInterlocuteurServiceCommunication* InterlocuteurTube() const;
 
   class TSuivi;
+  class TInterlocuteurServeurDemo;
+  class TServiceAppelsDifferes;
 
 private:
   struct TCote
   {
     IPtr<TConnecteurServiceCommunication> Connecteur;
-    IPtr<TInterlocuteurServiceCommunication> Interlocuteur;
+    IPtr<TInterlocuteurServeurDemo> Interlocuteur;
     IPtr<TSuivi> Suivi;
   };
-  void Preparer(TCote& ACote, const IPtr<TConnecteurServiceCommunication>& AConnecteur);
+  void Preparer(TCote& ACote, const IPtr<TConnecteurServiceCommunication>& AConnecteur, TypeTransportServeurDemo ATransport);
   void Fermer(TCote& ACote);
 
   TServeurDemo& FServeur;
@@ -65,6 +75,8 @@ private:
   TPointDAttacheServeurSocket* FPointTcp = nullptr;  // weak: its service communication holds it
   TCote FTcp;
   TCote FTube;
+  // Answers the calls that a fault delays, when they fall due.
+  IPtr<TServiceAppelsDifferes> FDifferes;
 };
 
 // Runs the application's idle step until ACondition holds or ADelaiMs pass; false on time-out.

@@ -1,5 +1,6 @@
 #include "Simulateurs/ServeurDemo/EtatServeurDemo.h"
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <limits>
@@ -8,6 +9,9 @@
 
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
+#include "CommunProduits/Serialisation/ExceptionSerialisable.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
+#include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Format.h"
 
@@ -127,6 +131,7 @@ json EnJson(const TEtatServeurDemo& E)
                           {"heure", C.HeureConnexion}});
   const TypeParametresConfCommunication& K = E.Communication;
   return {
+    {"disposition", DispositionEtatServeurDemo},
     {"serveur", {{"nom", E.NomServeur}, {"version", E.Version}, {"ident", E.IdentServeur}, {"exclusif", E.ModeExclusif}}},
     {"bases", LBases},
     {"utilisateurs", LUtilisateurs},
@@ -143,10 +148,9 @@ json EnJson(const TEtatServeurDemo& E)
       {"tubeLocal", E.TubeLocal}}},
     {"publication", {{"publie", E.Publie}}},
     {"securite",
-     {{"tailleMinMotDePasse", E.TailleMinMotDePasse},
-      {"optionsMotDePasse", EnsembleEnJson(E.OptionsMotDePasse)},
+     {{"tailleMinMotDePasse", E.ReglesMotDePasse.TailleMin},
+      {"optionsMotDePasse", EnsembleEnJson(E.ReglesMotDePasse.Options)},
       {"minutesBlocage", E.MinutesBlocage},
-      {"cleEchangeAutomatique", Hexa(E.CleEchangeAutomatique)},
       {"niveau", E.NiveauSecurite},
       {"pasDeBlackListage", E.PasDeBlackListage},
       {"blackListageMachine", E.BlackListageMachine},
@@ -161,6 +165,13 @@ json EnJson(const TEtatServeurDemo& E)
 
 TEtatServeurDemo DeJson(const json& J)
 {
+  if (!J.is_object())
+    throw Exception("objet attendu");
+  // Layout 1 wrote no number; layout 2 no longer holds the automatic-exchange key (a layout 1
+  // document's one is left unread).
+  int32_t LDisposition = J.contains("disposition") ? Entier<int32_t>(J.at("disposition")) : 1;
+  if (LDisposition < 1 || LDisposition > DispositionEtatServeurDemo)
+    throw Exception(Format("disposition %d inconnue", {LDisposition}));
   TEtatServeurDemo E;
   const json& S = J.at("serveur");
   E.NomServeur = S.at("nom").get<std::string>();
@@ -193,12 +204,9 @@ TEtatServeurDemo DeJson(const json& J)
   E.TubeLocal = K.at("tubeLocal").get<std::string>();
   E.Publie = J.at("publication").at("publie").get<bool>();
   const json& Z = J.at("securite");
-  E.TailleMinMotDePasse = Entier<int32_t>(Z.at("tailleMinMotDePasse"));
-  E.OptionsMotDePasse = EnsembleDeJson<TypeOptionGenerationMotDePasse>(Z.at("optionsMotDePasse"));
+  E.ReglesMotDePasse.TailleMin = Entier<int32_t>(Z.at("tailleMinMotDePasse"));
+  E.ReglesMotDePasse.Options = EnsembleDeJson<TypeOptionGenerationMotDePasse>(Z.at("optionsMotDePasse"));
   E.MinutesBlocage = Entier<int32_t>(Z.at("minutesBlocage"));
-  E.CleEchangeAutomatique = Octets(Z.at("cleEchangeAutomatique"));
-  if (E.CleEchangeAutomatique.size() != 32)
-    throw Exception("la clé d'échange automatique doit compter 32 octets");
   E.NiveauSecurite = Entier<int32_t>(Z.at("niveau"));
   E.PasDeBlackListage = Z.at("pasDeBlackListage").get<bool>();
   E.BlackListageMachine = Z.at("blackListageMachine").get<bool>();
@@ -253,10 +261,8 @@ TEtatServeurDemo EtatDemonstration()
   E.Communication.NbLicencesReserveesAdmins = 2;
   E.TubeLocal = "Varneth/ServeurDemo";
   E.Publie = true;
-  E.OptionsMotDePasse.Inclure(OGMDP_AvecAuMoinsUneLettre).Inclure(OGMDP_AvecAuMoinsUnChiffre);
+  E.ReglesMotDePasse.Options.Inclure(OGMDP_AvecAuMoinsUneLettre).Inclure(OGMDP_AvecAuMoinsUnChiffre);
   E.BlocsBlacklistage[ParametreSecurite_AdresseInterdite].push_back(TypeBlocIp::Create({10, 0, 66, 0}, 24));
-  E.CleEchangeAutomatique.resize(32);
-  GenererOctetsAleatoires(E.CleEchangeAutomatique.data(), E.CleEchangeAutomatique.size());
   const TDateTime LMaintenant = MaintenantDateHeure();
   struct
   {
@@ -294,9 +300,9 @@ std::string EtatEnTexte(const TEtatServeurDemo& AEtat) { return EnJson(AEtat).du
 
 void EnregistrerEtat(const std::string& ADossier, const TEtatServeurDemo& AEtat)
 {
-  std::filesystem::create_directories(ADossier);
-  std::string LTexte = EtatEnTexte(AEtat);
-  EcrireFichierAtomique(CheminDocumentEtat(ADossier), LTexte.data(), LTexte.size());
+  if (int LErreur = CreerDossiers(ADossier, 0700))
+    throw EExceptionSerialisable(Format(EtatServeurDemo_RS_DossierImpossible_SS, {ADossier, RaisonErreurFichier(LErreur)}));
+  EcrireFichierServeurDemo(CheminDocumentEtat(ADossier), "ServeurDemo.json", EtatEnTexte(AEtat));
 }
 
 TEtatServeurDemo ChargerOuCreerEtat(const std::string& ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster)
@@ -308,4 +314,33 @@ TEtatServeurDemo ChargerOuCreerEtat(const std::string& ADossier, const std::func
   if (LNouveau || LChange)
     EnregistrerEtat(ADossier, LEtat);
   return LEtat;
+}
+
+void CreerDossiersServeurDemo(const std::string& ADossier)
+{
+  for (const char* LSous : DossiersServeurDemo) {
+    std::string LChemin = (std::filesystem::path(ADossier) / LSous).string();
+    if (int LErreur = CreerDossiers(LChemin, 0700))
+      throw EExceptionSerialisable(Format(EtatServeurDemo_RS_DossierImpossible_SS, {LChemin, RaisonErreurFichier(LErreur)}));
+  }
+}
+
+void EcrireFichierServeurDemo(const std::string& AChemin, const std::string& ANom, std::string_view AOctets)
+{
+  if (int LErreur = EssayerEcrireFichierAtomique(AChemin, AOctets, 0600))
+    throw EExceptionSerialisable(Format(EtatServeurDemo_RS_EnregistrementImpossible_SS, {ANom, RaisonErreurFichier(LErreur)}));
+}
+
+std::string RaisonErreurFichier(int AErreur)
+{
+  switch (AErreur) {
+    case ENOSPC:
+    case EDQUOT: return EtatServeurDemo_RS_Disqueplein.Texte();
+    case EACCES:
+    case EPERM: return EtatServeurDemo_RS_AccesRefuse.Texte();
+    case EROFS: return EtatServeurDemo_RS_LectureSeule.Texte();
+    case ENOENT: return EtatServeurDemo_RS_DossierAbsent.Texte();
+    case ENOTDIR: return EtatServeurDemo_RS_PasUnDossier.Texte();
+    default: return Format(EtatServeurDemo_RS_ErreurSysteme_DS, {AErreur, MessageErreurSysteme(AErreur)});
+  }
 }

@@ -19,6 +19,12 @@ bool LirePort(std::string_view ATexte, uint16_t& APort)
   APort = static_cast<uint16_t>(LValeur);
   return true;
 }
+
+bool LireDuree(std::string_view ATexte, int32_t& ADuree)
+{
+  auto [LFin, LErreur] = std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), ADuree);
+  return LErreur == std::errc() && LFin == ATexte.data() + ATexte.size() && ADuree >= 0;
+}
 }  // namespace
 
 std::string DossierServeurDemoParDefaut() { return DossierDonneesUtilisateur() + "/Varneth/ServeurDemo"; }
@@ -49,7 +55,19 @@ std::string TexteAideServeurDemo()
     "                      d'exécution, par exemple Varneth/ServeurDemo), gardée dans les paramètres\n"
     "  --signalement TUBE  tube de déclaration de la console à prévenir du démarrage\n"
     "                      (par défaut : celui de la console de même version que le serveur)\n"
-    "  -h, --help, --aide  affiche cette aide\n";
+    "  --attente-utilisateurs MS\n"
+    "                      la base des utilisateurs se dit en attente pendant MS millisecondes\n"
+    "                      après le démarrage (par défaut : 0)\n"
+    "  --hebergement       mode de déverrouillage spécial hébergement : une console de l'hébergeur\n"
+    "                      peut demander la connexion sans mot de passe\n"
+    "  -h, --help, --aide  affiche cette aide\n"
+    "\n"
+    "Fichiers du dossier de données : ServeurDemo.json (l'état), Journal/ (le journal des opérations),\n"
+    "Bases/, Sauvegardes/, Archives/, Options/, et Pannes.json (les pannes à simuler, relu à chaque\n"
+    "modification ; voir la documentation de l'architecture).\n"
+    "Clés : la clé de communication partagée et la clé d'échange automatique sont celles de la machine\n"
+    "(fichiers cle-communication-partagee et cle-echange-automatique), sauf si l'environnement donne\n"
+    "SERVEURDEMO_CLE_COMMUNICATION ou SERVEURDEMO_CLE_ECHANGE_AUTOMATIQUE (64 chiffres hexadécimaux).\n";
 }
 
 TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const char* const* AArgv)
@@ -63,8 +81,12 @@ TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const ch
       LOptions.Aide = true;
       continue;
     }
+    if (LOption == "--hebergement") {
+      LOptions.Hebergement = true;
+      continue;
+    }
     if (LOption != "--dossier" && LOption != "--port-tcp" && LOption != "--port-udp" && LOption != "--nom" && LOption != "--tube" &&
-        LOption != "--signalement")
+        LOption != "--signalement" && LOption != "--attente-utilisateurs")
       return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_OptionInconnue_S, {std::string(LOption)}));
     if (i + 1 >= AArgc)
       return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_ValeurAttendue_S, {std::string(LOption)}));
@@ -73,6 +95,9 @@ TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const ch
       if (LValeur.empty())
         return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_DossierVide.Texte()));
       LOptions.Dossier = LValeur;
+    } else if (LOption == "--attente-utilisateurs") {
+      if (!LireDuree(LValeur, LOptions.AttenteUtilisateursMs))
+        return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_DureeInvalide_S, {std::string(LValeur)}));
     } else if (LOption == "--nom") {
       LOptions.Nom = std::string(LValeur);
     } else if (LOption == "--tube" || LOption == "--signalement") {
@@ -94,6 +119,8 @@ TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const ch
 
 bool AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TEtatServeurDemo& AEtat)
 {
+  AServeur.DefinirAttenteUtilisateurs(AOptions.AttenteUtilisateursMs);
+  AServeur.Hebergement = AOptions.Hebergement;
   if (!AOptions.PortTCP && !AOptions.PortUDP && !AOptions.Nom && !AOptions.Tube)
     return false;
   if (AOptions.PortTCP)
@@ -105,4 +132,10 @@ bool AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TEtatServe
   if (AOptions.Tube)
     AEtat.TubeLocal = *AOptions.Tube;
   return true;
+}
+
+void AppliquerOptionsExecutionServeurDemo(const TOptionsServeurDemo& AOptions, TServeurDemo& AServeur)
+{
+  AServeur.DefinirAttenteUtilisateurs(AOptions.AttenteUtilisateursMs);
+  AServeur.Hebergement = AOptions.Hebergement;
 }

@@ -23,6 +23,10 @@ struct TOptionsServeurDemo
   std::optional<std::string> Tube;
   // The console's declaration pipe to announce the start on; the default console's when absent.
   std::string Signalement;
+  // Milliseconds during which the user base answers that it is not ready yet.
+  int32_t AttenteUtilisateursMs = 0;
+  // The special-hosting unlock mode.
+  bool Hebergement = false;
 };
 
 // The declaration pipe of the console of the product's own identity and of version AVersion.
@@ -39,9 +43,13 @@ VN_RESOURCESTRING(OptionsServeurDemo_RS_ValeurAttendue_S, "L'option %s attend un
 VN_RESOURCESTRING(OptionsServeurDemo_RS_DossierVide, "Le dossier de données ne peut pas être vide.");
 VN_RESOURCESTRING(OptionsServeurDemo_RS_TubeAttendu_S, "L'option %s attend un nom de tube.");
 VN_RESOURCESTRING(OptionsServeurDemo_RS_PortInvalide_S, "%s n'est pas un numéro de port valide.");
+VN_RESOURCESTRING(OptionsServeurDemo_RS_DureeInvalide_S, "%s n'est pas une durée en millisecondes valide.");
 
 // Fails with EOptionsServeurDemo for an unknown option or a bad value.
 TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const char* const* AArgv);
 // Writes the settings that the options change into the state (before the server writes it: the
 // ChargerOuCreerEtat adjustment); true when the options give any.
 bool AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TEtatServeurDemo& AEtat);
+// Gives the server the options of this run that are not settings of its state (the user base's
+// wait, the hosting mode).
+void AppliquerOptionsExecutionServeurDemo(const TOptionsServeurDemo& AOptions, TServeurDemo& AServeur);

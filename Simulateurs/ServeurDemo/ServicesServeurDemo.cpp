@@ -4,8 +4,22 @@
 #include <chrono>
 #include <cmath>
 
+#include <sys/socket.h>
+#include <netinet/in.h>
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
 #include "AdminServeur/Serveurs/Qui.h"
+#include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
 #include "CommunProduits/Fondation/Hexa.h"
+#include "CommunProduits/Fondation/UtilitairesIpHlpApi.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
+#include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
+#include "Plateforme/Reseau/SocketsTcp.h"
+#include "Plateforme/Systeme/EcritureAtomique.h"
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "CommunProduits/Chiffrement/Hachage.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
@@ -32,13 +46,47 @@ TCompareOptions ModeComparaisonLogin()
   return LMode;
 }
 
+// Who calls, as the connected-users list shows it: the workstation, its address, the application.
+struct TPairDemo
+{
+  std::string Poste;
+  std::vector<uint8_t> IP;
+  TypeGenreApplicationVarne Genre = GAI_AdminServeurDonnees;
+  std::string Version;
+  std::string Application;
+};
+
+// The address bytes of a socket address (an IPv4 address mapped into IPv6 as its 4 bytes).
+std::vector<uint8_t> OctetsAdresse(const sockaddr_storage& AAdresse)
+{
+  if (AAdresse.ss_family == AF_INET) {
+    const auto* L4 = reinterpret_cast<const sockaddr_in*>(&AAdresse);
+    const auto* LOctets = reinterpret_cast<const uint8_t*>(&L4->sin_addr);
+    return {LOctets, LOctets + 4};
+  }
+  if (AAdresse.ss_family == AF_INET6) {
+    const auto* L6 = reinterpret_cast<const sockaddr_in6*>(&AAdresse);
+    const uint8_t* LOctets = L6->sin6_addr.s6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&L6->sin6_addr))
+      return {LOctets + 12, LOctets + 16};
+    return {LOctets, LOctets + 16};
+  }
+  return {};
+}
+
+bool EstBoucleLocale(const std::vector<uint8_t>& AIP)
+{
+  static const std::vector<uint8_t> CBoucle6 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  return (AIP.size() == 4 && AIP[0] == 127) || AIP == CBoucle6;
+}
+
 // Each service reaches the server and, for the caller being served, the interlocutor.
 class TServiceDemo : public TServiceInvocable
 {
   VN_CLASSE(TServiceDemo, TServiceInvocable)
 public:
-  TServiceDemo(TServeurDemo* AServeur, TInterlocuteur* AInterlocuteur)
-      : TServiceInvocable(AInterlocuteur->GetListeProxies()), FServeur(AServeur), FInterlocuteur(AInterlocuteur)
+  TServiceDemo(TServeurDemo* AServeur, TInterlocuteur* AInterlocuteur, TypeTransportServeurDemo ATransport)
+      : TServiceInvocable(AInterlocuteur->GetListeProxies()), FServeur(AServeur), FInterlocuteur(AInterlocuteur), FTransport(ATransport)
   {}
 
 protected:
@@ -50,14 +98,70 @@ protected:
   }
   // The session secret becomes the cipher of the caller's channel: the answer that carries it
   // still goes under the shared cipher of the login calls, everything after under this one. A
-  // caller of the same process has no channel.
+  // caller of the same process has no channel. An empty secret takes the cipher away.
   void ChiffrerCanalAppelant(const std::vector<uint8_t>& ASecret)
   {
-    TypeInfoRoutageInterlocuteur LRoute;
-    if (!FInterlocuteur->TryGetRoute(Appelant(), LRoute))
-      return;
-    if (IPtr<IIntermediaireCommunication> LCanal = Interroger<IIntermediaireCommunication>(LRoute.Intermediaire))
+    if (IPtr<IIntermediaireCommunication> LCanal = CanalAppelant())
       LCanal->RecevoirDonneesCanal(ASecret);
+  }
+  IPtr<IIntermediaireCommunication> CanalAppelant() const { return CanalDe(Appelant()); }
+  IPtr<IIntermediaireCommunication> CanalDe(const TGUID& AAppelant) const
+  {
+    TypeInfoRoutageInterlocuteur LRoute;
+    if (!FInterlocuteur->TryGetRoute(AAppelant, LRoute))
+      return nullptr;
+    return Interroger<IIntermediaireCommunication>(LRoute.Intermediaire);
+  }
+  // The caller's workstation and application: the TCP peer's address, this machine for the
+  // local socket, and the application that the peer's declaration tells.
+  TPairDemo PairAppelant()
+  {
+    TPairDemo LPair;
+    LPair.IP = {127, 0, 0, 1};
+    TypeInfoRoutageInterlocuteur LRoute;
+    if (FInterlocuteur->TryGetRoute(Appelant(), LRoute)) {
+      if (auto* LCanal = dynamic_cast<TIntermediaireServiceCommunication*>(LRoute.Intermediaire.get()); LCanal && FTransport == TSD_Tcp) {
+        sockaddr_storage LAdresse{};
+        if (AdresseDistanteSocket(LCanal->GetCanal(), LAdresse) == 0 && !OctetsAdresse(LAdresse).empty())
+          LPair.IP = OctetsAdresse(LAdresse);
+      }
+      if (LRoute.Cible) {
+        IPtr<IRefJsonObject> LDescripteur = LRoute.Cible->GetInfoProtection();
+        TypeOptionsLancementExecutable LOptions;
+        IPtr<IInformationApplication> LIdentite =
+          TUtilitaireInfoProtection::LireInfoApp(LDescripteur ? &LDescripteur->GetJsonObject() : nullptr, LOptions);
+        if (LIdentite->GetGenre() != GAI_Indefini) {
+          LPair.Genre = LIdentite->GetGenre();
+          LPair.Version = LIdentite->GetVersion().EnChaine(".", 0);
+        }
+      }
+    }
+    // A workstation is named by its host; a remote address is shown as it is, since looking
+    // its name up could hold the server.
+    LPair.Poste = EstBoucleLocale(LPair.IP) ? FServeur->NomPosteLocal() : AdresseEnTexte(LPair.IP);
+    // The administration applications are consoles; anything else that logs in is shown as the
+    // stored rows show their clients.
+    LPair.Application = LPair.Genre >= GAI_AdminServeurDonnees && LPair.Genre <= GAI_AdminServiceWeb
+      ? ServeurDemo_RS_ApplicationConsole.Texte()
+      : ServeurDemo_RS_ApplicationClient.Texte();
+    return LPair;
+  }
+  static std::string AdresseEnTexte(const std::vector<uint8_t>& AIP)
+  {
+    sockaddr_storage LAdresse{};
+    if (AIP.size() == 4) {
+      auto* L4 = reinterpret_cast<sockaddr_in*>(&LAdresse);
+      L4->sin_family = AF_INET;
+      std::memcpy(&L4->sin_addr, AIP.data(), 4);
+    } else {
+      auto* L6 = reinterpret_cast<sockaddr_in6*>(&LAdresse);
+      L6->sin6_family = AF_INET6;
+      std::memcpy(&L6->sin6_addr, AIP.data(), std::min<size_t>(16, AIP.size()));
+    }
+    std::string LTexte = SockAddrVersTexte(LAdresse);
+    // Without its port.
+    size_t LDeux = LTexte.rfind(':');
+    return LDeux == std::string::npos ? LTexte : LTexte.substr(0, LDeux);
   }
   TGUID Appelant() const { return FInterlocuteur->GetIdAppelantEnCours(); }
   void VerifierConnecte() const
@@ -65,8 +169,14 @@ protected:
     if (!FServeur->EstConnecte(Appelant()))
       throw ESANonAutorise();
   }
+  std::string CompteAppelant() const
+  {
+    const TSessionDemo* S = FServeur->Session(Appelant());
+    return S ? S->Compte : std::string();
+  }
   TServeurDemo* FServeur;  // weak
   TInterlocuteur* FInterlocuteur;  // weak
+  TypeTransportServeurDemo FTransport;
 };
 
 class TServiceAuthentificationDemo : public TServiceDemo, public IServiceASAuthentification, public IServiceASAuthentificationAsync
@@ -81,22 +191,35 @@ public:
     Declarer<IServiceASAuthentificationAsync>(AutorisationChiffrementPartage);
   }
 
-  // Granted without password only while the server has no user: the console then creates the
-  // first super-administrator.
-  std::vector<uint8_t> AuthentificationNecessaire(bool, std::vector<uint8_t>& ADonneesOpaques) override
+  // Granted without password while the server has no user (the console then creates the first
+  // super-administrator), and, in special-hosting mode, to the hosting centre's console that
+  // asks it, as the first super-administrator. Only a holder of the automatic-exchange key reads
+  // the answer, and with it the session's secret.
+  std::vector<uint8_t> AuthentificationNecessaire(bool ACasHeberge, std::vector<uint8_t>& ADonneesOpaques) override
   {
     ADonneesOpaques.clear();
     const TEtatServeurDemo& LEtat = FServeur->Etat();
-    if (!LEtat.Utilisateurs.empty())
-      return {};
+    const bool LSansCompte = LEtat.Utilisateurs.empty();
     TServeurDemo::TEchangeLogin LEchange;
     LEchange.Authentifie = true;
     LEchange.Automatique = true;
     LEchange.IdentUtilisateur = static_cast<uint32_t>(IdentUtilisateurAucun);
+    if (!LSansCompte) {
+      if (!ACasHeberge || !FServeur->Hebergement)
+        return {};
+      auto LAdministrateur =
+        std::find_if(LEtat.Utilisateurs.begin(), LEtat.Utilisateurs.end(), [](const TUtilisateurDemo& U) { return U.SuperAdministrateur; });
+      if (LAdministrateur == LEtat.Utilisateurs.end())
+        return {};
+      LEchange.Heberge = true;
+      LEchange.Utilisateur = LAdministrateur - LEtat.Utilisateurs.begin();
+      LEchange.IdentUtilisateur = LAdministrateur->Ident;
+    }
     ADonneesOpaques = FServeur->NouvelEchange(LEchange);
-    TypeReponseAuthentificationASUtilisateur LReponse{LEchange.IdentUtilisateur, true, Aleatoire(32)};
+    TypeReponseAuthentificationASUtilisateur LReponse{LEchange.IdentUtilisateur, LSansCompte, Aleatoire(32)};
     ChiffrerCanalAppelant(LReponse.SecretChiffrement);
-    return CreerChiffreurAesCbc(LEtat.CleEchangeAutomatique, {})->Chiffrer(EcrireReponseAuthentification(LReponse));
+    return CreerChiffreurAesCbc(DesoffusquerOctets(CleEchangeAutomatiqueOffusquee()), {})
+      ->Chiffrer(EcrireReponseAuthentification(LReponse));
   }
 
   std::vector<uint8_t> InitialiserLogin() override
@@ -124,8 +247,9 @@ public:
     // that the answer does not tell which logins exist.
     std::string LSel = LEchange->Utilisateur >= 0
       ? LEtat.Utilisateurs[static_cast<size_t>(LEchange->Utilisateur)].Sel
-      : TableauOctetsEnHexa(
-          HacheSha256Chaine(TableauOctetsEnHexa(LEtat.CleEchangeAutomatique, true) + "/" + TableauOctetsEnHexa(LEmpreinte, true)), true)
+      : TableauOctetsEnHexa(HacheSha256Chaine(TableauOctetsEnHexa(DesoffusquerOctets(CleEchangeAutomatiqueOffusquee()), true) + "/" +
+                                              TableauOctetsEnHexa(LEmpreinte, true)),
+                            true)
           .substr(0, 32);
     LReponse.AleaPourEmpreinteMotDePasse = TypeMotDePasseOffusque::Create(LSel);
     return LReponse;
@@ -136,14 +260,14 @@ public:
     TServeurDemo::TEchangeLogin* LEchange = EchangeOuErreur(ADonneesOpaques);
     const TEtatServeurDemo& LEtat = FServeur->Etat();
     if (LEchange->Utilisateur < 0 || static_cast<size_t>(LEchange->Utilisateur) >= LEtat.Utilisateurs.size())
-      Refuser(ADonneesOpaques);
+      Refuser(ADonneesOpaques, ServeurDemo_RS_IdentifiantInconnu);
     const TUtilisateurDemo& LUtilisateur = LEtat.Utilisateurs[static_cast<size_t>(LEchange->Utilisateur)];
     IPtr<IChiffreur> LChiffreur = CreerChiffreurAesDepuisTexte(
       TexteCleSession(TypeLoginOffusque::Create(LUtilisateur.Login), TypeMotDePasseOffusque::Create(LUtilisateur.EmpreinteMotDePasse),
                       ModeComparaisonLogin()));
     std::vector<uint8_t> LDefi;
     if (!LChiffreur->TryDechiffrer(AReponseDefi, LDefi) || LDefi != ADonneesOpaques)
-      Refuser(ADonneesOpaques);
+      Refuser(ADonneesOpaques, LUtilisateur.Login);
     FServeur->NoterReussite();
     LEchange->Authentifie = true;
     LEchange->IdentUtilisateur = LUtilisateur.Ident;
@@ -152,6 +276,8 @@ public:
     return LChiffreur->Chiffrer(EcrireReponseAuthentification(LReponse));
   }
 
+  // The console becomes a connected user: the login's event is written first, so that a
+  // journal that cannot be written refuses the login whole.
   bool SeLoguer(std::vector<uint8_t> ADonneesOpaques, TypeJetonLogin& AJetonObtenu, std::string& AMessageRefus) override
   {
     TServeurDemo::TEchangeLogin* LEchange = FServeur->Echange(ADonneesOpaques);
@@ -161,17 +287,58 @@ public:
       AMessageRefus = ServeurDemo_RS_AuthentificationInachevee;
       return false;
     }
-    FServeur->NoterConnexion(Appelant(), LEchange->Automatique);
+    const TEtatServeurDemo& LEtat = FServeur->Etat();
+    TPairDemo LPair = PairAppelant();
+    TSessionDemo LSession;
+    LSession.IdAppelant = Appelant();
+    LSession.IdSession = TGUID::Nouveau();
+    LSession.IdentUtilisateur = LEchange->IdentUtilisateur;
+    LSession.Poste = LPair.Poste;
+    LSession.IP = LPair.IP;
+    LSession.Genre = LPair.Genre;
+    LSession.Version = LPair.Version;
+    LSession.Application = LPair.Application;
+    LSession.HeureConnexion = MaintenantDateHeure();
+    LSession.Interlocuteur = FInterlocuteur;
+    std::string LEvenement;
+    if (LEchange->Utilisateur >= 0 && static_cast<size_t>(LEchange->Utilisateur) < LEtat.Utilisateurs.size()) {
+      const TUtilisateurDemo& U = LEtat.Utilisateurs[static_cast<size_t>(LEchange->Utilisateur)];
+      LSession.Compte = U.Login;
+      LSession.NomUtilisateur = U.Prenom.empty() ? U.Nom : U.Nom + " " + U.Prenom;
+      LEvenement = Format(LEchange->Heberge ? ServeurDemo_RS_JournalConnexionHebergement_SS : ServeurDemo_RS_JournalConnexion_SS,
+                          {U.Login, LPair.Poste});
+    } else {
+      LSession.NomUtilisateur = ServeurDemo_RS_PremierAdministrateurACreer;
+      LSession.PremierAdministrateurPermis = LEchange->Automatique && LEtat.Utilisateurs.empty();
+      LEvenement = Format(ServeurDemo_RS_JournalConnexionPremierAdministrateur_S, {LPair.Poste});
+    }
+    TGUID LIdSession = LSession.IdSession;
+    FServeur->OuvrirSession(std::move(LSession), LEvenement);
     FServeur->OublierEchange(ADonneesOpaques);
-    AJetonObtenu.Octets = Aleatoire(16);
+    AJetonObtenu = JetonDeSession(LIdSession);
     return true;
   }
 
-  TypeModeDeverrouillageSpecialHebergement GetModeDeverrouillageSpecialHebergement() override { return MDSH_Aucun; }
-  TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() override { return EBUP_Prete; }
-  void SeDeloguer() override { FServeur->OublierConnexion(Appelant()); }
+  TypeModeDeverrouillageSpecialHebergement GetModeDeverrouillageSpecialHebergement() override
+  {
+    return FServeur->Hebergement ? MDSH_Varne : MDSH_Aucun;
+  }
+  TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() override { return FServeur->BaseUtilisateursPrete() ? EBUP_Prete : EBUP_EnAttente; }
+  // The session ends and its channel loses the secret: nothing but a new login goes on it.
+  void SeDeloguer() override
+  {
+    const TSessionDemo* LSession = FServeur->Session(Appelant());
+    if (!LSession)
+      return;
+    FServeur->FermerSession(Appelant(), Format(ServeurDemo_RS_JournalDeconnexion_SS, {NomCompte(*LSession), LSession->Poste}));
+    ChiffrerCanalAppelant({});
+  }
 
 private:
+  static std::string NomCompte(const TSessionDemo& ASession)
+  {
+    return ASession.Compte.empty() ? std::string(ServeurDemo_RS_PremierAdministrateurACreer) : ASession.Compte;
+  }
   TServeurDemo::TEchangeLogin* EchangeOuErreur(const std::vector<uint8_t>& AOpaque)
   {
     TServeurDemo::TEchangeLogin* LEchange = FServeur->Echange(AOpaque);
@@ -179,8 +346,12 @@ private:
       throw ESAEchecAuthentification(std::string(ServeurDemo_RS_EchangeInconnu));
     return LEchange;
   }
-  [[noreturn]] void Refuser(const std::vector<uint8_t>& AOpaque)
+  // The failure is in the journal before it counts: a journal that cannot be written refuses
+  // the call with its reason, and nothing of it is kept.
+  [[noreturn]] void Refuser(const std::vector<uint8_t>& AOpaque, const std::string& ACompte)
   {
+    FServeur->Journaliser(CategorieJournalConnexion, StatutJournalAvertissement,
+                          Format(ServeurDemo_RS_JournalEchecConnexion_SS, {ACompte, PairAppelant().Poste}));
     FServeur->OublierEchange(AOpaque);
     FServeur->NoterEchec();
     throw ESAEchecAuthentification();
@@ -196,16 +367,17 @@ public:
 
   void RecupererOptionsGenerationMotDePasse(int32_t& ATailleMin, TypeOptionsGenerationMotDePasse& AOptions) override
   {
-    ATailleMin = FServeur->Etat().TailleMinMotDePasse;
-    AOptions = FServeur->Etat().OptionsMotDePasse;
+    const TReglesMotDePasseDemo& LRegles = FServeur->Etat().ReglesMotDePasse;
+    ATailleMin = LRegles.TailleMin;
+    AOptions = LRegles.Options;
   }
 
   // Only the console that logged in without password on a server without user may create the
-  // first account.
+  // first account, with a password that the rules the dialog showed accept.
   void CreerPremierSuperAdministrateur(std::string ANom, std::string APrenom, TypeLoginOffusque ALogin,
                                        TypeMotDePasseOffusque AMotDePasse) override
   {
-    TEtatServeurDemo& LEtat = FServeur->Etat();
+    const TEtatServeurDemo& LEtat = FServeur->Etat();
     if (!LEtat.Utilisateurs.empty())
       throw EExceptionSerialisable(std::string(ServeurDemo_RS_SuperAdministrateurExistant));
     if (!FServeur->PeutCreerPremierAdministrateur(Appelant()))
@@ -216,14 +388,14 @@ public:
       throw EExceptionSerialisable(std::string(ServeurDemo_RS_LoginObligatoire));
     if (ANom.empty())
       throw EExceptionSerialisable(std::string(ServeurDemo_RS_NomObligatoire));
+    const TReglesMotDePasseDemo& LRegles = LEtat.ReglesMotDePasse;
     TypesPwdChar LManquants;
     bool LTropCourt = false, LRepetitions = false, LChaines = false;
-    bool LAccepte = TUtilitaireMotDePasse::VerifContrainte(LEtat.TailleMinMotDePasse, LEtat.OptionsMotDePasse, LMotDePasse, {},
-                                                           LEtat.OptionsMotDePasse.Contient(OGMDP_AvecControleIdentifiantDifferent),
-                                                           EmpreinteLogin(LLogin) == EmpreinteLogin(LMotDePasse), LManquants, LTropCourt,
-                                                           LRepetitions, LChaines);
+    bool LAccepte = TUtilitaireMotDePasse::VerifContrainte(
+      LRegles.TailleMin, LRegles.Options, LMotDePasse, {}, LRegles.Options.Contient(OGMDP_AvecControleIdentifiantDifferent),
+      EmpreinteLogin(LLogin) == EmpreinteLogin(LMotDePasse), LManquants, LTropCourt, LRepetitions, LChaines);
     if (LTropCourt)
-      throw EExceptionSerialisable(ServeurDemo_RS_MotDePasseTropCourt_D, {LEtat.TailleMinMotDePasse});
+      throw EExceptionSerialisable(ServeurDemo_RS_MotDePasseTropCourt_D, {LRegles.TailleMin});
     if (!LAccepte)
       throw EExceptionSerialisable(std::string(ServeurDemo_RS_MotDePasseNonConforme));
     TUtilisateurDemo LUtilisateur;
@@ -234,8 +406,15 @@ public:
     LUtilisateur.Sel = TableauOctetsEnHexa(Aleatoire(16), true);
     LUtilisateur.EmpreinteMotDePasse = MotDePasseSale(AMotDePasse, TypeMotDePasseOffusque::Create(LUtilisateur.Sel), false).ValeurEnClair();
     LUtilisateur.SuperAdministrateur = true;
-    LEtat.Utilisateurs.push_back(LUtilisateur);
-    FServeur->Enregistrer();
+    FServeur->Modifier([&](TEtatServeurDemo& E) { E.Utilisateurs.push_back(LUtilisateur); }, CategorieJournalEtat,
+                       Format(ServeurDemo_RS_JournalPremierSuperAdministrateur_S, {LLogin}));
+    // The session that created the account is that account's from now on.
+    if (TSessionDemo* LSession = FServeur->Session(Appelant())) {
+      LSession->Compte = LUtilisateur.Login;
+      LSession->NomUtilisateur = LUtilisateur.Prenom.empty() ? LUtilisateur.Nom : LUtilisateur.Nom + " " + LUtilisateur.Prenom;
+      LSession->IdentUtilisateur = LUtilisateur.Ident;
+      LSession->PremierAdministrateurPermis = false;
+    }
   }
 };
 
@@ -251,31 +430,62 @@ public:
   {
     VerifierConnecte();
     AServeurModeExclusif = FServeur->Etat().ModeExclusif;
-    ATableau = LignesUtilisateursConnectes(FServeur->Etat(), AFiltres, MaintenantDateHeure());
+    ATableau = LignesUtilisateursConnectes(FServeur->Etat(), FServeur->Sessions(), AFiltres, MaintenantDateHeure());
   }
+  // A console's row: the answer leaves, then its channel closes, so that the console sees the
+  // loss, connects again and logs in again. A stored row is removed from the state.
   void DeconnecterClientConnecte(TGUID AIdSessionUtilisateur, TypeModeDeconnexionApplicatif) override
   {
     VerifierConnecte();
-    std::vector<TConnecteDemo>& LConnectes = FServeur->Etat().Connectes;
+    std::string LAdministrateur = CompteAppelant();
+    if (const TSessionDemo* LSession = FServeur->SessionDIdentifiant(AIdSessionUtilisateur)) {
+      TGUID LCible = LSession->IdAppelant;
+      TInterlocuteur* LCote = LSession->Interlocuteur;
+      std::string LEvenement =
+        Format(ServeurDemo_RS_JournalDeconnexionAdministrateur_SSS,
+               {LAdministrateur, LSession->Compte.empty() ? std::string(ServeurDemo_RS_PremierAdministrateurACreer) : LSession->Compte,
+                LSession->Poste});
+      IPtr<IIntermediaireCommunication> LCanal;
+      if (LCote) {
+        TypeInfoRoutageInterlocuteur LRoute;
+        if (LCote->TryGetRoute(LCible, LRoute))
+          LCanal = Interroger<IIntermediaireCommunication>(LRoute.Intermediaire);
+      }
+      FServeur->FermerSession(LCible, LEvenement);
+      auto* LIntermediaire = dynamic_cast<TIntermediaireServiceCommunication*>(LCanal.get());
+      if (!LIntermediaire)
+        return;
+      if (LCible == Appelant())
+        FServeur->FermerCanalApresReponse(LIntermediaire->GetCanal(), FInterlocuteur->GetNumeroAppelEnCours(), LCanal);
+      else
+        LCanal->RecevoirSignalCanal();
+      return;
+    }
+    const std::vector<TConnecteDemo>& LConnectes = FServeur->Etat().Connectes;
     auto LPos =
       std::find_if(LConnectes.begin(), LConnectes.end(), [&](const TConnecteDemo& C) { return C.IdSession == AIdSessionUtilisateur; });
     if (LPos == LConnectes.end())
       throw EExceptionSerialisable(std::string(ServeurDemo_RS_ClientNonConnecte));
-    LConnectes.erase(LPos);
-    FServeur->Enregistrer();
+    std::string LEvenement =
+      Format(ServeurDemo_RS_JournalDeconnexionAdministrateur_SSS, {LAdministrateur, LPos->NomUtilisateur, LPos->Poste});
+    FServeur->Modifier(
+      [&](TEtatServeurDemo& E) {
+        std::erase_if(E.Connectes, [&](const TConnecteDemo& C) { return C.IdSession == AIdSessionUtilisateur; });
+      },
+      CategorieJournalConnexion, LEvenement);
   }
   // A real server asks its console about sessions it suspects; here the console's own request
   // is passed back to its subscriber.
   void DemanderInfosClients(TypeSessionsClients AClientsSuspects) override
   {
     VerifierConnecte();
-    if (FServeur->NotifInfosClients)
-      FServeur->NotifInfosClients->DemandeInfosClients(std::move(AClientsSuspects));
+    if (const TSessionDemo* LSession = FServeur->Session(Appelant()); LSession && LSession->Notif)
+      LSession->Notif->DemandeInfosClients(std::move(AClientsSuspects));
   }
   void NombreClientsConnectes(int32_t& ANbClients, int32_t& ANbRelais) override
   {
     VerifierConnecte();
-    ANbClients = static_cast<int32_t>(FServeur->Etat().Connectes.size());
+    ANbClients = static_cast<int32_t>(FServeur->Etat().Connectes.size() + FServeur->Sessions().size());
     ANbRelais = 0;
   }
   void GetModeExclusifServeur(bool& AServeurModeExclusif) override
@@ -286,7 +496,7 @@ public:
   void SetNotifInfosClients(IPtr<INotifInfosClients> ANotifInfosClients) override
   {
     VerifierConnecte();
-    FServeur->NotifInfosClients = std::move(ANotifInfosClients);
+    FServeur->Session(Appelant())->Notif = std::move(ANotifInfosClients);
   }
   uint32_t GetIdentServeurDonnees() override { return FServeur->Etat().IdentServeur; }
 };
@@ -349,14 +559,12 @@ public:
     VerifierConnecte();
     if (FServeur->Etat().Bases.empty())
       throw EExceptionSerialisable(std::string(ServeurDemo_RS_AucuneBase));
-    FServeur->Etat().Publie = true;
-    FServeur->Enregistrer();
+    ChangerPublication(true);
   }
   void Depublier(TypeContexteDepublication) override
   {
     VerifierConnecte();
-    FServeur->Etat().Publie = false;
-    FServeur->Enregistrer();
+    ChangerPublication(false);
   }
 
 private:
@@ -364,11 +572,22 @@ private:
   void Modifier(F AModification, bool ADepublier = false)
   {
     VerifierConnecte();
-    TEtatServeurDemo& LEtat = FServeur->Etat();
-    AModification(LEtat.Communication);
-    if (ADepublier)
-      LEtat.Publie = false;
-    FServeur->Enregistrer();
+    bool LDepublie = ADepublier && FServeur->Etat().Publie;
+    FServeur->Modifier(
+      [&](TEtatServeurDemo& E) {
+        AModification(E.Communication);
+        if (ADepublier)
+          E.Publie = false;
+      },
+      LDepublie ? CategorieJournalEtat : "", LDepublie ? std::string(ServeurDemo_RS_JournalDepublication) : std::string());
+  }
+  // A change of the publication is an event of the journal; asking for the state it has is not.
+  void ChangerPublication(bool APublie)
+  {
+    bool LChange = FServeur->Etat().Publie != APublie;
+    FServeur->Modifier([&](TEtatServeurDemo& E) { E.Publie = APublie; }, LChange ? CategorieJournalEtat : "",
+                       LChange ? std::string(APublie ? ServeurDemo_RS_JournalPublication : ServeurDemo_RS_JournalDepublication)
+                               : std::string());
   }
   static void VerifierPort(uint16_t APort)
   {
@@ -435,16 +654,8 @@ public:
     // The saved sets are written before anything changes in memory: a failed write leaves the
     // server as it was.
     std::string LSauvegardes = SetsSauvegardes(FServeur->Etat().OptionsDynamiques, LFlux, AOptionsASauvegarder, AFichiersOptionsASupprimer);
-    if (LSauvegardes != FServeur->Etat().OptionsDynamiques) {
-      std::string LAnciennes = FServeur->Etat().OptionsDynamiques;
-      FServeur->Etat().OptionsDynamiques = LSauvegardes;
-      try {
-        FServeur->Enregistrer();
-      } catch (...) {
-        FServeur->Etat().OptionsDynamiques = LAnciennes;
-        throw;
-      }
-    }
+    if (LSauvegardes != FServeur->Etat().OptionsDynamiques)
+      FServeur->Modifier([&](TEtatServeurDemo& E) { E.OptionsDynamiques = LSauvegardes; });
     FServeur->OptionsDynamiquesAppliquees = AFluxXML;
   }
 };
@@ -542,11 +753,41 @@ private:
   void Modifier(F AModification)
   {
     VerifierConnecte();
-    AModification(FServeur->Etat());
-    FServeur->Enregistrer();
+    FServeur->Modifier(AModification);
   }
 };
 }  // namespace
+
+// Follows the peers of one served interlocutor: a peer that goes ends its session. Its server
+// pointer is cleared when the server goes first.
+class TServeurDemo::TAbonnePairs : public TObjetInterfacable, public IAbonneInterlocuteur
+{
+  VN_CLASSE(TServeurDemo::TAbonnePairs, TObjetInterfacable, IAbonneInterlocuteur)
+public:
+  TAbonnePairs(TServeurDemo* AServeur, TInterlocuteur* AInterlocuteur)
+      : TObjetInterfacable(true), Serveur(AServeur), Interlocuteur(AInterlocuteur)
+  {}
+  void SurConnexion(const IPtr<IInterlocuteur>&) override {}
+  void SurDeconnexion(const IPtr<IInterlocuteur>& APair) override
+  {
+    auto* LPair = dynamic_cast<TInterlocuteur*>(APair.get());
+    if (!Serveur || !LPair)
+      return;
+    Serveur->TraiterDepartPair(Interlocuteur, LPair->GetIdInterlocuteurOrig());
+    Serveur->TraiterDepartPair(Interlocuteur, LPair->GetIdentifiant());
+  }
+  void SurVerificationContraintesApplicatives(const TGUID&, Exception*&) override {}
+  void SurAjoutIdentifiantImage(const TGUID&) override {}
+  void SurSuppressionIdentifiantImage(const TGUID&) override {}
+  void SurTrace(const std::string&) override {}
+  void SurErreur(const IPtr<IInterlocuteur>&, const std::string&, TypeGenresErreurInterlocuteur) override {}
+  void SurEnvoiNotification(const IPtr<IInterlocuteur>&, const TGUID&, int32_t, bool&) override {}
+  void SurActivationConnecteur() override {}
+  void SurDesactivationConnecteur() override {}
+
+  TServeurDemo* Serveur;  // weak
+  TInterlocuteur* Interlocuteur;  // weak
+};
 
 std::vector<uint8_t> EcrireReponseAuthentification(const TypeReponseAuthentificationASUtilisateur& AReponse)
 {
@@ -558,8 +799,26 @@ std::vector<uint8_t> EcrireReponseAuthentification(const TypeReponseAuthentifica
   return LOctets;
 }
 
-TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDemo& AEtat, TypeFiltresAffSession AFiltres,
-                                                            TDateTime AMaintenant)
+TypeJetonLogin JetonDeSession(const TGUID& AIdSession)
+{
+  TypeJetonLogin LJeton;
+  const auto* LOctets = reinterpret_cast<const uint8_t*>(&AIdSession);
+  LJeton.Octets.assign(LOctets, LOctets + sizeof(TGUID));
+  return LJeton;
+}
+
+namespace
+{
+std::string DureeConnexion(TDateTime AMaintenant, TDateTime ADepuis)
+{
+  int64_t LMinutes = std::max<int64_t>(0, static_cast<int64_t>(std::floor((AMaintenant - ADepuis) * 1440.0)));
+  return Format("%dh%.2d", {LMinutes / 60, LMinutes % 60});
+}
+}  // namespace
+
+TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDemo& AEtat,
+                                                            const std::vector<const TSessionDemo*>& ASessions,
+                                                            TypeFiltresAffSession AFiltres, TDateTime AMaintenant)
 {
   TAffUtilisateurConnecteDynArray LLignes;
   int32_t LRang = 0;
@@ -582,18 +841,48 @@ TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDe
     L.StrVersion = AEtat.Version;
     L.GenreBaseDemandee = GBD_BasePubliee;
     L.HeureConnexion = C.HeureConnexion;
-    int64_t LMinutes = std::max<int64_t>(0, static_cast<int64_t>(std::floor((AMaintenant - C.HeureConnexion) * 1440.0)));
-    L.StrAffiche = {C.Poste,      C.NomUtilisateur, C.Base, "Modification", "Connecté", Format("%dh%.2d", {LMinutes / 60, LMinutes % 60}),
+    L.StrAffiche = {C.Poste,      C.NomUtilisateur, C.Base, "Modification", "Connecté", DureeConnexion(AMaintenant, C.HeureConnexion),
                     C.Application};
     (void)TypeVersion::TryDepuisChaine(AEtat.Version, L.Version);
+    LLignes.push_back(std::move(L));
+  }
+  // The consoles are client executables that open no database.
+  if (!AFiltres.Contient(FAS_ClientExecutable))
+    return LLignes;
+  for (const TSessionDemo* S : ASessions) {
+    TypeAffUtilisateurConnecte L;
+    L.ValeurTri = LRang++;
+    L.Visible = true;
+    L.ConnexionDirecte = true;
+    L.IdSession = S->IdSession;
+    L.IdentUtilisateur = S->IdentUtilisateur;
+    L.GenreClient = S->Genre;
+    L.Statut = AutoriseModif;
+    L.Produit = PVN_BREVANE;
+    L.Poste = S->Poste;
+    L.StrIdentite = S->NomUtilisateur;
+    L.StrVersion = S->Version;
+    L.GenreBaseDemandee = GBD_Nul;
+    L.HeureConnexion = S->HeureConnexion;
+    L.StrAffiche = {S->Poste,      S->NomUtilisateur, "", "Administration", "Connecté", DureeConnexion(AMaintenant, S->HeureConnexion),
+                    S->Application};
+    (void)TypeVersion::TryDepuisChaine(S->Version, L.Version);
     LLignes.push_back(std::move(L));
   }
   return LLignes;
 }
 
-TServeurDemo::TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster)
-    : FDossier(std::move(ADossier)), FEtat(ChargerOuCreerEtat(FDossier, AAjuster))
+TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDemo& AEtat, TypeFiltresAffSession AFiltres,
+                                                            TDateTime AMaintenant)
 {
+  return LignesUtilisateursConnectes(AEtat, {}, AFiltres, AMaintenant);
+}
+
+TServeurDemo::TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster)
+    : FDossier(std::move(ADossier)), FEtat(ChargerOuCreerEtat(FDossier, AAjuster)), FPannes(FDossier)
+{
+  CreerDossiersServeurDemo(FDossier);
+  FJournal = std::make_unique<TJournalServeurDemo>((std::filesystem::path(FDossier) / "Journal").string());
   OptionsDynamiquesAppliquees = FEtat.OptionsDynamiques.empty()
     ? TXMLUtils::DocumentEnChaine(TXMLUtils::NouveauDocumentAvecRacine("root").Get(), false)
     : FEtat.OptionsDynamiques;
@@ -603,17 +892,85 @@ TServeurDemo::TServeurDemo(std::string ADossier, const std::function<bool(TEtatS
   };
 }
 
-void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur)
+TServeurDemo::~TServeurDemo()
 {
-  Creer<TServiceAuthentificationDemo>(this, AInterlocuteur);
-  Creer<TServiceGestionUtilisateursDemo>(this, AInterlocuteur);
-  Creer<TServiceInfosServeurDemo>(this, AInterlocuteur);
-  Creer<TServiceConfCommunicationDemo>(this, AInterlocuteur);
-  Creer<TServiceSecuriteTCPDemo>(this, AInterlocuteur);
-  Creer<TServiceOptionsDynamiquesDemo>(this, AInterlocuteur);
+  for (const IPtr<TAbonnePairs>& A : FAbonnes)
+    A->Serveur = nullptr;
+}
+
+void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDemo ATransport)
+{
+  Creer<TServiceAuthentificationDemo>(this, AInterlocuteur, ATransport);
+  Creer<TServiceGestionUtilisateursDemo>(this, AInterlocuteur, ATransport);
+  Creer<TServiceInfosServeurDemo>(this, AInterlocuteur, ATransport);
+  Creer<TServiceConfCommunicationDemo>(this, AInterlocuteur, ATransport);
+  Creer<TServiceSecuriteTCPDemo>(this, AInterlocuteur, ATransport);
+  Creer<TServiceOptionsDynamiquesDemo>(this, AInterlocuteur, ATransport);
+  FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
+  AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }
 
 void TServeurDemo::Enregistrer() { EnregistrerEtat(FDossier, FEtat); }
+
+void TServeurDemo::Modifier(const std::function<void(TEtatServeurDemo&)>& AModification, const std::string& ACategorie,
+                            const std::string& AMessage)
+{
+  TEtatServeurDemo LNouvel = FEtat;
+  AModification(LNouvel);
+  // The event goes first; when the document then fails, the journal is put back as it was, so
+  // that neither tells of a change that was not made.
+  std::string LAncienJournal;
+  const bool LAvecEvenement = !AMessage.empty();
+  bool LJournalExistait = false;
+  if (LAvecEvenement) {
+    LJournalExistait = std::filesystem::exists(FJournal->CheminCourant());
+    if (LJournalExistait)
+      LAncienJournal = FichierJournalEnTexte(FJournal->Courant());
+    Journaliser(ACategorie, StatutJournalInformation, AMessage);
+  }
+  try {
+    EnregistrerEtat(FDossier, LNouvel);
+  } catch (...) {
+    if (LAvecEvenement) {
+      if (LJournalExistait)
+        (void)EssayerEcrireFichierAtomique(FJournal->CheminCourant(), LAncienJournal, 0600);
+      else
+        std::filesystem::remove(FJournal->CheminCourant());
+      FJournal = std::make_unique<TJournalServeurDemo>(FJournal->Dossier());
+    }
+    throw;
+  }
+  FEtat = std::move(LNouvel);
+}
+
+void TServeurDemo::Journaliser(const std::string& ACategorie, int32_t AStatut, const std::string& AMessage)
+{
+  std::vector<std::string> LCategories = {CategorieJournalHistorique};
+  if (!ACategorie.empty())
+    LCategories.push_back(ACategorie);
+  FJournal->Ajouter(LCategories, AStatut, AMessage);
+}
+
+void TServeurDemo::JournaliserSiPossible(const std::string& ACategorie, int32_t AStatut, const std::string& AMessage)
+{
+  try {
+    Journaliser(ACategorie, AStatut, AMessage);
+  } catch (const Exception& E) {
+    std::cerr << "ServeurDemo : " << E.Message << std::endl;
+  }
+}
+
+const std::string& TServeurDemo::NomPosteLocal()
+{
+  if (FNomPosteLocal.empty()) {
+    try {
+      FNomPosteLocal = ParametresReseau().NomMachine;
+    } catch (const Exception&) {
+      FNomPosteLocal = "localhost";
+    }
+  }
+  return FNomPosteLocal;
+}
 
 std::vector<uint8_t> TServeurDemo::NouvelEchange(const TEchangeLogin& AEchange)
 {
@@ -649,17 +1006,133 @@ void TServeurDemo::NoterEchec()
   }
 }
 
-void TServeurDemo::NoterConnexion(const TGUID& AAppelant, bool APremierAdministrateurPermis)
+void TServeurDemo::OuvrirSession(TSessionDemo ASession, const std::string& AEvenement)
 {
-  FConnectes.insert(AAppelant);
-  if (APremierAdministrateurPermis)
-    FPremierAdministrateur.insert(AAppelant);
-  else
-    FPremierAdministrateur.erase(AAppelant);
+  if (!AEvenement.empty())
+    Journaliser(CategorieJournalConnexion, StatutJournalInformation, AEvenement);
+  // A console that logs in again (after creating the first super-administrator) keeps one
+  // session: the new one.
+  TGUID LAppelant = ASession.IdAppelant;
+  if (TSessionDemo* LAncienne = Session(LAppelant))
+    ASession.Notif = LAncienne->Notif;
+  FSessions[LAppelant] = std::move(ASession);
+  PrevenirSessions(FSessions[LAppelant], LAppelant);
 }
 
-void TServeurDemo::OublierConnexion(const TGUID& AAppelant)
+void TServeurDemo::FermerSession(const TGUID& AAppelant, const std::string& AEvenement)
 {
-  FConnectes.erase(AAppelant);
-  FPremierAdministrateur.erase(AAppelant);
+  auto LPos = FSessions.find(AAppelant);
+  if (LPos == FSessions.end())
+    return;
+  if (!AEvenement.empty())
+    Journaliser(CategorieJournalConnexion, StatutJournalInformation, AEvenement);
+  TSessionDemo LPartie = std::move(LPos->second);
+  FSessions.erase(LPos);
+  PrevenirSessions(LPartie, AAppelant);
+}
+
+void TServeurDemo::NoterConnexion(const TGUID& AAppelant, bool APremierAdministrateurPermis)
+{
+  TSessionDemo LSession;
+  LSession.IdAppelant = AAppelant;
+  LSession.IdSession = TGUID::Nouveau();
+  LSession.PremierAdministrateurPermis = APremierAdministrateurPermis;
+  LSession.HeureConnexion = MaintenantDateHeure();
+  FSessions[AAppelant] = std::move(LSession);
+}
+
+void TServeurDemo::OublierConnexion(const TGUID& AAppelant) { FSessions.erase(AAppelant); }
+
+const TSessionDemo* TServeurDemo::Session(const TGUID& AAppelant) const
+{
+  auto LPos = FSessions.find(AAppelant);
+  return LPos == FSessions.end() ? nullptr : &LPos->second;
+}
+
+TSessionDemo* TServeurDemo::Session(const TGUID& AAppelant)
+{
+  auto LPos = FSessions.find(AAppelant);
+  return LPos == FSessions.end() ? nullptr : &LPos->second;
+}
+
+const TSessionDemo* TServeurDemo::SessionDIdentifiant(const TGUID& AIdSession) const
+{
+  for (const auto& [LAppelant, S] : FSessions)
+    if (S.IdSession == AIdSession)
+      return &S;
+  return nullptr;
+}
+
+std::vector<const TSessionDemo*> TServeurDemo::Sessions() const
+{
+  std::vector<const TSessionDemo*> LSessions;
+  for (const auto& [LAppelant, S] : FSessions)
+    LSessions.push_back(&S);
+  // In the order of their arrival, as a server lists its connections.
+  std::stable_sort(LSessions.begin(), LSessions.end(),
+                   [](const TSessionDemo* A, const TSessionDemo* B) { return A->HeureConnexion < B->HeureConnexion; });
+  return LSessions;
+}
+
+// Every other console with a subscriber is asked about the session that came or went; a console
+// that cannot be reached any more is passed over.
+void TServeurDemo::PrevenirSessions(const TSessionDemo& ASession, const TGUID& AAppelantExclu)
+{
+  std::vector<IPtr<INotifInfosClients>> LAbonnes;
+  for (const auto& [LAppelant, S] : FSessions)
+    if (LAppelant != AAppelantExclu && S.Notif)
+      LAbonnes.push_back(S.Notif);
+  TypeSessionsClients LConcernees = {{ASession.IdSession, ASession.Poste}};
+  for (const IPtr<INotifInfosClients>& A : LAbonnes) {
+    try {
+      A->DemandeInfosClients(LConcernees);
+    } catch (const Exception&) {
+      // Its own departure comes with the loss of its channel.
+    }
+  }
+}
+
+void TServeurDemo::TraiterDepartPair(TInterlocuteur* AInterlocuteur, const TGUID& AIdPair)
+{
+  const TSessionDemo* LSession = Session(AIdPair);
+  if (!LSession || LSession->Interlocuteur != AInterlocuteur)
+    return;
+  std::string LEvenement =
+    Format(ServeurDemo_RS_JournalCanalFerme_SS,
+           {LSession->Compte.empty() ? std::string(ServeurDemo_RS_PremierAdministrateurACreer) : LSession->Compte, LSession->Poste});
+  JournaliserSiPossible(CategorieJournalConnexion, StatutJournalInformation, LEvenement);
+  FermerSession(AIdPair, {});
+}
+
+void TServeurDemo::FermerCanalApresReponse(uint64_t ACanal, int32_t ANumero, const IPtr<IIntermediaireCommunication>& AIntermediaire)
+{
+  FFermeturesDifferees[ACanal] = {ANumero, AIntermediaire};
+}
+
+void TServeurDemo::TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero)
+{
+  auto LPos = FFermeturesDifferees.find(ACanal);
+  if (LPos == FFermeturesDifferees.end() || LPos->second.Numero != ANumero)
+    return;
+  IPtr<IIntermediaireCommunication> LIntermediaire = LPos->second.Intermediaire;
+  FFermeturesDifferees.erase(LPos);
+  LIntermediaire->RecevoirSignalCanal();
+}
+
+void TServeurDemo::TraiterFermetureCanal(uint64_t ACanal) { FFermeturesDifferees.erase(ACanal); }
+
+const TPanneServeurDemo* TServeurDemo::PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale)
+{
+  const TPannesServeurDemo& LPannes = FPannes.Actuelles();
+  if (LPannes.empty())
+    return nullptr;
+  const TServiceInvocableDeclare* LDeclare = ServiceInvocableDeclare(AService);
+  if (!LDeclare)
+    return nullptr;
+  IPtr<IInfoServiceInvocable> LInfo = DecrireServiceDeclare(AService);
+  std::string LMethode;
+  if (AMethode >= 0 && AMethode < LInfo->GetNombreMethodes())
+    if (TInfoMethodeServiceInvocable* M = LInfo->GetMethode(AMethode))
+      LMethode = M->Nom;
+  return PanneApplicable(LPannes, LInfo->GetNomService(), LMethode, ASocketLocale);
 }

@@ -1,17 +1,22 @@
 #pragma once
 // The remote services that the demonstration data server offers to the console, over its state
-// (EtatServeurDemo). TServeurDemo keeps the state, the login exchanges and the consoles that
-// have logged in; Servir registers the services into an interlocutor's registry, so that the
-// same objects answer over a socket, a local socket or an interlocutor of the same process.
+// (EtatServeurDemo). TServeurDemo keeps the state, its operations journal, the login exchanges
+// and the sessions of the consoles that have logged in; Servir registers the services into an
+// interlocutor's registry, so that the same objects answer over a socket, a local socket or an
+// interlocutor of the same process.
 //
 //   TServeurDemo LServeur(LDossier);
-//   LServeur.Servir(LInterlocuteur.get());
+//   LServeur.Servir(LInterlocuteur.get(), TSD_Tcp);
 //
 // Every service but the login exchange refuses a caller that has not logged in (ESANonAutorise).
+// Each console that logs in is a connected user until it logs out or its channel closes; a
+// change that the server must keep is written (state document, journal) before it is made, so
+// that a call whose writing fails changes nothing.
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +27,8 @@
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "Simulateurs/ServeurDemo/EtatServeurDemo.h"
+#include "Simulateurs/ServeurDemo/JournalServeurDemo.h"
+#include "Simulateurs/ServeurDemo/PannesServeurDemo.h"
 
 VN_RESOURCESTRING(ServeurDemo_RS_EchangeInconnu, "Cet échange d'authentification est inconnu ou a expiré.");
 VN_RESOURCESTRING(ServeurDemo_RS_AuthentificationInachevee, "L'authentification n'a pas été menée à son terme.");
@@ -38,35 +45,107 @@ VN_RESOURCESTRING(ServeurDemo_RS_AucuneBase, "Aucune base n'est disponible pour 
 VN_RESOURCESTRING(ServeurDemo_RS_OptionsIllisibles_S, "Les options dynamiques reçues sont illisibles : %s");
 VN_RESOURCESTRING(ServeurDemo_RS_OptionsSansRacine,
                   "Les options dynamiques reçues ne sont pas un document d'options (élément « root » attendu).");
+// The journal's events; the accounts appear by their login, never a digest or a token.
+VN_RESOURCESTRING(ServeurDemo_RS_JournalConnexion_SS, "Connexion de « %s » depuis le poste « %s ».");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalConnexionPremierAdministrateur_S,
+                  "Connexion sans mot de passe depuis le poste « %s », pour créer le premier superadministrateur.");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalConnexionHebergement_SS, "Connexion en mode hébergement de « %s » depuis le poste « %s ».");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalDeconnexion_SS, "Déconnexion de « %s » du poste « %s ».");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalCanalFerme_SS, "Fin de la connexion de « %s » du poste « %s » : son canal a été fermé.");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalEchecConnexion_SS, "Échec de la connexion de « %s » depuis le poste « %s ».");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalDeconnexionAdministrateur_SSS, "Déconnexion par « %s » de « %s » du poste « %s ».");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalPremierSuperAdministrateur_S, "Création du superadministrateur « %s ».");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalDemarrage, "Démarrage du serveur.");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalArret, "Arrêt du serveur.");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalPublication, "Le serveur est publié.");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalDepublication, "Le serveur n'est plus publié.");
+VN_RESOURCESTRING(ServeurDemo_RS_IdentifiantInconnu, "identifiant inconnu");
+VN_RESOURCESTRING(ServeurDemo_RS_PremierAdministrateurACreer, "superadministrateur à créer");
+VN_RESOURCESTRING(ServeurDemo_RS_ApplicationConsole, "Console");
+VN_RESOURCESTRING(ServeurDemo_RS_ApplicationClient, "Client");
 
 // Consecutive failed logins after which logins are refused for a while.
 inline constexpr int32_t EchecsAvantBlocage = 3;
 // Login exchanges kept at once; the oldest is forgotten beyond it.
 inline constexpr size_t EchangesLoginMax = 64;
 
+// The categories of the journal's events: every one is of the history that the journal page
+// shows first.
+inline constexpr const char* CategorieJournalHistorique = "HIST";
+inline constexpr const char* CategorieJournalConnexion = "CONNEXION";
+inline constexpr const char* CategorieJournalEtat = "ETAT";
+
+// How a caller reaches the server: faults apply to the local socket only when they say so.
+enum TypeTransportServeurDemo : uint8_t { TSD_Interne, TSD_Tcp, TSD_SocketLocale };
+
+// A console that logged in: a connected user of the server.
+struct TSessionDemo
+{
+  TGUID IdAppelant;
+  // Its session identifier, the token the login gives it.
+  TGUID IdSession;
+  uint32_t IdentUtilisateur = 0;
+  // The account's login, as the journal names it; empty before the first super-administrator.
+  std::string Compte;
+  std::string NomUtilisateur;
+  // The peer's host name, and the address it connects from (loopback for the local socket).
+  std::string Poste;
+  std::vector<uint8_t> IP;
+  TypeGenreApplicationVarne Genre = GAI_AdminServeurDonnees;
+  std::string Version;
+  std::string Application;
+  TDateTime HeureConnexion = 0;
+  // An automatic login on a server without account: it may create the first super-administrator.
+  bool PremierAdministrateurPermis = false;
+  // The console's subscriber, told of each arrival and departure.
+  IPtr<INotifInfosClients> Notif;
+  TInterlocuteur* Interlocuteur = nullptr;  // weak: the interlocutor that serves it
+};
+
 class TServeurDemo
 {
 public:
-  // Reads the state of the folder, or creates the demonstration state there; AAjuster changes it
-  // before it is written (ChargerOuCreerEtat).
+  // Reads the state of the folder, or creates the demonstration state there (AAjuster changes it
+  // before it is written: ChargerOuCreerEtat), makes the folder's sub-folders and reads the
+  // journal; an unreadable document or journal raises its refusal.
   explicit TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster = {});
+  ~TServeurDemo();
   TServeurDemo(const TServeurDemo&) = delete;
   TServeurDemo& operator=(const TServeurDemo&) = delete;
 
-  // Registers every service of the server into the interlocutor's registry. Weak: the
-  // interlocutor must not outlive the server.
-  void Servir(TInterlocuteur* AInterlocuteur);
+  // Registers every service of the server into the interlocutor's registry, and follows the
+  // departures of its peers. Weak: the interlocutor must not outlive the server.
+  void Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDemo ATransport = TSD_Interne);
 
   TEtatServeurDemo& Etat() { return FEtat; }
   const std::string& Dossier() const { return FDossier; }
   // Writes the state document (atomically).
   void Enregistrer();
+  // Applies AModification to a copy of the state, writes the journal's event (when given) and
+  // the document, and only then keeps the copy: a failed writing raises and changes nothing.
+  void Modifier(const std::function<void(TEtatServeurDemo&)>& AModification, const std::string& ACategorie = {},
+                const std::string& AMessage = {});
+  TJournalServeurDemo& Journal() { return *FJournal; }
+  // Writes an event of the history; raises when it cannot be written.
+  void Journaliser(const std::string& ACategorie, int32_t AStatut, const std::string& AMessage);
+  // The same for the events that no call waits for (start, stop, a lost channel): a failure is
+  // only reported, on the error output.
+  void JournaliserSiPossible(const std::string& ACategorie, int32_t AStatut, const std::string& AMessage);
+  void NoterDemarrage() { JournaliserSiPossible(CategorieJournalEtat, StatutJournalInformation, ServeurDemo_RS_JournalDemarrage); }
+  void NoterArret() { JournaliserSiPossible(CategorieJournalEtat, StatutJournalInformation, ServeurDemo_RS_JournalArret); }
 
   // Milliseconds of a monotonic clock; tests replace it.
   std::function<int64_t()> Horloge;
   // Whether the TCP listening started, as the console reads it.
   bool EcouteTCPActive = false;
   std::string ErreurEcouteTCP;
+  // The user base answers "not ready" for AMs milliseconds from now (the start).
+  void DefinirAttenteUtilisateurs(int32_t AMs) { FFinAttenteUtilisateurs = Horloge() + AMs; }
+  // The special-hosting unlock mode: a console may then ask the password-less login of a hosted
+  // server.
+  bool Hebergement = false;
+  // The name of this machine, the workstation of the consoles of the local socket.
+  const std::string& NomPosteLocal();
 
   // The login exchanges.
   struct TEchangeLogin
@@ -74,6 +153,7 @@ public:
     int64_t Utilisateur = -1;  // index in the state's users, -1 when none identified
     bool Authentifie = false;
     bool Automatique = false;
+    bool Heberge = false;
     uint32_t IdentUtilisateur = 0;
   };
   std::vector<uint8_t> NouvelEchange(const TEchangeLogin& AEchange);
@@ -82,32 +162,75 @@ public:
   bool LoginsBloques();
   void NoterEchec();
   void NoterReussite() { FEchecs = 0; }
+  bool BaseUtilisateursPrete() { return Horloge() >= FFinAttenteUtilisateurs; }
 
-  // The consoles (interlocutors) that logged in, and those allowed to create the first
-  // super-administrator (an automatic login on a server without user).
+  // The sessions. OuvrirSession writes the login's event first (raising when it cannot), then the
+  // session replaces any other of the same caller and the other consoles are told.
+  void OuvrirSession(TSessionDemo ASession, const std::string& AEvenement);
+  // Ends the caller's session; with an event, written first (raising when it cannot).
+  void FermerSession(const TGUID& AAppelant, const std::string& AEvenement);
+  // A session without event, as a test or a fuzzer makes it (the caller counts as logged in).
   void NoterConnexion(const TGUID& AAppelant, bool APremierAdministrateurPermis);
   void OublierConnexion(const TGUID& AAppelant);
-  bool EstConnecte(const TGUID& AAppelant) const { return FConnectes.count(AAppelant) != 0; }
-  bool PeutCreerPremierAdministrateur(const TGUID& AAppelant) const { return FPremierAdministrateur.count(AAppelant) != 0; }
+  const TSessionDemo* Session(const TGUID& AAppelant) const;
+  TSessionDemo* Session(const TGUID& AAppelant);
+  const TSessionDemo* SessionDIdentifiant(const TGUID& AIdSession) const;
+  std::vector<const TSessionDemo*> Sessions() const;
+  bool EstConnecte(const TGUID& AAppelant) const { return FSessions.count(AAppelant) != 0; }
+  bool PeutCreerPremierAdministrateur(const TGUID& AAppelant) const
+  {
+    const TSessionDemo* S = Session(AAppelant);
+    return S && S->PremierAdministrateurPermis;
+  }
+  // A peer of AInterlocuteur went (its channel closed): its session ends.
+  void TraiterDepartPair(TInterlocuteur* AInterlocuteur, const TGUID& AIdPair);
+  // After the answer of call ANumero has left on ACanal, that channel is closed (a console that
+  // disconnected its own session gets its answer first).
+  void FermerCanalApresReponse(uint64_t ACanal, int32_t ANumero, const IPtr<IIntermediaireCommunication>& AIntermediaire);
+  // The channel events that the end points report.
+  void TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero);
+  void TraiterFermetureCanal(uint64_t ACanal);
 
-  IPtr<INotifInfosClients> NotifInfosClients;
+  // The fault of the data folder's document that applies to this call; nil when none.
+  const TPanneServeurDemo* PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale);
+
   // The dynamic options in force: the saved sets at start-up, then what the console last sent.
   std::string OptionsDynamiquesAppliquees;
 
+  class TAbonnePairs;
+
 private:
+  void PrevenirSessions(const TSessionDemo& ASession, const TGUID& AAppelantExclu);
+
   std::string FDossier;
   TEtatServeurDemo FEtat;
+  std::unique_ptr<TJournalServeurDemo> FJournal;
   std::map<std::vector<uint8_t>, TEchangeLogin> FEchanges;
   std::vector<std::vector<uint8_t>> FOrdreEchanges;
   int32_t FEchecs = 0;
   int64_t FFinBlocage = 0;
-  std::set<TGUID> FConnectes;
-  std::set<TGUID> FPremierAdministrateur;
+  int64_t FFinAttenteUtilisateurs = 0;
+  std::map<TGUID, TSessionDemo> FSessions;
+  std::string FNomPosteLocal;
+  struct TFermetureDifferee
+  {
+    int32_t Numero = 0;
+    IPtr<IIntermediaireCommunication> Intermediaire;
+  };
+  std::map<uint64_t, TFermetureDifferee> FFermeturesDifferees;
+  TPannesDossierServeurDemo FPannes;
+  std::vector<IPtr<TAbonnePairs>> FAbonnes;
 };
 
 // The bytes of a successful authentication's answer before they are enciphered, as the
 // console reads them back (LireReponseAuthentification).
 std::vector<uint8_t> EcrireReponseAuthentification(const TypeReponseAuthentificationASUtilisateur& AReponse);
-// The rows of the connected-users list for the kinds of session asked.
+// The token that a login gives: the 16 bytes of the session identifier.
+TypeJetonLogin JetonDeSession(const TGUID& AIdSession);
+// The rows of the connected-users list for the kinds of session asked: the stored rows, then
+// the consoles' sessions.
+TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDemo& AEtat,
+                                                            const std::vector<const TSessionDemo*>& ASessions,
+                                                            TypeFiltresAffSession AFiltres, TDateTime AMaintenant);
 TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDemo& AEtat, TypeFiltresAffSession AFiltres,
                                                             TDateTime AMaintenant);

@@ -21,18 +21,19 @@ namespace
 volatile std::sig_atomic_t GArret = 0;
 void SurSignal(int) { GArret = 1; }
 
-// The key of the channels' shared cipher: the console's (its key file) unless the environment
-// gives one in hexadecimal, as the tests do so that no key file is written. Never on the
-// command line, which every user of the machine can read.
-void DefinirClePartagee()
+// The two keys the server shares with the consoles, the channels' shared cipher's and the
+// automatic exchange's: the machine's (their key files, as the console reads them) unless the
+// environment gives one in hexadecimal, as the tests do so that no key file is written. Never
+// on the command line, which every user of the machine can read.
+void DefinirCle(const char* AVariable, void (*ADefinir)(const TBytes&))
 {
-  const char* LHexa = std::getenv("SERVEURDEMO_CLE_COMMUNICATION");
+  const char* LHexa = std::getenv(AVariable);
   if (!LHexa || !*LHexa)
     return;
   std::vector<uint8_t> LCle;
   if (!TryHexaEnTableauOctets(LHexa, LCle) || LCle.size() != 32)
-    throw Exception("La clé de communication donnée par SERVEURDEMO_CLE_COMMUNICATION doit compter 32 octets.");
-  DefinirClePartageeCommunication(LCle);
+    throw Exception(std::string("La clé donnée par ") + AVariable + " doit compter 32 octets.");
+  ADefinir(LCle);
 }
 }  // namespace
 
@@ -52,19 +53,31 @@ int main(int argc, char** argv)
     TModulesDemarres LModules(ModulesCommunProduitsEtAdminServeurSansFenetres());
     // The command line's settings go into the state before its first writing.
     TServeurDemo LServeur(LOptions.Dossier, [&](TEtatServeurDemo& AEtat) { return AppliquerOptionsServeurDemo(LOptions, AEtat); });
+    AppliquerOptionsExecutionServeurDemo(LOptions, LServeur);
     std::unique_ptr<TRepondeurDecouverteUdp> LRepondeur;
-    if (LServeur.Etat().Communication.ActiverUDP)
-      LRepondeur = std::make_unique<TRepondeurDecouverteUdp>(LServeur.Etat());
-    DefinirClePartagee();
+    std::string LErreurUdp;
+    // A discovery port that another program holds leaves the server serving, without discovery.
+    if (LServeur.Etat().Communication.ActiverUDP) {
+      try {
+        LRepondeur = std::make_unique<TRepondeurDecouverteUdp>(LServeur.Etat());
+      } catch (const Exception& E) {
+        LErreurUdp = E.Message;
+      }
+    }
+    DefinirCle("SERVEURDEMO_CLE_COMMUNICATION", DefinirClePartageeCommunication);
+    DefinirCle("SERVEURDEMO_CLE_ECHANGE_AUTOMATIQUE", DefinirCleEchangeAutomatique);
     // Reachable until exit: destroying the console wait stops the idle trigger.
     IPtr<IAttente> LAttente(Creer<TAttenteApplicationConsole>());
     TEcouteServeurDemo LEcoute(LServeur, LAttente);
     LEcoute.Demarrer();
+    LServeur.NoterDemarrage();
     std::signal(SIGINT, SurSignal);
     std::signal(SIGTERM, SurSignal);
     std::cout << "Serveur de démonstration « " << LServeur.Etat().NomServeur << " » (" << LServeur.Dossier() << ")";
     if (LRepondeur)
       std::cout << ", découverte UDP sur le port " << LRepondeur->Port();
+    else if (!LErreurUdp.empty())
+      std::cout << ", découverte UDP inactive (" << LErreurUdp << ")";
     if (LEcoute.TcpActif())
       std::cout << ", TCP sur le port " << LEcoute.PortTCP();
     else
@@ -74,6 +87,7 @@ int main(int argc, char** argv)
       LOptions.Signalement.empty() ? TubeDeclarationConsoleParDefaut(LServeur.Etat().Version) : LOptions.Signalement, LAttente, 2000);
     PomperServeurDemo([] { return GArret != 0; }, INT32_MAX);
     LEcoute.Arreter();
+    LServeur.NoterArret();
   } catch (const std::exception& E) {
     std::cerr << "ServeurDemo : " << E.what() << std::endl;
     return 1;

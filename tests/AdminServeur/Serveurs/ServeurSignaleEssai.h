@@ -1,6 +1,6 @@
 #pragma once
 // A signalled managed server of the tests: the product's operations answer plain values, the
-// unlock answers FDeverrouillage.
+// unlock answers FDeverrouillage; and the console lock that locks it.
 
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
 #include "ServeurEssai.h"
@@ -23,4 +23,16 @@ public:
   std::string GetMessageHTMLServeurLocal() override { return {}; }
   std::string GetLibelleActionServiceWindows(uint8_t AGenre) override { return "service " + std::to_string(AGenre); }
   bool FDeverrouillage = true;
+};
+
+// The console lock of the tests, which locks and unlocks the server it is given.
+class TVerrouillageServeursEssai : public TVerrouillageEssai
+{
+  VN_CLASSE(TVerrouillageServeursEssai, TVerrouillageEssai)
+public:
+  void VerrouillerServeur(TGestionServeurAdministre* AServeur, bool AVerrouille) override
+  {
+    TVerrouillageEssai::VerrouillerServeur(AServeur, AVerrouille);
+    AServeur->SetVerrouille(AVerrouille);
+  }
 };

@@ -23,6 +23,8 @@
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/PersistanceInfosServeursAdministres.h"
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
+#include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
@@ -469,10 +471,11 @@ TEST_F(ServeursFamilleProduitTest, EnModeLocalLeServeurDuProduitLitLeServeurDeDe
   ASSERT_TRUE(LServeur->EstConnecteAuServeur());
 
   // The password-less login that a server without accounts grants, keyed with the secret that
-  // the server and its consoles share.
+  // the server and its consoles share: the machine's automatic-exchange key, which the launcher
+  // gives the server and the test gives the console.
   nlohmann::json LEtat = nlohmann::json::parse(std::ifstream(LDemo.Dossier() + "/ServeurDemo.json"));
-  std::vector<uint8_t> LCle;
-  ASSERT_TRUE(TryHexaEnTableauOctets(LEtat.at("securite").at("cleEchangeAutomatique").get<std::string>(), LCle));
+  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+  std::vector<uint8_t> LCle = DesoffusquerOctets(CleEchangeAutomatiqueOffusquee());
   std::vector<uint8_t> LOpaque;
   std::vector<uint8_t> LReponse = LServeur->GetServiceASAuthentification()->AuthentificationNecessaire(false, LOpaque);
   std::vector<uint8_t> LClair;

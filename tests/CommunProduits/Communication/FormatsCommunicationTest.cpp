@@ -11,6 +11,7 @@
 #include "CommunProduits/Fondation/Hexa.h"
 #include "Plateforme/Systeme/FichierSecret.h"
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
 #include "tests/CommunProduits/Communication/ServiceCommunicationEssai.h"
 
 // The expected bytes below were computed apart from this code (the ciphers by the openssl
@@ -412,6 +413,34 @@ TEST(FormatsCommunication, FichierDeLaClePartagee)
     EXPECT_EQ(LApres.st_mode & 0777, 0u);
   }
   std::filesystem::remove_all(LDossier);
+}
+
+// The automatic-exchange key is kept as the shared key is, in a file of its own, with its own
+// refusal; the process's key is handed out obfuscated.
+TEST(FormatsCommunication, FichierDeLaCleDEchangeAutomatique)
+{
+  std::filesystem::path LDossier = std::filesystem::temp_directory_path() / ("cle-echange-essai-" + std::to_string(getpid()));
+  std::filesystem::remove_all(LDossier);
+  std::string LFichier = (LDossier / "sous" / "cle").string();
+  TBytes LCle = LireOuCreerCleEchangeAutomatique(LFichier);
+  EXPECT_EQ(LCle.size(), 32u);
+  struct stat LEtat
+  {};
+  ASSERT_EQ(stat(LFichier.c_str(), &LEtat), 0);
+  EXPECT_EQ(LEtat.st_mode & 0777, 0600u);
+  EXPECT_EQ(LireOuCreerCleEchangeAutomatique(LFichier), LCle);
+  // Each key reads the other's file as it reads its own, but says which key it refuses.
+  EXPECT_EQ(LireOuCreerClePartagee(LFichier), LCle);
+  std::ofstream(LFichier) << "n'importe quoi\n";
+  EXPECT_EQ(MessageDe([&] { LireOuCreerCleEchangeAutomatique(LFichier); }),
+            "La clé d'échange automatique « " + LFichier + " » est illisible.");
+  EXPECT_EQ(MessageDe([&] { LireOuCreerClePartagee(LFichier); }), "La clé de communication partagée « " + LFichier + " » est illisible.");
+  std::filesystem::remove_all(LDossier);
+
+  DefinirCleEchangeAutomatique(TBytes(32, 0x3C));
+  TBytes LOffusquee = CleEchangeAutomatiqueOffusquee();
+  EXPECT_NE(LOffusquee, TBytes(32, 0x3C));
+  EXPECT_EQ(DesoffusquerOctets(LOffusquee), TBytes(32, 0x3C));
 }
 
 // The key keeps strangers off the channels: a key file that is not the user's own private

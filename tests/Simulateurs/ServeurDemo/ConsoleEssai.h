@@ -2,6 +2,7 @@
 // A console of the tests: an interlocutor linked in-process to the demonstration server's, its
 // proxies of the server's services, and the login exchange done as the console does it.
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -65,13 +66,14 @@ public:
       Creer<TProxyGeneriqueServiceInvocable>(DecrireService<I>(LLogin ? AutorisationChiffrementPartage : 0), 128, false, nullptr));
     LProxy->SetInvocateur(IPtr<IInvocateurService>(Creer<TInvocateurServiceInterlocuteur>(
       IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Interlocuteur.get())), 128, FIdServeur, AttenteConsoleDeTestInterface(),
-      IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatienceConsoleEssai>()))));
+      Patience ? Patience : IPtr<IGestionAttenteMaxInterlocuteur>(Creer<TPatienceConsoleEssai>()))));
     FProxies.AjouterProxy(LProxy);
     return FProxies.GetService<I>();
   }
 
-  // The interactive exchange; raises what the console would raise. Returns the user.
-  uint32_t SeLoguer(const std::string& ALogin, const std::string& AMotDePasse)
+  // The interactive exchange; raises what the console would raise. Returns the user; AJeton
+  // gets the token, the session's identifier.
+  uint32_t SeLoguer(const std::string& ALogin, const std::string& AMotDePasse, TypeJetonLogin* AJeton = nullptr)
   {
     IPtr<IServiceASAuthentification> LAuth = Service<IServiceASAuthentification>();
     std::vector<uint8_t> LOpaque = LAuth->InitialiserLogin();
@@ -94,15 +96,18 @@ public:
     std::string LRefus;
     if (!LAuth->SeLoguer(LOpaque, LJeton, LRefus))
       throw ESAEchecAuthentification(LRefus);
+    if (AJeton)
+      *AJeton = LJeton;
     return LLue.IdentUtilisateur;
   }
 
   // The password-less exchange; false when the server asks for an interactive one.
-  bool SeLoguerAutomatiquement(const std::vector<uint8_t>& ACle, TypeReponseAuthentificationASUtilisateur& AReponse)
+  bool SeLoguerAutomatiquement(const std::vector<uint8_t>& ACle, TypeReponseAuthentificationASUtilisateur& AReponse, bool AHeberge = false,
+                               TypeJetonLogin* AJeton = nullptr)
   {
     IPtr<IServiceASAuthentification> LAuth = Service<IServiceASAuthentification>();
     std::vector<uint8_t> LOpaque;
-    std::vector<uint8_t> LReponse = LAuth->AuthentificationNecessaire(false, LOpaque);
+    std::vector<uint8_t> LReponse = LAuth->AuthentificationNecessaire(AHeberge, LOpaque);
     if (LReponse.empty())
       return false;
     std::vector<uint8_t> LClair;
@@ -113,10 +118,21 @@ public:
     std::string LRefus;
     if (!LAuth->SeLoguer(LOpaque, LJeton, LRefus))
       throw Exception(LRefus);
+    if (AJeton)
+      *AJeton = LJeton;
     return true;
+  }
+  // The logout, as the console sends it when it locks, and the channel's secret forgotten on
+  // this side too.
+  void SeDeloguer()
+  {
+    Service<IServiceASAuthentificationAsync>()->SeDeloguer();
+    ChiffrerCanal({});
   }
 
   IPtr<TInterlocuteur> Interlocuteur;
+  // The console's patience with the server (none without).
+  IPtr<IGestionAttenteMaxInterlocuteur> Patience;
 
 private:
   // The session secret goes to the near end of the channel toward the server, through the
@@ -124,13 +140,22 @@ private:
   void ChiffrerCanal(const std::vector<uint8_t>& ASecret)
   {
     TypeInfoRoutageInterlocuteur LRoute;
-    if (!ASecret.empty() && Interlocuteur->TryGetRoute(FIdServeur, LRoute) && LRoute.Cible && LRoute.Cible->EstImage())
+    if (Interlocuteur->TryGetRoute(FIdServeur, LRoute) && LRoute.Cible && LRoute.Cible->EstImage())
       ActiverChiffrementCanal(LRoute.Cible, ASecret);
   }
 
   TGUID FIdServeur;
   TListeProxiesServicesInvocables FProxies;
 };
+
+// The session identifier that a login's token carries.
+inline TGUID SessionDuJeton(const TypeJetonLogin& AJeton)
+{
+  TGUID LId;
+  if (AJeton.Octets.size() == sizeof(TGUID))
+    std::memcpy(&LId, AJeton.Octets.data(), sizeof(TGUID));
+  return LId;
+}
 
 inline std::string MessageDe(const std::function<void()>& AAppel)
 {

@@ -21,18 +21,21 @@ TEST(EtatServeurDemo, PremierDemarrageCreeLEtatDeDemonstrationQuiSeRelit)
   EXPECT_EQ(LEtat.Bases.size(), 1u);
   EXPECT_EQ(LEtat.Connectes.size(), 3u);
   EXPECT_TRUE(LEtat.Utilisateurs.empty());
-  EXPECT_EQ(LEtat.CleEchangeAutomatique.size(), 32u);
   EXPECT_EQ(LEtat.Communication.PortTCP, PortTCPServeurDemoParDefaut);
+  // The automatic-exchange key is the machine's protected setting, never a value of the document.
+  EXPECT_EQ(EtatEnTexte(LEtat).find("cleEchangeAutomatique"), std::string::npos);
+  EXPECT_NE(EtatEnTexte(LEtat).find("\"disposition\": 2"), std::string::npos);
 
   LEtat.Utilisateurs.push_back({7, "élise", "Élise", "", "00FF", std::string(64, 'A'), true});
-  LEtat.OptionsMotDePasse.Inclure(OGMDP_AvecAuMoinsUnCaractereSpecial);
+  LEtat.ReglesMotDePasse.Options.Inclure(OGMDP_AvecAuMoinsUnCaractereSpecial);
+  LEtat.ReglesMotDePasse.TailleMin = 11;
   EnregistrerEtat(LSousDossier, LEtat);
   TEtatServeurDemo LRelu = ChargerOuCreerEtat(LSousDossier);
   EXPECT_EQ(LRelu.IdentServeur, LEtat.IdentServeur);
-  EXPECT_EQ(LRelu.CleEchangeAutomatique, LEtat.CleEchangeAutomatique);
   ASSERT_EQ(LRelu.Utilisateurs.size(), 1u);
   EXPECT_EQ(LRelu.Utilisateurs[0].Login, "élise");
-  EXPECT_EQ(LRelu.OptionsMotDePasse, LEtat.OptionsMotDePasse);
+  EXPECT_EQ(LRelu.ReglesMotDePasse.Options, LEtat.ReglesMotDePasse.Options);
+  EXPECT_EQ(LRelu.ReglesMotDePasse.TailleMin, 11);
   ASSERT_EQ(LRelu.Connectes.size(), 3u);
   EXPECT_EQ(LRelu.Connectes[2].IdSession, LEtat.Connectes[2].IdSession);
   EXPECT_EQ(LRelu.Connectes[2].IP, LEtat.Connectes[2].IP);
@@ -100,7 +103,8 @@ TEST(EtatServeurDemo, DocumentIllisibleRefuseSansEtreEcrase)
     "{ tronqué",
     Remplacer("\"portTCP\"", "\"portTcp\""),
     Remplacer("\"portTCP\": ", "\"portTCP\": 70000, \"x\": "),
-    Remplacer("\"cleEchangeAutomatique\": \"", "\"cleEchangeAutomatique\": \"00"),
+    Remplacer("\"multicast\": \"", "\"multicast\": \"0"),
+    Remplacer("\"disposition\": 2", "\"disposition\": 3"),
     Remplacer("\"genre\": 1", "\"genre\": 200"),
   };
   for (const std::string& LTexte : CCas) {
@@ -114,6 +118,30 @@ TEST(EtatServeurDemo, DocumentIllisibleRefuseSansEtreEcrase)
     std::ifstream LFlux(LChemin);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(LFlux), {}), LTexte);
   }
+}
+
+// A document of the first layout (no number, the automatic-exchange key in it) still reads, its
+// key unread; written again, it has the number and no key.
+TEST(EtatServeurDemo, UnDocumentDeLaPremiereDispositionSeLitSansSaCle)
+{
+  TDossierEssai LDossier;
+  TEtatServeurDemo LEtat = EtatDemonstration();
+  std::string LTexte = EtatEnTexte(LEtat);
+  size_t LPos = LTexte.find("  \"disposition\": 2,\n");
+  ASSERT_NE(LPos, std::string::npos);
+  LTexte.erase(LPos, std::string("  \"disposition\": 2,\n").size());
+  LPos = LTexte.find("\"minutesBlocage\"");
+  ASSERT_NE(LPos, std::string::npos);
+  LTexte.insert(LPos, "\"cleEchangeAutomatique\": \"" + std::string(64, 'A') + "\", ");
+  std::ofstream(CheminDocumentEtat(LDossier.Chemin)) << LTexte;
+  TEtatServeurDemo LLu = ChargerOuCreerEtat(LDossier.Chemin);
+  EXPECT_EQ(LLu.IdentServeur, LEtat.IdentServeur);
+  EXPECT_EQ(EtatEnTexte(LLu), EtatEnTexte(LEtat));
+  EnregistrerEtat(LDossier.Chemin, LLu);
+  std::ifstream LFlux(CheminDocumentEtat(LDossier.Chemin));
+  std::string LEcrit(std::istreambuf_iterator<char>(LFlux), {});
+  EXPECT_EQ(LEcrit.find("cleEchangeAutomatique"), std::string::npos);
+  EXPECT_NE(LEcrit.find("\"disposition\": 2"), std::string::npos);
 }
 
 TEST(OptionsServeurDemo, LigneDeCommande)
@@ -135,6 +163,10 @@ TEST(OptionsServeurDemo, LigneDeCommande)
     {{"ServeurDemo", "--dossier", ""}, false, "Le dossier de données ne peut pas être vide."},
     {{"ServeurDemo", "--tube", ""}, false, "L'option --tube attend un nom de tube."},
     {{"ServeurDemo", "--signalement", ""}, false, "L'option --signalement attend un nom de tube."},
+    {{"ServeurDemo", "--attente-utilisateurs", "1500", "--hebergement"}, true, ""},
+    {{"ServeurDemo", "--hebergement", "--attente-utilisateurs"}, false, "L'option --attente-utilisateurs attend une valeur."},
+    {{"ServeurDemo", "--attente-utilisateurs", "-1"}, false, "-1 n'est pas une durée en millisecondes valide."},
+    {{"ServeurDemo", "--attente-utilisateurs", "3s"}, false, "3s n'est pas une durée en millisecondes valide."},
   };
   for (const auto& C : CCas) {
     TResultatLecture<TOptionsServeurDemo> LLues = LireOptionsServeurDemo(static_cast<int>(C.Arguments.size()), C.Arguments.data());
@@ -165,7 +197,15 @@ TEST(OptionsServeurDemo, LigneDeCommande)
   EXPECT_EQ(LOptions.Signalement, "\\\\.\\pipe\\C\\Declaration");
   // The default declaration pipe is the one of the console of the server's version.
   EXPECT_EQ(TubeDeclarationConsoleParDefaut("2024.1.0.7"), "\\\\.\\pipe\\Varneth\\AdminServeur\\CON\\FR\\2024.1.0\\Declaration");
-  EXPECT_NE(TexteAideServeurDemo().find("--port-tcp PORT"), std::string::npos);
+  EXPECT_FALSE(LOptions.Hebergement);
+  EXPECT_EQ(LOptions.AttenteUtilisateursMs, 0);
+  const char* const LAutres[] = {"ServeurDemo", "--hebergement", "--attente-utilisateurs", "1500"};
+  TResultatLecture<TOptionsServeurDemo> LAutresLues = LireOptionsServeurDemo(4, LAutres);
+  ASSERT_TRUE(LAutresLues) << LAutresLues.Message();
+  EXPECT_TRUE(LAutresLues.Valeur().Hebergement);
+  EXPECT_EQ(LAutresLues.Valeur().AttenteUtilisateursMs, 1500);
+  for (const char* LAide : {"--port-tcp PORT", "--attente-utilisateurs MS", "--hebergement", "Pannes.json"})
+    EXPECT_NE(TexteAideServeurDemo().find(LAide), std::string::npos) << LAide;
 }
 
 namespace

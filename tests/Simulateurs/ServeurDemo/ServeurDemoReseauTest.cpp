@@ -2,6 +2,9 @@
 // console's communication code over TCP and over its local socket.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
 
 #include <fstream>
 
@@ -11,87 +14,49 @@
 #include "CommunProduits/Communication/ServiceSignalerServeurAdministrable.h"
 #include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
+#include "CommunProduits/Communication/FormatsCommunicationEssais.h"
+#include "CommunProduits/Chiffrement/Offuscation.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Simulateurs/ServeurDemo/EcouteServeurDemo.h"
-#include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
-#include "tests/LancementServeurDemo.h"
+#include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
 
 namespace
 {
-// A console of its own process: its connector toward the server, and the login helpers once
-// the server's image is declared on the channel.
-class TConsoleDistante
-{
-public:
-  TConsoleDistante(bool ATcp, const TServeurDemoLance& AServeur, uint16_t APortTCP)
-  {
-    IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(
-      Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
-    if (ATcp)
-      FConnecteur = IPtr<TConnecteurServiceCommunication>(
-        Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), TexteVersSockAddr(AF_INET, "127.0.0.1:" + std::to_string(APortTCP)),
-                                       LFabrique, ProtocoleCommunication));
-    else
-      FConnecteur = IPtr<TConnecteurServiceCommunication>(
-        Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), NomTubeServeurDemo(AServeur.Tube()), LFabrique,
-                                          ProtocoleCommunication, AccesTubeClient, ModeTubeClientFlux));
-    FInterlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
-      1024u, IPtr<IConnecteurServiceCommunication>(FConnecteur), nullptr, false, nullptr, nullptr));
-    FInterlocuteur->SetConnecteurActif(true);
-    // The channel declares the server and the other consoles it serves; the server's image
-    // stands for it.
-    TGUID LServeur;
-    auto Trouve = [&] {
-      for (const IPtr<TInterlocuteur>& I : FInterlocuteur->GetInterlocuteursConnectes())
-        if (I->GetRoles() & 2u) {
-          LServeur = I->GetIdInterlocuteurOrig();
-          return true;
-        }
-      return false;
-    };
-    if (PomperServeurDemo(Trouve, 10000)) {
-      FServeur = LServeur;
-      Console = std::make_unique<TConsoleEssai>(IPtr<TInterlocuteur>(FInterlocuteur.get()), LServeur);
-    }
-  }
-  ~TConsoleDistante()
-  {
-    Console.reset();
-    FConnecteur->Detacher();
-  }
-  // The channel goes without a word, as when the console's process dies.
-  void Couper() { FConnecteur->Detacher(); }
-  // A call of InitialiserLogin whose answer nobody waits for.
-  void AppelerSansAttendre()
-  {
-    TBytes LParametres, LAnnexes;
-    FInterlocuteur->Envoyer(FInterlocuteur->GetIdentifiant(), FServeur, 1000, AutorisationChiffrementPartage,
-                            IServiceASAuthentification::IID, 4, LParametres, LAnnexes);
-  }
-
-  std::unique_ptr<TConsoleEssai> Console;
-
-private:
-  IPtr<TConnecteurServiceCommunication> FConnecteur;
-  IPtr<TInterlocuteurServiceCommunication> FInterlocuteur;
-  TGUID FServeur;
-};
-
 class TNotifInfosClientsDistante : public TObjetInterfacable, public INotifInfosClients
 {
   VN_CLASSE(TNotifInfosClientsDistante, TObjetInterfacable, INotifInfosClients)
 public:
   TNotifInfosClientsDistante() : TObjetInterfacable(true) {}
-  void DemandeInfosClients(TypeSessionsClients AClientsSuspects) override { Recues += AClientsSuspects.size(); }
+  void DemandeInfosClients(TypeSessionsClients AClientsSuspects) override
+  {
+    Recues += AClientsSuspects.size();
+    for (const TypeSessionClient& S : AClientsSuspects)
+      Sessions.push_back(S.IdSession);
+  }
   size_t Recues = 0;
+  std::vector<TGUID> Sessions;
 };
+
+// The sessions of the connected-users list.
+std::vector<TGUID> SessionsListees(TConsoleEssai& AConsole)
+{
+  bool LExclusif = false;
+  TAffUtilisateurConnecteDynArray LLignes;
+  AConsole.Service<IServiceInfosServeur>()->GetInfosClientsConnectes({FAS_ClientExecutable}, LExclusif, LLignes);
+  std::vector<TGUID> LSessions;
+  for (const TypeAffUtilisateurConnecte& L : LLignes)
+    LSessions.push_back(L.IdSession);
+  return LSessions;
+}
+
+bool Contient(const std::vector<TGUID>& AListe, const TGUID& AId) { return std::find(AListe.begin(), AListe.end(), AId) != AListe.end(); }
 
 class ServeurDemoReseau : public ::testing::TestWithParam<bool>
 {
 protected:
   void SetUp() override
   {
-    AttenteConsoleDeTest();
-    DefinirClePartageeCommunication(CleCommunicationEssai());
+    PreparerConsoleEssai();
     Serveur = std::make_unique<TServeurDemoLance>();
   }
   std::unique_ptr<TConsoleDistante> Connecter(uint16_t APortTCP = 0)
@@ -104,7 +69,7 @@ protected:
   void CreerAdministrateur(TConsoleEssai& AConsole)
   {
     TypeReponseAuthentificationASUtilisateur LReponse;
-    ASSERT_TRUE(AConsole.SeLoguerAutomatiquement(LireEtat(CheminDocumentEtat(Serveur->Dossier())).CleEchangeAutomatique, LReponse));
+    ASSERT_TRUE(AConsole.SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
     AConsole.Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
       "Martin", "Claire", TypeLoginOffusque::Create("admin"), TypeMotDePasseOffusque::Create("secret42x"));
   }
@@ -135,8 +100,11 @@ TEST_P(ServeurDemoReseau, LoginUtilisateursConnectesEtRappel)
   TAffUtilisateurConnecteDynArray LLignes;
   LInfos->GetInfosClientsConnectes({FAS_ClientExecutable, FAS_ClientHttp}, LExclusif, LLignes);
   EXPECT_FALSE(LExclusif);
-  ASSERT_EQ(LLignes.size(), 3u);
+  // The three stored rows, then both consoles, in the order they logged in.
+  ASSERT_EQ(LLignes.size(), 5u);
   EXPECT_EQ(LLignes[0].Poste, "POSTE-ACCUEIL");
+  EXPECT_EQ(LLignes[3].StrIdentite, "Martin Claire");
+  EXPECT_EQ(LLignes[4].StrIdentite, "Martin Claire");
 
   // The console's subscriber travels as a callback and the server calls it back over the channel.
   IPtr<TNotifInfosClientsDistante> LAbonne(Creer<TNotifInfosClientsDistante>());
@@ -195,9 +163,142 @@ TEST_P(ServeurDemoReseau, UnClientQuiDisparaitLaisseLesAutresServis)
   std::unique_ptr<TConsoleDistante> LAutre = Connecter();
   ASSERT_TRUE(LAutre->Console);
   LAutre->Console->SeLoguer("admin", "secret42x");
+  // The stored rows and the console that is there: the one that went is no longer counted.
   int32_t LClients = 0, LRelais = 0;
-  LAutre->Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
-  EXPECT_EQ(LClients, 3);
+  EXPECT_TRUE(PomperServeurDemo(
+    [&] {
+      LAutre->Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
+      return LClients == 4;
+    },
+    10000))
+    << LClients;
+}
+
+// Two consoles logged in see each other among the connected users, each found by the session
+// identifier its token carries; each is told when the other comes or goes, and one that goes
+// has left the list by the time the other is told.
+TEST_P(ServeurDemoReseau, DeuxConsolesSeVoientEtChacuneEstPreveneDeLAutre)
+{
+  std::unique_ptr<TConsoleDistante> LA = Connecter();
+  ASSERT_TRUE(LA->Console);
+  CreerAdministrateur(*LA->Console);
+  TypeJetonLogin LJetonA, LJetonB;
+  LA->Console->SeLoguer("admin", "secret42x", &LJetonA);
+  IPtr<TNotifInfosClientsDistante> LAbonneA(Creer<TNotifInfosClientsDistante>());
+  LA->Console->Service<IServiceInfosServeur>()->SetNotifInfosClients(IPtr<INotifInfosClients>(LAbonneA.get()));
+
+  std::unique_ptr<TConsoleDistante> LB = Connecter();
+  ASSERT_TRUE(LB->Console);
+  LB->Console->SeLoguer("admin", "secret42x", &LJetonB);
+  ASSERT_TRUE(PomperServeurDemo([&] { return LAbonneA->Sessions.size() == 1; }, 10000));
+  EXPECT_EQ(LAbonneA->Sessions[0], SessionDuJeton(LJetonB));
+  IPtr<TNotifInfosClientsDistante> LAbonneB(Creer<TNotifInfosClientsDistante>());
+  LB->Console->Service<IServiceInfosServeur>()->SetNotifInfosClients(IPtr<INotifInfosClients>(LAbonneB.get()));
+  for (TConsoleDistante* C : {LA.get(), LB.get()}) {
+    std::vector<TGUID> LListe = SessionsListees(*C->Console);
+    EXPECT_TRUE(Contient(LListe, SessionDuJeton(LJetonA)));
+    EXPECT_TRUE(Contient(LListe, SessionDuJeton(LJetonB)));
+  }
+
+  // A goes without a word; B is told, and A is no longer listed then.
+  LA->Couper();
+  ASSERT_TRUE(PomperServeurDemo([&] { return LAbonneB->Sessions.size() == 1; }, 10000));
+  EXPECT_EQ(LAbonneB->Sessions[0], SessionDuJeton(LJetonA));
+  std::vector<TGUID> LListe = SessionsListees(*LB->Console);
+  EXPECT_FALSE(Contient(LListe, SessionDuJeton(LJetonA)));
+  EXPECT_TRUE(Contient(LListe, SessionDuJeton(LJetonB)));
+}
+
+// Disconnecting a console's row: the caller gets its answer, the console's channel closes (its
+// own too when it disconnects itself), and a console that comes back must log in again.
+TEST_P(ServeurDemoReseau, DeconnecterLaLigneDUneConsoleFermeSonCanal)
+{
+  std::unique_ptr<TConsoleDistante> LA = Connecter();
+  ASSERT_TRUE(LA->Console);
+  CreerAdministrateur(*LA->Console);
+  TypeJetonLogin LJetonA, LJetonB;
+  LA->Console->SeLoguer("admin", "secret42x", &LJetonA);
+  std::unique_ptr<TConsoleDistante> LB = Connecter();
+  ASSERT_TRUE(LB->Console);
+  LB->Console->SeLoguer("admin", "secret42x", &LJetonB);
+
+  LA->Console->Service<IServiceInfosServeur>()->DeconnecterClientConnecte(SessionDuJeton(LJetonB), MDA_DeconnexionParAdministrateur);
+  EXPECT_TRUE(PomperServeurDemo([&] { return !LB->Connectee(); }, 10000));
+  EXPECT_FALSE(Contient(SessionsListees(*LA->Console), SessionDuJeton(LJetonB)));
+  // B's calls have no way to the server any more.
+  int32_t LClients = 0, LRelais = 0;
+  EXPECT_NE(MessageDe([&] {
+              LB->Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
+            }).find("ERoutageImpossible: Routage impossible vers "),
+            std::string::npos);
+
+  // B again, on a new channel: nothing but the login until it logs in.
+  LB = Connecter();
+  ASSERT_TRUE(LB->Console);
+  EXPECT_NE(MessageDe([&] {
+              LB->Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
+            }).find("Clé de chiffrement non définie."),
+            std::string::npos);
+  LB->Console->SeLoguer("admin", "secret42x", &LJetonB);
+
+  // A disconnects itself: the answer comes, then its channel goes.
+  EXPECT_EQ(MessageDe([&] {
+              LA->Console->Service<IServiceInfosServeur>()->DeconnecterClientConnecte(SessionDuJeton(LJetonA),
+                                                                                      MDA_DeconnexionParAdministrateur);
+            }),
+            "aucune exception");
+  EXPECT_TRUE(PomperServeurDemo([&] { return !LA->Connectee(); }, 10000));
+  EXPECT_FALSE(Contient(SessionsListees(*LB->Console), SessionDuJeton(LJetonA)));
+}
+
+// A console that logged out is refused until it logs in again: the server forgot its session and
+// the channel's secret, the console its cipher.
+TEST_P(ServeurDemoReseau, UneConsoleDelogueeEstRefuseeJusquAuLogin)
+{
+  std::unique_ptr<TConsoleDistante> LA = Connecter();
+  ASSERT_TRUE(LA->Console);
+  CreerAdministrateur(*LA->Console);
+  TypeJetonLogin LJeton;
+  LA->Console->SeLoguer("admin", "secret42x", &LJeton);
+  std::unique_ptr<TConsoleDistante> LTemoin = Connecter();
+  ASSERT_TRUE(LTemoin->Console);
+  LTemoin->Console->SeLoguer("admin", "secret42x");
+
+  LA->Console->SeDeloguer();
+  EXPECT_TRUE(PomperServeurDemo([&] { return !Contient(SessionsListees(*LTemoin->Console), SessionDuJeton(LJeton)); }, 10000));
+  int32_t LClients = 0, LRelais = 0;
+  EXPECT_NE(MessageDe([&] {
+              LA->Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
+            }).find("Clé de chiffrement non définie."),
+            std::string::npos);
+  LA->Console->SeLoguer("admin", "secret42x");
+  LA->Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
+  EXPECT_EQ(LClients, 5);
+}
+
+// The user base says it is not ready for the time the option gives, then ready; in
+// special-hosting mode the hosting centre's console logs in without password.
+TEST_P(ServeurDemoReseau, BaseEnAttentePuisPreteEtModeHebergement)
+{
+  Serveur = std::make_unique<TServeurDemoLance>(std::vector<std::string>{"--attente-utilisateurs", "1500", "--hebergement"});
+  std::unique_ptr<TConsoleDistante> LA = Connecter();
+  ASSERT_TRUE(LA->Console);
+  IPtr<IServiceASAuthentification> LAuth = LA->Console->Service<IServiceASAuthentification>();
+  EXPECT_EQ(LAuth->BaseUtilisateursPrete(), EBUP_EnAttente);
+  EXPECT_EQ(LAuth->GetModeDeverrouillageSpecialHebergement(), MDSH_Varne);
+  EXPECT_TRUE(PomperServeurDemo([&] { return LAuth->BaseUtilisateursPrete() == EBUP_Prete; }, 10000));
+  CreerAdministrateur(*LA->Console);
+
+  std::unique_ptr<TConsoleDistante> LB = Connecter();
+  ASSERT_TRUE(LB->Console);
+  TypeReponseAuthentificationASUtilisateur LReponse;
+  EXPECT_FALSE(LB->Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
+  ASSERT_TRUE(LB->Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse, true));
+  EXPECT_EQ(LReponse.IdentUtilisateur, 1u);
+  EXPECT_FALSE(LReponse.NecessiteCreationSuperAdministrateur);
+  int32_t LClients = 0, LRelais = 0;
+  LB->Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
+  EXPECT_EQ(LClients, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, ServeurDemoReseau, ::testing::Values(false, true),
@@ -267,6 +368,51 @@ TEST(ServeurDemoDemarrage, SansBibliothequesDeFenetresNiDeDessin)
   EXPECT_GT(LLignes, 0);
 }
 
+// A fresh server and a fresh console meet without any key copied by hand: both take the
+// machine's automatic-exchange key (the first that needs it makes it), and the first console
+// completes the password-less exchange and the first super-administrator.
+TEST(ServeurDemoCles, UnServeurEtUneConsoleNeufsSeRencontrentSansCopierDeCle)
+{
+  AttenteConsoleDeTest();
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  TDossierEssai LDossier;
+  struct TEnvironnement
+  {
+    std::vector<std::pair<std::string, std::optional<std::string>>> Avant;
+    void Definir(const char* ANom, const std::string& AValeur)
+    {
+      const char* L = ::getenv(ANom);
+      Avant.emplace_back(ANom, L ? std::optional<std::string>(L) : std::nullopt);
+      ::setenv(ANom, AValeur.c_str(), 1);
+    }
+    ~TEnvironnement()
+    {
+      for (const auto& [N, V] : Avant)
+        V ? ::setenv(N.c_str(), V->c_str(), 1) : ::unsetenv(N.c_str());
+      DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+    }
+  } LEnvironnement;
+  LEnvironnement.Definir("XDG_DATA_HOME", LDossier.Chemin + "/donnees");
+  LEnvironnement.Definir(VariableDossierMachine, LDossier.Chemin + "/machine");
+  OublierCleEchangeAutomatique();
+
+  TServeurDemoLance LServeur({}, TMontageEssai::Aucun, {}, false);
+  TConsoleDistante LConsole(true, LServeur, LServeur.PortTCP());
+  ASSERT_TRUE(LConsole.Console);
+  TypeReponseAuthentificationASUtilisateur LReponse;
+  ASSERT_TRUE(LConsole.Console->SeLoguerAutomatiquement(DesoffusquerOctets(CleEchangeAutomatiqueOffusquee()), LReponse));
+  EXPECT_TRUE(LReponse.NecessiteCreationSuperAdministrateur);
+  LConsole.Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
+    "Martin", "Claire", TypeLoginOffusque::Create("admin"), TypeMotDePasseOffusque::Create("secret42x"));
+  EXPECT_EQ(LConsole.Console->SeLoguer("admin", "secret42x"), 1u);
+  // One key file, the user's own.
+  struct stat LEtat
+  {};
+  ASSERT_EQ(::stat(FichierCleEchangeAutomatiqueUtilisateur().c_str(), &LEtat), 0);
+  EXPECT_EQ(LEtat.st_mode & 0777, 0600u);
+  EXPECT_EQ(FichierCleEchangeAutomatiqueUtilisateur().rfind(LDossier.Chemin, 0), 0u);
+}
+
 // A TCP port that another program holds: the server serves on its local socket and says why TCP
 // is not active, as the console reads it.
 TEST(ServeurDemoEcoute, UnPortTcpPrisLaisseLaSocketLocaleServir)
@@ -283,15 +429,19 @@ TEST(ServeurDemoEcoute, UnPortTcpPrisLaisseLaSocketLocaleServir)
 
   TServeurDemoLance LServeur({"--port-tcp", std::to_string(LPort)});
   EXPECT_NE(LServeur.Annonce().find("TCP inactif ("), std::string::npos) << LServeur.Annonce();
+  const std::string LRaison = "Le port TCP " + std::to_string(LPort) + " est déjà utilisé par un autre programme.";
+  EXPECT_NE(LServeur.Annonce().find(LRaison), std::string::npos) << LServeur.Annonce();
   TConsoleDistante LDistante(false, LServeur, 0);
   ASSERT_TRUE(LDistante.Console);
   TypeReponseAuthentificationASUtilisateur LReponse;
-  ASSERT_TRUE(LDistante.Console->SeLoguerAutomatiquement(LireEtat(CheminDocumentEtat(LServeur.Dossier())).CleEchangeAutomatique, LReponse));
+  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+  ASSERT_TRUE(LDistante.Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
   TypeParametresConfCommunication LParametres;
   TypeEtatActivationCommunication LEtat;
   LDistante.Console->Service<IServiceASConfCommunication>()->GetInfos(LParametres, LEtat);
   EXPECT_FALSE(LEtat.ActifTcp);
   EXPECT_EQ(LParametres.PortTCP, LPort);
   EXPECT_FALSE(LParametres.ErreurActivationTCP.empty());
+  EXPECT_EQ(LParametres.ErreurActivationTCP, LRaison);
   close(LOccupant);
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
+#include "Simulateurs/ServeurDemo/EcouteServeurDemo.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
+#include "tests/LancementServeurDemo.h"
 
 namespace
 {
@@ -30,6 +35,7 @@ protected:
   void SetUp() override
   {
     AttenteConsoleDeTest();
+    DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
     Serveur = std::make_unique<TServeurDemo>(Dossier.Chemin);
     Serveur->Horloge = [this] { return Tick; };
     Interlocuteur = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, IPtr<IConnecteurInterlocuteur>(Creer<TConnecteurDemoEssai>())));
@@ -45,7 +51,7 @@ protected:
   void CreerAdministrateur(const std::string& ALogin, const std::string& AMotDePasse)
   {
     TypeReponseAuthentificationASUtilisateur LReponse;
-    ASSERT_TRUE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
+    ASSERT_TRUE(Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
     Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
       "Martin", "Claire", TypeLoginOffusque::Create(ALogin), TypeMotDePasseOffusque::Create(AMotDePasse));
   }
@@ -60,7 +66,7 @@ protected:
 TEST_F(ServicesServeurDemo, PremiereConnexionCreeLeSuperAdministrateurPuisLoginInteractif)
 {
   TypeReponseAuthentificationASUtilisateur LReponse;
-  ASSERT_TRUE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
+  ASSERT_TRUE(Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
   EXPECT_TRUE(LReponse.NecessiteCreationSuperAdministrateur);
   EXPECT_EQ(LReponse.IdentUtilisateur, static_cast<uint32_t>(IdentUtilisateurAucun));
   EXPECT_EQ(LReponse.SecretChiffrement.size(), 32u);
@@ -73,7 +79,7 @@ TEST_F(ServicesServeurDemo, PremiereConnexionCreeLeSuperAdministrateurPuisLoginI
   EXPECT_EQ(LUtilisateur.EmpreinteMotDePasse.find("secret"), std::string::npos);
 
   // From now on the login is interactive; the login's case does not matter.
-  EXPECT_FALSE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
+  EXPECT_FALSE(Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
   EXPECT_EQ(Console->SeLoguer("ADMIN", "secret42x"), 1u);
   // A second creation is refused, even from the same console.
   EXPECT_EQ(MessageDe([&] {
@@ -92,7 +98,7 @@ TEST_F(ServicesServeurDemo, CreationDuPremierSuperAdministrateurRefusee)
             }),
             "ESANonAutorise: Vos droits sont insuffisants.");
   TypeReponseAuthentificationASUtilisateur LReponse;
-  ASSERT_TRUE(Console->SeLoguerAutomatiquement(Serveur->Etat().CleEchangeAutomatique, LReponse));
+  ASSERT_TRUE(Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
   struct
   {
     const char* Nom;
@@ -191,15 +197,17 @@ TEST_F(ServicesServeurDemo, UtilisateursConnectesEtDeconnexion)
   TAffUtilisateurConnecteDynArray LLignes;
   LInfos->GetInfosClientsConnectes({FAS_ClientExecutable}, LExclusif, LLignes);
   EXPECT_FALSE(LExclusif);
-  ASSERT_EQ(LLignes.size(), 2u);
+  // The two stored rows of executables, then the console's own session.
+  ASSERT_EQ(LLignes.size(), 3u);
   EXPECT_EQ(LLignes[0].Poste, "POSTE-ACCUEIL");
   EXPECT_EQ(LLignes[0].StrAffiche[TCUC_NomUtil], "Martin Claire");
   EXPECT_EQ(LLignes[0].StrAffiche[TCUC_DureeCnx], "2h00");
+  EXPECT_EQ(LLignes[2].IdSession, Serveur->Session(Console->Interlocuteur->GetIdentifiant())->IdSession);
   LInfos->GetInfosClientsConnectes({FAS_ClientExecutable, FAS_ClientHttp}, LExclusif, LLignes);
-  EXPECT_EQ(LLignes.size(), 3u);
+  EXPECT_EQ(LLignes.size(), 4u);
   int32_t LClients = 0, LRelais = -1;
   LInfos->NombreClientsConnectes(LClients, LRelais);
-  EXPECT_EQ(LClients, 3);
+  EXPECT_EQ(LClients, 4);
   EXPECT_EQ(LRelais, 0);
 
   LInfos->DeconnecterClientConnecte(LLignes[1].IdSession, MDA_DeconnexionParAdministrateur);
@@ -312,9 +320,10 @@ TEST_F(ServicesServeurDemo, UneConsoleQuiPartNeGenePasLesAutres)
               Interlocuteur->TransmettreMessage(nullptr, LParti, Interlocuteur->GetIdentifiant(), 1, AutorisationAppelRecu, LAppel);
             }),
             "aucune exception");
+  // The stored rows and the console that stayed: the one that went is no longer counted.
   int32_t LClients = 0, LRelais = 0;
   Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
-  EXPECT_EQ(LClients, 3);
+  EXPECT_EQ(LClients, 4);
   EXPECT_EQ(Console->SeLoguer("admin", "secret42x"), 1u);
 }
 
@@ -337,8 +346,9 @@ TEST_F(ServicesServeurDemo, LAbonneDeLaConsoleEstRappeleParLeServeur)
   IPtr<IServiceInfosServeur> LInfos = Console->Service<IServiceInfosServeur>();
   IPtr<TNotifInfosClientsEssai> LAbonne(Creer<TNotifInfosClientsEssai>());
   LInfos->SetNotifInfosClients(IPtr<INotifInfosClients>(LAbonne.get()));
-  ASSERT_TRUE(Serveur->NotifInfosClients);
-  EXPECT_EQ(dynamic_cast<TNotifInfosClientsEssai*>(Serveur->NotifInfosClients.get()), nullptr);
+  const TSessionDemo* LSession = Serveur->Session(Console->Interlocuteur->GetIdentifiant());
+  ASSERT_TRUE(LSession && LSession->Notif);
+  EXPECT_EQ(dynamic_cast<TNotifInfosClientsEssai*>(LSession->Notif.get()), nullptr);
 
   TypeSessionsClients LSuspects;
   LSuspects.push_back({Serveur->Etat().Connectes[0].IdSession, Serveur->Etat().Connectes[0].Poste});
@@ -390,4 +400,216 @@ TEST_F(ServicesServeurDemo, OptionsDynamiquesAppliqueesSauvegardeesEtSupprimees)
       std::string::npos)
       << LMauvais;
   EXPECT_EQ(LOptions->GetFluxXML(), "<root/>");
+}
+
+namespace
+{
+// The events of the journal as "categories|status|message".
+std::vector<std::string> Evenements(TServeurDemo& AServeur)
+{
+  std::vector<std::string> LTextes;
+  for (const TEvenementJournalDemo& E : AServeur.Journal().Courant().Evenements) {
+    std::string LCategories;
+    for (const std::string& C : E.Categories)
+      LCategories += (LCategories.empty() ? "" : ",") + C;
+    LTextes.push_back(LCategories + "|" + std::to_string(E.Statut) + "|" + E.Message);
+  }
+  return LTextes;
+}
+}  // namespace
+
+// Logins, failures and logouts are in the journal by the accounts' logins and the workstation;
+// nothing of a secret reaches it.
+TEST_F(ServicesServeurDemo, LeJournalNommeLesComptesSansSecret)
+{
+  CreerAdministrateur("admin", "secret42x");
+  EXPECT_NE(MessageDe([&] { Console->SeLoguer("admin", "faux"); }), "aucune exception");
+  EXPECT_NE(MessageDe([&] { Console->SeLoguer("inconnu", "faux"); }), "aucune exception");
+  TypeJetonLogin LJeton;
+  EXPECT_EQ(Console->SeLoguer("ADMIN", "secret42x", &LJeton), 1u);
+  Console->SeDeloguer();
+  const std::string P = Serveur->NomPosteLocal();
+  EXPECT_EQ(Evenements(*Serveur),
+            (std::vector<std::string>{
+              "HIST,CONNEXION|0|Connexion sans mot de passe depuis le poste « " + P + " », pour créer le premier superadministrateur.",
+              "HIST,ETAT|0|Création du superadministrateur « admin ».",
+              "HIST,CONNEXION|1|Échec de la connexion de « admin » depuis le poste « " + P + " ».",
+              "HIST,CONNEXION|1|Échec de la connexion de « identifiant inconnu » depuis le poste « " + P + " ».",
+              "HIST,CONNEXION|0|Connexion de « admin » depuis le poste « " + P + " ».",
+              "HIST,CONNEXION|0|Déconnexion de « admin » du poste « " + P + " ».",
+            }));
+  std::string LTexte = FichierJournalEnTexte(Serveur->Journal().Courant());
+  const TUtilisateurDemo& U = Serveur->Etat().Utilisateurs.at(0);
+  for (const std::string& LSecret : {U.Sel, U.EmpreinteMotDePasse, TableauOctetsEnHexa(LJeton.Octets, true),
+                                     TableauOctetsEnHexa(LJeton.Octets, false), std::string("secret42x"), std::string("faux")})
+    EXPECT_EQ(LTexte.find(LSecret), std::string::npos) << LSecret;
+}
+
+// The password-less login: on a server without account, or as the hosting centre's console
+// when the server is in special-hosting mode; and the user base's readiness after the start.
+TEST_F(ServicesServeurDemo, LoginSansMotDePasseHebergementEtBaseEnAttente)
+{
+  CreerAdministrateur("admin", "secret42x");
+  IPtr<IServiceASAuthentification> LAuth = Console->Service<IServiceASAuthentification>();
+  EXPECT_EQ(LAuth->GetModeDeverrouillageSpecialHebergement(), MDSH_Aucun);
+  struct
+  {
+    bool Hebergement;
+    bool CasHeberge;
+    bool Accorde;
+  } const CCas[] = {{false, false, false}, {false, true, false}, {true, false, false}, {true, true, true}};
+  for (const auto& C : CCas) {
+    Serveur->Hebergement = C.Hebergement;
+    TypeReponseAuthentificationASUtilisateur LReponse;
+    TypeJetonLogin LJeton;
+    EXPECT_EQ(Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse, C.CasHeberge, &LJeton), C.Accorde)
+      << C.Hebergement << C.CasHeberge;
+    if (!C.Accorde)
+      continue;
+    // As the first super-administrator, who need not be created.
+    EXPECT_EQ(LReponse.IdentUtilisateur, 1u);
+    EXPECT_FALSE(LReponse.NecessiteCreationSuperAdministrateur);
+    EXPECT_EQ(LAuth->GetModeDeverrouillageSpecialHebergement(), MDSH_Varne);
+    const TSessionDemo* LSession = Serveur->Session(Console->Interlocuteur->GetIdentifiant());
+    ASSERT_TRUE(LSession);
+    EXPECT_EQ(LSession->IdSession, SessionDuJeton(LJeton));
+    EXPECT_EQ(LSession->Compte, "admin");
+    EXPECT_EQ(Evenements(*Serveur).back(),
+              "HIST,CONNEXION|0|Connexion en mode hébergement de « admin » depuis le poste « " + Serveur->NomPosteLocal() + " ».");
+  }
+
+  Serveur->DefinirAttenteUtilisateurs(500);
+  EXPECT_EQ(LAuth->BaseUtilisateursPrete(), EBUP_EnAttente);
+  Tick += 499;
+  EXPECT_EQ(LAuth->BaseUtilisateursPrete(), EBUP_EnAttente);
+  Tick += 1;
+  EXPECT_EQ(LAuth->BaseUtilisateursPrete(), EBUP_Prete);
+}
+
+// After the logout the caller is refused until it logs in again.
+TEST_F(ServicesServeurDemo, ApresLaDeconnexionLesAppelsSontRefusesJusquAuLogin)
+{
+  CreerAdministrateur("admin", "secret42x");
+  EXPECT_EQ(Console->SeLoguer("admin", "secret42x"), 1u);
+  int32_t LClients = 0, LRelais = 0;
+  Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
+  Console->SeDeloguer();
+  EXPECT_FALSE(Serveur->EstConnecte(Console->Interlocuteur->GetIdentifiant()));
+  EXPECT_EQ(MessageDe([&] { Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais); }),
+            "ESANonAutorise: Vos droits sont insuffisants.");
+  EXPECT_EQ(Console->SeLoguer("admin", "secret42x"), 1u);
+  Console->Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais);
+  EXPECT_EQ(LClients, 4);
+}
+
+// A call whose writing fails (the journal's folder or the document cannot be written) refuses
+// with the reason and changes nothing, in memory nor on disk.
+TEST_F(ServicesServeurDemo, UnAppelDontLEcritureEchoueNeChangeRien)
+{
+  CreerAdministrateur("admin", "secret42x");
+  EXPECT_EQ(Console->SeLoguer("admin", "secret42x"), 1u);
+  const std::string LJournal = Dossier.Chemin + "/Journal";
+  const std::string LDocument = CheminDocumentEtat(Dossier.Chemin);
+  auto Abimer = [&](const std::string& AChemin) {
+    std::filesystem::rename(AChemin, AChemin + ".mis-de-cote");
+    std::filesystem::create_directories(AChemin + "/occupe");
+  };
+  auto Reparer = [&](const std::string& AChemin) {
+    std::filesystem::remove_all(AChemin);
+    std::filesystem::rename(AChemin + ".mis-de-cote", AChemin);
+  };
+  const std::string LRaisonJournal = "Impossible d'enregistrer « Journal/JournalOperations.xml » : ";
+  struct
+  {
+    const char* Nom;
+    std::string Abime;
+    std::function<void()> Appel;
+    std::string Message;
+  } const CCas[] = {
+    {"dépublication", LJournal + "/JournalOperations.xml", [&] { Console->Service<IServiceASPublicationData>()->Depublier({}); },
+     LRaisonJournal},
+    {"échec de connexion", LJournal + "/JournalOperations.xml", [&] { Console->SeLoguer("admin", "faux"); }, LRaisonJournal},
+    {"connexion", LJournal + "/JournalOperations.xml", [&] { Console->SeLoguer("admin", "secret42x"); }, LRaisonJournal},
+    {"niveau de sécurité", LDocument, [&] { Console->Service<IServiceSecuriteServeurTCP>()->SetNiveauSecurite(4); },
+     "Impossible d'enregistrer « ServeurDemo.json » : "},
+    {"publication", LDocument, [&] { Console->Service<IServiceASPublicationData>()->Depublier({}); },
+     "Impossible d'enregistrer « ServeurDemo.json » : "},
+  };
+  for (const auto& C : CCas) {
+    SCOPED_TRACE(C.Nom);
+    const std::string LEtatAvant = EtatEnTexte(Serveur->Etat());
+    const TFichierJournalDemo LJournalAvant = Serveur->Journal().Courant();
+    const TGUID LSessionAvant = Serveur->Session(Console->Interlocuteur->GetIdentifiant())->IdSession;
+    Abimer(C.Abime);
+    std::string LMessage = MessageDe(C.Appel);
+    Reparer(C.Abime);
+    EXPECT_EQ(LMessage.rfind("EExceptionSerialisable: " + C.Message, 0), 0u) << LMessage;
+    EXPECT_EQ(EtatEnTexte(Serveur->Etat()), LEtatAvant);
+    EXPECT_EQ(EtatEnTexte(LireEtat(LDocument)), LEtatAvant);
+    EXPECT_EQ(Serveur->Journal().Courant(), LJournalAvant);
+    EXPECT_EQ(TJournalServeurDemo(LJournal).Courant(), LJournalAvant);
+    ASSERT_TRUE(Serveur->Session(Console->Interlocuteur->GetIdentifiant()));
+    EXPECT_EQ(Serveur->Session(Console->Interlocuteur->GetIdentifiant())->IdSession, LSessionAvant);
+  }
+  // The failed login that could not be written did not count toward the block.
+  EXPECT_FALSE(Console->Service<IServiceASAuthentification>()->InitialiserLogin().empty());
+}
+
+// Each console that logs in is a connected user: the others are told of its arrival and of its
+// departure, and its row is found by the session identifier its token carries.
+TEST_F(ServicesServeurDemo, LesConsolesConnecteesSeVoientEtSontPrevenues)
+{
+  CreerAdministrateur("admin", "secret42x");
+  IPtr<TNotifInfosClientsEssai> LAbonne(Creer<TNotifInfosClientsEssai>());
+  Console->Service<IServiceInfosServeur>()->SetNotifInfosClients(IPtr<INotifInfosClients>(LAbonne.get()));
+  TGUID LSessionAutre;
+  {
+    TConsoleEssai LAutre(Interlocuteur.get());
+    TypeJetonLogin LJeton;
+    EXPECT_EQ(LAutre.SeLoguer("admin", "secret42x", &LJeton), 1u);
+    LSessionAutre = SessionDuJeton(LJeton);
+    ASSERT_TRUE(PomperServeurDemo([&] { return LAbonne->Demandes.size() == 1; }, 5000));
+    ASSERT_EQ(LAbonne->Demandes[0].size(), 1u);
+    EXPECT_EQ(LAbonne->Demandes[0][0].IdSession, LSessionAutre);
+    EXPECT_EQ(LAbonne->Demandes[0][0].NomPoste, Serveur->NomPosteLocal());
+    bool LExclusif = true;
+    TAffUtilisateurConnecteDynArray LLignes;
+    LAutre.Service<IServiceInfosServeur>()->GetInfosClientsConnectes({FAS_ClientExecutable}, LExclusif, LLignes);
+    ASSERT_EQ(LLignes.size(), 4u);
+    EXPECT_EQ(LLignes[2].StrIdentite, "Martin Claire");
+    EXPECT_EQ(LLignes[3].IdSession, LSessionAutre);
+    EXPECT_EQ(LLignes[3].Poste, Serveur->NomPosteLocal());
+    EXPECT_EQ(LLignes[3].StrAffiche[TCUC_Appli], "Console");
+    EXPECT_EQ(LLignes[3].StrAffiche[TCUC_DureeCnx], "0h00");
+  }
+  ASSERT_TRUE(PomperServeurDemo([&] { return LAbonne->Demandes.size() == 2; }, 5000));
+  EXPECT_EQ(LAbonne->Demandes[1][0].IdSession, LSessionAutre);
+  EXPECT_FALSE(Serveur->SessionDIdentifiant(LSessionAutre));
+  EXPECT_NE(Evenements(*Serveur).back().find(": son canal a été fermé."), std::string::npos) << Evenements(*Serveur).back();
+}
+
+// Disconnecting a console's row ends its session (it must log in again); a stored row leaves
+// the state; both are in the journal with the administrator who asked.
+TEST_F(ServicesServeurDemo, DeconnexionDUneConsoleEtDUneLigneEnregistree)
+{
+  CreerAdministrateur("admin", "secret42x");
+  TConsoleEssai LAutre(Interlocuteur.get());
+  TypeJetonLogin LJeton;
+  LAutre.SeLoguer("admin", "secret42x", &LJeton);
+  IPtr<IServiceInfosServeur> LInfos = Console->Service<IServiceInfosServeur>();
+  LInfos->DeconnecterClientConnecte(SessionDuJeton(LJeton), MDA_DeconnexionParAdministrateur);
+  int32_t LClients = 0, LRelais = 0;
+  EXPECT_EQ(MessageDe([&] { LAutre.Service<IServiceInfosServeur>()->NombreClientsConnectes(LClients, LRelais); }),
+            "ESANonAutorise: Vos droits sont insuffisants.");
+  const TGUID LStockee = Serveur->Etat().Connectes[0].IdSession;
+  LInfos->DeconnecterClientConnecte(LStockee, MDA_DeconnexionParAdministrateur);
+  EXPECT_EQ(LireEtat(CheminDocumentEtat(Dossier.Chemin)).Connectes.size(), 2u);
+  std::vector<std::string> LEvenements = Evenements(*Serveur);
+  ASSERT_GE(LEvenements.size(), 2u);
+  EXPECT_EQ(LEvenements[LEvenements.size() - 2],
+            "HIST,CONNEXION|0|Déconnexion par « admin » de « admin » du poste « " + Serveur->NomPosteLocal() + " ».");
+  EXPECT_EQ(LEvenements.back(), "HIST,CONNEXION|0|Déconnexion par « admin » de « Martin Claire » du poste « POSTE-ACCUEIL ».");
+  EXPECT_EQ(MessageDe([&] { LInfos->DeconnecterClientConnecte(SessionDuJeton(LJeton), MDA_DeconnexionParAdministrateur); }),
+            "EExceptionSerialisable: Ce client n'est plus connecté au serveur.");
+  EXPECT_EQ(LAutre.SeLoguer("admin", "secret42x"), 1u);
 }

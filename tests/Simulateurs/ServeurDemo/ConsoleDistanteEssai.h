@@ -1,0 +1,88 @@
+#pragma once
+// A console of the tests in a process of its own toward the demonstration server started by
+// TServeurDemoLance: the console's connector over TCP or the local socket, its interlocutor, and
+// the test console's login helpers once the channel declares the server's image.
+
+#include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
+#include "CommunProduits/Communication/FormatsCommunication.h"
+#include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
+#include "CommunProduits/Fondation/UtilitairesWinsock.h"
+#include "Simulateurs/ServeurDemo/EcouteServeurDemo.h"
+#include "tests/LancementServeurDemo.h"
+#include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
+
+// A console of its own process: its connector toward the server, and the login helpers once
+// the server's image is declared on the channel.
+class TConsoleDistante
+{
+public:
+  TConsoleDistante(bool ATcp, const TServeurDemoLance& AServeur, uint16_t APortTCP)
+  {
+    IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(
+      Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
+    if (ATcp)
+      FConnecteur = IPtr<TConnecteurServiceCommunication>(
+        Creer<TConnecteurClientSocket>(AttenteConsoleDeTestInterface(), TexteVersSockAddr(AF_INET, "127.0.0.1:" + std::to_string(APortTCP)),
+                                       LFabrique, ProtocoleCommunication));
+    else
+      FConnecteur = IPtr<TConnecteurServiceCommunication>(
+        Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), NomTubeServeurDemo(AServeur.Tube()), LFabrique,
+                                          ProtocoleCommunication, AccesTubeClient, ModeTubeClientFlux));
+    FInterlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
+      1024u, IPtr<IConnecteurServiceCommunication>(FConnecteur), nullptr, false, nullptr, nullptr));
+    FInterlocuteur->SetConnecteurActif(true);
+    // The channel declares the server and the other consoles it serves; the server's image
+    // stands for it.
+    TGUID LServeur;
+    auto Trouve = [&] {
+      for (const IPtr<TInterlocuteur>& I : FInterlocuteur->GetInterlocuteursConnectes())
+        if (I->GetRoles() & 2u) {
+          LServeur = I->GetIdInterlocuteurOrig();
+          return true;
+        }
+      return false;
+    };
+    if (PomperServeurDemo(Trouve, 10000)) {
+      FServeur = LServeur;
+      Console = std::make_unique<TConsoleEssai>(IPtr<TInterlocuteur>(FInterlocuteur.get()), LServeur);
+    }
+  }
+  ~TConsoleDistante()
+  {
+    Console.reset();
+    FConnecteur->Detacher();
+  }
+  // The channel goes without a word, as when the console's process dies.
+  void Couper() { FConnecteur->Detacher(); }
+  // The channel still carries the server's image.
+  bool Connectee() const
+  {
+    for (const IPtr<TInterlocuteur>& I : FInterlocuteur->GetInterlocuteursConnectes())
+      if (I->GetRoles() & 2u)
+        return true;
+    return false;
+  }
+  // A call of InitialiserLogin whose answer nobody waits for.
+  void AppelerSansAttendre()
+  {
+    TBytes LParametres, LAnnexes;
+    FInterlocuteur->Envoyer(FInterlocuteur->GetIdentifiant(), FServeur, 1000, AutorisationChiffrementPartage,
+                            IServiceASAuthentification::IID, 4, LParametres, LAnnexes);
+  }
+
+  std::unique_ptr<TConsoleEssai> Console;
+
+private:
+  IPtr<TConnecteurServiceCommunication> FConnecteur;
+  IPtr<TInterlocuteurServiceCommunication> FInterlocuteur;
+  TGUID FServeur;
+};
+
+// What every test of the program's process needs first: the console wait, and the two keys the
+// launcher gives the program.
+inline void PreparerConsoleEssai()
+{
+  AttenteConsoleDeTest();
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+}
