@@ -119,8 +119,6 @@ TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const ch
 
 bool AppliquerOptionsServeurDemo(const TOptionsServeurDemo& AOptions, TEtatServeurDemo& AEtat)
 {
-  AServeur.DefinirAttenteUtilisateurs(AOptions.AttenteUtilisateursMs);
-  AServeur.Hebergement = AOptions.Hebergement;
   if (!AOptions.PortTCP && !AOptions.PortUDP && !AOptions.Nom && !AOptions.Tube)
     return false;
   if (AOptions.PortTCP)

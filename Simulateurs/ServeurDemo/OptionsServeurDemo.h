@@ -11,6 +11,7 @@
 #include "Plateforme/Systeme/ResultatLecture.h"
 
 struct TEtatServeurDemo;
+class TServeurDemo;
 
 struct TOptionsServeurDemo
 {
