@@ -10,8 +10,7 @@ using namespace FenetresInternes;
 TypeBackendFenetres InitialiserFenetres(TypeBackendFenetres ABackend)
 {
   TEtat& E = Etat();
-  E.ThreadPrincipal = IdThread();
-  DefinirThreadPrincipalSynchronisations(E.ThreadPrincipal, [](int64_t AThread) { ReveillerThread(AThread); });
+  DefinirThreadPrincipalSynchronisations(IdThread(), [](int64_t AThread) { ReveillerThread(AThread); });
   RemplacerNatif(nullptr);
   E.Backend = bfHeadless;
   if (ABackend == bfSDL) {

@@ -1,8 +1,6 @@
 #include "Plateforme/Fenetres/EtatFenetres.h"
 
-#include <sys/syscall.h>
 #include <time.h>
-#include <unistd.h>
 
 namespace FenetresInternes
 {
@@ -13,11 +11,7 @@ uint64_t Ticks()
   return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec) / 1000000;
 }
 
-int64_t IdThread()
-{
-  static thread_local int64_t LId = static_cast<int64_t>(::syscall(SYS_gettid));
-  return LId;
-}
+int64_t IdThread() { return IdThreadSysteme(); }
 
 TEtat& Etat()
 {

@@ -131,7 +131,6 @@ struct TEtat
   std::vector<TFiltre> Filtres;
   int ProchainFiltre = 1;
   // Read by posts from any thread without a lock.
-  std::atomic<int64_t> ThreadPrincipal = 0;
   std::atomic<TypeBackendFenetres> Backend = bfHeadless;
   // Changed under MNatif only, by InitialiserFenetres and FinaliserFenetres; freed outside it
   // once taken out, so that a wake-up under MNatif never meets a back end being freed.

@@ -14,7 +14,7 @@ namespace FenetresInternes
 void TFile::Reveiller()
 {
   C.notify_all();
-  if (Thread == Etat().ThreadPrincipal)
+  if (Thread == IdThreadPrincipal())
     ReveillerNatif();
 }
 
@@ -228,7 +228,7 @@ bool AttendreMessage(int64_t ADelai)
   if (LTimer == 0)
     return true;
   int64_t LDelai = ADelai < 0 ? LTimer : (LTimer < 0 ? ADelai : std::min(ADelai, LTimer));
-  TBackendNatif* n = LFile->Thread == Etat().ThreadPrincipal ? Natif() : nullptr;
+  TBackendNatif* n = LFile->Thread == IdThreadPrincipal() ? Natif() : nullptr;
   if (n) {
     // The native back end turns its events into queued input and returns on a wake-up.
     n->AttendreEvenements(LDelai);

@@ -30,13 +30,15 @@ TFileSynchros& File()
   static TFileSynchros* LFile = new TFileSynchros;  // lives until the process ends: threads may queue late
   return *LFile;
 }
+}  // namespace
 
-int64_t IdThreadCourant()
+int64_t IdThreadSysteme()
 {
   static thread_local int64_t LId = static_cast<int64_t>(::syscall(SYS_gettid));
   return LId;
 }
-}  // namespace
+
+int64_t IdThreadPrincipal() { return File().ThreadPrincipal; }
 
 void DefinirThreadPrincipalSynchronisations(int64_t AThread, void (*AReveiller)(int64_t AThread))
 {
@@ -44,7 +46,7 @@ void DefinirThreadPrincipalSynchronisations(int64_t AThread, void (*AReveiller)(
   File().ThreadPrincipal = AThread;
 }
 
-bool EstThreadPrincipal() { return File().ThreadPrincipal == IdThreadCourant(); }
+bool EstThreadPrincipal() { return File().ThreadPrincipal == IdThreadSysteme(); }
 
 std::future<void> SynchroniserPlusTard(std::function<void()> AAction, const void* AProprietaire)
 {

@@ -26,6 +26,11 @@ void Differer(std::function<void()> AAction, const void* AProprietaire = nullptr
 // std::future_error (broken promise) in its waiter instead of leaving it waiting.
 void RetirerSynchronisations(const void* AProprietaire);
 
+// The system id of the calling thread (gettid), the one the main thread is named by.
+int64_t IdThreadSysteme();
+// The main thread's system id; 0 before any window layer named one.
+int64_t IdThreadPrincipal();
+
 // For the window layer: AThread (a system thread id) becomes the main thread, and AReveiller wakes
 // it when an action is queued.
 void DefinirThreadPrincipalSynchronisations(int64_t AThread, void (*AReveiller)(int64_t AThread));
