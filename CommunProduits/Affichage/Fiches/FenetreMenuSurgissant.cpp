@@ -98,7 +98,7 @@ void PosterClic(TMenuItem* AItem)
 // ---- One level -------------------------------------------------------------------------------
 
 TFenetreMenuSurgissant::TFenetreMenuSurgissant(TMenuSurgissantOuvert& AOuvert, TMenuItem* AParent, HWND AProprietaire)
-  : FOuvert(AOuvert), FParent(AParent), FMetriques(MetriquesMenu())
+    : FOuvert(AOuvert), FParent(AParent), FMetriques(MetriquesMenu())
 {
   TCreationFenetre LCreation;
   LCreation.NomClasse = NomClasseFenetreMenu;
@@ -283,7 +283,7 @@ LRESULT TFenetreMenuSurgissant::Procedure(HWND AFenetre, UINT AMessage, WPARAM A
 // ---- The open menu ---------------------------------------------------------------------------
 
 TMenuSurgissantOuvert::TMenuSurgissantOuvert(TPopupMenu* AMenu, TPoint AEcran)
-  : FMenu(AMenu), FGarde(NouvelleGardeComposants([this](TComponent*) { Fermer(nullptr); }))
+    : FMenu(AMenu), FGarde(NouvelleGardeComposants([this](TComponent*) { Fermer(nullptr); }))
 {
   FGarde->Surveiller(AMenu);
   FGarde->Surveiller(AMenu->Items());

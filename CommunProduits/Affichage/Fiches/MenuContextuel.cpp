@@ -8,9 +8,8 @@
 
 TMenuContextuelItem::TMenuContextuelItem(TMenuItem* AMenuItem, uint32_t AGroupe, uint32_t ARang, int32_t AImageInd, int32_t AImageEna,
                                          const std::string& ACaption)
-  : FMenuItem(AMenuItem), FGroupe(AGroupe), FCaption(ACaption), FImageInd(AImageInd), FImageEna(AImageEna), FRang(ARang)
-{
-}
+    : FMenuItem(AMenuItem), FGroupe(AGroupe), FCaption(ACaption), FImageInd(AImageInd), FImageEna(AImageEna), FRang(ARang)
+{}
 
 TMenuContextuelItem::~TMenuContextuelItem() = default;
 
@@ -94,10 +93,14 @@ void TListeMenuContextuelItem::Modeles(std::vector<TMenuItem*>& AModeles) const
 // ---- The model ------------------------------------------------------------------------------
 
 TMenuContextuel::TMenuContextuel(TPopupMenu* APopupMenu)
-  : FPopupMenu(APopupMenu), FListe(std::make_unique<TListeMenuContextuelItem>()), FGarde(NouvelleGardeComposants([this](TComponent* c) {
-      if (c != FPopupMenu)
-        FListe->OublierMenuItem(c);
-    }))
+    : FPopupMenu(APopupMenu), FListe(std::make_unique<TListeMenuContextuelItem>()), FGarde(NouvelleGardeComposants([this](TComponent* c) {
+        if (c == FPopupMenu)
+          return;
+        if (c == FListe->GetImageList())
+          FListe->SetImageList(nullptr);
+        else
+          FListe->OublierMenuItem(c);
+      }))
 {
   FGarde->Surveiller(FPopupMenu);
   if (FPopupMenu)
@@ -195,7 +198,8 @@ void TMenuContextuel::ConstruireEntree(const TMenuContextuelItem& AEntree, TMenu
     ConstruireListe(LSous, AItem);
     bool LVisible = false;
     for (int i = 0; i < LSous.Count() && !LVisible; ++i)
-      LVisible = LSous.GetElements(i)->GetMenuItem() ? LSous.GetElements(i)->GetMenuItem()->GetVisible() : LSous.GetElements(i)->EstSousMenu();
+      LVisible =
+        LSous.GetElements(i)->GetMenuItem() ? LSous.GetElements(i)->GetMenuItem()->GetVisible() : LSous.GetElements(i)->EstSousMenu();
     AItem->SetVisible(LVisible);
   } else {
     CopierMenuItem(AEntree.GetMenuItem(), AItem);
@@ -237,6 +241,7 @@ void TMenuContextuel::Construire()
   FListe->Modeles(LModeles);
   for (TMenuItem* m : LModeles)
     FGarde->Surveiller(m);
+  FGarde->Surveiller(FListe->GetImageList());
   if (!LMenu->GetImages())
     LMenu->SetImages(FListe->GetImageList());
   ConstruireListe(*FListe, LMenu->Items());

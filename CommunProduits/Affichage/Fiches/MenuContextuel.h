@@ -86,7 +86,7 @@ public:
 
 private:
   std::vector<std::unique_ptr<TMenuContextuelItem>> FElements;
-  TCustomImageList* FImageList = nullptr;  // weak
+  TCustomImageList* FImageList = nullptr;  // weak: the model forgets it when it goes, from its next pop-up on
 };
 
 class TMenuContextuel : public TObjetInterfacable

@@ -26,10 +26,16 @@ bool ASousElementsVisibles(const TMenuItem* AItem)
   return false;
 }
 
-std::string SansEsperluettes(std::string ATexte)
+// The caption as shown: each "&" marks the next letter and goes, "&&" shows one.
+std::string SansEsperluettes(const std::string& ATexte)
 {
-  std::erase(ATexte, '&');
-  return ATexte;
+  std::string LTexte;
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    if (ATexte[i] == '&' && ++i == ATexte.size())
+      break;
+    LTexte += ATexte[i];
+  }
+  return LTexte;
 }
 
 void LignesHtml(const TMenuItem* AParent, int AProfondeur, bool AParentInvisible, bool& APremiere, std::string& AHtml)
@@ -50,7 +56,7 @@ void LignesHtml(const TMenuItem* AParent, int AProfondeur, bool AParentInvisible
     const std::string LTexte = LItem->IsLine() ? "-----------------" : EchapperXml(SansEsperluettes(LItem->GetCaption()), true);
     const bool LBordBas = i == AParent->Count() - 1 || LItem->Count() > 0;
     const std::string LStyleInterieur = std::string("border-color: gray; padding-left: 5px; padding-right: 5px; ") +
-                                        (LBordBas ? "border-width: 0 1 1 1px;" : "border-width: 0 1 0 1px;");
+      (LBordBas ? "border-width: 0 1 1 1px;" : "border-width: 0 1 0 1px;");
     AHtml += "<tr>" + Format("<td style=\"%s\"><div style=\"%s\">%s</div></td>", {LStyle, LStyleInterieur, LTexte});
     if (LItem->GetShortCut() != 0)
       AHtml += Format("<td>%s</td>", {EchapperXml(ShortCutToText(LItem->GetShortCut()), true)});
@@ -111,7 +117,7 @@ TDrawMenuItem* TVnPopupMenu::AjouterElement(const std::string& ACaption, TNotify
 }
 
 TDrawMenuItem* TVnPopupMenu::AjouterElementGlyphe(const std::string& ACaption, const TypeInfoChar& AGlyphe, TNotifyEvent AOnClick,
-                                                   int APosition)
+                                                  int APosition)
 {
   TDrawMenuItem* LItem = AjouterElement(ACaption, AOnClick, APosition);
   LItem->SetGlyphe(AGlyphe);
@@ -147,8 +153,9 @@ void TVnPopupMenu::PreparerEntreeRecherche()
     TDrawMenuItem* LSeparateur = Creer<TDrawMenuItem>(this);
     LSeparateur->SetCaption("-");
     LRacine->Insert(0, LSeparateur);
-    TDrawMenuItem* LEntree = AjouterElementGlyphe(VnPopupMenu_RS_ChercherDansMenu.Texte(), TypeInfoChar::CreateBasic(C_icon_search, clNone, efsNormal, rNormal),
-                                                  TNotifyEvent(this, &TVnPopupMenu::ChercherDansMenu), 0);
+    TDrawMenuItem* LEntree =
+      AjouterElementGlyphe(VnPopupMenu_RS_ChercherDansMenu.Texte(), TypeInfoChar::CreateBasic(C_icon_search, clNone, efsNormal, rNormal),
+                           TNotifyEvent(this, &TVnPopupMenu::ChercherDansMenu), 0);
     LEntree->SetStylePolice({fsItalic});
     LEntree->SetTag(TagEntreeRechercheMenu);
   }
@@ -240,7 +247,7 @@ void DessinerElementMenu(TCanvas& ACanvas, const TMenu* AMenu, const TMenuItem* 
   const bool LInactif = !AItem->GetEnabled();
   ACanvas.Brush().SetStyle(bsSolid);
   ACanvas.Brush().SetColor(!ASelectionne ? CouleurFondElementMenu
-                           : LInactif    ? CouleurFondElementMenuSelectionInactif
+                             : LInactif  ? CouleurFondElementMenuSelectionInactif
                                          : CouleurFondElementMenuSelection);
   ACanvas.FillRect(ARect);
   if (AItem->IsLine()) {
@@ -268,8 +275,8 @@ void DessinerElementMenu(TCanvas& ACanvas, const TMenu* AMenu, const TMenuItem* 
     DessinerInfoChar(ACanvas, LCarre, LGlyphe, taCenter, taVerticalCenter, clNone);
     ACanvas.Font().SetColor(LCouleurTexte);
   } else if (LImages && AItem->GetImageIndex() >= 0 && AItem->GetImageIndex() < LImages->Count()) {
-    LImages->Draw(ACanvas, LCarre.Left + (LCarre.Width() - LImages->GetWidth()) / 2, LCarre.Top + (LCarre.Height() - LImages->GetHeight()) / 2,
-                  AItem->GetImageIndex(), !LInactif);
+    LImages->Draw(ACanvas, LCarre.Left + (LCarre.Width() - LImages->GetWidth()) / 2,
+                  LCarre.Top + (LCarre.Height() - LImages->GetHeight()) / 2, AItem->GetImageIndex(), !LInactif);
   } else if (AItem->GetChecked()) {
     TypeInfoChar LCoche = TypeInfoChar::CreateBasic(AItem->GetRadioItem() ? C_icon_radio_on : C_icon_check, LCouleurTexte,
                                                     LInactif ? efsDisabled : efsNormal, rMoyen);
@@ -288,6 +295,6 @@ void DessinerElementMenu(TCanvas& ACanvas, const TMenu* AMenu, const TMenuItem* 
   }
   DessinerTexteCentreVerticalement(ACanvas, LTexte, AItem->GetCaption(), atGauche, {odtUneLigne, odtPrefixe}, clNone);
   if (ASousElementsVisibles(AItem))
-    DessinerFlecheAlignee(ACanvas, Rect(ARect.Right - AMetriques.LargeurFleche, ARect.Top, ARect.Right, ARect.Bottom), AdapterAuDPICourant(4),
-                          1, 2, 2, LCouleurTexte, LCouleurTexte);
+    DessinerFlecheAlignee(ACanvas, Rect(ARect.Right - AMetriques.LargeurFleche, ARect.Top, ARect.Right, ARect.Bottom),
+                          AdapterAuDPICourant(4), 1, 2, 2, LCouleurTexte, LCouleurTexte);
 }

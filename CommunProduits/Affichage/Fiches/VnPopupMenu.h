@@ -62,8 +62,7 @@ public:
 
   // A drawn item inserted at APosition, appended for -1.
   TDrawMenuItem* AjouterElement(const std::string& ACaption, TNotifyEvent AOnClick, int APosition = -1);
-  TDrawMenuItem* AjouterElementGlyphe(const std::string& ACaption, const TypeInfoChar& AGlyphe, TNotifyEvent AOnClick,
-                                      int APosition = -1);
+  TDrawMenuItem* AjouterElementGlyphe(const std::string& ACaption, const TypeInfoChar& AGlyphe, TNotifyEvent AOnClick, int APosition = -1);
 
   // The search entry while the menu has one (its first item), else nil.
   TMenuItem* GetEntreeRecherche() const;
