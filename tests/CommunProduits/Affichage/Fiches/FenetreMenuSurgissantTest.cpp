@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Plateforme/Fenetres/FenetresEssais.h"
+#include "tests/Commun/ComparaisonCaptures.h"
 #include "Plateforme/Vcl/Forms.h"
 
 namespace
@@ -272,4 +273,41 @@ TEST_F(FenetreMenuSurgissant, PlacementDansLaZoneDeTravail)
   });
   FMenu->SetAlignment(paRight);
   Surgir({300, 200}, [&](TMenuSurgissantOuvert& O) { EXPECT_EQ(O.Niveau(0).LimitesEcran().Right, 300); });
+}
+
+namespace
+{
+// An open menu with glyphs, a check mark, shortcuts, a separator, a disabled item and an open
+// sub-menu whose second item is hovered; the returned window is the level asked for. The menu
+// stays open for the capture (no loop: the child pumps the messages).
+HWND OuvrirMenuPourCapture(size_t ANiveau)
+{
+  auto* LMenu = Creer<TVnPopupMenu>(Application);
+  auto Glyphe = [](TypeCodeChar c) { return TypeInfoChar::CreateBasic(c, clNone, efsNormal, rNormal); };
+  LMenu->AjouterElementGlyphe("&Modifier", Glyphe(C_icon_pencil), nullptr)->SetShortCut(ShortCut('M', false, true, false));
+  LMenu->AjouterElementGlyphe("Actualiser", Glyphe(C_icon_refresh), nullptr)->SetShortCut(ShortCut(VK_F1 + 4, false, false, false));
+  LMenu->AjouterElement("Afficher la grille", nullptr)->SetChecked(true);
+  LMenu->AjouterElement("-", nullptr);
+  TDrawMenuItem* LExporter = LMenu->AjouterElementGlyphe("Exporter", Glyphe(C_icon_file_alt), nullptr);
+  LMenu->AjouterElementGlyphe("Supprimer", Glyphe(C_icon_trash), nullptr)->SetEnabled(false);
+  for (const char* c : {"Vers un fichier CSV", "Vers l'imprimante", "Par courrier"}) {
+    auto* s = Creer<TDrawMenuItem>(LMenu);
+    s->SetCaption(c);
+    LExporter->Add(s);
+  }
+  dynamic_cast<TDrawMenuItem*>(LExporter->Items(1))->SetGlyphe(Glyphe(C_icon_print));
+  LExporter->Items(2)->SetEnabled(false);
+  static std::unique_ptr<TMenuSurgissantOuvert> LOuvert;
+  LOuvert = std::make_unique<TMenuSurgissantOuvert>(LMenu, TPoint{40, 40});
+  LOuvert->Niveau(0).Selectionner(4);
+  (void)LOuvert->OuvrirSousMenu(0, false);
+  LOuvert->Niveau(1).Selectionner(1);
+  return LOuvert->Niveau(ANiveau).Handle();
+}
+}  // namespace
+
+TEST(FenetreMenuSurgissantCaptureDeathTest, MenuOuvertAvecSousMenu)
+{
+  VN_COMPARER_CAPTURE("Fiches/MenuSurgissant", [] { return OuvrirMenuPourCapture(0); }, (TToleranceCapture{24, 0.002}));
+  VN_COMPARER_CAPTURE("Fiches/SousMenuSurgissant", [] { return OuvrirMenuPourCapture(1); }, (TToleranceCapture{24, 0.002}));
 }
