@@ -14,6 +14,7 @@ namespace
 {
 constexpr uint64_t MinuterieSousMenu = 1;
 constexpr TColor CouleurCadreMenu = 0xA0A0A0;
+constexpr const char* NomClasseFenetreClics = "TClicsMenusSurgissants";
 
 TMenuSurgissantOuvert* GOuvert = nullptr;  // weak: the object lives in AfficherMenuSurgissant
 
@@ -79,10 +80,12 @@ LRESULT ProcedureClics(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL)
 void PosterClic(TMenuItem* AItem)
 {
   TClicsPostes& C = Clics();
-  if (!C.Fenetre || !IsWindow(C.Fenetre)) {
+  // The window layer may have been ended and started again since (tests): a handle of another
+  // window must not receive the clicks.
+  if (!C.Fenetre || !IsWindow(C.Fenetre) || GetClassName(C.Fenetre) != NomClasseFenetreClics) {
     C.EnAttente.clear();
     TCreationFenetre LCreation;
-    LCreation.NomClasse = "TClicsMenusSurgissants";
+    LCreation.NomClasse = NomClasseFenetreClics;
     LCreation.Genre = gfPopup;
     LCreation.Procedure = &ProcedureClics;
     C.Fenetre = CreerFenetre(LCreation);
@@ -243,26 +246,15 @@ void TFenetreMenuSurgissant::Montrer() { ShowWindow(FHandle, SW_SHOWNA); }
 
 void TFenetreMenuSurgissant::Peindre()
 {
-  TPaintStruct LPaint;
-  BeginPaint(FHandle, LPaint);
-  try {
-    if (cairo_surface_t* s = TamponFenetre(FHandle)) {
-      TCanvasCairo LCanvas(s);
-      LCanvas.IntersectClipRect(LPaint.rcPaint);
-      const TRect LTout = Bounds(0, 0, FTaille.cx, FTaille.cy);
-      LCanvas.Brush().SetStyle(bsSolid);
-      LCanvas.Brush().SetColor(CouleurCadreMenu);
-      LCanvas.FillRect(LTout);
-      LCanvas.Brush().SetColor(CouleurFondElementMenu);
-      LCanvas.FillRect(Rect(FMetriques.Bordure, FMetriques.Bordure, FTaille.cx - FMetriques.Bordure, FTaille.cy - FMetriques.Bordure));
-      for (int i = 0; i < static_cast<int>(FElements.size()); ++i)
-        DessinerElementMenu(LCanvas, FOuvert.Menu(), FElements[static_cast<size_t>(i)], RectElement(i), i == FSelection, FMetriques);
-    }
-  } catch (...) {
-    EndPaint(FHandle, LPaint);
-    throw;
-  }
-  EndPaint(FHandle, LPaint);
+  PeindreFenetre(FHandle, [this](TCanvasCairo& ACanvas) {
+    ACanvas.Brush().SetStyle(bsSolid);
+    ACanvas.Brush().SetColor(CouleurCadreMenu);
+    ACanvas.FillRect(Bounds(0, 0, FTaille.cx, FTaille.cy));
+    ACanvas.Brush().SetColor(CouleurFondElementMenu);
+    ACanvas.FillRect(Rect(FMetriques.Bordure, FMetriques.Bordure, FTaille.cx - FMetriques.Bordure, FTaille.cy - FMetriques.Bordure));
+    for (int i = 0; i < static_cast<int>(FElements.size()); ++i)
+      DessinerElementMenu(ACanvas, FOuvert.Menu(), FElements[static_cast<size_t>(i)], RectElement(i), i == FSelection, FMetriques);
+  });
 }
 
 LRESULT TFenetreMenuSurgissant::Procedure(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL)
@@ -558,7 +550,7 @@ void RetirerAfficheurMenusSurgissants()
 {
   TPopupMenu::DefinirAfficheur(nullptr);
   TClicsPostes& C = Clics();
-  if (C.Fenetre && IsWindow(C.Fenetre))
+  if (C.Fenetre && IsWindow(C.Fenetre) && GetClassName(C.Fenetre) == NomClasseFenetreClics)
     DestroyWindow(C.Fenetre);
   C.EnAttente.clear();
   C.Fenetre = 0;

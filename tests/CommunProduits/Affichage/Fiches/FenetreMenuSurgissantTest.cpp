@@ -308,6 +308,8 @@ HWND OuvrirMenuPourCapture(size_t ANiveau)
 
 TEST(FenetreMenuSurgissantCaptureDeathTest, MenuOuvertAvecSousMenu)
 {
-  VN_COMPARER_CAPTURE("Fiches/MenuSurgissant", [] { return OuvrirMenuPourCapture(0); }, (TToleranceCapture{24, 0.002}));
-  VN_COMPARER_CAPTURE("Fiches/SousMenuSurgissant", [] { return OuvrirMenuPourCapture(1); }, (TToleranceCapture{24, 0.002}));
+  VN_COMPARER_CAPTURE(
+    "Fiches/MenuSurgissant", [] { return OuvrirMenuPourCapture(0); }, (TToleranceCapture{24, 0.002}));
+  VN_COMPARER_CAPTURE(
+    "Fiches/SousMenuSurgissant", [] { return OuvrirMenuPourCapture(1); }, (TToleranceCapture{24, 0.002}));
 }
