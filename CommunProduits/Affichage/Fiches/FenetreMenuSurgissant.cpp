@@ -407,6 +407,9 @@ bool TMenuSurgissantOuvert::Filtrer(TMsg& AMsg)
   if (!FOuvert || FNiveaux.empty())
     return false;
   if (EstMessageClavier(AMsg.message)) {
+    // The forms keep the state of Shift and Ctrl from the keys they see; the menu sees them now.
+    if (AMsg.message != WM_CHAR)
+      NoterEtatTouche(AMsg.wParam, AMsg.message == WM_KEYDOWN || AMsg.message == WM_SYSKEYDOWN);
     if (AMsg.message == WM_KEYDOWN || AMsg.message == WM_SYSKEYDOWN)
       Touche(AMsg.wParam);
     else if (AMsg.message == WM_CHAR)

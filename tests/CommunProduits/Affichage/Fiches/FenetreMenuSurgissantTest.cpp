@@ -149,7 +149,9 @@ TEST_F(FenetreMenuSurgissant, NavigationAuClavier)
   EXPECT_EQ(GetActiveWindow(), FFiche->Handle()) << "the form kept the keyboard";
 
   FEvenements.clear();
+  NoterEtatTouche(VK_CONTROL, true);
   Surgir({150, 150}, [&](TMenuSurgissantOuvert& O) {
+    InjecterTouche(WM_KEYUP, VK_CONTROL);
     Touche(VK_DOWN);
     Touche(VK_DOWN);
     Touche(VK_RIGHT);
@@ -160,6 +162,7 @@ TEST_F(FenetreMenuSurgissant, NavigationAuClavier)
   });
   Application->ProcessMessages();
   EXPECT_EQ(FEvenements, (std::vector<std::string>{"ferme"}));
+  EXPECT_FALSE(EtatTouches().Contient(ssCtrl)) << "Ctrl released while the menu held the keyboard";
 
   FEvenements.clear();
   Surgir({150, 150}, [&](TMenuSurgissantOuvert& O) {
