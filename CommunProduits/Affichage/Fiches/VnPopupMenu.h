@@ -5,7 +5,7 @@
 // the menu described as an HTML table for the developer inspectors and the list control.
 //
 //   auto* LMenu = Creer<TVnPopupMenu>(LFiche);
-//   LMenu->AjouterElementGlyphe("Supprimer", TypeInfoChar::CreateBasic(C_icon_delete, clNone, efsNormal, rNormal),
+//   LMenu->AjouterElementGlyphe("Supprimer", TypeInfoChar::CreateBasic(C_icon_trash, clNone, efsNormal, rNormal),
 //                               TNotifyEvent(this, &TFicheServeurs::Supprimer));
 //   LMenu->Popup(LEcran.X, LEcran.Y);   // the window of FenetreMenuSurgissant shows it
 //
