@@ -51,7 +51,14 @@ struct TToleranceCapture
 namespace vn_tests_captures
 {
 // Exit codes of the child; 0 alone is success.
-enum : int { ccIdentique = 0, ccDifferente = 1, ccSansReference = 2, ccSansSDL = 3, ccSansFenetre = 4, ccEcritureImpossible = 5 };
+enum : int {
+  ccIdentique = 0,
+  ccDifferente = 1,
+  ccSansReference = 2,
+  ccSansSDL = 3,
+  ccSansFenetre = 4,
+  ccEcritureImpossible = 5
+};
 
 struct TResultatComparaison
 {
@@ -128,9 +135,8 @@ inline std::filesystem::path CheminReference(const std::string& ANom)
   // CTest gives the checkout's root; a program started by hand lies in build/<preset>/tests/.
   const char* LSources = std::getenv("VN_SOURCES");
   std::error_code e;
-  std::filesystem::path LRacine = LSources
-    ? std::filesystem::path(LSources)
-    : std::filesystem::canonical("/proc/self/exe", e).parent_path().parent_path().parent_path().parent_path();
+  std::filesystem::path LRacine = LSources ? std::filesystem::path(LSources)
+                                           : std::filesystem::canonical("/proc/self/exe", e).parent_path().parent_path().parent_path().parent_path();
   return LRacine / "tests" / "References" / (ANom + ".png");
 }
 
@@ -197,14 +203,14 @@ inline void PomperJusquAuCalme(int AQuiet = 150, int AMax = 3000)
   if (cairo_surface_status(LAttendue) != CAIRO_STATUS_SUCCESS) {
     const auto LSortie = CheminSortie(ANom, ".png");
     (void)EcrirePNG(LCapture, LSortie);
-    std::fprintf(stderr, "capture %s : référence absente %s (capture dans %s ; VN_MAJ_REFERENCES=1 l'écrit)\n", ANom.c_str(),
-                 LReference.c_str(), LSortie.c_str());
+    std::fprintf(stderr, "capture %s : référence absente %s (capture dans %s ; VN_MAJ_REFERENCES=1 l'écrit)\n",
+                 ANom.c_str(), LReference.c_str(), LSortie.c_str());
     _exit(ccSansReference);
   }
-  cairo_surface_t* LDifferences =
-    cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(LCapture), cairo_image_surface_get_height(LCapture));
+  cairo_surface_t* LDifferences = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(LCapture),
+                                                             cairo_image_surface_get_height(LCapture));
   const bool LMemeTaille = cairo_image_surface_get_width(LCapture) == cairo_image_surface_get_width(LAttendue) &&
-    cairo_image_surface_get_height(LCapture) == cairo_image_surface_get_height(LAttendue);
+                           cairo_image_surface_get_height(LCapture) == cairo_image_surface_get_height(LAttendue);
   const TResultatComparaison r = ComparerImages(LCapture, LAttendue, ATolerance.EcartParCanal, LMemeTaille ? LDifferences : nullptr);
   if (r.Acceptable(ATolerance))
     _exit(ccIdentique);
@@ -218,8 +224,9 @@ inline void PomperJusquAuCalme(int AQuiet = 150, int AMax = 3000)
                  cairo_image_surface_get_width(LCapture), cairo_image_surface_get_height(LCapture),
                  cairo_image_surface_get_width(LAttendue), cairo_image_surface_get_height(LAttendue), LSortie.c_str());
   else
-    std::fprintf(stderr, "capture %s : %ld pixels sur %ld diffèrent (au plus %.4f %% admis) ; capture %s, différences %s\n", ANom.c_str(),
-                 r.PixelsDifferents, r.PixelsTotal, ATolerance.PartDifferenteMax * 100, LSortie.c_str(), LSortieDiff.c_str());
+    std::fprintf(stderr, "capture %s : %ld pixels sur %ld diffèrent (au plus %.4f %% admis) ; capture %s, différences %s\n",
+                 ANom.c_str(), r.PixelsDifferents, r.PixelsTotal, ATolerance.PartDifferenteMax * 100, LSortie.c_str(),
+                 LSortieDiff.c_str());
   _exit(ccDifferente);
 }
 
@@ -237,11 +244,11 @@ private:
 };
 }  // namespace vn_tests_captures
 
-#define VN_COMPARER_CAPTURE(NOM, PREPARER, TOLERANCE)                                    \
-  do {                                                                                   \
-    if (!std::getenv("DISPLAY"))                                                         \
-      GTEST_SKIP() << "pas d'affichage";                                                 \
-    ::vn_tests_captures::TStyleEnfantNeuf LStyleCapture_;                                \
-    EXPECT_EXIT(::vn_tests_captures::CapturerDansEnfant((NOM), (PREPARER), (TOLERANCE)), \
-                ::testing::ExitedWithCode(::vn_tests_captures::ccIdentique), "");        \
+#define VN_COMPARER_CAPTURE(NOM, PREPARER, TOLERANCE)                                                   \
+  do {                                                                                                   \
+    if (!std::getenv("DISPLAY"))                                                                         \
+      GTEST_SKIP() << "pas d'affichage";                                                                 \
+    ::vn_tests_captures::TStyleEnfantNeuf LStyleCapture_;                                                \
+    EXPECT_EXIT(::vn_tests_captures::CapturerDansEnfant((NOM), (PREPARER), (TOLERANCE)),                 \
+                ::testing::ExitedWithCode(::vn_tests_captures::ccIdentique), "");                        \
   } while (0)

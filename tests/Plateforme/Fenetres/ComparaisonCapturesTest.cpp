@@ -38,18 +38,18 @@ TEST(ComparaisonCaptures, EcartsEtParts)
   struct TCas
   {
     const char* Nom;
-    uint32_t Pixel;  // written at (3, 2) of a white 10 × 10 capture
+    uint32_t Pixel;        // written at (3, 2) of a white 10 × 10 capture
     int Ecart;
     double Part;
     long DifferentsAttendus;
     bool AcceptableAttendu;
   } LCas[] = {
-    {"identique", 0xFFFFFFFFu, 0, 0.0, 0, true},
-    {"un canal dans l'écart", 0xFFFFFFE8u, 24, 0.0, 0, true},
-    {"un canal au-delà de l'écart", 0xFFFFFFE6u, 24, 0.0, 1, false},
-    {"l'alpha compte aussi", 0x80FFFFFFu, 24, 0.0, 1, false},
-    {"un pixel sur cent admis", 0xFF000000u, 24, 0.01, 1, true},
-    {"un pixel sur cent refusé sous une part plus petite", 0xFF000000u, 24, 0.009, 1, false},
+      {"identique", 0xFFFFFFFFu, 0, 0.0, 0, true},
+      {"un canal dans l'écart", 0xFFFFFFE8u, 24, 0.0, 0, true},
+      {"un canal au-delà de l'écart", 0xFFFFFFE6u, 24, 0.0, 1, false},
+      {"l'alpha compte aussi", 0x80FFFFFFu, 24, 0.0, 1, false},
+      {"un pixel sur cent admis", 0xFF000000u, 24, 0.01, 1, true},
+      {"un pixel sur cent refusé sous une part plus petite", 0xFF000000u, 24, 0.009, 1, false},
   };
   for (const auto& c : LCas) {
     TSurface LCapture(10, 10), LReference(10, 10);
@@ -81,22 +81,22 @@ TEST(ComparaisonCaptures, TaillesDifferentesEtImageDesDifferences)
 TEST(ComparaisonCapturesDeathTest, FicheSimpleDansUneFenetreReelle)
 {
   VN_COMPARER_CAPTURE(
-    "Plateforme/FicheSimple",
-    []() -> HWND {
-      auto* f = Creer<TForm>(Application);
-      f->SetBounds(40, 40, 240, 120);
-      f->SetCaption("Capture");
-      f->SetColor(static_cast<TColor>(0xF0F0F0));
-      auto* p = Creer<TPanel>(f);
-      p->SetBounds(8, 8, 100, 40);
-      p->SetColor(static_cast<TColor>(0x00C08040));
-      p->SetParent(f);
-      auto* l = Creer<TLabel>(f);
-      l->SetBounds(120, 16, 110, 20);
-      l->SetCaption("Éléphant 123");
-      l->SetParent(f);
-      f->Show();
-      return f->Handle();
-    },
-    (TToleranceCapture{24, 0.002}));
+      "Plateforme/FicheSimple",
+      []() -> HWND {
+        auto* f = Creer<TForm>(Application);
+        f->SetBounds(40, 40, 240, 120);
+        f->SetCaption("Capture");
+        f->SetColor(static_cast<TColor>(0xF0F0F0));
+        auto* p = Creer<TPanel>(f);
+        p->SetBounds(8, 8, 100, 40);
+        p->SetColor(static_cast<TColor>(0x00C08040));
+        p->SetParent(f);
+        auto* l = Creer<TLabel>(f);
+        l->SetBounds(120, 16, 110, 20);
+        l->SetCaption("Éléphant 123");
+        l->SetParent(f);
+        f->Show();
+        return f->Handle();
+      },
+      (TToleranceCapture{24, 0.002}));
 }
