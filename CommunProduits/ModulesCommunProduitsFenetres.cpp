@@ -1,5 +1,6 @@
 // The lists of the programs with windows (ModulesCommunProduits.h).
 #include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
+#include "CommunProduits/Affichage/Fiches/ModulesFichesAffichage.h"
 #include "CommunProduits/Fondation/BoiteMessageBureau.h"
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "Plateforme/ModulesPlateforme.h"
@@ -9,6 +10,7 @@ std::vector<TListeModules> ModulesCommunProduits()
   std::vector<TListeModules> LListes = ModulesCommunProduitsSansFenetres();
   LListes.insert(LListes.begin() + 1, ModulesBoiteMessageBureau());
   LListes.push_back(ModulesDessinAffichage());
+  LListes.push_back(ModulesFichesAffichage());
   return LListes;
 }
 

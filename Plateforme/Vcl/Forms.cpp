@@ -854,7 +854,7 @@ void TCustomForm::RouterClavier(UINT AMessage, WPARAM AW)
   }
 }
 
-void TCustomForm::Peindre(HWND AFenetre)
+void PeindreFenetre(HWND AFenetre, const std::function<void(TCanvasCairo&)>& ADessiner)
 {
   TPaintStruct ps;
   BeginPaint(AFenetre, ps);
@@ -862,13 +862,18 @@ void TCustomForm::Peindre(HWND AFenetre)
     if (cairo_surface_t* s = TamponFenetre(AFenetre)) {
       TCanvasCairo LCanvas(s);
       LCanvas.IntersectClipRect(ps.rcPaint);
-      PeindreSur(LCanvas);
+      ADessiner(LCanvas);
     }
   } catch (...) {
     EndPaint(AFenetre, ps);
     throw;
   }
   EndPaint(AFenetre, ps);
+}
+
+void TCustomForm::Peindre(HWND AFenetre)
+{
+  PeindreFenetre(AFenetre, [this](TCanvasCairo& ACanvas) { PeindreSur(ACanvas); });
 }
 
 LRESULT TCustomForm::TraiterMessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL)

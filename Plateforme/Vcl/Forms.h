@@ -22,6 +22,7 @@
 // application is not terminated, the condition runs the main-loop services and tells whether
 // one of them still has work; only when none has does the thread block in the message wait.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,11 @@ class TFrame : public TCustomFrame
 public:
   explicit TFrame(TComponent* AOwner = nullptr) : TCustomFrame(AOwner) {}
 };
+
+class TCanvasCairo;
+// A WM_PAINT of a window: ADessiner paints on a canvas over its back buffer, clipped to the
+// invalid area, which becomes valid and is shown (also when ADessiner raises).
+void PeindreFenetre(HWND AFenetre, const std::function<void(TCanvasCairo&)>& ADessiner);
 
 class TCustomForm : public TScrollingWinControl
 {

@@ -245,6 +245,11 @@ void TPopupMenu::Popup(int X, int Y)
   FPopupPoint = {X, Y};
   if (OnPopup)
     OnPopup(this);
+  Afficher();
+}
+
+void TPopupMenu::Afficher()
+{
   if (GAfficheur)
     GAfficheur(this, FPopupPoint);
 }

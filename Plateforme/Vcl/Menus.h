@@ -145,6 +145,12 @@ public:
   using TAfficheur = void (*)(TPopupMenu* AMenu, TPoint AEcran);
   static void DefinirAfficheur(TAfficheur A);
 
+protected:
+  // What Popup does around OnPopup, for a menu that does more between them.
+  void DefinirPointPopup(TPoint AEcran) { FPopupPoint = AEcran; }
+  // Hands the menu to the displayer at the pop-up point.
+  void Afficher();
+
 private:
   TComponent* FPopupComponent = nullptr;  // weak, for the time of one pop-up
   TPoint FPopupPoint;
