@@ -1285,7 +1285,13 @@ void TScrollBar::SetParams(int APosition, int AMin, int AMax)
   FPosition = APosition;
   if (LChange || LRange)
     Invalidate();
-  if (LChange && OnChange)
+  if (LChange)
+    Change();
+}
+
+void TScrollBar::Change()
+{
+  if (OnChange)
     OnChange(this);
 }
 

@@ -447,6 +447,8 @@ public:
 
 protected:
   void Paint() override;
+  // The position moved: OnChange.
+  virtual void Change();
 
 private:
   int Longueur() const { return FKind == sbHorizontal ? GetWidth() : GetHeight(); }
