@@ -12,6 +12,8 @@ bool VisibleEtModale(TCustomForm* AFiche, TCustomForm* AExclue)
   return AFiche && AFiche != AExclue && AFiche->GetVisible() && AFiche->EstModale();
 }
 
+int Empiler(const std::vector<TControl*>& LControles, TAlign LAlign, int LPosition);
+
 IClientRectAtypique* ClientAtypique(TControl* AControl) { return dynamic_cast<IClientRectAtypique*>(AControl); }
 
 // Size of a child with its outer margins when it aligns with them.
@@ -191,6 +193,22 @@ int OrdonnerControlesAlignes(const std::vector<TControl*>& AControls)
   for (size_t i = 0; i < LFenetres.size(); ++i)
     LFenetres[i]->SetTabOrder(LOrdreMin + static_cast<int>(i));
 
+  // The parent aligns once, after every control has its place (it keeps their order).
+  LParent->DisableAlign();
+  try {
+    LPosition = Empiler(LControles, LAlign, LPosition);
+  } catch (...) {
+    LParent->EnableAlign();
+    throw;
+  }
+  LParent->EnableAlign();
+  return LPosition;
+}
+
+namespace
+{
+int Empiler(const std::vector<TControl*>& LControles, TAlign LAlign, int LPosition)
+{
   for (TControl* c : LControles) {
     if (!c->GetVisible())
       continue;
@@ -217,3 +235,4 @@ int OrdonnerControlesAlignes(const std::vector<TControl*>& AControls)
   }
   return LPosition;
 }
+}  // namespace
