@@ -168,7 +168,14 @@ void TGestionSkin::SetJeuxCouleursParNumero(int32_t ANumero, const TJeuxCouleurs
 std::string TGestionSkin::NomJeuxCouleursClairs(int32_t APosition) { return NomA(FClairs, APosition); }
 std::string TGestionSkin::NomJeuxCouleursSombres(int32_t APosition) { return NomA(FSombres, APosition); }
 
-bool TGestionSkin::ChercherJeuxCouleursClairs(const std::string& ANom, TJeuxCouleurs& AJeu) { return Chercher(FClairs, ANom, AJeu); }
+bool TGestionSkin::ChercherJeuxCouleursClairs(const std::string& ANom, TJeuxCouleurs& AJeu)
+{
+  if (Chercher(FClairs, ANom, AJeu))
+    return true;
+  // The light choices end with the default set ("NEUTRE", given beyond the end of the list):
+  // a setting that names it finds it too.
+  return Chercher({JeuCouleursParDefaut()}, ANom, AJeu);
+}
 bool TGestionSkin::ChercherJeuxCouleursSombres(const std::string& ANom, TJeuxCouleurs& AJeu) { return Chercher(FSombres, ANom, AJeu); }
 
 TJeuxCouleurs TGestionSkin::GetJeuxCouleursClairs(int32_t APosition)
