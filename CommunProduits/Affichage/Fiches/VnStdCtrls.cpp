@@ -50,7 +50,11 @@ TVnButton::TVnButton(TComponent* AOwner) : TButton(AOwner)
     InitialiserBouton(&LInit);
   }
   PoliceParDefaut(*this);
-  SetParentFont(false);
+  // The face is the platform's (no style engine paints it dark): so is the text colour.
+  TFont LPolice;
+  LPolice.Assign(GetFont());
+  LPolice.SetColor(clBtnText);
+  SetFont(LPolice);
 }
 
 void TVnButton::AfterConstruction()
@@ -346,6 +350,8 @@ TVnListView::TVnListView(TComponent* AOwner) : TCustomListView(AOwner)
 {
   FStyleElements = ElementsClientBordure;
   PoliceParDefaut(*this);
+  // The background the skin's text colour is written on (no style engine darkens the list).
+  SetColor(CouleurFondBlanc());
   SetBounds(GetLeft(), GetTop(), 100, 60);
 }
 
