@@ -110,8 +110,8 @@ void TVnCustomFrame::DessinerShowCaption()
     FRectShowCaption = TRect();
     return;
   }
-  DessinerTexteShowCaption(Canvas(), GetColor(), GetClientRect(), FShowCaption, FShowCaptionHAlign, FShowCaptionVAlign,
-                           FShowCaptionFormat, FRectShowCaption);
+  DessinerTexteShowCaption(Canvas(), GetColor(), GetClientRect(), FShowCaption, FShowCaptionHAlign, FShowCaptionVAlign, FShowCaptionFormat,
+                           FRectShowCaption);
 }
 
 void TVnCustomFrame::CMFontChanged(TMessage& AMessage)

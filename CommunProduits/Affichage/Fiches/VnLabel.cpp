@@ -9,8 +9,11 @@ constexpr int TailleLabel = 8;  // points
 
 // The window-text colour, or the skin's text colour that stands for it (white in the dark
 // theme): a colour nobody chose, which a link replaces by the accent.
-bool EstCouleurTexteParDefaut(TColor ACouleur) { return ACouleur == clWindowText || ACouleur == CouleurPolice(true) || ACouleur == CouleurPolice(false); }
+bool EstCouleurTexteParDefaut(TColor ACouleur)
+{
+  return ACouleur == clWindowText || ACouleur == CouleurPolice(true) || ACouleur == CouleurPolice(false);
 }
+}  // namespace
 
 TVnCustomLabel::TVnCustomLabel(TComponent* AOwner) : TCustomLabel(AOwner)
 {
@@ -55,7 +58,8 @@ void TVnCustomLabel::AppliquerStyle(bool ASurvol)
           LStyle.Inclure(fsUnderline);
         else
           LStyle.Exclure(fsUnderline);
-        InitialiserPolice(&LPolice, LStyle, LPolice.GetSize(), EstCouleurTexteParDefaut(LPolice.GetColor()) ? CouleurAccent() : LPolice.GetColor());
+        InitialiserPolice(&LPolice, LStyle, LPolice.GetSize(),
+                          EstCouleurTexteParDefaut(LPolice.GetColor()) ? CouleurAccent() : LPolice.GetColor());
         LCurseur = crCurseurClic;
         break;
       case lBaseConnaissance:

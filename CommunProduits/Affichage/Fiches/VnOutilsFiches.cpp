@@ -12,13 +12,47 @@ bool VisibleEtModale(TCustomForm* AFiche, TCustomForm* AExclue)
   return AFiche && AFiche != AExclue && AFiche->GetVisible() && AFiche->EstModale();
 }
 
-int Empiler(const std::vector<TControl*>& LControles, TAlign LAlign, int LPosition);
+// Places the visible controls one after the other from APosition; the position after the last.
+int Empiler(const std::vector<TControl*>& AControles, TAlign AAlign, int APosition)
+{
+  for (TControl* c : AControles) {
+    if (!c->GetVisible())
+      continue;
+    const bool m = c->GetAlignWithMargins();
+    TMarges& g = c->Margins();
+    switch (AAlign) {
+      case alTop:
+        c->SetTop(APosition + (m ? g.GetTop() : 0));
+        APosition = c->GetTop() + c->GetHeight() + (m ? g.GetBottom() : 0);
+        break;
+      case alBottom:
+        c->SetTop(APosition - c->GetHeight() - (m ? g.GetBottom() : 0));
+        APosition = c->GetTop() - (m ? g.GetTop() : 0);
+        break;
+      case alLeft:
+        c->SetLeft(APosition + (m ? g.GetLeft() : 0));
+        APosition = c->GetLeft() + c->GetWidth() + (m ? g.GetRight() : 0);
+        break;
+      default:
+        c->SetLeft(APosition - c->GetWidth() - (m ? g.GetRight() : 0));
+        APosition = c->GetLeft() - (m ? g.GetLeft() : 0);
+        break;
+    }
+  }
+  return APosition;
+}
 
 IClientRectAtypique* ClientAtypique(TControl* AControl) { return dynamic_cast<IClientRectAtypique*>(AControl); }
 
 // Size of a child with its outer margins when it aligns with them.
-int LargeurAvecMarges(TControl* c) { return c->GetWidth() + (c->GetAlignWithMargins() ? c->Margins().GetLeft() + c->Margins().GetRight() : 0); }
-int HauteurAvecMarges(TControl* c) { return c->GetHeight() + (c->GetAlignWithMargins() ? c->Margins().GetTop() + c->Margins().GetBottom() : 0); }
+int LargeurAvecMarges(TControl* c)
+{
+  return c->GetWidth() + (c->GetAlignWithMargins() ? c->Margins().GetLeft() + c->Margins().GetRight() : 0);
+}
+int HauteurAvecMarges(TControl* c)
+{
+  return c->GetHeight() + (c->GetAlignWithMargins() ? c->Margins().GetTop() + c->Margins().GetBottom() : 0);
+}
 }  // namespace
 
 TCustomForm* FichePremierPlan(TCustomForm* AExclue)
@@ -104,10 +138,22 @@ TTailleMinimale CalculerTailleMinimale(TWinControl* AConteneur, bool ARecursif)
       continue;
     const int w = LargeurAvecMarges(c), h = HauteurAvecMarges(c);
     switch (c->GetAlign()) {
-      case alTop: T += h; W1 = w; break;
-      case alBottom: B += h; W1 = w; break;
-      case alLeft: L += w; H1 = h; break;
-      case alRight: R += w; H1 = h; break;
+      case alTop:
+        T += h;
+        W1 = w;
+        break;
+      case alBottom:
+        B += h;
+        W1 = w;
+        break;
+      case alLeft:
+        L += w;
+        H1 = h;
+        break;
+      case alRight:
+        R += w;
+        H1 = h;
+        break;
       case alClient:
         CW = w;
         CH = h;
@@ -204,35 +250,3 @@ int OrdonnerControlesAlignes(const std::vector<TControl*>& AControls)
   LParent->EnableAlign();
   return LPosition;
 }
-
-namespace
-{
-int Empiler(const std::vector<TControl*>& LControles, TAlign LAlign, int LPosition)
-{
-  for (TControl* c : LControles) {
-    if (!c->GetVisible())
-      continue;
-    const bool m = c->GetAlignWithMargins();
-    TMarges& g = c->Margins();
-    switch (LAlign) {
-      case alTop:
-        c->SetTop(LPosition + (m ? g.GetTop() : 0));
-        LPosition = c->GetTop() + c->GetHeight() + (m ? g.GetBottom() : 0);
-        break;
-      case alBottom:
-        c->SetTop(LPosition - c->GetHeight() - (m ? g.GetBottom() : 0));
-        LPosition = c->GetTop() - (m ? g.GetTop() : 0);
-        break;
-      case alLeft:
-        c->SetLeft(LPosition + (m ? g.GetLeft() : 0));
-        LPosition = c->GetLeft() + c->GetWidth() + (m ? g.GetRight() : 0);
-        break;
-      default:
-        c->SetLeft(LPosition - c->GetWidth() - (m ? g.GetRight() : 0));
-        LPosition = c->GetLeft() - (m ? g.GetLeft() : 0);
-        break;
-    }
-  }
-  return LPosition;
-}
-}  // namespace

@@ -332,7 +332,10 @@ void TVnPanelEdit::Paint()
   c.Font().SetColor(EnabledEffectif() ? GetFont().GetColor() : clInactiveCaptionText);
   const TAlignment a = GetAlignment();
   c.DrawText(GetCaption(), t,
-             DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | DT_NOPREFIX | (a == taCenter ? DT_CENTER : a == taRightJustify ? DT_RIGHT : DT_LEFT));
+             DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | DT_NOPREFIX |
+               (a == taCenter           ? DT_CENTER
+                  : a == taRightJustify ? DT_RIGHT
+                                        : DT_LEFT));
   c.Brush().SetStyle(bsSolid);
   c.Brush().SetColor(CouleurCadreSaisie());
   c.FrameRect(r);

@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
+#include "CommunProduits/Fondation/TraceSimple.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 
 namespace
@@ -47,7 +53,8 @@ TEST_F(GestionSkin, JeuxDeCouleursClairsEtSombres)
     {0xC8E4DB, 0x93E8CD, 0x009A69, 0x047A54}, {0xCDDCE2, 0x95CBDE, 0x337A93, 0x21637A},
   };
   ASSERT_EQ(s->NombreJeuxCouleursClairs(), 14);
-  Comparer(LClairs, [&](int32_t i) { return s->GetJeuxCouleursClairs(i); }, "clair");
+  Comparer(
+    LClairs, [&](int32_t i) { return s->GetJeuxCouleursClairs(i); }, "clair");
   // The light sets are the drawing layer's, not a copy of their values.
   const std::vector<TJeuxCouleurs> LDessin = ListeJeuxCouleurs();
   for (int32_t i = 0; i < 14; ++i)
@@ -62,7 +69,8 @@ TEST_F(GestionSkin, JeuxDeCouleursClairsEtSombres)
     {0xFFDBEB, 0xC75E93, 0x7F1B4A, 0x5D1337},
   };
   ASSERT_EQ(s->NombreJeuxCouleursSombres(), 7);
-  Comparer(LSombres, [&](int32_t i) { return s->GetJeuxCouleursSombres(i); }, "sombre");
+  Comparer(
+    LSombres, [&](int32_t i) { return s->GetJeuxCouleursSombres(i); }, "sombre");
   EXPECT_EQ(s->GetJeuxCouleursSombres(7).CouleurClaire, 0xFCE7C7) << "the third dark set added, beyond the end";
   EXPECT_EQ(s->GetJeuxCouleursSombres(-1).CouleurClaire, 0xFCE7C7);
 }
@@ -157,4 +165,27 @@ TEST_F(GestionSkin, EvenementJeuCouleursFenetre)
     EXPECT_EQ(s->GetJeuxCouleursSkin(0), JeuCouleursParDefaut()) << "kind 1 only";
   }
   EXPECT_EQ(LInvocateur->NombreAbonnes(), 0) << "unsubscribed at destruction";
+}
+
+TEST_F(GestionSkin, UnFichierDeStyleNePeutPasEtreChargeEtLeDitUneFois)
+{
+  const std::string LChemin = (std::filesystem::temp_directory_path() / ("vn_skin_" + std::to_string(::getpid()) + ".txt")).string();
+  std::filesystem::remove(LChemin);
+  TTraceSimple* LTrace = Creer<TTraceSimple>(NomTraceGestionSkin, LChemin, false, 1, false);
+  LTrace->Activer(1);
+  FOptions.themeactif = true;
+  FOptions.chargementdepuisfichier = true;
+  FOptions.fichier = "C:\\Styles\\Sombre.vsf";
+  {
+    IPtr<IGestionSkin> s(Creer<TGestionSkin>(nullptr, FOptions));
+    s->SetAnimationJauge(atRotate);
+  }
+  LTrace->Free();
+  std::ifstream LFichier(LChemin);
+  std::vector<std::string> LLignes;
+  for (std::string l; std::getline(LFichier, l);)
+    if (l.find("Sombre.vsf") != std::string::npos)
+      LLignes.push_back(l);
+  EXPECT_EQ(LLignes.size(), 1u);
+  std::filesystem::remove(LChemin);
 }

@@ -26,8 +26,8 @@ HWND FicheDesControles(bool ASombre)
   LFrame->SetShowCaptionVAlign(taAlignBottom);
 
   const std::pair<TypeLblStyle, const char*> LStyles[] = {
-    {lDefault, "Libellé ordinaire"},     {lHyperText, "Lien hypertexte"}, {lBaseConnaissance, "Base de connaissance"},
-    {LMainInformation, "Information"}, {lDark, "Libellé sombre"},      {lWarning, "Avertissement"},
+    {lDefault, "Libellé ordinaire"},   {lHyperText, "Lien hypertexte"}, {lBaseConnaissance, "Base de connaissance"},
+    {LMainInformation, "Information"}, {lDark, "Libellé sombre"},       {lWarning, "Avertissement"},
   };
   int y = 8;
   for (const auto& [LStyle, LTexte] : LStyles) {
@@ -83,10 +83,12 @@ HWND FicheDesControles(bool ASombre)
 
 TEST(CapturesControlesDeathTest, FrameDesControlesStandard)
 {
-  VN_COMPARER_CAPTURE("Fiches/ControlesStandard", []() -> HWND { return FicheDesControles(false); }, (TToleranceCapture{24, 0.002}));
+  VN_COMPARER_CAPTURE(
+    "Fiches/ControlesStandard", []() -> HWND { return FicheDesControles(false); }, (TToleranceCapture{24, 0.002}));
 }
 
 TEST(CapturesControlesDeathTest, FrameDesControlesStandardEnModeSombre)
 {
-  VN_COMPARER_CAPTURE("Fiches/ControlesStandardSombre", []() -> HWND { return FicheDesControles(true); }, (TToleranceCapture{24, 0.002}));
+  VN_COMPARER_CAPTURE(
+    "Fiches/ControlesStandardSombre", []() -> HWND { return FicheDesControles(true); }, (TToleranceCapture{24, 0.002}));
 }
