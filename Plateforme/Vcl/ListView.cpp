@@ -329,27 +329,14 @@ void TCustomListView::MouseDown(TMouseButton AButton, TShiftState AShift, int X,
     Choisir(i, AButton == mbLeft ? AShift : TShiftState{});
 }
 
-bool TCustomListView::VeutTouche(WPARAM AKey, TShiftState) const
-{
-  return AKey == VK_UP || AKey == VK_DOWN || AKey == VK_HOME || AKey == VK_END || AKey == VK_PRIOR || AKey == VK_NEXT;
-}
+bool TCustomListView::VeutTouche(WPARAM AKey, TShiftState) const { return EstToucheDeListe(AKey); }
 
 void TCustomListView::KeyDown(WPARAM& AKey, TShiftState AShift)
 {
   TWinControl::KeyDown(AKey, AShift);
-  if (FItems.Count() == 0)
-    return;
-  const int LPage = VisibleRowCount();
   int i = FItemFocused;
-  switch (AKey) {
-    case VK_UP: i = std::max(0, i - 1); break;
-    case VK_DOWN: i = std::min(FItems.Count() - 1, i + 1); break;
-    case VK_HOME: i = 0; break;
-    case VK_END: i = FItems.Count() - 1; break;
-    case VK_PRIOR: i = std::max(0, i - LPage); break;
-    case VK_NEXT: i = std::min(FItems.Count() - 1, i + LPage); break;
-    default: return;
-  }
+  if (FItems.Count() == 0 || !IndiceSelonTouche(AKey, FItemFocused, FItems.Count(), VisibleRowCount(), i))
+    return;
   AKey = 0;
   Choisir(i, AShift.Contient(ssShift) ? TShiftState{ssShift} : TShiftState{});
   MakeVisible(i);

@@ -585,6 +585,11 @@ public:
   explicit TGroupBox(TComponent* AOwner = nullptr) : TCustomGroupBox(AOwner) {}
 };
 
+// The keys that move in a list (arrows, Home, End, pages), and where they lead from ACourant
+// among ANombre items with APage items on a page; false for another key.
+bool EstToucheDeListe(WPARAM AKey);
+bool IndiceSelonTouche(WPARAM AKey, int ACourant, int ANombre, int APage, int& AIndice);
+
 // UTF-8 and code points, for the controls that count characters.
 std::u32string VersPointsCode(std::string_view ATexte);
 std::string VersUtf8(std::u32string_view ATexte);

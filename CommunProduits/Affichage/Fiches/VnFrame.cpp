@@ -1,6 +1,7 @@
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/Fiches/VnMinuterie.h"
 
 namespace
 {
@@ -59,27 +60,20 @@ void TVnCustomFrame::SetShowCaptionVAlign(TVerticalAlignment A)
   Invalidate();
 }
 
-bool TVnCustomFrame::PostResizeEnAttente() const { return FMinuteriePostResize && FMinuteriePostResize->GetEnabled(); }
+bool TVnCustomFrame::PostResizeEnAttente() const { return MinuterieEnCours(FMinuteriePostResize); }
 
 void TVnCustomFrame::Resize()
 {
   TCustomFrame::Resize();
   if (GetComponentState().Contient(csLoading) || EnDestruction())
     return;
-  if (!FMinuteriePostResize) {
-    FMinuteriePostResize.reset(Creer<TTimer>());
-    FMinuteriePostResize->SetEnabled(false);
-    FMinuteriePostResize->SetInterval(DelaiPostResize);
-    FMinuteriePostResize->SetOnTimer(TNotifyEvent(this, &TVnCustomFrame::FinPostResize));
-  }
-  // Stopped and started again: the delay runs from the last size change.
-  FMinuteriePostResize->SetEnabled(false);
-  FMinuteriePostResize->SetEnabled(true);
+  // The delay runs from the last size change.
+  RelancerMinuterie(FMinuteriePostResize, DelaiPostResize, TNotifyEvent(this, &TVnCustomFrame::FinPostResize));
 }
 
 void TVnCustomFrame::FinPostResize(TObject*)
 {
-  FMinuteriePostResize->SetEnabled(false);
+  ArreterMinuterie(FMinuteriePostResize);
   DoPostResize();
 }
 

@@ -5,6 +5,7 @@
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
 #include "CommunProduits/Affichage/Fiches/VnInitialisationControle.h"
+#include "CommunProduits/Affichage/Fiches/VnMinuterie.h"
 
 namespace
 {
@@ -194,7 +195,7 @@ void TVnScrollBar::BeforeDestruction()
   TScrollBar::BeforeDestruction();
 }
 
-bool TVnScrollBar::MinuterieFinEnCours() const { return FMinuterieFin && FMinuterieFin->GetEnabled(); }
+bool TVnScrollBar::MinuterieFinEnCours() const { return MinuterieEnCours(FMinuterieFin); }
 
 void TVnScrollBar::SurScroll(TObject* ASender, TScrollCode ACode, int& APosition)
 {
@@ -204,18 +205,10 @@ void TVnScrollBar::SurScroll(TObject* ASender, TScrollCode ACode, int& APosition
     case scPageUp:
     case scPageDown:
       // The wheel sends these without an end: the scroll ends a while after the last one.
-      if (FDefilement) {
-        if (!FMinuterieFin) {
-          FMinuterieFin.reset(Creer<TTimer>());
-          FMinuterieFin->SetEnabled(false);
-          FMinuterieFin->SetInterval(DelaiFinDefilement);
-          FMinuterieFin->SetOnTimer(TNotifyEvent(this, &TVnScrollBar::FinMinuterie));
-        }
-        FMinuterieFin->SetEnabled(false);
-        FMinuterieFin->SetEnabled(true);
-      } else {
+      if (FDefilement)
+        RelancerMinuterie(FMinuterieFin, DelaiFinDefilement, TNotifyEvent(this, &TVnScrollBar::FinMinuterie));
+      else
         DebutDefilement();
-      }
       break;
     case scTrack:
       if (!(FDernierCodeConnu && FDernierCode == scTrack))
@@ -244,8 +237,7 @@ void TVnScrollBar::DebutDefilement()
 void TVnScrollBar::FinDefilement()
 {
   FDefilement = false;
-  if (FMinuterieFin)
-    FMinuterieFin->SetEnabled(false);
+  ArreterMinuterie(FMinuterieFin);
   if (OnEndScroll)
     OnEndScroll(this);
 }
