@@ -111,9 +111,11 @@ void RendreVisibleDansParents(TControl* AControl)
 {
   TControl* LCourant = AControl;
   for (TWinControl* p = AControl ? AControl->GetParent() : nullptr; p && p->GetVisible(); p = p->GetParent()) {
-    if (auto* s = dynamic_cast<TScrollingWinControl*>(p))
+    // The control itself inside the nearest scrolling parent, then that parent in the next one.
+    if (auto* s = dynamic_cast<TScrollingWinControl*>(p)) {
       s->ScrollInView(LCourant);
-    LCourant = p;
+      LCourant = p;
+    }
   }
 }
 

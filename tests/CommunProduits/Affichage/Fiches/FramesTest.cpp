@@ -251,3 +251,21 @@ TEST_F(Frames, OrdonnerControlesAlignes)
   EXPECT_EQ(LControles[2]->BoundsRect(), LAvant) << "a client-aligned control: nothing moves";
   EXPECT_EQ(OrdonnerControlesAlignes({nullptr}), 0);
 }
+
+TEST_F(Frames, RendreVisibleDansParents)
+{
+  auto* LBoite = Ajouter<TScrollBox>(FFiche, Bounds(0, 110, 100, 80));
+  auto* LDedans = Ajouter<TPanel>(LBoite, Bounds(0, 0, 90, 400));
+  LDedans->SetBevelOuter(bvNone);
+  auto* LCible = Ajouter<TEdit>(LDedans, Bounds(5, 300, 60, 21));
+  RendreVisibleDansParents(LCible);
+  const int LHaut = LCible->ClientOrigin().Y - LBoite->ClientOrigin().Y;
+  EXPECT_GE(LHaut, 0);
+  EXPECT_LE(LHaut + LCible->GetHeight(), LBoite->ClientHeight()) << "scrolled into the box's view";
+  EXPECT_GT(LBoite->GetVertPosition(), 0);
+  LBoite->Hide();
+  const int LAvant = LBoite->GetVertPosition();
+  LCible->SetTop(0);
+  RendreVisibleDansParents(LCible);
+  EXPECT_EQ(LBoite->GetVertPosition(), LAvant) << "a hidden parent ends the walk";
+}

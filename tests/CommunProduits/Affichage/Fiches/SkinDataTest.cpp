@@ -32,6 +32,15 @@ protected:
   }
 };
 
+// A frame shown in the designer.
+class TFrameConception : public TVnSkinFrame
+{
+  VN_CLASSE(TFrameConception, TVnSkinFrame)
+public:
+  using TVnSkinFrame::TVnSkinFrame;
+  void EnConception() { InclureEtat(csDesigning); }
+};
+
 class SkinData : public FicheEssai
 {
 protected:
@@ -115,4 +124,13 @@ TEST_F(SkinData, CreationAvecSkinDataAvantLaConstruction)
   EXPECT_NE(dynamic_cast<ISkinnable*>(static_cast<TControl*>(f)), nullptr);
   ISkinnable* s = nullptr;
   EXPECT_TRUE(f->GetInterface(ISkinnable::IID, reinterpret_cast<void**>(&s))) << "offered through its interface table";
+}
+
+TEST_F(SkinData, EnConceptionToutControleSkinnableEstInitialise)
+{
+  auto* f = Creer<TFrameConception>(FFiche);
+  EXPECT_FALSE(f->IsInitialized());
+  f->EnConception();
+  EXPECT_TRUE(f->IsInitialized());
+  EXPECT_EQ(f->GetVnSkinData(), nullptr);
 }
