@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AdminServeur/Application/FabriquesServicesApplication.h"
+#include "AdminServeur/Application/JeuCouleursFenetre.h"
 
 namespace
 {
@@ -18,6 +19,8 @@ void DesinscrireFabriques() { GFabriques.reset(); }
 const TModule GModules[] = {
   // Before any application object starts: its base level makes these services through them.
   {"FabriquesServicesApplication", &InscrireFabriques, &DesinscrireFabriques},
+  // The window colour-set event that the skin service follows in the global events registry.
+  {"JeuCouleursFenetre", &DeclarerServicesJeuCouleursFenetre, nullptr},
 };
 }  // namespace
 

@@ -1285,7 +1285,13 @@ void TScrollBar::SetParams(int APosition, int AMin, int AMax)
   FPosition = APosition;
   if (LChange || LRange)
     Invalidate();
-  if (LChange && OnChange)
+  if (LChange)
+    Change();
+}
+
+void TScrollBar::Change()
+{
+  if (OnChange)
     OnChange(this);
 }
 
@@ -1478,25 +1484,33 @@ void TCustomListBox::MouseDown(TMouseButton AButton, TShiftState AShift, int X, 
   }
 }
 
-bool TCustomListBox::VeutTouche(WPARAM AKey, TShiftState) const
+bool EstToucheDeListe(WPARAM AKey)
 {
   return AKey == VK_UP || AKey == VK_DOWN || AKey == VK_HOME || AKey == VK_END || AKey == VK_PRIOR || AKey == VK_NEXT;
 }
 
+bool IndiceSelonTouche(WPARAM AKey, int ACourant, int ANombre, int APage, int& AIndice)
+{
+  switch (AKey) {
+    case VK_UP: AIndice = std::max(0, ACourant - 1); break;
+    case VK_DOWN: AIndice = std::min(ANombre - 1, ACourant + 1); break;
+    case VK_HOME: AIndice = 0; break;
+    case VK_END: AIndice = ANombre - 1; break;
+    case VK_PRIOR: AIndice = std::max(0, ACourant - APage); break;
+    case VK_NEXT: AIndice = std::min(ANombre - 1, ACourant + APage); break;
+    default: return false;
+  }
+  return true;
+}
+
+bool TCustomListBox::VeutTouche(WPARAM AKey, TShiftState) const { return EstToucheDeListe(AKey); }
+
 void TCustomListBox::KeyDown(WPARAM& AKey, TShiftState AShift)
 {
   TWinControl::KeyDown(AKey, AShift);
-  int LVisibles = std::max(1, GetHeight() / FItemHeight);
   int i = FItemIndex;
-  switch (AKey) {
-    case VK_UP: i = std::max(0, i - 1); break;
-    case VK_DOWN: i = std::min(Count() - 1, i + 1); break;
-    case VK_HOME: i = 0; break;
-    case VK_END: i = Count() - 1; break;
-    case VK_PRIOR: i = std::max(0, i - LVisibles); break;
-    case VK_NEXT: i = std::min(Count() - 1, i + LVisibles); break;
-    default: return;
-  }
+  if (!IndiceSelonTouche(AKey, FItemIndex, Count(), std::max(1, GetHeight() / FItemHeight), i))
+    return;
   AKey = 0;
   if (i != FItemIndex) {
     SetItemIndex(i);

@@ -447,6 +447,8 @@ public:
 
 protected:
   void Paint() override;
+  // The position moved: OnChange.
+  virtual void Change();
 
 private:
   int Longueur() const { return FKind == sbHorizontal ? GetWidth() : GetHeight(); }
@@ -582,6 +584,11 @@ class TGroupBox : public TCustomGroupBox
 public:
   explicit TGroupBox(TComponent* AOwner = nullptr) : TCustomGroupBox(AOwner) {}
 };
+
+// The keys that move in a list (arrows, Home, End, pages), and where they lead from ACourant
+// among ANombre items with APage items on a page; false for another key.
+bool EstToucheDeListe(WPARAM AKey);
+bool IndiceSelonTouche(WPARAM AKey, int ACourant, int ANombre, int APage, int& AIndice);
 
 // UTF-8 and code points, for the controls that count characters.
 std::u32string VersPointsCode(std::string_view ATexte);

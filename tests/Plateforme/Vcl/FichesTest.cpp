@@ -1,11 +1,12 @@
 // Forms and controls in the headless window back end: layout, focus, typing, modal loops,
-// actions at idle.
+// actions at idle, the list view (items, selection, scrolling, owner drawing).
 #include <gtest/gtest.h>
 
 #include "Plateforme/Vcl/ActnList.h"
 #include "Plateforme/Vcl/ComCtrls.h"
 #include "Plateforme/Vcl/ExtCtrls.h"
 #include "Plateforme/Vcl/Forms.h"
+#include "Plateforme/Vcl/ListView.h"
 #include "Plateforme/Vcl/Menus.h"
 #include "Plateforme/Vcl/StdCtrls.h"
 
@@ -868,4 +869,124 @@ TEST_F(Fiches, FocusRefuseAUnControleInvisibleOuDesactive)
   e->SetEnabled(true);
   e->SetFocus();
   EXPECT_TRUE(e->Focused());
+}
+
+// ---- List view ------------------------------------------------------------------------------
+
+namespace
+{
+struct TJournalListe
+{
+  std::vector<std::string> Selections;
+  int Changements = 0;
+  std::vector<std::string> Dessines;
+  void Selection(TObject*, TListItem* AItem, bool ASelected) { Selections.push_back((ASelected ? "+" : "-") + AItem->Caption); }
+  void Changement(TObject*) { ++Changements; }
+  void Dessin(TCustomListView*, TListItem* AItem, TRect, TOwnerDrawState AEtat)
+  {
+    Dessines.push_back(AItem->Caption + (AEtat.Contient(odsSelected) ? "*" : ""));
+  }
+};
+
+// Eight items "a" to "h" with a sub-item each, under two columns, on the shown form.
+class FichesListView : public Fiches
+{
+protected:
+  void SetUp() override
+  {
+    Fiches::SetUp();
+    FListe = Ajouter<TListView>(FFiche, "Liste", Bounds(0, 0, 200, 100));
+    FListe->Columns().Add("Nom", 120);
+    FListe->Columns().Add("État", 80);
+    for (const char* n : {"a", "b", "c", "d", "e", "f", "g", "h"})
+      FListe->Items().Add(n).SubItems.push_back(std::string("etat ") + n);
+    FListe->OnSelectItem = TLVSelectItemEvent(&FJournalListe, &TJournalListe::Selection);
+    FListe->OnChange = TNotifyEvent(&FJournalListe, &TJournalListe::Changement);
+    FFiche->Show();
+    Application->ProcessMessages();
+  }
+  void CliquerLigne(int AIndex, WPARAM ATouches = 0)
+  {
+    const TRect r = FListe->ItemRect(AIndex);
+    Cliquer(FListe, {r.Left + 5, r.Top + 2}, ATouches);
+  }
+  TListView* FListe = nullptr;
+  TJournalListe FJournalListe;
+};
+}  // namespace
+
+TEST_F(FichesListView, ElementsEtColonnes)
+{
+  EXPECT_EQ(FListe->Items().Count(), 8);
+  EXPECT_EQ(FListe->Columns()[1].Caption, "État");
+  EXPECT_EQ(FListe->Items()[2].SubItems.at(0), "etat c");
+  EXPECT_THROW(FListe->Items()[8], EListError);
+  EXPECT_THROW(FListe->Columns()[-1], EListError);
+  TListItem& LInsere = FListe->Items().Insert(0, "z");
+  EXPECT_EQ(FListe->Items().IndexOf(&LInsere), 0);
+  FListe->Items().Delete(0);
+  EXPECT_EQ(FListe->Items()[0].Caption, "a");
+  EXPECT_EQ(FListe->ItemAtPos({5, 1}), -1) << "the header";
+  EXPECT_EQ(FListe->ItemAtPos({5, FListe->HauteurEntete() + 1}), 0);
+  FListe->Items().BeginUpdate();
+  FListe->Items().Add("i");
+  FListe->Items().Add("j");
+  const int LAvant = FJournalListe.Changements;
+  FListe->Items().EndUpdate();
+  EXPECT_EQ(FJournalListe.Changements, LAvant + 1) << "one change for the update";
+}
+
+TEST_F(FichesListView, SelectionSimpleALaSourisEtAuClavier)
+{
+  CliquerLigne(1);
+  EXPECT_EQ(FListe->GetItemIndex(), 1);
+  EXPECT_EQ(FJournalListe.Selections, std::vector<std::string>{"+b"});
+  CliquerLigne(3, MK_CONTROL);
+  EXPECT_EQ(FListe->SelCount(), 1) << "single selection ignores Ctrl";
+  EXPECT_EQ(FListe->GetItemIndex(), 3);
+  FListe->SetFocus();
+  Touche(VK_DOWN);
+  EXPECT_EQ(FListe->GetItemIndex(), 4);
+  Touche(VK_END);
+  EXPECT_EQ(FListe->GetItemIndex(), 7);
+  EXPECT_GT(FListe->GetTopIndex(), 0) << "scrolled to show the last item";
+  EXPECT_EQ(FListe->GetTopIndex(), 8 - FListe->VisibleRowCount());
+  Touche(VK_HOME);
+  EXPECT_EQ(FListe->GetTopIndex(), 0);
+  FListe->ClearSelection();
+  EXPECT_EQ(FListe->Selected(), nullptr);
+}
+
+TEST_F(FichesListView, SelectionMultiple)
+{
+  FListe->SetMultiSelect(true);
+  CliquerLigne(1);
+  CliquerLigne(3, MK_SHIFT);
+  EXPECT_EQ(FListe->SelCount(), 3) << "b to d";
+  CliquerLigne(2, MK_CONTROL);
+  EXPECT_EQ(FListe->SelCount(), 2);
+  EXPECT_FALSE(FListe->Items()[2].Selected);
+  FListe->SelectAll();
+  EXPECT_EQ(FListe->SelCount(), 8);
+  FListe->SetMultiSelect(false);
+  EXPECT_EQ(FListe->SelCount(), 1) << "the first selected stays";
+  EXPECT_EQ(FListe->GetItemIndex(), 0);
+}
+
+TEST_F(FichesListView, DessinParLeProprietaire)
+{
+  FListe->SetItemIndex(1);
+  FListe->SetHideSelection(false);
+  FListe->SetOwnerDraw(true);
+  FListe->OnDrawItem = TLVDrawItemEvent(&FJournalListe, &TJournalListe::Dessin);
+  TBitmap LImage(200, 100);
+  FListe->PeindreSur(LImage.Canvas());
+  ASSERT_GE(FJournalListe.Dessines.size(), 2u);
+  EXPECT_EQ(FJournalListe.Dessines[0], "a");
+  EXPECT_EQ(FJournalListe.Dessines[1], "b*");
+  EXPECT_LE(static_cast<int>(FJournalListe.Dessines.size()), FListe->VisibleRowCount() + 1) << "the visible rows only";
+  FListe->DoMouseWheel({}, -120, {});
+  FJournalListe.Dessines.clear();
+  FListe->PeindreSur(LImage.Canvas());
+  EXPECT_EQ(FJournalListe.Dessines.at(0), "d") << "three rows per notch";
 }

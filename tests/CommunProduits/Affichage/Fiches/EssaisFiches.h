@@ -1,0 +1,56 @@
+#pragma once
+// A form of the headless window back end to put the toolkit's controls on, and the loop that
+// lets their timers fire.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Vcl/Forms.h"
+
+class FicheEssai : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    InitialiserFenetres(bfHeadless);
+    Application->Reinitialiser();
+    FFiche = Creer<TForm>(Application);
+    FFiche->SetBounds(100, 100, 400, 300);
+  }
+  void TearDown() override
+  {
+    if (FFiche)
+      FFiche->Free();
+    Application->ProcessMessages();
+    FinaliserFenetres();
+  }
+  template <class C>
+  C* Ajouter(TWinControl* AParent, TRect ALimites = {})
+  {
+    C* c = Creer<C>(FFiche);
+    if (!ALimites.IsEmpty())
+      c->SetBoundsRect(ALimites);
+    c->SetParent(AParent);
+    return c;
+  }
+  // Pumps the loop until ACondition holds or about a second went by; whether it holds.
+  static bool AttendreQue(const std::function<bool()>& ACondition, int AEssais = 100)
+  {
+    for (int i = 0; i < AEssais && !ACondition(); ++i) {
+      (void)AttendreMessage(10);
+      Application->ProcessMessages();
+    }
+    return ACondition();
+  }
+  // Pumps for about ADuree ms.
+  static void Pomper(int ADuree)
+  {
+    for (int i = 0; i < ADuree / 10; ++i) {
+      (void)AttendreMessage(10);
+      Application->ProcessMessages();
+    }
+  }
+  TForm* FFiche = nullptr;
+};
