@@ -204,6 +204,18 @@ bool CelluleDansCoordonnees(std::span<const TListCoord> AListe, const TListCoord
 
 // ---- TVarneListe -------------------------------------------------------------------------------
 
+namespace
+{
+// The skin's default set, which a grid takes until its panel applies its skin's own.
+TJeuxCouleurs JeuCouleursParDefaut()
+{
+  for (const TJeuxCouleurs& LJeu : ListeJeuxCouleurs())
+    if (LJeu.Nom == NomJeuCouleursNeutre)
+      return LJeu;
+  return TJeuxCouleurs{};
+}
+}  // namespace
+
 TVarneListe::TypeDrawHint TVarneListe::TypeDrawHint::CreateHint(const std::string& ATexte, const TRect& ARect, bool APicto)
 {
   TypeDrawHint LHint;
@@ -243,6 +255,7 @@ TVarneListe::TVarneListe(TComponent* AOwner) : TCustomControl(AOwner)
   SetTabStop(true);
   FEditable = true;
   FZoomAutorise = true;
+  AppliquerJeuCouleurs(JeuCouleursParDefaut());
   SetBounds(GetLeft(), GetTop(), FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
   FSelection.Vider();
   InitialiserTopLeft();
@@ -488,8 +501,6 @@ TTableauCardinaux TVarneListe::SelectionLignesEnTableau()
   return TTableauCardinaux(std::span<const uint32_t>(FSelection.begin(), FSelection.end()));
 }
 
-void TVarneListe::ChangerZoom(int32_t Pas) {}
-
 void TVarneListe::RequeteDepot(TObject* ADragObject, TDragState AEtat) {}
 
 void TVarneListe::TopLeftChanged() {}
@@ -502,17 +513,9 @@ void TVarneListe::PreTopLeftChanged(const TListCoord& AAncien, const TListCoord&
 
 bool TVarneListe::EstEditable() { return FKltOptions.Contient(AvecCreation) || FKltOptions.Contient(AvecModification); }
 
-void TVarneListe::SurCreation() {}
-
-void TVarneListe::SurModification() {}
-
-void TVarneListe::SurSuppression() {}
-
 bool TVarneListe::EstDisponible() { return true; }
 
 bool TVarneListe::ToucheAcceptee(uint16_t AKey, TShiftState AShift) { return true; }
-
-void TVarneListe::RowHeightsChanged() {}
 
 void TVarneListe::DessinerCadreEdition() {}
 
