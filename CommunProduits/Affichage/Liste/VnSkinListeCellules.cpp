@@ -88,6 +88,8 @@ bool TVarneListe::InfosCumulCellule(int32_t ACol, int32_t ARow, TypeInfoCumul& A
   ACumul.NumeroArticle = AArticle;
   if (!FInterfaceurListe->GetInfoCumul(AArticle, ACumul))
     return false;
+  // The table fills the whole record: the article is the row's again.
+  ACumul.NumeroArticle = AArticle;
   return CompleterCumulCellule(ACol, ACumul, AInfo);
 }
 
