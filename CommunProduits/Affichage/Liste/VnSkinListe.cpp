@@ -19,8 +19,12 @@ TCanvas* TAbstractInfoColonne::CanvasDessin() { return KltStringList ? &KltStrin
 void TAbstractInfoColonne::SetFixed(bool Value)
 {
   TAbstractInfoColonneBase::SetFixed(Value);
-  if (Value)
-    Autorisee = false;
+  if (!Value)
+    return;
+  // A fixed right column is the panel's: the grid no longer shows it among its own.
+  if (KltStringList)
+    KltStringList->SetColonneVisible(Numero, false);
+  Autorisee = false;
 }
 
 int32_t TAbstractInfoColonne::MargeMesure(int ADPI) { return 2 * AdapterAuDPI(4, ADPI); }

@@ -108,6 +108,14 @@ TEST_F(ColonnesGrille, LesReglesDeVisibilite)
   EXPECT_EQ(Affichees(), (std::vector<std::string>{"C1", "C2", "C3", "C4"}));
   M->SetColonneVisible(99, false);
   EXPECT_EQ(M.Panneau.Nombre("ReappliquerCurseursTri"), 2);
+  // A column that becomes a fixed right column leaves the grid's own, for good.
+  TColonneDonneesEssai* C4 = M->Colonne(4);
+  C4->ToujoursVisible = true;
+  C4->SetFixed(true);
+  EXPECT_FALSE(M->EstColonneVisible(4));
+  EXPECT_FALSE(C4->Autorisee);
+  M->SetColonneVisible(4, true);
+  EXPECT_FALSE(M->EstColonneVisible(4));
 }
 
 TEST_F(ColonnesGrille, DeplacerUneColonne)
