@@ -493,8 +493,7 @@ void TVarneListe::AppliquerColonnes()
     // One column that refuses its width leaves the others theirs.
     try {
       SetColWidths(i, FColonnesVisibles[i]->Largeur);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   }
   if (LOuvert)
     FinMiseAJourGrille();
@@ -563,7 +562,8 @@ void TVarneListe::AppliquerConfigurationColonnes(const TListePairesColonnes& APa
   TListePairesColonnes LPaires = APaires;
   // The fixed columns are never hidden: the first pairs are shown until there are enough.
   if (FFixedCols > 0) {
-    int32_t LVisibles = static_cast<int32_t>(std::count_if(LPaires.begin(), LPaires.end(), [](const TypePaireColonne& p) { return p.Visible; }));
+    int32_t LVisibles =
+      static_cast<int32_t>(std::count_if(LPaires.begin(), LPaires.end(), [](const TypePaireColonne& p) { return p.Visible; }));
     for (TypePaireColonne& LPaire : LPaires) {
       if (LVisibles >= FFixedCols)
         break;

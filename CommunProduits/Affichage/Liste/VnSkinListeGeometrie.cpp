@@ -258,7 +258,8 @@ TRect TVarneListe::BoxRectAvecAxes(int32_t ALeft, int32_t ATop, int32_t ARight, 
     }
     if (ARight > LDerniereColonne && ARight >= FFixedCols) {
       const int32_t LSuivante = LDerniereColonne + 1;
-      ARight = (LSuivante < FColCount && PositionColonneAxes(LSuivante, AInfo, false) <= AInfo.ListBoundaryX) ? LSuivante : LDerniereColonne;
+      ARight =
+        (LSuivante < FColCount && PositionColonneAxes(LSuivante, AInfo, false) <= AInfo.ListBoundaryX) ? LSuivante : LDerniereColonne;
     }
     if (ABottom > LDerniereLigne && ABottom >= FFixedRows) {
       const int32_t LSuivante = LDerniereLigne + 1;
@@ -282,7 +283,10 @@ TRect TVarneListe::BoxRect(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t 
   return BoxRectAvecAxes(ALeft, ATop, ARight, ABottom, LInfo, AVisibleSeulement);
 }
 
-TRect TVarneListe::CellRect(int32_t ACol, int32_t ARow, bool AVisibleSeulement) { return BoxRect(ACol, ARow, ACol, ARow, AVisibleSeulement); }
+TRect TVarneListe::CellRect(int32_t ACol, int32_t ARow, bool AVisibleSeulement)
+{
+  return BoxRect(ACol, ARow, ACol, ARow, AVisibleSeulement);
+}
 
 TRect TVarneListe::CellRectAvecAxes(int32_t ACol, int32_t ARow, const TListKltDrawInfo& AInfo, bool AVisibleSeulement)
 {
@@ -606,19 +610,14 @@ int32_t TVarneListe::LargeurContenuCellule(const TypeInfosCell& AInfo)
 {
   auto LargeurElement = [&](const TElementInfo& AElement) -> int32_t {
     switch (AElement.FKind) {
-      case pkEmpty:
-        return 0;
-      case pkGlyvo:
-        return TailleStandardDrawControl(static_cast<int32_t>(AElement.FInfoChar.FRatio));
-      case pkShapeGF:
-        return ValeurAuDPIZoomee(std::min(22, 18 + 4 * std::clamp<int32_t>(FTailleLignes, 0, 2)) - 2);
-      case pkShapeTxt:
-        return GetCanvas().TextWidth(AElement.FInfoShape.FText);
+      case pkEmpty: return 0;
+      case pkGlyvo: return TailleStandardDrawControl(static_cast<int32_t>(AElement.FInfoChar.FRatio));
+      case pkShapeGF: return ValeurAuDPIZoomee(std::min(22, 18 + 4 * std::clamp<int32_t>(FTailleLignes, 0, 2)) - 2);
+      case pkShapeTxt: return GetCanvas().TextWidth(AElement.FInfoShape.FText);
       case pkPng:
         // The picture is measured once the cell pictures are drawn from their resources.
         return 0;
-      case pkDrawCtrl:
-        return AElement.FDrawCtrl ? AElement.FDrawCtrl->GetLargeur() : 0;
+      case pkDrawCtrl: return AElement.FDrawCtrl ? AElement.FDrawCtrl->GetLargeur() : 0;
     }
     return TailleStandardDrawControl(1);
   };

@@ -37,10 +37,10 @@ TEST_F(CellulesGrille, LArticleDUneLigneSuitLOrdreAffiche)
     int32_t Rang;  // 0: no article
   };
   const Cas LCas[] = {
-      {0, false, false, false, 0},  // the title row
-      {1, false, false, false, 1}, {5, false, false, false, 5}, {6, false, false, false, 0},  // past the last rank
-      {2, true, false, false, 0},  // required, but the order is not the list's
-      {2, true, true, false, 2},  {2, false, false, true, 0},  // no display order
+    {0, false, false, false, 0},  // the title row
+    {1, false, false, false, 1}, {5, false, false, false, 5}, {6, false, false, false, 0},  // past the last rank
+    {2, true, false, false, 0},  // required, but the order is not the list's
+    {2, true, true, false, 2},   {2, false, false, true, 0},  // no display order
   };
   for (const Cas& c : LCas) {
     M.Interfaceur->Hierarchique = c.Hierarchique;
@@ -124,19 +124,19 @@ TEST_F(CellulesGrille, QuiPeutEtreSelectionne)
     int DemandesAuPanneau;
   };
   const Cas LCas[] = {
-      {"ligne de données", {}, false, true, {1, 1}, true, true, true, 1},
-      {"refusée par le panneau", {}, false, false, {1, 1}, true, true, false, 1},
-      {"sans sélection", {SansSelection}, false, true, {1, 1}, true, false, false, 0},
-      {"sans sélection en mode tableur", {SansSelection}, true, true, {1, 1}, true, true, true, 0},
-      {"titre", {}, false, true, {1, 0}, true, false, false, 0},
-      {"hors de la grille", {}, false, true, {1, 6}, true, false, false, 0},
-      {"colonne fixe contrôlée", {}, false, true, {0, 1}, true, false, false, 0},
-      {"colonne fixe non contrôlée", {}, false, true, {0, 1}, false, true, true, 1},
-      {"colonne fixe permise", {AvecSelectionFixedCol}, false, true, {0, 1}, true, true, true, 1},
-      {"regroupement non sélectionnable", {}, false, true, {1, 2}, true, false, false, 0},
-      {"regroupement sélectionnable", {}, false, false, {1, 3}, true, true, true, 0},
-      {"masquée par la recherche", {}, false, true, {1, 4}, true, false, false, 0},
-      {"masquée en mode tableur", {}, true, true, {1, 4}, true, false, false, 0},
+    {"ligne de données", {}, false, true, {1, 1}, true, true, true, 1},
+    {"refusée par le panneau", {}, false, false, {1, 1}, true, true, false, 1},
+    {"sans sélection", {SansSelection}, false, true, {1, 1}, true, false, false, 0},
+    {"sans sélection en mode tableur", {SansSelection}, true, true, {1, 1}, true, true, true, 0},
+    {"titre", {}, false, true, {1, 0}, true, false, false, 0},
+    {"hors de la grille", {}, false, true, {1, 6}, true, false, false, 0},
+    {"colonne fixe contrôlée", {}, false, true, {0, 1}, true, false, false, 0},
+    {"colonne fixe non contrôlée", {}, false, true, {0, 1}, false, true, true, 1},
+    {"colonne fixe permise", {AvecSelectionFixedCol}, false, true, {0, 1}, true, true, true, 1},
+    {"regroupement non sélectionnable", {}, false, true, {1, 2}, true, false, false, 0},
+    {"regroupement sélectionnable", {}, false, false, {1, 3}, true, true, true, 0},
+    {"masquée par la recherche", {}, false, true, {1, 4}, true, false, false, 0},
+    {"masquée en mode tableur", {}, true, true, {1, 4}, true, false, false, 0},
   };
   for (const Cas& c : LCas) {
     M->SetKltOptions(c.Options);
@@ -162,18 +162,18 @@ TEST_F(CellulesGrille, LesRequetesSuiventLesOptionsPuisLePanneau)
     bool Attendu;
   };
   const Cas LCas[] = {
-      {"suppression", Suppression, {AvecSuppression}, {1, 2}, true},
-      {"suppression sans l'option", Suppression, {}, {1, 2}, false},
-      {"suppression sur une colonne fixe", Suppression, {AvecSuppression}, {0, 2}, false},
-      {"suppression sur une colonne fixe permise", Suppression, {AvecSuppression, AvecSelectionFixedCol}, {0, 2}, true},
-      {"suppression d'un titre", Suppression, {AvecSuppression, AvecSelectionFixedCol}, {1, 0}, false},
-      {"création sur la ligne de création", Creation, {AvecCreation}, {1, 0}, true},
-      {"création ailleurs", Creation, {AvecCreation}, {1, 1}, false},
-      {"création sans l'option", Creation, {}, {1, 0}, false},
-      {"modification", Modification, {AvecModification}, {1, 3}, true},
-      {"modification sans l'option", Modification, {}, {1, 3}, false},
-      {"déplacement", Deplacement, {AvecDragDrop}, {1, 3}, true},
-      {"déplacement d'une colonne fixe", Deplacement, {AvecDragDrop}, {0, 3}, false},
+    {"suppression", Suppression, {AvecSuppression}, {1, 2}, true},
+    {"suppression sans l'option", Suppression, {}, {1, 2}, false},
+    {"suppression sur une colonne fixe", Suppression, {AvecSuppression}, {0, 2}, false},
+    {"suppression sur une colonne fixe permise", Suppression, {AvecSuppression, AvecSelectionFixedCol}, {0, 2}, true},
+    {"suppression d'un titre", Suppression, {AvecSuppression, AvecSelectionFixedCol}, {1, 0}, false},
+    {"création sur la ligne de création", Creation, {AvecCreation}, {1, 0}, true},
+    {"création ailleurs", Creation, {AvecCreation}, {1, 1}, false},
+    {"création sans l'option", Creation, {}, {1, 0}, false},
+    {"modification", Modification, {AvecModification}, {1, 3}, true},
+    {"modification sans l'option", Modification, {}, {1, 3}, false},
+    {"déplacement", Deplacement, {AvecDragDrop}, {1, 3}, true},
+    {"déplacement d'une colonne fixe", Deplacement, {AvecDragDrop}, {0, 3}, false},
   };
   for (const Cas& c : LCas) {
     M->SetKltOptions(c.Options);
@@ -239,9 +239,9 @@ TEST(CellulesGrilleCreation, UnClicSurLaLigneDeCreationSansSequence)
     bool Creation;
   };
   const Cas LCas[] = {
-      {"création permise", {AvecCreation}, true, true},
-      {"refusée par le panneau", {AvecCreation}, false, false},
-      {"sans ligne de création", {}, true, false},
+    {"création permise", {AvecCreation}, true, true},
+    {"refusée par le panneau", {AvecCreation}, false, false},
+    {"sans ligne de création", {}, true, false},
   };
   for (const Cas& c : LCas) {
     // Columns made by the grid's model alone leave the creation sequence empty.
@@ -270,11 +270,11 @@ TEST(CellulesGrilleAlternance, EtatsAjoutesParLEnregistrement)
     TListKltDrawState Attendu, Marque;
   };
   const Cas LCas[] = {
-      {false, false, gdAlternate1, {}, {}},
-      {true, false, gdAlternate1, {gdAlternate1}, {}},
-      {true, false, gdAlternate2, {gdAlternate2}, {}},
-      {false, true, gdAlternate2, {gdNotEditable}, {gdNotEditable}},
-      {true, true, gdAlternate1, {gdAlternate1, gdNotEditable}, {gdNotEditable}},
+    {false, false, gdAlternate1, {}, {}},
+    {true, false, gdAlternate1, {gdAlternate1}, {}},
+    {true, false, gdAlternate2, {gdAlternate2}, {}},
+    {false, true, gdAlternate2, {gdNotEditable}, {gdNotEditable}},
+    {true, true, gdAlternate1, {gdAlternate1, gdNotEditable}, {gdNotEditable}},
   };
   for (const Cas& c : LCas) {
     TypeInfosCell LInfo;
@@ -298,8 +298,8 @@ TEST_F(CellulesGrille, LeCumulDUneCelluleEtLaColonneDeCoches)
     int32_t CustomAttendu, IndentAttendu;
   };
   const Cas LCas[] = {
-      {dcLigne, 0, false, 0, 0},  {dcLigne, 0, true, 1, 0},   {dcTitre, 3, true, 3, 0},
-      {dcCellule, -1, true, 2, 2}, {dcCellule, -1, false, -1, 0}, {dcCustom, 1, true, 1, 0},
+    {dcLigne, 0, false, 0, 0},   {dcLigne, 0, true, 1, 0},      {dcTitre, 3, true, 3, 0},
+    {dcCellule, -1, true, 2, 2}, {dcCellule, -1, false, -1, 0}, {dcCustom, 1, true, 1, 0},
   };
   for (const Cas& c : LCas) {
     M->SetPremiereColonneCoche(c.Coche);

@@ -49,8 +49,10 @@ TEST_F(ColonnesGrille, RangsEtRecherchesDesColonnes)
     bool Visible;
   };
   const Cas LCas[] = {
-      {1, 1, 1, "C1", true}, {3, 0, 3, "C3", false},  // hidden
-      {4, 3, 4, "C4", true}, {9, -1, -1, "", false},  // no column has that number
+    {1, 1, 1, "C1", true},
+    {3, 0, 3, "C3", false},  // hidden
+    {4, 3, 4, "C4", true},
+    {9, -1, -1, "", false},  // no column has that number
   };
   for (const Cas& c : LCas) {
     EXPECT_EQ(M->RangColonneAffichee(c.Numero), c.RangAffiche) << c.Numero;
@@ -83,11 +85,11 @@ TEST_F(ColonnesGrille, LesReglesDeVisibilite)
     int Reapplications;  // of the sort cursors
   };
   const Cas LCas[] = {
-      {"masquer", false, true, true, false, false, 1},
-      {"masquer une colonne toujours visible", true, true, true, false, true, 1},
-      {"montrer", false, true, false, true, true, 0},
-      {"montrer une colonne non autorisée", false, false, false, true, false, 0},
-      {"masquer une colonne déjà masquée", false, true, false, false, false, 1},
+    {"masquer", false, true, true, false, false, 1},
+    {"masquer une colonne toujours visible", true, true, true, false, true, 1},
+    {"montrer", false, true, false, true, true, 0},
+    {"montrer une colonne non autorisée", false, false, false, true, false, 0},
+    {"masquer une colonne déjà masquée", false, true, false, false, false, 1},
   };
   for (const Cas& c : LCas) {
     TGrilleMontee G{4, 5};
@@ -126,12 +128,10 @@ TEST_F(ColonnesGrille, DeplacerUneColonne)
     std::vector<std::string> Attendu;
   };
   const Cas LCas[] = {
-      {2, 3, {"C1", "C3", "C2", "C4"}},
-      {1, 99, {"C2", "C3", "C4", "C1"}},  // beyond the end: the last place
-      {3, 1, {"C3", "C1", "C2", "C4"}},
-      {3, 0, {"C1", "C2", "C3", "C4"}},  // no position
-      {7, 1, {"C1", "C2", "C3", "C4"}},  // no column
-      {2, 2, {"C1", "C2", "C3", "C4"}},  // already there
+    {2, 3, {"C1", "C3", "C2", "C4"}}, {1, 99, {"C2", "C3", "C4", "C1"}},  // beyond the end: the last place
+    {3, 1, {"C3", "C1", "C2", "C4"}}, {3, 0, {"C1", "C2", "C3", "C4"}},  // no position
+    {7, 1, {"C1", "C2", "C3", "C4"}},  // no column
+    {2, 2, {"C1", "C2", "C3", "C4"}},  // already there
   };
   for (const Cas& c : LCas) {
     TGrilleMontee G{4, 5};
@@ -252,12 +252,12 @@ TEST_F(ColonnesGrille, LesHauteursEffectivesDesTitres)
     std::vector<int32_t> Hauteurs;  // rows 0 .. FixedRows
   };
   const Cas LCas[] = {
-      {"un titre", 1, false, false, false, 0, {30, 20}},
-      {"un titre et la création", 2, true, false, false, 0, {30, 20, 20}},
-      {"groupes et titre", 2, false, true, false, 0, {18, 30, 20}},
-      {"deux titres sans groupe", 2, false, false, false, 0, {20, 20, 20}},
-      {"deux titres et des tris", 2, false, false, false, 1, {20, 30, 20}},
-      {"réservés au panneau", 1, false, false, true, 0, {20, 20}},
+    {"un titre", 1, false, false, false, 0, {30, 20}},
+    {"un titre et la création", 2, true, false, false, 0, {30, 20, 20}},
+    {"groupes et titre", 2, false, true, false, 0, {18, 30, 20}},
+    {"deux titres sans groupe", 2, false, false, false, 0, {20, 20, 20}},
+    {"deux titres et des tris", 2, false, false, false, 1, {20, 30, 20}},
+    {"réservés au panneau", 1, false, false, true, 0, {20, 20}},
   };
   for (const Cas& c : LCas) {
     TGrilleMontee G{3, 5};
@@ -312,11 +312,11 @@ TEST(ColonnesTypeDominant, LeGenreLePlusFrequent)
     TypeDrawCell Attendu;
   };
   const Cas LCas[] = {
-      {{}, dwDefault},
-      {{Cellule(dwDefault), Cellule(dwDefault)}, dwDefault},
-      {{Cellule(dwTexte, ""), Cellule(dwTexte, ""), Cellule(dwNombre)}, dwNombre},  // empty texts are not counted
-      {{Cellule(dwDate), Cellule(dwNombre), Cellule(dwDate)}, dwDate},
-      {{Cellule(dwDate), Cellule(dwNombre)}, dwNombre},  // a tie: the lower kind
+    {{}, dwDefault},
+    {{Cellule(dwDefault), Cellule(dwDefault)}, dwDefault},
+    {{Cellule(dwTexte, ""), Cellule(dwTexte, ""), Cellule(dwNombre)}, dwNombre},  // empty texts are not counted
+    {{Cellule(dwDate), Cellule(dwNombre), Cellule(dwDate)}, dwDate},
+    {{Cellule(dwDate), Cellule(dwNombre)}, dwNombre},  // a tie: the lower kind
   };
   for (const Cas& c : LCas)
     EXPECT_EQ(TVarneListe::TypeCelluleDominant(c.Cellules), c.Attendu);

@@ -19,10 +19,16 @@ TEST_F(CouleursGrille, LaPaletteEnModeClairParPosition)
   const auto& P = M->Palette();
   const auto& g = PaletteGris;
   const std::pair<int, TColor> LAttendus[] = {
-      {0, 0x111111}, {1, 0x222222}, {2, 0x111111}, {3, g[4]}, {4, g[3]},    {5, 0x333333},  {6, 0x222222},     {7, 0x111111},
-      {8, g[4]},     {9, g[3]},     {10, g[7]},    {11, clWhite}, {12, g[7]}, {13, g[8]},    {16, clWhite},     {17, 0x333333},
-      {19, g[4]},    {20, g[5]},    {22, g[8]},    {24, 0xFFFFFF}, {27, g[2]}, {28, 0},       {30, g[3]},        {32, 0},
-      {33, g[2]},    {34, g[5]},    {35, M->GetCouleurFond()},   {36, 0x333333},           {37, 0x333333},
+    {0, 0x111111},  {1, 0x222222},  {2, 0x111111},
+    {3, g[4]},      {4, g[3]},      {5, 0x333333},
+    {6, 0x222222},  {7, 0x111111},  {8, g[4]},
+    {9, g[3]},      {10, g[7]},     {11, clWhite},
+    {12, g[7]},     {13, g[8]},     {16, clWhite},
+    {17, 0x333333}, {19, g[4]},     {20, g[5]},
+    {22, g[8]},     {24, 0xFFFFFF}, {27, g[2]},
+    {28, 0},        {30, g[3]},     {32, 0},
+    {33, g[2]},     {34, g[5]},     {35, M->GetCouleurFond()},
+    {36, 0x333333}, {37, 0x333333},
   };
   for (const auto& [LPosition, LCouleur] : LAttendus)
     EXPECT_EQ(P[static_cast<size_t>(LPosition)], LCouleur) << LPosition;
@@ -59,17 +65,17 @@ TEST_F(CouleursGrille, LaCouleurDUnEtat)
     TColor Attendue;
   };
   const Cas LCas[] = {
-      {{gdSelected, gdNotEditable}, 0xABCDEF},  // the selection wins over the state
-      {{gdSelected, gdDeactivate}, 0xABCDEF},
-      {{gdDeactivate, gdAlternate1}, T[8]},
-      {{gdAlternate1}, T[4]},
-      {{gdAlternate2, gdFixed}, T[5]},
-      {{gdFixed}, T[6]},
-      {{}, T[7]},
-      {{gdNotEditable, gdAlternate1}, T[0]},
-      {{gdNotEditable, gdAlternate2}, T[1]},
-      {{gdNotEditable, gdFixed}, T[2]},
-      {{gdNotEditable}, T[3]},
+    {{gdSelected, gdNotEditable}, 0xABCDEF},  // the selection wins over the state
+    {{gdSelected, gdDeactivate}, 0xABCDEF},
+    {{gdDeactivate, gdAlternate1}, T[8]},
+    {{gdAlternate1}, T[4]},
+    {{gdAlternate2, gdFixed}, T[5]},
+    {{gdFixed}, T[6]},
+    {{}, T[7]},
+    {{gdNotEditable, gdAlternate1}, T[0]},
+    {{gdNotEditable, gdAlternate2}, T[1]},
+    {{gdNotEditable, gdFixed}, T[2]},
+    {{gdNotEditable}, T[3]},
   };
   for (const Cas& c : LCas)
     EXPECT_EQ(M->CouleurEtat(c.Etats), c.Attendue) << c.Etats.Nombre();
@@ -88,15 +94,15 @@ TEST_F(CouleursGrille, LaCouleurDuTexteSelonLeTheme)
   Theme.Sombre(true);
   const TColor LPoliceSombre = CouleurPolice();
   const Cas LCas[] = {
-      {false, true, 0x123456, CouleurTexteSelection()},
-      {false, false, 0x123456, 0x123456},
-      {false, false, clNone, LPoliceClaire},
-      {true, false, 0, LPoliceSombre},
-      {true, true, clWindowText, CouleurTexteSelection()},
-      {true, false, 0x0000FF, CouleurRouge(false)},
-      {true, true, 0x008000, CouleurVerte(true)},
-      {true, false, 0xFF0000, CouleurBleue(false)},
-      {true, true, 0x123456, 0x123456},
+    {false, true, 0x123456, CouleurTexteSelection()},
+    {false, false, 0x123456, 0x123456},
+    {false, false, clNone, LPoliceClaire},
+    {true, false, 0, LPoliceSombre},
+    {true, true, clWindowText, CouleurTexteSelection()},
+    {true, false, 0x0000FF, CouleurRouge(false)},
+    {true, true, 0x008000, CouleurVerte(true)},
+    {true, false, 0xFF0000, CouleurBleue(false)},
+    {true, true, 0x123456, 0x123456},
   };
   for (const Cas& c : LCas) {
     Theme.Sombre(c.Sombre);

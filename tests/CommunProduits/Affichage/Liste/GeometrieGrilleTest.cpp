@@ -30,13 +30,13 @@ TEST_F(GeometrieGrille, LargeursDeLignesSelonLesOptions)
     int32_t Largeur, Verticale, Horizontale;
   };
   const Cas LCas[] = {
-      {OptionsListeParDefaut, 1, 1, 1},
-      {{goVertLine}, 2, 2, 0},
-      {{goFixedVertLine}, 3, 3, 0},
-      {{goHorzLine}, 2, 0, 2},
-      {{goFixedHorzLine, goRangeSelect}, 4, 0, 4},
-      // Without either vertical option the vertical line is 0 whatever the width.
-      {{goRowSizing, goColSizing}, 5, 0, 0},
+    {OptionsListeParDefaut, 1, 1, 1},
+    {{goVertLine}, 2, 2, 0},
+    {{goFixedVertLine}, 3, 3, 0},
+    {{goHorzLine}, 2, 0, 2},
+    {{goFixedHorzLine, goRangeSelect}, 4, 0, 4},
+    // Without either vertical option the vertical line is 0 whatever the width.
+    {{goRowSizing, goColSizing}, 5, 0, 0},
   };
   for (const Cas& c : LCas) {
     M->SetOptions(c.Options);
@@ -67,14 +67,14 @@ TEST_F(GeometrieGrille, ColonnesEnPartieVisibles)
     int32_t GaucheComplete, GauchePartielle, Complete, Partielle, ListBoundaryX;
   };
   const Cas LCas[] = {
-      {400, 0, 0, 2, 2, 243},
-      {243, 0, 0, 2, 2, 243},
-      {242, 0, 0, 1, 2, 242},
-      // One line's width left of the last column: not shown.
-      {163, 0, 0, 1, 1, 163},
-      {164, 0, 0, 1, 2, 164},
-      // The fixed column is cut: nothing scrolls.
-      {50, -1, 0, 1, 0, 50},
+    {400, 0, 0, 2, 2, 243},
+    {243, 0, 0, 2, 2, 243},
+    {242, 0, 0, 1, 2, 242},
+    // One line's width left of the last column: not shown.
+    {163, 0, 0, 1, 1, 163},
+    {164, 0, 0, 1, 2, 164},
+    // The fixed column is cut: nothing scrolls.
+    {50, -1, 0, 1, 0, 50},
   };
   for (const Cas& c : LCas) {
     const TListKltDrawInfo LInfo = Axes(c.W, 200, 1);
@@ -101,11 +101,10 @@ TEST_F(GeometrieGrille, LaCelluleSousUnPoint)
     TListCoord Attendu;
   };
   const Cas LCas[] = {
-      {0, 0, {0, 0}},     {79, 29, {0, 0}},     {80, 30, {0, 0}},  // the lines right of and below a cell are its own
-      {81, 31, {1, 1}},   {161, 51, {1, 1}},    {162, 52, {2, 2}},  {242, 135, {2, 5}},
-      {244, 40, {-1, -1}},  // right of the cells
-      {40, 136, {-1, -1}},  // below them
-      {-1, 10, {-1, -1}},
+    {0, 0, {0, 0}},      {79, 29, {0, 0}},  {80, 30, {0, 0}},  // the lines right of and below a cell are its own
+    {81, 31, {1, 1}},    {161, 51, {1, 1}}, {162, 52, {2, 2}}, {242, 135, {2, 5}}, {244, 40, {-1, -1}},  // right of the cells
+    {40, 136, {-1, -1}},  // below them
+    {-1, 10, {-1, -1}},
   };
   for (const Cas& c : LCas)
     EXPECT_EQ(M->MouseCoord(c.X, c.Y), c.Attendu) << c.X << "," << c.Y;
@@ -140,11 +139,11 @@ TEST_F(GeometrieGrille, RectanglesDesCellulesVisiblesSeulement)
     TRect Attendu;
   };
   const Cas LCas[] = {
-      {1, 1, {81, 31, 161, 51}},
-      {2, 1, {162, 31, 200, 51}},  // clipped to the width
-      {1, 3, {81, 73, 161, 93}},
-      {1, 4, {81, 94, 161, 100}},  // the row cut by the edge
-      {1, 5, {}},  // beyond it
+    {1, 1, {81, 31, 161, 51}},
+    {2, 1, {162, 31, 200, 51}},  // clipped to the width
+    {1, 3, {81, 73, 161, 93}},
+    {1, 4, {81, 94, 161, 100}},  // the row cut by the edge
+    {1, 5, {}},  // beyond it
   };
   for (const Cas& c : LCas)
     EXPECT_EQ(M->CellRect(c.Col, c.Row, true), c.Attendu) << c.Col << "," << c.Row;
@@ -169,16 +168,22 @@ TEST_F(GeometrieGrille, ZonesDeRedimensionnement)
   };
   // The edge of column 1 is at 161: its zone runs from 157 to 167.
   const Cas LCas[] = {
-      {156, 10, -1, TVarneListe::RedimAucun, -1, -1},    {157, 10, -1, TVarneListe::RedimColonne, 1, 161},
-      {161, 10, -1, TVarneListe::RedimColonne, 1, 161},  {167, 10, -1, TVarneListe::RedimColonne, 1, 161},
-      {168, 10, -1, TVarneListe::RedimAucun, -1, -1},    {239, 10, -1, TVarneListe::RedimColonne, 2, 242},
-      {161, 40, -1, TVarneListe::RedimAucun, -1, -1},  // not in the title rows
-      {161, 10, 0, TVarneListe::RedimAucun, -1, -1},   // refused by the panel
-      // The fixed column: refused unless the panel allows it.
-      {78, 10, -1, TVarneListe::RedimAucun, -1, -1},     {78, 10, 1, TVarneListe::RedimColonne, 0, 80},
-      // Rows: the bottom of row 1 is at 51, its zone from 48 to 55, left of the fixed boundary.
-      {40, 48, -1, TVarneListe::RedimLigne, 1, 51},      {40, 55, -1, TVarneListe::RedimLigne, 1, 51},
-      {40, 56, -1, TVarneListe::RedimAucun, -1, -1},     {100, 51, -1, TVarneListe::RedimAucun, -1, -1},
+    {156, 10, -1, TVarneListe::RedimAucun, -1, -1},
+    {157, 10, -1, TVarneListe::RedimColonne, 1, 161},
+    {161, 10, -1, TVarneListe::RedimColonne, 1, 161},
+    {167, 10, -1, TVarneListe::RedimColonne, 1, 161},
+    {168, 10, -1, TVarneListe::RedimAucun, -1, -1},
+    {239, 10, -1, TVarneListe::RedimColonne, 2, 242},
+    {161, 40, -1, TVarneListe::RedimAucun, -1, -1},  // not in the title rows
+    {161, 10, 0, TVarneListe::RedimAucun, -1, -1},  // refused by the panel
+    // The fixed column: refused unless the panel allows it.
+    {78, 10, -1, TVarneListe::RedimAucun, -1, -1},
+    {78, 10, 1, TVarneListe::RedimColonne, 0, 80},
+    // Rows: the bottom of row 1 is at 51, its zone from 48 to 55, left of the fixed boundary.
+    {40, 48, -1, TVarneListe::RedimLigne, 1, 51},
+    {40, 55, -1, TVarneListe::RedimLigne, 1, 51},
+    {40, 56, -1, TVarneListe::RedimAucun, -1, -1},
+    {100, 51, -1, TVarneListe::RedimAucun, -1, -1},
   };
   for (const Cas& c : LCas) {
     M.Panneau.RedimensionnementImpose = c.Impose;
@@ -204,7 +209,7 @@ TEST_F(GeometrieGrille, LeZoomResteEntreUnEtSix)
     bool Arriere, Avant;
   };
   const Cas LCas[] = {
-      {4, 5, 6, true, false}, {1, -3, 1, false, true}, {2, 1, 3, true, true}, {6, 1, 6, true, false}, {3, -2, 1, false, true},
+    {4, 5, 6, true, false}, {1, -3, 1, false, true}, {2, 1, 3, true, true}, {6, 1, 6, true, false}, {3, -2, 1, false, true},
   };
   for (const Cas& c : LCas) {
     M->ReinitialiserZoom(false);
@@ -295,7 +300,7 @@ TEST_F(GeometrieGrille, CellulesFusionnees)
     int32_t Debut, Fin;
   };
   const Cas LCas[] = {
-      {{2, 2}, true, 1, 2}, {{1, 2}, true, 1, 2}, {{2, 1}, false, -1, -1}, {{0, 3}, true, 0, 0}, {{1, 3}, false, -1, -1},
+    {{2, 2}, true, 1, 2}, {{1, 2}, true, 1, 2}, {{2, 1}, false, -1, -1}, {{0, 3}, true, 0, 0}, {{1, 3}, false, -1, -1},
   };
   for (const Cas& c : LCas) {
     TVarneListe::TPlageFusion LPlage;

@@ -84,15 +84,15 @@ TEST_F(GroupesColonnes, RectanglesFusionnesDesTitres)
     TRect Attendu;
   };
   const Cas LCas[] = {
-      {"un groupe de trois", {{"C2", "C3", "C4"}}, {}, 1, 2, 0, 1, {81, 0, 323, 18}},
-      {"une coupure finit le titre", {{"C2", "C3", "C4"}}, {"C4"}, 1, 1, 0, 1, {81, 0, 242 - 2 * 5, 18}},
-      {"membres non adjacents", {{"C2", "C4"}}, {}, 1, 1, 0, 1, {81, 0, 161, 18}},
-      {"membres non adjacents, le second", {{"C2", "C4"}}, {}, 1, 3, 0, 1, {243, 0, 323, 18}},
-      {"zone fixe à part", {{"C1", "C2", "C3"}}, {}, 2, 1, 0, 1, {0, 0, 161, 18}},
-      {"zone défilante à part", {{"C1", "C2", "C3"}}, {}, 2, 2, 0, 1, {162, 0, 242, 18}},
-      // A title without a group covers the empty group row above it.
-      {"titre sans groupe", {{"C2"}}, {}, 1, 4, 1, 0, {324, 0, 404, 49}},
-      {"titre d'un groupé reste sur sa ligne", {{"C2"}}, {}, 1, 1, 1, 0, {81, 19, 161, 49}},
+    {"un groupe de trois", {{"C2", "C3", "C4"}}, {}, 1, 2, 0, 1, {81, 0, 323, 18}},
+    {"une coupure finit le titre", {{"C2", "C3", "C4"}}, {"C4"}, 1, 1, 0, 1, {81, 0, 242 - 2 * 5, 18}},
+    {"membres non adjacents", {{"C2", "C4"}}, {}, 1, 1, 0, 1, {81, 0, 161, 18}},
+    {"membres non adjacents, le second", {{"C2", "C4"}}, {}, 1, 3, 0, 1, {243, 0, 323, 18}},
+    {"zone fixe à part", {{"C1", "C2", "C3"}}, {}, 2, 1, 0, 1, {0, 0, 161, 18}},
+    {"zone défilante à part", {{"C1", "C2", "C3"}}, {}, 2, 2, 0, 1, {162, 0, 242, 18}},
+    // A title without a group covers the empty group row above it.
+    {"titre sans groupe", {{"C2"}}, {}, 1, 4, 1, 0, {324, 0, 404, 49}},
+    {"titre d'un groupé reste sur sa ligne", {{"C2"}}, {}, 1, 1, 1, 0, {81, 19, 161, 49}},
   };
   for (const Cas& c : LCas) {
     TGrilleMontee G{5, 6, 80, 20, 500, 200};

@@ -51,7 +51,10 @@ public:
     if (Echec)
       throw EInvalidListOperation("échec du gestionnaire");
   }
-  void ColonneDeplacee(int32_t ADe, int32_t AVers) override { Noter("ColonneDeplacee " + std::to_string(ADe) + ">" + std::to_string(AVers)); }
+  void ColonneDeplacee(int32_t ADe, int32_t AVers) override
+  {
+    Noter("ColonneDeplacee " + std::to_string(ADe) + ">" + std::to_string(AVers));
+  }
   void TailleColonneChangee(int32_t ANumero) override { Noter("TailleColonneChangee " + std::to_string(ANumero)); }
   void LargeursColonnesChangees() override { Noter("LargeursColonnesChangees"); }
   void HauteursLignesChangees() override { Noter("HauteursLignesChangees"); }
@@ -198,8 +201,8 @@ class TGrilleDonneesEssai : public TVarneListe
 {
   VN_CLASSE(TGrilleDonneesEssai, TVarneListe)
 public:
-  using TVarneListe::TVarneListe;
   using TVarneListe::GetRowHeights;
+  using TVarneListe::TVarneListe;
 
   void Click() override { ++Clics; }
   void TopLeftChanged() override { ++TopLeftChanges; }
