@@ -609,6 +609,14 @@ protected:
                         bool AVisibleSeulement);
   void TrierColonnesVisibles();
   void LargeurBrute(int32_t AIndex, int32_t AValeur);
+  // Widths or heights changed: held back while the update block is open, else told at once.
+  void LargeursChangees();
+  void HauteursChangees();
+  // Lays the columns ADebut to AFin of a part out from AX up to ADisponible; the x reached.
+  int32_t DisposerColonnes(TListKltDrawInfo& AInfo, TypePartieColonne APartie, int32_t ADebut, int32_t AFin, int32_t AX,
+                           int32_t ADisponible, bool AAvecRects);
+  // Runs a notification of the panel with painting suspended, resumed also when it raises.
+  void NotifierSansPeinture(void (IPanneauGrille::*ANotification)());
   TGroupeColonne* GroupeParId(int32_t AID, int32_t ARow);
   // The row of the column titles: the last fixed row before the creation row.
   int32_t LigneTitres() const;

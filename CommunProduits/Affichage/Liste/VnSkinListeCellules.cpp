@@ -230,13 +230,13 @@ bool TVarneListe::EstSelectionnableRequete(const TListCoord& ACellule, bool ACol
 
 bool TVarneListe::SurCreation() { return FPanneauGrille && FPanneauGrille->SurCreation(); }
 
-void TVarneListe::SurModification()
+void TVarneListe::NotifierSansPeinture(void (IPanneauGrille::*ANotification)())
 {
   // The handler changes the rows under the paint: nothing is painted until it returns.
   FPeintureSuspendue = true;
   try {
     if (FPanneauGrille)
-      FPanneauGrille->SurModification();
+      (FPanneauGrille->*ANotification)();
   } catch (...) {
     FPeintureSuspendue = false;
     Invalidate();
@@ -246,19 +246,11 @@ void TVarneListe::SurModification()
   Invalidate();
 }
 
+void TVarneListe::SurModification() { NotifierSansPeinture(&IPanneauGrille::SurModification); }
+
 void TVarneListe::SurSuppression()
 {
-  FPeintureSuspendue = true;
-  try {
-    if (FPanneauGrille)
-      FPanneauGrille->SurSuppression();
-  } catch (...) {
-    FPeintureSuspendue = false;
-    Invalidate();
-    throw;
-  }
-  FPeintureSuspendue = false;
-  Invalidate();
+  NotifierSansPeinture(&IPanneauGrille::SurSuppression);
   if (CanFocus())
     SetFocus();
 }

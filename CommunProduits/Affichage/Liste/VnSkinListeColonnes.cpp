@@ -9,6 +9,26 @@
 
 // ---- Dimension properties ----------------------------------------------------------------------
 
+void TVarneListe::LargeursChangees()
+{
+  if (FInvalidationBloquee) {
+    FMisesAJourEnAttente |= MajLargeursColonnes;
+    return;
+  }
+  SynchroniserLargeurs();
+  Invalidate();
+}
+
+void TVarneListe::HauteursChangees()
+{
+  if (FInvalidationBloquee) {
+    FMisesAJourEnAttente |= MajHauteursLignes;
+    return;
+  }
+  RowHeightsChanged();
+  Invalidate();
+}
+
 void TVarneListe::SetColCount(int32_t AValeur)
 {
   if (AValeur == FColCount)
@@ -66,12 +86,7 @@ void TVarneListe::LargeurBrute(int32_t AIndex, int32_t AValeur)
 void TVarneListe::SetColWidths(int32_t AIndex, int32_t AValeur)
 {
   LargeurBrute(AIndex, AValeur);
-  if (FInvalidationBloquee) {
-    FMisesAJourEnAttente |= MajLargeursColonnes;
-    return;
-  }
-  SynchroniserLargeurs();
-  Invalidate();
+  LargeursChangees();
 }
 
 void TVarneListe::SetRowHeights(int32_t AIndex, int32_t AValeur)
@@ -81,36 +96,21 @@ void TVarneListe::SetRowHeights(int32_t AIndex, int32_t AValeur)
   if (AIndex < 0 || AIndex >= FRowCount)
     throw EInvalidListOperation(VnSkinListe_RS_IndiceGrilleHorsLimites, {});
   FRowHeights[static_cast<size_t>(AIndex) + 1] = AValeur;
-  if (FInvalidationBloquee) {
-    FMisesAJourEnAttente |= MajHauteursLignes;
-    return;
-  }
-  RowHeightsChanged();
-  Invalidate();
+  HauteursChangees();
 }
 
 void TVarneListe::SetDefaultColWidth(int32_t AValeur)
 {
   TTableauDimensions().swap(FColWidths);
   FDefaultColWidth = std::max(AValeur, FDefaultMinColWidth);
-  if (FInvalidationBloquee) {
-    FMisesAJourEnAttente |= MajLargeursColonnes;
-    return;
-  }
-  SynchroniserLargeurs();
-  Invalidate();
+  LargeursChangees();
 }
 
 void TVarneListe::SetDefaultRowHeight(int32_t AValeur)
 {
   TTableauDimensions().swap(FRowHeights);
   FDefaultRowHeight = AValeur;
-  if (FInvalidationBloquee) {
-    FMisesAJourEnAttente |= MajHauteursLignes;
-    return;
-  }
-  RowHeightsChanged();
-  Invalidate();
+  HauteursChangees();
 }
 
 void TVarneListe::SetDefaultMinColWidth(int32_t AValeur)

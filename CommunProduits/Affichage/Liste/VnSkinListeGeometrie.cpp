@@ -36,40 +36,45 @@ int32_t TVarneListe::SommeLignesFixesBas(int32_t ALigne)
 
 // ---- Drawing axes ------------------------------------------------------------------------------
 
-void TVarneListe::CalcFixedInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, bool AAvecRectsColonnes)
+int32_t TVarneListe::DisposerColonnes(TListKltDrawInfo& AInfo, TypePartieColonne APartie, int32_t ADebut, int32_t AFin, int32_t AX,
+                                      int32_t ADisponible, bool AAvecRects)
 {
-  const int32_t W = ALargeur == 0 ? GetWidth() : ALargeur;
-  const int32_t LHauteurClient = ClientHeight();
-  AInfo.EffectiveHorzLineWidth = (FOptions.Contient(goFixedVertLine) || FOptions.Contient(goVertLine)) ? FListLineWidth : 0;
-  AInfo.EffectiveVertLineWidth = (FOptions.Contient(goFixedHorzLine) || FOptions.Contient(goHorzLine)) ? FListLineWidth : 0;
   const int32_t LLigne = AInfo.EffectiveHorzLineWidth;
-  AInfo.FSumFixedRight = SommeColonnesFixesDroite(LLigne);
-  AInfo.ReinitialiserColonnes();
-  AInfo.ReinitialiserRows();
-  const int32_t LDisponible = W - AInfo.FSumFixedRight;
-  int32_t x = 0;
-  for (int32_t c = 0; c < FFixedCols; ++c) {
-    TAbstractInfoColonne* LColonne = AAvecRectsColonnes ? ColonneAffichee(c) : nullptr;
+  const int32_t LHauteurClient = ClientHeight();
+  int32_t x = AX;
+  for (int32_t c = ADebut; c <= AFin; ++c) {
+    TAbstractInfoColonne* LColonne = AAvecRects ? ColonneAffichee(c) : nullptr;
     const int32_t w = GetColWidths(c);
     const int32_t LDroite = x + w + LLigne;
-    if (LDroite > LDisponible) {
+    if (LDroite > ADisponible) {
       // Cut by the edge: shown only when more than a line of it is left.
-      if (LLigne < LDisponible - x) {
+      if (LLigne < ADisponible - x) {
         if (LColonne)
-          LColonne->SetDisplayRect(TRect{x, 0, LDisponible, LHauteurClient});
-        AInfo.FTabIndexCol[pcLeft][vPartielle] = c;
+          LColonne->SetDisplayRect(TRect{x, 0, ADisponible, LHauteurClient});
+        AInfo.FTabIndexCol[APartie][vPartielle] = c;
       }
-      x = LDisponible;
-      break;
+      return ADisponible;
     }
     if (LColonne)
       LColonne->SetDisplayRect(TRect{x, 0, x + w, LHauteurClient});
     x = LDroite;
-    AInfo.FTabIndexCol[pcLeft][vComplete] = c;
-    AInfo.FTabIndexCol[pcLeft][vPartielle] = c;
+    AInfo.FTabIndexCol[APartie][vComplete] = c;
+    AInfo.FTabIndexCol[APartie][vPartielle] = c;
     AInfo.FullVisBoundaryX = LDroite;
   }
-  AInfo.FixedBoundaryX = x;
+  return x;
+}
+
+void TVarneListe::CalcFixedInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, bool AAvecRectsColonnes)
+{
+  const int32_t W = ALargeur == 0 ? GetWidth() : ALargeur;
+  AInfo.EffectiveHorzLineWidth = (FOptions.Contient(goFixedVertLine) || FOptions.Contient(goVertLine)) ? FListLineWidth : 0;
+  AInfo.EffectiveVertLineWidth = (FOptions.Contient(goFixedHorzLine) || FOptions.Contient(goHorzLine)) ? FListLineWidth : 0;
+  AInfo.FSumFixedRight = SommeColonnesFixesDroite(AInfo.EffectiveHorzLineWidth);
+  AInfo.ReinitialiserColonnes();
+  AInfo.ReinitialiserRows();
+  const int32_t LDisponible = W - AInfo.FSumFixedRight;
+  AInfo.FixedBoundaryX = DisposerColonnes(AInfo, pcLeft, 0, FFixedCols - 1, 0, LDisponible, AAvecRectsColonnes);
   AInfo.FTabIndexCol[pcLeftCenter][vPartielle] = AInfo.FTabIndexCol[pcLeft][vPartielle];
 
   int32_t y = 0;
@@ -100,29 +105,8 @@ void TVarneListe::CalcDrawInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, int32_
 
   // Scrollable columns, only when no fixed column was cut.
   if (AInfo.GetIndexCol(pcLeft, vComplete) == FFixedCols - 1) {
-    const int32_t LDisponible = W - AInfo.FSumFixedRight;
-    int32_t x = AInfo.ListBoundaryX;
-    for (int32_t c = LeftCol(); c < FColCount; ++c) {
-      TAbstractInfoColonne* LColonne = LAvecRects ? ColonneAffichee(c) : nullptr;
-      const int32_t w = GetColWidths(c);
-      const int32_t LDroite = x + w + LLigne;
-      if (LDisponible < LDroite) {
-        if (LLigne < LDisponible - x) {
-          if (LColonne)
-            LColonne->SetDisplayRect(TRect{x, 0, LDisponible, LHauteurClient});
-          AInfo.FTabIndexCol[pcLeftCenter][vPartielle] = c;
-        }
-        x = LDisponible;
-        break;
-      }
-      if (LColonne)
-        LColonne->SetDisplayRect(TRect{x, 0, x + w, LHauteurClient});
-      x = LDroite;
-      AInfo.FTabIndexCol[pcLeftCenter][vComplete] = c;
-      AInfo.FTabIndexCol[pcLeftCenter][vPartielle] = c;
-      AInfo.FullVisBoundaryX = LDroite;
-    }
-    AInfo.ListBoundaryX = x;
+    AInfo.ListBoundaryX =
+      DisposerColonnes(AInfo, pcLeftCenter, LeftCol(), FColCount - 1, AInfo.ListBoundaryX, W - AInfo.FSumFixedRight, LAvecRects);
   }
 
   // The panel's fixed right columns, in the order they are painted: the first one leftmost,

@@ -256,8 +256,9 @@ TEST(CellulesGrilleCreation, UnClicSurLaLigneDeCreationSansSequence)
     EXPECT_EQ(G->Clics, 1) << c.Nom;
     EXPECT_EQ(G->Selection().Count() == 0, c.Creation) << c.Nom;
     EXPECT_EQ(G->GetEtatCreation(), c.Creation ? 4 : 0) << c.Nom;
-    if (c.Creation)
+    if (c.Creation) {
       EXPECT_EQ(G->GetCurrent(), TListCoord::Create(2, 0)) << c.Nom;
+    }
   }
 }
 
