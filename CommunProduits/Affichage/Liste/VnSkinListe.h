@@ -18,6 +18,7 @@
 //   DeplacerDimension(LLargeurs, 2, 4);      // the size of item 1 becomes item 3's
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -415,6 +416,15 @@ public:
   // The height the grid lays rows out with: title and group heights, rows hidden by the row
   // search, the vertical zoom.
   int32_t GetRowHeights(int32_t AIndex);
+  // GetRowHeights of a data row (FixedRows <= AIndex < RowCount), inline for the row walks.
+  int32_t HauteurLigneDonnees(int32_t AIndex)
+  {
+    if (FPanneauGrille && FPanneauGrille->LigneMasqueeParRecherche(AIndex - FFixedRows + 1))
+      return 0;
+    const size_t i = static_cast<size_t>(AIndex) + 1;
+    const int32_t h = i < FRowHeights.size() ? FRowHeights[i] : FDefaultRowHeight;
+    return FRatioZoomY == 1.0 ? h : static_cast<int32_t>(std::lround(h * FRatioZoomY));
+  }
   void CalcFixedInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, bool AAvecRectsColonnes);
   // Mode 0 measures; 1 and 2 also lay out the shown columns; 2 pins the fixed bottom rows to
   // the bottom edge.

@@ -207,8 +207,8 @@ int32_t TVarneListe::GetRowHeights(int32_t AIndex)
       else if (AIndex == LTitres - 1 && FPanneauGrille->NombreTris() > 0)
         LHauteur = FHauteurTitre;
     }
-  } else if (FPanneauGrille && FPanneauGrille->LigneMasqueeParRecherche(AIndex - FFixedRows + 1))
-    LHauteur = 0;
+  } else if (AIndex < FRowCount)
+    return HauteurLigneDonnees(AIndex);
   else
     LHauteur = HauteurBrute(AIndex);
   if (FRatioZoomY == 1.0)

@@ -138,23 +138,27 @@ void TVarneListe::CalcDrawInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, int32_
     AInfo.FSumFixedBottom = SommeLignesFixesBas(LLigneH);
     LDisponible = std::max(0, H - AInfo.FSumFixedBottom);
   }
-  int32_t y = AInfo.ListBoundaryY;
+  // The walk may cover every row of a long list: it keeps its state in locals.
+  int32_t y = AInfo.ListBoundaryY, LComplete = AInfo.FTabIndexRow[plTopFixedCenter][vComplete];
+  int32_t LPartielle = AInfo.FTabIndexRow[plTopFixedCenter][vPartielle], LPleine = AInfo.FullVisBoundaryY;
   for (int32_t r = TopRow(); r < FRowCount; ++r) {
-    const int32_t h = GetRowHeights(r);
+    const int32_t h = r < FFixedRows ? GetRowHeights(r) : HauteurLigneDonnees(r);
     int32_t LBasLigne = y;
     if (h > 0)
       LBasLigne = y + h + ((r == FRowCount - 1 && LBas == 0) ? 0 : LLigneH);
     if (LDisponible < LBasLigne) {
       if (LLigneH < H - y)
-        AInfo.FTabIndexRow[plTopFixedCenter][vPartielle] = r;
+        LPartielle = r;
       y = LDisponible;
       break;
     }
     y = LBasLigne;
-    AInfo.FTabIndexRow[plTopFixedCenter][vComplete] = r;
-    AInfo.FTabIndexRow[plTopFixedCenter][vPartielle] = r;
-    AInfo.FullVisBoundaryY = LBasLigne;
+    LComplete = LPartielle = r;
+    LPleine = LBasLigne;
   }
+  AInfo.FTabIndexRow[plTopFixedCenter][vComplete] = LComplete;
+  AInfo.FTabIndexRow[plTopFixedCenter][vPartielle] = LPartielle;
+  AInfo.FullVisBoundaryY = LPleine;
   AInfo.ListBoundaryY = y;
 
   if (LBas == 0) {
@@ -214,7 +218,7 @@ int32_t TVarneListe::PositionLigneAxes(int32_t ARow, const TListKltDrawInfo& AIn
   else {
     y = AInfo.FixedBoundaryY;
     for (int32_t r = TopRow(); r < ARow; ++r)
-      if (const int32_t h = GetRowHeights(r); h > 0)
+      if (const int32_t h = r < FFixedRows ? GetRowHeights(r) : HauteurLigneDonnees(r); h > 0)
         y += h + LLigne;
   }
   return (AVisibleSeulement && y > AInfo.ListBoundaryY) ? 0 : y;
@@ -250,9 +254,12 @@ TRect TVarneListe::BoxRectAvecAxes(int32_t ALeft, int32_t ATop, int32_t ARight, 
       ABottom = (LSuivante < FRowCount && PositionLigneAxes(LSuivante, AInfo, false) <= AInfo.ListBoundaryY) ? LSuivante : LDerniereLigne;
     }
   }
-  TRect LRect{PositionColonneAxes(ALeft, AInfo, AVisibleSeulement), PositionLigneAxes(ATop, AInfo, AVisibleSeulement),
-              PositionColonneAxes(ARight, AInfo, AVisibleSeulement) + GetColWidths(ARight),
-              PositionLigneAxes(ABottom, AInfo, AVisibleSeulement) + GetRowHeights(ABottom)};
+  // A single cell walks its column and its row once.
+  const int32_t LGauche = PositionColonneAxes(ALeft, AInfo, AVisibleSeulement);
+  const int32_t LHaut = PositionLigneAxes(ATop, AInfo, AVisibleSeulement);
+  const int32_t LDroite = ARight == ALeft ? LGauche : PositionColonneAxes(ARight, AInfo, AVisibleSeulement);
+  const int32_t LBas = ABottom == ATop ? LHaut : PositionLigneAxes(ABottom, AInfo, AVisibleSeulement);
+  TRect LRect{LGauche, LHaut, LDroite + GetColWidths(ARight), LBas + GetRowHeights(ABottom)};
   if (AVisibleSeulement) {
     LRect.Right = std::min(LRect.Right, AInfo.ListWidth);
     LRect.Bottom = std::min(LRect.Bottom, AInfo.ListHeight);
