@@ -196,7 +196,7 @@ bool TVarneListe::HauteursTitresAppliquees()
 int32_t TVarneListe::GetRowHeights(int32_t AIndex)
 {
   int32_t LHauteur;
-  if (AIndex < FFixedRows) {
+  if (AIndex >= 0 && AIndex < FFixedRows) {
     LHauteur = HauteurBrute(AIndex);
     const int32_t LTitres = FFixedRows - (FKltOptions.Contient(AvecCreation) ? 1 : 0);
     if (AIndex < LTitres && HauteursTitresAppliquees()) {
