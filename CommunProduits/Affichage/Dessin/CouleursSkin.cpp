@@ -84,6 +84,15 @@ TColor CouleurBleue(bool APale) { return Pictogramme(APale, 0xFF0000, 0xFACE87);
 TColor CouleurBleuClair(bool APale) { return Pictogramme(APale, 0xD5780E, 0xE6D8AD); }
 TColor CouleurGrise(bool APale) { return Pictogramme(APale, Gris(G7), Gris(G4)); }
 
+const std::array<TColor, 10>& CouleursEtatsListe(bool ASombre)
+{
+  static constexpr std::array<TColor, 10> LClaires{0xE2E2E2, 0xEDEDED, 0xE2E2E2, 0xEDEDED, 0xF8F8F8,
+                                                   0xFFFFFF, 0xE2E2E2, 0xFFFFFF, 0x949494, 0x4B4B4B};
+  static constexpr std::array<TColor, 10> LSombres{0x4B4B4B, 0x776E6B, 0x4B4B4B, 0x776E6B, 0x9C9C9C,
+                                                   0x000000, 0x4B4B4B, 0x000000, 0xC5C5C5, 0xE2E2E2};
+  return ASombre ? LSombres : LClaires;
+}
+
 TColor CouleurSelonEtat(uint8_t AEtats, const TypeCouleursSelonEtat& ACouleurs)
 {
   auto Bit = [AEtats](int ABit) { return (AEtats & BitEtatCouleur(ABit)) != 0; };

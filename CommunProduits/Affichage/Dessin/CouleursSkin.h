@@ -8,6 +8,7 @@
 //   ACanvas.Font().SetColor(CouleurPolice(Enabled));
 //   InitialiserPoliceParDefaut(&LLabel.Font());
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -107,6 +108,10 @@ struct TypeCouleursSelonEtat
 {
   TColor C0 = clNone, C1 = clNone, C2 = clNone, C3 = clNone, C4 = clNone, C5 = clNone, C6 = clNone, C7 = clNone, C8 = clNone;
 };
+
+// The skin's ten background colours of list cells by draw state, for the light or the dark
+// theme; a list copies the table of the theme in use when it applies its colour set.
+const std::array<TColor, 10>& CouleursEtatsListe(bool ASombre);
 
 // The state bits of CouleurSelonEtat, as the list sets them in one byte (bit n = 1 << n).
 inline constexpr uint8_t BitEtatCouleur(int ABit) { return static_cast<uint8_t>(1u << ABit); }

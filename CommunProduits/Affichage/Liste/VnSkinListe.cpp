@@ -19,8 +19,12 @@ TCanvas* TAbstractInfoColonne::CanvasDessin() { return KltStringList ? &KltStrin
 void TAbstractInfoColonne::SetFixed(bool Value)
 {
   TAbstractInfoColonneBase::SetFixed(Value);
-  if (Value)
-    Autorisee = false;
+  if (!Value)
+    return;
+  // A fixed right column is the panel's: the grid no longer shows it among its own.
+  if (KltStringList)
+    KltStringList->SetColonneVisible(Numero, false);
+  Autorisee = false;
 }
 
 int32_t TAbstractInfoColonne::MargeMesure(int ADPI) { return 2 * AdapterAuDPI(4, ADPI); }
@@ -204,6 +208,18 @@ bool CelluleDansCoordonnees(std::span<const TListCoord> AListe, const TListCoord
 
 // ---- TVarneListe -------------------------------------------------------------------------------
 
+namespace
+{
+// The skin's default set, which a grid takes until its panel applies its skin's own.
+TJeuxCouleurs JeuCouleursParDefaut()
+{
+  for (const TJeuxCouleurs& LJeu : ListeJeuxCouleurs())
+    if (LJeu.Nom == NomJeuCouleursNeutre)
+      return LJeu;
+  return TJeuxCouleurs{};
+}
+}  // namespace
+
 TVarneListe::TypeDrawHint TVarneListe::TypeDrawHint::CreateHint(const std::string& ATexte, const TRect& ARect, bool APicto)
 {
   TypeDrawHint LHint;
@@ -243,6 +259,7 @@ TVarneListe::TVarneListe(TComponent* AOwner) : TCustomControl(AOwner)
   SetTabStop(true);
   FEditable = true;
   FZoomAutorise = true;
+  AppliquerJeuCouleurs(JeuCouleursParDefaut());
   SetBounds(GetLeft(), GetTop(), FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
   FSelection.Vider();
   InitialiserTopLeft();
@@ -488,8 +505,6 @@ TTableauCardinaux TVarneListe::SelectionLignesEnTableau()
   return TTableauCardinaux(std::span<const uint32_t>(FSelection.begin(), FSelection.end()));
 }
 
-void TVarneListe::ChangerZoom(int32_t Pas) {}
-
 void TVarneListe::RequeteDepot(TObject* ADragObject, TDragState AEtat) {}
 
 void TVarneListe::TopLeftChanged() {}
@@ -502,17 +517,9 @@ void TVarneListe::PreTopLeftChanged(const TListCoord& AAncien, const TListCoord&
 
 bool TVarneListe::EstEditable() { return FKltOptions.Contient(AvecCreation) || FKltOptions.Contient(AvecModification); }
 
-void TVarneListe::SurCreation() {}
-
-void TVarneListe::SurModification() {}
-
-void TVarneListe::SurSuppression() {}
-
 bool TVarneListe::EstDisponible() { return true; }
 
 bool TVarneListe::ToucheAcceptee(uint16_t AKey, TShiftState AShift) { return true; }
-
-void TVarneListe::RowHeightsChanged() {}
 
 void TVarneListe::DessinerCadreEdition() {}
 

@@ -18,6 +18,7 @@
 //   DeplacerDimension(LLargeurs, 2, 4);      // the size of item 1 becomes item 3's
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -28,6 +29,7 @@
 #include "CommunProduits/Affichage/DonneesListe/I_InterfaceurListe.h"
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
+#include "CommunProduits/Affichage/Liste/I_PanneauListe.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
 #include "CommunProduits/Affichage/Saisies/VnDrawControl.h"
@@ -43,6 +45,8 @@ class TVarneListe;
 class TVnCustomSkinListe;
 
 VN_RESOURCESTRING(VnSkinListe_RS_IndexGrilleHorsLimites, "Index de grille hors limites");
+// The platform grid's error for a width or height outside the grid.
+VN_RESOURCESTRING(VnSkinListe_RS_IndiceGrilleHorsLimites, "Indice de grille hors limites");
 VN_RESOURCESTRING(VnSkinListe_RS_TropDeSuppressions, "Trop de lignes ou colonnes supprimées");
 VN_RESOURCESTRING(VnSkinListe_RS_GrilleTropGrande, "Grille trop grande pour l'opération");
 
@@ -172,6 +176,27 @@ void DeplacerDimension(TTableauDimensions& AArray, int32_t ADe, int32_t AVers);
 bool LigneDansCoordonnees(std::span<const TListCoord> AListe, int32_t ALigne);
 bool CelluleDansCoordonnees(std::span<const TListCoord> AListe, const TListCoord& ACoord);
 
+// ---- Column groups --------------------------------------------------------------------------------
+
+// A group title above adjacent columns. A value record: a caller changes a group by copying it,
+// changing the copy and writing it back by its Index (TVarneListe::MettreAJourGroupe).
+struct TGroupeColonne
+{
+  int32_t ID = 0;  // chosen by the screen, unique per group row
+  int32_t Index = 0;  // position in the grid's group list
+  std::string Titre;
+  TRect Rect;  // the merged rectangle last computed for the title
+  TDrawButton* BtnParametres = nullptr;  // weak: the grid's controls
+  TDrawButton* BtnAction = nullptr;
+  TDrawButton* BtnPopup = nullptr;
+  TypeEnsemble<std::string> NomsColonnes;
+  int32_t Row = 0;  // the fixed row of the title, 0 the first
+  bool PeintureOk = false;  // a descriptor drew the title during the last paint
+  TObject* Data = nullptr;  // weak: the screen's
+  int32_t Tag = 0;
+  uint32_t Numero = 0;
+};
+
 // ---- The grid ------------------------------------------------------------------------------------
 
 class TVarneListe : public TCustomControl, public ISelectionManagerListe
@@ -190,6 +215,66 @@ public:
 
   // Actions held back while the update block is open.
   static constexpr uint8_t MajLargeursColonnes = 1, MajHauteursLignes = 2, MajColonnes = 4;
+  static constexpr int32_t NombreCouleursPalette = 38;
+  static constexpr int32_t ZoomMaximal = 6;
+
+  // What one painted cell was drawn from and with.
+  class TMetaInfosCell : public TObject
+  {
+    VN_CLASSE(TMetaInfosCell, TObject)
+  public:
+    TMetaInfosCell() { Invalider(); }
+    void Invalider();
+    void AssignPosCellRect(int32_t ACol, int32_t ARow, const TRect& ACellRect);
+
+    TypeInfosCell FInfosCell;
+    bool FInitialized = false;
+    TypeInfoCumul FInfosCumul;
+    TListKltDrawState FState;
+    TKltDrawState FAlternance = gdAlternate1;
+    TRect FCellRect;
+    int32_t FWidthVert = 0, FWidthHorz = 0;
+    TColor FColorHorz = 0, FColorVert = 0;
+    TListCoord FPositionCell{-1, -1};
+    std::array<TPoint, 2> FTabRightVertPoints{};
+    std::array<TPoint, 2> FTabHorzPoints{};
+    std::vector<TPoint> FTabLeftVertPoints;
+    bool FResultatGetInfosCell = false;
+    uint32_t FNumeroArticle = 0;
+    int32_t FPropagateToJ = 0;
+    TAbstractInfoColonne* FInfoCol = nullptr;  // weak
+    int32_t FLeftCol = 0, FRightCol = 0;
+    TypeCadran FCadran = cCentral;
+    TColor FBrushColor = 0, FFontColor = 0;
+  };
+  // The cells of one painted row, with the row's grouping information.
+  struct TLigneMetaInfosCells
+  {
+    std::vector<std::unique_ptr<TMetaInfosCell>> FCellules;
+    TypeInfoCumul FInfosCumul;
+    int32_t FRow = -1;  // the grid row painted at this position
+  };
+  // What a paint is laid out on: the axes, the quadrants and the cells by painted position.
+  struct TypeStructPaint
+  {
+    TListKltDrawInfo FDrawInfo;
+    std::vector<TypeCellBorders> FTabConsignes;
+    std::vector<TLigneMetaInfosCells> FMatricesInfosCells;
+    TRect FRectClickCreation;
+    TypeDelimiteurCadranMatrix FCadranMatrice;
+    int32_t FNbRowsVisible = 0;
+    int32_t FNBColsVisible = 0;
+    std::vector<int32_t> FListYToRow;
+  };
+  // The columns a spanning cell covers, and its rectangle.
+  struct TPlageFusion
+  {
+    int32_t Debut = -1;
+    int32_t Fin = -1;
+    TRect Rect;
+  };
+  // Sizing states of EtatRedimensionnement.
+  static constexpr uint8_t RedimAucun = 0, RedimLigne = 1, RedimColonne = 2;
 
   explicit TVarneListe(TComponent* AOwner = nullptr);
   ~TVarneListe() override;
@@ -284,6 +369,208 @@ public:
   void AjouterSelectionLignes(const TTableauCardinaux& ALignes) override;
   TTableauCardinaux SelectionLignesEnTableau() override;
 
+  // ---- The panel the grid reports to (weak); nil: every request granted, nothing beside
+  void DefinirPanneauGrille(IPanneauGrille* APanneau) { FPanneauGrille = APanneau; }
+  IPanneauGrille* PanneauGrille() const { return FPanneauGrille; }
+  void SetInstanciateurColonne(const IPtr<IInstanciateurInfoColonne>& AInstanciateur) { FInstanciateurColonne = AInstanciateur; }
+  void SetSourcePersistance(const IPtr<IInterface>& ASource) { FSourcePersistance = ASource; }
+
+  // ---- Rows, articles and cell records
+  // The article shown on the row; with AExiger only when the display order follows the list's.
+  bool ArticleDeLigne(int32_t ARow, uint32_t& AArticle, bool AExiger);
+  bool ArticleAvecFils(uint32_t AArticle);
+  // The record the shown column ACol gives for the row, reset for ARect; false without one.
+  bool InfosCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TypeInfosCell& AInfo);
+  bool InfosCumulLigne(int32_t ARow, TypeInfoCumul& ACumul);
+  bool InfosCumulCellule(int32_t ACol, int32_t ARow, TypeInfoCumul& ACumul, TypeInfosCell& AInfo, uint32_t AArticle = 0);
+  bool CompleterCumulCellule(int32_t ACol, TypeInfoCumul& ACumul, TypeInfosCell& AInfo);
+  bool CompleterCumulCellule(TAbstractInfoColonne* AColonne, int32_t ACol, TypeInfoCumul& ACumul, TypeInfosCell& AInfo);
+  static TListKltDrawState AppliquerAlternance(const TypeInfosCell& AInfo, TKltDrawState AAlternance);
+  static void MarquerAlternance(const TypeInfosCell& AInfo, TListKltDrawState& AState);
+
+  // ---- Permissions and requests
+  bool EstLigneCreation(const TListCoord& ACellule) const;
+  bool RequeteCreation(const TListCoord& ACellule);
+  bool RequeteModification(const TListCoord& ACellule);
+  bool RequeteSuppression(const TListCoord& ACellule);
+  bool RequeteDeplacement(const TListCoord& ACellule);
+  bool EstSelectionnable(const TListCoord& ACellule, bool AColonnesFixesControlees);
+  bool EstSelectionnableRequete(const TListCoord& ACellule, bool AColonnesFixesControlees);
+  // The Delete key: the selected rows go when their deletion is granted.
+  void DemanderSuppressionSelection();
+  // Where the creation row's text starts.
+  int32_t ColonneTexteCreation();
+  // A click on the creation row, for a screen that creates in its click handler.
+  void ClicLigneCreation(int32_t ACol);
+  void AfficherCelluleEdition(const TListCoord& ACellule);
+  void AfficherCadreEdition(const TListCoord& ACellule);
+  uint8_t GetEtatCreation() const { return FEtatCreation; }
+  const TypeEnsemble<uint32_t>& Selection() const { return FSelection; }
+  void ViderSelection() { FSelection.Vider(); }
+  const std::vector<int32_t>& SequenceCreation() const { return FSequenceCreation; }
+
+  // ---- Geometry
+  int32_t GetColWidths(int32_t AIndex) const;
+  // The raw height: the array's entry, else the default.
+  int32_t HauteurBrute(int32_t AIndex) const;
+  // The height the grid lays rows out with: title and group heights, rows hidden by the row
+  // search, the vertical zoom.
+  int32_t GetRowHeights(int32_t AIndex);
+  // GetRowHeights of a data row (FixedRows <= AIndex < RowCount), inline for the row walks.
+  int32_t HauteurLigneDonnees(int32_t AIndex)
+  {
+    if (FPanneauGrille && FPanneauGrille->LigneMasqueeParRecherche(AIndex - FFixedRows + 1))
+      return 0;
+    const size_t i = static_cast<size_t>(AIndex) + 1;
+    const int32_t h = i < FRowHeights.size() ? FRowHeights[i] : FDefaultRowHeight;
+    return FRatioZoomY == 1.0 ? h : static_cast<int32_t>(std::lround(h * FRatioZoomY));
+  }
+  void CalcFixedInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, bool AAvecRectsColonnes);
+  // Mode 0 measures; 1 and 2 also lay out the shown columns; 2 pins the fixed bottom rows to
+  // the bottom edge.
+  void CalcDrawInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, int32_t AHauteur, int32_t AMode);
+  void CalculerAxes(TListKltDrawInfo& AInfo) { CalcDrawInfo(AInfo, GetWidth(), GetHeight(), 2); }
+  TRect CellRect(int32_t ACol, int32_t ARow, bool AVisibleSeulement = false);
+  TRect BoxRect(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom, bool AVisibleSeulement = false);
+  TRect CellRectAvecAxes(int32_t ACol, int32_t ARow, const TListKltDrawInfo& AInfo, bool AVisibleSeulement = false);
+  TRect CellRectEcran(int32_t ACol, int32_t ARow, bool AVisibleSeulement = false);
+  TListCoord MouseCoord(int32_t AX, int32_t AY);
+  TAbstractInfoColonne* ColonneSousX(int32_t AX) const;
+  // 0 on the cells, 1 right of them, 2 below them, 3 both.
+  int32_t ZonePoint(const TPoint& APoint);
+  TListCoord CalcMaxTopLeft(const TListCoord& ACoord, const TListKltDrawInfo& AInfo);
+  void AfficherCellule(const TListCoord& ACoord);
+  // Columns and rows that a page holds (X columns, Y rows).
+  TPoint NombresVisibles(const TListKltDrawInfo& AInfo) const;
+  void EtatRedimensionnement(int32_t AX, int32_t AY, uint8_t& AEtat, int32_t& ANumero, int32_t& APosition);
+  // The row whose band holds AY, -1 when none.
+  int32_t LigneEnY(int32_t AY, const TListKltDrawInfo& AInfo);
+  bool PlageFusionnee(const TListCoord& ACoord, TPlageFusion& APlage, bool AChercherDebut);
+  TListCoord DebutFusion(const TListCoord& ACoord);
+  int32_t ColSpanCellule(const TListCoord& ACoord);
+  bool RectFusion(bool AEstFixe, TListCoord& ACoord, TRect& ARect);
+  void SetFusionCellules(bool AValeur) { FFusionCellules = AValeur; }
+  bool GetFusionCellules() const { return FFusionCellules; }
+  // Lays the sub-cells of a split record out in ARect.
+  void DisposerCellulesScindees(const TRect& ARect, TypeInfosCell& AInfo);
+  int32_t LargeurContenuCellule(const TypeInfosCell& AInfo);
+  // The side of the glyph square of size class 0 (the largest) to 3.
+  int32_t TailleStandardDrawControl(int32_t AClasse) const;
+
+  // ---- Zoom and fonts
+  bool ZoomAutorise();
+  void ReinitialiserZoom(bool AInvalider);
+  void AppliquerPoliceZoom();
+  void AppliquerPoliceTitreZoom();
+  void MesurerCaractere();
+  void CalculerRatiosZoom();
+  double GetRatioZoomX() const { return FRatioZoomX; }
+  double GetRatioZoomY() const { return FRatioZoomY; }
+  int32_t GetHauteurLigneZoom() const { return FHauteurLigneZoom; }
+  const TSize& GetTailleCaractere() const { return FTailleCaractere; }
+  // A length at 96 DPI, at the grid's DPI and zoom.
+  int32_t ValeurAuDPIZoomee(int32_t AValeur) const;
+  int32_t MargeTexte() const { return ValeurAuDPIZoomee(4); }
+  int32_t EspacementImage() const { return ValeurAuDPIZoomee(2); }
+  int32_t EcartElements() const { return ValeurAuDPIZoomee(3); }
+  void ChangeScale(int M, int D) override;
+  bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
+
+  // ---- Colours and the paint quadrants
+  void AppliquerJeuCouleurs(const TJeuxCouleurs& AJeu);
+  const TJeuxCouleurs& GetJeuCouleurs() const { return FJeuCouleurs; }
+  const std::array<TColor, NombreCouleursPalette>& Palette() const { return FPalette; }
+  const std::array<TColor, 10>& CouleursEtats() const { return FCouleursEtats; }
+  TColor CouleurEtat(TListKltDrawState AEtats) const;
+  TColor CouleurPoliceAdaptee(TListKltDrawState AEtats, TColor ACouleur) const;
+  void SetCouleurSelectionCourante(TColor ACouleur) { FCouleurSelectionCourante = ACouleur; }
+  void PreparerCadrans(TypeStructPaint& AStruct, const TListKltDrawInfo& AAxes);
+  TypeStructPaint& StructPaint() { return FStructPaint; }
+  int32_t PositionColonnePeinte(int32_t ACol) const;
+  int32_t PositionColonneDroite(int32_t AIndex) const;
+  int32_t PositionLignePeinte(int32_t ARow) const;
+  int32_t PositionLigneBas(int32_t AIndex) const;
+  void TracerLignesCellule(TMetaInfosCell& AMeta, const TListKltDrawInfo& AAxes, bool ALigneVerticale, bool ALigneHorizontale,
+                           TColor ACouleur, int32_t ADecalageDroite, int32_t ADecalageBas) const;
+
+  // ---- Columns
+  int32_t AjouterColonne(TAbstractInfoColonne* AColonne);
+  void SupprimerColonnes();
+  int32_t NombreColonnes() const { return FColonnesOrdreCreation.Count(); }
+  TAbstractInfoColonne* InfoColonne(int32_t ANumero) const { return FColonnesOrdreCreation.ColonneParNumero(ANumero); }
+  TAbstractInfoColonne* ColonneAffichee(int32_t AIndex) const { return FColonnesVisibles.ColonneParPosition(AIndex + 1); }
+  TAbstractInfoColonne* ColonneOrdonnee(int32_t AIndex) const { return FColonnesOrdonnees.ColonneParPosition(AIndex + 1); }
+  TAbstractInfoColonne* InfoColonneAffichee(int32_t APosition) const { return FColonnesVisibles.ColonneParPosition(APosition); }
+  TAbstractInfoColonne* ColonneAfficheeParNom(const std::string& ANom) const { return FColonnesVisibles.ColonneParNom(ANom); }
+  TAbstractInfoColonne* ColonneOrdonneeParNom(const std::string& ANom) const { return FColonnesOrdonnees.ColonneParNom(ANom); }
+  int32_t NumeroColonneAffichee(int32_t APosition) const;
+  int32_t NumeroColonneOrdonnee(int32_t APosition) const;
+  int32_t NumeroColonne(const std::string& ANom) const;
+  int32_t RangColonne(const std::string& ANom) const;
+  int32_t RangColonneAffichee(int32_t ANumero) const;
+  int32_t RangColonneOrdonnee(int32_t ANumero) const;
+  std::string NomColonne(int32_t ANumero) const;
+  std::string NomColonneAffichee(int32_t APosition) const;
+  bool EstColonneVisible(int32_t ANumero) const;
+  bool EstColonneVisibleParNom(const std::string& ANom) const;
+  void SetColonneVisible(int32_t ANumero, bool AVisible);
+  void SetColonneVisibleParNom(const std::string& ANom, bool AVisible);
+  void DeplacerColonne(int32_t ANumero, int32_t APosition);
+  void DeplacerColonneParNom(const std::string& ANom, int32_t APosition);
+  int32_t LargeurColonne(int32_t ANumero) const;
+  void SetLargeurColonne(int32_t ANumero, int32_t ALargeur);
+  int32_t LargeurColonneParNom(const std::string& ANom) const;
+  void SetLargeurColonneParNom(const std::string& ANom, int32_t ALargeur);
+  void LargeursParDefaut();
+  void DefinirColonnes(std::span<const int32_t> ANumeros, std::span<const bool> AVisibles);
+  void DefinirRangCreation(int32_t ANumero, int32_t APosition);
+  static TypeDrawCell TypeCelluleDominant(std::span<const TypeInfosCell> ACellules);
+  void AppliquerColonnes();
+  void SynchroniserLargeurs();
+  void DebutMiseAJourGrille();
+  void FinMiseAJourGrille();
+  bool MiseAJourGrilleOuverte() const { return FInvalidationBloquee; }
+  int32_t LargeurColonneCoche();
+  // Applies an ordered list of (name, visible) pairs: order, visibility, unknown names created.
+  void AppliquerConfigurationColonnes(const TListePairesColonnes& APaires);
+
+  // ---- Dimension properties
+  void SetColCount(int32_t AValeur);
+  void SetRowCount(int32_t AValeur);
+  void SetFixedCols(int32_t AValeur);
+  void SetFixedRows(int32_t AValeur);
+  void SetColWidths(int32_t AIndex, int32_t AValeur);
+  void SetRowHeights(int32_t AIndex, int32_t AValeur);
+  void SetDefaultColWidth(int32_t AValeur);
+  void SetDefaultRowHeight(int32_t AValeur);
+  void SetDefaultMinColWidth(int32_t AValeur);
+  void SetListLineWidth(int32_t AValeur);
+  void SetLeftCol(int32_t AValeur) { DeplacerTopLeft(AValeur, FTopLeft.Y); }
+  void SetTopRow(int32_t AValeur) { DeplacerTopLeft(FTopLeft.X, AValeur); }
+  void SetOptions(TListOptions AValeur);
+  void SetKltOptions(TKltOptions AValeur);
+  void SetCouleurCreation(TColor AValeur);
+  TColor GetCouleurCreation() const { return FCouleurCreation; }
+  void SetHauteurTitre(int32_t AValeur) { FHauteurTitre = AValeur; }
+  void SetHauteurGroupe(int32_t AValeur) { FHauteurGroupe = AValeur; }
+  int32_t GetHauteurTitre() const { return FHauteurTitre; }
+  int32_t GetHauteurGroupe() const { return FHauteurGroupe; }
+  int32_t GetMargeSeparation() const { return FMargeSeparation; }
+
+  // ---- Column groups
+  int32_t DeclarerGroupeColonnes(const std::string& ANomColonne, int32_t AID, int32_t ARow, const std::string& ATitre);
+  void DefinirTitreGroupe(int32_t AID, const std::string& ATitre, int32_t ARow);
+  bool TrouverGroupe(int32_t AID, TGroupeColonne& AGroupe, int32_t ARow) const;
+  bool TrouverGroupeDeColonne(const std::string& ANomColonne, TGroupeColonne& AGroupe, int32_t ARow) const;
+  void MettreAJourGroupe(const TGroupeColonne& AGroupe);
+  bool AvecGroupes() const { return !FGroupesColonnes.empty(); }
+  void ViderGroupesColonnes(bool AConserver);
+  const std::vector<TGroupeColonne>& GroupesColonnes() const { return FGroupesColonnes; }
+  // The title rectangle merged with its group or with the empty group rows above it; the
+  // group's ID, 0 when the column has no group on that row.
+  int32_t CalculerRectTitre(const std::string& ANomColonne, int32_t AColonne, TRect& ARect, int32_t ARow, bool AFusionVerticale,
+                            bool AVisibleSeulement, TAbstractInfoColonne* AColonneInfo);
+
   // ---- The operations the grid adds, in the order of their slots
   virtual void ChangerZoom(int32_t Pas);
   // A drop query from a drag over the grid.
@@ -294,7 +581,9 @@ public:
   virtual void PreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau);
   // With a creation row or modification allowed.
   virtual bool EstEditable();
-  virtual void SurCreation();
+  // The panel's answer, false without a handler.
+  virtual bool SurCreation();
+  // Painting is suspended while the panel's handler runs, and resumes also when it raises.
   virtual void SurModification();
   virtual void SurSuppression();
   // A hook for grids that are not always available; the grid itself never asks it.
@@ -317,6 +606,31 @@ protected:
   // A column joins the grid: its creation number, its grid, and its default width at the grid's
   // DPI unless a persisted width was applied.
   void RattacherColonne(TAbstractInfoColonne* AColonne, int32_t ANumero);
+
+  // The row-height rules of the title rows apply.
+  bool HauteursTitresAppliquees();
+  // The column's width plus the line between columns.
+  int32_t SommeColonnesFixesDroite(int32_t ALigne);
+  int32_t SommeLignesFixesBas(int32_t ALigne);
+  // The position of column or row AIndex on the axes (BoxRect's rule).
+  int32_t PositionColonneAxes(int32_t ACol, const TListKltDrawInfo& AInfo, bool AVisibleSeulement);
+  int32_t PositionLigneAxes(int32_t ARow, const TListKltDrawInfo& AInfo, bool AVisibleSeulement);
+  TRect BoxRectAvecAxes(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom, const TListKltDrawInfo& AInfo,
+                        bool AVisibleSeulement);
+  void TrierColonnesVisibles();
+  void LargeurBrute(int32_t AIndex, int32_t AValeur);
+  // Widths or heights changed: held back while the update block is open, else told at once.
+  void LargeursChangees();
+  void HauteursChangees();
+  // Lays the columns ADebut to AFin of a part out from AX up to ADisponible; the x reached.
+  int32_t DisposerColonnes(TListKltDrawInfo& AInfo, TypePartieColonne APartie, int32_t ADebut, int32_t AFin, int32_t AX,
+                           int32_t ADisponible, bool AAvecRects);
+  // Runs a notification of the panel with painting suspended, resumed also when it raises.
+  void NotifierSansPeinture(void (IPanneauGrille::*ANotification)());
+  TGroupeColonne* GroupeParId(int32_t AID, int32_t ARow);
+  // The row of the column titles: the last fixed row before the creation row.
+  int32_t LigneTitres() const;
+  bool SelectionnableSelon(const TListCoord& ACellule, bool AColonnesFixesControlees, bool ARequete);
 
   // Fields, in the order of the system's grid.
   TCanvas* FCanvasExport = nullptr;  // weak: the capture canvas while it is set
@@ -409,5 +723,9 @@ protected:
   int32_t FMargeSeparation = 5;
   TVnCustomSkinListe* FPanneau = nullptr;  // weak: the owning panel
   TListCoord FCelluleInfoDev{-1, -1};
+  TypeStructPaint FStructPaint;
+  std::vector<TGroupeColonne> FGroupesColonnes;
+  std::array<TColor, 10> FCouleursEtats{};
+  IPanneauGrille* FPanneauGrille = nullptr;  // weak: the panel owns the grid
 };
 VN_RECORD(TVarneListe::TypeDrawHint, VN_CHAMP(FPicto), VN_CHAMP(FTexte), VN_CHAMP_SANS_TYPE(FRect));

@@ -1,0 +1,70 @@
+#pragma once
+// What the inner grid asks of its list panel and tells it. The grid owns no published event:
+// every request, permission and notice goes to the panel that owns it, which turns it into its
+// events, its scroll bars and its layout. The panel implements this contract and hands it to
+// its grid when it creates it (TVarneListe::DefinirPanneauGrille); a grid without a panel
+// answers as a panel without any handler would (requests granted, nothing shown beside it).
+//
+//   bool LAutorise = true;
+//   if (IPanneauGrille* LPanneau = PanneauGrille())
+//     LAutorise = LPanneau->RequeteSelection(ACellule);
+//
+// The grid holds the panel weakly: the panel owns the grid and outlives it.
+
+#include <cstdint>
+
+#include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
+
+class TAbstractInfoColonne;
+
+struct IPanneauGrille
+{
+  virtual ~IPanneauGrille() = default;
+
+  // ---- Requests: each answers true when the panel has no handler for it
+  virtual bool RequeteSelection(const TListCoord& ACellule) = 0;
+  // False also while the panel's row search box is shown.
+  virtual bool RequeteCreation(const TListCoord& ACellule) = 0;
+  virtual bool RequeteModification(const TListCoord& ACellule) = 0;
+  virtual bool RequeteSuppression(const TListCoord& ACellule) = 0;
+  virtual bool RequeteDeplacement(const TListCoord& ACellule) = 0;
+  // AAutorise comes in with the grid's own answer and is left as it is without a handler.
+  virtual void AutoriserChangerTailleColonne(int32_t ACol, bool& AAutorise) = 0;
+
+  // ---- Notifications of the data: SurCreation answers false when no handler is assigned
+  virtual bool SurCreation() = 0;
+  virtual void SurModification() = 0;
+  virtual void SurSuppression() = 0;
+
+  // ---- Columns and rows
+  virtual void ColonneDeplacee(int32_t ADe, int32_t AVers) = 0;
+  virtual void TailleColonneChangee(int32_t ANumero) = 0;
+  // After the widths were taken into the descriptors: the bars, then OnColWidthsChanged.
+  virtual void LargeursColonnesChangees() = 0;
+  virtual void HauteursLignesChangees() = 0;
+  // The columns of the sort cursors are applied again (a column was asked to hide).
+  virtual void ReappliquerCurseursTri() = 0;
+  virtual int32_t NombreTris() = 0;
+  // The panel keeps the heights of the title rows to itself.
+  virtual bool TitresReservesAuPanneau() = 0;
+  // The data row (from 1) is hidden by the panel's row search.
+  virtual bool LigneMasqueeParRecherche(int32_t ALigneDonnees) = 0;
+
+  // ---- The panel's fixed right columns and fixed bottom rows, beside the grid's own
+  virtual int32_t NombreColonnesFixesDroite() = 0;
+  virtual TAbstractInfoColonne* ColonneFixeDroite(int32_t AIndex) = 0;
+  virtual int32_t NombreLignesFixesBas() = 0;
+  virtual int32_t HauteurLigneFixeBas(int32_t AIndex) = 0;
+
+  // ---- Modes, layout and bars
+  virtual bool ModeTableur() = 0;
+  // The panel's update block; DebutMiseAJour answers whether it opened it.
+  virtual bool DebutMiseAJour() = 0;
+  virtual void FinMiseAJour() = 0;
+  virtual void Reorganiser() = 0;
+  // No multi-list export handler, and the vertical bar shown.
+  virtual bool ZoomPermis() = 0;
+  virtual void ActiverBoutonsZoom(bool AZoomArriere, bool AZoomAvant) = 0;
+  // The vertical bar accepts scrolling.
+  virtual bool DefilementVerticalPermis() = 0;
+};
