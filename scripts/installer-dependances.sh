@@ -16,7 +16,7 @@ PAQUETS=(
   # zip archives made and checked by the tests
   zip unzip
   # libraries
-  zlib1g-dev libpcre2-dev libicu-dev libssl-dev libcurl4-openssl-dev
+  zlib1g-dev libpcre2-dev libicu-dev libssl-dev libcurl4-openssl-dev libidn2-dev
   libxml2-dev libxmlsec1-dev nlohmann-json3-dev libpacparser-dev libpsl-dev
   libcairo2-dev libpango1.0-dev libpng-dev libjpeg62-turbo-dev libgdk-pixbuf-2.0-dev libsdl2-dev
   libhunspell-dev hunspell-fr libcups2-dev libqrencode-dev

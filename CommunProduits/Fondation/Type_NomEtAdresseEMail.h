@@ -29,6 +29,9 @@ struct TypeNomEtAdresseEMail
   friend bool operator==(const TypeNomEtAdresseEMail&, const TypeNomEtAdresseEMail&) = default;
 };
 
+// The mail settings carry it in remote calls, name then address.
+VN_RECORD(TypeNomEtAdresseEMail, VN_CHAMP(Nom), VN_CHAMP(Adresse));
+
 using TypeNomsEtAdressesEMail = std::vector<TypeNomEtAdresseEMail>;
 
 VN_ENUMERATION(TypeGenreDestinataireEMail, gdeDirect, gdeEnCopie, gdeEnCopieCachee);
