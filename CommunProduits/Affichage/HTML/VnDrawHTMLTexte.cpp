@@ -187,7 +187,9 @@ bool THtmlDocument::DrawTextNode(THtmlInLine* AHI, const TRect& ARect, TPoint& A
     if (!FIgnoreSpace) {
       LRes = DrawTextPiece(AHI, std::string(LMot) + std::string(LSuite), ARect, APos, AMaxX, LRetourEnAttente, LArret, J, LDrapeaux);
     } else {
-      if (!(LMot.empty() && EstBlanc(LSuite) && LSuite != " "))
+      // At the start of a line blank pieces are dropped; a text that is one space only (between
+      // two inline elements) keeps it.
+      if (!(LMot.empty() && EstBlanc(LSuite) && !(LSuite == " " && T == " ")))
         LRes = DrawTextPiece(AHI, std::string(SansEspacesEnTete(LMot)) + std::string(LSuite), ARect, APos, AMaxX, LRetourEnAttente,
                              LArret, J, LDrapeaux);
       FIgnoreSpace = false;
