@@ -2,6 +2,8 @@
 // 5 pixels wide, 6 in bold, lines of text 13 pixels high, 19 with the normal line spacing).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
 #include "CommunProduits/Affichage/HTML/VnDrawHTMLTableManager.h"
 #include "Plateforme/Dessin/CanvasCapture.h"
@@ -27,10 +29,45 @@ TRoutinesDessinHtml RoutinesAvecEnLigneSimple(const TRoutinesDessinHtml& ABase)
   return LRes;
 }
 
+// Fixed metrics, and a log of the shapes and texts drawn: "R(l,t,r,b)" rectangles, "O(...)"
+// rounded ones, "E(...)" filled ellipses, "C(...)" circles (clear brush), "F(...)" fills, "L" lines,
+// "P" polylines and polygons, "T:texte" texts.
+class TCanvasJournal : public TCanvasMetriquesFixes
+{
+public:
+  using TCanvas::Rectangle;
+  std::vector<std::string> Journal;
+  void Rectangle(const TRect& R) override { Journal.push_back("R" + Texte(R)); }
+  void RoundRect(const TRect& R, int, int) override { Journal.push_back("O" + Texte(R)); }
+  void Ellipse(const TRect& R) override { Journal.push_back((Brush().GetStyle() == bsClear ? "C" : "E") + Texte(R)); }
+  void FillRect(const TRect& R) override { Journal.push_back("F" + Texte(R)); }
+  void FrameRect(const TRect& R) override { Journal.push_back("K" + Texte(R)); }
+  void Polyline(const std::vector<TPoint>&) override { Journal.push_back("P"); }
+  void Polygon(const std::vector<TPoint>&) override { Journal.push_back("P"); }
+  size_t Nombre(char AGenre) const
+  {
+    return static_cast<size_t>(std::count_if(Journal.begin(), Journal.end(), [AGenre](const std::string& L) { return L[0] == AGenre; }));
+  }
+
+protected:
+  void TracerLigne(TPoint, TPoint) override { Journal.push_back("L"); }
+  void PeindreTexte(int X, int Y, std::string_view ATexte, const TRect* AClip) override
+  {
+    Journal.push_back("T:" + std::string(ATexte));
+    TCanvasMetriquesFixes::PeindreTexte(X, Y, ATexte, AClip);
+  }
+
+private:
+  static std::string Texte(const TRect& R)
+  {
+    return "(" + std::to_string(R.Left) + "," + std::to_string(R.Top) + "," + std::to_string(R.Right) + "," + std::to_string(R.Bottom) + ")";
+  }
+};
+
 struct TMiseEnPage
 {
   std::unique_ptr<THtmlDocument> Doc = std::make_unique<THtmlDocument>();
-  TCanvasMetriquesFixes Canvas;
+  TCanvasJournal Canvas;
   TypeDrawErrors Erreurs;
 
   explicit TMiseEnPage(std::string_view AHtml, float AZoom = 1)
@@ -583,4 +620,93 @@ TEST(BlocsHtml, FondSousLeBordDuBloc)
   EXPECT_EQ(M.Textes().size(), 3u);
   EXPECT_EQ(D->Rects()[1].Top, 3 + 1);
   EXPECT_GE(D->Rects()[1].Bottom, 3 + 3 * 19);
+}
+
+// ---- What is painted -------------------------------------------------------------------------
+
+TEST(PeintureHtml, BorduresEgalesOuParCote)
+{
+  struct
+  {
+    std::string_view Style;
+    char Genre;
+    size_t Nombre;
+  } LCas[] = {
+    {"border: 1px solid red", 'R', 1},
+    {"border: 1px solid red; border-radius: 4px", 'O', 1},
+    {"border-left: 1px solid red; border-top: 1px solid blue; border-right: 1px solid red; border-bottom: 1px solid red", 'L', 4},
+    {"border-left: 2px solid red", 'L', 1},
+  };
+  for (const auto& C : LCas) {
+    TMiseEnPage M("<div style=\"" + std::string(C.Style) + "\">a</div>");
+    (void)M.Dessiner(Rect(0, 0, 100, 100), {doPrintMode});
+    EXPECT_EQ(M.Canvas.Nombre(C.Genre), C.Nombre) << C.Style;
+  }
+}
+
+TEST(PeintureHtml, FondPeintAvantLeTexteSurLaBoiteDeBordure)
+{
+  TMiseEnPage M("<div style=\"background-color: red; border: 2px solid blue\">aaaa bbbb cccc</div>");
+  (void)M.Dessiner(Rect(0, 0, 6 + 30, 500));
+  const TRect& B = M.Bloc(hbDiv)->Rects().at(1);
+  std::string LFond = "F(" + std::to_string(B.Left) + "," + std::to_string(B.Top) + "," + std::to_string(B.Right) + "," + std::to_string(B.Bottom) + ")";
+  auto LIci = std::find(M.Canvas.Journal.begin(), M.Canvas.Journal.end(), LFond);
+  ASSERT_NE(LIci, M.Canvas.Journal.end());
+  auto LPremierTexte = std::find_if(M.Canvas.Journal.begin(), M.Canvas.Journal.end(), [](const std::string& L) { return L[0] == 'T'; });
+  EXPECT_LT(LIci, LPremierTexte);
+}
+
+TEST(PeintureHtml, FondDuDocumentEfaceOuNon)
+{
+  TMiseEnPage M("<div>a</div>");
+  (void)M.Dessiner(Rect(0, 0, 100, 100));
+  EXPECT_EQ(M.Canvas.Journal.front(), "F(0,0,100,100)");
+  TMiseEnPage N("<div>a</div>");
+  (void)N.Dessiner(Rect(0, 0, 100, 100), {doDoNotEraseBkg});
+  EXPECT_EQ(N.Canvas.Nombre('F'), 0u);
+  TMiseEnPage V("");
+  (void)V.Dessiner(Rect(0, 0, 100, 100));
+  EXPECT_EQ(V.Canvas.Journal, std::vector<std::string>{"F(0,0,100,100)"});  // only the background
+}
+
+TEST(PeintureHtml, PucesParProfondeur)
+{
+  // depths 1 to 6: disc, square, circle, dash, arrow, disc again
+  std::string LHtml, LFin;
+  for (int i = 0; i < 6; ++i) {
+    LHtml += "<ul><li>x";
+    LFin += "</li></ul>";
+  }
+  TMiseEnPage M(LHtml + LFin);
+  (void)M.Dessiner(Rect(0, 0, 400, 500), {doPrintMode});
+  std::string LFormes;
+  for (size_t i = 1; i < M.Canvas.Journal.size(); ++i)  // after the document's background
+    if (std::string_view("ECPR").find(M.Canvas.Journal[i][0]) != std::string_view::npos)
+      LFormes += M.Canvas.Journal[i][0];
+  // painted after each item's text, innermost first: disc, arrow, dash (a one-pixel bar),
+  // circle, square, disc
+  EXPECT_EQ(LFormes, "EPRCRE");
+}
+
+TEST(PeintureHtml, CadreDuFieldSetInterrompuParLaLegende)
+{
+  TMiseEnPage M("<fieldset><legend>Titre</legend>contenu</fieldset>");
+  (void)M.Dessiner(Rect(0, 0, 300, 300), {doPrintMode});
+  EXPECT_EQ(M.Canvas.Nombre('P'), 1u);  // the frame open around the legend
+  EXPECT_EQ(M.Canvas.Nombre('L'), 2u);  // and the two light lines under it
+  TMiseEnPage N("<fieldset>contenu</fieldset>");
+  (void)N.Dessiner(Rect(0, 0, 300, 300), {doPrintMode});
+  EXPECT_EQ(N.Canvas.Nombre('K'), 1u);
+}
+
+TEST(PeintureHtml, RedessinDUnNoeud)
+{
+  TMiseEnPage M("<div>un</div><div>deux</div>");
+  (void)M.Dessiner(Rect(0, 0, 300, 300));
+  THtmlInLine* T = M.EnLigne(hiText, 1);
+  TRect LAvant = T->Rects().at(0);
+  M.Canvas.Journal.clear();
+  M.Doc->ReDrawNode(T);
+  EXPECT_EQ(M.Canvas.Journal.back(), "T:deux");
+  EXPECT_EQ(T->Rects().at(0), LAvant);
 }
