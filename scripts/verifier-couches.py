@@ -6,7 +6,8 @@ The table (couches.txt, written by the build) has one library a line:
 A source belongs to the library of the longest folder that holds it (SEUL: the folder's own
 files only). A source may include the files of its own library and of every library below it;
 a test under tests/<folder> may also include the tests of those libraries and the shared files
-at the top of tests/. Benchmarks and fuzz targets link every layer and are not checked.
+at the top of tests/ and in tests/Commun/ (helpers of every test program, such as the screenshot
+comparison). Benchmarks and fuzz targets link every layer and are not checked.
 
 Exit status 0 when every include is in order; 1 with one line per fault otherwise.
 """
@@ -77,6 +78,10 @@ def sources(racine, dossiers):
                     yield os.path.relpath(os.path.join(rep, f), racine)
 
 
+# The folders under tests/ that hold shared helpers of every test program, not the tests of a library.
+DOSSIERS_TESTS_COMMUNS = ("", "Commun")
+
+
 def cible_include(racine, fichier, inclus):
     """The included file as a path relative to the root, or None when it is not in the tree
     (generated files, outside libraries)."""
@@ -95,7 +100,7 @@ def verifier(racine, couches):
         est_test = fichier.startswith("tests/")
         if est_test:
             dossier = os.path.dirname(fichier)[len("tests/"):]
-            if not dossier:
+            if dossier in DOSSIERS_TESTS_COMMUNS:
                 continue  # the shared files of every test program
             lib = couches.bibliotheque(dossier)
         else:
@@ -117,7 +122,7 @@ def verifier(racine, couches):
                         fautes.append(f"{fichier}:{numero}: includes the test file {m.group(1)}")
                         continue
                     dossier_cible = os.path.dirname(cible)[len("tests/"):]
-                    if not dossier_cible:
+                    if dossier_cible in DOSSIERS_TESTS_COMMUNS:
                         continue
                     lib_cible = couches.bibliotheque(dossier_cible)
                 else:

@@ -23,6 +23,7 @@ ARBRE = {
     "CommunProduits/Haut/H.h": '#include "CommunProduits/Bas/B.h"\n#include "CommunProduits/Cote/C.h"\n',
     "CommunProduits/Tete.cpp": '#include "CommunProduits/Haut/H.h"\n',
     "tests/Commun.h": "#pragma once\n",
+    "tests/Commun/Captures.h": '#include "tests/Commun.h"\n#include "Plateforme/Systeme/S.h"\n',
     "tests/CommunProduits/Bas/Outils.h": '#include "tests/Commun.h"\n',
     "tests/CommunProduits/Haut/HTest.cpp": '#include "tests/CommunProduits/Bas/Outils.h"\n#include "CommunProduits/Haut/H.h"\n',
 }
@@ -43,6 +44,10 @@ CAS = [
     ("outside headers and generated files", "CommunProduits/Bas/B4.cpp",
      '#include <vector>\n#include "GlyvoFontGlyphes.inc"\n', False, ""),
     ("a file no library holds", "AdminServeur/X.h", "#pragma once\n", True, "no library of the layer table"),
+    ("a lowest test using the shared helpers", "tests/Plateforme/Systeme/STest.cpp",
+     '#include "tests/Commun/Captures.h"\n#include "Plateforme/Systeme/S.h"\n', False, ""),
+    ("product code including a shared helper", "CommunProduits/Bas/B5.cpp", '#include "tests/Commun/Captures.h"\n',
+     True, "includes the test file"),
 ]
 
 

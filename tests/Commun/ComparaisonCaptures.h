@@ -1,0 +1,254 @@
+// Screenshot comparison of a window drawn by the SDL back end under a real X server (Xvfb in
+// the test run), against a reference PNG kept in tests/References/.
+//
+//   TEST(MaFicheCaptureDeathTest, Apparence)
+//   {
+//     VN_COMPARER_CAPTURE("Fiches/MaFiche", [] () -> HWND {
+//         auto* f = Creer<TMaFiche>(Application);
+//         f->Show();
+//         return f->Handle(); },
+//       TToleranceCapture{24, 0.002});
+//   }
+//
+// The preparation runs in a child process started afresh (gtest's "threadsafe" death-test
+// style: the child runs the program's module start-up and then this test alone), because the
+// display drivers SDL loads keep allocations the leak check would blame on the test, and so that
+// no state of earlier tests reaches the drawing. The child initialises the SDL back end, runs the
+// preparation, pumps messages until nothing has come for a while (deferred resizes, timers and
+// paints have settled), paints what is still invalid and reads the window's back buffer.
+//
+// Two pixels differ when one of their four channels differs by more than EcartParCanal (0–255);
+// the capture fails when more than PartDifferenteMax of the pixels differ, or when the sizes
+// differ. On a failure the capture and an image of the differences (differing pixels red over a
+// faded copy of the reference) are written to captures/ under the test's working directory, and
+// their paths are printed. VN_MAJ_REFERENCES=1 writes the capture as the reference instead (look
+// at it before committing it). Without DISPLAY the test is skipped.
+//
+// References are drawn with the fonts that scripts/installer-dependances.sh installs, at 96 DPI,
+// in the light theme unless the preparation switches it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Vcl/Forms.h"
+
+struct TToleranceCapture
+{
+  int EcartParCanal = 24;
+  double PartDifferenteMax = 0.002;
+};
+
+namespace vn_tests_captures
+{
+// Exit codes of the child; 0 alone is success.
+enum : int {
+  ccIdentique = 0,
+  ccDifferente = 1,
+  ccSansReference = 2,
+  ccSansSDL = 3,
+  ccSansFenetre = 4,
+  ccEcritureImpossible = 5
+};
+
+struct TResultatComparaison
+{
+  bool MemeTaille = false;
+  long PixelsDifferents = 0;
+  long PixelsTotal = 0;
+  bool Acceptable(const TToleranceCapture& ATolerance) const
+  {
+    return MemeTaille && PixelsDifferents <= static_cast<long>(ATolerance.PartDifferenteMax * static_cast<double>(PixelsTotal));
+  }
+};
+
+inline uint32_t PixelDe(cairo_surface_t* ASurface, int AX, int AY)
+{
+  const unsigned char* LDonnees = cairo_image_surface_get_data(ASurface);
+  const int LPas = cairo_image_surface_get_stride(ASurface);
+  return reinterpret_cast<const uint32_t*>(LDonnees + static_cast<ptrdiff_t>(AY) * LPas)[AX];
+}
+
+inline bool PixelsProches(uint32_t A, uint32_t B, int AEcart)
+{
+  for (int LDecalage = 0; LDecalage < 32; LDecalage += 8) {
+    const int a = static_cast<int>((A >> LDecalage) & 0xFF);
+    const int b = static_cast<int>((B >> LDecalage) & 0xFF);
+    if (std::abs(a - b) > AEcart)
+      return false;
+  }
+  return true;
+}
+
+// Compares two ARGB32 / RGB24 image surfaces; with ADifferences non-nil (a surface of the same
+// size), draws there the differing pixels in red over a faded copy of AReference.
+inline TResultatComparaison ComparerImages(cairo_surface_t* ACapture, cairo_surface_t* AReference, int AEcartParCanal,
+                                           cairo_surface_t* ADifferences = nullptr)
+{
+  TResultatComparaison LRes;
+  cairo_surface_flush(ACapture);
+  cairo_surface_flush(AReference);
+  const int w = cairo_image_surface_get_width(ACapture), h = cairo_image_surface_get_height(ACapture);
+  LRes.PixelsTotal = static_cast<long>(w) * h;
+  LRes.MemeTaille = w == cairo_image_surface_get_width(AReference) && h == cairo_image_surface_get_height(AReference);
+  if (!LRes.MemeTaille)
+    return LRes;
+  // An RGB24 surface leaves its alpha byte undefined: compare it as opaque.
+  const uint32_t LMasqueC = cairo_image_surface_get_format(ACapture) == CAIRO_FORMAT_RGB24 ? 0xFF000000u : 0;
+  const uint32_t LMasqueR = cairo_image_surface_get_format(AReference) == CAIRO_FORMAT_RGB24 ? 0xFF000000u : 0;
+  unsigned char* LDiff = ADifferences ? cairo_image_surface_get_data(ADifferences) : nullptr;
+  const int LPasDiff = ADifferences ? cairo_image_surface_get_stride(ADifferences) : 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t c = PixelDe(ACapture, x, y) | LMasqueC, r = PixelDe(AReference, x, y) | LMasqueR;
+      const bool LProches = PixelsProches(c, r, AEcartParCanal);
+      if (!LProches)
+        ++LRes.PixelsDifferents;
+      if (LDiff) {
+        uint32_t& d = reinterpret_cast<uint32_t*>(LDiff + static_cast<ptrdiff_t>(y) * LPasDiff)[x];
+        if (!LProches)
+          d = 0xFFFF0000u;
+        else {
+          // A quarter of the reference's luminance over white.
+          const uint32_t LGris = (((r >> 16) & 0xFF) * 3 + ((r >> 8) & 0xFF) * 6 + (r & 0xFF)) / 10;
+          const uint32_t v = 192 + LGris / 4;
+          d = 0xFF000000u | (v << 16) | (v << 8) | v;
+        }
+      }
+    }
+  if (ADifferences)
+    cairo_surface_mark_dirty(ADifferences);
+  return LRes;
+}
+
+inline std::filesystem::path CheminReference(const std::string& ANom)
+{
+  // CTest gives the checkout's root; a program started by hand lies in build/<preset>/tests/.
+  const char* LSources = std::getenv("VN_SOURCES");
+  std::error_code e;
+  std::filesystem::path LRacine = LSources ? std::filesystem::path(LSources)
+                                           : std::filesystem::canonical("/proc/self/exe", e).parent_path().parent_path().parent_path().parent_path();
+  return LRacine / "tests" / "References" / (ANom + ".png");
+}
+
+inline std::filesystem::path CheminSortie(const std::string& ANom, const char* ASuffixe)
+{
+  return std::filesystem::current_path() / "captures" / (ANom + ASuffixe);
+}
+
+inline bool EcrirePNG(cairo_surface_t* ASurface, const std::filesystem::path& AChemin)
+{
+  std::error_code e;
+  std::filesystem::create_directories(AChemin.parent_path(), e);
+  return cairo_surface_write_to_png(ASurface, AChemin.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+// Handles messages until none has come for AQuiet ms (at most AMax ms in all).
+inline void PomperJusquAuCalme(int AQuiet = 150, int AMax = 3000)
+{
+  for (int LTotal = 0; LTotal < AMax; LTotal += AQuiet) {
+    Application->ProcessMessages();
+    if (!AttendreMessage(AQuiet))
+      break;
+  }
+  Application->ProcessMessages();
+}
+
+// The child's work: never returns.
+[[noreturn]] inline void CapturerDansEnfant(const std::string& ANom, const std::function<HWND()>& APreparer,
+                                            const TToleranceCapture& ATolerance)
+{
+  if (InitialiserFenetres(bfSDL) != bfSDL) {
+    std::fprintf(stderr, "capture %s : le pilote d'affichage SDL n'a pas démarré\n", ANom.c_str());
+    _exit(ccSansSDL);
+  }
+  const std::vector<TMoniteur> LMoniteurs = Moniteurs();
+  if (LMoniteurs.empty() || LMoniteurs.front().DPI != 96) {
+    std::fprintf(stderr, "capture %s : l'écran est à %d DPI, les références sont faites à 96 DPI\n", ANom.c_str(),
+                 LMoniteurs.empty() ? 0 : LMoniteurs.front().DPI);
+    _exit(ccSansSDL);
+  }
+  HWND LFenetre = APreparer();
+  if (!LFenetre) {
+    std::fprintf(stderr, "capture %s : la préparation n'a rendu aucune fenêtre\n", ANom.c_str());
+    _exit(ccSansFenetre);
+  }
+  PomperJusquAuCalme();
+  UpdateWindow(LFenetre);
+  cairo_surface_t* LCapture = TamponFenetre(LFenetre);
+  if (!LCapture) {
+    std::fprintf(stderr, "capture %s : la fenêtre n'a pas de tampon\n", ANom.c_str());
+    _exit(ccSansFenetre);
+  }
+  const std::filesystem::path LReference = CheminReference(ANom);
+  const char* LMaj = std::getenv("VN_MAJ_REFERENCES");
+  if (LMaj && std::string(LMaj) == "1") {
+    if (!EcrirePNG(LCapture, LReference)) {
+      std::fprintf(stderr, "capture %s : impossible d'écrire %s\n", ANom.c_str(), LReference.c_str());
+      _exit(ccEcritureImpossible);
+    }
+    std::fprintf(stderr, "capture %s : référence écrite dans %s\n", ANom.c_str(), LReference.c_str());
+    _exit(ccIdentique);
+  }
+  cairo_surface_t* LAttendue = cairo_image_surface_create_from_png(LReference.c_str());
+  if (cairo_surface_status(LAttendue) != CAIRO_STATUS_SUCCESS) {
+    const auto LSortie = CheminSortie(ANom, ".png");
+    (void)EcrirePNG(LCapture, LSortie);
+    std::fprintf(stderr, "capture %s : référence absente %s (capture dans %s ; VN_MAJ_REFERENCES=1 l'écrit)\n",
+                 ANom.c_str(), LReference.c_str(), LSortie.c_str());
+    _exit(ccSansReference);
+  }
+  cairo_surface_t* LDifferences = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(LCapture),
+                                                             cairo_image_surface_get_height(LCapture));
+  const bool LMemeTaille = cairo_image_surface_get_width(LCapture) == cairo_image_surface_get_width(LAttendue) &&
+                           cairo_image_surface_get_height(LCapture) == cairo_image_surface_get_height(LAttendue);
+  const TResultatComparaison r = ComparerImages(LCapture, LAttendue, ATolerance.EcartParCanal, LMemeTaille ? LDifferences : nullptr);
+  if (r.Acceptable(ATolerance))
+    _exit(ccIdentique);
+  const auto LSortie = CheminSortie(ANom, ".png");
+  const auto LSortieDiff = CheminSortie(ANom, ".differences.png");
+  (void)EcrirePNG(LCapture, LSortie);
+  if (LMemeTaille)
+    (void)EcrirePNG(LDifferences, LSortieDiff);
+  if (!r.MemeTaille)
+    std::fprintf(stderr, "capture %s : taille %dx%d au lieu de %dx%d (capture dans %s)\n", ANom.c_str(),
+                 cairo_image_surface_get_width(LCapture), cairo_image_surface_get_height(LCapture),
+                 cairo_image_surface_get_width(LAttendue), cairo_image_surface_get_height(LAttendue), LSortie.c_str());
+  else
+    std::fprintf(stderr, "capture %s : %ld pixels sur %ld diffèrent (au plus %.4f %% admis) ; capture %s, différences %s\n",
+                 ANom.c_str(), r.PixelsDifferents, r.PixelsTotal, ATolerance.PartDifferenteMax * 100, LSortie.c_str(),
+                 LSortieDiff.c_str());
+  _exit(ccDifferente);
+}
+
+// Sets gtest's death-test style to "threadsafe" for the scope.
+class TStyleEnfantNeuf
+{
+public:
+  TStyleEnfantNeuf() : FAncien(GTEST_FLAG_GET(death_test_style)) { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+  ~TStyleEnfantNeuf() { GTEST_FLAG_SET(death_test_style, FAncien); }
+  TStyleEnfantNeuf(const TStyleEnfantNeuf&) = delete;
+  TStyleEnfantNeuf& operator=(const TStyleEnfantNeuf&) = delete;
+
+private:
+  std::string FAncien;
+};
+}  // namespace vn_tests_captures
+
+#define VN_COMPARER_CAPTURE(NOM, PREPARER, TOLERANCE)                                                   \
+  do {                                                                                                   \
+    if (!std::getenv("DISPLAY"))                                                                         \
+      GTEST_SKIP() << "pas d'affichage";                                                                 \
+    ::vn_tests_captures::TStyleEnfantNeuf LStyleCapture_;                                                \
+    EXPECT_EXIT(::vn_tests_captures::CapturerDansEnfant((NOM), (PREPARER), (TOLERANCE)),                 \
+                ::testing::ExitedWithCode(::vn_tests_captures::ccIdentique), "");                        \
+  } while (0)
