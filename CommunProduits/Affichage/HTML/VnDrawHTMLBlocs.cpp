@@ -19,6 +19,19 @@ constexpr int NombreFormesPuces = 5;  // disc, square, circle, dash, arrow
 constexpr int SymboleTiret = 3;
 constexpr int SymboleFleche = 4;
 constexpr uint8_t AlphaOpaque = 0;
+// Each table measures its cells twice, so the cost of nested tables doubles with each level:
+// a table inside more tables than this is not laid out (the program writes two or three levels;
+// outside input could otherwise hold a draw for hours).
+constexpr int ProfondeurMaxTables = 10;
+
+int TablesEnglobantes(const THtmlContent* AHC)
+{
+  int n = 0;
+  for (const THtmlContent* A = AHC->Parent(); A; A = A->Parent())
+    if (THtmlDocument::TestBlockType(A, {hbTable}) && A != AHC->Document())
+      ++n;
+  return n;
+}
 
 std::string TexteNumero(int32_t AValeur, TypeOlAttribute ANumerotation)
 {
@@ -447,6 +460,10 @@ bool THtmlDocument::DrawFieldSet(THtmlBlock* AHC, const TRect& ARect, TPoint& AP
 
 bool THtmlDocument::DrawTable(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX)
 {
+  if (TablesEnglobantes(AHC) > ProfondeurMaxTables) {
+    MarkNotFullyVisible(AHC);
+    return true;
+  }
   if (!BreakLine(ARect, APos, AMaxX))
     return false;
   AHC->ClearLinesInfo();
