@@ -710,3 +710,53 @@ TEST(PeintureHtml, RedessinDUnNoeud)
   EXPECT_EQ(M.Canvas.Journal.back(), "T:deux");
   EXPECT_EQ(T->Rects().at(0), LAvant);
 }
+
+TEST(TexteHtml, RetoursALaLigneDansPre)
+{
+  TMiseEnPage M("<pre>a\rb\r\rc</pre>");
+  (void)M.Dessiner(Rect(0, 0, 200, 500));
+  std::vector<int> LHauts;
+  for (const TTexteCapture& T : M.Canvas.Textes())
+    if (T.Texte.find_first_not_of(' ') != std::string::npos)
+      LHauts.push_back(T.Rect.Top);
+  // two carriage returns leave an empty line
+  EXPECT_EQ(LHauts, (std::vector<int>{3, 3 + 19, 3 + 3 * 19}));
+  TMiseEnPage N("<pre>  aa</pre>");
+  (void)N.Dessiner(Rect(0, 0, 200, 500));
+  EXPECT_EQ(N.Canvas.Textes().back().Rect.Left, 3 + 10);  // after its two spaces
+}
+
+TEST(TexteHtml, FondCoupeALaDroite)
+{
+  TMiseEnPage M("<div><span style=\"background-color: red\">aaaaaaaaaa</span></div>");
+  (void)M.Dessiner(Rect(0, 0, 6 + 30, 500));
+  // the word is wider than the line: its background stops at the right of the area
+  EXPECT_NE(std::find(M.Canvas.Journal.begin(), M.Canvas.Journal.end(), "F(3,3,33,16)"), M.Canvas.Journal.end());
+}
+
+TEST(BlocsHtml, LegendeLongueRepliee)
+{
+  // the legend wraps within the field set's content width less the button space on each side
+  TMiseEnPage M("<fieldset><legend>aaaa bbbb cccc dddd</legend>x</fieldset>");
+  (void)M.Dessiner(Rect(0, 0, 6 + 2 + 7 + 2 * 13 + 50, 500));
+  THtmlBlock* L = M.Bloc(hbLegend);
+  ASSERT_EQ(L->Rects().size(), 1u);
+  EXPECT_GE(L->Rects()[0].Height(), 2 * 19);
+  EXPECT_LE(L->Rects()[0].Right, 3 + 1 + 7 + 13 + 50);
+}
+
+TEST(TableauxHtml, TablesTropImbriquees)
+{
+  std::string LHtml;
+  for (int i = 0; i < 13; ++i)
+    LHtml += "<table><tr><td>";
+  LHtml += "fond";
+  for (int i = 0; i < 13; ++i)
+    LHtml += "</td></tr></table>";
+  TMiseEnPage M(LHtml);
+  (void)M.Dessiner(Rect(0, 0, 1000, 1000));
+  EXPECT_FALSE(M.Bloc(hbTable, 10)->Rects().empty());  // ten tables around it: laid out
+  EXPECT_TRUE(M.Bloc(hbTable, 11)->Rects().empty());
+  EXPECT_FALSE(M.Bloc(hbTable, 11)->FullyVisible());
+  EXPECT_TRUE(M.Textes().empty());
+}
