@@ -675,6 +675,8 @@ private:
   void StartBlockRects(THtmlBlock* AHC, const TRect& ARect, const TPoint& APos);
   void EndBlockRects(THtmlBlock* AHC, const TRect& AOuter, const TRect& R, TPoint& APos, int& AMaxX);
   static void WidenMaxX(const TRect& AOuter, const TRect& R, int AInnerMax, int& AMaxX);
+  // The end of a block: its rectangles, its background when it has one, its borders.
+  void FinirBloc(THtmlBlock* AHC, const TRect& AOuter, const TRect& R, TPoint& APos, int& AMaxX, bool AFond);
   bool NeedsBackground(THtmlBlock* AHC);
   void PaintBackground(THtmlBlock* AHC, const TRect& R, size_t AFirst);
   bool ParentNoEmptyLine(const THtmlBlock* AHC) const;

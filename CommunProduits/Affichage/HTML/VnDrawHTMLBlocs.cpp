@@ -139,6 +139,14 @@ void THtmlDocument::WidenMaxX(const TRect& AOuter, const TRect& R, int AInnerMax
   AMaxX = std::max(AMaxX, AInnerMax + AOuter.Right - R.Right);
 }
 
+void THtmlDocument::FinirBloc(THtmlBlock* AHC, const TRect& AOuter, const TRect& R, TPoint& APos, int& AMaxX, bool AFond)
+{
+  EndBlockRects(AHC, AOuter, R, APos, AMaxX);
+  if (AFond)
+    PaintBackground(AHC, R, 0);
+  (void)AHC->FinishBorders(APos, AMaxX);
+}
+
 bool THtmlDocument::NeedsBackground(THtmlBlock* AHC)
 {
   if (!IsDrawing() || AHC->FColors[fcsBkg] == clNone)
@@ -152,6 +160,7 @@ bool THtmlDocument::NeedsBackground(THtmlBlock* AHC)
 void THtmlDocument::PaintBackground(THtmlBlock* AHC, const TRect& R, size_t AFirst)
 {
   FDrawOptions.Exclure(doCalcSize);
+  FCurrContent = AHC;
   SetBrushColor(AHC->FColors[fcsBkg]);
   if (AHC->FRects.size() >= 2)
     FCanvas->FillRect(AHC->FRects[1]);
@@ -197,10 +206,7 @@ bool THtmlDocument::DrawDivision(THtmlBlock* AHC, const TRect& ARect, TPoint& AP
       r = BreakLineEnding(AHC, R, P, LMaxX);
   }
   APos = P;
-  EndBlockRects(AHC, ARect, R, APos, AMaxX);
-  if (LFond)
-    PaintBackground(AHC, R, 0);
-  (void)AHC->FinishBorders(APos, AMaxX);
+  FinirBloc(AHC, ARect, R, APos, AMaxX, LFond);
   return r;
 }
 
@@ -215,10 +221,7 @@ bool THtmlDocument::DrawHeading(THtmlBlock* AHC, const TRect& ARect, TPoint& APo
   bool r = DrawChildren(AHC, R, APos, AMaxX);
   if (r)
     r = NewLine(R, APos, AMaxX);
-  EndBlockRects(AHC, ARect, R, APos, AMaxX);
-  if (LFond)
-    PaintBackground(AHC, R, 0);
-  (void)AHC->FinishBorders(APos, AMaxX);
+  FinirBloc(AHC, ARect, R, APos, AMaxX, LFond);
   return r;
 }
 
@@ -269,10 +272,7 @@ bool THtmlDocument::DrawList(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, 
   APos = R.TopLeft();
   bool LFond = NeedsBackground(AHC);
   bool r = DrawChildren(AHC, R, APos, AMaxX);
-  EndBlockRects(AHC, ARect, R, APos, AMaxX);
-  if (LFond)
-    PaintBackground(AHC, R, 0);
-  (void)AHC->FinishBorders(APos, AMaxX);
+  FinirBloc(AHC, ARect, R, APos, AMaxX, LFond);
   LRestaurer();
   return r;
 }
@@ -376,10 +376,7 @@ bool THtmlDocument::DrawBlockquote(THtmlBlock* AHC, const TRect& ARect, TPoint& 
   if (r)
     r = ParagraphEdge(AHC, false, ARect, APos, LMaxX);
   WidenMaxX(ARect, R, LMaxX, AMaxX);
-  EndBlockRects(AHC, ARect, R, APos, AMaxX);
-  if (LFond)
-    PaintBackground(AHC, R, 0);
-  (void)AHC->FinishBorders(APos, AMaxX);
+  FinirBloc(AHC, ARect, R, APos, AMaxX, LFond);
   return r;
 }
 

@@ -341,7 +341,8 @@ bool THtmlDocument::DrawNode(THtmlContent* AHC, const TRect& ARect, TPoint& APos
 
 void THtmlDocument::SetBrushColor(TColor AColor)
 {
-  FBckUpBrushColor = AColor;
+  // The node being laid out keeps the colour under it, for its repainting alone.
+  (FCurrContent ? FCurrContent : this)->FBckUpBrushColor = AColor;
   FCanvas->Brush().SetStyle(bsSolid);
   FCanvas->Brush().SetColor(AColor);
 }

@@ -18,6 +18,18 @@ int32_t Tronquer(double AValeur) { return static_cast<int32_t>(std::trunc(AValeu
 
 using TLigne = std::vector<TTableManager::TypeCellSizes>;
 
+// The n entries from ADebut, summing ASomme, grown in proportion to sum ABesoin (the last takes
+// what the truncations left).
+void ElargirEnProportion(std::vector<int32_t>& ATailles, int ADebut, int n, int32_t ABesoin, int32_t ASomme)
+{
+  int32_t LDonne = 0;
+  for (int k = 0; k < n - 1; ++k) {
+    ATailles[ADebut + k] = Tronquer(ATailles[ADebut + k] * static_cast<double>(ABesoin) / ASomme);
+    LDonne += ATailles[ADebut + k];
+  }
+  ATailles[ADebut + n - 1] = ABesoin - LDonne;
+}
+
 void InsererVide(TLigne& ALigne, size_t APosition)
 {
   if (APosition > ALigne.size())
@@ -280,12 +292,7 @@ int32_t TTableManager::ComputeColWidths(bool AFinal)
         int32_t LBesoin = T.cx - (n - 1) * s;
         if (static_cast<double>(LBesoin) / LSomme <= 1)
           continue;
-        int32_t LDonne = 0;
-        for (int k = 0; k < n - 1; ++k) {
-          CacheColWidths[c + k] = Tronquer(CacheColWidths[c + k] * static_cast<double>(LBesoin) / LSomme);
-          LDonne += CacheColWidths[c + k];
-        }
-        CacheColWidths[c + n - 1] = LBesoin - LDonne;
+        ElargirEnProportion(CacheColWidths, c, n, LBesoin, LSomme);
         for (int k = 0; k < n; ++k)
           for (TLigne& L2 : Cells)
             if (static_cast<int>(L2.size()) > c + k && L2[c + k].Block && L2[c + k].Block->FColSpan == 0)
@@ -348,12 +355,7 @@ void TTableManager::ComputeRowHeights()
           int32_t LBesoin = T.FinalSize.cy - (n - 1) * s;
           if (static_cast<double>(LBesoin) / LSomme <= 1)
             continue;
-          int32_t LDonne = 0;
-          for (int k = 0; k < n - 1; ++k) {
-            CacheRowHeights[r + k] = Tronquer(CacheRowHeights[r + k] * static_cast<double>(LBesoin) / LSomme);
-            LDonne += CacheRowHeights[r + k];
-          }
-          CacheRowHeights[r + n - 1] = LBesoin - LDonne;
+          ElargirEnProportion(CacheRowHeights, r, n, LBesoin, LSomme);
           for (int k = 0; k < n; ++k)
             for (TypeCellSizes& U : Cells[r + k])
               if (LSansEtalement(U))

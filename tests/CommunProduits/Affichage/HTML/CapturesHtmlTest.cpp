@@ -41,56 +41,36 @@ HWND FenetreAvecDocument(std::string_view AHtml, int ALargeur, int AHauteur)
 constexpr TToleranceCapture ToleranceHtml{24, 0.002};
 }  // namespace
 
-TEST(CapturesHtmlDeathTest, Paragraphes)
+TEST(CapturesHtmlDeathTest, Documents)
 {
-  VN_COMPARER_CAPTURE(
-    "Affichage/HTML/Paragraphes",
-    []() -> HWND {
-      return FenetreAvecDocument("<h2>Sauvegardes</h2><p>La sauvegarde automatique de la base a lieu chaque nuit à 02:00, "
-                                 "sur le disque du serveur.</p><p style=\"text-align: justify\">Les archives anciennes sont "
-                                 "supprimées après trente jours ; une archive marquée reste conservée jusqu'à ce que "
-                                 "l'administrateur la retire.</p><div style=\"background-color: #E2E2E2; border: 1px solid "
-                                 "#949494; padding: 4px\">Dernière sauvegarde : réussie</div>",
-                                 320, 240);
-    },
-    ToleranceHtml);
-}
-
-TEST(CapturesHtmlDeathTest, ListesImbriquees)
-{
-  VN_COMPARER_CAPTURE(
-    "Affichage/HTML/ListesImbriquees",
-    []() -> HWND {
-      return FenetreAvecDocument("<ol><li>Arrêter le serveur<ul><li>prévenir les utilisateurs<ul><li>par message</li>"
-                                 "<li>par courriel</li></ul></li><li>attendre les déconnexions</li></ul></li>"
-                                 "<li>Restaurer la base</li><li>Redémarrer</li></ol>",
-                                 300, 200);
-    },
-    ToleranceHtml);
-}
-
-TEST(CapturesHtmlDeathTest, TableauAvecEtalements)
-{
-  VN_COMPARER_CAPTURE(
-    "Affichage/HTML/TableauAvecEtalements",
-    []() -> HWND {
-      return FenetreAvecDocument("<table border=\"1\" cellpadding=\"3\"><tr><th colspan=\"2\">Serveur</th><th>État</th></tr>"
-                                 "<tr><td rowspan=\"2\">Principal</td><td>port 49300</td><td style=\"background-color: "
-                                 "#C0DCC0\">démarré</td></tr><tr><td>port 49400</td><td>arrêté</td></tr>"
-                                 "<tr><td colspan=\"3\" style=\"text-align: center\">2 ports publiés</td></tr></table>",
-                                 320, 160);
-    },
-    ToleranceHtml);
-}
-
-TEST(CapturesHtmlDeathTest, FieldSetAvecLegende)
-{
-  VN_COMPARER_CAPTURE(
-    "Affichage/HTML/FieldSetAvecLegende",
-    []() -> HWND {
-      return FenetreAvecDocument("<fieldset><legend>Connexion</legend><div>Adresse : 10.0.0.5</div><div>Port : 49300</div>"
-                                 "</fieldset><fieldset><div>Sans légende</div></fieldset>",
-                                 300, 160);
-    },
-    ToleranceHtml);
+  struct TCas
+  {
+    const char* Reference;
+    const char* Html;
+    int Largeur, Hauteur;
+  };
+  static const TCas LCas[] = {
+    {"Affichage/HTML/Paragraphes",
+     "<h2>Sauvegardes</h2><p>La sauvegarde automatique de la base a lieu chaque nuit à 02:00, sur le disque du serveur.</p>"
+     "<p style=\"text-align: justify\">Les archives anciennes sont supprimées après trente jours ; une archive marquée reste "
+     "conservée jusqu'à ce que l'administrateur la retire.</p><div style=\"background-color: #E2E2E2; border: 1px solid "
+     "#949494; padding: 4px\">Dernière sauvegarde : réussie</div>",
+     320, 240},
+    {"Affichage/HTML/ListesImbriquees",
+     "<ol><li>Arrêter le serveur<ul><li>prévenir les utilisateurs<ul><li>par message</li><li>par courriel</li></ul></li>"
+     "<li>attendre les déconnexions</li></ul></li><li>Restaurer la base</li><li>Redémarrer</li></ol>",
+     300, 200},
+    {"Affichage/HTML/TableauAvecEtalements",
+     "<table border=\"1\" cellpadding=\"3\"><tr><th colspan=\"2\">Serveur</th><th>État</th></tr><tr><td rowspan=\"2\">"
+     "Principal</td><td>port 49300</td><td style=\"background-color: #C0DCC0\">démarré</td></tr><tr><td>port 49400</td>"
+     "<td>arrêté</td></tr><tr><td colspan=\"3\" style=\"text-align: center\">2 ports publiés</td></tr></table>",
+     320, 160},
+    {"Affichage/HTML/FieldSetAvecLegende",
+     "<fieldset><legend>Connexion</legend><div>Adresse : 10.0.0.5</div><div>Port : 49300</div></fieldset>"
+     "<fieldset><div>Sans légende</div></fieldset>",
+     300, 160},
+  };
+  for (const TCas& C : LCas)
+    VN_COMPARER_CAPTURE(
+      C.Reference, [&C]() -> HWND { return FenetreAvecDocument(C.Html, C.Largeur, C.Hauteur); }, ToleranceHtml);
 }
