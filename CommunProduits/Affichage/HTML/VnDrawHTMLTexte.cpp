@@ -245,10 +245,9 @@ bool THtmlDocument::DrawTextPiece(THtmlInLine* AHI, std::string_view S, const TR
     T.Bottom = T.Top + F;
     FLineSize = std::max(h, std::abs(F + LHauteurPolice) + F);
   }
-  if (!IsDrawing()) {
-    TRect LMesure = T;
-    (void)C.DrawText(S, LMesure, AFlags | DT_CALCRECT);
-  } else {
+  // A measure has the piece's extent already: laying the text out again to fit a rectangle that
+  // nothing reads would double the cost of measuring.
+  if (IsDrawing()) {
     if (AHI->FShadowText == SetOn) {
       TColor LCouleur = C.Font().GetColor();
       C.Font().SetColor(AHI->FShadowClr);
