@@ -760,3 +760,22 @@ TEST(TableauxHtml, TablesTropImbriquees)
   EXPECT_FALSE(M.Bloc(hbTable, 11)->FullyVisible());
   EXPECT_TRUE(M.Textes().empty());
 }
+
+TEST(TexteHtml, ExposantsOmbreEtModeVisionneuse)
+{
+  TMiseEnPage M("<div>a<sup>b</sup><sub>c</sub></div>");
+  (void)M.Dessiner(Rect(0, 0, 300, 300), {doViewerMode});
+  const TRect& A = M.EnLigne(hiText, 0)->Rects().at(0);
+  const TRect& B = M.EnLigne(hiText, 1)->Rects().at(0);
+  const TRect& C = M.EnLigne(hiText, 2)->Rects().at(0);
+  EXPECT_LT(B.Top, A.Top);  // sup above the line, sub below it
+  EXPECT_GT(C.Top, A.Top);
+  EXPECT_EQ(M.EnLigne(hiText, 1)->TextArray(), std::vector<std::string>{"b"});
+  TMiseEnPage N("<div>a</div>");
+  (void)N.Dessiner(Rect(0, 0, 300, 300));
+  EXPECT_TRUE(N.EnLigne(hiText)->TextArray().empty());
+  TMiseEnPage O("<div style=\"text-shadow: 2px 2px red\">a</div>");
+  (void)O.Dessiner(Rect(0, 0, 300, 300));
+  ASSERT_EQ(O.Canvas.Textes().size(), 2u);  // the shadow, then the text
+  EXPECT_EQ(O.Canvas.Textes()[0].Rect.Left, O.Canvas.Textes()[1].Rect.Left + 2);
+}
