@@ -6,7 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
+#include "CommunProduits/Fondation/TracePngEcran.h"
 #include "Plateforme/Dessin/Canvas.h"
 
 namespace
@@ -245,6 +247,8 @@ bool THtmlDocument::DrawTextPiece(THtmlInLine* AHI, std::string_view S, const TR
     T.Bottom = T.Top + F;
     FLineSize = std::max(h, std::abs(F + LHauteurPolice) + F);
   }
+  if (C.Font().GetName() == NomPoliceGlyvo)
+    TDebuggerListeImage::TraceImgRessource(std::string(S));
   // A measure has the piece's extent already: laying the text out again to fit a rectangle that
   // nothing reads would double the cost of measuring.
   if (IsDrawing()) {
