@@ -667,8 +667,8 @@ private:
   void InitialiserPages(TPoint& APos);
   void EcrireSauvegardeNoeud(THtmlContent* AHC, const TPoint& APos, const TRect& ARect);
   bool DrawTextNode(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
-  bool DrawTextPiece(THtmlInLine* AHI, std::string_view S, const TRect& ARect, TPoint& APos, int& AMaxX, bool& AWrapPending,
-                     bool& AStop, THtmlBlock* AJustified, uint32_t AFlags);
+  bool DrawTextPiece(THtmlInLine* AHI, std::string_view S, const TRect& ARect, TPoint& APos, int& AMaxX, bool& AWrapPending, bool& AStop,
+                     THtmlBlock* AJustified, uint32_t AFlags);
   bool BreakLine(const TRect& ARect, TPoint& APos, int& AMaxX);
   bool BreakLineEnding(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
   bool ParagraphEdge(THtmlBlock* AHC, bool AOpening, const TRect& ARect, TPoint& APos, int& AMaxX);

@@ -71,7 +71,10 @@ bool THtmlDocument::BreakLineEnding(THtmlBlock* AHC, const TRect& ARect, TPoint&
   return r;
 }
 
-bool THtmlDocument::ParentNoEmptyLine(const THtmlBlock* AHC) const { return TestBlockType(AHC->FParent, {hbP, hbLi, hbBlockquote}) && AHC->FParent != this; }
+bool THtmlDocument::ParentNoEmptyLine(const THtmlBlock* AHC) const
+{
+  return TestBlockType(AHC->FParent, {hbP, hbLi, hbBlockquote}) && AHC->FParent != this;
+}
 
 bool THtmlDocument::ParagraphEdge(THtmlBlock* AHC, bool AOpening, const TRect& ARect, TPoint& APos, int& AMaxX)
 {
@@ -101,8 +104,9 @@ bool THtmlDocument::ParagraphEdge(THtmlBlock* AHC, bool AOpening, const TRect& A
 void THtmlDocument::StartBlockRects(THtmlBlock* AHC, const TRect& ARect, const TPoint& APos)
 {
   int32_t LBase = ARect.Width();
-  AHC->FRects = {Rect(ARect.Left, APos.Y, ARect.Right, APos.Y),
-                 Rect(ARect.Left + AHC->GetMarginLeft(LBase), APos.Y + AHC->GetMarginTop(), ARect.Right - AHC->GetMarginRight(LBase), APos.Y)};
+  AHC->FRects = {
+    Rect(ARect.Left, APos.Y, ARect.Right, APos.Y),
+    Rect(ARect.Left + AHC->GetMarginLeft(LBase), APos.Y + AHC->GetMarginTop(), ARect.Right - AHC->GetMarginRight(LBase), APos.Y)};
   if (!IsDrawing())
     AHC->FCalcRects = {AHC->FRects[0]};
 }

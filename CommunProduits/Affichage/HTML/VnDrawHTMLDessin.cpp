@@ -29,9 +29,8 @@ class TGardeDessinHtml
 {
 public:
   TGardeDessinHtml(THtmlDocument& ADoc, TCanvas& ACanvas, TypeDrawOptions AOptions)
-    : FDoc(ADoc), FCanvas(ACanvas), FOptions(AOptions), FEtat(ACanvas.SaveDC())
-  {
-  }
+      : FDoc(ADoc), FCanvas(ACanvas), FOptions(AOptions), FEtat(ACanvas.SaveDC())
+  {}
   ~TGardeDessinHtml()
   {
     FDoc.FDrawOptions = FOptions;
@@ -281,8 +280,7 @@ bool THtmlDocument::DrawNode(THtmlContent* AHC, const TRect& ARect, TPoint& APos
             int LM = AMaxX;
             try {
               (void)B->FDrawFunc(B, ARect, LP, LM);
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
             FDrawOptions = LOptions;
             FCurrInline = LInline;
             B->FLinesIndex = 0;

@@ -23,7 +23,10 @@ bool CotesEgaux(const TBorderPixels& AL, const TBorderColors& AC, const TBorderS
 
 // ---- Scaling and sides -----------------------------------------------------------------------
 
-int32_t THtmlContent::RealSize(int32_t ASize) const { return FDocument ? Tronquer(ASize * static_cast<double>(FDocument->FZoomFactor)) : ASize; }
+int32_t THtmlContent::RealSize(int32_t ASize) const
+{
+  return FDocument ? Tronquer(ASize * static_cast<double>(FDocument->FZoomFactor)) : ASize;
+}
 
 int32_t THtmlContent::RealDPISize(int32_t ASize) const
 {

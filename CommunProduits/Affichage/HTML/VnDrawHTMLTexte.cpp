@@ -192,8 +192,8 @@ bool THtmlDocument::DrawTextNode(THtmlInLine* AHI, const TRect& ARect, TPoint& A
       // At the start of a line blank pieces are dropped; a text that is one space only (between
       // two inline elements) keeps it.
       if (!(LMot.empty() && EstBlanc(LSuite) && !(LSuite == " " && T == " ")))
-        LRes = DrawTextPiece(AHI, std::string(SansEspacesEnTete(LMot)) + std::string(LSuite), ARect, APos, AMaxX, LRetourEnAttente,
-                             LArret, J, LDrapeaux);
+        LRes = DrawTextPiece(AHI, std::string(SansEspacesEnTete(LMot)) + std::string(LSuite), ARect, APos, AMaxX, LRetourEnAttente, LArret,
+                             J, LDrapeaux);
       FIgnoreSpace = false;
     }
     if (!LRes)
@@ -204,8 +204,8 @@ bool THtmlDocument::DrawTextNode(THtmlInLine* AHI, const TRect& ARect, TPoint& A
   return LRes;
 }
 
-bool THtmlDocument::DrawTextPiece(THtmlInLine* AHI, std::string_view S, const TRect& ARect, TPoint& APos, int& AMaxX,
-                                  bool& AWrapPending, bool& AStop, THtmlBlock* AJustified, uint32_t AFlags)
+bool THtmlDocument::DrawTextPiece(THtmlInLine* AHI, std::string_view S, const TRect& ARect, TPoint& APos, int& AMaxX, bool& AWrapPending,
+                                  bool& AStop, THtmlBlock* AJustified, uint32_t AFlags)
 {
   TCanvas& C = *FCanvas;
   AWrapPending = false;

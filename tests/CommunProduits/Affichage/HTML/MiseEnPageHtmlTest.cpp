@@ -60,7 +60,8 @@ protected:
 private:
   static std::string Texte(const TRect& R)
   {
-    return "(" + std::to_string(R.Left) + "," + std::to_string(R.Top) + "," + std::to_string(R.Right) + "," + std::to_string(R.Bottom) + ")";
+    return "(" + std::to_string(R.Left) + "," + std::to_string(R.Top) + "," + std::to_string(R.Right) + "," + std::to_string(R.Bottom) +
+      ")";
   }
 };
 
@@ -116,10 +117,12 @@ TEST(GeometrieHtml, RectangleDeContenu)
     TRect Attendu;
   } LCas[] = {
     // 50 % of 400: margins and paddings (in % of the 200) only move the left edge.
-    {"<div style=\"width: 50%; border: 2px solid red; margin-left: 10%; padding-left: 5%\">a</div>", Rect(0 + 20 + 10 + 2, 2, 0 + 20 + 10 + 2 + 200 - 2, 1000)},
+    {"<div style=\"width: 50%; border: 2px solid red; margin-left: 10%; padding-left: 5%\">a</div>",
+     Rect(0 + 20 + 10 + 2, 2, 0 + 20 + 10 + 2 + 200 - 2, 1000)},
     {"<div style=\"width: 50%\">a</div>", Rect(0, 0, 200, 1000)},
     // clipped: content bottom = top + 30 less its bottom margin, padding and border
-    {"<div style=\"overflow: hidden; height: 30px; margin-bottom: 3px; padding-bottom: 2px; border: 1px solid red\">a</div>", Rect(1, 1, 399, 1 + 30 - 3 - 2 - 1)},
+    {"<div style=\"overflow: hidden; height: 30px; margin-bottom: 3px; padding-bottom: 2px; border: 1px solid red\">a</div>",
+     Rect(1, 1, 399, 1 + 30 - 3 - 2 - 1)},
     // not clipped: the content runs to the area's bottom
     {"<div style=\"height: 30px; margin-bottom: 3px\">a</div>", Rect(0, 0, 400, 1000)},
   };
@@ -378,7 +381,8 @@ TEST(TableauxHtml, GrilleEtEtalements)
     std::string_view Html;
     std::string_view Grille;
   } LCas[] = {
-    {"<table><tr><td colspan=\"5\">a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>", "c.c|cc"},  // cut to the width, the rest shifted
+    {"<table><tr><td colspan=\"5\">a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>",
+     "c.c|cc"},  // cut to the width, the rest shifted
     {"<table><tr><td colspan=\"2\">a</td></tr><tr><td>c</td><td>d</td></tr></table>", "c.|cc"},
     {"<table><tr><td>a</td><td>b</td></tr><tr><td rowspan=\"3\">c</td><td>d</td></tr><tr><td>e</td></tr></table>", "cc|cc|.c"},
     // a column that no cell reaches after the spans is removed, the span across it recounted
@@ -418,7 +422,8 @@ TEST(TableauxHtml, LargeursDeclarees)
 TEST(TableauxHtml, ColonnesResserreesDe300A200)
 {
   // natural widths 50, 100 and 150 (spacing 1 each): the table has 203 - 3 for its columns
-  TMiseEnPage M("<table><tr><td style=\"width: 48px\">a</td><td style=\"width: 98px\">b</td><td style=\"width: 148px\">c</td></tr></table>");
+  TMiseEnPage M(
+    "<table><tr><td style=\"width: 48px\">a</td><td style=\"width: 98px\">b</td><td style=\"width: 148px\">c</td></tr></table>");
   TTableManager& T = Gestionnaire(M, 203 + 6);
   EXPECT_EQ(T.Layout, tlCollapsed);
   // the average is 66: 50 keeps its width, 100 and 150 share 200 - 50 in proportion
@@ -649,7 +654,8 @@ TEST(PeintureHtml, FondPeintAvantLeTexteSurLaBoiteDeBordure)
   TMiseEnPage M("<div style=\"background-color: red; border: 2px solid blue\">aaaa bbbb cccc</div>");
   (void)M.Dessiner(Rect(0, 0, 6 + 30, 500));
   const TRect& B = M.Bloc(hbDiv)->Rects().at(1);
-  std::string LFond = "F(" + std::to_string(B.Left) + "," + std::to_string(B.Top) + "," + std::to_string(B.Right) + "," + std::to_string(B.Bottom) + ")";
+  std::string LFond =
+    "F(" + std::to_string(B.Left) + "," + std::to_string(B.Top) + "," + std::to_string(B.Right) + "," + std::to_string(B.Bottom) + ")";
   auto LIci = std::find(M.Canvas.Journal.begin(), M.Canvas.Journal.end(), LFond);
   ASSERT_NE(LIci, M.Canvas.Journal.end());
   auto LPremierTexte = std::find_if(M.Canvas.Journal.begin(), M.Canvas.Journal.end(), [](const std::string& L) { return L[0] == 'T'; });
