@@ -145,10 +145,10 @@ bool THtmlDocument::DrawTextNode(THtmlInLine* AHI, const TRect& ARect, TPoint& A
   TCanvas& C = *FCanvas;
   if (AHI->FParent) {
     SelectNode(AHI->FParent);
-    if (AHI->FCumulDeltaFtSize) {
+    // The smaller font of sub and sup; the line keeps the parent's height, from which their
+    // offsets are measured.
+    if (AHI->FCumulDeltaFtSize)
       C.Font().SetSize(NodeFontSize(AHI));
-      FCurrTxtSize = C.TextExtent(" ");
-    }
     if (AHI->FShadowText == SetOn)
       C.Brush().SetStyle(bsClear);
   }
