@@ -184,6 +184,11 @@ TEST(DessinHtml, DocumentVide)
   EXPECT_EQ(R.Bottom, 20);
   EXPECT_FALSE(M.Erreurs.Contient(deNotFinished));
   EXPECT_TRUE(M.Textes().empty());
+  // nothing advanced: the right is the drawing rectangle's left plus the margin
+  TMiseEnPage N("<div></div>");
+  TRect R2 = N.Dessiner(Rect(10, 20, 200, 300));
+  EXPECT_EQ(R2, Rect(10, 20, 10 + 3 + 3, 20 + 3 + 3));
+  EXPECT_FALSE(N.Erreurs.Contient(deNotFinished));
 }
 
 TEST(DessinHtml, ZoomBornesEtArrondi)
