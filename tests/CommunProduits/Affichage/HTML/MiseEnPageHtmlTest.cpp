@@ -345,6 +345,8 @@ TEST(PagesHtml, PageParPage)
   EXPECT_EQ(M.Doc->PageIndex(), 1);
   // the line that crosses the page end is written, then the page ends at its top (3 + 5 x 19)
   EXPECT_EQ(M.Textes().size(), 6u);
+  // the page is full: every further test of this draw answers that the line fits
+  EXPECT_FALSE(M.Doc->CheckOverflow(0, 100000));
   M.Canvas.Vider();
   (void)M.Dessiner(Rect(0, 0, 300, 1000), {doMultiPages});
   EXPECT_FALSE(M.Erreurs.Contient(deNotFinished));  // the rest fits on the second page
