@@ -792,3 +792,17 @@ TEST(TexteHtml, ExposantsOmbreEtModeVisionneuse)
   ASSERT_EQ(O.Canvas.Textes().size(), 2u);  // the shadow, then the text
   EXPECT_EQ(O.Canvas.Textes()[0].Rect.Left, O.Canvas.Textes()[1].Rect.Left + 2);
 }
+
+TEST(DessinHtml, CanvasDeCaptureSansPeripherique)
+{
+  // the capture canvas records what is written on it: each text goes there whole, at (0, 0)
+  THtmlDocument LDoc;
+  LDoc.SetHTMLString("<div>Dupont et Fils</div><p>sauvegarde</p>");
+  TCanvasCapture LCapture;
+  TypeDrawErrors LErreurs;
+  (void)LDoc.Draw(LCapture, Rect(0, 0, 40, 200), {}, LErreurs);
+  ASSERT_EQ(LCapture.Textes().size(), 2u);
+  EXPECT_EQ(LCapture.Textes()[0].Texte, "Dupont et Fils");
+  EXPECT_EQ(LCapture.Textes()[0].Rect.TopLeft(), (TPoint{0, 0}));
+  EXPECT_EQ(LCapture.TexteComplet(), "Dupont et Fils sauvegarde");
+}
