@@ -1,9 +1,12 @@
 // Parsing a 200 KB page into the renderer's tree (string set and document prepared) against
-// libxml2's HTML parser reading the same bytes into its DOM.
+// libxml2's HTML parser reading the same bytes into its DOM; then the renderer's parse and
+// layout (a measuring draw 1000 pixels wide, on the text measures of the drawing layer), and a
+// whole draw of the page on an image surface.
 #include <benchmark/benchmark.h>
 #include <libxml/HTMLparser.h>
 
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
+#include "Plateforme/Dessin/Bitmap.h"
 #include "bench/MainBanc.h"
 
 namespace
@@ -52,5 +55,63 @@ static void BM_HtmlReadMemory_Libxml2(benchmark::State& AEtat)
   }
 }
 BENCHMARK(BM_HtmlReadMemory_Libxml2)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+constexpr int LargeurPage = 1000;
+
+TBitmap& Image()
+{
+  static TBitmap LImage(LargeurPage, 1000);
+  return LImage;
+}
+}  // namespace
+
+// Parse, preparation and measure, as a client that needs the document's size does.
+static void BM_AnalyseEtMiseEnPage_Vn(benchmark::State& AEtat)
+{
+  THtmlDocument LDoc;
+  TRect LRes;
+  for (auto _ : AEtat) {
+    LDoc.SetHTMLString(GPage);
+    (void)LDoc.PrepareDocument();
+    TypeDrawErrors LErreurs;
+    LRes = LDoc.Draw(Image().Canvas(), Rect(0, 0, LargeurPage, 1000), {doCalcSize}, LErreurs);
+    benchmark::DoNotOptimize(LRes);
+  }
+  // A measure stops at 65535 pixels, as the renderer's measures do.
+  AEtat.counters["hauteur"] = LRes.Bottom;
+}
+BENCHMARK(BM_AnalyseEtMiseEnPage_Vn)->Unit(benchmark::kMillisecond);
+
+// The measure alone, on a prepared document.
+static void BM_MiseEnPage_Vn(benchmark::State& AEtat)
+{
+  THtmlDocument LDoc;
+  LDoc.SetHTMLString(GPage);
+  (void)LDoc.PrepareDocument();
+  for (auto _ : AEtat) {
+    TypeDrawErrors LErreurs;
+    benchmark::DoNotOptimize(LDoc.Draw(Image().Canvas(), Rect(0, 0, LargeurPage, 1000), {doCalcSize}, LErreurs));
+  }
+}
+BENCHMARK(BM_MiseEnPage_Vn)->Unit(benchmark::kMillisecond);
+
+// The whole page laid out and painted in a rectangle tall enough for it, on a 1000 x 1000 image
+// (what falls below the image is drawn and clipped by the surface).
+static void BM_DessinComplet_Vn(benchmark::State& AEtat)
+{
+  THtmlDocument LDoc;
+  LDoc.SetHTMLString(GPage);
+  (void)LDoc.PrepareDocument();
+  TRect LRes;
+  for (auto _ : AEtat) {
+    TypeDrawErrors LErreurs;
+    LRes = LDoc.Draw(Image().Canvas(), Rect(0, 0, LargeurPage, 2000000), {}, LErreurs);
+    benchmark::DoNotOptimize(LRes);
+  }
+  AEtat.counters["hauteur"] = LRes.Bottom;
+}
+BENCHMARK(BM_DessinComplet_Vn)->Unit(benchmark::kMillisecond);
 
 VN_BANC_MAIN();

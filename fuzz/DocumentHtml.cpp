@@ -2,13 +2,17 @@
 // leaves is whole: every node reached from the root is in the flat list once and only those,
 // parents and children agree, every node names the document, the depth stays bounded. The
 // style inheritance, the debug texts and the plain-text line run over it too, and a second
-// copy appended to the first keeps the same invariants.
+// copy appended to the first keeps the same invariants. The tree is then laid out: measured at
+// 1000 pixels on fixed metrics, and drawn in the height the measure gave, inside its rectangle;
+// a layout never raises, and what it reports stays within what it was given.
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <unordered_set>
 
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
+#include "Plateforme/Dessin/CanvasCapture.h"
 
 namespace
 {
@@ -59,6 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   }
   (void)LDoc.AppendDocument(LSource);
   Verifier(LDoc);
+  {
+    TCanvasMetriquesFixes LCanvas;
+    TypeDrawErrors LErreurs;
+    TRect LMesure = LDoc.Draw(LCanvas, Rect(0, 0, 1000, 100), {doCalcSize}, LErreurs);
+    if (LMesure.Top != 0 || LMesure.Bottom < 0 || LDoc.DocumentLoaded())
+      std::abort();
+    TRect LZone = Rect(0, 0, 1000, std::min(LMesure.Bottom, 20000));
+    (void)LDoc.Draw(LCanvas, LZone, {}, LErreurs);
+    if ((LDoc.DocumentReady() && !LDoc.DocumentLoaded()) || LDoc.DrawOptions() != TypeDrawOptions{})
+      std::abort();
+  }
   (void)ReduireEspaces(HTMLVersLigneTexte(LSource));
   return 0;
 }

@@ -3,6 +3,8 @@
 // and its parser in VnDrawHTMLDocument.cpp.
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
 
+#include "CommunProduits/Affichage/HTML/VnDrawHTMLTableManager.h"
+
 #include <algorithm>
 
 #include "CommunProduits/Fondation/Chaine.h"
@@ -560,4 +562,10 @@ void THtmlBlock::BindDrawFunc()
 
 std::string THtmlBlock::TypeToString() const { return std::string(BalisesBlocHtml[FBlockType]); }
 
-std::string THtmlBlock::DebugLine(bool AParentTree) const { return THtmlContent::DebugLine(AParentTree); }
+std::string THtmlBlock::DebugLine(bool AParentTree) const
+{
+  std::string LRes = THtmlContent::DebugLine(AParentTree);
+  if (FTM)
+    LRes += FTM->Layout == tlCollapsed ? " Collapsed" : FTM->Layout == tlExpanded ? " Expanded" : " Fixed";
+  return LRes;
+}

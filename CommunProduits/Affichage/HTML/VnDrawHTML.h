@@ -30,12 +30,15 @@
 #include "Plateforme/Systeme/Delegue.h"
 
 class TEntitesHtml;
+class TGraphicsGDIPlus;
+class TTableManager;
 class THtmlBlock;
 class THtmlDocument;
 class THtmlContent;
 
 VN_RESOURCESTRING(VnDrawHTML_RS_ErrorDocumentNil, "Impossible d'affecter un document !");
 VN_RESOURCESTRING(VnDrawHTML_RS_ErrorNoeudInterdit, "Ajout noeud interdit !");
+VN_RESOURCESTRING(VnDrawHTML_RS_ErrorPrintOverflow, "Dépassement de taille lors de l'impression !");
 
 // Nodes deeper than this are not made: their tags are ignored and their text goes to the deepest
 // container (outside input must not exhaust the stack of the recursive walks).
@@ -46,6 +49,8 @@ using TypeDrawOptions = TEnsemble<TypeDrawOption>;
 VN_ENUMERATION(TypeDrawError, deNotFinished);
 using TypeDrawErrors = TEnsemble<TypeDrawError>;
 VN_ENUMERATION(TypeLineSpacing, lsTiny, lsNormal, lsLarge, lsMemo);
+// How a table's columns were fitted into its width: shrunk, widened, or kept.
+VN_ENUMERATION(TypeTableLayout, tlCollapsed, tlExpanded, tlFixed);
 
 using TOnBackgroundReady = TDelegue<void(THtmlDocument* ASender, TCanvas* ACanvas, const TRect& ADrawingRect)>;
 using TOnDecodeClassProc = TDelegue<void(const std::string& AClassName, THtmlContent* AHC)>;
@@ -154,12 +159,40 @@ public:
   // The node's depth: 0 for the root.
   int Depth() const;
 
-  // Virtual operations, in the system's slot order. The geometry operations (border width,
-  // defined size, content rectangle, line height, paddings, border rectangles, border drawing)
-  // come with the document's layout.
+  // Geometry. Style lengths are kept at the canvas ratio; RealSize applies the document's zoom,
+  // RealDPISize the zoom and the canvas ratio. Percentages of the sides refer to ABase.
+  int32_t RealSize(int32_t ASize) const;
+  int32_t RealDPISize(int32_t ASize) const;
+  int32_t ResolveSize(int32_t APixels, int32_t APercent, int32_t ABase) const;
+  int32_t GetMarginLeft(int32_t ABase) const;
+  int32_t GetMarginRight(int32_t ABase) const;
+  int32_t GetMarginTop() const;
+  int32_t GetMarginBottom() const;
+  // What the box loses under its content: bottom padding, border and margin.
+  int32_t LostBottom() const;
+  // Hidden overflow with a height of its own: the content stops at the box (not in print mode).
+  bool IsClipped() const;
+  void SetBorderWidth(int32_t AWidth);
+  const TRect& DrawBorderRect() const { return FDrawBorderRect; }
+
+  // Virtual operations, in the system's slot order.
+  virtual int32_t GetBorderWidth() const;
   virtual void BindDrawFunc() = 0;
+  virtual TSize GetDefinedSize(const TRect& AArea, bool AFill) const;
+  // APosition: the pen position (its top-left) for an inline node, the rectangle whose top is
+  // the current line's for a block.
+  virtual void GetContentRect(TRect& AResult, const TRect& AArea, const TRect& APosition) = 0;
+  virtual int32_t GetLineHeight(int32_t ATextHeight, int32_t AExtra) const;
+  virtual int32_t GetPaddingLeft(int32_t ABase) const;
+  virtual int32_t GetPaddingRight(int32_t ABase) const;
+  virtual int32_t GetPaddingTop() const;
+  virtual int32_t GetPaddingBottom() const;
   virtual bool CanAddChild(TypeHtmlInLine AInLineType);
   virtual bool HasBorders() const;
+  // Draws the borders when the document paints; an inline moves the pen 2 pixels on. Gives
+  // HasBorders.
+  virtual bool FinishBorders(TPoint& APos, int& AMaxX) = 0;
+  virtual bool GetBorderRects(std::vector<TRect>& ARects) = 0;
   virtual bool ApplyCssProperty(TypeProprieteCSS AProperty, std::string_view AValue);
   virtual void InheritStyle();
   virtual bool InheritsFontColor() const = 0;
@@ -170,6 +203,7 @@ public:
   virtual class THtmlInLine* AddInlineChild(TypeHtmlInLine AInLineType);
   virtual std::string TypeToString() const = 0;
   virtual std::string DebugLine(bool AParentTree) const;
+  virtual void DrawBorders();
 
   // Value readers of style texts; lengths in pixels are scaled by the document's canvas ratio.
   int32_t ParseInteger(std::string_view AText, int32_t ANumerator) const;
@@ -187,6 +221,7 @@ protected:
   friend class THtmlBlock;
   friend class THtmlInLine;
   friend class TAnalyseurHtml;
+  friend class TTableManager;
 
   TColor GetColorFont() const;
   TColor GetColorFrame() const;
@@ -326,9 +361,15 @@ public:
   // The glyph record of a glyph node, as the document's glyph routine draws it.
   TypeInfoChar GetInfoChar(bool AGreyed) const;
 
+  int32_t GetBorderWidth() const override;
   void BindDrawFunc() override;
+  TSize GetDefinedSize(const TRect& AArea, bool AFill) const override;
+  void GetContentRect(TRect& AResult, const TRect& AArea, const TRect& APosition) override;
+  int32_t GetLineHeight(int32_t ATextHeight, int32_t AExtra) const override;
   bool CanAddChild(TypeHtmlInLine AInLineType) override;
   bool HasBorders() const override;
+  bool FinishBorders(TPoint& APos, int& AMaxX) override;
+  bool GetBorderRects(std::vector<TRect>& ARects) override;
   void InheritStyle() override;
   bool InheritsFontColor() const override;
   void ApplyAttribute(std::string_view APropertyName, TypeAttributHtml AAttribute, std::string_view AValue) override;
@@ -345,6 +386,7 @@ protected:
   friend class THtmlBlock;
   friend class THtmlContent;
   friend class TAnalyseurHtml;
+  friend class TTableManager;
 
   std::string GetValue() const;
   bool GetDisabled() const;
@@ -410,6 +452,21 @@ public:
   int32_t ColSpan() const { return FColSpan; }
   int32_t CellPadding() const { return FCellPadding; }
   const TDrawHbNodeFunc& DrawFunc() const { return FDrawFunc; }
+  // The table manager's fitting of the last calculation; tlFixed without a manager.
+  TypeTableLayout TableLayout() const;
+  // Weak: the table manager of a table block once it was laid out, else nil.
+  TTableManager* TableManager() const { return FTM.get(); }
+  bool EndingBlock() const { return FEndingBlock; }
+
+  // Line records: the measuring pass records how far to shift each line, the drawing pass reads
+  // them back in the same order.
+  void BeginLinesInfo();
+  void ClearLinesInfo();
+  void AddLineInfo(THtmlInLine* AInline, const TRect& ALineArea, const TRect& APosition);
+  TypeLineInfo NextLineInfo();
+  void ResetLinesModulo();
+  const std::vector<TypeLineInfo>& LinesInfo() const { return FLinesInfo; }
+  int32_t WordsCount() const { return FWordsCount; }
 
   // true when the name is one of the tag tables' (exact case).
   static bool FindBlockTag(std::string_view AName, TypeHtmlBlock& ABlockType);
@@ -417,23 +474,36 @@ public:
 
   THtmlBlock* AddBlockChild(TypeHtmlBlock ABlockType);
 
+  int32_t GetBorderWidth() const override;
   void BindDrawFunc() override;
+  void GetContentRect(TRect& AResult, const TRect& AArea, const TRect& APosition) override;
+  int32_t GetPaddingLeft(int32_t ABase) const override;
+  int32_t GetPaddingRight(int32_t ABase) const override;
+  int32_t GetPaddingTop() const override;
+  int32_t GetPaddingBottom() const override;
+  bool FinishBorders(TPoint& APos, int& AMaxX) override;
+  bool GetBorderRects(std::vector<TRect>& ARects) override;
   bool ApplyCssProperty(TypeProprieteCSS AProperty, std::string_view AValue) override;
   void InheritStyle() override;
   bool InheritsFontColor() const override { return true; }
   void ApplyAttribute(std::string_view APropertyName, TypeAttributHtml AAttribute, std::string_view AValue) override;
   std::string TypeToString() const override;
   std::string DebugLine(bool AParentTree) const override;
+  void DrawBorders() override;
 
 protected:
   friend class THtmlDocument;
   friend class THtmlContent;
   friend class THtmlInLine;
+  friend class TTableManager;
+
+  bool EstCellule() const { return FBlockType == hbTd || FBlockType == hbTh; }
 
   TDrawHbNodeFunc FDrawFunc;
   TypeHtmlBlock FBlockType = hbDiv;
   int32_t FRowSpan = 0, FColSpan = 0;
   int32_t FCellPadding = 1;
+  std::unique_ptr<TTableManager> FTM;
   std::vector<TypeLineInfo> FLinesInfo;
   int32_t FLinesIndex = 0;
   TRect FBkpLinesRect{};
@@ -524,11 +594,94 @@ public:
 
   std::string TypeToString() const override;
 
+  // Lays out (and, unless doCalcSize, paints) the document in ARect; gives the rectangle used.
+  // The canvas comes back as it was given, also when a layout routine raises.
+  TRect Draw(TCanvas& ACanvas, const TRect& ARect, TypeDrawOptions AOptions, TypeDrawErrors& AErrors);
+  // Repaints one node in place on the canvas of the last draw.
+  void ReDrawNode(THtmlContent* AHC);
+  // Accepted from 0.25 to 8; a value within 0.1 of a whole number is stored as that number.
+  void SetZoomFactor(float AValue);
+  int32_t GetDocMargin() const;
+  int32_t DocMargin() const { return GetDocMargin(); }
+  int32_t LineSpacingSize() const;
+  TColor ControlFaceColor() const;
+  TColor ControlShadeColor() const;
+
+  // Page by page: one height per page, and the page height of a measuring draw (the host sets
+  // both before the first Draw with doMultiPages).
+  void SetPagesHeights(const std::vector<int32_t>& AHeights) { FPagesHeights = AHeights; }
+  void SetPageSize(int32_t AValue) { FPageSize = AValue; }
+  int32_t PageSize() const { return FPageSize; }
+  int32_t CurrentCut() const { return FCurrentCut; }
+  bool SizeOverflow() const { return FSizeOverflow; }
+  void ResetPages();
+  // true when the line from ATop to ABottom must not be placed.
+  bool CheckOverflow(int32_t ATop, int32_t ABottom, const TRect& ARect);
+  bool CheckOverflow(int32_t ATop, int32_t ABottom) { return CheckOverflow(ATop, ABottom, FDestRect); }
+  void PageBreak(int32_t ATop);
+
+  // The line state and the node selection that the layout routines share.
+  bool IsDrawing() const { return !FDrawOptions.Contient(doCalcSize); }
+  void SelectNode(THtmlContent* AHC);
+  int32_t NodeFontSize(THtmlContent* AHC);
+  bool NewLine(const TRect& ARect, TPoint& APos, int& AMaxX);
+  void ResetLine();
+  void IncreaseLineInput(int32_t ATop, int32_t ABottom);
+  int32_t LineHeight();
+  void MoveToX(TPoint& APos, int AX, int& AMaxX);
+  void MarkNotFullyVisible(THtmlContent* AHC);
+  bool DrawNode(THtmlContent* AHC, const TRect& ARect, TPoint& APos, int& AMaxX, bool ARedraw);
+  bool DrawChildren(THtmlBlock* AHB, const TRect& ARect, TPoint& APos, int& AMaxX);
+  void SetBrushColor(TColor AColor);
+  int32_t DefaultCharHeight() const { return FDefaultCharHeight; }
+  int32_t ButtonSpace() const { return FButtonSpace; }
+  int32_t LiLeftSpace() const { return FLiLeftSpace; }
+
+  // Shapes: anti-aliased during a draw outside print mode, else the plain canvas.
+  void Ellipse(const TRect& ARect, uint8_t AAlpha);
+  void Line(TPoint APt1, TPoint APt2);
+  void Rectangle(const TRect& ARect);
+  void RoundRectangle(const TRect& ARect, int ARadius);
+
+  // Layout routines of the block kinds and of text.
+  bool DrawDivision(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawHeading(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawList(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawListItem(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawBlockquote(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawCaption(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawFieldSet(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawTable(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawTextInline(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+
 private:
   friend class THtmlContent;
   friend class THtmlInLine;
   friend class THtmlBlock;
   friend class TAnalyseurHtml;
+  friend class TTableManager;
+  friend class TGardeDessinHtml;
+
+  static TRoutinesDessinHtml RoutinesDuDocument();
+  void BeginDraw();
+  void InitialiserPages(TPoint& APos);
+  void EcrireSauvegardeNoeud(THtmlContent* AHC, const TPoint& APos, const TRect& ARect);
+  bool DrawTextNode(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawTextPiece(THtmlInLine* AHI, std::string_view S, const TRect& ARect, TPoint& APos, int& AMaxX, bool& AWrapPending, bool& AStop,
+                     THtmlBlock* AJustified, uint32_t AFlags);
+  bool BreakLine(const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool BreakLineEnding(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool ParagraphEdge(THtmlBlock* AHC, bool AOpening, const TRect& ARect, TPoint& APos, int& AMaxX);
+  void StartBlockRects(THtmlBlock* AHC, const TRect& ARect, const TPoint& APos);
+  void EndBlockRects(THtmlBlock* AHC, const TRect& AOuter, const TRect& R, TPoint& APos, int& AMaxX);
+  static void WidenMaxX(const TRect& AOuter, const TRect& R, int AInnerMax, int& AMaxX);
+  // The end of a block: its rectangles, its background when it has one, its borders.
+  void FinirBloc(THtmlBlock* AHC, const TRect& AOuter, const TRect& R, TPoint& APos, int& AMaxX, bool AFond);
+  bool NeedsBackground(THtmlBlock* AHC);
+  void PaintBackground(THtmlBlock* AHC, const TRect& R, size_t AFirst);
+  bool ParentNoEmptyLine(const THtmlBlock* AHC) const;
+  TRect ContentRect(THtmlBlock* AHC, const TRect& ARect, const TPoint& APos);
+  bool GdiPlusUtilisable() const { return FGdiPlus && !FDrawOptions.Contient(doPrintMode); }
 
   void ViderNoeuds();
   void ReparerTableaux();
@@ -577,4 +730,5 @@ private:
   TCanvas* FCanvas = nullptr;  // weak: the canvas of the current draw
   std::weak_ptr<TObjetsHoteHtml> FObjetsHote;
   TRoutinesDessinHtml FRoutinesDessin;
+  std::unique_ptr<TGraphicsGDIPlus> FGdiPlus;  // during a draw only
 };

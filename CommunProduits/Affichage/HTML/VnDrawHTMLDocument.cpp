@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
+#include "CommunProduits/Affichage/Dessin/VnGDIPlus.h"
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/EntiteHtml.h"
@@ -225,6 +226,7 @@ THtmlDocument::THtmlDocument()
   FDocument = this;
   FEntitesHtml = &TEntitesHtmlParDefaut::GetEntitesHtml();
   FJeuCouleur = JeuCouleursParDefaut();
+  FRoutinesDessin = RoutinesDuDocument();
   Reset();
 }
 
@@ -233,7 +235,7 @@ THtmlDocument::~THtmlDocument()
   if (OnDestroy)
     OnDestroy(this);
   FFlatChildNodes.clear();
-  FPagesHeights.clear();
+  ResetPages();
   FSuggestedCuts.clear();
 }
 

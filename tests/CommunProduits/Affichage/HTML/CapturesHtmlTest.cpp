@@ -1,0 +1,76 @@
+// Documents drawn in a real window, compared with their reference pictures: paragraphs,
+// nested lists, a table with spans, a field set with its legend.
+#include "tests/Commun/ComparaisonCaptures.h"
+
+#include <gtest/gtest.h>
+
+#include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
+#include "Plateforme/Vcl/ExtCtrls.h"
+#include "Plateforme/Vcl/Forms.h"
+
+namespace
+{
+// Paints one document over the whole paint box, as an HTML client does at each paint.
+struct TPeintreHtml
+{
+  THtmlDocument Doc;
+  void Peindre(TObject* ASender)
+  {
+    auto* LBoite = static_cast<TPaintBox*>(ASender);
+    TypeDrawErrors LErreurs;
+    (void)Doc.Draw(LBoite->Canvas(), LBoite->GetClientRect(), {}, LErreurs);
+  }
+};
+
+HWND FenetreAvecDocument(std::string_view AHtml, int ALargeur, int AHauteur)
+{
+  static TPeintreHtml* LPeintre = nullptr;  // lives as long as the child process that shows it
+  LPeintre = new TPeintreHtml;
+  LPeintre->Doc.SetHTMLString(AHtml);
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, ALargeur, AHauteur);
+  f->SetCaption("Document");
+  auto* b = Creer<TPaintBox>(f);
+  b->SetAlign(alClient);
+  b->OnPaint = TNotifyEvent(LPeintre, &TPeintreHtml::Peindre);
+  b->SetParent(f);
+  f->Show();
+  return f->Handle();
+}
+
+constexpr TToleranceCapture ToleranceHtml{24, 0.002};
+}  // namespace
+
+TEST(CapturesHtmlDeathTest, Documents)
+{
+  struct TCas
+  {
+    const char* Reference;
+    const char* Html;
+    int Largeur, Hauteur;
+  };
+  static const TCas LCas[] = {
+    {"Affichage/HTML/Paragraphes",
+     "<h2>Sauvegardes</h2><p>La sauvegarde automatique de la base a lieu chaque nuit à 02:00, sur le disque du serveur.</p>"
+     "<p style=\"text-align: justify\">Les archives anciennes sont supprimées après trente jours ; une archive marquée reste "
+     "conservée jusqu'à ce que l'administrateur la retire.</p><div style=\"background-color: #E2E2E2; border: 1px solid "
+     "#949494; padding: 4px\">Dernière sauvegarde : réussie</div>",
+     320, 240},
+    {"Affichage/HTML/ListesImbriquees",
+     "<ol><li>Arrêter le serveur<ul><li>prévenir les utilisateurs<ul><li>par message</li><li>par courriel</li></ul></li>"
+     "<li>attendre les déconnexions</li></ul></li><li>Restaurer la base</li><li>Redémarrer</li></ol>",
+     300, 200},
+    {"Affichage/HTML/TableauAvecEtalements",
+     "<table border=\"1\" cellpadding=\"3\"><tr><th colspan=\"2\">Serveur</th><th>État</th></tr><tr><td rowspan=\"2\">"
+     "Principal</td><td>port 49300</td><td style=\"background-color: #C0DCC0\">démarré</td></tr><tr><td>port 49400</td>"
+     "<td>arrêté</td></tr><tr><td colspan=\"3\" style=\"text-align: center\">2 ports publiés</td></tr></table>",
+     320, 160},
+    {"Affichage/HTML/FieldSetAvecLegende",
+     "<fieldset><legend>Connexion</legend><div>Adresse : 10.0.0.5</div><div>Port : 49300</div></fieldset>"
+     "<fieldset><div>Sans légende</div></fieldset>",
+     300, 160},
+  };
+  for (const TCas& C : LCas)
+    VN_COMPARER_CAPTURE(
+      C.Reference, [&C]() -> HWND { return FenetreAvecDocument(C.Html, C.Largeur, C.Hauteur); }, ToleranceHtml);
+}
