@@ -31,6 +31,9 @@
 #if defined(VN_TESTS_AVEC_vn_affichage_dessin)
 #include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_messagerie)
+#include "CommunProduits/Messagerie/ModulesMessagerie.h"
+#endif
 #if defined(VN_TESTS_AVEC_vn_serveurs)
 #include "AdminServeur/Serveurs/ModulesServeurs.h"
 #endif
@@ -69,6 +72,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_dessin)
   LListes.push_back(ModulesDessinAffichage());
+#endif
+#if defined(VN_TESTS_AVEC_vn_messagerie)
+  LListes.push_back(ModulesMessagerie());
 #endif
 #if defined(VN_TESTS_AVEC_vn_serveurs)
   LListes.push_back(ModulesServeurs());
