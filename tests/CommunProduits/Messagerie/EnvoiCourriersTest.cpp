@@ -6,6 +6,7 @@
 #include "CommunProduits/Serialisation/Erreur.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "tests/CommunProduits/Messagerie/EnvoiCourriersEssais.h"
+#include "tests/CommunProduits/Serialisation/OutilsSerialisation.h"
 
 using namespace envoi_essai;
 
@@ -224,6 +225,27 @@ TEST(ResultatEnvoiCourriersHtml, Resumes)
   LConnexion->AjouterSousResultat(IPtr<IResultat>(static_cast<IErreur*>(Creer<TErreur>("Erreur de connexion"))));
   EXPECT_TRUE(LConnexion->EstErreur());
   EXPECT_EQ(LConnexion->GetMessage(), "Envoi d'e-mails : 0");
+}
+
+TEST(ResultatEnvoiCourriersHtml, EcritEtReluParSaClasse)
+{
+  // the result of a send made by a managed server comes back in a message
+  IPtr<TResultatEnvoiCourriersHtml> R(Creer<TResultatEnvoiCourriersHtml>());
+  R->SetAvecCopies(true);
+  R->AjouterSucces();
+  R->AjouterEchec("550 inconnu", {"b@x.fr", "\"Zoé\" <z@x.fr>"});
+  TBytes LOctets = EcrireBinaire([&](auto& F) { F.EcrireObjetInterface(static_cast<IResultat*>(R.get()), Tout()); });
+  TLecteurBinaire LLecteur(LOctets);
+  IPtr<IResultat> LRelu = Interroger<IResultat>(LLecteur.Formateur.LireObjetInterface(Tout()));
+  EXPECT_EQ(LLecteur.Reste(), 0);
+  IPtr<IResultatEnvoiCourriersHtml> LCompte;
+  ASSERT_TRUE(Supports(LRelu, LCompte));
+  EXPECT_EQ(LCompte->GetNbSucces(), 1);
+  EXPECT_EQ(LCompte->GetNbEchecs(), 1);
+  EXPECT_EQ(LCompte->GetDestinatairesEnEchec(), R->GetDestinatairesEnEchec());
+  EXPECT_EQ(LRelu->GetMessage(), R->GetMessage());
+  ASSERT_EQ(LRelu->GetNombreSousResultats(), 1);
+  EXPECT_EQ(LRelu->GetSousResultats()[0]->GetMessage(), "550 inconnu");
 }
 
 // ---- Batch ---------------------------------------------------------------------------------
