@@ -1,7 +1,9 @@
 // Our SMTP client (the task list driven by the communication sequencer on the calling thread)
 // against a bare blocking socket that writes the same command and data bytes and reads the same
 // replies, both to one local responder that answers each command at once: 1,000 small mails
-// through one session, without PIPELINING, so that both wait for every reply.
+// through one session, without PIPELINING, so that both wait for every reply. Then the same
+// 1,000 mails as one batch: HTML mails made into MIME text, sent by the worker thread while this
+// thread waits and executes its reports.
 #include <benchmark/benchmark.h>
 
 #include <netinet/in.h>
@@ -14,6 +16,10 @@
 #include <thread>
 
 #include "CommunProduits/Messagerie/ClientSmtp.h"
+#include "CommunProduits/Messagerie/EnvoiCourriersHtml.h"
+#include "CommunProduits/Messagerie/I_ResultatEnvoiCourriersHtml.h"
+#include "CommunProduits/Messagerie/ImplMethodeEnvoiEMailSmtpAsync.h"
+#include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "bench/MainBanc.h"
 
 namespace
@@ -132,7 +138,7 @@ TypeCourriersSmtp Courriers()
   return LCourriers;
 }
 
-void BM_ClientSmtp(benchmark::State& AEtat)
+TypeConfigSmtp ConfigBanc()
 {
   TypeConfigSmtp LConfig = ConfigSmtpParDefaut;
   LConfig.NomServeur = "127.0.0.1";
@@ -141,6 +147,12 @@ void BM_ClientSmtp(benchmark::State& AEtat)
   LConfig.SansChiffrement = true;
   LConfig.Confirmes = true;
   LConfig.CompleterValeursParDefaut();
+  return LConfig;
+}
+
+void BM_ClientSmtp(benchmark::State& AEtat)
+{
+  TypeConfigSmtp LConfig = ConfigBanc();
   for (auto _ : AEtat) {
     IPtr<TCallBackBanc> LCallBack(Creer<TCallBackBanc>());
     LCallBack->FCourriers = Courriers();
@@ -190,6 +202,32 @@ void BM_SocketNue(benchmark::State& AEtat)
   AEtat.SetItemsProcessed(AEtat.iterations() * CNombreCourriers);
 }
 BENCHMARK(BM_SocketNue)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_LotAsynchrone(benchmark::State& AEtat)
+{
+  TypeParametresSmtp LParametres = ParametresSmtpParDefaut;
+  TypeInfoExpediteurSmtp LCompte = InfoExpediteurSmtpParDefaut;
+  LCompte.NomEtAdresse = TypeNomEtAdresseEMail::Create("Banc", "a@ecole.fr");
+  LParametres.ComptesExpediteur.AjouterInfoExpediteur(LCompte);
+  LParametres.ConfigSmtp = ConfigBanc();
+  IPtr<IAttente> LAttente(Creer<TAttenteBloquante>());
+  for (auto _ : AEtat) {
+    TEnvoiCourriersHtml LEnvoi("Brevane", "", false, "banc");
+    for (int I = 0; I < CNombreCourriers; ++I) {
+      TCourrierHtml* LCourrier = LEnvoi.NouveauCourrierHtml();
+      LCourrier->AjouterDestinataireDeGenre(TypeNomEtAdresseEMail::Create("", "b@ecole.fr"), gdeDirect);
+      LCourrier->SetObjet("essai");
+      LCourrier->SetContenuHtml("<p>Bonjour</p>");
+    }
+    TypeParametresEmail LServices{IPtr<IMethodeEnvoiEMail>(Creer<TMethodeSmtpAsync>(LParametres, LAttente)),
+                                  IPtr<IConvertisseurEMail>(Creer<TConvertisseurEMail>(LParametres)), nullptr};
+    IPtr<IResultat> R = LEnvoi.EnvoyerTout(LServices, false, nullptr, false, nullptr);
+    IPtr<IResultatEnvoiCourriersHtml> LCompte;
+    if (!Supports(R, LCompte) || LCompte->GetNbSucces() != CNombreCourriers)
+      AEtat.SkipWithError(("lot incomplet : " + R->GetMessage()).c_str());
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * CNombreCourriers);
+}
+BENCHMARK(BM_LotAsynchrone)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 VN_BANC_MAIN()

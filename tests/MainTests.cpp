@@ -34,6 +34,9 @@
 #if defined(VN_TESTS_AVEC_vn_affichage_fiches)
 #include "CommunProduits/Affichage/Fiches/ModulesFichesAffichage.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_messagerie)
+#include "CommunProduits/Messagerie/ModulesMessagerie.h"
+#endif
 #if defined(VN_TESTS_AVEC_vn_serveurs)
 #include "AdminServeur/Serveurs/ModulesServeurs.h"
 #endif
@@ -75,6 +78,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_fiches)
   LListes.push_back(ModulesFichesAffichage());
+#endif
+#if defined(VN_TESTS_AVEC_vn_messagerie)
+  LListes.push_back(ModulesMessagerie());
 #endif
 #if defined(VN_TESTS_AVEC_vn_serveurs)
   LListes.push_back(ModulesServeurs());
