@@ -25,6 +25,14 @@ constexpr int32_t DeltasMotsTaille[] = {-2, -1, 0, 1, 2, 3, 4};
 constexpr int MotTailleSmaller = 7, MotTailleLarger = 8;
 constexpr int32_t PoidsGras = 400;
 constexpr std::string_view FonctionRotation = "rotate(";
+// Lengths, percentages and character counts read from a document are held within what a page can
+// show: added up along a line, a table or a page they stay far inside 32-bit coordinates (a border
+// of ten digits made every content rectangle overflow).
+constexpr int32_t LongueurHtmlMax = 100000;
+int32_t BornerLongueur(double AValeur)
+{
+  return static_cast<int32_t>(std::clamp(std::trunc(AValeur), -static_cast<double>(LongueurHtmlMax), static_cast<double>(LongueurHtmlMax)));
+}
 constexpr size_t ChiffresRotation = 3;
 
 std::string MinusculesAscii(std::string_view ATexte)
@@ -224,14 +232,13 @@ TypeParamUnit THtmlContent::ParseUnit(std::string_view AText) const
 TypeParamUnit THtmlContent::ParseLength(std::string_view AText, int32_t& APixels, int32_t& APercent, bool APlain) const
 {
   TypeParamUnit LUnite = ParseUnit(AText);
-  auto LBorne = [](double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -2e9, 2e9)); };
   switch (LUnite) {
-    case puPt: APixels = LBorne(ParseInteger(AText, 100) * CanvasRatio() * PixelsParPouce / PointsParPouce); break;
-    case puPx: APixels = LBorne(ParseInteger(AText, 100) * CanvasRatio()); break;
-    case puPerCent: APercent = ParseInteger(AText, 100); break;
+    case puPt: APixels = BornerLongueur(ParseInteger(AText, 100) * CanvasRatio() * PixelsParPouce / PointsParPouce); break;
+    case puPx: APixels = BornerLongueur(ParseInteger(AText, 100) * CanvasRatio()); break;
+    case puPerCent: APercent = BornerLongueur(ParseInteger(AText, 100)); break;
     case puNotDefined:
       if (APlain)
-        APixels = ParseInteger(AText, 100);
+        APixels = BornerLongueur(ParseInteger(AText, 100));
       break;
   }
   return LUnite;
@@ -330,7 +337,7 @@ void THtmlContent::ApplyAttribute(std::string_view, TypeAttributHtml AAttribute,
     }
     case ahBorder:
       if (int32_t n = ParseAbsInteger(AValue); n > 0) {
-        FBorderPixels.fill(static_cast<int32_t>(std::trunc(n * CanvasRatio())));
+        FBorderPixels.fill(BornerLongueur(n * CanvasRatio()));
         FBorderStyles.fill(psSolid);
         FBorderColors.fill(CouleurSeparateur());
       }
@@ -486,13 +493,13 @@ void THtmlInLine::ApplyAttribute(std::string_view APropertyName, TypeAttributHtm
     case ahDown: FDown = true; break;
     case ahReadOnly: FReadOnly = true; break;
     case ahName: FName = AValue; break;
-    case ahRows: FRows = ParseAbsInteger(AValue); break;
-    case ahCols: FCols = ParseAbsInteger(AValue); break;
+    case ahRows: FRows = BornerLongueur(ParseAbsInteger(AValue)); break;
+    case ahCols: FCols = BornerLongueur(ParseAbsInteger(AValue)); break;
     case ahMaxLength:
       FMaxLength = ParseAbsInteger(AValue);
       FMaxLValueValide = false;
       break;
-    case ahSize: FInputSize = ParseAbsInteger(AValue); break;
+    case ahSize: FInputSize = BornerLongueur(ParseAbsInteger(AValue)); break;
     case ahSrc:
       if (FInLineType == hiImg)
         ImageDepuisDonnees(AValue);
@@ -547,7 +554,7 @@ void THtmlBlock::ApplyAttribute(std::string_view APropertyName, TypeAttributHtml
       (AAttribute == ahRowSpan ? FRowSpan : FColSpan) = n <= 1 ? 0 : n;
       break;
     }
-    case ahCellPadding: FCellPadding = ParseAbsInteger(AValue); break;
+    case ahCellPadding: FCellPadding = BornerLongueur(ParseAbsInteger(AValue)); break;
     default: break;
   }
 }
@@ -707,9 +714,9 @@ bool THtmlContent::ApplyCssProperty(TypeProprieteCSS AProperty, std::string_view
       FShadowText = SetOn;
       std::vector<std::string> LMots = Morceaux(AValue);
       if (LMots.size() > 0)
-        FShadowSize.cx = ParseInteger(LMots[0], 100);
+        FShadowSize.cx = BornerLongueur(ParseInteger(LMots[0], 100));
       if (LMots.size() > 1)
-        FShadowSize.cy = ParseInteger(LMots[1], 100);
+        FShadowSize.cy = BornerLongueur(ParseInteger(LMots[1], 100));
       if (LMots.size() > 2)
         (void)LireCouleurCSS(Trim(LMots[2]), FShadowClr, clBlack);
       break;

@@ -229,6 +229,27 @@ TEST(DessinHtml, MesureIndependanteDeLaHauteur)
   }
 }
 
+// Lengths of ten digits or more are held within a page's reach: every rectangle the layout
+// adds them into stays representable (they made the content rectangle overflow).
+TEST(DessinHtml, LongueursDemesureesBornees)
+{
+  const char* LDocuments[] = {
+    "<table border=\"12222222222222222\" cellpadding=\"2\"><tr><td>a</td></tr></table>",
+    "<table cellpadding=\"99999999999\"><tr><td>a</td></tr></table>",
+    "<div style=\"padding: 2147483647px; margin: 2147483647px\">a</div>",
+    "<div style=\"padding-left: 99999999999; width: 99999999999%\">a</div>",
+    "<div style=\"border: 99999999999px solid black\">a</div>",
+    "<div style=\"text-shadow: 2147483647 2147483647 black\">a</div>",
+    "<p>x<textarea rows=\"2147483647\" cols=\"2147483647\"></textarea></p>",
+  };
+  for (const char* LHtml : LDocuments) {
+    TMiseEnPage M(LHtml);
+    TRect R = M.Dessiner(Rect(0, 0, 300, 300), {doCalcSize});
+    EXPECT_LT(R.Bottom, 1000000) << LHtml;
+    (void)M.Dessiner(Rect(0, 0, 300, 300));
+  }
+}
+
 TEST(DessinHtml, DebordementEtVisibilite)
 {
   TMiseEnPage M("<div>un</div><div>deux</div><div>trois</div><div>quatre</div>");
