@@ -248,10 +248,7 @@ void TVnCustomForm::PreparerAffichage()
 
 void TVnCustomForm::DoShow()
 {
-  if (!GetParent()) {
-    PreparerAffichage();
-    FFermetureForcee = false;
-  }
+  // The top-level form was prepared as it became visible, before the fit (CMVisibleChanged).
   TCustomForm::DoShow();
 }
 
@@ -259,7 +256,10 @@ void TVnCustomForm::CMVisibleChanged(TMessage& AMessage)
 {
   const bool LDevientVisible = GetVisible() && !GetParent();
   if (LDevientVisible) {
-    // VisibleChanging: the derived form sizes itself, then the fit.
+    // The show: the placement asked for and the owner form; then VisibleChanging: the derived
+    // form sizes itself, then the fit.
+    PreparerAffichage();
+    FFermetureForcee = false;
     const TPoint LAvant = {GetLeft(), GetTop()};
     AvantAffichage();
     if (!FPlacee && (GetLeft() != LAvant.X || GetTop() != LAvant.Y))
@@ -346,7 +346,8 @@ uint8_t TVnCustomForm::AjusterAZoneDeTravail()
   } else if (h.Visible && h.Range <= ClientWidth()) {
     SupprimerBarreHorizontale();
   }
-  if (LCible.Height() > z.Height()) {
+  // Taller than the zone as it was asked for: the horizontal bar's room must not hide that.
+  if (LCible.Height() > z.Height() || LLimites.Height() > z.Height()) {
     if (LDefiler) {
       SupprimerStyleBordure();
       if (!v.Visible)
@@ -378,6 +379,7 @@ uint8_t TVnCustomForm::AjusterAZoneDeTravail()
     DefinirRectangle(LCible);
   SetBounds(LCible.Left, LCible.Top, LCible.Width(), LCible.Height());
   Realign();
+  AjusterBarres();
   Invalidate();
   return LDrapeaux;
 }
@@ -440,10 +442,9 @@ void TVnCustomForm::ChangeScale(int M, int D)
 
 bool TVnCustomForm::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos)
 {
-  if (TCustomForm::DoMouseWheel(AShift, ADelta, APos))
-    return true;
+  // The form's own bar first: the class library would scroll by the children's extent alone.
   if (!FRoueDefile || !VertScrollBar().Visible)
-    return false;
+    return TCustomForm::DoMouseWheel(AShift, ADelta, APos);
   const int LMax = std::max(0, VertScrollBar().Range - ClientHeight());
   const int LCrans = ADelta / 120;
   SetVertPosition(std::clamp(GetVertPosition() - 120 * LCrans, 0, LMax));
