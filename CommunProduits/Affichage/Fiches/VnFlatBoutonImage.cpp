@@ -379,8 +379,7 @@ void TVnFlatBoutonImage::DonnerFocus()
     return;
   try {
     SetFocus();
-  } catch (const EInvalidOperation&) {
-  }
+  } catch (const EInvalidOperation&) {}
 }
 
 TPoint TVnFlatBoutonImage::PointSousBouton() { return ClientToScreen({0, GetHeight()}); }
@@ -711,7 +710,11 @@ TRect TVnFlatBoutonImage::RectImage()
     else if (FGenreImage == tibGlypheTexte || FGenreImage == tibTroisPoints)
       d = ::AdapterAuDPI(2, GetCurrentPPI());
     else
-      d = ::AdapterAuDPI(FGlyvoFontRatio == rGrand ? 1 : FGlyvoFontRatio == rNormal ? 3 : FGlyvoFontRatio == rMoyen ? 4 : 5, GetCurrentPPI());
+      d = ::AdapterAuDPI(FGlyvoFontRatio == rGrand      ? 1
+                           : FGlyvoFontRatio == rNormal ? 3
+                           : FGlyvoFontRatio == rMoyen  ? 4
+                                                        : 5,
+                         GetCurrentPPI());
     return Rect(f.Left + d, f.Top + d, f.Right - d, f.Bottom - d);
   }
   const int m = Marge();
@@ -753,10 +756,7 @@ TRect TVnFlatBoutonImage::RectImage()
 
 // ---- Painting -------------------------------------------------------------------------------
 
-bool TVnFlatBoutonImage::CadreFocusVisible()
-{
-  return !(FEtats & beClique) && !(FDrawButtonFace && FFaceStyle != fsRect) && GetTabStop();
-}
+bool TVnFlatBoutonImage::CadreFocusVisible() { return !(FEtats & beClique) && !(FDrawButtonFace && FFaceStyle != fsRect) && GetTabStop(); }
 
 bool TVnFlatBoutonImage::DessinerFondPersonnalise(EnumFBITypeImage AEtat)
 {
@@ -844,13 +844,12 @@ void TVnFlatBoutonImage::Paint()
     if (FGenreImage == tibTroisPoints) {
       DessinerTroisPoints(c, LImage, ::AdapterAuDPI(4, GetCurrentPPI()), LCouleurTexte);
     } else {
-      if (FGenreImage == tibGlypheTexte)
-      {
+      if (FGenreImage == tibGlypheTexte) {
         TFontStyles LStyle = c.Font().GetStyle();
         LStyle.Inclure(fsBold);
         c.Font().SetStyle(LStyle);
       }
-      const TypeGlyvoFontState LEtatGlyphe = !GetEnabled() ? efsDisabled
+      const TypeGlyvoFontState LEtatGlyphe = !GetEnabled()                            ? efsDisabled
         : (LEtat == FBITI_Click || LEtat == FBITI_Down || LEtat == FBITI_DownMouseOn) ? efsDown
                                                                                       : efsNormal;
       TypeInfoChar LInfo;
@@ -886,17 +885,26 @@ void TVnFlatBoutonImage::Paint()
         LDrapeaux |= DT_CENTER;
         break;
       case ftlRight:
-        r = Rect(LImage.Right, (H - LBloc) / 2, W - R, (H - LBloc) / 2 + LBloc);
-        LDrapeaux |= DT_LEFT | DT_VCENTER | (FCaptionLineCount == 1 ? DT_SINGLELINE : 0);
+        r = Rect(LImage.Right, 0, W - R, H);
+        LDrapeaux |= DT_LEFT;
         break;
       case ftlLeft:
-        r = Rect(L, (H - LBloc) / 2, LImage.Left, (H - LBloc) / 2 + LBloc);
-        LDrapeaux |= DT_RIGHT | DT_VCENTER | (FCaptionLineCount == 1 ? DT_SINGLELINE : 0);
+        r = Rect(L, 0, LImage.Left, H);
+        LDrapeaux |= DT_RIGHT;
         break;
       default:
-        r = Rect(LImage.Right, (H - LBloc) / 2, W, (H - LBloc) / 2 + LBloc);
-        LDrapeaux |= DT_LEFT | DT_VCENTER | (FCaptionLineCount == 1 ? DT_SINGLELINE : 0);
+        r = Rect(LImage.Right, 0, W, H);
+        LDrapeaux |= DT_LEFT;
         break;
+    }
+    if (FCaptionLayout != ftlBottom) {
+      // Measured for word wrap, cut to the lines reserved, centred vertically.
+      std::string LMesure = FCaptionBouton;
+      TRect LCalcul = r;
+      c.DrawText(LMesure, LCalcul, LDrapeaux | DT_CALCRECT);
+      const int LHauteur = std::min(LCalcul.Height(), LBloc);
+      r.Top = (H - LHauteur) / 2;
+      r.Bottom = r.Top + LHauteur;
     }
     std::string LTexte = FCaptionBouton;
     c.DrawText(LTexte, r, LDrapeaux);
@@ -920,15 +928,48 @@ void TVnFlatBoutonImage::Paint()
 const std::array<const char*, 42>& NomsRessourcesCurseurs()
 {
   static const std::array<const char*, 42> LNoms = {
-    "CurseurDoubleClic", "CurseurClicDroit", "CurseurFlecheAvecPoigneeVersLeBas", "CurseurFlecheAvecPoigneeVersLeHaut",
-    "CurseurFlecheAvecPoigneeDoubleVerticale", "CurseurFlecheAvecPoigneeVersLaDroite", "CurseurFlecheAvecPoigneeVersLaGauche",
-    "CurseurFlecheAvecPoigneeDoubleHorizontale", "CurseurAbsence", "CurseurRetard", "CurseurEclusion", "CurseurSensInterdit",
-    "CurseurPinceau", "CurseurPinceauBleu", "CurseurPinceauMagenta", "CurseurPinceauViolet", "CurseurPinceauBleuClair",
-    "CurseurPinceauOrange", "CurseurPinceauRouge", "CurseurPinceauVert", "CurseurCliclong", "CurseurMainOuverte",
-    "CurseurCreationCours", "CurseurInfirmerie", "CurseurClic", "CurseurPinceauGris", "CurseurAssistantActive",
-    "CurseurPeriodeCloturee", "CurseurPinceauBlanc", "CurseurCtrl+Clic", "CurseurInclureDans", "CurseurDeplacerIci",
-    "CurseurCalcul2", "CurseurDevoirCloture", "CurseurSilhouetteEleve", "CurseurAppelVerrouille", "CurseurSeuil",
-    "CurseurActionImpossible", "CurseurChangerGroupe", "CurseurChangerListe", "CurseurChangerOrdre", "CurseurSuppression",
+    "CurseurDoubleClic",
+    "CurseurClicDroit",
+    "CurseurFlecheAvecPoigneeVersLeBas",
+    "CurseurFlecheAvecPoigneeVersLeHaut",
+    "CurseurFlecheAvecPoigneeDoubleVerticale",
+    "CurseurFlecheAvecPoigneeVersLaDroite",
+    "CurseurFlecheAvecPoigneeVersLaGauche",
+    "CurseurFlecheAvecPoigneeDoubleHorizontale",
+    "CurseurAbsence",
+    "CurseurRetard",
+    "CurseurEclusion",
+    "CurseurSensInterdit",
+    "CurseurPinceau",
+    "CurseurPinceauBleu",
+    "CurseurPinceauMagenta",
+    "CurseurPinceauViolet",
+    "CurseurPinceauBleuClair",
+    "CurseurPinceauOrange",
+    "CurseurPinceauRouge",
+    "CurseurPinceauVert",
+    "CurseurCliclong",
+    "CurseurMainOuverte",
+    "CurseurCreationCours",
+    "CurseurInfirmerie",
+    "CurseurClic",
+    "CurseurPinceauGris",
+    "CurseurAssistantActive",
+    "CurseurPeriodeCloturee",
+    "CurseurPinceauBlanc",
+    "CurseurCtrl+Clic",
+    "CurseurInclureDans",
+    "CurseurDeplacerIci",
+    "CurseurCalcul2",
+    "CurseurDevoirCloture",
+    "CurseurSilhouetteEleve",
+    "CurseurAppelVerrouille",
+    "CurseurSeuil",
+    "CurseurActionImpossible",
+    "CurseurChangerGroupe",
+    "CurseurChangerListe",
+    "CurseurChangerOrdre",
+    "CurseurSuppression",
   };
   return LNoms;
 }

@@ -182,8 +182,8 @@ void TVnCustomForm::CentrerSur(TCustomForm* AFiche)
     PlacerDansZone((z.Width() - GetWidth()) / 2 + z.Left, (z.Height() - GetHeight()) / 2 + z.Top);
     return;
   }
-  DefinirRectangle(Bounds(AFiche->GetLeft() + (AFiche->GetWidth() - GetWidth()) / 2, AFiche->GetTop() + (AFiche->GetHeight() - GetHeight()) / 2,
-                          GetWidth(), GetHeight()));
+  DefinirRectangle(Bounds(AFiche->GetLeft() + (AFiche->GetWidth() - GetWidth()) / 2,
+                          AFiche->GetTop() + (AFiche->GetHeight() - GetHeight()) / 2, GetWidth(), GetHeight()));
 }
 
 TRect TVnCustomForm::ZoneDeTravail()
@@ -538,15 +538,7 @@ void TVnCustomForm::AfficherEnFondu()
   }
   DefinirOpaciteFenetre(Handle(), 0);
   Show();
-  FFonduVersVisible = true;
-  FPasFondu = 0;
-  if (!FMinuterieFondu) {
-    FMinuterieFondu.reset(Creer<TTimer>());
-    FMinuterieFondu->SetEnabled(false);
-    FMinuterieFondu->SetOnTimer(TNotifyEvent(this, &TVnCustomForm::SurPasFondu));
-  }
-  FMinuterieFondu->SetInterval(DureeFondu / PasFondu);
-  FMinuterieFondu->SetEnabled(true);
+  LancerFondu(true);
 }
 
 void TVnCustomForm::MasquerEnFondu()
@@ -557,7 +549,12 @@ void TVnCustomForm::MasquerEnFondu()
     Hide();
     return;
   }
-  FFonduVersVisible = false;
+  LancerFondu(false);
+}
+
+void TVnCustomForm::LancerFondu(bool AVersVisible)
+{
+  FFonduVersVisible = AVersVisible;
   FPasFondu = 0;
   if (!FMinuterieFondu) {
     FMinuterieFondu.reset(Creer<TTimer>());
@@ -659,7 +656,13 @@ void TVnCustomForm::Paint()
   } else {
     FRectShowCaption = {};
   }
-  PeindreBarres(c);
+}
+
+void TVnCustomForm::PeindreSur(TCanvas& ACanvas)
+{
+  TCustomForm::PeindreSur(ACanvas);
+  // Over the controls, as the platform's bars lie outside the client area.
+  PeindreBarres(ACanvas);
 }
 
 // ---- Messages, keys, closing ---------------------------------------------------------------------

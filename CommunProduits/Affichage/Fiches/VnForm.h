@@ -191,6 +191,7 @@ public:
   bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
   void AlignControls(TControl* AControl, TRect& ARect) override;
   void ChangeScale(int M, int D) override;
+  void PeindreSur(TCanvas& ACanvas) override;
 
 protected:
   // The form's construction step; a class that has none raises EResNotFound with its name.
@@ -208,6 +209,7 @@ private:
   void SurPostResize(TObject*);
   void SurAideClick(TObject*);
   void SurPasFondu(TObject*);
+  void LancerFondu(bool AVersVisible);
   void AjusterBarres();
   void PeindreBarres(TCanvas& ACanvas);
   int Epaisseur() const;

@@ -17,10 +17,7 @@ TGestionSaisieEnCours GEnCours;
 TSingletonGestionSaisies::TTestSaisie GTest;
 bool GEnregistree = false;
 
-bool TestParDefaut()
-{
-  return GEnCours.ControleDynamiqueSaisie && GEnCours.ControleDynamiqueSaisie->EstEnSaisie();
-}
+bool TestParDefaut() { return GEnCours.ControleDynamiqueSaisie && GEnCours.ControleDynamiqueSaisie->EstEnSaisie(); }
 
 bool EstClicSurveille(UINT AMessage)
 {

@@ -81,9 +81,14 @@ TEST_F(FicheVn, CorrespondanceDesPositions)
 {
   auto* f = Creer<TVnSkinForm>(FFiche, TSansRessource{}, "", 1);
   const std::pair<TPosition, TPosition> LCas[] = {
-    {poDefault, poDesigned},           {poDefaultPosOnly, poDesigned},    {poDefaultSizeOnly, poDesigned},
-    {poDesktopCenter, poScreenCenter}, {poScreenCenter, poScreenCenter}, {poMainFormCenter, poMainFormCenter},
-    {poOwnerFormCenter, poOwnerFormCenter}, {poDesigned, poDesigned},
+    {poDefault, poDesigned},
+    {poDefaultPosOnly, poDesigned},
+    {poDefaultSizeOnly, poDesigned},
+    {poDesktopCenter, poScreenCenter},
+    {poScreenCenter, poScreenCenter},
+    {poMainFormCenter, poMainFormCenter},
+    {poOwnerFormCenter, poOwnerFormCenter},
+    {poDesigned, poDesigned},
   };
   for (auto [LDemandee, LObtenue] : LCas) {
     f->SetPosition(poMainFormCenter);
