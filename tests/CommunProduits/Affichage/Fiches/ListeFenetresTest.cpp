@@ -229,6 +229,19 @@ TEST_F(FermetureFenetres, ClicsPendantUneSaisie)
   EXPECT_EQ(LEtatDansMenu, esInit);
   EXPECT_EQ(std::string(NomClasseMenuSurgissant), NomClasseFenetreMenu);
 
+  // In a drop-down list: the entry stays too.
+  TCreationFenetre LCreation;
+  LCreation.NomClasse = NomClasseListeDeroulante;
+  LCreation.Genre = gfPopup;
+  LCreation.Proprietaire = FFiche->Handle();
+  LCreation.Limites = Bounds(600, 600, 80, 60);
+  HWND LListe = CreerFenetre(LCreation);
+  ShowWindow(LListe, SW_SHOWNOACTIVATE);
+  InjecterSouris(WM_LBUTTONDOWN, {610, 610}, MK_LBUTTON);
+  Application->ProcessMessages();
+  EXPECT_EQ(TSingletonGestionSaisies::GetEtatSaisie(), esInit);
+  DestroyWindow(LListe);
+
   // On a button of the same form: swallowed, the entry validated.
   InjecterSouris(WM_LBUTTONDOWN, LBouton->ClientToScreen({5, 5}), MK_LBUTTON);
   InjecterSouris(WM_LBUTTONUP, LBouton->ClientToScreen({5, 5}));

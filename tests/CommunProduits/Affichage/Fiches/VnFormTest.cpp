@@ -281,3 +281,51 @@ TEST_F(FicheVn, AppliquerTailleFicheEtRechercheParNom)
   f->Free();
 }
 }  // namespace
+
+namespace
+{
+TEST_F(FicheVn, PlacementAutourDUnRectangle)
+{
+  struct TCas
+  {
+    const char* Nom;
+    TRect Autour;
+    TPoint Attendu;
+  };
+  // The zone is 1280 × 984; the form 200 × 100.
+  const TCas LCas[] = {
+    {"à gauche et dessous", Rect(400, 400, 450, 420), {200, 420}},
+    {"à droite faute de place à gauche", Rect(100, 400, 150, 420), {150, 420}},
+    {"au-dessus faute de place dessous", Rect(1200, 950, 1250, 970), {1000, 850}},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    auto* f = Creer<TVnSkinForm>(FFiche, TSansRessource{}, "", 1);
+    f->SetBounds(0, 0, 200, 100);
+    f->PlacerAutourDe(c.Autour);
+    EXPECT_EQ(f->PointEnregistre(), c.Attendu);
+    f->Free();
+  }
+}
+
+TEST_F(FicheVn, SansPlacementSurUnProprietaireModalADroiteDuPointeur)
+{
+  auto* a = Creer<TVnSkinForm>(FFiche, TSansRessource{}, "A", 1);
+  a->SetBounds(200, 200, 400, 300);
+  TRect LLimitesB;
+  Differer([&] {
+    InjecterSouris(WM_MOUSEMOVE, {500, 300});
+    Application->ProcessMessages();
+    auto* b = Creer<TVnSkinForm>(a, TSansRessource{}, "B", 1);
+    b->SetBounds(0, 0, 200, 100);
+    b->Show();
+    Application->ProcessMessages();
+    LLimitesB = b->BoundsRect();
+    b->Free();
+    a->SetModalResult(mrOk);
+  });
+  a->ShowModal();
+  EXPECT_EQ(LLimitesB.TopLeft(), TPoint(532, 300));
+  a->Free();
+}
+}  // namespace
