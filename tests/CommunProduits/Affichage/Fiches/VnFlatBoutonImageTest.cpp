@@ -55,6 +55,16 @@ TEST_F(FlatBoutonImage, UneLegendeEgaleAuNomNeComptePas)
   b->SetCaption("Aide");
   EXPECT_TRUE(b->AvecCaption());
   EXPECT_GT(b->GetWidth(), LSansLegende);
+
+  b->SetAutosize(false);
+  b->SetBounds(10, 10, 120, 40);
+  b->SetFaceStyle(fsRounded);
+  EXPECT_EQ(b->MargesLaterales(3), std::make_pair(10, 3)) << "a capsule's left margin is a quarter of its height";
+  b->SetCaptionLayout(ftlLeft);
+  EXPECT_EQ(b->MargesLaterales(3), std::make_pair(3, 10));
+  b->SetCaption("Aide\nen ligne");
+  b->SetAutosize(true);
+  EXPECT_EQ(b->GetWidth(), 120) << "a caption of two lines does not auto-size";
 }
 
 TEST_F(FlatBoutonImage, GroupesAvecEtSansAllowAllUp)
