@@ -20,6 +20,7 @@ public:
   virtual void Montrer(HWND AFenetre, bool AVisible, bool AActiver) = 0;
   virtual void Placer(HWND AFenetre, const TRect& ALimites) = 0;
   virtual void Titrer(HWND AFenetre, const std::string& ATitre) = 0;
+  virtual void DefinirOpacite(HWND AFenetre, uint8_t AOpacite) = 0;
   // Shows the painted area of the back buffer.
   virtual void Presenter(HWND AFenetre, cairo_surface_t* ATampon, const TRect& AZone) = 0;
   // Waits at most ADelai ms (negative: no limit) for a native event or a wake-up, and turns

@@ -140,6 +140,12 @@ public:
       SDL_SetWindowSize(n->Fenetre, std::max(1, ALimites.Width()), std::max(1, ALimites.Height()));
     }
   }
+  void DefinirOpacite(HWND AFenetre, uint8_t AOpacite) override
+  {
+    // Refused by window managers without compositing: the window then stays opaque.
+    if (TNative* n = Natif(AFenetre))
+      SDL_SetWindowOpacity(n->Fenetre, AOpacite / 255.0f);
+  }
   void Titrer(HWND AFenetre, const std::string& ATitre) override
   {
     if (TNative* n = Natif(AFenetre))

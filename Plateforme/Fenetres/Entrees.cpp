@@ -109,6 +109,55 @@ TPoint GetCursorPos() { return Etat().Pointeur.load(); }
 
 // ---- Input --------------------------------------------------------------------------------
 
+void CommencerDeplacementFenetre(HWND AFenetre)
+{
+  TEtat& E = Etat();
+  std::lock_guard LVerrou(E.M);
+  TFenetre* F = Trouver(AFenetre);
+  if (!F)
+    return;
+  TPoint p = E.Pointeur.load();
+  E.Deplacee = AFenetre;
+  E.DecalageDeplacement = {p.X - F->Limites.Left, p.Y - F->Limites.Top};
+}
+
+HWND FenetreEnDeplacement()
+{
+  TEtat& E = Etat();
+  std::lock_guard LVerrou(E.M);
+  if (E.Deplacee && !Trouver(E.Deplacee))
+    E.Deplacee = 0;
+  return E.Deplacee;
+}
+
+namespace
+{
+// The mouse while a window follows it: true when the message belongs to the move.
+bool DeplacerSelonSouris(UINT AMessage, TPoint AEcran, WPARAM ATouches)
+{
+  TEtat& E = Etat();
+  HWND LFenetre;
+  TPoint LDecalage;
+  {
+    std::lock_guard LVerrou(E.M);
+    if (E.Deplacee && !Trouver(E.Deplacee))
+      E.Deplacee = 0;
+    LFenetre = E.Deplacee;
+    LDecalage = E.DecalageDeplacement;
+    if (!LFenetre)
+      return false;
+    if (AMessage != WM_MOUSEMOVE || !(ATouches & MK_LBUTTON))
+      E.Deplacee = 0;
+  }
+  if (AMessage == WM_MOUSEMOVE && (ATouches & MK_LBUTTON)) {
+    SetWindowPos(LFenetre, 0, AEcran.X - LDecalage.X, AEcran.Y - LDecalage.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+  }
+  // The release that ends the move is its own; any other message ends it and goes on.
+  return AMessage == WM_LBUTTONUP;
+}
+}  // namespace
+
 void InjecterSouris(UINT AMessage, TPoint AEcran, WPARAM ATouches, int ADelta)
 {
   TEtat& E = Etat();
@@ -118,6 +167,8 @@ void InjecterSouris(UINT AMessage, TPoint AEcran, WPARAM ATouches, int ADelta)
     E.Pointeur.store(AEcran);
     LCible = E.CaptureW;
   }
+  if (DeplacerSelonSouris(AMessage, AEcran, ATouches))
+    return;
   HWND LSous = WindowFromPoint(AEcran);
   {
     std::lock_guard LVerrou(E.M);

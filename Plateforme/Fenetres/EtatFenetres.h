@@ -104,6 +104,7 @@ struct TFenetre
   cairo_surface_t* Tampon = nullptr;
   TRect Invalide;
   bool EnDestruction = false;
+  uint8_t Opacite = 255;
 };
 
 struct TFiltre
@@ -124,6 +125,8 @@ struct TEtat
   HWND FocusW = 0;
   HWND CaptureW = 0;
   HWND SousPointeur = 0;
+  HWND Deplacee = 0;  // the window that follows the mouse
+  TPoint DecalageDeplacement;  // of the pointer from its top-left corner
   // Every message made takes it, on any thread and with a queue's lock held, where M cannot be
   // taken.
   std::atomic<TPoint> Pointeur;

@@ -297,6 +297,27 @@ TPoint ClientToScreen(HWND AFenetre, TPoint APoint)
   return {APoint.X + r.Left, APoint.Y + r.Top};
 }
 
+bool DefinirOpaciteFenetre(HWND AFenetre, uint8_t AOpacite)
+{
+  {
+    std::lock_guard LVerrou(Etat().M);
+    TFenetre* F = Trouver(AFenetre);
+    if (!F)
+      return false;
+    F->Opacite = AOpacite;
+  }
+  if (TBackendNatif* n = Natif())
+    n->DefinirOpacite(AFenetre, AOpacite);
+  return true;
+}
+
+uint8_t OpaciteFenetre(HWND AFenetre)
+{
+  std::lock_guard LVerrou(Etat().M);
+  TFenetre* F = Trouver(AFenetre);
+  return F ? F->Opacite : 0;
+}
+
 bool EnableWindow(HWND AFenetre, bool AActiver)
 {
   bool LAvantDesactivee;

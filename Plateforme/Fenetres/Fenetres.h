@@ -83,6 +83,17 @@ bool GetWindowRect(HWND AFenetre, TRect& ARect);
 bool GetClientRect(HWND AFenetre, TRect& ARect);
 TPoint ScreenToClient(HWND AFenetre, TPoint APoint);
 TPoint ClientToScreen(HWND AFenetre, TPoint APoint);
+// The move of a window by the mouse (the system command SC_MOVE, which DefWindowProc turns into
+// this): from now on the window follows the pointer, keeping the pointer's place in it, as long as
+// the left button stays down; the mouse messages of the move reach no window. A button release,
+// another button, a move without the left button or a new move ends it.
+void CommencerDeplacementFenetre(HWND AFenetre);
+// The window being moved by the mouse; 0 when none.
+HWND FenetreEnDeplacement();
+// Opacity from 0 (invisible) to 255 (opaque, the default): set at once in memory; the SDL back end
+// shows it where the system supports window opacity.
+bool DefinirOpaciteFenetre(HWND AFenetre, uint8_t AOpacite);
+uint8_t OpaciteFenetre(HWND AFenetre);
 // Enables or disables (modality); WM_ENABLE is sent. Returns whether it was disabled before.
 bool EnableWindow(HWND AFenetre, bool AActiver);
 

@@ -271,6 +271,8 @@ LRESULT DefWindowProc(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM)
     case WM_SYSCOMMAND:
       if ((AW & 0xFFF0) == SC_CLOSE)
         SendMessage(AFenetre, WM_CLOSE, 0, 0);
+      else if ((AW & 0xFFF0) == SC_MOVE)
+        CommencerDeplacementFenetre(AFenetre);
       return 0;
     case WM_PAINT: {
       TPaintStruct LPaint;

@@ -95,7 +95,8 @@ enum : WPARAM { WA_INACTIVE = 0, WA_ACTIVE = 1, WA_CLICKACTIVE = 2 };
 // WM_SIZE
 enum : WPARAM { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
 // WM_SYSCOMMAND
-enum : WPARAM { SC_CLOSE = 0xF060 };
+// SC_MOVE with the low bits 2 (0xF012) is the move that follows the mouse from a click in the window.
+enum : WPARAM { SC_MOVE = 0xF010, SC_CLOSE = 0xF060 };
 // Mouse key state of mouse messages (wParam)
 enum : WPARAM { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x0004, MK_CONTROL = 0x0008, MK_MBUTTON = 0x0010 };
 

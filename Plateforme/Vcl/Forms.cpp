@@ -970,6 +970,8 @@ void TApplication::Notification(TComponent* AComponent, TOperation AOperation)
 
 void TApplication::DefinirInitialisation(TProcedureInitialisation A) { GInitialisation = A; }
 
+TApplication::TProcedureInitialisation TApplication::Initialisation() { return GInitialisation; }
+
 void TApplication::Initialize()
 {
   if (GInitialisation)

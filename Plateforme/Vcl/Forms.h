@@ -309,6 +309,8 @@ public:
   void Initialize();
   using TProcedureInitialisation = void (*)();
   static void DefinirInitialisation(TProcedureInitialisation A);
+  // The one installed, so that a module chains it before its own.
+  static TProcedureInitialisation Initialisation();
 
   // The exception handler of the loop: OnException, else ShowException.
   void HandleException(TObject* ASender);

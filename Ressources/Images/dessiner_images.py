@@ -132,6 +132,120 @@ def bande(cote):
     return rendre(6 * cote, cote, couches)
 
 
+# The 42 mouse cursors of the toolkit (32 x 32): the pointer arrow with a sign at its lower right,
+# a brush in the colour of its name, a hand; each with its hot spot, written to Curseurs.txt.
+NOIR, JAUNE = (0, 0, 0, 255), (240, 200, 40, 255)
+ORANGE, VIOLET, MAGENTA, BLEU_CLAIR = (240, 140, 30, 255), (130, 60, 180, 255), (210, 40, 180, 255), (110, 190, 240, 255)
+FLECHE = [(1, 1), (1, 22), (6, 17), (10, 26), (13.5, 24.5), (9.5, 16), (16.5, 16)]
+
+
+def pointeur():
+    interieur = [(2.4, 4.2), (2.4, 18.8), (6.4, 14.8), (10.6, 23.6), (11.6, 23.1), (7.5, 14.6), (13.2, 14.6)]
+    return [(polygone(FLECHE), NOIR), (polygone(interieur), BLANC)]
+
+
+def pastille(fond):
+    return [(disque(24, 24, 7.5), NOIR), (disque(24, 24, 6.5), fond)]
+
+
+def petite_fleche(direction, cx=24, cy=24):
+    d = {'bas': (0, 1), 'haut': (0, -1), 'droite': (1, 0), 'gauche': (-1, 0)}[direction]
+    px, py = cx + 5 * d[0], cy + 5 * d[1]
+    bx, by = cx - 5 * d[0], cy - 5 * d[1]
+    nx, ny = -d[1], d[0]
+    tete = polygone([(px, py), (cx + nx * 4.5, cy + ny * 4.5), (cx - nx * 4.5, cy - ny * 4.5)])
+    return [(segment(bx, by, cx, cy, 2.4), NOIR), (tete, NOIR)]
+
+
+def avec_poignee(*directions):
+    couches = pointeur() + [(rect(16, 16, 31, 31, 2), BLANC)]
+    for d in directions:
+        couches += petite_fleche(d)
+    return couches
+
+
+def signe(*couches):
+    return pointeur() + list(couches)
+
+
+def pinceau(couleur):
+    return [(segment(10, 22, 28, 4, 5.5), NOIR), (segment(10.5, 21.5, 27.5, 4.5, 3.5), (160, 110, 60, 255)),
+            (polygone([(1, 31), (3, 22), (8, 19), (13, 24), (10, 29)]), NOIR),
+            (polygone([(2.6, 29.4), (4.2, 22.8), (8, 20.6), (11.4, 24), (9.2, 27.8)]), couleur)]
+
+
+def main_ouverte():
+    couches = [(rect(7, 13, 25, 29, 5), NOIR), (rect(8.2, 14.2, 23.8, 27.8, 4), BLANC)]
+    for i, h in enumerate((8, 4, 5, 9)):
+        x = 8 + 4.4 * i
+        couches += [(rect(x, h, x + 3.8, 17, 1.9), NOIR), (rect(x + 1, h + 1, x + 2.8, 17.5, 0.9), BLANC)]
+    return couches
+
+
+def interdit(fond, barre):
+    return [(disque(16, 16, 13), NOIR), (disque(16, 16, 11.5), fond), barre]
+
+
+CURSEURS = [
+    ('CurseurDoubleClic', 1, 1, signe(*pastille(BLANC), (anneau(24, 24, 2, 3), NOIR), (anneau(24, 24, 4.5, 5.5), NOIR))),
+    ('CurseurClicDroit', 1, 1, signe((rect(17, 14, 31, 31, 5), NOIR), (rect(18.2, 15.2, 29.8, 29.8, 4), BLANC),
+                                     (rect(24.5, 15.2, 29.8, 22, 2), BLEU), (rect(17, 22, 31, 23), NOIR))),
+    ('CurseurFlecheAvecPoigneeVersLeBas', 1, 1, avec_poignee('bas')),
+    ('CurseurFlecheAvecPoigneeVersLeHaut', 1, 1, avec_poignee('haut')),
+    ('CurseurFlecheAvecPoigneeDoubleVerticale', 1, 1, avec_poignee('haut', 'bas')),
+    ('CurseurFlecheAvecPoigneeVersLaDroite', 1, 1, avec_poignee('droite')),
+    ('CurseurFlecheAvecPoigneeVersLaGauche', 1, 1, avec_poignee('gauche')),
+    ('CurseurFlecheAvecPoigneeDoubleHorizontale', 1, 1, avec_poignee('gauche', 'droite')),
+    ('CurseurAbsence', 1, 1, signe(*pastille(ROUGE), (rect(20, 23, 28, 25), BLANC))),
+    ('CurseurRetard', 1, 1, signe(*pastille(ORANGE), (segment(24, 24, 24, 19, 1.8), BLANC), (segment(24, 24, 27.5, 25.5, 1.8), BLANC))),
+    ('CurseurEclusion', 1, 1, signe(*pastille(VIOLET), (rect(20, 20, 28, 28), BLANC), (rect(21.5, 21.5, 26.5, 26.5), VIOLET))),
+    ('CurseurSensInterdit', 16, 16, interdit(ROUGE, (rect(8, 14, 24, 18), BLANC))),
+    ('CurseurPinceau', 1, 30, pinceau(NOIR)),
+    ('CurseurPinceauBleu', 1, 30, pinceau(BLEU)),
+    ('CurseurPinceauMagenta', 1, 30, pinceau(MAGENTA)),
+    ('CurseurPinceauViolet', 1, 30, pinceau(VIOLET)),
+    ('CurseurPinceauBleuClair', 1, 30, pinceau(BLEU_CLAIR)),
+    ('CurseurPinceauOrange', 1, 30, pinceau(ORANGE)),
+    ('CurseurPinceauRouge', 1, 30, pinceau(ROUGE)),
+    ('CurseurPinceauVert', 1, 30, pinceau(VERT)),
+    ('CurseurCliclong', 1, 1, signe(*pastille(BLANC), (anneau(24, 24, 3.5, 5), BLEU), (disque(24, 24, 1.6), BLEU))),
+    ('CurseurMainOuverte', 16, 16, main_ouverte()),
+    ('CurseurCreationCours', 1, 1, signe(*pastille(VERT), (rect(20, 23, 28, 25), BLANC), (rect(23, 20, 25, 28), BLANC))),
+    ('CurseurInfirmerie', 1, 1, signe(*pastille(BLANC), (rect(20, 22.5, 28, 25.5), ROUGE), (rect(22.5, 20, 25.5, 28), ROUGE))),
+    ('CurseurClic', 1, 1, signe(*pastille(BLANC), (disque(24, 24, 2.5), BLEU), (anneau(24, 24, 4.2, 5.2), BLEU))),
+    ('CurseurPinceauGris', 1, 30, pinceau(GRIS)),
+    ('CurseurAssistantActive', 1, 1, signe(*pastille(JAUNE), (polygone([(24, 18.5), (25.6, 22.6), (29.5, 24), (25.6, 25.4), (24, 29.5),
+                                                                         (22.4, 25.4), (18.5, 24), (22.4, 22.6)]), BLANC))),
+    ('CurseurPeriodeCloturee', 1, 1, signe((rect(16, 15, 31, 31, 1), NOIR), (rect(17.2, 18.5, 29.8, 29.8), BLANC),
+                                           (segment(19.5, 21, 27.5, 28, 1.6), ROUGE), (segment(27.5, 21, 19.5, 28, 1.6), ROUGE))),
+    ('CurseurPinceauBlanc', 1, 30, pinceau(BLANC)),
+    ('CurseurCtrl+Clic', 1, 1, signe((rect(15, 16, 31, 30, 2), NOIR), (rect(16.2, 17.2, 29.8, 28.8, 1.5), BLANC),
+                                     (rect(18, 20, 28, 21.4), NOIR), (rect(18, 23, 26, 24.4), NOIR), (rect(18, 26, 28, 27.4), NOIR))),
+    ('CurseurInclureDans', 1, 1, signe((rect(16, 16, 31, 31, 1), NOIR), (rect(17.2, 17.2, 29.8, 29.8), BLANC),
+                                       *petite_fleche('bas', 23.5, 22))),
+    ('CurseurDeplacerIci', 1, 1, signe(*pastille(BLANC), *petite_fleche('droite'))),
+    ('CurseurCalcul2', 1, 1, signe((rect(17, 14, 30, 31, 1.5), NOIR), (rect(18.2, 15.2, 28.8, 20), BLEU_CLAIR),
+                                   *[(rect(19 + 3.4 * i, 22 + 3.2 * j, 21.4 + 3.4 * i, 24.2 + 3.2 * j), BLANC)
+                                     for i in range(3) for j in range(3)])),
+    ('CurseurDevoirCloture', 1, 1, signe((rect(17, 14, 30, 31, 1), NOIR), (rect(18.2, 15.2, 28.8, 29.8), BLANC),
+                                         (segment(20, 24, 23, 27, 1.8), VERT), (segment(23, 27, 27.5, 19.5, 1.8), VERT))),
+    ('CurseurSilhouetteEleve', 1, 1, signe(*pastille(BLEU), (disque(24, 21.5, 2.6), BLANC),
+                                           (rect(19.5, 25, 28.5, 30, 2.5), BLANC))),
+    ('CurseurAppelVerrouille', 1, 1, signe((anneau(24, 20, 3, 4.5), NOIR), (rect(17.5, 21, 30.5, 31, 1.5), NOIR),
+                                           (rect(18.7, 22.2, 29.3, 29.8, 1), JAUNE), (disque(24, 25.5, 1.5), NOIR))),
+    ('CurseurSeuil', 1, 1, signe((rect(15, 27, 31, 29), NOIR), (rect(22, 16, 24, 27), NOIR),
+                                 (polygone([(18.5, 19), (23, 14.5), (27.5, 19)]), NOIR))),
+    ('CurseurActionImpossible', 16, 16, interdit(BLANC, (segment(7.5, 7.5, 24.5, 24.5, 3), ROUGE))),
+    ('CurseurChangerGroupe', 1, 1, signe(*pastille(VERT), (disque(21.5, 22.5, 2), BLANC), (disque(26.5, 22.5, 2), BLANC),
+                                         (rect(18.5, 25.5, 29.5, 28.5, 1.5), BLANC))),
+    ('CurseurChangerListe', 1, 1, signe((rect(16, 16, 31, 31, 1), NOIR), (rect(17.2, 17.2, 29.8, 29.8), BLANC),
+                                        *[(rect(19, 19.5 + 3.4 * i, 28, 21 + 3.4 * i), BLEU) for i in range(3)])),
+    ('CurseurChangerOrdre', 1, 1, signe((rect(16, 14, 31, 31, 1), BLANC), *petite_fleche('haut', 20, 22),
+                                        *petite_fleche('bas', 27, 23))),
+    ('CurseurSuppression', 1, 1, signe(*pastille(ROUGE), (segment(21, 21, 27, 27, 2.2), BLANC), (segment(27, 21, 21, 27, 2.2), BLANC))),
+]
+
+
 def ecrire(chemin, donnees):
     with open(chemin + '.tmp', 'wb') as f:
         f.write(donnees)
@@ -146,7 +260,13 @@ def main():
     ecrire(os.path.join(ICI, 'BandeEtatsBouton.png'), png(96, 16, 6, bande(16)))
     index.append('BandeEtatsBouton\tPNG\tBandeEtatsBouton.png')
     index.append('FondBoutonBitmap\tBITMAP\tBandeEtatsBouton.png')
+    points_chauds = ['# Mouse cursors of the bundle: name, hot spot x, hot spot y (32 x 32 pictures).']
+    for nom, x, y, couches in CURSEURS:
+        ecrire(os.path.join(ICI, nom + '.png'), png(32, 32, 6, rendre(32, 32, couches)))
+        index.append('%s\tPNG\t%s.png' % (nom, nom))
+        points_chauds.append('%s\t%d\t%d' % (nom, x, y))
     ecrire(os.path.join(ICI, 'Index.txt'), ('\n'.join(index) + '\n').encode())
+    ecrire(os.path.join(ICI, 'Curseurs.txt'), ('\n'.join(points_chauds) + '\n').encode())
 
     os.makedirs(DONNEES_TESTS, exist_ok=True)
     palette = [rgb[:3] for rgb, _ in ETATS]

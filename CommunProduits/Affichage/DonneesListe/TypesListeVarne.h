@@ -24,6 +24,7 @@
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/Types_Dessin.h"
 #include "CommunProduits/Affichage/Dessin/VnGlyvoFontCombinaisons.h"
+#include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "CommunProduits/Affichage/Saisies/VnDrawControl.h"
 #include "CommunProduits/Fondation/DateFormat.h"
 #include "CommunProduits/Fondation/Type_FormatDureeEnChaine.h"
@@ -106,9 +107,7 @@ using TListKltDrawState = TEnsemble<TKltDrawState>;
 // Where a fixed cell asked of a column descriptor lies.
 VN_ENUMERATION(TypeFixedCellKind, fckFixedRow, fckFixedBottomRow, fckFixedRightCol, fckFooter);
 
-// The key that ended an in-place edition; the grid moves from cell to cell by it.
-VN_ENUMERATION(TypeToucheDeValidation, tvAucune, tvRetour, tvTabulationAvant, tvTabulationArriere, tvFlecheHaut, tvFlecheBas, tvDebut,
-               tvFin, tvPageHaut, tvPageBas, tvFlecheGauche, tvFlecheDroite);
+// TypeToucheDeValidation, the key that ended an in-place edition, is the input sessions' (GestionSaisies.h).
 
 // What starts the edition of a cell.
 VN_ENUMERATION(TypeActionEdition, aeDblClick, aeClick, aeAucune);

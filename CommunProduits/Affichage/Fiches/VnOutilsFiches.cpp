@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <limits>
 
+#include "CommunProduits/Affichage/Fiches/VnForm.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 
 namespace
 {
 bool VisibleEtModale(TCustomForm* AFiche, TCustomForm* AExclue)
 {
-  return AFiche && AFiche != AExclue && AFiche->GetVisible() && AFiche->EstModale();
+  if (!AFiche || AFiche == AExclue || !AFiche->GetVisible())
+    return false;
+  // A toolkit form answers for itself (wait forms and message boxes count as modal).
+  if (auto* LVn = dynamic_cast<IVnForm*>(AFiche))
+    return LVn->EstModaleFiche();
+  return AFiche->EstModale();
 }
 
 // Places the visible controls one after the other from APosition; the position after the last.

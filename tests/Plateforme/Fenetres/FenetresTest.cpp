@@ -325,3 +325,43 @@ TEST(FenetresSDLDeathTest, FenetreReellePeinteEtRelue)
   };
   EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
 }
+
+TEST_F(Fenetres, DeplacementALaSourisEtOpacite)
+{
+  HWND A = Creer("A", Bounds(100, 100, 200, 100));
+  HWND B = Creer("B", Bounds(500, 100, 100, 100));
+  ShowWindow(A, SW_SHOW);
+  ShowWindow(B, SW_SHOW);
+  Pomper();
+  InjecterSouris(WM_MOUSEMOVE, {120, 110});
+  Pomper();
+  // The system command of a click in the window: the window follows the pointer, and the
+  // mouse messages of the move reach no window.
+  SendMessage(A, WM_SYSCOMMAND, SC_MOVE | 2, 0);
+  EXPECT_EQ(FenetreEnDeplacement(), A);
+  FJournal.Entrees.clear();
+  InjecterSouris(WM_MOUSEMOVE, {150, 160}, MK_LBUTTON);
+  InjecterSouris(WM_MOUSEMOVE, {170, 180}, MK_LBUTTON);
+  TRect r;
+  GetWindowRect(A, r);
+  EXPECT_EQ(r, Bounds(150, 170, 200, 100));
+  InjecterSouris(WM_LBUTTONUP, {170, 180});
+  Pomper();
+  EXPECT_EQ(FenetreEnDeplacement(), 0u);
+  EXPECT_EQ(FJournal.Texte().find("lup"), std::string::npos) << "the release ends the move";
+  // A move without the button held ends it too and goes on as a plain move.
+  CommencerDeplacementFenetre(B);
+  InjecterSouris(WM_MOUSEMOVE, {520, 130});
+  EXPECT_EQ(FenetreEnDeplacement(), 0u);
+  GetWindowRect(B, r);
+  EXPECT_EQ(r, Bounds(500, 100, 100, 100));
+  // A destroyed window ends its move.
+  CommencerDeplacementFenetre(B);
+  DestroyWindow(B);
+  EXPECT_EQ(FenetreEnDeplacement(), 0u);
+
+  EXPECT_EQ(OpaciteFenetre(A), 255);
+  EXPECT_TRUE(DefinirOpaciteFenetre(A, 80));
+  EXPECT_EQ(OpaciteFenetre(A), 80);
+  EXPECT_FALSE(DefinirOpaciteFenetre(B, 80)) << "no window";
+}
