@@ -653,6 +653,17 @@ public:
   bool DrawFieldSet(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
   bool DrawTable(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
   bool DrawTextInline(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  // Layout routines of the other inline kinds, and the measure and text of form fields.
+  bool DrawInlineContainer(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawBr(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawHr(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawImage(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawGlyvoFont(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawInput(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawSelect(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawTextArea(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  TSize InputSize(THtmlInLine* AHI, const TRect& ARect, std::string_view AText);
+  void DrawInputText(THtmlContent* AHC, const TRect& ARect, std::string_view AText);
 
 private:
   friend class THtmlContent;
@@ -681,6 +692,8 @@ private:
   void PaintBackground(THtmlBlock* AHC, const TRect& R, size_t AFirst);
   bool ParentNoEmptyLine(const THtmlBlock* AHC) const;
   TRect ContentRect(THtmlBlock* AHC, const TRect& ARect, const TPoint& APos);
+  void PeindreChamp(THtmlInLine* AHI, const TRect& R, const std::string& V);
+  void PeindrePuce(THtmlInLine* AHI, const TRect& R, const std::string& V);
   bool GdiPlusUtilisable() const { return FGdiPlus && !FDrawOptions.Contient(doPrintMode); }
 
   void ViderNoeuds();
