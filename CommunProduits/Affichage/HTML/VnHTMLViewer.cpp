@@ -57,14 +57,18 @@ TVnCustomHTMLViewer::TVnCustomHTMLViewer(TComponent* AOwner) : TScrollingWinCont
   SetParentColor(true);
 }
 
-TVnCustomHTMLViewer::~TVnCustomHTMLViewer()
+TVnCustomHTMLViewer::~TVnCustomHTMLViewer() = default;
+
+void TVnCustomHTMLViewer::BeforeDestruction()
 {
+  // The windowed control frees its children: the zone goes first, in the viewer's own order.
   for (int i = TimerMiseEnPage; i <= TimerDefilement; ++i)
     ArreterTimer(i);
   if (FFenetreTimers) {
     ViewersParFenetre().erase(FFenetreTimers);
     if (IsWindow(FFenetreTimers))
       (void)DestroyWindow(FFenetreTimers);
+    FFenetreTimers = 0;
   }
   FSkinnable.reset();
   FBitmap.reset();
@@ -76,6 +80,7 @@ TVnCustomHTMLViewer::~TVnCustomHTMLViewer()
   }
   FDocument.reset();
   FSelection.clear();
+  TScrollingWinControl::BeforeDestruction();
 }
 
 void TVnCustomHTMLViewer::SetParent(TWinControl* AParent)

@@ -143,6 +143,7 @@ public:
   void ResetSkinData(bool ATraiteControleFils) override { FSkinnable->ResetSkinData(ATraiteControleFils); }
 
   void SetParent(TWinControl* AParent) override;
+  void BeforeDestruction() override;
   bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
 
   TVnHTMLViewerInlineEvent OnButtonClick;
