@@ -438,6 +438,13 @@ void TVnCustomHTMLViewer::CMColorChanged(TMessage& AMessage)
   FDocument->SetColorBack(GetColor());
 }
 
+void TVnCustomHTMLViewer::CMMouseLeave(TMessage& AMessage)
+{
+  TScrollingWinControl::CMMouseLeave(AMessage);
+  SetCursor(crDefault);
+  FLienSurvole = nullptr;
+}
+
 // ---- Scrolling and zoom ----------------------------------------------------------------------
 
 void TVnCustomHTMLViewer::Defiler(int APosition)

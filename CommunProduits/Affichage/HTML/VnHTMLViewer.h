@@ -173,6 +173,7 @@ protected:
   void CMEnabledChanged(TMessage& AMessage) override;
   void CMFontChanged(TMessage& AMessage) override;
   void CMColorChanged(TMessage& AMessage) override;
+  void CMMouseLeave(TMessage& AMessage) override;
 
   // Each timer is stopped before it is started again; one that cannot be set (no window yet) is
   // left.
