@@ -15,20 +15,9 @@ constexpr int Ligne = 19;
 constexpr int EspaceComposant = 3;
 constexpr int Trait = 1;
 
-struct TEnLigne
+struct TEnLigne : TDocumentMetriquesFixes
 {
-  std::unique_ptr<THtmlDocument> Doc = std::make_unique<THtmlDocument>();
-  TCanvasMetriquesFixes Canvas;
-  TypeDrawErrors Erreurs;
-
-  explicit TEnLigne(std::string_view AHtml)
-  {
-    Doc->SetHTMLString(AHtml);
-    (void)Doc->PrepareDocument();
-    Canvas.Font().SetName("Arial");
-    Canvas.Font().SetSize(8);
-  }
-  TRect Dessiner(const TRect& ARect, TypeDrawOptions AOptions = {}) { return Doc->Draw(Canvas, ARect, AOptions, Erreurs); }
+  using TDocumentMetriquesFixes::TDocumentMetriquesFixes;
   THtmlInLine* EnLigne(TypeHtmlInLine AGenre, int ARang = 0) const { return EnLigneNumero(*Doc, AGenre, ARang); }
   // The top of the text written, by its text.
   int HautDuTexte(std::string_view ATexte) const

@@ -12,20 +12,9 @@
 
 namespace
 {
-struct TDocumentDessine
+struct TDocumentDessine : TDocumentMetriquesFixes
 {
-  std::unique_ptr<THtmlDocument> Doc = std::make_unique<THtmlDocument>();
-  TCanvasMetriquesFixes Canvas;
-
-  explicit TDocumentDessine(std::string_view AHtml, int ALargeur = 300)
-  {
-    Doc->SetHTMLString(AHtml);
-    (void)Doc->PrepareDocument();
-    Canvas.Font().SetName("Arial");
-    Canvas.Font().SetSize(8);
-    TypeDrawErrors LErreurs;
-    (void)Doc->Draw(Canvas, Rect(0, 0, ALargeur, 300), {}, LErreurs);
-  }
+  explicit TDocumentDessine(std::string_view AHtml) : TDocumentMetriquesFixes(AHtml) { (void)Dessiner(Rect(0, 0, 300, 300)); }
   THtmlContent* Sous(int X, int Y) const
   {
     THtmlContent* LRes = nullptr;
