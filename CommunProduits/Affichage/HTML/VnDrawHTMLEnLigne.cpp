@@ -68,7 +68,6 @@ bool THtmlDocument::DrawInlineContainer(THtmlInLine* AHI, const TRect& ARect, TP
   if (AHI->HasBorders())
     AHI->FDrawBorderRect = Rect(APos.X, APos.Y, APos.X, APos.Y + LineHeight());
   bool r = true;
-  FIgnoreSpace = FIgnoreSpace && APos.X <= ARect.Left;
   for (const auto& LEnfant : AHI->FChildNodes) {
     r = DrawNode(LEnfant.get(), ARect, APos, AMaxX, false);
     AMaxX = std::max(AMaxX, APos.X);
