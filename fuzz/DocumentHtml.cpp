@@ -4,9 +4,11 @@
 // style inheritance, the debug texts and the plain-text line run over it too, and a second
 // copy appended to the first keeps the same invariants. The tree is then laid out: measured at
 // 1000 pixels on fixed metrics, and drawn in the height the measure gave, inside its rectangle;
-// a layout never raises, and what it reports stays within what it was given.
-#include <cstdint>
+// a layout never raises, and what it reports stays within what it was given. The laid-out
+// document then answers hit tests at a few points (a node found is one of its own), plain text,
+// and a word search that rebuilds the tree with its marks and keeps it whole.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <unordered_set>
@@ -73,6 +75,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     (void)LDoc.Draw(LCanvas, LZone, {}, LErreurs);
     if ((LDoc.DocumentReady() && !LDoc.DocumentLoaded()) || LDoc.DrawOptions() != TypeDrawOptions{})
       std::abort();
+    // The questions on the laid-out document: a found node is one of the document's.
+    for (TPoint P : {TPoint{0, 0}, TPoint{5, 5}, TPoint{500, LZone.Bottom / 2}, TPoint{999, LZone.Bottom - 1}}) {
+      THtmlContent* LSous = nullptr;
+      if (LDoc.HitTest(P.X, P.Y, LSous) &&
+          (!LSous || (LSous != &LDoc && std::find(LDoc.FlatChildNodes().begin(), LDoc.FlatChildNodes().end(), LSous) == LDoc.FlatChildNodes().end())))
+        std::abort();
+      (void)LDoc.GetAHrefParent(LSous);
+      (void)LDoc.GetNodeText(LSous);
+    }
+    const std::string LAvant = LDoc.ToPlainText(false, true);
+    std::vector<THtmlContent*> LMarques = LDoc.SearchWords({"a", "\xC3\x9F", "e\xCC\x81"}, {});
+    if (LMarques.empty() == LDoc.WordsSelected())
+      std::abort();
+    Verifier(LDoc);
+    (void)LDoc.ToPlainText(true, false);
+    (void)LAvant;
   }
   (void)ReduireEspaces(HTMLVersLigneTexte(LSource));
   return 0;

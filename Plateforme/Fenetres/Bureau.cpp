@@ -107,3 +107,29 @@ void DefinirMoniteursHeadless(std::vector<TMoniteur> AMoniteurs)
   std::lock_guard LVerrou(Etat().M);
   Etat().MoniteursHeadless = std::move(AMoniteurs);
 }
+
+int GetSystemMetricsForDpi(int AIndex, int ADpi)
+{
+  int LA96 = 0;
+  switch (AIndex) {
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB: LA96 = 17; break;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK: LA96 = 4; break;
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK: LA96 = 15; break;
+    default: return 0;
+  }
+  return LA96 * ADpi / 96;
+}
+
+int GetSystemMetrics(int AIndex)
+{
+  int LDpi = 96;
+  for (const TMoniteur& m : Moniteurs())
+    if (m.Principal)
+      LDpi = m.DPI;
+  return GetSystemMetricsForDpi(AIndex, LDpi);
+}

@@ -2,13 +2,24 @@
 
 #include <time.h>
 
+#include <atomic>
+
+#include "Plateforme/Fenetres/FenetresEssais.h"
+
+namespace
+{
+std::atomic<uint64_t> GAvanceHorloge{0};  // what tests moved the clock on by
+}
+
+void AvancerHorlogeFenetres(uint64_t AMillisecondes) { GAvanceHorloge += AMillisecondes; }
+
 namespace FenetresInternes
 {
 uint64_t Ticks()
 {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec) / 1000000;
+  return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec) / 1000000 + GAvanceHorloge.load();
 }
 
 int64_t IdThread() { return IdThreadSysteme(); }

@@ -220,6 +220,22 @@ struct TMoniteur
   bool Principal = false;
 };
 std::vector<TMoniteur> Moniteurs();
+
+// System metrics, as the toolkit reads them: the lengths the platform gives at 96 DPI, scaled
+// to the DPI asked (truncated); GetSystemMetrics scales to the primary monitor. 0 for an index
+// that is not one of these.
+enum : int {
+  SM_CXVSCROLL = 2,
+  SM_CYHSCROLL = 3,
+  SM_CYVTHUMB = 9,
+  SM_CXHTHUMB = 10,
+  SM_CXDOUBLECLK = 36,
+  SM_CYDOUBLECLK = 37,
+  SM_CXMENUCHECK = 71,
+  SM_CYMENUCHECK = 72
+};
+int GetSystemMetricsForDpi(int AIndex, int ADpi);
+int GetSystemMetrics(int AIndex);
 // The monitor holding most of the rectangle (the primary one when none does).
 TMoniteur MoniteurDeRect(const TRect& ARect);
 

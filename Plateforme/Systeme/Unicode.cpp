@@ -198,6 +198,42 @@ size_t OctetDuCaractere(std::string_view ATexte, size_t AIndex)
   return i;
 }
 
+std::u32string ReplierCaractereRecherche(char32_t ACaractere, bool ASensibleCasse, bool ASensibleAccents)
+{
+  auto EstDiacritique = [](char32_t c) { return c >= 0x300 && c <= 0x36F; };
+  std::u32string LRes(1, ACaractere);
+  if (!ASensibleAccents) {
+    if (EstDiacritique(ACaractere))
+      return {};
+    UErrorCode LStatut = U_ZERO_ERROR;
+    const icu::Normalizer2* LNfd = icu::Normalizer2::getNFDInstance(LStatut);
+    const icu::Normalizer2* LNfc = icu::Normalizer2::getNFCInstance(LStatut);
+    icu::UnicodeString LDecompose;
+    if (U_SUCCESS(LStatut) && LNfd->getDecomposition(static_cast<UChar32>(ACaractere), LDecompose)) {
+      icu::UnicodeString LSansMarques;
+      for (int32_t i = 0; i < LDecompose.length();) {
+        UChar32 c = LDecompose.char32At(i);
+        if (!EstDiacritique(static_cast<char32_t>(c)))
+          LSansMarques.append(c);
+        i += U16_LENGTH(c);
+      }
+      icu::UnicodeString LCompose = LNfc->normalize(LSansMarques, LStatut);
+      if (U_SUCCESS(LStatut)) {
+        LRes.clear();
+        for (int32_t i = 0; i < LCompose.length();) {
+          UChar32 c = LCompose.char32At(i);
+          LRes.push_back(static_cast<char32_t>(c));
+          i += U16_LENGTH(c);
+        }
+      }
+    }
+  }
+  if (!ASensibleCasse)
+    for (char32_t& c : LRes)
+      c = static_cast<char32_t>(u_toupper(static_cast<UChar32>(c)));
+  return LRes;
+}
+
 bool FoldStringW(uint32_t AFlags, std::string_view ASource, std::string& ADestination, int& ACodeErreur)
 {
   constexpr uint32_t LConnus = MAP_FOLDCZONE | MAP_PRECOMPOSED | MAP_COMPOSITE | MAP_FOLDDIGITS | MAP_EXPAND_LIGATURES;

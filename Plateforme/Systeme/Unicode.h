@@ -67,6 +67,12 @@ inline constexpr uint32_t LCMAP_LOWERCASE = 0x0100;
 inline constexpr uint32_t LCMAP_UPPERCASE = 0x0200;
 bool LCMapStringW(uint32_t ALocale, uint32_t AFlags, std::string_view ASource, std::string& ADestination, int& ACodeErreur);
 
+// One code point as searches compare it: upper-cased by the simple case mapping (one code point
+// for one, so "ß" stays "ß") unless ASensibleCasse; without the combining diacritics of its
+// canonical decomposition (U+0300 to U+036F, the rest composed again) unless ASensibleAccents.
+// A combining mark on its own folds to nothing.
+std::u32string ReplierCaractereRecherche(char32_t ACaractere, bool ASensibleCasse, bool ASensibleAccents);
+
 // Best-fit 7-bit transliteration of one code point, as the platform's ASCII code page does it:
 // the letter without its marks (é → e, ø → o, ł → l), a few look-alike signs (non-breaking
 // space, dashes, typographic quotes), else 0 when the character has no ASCII form.

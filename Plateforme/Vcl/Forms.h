@@ -75,6 +75,7 @@ struct TControlScrollBar
   bool Visible = false;
   int Range = 0;  // the length scrolled over, in pixels
   int Increment = 8;
+  bool Tracking = false;  // the content follows the thumb while it is dragged
 };
 
 class TScrollingWinControl : public TWinControl
@@ -95,6 +96,14 @@ public:
   bool GetAutoScroll() const { return FAutoScroll; }
   void SetAutoScroll(bool A) { FAutoScroll = A; }
   bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
+
+protected:
+  // The scroll position of a control that places its children for it: nothing moves.
+  void DefinirPositions(int AHorz, int AVert)
+  {
+    FHorz = AHorz;
+    FVert = AVert;
+  }
 
 private:
   void DefilerVers(int AHorz, int AVert);

@@ -48,6 +48,8 @@ VN_ENUMERATION(TypeDrawOption, doCalcSize, doForceFontSize, doCompactMode, doPri
 using TypeDrawOptions = TEnsemble<TypeDrawOption>;
 VN_ENUMERATION(TypeDrawError, deNotFinished);
 using TypeDrawErrors = TEnsemble<TypeDrawError>;
+VN_ENUMERATION(TypeSearchSensitive, ssCaseSensitive, ssDiacriticsSensitive);
+using TypeSearchSensitives = TEnsemble<TypeSearchSensitive>;
 VN_ENUMERATION(TypeLineSpacing, lsTiny, lsNormal, lsLarge, lsMemo);
 // How a table's columns were fitted into its width: shrunk, widened, or kept.
 VN_ENUMERATION(TypeTableLayout, tlCollapsed, tlExpanded, tlFixed);
@@ -607,6 +609,30 @@ public:
   TColor ControlFaceColor() const;
   TColor ControlShadeColor() const;
 
+  // Questions on the last draw. Points are in the canvas's coordinates; a rectangle holds its
+  // left and top edges, not its right and bottom ones. Nothing is found in a document not ready.
+  // The node under the point: form fields first, then text areas, inlines, blocks, the document.
+  bool HitTest(int AX, int AY, THtmlContent*& AHtmlContent);
+  // The last node of the kinds (document order) holding the point; the out value is written only
+  // when found.
+  bool HitTestBlock(int AX, int AY, TypeHtmlsBlock ABlockTypes, THtmlBlock*& AHtmlBlock);
+  bool HitTestInline(int AX, int AY, TypeHtmlsInLine AInlineTypes, THtmlInLine*& AHtmlInLine);
+  // Every node holding the point, in document order.
+  void GetContentsAt(const TPoint& APt, std::vector<THtmlBlock*>& ABlocks, std::vector<THtmlInLine*>& AInlines);
+  // The link around the node, never across a block; nil when none.
+  THtmlContent* GetAHrefParent(THtmlContent* AHC);
+  // The texts of the text nodes of the node and its descendants, in reading order.
+  std::string GetNodeText(THtmlContent* AHC);
+  // Prepares the document again and marks every occurrence of the words (case and accents folded
+  // unless asked otherwise); gives the marked text nodes, word by word in reading order. The
+  // nodes belong to the document; the rectangles wait for the next draw.
+  std::vector<THtmlContent*> SearchWords(const std::vector<std::string>& AWords, TypeSearchSensitives ASearchSensitives);
+  // The text of the text nodes, or of the source with its tags made spaces when the document is
+  // not ready (AForceDecode prepares it first); kept until the HTML changes.
+  std::string ToPlainText(bool AForceDecode, bool AFiltrerIndentations);
+  // The source as a UTF-8 text file with CR LF line ends, written beside the target and renamed.
+  void SaveToFile(const std::string& AFileName) const;
+
   // Page by page: one height per page, and the page height of a measuring draw (the host sets
   // both before the first Draw with doMultiPages).
   void SetPagesHeights(const std::vector<int32_t>& AHeights) { FPagesHeights = AHeights; }
@@ -653,6 +679,17 @@ public:
   bool DrawFieldSet(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
   bool DrawTable(THtmlBlock* AHC, const TRect& ARect, TPoint& APos, int& AMaxX);
   bool DrawTextInline(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  // Layout routines of the other inline kinds, and the measure and text of form fields.
+  bool DrawInlineContainer(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawBr(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawHr(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawImage(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawGlyvoFont(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawInput(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawSelect(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  bool DrawTextArea(THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX);
+  TSize InputSize(THtmlInLine* AHI, const TRect& ARect, std::string_view AText);
+  void DrawInputText(THtmlContent* AHC, const TRect& ARect, std::string_view AText);
 
 private:
   friend class THtmlContent;
@@ -681,9 +718,14 @@ private:
   void PaintBackground(THtmlBlock* AHC, const TRect& R, size_t AFirst);
   bool ParentNoEmptyLine(const THtmlBlock* AHC) const;
   TRect ContentRect(THtmlBlock* AHC, const TRect& ARect, const TPoint& APos);
+  void PeindreChamp(THtmlInLine* AHI, const TRect& R, const std::string& V);
+  void PeindrePuce(THtmlInLine* AHI, const TRect& R, const std::string& V);
   bool GdiPlusUtilisable() const { return FGdiPlus && !FDrawOptions.Contient(doPrintMode); }
 
   void ViderNoeuds();
+  // The flat list in document order again, after nodes were added inside the tree.
+  void RefaireListePlate();
+  std::vector<THtmlContent*> MarquerMot(THtmlInLine* ANoeud, const std::u32string& AMot, bool ASensibleCasse, bool ASensibleAccents);
   void ReparerTableaux();
   void RetirerSousArbreDeListePlate(const THtmlContent* AHC);
 

@@ -76,13 +76,22 @@ TRoutinesDessinHtml THtmlDocument::RoutinesDuDocument()
       return (AHC->Document()->*LRoutine)(AHC, ARect, APos, AMaxX);
     };
   };
-  // The other inline kinds (line breaks, rules, inputs, pictures, glyphs, spans) get their
-  // routines with the inline layout.
+  using TRoutineEnLigne = bool (THtmlDocument::*)(THtmlInLine*, const TRect&, TPoint&, int&);
   LRes.RoutineEnLigne = [](TypeHtmlInLine AGenre) -> THtmlInLine::TDrawHiNodeFunc {
-    if (AGenre != hiText)
-      return {};
-    return [](THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX) {
-      return AHI->Document()->DrawTextInline(AHI, ARect, APos, AMaxX);
+    TRoutineEnLigne LRoutine = nullptr;
+    switch (AGenre) {
+      case hiText: LRoutine = &THtmlDocument::DrawTextInline; break;
+      case hiBr: LRoutine = &THtmlDocument::DrawBr; break;
+      case hiHr: LRoutine = &THtmlDocument::DrawHr; break;
+      case hiInput: LRoutine = &THtmlDocument::DrawInput; break;
+      case hiSelect: LRoutine = &THtmlDocument::DrawSelect; break;
+      case hiTextArea: LRoutine = &THtmlDocument::DrawTextArea; break;
+      case hiImg: LRoutine = &THtmlDocument::DrawImage; break;
+      case hiGlyvoFont: LRoutine = &THtmlDocument::DrawGlyvoFont; break;
+      default: LRoutine = &THtmlDocument::DrawInlineContainer; break;
+    }
+    return [LRoutine](THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX) {
+      return (AHI->Document()->*LRoutine)(AHI, ARect, APos, AMaxX);
     };
   };
   return LRes;

@@ -1,10 +1,12 @@
 // Documents drawn in a real window, compared with their reference pictures: paragraphs,
-// nested lists, a table with spans, a field set with its legend.
+// nested lists, a table with spans, a field set with its legend; and a message in the HTML
+// viewer.
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
+#include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
 #include "Plateforme/Vcl/ExtCtrls.h"
 #include "Plateforme/Vcl/Forms.h"
 
@@ -73,4 +75,27 @@ TEST(CapturesHtmlDeathTest, Documents)
   for (const TCas& C : LCas)
     VN_COMPARER_CAPTURE(
       C.Reference, [&C]() -> HWND { return FenetreAvecDocument(C.Html, C.Largeur, C.Hauteur); }, ToleranceHtml);
+}
+
+TEST(CapturesHtmlDeathTest, VisionneuseMessage)
+{
+  VN_COMPARER_CAPTURE(
+    "Affichage/HTML/VisionneuseMessage",
+    []() -> HWND {
+      auto* f = Creer<TForm>(Application);
+      f->SetBounds(40, 40, 360, 260);
+      f->SetCaption("Message");
+      auto* v = Creer<TVnHTMLViewer>(f);
+      v->SetAlign(alClient);
+      v->SetParent(f);
+      f->Show();
+      (void)v->ChargerHTML(
+        "<p><b>Sauvegarde de la base</b></p><table border=\"1\" cellpadding=\"3\"><tr><th>Serveur</th><th>État</th></tr>"
+        "<tr><td>Principal</td><td>démarré</td></tr><tr><td>Secours</td><td>arrêté</td></tr></table>"
+        "<ul><li>archives conservées trente jours</li><li>copie sur le disque du serveur</li></ul>"
+        "<p>Voir <a href=\"https://exemple.fr/aide\">l'aide en ligne</a>.</p>"
+        "<p><input type=\"checkbox\" checked> Prévenir les utilisateurs <input type=\"button\" value=\"Lancer\"></p>");
+      return f->Handle();
+    },
+    ToleranceHtml);
 }

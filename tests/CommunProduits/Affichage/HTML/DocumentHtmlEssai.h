@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
+#include "Plateforme/Dessin/CanvasCapture.h"
 
 // The tree as "b[txt"a",txt"fin"],div[txt"bloc"]": each node by its tag text, a text node or an
 // option with its text in quotes, children in brackets.
@@ -57,3 +58,21 @@ inline THtmlBlock* BlocNumero(const THtmlDocument& ADoc, TypeHtmlBlock AGenre, i
       return static_cast<THtmlBlock*>(LNoeud);
   return nullptr;
 }
+
+// A prepared document and the fixed-metrics canvas it is drawn on (Arial 8: characters 5 pixels
+// wide, lines of text 13 pixels high).
+struct TDocumentMetriquesFixes
+{
+  std::unique_ptr<THtmlDocument> Doc = std::make_unique<THtmlDocument>();
+  TCanvasMetriquesFixes Canvas;
+  TypeDrawErrors Erreurs;
+
+  explicit TDocumentMetriquesFixes(std::string_view AHtml)
+  {
+    Doc->SetHTMLString(AHtml);
+    (void)Doc->PrepareDocument();
+    Canvas.Font().SetName("Arial");
+    Canvas.Font().SetSize(8);
+  }
+  TRect Dessiner(const TRect& ARect, TypeDrawOptions AOptions = {}) { return Doc->Draw(Canvas, ARect, AOptions, Erreurs); }
+};

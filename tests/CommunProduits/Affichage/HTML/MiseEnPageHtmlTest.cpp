@@ -11,24 +11,6 @@
 
 namespace
 {
-// The inline kinds other than text are laid out by routines the document does not have yet:
-// this double lays their children out in order, as the common inline routine does.
-TRoutinesDessinHtml RoutinesAvecEnLigneSimple(const TRoutinesDessinHtml& ABase)
-{
-  TRoutinesDessinHtml LRes = ABase;
-  LRes.RoutineEnLigne = [ABase](TypeHtmlInLine AGenre) -> THtmlInLine::TDrawHiNodeFunc {
-    if (AGenre == hiText)
-      return ABase.RoutineEnLigne(AGenre);
-    return [](THtmlInLine* AHI, const TRect& ARect, TPoint& APos, int& AMaxX) {
-      for (const auto& LEnfant : AHI->ChildNodes())
-        if (!AHI->Document()->DrawNode(LEnfant.get(), ARect, APos, AMaxX, false))
-          return false;
-      return true;
-    };
-  };
-  return LRes;
-}
-
 // Fixed metrics, and a log of the shapes and texts drawn: "R(l,t,r,b)" rectangles, "O(...)"
 // rounded ones, "E(...)" filled ellipses, "C(...)" circles (clear brush), "F(...)" fills, "L" lines,
 // "P" polylines and polygons, "T:texte" texts.
@@ -73,7 +55,6 @@ struct TMiseEnPage
 
   explicit TMiseEnPage(std::string_view AHtml, float AZoom = 1)
   {
-    Doc->SetRoutinesDessin(RoutinesAvecEnLigneSimple(Doc->RoutinesDessin()));
     Doc->SetZoomFactor(AZoom);
     Doc->SetHTMLString(AHtml);
     (void)Doc->PrepareDocument();
@@ -142,8 +123,10 @@ TEST(GeometrieHtml, BorduresDUnSpanSurDeuxLignes)
   std::vector<TRect> LRects;
   ASSERT_TRUE(M.EnLigne(hiSpan)->GetBorderRects(LRects));
   ASSERT_EQ(LRects.size(), 2u);
-  // each line's pieces ("aaaa " with its space) grown by the padding and half the border plus one
-  EXPECT_EQ(LRects[0], Rect(3 - 3, 3 - 3, 3 + 25 + 3, 3 + 13 + 3));
+  // each line's pieces grown by the padding and half the border plus one: the first piece starts
+  // after the document margin and the span's own padding and border (1 + 2), and its space is
+  // cut at the margin on the right
+  EXPECT_EQ(LRects[0], Rect(3 + 3 - 3, 3 - 3, 36 - 3 - 5 + 3, 3 + 13 + 3));
   EXPECT_EQ(LRects[1].Top, 3 + 19 - 3);
 }
 

@@ -1,0 +1,221 @@
+#pragma once
+// The HTML viewer: a vertically scrolling control that shows one document, laid out at its own
+// width, sized to its content when asked, scrolled with its bar, the keys and the wheel, zoomed
+// with Ctrl and the wheel. The console's rich text panes (messages, help, information boxes)
+// are such viewers.
+//
+//   auto* LVue = Creer<TVnHTMLViewer>(LFiche);
+//   LVue->SetParent(LFiche);
+//   LVue->SetContraintesTaille(LVue->GetWidth(), 400);
+//   (void)LVue->ChargerHTML("<p>Sauvegarde <b>réussie</b></p>");
+//   LVue->SetContraintesTaille(0, 0);
+//
+// The document is drawn on a buffered drawing zone, the viewer's only painted child, as wide as
+// the viewer less its scroll bar and as tall as the document; the zone moves up as the viewer
+// scrolls. Mouse interaction, inline editing and selection are added by the interaction code.
+// Main thread only.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Dessin/VnDrawingZone.h"
+#include "CommunProduits/Affichage/Fiches/VnSkinData.h"
+#include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
+#include "Plateforme/Vcl/Forms.h"
+
+class TVnCustomHTMLViewer;
+
+VN_ENUMERATION(TypePrepareEdit, peEraseAll, peSelectAll, peSelectEnd);
+VN_ENUMERATION(TypeNodeOverEffect, noeSelection, noeSelectionSkin, noeCustom, noeEncadre);
+using TypeNodeOverEffects = TEnsemble<TypeNodeOverEffect>;
+
+using TVnHTMLViewerNotifyEvent = TDelegue<void(TVnCustomHTMLViewer* ASender)>;
+using TVnHTMLViewerInlineEvent = TDelegue<void(TVnCustomHTMLViewer* ASender, THtmlInLine* AHtmlInline)>;
+using TVnHTMLViewerCanCheck = TDelegue<void(TVnCustomHTMLViewer* ASender, THtmlInLine* AHtmlInline, bool& AAccept, bool AChecked)>;
+using TVnHTMLViewerCanEdit =
+  TDelegue<void(TVnCustomHTMLViewer* ASender, THtmlInLine* AHtmlInline, bool& AAccept, const std::string& AText)>;
+using TVnHTMLViewerPrepareEdit =
+  TDelegue<void(TVnCustomHTMLViewer* ASender, THtmlInLine* AHtmlInline, const std::string& AText, TypePrepareEdit& APrepareEdit)>;
+using TVnHTMLViewerBeforeBrowse = TDelegue<void(TVnCustomHTMLViewer* ASender, THtmlContent* AHC, bool& AExecute)>;
+using TVnHTMLViewerHitTestEvent =
+  TDelegue<void(TVnCustomHTMLViewer* ASender, TShiftState AShift, const std::vector<THtmlBlock*>& AHtmlBlocks,
+                const std::vector<THtmlInLine*>& AHtmlInlines)>;
+using TVnHTMLViewerNodeMouseOverEvent = TDelegue<void(TVnCustomHTMLViewer* ASender, TShiftState AShift, const std::string& AProcId,
+                                                      THtmlContent* AHtmlContent, TypeNodeOverEffects& ANodeEffect)>;
+using TVnHTMLViewerNodeMouseEvent =
+  TDelegue<void(TVnCustomHTMLViewer* ASender, TShiftState AShift, const std::string& AProcId, THtmlContent* AHtmlContent)>;
+using TVnHTMLViewerCustomCursor = TDelegue<TCursor(TVnCustomHTMLViewer* ASender, TCursor ANewCursor,
+                                                   const std::vector<THtmlBlock*>& AHtmlBlocks, const std::vector<THtmlInLine*>& AHtmlInlines)>;
+using TVnHTMLViewerOnHint = TDelegue<void(TVnCustomHTMLViewer* ASender, const std::vector<THtmlContent*>& AHCs, std::string& AHint)>;
+
+// One selected piece of text: the text node, the index of its piece and where it lies in the
+// zone.
+struct TTxtInfo
+{
+  THtmlInLine* Noeud = nullptr;  // weak: the document's
+  int Index = 0;
+  TRect Rect;
+};
+using TListTxtInfo = std::vector<TTxtInfo>;
+
+// The library option "debug" (the developer's zoom on any viewer), read at each zoom step. The
+// settings register its reader; without one the option is off.
+struct ILecteurOptionDebugHtml : IInterface
+{
+  VN_IID(ILecteurOptionDebugHtml, "{6E0B5E0D-5B8B-4F7A-9C51-3B1C2A7E4D91}");
+  virtual bool Debug() = 0;
+};
+
+class TVnCustomHTMLViewer : public TScrollingWinControl, public ISkinnable
+{
+  VN_CLASSE(TVnCustomHTMLViewer, TScrollingWinControl, ISkinnable)
+public:
+  // The timers of the viewer, by their numbers.
+  enum : int {
+    TimerMiseEnPage = 1,
+    TimerEdition = 2,
+    TimerZoom = 3,
+    TimerAjout = 4,
+    TimerSurvol = 5,
+    TimerDefilement = 6
+  };
+  // A document's layout measures at most this height, and the scroll range stops there.
+  static constexpr int HauteurMaxDocument = 65535;
+
+  explicit TVnCustomHTMLViewer(TComponent* AOwner = nullptr);
+  ~TVnCustomHTMLViewer() override;
+
+  // Sets the HTML and prepares the display; what the preparation answered.
+  bool ChargerHTML(const std::string& AHTML);
+  // Appends to the document; shown scrolled to its end 50 ms later.
+  bool AjouterHTML(const std::string& AHTML);
+  // The layout's width and height limits (0: none), set around a ChargerHTML so that the viewer
+  // takes its content's size once.
+  void SetContraintesTaille(int ALargeurMax, int AHauteurMax);
+  // Lays the document out at ALargeur less the scroll bar and gives the content's rectangle;
+  // ACalcul, when given, receives the measured document.
+  TRect CalculerTailleDocument(TRect& ARect, int ALargeur, const std::function<void(THtmlDocument&)>& ACalcul, bool AInvalider);
+  virtual void MettreEnPage(bool AFinDeDocument);
+  // The screen canvas on which the presentation is made.
+  virtual TCanvas& CanvasAffichage();
+  bool PreparerAffichage();
+  void AppliquerPoliceEtCouleurs();
+  void Rafraichir();
+
+  THtmlDocument& Document() { return *FDocument; }
+  TVnDrawingZone& Zone() { return *FZone; }
+  bool MiseEnPageFaite() const { return FMiseEnPageFaite; }
+  // The caption of the last zoom step ("X 2", "X 0,50").
+  const std::string& LegendeZoom() const { return FLegendeZoom; }
+  TListTxtInfo& Selection() { return FSelection; }
+  THtmlContent* LienSurvole() const { return FLienSurvole; }
+  void SetLienSurvole(THtmlContent* AHC) { FLienSurvole = AHC; }
+
+  // Properties
+  bool GetCompactMode() const { return FCompactMode; }
+  void SetCompactMode(bool A) { FCompactMode = A; }
+  bool GetEditable() const { return FEditable; }
+  void SetEditable(bool A) { FEditable = A; }
+  bool GetSelectText() const { return FSelectText; }
+  void SetSelectText(bool A) { FSelectText = A; }
+  TCursor GetCursorEdit() const { return FCursorEdit; }
+  void SetCursorEdit(TCursor A) { FCursorEdit = A; }
+  bool GetHTMLFontSize() const { return FHTMLFontSize; }
+  void SetHTMLFontSize(bool A) { FHTMLFontSize = A; }
+  bool GetAutoScroll() const { return FAutoScrollVue; }
+  void SetAutoScroll(bool A) { FAutoScrollVue = A; }
+  bool GetRemoveScroll() const { return FRemoveScroll; }
+  void SetRemoveScroll(bool A) { FRemoveScroll = A; }
+
+  // ISkinnable
+  TVnSkinData* GetVnSkinData() override { return FSkinnable->GetVnSkinData(); }
+  void SetVnSkinData(TVnSkinData* ASkinData) override { FSkinnable->SetVnSkinData(ASkinData); }
+  bool IsInitialized() override { return FSkinnable->IsInitialized(); }
+  TEventInitSkinData GetOnInitialiseSkinData() override { return FOnInitialiseSkinData; }
+  void SetOnInitialiseSkinData(TEventInitSkinData A) override { FOnInitialiseSkinData = A; }
+  bool GetUseSkinFont() override { return FSkinnable->GetUseSkinFont(); }
+  void SetUseSkinFont(bool A) override { FSkinnable->SetUseSkinFont(A); }
+  void ResetSkinData(bool ATraiteControleFils) override { FSkinnable->ResetSkinData(ATraiteControleFils); }
+
+  void SetParent(TWinControl* AParent) override;
+  void BeforeDestruction() override;
+  bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
+
+  TVnHTMLViewerInlineEvent OnButtonClick;
+  TVnHTMLViewerCanCheck OnCanCheck;
+  TVnHTMLViewerCanEdit OnCanEdit;
+  TVnHTMLViewerPrepareEdit OnPrepareEdit;
+  TVnHTMLViewerInlineEvent OnInlineChanged;
+  TVnHTMLViewerBeforeBrowse OnBeforeBrowse;
+  TNotifyEvent OnBeforePopup;
+  TNotifyEvent OnDocumentLoaded;
+  TVnHTMLViewerNotifyEvent OnPostScroll;
+  TVnHTMLViewerNotifyEvent OnPostZoom;
+  TVnHTMLViewerHitTestEvent OnHitTestClick, OnHitTestMove, OnHitTestMouseDown, OnHitTestMouseUp;
+  TVnHTMLViewerNodeMouseOverEvent NodeOnMouseOver;
+  TVnHTMLViewerNodeMouseEvent NodeOnMouseOut, NodeOnMouseClick;
+  TVnHTMLViewerCustomCursor NodeOnCustomCursor;
+  TVnHTMLViewerOnHint OnHint;
+  TOnDecodeClassProc OnDecodeClass;
+  TNotifyEvent OnAfterDraw;
+
+protected:
+  void Paint() override;
+  void Resize() override;
+  void KeyDown(WPARAM& AKey, TShiftState AShift) override;
+  bool VeutTouche(WPARAM AKey, TShiftState AShift) const override;
+  void CMVisibleChanged(TMessage& AMessage) override;
+  void CMEnabledChanged(TMessage& AMessage) override;
+  void CMFontChanged(TMessage& AMessage) override;
+  void CMColorChanged(TMessage& AMessage) override;
+  void CMMouseLeave(TMessage& AMessage) override;
+
+  // Each timer is stopped before it is started again; one that cannot be set (no window yet) is
+  // left.
+  void DemarrerTimer(int AIdentifiant, uint32_t AIntervalle);
+  void ArreterTimer(int AIdentifiant);
+  bool TimerActif(int AIdentifiant) const { return FTimers[static_cast<size_t>(AIdentifiant)]; }
+  virtual void SurTimer(int AIdentifiant);
+  // Scrolls to the position (clamped to the range); restarts the post-scroll timer.
+  void Defiler(int APosition);
+
+private:
+  TypeDrawOptions OptionsDessin(bool AMesure) const;
+  void DessinerZone(TVnDrawingZone* AZone, TCanvas& ACanvas, TDrawContexts AContextes);
+  void SkinDataRecue(TVnSkinData* ASkinData);
+  void ReinitialiserBarre();
+  void Zoomer(bool AVersUtilisateur);
+  void DessinerLegendeZoom();
+  void OublierSurvol();
+
+  std::unique_ptr<THtmlDocument> FDocument;
+  TVnDrawingZone* FZone = nullptr;  // owned, freed before the document
+  std::unique_ptr<TBitmap> FBitmap;
+  TListTxtInfo FSelection;
+  std::unique_ptr<TVnCustomSkinnable> FSkinnable;
+  TEventInitSkinData FOnInitialiseSkinData;
+  bool FCompactMode = false, FEditable = true, FSelectText = true, FHTMLFontSize = true;
+  bool FAutoScrollVue = true, FRemoveScroll = false;
+  TCursor FCursorEdit = crHandPoint;
+  int FLargeurMax = 0, FHauteurMax = 0;
+  bool FMiseEnPageFaite = false;
+  std::array<bool, 7> FTimers{};
+  HWND FFenetreTimers = 0;  // the viewer's own window for its timers, made on first need
+  THtmlContent* FLienSurvole = nullptr;  // weak: the document's
+  THtmlInLine* FSaisieSurvolee = nullptr;  // weak: the document's
+  THtmlContent* FNoeudSurvol = nullptr;  // weak: the node whose onmouseover ran
+  std::string FLegendeZoom;
+};
+
+// The viewer with its properties and events offered to forms.
+class TVnHTMLViewer : public TVnCustomHTMLViewer
+{
+  VN_CLASSE(TVnHTMLViewer, TVnCustomHTMLViewer)
+public:
+  explicit TVnHTMLViewer(TComponent* AOwner = nullptr) : TVnCustomHTMLViewer(AOwner) {}
+};
