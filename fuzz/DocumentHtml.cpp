@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     for (TPoint P : {TPoint{0, 0}, TPoint{5, 5}, TPoint{500, LZone.Bottom / 2}, TPoint{999, LZone.Bottom - 1}}) {
       THtmlContent* LSous = nullptr;
       if (LDoc.HitTest(P.X, P.Y, LSous) &&
-          (!LSous || (LSous != &LDoc && std::find(LDoc.FlatChildNodes().begin(), LDoc.FlatChildNodes().end(), LSous) == LDoc.FlatChildNodes().end())))
+          (!LSous ||
+           (LSous != &LDoc && std::find(LDoc.FlatChildNodes().begin(), LDoc.FlatChildNodes().end(), LSous) == LDoc.FlatChildNodes().end())))
         std::abort();
       (void)LDoc.GetAHrefParent(LSous);
       (void)LDoc.GetNodeText(LSous);

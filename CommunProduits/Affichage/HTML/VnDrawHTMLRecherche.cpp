@@ -104,7 +104,9 @@ bool THtmlDocument::HitTest(int AX, int AY, THtmlContent*& AHtmlContent)
     return false;
   using TTest = bool (*)(const THtmlContent*, int, int);
   const TTest LPasses[] = {
-    [](const THtmlContent* N, int X, int Y) { return TestInLineType(N, {hiInput, hiSelect}) && UnRectangleContient(N, X, Y); },
+    [](const THtmlContent* N, int X, int Y) {
+      return TestInLineType(N, {hiInput, hiSelect}) && UnRectangleContient(N, X, Y);
+    },
     [](const THtmlContent* N, int X, int Y) { return TestInLineType(N, {hiTextArea}) && PremierRectangleContient(N, X, Y); },
     [](const THtmlContent* N, int X, int Y) { return dynamic_cast<const THtmlInLine*>(N) && UnRectangleContient(N, X, Y); },
     [](const THtmlContent* N, int X, int Y) { return dynamic_cast<const THtmlBlock*>(N) && PremierRectangleContient(N, X, Y); },
@@ -149,8 +151,7 @@ bool THtmlDocument::HitTestInline(int AX, int AY, TypeHtmlsInLine AInlineTypes, 
         AHtmlInLine = static_cast<THtmlInLine*>(*it);
         return true;
       }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   }
   return false;
 }
@@ -165,8 +166,7 @@ void THtmlDocument::GetContentsAt(const TPoint& APt, std::vector<THtmlBlock*>& A
     bool LDedans = false;
     try {
       LDedans = N->Rects().empty() ? Contient(N->ZoneRect(), APt.X, APt.Y) : UnRectangleContient(N, APt.X, APt.Y);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     if (!LDedans)
       continue;
     if (auto B = dynamic_cast<THtmlBlock*>(N))

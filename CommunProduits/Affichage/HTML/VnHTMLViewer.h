@@ -49,8 +49,9 @@ using TVnHTMLViewerNodeMouseOverEvent = TDelegue<void(TVnCustomHTMLViewer* ASend
                                                       THtmlContent* AHtmlContent, TypeNodeOverEffects& ANodeEffect)>;
 using TVnHTMLViewerNodeMouseEvent =
   TDelegue<void(TVnCustomHTMLViewer* ASender, TShiftState AShift, const std::string& AProcId, THtmlContent* AHtmlContent)>;
-using TVnHTMLViewerCustomCursor = TDelegue<TCursor(TVnCustomHTMLViewer* ASender, TCursor ANewCursor,
-                                                   const std::vector<THtmlBlock*>& AHtmlBlocks, const std::vector<THtmlInLine*>& AHtmlInlines)>;
+using TVnHTMLViewerCustomCursor =
+  TDelegue<TCursor(TVnCustomHTMLViewer* ASender, TCursor ANewCursor, const std::vector<THtmlBlock*>& AHtmlBlocks,
+                   const std::vector<THtmlInLine*>& AHtmlInlines)>;
 using TVnHTMLViewerOnHint = TDelegue<void(TVnCustomHTMLViewer* ASender, const std::vector<THtmlContent*>& AHCs, std::string& AHint)>;
 
 // One selected piece of text: the text node, the index of its piece and where it lies in the
@@ -76,14 +77,7 @@ class TVnCustomHTMLViewer : public TScrollingWinControl, public ISkinnable
   VN_CLASSE(TVnCustomHTMLViewer, TScrollingWinControl, ISkinnable)
 public:
   // The timers of the viewer, by their numbers.
-  enum : int {
-    TimerMiseEnPage = 1,
-    TimerEdition = 2,
-    TimerZoom = 3,
-    TimerAjout = 4,
-    TimerSurvol = 5,
-    TimerDefilement = 6
-  };
+  enum : int { TimerMiseEnPage = 1, TimerEdition = 2, TimerZoom = 3, TimerAjout = 4, TimerSurvol = 5, TimerDefilement = 6 };
   // A document's layout measures at most this height, and the scroll range stops there.
   static constexpr int HauteurMaxDocument = 65535;
 

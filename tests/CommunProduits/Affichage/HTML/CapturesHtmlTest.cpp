@@ -89,12 +89,11 @@ TEST(CapturesHtmlDeathTest, VisionneuseMessage)
       v->SetAlign(alClient);
       v->SetParent(f);
       f->Show();
-      (void)v->ChargerHTML(
-        "<p><b>Sauvegarde de la base</b></p><table border=\"1\" cellpadding=\"3\"><tr><th>Serveur</th><th>État</th></tr>"
-        "<tr><td>Principal</td><td>démarré</td></tr><tr><td>Secours</td><td>arrêté</td></tr></table>"
-        "<ul><li>archives conservées trente jours</li><li>copie sur le disque du serveur</li></ul>"
-        "<p>Voir <a href=\"https://exemple.fr/aide\">l'aide en ligne</a>.</p>"
-        "<p><input type=\"checkbox\" checked> Prévenir les utilisateurs <input type=\"button\" value=\"Lancer\"></p>");
+      (void)v->ChargerHTML("<p><b>Sauvegarde de la base</b></p><table border=\"1\" cellpadding=\"3\"><tr><th>Serveur</th><th>État</th></tr>"
+                           "<tr><td>Principal</td><td>démarré</td></tr><tr><td>Secours</td><td>arrêté</td></tr></table>"
+                           "<ul><li>archives conservées trente jours</li><li>copie sur le disque du serveur</li></ul>"
+                           "<p>Voir <a href=\"https://exemple.fr/aide\">l'aide en ligne</a>.</p>"
+                           "<p><input type=\"checkbox\" checked> Prévenir les utilisateurs <input type=\"button\" value=\"Lancer\"></p>");
       return f->Handle();
     },
     ToleranceHtml);

@@ -48,8 +48,7 @@ TEST(EnLigneHtml, SautsDeLigne)
     std::string_view Html;
     int HautDeB;
   } LCas[] = {
-    {"a<br>b", Marge + Ligne},
-    {"a<br><br>b", Marge + 2 * Ligne},  // two breaks leave an empty line
+    {"a<br>b", Marge + Ligne}, {"a<br><br>b", Marge + 2 * Ligne},  // two breaks leave an empty line
   };
   for (const auto& C : LCas) {
     TEnLigne M(C.Html);

@@ -154,8 +154,18 @@ TEST(RechercheHtml, CasseEtAccentsReplies)
     {"un e\xCC\x81t\xC3\xA9 chaud", "ete", {}, {"e\xCC\x81t\xC3\xA9"}},
     {"e\xCC\x81x", "e", {}, {"e\xCC\x81"}},
     // "ß" keeps its one code point: the cuts around it do not shift
-    {"Stra\xC3\x9F" "e STRASSE", "\xC3\x9F", {}, {"\xC3\x9F"}},
-    {"la Stra\xC3\x9F" "e ici", "stra\xC3\x9F" "e", {}, {"Stra\xC3\x9F" "e"}},
+    {"Stra\xC3\x9F"
+     "e STRASSE",
+     "\xC3\x9F",
+     {},
+     {"\xC3\x9F"}},
+    {"la Stra\xC3\x9F"
+     "e ici",
+     "stra\xC3\x9F"
+     "e",
+     {},
+     {"Stra\xC3\x9F"
+      "e"}},
   };
   for (const auto& C : LCas) {
     auto LDoc = DocumentPrepare("<p>" + C.Texte + "</p>");
