@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
+#include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "Plateforme/Vcl/StdCtrls.h"
@@ -228,4 +231,49 @@ TEST_F(PanneauTitre, BoutonsSupplementaires)
   EXPECT_EQ(FTitre->AjouterControle(a, 0, 5), -1) << "a title button of this title";
   FTitre->SupprimerBouton("b");
   EXPECT_EQ(FTitre->BoutonsSupplementaires(), std::vector<TVnBoutonTitre*>{a});
+}
+
+namespace
+{
+class TFichesAideEssai : public TObjetInterfacable, public IMonsieurFiche
+{
+  VN_CLASSE(TFichesAideEssai, TObjetInterfacable, IMonsieurFiche)
+public:
+  int AfficherFiche(const std::string& AIdentifiant) override
+  {
+    Montrees.push_back(AIdentifiant);
+    return mrOk;
+  }
+  std::string TitreFiche(const std::string& AIdentifiant) override { return "Fiche " + AIdentifiant; }
+  std::vector<std::string> Montrees;
+};
+}  // namespace
+
+TEST_F(PanneauTitre, IdentifiantAideParLeServiceDesFiches)
+{
+  int LAides = 0;
+  struct TEcoute
+  {
+    int* N;
+    void Clic(TObject*) { ++*N; }
+  } LEcoute{&LAides};
+  FTitre->OnAideClick = TNotifyEvent(&LEcoute, &TEcoute::Clic);
+  FTitre->SetIdentifiantAide("utilisateurs");
+  EXPECT_FALSE(FTitre->GetBouton(btAide)) << "no help-sheet service: no button";
+
+  IPtr<TFichesAideEssai> LFiches(Creer<TFichesAideEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtensions({IMonsieurFiche::IID}, IPtr<IMonsieurFiche>(LFiches.get()));
+  FTitre->SetIdentifiantAide("utilisateurs");
+  ASSERT_TRUE(FTitre->GetBouton(btAide));
+  EXPECT_EQ(FTitre->Bouton(btAide)->GetHint(), "Fiche utilisateurs");
+  FTitre->Bouton(btAide)->Click();
+  EXPECT_EQ(LFiches->Montrees, std::vector<std::string>{"utilisateurs"});
+  EXPECT_EQ(LAides, 0) << "the sheet, not the event";
+  FTitre->SetBouton(btAide, false);
+  EXPECT_FALSE(FTitre->GetBouton(btAide));
+  FTitre->SetIdentifiantAide("utilisateurs");
+  EXPECT_TRUE(FTitre->GetBouton(btAide)) << "created again";
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+  FTitre->Bouton(btAide)->Click();
+  EXPECT_EQ(LAides, 1) << "without the service: the event";
 }
