@@ -22,6 +22,7 @@
 // application is not terminated, the condition runs the main-loop services and tells whether
 // one of them still has work; only when none has does the thread block in the message wait.
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -377,8 +378,8 @@ public:
   // Called once, when the loop reads the quit message.
   TNotifFermetureApplication OnFermeture;
 
-  // How many times the idle step blocked in the message wait (tests read it).
-  uint64_t NombreAttentes() const { return FNombreAttentes; }
+  // How many times the idle step blocked in the message wait (tests read it, from any thread).
+  uint64_t NombreAttentes() const { return FNombreAttentes.load(std::memory_order_relaxed); }
 
   void BeforeDestruction() override;
 
@@ -410,7 +411,7 @@ private:
   TControl* FControleBulle = nullptr;  // weak: cleared when the control goes
   bool FBulleVisible = false;
   std::vector<TApplicationEvents*> FEvenements;  // weak
-  uint64_t FNombreAttentes = 0;
+  std::atomic<uint64_t> FNombreAttentes{0};
 };
 
 // A component that hears the application's events; several may exist at once.

@@ -23,6 +23,19 @@ public:
       (void)PostThreadMessage(LPrincipal, WM_QUIT);
     });
   }
+  // The same once the loop has blocked in its wait at least once: a loaded machine may take longer
+  // than any fixed delay to handle what the first windows bring.
+  void LancerApresUneAttente(int AMs = 30)
+  {
+    if (FThread.joinable())
+      return;
+    FThread = std::thread([LPrincipal = ThreadCourant(), AMs] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(AMs));
+      for (int i = 0; i < 1000 && Application->NombreAttentes() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      (void)PostThreadMessage(LPrincipal, WM_QUIT);
+    });
+  }
   ~TQuitterPlusTard()
   {
     if (FThread.joinable())
@@ -107,7 +120,7 @@ void ScenarioSansFichePrincipale(TypeBackendFenetres ABackend)
   LApplication->FCreerFenetres = [&] {
     if (ABackend == bfSDL)
       FenetreVisible();
-    LQuitter.Lancer(50);
+    LQuitter.LancerApresUneAttente(50);
   };
   LApplication->Execute();
   EXPECT_EQ(Application->GetMainForm(), nullptr);

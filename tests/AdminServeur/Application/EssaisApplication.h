@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -137,14 +140,17 @@ inline std::string NomBackend(const testing::TestParamInfo<TypeBackendFenetres>&
 }
 
 // Runs AScenario in a child process on ABackend; the child's failures fail the test.
-#define VN_DANS_UN_ENFANT(ABackend, ...)               \
-  EXPECT_EXIT(                                         \
-    {                                                  \
-      if (InitialiserFenetres(ABackend) != (ABackend)) \
-        std::_Exit(3);                                 \
-      (__VA_ARGS__)();                                 \
-      std::_Exit(testing::Test::HasFailure() ? 1 : 0); \
-    },                                                 \
+#define VN_DANS_UN_ENFANT(ABackend, ...)                       \
+  EXPECT_EXIT(                                                 \
+    {                                                          \
+      /* the child's failures reach the death test's report */ \
+      std::fflush(stdout);                                     \
+      (void)::dup2(STDERR_FILENO, STDOUT_FILENO);              \
+      if (InitialiserFenetres(ABackend) != (ABackend))         \
+        std::_Exit(3);                                         \
+      (__VA_ARGS__)();                                         \
+      std::_Exit(testing::Test::HasFailure() ? 1 : 0);         \
+    },                                                         \
     testing::ExitedWithCode(0), "")
 
 #define VN_SAUTER_SANS_AFFICHAGE(ABackend)            \
