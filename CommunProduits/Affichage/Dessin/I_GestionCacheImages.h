@@ -19,6 +19,20 @@ struct IGestionCacheImages : IInterface
   virtual TVnPngImage* Image(const std::string& ANomRessource) = 0;
   virtual std::string BaliseImg(const std::string& ANomRessource, const TRect& AMarges, const std::string& ATitre,
                                 const std::string& AIdentifiant) = 0;
+  // The first treatment registered for a key holds; later ones are ignored.
+  virtual void EnregistrerTraitement(const std::string& ACle, const IPtr<ITraitementImage>& ATraitement) = 0;
+  virtual std::string CleImage(const std::string& ANomRessource) = 0;
+  // Forgets (and frees) the cached images that the PNG manager marks to be loaded again.
+  virtual void Purger() = 0;
+};
+
+// The plain-text stand-ins of cached images, for text exports.
+struct IFournisseurTexteRemplacementImage : IInterface
+{
+  VN_IID(IFournisseurTexteRemplacementImage, "{B268A32E-2232-4E78-A41A-84C91F311B9D}");
+  // Empty for an image the cache did not load while its key had a text.
+  virtual std::string TexteRemplacement(const TVnPngImage* AImage) = 0;
+  virtual void AjouterTexteRemplacement(const std::string& ATexte, const std::string& ANomRessource) = 0;
 };
 
 // The key under which the cache keeps the image of a resource ("TVnPngImage-#CocheVerte").

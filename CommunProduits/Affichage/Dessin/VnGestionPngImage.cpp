@@ -1,5 +1,7 @@
 #include "CommunProduits/Affichage/Dessin/VnGestionPngImage.h"
 
+#include <set>
+
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/VnWicImage.h"
 
@@ -76,4 +78,23 @@ void TGestionPngImage::AddOrUpdateState(TGraphicsEtats& AGraphicEtats, const TPn
     return;
   CopierGraphicEtatDepuisGraphicComplet(LEtat.get(), AGraphicComplet, AType, ANombreEtats);
   RedimensionnerPngHauteQualite(*LEtat, AdapterAuDPICourant(LEtat->Width()), LHauteur);
+}
+
+namespace
+{
+std::set<std::string>& ImagesARecharger()
+{
+  static std::set<std::string> LCles;
+  return LCles;
+}
+}  // namespace
+
+bool TGestionPngImage::EstImageARecharger(const std::string& ACle) { return ImagesARecharger().count(ACle) != 0; }
+
+void TGestionPngImage::MarquerImageARecharger(const std::string& ACle, bool AARecharger)
+{
+  if (AARecharger)
+    ImagesARecharger().insert(ACle);
+  else
+    ImagesARecharger().erase(ACle);
 }

@@ -7,6 +7,8 @@
 //   TGestionPngImage::AddOrUpdateState(LEtats, LBande.get(), FBITI_MouseOn, 6);
 //   LEtats[FBITI_MouseOn]->Draw(ACanvas, LZone);
 
+#include <string>
+
 #include "CommunProduits/Affichage/Dessin/VnPngImage.h"
 
 // One per state, in the order of EnumFBITypeImage.
@@ -21,4 +23,8 @@ public:
   static void GenericPngLoadFromRessError(TPngImage* APng, int AHeight);
   // Cut again only when the DPI changed the height the state should have.
   static void AddOrUpdateState(TGraphicsEtats& AGraphicEtats, const TPngImage* AGraphicComplet, EnumFBITypeImage AType, int ANombreEtats);
+  // The image keys (CleCacheImage) whose cached pictures are to be loaded again at the image
+  // cache's next purge; empty unless something marks keys. Main thread only.
+  static bool EstImageARecharger(const std::string& ACle);
+  static void MarquerImageARecharger(const std::string& ACle, bool AARecharger);
 };

@@ -78,6 +78,9 @@ class TCacheImagesEssai : public TObjetInterfacable, public IGestionCacheImages
 public:
   TVnPngImage* Image(const std::string&) override { return nullptr; }
   std::string BaliseImg(const std::string&, const TRect&, const std::string&, const std::string&) override { return {}; }
+  void EnregistrerTraitement(const std::string&, const IPtr<ITraitementImage>&) override {}
+  std::string CleImage(const std::string& ANom) override { return CleCacheImage(ANom); }
+  void Purger() override {}
 };
 
 // The server's communication and publication services, published by an in-process peer.

@@ -408,6 +408,9 @@ public:
     return "<img resourceid=\"" + ANomRessource + "\" title=\"" + ATitre + "\" id=\"" + AIdentifiant + "\" " +
       std::to_string(AMarges.Left) + ">";
   }
+  void EnregistrerTraitement(const std::string&, const IPtr<ITraitementImage>&) override {}
+  std::string CleImage(const std::string& ANom) override { return CleCacheImage(ANom); }
+  void Purger() override {}
   std::map<std::string, std::unique_ptr<TVnPngImage>> FImages;
 };
 

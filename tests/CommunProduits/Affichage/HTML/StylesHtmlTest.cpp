@@ -419,6 +419,9 @@ public:
   }
   TVnPngImage* Image(const std::string& ANomRessource) override { return ANomRessource == "Logo" ? &FLogo : nullptr; }
   std::string BaliseImg(const std::string&, const TRect&, const std::string&, const std::string&) override { return {}; }
+  void EnregistrerTraitement(const std::string&, const IPtr<ITraitementImage>&) override {}
+  std::string CleImage(const std::string& ANom) override { return CleCacheImage(ANom); }
+  void Purger() override {}
   TVnPngImage FLogo;
 };
 
