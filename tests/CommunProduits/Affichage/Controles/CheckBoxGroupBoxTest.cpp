@@ -2,6 +2,7 @@
 // back, the silent setter and the tag.
 #include <gtest/gtest.h>
 
+#include "tests/Commun/FicheEssai.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBoxGroupBox.h"
 #include "CommunProduits/Affichage/Fiches/VnUtilitairesAffichage.h"
 #include "Plateforme/Fenetres/Fenetres.h"
@@ -15,27 +16,18 @@ struct TClics
   void Clic(TObject*) { ++N; }
 };
 
-class GroupeACaseACocher : public ::testing::Test
+class GroupeACaseACocher : public FicheEssai
 {
 protected:
   void SetUp() override
   {
-    InitialiserFenetres(bfHeadless);
-    Application->Reinitialiser();
-    FFiche = Creer<TForm>(Application);
+    FicheEssai::SetUp();
     FFiche->SetBounds(100, 100, 500, 300);
     FGroupe = Creer<TVnCheckBoxGroupBox>(FFiche);
     FGroupe->SetBounds(10, 10, 300, 120);
     FGroupe->SetParent(FFiche);
   }
-  void TearDown() override
-  {
-    FFiche->Free();
-    Application->ProcessMessages();
-    FinaliserFenetres();
-  }
   int Blancs() const { return static_cast<int>(static_cast<TControl*>(FGroupe)->GetCaption().size()); }
-  TForm* FFiche = nullptr;
   TVnCheckBoxGroupBox* FGroupe = nullptr;
 };
 }  // namespace

@@ -2,6 +2,7 @@
 // link clicks against toggling, radio groups, alignment, auto-size and the silent setters.
 #include <gtest/gtest.h>
 
+#include "tests/Commun/FicheEssai.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Vcl/Forms.h"
@@ -40,21 +41,13 @@ protected:
   void OuvrirLien(const std::string& AAdresse) override { Ouvertes.push_back(AAdresse); }
 };
 
-class CasesACocher : public ::testing::Test
+class CasesACocher : public FicheEssai
 {
 protected:
   void SetUp() override
   {
-    InitialiserFenetres(bfHeadless);
-    Application->Reinitialiser();
-    FFiche = Creer<TForm>(Application);
+    FicheEssai::SetUp();
     FFiche->SetBounds(100, 100, 500, 300);
-  }
-  void TearDown() override
-  {
-    FFiche->Free();
-    Application->ProcessMessages();
-    FinaliserFenetres();
   }
   template <class C>
   C* Ajouter(const std::string& ACaption, int ATop = 10)
@@ -87,7 +80,6 @@ protected:
     ACase->MouseUp(mbLeft, {}, ARelache.X, ARelache.Y);
     ACase->Click();  // what the form does after a left release inside the control
   }
-  TForm* FFiche = nullptr;
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 // of the side zones, the widths the user gives, and the expand control.
 #include <gtest/gtest.h>
 
+#include "tests/Commun/FicheEssai.h"
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
@@ -12,25 +13,17 @@
 
 namespace
 {
-class PanneauTitre : public ::testing::Test
+class PanneauTitre : public FicheEssai
 {
 protected:
   void SetUp() override
   {
-    InitialiserFenetres(bfHeadless);
-    Application->Reinitialiser();
-    FFiche = Creer<TForm>(Application);
+    FicheEssai::SetUp();
     FFiche->SetBounds(100, 100, 600, 300);
     FTitre = Creer<TVnPanelTitre>(FFiche);
     FTitre->SetBounds(0, 0, 400, 26);
     FTitre->SetParent(FFiche);
     FFiche->Show();
-  }
-  void TearDown() override
-  {
-    FFiche->Free();
-    Application->ProcessMessages();
-    FinaliserFenetres();
   }
   TPanel* Controle(int ALargeur)
   {
@@ -43,7 +36,6 @@ protected:
     FTitre->DemanderDisposition();
     FTitre->Disposer();
   }
-  TForm* FFiche = nullptr;
   TVnPanelTitre* FTitre = nullptr;
 };
 }  // namespace

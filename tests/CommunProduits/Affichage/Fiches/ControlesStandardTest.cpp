@@ -6,7 +6,7 @@
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "Plateforme/Vcl/ActnList.h"
-#include "tests/CommunProduits/Affichage/Fiches/EssaisFiches.h"
+#include "tests/Commun/FicheEssai.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "Plateforme/Vcl/StdCtrls.h"
-#include "tests/CommunProduits/Affichage/Fiches/EssaisFiches.h"
+#include "tests/Commun/FicheEssai.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "Plateforme/Vcl/StdCtrls.h"
-#include "tests/CommunProduits/Affichage/Fiches/EssaisFiches.h"
+#include "tests/Commun/FicheEssai.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "Plateforme/Vcl/ExtCtrls.h"
-#include "tests/CommunProduits/Affichage/Fiches/EssaisFiches.h"
+#include "tests/Commun/FicheEssai.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
-#include "tests/CommunProduits/Affichage/Fiches/EssaisFiches.h"
+#include "tests/Commun/FicheEssai.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Fiches/VnDoubleBufferedCtrl.h"
 #include "Plateforme/Dessin/Surfaces.h"
-#include "tests/CommunProduits/Affichage/Fiches/EssaisFiches.h"
+#include "tests/Commun/FicheEssai.h"
 #include "tests/CommunProduits/Affichage/Saisies/DrawControlEssai.h"
 
 namespace

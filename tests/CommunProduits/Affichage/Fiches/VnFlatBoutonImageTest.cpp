@@ -9,7 +9,7 @@
 #include "CommunProduits/Affichage/Dessin/RessourcesImagesEssais.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
-#include "tests/CommunProduits/Affichage/Fiches/EssaisFiches.h"
+#include "tests/Commun/FicheEssai.h"
 
 namespace
 {

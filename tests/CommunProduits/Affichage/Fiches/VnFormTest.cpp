@@ -9,7 +9,7 @@
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
-#include "tests/CommunProduits/Affichage/Fiches/EssaisFiches.h"
+#include "tests/Commun/FicheEssai.h"
 
 namespace
 {

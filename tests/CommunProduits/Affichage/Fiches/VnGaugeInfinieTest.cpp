@@ -2,7 +2,7 @@
 // fallback glyph of a missing image), its thread started and stopped with its showing state,
 // and the countdown's texts and redraws.
 #include "CommunProduits/Affichage/Fiches/VnGaugeInfinie.h"
-#include "tests/CommunProduits/Affichage/Fiches/EssaisFiches.h"
+#include "tests/Commun/FicheEssai.h"
 
 using JaugeInfinie = FicheEssai;
 

@@ -2,6 +2,7 @@
 // scrolling, sizing itself under constraints, appended text laid out once, the zoom steps and
 // their captions, and the layout timer of a resize. The timers fall due by moving the queues'
 // clock on.
+#include "tests/Commun/FicheEssai.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
 
 #include <gtest/gtest.h>
@@ -41,23 +42,15 @@ std::string TexteLong(int ALignes)
   return L;
 }
 
-class VisionneuseHtml : public ::testing::Test
+class VisionneuseHtml : public FicheEssai
 {
 protected:
   void SetUp() override
   {
-    InitialiserFenetres(bfHeadless);
-    Application->Reinitialiser();
-    FFiche = Creer<TForm>(Application);
+    FicheEssai::SetUp();
     FFiche->SetBounds(50, 50, 500, 400);
     FFiche->Show();
     Application->ProcessMessages();
-  }
-  void TearDown() override
-  {
-    FFiche->Free();
-    Application->ProcessMessages();
-    FinaliserFenetres();
   }
   TVisionneuseEssai* Nouvelle(TRect ALimites)
   {
@@ -72,7 +65,6 @@ protected:
     AvancerHorlogeFenetres(AMillisecondes);
     Application->ProcessMessages();
   }
-  TForm* FFiche = nullptr;
   const int Barre = GetSystemMetrics(SM_CXVSCROLL);
 };
 }  // namespace

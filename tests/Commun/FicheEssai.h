@@ -1,6 +1,7 @@
 #pragma once
 // A form of the headless window back end to put the toolkit's controls on, and the loop that
-// lets their timers fire.
+// lets their timers fire. A test class that needs another size or more set-up calls
+// FicheEssai::SetUp first.
 
 #include <gtest/gtest.h>
 
