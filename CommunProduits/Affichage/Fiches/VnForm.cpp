@@ -7,9 +7,11 @@
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/RessourcesImages.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
+#include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnInitialisationControle.h"
+#include "CommunProduits/Affichage/Fiches/VnMinuterie.h"
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "Plateforme/Fenetres/Fenetres.h"
@@ -65,6 +67,8 @@ void TVnCustomForm::BeforeDestruction()
   if (!EnDestruction()) {
     FMinuteriePostResize.reset();
     FMinuterieFondu.reset();
+    FMinuterieToast.reset();
+    LibererToast();
     ChangerReference(FFicheProprietaire, static_cast<TCustomForm*>(nullptr));
   }
   TCustomForm::BeforeDestruction();
@@ -75,6 +79,12 @@ void TVnCustomForm::Notification(TComponent* AComponent, TOperation AOperation)
   TCustomForm::Notification(AComponent, AOperation);
   if (AOperation == TOperation::opRemove && AComponent == FFicheProprietaire)
     FFicheProprietaire = nullptr;
+  // A toast freed before the form (its owner frees it first when the form is not the owner):
+  // the reference is dropped without being released.
+  if (AOperation == TOperation::opRemove && AComponent == FComposantToast && FComposantToast) {
+    FComposantToast = nullptr;
+    (void)FToast.Detacher();
+  }
 }
 
 void TVnCustomForm::InitialiserFiche()
@@ -585,6 +595,54 @@ void TVnCustomForm::SurAideClick(TObject*)
     }
   if (OnBoutonAideTitreClick)
     OnBoutonAideTitreClick(this);
+}
+
+// ---- Toasts -----------------------------------------------------------------------------------------
+
+void TVnCustomForm::AfficherToast(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement)
+{
+  if (!FToast)
+    if (IPtr<IInstanciateursServicesComposants> LInstanciateurs = InstanciateursServicesComposants())
+      if (IPtr<IInstanciateurToast> LFabrique = LInstanciateurs->InstanciateurToast()) {
+        FToast = LFabrique->CreerToast(this);
+        if (auto* LComposant = dynamic_cast<TComponent*>(FToast.get()))
+          ChangerReference(FComposantToast, LComposant);
+      }
+  if (FToast)
+    FToast->Afficher(AGenre, ATexte, APlacement);
+}
+
+void TVnCustomForm::AfficherToastPendant(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement, uint32_t ADelai)
+{
+  AfficherToast(AGenre, ATexte, APlacement);
+  if (FToast && HandleAllocated())
+    RelancerMinuterie(FMinuterieToast, ADelai, TNotifyEvent(this, &TVnCustomForm::SurDelaiToast));
+}
+
+void TVnCustomForm::SurDelaiToast(TObject*)
+{
+  // Stopped even when a click hid the toast first: the timer repeats.
+  ArreterMinuterie(FMinuterieToast);
+  MasquerToast();
+}
+
+void TVnCustomForm::MasquerToast()
+{
+  if (!ToastVisible())
+    return;
+  FToast->Masquer();
+  if (HandleAllocated() && !EnDestruction())
+    ArreterMinuterie(FMinuterieToast);
+}
+
+bool TVnCustomForm::ToastVisible() { return FToast && FToast->EstVisible(); }
+
+void TVnCustomForm::LibererToast()
+{
+  if (FComposantToast)
+    RemoveFreeNotification(FComposantToast);
+  FComposantToast = nullptr;
+  FToast = nullptr;
 }
 
 // ---- Own caption and painting --------------------------------------------------------------------

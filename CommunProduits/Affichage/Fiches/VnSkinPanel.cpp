@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/VnInitialisationControle.h"
 #include "CommunProduits/Affichage/Fiches/VnMinuterie.h"
 #include "Plateforme/Fenetres/Fenetres.h"
@@ -55,6 +56,8 @@ TVnCustomSkinPanel::~TVnCustomSkinPanel() = default;
 void TVnCustomSkinPanel::BeforeDestruction()
 {
   FMinuteriePostResize.reset();
+  FMinuterieToast.reset();
+  LibererToast();
   TCustomPanel::BeforeDestruction();
 }
 
@@ -210,11 +213,74 @@ void TVnCustomSkinPanel::DoPostResize()
 
 // ---- Toasts ----------------------------------------------------------------------------------
 
-void TVnCustomSkinPanel::AfficherToast(uint8_t, const std::string&, uint8_t) {}
-void TVnCustomSkinPanel::AfficherToastPendant(uint8_t, const std::string&, uint8_t, uint32_t) {}
-void TVnCustomSkinPanel::AfficherToastDansZone(uint8_t, const std::string&, const TRect&, uint32_t) {}
-void TVnCustomSkinPanel::MasquerToast() {}
-bool TVnCustomSkinPanel::ToastVisible() const { return false; }
+bool TVnCustomSkinPanel::PreparerToast()
+{
+  if (!FToast)
+    if (IPtr<IInstanciateursServicesComposants> LInstanciateurs = InstanciateursServicesComposants())
+      if (IPtr<IInstanciateurToast> LFabrique = LInstanciateurs->InstanciateurToast()) {
+        FToast = LFabrique->CreerToast(this);
+        if (auto* LComposant = dynamic_cast<TComponent*>(FToast.get()))
+          ChangerReference(FComposantToast, LComposant);
+      }
+  return FToast != nullptr;
+}
+
+void TVnCustomSkinPanel::AfficherToast(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement)
+{
+  if (PreparerToast())
+    FToast->Afficher(AGenre, ATexte, APlacement);
+}
+
+void TVnCustomSkinPanel::AfficherToastPendant(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement, uint32_t ADelai)
+{
+  AfficherToast(AGenre, ATexte, APlacement);
+  if (FToast)
+    RelancerMinuterie(FMinuterieToast, ADelai, TNotifyEvent(this, &TVnCustomSkinPanel::SurDelaiToast));
+}
+
+void TVnCustomSkinPanel::AfficherToastDansZone(uint8_t AGenre, const std::string& ATexte, const TRect& AZone, uint32_t ADelai)
+{
+  if (!PreparerToast())
+    return;
+  FToast->DefinirRectangle(AZone);
+  FToast->Afficher(AGenre, ATexte, PlacementToastRectangle);
+  RelancerMinuterie(FMinuterieToast, ADelai, TNotifyEvent(this, &TVnCustomSkinPanel::SurDelaiToast));
+}
+
+void TVnCustomSkinPanel::SurDelaiToast(TObject*)
+{
+  // Stopped even when a click hid the toast first: the timer repeats.
+  ArreterMinuterie(FMinuterieToast);
+  MasquerToast();
+}
+
+void TVnCustomSkinPanel::MasquerToast()
+{
+  if (!ToastVisible())
+    return;
+  FToast->Masquer();
+  ArreterMinuterie(FMinuterieToast);
+}
+
+bool TVnCustomSkinPanel::ToastVisible() const { return FToast && FToast->EstVisible(); }
+
+void TVnCustomSkinPanel::LibererToast()
+{
+  if (FComposantToast)
+    RemoveFreeNotification(FComposantToast);
+  FComposantToast = nullptr;
+  FToast = nullptr;
+}
+
+void TVnCustomSkinPanel::Notification(TComponent* AComponent, TOperation AOperation)
+{
+  TCustomPanel::Notification(AComponent, AOperation);
+  // A toast freed before the panel (its form frees it first): dropped without being released.
+  if (AOperation == TOperation::opRemove && AComponent == FComposantToast && FComposantToast) {
+    FComposantToast = nullptr;
+    (void)FToast.Detacher();
+  }
+}
 
 // ---- Developer aids --------------------------------------------------------------------------
 
