@@ -119,9 +119,9 @@ void TVnToastForm::Placer(uint8_t APlacement)
     if (!PlacementEnregistre() || (PointEnregistre().X == 0 && PointEnregistre().Y == 0))
       return;
     FPointDemande = PointEnregistre();
-    const TRect LZone = FAncre ? Bounds(FAncre->ClientToScreen({0, 0}).X, FAncre->ClientToScreen({0, 0}).Y, FAncre->GetWidth(),
-                                        FAncre->GetHeight())
-                               : Bounds(FPointDemande.X, FPointDemande.Y, W, H);
+    const TRect LZone = FAncre
+      ? Bounds(FAncre->ClientToScreen({0, 0}).X, FAncre->ClientToScreen({0, 0}).Y, FAncre->GetWidth(), FAncre->GetHeight())
+      : Bounds(FPointDemande.X, FPointDemande.Y, W, H);
     const TPoint p = DansZoneTravail(FPointDemande, W, H, LZone);
     SetBounds(p.X, p.Y, W, H);
     return;
