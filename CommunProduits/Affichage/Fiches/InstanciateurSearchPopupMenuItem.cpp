@@ -1,8 +1,9 @@
 #include "CommunProduits/Affichage/Fiches/InstanciateurSearchPopupMenuItem.h"
 
+#include <algorithm>
+
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
-#include "CommunProduits/Affichage/Fiches/GardeComposants.h"
 #include "CommunProduits/Affichage/Fiches/I_SmartSearch.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
@@ -41,7 +42,7 @@ std::vector<TCandidatMenu> CandidatsRechercheMenu(TMenuItem* ARacine)
 // ---- The box ------------------------------------------------------------------------------------
 
 TFormSearchPopupMenuItem::TFormSearchPopupMenuItem(TComponent* AOwner, IInstanciateurSmartSearch* AFabrique)
-    : TVnSkinForm(AOwner, 1), FFabrique(AFabrique)
+    : TVnSkinForm(AOwner, 1), FFabrique(AFabrique), FGarde(NouvelleGardeComposants())
 {}
 
 void TFormSearchPopupMenuItem::ConstruireFiche()
@@ -62,49 +63,69 @@ void TFormSearchPopupMenuItem::ConstruireFiche()
   FEdition = FFabrique->CreerSmartSearch(this);
   FFabrique = nullptr;
   TWinControl* LEdit = FEdition->Controle();
+  const int LHauteurEdit = LEdit->GetHeight();
   FEdition->SetMinSearchLength(1);
   FEdition->SetMaxResults(ResultatsRechercheMenu);
   FEdition->SetShowResetButton(false);
   FEdition->SetOnItemSelected(TNotifyEvent(this, &TFormSearchPopupMenuItem::Valider));
   LEdit->SetHint(InstanciateurSearchPopupMenuItem_RS_Validez.Texte());
   LEdit->SetShowHint(true);
+  FPanneau->SetHeight(LHauteurEdit);
   LEdit->SetParent(FPanneau);
   LEdit->SetAlign(alClient);
   LEdit->SetTabOrder(0);
-
-  const int LHauteurEdit = LEdit->GetHeight();
-  FPanneau->SetHeight(LHauteurEdit);
   SetClientSize(20 * LHauteurEdit, 2 * LHauteurEdit + Padding().GetTop() + Padding().GetBottom());
 
   FFermer = Creer<TVnFlatBoutonImage>(this);
-  const int LCote = ::AdapterAuDPI(TailleFermetureRechercheMenu, GetCurrentPPI());
-  FFermer->SetBounds(ClientWidth() - LMarge - LCote, LMarge, LCote, LCote);
-  FFermer->SetAnchors({akTop, akRight});
+  FFermer->SetAutosize(false);
   FFermer->SetDrawButtonFace(false);
   FFermer->AffecterGlyphe(C_icon_fermeture_widget, clNone);
   FFermer->OnClick = TNotifyEvent(this, &TFormSearchPopupMenuItem::Fermer);
   FFermer->SetParent(this);
+  const int LCote = ::AdapterAuDPI(TailleFermetureRechercheMenu, GetCurrentPPI());
+  FFermer->SetBounds(ClientWidth() - LMarge - LCote, LMarge, LCote, LCote);
+  FFermer->SetAnchors({akTop, akRight});
 
   SetActiveControl(LEdit);
 }
 
+void TFormSearchPopupMenuItem::ApresCreation()
+{
+  TVnSkinForm::ApresCreation();
+  TSizeConstraints LContraintes = GetConstraints();
+  LContraintes.MinHeight = 0;
+  SetConstraints(LContraintes);
+  // The minimum of the base form may have grown the box: its designed size again.
+  if (FPanneau) {
+    const int LHauteurEdit = FPanneau->GetHeight();
+    SetClientSize(20 * LHauteurEdit, 2 * LHauteurEdit + Padding().GetTop() + Padding().GetBottom());
+  }
+}
+
 void TFormSearchPopupMenuItem::Remplir(TVnPopupMenu* AMenu)
 {
+  for (const TCandidatMenu& c : FCandidats)
+    FGarde->Oublier(c.Element);
+  FCandidats = AMenu ? CandidatsRechercheMenu(AMenu->Items()) : std::vector<TCandidatMenu>{};
   FEdition->DebutMiseAJour();
   FEdition->ViderElements();
-  if (AMenu)
-    for (const TCandidatMenu& c : CandidatsRechercheMenu(AMenu->Items()))
-      FEdition->AjouterElement(c.Chemin, c.Element);
+  for (const TCandidatMenu& c : FCandidats) {
+    FGarde->Surveiller(c.Element);
+    FEdition->AjouterElement(c.Chemin, c.Element);
+  }
   FEdition->FinMiseAJour();
 }
 
 void TFormSearchPopupMenuItem::Valider(TObject*)
 {
   // Clearing the text also reports a selection, of nothing: the box stays for another search.
-  auto* LChoisi = dynamic_cast<TMenuItem*>(FEdition->GetSelectedObject());
-  if (!LChoisi)
+  // The object is only compared: it may be a command freed since the edit was filled.
+  const TObject* LObjet = FEdition->GetSelectedObject();
+  auto it =
+    std::find_if(FCandidats.begin(), FCandidats.end(), [&](const TCandidatMenu& c) { return static_cast<TObject*>(c.Element) == LObjet; });
+  if (!LObjet || it == FCandidats.end() || !FGarde->Surveille(it->Element))
     return;
-  FChoisi = LChoisi;
+  FChoisi = it->Element;
   Hide();
   SetModalResult(mrOk);
 }
@@ -118,18 +139,15 @@ bool TInstanciateurSearchPopupMenuItem::ChercherDansMenu(TVnPopupMenu* AMenu)
   IPtr<IInstanciateurSmartSearch> LFabrique = TServiceInscrit<IInstanciateurSmartSearch>::Courant();
   if (!AMenu || !LFabrique)
     return false;
-  // The menu or its items may go while the box waits (a timer, a closing window).
-  auto LGarde = NouvelleGardeComposants();
-  LGarde->Surveiller(AMenu);
-  const std::vector<TCandidatMenu> LCandidats = CandidatsRechercheMenu(AMenu->Items());
-  for (const TCandidatMenu& c : LCandidats)
-    LGarde->Surveiller(c.Element);
   TObjetPossede<TFormSearchPopupMenuItem> LBoite(Creer<TFormSearchPopupMenuItem>(Application, LFabrique.get()));
   LBoite->Remplir(AMenu);
   const TPoint p = AMenu->GetPopupPoint();
   LBoite->DefinirRectangle(Bounds(p.X, p.Y, LBoite->GetWidth(), LBoite->GetHeight()));
   const TModalResult LResultat = LBoite->ShowModal();
   TMenuItem* LChoisi = LResultat == mrOk ? LBoite->ElementChoisi() : nullptr;
+  auto LGarde = NouvelleGardeComposants();
+  if (LChoisi)
+    LGarde->Surveiller(LChoisi);
   LBoite.reset();
   // The command runs once the box is gone and the other windows are enabled again.
   if (!LChoisi || !LGarde->Surveille(LChoisi))

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Fiches/GardeComposants.h"
 #include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
@@ -56,11 +57,12 @@ public:
   // The candidate chosen at validation; nil when the box closed without a choice.
   TMenuItem* ElementChoisi() const { return FChoisi; }
 
-  // Fills the edit with the menu's commands.
+  // Fills the edit with the menu's commands; a command freed afterwards can no longer be chosen.
   void Remplir(TVnPopupMenu* AMenu);
 
 protected:
   void ConstruireFiche() override;
+  void ApresCreation() override;
 
 private:
   void Valider(TObject*);
@@ -71,6 +73,8 @@ private:
   TVnSkinPanel* FPanneau = nullptr;  // owned by the form
   TVnFlatBoutonImage* FFermer = nullptr;  // owned by the form
   TMenuItem* FChoisi = nullptr;  // weak
+  std::vector<TCandidatMenu> FCandidats;
+  TGardeComposantsPossedee FGarde;
 };
 
 class TInstanciateurSearchPopupMenuItem : public TObjetInterfacable, public IInstanciateurSearchPopupMenuItem
