@@ -7,7 +7,6 @@
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/RessourcesImages.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
-#include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnInitialisationControle.h"
@@ -68,7 +67,7 @@ void TVnCustomForm::BeforeDestruction()
     FMinuteriePostResize.reset();
     FMinuterieFondu.reset();
     FMinuterieToast.reset();
-    LibererToast();
+    FToast.Liberer();
     ChangerReference(FFicheProprietaire, static_cast<TCustomForm*>(nullptr));
   }
   TCustomForm::BeforeDestruction();
@@ -79,12 +78,7 @@ void TVnCustomForm::Notification(TComponent* AComponent, TOperation AOperation)
   TCustomForm::Notification(AComponent, AOperation);
   if (AOperation == TOperation::opRemove && AComponent == FFicheProprietaire)
     FFicheProprietaire = nullptr;
-  // A toast freed before the form (its owner frees it first when the form is not the owner):
-  // the reference is dropped without being released.
-  if (AOperation == TOperation::opRemove && AComponent == FComposantToast && FComposantToast) {
-    FComposantToast = nullptr;
-    (void)FToast.Detacher();
-  }
+  FToast.Notifier(AComponent, AOperation);
 }
 
 void TVnCustomForm::InitialiserFiche()
@@ -601,21 +595,14 @@ void TVnCustomForm::SurAideClick(TObject*)
 
 void TVnCustomForm::AfficherToast(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement)
 {
-  if (!FToast)
-    if (IPtr<IInstanciateursServicesComposants> LInstanciateurs = InstanciateursServicesComposants())
-      if (IPtr<IInstanciateurToast> LFabrique = LInstanciateurs->InstanciateurToast()) {
-        FToast = LFabrique->CreerToast(this);
-        if (auto* LComposant = dynamic_cast<TComponent*>(FToast.get()))
-          ChangerReference(FComposantToast, LComposant);
-      }
-  if (FToast)
-    FToast->Afficher(AGenre, ATexte, APlacement);
+  if (IToast* t = FToast.Obtenir(this))
+    t->Afficher(AGenre, ATexte, APlacement);
 }
 
 void TVnCustomForm::AfficherToastPendant(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement, uint32_t ADelai)
 {
   AfficherToast(AGenre, ATexte, APlacement);
-  if (FToast && HandleAllocated())
+  if (FToast.Toast() && HandleAllocated())
     RelancerMinuterie(FMinuterieToast, ADelai, TNotifyEvent(this, &TVnCustomForm::SurDelaiToast));
 }
 
@@ -630,20 +617,12 @@ void TVnCustomForm::MasquerToast()
 {
   if (!ToastVisible())
     return;
-  FToast->Masquer();
+  FToast.Toast()->Masquer();
   if (HandleAllocated() && !EnDestruction())
     ArreterMinuterie(FMinuterieToast);
 }
 
-bool TVnCustomForm::ToastVisible() { return FToast && FToast->EstVisible(); }
-
-void TVnCustomForm::LibererToast()
-{
-  if (FComposantToast)
-    RemoveFreeNotification(FComposantToast);
-  FComposantToast = nullptr;
-  FToast = nullptr;
-}
+bool TVnCustomForm::ToastVisible() { return FToast.Visible(); }
 
 // ---- Own caption and painting --------------------------------------------------------------------
 

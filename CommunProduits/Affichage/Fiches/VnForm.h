@@ -26,7 +26,7 @@
 #include <cstdint>
 #include <string>
 
-#include "CommunProduits/Affichage/Fiches/I_Toast.h"
+#include "CommunProduits/Affichage/Fiches/ToastDetenu.h"
 #include "CommunProduits/Affichage/Fiches/VnShowCaption.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinData.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
@@ -158,7 +158,7 @@ public:
   void MasquerToast();
   bool ToastVisible();
   // The form's toast; nil before its first use.
-  IToast* Toast() const { return FToast.get(); }
+  IToast* Toast() const { return FToast.Toast(); }
 
   // ---- Virtual steps ----
   virtual void DoPostResize();
@@ -215,7 +215,6 @@ private:
   void SurAideClick(TObject*);
   void SurPasFondu(TObject*);
   void SurDelaiToast(TObject*);
-  void LibererToast();
   void LancerFondu(bool AVersVisible);
   void AjusterBarres();
   void PeindreBarres(TCanvas& ACanvas);
@@ -242,8 +241,7 @@ private:
   TObjetPossede<TTimer> FMinuteriePostResize;
   TObjetPossede<TTimer> FMinuterieFondu;
   TObjetPossede<TTimer> FMinuterieToast;
-  IPtr<IToast> FToast;
-  TComponent* FComposantToast = nullptr;  // weak, free-notified: the toast when it is a component
+  TToastDetenu FToast{*this};
   int FPasFondu = 0;
   bool FFonduVersVisible = false;
   bool FChargement = true;

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
-#include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/VnInitialisationControle.h"
 #include "CommunProduits/Affichage/Fiches/VnMinuterie.h"
 #include "Plateforme/Fenetres/Fenetres.h"
@@ -57,7 +56,7 @@ void TVnCustomSkinPanel::BeforeDestruction()
 {
   FMinuteriePostResize.reset();
   FMinuterieToast.reset();
-  LibererToast();
+  FToast.Liberer();
   TCustomPanel::BeforeDestruction();
 }
 
@@ -213,37 +212,26 @@ void TVnCustomSkinPanel::DoPostResize()
 
 // ---- Toasts ----------------------------------------------------------------------------------
 
-bool TVnCustomSkinPanel::PreparerToast()
-{
-  if (!FToast)
-    if (IPtr<IInstanciateursServicesComposants> LInstanciateurs = InstanciateursServicesComposants())
-      if (IPtr<IInstanciateurToast> LFabrique = LInstanciateurs->InstanciateurToast()) {
-        FToast = LFabrique->CreerToast(this);
-        if (auto* LComposant = dynamic_cast<TComponent*>(FToast.get()))
-          ChangerReference(FComposantToast, LComposant);
-      }
-  return FToast != nullptr;
-}
-
 void TVnCustomSkinPanel::AfficherToast(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement)
 {
-  if (PreparerToast())
-    FToast->Afficher(AGenre, ATexte, APlacement);
+  if (IToast* t = FToast.Obtenir(this))
+    t->Afficher(AGenre, ATexte, APlacement);
 }
 
 void TVnCustomSkinPanel::AfficherToastPendant(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement, uint32_t ADelai)
 {
   AfficherToast(AGenre, ATexte, APlacement);
-  if (FToast)
+  if (FToast.Toast())
     RelancerMinuterie(FMinuterieToast, ADelai, TNotifyEvent(this, &TVnCustomSkinPanel::SurDelaiToast));
 }
 
 void TVnCustomSkinPanel::AfficherToastDansZone(uint8_t AGenre, const std::string& ATexte, const TRect& AZone, uint32_t ADelai)
 {
-  if (!PreparerToast())
+  IToast* t = FToast.Obtenir(this);
+  if (!t)
     return;
-  FToast->DefinirRectangle(AZone);
-  FToast->Afficher(AGenre, ATexte, PlacementToastRectangle);
+  t->DefinirRectangle(AZone);
+  t->Afficher(AGenre, ATexte, PlacementToastRectangle);
   RelancerMinuterie(FMinuterieToast, ADelai, TNotifyEvent(this, &TVnCustomSkinPanel::SurDelaiToast));
 }
 
@@ -258,28 +246,16 @@ void TVnCustomSkinPanel::MasquerToast()
 {
   if (!ToastVisible())
     return;
-  FToast->Masquer();
+  FToast.Toast()->Masquer();
   ArreterMinuterie(FMinuterieToast);
 }
 
-bool TVnCustomSkinPanel::ToastVisible() const { return FToast && FToast->EstVisible(); }
-
-void TVnCustomSkinPanel::LibererToast()
-{
-  if (FComposantToast)
-    RemoveFreeNotification(FComposantToast);
-  FComposantToast = nullptr;
-  FToast = nullptr;
-}
+bool TVnCustomSkinPanel::ToastVisible() const { return FToast.Visible(); }
 
 void TVnCustomSkinPanel::Notification(TComponent* AComponent, TOperation AOperation)
 {
   TCustomPanel::Notification(AComponent, AOperation);
-  // A toast freed before the panel (its form frees it first): dropped without being released.
-  if (AOperation == TOperation::opRemove && AComponent == FComposantToast && FComposantToast) {
-    FComposantToast = nullptr;
-    (void)FToast.Detacher();
-  }
+  FToast.Notifier(AComponent, AOperation);
 }
 
 // ---- Developer aids --------------------------------------------------------------------------

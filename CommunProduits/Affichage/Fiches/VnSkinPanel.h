@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "CommunProduits/Affichage/Fiches/I_Toast.h"
+#include "CommunProduits/Affichage/Fiches/ToastDetenu.h"
 #include "CommunProduits/Affichage/Fiches/VnShowCaption.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinData.h"
 #include "CommunProduits/Affichage/Fiches/VnTransmetteurActivation.h"
@@ -77,7 +77,7 @@ public:
   void AfficherToastDansZone(uint8_t AGenre, const std::string& ATexte, const TRect& AZone, uint32_t ADelai);
   void MasquerToast();
   bool ToastVisible() const;
-  IToast* Toast() const { return FToast.get(); }
+  IToast* Toast() const { return FToast.Toast(); }
 
   // The drop target (AEcran in screen coordinates; AEffet receives the cursor's drop effect).
   int DragEnter(TFichiersGlisses AFichiers, TShiftState AShift, TPoint AEcran, int& AEffet);
@@ -145,9 +145,7 @@ protected:
 
 private:
   void FinPostResize(TObject* ASender);
-  bool PreparerToast();
   void SurDelaiToast(TObject*);
-  void LibererToast();
   // The existing files of the data; how many.
   size_t RelireFichiers(TFichiersGlisses AFichiers);
   void OublierRetour();
@@ -165,8 +163,7 @@ private:
   bool FAcceptation = false;
   TObjetPossede<TTimer> FMinuteriePostResize;
   TObjetPossede<TTimer> FMinuterieToast;
-  IPtr<IToast> FToast;
-  TComponent* FComposantToast = nullptr;  // weak, free-notified: the toast when it is a component
+  TToastDetenu FToast{*this};
   bool FConstruit = false;
 };
 
