@@ -10,6 +10,7 @@
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnInitialisationControle.h"
+#include "CommunProduits/Affichage/Fiches/VnMinuterie.h"
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "Plateforme/Fenetres/Fenetres.h"
@@ -65,6 +66,8 @@ void TVnCustomForm::BeforeDestruction()
   if (!EnDestruction()) {
     FMinuteriePostResize.reset();
     FMinuterieFondu.reset();
+    FMinuterieToast.reset();
+    FToast.Liberer();
     ChangerReference(FFicheProprietaire, static_cast<TCustomForm*>(nullptr));
   }
   TCustomForm::BeforeDestruction();
@@ -75,6 +78,7 @@ void TVnCustomForm::Notification(TComponent* AComponent, TOperation AOperation)
   TCustomForm::Notification(AComponent, AOperation);
   if (AOperation == TOperation::opRemove && AComponent == FFicheProprietaire)
     FFicheProprietaire = nullptr;
+  FToast.Notifier(AComponent, AOperation);
 }
 
 void TVnCustomForm::InitialiserFiche()
@@ -586,6 +590,39 @@ void TVnCustomForm::SurAideClick(TObject*)
   if (OnBoutonAideTitreClick)
     OnBoutonAideTitreClick(this);
 }
+
+// ---- Toasts -----------------------------------------------------------------------------------------
+
+void TVnCustomForm::AfficherToast(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement)
+{
+  if (IToast* t = FToast.Obtenir(this))
+    t->Afficher(AGenre, ATexte, APlacement);
+}
+
+void TVnCustomForm::AfficherToastPendant(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement, uint32_t ADelai)
+{
+  AfficherToast(AGenre, ATexte, APlacement);
+  if (FToast.Toast() && HandleAllocated())
+    RelancerMinuterie(FMinuterieToast, ADelai, TNotifyEvent(this, &TVnCustomForm::SurDelaiToast));
+}
+
+void TVnCustomForm::SurDelaiToast(TObject*)
+{
+  // Stopped even when a click hid the toast first: the timer repeats.
+  ArreterMinuterie(FMinuterieToast);
+  MasquerToast();
+}
+
+void TVnCustomForm::MasquerToast()
+{
+  if (!ToastVisible())
+    return;
+  FToast.Toast()->Masquer();
+  if (HandleAllocated() && !EnDestruction())
+    ArreterMinuterie(FMinuterieToast);
+}
+
+bool TVnCustomForm::ToastVisible() { return FToast.Visible(); }
 
 // ---- Own caption and painting --------------------------------------------------------------------
 

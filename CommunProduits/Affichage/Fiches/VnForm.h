@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <string>
 
+#include "CommunProduits/Affichage/Fiches/ToastDetenu.h"
 #include "CommunProduits/Affichage/Fiches/VnShowCaption.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinData.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
@@ -149,11 +150,15 @@ public:
   bool GetFermetureForcee() override { return FFermetureForcee; }
   bool CloseQuery() override;
 
-  // ---- Toasts: they come with the toast module and do nothing until then ----
-  void AfficherToast(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement) {}
-  void AfficherToastPendant(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement, uint32_t ADelai) {}
-  void MasquerToast() {}
-  bool ToastVisible() { return false; }
+  // ---- Toasts: the form's own, made on first use by the toast factory of the component-service
+  // instanciators; without them these operations do nothing ----
+  void AfficherToast(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement);
+  // The toast is hidden ADelai ms after the last of these calls (form timer 10).
+  void AfficherToastPendant(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement, uint32_t ADelai);
+  void MasquerToast();
+  bool ToastVisible();
+  // The form's toast; nil before its first use.
+  IToast* Toast() const { return FToast.Toast(); }
 
   // ---- Virtual steps ----
   virtual void DoPostResize();
@@ -209,6 +214,7 @@ private:
   void SurPostResize(TObject*);
   void SurAideClick(TObject*);
   void SurPasFondu(TObject*);
+  void SurDelaiToast(TObject*);
   void LancerFondu(bool AVersVisible);
   void AjusterBarres();
   void PeindreBarres(TCanvas& ACanvas);
@@ -234,6 +240,8 @@ private:
   std::string FIdentifiantAide;
   TObjetPossede<TTimer> FMinuteriePostResize;
   TObjetPossede<TTimer> FMinuterieFondu;
+  TObjetPossede<TTimer> FMinuterieToast;
+  TToastDetenu FToast{*this};
   int FPasFondu = 0;
   bool FFonduVersVisible = false;
   bool FChargement = true;

@@ -26,18 +26,6 @@ bool ASousElementsVisibles(const TMenuItem* AItem)
   return false;
 }
 
-// The caption as shown: each "&" marks the next letter and goes, "&&" shows one.
-std::string SansEsperluettes(const std::string& ATexte)
-{
-  std::string LTexte;
-  for (size_t i = 0; i < ATexte.size(); ++i) {
-    if (ATexte[i] == '&' && ++i == ATexte.size())
-      break;
-    LTexte += ATexte[i];
-  }
-  return LTexte;
-}
-
 void LignesHtml(const TMenuItem* AParent, int AProfondeur, bool AParentInvisible, bool& APremiere, std::string& AHtml)
 {
   for (int i = 0; i < AParent->Count(); ++i) {
@@ -80,6 +68,17 @@ void TDrawMenuItem::SetStylePolice(TFontStyles AStyle)
   FStylePolice = AStyle;
   if (TMenu* m = GetParentMenu())
     m->Changer();
+}
+
+std::string SansEsperluettes(const std::string& ATexte)
+{
+  std::string LTexte;
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    if (ATexte[i] == '&' && ++i == ATexte.size())
+      break;
+    LTexte += ATexte[i];
+  }
+  return LTexte;
 }
 
 int CompterCommandesMenu(const TMenuItem* AParent, int AMaximum)

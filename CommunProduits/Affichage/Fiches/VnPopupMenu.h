@@ -77,6 +77,9 @@ private:
   bool FOwnerDraw = true;
 };
 
+// The caption as shown: each "&" marks the next letter and goes, "&&" shows one.
+std::string SansEsperluettes(const std::string& ATexte);
+
 // The commands of the item's sub-items (visible leaves that do something, in visible sub-menus),
 // counted up to AMaximum + 1 at most; the search entry is not one.
 int CompterCommandesMenu(const TMenuItem* AParent, int AMaximum);

@@ -55,6 +55,8 @@ TVnCustomSkinPanel::~TVnCustomSkinPanel() = default;
 void TVnCustomSkinPanel::BeforeDestruction()
 {
   FMinuteriePostResize.reset();
+  FMinuterieToast.reset();
+  FToast.Liberer();
   TCustomPanel::BeforeDestruction();
 }
 
@@ -210,11 +212,51 @@ void TVnCustomSkinPanel::DoPostResize()
 
 // ---- Toasts ----------------------------------------------------------------------------------
 
-void TVnCustomSkinPanel::AfficherToast(uint8_t, const std::string&, uint8_t) {}
-void TVnCustomSkinPanel::AfficherToastPendant(uint8_t, const std::string&, uint8_t, uint32_t) {}
-void TVnCustomSkinPanel::AfficherToastDansZone(uint8_t, const std::string&, const TRect&, uint32_t) {}
-void TVnCustomSkinPanel::MasquerToast() {}
-bool TVnCustomSkinPanel::ToastVisible() const { return false; }
+void TVnCustomSkinPanel::AfficherToast(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement)
+{
+  if (IToast* t = FToast.Obtenir(this))
+    t->Afficher(AGenre, ATexte, APlacement);
+}
+
+void TVnCustomSkinPanel::AfficherToastPendant(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement, uint32_t ADelai)
+{
+  AfficherToast(AGenre, ATexte, APlacement);
+  if (FToast.Toast())
+    RelancerMinuterie(FMinuterieToast, ADelai, TNotifyEvent(this, &TVnCustomSkinPanel::SurDelaiToast));
+}
+
+void TVnCustomSkinPanel::AfficherToastDansZone(uint8_t AGenre, const std::string& ATexte, const TRect& AZone, uint32_t ADelai)
+{
+  IToast* t = FToast.Obtenir(this);
+  if (!t)
+    return;
+  t->DefinirRectangle(AZone);
+  t->Afficher(AGenre, ATexte, PlacementToastRectangle);
+  RelancerMinuterie(FMinuterieToast, ADelai, TNotifyEvent(this, &TVnCustomSkinPanel::SurDelaiToast));
+}
+
+void TVnCustomSkinPanel::SurDelaiToast(TObject*)
+{
+  // Stopped even when a click hid the toast first: the timer repeats.
+  ArreterMinuterie(FMinuterieToast);
+  MasquerToast();
+}
+
+void TVnCustomSkinPanel::MasquerToast()
+{
+  if (!ToastVisible())
+    return;
+  FToast.Toast()->Masquer();
+  ArreterMinuterie(FMinuterieToast);
+}
+
+bool TVnCustomSkinPanel::ToastVisible() const { return FToast.Visible(); }
+
+void TVnCustomSkinPanel::Notification(TComponent* AComponent, TOperation AOperation)
+{
+  TCustomPanel::Notification(AComponent, AOperation);
+  FToast.Notifier(AComponent, AOperation);
+}
 
 // ---- Developer aids --------------------------------------------------------------------------
 

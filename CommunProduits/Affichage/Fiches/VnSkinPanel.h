@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Fiches/ToastDetenu.h"
 #include "CommunProduits/Affichage/Fiches/VnShowCaption.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinData.h"
 #include "CommunProduits/Affichage/Fiches/VnTransmetteurActivation.h"
@@ -68,12 +69,15 @@ public:
   TVnCustomSkinnable* VnSkinInformations() const { return FSkinnable.get(); }
   bool PostResizeEnAttente() const;
 
-  // Toasts over the panel: nothing is shown until the toasts' module registers its factory.
+  // Toasts over the panel, made on first use by the toast factory of the component-service
+  // instanciators; without them nothing is shown. The delayed ones hide ADelai ms after the last
+  // call (panel timer 10); AZone is in screen coordinates.
   void AfficherToast(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement);
   void AfficherToastPendant(uint8_t AGenre, const std::string& ATexte, uint8_t APlacement, uint32_t ADelai);
   void AfficherToastDansZone(uint8_t AGenre, const std::string& ATexte, const TRect& AZone, uint32_t ADelai);
   void MasquerToast();
   bool ToastVisible() const;
+  IToast* Toast() const { return FToast.Toast(); }
 
   // The drop target (AEcran in screen coordinates; AEffet receives the cursor's drop effect).
   int DragEnter(TFichiersGlisses AFichiers, TShiftState AShift, TPoint AEcran, int& AEffet);
@@ -126,6 +130,7 @@ protected:
   void CMFontChanged(TMessage& AMessage) override;
   void CMEnabledChanged(TMessage& AMessage) override;
   void CMVisibleChanged(TMessage& AMessage) override;
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
 
   virtual bool DoFileDragEnter(TShiftState AShift, TPoint APoint, TDragCursor& ACurseur);
   virtual bool DoFileDrop(TShiftState AShift, TPoint APoint, TDragCursor& ACurseur);
@@ -140,6 +145,7 @@ protected:
 
 private:
   void FinPostResize(TObject* ASender);
+  void SurDelaiToast(TObject*);
   // The existing files of the data; how many.
   size_t RelireFichiers(TFichiersGlisses AFichiers);
   void OublierRetour();
@@ -156,6 +162,8 @@ private:
   TRect FRectRetour;
   bool FAcceptation = false;
   TObjetPossede<TTimer> FMinuteriePostResize;
+  TObjetPossede<TTimer> FMinuterieToast;
+  TToastDetenu FToast{*this};
   bool FConstruit = false;
 };
 
