@@ -117,12 +117,8 @@ TRect TVnHintCommun::CalcHintRect(int ALargeurMax, const std::string& ATexte)
   C.FillRect(Rect(0, 0, FBitmap.Width(), FBitmap.Height()));
   if (LHtml) {
     (void)FDocument.Draw(C, LContenu, FOptionsHtml, LErreurs);
-    // The renderer ends with a line spacing that would show as an empty band.
-    const int LEspacement = std::min(FDocument.LineSpacingPx(), LContenu.Height() - 1);
-    if (LEspacement > 0) {
-      LContenu.Bottom -= LEspacement;
-      FBitmap.SetSize(FBitmap.Width(), LContenu.Height());
-    }
+    // The renderer's used rectangle ends at the bottom of the last line, without a spacing
+    // after it: nothing to take off (taking a spacing off would cut the last line).
     FBitmapHtmlDessine = true;
   } else {
     TRect r = Rect(FMargeTexteH, FMargeTexteV, LContenu.Width() - FMargeTexteH, LContenu.Height() - FMargeTexteV);
