@@ -93,6 +93,8 @@ void PeintureCairoDUneSurface(benchmark::State& AEtat)
   cairo_destroy(LDessin);
   cairo_surface_flush(LImage);
   cairo_t* c = cairo_create(LCible);
+  // A copy, as the control's (CopyRect paints with the source operator).
+  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
   for (auto _ : AEtat) {
     cairo_set_source_surface(c, LImage, 0, 0);
     cairo_paint(c);
