@@ -43,16 +43,20 @@ TVnHintCommun::TVnHintCommun() { FDocument.SetDocMargin(0); }
 
 TVnHintCommun::~TVnHintCommun()
 {
-  if (FHandle && IsWindow(FHandle) && GetClassName(FHandle) == NomClasseFenetreBulle)
+  if (FenetreValide())
     DestroyWindow(FHandle);
 }
 
-bool TVnHintCommun::Visible() const { return FHandle && IsWindow(FHandle) && IsWindowVisible(FHandle); }
+// The window layer may have been ended and started again since (tests): a handle of another
+// window is not this hint's.
+bool TVnHintCommun::FenetreValide() const { return FHandle && IsWindow(FHandle) && GetClassName(FHandle) == NomClasseFenetreBulle; }
+
+bool TVnHintCommun::Visible() const { return FenetreValide() && IsWindowVisible(FHandle); }
 
 TRect TVnHintCommun::LimitesEcran() const
 {
   TRect r{};
-  if (FHandle && IsWindow(FHandle))
+  if (FenetreValide())
     (void)GetWindowRect(FHandle, r);
   return r;
 }
@@ -187,8 +191,7 @@ void TVnHintCommun::ActivateHintData(TRect ARect, const std::string& ATexte, con
 {
   const auto* LDonnee = dynamic_cast<const TVnHintData*>(AData);
   (void)PlacerDansZoneTravail(ARect, LDonnee ? LDonnee->FCursorPos : GetCursorPos());
-  // The window layer may have been ended and started again since (tests).
-  if (!FHandle || !IsWindow(FHandle) || GetClassName(FHandle) != NomClasseFenetreBulle) {
+  if (!FenetreValide()) {
     TCreationFenetre LCreation;
     LCreation.NomClasse = NomClasseFenetreBulle;
     LCreation.Titre = ATexte;

@@ -61,6 +61,7 @@ public:
   static bool PlacerDansZoneTravail(TRect& ARect, TPoint APoint);
 
 private:
+  bool FenetreValide() const;
   LRESULT Procedure(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL);
   void Peindre();
   void DessinerCoupes();

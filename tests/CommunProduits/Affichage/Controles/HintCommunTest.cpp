@@ -34,6 +34,20 @@ std::string LignesNombreuses(int ALignes)
 
 bool EstRouge(TColor c) { return c == CouleurRouge(); }
 
+// A control that places its hint itself, near the bottom-right corner of the work area.
+class TBoutonPlaceSaBulle : public TButton
+{
+  VN_CLASSE(TBoutonPlaceSaBulle, TButton)
+public:
+  using TButton::TButton;
+
+protected:
+  void CMHintShow(TMessage& AMessage) override
+  {
+    reinterpret_cast<THintInfo*>(AMessage.LParam)->HintData = std::make_shared<TVnHintData>(TPoint{1000, 700});
+  }
+};
+
 class FenetreBulle : public FicheEssai
 {
 protected:
@@ -188,6 +202,17 @@ TEST_F(FenetreBulle, LeGestionnaireEtLAfficheurDeLaBibliotheque)
   EXPECT_EQ(GetWindowText(BulleCommune()->Handle()), "Enregistrer");
   Application->CancelHint();
   EXPECT_FALSE(BulleCommune()->Visible());
+
+  // The datum a control gives reaches the window: the hint goes left of its point.
+  auto* p = Ajouter<TBoutonPlaceSaBulle>(FFiche, Bounds(10, 40, 75, 25));
+  p->SetHint("Enregistrer");
+  p->SetShowHint(true);
+  Application->SurvolControle(p);
+  Application->ActiverBulle();
+  ASSERT_TRUE(BulleCommune()->Visible());
+  EXPECT_EQ(BulleCommune()->LimitesEcran().Right, 1000);
+  EXPECT_EQ(BulleCommune()->LimitesEcran().Top, 700);
+  Application->CancelHint();
 }
 
 TEST(PicturesGlyphes, PngEtBaliseDUnGlyphe)
