@@ -1,4 +1,5 @@
 // The lists of the programs with windows (ModulesCommunProduits.h).
+#include "CommunProduits/Affichage/Controles/ModulesControlesAffichage.h"
 #include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
 #include "CommunProduits/Affichage/Fiches/ModulesFichesAffichage.h"
 #include "CommunProduits/Fondation/BoiteMessageBureau.h"
@@ -11,6 +12,7 @@ std::vector<TListeModules> ModulesCommunProduits()
   LListes.insert(LListes.begin() + 1, ModulesBoiteMessageBureau());
   LListes.push_back(ModulesDessinAffichage());
   LListes.push_back(ModulesFichesAffichage());
+  LListes.push_back(ModulesControlesAffichage());
   return LListes;
 }
 

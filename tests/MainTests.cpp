@@ -34,6 +34,9 @@
 #if defined(VN_TESTS_AVEC_vn_affichage_fiches)
 #include "CommunProduits/Affichage/Fiches/ModulesFichesAffichage.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_affichage_controles)
+#include "CommunProduits/Affichage/Controles/ModulesControlesAffichage.h"
+#endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
 #include "CommunProduits/Messagerie/ModulesMessagerie.h"
 #endif
@@ -78,6 +81,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_fiches)
   LListes.push_back(ModulesFichesAffichage());
+#endif
+#if defined(VN_TESTS_AVEC_vn_affichage_controles)
+  LListes.push_back(ModulesControlesAffichage());
 #endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
   LListes.push_back(ModulesMessagerie());

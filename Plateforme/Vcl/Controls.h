@@ -153,6 +153,9 @@ struct THintInfo
   int ReshowTimeout = 0;
   int HideTimeout = 0;
   TColor HintColor = clInfoBk;
+  // A datum of the control for the displayer (the skinned hint window's placement); released
+  // with the information once the hint is shown.
+  std::shared_ptr<TObject> HintData;
 };
 
 class TControl : public TComponent, public TBasicAction::TClient

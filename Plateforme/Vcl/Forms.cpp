@@ -1161,6 +1161,8 @@ void TApplication::SetHint(const std::string& A)
 
 void TApplication::DefinirAfficheurBulle(TAfficheurBulle A) { GAfficheurBulle = A; }
 
+TApplication::TAfficheurBulle TApplication::AfficheurBulle() { return GAfficheurBulle; }
+
 void TApplication::CancelHint()
 {
   if (FHandle && IsWindow(FHandle)) {

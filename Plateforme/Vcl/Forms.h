@@ -367,6 +367,7 @@ public:
   // Who shows a hint on the screen (the skinned hint window); nil: nothing is shown.
   using TAfficheurBulle = void (*)(const THintInfo* AInfo);  // nil info: hide
   static void DefinirAfficheurBulle(TAfficheurBulle A);
+  static TAfficheurBulle AfficheurBulle();
   // Shows the hint of the control under the mouse at once (the hint timer's end).
   void ActiverBulle();
 

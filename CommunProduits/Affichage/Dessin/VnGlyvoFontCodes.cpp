@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <system_error>
 
@@ -54,15 +55,31 @@ std::string CheminPoliceGlyvo()
   return CheminRessource("Polices/Glyvo-Font.ttf");
 }
 
-void InitialiserPoliceGlyvo()
+namespace
 {
-  std::string LChemin = CheminPoliceGlyvo();
+enum TypeIssueInscription { iiInscrite, iiIntrouvable, iiRefusee };
+
+// Main thread only, as the font library's configuration.
+std::map<std::string, TPolicePrivee>& PolicesInscrites()
+{
+  static std::map<std::string, TPolicePrivee> LPolices;
+  return LPolices;
+}
+
+TypeIssueInscription InscrirePolice(const std::string& AChemin, const TPolicePrivee*& APolice)
+{
+  APolice = nullptr;
+  auto& LInscrites = PolicesInscrites();
+  if (auto LIt = LInscrites.find(AChemin); LIt != LInscrites.end()) {
+    APolice = &LIt->second;
+    return iiInscrite;
+  }
   std::error_code LErreur;
-  if (LChemin.empty() || !fs::is_regular_file(LChemin, LErreur))
-    throw Exception(VnGlyvoFontCodes_RS_PoliceIntrouvable_S, {LChemin});
+  if (AChemin.empty() || !fs::is_regular_file(AChemin, LErreur))
+    return iiIntrouvable;
   PreparerPolices();
-  if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(LChemin.c_str())))
-    throw Exception(VnGlyvoFontCodes_RS_PoliceRefusee_S, {LChemin});
+  if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(AChemin.c_str())))
+    return iiRefusee;
   // Font maps made before the registration keep their old list of faces until told.
   PangoFontMap* LCarte = pango_cairo_font_map_get_default();
   if (PANGO_IS_FC_FONT_MAP(LCarte))
@@ -71,6 +88,27 @@ void InitialiserPoliceGlyvo()
     PangoFontMap* LMesure = pango_context_get_font_map(LContexte);
     if (LMesure != LCarte && PANGO_IS_FC_FONT_MAP(LMesure))
       pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(LMesure));
+  }
+  APolice = &LInscrites.emplace(AChemin, TPolicePrivee{AChemin, NomPoliceGlyvo}).first->second;
+  return iiInscrite;
+}
+}  // namespace
+
+const TPolicePrivee* ChargerPoliceGlyvo()
+{
+  const TPolicePrivee* LPolice = nullptr;
+  (void)InscrirePolice(CheminPoliceGlyvo(), LPolice);
+  return LPolice;
+}
+
+void InitialiserPoliceGlyvo()
+{
+  std::string LChemin = CheminPoliceGlyvo();
+  const TPolicePrivee* LPolice = nullptr;
+  switch (InscrirePolice(LChemin, LPolice)) {
+    case iiIntrouvable: throw Exception(VnGlyvoFontCodes_RS_PoliceIntrouvable_S, {LChemin});
+    case iiRefusee: throw Exception(VnGlyvoFontCodes_RS_PoliceRefusee_S, {LChemin});
+    case iiInscrite: break;
   }
   GInscriptionTable.reset();
   GInscriptionTable = std::make_unique<TInscriptionService<ITableNomsGlyphes>>(Creer<TTableGlyvoFont>());

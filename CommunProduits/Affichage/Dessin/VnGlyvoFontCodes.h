@@ -29,7 +29,17 @@ std::string NomGlyphe(uint32_t ACode);
 // (CheminRessource), where the build makes it and the install puts it.
 std::string CheminPoliceGlyvo();
 
-// Module start-up: registers the font for this program only and installs the name table in
-// the trace of the images in use. A missing font raises an Exception.
+// A face registered for this program only: what the platform's private-font handle stands for.
+struct TPolicePrivee
+{
+  std::string Fichier;
+  std::string Face;
+};
+// Registers the font file for this program only, once per file (a second call gives the same
+// registration): nil when the file is missing or the font library refuses it.
+const TPolicePrivee* ChargerPoliceGlyvo();
+
+// Module start-up: registers the font (ChargerPoliceGlyvo) and installs the name table in the
+// trace of the images in use. A missing font raises an Exception.
 void InitialiserPoliceGlyvo();
 void FinaliserPoliceGlyvo();

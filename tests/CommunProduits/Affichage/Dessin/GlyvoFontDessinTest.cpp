@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CanvasEspion.h"
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
 #include "CommunProduits/Affichage/Dessin/VnGlyvoFontDessin.h"
 #include "Plateforme/Dessin/Bitmap.h"
 #include "ThemeEssai.h"
@@ -158,4 +159,25 @@ TEST(GlyvoFontDessin, PlancheDesGlyphes)
     C.TextOut(X + 38, Y + 18, LTable[i].first.substr(7));
   }
   B.SaveToFile(LChemin);
+}
+
+TEST(PoliceGlyvo, UneSeuleInscriptionEtNilSansLeFichier)
+{
+  // The module start-up registered the font: asking again gives that registration.
+  const TPolicePrivee* LPolice = ChargerPoliceGlyvo();
+  ASSERT_NE(LPolice, nullptr);
+  EXPECT_EQ(LPolice->Face, "Glyvo-Font");
+  EXPECT_EQ(LPolice->Fichier, CheminPoliceGlyvo());
+  EXPECT_EQ(ChargerPoliceGlyvo(), LPolice);
+
+  const char* LAvant = std::getenv("VN_POLICE_GLYVO");
+  const std::string LAncien = LAvant ? LAvant : "";
+  ASSERT_EQ(setenv("VN_POLICE_GLYVO", "/inexistant/Glyvo-Font.ttf", 1), 0);
+  EXPECT_EQ(ChargerPoliceGlyvo(), nullptr) << "a missing icon font gives nil";
+  EXPECT_THROW(InitialiserPoliceGlyvo(), Exception) << "the module start-up still refuses to go on";
+  if (LAvant)
+    (void)setenv("VN_POLICE_GLYVO", LAncien.c_str(), 1);
+  else
+    (void)unsetenv("VN_POLICE_GLYVO");
+  EXPECT_EQ(ChargerPoliceGlyvo(), LPolice);
 }
