@@ -1,9 +1,9 @@
 #pragma once
 // The component-service instanciators: factories that controls ask for when they need a service
-// made by another module of the toolkit (here the search box of a pop-up menu), so that no
-// control module depends on the others. The graphic application level registers the set at its
-// start and withdraws it at its end; until then the process-wide reference is nil and the
-// controls go without the service.
+// made by another module of the toolkit (a toast, the spelling dialog of a rich edit, the
+// developer inspectors, the search box of a pop-up menu), so that no control module depends on
+// the others. The graphic application level registers the set at its start and withdraws it at
+// its end; until then the process-wide reference is nil and the controls go without the service.
 //
 //   if (IPtr<IInstanciateursServicesComposants> I = InstanciateursServicesComposants())
 //     if (IPtr<IInstanciateurSearchPopupMenuItem> F = I->InstanciateurSearchPopupMenuItem())
@@ -11,13 +11,39 @@
 //   // a test installs its double:
 //   TInscriptionService<IInstanciateursServicesComposants> LInscription(Creer<TInstanciateursEssai>());
 //
-// The toasts', spelling dialog's and inspectors' factories take their places before the search
-// box's when their modules come.
+// The inspectors' factories are declared here, below the HTML module that holds the tree
+// debugger they make (HTML/I_HtmlTVDebugger.h), so that every module can answer the five slots.
 
+#include "CommunProduits/Affichage/Fiches/I_Toast.h"
+#include "CommunProduits/Journal/I_HTMLDebug.h"
 #include "Plateforme/Systeme/Interface.h"
 #include "Plateforme/Systeme/ServiceInscrit.h"
 
+class TComponent;
+class TControl;
 class TVnPopupMenu;
+struct IHtmlTVDebugger;
+
+// The factory of the spelling dialog of a rich edit; its operation comes with the dialog.
+struct IInstanciateurSpellRichEditDialog : IInterface
+{
+  VN_IID(IInstanciateurSpellRichEditDialog, "{2A6EE5C1-74F9-4F95-B31F-3E9C325E9847}");
+};
+
+struct IInstanciateurMemoDebugger : IInterface
+{
+  VN_IID(IInstanciateurMemoDebugger, "{E36EC702-A9F8-439C-9CEC-912A9C6EFBE2}");
+  // A new source memo owned by AOwner.
+  virtual IPtr<IHTMLMemoDebug> CreerMemoDebug(TComponent* AOwner) = 0;
+};
+
+struct IInstanciateurTVDebugger : IInterface
+{
+  VN_IID(IInstanciateurTVDebugger, "{F4368E3C-E09A-4921-9416-DF93327DF652}");
+  // A new debugger inspecting AControl (an HTML viewer), owned by AControl's form, or by the
+  // application's main form when AControl has none.
+  virtual IPtr<IHtmlTVDebugger> CreerDebugger(TControl* AControl) = 0;
+};
 
 struct IInstanciateurSearchPopupMenuItem : IInterface
 {
@@ -26,10 +52,14 @@ struct IInstanciateurSearchPopupMenuItem : IInterface
   virtual bool ChercherDansMenu(TVnPopupMenu* AMenu) = 0;
 };
 
+// Each operation gives a new factory; nil while the module that makes it is not there.
 struct IInstanciateursServicesComposants : IInterface
 {
   VN_IID(IInstanciateursServicesComposants, "{59906ABB-97BD-40F6-9522-A18375C59721}");
-  // A new factory at each call.
+  virtual IPtr<IInstanciateurToast> InstanciateurToast() = 0;
+  virtual IPtr<IInstanciateurSpellRichEditDialog> InstanciateurRichEditDialog() = 0;
+  virtual IPtr<IInstanciateurMemoDebugger> InstanciateurMemoDebugger() = 0;
+  virtual IPtr<IInstanciateurTVDebugger> InstanciateurTVDebugger() = 0;
   virtual IPtr<IInstanciateurSearchPopupMenuItem> InstanciateurSearchPopupMenuItem() = 0;
 };
 

@@ -44,6 +44,10 @@ class TInstanciateursEssai : public TObjetInterfacable, public IInstanciateursSe
 {
   VN_CLASSE(TInstanciateursEssai, TObjetInterfacable, IInstanciateursServicesComposants)
 public:
+  IPtr<IInstanciateurToast> InstanciateurToast() override { return nullptr; }
+  IPtr<IInstanciateurSpellRichEditDialog> InstanciateurRichEditDialog() override { return nullptr; }
+  IPtr<IInstanciateurMemoDebugger> InstanciateurMemoDebugger() override { return nullptr; }
+  IPtr<IInstanciateurTVDebugger> InstanciateurTVDebugger() override { return nullptr; }
   IPtr<IInstanciateurSearchPopupMenuItem> InstanciateurSearchPopupMenuItem() override
   {
     return IPtr<IInstanciateurSearchPopupMenuItem>(Creer<TRechercheEssai>(Recherches));
