@@ -137,6 +137,9 @@ public:
   void CalculerSelection(TPoint AP, TPoint AQ, TListTxtInfo& AListe) const;
   // The whole document as plain text, lists and tables drawn with box characters.
   std::string TexteBrut();
+  // Whether a link of a document may be started: web and mail addresses, and addresses without
+  // scheme (opened as web addresses); never another scheme (file:, javascript:…) nor a path.
+  static bool AdresseLienOuvrable(std::string_view AAdresse);
   // The hint of the zone at a point of the document.
   std::string HintZone(int X, int Y);
 
@@ -249,8 +252,7 @@ protected:
   virtual void SourisEnfoncee(TMouseButton AButton, TShiftState AShift, int X, int Y);
   virtual void SourisDeplacee(TShiftState AShift, int X, int Y);
   virtual void SourisRelachee(TMouseButton AButton, TShiftState AShift, int X, int Y);
-  // A link's address for the desktop: only web and mail addresses are started (OuvrirURL), so
-  // that a document's link never opens a local file or starts a program.
+  // A link's address handed to the desktop (OuvrirURL), once AdresseLienOuvrable let it through.
   virtual void OuvrirAdresse(const std::string& AAdresse);
   // The saved source handed to the desktop; a failure is ignored.
   virtual void OuvrirFichier(const std::string& AChemin);

@@ -33,16 +33,14 @@ namespace
 // The registered HTML debug tools; nil when the application registered none.
 IPtr<IInstanciateurTVDebugger> FabriqueDebugger()
 {
-  IPtr<IInstanciateurTVDebugger> F;
-  (void)Supports<IInstanciateurTVDebugger>(InstanciateursServicesComposants(), F);
-  return F;
+  IPtr<IInstanciateursServicesComposants> I = InstanciateursServicesComposants();
+  return I ? I->InstanciateurTVDebugger() : nullptr;
 }
 
 IPtr<IInstanciateurMemoDebugger> FabriqueMemo()
 {
-  IPtr<IInstanciateurMemoDebugger> F;
-  (void)Supports<IInstanciateurMemoDebugger>(InstanciateursServicesComposants(), F);
-  return F;
+  IPtr<IInstanciateursServicesComposants> I = InstanciateursServicesComposants();
+  return I ? I->InstanciateurMemoDebugger() : nullptr;
 }
 
 bool OptionDebug()

@@ -428,7 +428,7 @@ bool TVnCustomHTMLViewer::ClicSurNoeud(int X, int Y, TShiftState AShift)
     THtmlContent* LLien = FDocument->GetAHrefParent(N);
     if (OnBeforeBrowse)
       OnBeforeBrowse(this, LLien ? LLien : N, LExecuter);
-    if (LExecuter)
+    if (LExecuter && AdresseLienOuvrable(N->URL()))
       OuvrirAdresse(N->URL());
     return true;
   }
@@ -436,21 +436,21 @@ bool TVnCustomHTMLViewer::ClicSurNoeud(int X, int Y, TShiftState AShift)
   return false;
 }
 
-void TVnCustomHTMLViewer::OuvrirAdresse(const std::string& AAdresse)
+bool TVnCustomHTMLViewer::AdresseLienOuvrable(std::string_view AAdresse)
 {
   // A document often carries server data: a scheme other than the web's and mail's, or a local
   // path, is never handed to the desktop. An address without scheme goes as a web address.
-  const std::string_view A = Trim(AAdresse);
-  const std::string LMin = MinusculesInvariantes(A);
+  const std::string LMin = MinusculesInvariantes(Trim(AAdresse));
+  if (LMin.empty())
+    return false;
   const size_t LDeuxPoints = LMin.find(':');
-  const size_t LSeparateur = LMin.find_first_of("/\\?#");
-  const bool LSchema = LDeuxPoints != std::string::npos && LDeuxPoints < LSeparateur;
-  if (LSchema && !LMin.starts_with("http:") && !LMin.starts_with("https:") && !LMin.starts_with("mailto:"))
-    return;
-  if (!LSchema && (LMin.starts_with("/") || LMin.starts_with("\\") || LMin.starts_with("~") || LMin.starts_with(".")))
-    return;
-  OuvrirURL(std::string(A));
+  const bool LSchema = LDeuxPoints != std::string::npos && LDeuxPoints < LMin.find_first_of("/\\?#");
+  if (LSchema)
+    return LMin.starts_with("http:") || LMin.starts_with("https:") || LMin.starts_with("mailto:");
+  return !(LMin.starts_with("/") || LMin.starts_with("\\") || LMin.starts_with("~") || LMin.starts_with("."));
 }
+
+void TVnCustomHTMLViewer::OuvrirAdresse(const std::string& AAdresse) { OuvrirURL(AAdresse); }
 
 // ---- Inline editors --------------------------------------------------------------------------
 
@@ -460,6 +460,8 @@ void TVnCustomHTMLViewer::PreparerEditeurs()
     return;
   auto* LLigne = Creer<TEditeurLigneHtml>(this);
   LLigne->SetBorderStyle(bsNone);
+  // the caret stays where the preparation put it when the editor takes the focus
+  LLigne->SetAutoSelect(false);
   LLigne->SurFin = [this] { TerminerEdition(); };
   auto* LMemo = Creer<TEditeurMemoHtml>(this);
   LMemo->SetScrollBars(ssVertical);
