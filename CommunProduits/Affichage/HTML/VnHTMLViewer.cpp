@@ -40,7 +40,8 @@ std::map<HWND, TVnCustomHTMLViewer*>& ViewersParFenetre()
 TVnCustomHTMLViewer::TVnCustomHTMLViewer(TComponent* AOwner) : TScrollingWinControl(AOwner)
 {
   FSelection.clear();
-  FZone = Creer<TVnDrawingZone>(nullptr);
+  FZone = Creer<TVnZoneHtml>(nullptr);
+  FZone->ApresCopie = [this] { Presenter(); };
   FZone->SetTamponne(true);
   FZone->SetParent(this);
   FBitmap = std::make_unique<TBitmap>();
@@ -100,6 +101,7 @@ void TVnCustomHTMLViewer::BeforeDestruction()
   FBitmap.reset();
   if (FZone) {
     FZone->OnCustomDraw = nullptr;
+    FZone->ApresCopie = nullptr;
     FZone->SetParent(nullptr);
     FZone->Free();
     FZone = nullptr;
@@ -383,7 +385,41 @@ void TVnCustomHTMLViewer::DessinerZone(TVnDrawingZone* AZone, TCanvas& ACanvas, 
   Rafraichir();
 }
 
+void TVnZoneHtml::Paint()
+{
+  FPhase = 1;
+  TVnDrawingZone::Paint();
+  FPhase = 2;
+  try {
+    if (ApresCopie)
+      ApresCopie();
+  } catch (...) {
+    FPhase = 0;
+    throw;
+  }
+  FPhase = 0;
+}
+
+void TVnCustomHTMLViewer::MontrerTampon()
+{
+  if (FZone->Phase() == 2)
+    FZone->AfficherTampon();
+  else
+    FZone->Reafficher();
+}
+
 void TVnCustomHTMLViewer::Rafraichir()
+{
+  if (!GetParent())
+    return;
+  // The presentation is made by the zone's paint, over the buffer it copies.
+  if (FZone->Phase() == 0)
+    FZone->Reafficher();
+  else if (FZone->Phase() == 2)
+    Presenter();
+}
+
+void TVnCustomHTMLViewer::Presenter()
 {
   if (!GetParent())
     return;
@@ -433,6 +469,8 @@ void TVnCustomHTMLViewer::Rafraichir()
       FireMouseOver(FNoeudMouseOver, EtatTouches());
     }
     // The debug borders of the ticked items wait for the document's drawing of them.
+    if (FNoeudEncadre && FDebugger)
+      DessinerCadreNoeud(FNoeudEncadre);
   }
   if (OnAfterDraw) {
     try {
@@ -445,8 +483,8 @@ void TVnCustomHTMLViewer::Rafraichir()
 
 void TVnCustomHTMLViewer::Paint()
 {
+  // the zone's own paint presents the document over its buffer
   TScrollingWinControl::Paint();
-  Rafraichir();
 }
 
 // ---- Messages --------------------------------------------------------------------------------

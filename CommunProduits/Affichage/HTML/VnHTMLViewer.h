@@ -80,6 +80,28 @@ struct TEtiquetteParent
   TRect Rect;
 };
 
+// The viewer's drawing zone: what the viewer shows over the document (selection, hover marks,
+// developer frames) is drawn on the window's canvas during the zone's paint, after the buffer is
+// copied, since a canvas outside a paint reaches no window on this platform.
+class TVnZoneHtml : public TVnDrawingZone
+{
+  VN_CLASSE(TVnZoneHtml, TVnDrawingZone)
+public:
+  explicit TVnZoneHtml(TComponent* AOwner = nullptr) : TVnDrawingZone(AOwner) {}
+  // Run after the buffer is copied by each paint.
+  std::function<void()> ApresCopie;
+  // Whether a paint is copying (1) or drawing over the copy (2); 0 outside a paint.
+  int Phase() const { return FPhase; }
+  // A paint asked for, without drawing the buffer again.
+  void Reafficher() { TGraphicControl::Invalidate(); }
+
+protected:
+  void Paint() override;
+
+private:
+  int FPhase = 0;
+};
+
 // The library option "debug" (the developer's zoom on any viewer), read at each zoom step. The
 // settings register its reader; without one the option is off.
 struct ILecteurOptionDebugHtml : IInterface
@@ -262,6 +284,9 @@ protected:
 private:
   TypeDrawOptions OptionsDessin(bool AMesure) const;
   void DessinerZone(TVnDrawingZone* AZone, TCanvas& ACanvas, TDrawContexts AContextes);
+  void Presenter();
+  // The buffer shown again: at once during the zone's paint, else by the next paint.
+  void MontrerTampon();
   void SkinDataRecue(TVnSkinData* ASkinData);
   void ReinitialiserBarre();
   void Zoomer(bool AVersUtilisateur);
@@ -305,7 +330,8 @@ private:
   void MenuSurPopup(TObject*);
 
   std::unique_ptr<THtmlDocument> FDocument;
-  TVnDrawingZone* FZone = nullptr;  // owned, freed before the document
+  TVnZoneHtml* FZone = nullptr;  // owned, freed before the document
+  THtmlContent* FNoeudEncadre = nullptr;  // weak: the node the layout debugger frames
   std::unique_ptr<TBitmap> FBitmap;
   TListTxtInfo FSelection;
   std::unique_ptr<TVnCustomSkinnable> FSkinnable;

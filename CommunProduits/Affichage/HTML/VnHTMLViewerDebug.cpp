@@ -214,7 +214,7 @@ std::vector<TEtiquetteParent> TVnCustomHTMLViewer::AfficherParents(TPoint APoint
     C.TextOut(LPos.X, LPos.Y, T);
     LEtiquettes.push_back({T, Bounds(LPos.X, LPos.Y, S.cx, S.cy)});
   }
-  FZone->AfficherTampon();
+  MontrerTampon();
   return LEtiquettes;
 }
 
@@ -222,6 +222,11 @@ void TVnCustomHTMLViewer::DessinerCadreNoeud(THtmlContent* ANoeud)
 {
   if (!ANoeud)
     return;
+  FNoeudEncadre = ANoeud;
+  if (FZone->Phase() != 2) {
+    FZone->Reafficher();
+    return;
+  }
   TCanvas& C = CanvasAffichage();
   C.Pen().SetWidth(2);
   C.Pen().SetStyle(psSolid);
@@ -305,11 +310,12 @@ void TVnCustomHTMLViewer::AfficherDebugger(bool AAfficher)
   } else if (FDebugger) {
     TCustomForm* LFiche = FDebugger->GetForm();
     FDebugger = nullptr;
+    FNoeudEncadre = nullptr;
     if (LFiche)
       LFiche->Free();
   }
   MettreAJourMenu();
-  FZone->AfficherTampon();
+  MontrerTampon();
 }
 
 void TVnCustomHTMLViewer::DebuggerFerme(TObject* ASender, TCloseAction& AAction)
@@ -318,6 +324,7 @@ void TVnCustomHTMLViewer::DebuggerFerme(TObject* ASender, TCloseAction& AAction)
   if (auto* LFiche = dynamic_cast<TControl*>(ASender))
     RectangleFenetreDebug() = LFiche->BoundsRect();
   FDebugger = nullptr;
+  FNoeudEncadre = nullptr;
   MettreAJourMenu();
-  FZone->AfficherTampon();
+  MontrerTampon();
 }

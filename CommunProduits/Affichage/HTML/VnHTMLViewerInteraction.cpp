@@ -160,7 +160,10 @@ void TVnCustomHTMLViewer::DessinerEffetNoeud()
     R = Rect(R.Left - 3, R.Top - 3, R.Right + 2, R.Bottom + 2);
     LCadre = LCouleur;
   }
-  RemplirRectTransparent(CanvasAffichage(), OpaciteEffet, R, LCadre, LCouleur);
+  if (FZone->Phase() == 2)
+    RemplirRectTransparent(CanvasAffichage(), OpaciteEffet, R, LCadre, LCouleur);
+  else
+    FZone->Reafficher();
 }
 
 bool TVnCustomHTMLViewer::EffacerEffetNoeud()
@@ -312,7 +315,7 @@ void TVnCustomHTMLViewer::SourisEnfoncee(TMouseButton AButton, TShiftState AShif
   FBoutonEnfonce = nullptr;
   if (AButton == mbLeft) {
     if (FAncre != TPoint{})
-      FZone->AfficherTampon();
+      MontrerTampon();
     FAncre = {X, Y};
     FPointAppui = {X, Y};
     FSaisieSurvolee = nullptr;
