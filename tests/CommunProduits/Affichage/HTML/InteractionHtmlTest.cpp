@@ -399,6 +399,14 @@ TEST_F(InteractionHtml, EditeurLigne)
   FVue->OnInlineChanged = TVnHTMLViewerInlineEvent(&FE, &TEcouteur::Change);
   FVue->OnCanEdit = TVnHTMLViewerCanEdit(&FE, &TEcouteur::CanEdit);
   FVue->OnPrepareEdit = TVnHTMLViewerPrepareEdit(&FE, &TEcouteur::PrepareEdit);
+  // hovered: marked and shown with the edit cursor, released when the mouse leaves it
+  FVue->Zone().MouseMove({}, CentreDe(N).X, CentreDe(N).Y);
+  EXPECT_EQ(FVue->SaisieSurvolee(), N);
+  EXPECT_TRUE(N->Over);
+  EXPECT_EQ(FVue->Zone().GetCursor(), FVue->GetCursorEdit());
+  FVue->Zone().MouseMove({}, 390, 290);
+  EXPECT_EQ(FVue->SaisieSurvolee(), nullptr);
+  EXPECT_FALSE(N->Over);
   struct TCas
   {
     WPARAM Touche;
