@@ -8,11 +8,12 @@
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Vcl/Menus.h"
+#include "Plateforme/Vcl/StdCtrls.h"
 
 namespace
 {
 constexpr uint32_t IntervalleMiseEnPage = 50;
-constexpr uint32_t IntervalleEdition = 50;
 constexpr uint32_t IntervalleZoom = 500;
 constexpr uint32_t IntervalleAjout = 50;
 constexpr uint32_t IntervalleSurvol = 200;
@@ -39,7 +40,8 @@ std::map<HWND, TVnCustomHTMLViewer*>& ViewersParFenetre()
 TVnCustomHTMLViewer::TVnCustomHTMLViewer(TComponent* AOwner) : TScrollingWinControl(AOwner)
 {
   FSelection.clear();
-  FZone = Creer<TVnDrawingZone>(nullptr);
+  FZone = Creer<TVnZoneHtml>(nullptr);
+  FZone->ApresCopie = [this] { Presenter(); };
   FZone->SetTamponne(true);
   FZone->SetParent(this);
   FBitmap = std::make_unique<TBitmap>();
@@ -52,12 +54,25 @@ TVnCustomHTMLViewer::TVnCustomHTMLViewer(TComponent* AOwner) : TScrollingWinCont
   InitialiserPoliceParDefaut(&LPolice);
   SetFont(LPolice);
   FZone->OnCustomDraw = TVnCustomDrawEvent(this, &TVnCustomHTMLViewer::DessinerZone);
+  FZone->OnGetHint = TVnGetHintEvent(this, &TVnCustomHTMLViewer::ZoneHint);
+  FZone->SetShowHint(true);
   FTimers.fill(false);
   SetParentBackground(false);
   SetParentColor(true);
 }
 
 TVnCustomHTMLViewer::~TVnCustomHTMLViewer() = default;
+
+void TVnCustomHTMLViewer::AfterConstruction()
+{
+  TScrollingWinControl::AfterConstruction();
+  if (GetComponentState().Contient(csDesigning))
+    return;
+  FZone->OnMouseDown = TMouseEvent(this, &TVnCustomHTMLViewer::ZoneMouseDown);
+  FZone->OnMouseMove = TMouseMoveEvent(this, &TVnCustomHTMLViewer::ZoneMouseMove);
+  FZone->OnMouseUp = TMouseEvent(this, &TVnCustomHTMLViewer::ZoneMouseUp);
+  CreerMenu();
+}
 
 void TVnCustomHTMLViewer::BeforeDestruction()
 {
@@ -70,10 +85,23 @@ void TVnCustomHTMLViewer::BeforeDestruction()
       (void)DestroyWindow(FFenetreTimers);
     FFenetreTimers = 0;
   }
+  // The editors go with the viewer as its components: they must not end an edition then.
+  for (TWinControl* E : std::initializer_list<TWinControl*>{FEditeurLigne, FEditeurListe, FEditeurMemo})
+    if (E)
+      E->OnExit = nullptr;
+  FEditeur = nullptr;
+  FNoeudEdite = nullptr;
+  if (FDebugger) {
+    TCustomForm* LFiche = FDebugger->GetForm();
+    FDebugger = nullptr;
+    if (LFiche)
+      LFiche->Free();
+  }
   FSkinnable.reset();
   FBitmap.reset();
   if (FZone) {
     FZone->OnCustomDraw = nullptr;
+    FZone->ApresCopie = nullptr;
     FZone->SetParent(nullptr);
     FZone->Free();
     FZone = nullptr;
@@ -139,8 +167,10 @@ void TVnCustomHTMLViewer::SurTimer(int AIdentifiant)
       MettreEnPage(false);
       break;
     case TimerEdition:
-      // The inline editors come with the interaction code: without one there is nothing to end.
-      ArreterTimer(TimerEdition);
+      if (!FEditeur || !FEditeur->GetVisible())
+        ArreterTimer(TimerEdition);
+      else if (!FEditeur->Focused())
+        TerminerEdition();
       break;
     case TimerZoom:
       ArreterTimer(TimerZoom);
@@ -164,7 +194,13 @@ void TVnCustomHTMLViewer::SurTimer(int AIdentifiant)
         LDedans = GetClientRect().Contains(LSouris);
       }
       if (!LDedans) {
+        ArreterTimer(TimerSurvol);
+        if (FSaisieSurvolee)
+          FSaisieSurvolee->Over = false;
+        THtmlContent* LSortie = FNoeudMouseOut;
         OublierSurvol();
+        if (LSortie && NodeOnMouseOut && !LSortie->OnMouseOut().empty())
+          NodeOnMouseOut(this, {}, LSortie->OnMouseOut(), LSortie);
         FZone->Invalidate();
         Rafraichir();
       }
@@ -184,6 +220,9 @@ void TVnCustomHTMLViewer::OublierSurvol()
   FLienSurvole = nullptr;
   FSaisieSurvolee = nullptr;
   FNoeudSurvol = nullptr;
+  FNoeudMouseOver = nullptr;
+  FNoeudMouseOut = nullptr;
+  FEffetNoeud = {};
 }
 
 // ---- Loading and layout ----------------------------------------------------------------------
@@ -222,6 +261,11 @@ void TVnCustomHTMLViewer::SetContraintesTaille(int ALargeurMax, int AHauteurMax)
 
 bool TVnCustomHTMLViewer::PreparerAffichage()
 {
+  AfficherDebugger(false);
+  if (FMenuContoursBlocs) {
+    FMenuContoursBlocs->SetChecked(false);
+    FMenuContoursInlines->SetChecked(false);
+  }
   Defiler(0);
   FDocument->OnDecodeClass = OnDecodeClass;
   bool r = FDocument->PrepareDocument();
@@ -237,6 +281,7 @@ bool TVnCustomHTMLViewer::PreparerAffichage()
 void TVnCustomHTMLViewer::AppliquerPoliceEtCouleurs()
 {
   OublierSurvol();
+  AfficherDebugger(false);
   FZone->SetColor(GetColor());
   TFont LPolice = FZone->GetFont();
   LPolice.SetColor(GetFont().GetColor());
@@ -272,6 +317,7 @@ void TVnCustomHTMLViewer::ReinitialiserBarre()
 
 void TVnCustomHTMLViewer::MettreEnPage(bool AFinDeDocument)
 {
+  TerminerEdition();
   FSelection.clear();
   OublierSurvol();
   ArreterTimer(TimerMiseEnPage);
@@ -339,7 +385,41 @@ void TVnCustomHTMLViewer::DessinerZone(TVnDrawingZone* AZone, TCanvas& ACanvas, 
   Rafraichir();
 }
 
+void TVnZoneHtml::Paint()
+{
+  FPhase = 1;
+  TVnDrawingZone::Paint();
+  FPhase = 2;
+  try {
+    if (ApresCopie)
+      ApresCopie();
+  } catch (...) {
+    FPhase = 0;
+    throw;
+  }
+  FPhase = 0;
+}
+
+void TVnCustomHTMLViewer::MontrerTampon()
+{
+  if (FZone->Phase() == 2)
+    FZone->AfficherTampon();
+  else
+    FZone->Reafficher();
+}
+
 void TVnCustomHTMLViewer::Rafraichir()
+{
+  if (!GetParent())
+    return;
+  // The presentation is made by the zone's paint, over the buffer it copies.
+  if (FZone->Phase() == 0)
+    FZone->Reafficher();
+  else if (FZone->Phase() == 2)
+    Presenter();
+}
+
+void TVnCustomHTMLViewer::Presenter()
 {
   if (!GetParent())
     return;
@@ -349,7 +429,7 @@ void TVnCustomHTMLViewer::Rafraichir()
     C.Brush().SetStyle(bsSolid);
     C.Brush().SetColor(GetColor());
     C.FillRect(FZone->GetClientRect());
-  } else {
+  } else if (!(FEditeur && FEditeur->GetVisible())) {
     if (FSelection.empty()) {
       FZone->AfficherTampon();
     } else {
@@ -384,7 +464,13 @@ void TVnCustomHTMLViewer::Rafraichir()
           C.LineTo(R.Right, R.Bottom - LEpaisseur);
         }
       DemarrerTimer(TimerSurvol, IntervalleSurvol);
+    } else if (FNoeudMouseOver && GetParent() && Showing() && GetClientRect().Contains(ScreenToClient(GetCursorPos()))) {
+      // the effect of the node under the mouse, drawn again over the new presentation
+      FireMouseOver(FNoeudMouseOver, EtatTouches());
     }
+    // The debug borders of the ticked items wait for the document's drawing of them.
+    if (FNoeudEncadre && FDebugger)
+      DessinerCadreNoeud(FNoeudEncadre);
   }
   if (OnAfterDraw) {
     try {
@@ -397,8 +483,8 @@ void TVnCustomHTMLViewer::Rafraichir()
 
 void TVnCustomHTMLViewer::Paint()
 {
+  // the zone's own paint presents the document over its buffer
   TScrollingWinControl::Paint();
-  Rafraichir();
 }
 
 // ---- Messages --------------------------------------------------------------------------------
@@ -406,6 +492,7 @@ void TVnCustomHTMLViewer::Paint()
 void TVnCustomHTMLViewer::Resize()
 {
   TScrollingWinControl::Resize();
+  TerminerEdition();
   if (FMiseEnPageFaite)
     DemarrerTimer(TimerMiseEnPage, IntervalleMiseEnPage);
 }
@@ -460,11 +547,20 @@ void TVnCustomHTMLViewer::Defiler(int APosition)
     DemarrerTimer(TimerDefilement, IntervalleDefilement);
 }
 
-bool TVnCustomHTMLViewer::VeutTouche(WPARAM AKey, TShiftState) const { return AKey == VK_UP || AKey == VK_DOWN; }
+bool TVnCustomHTMLViewer::VeutTouche(WPARAM AKey, TShiftState AShift) const
+{
+  return AKey == VK_UP || AKey == VK_DOWN || AKey == VK_ESCAPE || (AShift.Contient(ssCtrl) && (AKey == 'C' || AKey == 'A'));
+}
 
 void TVnCustomHTMLViewer::KeyDown(WPARAM& AKey, TShiftState AShift)
 {
-  if (AShift.Contient(ssCtrl) && (AKey == '0' || AKey == VK_NUMPAD0)) {
+  if (AShift.Contient(ssCtrl) && AKey == 'C') {
+    (void)EcrireTextePressePapiers(TexteSelection());
+  } else if (AShift.Contient(ssCtrl) && AKey == 'A') {
+    SelectionnerTout();
+  } else if (AKey == VK_ESCAPE) {
+    TerminerEdition();
+  } else if (AShift.Contient(ssCtrl) && (AKey == '0' || AKey == VK_NUMPAD0)) {
     FDocument->SetZoomFactor(1);
     AppliquerPoliceEtCouleurs();
   } else if (VertScrollBar().Visible) {

@@ -98,3 +98,78 @@ TEST(CapturesHtmlDeathTest, VisionneuseMessage)
     },
     ToleranceHtml);
 }
+
+// The viewer under the mouse: a selection over three lines, the list editor open over a select,
+// and the ancestors' labels of "Afficher les parents".
+namespace
+{
+TVnHTMLViewer* VisionneuseInteraction(const std::string& AHtml)
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 320, 220);
+  f->SetCaption("Visionneuse");
+  auto* v = Creer<TVnHTMLViewer>(f);
+  v->SetAlign(alClient);
+  v->SetParent(f);
+  f->Show();
+  (void)v->ChargerHTML(AHtml);
+  // the window's first resizes and their layout settle before the mouse comes
+  for (int i = 0; i < 30; ++i) {
+    (void)AttendreMessage(10);
+    Application->ProcessMessages();
+  }
+  return v;
+}
+
+THtmlContent* NoeudId(TVnHTMLViewer* AVue, const std::string& AId)
+{
+  for (THtmlContent* C : AVue->Document().FlatChildNodes())
+    if (C->Id() == AId)
+      return C;
+  return nullptr;
+}
+
+TPoint CentreNoeud(THtmlContent* N)
+{
+  const TRect R = N ? N->ZoneRect() : TRect{};
+  return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+}
+}  // namespace
+
+TEST(CapturesHtmlDeathTest, VisionneuseInteraction)
+{
+  VN_COMPARER_CAPTURE(
+    "Affichage/HTML/VisionneuseSelectionTroisLignes",
+    []() -> HWND {
+      TVnHTMLViewer* v = VisionneuseInteraction("<p>Première <span id=\"a\">ligne</span> du journal</p><p>Deuxième ligne entière</p>"
+                                                "<p>Troisième <span id=\"b\">ligne</span> du journal</p>");
+      const TPoint A = CentreNoeud(NoeudId(v, "a"));
+      const TPoint B = CentreNoeud(NoeudId(v, "b"));
+      v->Zone().MouseDown(mbLeft, {ssLeft}, A.X, A.Y);
+      v->Zone().MouseMove({ssLeft}, B.X, B.Y);
+      v->Zone().MouseUp(mbLeft, {}, B.X, B.Y);
+      return v->ParentForm()->Handle();
+    },
+    ToleranceHtml);
+  VN_COMPARER_CAPTURE(
+    "Affichage/HTML/VisionneuseEditeurListe",
+    []() -> HWND {
+      TVnHTMLViewer* v = VisionneuseInteraction("<p>Couleur du thème : <select id=\"s\"><option>clair</option><option>sombre</option>"
+                                                "<option>automatique</option></select></p><p>Appliqué au prochain démarrage.</p>");
+      const TPoint P = CentreNoeud(NoeudId(v, "s"));
+      v->Zone().MouseDown(mbLeft, {ssLeft}, P.X, P.Y);
+      v->Zone().MouseUp(mbLeft, {}, P.X, P.Y);
+      return v->ParentForm()->Handle();
+    },
+    ToleranceHtml);
+  VN_COMPARER_CAPTURE(
+    "Affichage/HTML/VisionneuseParents",
+    []() -> HWND {
+      TVnHTMLViewer* v =
+        VisionneuseInteraction("<div id=\"zone\" style=\"padding: 22px\"><div style=\"padding: 22px\"><div style=\"padding: 22px\">"
+                               "<div id=\"d\" style=\"padding: 8px\">Sauvegarde quotidienne</div></div></div></div>");
+      (void)v->AfficherParents(CentreNoeud(NoeudId(v, "d")));
+      return v->ParentForm()->Handle();
+    },
+    ToleranceHtml);
+}
