@@ -37,14 +37,15 @@ bool TListeMatchs::ComparerTexteMatch(int32_t AIndex, TypeDrawCell ATypeCell, co
   }
   if (!AProche)
     return false;
-  const std::u32string LCellule = Utf8VersUtf32(ATexteCellule);
-  const std::u32string LTape = Utf8VersUtf32(ATexteTape);
-  const size_t LFin = std::min(LCellule.size(), LTape.size());
-  for (size_t P = 0; P < LFin; ++P) {
-    if (LCellule[P] == LTape[P])
+  // Walked in place, character by character: this runs for every cell of the column.
+  size_t LOctetCellule = 0, LOctetTape = 0;
+  for (int32_t P = 0; LOctetCellule < ATexteCellule.size() && LOctetTape < ATexteTape.size(); ++P) {
+    const char32_t LCarCellule = LireCaractereUtf8(ATexteCellule, LOctetCellule);
+    const char32_t LCarTape = LireCaractereUtf8(ATexteTape, LOctetTape);
+    if (LCarCellule == LCarTape)
       continue;
-    const double LDistance = static_cast<double>(LTape[P]) - static_cast<double>(LCellule[P]);
-    AjouterMatch(apOrd, APonderation, AIndex, ATypeCell, LDistance, static_cast<int32_t>(P), LTape[P] < LCellule[P]);
+    AjouterMatch(apOrd, APonderation, AIndex, ATypeCell, static_cast<double>(LCarTape) - static_cast<double>(LCarCellule), P,
+                 LCarTape < LCarCellule);
     break;
   }
   return false;
@@ -97,6 +98,13 @@ bool DateCible(const std::string& ATape, const std::vector<TypeInfosCell>& ACell
   if (!TryEncodeDate(LA, LM, LJour, ACible))
     ACible = 0;
   return true;
+}
+
+// The search text of a cell, from its cache (filled here when the list did not prepare it).
+const std::string& TexteParseur(const TypeInfosCell& ACellule)
+{
+  ACellule.PreparerTexteParseur();
+  return ACellule.FStringForParseur;
 }
 
 bool EstGenreValeur(TypeDrawCell AGenre) { return AGenre == dwNombre || AGenre == dwTime || AGenre == dwDuree || AGenre == dwValTexte; }
@@ -152,7 +160,7 @@ TMatchParse ChercherValeurDansColonne(const std::string& ATexte, const std::vect
             LArreter = LMatchs.ComparerTexteMatch(LIndex, LCellule.FDrawCell, TexteDeRecherche(LCellule.FSuffix), LSuffixeTape, 4, true);
         }
         break;
-      default: LArreter = LMatchs.ComparerTexteMatch(LIndex, LCellule.FDrawCell, LCellule.ToString(iceParseur), LTape, 4, true); break;
+      default: LArreter = LMatchs.ComparerTexteMatch(LIndex, LCellule.FDrawCell, TexteParseur(LCellule), LTape, 4, true); break;
     }
     if (LArreter)
       break;
@@ -160,7 +168,7 @@ TMatchParse ChercherValeurDansColonne(const std::string& ATexte, const std::vect
 
   if (!LMatchs.AvecPonderation(4))
     for (const TypeInfosCell& LCellule : ACellules)
-      if (LMatchs.ComparerTexteMatch(LCellule.FCellPos.Y, LCellule.FDrawCell, LCellule.ToString(iceParseur), LTape, 4, false))
+      if (LMatchs.ComparerTexteMatch(LCellule.FCellPos.Y, LCellule.FDrawCell, TexteParseur(LCellule), LTape, 4, false))
         break;
 
   if (LMatchs.Matchs().empty() && LDerniereDuGenre >= 0)

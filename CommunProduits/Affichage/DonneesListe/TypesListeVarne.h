@@ -314,7 +314,11 @@ struct TypeInfosCell
   std::string ToString(TypeInfoCellExport AType) const;
   std::string ToHint() const;
   // Fills the search cache before a search loop.
-  void PreparerTexteParseur() const { (void)ToString(iceParseur); }
+  void PreparerTexteParseur() const
+  {
+    if (FStringForParseur.empty())
+      (void)ToString(iceParseur);
+  }
   // Links, mails and phone numbers keep their own style.
   void SetFontStyle(TFontStyles AStyle);
   void SetFontColor(TColor AColor) { FFontColor = AColor; }
