@@ -865,7 +865,7 @@ void TypeInfosCell::CreateDepuisTexte(const std::string& ATexte)
   const size_t LLongueur = P2 == std::u32string::npos ? LSansMilliers.size() : P2 + 1;
   if (!LireNombre(Utf32VersUtf8(LSansMilliers.substr(0, LLongueur)), LReglages.DecimalSeparator, LValeur))
     return;
-  // Positions from 1 in the Part's terms: L - p1 and p2 - p1 are the same differences from 0.
+  // The decimals: the characters after the separator, up to the second non-digit when there is one.
   if (P2 == std::u32string::npos)
     CreateNombre(LValeur, LongueurBornee(LSansMilliers.size() - P1 - 1), azDefaut, false);
   else

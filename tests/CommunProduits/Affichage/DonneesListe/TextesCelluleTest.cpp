@@ -426,7 +426,7 @@ TEST_F(TextesCellule, LIndiceDUneCellule)
   EXPECT_EQ(LHtml.ToHint(), "Document");
 }
 
-// Typed texts: the Part's examples, then texts that start like values and are none.
+// Typed texts: a duration, fractions, units, numbers, a time, texts; then texts that start like values and are none.
 TEST_F(TextesCellule, UneCelluleDepuisUnTexteTape)
 {
   struct TCas
