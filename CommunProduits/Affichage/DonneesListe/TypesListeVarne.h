@@ -27,6 +27,7 @@
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "CommunProduits/Affichage/Saisies/VnDrawControl.h"
 #include "CommunProduits/Fondation/DateFormat.h"
+#include "CommunProduits/Fondation/I_ParametresNotes.h"
 #include "CommunProduits/Fondation/Type_FormatDureeEnChaine.h"
 #include "CommunProduits/Fondation/Type_Note.h"
 #include "Plateforme/Dessin/Couleurs.h"
@@ -166,6 +167,16 @@ struct TElementInfo
   TElementInfoKind FKind = pkEmpty;
   TVerticalAlignment FVAlign = taAlignTop;
   TDrawControl* FDrawCtrl = nullptr;  // weak: the host owns its controls
+
+  // Each clears the element first.
+  void CreatePng(const std::string& AResName, const std::string& AHintPng, TVerticalAlignment AVAlign);
+  void CreateGlyvoFont(const TypeInfoChar& AInfoChar, TVerticalAlignment AVAlign);
+  void CreateShapeText(const TShapeInfos& AInfoShape, TVerticalAlignment AVAlign);
+  // Only a glyph element takes a glyph.
+  void SetInfoChar(const TypeInfoChar& AInfoChar);
+  // What the element adds to the text of its cell for a statistic or an export (nothing for
+  // the other uses).
+  std::string Texte(TypeInfoCellExport AType) const;
 };
 VN_RECORD(TElementInfo, VN_CHAMP_SANS_TYPE(FInfoChar), VN_CHAMP_SANS_TYPE(FInfoShape), VN_CHAMP(FText), VN_CHAMP(FHintPng), VN_CHAMP(FKind),
           VN_CHAMP(FVAlign), VN_CHAMP(FDrawCtrl));
@@ -261,7 +272,71 @@ struct TypeInfosCell
   // Back to the unfilled kind and the default look; texts and caches are left as they are.
   void Invalider();
   bool Initialized() const { return FDrawCell != dwDefault; }
+
+  // The constructors that screens call: each starts from Reinitialiser, then sets the kind and
+  // its fields. A currency value is rounded to the scaled integer, halves to even.
+  void CreateStd(const std::string& ATexte, TAlignment ATxtAlign, const std::string& AHint);
+  void CreateNombre(double AValue, int32_t APrecision, TypeAffichageZero AZero, bool AAvecSeparateurMilliers);
+  void CreateMonetaire(double AValue, int32_t APrecision, const std::string& ASuffix, bool AAvecSeparateurMilliers);
+  void CreateDate(TDateTime ADate, TypeDateTimeFormat AFormat, TDateTime ADateFin);
+  void CreateTime(TDateTime ATime);
+  void CreateDuree(double ADuree, const IPtr<IOutilDureeCP>& AIOutilDuree, TypeAffichageZero AZero);
+  void CreateDureeAvecFormat(double ADuree, const IPtr<IOutilDureeCP>& AIOutilDuree, TypeFormatDureeEnChaine AFormat,
+                             TypeAffichageZero AZero);
+  void CreateImage(const std::string& ANomRessource, TAlignment APicHAlign, const std::string& AHint, TVerticalAlignment APicVAlign);
+  void CreateGlyvoFontInfos(const TypeInfoChar& AInfoChar, TAlignment APicHAlign, TVerticalAlignment APicVAlign);
+  void CreateShapeText(const TShapeInfos& AInfoShape, TAlignment APicHAlign, TVerticalAlignment APicVAlign, const std::string& ATexte,
+                       TAlignment ATxtHAlign);
+  void CreateHtmlStd(const std::string& AHTML);
+  void CreateHtmlCache(THtmlDocument* ADoc);
+  void CreateCoche(TypeCocheSelec ACoche, bool AFille);
+  void CreateValTexte(double AValue, const std::string& ASuffix, const std::string& AOrigin, int32_t APrecision, TypeAffichageZero AZero);
+  void CreateNote(IParametresNotes* AParametresNotes, TypeNote ANote, bool AAvecZero, bool AAuFormatIDNB, bool AAfficherDecimale,
+                  bool AAuFormatSIDI);
+  void CreateNoteBareme(IParametresNotes* AParametresNotes, TypeNote ANote, TypeNote ABareme);
+  void CreateCoefficient(IParametresNotes* AParametresNotes, TypeCoefficient ACoefficient, bool AAvecZero);
+  void CreateBareme(IParametresNotes* AParametresNotes, TypeNote ABareme, bool AAfficherDecimale);
+  void CreateBonus(IParametresNotes* AParametresNotes, TypeNote ABonus);
+  // A cell from a text typed by a user: a number, a fraction, a date, a time, a duration or a
+  // value with its unit when the text reads as one, else the plain text. Never raises; reads the
+  // numbers with the user's settings, which it never changes.
+  void CreateDepuisTexte(const std::string& ATexte);
+
+  // Elements placed left, right or in the centre; an unfilled cell becomes a custom one.
+  void AddElementsToCell(const std::vector<TElementInfo>& AElementInfos, TAlignment AHAlign);
+  void AppliquerLookTotal(TypeTotalStyle AStyle);
+  // The look of a copy of the cell in the statistics grid.
+  void ConvertToStat();
+  double GetStatDouble() const;
+  bool EstCoche() const;
+  // The text of the cell for a use; computed once and cached (one cache for the typing search,
+  // one shared by the other uses).
+  std::string ToString(TypeInfoCellExport AType) const;
+  std::string ToHint() const;
+  // Fills the search cache before a search loop.
+  void PreparerTexteParseur() const
+  {
+    if (FStringForParseur.empty())
+      (void)ToString(iceParseur);
+  }
+  // Links, mails and phone numbers keep their own style.
+  void SetFontStyle(TFontStyles AStyle);
+  void SetFontColor(TColor AColor) { FFontColor = AColor; }
+  void SetCustomBkgColor(TColor AColor) { FCustomBkgColor = AColor; }
+  // Only the kinds drawn from one element take it.
+  void SetSingleElementInfo(const TElementInfo& AElement);
 };
+
+// The text of a cell for a use, built without the caches (ToString keeps the result).
+std::string TexteInfosCell(const TypeInfosCell& ACellule, TypeInfoCellExport AType);
+// The text of a cell holding a draw control: check marks, captions of the selected buttons, the
+// displayed item, the label of the switch's state.
+std::string TexteDrawControl(TDrawControl* AControle);
+// A typed year of one or two digits within fifty years of the current year, as the date
+// routines read it; other years as they are.
+int32_t AnneeSaisieSurQuatreChiffres(int32_t AAnnee);
+// The caption of a group-level button of the list: the level glyph and the level number.
+std::string TexteBoutonNiveau(int32_t ANiveau);
 // The link action (a std::function) makes the record's layout non-standard; the compiler lays its
 // fields out in order all the same, so the offsets the descriptor takes hold.
 #pragma GCC diagnostic push
@@ -299,6 +374,12 @@ struct TypeInfoCumul
   std::vector<TypeBoutonCumul> BoutonsCumul;
   bool AvecCouleurs = false;
   uint32_t NumeroArticle = 0;
+
+  // A level 0 under a positive maximum is the first of two levels.
+  void CreateLevel(bool AEstDeploye, int32_t ALevel, int32_t ALevelMax, TypeDessinCumul ADessinCumul);
+  void CreateLigneSeule(bool AEstDeploye, TypeDessinCumul ADessinCumul) { CreateLevel(AEstDeploye, 1, 2, ADessinCumul); }
+  void DeclarerTypeCellule(TypeCelluleCumul ATypeCelluleCumul) { FCelluleCumul = ATypeCelluleCumul; }
+  bool EstDeployable() const;
 };
 VN_RECORD(TypeInfoCumul, VN_CHAMP(FEstDeploye), VN_CHAMP(FLevel), VN_CHAMP(FLevelMax), VN_CHAMP(FCelluleCumul), VN_CHAMP(Texte),
           VN_CHAMP(DessinCumul), VN_CHAMP(OptionsCumul), VN_CHAMP(CustomColIndex), VN_CHAMP(CustomIndentNegatif),
