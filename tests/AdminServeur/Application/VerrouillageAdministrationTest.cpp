@@ -9,10 +9,15 @@
 #include <sstream>
 
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
+#include "AdminServeur/Application/GestionTraitementDiffere.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
+#include "CommunProduits/Affichage/Fiches/VnForm.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
+#include "tests/AdminServeur/Serveurs/DoublesServeursAdministres.h"
+#include "tests/Commun/FicheEssai.h"
 
 namespace
 {
@@ -239,5 +244,68 @@ TEST_F(VerrouillageAdministration, SansEntiteCourante)
   V->VerrouillerServeur(nullptr, true);  // the callbacks follow a server's own lock
   EXPECT_EQ(FNotifications.FValeurs, (std::vector<bool>{true}));
   V->GetAbonnes().Retirer(TEvenementNotificationChangementVerrouillageIU(&FNotifications, &TNotes::Noter));
+}
+// The automatic lock over a console with a dialog open and a blocking wait running.
+class VerrouillageDiffere : public FicheEssai
+{
+protected:
+  void SetUp() override
+  {
+    FicheEssai::SetUp();
+    Application->SetMainForm(FFiche);
+    FFiche->Show();
+    TSingletonDictionnaireExtensions::AjouterExtensions({GuidDepuisTypeInfo<IGestionTraitementDiffere>()},
+                                                        IPtr<IInterface>(static_cast<IGestionTraitementDiffere*>(FTraitements.get())));
+    TSingletonDictionnaireExtensions::AjouterExtensions({GuidDepuisTypeInfo<IAttente>()},
+                                                        IPtr<IInterface>(static_cast<IAttente*>(FAttente.get())));
+  }
+  void TearDown() override
+  {
+    TSingletonDictionnaireExtensions::SupprimerExtension(GuidDepuisTypeInfo<IGestionTraitementDiffere>());
+    TSingletonDictionnaireExtensions::SupprimerExtension(GuidDepuisTypeInfo<IAttente>());
+    FTraitements->Arreter();
+    Application->SetMainForm(nullptr);
+    FicheEssai::TearDown();
+  }
+  TVnSkinForm* Dialogue()
+  {
+    auto* f = Creer<TVnSkinForm>(FFiche, TSansRessource{}, "Dialogue", 1);
+    f->SetBounds(150, 150, 200, 150);
+    f->Show();
+    return f;
+  }
+
+  IPtr<TGestionTraitementDiffere> FTraitements{Creer<TGestionTraitementDiffere>()};
+  IPtr<TAttenteEssai> FAttente{Creer<TAttenteEssai>()};
+};
+
+TEST_F(VerrouillageDiffere, AttendLaFermetureDesFenetresEtLaFinDeLAttente)
+{
+  IPtr<TVerrouillageEssai> V(Creer<TVerrouillageEssai>(nullptr, nullptr));
+  V->ActiverSurveillance(true);
+  TVnSkinForm* LPremier = Dialogue();
+  auto* LControleur = dynamic_cast<TControleurActiviteUtilisateur*>(V->GetControleur().get());
+  ASSERT_NE(LControleur, nullptr);
+  LControleur->SurMinuterie(nullptr);  // the delay went by without activity
+  EXPECT_FALSE(LPremier->GetVisible());  // closed as the lock was queued
+  ASSERT_TRUE(FTraitements->ContientTraitements());
+
+  TVnSkinForm* LSecond = Dialogue();  // opened meanwhile: closed, and the lock waits one more step
+  EXPECT_TRUE(FTraitements->Traiter(false));
+  EXPECT_FALSE(LSecond->GetVisible());
+  EXPECT_FALSE(V->FVerrouille);
+
+  FAttente->FEnCours = true;  // a blocking wait runs
+  EXPECT_TRUE(FTraitements->Traiter(false));
+  EXPECT_FALSE(V->FVerrouille);
+
+  FAttente->FEnCours = false;
+  EXPECT_TRUE(FTraitements->Traiter(false));
+  EXPECT_TRUE(V->FVerrouille);
+  EXPECT_EQ(V->FEtats.back(), std::make_pair(true, true));  // every entity
+  EXPECT_FALSE(V->GetControleur()->EstActif());
+  EXPECT_FALSE(FTraitements->ContientTraitements());
+  LPremier->Free();
+  LSecond->Free();
 }
 }  // namespace
