@@ -172,6 +172,10 @@ void TGestionTraitementDiffere::EnregistrerMenu(TMenuItem* AItem)
 void TGestionTraitementDiffere::OublierMenu(TComponent* AItem)
 {
   std::erase_if(FMenus, [AItem](const auto& APaire) { return APaire.second == AItem; });
+  for (TFile* LFile : {&FFileBouclePrincipale, &FFileIdle})
+    for (const IPtr<TTraitementDiffere>& LTraitement : *LFile)
+      if (auto* LMenu = dynamic_cast<TTraitementDiffereMenu*>(LTraitement.get()))
+        LMenu->OublierItem(AItem);
 }
 
 bool TGestionTraitementDiffere::AjouterNotifyEvent(TNotifyEvent AEvenement, TObject* ASender, bool ALibererSender, bool ABouclePrincipale)

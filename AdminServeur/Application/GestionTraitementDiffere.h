@@ -31,9 +31,15 @@ class TTraitementDiffereMenu : public TTraitementDiffere
 public:
   TTraitementDiffereMenu(TMenuItem* AItem, TObject* ASender) : FItem(AItem), FSender(ASender) {}
   [[nodiscard]] bool Executer() override;
+  // The item is being freed: the job will do nothing.
+  void OublierItem(const TComponent* AItem)
+  {
+    if (AItem == FItem)
+      FItem = nullptr;
+  }
 
 private:
-  TMenuItem* FItem;  // weak: the menu owns it
+  TMenuItem* FItem;  // weak: the menu owns it; cleared by the service when it is freed
   TObject* FSender;  // weak
 };
 

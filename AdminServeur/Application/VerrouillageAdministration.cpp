@@ -284,5 +284,8 @@ void TCustomVerrouillageAdmin::SurChoixDelai(TObject* ASender)
   if (LItem == nullptr || static_cast<int32_t>(LItem->GetTag()) == GetDelaiVerrouillage())
     return;
   SetDelaiVerrouillage(static_cast<int32_t>(LItem->GetTag()));
-  ConstruireMenuDelai();
+  // The marks move to the new delay in place: the chosen item is still running its click.
+  TMenuItem* LRacine = FMenuDelai->Items();
+  for (int I = 0; I < LRacine->Count(); ++I)
+    LRacine->Items(I)->SetChecked(static_cast<int32_t>(LRacine->Items(I)->GetTag()) == GetDelaiVerrouillage());
 }

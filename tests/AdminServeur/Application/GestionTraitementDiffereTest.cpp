@@ -196,8 +196,13 @@ TEST_F(GestionTraitementDiffere, ExecuterMenu)
   LCible->FLever = true;
   EXPECT_FALSE(FGestion->ExecuterMenu("Ouvrir", nullptr, true, true));
 
-  // A freed item is forgotten rather than called.
+  // A freed item is forgotten rather than called, also by a job queued for it.
+  LCible->FLever = false;
+  EXPECT_TRUE(FGestion->ExecuterMenu("Ouvrir", nullptr, false, true));
   LOuvrir->Free();
+  const size_t LAppels = LCible->FSenders.size();
+  EXPECT_TRUE(FGestion->Traiter(true));
+  EXPECT_EQ(LCible->FSenders.size(), LAppels);
   EXPECT_FALSE(FGestion->ExecuterMenu("Ouvrir", nullptr, true, true));
 }
 
