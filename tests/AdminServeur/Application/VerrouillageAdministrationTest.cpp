@@ -311,4 +311,25 @@ TEST_F(VerrouillageDiffere, AttendLaFermetureDesFenetresEtLaFinDeLAttente)
   LPremier->Free();
   LSecond->Free();
 }
+// The watch hears the messages the window layer hands to the main thread, and passes them on.
+TEST_F(VerrouillageDiffere, LeFiltreObserveSansConsommer)
+{
+  TDateTime LMaintenant = 46000.0;
+  InstallerHorlogeDateHeure([&] { return LMaintenant; });
+  IPtr<TControleurEssai> C(Creer<TControleurEssai>(nullptr, 0));
+  C->Activer(nullptr);
+  const TDateTime LAvant = C->GetMomentVerrouillage();
+  int LRecus = 0;
+  const int LFiltreEssai = AjouterFiltre(tfMessages, [&](TMsg& M) {
+    LRecus += M.message == 256;
+    return false;
+  });
+  LMaintenant += 1.0 / 24;
+  ASSERT_TRUE(PostMessage(FFiche->Handle(), 256, 'A', 0));
+  Application->ProcessMessages();
+  RetirerFiltre(LFiltreEssai);
+  InstallerHorlogeDateHeure({});
+  EXPECT_EQ(LRecus, 1);  // the console's own filters still see it
+  EXPECT_GT(C->GetMomentVerrouillage(), LAvant);
+}
 }  // namespace
