@@ -219,7 +219,7 @@ TConditionAttenteTraitementDiffere::TConditionAttenteTraitementDiffere(const IPt
 bool TConditionAttenteTraitementDiffere::EstFinie(bool AArretApplication, bool)
 {
   if (!FFinie)
-    FFinie = AArretApplication || (FTraitements && FTraitements->ExisteTraitementEnAttente()) || TickServeursAdministres() > FEcheance;
+    FFinie = AArretApplication || (FTraitements && FTraitements->ContientTraitements()) || TickServeursAdministres() > FEcheance;
   return FFinie;
 }
 
@@ -567,7 +567,7 @@ void TGestionServeurAdministreSignale::TraiterDeconnexion(const IPtr<IInterlocut
       GetGestionSessions()->FermerSessionClientCourante();
   } else if ((LRoles & CRoleBaseUtilisateurs) && GetActualisationActive()) {
     if (GetVerrouillage())
-      GetVerrouillage()->SetEtatVerrouillage(true);
+      GetVerrouillage()->SetVerrouille(true);
   }
 }
 
@@ -638,7 +638,7 @@ void TGestionServeurAdministreSignale::ArreterApplication()
   }
   // Locked whatever happened: the stop was asked with the user's rights.
   if (GetVerrouillage())
-    GetVerrouillage()->SetEtatVerrouillage(true);
+    GetVerrouillage()->SetVerrouille(true);
 }
 
 void TGestionServeurAdministreSignale::SurActionServiceWindowsUpdate(TObject*)
@@ -677,7 +677,7 @@ void TGestionServeurAdministreSignale::SurActionServiceWindowsExecute(TObject*)
     }
     ActiverActualisation(false);
     if (GetVerrouillage())
-      GetVerrouillage()->SetEtatVerrouillage(true);
+      GetVerrouillage()->SetVerrouille(true);
     if (LConfiguration)
       LConfiguration->ExecuterActionServiceWindows(GASW_Arret, FIdentifiantServiceWindows);
   }

@@ -10,4 +10,4 @@ IPtr<IObjetAffichage> TCollectionEssai::GetItemFromID(const std::string& AId)
   return nullptr;
 }
 
-void TVerrouillageEssai::VerrouillerServeur(TGestionServeurAdministre*, bool AVerrouille) { FServeursVerrouilles.push_back(AVerrouille); }
+void TVerrouillageEssai::VerrouillerServeur(TEntiteAdministrable*, bool AVerrouille) { FServeursVerrouilles.push_back(AVerrouille); }

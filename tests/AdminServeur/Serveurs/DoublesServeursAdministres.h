@@ -37,12 +37,23 @@ class TTraitementsDifferesEssai : public TObjetInterfacable, public IGestionTrai
 {
   VN_CLASSE(TTraitementsDifferesEssai, TObjetInterfacable, IGestionTraitementDiffere)
 public:
-  void AjouterTraitement(const IPtr<TTraitementDiffere>& ATraitement, bool ABouclePrincipale) override
+  void EnregistrerMenus(TMenu*) override {}
+  void EnregistrerMenu(TMenuItem*) override {}
+  bool AjouterNotifyEvent(TNotifyEvent, TObject*, bool, bool) override { return false; }
+  bool ExecuterMenu(const std::string&, TObject*, bool, bool) override { return false; }
+  bool AjouterTraitement(const IPtr<TTraitementDiffere>& ATraitement, bool ABouclePrincipale) override
   {
     (ABouclePrincipale ? FBouclePrincipale : FIdle).push_back(ATraitement);
+    return true;
   }
-  void AjouterMethode(const std::function<void()>& AMethode, bool) override { FMethodes.push_back(AMethode); }
-  bool ExisteTraitementEnAttente() override { return !FBouclePrincipale.empty() || !FIdle.empty() || !FMethodes.empty(); }
+  bool AjouterCallback(const std::function<void()>& AMethode, bool) override
+  {
+    FMethodes.push_back(AMethode);
+    return true;
+  }
+  bool ContientTraitements() override { return !FBouclePrincipale.empty() || !FIdle.empty() || !FMethodes.empty(); }
+  bool ContientTraitement(const std::string&) override { return false; }
+  void Arreter() override { Vider(); }
 
   // One pass over what is queued now (jobs queued meanwhile wait for the next pass), as the
   // queue does: ask each job its state, run, keep for later or drop. Returns how many ran.
@@ -85,17 +96,25 @@ class TVerrouillageEssai : public TObjetInterfacable, public IVerrouillageAdmini
   VN_CLASSE(TVerrouillageEssai, TObjetInterfacable, IVerrouillageAdministrationAuthentification, IVerrouillageAdminAS)
 public:
   bool GetVerrouille() override { return FVerrouille; }
-  void SetEtatVerrouillage(bool AVerrouille) override
+  void SetVerrouille(bool AVerrouille) override
   {
     ++FNombreChangements;
     FVerrouille = AVerrouille;
   }
-  void AppliquerEtatVerrouillage(bool AVerrouille) override { FVerrouille = AVerrouille; }
-  void SurveillerInactivite(bool) override {}
-  void VerrouillerServeur(TGestionServeurAdministre* AServeur, bool AVerrouille) override;
+  void Verrouiller() override { FVerrouille = true; }
+  void ChangerVerrouillage(bool AVerrouille) override { FVerrouille = AVerrouille; }
+  int32_t GetDelaiVerrouillage() override { return 180; }
+  void SetDelaiVerrouillage(int32_t) override {}
+  void ActiverSurveillance(bool) override {}
+  TDateTime GetMomentVerrouillage() override { return 0; }
+  void InitialiserBouton(TVnFlatBoutonImage*) override {}
+  void ActualiserBouton(TVnFlatBoutonImage*) override {}
+  TAbonnesChangementVerrouillage& GetAbonnes() override { return FAbonnes; }
+  void VerrouillerServeur(TEntiteAdministrable* AServeur, bool AVerrouille) override;
 
   bool FVerrouille = false;
   int FNombreChangements = 0;
+  TAbonnesChangementVerrouillage FAbonnes;
   std::vector<bool> FServeursVerrouilles;
 };
 

@@ -54,7 +54,7 @@ class TVerrouillageServeursEssai : public TVerrouillageEssai
 {
   VN_CLASSE(TVerrouillageServeursEssai, TVerrouillageEssai)
 public:
-  void VerrouillerServeur(TGestionServeurAdministre* AServeur, bool AVerrouille) override
+  void VerrouillerServeur(TEntiteAdministrable* AServeur, bool AVerrouille) override
   {
     TVerrouillageEssai::VerrouillerServeur(AServeur, AVerrouille);
     AServeur->SetVerrouille(AVerrouille);
@@ -405,7 +405,7 @@ TEST_F(GestionServeurAdministreSignaleTest, StopWaitEndsAtTheFirstQueuedJobOrAft
   FHorloge.Avancer(1);
   EXPECT_TRUE(LCondition->EstFinie(false, false));
   IPtr<IConditionFinDAttente> LAutre(Creer<TConditionAttenteTraitementDiffere>(IPtr<IGestionTraitementDiffere>(FTraitements.get())));
-  FTraitements->AjouterMethode([] {}, true);
+  FTraitements->AjouterCallback([] {}, true);
   EXPECT_TRUE(LAutre->EstFinie(false, false));
   FTraitements->Vider();
   EXPECT_TRUE(LAutre->EstFinie(false, false));  // stays ended

@@ -278,7 +278,7 @@ TEST_F(ListeServeursADistanceTest, ModifierGardeLIdentifiantSaufPourUneNouvelleA
   EXPECT_EQ(LRelu.Nom, "Alpha renommé");
   EXPECT_EQ(LRelu.Description, "autre");
   EXPECT_EQ(SockAddrVersTexte(LRelu.AdresseIPRetenue), "192.168.1.10:49300");
-  EXPECT_FALSE(FTraitements->ExisteTraitementEnAttente());
+  EXPECT_FALSE(FTraitements->ContientTraitements());
 
   FAbonne->FEvenements.clear();
   LModifie.PortServeur = 49400;

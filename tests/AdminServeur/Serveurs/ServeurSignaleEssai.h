@@ -30,7 +30,7 @@ class TVerrouillageServeursEssai : public TVerrouillageEssai
 {
   VN_CLASSE(TVerrouillageServeursEssai, TVerrouillageEssai)
 public:
-  void VerrouillerServeur(TGestionServeurAdministre* AServeur, bool AVerrouille) override
+  void VerrouillerServeur(TEntiteAdministrable* AServeur, bool AVerrouille) override
   {
     TVerrouillageEssai::VerrouillerServeur(AServeur, AVerrouille);
     AServeur->SetVerrouille(AVerrouille);
