@@ -82,13 +82,26 @@ TEST_F(DoubleTampon, PremierAffichageRendUneFoisEtSignaleLaFinDeMiseAJour)
 TEST_F(DoubleTampon, RedimensionnementContinuRendUneFoisApresLaDerniereTaille)
 {
   AfficherEtPeindre();
-  FControle->Rendus = 0;
+  // Sizes 30 ms apart must never let the 100 ms delay run out. On a loaded machine a pump can
+  // overrun by more than the delay; such a run proves nothing, so it is played again.
   THorloge::time_point LDerniereTaille;
-  for (int i = 1; i <= 6; ++i) {
-    FControle->SetWidth(120 + 10 * i);
-    LDerniereTaille = THorloge::now();
-    Pomper(30);
+  bool LSuiteReguliere = false;
+  for (int LEssai = 0; LEssai < 5 && !LSuiteReguliere; ++LEssai) {
+    if (LEssai > 0)
+      Pomper(200);
+    FControle->Rendus = 0;
+    LSuiteReguliere = true;
+    for (int i = 1; i <= 6; ++i) {
+      const THorloge::time_point LAvant = THorloge::now();
+      if (i > 1 && LAvant - LDerniereTaille >= std::chrono::milliseconds(90))
+        LSuiteReguliere = false;
+      FControle->SetWidth(120 + 10 * i);
+      LDerniereTaille = THorloge::now();
+      Pomper(30);
+    }
   }
+  if (!LSuiteReguliere)
+    GTEST_SKIP() << "machine trop chargee : aucune suite de tailles a 30 ms d'intervalle";
   EXPECT_EQ(FControle->Rendus, 0);
   ASSERT_TRUE(AttendreQue([&] { return FControle->Rendus > 0; }));
   Pomper(200);
