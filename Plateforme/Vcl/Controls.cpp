@@ -1232,6 +1232,11 @@ struct TGlissementControles
       RetirerFiltre(E.Filtre);
       E.Filtre = 0;
     }
+    // Another drag of the windows runs (not a control's): this one ends unstarted.
+    if (GlissementEnCours()) {
+      Terminer(false);
+      return;
+    }
     E.Lance = true;
     const TCustomForm* LFicheSource = E.Source->ParentForm();
     const HWND LSource = LFicheSource->Handle();

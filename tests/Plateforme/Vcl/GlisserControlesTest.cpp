@@ -349,3 +349,18 @@ TEST_F(GlisserControles, UnControleQuiDisparaitPendantLeGlisser)
   EXPECT_FALSE(GlissementEnCours());
   EXPECT_EQ(Journal(), (TJournal{"leave:Refus<nil@3,3"}));
 }
+
+// A drag of the windows that is no control's runs: a control's drag ends unstarted and leaves
+// it alone.
+TEST_F(GlisserControles, UnAutreGlisserDesFenetresEnCours)
+{
+  Vers(FSource, {5, 5}, WM_MOUSEMOVE, 0);
+  TypeEffetDepot LEffet = deLier;
+  CommencerGlisser(FFiche->Handle(), {"texte", std::string("x")}, nullptr, {0, 0}, [&](TypeEffetDepot E) { LEffet = E; });
+  FSource->BeginDrag(true);
+  EXPECT_EQ(Journal(), (TJournal{"start:Source", "canceled:Source", "end:nil@0,0"}));
+  EXPECT_FALSE(FSource->Dragging());
+  EXPECT_TRUE(GlissementEnCours());
+  EXPECT_EQ(LEffet, deLier);
+  AnnulerGlisser();
+}
