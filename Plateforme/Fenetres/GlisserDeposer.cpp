@@ -1,5 +1,6 @@
 #include "Plateforme/Fenetres/GlisserDeposer.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -16,6 +17,7 @@ struct TGlissement
   cairo_surface_t* Image = nullptr;
   TPoint PointChaud;
   std::function<void(TypeEffetDepot)> Fin;
+  std::function<HCURSOR(TypeEffetDepot)> Curseur;
   HWND Cible = 0;
   TypeEffetDepot Effet = deAucun;
   HWND FenetreImage = 0;
@@ -54,6 +56,21 @@ LRESULT ProcedureImage(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL)
   return DefWindowProc(AFenetre, AMessage, AW, AL);
 }
 
+void CreerFenetreImage(TGlissement& G)
+{
+  TPoint p = GetCursorPos();
+  TCreationFenetre LCreation;
+  LCreation.NomClasse = "TImageGlisser";
+  LCreation.Genre = gfPopup;
+  LCreation.Proprietaire = G.Source;
+  LCreation.AuDessus = true;
+  LCreation.Limites =
+    Bounds(p.X - G.PointChaud.X, p.Y - G.PointChaud.Y, cairo_image_surface_get_width(G.Image), cairo_image_surface_get_height(G.Image));
+  LCreation.Procedure = &ProcedureImage;
+  G.FenetreImage = CreerFenetre(LCreation);
+  ShowWindow(G.FenetreImage, SW_SHOWNA);
+}
+
 void Terminer(TypeEffetDepot AEffet)
 {
   std::unique_ptr<TGlissement> G = std::move(Courant());
@@ -62,6 +79,8 @@ void Terminer(TypeEffetDepot AEffet)
   RetirerFiltre(G->Filtre);
   if (G->FenetreImage)
     DestroyWindow(G->FenetreImage);
+  if (G->Image)
+    cairo_surface_destroy(G->Image);
   if (GetCapture() == G->Source)
     ReleaseCapture();
   if (G->Fin)
@@ -82,31 +101,54 @@ void Survoler(TPoint AEcran)
       break;
     }
   }
+  // The targets' handlers may end the drag or unregister themselves: they are called on copies
+  // and the drag is looked for again after them.
   if (LSous != G.Cible) {
-    if (const TCibleGlisser* c = CibleDe(G.Cible); c && c->Quitter)
-      c->Quitter();
+    if (const TCibleGlisser* c = CibleDe(G.Cible); c && c->Quitter) {
+      const std::function<void()> LQuitter = c->Quitter;
+      LQuitter();
+      if (!Courant())
+        return;
+    }
     G.Cible = LSous;
   }
-  const TCibleGlisser* c = CibleDe(LSous);
-  G.Effet = c && c->Survol && IsWindowEnabled(LSous) ? c->Survol(G.Donnees, ScreenToClient(LSous, AEcran)) : deAucun;
-  SetCursor(CurseurStandard(G.Effet == deAucun ? csInterdit : csFleche));
+  TypeEffetDepot LEffet = deAucun;
+  if (const TCibleGlisser* c = CibleDe(LSous); c && c->Survol && IsWindowEnabled(LSous)) {
+    const auto LSurvol = c->Survol;
+    LEffet = LSurvol(G.Donnees, ScreenToClient(LSous, AEcran));
+    if (!Courant())
+      return;
+  }
+  G.Effet = LEffet;
+  // The source's cursor may end the drag (a handler that cancels it).
+  if (G.Curseur) {
+    const std::function<HCURSOR(TypeEffetDepot)> LCurseur = G.Curseur;
+    const HCURSOR h = LCurseur(G.Effet);
+    if (Courant())
+      SetCursor(h);
+  } else
+    SetCursor(CurseurStandard(G.Effet == deAucun ? csInterdit : csFleche));
 }
 
 void Deposer(TPoint AEcran)
 {
-  TGlissement& G = *Courant();
   Survoler(AEcran);
+  if (!Courant())
+    return;
+  TGlissement& G = *Courant();
   TypeEffetDepot LEffet = G.Effet;
   HWND LCible = G.Cible;
   TDonneesGlissees LDonnees = G.Donnees;
-  const TCibleGlisser* c = CibleDe(LCible);
+  // A copy: the source's end may unregister the target.
+  const TCibleGlisser* LInscrite = CibleDe(LCible);
+  const TCibleGlisser c = LInscrite ? *LInscrite : TCibleGlisser{};
   // The source learns the end before the target acts, so that a target that opens a dialog
   // does not find a drag under way.
   Terminer(LEffet);
-  if (LEffet != deAucun && c && c->Deposer)
-    c->Deposer(LDonnees, ScreenToClient(LCible, AEcran), LEffet);
-  else if (c && c->Quitter)
-    c->Quitter();
+  if (LEffet != deAucun && c.Deposer)
+    c.Deposer(LDonnees, ScreenToClient(LCible, AEcran), LEffet);
+  else if (c.Quitter)
+    c.Quitter();
 }
 
 bool Filtrer(TMsg& AMsg)
@@ -137,32 +179,24 @@ void InscrireCibleGlisser(HWND AFenetre, TCibleGlisser ACible) { Cibles()[AFenet
 
 void DesinscrireCibleGlisser(HWND AFenetre) { Cibles().erase(AFenetre); }
 
+bool EstCibleGlisser(HWND AFenetre) { return Cibles().count(AFenetre) != 0; }
+
 void CommencerGlisser(HWND ASource, TDonneesGlissees ADonnees, cairo_surface_t* AImage, TPoint APointChaud,
-                      std::function<void(TypeEffetDepot)> AFin)
+                      std::function<void(TypeEffetDepot)> AFin, std::function<HCURSOR(TypeEffetDepot)> ACurseur)
 {
   if (Courant())
     throw Exception(GlisserDeposer_RS_DejaEnCours.Texte());
   auto G = std::make_unique<TGlissement>();
   G->Source = ASource;
   G->Donnees = std::move(ADonnees);
-  G->Image = AImage;
+  G->Image = AImage ? cairo_surface_reference(AImage) : nullptr;
   G->PointChaud = APointChaud;
   G->Fin = std::move(AFin);
+  G->Curseur = std::move(ACurseur);
   Courant() = std::move(G);
   TGlissement& C = *Courant();
-  if (AImage) {
-    TPoint p = GetCursorPos();
-    TCreationFenetre LCreation;
-    LCreation.NomClasse = "TImageGlisser";
-    LCreation.Genre = gfPopup;
-    LCreation.Proprietaire = ASource;
-    LCreation.AuDessus = true;
-    LCreation.Limites =
-      Bounds(p.X - APointChaud.X, p.Y - APointChaud.Y, cairo_image_surface_get_width(AImage), cairo_image_surface_get_height(AImage));
-    LCreation.Procedure = &ProcedureImage;
-    C.FenetreImage = CreerFenetre(LCreation);
-    ShowWindow(C.FenetreImage, SW_SHOWNA);
-  }
+  if (AImage)
+    CreerFenetreImage(C);
   SetCapture(ASource);
   C.Filtre = AjouterFiltre(tfMessages, &Filtrer);
   Survoler(GetCursorPos());
@@ -174,9 +208,38 @@ void AnnulerGlisser()
 {
   if (!Courant())
     return;
-  if (const TCibleGlisser* c = CibleDe(Courant()->Cible); c && c->Quitter)
-    c->Quitter();
+  if (const TCibleGlisser* c = CibleDe(Courant()->Cible); c && c->Quitter) {
+    const std::function<void()> LQuitter = c->Quitter;
+    LQuitter();
+  }
   Terminer(deAucun);
+}
+
+void ChangerImageGlisser(cairo_surface_t* AImage, TPoint APointChaud)
+{
+  if (!Courant())
+    return;
+  TGlissement& G = *Courant();
+  G.PointChaud = APointChaud;
+  if (AImage != G.Image) {
+    if (AImage)
+      cairo_surface_reference(AImage);
+    if (G.Image)
+      cairo_surface_destroy(G.Image);
+    G.Image = AImage;
+  }
+  if (!G.FenetreImage) {
+    if (G.Image)
+      CreerFenetreImage(G);
+    return;
+  }
+  const TPoint p = GetCursorPos();
+  const int LLargeur = G.Image ? cairo_image_surface_get_width(G.Image) : 0;
+  const int LHauteur = G.Image ? cairo_image_surface_get_height(G.Image) : 0;
+  SetWindowPos(G.FenetreImage, 0, p.X - APointChaud.X, p.Y - APointChaud.Y, std::max(LLargeur, 1), std::max(LHauteur, 1),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(G.FenetreImage, G.Image ? SW_SHOWNA : SW_HIDE);
+  InvalidateRect(G.FenetreImage, nullptr);
 }
 
 HWND FenetreImageGlisser() { return Courant() ? Courant()->FenetreImage : 0; }

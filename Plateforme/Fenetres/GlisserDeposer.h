@@ -36,12 +36,17 @@ struct TCibleGlisser
 
 void InscrireCibleGlisser(HWND AFenetre, TCibleGlisser ACible);
 void DesinscrireCibleGlisser(HWND AFenetre);
+bool EstCibleGlisser(HWND AFenetre);
 
-// Starts a drag from the current pointer position. AImage may be nil (no image); AFin gets the
-// effect of the drop (deAucun when cancelled or refused). Raises when a drag is under way.
+// Starts a drag from the current pointer position. AImage may be nil (no image); the drag keeps
+// its own reference to it. AFin gets the effect of the drop (deAucun when cancelled or refused).
+// ACurseur, when set, gives the cursor after each move from the effect the target accepts (the
+// arrow, or the no-drop cursor over a refusal, otherwise). Raises when a drag is under way.
 void CommencerGlisser(HWND ASource, TDonneesGlissees ADonnees, cairo_surface_t* AImage, TPoint APointChaud,
-                      std::function<void(TypeEffetDepot)> AFin);
+                      std::function<void(TypeEffetDepot)> AFin, std::function<HCURSOR(TypeEffetDepot)> ACurseur = {});
 bool GlissementEnCours();
+// Replaces the image of the drag under way (nil: none) and its hot spot.
+void ChangerImageGlisser(cairo_surface_t* AImage, TPoint APointChaud);
 // Ends the drag under way as cancelled.
 void AnnulerGlisser();
 // The pop-up that shows the drag image; 0 when none.

@@ -1,12 +1,17 @@
 #include "Plateforme/Vcl/Controls.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Plateforme/Dessin/Arrondi.h"
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Fenetres/GlisserDeposer.h"
 #include "Plateforme/Vcl/ActnList.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "Plateforme/Vcl/Menus.h"
+
+// A control that goes ends the drag it started and stops being its target.
+static void GlissementControleDetruit(TControl* AControl);
 
 namespace
 {
@@ -97,6 +102,7 @@ TControl::~TControl() = default;
 
 void TControl::BeforeDestruction()
 {
+  GlissementControleDetruit(this);
   if (FAction) {
     FAction->RetirerClient(this);
     FAction = nullptr;
@@ -1116,3 +1122,338 @@ void TCustomImageList::Changer()
   if (OnChange)
     OnChange(this);
 }
+
+// ---- Drags between controls ---------------------------------------------------------------
+//
+// The windows' drag and drop carries the drag from window to window; every form window is one
+// of its targets while a control drag runs, and finds the control under the pointer. The steps
+// are those of the platform's class library: the old target hears dsDragLeave and the new one
+// dsDragEnter, then each move is a dsDragMove whose answer chooses the cursor; the end asks the
+// target once more (dsDragLeave) and drops when it still accepts.
+
+struct TGlissementControles
+{
+  struct TEtat
+  {
+    TControl* Source = nullptr;  // weak: its destruction cancels the drag
+    TDragObject* Objet = nullptr;
+    std::unique_ptr<TDragObject> ObjetPossede;  // the object when the protocol frees it
+    bool Interne = false;  // made by the protocol: the events receive the source control
+    bool EnAttente = false;  // waiting for the threshold
+    bool Lance = false;  // the windows' drag runs
+    bool QuitteEnAttente = false;  // a form window was left: nothing is under the pointer unless another takes it
+    TPoint Depart;
+    int Seuil = SeuilGlisserDefaut;
+    int Filtre = 0;
+    std::vector<HWND> Cibles;
+    TCursor Curseur = crDefault;
+    cairo_surface_t* Image = nullptr;  // weak: the object's, as last given to the windows' drag
+  };
+
+  static std::unique_ptr<TEtat>& Courant()
+  {
+    static std::unique_ptr<TEtat> LEtat;
+    return LEtat;
+  }
+
+  static TObject* Source(const TEtat& E) { return E.Interne ? static_cast<TObject*>(E.Source) : E.Objet; }
+
+  static bool Survoler(const TEtat& E, TControl* ACible, TDragState AEtat)
+  {
+    const TPoint p = ACible->ScreenToClient(E.Objet->FDragPos);
+    bool LAccepte = true;
+    ACible->DragOver(Source(E), p.X, p.Y, AEtat, LAccepte);
+    return LAccepte;
+  }
+
+  static void MettreAJourImage(TEtat& E)
+  {
+    TPoint LPointChaud;
+    const TBitmap* b = E.Objet->GetDragImage(LPointChaud);
+    cairo_surface_t* LImage = b && !b->Empty() ? b->Surface() : nullptr;
+    if (LImage != E.Image) {
+      E.Image = LImage;
+      ChangerImageGlisser(LImage, LPointChaud);
+    }
+  }
+
+  // The pointer at a screen point over a control (nil: none).
+  static bool DeplacerVers(TControl* ACible, TPoint AEcran)
+  {
+    TEtat* E = Courant().get();
+    TDragObject& O = *E->Objet;
+    if (ACible != O.FDragTarget) {
+      if (TControl* LAncienne = O.FDragTarget) {
+        (void)Survoler(*E, LAncienne, dsDragLeave);
+        if (Courant().get() != E)
+          return false;
+      }
+      O.FDragTarget = ACible;
+      O.FDragPos = AEcran;
+      if (ACible) {
+        (void)Survoler(*E, ACible, dsDragEnter);
+        if (Courant().get() != E)
+          return false;
+      }
+    }
+    O.FDragPos = AEcran;
+    TControl* LCible = O.FDragTarget;  // the enter may have moved it
+    if (LCible)
+      O.FDragTargetPos = LCible->ScreenToClient(AEcran);
+    const bool LAccepte = LCible && Survoler(*E, LCible, dsDragMove);
+    if (Courant().get() != E)
+      return false;
+    E->Curseur = O.GetDragCursor(LAccepte, AEcran.X, AEcran.Y);
+    if (Courant().get() != E)
+      return false;
+    if (E->Lance)
+      MettreAJourImage(*E);
+    return LAccepte;
+  }
+
+  static TControl* ControleSous(TCustomForm* AFiche, TPoint AClient)
+  {
+    TControl* c = AFiche->ControlAtPos(AClient, false, true);
+    return c && c->EnabledEffectif() ? c : AFiche;
+  }
+
+  static HCURSOR CurseurFenetres(TCursor ACurseur)
+  {
+    if (Screen)
+      return Screen->CurseurFenetres(ACurseur);
+    return CurseurStandard(ACurseur == crNoDrop ? csInterdit : csFleche);
+  }
+
+  static void Lancer()
+  {
+    TEtat& E = *Courant();
+    E.EnAttente = false;
+    if (E.Filtre) {
+      RetirerFiltre(E.Filtre);
+      E.Filtre = 0;
+    }
+    // Another drag of the windows runs (not a control's): this one ends unstarted.
+    if (GlissementEnCours()) {
+      Terminer(false);
+      return;
+    }
+    E.Lance = true;
+    const TCustomForm* LFicheSource = E.Source->ParentForm();
+    const HWND LSource = LFicheSource->Handle();
+    for (int i = 0; Screen && i < Screen->FormCount(); ++i) {
+      TCustomForm* f = Screen->Forms(i);
+      if (!f->HandleAllocated() || EstCibleGlisser(f->Handle()))
+        continue;
+      const HWND h = f->Handle();
+      E.Cibles.push_back(h);
+      InscrireCibleGlisser(h,
+                           {
+                             [h](const TDonneesGlissees&, TPoint AClient) {
+                               TCustomForm* LFiche = FicheDeFenetre(h);
+                               if (!Courant() || !LFiche)
+                                 return deAucun;
+                               Courant()->QuitteEnAttente = false;
+                               return DeplacerVers(ControleSous(LFiche, AClient), ::ClientToScreen(h, AClient)) ? deDeplacer : deAucun;
+                             },
+                             {},
+                             [] {
+                               if (Courant())
+                                 Courant()->QuitteEnAttente = true;
+                             },
+                           });
+    }
+    E.Image = nullptr;
+    TPoint LPointChaud;
+    const TBitmap* b = E.Objet->GetDragImage(LPointChaud);
+    if (b && !b->Empty())
+      E.Image = b->Surface();
+    CommencerGlisser(
+      LSource, {"TDragObject", E.Objet}, E.Image, LPointChaud, [](TypeEffetDepot AEffet) { Terminer(AEffet != deAucun); },
+      [](TypeEffetDepot) {
+        if (!Courant())
+          return CurseurStandard(csFleche);
+        // Left for a window that is no form: nothing is under the pointer.
+        if (Courant()->QuitteEnAttente) {
+          Courant()->QuitteEnAttente = false;
+          (void)DeplacerVers(nullptr, GetCursorPos());
+          if (!Courant())
+            return CurseurStandard(csFleche);
+        }
+        return CurseurFenetres(Courant()->Curseur);
+      });
+  }
+
+  // The drag as it waits for the threshold: the moves of the held button start it, its release
+  // and Escape end it.
+  static bool FiltrerAttente(TMsg& AMsg)
+  {
+    TEtat* E = Courant().get();
+    if (!E || !E->EnAttente)
+      return false;
+    switch (AMsg.message) {
+      case WM_MOUSEMOVE:
+        if (std::abs(AMsg.pt.X - E->Depart.X) >= E->Seuil || std::abs(AMsg.pt.Y - E->Depart.Y) >= E->Seuil) {
+          try {
+            Lancer();
+          } catch (...) {
+            Terminer(false);
+            throw;
+          }
+          return true;
+        }
+        return false;
+      case WM_LBUTTONUP: Terminer(false); return false;
+      case WM_KEYDOWN:
+        if (AMsg.wParam != VK_ESCAPE)
+          return false;
+        Terminer(false);
+        return true;
+      default: return false;
+    }
+  }
+
+  static void Commencer(TControl* ASource, bool AImmediat, int ASeuil)
+  {
+    if (Courant())
+      return;
+    const TCustomForm* f = ASource->ParentForm();
+    if (!f || !f->HandleAllocated())
+      return;
+    auto E = std::make_unique<TEtat>();
+    E->Source = ASource;
+    E->Depart = GetCursorPos();
+    E->Seuil = ASeuil < 0 ? SeuilGlisserDefaut : ASeuil;
+    TDragObject* LObjet = nullptr;
+    ASource->DoStartDrag(LObjet);
+    if (!LObjet) {
+      E->ObjetPossede = std::make_unique<TDragControlObject>(ASource);
+      LObjet = E->ObjetPossede.get();
+      E->Interne = true;
+    } else if (LObjet->LibereEnFin())
+      E->ObjetPossede.reset(LObjet);
+    E->Objet = LObjet;
+    LObjet->FDragTarget = nullptr;
+    LObjet->FDragPos = E->Depart;
+    LObjet->FCancelling = LObjet->FDropped = false;
+    Courant() = std::move(E);
+    if (AImmediat) {
+      try {
+        Lancer();
+      } catch (...) {
+        Terminer(false);
+        throw;
+      }
+    } else {
+      Courant()->EnAttente = true;
+      Courant()->Filtre = AjouterFiltre(tfMessages, &FiltrerAttente);
+    }
+  }
+
+  static void Terminer(bool ADrop)
+  {
+    std::unique_ptr<TEtat> E = std::move(Courant());
+    if (!E)
+      return;
+    if (E->Filtre)
+      RetirerFiltre(E->Filtre);
+    for (HWND h : E->Cibles)
+      DesinscrireCibleGlisser(h);
+    // Ended from here (EndDrag, the source's destruction): the windows' drag goes too, and its
+    // end finds nothing to do.
+    if (E->Lance)
+      AnnulerGlisser();
+    TDragObject& O = *E->Objet;
+    O.FCancelling = true;
+    O.FDropped = ADrop;
+    TControl* LCible = E->Lance ? O.FDragTarget : nullptr;
+    TPoint LPos = LCible ? O.FDragTargetPos : TPoint{};
+    const bool LAccepte = LCible && Survoler(*E, LCible, dsDragLeave) && ADrop;
+    if (LAccepte)
+      LCible->DragDrop(Source(*E), LPos.X, LPos.Y);
+    else {
+      O.FDragTarget = nullptr;
+      LPos = {};
+    }
+    O.FCancelling = false;
+    O.Finished(LAccepte ? LCible : nullptr, LPos.X, LPos.Y, LAccepte);
+  }
+
+  static void ControleDetruit(TControl* AControl)
+  {
+    TEtat* E = Courant().get();
+    if (!E)
+      return;
+    if (E->Objet->FDragTarget == AControl)
+      E->Objet->FDragTarget = nullptr;
+    if (auto* o = dynamic_cast<TBaseDragControlObject*>(E->Objet); o && o->FControl == AControl)
+      o->FControl = nullptr;
+    if (E->Source == AControl) {
+      E->Source = nullptr;
+      Terminer(false);
+    }
+  }
+};
+
+TCursor TDragObject::GetDragCursor(bool AAccepted, int X, int Y) { return AAccepted ? crDrag : crNoDrop; }
+
+void TBaseDragControlObject::Finished(TObject* ATarget, int X, int Y, bool AAccepted)
+{
+  if (!AAccepted) {
+    if (FControl)
+      FControl->DragCanceled();
+    ATarget = nullptr;
+  }
+  EndDrag(ATarget, X, Y);
+}
+
+void TBaseDragControlObject::EndDrag(TObject* ATarget, int X, int Y)
+{
+  if (FControl)
+    FControl->DoEndDrag(ATarget, X, Y);
+}
+
+TCursor TDragControlObject::GetDragCursor(bool AAccepted, int X, int Y)
+{
+  return AAccepted && Control() ? Control()->GetDragCursor() : crNoDrop;
+}
+
+void TControl::BeginDrag(bool AImmediate, int AThreshold) { TGlissementControles::Commencer(this, AImmediate, AThreshold); }
+
+void TControl::EndDrag(bool ADrop)
+{
+  if (Dragging())
+    TGlissementControles::Terminer(ADrop);
+}
+
+bool TControl::Dragging() const
+{
+  const auto& E = TGlissementControles::Courant();
+  return E && E->Source == this;
+}
+
+void TControl::DragOver(TObject* ASource, int X, int Y, TDragState AState, bool& AAccept)
+{
+  AAccept = static_cast<bool>(OnDragOver);
+  if (AAccept)
+    OnDragOver(this, ASource, X, Y, AState, AAccept);
+}
+
+void TControl::DragDrop(TObject* ASource, int X, int Y)
+{
+  if (OnDragDrop)
+    OnDragDrop(this, ASource, X, Y);
+}
+
+void TControl::DoStartDrag(TDragObject*& ADragObject)
+{
+  if (OnStartDrag)
+    OnStartDrag(this, ADragObject);
+}
+
+void TControl::DoEndDrag(TObject* ATarget, int X, int Y)
+{
+  if (OnEndDrag)
+    OnEndDrag(this, ATarget, X, Y);
+}
+
+static void GlissementControleDetruit(TControl* AControl) { TGlissementControles::ControleDetruit(AControl); }

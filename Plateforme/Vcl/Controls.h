@@ -94,6 +94,11 @@ using TCursor = int16_t;
 inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
                          crSizeNWSE = -8, crSizeWE = -9, crHourGlass = -11, crNo = -18, crAppStart = -19, crHandPoint = -21,
                          crSizeAll = -22;
+// The cursors of the drags: over a target that accepts, over a refusal, several items.
+inline constexpr TCursor crDrag = -12, crNoDrop = -13, crMultiDrag = -16;
+// How far the pointer moves, the button held, before a drag that waits for it starts.
+inline constexpr int SeuilGlisserDefaut = 5;
+VN_ENUMERATION(TDragMode, dmManual, dmAutomatic);
 
 using TMouseEvent = TDelegue<void(TObject*, TMouseButton, TShiftState, int, int)>;
 using TMouseMoveEvent = TDelegue<void(TObject*, TShiftState, int, int)>;
@@ -112,6 +117,93 @@ class TControl;
 class TWinControl;
 class TCustomForm;
 class TPopupMenu;
+class TDragObject;
+
+// The drag events: the source gives its drag object (nil: the protocol makes one); a target
+// tells whether it would take the drop (Accept starts true); the drop; the end at the source
+// (the target nil when nothing took it).
+using TStartDragEvent = TDelegue<void(TObject*, TDragObject*&)>;
+using TDragOverEvent = TDelegue<void(TObject*, TObject*, int, int, TDragState, bool&)>;
+using TDragDropEvent = TDelegue<void(TObject*, TObject*, int, int)>;
+using TEndDragEvent = TDelegue<void(TObject*, TObject*, int, int)>;
+
+// What a drag between controls carries, from its start to its end. The protocol keeps the
+// control under the pointer (DragTarget) and asks the object for the cursor and the image at
+// each move. The controls' events receive as Source the object itself, or the source control
+// when the protocol made the object.
+class TDragObject : public TObject
+{
+  VN_CLASSE(TDragObject, TObject)
+public:
+  // crDrag where the target accepts, crNoDrop elsewhere.
+  virtual TCursor GetDragCursor(bool AAccepted, int X, int Y);
+  // The image that follows the pointer and its hot spot; nil: none.
+  virtual const TBitmap* GetDragImage(TPoint& APointChaud) { return nullptr; }
+  // The end: the target that took the drop and the point in it, nil and (0, 0) otherwise.
+  virtual void Finished(TObject* ATarget, int X, int Y, bool AAccepted) {}
+  // Objects the protocol frees once the drag is over (the platform's Ex objects).
+  virtual bool LibereEnFin() const { return false; }
+
+  // The control under the pointer, nil over none (weak); a target may be set in advance.
+  TControl* DragTarget() const { return FDragTarget; }
+  void SetDragTarget(TControl* ATarget) { FDragTarget = ATarget; }
+  // The pointer on the screen, and in the target.
+  TPoint DragPos() const { return FDragPos; }
+  TPoint DragTargetPos() const { return FDragTargetPos; }
+  // True while the drag ends; Dropped: it ended by releasing the button (not cancelled).
+  bool Cancelling() const { return FCancelling; }
+  bool Dropped() const { return FDropped; }
+  bool AlwaysShowDragImages = false;
+
+private:
+  friend struct TGlissementControles;
+  TControl* FDragTarget = nullptr;
+  TPoint FDragPos, FDragTargetPos;
+  bool FCancelling = false;
+  bool FDropped = false;
+};
+
+class TDragObjectEx : public TDragObject
+{
+  VN_CLASSE(TDragObjectEx, TDragObject)
+public:
+  bool LibereEnFin() const override { return true; }
+};
+
+// A drag that a control started: its end goes back to the control (DragCanceled when nothing
+// took it, then DoEndDrag).
+class TBaseDragControlObject : public TDragObject
+{
+  VN_CLASSE(TBaseDragControlObject, TDragObject)
+public:
+  explicit TBaseDragControlObject(TControl* AControl) : FControl(AControl) {}
+  TControl* Control() const { return FControl; }
+  void Finished(TObject* ATarget, int X, int Y, bool AAccepted) override;
+
+protected:
+  virtual void EndDrag(TObject* ATarget, int X, int Y);
+
+private:
+  friend struct TGlissementControles;
+  TControl* FControl;  // weak: the source, which ends the drag when it goes
+};
+
+// Its cursor is the source's DragCursor where the target accepts.
+class TDragControlObject : public TBaseDragControlObject
+{
+  VN_CLASSE(TDragControlObject, TBaseDragControlObject)
+public:
+  explicit TDragControlObject(TControl* AControl) : TBaseDragControlObject(AControl) {}
+  TCursor GetDragCursor(bool AAccepted, int X, int Y) override;
+};
+
+class TDragControlObjectEx : public TDragControlObject
+{
+  VN_CLASSE(TDragControlObjectEx, TDragControlObject)
+public:
+  explicit TDragControlObjectEx(TControl* AControl) : TDragControlObject(AControl) {}
+  bool LibereEnFin() const override { return true; }
+};
 
 // Margins (outside a control aligned with margins) and padding (inside a container).
 class TMarges
@@ -277,8 +369,28 @@ public:
   // Whether the control takes the mouse at a point (in the control).
   virtual bool PrendSouris(TPoint APoint) const { return true; }
 
+  // Drags between controls, over the windows' in-process drag and drop: one at a time. A drag
+  // that does not start at once waits until the pointer moved by the threshold (the default
+  // one when negative) with the left button held; releasing it before ends the drag unstarted.
+  void BeginDrag(bool AImmediate, int AThreshold = -1);
+  // Ends the drag of this control: dropped on the target under the pointer, or cancelled.
+  void EndDrag(bool ADrop);
+  bool Dragging() const;
+  TDragMode GetDragMode() const { return FDragMode; }
+  // dmAutomatic: a left press starts the drag instead of reaching MouseDown.
+  void SetDragMode(TDragMode A) { FDragMode = A; }
+  TCursor GetDragCursor() const { return FDragCursor; }
+  void SetDragCursor(TCursor A) { FDragCursor = A; }
+  // Over this control: whether it would take the drop (OnDragOver decides; refused without it).
+  virtual void DragOver(TObject* ASource, int X, int Y, TDragState AState, bool& AAccept);
+  virtual void DragDrop(TObject* ASource, int X, int Y);
+
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
+  TStartDragEvent OnStartDrag;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  TEndDragEvent OnEndDrag;
   TMouseEvent OnMouseDown;
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
@@ -295,6 +407,14 @@ public:
 protected:
   virtual void Paint() {}
   virtual void Resize();
+  // The start of a drag from this control: OnStartDrag may give the drag object.
+  virtual void DoStartDrag(TDragObject*& ADragObject);
+  // The end at the source: the target that took the drop (nil: none), the point in it.
+  virtual void DoEndDrag(TObject* ATarget, int X, int Y);
+  // Nothing took the drop of this control's drag.
+  virtual void DragCanceled() {}
+  friend class TBaseDragControlObject;
+  friend struct TGlissementControles;
   // Told before the visibility changes (a form fits itself to its work area there).
   virtual void VisibleChanging() {}
   // Notification handlers (inherited first, as the platform's message methods do).
@@ -336,6 +456,8 @@ private:
   bool FShowHint = false;
   bool FParentShowHint = true;
   TCursor FCursor = crDefault;
+  TCursor FDragCursor = crDrag;
+  TDragMode FDragMode = dmManual;
   TPopupMenu* FPopupMenu = nullptr;  // weak, free-notified
   std::string FText;
   TBasicAction* FAction = nullptr;  // weak: the action tells its clients when it goes

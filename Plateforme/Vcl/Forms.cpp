@@ -724,6 +724,11 @@ void TCustomForm::RouterSouris(UINT AMessage, WPARAM AW, LPARAM AL)
       // The focus change may have freed or hidden the control.
       if (FCaptureControle != LCible)
         return;
+      // A control dragged automatically starts its drag instead of hearing the press.
+      if (AMessage == WM_LBUTTONDOWN && LCible != this && LCible->GetDragMode() == dmAutomatic) {
+        LCible->BeginDrag(true);
+        break;
+      }
       bool LDouble = AMessage == WM_LBUTTONDBLCLK || AMessage == WM_RBUTTONDBLCLK || AMessage == WM_MBUTTONDBLCLK;
       if (LDouble)
         s.Inclure(ssDouble);
@@ -1273,7 +1278,8 @@ HCURSOR TScreen::CurseurFenetres(TCursor ACursor) const
     case crSizeNWSE: return CurseurStandard(csTailleNWSE);
     case crSizeNESW: return CurseurStandard(csTailleNESW);
     case crSizeAll: return CurseurStandard(csTailleTout);
-    case crNo: return CurseurStandard(csInterdit);
+    case crNo:
+    case crNoDrop: return CurseurStandard(csInterdit);
     default: return CurseurStandard(csFleche);
   }
 }

@@ -53,9 +53,10 @@ TypeInfoChar GlypheEtat(int ACode)
 const TDescriptionEtatDrag& DescriptionEtatDrag(int ACode) { return GEtatsDrag[std::clamp(ACode, 0, NombreEtatsDrag - 1)]; }
 
 TDragControlVarne::TDragControlVarne(TControl* AControl, TDragAction ADefaultAction)
-    : FTarget(AControl), FControl(AControl), FHtmlDoc(std::make_unique<THtmlDocument>()), FDefaultAction(ADefaultAction)
+    : TDragControlObjectEx(AControl), FTarget(AControl), FHtmlDoc(std::make_unique<THtmlDocument>()), FDefaultAction(ADefaultAction)
 {
-  DragTarget = AControl;
+  AlwaysShowDragImages = true;
+  SetDragTarget(AControl);
   RecreateImgDrag(AControl, dsDragEnter);
 }
 
@@ -127,13 +128,13 @@ std::string TDragControlVarne::TexteMessage() const
 
 TCursor TDragControlVarne::GetDragCursor(bool AAccepted, int X, int Y)
 {
-  if (DragTarget != FTarget) {
-    if (FTarget == FControl)
+  if (DragTarget() != FTarget) {
+    if (FTarget == Control())
       Backup();
     else
       Restore();
-    FTarget = DragTarget;
-    RecreateImgDrag(DragTarget, dsDragLeave);
+    FTarget = DragTarget();
+    RecreateImgDrag(DragTarget(), dsDragLeave);
     if (OnNotifyTargetChange)
       OnNotifyTargetChange(this);
   }
@@ -252,6 +253,12 @@ void TDragControlVarne::RecreateImgDrag(TControl* ASender, TDragState AState)
   FImageDrag.Echanger(LImage);
   FPointChaud = {-P, -P};
   ++FNombreDessins;
+}
+
+const TBitmap* TDragControlVarne::GetDragImage(TPoint& APointChaud)
+{
+  APointChaud = FPointChaud;
+  return FImageDrag.Empty() ? nullptr : &FImageDrag;
 }
 
 std::unique_ptr<TBitmap> TDragControlVarne::CreerImageDragVide(TPoint& APointChaud)

@@ -6,14 +6,22 @@
 // an optional hint as the pointer moves; the image is drawn again when the pointer enters
 // another control.
 //
-//   auto LDrag = std::make_unique<TDragControlVarne>(LListe, dlaChangerPosition);
-//   LDrag->Title = "3 élèves";
-//   LDrag->DicoExtensions().Ajouter<IElevesGlisses>(LEleves);
-//   ...
-//   LDrag->DragTarget = LControleSousLePointeur;          // by the drag protocol
-//   LDrag->SetLookDragAction(dlaInsererDedans);            // by the target
-//   LDrag->SetAcceptDrag(true);
-//   TCursor LCurseur = LDrag->GetDragCursor(true, X, Y);   // redraws the card when the target changed
+//   void TListe::DoStartDrag(TDragObject*& ADragObject)        // the protocol frees the object
+//   {
+//     auto* LDrag = new TDragControlVarne(this, dlaChangerPosition);
+//     LDrag->Title = "3 élèves";
+//     LDrag->DicoExtensions().Ajouter<IElevesGlisses>(LEleves);
+//     ADragObject = LDrag;
+//   }
+//   void TArbre::DragOver(TObject* ASource, int X, int Y, TDragState AState, bool& AAccept)
+//   {
+//     auto* LDrag = dynamic_cast<TDragControlVarne*>(ASource);  // the target
+//     LDrag->SetLookDragAction(dlaInsererDedans);
+//     LDrag->SetAcceptDrag(AAccept = true);
+//   }
+//
+// The protocol gives the control under the pointer (DragTarget) and asks GetDragCursor at each
+// move, which draws the card again when that control changed.
 //
 // The card is drawn on a transparent surface: what lies around its two blocks shows through.
 
@@ -70,15 +78,14 @@ struct TDescriptionEtatDrag
 };
 const TDescriptionEtatDrag& DescriptionEtatDrag(int ACode);
 
-class TDragControlVarne : public TObject
+class TDragControlVarne : public TDragControlObjectEx
 {
-  VN_CLASSE(TDragControlVarne, TObject)
+  VN_CLASSE(TDragControlVarne, TDragControlObjectEx)
 public:
   // CreateDrag: for the source control (weak), the drag's default action.
   TDragControlVarne(TControl* AControl, TDragAction ADefaultAction);
   ~TDragControlVarne() override;
 
-  TControl* Control() const { return FControl; }
   bool AcceptDrag() const { return FAcceptDrag; }
   void SetAcceptDrag(bool AAccept) { FAcceptDrag = AAccept; }
   TDragAction LookDragAction() const { return FDragAction; }
@@ -94,8 +101,8 @@ public:
   }
 
   // Where the pointer is: over the source, over no control, over another control.
-  bool OnOrigin() const { return DragTarget == FControl; }
-  bool NoWhere() const { return DragTarget == nullptr; }
+  bool OnOrigin() const { return DragTarget() == Control(); }
+  bool NoWhere() const { return DragTarget() == nullptr; }
   bool SomeWhereElse() const { return !OnOrigin() && !NoWhere(); }
 
   void HintParDefaut() { Hint.clear(); }
@@ -112,7 +119,9 @@ public:
   void RecreateImgDrag(TControl* ASender, TDragState AState);
   // The cursor over the control under the pointer (DragTarget); a change of control saves or
   // restores the source's title, draws the card again and tells OnNotifyTargetChange.
-  TCursor GetDragCursor(bool AAccepted, int X, int Y);
+  TCursor GetDragCursor(bool AAccepted, int X, int Y) override;
+  // The card, once drawn.
+  const TBitmap* GetDragImage(TPoint& APointChaud) override;
   // The image that follows the pointer and its hot spot.
   const TBitmap& ImageDrag() const { return FImageDrag; }
   TPoint PointChaud() const { return FPointChaud; }
@@ -129,14 +138,12 @@ public:
   TDropLinePosition OverlayLine = dlpNone;
   int32_t DefaultWidth = 240;  // width of the texts at 96 DPI
   int32_t FontSize = 8;  // of the HTML texts
-  TControl* DragTarget = nullptr;  // weak: the control under the pointer, set by the drag protocol
   TNotifyEvent OnNotifyTargetChange;
 
 private:
   TypeInfoChar FIcone;
   bool FCustomImg = false;
   TControl* FTarget;  // weak: the control under the pointer at the last drawing
-  TControl* FControl;  // weak: the source
   std::unique_ptr<THtmlDocument> FHtmlDoc;
   TBitmap FImageDrag;
   TPoint FPointChaud;

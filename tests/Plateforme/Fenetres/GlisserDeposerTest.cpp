@@ -113,3 +113,82 @@ TEST_F(GlisserDeposer, RefusAnnulationEtCibleQuittee)
   EXPECT_THROW(Commencer("texte"), Exception);
   AnnulerGlisser();
 }
+
+// The source's cursor and a new image while the drag runs; the drag keeps its own reference to
+// the images it was given.
+TEST_F(GlisserDeposer, CurseurDeLaSourceEtNouvelleImage)
+{
+  EXPECT_TRUE(EstCibleGlisser(FCible));
+  EXPECT_FALSE(EstCibleGlisser(FAutre));
+  const uint32_t LPixels[1] = {0xFF000000};
+  const HCURSOR LPropre = CreerCurseur(LPixels, 1, 1, 0, 0);
+  std::vector<TypeEffetDepot> LEffets;
+  cairo_surface_t* LImage = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+  InjecterSouris(WM_MOUSEMOVE, {10, 10});
+  Pomper();
+  CommencerGlisser(
+    FSource, {"texte", std::string("x")}, LImage, {4, 4}, [](TypeEffetDepot) {},
+    [&](TypeEffetDepot E) {
+      LEffets.push_back(E);
+      return LPropre;
+    });
+  cairo_surface_destroy(LImage);  // the drag holds it
+  InjecterSouris(WM_MOUSEMOVE, {250, 30});
+  Pomper();
+  EXPECT_EQ(LEffets, (std::vector<TypeEffetDepot>{deAucun, deCopier}));
+  EXPECT_EQ(GetCursor(), LPropre) << "the source's cursor, even over a target that accepts";
+
+  cairo_surface_t* LGrande = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 20);
+  ChangerImageGlisser(LGrande, {1, 2});
+  cairo_surface_destroy(LGrande);
+  TRect r;
+  ASSERT_TRUE(GetWindowRect(FenetreImageGlisser(), r));
+  EXPECT_EQ(r, Bounds(249, 28, 40, 20));
+  InjecterSouris(WM_MOUSEMOVE, {260, 40});
+  Pomper();
+  ASSERT_TRUE(GetWindowRect(FenetreImageGlisser(), r));
+  EXPECT_EQ(r.TopLeft(), (TPoint{259, 38})) << "the new hot spot";
+  AnnulerGlisser();
+
+  // Without an image at the start, a later one shows the pop-up.
+  Commencer("texte");
+  EXPECT_EQ(FenetreImageGlisser(), 0u);
+  cairo_surface_t* LTardive = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+  ChangerImageGlisser(LTardive, {0, 0});
+  cairo_surface_destroy(LTardive);
+  EXPECT_NE(FenetreImageGlisser(), 0u);
+  AnnulerGlisser();
+}
+
+// Targets whose handlers end the drag or unregister themselves: the drag is looked for again
+// after each handler (the sanitizers see any use of what went).
+TEST_F(GlisserDeposer, CiblesQuiTerminentLeGlisserOuSeDesinscrivent)
+{
+  InscrireCibleGlisser(FAutre,
+                       {[](const TDonneesGlissees&, TPoint) {
+                          AnnulerGlisser();
+                          return deCopier;
+                        },
+                        {},
+                        {}});
+  Commencer("texte");
+  InjecterSouris(WM_MOUSEMOVE, {450, 30});
+  Pomper();
+  EXPECT_FALSE(GlissementEnCours());
+  EXPECT_EQ(FEffetSource, deAucun);
+  DesinscrireCibleGlisser(FAutre);
+
+  // The source's end unregisters the target it is dropped on: the drop still reaches it.
+  InjecterSouris(WM_MOUSEMOVE, {10, 10});
+  Pomper();
+  CommencerGlisser(FSource, {"texte", std::string("ligne 5")}, nullptr, {0, 0}, [this](TypeEffetDepot E) {
+    FEffetSource = E;
+    DesinscrireCibleGlisser(FCible);
+  });
+  InjecterSouris(WM_MOUSEMOVE, {250, 30});
+  InjecterSouris(WM_LBUTTONUP, {250, 30});
+  Pomper();
+  EXPECT_EQ(FEffetSource, deCopier);
+  EXPECT_EQ(FDepot, "ligne 5@50,30");
+  EXPECT_FALSE(EstCibleGlisser(FCible));
+}

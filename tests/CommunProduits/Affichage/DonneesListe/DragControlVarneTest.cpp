@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLUtils.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "Plateforme/Fenetres/GlisserDeposer.h"
 #include "Plateforme/Vcl/ExtCtrls.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "tests/Commun/ComparaisonCaptures.h"
+#include "tests/Commun/FicheEssai.h"
 
 namespace
 {
@@ -35,13 +37,13 @@ TEST_F(DragControlVarne, LEtatDuDragSelonActionPlaceEtAcceptation)
       SCOPED_TRACE(testing::Message() << C.Action << (LAccepte ? " accepté" : " refusé"));
       LDrag.SetLookDragAction(C.Action);
       LDrag.SetAcceptDrag(LAccepte);
-      LDrag.DragTarget = Source.get();
+      LDrag.SetDragTarget(Source.get());
       EXPECT_TRUE(LDrag.OnOrigin());
       EXPECT_EQ(LDrag.EtatDrag(), C.SurLaSource[LAccepte]);
-      LDrag.DragTarget = Autre.get();
+      LDrag.SetDragTarget(Autre.get());
       EXPECT_TRUE(LDrag.SomeWhereElse());
       EXPECT_EQ(LDrag.EtatDrag(), C.Ailleurs[LAccepte]);
-      LDrag.DragTarget = nullptr;
+      LDrag.SetDragTarget(nullptr);
       EXPECT_TRUE(LDrag.NoWhere());
       EXPECT_EQ(LDrag.EtatDrag(), C.NullePart[LAccepte]);
     }
@@ -78,7 +80,7 @@ TEST_F(DragControlVarne, LesTextesGlyphesEtCurseursDesEtats)
   for (const TCas& C : LCas) {
     SCOPED_TRACE(C.Texte);
     LDrag.Reinitialiser();
-    LDrag.DragTarget = C.Cible;
+    LDrag.SetDragTarget(C.Cible);
     LDrag.SetLookDragAction(C.Action);
     LDrag.SetAcceptDrag(C.Accepte);
     EXPECT_EQ(LDrag.TexteMessage(), C.Texte);
@@ -94,7 +96,7 @@ TEST_F(DragControlVarne, LesTextesGlyphesEtCurseursDesEtats)
   const std::pair<TDropLinePosition, std::string> LLignes[] = {
     {dlpNone, "Changer de rang"}, {dlpBottom, "Déplacer en-dessous"}, {dlpTop, "Déplacer au-dessus"}, {dlpInside, ""}};
   LDrag.Reinitialiser();
-  LDrag.DragTarget = Source.get();
+  LDrag.SetDragTarget(Source.get());
   LDrag.SetLookDragAction(dlaChangerPosition);
   LDrag.SetAcceptDrag(true);
   for (const auto& [LLigne, LTexte] : LLignes) {
@@ -123,14 +125,14 @@ TEST_F(DragControlVarne, SauvegardeDuTitreEtDessinsDeLImage)
   } LCible;
   LDrag.OnNotifyTargetChange = TNotifyEvent(&LCible, &TCible::Changement);
 
-  LDrag.DragTarget = Source.get();
+  LDrag.SetDragTarget(Source.get());
   EXPECT_EQ(LDrag.GetDragCursor(true, 0, 0), crDefault);
   EXPECT_EQ(LCible.Notifications, 0) << "the same control: nothing redrawn";
   EXPECT_EQ(LDrag.NombreDessins(), 0);
 
   LDrag.SetAcceptDrag(true);
   LDrag.Hint = "indice";
-  LDrag.DragTarget = Autre.get();
+  LDrag.SetDragTarget(Autre.get());
   (void)LDrag.GetDragCursor(true, 5, 5);
   EXPECT_EQ(LCible.Notifications, 1);
   EXPECT_EQ(LDrag.NombreDessins(), 1);
@@ -143,7 +145,7 @@ TEST_F(DragControlVarne, SauvegardeDuTitreEtDessinsDeLImage)
 
   LDrag.OnNotifyTargetChange = {};
   LDrag.DefaultWidth = 100;
-  LDrag.DragTarget = Source.get();
+  LDrag.SetDragTarget(Source.get());
   (void)LDrag.GetDragCursor(true, 0, 0);
   EXPECT_EQ(LDrag.Title, "Trois élèves");
   EXPECT_EQ(LDrag.DefaultWidth, 200);
@@ -162,7 +164,7 @@ TEST_F(DragControlVarne, LeCurseurSansImagesDeDrag)
 {
   TDragControlVarne LDrag(Source.get(), dlaInsererDedans);
   LDrag.Title = "x";
-  LDrag.DragTarget = Autre.get();
+  LDrag.SetDragTarget(Autre.get());
   LDrag.Reinitialiser();
   LDrag.SetAcceptDrag(true);
   EXPECT_EQ(LDrag.GetDragCursor(true, 0, 0), crDefault);
@@ -187,7 +189,7 @@ TEST_F(DragControlVarne, LaCarteEstTransparenteAutourDeSesBlocs)
 {
   TDragControlVarne LDrag(Source.get(), dlaDeplacement);
   LDrag.Title = "Dupont Jean";
-  LDrag.DragTarget = Autre.get();
+  LDrag.SetDragTarget(Autre.get());
   LDrag.SetLookDragAction(dlaDeplacement);
   LDrag.SetAcceptDrag(true);
   LDrag.RecreateImgDrag(Autre.get(), dsDragMove);
@@ -208,7 +210,126 @@ TEST_F(DragControlVarne, LaCarteEstTransparenteAutourDeSesBlocs)
   EXPECT_GT(LDrag.ImageDrag().Height(), LSimple.cy);
 }
 
-// Under a real display: a drag under way from a window, its card in the pop-up under the pointer.
+// The cursors of the drag states are the toolkit's custom cursors of the same names.
+TEST_F(DragControlVarne, LesCurseursSontCeuxDuRecueil)
+{
+  const std::pair<TCursor, std::string> LCurseurs[] = {
+    {CurseurInclureDans, "CurseurInclureDans"},     {CurseurActionImpossible, "CurseurActionImpossible"},
+    {CurseurChangerGroupe, "CurseurChangerGroupe"}, {CurseurChangerListe, "CurseurChangerListe"},
+    {CurseurChangerOrdre, "CurseurChangerOrdre"},   {CurseurSuppression, "CurseurSuppression"}};
+  for (const auto& [LNumero, LNom] : LCurseurs)
+    EXPECT_EQ(NomsRessourcesCurseurs()[static_cast<size_t>(LNumero - 1)], LNom);
+}
+
+// The drag object under the drag protocol: the source gives it, the control under the pointer
+// comes from the protocol, a new control draws the card again and the pop-up shows it; the
+// targets' answers choose the cursor where the drag images are missing.
+class DragControlVarneProtocole : public FicheEssai
+{
+protected:
+  void SetUp() override
+  {
+    FicheEssai::SetUp();
+    FSource = Ajouter<TPanel>(FFiche, Bounds(10, 10, 100, 100));
+    FSource->SetName("Source");
+    FCible = Ajouter<TPanel>(FFiche, Bounds(200, 10, 100, 100));
+    FCible->SetName("Cible");
+    FSource->OnStartDrag = TStartDragEvent(this, &DragControlVarneProtocole::Debut);
+    FCible->OnDragOver = TDragOverEvent(this, &DragControlVarneProtocole::Survol);
+    FCible->OnDragDrop = TDragDropEvent(this, &DragControlVarneProtocole::Depot);
+    FFiche->Show();
+    Application->ProcessMessages();
+  }
+  void TearDown() override
+  {
+    RestrictionsApiWindows().SansSupportDragImageList = FSansImages;
+    FicheEssai::TearDown();
+  }
+  void Debut(TObject*, TDragObject*& AObjet)
+  {
+    auto* LDrag = new TDragControlVarne(FSource, dlaDeplacement);
+    LDrag->Title = "Trois élèves";
+    LDrag->RecreateImgDrag(FSource, dsDragEnter);  // as the list does once it gave the title
+    LDrag->OnNotifyTargetChange = TNotifyEvent(this, &DragControlVarneProtocole::ChangementCible);
+    FDrag = LDrag;
+    AObjet = LDrag;
+  }
+  void Survol(TObject*, TObject* ASource, int, int, TDragState, bool& AAccept)
+  {
+    auto* LDrag = dynamic_cast<TDragControlVarne*>(ASource);
+    ASSERT_NE(LDrag, nullptr) << "the events receive the drag object";
+    LDrag->SetLookDragAction(dlaDeplacement);
+    LDrag->SetAcceptDrag(AAccept = FAccepter);
+  }
+  void Depot(TObject*, TObject* ASource, int X, int Y) { FDepot = static_cast<TDragControlVarne*>(ASource)->Title; }
+  void ChangementCible(TObject* ASender) { FCibles.push_back(static_cast<TDragControlVarne*>(ASender)->DragTarget()); }
+  void Vers(TControl* AControl, TPoint APoint, UINT AMessage = WM_MOUSEMOVE)
+  {
+    InjecterSouris(AMessage, AControl->ClientToScreen(APoint), AMessage == WM_MOUSEMOVE ? MK_LBUTTON : 0);
+    Application->ProcessMessages();
+  }
+
+  TPanel *FSource = nullptr, *FCible = nullptr;
+  TDragControlVarne* FDrag = nullptr;  // weak: the protocol frees it
+  bool FAccepter = true;
+  std::vector<TControl*> FCibles;
+  std::string FDepot;
+  const bool FSansImages = RestrictionsApiWindows().SansSupportDragImageList;
+};
+
+TEST_F(DragControlVarneProtocole, LaCibleDonneeParLeProtocoleEtLaCarte)
+{
+  Vers(FSource, {5, 5});
+  FSource->BeginDrag(true);
+  ASSERT_NE(FDrag, nullptr);
+  EXPECT_TRUE(FDrag->OnOrigin());
+  EXPECT_TRUE(FDrag->AlwaysShowDragImages);
+  const int LDessins = FDrag->NombreDessins();
+  ASSERT_NE(FenetreImageGlisser(), 0u) << "the card of the source's title";
+
+  Vers(FCible, {7, 8});
+  EXPECT_TRUE(FDrag->SomeWhereElse());
+  EXPECT_EQ(FDrag->DragTarget(), FCible);
+  EXPECT_EQ(FCibles, (std::vector<TControl*>{FCible}));
+  EXPECT_EQ(FDrag->NombreDessins(), LDessins + 1) << "drawn again for the new control";
+  TRect r;
+  ASSERT_TRUE(GetWindowRect(FenetreImageGlisser(), r));
+  EXPECT_EQ(r.Width(), FDrag->ImageDrag().Width()) << "the pop-up shows the new card";
+  EXPECT_EQ(r.TopLeft(), FCible->ClientToScreen({7 - FDrag->PointChaud().X, 8 - FDrag->PointChaud().Y}));
+  EXPECT_EQ(GetCursor(), CurseurStandard(csFleche)) << "the card tells the action: the default cursor";
+
+  Vers(FCible, {9, 9});
+  EXPECT_EQ(FCibles.size(), 1u) << "the same control: nothing drawn again";
+  Vers(FCible, {9, 9}, WM_LBUTTONUP);
+  EXPECT_EQ(FDepot, "Trois élèves");
+  EXPECT_FALSE(GlissementEnCours());
+}
+
+TEST_F(DragControlVarneProtocole, LesCurseursSansImagesDeDrag)
+{
+  EnregistrerCurseurs();
+  RestrictionsApiWindows().SansSupportDragImageList = true;
+  struct TCas
+  {
+    bool Accepter;
+    TCursor Curseur;
+  };
+  for (const TCas& C : {TCas{true, CurseurChangerListe}, TCas{false, CurseurActionImpossible}}) {
+    SCOPED_TRACE(C.Curseur);
+    FAccepter = C.Accepter;
+    Vers(FSource, {5, 5});
+    FSource->BeginDrag(true);
+    Vers(FCible, {7, 8});
+    Vers(FCible, {8, 8});
+    EXPECT_EQ(FDrag->EtatDrag(), C.Accepter ? 2 : 3);
+    EXPECT_EQ(GetCursor(), Screen->CurseurFenetres(C.Curseur));
+    EXPECT_NE(GetCursor(), CurseurStandard(csFleche)) << "a cursor of its own, registered at start";
+    FSource->EndDrag(false);
+  }
+}
+
+// Under a real display: a drag under way from a window through the drag protocol, its card in
+// the pop-up under the pointer.
 TEST(DragControlVarneDeathTest, LaCarteSousLePointeur)
 {
   VN_COMPARER_CAPTURE(
@@ -217,15 +338,33 @@ TEST(DragControlVarneDeathTest, LaCarteSousLePointeur)
       auto* f = Creer<TForm>(Application);
       f->SetBounds(100, 100, 300, 200);
       f->Show();
-      static TDragControlVarne* LDrag = nullptr;
-      LDrag = new TDragControlVarne(f, dlaChangerPosition);
-      LDrag->Title = "Trois élèves de 6A";
-      LDrag->DragTarget = f;
-      LDrag->SetLookDragAction(dlaChangerPosition);
-      LDrag->SetAcceptDrag(true);
-      LDrag->OverlayLine = dlpBottom;
-      LDrag->RecreateImgDrag(f, dsDragMove);
-      CommencerGlisser(f->Handle(), {"lignes", 3}, LDrag->ImageDrag().Surface(), LDrag->PointChaud(), [](TypeEffetDepot) {});
+      struct TSource
+      {
+        TForm* Fiche;
+        void Debut(TObject*, TDragObject*& AObjet)
+        {
+          auto* LDrag = new TDragControlVarne(Fiche, dlaChangerPosition);
+          LDrag->Title = "Trois élèves de 6A";
+          AObjet = LDrag;
+        }
+        // Over the source itself: a change of row, below the target row.
+        void Survol(TObject*, TObject* ASource, int, int, TDragState, bool& AAccept)
+        {
+          auto* LDrag = static_cast<TDragControlVarne*>(ASource);
+          LDrag->SetLookDragAction(dlaChangerPosition);
+          LDrag->SetAcceptDrag(AAccept = true);
+          LDrag->OverlayLine = dlpBottom;
+          LDrag->RecreateImgDrag(Fiche, dsDragMove);
+        }
+      };
+      static TSource LSource{f};
+      f->OnStartDrag = TStartDragEvent(&LSource, &TSource::Debut);
+      f->OnDragOver = TDragOverEvent(&LSource, &TSource::Survol);
+      // The pointer over the form, where the drag starts.
+      Application->ProcessMessages();
+      InjecterSouris(WM_MOUSEMOVE, f->ClientToScreen({60, 60}), MK_LBUTTON);
+      Application->ProcessMessages();
+      f->BeginDrag(true);
       return FenetreImageGlisser();
     },
     (TToleranceCapture{24, 0.01}));
