@@ -203,12 +203,21 @@ void TXiTableAffListe_::AfterConstruction()
 
 void TXiTableAffListe_::AnnoncerDestruction()
 {
-  if (FDestructionAnnoncee || !FInterfaceur)
+  if (FDestructionAnnoncee)
     return;
   FDestructionAnnoncee = true;
-  TSurDestructionListe LSurDestruction = FInterfaceur->GetSurDestruction();
-  if (LSurDestruction)
-    LSurDestruction(this);
+  if (FInterfaceur) {
+    TSurDestructionListe LSurDestruction = FInterfaceur->GetSurDestruction();
+    if (LSurDestruction)
+      LSurDestruction(this);
+  }
+  if (FHookModification) {
+    RetirerHook(FHookModification);
+    FHookModification->Free();
+    FHookModification = nullptr;
+  }
+  TTableauCardinaux LNumeros = ListeNumeros();
+  SurAvantSuppression(LNumeros.Elements(), LNumeros.Length() - 1);
 }
 
 void TXiTableAffListe_::BeforeDestruction()
@@ -221,13 +230,6 @@ TXiTableAffListe_::~TXiTableAffListe_()
 {
   // A table destroyed without Free: the list lets go before anything is freed all the same.
   AnnoncerDestruction();
-  if (FHookModification) {
-    RetirerHook(FHookModification);
-    FHookModification->Free();
-    FHookModification = nullptr;
-  }
-  TTableauCardinaux LNumeros = ListeNumeros();
-  SurAvantSuppression(LNumeros.Elements(), LNumeros.Length() - 1);
   FCalculVisible = nullptr;
   FChampTri = nullptr;
   FChampTriHierarchique = nullptr;

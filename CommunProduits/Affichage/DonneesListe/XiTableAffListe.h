@@ -162,7 +162,8 @@ public:
   ~TXiTableAffListe_() override;
   // The class name the list shows is the final class's, known once constructed.
   void AfterConstruction() override;
-  // The list hears of the destruction here, while the whole object (the screen's part too) stands.
+  // The list hears of the destruction here, and the screen's SurAvantSuppression of every row,
+  // while the whole object (the screen's part too) stands.
   void BeforeDestruction() override;
 
   IPtr<IInterfaceurListe> Interfaceur() const { return FInterfaceur; }

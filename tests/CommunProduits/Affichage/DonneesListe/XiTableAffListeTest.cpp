@@ -39,6 +39,11 @@ public:
   {
     Deploiements.push_back(AContenu.Nom + (ADeploye ? "+" : "-"));
   }
+  void SurAvantSuppression(std::span<const uint32_t> ANumeros, int32_t AHigh) override
+  {
+    if (AvantSuppressions)
+      AvantSuppressions->push_back(static_cast<uint32_t>(AHigh + 1));
+  }
   bool LigneFiltreeT(const TypeLigneEssai& AContenu) override { return AContenu.Nom.empty() || AContenu.Nom[0] != '-'; }
   TypeInfoCumul GetInfoCumulT(uint32_t ANumero, const TypeLigneEssai& AContenu) override
   {
@@ -78,6 +83,7 @@ public:
   }
 
   std::vector<std::string> Deploiements;
+  std::vector<uint32_t>* AvantSuppressions = nullptr;  // how many rows each time
 };
 
 struct TTable
@@ -311,10 +317,14 @@ TEST(TXiTableAffListe, NotificationsDeLaListe)
   uint32_t a = T->Ligne("a");
   uint32_t b = T->Ligne("b");
   T->Deployer(a, true);
+  std::vector<uint32_t> LAvantSuppressions;
+  T->AvantSuppressions = &LAvantSuppressions;
   EXPECT_TRUE(T->SupprimerArticle(b));
   T->Ligne("c");
   T->Vider();
   EXPECT_EQ(LListe->Notes, (std::vector<std::string>{"0: 1", "0: 2", "1: 1", "2: 2", "0: 2", "3:"}));
+  EXPECT_EQ(LAvantSuppressions, (std::vector<uint32_t>{1, 2})) << "the deleted row, then every row of the table cleared";
+  T->AvantSuppressions = nullptr;
 }
 
 TEST(TXiTableAffListe, LaListeApprendLaDestructionAvantToutLiberation)
@@ -322,8 +332,10 @@ TEST(TXiTableAffListe, LaListeApprendLaDestructionAvantToutLiberation)
   TListeEssai* LListe = Creer<TListeEssai>();
   IPtr<ISelectionManagerListe> LGardeListe(LListe);
   IPtr<IInterfaceurListe> LInterfaceur;
+  std::vector<uint32_t> LAvantSuppressions;
   {
     TTable T;
+    T->AvantSuppressions = &LAvantSuppressions;
     T->DefinirChamps("", "", "", "", "ValeurTri", "");
     T->Ligne("a");
     T->Ligne("b");
@@ -332,6 +344,7 @@ TEST(TXiTableAffListe, LaListeApprendLaDestructionAvantToutLiberation)
     LListe->Lier(LInterfaceur);
   }
   EXPECT_EQ(LListe->ArticlesALaDestruction, 2);
+  EXPECT_EQ(LAvantSuppressions, (std::vector<uint32_t>{2})) << "the screen's own handler, every row";
   EXPECT_EQ(LListe->NombreLignesALaDestruction, 2);
   // The list may still hold the bridge: it answers neutral values.
   EXPECT_FALSE(LInterfaceur->ArticleExiste(1));
