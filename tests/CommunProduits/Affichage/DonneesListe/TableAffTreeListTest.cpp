@@ -120,6 +120,54 @@ TEST(TTableAffTreeList, AjoutsVisibiliteEtOrdreDAffichage)
   EXPECT_FALSE(LVide.EstToutDeploye());
 }
 
+TEST(TTableAffTreeList, ActivationDesNoeudsAjoutes)
+{
+  TArbre A;
+  A.Fils("", "p", ncCheck, false);
+  A.Fils("", "q", ncNone, false, {ccDisableCascade});
+  TypeTreeNode LInactif = DefaultTreeNode("qi", nullptr);
+  LInactif.Enabled = false;
+  A->SetNoeudActif(A.Noms["q"], false);
+  A.Fils("q", "q1");
+  A.Fils("p", "p1");
+  // Beside a node: disabled under an unchecked box whatever the parent's controls, else as given.
+  A.Noms["p2"] = A->AjouterNoeudRelatif(A.Noms["p1"], 1, DefaultTreeNode("p2", nullptr));
+  A.Noms["qi"] = A->AjouterNoeudRelatif(A.Noms["q1"], 0, LInactif);
+  A.Noms["r"] = A->AjouterNoeudRelatif(A.Noms["q"], 1, DefaultTreeNode("r", nullptr));
+  EXPECT_EQ(A.Etats({"q1", "p1", "p2", "qi", "r"}), "q1-! p1- p2-! qi-! r-");
+  EXPECT_EQ(A->GetPositionDansPere(A.Noms["qi"]), 0);
+  A->SetNoeudActif(A.Noms["q"], true);
+  EXPECT_EQ(A.Etats({"q"}), "q-");
+}
+
+TEST(TTableAffTreeList, QuestionsDeDeploiementEtDeRepliement)
+{
+  TArbre A;
+  A.Fils("", "p");
+  A.Fils("p", "f");
+  struct TQuestions : TObject
+  {
+    bool Replier = false;
+    std::vector<std::string> Vues;
+    void Deployer(TObject*, uint32_t, const TypeTreeNode& ANoeud, bool& AAccepte) { Vues.push_back("+" + ANoeud.Caption); }
+    void Repliement(TObject*, uint32_t, const TypeTreeNode& ANoeud, bool& AAccepte)
+    {
+      Vues.push_back("-" + ANoeud.Caption);
+      AAccepte = Replier;
+    }
+  } LQuestions;
+  A->SurAccepterDeploiement = TProcAcceptNodeEvent(&LQuestions, &TQuestions::Deployer);
+  A->SurAccepterRepliement = TProcAcceptNodeEvent(&LQuestions, &TQuestions::Repliement);
+  A->DeployerNoeud(A.Noms["p"], false);
+  A->ReplierNoeud(A.Noms["p"], false);
+  EXPECT_EQ(A.Affichage(), "p1 f2") << "collapsing refused";
+  LQuestions.Replier = true;
+  A->ReplierNoeud(A.Noms["p"], false);
+  EXPECT_EQ(A.Affichage(), "p1");
+  EXPECT_EQ(LQuestions.Vues, (std::vector<std::string>{"+p", "-p", "-p"}));
+  EXPECT_FALSE(A->AccepteDeploiement(A.Noms["f"], A.Noeud("f"))) << "no children, none to come";
+}
+
 TEST(TTableAffTreeList, EnfantsParesseuxEtAscendants)
 {
   TArbre A;

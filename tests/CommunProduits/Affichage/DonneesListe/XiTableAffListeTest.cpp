@@ -245,6 +245,25 @@ TEST(TXiTableAffListe, OrdreDesColonnesDeTriEtDeLeursSens)
   }
 }
 
+TEST(TXiTableAffListe, OrdreHierarchiqueOuAPlat)
+{
+  TTable T;
+  T->DefinirChamps("Pere", "", "Deployable", "Deploye", "ValeurTri", "Visible");
+  uint32_t b = T->Ligne("b", 0, 0, true);
+  T->Ligne("a", 0, 0, true);
+  T->Ligne("c", b);
+  T->Ligne("a", b);
+  T->Retrier();
+  T->RafraichirClassementAffichage();
+  // Children under their parent, siblings by name (the natural order), ties by number.
+  EXPECT_EQ(T->Affichage(), "a b a c");
+  T->SetHierarchique(false);
+  EXPECT_FALSE(T->Interfaceur()->GetAffichageHierarchique());
+  EXPECT_EQ(T->Affichage(), "a a b c");
+  T->SetHierarchique(true);
+  EXPECT_EQ(T->Affichage(), "a b a c");
+}
+
 TEST(TXiTableAffListe, DeploiementDesLignes)
 {
   TTable T;
