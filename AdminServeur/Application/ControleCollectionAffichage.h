@@ -139,9 +139,12 @@ public:
   uint32_t Delai = DelaiMenuSurvol;
 };
 
-class TVnControleCollectionAffichage : public TVnCustomSkinPanel
+// The strip is also how an administrable entity reaches the tabs that show its pages
+// (IControleCollectionAffichage; the entity's reference does not keep the strip alive: whoever
+// hands the strip to the entity takes it back before freeing the strip).
+class TVnControleCollectionAffichage : public TVnCustomSkinPanel, public IControleCollectionAffichage
 {
-  VN_CLASSE(TVnControleCollectionAffichage, TVnCustomSkinPanel)
+  VN_CLASSE(TVnControleCollectionAffichage, TVnCustomSkinPanel, IControleCollectionAffichage)
 public:
   explicit TVnControleCollectionAffichage(TComponent* AOwner = nullptr);
   ~TVnControleCollectionAffichage() override;
@@ -182,6 +185,13 @@ public:
   virtual void ModeLibelleChange() {}
   virtual TGraphicTab* ConstruireOnglets();
   virtual void MettreAJourOnglets(bool ASansReconstruire);
+
+  // IControleCollectionAffichage: the tab of an address (nothing when it is the current one
+  // already), the enabled state, a repaint, the tabs synchronised with the collection.
+  void OngletDeAdresse(const std::string& AAdresse) override { (void)OngletDeAdresse(AAdresse, false); }
+  void SetEnabled(bool AEnabled) override { TVnCustomSkinPanel::SetEnabled(AEnabled); }
+  void Invalidate() override { TVnCustomSkinPanel::Invalidate(); }
+  void ReconstruireOnglets() override { MettreAJourOnglets(false); }
 
   // Hands a shown pop-up menu over to be freed once the current message is done.
   void LibererMenuPlusTard(TPopupMenu* AMenu);

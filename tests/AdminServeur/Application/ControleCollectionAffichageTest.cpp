@@ -352,3 +352,26 @@ TEST_F(ControleCollectionAffichage, SynchronisationDesOnglets)
   EXPECT_FALSE(Onglets->Onglets()[0]->GetEnabled());
 }
 }  // namespace
+
+namespace
+{
+// What an entity reaches of the strip that shows its pages; its reference does not free the strip.
+TEST_F(ControleCollectionAffichage, CommeHoteDesPagesDUneEntite)
+{
+  Groupes->AffecterCollection(FGroupes.get());
+  {
+    IPtr<IControleCollectionAffichage> LHote(static_cast<IControleCollectionAffichage*>(Groupes));
+    LHote->OngletDeAdresse("Notes.Fiche");
+    EXPECT_EQ(FGroupes->GetCourant(), Groupe(1));
+    EXPECT_EQ(Groupe(1)->GetSousCollection()->GetCourant(), OngletDe(1, 1));
+    Groupe(0)->VisibleDroitAcces = false;
+    LHote->ReconstruireOnglets();
+    ASSERT_EQ(Groupes->Onglets().size(), 1u);
+    EXPECT_EQ(Groupes->Onglets()[0]->GetObjet(), Groupe(1));
+    LHote->SetEnabled(false);
+    EXPECT_FALSE(Groupes->GetEnabled());
+    EXPECT_EQ(FGroupes->GetCourant(), nullptr);
+  }
+  EXPECT_EQ(Groupes->Onglets().size(), 1u);  // still there
+}
+}  // namespace
