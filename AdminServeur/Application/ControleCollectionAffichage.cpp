@@ -745,7 +745,7 @@ void TVnControleCollectionAffichage::MettreAJourPersonnalisation()
   LGroupes->UpdateCounters();
   TVnFlatBoutonImage* LBouton = LBarre->BoutonPersonnalisation;
   TFont LPolice = LBouton->GetFont();
-  LPolice.SetName(TFont().GetName());
+  InitialiserPoliceParDefaut(&LPolice);
   LPolice.SetSize(9);
   LBouton->SetFont(LPolice);
   TCanvas& LCanvas = LBouton->Canvas();
