@@ -632,7 +632,7 @@ void TVnControleCollectionAffichage::DisposerOnglets()
   int LLargeurControles = 0;
   bool LControles = false;
   if (ControlesSupplementairesActifs)
-    for (TControl* C : ControlesSupplementaires)
+    for (TControl* C : FControlesSupplementaires)
       if (C != nullptr) {
         LControles = true;
         if (C->GetVisible())
@@ -678,7 +678,7 @@ void TVnControleCollectionAffichage::DisposerOnglets()
     FLargeurTotale = X;
     if (ControlesSupplementairesActifs) {
       int XC = std::max(X, GetWidth() - LLargeurControles);
-      for (TControl* C : ControlesSupplementaires)
+      for (TControl* C : FControlesSupplementaires)
         if (C != nullptr) {
           C->SetVisible(GetEnabled());
           if (!C->GetVisible())
@@ -705,8 +705,8 @@ void TVnControleCollectionAffichage::ChangerModeParametrage(TypeTreeMode AMode)
 {
   if (EstBarreGroupes() && FCollectionGroupes != nullptr) {
     SetHeight(AdapterAuDPI(HauteurBarreGroupes) * (AMode == tmChangeSettings ? 2 : 1));
-    if (BoutonBandeau != nullptr)
-      BoutonBandeau->SetVisible(false);
+    if (FBoutonBandeau != nullptr)
+      FBoutonBandeau->SetVisible(false);
     Invalidate();
   }
   FModeArbre = AMode;
@@ -721,9 +721,9 @@ void TVnControleCollectionAffichage::ChangerModeParametrage(TypeTreeMode AMode)
 
 TVnControleCollectionAffichage* TVnControleCollectionAffichage::BarrePersonnalisation()
 {
-  if (BoutonPersonnalisation != nullptr)
+  if (FBoutonPersonnalisation != nullptr)
     return this;
-  if (FJumelage != nullptr && FJumelage->BoutonPersonnalisation != nullptr)
+  if (FJumelage != nullptr && FJumelage->FBoutonPersonnalisation != nullptr)
     return FJumelage;
   return nullptr;
 }
@@ -737,13 +737,13 @@ void TVnControleCollectionAffichage::MettreAJourPersonnalisation()
   const std::array<bool, 5> LActifs{LMode == tmApplySettings, LMode == tmShowAll, LMode != tmChangeSettings, LMode == tmChangeSettings,
                                     LMode != tmChangeSettings};
   for (size_t I = 0; I < LActifs.size(); ++I)
-    if (LBarre->ElementsMenuPersonnalisation[I] != nullptr)
-      LBarre->ElementsMenuPersonnalisation[I]->SetEnabled(LActifs[I]);
+    if (LBarre->FElementsMenu[I] != nullptr)
+      LBarre->FElementsMenu[I]->SetEnabled(LActifs[I]);
   TGroupesDeTravail* LGroupes = LBarre->FCollectionGroupes;
   if (LGroupes == nullptr)
     return;
   LGroupes->UpdateCounters();
-  TVnFlatBoutonImage* LBouton = LBarre->BoutonPersonnalisation;
+  TVnFlatBoutonImage* LBouton = LBarre->FBoutonPersonnalisation;
   TFont LPolice = LBouton->GetFont();
   InitialiserPoliceParDefaut(&LPolice);
   LPolice.SetSize(9);
@@ -754,8 +754,8 @@ void TVnControleCollectionAffichage::MettreAJourPersonnalisation()
   LBouton->SetWidth(LTaille.cx + LTaille.cy * 3 / 2);
   if (LGroupes->GetCheckedCnt() == LGroupes->GetAccessCount()) {
     LBouton->SetCaption(ControleCollectionAffichage_RS_Personnaliser.Texte());
-    if (LBarre->ElementsMenuPersonnalisation[0] != nullptr)
-      LBarre->ElementsMenuPersonnalisation[0]->SetEnabled(false);
+    if (LBarre->FElementsMenu[0] != nullptr)
+      LBarre->FElementsMenu[0]->SetEnabled(false);
   } else if (LMode == tmShowAll)
     LBouton->SetCaption(ControleCollectionAffichage_RS_TousVisibles.Texte());
   else
@@ -777,16 +777,16 @@ void TVnControleCollectionAffichage::Paint()
     LCanvas.Font().Assign(LPolice);
     const std::string LTexte = ControleCollectionAffichage_RS_ModePersonnalisation.Texte();
     const TSize LTaille = LCanvas.TextExtent(LTexte);
-    const int LLargeurBouton = BoutonBandeau != nullptr ? BoutonBandeau->GetWidth() + AdapterAuDPI(6) : 0;
+    const int LLargeurBouton = FBoutonBandeau != nullptr ? FBoutonBandeau->GetWidth() + AdapterAuDPI(6) : 0;
     const int LDemi = AdapterAuDPI(HauteurBarreGroupes);
     const int X = (GetWidth() - LTaille.cx - LLargeurBouton) / 2;
     LCanvas.Brush().SetStyle(bsClear);
     LCanvas.TextOut(X, (LDemi - LTaille.cy) / 2 + HauteurBandeOr / 2, LTexte);
-    if (BoutonBandeau != nullptr) {
-      BoutonBandeau->SetFaceColor(CouleurOr);
-      BoutonBandeau->SetBounds(X + LTaille.cx + AdapterAuDPI(6), (LDemi - BoutonBandeau->GetHeight()) / 2 + HauteurBandeOr / 2,
-                               BoutonBandeau->GetWidth(), BoutonBandeau->GetHeight());
-      BoutonBandeau->SetVisible(true);
+    if (FBoutonBandeau != nullptr) {
+      FBoutonBandeau->SetFaceColor(CouleurOr);
+      FBoutonBandeau->SetBounds(X + LTaille.cx + AdapterAuDPI(6), (LDemi - FBoutonBandeau->GetHeight()) / 2 + HauteurBandeOr / 2,
+                                FBoutonBandeau->GetWidth(), FBoutonBandeau->GetHeight());
+      FBoutonBandeau->SetVisible(true);
     }
   }
 }
@@ -947,4 +947,56 @@ LRESULT TVnControleCollectionAffichage::ProcedureMessages(HWND AFenetre, UINT AM
     return 0;
   }
   return DefWindowProc(AFenetre, AMessage, AW, AL);
+}
+
+namespace
+{
+template <class T>
+void Remplacer(TComponent* AObservateur, T*& AChamp, T* AValeur)
+{
+  if (AChamp == AValeur)
+    return;
+  if (AChamp != nullptr)
+    AChamp->RemoveFreeNotification(AObservateur);
+  AChamp = AValeur;
+  if (AValeur != nullptr)
+    AValeur->FreeNotification(AObservateur);
+}
+}  // namespace
+
+void TVnControleCollectionAffichage::SetControleSupplementaire(size_t AIndex, TControl* AControle)
+{
+  Remplacer(this, FControlesSupplementaires.at(AIndex), AControle);
+  DisposerOnglets();
+}
+
+void TVnControleCollectionAffichage::SetBoutonBandeau(TVnFlatBoutonImage* ABouton) { Remplacer(this, FBoutonBandeau, ABouton); }
+
+void TVnControleCollectionAffichage::SetBoutonPersonnalisation(TVnFlatBoutonImage* ABouton)
+{
+  Remplacer(this, FBoutonPersonnalisation, ABouton);
+}
+
+void TVnControleCollectionAffichage::SetElementMenuPersonnalisation(size_t AIndex, TMenuItem* AElement)
+{
+  Remplacer(this, FElementsMenu.at(AIndex), AElement);
+}
+
+void TVnControleCollectionAffichage::Notification(TComponent* AComponent, TOperation AOperation)
+{
+  TVnCustomSkinPanel::Notification(AComponent, AOperation);
+  if (AOperation != TOperation::opRemove)
+    return;
+  for (TControl*& C : FControlesSupplementaires)
+    if (C == AComponent)
+      C = nullptr;
+  for (TMenuItem*& E : FElementsMenu)
+    if (E == AComponent)
+      E = nullptr;
+  if (FBoutonBandeau == AComponent)
+    FBoutonBandeau = nullptr;
+  if (FBoutonPersonnalisation == AComponent)
+    FBoutonPersonnalisation = nullptr;
+  if (FJumelage == AComponent)
+    FJumelage = nullptr;
 }

@@ -197,11 +197,16 @@ public:
   void LibererMenuPlusTard(TPopupMenu* AMenu);
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
+  // The owner's controls and menu items; the strip forgets them when they are freed.
+  void SetControleSupplementaire(size_t AIndex, TControl* AControle);
+  void SetBoutonBandeau(TVnFlatBoutonImage* ABouton);
+  void SetBoutonPersonnalisation(TVnFlatBoutonImage* ABouton);
+  void SetElementMenuPersonnalisation(size_t AIndex, TMenuItem* AElement);
+  TControl* ControleSupplementaire(size_t AIndex) const { return FControlesSupplementaires.at(AIndex); }
+  TVnFlatBoutonImage* BoutonPersonnalisation() const { return FBoutonPersonnalisation; }
+  TMenuItem* ElementMenuPersonnalisation(size_t AIndex) const { return FElementsMenu.at(AIndex); }
+
   bool ControlesSupplementairesActifs = false;
-  std::array<TControl*, 5> ControlesSupplementaires{};  // weak, the owner's
-  TVnFlatBoutonImage* BoutonBandeau = nullptr;  // weak, the owner's
-  TVnFlatBoutonImage* BoutonPersonnalisation = nullptr;  // weak, the owner's
-  std::array<TMenuItem*, 5> ElementsMenuPersonnalisation{};  // weak, the owner's
   TNotifyQueryActionObjetAffichage OnQueryPageActivate;
   TNotifyActionObjetAffichage OnPageActivate;
   TNotifyActionObjetAffichage OnPageEnter;
@@ -212,6 +217,7 @@ protected:
   void Paint() override;
   void Resize() override;
   void CMEnabledChanged(TMessage& AMessage) override;
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
   // Where a notice about a tab shows, on the screen.
   TPoint PointNotification(const TGraphicTab* AOnglet);
   void NotifierPendant(const std::string& ATexte, TPoint AEcran);
@@ -221,6 +227,11 @@ protected:
 private:
   LRESULT ProcedureMessages(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL);
 
+  // Weak, free-notified.
+  std::array<TControl*, 5> FControlesSupplementaires{};
+  TVnFlatBoutonImage* FBoutonBandeau = nullptr;
+  TVnFlatBoutonImage* FBoutonPersonnalisation = nullptr;
+  std::array<TMenuItem*, 5> FElementsMenu{};
   TVnControleCollectionAffichage* FJumelage = nullptr;  // weak: pairing is undone by the one freed first
   TCollectionAffichage* FCollection = nullptr;  // weak, the owner's
   TGroupesDeTravail* FCollectionGroupes = nullptr;  // weak, FCollection when a group strip shows work groups

@@ -82,8 +82,6 @@ protected:
   }
   void TearDown() override
   {
-    Groupes->BoutonPersonnalisation = nullptr;
-    Groupes->ElementsMenuPersonnalisation = {};
     Groupes->AffecterCollection(nullptr);
     Onglets->AffecterCollection(nullptr);
     FicheEssai::TearDown();
@@ -206,15 +204,16 @@ TEST_F(ControleCollectionAffichage, PersonnalisationCochesEtCompteur)
 {
   TObjetPossede<TVnFlatBoutonImage> LBouton(Creer<TVnFlatBoutonImage>(nullptr));
   TObjetPossede<TPopupMenu> LMenu(Creer<TPopupMenu>(nullptr));
-  Groupes->BoutonPersonnalisation = LBouton.get();
-  for (auto& E : Groupes->ElementsMenuPersonnalisation) {
-    E = Creer<TMenuItem>(LMenu.get());
+  Groupes->SetBoutonPersonnalisation(LBouton.get());
+  for (size_t I = 0; I < 5; ++I) {
+    auto* E = Creer<TMenuItem>(LMenu.get());
     LMenu->Items()->Add(E);
+    Groupes->SetElementMenuPersonnalisation(I, E);
   }
   Groupes->AffecterCollection(FGroupes.get());
   Onglets->AffecterCollection(Groupe(0)->GetSousCollection());
   EXPECT_EQ(LBouton->GetCaption(), "Personnaliser");
-  EXPECT_FALSE(Groupes->ElementsMenuPersonnalisation[0]->GetEnabled());
+  EXPECT_FALSE(Groupes->ElementMenuPersonnalisation(0)->GetEnabled());
 
   Groupes->ChangerModeParametrage(tmChangeSettings);
   Onglets->ChangerModeParametrage(tmChangeSettings);
@@ -223,7 +222,7 @@ TEST_F(ControleCollectionAffichage, PersonnalisationCochesEtCompteur)
   Groupes->MettreAJourPersonnalisation();  // the owner's call once the mode changed
   const std::vector<bool> LActifs{false, false, false, true, false};
   for (size_t I = 0; I < 5; ++I)
-    EXPECT_EQ(Groupes->ElementsMenuPersonnalisation[I]->GetEnabled(), LActifs[I]) << I;
+    EXPECT_EQ(Groupes->ElementMenuPersonnalisation(I)->GetEnabled(), LActifs[I]) << I;
 
   struct TPas
   {
@@ -265,6 +264,12 @@ TEST_F(ControleCollectionAffichage, PersonnalisationCochesEtCompteur)
   Groupes->ChangerModeParametrage(tmShowAll);
   Groupes->MettreAJourPersonnalisation();
   EXPECT_EQ(LBouton->GetCaption(), "Tous visibles");
+  // The owner's button and items may go first: the strip forgets them.
+  LBouton.reset();
+  LMenu.reset();
+  EXPECT_EQ(Groupes->BoutonPersonnalisation(), nullptr);
+  EXPECT_EQ(Groupes->ElementMenuPersonnalisation(4), nullptr);
+  Groupes->MettreAJourPersonnalisation();
 }
 
 // Addresses: an unknown first identifier gives nil and changes nothing; a path activates its
