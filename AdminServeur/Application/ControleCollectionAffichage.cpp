@@ -881,8 +881,9 @@ TGraphicTab* TVnControleCollectionAffichage::OngletDeAdresse(const std::string& 
   TGraphicTab* LResultat = OngletDeIdentifiant(LParties[0]);
   if (LResultat == nullptr)
     return nullptr;
-  if (!AForcer && LResultat->EstCourant() && LParties.size() == 1)
-    return LResultat;
+  // The current tab again: nothing to do unless forced.
+  if (!AForcer && LResultat->EstCourant())
+    return nullptr;
   TObjetAffichage* LObjet = LResultat->GetObjet();
   bool LDejaCourant = LObjet->EstCourant();
   for (size_t I = 1; I < LParties.size(); ++I) {

@@ -156,6 +156,8 @@ public:
   TCollectionAffichage* GetCollection() const { return FCollection; }
   TGroupesDeTravail* GetCollectionGroupes() const { return FCollectionGroupes; }
   void AffecterCollection(TCollectionAffichage* ACollection);
+  // The tab of the address's first identifier, its deepest object activated; nil when no tab has
+  // that identifier, or when it is the current tab and AForcer is false (nothing done then).
   TGraphicTab* OngletDeAdresse(const std::string& AAdresse, bool AForcer);
   TGraphicTab* OngletDeObjet(const TObjetAffichage* AObjet) const;
   TGraphicTab* OngletDeIdentifiant(const std::string& AIdentifiant) const;

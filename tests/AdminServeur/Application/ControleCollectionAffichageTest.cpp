@@ -292,8 +292,11 @@ TEST_F(ControleCollectionAffichage, OngletDeAdresse)
   EXPECT_FALSE(OngletDe(1, 2)->NotificationEnAttente);
   ASSERT_EQ(FInstanciateurs->Toasts.Textes.size(), 1u);
   EXPECT_EQ(FInstanciateurs->Toasts.Textes[0], "Cet affichage a été réactivé temporairement");
-  // Already the current tab, without force: nothing is done.
-  EXPECT_EQ(Groupes->OngletDeAdresse("Notes", false), L);
+  // Already the current tab, without force: nothing is done, whatever the deeper identifiers.
+  EXPECT_EQ(Groupes->OngletDeAdresse("Notes.Liste", false), nullptr);
+  EXPECT_EQ(Groupe(1)->GetSousCollection()->GetCourant(), OngletDe(1, 2));
+  EXPECT_EQ(Groupes->OngletDeAdresse("Notes.Liste", true), L);
+  EXPECT_EQ(Groupe(1)->GetSousCollection()->GetCourant(), OngletDe(1, 0));
   EXPECT_EQ(FInstanciateurs->Toasts.Textes.size(), 1u);
   // An unknown deeper identifier stays on the current object of that level.
   EXPECT_EQ(Groupes->OngletDeAdresse("Eleves.Rien", true), Groupes->OngletDeObjet(Groupe(0)));
