@@ -798,11 +798,6 @@ void TVnControleCollectionAffichage::Resize()
   Invalidate();
 }
 
-void TVnControleCollectionAffichage::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
-  TVnCustomSkinPanel::SetBounds(ALeft, ATop, AWidth, AHeight);
-}
-
 void TVnControleCollectionAffichage::CMEnabledChanged(TMessage& AMessage)
 {
   TVnCustomSkinPanel::CMEnabledChanged(AMessage);

@@ -197,7 +197,6 @@ public:
 
   // Hands a shown pop-up menu over to be freed once the current message is done.
   void LibererMenuPlusTard(TPopupMenu* AMenu);
-  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
   // The owner's controls and menu items; the strip forgets them when they are freed.
   void SetControleSupplementaire(size_t AIndex, TControl* AControle);
