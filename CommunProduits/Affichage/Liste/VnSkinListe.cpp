@@ -16,6 +16,12 @@ void TAbstractInfoColonne::InitialiserValeursParDefaut()
 
 TCanvas* TAbstractInfoColonne::CanvasDessin() { return KltStringList ? &KltStringList->GetCanvas() : nullptr; }
 
+void TAbstractInfoColonne::DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState)
+{
+  if (KltStringList)
+    KltStringList->DessinerTitreColonne(this, ACol, ARow, ARect, AState);
+}
+
 void TAbstractInfoColonne::SetFixed(bool Value)
 {
   TAbstractInfoColonneBase::SetFixed(Value);
@@ -267,6 +273,8 @@ TVarneListe::TVarneListe(TComponent* AOwner) : TCustomControl(AOwner)
 
 TVarneListe::~TVarneListe()
 {
+  // A cached document that outlives the grid must not call back into it.
+  ViderCacheHtml();
   DelierInterfaceur();
   RetirerDrawControls();
   FHintsDessin.clear();
