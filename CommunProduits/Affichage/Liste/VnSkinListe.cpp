@@ -298,6 +298,8 @@ TCanvas& TVarneListe::GetCanvas()
 {
   if (FCanvasExport)
     return *FCanvasExport;
+  if (FCanvasDessin)
+    return *FCanvasDessin;
   return FBitmap->Canvas();
 }
 

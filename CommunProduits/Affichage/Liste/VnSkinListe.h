@@ -591,6 +591,8 @@ public:
   // The paint body alone, on the off-screen image (the tests and the benchmark call it).
   void PeindreImage();
   const TBitmap& ImageHorsEcran() const { return *FBitmap; }
+  // Another canvas with a device to paint on instead of the off-screen image (nil: the image).
+  void DefinirCanvasDessin(TCanvas* ACanvas) { FCanvasDessin = ACanvas; }
   bool CanvasSansHandle();
   bool EstModeCalcSize();
   bool EstModeCalcInfoCell();
@@ -670,8 +672,8 @@ public:
                                TVerticalAlignment AAlignVImage, const std::string& ATexte, TAlignment AAlignTexte, TFontStyles AStyle,
                                TColor ACouleurPolice, TBrushStyle ABrosse);
   TRectsImageTexte DrawGlyvoFontCell(const TRect& ARect, const TypeInfoChar& AGlyphe, TListKltDrawState AEtat, TAlignment AAlignImage,
-                                     TVerticalAlignment AAlignVImage, const std::string& ATexte, TAlignment AAlignTexte,
-                                     TFontStyles AStyle, TColor ACouleurPolice, TBrushStyle ABrosse);
+                                     TVerticalAlignment AAlignVImage, const std::string& ATexte, TAlignment AAlignTexte, TFontStyles AStyle,
+                                     TColor ACouleurPolice, TBrushStyle ABrosse);
   TRectsImageTexte DrawShapeCell(const TRect& ARect, const TShapeInfos& AForme, TListKltDrawState AEtat, TAlignment AAlignImage,
                                  TVerticalAlignment AAlignVImage, const std::string& ATexte, TAlignment AAlignTexte, TFontStyles AStyle,
                                  TColor ACouleurPolice, TBrushStyle ABrosse);
@@ -686,6 +688,8 @@ public:
                                         int32_t ANiveau, int32_t ANombreNiveaux, TAlignment AAlignTexte, TFontStyles AStyle);
   TRect DrawGlyvoFontType(const TRect& ARect, const TypeInfoChar& AGlyphe, TListKltDrawState AEtat, TAlignment AAlign,
                           TVerticalAlignment AAlignV, TColor ACouleurFond);
+  // The glyph with the outline and disc it needs to stand out of that background.
+  TypeInfoChar GlypheAdapteAuFond(const TypeInfoChar& AGlyphe, TColor AFond) const;
   TRect DrawShapeGlyvoFont(const TRect& ARect, const TypeInfoChar& AGlyphe, const TShapeInfos& AForme, TListKltDrawState AEtat,
                            TAlignment AAlign, TVerticalAlignment AAlignV);
   TRect DrawShapeText(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TypeCharShape AForme,
@@ -797,6 +801,7 @@ protected:
 
   // Fields, in the order of the system's grid.
   TCanvas* FCanvasExport = nullptr;  // weak: the capture canvas while it is set
+  TCanvas* FCanvasDessin = nullptr;  // weak: an outside canvas painted instead of the image
   int32_t FColCount = 5;
   TTableauDimensions FColWidths;  // empty: every column has the default width
   TListCoord FCurrent;
@@ -910,7 +915,8 @@ protected:
   void ViderCacheHtml();
   void SurDestructionDocumentCache(THtmlDocument* ADocument);
   void RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLigne, int32_t APremiereColonne, int32_t ADerniereColonne,
-                        int32_t ADecalageColonne, int32_t AX0, int32_t AY0, TListKltDrawState AEtat, const TListKltDrawInfo& AAxes, bool AFixe);
+                        int32_t ADecalageColonne, int32_t AX0, int32_t AY0, TListKltDrawState AEtat, const TListKltDrawInfo& AAxes,
+                        bool AFixe);
   void DessinerCelluleNormale(TMetaInfosCell& AMeta, TListKltDrawState AEtat);
   void DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
 };

@@ -116,7 +116,7 @@ TRect TVarneListe::DessinerDocumentHTML(const TRect& ARect, THtmlDocument& ADocu
     if (ADocument.WordsSelected())
       Preparer();
     const bool LDejaDansEtat = AMode == 1 && ADocument.DocumentReady() && LEtatDoc.Selectionne == LSelection &&
-                               LEtatDoc.Noeud == (LSelection ? ANoeud : nullptr) && FEtatsDocuments.ContainsKey(&ADocument);
+      LEtatDoc.Noeud == (LSelection ? ANoeud : nullptr) && FEtatsDocuments.ContainsKey(&ADocument);
     if (!LDejaDansEtat) {
       if (!ADocument.DocumentReady())
         Preparer();
@@ -217,11 +217,12 @@ bool TVarneListe::MesurerHTML(int32_t ALargeur, const std::string& AHTML, int32_
 {
   DefinirHTML(AHTML);
   TypeDrawErrors LErreurs;
-  const TRect LRes = FDocHtml->Draw(GetCanvas(), Rect(0, 0, ALargeur - 2 * MargeTexte(), 65535), {doCalcSize, doForceFontSize, doCompactMode},
-                                    LErreurs);
+  const TRect LRes =
+    FDocHtml->Draw(GetCanvas(), Rect(0, 0, ALargeur - 2 * MargeTexte(), 65535), {doCalcSize, doForceFontSize, doCompactMode}, LErreurs);
   AHauteur = std::max(FDefaultRowHeight, HauteurAvecMarges(LRes.Height()));
   const auto& LNoeuds = FDocHtml->FlatChildNodes();
-  return !LErreurs.Contient(deNotFinished) && std::all_of(LNoeuds.begin(), LNoeuds.end(), [](THtmlContent* N) { return N->FullyVisible(); });
+  return !LErreurs.Contient(deNotFinished) &&
+    std::all_of(LNoeuds.begin(), LNoeuds.end(), [](THtmlContent* N) { return N->FullyVisible(); });
 }
 
 int32_t TVarneListe::HauteurHTML(int32_t ALargeur, const std::string& AHTML)

@@ -62,7 +62,8 @@ TVarneListe::TRectsImageTexte TVarneListe::DessinerImageEtTexte(const TRect& ARe
   else {
     const int32_t LHauteurForme = LHauteurLigne - 2 * un;
     TRect LBoite = Rect(0, 0, LHauteurForme, LHauteurForme);
-    const TypeRectsForme LMesure = DessinerForme(LCanvas, AForme->FShape, LBoite, AForme->Colors, AForme->FText, AForme->FPerimetre, true, true);
+    const TypeRectsForme LMesure =
+      DessinerForme(LCanvas, AForme->FShape, LBoite, AForme->Colors, AForme->FText, AForme->FPerimetre, true, true);
     w = LMesure.RectForme.Width();
     if (!FormeLibre(AForme->FShape))
       w = std::min(w, LHauteurForme);
@@ -105,8 +106,8 @@ TVarneListe::TRectsImageTexte TVarneListe::DessinerImageEtTexte(const TRect& ARe
       return DessinerImageDansRect(LCanvas, AZone, APng, AlignH(AH), AlignV(AV));
     if (LGlyphe)
       return DrawGlyvoFontType(AZone, *AGlyphe, AEtat, AH, AV, clNone);
-    const TRect LBoite = AlignerRectDansRect(std::min(w, AZone.Width()), std::min(AZone.Height(), LHauteurLigne - 2 * un), AZone,
-                                             AlignH(AH), AlignV(AV));
+    const TRect LBoite =
+      AlignerRectDansRect(std::min(w, AZone.Width()), std::min(AZone.Height(), LHauteurLigne - 2 * un), AZone, AlignH(AH), AlignV(AV));
     DessinerForme(LCanvas, AForme->FShape, LBoite, AForme->Colors, AForme->FText, AForme->FPerimetre, false, true);
     return LBoite;
   };
@@ -220,11 +221,31 @@ TVarneListe::TRectsImageTexte TVarneListe::DrawPicEditableCumul(const TRect& ARe
                                                                 TAlignment AAlignTexte, TFontStyles AStyle)
 {
   DrawEditableCumul(ARect, "", AEtat, AAlignTexte, ANiveau, ANombreNiveaux, AStyle);
-  return DessinerImageEtTexte(ARect, APng, nullptr, nullptr, AAlignImage, AAlignVImage, AEtat, ATexte, AAlignTexte, AStyle, clBlack, bsClear,
-                              true);
+  return DessinerImageEtTexte(ARect, APng, nullptr, nullptr, AAlignImage, AAlignVImage, AEtat, ATexte, AAlignTexte, AStyle, clBlack,
+                              bsClear, true);
 }
 
 // ---- Glyphs and shapes --------------------------------------------------------------------------
+
+TypeInfoChar TVarneListe::GlypheAdapteAuFond(const TypeInfoChar& AGlyphe, TColor AFond) const
+{
+  TypeInfoChar LGlyphe = AGlyphe;
+  // A dark ground gets a white outline and a white disc under the glyph; a near-white glyph a
+  // grey outline, or it would vanish on a white cell.
+  if (CouleurTexteContrastee(AFond) == clWhite) {
+    LGlyphe.DetourageColor = 0xFFFFFF;
+    LGlyphe.DetourageForce = true;
+    LGlyphe.AvecRondBlancDessous = true;
+  }
+  if (LGlyphe.FontColor != clNone) {
+    const TypeTSL LTsl = CouleurVersTSL(LGlyphe.FontColor);
+    if (LTsl.Luminance > 220 && LTsl.Saturation < 40 && CouleurTexteContrastee(LGlyphe.FontColor) == clBlack) {
+      LGlyphe.DetourageColor = FPalette[20];
+      LGlyphe.DetourageForce = true;
+    }
+  }
+  return LGlyphe;
+}
 
 TRect TVarneListe::DrawGlyvoFontType(const TRect& ARect, const TypeInfoChar& AGlyphe, TListKltDrawState AEtat, TAlignment AAlign,
                                      TVerticalAlignment AAlignV, TColor ACouleurFond)
@@ -245,20 +266,7 @@ TRect TVarneListe::DrawGlyvoFontType(const TRect& ARect, const TypeInfoChar& AGl
   const TRect LBoite = AlignerRectDansRect(LCote, LCote, ARect, AlignH(AAlign), AlignV(AAlignV));
   TRect LRes = LBoite;
   if (LGlyphe.Initialized()) {
-    // A dark ground gets a white outline and a white disc under the glyph; a near-white glyph a
-    // grey outline, or it would vanish on a white cell.
-    if (CouleurTexteContrastee(LFond) == clWhite) {
-      LGlyphe.DetourageColor = 0xFFFFFF;
-      LGlyphe.DetourageForce = true;
-      LGlyphe.AvecRondBlancDessous = true;
-    }
-    if (LGlyphe.FontColor != clNone) {
-      const TypeTSL LTsl = CouleurVersTSL(LGlyphe.FontColor);
-      if (LTsl.Luminance > 220 && LTsl.Saturation < 40 && CouleurTexteContrastee(LGlyphe.FontColor) == clBlack) {
-        LGlyphe.DetourageColor = FPalette[20];
-        LGlyphe.DetourageForce = true;
-      }
-    }
+    LGlyphe = GlypheAdapteAuFond(LGlyphe, LFond);
     LRes = DessinerInfoChar(GetCanvas(), LBoite, LGlyphe, taLeftJustify, taAlignTop, LFond);
   }
   if (AEtat.Contient(gdSelected) && AGlyphe.BkgColor != clNone && AGlyphe.BkgColor != 0) {
@@ -459,7 +467,7 @@ TVarneListe::TRectsImageTexte TVarneListe::DessinerTitreImage(const TRect& ARect
       const int32_t un = ValeurAuDPIZoomee(1);
       int32_t h = std::min(AZone.Height(), (FDefaultRowHeight > 0 ? FDefaultRowHeight : AZone.Height()) - 2 * un);
       int32_t w = DessinerForme(LCanvas, AForme->FShape, Rect(0, 0, h, h), AForme->Colors, AForme->FText, AForme->FPerimetre, true, true)
-                      .RectForme.Width();
+                    .RectForme.Width();
       if (!FormeLibre(AForme->FShape))
         w = std::min(w, h);
       const TRect LR = AlignerRectDansRect(w, h, AZone, AlignH(AH), 2);
@@ -487,7 +495,8 @@ TVarneListe::TRectsImageTexte TVarneListe::DessinerTitreImage(const TRect& ARect
       if (ARect.Width() - g - pw < 2 * H) {
         // Too narrow for the title beside its picture: the picture alone, centred.
         const bool LADroite = APosition == ptpLeftPicCenterTxt || APosition == ptpCenterPicRightTxt;
-        LRes.RectTexte = LADroite ? Rect(ARect.Right, ARect.Top, ARect.Right, ARect.Bottom) : Rect(ARect.Left, ARect.Top, ARect.Left, ARect.Bottom);
+        LRes.RectTexte =
+          LADroite ? Rect(ARect.Right, ARect.Top, ARect.Right, ARect.Bottom) : Rect(ARect.Left, ARect.Top, ARect.Left, ARect.Bottom);
         LRes.RectImage = DessinerImage(Rect(ARect.Left + g, ARect.Top, ARect.Right - g, ARect.Bottom), taCenter);
         if (!LPng && LGlyphe)
           AjouterZoneHintGlyvo(*AGlyphe, LRes.RectImage);
@@ -497,7 +506,9 @@ TVarneListe::TRectsImageTexte TVarneListe::DessinerTitreImage(const TRect& ARect
   }
   if (LImageSeule) {
     const TRect LZone = Rect(ARect.Left + g, ARect.Top, ARect.Right - g, ARect.Bottom);
-    const TAlignment LAlign = APosition == ptpLeftPicCenterTxt ? taLeftJustify : APosition == ptpRightPicCenterTxt ? taRightJustify : taCenter;
+    const TAlignment LAlign = APosition == ptpLeftPicCenterTxt ? taLeftJustify
+      : APosition == ptpRightPicCenterTxt                      ? taRightJustify
+                                                               : taCenter;
     LRes.RectImage = DessinerImage(LZone, LAlign);
     LRes.RectTexte = Rect(ARect.Left, ARect.Top, ARect.Left, ARect.Bottom);
   } else {

@@ -27,7 +27,10 @@ namespace
 struct TZone
 {
   int32_t PremiereLigne = -1, DerniereLigne = -1, PremiereColonne = -1, DerniereColonne = -1;
-  bool Vide() const { return PremiereLigne < 0 || DerniereLigne < PremiereLigne || PremiereColonne < 0 || DerniereColonne < PremiereColonne; }
+  bool Vide() const
+  {
+    return PremiereLigne < 0 || DerniereLigne < PremiereLigne || PremiereColonne < 0 || DerniereColonne < PremiereColonne;
+  }
 };
 
 // An error in a cell stays in the cell: the other cells are drawn.
@@ -258,8 +261,8 @@ void TVarneListe::RemplirStructurePaint(const TListKltDrawInfo& AAxes)
 }
 
 void TVarneListe::RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLigne, int32_t APremiereColonne, int32_t ADerniereColonne,
-                                   int32_t ADecalageColonne, int32_t AX0, int32_t AY0, TListKltDrawState AEtat, const TListKltDrawInfo& AAxes,
-                                   bool AFixe)
+                                   int32_t ADecalageColonne, int32_t AX0, int32_t AY0, TListKltDrawState AEtat,
+                                   const TListKltDrawInfo& AAxes, bool AFixe)
 {
   if (APremiereLigne < 0 || ADerniereLigne < APremiereLigne || APremiereColonne < 0 || ADerniereColonne < APremiereColonne)
     return;
@@ -295,7 +298,8 @@ void TVarneListe::RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLign
       LMeta.FPropagateToJ = q;
       TRect LRect = CellRectAvecAxes(LCol, LRow, AAxes, true);
       TPlageFusion LPlage;
-      if (FFusionCellules && !AFixe && PlageFusionnee(TListCoord::Create(LCol, LRow), LPlage, false) && LPlage.Debut == LCol && LPlage.Fin > LCol) {
+      if (FFusionCellules && !AFixe && PlageFusionnee(TListCoord::Create(LCol, LRow), LPlage, false) && LPlage.Debut == LCol &&
+          LPlage.Fin > LCol) {
         const int32_t LFin = std::min(LPlage.Fin, LCol + (ADerniereColonne - q));
         LRect = BoxRectAvecAxes(LCol, LRow, LFin, LRow, AAxes, true);
         LMeta.FRightCol = LFin;
@@ -350,7 +354,8 @@ void TVarneListe::RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLign
       if (q > 0) {
         TAbstractInfoColonne* LPrecedente = LCol - 1 >= 0 && LCol - 1 < FColonnesVisibles.Count() ? ColonneAffichee(LCol - 1) : nullptr;
         if (LPrecedente && LPrecedente->GetIsListBreaker())
-          LMeta.FTabLeftVertPoints = {TPoint{LRect.Left - FListLineWidth, LRect.Top}, TPoint{LRect.Left - FListLineWidth, LRect.Bottom + FListLineWidth}};
+          LMeta.FTabLeftVertPoints = {TPoint{LRect.Left - FListLineWidth, LRect.Top},
+                                      TPoint{LRect.Left - FListLineWidth, LRect.Bottom + FListLineWidth}};
         else
           LMeta.FTabLeftVertPoints.clear();
       }
@@ -680,7 +685,7 @@ void TVarneListe::DessinerCelluleErreur(const TRect& ARect, const std::string& A
   LGraphics.Tracer(LChemin, CouleurARGB(CouleurRouge()), 1);
   const std::string LLong = " " + VnSkinListe_RS_ErrorLong.Texte() + " ";
   const std::string LTexte =
-      ARect.Width() < LCanvas.TextWidth(VnSkinListe_RS_ErrorLong.Texte()) ? " " + VnSkinListe_RS_ErrorShort.Texte() + " " : LLong;
+    ARect.Width() < LCanvas.TextWidth(VnSkinListe_RS_ErrorLong.Texte()) ? " " + VnSkinListe_RS_ErrorShort.Texte() + " " : LLong;
   LCanvas.Font().SetColor(CouleurRouge());
   LCanvas.Brush().SetStyle(bsClear);
   DessinerTexteCentreVerticalement(LCanvas, ARect, LTexte, atCentre, {odtUneLigne, odtSansEllipse}, clNone);
@@ -728,15 +733,16 @@ void TVarneListe::DessinerInfosCellule(TypeInfosCell& AInfo, TListKltDrawState A
   if (AInfo.BrushHatch != cbhNot && !LCapture) {
     TGraphicsGDIPlus LGraphics(LCanvas);
     TCheminF LChemin;
-    LChemin.Rectangle(TRectF{static_cast<double>(R.Left), static_cast<double>(R.Top), static_cast<double>(R.Right), static_cast<double>(R.Bottom)});
+    LChemin.Rectangle(
+      TRectF{static_cast<double>(R.Left), static_cast<double>(R.Top), static_cast<double>(R.Right), static_cast<double>(R.Bottom)});
     LGraphics.RemplirHachure(LChemin, AInfo.BrushHatch == cbhBDiagonal ? 3 : 5, CouleurARGB(AInfo.HatchColor), CouleurARGB(0, 0));
   }
   // Elements left, right and centred.
   const size_t n = AInfo.FLeftElementInfos.size() + AInfo.FRightElementInfos.size() + AInfo.FCenterElementInfos.size() +
-                   (AInfo.FDrawCell == dwDrawCtrl && AInfo.FLeftElementInfos.empty() && AInfo.FRightElementInfos.empty() &&
-                            AInfo.FCenterElementInfos.empty()
-                        ? 1
-                        : 0);
+    (AInfo.FDrawCell == dwDrawCtrl && AInfo.FLeftElementInfos.empty() && AInfo.FRightElementInfos.empty() &&
+         AInfo.FCenterElementInfos.empty()
+       ? 1
+       : 0);
   TRect LTexte = R;
   if (n > 0) {
     const int32_t g = static_cast<int32_t>(std::lround(2 * FRatioZoomX));
@@ -767,14 +773,14 @@ void TVarneListe::DessinerInfosCellule(TypeInfosCell& AInfo, TListKltDrawState A
     case dwCustom: break;
     case dwImage: {
       const TVnPngImage* LImage = AInfo.FNomRes.empty() ? nullptr : ImageEnCache(AInfo.FNomRes);
-      const TRectsImageTexte LRes = DrawPicCell(LTexte, LImage, AEtat, AInfo.FSinglePicHAlign, AInfo.FVAlign, AInfo.FTexte, AInfo.FTxtHAlign,
-                                                LStyle, LCouleurPolice, LBrosse);
+      const TRectsImageTexte LRes = DrawPicCell(LTexte, LImage, AEtat, AInfo.FSinglePicHAlign, AInfo.FVAlign, AInfo.FTexte,
+                                                AInfo.FTxtHAlign, LStyle, LCouleurPolice, LBrosse);
       AjouterZoneHint(AInfo.FSingleElementInfo.FHintPng, LRes.RectImage, true);
       break;
     }
     case dwShapeTxt:
-      DrawShapeCell(LTexte, AInfo.FSingleElementInfo.FInfoShape, AEtat, AInfo.FSinglePicHAlign, AInfo.FVAlign, AInfo.FTexte, AInfo.FTxtHAlign,
-                    LStyle, LCouleurPolice, LBrosse);
+      DrawShapeCell(LTexte, AInfo.FSingleElementInfo.FInfoShape, AEtat, AInfo.FSinglePicHAlign, AInfo.FVAlign, AInfo.FTexte,
+                    AInfo.FTxtHAlign, LStyle, LCouleurPolice, LBrosse);
       break;
     case dwGlyvoFont:
       DrawGlyvoFontCell(LTexte, AInfo.FSingleElementInfo.FInfoChar, AEtat, AInfo.FSinglePicHAlign, AInfo.FVAlign, AInfo.FTexte,
@@ -797,13 +803,11 @@ void TVarneListe::DessinerInfosCellule(TypeInfosCell& AInfo, TListKltDrawState A
       DessinerElements(LSeul, R, AInfo.FSinglePicHAlign == taRightJustify ? 1 : 0, LLargeur, AEtat);
       break;
     }
-    default:
-      DrawStdCell(LTexte, AInfo.ToString(iceDefault), AEtat, AInfo.FTxtHAlign, LStyle, LCouleurPolice, LBrosse);
-      break;
+    default: DrawStdCell(LTexte, AInfo.ToString(iceDefault), AEtat, AInfo.FTxtHAlign, LStyle, LCouleurPolice, LBrosse); break;
   }
   LCanvas.Font().SetName(LPoliceAvant.empty() ? "Arial" : LPoliceAvant);
-  const bool LZeroCache = (AInfo.FDrawCell == dwNombre || AInfo.FDrawCell == dwDuree || AInfo.FDrawCell == dwValTexte) && AInfo.FValue == 0 &&
-                          AInfo.FAffZero == azVide;
+  const bool LZeroCache = (AInfo.FDrawCell == dwNombre || AInfo.FDrawCell == dwDuree || AInfo.FDrawCell == dwValTexte) &&
+    AInfo.FValue == 0 && AInfo.FAffZero == azVide;
   if (!LZeroCache)
     AjouterZoneHint(AInfo.FHint, R, false);
 }
@@ -820,13 +824,14 @@ void TVarneListe::DessinerElements(const std::vector<TElementInfo>& AElements, T
       case pkGlyvo: LUtilise = DrawGlyvoFontType(LCase, E.FInfoChar, AEtat, taCenter, E.FVAlign, clNone); break;
       case pkShapeGF: LUtilise = DrawShapeGlyvoFont(LCase, E.FInfoChar, E.FInfoShape, AEtat, taCenter, E.FVAlign); break;
       case pkShapeTxt:
-        LUtilise = DrawShapeText(LCase, E.FInfoShape.FText, AEtat, E.FInfoShape.FShape, E.FInfoShape.Colors, E.FInfoShape.FPerimetre, taCenter,
-                                 E.FVAlign);
+        LUtilise = DrawShapeText(LCase, E.FInfoShape.FText, AEtat, E.FInfoShape.FShape, E.FInfoShape.Colors, E.FInfoShape.FPerimetre,
+                                 taCenter, E.FVAlign);
         break;
       case pkPng: {
         const TVnPngImage* LImage = E.FText.empty() ? nullptr : ImageEnCache(E.FText);
-        LUtilise = DessinerImageEtTexte(LCase, LImage, nullptr, nullptr, taCenter, E.FVAlign, AEtat, "", taLeftJustify, {}, clNone, bsClear, false)
-                       .RectImage;
+        LUtilise =
+          DessinerImageEtTexte(LCase, LImage, nullptr, nullptr, taCenter, E.FVAlign, AEtat, "", taLeftJustify, {}, clNone, bsClear, false)
+            .RectImage;
         AjouterZoneHint(E.FHintPng, LUtilise, true);
         break;
       }

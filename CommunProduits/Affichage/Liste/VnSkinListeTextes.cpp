@@ -138,9 +138,12 @@ void TVarneListe::CapturerTexte(const TRect& ARect, TRect& AResultat, int32_t AO
   LCanvas.Brush().SetColor(ACouleurFond);
   const int32_t X = ARect.Left + AOffset;
   TSize LTaille;
-  if (auto* LCapture = dynamic_cast<TCanvasExportCSV*>(&LCanvas))
+  if (auto* LCapture = dynamic_cast<TCanvasExportCSV*>(&LCanvas)) {
     LTaille = LCapture->AjouterTexte(X, ARect.Top, ATexte);
-  else {
+    // The modes that only record do not measure: the extent is still the text's.
+    if (LTaille.cx == 0 && !ATexte.empty())
+      LTaille = LCapture->TextExtent(ATexte);
+  } else {
     LTaille = LCanvas.TextExtent(ATexte);
     LCanvas.TextOut(X, ARect.Top, ATexte);
   }
@@ -482,7 +485,7 @@ TRect TVarneListe::DessinerTexteCellule(const TRect& ARect, const std::string& A
     return DessinerTexte(LCanvas, R.Left, R.Top, R.Width(), R.Bottom - R.Top, ATexte, LAlign, AStyle, OptionsDeFlags(AFlags), clNone);
   const int32_t LLargeurTexte = LCanvas.TextWidth(ATexte);
   const int32_t x0 = AAlign == taRightJustify ? R.Right - LLargeurTexte
-                     : AAlign == taCenter     ? R.Left + (R.Width() - LLargeurTexte) / 2
+    : AAlign == taCenter                      ? R.Left + (R.Width() - LLargeurTexte) / 2
                                               : R.Left;
   const TColor LBase = LCanvas.Brush().GetStyle() == bsClear ? CouleurEtat(AEtat) : LCanvas.Brush().GetColor();
   LCanvas.Brush().SetStyle(bsSolid);
