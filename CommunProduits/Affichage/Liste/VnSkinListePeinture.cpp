@@ -679,8 +679,8 @@ void TVarneListe::DessinerCelluleErreur(const TRect& ARect, const std::string& A
     return;
   TGraphicsGDIPlus LGraphics(LCanvas);
   TCheminF LChemin;
-  LChemin.Rectangle(TRectF{static_cast<double>(ARect.Left), static_cast<double>(ARect.Top), static_cast<double>(ARect.Right),
-                           static_cast<double>(ARect.Bottom)});
+  LChemin.Rectangle(TRectF{static_cast<double>(ARect.Left), static_cast<double>(ARect.Top), static_cast<double>(ARect.Width()),
+                           static_cast<double>(ARect.Height())});
   LGraphics.RemplirHachure(LChemin, 5, CouleurARGB(CouleurRouge()), CouleurARGB(FCouleurFond, 150));
   LGraphics.Tracer(LChemin, CouleurARGB(CouleurRouge()), 1);
   const std::string LLong = " " + VnSkinListe_RS_ErrorLong.Texte() + " ";
@@ -734,7 +734,7 @@ void TVarneListe::DessinerInfosCellule(TypeInfosCell& AInfo, TListKltDrawState A
     TGraphicsGDIPlus LGraphics(LCanvas);
     TCheminF LChemin;
     LChemin.Rectangle(
-      TRectF{static_cast<double>(R.Left), static_cast<double>(R.Top), static_cast<double>(R.Right), static_cast<double>(R.Bottom)});
+      TRectF{static_cast<double>(R.Left), static_cast<double>(R.Top), static_cast<double>(R.Width()), static_cast<double>(R.Height())});
     LGraphics.RemplirHachure(LChemin, AInfo.BrushHatch == cbhBDiagonal ? 3 : 5, CouleurARGB(AInfo.HatchColor), CouleurARGB(0, 0));
   }
   // Elements left, right and centred.

@@ -648,3 +648,14 @@ TEST_F(PeintureGrille, LaCaptureNePeintRienEtRendTextesEtEtendues)
       EXPECT_GT(LCapture.GetWidth(), 0) << static_cast<int>(LMode);
   }
 }
+
+TEST_F(PeintureGrille, UneFormeAvecSonTexte)
+{
+  const auto R =
+    M->DrawShapeCell(Rect(0, 0, 110, 22), TShapeInfos::CreateFull(csRoundRect, "AB", TCtrlColors::CreateOne(clWhite, 0x8B4513), "", pFin),
+                     {}, taLeftJustify, taVerticalCenter, "forme", taLeftJustify, {}, clNone, bsSolid);
+  EXPECT_GT(R.RectImage.Width(), 0);
+  EXPECT_GE(R.RectTexte.Left, R.RectImage.Right);
+  EXPECT_TRUE(C.APeint("forme"));
+  EXPECT_FALSE(C.DuGenre("RoundRect").empty() && C.DuGenre("RemplirChemin").empty());
+}
