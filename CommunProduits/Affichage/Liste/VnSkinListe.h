@@ -75,6 +75,8 @@ public:
   // A fixed column can no longer be shown by the user.
   void SetFixed(bool Value) override;
   int32_t GetLargeurDefaultAuDPI() override;
+  // The width of the sample record's text in its font style; false (and 0) without one.
+  bool LargeurChaineTypeCol(int32_t& ALargeur);
   bool EstCelluleDeRepetition(uint32_t ANumero, int32_t ACol, const TypeInfoCumul& AInfosCumul) override;
   bool EstPremiereCelluleDeNiveau(uint32_t ANumero, int32_t ACol, const TypeInfoCumul& AInfosCumul) override;
   // The column's title, or its group's, with its picture, drawn by the grid.

@@ -659,3 +659,20 @@ TEST_F(PeintureGrille, UneFormeAvecSonTexte)
   EXPECT_TRUE(C.APeint("forme"));
   EXPECT_FALSE(C.DuGenre("RoundRect").empty() && C.DuGenre("RemplirChemin").empty());
 }
+
+TEST_F(PeintureGrille, LesDeuxMesuresDuModeleDeCellule)
+{
+  TAbstractInfoColonne* LColonne = M->InfoColonne(2);
+  int32_t LLargeur = -1;
+  EXPECT_FALSE(LColonne->LargeurChaineTypeCol(LLargeur));
+  EXPECT_EQ(LLargeur, 0);
+  const int32_t LSansModele = LColonne->GetLargeurDefaultAuDPI();
+  LColonne->ChaineTypeCol.CreateStd("00/00/0000 00:00", taLeftJustify, "");
+  ASSERT_TRUE(LColonne->LargeurChaineTypeCol(LLargeur));
+  EXPECT_EQ(LLargeur, C.TextWidth("00/00/0000 00:00"));
+  // the default width follows the sample, and the bold sample is wider
+  const int32_t LModele = LColonne->GetLargeurDefaultAuDPI();
+  EXPECT_NE(LModele, LSansModele);
+  LColonne->ChaineTypeCol.SetFontStyle({fsBold});
+  EXPECT_GT(LColonne->GetLargeurDefaultAuDPI(), LModele);
+}
