@@ -915,6 +915,7 @@ protected:
   std::array<TColor, 5> FCouleursCumul{};
   TColor FCouleurFondOmbre = 0, FCouleurTexteOmbre = 0;
   void ViderCacheHtml();
+  TRect DessinerCoche(const TRect& ARect, const TRect& ABoite, TypeCocheSelec ACoche, bool APetite);
   void SurDestructionDocumentCache(THtmlDocument* ADocument);
   void RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLigne, int32_t APremiereColonne, int32_t ADerniereColonne,
                         int32_t ADecalageColonne, int32_t AX0, int32_t AY0, TListKltDrawState AEtat, const TListKltDrawInfo& AAxes,

@@ -341,30 +341,24 @@ std::string TVarneListe::ImageCocheSelec(TypeCocheSelec ACoche, bool APetite)
 
 TRect TVarneListe::DrawStdCoche(const TRect& ARect, TypeCocheSelec ACoche, bool APetite)
 {
-  TCanvas& LCanvas = GetCanvas();
+  const int32_t LHauteur = FDefaultRowHeight > 0 ? FDefaultRowHeight : ARect.Height();
+  return DessinerCoche(ARect, Rect(ARect.Left, ARect.Top, ARect.Right, std::min(ARect.Bottom, ARect.Top + LHauteur)), ACoche, APetite);
+}
+
+TRect TVarneListe::DrawStdCocheTitle(const TRect& ARect, TypeCocheSelec ACoche) { return DessinerCoche(ARect, ARect, ACoche, false); }
+
+TRect TVarneListe::DessinerCoche(const TRect& ARect, const TRect& ABoite, TypeCocheSelec ACoche, bool APetite)
+{
+  // In the grid's check column the panel background shows around the box.
   if (FPremiereColonneCoche && ARect.Left < GetColWidths(0) && !CanvasSansHandle()) {
+    TCanvas& LCanvas = GetCanvas();
     LCanvas.Brush().SetStyle(bsSolid);
     LCanvas.Brush().SetColor(FCouleurFond);
     LCanvas.FillRect(ARect);
   }
   const std::string LNom = ImageCocheSelec(ACoche, APetite);
   const TVnPngImage* LImage = LNom.empty() ? nullptr : ImageEnCache(LNom);
-  const int32_t LHauteur = FDefaultRowHeight > 0 ? FDefaultRowHeight : ARect.Height();
-  const TRect LBoite = Rect(ARect.Left, ARect.Top, ARect.Right, std::min(ARect.Bottom, ARect.Top + LHauteur));
-  return DrawPicCell(LBoite, LImage, {}, taCenter, taVerticalCenter, "", taLeftJustify, {}, clNone, bsClear).RectImage;
-}
-
-TRect TVarneListe::DrawStdCocheTitle(const TRect& ARect, TypeCocheSelec ACoche)
-{
-  TCanvas& LCanvas = GetCanvas();
-  if (FPremiereColonneCoche && ARect.Left < GetColWidths(0) && !CanvasSansHandle()) {
-    LCanvas.Brush().SetStyle(bsSolid);
-    LCanvas.Brush().SetColor(FCouleurFond);
-    LCanvas.FillRect(ARect);
-  }
-  const std::string LNom = ImageCocheSelec(ACoche, false);
-  const TVnPngImage* LImage = LNom.empty() ? nullptr : ImageEnCache(LNom);
-  return DrawPicCell(ARect, LImage, {}, taCenter, taVerticalCenter, "", taLeftJustify, {}, clNone, bsClear).RectImage;
+  return DrawPicCell(ABoite, LImage, {}, taCenter, taVerticalCenter, "", taLeftJustify, {}, clNone, bsClear).RectImage;
 }
 
 // ---- Titles -------------------------------------------------------------------------------------
