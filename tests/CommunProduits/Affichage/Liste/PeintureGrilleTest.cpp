@@ -540,12 +540,14 @@ TEST_F(PeintureGrille, TitresCourtsEtTitresAvecImage)
 
 namespace
 {
+// A document and its owner's destruction handler, which counts into a counter of the test.
 struct DocumentProprietaire
 {
-  THtmlDocument Doc;
+  int* Compteur;
   int Destructions = 0;
-  void SurDestruction(THtmlDocument*) { ++Destructions; }
-  explicit DocumentProprietaire(const std::string& AHtml)
+  THtmlDocument Doc;
+  void SurDestruction(THtmlDocument*) { ++*Compteur; }
+  explicit DocumentProprietaire(const std::string& AHtml, int* ACompteur = nullptr) : Compteur(ACompteur ? ACompteur : &Destructions)
   {
     Doc.SetHTMLString(AHtml);
     Doc.OnDestroy = TDelegue<void(THtmlDocument*)>(this, &DocumentProprietaire::SurDestruction);
@@ -585,12 +587,12 @@ TEST_F(PeintureGrille, LeCacheDesDocumentsHtml)
   ASSERT_EQ(M->DocumentsHtmlDessines(), std::vector<THtmlDocument*>{&A.Doc});
   // the owner's handler is kept and called
   {
-    auto* LAutre = new DocumentProprietaire("<i>autre</i>");
+    int LDestructions = 0;
+    auto* LAutre = new DocumentProprietaire("<i>autre</i>", &LDestructions);
     M->DrawStdHTMLCache(Rect(0, 30, 200, 52), &LAutre->Doc, {}, nullptr, false);
     EXPECT_EQ(M->DocumentsHtmlDessines().size(), 2u);
-    int* LCompteur = &LAutre->Destructions;
-    (void)LCompteur;
     delete LAutre;  // removes itself from the cache
+    EXPECT_EQ(LDestructions, 1);
     EXPECT_EQ(M->DocumentsHtmlDessines(), std::vector<THtmlDocument*>{&A.Doc});
   }
   // emptied at every paint, the owner's handler back in place
@@ -600,8 +602,10 @@ TEST_F(PeintureGrille, LeCacheDesDocumentsHtml)
   // a document whose first rectangle is empty is not cached
   DocumentProprietaire V("<b>vide</b>");
   M->DrawStdHTMLCache(Rect(0, 0, 200, 0), &V.Doc, {}, nullptr, false);
-  if (!V.Doc.Rects().empty() && V.Doc.Rects()[0].Height() <= 0)
-    EXPECT_TRUE(M->DocumentsHtmlDessines().empty());
+  ASSERT_FALSE(V.Doc.Rects().empty());
+  EXPECT_EQ(V.Doc.Rects()[0].Height(), 0);
+  EXPECT_TRUE(M->DocumentsHtmlDessines().empty());
+  EXPECT_EQ(V.Doc.OnDestroy, TDelegue<void(THtmlDocument*)>(&V, &DocumentProprietaire::SurDestruction));
   // an empty string fills the cell and caches nothing
   THtmlDocument LVide;
   EXPECT_EQ(M->DrawStdHTMLCache(Rect(0, 0, 50, 20), &LVide, {}, nullptr, false), Rect(0, 0, 50, 20));
