@@ -680,3 +680,35 @@ TEST_F(PeintureGrille, LesDeuxMesuresDuModeleDeCellule)
   LColonne->ChaineTypeCol.SetFontStyle({fsBold});
   EXPECT_GT(LColonne->GetLargeurDefaultAuDPI(), LModele);
 }
+
+TEST(PeintureGrilleZones, UneCelluleCaptureeHorsDeLaPeinture)
+{
+  TThemeEssai LTheme;
+  TPanneauCurseurs LPanneau;
+  TGrilleMontee M{3, 5};
+  M->DefinirPanneauGrille(&LPanneau);
+  std::vector<uint32_t> LNumeros = M.Lier();
+  TCanvasListe C;
+  M->DefinirCanvasDessin(&C);
+  M->PeindreImage();
+  const size_t LTracesPeinture = C.Traces.size();
+  LPanneau.Evenements.clear();
+  TCanvasExportCSV LCapture(C, 4, 2, meCalcInfoCell);
+  std::string LTexte;
+  int32_t LLargeur = 0;
+  ASSERT_TRUE(M->CapturerTexteCellule(TListCoord::Create(1, 2), LCapture, LTexte, LLargeur));
+  EXPECT_EQ(LTexte, "C2:" + std::to_string(LNumeros[1]));
+  EXPECT_GT(LLargeur, 0);
+  EXPECT_EQ(C.Traces.size(), LTracesPeinture);  // nothing painted
+  EXPECT_EQ(LPanneau.Evenements, (std::vector<std::string>{"Sauver", "Premier 2", "Restaurer"}));
+  // a cell outside the painted matrix is not found
+  EXPECT_FALSE(M->CapturerTexteCellule(TListCoord::Create(1, 40), LCapture, LTexte, LLargeur));
+  // the record for an export: the column's, at its rectangle and position
+  TypeInfosCell LInfo;
+  TListKltDrawInfo LAxes;
+  M->CalculerAxes(LAxes);
+  M->InfosCellulePourExport(LInfo, LAxes, TListCoord::Create(2, 3), iceCsv);
+  EXPECT_EQ(LInfo.FTexte, "C3:" + std::to_string(LNumeros[2]));
+  EXPECT_EQ(LInfo.FCellPos, (TPoint{2, 3}));
+  EXPECT_EQ(LInfo.FCellRect, M->CellRectAvecAxes(2, 3, LAxes, true));
+}
