@@ -72,13 +72,7 @@ void TVnMerePatience::ConstruireFiche()
   FLabelTitre->SetAlignWithMargins(true);
   FLabelTitre->SetParent(this);
 
-  FLabelPatientez = Creer<TVnLabel>(this);
-  FLabelPatientez->SetName("FLabelPatientez");
-  FLabelPatientez->SetAlign(alBottom);
-  FLabelPatientez->SetAlignment(taCenter);
-  FLabelPatientez->SetAlignWithMargins(true);
-  FLabelPatientez->SetParent(this);
-
+  // Aligned at the bottom first: the button stays under the wait label.
   FPanelPlaceBoutonStatique = Creer<TPanel>(this);
   FPanelPlaceBoutonStatique->SetName("PanelPlaceBoutonStatique");
   FPanelPlaceBoutonStatique->SetCaption("");
@@ -92,6 +86,13 @@ void TVnMerePatience::ConstruireFiche()
   FBoutonInterrompre->SetAlign(alClient);
   FBoutonInterrompre->SetParent(FPanelPlaceBoutonStatique);
   FPanelPlaceBoutonStatique->SetHeight(FBoutonInterrompre->GetHeight());
+
+  FLabelPatientez = Creer<TVnLabel>(this);
+  FLabelPatientez->SetName("FLabelPatientez");
+  FLabelPatientez->SetAlign(alBottom);
+  FLabelPatientez->SetAlignment(taCenter);
+  FLabelPatientez->SetAlignWithMargins(true);
+  FLabelPatientez->SetParent(this);
 
   FJaugeInfinie = Creer<TVnGaugeInfinie>(this);
   FJaugeInfinie->SetName("FJaugeInfinie");
