@@ -196,6 +196,14 @@ protected:
     FPairs.push_back(IPtr<TInterlocuteur>(Creer<TInterlocuteur>(ARoles, nullptr, LDescripteur)));
     return FPairs.back();
   }
+  // What the server's progress notifications reach on the console's side.
+  IPtr<IFabriqueProgressionAsync> NotificationsProgression()
+  {
+    return FServeur->GetInterlocuteur()
+      ->GetGestionnaireInvocateursCS()
+      .GetInvocateur<IFabriqueProgressionAsync>()
+      ->Invocateur<IFabriqueProgressionAsync>();
+  }
   IAbonneInterlocuteur* Abonnes() { return FServeur->GetInterlocuteur()->GetInvocateurAbonnes()->Invocateur<IAbonneInterlocuteur>().get(); }
   static IPtr<IInterlocuteur> I(const IPtr<TInterlocuteur>& A) { return IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(A.get())); }
   int NombreTraitements(const TClasse* AClasse)
@@ -585,10 +593,7 @@ TEST_F(GestionServeurAdministreSignaleTest, ProgressNotificationsOfTheServerDriv
   TSingletonDictionnaireExtensions::AjouterExtensions({IFabriqueProgression::IID},
                                                       IPtr<IInterface>(static_cast<IFabriqueProgression*>(LFabrique.get())));
   Construire(true);
-  IPtr<IFabriqueProgressionAsync> LNotif = FServeur->GetInterlocuteur()
-                                             ->GetGestionnaireInvocateursCS()
-                                             .GetInvocateur<IFabriqueProgressionAsync>()
-                                             ->Invocateur<IFabriqueProgressionAsync>();
+  IPtr<IFabriqueProgressionAsync> LNotif = NotificationsProgression();
   const TGUID LId = TGUID::Nouveau();
   LNotif->SetValeur(LId, 7);
   EXPECT_FALSE(LFabrique->FDerniere);
@@ -618,10 +623,7 @@ TEST_F(GestionServeurAdministreSignaleTest, ProgressNotificationsOfTheServerShow
   ASSERT_TRUE(LFormes);
   TSingletonDictionnaireExtensions::AjouterExtensions({IFabriqueProgression::IID}, IPtr<IInterface>(LFabrique.get()));
   Construire(true);
-  IPtr<IFabriqueProgressionAsync> LNotif = FServeur->GetInterlocuteur()
-                                             ->GetGestionnaireInvocateursCS()
-                                             .GetInvocateur<IFabriqueProgressionAsync>()
-                                             ->Invocateur<IFabriqueProgressionAsync>();
+  IPtr<IFabriqueProgressionAsync> LNotif = NotificationsProgression();
   const TGUID LId = TGUID::Nouveau();
   LNotif->Instancier(LId, {VnPOChiffreProgression}, "Sauvegarde");
   IPtr<IProgression> LProgression;
