@@ -43,6 +43,12 @@ std::unique_ptr<TJsonObject> AnalyserTexteJson(std::string_view ATexte, std::str
     if (AErreur)
       *AErreur = Format(I_RefJsonObject_RS_JsonMalForme_D, {static_cast<int64_t>(E.byte)});
     LObjet.reset();
+  } catch (const TJsonObject::out_of_range&) {
+    // A number beyond a double ("1e400"): the library tells it apart from a syntax error, but
+    // for a reader the text is just as malformed.
+    if (AErreur)
+      *AErreur = Format(I_RefJsonObject_RS_JsonMalForme_D, {static_cast<int64_t>(0)});
+    LObjet.reset();
   } catch (const EJsonTropImbrique&) {
     if (AErreur)
       *AErreur = Format(I_RefJsonObject_RS_JsonTropImbrique_D, {ProfondeurMaxJson});

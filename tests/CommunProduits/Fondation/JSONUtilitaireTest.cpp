@@ -39,6 +39,8 @@ TEST(JSONUtilitaire, ParseNeDonneQueDesObjetsEtNeLeveJamais)
     {"{\"a\":", false},
     {"", false},
     {"{\"a\":\"\xC3\"}", false},  // not UTF-8
+    {"{\"n\":1e400}", false},  // a number beyond a double
+    {"1.1e0000000000000000000000000016397105843297379214", false},
     {"{\"a\":" + std::string(ProfondeurMaxJson, '[') + std::string(ProfondeurMaxJson, ']') + "}", false},
   };
   for (const TCas& C : LCas) {
