@@ -35,14 +35,74 @@ std::string_view SansBlancs(std::string_view AS)
     AS.remove_suffix(1);
   return AS;
 }
+// Builds the tree as the platform's model reads it: an object keeps every pair, two of one
+// name included (the first is the one found). Stops, with nothing, at the first error, a number
+// beyond a double, or a nesting deeper than ProfondeurMaxJson.
+class TLecteurPaires : public nlohmann::json_sax<TJsonObject>
+{
+public:
+  std::unique_ptr<TJsonObject> Racine;
+
+  bool null() override { return Valeur(TJsonObject(nullptr)); }
+  bool boolean(bool A) override { return Valeur(TJsonObject(A)); }
+  bool number_integer(number_integer_t A) override { return Valeur(TJsonObject(A)); }
+  bool number_unsigned(number_unsigned_t A) override { return Valeur(TJsonObject(A)); }
+  bool number_float(number_float_t A, const string_t&) override { return Valeur(TJsonObject(A)); }
+  bool string(string_t& A) override { return Valeur(TJsonObject(std::move(A))); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return Ouvrir(TJsonObject::object()); }
+  bool key(string_t& A) override
+  {
+    FNom = std::move(A);
+    return true;
+  }
+  bool end_object() override { return Fermer(); }
+  bool start_array(std::size_t) override { return Ouvrir(TJsonObject::array()); }
+  bool end_array() override { return Fermer(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+  // The value's place in its parent (or the root); nil when the value was refused.
+  TJsonObject* Placer(TJsonObject&& AValeur)
+  {
+    if (FPile.empty()) {
+      Racine = std::make_unique<TJsonObject>(std::move(AValeur));
+      return Racine.get();
+    }
+    TJsonObject& LParent = *FPile.back();
+    if (LParent.is_array()) {
+      LParent.push_back(std::move(AValeur));
+      return &LParent.back();
+    }
+    auto& LPaires = static_cast<TPaires::Container&>(LParent.get_ref<TPaires&>());
+    LPaires.emplace_back(std::move(FNom), std::move(AValeur));
+    return &LPaires.back().second;
+  }
+  bool Valeur(TJsonObject&& AValeur) { return Placer(std::move(AValeur)) != nullptr; }
+  bool Ouvrir(TJsonObject&& AConteneur)
+  {
+    if (FPile.size() >= static_cast<size_t>(ProfondeurMaxJson))
+      return false;
+    FPile.push_back(Placer(std::move(AConteneur)));
+    return true;
+  }
+  bool Fermer()
+  {
+    FPile.pop_back();
+    return true;
+  }
+
+  std::vector<TJsonObject*> FPile;
+  std::string FNom;
+};
 }  // namespace
 
 std::unique_ptr<TJsonObject> TJSONUtilitaire::Parse(std::string_view ATexte)
 {
-  std::unique_ptr<TJsonObject> LObjet = AnalyserTexteJson(ATexte);
-  if (LObjet && !LObjet->is_object())
-    LObjet.reset();
-  return LObjet;
+  TLecteurPaires LLecteur;
+  if (!TJsonObject::sax_parse(ATexte.begin(), ATexte.end(), &LLecteur) || !LLecteur.Racine || !LLecteur.Racine->is_object())
+    return nullptr;
+  return std::move(LLecteur.Racine);
 }
 
 std::string TJSONUtilitaire::ToStr(const TJsonObject* AValeur)

@@ -42,6 +42,7 @@ TEST(JSONUtilitaire, ParseNeDonneQueDesObjetsEtNeLeveJamais)
     {"{\"n\":1e400}", false},  // a number beyond a double
     {"1.1e0000000000000000000000000016397105843297379214", false},
     {"{\"a\":" + std::string(ProfondeurMaxJson, '[') + std::string(ProfondeurMaxJson, ']') + "}", false},
+    {"{\"a\":" + std::string(ProfondeurMaxJson - 1, '[') + std::string(ProfondeurMaxJson - 1, ']') + "}", true},
   };
   for (const TCas& C : LCas) {
     SCOPED_TRACE(C.Texte.substr(0, 40));
@@ -50,6 +51,13 @@ TEST(JSONUtilitaire, ParseNeDonneQueDesObjetsEtNeLeveJamais)
     EXPECT_EQ(LObjet != nullptr, C.Objet);
   }
   EXPECT_TRUE(TJSONUtilitaire::Parse("{}")->empty());
+  // Every pair is kept, two of one name included; the first is the one found.
+  auto LDoublon = TJSONUtilitaire::Parse(R"({"x":"premier","y":[1,{"z":null}],"x":"second"})");
+  ASSERT_TRUE(LDoublon);
+  EXPECT_EQ(TJSONUtilitaire::ToStr(LDoublon.get()), R"({"x":"premier","y":[1,{"z":null}],"x":"second"})");
+  std::string LTexte;
+  EXPECT_TRUE(TJSONUtilitaire::GetStringNative(LDoublon.get(), "x", LTexte));
+  EXPECT_EQ(LTexte, "premier");
 }
 
 TEST(JSONUtilitaire, ToStrCompactEtVidePourNilOuTexteIllisible)
