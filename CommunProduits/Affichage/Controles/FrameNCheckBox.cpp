@@ -154,12 +154,14 @@ void TFrameNCheckBox::AjouterControle(TControl* AControle, const std::string& AN
 
 void TFrameNCheckBox::DisposerPanel()
 {
+  // The panel's width first: it was hidden until the first addition.
+  Realign();
   std::vector<TControl*> LControles;
   for (auto& [LNom, c] : FListe) {
     if (auto* b = dynamic_cast<TButtonChoix*>(c)) {
       // A choice button keeps its own width whatever the panel's.
       TMarges& m = b->Margins();
-      m.Definir(m.GetLeft(), m.GetTop(), std::max(0, FPanelCheckBox->GetWidth() - m.GetLeft() - b->GetWidth()), m.GetBottom());
+      m.Definir(m.GetLeft(), m.GetTop(), std::max(0, FPanelCheckBox->GetWidth() - m.GetLeft() - b->LargeurPropre()), m.GetBottom());
     }
     LControles.push_back(c);
   }
@@ -285,6 +287,7 @@ void TVnCustomNCheckBox::AjouterUnBouton(const std::string& ATitre, const std::s
   b->SetGroupeAlignementIndex(0);
   b->SetCaption(ATitre);
   b->OnClick = AOnClick;
+  b->NoterLargeurPropre();
   FFrameNCheck->AjouterControle(b, ANom, APosition, 0);
   Recalculer();
 }

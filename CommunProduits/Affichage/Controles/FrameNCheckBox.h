@@ -42,6 +42,12 @@ class TButtonChoix : public TVnButton
   VN_CLASSE(TButtonChoix, TVnButton)
 public:
   using TVnButton::TVnButton;
+  // The width the caption asked for, before the panel's alignment stretched the button.
+  int LargeurPropre() const { return FLargeurPropre; }
+  void NoterLargeurPropre() { FLargeurPropre = GetWidth(); }
+
+private:
+  int FLargeurPropre = 0;
 };
 
 class TFrameNCheckBox : public TVnFrame

@@ -17,8 +17,6 @@ namespace
 {
 constexpr TColor BlancTitre = TColor(0xFFFFFF);
 constexpr int TaillePoliceTitre = 9;
-// Between two looks at the shown boxes, while a queued box waits for them.
-constexpr int DelaiAttenteBoitesMs = 10;
 
 TPileMessagesEnAttente* GPile = nullptr;
 IPtr<IServiceVarne> GServicePile;
@@ -175,7 +173,10 @@ void TVnCustomMessage::Afficher(bool AAttendre)
   } else {
     LPile.AfficherMaintenant(this);
   }
-  LPile.AfficherEnAttente();
+  // A box shown at once over a queued one on screen leaves the others waiting: they come one
+  // after the other once no shown box is visible.
+  if (!LPile.UneBoiteAfficheeVisible())
+    LPile.AfficherEnAttente();
 }
 
 // ---- The three kinds ----------------------------------------------------------------------------------
@@ -255,8 +256,7 @@ void TPileMessagesEnAttente::AttendreBoitesAffichees()
     for (TVnCustomMessage* b : std::vector<TVnCustomMessage*>(FAffichees))
       if (b && b->GetVisible() && b->GetModalResult() != mrNone)
         b->Hide();
-    (void)AttendreMessage(DelaiAttenteBoitesMs);
-    Application->ProcessMessages();
+    Application->HandleMessage();
   }
 }
 
