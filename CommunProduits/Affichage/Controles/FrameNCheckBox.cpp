@@ -255,29 +255,32 @@ std::string TVnCustomNCheckBox::GetNomIemeCheckBoxVisible(uint32_t AIeme) const
   return {};
 }
 
-void TVnCustomNCheckBox::AjouterUneCheckBox(const std::string& ATexte, int ANiveau, const std::string& ANom, int APosition, bool AChecked,
-                                            TNotifyEvent AOnClick)
+namespace
 {
-  auto* c = Creer<TVnCheckBox>(FFrameNCheck);
+template <class C>
+C* NouvelleCase(TFrameNCheckBox* AFrame, const std::string& ATexte, bool AChecked, TNotifyEvent AOnClick)
+{
+  auto* c = Creer<C>(AFrame);
   c->SetWordWrap(true);
   c->SetChecked(AChecked);
   c->SetCaption(ATexte);
   c->OnClick = AOnClick;
-  c->SetTargetHeight(FFrameNCheck->GetHeight());
-  FFrameNCheck->AjouterControle(c, ANom, APosition, ANiveau);
+  c->SetTargetHeight(AFrame->GetHeight());
+  return c;
+}
+}  // namespace
+
+void TVnCustomNCheckBox::AjouterUneCheckBox(const std::string& ATexte, int ANiveau, const std::string& ANom, int APosition, bool AChecked,
+                                            TNotifyEvent AOnClick)
+{
+  FFrameNCheck->AjouterControle(NouvelleCase<TVnCheckBox>(FFrameNCheck, ATexte, AChecked, AOnClick), ANom, APosition, ANiveau);
   Recalculer();
 }
 
 void TVnCustomNCheckBox::AjouterUnRadioButton(const std::string& ATexte, int ANiveau, const std::string& ANom, int APosition, bool AChecked,
                                               TNotifyEvent AOnClick)
 {
-  auto* c = Creer<TVnRadioButton>(FFrameNCheck);
-  c->SetWordWrap(true);
-  c->SetChecked(AChecked);
-  c->SetCaption(ATexte);
-  c->OnClick = AOnClick;
-  c->SetTargetHeight(FFrameNCheck->GetHeight());
-  FFrameNCheck->AjouterControle(c, ANom, APosition, ANiveau);
+  FFrameNCheck->AjouterControle(NouvelleCase<TVnRadioButton>(FFrameNCheck, ATexte, AChecked, AOnClick), ANom, APosition, ANiveau);
   Recalculer();
 }
 

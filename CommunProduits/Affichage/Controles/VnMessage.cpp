@@ -93,6 +93,13 @@ void TVnCustomMessage::SetTitre(const std::string& ATitre)
     FTitre->SetCaption(ATitre);
 }
 
+void TVnCustomMessage::AppliquerGenre(TColor ACouleur, TypeCodeChar AGlyphe, bool AEmpilable)
+{
+  SetCouleurTitre(ACouleur);
+  SetGlyphe(GlypheBlanc(AGlyphe));
+  SetEmpilable(AEmpilable);
+}
+
 void TVnCustomMessage::SetGlyphe(const TypeInfoChar& AGlyphe)
 {
   if (FTitre)
@@ -189,34 +196,19 @@ TVnInformation::TVnInformation(TComponent* AOwner, TVnBDBoutons ABoutons, TContr
     : TVnCustomMessage(AOwner, ABoutons, CaptionAvecApplication(VnMessage_RS_Information), AControle)
 {}
 
-void TVnInformation::InitialiserGenre()
-{
-  SetCouleurTitre(CouleurTitreInformation);
-  SetGlyphe(GlypheBlanc(GlypheInformation));
-  SetEmpilable(true);
-}
+void TVnInformation::InitialiserGenre() { AppliquerGenre(CouleurTitreInformation, GlypheInformation, true); }
 
 TVnConfirmation::TVnConfirmation(TComponent* AOwner, TVnBDBoutons ABoutons, TControl* AControle)
     : TVnCustomMessage(AOwner, ABoutons, CaptionAvecApplication(VnMessage_RS_Confirmation), AControle)
 {}
 
-void TVnConfirmation::InitialiserGenre()
-{
-  SetCouleurTitre(CouleurTitreConfirmation);
-  SetGlyphe(GlypheBlanc(GlypheConfirmation));
-  SetEmpilable(false);
-}
+void TVnConfirmation::InitialiserGenre() { AppliquerGenre(CouleurTitreConfirmation, GlypheConfirmation, false); }
 
 TVnMrFiche::TVnMrFiche(TComponent* AOwner, const std::string& ATitre, TControl* AControle)
     : TVnCustomMessage(AOwner, TVnBDBoutons{VnBFermer}, ATitre, AControle)
 {}
 
-void TVnMrFiche::InitialiserGenre()
-{
-  SetCouleurTitre(CouleurTitreMrFiche);
-  SetGlyphe(GlypheBlanc(GlypheMrFiche));
-  SetEmpilable(false);
-}
+void TVnMrFiche::InitialiserGenre() { AppliquerGenre(CouleurTitreMrFiche, GlypheMrFiche, false); }
 
 // ---- The waiting queue --------------------------------------------------------------------------------
 

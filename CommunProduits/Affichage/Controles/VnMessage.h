@@ -78,6 +78,8 @@ protected:
   void ConstruireFiche() override;
   void Paint() override;
   void DoClose(TCloseAction& AAction) override;
+  // The title colour, the white glyph and the stacking of a kind.
+  void AppliquerGenre(TColor ACouleur, TypeCodeChar AGlyphe, bool AEmpilable);
 
 private:
   void SurAideTitre(TObject* ASender);
