@@ -161,23 +161,20 @@ TEST_F(Messages, UneBoiteAttendueAttendLaBoiteAffichee)
 {
   auto* a = Creer<TVnInformation>(FFiche, Corps());
   auto* b = Creer<TVnInformation>(FFiche, Corps());
-  bool LBVuePendantA = true, LBVueApres = false;
+  std::vector<std::string> LVus;
+  TActivation LSurB{&LVus, "b", {a, b}};
+  b->OnActivate = TNotifyEvent(&LSurB, &TActivation::Activee);
   Ensuite([&] {
     // Requested while a is on screen, awaited: b waits for a, which answers meanwhile.
     Ensuite([&] {
-      LBVuePendantA = b->GetVisible();
-      Ensuite([&] {
-        LBVueApres = b->GetVisible() && !a->GetVisible();
-        Cliquer(b, VnBFermer);
-      });
+      LVus.push_back(std::string("a:") + (a->GetVisible() ? "1" : "0") + (b->GetVisible() ? "1" : "0"));
       Cliquer(a, VnBFermer);
     });
     b->Afficher(true);
   });
-  a->SetEmpilable(true);
   a->Afficher(true);
-  EXPECT_FALSE(LBVuePendantA);
-  EXPECT_TRUE(LBVueApres);
+  EXPECT_EQ(LVus, (std::vector<std::string>{"a:10", "b:01"}));
+  EXPECT_EQ(a->BoutonEnfonce(), VnBFermer);
   EXPECT_EQ(b->BoutonEnfonce(), VnBFermer);
   a->Free();
   b->Free();
