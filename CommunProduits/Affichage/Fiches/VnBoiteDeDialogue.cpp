@@ -60,6 +60,7 @@ void TVnCustomBoiteDeDialogue::ConstruireFiche()
 {
   if (!FControle)
     throw EArgumentException("TVnCustomBoiteDeDialogue : contrôle nil");
+  SetCaption(FCaptionInitiale);
   SetDefaultMonitor(dmDesktop);
   SetKeyPreview(true);
   OnKeyDown = TKeyEvent(this, &TVnCustomBoiteDeDialogue::SurTouche);

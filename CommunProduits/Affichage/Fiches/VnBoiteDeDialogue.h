@@ -89,6 +89,9 @@ public:
 protected:
   void ConstruireFiche() override;
   void SetEpaisseurBordure(int A) { FEpaisseurBordure = A; }
+  // For a class whose body is made in its own constructor, owned by the dialog: gives it before
+  // the dialog is built (the constructor's control was nil).
+  void DefinirControle(TControl* AControle) { FControle = AControle; }
 
 private:
   struct TSlotBouton
