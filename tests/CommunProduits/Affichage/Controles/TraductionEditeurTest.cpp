@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CommunProduits/Affichage/Controles/FabriqueBoitesFiches.h"
 #include "CommunProduits/Affichage/Controles/RessourcesHtml.h"
+#include "CommunProduits/Affichage/Controles/VnMessage.h"
 #include "CommunProduits/Affichage/Fiches/VnBoiteDeDialogue.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
@@ -231,6 +233,46 @@ TEST_F(TraductionEditeur, TailleDuCorpsTitreEtInspection)
   TObjetPossede<TVnTraductionEditeur> LEditeur(Creer<TVnTraductionEditeur>(FFiche));
   ASSERT_TRUE(LEditeur->ChargerFiche("Courte"));
   EXPECT_EQ(LEditeur->Boite()->GetCaption(), "[Courte] Courte");
+}
+
+// The message boxes' own maker, which the folder's module list registers: each kind of sheet in
+// its real box.
+TEST_F(TraductionEditeur, BoitesDesMessagesParLeurFabrique)
+{
+  Fiche("Information", R"({"type":2,"titre":"Ignoré",)" + Html("<p>Info</p>") + "}");
+  Fiche("Question", R"({"type":3,"titre":"Question","boutons":{"_T":18,"V":"10"},)" + Html("<p>Supprimer ?</p>") + "}");
+  Fiche("Monsieur", R"({"titre":"Aide",)" + Html("<p>Aide</p>") + "}");
+  TInscriptionService<IFabriqueBoitesFiches> LReelle(IPtr<IFabriqueBoitesFiches>(Creer<TFabriqueBoitesMessages>()));
+  {
+    TObjetPossede<TVnTraductionEditeur> LEditeur(Creer<TVnTraductionEditeur>(FFiche));
+    ASSERT_TRUE(LEditeur->ChargerFiche("Information"));
+    auto* LBoite = dynamic_cast<TVnInformation*>(LEditeur->Boite());
+    ASSERT_NE(LBoite, nullptr);
+    EXPECT_TRUE(LBoite->Bouton(VnBFermer));
+    EXPECT_EQ(LBoite->Controle(), LEditeur->Visionneuse());
+  }
+  {
+    TObjetPossede<TVnTraductionEditeur> LEditeur(Creer<TVnTraductionEditeur>(FFiche));
+    ASSERT_TRUE(LEditeur->ChargerFiche("Question"));
+    auto* LBoite = dynamic_cast<TVnConfirmation*>(LEditeur->Boite());
+    ASSERT_NE(LBoite, nullptr);
+    EXPECT_TRUE(LBoite->Bouton(VnBYes) && LBoite->Bouton(VnBNo));
+    EXPECT_FALSE(LBoite->Bouton(VnBFermer));
+  }
+  {
+    TObjetPossede<TVnTraductionEditeur> LEditeur(Creer<TVnTraductionEditeur>(FFiche));
+    ASSERT_TRUE(LEditeur->ChargerFiche("Monsieur"));
+    EXPECT_NE(dynamic_cast<TVnMrFiche*>(LEditeur->Boite()), nullptr);
+  }
+  IPtr<IFabriqueBoitesFiches> LFabrique(Creer<TFabriqueBoitesMessages>());
+  EXPECT_EQ(LFabrique->CreerBoiteFiche(FFiche, tfBoiteGenerale, TVnBDBoutons{VnBOK}, "", nullptr), nullptr);
+}
+
+TEST(FabriqueBoitesFiches, InscriteParLaListeDesModules)
+{
+  IPtr<IFabriqueBoitesFiches> LCourante = TServiceInscrit<IFabriqueBoitesFiches>::Courant();
+  ASSERT_TRUE(LCourante);
+  EXPECT_NE(dynamic_cast<TFabriqueBoitesMessages*>(LCourante.get()), nullptr);
 }
 
 // The project's own sheets: every one in the index is a JSON object of a kind that builds a box.
