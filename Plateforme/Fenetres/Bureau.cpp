@@ -118,6 +118,8 @@ int GetSystemMetricsForDpi(int AIndex, int ADpi)
     case SM_CXHTHUMB: LA96 = 17; break;
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK: LA96 = 4; break;
+    // The width of a minimised window.
+    case SM_CXMINIMIZED: LA96 = 160; break;
     case SM_CXMENUCHECK:
     case SM_CYMENUCHECK: LA96 = 15; break;
     default: return 0;

@@ -24,6 +24,7 @@
 #include "Plateforme/Systeme/Interface.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "CommunProduits/Affichage/Fiches/TypesBoutonsDialogue.h"
 
 // The box that shows the message (one byte); any other value is shown as gmGeneral (callers
 // use 5 for a general box with Annuler and Valider).
@@ -40,9 +41,8 @@ static_assert(TypeBoutonsMessage::TailleStockage == 2);
 TypeBoutonsMessage BoutonsMessageDepuisValeur(uint16_t AValeur);
 uint16_t ValeurBoutonsMessage(const TypeBoutonsMessage& ABoutons);
 
-// The button kinds of the skinned dialogs, and those that a set of the simple service shows
-// (its bits translated one by one, bit 0 first up to bit 8).
-enum TVnBDBouton : uint8_t { VnBYes, VnBNo, VnBCancel, VnBOK, VnBFermer, VnBRetry, VnBYesToAll, VnBNoToAll };
+// The button kinds of the skinned dialogs that a set of the simple service shows (its bits
+// translated one by one, bit 0 first up to bit 8).
 std::vector<TVnBDBouton> BoutonsDialogue(const TypeBoutonsMessage& ABoutons);
 
 // emDefaut keeps the box's own choice, emNonEmpile shows it at once, emEmpile queues it behind
