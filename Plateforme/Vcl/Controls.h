@@ -94,6 +94,8 @@ using TCursor = int16_t;
 inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
                          crSizeNWSE = -8, crSizeWE = -9, crHourGlass = -11, crNo = -18, crAppStart = -19, crHandPoint = -21,
                          crSizeAll = -22;
+// The split cursors: across a vertical splitter (horizontal move), across a horizontal one.
+inline constexpr TCursor crHSplit = -14, crVSplit = -15;
 // The cursors of the drags: over a target that accepts, over a refusal, several items.
 inline constexpr TCursor crDrag = -12, crNoDrop = -13, crMultiDrag = -16;
 // How far the pointer moves, the button held, before a drag that waits for it starts.
