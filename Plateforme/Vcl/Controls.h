@@ -277,6 +277,9 @@ public:
   void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
   // Bounds decided by the parent's layout (not by the program): the anchors keep their distances.
   void SetBoundsParAlignement(const TRect& R);
+  // The size last given by the program, which the parent's layout does not change.
+  int GetExplicitWidth() const { return FExplicitWidth; }
+  int GetExplicitHeight() const { return FExplicitHeight; }
   virtual TRect GetClientRect() const { return Rect(0, 0, FWidth, FHeight); }
   int ClientWidth() const { return GetClientRect().Width(); }
   int ClientHeight() const { return GetClientRect().Height(); }
@@ -443,6 +446,7 @@ protected:
 private:
   TWinControl* FParent = nullptr;  // weak: the parent lists the control
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  int FExplicitWidth = 0, FExplicitHeight = 0;
   TAlign FAlign = alNone;
   TAnchors FAnchors{akLeft, akTop};
   bool FAlignWithMargins = false;

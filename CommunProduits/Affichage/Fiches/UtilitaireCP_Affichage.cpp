@@ -23,12 +23,14 @@ private:
 
 int HauteurAvecMarges(TControl* AControle)
 {
-  return AControle->GetHeight() + (AControle->GetAlignWithMargins() ? AControle->Margins().GetTop() + AControle->Margins().GetBottom() : 0);
+  return AControle->GetExplicitHeight() +
+    (AControle->GetAlignWithMargins() ? AControle->Margins().GetTop() + AControle->Margins().GetBottom() : 0);
 }
 
 int LargeurAvecMarges(TControl* AControle)
 {
-  return AControle->GetWidth() + (AControle->GetAlignWithMargins() ? AControle->Margins().GetLeft() + AControle->Margins().GetRight() : 0);
+  return AControle->GetExplicitWidth() +
+    (AControle->GetAlignWithMargins() ? AControle->Margins().GetLeft() + AControle->Margins().GetRight() : 0);
 }
 
 void TypeSpanAjust::AjusterSur(TGridPanel* AGrille, bool AColonnes) const
@@ -110,7 +112,7 @@ void AjusterGridPanelEnLigne(TGridPanel* AGrille)
     int T = 0;
     for (int k = 0; k < AGrille->ControlCount(); ++k) {
       AGrille->Controls(k)->SetAlign(alNone);
-      T = std::max(T, AGrille->Controls(k)->GetHeight());
+      T = std::max(T, AGrille->Controls(k)->GetExplicitHeight());
     }
     const int R = std::max(T, HauteurAvecMarges(AGrille->Controls(AGrille->ControlCount() - 1)));
     AGrille->SetClientSize(AGrille->ClientWidth(), R * static_cast<int>(AGrille->RowCollection().size()));
@@ -118,8 +120,8 @@ void AjusterGridPanelEnLigne(TGridPanel* AGrille)
       TControl* c = AGrille->Controls(k);
       if (!c->GetAlignWithMargins())
         c->Margins().Definir(0, 0, 0, 0);
-      if (c->GetHeight() < T)
-        c->Margins().SetTop(c->Margins().GetTop() + static_cast<int>(std::lround((T - c->GetHeight()) / 2.0)));
+      if (c->GetExplicitHeight() < T)
+        c->Margins().SetTop(c->Margins().GetTop() + static_cast<int>(std::lround((T - c->GetExplicitHeight()) / 2.0)));
       c->SetAlignWithMargins(true);
       c->SetAlign(alLeft);
     }

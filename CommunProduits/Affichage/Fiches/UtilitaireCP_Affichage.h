@@ -23,7 +23,8 @@ struct TypeSpanAjust
   void AjusterSur(TGridPanel* AGrille, bool AColonnes) const;
 };
 
-// Height and width with the margins when the control aligns with them.
+// The explicit height and width (what the program gave, not the layout), with the margins when
+// the control aligns with them.
 int HauteurAvecMarges(TControl* AControle);
 int LargeurAvecMarges(TControl* AControle);
 
