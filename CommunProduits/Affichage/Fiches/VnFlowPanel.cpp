@@ -29,36 +29,7 @@ void DessinerContourConception(TCustomPanel& APanneau)
   c.Pen().SetStyle(psSolid);
 }
 
-namespace
-{
-bool EnChargement(const TComponent& AComposant)
-{
-  const TComponentState e = AComposant.GetComponentState();
-  return e.Contient(csLoading) || e.Contient(csReading) || e.Contient(csDestroying);
-}
-}  // namespace
-
-TVnCustomFlowPanel::TVnCustomFlowPanel(TComponent* AOwner) : TFlowPanel(AOwner)
-{
-  FSkinnable = std::make_unique<TVnCustomSkinnable>(this);
-  FSkinnable->SetOnInitialiseSkinData(TEventInitSkinData(this, &TVnCustomFlowPanel::InitialiserSkinData));
-  AppliquerDefautsPanneauSkin(*this);
-}
-
-TVnCustomFlowPanel::~TVnCustomFlowPanel() = default;
-
-void TVnCustomFlowPanel::SetParent(TWinControl* AParent)
-{
-  TFlowPanel::SetParent(AParent);
-  if (AParent && !EnChargement(*this))
-    FSkinnable->InitSiNecessaire();
-}
-
-void TVnCustomFlowPanel::PeindreFond(TCanvas& ACanvas)
-{
-  FSkinnable->InitSiNecessaire();
-  TFlowPanel::PeindreFond(ACanvas);
-}
+TVnCustomFlowPanel::TVnCustomFlowPanel(TComponent* AOwner) : TPanneauSkinnable<TFlowPanel>(AOwner) { AppliquerDefautsPanneauSkin(*this); }
 
 void TVnCustomFlowPanel::Paint()
 {

@@ -20,12 +20,16 @@ void AppliquerDefautsPanneauSkin(TCustomPanel& APanneau);
 // The dashed outline around the client area that shows an empty panel at design time.
 void DessinerContourConception(TCustomPanel& APanneau);
 
-class TVnCustomFlowPanel : public TFlowPanel, public ISkinnable
+// The skin binding of the flow and grid panels: the binding object, ISkinnable delegated to it,
+// the skin taken before the first paint and when the panel is placed outside loading.
+template <class TPanneau>
+class TPanneauSkinnable : public TPanneau, public ISkinnable
 {
-  VN_CLASSE(TVnCustomFlowPanel, TFlowPanel, ISkinnable)
 public:
-  explicit TVnCustomFlowPanel(TComponent* AOwner = nullptr);
-  ~TVnCustomFlowPanel() override;
+  explicit TPanneauSkinnable(TComponent* AOwner) : TPanneau(AOwner), FSkinnable(std::make_unique<TVnCustomSkinnable>(this))
+  {
+    FSkinnable->SetOnInitialiseSkinData(TEventInitSkinData(this, &TPanneauSkinnable::InitialiserSkinData));
+  }
 
   TVnCustomSkinnable* VnSkinInformations() const { return FSkinnable.get(); }
   // ISkinnable
@@ -37,17 +41,39 @@ public:
   bool GetUseSkinFont() override { return FSkinnable->GetUseSkinFont(); }
   void SetUseSkinFont(bool A) override { FSkinnable->SetUseSkinFont(A); }
   void ResetSkinData(bool ATraiteControleFils) override { FSkinnable->ResetSkinData(ATraiteControleFils); }
+  HRESULT QueryInterface(const TGUID& AIID, void** AObj) override { return TPanneau::QueryInterface(AIID, AObj); }
+  int32_t _AddRef() override { return TPanneau::_AddRef(); }
+  int32_t _Release() override { return TPanneau::_Release(); }
 
-  void SetParent(TWinControl* AParent) override;
+  void SetParent(TWinControl* AParent) override
+  {
+    TPanneau::SetParent(AParent);
+    const TComponentState e = this->GetComponentState();
+    if (AParent && !e.Contient(csLoading) && !e.Contient(csReading) && !e.Contient(csDestroying))
+      FSkinnable->InitSiNecessaire();
+  }
 
 protected:
   // Told when the skin data arrives; nothing here.
   virtual void InitialiserSkinData(TVnSkinData* ASkinData) {}
-  void PeindreFond(TCanvas& ACanvas) override;
-  void Paint() override;
+  void PeindreFond(TCanvas& ACanvas) override
+  {
+    FSkinnable->InitSiNecessaire();
+    TPanneau::PeindreFond(ACanvas);
+  }
 
 private:
   std::unique_ptr<TVnCustomSkinnable> FSkinnable;
+};
+
+class TVnCustomFlowPanel : public TPanneauSkinnable<TFlowPanel>
+{
+  VN_CLASSE(TVnCustomFlowPanel, TPanneauSkinnable<TFlowPanel>, ISkinnable)
+public:
+  explicit TVnCustomFlowPanel(TComponent* AOwner = nullptr);
+
+protected:
+  void Paint() override;
 };
 
 class TVnFlowPanel : public TVnCustomFlowPanel

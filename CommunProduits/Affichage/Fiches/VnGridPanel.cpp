@@ -1,17 +1,12 @@
 #include "CommunProduits/Affichage/Fiches/VnGridPanel.h"
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
-#include "CommunProduits/Affichage/Fiches/VnFlowPanel.h"
 
-TVnCustomGridPanel::TVnCustomGridPanel(TComponent* AOwner) : TGridPanel(AOwner)
+TVnCustomGridPanel::TVnCustomGridPanel(TComponent* AOwner) : TPanneauSkinnable<TGridPanel>(AOwner)
 {
-  FSkinnable = std::make_unique<TVnCustomSkinnable>(this);
-  FSkinnable->SetOnInitialiseSkinData(TEventInitSkinData(this, &TVnCustomGridPanel::InitialiserSkinData));
   SetColor(CouleurFondPanneau());
   AppliquerDefautsPanneauSkin(*this);
 }
-
-TVnCustomGridPanel::~TVnCustomGridPanel() = default;
 
 void TVnCustomGridPanel::SetDrawBorders(bool A)
 {
@@ -41,20 +36,6 @@ TRect TVnCustomGridPanel::CellRectControle(const TControlItem& AItem)
   if (AItem.Row > 0)
     --r.Top;
   return r;
-}
-
-void TVnCustomGridPanel::SetParent(TWinControl* AParent)
-{
-  TGridPanel::SetParent(AParent);
-  const TComponentState e = GetComponentState();
-  if (AParent && !e.Contient(csLoading) && !e.Contient(csReading) && !e.Contient(csDestroying))
-    FSkinnable->InitSiNecessaire();
-}
-
-void TVnCustomGridPanel::PeindreFond(TCanvas& ACanvas)
-{
-  FSkinnable->InitSiNecessaire();
-  TGridPanel::PeindreFond(ACanvas);
 }
 
 void TVnCustomGridPanel::Paint()

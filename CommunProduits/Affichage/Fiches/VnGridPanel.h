@@ -11,17 +11,13 @@
 //
 // Main thread only.
 
-#include <memory>
+#include "CommunProduits/Affichage/Fiches/VnFlowPanel.h"
 
-#include "CommunProduits/Affichage/Fiches/VnSkinData.h"
-#include "Plateforme/Vcl/ExtCtrls.h"
-
-class TVnCustomGridPanel : public TGridPanel, public ISkinnable
+class TVnCustomGridPanel : public TPanneauSkinnable<TGridPanel>
 {
-  VN_CLASSE(TVnCustomGridPanel, TGridPanel, ISkinnable)
+  VN_CLASSE(TVnCustomGridPanel, TPanneauSkinnable<TGridPanel>, ISkinnable)
 public:
   explicit TVnCustomGridPanel(TComponent* AOwner = nullptr);
-  ~TVnCustomGridPanel() override;
 
   bool GetDrawBorders() const { return FDrawBorders; }
   void SetDrawBorders(bool A);
@@ -30,27 +26,10 @@ public:
   // above, so that two frames share their line.
   TRect CellRectControle(const TControlItem& AItem);
 
-  TVnCustomSkinnable* VnSkinInformations() const { return FSkinnable.get(); }
-  // ISkinnable
-  TVnSkinData* GetVnSkinData() override { return FSkinnable->GetVnSkinData(); }
-  void SetVnSkinData(TVnSkinData* ASkinData) override { FSkinnable->SetVnSkinData(ASkinData); }
-  bool IsInitialized() override { return FSkinnable->IsInitialized(); }
-  TEventInitSkinData GetOnInitialiseSkinData() override { return FSkinnable->GetOnInitialiseSkinData(); }
-  void SetOnInitialiseSkinData(TEventInitSkinData A) override { FSkinnable->SetOnInitialiseSkinData(A); }
-  bool GetUseSkinFont() override { return FSkinnable->GetUseSkinFont(); }
-  void SetUseSkinFont(bool A) override { FSkinnable->SetUseSkinFont(A); }
-  void ResetSkinData(bool ATraiteControleFils) override { FSkinnable->ResetSkinData(ATraiteControleFils); }
-
-  void SetParent(TWinControl* AParent) override;
-
 protected:
-  // Told when the skin data arrives; nothing here.
-  virtual void InitialiserSkinData(TVnSkinData* ASkinData) {}
-  void PeindreFond(TCanvas& ACanvas) override;
   void Paint() override;
 
 private:
-  std::unique_ptr<TVnCustomSkinnable> FSkinnable;
   bool FDrawBorders = false;
 };
 
