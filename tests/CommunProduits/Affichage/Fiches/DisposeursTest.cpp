@@ -9,6 +9,7 @@
 #include "CommunProduits/Affichage/Fiches/UtilitaireCP_Affichage.h"
 #include "CommunProduits/Affichage/Fiches/VnFlowPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnGridPanel.h"
+#include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnSplitter.h"
 #include "Plateforme/Vcl/StdCtrls.h"
 #include "tests/Commun/FicheEssai.h"
@@ -103,6 +104,34 @@ TEST_F(Disposeurs, PanneauxAuxDefautsDuSkin)
   EXPECT_FALSE(g->GetDrawBorders());
   EXPECT_NE(dynamic_cast<ISkinnable*>(g), nullptr);
   EXPECT_NE(dynamic_cast<ISkinnable*>(f), nullptr);
+}
+
+TEST_F(Disposeurs, LesPanneauxPrennentLeSkinDeLeurParent)
+{
+  TVnSkinData LSkin;
+  auto* LParent = Ajouter<TVnSkinPanel>(FFiche, Bounds(0, 0, 300, 200));
+  LParent->SetVnSkinData(&LSkin);
+  auto* f = Creer<TVnFlowPanel>(FFiche);
+  auto* g = Creer<TVnGridPanel>(FFiche);
+  struct TRecu
+  {
+    int N = 0;
+    void Skin(TVnSkinData*) { ++N; }
+  } LRecu;
+  EXPECT_FALSE(f->IsInitialized());
+  f->SetParent(LParent);
+  EXPECT_EQ(f->GetVnSkinData(), &LSkin) << "taken when placed";
+  g->SetParent(FFiche);
+  EXPECT_EQ(g->GetVnSkinData(), nullptr) << "no skinned ancestor";
+  g->SetOnInitialiseSkinData(TEventInitSkinData(&LRecu, &TRecu::Skin));
+  g->SetParent(LParent);
+  EXPECT_EQ(g->GetVnSkinData(), &LSkin);
+  EXPECT_EQ(LRecu.N, 1);
+  void* LInterface = nullptr;
+  EXPECT_EQ(g->QueryInterface(ISkinnable::IID, &LInterface), S_OK) << "found through the class's interface table";
+  EXPECT_EQ(LInterface, static_cast<ISkinnable*>(g));
+  LParent->SetVnSkinData(nullptr);
+  EXPECT_EQ(g->GetVnSkinData(), nullptr) << "the parent pushes its reset down";
 }
 
 TEST_F(Disposeurs, RectanglesDesCellulesDesControles)
