@@ -257,6 +257,11 @@ void TControl::SetAlign(TAlign AAlign)
   if (AAlign == FAlign)
     return;
   FAlign = AAlign;
+  RequestAlign();
+}
+
+void TControl::RequestAlign()
+{
   if (FParent)
     FParent->Realign();
 }

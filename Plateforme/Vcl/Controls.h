@@ -412,6 +412,9 @@ public:
 protected:
   virtual void Paint() {}
   virtual void Resize();
+  // The alignment changed: the parent lays its children out again (a splitter also takes the
+  // cursor of its direction).
+  virtual void RequestAlign();
   // The start of a drag from this control: OnStartDrag may give the drag object.
   virtual void DoStartDrag(TDragObject*& ADragObject);
   // The end at the source: the target that took the drop (nil: none), the point in it.

@@ -349,19 +349,14 @@ void TGridPanel::AlignControls(TControl*, TRect& R)
 TSplitter::TSplitter(TComponent* AOwner) : TGraphicControl(AOwner)
 {
   SetBounds(0, 0, 3, 100);
-  TControl::SetAlign(alLeft);
-  SetCursor(crHSplit);
+  SetAlign(alLeft);
 }
 
-void TSplitter::SetAlign(TAlign A)
+void TSplitter::RequestAlign()
 {
-  if (A == GetAlign())
-    return;
-  TControl::SetAlign(A);
-  RequestAlign();
+  TGraphicControl::RequestAlign();
+  SetCursor(GetAlign() == alTop || GetAlign() == alBottom ? crVSplit : crHSplit);
 }
-
-void TSplitter::RequestAlign() { SetCursor(GetAlign() == alTop || GetAlign() == alBottom ? crVSplit : crHSplit); }
 
 TControl* TSplitter::ControleRedimensionne() const
 {

@@ -188,8 +188,6 @@ public:
   void SetResizeStyle(TResizeStyle A) { FResizeStyle = A; }
   int GetMinSize() const { return FMinSize; }
   void SetMinSize(int A) { FMinSize = std::max(1, A); }
-  // Aligning it picks the cursor of its direction (RequestAlign).
-  void SetAlign(TAlign A);
   // The control it resizes, nil when none sits before it.
   TControl* ControleRedimensionne() const;
 
@@ -201,7 +199,7 @@ public:
 
 protected:
   // After the alignment changed: the cursor follows it.
-  virtual void RequestAlign();
+  void RequestAlign() override;
   void Paint() override;
 
 private:
