@@ -171,6 +171,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     AHeight = std::min(AHeight, FConstraints.MaxHeight);
   AWidth = std::max({AWidth, 0, FConstraints.MinWidth});
   AHeight = std::max({AHeight, 0, FConstraints.MinHeight});
+  if (!FParent || !FParent->FAlignementEnCours) {
+    FExplicitWidth = AWidth;
+    FExplicitHeight = AHeight;
+  }
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
     return;
   Invalidate();
@@ -253,6 +257,11 @@ void TControl::SetAlign(TAlign AAlign)
   if (AAlign == FAlign)
     return;
   FAlign = AAlign;
+  RequestAlign();
+}
+
+void TControl::RequestAlign()
+{
   if (FParent)
     FParent->Realign();
 }

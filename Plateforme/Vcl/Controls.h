@@ -94,6 +94,8 @@ using TCursor = int16_t;
 inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
                          crSizeNWSE = -8, crSizeWE = -9, crHourGlass = -11, crNo = -18, crAppStart = -19, crHandPoint = -21,
                          crSizeAll = -22;
+// The split cursors: across a vertical splitter (horizontal move), across a horizontal one.
+inline constexpr TCursor crHSplit = -14, crVSplit = -15;
 // The cursors of the drags: over a target that accepts, over a refusal, several items.
 inline constexpr TCursor crDrag = -12, crNoDrop = -13, crMultiDrag = -16;
 // How far the pointer moves, the button held, before a drag that waits for it starts.
@@ -275,6 +277,9 @@ public:
   void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
   // Bounds decided by the parent's layout (not by the program): the anchors keep their distances.
   void SetBoundsParAlignement(const TRect& R);
+  // The size last given by the program, which the parent's layout does not change.
+  int GetExplicitWidth() const { return FExplicitWidth; }
+  int GetExplicitHeight() const { return FExplicitHeight; }
   virtual TRect GetClientRect() const { return Rect(0, 0, FWidth, FHeight); }
   int ClientWidth() const { return GetClientRect().Width(); }
   int ClientHeight() const { return GetClientRect().Height(); }
@@ -407,6 +412,9 @@ public:
 protected:
   virtual void Paint() {}
   virtual void Resize();
+  // The alignment changed: the parent lays its children out again (a splitter also takes the
+  // cursor of its direction).
+  virtual void RequestAlign();
   // The start of a drag from this control: OnStartDrag may give the drag object.
   virtual void DoStartDrag(TDragObject*& ADragObject);
   // The end at the source: the target that took the drop (nil: none), the point in it.
@@ -441,6 +449,7 @@ protected:
 private:
   TWinControl* FParent = nullptr;  // weak: the parent lists the control
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  int FExplicitWidth = 0, FExplicitHeight = 0;
   TAlign FAlign = alNone;
   TAnchors FAnchors{akLeft, akTop};
   bool FAlignWithMargins = false;

@@ -215,55 +215,258 @@ std::vector<int> RepartirTailles(const std::vector<TCellItem>& ACellules, int AT
 
 TGridPanel::TGridPanel(TComponent* AOwner) : TCustomPanel(AOwner) {}
 
+void TGridPanel::PlacerControle(TControl* AControl, int AColumn, int ARow, int AColumnSpan, int ARowSpan)
+{
+  if (!AControl)
+    return;
+  TControlItem LItem{AControl, AColumn, ARow, std::max(1, AColumnSpan), std::max(1, ARowSpan)};
+  auto it = std::find_if(FPlacements.begin(), FPlacements.end(), [&](const TControlItem& i) { return i.Control == AControl; });
+  if (it != FPlacements.end())
+    *it = LItem;
+  else
+    FPlacements.push_back(LItem);
+  Realign();
+}
+
+std::vector<TControlItem> TGridPanel::ControlCollection() const
+{
+  const int nc = static_cast<int>(FColonnes.size()), nl = static_cast<int>(FLignes.size());
+  std::vector<TControlItem> r;
+  if (nc == 0 || nl == 0)
+    return r;
+  std::vector<bool> LOccupee(static_cast<size_t>(nc * nl), false);
+  auto Placement = [&](const TControl* c) -> const TControlItem* {
+    for (const TControlItem& i : FPlacements)
+      if (i.Control == c)
+        return &i;
+    return nullptr;
+  };
+  for (int k = 0; k < ControlCount(); ++k) {
+    const TControlItem* p = Placement(Controls(k));
+    if (!p || !Controls(k)->GetVisible() || p->Column < 0 || p->Row < 0 || p->Column >= nc || p->Row >= nl)
+      continue;
+    for (int i = p->Column; i < std::min(nc, p->Column + p->ColumnSpan); ++i)
+      for (int j = p->Row; j < std::min(nl, p->Row + p->RowSpan); ++j)
+        LOccupee[static_cast<size_t>(j * nc + i)] = true;
+  }
+  int LLibre = 0;
+  for (int k = 0; k < ControlCount(); ++k) {
+    TControl* c = Controls(k);
+    if (!c->GetVisible())
+      continue;
+    if (const TControlItem* p = Placement(c)) {
+      if (p->Column >= 0 && p->Row >= 0 && p->Column < nc && p->Row < nl)
+        r.push_back(*p);
+      continue;
+    }
+    while (LLibre < nc * nl && LOccupee[static_cast<size_t>(LLibre)])
+      ++LLibre;
+    if (LLibre >= nc * nl)
+      continue;  // no cell left: the control keeps its bounds
+    r.push_back(TControlItem{c, LLibre % nc, LLibre / nc, 1, 1});
+    LOccupee[static_cast<size_t>(LLibre)] = true;
+  }
+  return r;
+}
+
+TControlItem TGridPanel::ControlItemA(int AColumn, int ARow) const
+{
+  for (const TControlItem& i : ControlCollection())
+    if (i.Column == AColumn && i.Row == ARow)
+      return i;
+  return {};
+}
+
 TPoint TGridPanel::CelluleDe(const TControl* AControl) const
 {
-  int k = 0;
-  size_t nc = std::max<size_t>(1, FColonnes.size());
-  for (int i = 0; i < ControlCount(); ++i) {
-    if (!Controls(i)->GetVisible())
-      continue;
-    if (Controls(i) == AControl) {
-      int col = static_cast<int>(static_cast<size_t>(k) % nc), row = static_cast<int>(static_cast<size_t>(k) / nc);
-      if (row >= static_cast<int>(FLignes.size()))
-        return {-1, -1};
-      return {col, row};
-    }
-    ++k;
-  }
+  for (const TControlItem& i : ControlCollection())
+    if (i.Control == AControl)
+      return {i.Column, i.Row};
   return {-1, -1};
+}
+
+TRect TGridPanel::CellRect(int AColumn, int ARow) const
+{
+  if (AColumn < 0 || ARow < 0 || static_cast<size_t>(AColumn) >= FLargeurs.size() || static_cast<size_t>(ARow) >= FHauteurs.size())
+    return {};
+  int x = FOrigineCellules.X, y = FOrigineCellules.Y;
+  for (int i = 0; i < AColumn; ++i)
+    x += FLargeurs[static_cast<size_t>(i)];
+  for (int j = 0; j < ARow; ++j)
+    y += FHauteurs[static_cast<size_t>(j)];
+  return Bounds(x, y, FLargeurs[static_cast<size_t>(AColumn)], FHauteurs[static_cast<size_t>(ARow)]);
 }
 
 void TGridPanel::AlignControls(TControl*, TRect& R)
 {
-  size_t nc = FColonnes.size(), nl = FLignes.size();
+  std::erase_if(FPlacements, [this](const TControlItem& i) { return !ContainsControl(i.Control); });
+  const size_t nc = FColonnes.size(), nl = FLignes.size();
+  FLargeurs.clear();
+  FHauteurs.clear();
   if (nc == 0 || nl == 0)
     return;
-  std::vector<TControl*> LVisibles;
-  for (int i = 0; i < ControlCount(); ++i)
-    if (Controls(i)->GetVisible())
-      LVisibles.push_back(Controls(i));
+  const std::vector<TControlItem> LItems = ControlCollection();
+  // Only a control in a single column (row) gives an automatic cell its size.
   std::vector<int> LAutoC(nc, 0), LAutoL(nl, 0);
-  for (size_t k = 0; k < LVisibles.size() && k < nc * nl; ++k) {
-    LAutoC[k % nc] = std::max(LAutoC[k % nc], LVisibles[k]->GetWidth());
-    LAutoL[k / nc] = std::max(LAutoL[k / nc], LVisibles[k]->GetHeight());
+  for (const TControlItem& i : LItems) {
+    if (i.ColumnSpan == 1)
+      LAutoC[static_cast<size_t>(i.Column)] = std::max(LAutoC[static_cast<size_t>(i.Column)], i.Control->GetWidth());
+    if (i.RowSpan == 1)
+      LAutoL[static_cast<size_t>(i.Row)] = std::max(LAutoL[static_cast<size_t>(i.Row)], i.Control->GetHeight());
   }
-  std::vector<int> w = RepartirTailles(FColonnes, R.Width(), LAutoC), h = RepartirTailles(FLignes, R.Height(), LAutoL);
-  for (size_t k = 0; k < LVisibles.size(); ++k) {
-    TControl* c = LVisibles[k];
-    if (k >= nc * nl)
-      continue;  // no cell left: the control keeps its bounds
-    size_t col = k % nc, row = k / nc;
-    int x = R.Left, y = R.Top;
-    for (size_t i = 0; i < col; ++i)
-      x += w[i];
-    for (size_t i = 0; i < row; ++i)
-      y += h[i];
-    TRect LCellule = Bounds(x, y, w[col], h[row]);
-    if (c->GetAlign() == alClient) {
-      c->SetBoundsParAlignement(LCellule);
-    } else {
-      // Centred in its cell, as the grid's default anchoring places a control.
-      c->SetBoundsParAlignement(Bounds(x + (w[col] - c->GetWidth()) / 2, y + (h[row] - c->GetHeight()) / 2, c->GetWidth(), c->GetHeight()));
+  FLargeurs = RepartirTailles(FColonnes, R.Width(), LAutoC);
+  FHauteurs = RepartirTailles(FLignes, R.Height(), LAutoL);
+  FOrigineCellules = TPoint{R.Left, R.Top};
+  for (const TControlItem& i : LItems) {
+    TControl* c = i.Control;
+    TRect LCellule = CellRect(i.Column, i.Row);
+    for (int k = i.Column + 1; k < std::min(static_cast<int>(nc), i.Column + i.ColumnSpan); ++k)
+      LCellule.Right += FLargeurs[static_cast<size_t>(k)];
+    for (int k = i.Row + 1; k < std::min(static_cast<int>(nl), i.Row + i.RowSpan); ++k)
+      LCellule.Bottom += FHauteurs[static_cast<size_t>(k)];
+    if (c->GetAlignWithMargins()) {
+      LCellule.Left += c->Margins().GetLeft();
+      LCellule.Top += c->Margins().GetTop();
+      LCellule.Right -= c->Margins().GetRight();
+      LCellule.Bottom -= c->Margins().GetBottom();
     }
+    const int w = c->GetWidth(), h = c->GetHeight();
+    switch (c->GetAlign()) {
+      case alClient: c->SetBoundsParAlignement(LCellule); break;
+      case alLeft: c->SetBoundsParAlignement(Bounds(LCellule.Left, LCellule.Top, w, LCellule.Height())); break;
+      case alRight: c->SetBoundsParAlignement(Bounds(LCellule.Right - w, LCellule.Top, w, LCellule.Height())); break;
+      case alTop: c->SetBoundsParAlignement(Bounds(LCellule.Left, LCellule.Top, LCellule.Width(), h)); break;
+      case alBottom: c->SetBoundsParAlignement(Bounds(LCellule.Left, LCellule.Bottom - h, LCellule.Width(), h)); break;
+      default:
+        // Centred in its cell, as the grid's default anchoring places a control.
+        c->SetBoundsParAlignement(Bounds(LCellule.Left + (LCellule.Width() - w) / 2, LCellule.Top + (LCellule.Height() - h) / 2, w, h));
+    }
+  }
+}
+
+// ---- Splitter and bevel --------------------------------------------------------------------
+
+TSplitter::TSplitter(TComponent* AOwner) : TGraphicControl(AOwner)
+{
+  SetBounds(0, 0, 3, 100);
+  SetAlign(alLeft);
+}
+
+void TSplitter::RequestAlign()
+{
+  TGraphicControl::RequestAlign();
+  SetCursor(GetAlign() == alTop || GetAlign() == alBottom ? crVSplit : crHSplit);
+}
+
+TControl* TSplitter::ControleRedimensionne() const
+{
+  TWinControl* p = GetParent();
+  if (!p || GetAlign() == alNone || GetAlign() == alClient || GetAlign() == alCustom)
+    return nullptr;
+  // The nearest control aligned on the same side whose edge touches the splitter.
+  for (int i = 0; i < p->ControlCount(); ++i) {
+    TControl* c = p->Controls(i);
+    if (c == this || !c->GetVisible() || c->GetAlign() != GetAlign())
+      continue;
+    const TRect b = c->BoundsRect();
+    const bool LTouche = (GetAlign() == alLeft && b.Right == GetLeft()) || (GetAlign() == alRight && b.Left == GetLeft() + GetWidth()) ||
+      (GetAlign() == alTop && b.Bottom == GetTop()) || (GetAlign() == alBottom && b.Top == GetTop() + GetHeight());
+    if (LTouche)
+      return c;
+  }
+  return nullptr;
+}
+
+void TSplitter::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  TGraphicControl::MouseDown(AButton, AShift, X, Y);
+  TControl* c = ControleRedimensionne();
+  if (AButton != mbLeft || !c)
+    return;
+  FGlisse = true;
+  FDepart = ClientToScreen(TPoint{X, Y});
+  FTailleDepart = Vertical() ? c->GetWidth() : c->GetHeight();
+}
+
+void TSplitter::MouseMove(TShiftState AShift, int X, int Y)
+{
+  TGraphicControl::MouseMove(AShift, X, Y);
+  TControl* c = FGlisse ? ControleRedimensionne() : nullptr;
+  if (!c || FResizeStyle == rsNone)
+    return;
+  const TPoint LEcran = ClientToScreen(TPoint{X, Y});
+  int d = Vertical() ? LEcran.X - FDepart.X : LEcran.Y - FDepart.Y;
+  if (GetAlign() == alRight || GetAlign() == alBottom)
+    d = -d;
+  // What is left of the parent for its other controls stays at least MinSize too.
+  const int LParent = Vertical() ? GetParent()->ClientWidth() : GetParent()->ClientHeight();
+  const int LAutres = LParent - FTailleDepart - (Vertical() ? GetWidth() : GetHeight());
+  const int LTaille = std::clamp(FTailleDepart + d, FMinSize, std::max(FMinSize, FTailleDepart + LAutres - FMinSize));
+  if (Vertical())
+    c->SetWidth(LTaille);
+  else
+    c->SetHeight(LTaille);
+}
+
+void TSplitter::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  TGraphicControl::MouseUp(AButton, AShift, X, Y);
+  if (!FGlisse)
+    return;
+  FGlisse = false;
+  if (OnMoved)
+    OnMoved(this);
+}
+
+void TSplitter::Paint()
+{
+  TCanvas& c = Canvas();
+  c.Brush().SetStyle(bsSolid);
+  c.Brush().SetColor(GetParent() ? GetParent()->GetColor() : clBtnFace);
+  c.FillRect(GetClientRect());
+}
+
+void TBevel::Paint()
+{
+  TCanvas& c = Canvas();
+  const TColor LHaut = FStyle == bsLowered ? clBtnShadow : clBtnHighlight;
+  const TColor LBas = FStyle == bsLowered ? clBtnHighlight : clBtnShadow;
+  const int w = GetWidth(), h = GetHeight();
+  auto Ligne = [&](TColor ACouleur, int x1, int y1, int x2, int y2) {
+    c.Pen().SetColor(ACouleur);
+    c.MoveTo(x1, y1);
+    c.LineTo(x2, y2);
+  };
+  // An etched line: the first colour on the near pixel, the second beside it.
+  switch (FShape) {
+    case bsTopLine:
+      Ligne(LHaut, 0, 0, w, 0);
+      Ligne(LBas, 0, 1, w, 1);
+      break;
+    case bsBottomLine:
+      Ligne(LHaut, 0, h - 2, w, h - 2);
+      Ligne(LBas, 0, h - 1, w, h - 1);
+      break;
+    case bsLeftLine:
+      Ligne(LHaut, 0, 0, 0, h);
+      Ligne(LBas, 1, 0, 1, h);
+      break;
+    case bsRightLine:
+      Ligne(LHaut, w - 2, 0, w - 2, h);
+      Ligne(LBas, w - 1, 0, w - 1, h);
+      break;
+    case bsBox: {
+      TRect r = GetClientRect();
+      DessinerCadre3D(c, r, LHaut, LBas);
+      break;
+    }
+    case bsFrame: {
+      TRect r = Rect(0, 0, w - 1, h - 1);
+      DessinerCadre3D(c, r, LHaut, LHaut);
+      r = Rect(1, 1, w, h);
+      DessinerCadre3D(c, r, LBas, LBas);
+      break;
+    }
+    case bsSpacer: break;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Timers, panels, flow and grid panels, paint boxes.
+// Timers, panels, flow and grid panels, splitters, bevels, paint boxes.
 
+#include <algorithm>
 #include <vector>
 
 #include "Plateforme/Vcl/Controls.h"
@@ -120,13 +121,25 @@ struct TCellItem
   double Value = 50;
 };
 
-// Places its children in cells, in the order of the children (row by row), each cell taking
-// an absolute size, a share of what is left, or its control's size.
+// A control's place in a grid panel: its top-left cell and how many columns and rows it covers.
+struct TControlItem
+{
+  TControl* Control = nullptr;  // weak: the panel's child
+  int Column = 0, Row = 0;
+  int ColumnSpan = 1, RowSpan = 1;
+};
+
+// Places its children in cells, each cell taking an absolute size, a share of what is left, or
+// its control's size. A child placed by PlacerControle keeps its cells; the others fill the free
+// cells in the order of the children, row by row. In its cells a control takes them whole when
+// client-aligned, one side when aligned to it, else it is centred; its margins apply when it
+// aligns with them.
 class TGridPanel : public TCustomPanel
 {
   VN_CLASSE(TGridPanel, TCustomPanel)
 public:
   explicit TGridPanel(TComponent* AOwner = nullptr);
+  // Changing a size through these references takes effect at the next alignment (Realign).
   std::vector<TCellItem>& ColumnCollection() { return FColonnes; }
   std::vector<TCellItem>& RowCollection() { return FLignes; }
   void SetColonnes(std::vector<TCellItem> A)
@@ -139,14 +152,94 @@ public:
     FLignes = std::move(A);
     Realign();
   }
+  // Spans below 1 count as 1.
+  void PlacerControle(TControl* AControl, int AColumn, int ARow, int AColumnSpan = 1, int ARowSpan = 1);
+  // The visible children in their cells, in the order of the children; a child left without a
+  // cell is not listed.
+  std::vector<TControlItem> ControlCollection() const;
+  // The item whose top-left cell is (AColumn, ARow); Control nil when none.
+  TControlItem ControlItemA(int AColumn, int ARow) const;
   // Cell of a control: column, row (-1, -1 when outside the grid).
   TPoint CelluleDe(const TControl* AControl) const;
+  // The rectangle of one cell in the client area, as the last alignment laid it out.
+  TRect CellRect(int AColumn, int ARow) const;
 
 protected:
   void AlignControls(TControl* AControl, TRect& ARect) override;
 
 private:
   std::vector<TCellItem> FColonnes{{}, {}}, FLignes{{}, {}};
+  // Placements of children that left the panel are passed over (and dropped at alignment).
+  std::vector<TControlItem> FPlacements;
+  std::vector<int> FLargeurs, FHauteurs;
+  TPoint FOrigineCellules{};
+};
+
+VN_ENUMERATION(TResizeStyle, rsNone, rsLine, rsUpdate, rsPattern);
+
+// A bar that resizes the control aligned just before it on the same side: dragging it moves its
+// edge, keeping both that control and what is left of the parent at least MinSize.
+class TSplitter : public TGraphicControl
+{
+  VN_CLASSE(TSplitter, TGraphicControl)
+public:
+  explicit TSplitter(TComponent* AOwner = nullptr);
+  TResizeStyle GetResizeStyle() const { return FResizeStyle; }
+  void SetResizeStyle(TResizeStyle A) { FResizeStyle = A; }
+  int GetMinSize() const { return FMinSize; }
+  void SetMinSize(int A) { FMinSize = std::max(1, A); }
+  // The control it resizes, nil when none sits before it.
+  TControl* ControleRedimensionne() const;
+
+  TNotifyEvent OnMoved;
+
+  void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+  void MouseMove(TShiftState AShift, int X, int Y) override;
+  void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+
+protected:
+  // After the alignment changed: the cursor follows it.
+  void RequestAlign() override;
+  void Paint() override;
+
+private:
+  bool Vertical() const { return GetAlign() == alLeft || GetAlign() == alRight; }
+  TResizeStyle FResizeStyle = rsPattern;
+  int FMinSize = 30;
+  bool FGlisse = false;
+  TPoint FDepart{};  // screen
+  int FTailleDepart = 0;
+};
+
+VN_ENUMERATION(TBevelShape, bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer);
+VN_ENUMERATION(TBevelStyle, bsLowered, bsRaised);
+
+// A drawn frame or line, etched in the button shadow and highlight colours.
+class TBevel : public TGraphicControl
+{
+  VN_CLASSE(TBevel, TGraphicControl)
+public:
+  explicit TBevel(TComponent* AOwner = nullptr) : TGraphicControl(AOwner) { SetBounds(0, 0, 50, 50); }
+  TBevelShape GetShape() const { return FShape; }
+  void SetShape(TBevelShape A)
+  {
+    FShape = A;
+    Invalidate();
+  }
+  TBevelStyle GetStyle() const { return FStyle; }
+  void SetStyle(TBevelStyle A)
+  {
+    FStyle = A;
+    Invalidate();
+  }
+  bool PrendSouris(TPoint) const override { return false; }
+
+protected:
+  void Paint() override;
+
+private:
+  TBevelShape FShape = bsBox;
+  TBevelStyle FStyle = bsLowered;
 };
 
 class TPaintBox : public TGraphicControl
