@@ -10,18 +10,11 @@
 #include "CommunProduits/Serialisation/ExceptionGestionFichierADistance.h"
 #include "CommunProduits/Serialisation/ObjetSerialisable.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
+#include "Plateforme/Systeme/Unicode.h"
 #include "Plateforme/Vcl/Controls.h"
 
 namespace
 {
-std::string Minuscules(std::string A)
-{
-  for (char& c : A)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  return A;
-}
-
 // A server path may use either delimiter: the server may be a Windows machine.
 size_t DernierDelimiteur(const std::string& ANom) { return ANom.find_last_of("/\\"); }
 
@@ -60,7 +53,7 @@ bool EstCheminReseau(const std::string& ANomFichier)
 std::string NomBaseProposeePourArchive(const std::string& ANomArchive, const std::string& AExtensionBase)
 {
   std::string LSuffixe = ExtensionDe(ANomArchive);
-  const std::string LMinuscules = Minuscules(ANomArchive);
+  const std::string LMinuscules = MinusculesInvariantes(ANomArchive);
   for (const char* LDouble : {".arch.zip", ".sauv.zip"}) {
     const std::string L = LDouble;
     if (LMinuscules.size() >= L.size() && LMinuscules.compare(LMinuscules.size() - L.size(), L.size(), L) == 0)
@@ -235,26 +228,25 @@ void TGestionASFichierBase::OuvrirBase()
   (void)OuvrirFichierBase(LNom, false);
 }
 
-void TGestionASFichierBase::FermerBase()
+void TGestionASFichierBase::AppelerPuisActualiser(const std::function<void(IServiceASFichierBase&)>& AAppel)
 {
   IPtr<IServiceASFichierBase> LService = FServeur->GetService<IServiceASFichierBase>();
   try {
-    LService->FermerBase();
+    AAppel(*LService);
   } catch (const Exception& E) {
     AfficherErreur(E);
   }
   ActualiserApresCommande();
 }
 
+void TGestionASFichierBase::FermerBase()
+{
+  AppelerPuisActualiser([](IServiceASFichierBase& S) { S.FermerBase(); });
+}
+
 void TGestionASFichierBase::Enregistrer()
 {
-  IPtr<IServiceASFichierBase> LService = FServeur->GetService<IServiceASFichierBase>();
-  try {
-    LService->EnregistrerBase();
-  } catch (const Exception& E) {
-    AfficherErreur(E);
-  }
-  ActualiserApresCommande();
+  AppelerPuisActualiser([](IServiceASFichierBase& S) { S.EnregistrerBase(); });
 }
 
 void TGestionASFichierBase::EnregistrerSous()
@@ -262,13 +254,7 @@ void TGestionASFichierBase::EnregistrerSous()
   std::string LNom;
   if (!ChoisirFichierEnregistrerSous(false, FInfosBaseChargee.NomFichier, GestionASFichierBase_RS_TitreEnregistrerSous, LNom))
     return;
-  IPtr<IServiceASFichierBase> LService = FServeur->GetService<IServiceASFichierBase>();
-  try {
-    LService->EnregistrerBaseSous(LNom);
-  } catch (const Exception& E) {
-    AfficherErreur(E);
-  }
-  ActualiserApresCommande();
+  AppelerPuisActualiser([&LNom](IServiceASFichierBase& S) { S.EnregistrerBaseSous(LNom); });
 }
 
 void TGestionASFichierBase::CreerBase()

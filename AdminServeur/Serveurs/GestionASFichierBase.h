@@ -134,6 +134,8 @@ private:
   void EffacerSiDeconnecte(const IPtr<IGestionServeurAdministre>& AGestion);
   // The refresh then the entity's forced one, after a command that changed the base.
   void ActualiserApresCommande();
+  // The call (the proxy taken first, outside the guard), its failure shown, then the refreshes.
+  void AppelerPuisActualiser(const std::function<void(IServiceASFichierBase&)>& AAppel);
   [[nodiscard]] bool ConfirmerCheminReseau(const std::string& ANomFichier);
   [[nodiscard]] bool ChoisirFichierOuverture(std::string& ANom, const std::string& ATitre, const std::string& ARepertoire,
                                              const std::string& AExtension, const TypeDefinitionsFiltre& AFiltres);
