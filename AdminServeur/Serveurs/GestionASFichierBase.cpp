@@ -142,6 +142,12 @@ std::string TGestionASFichierBase::RepertoireBaseCourante() const { return Reper
 bool TGestionASFichierBase::ChoisirFichierEnregistrerSous(bool AForcerLocal, const std::string& ANomInitial, const std::string& ATitre,
                                                           std::string& ANom)
 {
+  return ChoisirNomEnregistrement(AForcerLocal, ANomInitial, RepertoireDe(ANomInitial), ATitre, ANom);
+}
+
+bool TGestionASFichierBase::ChoisirNomEnregistrement(bool AForcerLocal, const std::string& ANomInitial, const std::string& ARepertoire,
+                                                     const std::string& ATitre, std::string& ANom)
+{
   ANom = ANomInitial;
   IPtr<IGUIChoixFichier> LChoix = FServeur->CreerChoixFichierServeur(AForcerLocal, COptionsChoixEnregistrement);
   if (!LChoix) {
@@ -151,7 +157,7 @@ bool TGestionASFichierBase::ChoisirFichierEnregistrerSous(bool AForcerLocal, con
   const std::string LExtension = FFournisseurInfosFichier->GetExtension();
   const TypeDefinitionsFiltre LFiltres({{GestionASFichierBase_RS_Bases, LExtension}}, false);
   return LChoix->ChoisirFichierPourEnregistrer(ANom, ATitre.empty() ? GestionASFichierBase_RS_TitreEnregistrerSous.Texte() : ATitre,
-                                               RepertoireDe(ANomInitial), LExtension, LFiltres);
+                                               ARepertoire, LExtension, LFiltres);
 }
 
 bool TGestionASFichierBase::ChoisirFichierOuverture(std::string& ANom, const std::string& ATitre, const std::string& ARepertoire,
@@ -266,7 +272,7 @@ void TGestionASFichierBase::CreerBase()
   if (!LGrille || !LGrille->ParametrerGrilleNouvelleBase(LParametres))
     return;
   std::string LNom;
-  if (!ChoisirFichierEnregistrerSous(false, RepertoireBaseCourante(), GestionASFichierBase_RS_TitreCreerBase, LNom))
+  if (!ChoisirNomEnregistrement(false, {}, RepertoireBaseCourante(), GestionASFichierBase_RS_TitreCreerBase, LNom))
     return;
   if (!ConfirmerCheminReseau(LNom))
     return;

@@ -136,6 +136,9 @@ private:
   void ActualiserApresCommande();
   // The call (the proxy taken first, outside the guard), its failure shown, then the refreshes.
   void AppelerPuisActualiser(const std::function<void(IServiceASFichierBase&)>& AAppel);
+  // The save chooser from ANomInitial in ARepertoire.
+  [[nodiscard]] bool ChoisirNomEnregistrement(bool AForcerLocal, const std::string& ANomInitial, const std::string& ARepertoire,
+                                              const std::string& ATitre, std::string& ANom);
   [[nodiscard]] bool ConfirmerCheminReseau(const std::string& ANomFichier);
   [[nodiscard]] bool ChoisirFichierOuverture(std::string& ANom, const std::string& ATitre, const std::string& ARepertoire,
                                              const std::string& AExtension, const TypeDefinitionsFiltre& AFiltres);

@@ -476,6 +476,44 @@ TEST_F(AdaptateursFichiersBaseTest, ArchiveLocaleEtCopieDeLaBase)
   EXPECT_EQ(LOctets[2], 3);
 }
 
+namespace
+{
+class TGrilleEssai : public TObjetInterfacable, public IParametrageGrilleNouvelleBase
+{
+  VN_CLASSE(TGrilleEssai, TObjetInterfacable, IParametrageGrilleNouvelleBase)
+public:
+  bool ParametrerGrilleNouvelleBase(TypeParametresGrilleNouvelleBase& AParametres) override
+  {
+    FRecue = AParametres;
+    return FConfirmer;
+  }
+  TypeParametresGrilleNouvelleBase FRecue;
+  bool FConfirmer = true;
+};
+}  // namespace
+
+TEST_F(AdaptateursFichiersBaseTest, CreerUneBaseDemandeLaGrilleDuPaysPuisLeNomDansLeDossierDeLaBase)
+{
+  IPtr<TGrilleEssai> LGrille = Creer<TGrilleEssai>();
+  TExtensionEssai<IParametrageGrilleNouvelleBase> LInstallee(LGrille.get());
+  FService->FInfos = {true, "/d/Lycee.bvn"};
+  FBase->Actualiser();
+  LGrille->FConfirmer = false;
+  FBase->CreerBase();
+  EXPECT_TRUE(FChoix->FDemandes.empty());
+  EXPECT_EQ(LGrille->FRecue.DureeSequence, 1.0 / 24);  // the country's defaults
+
+  LGrille->FConfirmer = true;
+  FChoix->FReponses = {"/d/Neuve.bvn"};
+  FBase->CreerBase();
+  ASSERT_EQ(FChoix->FDemandes.size(), 1u);
+  EXPECT_EQ(FChoix->FDemandes[0].Nom, "");
+  EXPECT_EQ(FChoix->FDemandes[0].Repertoire, "/d/");
+  EXPECT_EQ(FChoix->FDemandes[0].Titre, "Créer une base");
+  EXPECT_EQ(FService->FAppels, std::vector<std::string>{"fermer"});
+  EXPECT_EQ(FHalvec->FAppels, std::vector<std::string>{"creer /d/Neuve.bvn"});
+}
+
 // --- Backups and archives ---------------------------------------------------------------------
 
 namespace
