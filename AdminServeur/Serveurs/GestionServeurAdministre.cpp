@@ -302,3 +302,21 @@ void TGestionActualisationMoteurAffichage::Actualiser()
   if (LChangements)
     LHote->ReconstruireOnglets();
 }
+
+IPtr<IGUIChoixFichier> TGestionServeurAdministre::CreerChoixFichierServeur(bool AForcerLocal, TOpenOptions AOptions)
+{
+  IPtr<IFabriqueChoixSystemeFichiers> LFabrique = TSingletonDictionnaireExtensions::Get<IFabriqueChoixSystemeFichiers>(true);
+  if (!LFabrique)
+    return nullptr;
+  const bool LLocal = AForcerLocal || GetLocal();
+  return LFabrique->CreerChoixFichier(LLocal, LLocal ? nullptr : GetInterlocuteurDeRole(128), GetAttente(), AOptions);
+}
+
+IPtr<IGUIChoixRepertoire> TGestionServeurAdministre::CreerChoixRepertoireServeur(bool AForcerLocal, TOpenOptions AOptions)
+{
+  IPtr<IFabriqueChoixSystemeFichiers> LFabrique = TSingletonDictionnaireExtensions::Get<IFabriqueChoixSystemeFichiers>(true);
+  if (!LFabrique)
+    return nullptr;
+  const bool LLocal = AForcerLocal || GetLocal();
+  return LFabrique->CreerChoixRepertoire(LLocal, LLocal ? nullptr : GetInterlocuteurDeRole(128), GetAttente(), AOptions);
+}

@@ -20,6 +20,7 @@
 #include "AdminServeur/Serveurs/I_SessionUtilisateur.h"
 #include "AdminServeur/Serveurs/ServicesServeurAdministre.h"
 #include "CommunProduits/Fondation/I_Attente.h"
+#include "CommunProduits/Fondation/I_GUISystemeFichiers.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "CommunProduits/Fondation/Version.h"
 #include "CommunProduits/Securite/Droits.h"
@@ -48,6 +49,7 @@ VN_RESOURCESTRING(GestionServeurAdministre_RS_ApplicationPaysDifferent_SS,
                   "Les deux applications ne sont pas du même pays de distribution (%s - %s).");
 VN_RESOURCESTRING(GestionServeurAdministre_RS_ArreterApplication_S, "Arrêter l'application %s");
 VN_RESOURCESTRING(GestionServeurAdministre_RS_ServiceWindowsAssocie_S, "Service Windows associé : %s");
+VN_RESOURCESTRING(GestionServeurAdministre_RS_AucunChoixFichierInstalle, "Aucun sélecteur de fichiers n'est installé.");
 VN_RESOURCESTRING(GestionServeurAdministre_RS_EchecArretApplication_S, "L'application n'a pas pu être arrêtée : %s");
 
 // Identifier of the red block of the HTML message, by which the main window shows the last error.
@@ -145,6 +147,11 @@ public:
   }
   IPtr<IServiceASAuthentification> GetServiceASAuthentification() { return GetService<IServiceASAuthentification>(); }
   [[nodiscard]] bool TryGetServiceASAuthentification(IPtr<IServiceASAuthentification>& AService) { return TryGetServiceType(AService); }
+
+  // The choosers of this server's files: the console's own for a local server or when forced,
+  // the remote explorer of the server otherwise; nil when no chooser factory is installed.
+  IPtr<IGUIChoixFichier> CreerChoixFichierServeur(bool AForcerLocal, TOpenOptions AOptions);
+  IPtr<IGUIChoixRepertoire> CreerChoixRepertoireServeur(bool AForcerLocal, TOpenOptions AOptions);
 
   // Empty texts clear the memory.
   void MemoriserIdentifiants(const std::string& ALogin, const std::string& AMotDePasse);

@@ -3,6 +3,9 @@
 #include "AdminServeur/Serveurs/Const_PagesServeurAdministre.h"
 #include "AdminServeur/Serveurs/ErreursActivationDesactivationHlv.h"
 #include "AdminServeur/Serveurs/GestionASAdministrationADistance.h"
+#include "AdminServeur/Serveurs/GestionASArchivageEtSauvegarde.h"
+#include "AdminServeur/Serveurs/GestionASExploitationArchive.h"
+#include "AdminServeur/Serveurs/GestionASFichierBase.h"
 #include "AdminServeur/Serveurs/GestionASCacheParametresSecurite.h"
 #include "AdminServeur/Serveurs/GestionASConfCommunication.h"
 #include "AdminServeur/Serveurs/GestionASPublicationData.h"
@@ -97,9 +100,13 @@ void TGestionServeurAdministreServeurHalvec::AfterConstruction()
 {
   TGestionServeurAdministreSignale::AfterConstruction();
   // The adapters register themselves in the entity, in this order (refreshed in this order).
+  // The database adapter comes first: the backup and archive adapters take it at creation.
+  Creer<TGestionASFichierBase>(this, CreerFournisseurInfosFichier());
   Creer<TGestionASConfCommunication>(this, GestionServeurAdministreServeurHalvec_RS_ExplicationUtilisateurConnecte.Texte());
   Creer<TGestionASPublicationData>(this);
   Creer<TGestionASCacheParametresSecurite>(this, 2);
+  Creer<TGestionASArchivageEtSauvegarde>(this);
+  Creer<TGestionASExploitationArchive>(this);
   Creer<TGestionASAdministrationADistance>(this);
 
   FActionMiseEnService = Creer<TActionMiseEnServiceServeurHalvec>(this, [this] { return GetEtatMiseEnService(); });
@@ -172,7 +179,8 @@ void TGestionServeurAdministreServeurHalvec::InitialiserGestionSessions() { Insc
 TypeEtatMiseEnService TGestionServeurAdministreServeurHalvec::GetEtatMiseEnService()
 {
   // Whether a database is loaded is the database adapter's to say; without it, none is.
-  return EtatMiseEnServiceServeurHalvec(*this, false);
+  TGestionASFichierBase* LBase = Get_<TGestionASFichierBase>();
+  return EtatMiseEnServiceServeurHalvec(*this, LBase && LBase->BaseChargee());
 }
 
 bool TGestionServeurAdministreServeurHalvec::Deverrouiller()

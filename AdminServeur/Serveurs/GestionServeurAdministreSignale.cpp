@@ -255,6 +255,11 @@ void TGestionServeurAdministreSignale::AfterConstruction()
     FConnecteur = FFabrique->CreerConnecteur(GetAttente(), LFabriqueInvocateurs);
   if (GetLocal())
     FClientMajSecondaire = nullptr;
+  // A stop for an update of the service ends the console.
+  if (IPtr<IAbonnementsClientSvcMaj> LAbonnements = Interroger<IAbonnementsClientSvcMaj>(FClientMajSecondaire)) {
+    FAbonneClientMaj = IPtr<IAbonneClientSvcMaj>(Creer<TAbonneClientSvcMajServeurAdministre>());
+    LAbonnements->AbonnerClientSvcMaj(FAbonneClientMaj);
+  }
 
   if (FConnecteur) {
     FInterlocuteur = Creer<TInterlocuteurServiceCommunication>(1024u, FConnecteur, FDescripteurIdentite, false, nullptr, nullptr);
@@ -289,6 +294,10 @@ void TGestionServeurAdministreSignale::AfterConstruction()
 
 TGestionServeurAdministreSignale::~TGestionServeurAdministreSignale()
 {
+  if (FAbonneClientMaj)
+    if (IPtr<IAbonnementsClientSvcMaj> LAbonnements = Interroger<IAbonnementsClientSvcMaj>(FClientMajSecondaire))
+      LAbonnements->DesabonnerClientSvcMaj(FAbonneClientMaj);
+  FAbonneClientMaj = nullptr;
   if (FServiceReconnexion) {
     static_cast<TServiceReconnexionServeurAdministre*>(FServiceReconnexion.get())->Oublier();
     TServicesApplication::Enlever(FServiceReconnexion);

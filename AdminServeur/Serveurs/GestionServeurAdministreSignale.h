@@ -200,6 +200,7 @@ private:
   IPtr<IRefJsonObject> FDescripteurIdentite;
   std::string FAdresseTexte;
   IPtr<IClientSvcMajSecondaire> FClientMajSecondaire;
+  IPtr<IAbonneClientSvcMaj> FAbonneClientMaj;
   IPtr<IInterface> FAbonneProgression;
   IPtr<IInterface> FAbonneLibelles;
   TAction* FActionArret = nullptr;  // owned

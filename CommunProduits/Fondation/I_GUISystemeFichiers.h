@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Fondation/I_Attente.h"
+#include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/Ensemble.h"
+#include "Plateforme/Systeme/Interface.h"
 
 VN_RESOURCESTRING(I_GUISystemeFichiers_RS_FiltreTous, "Tous les fichiers");
 
@@ -51,4 +55,43 @@ struct TypeDefinitionsFiltre
   [[nodiscard]] bool TryContruireFiltreTous(TypeDefinitionFiltre& AFiltre) const;
   // Pairs of description and pattern separated by "|".
   std::string ConstruireChaineFiltre() const;
+};
+
+// The file-dialog options, in the platform's order (a set value of the platform's dialogs keeps
+// its bits: 0x80006 is ofOverwritePrompt, ofHideReadOnly and ofEnableSizing).
+VN_ENUMERATION(TOpenOption, ofReadOnly, ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofShowHelp, ofNoValidate, ofAllowMultiSelect,
+               ofExtensionDifferent, ofPathMustExist, ofFileMustExist, ofCreatePrompt, ofShareAware, ofNoReadOnlyReturn, ofNoTestFileCreate,
+               ofNoNetworkButton, ofNoLongNames, ofOldStyleDialog, ofNoDereferenceLinks, ofEnableIncludeNotify, ofEnableSizing,
+               ofDontAddToRecent, ofForceShowHidden);
+using TOpenOptions = TEnsemble<TOpenOption>;
+
+// A file chooser, on the console's machine (the system dialog) or on a server's (the remote
+// explorer). ANomFichier comes in as the proposed name and goes out as the chosen one; true when
+// a file was chosen.
+struct IGUIChoixFichier : IInterface
+{
+  VN_IID(IGUIChoixFichier, "{8C0E7B52-3D1F-4A63-9E25-6B7F1D2C4A90}");
+  [[nodiscard]] virtual bool ChoisirFichier(std::string& ANomFichier, const std::string& ATitre, const std::string& ARepertoireInitial,
+                                            const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres) = 0;
+  [[nodiscard]] virtual bool ChoisirFichierPourEnregistrer(std::string& ANomFichier, const std::string& ATitre,
+                                                           const std::string& ARepertoireInitial, const std::string& AExtensionDefaut,
+                                                           const TypeDefinitionsFiltre& AFiltres) = 0;
+};
+
+struct IGUIChoixRepertoire : IInterface
+{
+  VN_IID(IGUIChoixRepertoire, "{4F6A2D17-8B3C-4E59-A1D0-7C2E9B5F3A61}");
+  [[nodiscard]] virtual bool ChoisirRepertoire(std::string& ARepertoire, const std::string& ATitre) = 0;
+};
+
+// Makes the choosers, registered in the extension registry by the selection subsystem. ALocal:
+// the system's choosers; otherwise the remote explorer over the peer APair (whose file-system
+// service it calls) waiting through AAttente.
+struct IFabriqueChoixSystemeFichiers : IInterface
+{
+  VN_IID(IFabriqueChoixSystemeFichiers, "{B2D94E6C-15A7-4F38-9C0B-3E8A6D71F245}");
+  virtual IPtr<IGUIChoixFichier> CreerChoixFichier(bool ALocal, const IPtr<IInterface>& APair, const IPtr<IAttente>& AAttente,
+                                                   TOpenOptions AOptions) = 0;
+  virtual IPtr<IGUIChoixRepertoire> CreerChoixRepertoire(bool ALocal, const IPtr<IInterface>& APair, const IPtr<IAttente>& AAttente,
+                                                         TOpenOptions AOptions) = 0;
 };

@@ -248,6 +248,18 @@ TEST_F(GestionServeurAdministreSignaleTest, ConnectsAtOnceThenRetriesEvery4000Ms
   EXPECT_EQ(FFabrique->FConnecteur->FDemarrages, 3);
 }
 
+TEST_F(GestionServeurAdministreSignaleTest, ARemoteServerSubscribesToTheUpdateClientForItsLife)
+{
+  Construire(false);
+  ASSERT_EQ(FClient->FAbonnes.size(), 1u);
+  EXPECT_NE(dynamic_cast<TAbonneClientSvcMajServeurAdministre*>(FClient->FAbonnes[0].get()), nullptr);
+  FServeur = nullptr;
+  EXPECT_TRUE(FClient->FAbonnes.empty());
+  // A local server has no update client of its own.
+  Construire(true);
+  EXPECT_TRUE(FClient->FAbonnes.empty());
+}
+
 TEST_F(GestionServeurAdministreSignaleTest, WithoutFactoryItConnectsNowhereAndKeepsTrying)
 {
   Construire(false, false);

@@ -99,10 +99,13 @@ public:
 };
 
 // The secondary update client: the known version, and the offers made, as text.
-class TClientMajEssai : public TObjetInterfacable, public IClientSvcMajSecondaire
+class TClientMajEssai : public TObjetInterfacable, public IClientSvcMajSecondaire, public IAbonnementsClientSvcMaj
 {
-  VN_CLASSE(TClientMajEssai, TObjetInterfacable, IClientSvcMajSecondaire)
+  VN_CLASSE(TClientMajEssai, TObjetInterfacable, IClientSvcMajSecondaire, IAbonnementsClientSvcMaj)
 public:
+  void AbonnerClientSvcMaj(const IPtr<IAbonneClientSvcMaj>& AAbonne) override { FAbonnes.push_back(AAbonne); }
+  void DesabonnerClientSvcMaj(const IPtr<IAbonneClientSvcMaj>& AAbonne) override { std::erase(FAbonnes, AAbonne); }
+  std::vector<IPtr<IAbonneClientSvcMaj>> FAbonnes;
   TypeVersion GetVersionConnue() override { return FConnue; }
   void SetVersionConnue(const TypeVersion& AVersion) override { FConnue = AVersion; }
   void ProposerVersionCompatible(const TypeVersion& AVersion, bool ACompatible, bool ADemander) override

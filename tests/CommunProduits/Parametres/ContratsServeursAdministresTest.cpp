@@ -50,6 +50,17 @@ TEST_F(ContratsServeursAdministresTest, NumerotationDesMethodes)
     {DecrireService<IServiceInfosFichiersServeur>(), LFichiers},
     {DecrireService<IServiceRechercheSauvegardeArchivage>(), {"GetListeBases", "GetInfosBase"}},
     {DecrireService<INotifMiseAJourFichier>(), {"SurReponse", "SurErreur"}},
+    {DecrireService<IServiceASFichierBase>(),
+     {"GetInfos", "ChargerBase", "FermerBase", "EnregistrerBase", "EnregistrerBaseSous", "CreerCopieDeLaBase",
+      "SetMaxDernieresBasesOuvertesVisibles", "DechiffrerArchiveBase"}},
+    {DecrireService<IServiceASFichierBaseHalvec>(),
+     {"CreerBaseVide", "FabriquerArchiveBase", "DecompacterArchiveBase", "GetNomEtablissement", "GetRneEtablissement",
+      "GetInfosAProposBase", "ModifierCommentaireBase", "GetDonneesQuantitativesBaseHlv", "FabriquerArchiveBaseLocale"}},
+    {DecrireService<IServiceASArchivageEtSauvegarde>(),
+     {"GetInfos", "VerifierRepertoireArchivage", "VerifierRepertoireSauvegarde", "RepertoireArchivageOK", "RepertoireSauvegardeOK",
+      "Initialiser", "InitialiserArchivage", "InitialiserSauvegarde", "ModifierParametresArchivage", "ModifierParametresSauvegarde",
+      "SauvegarderManuellement", "ArchiverManuellement", "LancerArchivageSpecial"}},
+    {DecrireService<IServiceASGestionHebergement>(), {"GenererFichiers"}},
     {DecrireService<IAbonneListeServeursAdministresADistance>(),
      {"SurAjoutServeurAdministreADistance", "SurModificationServeurAdministreADistance", "SurSuppressionServeurAdministreADistance"}},
   };
@@ -228,6 +239,131 @@ TEST_F(ContratsServeursAdministresTest, FichiersDuServeur)
             (TypeFichiersAnnexesArchives{FAA_QCM}));
   EXPECT_EQ(Invocateur().Indice, 13);
   EXPECT_EQ(Hexa(Invocateur().Parametres), "010001");
+}
+
+TEST_F(ContratsServeursAdministresTest, BaseEnService)
+{
+  IPtr<IServiceASFichierBase> LService = Appels.Service<IServiceASFichierBase>();
+  // The two outs come back from the last to the first: the recent bases, then the loaded base
+  // (its version is a counted list of 32-bit numbers, then the two unread instants).
+  Invocateur().Reponse = OctetsDeHexa("0A000000"
+                                      "05000000"
+                                      "01000000"
+                                      "0100000078"
+                                      "01"
+                                      "0100000062"
+                                      "01"
+                                      "02000000"
+                                      "E8070000"
+                                      "03000000"
+                                      "0000000000000040"
+                                      "0000000000000440");
+  TypeInfosBaseChargee LBase;
+  TypeInfosDernieresBasesOuvertesAS LDernieres;
+  LService->GetInfos(LBase, LDernieres);
+  EXPECT_EQ(Invocateur().Guid, IServiceASFichierBase::IID);
+  EXPECT_EQ(Invocateur().Indice, 3);
+  EXPECT_TRUE(Invocateur().Parametres.empty());
+  EXPECT_TRUE(LBase.BaseChargee);
+  EXPECT_EQ(LBase.NomFichier, "b");
+  EXPECT_TRUE(LBase.SessionModifiee);
+  EXPECT_EQ(LBase.Version, (TypeVersion{2024, 3}));
+  EXPECT_EQ(LBase.DateHeure2, 2.5);
+  EXPECT_EQ(LDernieres.MaxBasesOuvertesMemorisees, 10);
+  EXPECT_EQ(LDernieres.MaxBasesOuvertesVisibles, 5);
+  EXPECT_EQ(LDernieres.DernieresBasesOuvertes, (std::vector<std::string>{"x"}));
+
+  Invocateur().Reponse = OctetsDeHexa("0100000074");
+  std::string LTraces;
+  LService->ChargerBase("a", "b", true, false, LTraces);
+  EXPECT_EQ(Invocateur().Indice, 4);
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "0100000061"
+            "0100000062"
+            "01"
+            "00");
+  EXPECT_EQ(LTraces, "t");
+}
+
+TEST_F(ContratsServeursAdministresTest, BaseDeLaFamille)
+{
+  IPtr<IServiceASFichierBaseHalvec> LService = Appels.Service<IServiceASFichierBaseHalvec>();
+  // The support archive with its journal: the set {FAA_JournalEvt, FAA_FichierProfils} is 96.
+  Invocateur().Reponse = OctetsDeHexa("02000000ABCD");
+  EXPECT_EQ(LService->FabriquerArchiveBase({FAA_JournalEvt, FAA_FichierProfils}, 30), (std::vector<uint8_t>{0xAB, 0xCD}));
+  EXPECT_EQ(Invocateur().Guid, IServiceASFichierBaseHalvec::IID);
+  EXPECT_EQ(Invocateur().Indice, 4);
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "600000"
+            "1E000000");
+
+  // 36 counts, 32 bits each, in the order of the categories.
+  std::string LComptes;
+  for (int i = 0; i < CNombreDonneesQuantitativesBaseHlv; ++i)
+    LComptes += i == int(DQ_Eleves) ? "2A000000" : "FFFFFFFF";
+  Invocateur().Reponse = OctetsDeHexa(LComptes);
+  TypeTableauDonneesQuantitativesBaseHlv LTableau = LService->GetDonneesQuantitativesBaseHlv();
+  EXPECT_EQ(Invocateur().Indice, 10);
+  EXPECT_EQ(LTableau[DQ_Eleves], 42);
+  EXPECT_EQ(LTableau[DQ_AlerteExercice], -1);
+}
+
+TEST_F(ContratsServeursAdministresTest, SauvegardesEtArchives)
+{
+  IPtr<IServiceASArchivageEtSauvegarde> LService = Appels.Service<IServiceASArchivageEtSauvegarde>();
+  TypeParametresSauvegarde LSauvegarde{true, 6, "r", 3, 2.5};
+  LService->ModifierParametresSauvegarde(LSauvegarde);
+  EXPECT_EQ(Invocateur().Guid, IServiceASArchivageEtSauvegarde::IID);
+  EXPECT_EQ(Invocateur().Indice, 12);
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "01"
+            "06000000"
+            "0100000072"
+            "03000000"
+            "0000000000000440");
+
+  TypeParametresArchivage LArchivage;
+  LArchivage.ArchivageActif = true;
+  LArchivage.OptionsArchivage = {oaQuotidien};
+  LArchivage.HeureArchivage = 0.5;
+  LArchivage.NombreArchivesMax = 7;
+  LArchivage.RepertoireArchivage = "a";
+  LArchivage.AvecDocJoint = true;
+  LService->ModifierParametresArchivage(LArchivage);
+  EXPECT_EQ(Invocateur().Indice, 11);
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "01"
+            "02"
+            "000000000000E03F"
+            "07000000"
+            "0100000061"
+            "0000000000000000"
+            "00"
+            "01"
+            "00");
+}
+
+TEST_F(ContratsServeursAdministresTest, FichiersHebergement)
+{
+  IPtr<IServiceASGestionHebergement> LService = Appels.Service<IServiceASGestionHebergement>();
+  // The five details (name, count), then the status.
+  std::string LDetails = "0100000066"
+                         "02000000";
+  for (int i = 1; i < 5; ++i)
+    LDetails += "00000000"
+                "00000000";
+  Invocateur().Reponse = OctetsDeHexa(LDetails + "01");
+  TArrayDetailFichierGenereH LArray;
+  EXPECT_EQ(LService->GenererFichiers("c", "n", true, LArray), SRG_FichiersExistants);
+  EXPECT_EQ(Invocateur().Guid, IServiceASGestionHebergement::IID);
+  EXPECT_EQ(Invocateur().Indice, 3);
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "0100000063"
+            "010000006E"
+            "01");
+  EXPECT_EQ(LArray[0].NomFichier, "f");
+  EXPECT_EQ(LArray[0].NombreElements, 2);
+  EXPECT_TRUE(LArray[4].NomFichier.empty());
 }
 
 namespace
