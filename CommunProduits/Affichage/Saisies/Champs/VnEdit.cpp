@@ -385,6 +385,7 @@ void TVnCustomEdit::LibererInfoBulle()
   if (FInfoBulle) {
     TInfoTipWindow* LBulle = FInfoBulle;
     FInfoBulle = nullptr;
+    FTexteInfoBulle.clear();
     LBulle->Masquer();
     LBulle->Free();
   }
@@ -495,13 +496,19 @@ void TVnCustomEdit::KeyDown(WPARAM& AKey, TShiftState AShift)
     if (LResultat == mrOk && OnExit)
       OnExit(this);
   }
+  // The class library pastes on the key itself, before the character comes: what the paste
+  // replaces is measured now, for the clipped-paste message.
+  FLongueurAvantCollage = -1;
+  if ((AKey == 'V' && AShift.Contient(ssCtrl)) || (AKey == VK_INSERT && AShift.Contient(ssShift)))
+    FLongueurAvantCollage = GetTextLength() - GetSelLength();
   TCustomEdit::KeyDown(AKey, AShift);
 }
 
 void TVnCustomEdit::KeyPress(char16_t& AKey)
 {
   const char16_t LTouche = AKey;
-  const int LLongueurAvant = GetTextLength(), LSelection = GetSelLength();
+  const int LReste = FLongueurAvantCollage >= 0 ? FLongueurAvantCollage : GetTextLength() - GetSelLength();
+  FLongueurAvantCollage = -1;
   TCustomEdit::KeyPress(AKey);
   std::string LMessages;
   auto LAjouter = [&LMessages](const std::string& AMessage) {
@@ -515,7 +522,7 @@ void TVnCustomEdit::KeyPress(char16_t& AKey)
       LAjouter(VnComCtrls_RS_ReadOnly);
   } else if (LTouche == 22 && GetMaxLength() > 0) {
     const int LColle = static_cast<int>(Utf8VersUtf32(LireTextePressePapiers()).size());
-    if (LLongueurAvant + LColle - LSelection > GetMaxLength()) {
+    if (LReste + LColle > GetMaxLength()) {
       LAjouter(Format(VnComCtrls_RS_MaxLengthClip, {GetMaxLength()}));
     }
   }
@@ -567,5 +574,6 @@ void TVnCustomEdit::AfficherInfoBulle(const std::string& AText)
     FInfoBulle = TInfoTipWindow::CreatePourEdit(this);
   const TPoint p = FInfoBulle->DisplayHint(AText, LLimites, LAncre);
   FDecalageBulle = {o.X - p.X, o.Y - p.Y};
+  FTexteInfoBulle = AText;
   DemarrerEtat(0);
 }

@@ -99,6 +99,8 @@ public:
   // The tip shown beside the edit, nil when none.
   TInfoTipWindow* InfoBulle() const { return FInfoBulle; }
   bool InfoBulleAffichee() const { return (FEtats & 1) != 0; }
+  // What the tip shows, empty when none.
+  const std::string& TexteInfoBulle() const { return FTexteInfoBulle; }
   bool ZoneEnfoncee() const { return (FEtats & 2) != 0; }
   bool MinuterieEtatsActive() const;
   // One tick of the state timer (100 ms): the tip and the zone press end after 5 s, the tip
@@ -178,6 +180,8 @@ private:
   bool FCadreEpaisSiFocus = false;
   TColor FCouleurCadre = TColor(0x00E47501);
   bool FAppliquePolice = false;
+  int FLongueurAvantCollage = -1;
+  std::string FTexteInfoBulle;
 };
 
 // Publishes the edit's properties; nothing else.
