@@ -536,7 +536,7 @@ public:
   int GetDropDownCount() const { return FDropDownCount; }
   void SetDropDownCount(int A) { FDropDownCount = A; }
   bool GetDroppedDown() const { return FDroppedDown; }
-  void SetDroppedDown(bool A);
+  virtual void SetDroppedDown(bool A);
   // The user picks an item: the text follows, then OnChange and OnSelect.
   void Choisir(int AIndex);
 

@@ -1,0 +1,150 @@
+// The skinned combo box: the default text while nothing is chosen, the width of its list
+// (capped at two thirds of the monitor), the hint of a clipped text, the ignored wheel, the
+// choice by text and through the dropped-down list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
+#include "Plateforme/Fenetres/FenetresEssais.h"
+#include "Plateforme/Vcl/Forms.h"
+#include "tests/Commun/FicheEssai.h"
+
+namespace
+{
+const TRect Ecran = Rect(0, 0, 1200, 800);
+
+class VnComboBox : public FicheEssai
+{
+protected:
+  void SetUp() override
+  {
+    FMoniteurs = Moniteurs();
+    DefinirMoniteursHeadless({{Ecran, Rect(0, 0, 1200, 760), 96, true}});
+    FicheEssai::SetUp();
+    Application->SetMainForm(FFiche);
+    FFiche->Show();
+    Screen->DefinirFicheActive(FFiche);
+    FCombo = Ajouter<TVnComboBox>(FFiche, Bounds(10, 10, 120, 22));
+    FCombo->SetItems({"Lundi", "Mardi", "Mercredi"});
+  }
+  void TearDown() override
+  {
+    Application->SetMainForm(nullptr);
+    FicheEssai::TearDown();
+    DefinirMoniteursHeadless(FMoniteurs);
+  }
+  // The hint the combo gives for a normal hint text.
+  std::string Bulle(const std::string& AHint)
+  {
+    THintInfo LInfo;
+    LInfo.HintControl = FCombo;
+    LInfo.HintStr = AHint;
+    FCombo->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&LInfo));
+    return LInfo.HintStr;
+  }
+  void Peindre()
+  {
+    TBitmap b;
+    b.SetSize(FCombo->GetWidth(), FCombo->GetHeight());
+    FCombo->PeindreSur(b.Canvas());
+  }
+  std::vector<TMoniteur> FMoniteurs;
+  TVnComboBox* FCombo = nullptr;
+};
+
+// Answers a fixed width per item.
+struct TMesure
+{
+  int Largeur(TWinControl*, TCanvas&, int AIndex) { return 1000 + AIndex; }
+};
+}  // namespace
+
+TEST_F(VnComboBox, LaHauteurEtLeStyleSontCeuxDesSaisies)
+{
+  EXPECT_EQ(FCombo->GetHeight(), 20);
+  FCombo->SetHeight(50);
+  EXPECT_EQ(FCombo->GetHeight(), 20);
+  FCombo->ChangeScale(144, 96);
+  EXPECT_EQ(FCombo->GetHeight(), 30);
+  EXPECT_EQ(FCombo->GetStyle(), csDropDownList);
+  EXPECT_EQ(FCombo->GetDropDownCount(), 30);
+  EXPECT_TRUE(FCombo->GetShowHint());
+}
+
+TEST_F(VnComboBox, LeTexteParDefautSAfficheTantQueRienNEstChoisi)
+{
+  EXPECT_FALSE(FCombo->TexteParDefautVisible());  // no default text
+  FCombo->SetDefaultText("Choisir un jour");
+  EXPECT_TRUE(FCombo->TexteParDefautVisible());
+  FCombo->SetItemIndex(1);
+  EXPECT_FALSE(FCombo->TexteParDefautVisible());
+  FCombo->SetItemIndex(-1);
+  EXPECT_TRUE(FCombo->TexteParDefautVisible());
+  FCombo->SetDroppedDown(true);
+  EXPECT_FALSE(FCombo->TexteParDefautVisible());
+  FCombo->SetDroppedDown(false);
+  FCombo->SetStyle(csDropDown);  // a combo that edits shows its own text
+  EXPECT_FALSE(FCombo->TexteParDefautVisible());
+}
+
+TEST_F(VnComboBox, LaLargeurDeLaListeEstPlafonneeAuxDeuxTiersDuMoniteur)
+{
+  const int LBarre = GetSystemMetricsForDpi(SM_CXVSCROLL, 96);
+  const int LCourte = FCombo->CalculerLargeurListe();
+  EXPECT_GT(LCourte, LBarre + 10);
+  EXPECT_LT(LCourte, 2 * 1200 / 3);
+  FCombo->AddItem(std::string(400, 'W'));
+  EXPECT_EQ(FCombo->CalculerLargeurListe(), 2 * 1200 / 3 + LBarre + 10);
+  // A measure of the caller's is not capped.
+  TMesure m;
+  FCombo->OnCalcItemWidth = TVnCalcItemWidth(&m, &TMesure::Largeur);
+  EXPECT_EQ(FCombo->CalculerLargeurListe(), 1003 + LBarre + 10);
+  FCombo->OnCalcItemWidth = nullptr;
+  // Dropping down takes the wider of the box and the list.
+  FCombo->SetItems({"a"});
+  FCombo->SetDroppedDown(true);
+  EXPECT_EQ(FCombo->LargeurListe(), FCombo->GetWidth());
+}
+
+TEST_F(VnComboBox, UnTexteCoupeSeMontreDansLaBulle)
+{
+  FCombo->SetItems({"Court", "Un texte bien trop long pour la boîte de ce combo"});
+  FCombo->SetItemIndex(0);
+  Peindre();
+  EXPECT_EQ(Bulle("Jour"), "Jour");
+  FCombo->SetItemIndex(1);
+  Peindre();
+  EXPECT_EQ(Bulle("Jour"), "Un texte bien trop long pour la boîte de ce combo\r\nJour");
+  EXPECT_EQ(Bulle(""), "Un texte bien trop long pour la boîte de ce combo");
+}
+
+TEST_F(VnComboBox, LaMoletteIgnoreeNeChangePasLeChoix)
+{
+  FCombo->SetItemIndex(1);
+  EXPECT_TRUE(FCombo->DoMouseWheel({}, -120, {}));
+  EXPECT_EQ(FCombo->GetItemIndex(), 2);
+  FCombo->SetIgnorerMolette(true);
+  EXPECT_TRUE(FCombo->DoMouseWheel({}, 120, {}));
+  EXPECT_EQ(FCombo->GetItemIndex(), 2);
+}
+
+TEST_F(VnComboBox, LeChoixParTexteOuParLaListe)
+{
+  FCombo->SetItemIndex(0);
+  EXPECT_EQ(FCombo->SelectionnerTexte("Jeudi"), -1);
+  EXPECT_EQ(FCombo->GetItemIndex(), 0);
+  EXPECT_EQ(FCombo->SelectionnerTexte("Mercredi"), 2);
+  EXPECT_EQ(FCombo->GetItemIndex(), 2);
+
+  FCombo->SetDroppedDown(true);
+  TCustomListBox* LListe = FCombo->ListeAffichee();
+  ASSERT_NE(LListe, nullptr);
+  EXPECT_EQ(LListe->GetItems(), FCombo->GetItems());
+  const TRect r = LListe->ItemRect(1);
+  LListe->MouseDown(mbLeft, {}, r.Left + 2, r.Top + 2);
+  ASSERT_TRUE(AttendreQue([&] { return FCombo->GetItemIndex() == 1; }));
+  EXPECT_FALSE(FCombo->GetDroppedDown());
+  EXPECT_EQ(FCombo->ListeAffichee(), nullptr);
+}
