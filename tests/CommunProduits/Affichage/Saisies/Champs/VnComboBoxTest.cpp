@@ -59,6 +59,20 @@ struct TMesure
 {
   int Largeur(TWinControl*, TCanvas&, int AIndex) { return 1000 + AIndex; }
 };
+
+// Which item each drawing event was asked for, and whether it was the closed box's.
+struct TDessins
+{
+  std::vector<std::string> Appels;
+  void Boite(TWinControl*, TCanvas&, int AIndex, int, int, const TRect&, uint32_t AEtat)
+  {
+    Appels.push_back("box " + std::to_string(AIndex) + ((AEtat & odComboBoxEdit) ? " edit" : ""));
+  }
+  void Liste(TWinControl*, TCanvas&, int AIndex, int, int, const TRect&, uint32_t AEtat)
+  {
+    Appels.push_back("list " + std::to_string(AIndex) + ((AEtat & odComboBoxEdit) ? " edit" : ""));
+  }
+};
 }  // namespace
 
 TEST_F(VnComboBox, LaHauteurEtLeStyleSontCeuxDesSaisies)
@@ -147,4 +161,39 @@ TEST_F(VnComboBox, LeChoixParTexteOuParLaListe)
   ASSERT_TRUE(AttendreQue([&] { return FCombo->GetItemIndex() == 1; }));
   EXPECT_FALSE(FCombo->GetDroppedDown());
   EXPECT_EQ(FCombo->ListeAffichee(), nullptr);
+}
+
+TEST_F(VnComboBox, LesEvenementsDeDessinDeLaBoiteEtDeLaListe)
+{
+  TDessins d;
+  FCombo->OnClosedBoxDrawItem = TVnDrawItem(&d, &TDessins::Boite);
+  FCombo->OnComboBoxDrawItem = TVnDrawItem(&d, &TDessins::Liste);
+  FCombo->SetItemIndex(1);
+  Peindre();
+  EXPECT_TRUE(d.Appels.empty());  // a drop-down list that the platform draws
+  FCombo->SetStyle(csOwnerDrawFixed);
+  Peindre();
+  EXPECT_EQ(d.Appels, (std::vector<std::string>{"box 1 edit"}));
+  // Without a closed-box handler the box is the list's.
+  FCombo->OnClosedBoxDrawItem = nullptr;
+  d.Appels.clear();
+  Peindre();
+  EXPECT_EQ(d.Appels, (std::vector<std::string>{"list 1 edit"}));
+  EXPECT_EQ(FCombo->RectTexteDernierElement().Left, 2 + 1);
+  // The dropped-down list's items.
+  d.Appels.clear();
+  FCombo->SetDroppedDown(true);
+  TCustomListBox* LListe = FCombo->ListeAffichee();
+  ASSERT_NE(LListe, nullptr);
+  TBitmap b;
+  b.SetSize(LListe->GetWidth(), LListe->GetHeight());
+  LListe->PeindreSur(b.Canvas());
+  EXPECT_EQ(d.Appels, (std::vector<std::string>{"list 0", "list 1", "list 2"}));
+  EXPECT_EQ(FCombo->RectTexteDernierElement().Left, LListe->ItemRect(2).Left + 2);
+  // An empty list draws item -1.
+  FCombo->SetDroppedDown(false);
+  FCombo->SetItems({});
+  d.Appels.clear();
+  Peindre();
+  EXPECT_EQ(d.Appels, (std::vector<std::string>{"list -1 edit"}));
 }
