@@ -197,3 +197,27 @@ TEST_F(VnComboBox, LesEvenementsDeDessinDeLaBoiteEtDeLaListe)
   Peindre();
   EXPECT_EQ(d.Appels, (std::vector<std::string>{"list -1 edit"}));
 }
+
+TEST_F(VnComboBox, LaListeSuitLesElementsEtSOuvreVersLeHautPresDuBas)
+{
+  FCombo->SetDroppedDown(true);
+  const int LEtroite = FCombo->LargeurListe();
+  TCustomListBox* LListe = FCombo->ListeAffichee();
+  ASSERT_NE(LListe, nullptr);
+  const TPoint LBas = FCombo->ClientToScreen(TPoint{0, FCombo->GetHeight()});
+  EXPECT_EQ(LListe->ParentForm()->GetTop(), LBas.Y);
+  EXPECT_EQ(LListe->ParentForm()->GetHeight(), 3 * FCombo->HauteurElement() + 2);
+  FCombo->SetDroppedDown(false);
+  // An item added widens the next drop-down.
+  FCombo->AddItem(std::string(60, 'W'));
+  FCombo->SetDroppedDown(true);
+  EXPECT_GT(FCombo->LargeurListe(), LEtroite);
+  FCombo->SetDroppedDown(false);
+  // Near the bottom of the work area (760) the list opens above the box.
+  FFiche->SetTop(700);
+  FCombo->SetDroppedDown(true);
+  LListe = FCombo->ListeAffichee();
+  ASSERT_NE(LListe, nullptr);
+  const TPoint LHaut = FCombo->ClientToScreen(TPoint{0, 0});
+  EXPECT_EQ(LListe->ParentForm()->GetTop() + LListe->ParentForm()->GetHeight(), LHaut.Y);
+}
