@@ -300,7 +300,7 @@ protected:
   void RendreCaretVisible();
   void SynchroniserTexte();
   // The looks the single-line and the multi-line edits share.
-  void PeindreFondSaisie(TCanvas& ACanvas);
+  virtual void PeindreFondSaisie(TCanvas& ACanvas);
   void PeindreSelection(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte);
   void PeindreCaret(TCanvas& ACanvas, int X, int Y, int AHauteur);
   int FDecalageX = 0;  // horizontal scroll, pixels
@@ -536,7 +536,7 @@ public:
   int GetDropDownCount() const { return FDropDownCount; }
   void SetDropDownCount(int A) { FDropDownCount = A; }
   bool GetDroppedDown() const { return FDroppedDown; }
-  void SetDroppedDown(bool A);
+  virtual void SetDroppedDown(bool A);
   // The user picks an item: the text follows, then OnChange and OnSelect.
   void Choisir(int AIndex);
 
