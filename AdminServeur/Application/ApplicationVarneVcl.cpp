@@ -5,6 +5,7 @@
 
 #include "AdminServeur/Application/AttenteApplicationVcl.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
+#include "CommunProduits/Affichage/Patience/VnMerePatience.h"
 #include "CommunProduits/Fondation/DateFormat.h"
 #include "CommunProduits/Serialisation/MinuteriesBouclePrincipale.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
@@ -26,6 +27,9 @@ void TApplicationVarneVcl::Initialiser()
     FReveilMinuteries->SetOnTimer(TNotifyEvent(this, &TApplicationVarneVcl::SurEcheanceMinuteries));
   }
   AjouterExtension(IAttente::IID, IPtr<IAttente>(Creer<TAttenteApplicationVcl>()));
+  // The local progress factory: what the managed servers and the long operations ask for their
+  // indicators, shown as wait forms.
+  AjouterExtension(IFabriqueProgression::IID, CreerFabriqueMerePatience(false));
   // From now on the main-loop services stay apart from the idle ones.
   BouclePrincipaleDisponible = true;
 }
@@ -86,6 +90,7 @@ void TApplicationVarneVcl::Executer()
 
 void TApplicationVarneVcl::Finaliser()
 {
+  SupprimerExtension(IFabriqueProgression::IID);
   SupprimerExtension(IAttente::IID);
   if (Application) {
     if (FReveilMinuteries)

@@ -326,3 +326,9 @@ TColor TOnglet::CouleurFondSecondaire()
   TGroupeDeTravail* L = Proprietaire(this);
   return L != nullptr ? L->JeuCouleurs().CouleurClaire : 0xE47501;
 }
+
+void TGroupesDeTravail::SetHauteurPolice(int32_t AHauteur)
+{
+  FHauteurPolice = AHauteur;
+  SetNiveauTaillePolice(NiveauSelonTaillePolice(AHauteur, fontDefault));
+}

@@ -218,6 +218,8 @@ public:
   using TCollectionAffichage::TCollectionAffichage;
   TGroupeDeTravail* GetGroupeDeTravailCourant() const { return dynamic_cast<TGroupeDeTravail*>(GetCourant()); }
   void SetGroupeDeTravailCourant(TGroupeDeTravail* A) { SetCourant(A); }
+  // Also the process-wide font-size level whose default font has this size (0 when none has).
+  void SetHauteurPolice(int32_t AHauteur);
   bool FAffichageEnGris = false;
   int32_t FHauteurPolice = 0;
 };

@@ -7,11 +7,22 @@
 //   auto* LOnglet = Creer<TOngletAS>(LPages.get(), "Securite", LServeur);
 //   LOnglet->SetIcone("ConsoleSecurite");
 //   LOnglet->Instanciateur = IPtr<IInstanciateurFrameAS>(Creer<TInstanciateurSecurite>(LServeur));
+//
+// The main window shows them in a TVnControleCollectionAffichageAS (vertical, one TGraphicOngletAS
+// per page) and hears of the page to show through its page-change event. The servers describe
+// their pages as rows; TConstructeurPagesServeurAdministre, registered under
+// IConstructeurPagesServeurAdministre, makes the tabs and asks the page units' makers for the
+// instanciators.
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "AdminServeur/Application/CollectionAffichage.h"
+#include "AdminServeur/Application/ControleCollectionAffichage.h"
 #include "AdminServeur/Serveurs/EntiteAdministrable.h"
+#include "AdminServeur/Serveurs/I_ConstructeurPagesServeurAdministre.h"
 #include "CommunProduits/Affichage/Dessin/VnPngImage.h"
 #include "Plateforme/Vcl/Controls.h"
 
@@ -72,3 +83,72 @@ private:
   std::unique_ptr<TVnPngImage> FImageDesactivee;
   std::unique_ptr<TVnPngImage> FImageSelectionnee;
 };
+
+// The drawn tab of a TOngletAS: its icon in three states left, the caption beside it, a rounded
+// background when selected or hovered.
+class TGraphicOngletAS : public TGraphicTab
+{
+  VN_CLASSE(TGraphicOngletAS, TGraphicTab)
+public:
+  using TGraphicTab::TGraphicTab;
+  TOngletAS* GetOngletAS() const { return dynamic_cast<TOngletAS*>(GetObjet()); }
+  // The normal picture's size (0 x 0 without icon).
+  TSize TailleIcone() const;
+
+  void DessinerLibelle() override;
+  bool ReclicAutorise() override { return true; }
+  void DessinerSeparateur() override {}
+  void DessinerFondSelectionne() override;
+  void DessinerFondSurvole() override;
+  void DessinerFondNormal() override;
+  void PreparerPolice() override;
+  TRect RectangleLibelle() override;
+  int LargeurNecessaire(int AModeLibelle) override;
+
+private:
+  void DessinerFondArrondi(TColor ACouleur);
+};
+
+using TNotifyChangementPageAS = TDelegue<void(TObject* ASender, TAffichageAS* APage)>;
+
+// The main window's strip of an entity's pages, top to bottom.
+class TVnControleCollectionAffichageAS : public TVnControleCollectionAffichage
+{
+  VN_CLASSE(TVnControleCollectionAffichageAS, TVnControleCollectionAffichage)
+public:
+  explicit TVnControleCollectionAffichageAS(TComponent* AOwner = nullptr);
+  bool EstBarreGroupes() override { return false; }
+  void ActiverPage(TGraphicTab* AOnglet, uint8_t AValeur) override;
+  // The personalisation's colours: the selected tab in CouleurFoncee, a hovered one in CouleurClaire.
+  const TJeuxCouleurs& GetJeuCouleurs() const { return FJeuCouleurs; }
+  void SetJeuCouleurs(const TJeuxCouleurs& A);
+
+  TNotifyChangementPageAS OnChangementPage;
+
+private:
+  TJeuxCouleurs FJeuCouleurs;
+};
+
+// Makes the instanciator of one kind of page with the server and the row's own arguments (the
+// server gives the HTTP sessions, the wait service, the form manager and the image cache).
+using TCreateurInstanciateurPageAS = std::function<IPtr<IInstanciateurFrameAS>(TGestionServeurAdministreServeurHalvec* AServeur,
+                                                                               const TypeInstanciateurPageServeurAdministre& AArguments)>;
+
+// The page engine as the servers reach it: one TOngletAS per row. A kind of page whose unit gave
+// no maker gets a tab without frame.
+class TConstructeurPagesServeurAdministre : public TObjetInterfacable, public IConstructeurPagesServeurAdministre
+{
+  VN_CLASSE(TConstructeurPagesServeurAdministre, TObjetInterfacable, IConstructeurPagesServeurAdministre)
+public:
+  void DefinirCreateur(TypePageServeurAdministre APage, TCreateurInstanciateurPageAS ACreateur);
+  IPtr<ICollectionAffichage> CreerCollectionAffichage(TGestionServeurAdministreServeurHalvec* AServeur,
+                                                      const std::vector<TypeLignePageServeurAdministre>& ALignes) override;
+
+private:
+  std::array<TCreateurInstanciateurPageAS, psaAdministrationADistance + 1> FCreateurs;
+};
+
+// The registration in the extension registry, for the level of the console that creates the
+// main window (and its removal at that level's end).
+void InscrireConstructeurPagesServeurAdministre(const IPtr<TConstructeurPagesServeurAdministre>& AConstructeur);
+void DesinscrireConstructeurPagesServeurAdministre();

@@ -9,6 +9,7 @@
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
+#include "CommunProduits/Serialisation/I_Progression.h"
 #include "Plateforme/Vcl/Forms.h"
 
 namespace
@@ -311,6 +312,12 @@ void TGestionServeursAdministres::AjouterServeur(const std::string& AGUID)
   IPtr<IServicesWindowsServeursAdministres> LServices = TSingletonDictionnaireExtensions::Get<IServicesWindowsServeursAdministres>(true);
   if (!LServices)
     return;
+  // The process's progress factory (a wait form in the graphical modes); none, no indicator.
+  IPtr<IProgression> LPatience;
+  if (IPtr<IFabriqueProgression> LFabrique = TSingletonDictionnaireExtensions::Get<IFabriqueProgression>(true)) {
+    LPatience = LFabrique->Creer({VnPOInfinie}, ImplGestionServeursAdministres_RS_AttenteDemarrage.Texte());
+    LPatience->Afficher();
+  }
   const std::string LGUID = AGUID.empty() ? TGUID::Nouveau().Texte() : AGUID;
   // Never put in the set: it only carries the executable and the GUID to the service's creation.
   IPtr<TGestionServeurAdministreSignale> LTemporaire =
@@ -325,6 +332,8 @@ void TGestionServeursAdministres::AjouterServeur(const std::string& AGUID)
     // Looked up again at each pass: the set may have changed during the wait.
     for (TGestionServeurAdministreSignale* LServeur : GetServeurs())
       if (LServeur->GetNomContexte() == LGUID && !LServeur->EstDeconnecte()) {
+        if (LPatience)
+          LPatience->Masquer();
         LServeur->ModifierLibelles();
         return;
       }

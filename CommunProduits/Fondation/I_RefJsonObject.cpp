@@ -28,16 +28,13 @@ struct EJsonTropImbrique
 {};
 }  // namespace
 
-IPtr<IRefJsonObject> RefJsonObjectDepuisOctets(const TBytes& AOctets, std::string* AErreur)
+std::unique_ptr<TJsonObject> AnalyserTexteJson(std::string_view ATexte, std::string* AErreur)
 {
   if (AErreur)
     AErreur->clear();
-  if (AOctets.empty())
-    return nullptr;
-
   auto LObjet = std::make_unique<TJsonObject>();
   try {
-    *LObjet = TJsonObject::parse(AOctets.begin(), AOctets.end(), [](int AProfondeur, TJsonObject::parse_event_t, TJsonObject&) {
+    *LObjet = TJsonObject::parse(ATexte.begin(), ATexte.end(), [](int AProfondeur, TJsonObject::parse_event_t, TJsonObject&) {
       if (AProfondeur >= ProfondeurMaxJson)  // counted from 0 at the top object
         throw EJsonTropImbrique{};
       return true;
@@ -46,11 +43,29 @@ IPtr<IRefJsonObject> RefJsonObjectDepuisOctets(const TBytes& AOctets, std::strin
     if (AErreur)
       *AErreur = Format(I_RefJsonObject_RS_JsonMalForme_D, {static_cast<int64_t>(E.byte)});
     LObjet.reset();
+  } catch (const TJsonObject::out_of_range&) {
+    // A number beyond a double ("1e400"): the library tells it apart from a syntax error, but
+    // for a reader the text is just as malformed.
+    if (AErreur)
+      *AErreur = Format(I_RefJsonObject_RS_JsonMalForme_D, {static_cast<int64_t>(0)});
+    LObjet.reset();
   } catch (const EJsonTropImbrique&) {
     if (AErreur)
       *AErreur = Format(I_RefJsonObject_RS_JsonTropImbrique_D, {ProfondeurMaxJson});
     LObjet.reset();
   }
+  return LObjet;
+}
+
+IPtr<IRefJsonObject> RefJsonObjectDepuisOctets(const TBytes& AOctets, std::string* AErreur)
+{
+  if (AErreur)
+    AErreur->clear();
+  if (AOctets.empty())
+    return nullptr;
+
+  std::unique_ptr<TJsonObject> LObjet =
+    AnalyserTexteJson(std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()), AErreur);
   if (LObjet && !LObjet->is_object())
     throw EInvalidCast(Systeme_RS_TranstypageIncorrect);
   // A text that did not parse gives nil here, which the holder turns into an empty object.

@@ -6,6 +6,9 @@
 //   int LVersion = LInfos->GetJsonObject().value("version", 0);
 //   TBytes LEnvoi = RefJsonObjectEnOctets(LInfos);   // compact UTF-8 text
 
+#include <memory>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
@@ -45,6 +48,9 @@ private:
 inline constexpr int ProfondeurMaxJson = 512;
 
 IPtr<IRefJsonObject> CreerRefJsonObject(TJsonObject* AObjet, bool AProprietaire);
+// The value of a JSON text, whatever its kind, within the depth limit; nil for a text that does
+// not parse or nests too deep, with why in AErreur (when given; emptied on success).
+std::unique_ptr<TJsonObject> AnalyserTexteJson(std::string_view ATexte, std::string* AErreur = nullptr);
 // Nil for no bytes. Bytes that are not JSON give a holder of an empty object, as the peers
 // expect; AErreur (when given) then receives why, and is emptied on success, so that a caller
 // can tell a text that did not parse from an empty object. A top value that is not an object

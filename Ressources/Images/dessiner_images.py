@@ -119,6 +119,29 @@ IMAGES = {
                            (polygone([(8, 1.5), (14, 3.5), (13.3, 9), (8, 14.8)]), (240, 190, 40, 255))]),
 }
 
+
+def coche_avec_cadre(cote, marque, inactive):
+    """A framed check box of the list cells: a grey frame, a white (or, inactive, pale grey) inside
+    and the tick in the mark colour (None: empty)."""
+    k = cote / 16
+    cadre = (150, 150, 150, 255) if inactive else (112, 112, 112, 255)
+    fond = (236, 236, 236, 255) if inactive else BLANC
+    couches = [(rect(1.5 * k, 1.5 * k, 14.5 * k, 14.5 * k, 1.5 * k), cadre), (rect(2.7 * k, 2.7 * k, 13.3 * k, 13.3 * k, 0.8 * k), fond)]
+    if marque:
+        couches += [(segment(4.3 * k, 8.3 * k, 7 * k, 11 * k, 2 * k), marque), (segment(7 * k, 11 * k, 11.8 * k, 5 * k, 2 * k), marque)]
+    return couches
+
+
+VERT_PALE = (140, 190, 140, 255)
+GRIS_COCHE = (128, 128, 128, 255)
+GRIS_PALE = (175, 175, 175, 255)
+for _nom, _marque, _inactive in (('CocheVerteAvecCadre', VERT, False), ('CocheGriseAvecCadre', GRIS_COCHE, False),
+                                 ('CocheVideAvecCadre', None, False), ('CocheCocheeInactiveAvecCadre', VERT_PALE, True),
+                                 ('CocheCocheeGriseInactiveAvecCadre', GRIS_PALE, True), ('CocheInactiveAvecCadre', None, True)):
+    # The empty inactive box of normal size is named with a lower-case initial, as the list asks it.
+    IMAGES[_nom[0].lower() + _nom[1:] if _nom == 'CocheInactiveAvecCadre' else _nom] = (16, coche_avec_cadre(16, _marque, _inactive))
+    IMAGES[_nom + 'Petit'] = (12, coche_avec_cadre(12, _marque, _inactive))
+
 # The six states of a button side by side: normal, disabled, clicked, down, hovered, down and hovered.
 ETATS = [((60, 120, 200, 255), BLANC), ((190, 190, 190, 255), (235, 235, 235, 255)), ((20, 70, 140, 255), BLANC),
          ((30, 90, 170, 255), BLANC), ((100, 160, 235, 255), BLANC), ((50, 110, 190, 255), (255, 230, 120, 255))]

@@ -12,6 +12,7 @@
 // The grid holds the panel weakly: the panel owns the grid and outlives it.
 
 #include <cstdint>
+#include <string>
 
 #include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
 
@@ -67,4 +68,15 @@ struct IPanneauGrille
   virtual void ActiverBoutonsZoom(bool AZoomArriere, bool AZoomAvant) = 0;
   // The vertical bar accepts scrolling.
   virtual bool DefilementVerticalPermis() = 0;
+
+  // ---- Painting. A screen without data interface follows the painted rows through the four
+  // cursor events, called in row order during each paint; the others default to nothing.
+  virtual void SurSauverPointeurs() {}
+  virtual void SurAccederAuPremier(const TListCoord& ACellule) {}
+  virtual void SurAvancer() {}
+  virtual void SurRestaurerPointeurs() {}
+  // Called after each painted cell (the panel's OnDrawCell).
+  virtual void DessinerCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat) {}
+  // The text of the row search box while it is shown, else empty.
+  virtual std::string TexteRechercheLignes() { return {}; }
 };

@@ -16,6 +16,12 @@ void TAbstractInfoColonne::InitialiserValeursParDefaut()
 
 TCanvas* TAbstractInfoColonne::CanvasDessin() { return KltStringList ? &KltStringList->GetCanvas() : nullptr; }
 
+void TAbstractInfoColonne::DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState)
+{
+  if (KltStringList)
+    KltStringList->DessinerTitreColonne(this, ACol, ARow, ARect, AState);
+}
+
 void TAbstractInfoColonne::SetFixed(bool Value)
 {
   TAbstractInfoColonneBase::SetFixed(Value);
@@ -40,6 +46,13 @@ int32_t TAbstractInfoColonne::GetLargeurDefaultAuDPI()
   // Measured on a copy of the font at the grid's DPI, as the grid will draw it.
   auto Mesurer = [&](const std::string& ATexte) { return TailleTexteDPI(&LPolice, ATexte, LDPI).cx + MargeMesure(LDPI); };
 
+  if (ChaineTypeCol.Initialized()) {
+    const TFontStyles LStyle = LPolice.GetStyle();
+    LPolice.SetStyle(ChaineTypeCol.FFontStyle);
+    const int32_t LLargeur = Mesurer(ChaineTypeCol.ToString(iceDefault));
+    LPolice.SetStyle(LStyle);
+    return LLargeur;
+  }
   if (ChaineLargeurInitialeUC.empty()) {
     if (FNombreDefaultChar <= 0)
       return AdapterAuDPI(FLargeurDefautDPI96, LDPI);
@@ -50,6 +63,19 @@ int32_t TAbstractInfoColonne::GetLargeurDefaultAuDPI()
   int32_t LLargeur = std::max(Mesurer(TitreCourt), Mesurer(ChaineLargeurInitialeUC));
   LPolice.SetStyle(LStyle);
   return LLargeur;
+}
+
+bool TAbstractInfoColonne::LargeurChaineTypeCol(int32_t& ALargeur)
+{
+  ALargeur = 0;
+  TCanvas* LCanvas = CanvasDessin();
+  if (!ChaineTypeCol.Initialized() || !LCanvas)
+    return false;
+  const TFontStyles LStyle = LCanvas->Font().GetStyle();
+  LCanvas->Font().SetStyle(ChaineTypeCol.FFontStyle);
+  ALargeur = LCanvas->TextWidth(ChaineTypeCol.ToString(iceDefault));
+  LCanvas->Font().SetStyle(LStyle);
+  return true;
 }
 
 namespace
@@ -267,6 +293,8 @@ TVarneListe::TVarneListe(TComponent* AOwner) : TCustomControl(AOwner)
 
 TVarneListe::~TVarneListe()
 {
+  // A cached document that outlives the grid must not call back into it.
+  ViderCacheHtml();
   DelierInterfaceur();
   RetirerDrawControls();
   FHintsDessin.clear();
@@ -290,6 +318,8 @@ TCanvas& TVarneListe::GetCanvas()
 {
   if (FCanvasExport)
     return *FCanvasExport;
+  if (FCanvasDessin)
+    return *FCanvasDessin;
   return FBitmap->Canvas();
 }
 

@@ -26,9 +26,12 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/Dessin/VnPngImage.h"
+#include "CommunProduits/Affichage/DonneesListe/CanvasExportCSV.h"
 #include "CommunProduits/Affichage/DonneesListe/I_InterfaceurListe.h"
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
+#include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
 #include "CommunProduits/Affichage/Liste/I_PanneauListe.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
@@ -72,8 +75,12 @@ public:
   // A fixed column can no longer be shown by the user.
   void SetFixed(bool Value) override;
   int32_t GetLargeurDefaultAuDPI() override;
+  // The width of the sample record's text in its font style; false (and 0) without one.
+  bool LargeurChaineTypeCol(int32_t& ALargeur);
   bool EstCelluleDeRepetition(uint32_t ANumero, int32_t ACol, const TypeInfoCumul& AInfosCumul) override;
   bool EstPremiereCelluleDeNiveau(uint32_t ANumero, int32_t ACol, const TypeInfoCumul& AInfosCumul) override;
+  // The column's title, or its group's, with its picture, drawn by the grid.
+  void DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
 
   // Frees the captured cells and takes the title buttons out of the grid's controls; the grid
   // runs it on every column before it frees them.
@@ -571,6 +578,168 @@ public:
   int32_t CalculerRectTitre(const std::string& ANomColonne, int32_t AColonne, TRect& ARect, int32_t ARow, bool AFusionVerticale,
                             bool AVisibleSeulement, TAbstractInfoColonne* AColonneInfo);
 
+  // ---- Painting. Every routine paints on the current canvas (GetCanvas); on a canvas without a
+  // device it records its texts, pictures and extents in the capture canvas instead.
+  // The rectangles a paint routine gives back are those its text or picture used.
+  struct TRectsImageTexte
+  {
+    TRect RectTexte;
+    TRect RectImage;
+    bool TexteCoupe = false;
+    bool TexteTropLong = false;
+  };
+  // The whole list into the off-screen image, zone by zone, then onto the window.
+  void Paint() override;
+  // The paint body alone, on the off-screen image (the tests and the benchmark call it).
+  void PeindreImage();
+  const TBitmap& ImageHorsEcran() const { return *FBitmap; }
+  // Another canvas with a device to paint on instead of the off-screen image (nil: the image).
+  void DefinirCanvasDessin(TCanvas* ACanvas) { FCanvasDessin = ACanvas; }
+  bool CanvasSansHandle();
+  bool EstModeCalcSize();
+  bool EstModeCalcInfoCell();
+  // The text of the grid's search field, as the text painting highlights it.
+  const std::vector<std::string>& MotsRecherche() const { return FMotsRecherche; }
+  void DefinirMotsRecherche(const std::string& ATexteRecherche);
+  const std::vector<TypeDrawHint>& ZonesHint() const { return FHintsDessin; }
+  const std::vector<THtmlDocument*>& DocumentsHtmlDessines() const { return FDocumentsHtml; }
+  void AjouterZoneHint(const std::string& ATexte, const TRect& ARect, bool APicto);
+  void AjouterZoneHintGlyvo(const TypeInfoChar& AInfo, const TRect& ARect);
+  void AjouterZoneHintForme(const TShapeInfos& AForme, const TRect& ARect);
+  bool HauteurSuffisante(const TRect& ARect, int32_t AMarge, int32_t AHauteur) const;
+  int32_t HauteurAvecMarges(int32_t AHauteur);
+  TListKltDrawState EtatAlternance(int32_t ARow, TListKltDrawState AEtat) const;
+  TColor CouleurCadreSelection() const;
+  TColor CouleurTexteTitre() const;
+  TColor CouleurFondTitre() const;
+  TColor CouleurTraitsTitre() const;
+
+  // Capture: the text at the rectangle's left + AOffset; the rectangle it occupies.
+  void CapturerTexte(const TRect& ARect, TRect& AResultat, int32_t AOffset, const std::string& ATexte, TFontStyles AStyle,
+                     TColor ACouleurPolice, TColor ACouleurFond);
+  void CapturerTexteAuPoint(int32_t AX, int32_t AY, const std::string& ATexte, TFontStyles AStyle, TColor ACouleurPolice,
+                            TColor ACouleurFond);
+
+  // Backgrounds, texts, totals and grouping rows.
+  void FillStdCell(const TRect& ARect, TListKltDrawState AEtat);
+  TRect DrawStdCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign = taLeftJustify,
+                    TFontStyles AStyle = {}, TColor ACouleurPolice = clNone, TBrushStyle ABrosse = bsSolid,
+                    TVerticalAlignment AAlignV = taVerticalCenter, int32_t AMarge = -1);
+  TRect DrawFixedCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign = taLeftJustify,
+                      TFontStyles AStyle = {}, TColor ACouleurPolice = clNone, TBrushStyle ABrosse = bsSolid,
+                      TVerticalAlignment AAlignV = taVerticalCenter);
+  TRect DessinerCelluleEditable(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TColor ACouleurBande,
+                                TAlignment AAlign, TColor ACouleurPolice, TFontStyles AStyle);
+  TRect DrawShadeCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign, TFontStyles AStyle,
+                      int32_t AMarge = -1);
+  void DrawDeactivatedCell(const TRect& ARect);
+  TRect DrawTotalCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign, TypeTotalStyle AStyleTotal,
+                      TFontStyles AStyle, TColor ACouleurPolice, TVerticalAlignment AAlignV = taVerticalCenter);
+  TRect DrawEditableTotalCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
+                              TypeTotalStyle AStyleTotal, TFontStyles AStyle, TColor ACouleurPolice);
+  TRect DrawStdCumul(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, int32_t ANiveau, int32_t ANombreNiveaux,
+                     TAlignment AAlign, TFontStyles AStyle, TColor ACouleurPolice);
+  TRect DrawEditableCumul(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign, int32_t ANiveau,
+                          int32_t ANombreNiveaux, TFontStyles AStyle);
+  // Flags of DessinerTexte: 1 one line, 2 no ellipsis, 4 halo, 8 "&" prefixes kept.
+  TRect DessinerTexteCellule(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, int32_t AMarge, TAlignment AAlign,
+                             TVerticalAlignment AAlignV, TFontStyles AStyle, uint32_t AFlags);
+  void CouleursTotal(TListKltDrawState AEtat, TypeTotalStyle AStyle, TColor& AFond, TColor& ATexte) const;
+  TColor CouleurFondCumul(TListKltDrawState AEtat, int32_t ANiveau, int32_t ANombreNiveaux) const;
+  TColor CouleurTexteCumul(TListKltDrawState AEtat, int32_t ANiveau, int32_t ANombreNiveaux) const;
+  bool DessinerFondTotal(const TypeInfosCell& AInfo, const TRect& ARect, TListKltDrawState AEtat);
+  void SetNombreNiveaux(int32_t ANombre) { FNombreNiveaux = ANombre; }
+
+  // One cell.
+  void DessinerCelluleMeta(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
+  void DessinerInfosCellule(TypeInfosCell& AInfo, TListKltDrawState AEtat, bool AFondCumul);
+  void DessinerElements(const std::vector<TElementInfo>& AElements, TRect ARect, int32_t ASens, int32_t ALargeur, TListKltDrawState AEtat);
+  void DessinerCelluleCumul(const TRect& ARect, const TypeInfoCumul& ACumul, TypeInfosCell* AInfo, TListKltDrawState AEtat);
+  TRect RectTexteCumul(TAbstractInfoColonne* AColonne, const TRect& ARect, const TypeInfoCumul& ACumul);
+  int32_t DecalageTexteCumul(const TypeInfoCumul& ACumul, const TRect& ARect);
+  void DessinerCelluleTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AEtat);
+  void DessinerCelluleErreur(const TRect& ARect, const std::string& AMessage);
+  TMetaInfosCell* MetaInfosCellule(const TListCoord& ACellule);
+  std::string NomCellule(const TListCoord& ACellule) const;
+  void PosterControlesDessin(TypeDrawCtrlKind AGenre, int32_t AListe);
+  // The title of a column with its picture, group titles and buttons.
+  void DessinerTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AEtat);
+
+  // Pictures, glyphs, shapes, check boxes, titles.
+  TRectsImageTexte DessinerImageEtTexte(const TRect& ARect, const TVnPngImage* APng, const TypeInfoChar* AGlyphe, const TShapeInfos* AForme,
+                                        TAlignment AAlignImage, TVerticalAlignment AAlignVImage, TListKltDrawState AEtat,
+                                        const std::string& ATexte, TAlignment AAlignTexte, TFontStyles AStyle, TColor ACouleurPolice,
+                                        TBrushStyle ABrosse, bool AAvecMarge);
+  TRectsImageTexte DrawPicCell(const TRect& ARect, const TVnPngImage* APng, TListKltDrawState AEtat, TAlignment AAlignImage,
+                               TVerticalAlignment AAlignVImage, const std::string& ATexte, TAlignment AAlignTexte, TFontStyles AStyle,
+                               TColor ACouleurPolice, TBrushStyle ABrosse);
+  TRectsImageTexte DrawGlyvoFontCell(const TRect& ARect, const TypeInfoChar& AGlyphe, TListKltDrawState AEtat, TAlignment AAlignImage,
+                                     TVerticalAlignment AAlignVImage, const std::string& ATexte, TAlignment AAlignTexte, TFontStyles AStyle,
+                                     TColor ACouleurPolice, TBrushStyle ABrosse);
+  TRectsImageTexte DrawShapeCell(const TRect& ARect, const TShapeInfos& AForme, TListKltDrawState AEtat, TAlignment AAlignImage,
+                                 TVerticalAlignment AAlignVImage, const std::string& ATexte, TAlignment AAlignTexte, TFontStyles AStyle,
+                                 TColor ACouleurPolice, TBrushStyle ABrosse);
+  TRectsImageTexte DrawPicShadeCell(const TRect& ARect, const TVnPngImage* APng, TAlignment AAlignImage, TVerticalAlignment AAlignVImage,
+                                    TListKltDrawState AEtat, const std::string& ATexte, TAlignment AAlignTexte, TFontStyles AStyle,
+                                    int32_t AMarge);
+  TRectsImageTexte DrawPicCumul(const TRect& ARect, const TVnPngImage* APng, TAlignment AAlignImage, TVerticalAlignment AAlignVImage,
+                                TListKltDrawState AEtat, const std::string& ATexte, int32_t ANiveau, int32_t ANombreNiveaux,
+                                TAlignment AAlignTexte);
+  TRectsImageTexte DrawPicEditableCumul(const TRect& ARect, const TVnPngImage* APng, TAlignment AAlignImage,
+                                        TVerticalAlignment AAlignVImage, TListKltDrawState AEtat, const std::string& ATexte,
+                                        int32_t ANiveau, int32_t ANombreNiveaux, TAlignment AAlignTexte, TFontStyles AStyle);
+  TRect DrawGlyvoFontType(const TRect& ARect, const TypeInfoChar& AGlyphe, TListKltDrawState AEtat, TAlignment AAlign,
+                          TVerticalAlignment AAlignV, TColor ACouleurFond);
+  // The glyph with the outline and disc it needs to stand out of that background.
+  TypeInfoChar GlypheAdapteAuFond(const TypeInfoChar& AGlyphe, TColor AFond) const;
+  TRect DrawShapeGlyvoFont(const TRect& ARect, const TypeInfoChar& AGlyphe, const TShapeInfos& AForme, TListKltDrawState AEtat,
+                           TAlignment AAlign, TVerticalAlignment AAlignV);
+  TRect DrawShapeText(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TypeCharShape AForme,
+                      const TCtrlColors& ACouleurs, TypePerimetre APerimetre, TAlignment AAlign, TVerticalAlignment AAlignV);
+  static std::string ImageCocheSelec(TypeCocheSelec ACoche, bool APetite);
+  TRect DrawStdCoche(const TRect& ARect, TypeCocheSelec ACoche, bool APetite);
+  TRect DrawStdCocheTitle(const TRect& ARect, TypeCocheSelec ACoche);
+  TRect DrawTitle(const TRect& ARect, const std::string& ATitreLong, const std::string& ATitreCourt, bool ACouleursPropres,
+                  TColor ACouleurCadre, TColor ACouleurPolice, TColor ACouleurFond, TFontStyles AStyle);
+  TRect DrawTitleExt(const TRect& ARect, const std::string& ATitre, TColor ACouleurCadre, TAlignment AAlign, TVerticalAlignment AAlignV,
+                     bool ACouleursPropres, TColor ACouleurPolice, TColor ACouleurFond, TFontStyles AStyle);
+  TRectsImageTexte DessinerTitreImage(const TRect& ARect, const TVnPngImage* APng, const TypeInfoChar* AGlyphe, const TShapeInfos* AForme,
+                                      TPicTextPosition APosition, const std::string& ATitreLong, const std::string& ATitreCourt);
+  TRectsImageTexte DrawPicTitle(const TRect& ARect, const TVnPngImage* APng, TPicTextPosition APosition, const std::string& ATitreLong,
+                                const std::string& ATitreCourt);
+  TRectsImageTexte DrawGlyvoFontTitle(const TRect& ARect, const TypeInfoChar& AGlyphe, TPicTextPosition APosition,
+                                      const std::string& ATitreLong, const std::string& ATitreCourt);
+  TRectsImageTexte DrawShapeTitle(const TRect& ARect, const TShapeInfos& AForme, TPicTextPosition APosition, const std::string& ATitreLong,
+                                  const std::string& ATitreCourt);
+
+  // HTML cells and the document cache.
+  void DefinirHTML(const std::string& AHTML);
+  void PreparerDocumentHTML(THtmlDocument& ADocument);
+  THtmlDocument* DocumentPartage() const { return FDocHtml.get(); }
+  TRect DrawStdHTML(const TRect& ARect, const std::string& AHTML, TListKltDrawState AEtat, bool ATransparent);
+  TRect DrawStdHTMLCache(const TRect& ARect, THtmlDocument* ADocument, TListKltDrawState AEtat, THtmlContent* ANoeud, bool ATransparent);
+  TRect DessinerDocumentHTML(const TRect& ARect, THtmlDocument& ADocument, TListKltDrawState AEtat, THtmlContent* ANoeud, int32_t AMode,
+                             bool ATransparent);
+  bool MesurerHTML(int32_t ALargeur, const std::string& AHTML, int32_t& AHauteur);
+  int32_t HauteurHTML(int32_t ALargeur, const std::string& AHTML);
+  int32_t HauteurTexte(int32_t ALargeur, const std::string& ATexte, TFontStyles AStyle);
+  std::string TexteEnHTMLHint(const std::string& ATexte, const TColorsArray& ACouleurs, TFontStyles AStyle);
+  std::string HTMLEnHTMLHint(const std::string& AHTML, const TColorsArray& ACouleurs, TFontStyles AStyle, int32_t AParametre);
+  // How many times a document was prepared again by the painting (the cache's economy).
+  int32_t PreparationsHTML() const { return FPreparationsHtml; }
+
+  // ---- Painting by zones
+  void RemplirStructurePaint(const TListKltDrawInfo& AAxes);
+  void FusionnerTraits(int32_t APremiereLigne, int32_t ADerniereLigne, int32_t APremiereColonne, int32_t ADerniereColonne, bool ADonnees);
+  void CalculerConsignesBordures();
+  void DessinerStructure(const TListKltDrawInfo& AAxes);
+  void DessinerBandeTitre(int32_t AGauche, int32_t ADroite, int32_t AY);
+  void DessinerLigneCreation(const TRect& ARect);
+  // One cell drawn outside a paint, into a capture canvas: its text and width.
+  bool CapturerTexteCellule(const TListCoord& ACellule, TCanvasExportCSV& ACapture, std::string& ATexte, int32_t& ALargeur);
+  void InfosCellulePourExport(TypeInfosCell& AInfo, const TListKltDrawInfo& AAxes, const TListCoord& ACellule, TypeInfoCellExport AMode);
+  std::vector<TypeInfosCell> InfosCellulesSelectionnees(TypeInfoCellExport AMode);
+
   // ---- The operations the grid adds, in the order of their slots
   virtual void ChangerZoom(int32_t Pas);
   // A drop query from a drag over the grid.
@@ -634,6 +803,7 @@ protected:
 
   // Fields, in the order of the system's grid.
   TCanvas* FCanvasExport = nullptr;  // weak: the capture canvas while it is set
+  TCanvas* FCanvasDessin = nullptr;  // weak: an outside canvas painted instead of the image
   int32_t FColCount = 5;
   TTableauDimensions FColWidths;  // empty: every column has the default width
   TListCoord FCurrent;
@@ -727,5 +897,30 @@ protected:
   std::vector<TGroupeColonne> FGroupesColonnes;
   std::array<TColor, 10> FCouleursEtats{};
   IPanneauGrille* FPanneauGrille = nullptr;  // weak: the panel owns the grid
+  // Painting: the shared HTML document, the previous destruction handlers of the cached
+  // documents (given back when the cache empties), the marking state of the documents drawn.
+  struct TEtatDocumentHtml
+  {
+    bool Selectionne = false;
+    THtmlContent* Noeud = nullptr;  // weak: the marked node
+    TColor CouleurSauvee = clNone;
+  };
+  std::unique_ptr<THtmlDocument> FDocHtml;
+  std::vector<std::pair<THtmlDocument*, TDelegue<void(THtmlDocument*)>>> FGestionnairesDestruction;
+  THashMap<THtmlDocument*, TEtatDocumentHtml> FEtatsDocuments;
+  int32_t FPreparationsHtml = 0;
+  bool FPointeursSauves = false;
+  std::array<std::array<TColor, 3>, 3> FCouleursFondTotal{};
+  std::array<TColor, 3> FCouleursTexteTotal{};
+  std::array<TColor, 5> FCouleursCumul{};
+  TColor FCouleurFondOmbre = 0, FCouleurTexteOmbre = 0;
+  void ViderCacheHtml();
+  TRect DessinerCoche(const TRect& ARect, const TRect& ABoite, TypeCocheSelec ACoche, bool APetite);
+  void SurDestructionDocumentCache(THtmlDocument* ADocument);
+  void RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLigne, int32_t APremiereColonne, int32_t ADerniereColonne,
+                        int32_t ADecalageColonne, int32_t AX0, int32_t AY0, TListKltDrawState AEtat, const TListKltDrawInfo& AAxes,
+                        bool AFixe);
+  void DessinerCelluleNormale(TMetaInfosCell& AMeta, TListKltDrawState AEtat);
+  void DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
 };
 VN_RECORD(TVarneListe::TypeDrawHint, VN_CHAMP(FPicto), VN_CHAMP(FTexte), VN_CHAMP_SANS_TYPE(FRect));

@@ -75,6 +75,14 @@ void TVarneListe::AppliquerJeuCouleurs(const TJeuxCouleurs& AJeu)
               LSombre ? TColor{0xFFFFFF} : AJeu.CouleurFoncee,
               LSombre ? AJeu.CouleurClaire : AJeu.CouleurFoncee};
   FCouleursEtats = CouleursEtatsListe(LSombre);
+  // Totals (plain, first and second alternation) and grouping rows follow the colour set.
+  FCouleursFondTotal = {{{AJeu.CouleurFoncee, AJeu.CouleurFoncee, AJeu.CouleurFoncee},
+                         {AJeu.CouleurClaire, AJeu.CouleurClaire, g[2]},
+                         {AJeu.CouleurMoyen, AJeu.CouleurMoyen, AJeu.CouleurClaire}}};
+  FCouleursTexteTotal = {clWhite, clBlack, clBlack};
+  FCouleursCumul = {AJeu.CouleurFoncee, AJeu.CouleurMoyen, AJeu.CouleurClaire, g[3], g[2]};
+  FCouleurFondOmbre = LSombre ? g[7] : g[2];
+  FCouleurTexteOmbre = LSombre ? g[2] : g[7];
 }
 
 TColor TVarneListe::CouleurEtat(TListKltDrawState AEtats) const

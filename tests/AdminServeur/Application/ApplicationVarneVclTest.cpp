@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "CommunProduits/Affichage/Patience/VnMerePatience.h"
 #include "CommunProduits/Fondation/DateFormat.h"
 #include "EssaisApplication.h"
 
@@ -233,6 +234,9 @@ TEST(ApplicationVarneVcl, InscriptionsDuNiveauEtFormatDeDate)
     EXPECT_NE(dynamic_cast<TAttenteApplicationVcl*>(LAttente.get()), nullptr);
     EXPECT_TRUE(BouclePrincipaleDisponible);
     EXPECT_TRUE(TSingletonDictionnaireExtensions::Connait(GUID_IGestionIcu));
+    // The progress indicators of the process are wait forms.
+    IPtr<IFabriqueProgression> LProgression = LApplication->GetExtension<IFabriqueProgression>();
+    EXPECT_NE(dynamic_cast<TFabriqueMerePatience*>(LProgression->GetFabriqueAsync().get()), nullptr);
     EXPECT_TRUE(Application->GetMainFormOnTaskBar());
     EXPECT_EQ(FormatSettingsParDefaut().ShortDateFormat, CalculerFormatsDate().Affichage);
     EXPECT_EQ(FormatSettingsParDefaut().ShortDateFormat, "dd/mm/yyyy");
@@ -243,6 +247,7 @@ TEST(ApplicationVarneVcl, InscriptionsDuNiveauEtFormatDeDate)
   EXPECT_EQ(LApplication->FFormatsDate, 1);
   EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(IAttente::IID));
   EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(GUID_IGestionIcu));
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(IFabriqueProgression::IID));
   EXPECT_FALSE(Application->OnFermeture);
 }
 

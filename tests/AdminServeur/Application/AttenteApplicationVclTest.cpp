@@ -206,11 +206,17 @@ namespace
 // The worker satisfies the condition only once the wait has asked it (and then has had time to
 // block): counting from the worker's start instead made the test depend on how long a loaded
 // machine takes to show the window.
-void AttendreQueLAttenteAitCommence(const std::atomic<bool>& AInterroge)
+// Returns once the wait has asked its condition and gone into the message wait (a loaded machine
+// can keep the main thread away from it for longer than any fixed pause), plus a moment so that
+// it is usually blocked in the system call when the wake-up comes.
+void AttendreQueLAttenteAitCommence(const std::atomic<bool>& AInterroge, uint64_t AAttentesAvant)
 {
   while (!AInterroge.load())
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto LLimite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Application->NombreAttentes() <= AAttentesAvant && std::chrono::steady_clock::now() < LLimite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 // A worker without a controller of its own: its wake-up goes to the registered main-thread one.
@@ -220,11 +226,12 @@ class TThreadSansControleur : public TVnThread
 public:
   std::atomic<bool>* FFait = nullptr;
   std::atomic<bool>* FInterroge = nullptr;
+  uint64_t FAttentesAvant = 0;
 
 protected:
   void Execute() override
   {
-    AttendreQueLAttenteAitCommence(*FInterroge);
+    AttendreQueLAttenteAitCommence(*FInterroge, FAttentesAvant);
     FFait->store(true);
     ReveillerThreadPrincipal();
   }
@@ -246,16 +253,18 @@ void ScenarioReveil(TypeBackendFenetres ABackend, bool AParLeThread)
       (void)ShowWindow(CreerFenetre(c), SW_SHOW);
     }
     std::atomic<bool> LFait{false}, LInterroge{false};
+    const uint64_t LAttentesAvant = Application->NombreAttentes();
     std::thread LTravail;
     TObjetPossede<TThreadSansControleur> LThread;
     if (AParLeThread) {
       LThread.reset(Creer<TThreadSansControleur>());
       LThread->FFait = &LFait;
       LThread->FInterroge = &LInterroge;
+      LThread->FAttentesAvant = LAttentesAvant;
       LThread->Start();
     } else {
       LTravail = std::thread([&] {
-        AttendreQueLAttenteAitCommence(LInterroge);
+        AttendreQueLAttenteAitCommence(LInterroge, LAttentesAvant);
         LFait = true;
         A.Reveiller(nullptr);
       });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
@@ -164,5 +165,22 @@ TEST_F(CollectionAffichage, CouleursDesOnglets)
   EXPECT_EQ(LOrphelin->CouleurSelection(), 0);
   EXPECT_EQ(LOrphelin->CouleurSelectionSecondaire(), 0xE47501);
   EXPECT_EQ(LOrphelin->CouleurFondSecondaire(), 0xE47501);
+}
+}  // namespace
+
+namespace
+{
+// The work groups' font height picks the font-size level whose default font has that size.
+TEST(GroupesDeTravail, HauteurPoliceEtNiveauGlobal)
+{
+  IPtr<TGroupesDeTravail> LGroupes(Creer<TGroupesDeTravail>(nullptr));
+  const uint8_t LAvant = GetNiveauTaillePolice();
+  for (const auto& [LHauteur, LNiveau] : {std::pair{10, 2}, std::pair{8, 0}, std::pair{11, 3}, std::pair{99, 0}}) {
+    SetNiveauTaillePolice(1);
+    LGroupes->SetHauteurPolice(LHauteur);
+    EXPECT_EQ(LGroupes->FHauteurPolice, LHauteur);
+    EXPECT_EQ(GetNiveauTaillePolice(), LNiveau) << LHauteur;
+  }
+  SetNiveauTaillePolice(LAvant);
 }
 }  // namespace

@@ -220,8 +220,9 @@ TEST_F(VerrouillageAdministration, MenuDuDelai)
     }
   EXPECT_EQ(V->GetDelaiVerrouillage(), 1200);
   for (int I = 0; I < LRacine->Count(); ++I)
-    if (LRacine->Items(I)->GetTag() != 0)
+    if (LRacine->Items(I)->GetTag() != 0) {
       EXPECT_EQ(LRacine->Items(I)->GetChecked(), LRacine->Items(I)->GetTag() == 1200) << LRacine->Items(I)->GetCaption();
+    }
   auto* LControleur = dynamic_cast<TControleurActiviteUtilisateur*>(V->GetControleur().get());
   ASSERT_NE(LControleur, nullptr);
   EXPECT_EQ(LControleur->GetIntervalleMinuterie(), 1200000u);

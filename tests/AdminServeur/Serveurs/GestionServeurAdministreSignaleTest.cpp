@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Serialisation/I_Progression.h"
+#include "CommunProduits/Affichage/Fiches/VnGaugeInfinie.h"
+#include "CommunProduits/Affichage/Patience/VnMerePatience.h"
+#include "CommunProduits/Serialisation/ProgressionFabriqueAsync.h"
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Vcl/Forms.h"
 
 #include "AdminServeur/Serveurs/GestionASMessages.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
@@ -190,6 +195,14 @@ protected:
     IPtr<IRefJsonObject> LDescripteur(Creer<TRefJsonObject>(LJson, true));
     FPairs.push_back(IPtr<TInterlocuteur>(Creer<TInterlocuteur>(ARoles, nullptr, LDescripteur)));
     return FPairs.back();
+  }
+  // What the server's progress notifications reach on the console's side.
+  IPtr<IFabriqueProgressionAsync> NotificationsProgression()
+  {
+    return FServeur->GetInterlocuteur()
+      ->GetGestionnaireInvocateursCS()
+      .GetInvocateur<IFabriqueProgressionAsync>()
+      ->Invocateur<IFabriqueProgressionAsync>();
   }
   IAbonneInterlocuteur* Abonnes() { return FServeur->GetInterlocuteur()->GetInvocateurAbonnes()->Invocateur<IAbonneInterlocuteur>().get(); }
   static IPtr<IInterlocuteur> I(const IPtr<TInterlocuteur>& A) { return IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(A.get())); }
@@ -580,10 +593,7 @@ TEST_F(GestionServeurAdministreSignaleTest, ProgressNotificationsOfTheServerDriv
   TSingletonDictionnaireExtensions::AjouterExtensions({IFabriqueProgression::IID},
                                                       IPtr<IInterface>(static_cast<IFabriqueProgression*>(LFabrique.get())));
   Construire(true);
-  IPtr<IFabriqueProgressionAsync> LNotif = FServeur->GetInterlocuteur()
-                                             ->GetGestionnaireInvocateursCS()
-                                             .GetInvocateur<IFabriqueProgressionAsync>()
-                                             ->Invocateur<IFabriqueProgressionAsync>();
+  IPtr<IFabriqueProgressionAsync> LNotif = NotificationsProgression();
   const TGUID LId = TGUID::Nouveau();
   LNotif->SetValeur(LId, 7);
   EXPECT_FALSE(LFabrique->FDerniere);
@@ -597,6 +607,54 @@ TEST_F(GestionServeurAdministreSignaleTest, ProgressNotificationsOfTheServerDriv
   LNotif->SetValeur(LId, 90);
   EXPECT_EQ(LFabrique->FDerniere->FValeur, 40);
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueProgression::IID);
+}
+
+// The same notifications with the console's own factory: each display is a wait form, shown
+// only while the server's refresh is active, freed when the server releases it.
+TEST_F(GestionServeurAdministreSignaleTest, ProgressNotificationsOfTheServerShowWaitForms)
+{
+  InitialiserFenetres(bfHeadless);
+  Application->Reinitialiser();
+  TForm* LPrincipale = Application->CreateForm<TForm>();
+  LPrincipale->SetBounds(100, 100, 600, 400);
+  LPrincipale->Show();
+  IPtr<IFabriqueProgression> LFabrique = CreerFabriqueMerePatience(false);
+  auto* LFormes = dynamic_cast<TFabriqueMerePatience*>(LFabrique->GetFabriqueAsync().get());
+  ASSERT_TRUE(LFormes);
+  TSingletonDictionnaireExtensions::AjouterExtensions({IFabriqueProgression::IID}, IPtr<IInterface>(LFabrique.get()));
+  Construire(true);
+  IPtr<IFabriqueProgressionAsync> LNotif = NotificationsProgression();
+  const TGUID LId = TGUID::Nouveau();
+  LNotif->Instancier(LId, {VnPOChiffreProgression}, "Sauvegarde");
+  IPtr<IProgression> LProgression;
+  ASSERT_TRUE(FServeur->TryGetProgression(LId, LProgression) && LProgression);
+  const TGUID LIdForme = static_cast<TProgressionFabriqueAsync*>(LProgression.get())->Identifiant();
+  TVnMerePatience* LForme = LFormes->MerePatience(LIdForme);
+  ASSERT_TRUE(LForme);
+  LNotif->SetChangeTitre(LId, "Sauvegarde de la base");
+  LNotif->SetValeurMax(LId, 200);
+  LNotif->SetValeur(LId, 50);
+  EXPECT_EQ(LForme->GetTitre(), "Sauvegarde de la base");
+  EXPECT_EQ(LForme->Jauge()->GetMax(), 200);
+  EXPECT_EQ(LForme->Jauge()->GetValeur(), 50);
+  // Not while the server's refresh is off.
+  LNotif->Afficher(LId);
+  EXPECT_FALSE(LForme->GetVisible());
+  FServeur->ActiverActualisation(true);
+  LNotif->Afficher(LId);
+  EXPECT_TRUE(LForme->GetVisible());
+  EXPECT_FALSE(IsWindowEnabled(LPrincipale->Handle()));
+  LNotif->Masquer(LId);
+  EXPECT_FALSE(LForme->GetVisible());
+  EXPECT_TRUE(IsWindowEnabled(LPrincipale->Handle()));
+  FServeur->ActiverActualisation(false);
+  LNotif->Liberer(LId);
+  LProgression = nullptr;
+  EXPECT_EQ(LFormes->MerePatience(LIdForme), nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueProgression::IID);
+  LPrincipale->Free();
+  Application->ProcessMessages();
+  FinaliserFenetres();
 }
 
 TEST_F(GestionServeurAdministreSignaleTest, RemoteCallsGoThroughTheProxiesOfTheConnectedServer)

@@ -84,3 +84,14 @@ TEST(RefJsonObject, ObjetPreteSurvitAuDetenteurEtObjetPossedePartage)
   LPossede = nullptr;
   EXPECT_TRUE(Comme<IRefJsonObject>(LBase)->GetJsonObject().empty());
 }
+
+// A number too large for a double is malformed text like any other, not an exception.
+TEST(RefJsonObject, NombreHorsBornesDonneUnObjetVide)
+{
+  std::string LErreur;
+  IPtr<IRefJsonObject> LJson;
+  ASSERT_NO_THROW(LJson = RefJsonObjectDepuisTexte(R"({"n":1e400})", &LErreur));
+  ASSERT_TRUE(LJson);
+  EXPECT_TRUE(LJson->GetJsonObject().empty());
+  EXPECT_NE(LErreur.find("mal formé"), std::string::npos) << LErreur;
+}

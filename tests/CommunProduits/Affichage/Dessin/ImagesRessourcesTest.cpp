@@ -94,6 +94,14 @@ TEST(RessourcesImages, BundleTrouveDepuisLeProgrammeSansEgardALaCasse)
   for (const char* LNom : {"CocheVerte", "CocheCroixRouge", "SystemeRechercher", "ConsoleListeServeur", "ImpPortrait", "ImpPaysage",
                            "ImpParametres", "IconeBouclier", "BandeEtatsBouton"})
     EXPECT_NE(std::find(LNoms.begin(), LNoms.end(), LNom), LNoms.end()) << LNom;
+  // the framed check boxes of the list cells, both sizes; the empty inactive one of normal size
+  // keeps its lower-case initial
+  for (const char* LNom : {"CocheVerteAvecCadre", "CocheGriseAvecCadre", "CocheVideAvecCadre", "CocheCocheeInactiveAvecCadre",
+                           "CocheCocheeGriseInactiveAvecCadre", "cocheInactiveAvecCadre"}) {
+    EXPECT_NE(std::find(LNoms.begin(), LNoms.end(), LNom), LNoms.end()) << LNom;
+    const std::string LPetite = std::string(LNom) == "cocheInactiveAvecCadre" ? "CocheInactiveAvecCadrePetit" : std::string(LNom) + "Petit";
+    EXPECT_NE(std::find(LNoms.begin(), LNoms.end(), LPetite), LNoms.end()) << LPetite;
+  }
 }
 
 TEST(RessourcesImages, IndexNeFaitLireQueLesFichiersDuDossier)

@@ -213,6 +213,12 @@ public:
   void SetZoomDirect(int32_t A) { FZoom = A; }
   void SetRatioZoomY(double A) { FRatioZoomY = A; }
   void SetEditionEnCours(bool A) { FEditionEnCours = A; }
+  void SetCanvasExport(TCanvas* A) { FCanvasExport = A; }
+  void SetLibellesCreation(const std::string& ALong, const std::string& ACourt)
+  {
+    FLibelleCreationLong = ALong;
+    FLibelleCreationCourt = ACourt;
+  }
   void SelectionnerLignes(std::initializer_list<uint32_t> ALignes)
   {
     for (uint32_t l : ALignes)
