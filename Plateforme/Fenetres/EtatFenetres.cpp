@@ -92,3 +92,7 @@ TMsg Message(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL)
   return LMsg;
 }
 }  // namespace FenetresInternes
+
+uint64_t GetTickCount64() { return FenetresInternes::Ticks(); }
+
+uint32_t GetDoubleClickTime() { return 500; }

@@ -121,6 +121,10 @@ HWND SetCapture(HWND AFenetre);
 bool ReleaseCapture();
 HWND GetCapture();
 TPoint GetCursorPos();
+// Milliseconds of the message queues' clock (the one timers and message times follow).
+uint64_t GetTickCount64();
+// Longest time between the two clicks of a double click, in milliseconds.
+uint32_t GetDoubleClickTime();
 
 // ---- Messages ---------------------------------------------------------------------------
 

@@ -300,7 +300,7 @@ protected:
   void RendreCaretVisible();
   void SynchroniserTexte();
   // The looks the single-line and the multi-line edits share.
-  void PeindreFondSaisie(TCanvas& ACanvas);
+  virtual void PeindreFondSaisie(TCanvas& ACanvas);
   void PeindreSelection(TCanvas& ACanvas, const TRect& ARect, const std::string& ATexte);
   void PeindreCaret(TCanvas& ACanvas, int X, int Y, int AHauteur);
   int FDecalageX = 0;  // horizontal scroll, pixels
