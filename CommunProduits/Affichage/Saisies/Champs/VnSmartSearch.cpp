@@ -22,10 +22,8 @@ public:
   {
     TVnListBox::MouseUp(AButton, AShift, X, Y);
     const int i = ItemAtPos({X, Y}, true);
-    if (AButton == mbLeft && i >= 0 && FEdit) {
-      FEdit->AppliquerRangee(i);
-      FEdit->Fermer(true);
-    }
+    if (AButton == mbLeft && i >= 0 && FEdit)
+      FEdit->ChoisirRangee(i);
   }
   void MouseMove(TShiftState AShift, int X, int Y) override
   {
@@ -283,6 +281,16 @@ void TVnSmartSearch::AppliquerRangee(int AIndex)
     OnItemSelected(this);
 }
 
+void TVnSmartSearch::ChoisirRangee(int AIndex)
+{
+  // The validation applies the chosen row: once, so the host hears one choice per click.
+  TVnListBox* l = FDropDown->ListBox();
+  l->SetItemIndex(AIndex);
+  if (FAutoComplete && AIndex >= 0 && AIndex < l->Count())
+    EcrireTexte(l->GetItems()[static_cast<size_t>(AIndex)]);
+  Fermer(true);
+}
+
 void TVnSmartSearch::Fermer(bool AValider)
 {
   TVnListBox* l = FDropDown->ListBox();
@@ -372,6 +380,9 @@ void TVnSmartSearch::BoutonZoneRelache()
 void TVnSmartSearch::DoExit()
 {
   TVnEdit::DoExit();
+  // A press on a row is the choice that the release will make: the list stays until then.
+  if (DropDownOuvert() && FDropDown->BoundsRect().Contains(GetCursorPos()))
+    return;
   Fermer(false);
 }
 

@@ -91,8 +91,10 @@ public:
   void FinPause(TObject* ASender = nullptr);
   bool PauseEnCours() const;
   void Fermer(bool AValider);
-  // Chooses row AIndex (-1: none), as a click on it does.
+  // Applies row AIndex (-1: none): the text, the chosen string and object, OnItemSelected.
   void AppliquerRangee(int AIndex);
+  // A click on row AIndex: chosen, then the drop-down closes with validation.
+  void ChoisirRangee(int AIndex);
   // The background of the matched letters.
   static constexpr TColor CouleurSurlignage = TColor(0x00E6D8AD);
   static constexpr uint64_t IdMinuterieRecherche = 300;

@@ -97,6 +97,23 @@ TEST_F(RechercheSmartSearch, ToucheEtValidation)
   EXPECT_FALSE(FEdit->DropDownOuvert());
 }
 
+TEST_F(RechercheSmartSearch, UnClicSurUneRangeeLaChoisit)
+{
+  FEdit->SetFocus();
+  Taper("dupont jean");
+  ASSERT_TRUE(FEdit->DropDownOuvert());
+  TVnListBox* l = FEdit->DropDown()->ListBox();
+  const TPoint LPoint = l->ClientToScreen({20, 2 * 16 + 5});
+  InjecterSouris(WM_MOUSEMOVE, LPoint);
+  InjecterSouris(WM_LBUTTONDOWN, LPoint, MK_LBUTTON);
+  InjecterSouris(WM_LBUTTONUP, LPoint);
+  Application->ProcessMessages();
+  EXPECT_FALSE(FEdit->DropDownOuvert());
+  EXPECT_EQ(FEdit->GetText(), "Jean Dupont");
+  EXPECT_EQ(FEdit->GetSelectedObject(), &FObjets[3]);
+  EXPECT_EQ(FCompteur.Choix, 1);
+}
+
 TEST_F(RechercheSmartSearch, TexteTropCourtEtTexteEfface)
 {
   Taper("ecole");
