@@ -37,6 +37,9 @@
 #if defined(VN_TESTS_AVEC_vn_affichage_controles)
 #include "CommunProduits/Affichage/Controles/ModulesControlesAffichage.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_affichage_saisies_champs)
+#include "CommunProduits/Affichage/Saisies/Champs/ModulesSaisiesChamps.h"
+#endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
 #include "CommunProduits/Messagerie/ModulesMessagerie.h"
 #endif
@@ -84,6 +87,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_controles)
   LListes.push_back(ModulesControlesAffichage());
+#endif
+#if defined(VN_TESTS_AVEC_vn_affichage_saisies_champs)
+  LListes.push_back(ModulesSaisiesChamps());
 #endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
   LListes.push_back(ModulesMessagerie());

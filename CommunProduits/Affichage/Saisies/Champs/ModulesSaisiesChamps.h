@@ -1,0 +1,6 @@
+#pragma once
+// The start-up of the skinned entries: the smart search edit's factory (IInstanciateurSmartSearch)
+// is registered for the modules that do not link the entries (the pop-up menu's search box).
+#include "Plateforme/Systeme/Modules.h"
+
+TListeModules ModulesSaisiesChamps();
