@@ -1,11 +1,14 @@
 #include "CommunProduits/Affichage/Saisies/Champs/SaisiesSurPlace.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
+#include "CommunProduits/Fondation/Times.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Systeme/Unicode.h"
@@ -413,3 +416,176 @@ bool SaisirEntierDansRect(TControl* AControle, const TRect& ARect, bool AAutoris
 void InscrireSaisiesSurPlace() { GInscription = std::make_unique<TInscriptionService<ISaisiesSurPlace>>(Creer<TSaisiesSurPlace>()); }
 
 void RetirerSaisiesSurPlace() { GInscription.reset(); }
+
+// ---- Durations and times of day ---------------------------------------------------------------
+
+namespace
+{
+int32_t MinutesDeDuree(TypeDuree ADuree) { return static_cast<int32_t>(std::lround(ADuree * 1440.0)); }
+inline constexpr TypeDuree BorneDureeJours = 20000.0;
+}  // namespace
+
+TChampsSaisieDuree::TChampsSaisieDuree(TComponent* AOwner, const TRect& ARect, TypeDuree ADureeMin, TypeDuree ADureeMax,
+                                       TypeDuree ADureeSequence, TypeOptionsSaisieDuree AOptions)
+    : TVnEdit(AOwner)
+{
+  PreparerEditeur(*this);
+  SetAutoSelect(true);
+  SetTabStop(false);
+  SetHeight(ARect.Height());
+  FOptions = AOptions;
+  FEstHeure = AOptions.Contient(SD_TraitementHeure);
+  FVideAutorise = AOptions.Contient(SD_AutoriserValeurVide) || AOptions.Contient(SD_AutoriserValeurIndefinie);
+  FDureeMin = ADureeMin;
+  FDureeMax = ADureeMax;
+  FDureeSequence = ADureeSequence;
+}
+
+TChampsSaisieDuree::~TChampsSaisieDuree() = default;
+
+bool TChampsSaisieDuree::VeutTouche(WPARAM AKey, TShiftState AShift) const
+{
+  return AKey == VK_TAB || AKey == VK_RETURN || AKey == VK_ESCAPE || AKey == VK_LEFT || AKey == VK_RIGHT ||
+    TVnEdit::VeutTouche(AKey, AShift);
+}
+
+void TChampsSaisieDuree::KeyDown(WPARAM& AKey, TShiftState AShift)
+{
+  if (TraiterToucheDeSaisie(this, AKey, AShift, &FiltreToucheRetourTabulation, false, FToucheFinale))
+    return;
+  TVnEdit::KeyDown(AKey, AShift);
+}
+
+void TChampsSaisieDuree::KeyPress(char16_t& AKey)
+{
+  if (AKey == u'\r' || AKey == u'\t' || AKey == 0x1B)
+    return;
+  if (!(FOptions.Contient(SD_EnCentieme) && FOptions.Contient(SD_EnSequence))) {
+    TVnEdit::KeyPress(AKey);
+    return;
+  }
+  const std::u16string LSeparateur = Utf8VersUtf16(FormatSettingsParDefaut().DecimalSeparator);
+  const bool LPasse = AKey == 0 || AKey == 3 || AKey == 22 || AKey == 24 || (AKey >= u'0' && AKey <= u'9') || AKey == 8 || AKey == u'.' ||
+    AKey == u',' || (!LSeparateur.empty() && AKey == LSeparateur[0]) || AKey == u'-' || AKey == u'+';
+  if (!LPasse)
+    return;
+  // The skinned edit's own handling is skipped: the edit's alone types the character.
+  TCustomEdit::KeyPress(AKey);
+}
+
+void TChampsSaisieDuree::DoExit()
+{
+  ValiderSiEnCours();
+  TVnEdit::DoExit();
+}
+
+int TChampsSaisieDuree::ValiderTexte(TypeDuree& ADuree) const
+{
+  if (GetText().empty() && FVideAutorise)
+    return 0;
+  return TSaisieHoraire::ValiderSaisie(GetText(), FOptions, FDureeMin, FDureeMax, FDureeSequence, ADuree);
+}
+
+std::string TChampsSaisieDuree::TexteBorne(TypeDuree ABorne) const
+{
+  if (FOptions.Contient(SD_EnSequence) && FDureeSequence != 0)
+    return Format("%n", {ABorne / FDureeSequence});
+  if (FOptions.Contient(SD_EnCentieme))
+    return TCustomTime::CentihourToString(TCustomTime::MinuteToCentihour(MinutesDeDuree(ABorne)), false);
+  return TCustomTime::MinuteToString(MinutesDeDuree(ABorne), false);
+}
+
+void TChampsSaisieDuree::AfficherErreurDuree(int AResultat) const
+{
+  std::string LTexte;
+  if (AResultat == TSaisieHoraire::esFormatInvalide)
+    LTexte = SaisiesSurPlace_RS_FormatDuree;
+  else
+    LTexte = Format(FEstHeure ? SaisiesSurPlace_RS_HeureHorsBornes_SS : SaisiesSurPlace_RS_DureeHorsBornes_SS,
+                    {TexteBorne(FDureeMin), TexteBorne(FDureeMax)});
+  AfficherMessageSimple(true, LTexte, "", gmInformation, TypeBoutonsMessage{bmValider}, nullptr, false, true, emDefaut, {});
+}
+
+bool SaisirDureeDansRect(TControl* AControle, const TRect& ARect, TypeDuree ADureeMin, TypeDuree ADureeMax, TypeDuree ADureeSequence,
+                         TypeToucheDeValidation& AToucheFinale, TypeDuree& ADuree, TypeOptionsSaisieDuree AOptions)
+{
+  if (TSingletonGestionSaisies::SortirSiEnSaisie(false))
+    return false;
+  ADureeMax = std::min(ADureeMax, BorneDureeJours);
+  ADureeMin = std::max(ADureeMin, -BorneDureeJours);
+  auto* LEditeur = new TChampsSaisieDuree(AControle, ARect, ADureeMin, ADureeMax, ADureeSequence, AOptions);
+  TCadreSaisie LCadre(AControle, LEditeur, LEditeur);
+  LEditeur->SetAlignment(AOptions.Contient(SD_TraitementHeure) ? taLeftJustify : taRightJustify);
+  if (auto* LHote = dynamic_cast<TWinControl*>(AControle))
+    LEditeur->SetParent(LHote);
+  LEditeur->SetMaxLength(12);
+  std::string LTexteInitial;
+  if (AOptions.Contient(SD_AutoriserValeurIndefinie) && EstDureeIndefinie(ADuree))
+    LTexteInitial.clear();
+  else if (AOptions.Contient(SD_EnSequence) && MinutesDeDuree(ADureeSequence) != 0)
+    LTexteInitial = Format("%.2f", {ADuree / ADureeSequence});
+  else if (AOptions.Contient(SD_EnCentieme))
+    LTexteInitial = TCustomTime::HeureEnChaine(TCustomTime::MinuteToCentihour(MinutesDeDuree(ADuree)), true, true,
+                                               FormatSettingsParDefaut().DecimalSeparator);
+  else if (AOptions.Contient(SD_TraitementHeure))
+    LTexteInitial = TCustomTime::FormatHeure(ADuree);
+  else
+    LTexteInitial = TCustomTime::MinuteToString(MinutesDeDuree(ADuree), false);
+  LEditeur->SetText(LTexteInitial);
+  LCadre.InstallerException();
+  LEditeur->SetBoundsRect(RectangleEditionSaisie(AControle, ARect));
+  LEditeur->Show();
+  DonnerFocusSiPossible(LEditeur);
+  LEditeur->SelectAll();
+  TypeDuree LValeur = EstDureeIndefinie(ADuree) ? DureeNulle : ADuree;
+  do {
+    EtapeBoucle();
+    const TEtatSaisie LEtat = TSingletonGestionSaisies::GetEtatSaisie();
+    if (LEtat == esInit || LEtat == esAnnulation || LEtat == esError)
+      continue;
+    const int LResultat = LEditeur->ValiderTexte(LValeur);
+    if (LResultat == 0)
+      continue;
+    if (LEtat == esValidationParSortirSiEnSaisie) {
+      TSingletonGestionSaisies::SetEtatSaisie(esAnnulation);
+      continue;
+    }
+    LEditeur->AfficherErreurDuree(LResultat);
+    if (LEditeur->Focused()) {
+      LEditeur->SetText(LTexteInitial);
+      TSingletonGestionSaisies::SetEtatSaisie(esInit);
+      LEditeur->SelectAll();
+    } else
+      TSingletonGestionSaisies::SetEtatSaisie(esAnnulation);
+  } while (TSingletonGestionSaisies::GetEtatSaisie() == esInit);
+  LEditeur->Hide();
+  LCadre.RestaurerException();
+  AToucheFinale = LEditeur->FToucheFinale;
+  const TEtatSaisie LEtat = TSingletonGestionSaisies::GetEtatSaisie();
+  if (LEtat == esAnnulation || LEtat == esError)
+    return false;  // the caller's value stays as it was
+  if (LEditeur->GetText().empty())
+    ADuree = AOptions.Contient(SD_AutoriserValeurIndefinie) ? DureeIndefinie() : DureeNulle;
+  else
+    ADuree = LValeur;
+  return true;
+}
+
+bool SaisirHeureDansRect(TControl* AControle, const TRect& ARect, bool AOption, TypeFiltreToucheValidation AFiltre,
+                         TypeToucheDeValidation& AToucheFinale, TypeDuree& AHeure, std::string& ATexte)
+{
+  const bool LResultat =
+    SaisirDureeDansRect(AControle, ARect, DureeNulle, 1.0, DureeNulle, AToucheFinale, AHeure, TypeOptionsSaisieDuree{SD_TraitementHeure});
+  ATexte = TCustomTime::FormatHeure(AHeure);
+  return LResultat;
+}
+
+bool SaisirDureeCellule(TControl* AControle, bool AOption, TypeFiltreToucheValidation AFiltre, TypeToucheDeValidation& AToucheFinale,
+                        TypeDuree& AHeure, std::string& ATexte)
+{
+  ATexte.clear();
+  auto* LFacade = dynamic_cast<IControleFacadeEdition*>(AControle);
+  if (!LFacade)
+    throw EInvalidCast("IControleFacadeEdition");
+  return SaisirHeureDansRect(AControle, LFacade->GetRectangleEdition(2), AOption, AFiltre, AToucheFinale, AHeure, ATexte);
+}

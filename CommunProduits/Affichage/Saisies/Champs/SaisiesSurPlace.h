@@ -122,3 +122,64 @@ bool SaisirEntierDansRect(TControl* AControle, const TRect& ARect, bool AAutoris
 // Registers the entry above as ISaisiesSurPlace (module list of this folder).
 void InscrireSaisiesSurPlace();
 void RetirerSaisiesSurPlace();
+
+// ---- Durations and times of day ---------------------------------------------------------------
+
+#include <bit>
+
+#include "CommunProduits/Fondation/SaisieHoraire.h"
+
+VN_RESOURCESTRING(SaisiesSurPlace_RS_FormatDuree, "La valeur saisie n'a pas le format attendu");
+VN_RESOURCESTRING(SaisiesSurPlace_RS_HeureHorsBornes_SS, "L'heure doit être comprise entre %s et %s");
+VN_RESOURCESTRING(SaisiesSurPlace_RS_DureeHorsBornes_SS, "La durée doit être comprise entre %s et %s.");
+
+// The undefined duration: a quiet NaN, told apart bit for bit.
+inline constexpr uint64_t MotifDureeIndefinie = 0xFFF8000000000000;
+inline TypeDuree DureeIndefinie() { return std::bit_cast<TypeDuree>(MotifDureeIndefinie); }
+inline bool EstDureeIndefinie(TypeDuree ADuree) { return std::bit_cast<uint64_t>(ADuree) == MotifDureeIndefinie; }
+inline constexpr TypeDuree DureeNulle = 0.0;
+
+// The duration editor of the entry.
+class TChampsSaisieDuree : public TVnEdit, public IControleDynamiqueSaisie
+{
+  VN_CLASSE(TChampsSaisieDuree, TVnEdit, IControleDynamiqueSaisie)
+public:
+  TChampsSaisieDuree(TComponent* AOwner, const TRect& ARect, TypeDuree ADureeMin, TypeDuree ADureeMax, TypeDuree ADureeSequence,
+                     TypeOptionsSaisieDuree AOptions);
+  ~TChampsSaisieDuree() override;
+
+  bool EstEnSaisie() override { return GetVisible(); }
+  HWND GetHandleSaisie() override { return Handle(); }
+  bool EstSaisieVide() override { return GetText().empty(); }
+
+  // 0 valid (ADuree written unless the text is an accepted empty one), 1 wrong format, 2 out of range.
+  int ValiderTexte(TypeDuree& ADuree) const;
+  void AfficherErreurDuree(int AResultat) const;
+
+  bool FEstHeure = false;
+  bool FVideAutorise = false;
+  TypeDuree FDureeMax = 0, FDureeMin = 0, FDureeSequence = 0;
+  TypeToucheDeValidation FToucheFinale = tvAucune;
+  TypeOptionsSaisieDuree FOptions;
+
+  void KeyDown(WPARAM& AKey, TShiftState AShift) override;
+  void KeyPress(char16_t& AKey) override;
+  bool VeutTouche(WPARAM AKey, TShiftState AShift) const override;
+
+protected:
+  void DoExit() override;
+
+private:
+  std::string TexteBorne(TypeDuree ABorne) const;
+};
+
+// False when cancelled, or when another entry was running (it is ended as validated): ADuree is
+// then left as it was. An accepted empty text gives DureeIndefinie (that option) or DureeNulle.
+bool SaisirDureeDansRect(TControl* AControle, const TRect& ARect, TypeDuree ADureeMin, TypeDuree ADureeMax, TypeDuree ADureeSequence,
+                         TypeToucheDeValidation& AToucheFinale, TypeDuree& ADuree, TypeOptionsSaisieDuree AOptions);
+// A time of day in [0h00, 24h00); ATexte is the time written back. AOption and AFiltre are the
+// callers' and change nothing: Enter and Tab validate.
+bool SaisirHeureDansRect(TControl* AControle, const TRect& ARect, bool AOption, TypeFiltreToucheValidation AFiltre,
+                         TypeToucheDeValidation& AToucheFinale, TypeDuree& AHeure, std::string& ATexte);
+bool SaisirDureeCellule(TControl* AControle, bool AOption, TypeFiltreToucheValidation AFiltre, TypeToucheDeValidation& AToucheFinale,
+                        TypeDuree& AHeure, std::string& ATexte);

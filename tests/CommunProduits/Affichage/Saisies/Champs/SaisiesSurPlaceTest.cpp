@@ -3,6 +3,7 @@
 // application's idle step inside the entry's loop.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/Saisies/Champs/SaisiesSurPlace.h"
+#include "CommunProduits/Fondation/Times.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "Plateforme/Vcl/ExtCtrls.h"
 #include "Plateforme/Vcl/Forms.h"
@@ -334,5 +336,74 @@ TEST_F(SaisiesSurPlace, LaSaisieInscriteEstCelleQueLesListesAppellent)
   EXPECT_TRUE(EditerTexteCelluleSurPlace(FHote, RectCellule, 40, 0, nullptr, FTouche, LTexte));
   EXPECT_EQ(LTexte, "xabc");
   EXPECT_EQ(FTouche, tvRetour);
+}
+TEST_F(SaisiesSurPlace, UneHeureSaisieSeLitOuSeRefuseEtLaSaisieResteOuverte)
+{
+  struct TCas
+  {
+    const char* Tape;
+    int Resultat;  // of the text's validation: 0 valid, 1 wrong format, 2 out of range
+    int Minutes;
+  };
+  const std::vector<TCas> LCas = {
+    {"8", 0, 480}, {"0830", 0, 510}, {"830", 0, 510}, {"8h30", 0, 510}, {"8:30", 0, 510},
+    {"24", 2, 0},  {"2400", 2, 0},   {"8:75", 1, 0},  {"", 1, 0},
+  };
+  for (const TCas& c : LCas) {
+    FEtapes.clear();
+    Touche(VK_DELETE);
+    Taper(c.Tape);
+    Touche(VK_RETURN);
+    std::vector<std::string> LVu;
+    // A refused text: the initial text is back and the entry still open.
+    FEtapes.push_back([&] {
+      auto* LEditeur = dynamic_cast<TChampsSaisieDuree*>(TSingletonGestionSaisies::ControleDynamiqueSaisie());
+      ASSERT_NE(LEditeur, nullptr);
+      LVu.push_back(LEditeur->GetText());
+      LVu.push_back(TSingletonGestionSaisies::GetEtatSaisie() == esInit ? "open" : "ended");
+      LEditeur->SetText(c.Tape);
+      TypeDuree d = 0;
+      LVu.push_back(std::to_string(LEditeur->ValiderTexte(d)));
+    });
+    TypeDuree LHeure = 7.0 / 24;
+    std::string LTexte;
+    const bool LResultat = SaisirHeureDansRect(FHote, RectCellule, true, nullptr, FTouche, LHeure, LTexte);
+    EXPECT_EQ(LResultat, c.Resultat == 0) << c.Tape;
+    if (c.Resultat == 0) {
+      EXPECT_EQ(std::lround(LHeure * 1440), c.Minutes) << c.Tape;
+      EXPECT_TRUE(LVu.empty()) << c.Tape;
+    } else {
+      EXPECT_DOUBLE_EQ(LHeure, 7.0 / 24) << c.Tape;  // a cancel leaves the caller's value alone
+      EXPECT_EQ(LVu, (std::vector<std::string>{TCustomTime::FormatHeure(7.0 / 24), "open", std::to_string(c.Resultat)})) << c.Tape;
+    }
+    Application->ProcessMessages();
+  }
+}
+
+TEST_F(SaisiesSurPlace, UneDureeIndefinieCommenceVideEtUnVideLaRedonne)
+{
+  const TypeOptionsSaisieDuree LOptions{SD_AutoriserValeurIndefinie};
+  std::string LInitial = "?";
+  FEtapes.push_back([&] {
+    LInitial = dynamic_cast<TChampsSaisieDuree*>(TSingletonGestionSaisies::ControleDynamiqueSaisie())->GetText();
+    Touche(VK_RETURN);
+  });
+  TypeDuree LDuree = DureeIndefinie();
+  EXPECT_TRUE(SaisirDureeDansRect(FHote, RectCellule, -1.0, 1.0, 0, FTouche, LDuree, LOptions));
+  EXPECT_EQ(LInitial, "");
+  EXPECT_TRUE(EstDureeIndefinie(LDuree));
+  EXPECT_EQ(FTouche, tvRetour);
+  // Emptied and validated: undefined again; Escape: the value stays.
+  Application->ProcessMessages();
+  Touche(VK_DELETE);
+  Touche(VK_TAB);
+  LDuree = 0.25;
+  EXPECT_TRUE(SaisirDureeDansRect(FHote, RectCellule, -1.0, 1.0, 0, FTouche, LDuree, LOptions));
+  EXPECT_TRUE(EstDureeIndefinie(LDuree));
+  Application->ProcessMessages();
+  Touche(VK_ESCAPE);
+  LDuree = 0.25;
+  EXPECT_FALSE(SaisirDureeDansRect(FHote, RectCellule, -1.0, 1.0, 0, FTouche, LDuree, LOptions));
+  EXPECT_DOUBLE_EQ(LDuree, 0.25);
 }
 }  // namespace
