@@ -406,4 +406,26 @@ TEST_F(SaisiesSurPlace, UneDureeIndefinieCommenceVideEtUnVideLaRedonne)
   EXPECT_FALSE(SaisirDureeDansRect(FHote, RectCellule, -1.0, 1.0, 0, FTouche, LDuree, LOptions));
   EXPECT_DOUBLE_EQ(LDuree, 0.25);
 }
+TEST_F(SaisiesSurPlace, UnIntervalleDeDureeSeBorneAVingtMilleJours)
+{
+  struct TCas
+  {
+    TypeDuree Min, Max, MinAttendu, MaxAttendu;
+  };
+  const std::vector<TCas> LCas = {{-30000.0, 30000.0, -20000.0, 20000.0}, {-5.0, 5.0, -5.0, 5.0}};
+  for (const TCas& c : LCas) {
+    FEtapes.clear();
+    std::vector<TypeDuree> LBornes;
+    FEtapes.push_back([&] {
+      auto* LEditeur = dynamic_cast<TChampsSaisieDuree*>(TSingletonGestionSaisies::ControleDynamiqueSaisie());
+      ASSERT_NE(LEditeur, nullptr);
+      LBornes = {LEditeur->FDureeMin, LEditeur->FDureeMax};
+      Touche(VK_ESCAPE);
+    });
+    TypeDuree LDuree = 1.0;
+    EXPECT_FALSE(SaisirDureeDansRect(FHote, RectCellule, c.Min, c.Max, 0, FTouche, LDuree, {}));
+    EXPECT_EQ(LBornes, (std::vector<TypeDuree>{c.MinAttendu, c.MaxAttendu}));
+    Application->ProcessMessages();
+  }
+}
 }  // namespace
