@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "CommunProduits/Affichage/Saisies/Champs/SaisiesSurPlace.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnSmartSearch.h"
 
 namespace
@@ -23,6 +24,7 @@ void RetirerSmartSearch() { GInscription.reset(); }
 
 const TModule GModules[] = {
   {"VnSmartSearch", &InscrireSmartSearch, &RetirerSmartSearch},
+  {"SaisiesSurPlace", &InscrireSaisiesSurPlace, &RetirerSaisiesSurPlace},
 };
 }  // namespace
 
