@@ -24,11 +24,6 @@ bool EstExecutable(const std::string& AChemin)
   {};
   return stat(AChemin.c_str(), &LInfo) == 0 && S_ISREG(LInfo.st_mode) && access(AChemin.c_str(), X_OK) == 0;
 }
-
-int64_t MaintenantMs()
-{
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 }  // namespace
 
 std::string CheminProgramme(const std::string& AProgramme)
@@ -140,17 +135,25 @@ bool TProcessus::EstTermine()
 
 bool TProcessus::Attendre(int64_t ADelaiMs)
 {
-  const int64_t LFin = ADelaiMs < 0 ? INT64_MAX : MaintenantMs() + ADelaiMs;
+  // The deadline is kept at the clock's own precision and the remainder rounded up: a deadline
+  // counted in whole milliseconds could end the wait up to one millisecond early.
+  using namespace std::chrono;
+  const bool LSansFin = ADelaiMs < 0;
+  const steady_clock::time_point LFin = LSansFin ? steady_clock::time_point::max() : steady_clock::now() + milliseconds(ADelaiMs);
   while (!EstTermine()) {
-    int64_t LReste = ADelaiMs < 0 ? -1 : LFin - MaintenantMs();
-    if (ADelaiMs >= 0 && LReste <= 0)
-      return false;
+    int64_t LReste = -1;
+    if (!LSansFin) {
+      const steady_clock::duration LDuree = LFin - steady_clock::now();
+      if (LDuree <= steady_clock::duration::zero())
+        return false;
+      LReste = ceil<milliseconds>(LDuree).count();
+    }
     if (FDescripteur >= 0) {
       pollfd LAttente{FDescripteur, POLLIN, 0};
       poll(&LAttente, 1, LReste < 0 || LReste > INT32_MAX ? -1 : static_cast<int>(LReste));
     } else {
       // Without a pidfd, look again every few milliseconds.
-      std::this_thread::sleep_for(std::chrono::milliseconds(LReste < 0 || LReste > 10 ? 10 : LReste));
+      std::this_thread::sleep_for(milliseconds(LReste < 0 || LReste > 10 ? 10 : LReste));
     }
   }
   return true;
