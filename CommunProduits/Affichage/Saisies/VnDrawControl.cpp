@@ -196,16 +196,16 @@ void TDrawControl::Click()
 {
   if (!GetEnabled() || !FAppuye)
     return;
-  const TPoint LPoint = FPointAppui;
-  // The press ends even when the handler throws.
-  struct TFinAppui
-  {
-    TDrawControl* FControle;
-    TPoint FPoint;
-    ~TFinAppui() { FControle->MouseUp(TShiftState{ssLeft}, FPoint.X, FPoint.Y); }
-  } LFin{this, LPoint};
+  TFinAppui LFin(this, false);
   if (FOnClick)
     FOnClick(this);
+}
+
+TDrawControl::TFinAppui::~TFinAppui()
+{
+  FControle->MouseUp(TShiftState{ssLeft}, FPoint.X, FPoint.Y);
+  if (FRedessiner)
+    FControle->Redessiner();
 }
 
 int TDrawControl::GetLargeur()

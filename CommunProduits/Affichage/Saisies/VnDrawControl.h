@@ -222,6 +222,21 @@ protected:
   // Owned by their host, which frees them: a counted reference never frees a control.
   TDrawControl() : TDrawControl(nullptr, nullptr, nullptr, false, crDefault) {}
   void CalculerTailleCar();
+  // Ends the press at the point where it began when it goes out of scope, so that the press also
+  // ends when a click handler throws; the kinds that toggle paint again afterwards.
+  class TFinAppui
+  {
+  public:
+    TFinAppui(TDrawControl* AControle, bool ARedessiner) : FControle(AControle), FPoint(AControle->FPointAppui), FRedessiner(ARedessiner) {}
+    TFinAppui(const TFinAppui&) = delete;
+    TFinAppui& operator=(const TFinAppui&) = delete;
+    ~TFinAppui();
+
+  private:
+    TDrawControl* FControle;
+    TPoint FPoint;
+    bool FRedessiner;
+  };
 
   TCanvas* FCanvas = nullptr;
   TCanvas* FCanvasSurvol = nullptr;
