@@ -19,6 +19,8 @@ public:
       ++*FDestructions;
   }
 
+  void Dessiner() override {}
+  int CalculerLargeur() override { return Limites.Width(); }
   TCursor GetCurseur() override { return Curseur; }
   TPoint GetPosition() override { return Limites.TopLeft(); }
   std::string GetNom() override { return Nom; }
