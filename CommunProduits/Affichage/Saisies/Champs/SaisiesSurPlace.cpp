@@ -101,6 +101,18 @@ void ValiderSiEnCours()
     TSingletonGestionSaisies::SetEtatSaisie(esValidationParClickAilleurs);
 }
 
+// After a refused value: an editor that still has the focus gets its first text back and the
+// entry goes on; one that lost it ends the entry as cancelled.
+void ReprendreOuAnnulerSaisie(TCustomEdit* AEditeur, const std::string& ATexteInitial)
+{
+  if (AEditeur->Focused()) {
+    AEditeur->SetText(ATexteInitial);
+    TSingletonGestionSaisies::SetEtatSaisie(esInit);
+    AEditeur->SelectAll();
+  } else
+    TSingletonGestionSaisies::SetEtatSaisie(esAnnulation);
+}
+
 class TSaisiesSurPlace : public TObjetInterfacable, public ISaisiesSurPlace
 {
   VN_CLASSE(TSaisiesSurPlace, TObjetInterfacable, ISaisiesSurPlace)
@@ -378,12 +390,7 @@ bool SaisirEntierDansCellule(TControl* AControle, const TRect& ARect, bool AAuto
     else {
       AfficherErreurSaisie(SaisiesSurPlace_RS_TitreSaisieIncorrecte,
                            AMessageErreur.empty() ? Format(SaisiesSurPlace_RS_HorsBornes_DD, {AMin, AMax}) : AMessageErreur);
-      if (LEditeur->Focused()) {
-        LEditeur->SetText(LTexteInitial);
-        TSingletonGestionSaisies::SetEtatSaisie(esInit);
-        LEditeur->SelectAll();
-      } else
-        TSingletonGestionSaisies::SetEtatSaisie(esAnnulation);
+      ReprendreOuAnnulerSaisie(LEditeur, LTexteInitial);
     }
   } while (TSingletonGestionSaisies::GetEtatSaisie() == esInit);
   LEditeur->Hide();
@@ -551,12 +558,7 @@ bool SaisirDureeDansRect(TControl* AControle, const TRect& ARect, TypeDuree ADur
       continue;
     }
     LEditeur->AfficherErreurDuree(LResultat);
-    if (LEditeur->Focused()) {
-      LEditeur->SetText(LTexteInitial);
-      TSingletonGestionSaisies::SetEtatSaisie(esInit);
-      LEditeur->SelectAll();
-    } else
-      TSingletonGestionSaisies::SetEtatSaisie(esAnnulation);
+    ReprendreOuAnnulerSaisie(LEditeur, LTexteInitial);
   } while (TSingletonGestionSaisies::GetEtatSaisie() == esInit);
   LEditeur->Hide();
   LCadre.RestaurerException();
