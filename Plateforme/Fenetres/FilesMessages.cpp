@@ -202,7 +202,7 @@ bool PeekMessage(TMsg& AMsg, HWND AFenetre, UINT AMin, UINT AMax, UINT AOptions)
       if (t.Echeance <= LMaintenant && (!AFenetre || t.Fenetre == AFenetre)) {
         AMsg = Message(t.Fenetre, WM_TIMER, t.Identifiant, 0);
         if (LRetirer)
-          t.Echeance = LMaintenant + t.Intervalle;
+          t.Echeance = LMaintenant + t.Intervalle + 1;
         return true;
       }
   }
@@ -310,7 +310,8 @@ uint64_t SetTimer(HWND AFenetre, uint64_t AIdentifiant, uint32_t AIntervalle)
             T.end());
     // Windows raises intervals below 10 ms to 10 ms.
     uint32_t LIntervalle = std::max<uint32_t>(AIntervalle, 10);
-    T.push_back({AFenetre, AIdentifiant, LIntervalle, Ticks() + LIntervalle});
+    // The clock counts whole milliseconds: one more keeps a timer from ticking before its interval.
+    T.push_back({AFenetre, AIdentifiant, LIntervalle, Ticks() + LIntervalle + 1});
   }
   LFile->Reveiller();
   return AIdentifiant ? AIdentifiant : 1;
