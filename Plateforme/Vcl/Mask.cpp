@@ -289,19 +289,20 @@ void TCustomMaskEdit::ValidateEdit()
 
 void TCustomMaskEdit::ValidateError() { throw EDBEditError(Mask_RS_SMaskEditErr.Texte()); }
 
-void TCustomMaskEdit::DoExit()
+void TCustomMaskEdit::WndProc(TMessage& AMessage)
 {
-  TCustomEdit::DoExit();
-  if (!IsMasked() || !GetModified())
-    return;
-  // The focus has already gone on: taking it back from here would tell the next control of a
-  // leave it never entered, so the refusal is only reported.
-  try {
-    ValidateEdit();
-  } catch (...) {
-    if (Application)
-      Application->HandleException(this);
+  // A changed text is checked as the focus leaves, before the exit events; the focus has already
+  // gone on: taking it back from here would tell the next control of a leave it never entered,
+  // so the refusal is only reported.
+  if (AMessage.Msg == CM_EXIT && IsMasked() && GetModified()) {
+    try {
+      ValidateEdit();
+    } catch (...) {
+      if (Application)
+        Application->HandleException(this);
+    }
   }
+  TCustomEdit::WndProc(AMessage);
 }
 
 // ---- Editing --------------------------------------------------------------------------------

@@ -116,12 +116,12 @@ public:
 
   void KeyDown(WPARAM& AKey, TShiftState AShift) override;
   void KeyPress(char16_t& AKey) override;
+  // Leaving a changed text checks it; a refusal is reported, the focus goes on.
+  void WndProc(TMessage& AMessage) override;
 
 protected:
   // The refusal of the text: the masked edit's error.
   virtual void ValidateError();
-  // Leaving a changed text checks it; a refusal is reported, the focus goes on.
-  void DoExit() override;
   void TexteRemplace(size_t ADebut, size_t AAnciens, size_t ANouveaux) override;
   void CMTextChanged(TMessage& AMessage) override;
 
