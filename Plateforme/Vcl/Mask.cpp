@@ -232,12 +232,19 @@ void TCustomMaskEdit::SetText(const std::string& AText)
     }
     if (!LReste)
       return;
-    LConsommer();
     char32_t c = LSuivant;
     if (c != U' ' && FMasque.Accepte(i, c)) {
+      LConsommer();
       t[i] = c;
       LRemplies[i] = true;
+      return;
     }
+    // A separator of the text that a later literal of the mask matches waits for it: the
+    // fields on its two sides stay apart.
+    for (size_t k = i; ALeft ? k < n : k != std::string::npos; ALeft ? ++k : --k)
+      if (!FMasque.Saisissable(k) && FMasque.Place(k).Litteral == c)
+        return;
+    LConsommer();
   };
   if (FMasque.AjustementParLaDroite()) {
     size_t j = v.size();

@@ -184,6 +184,8 @@ TEST_F(MasqueEdition, UnTexteDuProgrammeSAjusteAuMasque)
     {"LL-00", "ab-12", "ab-12", "ab-12"},
     {"LL-00;0", "ab12", "ab-12", "ab12"},
     {"LL-00", "a", "a_-__", "a -  "},
+    {Date, "12/05", "00/12/0005", "  /12/  05"},  // from the right, the separator stays a separator
+    {"00-00-00", "1-23-4", "1_-23-4_", "1 -23-4 "},
   };
   for (const TCas& c : LCas) {
     Masquer(c.Masque);
