@@ -14,7 +14,10 @@
 
 // ---- TVnCustomMaskEdit ----------------------------------------------------------------------
 
-TVnCustomMaskEdit::TVnCustomMaskEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner)
+TVnCustomMaskEdit::TVnCustomMaskEdit(TComponent* AOwner)
+    : TCustomMaskEdit(AOwner),
+      FEtatsSaisie(
+        *this, [this] { BoutonZoneRelache(); }, false)
 {
   TInitialisationControle LInit(*this, FStyleElements);
   InitialiserControleSaisie(&LInit, TStyleElements{seClient, seBorder});
@@ -30,9 +33,7 @@ TVnCustomMaskEdit::~TVnCustomMaskEdit()
 
 void TVnCustomMaskEdit::BeforeDestruction()
 {
-  FMinuterie.reset();
-  LibererInfoBulle();
-  FEtats = 0;
+  FEtatsSaisie.Liberer();
   TCustomMaskEdit::BeforeDestruction();
 }
 
@@ -140,97 +141,17 @@ void TVnCustomMaskEdit::DoExit()
 
 void TVnCustomMaskEdit::WndProc(TMessage& AMessage)
 {
-  switch (AMessage.Msg) {
-    case TVnCustomEdit::WM_ZONEENFONCEE:
-      if (GetEnabled()) {
-        TerminerEtat(0);
-        BoutonZoneEnfonce();
-        DemarrerEtat(1);
-      }
-      AMessage.Result = 0;
-      return;
-    case TVnCustomEdit::WM_ZONERELACHEE:
-      TerminerEtat(1);
-      AMessage.Result = 0;
-      return;
-    case CM_EXIT:
-      TerminerEtat(0);
-      TerminerEtat(1);
-      FEnFocus = false;
-      TCustomMaskEdit::WndProc(AMessage);
-      AMessage.Result = 0;
-      return;
-    default: TCustomMaskEdit::WndProc(AMessage);
-  }
-}
-
-// ---- States and timer -----------------------------------------------------------------------
-
-bool TVnCustomMaskEdit::MinuterieEtatsActive() const { return MinuterieEnCours(FMinuterie); }
-
-void TVnCustomMaskEdit::DemarrerEtat(int AEtat)
-{
-  const uint8_t LBit = static_cast<uint8_t>(1u << AEtat);
-  if (FEtats & LBit)
+  if (FEtatsSaisie.TraiterMessageZone(AMessage, [this] { BoutonZoneEnfonce(); }))
     return;
-  FEtats |= LBit;
-  if (!MinuterieEtatsActive())
-    RelancerMinuterie(FMinuterie, IntervalleEtats, TNotifyEvent(this, &TVnCustomMaskEdit::TopMinuterie));
-  FTempsEtat = 0;
-}
-
-void TVnCustomMaskEdit::TerminerEtat(int AEtat)
-{
-  const uint8_t LBit = static_cast<uint8_t>(1u << AEtat);
-  if (FEtats & LBit) {
-    FEtats &= static_cast<uint8_t>(~LBit);
-    if (AEtat == 0)
-      LibererInfoBulle();
-    else
-      BoutonZoneRelache();
-  }
-  if (FEtats == 0)
-    ArreterMinuterie(FMinuterie);
-}
-
-void TVnCustomMaskEdit::LibererInfoBulle()
-{
-  if (!FInfoBulle)
-    return;
-  TInfoTipWindow* LBulle = FInfoBulle;
-  FInfoBulle = nullptr;
-  FTexteInfoBulle.clear();
-  LBulle->Masquer();
-  LBulle->Free();
-}
-
-void TVnCustomMaskEdit::TopMinuterie(TObject*)
-{
-  FTempsEtat += IntervalleEtats;
-  if (FTempsEtat >= DureeMaxEtats) {
-    TerminerEtat(0);
-    TerminerEtat(1);
+  if (AMessage.Msg == CM_EXIT) {
+    FEtatsSaisie.Terminer(0);
+    FEtatsSaisie.Terminer(1);
+    FEnFocus = false;
+    TCustomMaskEdit::WndProc(AMessage);
+    AMessage.Result = 0;
     return;
   }
-  // The masked edit ends its tip when the form moved or the tip is gone, visible or not.
-  if (FEtats & 1) {
-    bool LFin = !FInfoBulle;
-    if (FInfoBulle) {
-      const TPoint o = ClientOrigin();
-      const TPoint p = FInfoBulle->RectAffiche().TopLeft();
-      LFin = TPoint{o.X - p.X, o.Y - p.Y} != FDecalageBulle;
-    }
-    if (LFin)
-      TerminerEtat(0);
-  }
-  if (FEtats & 2) {
-    const TPoint c = GetCursorPos();
-    const int dx = GetSystemMetricsForDpi(SM_CXDOUBLECLK, GetCurrentPPI());
-    const int dy = GetSystemMetricsForDpi(SM_CYDOUBLECLK, GetCurrentPPI());
-    const TPoint LPression = ClientToScreen(FPointPression);
-    if (std::abs(c.X - LPression.X) > dx || std::abs(c.Y - LPression.Y) > dy)
-      TerminerEtat(1);
-  }
+  TCustomMaskEdit::WndProc(AMessage);
 }
 
 // ---- Right zone, mouse and keys -------------------------------------------------------------
@@ -243,7 +164,7 @@ void TVnCustomMaskEdit::BoutonZoneEnfonce()
 
 void TVnCustomMaskEdit::BoutonZoneRelache()
 {
-  FPointPression = {};
+  FEtatsSaisie.PointPression = {};
   if (OnButtonUp)
     OnButtonUp(this);
 }
@@ -251,7 +172,7 @@ void TVnCustomMaskEdit::BoutonZoneRelache()
 void TVnCustomMaskEdit::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
 {
   if (AButton == mbLeft && AvecZoneDroite() && RectZone().Contains(TPoint{X, Y})) {
-    FPointPression = {X, Y};
+    FEtatsSaisie.PointPression = {X, Y};
     Perform(TVnCustomEdit::WM_ZONEENFONCEE);
     return;
   }
@@ -299,13 +220,8 @@ void TVnCustomMaskEdit::AfficherInfoBulle(const std::string& AText)
 {
   if (!Focused())
     return;
-  size_t d = 0, f = AText.size();
-  while (d < f && static_cast<unsigned char>(AText[d]) <= ' ')
-    ++d;
-  while (f > d && static_cast<unsigned char>(AText[f - 1]) <= ' ')
-    --f;
-  if (d == f) {
-    TerminerEtat(0);
+  if (TexteBulleVide(AText)) {
+    FEtatsSaisie.Terminer(0);
     return;
   }
   TCustomForm* LFiche = ParentForm();
@@ -313,18 +229,7 @@ void TVnCustomMaskEdit::AfficherInfoBulle(const std::string& AText)
     return;
   const TPoint o = ClientOrigin();
   const int x = GetBorderStyle() == bsSingle ? o.X + GetWidth() + 20 : o.X + TailleTexteDPI(&GetFont(), AText, GetCurrentPPI()).cx + 2;
-  const TPoint LAncre{x, o.Y - LargeurBordure(GetBorderStyle())};
-  const TPoint LCoin = ClientToScreen(TPoint{GetWidth(), GetHeight()});
-  const auto LMoniteurs = Moniteurs();
-  const auto m = std::find_if(LMoniteurs.begin(), LMoniteurs.end(), [&](const TMoniteur& AM) { return AM.Limites.Contains(LCoin); });
-  if (m == LMoniteurs.end())
-    return;
-  if (!FInfoBulle)
-    FInfoBulle = TInfoTipWindow::CreatePourEdit(this);
-  const TPoint p = FInfoBulle->DisplayHint(AText, m->Limites, LAncre);
-  FDecalageBulle = {o.X - p.X, o.Y - p.Y};
-  FTexteInfoBulle = AText;
-  DemarrerEtat(0);
+  FEtatsSaisie.AfficherBulle(AText, TPoint{x, o.Y - LargeurBordure(GetBorderStyle())});
 }
 
 // ---- TVnEditPassword ------------------------------------------------------------------------

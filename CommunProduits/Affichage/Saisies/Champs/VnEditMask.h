@@ -38,13 +38,13 @@ public:
   void RedessinerCadre() { Invalidate(); }
   bool EnFocus() const { return FEnFocus; }
 
-  TInfoTipWindow* InfoBulle() const { return FInfoBulle; }
-  bool InfoBulleAffichee() const { return (FEtats & 1) != 0; }
-  const std::string& TexteInfoBulle() const { return FTexteInfoBulle; }
-  bool ZoneEnfoncee() const { return (FEtats & 2) != 0; }
-  bool MinuterieEtatsActive() const;
+  TInfoTipWindow* InfoBulle() const { return FEtatsSaisie.Bulle(); }
+  bool InfoBulleAffichee() const { return FEtatsSaisie.BulleAffichee(); }
+  const std::string& TexteInfoBulle() const { return FEtatsSaisie.TexteBulle(); }
+  bool ZoneEnfoncee() const { return FEtatsSaisie.ZoneEnfoncee(); }
+  bool MinuterieEtatsActive() const { return FEtatsSaisie.MinuterieActive(); }
   // One tick of the state timer (100 ms).
-  void TopMinuterie(TObject* ASender = nullptr);
+  void TopMinuterie(TObject* ASender = nullptr) { FEtatsSaisie.Top(); }
 
   virtual void BoutonZoneEnfonce();
   virtual void BoutonZoneRelache();
@@ -67,9 +67,6 @@ public:
   void DblClick() override;
   void ChangeScale(int M, int D) override;
 
-  static constexpr uint32_t IntervalleEtats = TVnCustomEdit::IntervalleEtats;
-  static constexpr uint32_t DureeMaxEtats = TVnCustomEdit::DureeMaxEtats;
-
 protected:
   TRect ZoneTexte() const override;
   void Paint() override;
@@ -81,22 +78,14 @@ protected:
 
 private:
   void AppliquerPolice();
-  void DemarrerEtat(int AEtat);
-  void TerminerEtat(int AEtat);
-  void LibererInfoBulle();
 
   uint64_t FDernierDoubleClic = 0;
-  uint32_t FTempsEtat = 0;
-  TObjetPossede<TTimer> FMinuterie;
-  TPoint FDecalageBulle{};
-  TInfoTipWindow* FInfoBulle = nullptr;
-  TPoint FPointPression{};
-  uint8_t FEtats = 0;
+  // The masked edit ends its tip when the form moved, whether it shows or not.
+  TEtatsSaisie FEtatsSaisie;
   bool FEnFocus = false;
   std::unique_ptr<TGraphic> FImageZone;
   std::string FGlyphesZone;
   TColor FCouleurGlyphesZone = clNone;
-  std::string FTexteInfoBulle;
 };
 
 // Publishes the masked edit's properties; nothing else.

@@ -198,33 +198,19 @@ void TVnNumTelephoneEdit::Effacer(bool AArriere, bool ACtrl)
   }
   // Separators go with the digit next to them; with Ctrl the whole group of digits goes.
   bool LChiffreEfface = false;
-  if (AArriere) {
-    for (int i = c; i > 0;) {
-      --i;
-      if (EstChiffre(t[static_cast<size_t>(i)])) {
-        t.erase(static_cast<size_t>(i), 1);
+  for (size_t i = static_cast<size_t>(c); AArriere ? i > 0 : i < t.size();) {
+    const size_t k = AArriere ? i - 1 : i;
+    const bool LChiffre = EstChiffre(t[k]);
+    if (!LChiffre && LChiffreEfface)
+      break;
+    t.erase(k, 1);
+    i = k;
+    if (LChiffre) {
+      LChiffreEfface = true;
+      if (AArriere)
         --d;
-        LChiffreEfface = true;
-        if (!ACtrl)
-          break;
-      } else {
-        if (LChiffreEfface)
-          break;
-        t.erase(static_cast<size_t>(i), 1);
-      }
-    }
-  } else {
-    for (size_t i = static_cast<size_t>(c); i < t.size();) {
-      if (EstChiffre(t[i])) {
-        t.erase(i, 1);
-        LChiffreEfface = true;
-        if (!ACtrl)
-          break;
-      } else {
-        if (LChiffreEfface)
-          break;
-        t.erase(i, 1);
-      }
+      if (!ACtrl)
+        break;
     }
   }
   SetText(VersUtf8(t));
