@@ -151,10 +151,16 @@ void TCustomMaskEdit::SetEditMask(const std::string& AMasque)
   if (AMasque == FTexteMasque)
     return;
   const std::string LValeur = GetText();
+  // The limit the old mask set goes with it.
+  if (IsMasked() && GetMaxLength() == static_cast<int>(FMasque.Taille()))
+    SetMaxLength(0);
   FTexteMasque = AMasque;
   FMasque = TMasqueEdition(AMasque);
   FRemplies.assign(FMasque.Taille(), false);
   FAnnulations.clear();
+  // The mask fixes the length; a shorter limit would cut its places off.
+  if (IsMasked())
+    SetMaxLength(static_cast<int>(FMasque.Taille()));
   SetText(LValeur);
 }
 
@@ -340,6 +346,15 @@ bool TCustomMaskEdit::Saisir(std::u32string& ATexte, std::vector<bool>& ARemplie
   return true;
 }
 
+std::u32string TCustomMaskEdit::TexteComplet() const
+{
+  // A limit set below the mask's length by the program leaves the text short: the missing places
+  // are blanks.
+  std::u32string t = Texte();
+  t.resize(FMasque.Taille(), FMasque.Blanc());
+  return t;
+}
+
 void TCustomMaskEdit::Appliquer(std::u32string ATexte, std::vector<bool> ARemplies, size_t ACaret)
 {
   if (ATexte == Texte() && ARemplies == FRemplies) {
@@ -381,7 +396,7 @@ void TCustomMaskEdit::Coller()
   const size_t LFinLigne = v.find_first_of(U"\r\n");
   if (LFinLigne != std::u32string::npos)
     v.resize(LFinLigne);
-  std::u32string t = Texte();
+  std::u32string t = TexteComplet();
   std::vector<bool> LRemplies = FRemplies;
   const size_t d = static_cast<size_t>(GetSelStart()), f = d + static_cast<size_t>(GetSelLength());
   EffacerPlaces(t, LRemplies, d, f);
@@ -426,12 +441,12 @@ void TCustomMaskEdit::KeyDown(WPARAM& AKey, TShiftState AShift)
     if (d == f || GetPasswordChar() != 0)
       return;
     CopyToClipboard();
-    std::u32string t = Texte();
+    std::u32string t = TexteComplet();
     std::vector<bool> LRemplies = FRemplies;
     EffacerPlaces(t, LRemplies, d, f);
     Appliquer(std::move(t), std::move(LRemplies), d);
   } else {
-    std::u32string t = Texte();
+    std::u32string t = TexteComplet();
     std::vector<bool> LRemplies = FRemplies;
     if (d != f) {
       EffacerPlaces(t, LRemplies, d, f);
@@ -456,7 +471,7 @@ void TCustomMaskEdit::KeyPress(char16_t& AKey)
   AKey = 0;
   if (GetReadOnly())
     return;
-  std::u32string t = Texte();
+  std::u32string t = TexteComplet();
   std::vector<bool> LRemplies = FRemplies;
   const size_t d = static_cast<size_t>(GetSelStart()), f = d + static_cast<size_t>(GetSelLength());
   if (c == VK_BACK) {

@@ -140,6 +140,7 @@ private:
   void Coller();
   void Annuler();
   std::vector<bool> RempliesDepuisTexte(const std::u32string& ATexte) const;
+  std::u32string TexteComplet() const;
   void DefinirTexteMasque(const std::u32string& ATexte, std::vector<bool> ARemplies);
   // For one replacement of the whole text: what it fills is known, it is not guessed.
   struct TMiseEnForme

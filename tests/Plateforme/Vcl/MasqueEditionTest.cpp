@@ -208,9 +208,26 @@ TEST_F(MasqueEdition, UnTexteDuProgrammeSAjusteAuMasque)
   FEdit->SetText("ab-12");
   FEdit->SetEditMask("LL-00;0");
   EXPECT_EQ(FEdit->GetText(), "ab12");
+  EXPECT_EQ(FEdit->GetMaxLength(), 5);
   FEdit->SetEditMask("");
   EXPECT_FALSE(FEdit->IsMasked());
   EXPECT_EQ(FEdit->GetText(), "ab12");
+  EXPECT_EQ(FEdit->GetMaxLength(), 0);
+}
+
+TEST_F(MasqueEdition, UneLimiteSousLaLongueurDuMasqueNeFaitPerdreQueDesPlaces)
+{
+  Masquer(Date);
+  FEdit->SetMaxLength(4);
+  Taper("1205");
+  Retour();
+  Touche(VK_DELETE);
+  ASSERT_TRUE(EcrireTextePressePapiers("1205"));
+  Touche('V', TShiftState{ssCtrl});
+  Touche('Z', TShiftState{ssCtrl});
+  EXPECT_LE(FEdit->GetEditText().size(), 10u);
+  EXPECT_LE(FEdit->GetText().size(), 10u);
+  EXPECT_NE(FEdit->PremierePlaceManquante(), -1);
 }
 
 TEST_F(MasqueEdition, LaValidationRefuseUnePlaceRequiseVide)
