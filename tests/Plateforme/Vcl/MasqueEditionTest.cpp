@@ -337,3 +337,53 @@ TEST_F(MasqueEdition, QuitterUnTexteModifieIncompletLeSignale)
   EXPECT_TRUE(LAutre->Focused());
   Application->OnException = {};
 }
+
+TEST_F(MasqueEdition, ChaqueCaracterePrisSignaleUnChangementEtUnRefusAucun)
+{
+  struct TCompteur
+  {
+    int n = 0;
+    void Change(TObject*) { ++n; }
+  } LCompteur;
+  FEdit->OnChange = TNotifyEvent(&LCompteur, &TCompteur::Change);
+  Masquer("LL-00");
+  LCompteur.n = 0;
+  struct TCas
+  {
+    const char* Nom;
+    int Caret;
+    const char* Tape;
+    int Changements;
+    const char* EditText;
+    int CaretApres;
+  };
+  const std::vector<TCas> LCas = {
+    {"letters", 0, "ab", 2, "ab-__", 3},
+    {"a digit where a letter goes", 0, "1", 0, "ab-__", 0},
+    {"the literal typed on it jumps over it", 2, "-", 0, "ab-__", 3},
+    {"a digit after the literal", 2, "7", 1, "ab-7_", 4},
+    {"past the last place", 5, "9", 0, "ab-7_", 5},
+  };
+  for (const TCas& c : LCas) {
+    LCompteur.n = 0;
+    FEdit->SetSelStart(c.Caret);
+    Taper(c.Tape);
+    EXPECT_EQ(LCompteur.n, c.Changements) << c.Nom;
+    EXPECT_EQ(FEdit->GetEditText(), c.EditText) << c.Nom;
+    EXPECT_EQ(FEdit->GetSelStart(), c.CaretApres) << c.Nom;
+  }
+  // Backspace over the literal empties the place before it; the literal stays.
+  FEdit->SetSelStart(3);
+  Retour();
+  EXPECT_EQ(FEdit->GetEditText(), "a_-7_");
+  EXPECT_EQ(FEdit->GetSelStart(), 1);
+  // The blank of several bytes keeps the places where they are.
+  Masquer(Telephone);
+  Taper("0612");
+  FEdit->SetSelStart(3);
+  Retour();
+  Retour();
+  EXPECT_EQ(FEdit->GetEditText(), "\u2013\u2013 12 \u2013\u2013 \u2013\u2013 \u2013\u2013 \u2013\u2013");
+  EXPECT_EQ(FEdit->GetText(), "  12        ");
+  EXPECT_EQ(FEdit->GetSelStart(), 0);
+}

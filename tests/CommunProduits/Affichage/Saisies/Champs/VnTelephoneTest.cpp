@@ -104,6 +104,20 @@ TEST_F(VnTelephone, LesChiffresTapesSAlignentADroiteDansLeGabarit)
     EXPECT_EQ(FEdit->GetCaret(), FEdit->GetTextLength()) << c.Tape;
     EXPECT_EQ(FEdit->TexteInfoBulle(), c.Bulle) << c.Tape;
   }
+  // One change told per character typed, none for a refused one.
+  struct TCompteur
+  {
+    int n = 0;
+    void Change(TObject*) { ++n; }
+  } LCompteur;
+  Vider();
+  FEdit->OnChange = TNotifyEvent(&LCompteur, &TCompteur::Change);
+  Taper(FEdit, "0612a");
+  EXPECT_EQ(LCompteur.n, 4);
+  Taper(FEdit, ".");
+  EXPECT_EQ(LCompteur.n, 5);
+  EXPECT_EQ(FEdit->GetText(), "06 12");
+  FEdit->OnChange = {};
   // A digit typed in the middle goes before the digit after the caret.
   Vider();
   Taper(FEdit, "0612");
