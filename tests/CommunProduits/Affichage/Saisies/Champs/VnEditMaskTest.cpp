@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/Controles/VnInfoTypeWindow.h"
+#include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 #include "tests/CommunProduits/Affichage/Saisies/Champs/FicheSaisieEssai.h"
 
@@ -63,6 +64,24 @@ TEST_F(VnEditMask, LeChampMasqueGardeLaHauteurStandardEtLeTexteGras)
   FMasque->ChangeScale(144, 96);
   EXPECT_EQ(FMasque->GetHeight(), 30);
   EXPECT_EQ(FMasque->GetEditText(), "000000");
+}
+
+TEST_F(VnEditMask, LeCadreBleuDeDeuxPixelsNeSeMontreQuAvecLeFocus)
+{
+  FMasque->SetEditMask("!aaaaaa;1;0");
+  // Whether the column AX from the right side, at mid-height, is the focus blue.
+  auto LBleu = [this](int AX) {
+    TBitmap LImage(FMasque->GetWidth(), FMasque->GetHeight());
+    FMasque->PeindreSur(LImage.Canvas());
+    return LImage.CouleurPixel(FMasque->GetWidth() - 1 - AX, FMasque->GetHeight() / 2) == CouleurFocus();
+  };
+  ASSERT_TRUE(FAutre->PrendreFocus());
+  EXPECT_FALSE(LBleu(0));
+  EXPECT_FALSE(LBleu(1));
+  ASSERT_TRUE(FMasque->PrendreFocus());
+  EXPECT_TRUE(LBleu(0));
+  EXPECT_TRUE(LBleu(1));
+  EXPECT_FALSE(LBleu(2));
 }
 
 TEST_F(VnEditMask, OnValidateEditDecideALaPlaceDuMasque)

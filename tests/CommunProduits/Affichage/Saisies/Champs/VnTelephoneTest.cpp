@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/CommunProduits/Affichage/Saisies/Champs/FicheSaisieEssai.h"
+#include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnTelephone.h"
 
 namespace
@@ -259,6 +260,11 @@ TEST_F(VnTelephone, LIndiceTelephoniquePrendTroisChiffresDerriereLePlus)
   EXPECT_EQ(LIndice->LargeurPrefixe(), 2 * LBrouillon.Canvas().TextWidth("+"));
   EXPECT_GT(LIndice->LargeurPrefixe(), 0);
   EXPECT_GT(LIndice->ZoneTexteVisible().Left, LIndice->LargeurPrefixe());
+  // The prefix is painted on the panel's colour, with the frame's line at its right when focused.
+  TBitmap LImage(LIndice->GetWidth(), LIndice->GetHeight());
+  LIndice->PeindreSur(LImage.Canvas());
+  EXPECT_EQ(LImage.CouleurPixel(1, 1), CouleurFondPanneau());
+  EXPECT_EQ(LImage.CouleurPixel(LIndice->LargeurPrefixe(), 1), LIndice->GetCouleurCadre());
   const int LAvant = LIndice->LargeurPrefixe();
   LIndice->ChangeScale(144, 96);
   EXPECT_GT(LIndice->LargeurPrefixe(), LAvant);
