@@ -273,12 +273,15 @@ void TCustomMaskEdit::TexteRemplace(size_t ADebut, size_t AAnciens, size_t ANouv
   FRemplies.resize(FMasque.Taille(), false);
 }
 
-void TCustomMaskEdit::CMTextChanged(TMessage& AMessage)
+void TCustomMaskEdit::Change()
 {
-  TCustomEdit::CMTextChanged(AMessage);
-  // A text given through the control's plain text (a caller that sees an edit) is fitted too.
-  if (IsMasked() && !FMiseEnForme && Texte().size() != FMasque.Taille())
+  // A text given through the plain edit (its text, SetSelText, its own paste or undo) is fitted
+  // into the mask; here the plain edit has finished with it, so it can be set again.
+  if (IsMasked() && !FMiseEnForme && Texte().size() != FMasque.Taille()) {
     SetText(VersUtf8(Texte()));
+    return;
+  }
+  TCustomEdit::Change();
 }
 
 int TCustomMaskEdit::PremierePlaceManquante() const

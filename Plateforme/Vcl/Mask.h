@@ -123,7 +123,7 @@ protected:
   // The refusal of the text: the masked edit's error.
   virtual void ValidateError();
   void TexteRemplace(size_t ADebut, size_t AAnciens, size_t ANouveaux) override;
-  void CMTextChanged(TMessage& AMessage) override;
+  void Change() override;
 
 private:
   struct TEtatMasque

@@ -200,9 +200,19 @@ TEST_F(MasqueEdition, UnTexteDuProgrammeSAjusteAuMasque)
   Masquer(Date);
   FEdit->SetEditText("1x/05/20245");
   EXPECT_EQ(FEdit->GetText(), "1 /05/2024");
-  // A text given as the plain edit's is fitted too.
+  // A text given through the plain edit is fitted too.
   FEdit->TCustomEdit::SetText("31122024");
   EXPECT_EQ(FEdit->GetEditText(), "31/12/2024");
+  FEdit->SetSelStart(3);
+  FEdit->SetSelLength(3);
+  FEdit->SetSelText("x");
+  EXPECT_EQ(FEdit->GetEditText().size(), 10u);
+  FEdit->SetSelStart(0);
+  ASSERT_TRUE(EcrireTextePressePapiers("0101"));
+  FEdit->PasteFromClipboard();
+  EXPECT_EQ(FEdit->GetEditText().size(), 10u);
+  FEdit->Undo();
+  EXPECT_EQ(FEdit->GetEditText().size(), 10u);
   // A new mask keeps the value.
   Masquer("LL-00");
   FEdit->SetText("ab-12");
