@@ -397,3 +397,44 @@ TEST_F(MasqueEdition, ChaqueCaracterePrisSignaleUnChangementEtUnRefusAucun)
   EXPECT_EQ(FEdit->GetText(), "  12        ");
   EXPECT_EQ(FEdit->GetSelStart(), 0);
 }
+
+TEST_F(MasqueEdition, LesMasquesAuxLimitesRestentSurs)
+{
+  struct TCas
+  {
+    const char* Masque;
+    const char* Tape;
+    bool Masque_;
+    const char* EditText;
+    const char* Text;
+    int Manquante;
+  };
+  const std::vector<TCas> LCas = {
+    {"xyz;0", "q", true, "xyz", "", -1},  // no place: nothing typed, nothing kept
+    {"00\\", "123", true, "12\\", "12\\", -1},  // a final backslash stands for itself
+    {";1;_", "ab", false, "ab", "ab", -1},  // no place at all: a plain edit
+    {"00;1;", "1", true, "1_", "1 ", 1},  // no blank given: '_'
+    {">ll", "\u00e9a", true, "\u00c9A", "\u00c9A", -1},
+    {"<LL", "AB", true, "ab", "ab", -1},
+    {"\\>\\<>l<>l", "aB", true, "><AB", "><AB", -1},
+  };
+  for (const TCas& c : LCas) {
+    FEdit->SetEditMask("");
+    FEdit->SetText("");
+    Masquer(c.Masque);
+    Taper(c.Tape);
+    EXPECT_EQ(FEdit->IsMasked(), c.Masque_) << c.Masque;
+    if (!c.Masque_)
+      continue;
+    EXPECT_EQ(FEdit->GetEditText(), c.EditText) << c.Masque;
+    EXPECT_EQ(FEdit->GetText(), c.Text) << c.Masque;
+    EXPECT_EQ(FEdit->PremierePlaceManquante(), c.Manquante) << c.Masque;
+  }
+  // Without a place, Backspace and Delete find nothing to empty.
+  Masquer("xyz");
+  FEdit->SetSelStart(3);
+  Retour();
+  Touche(VK_DELETE);
+  EXPECT_EQ(FEdit->GetEditText(), "xyz");
+  EXPECT_NO_THROW(FEdit->ValidateEdit());
+}

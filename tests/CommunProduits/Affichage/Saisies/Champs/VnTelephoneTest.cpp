@@ -177,6 +177,11 @@ TEST_F(VnTelephone, EffacerEmporteLesSeparateursAvecLeChiffreVoisin)
     EXPECT_EQ(FEdit->GetText(), c.Texte) << c.Nom;
     EXPECT_EQ(FEdit->GetCaret(), c.CaretApres) << c.Nom;
   }
+  // A text of the program keeps only its digits.
+  FEdit->SetText("(06) ab-12.");
+  EXPECT_EQ(FEdit->GetText(), "06 12");
+  FEdit->SetText("abc");
+  EXPECT_EQ(FEdit->GetText(), "");
   // Past the template, digits left unformatted go one by one.
   FEdit->SetText("06123456789012345");
   EXPECT_EQ(FEdit->GetText(), "06 12 34 56 78 9012345");
