@@ -61,6 +61,15 @@ TRect RectClientSaisie(const TControl* AControl, const TGraphic* AImage, const s
   return r;
 }
 
+TRect ZoneTexteSaisie(const TControl* AControl, const TGraphic* AImage, const std::string& AGlyphes, TBorderStyle ABorderStyle)
+{
+  TRect r = RectClientSaisie(AControl, AImage, AGlyphes, ABorderStyle);
+  // The text keeps a pixel off the border on both sides, as the platform's edit does.
+  r.Inflate(-1, 0);
+  r.Right = std::max(r.Left, r.Right);
+  return r;
+}
+
 TRect RectZoneDroite(const TControl* AControl, const TGraphic* AImage, const std::string& AGlyphes, TBorderStyle ABorderStyle)
 {
   const bool LImage = AImage && !AImage->Empty();
@@ -265,12 +274,8 @@ void TVnCustomEdit::Resize()
 
 TRect TVnCustomEdit::ZoneTexte() const
 {
-  TRect r = RectClientSaisie(this, AvecZoneDroite() ? FImageZone.get() : nullptr, AvecZoneDroite() ? FGlyphesZone : std::string(),
-                             GetBorderStyle());
-  // The text keeps a pixel off the border on both sides, as the platform's edit does.
-  r.Inflate(-1, 0);
-  r.Right = std::max(r.Left, r.Right);
-  return r;
+  const bool z = AvecZoneDroite();
+  return ZoneTexteSaisie(this, z ? FImageZone.get() : nullptr, z ? FGlyphesZone : std::string(), GetBorderStyle());
 }
 
 void TVnCustomEdit::PeindreFondSaisie(TCanvas& c)

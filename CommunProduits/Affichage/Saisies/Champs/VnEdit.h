@@ -52,6 +52,8 @@ void AjusterZoneClient(const TControl* AControl, int ABordure, TRect& ARect, con
 TRect RectZoneDroite(const TControl* AControl, const TGraphic* AImage, const std::string& AGlyphes, TBorderStyle ABorderStyle);
 // The client rectangle of an entry: inside its border, the right zone carved out.
 TRect RectClientSaisie(const TControl* AControl, const TGraphic* AImage, const std::string& AGlyphes, TBorderStyle ABorderStyle);
+// Where an entry's text goes: its client rectangle a pixel off the border on both sides.
+TRect ZoneTexteSaisie(const TControl* AControl, const TGraphic* AImage, const std::string& AGlyphes, TBorderStyle ABorderStyle);
 // The coloured frame (when focused, or always) and the right zone with its content. AInactif:
 // the entry is disabled or read-only (its background colour).
 void DessinerCadreEtZone(TCanvas& ACanvas, const TWinControl* AControl, TBorderStyle ABorderStyle, const TRect& AZoneRect,

@@ -107,10 +107,7 @@ void TVnCustomMaskEdit::Resize()
 TRect TVnCustomMaskEdit::ZoneTexte() const
 {
   const bool z = AvecZoneDroite();
-  TRect r = RectClientSaisie(this, z ? FImageZone.get() : nullptr, z ? FGlyphesZone : std::string(), GetBorderStyle());
-  r.Inflate(-1, 0);
-  r.Right = std::max(r.Left, r.Right);
-  return r;
+  return ZoneTexteSaisie(this, z ? FImageZone.get() : nullptr, z ? FGlyphesZone : std::string(), GetBorderStyle());
 }
 
 void TVnCustomMaskEdit::Paint()
