@@ -591,7 +591,7 @@ void TVnCustomEdit::AfficherInfoBulle(const std::string& AText)
   if (!Focused())
     return;
   if (TexteBulleVide(AText)) {
-    FEtatsSaisie.Terminer(0);
+    TerminerEtat(0);
     return;
   }
   TCustomForm* LFiche = ParentForm();

@@ -213,6 +213,8 @@ private:
   void Recolorer();
   void RecalculerCadre();
   void AppliquerPolice();
+  // 0: the tip, 1: the zone press.
+  void TerminerEtat(int AEtat) { FEtatsSaisie.Terminer(AEtat); }
 
   uint64_t FDernierDoubleClic = 0;
   std::string FTexteIndicatif;
