@@ -281,3 +281,26 @@ TEST_F(VnEditMask, LeCaractereDeMasqueSeChoisitEtNulDonneEtoile)
   FMotDePasse->MouseUp(mbLeft, {}, p.X, p.Y);
   EXPECT_EQ(FMotDePasse->GetPasswordChar(), u'\u2022');
 }
+
+TEST_F(VnEditMask, QuitterUnTexteIncompletLeSignaleSaufSiOnValidateEditLAccepte)
+{
+  std::vector<std::string> LErreurs;
+  struct TErreurs
+  {
+    std::vector<std::string>* Liste;
+    void Erreur(TObject*, const std::exception& e) { Liste->push_back(e.what()); }
+  } LEcouteErreurs{&LErreurs};
+  Application->OnException = TExceptionEvent(&LEcouteErreurs, &TErreurs::Erreur);
+  FMasque->SetEditMask(Date);
+  TEcoute e;
+  for (bool LEvenement : {false, true}) {
+    LErreurs.clear();
+    FMasque->OnValidateEdit = LEvenement ? TValidateEditEvent(&e, &TEcoute::ValidationMasque) : TValidateEditEvent();
+    ASSERT_TRUE(FMasque->PrendreFocus());
+    FMasque->SetSelStart(0);
+    Taper(FMasque, "12");
+    ASSERT_TRUE(FAutre->PrendreFocus());
+    EXPECT_EQ(LErreurs.size(), LEvenement ? 0u : 1u) << LEvenement;
+  }
+  Application->OnException = {};
+}
