@@ -1,14 +1,11 @@
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "CommunProduits/Affichage/Controles/VnInfoTypeWindow.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
 #include "CommunProduits/Affichage/Dessin/Graphiques.h"
 #include "CommunProduits/Affichage/Fiches/VnInitialisationControle.h"
-#include "CommunProduits/Affichage/Fiches/VnMinuterie.h"
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 
