@@ -274,3 +274,29 @@ TEST_F(VnTelephone, LIndiceTelephoniquePrendTroisChiffresDerriereLePlus)
   LIndice->ChangeScale(144, 96);
   EXPECT_GT(LIndice->LargeurPrefixe(), LAvant);
 }
+
+TEST_F(VnTelephone, UnAutreMasqueDonneSonGabaritALaSaisie)
+{
+  struct TCas
+  {
+    const char* Masque;
+    const char* Tape;
+    const char* Texte;
+    bool Trop;
+  };
+  const std::vector<TCas> LCas = {
+    {"!99 99 99 99 99;0;_", "0612345678", "06 12 34 56 78", false},
+    {"!99 99 99 99 99;0;_", "06123456789", "06 12 34 56 78", true},
+    // What the template holds left of the first digit placed does not show.
+    {"(999) 999-999", "123456789", "123) 456-789", false},
+    {"(999) 999-999", "1234", "1-234", false},
+    {"", "0612345678901", "061234567890", true},  // no template: twelve digits as typed
+  };
+  for (const TCas& c : LCas) {
+    FEdit->DefinirMasque(c.Masque);
+    Vider();
+    Taper(FEdit, c.Tape);
+    EXPECT_EQ(FEdit->GetText(), c.Texte) << c.Masque << " " << c.Tape;
+    EXPECT_EQ(FEdit->InfoBulleAffichee(), c.Trop) << c.Masque << " " << c.Tape;
+  }
+}
