@@ -8,6 +8,7 @@
 
 #include "CommunProduits/Affichage/Controles/VnInfoTypeWindow.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/Dessin/DessinTexte.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 #include "tests/CommunProduits/Affichage/Saisies/Champs/FicheSaisieEssai.h"
 
@@ -176,8 +177,14 @@ TEST_F(VnEditMask, LaBulleDuChampMasqueFinitALaSortieEtApresCinqSecondes)
   FMasque->AfficherInfoBulle("Couleur attendue");
   ASSERT_TRUE(FMasque->InfoBulleAffichee());
   ASSERT_NE(FMasque->InfoBulle(), nullptr);
-  // Anchored 20 pixels past the edit's right side.
-  EXPECT_GE(FMasque->InfoBulle()->RectAffiche().Left, FMasque->ClientOrigin().X + FMasque->GetWidth());
+  // Anchored 20 pixels past the edit's right side, or just after the text without a border.
+  const TPoint o = FMasque->ClientOrigin();
+  EXPECT_EQ(FMasque->InfoBulle()->RectAffiche().TopLeft(), (TPoint{o.X + FMasque->GetWidth() + 20, o.Y - 2}));
+  FMasque->SetBorderStyle(bsNone);
+  FMasque->AfficherInfoBulle("Couleur attendue");
+  const int LTexte = TailleTexteDPI(&FMasque->GetFont(), "Couleur attendue", FMasque->GetCurrentPPI()).cx;
+  EXPECT_EQ(FMasque->InfoBulle()->RectAffiche().TopLeft(), (TPoint{o.X + LTexte + 2, o.Y}));
+  FMasque->SetBorderStyle(bsSingle);
   for (int i = 0; i < 49; ++i)
     FMasque->TopMinuterie();
   EXPECT_TRUE(FMasque->InfoBulleAffichee());
