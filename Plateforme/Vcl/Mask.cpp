@@ -225,7 +225,30 @@ void TCustomMaskEdit::SetText(const std::string& AText)
   const size_t n = FMasque.Taille();
   std::u32string t(n, FMasque.Blanc());
   std::vector<bool> LRemplies(n, false);
-  // One place of the mask against the next character of the text, from either end.
+  size_t LSaisissables = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (FMasque.Saisissable(i))
+      ++LSaisissables;
+  // A text of the value's own length (what GetText gives) goes place by place: a blank of it
+  // may look like a literal, so it is not matched against them.
+  if (v.size() == (FMasque.GardeLitteraux() ? n : LSaisissables)) {
+    for (size_t i = 0, j = 0; i < n; ++i) {
+      if (!FMasque.Saisissable(i)) {
+        t[i] = FMasque.Place(i).Litteral;
+        if (FMasque.GardeLitteraux())
+          ++j;
+        continue;
+      }
+      char32_t c = v[j++];
+      if (c != U' ' && FMasque.Accepte(i, c)) {
+        t[i] = c;
+        LRemplies[i] = true;
+      }
+    }
+    DefinirTexteMasque(t, std::move(LRemplies));
+    return;
+  }
+  // Otherwise one place of the mask against the next character of the text, from either end.
   auto LPlace = [&](size_t i, size_t& j, bool ALeft) {
     const bool LReste = ALeft ? j < v.size() : j > 0;
     const char32_t LSuivant = LReste ? v[ALeft ? j : j - 1] : 0;
@@ -246,8 +269,8 @@ void TCustomMaskEdit::SetText(const std::string& AText)
       return;
     }
     // A separator of the text that a later literal of the mask matches waits for it: the
-    // fields on its two sides stay apart.
-    for (size_t k = i; ALeft ? k < n : k != std::string::npos; ALeft ? ++k : --k)
+    // fields on its two sides stay apart. A blank is a blank place.
+    for (size_t k = i; c != U' ' && (ALeft ? k < n : k != std::string::npos); ALeft ? ++k : --k)
       if (!FMasque.Saisissable(k) && FMasque.Place(k).Litteral == c)
         return;
     LConsommer();

@@ -3,6 +3,7 @@
 // refusal of a text that leaves a required place empty.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -437,4 +438,46 @@ TEST_F(MasqueEdition, LesMasquesAuxLimitesRestentSurs)
   Touche(VK_DELETE);
   EXPECT_EQ(FEdit->GetEditText(), "xyz");
   EXPECT_NO_THROW(FEdit->ValidateEdit());
+}
+
+TEST_F(MasqueEdition, AucuneSuiteDeTouchesNeDeplaceLesLitterauxNiLaLongueur)
+{
+  // Any sequence of keys, on each mask: the text keeps the mask's length, its literals stay in
+  // their places, a blank place shows the blank, and the value set again gives the same text.
+  const std::vector<const char*> LMasques = {Couleur, Date, Telephone, ">LL-00;0;*", "#9\\:99", "cCaA;1; "};
+  const std::u32string LCaracteres = U"0123456789abcXYZ -/:.\u00e9\u2013";
+  std::mt19937 LHasard(76);
+  for (const char* m : LMasques) {
+    Masquer(m);
+    const TMasqueEdition& LMasque = FEdit->Masque();
+    for (int i = 0; i < 300; ++i) {
+      const int LAction = static_cast<int>(LHasard() % 8);
+      const int n = FEdit->GetTextLength();
+      FEdit->SetSelStart(static_cast<int>(LHasard() % static_cast<unsigned>(n + 1)));
+      if (LHasard() % 3 == 0)
+        FEdit->SetSelLength(static_cast<int>(LHasard() % 4));
+      switch (LAction) {
+        case 0: Retour(); break;
+        case 1: Touche(VK_DELETE); break;
+        case 2:
+          ASSERT_TRUE(EcrireTextePressePapiers(VersUtf8(LCaracteres.substr(LHasard() % LCaracteres.size(), 5))));
+          Touche('V', TShiftState{ssCtrl});
+          break;
+        case 3: Touche('Z', TShiftState{ssCtrl}); break;
+        case 4: Touche('X', TShiftState{ssCtrl}); break;
+        default: Taper(VersUtf8(std::u32string(1, LCaracteres[LHasard() % LCaracteres.size()])));
+      }
+      const std::u32string t = VersPointsCode(FEdit->GetEditText());
+      ASSERT_EQ(t.size(), LMasque.Taille()) << m << " step " << i;
+      for (size_t k = 0; k < t.size(); ++k) {
+        if (!LMasque.Saisissable(k))
+          ASSERT_EQ(t[k], LMasque.Place(k).Litteral) << m << " step " << i;
+        else if (!FEdit->PlaceRemplie(k))
+          ASSERT_EQ(t[k], LMasque.Blanc()) << m << " step " << i;
+      }
+    }
+    const std::string LAvant = FEdit->GetEditText();
+    FEdit->SetText(FEdit->GetText());
+    EXPECT_EQ(FEdit->GetEditText(), LAvant) << m;
+  }
 }
