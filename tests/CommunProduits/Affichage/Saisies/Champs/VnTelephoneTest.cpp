@@ -4,6 +4,7 @@
 // the dialling code.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -298,5 +299,48 @@ TEST_F(VnTelephone, UnAutreMasqueDonneSonGabaritALaSaisie)
     Taper(FEdit, c.Tape);
     EXPECT_EQ(FEdit->GetText(), c.Texte) << c.Masque << " " << c.Tape;
     EXPECT_EQ(FEdit->InfoBulleAffichee(), c.Trop) << c.Masque << " " << c.Tape;
+  }
+}
+
+TEST_F(VnTelephone, AucuneSuiteDeTouchesNeSortDuGabarit)
+{
+  // Any sequence of keys: the text holds only digits, right-aligned in the template with its
+  // separators, never more than the maximum, and the caret stays inside the text.
+  const std::u32string LCaracteres = U"0123456789 .-a\u00e9/";
+  for (const char* m : {"!99 99 99 99 99 99;0;\u2013", "(999) 999-999", "999"}) {
+    FEdit->DefinirMasque(m);
+    Vider();
+    std::mt19937 LHasard(108);
+    const std::u32string LGabarit = VersPointsCode(FEdit->Gabarit());
+    for (int i = 0; i < 300; ++i) {
+      const int n = FEdit->GetTextLength();
+      FEdit->SetSelStart(static_cast<int>(LHasard() % static_cast<unsigned>(n + 1)));
+      if (LHasard() % 4 == 0)
+        FEdit->SetSelLength(static_cast<int>(LHasard() % 4));
+      TShiftState LCtrl;
+      if (LHasard() % 3 == 0)
+        LCtrl.Inclure(ssCtrl);
+      switch (LHasard() % 6) {
+        case 0: (void)Touche(FEdit, VK_BACK, LCtrl, LCtrl.Contient(ssCtrl) ? 0x7F : VK_BACK); break;
+        case 1: (void)Touche(FEdit, VK_DELETE, LCtrl); break;
+        case 2:
+          ASSERT_TRUE(EcrireTextePressePapiers(VersUtf8(LCaracteres.substr(LHasard() % LCaracteres.size(), 4))));
+          (void)Touche(FEdit, 'V', TShiftState{ssCtrl}, 22);
+          break;
+        default: Taper(FEdit, VersUtf8(std::u32string(1, LCaracteres[LHasard() % LCaracteres.size()])));
+      }
+      const std::u32string t = VersPointsCode(FEdit->GetText());
+      const int LChiffres = TVnNumTelephoneEdit::CompterChiffres(t, static_cast<int>(t.size()));
+      ASSERT_LE(LChiffres, FEdit->MaxChiffres()) << m << " step " << i;
+      ASSERT_LE(t.size(), LGabarit.size()) << m << " step " << i;
+      // The text is the template's end, digits in its digit places.
+      const std::u32string LFin = LGabarit.substr(LGabarit.size() - t.size());
+      for (size_t k = 0; k < t.size(); ++k)
+        ASSERT_EQ(TVnNumTelephoneEdit::EstChiffre(t[k]), TVnNumTelephoneEdit::EstChiffre(LFin[k])) << m << " step " << i;
+      for (size_t k = 0; k < t.size(); ++k)
+        if (!TVnNumTelephoneEdit::EstChiffre(t[k]))
+          ASSERT_EQ(t[k], LFin[k]) << m << " step " << i;
+      ASSERT_LE(FEdit->GetCaret(), FEdit->GetTextLength()) << m << " step " << i;
+    }
   }
 }
