@@ -102,8 +102,10 @@ public:
   void SetEditText(const std::string& AText);
   // The value: blanks as spaces, the literals only when the mask keeps them.
   std::string GetText() const;
-  // Fitted into the mask from the left (from the right with `!`); the literals of the mask are
-  // skipped in the text when it holds them.
+  // A value of the length GetText gives goes place by place (a space is a blank), so that the
+  // value read and set again gives the same text; any other is fitted into the mask from the
+  // left (from the right with `!`), the literals of the mask skipped in the text when it holds
+  // them.
   void SetText(const std::string& AText);
 
   // Whether a place holds a character the user or the program gave (a blank character that the
