@@ -311,3 +311,22 @@ TEST_F(VnEditMask, QuitterUnTexteIncompletLeSignaleSaufSiOnValidateEditLAccepte)
   }
   Application->OnException = {};
 }
+
+TEST_F(VnEditMask, UnTroisiemeClicApresUnDoubleClicSelectionneToutLeChampMasque)
+{
+  FMasque->SetEditMask(Date);
+  FMasque->SetText("12/05/2024");
+  ASSERT_TRUE(FMasque->PrendreFocus());
+  FMasque->MouseDown(mbLeft, {}, 10, 5);
+  FMasque->MouseUp(mbLeft, {}, 10, 5);
+  FMasque->MouseDown(mbLeft, TShiftState{ssDouble}, 10, 5);
+  FMasque->DblClick();
+  FMasque->MouseUp(mbLeft, {}, 10, 5);
+  EXPECT_LT(FMasque->GetSelLength(), FMasque->GetTextLength());
+  FMasque->MouseDown(mbLeft, {}, 10, 5);
+  EXPECT_EQ(FMasque->GetSelLength(), FMasque->GetTextLength());
+  FMasque->DblClick();
+  AvancerHorlogeFenetres(GetDoubleClickTime() + 1);
+  FMasque->MouseDown(mbLeft, {}, 10, 5);
+  EXPECT_EQ(FMasque->GetSelLength(), 0);
+}
