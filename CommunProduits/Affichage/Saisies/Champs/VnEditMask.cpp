@@ -282,6 +282,17 @@ void TVnEditPassword::BoutonZoneRelache()
     SetSelStart(GetTextLength());
 }
 
+void TVnEditPassword::KeyDown(WPARAM& AKey, TShiftState AShift)
+{
+  const bool LCtrl = AShift.Contient(ssCtrl), LShift = AShift.Contient(ssShift);
+  const bool LCopie = (LCtrl && (AKey == 'C' || AKey == 'X' || AKey == VK_INSERT)) || (LShift && AKey == VK_DELETE);
+  if (FRevele && LCopie) {
+    AKey = 0;
+    return;
+  }
+  TVnEdit::KeyDown(AKey, AShift);
+}
+
 void TVnEditPassword::DoExit()
 {
   if (FRevele)

@@ -112,6 +112,8 @@ public:
   bool ContenuZoneVisible() const override;
   void BoutonZoneEnfonce() override;
   void BoutonZoneRelache() override;
+  // The text shown in clear is for the eye only: it is not copied or cut meanwhile.
+  void KeyDown(WPARAM& AKey, TShiftState AShift) override;
 
   // The eye of the icon font.
   static constexpr const char* GlypheOeil = "\xEF\x81\xAE";  // U+F06E

@@ -264,6 +264,23 @@ TEST_F(VnEditMask, LeMotDePasseNApparaitQueTantQueLOeilEstTenu)
       EXPECT_EQ(FMotDePasse->GetCaret(), 6) << c.Nom;
   }
   EXPECT_EQ(FMotDePasse->GetText(), "secret");
+  // Neither hidden nor shown in clear does the text leave through the clipboard.
+  ASSERT_TRUE(FMotDePasse->PrendreFocus());
+  for (bool LRevele : {false, true}) {
+    if (LRevele)
+      FMotDePasse->MouseDown(mbLeft, {}, p.X, p.Y);
+    ASSERT_EQ(FMotDePasse->Revele(), LRevele);
+    ASSERT_TRUE(EcrireTextePressePapiers("avant"));
+    for (auto [k, s] : std::vector<std::pair<WPARAM, TShiftState>>{
+           {'C', TShiftState{ssCtrl}}, {'X', TShiftState{ssCtrl}}, {VK_INSERT, TShiftState{ssCtrl}}, {VK_DELETE, TShiftState{ssShift}}}) {
+      FMotDePasse->SelectAll();
+      (void)Touche(FMotDePasse, k, s);
+      EXPECT_EQ(LireTextePressePapiers(), "avant") << LRevele << " " << k;
+      EXPECT_EQ(FMotDePasse->GetText(), "secret") << LRevele << " " << k;
+    }
+    if (LRevele)
+      FMotDePasse->MouseUp(mbLeft, {}, p.X, p.Y);
+  }
 }
 
 TEST_F(VnEditMask, LeCaractereDeMasqueSeChoisitEtNulDonneEtoile)
