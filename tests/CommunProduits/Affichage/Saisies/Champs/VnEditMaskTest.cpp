@@ -347,3 +347,24 @@ TEST_F(VnEditMask, UnTroisiemeClicApresUnDoubleClicSelectionneToutLeChampMasque)
   FMasque->MouseDown(mbLeft, {}, 10, 5);
   EXPECT_EQ(FMasque->GetSelLength(), 0);
 }
+
+TEST_F(VnEditMask, UneSaisieLibereeAvecSaBulleEtSonOeilTenuNeLaisseRienDerriereElle)
+{
+  ASSERT_TRUE(FMasque->PrendreFocus());
+  FMasque->AfficherInfoBulle("Couleur attendue");
+  ASSERT_TRUE(FMasque->InfoBulleAffichee());
+  FMasque->Free();
+  FMasque = nullptr;
+  ASSERT_TRUE(FMotDePasse->PrendreFocus());
+  Taper(FMotDePasse, "secret");
+  const TPoint p = MilieuZone(FMotDePasse);
+  FMotDePasse->MouseDown(mbLeft, {}, p.X, p.Y);
+  FMotDePasse->AfficherInfoBulle("Mot de passe");
+  ASSERT_TRUE(FMotDePasse->ZoneEnfoncee());
+  FMotDePasse->Free();
+  FMotDePasse = nullptr;
+  // The timers of the two are gone with them: nothing fires on what was freed.
+  AvancerHorlogeFenetres(6000);
+  Pomper(50);
+  EXPECT_TRUE(FAutre->PrendreFocus());
+}
