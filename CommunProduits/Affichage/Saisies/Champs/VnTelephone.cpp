@@ -107,7 +107,9 @@ void TVnNumTelephoneEdit::Change()
       if (EstChiffre(t[i]))
         r += t[i];
     if (r != t) {
+      const bool LModifie = GetModified();
       SetText(VersUtf8(r));
+      SetModified(LModifie);
       if (LAuBout)
         SetSelStart(GetTextLength());
       else if (GetCaret() != LCaret)
@@ -119,6 +121,13 @@ void TVnNumTelephoneEdit::Change()
   }
   FChangement = false;
   TVnCustomEdit::Change();
+}
+
+void TVnNumTelephoneEdit::SaisirTexte(const std::u32string& ATexte)
+{
+  // The text is set whole, which the plain edit counts as the program's: it is the user's.
+  SetText(VersUtf8(ATexte));
+  SetModified(true);
 }
 
 void TVnNumTelephoneEdit::KeyPress(char16_t& AKey)
@@ -153,14 +162,14 @@ void TVnNumTelephoneEdit::KeyPress(char16_t& AKey)
       // The digits before the selection stay before the caret once the rest is laid out again.
       const int LAvant = CompterChiffres(t, LCaret);
       t.erase(static_cast<size_t>(LCaret), static_cast<size_t>(GetSelLength()));
-      SetText(VersUtf8(t));
+      SaisirTexte(t);
       t = Texte();
       LCaret = PositionApresChiffres(t, LAvant);
     }
     if (CompterChiffres(t, static_cast<int>(t.size())) < FMaxChiffres) {
       t.insert(t.begin() + LCaret, c);
       const int d = CompterChiffres(t, LCaret + 1);
-      SetText(VersUtf8(t));
+      SaisirTexte(t);
       SetSelStart(PositionApresChiffres(Texte(), d));
     } else {
       SetSelStart(LCaret);
@@ -178,7 +187,7 @@ void TVnNumTelephoneEdit::Effacer(bool AArriere, bool ACtrl)
   if (GetSelLength() > 0) {
     const int d = GetSelStart();
     t.erase(static_cast<size_t>(d), static_cast<size_t>(GetSelLength()));
-    SetText(VersUtf8(t));
+    SaisirTexte(t);
     SetSelStart(std::min(d, GetTextLength()));
     return;
   }
@@ -187,11 +196,11 @@ void TVnNumTelephoneEdit::Effacer(bool AArriere, bool ACtrl)
   if (c >= L && !(AArriere && c == L)) {
     if (AArriere && c > 0) {
       t.erase(static_cast<size_t>(c - 1), 1);
-      SetText(VersUtf8(t));
+      SaisirTexte(t);
       SetSelStart(c - 1);
     } else if (!AArriere && c < static_cast<int>(t.size())) {
       t.erase(static_cast<size_t>(c), 1);
-      SetText(VersUtf8(t));
+      SaisirTexte(t);
       SetSelStart(c);
     }
     return;
@@ -213,7 +222,7 @@ void TVnNumTelephoneEdit::Effacer(bool AArriere, bool ACtrl)
         break;
     }
   }
-  SetText(VersUtf8(t));
+  SaisirTexte(t);
   SetSelStart(PositionApresChiffres(Texte(), d));
 }
 
@@ -242,7 +251,7 @@ void TVnNumTelephoneEdit::CollerChiffres()
   }
   SignalerErreursSaisie(LErreurs);
   std::u32string r = t.substr(0, static_cast<size_t>(d)) + LFiltre + t.substr(static_cast<size_t>(f));
-  SetText(VersUtf8(r));
+  SaisirTexte(r);
   SetSelStart(PositionApresChiffres(Texte(), c));
 }
 

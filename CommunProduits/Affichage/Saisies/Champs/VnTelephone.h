@@ -56,6 +56,7 @@ protected:
 
 private:
   void Effacer(bool AArriere, bool ACtrl);
+  void SaisirTexte(const std::u32string& ATexte);
 
   bool FChangement = false;
   std::u32string FGabarit;

@@ -120,6 +120,17 @@ TEST_F(VnTelephone, LesChiffresTapesSAlignentADroiteDansLeGabarit)
   EXPECT_EQ(LCompteur.n, 5);
   EXPECT_EQ(FEdit->GetText(), "06 12");
   FEdit->OnChange = {};
+  // What the user typed is a change of the user's; a text of the program is not.
+  EXPECT_TRUE(FEdit->GetModified());
+  FEdit->SetText("0612");
+  EXPECT_FALSE(FEdit->GetModified());
+  for (WPARAM k : {WPARAM(VK_BACK), WPARAM(VK_DELETE), WPARAM('V')}) {
+    FEdit->SetText("0612");
+    FEdit->SetSelStart(2);
+    ASSERT_TRUE(EcrireTextePressePapiers("3"));
+    (void)Touche(FEdit, k, k == 'V' ? TShiftState{ssCtrl} : TShiftState{}, k == VK_BACK ? VK_BACK : 0);
+    EXPECT_TRUE(FEdit->GetModified()) << k;
+  }
   // A digit typed in the middle goes before the digit after the caret.
   Vider();
   Taper(FEdit, "0612");
