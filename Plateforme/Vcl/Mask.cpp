@@ -301,7 +301,9 @@ void TCustomMaskEdit::Change()
   // A text given through the plain edit (its text, SetSelText, its own paste or undo) is fitted
   // into the mask; here the plain edit has finished with it, so it can be set again.
   if (IsMasked() && !FMiseEnForme && Texte().size() != FMasque.Taille()) {
+    const bool LModifie = GetModified();
     SetText(VersUtf8(Texte()));
+    SetModified(LModifie);
     return;
   }
   TCustomEdit::Change();

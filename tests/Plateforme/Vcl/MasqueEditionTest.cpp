@@ -212,6 +212,7 @@ TEST_F(MasqueEdition, UnTexteDuProgrammeSAjusteAuMasque)
   ASSERT_TRUE(EcrireTextePressePapiers("0101"));
   FEdit->PasteFromClipboard();
   EXPECT_EQ(FEdit->GetEditText().size(), 10u);
+  EXPECT_TRUE(FEdit->GetModified());
   FEdit->Undo();
   EXPECT_EQ(FEdit->GetEditText().size(), 10u);
   // A new mask keeps the value.
