@@ -166,12 +166,14 @@ void TCustomMaskEdit::SetEditMask(const std::string& AMasque)
 
 void TCustomMaskEdit::DefinirTexteMasque(const std::u32string& ATexte, std::vector<bool> ARemplies)
 {
+  const uint32_t LGeneration = FGeneration;
   {
     TMiseEnForme LMiseEnForme(*this, ARemplies);
     TCustomEdit::SetText(VersUtf8(ATexte));
   }
   // The same text again sends no change: what is filled is taken all the same.
-  FRemplies = std::move(ARemplies);
+  if (FGeneration == LGeneration)
+    FRemplies = std::move(ARemplies);
   FAnnulations.clear();
 }
 
@@ -290,6 +292,7 @@ void TCustomMaskEdit::SetText(const std::string& AText)
 void TCustomMaskEdit::TexteRemplace(size_t ADebut, size_t AAnciens, size_t ANouveaux)
 {
   TCustomEdit::TexteRemplace(ADebut, AAnciens, ANouveaux);
+  ++FGeneration;
   if (!IsMasked())
     return;
   FRemplies = FRempliesAttendues ? *FRempliesAttendues : RempliesDepuisTexte(Texte());
@@ -392,12 +395,16 @@ void TCustomMaskEdit::Appliquer(std::u32string ATexte, std::vector<bool> ARempli
   FAnnulations.push_back({Texte(), FRemplies, Caret()});
   if (FAnnulations.size() > 100)
     FAnnulations.erase(FAnnulations.begin());
+  const uint32_t LGeneration = FGeneration;
   {
     TMiseEnForme LMiseEnForme(*this, ARemplies);
     (void)Remplacer(0, Texte().size(), std::move(ATexte));
   }
+  // What the replacement filled is known already, unless nothing was replaced; a handler of the
+  // change that set another text has its own.
+  if (FGeneration == LGeneration)
+    FRemplies = std::move(ARemplies);
   // The steps are this edit's own: the plain edit's would lose what is filled.
-  FRemplies = std::move(ARemplies);
   ClearUndo();
   DeplacerCaret(ACaret, false);
 }
@@ -409,11 +416,13 @@ void TCustomMaskEdit::Annuler()
   TEtatMasque e = std::move(FAnnulations.back());
   FAnnulations.pop_back();
   std::vector<bool> LRemplies = std::move(e.Remplies);
+  const uint32_t LGeneration = FGeneration;
   {
     TMiseEnForme LMiseEnForme(*this, LRemplies);
     (void)Remplacer(0, Texte().size(), std::move(e.Texte));
   }
-  FRemplies = std::move(LRemplies);
+  if (FGeneration == LGeneration)
+    FRemplies = std::move(LRemplies);
   ClearUndo();
   DeplacerCaret(e.Caret, false);
 }

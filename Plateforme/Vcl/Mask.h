@@ -147,19 +147,23 @@ private:
   // For one replacement of the whole text: what it fills is known, it is not guessed.
   struct TMiseEnForme
   {
-    TMiseEnForme(TCustomMaskEdit& AEdit, const std::vector<bool>& ARemplies) : Edit(AEdit)
+    TMiseEnForme(TCustomMaskEdit& AEdit, const std::vector<bool>& ARemplies)
+        : Edit(AEdit), Precedentes(AEdit.FRempliesAttendues), Precedente(AEdit.FMiseEnForme)
     {
       Edit.FRempliesAttendues = &ARemplies;
       Edit.FMiseEnForme = true;
     }
+    // A handler of the change may set a text meanwhile: the outer replacement is given back.
     ~TMiseEnForme()
     {
-      Edit.FRempliesAttendues = nullptr;
-      Edit.FMiseEnForme = false;
+      Edit.FRempliesAttendues = Precedentes;
+      Edit.FMiseEnForme = Precedente;
     }
     TMiseEnForme(const TMiseEnForme&) = delete;
     TMiseEnForme& operator=(const TMiseEnForme&) = delete;
     TCustomMaskEdit& Edit;
+    const std::vector<bool>* Precedentes;
+    bool Precedente;
   };
 
   std::string FTexteMasque;
@@ -167,6 +171,7 @@ private:
   std::vector<bool> FRemplies;
   const std::vector<bool>* FRempliesAttendues = nullptr;  // weak: set for one replacement
   std::vector<TEtatMasque> FAnnulations;
+  uint32_t FGeneration = 0;  // counts the replacements of the text
   bool FMiseEnForme = false;
 };
 

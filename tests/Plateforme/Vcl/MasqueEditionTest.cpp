@@ -384,6 +384,23 @@ TEST_F(MasqueEdition, ChaqueCaracterePrisSignaleUnChangementEtUnRefusAucun)
     EXPECT_EQ(FEdit->GetEditText(), c.EditText) << c.Nom;
     EXPECT_EQ(FEdit->GetSelStart(), c.CaretApres) << c.Nom;
   }
+  // A handler of the change that sets another text has the last word.
+  struct TRemplacant
+  {
+    TMaskEdit* Edit;
+    void Change(TObject*)
+    {
+      Edit->OnChange = {};
+      Edit->SetText("z");
+    }
+  } LRemplacant{FEdit};
+  FEdit->OnChange = TNotifyEvent(&LRemplacant, &TRemplacant::Change);
+  FEdit->SetSelStart(4);
+  Taper("8");
+  EXPECT_EQ(FEdit->GetText(), "z -  ");
+  EXPECT_EQ(FEdit->PremierePlaceManquante(), 1);
+  FEdit->OnChange = {};
+  FEdit->SetText("ab-7");
   // Backspace over the literal empties the place before it; the literal stays.
   FEdit->SetSelStart(3);
   Retour();
