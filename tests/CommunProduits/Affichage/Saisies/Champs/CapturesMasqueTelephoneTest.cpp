@@ -1,5 +1,5 @@
-// The look of the masked edit and of the password edit, focused and not (the focused password
-// field shows its eye), and of the phone-number and dialling-code edits, focused and not.
+// The look of the masked edit (one with a right-zone glyph) and of the password edit, focused and
+// not (the focused password field shows its eye), and of the phone-number and dialling-code edits, focused and not.
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include <string_view>
@@ -46,6 +46,7 @@ HWND FicheMasquesEtMotsDePasse(int AFocus)
   LCouleur->SetText("E47501");
   auto* LDate = AjouterSaisie<TVnEditMask>(f, 10, 40, 180);
   LDate->SetEditMask("!90\\/90\\/0000;1;_");
+  LDate->DefinirZoneDroite("\xEE\xA6\x8A", clNone);  // U+E98A
   for (char16_t c : std::u16string_view(u"1205"))
     LDate->KeyPress(c);
   auto* LMotDePasse = AjouterSaisie<TVnEditPassword>(f, 10, 70, 180);
