@@ -61,6 +61,15 @@ TRect RectClientSaisie(const TControl* AControl, const TGraphic* AImage, const s
   return r;
 }
 
+TRect ZoneTexteSaisie(const TControl* AControl, const TGraphic* AImage, const std::string& AGlyphes, TBorderStyle ABorderStyle)
+{
+  TRect r = RectClientSaisie(AControl, AImage, AGlyphes, ABorderStyle);
+  // The text keeps a pixel off the border on both sides, as the platform's edit does.
+  r.Inflate(-1, 0);
+  r.Right = std::max(r.Left, r.Right);
+  return r;
+}
+
 TRect RectZoneDroite(const TControl* AControl, const TGraphic* AImage, const std::string& AGlyphes, TBorderStyle ABorderStyle)
 {
   const bool LImage = AImage && !AImage->Empty();
@@ -117,7 +126,10 @@ void DessinerCadreEtZone(TCanvas& ACanvas, const TWinControl* AControl, TBorderS
 
 // ---- TVnCustomEdit --------------------------------------------------------------------------
 
-TVnCustomEdit::TVnCustomEdit(TComponent* AOwner) : TCustomEdit(AOwner)
+TVnCustomEdit::TVnCustomEdit(TComponent* AOwner)
+    : TCustomEdit(AOwner),
+      FEtatsSaisie(
+        *this, [this] { BoutonZoneRelache(); }, true)
 {
   TInitialisationControle LInit(*this, FStyleElements);
   InitialiserControleSaisie(&LInit, TStyleElements{seBorder});
@@ -134,9 +146,7 @@ TVnCustomEdit::~TVnCustomEdit()
 
 void TVnCustomEdit::BeforeDestruction()
 {
-  FMinuterie.reset();
-  LibererInfoBulle();
-  FEtats = 0;
+  FEtatsSaisie.Liberer();
   TCustomEdit::BeforeDestruction();
 }
 
@@ -264,12 +274,8 @@ void TVnCustomEdit::Resize()
 
 TRect TVnCustomEdit::ZoneTexte() const
 {
-  TRect r = RectClientSaisie(this, AvecZoneDroite() ? FImageZone.get() : nullptr, AvecZoneDroite() ? FGlyphesZone : std::string(),
-                             GetBorderStyle());
-  // The text keeps a pixel off the border on both sides, as the platform's edit does.
-  r.Inflate(-1, 0);
-  r.Right = std::max(r.Left, r.Right);
-  return r;
+  const bool z = AvecZoneDroite();
+  return ZoneTexteSaisie(this, z ? FImageZone.get() : nullptr, z ? FGlyphesZone : std::string(), GetBorderStyle());
 }
 
 void TVnCustomEdit::PeindreFondSaisie(TCanvas& c)
@@ -353,67 +359,124 @@ void TVnCustomEdit::DoExit()
 
 // ---- States and timer -----------------------------------------------------------------------
 
-bool TVnCustomEdit::MinuterieEtatsActive() const { return MinuterieEnCours(FMinuterie); }
+TEtatsSaisie::TEtatsSaisie(TWinControl& AEdit, std::function<void()> AFinPression, bool AFinBulleSiCache)
+    : FEdit(AEdit), FFinPression(std::move(AFinPression)), FFinBulleSiCache(AFinBulleSiCache)
+{}
 
-void TVnCustomEdit::DemarrerEtat(int AEtat)
+TEtatsSaisie::~TEtatsSaisie() { LibererBulle(); }
+
+bool TEtatsSaisie::MinuterieActive() const { return MinuterieEnCours(FMinuterie); }
+
+void TEtatsSaisie::Liberer()
+{
+  FMinuterie.reset();
+  LibererBulle();
+  FEtats = 0;
+}
+
+void TEtatsSaisie::Demarrer(int AEtat)
 {
   const uint8_t LBit = static_cast<uint8_t>(1u << AEtat);
   if (FEtats & LBit)
     return;
   FEtats |= LBit;
-  if (!MinuterieEtatsActive())
-    RelancerMinuterie(FMinuterie, IntervalleEtats, TNotifyEvent(this, &TVnCustomEdit::TopMinuterie));
-  FTempsEtat = 0;
+  if (!MinuterieActive())
+    RelancerMinuterie(FMinuterie, TVnCustomEdit::IntervalleEtats, TNotifyEvent(this, &TEtatsSaisie::SurTop));
+  FTemps = 0;
 }
 
-void TVnCustomEdit::TerminerEtat(int AEtat)
+void TEtatsSaisie::Terminer(int AEtat)
 {
   const uint8_t LBit = static_cast<uint8_t>(1u << AEtat);
   if (FEtats & LBit) {
     FEtats &= static_cast<uint8_t>(~LBit);
     if (AEtat == 0)
-      LibererInfoBulle();
-    else
-      BoutonZoneRelache();
+      LibererBulle();
+    else if (FFinPression)
+      FFinPression();
   }
   if (FEtats == 0)
     ArreterMinuterie(FMinuterie);
 }
 
-void TVnCustomEdit::LibererInfoBulle()
+void TEtatsSaisie::LibererBulle()
 {
-  if (FInfoBulle) {
-    TInfoTipWindow* LBulle = FInfoBulle;
-    FInfoBulle = nullptr;
-    FTexteInfoBulle.clear();
+  if (FBulle) {
+    TInfoTipWindow* LBulle = FBulle;
+    FBulle = nullptr;
+    FTexteBulle.clear();
     LBulle->Masquer();
     LBulle->Free();
   }
 }
 
-void TVnCustomEdit::TopMinuterie(TObject*)
+void TEtatsSaisie::Top()
 {
-  FTempsEtat += IntervalleEtats;
-  if (FTempsEtat >= DureeMaxEtats) {
-    TerminerEtat(0);
-    TerminerEtat(1);
+  FTemps += TVnCustomEdit::IntervalleEtats;
+  if (FTemps >= TVnCustomEdit::DureeMaxEtats) {
+    Terminer(0);
+    Terminer(1);
     return;
   }
-  if (FInfoBulle) {
-    const TPoint o = ClientOrigin();
-    const TPoint p = FInfoBulle->RectAffiche().TopLeft();
-    if (TPoint{o.X - p.X, o.Y - p.Y} != FDecalageBulle || !Showing())
-      TerminerEtat(0);
+  if (FEtats & 1) {
+    bool LFin = !FBulle;
+    if (FBulle) {
+      const TPoint o = FEdit.ClientOrigin();
+      const TPoint p = FBulle->RectAffiche().TopLeft();
+      LFin = TPoint{o.X - p.X, o.Y - p.Y} != FDecalageBulle || (FFinBulleSiCache && !FEdit.Showing());
+    }
+    if (LFin)
+      Terminer(0);
   }
   if (FEtats & 2) {
     const TPoint c = GetCursorPos();
-    const int dx = GetSystemMetricsForDpi(SM_CXDOUBLECLK, GetCurrentPPI());
-    const int dy = GetSystemMetricsForDpi(SM_CYDOUBLECLK, GetCurrentPPI());
-    const TPoint LPression = ClientToScreen(FPointPression);
+    const int dx = GetSystemMetricsForDpi(SM_CXDOUBLECLK, FEdit.GetCurrentPPI());
+    const int dy = GetSystemMetricsForDpi(SM_CYDOUBLECLK, FEdit.GetCurrentPPI());
+    const TPoint LPression = FEdit.ClientToScreen(PointPression);
     if (std::abs(c.X - LPression.X) > dx || std::abs(c.Y - LPression.Y) > dy)
-      TerminerEtat(1);
+      Terminer(1);
   }
 }
+
+void TEtatsSaisie::AfficherBulle(const std::string& AText, TPoint AAncre)
+{
+  const TPoint LCoin = FEdit.ClientToScreen(TPoint{FEdit.GetWidth(), FEdit.GetHeight()});
+  const std::vector<TMoniteur> LMoniteurs = Moniteurs();
+  const auto m = std::find_if(LMoniteurs.begin(), LMoniteurs.end(), [&](const TMoniteur& AM) { return AM.Limites.Contains(LCoin); });
+  if (m == LMoniteurs.end())
+    return;
+  if (!FBulle)
+    FBulle = TInfoTipWindow::CreatePourEdit(&FEdit);
+  const TPoint o = FEdit.ClientOrigin();
+  const TPoint p = FBulle->DisplayHint(AText, m->Limites, AAncre);
+  FDecalageBulle = {o.X - p.X, o.Y - p.Y};
+  FTexteBulle = AText;
+  Demarrer(0);
+}
+
+bool TEtatsSaisie::TraiterMessageZone(TMessage& AMessage, const std::function<void()>& AEnfonce)
+{
+  switch (AMessage.Msg) {
+    case TVnCustomEdit::WM_ZONEENFONCEE:
+      if (FEdit.GetEnabled()) {
+        Terminer(0);
+        AEnfonce();
+        Demarrer(1);
+      }
+      break;
+    case TVnCustomEdit::WM_ZONERELACHEE: Terminer(1); break;
+    default: return false;
+  }
+  AMessage.Result = 0;
+  return true;
+}
+
+bool TexteBulleVide(const std::string& AText)
+{
+  return std::all_of(AText.begin(), AText.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+void TVnCustomEdit::TopMinuterie(TObject*) { FEtatsSaisie.Top(); }
 
 // ---- Right zone -----------------------------------------------------------------------------
 
@@ -425,34 +488,21 @@ void TVnCustomEdit::BoutonZoneEnfonce()
 
 void TVnCustomEdit::BoutonZoneRelache()
 {
-  FPointPression = {};
+  FEtatsSaisie.PointPression = {};
   if (OnButtonUp)
     OnButtonUp(this);
 }
 
 void TVnCustomEdit::WndProc(TMessage& AMessage)
 {
-  switch (AMessage.Msg) {
-    case WM_ZONEENFONCEE:
-      if (GetEnabled()) {
-        TerminerEtat(0);
-        BoutonZoneEnfonce();
-        DemarrerEtat(1);
-      }
-      AMessage.Result = 0;
-      return;
-    case WM_ZONERELACHEE:
-      TerminerEtat(1);
-      AMessage.Result = 0;
-      return;
-    default: TCustomEdit::WndProc(AMessage);
-  }
+  if (!FEtatsSaisie.TraiterMessageZone(AMessage, [this] { BoutonZoneEnfonce(); }))
+    TCustomEdit::WndProc(AMessage);
 }
 
 void TVnCustomEdit::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
 {
   if (AButton == mbLeft && AvecZoneDroite() && RectZone().Contains(TPoint{X, Y})) {
-    FPointPression = {X, Y};
+    FEtatsSaisie.PointPression = {X, Y};
     Perform(WM_ZONEENFONCEE);
     return;
   }
@@ -540,12 +590,7 @@ void TVnCustomEdit::AfficherInfoBulle(const std::string& AText)
 {
   if (!Focused())
     return;
-  size_t d = 0, f = AText.size();
-  while (d < f && static_cast<unsigned char>(AText[d]) <= ' ')
-    ++d;
-  while (f > d && static_cast<unsigned char>(AText[f - 1]) <= ' ')
-    --f;
-  if (d == f) {
+  if (TexteBulleVide(AText)) {
     TerminerEtat(0);
     return;
   }
@@ -558,22 +603,5 @@ void TVnCustomEdit::AfficherInfoBulle(const std::string& AText)
     const TSize t = TailleTexteDPI(&GetFont(), AText, GetCurrentPPI());
     w = std::min(w, t.cx + t.cy);
   }
-  const TPoint LAncre{o.X + w, o.Y - LargeurBordure(GetBorderStyle())};
-  const TPoint LCoin = ClientToScreen(TPoint{GetWidth(), GetHeight()});
-  bool LTrouve = false;
-  TRect LLimites{};
-  for (const TMoniteur& m : Moniteurs())
-    if (m.Limites.Contains(LCoin)) {
-      LLimites = m.Limites;
-      LTrouve = true;
-      break;
-    }
-  if (!LTrouve)
-    return;
-  if (!FInfoBulle)
-    FInfoBulle = TInfoTipWindow::CreatePourEdit(this);
-  const TPoint p = FInfoBulle->DisplayHint(AText, LLimites, LAncre);
-  FDecalageBulle = {o.X - p.X, o.Y - p.Y};
-  FTexteInfoBulle = AText;
-  DemarrerEtat(0);
+  FEtatsSaisie.AfficherBulle(AText, TPoint{o.X + w, o.Y - LargeurBordure(GetBorderStyle())});
 }

@@ -15,6 +15,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,11 +52,64 @@ void AjusterZoneClient(const TControl* AControl, int ABordure, TRect& ARect, con
 TRect RectZoneDroite(const TControl* AControl, const TGraphic* AImage, const std::string& AGlyphes, TBorderStyle ABorderStyle);
 // The client rectangle of an entry: inside its border, the right zone carved out.
 TRect RectClientSaisie(const TControl* AControl, const TGraphic* AImage, const std::string& AGlyphes, TBorderStyle ABorderStyle);
+// Where an entry's text goes: its client rectangle a pixel off the border on both sides.
+TRect ZoneTexteSaisie(const TControl* AControl, const TGraphic* AImage, const std::string& AGlyphes, TBorderStyle ABorderStyle);
 // The coloured frame (when focused, or always) and the right zone with its content. AInactif:
 // the entry is disabled or read-only (its background colour).
 void DessinerCadreEtZone(TCanvas& ACanvas, const TWinControl* AControl, TBorderStyle ABorderStyle, const TRect& AZoneRect,
                          bool AFrameAlways, bool AThickWhenFocused, bool ADrawContent, const TGraphic* AImage, const std::string& AGlyphes,
                          TColor AFrameColour, TColor AGlyphColour, bool AInactif);
+
+// The two passing states of an entry, the tip shown beside it (0) and the press held on its
+// right zone (1), and the window timer of 100 ms ticks they share: both end after 5 seconds, the
+// tip also when its form moved, the press when the cursor left the press point. The skinned
+// edit and the masked edit hold one each.
+class TEtatsSaisie
+{
+public:
+  // AFinPression: what ending a press runs (the entry's zone release). AFinBulleSiCache: the
+  // tip also ends when the entry no longer shows.
+  TEtatsSaisie(TWinControl& AEdit, std::function<void()> AFinPression, bool AFinBulleSiCache);
+  ~TEtatsSaisie();
+  TEtatsSaisie(const TEtatsSaisie&) = delete;
+  TEtatsSaisie& operator=(const TEtatsSaisie&) = delete;
+
+  void Demarrer(int AEtat);
+  void Terminer(int AEtat);
+  void Top();
+  // Ends both states and frees the timer, as the entry goes.
+  void Liberer();
+  // AText (not blank) at AAncre, kept inside the monitor that holds the entry's lower right
+  // corner; nothing without one.
+  void AfficherBulle(const std::string& AText, TPoint AAncre);
+  // The zone messages of the entry (pressed, released); false for any other.
+  bool TraiterMessageZone(TMessage& AMessage, const std::function<void()>& AEnfonce);
+
+  TInfoTipWindow* Bulle() const { return FBulle; }
+  bool BulleAffichee() const { return (FEtats & 1) != 0; }
+  const std::string& TexteBulle() const { return FTexteBulle; }
+  bool ZoneEnfoncee() const { return (FEtats & 2) != 0; }
+  bool MinuterieActive() const;
+  // Where the press was, in the entry's coordinates; (0, 0) when none is held.
+  TPoint PointPression{};
+
+private:
+  void SurTop(TObject*) { Top(); }
+  void LibererBulle();
+
+  TWinControl& FEdit;
+  std::function<void()> FFinPression;
+  bool FFinBulleSiCache;
+  TObjetPossede<TTimer> FMinuterie;
+  uint32_t FTemps = 0;
+  TPoint FDecalageBulle{};
+  uint8_t FEtats = 0;
+  TInfoTipWindow* FBulle = nullptr;
+  std::string FTexteBulle;
+};
+
+// A text of blanks and control characters alone: it hides the tip.
+bool TexteBulleVide(const std::string& AText);
 
 class TVnCustomEdit : public TCustomEdit
 {
@@ -97,12 +151,12 @@ public:
   const TGraphic* GetImageZone() const { return FImageZone.get(); }
 
   // The tip shown beside the edit, nil when none.
-  TInfoTipWindow* InfoBulle() const { return FInfoBulle; }
-  bool InfoBulleAffichee() const { return (FEtats & 1) != 0; }
+  TInfoTipWindow* InfoBulle() const { return FEtatsSaisie.Bulle(); }
+  bool InfoBulleAffichee() const { return FEtatsSaisie.BulleAffichee(); }
   // What the tip shows, empty when none.
-  const std::string& TexteInfoBulle() const { return FTexteInfoBulle; }
-  bool ZoneEnfoncee() const { return (FEtats & 2) != 0; }
-  bool MinuterieEtatsActive() const;
+  const std::string& TexteInfoBulle() const { return FEtatsSaisie.TexteBulle(); }
+  bool ZoneEnfoncee() const { return FEtatsSaisie.ZoneEnfoncee(); }
+  bool MinuterieEtatsActive() const { return FEtatsSaisie.MinuterieActive(); }
   // One tick of the state timer (100 ms): the tip and the zone press end after 5 s, the tip
   // when the form moved, the press when the cursor left the press point.
   void TopMinuterie(TObject* ASender = nullptr);
@@ -159,18 +213,12 @@ private:
   void Recolorer();
   void RecalculerCadre();
   void AppliquerPolice();
-  void DemarrerEtat(int AEtat);
-  void TerminerEtat(int AEtat);
-  void LibererInfoBulle();
+  // 0: the tip, 1: the zone press.
+  void TerminerEtat(int AEtat) { FEtatsSaisie.Terminer(AEtat); }
 
   uint64_t FDernierDoubleClic = 0;
   std::string FTexteIndicatif;
-  TObjetPossede<TTimer> FMinuterie;
-  uint32_t FTempsEtat = 0;
-  TPoint FDecalageBulle{};
-  TPoint FPointPression{};
-  uint8_t FEtats = 0;
-  TInfoTipWindow* FInfoBulle = nullptr;
+  TEtatsSaisie FEtatsSaisie;
   bool FCommeLibelle = false;
   bool FEnFocus = false;
   std::unique_ptr<TGraphic> FImageZone;
@@ -181,7 +229,6 @@ private:
   TColor FCouleurCadre = TColor(0x00E47501);
   bool FAppliquePolice = false;
   int FLongueurAvantCollage = -1;
-  std::string FTexteInfoBulle;
 };
 
 // Publishes the edit's properties; nothing else.

@@ -10,11 +10,10 @@
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "Plateforme/Vcl/Forms.h"
-#include "tests/Commun/FicheEssai.h"
+#include "tests/CommunProduits/Affichage/Saisies/Champs/FicheSaisieEssai.h"
 
 namespace
 {
-const TRect Ecran = Rect(0, 0, 1024, 768);
 const std::string Glyphe = "\xEE\xA6\x8A";  // U+E98A
 
 // What the edit's events told.
@@ -37,31 +36,17 @@ struct TEcoute
   }
 };
 
-class VnEdit : public FicheEssai
+class VnEdit : public FicheSaisieEssai
 {
 protected:
   void SetUp() override
   {
-    FMoniteurs = Moniteurs();
-    DefinirMoniteursHeadless({{Ecran, Ecran, 96, true}});
-    FicheEssai::SetUp();
-    Application->SetMainForm(FFiche);
-    FFiche->Show();
-    Screen->DefinirFicheActive(FFiche);
+    FicheSaisieEssai::SetUp();
     FEdit = Ajouter<TVnEdit>(FFiche, Bounds(10, 10, 120, 22));
-  }
-  void TearDown() override
-  {
-    for (WPARAM k : {VK_SHIFT, VK_CONTROL})
-      NoterEtatTouche(k, false);
-    Application->SetMainForm(nullptr);
-    FicheEssai::TearDown();
-    DefinirMoniteursHeadless(FMoniteurs);
   }
   void Focaliser() { ASSERT_TRUE(FEdit->PrendreFocus()); }
   void Taper(char16_t AKey) { FEdit->KeyPress(AKey); }
   std::string TexteBulle() const { return FEdit->TexteInfoBulle(); }
-  std::vector<TMoniteur> FMoniteurs;
   TVnEdit* FEdit = nullptr;
 };
 }  // namespace
