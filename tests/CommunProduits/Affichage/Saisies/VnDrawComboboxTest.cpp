@@ -1,0 +1,188 @@
+#include "CommunProduits/Affichage/Saisies/VnDrawCombobox.h"
+
+#include <gtest/gtest.h>
+
+#include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
+#include "Plateforme/Dessin/Bitmap.h"
+#include "tests/CommunProduits/Affichage/Saisies/HoteDessinEssai.h"
+
+namespace
+{
+
+// The host's drop-down list: it records what the combo box asks and lets the test accept an item
+// or close it.
+class TListeDeroulanteEssai : public TAbstractAutoCloseListBox
+{
+public:
+  TNotifyEvent GetOnCloseAccept() override { return FOnCloseAccept; }
+  void SetOnCloseAccept(const TNotifyEvent& AEvent) override { FOnCloseAccept = AEvent; }
+  TNotifyEvent GetOnHide() override { return FOnHide; }
+  void SetOnHide(const TNotifyEvent& AEvent) override { FOnHide = AEvent; }
+  TDrawItemEvent GetOnDrawItem() override { return FOnDrawItem; }
+  void SetOnDrawItem(const TDrawItemEvent& AEvent) override { FOnDrawItem = AEvent; }
+  int32_t GetItemIndex() override { return ItemIndex; }
+  void SetItemIndex(int32_t AIndex) override { ItemIndex = AIndex; }
+  TFont& GetFont() override { return FImage.Canvas().Font(); }
+  TCanvas& GetCanvas() override { return FImage.Canvas(); }
+  void SetDropDownCount(int32_t) override {}
+  void SetBoundsRect(const TRect&) override {}
+  void SetComboRect(const TRect& ARect) override { ComboRect = ARect; }
+  bool DroppedDown() override { return Deroulee; }
+  void Hide() override
+  {
+    Deroulee = false;
+    ++Masquages;
+    if (FOnHide)
+      FOnHide(this);
+  }
+  void DropDown(const TPoint& APos, const std::vector<std::string>& AItems, int32_t ARefWidth, int32_t ARefHeight,
+                int32_t ASelection) override
+  {
+    Deroulee = true;
+    Position = APos;
+    Elements = AItems;
+    Largeur = ARefWidth;
+    Hauteur = ARefHeight;
+    Selection = ASelection;
+  }
+  void Accepter(int32_t AIndex)
+  {
+    ItemIndex = AIndex;
+    Deroulee = false;
+    FOnCloseAccept(this);
+  }
+
+  TNotifyEvent FOnCloseAccept, FOnHide;
+  TDrawItemEvent FOnDrawItem;
+  int32_t ItemIndex = -1, Largeur = 0, Hauteur = 0, Selection = -2;
+  int Masquages = 0;
+  bool Deroulee = false;
+  TPoint Position{};
+  TRect ComboRect{};
+  std::vector<std::string> Elements;
+  TBitmap FImage{10, 10};
+};
+
+// The host turns the drop point into a screen point.
+struct TPlacement
+{
+  void Placer(TObject*, TPoint& APoint) { APoint = TPoint{APoint.X + 500, APoint.Y + 300}; }
+  void Dessiner(TObject*, bool ADansListe, TCanvas&, int32_t AElement, const TRect&) { Dessins.emplace_back(ADansListe, AElement); }
+  std::vector<std::pair<bool, int32_t>> Dessins;
+};
+
+class DrawComboboxTest : public HoteDessinTest
+{
+protected:
+  TDrawCombobox* CreerCombo()
+  {
+    TDrawCombobox* LCombo = Creer<TDrawCombobox>(Bounds(10, 4, 120, 20));
+    LCombo->SetElements({"Lundi", "Mardi", "Mercredi avec un très long libellé"});
+    LCombo->SetListe(&FListe);
+    return LCombo;
+  }
+  TListeDeroulanteEssai FListe;
+};
+
+TEST_F(DrawComboboxTest, TheChosenItemGivesTheTextAndTheHint)
+{
+  TDrawCombobox* LCombo = CreerCombo();
+  struct TCas
+  {
+    int32_t Rang;
+    std::string Hint, Texte, Bulle;
+  };
+  const TCas LCas[] = {
+    {-1, "Jour", "", "Jour"},
+    {3, "Jour", "", "Jour"},
+    {99, "", "", ""},
+    {0, "Jour", "Lundi", "Jour"},
+    {0, "", "Lundi", ""},
+    {2, "", "Mercredi avec un très long libellé", "Mercredi avec un très long libellé"},
+    {2, "Jour", "Mercredi avec un très long libellé", "Jour\r\nMercredi avec un très long libellé"},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(testing::Message() << C.Rang << " " << C.Hint);
+    LCombo->SetHint(C.Hint);
+    LCombo->SetRangChoisi(C.Rang);
+    EXPECT_EQ(LCombo->GetTexteAffiche(), C.Texte);
+    EXPECT_EQ(LCombo->GetHintAt(20, 10), C.Bulle);
+  }
+  EXPECT_EQ(LCombo->GetGenre(), gdcListeDeroulante);
+}
+
+TEST_F(DrawComboboxTest, SizeComesFromTheTextHeightAndTheCharacters)
+{
+  TDrawCombobox* LCombo = Creer<TDrawCombobox>(Bounds(0, 0, 0, 0));
+  const TSize c = LCombo->TailleCar();
+  const int h = 2 * AdapterALaPolice(2) + c.cy;
+  EXPECT_EQ(LCombo->GetHeight(), h);
+  EXPECT_EQ(LCombo->GetWidth(), h + 15 * c.cx);
+  LCombo->SetNombreCaracteres(1);
+  EXPECT_EQ(LCombo->GetWidth(), h + 2 * c.cx);
+}
+
+TEST_F(DrawComboboxTest, AClickOpensTheHostListAndTheAcceptedItemIsChosen)
+{
+  TDrawCombobox* LCombo = CreerCombo();
+  TRecepteurDessin LRecepteur;
+  TPlacement LPlacement;
+  LCombo->SetRangChoisi(1);
+  LCombo->SetOnChange(TEvenementChoixElement(&LRecepteur, &TRecepteurDessin::Choix));
+  LCombo->SetOnPositionListe(TEvenementPositionListe(&LPlacement, &TPlacement::Placer));
+  LCombo->Click();
+  EXPECT_FALSE(FListe.Deroulee);
+
+  Cliquer(LCombo, 20, 10);
+  ASSERT_TRUE(FListe.Deroulee);
+  EXPECT_TRUE(LCombo->EstDeroule());
+  EXPECT_FALSE(LCombo->EstAppuye());
+  EXPECT_EQ(FListe.Position, (TPoint{510, 304}));
+  EXPECT_EQ(FListe.Elements, LCombo->GetElements());
+  EXPECT_EQ(FListe.Largeur, LCombo->GetWidth());
+  EXPECT_EQ(FListe.Hauteur, LCombo->GetHeight());
+  EXPECT_EQ(FListe.Selection, 1);
+  EXPECT_EQ(FListe.ComboRect, LCombo->GetBoundsRect());
+  EXPECT_FALSE(FListe.FOnDrawItem);
+
+  FListe.Accepter(2);
+  EXPECT_FALSE(LCombo->EstDeroule());
+  EXPECT_EQ(LCombo->GetRangChoisi(), 2);
+  EXPECT_EQ(LRecepteur.Choix_, (std::vector<int32_t>{2}));
+}
+
+TEST_F(DrawComboboxTest, APressWhileOpenClosesTheListWithoutOpeningItAgain)
+{
+  TDrawCombobox* LCombo = CreerCombo();
+  Cliquer(LCombo, 20, 10);
+  ASSERT_TRUE(FListe.Deroulee);
+  Cliquer(LCombo, 20, 10);
+  EXPECT_FALSE(FListe.Deroulee);
+  EXPECT_EQ(FListe.Masquages, 1);
+  EXPECT_FALSE(LCombo->EstDeroule());
+  EXPECT_FALSE(LCombo->EstAppuye());
+  // Disabled, a click opens nothing.
+  LCombo->SetEnabled(false);
+  Cliquer(LCombo, 20, 10);
+  EXPECT_FALSE(FListe.Deroulee);
+}
+
+TEST_F(DrawComboboxTest, AnItemPainterOfTheHostDrawsTheBoxAndTheListItems)
+{
+  TDrawCombobox* LCombo = CreerCombo();
+  TPlacement LPeintre;
+  LCombo->SetOnDessinerElement(TEvenementDessinerElement(&LPeintre, &TPlacement::Dessiner));
+  LCombo->SetRangChoisi(1);
+  EXPECT_EQ(LPeintre.Dessins, (std::vector<std::pair<bool, int32_t>>{{false, 1}}));
+  Cliquer(LCombo, 20, 10);
+  ASSERT_TRUE(FListe.FOnDrawItem);
+  LPeintre.Dessins.clear();
+  FListe.FOnDrawItem(&FListe, 2, Rect(0, 0, 10, 10), 0);
+  EXPECT_EQ(LPeintre.Dessins, (std::vector<std::pair<bool, int32_t>>{{true, 2}}));
+  // Out of range, nothing is drawn in the box.
+  LPeintre.Dessins.clear();
+  LCombo->SetRangChoisi(5);
+  EXPECT_TRUE(LPeintre.Dessins.empty());
+}
+
+}  // namespace
