@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Saisies/Champs/SaisiesSurPlace.h"
 #include "CommunProduits/Fondation/Times.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
@@ -427,5 +428,51 @@ TEST_F(SaisiesSurPlace, UnIntervalleDeDureeSeBorneAVingtMilleJours)
     EXPECT_EQ(LBornes, (std::vector<TypeDuree>{c.MinAttendu, c.MaxAttendu}));
     Application->ProcessMessages();
   }
+}
+
+// Whatever font the editors are given, they keep the skin's face and style; their size is the one
+// the host imposes (the list does, at its zoom), else the font's own.
+TEST_F(SaisiesSurPlace, UnePoliceDonneeGardeLaFaceDuSkinALaTailleQueLHoteImpose)
+{
+  class THoteTaille : public TPanel, public ISaisieCustomEdition
+  {
+    VN_CLASSE(THoteTaille, TPanel, ISaisieCustomEdition)
+  public:
+    using TPanel::TPanel;
+    TRect RectangleEdition(const TRect& APropose) override { return APropose; }
+    int ValeurEdition(int) override { return 14; }
+  };
+  auto* LImpose = Ajouter<THoteTaille>(FFiche, Bounds(10, 220, 200, 30));
+  const std::vector<std::function<TCustomEdit*(TControl*)>> LEditeurs = {
+    [](TControl* h) { return static_cast<TCustomEdit*>(Creer<TChampsSaisieSimple>(h)); },
+    [](TControl* h) { return static_cast<TCustomEdit*>(Creer<TChampsSaisieEntier>(h)); },
+    [](TControl* h) {
+      return static_cast<TCustomEdit*>(Creer<TChampsSaisieDuree>(h, RectCellule, 0.0, 1.0, 0.0, TypeOptionsSaisieDuree{}));
+    },
+  };
+  struct TCas
+  {
+    TControl* Hote;
+    int TailleAttendue;
+  };
+  for (const TCas& c : {TCas{FHote, 11}, TCas{LImpose, 14}})
+    for (size_t e = 0; e < LEditeurs.size(); ++e) {
+      SCOPED_TRACE(testing::Message() << "éditeur " << e << ", taille " << c.TailleAttendue);
+      TCustomEdit* LEditeur = LEditeurs[e](c.Hote);
+      // At creation, the skin's font at the host's size.
+      EXPECT_EQ(LEditeur->GetFont().GetName(), NomPoliceSkin);
+      EXPECT_EQ(LEditeur->GetFont().GetSize(), c.Hote == LImpose ? 14 : 8);
+      TFont LPolice = LEditeur->GetFont();
+      LPolice.SetName("Courier New");
+      LPolice.SetStyle(TFontStyles{fsBold, fsItalic});
+      LPolice.SetSize(11);
+      LPolice.SetColor(clRed);
+      LEditeur->SetFont(LPolice);
+      EXPECT_EQ(LEditeur->GetFont().GetName(), NomPoliceSkin);
+      EXPECT_EQ(LEditeur->GetFont().GetStyle(), TFontStyles{});
+      EXPECT_EQ(LEditeur->GetFont().GetSize(), c.TailleAttendue);
+      EXPECT_EQ(LEditeur->GetFont().GetColor(), clRed);
+      LEditeur->Free();
+    }
 }
 }  // namespace
