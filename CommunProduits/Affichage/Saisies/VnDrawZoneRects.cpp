@@ -224,6 +224,8 @@ void TDrawZoneRects::Dessiner()
     DessinerFlecheAlignee(*LCanvas, LZone, H - 2, 1, 1, 2, clWhite, CouleurRouge());
   }
   if (FMode == 2 && FPicto) {
+    // The picture goes where the row is drawn, on the main or the overlay canvas.
+    FPicto->SetCanevas(LCanvas, LCanvas);
     FPicto->SetDecalageHote(FDecalageHote);
     if (auto* LPicto = dynamic_cast<TDrawPictoClass*>(FPicto.get()))
       LPicto->SetTaillePicto(TSize{H, H});
