@@ -352,12 +352,11 @@ int TDrawZoneRects::GetWidth()
 void TDrawZoneRects::MouseDown(TShiftState AShift, int X, int Y)
 {
   TDrawControl::MouseDown(AShift, X, Y);
-  if (!GetEnabled())
+  // Zones and picture take the mouse only in a selection mode.
+  if (!GetEnabled() || FModeSelection == 0)
     return;
   if (SurPicto(X, Y))
     FPicto->MouseDown(AShift, X, Y);
-  if (FModeSelection == 0)
-    return;
   FZoneAppuyee = ZoneEn(X, Y);
   if (FZoneAppuyee < 0)
     return;
@@ -385,6 +384,8 @@ void TDrawZoneRects::MouseDown(TShiftState AShift, int X, int Y)
 void TDrawZoneRects::MouseMove(TShiftState AShift, int X, int Y)
 {
   TDrawControl::MouseMove(AShift, X, Y);
+  if (!GetEnabled() || FModeSelection == 0)
+    return;
   if (FPicto) {
     const bool LSurPicto = SurPicto(X, Y);
     if (LSurPicto != FPictoSurvole) {
@@ -393,8 +394,6 @@ void TDrawZoneRects::MouseMove(TShiftState AShift, int X, int Y)
       FPicto->SetSurvol(LSurPicto, FTailleCar);
     }
   }
-  if (!GetEnabled() || FModeSelection == 0)
-    return;
   const int32_t LZone = ZoneEn(X, Y);
   if (LZone == FZoneSurvolee)
     return;
@@ -440,7 +439,7 @@ bool TDrawZoneRects::MouseUp(TShiftState AShift, int X, int Y)
   const int32_t LZone = FZoneAppuyee;
   FZoneAppuyee = -1;
   FZoneSurvolee = -1;
-  if (SurPicto(X, Y))
+  if (GetEnabled() && FModeSelection != 0 && SurPicto(X, Y))
     (void)FPicto->MouseUp(AShift, X, Y);
   if (LZone < 0)
     return false;
@@ -470,7 +469,7 @@ void TDrawZoneRects::MouseLeave()
 
 void TDrawZoneRects::Click()
 {
-  if (FAppuye && SurPicto(FPointAppui.X, FPointAppui.Y)) {
+  if (FAppuye && FModeSelection != 0 && SurPicto(FPointAppui.X, FPointAppui.Y)) {
     TFinAppui LFin(this, false);
     FPicto->Click();
     return;

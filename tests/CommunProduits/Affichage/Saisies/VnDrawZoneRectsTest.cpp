@@ -115,6 +115,33 @@ TEST_F(DrawZoneRectsTest, TheTrailingPictureStandsAfterTheCellsInASquareOfTheBan
   EXPECT_EQ(LZones->GetHintAt(LSurPicto.X, LSurPicto.Y), "Détail");
 }
 
+TEST_F(DrawZoneRectsTest, TheTrailingPictureTakesItsClicksInASelectionModeOnly)
+{
+  for (uint8_t LModeSelection : {0, 1}) {
+    SCOPED_TRACE(int(LModeSelection));
+    TDrawZoneRects* LZones = Creer<TDrawZoneRects>(Bounds(10, 5, 101, 20));
+    LZones->SetMode(2);
+    LZones->SetModeSelection(LModeSelection);
+    TDrawButton* LPicto = ::Creer<TDrawButton>(nullptr, &FPrincipal.Canvas(), &FSurvol.Canvas(), false, crHandPoint);
+    LPicto->DefinirCaractere(0xF044, 10, 0);
+    LZones->SetPicto(LPicto);
+    for (int i = 0; i < 3; ++i)
+      LZones->AjouterZone(0x30A030, "", 1);
+    LZones->Redessiner();
+    TRecepteurDessin LRow, LImage;
+    LZones->SetOnClick(TNotifyEvent(&LRow, &TRecepteurDessin::Compter));
+    LZones->SetOnZoneClick(TEvenementClicZone(&LRow, &TRecepteurDessin::Zone));
+    LPicto->SetOnClick(TNotifyEvent(&LImage, &TRecepteurDessin::Compter));
+    const TRect P = LPicto->GetBoundsRect();
+    Cliquer(LZones, P.Left + 2, P.Top + 2);
+    EXPECT_EQ(LImage.Clics.size(), LModeSelection != 0 ? 1u : 0u);
+    EXPECT_EQ(LRow.Clics.size(), LModeSelection != 0 ? 0u : 1u);
+    EXPECT_TRUE(LRow.Zones.empty());
+    EXPECT_FALSE(LZones->EstAppuye());
+    EXPECT_FALSE(LPicto->EstAppuye());
+  }
+}
+
 TEST_F(DrawZoneRectsTest, ADragInRangeModeSelectsFromThePressedZoneAndReportsInOrder)
 {
   struct TCas
