@@ -127,9 +127,20 @@ int TDrawButton::GetHeight()
   return 2 * AdapterALaPolice(AppliquerZoom(2)) + FTailleCar.cy;
 }
 
+void TDrawButton::CompleterTaillePicto()
+{
+  // Neither glyph nor picture: a square of the text height is kept for the content.
+  if (FHauteurPicto == 0)
+    FHauteurPicto = FTailleCar.cy;
+  if (FLargeurPicto == 0)
+    FLargeurPicto = FHauteurPicto;
+}
+
 int TDrawButton::CalculerLargeur()
 {
   PreparerCanevas();
+  // The width is the same before the first paint as after it.
+  CompleterTaillePicto();
   int LLargeur = AppliquerZoom(FLargeurPicto);
   if (!FCaption.empty())
     LLargeur += FTailleTexte.cx + FTailleTexte.cy;
@@ -185,11 +196,7 @@ void TDrawButton::Dessiner()
   PreparerCanevas();
   if (FRecalculerAuDessin)
     CalculerMesures();
-  // Neither glyph nor picture: a square of the text height is kept for the content.
-  if (FHauteurPicto == 0)
-    FHauteurPicto = FTailleCar.cy;
-  if (FLargeurPicto == 0)
-    FLargeurPicto = FHauteurPicto;
+  CompleterTaillePicto();
 
   const TRect LBornes = GetBoundsRect();
   DessinerFond6Etats(*LCanvas, LBornes, LEtat, FAvecCadre, FCaption.empty(), clNone, clNone, clNone, clNone);

@@ -111,6 +111,8 @@ public:
   const TRect& RectImage() const { return FRectImage; }
 
 protected:
+  void CompleterTaillePicto();
+
   bool FEnfonce = false;
   bool FAvecCadre = false;
   TGraphicsEtats FImagesEtats;

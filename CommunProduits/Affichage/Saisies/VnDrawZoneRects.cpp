@@ -190,9 +190,9 @@ void TDrawZoneRects::Dessiner()
   if (LBande.Width() > 0 && n > 0) {
     LFin = DisposerZones(LBande);
     if (FMode == 0 || FMode == 2) {
-      // The pixels the division left go one each to the last zones, so that the row ends flush.
-      const int LDroiteUtile = FMode == 2 && FPicto ? LBande.Right - (2 * H + 1) : LBande.Right;
-      const int LReste = ((LDroiteUtile - LFin) % n + n) % n;
+      // The pixels the division left go one each to the last zones, so that the row ends flush;
+      // the trailing picture is placed after them.
+      const int LReste = ((LBande.Right - LFin) % n + n) % n;
       if (!(FMode == 0 && !(FTotal > 0))) {
         for (int k = 0; k < LReste; ++k) {
           const size_t i = static_cast<size_t>(n - LReste + k);

@@ -58,9 +58,15 @@ TEST_F(DrawBoutonsTest, WithoutGlyphOrPictureTheContentKeepsASquareOfTheTextHeig
 {
   TDrawButton* LBouton = Creer<TDrawButton>(Bounds(4, 4, 80, 20));
   EXPECT_FALSE(LBouton->GetAvecFleche());
-  EXPECT_EQ(LBouton->GetHeight(), 2 * AdapterALaPolice(2) + LBouton->TailleCar().cy);
+  const int h = LBouton->TailleCar().cy;
+  EXPECT_EQ(LBouton->GetHeight(), 2 * AdapterALaPolice(2) + h);
+  LBouton->SetCaption("Ok");
+  // The same width before the first paint and after it.
+  const TSize LTexte = FPrincipal.Canvas().TextExtent("Ok");
+  EXPECT_EQ(LBouton->GetWidth(), h + LTexte.cx + LTexte.cy);
   LBouton->Redessiner();
-  EXPECT_EQ(LBouton->GetTaillePicto(), (TSize{LBouton->TailleCar().cy, LBouton->TailleCar().cy}));
+  EXPECT_EQ(LBouton->GetTaillePicto(), (TSize{h, h}));
+  EXPECT_EQ(LBouton->GetWidth(), h + LTexte.cx + LTexte.cy);
   // A glyph gives the picture's size and height.
   TDrawButton* LGlyphe = Creer<TDrawButton>(Bounds(4, 30, 80, 20));
   LGlyphe->DefinirCaractere(0xF044, 16, 0);

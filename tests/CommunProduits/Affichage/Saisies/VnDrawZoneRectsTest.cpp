@@ -101,17 +101,22 @@ TEST_F(DrawZoneRectsTest, TheTrailingPictureStandsAfterTheCellsInASquareOfTheBan
   for (int i = 0; i < 3; ++i)
     LZones->AjouterZone(0x30A030, "", 1);
   LZones->Redessiner();
-  // The cells share what the picture and its gap leave; the one pixel over goes to the last.
+  // The cells share what the picture, its gap and its margin leave; the pixels over, modulo the
+  // number of cells, go one each to the last ones, and the picture follows them.
   const int H = LZones->GetHeight() - 2;
   const int w = (101 - (H + 1) - H) / 3;
-  const int LReste = (101 - 2 * H - 1 - 3 * w) % 3;
-  ASSERT_EQ(LReste, 1) << "the test wants one pixel over";
-  EXPECT_EQ(
-    Rects(LZones),
-    (std::vector<TRect>{Rect(10, 6, 10 + w, 6 + H), Rect(10 + w, 6, 10 + 2 * w, 6 + H), Rect(10 + 2 * w, 6, 10 + 3 * w + 1, 6 + H)}));
-  EXPECT_EQ(LPicto->GetBoundsRect(), Bounds(10 + 3 * w + 2, 6, H, H));
+  const int LReste = (101 - 3 * w) % 3;
+  std::vector<TRect> LAttendus;
+  for (int i = 0, x = 10; i < 3; ++i) {
+    const int LExtra = i >= 3 - LReste ? 1 : 0;
+    LAttendus.push_back(Rect(x, 6, x + w + LExtra, 6 + H));
+    x += w + LExtra;
+  }
+  EXPECT_EQ(Rects(LZones), LAttendus);
+  const int LFin = LAttendus.back().Right;
+  EXPECT_EQ(LPicto->GetBoundsRect(), Bounds(LFin + 1, 6, H, H));
   EXPECT_EQ(LPicto->GetTaillePicto(), (TSize{H, H}));
-  const TPoint LSurPicto{10 + 3 * w + 2 + H / 2, 6 + H / 2};
+  const TPoint LSurPicto{LFin + 1 + H / 2, 6 + H / 2};
   EXPECT_EQ(LZones->GetHintAt(LSurPicto.X, LSurPicto.Y), "Détail");
 }
 
