@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
+#include "CommunProduits/Affichage/Dessin/VnGestionPngImage.h"
 #include "tests/CommunProduits/Affichage/Saisies/HoteDessinEssai.h"
 
 namespace
@@ -155,6 +158,39 @@ TEST_F(DrawBoutonsTest, ImageSizeComesFromItsPictureOrItsGlyphAndItTakesNoClick)
   EXPECT_EQ(LBouton->GetTaillePicto(), (TSize{AdapterALaPolice(16), AdapterALaPolice(16)}));
   LBouton->SetPosition(TPoint{4, 4});
   LBouton->Redessiner();
+}
+
+TEST_F(DrawBoutonsTest, TheButtonShowsThePictureOfItsStateCutFromTheStrip)
+{
+  TDrawButton* LBouton = Creer<TDrawButton>(Bounds(4, 4, 0, 0));
+  LBouton->ChargerImage("ImageQuiNExistePas");
+  struct TCas
+  {
+    const char* Nom;
+    std::function<void()> Regler;
+    EnumFBITypeImage Etat;
+  };
+  const TCas LCas[] = {
+    {"au repos", [] {}, FBITI_Normal},
+    {"appuyé", [&] { LBouton->MouseDown(TShiftState{ssLeft}, 6, 6); }, FBITI_Click},
+    {"enfoncé",
+     [&] {
+       LBouton->MouseUp(TShiftState{ssLeft}, 6, 6);
+       LBouton->SetEnfonce(true);
+     },
+     FBITI_Down},
+    {"inactif", [&] { LBouton->SetEnabled(false); }, FBITI_Disabled},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    C.Regler();
+    LBouton->Redessiner();
+    ASSERT_EQ(LBouton->EtatBouton(), C.Etat);
+    const TRect R = LBouton->RectImage();
+    ASSERT_GT(R.Width(), 4);
+    // Away from the strip's crossed lines, the substitute's colour of the state.
+    EXPECT_EQ(FPrincipal.CouleurPixel(R.Left + R.Width() / 2, R.Top + 1), CouleursSubstitutEtats[C.Etat]);
+  }
 }
 
 TEST_F(DrawBoutonsTest, TransparentZoneShowsItselfOverTheRectangleDrawsNothingAndTakesClicks)
