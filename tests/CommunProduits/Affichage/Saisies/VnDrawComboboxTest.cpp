@@ -149,6 +149,17 @@ TEST_F(DrawComboboxTest, AClickOpensTheHostListAndTheAcceptedItemIsChosen)
   EXPECT_FALSE(LCombo->EstDeroule());
   EXPECT_EQ(LCombo->GetRangChoisi(), 2);
   EXPECT_EQ(LRecepteur.Choix_, (std::vector<int32_t>{2}));
+
+  // Closed by itself (the user clicked elsewhere), the list leaves the choice as it was.
+  Cliquer(LCombo, 20, 10);
+  ASSERT_TRUE(LCombo->EstDeroule());
+  FListe.ItemIndex = 0;
+  FListe.Hide();
+  EXPECT_FALSE(LCombo->EstDeroule());
+  EXPECT_FALSE(LCombo->EstAppuye());
+  EXPECT_FALSE(LCombo->EstSurvole());
+  EXPECT_EQ(LCombo->GetRangChoisi(), 2);
+  EXPECT_EQ(LRecepteur.Choix_.size(), 1u);
 }
 
 TEST_F(DrawComboboxTest, APressWhileOpenClosesTheListWithoutOpeningItAgain)

@@ -183,6 +183,22 @@ TEST_F(DrawGroupButtonsTest, ACounterShowsItsMultiplicityWidensTheButtonsAndLigh
   EXPECT_EQ(LGroupe->GetHintAt(R.Left + 2, R.Top + 4), "Absent x3");
 }
 
+TEST_F(DrawGroupButtonsTest, TheHoveredButtonFollowsTheMouseUntilItLeaves)
+{
+  TDrawGroupButtons* LGroupe = CreerGroupe(3, {false, false, false});
+  LGroupe->MouseEnter();
+  EXPECT_EQ(LGroupe->GetBoutonSurvole(), -1);
+  LGroupe->MouseMove(TShiftState{}, Centre(LGroupe, 2).X, Centre(LGroupe, 2).Y);
+  EXPECT_EQ(LGroupe->GetBoutonSurvole(), 2);
+  EXPECT_EQ(LGroupe->EtatBouton(2), FBITI_MouseOn);
+  EXPECT_EQ(LGroupe->EtatBouton(0), FBITI_Normal);
+  LGroupe->Bouton(2).FDown = true;
+  EXPECT_EQ(LGroupe->EtatBouton(2), FBITI_DownMouseOn);
+  LGroupe->MouseLeave();
+  EXPECT_EQ(LGroupe->GetBoutonSurvole(), -1);
+  EXPECT_EQ(LGroupe->EtatBouton(2), FBITI_Down);
+}
+
 TEST_F(DrawGroupButtonsTest, TheCellReadsTheCaptionsOfTheCheckedButtons)
 {
   TDrawGroupButtons* LGroupe = CreerGroupe(2, {true, false, true});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "CommunProduits/Affichage/Saisies/VnDrawBoutons.h"
 #include "Plateforme/Systeme/Format.h"
 #include "tests/CommunProduits/Affichage/Saisies/HoteDessinEssai.h"
@@ -144,6 +145,41 @@ TEST_F(DrawZoneRectsTest, TheTrailingPictureTakesItsClicksInASelectionModeOnly)
     EXPECT_TRUE(LRow.Zones.empty());
     EXPECT_FALSE(LZones->EstAppuye());
     EXPECT_FALSE(LPicto->EstAppuye());
+  }
+}
+
+TEST_F(DrawZoneRectsTest, DayCellsTakeTheirColourFromParityStateAndSelection)
+{
+  constexpr TColor Paire = 0xE0A060, Impaire = 0x60A0E0, Inactive = 0xC5C5C5, Propre = 0x123456;
+  struct TCas
+  {
+    const char* Nom;
+    TColor Impaire;
+    TColor Couleur;
+    TDrawZoneRects::TZoneStates Etats;
+    int32_t Zone;
+    TColor Attendue;
+  };
+  const TCas LCas[] = {
+    {"paire sélectionnée", Impaire, 0, {zsSelected}, 0, Paire},
+    {"impaire sélectionnée", Impaire, 0, {zsSelected}, 1, Impaire},
+    {"paire non sélectionnée, assombrie", Impaire, 0, {}, 2, AjusterLuminanceSaturation(true, Paire, 41, 83)},
+    {"impaire non sélectionnée, assombrie", Impaire, 0, {}, 3, AjusterLuminanceSaturation(true, Impaire, 41, 83)},
+    {"férié", Impaire, 0, {zsSelected, zsFerie}, 2, Inactive},
+    {"inactif", Impaire, 0, {zsDisabled}, 1, Inactive},
+    {"couleurs égales, sélectionné de sa couleur", Paire, Propre, {zsSelected}, 1, Propre},
+    {"couleurs égales, sélectionné sans couleur", Paire, 0, {zsSelected}, 1, Paire},
+    {"couleurs égales, non sélectionné", Paire, Propre, {}, 1, 0x776E6B},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    TDrawZoneRects* LZones = CreerZones(Bounds(0, 0, 200, 20), 3, {0, 0, 0, 0});
+    LZones->SetCouleursJours(Paire, C.Impaire, Inactive);
+    LZones->Zone(C.Zone).FColor = C.Couleur;
+    LZones->Zone(C.Zone).FStates = C.Etats;
+    LZones->Redessiner();
+    const TRect& R = LZones->Zone(C.Zone).FRect;
+    EXPECT_EQ(FPrincipal.CouleurPixel(R.Left + 3, R.Top + 3), C.Attendue);
   }
 }
 
