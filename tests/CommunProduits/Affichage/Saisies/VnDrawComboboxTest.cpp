@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
+#include "CommunProduits/Affichage/Saisies/VnListBox.h"
 #include "Plateforme/Dessin/Bitmap.h"
+#include "Plateforme/Fenetres/FenetresEssais.h"
+#include "tests/Commun/FicheEssai.h"
 #include "tests/CommunProduits/Affichage/Saisies/HoteDessinEssai.h"
 
 namespace
@@ -194,6 +197,71 @@ TEST_F(DrawComboboxTest, AnItemPainterOfTheHostDrawsTheBoxAndTheListItems)
   LPeintre.Dessins.clear();
   LCombo->SetRangChoisi(5);
   EXPECT_TRUE(LPeintre.Dessins.empty());
+}
+
+// With the toolkit's own drop-down: the list opens under the box of its host window and gives the
+// combo box the item it accepts.
+class DrawComboboxListeReelle : public FicheEssai
+{
+public:
+  void SetUp() override
+  {
+    FMoniteurs = Moniteurs();
+    FicheEssai::SetUp();
+    DefinirMoniteursHeadless({{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96, true}});
+    FFiche->Show();
+    FLiaison = Creer<TAutoCloseListBoxAbstractLinker>(FFiche);
+    InitialiserPoliceParDefaut(&FImage.Canvas().Font());
+    FCombo.reset(Creer<TDrawCombobox>(FFiche, &FImage.Canvas(), &FImage.Canvas(), false, crHandPoint));
+    FCombo->SetVisible(true);
+    FCombo->SetBounds(10, 40, 120, 0);
+    FCombo->SetElements({"Lundi", "Mardi", "Mercredi"});
+    FCombo->SetListe(FLiaison);
+  }
+  void TearDown() override
+  {
+    FCombo.reset();
+    TObject::Detruire(FLiaison);
+    FicheEssai::TearDown();
+    DefinirMoniteursHeadless(FMoniteurs);
+  }
+
+  std::vector<TMoniteur> FMoniteurs;
+  TAutoCloseListBoxAbstractLinker* FLiaison = nullptr;
+  TBitmap FImage{200, 100};
+  TObjetPossede<TDrawCombobox> FCombo;
+};
+
+TEST_F(DrawComboboxListeReelle, LaListeSOuvreSousLaBoiteEtDonneLElementAccepte)
+{
+  TRecepteurDessin LRecepteur;
+  FCombo->SetOnChange(TEvenementChoixElement(&LRecepteur, &TRecepteurDessin::Choix));
+  FCombo->SetRangChoisi(0);
+  FCombo->MouseDown(TShiftState{ssLeft}, 20, 45);
+  FCombo->Click();
+  TAutoCloseListBox* LListe = FLiaison->ListBox();
+  ASSERT_TRUE(LListe->Deplie());
+  const TPoint LCoin = FFiche->ClientToScreen({10, 40});
+  EXPECT_EQ(LListe->GetBoundsEcran().Left, LCoin.X);
+  EXPECT_EQ(LListe->GetBoundsEcran().Top, LCoin.Y + FCombo->GetHeight() + 1);
+  EXPECT_GE(LListe->GetBoundsEcran().Width(), FCombo->GetWidth());
+  EXPECT_EQ(LListe->GetItemIndex(), 0);
+  EXPECT_EQ(LListe->GetComboRect(), FCombo->GetBoundsRect());
+  LListe->SetItemIndex(2);
+  LListe->Accepter();
+  EXPECT_FALSE(LListe->Deplie());
+  EXPECT_FALSE(FCombo->EstDeroule());
+  EXPECT_EQ(FCombo->GetTexteAffiche(), "Mercredi");
+  EXPECT_EQ(LRecepteur.Choix_, (std::vector<int32_t>{2}));
+
+  // Closed without a choice, the box keeps its item.
+  FCombo->MouseDown(TShiftState{ssLeft}, 20, 45);
+  FCombo->Click();
+  ASSERT_TRUE(LListe->Deplie());
+  LListe->Fermer();
+  EXPECT_FALSE(FCombo->EstDeroule());
+  EXPECT_EQ(FCombo->GetRangChoisi(), 2);
+  EXPECT_EQ(LRecepteur.Choix_.size(), 1u);
 }
 
 }  // namespace
