@@ -104,7 +104,7 @@ public:
   int32_t GetZoneSurvolee() const { return FZoneSurvolee; }
   int32_t GetZoneAppuyee() const { return FZoneAppuyee; }
 
-  // Whole values as integers, others with ADecimales digits after their integer part.
+  // Whole values as integers, others with at most ADecimales digits after their integer part.
   static std::string FormaterNombre(double AValeur, int ADecimales);
 
 protected:

@@ -88,18 +88,18 @@ void ReappliquerPolice(TCustomEdit& AEditeur, bool& AEnCours)
 {
   if (AEnCours)
     return;
+  // Setting the font tells the editor again: that second time changes nothing.
   AEnCours = true;
+  struct TFin
+  {
+    bool& EnCours;
+    ~TFin() { EnCours = false; }
+  } LFin{AEnCours};
   TFont LPolice = AEditeur.GetFont();
   LPolice.SetName(NomPoliceSkin);
   LPolice.SetStyle(TFontStyles{});
   LPolice.SetSize(ValeurSaisieCustomEdition(dynamic_cast<TControl*>(AEditeur.GetOwner()), LPolice.GetSize()));
-  try {
-    AEditeur.SetFont(LPolice);
-  } catch (...) {
-    AEnCours = false;
-    throw;
-  }
-  AEnCours = false;
+  AEditeur.SetFont(LPolice);
 }
 
 // One step of the application's loop, by its rule: an exception goes to the application's
