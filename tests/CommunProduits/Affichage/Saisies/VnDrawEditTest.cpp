@@ -80,4 +80,16 @@ TEST_F(DrawEditTest, CursorIsAnIBeamWhileEnabledAndTheFrameTurnsBlueWhenHovered)
   EXPECT_EQ(FSurvol.CouleurPixel(98, 12), CouleurFondSaisie(false));
 }
 
+TEST_F(DrawEditTest, TheTextStopsHalfAMarginBeforeTheGlyphAtTheRight)
+{
+  TDrawEdit* LChamp = Creer<TDrawEdit>(Bounds(2, 2, 120, 20));
+  LChamp->SetTexte("Lundi");
+  const int h = std::max(2, AdapterAuDPICourant(2));
+  EXPECT_EQ(LChamp->RectTexte().Right, 2 + 120 - h);
+  LChamp->SetInfoChar(TypeInfoChar::CreateBasic(0xF044, clNone, efsNormal, rNormal));
+  LChamp->Redessiner();
+  EXPECT_LT(LChamp->RectTexte().Right, 2 + 120 - h - h / 2 - 4);
+  EXPECT_EQ(LChamp->RectTexte().Left, 2 + h);
+}
+
 }  // namespace

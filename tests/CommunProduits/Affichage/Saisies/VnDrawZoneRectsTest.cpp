@@ -245,6 +245,30 @@ TEST_F(DrawZoneRectsTest, DraggingBackRestoresTheZonesLeftOutOfTheRange)
   EXPECT_EQ(Selections(LZones), (std::vector<bool>{false, false, false, true, true, true, false}));
 }
 
+TEST_F(DrawZoneRectsTest, TheHoveredZoneIsFramedAndADragFramesTheRange)
+{
+  TDrawZoneRects* LZones = CreerZones(Bounds(0, 0, 300, 20), 3, {1, 1, 1, 1, 1, 1});
+  LZones->SetModeSelection(2);
+  const TPoint P1 = Centre(LZones, 1), P2 = Centre(LZones, 2), P4 = Centre(LZones, 4);
+  // Hovered: its frame in the border's contrasted colour, on the overlay; the one left goes back
+  // to the border colour.
+  LZones->MouseMove(TShiftState{}, P1.X, P1.Y);
+  const TRect R1 = LZones->Zone(1).FRect;
+  EXPECT_EQ(FSurvol.CouleurPixel(R1.Left, R1.Top + 5), CouleurTexteContrastee(0x4B4B4B));
+  LZones->MouseMove(TShiftState{}, P2.X, P2.Y);
+  EXPECT_EQ(FSurvol.CouleurPixel(R1.Left, R1.Top + 5), 0x4B4B4B);
+  EXPECT_EQ(LZones->GetZoneSurvolee(), 2);
+  // A drag frames the range from its first zone to its last, focus blue outside, white inside.
+  LZones->MouseMove(TShiftState{}, P4.X, P4.Y);
+  LZones->MouseDown(TShiftState{ssLeft}, P4.X, P4.Y);
+  LZones->MouseMove(TShiftState{ssLeft}, P2.X, P2.Y);
+  const TRect R2 = LZones->Zone(2).FRect, R4 = LZones->Zone(4).FRect;
+  EXPECT_EQ(FPrincipal.CouleurPixel(R2.Left, R2.Top + 5), CouleurFocus());
+  EXPECT_EQ(FPrincipal.CouleurPixel(R2.Left + 1, R2.Top + 5), clWhite);
+  EXPECT_EQ(FPrincipal.CouleurPixel(R4.Right - 1, R4.Top + 5), CouleurFocus());
+  EXPECT_EQ(FPrincipal.CouleurPixel(R4.Right - 2, R4.Top + 5), clWhite);
+}
+
 TEST_F(DrawZoneRectsTest, ADisabledOrInvisibleZoneIsNeverPressedHoveredNorHinted)
 {
   TDrawZoneRects* LZones = CreerZones(Bounds(0, 0, 300, 20), 3, {1, 1, 1});
