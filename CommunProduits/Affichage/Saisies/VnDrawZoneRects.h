@@ -63,6 +63,8 @@ public:
   void Click() override;
   // Keeps a drag inside the row.
   bool AccepterPoint(int& X, int& Y) override;
+  // A pressed zone may start a drag: the row keeps the mouse until the release.
+  bool VeutCapture() override { return FZoneAppuyee >= 0; }
   TCursor GetCurseurAt(int X, int Y, TCursor ADefaut) override;
   std::string GetHintAt(int X, int Y) override;
 

@@ -214,7 +214,10 @@ TEST_F(DrawZoneRectsTest, ADragInRangeModeSelectsFromThePressedZoneAndReportsInO
     LZones->SetOnZoneClick(TEvenementClicZone(&LRecepteur, &TRecepteurDessin::Zone));
     const TPoint P5 = Centre(LZones, 5), P3 = Centre(LZones, 3), P2 = Centre(LZones, 2);
     LZones->MouseEnter();
+    EXPECT_FALSE(LZones->VeutCapture());
     LZones->MouseDown(TShiftState{ssLeft}, P5.X, P5.Y);
+    // The host keeps the mouse for the row until the release.
+    EXPECT_TRUE(LZones->VeutCapture());
     LZones->MouseMove(TShiftState{ssLeft}, P3.X, P3.Y);
     LZones->MouseMove(TShiftState{ssLeft}, P2.X, P2.Y);
     EXPECT_EQ(Selections(LZones), C.Apres);
@@ -225,6 +228,7 @@ TEST_F(DrawZoneRectsTest, ADragInRangeModeSelectsFromThePressedZoneAndReportsInO
     LZones->Click();
     EXPECT_EQ(LRecepteur.Zones, (std::vector<int32_t>{5}));
     EXPECT_EQ(LZones->GetZoneAppuyee(), -1);
+    EXPECT_FALSE(LZones->VeutCapture());
   }
 }
 
