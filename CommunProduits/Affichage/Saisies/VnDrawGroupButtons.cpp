@@ -111,7 +111,7 @@ void TDrawGroupButtons::CalculerDisposition()
   const int n = NombreBoutons();
   if (n == 0)
     return;
-  const int LPartage = (LLargeur - (2 * n - 2) * G) / n;
+  const int LPartage = std::max(0, (LLargeur - (2 * n - 2) * G) / n);
   int x = LBornes.Left;
   for (int i = 0; i < n; ++i) {
     TGroupButton& LBouton = Bouton(i);
