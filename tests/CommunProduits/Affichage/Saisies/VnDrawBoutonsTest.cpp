@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
@@ -191,6 +192,53 @@ TEST_F(DrawBoutonsTest, TheButtonShowsThePictureOfItsStateCutFromTheStrip)
     // Away from the strip's crossed lines, the substitute's colour of the state.
     EXPECT_EQ(FPrincipal.CouleurPixel(R.Left + R.Width() / 2, R.Top + 1), CouleursSubstitutEtats[C.Etat]);
   }
+}
+
+// How many pixels of the rectangle are close to the colour.
+int PixelsDeCouleur(const TBitmap& AImage, const TRect& ARect, TColor ACouleur)
+{
+  int n = 0;
+  for (int y = ARect.Top; y < ARect.Bottom; ++y)
+    for (int x = ARect.Left; x < ARect.Right; ++x) {
+      const TColor c = AImage.CouleurPixel(x, y);
+      auto Proche = [](int a, int b) { return std::abs(a - b) < 40; };
+      n += Proche(c & 0xFF, ACouleur & 0xFF) && Proche((c >> 8) & 0xFF, (ACouleur >> 8) & 0xFF) &&
+        Proche((c >> 16) & 0xFF, (ACouleur >> 16) & 0xFF);
+    }
+  return n;
+}
+
+TEST_F(DrawBoutonsTest, ThePressedOrDownFaceShowsTheActiveGlyphAndAPlainGlyphTakesTheControlsFontColour)
+{
+  constexpr TColor Rouge = 0x0000FF, Bleu = 0xFF0000, Vert = 0x00A000;
+  TDrawButton* LBouton = Creer<TDrawButton>(Bounds(4, 4, 0, 0));
+  LBouton->DefinirInfoChars(TypeInfoChar::CreateBasic(C_icon_star, Rouge, efsNormal, rNormal),
+                            TypeInfoChar::CreateBasic(C_icon_star, Bleu, efsNormal, rNormal), 24, 0);
+  struct TCas
+  {
+    const char* Nom;
+    std::function<void()> Regler;
+    TColor Attendue, Absente;
+  };
+  const TCas LCas[] = {
+    {"au repos", [] {}, Rouge, Bleu},
+    {"appuyé", [&] { LBouton->MouseDown(TShiftState{ssLeft}, 6, 6); }, Bleu, Rouge},
+    {"relâché", [&] { LBouton->MouseUp(TShiftState{ssLeft}, 6, 6); }, Rouge, Bleu},
+    {"enfoncé", [&] { LBouton->SetEnfonce(true); }, Bleu, Rouge},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    C.Regler();
+    LBouton->Redessiner();
+    EXPECT_GT(PixelsDeCouleur(FPrincipal, LBouton->GetBoundsRect(), C.Attendue), 10);
+    EXPECT_EQ(PixelsDeCouleur(FPrincipal, LBouton->GetBoundsRect(), C.Absente), 0);
+  }
+  // A glyph without a colour of its own is drawn in the control's font colour.
+  TDrawButton* LSimple = Creer<TDrawButton>(Bounds(40, 4, 0, 0));
+  LSimple->DefinirCaractere(C_icon_star, 24, 0);
+  LSimple->SetCouleurs(TCtrlColors{Vert, clNone, clNone, 0});
+  LSimple->Redessiner();
+  EXPECT_GT(PixelsDeCouleur(FPrincipal, LSimple->GetBoundsRect(), Vert), 10);
 }
 
 TEST_F(DrawBoutonsTest, TransparentZoneShowsItselfOverTheRectangleDrawsNothingAndTakesClicks)
