@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "CommunProduits/Affichage/Saisies/VnDrawBoutons.h"
+#include "Plateforme/Dessin/CanvasCapture.h"
 #include "Plateforme/Systeme/Format.h"
 #include "tests/CommunProduits/Affichage/Saisies/HoteDessinEssai.h"
 
@@ -412,6 +415,62 @@ TEST_F(DrawZoneRectsTest, AcceptedPointsStayInsideTheRowAndAnEmptyRowTakesNone)
   EXPECT_EQ(Y, 2);
   TDrawZoneRects* LVide = Creer<TDrawZoneRects>(Bounds(10, 0, 100, 20));
   EXPECT_FALSE(LVide->AccepterPoint(X, Y));
+}
+
+// What a zone shows, read on a canvas of fixed metrics that records the texts (the digit zero is
+// 5 pixels wide): a caption first, else the number or the share, by mode and by width.
+TEST(DrawZoneRectsTextes, EachZoneShowsItsCaptionOrItsNumberByModeAndWidth)
+{
+  struct TCas
+  {
+    const char* Nom;
+    uint8_t Mode;
+    int Largeur;
+    std::vector<double> Valeurs;
+    std::function<void(TDrawZoneRects&)> Regler;
+    std::vector<std::string> Textes;
+  };
+  const TCas LCas[] = {
+    {"parts assez larges", 0, 200, {1, 3}, [](TDrawZoneRects&) {}, {"25%", "75%"}},
+    // 3 + 1 pixels: no content; 27 pixels: at least four characters.
+    {"une part trop étroite", 0, 30, {1, 9}, [](TDrawZoneRects&) {}, {"90%"}},
+    // 16 pixels: wider than a character, narrower than four.
+    {"parts sous quatre caractères", 0, 32, {1, 1}, [](TDrawZoneRects&) {}, {}},
+    {"jours et un férié", 3, 300, {0, 0, 0}, [](TDrawZoneRects& Z) { Z.Zone(1).FStates.Inclure(zsFerie); }, {"1", "F", "3"}},
+    {"jours étroits: le dernier chiffre",
+     3,
+     16,
+     {0, 0},
+     [](TDrawZoneRects& Z) {
+       Z.Zone(0).FNumeroAffiche = 12;
+       Z.Zone(1).FNumeroAffiche = 13;
+     },
+     {"2", "3"}},
+    {"un libellé passe avant le nombre", 3, 300, {0, 0}, [](TDrawZoneRects& Z) { Z.Zone(0).FCaption = "Lun"; }, {"Lun", "2"}},
+    {"une zone invisible ne montre rien", 3, 300, {0, 0}, [](TDrawZoneRects& Z) { Z.Zone(0).FStates.Inclure(zsInvisible); }, {"2"}},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    TCanvasMetriquesFixes LCanvas;
+    InitialiserPoliceParDefaut(&LCanvas.Font());
+    TObjetPossede<TDrawZoneRects> LZones(::Creer<TDrawZoneRects>(nullptr, &LCanvas, &LCanvas, false, crHandPoint));
+    ASSERT_EQ(LZones->TailleCar().cx, 5);
+    LZones->SetVisible(true);
+    LZones->SetMode(C.Mode);
+    LZones->SetBounds(0, 0, C.Largeur, 0);
+    for (double v : C.Valeurs) {
+      const int32_t z = LZones->AjouterZone(0x30A030, "", v);
+      LZones->Zone(z).FNumeroAffiche = z + 1;
+    }
+    LZones->SetAfficherNumeros(true);
+    C.Regler(*LZones);
+    LCanvas.Vider();
+    LZones->Redessiner();
+    std::vector<std::string> LTextes;
+    for (const TTexteCapture& T : LCanvas.Textes())
+      LTextes.push_back(T.Texte);
+    EXPECT_EQ(LTextes, C.Textes);
+  }
 }
 
 }  // namespace
