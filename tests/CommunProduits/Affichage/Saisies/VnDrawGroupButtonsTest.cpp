@@ -5,6 +5,7 @@
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "Plateforme/Dessin/CanvasCapture.h"
 #include "Plateforme/Systeme/Format.h"
 #include "tests/CommunProduits/Affichage/Saisies/HoteDessinEssai.h"
 
@@ -207,6 +208,32 @@ TEST_F(DrawGroupButtonsTest, TheCellReadsTheCaptionsOfTheCheckedButtons)
   LGroupe->SetCoche(1, true);
   LGroupe->SetCoche(7, true);
   EXPECT_EQ(LGroupe->GetCaptionsSelectionnees(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+// On a canvas that records the texts: each button's counter at its right, then its caption in
+// what is left.
+TEST(DrawGroupButtonsTextes, TheCounterIsWrittenAtTheRightAndTheCaptionBeforeIt)
+{
+  TCanvasMetriquesFixes LCanvas;
+  InitialiserPoliceParDefaut(&LCanvas.Font());
+  TObjetPossede<TDrawGroupButtons> LGroupe(::Creer<TDrawGroupButtons>(nullptr, &LCanvas, &LCanvas, false, crHandPoint));
+  LGroupe->SetVisible(true);
+  LGroupe->SetAjusterLargeur(false);
+  LGroupe->SetBounds(0, 0, 200, 0);
+  LGroupe->AjouterBouton("Oui", clrGreen);
+  LGroupe->AjouterBouton("Non", clrRed);
+  LGroupe->Bouton(1).FCompteurMulti = 3;
+  LCanvas.Vider();
+  LGroupe->Redessiner();
+  std::vector<std::string> LTextes;
+  for (const TTexteCapture& T : LCanvas.Textes())
+    LTextes.push_back(T.Texte);
+  EXPECT_EQ(LTextes, (std::vector<std::string>{"Oui", "x3", "Non"}));
+  const TRect& R = LGroupe->Bouton(1).FRect;
+  const int G = AdapterAuDPICourant(2);
+  ASSERT_EQ(LCanvas.Textes().size(), 3u);
+  EXPECT_EQ(LCanvas.Textes()[1].Rect.Right, R.Right - G / 2);
+  EXPECT_LE(LCanvas.Textes()[2].Rect.Right, LCanvas.Textes()[1].Rect.Left);
 }
 
 }  // namespace
