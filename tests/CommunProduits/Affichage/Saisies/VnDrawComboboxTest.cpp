@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Saisies/VnListBox.h"
 #include "Plateforme/Dessin/Bitmap.h"
@@ -123,6 +125,43 @@ TEST_F(DrawComboboxTest, SizeComesFromTheTextHeightAndTheCharacters)
   EXPECT_EQ(LCombo->GetWidth(), h + 15 * c.cx);
   LCombo->SetNombreCaracteres(1);
   EXPECT_EQ(LCombo->GetWidth(), h + 2 * c.cx);
+}
+
+TEST_F(DrawComboboxTest, HoveredOrOpenTheFrameIsBlueAndTheButtonShaded)
+{
+  TDrawCombobox* LCombo = CreerCombo();
+  const TRect B = LCombo->GetBoundsRect();
+  const int r = (B.Height() - LCombo->TailleCar().cy) / 2;
+  // The button: the inner rectangle's right part, as wide as the box is high.
+  const TRect LBouton{B.Left + B.Width() - B.Height() + r, B.Top + r, B.Right - r, B.Bottom - r};
+  const int x = LBouton.Left + 1;
+  const int LHaut = LBouton.Top + 1, LBas = LBouton.Bottom - 2;
+  struct TCas
+  {
+    const char* Nom;
+    std::function<void()> Regler;
+    TBitmap* Image;
+    TColor Cadre, Haut, Bas;
+  };
+  const TCas LCas[] = {
+    {"au repos", [] {}, &FPrincipal, CouleurCadreSaisie(), CouleurFondSaisie(false), CouleurFondSaisie(false)},
+    {"survolée", [&] { LCombo->SetSurvol(true, LCombo->TailleCar()); }, &FSurvol, CouleurFocus(), PaletteGris[0], PaletteGris[3]},
+    {"ouverte",
+     [&] {
+       LCombo->SetSurvol(false, LCombo->TailleCar());
+       Cliquer(LCombo, 20, 10);
+       LCombo->Redessiner();
+     },
+     &FPrincipal, CouleurFocus(), PaletteGris[0], PaletteGris[3]},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    LCombo->Redessiner();
+    C.Regler();
+    EXPECT_EQ(C.Image->CouleurPixel(B.Left + 30, B.Top), C.Cadre);
+    EXPECT_EQ(C.Image->CouleurPixel(x, LHaut), C.Haut);
+    EXPECT_EQ(C.Image->CouleurPixel(x, LBas), C.Bas);
+  }
 }
 
 TEST_F(DrawComboboxTest, AClickOpensTheHostListAndTheAcceptedItemIsChosen)
