@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Saisies/Champs/SaisiesSurPlace.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Fondation/Times.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "Plateforme/Vcl/ExtCtrls.h"
@@ -474,5 +476,93 @@ TEST_F(SaisiesSurPlace, UnePoliceDonneeGardeLaFaceDuSkinALaTailleQueLHoteImpose)
       EXPECT_EQ(LEditeur->GetFont().GetColor(), clRed);
       LEditeur->Free();
     }
+}
+// The user is told why a value is refused: the handler of simple messages receives the
+// system's texts while the entry stays open (it is then abandoned by the fixture's idle step).
+TEST_F(SaisiesSurPlace, UneValeurRefuseeEstExpliqueeParLesTextesDuSysteme)
+{
+  class TGestionEnregistree : public TObjetInterfacable, public IGestionMessageSimple
+  {
+    VN_CLASSE(TGestionEnregistree, TObjetInterfacable, IGestionMessageSimple)
+  public:
+    int32_t Afficher(bool, const std::string& ATexte, const std::string& ATitre, TypeGenreMessage AGenre, TypeBoutonsMessage ABoutons,
+                     TControl*, bool, bool, TypeEmpilement, TypeOptionsMessage) override
+    {
+      Messages.push_back({ATexte, ATitre, AGenre, ABoutons == TypeBoutonsMessage{bmValider}});
+      return 1;
+    }
+    int32_t AfficherAvecDelai(const std::string&, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool, TypeEmpilement,
+                              TypeOptionsMessage) override
+    {
+      return 1;
+    }
+    bool EstInteractif() override { return true; }
+    struct TMessage
+    {
+      std::string Texte, Titre;
+      TypeGenreMessage Genre;
+      bool FermerSeul;
+    };
+    std::vector<TMessage> Messages;
+  };
+  IPtr<TGestionEnregistree> LGestion(Creer<TGestionEnregistree>());
+  IPtr<TPileGestionMessageSimple> LPile(Creer<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(LGestion.get())));
+  TSingletonDictionnaireExtensions::AjouterExtensions({IPileGestionMessageSimple::IID},
+                                                      IPtr<IInterface>(static_cast<IPileGestionMessageSimple*>(LPile.get())));
+  struct TRetrait
+  {
+    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID); }
+  } LRetrait;
+
+  struct TCas
+  {
+    const char* Nom;
+    std::function<bool()> Saisir;
+    std::string Texte, Titre;
+    TypeGenreMessage Genre;
+  };
+  int LEntier = 5;
+  TypeDuree LHeure = 7.0 / 24;
+  std::string LTexteHeure;
+  const TCas LCas[] = {
+    {"12 hors de 1..10",
+     [&] {
+       Touche(VK_BACK);
+       Taper("12");
+       Touche(VK_RETURN);
+       return SaisirEntier(LEntier);
+     },
+     "Le nombre saisi doit être compris entre 1 et 10.", "Saisie incorrecte", gmAvertissement},
+    {"8:75 mal formé",
+     [&] {
+       Touche(VK_DELETE);
+       Taper("8:75");
+       Touche(VK_RETURN);
+       return SaisirHeureDansRect(FHote, RectCellule, true, nullptr, FTouche, LHeure, LTexteHeure);
+     },
+     "La valeur saisie n'a pas le format attendu", "", gmInformation},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    LGestion->Messages.clear();
+    EXPECT_FALSE(C.Saisir());
+    ASSERT_EQ(LGestion->Messages.size(), 1u);
+    EXPECT_EQ(LGestion->Messages[0].Texte, C.Texte);
+    EXPECT_EQ(LGestion->Messages[0].Titre, C.Titre);
+    EXPECT_EQ(LGestion->Messages[0].Genre, C.Genre);
+    EXPECT_TRUE(LGestion->Messages[0].FermerSeul);
+    Application->ProcessMessages();
+  }
+  EXPECT_EQ(LEntier, 5);
+  EXPECT_DOUBLE_EQ(LHeure, 7.0 / 24);
+
+  // Out of the day's bounds: the bounds are named in the text.
+  LGestion->Messages.clear();
+  Touche(VK_DELETE);
+  Taper("24");
+  Touche(VK_RETURN);
+  EXPECT_FALSE(SaisirHeureDansRect(FHote, RectCellule, true, nullptr, FTouche, LHeure, LTexteHeure));
+  ASSERT_EQ(LGestion->Messages.size(), 1u);
+  EXPECT_EQ(LGestion->Messages[0].Texte.rfind("L'heure doit être comprise entre ", 0), 0u) << LGestion->Messages[0].Texte;
 }
 }  // namespace
