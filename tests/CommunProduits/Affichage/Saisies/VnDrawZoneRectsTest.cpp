@@ -235,6 +235,41 @@ TEST_F(DrawZoneRectsTest, ADragInRangeModeSelectsFromThePressedZoneAndReportsInO
   }
 }
 
+TEST_F(DrawZoneRectsTest, ADragInSingleModeMovesTheOneSelectedZone)
+{
+  TDrawZoneRects* LZones = CreerZones(Bounds(0, 0, 350, 20), 3, {1, 1, 1, 1, 1, 1, 1});
+  LZones->SetModeSelection(1);
+  TRecepteurDessin LRecepteur;
+  LZones->SetOnSelection(TEvenementSelectionZones(&LRecepteur, &TRecepteurDessin::Selection));
+  const TPoint P5 = Centre(LZones, 5), P3 = Centre(LZones, 3), P2 = Centre(LZones, 2);
+  LZones->MouseDown(TShiftState{ssLeft}, P5.X, P5.Y);
+  LZones->MouseMove(TShiftState{ssLeft}, P3.X, P3.Y);
+  LZones->MouseMove(TShiftState{ssLeft}, P2.X, P2.Y);
+  EXPECT_EQ(Selections(LZones), (std::vector<bool>{false, false, true, false, false, false, false}));
+  EXPECT_EQ(LRecepteur.Selections, (std::vector<std::tuple<int32_t, int32_t, bool>>{{5, 5, true}, {3, 3, true}, {2, 2, true}}));
+}
+
+TEST_F(DrawZoneRectsTest, TheTrailingPictureIsHoveredUnderTheMouseOnly)
+{
+  TDrawZoneRects* LZones = Creer<TDrawZoneRects>(Bounds(10, 5, 101, 20));
+  LZones->SetMode(2);
+  LZones->SetModeSelection(1);
+  TDrawImage* LPicto = ::Creer<TDrawImage>(nullptr, &FPrincipal.Canvas(), &FSurvol.Canvas(), false, crHandPoint);
+  LPicto->DefinirCaractere(0xF044, 10, 0);
+  LZones->SetPicto(LPicto);
+  for (int i = 0; i < 3; ++i)
+    LZones->AjouterZone(0x30A030, "", 1);
+  LZones->Redessiner();
+  const TRect P = LPicto->GetBoundsRect();
+  LZones->MouseMove(TShiftState{}, P.Left + 2, P.Top + 2);
+  EXPECT_TRUE(LPicto->EstSurvole());
+  LZones->MouseMove(TShiftState{}, 12, 8);
+  EXPECT_FALSE(LPicto->EstSurvole());
+  LZones->MouseMove(TShiftState{}, P.Left + 2, P.Top + 2);
+  LZones->MouseLeave();
+  EXPECT_FALSE(LPicto->EstSurvole());
+}
+
 TEST_F(DrawZoneRectsTest, DraggingBackRestoresTheZonesLeftOutOfTheRange)
 {
   TDrawZoneRects* LZones = CreerZones(Bounds(0, 0, 350, 20), 3, {1, 1, 1, 1, 1, 1, 1});
