@@ -157,6 +157,8 @@ inline void PomperJusquAuCalme(int AQuiet = 150, int AMax = 3000)
   Application->ProcessMessages();
 }
 
+[[noreturn]] inline void TerminerCaptureDansEnfant(const std::string& ANom, HWND AFenetre, const TToleranceCapture& ATolerance);
+
 // The child's work: never returns.
 [[noreturn]] inline void CapturerDansEnfant(const std::string& ANom, const std::function<HWND()>& APreparer,
                                             const TToleranceCapture& ATolerance)
@@ -176,6 +178,15 @@ inline void PomperJusquAuCalme(int AQuiet = 150, int AMax = 3000)
     std::fprintf(stderr, "capture %s : la préparation n'a rendu aucune fenêtre\n", ANom.c_str());
     _exit(ccSansFenetre);
   }
+  TerminerCaptureDansEnfant(ANom, LFenetre, ATolerance);
+}
+
+// The rest of the child's work once the window is prepared. A preparation that runs a modal loop
+// (an in-place entry, a menu) calls it from inside that loop, from the application's idle step:
+// the capture then shows the modal state, and the process ends there.
+[[noreturn]] inline void TerminerCaptureDansEnfant(const std::string& ANom, HWND AFenetre, const TToleranceCapture& ATolerance)
+{
+  HWND LFenetre = AFenetre;
   PomperJusquAuCalme();
   UpdateWindow(LFenetre);
   cairo_surface_t* LCapture = TamponFenetre(LFenetre);

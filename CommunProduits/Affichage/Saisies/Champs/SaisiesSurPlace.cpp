@@ -82,6 +82,26 @@ void PreparerEditeur(TCustomEdit& AEditeur)
   AEditeur.SetFont(LPolice);
 }
 
+// Whatever font an editor is given, it keeps the skin's face and style; its size is the one its
+// host imposes (the list, at its zoom), else the font's own.
+void ReappliquerPolice(TCustomEdit& AEditeur, bool& AEnCours)
+{
+  if (AEnCours)
+    return;
+  // Setting the font tells the editor again: that second time changes nothing.
+  AEnCours = true;
+  struct TFin
+  {
+    bool& EnCours;
+    ~TFin() { EnCours = false; }
+  } LFin{AEnCours};
+  TFont LPolice = AEditeur.GetFont();
+  LPolice.SetName(NomPoliceSkin);
+  LPolice.SetStyle(TFontStyles{});
+  LPolice.SetSize(ValeurSaisieCustomEdition(dynamic_cast<TControl*>(AEditeur.GetOwner()), LPolice.GetSize()));
+  AEditeur.SetFont(LPolice);
+}
+
 // One step of the application's loop, by its rule: an exception goes to the application's
 // handler (during an entry, the entry's) and the loop goes on.
 void EtapeBoucle()
@@ -204,6 +224,12 @@ TChampsSaisieSimple::TChampsSaisieSimple(TComponent* AOwner) : TVnEdit(AOwner) {
 
 TChampsSaisieSimple::~TChampsSaisieSimple() = default;
 
+void TChampsSaisieSimple::CMFontChanged(TMessage& AMessage)
+{
+  TVnEdit::CMFontChanged(AMessage);
+  ReappliquerPolice(*this, FPoliceEnCours);
+}
+
 bool TChampsSaisieSimple::VeutTouche(WPARAM AKey, TShiftState AShift) const
 {
   return AKey == VK_TAB || AKey == VK_RETURN || AKey == VK_ESCAPE || AKey == VK_LEFT || AKey == VK_RIGHT ||
@@ -267,6 +293,12 @@ void TChampsSaisieSimple::DoExit()
 // ---- TChampsSaisieEntier --------------------------------------------------------------------
 
 TChampsSaisieEntier::TChampsSaisieEntier(TComponent* AOwner) : TVnEditEntier(AOwner) { PreparerEditeur(*this); }
+
+void TChampsSaisieEntier::CMFontChanged(TMessage& AMessage)
+{
+  TVnEditEntier::CMFontChanged(AMessage);
+  ReappliquerPolice(*this, FPoliceEnCours);
+}
 
 TChampsSaisieEntier::~TChampsSaisieEntier() = default;
 
@@ -449,6 +481,12 @@ TChampsSaisieDuree::TChampsSaisieDuree(TComponent* AOwner, const TRect& ARect, T
 }
 
 TChampsSaisieDuree::~TChampsSaisieDuree() = default;
+
+void TChampsSaisieDuree::CMFontChanged(TMessage& AMessage)
+{
+  TVnEdit::CMFontChanged(AMessage);
+  ReappliquerPolice(*this, FPoliceEnCours);
+}
 
 bool TChampsSaisieDuree::VeutTouche(WPARAM AKey, TShiftState AShift) const
 {

@@ -68,8 +68,11 @@ public:
 protected:
   void DoExit() override;
   void Change() override;
+  // The skin's face and style, at the size the host imposes.
+  void CMFontChanged(TMessage& AMessage) override;
 
 private:
+  bool FPoliceEnCours = false;
   // Every character of the text through FSurchargeTouche (a paste, a change by code).
   void SurchargerTexte();
   bool FSurchargeEnCours = false;
@@ -96,6 +99,10 @@ public:
 
 protected:
   void DoExit() override;
+  void CMFontChanged(TMessage& AMessage) override;
+
+private:
+  bool FPoliceEnCours = false;
 };
 
 // Key down in an editor, before its own handling: Escape cancels, a key the filter accepts
@@ -168,9 +175,11 @@ public:
 
 protected:
   void DoExit() override;
+  void CMFontChanged(TMessage& AMessage) override;
 
 private:
   std::string TexteBorne(TypeDuree ABorne) const;
+  bool FPoliceEnCours = false;
 };
 
 // False when cancelled, or when another entry was running (it is ended as validated): ADuree is

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Affichage/Saisies/VnDrawCases.h"
 #include "tests/CommunProduits/Affichage/DonneesListe/InterfaceurListeEssai.h"
-#include "tests/CommunProduits/Affichage/Saisies/DrawControlEssai.h"
 
 namespace
 {
@@ -53,10 +53,15 @@ TEST(ContratsListe, UneTableDAffichageGardeLesGestionnairesDeLaListe)
 
 TEST(ContratsListe, UneCelluleDesigneSonControleSansLePosseder)
 {
-  int LDestructions = 0;
-  auto* LControle = Creer<TDrawControlEssaiDerive>("coche", &LDestructions);
-  LControle->Genre = gdcCaseACocher;
-  LControle->Coche = true;
+  struct TTemoin
+  {
+    void Detruit(TObject*) { ++Destructions; }
+    int Destructions = 0;
+  } LTemoin;
+  auto* LControle = Creer<TDrawCheckbox>(nullptr, nullptr, nullptr, false, crHandPoint);
+  LControle->SetNom("coche");
+  LControle->SetChecked(true);
+  LControle->SetNotificationDestruction(TNotificationDestructionCmd(&LTemoin, &TTemoin::Detruit));
   {
     TypeInfosCell LCellule;
     LCellule.FDrawCell = dwDrawCtrl;
@@ -67,13 +72,14 @@ TEST(ContratsListe, UneCelluleDesigneSonControleSansLePosseder)
     EXPECT_EQ(LCopie.FSingleElementInfo.FDrawCtrl->GetGenre(), gdcCaseACocher);
     EXPECT_TRUE(LCopie.FSingleElementInfo.FDrawCtrl->EstCoche());
   }
-  EXPECT_EQ(LDestructions, 0);
+  EXPECT_EQ(LTemoin.Destructions, 0);
   // Hosts filter their controls by class.
   EXPECT_TRUE(LControle->InheritsFrom(&TDrawControl::ClasseStatique()));
-  EXPECT_TRUE(LControle->InheritsFrom(&TDrawControlEssai::ClasseStatique()));
-  EXPECT_FALSE(TDrawControlEssai::ClasseStatique().InheritsFrom(&TDrawControlEssaiDerive::ClasseStatique()));
+  EXPECT_TRUE(LControle->InheritsFrom(&TDrawCBRB::ClasseStatique()));
+  EXPECT_FALSE(TDrawCBRB::ClasseStatique().InheritsFrom(&TDrawCheckbox::ClasseStatique()));
+  EXPECT_FALSE(LControle->InheritsFrom(&TDrawRadioButton::ClasseStatique()));
   LControle->Free();
-  EXPECT_EQ(LDestructions, 1);
+  EXPECT_EQ(LTemoin.Destructions, 1);
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 #include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "CommunProduits/Affichage/Saisies/VnDrawBoutons.h"
+#include "CommunProduits/Affichage/Saisies/VnDrawCases.h"
+#include "CommunProduits/Affichage/Saisies/VnDrawCombobox.h"
+#include "CommunProduits/Affichage/Saisies/VnDrawGroupButtons.h"
+#include "CommunProduits/Affichage/Saisies/VnDrawInterrupteur.h"
 #include "tests/CommunProduits/Affichage/Saisies/DrawControlEssai.h"
 
 namespace
@@ -214,35 +219,81 @@ TEST_F(TextesCellule, LesCachesDesTextes)
 }
 
 // The texts of draw controls for the statistics and the export; the other uses show nothing.
+// The kinds are the real ones, made without canvases as a host does before placing them; the
+// test control stands for kinds whose answers contradict their kind.
 TEST_F(TextesCellule, LesTextesDesControlesDessines)
 {
+  auto Case = [](bool ACoche) {
+    auto* D = Creer<TDrawCheckbox>(nullptr, nullptr, nullptr, false, crDefault);
+    D->SetChecked(ACoche);
+    return static_cast<TDrawControl*>(D);
+  };
+  auto Radio = [](bool ACoche) {
+    auto* D = Creer<TDrawRadioButton>(nullptr, nullptr, nullptr, false, crDefault);
+    D->SetChecked(ACoche);
+    return static_cast<TDrawControl*>(D);
+  };
+  auto Interrupteur = [](bool ACoche) {
+    auto* D = Creer<TDrawToggleSwitch>(nullptr, nullptr, nullptr, false, crDefault);
+    D->SetLibelles("Non", "Oui");
+    D->SetChecked(ACoche);
+    return static_cast<TDrawControl*>(D);
+  };
+  auto Essai = [](std::function<void(TDrawControlEssai&)> ARegler) {
+    auto* D = Creer<TDrawControlEssai>();
+    ARegler(*D);
+    return static_cast<TDrawControl*>(D);
+  };
   struct TCas
   {
     const char* Nom;
-    std::function<void(TDrawControlEssai&)> Regler;
+    std::function<TDrawControl*()> CreerControle;
     std::string Texte;
     bool Coche;
   };
   const TCas LCas[] = {
-    {"case cochée", [](auto& D) { D.Genre = gdcCaseACocher, D.Coche = true; }, "\u25A1", true},
-    {"case vide", [](auto& D) { D.Genre = gdcCaseACocher, D.Coche = false; }, "\u25A0", false},
-    {"radio cochée", [](auto& D) { D.Genre = gdcBoutonRadio, D.Coche = true; }, "\u25CF", true},
-    {"radio vide", [](auto& D) { D.Genre = gdcBoutonRadio; }, "\u25CB", false},
-    {"liste", [](auto& D) { D.Genre = gdcListeDeroulante, D.TexteAffiche = "Lundi", D.Coche = true; }, "Lundi", false},
-    {"interrupteur allumé", [](auto& D) { D.Genre = gdcInterrupteur, D.Coche = true, D.LibelleOn = "Oui", D.LibelleOff = "Non"; }, "Oui",
-     true},
-    {"interrupteur éteint", [](auto& D) { D.Genre = gdcInterrupteur, D.LibelleOn = "Oui", D.LibelleOff = "Non"; }, "Non", false},
+    {"case cochée", [&] { return Case(true); }, "\u25A1", true},
+    {"case vide", [&] { return Case(false); }, "\u25A0", false},
+    {"radio cochée", [&] { return Radio(true); }, "\u25CF", true},
+    {"radio vide", [&] { return Radio(false); }, "\u25CB", false},
+    {"liste",
+     [] {
+       auto* D = Creer<TDrawCombobox>(nullptr, nullptr, nullptr, false, crDefault);
+       D->SetElements({"Lundi", "Mardi"});
+       D->SetRangChoisi(0);
+       return static_cast<TDrawControl*>(D);
+     },
+     "Lundi", false},
+    {"liste sans choix",
+     [] {
+       auto* D = Creer<TDrawCombobox>(nullptr, nullptr, nullptr, false, crDefault);
+       D->SetElements({"Lundi", "Mardi"});
+       D->SetRangChoisi(2);
+       return static_cast<TDrawControl*>(D);
+     },
+     "", false},
+    {"liste qui se dit cochée",
+     [&] { return Essai([](auto& D) { D.Genre = gdcListeDeroulante, D.TexteAffiche = "Lundi", D.Coche = true; }); }, "Lundi", false},
+    {"interrupteur allumé", [&] { return Interrupteur(true); }, "Oui", true},
+    {"interrupteur éteint", [&] { return Interrupteur(false); }, "Non", false},
     {"groupe de boutons",
-     [](auto& D) {
-       D.Genre = gdcGroupeBoutons, D.CaptionsSelectionnees = {"A", "C"};
+     [] {
+       auto* D = Creer<TDrawGroupButtons>(nullptr, nullptr, nullptr, false, crDefault);
+       D->SetModeSelection(2);
+       for (const char* c : {"A", "B", "C"})
+         D->AjouterBouton(c, clrGreen);
+       D->SetCoche(0, true);
+       D->SetCoche(2, true);
+       return static_cast<TDrawControl*>(D);
      },
      "[A] [C]", false},
-    {"autre", [](auto& D) { D.Genre = gdcAutre, D.Coche = true; }, "", false},
+    {"bouton", [] { return static_cast<TDrawControl*>(Creer<TDrawButton>(nullptr, nullptr, nullptr, false, crDefault)); }, "", false},
+    {"autre qui se dit coché", [&] { return Essai([](auto& D) { D.Genre = gdcAutre, D.Coche = true; }); }, "", false},
   };
   for (const TCas& C : LCas) {
     SCOPED_TRACE(C.Nom);
-    TDrawControlEssai LControle;
-    C.Regler(LControle);
+    TObjetPossede<TDrawControl> LPossede(C.CreerControle());
+    TDrawControl& LControle = *LPossede;
     TypeInfosCell LCellule;
     LCellule.FDrawCell = dwDrawCtrl;
     LCellule.FSingleElementInfo.FKind = pkDrawCtrl;

@@ -8,6 +8,8 @@
 #include "CommunProduits/Affichage/Fiches/VnDoubleBufferedCtrl.h"
 #include "Plateforme/Dessin/Surfaces.h"
 #include "tests/Commun/FicheEssai.h"
+#include "CommunProduits/Affichage/Saisies/VnDrawBoutons.h"
+#include "CommunProduits/Affichage/Saisies/VnDrawCases.h"
 #include "tests/CommunProduits/Affichage/Saisies/DrawControlEssai.h"
 
 namespace
@@ -328,4 +330,48 @@ TEST_F(DoubleTampon, ControlesDessinesSourisCurseurEtBulles)
   FControle->Free();
   FControle = nullptr;
   EXPECT_EQ(LDetruits, 2);
+}
+
+// The kinds themselves under the host: a press and a release toggle a check box, the button's
+// cursor shows over it until it is disabled, and the hint of a truncated caption is the caption.
+TEST_F(DoubleTampon, LesGenresDeControlesSuiventLeProtocoleDeLHote)
+{
+  TCanvas* c = &FControle->CanvasCourant();
+  auto* LCase = Creer<TDrawCheckbox>(FControle, c, c, false, crHandPoint);
+  LCase->SetCaption("Un libellé bien trop long pour la place");
+  LCase->SetVisible(true);
+  LCase->SetBounds(4, 4, 50, 0);
+  auto* LBouton = Creer<TDrawButton>(FControle, c, c, false, crHandPoint);
+  LBouton->DefinirTaille(16, 24);
+  LBouton->SetVisible(true);
+  LBouton->SetPosition({4, 40});
+  int LClics = 0;
+  struct TCompteur
+  {
+    int* N;
+    void Clic(TObject*) { ++*N; }
+  } LCompteur{&LClics};
+  LCase->SetOnClick(TNotifyEvent(&LCompteur, &TCompteur::Clic));
+  FControle->AjouterControleDessine(LCase);
+  FControle->AjouterControleDessine(LBouton);
+  FControle->SetCurseurPropre(crCross);
+  AfficherEtPeindre();
+
+  FControle->MouseDown(mbLeft, TShiftState{ssLeft}, 8, 8);
+  FControle->MouseUp(mbLeft, TShiftState{ssLeft}, 8, 8);
+  EXPECT_TRUE(LCase->EstCoche());
+  EXPECT_FALSE(LCase->EstAppuye());
+  EXPECT_EQ(LClics, 1);
+
+  FControle->MouseMove({}, 10, 45);
+  EXPECT_EQ(FControle->ControleSurvole(), LBouton);
+  EXPECT_EQ(FControle->GetCursor(), crHandPoint);
+  LBouton->SetEnabled(false);
+  FControle->MouseMove({}, 11, 46);
+  EXPECT_EQ(FControle->GetCursor(), crCross);
+
+  THintInfo LBulle;
+  LBulle.CursorPos = {8, 8};
+  FControle->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&LBulle));
+  EXPECT_EQ(LBulle.HintStr, "Un libellé bien trop long pour la place");
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/Saisies/VnDrawBoutons.h"
+#include "CommunProduits/Affichage/Saisies/VnDrawCases.h"
+#include "CommunProduits/Affichage/Saisies/VnDrawGroupButtons.h"
 #include "tests/CommunProduits/Affichage/DonneesListe/InterfaceurListeEssai.h"
 #include "tests/CommunProduits/Affichage/Liste/GrilleEssai.h"
 #include "tests/CommunProduits/Affichage/Saisies/DrawControlEssai.h"
@@ -343,6 +346,38 @@ TEST_F(Grille, LesControlesSeRetirentUnParUnOuParClasse)
   FGrille->RetirerDrawControls();
   EXPECT_EQ(LDetruits, 4);
   EXPECT_TRUE(FGrille->DrawControls(0).empty());
+}
+
+// The kinds the cells hold: removing a class frees its kinds and theirs (the pictures and the
+// buttons share theirs), and each control tells its destruction.
+TEST_F(Grille, LesGenresDeControlesSeRetirentParLeurClasse)
+{
+  struct TTemoin
+  {
+    void Detruit(TObject* AControle) { Detruits.push_back(AControle); }
+    std::vector<TObject*> Detruits;
+  } LTemoin;
+  auto Suivre = [&](TDrawControl* AControle) {
+    AControle->SetNotificationDestruction(TNotificationDestructionCmd(&LTemoin, &TTemoin::Detruit));
+    return AControle;
+  };
+  TDrawControl* LBouton = Suivre(Creer<TDrawButton>(FGrille.get(), nullptr, nullptr, false, crHandPoint));
+  TDrawControl* LImage = Suivre(Creer<TDrawImage>(FGrille.get(), nullptr, nullptr, false, crHandPoint));
+  TDrawControl* LCase = Suivre(Creer<TDrawCheckbox>(FGrille.get(), nullptr, nullptr, false, crHandPoint));
+  TDrawControl* LGroupe = Suivre(Creer<TDrawGroupButtons>(FGrille.get(), nullptr, nullptr, false, crHandPoint));
+  FGrille->AjouterControleEssai(0, LBouton);
+  FGrille->AjouterControleEssai(0, LCase);
+  FGrille->AjouterControleEssai(1, LImage);
+  FGrille->AjouterControleEssai(2, LGroupe);
+
+  FGrille->RetirerDrawControlsDeClasse(&TDrawPictoClass::ClasseStatique());
+  EXPECT_EQ(LTemoin.Detruits, (std::vector<TObject*>{LBouton, LImage}));
+  EXPECT_EQ(FGrille->DrawControls(0), (std::vector<TDrawControl*>{LCase}));
+  EXPECT_TRUE(FGrille->DrawControls(1).empty());
+  FGrille->RetirerDrawControlsDeClasse(&TDrawCBRB::ClasseStatique());
+  EXPECT_EQ(LTemoin.Detruits.size(), 3u);
+  EXPECT_EQ(FGrille->RetirerDrawControl(LGroupe), 0);
+  EXPECT_EQ(LTemoin.Detruits.back(), LGroupe);
 }
 
 TEST_F(Grille, LeCadreDEditionSeMontreEtSeCache)

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Saisies/Champs/SaisiesSurPlace.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Fondation/Times.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "Plateforme/Vcl/ExtCtrls.h"
@@ -427,5 +430,139 @@ TEST_F(SaisiesSurPlace, UnIntervalleDeDureeSeBorneAVingtMilleJours)
     EXPECT_EQ(LBornes, (std::vector<TypeDuree>{c.MinAttendu, c.MaxAttendu}));
     Application->ProcessMessages();
   }
+}
+
+// Whatever font the editors are given, they keep the skin's face and style; their size is the one
+// the host imposes (the list does, at its zoom), else the font's own.
+TEST_F(SaisiesSurPlace, UnePoliceDonneeGardeLaFaceDuSkinALaTailleQueLHoteImpose)
+{
+  class THoteTaille : public TPanel, public ISaisieCustomEdition
+  {
+    VN_CLASSE(THoteTaille, TPanel, ISaisieCustomEdition)
+  public:
+    using TPanel::TPanel;
+    TRect RectangleEdition(const TRect& APropose) override { return APropose; }
+    int ValeurEdition(int) override { return 14; }
+  };
+  auto* LImpose = Ajouter<THoteTaille>(FFiche, Bounds(10, 220, 200, 30));
+  const std::vector<std::function<TCustomEdit*(TControl*)>> LEditeurs = {
+    [](TControl* h) { return static_cast<TCustomEdit*>(Creer<TChampsSaisieSimple>(h)); },
+    [](TControl* h) { return static_cast<TCustomEdit*>(Creer<TChampsSaisieEntier>(h)); },
+    [](TControl* h) {
+      return static_cast<TCustomEdit*>(Creer<TChampsSaisieDuree>(h, RectCellule, 0.0, 1.0, 0.0, TypeOptionsSaisieDuree{}));
+    },
+  };
+  struct TCas
+  {
+    TControl* Hote;
+    int TailleAttendue;
+  };
+  for (const TCas& c : {TCas{FHote, 11}, TCas{LImpose, 14}})
+    for (size_t e = 0; e < LEditeurs.size(); ++e) {
+      SCOPED_TRACE(testing::Message() << "éditeur " << e << ", taille " << c.TailleAttendue);
+      TCustomEdit* LEditeur = LEditeurs[e](c.Hote);
+      // At creation, the skin's font at the host's size.
+      EXPECT_EQ(LEditeur->GetFont().GetName(), NomPoliceSkin);
+      EXPECT_EQ(LEditeur->GetFont().GetSize(), c.Hote == LImpose ? 14 : 8);
+      TFont LPolice = LEditeur->GetFont();
+      LPolice.SetName("Courier New");
+      LPolice.SetStyle(TFontStyles{fsBold, fsItalic});
+      LPolice.SetSize(11);
+      LPolice.SetColor(clRed);
+      LEditeur->SetFont(LPolice);
+      EXPECT_EQ(LEditeur->GetFont().GetName(), NomPoliceSkin);
+      EXPECT_EQ(LEditeur->GetFont().GetStyle(), TFontStyles{});
+      EXPECT_EQ(LEditeur->GetFont().GetSize(), c.TailleAttendue);
+      EXPECT_EQ(LEditeur->GetFont().GetColor(), clRed);
+      LEditeur->Free();
+    }
+}
+// The user is told why a value is refused: the handler of simple messages receives the
+// system's texts while the entry stays open (it is then abandoned by the fixture's idle step).
+TEST_F(SaisiesSurPlace, UneValeurRefuseeEstExpliqueeParLesTextesDuSysteme)
+{
+  class TGestionEnregistree : public TObjetInterfacable, public IGestionMessageSimple
+  {
+    VN_CLASSE(TGestionEnregistree, TObjetInterfacable, IGestionMessageSimple)
+  public:
+    int32_t Afficher(bool, const std::string& ATexte, const std::string& ATitre, TypeGenreMessage AGenre, TypeBoutonsMessage ABoutons,
+                     TControl*, bool, bool, TypeEmpilement, TypeOptionsMessage) override
+    {
+      Messages.push_back({ATexte, ATitre, AGenre, ABoutons == TypeBoutonsMessage{bmValider}});
+      return 1;
+    }
+    int32_t AfficherAvecDelai(const std::string&, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool, TypeEmpilement,
+                              TypeOptionsMessage) override
+    {
+      return 1;
+    }
+    bool EstInteractif() override { return true; }
+    struct TMessage
+    {
+      std::string Texte, Titre;
+      TypeGenreMessage Genre;
+      bool FermerSeul;
+    };
+    std::vector<TMessage> Messages;
+  };
+  IPtr<TGestionEnregistree> LGestion(Creer<TGestionEnregistree>());
+  IPtr<TPileGestionMessageSimple> LPile(Creer<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(LGestion.get())));
+  TSingletonDictionnaireExtensions::AjouterExtensions({IPileGestionMessageSimple::IID},
+                                                      IPtr<IInterface>(static_cast<IPileGestionMessageSimple*>(LPile.get())));
+  struct TRetrait
+  {
+    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID); }
+  } LRetrait;
+
+  struct TCas
+  {
+    const char* Nom;
+    std::function<bool()> Saisir;
+    std::string Texte, Titre;
+    TypeGenreMessage Genre;
+  };
+  int LEntier = 5;
+  TypeDuree LHeure = 7.0 / 24;
+  std::string LTexteHeure;
+  const TCas LCas[] = {
+    {"12 hors de 1..10",
+     [&] {
+       Touche(VK_BACK);
+       Taper("12");
+       Touche(VK_RETURN);
+       return SaisirEntier(LEntier);
+     },
+     "Le nombre saisi doit être compris entre 1 et 10.", "Saisie incorrecte", gmAvertissement},
+    {"8:75 mal formé",
+     [&] {
+       Touche(VK_DELETE);
+       Taper("8:75");
+       Touche(VK_RETURN);
+       return SaisirHeureDansRect(FHote, RectCellule, true, nullptr, FTouche, LHeure, LTexteHeure);
+     },
+     "La valeur saisie n'a pas le format attendu", "", gmInformation},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    LGestion->Messages.clear();
+    EXPECT_FALSE(C.Saisir());
+    ASSERT_EQ(LGestion->Messages.size(), 1u);
+    EXPECT_EQ(LGestion->Messages[0].Texte, C.Texte);
+    EXPECT_EQ(LGestion->Messages[0].Titre, C.Titre);
+    EXPECT_EQ(LGestion->Messages[0].Genre, C.Genre);
+    EXPECT_TRUE(LGestion->Messages[0].FermerSeul);
+    Application->ProcessMessages();
+  }
+  EXPECT_EQ(LEntier, 5);
+  EXPECT_DOUBLE_EQ(LHeure, 7.0 / 24);
+
+  // Out of the day's bounds: the bounds are named in the text.
+  LGestion->Messages.clear();
+  Touche(VK_DELETE);
+  Taper("24");
+  Touche(VK_RETURN);
+  EXPECT_FALSE(SaisirHeureDansRect(FHote, RectCellule, true, nullptr, FTouche, LHeure, LTexteHeure));
+  ASSERT_EQ(LGestion->Messages.size(), 1u);
+  EXPECT_EQ(LGestion->Messages[0].Texte.rfind("L'heure doit être comprise entre ", 0), 0u) << LGestion->Messages[0].Texte;
 }
 }  // namespace
