@@ -1,12 +1,14 @@
 #include "CommunProduits/Fondation/LanguesPreferees.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
 
 #include "CommunProduits/Fondation/ExceptionSysteme.h"
 #include "CommunProduits/Fondation/GestionIcu.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 
 namespace
 {
@@ -15,6 +17,31 @@ constexpr uint16_t LangueInvariante = 0x007F;
 
 // The platform's side of the calls: each thread's own list, as the platform keeps it.
 thread_local std::u16string GMultiChaineThread(2, u'\0');
+thread_local uint64_t GGenerationThread = 0;
+std::atomic<uint64_t> GGenerationProcessus{0};
+
+// Every text asks for the merged list: it is made again only when one of its sources changed (the
+// thread's list, the process list, the locale variables).
+constexpr const char* VariablesLocale[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+struct TypeListeFusionnee
+{
+  bool Valide = false;
+  uint64_t GenerationThread = 0;
+  uint64_t GenerationProcessus = 0;
+  std::string Variables[4];
+  TypeLangues Langues;
+};
+thread_local TypeListeFusionnee GListeFusionnee;
+
+bool VariablesInchangees(const TypeListeFusionnee& AListe)
+{
+  for (size_t i = 0; i < 4; ++i) {
+    const char* LValeur = std::getenv(VariablesLocale[i]);
+    if (AListe.Variables[i] != (LValeur ? LValeur : ""))
+      return false;
+  }
+  return true;
+}
 
 // The emulated process list and its expanded form (each identifier then its neutral language).
 // Written by the language change once at start, read by every thread.
@@ -22,16 +49,7 @@ std::mutex GVerrouProcessus;
 TypeLangues GLanguesProcessus;
 TypeLangues GLanguesProcessusEtendues;
 
-int ValeurHexadecimale(char16_t c)
-{
-  if (c >= u'0' && c <= u'9')
-    return c - u'0';
-  if (c >= u'A' && c <= u'F')
-    return c - u'A' + 10;
-  if (c >= u'a' && c <= u'f')
-    return c - u'a' + 10;
-  return -1;
-}
+int ValeurHexadecimale(char16_t c) { return c < 0x80 ? ValeurChiffreHexadecimal(static_cast<char>(c)) : -1; }
 
 bool EstLangueDeTextes(uint16_t ALangue)
 {
@@ -88,12 +106,11 @@ TypeLangues LireLanguesThread(uint32_t AOptions)
 
 std::u16string EcrireMultiChaineLangues(const TypeLangues& ALangues)
 {
-  static constexpr char16_t Chiffres[] = u"0123456789ABCDEF";
   std::u16string LTexte;
   LTexte.reserve(ALangues.size() * 5 + 2);
   for (uint16_t L : ALangues) {
     for (int LDecalage = 12; LDecalage >= 0; LDecalage -= 4)
-      LTexte.push_back(Chiffres[(L >> LDecalage) & 0xF]);
+      LTexte.push_back(static_cast<char16_t>(ChiffreHexadecimal(static_cast<unsigned>(L >> LDecalage), true)));
     LTexte.push_back(u'\0');
   }
   if (ALangues.empty())
@@ -140,6 +157,7 @@ void DefinirLanguesPrefereesProcessus(const TypeLangues& ALangues)
     std::lock_guard LVerrou(GVerrouProcessus);
     GLanguesProcessus = ALangues;
     GLanguesProcessusEtendues = std::move(LEtendues);
+    ++GGenerationProcessus;
   }
   DefinirLanguesPrefereesThread(ALangues);
 }
@@ -152,10 +170,23 @@ void DefinirLanguesPrefereesThread(const TypeLangues& ALangues)
   // The platform checks what it is given as it reads it.
   (void)LireMultiChaineLangues(LMultiChaine, static_cast<uint32_t>(ALangues.size()), "SetThreadPreferredUILanguages");
   GMultiChaineThread = std::move(LMultiChaine);
+  ++GGenerationThread;
 }
 
 TypeLangues LanguesPrefereesThreadAvecReplis()
 {
+  TypeListeFusionnee& LCache = GListeFusionnee;
+  const uint64_t LGenerationProcessus = GGenerationProcessus.load();
+  if (LCache.Valide && LCache.GenerationThread == GGenerationThread && LCache.GenerationProcessus == LGenerationProcessus &&
+      VariablesInchangees(LCache))
+    return LCache.Langues;
+  LCache.Valide = false;
+  for (size_t i = 0; i < 4; ++i) {
+    const char* LValeur = std::getenv(VariablesLocale[i]);
+    LCache.Variables[i] = LValeur ? LValeur : "";
+  }
+  LCache.GenerationThread = GGenerationThread;
+  LCache.GenerationProcessus = LGenerationProcessus;
   TypeLangues LFusion = LireLanguesThread(MUI_LANGUAGE_ID | MUI_MERGE_SYSTEM_FALLBACK | MUI_MERGE_USER_FALLBACK);
   if (LFusion.empty()) {
     const uint16_t LUtilisateur = LangueUtilisateurParDefaut();
@@ -170,6 +201,8 @@ TypeLangues LanguesPrefereesThreadAvecReplis()
   }
   for (uint16_t L : LFusion)
     AjouterUneFois(LResultat, L);
+  LCache.Langues = LResultat;
+  LCache.Valide = true;
   return LResultat;
 }
 
@@ -204,7 +237,7 @@ uint16_t LangueDepuisNomLocale(std::string_view ANom)
 
 uint16_t LangueUtilisateurParDefaut()
 {
-  for (const char* LVariable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+  for (const char* LVariable : VariablesLocale) {
     const char* LValeur = std::getenv(LVariable);
     if (!LValeur || !*LValeur)
       continue;

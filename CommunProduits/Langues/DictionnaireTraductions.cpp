@@ -18,6 +18,7 @@
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 #include "Plateforme/Systeme/Unicode.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
 
@@ -36,16 +37,7 @@ std::string CleMinuscule(std::string_view ACle) { return MinusculesLocaleUtilisa
 bool EstEspaceOuControle(char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; }
 bool EstControle(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
-int ValeurHexa(char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
+int ValeurHexa(char c) { return ValeurChiffreHexadecimal(c); }
 
 // A string-table text from its first character to its closing quote, escapes resolved; APosition
 // ends past the quote (at the end when there is none).
@@ -338,7 +330,7 @@ bool TDictionnaireTraductions::EstCharge()
 
 std::optional<TypeModuleEtIdRessource> TDictionnaireTraductions::RessourceDuNom(std::string_view ANom) const
 {
-  auto It = FRessourcesParNom.find(std::string(ANom));
+  auto It = FRessourcesParNom.find(ANom);
   if (It == FRessourcesParNom.end())
     return std::nullopt;
   return It->second;
@@ -384,9 +376,7 @@ std::vector<TypeCarteNoms> CartesNomsDesModules()
   std::error_code LErreur;
   if (!std::filesystem::is_regular_file(LChemin, LErreur))
     return {};
-  TFileStream LFlux(LChemin, fmOpenRead);
-  TBytes LOctets(static_cast<size_t>(LFlux.GetSize()));
-  LFlux.ReadBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
+  const std::vector<uint8_t> LOctets = LireFichier(LChemin);
   return {TypeCarteNoms{InstanceProgramme, std::string(LOctets.begin(), LOctets.end())}};
 }
 

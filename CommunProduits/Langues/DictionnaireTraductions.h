@@ -150,7 +150,13 @@ private:
   size_t FIndiceLangueParDefaut = 0;
   std::unordered_map<std::string, std::unique_ptr<TChaineMultilingue>> FDictParCle;
   std::unordered_map<TypeModuleEtIdRessource, TChaineMultilingue*> FDictParModuleEtIdRessource;
-  std::unordered_map<std::string, TypeModuleEtIdRessource> FRessourcesParNom;
+  // Looked up by the resource string's own name, without a copy of it.
+  struct THachageNom
+  {
+    using is_transparent = void;
+    size_t operator()(std::string_view ANom) const noexcept { return std::hash<std::string_view>()(ANom); }
+  };
+  std::unordered_map<std::string, TypeModuleEtIdRessource, THachageNom, std::equal_to<>> FRessourcesParNom;
   bool FAjouterPrefixe = false;
 };
 

@@ -8,15 +8,14 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <thread>
 
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Langues/DictionnaireTraductionsEssais.h"
 #include "CommunProduits/Parametres/ApplicationVarne.h"
 #include "CommunProduits/Parametres/ApplicationVarneEssais.h"
+#include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/TraducteurChaines.h"
 #include "Plateforme/Systeme/Unicode.h"
 
@@ -516,10 +515,8 @@ namespace
 {
 std::string LireTout(const std::string& AChemin)
 {
-  std::ifstream LFlux(AChemin, std::ios::binary);
-  std::ostringstream LTexte;
-  LTexte << LFlux.rdbuf();
-  return LTexte.str();
+  const std::vector<uint8_t> LOctets = LireFichier(AChemin);
+  return std::string(LOctets.begin(), LOctets.end());
 }
 
 std::string CheminChainesFrancaisDuBuild()
