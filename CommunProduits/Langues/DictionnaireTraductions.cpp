@@ -166,8 +166,9 @@ TDictionnaireTraductions::TDictionnaireTraductions(const IPtr<ISourceTraductions
   FIndiceLangueParDefaut = static_cast<size_t>(LDev - FLangues.begin());
   ASource->LanguesTrouvees(FLangues);
   for (size_t i = 0; i < FLangues.size(); ++i)
-    if (std::optional<std::string> LOctets = ASource->Chaines(FLangues[i]))
-      LireChaines(*LOctets, i);
+    if (!(FLangueDevAjoutee && i == FIndiceLangueParDefaut))
+      if (std::optional<std::string> LOctets = ASource->Chaines(FLangues[i]))
+        LireChaines(*LOctets, i);
   for (const TypeCarteNoms& LCarte : ACartes)
     LireCarteNoms(LCarte.Octets, LCarte.Module);
 }

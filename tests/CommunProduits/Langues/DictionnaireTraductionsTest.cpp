@@ -7,7 +7,9 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -49,11 +51,19 @@ public:
     for (const auto& [LLangue, LTexte] : FChaines)
       if (LLangue == ALangue)
         return LTexte;
-    return std::nullopt;
+    return ALangue == LangueFrancaisNeutre ? HorsListe12 : std::nullopt;
   }
-  void LanguesTrouvees(const std::vector<uint16_t>& ALangues) override { Trouvees = ALangues; }
+  void LanguesTrouvees(const std::vector<uint16_t>& ALangues) override
+  {
+    Trouvees = ALangues;
+    if (PendantLaConstruction)
+      PendantLaConstruction();
+  }
 
   std::vector<uint16_t> Trouvees;
+  std::function<void()> PendantLaConstruction;
+  // What the module would give for 12 without listing it: never read.
+  std::optional<std::string> HorsListe12;
   int Attachements = 0;
 
 private:
@@ -146,6 +156,7 @@ private:
 TEST_F(Dictionnaire, LanguesDuModuleDansLeurOrdrePuisDouzeEtLeChoixDuThread)
 {
   IPtr<TSourceEssai> LSource = Source({{1033, Chaines1033}, {1036, Chaines1036}});
+  LSource->HorsListe12 = "<chaine numero=\"1\" cle=\"Fiche_RS_Seulement12\">lu</chaine>";
   IPtr<TDictionnaireTraductions> D(
     Creer<TDictionnaireTraductions>(LSource, std::vector<TypeCarteNoms>{{InstanceProgramme, CarteEssai}}, false));
   EXPECT_EQ(D->Langues(), (TypeLangues{1033, 1036, 12}));
@@ -458,6 +469,42 @@ TEST_F(DictionnaireProcessus, ConstruitAuPremierTexteDuThreadPrincipalEtUtiliseP
   EXPECT_EQ(LAnglais, "Close");
   EXPECT_NO_THROW(VerifierDictionnaireTraductions());
   EXPECT_EQ(FSource->Attachements, 1);
+}
+
+TEST_F(DictionnaireProcessus, PendantLaConstructionLesTextesRestentFrancaisEtChaqueThreadLitLesSiens)
+{
+  Installer(Source({{1033, "<chaine numero=\"1\" cle=\"EssaiLangues_RS_Fermer\">Close</chaine>"},
+                    {0x0C0A, "<chaine numero=\"1\" cle=\"EssaiLangues_RS_Fermer\">Cerrar</chaine>"}}),
+            {{InstanceProgramme, Carte({{"EssaiLangues_RS_Fermer", 60000, "Fermer"}})}});
+  DefinirLanguesPrefereesProcessus({1033});
+  std::string LPendant = "?";
+  bool LDictionnairePendant = true;
+  FSource->PendantLaConstruction = [&] {
+    LPendant = EssaiLangues_RS_Fermer.Texte();
+    LDictionnairePendant = GetDictionnaire() != nullptr;
+  };
+  ASSERT_NE(GetDictionnaire(), nullptr);
+  EXPECT_EQ(LPendant, "Fermer");
+  EXPECT_FALSE(LDictionnairePendant);
+  // Many threads at once, each in its own languages (no process list: it would come first).
+  DefinirLanguesPrefereesProcessus({});
+  struct
+  {
+    TypeLangues Langues;
+    std::string Attendu;
+  } LCas[] = {{{1033}, "Close"}, {{0x0C0A}, "Cerrar"}, {{0x0407}, "Fermer"}, {{12}, "Fermer"}};
+  std::atomic<int> LFautes{0};
+  std::vector<std::thread> LThreads;
+  for (const auto& L : LCas)
+    LThreads.emplace_back([&L, &LFautes] {
+      DefinirLanguesPrefereesThread(L.Langues);
+      for (int i = 0; i < 2000; ++i)
+        if (EssaiLangues_RS_Fermer.Texte() != L.Attendu)
+          ++LFautes;
+    });
+  for (auto& T : LThreads)
+    T.join();
+  EXPECT_EQ(LFautes.load(), 0);
 }
 
 TEST_F(DictionnaireProcessus, EchecJamaisRetenteEtArretAuDemarrage)
