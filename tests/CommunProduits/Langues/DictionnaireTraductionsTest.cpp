@@ -628,3 +628,17 @@ TEST(RognerMiseEnPage, SeulementLesBlancsQuiPortentUnSautOuUnControle)
   for (const auto& L : LCas)
     EXPECT_EQ(RognerMiseEnPage(L.Texte), L.Attendu) << L.Texte;
 }
+
+TEST_F(DictionnaireProcessus, LaListeDesModulesInstalleLeDictionnaireCommeTraducteur)
+{
+  IPtr<ITraducteurChaines> LTraducteur = TServiceInscrit<ITraducteurChaines>::Courant();
+  ASSERT_NE(LTraducteur, nullptr);
+  Installer(Source({{1033, "<chaine numero=\"1\" cle=\"EssaiLangues_RS_Fermer\">Close</chaine>"}}),
+            {{InstanceProgramme, Carte({{"EssaiLangues_RS_Fermer", 60000, "Fermer"}})}});
+  DefinirLanguesPrefereesProcessus({1033});
+  std::string LTexte = "inchangé";
+  EXPECT_FALSE(LTraducteur->Traduire("EssaiLangues_RS_Absente", LTexte));
+  EXPECT_EQ(LTexte, "inchangé");
+  EXPECT_TRUE(LTraducteur->Traduire("EssaiLangues_RS_Fermer", LTexte));
+  EXPECT_EQ(LTexte, "Close");
+}
