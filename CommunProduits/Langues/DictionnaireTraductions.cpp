@@ -207,7 +207,10 @@ void TDictionnaireTraductions::LireChaines(std::string_view AOctets, size_t AInd
     if (LFinNom + 1 < T.size() && T[LFinNom + 1] == '/')
       P = LFinNom + 2;
     else {
-      const size_t LDebutTexte = std::min(LFinNom + 2, T.size());
+      // Two characters past the quote, the second one whole (it is '>' in a well-formed element).
+      size_t LDebutTexte = LFinNom + 1;
+      if (LDebutTexte < T.size())
+        (void)LireCaractereUtf8(T, LDebutTexte);
       const size_t LFinTexte = std::min(T.find(LFin, LDebutTexte), T.size());
       LTraduction = std::string(
         RognerMiseEnPage(DecoderEntites(ConvertirSautsDeLigneDefaut(T.substr(LDebutTexte, LFinTexte - LDebutTexte)), EntitesXml(), false)));

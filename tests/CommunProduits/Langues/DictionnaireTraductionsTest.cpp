@@ -248,6 +248,8 @@ TEST_F(Dictionnaire, LectureDesTraductions)
      "Fiche_RS_Fermer", "Deux"},
     {"élément sans fin", "<chaine numero=\"1\" cle=\"Fiche_RS_Fermer\">Close", "Fiche_RS_Fermer", "Close"},
     {"nom sans guillemet fermant", "<chaine numero=\"1\" cle=\"Fiche_RS_Fermer", "Fiche_RS_Fermer", "Fermer"},
+    {"le texte commence deux caractères après le guillemet", "<chaine numero=\"1\" cle=\"Fiche_RS_Fermer\"éTexte</chaine>",
+     "Fiche_RS_Fermer", "Texte"},
     {"UTF-8 invalide remplacé", "<chaine numero=\"1\" cle=\"Fiche_RS_Fermer\">a\xFF</chaine>", "Fiche_RS_Fermer", "a\xEF\xBF\xBD"},
   };
   DefinirLanguesPrefereesProcessus({1033});
