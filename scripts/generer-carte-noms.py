@@ -123,7 +123,18 @@ def utf16(texte):
 
 
 def echapper_xml(texte):
-    return (texte.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;"))
+    """The XML escapes, and the white space and control characters at either end as character
+    references: the reader trims the layout around a text before it decodes the references, so
+    the text's own edges stay."""
+    texte = texte.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
+    debut = len(texte) - len(texte.lstrip(BORDS))
+    fin = len(texte.rstrip(BORDS)) if texte.strip(BORDS) else debut
+    reference = lambda c: "&#%d;" % ord(c)
+    return "".join(map(reference, texte[:debut])) + texte[debut:fin] + "".join(map(reference, texte[fin:]))
+
+
+# What the reader counts as white space or control characters (bytes up to the space, and DEL).
+BORDS = "".join(chr(c) for c in range(0x21)) + "\x7f"
 
 
 def ecrire_si_change(chemin, octets):

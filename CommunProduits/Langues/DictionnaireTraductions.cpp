@@ -212,8 +212,10 @@ void TDictionnaireTraductions::LireChaines(std::string_view AOctets, size_t AInd
       if (LDebutTexte < T.size())
         (void)LireCaractereUtf8(T, LDebutTexte);
       const size_t LFinTexte = std::min(T.find(LFin, LDebutTexte), T.size());
-      LTraduction = std::string(
-        RognerMiseEnPage(DecoderEntites(ConvertirSautsDeLigneDefaut(T.substr(LDebutTexte, LFinTexte - LDebutTexte)), EntitesXml(), false)));
+      // The layout goes before the references are decoded: a text's own edge characters are written
+      // as references. Line breaks, written or referenced, take the system's form.
+      LTraduction =
+        ConvertirSautsDeLigneDefaut(DecoderEntites(RognerMiseEnPage(T.substr(LDebutTexte, LFinTexte - LDebutTexte)), EntitesXml(), false));
       P = LFinTexte + LFin.size();
     }
     TChaineMultilingue& LEntree = EntreeDeCle(LNom);
@@ -258,8 +260,8 @@ void TDictionnaireTraductions::LireCarteNoms(std::string_view AOctets, TypeModul
       const size_t LPosTexte = T.find(LEntete, S);
       if (LPosTexte != std::string_view::npos) {
         S = LPosTexte + LEntete.size();
-        const std::string LBrut = LireTexteTable(T, S);
-        LEntree.DefinirTraduction(FIndiceLangueParDefaut, std::string(RognerMiseEnPage(ConvertirSautsDeLigneDefaut(LBrut))));
+        // The table quotes the program's own text exactly: nothing of it is layout.
+        LEntree.DefinirTraduction(FIndiceLangueParDefaut, ConvertirSautsDeLigneDefaut(LireTexteTable(T, S)));
       }
     }
   }

@@ -176,5 +176,6 @@ void VerifierDictionnaireTraductions();
 // Windows-1252, in UTF-8.
 std::string DecoderCarteNoms(std::string_view AOctets);
 // Trims the layout around a translation: a run of white space at either end goes when it holds a
-// line break or another control character, so that a text's own edge spaces stay.
+// line break or another control character, so that a text's own edge spaces stay (and edge
+// characters written as references, decoded after it).
 std::string_view RognerMiseEnPage(std::string_view ATexte);

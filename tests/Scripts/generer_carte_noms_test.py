@@ -24,6 +24,7 @@ VN_RESOURCESTRING(Module_RS_Joint_S,
                   "seconde : %s");
 VN_RESOURCESTRING(Module_RS_Echappements, "a\tb\r\nc \"q\" \\ <&> 'x' \x41\101\u00e9");
 VN_RESOURCESTRING(Module_RS_Url, "http://exemple.fr/ // pas un commentaire");
+VN_RESOURCESTRING(Module_RS_Bords, " (ligne \r\n");
 '''
 
 
@@ -54,12 +55,14 @@ class GenerateurCarteNoms(unittest.TestCase):
         self.assertEqual(code, 0, erreurs)
         attendue = ("/* Resource strings of the program, made by the build. */\r\n"
                     "#define Module_RS_Accents 65535\r\n"
-                    "#define Module_RS_Echappements 65534\r\n"
-                    "#define Module_RS_Joint_S 65533\r\n"
-                    "#define Module_RS_Simple 65532\r\n"
-                    "#define Module_RS_Url 65531\r\n"
+                    "#define Module_RS_Bords 65534\r\n"
+                    "#define Module_RS_Echappements 65533\r\n"
+                    "#define Module_RS_Joint_S 65532\r\n"
+                    "#define Module_RS_Simple 65531\r\n"
+                    "#define Module_RS_Url 65530\r\n"
                     "\r\nSTRINGTABLE\r\nBEGIN\r\n"
                     "\tModule_RS_Accents,\tL\"\\x00C9l\\x00E8ve \\x00E9t\\x00E9\"\r\n"
+                    "\tModule_RS_Bords,\tL\" (ligne \\r\\n\"\r\n"
                     "\tModule_RS_Echappements,\tL\"a\\tb\\r\\nc \\\"q\\\" \\\\ <&> 'x' AA\\x00E9\"\r\n"
                     "\tModule_RS_Joint_S,\tL\"Premi\\x00E8re partie, seconde : %s\"\r\n"
                     "\tModule_RS_Simple,\tL\"Fermer\"\r\n"
@@ -67,10 +70,11 @@ class GenerateurCarteNoms(unittest.TestCase):
                     "END\r\n")
         self.assertEqual(carte.decode("ascii"), attendue)
         attendues = ('<chaine numero="65535" cle="Module_RS_Accents">Élève été</chaine>\n'
-                     '<chaine numero="65534" cle="Module_RS_Echappements">a\tb\r\nc &quot;q&quot; \\ &lt;&amp;&gt; \'x\' AAé</chaine>\n'
-                     '<chaine numero="65533" cle="Module_RS_Joint_S">Première partie, seconde : %s</chaine>\n'
-                     '<chaine numero="65532" cle="Module_RS_Simple">Fermer</chaine>\n'
-                     '<chaine numero="65531" cle="Module_RS_Url">http://exemple.fr/ // pas un commentaire</chaine>\n')
+                     '<chaine numero="65534" cle="Module_RS_Bords">&#32;(ligne&#32;&#13;&#10;</chaine>\n'
+                     '<chaine numero="65533" cle="Module_RS_Echappements">a\tb\r\nc &quot;q&quot; \\ &lt;&amp;&gt; \'x\' AAé</chaine>\n'
+                     '<chaine numero="65532" cle="Module_RS_Joint_S">Première partie, seconde : %s</chaine>\n'
+                     '<chaine numero="65531" cle="Module_RS_Simple">Fermer</chaine>\n'
+                     '<chaine numero="65530" cle="Module_RS_Url">http://exemple.fr/ // pas un commentaire</chaine>\n')
         self.assertEqual(chaines.decode("utf-8"), attendues)
 
     def test_caractere_hors_du_premier_plan_en_deux_unites(self):

@@ -13,6 +13,7 @@
 #include <map>
 #include <thread>
 
+#include "CommunProduits/Fondation/IntercepteurAssertions.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Langues/DictionnaireTraductionsEssais.h"
 #include "CommunProduits/Parametres/ApplicationVarne.h"
@@ -240,6 +241,8 @@ TEST_F(Dictionnaire, LectureDesTraductions)
      "A & B <é>"},
     {"mise en page rognée, espaces propres gardés", "<chaine numero=\"1\" cle=\"Fiche_RS_Fermer\">\n    Fermer : \n  </chaine>",
      "Fiche_RS_Fermer", "Fermer :"},
+    {"bords écrits en références gardés", "<chaine numero=\"1\" cle=\"Fiche_RS_Fermer\">\n  &#32;Fin ?&#13;&#10;&#10;\n</chaine>",
+     "Fiche_RS_Fermer", " Fin ?\r\n\r\n"},
     {"espaces du texte lui-même", "<chaine numero=\"1\" cle=\"Fiche_RS_Fermer\"> Fichier : </chaine>", "Fiche_RS_Fermer", " Fichier : "},
     {"sauts de ligne à la forme du système", "<chaine numero=\"1\" cle=\"Fiche_RS_Fermer\">a\nb\r\nc</chaine>", "Fiche_RS_Fermer",
      "a\r\nb\r\nc"},
@@ -280,6 +283,7 @@ TEST_F(Dictionnaire, EchappementsDeLaTableDesChaines)
     {"dit \\\"oui\\\"", "dit \"oui\""},
     {"a\\\\b", "a\\b"},
     {"a\\tb\\rc\\nd", "a\tb\r\nc\r\nd"},
+    {" bords \\r\\n\\r\\n", " bords \r\n\r\n"},  // the program's text exactly: nothing trimmed
     {"\\xD83D\\xDE00", "\xF0\x9F\x98\x80"},
     {"\\xD83D!", "\xEF\xBF\xBD!"},  // half a pair
     {"\\x00G1", "x00G1"},  // not four digits: the letter itself
@@ -605,6 +609,16 @@ TEST_F(Dictionnaire, CarteEtChainesFrancaisesDuBuildConcordent)
   ASSERT_TRUE(LRessource);
   EXPECT_EQ(D->TraductionParRessource(LRessource->Module, LRessource->IdRessource), "La clé de traduction %s est en doublon.");
   EXPECT_FALSE(D->RessourceDuNom("EssaiLangues_RS_Fermer"));  // tests are not the program
+  // Texts whose edges are white space or line breaks keep them in both languages.
+  for (const TChaineRessource* LChaine : {&IntercepteurAssertions_RS_Ligne, &IntercepteurAssertions_RS_ConfirmationDesactivation,
+                                          &IntercepteurAssertions_RS_AssertionNonValideTitre}) {
+    const auto LIdentifiee = D->RessourceDuNom(LChaine->Nom);
+    ASSERT_TRUE(LIdentifiee) << LChaine->Nom;
+    for (const TypeLangues& LLangues : {TypeLangues{1036}, TypeLangues{12}}) {
+      DefinirLanguesPrefereesThread(LLangues);
+      EXPECT_EQ(D->TraductionParRessource(LIdentifiee->Module, LIdentifiee->IdRessource), LChaine->TexteParDefaut) << LChaine->Nom;
+    }
+  }
 }
 
 TEST(RognerMiseEnPage, SeulementLesBlancsQuiPortentUnSautOuUnControle)
