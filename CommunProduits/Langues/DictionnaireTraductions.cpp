@@ -351,14 +351,18 @@ IPtr<TDictionnaireTraductions> GetDictionnaire()
     if (GDictionnaire || GTentativeFaite.load())
       return GDictionnaire;
   }
-  if (!SurThreadPrincipal() || GTentativeFaite.exchange(true))
+  if (!SurThreadPrincipal())
+    return nullptr;
+  // Until the language module's code has registered its source, the texts asked (by the modules
+  // started before it) are the French ones and do not use up the one attempt.
+  IPtr<ISourceTraductions> LSource = TServiceInscrit<ISourceTraductions>::Courant();
+  if (!LSource || GTentativeFaite.exchange(true))
     return nullptr;
   // While it is built, the texts it asks for (an exception's message) are the French ones.
   InitialiserRestrictionsApiWindows();
   try {
-    IPtr<TDictionnaireTraductions> LDictionnaire(Creer<TDictionnaireTraductions>(TServiceInscrit<ISourceTraductions>::Courant(),
-                                                                                 GCartesEssais ? *GCartesEssais : CartesNomsDesModules(),
-                                                                                 CommutateurNumerosPresent()));
+    IPtr<TDictionnaireTraductions> LDictionnaire(
+      Creer<TDictionnaireTraductions>(LSource, GCartesEssais ? *GCartesEssais : CartesNomsDesModules(), CommutateurNumerosPresent()));
     std::lock_guard LVerrou(GVerrouDictionnaire);
     GDictionnaire = LDictionnaire;
     TClasseFinalisable::EnregistrerFinalisation(&TSingletonDictionnaireTraductions::ClasseStatique(), cfFinalisationTardive);

@@ -160,8 +160,9 @@ private:
   bool FAjouterPrefixe = false;
 };
 
-// The process-wide dictionary; nil before the first attempt on the main thread, during it, and
-// for ever after a failed one (the program then runs in French and stops at start).
+// The process-wide dictionary; nil before the first attempt on the main thread (made once a
+// source is registered), during it, and for ever after a failed one (the program then runs in
+// French and stops at start).
 IPtr<TDictionnaireTraductions> GetDictionnaire();
 // The text of a resource string: the dictionary's when it exists and a name map lists the name,
 // else the program's own French text.

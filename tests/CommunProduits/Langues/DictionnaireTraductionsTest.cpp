@@ -544,6 +544,11 @@ TEST_F(DictionnaireProcessus, ModuleSansCarteNiSourceArreteAussi)
   FInscription.reset();
   EXPECT_EQ(GetDictionnaire(), nullptr);
   EXPECT_EQ(MessageDe(&VerifierDictionnaireTraductions), "Installation incorrecte : impossible de charger le module de ressources.");
+  // Texts asked before the module's source is registered do not use up the attempt.
+  Installer(Source({{1033, Chaines1033}}), {{InstanceProgramme, CarteEssai}});
+  EXPECT_EQ(FSource->Attachements, 0);
+  ASSERT_NE(GetDictionnaire(), nullptr);
+  EXPECT_NO_THROW(VerifierDictionnaireTraductions());
 }
 
 TEST_F(DictionnaireProcessus, ModeNumerosParLaLigneDeCommande)
