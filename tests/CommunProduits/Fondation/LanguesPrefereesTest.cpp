@@ -160,6 +160,21 @@ TEST_F(LanguesPreferees, ListeDuThreadPropreAuThreadEtProcessusVuDePartout)
   EXPECT_EQ(LanguesPrefereesThreadAvecReplis(), (TypeLangues{1033, 9, 0x0C0A, 0x000A, 1036, 12}));
 }
 
+TEST_F(LanguesPreferees, EntreesNeutresDonneesAuThreadNeSontPasRelues)
+{
+  TEnvironnementLocale LEnv(nullptr, nullptr, nullptr, "fr_FR.UTF-8");
+  DefinirLanguesPrefereesThread({0x0400, 1033, 127, 0});
+  EXPECT_EQ(LanguesPrefereesThread(), TypeLangues{1033});
+  EXPECT_EQ(LanguesPrefereesThreadAvecReplis(), (TypeLangues{1033, 9, 1036, 12}));
+  // Each change of a source of the merged list is seen at once.
+  DefinirLanguesPrefereesThread({0x0410});
+  EXPECT_EQ(LanguesPrefereesThreadAvecReplis(), (TypeLangues{0x0410, 0x0010, 1036, 12}));
+  ::setenv("LANG", "de_CH.UTF-8", 1);
+  EXPECT_EQ(LanguesPrefereesThreadAvecReplis(), (TypeLangues{0x0410, 0x0010, 0x0807, 7}));
+  DefinirLanguesPrefereesProcessus({1033});
+  EXPECT_EQ(LanguesPrefereesThreadAvecReplis(), (TypeLangues{1033, 9, 0x0807, 7}));
+}
+
 TEST_F(LanguesPreferees, LangueUtilisateurSelonLesVariablesDansLeurOrdre)
 {
   struct
