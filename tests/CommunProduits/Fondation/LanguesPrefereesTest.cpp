@@ -4,44 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <thread>
 
 #include "Plateforme/Systeme/Exception.h"
+#include "tests/CommunProduits/Fondation/EnvironnementLocaleEssai.h"
 
 namespace
 {
-// Sets the locale variables for a test and puts the former ones back.
-class TEnvironnementLocale
-{
-public:
-  TEnvironnementLocale(const char* ALanguage, const char* ALcAll, const char* ALcMessages, const char* ALang)
-  {
-    const char* LValeurs[] = {ALanguage, ALcAll, ALcMessages, ALang};
-    for (size_t i = 0; i < 4; ++i) {
-      const char* LAncienne = std::getenv(Noms[i]);
-      FAnciennes[i] = LAncienne ? std::optional<std::string>(LAncienne) : std::nullopt;
-      if (LValeurs[i])
-        setenv(Noms[i], LValeurs[i], 1);
-      else
-        unsetenv(Noms[i]);
-    }
-  }
-  ~TEnvironnementLocale()
-  {
-    for (size_t i = 0; i < 4; ++i)
-      if (FAnciennes[i])
-        setenv(Noms[i], FAnciennes[i]->c_str(), 1);
-      else
-        unsetenv(Noms[i]);
-  }
-
-private:
-  static constexpr const char* Noms[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-  std::optional<std::string> FAnciennes[4];
-};
-
 // Each test starts with empty thread and process lists.
 class LanguesPreferees : public ::testing::Test
 {

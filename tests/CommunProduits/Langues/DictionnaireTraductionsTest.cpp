@@ -21,6 +21,7 @@
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/TraducteurChaines.h"
 #include "Plateforme/Systeme/Unicode.h"
+#include "tests/CommunProduits/Fondation/EnvironnementLocaleEssai.h"
 
 VN_RESOURCESTRING(EssaiLangues_RS_Fermer, "Fermer");
 VN_RESOURCESTRING(EssaiLangues_RS_Absente, "Absente de la carte");
@@ -127,12 +128,6 @@ class Dictionnaire : public ::testing::Test
 protected:
   void SetUp() override
   {
-    for (const char* LVariable : Variables) {
-      const char* LValeur = std::getenv(LVariable);
-      FEnvironnement.emplace_back(LVariable, LValeur ? std::optional<std::string>(LValeur) : std::nullopt);
-      ::unsetenv(LVariable);
-    }
-    ::setenv("LANG", "fr_FR.UTF-8", 1);
     DefinirLanguesPrefereesProcessus({});
     OublierDictionnaireTraductionsEssais();
   }
@@ -141,16 +136,10 @@ protected:
     DefinirLanguesPrefereesProcessus({});
     DefinirCartesNomsEssais(std::nullopt);
     OublierDictionnaireTraductionsEssais();
-    for (const auto& [LVariable, LValeur] : FEnvironnement)
-      if (LValeur)
-        ::setenv(LVariable, LValeur->c_str(), 1);
-      else
-        ::unsetenv(LVariable);
   }
 
 private:
-  static constexpr const char* Variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-  std::vector<std::pair<const char*, std::optional<std::string>>> FEnvironnement;
+  TEnvironnementLocale FEnvironnement{nullptr, nullptr, nullptr, "fr_FR.UTF-8"};
 };
 }  // namespace
 
