@@ -12,8 +12,9 @@ identifier always has five digits), and the two outputs list them in that order:
 - the French translations (language 1036) in UTF-8: one <chaine numero="ID" cle="NOM">texte</chaine>
   line per name, the text with its XML entities.
 
-A name declared twice with two texts, or more names than five-digit identifiers, stops the
-build: the translation dictionary would refuse to start on such a map.
+A name declared twice with two texts, a declaration whose text is not made of literals (it
+would be left out of the map), or more names than five-digit identifiers, stops the build: the
+translation dictionary would refuse to start on such a map, or miss a text.
 
 Usage: generer-carte-noms.py --racine SRC --carte OUT.drc --chaines OUT_1036 [--depend OUT.d]
 """
@@ -30,6 +31,7 @@ DERNIER_IDENTIFIANT = 10000
 DECLARATION = re.compile(r'\bVN_RESOURCESTRING\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)\)')
 # Literals kept, comments dropped: an example in a comment declares nothing.
 JETONS = re.compile(r'"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|//[^\n]*|/\*.*?\*/', re.S)
+APPEL = re.compile(r'\bVN_RESOURCESTRING\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,')
 LITTERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 ECHAPPEMENTS_SIMPLES = {"n": 0x0A, "t": 0x09, "r": 0x0D, "0": 0x00, "\\": 0x5C, '"': 0x22, "'": 0x27, "?": 0x3F,
                         "a": 0x07, "b": 0x08, "f": 0x0C, "v": 0x0B}
@@ -85,6 +87,11 @@ def lire_declarations(racine):
         if "VN_RESOURCESTRING" not in contenu:
             continue
         contenu = JETONS.sub(lambda m: m.group(0) if m.group(0)[0] in "\"'" else " ", contenu)
+        lues = {m.start() for m in DECLARATION.finditer(contenu)}
+        for m in APPEL.finditer(contenu):
+            debut_ligne = contenu.rfind("\n", 0, m.start()) + 1
+            if m.start() not in lues and not contenu[debut_ligne:m.start()].lstrip().startswith("#"):
+                fautes.append(f"{os.path.relpath(chemin, racine)}: {m.group(1)} : le texte n'est pas fait de littéraux")
         for m in DECLARATION.finditer(contenu):
             nom = m.group(1)
             texte = "".join(decoder_litteral(l) for l in LITTERAL.findall(m.group(2)))

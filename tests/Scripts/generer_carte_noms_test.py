@@ -94,6 +94,11 @@ class GenerateurCarteNoms(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("Plateforme/A.h: A_RS_X déjà déclarée avec un autre texte dans AdminServeur/B.cpp", erreurs)
 
+    def test_texte_qui_n_est_pas_litteral_refuse(self):
+        code, erreurs, _, _ = generer({"Plateforme/A.h": '#define TEXTE "x"\nVN_RESOURCESTRING(A_RS_X, TEXTE);\n'})
+        self.assertEqual(code, 1)
+        self.assertIn("Plateforme/A.h: A_RS_X : le texte n'est pas fait de littéraux", erreurs)
+
     def test_sortie_inchangee_non_reecrite(self):
         with tempfile.TemporaryDirectory() as racine:
             os.makedirs(os.path.join(racine, "Plateforme"))
