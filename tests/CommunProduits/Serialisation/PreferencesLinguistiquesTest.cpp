@@ -6,6 +6,7 @@
 
 #include "CommunProduits/Serialisation/GestionDonneesAnnexesComposee.h"
 #include "tests/CommunProduits/Serialisation/OutilsSerialisation.h"
+#include "tests/CommunProduits/Serialisation/ServicesEssaiImpl.h"
 
 namespace
 {
@@ -133,4 +134,49 @@ TEST_F(PreferencesLinguistiques, MembreDUneGestionComposee)
   TLecteurBinaire LObjet(EcrireBinaire([&](TBinaryFormatter& F) { F.EcrireObjetInterface(Gestion.get(), Tout()); }));
   LObjet.Formateur.LireObjetInterface(LRelu, Tout());
   EXPECT_NE(Interroger<IGestionDonneesAnnexes>(LRelu), nullptr);
+}
+
+namespace
+{
+// The served code notes the languages it runs in.
+class TServiceLangues : public TServiceEssai
+{
+  VN_CLASSE(TServiceLangues, TServiceEssai)
+public:
+  using TServiceEssai::TServiceEssai;
+  int32_t Additionner(int32_t A, int32_t B) override
+  {
+    Vues = LanguesPrefereesThread();
+    return A + B;
+  }
+  TypeLangues Vues{9999};
+};
+}  // namespace
+
+TEST_F(PreferencesLinguistiques, LeCodeServiTourneDansLesLanguesDeLAppelant)
+{
+  DeclarerServicesServicesEssai();
+  TListeProxiesServicesInvocables LListe;
+  auto* LService = Creer<TServiceLangues>(&LListe);
+  // The caller's side: its merged list goes with the call.
+  DefinirLanguesPrefereesThread({1033});
+  const TypeLangues LAppelant = LanguesPrefereesThreadAvecReplis();
+  const TBytes LAnnexes = Ecrire(0);
+  const TBytes LParametres = EcrireBinaire([](TBinaryFormatter& F) {
+    F.EcrireInteger(2);
+    F.EcrireInteger(3);
+  });
+  // The serving side runs in its own languages before and after.
+  DefinirLanguesPrefereesThread({0x0C0A});
+  EXPECT_EQ(LListe.InvoquerService(IServiceEssai::IID, 3, LParametres, LAnnexes, Gestion, nullptr, 0),
+            EcrireBinaire([](TBinaryFormatter& F) { F.EcrireInteger(5); }));
+  EXPECT_EQ(LService->Vues, LAppelant);
+  EXPECT_EQ(LanguesPrefereesThread(), TypeLangues{0x0C0A});
+  // A call that fails puts the list back too.
+  LService->Vues = {};
+  EXPECT_THROW(LListe.InvoquerService(IServiceEssai::IID, 13, EcrireBinaire([](TBinaryFormatter& F) { F.EcrireChaine("x"); }), LAnnexes,
+                                      Gestion, nullptr, 0),
+               Exception);
+  EXPECT_EQ(LanguesPrefereesThread(), TypeLangues{0x0C0A});
+  LListe.Vider();
 }
