@@ -186,15 +186,24 @@ void TDictionnaireTraductions::LireChaines(std::string_view AOctets, size_t AInd
   const std::string LTexte = NettoyerUtf8(AOctets);
   const std::string_view T(LTexte);
   constexpr std::string_view LNumero = "numero=\"", LCle = "cle=\"", LFin = "</chaine>";
-  size_t P = 0;
-  while (P < T.size()) {
-    // Not bounded by the element: one without a number takes the next element's.
-    std::string LPrefixe;
-    const size_t LPosNumero = T.find(LNumero, P);
+  // The next number from P, and its prefix. Not bounded by the element: one without a number
+  // takes the next element's. The number found stays the next one while it lies at or after P,
+  // and none is left once a search found none: a text without numbers is read in one pass.
+  size_t LPosNumero = std::string_view::npos;
+  std::string LPrefixe;
+  auto ChercherNumero = [&](size_t ADepuis) {
+    LPosNumero = T.find(LNumero, ADepuis);
+    LPrefixe.clear();
     if (LPosNumero != std::string_view::npos) {
       const size_t LDebut = LPosNumero + LNumero.size();
       LPrefixe = std::string(T.substr(LDebut, T.find('"', LDebut) - LDebut)) + ' ';
     }
+  };
+  size_t P = 0;
+  ChercherNumero(P);
+  while (P < T.size()) {
+    if (LPosNumero != std::string_view::npos && LPosNumero < P)
+      ChercherNumero(P);
     const size_t LPosCle = T.find(LCle, P);
     if (LPosCle == std::string_view::npos)
       break;
@@ -220,7 +229,7 @@ void TDictionnaireTraductions::LireChaines(std::string_view AOctets, size_t AInd
     }
     TChaineMultilingue& LEntree = EntreeDeCle(LNom);
     if (LNom.find(MarqueSansPrefixe) == std::string::npos)
-      LEntree.SetPrefixe(std::move(LPrefixe));
+      LEntree.SetPrefixe(LPrefixe);
     LEntree.DefinirTraduction(AIndice, std::move(LTraduction));
   }
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -651,4 +652,19 @@ TEST_F(DictionnaireProcessus, LaListeDesModulesInstalleLeDictionnaireCommeTraduc
   EXPECT_EQ(LTexte, "inchangé");
   EXPECT_TRUE(LTraducteur->Traduire("EssaiLangues_RS_Fermer", LTexte));
   EXPECT_EQ(LTexte, "Close");
+}
+
+TEST_F(Dictionnaire, TraductionsSansNumerosLuesEnUnPassage)
+{
+  // Each element would otherwise search the rest of the text for a number: hours for this one.
+  std::string LChaines;
+  for (int i = 0; i < 200000; ++i)
+    LChaines += "<chaine cle=\"Fiche_RS_Fermer\">Close</chaine>";
+  LChaines += "<chaine numero=\"9\" cle=\"Fiche_RS_Ouvrir\">Open</chaine>";
+  const auto LDebut = std::chrono::steady_clock::now();
+  IPtr<TDictionnaireTraductions> D = NouveauDictionnaire({{1033, LChaines}}, CarteEssai, true);
+  EXPECT_LT(std::chrono::steady_clock::now() - LDebut, std::chrono::seconds(30));
+  DefinirLanguesPrefereesProcessus({1033});
+  EXPECT_EQ(D->TraductionParRessource(InstanceProgramme, 65535), "9 Close");
+  EXPECT_EQ(D->TraductionParRessource(InstanceProgramme, 65534), "9 Open");
 }
