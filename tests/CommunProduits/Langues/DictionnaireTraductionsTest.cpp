@@ -210,6 +210,14 @@ TEST_F(Dictionnaire, ModeNumerosSaufPourLesNomsSansPrefixeEtAvecUneSeuleLangue)
   // A name the module does not translate has no number.
   EXPECT_EQ(D->TraductionParRessource(InstanceProgramme, 65532), "Seulement en français");
 
+  // The number of the last language read wins, for every language.
+  IPtr<TDictionnaireTraductions> LDerniere = NouveauDictionnaire({{1033, "<chaine numero=\"125\" cle=\"Fiche_RS_Fermer\">Close</chaine>"},
+                                                                  {1036, "<chaine numero=\"126\" cle=\"Fiche_RS_Fermer\">Fermer</chaine>"}},
+                                                                 CarteEssai, true);
+  EXPECT_EQ(LDerniere->TraductionParRessource(InstanceProgramme, 65535), "126 Fermer");
+  DefinirLanguesPrefereesProcessus({1033});
+  EXPECT_EQ(LDerniere->TraductionParRessource(InstanceProgramme, 65535), "126 Close");
+
   IPtr<TDictionnaireTraductions> LSeule =
     NouveauDictionnaire({{12, "<chaine numero=\"125\" cle=\"Fiche_RS_Fermer\">Fermer</chaine>"}}, CarteEssai, true);
   EXPECT_EQ(LSeule->Langues(), TypeLangues{12});
@@ -243,6 +251,7 @@ TEST_F(Dictionnaire, LectureDesTraductions)
     {"nom sans guillemet fermant", "<chaine numero=\"1\" cle=\"Fiche_RS_Fermer", "Fiche_RS_Fermer", "Fermer"},
     {"le texte commence deux caractères après le guillemet", "<chaine numero=\"1\" cle=\"Fiche_RS_Fermer\"éTexte</chaine>",
      "Fiche_RS_Fermer", "Texte"},
+    {"nom non ASCII sans égard à la casse", "<chaine numero=\"1\" cle=\"Clé_ÉTÉ\">x</chaine>", "CLÉ_été", "x"},
     {"UTF-8 invalide remplacé", "<chaine numero=\"1\" cle=\"Fiche_RS_Fermer\">a\xFF</chaine>", "Fiche_RS_Fermer", "a\xEF\xBF\xBD"},
   };
   DefinirLanguesPrefereesProcessus({1033});
@@ -285,6 +294,22 @@ TEST_F(Dictionnaire, EchappementsDeLaTableDesChaines)
     IPtr<TDictionnaireTraductions> D = NouveauDictionnaire({{1033, Chaines1033}}, Carte({{"Fiche_RS_Texte", 40000, L.Ecrit}}));
     EXPECT_EQ(D->TraductionParRessource(InstanceProgramme, 40000), L.Attendu);
   }
+}
+
+TEST_F(Dictionnaire, TableLueDansLOrdreDesDefinitions)
+{
+  // The table is read on from the last text found: a name listed before the previous one is
+  // not found, and keeps no text of 12.
+  std::string LCarte = "#define Fiche_RS_A 40001\r\n#define Fiche_RS_B 40002\r\n\r\nSTRINGTABLE\r\nBEGIN\r\n"
+                       "\tFiche_RS_B,\tL\"b\"\r\n\tFiche_RS_A,\tL\"a\"\r\nEND\r\n";
+  IPtr<TDictionnaireTraductions> D = NouveauDictionnaire({{1033, Chaines1033}}, LCarte);
+  DefinirLanguesPrefereesProcessus({12});
+  EXPECT_EQ(D->TraductionParRessource(InstanceProgramme, 40001), "a");
+  EXPECT_EQ(D->TraductionParRessource(InstanceProgramme, 40002), "");
+  // A name translated into 12 by the module is not looked for in the table.
+  IPtr<TDictionnaireTraductions> D12 = NouveauDictionnaire({{12, "<chaine numero=\"1\" cle=\"Fiche_RS_A\">a (module)</chaine>"}}, LCarte);
+  EXPECT_EQ(D12->TraductionParRessource(InstanceProgramme, 40001), "a (module)");
+  EXPECT_EQ(D12->TraductionParRessource(InstanceProgramme, 40002), "b");
 }
 
 TEST_F(Dictionnaire, CarteSelonSaMarqueDOrdreDesOctets)
