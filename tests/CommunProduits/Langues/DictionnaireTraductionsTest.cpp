@@ -693,3 +693,23 @@ TEST_F(Dictionnaire, TraductionsSansNumerosLuesEnUnPassage)
   EXPECT_EQ(D->TraductionParRessource(InstanceProgramme, 65535), "9 Close");
   EXPECT_EQ(D->TraductionParRessource(InstanceProgramme, 65534), "9 Open");
 }
+
+TEST(DecoderCarteNoms, MarqueDOrdreSinonWindows1252)
+{
+  struct
+  {
+    std::string Octets;
+    std::string Attendu;
+  } LCas[] = {
+    {"\x80 \xE9\x9C", "€ éœ"},  // Windows-1252, bytes above 0x7F included
+    {"\xEF\xBB\xBF\xC3\xA9\xFF", "é\xEF\xBF\xBD"},  // UTF-8, an invalid byte replaced
+    {std::string("\xFF\xFE\xE9\x00"
+                 "A",
+                 5),
+     "é"},  // UTF-16 LE, the odd last byte dropped
+    {std::string("\xFE\xFF\x00\xE9", 4), "é"},  // UTF-16 BE
+    {"", ""},
+  };
+  for (const auto& L : LCas)
+    EXPECT_EQ(DecoderCarteNoms(L.Octets), L.Attendu);
+}
