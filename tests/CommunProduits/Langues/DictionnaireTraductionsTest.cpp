@@ -5,13 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <thread>
 
 #include "CommunProduits/Fondation/IntercepteurAssertions.h"
