@@ -28,6 +28,9 @@
 #if defined(VN_TESTS_AVEC_vn_xi)
 #include "CommunProduits/Xi/ModulesXi.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_langues)
+#include "CommunProduits/Langues/ModulesLangues.h"
+#endif
 #if defined(VN_TESTS_AVEC_vn_affichage_dessin)
 #include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
 #endif
@@ -78,6 +81,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_xi)
   LListes.push_back(ModulesXi());
+#endif
+#if defined(VN_TESTS_AVEC_vn_langues)
+  LListes.push_back(ModulesLangues());
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_dessin)
   LListes.push_back(ModulesDessinAffichage());

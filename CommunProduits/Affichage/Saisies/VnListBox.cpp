@@ -120,8 +120,8 @@ void TAutoCloseListBox::Deplier(TPoint APos, const std::vector<std::string>& AIt
   int m = d + (d + h) * n;
   int t = LCoin.Y + ARefHeight + 1;
   // Room is looked for on the monitor of the window the list drops from.
-  TRect LReference = FSource ? TRect(LCoin.X, LCoin.Y, LCoin.X + std::max(1, ARefWidth), LCoin.Y + std::max(1, ARefHeight))
-                             : TRect(LCoin.X, LCoin.Y, LCoin.X + 1, LCoin.Y + 1);
+  TRect LReference = FSource ? TRect{LCoin.X, LCoin.Y, LCoin.X + std::max(1, ARefWidth), LCoin.Y + std::max(1, ARefHeight)}
+                             : TRect{LCoin.X, LCoin.Y, LCoin.X + 1, LCoin.Y + 1};
   if (TCustomForm* LFiche = FSource ? FSource->ParentForm() : nullptr)
     LReference = LFiche->BoundsRect();
   const TRect LZone = MoniteurDeRect(LReference).ZoneTravail;
