@@ -40,6 +40,9 @@
 #if defined(VN_TESTS_AVEC_vn_affichage_saisies_champs)
 #include "CommunProduits/Affichage/Saisies/Champs/ModulesSaisiesChamps.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_langues)
+#include "CommunProduits/Langues/ModulesChangementLangue.h"
+#endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
 #include "CommunProduits/Messagerie/ModulesMessagerie.h"
 #endif
@@ -90,6 +93,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_saisies_champs)
   LListes.push_back(ModulesSaisiesChamps());
+#endif
+#if defined(VN_TESTS_AVEC_vn_langues)
+  LListes.push_back(ModulesChangementLangue());
 #endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
   LListes.push_back(ModulesMessagerie());

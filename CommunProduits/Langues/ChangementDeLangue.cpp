@@ -204,6 +204,12 @@ void LibererChangementDeLangueCourant()
   GCourant.reset();
 }
 
+void DefinirChangementDeLangueCourant(std::unique_ptr<TChangementDeLangue> AChangement)
+{
+  std::lock_guard LVerrou(GVerrouCourant);
+  GCourant = std::move(AChangement);
+}
+
 bool ChargerModuleDeRessources() { return ChangementDeLangueCourant().ChargerModuleDeRessources(); }
 
 void ConstruireDefinitionsLangues(const std::vector<uint16_t>& ALanguesPresentes)

@@ -137,6 +137,8 @@ private:
 TChangementDeLangue& ChangementDeLangueCourant();
 // Frees it (the translation dictionary frees it first when it goes, and the module's shut-down).
 void LibererChangementDeLangueCourant();
+// Tests: the process-wide language change made from another environment (nil frees it).
+void DefinirChangementDeLangueCourant(std::unique_ptr<TChangementDeLangue> AChangement);
 [[nodiscard]] bool ChargerModuleDeRessources();
 void ConstruireDefinitionsLangues(const std::vector<uint16_t>& ALanguesPresentes);
 // A copy of the process-wide definitions; empty until built, or without a language change.

@@ -1,5 +1,6 @@
 #include "CommunProduits/Langues/ModuleDeRessources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <cstring>
 #include <fstream>
@@ -39,8 +40,12 @@ public:
       : FNom(std::move(ANom)), FFlux(std::move(AOctets)), FArchive(CreerUnZipper())
   {
     FArchive->OuvrirFluxMemoire(&FFlux);
-    for (int32_t i = 0; i < FArchive->NombreFichiers(); ++i)
-      FIndices.emplace(MajusculesInvariantes(FArchive->NomFichier(i)), i);
+    for (int32_t i = 0; i < FArchive->NombreFichiers(); ++i) {
+      // The extraction object names entries with the system's separator.
+      std::string LNom = FArchive->NomFichier(i);
+      std::replace(LNom.begin(), LNom.end(), '\\', '/');
+      FIndices.emplace(MajusculesInvariantes(LNom), i);
+    }
     std::string LManifeste;
     if (!LireEntree(MajusculesInvariantes(EntreeManifesteModule), LManifeste))
       LeverModuleInvalide(FNom, ModuleDeRessources_RS_SansManifeste);
@@ -178,7 +183,7 @@ IPtr<IModuleRessources> ModuleRessourcesDuProgramme()
     return GModuleProgramme;
   GProgrammeEnCours = true;
   try {
-    GModuleProgramme = RechercherModuleRessources(TEnvironnementLangue::DuProgramme().CheminExecutable);
+    GModuleProgramme = RechercherModuleRessources(ChangementDeLangueCourant().Environnement().CheminExecutable);
   } catch (...) {
     GModuleProgramme = nullptr;
   }
@@ -251,8 +256,9 @@ void TModuleDeRessources::AttacherATousLesModules()
 IPtr<IModuleRessources> RechercherModuleRessources(const std::string& ANomModule)
 {
   try {
-    (void)ChargerModuleDeRessources();
-    if (ANomModule == TEnvironnementLangue::DuProgramme().CheminExecutable)
+    TChangementDeLangue& LChangement = ChangementDeLangueCourant();
+    (void)LChangement.ChargerModuleDeRessources();
+    if (ANomModule == LChangement.Environnement().CheminExecutable)
       return ModuleRessourcesEnVigueur();
   } catch (const std::exception&) {}
   return nullptr;

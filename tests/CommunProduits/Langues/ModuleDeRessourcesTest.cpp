@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "CommunProduits/Langues/ChangementDeLangue.h"
+#include "CommunProduits/Langues/ModuleDeRessources.h"
+#include "CommunProduits/Langues/SourceTraductions.h"
+#include "CommunProduits/Securite/MagasinsCertificats.h"
+#include "Plateforme/Systeme/Base64.h"
+#include "tests/CommunProduits/Langues/EssaisLangues.h"
+#include "tests/CommunProduits/Securite/PkiTests.h"
+#include "tests/CommunProduits/Securite/ServeurHttpTests.h"
+
+using namespace httptest;
+
+using ModuleDeRessources = EssaiLangues;
+
+TEST_F(ModuleDeRessources, ArchiveManifesteEtEntrees)
+{
+  IPtr<IModuleRessources> M = OuvrirModuleRessourcesDepuisOctets(
+    "m",
+    OctetsModule(
+      "2024.1.0.5", "1033, 1036,9999,1040",
+      {{"CHAINES/1036", "fr"}, {"CHAINES/1033", "en"}, {"chaines/9999", "x"}, {"PNG/CurseurClic", "png"}, {"HTML/MFicheDemarrer", "{}"}}));
+  EXPECT_EQ((TypeVersion{2024, 1, 0, 5}), M->Version());
+  // Only the manifest's languages that have their translations, in its order (names ignore case).
+  EXPECT_EQ((std::vector<uint16_t>{1033, 1036, 9999}), M->LanguesChaines());
+  std::string LTexte;
+  ASSERT_TRUE(M->TrouverChaines(1033, LTexte));
+  EXPECT_EQ("en", LTexte);
+  EXPECT_FALSE(M->TrouverChaines(1040, LTexte));
+  std::vector<uint8_t> LOctets;
+  ASSERT_TRUE(M->TrouverRessource("png", "curseurclic", LOctets));
+  EXPECT_EQ("png", std::string(LOctets.begin(), LOctets.end()));
+  EXPECT_TRUE(M->TrouverRessource(GenreRessourceHtml, "MFicheDemarrer", LOctets));
+  EXPECT_FALSE(M->TrouverRessource(GenreRessourceHtml, "CurseurClic", LOctets));
+  EXPECT_FALSE(M->TrouverRessource(GenreRessourcePng, "../PNG/CurseurClic", LOctets));
+
+  EXPECT_EQ((TypeVersion{1}), OuvrirModuleRessourcesDepuisOctets("m", OctetsModule("1.0.0.0", "", {}))->Version());
+  EXPECT_EQ((TypeVersion{1}), OuvrirModuleRessourcesDepuisOctets("m", OctetsModule("version", "", {}))->Version());
+  EXPECT_TRUE(OuvrirModuleRessourcesDepuisOctets("m", OctetsModule("1", "", {}))->LanguesChaines().empty());
+  EXPECT_THROW(OuvrirModuleRessourcesDepuisOctets("m", OctetsModule("-", "", {{"CHAINES/1036", "fr"}})), EModuleRessourcesInvalide);
+  EXPECT_ANY_THROW(OuvrirModuleRessourcesDepuisOctets("m", Octets("pas une archive")));
+  EXPECT_ANY_THROW(OuvrirModuleRessources(FBin + "absent.vnlng"));
+}
+
+TEST_F(ModuleDeRessources, EntreeTropGrandeAbsente)
+{
+  IPtr<IModuleRessources> M =
+    OuvrirModuleRessourcesDepuisOctets("m", OctetsModule("1", "1036", {{"CHAINES/1036", std::string(TailleMaxEntreeModule + 1, ' ')}}));
+  std::string LTexte;
+  EXPECT_FALSE(M->TrouverChaines(1036, LTexte));
+  EXPECT_THROW(OuvrirModuleRessourcesDepuisOctets("m", std::vector<uint8_t>(TailleMaxModuleRessources + 1)), EModuleRessourcesInvalide);
+}
+
+TEST_F(ModuleDeRessources, HandleEtAttache)
+{
+  EcrireModule(FBin + "m.vnlng", "1");
+  TModuleDeRessources LModule(FBin + "m.vnlng");
+  IPtr<IModuleRessources> LPremier = LModule.Handle(false);
+  ASSERT_TRUE(LPremier);
+  EXPECT_EQ(LPremier.get(), LModule.Handle(false).get());
+  // The caller who takes it owns it; the next call loads the file again.
+  EXPECT_EQ(LPremier.get(), LModule.Handle(true).get());
+  IPtr<IModuleRessources> LSecond = LModule.Handle(false);
+  EXPECT_NE(LPremier.get(), LSecond.get());
+  LModule.AttacherATousLesModules();
+  EXPECT_EQ(LSecond.get(), ModuleRessourcesEnVigueur().get());
+  EXPECT_FALSE(TModuleDeRessources(FBin + "absent.vnlng").Handle(false));
+}
+
+TEST_F(ModuleDeRessources, RechercheEtSourceDesTraductions)
+{
+  EcrireModule(FBin + "m.vnlng", "2024.1", "1033,1036", {{"CHAINES/1036", "fr"}, {"CHAINES/1033", "en"}});
+  EcrireLng("[Module_M]\nFichier=m.vnlng\nLangues=1036,1033\nLangueParDefaut=1036\n");
+  DefinirChangementDeLangueCourant(std::make_unique<TChangementDeLangue>(FEnvironnement));
+  EXPECT_FALSE(RechercherModuleRessources(FBin + "autre"));
+  IPtr<IModuleRessources> M = RechercherModuleRessources(FEnvironnement.CheminExecutable);
+  ASSERT_TRUE(M);
+  EXPECT_EQ(FBin + "m.vnlng", M->Fichier());
+
+  // What the translation dictionary reads through the registered source.
+  OublierModulesRessources();
+  IPtr<ISourceTraductions> S = TServiceInscrit<ISourceTraductions>::Courant();
+  ASSERT_TRUE(S);
+  ASSERT_TRUE(S->ModuleAttache());
+  EXPECT_EQ((std::vector<uint16_t>{1033, 1036}), S->LanguesChaines());
+  EXPECT_EQ("en", S->Chaines(1033).value_or(""));
+  EXPECT_FALSE(S->Chaines(12).has_value());
+  S->LanguesTrouvees({1033, 1036, 12});
+  ASSERT_EQ(2u, DefinitionsLangues().size());
+  EXPECT_EQ(1033, DefinitionsLangues()[0].IdLangue);
+  EXPECT_TRUE(DefinitionsLangues()[1].Actif);
+  DefinirChangementDeLangueCourant(nullptr);
+  EXPECT_TRUE(DefinitionsLangues().empty());
+
+  // A module of another version is not attached: the installation is broken.
+  OublierModulesRessources();
+  EcrireModule(FBin + "m.vnlng", "2024.2");
+  DefinirChangementDeLangueCourant(std::make_unique<TChangementDeLangue>(FEnvironnement));
+  EXPECT_FALSE(S->ModuleAttache());
+  EXPECT_TRUE(S->LanguesChaines().empty());
+  DefinirChangementDeLangueCourant(nullptr);
+}
+
+namespace
+{
+// The update server: the module and its digest under /langues/, each with its answer.
+struct TServeurModule
+{
+  std::mutex Verrou;
+  std::vector<TRequeteRecue> Requetes;
+  TReponse Module = Reponse(404, "");
+  TReponse Empreinte = Reponse(404, "");
+  TServeurHttp::THandler Gestionnaire = [this](const TRequeteRecue& R) {
+    std::lock_guard V(Verrou);
+    Requetes.push_back(R);
+    if (R.Cible == "/langues/m.vnlng")
+      return Module;
+    if (R.Cible == "/langues/m.vnlng.md5")
+      return Empreinte;
+    return Reponse(404, "");
+  };
+  std::vector<std::string> Cibles()
+  {
+    std::lock_guard V(Verrou);
+    std::vector<std::string> L;
+    for (const TRequeteRecue& R : Requetes)
+      L.push_back(R.Cible);
+    return L;
+  }
+};
+
+// A body shorter than its announced length, the connection closed after it.
+TReponse ReponseCoupee(const std::string& ACorps)
+{
+  TReponse R;
+  R.Brut = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(ACorps.size() + 1000) + "\r\n\r\n" + ACorps;
+  R.Fermer = true;
+  return R;
+}
+}  // namespace
+
+TEST_F(ModuleDeRessources, MiseAJourDepuisLeServeur)
+{
+  const std::string LAncien = "ancien module";
+  const std::string LNouveau = "nouveau module";
+  const std::string LMd5 = Md5Hexa(LAncien);
+  std::string LMd5Minuscules = LMd5;
+  std::transform(LMd5Minuscules.begin(), LMd5Minuscules.end(), LMd5Minuscules.begin(), ::tolower);
+  struct TCas
+  {
+    const char* Nom;
+    bool FichierLocal;
+    TReponse Empreinte, Module;
+    bool Resultat;
+    std::string Contenu;  // the local file afterwards
+    std::vector<std::string> Cibles;
+  };
+  const std::vector<std::string> LDeux = {"/langues/m.vnlng.md5", "/langues/m.vnlng"};
+  const TCas LCas[] = {
+    {"sans fichier local", false, Reponse(200, LMd5), Reponse(200, LNouveau), true, LNouveau, {"/langues/m.vnlng"}},
+    {"empreinte égale", true, Reponse(200, LMd5), Reponse(200, LNouveau), true, LAncien, {"/langues/m.vnlng.md5"}},
+    {"empreinte en minuscules", true, Reponse(200, LMd5Minuscules), Reponse(200, LNouveau), true, LAncien, {"/langues/m.vnlng.md5"}},
+    // A line break after the digits never matches: the module is downloaded at every start.
+    {"empreinte et saut de ligne", true, Reponse(200, LMd5 + "\r\n"), Reponse(200, LNouveau), true, LNouveau, LDeux},
+    {"empreinte absente", true, Reponse(404, LMd5), Reponse(200, LNouveau), true, LNouveau, LDeux},
+    {"empreinte autre", true, Reponse(200, Md5Hexa("x")), Reponse(200, LNouveau), true, LNouveau, LDeux},
+    {"module absent", true, Reponse(404, ""), Reponse(404, "introuvable"), false, LAncien, LDeux},
+    {"erreur du serveur", true, Reponse(404, ""), Reponse(500, LNouveau), false, LAncien, LDeux},
+    {"redirection sans suite", true, Reponse(404, ""), Reponse(304, ""), false, LAncien, LDeux},
+    // A cut connection keeps the working module.
+    {"corps coupé", true, Reponse(404, ""), ReponseCoupee(LNouveau), false, LAncien, LDeux},
+    {"corps coupé sans fichier", false, Reponse(404, ""), ReponseCoupee(LNouveau), false, "", {"/langues/m.vnlng"}},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    std::filesystem::remove_all(FBin + "maj");
+    std::filesystem::create_directories(FBin + "maj");
+    const std::string LFichier = FBin + "maj/m.vnlng";
+    if (C.FichierLocal)
+      EcrireFichier(LFichier, LAncien);
+    TServeurModule S;
+    S.Empreinte = C.Empreinte;
+    S.Module = C.Module;
+    TServeurHttp LServeur(S.Gestionnaire);
+    TModuleDeRessources LModule(LFichier);
+    bool LResultat = false;
+    try {
+      LResultat = LModule.MettreAJour("http://127.0.0.1:" + std::to_string(LServeur.Port()) + "/langues/");
+    } catch (const std::exception&) {
+      LResultat = false;
+    }
+    EXPECT_EQ(C.Resultat, LResultat);
+    EXPECT_EQ(C.Contenu, LireFichier(LFichier));
+    EXPECT_EQ(C.Cibles, S.Cibles());
+    // Nothing is left beside the module.
+    size_t LFichiers = 0;
+    for (const auto& E : std::filesystem::directory_iterator(FBin + "maj"))
+      LFichiers += E.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(C.Contenu.empty() ? 0u : 1u, LFichiers);
+    for (const TRequeteRecue& R : S.Requetes) {
+      EXPECT_EQ("GET", R.Methode);
+      EXPECT_EQ("MiseAJourModuleDeRessources", R.Entete("user-agent"));
+    }
+  }
+}
+
+TEST_F(ModuleDeRessources, IdentifiantsSeulementSurHttps)
+{
+  pki::TDossiersMagasins LMagasins;
+  IPtr<ICertificat> LAutorite = pki::Autorite();
+  OuvrirMagasinCertificats(CMagasinRacines, false)->Ajouter(LAutorite, "");
+  pki::TDemande D;
+  D.Emetteur = LAutorite.get();
+  D.Noms = "DNS:localhost,IP:127.0.0.1";
+  IPtr<ICertificat> LCertServeur = pki::Certificat(D);
+  SSL_CTX* LTls = SSL_CTX_new(TLS_server_method());
+  SSL_CTX_use_certificate(LTls, LCertServeur->Contexte(false));
+  SSL_CTX_use_PrivateKey(LTls, LCertServeur->ClePrivee());
+  {
+    for (bool LHttps : {false, true}) {
+      SCOPED_TRACE(LHttps);
+      TServeurModule S;
+      S.Module = Reponse(200, "module");
+      TServeurHttp LServeur(S.Gestionnaire, LHttps ? LTls : nullptr);
+      TModuleDeRessources LModule(FBin + "m.vnlng");
+      EXPECT_TRUE(LModule.MettreAJour(std::string(LHttps ? "https" : "http") +
+                                      "://lecteur:sesame@127.0.0.1:" + std::to_string(LServeur.Port()) + "/langues/"));
+      ASSERT_EQ(1u, S.Requetes.size());
+      const std::string LIdentite = "lecteur:sesame";
+      EXPECT_EQ(LHttps ? "Basic " + Base64DepuisOctets(reinterpret_cast<const uint8_t*>(LIdentite.data()), LIdentite.size()) : "",
+                S.Requetes[0].Entete("authorization"));
+      std::filesystem::remove(FBin + "m.vnlng");
+    }
+  }
+  SSL_CTX_free(LTls);
+}
+
+TEST_F(ModuleDeRessources, ChargementAvecMiseAJour)
+{
+  TServeurModule S;
+  const std::vector<uint8_t> LOctets = OctetsModule("2030.9", "1036", {{"CHAINES/1036", "fr"}});
+  S.Module = Reponse(200, std::string(LOctets.begin(), LOctets.end()));
+  TServeurHttp LServeur(S.Gestionnaire);
+  EcrireLng("[Configuration]\nCheminMiseAJour=http://127.0.0.1:" + std::to_string(LServeur.Port()) +
+            "/langues/\n[Module_M]\nFichier=m.vnlng\nLangues=1036\n");
+  // Downloaded, then attached without a version check.
+  TChangementDeLangue L(FEnvironnement);
+  EXPECT_TRUE(L.ChargerModuleDeRessources());
+  ASSERT_TRUE(ModuleRessourcesEnVigueur());
+  EXPECT_EQ((TypeVersion{2030, 9}), ModuleRessourcesEnVigueur()->Version());
+  // A failed update loads the module on disk.
+  OublierModulesRessources();
+  S.Empreinte = Reponse(500, "");
+  S.Module = ReponseCoupee("tronqué");
+  EXPECT_TRUE(L.ChargerModuleDeRessources());
+  EXPECT_EQ((TypeVersion{2030, 9}), ModuleRessourcesEnVigueur()->Version());
+  // An address that cannot be split is swallowed too.
+  OublierModulesRessources();
+  EcrireLng("[Configuration]\nCheminMiseAJour=http://[\n[Module_M]\nFichier=m.vnlng\n");
+  EXPECT_TRUE(TChangementDeLangue(FEnvironnement).ChargerModuleDeRessources());
+}
