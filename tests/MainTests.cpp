@@ -43,6 +43,9 @@
 #if defined(VN_TESTS_AVEC_vn_langues)
 #include "CommunProduits/Langues/ModulesChangementLangue.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_affichage_langues)
+#include "CommunProduits/Affichage/Langues/ModulesAffichageLangues.h"
+#endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
 #include "CommunProduits/Messagerie/ModulesMessagerie.h"
 #endif
@@ -96,6 +99,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_langues)
   LListes.push_back(ModulesChangementLangue());
+#endif
+#if defined(VN_TESTS_AVEC_vn_affichage_langues)
+  LListes.push_back(ModulesAffichageLangues());
 #endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
   LListes.push_back(ModulesMessagerie());
