@@ -4,6 +4,7 @@
 #include "CommunProduits/Communication/ModulesCommunication.h"
 #include "CommunProduits/Fondation/ModulesFondation.h"
 #include "CommunProduits/Langues/ModulesChangementLangue.h"
+#include "CommunProduits/Langues/ModulesLangues.h"
 #include "CommunProduits/Messagerie/ModulesMessagerie.h"
 #include "CommunProduits/Parametres/ModulesParametres.h"
 #include "CommunProduits/Securite/ModulesSecurite.h"
@@ -15,8 +16,8 @@ std::vector<TListeModules> ModulesCommunProduitsSansFenetres()
 {
   // In the order of the subsystems, one list a line.
   return {
-    ModulesFondation(),  ModulesChiffrement(),      ModulesSerialisation(),       ModulesCommunication(),
-    ModulesSecurite(),   ModulesParametres(),       ModulesServicesApplication(), ModulesXi(),
-    ModulesMessagerie(), ModulesChangementLangue(),
+    ModulesFondation(), ModulesChiffrement(), ModulesSerialisation(),       ModulesCommunication(),
+    ModulesSecurite(),  ModulesParametres(),  ModulesServicesApplication(), ModulesXi(),
+    ModulesLangues(),   ModulesChangementLangue(), ModulesMessagerie(),
   };
 }

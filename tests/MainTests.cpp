@@ -28,6 +28,10 @@
 #if defined(VN_TESTS_AVEC_vn_xi)
 #include "CommunProduits/Xi/ModulesXi.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_langues)
+#include "CommunProduits/Langues/ModulesChangementLangue.h"
+#include "CommunProduits/Langues/ModulesLangues.h"
+#endif
 #if defined(VN_TESTS_AVEC_vn_affichage_dessin)
 #include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
 #endif
@@ -39,9 +43,6 @@
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_saisies_champs)
 #include "CommunProduits/Affichage/Saisies/Champs/ModulesSaisiesChamps.h"
-#endif
-#if defined(VN_TESTS_AVEC_vn_langues)
-#include "CommunProduits/Langues/ModulesChangementLangue.h"
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_langues)
 #include "CommunProduits/Affichage/Langues/ModulesAffichageLangues.h"
@@ -85,6 +86,10 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #if defined(VN_TESTS_AVEC_vn_xi)
   LListes.push_back(ModulesXi());
 #endif
+#if defined(VN_TESTS_AVEC_vn_langues)
+  LListes.push_back(ModulesLangues());
+  LListes.push_back(ModulesChangementLangue());
+#endif
 #if defined(VN_TESTS_AVEC_vn_affichage_dessin)
   LListes.push_back(ModulesDessinAffichage());
 #endif
@@ -96,9 +101,6 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_saisies_champs)
   LListes.push_back(ModulesSaisiesChamps());
-#endif
-#if defined(VN_TESTS_AVEC_vn_langues)
-  LListes.push_back(ModulesChangementLangue());
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_langues)
   LListes.push_back(ModulesAffichageLangues());

@@ -67,13 +67,18 @@ std::string NomLocaleDepuisLcid(uint32_t ALcid)
   throw ExceptionErreurOSRes(ExceptionSysteme_RS_ErreurInterne_DSS, EINVAL, "LCIDToLocaleName");
 }
 
+uint32_t LcidDepuisNomLocale(std::string_view ANom)
+{
+  for (const TLocaleLcid& L : LocalesConnues)
+    if (ANom == L.Nom)
+      return L.Lcid;
+  return 0;
+}
+
 uint32_t IdLocaleUtilisateur()
 {
-  const std::string LNom = NomLocaleUtilisateur();
-  for (const TLocaleLcid& L : LocalesConnues)
-    if (LNom == L.Nom)
-      return L.Lcid;
-  return LOCALE_USER_DEFAULT;
+  const uint32_t LLcid = LcidDepuisNomLocale(NomLocaleUtilisateur());
+  return LLcid != 0 ? LLcid : LOCALE_USER_DEFAULT;
 }
 
 // ---- TComparateurChainesNatif ----------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "CommunProduits/Fondation/Generics.Commun.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
@@ -34,6 +35,8 @@ bool EchecStatutIcu(int32_t AStatut);
 // user's and the system's defaults are the user's locale). Any other raises the system error
 // naming "LCIDToLocaleName".
 std::string NomLocaleDepuisLcid(uint32_t ALcid);
+// The LCID of a locale name of that table ("fr-FR"; case-sensitive); 0 for any other name.
+uint32_t LcidDepuisNomLocale(std::string_view ANom);
 // The user's default LCID: that of NomLocaleUtilisateur(), else LOCALE_USER_DEFAULT.
 uint32_t IdLocaleUtilisateur();
 

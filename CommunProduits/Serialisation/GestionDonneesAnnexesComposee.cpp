@@ -67,3 +67,42 @@ void TTransactionBackendServicesComposee::Terminer(bool ASucces)
   for (size_t j = FMembres.size(); j-- > 0;)
     FMembres[j]->Terminer(ASucces);
 }
+
+// ---- TGestionDonneesAnnexesPreferencesLinguistiques ------------------------------------------
+
+void TGestionDonneesAnnexesPreferencesLinguistiques::EcrireDonneesAnnexes(IFormatter* AFormateur, int32_t AAutorisations)
+{
+  if ((AAutorisations & OptionSansPreferencesLinguistiques) != 0)
+    return;
+  const TypeLangues LLangues = LanguesPrefereesThreadAvecReplis();
+  AFormateur->EcrireCompte(static_cast<int32_t>(LLangues.size()));
+  for (uint16_t L : LLangues)
+    AFormateur->EcrireWord(L);
+}
+
+void TGestionDonneesAnnexesPreferencesLinguistiques::LireDonneesAnnexes(IPtr<ITransactionBackendServices>& ATransaction,
+                                                                        IFormatter* AFormateur, int32_t AAutorisations)
+{
+  ATransaction = nullptr;
+  if ((AAutorisations & OptionSansPreferencesLinguistiques) != 0)
+    return;
+  const int32_t n = AFormateur->LireCompte();
+  TStream* LFlux = AFormateur->GetFlux();
+  if (n < 0 || (LFlux && n > LFlux->GetSize() - LFlux->GetPosition()))
+    throw EReadError(Flux_RS_ErreurLecture.Texte());
+  // Grown as read: a large frame not read through yet may announce more than it holds.
+  TypeLangues LLangues;
+  for (int32_t i = 0; i < n; ++i)
+    LLangues.push_back(AFormateur->LireWord());
+  ATransaction = IPtr<ITransactionBackendServices>(Creer<TTransactionBackendServicesPreferencesLinguistiques>(std::move(LLangues)));
+}
+
+// ---- TTransactionBackendServicesPreferencesLinguistiques -------------------------------------
+
+void TTransactionBackendServicesPreferencesLinguistiques::Commencer(const IPtr<IJournalInvocationsServices>&)
+{
+  FLanguesRemplacees = LanguesPrefereesThread();
+  DefinirLanguesPrefereesThread(FLangues);
+}
+
+void TTransactionBackendServicesPreferencesLinguistiques::Terminer(bool) { DefinirLanguesPrefereesThread(FLanguesRemplacees); }

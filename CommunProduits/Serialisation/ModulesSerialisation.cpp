@@ -64,6 +64,7 @@ void DeclarerServicesInvocables()
   DeclarerClasse<TSerialisateurParametreCallback>();
   DeclarerClasse<TSerialisateurFabriqueProgression>();
   DeclarerClasse<TGestionDonneesAnnexesComposee>();
+  DeclarerClasse<TGestionDonneesAnnexesPreferencesLinguistiques>();
   DeclarerServicesServiceGestionProxies();
   DeclarerServicesFabriqueProgressionAsync();
 }
