@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "CommunProduits/Fondation/Chemin.h"
 #include "CommunProduits/Langues/ChangementDeLangue.h"
 #include "CommunProduits/Langues/ModuleDeRessources.h"
 #include "CommunProduits/Langues/SourceTraductions.h"
@@ -260,4 +261,33 @@ TEST_F(ModuleDeRessources, ChargementAvecMiseAJour)
   OublierModulesRessources();
   EcrireLng("[Configuration]\nCheminMiseAJour=http://[\n[Module_M]\nFichier=m.vnlng\n");
   EXPECT_TRUE(TChangementDeLangue(FEnvironnement).ChargerModuleDeRessources());
+}
+
+// The module the build makes, named by the language file the build puts beside the console.
+TEST_F(ModuleDeRessources, ModuleDuProgrammeConstruit)
+{
+  const std::string LBin = GetDossierBin(1) + "../bin/";
+  ASSERT_TRUE(std::filesystem::is_regular_file(LBin + "adminserveur.lng")) << LBin;
+  TEnvironnementLangue E = FEnvironnement;
+  E.CheminExecutable = LBin + "adminserveur";
+  E.DossierBin = LBin;
+  E.VersionExecutable = VersionExecutableCourant();
+  TChangementDeLangue L(E);
+  EXPECT_EQ((std::vector<uint16_t>{1036}), L.LanguesLng());
+  EXPECT_EQ(1036, L.LangueDemarrage());
+  ASSERT_TRUE(L.ChargerModuleDeRessources());
+  IPtr<IModuleRessources> M = ModuleRessourcesEnVigueur();
+  ASSERT_TRUE(M);
+  EXPECT_EQ(0, TypeVersion::Comparer(TypeVersion(VersionExecutableCourant(), 3, true), TypeVersion(M->Version(), 3, true)));
+  EXPECT_EQ((std::vector<uint16_t>{1036}), M->LanguesChaines());
+  std::string LChaines;
+  ASSERT_TRUE(M->TrouverChaines(1036, LChaines));
+  EXPECT_NE(std::string::npos, LChaines.find("cle=\"CodeLangueCourante_RS_SP_CodeLangue\">fr</chaine>"));
+  EXPECT_NE(std::string::npos, LChaines.find("cle=\"Fiche_ChoixLangue_RS_Caption\">Choix de la langue de l'application</chaine>"));
+  // The cursors and the help sheets, by their resource names.
+  std::vector<uint8_t> LOctets;
+  EXPECT_TRUE(M->TrouverRessource(GenreRessourcePng, "CurseurClicDroit", LOctets));
+  EXPECT_EQ(0x89, LOctets.empty() ? 0 : LOctets[0]);
+  EXPECT_TRUE(M->TrouverRessource(GenreRessourceHtml, "MFicheDemarrer", LOctets));
+  EXPECT_FALSE(M->TrouverRessource(GenreRessourcePng, "CocheVerte", LOctets));
 }
