@@ -16,8 +16,8 @@ std::vector<TListeModules> ModulesCommunProduitsSansFenetres()
 {
   // In the order of the subsystems, one list a line.
   return {
-    ModulesFondation(), ModulesChiffrement(), ModulesSerialisation(),       ModulesCommunication(),
-    ModulesSecurite(),  ModulesParametres(),  ModulesServicesApplication(), ModulesXi(),
+    ModulesFondation(), ModulesChiffrement(),      ModulesSerialisation(),       ModulesCommunication(),
+    ModulesSecurite(),  ModulesParametres(),       ModulesServicesApplication(), ModulesXi(),
     ModulesLangues(),   ModulesChangementLangue(), ModulesMessagerie(),
   };
 }

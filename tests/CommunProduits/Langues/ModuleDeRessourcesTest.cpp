@@ -4,6 +4,7 @@
 
 #include "CommunProduits/Fondation/Chemin.h"
 #include "CommunProduits/Langues/ChangementDeLangue.h"
+#include "CommunProduits/Langues/DictionnaireTraductions.h"
 #include "CommunProduits/Langues/ModuleDeRessources.h"
 #include "CommunProduits/Langues/SourceTraductions.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
@@ -290,4 +291,40 @@ TEST_F(ModuleDeRessources, ModuleDuProgrammeConstruit)
   EXPECT_EQ(0x89, LOctets.empty() ? 0 : LOctets[0]);
   EXPECT_TRUE(M->TrouverRessource(GenreRessourceHtml, "MFicheDemarrer", LOctets));
   EXPECT_FALSE(M->TrouverRessource(GenreRessourcePng, "CocheVerte", LOctets));
+}
+
+// The dictionary built over the module in force: a module with English and French texts, the
+// languages offered built from the dictionary's, the text chosen by the thread's languages.
+TEST_F(ModuleDeRessources, DictionnaireSurLeModuleEnVigueur)
+{
+  EcrireModule(FBin + "m.vnlng", "1", "1033,1036",
+               {{"CHAINES/1033", "<chaine numero=\"7\" cle=\"Fiche_ChoixLangue_RS_Caption\">Application language</chaine>"},
+                {"CHAINES/1036", "<chaine numero=\"7\" cle=\"Fiche_ChoixLangue_RS_Caption\">Langue de l'application</chaine>"}});
+  EcrireLng("[Module_M]\nFichier=m.vnlng\nLangues=1036,1033\n");
+  LigneDeCommande({"-Locale", "1033"});
+  DefinirChangementDeLangueCourant(std::make_unique<TChangementDeLangue>(FEnvironnement));
+  const std::string LCarte = "#define Fiche_ChoixLangue_RS_Caption 65000\r\n\tFiche_ChoixLangue_RS_Caption,\tL\"Choix\"\r\n";
+  IPtr<TDictionnaireTraductions> D = Creer<TDictionnaireTraductions>(TServiceInscrit<ISourceTraductions>::Courant(),
+                                                                     std::vector<TypeCarteNoms>{{InstanceProgramme, LCarte}}, false);
+  EXPECT_TRUE(D->EstCharge());
+  EXPECT_EQ((TypeLangues{1033, 1036, 12}), D->Langues());
+  const TypeLangues LAvant = LanguesPrefereesThread();
+  for (const char* LVariable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+    ::unsetenv(LVariable);
+  ::setenv("LANG", "fr_FR.UTF-8", 1);
+  for (auto [LLangues, LTexte] : {std::pair<TypeLangues, const char*>{{1033, 9}, "Application language"},
+                                  {{1036, 12}, "Langue de l'application"},
+                                  // The user's language, French here, is among the fallbacks.
+                                  {{1040, 16}, "Langue de l'application"}}) {
+    DefinirLanguesPrefereesThread(LLangues);
+    EXPECT_EQ(LTexte, D->TraductionParCle("Fiche_ChoixLangue_RS_Caption"));
+  }
+  DefinirLanguesPrefereesThread(LAvant);
+  // The languages offered: those of the language file that the module holds, English active.
+  const TypeDefinitionsLangues LDefinitions = DefinitionsLangues();
+  ASSERT_EQ(2u, LDefinitions.size());
+  EXPECT_EQ(1033, LDefinitions[0].IdLangue);
+  EXPECT_TRUE(LDefinitions[0].Actif);
+  EXPECT_EQ(1036, LDefinitions[1].IdLangue);
+  DefinirChangementDeLangueCourant(nullptr);
 }
