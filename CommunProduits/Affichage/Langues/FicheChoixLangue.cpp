@@ -40,21 +40,19 @@ void TFicheChoixLangue::ConstruireFiche()
   SetBorderStyle(bsDialog);
   SetClientSize(D(LargeurClient), D(HauteurPanelBas + HauteurPanelFermer + 2 * Marge));
 
-  FPanelFermer = Creer<TPanel>(this);
-  FPanelFermer->SetName("PanelFermer");
-  FPanelFermer->SetCaption("");
-  FPanelFermer->SetBevelOuter(bvNone);
-  FPanelFermer->SetAlign(alBottom);
-  FPanelFermer->SetHeight(D(HauteurPanelFermer));
-  FPanelFermer->SetParent(this);
-
-  FPanelBas = Creer<TPanel>(this);
-  FPanelBas->SetName("PanelBas");
-  FPanelBas->SetCaption("");
-  FPanelBas->SetBevelOuter(bvNone);
-  FPanelBas->SetAlign(alBottom);
-  FPanelBas->SetHeight(D(HauteurPanelBas));
-  FPanelBas->SetParent(this);
+  const auto PanneauBas = [&](const char* ANom, int AHauteur) {
+    auto* p = Creer<TPanel>(this);
+    p->SetName(ANom);
+    p->SetCaption("");
+    p->SetBevelOuter(bvNone);
+    p->SetAlign(alBottom);
+    p->SetHeight(D(AHauteur));
+    p->SetParent(this);
+    return p;
+  };
+  // The buttons' panel first: the last one aligned at the bottom sits above.
+  FPanelFermer = PanneauBas("PanelFermer", HauteurPanelFermer);
+  FPanelBas = PanneauBas("PanelBas", HauteurPanelBas);
 
   FCBLangues = Creer<TVnComboBox>(this);
   FCBLangues->SetName("CBLangues");
