@@ -206,8 +206,12 @@ void LibererChangementDeLangueCourant()
 
 void DefinirChangementDeLangueCourant(std::unique_ptr<TChangementDeLangue> AChangement)
 {
-  std::lock_guard LVerrou(GVerrouCourant);
-  GCourant = std::move(AChangement);
+  {
+    std::lock_guard LVerrou(GVerrouCourant);
+    GCourant = std::move(AChangement);
+  }
+  // The module of the program is asked again of the new one.
+  OublierModulesRessources();
 }
 
 bool ChargerModuleDeRessources() { return ChangementDeLangueCourant().ChargerModuleDeRessources(); }

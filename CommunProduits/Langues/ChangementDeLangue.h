@@ -137,7 +137,8 @@ private:
 TChangementDeLangue& ChangementDeLangueCourant();
 // Frees it (the translation dictionary frees it first when it goes, and the module's shut-down).
 void LibererChangementDeLangueCourant();
-// Tests: the process-wide language change made from another environment (nil frees it).
+// Tests: the process-wide language change made from another environment (nil frees it); the
+// module in force is detached and the program's module asked again.
 void DefinirChangementDeLangueCourant(std::unique_ptr<TChangementDeLangue> AChangement);
 [[nodiscard]] bool ChargerModuleDeRessources();
 void ConstruireDefinitionsLangues(const std::vector<uint16_t>& ALanguesPresentes);
