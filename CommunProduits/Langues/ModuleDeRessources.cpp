@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "CommunProduits/Langues/ChangementDeLangue.h"
+#include "CommunProduits/Langues/CodeLangueCourante.h"
 #include "CommunProduits/Langues/FichierIni.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/VnUnZipper.h"
@@ -180,6 +181,13 @@ IPtr<IModuleRessources> ModuleRessourcesDuProgramme()
 {
   std::lock_guard LVerrou(GVerrouProgramme);
   if (GProgrammeEnCours || GProgrammeDemande)
+    return GModuleProgramme;
+  // Loading the module may ask for texts (an error's message): were the dictionary built then,
+  // it would find the module being loaded, fail, and never be tried again, and the program would
+  // stop at start. So the first text is asked first: on the main thread it builds the dictionary,
+  // whose source loads the module in this very function, the normal order of the start.
+  (void)CodeLangueCourante_RS_SP_CodeLangue.Texte();
+  if (GProgrammeDemande)
     return GModuleProgramme;
   GProgrammeEnCours = true;
   try {

@@ -5,6 +5,7 @@
 #include "CommunProduits/Fondation/Chemin.h"
 #include "CommunProduits/Langues/ChangementDeLangue.h"
 #include "CommunProduits/Langues/DictionnaireTraductions.h"
+#include "CommunProduits/Langues/DictionnaireTraductionsEssais.h"
 #include "CommunProduits/Langues/ModuleDeRessources.h"
 #include "CommunProduits/Langues/SourceTraductions.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
@@ -327,4 +328,29 @@ TEST_F(ModuleDeRessources, DictionnaireSurLeModuleEnVigueur)
   EXPECT_TRUE(LDefinitions[0].Actif);
   EXPECT_EQ(1036, LDefinitions[1].IdLangue);
   DefinirChangementDeLangueCourant(nullptr);
+}
+
+// The first question may come from a picture before any text, and loading the module may ask for
+// texts (the failed update's message): the dictionary is still built over the module.
+TEST_F(ModuleDeRessources, PremiereQuestionAvantTouteChaine)
+{
+  EcrireModule(FBin + "m.vnlng", "1", "1036",
+               {{"CHAINES/1036", "<chaine numero=\"7\" cle=\"Fiche_ChoixLangue_RS_Caption\">Langue de l'application</chaine>"}});
+  // Nothing listens on that port: the update fails with its message.
+  uint16_t LPort = 0;
+  ::close(EcouterBoucleLocale(LPort));
+  EcrireLng("[Configuration]\nCheminMiseAJour=http://127.0.0.1:" + std::to_string(LPort) + "/langues/\n[Module_M]\nFichier=m.vnlng\n");
+  OublierDictionnaireTraductionsEssais();
+  DefinirCartesNomsEssais(std::vector<TypeCarteNoms>{
+    {InstanceProgramme, "#define Fiche_ChoixLangue_RS_Caption 65000\r\n\tFiche_ChoixLangue_RS_Caption,\tL\"Choix\"\r\n"}});
+  DefinirChangementDeLangueCourant(std::make_unique<TChangementDeLangue>(FEnvironnement));
+  IPtr<IModuleRessources> M = ModuleRessourcesDuProgramme();
+  ASSERT_TRUE(M);
+  IPtr<TDictionnaireTraductions> D = GetDictionnaire();
+  ASSERT_TRUE(D);
+  EXPECT_TRUE(D->EstCharge());
+  EXPECT_EQ(M.get(), ModuleRessourcesDuProgramme().get());
+  DefinirChangementDeLangueCourant(nullptr);
+  OublierDictionnaireTraductionsEssais();
+  DefinirCartesNomsEssais(std::nullopt);
 }
