@@ -235,6 +235,13 @@ bool TModuleDeRessources::MettreAJour(const std::string& ACheminMiseAJour)
   std::vector<uint8_t> LCorps;
   if (!Telecharger(LClient, LAttente, LUrl, LUrl.ParamUrl, LCorps))
     return false;
+  // A proxy or a captive portal may answer "200" with a page of its own: only a module replaces
+  // the working one.
+  try {
+    (void)OuvrirModuleRessourcesDepuisOctets(FNomFichier, LCorps);
+  } catch (const std::exception&) {
+    return false;
+  }
   EcrireFichierAtomique(FNomFichier, std::span<const uint8_t>(LCorps), ModeConserve(FNomFichier, 0644));
   // The module held was read from the old file.
   FDernierHandle = nullptr;

@@ -90,8 +90,8 @@ public:
   const std::string& NomFichier() const { return FNomFichier; }
   // Refreshes the local file from the update address (the file name is appended to it): true
   // when the local file is up to date. The new module is written beside the old one and put in
-  // its place only after a complete answer with status "200", so that a cut connection or a
-  // full disk keeps the working module. The address's Basic credentials travel only over HTTPS.
+  // its place only after a complete answer with status "200" that is a module, so that a cut
+  // connection, a portal's page or a full disk keeps the working module. The address's Basic credentials travel only over HTTPS.
   // Raises for an address that cannot be split (the caller swallows it).
   [[nodiscard]] bool MettreAJour(const std::string& ACheminMiseAJour);
   // The loaded module: with AAppelantProprietaire the caller takes it and the next call loads

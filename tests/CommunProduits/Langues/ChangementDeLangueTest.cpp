@@ -32,6 +32,18 @@ TEST(FichierIni, LignesSectionsEtValeurs)
   EXPECT_FALSE(LIni.SectionExiste("Avant"));
 }
 
+TEST(FichierIni, FinsDeLigneEtCrochets)
+{
+  // Lines end with CR, LF or both; what follows "]" is not part of the name.
+  const TFichierIniMemoire LIni =
+    TFichierIniMemoire::DepuisTexte("[ Module_A ] suite\rFichier=a\r\n\r\n[Module_B]\nFichier=b=c\n[]\nCle=v");
+  EXPECT_EQ((std::vector<std::string>{"Module_A", "Module_B", ""}), LIni.Sections());
+  EXPECT_EQ("a", LIni.LireChaine("Module_A", "Fichier", ""));
+  // The value runs from the first "=".
+  EXPECT_EQ("b=c", LIni.LireChaine("Module_B", "Fichier", ""));
+  EXPECT_EQ("v", LIni.LireChaine("", "Cle", ""));
+}
+
 TEST(FichierIni, TexteInvalideOuTropGrand)
 {
   EXPECT_EQ("a\xEF\xBF\xBD", TFichierIniMemoire::DepuisTexte("[S]\nC=a\xFF").LireChaine("S", "C", ""));

@@ -147,7 +147,8 @@ TReponse ReponseCoupee(const std::string& ACorps)
 TEST_F(ModuleDeRessources, MiseAJourDepuisLeServeur)
 {
   const std::string LAncien = "ancien module";
-  const std::string LNouveau = "nouveau module";
+  const std::vector<uint8_t> LOctetsNouveau = OctetsModule("2", "1036", {{"CHAINES/1036", "nouveau"}});
+  const std::string LNouveau(LOctetsNouveau.begin(), LOctetsNouveau.end());
   const std::string LMd5 = Md5Hexa(LAncien);
   std::string LMd5Minuscules = LMd5;
   std::transform(LMd5Minuscules.begin(), LMd5Minuscules.end(), LMd5Minuscules.begin(), ::tolower);
@@ -173,6 +174,8 @@ TEST_F(ModuleDeRessources, MiseAJourDepuisLeServeur)
     {"erreur du serveur", true, Reponse(404, ""), Reponse(500, LNouveau), false, LAncien, LDeux},
     {"redirection sans suite", true, Reponse(404, ""), Reponse(304, ""), false, LAncien, LDeux},
     // A cut connection keeps the working module.
+    // A portal's own page is no module.
+    {"page d'un portail", true, Reponse(404, ""), Reponse(200, "<html>Connectez-vous</html>"), false, LAncien, LDeux},
     {"corps coupé", true, Reponse(404, ""), ReponseCoupee(LNouveau), false, LAncien, LDeux},
     {"corps coupé sans fichier", false, Reponse(404, ""), ReponseCoupee(LNouveau), false, "", {"/langues/m.vnlng"}},
   };
@@ -225,7 +228,8 @@ TEST_F(ModuleDeRessources, IdentifiantsSeulementSurHttps)
     for (bool LHttps : {false, true}) {
       SCOPED_TRACE(LHttps);
       TServeurModule S;
-      S.Module = Reponse(200, "module");
+      const std::vector<uint8_t> LModuleServi = OctetsModule("1", "", {});
+      S.Module = Reponse(200, std::string(LModuleServi.begin(), LModuleServi.end()));
       TServeurHttp LServeur(S.Gestionnaire, LHttps ? LTls : nullptr);
       TModuleDeRessources LModule(FBin + "m.vnlng");
       EXPECT_TRUE(LModule.MettreAJour(std::string(LHttps ? "https" : "http") +
@@ -353,4 +357,31 @@ TEST_F(ModuleDeRessources, PremiereQuestionAvantTouteChaine)
   DefinirChangementDeLangueCourant(nullptr);
   OublierDictionnaireTraductionsEssais();
   DefinirCartesNomsEssais(std::nullopt);
+}
+
+// A module held before an update is the old file's: the next Handle reads the new one.
+TEST_F(ModuleDeRessources, HandleApresMiseAJour)
+{
+  EcrireModule(FBin + "m.vnlng", "1");
+  TServeurModule S;
+  const std::vector<uint8_t> LOctets = OctetsModule("3", "1036", {{"CHAINES/1036", "fr"}});
+  S.Module = Reponse(200, std::string(LOctets.begin(), LOctets.end()));
+  TServeurHttp LServeur(S.Gestionnaire);
+  TModuleDeRessources LModule(FBin + "m.vnlng");
+  ASSERT_TRUE(LModule.Handle(false));
+  EXPECT_EQ((TypeVersion{1}), LModule.Handle(false)->Version());
+  ASSERT_TRUE(LModule.MettreAJour("http://127.0.0.1:" + std::to_string(LServeur.Port()) + "/langues/"));
+  EXPECT_EQ((TypeVersion{3}), LModule.Handle(false)->Version());
+}
+
+// With an update address, a section without a file names no module: nothing is attached and
+// nothing escapes.
+TEST_F(ModuleDeRessources, SectionSansFichierAvecAdresse)
+{
+  EcrireLng("[Configuration]\nCheminMiseAJour=http://127.0.0.1:1/\n[Module_M]\nLangues=1036\n");
+  TChangementDeLangue L(FEnvironnement);
+  EXPECT_EQ(FBin, L.NomFichierDll());
+  EXPECT_FALSE(L.ChargerModuleDeRessources());
+  EXPECT_FALSE(ModuleRessourcesEnVigueur());
+  EXPECT_TRUE(std::filesystem::is_directory(FBin));
 }
