@@ -84,6 +84,13 @@ TEST_F(EcransLangues, ValiderEnregistreLaLangueDeLUtilisateur)
   ASSERT_FALSE(f->BtnValider()->GetEnabled());
   f->BtnValider()->Click();
   EXPECT_TRUE(LMessages->Textes.empty());
+  EXPECT_EQ(mrNone, f->GetModalResult());
+  // Cancelling writes nothing.
+  f->BtnAnnuler()->Click();
+  EXPECT_EQ(mrCancel, f->GetModalResult());
+  f->SetModalResult(mrNone);
+  uint16_t LAucune = 0;
+  EXPECT_FALSE(LireLangueExecutable(false, FDossier + "/adminserveur", LAucune));
 
   // The user picks English: Valider becomes possible.
   f->CBLangues()->ChoisirDepuisListe(0);
