@@ -1,5 +1,7 @@
 #include "CommunProduits/Affichage/Langues/LabelLienPolitiqueMdP.h"
 
+#include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
+#include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Langues/CodeLangueCourante.h"
 #include "CommunProduits/Parametres/LienDocumentation.h"
 
@@ -11,4 +13,10 @@ TLabelLienPolitiqueMdP::TLabelLienPolitiqueMdP(TComponent* AOwner, const IPtr<II
   SetLblStyle(lHyperText);
   SetAutoSize(true);
   SetLayout(tlCenter);
+}
+
+void TLabelLienPolitiqueMdP::OuvrirAdresse(const std::string& AAdresse)
+{
+  if (std::optional<std::string> LAdresse = AdresseAOuvrir(AAdresse))
+    (void)LancerViaShell(*LAdresse, {}, "", "open", false, SW_SHOWNORMAL, true);
 }

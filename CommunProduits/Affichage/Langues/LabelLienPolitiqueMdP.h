@@ -26,4 +26,8 @@ public:
 
   // The page's address, computed at creation; empty when no documentation address is set.
   const std::string& Adresse() const { return GetURL(); }
+
+protected:
+  // As OuvrirURL hands it to the desktop; a failure raises the launcher's error.
+  void OuvrirAdresse(const std::string& AAdresse) override;
 };
