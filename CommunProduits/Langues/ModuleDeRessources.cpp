@@ -1,8 +1,7 @@
 #include "CommunProduits/Langues/ModuleDeRessources.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -11,8 +10,7 @@
 #include "CommunProduits/Langues/CodeLangueCourante.h"
 #include "CommunProduits/Langues/FichierIni.h"
 #include "CommunProduits/Fondation/Chaine.h"
-#include "CommunProduits/Fondation/VnUnZipper.h"
-#include "CommunProduits/Parametres/InformationApplication.h"
+#include "CommunProduits/Fondation/VnZipFile.h"
 #include "CommunProduits/Securite/ClientHttp.h"
 #include "CommunProduits/Securite/UtilitairesUrl.h"
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
@@ -37,16 +35,11 @@ class TArchiveModuleRessources : public TObjetInterfacable, public IModuleRessou
 {
   VN_CLASSE(TArchiveModuleRessources, TObjetInterfacable, IModuleRessources)
 public:
-  TArchiveModuleRessources(std::string ANom, std::vector<uint8_t> AOctets)
-      : FNom(std::move(ANom)), FFlux(std::move(AOctets)), FArchive(CreerUnZipper())
+  TArchiveModuleRessources(std::string ANom, std::vector<uint8_t> AOctets) : FNom(std::move(ANom)), FFlux(std::move(AOctets))
   {
-    FArchive->OuvrirFluxMemoire(&FFlux);
-    for (int32_t i = 0; i < FArchive->NombreFichiers(); ++i) {
-      // The extraction object names entries with the system's separator.
-      std::string LNom = FArchive->NomFichier(i);
-      std::replace(LNom.begin(), LNom.end(), '\\', '/');
-      FIndices.emplace(MajusculesInvariantes(LNom), i);
-    }
+    FArchive.Open(&FFlux, zmRead);
+    for (int32_t i = 0; i < FArchive.FileCount(); ++i)
+      FIndices.emplace(MajusculesInvariantes(FArchive.GetFileName(i)), i);
     std::string LManifeste;
     if (!LireEntree(MajusculesInvariantes(EntreeManifesteModule), LManifeste))
       LeverModuleInvalide(FNom, ModuleDeRessources_RS_SansManifeste);
@@ -59,13 +52,12 @@ public:
       FVersion = TypeVersion{1};
     for (const std::string& LPartie : DecouperChaine(LIni.LireChaine(SectionManifesteModule, "Langues", ""), ",", -1, true)) {
       int32_t LLangue = 0;
-      std::string LTexte;
       if (TryStrToInt(LPartie, LLangue) && LLangue > 0 && LLangue <= 0xFFFF &&
           FIndices.contains(CleEntree(DossierChainesModule, std::to_string(LLangue))))
         FLangues.push_back(static_cast<uint16_t>(LLangue));
     }
   }
-  ~TArchiveModuleRessources() override { FArchive->Fermer(); }
+  ~TArchiveModuleRessources() override { FArchive.Close(); }
 
   std::string Fichier() override { return FNom; }
   TypeVersion Version() override { return FVersion; }
@@ -85,18 +77,23 @@ public:
 
 private:
   // An entry too large or damaged counts as absent: the program's own resource is used instead.
+  // Its size is checked before anything is inflated: a forged archive may declare gigabytes.
   bool LireEntree(const std::string& ACle, std::string& ATexte)
   {
     std::lock_guard LVerrou(FVerrou);
     auto it = FIndices.find(ACle);
-    if (it == FIndices.end())
+    if (it == FIndices.end() || TailleNonCompressee64(FArchive.GetFileInfo(it->second)) > TailleMaxEntreeModule)
       return false;
     try {
-      TMemoryStream LFlux;
-      FArchive->ExtraireIndexVersFlux(it->second, LFlux);
-      if (static_cast<size_t>(LFlux.GetSize()) > TailleMaxEntreeModule)
+      std::unique_ptr<TStream> LDonnees;
+      TZipHeader LLocal;
+      FArchive.Read(it->second, LDonnees, LLocal, true);
+      const uint64_t LTaille = TailleNonCompressee64(LLocal);
+      if (LTaille > TailleMaxEntreeModule)
         return false;
-      ATexte.assign(reinterpret_cast<const char*>(LFlux.Octets().data()), LFlux.Octets().size());
+      std::string LTexte(static_cast<size_t>(LTaille), '\0');
+      LDonnees->ReadBuffer(LTexte.data(), static_cast<int64_t>(LTaille));
+      ATexte = std::move(LTexte);
       return true;
     } catch (const std::exception&) {
       return false;
@@ -105,7 +102,7 @@ private:
 
   std::string FNom;
   TBytesStream FFlux;
-  IPtr<IUnZipper> FArchive;
+  TVnZipFile FArchive;
   std::map<std::string, int32_t> FIndices;
   TypeVersion FVersion;
   std::vector<uint16_t> FLangues;

@@ -54,6 +54,25 @@ TEST_F(ModuleDeRessources, EntreeTropGrandeAbsente)
   std::string LTexte;
   EXPECT_FALSE(M->TrouverChaines(1036, LTexte));
   EXPECT_THROW(OuvrirModuleRessourcesDepuisOctets("m", std::vector<uint8_t>(TailleMaxModuleRessources + 1)), EModuleRessourcesInvalide);
+
+  // A size the archive declares is refused before anything is inflated; damaged data is absent.
+  const std::vector<uint8_t> LSain = OctetsModule("1", "1036", {{"CHAINES/1036", std::string(4000, 'x')}});
+  std::vector<uint8_t> LDeclare = LSain, LAbime = LSain;
+  size_t LCentral = 0;
+  for (size_t i = 0; i + 46 < LSain.size(); ++i)
+    if (LSain[i] == 0x50 && LSain[i + 1] == 0x4B && LSain[i + 2] == 1 && LSain[i + 3] == 2 &&
+        std::string(LSain.begin() + static_cast<ptrdiff_t>(i) + 46, LSain.begin() + static_cast<ptrdiff_t>(i) + 58) == "CHAINES/1036")
+      LCentral = i;
+  ASSERT_NE(0u, LCentral);
+  for (int k = 0; k < 4; ++k)
+    LDeclare[LCentral + 24 + static_cast<size_t>(k)] = k == 3 ? 0x7F : 0xF0;
+  EXPECT_FALSE(OuvrirModuleRessourcesDepuisOctets("m", LDeclare)->TrouverChaines(1036, LTexte));
+  // The entry's data starts after its local header (30 bytes, the name, no extra field).
+  const size_t LLocal = std::string(LSain.begin(), LSain.end()).find("CHAINES/1036");
+  LAbime[LLocal + 12 + 4] ^= 0xFF;
+  EXPECT_FALSE(OuvrirModuleRessourcesDepuisOctets("m", LAbime)->TrouverChaines(1036, LTexte));
+  EXPECT_TRUE(OuvrirModuleRessourcesDepuisOctets("m", LSain)->TrouverChaines(1036, LTexte));
+  EXPECT_EQ(4000u, LTexte.size());
 }
 
 TEST_F(ModuleDeRessources, HandleEtAttache)
