@@ -47,8 +47,11 @@ bool MemesTroisNumeros(const TypeVersion& A, const TypeVersion& B)
   return true;
 }
 
-std::mutex GVerrouCourant;
+// Re-entered by the thread that makes the language change: the message of an error raised while
+// it is made asks the dictionary, which asks the module of the program again.
+std::recursive_mutex GVerrouCourant;
 std::unique_ptr<TChangementDeLangue> GCourant;
+bool GCreationEnCours = false;
 }  // namespace
 
 TypeDefinitionLangue TypeDefinitionLangue::Create(uint16_t AIdLangue, uint16_t ALangueDemarrage)
@@ -193,8 +196,20 @@ void TChangementDeLangue::ConstruireDefinitionsLangues(const std::vector<uint16_
 TChangementDeLangue& ChangementDeLangueCourant()
 {
   std::lock_guard LVerrou(GVerrouCourant);
-  if (!GCourant)
-    GCourant = std::make_unique<TChangementDeLangue>(TEnvironnementLangue::DuProgramme());
+  if (!GCourant) {
+    // The question asked again while it is being made gets no language change; its French text
+    // asks nothing more.
+    if (GCreationEnCours)
+      throw Exception(ChangementDeLangue_RS_ModuleIntrouvable.TexteParDefaut);
+    GCreationEnCours = true;
+    try {
+      GCourant = std::make_unique<TChangementDeLangue>(TEnvironnementLangue::DuProgramme());
+    } catch (...) {
+      GCreationEnCours = false;
+      throw;
+    }
+    GCreationEnCours = false;
+  }
   return *GCourant;
 }
 
@@ -218,6 +233,8 @@ bool ChargerModuleDeRessources() { return ChangementDeLangueCourant().ChargerMod
 
 void ConstruireDefinitionsLangues(const std::vector<uint16_t>& ALanguesPresentes)
 {
+  // Under the lock: another thread may read the definitions meanwhile.
+  std::lock_guard LVerrou(GVerrouCourant);
   ChangementDeLangueCourant().ConstruireDefinitionsLangues(ALanguesPresentes);
 }
 

@@ -404,3 +404,16 @@ TEST_F(ModuleDeRessources, SectionSansFichierAvecAdresse)
   EXPECT_FALSE(ModuleRessourcesEnVigueur());
   EXPECT_TRUE(std::filesystem::is_directory(FBin));
 }
+
+// The program's own language change, created by the first question while no dictionary was
+// tried: its refusal's message asks the dictionary, which asks the module again; that question
+// gets none instead of waiting for the language change being made.
+TEST_F(ModuleDeRessources, ChangementDuProgrammeSansFichierLangue)
+{
+  OublierDictionnaireTraductionsEssais();
+  DefinirChangementDeLangueCourant(nullptr);
+  EXPECT_THROW(ChangementDeLangueCourant(), Exception);
+  EXPECT_FALSE(GetDictionnaire());
+  EXPECT_FALSE(ModuleRessourcesDuProgramme());
+  OublierDictionnaireTraductionsEssais();
+}
