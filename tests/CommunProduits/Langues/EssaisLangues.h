@@ -1,6 +1,7 @@
 #pragma once
 // The folder of one test of the languages: the machine and user folders (the registry), the
-// command line, a program folder with its language file, and language modules made on demand.
+// command line, a program folder with its language file, language modules made on demand, and
+// no proxy between the client and the local update server.
 
 #include <filesystem>
 #include <map>
@@ -10,6 +11,7 @@
 #include "CommunProduits/Fondation/VnZipFile.h"
 #include "CommunProduits/Langues/ChangementDeLangue.h"
 #include "CommunProduits/Langues/ModuleDeRessources.h"
+#include "CommunProduits/Securite/ClientHttpEssais.h"
 #include "tests/CommunProduits/Parametres/OutilsTestsParametres.h"
 
 class EssaiLangues : public TestParametres
@@ -18,6 +20,8 @@ protected:
   void SetUp() override
   {
     TestParametres::SetUp();
+    // The update server is local: no proxy of the environment stands in between.
+    DefinirLectureConfigProxyParDefaut([] { return TypeInfoProxyHttp{CAccesSansProxy, "", ""}; });
     FBin = FDossier + "/bin/";
     std::filesystem::create_directories(FBin);
     FEnvironnement.CheminExecutable = FBin + "adminserveur";
@@ -29,6 +33,7 @@ protected:
   void TearDown() override
   {
     OublierModulesRessources();
+    DefinirLectureConfigProxyParDefaut(nullptr);
     TestParametres::TearDown();
   }
   void EcrireLng(const std::string& ATexte) { EcrireFichier(FBin + "adminserveur.lng", ATexte); }
