@@ -32,9 +32,9 @@ TFichierIniMemoire TFichierIniMemoire::DepuisTexte(std::string_view ATexte)
     LDebut = LFin + 1;
     if (LLigne.empty() || LLigne[0] == ';')
       continue;
-    if (LLigne[0] == '[') {
-      const size_t LFermante = LLigne.find(']');
-      LCourante = &LIni.SectionOuNouvelle(Trim(LLigne.substr(1, LFermante == std::string_view::npos ? LLigne.npos : LFermante - 1)));
+    // A section line is a whole "[...]": a line that only starts with "[" is a line of values.
+    if (LLigne.size() >= 2 && LLigne.front() == '[' && LLigne.back() == ']') {
+      LCourante = &LIni.SectionOuNouvelle(Trim(LLigne.substr(1, LLigne.size() - 2)));
       continue;
     }
     const size_t LEgal = LLigne.find('=');

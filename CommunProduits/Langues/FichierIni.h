@@ -1,6 +1,6 @@
 #pragma once
 // An INI text held in memory, as the language file and the manifest of a language module are
-// written: "[Section]" lines, then "Nom=Valeur" lines, ";" comments. Section and key names are
+// written: "[Section]" lines (the whole line between brackets), then "Nom=Valeur" lines, ";" comments. Section and key names are
 // compared without regard to case and keep the order of the file; a section written twice is
 // one section, and a key written twice keeps its first value. Names and values lose their
 // blanks at either end. A text that is not UTF-8 has its invalid bytes read as U+FFFD: what the

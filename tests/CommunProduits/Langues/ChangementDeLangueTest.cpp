@@ -21,12 +21,13 @@ TEST(FichierIni, LignesSectionsEtValeurs)
                                                                   "Autre=é\n"
                                                                   "[Module_A\n"
                                                                   "Fichier=a\n");
-  EXPECT_EQ((std::vector<std::string>{"Configuration", "Module_B", "Module_A"}), LIni.Sections());
+  // "[Module_A" is no section line: what follows belongs to the section before.
+  EXPECT_EQ((std::vector<std::string>{"Configuration", "Module_B"}), LIni.Sections());
   EXPECT_EQ("https://h/x/", LIni.LireChaine("CONFIGURATION", "cheminmiseajour", ""));
   // A section written twice is one; a key written twice keeps its first value.
   EXPECT_EQ("é", LIni.LireChaine("Configuration", "Autre", ""));
   EXPECT_EQ("b.vnlng", LIni.LireChaine("Module_B", "Fichier", ""));
-  EXPECT_EQ("a", LIni.LireChaine("Module_A", "Fichier", ""));
+  EXPECT_EQ("a", LIni.LireChaine("Configuration", "Fichier", ""));
   EXPECT_EQ("défaut", LIni.LireChaine("Configuration", "SansEgal", "défaut"));
   EXPECT_EQ("défaut", LIni.LireChaine("Aucune", "Avant", "défaut"));
   EXPECT_FALSE(LIni.SectionExiste("Avant"));
@@ -34,11 +35,13 @@ TEST(FichierIni, LignesSectionsEtValeurs)
 
 TEST(FichierIni, FinsDeLigneEtCrochets)
 {
-  // Lines end with CR, LF or both; what follows "]" is not part of the name.
+  // Lines end with CR, LF or both; a section line is a whole "[...]", its name trimmed.
   const TFichierIniMemoire LIni =
-    TFichierIniMemoire::DepuisTexte("[ Module_A ] suite\rFichier=a\r\n\r\n[Module_B]\nFichier=b=c\n[]\nCle=v");
+    TFichierIniMemoire::DepuisTexte("[ Module_A ]\rFichier=a\r\n\r\n[Module_B] suite\nCle=b\n[Module_B]\nFichier=b=c\n[]\nCle=v");
   EXPECT_EQ((std::vector<std::string>{"Module_A", "Module_B", ""}), LIni.Sections());
   EXPECT_EQ("a", LIni.LireChaine("Module_A", "Fichier", ""));
+  // "[Module_B] suite" is a line of Module_A.
+  EXPECT_EQ("b", LIni.LireChaine("Module_A", "Cle", ""));
   // The value runs from the first "=".
   EXPECT_EQ("b=c", LIni.LireChaine("Module_B", "Fichier", ""));
   EXPECT_EQ("v", LIni.LireChaine("", "Cle", ""));
