@@ -3,6 +3,7 @@
 #include "CommunProduits/Chiffrement/ModulesChiffrement.h"
 #include "CommunProduits/Communication/ModulesCommunication.h"
 #include "CommunProduits/Fondation/ModulesFondation.h"
+#include "CommunProduits/Langues/ModulesChangementLangue.h"
 #include "CommunProduits/Langues/ModulesLangues.h"
 #include "CommunProduits/Messagerie/ModulesMessagerie.h"
 #include "CommunProduits/Parametres/ModulesParametres.h"
@@ -15,8 +16,8 @@ std::vector<TListeModules> ModulesCommunProduitsSansFenetres()
 {
   // In the order of the subsystems, one list a line.
   return {
-    ModulesFondation(), ModulesChiffrement(), ModulesSerialisation(),       ModulesCommunication(),
-    ModulesSecurite(),  ModulesParametres(),  ModulesServicesApplication(), ModulesXi(),
-    ModulesLangues(),   ModulesMessagerie(),
+    ModulesFondation(), ModulesChiffrement(),      ModulesSerialisation(),       ModulesCommunication(),
+    ModulesSecurite(),  ModulesParametres(),       ModulesServicesApplication(), ModulesXi(),
+    ModulesLangues(),   ModulesChangementLangue(), ModulesMessagerie(),
   };
 }

@@ -2,6 +2,7 @@
 #include "CommunProduits/Affichage/Controles/ModulesControlesAffichage.h"
 #include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
 #include "CommunProduits/Affichage/Fiches/ModulesFichesAffichage.h"
+#include "CommunProduits/Affichage/Langues/ModulesAffichageLangues.h"
 #include "CommunProduits/Affichage/Saisies/Champs/ModulesSaisiesChamps.h"
 #include "CommunProduits/Fondation/BoiteMessageBureau.h"
 #include "CommunProduits/ModulesCommunProduits.h"
@@ -15,6 +16,7 @@ std::vector<TListeModules> ModulesCommunProduits()
   LListes.push_back(ModulesFichesAffichage());
   LListes.push_back(ModulesControlesAffichage());
   LListes.push_back(ModulesSaisiesChamps());
+  LListes.push_back(ModulesAffichageLangues());
   return LListes;
 }
 

@@ -29,6 +29,7 @@
 #include "CommunProduits/Xi/ModulesXi.h"
 #endif
 #if defined(VN_TESTS_AVEC_vn_langues)
+#include "CommunProduits/Langues/ModulesChangementLangue.h"
 #include "CommunProduits/Langues/ModulesLangues.h"
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_dessin)
@@ -42,6 +43,9 @@
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_saisies_champs)
 #include "CommunProduits/Affichage/Saisies/Champs/ModulesSaisiesChamps.h"
+#endif
+#if defined(VN_TESTS_AVEC_vn_affichage_langues)
+#include "CommunProduits/Affichage/Langues/ModulesAffichageLangues.h"
 #endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
 #include "CommunProduits/Messagerie/ModulesMessagerie.h"
@@ -84,6 +88,7 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_langues)
   LListes.push_back(ModulesLangues());
+  LListes.push_back(ModulesChangementLangue());
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_dessin)
   LListes.push_back(ModulesDessinAffichage());
@@ -96,6 +101,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_saisies_champs)
   LListes.push_back(ModulesSaisiesChamps());
+#endif
+#if defined(VN_TESTS_AVEC_vn_affichage_langues)
+  LListes.push_back(ModulesAffichageLangues());
 #endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
   LListes.push_back(ModulesMessagerie());

@@ -238,3 +238,11 @@ IPtr<IComparateurChaines> TGestionIcu::ComparateurPourLocale(int32_t AForce, con
     return IPtr<IComparateurChaines>(Creer<TComparateurChainesIcu>(ALocale, AForce));
   return IPtr<IComparateurChaines>(Creer<TComparateurChainesNatif>(ALocale, AForce));
 }
+
+std::vector<uint32_t> LcidsLocalesConnues()
+{
+  std::vector<uint32_t> LLcids;
+  for (const TLocaleLcid& L : LocalesConnues)
+    LLcids.push_back(L.Lcid);
+  return LLcids;
+}

@@ -149,3 +149,8 @@ private:
   IPtr<TIntercepteurCompareStringIcu> FIntercepteur;
   std::optional<TInscriptionService<IComparateurChaines>> FInscription;
 };
+
+#include <vector>
+
+// The LCIDs of the locale table of NomLocaleDepuisLcid, in its order.
+std::vector<uint32_t> LcidsLocalesConnues();

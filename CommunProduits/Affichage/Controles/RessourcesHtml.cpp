@@ -86,12 +86,11 @@ bool TrouverRessourceHtml(const std::string& ANom, std::string& ATexte)
   ATexte.clear();
   if (ANom.empty())
     return false;
+  // The module in force first; what it lacks (or holds too large) comes from the bundle.
   if (IPtr<ISourceRessourcesHtml> LModule = TServiceInscrit<ISourceRessourcesHtml>::Courant()) {
-    if (!LModule->TrouverRessourceHtml(ANom, ATexte) || ATexte.size() > TailleMaxRessourceHtml) {
-      ATexte.clear();
-      return false;
-    }
-    return true;
+    if (LModule->TrouverRessourceHtml(ANom, ATexte) && ATexte.size() <= TailleMaxRessourceHtml)
+      return true;
+    ATexte.clear();
   }
   const std::string LDossier = DossierRessourcesHtml();
   const std::string LCle = MajusculesInvariantes(ANom);

@@ -1,7 +1,7 @@
 #pragma once
 // The resources of kind HTML (RT_HTML): the help sheets and messages described in JSON. They are
 // read from the resource module in force: the language module once the languages have attached
-// one (ISourceRessourcesHtml), the program's bundle otherwise, the folder FichesAide of its data
+// one (ISourceRessourcesHtml), then, for what it lacks, the program's bundle, the folder FichesAide of its data
 // (Plateforme/Systeme/DossierRessources.h) with its index Index.txt of "NAME<TAB>file" lines.
 // Names are compared without regard to case, as resource names are; only files that the index
 // names, inside the folder, are read, and none larger than TailleMaxRessourceHtml.

@@ -11,6 +11,7 @@
 #include "CommunProduits/Affichage/Dessin/RessourcesImagesEssais.h"
 #include "Plateforme/Systeme/DossierRessources.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 namespace fs = std::filesystem;
@@ -119,6 +120,9 @@ std::string DossierRessourcesImages()
 
 bool TrouverRessourceImage(const std::string& ANom, TypeRessourceImage AType, std::vector<uint8_t>& AOctets)
 {
+  if (IPtr<ISourceRessourcesImages> LModule = TServiceInscrit<ISourceRessourcesImages>::Courant())
+    if (LModule->TrouverRessourceImage(ANom, AType, AOctets))
+      return true;
   fs::path LChemin;
   {
     std::lock_guard LVerrou(GVerrou);
