@@ -88,9 +88,10 @@ TEST(GestionIcu, CasseEtAccentsSelonLesDrapeaux)
     IPtr<TGestionIcu> LIcu(Creer<TGestionIcu>(LAvecIcu));
     for (const auto& C : LCas) {
       EXPECT_EQ(CompareStringUtilisateur(C.A, C.B, C.Options) == 0, C.Egaux) << C.A << " " << C.B << " " << C.Options << " " << LAvecIcu;
-      if (LAvecIcu)
+      if (LAvecIcu) {
         EXPECT_EQ(LIcu->GetIntercepteur()->CompareString(LOCALE_USER_DEFAULT, C.Options, C.A, -1, C.B, -1) == CSTR_EQUAL, C.Egaux)
           << C.A << " " << C.B << " " << C.Options;
+      }
     }
     // "a" before "b" whatever the flags; a letter before its capital at full strength.
     EXPECT_EQ(CompareStringUtilisateur("a", "B", NORM_IGNORECASE), -1);

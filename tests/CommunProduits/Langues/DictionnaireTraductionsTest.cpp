@@ -449,6 +449,8 @@ protected:
   void Installer(IPtr<TSourceEssai> ASource, std::vector<TypeCarteNoms> ACartes)
   {
     FSource = ASource;
+    // The previous registration goes first: it puts back what it replaced.
+    FInscription.reset();
     FInscription = std::make_unique<TInscriptionService<ISourceTraductions>>(IPtr<ISourceTraductions>(ASource.get()));
     DefinirCartesNomsEssais(std::move(ACartes));
   }
@@ -553,7 +555,9 @@ TEST_F(DictionnaireProcessus, ModuleSansCarteNiSourceArreteAussi)
   EXPECT_NE(GetDictionnaire(), nullptr);
   EXPECT_EQ(MessageDe(&VerifierDictionnaireTraductions), "Installation incorrecte : impossible de charger le module de ressources.");
   OublierDictionnaireTraductionsEssais();
+  // No source at all, not even the language module's own that the program's module list registers.
   FInscription.reset();
+  FInscription = std::make_unique<TInscriptionService<ISourceTraductions>>(nullptr);
   EXPECT_EQ(GetDictionnaire(), nullptr);
   EXPECT_EQ(MessageDe(&VerifierDictionnaireTraductions), "Installation incorrecte : impossible de charger le module de ressources.");
   // Texts asked before the module's source is registered do not use up the attempt.

@@ -172,8 +172,9 @@ TEST(OptionsServeurDemo, LigneDeCommande)
     TResultatLecture<TOptionsServeurDemo> LLues = LireOptionsServeurDemo(static_cast<int>(C.Arguments.size()), C.Arguments.data());
     EXPECT_EQ(LLues.Reussi(), C.Accepte) << C.Arguments.back();
     EXPECT_EQ(LLues.Message(), C.Erreur);
-    if (!C.Accepte)
+    if (!C.Accepte) {
       EXPECT_THROW((void)LLues.Valeur(), EOptionsServeurDemo) << C.Arguments.back();
+    }
   }
   const char* const LArguments[] = {"ServeurDemo",
                                     "--dossier",
