@@ -678,10 +678,9 @@ double TVnNumericEdit::PasCourant() const
   const std::u16string t = U16(GetText());
   const char16_t LSep = Separateur();
   const size_t p = LSep == 0 ? std::u16string::npos : t.find(LSep);
-  if (p != std::u16string::npos && GetSelStart() >= static_cast<int>(p) + 1) {
-    const double LUnite = std::pow(10.0, -static_cast<int>(FDecimal));
-    return std::round(LUnite * std::pow(10.0, FDecimal)) / std::pow(10.0, FDecimal) * FIncrement;
-  }
+  // After the separator: a unit of the last decimal.
+  if (p != std::u16string::npos && GetSelStart() >= static_cast<int>(p) + 1)
+    return std::pow(10.0, -static_cast<int>(FDecimal)) * FIncrement;
   return FIncrement;
 }
 

@@ -113,6 +113,10 @@ TEST_F(VnNumericEdit, CeQueLaFrappeLaisse)
     {"minutes beyond 59", vtHours, {}, u"1:75", "1:75", "Le nombre de minutes est limité à 59"},
     {"a comma starts the decimals with a zero", vtFloat, {}, u",5", "0,5", ""},
     {"a value above the maximum", vtFloat, {0, 20}, u"25", "25", Plage("0", "20")},
+    {"a negative past its digits", vtFloat, {-10, 10}, u"12-3", "-12", Plage("-10", "10")},
+    {"a minus alone is no number", vtInteger, {-10, 10}, u"-", "", ""},
+    {"ten digits without limits", vtInteger, {}, u"12345678901", "1234567890", ""},
+    {"a separator in a time of day", vtTime, {}, u"9.3", "9:3", ""},
   };
   for (const TCas& c : LCas) {
     Nouveau(c.Type, c.Limites);
@@ -430,6 +434,59 @@ TEST_F(VnNumericEdit, QuitterLeChamp)
     EXPECT_FALSE(FEdit->InfoBulleAffichee()) << c.Nom;
   }
   EXPECT_TRUE(std::isnan(Nouveau(vtInteger)->ValeurStockee()));
+}
+
+TEST_F(VnNumericEdit, CeQueLeProgrammeEcritEstRemisEnForme)
+{
+  struct TCas
+  {
+    TypeValueType Type;
+    TLimites Limites;
+    const char* Ecrit;
+    const char* Texte;
+    double Valeur;  // NaN: empty
+  };
+  const double Vide = std::nan("");
+  const std::vector<TCas> LCas = {
+    {vtFloat, {}, "1.234,5", "1234,5", 1234.5},
+    {vtFloat, {}, "-", "", Vide},
+    {vtFloat, {}, "1x2", "12", 12},
+    {vtInteger, {}, "0012", "12", 12},
+    {vtInteger, {0, 10}, "-5", "5", 5},
+    {vtInteger, {}, "5-", "5", 5},
+    {vtFloat, {}, ",5", "0,5", 0.5},
+    {vtFloat, {}, "12,", "12,0", 12},
+    {vtTime, {}, "0905", "09:0", 9},
+    {vtInteger, {}, "000", "0", 0},
+    {vtHours, {}, "3:457", "3:45", 3.45},
+    {vtFloat, {0, 99}, "123,45", "12,45", 12.45},
+  };
+  for (const TCas& c : LCas) {
+    Nouveau(c.Type, c.Limites);
+    FEdit->SetText(c.Ecrit);
+    EXPECT_EQ(FEdit->GetText(), c.Texte) << c.Ecrit;
+    if (std::isnan(c.Valeur))
+      EXPECT_TRUE(std::isnan(FEdit->ValeurStockee())) << c.Ecrit;
+    else
+      EXPECT_NEAR(FEdit->ValeurStockee(), c.Valeur, 1e-9) << c.Ecrit;
+  }
+}
+
+TEST_F(VnNumericEdit, LeChiffreTapeApresLesEntiersPrendLaPlaceDeLaPremiereDecimale)
+{
+  Nouveau(vtFloat, {0, 99});
+  FEdit->SetText("12,3");
+  FEdit->SetSelStart(2);
+  Taper(u"5");
+  EXPECT_EQ(FEdit->GetText(), "12,5");
+  EXPECT_EQ(FEdit->GetSelStart(), 4);
+  EXPECT_EQ(Bulle(), "");
+  // Typed inside the integers, the last integer digit is lost and the range told.
+  FEdit->SetSelStart(1);
+  Taper(u"7");
+  EXPECT_EQ(FEdit->GetText(), "17,5");
+  EXPECT_EQ(FEdit->GetSelStart(), 2);
+  EXPECT_EQ(Bulle(), Plage("0", "99"));
 }
 
 TEST_F(VnNumericEdit, UnTexteIllisibleDevientLaValeurVide)
