@@ -109,8 +109,11 @@ std::string TVnNumericEdit::FormaterValeur(double v) const
   } else {
     r = std::to_string(static_cast<long long>(PartieEntiere(v)));
   }
+  // The hours and minutes of the value formatted (which the stored value is when it is applied).
   if (FValueType == vtTime)
-    r = Format("%.2d%s%.2d", {GetHours(), U8(std::u16string(1, Separateur())), static_cast<int>(GetMinutes())});
+    r = Format("%.2d%s%.2d",
+               {static_cast<int>(PartieEntiere(v)), U8(std::u16string(1, Separateur())),
+                std::clamp(static_cast<int>(std::lround(PartieFractionnaire(v) * 100)), 0, 99)});
   return r;
 }
 

@@ -1,5 +1,7 @@
 #include "CommunProduits/Affichage/Saisies/Champs/VnSpinEdit.h"
 
+#include <cmath>
+
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Fiches/VnInitialisationControle.h"
 
@@ -132,8 +134,10 @@ void TVnSpinEdit::SurPas(TObject* ASender)
   const int LCaret = FEdit->GetSelStart();
   FEdit->SetValue(w);
   FEdit->SetSelStart(LCaret);
-  // A step the limits clamped is no click.
-  if (FEdit->GetValue() != w)
+  // A step the limits clamped is no click. The value is compared at the precision the edit shows:
+  // 0.2 + 0.1 is 0.30000000000000004 in binary, which the edit rightly reads back as 0.3.
+  const double LPrecision = FEdit->GetValueType() == vtInteger ? 0.5 : 0.5 * std::pow(10.0, -static_cast<int>(FEdit->GetDecimal()));
+  if (std::fabs(FEdit->GetValue() - w) >= LPrecision)
     return;
   TNotifyEvent& LEvenement = LHaut ? OnUpButtonClick : OnDownButtonClick;
   if (LEvenement)

@@ -95,6 +95,28 @@ TEST_F(VnSpinEdit, UnPasBorneNeDitRienUnPasLibreLeDitAvecSonBouton)
   EXPECT_TRUE(FSpin->BoutonHaut()->GetAutoRepeat());
 }
 
+TEST_F(VnSpinEdit, UnPasDecimalSeCompareALaPrecisionAffichee)
+{
+  FSpin->SetValueType(vtFloat);
+  FSpin->SetMinValue(0);
+  FSpin->SetMaxValue(1);
+  FSpin->SetIncrement(0.1);
+  FSpin->SetValue(0.2);
+  FEcoute.Evenements.clear();
+  FSpin->BoutonHaut()->Click();  // 0.2 + 0.1 in binary is not 0.3
+  EXPECT_EQ(FSpin->Edit()->GetText(), "0,3");
+  ASSERT_EQ(FEcoute.Evenements.size(), 1u);
+  EXPECT_EQ(FEcoute.Evenements[0].first, "up");
+  // Minutes past 59 are brought back: that step was clamped too.
+  FSpin->SetValueType(vtHours);
+  FSpin->SetIncrement(0.01);
+  FSpin->SetValue(1.59);
+  FEcoute.Evenements.clear();
+  FSpin->BoutonHaut()->Click();
+  EXPECT_EQ(FSpin->Edit()->GetText(), "1:59");
+  EXPECT_TRUE(FEcoute.Evenements.empty());
+}
+
 TEST_F(VnSpinEdit, LesFlechesDeLEditLeDisentCommeLeSpinEdit)
 {
   FSpin->SetValue(5);
