@@ -569,3 +569,28 @@ TEST_F(VnNumericEdit, LaLargeurAutomatiqueSuitLeContenuLePlusLong)
   FEdit->SetAutosize(true);
   EXPECT_EQ(FEdit->GetWidth(), TailleTexteDPI(&FEdit->GetFont(), " 23:59 ", 96).cx + 4);
 }
+
+TEST_F(VnNumericEdit, AuClavierEtALaMoletteDeLaFenetre)
+{
+  Nouveau(vtInteger, {1, 999});
+  auto LTouche = [](WPARAM k) {
+    InjecterTouche(WM_KEYDOWN, k);
+    InjecterTouche(WM_KEYUP, k);
+    Application->ProcessMessages();
+  };
+  InjecterTexte("1000");
+  Application->ProcessMessages();
+  EXPECT_EQ(FEdit->GetText(), "100");
+  EXPECT_EQ(Bulle(), Plage("1", "999")) << "the tip of the rewrite outlives the key's own handling";
+  // The arrows reach the edit rather than the form.
+  LTouche(VK_UP);
+  EXPECT_EQ(FEdit->GetText(), "101");
+  LTouche(VK_PRIOR);
+  EXPECT_EQ(FEdit->GetText(), "111");
+  InjecterSouris(WM_MOUSEWHEEL, FEdit->ClientToScreen({5, 5}), 0, -120);
+  Application->ProcessMessages();
+  EXPECT_EQ(FEdit->GetText(), "110");
+  // Tab still leaves the field.
+  LTouche(VK_TAB);
+  EXPECT_FALSE(FEdit->Focused());
+}

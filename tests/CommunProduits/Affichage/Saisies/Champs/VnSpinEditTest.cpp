@@ -204,3 +204,15 @@ TEST_F(VnSpinEdit, EchapEntreeEtTabVontAToucheValidation)
   auto* LSeul = Ajouter<TVnSpinNumericEdit>(FFiche, Bounds(10, 80, 80, 22));
   EXPECT_FALSE(LSeul->VeutTouche(VK_TAB, {}));
 }
+
+TEST_F(VnSpinEdit, LesTouchesDeLaFenetreAtteignentToucheValidation)
+{
+  ASSERT_TRUE(FSpin->PrendreFocus());
+  for (WPARAM k : {WPARAM(VK_RETURN), WPARAM(VK_ESCAPE), WPARAM(VK_TAB)}) {
+    InjecterTouche(WM_KEYDOWN, k);
+    InjecterTouche(WM_KEYUP, k);
+    Application->ProcessMessages();
+  }
+  EXPECT_EQ(FSpin->Touches, (std::vector<uint16_t>{VK_RETURN, VK_ESCAPE, VK_TAB}));
+  EXPECT_TRUE(FAvant->Focused()) << "Tab went on to the next control";
+}
