@@ -15,13 +15,15 @@
 #include <cstdint>
 #include <string>
 
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnNumericEdit.h"
 
-// The chevrons of the icon font.
-inline constexpr TypeCodeChar GlypheSpinHaut = 0xF077;
-inline constexpr TypeCodeChar GlypheSpinBas = 0xF078;
+// The chevrons of the icon font. Its table puts them at U+F042/U+F043; U+F077/U+F078, where another
+// font has them, are a cloud and a caduceus in this one.
+inline constexpr TypeCodeChar GlypheSpinHaut = C_icon_chevron_up;
+inline constexpr TypeCodeChar GlypheSpinBas = C_icon_chevron_down;
 
 class TVnSpinEdit;
 

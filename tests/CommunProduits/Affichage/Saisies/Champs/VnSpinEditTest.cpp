@@ -93,6 +93,11 @@ TEST_F(VnSpinEdit, UnPasBorneNeDitRienUnPasLibreLeDitAvecSonBouton)
   FSpin->BoutonHaut()->DblClick();
   EXPECT_DOUBLE_EQ(FSpin->GetValue(), 2);
   EXPECT_TRUE(FSpin->BoutonHaut()->GetAutoRepeat());
+  // The chevrons, by their names in the icon font's table.
+  EXPECT_EQ(NomGlyphe(FSpin->BoutonHaut()->GlyphePrincipal().FCodeChar), "C_icon_chevron_up");
+  EXPECT_EQ(NomGlyphe(FSpin->BoutonBas()->GlyphePrincipal().FCodeChar), "C_icon_chevron_down");
+  EXPECT_EQ(FSpin->BoutonHaut()->GetGlyvoFontRatio(), rGrand);
+  EXPECT_FALSE(FSpin->BoutonHaut()->GetDrawButtonFace());
 }
 
 TEST_F(VnSpinEdit, UnPasDecimalSeCompareALaPrecisionAffichee)
