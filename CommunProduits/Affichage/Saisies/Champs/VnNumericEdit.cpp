@@ -375,6 +375,9 @@ void TVnNumericEdit::CMEnabledChanged(TMessage& AMessage)
 void TVnNumericEdit::CMFontChanged(TMessage& AMessage)
 {
   TVnCustomEdit::CMFontChanged(AMessage);
+  // The unit is drawn in the edit's font size (which a change of DPI scales).
+  if (!FUnitText.empty())
+    DessinerUnite();
   CalculerNombreChiffres();
   AjusterLargeur();
 }

@@ -550,6 +550,10 @@ TEST_F(VnNumericEdit, LUniteAligneADroiteEtReserveSaLargeur)
   ASSERT_NE(FEdit->GetImageZone(), nullptr);
   EXPECT_GT(FEdit->GetImageZone()->Width(), 0);
   EXPECT_LT(FEdit->ZoneTexteVisible().Width(), LAvant - FEdit->GetImageZone()->Width() + 1);
+  // The unit follows the edit's font to another DPI.
+  const int LHauteur = FEdit->GetImageZone()->Height();
+  FEdit->ChangeScale(144, 96);
+  EXPECT_GT(FEdit->GetImageZone()->Height(), LHauteur);
   FEdit->SetUnitText("");
   EXPECT_FALSE(FEdit->AvecZoneDroite());
 }

@@ -154,6 +154,25 @@ TEST_F(VnSpinEdit, LesEvenementsDeLEditPassentSousLeursNomsDuSpin)
     EXPECT_EQ(e.second, FSpin->Edit()) << e.first;
   }
   EXPECT_EQ(LNoms, (std::vector<std::string>{"enter", "change", "exit", "validate"}));
+
+  // The key handler sees a key before the numeric filter does, and may change it.
+  struct TFrappe
+  {
+    TObject* Emetteur = nullptr;
+    void Touche(TObject* s, char16_t& AKey)
+    {
+      Emetteur = s;
+      if (AKey == u'a')
+        AKey = u'7';
+    }
+  } f;
+  FSpin->OnEditKeyPress = TKeyPressEvent(&f, &TFrappe::Touche);
+  ASSERT_TRUE(FSpin->PrendreFocus());
+  FSpin->Edit()->SetText("");
+  char16_t k = u'a';
+  FSpin->Edit()->KeyPress(k);
+  EXPECT_EQ(f.Emetteur, FSpin->Edit());
+  EXPECT_EQ(FSpin->Edit()->GetText(), "7");
 }
 
 TEST_F(VnSpinEdit, LActivationEtLeFocusVontAuxParties)
