@@ -107,7 +107,7 @@ bool TScrollingWinControl::DoMouseWheel(TShiftState AShift, int ADelta, TPoint A
   return true;
 }
 
-void TScrollingWinControl::Defiler(TScrollBarKind AKind, TScrollCode ACode, int APosition)
+void TScrollingWinControl::DefilerParBarre(TScrollBarKind AKind, TScrollCode ACode, int APosition)
 {
   const bool LHorz = AKind == sbHorizontal;
   const int LActuelle = LHorz ? FHorz : FVert;

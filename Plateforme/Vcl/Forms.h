@@ -100,7 +100,7 @@ public:
   // An action of a scroll bar, as the platform's scroll messages carry it: lines by the bar's
   // increment, pages by the client size, APosition for the thumb codes, the ends; within the
   // range.
-  virtual void Defiler(TScrollBarKind AKind, TScrollCode ACode, int APosition = 0);
+  virtual void DefilerParBarre(TScrollBarKind AKind, TScrollCode ACode, int APosition = 0);
 
 protected:
   // The scroll position of a control that places its children for it: nothing moves.

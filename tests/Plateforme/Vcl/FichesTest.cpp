@@ -1012,7 +1012,7 @@ TEST_F(Fiches, ActionsDesBarresDeDefilement)
     {sbVertical, scEndScroll, 0, 321}, {sbHorizontal, scPageDown, 0, 100}, {sbHorizontal, scPosition, 30, 30},
   };
   for (const TCas& c : LCas) {
-    LBoite->Defiler(c.Barre, c.Code, c.Position);
+    LBoite->DefilerParBarre(c.Barre, c.Code, c.Position);
     EXPECT_EQ(c.Barre == sbVertical ? LBoite->GetVertPosition() : LBoite->GetHorzPosition(), c.Attendue)
       << int(c.Barre) << "/" << int(c.Code) << "/" << c.Position;
   }

@@ -93,12 +93,12 @@ void TVnScrollBox::DoPostResize()
     OnPostResize(this);
 }
 
-void TVnScrollBox::Defiler(TScrollBarKind AKind, TScrollCode ACode, int APosition)
+void TVnScrollBox::DefilerParBarre(TScrollBarKind AKind, TScrollCode ACode, int APosition)
 {
   TScrollEvent& LEvenement = AKind == sbHorizontal ? OnHScroll : OnVScroll;
   if (LEvenement)
     LEvenement(this, ACode, APosition);
-  TScrollBox::Defiler(AKind, ACode, APosition);
+  TScrollBox::DefilerParBarre(AKind, ACode, APosition);
 }
 
 bool TVnScrollBox::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos)

@@ -55,7 +55,7 @@ public:
   TScrollEvent OnVScroll;
   TNotifyEvent OnPostResize;
 
-  void Defiler(TScrollBarKind AKind, TScrollCode ACode, int APosition = 0) override;
+  void DefilerParBarre(TScrollBarKind AKind, TScrollCode ACode, int APosition = 0) override;
   bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
   void ChangeScale(int M, int D) override;
 

@@ -118,16 +118,16 @@ TEST_F(VnConteneurs, LesHandlersDeDefilementRemplacentLaPosition)
     }
   } v, h;
   b->OnVScroll = TScrollEvent(&v, &TDefilement::Defiler);
-  b->Defiler(sbVertical, scTrack, 50);
+  b->DefilerParBarre(sbVertical, scTrack, 50);
   EXPECT_EQ(b->GetVertPosition(), 0) << "an OnVScroll answering 0 keeps the box at the top";
   EXPECT_EQ(v.Recus, (std::vector<std::pair<TScrollCode, int>>{{scTrack, 50}}));
   h.Reponse = 70;
   b->OnHScroll = TScrollEvent(&h, &TDefilement::Defiler);
-  b->Defiler(sbHorizontal, scPosition, 10);
+  b->DefilerParBarre(sbHorizontal, scPosition, 10);
   EXPECT_EQ(b->GetHorzPosition(), 70);
   // Without a handler the bar's action stands.
   b->OnVScroll = {};
-  b->Defiler(sbVertical, scLineDown);
+  b->DefilerParBarre(sbVertical, scLineDown);
   EXPECT_EQ(b->GetVertPosition(), b->VertScrollBar().Increment);
 }
 
