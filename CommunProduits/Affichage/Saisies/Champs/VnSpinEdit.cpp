@@ -40,8 +40,13 @@ TVnSpinEdit::TVnSpinEdit(TComponent* AOwner) : TCustomControl(AOwner)
     InitialiserControleSaisie(&LInit, TStyleElements{seClient, seBorder});
   }
   SetTabStop(false);
+  // The edit's font is the spin edit's: bold Arial 8, kept when the spin edit is placed.
+  TFont LPolice = GetFont();
+  InitialiserPoliceGras(&LPolice, CouleurPolice(true));
+  SetFont(LPolice);
   FEdit = Creer<TVnSpinNumericEdit>(this);
   FEdit->SetParent(this);
+  FEdit->SetFont(GetFont());
   FEdit->OnChange = TNotifyEvent(this, &TVnSpinEdit::SurChangeEdit);
   FEdit->OnEnter = TNotifyEvent(this, &TVnSpinEdit::SurEntreeEdit);
   FEdit->OnExit = TNotifyEvent(this, &TVnSpinEdit::SurSortieEdit);

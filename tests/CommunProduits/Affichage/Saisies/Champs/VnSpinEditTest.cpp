@@ -209,6 +209,22 @@ TEST_F(VnSpinEdit, LaHauteurResteStandardEtLesBoutonsPrennentLesTroisQuarts)
   EXPECT_EQ(FSpin->BoutonBas()->BoundsRect(), Bounds(LLargeur - 22, 15, 21, 14));
 }
 
+TEST_F(VnSpinEdit, LaPoliceDeLEditEstCelleDuSpinEdit)
+{
+  // Placed on a form of another font, the edit keeps the bold text of the skinned edits.
+  TFont LFiche = FFiche->GetFont();
+  LFiche.SetName("DejaVu Serif");
+  LFiche.SetStyle({});
+  FFiche->SetFont(LFiche);
+  auto* s = Ajouter<TVnSpinEdit>(FFiche, Bounds(10, 80, 80, 22));
+  EXPECT_TRUE(s->Edit()->GetFont().GetStyle().Contient(fsBold));
+  EXPECT_EQ(s->Edit()->GetFont().GetName(), "Arial");
+  TFont LAutre = s->GetFont();
+  LAutre.SetSize(12);
+  s->SetFont(LAutre);
+  EXPECT_EQ(s->Edit()->GetFont().GetSize(), 12);
+}
+
 TEST_F(VnSpinEdit, EchapEntreeEtTabVontAToucheValidation)
 {
   ASSERT_TRUE(FSpin->PrendreFocus());
