@@ -33,6 +33,11 @@ TEST_F(VnConteneurs, LesOngletsOntVingtPixelsAQuatreVingtSeizePpp)
 {
   auto* p = Ajouter<TVnPageControl>(FFiche, Bounds(0, 0, 300, 200));
   EXPECT_EQ(p->GetTabHeight(), 20);
+  auto* LPage = Creer<TTabSheet>(FFiche);
+  LPage->SetCaption("Général");
+  LPage->SetPageControl(p);
+  LPage->SetParent(p);
+  LPage->SetAlign(alClient);
   struct TCas
   {
     int M, D, Hauteur;
@@ -42,6 +47,8 @@ TEST_F(VnConteneurs, LesOngletsOntVingtPixelsAQuatreVingtSeizePpp)
   for (const TCas& c : LCas) {
     p->ChangeScale(c.M, c.D);
     EXPECT_EQ(p->GetTabHeight(), c.Hauteur) << c.M << "/" << c.D;
+    EXPECT_EQ(p->TabRect(0).Height(), c.Hauteur) << c.M << "/" << c.D;
+    EXPECT_EQ(LPage->GetTop(), c.Hauteur) << "the page starts under the tabs";
   }
 }
 
