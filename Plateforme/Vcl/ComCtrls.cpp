@@ -268,7 +268,8 @@ void TToolButton::Click()
 TCustomDrawState TToolButton::EtatDessin() const
 {
   TCustomDrawState e;
-  if (FHot)
+  // A disabled button is not tracked, as the platform's tool bar does.
+  if (FHot && EnabledEffectif())
     e.Inclure(cdsHot);
   if (FPresse)
     e.Inclure(cdsSelected);

@@ -1066,4 +1066,7 @@ TEST_F(Fiches, EtatsDesBoutonsDOutilsEtDessinPersonnalise)
   InjecterSouris(WM_MOUSEMOVE, FFiche->ClientToScreen({350, 250}), 0);
   Application->ProcessMessages();
   EXPECT_FALSE(LBouton->GetHot());
+  // Over a disabled button: no hot state to draw.
+  LCoche->Perform(CM_MOUSEENTER);
+  EXPECT_EQ(LCoche->EtatDessin(), (TCustomDrawState{cdsChecked, cdsDisabled}));
 }
