@@ -580,6 +580,8 @@ void TVnNumericEdit::Normaliser()
     }
   }
   if (s != U16(GetText())) {
+    // The rewrite is the edit's, not the program's: what the user typed stays modified.
+    const bool LModifie = GetModified();
     FChangement = true;
     try {
       SetText(U8(s));
@@ -588,9 +590,17 @@ void TVnNumericEdit::Normaliser()
       throw;
     }
     FChangement = false;
+    SetModified(LModifie);
     SetSelStart(LCaret);
     SetSelLength(LSelection);
   }
+}
+
+void TVnNumericEdit::TexteTape(const std::u16string& ATexte, int ACaret)
+{
+  SetText(U8(ATexte));
+  SetModified(true);
+  SetSelStart(ACaret);
 }
 
 // ---- Keys ---------------------------------------------------------------------------------
@@ -628,8 +638,7 @@ void TVnNumericEdit::KeyPress(char16_t& AKey)
         u.erase(static_cast<size_t>(d - 1), 1);
       if (!u.empty() && EstSeparateur(u.back())) {
         u.pop_back();
-        SetText(U8(u));
-        SetSelStart(static_cast<int>(u.size()));
+        TexteTape(u, static_cast<int>(u.size()));
         return;
       }
     } else if (k == u'-') {
@@ -638,13 +647,10 @@ void TVnNumericEdit::KeyPress(char16_t& AKey)
         return;
       }
       const size_t m = t.find(u'-');
-      if (m == std::u16string::npos) {
-        SetText(U8(u"-" + t));
-        SetSelStart(d + 1);
-      } else if (m == 0) {
-        SetText(U8(t.substr(1)));
-        SetSelStart(std::max(0, d - 1));
-      }
+      if (m == std::u16string::npos)
+        TexteTape(u"-" + t, d + 1);
+      else if (m == 0)
+        TexteTape(t.substr(1), std::max(0, d - 1));
       return;
     } else if (EstSeparateur(k)) {
       if (FValueType == vtInteger) {

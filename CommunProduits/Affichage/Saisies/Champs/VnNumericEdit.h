@@ -126,6 +126,8 @@ private:
   char16_t SeparateurDecimalLocal() const;
   char16_t SeparateurHeureLocal() const;
   void Normaliser();
+  // A text the key made: modified, the caret at ACaret.
+  void TexteTape(const std::u16string& ATexte, int ACaret);
 
   bool FChangement = false;
   double FMinValue = 0;

@@ -517,6 +517,32 @@ TEST_F(VnNumericEdit, OnInputErrorsPeutChangerLeTexteDeLaBulle)
   EXPECT_FALSE(FEdit->InfoBulleAffichee());
 }
 
+TEST_F(VnNumericEdit, CeQueLUtilisateurTapeResteModifieMalgreLaRemiseEnForme)
+{
+  struct TCas
+  {
+    const char* Nom;
+    TLimites Limites;
+    std::u16string Touches;
+    const char* Texte;
+  };
+  const std::vector<TCas> LCas = {
+    {"a digit moved after the separator", {0, 99}, u"123", "12,3"},
+    {"the sign toggled", {-99, 99}, u"5-", "-5"},
+    {"a separator removed with its digit", {}, u"1,5\b", "1"},
+  };
+  for (const TCas& c : LCas) {
+    Nouveau(vtFloat, c.Limites);
+    FEdit->SetModified(false);
+    Taper(c.Touches);
+    EXPECT_EQ(FEdit->GetText(), c.Texte) << c.Nom;
+    EXPECT_TRUE(FEdit->GetModified()) << c.Nom;
+  }
+  // The program's value is no modification.
+  FEdit->SetValue(4);
+  EXPECT_FALSE(FEdit->GetModified());
+}
+
 TEST_F(VnNumericEdit, SetValueSansOnChangeNeDeclenchePasOnChange)
 {
   Nouveau(vtInteger);
