@@ -598,6 +598,10 @@ TEST_F(VnNumericEdit, LaLargeurAutomatiqueSuitLeContenuLePlusLong)
   Nouveau(vtTime);
   FEdit->SetAutosize(true);
   EXPECT_EQ(FEdit->GetWidth(), TailleTexteDPI(&FEdit->GetFont(), " 23:59 ", 96).cx + 4);
+  // At another DPI: the sample measured there, the standard height there.
+  FEdit->ChangeScale(144, 96);
+  EXPECT_EQ(FEdit->GetHeight(), 30);
+  EXPECT_EQ(FEdit->GetWidth(), TailleTexteDPI(&FEdit->GetFont(), " 23:59 ", 144).cx + 4);
 }
 
 TEST_F(VnNumericEdit, AuClavierEtALaMoletteDeLaFenetre)
