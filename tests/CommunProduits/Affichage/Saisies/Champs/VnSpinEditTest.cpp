@@ -136,6 +136,17 @@ TEST_F(VnSpinEdit, LesFlechesDeLEditLeDisentCommeLeSpinEdit)
   k = VK_DOWN;
   FSpin->Edit()->KeyDown(k, {});
   EXPECT_EQ(FEcoute.Evenements.back(), std::make_pair(std::string("down"), static_cast<TObject*>(FSpin)));
+
+  // A decimal value, the caret before the separator: a whole step.
+  FSpin->SetValueType(vtFloat);
+  FSpin->SetValue(2.5);
+  FEcoute.Evenements.clear();
+  FSpin->Edit()->SetSelStart(0);
+  k = VK_UP;
+  FSpin->Edit()->KeyDown(k, {});
+  EXPECT_EQ(FSpin->Edit()->GetText(), "3,5");
+  ASSERT_EQ(FEcoute.Evenements.size(), 1u);
+  EXPECT_EQ(FEcoute.Evenements[0], std::make_pair(std::string("up"), static_cast<TObject*>(FSpin)));
 }
 
 TEST_F(VnSpinEdit, LesEvenementsDeLEditPassentSousLeursNomsDuSpin)
