@@ -7,6 +7,7 @@
 
 #include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
 #include "Plateforme/Dessin/Bitmap.h"
+#include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Vcl/StdCtrls.h"
 #include "tests/Commun/FicheEssai.h"
 
@@ -108,6 +109,22 @@ TEST_F(VnConteneurs, LesBarresSuiventLeContenuEtLaMoletteDefileDeCentVingt)
   b->Realign();
   EXPECT_FALSE(b->VertScrollBar().Visible);
   EXPECT_FALSE(b->DoMouseWheel({}, -120, {}));
+}
+
+TEST_F(VnConteneurs, LaMoletteDeLaFenetreDefileLaBoite)
+{
+  auto* b = Ajouter<TVnScrollBox>(FFiche, Bounds(0, 0, 100, 100));
+  Ajouter<TEdit>(b, Bounds(0, 0, 50, 400));
+  b->Realign();
+  InjecterSouris(WM_MOUSEWHEEL, b->ClientToScreen({80, 50}), 0, -120);
+  Application->ProcessMessages();
+  EXPECT_EQ(b->GetVertPosition(), 120);
+  InjecterSouris(WM_MOUSEWHEEL, b->ClientToScreen({80, 50}), 0, -120);
+  Application->ProcessMessages();
+  EXPECT_EQ(b->GetVertPosition(), 240);
+  InjecterSouris(WM_MOUSEWHEEL, b->ClientToScreen({80, 50}), 0, -120);
+  Application->ProcessMessages();
+  EXPECT_EQ(b->GetVertPosition(), 300) << "clamped to the range";
 }
 
 TEST_F(VnConteneurs, LesHandlersDeDefilementRemplacentLaPosition)
