@@ -134,6 +134,9 @@ void TVnSpinEdit::CMFontChanged(TMessage& AMessage)
 
 void TVnSpinEdit::SurPas(TObject* ASender)
 {
+  // A read-only value is not stepped by the buttons any more than by the edit's arrows.
+  if (FEdit->GetReadOnly())
+    return;
   const bool LHaut = ASender == FBoutonHaut;
   const double w = FEdit->GetValue() + (LHaut ? FEdit->GetIncrement() : -FEdit->GetIncrement());
   const int LCaret = FEdit->GetSelStart();

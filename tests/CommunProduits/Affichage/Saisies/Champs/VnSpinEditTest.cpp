@@ -89,6 +89,12 @@ TEST_F(VnSpinEdit, UnPasBorneNeDitRienUnPasLibreLeDitAvecSonBouton)
   FSpin->BoutonBas()->Click();
   EXPECT_DOUBLE_EQ(FSpin->GetValue(), 1);
   EXPECT_TRUE(FEcoute.Evenements.empty());
+  // Read-only: the buttons leave the value alone, as the arrows do.
+  FSpin->SetReadOnly(true);
+  FSpin->BoutonHaut()->Click();
+  EXPECT_DOUBLE_EQ(FSpin->GetValue(), 1);
+  EXPECT_TRUE(FEcoute.Evenements.empty());
+  FSpin->SetReadOnly(false);
   // A double click is a step too (the buttons repeat while held).
   FSpin->BoutonHaut()->DblClick();
   EXPECT_DOUBLE_EQ(FSpin->GetValue(), 2);
