@@ -776,7 +776,8 @@ void TVnNumericEdit::KeyDown(WPARAM& AKey, TShiftState AShift)
 bool TVnNumericEdit::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos)
 {
   double v = 0;
-  if (EnabledEffectif() && FSupportUpDownWheel && EssayerLireValeur(U16(GetText()), v)) {
+  // A read-only value is not stepped by the wheel any more than by the keys.
+  if (EnabledEffectif() && !GetReadOnly() && FSupportUpDownWheel && EssayerLireValeur(U16(GetText()), v)) {
     if (ADelta <= 0)
       Descendre(PasCourant());
     else

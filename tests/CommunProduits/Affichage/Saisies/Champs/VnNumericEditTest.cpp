@@ -369,8 +369,11 @@ TEST_F(VnNumericEdit, LesFlechesNAtteignentPasOnKeyDownSaufSansPasParClavier)
   FEdit->SetSupportUpDownWheel(false);
   EXPECT_FALSE(FEdit->DoMouseWheel({}, 120, {}));
   FEdit->SetSupportUpDownKeys(true);
+  FEdit->SetSupportUpDownWheel(true);
   FEdit->SetReadOnly(true);
   Touche(VK_UP);
+  EXPECT_EQ(FEdit->GetText(), "6");
+  EXPECT_FALSE(FEdit->DoMouseWheel({}, 120, {}));
   EXPECT_EQ(FEdit->GetText(), "6");
 }
 
