@@ -503,6 +503,39 @@ TEST_F(VnNumericEdit, UnTexteIllisibleDevientLaValeurVide)
   EXPECT_DOUBLE_EQ(FEdit->GetValue(), 12);
 }
 
+TEST_F(VnNumericEdit, LesMessagesDesErreursSontJointsLigneALigne)
+{
+  struct TCas
+  {
+    const char* Nom;
+    TypeValueType Type;
+    TLimites Limites;
+    char16_t Separateur;  // 0: the locale's
+    const char* Ecrit;
+    std::string Bulle;
+  };
+  const std::vector<TCas> LCas = {
+    {"a letter and too many digits", vtInteger, {1, 9}, 0, "1a2", "Seuls les chiffres sont autorisés\r\n" + Plage("1", "9")},
+    {"hours with a separator of their own", vtHours, {}, u'h', "1x", "Seuls les chiffres et les caractères \", ; . - h :\" sont autorisés"},
+    {"hours without negatives", vtHours, {0, 50}, 0, "1x", "Seuls les chiffres et les caractères \", ; . :\" sont autorisés"},
+    {"three decimals of a float in range", vtFloat, {0, 5}, 0, "4,123", "La partie fractionnaire est limitée à 2 chiffres"},
+    {"a time of day with a letter past 23",
+     vtTime,
+     {},
+     0,
+     "2x5",
+     "Seuls les chiffres et les caractères \", ; . :\" sont autorisés\r\n"
+     "Les valeurs saisies ne doivent pas dépasser 23:59"},
+  };
+  for (const TCas& c : LCas) {
+    Nouveau(c.Type, c.Limites);
+    if (c.Separateur)
+      FEdit->SetCustomSeparator(c.Separateur);
+    FEdit->SetText(c.Ecrit);
+    EXPECT_EQ(Bulle(), c.Bulle) << c.Nom;
+  }
+}
+
 TEST_F(VnNumericEdit, OnInputErrorsPeutChangerLeTexteDeLaBulle)
 {
   Nouveau(vtInteger, {1, 9});
