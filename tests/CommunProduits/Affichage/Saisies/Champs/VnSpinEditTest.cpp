@@ -209,6 +209,10 @@ TEST_F(VnSpinEdit, LActivationEtLeFocusVontAuxParties)
   ASSERT_TRUE(FAvant->PrendreFocus());
   FFiche->SelectNext(FAvant, true, true);
   EXPECT_TRUE(FSpin->Edit()->Focused());
+  // The focus given to the spin edit itself goes on to its edit.
+  ASSERT_TRUE(FAvant->PrendreFocus());
+  FSpin->SetFocus();
+  EXPECT_TRUE(FSpin->Edit()->Focused());
 }
 
 TEST_F(VnSpinEdit, LaHauteurResteStandardEtLesBoutonsPrennentLesTroisQuarts)
