@@ -421,6 +421,8 @@ void TVnNumericEdit::SignalerErreursSaisie(TInputErrors AErrors)
     ++d;
   while (f > d && static_cast<unsigned char>(LTexte[f - 1]) <= ' ')
     --f;
+  if (FCollageEnCours)
+    FBulleCollage = LTexte.substr(d, f - d);
   AfficherInfoBulle(LTexte.substr(d, f - d));
 }
 
@@ -610,7 +612,11 @@ void TVnNumericEdit::KeyPress(char16_t& AKey)
   // A read-only field only tells that it is; control characters (the clipboard's among them)
   // insert nothing: both go to the skinned edit as they are.
   if (GetReadOnly() || AKey == 0 || (AKey < 0x20 && AKey != VK_BACK)) {
+    const std::string LBulleCollage = AKey == 22 ? FBulleCollage : std::string();
+    FBulleCollage.clear();
     TVnCustomEdit::KeyPress(AKey);
+    if (!LBulleCollage.empty() && !InfoBulleAffichee())
+      AfficherInfoBulle(LBulleCollage);
     return;
   }
   // The owner's handler sees the key first and may change it.
@@ -762,6 +768,21 @@ void TVnNumericEdit::KeyDown(WPARAM& AKey, TShiftState AShift)
       SetSelStart(0);
     SetSelLength(n > 0 ? 1 : 0);
     AKey = 0;
+    return;
+  }
+  // The class library pastes on the key itself: the tip of the rewrite is kept for the character
+  // that follows.
+  const bool LCollage = (AKey == 'V' && AShift.Contient(ssCtrl)) || (AKey == VK_INSERT && AShift.Contient(ssShift));
+  if (LCollage) {
+    FBulleCollage.clear();
+    FCollageEnCours = true;
+    try {
+      TVnCustomEdit::KeyDown(AKey, AShift);
+    } catch (...) {
+      FCollageEnCours = false;
+      throw;
+    }
+    FCollageEnCours = false;
     return;
   }
   // The caret always covers one character, which typing replaces.

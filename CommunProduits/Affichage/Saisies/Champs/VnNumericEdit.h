@@ -144,4 +144,8 @@ private:
   std::string FUnitText;
   char16_t FCustomSeparator = 0;
   bool FAutosize = false;
+  // The tip of a paste's rewrite, shown again after the paste's character (Ctrl+V) whose own
+  // handling hides any tip.
+  bool FCollageEnCours = false;
+  std::string FBulleCollage;
 };

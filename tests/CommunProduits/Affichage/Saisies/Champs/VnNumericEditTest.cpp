@@ -536,6 +536,31 @@ TEST_F(VnNumericEdit, LesMessagesDesErreursSontJointsLigneALigne)
   }
 }
 
+TEST_F(VnNumericEdit, UnCollageEstRemisEnFormeEtLeDit)
+{
+  struct TCas
+  {
+    const char* PressePapiers;
+    const char* Texte;
+    std::string Bulle;
+  };
+  const std::vector<TCas> LCas = {
+    {"12ab", "12", "Seuls les chiffres sont autorisés"},
+    {"1234", "123", Plage("0", "500")},
+    {"42", "42", ""},
+  };
+  for (const TCas& c : LCas) {
+    Nouveau(vtInteger, {0, 500});
+    ASSERT_TRUE(EcrireTextePressePapiers(c.PressePapiers));
+    NoterEtatTouche(VK_CONTROL, true);
+    Touche('V', TShiftState{ssCtrl});
+    Taper(u"\x16");
+    NoterEtatTouche(VK_CONTROL, false);
+    EXPECT_EQ(FEdit->GetText(), c.Texte) << c.PressePapiers;
+    EXPECT_EQ(Bulle(), c.Bulle) << c.PressePapiers;
+  }
+}
+
 TEST_F(VnNumericEdit, OnInputErrorsPeutChangerLeTexteDeLaBulle)
 {
   Nouveau(vtInteger, {1, 9});
