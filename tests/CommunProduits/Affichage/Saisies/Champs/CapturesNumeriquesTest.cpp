@@ -1,6 +1,6 @@
 // The look of the numeric edit (focused and not, with a unit text, a duration and a time of day),
 // of the spin edit (enabled and not), of a page control with three tabs and of a tool bar with a
-// hot and a disabled button.
+// hot, a disabled and a pressed button.
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
@@ -92,9 +92,9 @@ HWND FicheDeLaBarre()
   auto* b = Placer<TVnToolBar>(f, f, Bounds(0, 0, 300, 29));
   b->SetShowCaptions(true);
   b->SetButtonWidth(70);
-  TToolButton* LBoutons[3] = {};
+  TToolButton* LBoutons[4] = {};
   int i = 0;
-  for (const char* LNom : {"Ouvrir", "Enregistrer", "Fermer"}) {
+  for (const char* LNom : {"Ouvrir", "Enregistrer", "Fermer", "Imprimer"}) {
     auto* LBouton = Creer<TToolButton>(f);
     LBouton->SetCaption(LNom);
     LBouton->SetParent(b);
@@ -103,6 +103,7 @@ HWND FicheDeLaBarre()
   LBoutons[2]->SetEnabled(false);
   f->Show();
   LBoutons[1]->Perform(CM_MOUSEENTER);
+  LBoutons[3]->MouseDown(mbLeft, {}, 3, 3);
   return f->Handle();
 }
 }  // namespace
@@ -125,7 +126,7 @@ TEST(CapturesNumeriquesDeathTest, PageControlATroisOnglets)
     "Saisies/PageControl", []() -> HWND { return FicheDesPages(); }, (TToleranceCapture{24, 0.002}));
 }
 
-TEST(CapturesNumeriquesDeathTest, BarreDOutilsAvecBoutonSurvoleEtInactif)
+TEST(CapturesNumeriquesDeathTest, BarreDOutilsAvecBoutonsSurvoleInactifEtEnfonce)
 {
   VN_COMPARER_CAPTURE(
     "Saisies/BarreOutils", []() -> HWND { return FicheDeLaBarre(); }, (TToleranceCapture{24, 0.002}));
