@@ -1,6 +1,6 @@
-// The look of the numeric edit (focused and not, with a unit text, a duration and a time of day),
-// of the spin edit (enabled and not), of a page control with three tabs and of a tool bar with a
-// hot, a disabled and a pressed button.
+// The look of the numeric edit (focused and not, with a unit text enabled and not, a duration and a
+// time of day), of the spin edit (enabled and not), of a page control with three tabs and of a tool
+// bar with a hot, a disabled and a pressed button.
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
@@ -29,7 +29,7 @@ TForm* NouvelleFiche(const char* ATitre, int ALargeur, int AHauteur)
 
 HWND FicheDesNumeriques()
 {
-  TForm* f = NouvelleFiche("Numériques", 220, 150);
+  TForm* f = NouvelleFiche("Numériques", 220, 180);
   auto* LPort = Placer<TVnNumericEdit>(f, f, Bounds(10, 10, 120, 22));
   LPort->SetMinValue(1);
   LPort->SetMaxValue(65535);
@@ -44,6 +44,11 @@ HWND FicheDesNumeriques()
   auto* LHeure = Placer<TVnNumericEdit>(f, f, Bounds(10, 100, 120, 22));
   LHeure->SetValueType(vtTime);
   LHeure->SetValue(9.05);
+  // Disabled: the unit's background follows the edit's.
+  auto* LDelai = Placer<TVnNumericEdit>(f, f, Bounds(10, 130, 120, 22));
+  LDelai->SetValue(500);
+  LDelai->SetUnitText("ms");
+  LDelai->SetEnabled(false);
   f->Show();
   Screen->DefinirFicheActive(f);
   (void)LDuree->PrendreFocus();
