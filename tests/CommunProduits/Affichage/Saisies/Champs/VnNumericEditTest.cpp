@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
 #include "CommunProduits/Affichage/Dessin/Graphiques.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnNumericEdit.h"
@@ -637,6 +638,11 @@ TEST_F(VnNumericEdit, LUniteAligneADroiteEtReserveSaLargeur)
   ASSERT_NE(FEdit->GetImageZone(), nullptr);
   EXPECT_GT(FEdit->GetImageZone()->Width(), 0);
   EXPECT_LT(FEdit->ZoneTexteVisible().Width(), LAvant - FEdit->GetImageZone()->Width() + 1);
+  // Its background is the edit's, enabled or not.
+  EXPECT_EQ(FEdit->GetImageZone()->Bitmap().CouleurPixel(0, 0), CouleurFondSaisie(false));
+  FEdit->SetEnabled(false);
+  EXPECT_EQ(FEdit->GetImageZone()->Bitmap().CouleurPixel(0, 0), CouleurFondSaisie(true));
+  FEdit->SetEnabled(true);
   // The unit follows the edit's font to another DPI.
   const int LHauteur = FEdit->GetImageZone()->Height();
   FEdit->ChangeScale(144, 96);
