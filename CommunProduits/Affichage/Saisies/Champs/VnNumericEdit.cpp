@@ -142,6 +142,12 @@ bool TVnNumericEdit::EssayerLireValeur(const std::u16string& ATexte, double& AVa
   return true;
 }
 
+// A maximum of 0 bounds a range of negatives (-10..0); with a positive minimum alone it is no
+// maximum, as for the rewrite of a value.
+bool TVnNumericEdit::AvecMaximum() const { return FMaxValue != 0 || FMinValue < 0; }
+
+double TVnNumericEdit::MaximumEffectif() const { return AvecMaximum() ? FMaxValue : ValeurExtreme; }
+
 double TVnNumericEdit::GetValue() const
 {
   if (std::isnan(FValeur))
@@ -149,8 +155,8 @@ double TVnNumericEdit::GetValue() const
   if (!SansLimites()) {
     if (FValeur < FMinValue)
       return FMinValue;
-    if (FValeur > FMaxValue)
-      return FMaxValue;
+    if (FValeur > MaximumEffectif())
+      return MaximumEffectif();
   }
   return FValeur;
 }
@@ -207,7 +213,7 @@ void TVnNumericEdit::AppliquerValeur(double v)
   } else {
     if (FMinValue != 0 && c < FMinValue)
       c = FMinValue;
-    if (FMaxValue != 0) {
+    if (AvecMaximum()) {
       if (FMinValue == 0 && c < 0)
         c = 0;
       if (c > FMaxValue)
@@ -233,7 +239,8 @@ void TVnNumericEdit::SetValueSansOnChange(double A)
 
 void TVnNumericEdit::CalculerNombreChiffres()
 {
-  if (SansLimites()) {
+  // No maximum: as many digits as the largest value has.
+  if (SansLimites() || (FValueType != vtTime && !AvecMaximum())) {
     FChiffresEntiers = 10;
     return;
   }
@@ -408,7 +415,7 @@ void TVnNumericEdit::SignalerErreursSaisie(TInputErrors AErrors)
     if (FValueType == vtTime)
       LTexte += Format(VnComCtrls_RS_HoursValue, {23, s, 59}) + "\r\n";
     else if (!SansLimites())
-      LTexte += Format(VnComCtrls_RS_BadRangeValue, {FormaterValeur(FMinValue), FormaterValeur(FMaxValue)}) + "\r\n";
+      LTexte += Format(VnComCtrls_RS_BadRangeValue, {FormaterValeur(FMinValue), FormaterValeur(MaximumEffectif())}) + "\r\n";
   }
   if (AErrors.Contient(ieDoublePrecision))
     LTexte +=
@@ -570,7 +577,7 @@ void TVnNumericEdit::Normaliser()
       }
     }
     double v = 0;
-    if (!LErreurs.Contient(ieBadRange) && !SansLimites() && EssayerLireValeur(s, v) && (v < FMinValue || v > FMaxValue))
+    if (!LErreurs.Contient(ieBadRange) && !SansLimites() && EssayerLireValeur(s, v) && (v < FMinValue || v > MaximumEffectif()))
       LErreurs.Inclure(ieBadRange);
     SignalerErreursSaisie(LErreurs);
     if (EssayerLireValeur(s, v)) {
@@ -707,7 +714,7 @@ void TVnNumericEdit::ChangerValeurParPas(double w)
   if (SansLimites())
     w = std::clamp(w, -ValeurExtreme, ValeurExtreme);
   else
-    w = std::clamp(w, FMinValue, std::max(FMinValue, FMaxValue));
+    w = std::clamp(w, FMinValue, std::max(FMinValue, MaximumEffectif()));
   if (w > GetValue()) {
     if (OnValueUp)
       OnValueUp(this);

@@ -88,6 +88,9 @@ public:
   std::string FormaterValeur(double AValeur) const;
   bool SansLimites() const { return FMinValue == 0 && FMaxValue == 0; }
   bool NegatifAutorise() const { return SansLimites() || FMinValue < 0; }
+  // Whether MaxValue bounds the values (when limits apply), and the bound values go by.
+  bool AvecMaximum() const;
+  double MaximumEffectif() const;
   // The separator the text holds (0 for integers).
   char16_t Separateur() const;
   bool EstSeparateur(char16_t AChar) const;

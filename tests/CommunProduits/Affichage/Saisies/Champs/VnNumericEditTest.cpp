@@ -220,6 +220,47 @@ TEST_F(VnNumericEdit, LesValeursEtLeursTextes)
   }
 }
 
+TEST_F(VnNumericEdit, UnMinimumSeulOuUnMaximumNulBorneCeQuIlFaut)
+{
+  struct TCas
+  {
+    const char* Nom;
+    TLimites Limites;
+    double Valeur;
+    const char* Texte;
+    double Lue;
+  };
+  const std::vector<TCas> LCas = {
+    {"a positive minimum alone bounds below only", {5, 0}, 500, "500", 500},
+    {"below it", {5, 0}, 2, "5", 5},
+    {"negatives up to zero", {-10, 0}, 5, "0", 0},
+    {"within them", {-10, 0}, -4, "-4", -4},
+    {"below them", {-10, 0}, -40, "-10", -10},
+  };
+  for (const TCas& c : LCas) {
+    Nouveau(vtInteger, c.Limites);
+    FEdit->SetValue(c.Valeur);
+    EXPECT_EQ(FEdit->GetText(), c.Texte) << c.Nom;
+    EXPECT_DOUBLE_EQ(FEdit->GetValue(), c.Lue) << c.Nom;
+  }
+  // Typed: what the value reads is what the field shows, and the range is told as it is.
+  Nouveau(vtInteger, {5, 0});
+  Taper(u"700");
+  EXPECT_EQ(Bulle(), "");
+  EXPECT_DOUBLE_EQ(FEdit->GetValue(), 700);
+  Nouveau(vtInteger, {5, 0});
+  Taper(u"3");
+  EXPECT_EQ(Bulle(), Plage("5", "9999999999"));
+  Nouveau(vtInteger, {-10, 0});
+  Taper(u"3");
+  EXPECT_EQ(Bulle(), Plage("-10", "0"));
+  // Steps stay within them.
+  Nouveau(vtInteger, {5, 0});
+  FEdit->SetValue(700);
+  Touche(VK_UP);
+  EXPECT_EQ(FEdit->GetText(), "701");
+}
+
 TEST_F(VnNumericEdit, LesHeuresEtLesMinutes)
 {
   Nouveau(vtHours);
