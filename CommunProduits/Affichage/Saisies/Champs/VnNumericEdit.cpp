@@ -200,9 +200,10 @@ void TVnNumericEdit::AppliquerValeur(double v)
   }
   double c = v;
   if (TypeHoraire()) {
-    const double LMinutes = PartieFractionnaire(c) * std::pow(10.0, std::min<int>(FDecimal, 2));
+    // A negative duration has negative minutes: they are brought back to 59 all the same.
+    const double LMinutes = std::fabs(PartieFractionnaire(c)) * std::pow(10.0, std::min<int>(FDecimal, 2));
     if (LMinutes > 59 + Epsilon) {
-      c = PartieEntiere(c) + 0.59;
+      c = PartieEntiere(c) + std::copysign(0.59, c);
       SignalerErreursSaisie({ieBadRange});
     }
     if (FMaxValue != 0 && PartieEntiere(c) >= FMaxValue)

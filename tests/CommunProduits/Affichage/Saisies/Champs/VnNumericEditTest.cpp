@@ -202,6 +202,8 @@ TEST_F(VnNumericEdit, LesValeursEtLeursTextes)
     {"a time of day beyond 23 h", vtTime, {}, true, 25.10, "23:10", 23.10},
     {"a time of day on two digits", vtTime, {}, true, 9.05, "09:05", 9.05},
     {"minutes above 59", vtHours, {}, true, 3.75, "3:59", 3.59},
+    {"a negative duration", vtHours, {}, true, -1.30, "-1:30", -1.30},
+    {"its minutes above 59", vtHours, {}, true, -1.75, "-1:59", -1.59},
     {"an integer drops the fraction", vtInteger, {}, false, 12.7, "12", 12},
     {"trailing zeros go", vtFloat, {}, false, 12.5, "12,5", 12.5},
     {"unless the digits are shown", vtFloat, {}, true, 12.5, "12,50", 12.5},
