@@ -517,12 +517,15 @@ void TVnNumericEdit::Normaliser()
       // Positions from here on count from 1, the separator's at q.
       const size_t LPos = LGarde ? s.find(LSep) : std::u16string::npos;
       int q = LPos == std::u16string::npos ? 0 : static_cast<int>(LPos) + 1;
+      if (q == 1) {
+        // The zero before the separator, which the leading zeros' removal took: the caret moves
+        // with it, and the decimals are then checked as any.
+        s.insert(s.begin(), u'0');
+        q = 2;
+        LCaret = std::max(LCaret + 1, 2);
+      }
       if (q > 0) {
-        if (q == 1) {
-          s.insert(s.begin(), u'0');
-          q = 2;
-          LCaret = 2;
-        } else if (q == L()) {
+        if (q == L()) {
           s += u'0';
           q = L() - 1;
           LCaret = q;
@@ -581,7 +584,10 @@ void TVnNumericEdit::Normaliser()
     if (!LErreurs.Contient(ieBadRange) && !SansLimites() && EssayerLireValeur(s, v) && (v < FMinValue || v > MaximumEffectif()))
       LErreurs.Inclure(ieBadRange);
     SignalerErreursSaisie(LErreurs);
-    if (EssayerLireValeur(s, v)) {
+    if (s.empty()) {
+      // Nothing left (a lone sign): the empty value, as an emptied field.
+      AppliquerValeur(NaN);
+    } else if (EssayerLireValeur(s, v)) {
       FValeur = v;
     } else {
       // What cannot be read becomes the empty value, whose text stands.

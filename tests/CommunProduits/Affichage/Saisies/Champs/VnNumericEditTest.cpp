@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ TEST_F(VnNumericEdit, CeQueLaFrappeLaisse)
     {"a minus alone is no number", vtInteger, {-10, 10}, u"-", "", ""},
     {"ten digits without limits", vtInteger, {}, u"12345678901", "1234567890", ""},
     {"a separator in a time of day", vtTime, {}, u"9.3", "9:3", ""},
+    {"below one, digits stay in order", vtFloat, {}, u",19", "0,19", ""},
+    {"below one, two decimals still", vtFloat, {}, u"0,123", "0,12", "La partie fractionnaire est limitée à 2 chiffres"},
   };
   for (const TCas& c : LCas) {
     Nouveau(c.Type, c.Limites);
@@ -737,4 +740,70 @@ TEST_F(VnNumericEdit, AuClavierEtALaMoletteDeLaFenetre)
   // Tab still leaves the field.
   LTouche(VK_TAB);
   EXPECT_FALSE(FEdit->Focused());
+}
+
+TEST_F(VnNumericEdit, QuoiQuOnTapeLeTexteGardeSaForme)
+{
+  struct TCas
+  {
+    const char* Nom;
+    TypeValueType Type;
+    TLimites Limites;
+  };
+  const std::vector<TCas> LCas = {
+    {"integer", vtInteger, {}},          {"integer 1..999", vtInteger, {1, 999}}, {"decimal", vtFloat, {}},
+    {"decimal 0..99", vtFloat, {0, 99}}, {"decimal -10..10", vtFloat, {-10, 10}}, {"duration", vtHours, {}},
+    {"time of day", vtTime, {}},
+  };
+  const std::u16string LTouches = u"0123456789,.;-:\bx ";
+  std::mt19937 LAleas(76);
+  for (const TCas& c : LCas) {
+    for (int LEssai = 0; LEssai < 60; ++LEssai) {
+      Nouveau(c.Type, c.Limites);
+      std::u16string LTape;
+      for (int i = 0; i < 12; ++i) {
+        const char16_t k = LTouches[LAleas() % LTouches.size()];
+        LTape += k;
+        // Now and then the caret goes elsewhere.
+        if (LAleas() % 4 == 0)
+          FEdit->SetSelStart(static_cast<int>(LAleas() % static_cast<unsigned>(FEdit->GetTextLength() + 1)));
+        Taper(std::u16string(1, k));
+        const std::u16string t = Utf8VersUtf16(FEdit->GetText());
+        const std::string LContexte = std::string(c.Nom) + " after \"" + Utf16VersUtf8(LTape) + "\": \"" + FEdit->GetText() + "\"";
+        // Empty while typing, and the empty value then.
+        if (t.empty() || std::isnan(FEdit->ValeurStockee())) {
+          EXPECT_TRUE(t.empty() && std::isnan(FEdit->ValeurStockee())) << LContexte;
+          continue;
+        }
+        // Digits, one leading sign, one separator; never more digits than allowed.
+        const char16_t LSep = FEdit->Separateur();
+        size_t LSeps = 0, LAvant = 0, LApres = 0;
+        for (size_t j = 0; j < t.size(); ++j) {
+          const char16_t x = t[j];
+          if (x == u'-') {
+            EXPECT_EQ(j, 0u) << LContexte;
+            EXPECT_TRUE(FEdit->NegatifAutorise()) << LContexte;
+          } else if (LSep != 0 && x == LSep) {
+            ++LSeps;
+          } else {
+            ASSERT_TRUE(x >= u'0' && x <= u'9') << LContexte;
+            (LSeps ? LApres : LAvant) += 1;
+          }
+        }
+        EXPECT_LE(LSeps, 1u) << LContexte;
+        EXPECT_LE(static_cast<int>(LAvant), FEdit->ChiffresEntiers()) << LContexte;
+        if (c.Type == vtInteger)
+          EXPECT_EQ(LSeps, 0u) << LContexte;
+        else
+          EXPECT_LE(static_cast<int>(LApres), FEdit->GetDecimal()) << LContexte;
+        // The value is the text's.
+        std::string a = Utf16VersUtf8(t);
+        for (char& ch : a)
+          if (LSep != 0 && static_cast<char16_t>(static_cast<unsigned char>(ch)) == LSep)
+            ch = '.';
+        if (a != "-")
+          EXPECT_NEAR(FEdit->ValeurStockee(), std::stod(a), 1e-9) << LContexte;
+      }
+    }
+  }
 }
