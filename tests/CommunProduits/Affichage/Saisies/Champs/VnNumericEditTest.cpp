@@ -749,17 +749,27 @@ TEST_F(VnNumericEdit, QuoiQuOnTapeLeTexteGardeSaForme)
     const char* Nom;
     TypeValueType Type;
     TLimites Limites;
+    int Decimales;
   };
   const std::vector<TCas> LCas = {
-    {"integer", vtInteger, {}},          {"integer 1..999", vtInteger, {1, 999}}, {"decimal", vtFloat, {}},
-    {"decimal 0..99", vtFloat, {0, 99}}, {"decimal -10..10", vtFloat, {-10, 10}}, {"duration", vtHours, {}},
-    {"time of day", vtTime, {}},
+    {"integer", vtInteger, {}, 2},
+    {"integer 1..999", vtInteger, {1, 999}, 2},
+    {"integer -10000..10000", vtInteger, {-10000, 10000}, 2},
+    {"decimal", vtFloat, {}, 2},
+    {"decimal 0..99", vtFloat, {0, 99}, 2},
+    {"decimal -10..10", vtFloat, {-10, 10}, 2},
+    {"one decimal", vtFloat, {0, 1000}, 1},
+    {"three decimals", vtFloat, {}, 3},
+    {"duration", vtHours, {}, 2},
+    {"duration 0..10", vtHours, {0, 10}, 2},
+    {"time of day", vtTime, {}, 2},
   };
-  const std::u16string LTouches = u"0123456789,.;-:\bx ";
+  // Characters, and keys: U/D arrows, P/N pages, L/R caret, H/E Home and End.
+  const std::u16string LTouches = u"0123456789,.;-:\bx UDPNLRHE";
   std::mt19937 LAleas(76);
   for (const TCas& c : LCas) {
     for (int LEssai = 0; LEssai < 60; ++LEssai) {
-      Nouveau(c.Type, c.Limites);
+      Nouveau(c.Type, c.Limites, c.Decimales);
       std::u16string LTape;
       for (int i = 0; i < 12; ++i) {
         const char16_t k = LTouches[LAleas() % LTouches.size()];
@@ -767,7 +777,17 @@ TEST_F(VnNumericEdit, QuoiQuOnTapeLeTexteGardeSaForme)
         // Now and then the caret goes elsewhere.
         if (LAleas() % 4 == 0)
           FEdit->SetSelStart(static_cast<int>(LAleas() % static_cast<unsigned>(FEdit->GetTextLength() + 1)));
-        Taper(std::u16string(1, k));
+        switch (k) {
+          case u'U': Touche(VK_UP); break;
+          case u'D': Touche(VK_DOWN); break;
+          case u'P': Touche(VK_PRIOR); break;
+          case u'N': Touche(VK_NEXT); break;
+          case u'L': Touche(VK_LEFT); break;
+          case u'R': Touche(VK_RIGHT); break;
+          case u'H': Touche(VK_HOME); break;
+          case u'E': Touche(VK_END); break;
+          default: Taper(std::u16string(1, k)); break;
+        }
         const std::u16string t = Utf8VersUtf16(FEdit->GetText());
         const std::string LContexte = std::string(c.Nom) + " after \"" + Utf16VersUtf8(LTape) + "\": \"" + FEdit->GetText() + "\"";
         // Empty while typing, and the empty value then.
@@ -803,6 +823,14 @@ TEST_F(VnNumericEdit, QuoiQuOnTapeLeTexteGardeSaForme)
             ch = '.';
         if (a != "-")
           EXPECT_NEAR(FEdit->ValeurStockee(), std::stod(a), 1e-9) << LContexte;
+        // Steps never leave the limits, nor minutes 59.
+        const bool LPas = k == u'U' || k == u'D' || k == u'P' || k == u'N';
+        if (LPas && !FEdit->SansLimites() && FEdit->AvecMaximum()) {
+          EXPECT_GE(FEdit->ValeurStockee(), FEdit->GetMinValue()) << LContexte;
+          EXPECT_LE(FEdit->ValeurStockee(), FEdit->GetMaxValue()) << LContexte;
+        }
+        if (LPas && (c.Type == vtHours || c.Type == vtTime))
+          EXPECT_LE(FEdit->GetMinutes(), 59) << LContexte;
       }
     }
   }
