@@ -3,6 +3,7 @@
 // keeps the standard height, and Escape, Enter and Tab reach ToucheValidation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -276,4 +277,47 @@ TEST_F(VnSpinEdit, LesTouchesDeLaFenetreAtteignentToucheValidation)
   }
   EXPECT_EQ(FSpin->Touches, (std::vector<uint16_t>{VK_RETURN, VK_ESCAPE, VK_TAB}));
   EXPECT_TRUE(FAvant->Focused()) << "Tab went on to the next control";
+}
+
+TEST_F(VnSpinEdit, UnClicNeDitSonPasQueSIlAEuLieuEntier)
+{
+  struct TCas
+  {
+    const char* Nom;
+    TypeValueType Type;
+    double Min, Max, Increment, Depart;
+    double FinHaut, FinBas;  // where the clicks up, then down, end
+  };
+  const std::vector<TCas> LCas = {
+    {"integers 1..10", vtInteger, 1, 10, 1, 5, 10, 1},
+    {"integers by 3", vtInteger, 0, 10, 3, 4, 10, 0},
+    {"decimals by 0.1", vtFloat, 0, 1, 0.1, 0.5, 1, 0},
+    {"decimals by 0.25", vtFloat, -1, 1, 0.25, 0, 1, -1},
+  };
+  for (const TCas& c : LCas) {
+    auto* s = Ajouter<TVnSpinEdit>(FFiche, Bounds(10, 80, 80, 22));
+    s->SetValueType(c.Type);
+    s->SetMinValue(c.Min);
+    s->SetMaxValue(c.Max);
+    s->SetIncrement(c.Increment);
+    s->SetValue(c.Depart);
+    TEcoute e;
+    s->OnUpButtonClick = TNotifyEvent(&e, &TEcoute::Haut);
+    s->OnDownButtonClick = TNotifyEvent(&e, &TEcoute::Bas);
+    // Up to past the maximum and down to past the minimum.
+    for (bool LHaut : {true, false}) {
+      for (int i = 0; i < 30; ++i) {
+        const double LAvant = s->GetValue();
+        e.Evenements.clear();
+        (LHaut ? s->BoutonHaut() : s->BoutonBas())->Click();
+        const double LApres = s->GetValue();
+        EXPECT_GE(LApres, c.Min) << c.Nom;
+        EXPECT_LE(LApres, c.Max) << c.Nom;
+        const bool LPasEntier = std::fabs(std::fabs(LApres - LAvant) - c.Increment) < 1e-9;
+        EXPECT_EQ(e.Evenements.size(), LPasEntier ? 1u : 0u) << c.Nom << " from " << LAvant << " to " << LApres;
+      }
+      EXPECT_NEAR(s->GetValue(), LHaut ? c.FinHaut : c.FinBas, 1e-9) << c.Nom;
+    }
+    s->Free();
+  }
 }
