@@ -88,17 +88,20 @@ public:
   std::string FormaterValeur(double AValeur) const;
   bool SansLimites() const { return FMinValue == 0 && FMaxValue == 0; }
   bool NegatifAutorise() const { return SansLimites() || FMinValue < 0; }
-  // Whether MaxValue bounds the values (when limits apply), and the bound values go by.
+  // Whether MaxValue bounds the values when limits apply (a maximum of 0 bounds only a range of
+  // negatives), and the upper bound the values go by.
   bool AvecMaximum() const;
   double MaximumEffectif() const;
-  // The separator the text holds (0 for integers).
+  // The separator the text holds: CustomSeparator when set, else the locale's decimal separator for
+  // decimals, its time separator for hours and times of day, 0 for integers.
   char16_t Separateur() const;
   bool EstSeparateur(char16_t AChar) const;
   // The step of the arrows at the caret: a unit of the last decimal after the separator.
   double PasCourant() const;
   // Steps to AValeur (clamped), telling OnValueUp or OnValueDown; the caret stays.
   void ChangerValeurParPas(double AValeur);
-  // Going up and down by one step as the keys do.
+  // Going up and down by one step as the keys do; going up, a step of minutes past :59 (hundredths
+  // past ,99) reaches the next whole unit.
   void Monter(double APas);
   void Descendre(double APas);
 
