@@ -265,10 +265,67 @@ void TToolButton::Click()
   TGraphicControl::Click();
 }
 
+TCustomDrawState TToolButton::EtatDessin() const
+{
+  TCustomDrawState e;
+  if (FHot)
+    e.Inclure(cdsHot);
+  if (FPresse)
+    e.Inclure(cdsSelected);
+  if (FDown)
+    e.Inclure(cdsChecked);
+  if (!EnabledEffectif())
+    e.Inclure(cdsDisabled);
+  return e;
+}
+
+void TToolButton::CMMouseEnter(TMessage& AMessage)
+{
+  TGraphicControl::CMMouseEnter(AMessage);
+  FHot = true;
+  Invalidate();
+}
+
+void TToolButton::CMMouseLeave(TMessage& AMessage)
+{
+  TGraphicControl::CMMouseLeave(AMessage);
+  FHot = false;
+  FPresse = false;
+  Invalidate();
+}
+
+void TToolButton::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  if (AButton == mbLeft && EnabledEffectif()) {
+    FPresse = true;
+    Invalidate();
+  }
+  TGraphicControl::MouseDown(AButton, AShift, X, Y);
+}
+
+void TToolButton::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  if (AButton == mbLeft && FPresse) {
+    FPresse = false;
+    Invalidate();
+  }
+  TGraphicControl::MouseUp(AButton, AShift, X, Y);
+}
+
 void TToolButton::Paint()
 {
   TCanvas& c = Canvas();
   TRect r = GetClientRect();
+  auto* LBarreDessin = dynamic_cast<TToolBar*>(GetParent());
+  if (LBarreDessin && FStyle != tbsSeparator && FStyle != tbsDivider && LBarreDessin->IsCustomDrawn(dtItem, cdPrePaint)) {
+    TTBCustomDrawFlags LDrapeaux;
+    if (!LBarreDessin->CustomDrawButton(this, c, EtatDessin(), cdPrePaint, LDrapeaux))
+      return;
+    TCustomImageList* LImages = LBarreDessin->GetImages();
+    if (LImages && FImageIndex >= 0)
+      LImages->Draw(c, 4, (r.Height() - LImages->GetHeight()) / 2, FImageIndex, EnabledEffectif());
+    return;
+  }
   if (FStyle == tbsSeparator || FStyle == tbsDivider) {
     if (FStyle == tbsDivider) {
       c.Pen().SetColor(clBtnShadow);
@@ -303,6 +360,13 @@ TToolBar::TToolBar(TComponent* AOwner) : TCustomControl(AOwner)
 {
   SetBounds(0, 0, 150, 29);
   SetAlign(alTop);
+}
+
+void TToolBar::Paint()
+{
+  if (IsCustomDrawn(dtControl, cdPrePaint) && !CustomDraw(Canvas(), GetClientRect(), cdPrePaint))
+    return;
+  TCustomControl::Paint();
 }
 
 void TToolBar::SetImages(TCustomImageList* A)

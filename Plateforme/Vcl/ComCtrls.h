@@ -80,6 +80,16 @@ private:
 
 enum TToolButtonStyle : uint8_t { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
 
+// Custom drawing of a tool bar: what is drawn, when, in which state, and what the default drawing
+// then leaves out.
+enum TCustomDrawTarget : uint8_t { dtControl, dtItem, dtSubItem };
+enum TCustomDrawStage : uint8_t { cdPrePaint, cdPostPaint, cdPreErase, cdPostErase };
+VN_ENUMERATION(TCustomDrawStateElement, cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot, cdsMarked,
+               cdsIndeterminate);
+using TCustomDrawState = TEnsemble<TCustomDrawStateElement>;
+VN_ENUMERATION(TTBCustomDrawFlag, tbNoEdges, tbHiliteHotTrack, tbNoOffset, tbNoMark, tbNoEtchedEffect);
+using TTBCustomDrawFlags = TEnsemble<TTBCustomDrawFlag>;
+
 class TToolButton : public TGraphicControl
 {
   VN_CLASSE(TToolButton, TGraphicControl)
@@ -99,16 +109,26 @@ public:
   }
   TMenuItem* GetMenuItem() const { return FMenuItem; }
   void SetMenuItem(TMenuItem* A);
+  // Under the mouse; pressed by the left button.
+  bool GetHot() const { return FHot; }
+  bool GetPresse() const { return FPresse; }
+  // The state the custom drawing of its bar is told.
+  TCustomDrawState EtatDessin() const;
   void Click() override;
   void ActionModifiee(TBasicAction* AAction) override;
+  void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+  void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
 
 protected:
   void Paint() override;
   void Notification(TComponent* AComponent, TOperation AOperation) override;
+  void CMMouseEnter(TMessage& AMessage) override;
+  void CMMouseLeave(TMessage& AMessage) override;
 
 private:
   TToolButtonStyle FStyle = tbsButton;
   bool FDown = false, FGrouped = false;
+  bool FHot = false, FPresse = false;
   int FImageIndex = -1;
   TMenuItem* FMenuItem = nullptr;  // weak, free-notified
 };
@@ -151,7 +171,20 @@ public:
   void SetMenu(TMenu* AMenu);
   TMenu* GetMenu() const { return FMenu; }
 
+  // Custom drawing: when IsCustomDrawn answers true for a target and stage, CustomDraw paints
+  // the bar (its answer: whether the default painting follows) and CustomDrawButton each button
+  // on the button's canvas (its answer: whether the image is then drawn; the face and caption
+  // are the custom drawing's). Nothing is custom drawn here.
+  virtual bool IsCustomDrawn(TCustomDrawTarget ATarget, TCustomDrawStage AStage) { return false; }
+  virtual bool CustomDraw(TCanvas& ACanvas, const TRect& ARect, TCustomDrawStage AStage) { return true; }
+  virtual bool CustomDrawButton(TToolButton* AButton, TCanvas& ACanvas, TCustomDrawState AState, TCustomDrawStage AStage,
+                                TTBCustomDrawFlags& AFlags)
+  {
+    return true;
+  }
+
 protected:
+  void Paint() override;
   void AlignControls(TControl* AControl, TRect& ARect) override;
   void Notification(TComponent* AComponent, TOperation AOperation) override;
 

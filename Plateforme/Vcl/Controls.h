@@ -107,6 +107,10 @@ using TMouseMoveEvent = TDelegue<void(TObject*, TShiftState, int, int)>;
 using TMouseWheelEvent = TDelegue<void(TObject*, TShiftState, int, TPoint, bool&)>;
 using TKeyEvent = TDelegue<void(TObject*, WPARAM&, TShiftState)>;
 using TKeyPressEvent = TDelegue<void(TObject*, char16_t&)>;
+// The scroll bars' kinds and actions, of the scroll bar control and of scrolling controls.
+enum TScrollBarKind : uint8_t { sbHorizontal, sbVertical };
+enum TScrollCode : uint8_t { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
+using TScrollEvent = TDelegue<void(TObject*, TScrollCode, int&)>;
 using TContextPopupEvent = TDelegue<void(TObject*, TPoint, bool&)>;
 
 // The keys held down, as the form saw the last key and mouse messages.

@@ -107,6 +107,31 @@ bool TScrollingWinControl::DoMouseWheel(TShiftState AShift, int ADelta, TPoint A
   return true;
 }
 
+void TScrollingWinControl::Defiler(TScrollBarKind AKind, TScrollCode ACode, int APosition)
+{
+  const bool LHorz = AKind == sbHorizontal;
+  const int LActuelle = LHorz ? FHorz : FVert;
+  const int LFin = LHorz ? Etendue().cx : Etendue().cy;
+  const int LLigne = (LHorz ? FBarreH : FBarreV).Increment;
+  const int LPage = std::max(1, LHorz ? ClientWidth() : ClientHeight());
+  int p = LActuelle;
+  switch (ACode) {
+    case scLineUp: p -= LLigne; break;
+    case scLineDown: p += LLigne; break;
+    case scPageUp: p -= LPage; break;
+    case scPageDown: p += LPage; break;
+    case scPosition:
+    case scTrack: p = APosition; break;
+    case scTop: p = 0; break;
+    case scBottom: p = LFin; break;
+    default: return;
+  }
+  if (LHorz)
+    SetHorzPosition(p);
+  else
+    SetVertPosition(p);
+}
+
 TScrollBox::TScrollBox(TComponent* AOwner) : TScrollingWinControl(AOwner)
 {
   SetBounds(0, 0, 185, 41);

@@ -97,6 +97,10 @@ public:
   bool GetAutoScroll() const { return FAutoScroll; }
   void SetAutoScroll(bool A) { FAutoScroll = A; }
   bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
+  // An action of a scroll bar, as the platform's scroll messages carry it: lines by the bar's
+  // increment, pages by the client size, APosition for the thumb codes, the ends; within the
+  // range.
+  virtual void Defiler(TScrollBarKind AKind, TScrollCode ACode, int APosition = 0);
 
 protected:
   // The scroll position of a control that places its children for it: nothing moves.

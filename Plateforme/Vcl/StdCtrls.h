@@ -408,10 +408,6 @@ public:
 
 // ---- Scroll bar, lists, group box -------------------------------------------------------
 
-enum TScrollBarKind : uint8_t { sbHorizontal, sbVertical };
-enum TScrollCode : uint8_t { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
-using TScrollEvent = TDelegue<void(TObject*, TScrollCode, int&)>;
-
 class TScrollBar : public TWinControl
 {
   VN_CLASSE(TScrollBar, TWinControl)

@@ -990,3 +990,80 @@ TEST_F(FichesListView, DessinParLeProprietaire)
   FListe->PeindreSur(LImage.Canvas());
   EXPECT_EQ(FJournalListe.Dessines.at(0), "d") << "three rows per notch";
 }
+
+TEST_F(Fiches, ActionsDesBarresDeDefilement)
+{
+  auto* LBoite = Ajouter<TScrollBox>(FFiche, "Boite", Bounds(0, 0, 100, 100));
+  Ajouter<TEdit>(LBoite, "Loin", Bounds(250, 400, 80, 21));
+  ASSERT_EQ(LBoite->Etendue(), (TSize{230, 321}));
+  LBoite->VertScrollBar().Increment = 8;
+  struct TCas
+  {
+    TScrollBarKind Barre;
+    TScrollCode Code;
+    int Position;
+    int Attendue;
+  };
+  // Each from the position the one before left.
+  const std::vector<TCas> LCas = {
+    {sbVertical, scLineDown, 0, 8},    {sbVertical, scPageDown, 0, 108},   {sbVertical, scTrack, 50, 50},
+    {sbVertical, scLineUp, 0, 42},     {sbVertical, scBottom, 0, 321},     {sbVertical, scPageDown, 0, 321},
+    {sbVertical, scTop, 0, 0},         {sbVertical, scLineUp, 0, 0},       {sbVertical, scPosition, 500, 321},
+    {sbVertical, scEndScroll, 0, 321}, {sbHorizontal, scPageDown, 0, 100}, {sbHorizontal, scPosition, 30, 30},
+  };
+  for (const TCas& c : LCas) {
+    LBoite->Defiler(c.Barre, c.Code, c.Position);
+    EXPECT_EQ(c.Barre == sbVertical ? LBoite->GetVertPosition() : LBoite->GetHorzPosition(), c.Attendue)
+      << int(c.Barre) << "/" << int(c.Code) << "/" << c.Position;
+  }
+}
+
+namespace
+{
+// Records what the custom drawing of its buttons is told.
+class TBarreDessinee : public TToolBar
+{
+public:
+  explicit TBarreDessinee(TComponent* AOwner = nullptr) : TToolBar(AOwner) {}
+  bool IsCustomDrawn(TCustomDrawTarget ATarget, TCustomDrawStage) override { return ATarget == dtItem; }
+  bool CustomDrawButton(TToolButton* AButton, TCanvas&, TCustomDrawState AState, TCustomDrawStage, TTBCustomDrawFlags&) override
+  {
+    Dessins.emplace_back(AButton->GetCaption(), AState);
+    return true;
+  }
+  std::vector<std::pair<std::string, TCustomDrawState>> Dessins;
+};
+}  // namespace
+
+TEST_F(Fiches, EtatsDesBoutonsDOutilsEtDessinPersonnalise)
+{
+  auto* LBarre = Ajouter<TBarreDessinee>(FFiche, "Barre");
+  auto* LBouton = Ajouter<TToolButton>(LBarre, "Ouvrir");
+  LBouton->SetCaption("Ouvrir");
+  auto* LCoche = Ajouter<TToolButton>(LBarre, "Coche");
+  LCoche->SetCaption("Coche");
+  LCoche->SetStyle(tbsCheck);
+  LCoche->SetDown(true);
+  LCoche->SetEnabled(false);
+  FFiche->Show();
+  EXPECT_EQ(LBouton->EtatDessin(), TCustomDrawState{});
+  EXPECT_EQ(LCoche->EtatDessin(), (TCustomDrawState{cdsChecked, cdsDisabled}));
+
+  InjecterSouris(WM_MOUSEMOVE, LBouton->ClientToScreen({3, 3}), 0);
+  Application->ProcessMessages();
+  EXPECT_TRUE(LBouton->GetHot());
+  InjecterSouris(WM_LBUTTONDOWN, LBouton->ClientToScreen({3, 3}), MK_LBUTTON);
+  Application->ProcessMessages();
+  EXPECT_TRUE(LBouton->GetPresse());
+  EXPECT_EQ(LBouton->EtatDessin(), (TCustomDrawState{cdsHot, cdsSelected}));
+  LBarre->Dessins.clear();
+  LBouton->Repaint();
+  ASSERT_FALSE(LBarre->Dessins.empty());
+  EXPECT_EQ(LBarre->Dessins.back(), std::make_pair(std::string("Ouvrir"), TCustomDrawState{cdsHot, cdsSelected}));
+  InjecterSouris(WM_LBUTTONUP, LBouton->ClientToScreen({3, 3}), 0);
+  Application->ProcessMessages();
+  EXPECT_FALSE(LBouton->GetPresse());
+  InjecterSouris(WM_MOUSEMOVE, FFiche->ClientToScreen({350, 250}), 0);
+  Application->ProcessMessages();
+  EXPECT_FALSE(LBouton->GetHot());
+}

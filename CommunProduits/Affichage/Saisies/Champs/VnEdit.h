@@ -115,6 +115,8 @@ public:
   virtual bool ContenuZoneVisible() const { return true; }
   // Shows AText beside the focused edit (blank: hides the tip).
   virtual void AfficherInfoBulle(const std::string& AText);
+  // Hides the tip whether the edit is focused or not (a field being left is not any more).
+  void MasquerInfoBulle() { TerminerEtat(0); }
 
   TModalResultProc OnModalResult;
   TNotifyEvent OnButtonDown;
