@@ -1,0 +1,369 @@
+// The month calendar: the six weeks shown for a month, the forbidden days and their look, the
+// header's month list and year field, the bounds that move the date, the styles of an outside
+// provider, and the mouse over and on the grid.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnMonthCalendar.h"
+#include "CommunProduits/Fondation/FormatDateHeure.h"
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
+#include "Plateforme/Vcl/Forms.h"
+#include "tests/Commun/FicheEssai.h"
+
+namespace
+{
+TDateTime D(int a, int m, int j)
+{
+  TDateTime r = 0;
+  EXPECT_TRUE(TryEncodeDate(a, m, j, r)) << a << "-" << m << "-" << j;
+  return r;
+}
+
+// The clock of the tests: Thursday 14 March 2024, 10:30.
+TDateTime Maintenant() { return D(2024, 3, 14) + 10.5 / 24; }
+
+// The td element of a day in the calendar's HTML.
+std::string Cellule(const std::string& AHTML, TDateTime AJour)
+{
+  const std::string LDebut = "<td id=\"" + std::to_string(static_cast<int64_t>(AJour)) + "\"";
+  const size_t p = AHTML.find(LDebut);
+  if (p == std::string::npos)
+    return {};
+  return AHTML.substr(p, AHTML.find("</td>", p) - p);
+}
+
+class VnMonthCalendar : public FicheEssai
+{
+protected:
+  void SetUp() override
+  {
+    InstallerHorlogeDateHeure(&Maintenant);
+    FicheEssai::SetUp();
+    FFiche->SetBounds(100, 100, 500, 400);
+    FFiche->Show();
+    Screen->DefinirFicheActive(FFiche);
+  }
+  void TearDown() override
+  {
+    FicheEssai::TearDown();
+    InstallerHorlogeDateHeure({});
+  }
+  TVnMonthCalendar* Calendrier(TDateTime ADate = 0)
+  {
+    auto* c = Creer<TVnMonthCalendar>(FFiche);
+    c->SetTodayDefault(false);
+    if (ADate != 0)
+      c->SetDate(ADate);
+    c->SetLeft(10);
+    c->SetTop(10);
+    c->SetParent(FFiche);
+    return c;
+  }
+  // Paints the form, so that the document knows where its cells are.
+  void Peindre(TVnMonthCalendar* c)
+  {
+    c->Zone()->Invalidate();
+    FFiche->Repaint();
+    Application->ProcessMessages();
+  }
+  // The centre of a day's cell, in the drawing zone's coordinates.
+  TPoint CentreJour(TVnMonthCalendar* c, TDateTime AJour)
+  {
+    const std::string LId = std::to_string(static_cast<int64_t>(AJour));
+    for (THtmlContent* n : c->Document().FlatChildNodes())
+      if (THtmlDocument::TestBlockType(n, TypeHtmlsBlock{hbTd}) && n->Id() == LId)
+      {
+        const TRect r = n->ZoneRect();
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+      }
+    ADD_FAILURE() << "no cell for " << LId;
+    return {};
+  }
+};
+
+class TPersonnalisationEssai : public TObjetInterfacable, public IPersonnalisationCalendrier
+{
+  VN_CLASSE(TPersonnalisationEssai, TObjetInterfacable, IPersonnalisationCalendrier)
+public:
+  void Attacher(IGestionCalendrier* ACalendrier) override { Attache = ACalendrier; }
+  void RemplirStyles(TDateTime APremier, TDateTime ADernier, TypeStylesDates& AStyles, TypeStyleDateMarquees& ADefaut) override
+  {
+    ++Remplissages;
+    Premier = APremier;
+    Dernier = ADernier;
+    VideALEntree = AStyles.empty();
+    Defaut = ADefaut;
+    AStyles[Marque] = TypeStyleDateMarquees{{fsBold}, TColor(0x102030), TColor(0x405060), 2};
+  }
+  void Parametrer(double& AFacteurLargeur, bool& ACadrerJours, bool& AGriserPasses) override
+  {
+    ++Parametrages;
+    AFacteurLargeur = 2.0;
+    ACadrerJours = true;
+  }
+  IGestionCalendrier* Attache = nullptr;
+  int Remplissages = 0, Parametrages = 0;
+  TDateTime Premier = 0, Dernier = 0, Marque = 0;
+  bool VideALEntree = false;
+  TypeStyleDateMarquees Defaut;
+};
+}  // namespace
+
+TEST_F(VnMonthCalendar, LaPremiereLigneTientLePremierDuMois)
+{
+  struct TCas
+  {
+    const char* Nom;
+    TDateTime Date;
+    TbsDaysOfWeek PremierJour;
+    TDateTime Attendu;
+  };
+  const TCas LCas[] = {
+    {"April 2024 starts on a Monday", D(2024, 4, 17), Mon, D(2024, 4, 1)},
+    {"September 2024 starts on a Sunday", D(2024, 9, 3), Mon, D(2024, 8, 26)},
+    {"the same month, weeks from Sunday", D(2024, 9, 3), Sun, D(2024, 9, 1)},
+    {"March 2024 starts on a Friday", D(2024, 3, 14), Mon, D(2024, 2, 26)},
+    {"February 2026 starts on a Sunday, weeks from Saturday", D(2026, 2, 10), Sat, D(2026, 1, 31)},
+  };
+  auto* c = Calendrier();
+  for (const TCas& k : LCas) {
+    c->SetFirstDayOfWeek(k.PremierJour);
+    c->SetDate(k.Date);
+    EXPECT_EQ(c->PremierJour(), k.Attendu) << k.Nom;
+    const std::string LHTML = c->ConstruireHTML();
+    // The first day cell of the table is the grid's first day, the 42nd its last.
+    const size_t LPremiere = LHTML.find("<td id=\"");
+    ASSERT_NE(LPremiere, std::string::npos) << k.Nom;
+    EXPECT_EQ(LHTML.substr(LPremiere, LHTML.find('"', LPremiere + 8) - LPremiere + 1),
+              "<td id=\"" + std::to_string(static_cast<int64_t>(k.Attendu)) + "\"")
+      << k.Nom;
+    EXPECT_FALSE(Cellule(LHTML, k.Attendu + 41).empty()) << k.Nom;
+    EXPECT_TRUE(Cellule(LHTML, k.Attendu + 42).empty()) << k.Nom;
+  }
+  // The 1st of September 2024 sits in the last column of the first row when weeks start on Monday.
+  c->SetFirstDayOfWeek(Mon);
+  c->SetDate(D(2024, 9, 3));
+  EXPECT_EQ(D(2024, 9, 1) - c->PremierJour(), 6);
+}
+
+TEST_F(VnMonthCalendar, LeStyleDeChaqueJourSuitSonEtat)
+{
+  auto* c = Calendrier(D(2024, 3, 20));
+  c->AjouterJourInterdit(Sat);
+  (void)c->AjouterDateInterdite(D(2024, 3, 5) + 0.75);
+  const std::string LHTML = c->ConstruireHTML();
+  struct TCas
+  {
+    const char* Nom;
+    TDateTime Jour;
+    std::vector<std::string> Contient;
+    std::vector<std::string> Exclut;
+  };
+  const TCas LCas[] = {
+    {"the selected day", D(2024, 3, 20), {"background-color:#0175E4", "font-style: normal"}, {"italic"}},
+    {"today, framed", D(2024, 3, 14), {"1px #6B6E77 solid"}, {"background-color:#"}},
+    {"a day of the month before, in italics", D(2024, 2, 27), {"color: #6B6E77", "italic"}, {}},
+    {"a forbidden day of the week", D(2024, 3, 16), {"color: #E2E2E2"}, {"italic"}},
+    {"a forbidden date", D(2024, 3, 5), {"color: #E2E2E2"}, {}},
+    {"an ordinary day", D(2024, 3, 21), {"<div style=\"margin: 1px;\">21</div>"}, {"#E2E2E2", "italic", "#0175E4"}},
+  };
+  for (const TCas& k : LCas) {
+    const std::string LCellule = Cellule(LHTML, k.Jour);
+    ASSERT_FALSE(LCellule.empty()) << k.Nom;
+    for (const std::string& s : k.Contient)
+      EXPECT_NE(LCellule.find(s), std::string::npos) << k.Nom << ": " << LCellule;
+    for (const std::string& s : k.Exclut)
+      EXPECT_EQ(LCellule.find(s), std::string::npos) << k.Nom << ": " << LCellule;
+  }
+  // The forbidden day's name is grey in the header row, the others black.
+  EXPECT_NE(LHTML.find("<td style=\"color: 14869218;\">sam.</td>"), std::string::npos);
+  EXPECT_NE(LHTML.find("<td style=\"color: black;\">lun.</td>"), std::string::npos);
+  EXPECT_EQ(LHTML.find("<td style=\"color: black;\">sam.</td>"), std::string::npos);
+}
+
+TEST_F(VnMonthCalendar, LesBornesRamenentLaDate)
+{
+  auto* c = Calendrier(D(2024, 3, 14));
+  c->SetDateMin(D(2024, 5, 10));
+  EXPECT_EQ(c->GetDate(), D(2024, 5, 10));
+  EXPECT_EQ(c->ComboMois()->GetText(), "mai");
+  EXPECT_EQ(c->SpinAnnee()->GetValue(), 2024);
+  // The month list of the year starts at the minimum's month.
+  EXPECT_EQ(c->ComboMois()->GetItems().front(), "mai");
+  EXPECT_EQ(c->ComboMois()->Count(), 8);
+  c->SetDateMax(D(2024, 5, 20));
+  c->SetDate(D(2024, 12, 25));
+  EXPECT_EQ(c->GetDate(), D(2024, 5, 20));
+  c->SetDate(D(2023, 1, 1));
+  EXPECT_EQ(c->GetDate(), D(2024, 5, 10));
+  EXPECT_TRUE(c->EstInterdit(D(2024, 5, 9)));
+  EXPECT_TRUE(c->EstInterdit(D(2024, 5, 21)));
+  EXPECT_FALSE(c->EstInterdit(D(2024, 5, 15)));
+  // The period takes the smaller bound first and keeps the date within.
+  c->DefinirPeriode(D(2025, 6, 30) + 0.5, D(2025, 1, 2) + 0.25, D(2026, 1, 1));
+  EXPECT_EQ(c->GetDateMin(), D(2025, 1, 2));
+  EXPECT_EQ(c->GetDateMax(), D(2025, 6, 30));
+  EXPECT_EQ(c->GetDate(), D(2025, 6, 30));
+}
+
+TEST_F(VnMonthCalendar, EntreMinEtMaxLaListeTientChaqueMoisSansChampAnnee)
+{
+  auto* c = Calendrier(D(2024, 1, 10));
+  c->SetModeAffichageMois(MAM_TousEntreMinEtMax);
+  c->DefinirPeriode(D(2023, 9, 15), D(2024, 6, 30), D(2024, 1, 10));
+  c->Redimensionner();
+  const std::vector<std::string> LAttendus = {"septembre 2023", "octobre 2023", "novembre 2023", "décembre 2023", "janvier 2024",
+                                              "février 2024",   "mars 2024",    "avril 2024",    "mai 2024",      "juin 2024"};
+  EXPECT_EQ(c->ComboMois()->GetItems(), LAttendus);
+  EXPECT_EQ(c->MoisListe().size(), 10u);
+  EXPECT_EQ(c->ComboMois()->GetText(), "janvier 2024");
+  EXPECT_FALSE(c->SpinAnnee()->GetVisible());
+  // Without the year field the month list takes 80 % of the width, centred.
+  EXPECT_EQ(c->ComboMois()->GetWidth(), c->GetWidth() * 80 / 100);
+  EXPECT_EQ(c->ComboMois()->GetLeft(), (c->GetWidth() - c->ComboMois()->GetWidth()) / 2);
+  // Choosing a month moves the date by the difference.
+  c->ComboMois()->SetItemIndex(0);
+  c->MoisChoisi();
+  EXPECT_EQ(c->GetDate(), D(2023, 9, 15));
+  // Back to the civil year: the year field shows again.
+  c->SetModeAffichageMois(MAM_AnneeCivile);
+  EXPECT_TRUE(c->SpinAnnee()->GetVisible());
+  EXPECT_EQ(c->ComboMois()->GetItems().front(), "septembre");
+  EXPECT_EQ(c->ComboMois()->GetItems().back(), "décembre");
+}
+
+TEST_F(VnMonthCalendar, LeChampAnneeIgnoreLesAnneesHorsPlage)
+{
+  struct TCas
+  {
+    double Annee;
+    TDateTime Attendu;
+  };
+  const TCas LCas[] = {{1700, D(2024, 2, 29)}, {10000, D(2024, 2, 29)}, {1760, D(2024, 2, 29)}, {2025, D(2025, 2, 28)},
+                       {1761, D(1761, 2, 28)}};
+  for (const TCas& k : LCas) {
+    auto* c = Calendrier(D(2024, 2, 29));
+    c->SetDateMin(0);
+    c->SetDateMax(0);
+    c->SpinAnnee()->Edit()->SetMinValue(0);
+    c->SpinAnnee()->Edit()->SetMaxValue(0);
+    c->SpinAnnee()->SetValue(k.Annee);
+    c->AnneeChangee();
+    EXPECT_EQ(c->GetDate(), k.Attendu) << k.Annee;
+    c->Free();
+  }
+}
+
+TEST_F(VnMonthCalendar, DeplacerGardeLeJourDansLeMoisPlusCourt)
+{
+  auto* c = Calendrier(D(2024, 1, 31) + 0.25);
+  c->Deplacer(0, 1);
+  EXPECT_DOUBLE_EQ(c->GetDate(), D(2024, 2, 29) + 0.25);
+  c->Deplacer(1, 0);
+  EXPECT_DOUBLE_EQ(c->GetDate(), D(2025, 2, 28) + 0.25);
+  c->Deplacer(-1, -2);
+  EXPECT_DOUBLE_EQ(c->GetDate(), D(2023, 12, 28) + 0.25);
+  EXPECT_EQ(c->ComboMois()->GetText(), "décembre");
+  EXPECT_EQ(c->SpinAnnee()->GetValue(), 2023);
+}
+
+TEST_F(VnMonthCalendar, UnJourInterditNeReagitPasALaSouris)
+{
+  auto* c = Calendrier(D(2024, 3, 20));
+  c->AjouterJourInterdit(Sat)->AjouterJourInterdit(static_cast<TbsDaysOfWeek>(9));
+  EXPECT_EQ(c->GetJoursInterdits(), TbsDaysOfWeeks{Sat});
+  int LClics = 0;
+  struct TCompteur
+  {
+    int& N;
+    void Clic(TObject*) { ++N; }
+  } LCompteur{LClics};
+  c->OnNumberClick = TNotifyEvent(&LCompteur, &TCompteur::Clic);
+  Peindre(c);
+  TVnDrawingZone* z = c->Zone();
+
+  // A Saturday: no hover frame, no selection.
+  const TPoint LSamedi = CentreJour(c, D(2024, 3, 23));
+  z->OnMouseMove(z, {}, LSamedi.X, LSamedi.Y);
+  EXPECT_EQ(c->JourSurvole(), 0);
+  z->OnMouseUp(z, mbLeft, {}, LSamedi.X, LSamedi.Y);
+  EXPECT_EQ(c->GetDate(), D(2024, 3, 20));
+  EXPECT_EQ(LClics, 0);
+
+  // A Friday: framed under the mouse, chosen by the click.
+  const TPoint LVendredi = CentreJour(c, D(2024, 3, 22));
+  z->OnMouseMove(z, {}, LVendredi.X, LVendredi.Y);
+  EXPECT_EQ(c->JourSurvole(), D(2024, 3, 22));
+  z->OnMouseUp(z, mbRight, {}, LVendredi.X, LVendredi.Y);
+  EXPECT_EQ(LClics, 0);
+  z->OnMouseUp(z, mbLeft, {}, LVendredi.X, LVendredi.Y);
+  EXPECT_EQ(c->GetDate(), D(2024, 3, 22));
+  EXPECT_EQ(LClics, 1);
+  z->OnMouseLeave(z);
+  EXPECT_EQ(c->JourSurvole(), 0);
+  // Outside every cell (the day names) nothing is found.
+  TDateTime LJour = 0;
+  EXPECT_FALSE(c->JourSousPoint(2, 2, LJour));
+}
+
+TEST_F(VnMonthCalendar, LaPersonnalisationDonneSesStylesALaGrille)
+{
+  auto* c = Calendrier(D(2024, 3, 20));
+  IPtr<TPersonnalisationEssai> p(Creer<TPersonnalisationEssai>());
+  p->Marque = D(2024, 3, 8);
+  c->SetPersonnalisationCalendrier(p.get());
+  EXPECT_EQ(p->Attache, static_cast<IGestionCalendrier*>(c));
+  EXPECT_EQ(p->Parametrages, 1);
+  EXPECT_DOUBLE_EQ(c->FacteurLargeur(), 2.0);
+  EXPECT_TRUE(c->CadrerJours());
+  EXPECT_FALSE(c->GriserPasses());
+  const int LRemplissages = p->Remplissages;
+  c->SetDate(D(2024, 3, 21));
+  EXPECT_EQ(p->Remplissages, LRemplissages + 1);
+  EXPECT_EQ(p->Premier, D(2024, 2, 26));
+  EXPECT_EQ(p->Dernier, D(2024, 2, 26) + 41);
+  EXPECT_TRUE(p->VideALEntree);
+  EXPECT_EQ(p->Defaut.CouleurTexte, TColor(0x776E6B));
+  EXPECT_EQ(p->Defaut.CouleurCadre, TColor(0xC5C5C5));
+  EXPECT_EQ(p->Defaut.Bordure, 1);
+  const std::string LHTML = c->ConstruireHTML();
+  const std::string LMarque = Cellule(LHTML, D(2024, 3, 8));
+  EXPECT_NE(LMarque.find("border=\"2\""), std::string::npos) << LMarque;
+  EXPECT_NE(LMarque.find("color: #302010"), std::string::npos) << LMarque;
+  EXPECT_NE(LMarque.find("1px #605040 solid"), std::string::npos) << LMarque;
+  EXPECT_NE(LMarque.find("bold"), std::string::npos) << LMarque;
+  // Every other day is framed in grey.
+  EXPECT_NE(Cellule(LHTML, D(2024, 3, 12)).find("1px #E2E2E2 solid"), std::string::npos);
+  // The provider sets days through the calendar it was given.
+  EXPECT_TRUE(p->Attache->AjouterPeriodeInterdite(D(2024, 3, 25), D(2024, 3, 27)));
+  EXPECT_FALSE(p->Attache->AjouterPeriodeInterdite(D(2024, 3, 26), D(2024, 3, 26)));
+  EXPECT_TRUE(c->EstInterdit(D(2024, 3, 27)));
+  EXPECT_FALSE(c->EstInterdit(D(2024, 3, 28)));
+  c->SetPersonnalisationCalendrier(nullptr);
+}
+
+TEST_F(VnMonthCalendar, LaTailleSuitLeTableauEtLEntete)
+{
+  auto* c = Calendrier(D(2024, 3, 20));
+  EXPECT_EQ(c->HauteurEntete(), 30);
+  EXPECT_GT(c->GetWidth(), 0);
+  EXPECT_EQ(c->Zone()->GetTop(), 30);
+  EXPECT_EQ(c->Zone()->GetHeight(), c->GetHeight() - 30);
+  // With the year field: 60 % and 30 % of the width, with equal margins outside.
+  const int W = c->GetWidth();
+  const int l = c->ComboMois()->GetLeft();
+  EXPECT_EQ(c->ComboMois()->GetWidth(), W * 60 / 100);
+  EXPECT_EQ(c->SpinAnnee()->GetWidth(), W * 30 / 100);
+  EXPECT_EQ(c->SpinAnnee()->GetLeft() + c->SpinAnnee()->GetWidth(), W - l);
+  EXPECT_EQ(c->ComboMois()->GetTop(), 5);
+  // Tab in the month list goes to the year field, from there back to the list.
+  (void)c->ComboMois()->PrendreFocus();
+  c->ToucheEntete(c->ComboMois(), VK_TAB);
+  EXPECT_TRUE(c->SpinAnnee()->Edit()->Focused());
+  c->ToucheEntete(c->SpinAnnee(), VK_TAB);
+  EXPECT_TRUE(c->ComboMois()->Focused());
+}
