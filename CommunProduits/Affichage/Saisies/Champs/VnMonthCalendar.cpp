@@ -79,7 +79,10 @@ TVnCustomMonthCalendar* CalendrierDe(const TControl* AControle)
       return c;
   return nullptr;
 }
-bool EstToucheEntete(WPARAM AKey, TShiftState AShift) { return AShift.EstVide() && (AKey == VK_TAB || AKey == VK_RETURN || AKey == VK_ESCAPE); }
+bool EstToucheEntete(WPARAM AKey, TShiftState AShift)
+{
+  return AShift.EstVide() && (AKey == VK_TAB || AKey == VK_RETURN || AKey == VK_ESCAPE);
+}
 }  // namespace
 
 void TComboCalendar::KeyDown(WPARAM& AKey, TShiftState AShift)
@@ -424,10 +427,7 @@ std::string TVnCustomMonthCalendar::ConstruireHTML()
 
 // ---- Layout ---------------------------------------------------------------------------------
 
-int TVnCustomMonthCalendar::HauteurEntete() const
-{
-  return static_cast<int>(1.5 * HauteurControle(GetCurrentPPI()));
-}
+int TVnCustomMonthCalendar::HauteurEntete() const { return static_cast<int>(1.5 * HauteurControle(GetCurrentPPI())); }
 
 bool TVnCustomMonthCalendar::AvecChampAnnee() const
 {
@@ -707,8 +707,12 @@ TVnPopupMonthCalendar::~TVnPopupMonthCalendar() = default;
 
 void TVnPopupMonthCalendar::BeforeDestruction()
 {
-  if (FFenetre)
+  if (FFenetre && !EnDestruction()) {
     FFenetre->OublierCalendrier();
+    // The window frees the controls it holds: the calendar leaves it before the window goes.
+    if (GetParent() == FFenetre)
+      SetParent(nullptr);
+  }
   TVnMonthCalendar::BeforeDestruction();
 }
 

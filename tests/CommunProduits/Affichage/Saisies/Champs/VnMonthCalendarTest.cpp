@@ -75,8 +75,7 @@ protected:
   {
     const std::string LId = std::to_string(static_cast<int64_t>(AJour));
     for (THtmlContent* n : c->Document().FlatChildNodes())
-      if (THtmlDocument::TestBlockType(n, TypeHtmlsBlock{hbTd}) && n->Id() == LId)
-      {
+      if (THtmlDocument::TestBlockType(n, TypeHtmlsBlock{hbTd}) && n->Id() == LId) {
         const TRect r = n->ZoneRect();
         return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
       }
@@ -243,8 +242,8 @@ TEST_F(VnMonthCalendar, LeChampAnneeIgnoreLesAnneesHorsPlage)
     double Annee;
     TDateTime Attendu;
   };
-  const TCas LCas[] = {{1700, D(2024, 2, 29)}, {10000, D(2024, 2, 29)}, {1760, D(2024, 2, 29)}, {2025, D(2025, 2, 28)},
-                       {1761, D(1761, 2, 28)}};
+  const TCas LCas[] = {
+    {1700, D(2024, 2, 29)}, {10000, D(2024, 2, 29)}, {1760, D(2024, 2, 29)}, {2025, D(2025, 2, 28)}, {1761, D(1761, 2, 28)}};
   for (const TCas& k : LCas) {
     auto* c = Calendrier(D(2024, 2, 29));
     c->SetDateMin(0);
