@@ -449,7 +449,7 @@ void TVnEditDateCalendar::Deplier()
     c->SetDate(LDate);
   }
   c->SetParent(c->Fenetre());
-  c->AfficherA(PositionCalendrier(TSize{c->GetWidth(), c->GetHeight()}));
+  c->AfficherA(PositionCalendrier(c->TailleFenetre()));
   (void)DonnerFocusSiPossible(c);
   TDateTime LTexte;
   if (EstTexteDateAcceptable(GetText()) && LireTexteDate(GetText(), FFormatAffichage, LTexte))

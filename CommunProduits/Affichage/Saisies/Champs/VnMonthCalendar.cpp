@@ -718,12 +718,15 @@ void TVnPopupMonthCalendar::BeforeDestruction()
 
 TCustomForm* TVnPopupMonthCalendar::Fenetre() const { return FFenetre; }
 
+TSize TVnPopupMonthCalendar::TailleFenetre() const { return TSize{GetWidth() + 2 * BordureFenetre, GetHeight() + 2 * BordureFenetre}; }
+
 void TVnPopupMonthCalendar::AfficherA(TPoint AEcran)
 {
   if (GetParent() != FFenetre)
     SetParent(FFenetre);
-  SetBounds(0, 0, GetWidth(), GetHeight());
-  FFenetre->SetBounds(AEcran.X, AEcran.Y, GetWidth(), GetHeight());
+  SetBounds(BordureFenetre, BordureFenetre, GetWidth(), GetHeight());
+  const TSize LTaille = TailleFenetre();
+  FFenetre->SetBounds(AEcran.X, AEcran.Y, LTaille.cx, LTaille.cy);
   FFenetre->Show();
   Zone()->Invalidate();
 }

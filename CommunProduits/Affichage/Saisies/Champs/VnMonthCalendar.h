@@ -254,6 +254,9 @@ public:
 
   TVnEditDateCalendar* Edit() const { return FEdit; }
   TCustomForm* Fenetre() const;
+  // The window's thin border, in the panel's colour, around the calendar.
+  static constexpr int BordureFenetre = 1;
+  TSize TailleFenetre() const;
   // The window placed at a screen point, sized to the calendar, shown top-most.
   void AfficherA(TPoint AEcran);
   void Masquer();

@@ -277,7 +277,8 @@ TEST_F(VnEditDateCalendar, LeCalendrierDerouleSuitLEdit)
   const int b = LargeurBordure(FEdit->GetBorderStyle());
   EXPECT_EQ(c->Fenetre()->GetLeft(), o.X - b);
   EXPECT_EQ(c->Fenetre()->GetTop(), o.Y - b + FEdit->GetHeight());
-  EXPECT_EQ(c->Fenetre()->GetWidth(), c->GetWidth());
+  EXPECT_EQ(c->Fenetre()->GetWidth(), c->GetWidth() + 2);
+  EXPECT_EQ(c->GetLeft(), 1);
   // A second drop-down while dropped does nothing.
   FEdit->Deplier();
   EXPECT_EQ(FEdit->Calendrier(), c);
