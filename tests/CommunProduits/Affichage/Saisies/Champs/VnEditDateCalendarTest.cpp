@@ -400,3 +400,27 @@ TEST_F(VnEditDateCalendar, LeCalendrierRedeplieSurvitALaDestructionDiffereeDuPre
   FEdit = nullptr;
   (void)ExecuterSynchronisations();
 }
+
+TEST_F(VnEditDateCalendar, LeBoutonDeLaZoneDeplieEtLeClavierSaisit)
+{
+  const TRect z = FEdit->RectZone();
+  FEdit->MouseDown(mbLeft, {}, (z.Left + z.Right) / 2, (z.Top + z.Bottom) / 2);
+  EXPECT_TRUE(FEdit->Deroule());
+  FEdit->MouseUp(mbLeft, {}, (z.Left + z.Right) / 2, (z.Top + z.Bottom) / 2);
+  FEdit->FermerCalendrier(false);
+  (void)FEdit->PrendreFocus();
+  // Typed over the whole text: the text emptied by the first key empties the date, which comes back
+  // once the year is whole.
+  FEdit->SelectAll();
+  InjecterTexte("0204");
+  Application->ProcessMessages();
+  EXPECT_EQ(FEdit->GetDate(), 0);
+  InjecterTexte("202");
+  Application->ProcessMessages();
+  EXPECT_EQ(FEdit->GetText(), "02/04/202 ");
+  EXPECT_EQ(FEdit->GetDate(), 0);
+  InjecterTexte("5");
+  Application->ProcessMessages();
+  EXPECT_EQ(FEdit->GetText(), "02/04/2025");
+  EXPECT_EQ(FEdit->GetDate(), D(2025, 4, 2));
+}

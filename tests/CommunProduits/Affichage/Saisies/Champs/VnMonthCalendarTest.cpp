@@ -365,4 +365,36 @@ TEST_F(VnMonthCalendar, LaTailleSuitLeTableauEtLEntete)
   EXPECT_TRUE(c->SpinAnnee()->Edit()->Focused());
   c->ToucheEntete(c->SpinAnnee(), VK_TAB);
   EXPECT_TRUE(c->ComboMois()->Focused());
+  // The same through the keys the fields receive.
+  WPARAM LTab = VK_TAB;
+  c->ComboMois()->KeyDown(LTab, {});
+  EXPECT_EQ(LTab, 0u);
+  EXPECT_TRUE(c->SpinAnnee()->Edit()->Focused());
+  LTab = VK_TAB;
+  c->SpinAnnee()->Edit()->KeyDown(LTab, {});
+  EXPECT_TRUE(c->ComboMois()->Focused());
+}
+
+TEST_F(VnMonthCalendar, LaSourisDuSystemeSurvoleEtChoisit)
+{
+  auto* c = Calendrier(D(2024, 3, 20));
+  (void)c->AjouterDateInterdite(D(2024, 3, 21));
+  Peindre(c);
+  TVnDrawingZone* z = c->Zone();
+  auto Injecter = [&](UINT AMessage, TDateTime AJour) {
+    InjecterSouris(AMessage, z->ClientToScreen(CentreJour(c, AJour)), AMessage == WM_LBUTTONDOWN ? MK_LBUTTON : 0);
+    Application->ProcessMessages();
+  };
+  Injecter(WM_MOUSEMOVE, D(2024, 3, 12));
+  EXPECT_EQ(c->JourSurvole(), D(2024, 3, 12));
+  Injecter(WM_MOUSEMOVE, D(2024, 3, 21));
+  EXPECT_EQ(c->JourSurvole(), 0);
+  Injecter(WM_LBUTTONDOWN, D(2024, 3, 21));
+  Injecter(WM_LBUTTONUP, D(2024, 3, 21));
+  EXPECT_EQ(c->GetDate(), D(2024, 3, 20));
+  // A day of the next month is chosen and brings its month into the header.
+  Injecter(WM_LBUTTONDOWN, D(2024, 4, 2));
+  Injecter(WM_LBUTTONUP, D(2024, 4, 2));
+  EXPECT_EQ(c->GetDate(), D(2024, 4, 2));
+  EXPECT_EQ(c->ComboMois()->GetText(), "avril");
 }
