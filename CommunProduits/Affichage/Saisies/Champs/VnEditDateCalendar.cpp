@@ -38,15 +38,6 @@ bool LirePartie(std::string_view APartie, int& AValeur, size_t& AChiffres)
   return true;
 }
 
-bool EstDateCalendaire(TDateTime ADate)
-{
-  if (!std::isfinite(ADate))
-    return false;
-  const TDateDecomposee d = DecomposerDateTime(ADate);
-  TDateTime LJour;
-  return d.Annee >= 1 && d.Annee <= 9999 && TryEncodeDate(d.Annee, d.Mois, d.Jour, LJour) && LJour == std::trunc(ADate);
-}
-
 TDateTime DateDe(int AAnnee, int AMois, int AJour)
 {
   TDateTime LDate = 0;
@@ -233,6 +224,12 @@ IGestionCalendrier* TVnEditDateCalendar::AjouterJourInterdit(TbsDaysOfWeek AJour
 
 TDateTime TVnEditDateCalendar::DateAutorisee(TDateTime ADate, TypeMotifDateRefusee& AMotif) const
 {
+  // A value that is no day at all (not a number, beyond the calendar) is refused as a bad format
+  // and leaves the date as it is.
+  if (std::isnan(ADate)) {
+    AMotif = mdrFormatInvalide;
+    return FDate;
+  }
   // A time on the last day is still that day.
   if (FDateMin != 0 && ADate < FDateMin) {
     AMotif = mdrHorsBornes;
@@ -241,6 +238,10 @@ TDateTime TVnEditDateCalendar::DateAutorisee(TDateTime ADate, TypeMotifDateRefus
   if (FDateMax != 0 && std::trunc(ADate) > FDateMax) {
     AMotif = mdrHorsBornes;
     return FDateMax;
+  }
+  if (!EstDateCalendaire(ADate)) {
+    AMotif = mdrFormatInvalide;
+    return FDate;
   }
   if (FJoursInterdits.Contient(JourDeLaSemaine(ADate))) {
     AMotif = mdrJourInterdit;

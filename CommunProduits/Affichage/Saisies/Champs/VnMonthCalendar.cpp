@@ -52,6 +52,12 @@ TDateTime PremierJourGrille(TDateTime ADate, TbsDaysOfWeek APremierJour)
 
 TDateTime MaintenantCalendrier() { return MaintenantLocal(); }
 
+bool EstDateCalendaire(TDateTime ADate)
+{
+  // Days 1 January 1 to 31 December 9999, as the run-time library bounds its dates.
+  return std::isfinite(ADate) && ADate > -693594.0 && ADate < 2958466.0;
+}
+
 namespace
 {
 int Annee(TDateTime ADate) { return DecomposerDateTime(ADate).Annee; }
@@ -186,6 +192,8 @@ void TVnCustomMonthCalendar::CMFontChanged(TMessage& AMessage)
 
 void TVnCustomMonthCalendar::SetDate(TDateTime ADate)
 {
+  if (!EstDateCalendaire(ADate))
+    return;
   if (FDateMin != 0 && ADate < FDateMin)
     ADate = FDateMin;
   if (FDateMax != 0 && ADate > FDateMax)
@@ -367,8 +375,8 @@ std::string TVnCustomMonthCalendar::CelluleJour(TDateTime AJour, TDateTime AMain
     LCouleurs[fcsFrame] = CouleurJourInterdit;
 
   const auto LStyle = FStyles.find(AJour);
-  const bool LStyle_ = LStyle != FStyles.end() && !LInterdit;
-  if (LStyle_) {
+  const bool LAvecStyle = LStyle != FStyles.end() && !LInterdit;
+  if (LAvecStyle) {
     LCouleurs[fcsFrame] = LStyle->second.CouleurCadre;
     LBordure = LStyle->second.Bordure;
   }
@@ -379,7 +387,7 @@ std::string TVnCustomMonthCalendar::CelluleJour(TDateTime AJour, TDateTime AMain
   } else if (LInterdit) {
     LCouleurs[fcsFont] = CouleurJourInterdit;
     LStyles = {};
-  } else if (LStyle_) {
+  } else if (LAvecStyle) {
     LCouleurs[fcsFont] = LStyle->second.CouleurTexte;
     LStyles = LStyle->second.Styles;
     if (!LDansMois)
@@ -609,15 +617,22 @@ bool TVnCustomMonthCalendar::JourSousPoint(int AX, int AY, TDateTime& AJour, TRe
   THtmlBlock* LBloc = nullptr;
   if (!FDocument->HitTestBlock(AX, AY, TypeHtmlsBlock{hbTd}, LBloc) || !LBloc || LBloc->Id().empty())
     return false;
+  // Days before 30 December 1899 have negative serials.
+  std::string_view LId = LBloc->Id();
+  const bool LNegatif = LId.front() == '-';
+  if (LNegatif)
+    LId.remove_prefix(1);
   int64_t LSerie = 0;
-  for (char ch : LBloc->Id()) {
-    if (ch < '0' || ch > '9')
+  for (char ch : LId) {
+    if (ch < '0' || ch > '9' || LSerie > 3000000)
       return false;
     LSerie = LSerie * 10 + (ch - '0');
-    if (LSerie > 3000000)
-      return false;
   }
-  const TDateTime LJour = static_cast<TDateTime>(LSerie);
+  if (LId.empty())
+    return false;
+  const TDateTime LJour = static_cast<TDateTime>(LNegatif ? -LSerie : LSerie);
+  if (!EstDateCalendaire(LJour))
+    return false;
   if (EstInterdit(LJour))
     return false;
   AJour = LJour;

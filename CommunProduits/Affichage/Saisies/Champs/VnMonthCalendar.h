@@ -89,6 +89,8 @@ TDateTime AjouterMois(TDateTime ADate, int AMois);
 TbsDaysOfWeek JourDeLaSemaine(TDateTime ADate);
 // The first day of the six weeks shown for the month of ADate, AFirstDay in the first column.
 TDateTime PremierJourGrille(TDateTime ADate, TbsDaysOfWeek APremierJour);
+// Whether the value is a day of the run-time library's calendar (years 1 to 9999).
+bool EstDateCalendaire(TDateTime ADate);
 // The current local date-time (the application services' clock, which tests play).
 TDateTime MaintenantCalendrier();
 

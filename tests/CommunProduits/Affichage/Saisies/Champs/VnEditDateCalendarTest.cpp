@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,16 @@ TEST_F(VnEditDateCalendar, DateAutoriseeDonneSonMotif)
     EXPECT_EQ(LMotif, k.Motif) << k.Date;
     EXPECT_EQ(FEdit->EstDateInterdite(k.Date), k.Motif != mdrAucun) << k.Date;
   }
+  // A value that is no day keeps the date.
+  for (TDateTime LRien : {std::numeric_limits<double>::quiet_NaN(), 1e12}) {
+    TypeMotifDateRefusee LMotif = mdrAucun;
+    FEdit->SetDateMax(0);
+    EXPECT_EQ(FEdit->DateAutorisee(LRien, LMotif), D(2024, 3, 14));
+    EXPECT_EQ(LMotif, mdrFormatInvalide);
+    FEdit->SetDate(LRien);
+    EXPECT_EQ(FEdit->GetDate(), D(2024, 3, 14));
+  }
+  FEdit->SetDateMax(D(2024, 12, 20));
   // SetDate with a forbidden date keeps the previous one; out of bounds it takes the bound.
   FEdit->SetDate(D(2024, 3, 17));
   EXPECT_EQ(FEdit->GetDate(), D(2024, 3, 14));
@@ -423,4 +434,33 @@ TEST_F(VnEditDateCalendar, LeBoutonDeLaZoneDeplieEtLeClavierSaisit)
   Application->ProcessMessages();
   EXPECT_EQ(FEdit->GetText(), "02/04/2025");
   EXPECT_EQ(FEdit->GetDate(), D(2025, 4, 2));
+}
+
+TEST_F(VnEditDateCalendar, UneToucheDuClavierFermeLeCalendrierDeroule)
+{
+  FEdit->Deplier();
+  TVnPopupMonthCalendar* c = FEdit->Calendrier();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->Fenetre()->Active());
+  EXPECT_TRUE(c->Focused());
+  InjecterTouche(WM_KEYDOWN, 'B');
+  Application->ProcessMessages();
+  EXPECT_FALSE(FEdit->Deroule());
+  EXPECT_EQ(FEdit->GetDate(), D(2024, 3, 14));
+  EXPECT_TRUE(FEdit->Focused());
+}
+
+TEST_F(VnEditDateCalendar, UnEditDetruitCalendrierDerouleEmporteSonCalendrier)
+{
+  FEdit->Deplier();
+  FEdit->FermerCalendrier(false);
+  FEdit->Deplier();
+  ASSERT_TRUE(FEdit->Deroule());
+  FEdit->Free();
+  FEdit = nullptr;
+  (void)ExecuterSynchronisations();
+  Application->ProcessMessages();
+  // The form can still be activated: nothing of the calendars is left behind.
+  SetActiveWindow(FFiche->Handle());
+  EXPECT_TRUE(FFiche->Active());
 }

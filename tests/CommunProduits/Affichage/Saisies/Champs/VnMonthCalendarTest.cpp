@@ -3,6 +3,7 @@
 // provider, and the mouse over and on the grid.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -397,4 +398,16 @@ TEST_F(VnMonthCalendar, LaSourisDuSystemeSurvoleEtChoisit)
   Injecter(WM_LBUTTONUP, D(2024, 4, 2));
   EXPECT_EQ(c->GetDate(), D(2024, 4, 2));
   EXPECT_EQ(c->ComboMois()->GetText(), "avril");
+  // Days before 30 December 1899 have negative serials as ids: they are chosen all the same.
+  c->SetDateMin(D(1800, 1, 1));
+  c->SetDate(D(1850, 6, 3));
+  Peindre(c);
+  Injecter(WM_LBUTTONDOWN, D(1850, 6, 12));
+  Injecter(WM_LBUTTONUP, D(1850, 6, 12));
+  EXPECT_EQ(c->GetDate(), D(1850, 6, 12));
+  EXPECT_LT(c->GetDate(), 0);
+  // A value that is no day leaves the date alone.
+  c->SetDate(std::numeric_limits<double>::infinity());
+  c->SetDate(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(c->GetDate(), D(1850, 6, 12));
 }
