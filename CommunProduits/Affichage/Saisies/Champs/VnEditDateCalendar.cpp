@@ -7,18 +7,11 @@
 #include "CommunProduits/Fondation/DateFormat.h"
 #include "CommunProduits/Fondation/FormatDateHeure.h"
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Systeme/Unicode.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
 
 namespace
 {
-std::string Minuscules(std::string ATexte)
-{
-  for (char& c : ATexte)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  return ATexte;
-}
-
 // A part of a date text: digits between blanks, at most four.
 bool LirePartie(std::string_view APartie, int& AValeur, size_t& AChiffres)
 {
@@ -70,7 +63,7 @@ bool LireTexteDate(const std::string& ATexte, const std::string& APattern, TDate
     LParties[i] = std::string_view(ATexte).substr(LDebut, LFin == std::string::npos ? std::string::npos : LFin - LDebut);
     LDebut = LFin == std::string::npos ? ATexte.size() : LFin + LSep.size();
   }
-  const std::string LModele = Minuscules(APattern);
+  const std::string LModele = MinusculesInvariantes(APattern);
   const size_t Y = LModele.find('y'), M = LModele.find('m'), D = LModele.find('d');
   if (Y == std::string::npos || M == std::string::npos || D == std::string::npos)
     return false;
@@ -183,10 +176,7 @@ bool TVnEditDateCalendar::AjouterDateInterdite(TDateTime ADate) { return FDatesI
 
 bool TVnEditDateCalendar::AjouterPeriodeInterdite(TDateTime ADebut, TDateTime AFin)
 {
-  bool LAjoutee = false;
-  for (TDateTime d = std::trunc(ADebut); d <= std::trunc(AFin); d += 1)
-    LAjoutee = FDatesInterdites.Inclure(d) || LAjoutee;
-  return LAjoutee;
+  return InclurePeriode(FDatesInterdites, ADebut, AFin);
 }
 
 void TVnEditDateCalendar::AjouterDatesInterdites(const std::vector<TDateTime>& ADates)
@@ -285,7 +275,7 @@ bool TVnEditDateCalendar::TexteVide() const
 
 bool TVnEditDateCalendar::AnneeComplete(const std::string& ATexte) const
 {
-  const size_t p = Minuscules(FFormatAffichage).find('y');
+  const size_t p = MinusculesInvariantes(FFormatAffichage).find('y');
   if (p == std::string::npos || p + 4 > ATexte.size())
     return false;
   int LAnnee = 0;

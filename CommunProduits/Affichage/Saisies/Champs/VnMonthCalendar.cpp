@@ -52,6 +52,14 @@ TDateTime PremierJourGrille(TDateTime ADate, TbsDaysOfWeek APremierJour)
 
 TDateTime MaintenantCalendrier() { return MaintenantLocal(); }
 
+bool InclurePeriode(TypeEnsemble<TDateTime>& AEnsemble, TDateTime ADebut, TDateTime AFin)
+{
+  bool LAjoutee = false;
+  for (TDateTime d = std::trunc(ADebut); d <= std::trunc(AFin); d += 1)
+    LAjoutee = AEnsemble.Inclure(d) || LAjoutee;
+  return LAjoutee;
+}
+
 bool EstDateCalendaire(TDateTime ADate)
 {
   // Days 1 January 1 to 31 December 9999, as the run-time library bounds its dates.
@@ -276,9 +284,7 @@ bool TVnCustomMonthCalendar::AjouterDateInterdite(TDateTime ADate)
 
 bool TVnCustomMonthCalendar::AjouterPeriodeInterdite(TDateTime ADebut, TDateTime AFin)
 {
-  bool LAjoutee = false;
-  for (TDateTime d = std::trunc(ADebut); d <= std::trunc(AFin); d += 1)
-    LAjoutee = FDatesInterdites.Inclure(d) || LAjoutee;
+  const bool LAjoutee = InclurePeriode(FDatesInterdites, ADebut, AFin);
   if (LAjoutee)
     FZone->Invalidate();
   return LAjoutee;

@@ -91,6 +91,8 @@ TbsDaysOfWeek JourDeLaSemaine(TDateTime ADate);
 TDateTime PremierJourGrille(TDateTime ADate, TbsDaysOfWeek APremierJour);
 // Whether the value is a day of the run-time library's calendar (years 1 to 9999).
 bool EstDateCalendaire(TDateTime ADate);
+// Adds every whole day from ADebut to AFin; whether one was not there yet.
+bool InclurePeriode(TypeEnsemble<TDateTime>& AEnsemble, TDateTime ADebut, TDateTime AFin);
 // The current local date-time (the application services' clock, which tests play).
 TDateTime MaintenantCalendrier();
 

@@ -5,24 +5,13 @@
 
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditDateCalendar.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnMonthCalendar.h"
-#include "CommunProduits/Fondation/FormatDateHeure.h"
-#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
+#include "tests/CommunProduits/Affichage/Saisies/Champs/DatesEssai.h"
 
 namespace
 {
-TDateTime D(int a, int m, int j)
-{
-  TDateTime r = 0;
-  (void)TryEncodeDate(a, m, j, r);
-  return r;
-}
-
-// Thursday 14 March 2024, 10:30: today is fixed so that the references hold.
-TDateTime Maintenant() { return D(2024, 3, 14) + 10.5 / 24; }
-
 HWND FicheDuCalendrier()
 {
-  InstallerHorlogeDateHeure(&Maintenant);
+  InstallerHorlogeDateHeure(&MaintenantEssai);
   auto* f = Creer<TForm>(Application);
   f->SetBounds(40, 40, 340, 300);
   f->SetCaption("Calendrier");
@@ -42,7 +31,7 @@ HWND FicheDuCalendrier()
 
 HWND CalendrierDerouleEnBas()
 {
-  InstallerHorlogeDateHeure(&Maintenant);
+  InstallerHorlogeDateHeure(&MaintenantEssai);
   const TRect LZone = Moniteurs().front().ZoneTravail;
   auto* f = Creer<TForm>(Application);
   f->SetBounds(60, LZone.Bottom - 90, 260, 80);

@@ -9,25 +9,14 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditDateCalendar.h"
-#include "CommunProduits/Fondation/FormatDateHeure.h"
-#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "tests/Commun/FicheEssai.h"
+#include "tests/CommunProduits/Affichage/Saisies/Champs/DatesEssai.h"
 
 namespace
 {
-TDateTime D(int a, int m, int j)
-{
-  TDateTime r = 0;
-  EXPECT_TRUE(TryEncodeDate(a, m, j, r)) << a << "-" << m << "-" << j;
-  return r;
-}
-
-// Thursday 14 March 2024, 10:30.
-TDateTime Maintenant() { return D(2024, 3, 14) + 10.5 / 24; }
-
 // What the date events told, in order.
 struct TJournal
 {
@@ -57,7 +46,7 @@ class VnEditDateCalendar : public FicheEssai
 protected:
   void SetUp() override
   {
-    InstallerHorlogeDateHeure(&Maintenant);
+    InstallerHorlogeDateHeure(&MaintenantEssai);
     FicheEssai::SetUp();
     FFiche->Show();
     Screen->DefinirFicheActive(FFiche);

@@ -9,24 +9,13 @@
 
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnMonthCalendar.h"
-#include "CommunProduits/Fondation/FormatDateHeure.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
-#include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "tests/Commun/FicheEssai.h"
+#include "tests/CommunProduits/Affichage/Saisies/Champs/DatesEssai.h"
 
 namespace
 {
-TDateTime D(int a, int m, int j)
-{
-  TDateTime r = 0;
-  EXPECT_TRUE(TryEncodeDate(a, m, j, r)) << a << "-" << m << "-" << j;
-  return r;
-}
-
-// The clock of the tests: Thursday 14 March 2024, 10:30.
-TDateTime Maintenant() { return D(2024, 3, 14) + 10.5 / 24; }
-
 // The td element of a day in the calendar's HTML.
 std::string Cellule(const std::string& AHTML, TDateTime AJour)
 {
@@ -42,7 +31,7 @@ class VnMonthCalendar : public FicheEssai
 protected:
   void SetUp() override
   {
-    InstallerHorlogeDateHeure(&Maintenant);
+    InstallerHorlogeDateHeure(&MaintenantEssai);
     FicheEssai::SetUp();
     FFiche->SetBounds(100, 100, 500, 400);
     FFiche->Show();
