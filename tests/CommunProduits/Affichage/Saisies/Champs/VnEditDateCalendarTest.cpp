@@ -453,3 +453,53 @@ TEST_F(VnEditDateCalendar, UnEditDetruitCalendrierDerouleEmporteSonCalendrier)
   SetActiveWindow(FFiche->Handle());
   EXPECT_TRUE(FFiche->Active());
 }
+
+TEST(LireTexteDate, LitDansLOrdreDuModele)
+{
+  InstallerHorlogeDateHeure(&MaintenantEssai);
+  struct TCas
+  {
+    const char* Texte;
+    const char* Modele;
+    bool Lu;
+    TDateTime Date;
+  };
+  const TCas LCas[] = {
+    {"14/03/2024", "dd/mm/yyyy", true, D(2024, 3, 14)},
+    {"03/14/2024", "mm/dd/yyyy", true, D(2024, 3, 14)},
+    {"2024/03/14", "yyyy/mm/dd", true, D(2024, 3, 14)},
+    {" 4/ 3/2024", "dd/mm/yyyy", true, D(2024, 3, 4)},
+    {"14/03/24", "dd/mm/yyyy", true, D(2024, 3, 14)},
+    {"14/03/80", "dd/mm/yyyy", true, D(1980, 3, 14)},
+    {"14/03/73", "dd/mm/yyyy", true, D(2073, 3, 14)},
+    {"29/02/2023", "dd/mm/yyyy", false, 0},
+    {"14/03", "dd/mm/yyyy", false, 0},
+    {"14/03/2024/1", "dd/mm/yyyy", false, 0},
+    {"1a/03/2024", "dd/mm/yyyy", false, 0},
+    {"14/003/2024", "dd/mm/yyyy", false, 0},
+    {"14/03/20245", "dd/mm/yyyy", false, 0},
+    {"  /  /    ", "dd/mm/yyyy", false, 0},
+    {"14/03/2024", "dd/mm", false, 0},
+  };
+  for (const TCas& k : LCas) {
+    TDateTime LDate = -1;
+    EXPECT_EQ(LireTexteDate(k.Texte, k.Modele, LDate), k.Lu) << k.Texte << " " << k.Modele;
+    if (k.Lu)
+      EXPECT_EQ(LDate, k.Date) << k.Texte;
+  }
+  InstallerHorlogeDateHeure({});
+}
+
+TEST_F(VnEditDateCalendar, LAnneeEnTeteSuitLaLangue)
+{
+  DefinirFormatDateCourt("yyyy/MM/dd");
+  auto* e = Ajouter<TVnEditDateCalendar>(FFiche, Bounds(10, 60, 120, 20));
+  DefinirFormatDateCourt("dd/MM/yyyy");
+  EXPECT_EQ(e->FormatAffichage(), "yyyy/mm/dd");
+  EXPECT_EQ(e->GetText(), "2024/03/14");
+  EXPECT_TRUE(e->AnneeComplete("2025/03/14"));
+  EXPECT_FALSE(e->AnneeComplete("20  /03/14"));
+  EXPECT_FALSE(e->AnneeComplete("1899/03/14"));
+  e->SetText("2025/06/02");
+  EXPECT_EQ(e->GetDate(), D(2025, 6, 2));
+}
