@@ -12,6 +12,7 @@
 #include "CommunProduits/Fondation/FormatDateHeure.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Threads/FileSynchronisations.h"
 
 // ---- Date arithmetic ------------------------------------------------------------------------
 
@@ -582,9 +583,25 @@ void TVnCustomMonthCalendar::ToucheEntete(TWinControl* AControle, uint16_t AKey)
   if (AControle == FComboMois && FSpinAnnee->GetVisible()) {
     if (FSpinAnnee->PrendreFocus())
       FSpinAnnee->Edit()->SelectAll();
-  } else {
-    (void)FComboMois->PrendreFocus();
+    return;
   }
+  (void)FComboMois->PrendreFocus();
+  // The spin edit moves the focus on to the form's next control once it has told its Tab: the
+  // month list takes it back after that.
+  if (AControle == FSpinAnnee)
+    Differer(
+      [this] {
+        if (!EnDestruction())
+          (void)FComboMois->PrendreFocus();
+      },
+      this);
+}
+
+void TVnCustomMonthCalendar::BeforeDestruction()
+{
+  if (!EnDestruction())
+    RetirerSynchronisations(this);
+  TVnSkinPanel::BeforeDestruction();
 }
 
 // ---- Grid: painting and mouse ---------------------------------------------------------------

@@ -191,6 +191,7 @@ public:
 
   void SetParent(TWinControl* AParent) override;
   void ChangeScale(int M, int D) override;
+  void BeforeDestruction() override;
 
 protected:
   // The step after the window's creation: the first layout and the header filled.

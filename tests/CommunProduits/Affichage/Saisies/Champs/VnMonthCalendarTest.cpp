@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnMonthCalendar.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "Plateforme/Threads/FileSynchronisations.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/CommunProduits/Affichage/Saisies/Champs/DatesEssai.h"
@@ -360,9 +362,14 @@ TEST_F(VnMonthCalendar, LaTailleSuitLeTableauEtLEntete)
   c->ComboMois()->KeyDown(LTab, {});
   EXPECT_EQ(LTab, 0u);
   EXPECT_TRUE(c->SpinAnnee()->Edit()->Focused());
+  // With a control after the calendar, Tab in the year field still comes back to the month list.
+  auto* LApres = Ajouter<TVnEdit>(FFiche, Bounds(10, 360, 100, 20));
+  LApres->SetTabOrder(c->GetTabOrder() + 1);
   LTab = VK_TAB;
   c->SpinAnnee()->Edit()->KeyDown(LTab, {});
+  (void)ExecuterSynchronisations();
   EXPECT_TRUE(c->ComboMois()->Focused());
+  EXPECT_FALSE(LApres->Focused());
 }
 
 TEST_F(VnMonthCalendar, LaSourisDuSystemeSurvoleEtChoisit)
