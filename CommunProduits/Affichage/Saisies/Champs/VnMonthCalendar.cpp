@@ -344,8 +344,14 @@ IGestionCalendrier* TVnCustomMonthCalendar::AjouterJourInterdit(TbsDaysOfWeek AJ
 
 void TVnCustomMonthCalendar::DefinirPeriode(TDateTime ADebut, TDateTime AFin, TDateTime ADate)
 {
-  FDateMin = std::trunc(std::min(ADebut, AFin));
-  FDateMax = std::trunc(std::max(ADebut, AFin));
+  // 0 is no bound: ordering it with the other would make an open end a bound on the wrong side.
+  if (ADebut != 0 && AFin != 0) {
+    FDateMin = std::trunc(std::min(ADebut, AFin));
+    FDateMax = std::trunc(std::max(ADebut, AFin));
+  } else {
+    FDateMin = std::trunc(ADebut);
+    FDateMax = std::trunc(AFin);
+  }
   SetDate(ADate);
 }
 

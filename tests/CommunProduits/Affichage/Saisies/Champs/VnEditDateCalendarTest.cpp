@@ -282,6 +282,15 @@ TEST_F(VnEditDateCalendar, LeCalendrierDerouleSuitLEdit)
   // A second drop-down while dropped does nothing.
   FEdit->Deplier();
   EXPECT_EQ(FEdit->Calendrier(), c);
+  // An edit without maximum hands its calendar an open end, not its minimum as the maximum.
+  FEdit->FermerCalendrier(false);
+  FEdit->SetDateMax(0);
+  FEdit->SetDate(D(2030, 5, 6));
+  FEdit->Deplier();
+  c = FEdit->Calendrier();
+  EXPECT_EQ(c->GetDateMin(), D(2024, 1, 1));
+  EXPECT_EQ(c->GetDateMax(), 0);
+  EXPECT_EQ(c->GetDate(), D(2030, 5, 6));
 }
 
 TEST_F(VnEditDateCalendar, PresDuBasEtDuBordDroitLeCalendrierSOuvreAuDessusEtAligneADroite)

@@ -95,7 +95,9 @@ public:
     ++Parametrages;
     AFacteurLargeur = 2.0;
     ACadrerJours = true;
+    AGriserPasses = Griser;
   }
+  bool Griser = false;
   IGestionCalendrier* Attache = nullptr;
   int Remplissages = 0, Parametrages = 0;
   TDateTime Premier = 0, Dernier = 0, Marque = 0;
@@ -199,6 +201,15 @@ TEST_F(VnMonthCalendar, LesBornesRamenentLaDate)
   EXPECT_EQ(c->GetDateMin(), D(2025, 1, 2));
   EXPECT_EQ(c->GetDateMax(), D(2025, 6, 30));
   EXPECT_EQ(c->GetDate(), D(2025, 6, 30));
+  // An open end stays open: a minimum without maximum does not become the maximum.
+  c->DefinirPeriode(D(2025, 1, 2), 0, D(2026, 1, 1));
+  EXPECT_EQ(c->GetDateMin(), D(2025, 1, 2));
+  EXPECT_EQ(c->GetDateMax(), 0);
+  EXPECT_EQ(c->GetDate(), D(2026, 1, 1));
+  c->DefinirPeriode(0, D(2025, 6, 30), D(1990, 1, 1));
+  EXPECT_EQ(c->GetDateMin(), 0);
+  EXPECT_EQ(c->GetDateMax(), D(2025, 6, 30));
+  EXPECT_EQ(c->GetDate(), D(1990, 1, 1));
 }
 
 TEST_F(VnMonthCalendar, EntreMinEtMaxLaListeTientChaqueMoisSansChampAnnee)
@@ -406,4 +417,62 @@ TEST_F(VnMonthCalendar, LaSourisDuSystemeSurvoleEtChoisit)
   c->SetDate(std::numeric_limits<double>::infinity());
   c->SetDate(std::numeric_limits<double>::quiet_NaN());
   EXPECT_EQ(c->GetDate(), D(1850, 6, 12));
+}
+
+TEST_F(VnMonthCalendar, LaGrillePeintLaLigneSousLesJoursEtLeCadreDeSurvol)
+{
+  auto* c = Calendrier(D(2024, 3, 20));
+  Peindre(c);
+  TVnDrawingZone* z = c->Zone();
+  ASSERT_TRUE(z->TamponAJour());
+  int LBasEntete = -1;
+  for (THtmlContent* n : c->Document().FlatChildNodes())
+    if (THtmlDocument::TestBlockType(n, TypeHtmlsBlock{hbTr})) {
+      LBasEntete = n->ZoneRect().Bottom;
+      break;
+    }
+  ASSERT_GT(LBasEntete, 0);
+  // The line runs across the whole width, under the day names.
+  for (int x : {0, z->GetWidth() / 2, z->GetWidth() - 1})
+    EXPECT_EQ(z->Tampon().CouleurPixel(x, LBasEntete), CouleurHorsMois) << x;
+  // The hover frame is drawn around the cell in the focus blue; nothing without hover.
+  const TPoint p = CentreJour(c, D(2024, 3, 12));
+  TRect LCellule;
+  for (THtmlContent* n : c->Document().FlatChildNodes())
+    if (THtmlDocument::TestBlockType(n, TypeHtmlsBlock{hbTd}) && n->Id() == std::to_string(static_cast<int64_t>(D(2024, 3, 12))))
+      LCellule = n->ZoneRect();
+  EXPECT_NE(z->Tampon().CouleurPixel(LCellule.Left, p.Y), CouleurJourChoisi);
+  z->OnMouseMove(z, {}, p.X, p.Y);
+  Peindre(c);
+  EXPECT_EQ(z->Tampon().CouleurPixel(LCellule.Left, p.Y), CouleurJourChoisi);
+  EXPECT_EQ(z->Tampon().CouleurPixel((LCellule.Left + LCellule.Right) / 2, LCellule.Top), CouleurJourChoisi);
+}
+
+TEST_F(VnMonthCalendar, GriserLesJoursPassesRemplaceLeCadreDAujourdhui)
+{
+  auto* c = Calendrier(D(2024, 3, 20));
+  IPtr<TPersonnalisationEssai> p(Creer<TPersonnalisationEssai>());
+  p->Griser = true;
+  c->SetPersonnalisationCalendrier(p.get());
+  EXPECT_TRUE(c->GriserPasses());
+  const std::string LHTML = c->ConstruireHTML();
+  struct TCas
+  {
+    const char* Nom;
+    TDateTime Jour;
+    bool Grise;
+  };
+  // Today at midnight is before the present moment (10:30): it is shaded too, and not framed.
+  const TCas LCas[] = {{"a past day", D(2024, 3, 4), true},
+                       {"today", D(2024, 3, 14), true},
+                       {"tomorrow", D(2024, 3, 15), false},
+                       {"a past day outside the month", D(2024, 2, 27), true}};
+  for (const TCas& k : LCas) {
+    const std::string LCellule = Cellule(LHTML, k.Jour);
+    EXPECT_EQ(LCellule.find("background-color:#F8F8F8") != std::string::npos, k.Grise) << k.Nom << ": " << LCellule;
+    EXPECT_EQ(LCellule.find("1px #6B6E77 solid"), std::string::npos) << k.Nom << ": " << LCellule;
+    // Shaded days are not framed in grey: the shade takes the place of the frame.
+    EXPECT_EQ(LCellule.find("1px #E2E2E2 solid") != std::string::npos, !k.Grise) << k.Nom << ": " << LCellule;
+  }
+  c->SetPersonnalisationCalendrier(nullptr);
 }
