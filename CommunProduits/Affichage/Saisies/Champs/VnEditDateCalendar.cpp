@@ -187,6 +187,8 @@ void TVnEditDateCalendar::AjouterDatesInterdites(const std::vector<TDateTime>& A
 
 void TVnEditDateCalendar::SetDateMin(TDateTime ADate)
 {
+  if (ADate != 0 && !EstDateCalendaire(ADate))
+    return;
   FDateMin = std::trunc(ADate);
   if (FDateMax != 0 && FDateMax < FDateMin)
     FDateMax = FDateMin;
@@ -196,6 +198,8 @@ void TVnEditDateCalendar::SetDateMin(TDateTime ADate)
 
 void TVnEditDateCalendar::SetDateMax(TDateTime ADate)
 {
+  if (ADate != 0 && !EstDateCalendaire(ADate))
+    return;
   FDateMax = std::trunc(ADate);
   if (FDateMax != 0 && FDateMin > FDateMax)
     FDateMin = FDateMax;

@@ -55,6 +55,8 @@ TDateTime MaintenantCalendrier() { return MaintenantLocal(); }
 
 bool InclurePeriode(TypeEnsemble<TDateTime>& AEnsemble, TDateTime ADebut, TDateTime AFin)
 {
+  if (!EstDateCalendaire(ADebut) || !EstDateCalendaire(AFin))
+    return false;
   bool LAjoutee = false;
   for (TDateTime d = std::trunc(ADebut); d <= std::trunc(AFin); d += 1)
     LAjoutee = AEnsemble.Inclure(d) || LAjoutee;
@@ -299,7 +301,7 @@ void TVnCustomMonthCalendar::AjouterDatesInterdites(const std::vector<TDateTime>
 
 void TVnCustomMonthCalendar::SetDateMin(TDateTime ADate)
 {
-  if (ADate == FDateMin)
+  if (ADate == FDateMin || (ADate != 0 && !EstDateCalendaire(ADate)))
     return;
   FDateMin = ADate;
   if (FDateMin != 0 && FDate < FDateMin)
@@ -310,7 +312,7 @@ void TVnCustomMonthCalendar::SetDateMin(TDateTime ADate)
 
 void TVnCustomMonthCalendar::SetDateMax(TDateTime ADate)
 {
-  if (ADate == FDateMax)
+  if (ADate == FDateMax || (ADate != 0 && !EstDateCalendaire(ADate)))
     return;
   FDateMax = ADate;
   if (FDateMax != 0 && FDate > FDateMax)
@@ -344,6 +346,8 @@ IGestionCalendrier* TVnCustomMonthCalendar::AjouterJourInterdit(TbsDaysOfWeek AJ
 
 void TVnCustomMonthCalendar::DefinirPeriode(TDateTime ADebut, TDateTime AFin, TDateTime ADate)
 {
+  if ((ADebut != 0 && !EstDateCalendaire(ADebut)) || (AFin != 0 && !EstDateCalendaire(AFin)))
+    return;
   // 0 is no bound: ordering it with the other would make an open end a bound on the wrong side.
   if (ADebut != 0 && AFin != 0) {
     FDateMin = std::trunc(std::min(ADebut, AFin));

@@ -175,6 +175,14 @@ TEST_F(VnEditDateCalendar, DateAutoriseeDonneSonMotif)
     EXPECT_EQ(FEdit->GetDate(), D(2024, 3, 14));
   }
   FEdit->SetDateMax(D(2024, 12, 20));
+  // Bounds and periods that are no days are ignored (an endless period would never end).
+  FEdit->SetDateMin(std::numeric_limits<double>::quiet_NaN());
+  FEdit->SetDateMax(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(FEdit->GetDateMin(), D(2024, 1, 10));
+  EXPECT_EQ(FEdit->GetDateMax(), D(2024, 12, 20));
+  EXPECT_FALSE(FEdit->AjouterPeriodeInterdite(D(2024, 9, 1), std::numeric_limits<double>::infinity()));
+  EXPECT_FALSE(FEdit->AjouterPeriodeInterdite(D(2024, 9, 3), D(2024, 9, 1)));
+  EXPECT_FALSE(FEdit->EstDateInterdite(D(2024, 9, 2)));
   // SetDate with a forbidden date keeps the previous one; out of bounds it takes the bound.
   FEdit->SetDate(D(2024, 3, 17));
   EXPECT_EQ(FEdit->GetDate(), D(2024, 3, 14));

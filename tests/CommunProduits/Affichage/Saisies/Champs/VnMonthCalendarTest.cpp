@@ -201,6 +201,12 @@ TEST_F(VnMonthCalendar, LesBornesRamenentLaDate)
   EXPECT_EQ(c->GetDateMin(), D(2025, 1, 2));
   EXPECT_EQ(c->GetDateMax(), D(2025, 6, 30));
   EXPECT_EQ(c->GetDate(), D(2025, 6, 30));
+  // Bounds that are no days are ignored.
+  c->SetDateMin(std::numeric_limits<double>::quiet_NaN());
+  c->SetDateMax(-std::numeric_limits<double>::infinity());
+  c->DefinirPeriode(std::numeric_limits<double>::quiet_NaN(), D(2030, 1, 1), D(2029, 1, 1));
+  EXPECT_EQ(c->GetDateMin(), D(2025, 1, 2));
+  EXPECT_EQ(c->GetDateMax(), D(2025, 6, 30));
   // An open end stays open: a minimum without maximum does not become the maximum.
   c->DefinirPeriode(D(2025, 1, 2), 0, D(2026, 1, 1));
   EXPECT_EQ(c->GetDateMin(), D(2025, 1, 2));
