@@ -145,6 +145,12 @@ void TVnEditDateCalendar::SetDate(TDateTime ADate)
   if (!EstDateAcceptable(ADate)) {
     TypeMotifDateRefusee LMotif;
     ADate = DateAutorisee(ADate, LMotif);
+    // A refused date while there is none leaves the field empty (0 would be written as 1899).
+    if (ADate == 0) {
+      if (!TexteVide())
+        Effacer();
+      return;
+    }
   }
   FDate = ADate;
   if (FDateCalendrier != ADate)

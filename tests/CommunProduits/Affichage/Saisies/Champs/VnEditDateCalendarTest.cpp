@@ -198,6 +198,14 @@ TEST_F(VnEditDateCalendar, EffacerDitChangingPuisChange)
   EXPECT_EQ(FEdit->GetDate(), 0);
   EXPECT_TRUE(FEdit->TexteVide());
   EXPECT_EQ(FEdit->GetEditText(), "00/00/0000");
+  // A refused date while there is none leaves the field empty, without a word.
+  FJournal.Evenements.clear();
+  FEdit->AjouterJourInterdit(Mon);
+  FEdit->SetDate(D(2024, 3, 18));
+  EXPECT_EQ(FEdit->GetDate(), 0);
+  EXPECT_TRUE(FEdit->TexteVide());
+  EXPECT_TRUE(FJournal.Evenements.empty());
+  FEdit->SetJoursInterdits({});
   // A handler that answers another date puts it in the edit.
   FEdit->SetDate(D(2024, 4, 2));
   FJournal.Evenements.clear();
