@@ -97,6 +97,7 @@ public:
   TNotifyEvent OnCancel;
   TNotifyEvent OnDateChange;
   TDateChangingEvent OnDateChanging;
+  // Hides the control's own: the date edit never fires it (OnValidate tells the leaving).
   TNotifyEvent OnExit;
   TValidateEvent OnValidate;
 

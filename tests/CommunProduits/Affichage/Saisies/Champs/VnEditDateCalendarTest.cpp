@@ -262,8 +262,10 @@ TEST_F(VnEditDateCalendar, LaValidationReecritUnTexteRefuse)
 TEST_F(VnEditDateCalendar, OnValidateQuiRefuseGardeLeFocus)
 {
   FEdit->OnValidate = TValidateEvent(&FJournal, &TJournal::Refus);
+  FEdit->OnExit = TNotifyEvent(&FJournal, &TJournal::Change);
   (void)FAutre->PrendreFocus();
   EXPECT_TRUE(FEdit->Focused());
+  // OnValidate alone was told: the edit's OnExit is never fired.
   EXPECT_EQ(FJournal.Evenements, (std::vector<std::string>{"validate"}));
   EXPECT_EQ(FEdit->DernierMessage(), "Date de fin avant la date de début");
 }
