@@ -234,14 +234,20 @@ TEST_F(VnMonthCalendar, EntreMinEtMaxLaListeTientChaqueMoisSansChampAnnee)
   EXPECT_EQ(c->ComboMois()->GetWidth(), c->GetWidth() * 80 / 100);
   EXPECT_EQ(c->ComboMois()->GetLeft(), (c->GetWidth() - c->ComboMois()->GetWidth()) / 2);
   // Choosing a month moves the date by the difference.
-  c->ComboMois()->SetItemIndex(0);
-  c->MoisChoisi();
+  c->ComboMois()->ChoisirDepuisListe(0);
   EXPECT_EQ(c->GetDate(), D(2023, 9, 15));
-  // Back to the civil year: the year field shows again.
+  c->ComboMois()->ChoisirDepuisListe(9);
+  EXPECT_EQ(c->GetDate(), D(2024, 6, 15));
+  // Back to the civil year: the year field shows again, the months of 2024 up to the maximum's.
   c->SetModeAffichageMois(MAM_AnneeCivile);
   EXPECT_TRUE(c->SpinAnnee()->GetVisible());
+  EXPECT_EQ(c->ComboMois()->GetItems().front(), "janvier");
+  EXPECT_EQ(c->ComboMois()->GetItems().back(), "juin");
+  // In 2023 they start at the minimum's month.
+  c->SetDate(D(2023, 10, 1));
   EXPECT_EQ(c->ComboMois()->GetItems().front(), "septembre");
   EXPECT_EQ(c->ComboMois()->GetItems().back(), "décembre");
+  EXPECT_EQ(c->ComboMois()->GetText(), "octobre");
 }
 
 TEST_F(VnMonthCalendar, LeChampAnneeIgnoreLesAnneesHorsPlage)
@@ -481,4 +487,18 @@ TEST_F(VnMonthCalendar, GriserLesJoursPassesRemplaceLeCadreDAujourdhui)
     EXPECT_EQ(LCellule.find("1px #E2E2E2 solid") != std::string::npos, !k.Grise) << k.Nom << ": " << LCellule;
   }
   c->SetPersonnalisationCalendrier(nullptr);
+}
+
+TEST_F(VnMonthCalendar, LAnneeTapeeDeplaceLaDate)
+{
+  auto* c = Calendrier(D(2024, 2, 29));
+  ASSERT_TRUE(c->SpinAnnee()->PrendreFocus());
+  c->SpinAnnee()->Edit()->SelectAll();
+  InjecterTexte("2031");
+  Application->ProcessMessages();
+  EXPECT_EQ(c->SpinAnnee()->GetValue(), 2031);
+  EXPECT_EQ(c->GetDate(), D(2031, 2, 28));
+  EXPECT_EQ(c->ComboMois()->GetText(), "février");
+  // On the way, "2", "20" and "203" were years out of range: the date went through none of them.
+  EXPECT_EQ(c->PremierJour(), D(2031, 1, 27));
 }
