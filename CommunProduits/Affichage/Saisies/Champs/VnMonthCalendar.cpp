@@ -536,7 +536,7 @@ void TVnCustomMonthCalendar::SynchroniserEntete()
 
   // A field without maximum takes every year up to the calendar's last.
   FSpinAnnee->SetMinValue(FDateMin != 0 ? Annee(FDateMin) : 0);
-  FSpinAnnee->Edit()->SetMaxValue(FDateMax != 0 ? Annee(FDateMax) : AnneeMaxCalendrier);
+  FSpinAnnee->SetMaxValue(FDateMax != 0 ? Annee(FDateMax) : AnneeMaxCalendrier);
   FSpinAnnee->Edit()->SetValueSansOnChange(Annee(FDate));
 
   const bool LRempli = RemplirMois(FDate);

@@ -1,6 +1,7 @@
 // The look of the month calendar (forbidden days of the week and dates, the selected day, today,
-// days outside the month) and of the date edit's calendar dropped down near the bottom of the work
-// area, where it opens above the edit.
+// days outside the month), of the date edit's calendar dropped down near the bottom of the work
+// area, where it opens above the edit, and of the edit itself meanwhile (its date and the calendar
+// glyph).
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditDateCalendar.h"
@@ -29,7 +30,7 @@ HWND FicheDuCalendrier()
   return f->Handle();
 }
 
-HWND CalendrierDerouleEnBas()
+TVnEditDateCalendar* EditDerouleEnBas()
 {
   InstallerHorlogeDateHeure(&MaintenantEssai);
   const TRect LZone = Moniteurs().front().ZoneTravail;
@@ -49,6 +50,12 @@ HWND CalendrierDerouleEnBas()
   Screen->DefinirFicheActive(f);
   (void)e->PrendreFocus();
   e->Deplier();
+  return e;
+}
+
+HWND CalendrierDerouleEnBas()
+{
+  TVnEditDateCalendar* e = EditDerouleEnBas();
   return e->Calendrier() ? e->Calendrier()->Fenetre()->Handle() : HWND(0);
 }
 }  // namespace
@@ -63,4 +70,10 @@ TEST(CapturesCalendrierDeathTest, EditDateDerouleEnBasDeLaZoneDeTravail)
 {
   VN_COMPARER_CAPTURE(
     "Saisies/EditDateDeroule", []() -> HWND { return CalendrierDerouleEnBas(); }, (TToleranceCapture{24, 0.002}));
+}
+
+TEST(CapturesCalendrierDeathTest, EditDateSousSonCalendrier)
+{
+  VN_COMPARER_CAPTURE(
+    "Saisies/EditDate", []() -> HWND { return EditDerouleEnBas()->ParentForm()->Handle(); }, (TToleranceCapture{24, 0.002}));
 }
