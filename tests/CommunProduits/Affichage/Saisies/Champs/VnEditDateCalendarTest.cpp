@@ -530,3 +530,29 @@ TEST_F(VnEditDateCalendar, LAnneeEnTeteSuitLaLangue)
   e->SetText("2025/06/02");
   EXPECT_EQ(e->GetDate(), D(2025, 6, 2));
 }
+
+TEST_F(VnEditDateCalendar, CeQuiEstUnTexteVideEtUneAnneeComplete)
+{
+  struct TCas
+  {
+    const char* Texte;
+    bool Vide;
+    bool AnneeComplete;
+  };
+  const TCas LCas[] = {
+    {"", true, false},
+    {"00/00/0000", true, false},
+    {"  /  /    ", true, false},
+    {"0 /  /    ", true, false},
+    {"14/03/    ", false, false},
+    {"14/03/20  ", false, false},
+    {"14/03/1899", false, false},
+    {"14/03/1900", false, true},
+    {"31/02/2024", false, true},
+  };
+  for (const TCas& k : LCas) {
+    FEdit->SetEditText(k.Texte);
+    EXPECT_EQ(FEdit->TexteVide(), k.Vide) << "[" << k.Texte << "] " << FEdit->GetText();
+    EXPECT_EQ(FEdit->AnneeComplete(k.Texte), k.AnneeComplete) << k.Texte;
+  }
+}

@@ -502,3 +502,47 @@ TEST_F(VnMonthCalendar, LAnneeTapeeDeplaceLaDate)
   // On the way, "2", "20" and "203" were years out of range: the date went through none of them.
   EXPECT_EQ(c->PremierJour(), D(2031, 1, 27));
 }
+
+TEST(DatesCalendrier, LaGrilleCommenceLaSemaineDuPremierDuMois)
+{
+  // Every month of two years, every first day of the week: the grid starts on that day, the 1st
+  // lies in the first row, and a month starting on that day starts the grid.
+  for (int a : {2024, 2025})
+    for (int m = 1; m <= 12; ++m)
+      for (int j = Sun; j <= Sat; ++j) {
+        const auto LPremierJour = static_cast<TbsDaysOfWeek>(j);
+        const TDateTime LPremier = D(a, m, 1);
+        const TDateTime LGrille = PremierJourGrille(D(a, m, 17) + 0.6, LPremierJour);
+        EXPECT_EQ(JourDeLaSemaine(LGrille), LPremierJour) << a << "-" << m << " " << j;
+        EXPECT_GE(LPremier - LGrille, 0) << a << "-" << m << " " << j;
+        EXPECT_LE(LPremier - LGrille, 6) << a << "-" << m << " " << j;
+        EXPECT_EQ(LPremier == LGrille, JourDeLaSemaine(LPremier) == LPremierJour) << a << "-" << m << " " << j;
+      }
+}
+
+TEST(DatesCalendrier, MoisEtJoursDuMois)
+{
+  struct TCas
+  {
+    TDateTime Depart;
+    int Mois;
+    TDateTime Attendu;
+  };
+  const TCas LCas[] = {
+    {D(2024, 1, 31), 1, D(2024, 2, 29)},   {D(2023, 1, 31), 1, D(2023, 2, 28)},   {D(2024, 3, 31), -1, D(2024, 2, 29)},
+    {D(2024, 12, 15), 1, D(2025, 1, 15)},  {D(2024, 1, 15), -1, D(2023, 12, 15)}, {D(2024, 2, 29), 12, D(2025, 2, 28)},
+    {D(2024, 2, 29), -48, D(2020, 2, 29)}, {D(1899, 12, 30), 1, D(1900, 1, 30)},  {D(1900, 1, 30), -1, D(1899, 12, 30)},
+  };
+  for (const TCas& k : LCas)
+    EXPECT_EQ(AjouterMois(k.Depart, k.Mois), k.Attendu) << k.Depart << " " << k.Mois;
+  // The time of day stays, also before 1899-12-30 where it is the fraction's absolute value.
+  EXPECT_DOUBLE_EQ(AjouterMois(D(1850, 1, 31) - 0.25, 1), D(1850, 2, 28) - 0.25);
+  EXPECT_DOUBLE_EQ(AjouterMois(D(2024, 5, 31) + 0.75, 1), D(2024, 6, 30) + 0.75);
+  const int LJours[][3] = {{2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28}, {2000, 2, 29}, {2024, 4, 30}, {2024, 12, 31}, {2024, 13, 0}};
+  for (const auto& k : LJours)
+    EXPECT_EQ(JoursDansMois(k[0], k[1]), k[2]) << k[0] << "-" << k[1];
+  EXPECT_TRUE(EstDateCalendaire(D(1, 1, 1)));
+  EXPECT_TRUE(EstDateCalendaire(D(9999, 12, 31) + 0.99));
+  EXPECT_FALSE(EstDateCalendaire(D(9999, 12, 31) + 1));
+  EXPECT_FALSE(EstDateCalendaire(D(1, 1, 1) - 1));
+}
