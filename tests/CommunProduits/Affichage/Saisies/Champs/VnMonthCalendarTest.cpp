@@ -546,3 +546,16 @@ TEST(DatesCalendrier, MoisEtJoursDuMois)
   EXPECT_FALSE(EstDateCalendaire(D(9999, 12, 31) + 1));
   EXPECT_FALSE(EstDateCalendaire(D(1, 1, 1) - 1));
 }
+
+TEST_F(VnMonthCalendar, UnChangementDEchelleRefaitLaMiseEnPage)
+{
+  auto* c = Calendrier(D(2024, 3, 20));
+  const int LLargeur = c->GetWidth(), LHauteur = c->GetHeight();
+  c->ChangeScale(144, 96);
+  EXPECT_EQ(c->HauteurEntete(), 45);
+  EXPECT_EQ(c->Zone()->GetTop(), 45);
+  EXPECT_EQ(c->Zone()->GetHeight(), c->GetHeight() - 45);
+  EXPECT_GT(c->GetWidth(), LLargeur);
+  EXPECT_GT(c->GetHeight(), LHauteur);
+  EXPECT_EQ(c->ComboMois()->GetWidth(), c->GetWidth() * 60 / 100);
+}
