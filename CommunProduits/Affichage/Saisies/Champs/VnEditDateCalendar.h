@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnMonthCalendar.h"
+#include "Plateforme/Systeme/Format.h"
 
 VN_RESOURCESTRING(VnEditDateCalendar_RS_DateHorsBornes, "La date doit être comprise entre %s et %s");
 VN_RESOURCESTRING(VnEditDateCalendar_RS_JourInterdit, "Ce jour de la semaine (%s) n'est pas autorisé");

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CommunProduits/Affichage/Dessin/VnDrawingZone.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
@@ -87,7 +88,7 @@ int JoursDansMois(int AAnnee, int AMois);
 TDateTime AjouterMois(TDateTime ADate, int AMois);
 // Sunday = Sun.
 TbsDaysOfWeek JourDeLaSemaine(TDateTime ADate);
-// The first day of the six weeks shown for the month of ADate, AFirstDay in the first column.
+// The first day of the six weeks shown for the month of ADate, APremierJour in the first column.
 TDateTime PremierJourGrille(TDateTime ADate, TbsDaysOfWeek APremierJour);
 // Whether the value is a day of the run-time library's calendar (years 1 to 9999).
 bool EstDateCalendaire(TDateTime ADate);
