@@ -511,8 +511,9 @@ TEST(LireTexteDate, LitDansLOrdreDuModele)
   for (const TCas& k : LCas) {
     TDateTime LDate = -1;
     EXPECT_EQ(LireTexteDate(k.Texte, k.Modele, LDate), k.Lu) << k.Texte << " " << k.Modele;
-    if (k.Lu)
+    if (k.Lu) {
       EXPECT_EQ(LDate, k.Date) << k.Texte;
+    }
   }
   InstallerHorlogeDateHeure({});
 }

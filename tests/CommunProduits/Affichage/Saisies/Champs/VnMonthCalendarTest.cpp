@@ -402,7 +402,7 @@ TEST_F(VnMonthCalendar, LaSourisDuSystemeSurvoleEtChoisit)
   Peindre(c);
   TVnDrawingZone* z = c->Zone();
   auto Injecter = [&](UINT AMessage, TDateTime AJour) {
-    InjecterSouris(AMessage, z->ClientToScreen(CentreJour(c, AJour)), AMessage == WM_LBUTTONDOWN ? MK_LBUTTON : 0);
+    InjecterSouris(AMessage, z->ClientToScreen(CentreJour(c, AJour)), AMessage == WM_LBUTTONDOWN ? WPARAM(MK_LBUTTON) : WPARAM(0));
     Application->ProcessMessages();
   };
   Injecter(WM_MOUSEMOVE, D(2024, 3, 12));
