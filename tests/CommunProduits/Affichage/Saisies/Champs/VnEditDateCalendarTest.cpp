@@ -140,6 +140,10 @@ TEST_F(VnEditDateCalendar, UnTexteRefuseDitPourquoiEtGardeLaDate)
   FEdit->SetText("19/03/2024");
   EXPECT_EQ(FEdit->DernierMessage(), "");
   EXPECT_EQ(FEdit->GetDate(), D(2024, 3, 19));
+  // A short text set by the program is fitted from the right, read, and written back whole.
+  FEdit->SetText("5/3/2024");
+  EXPECT_EQ(FEdit->GetDate(), D(2024, 3, 5));
+  EXPECT_EQ(FEdit->GetEditText(), "05/03/2024");
 }
 
 TEST_F(VnEditDateCalendar, DateAutoriseeDonneSonMotif)
