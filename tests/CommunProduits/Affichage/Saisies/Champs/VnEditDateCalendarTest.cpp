@@ -381,6 +381,17 @@ TEST_F(VnEditDateCalendar, LesFaconsDeFermer)
   EXPECT_FALSE(FEdit->Deroule());
   EXPECT_EQ(FEdit->GetDate(), D(2024, 4, 2));
 
+  // Enter typed in the year field itself accepts; the field goes on with its key unharmed.
+  FEdit->Deplier();
+  c = FEdit->Calendrier();
+  c->SetDate(D(2024, 6, 3));
+  WPARAM LEntreeAnnee = VK_RETURN;
+  c->SpinAnnee()->Edit()->KeyDown(LEntreeAnnee, {});
+  EXPECT_FALSE(FEdit->Deroule());
+  EXPECT_EQ(FEdit->GetDate(), D(2024, 6, 3));
+  (void)ExecuterSynchronisations();
+  FEdit->SetDate(D(2024, 4, 2));
+
   // A key reaching the calendar, or the edit while dropped down, cancels.
   FEdit->Deplier();
   c = FEdit->Calendrier();
