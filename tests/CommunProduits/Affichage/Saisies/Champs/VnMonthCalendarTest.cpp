@@ -559,3 +559,16 @@ TEST_F(VnMonthCalendar, UnChangementDEchelleRefaitLaMiseEnPage)
   EXPECT_GT(c->GetHeight(), LHauteur);
   EXPECT_EQ(c->ComboMois()->GetWidth(), c->GetWidth() * 60 / 100);
 }
+
+TEST_F(VnMonthCalendar, EntreMinEtMaxSansLesDeuxBornesResteALAnneeCivile)
+{
+  auto* c = Calendrier(D(2024, 1, 10));
+  c->SetDateMax(0);
+  c->SetModeAffichageMois(MAM_TousEntreMinEtMax);
+  EXPECT_TRUE(c->SpinAnnee()->GetVisible());
+  EXPECT_EQ(c->ComboMois()->Count(), 12);
+  EXPECT_EQ(c->ComboMois()->GetItems().front(), "janvier");
+  // Without a maximum the year field goes up to the calendar's last year.
+  EXPECT_EQ(c->SpinAnnee()->GetMaxValue(), AnneeMaxCalendrier);
+  EXPECT_EQ(c->SpinAnnee()->GetMinValue(), 1900);
+}
