@@ -164,13 +164,18 @@ void TVnEditDateCalendar::SetDateSansNotification(TDateTime ADate)
   SetDate(ADate);
 }
 
-void TVnEditDateCalendar::Effacer()
+void TVnEditDateCalendar::Effacer() { EffacerDate(false); }
+
+void TVnEditDateCalendar::EffacerDate(bool AGarderSaisie)
 {
   TRestauration<bool> LEnChangement(FEnChangement, true);
   TDateTime LNouvelle = 0;
   if (OnDateChanging)
     OnDateChanging(this, FDate, LNouvelle);
-  EcrireTexte(LNouvelle != 0 ? FormatDateTime(FFormatAffichage, LNouvelle) : std::string());
+  if (LNouvelle != 0)
+    EcrireTexte(FormatDateTime(FFormatAffichage, LNouvelle));
+  else if (!AGarderSaisie)
+    EcrireTexte({});
   FDate = LNouvelle;
   if (OnDateChange)
     OnDateChange(this);
@@ -343,7 +348,9 @@ void TVnEditDateCalendar::Change()
     return;
   }
   if (TexteVide()) {
-    Effacer();
+    // The zeros the user types into an empty text look like its blanks (the leading zero of a
+    // day typed first): writing the empty text again would only lose them.
+    EffacerDate(GetModified() && GetEditText() == FTexteZero);
     return;
   }
   TDateTime LDate = 0;

@@ -116,6 +116,8 @@ protected:
 
 private:
   void EcrireTexte(const std::string& ATexte);
+  // Effacer; AGarderSaisie leaves the text as typed when the date stays empty.
+  void EffacerDate(bool AGarderSaisie);
   void AfficherMotif(const std::string& AMessage);
   void ValiderTexte(TObject*, bool& AValide);
   void SurJourClique(TObject*);

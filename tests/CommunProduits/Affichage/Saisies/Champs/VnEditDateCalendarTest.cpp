@@ -229,6 +229,25 @@ TEST_F(VnEditDateCalendar, ViderLeTexteEffaceLaDate)
   EXPECT_EQ(FJournal.Evenements, (std::vector<std::string>{"changing " + N(D(2024, 3, 14)) + " 0", "change"}));
 }
 
+TEST_F(VnEditDateCalendar, LesZerosTapesDansUnTexteVideRestent)
+{
+  // The day's leading zero typed over the whole text empties the date and stays where it was typed.
+  FEdit->SelectAll();
+  for (const char* LAttendu : {"0 /  /    ", "00/  /    "}) {
+    char16_t LTouche = u'0';
+    FEdit->KeyPress(LTouche);
+    EXPECT_EQ(FEdit->GetText(), LAttendu);
+    EXPECT_EQ(FEdit->GetEditText(), "00/00/0000");
+    EXPECT_EQ(FEdit->GetDate(), 0);
+  }
+  EXPECT_EQ(FJournal.Evenements.front(), "changing " + N(D(2024, 3, 14)) + " 0");
+  // A zero date the program writes over a date is still no text at all.
+  FEdit->SetDate(D(2024, 3, 14));
+  FEdit->SetText("00/00/0000");
+  EXPECT_EQ(FEdit->GetText(), "  /  /    ");
+  EXPECT_TRUE(FEdit->TexteVide());
+}
+
 TEST_F(VnEditDateCalendar, SetDateMinDeplaceLaDateSansLeDire)
 {
   FEdit->SetDateMin(D(2024, 5, 20) + 0.7);
