@@ -1,5 +1,8 @@
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
+#include "Simulateurs/ServeurDemo/ConfigMajServeurDemo.h"
+#include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -906,6 +909,8 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   Creer<TServiceConfCommunicationDemo>(this, AInterlocuteur, ATransport);
   Creer<TServiceSecuriteTCPDemo>(this, AInterlocuteur, ATransport);
   Creer<TServiceOptionsDynamiquesDemo>(this, AInterlocuteur, ATransport);
+  ServirJournalEvenements(this, AInterlocuteur);
+  ServirConfigMaj(this, AInterlocuteur);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }
