@@ -317,6 +317,14 @@ TEST(ServeurDemoConfigMajJournal, LeJournalListeLesOperationsEtLInstallationEstR
     EXPECT_EQ(std::vector<std::string>(LMessages.end() - 2, LMessages.end()),
               (std::vector<std::string>{"Les paramètres de mise à jour ont été modifiés.",
                                         "La version à suivre est désormais la version 2025.1."}));
+
+    // A refused change shows the server's message and changes nothing, in the settings or the journal.
+    LServeur.DefinirPanne("IServiceASConfigMaj", "SetParam", "refus");
+    EXPECT_EQ(MessageDe([&] { LMaj->SetParam(Param({}, 0, false)); }),
+              "EExceptionSerialisable: Opération refusée par le serveur de démonstration");
+    LServeur.RetirerPannes();
+    EXPECT_EQ(MessagesDePage(LConsole.Service<IServiceFournisseurJournalEvenements>()->GetJournal({CategorieJournalHistorique}, 0)),
+              LMessages);
   }
   LServeur.Redemarrer();
   TConsoleDistante LDistante(true, LServeur, LServeur.PortTCP());
@@ -329,4 +337,35 @@ TEST(ServeurDemoConfigMajJournal, LeJournalListeLesOperationsEtLInstallationEstR
   EXPECT_EQ(LParam, Param({osmMajAutomatique, osmMajHeureFixe}, 180, true));
   EXPECT_FALSE(LConnecte);
   EXPECT_EQ(LVersion.Numeros, (std::vector<uint32_t>{2025, 1}));
+}
+
+TEST_F(ConfigMajJournalServeurDemo, LesJournauxPrecedentsSeLisentParNumero)
+{
+  Arreter();
+  const std::filesystem::path LDossier = std::filesystem::path(Dossier.Chemin) / "Journal";
+  TFichierJournalDemo LCourant;
+  LCourant.IndiceMax = 2;
+  LCourant.Precedents = {"JournalOperations_2.xml", "JournalOperations_1.xml"};
+  LCourant.Evenements.push_back({{"HIST"}, 0, "Courant", "2024-03-06T09:00:00.000Z"});
+  TFichierJournalDemo LPrecedent;
+  LPrecedent.Courant = false;
+  LPrecedent.Evenements.push_back({{"HIST", "ETAT"}, 1, "Précédent", "2024-03-05T09:00:00.000Z"});
+  std::ofstream(LDossier / NomFichierJournal) << FichierJournalEnTexte(LCourant);
+  std::ofstream(LDossier / "JournalOperations_2.xml") << FichierJournalEnTexte(LPrecedent);
+  std::ofstream(LDossier / "JournalOperations_1.xml") << "<ROOT><EVENTS>";
+  Demarrer();
+
+  IPtr<IServiceFournisseurJournalEvenements> LJournal = Console->Service<IServiceFournisseurJournalEvenements>();
+  const std::string LPage = LJournal->GetJournal({"ETAT"}, 1);
+  EXPECT_EQ(MessagesDePage(LPage), (std::vector<std::string>{"Précédent"}));
+  // A newer journal (the current one) and an older one (listed, on disk) exist.
+  EXPECT_NE(LPage.find("<JOURNALPRECEDENT>true</JOURNALPRECEDENT>"), std::string::npos) << LPage;
+  EXPECT_NE(LPage.find("<JOURNALSUIVANT>true</JOURNALSUIVANT>"), std::string::npos) << LPage;
+  EXPECT_NE(LJournal->GetJournal({}, 0).find("<JOURNALSUIVANT>true</JOURNALSUIVANT>"), std::string::npos);
+  // A previous file that is no journal is reported by name, not shown as an empty one.
+  EXPECT_EQ(MessageDe([&] {
+              LJournal->GetJournal({}, 2);
+            }).rfind("EExceptionSerialisable: Le fichier du journal Journal/JournalOperations_1.xml est illisible : ", 0),
+            0u);
+  EXPECT_EQ(LJournal->GetJournal({}, 3), "");
 }
