@@ -194,11 +194,12 @@ public:
     VerifierConnecte();
     return std::string();
   }
-  // A stop would end the other consoles' sessions: refused while there are some.
+  // A stop would end the sessions of the connected users and of the other consoles: refused
+  // while there are some.
   bool ArretPossiblePourDemandeMaj(std::string& ARaisonRefus) override
   {
     VerifierConnecte();
-    int32_t LAutres = 0;
+    int32_t LAutres = static_cast<int32_t>(FServeur->Etat().Connectes.size());
     for (const TSessionDemo* S : FServeur->Sessions())
       if (S->IdAppelant != Appelant())
         ++LAutres;

@@ -232,7 +232,16 @@ TEST_F(ConfigMajJournalServeurDemo, RienNeSInstalleEtLArretDependDesAutresSessio
   EXPECT_FALSE(Maj()->MajProgrammee(LProduit, LGenre, LVersion, LSecondes, LNature));
   EXPECT_EQ(LSecondes, 0);
 
-  std::string LRaison = "x";
+  // The demonstration's connected users count, the caller's own session does not.
+  std::string LRaison;
+  const size_t LConnectes = Serveur->Etat().Connectes.size();
+  ASSERT_GT(LConnectes, 0u);
+  EXPECT_FALSE(Maj()->ArretPossiblePourDemandeMaj(LRaison));
+  EXPECT_EQ(LRaison,
+            "Le serveur ne peut pas s'arrêter pour une mise à jour : " + std::to_string(LConnectes) +
+              " autre(s) utilisateur(s) y sont connectés.");
+  Serveur->Modifier([](TEtatServeurDemo& E) { E.Connectes.clear(); });
+  LRaison = "x";
   EXPECT_TRUE(Maj()->ArretPossiblePourDemandeMaj(LRaison));
   EXPECT_EQ(LRaison, "");
   Serveur->NoterConnexion(TGUID::Nouveau(), false);
