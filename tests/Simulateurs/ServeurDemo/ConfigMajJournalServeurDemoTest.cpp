@@ -378,3 +378,20 @@ TEST_F(ConfigMajJournalServeurDemo, LesJournauxPrecedentsSeLisentParNumero)
             0u);
   EXPECT_EQ(LJournal->GetJournal({}, 3), "");
 }
+
+TEST_F(ConfigMajJournalServeurDemo, UnDocumentIllisibleEstSignaleEtGarde)
+{
+  const std::string LChemin = (std::filesystem::path(Dossier.Chemin) / NomFichierConfigMaj).string();
+  std::ofstream(LChemin) << "<ConfigMaj>";
+  const std::string LRefus = "EExceptionSerialisable: Le document des mises à jour " + LChemin + " est illisible : ";
+  TypeParamClientSvcMaj LParam;
+  bool LConnecte;
+  TypeVersion LVersion;
+  for (auto LAppel :
+       std::vector<std::function<void()>>{[&] { Maj()->GetInformations(LParam, LConnecte, LVersion); },
+                                          [&] { Maj()->SetParam(Param({}, 0, false)); }, [&] { Maj()->SetMeilleureVersion({1}); }})
+    EXPECT_EQ(MessageDe(LAppel).rfind(LRefus, 0), 0u) << MessageDe(LAppel);
+  // What the server cannot read, it does not overwrite.
+  std::ifstream LLu(LChemin);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(LLu), {}), "<ConfigMaj>");
+}
