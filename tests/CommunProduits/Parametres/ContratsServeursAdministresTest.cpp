@@ -465,4 +465,12 @@ TEST_F(ContratsServeursAdministresTest, FournisseurDuJournal)
   TypeDescripteurArticle LDescripteur = {{tjEleve, 12, "Durand", 0}};
   EXPECT_EQ(LService->GetExtractionJournal(LDescripteur), "");
   EXPECT_EQ(Invocateur().Indice, 4);
+  // A dynamic array: its count, then each field as declared (the tag's byte, the identifier, the
+  // value, the date as a double).
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "01000000"
+            "01"
+            "0C000000"
+            "06000000447572616E64"
+            "0000000000000000");
 }
