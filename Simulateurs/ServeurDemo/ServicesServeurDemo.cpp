@@ -2,6 +2,7 @@
 
 #include "Simulateurs/ServeurDemo/ConfigMajServeurDemo.h"
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
+#include "Simulateurs/ServeurDemo/MessagerieServeurDemo.h"
 
 #include <algorithm>
 #include <chrono>
@@ -911,6 +912,7 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   Creer<TServiceOptionsDynamiquesDemo>(this, AInterlocuteur, ATransport);
   ServirJournalEvenements(this, AInterlocuteur);
   ServirConfigMaj(this, AInterlocuteur);
+  ServirMessagerie(this, AInterlocuteur);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }
