@@ -10,6 +10,7 @@
 #include "Simulateurs/ServeurDemo/ConfigMajServeurDemo.h"
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
+#include "tests/Simulateurs/ServeurDemo/PremierAdministrateurEssai.h"
 
 namespace
 {
@@ -306,10 +307,7 @@ TEST(ServeurDemoConfigMajJournal, LeJournalListeLesOperationsEtLInstallationEstR
     TConsoleDistante LDistante(true, LServeur, LServeur.PortTCP());
     ASSERT_TRUE(LDistante.Console);
     TConsoleEssai& LConsole = *LDistante.Console;
-    TypeReponseAuthentificationASUtilisateur LReponse;
-    ASSERT_TRUE(LConsole.SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
-    LConsole.Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
-      "Martin", "Claire", TypeLoginOffusque::Create("admin"), TypeMotDePasseOffusque::Create("secret42x"));
+    ASSERT_NO_FATAL_FAILURE(CreerPremierAdministrateurEssai(LConsole));
     IPtr<IServiceASConfigMaj> LMaj = LConsole.Service<IServiceASConfigMaj>();
     LMaj->SetParam(Param({osmMajAutomatique, osmMajHeureFixe}, 180, true));
     LMaj->SetMeilleureVersion({2025, 1});

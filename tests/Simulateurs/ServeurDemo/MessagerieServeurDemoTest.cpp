@@ -10,6 +10,7 @@
 #include "Plateforme/Systeme/Flux.h"
 #include "Simulateurs/ServeurDemo/MessagerieServeurDemo.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
+#include "tests/Simulateurs/ServeurDemo/PremierAdministrateurEssai.h"
 
 namespace
 {
@@ -142,10 +143,7 @@ TEST(ServeurDemoMessagerie, ParametresProfilsEtTestDEnvoi)
     TConsoleDistante LDistante(true, LServeur, LServeur.PortTCP());
     ASSERT_TRUE(LDistante.Console);
     TConsoleEssai& LConsole = *LDistante.Console;
-    TypeReponseAuthentificationASUtilisateur LReponse;
-    ASSERT_TRUE(LConsole.SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
-    LConsole.Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
-      "Martin", "Claire", TypeLoginOffusque::Create("admin"), TypeMotDePasseOffusque::Create("secret42x"));
+    ASSERT_NO_FATAL_FAILURE(CreerPremierAdministrateurEssai(LConsole));
 
     IPtr<IServiceConfigurationSMTPServeur> LSmtp = LConsole.Service<IServiceConfigurationSMTPServeur>();
     LSmtp->SetConfiguration(ConfigAvecMotDePasse("mot-de-passe-smtp"));
