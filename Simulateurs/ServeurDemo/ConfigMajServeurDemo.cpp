@@ -12,6 +12,7 @@
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 namespace
@@ -228,27 +229,16 @@ private:
     if (!FServeur->EstConnecte(Appelant()))
       throw ESANonAutorise();
   }
-  // The document is written first, then the event; when the event cannot be written the previous
-  // document is put back, so that neither tells of a change that was not made.
+  // An unchanged setting writes nothing; a change is written, then journaled (EcrireFichierJournalise).
   void Modifier(const std::function<void(TConfigMajDemo&)>& AModification, const std::string& AEvenement)
   {
-    const std::string LChemin = (std::filesystem::path(FServeur->Dossier()) / NomFichierConfigMaj).string();
-    const bool LExistait = std::filesystem::exists(LChemin);
-    TConfigMajDemo LAncienne = ChargerConfigMaj(FServeur->Dossier());
+    const bool LExistait = std::filesystem::exists(std::filesystem::path(FServeur->Dossier()) / NomFichierConfigMaj);
+    const TConfigMajDemo LAncienne = ChargerConfigMaj(FServeur->Dossier());
     TConfigMajDemo LNouvelle = LAncienne;
     AModification(LNouvelle);
     if (LNouvelle == LAncienne && LExistait)
       return;
-    EcrireFichierServeurDemo(LChemin, NomFichierConfigMaj, ConfigMajEnTexte(LNouvelle));
-    try {
-      FServeur->Journaliser(CategorieJournalMiseAJour, StatutJournalInformation, AEvenement);
-    } catch (...) {
-      if (LExistait)
-        EcrireFichierServeurDemo(LChemin, NomFichierConfigMaj, ConfigMajEnTexte(LAncienne));
-      else
-        std::filesystem::remove(LChemin);
-      throw;
-    }
+    EcrireFichierJournalise(*FServeur, NomFichierConfigMaj, ConfigMajEnTexte(LNouvelle), CategorieJournalMiseAJour, AEvenement);
   }
   TServeurDemo* FServeur;  // weak
   TInterlocuteur* FInterlocuteur;  // weak

@@ -1,10 +1,12 @@
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
+#include "Plateforme/Systeme/Flux.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 std::string ExtractionJournal(const TFichierJournalDemo& AFichier, const TypeDescripteurArticle& ADescripteur)
@@ -15,6 +17,24 @@ std::string ExtractionJournal(const TFichierJournalDemo& AFichier, const TypeDes
                     [&](const TypeChampDescripteur& C) { return !C.valeur.empty() && E.Message.find(C.valeur) != std::string::npos; }))
       LHistoire.Evenements.push_back(E);
   return PageJournal(LHistoire, {}, false, false);
+}
+
+void EcrireFichierJournalise(TServeurDemo& AServeur, const std::string& ANom, std::string_view AOctets, const std::string& ACategorie,
+                             const std::string& AEvenement)
+{
+  const std::string LChemin = (std::filesystem::path(AServeur.Dossier()) / ANom).string();
+  const bool LExistait = std::filesystem::exists(LChemin);
+  const std::vector<uint8_t> LAncien = LExistait ? LireFichier(LChemin) : std::vector<uint8_t>();
+  EcrireFichierServeurDemo(LChemin, ANom, AOctets);
+  try {
+    AServeur.Journaliser(ACategorie, StatutJournalInformation, AEvenement);
+  } catch (...) {
+    if (LExistait)
+      EcrireFichierServeurDemo(LChemin, ANom, std::string_view(reinterpret_cast<const char*>(LAncien.data()), LAncien.size()));
+    else
+      std::filesystem::remove(LChemin);
+    throw;
+  }
 }
 
 namespace

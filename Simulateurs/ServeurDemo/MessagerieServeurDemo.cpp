@@ -16,6 +16,7 @@
 #include "Plateforme/Systeme/FichierSecret.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 namespace
@@ -123,30 +124,15 @@ protected:
       return TMessagerieDemo{};
     return LireMessagerieChiffree(LireFichier(Chemin()), CleMessagerie(), NomFichierMessagerie);
   }
-  // The document is written first, then the event; when the event cannot be written the previous
-  // document is put back, so that neither tells of a change that was not made.
+  // Written, then journaled (EcrireFichierJournalise).
   void Modifier(const std::function<void(TMessagerieDemo&)>& AModification, const std::string& AEvenement)
   {
-    const bool LExistait = std::filesystem::exists(Chemin());
-    std::vector<uint8_t> LAncien;
     TMessagerieDemo LMessagerie = Lire();
-    if (LExistait)
-      LAncien = LireFichier(Chemin());
     AModification(LMessagerie);
-    std::vector<uint8_t> LCle = CleMessagerie();
-    std::vector<uint8_t> LNouveau = MessagerieChiffree(LMessagerie, LCle);
-    EcrireFichierServeurDemo(Chemin(), NomFichierMessagerie,
-                             std::string_view(reinterpret_cast<const char*>(LNouveau.data()), LNouveau.size()));
-    try {
-      FServeur->Journaliser(CategorieJournalMessagerie, StatutJournalInformation, AEvenement);
-    } catch (...) {
-      if (LExistait)
-        EcrireFichierServeurDemo(Chemin(), NomFichierMessagerie,
-                                 std::string_view(reinterpret_cast<const char*>(LAncien.data()), LAncien.size()));
-      else
-        std::filesystem::remove(Chemin());
-      throw;
-    }
+    const std::vector<uint8_t> LOctets = MessagerieChiffree(LMessagerie, CleMessagerie());
+    EcrireFichierJournalise(*FServeur, NomFichierMessagerie,
+                            std::string_view(reinterpret_cast<const char*>(LOctets.data()), LOctets.size()), CategorieJournalMessagerie,
+                            AEvenement);
   }
   void ModifierConfiguration(const std::function<void(TMessagerieDemo&)>& AModification)
   {
