@@ -167,6 +167,13 @@ TEST(ServeurDemoMessagerie, ParametresProfilsEtTestDEnvoi)
     EXPECT_EQ(LFin->Resultat->GetMessage(),
               "Le serveur de démonstration n'envoie aucun e-mail : le test d'envoi depuis « vie.scolaire@lycee.fr » n'a pas été fait.");
 
+    // A refused test send raises the server's message, and nothing is called back.
+    LServeur.DefinirPanne("IServiceConfigurationSMTPServeur", "Tester", "refus");
+    EXPECT_EQ(MessageDe([&] { LSmtp->Tester("vie.scolaire@lycee.fr", IPtr<ICallbackEMail>(LFin.get())); }),
+              "EExceptionSerialisable: Opération refusée par le serveur de démonstration");
+    LServeur.RetirerPannes();
+    EXPECT_EQ(LFin->Appels, 1);
+
     IPtr<IServiceProfilsMessagerie> LProfils = LConsole.Service<IServiceProfilsMessagerie>();
     LProfils->AjouterProfil({"", "Secours", ConfigAvecMotDePasse("mot-de-passe-secours")});
     LProfils->AjouterProfil({"", "Rectorat", ConfigAvecMotDePasse("x")});
