@@ -1,12 +1,6 @@
 #pragma once
-// The end of a mail send, told to whoever asked for it.
+// The end of a mail send, told to whoever asked for it: ICallbackEMail is a remote contract too
+// (a managed server calls it back at the end of a test send), declared with the server's mail
+// contracts.
 
-#include <string>
-
-#include "CommunProduits/Serialisation/I_Resultat.h"
-
-struct ICallbackEMail : IInterface
-{
-  VN_IID(ICallbackEMail, "{2E7C4B90-6A1D-4F38-9B52-7D0E1A3C58F4}");
-  virtual void SurFinEnvoi(const IPtr<IResultat>& AResultat, const std::string& ATrace) = 0;
-};
+#include "CommunProduits/Messagerie/ContratsMessagerieServeur.h"

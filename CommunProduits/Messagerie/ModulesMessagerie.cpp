@@ -1,5 +1,6 @@
 #include "CommunProduits/Messagerie/ModulesMessagerie.h"
 
+#include "CommunProduits/Messagerie/ContratsMessagerieServeur.h"
 #include "CommunProduits/Messagerie/ImplResultatEnvoiCourriersHtml.h"
 #include "CommunProduits/Serialisation/ObjetSerialisable.h"
 
@@ -11,6 +12,8 @@ void DeclarerResultatsMessagerie() { DeclarerClasse<TResultatEnvoiCourriersHtml>
 
 const TModule GModules[] = {
   {"ImplResultatEnvoiCourriersHtml", &DeclarerResultatsMessagerie, nullptr},
+  // Proxies and invokers of the managed servers' mail contracts are built from these declarations.
+  {"ContratsMessagerieServeur", &DeclarerServicesContratsMessagerieServeur, nullptr},
 };
 }  // namespace
 

@@ -1,5 +1,9 @@
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
+#include "Simulateurs/ServeurDemo/ConfigMajServeurDemo.h"
+#include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
+#include "Simulateurs/ServeurDemo/MessagerieServeurDemo.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -906,6 +910,9 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   Creer<TServiceConfCommunicationDemo>(this, AInterlocuteur, ATransport);
   Creer<TServiceSecuriteTCPDemo>(this, AInterlocuteur, ATransport);
   Creer<TServiceOptionsDynamiquesDemo>(this, AInterlocuteur, ATransport);
+  ServirJournalEvenements(this, AInterlocuteur);
+  ServirConfigMaj(this, AInterlocuteur);
+  ServirMessagerie(this, AInterlocuteur);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }

@@ -61,6 +61,11 @@ TEST_F(ContratsServeursAdministresTest, NumerotationDesMethodes)
       "Initialiser", "InitialiserArchivage", "InitialiserSauvegarde", "ModifierParametresArchivage", "ModifierParametresSauvegarde",
       "SauvegarderManuellement", "ArchiverManuellement", "LancerArchivageSpecial"}},
     {DecrireService<IServiceASGestionHebergement>(), {"GenererFichiers"}},
+    {DecrireService<IServiceASConfigMaj>(),
+     {"GetInformations", "SetParam", "SetMeilleureVersion", "ChercherDerniereVersionEx", "VersionDisponible", "TelechargerVersion",
+      "NombreAutresClientsDeMemeExecutable", "InstallerVersion", "ServiceTelechargementAccessible", "DroitDEcrireDans", "GetJournal",
+      "ArretPossiblePourDemandeMaj", "Demarrer", "AttendreConnexionServiceMaj", "MajProgrammee"}},
+    {DecrireService<IServiceFournisseurJournalEvenements>(), {"GetJournal", "GetExtractionJournal", "GetJournalServeurAnnexe"}},
     {DecrireService<IAbonneListeServeursAdministresADistance>(),
      {"SurAjoutServeurAdministreADistance", "SurModificationServeurAdministreADistance", "SurSuppressionServeurAdministreADistance"}},
   };
@@ -394,4 +399,78 @@ TEST_F(ContratsServeursAdministresTest, NotificationsDeMiseAJour)
   EXPECT_TRUE(ExecuterSur<INotifMiseAJourFichier>(LNotif.get(), 4, OctetsDeHexa(CGuid + "0300000065727A")).empty());
   EXPECT_EQ(LNotif->Journal,
             (std::vector<std::string>{"{00000001-0000-0000-0000-000000000002} oui", "{00000001-0000-0000-0000-000000000002} erz"}));
+}
+
+TEST_F(ContratsServeursAdministresTest, ParametresDeMiseAJour)
+{
+  IPtr<IServiceASConfigMaj> LService = Appels.Service<IServiceASConfigMaj>();
+  TypeParamClientSvcMaj LParam;
+  LParam.OptionsMaj.Inclure(osmMajAutomatique).Inclure(osmDerniereVersion);
+  LParam.HeureMaj = 1320;
+  LParam.MajDemarrage = true;
+  LService->SetParam(LParam);
+  EXPECT_EQ(Invocateur().Indice, 4);
+  // The options as one byte of bits, the hour in minutes, the Boolean.
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "05"
+            "28050000"
+            "01");
+
+  // The out values come back from the last to the first: the version, the flag, the settings.
+  Invocateur().Reponse = OctetsDeHexa("02000000"
+                                      "0700000002000000"
+                                      "01"
+                                      "02"
+                                      "3C000000"
+                                      "00");
+  TypeParamClientSvcMaj LLu;
+  bool LConnecte = false;
+  TypeVersion LVersion;
+  LService->GetInformations(LLu, LConnecte, LVersion);
+  EXPECT_EQ(Invocateur().Indice, 3);
+  EXPECT_EQ(LVersion, TypeVersion({7, 2}));
+  EXPECT_TRUE(LConnecte);
+  EXPECT_TRUE(LLu.OptionsMaj.Contient(osmMajHeureFixe));
+  EXPECT_EQ(LLu.HeureMaj, 60);
+  EXPECT_FALSE(LLu.MajDemarrage);
+
+  Invocateur().Reponse = OctetsDeHexa("00000000");
+  EXPECT_EQ(LService->GetJournal({"HIST"}, 1), "");
+  EXPECT_EQ(Invocateur().Indice, 13);
+}
+
+TEST_F(ContratsServeursAdministresTest, FournisseurDuJournal)
+{
+  IPtr<IServiceFournisseurJournalEvenements> LService = Appels.Service<IServiceFournisseurJournalEvenements>();
+  Invocateur().Reponse = OctetsDeHexa("0200000061"
+                                      "62");
+  EXPECT_EQ(LService->GetJournal({"HIST", "ETAT"}, 2), "ab");
+  EXPECT_EQ(Invocateur().Indice, 3);
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "01000000"
+            "0400000048495354"
+            "0400000045544154"
+            "02000000");
+
+  Invocateur().Reponse = OctetsDeHexa("00000000");
+  EXPECT_EQ(LService->GetJournalServeurAnnexe(GAI_Relais, {}, 0), "");
+  EXPECT_EQ(Invocateur().Indice, 5);
+  // The genre's byte, an empty open array (highest index -1), the number.
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "03"
+            "FFFFFFFF"
+            "00000000");
+
+  Invocateur().Reponse = OctetsDeHexa("00000000");
+  TypeDescripteurArticle LDescripteur = {{tjEleve, 12, "Durand", 0}};
+  EXPECT_EQ(LService->GetExtractionJournal(LDescripteur), "");
+  EXPECT_EQ(Invocateur().Indice, 4);
+  // A dynamic array: its count, then each field as declared (the tag's byte, the identifier, the
+  // value, the date as a double).
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "01000000"
+            "01"
+            "0C000000"
+            "06000000447572616E64"
+            "0000000000000000");
 }
