@@ -424,11 +424,11 @@ void TVarneListe::DessinerStructure(const TListKltDrawInfo& AAxes)
     auto& LCellules = M[static_cast<size_t>(p)].FCellules;
     if (FPanneauGrille && p >= LPremiereCentre && LPremiereCentre >= 0) {
       if (p == LPremiereCentre) {
-        FPanneauGrille->SurSauverPointeurs();
+        FPanneauGrille->DoSauverPointeurs();
         LSauve = true;
-        FPanneauGrille->SurAccederAuPremier(TListCoord::Create(FFixedCols > 0 ? 0 : LeftCol(), M[static_cast<size_t>(p)].FRow));
+        FPanneauGrille->DoAccederAuPremier(TListCoord::Create(FFixedCols > 0 ? 0 : LeftCol(), M[static_cast<size_t>(p)].FRow));
       } else
-        FPanneauGrille->SurAvancer();
+        FPanneauGrille->DoAvancer();
     }
     for (int32_t q = 0; q <= LDerniereColonne && q < static_cast<int32_t>(LCellules.size()); ++q) {
       TMetaInfosCell* LMeta = LCellules[static_cast<size_t>(q)].get();
@@ -463,7 +463,7 @@ void TVarneListe::DessinerStructure(const TListKltDrawInfo& AAxes)
   PosterControlesDessin(dckFixedRightCells, 1);
   PosterControlesDessin(dckFixedBottomCells, 2);
   if (LSauve)
-    FPanneauGrille->SurRestaurerPointeurs();
+    FPanneauGrille->DoRestaurerPointeurs();
 }
 
 void TVarneListe::PosterControlesDessin(TypeDrawCtrlKind AGenre, int32_t AListe)
@@ -930,16 +930,16 @@ bool TVarneListe::CapturerTexteCellule(const TListCoord& ACellule, TCanvasExport
   bool LTrouve = false;
   try {
     if (FPanneauGrille)
-      FPanneauGrille->SurSauverPointeurs();
+      FPanneauGrille->DoSauverPointeurs();
     if (TMetaInfosCell* LMeta = MetaInfosCellule(ACellule)) {
       if (FPanneauGrille)
-        FPanneauGrille->SurAccederAuPremier(LMeta->FPositionCell);
+        FPanneauGrille->DoAccederAuPremier(LMeta->FPositionCell);
       ACapture.PrepareNextCellExportCSV(LMeta->FCellRect);
       DessinerCelluleMeta(FStructPaint.FDrawInfo, *LMeta);
       LTrouve = true;
     }
     if (FPanneauGrille)
-      FPanneauGrille->SurRestaurerPointeurs();
+      FPanneauGrille->DoRestaurerPointeurs();
   } catch (...) {
     FCanvasExport = LAncien;
     throw;
