@@ -740,6 +740,9 @@ public:
   void ClicTitreTri(const std::string& ANomColonne, int32_t AX, int32_t AY);
   // The small markers at a cell's bottom: their odd size, and their top in ATop.
   int32_t TailleMarqueur(const TRect& ARect, int32_t& ATop);
+  // The top-left pulled back so that the last page is full (the scroll bars call it).
+  void LimiterTopLeft(const TListKltDrawInfo& AAxes);
+  int32_t GetNombreNiveaux() const { return FNombreNiveaux; }
   void DessinerLigneCreation(const TRect& ARect);
   // One cell drawn outside a paint, into a capture canvas: its text and width.
   bool CapturerTexteCellule(const TListCoord& ACellule, TCanvasExportCSV& ACapture, std::string& ATexte, int32_t& ALargeur);

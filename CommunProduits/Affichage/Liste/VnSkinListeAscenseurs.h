@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,14 +58,36 @@ VN_RESOURCESTRING(VnSkinListe_RS_HintZoom,
 
 // The built-in buttons of the vertical bar; the ordinal is the number of their AvecBouton
 // property (bFlecheBas is shown with bFlecheHaut's, 11).
+#ifndef VN_TYPE_BOUTON_INTERNE_DECLARE
 VN_ENUMERATION(TypeBoutonInterne, bRecherche, bCle, bCrayon, bPlus, bPoubelle, bDeploiement, bVisuTableAff, bStat, bCumulEnListe, bExport,
                bImport, bFlecheHaut, bFlecheBas);
 inline constexpr int32_t NombreBoutonsInternes = 13;
+#endif
 
 // The level buttons take slots 0 to NombreNiveaux - 1 of the vertical bar, the no-grouping
 // button the last one.
 inline constexpr int32_t NombreEmplacementsNiveaux = 10;
 inline constexpr int32_t EmplacementSansCumul = 9;
+
+// One scroll step over an axis of items: the code, the first scrollable item, the first shown,
+// the count, where the grid's scrollable area ends (pixels), the line between items, and the
+// scroll bar's maximum and page.
+struct TPasDefilement
+{
+  TScrollCode Code = scEndScroll;
+  int32_t Premier = 0;
+  int32_t Courant = 0;
+  int32_t Nombre = 0;
+  int32_t Limite = 0;
+  int32_t Ligne = 0;
+  int32_t Maximum = 0;
+  int32_t PageBarre = 0;
+};
+// The step: ATaille gives the size of item i (0: not shown), ATailleTotale the extent of the
+// scrollable items, AMontrer makes item i the first shown. APosition comes with the position the
+// scroll bar proposes and leaves with the one it keeps.
+void DefilerParElements(const TPasDefilement& APas, int& APosition, const std::function<int32_t(int32_t)>& ATaille,
+                        const std::function<int32_t()>& ATailleTotale, const std::function<void(int32_t)>& AMontrer);
 
 // The button class of both bars: owned by the list panel, drawn without a face, and, unless it
 // leaves the focus where its action put it, gives the focus back to the grid after its click.
@@ -176,7 +199,7 @@ protected:
   void Paint() override;
 
 private:
-  int32_t TailleTotaleAvecLigne(int32_t ALigne);
+  int32_t TailleTotaleAvecLigne(const TListKltDrawInfo& AAxes);
   void SurZoomPlus(TObject* ASender);
   void SurZoomMoins(TObject* ASender);
 
@@ -243,18 +266,19 @@ public:
   void MettreAJourPlage(const TListKltDrawInfo& AAxes) override;
   void SynchroniserPosition() override;
 
+protected:
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
+
 private:
+  int32_t TailleTotaleAvecLigne(int32_t ALigne);
   // The visible controls in their top-to-bottom order (the scroll bar not included).
   std::vector<TControl*> ControlesOrdonnes() const;
   TVnSkinListeBoutonImage* CreerBoutonNiveau(int32_t AEmplacement, int32_t ANiveau);
   void LibererBoutonNiveau(int32_t AEmplacement);
   void ClicBoutonInterne(TObject* ASender);
   void ClicNiveau(TObject* ASender);
+  // Before the menu drops down: the copy items follow the selection and the grouping levels.
   void ClicExport(TObject* ASender);
-  void ClicCopierCSV(TObject* ASender);
-  void ClicCopierSelectionCSV(TObject* ASender);
-  void ClicModeTableur(TObject* ASender);
-  void ClicCopierNiveau(TObject* ASender);
 
   std::array<TVnSkinListeBoutonImage*, NombreBoutonsInternes> FBoutonsInternes{};  // owned by the list panel
   int32_t FPositionCourante = 0;
