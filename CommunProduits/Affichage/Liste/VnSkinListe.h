@@ -738,6 +738,8 @@ public:
   // a click on the title of the column ANomColonne at (AX, AY).
   void DessinerFlecheTri(const TRect& ARect, int32_t ANumeroTri);
   void ClicTitreTri(const std::string& ANomColonne, int32_t AX, int32_t AY);
+  // The triangles of the panel's sort cursors on the painted titles of their columns.
+  void DessinerFlechesCurseursTri();
   // The small markers at a cell's bottom: their odd size, and their top in ATop.
   int32_t TailleMarqueur(const TRect& ARect, int32_t& ATop);
   // The top-left pulled back so that the last page is full (the scroll bars call it).

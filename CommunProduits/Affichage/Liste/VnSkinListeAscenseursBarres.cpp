@@ -370,8 +370,7 @@ void TVnAscenseurHListe::PositionnerControles()
   for (TVnLabel* l : {FLabelSelection, FLabelExtraction}) {
     if (!l || !l->GetVisible())
       continue;
-    Canvas().Font().Assign(l->GetFont());
-    const int32_t w = Canvas().TextWidth(l->GetCaption()) + 10;
+    const int32_t w = l->Canvas().TextWidth(l->GetCaption()) + 10;
     l->SetBounds(x, 1, w, H - 2);
     x += w;
   }

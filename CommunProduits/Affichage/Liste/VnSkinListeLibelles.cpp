@@ -5,6 +5,8 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 
+#include <algorithm>
+
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
@@ -234,5 +236,32 @@ void TVarneListe::ClicTitreTri(const std::string& ANomColonne, int32_t AX, int32
           c->SetInversionPopup(false);
       return;
     default: return;
+  }
+}
+
+void TVarneListe::DessinerFlechesCurseursTri()
+{
+  // Captures measure texts: the triangles are no part of them.
+  if (!FPanneau || FCanvasExport)
+    return;
+  const int32_t LNombre = std::min(2, FPanneau->GetNombreTris());
+  const int32_t LTitres = LigneTitres();
+  auto& M = FStructPaint.FMatricesInfosCells;
+  const size_t LPeintes = std::min(M.size(), FStructPaint.FListYToRow.size());
+  for (int32_t k = 1; k <= LNombre; ++k) {
+    TCurseurTri* c = FPanneau->GetCurseurTri(k);
+    const int32_t LNumero = c ? c->GetNumeroColonne() : 0;
+    if (LNumero <= 0)
+      continue;
+    // The painted title of the column, in the scrolling part or in a fixed right column.
+    for (size_t p = 0; p < LPeintes; ++p) {
+      if (M[p].FRow != LTitres)
+        continue;
+      for (const auto& LMeta : M[p].FCellules)
+        if (LMeta && LMeta->FInitialized && LMeta->FInfoCol && LMeta->FInfoCol->Numero == LNumero && LMeta->FCellRect.Width() > 0) {
+          DessinerFlecheTri(LMeta->FCellRect, k);
+          break;
+        }
+    }
   }
 }
