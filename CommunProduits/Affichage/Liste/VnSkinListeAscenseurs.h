@@ -106,6 +106,19 @@ private:
   bool FRendreFocus;
 };
 
+// The caption labels of the horizontal bar: the list gives them their colours and their font
+// colour, which the toolkit label's style would otherwise take back on every font change.
+class TVnLabelLibelleListe : public TVnLabel
+{
+  VN_CLASSE(TVnLabelLibelleListe, TVnLabel)
+public:
+  using TVnLabel::TVnLabel;
+
+protected:
+  void CMFontChanged(TMessage& AMessage) override;
+  void CMEnabledChanged(TMessage& AMessage) override;
+};
+
 // What both bars share: the scroll bar, the buttons screens add, the scroll arithmetic.
 class TVnAscenseurListe : public TVnCustomSkinPanel
 {

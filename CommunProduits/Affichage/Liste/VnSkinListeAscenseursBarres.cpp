@@ -220,6 +220,12 @@ void TVnSkinListeBoutonImage::Click()
     (void)DonnerFocusSiPossible(LListe->Grille());
 }
 
+// ---- TVnLabelLibelleListe ------------------------------------------------------------------------
+
+void TVnLabelLibelleListe::CMFontChanged(TMessage& AMessage) { TCustomLabel::CMFontChanged(AMessage); }
+
+void TVnLabelLibelleListe::CMEnabledChanged(TMessage& AMessage) { TCustomLabel::CMEnabledChanged(AMessage); }
+
 // ---- TVnAscenseurHListe --------------------------------------------------------------------------
 
 TVnAscenseurHListe::TVnAscenseurHListe(TComponent* AOwner, TVnCustomSkinListe* AListe) : TVnAscenseurListe(AOwner, AListe, sbHorizontal)
@@ -230,7 +236,7 @@ TVnAscenseurHListe::TVnAscenseurHListe(TComponent* AOwner, TVnCustomSkinListe* A
   if (AListe)
     SetHeight(AListe->HauteurAscenseurH());
   auto LCreerLabel = [this](const char* ANom, TColor AFond, TColor ATexte) {
-    TVnLabel* l = Creer<TVnLabel>(this);
+    TVnLabel* l = Creer<TVnLabelLibelleListe>(this);
     l->SetName(ANom);
     l->SetParent(this);
     l->SetCaption("");
@@ -673,7 +679,12 @@ void TVnAscenseurVListe::SurDefilement(TScrollCode ACode, int& APosition)
     return;
   TListKltDrawInfo LAxes;
   g->CalculerAxes(LAxes);
-  Defiler(ACode, APosition, g->FixedRows(), g->TopRow(), g->RowCount(), LAxes.ListBoundaryY, LAxes.EffectiveVertLineWidth);
+  // The grid ends its rows without a line after the last one, which the step counts: a list
+  // shown to its last row gets that line back, so that it never scrolls when everything fits.
+  int32_t LLimite = LAxes.ListBoundaryY;
+  if (LAxes.FSumFixedBottom == 0 && LAxes.GetIndexRow(plTopFixedCenter, vComplete) == g->RowCount() - 1)
+    LLimite += LAxes.EffectiveVertLineWidth;
+  Defiler(ACode, APosition, g->FixedRows(), g->TopRow(), g->RowCount(), LLimite, LAxes.EffectiveVertLineWidth);
 }
 
 void TVnAscenseurVListe::SynchroniserPosition()

@@ -140,6 +140,7 @@ void TVarneListe::PeindreImage()
         }
       } else
         DessinerBandeTitre(0, LAxes.ListBoundaryX, y);
+      DessinerFlechesCurseursTri();
     }
     if (!LSeuleCreation)
       for (int32_t c = 0; c < FColonnesVisibles.Count(); ++c) {
