@@ -15,6 +15,7 @@
 #include "CommunProduits/Affichage/HTML/VnHTMLUtils.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Fondation/OptionsDeveloppeur.h"
+#include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Systeme/Unicode.h"
 #include "Plateforme/Vcl/ActnList.h"
 #include "Plateforme/Vcl/Menus.h"
@@ -66,24 +67,6 @@ constexpr TypeBoutonInterne BoutonsHaut[] = {bRecherche, bCle, bCrayon, bPlus, b
 constexpr TypeBoutonInterne BoutonsBas[] = {bExport, bImport, bFlecheHaut, bFlecheBas, bVisuTableAff};
 // The buttons frozen while the row search is open (the others keep working during it).
 constexpr TypeBoutonInterne BoutonsAFiger[] = {bRecherche, bCle, bPlus, bDeploiement, bStat, bCumulEnListe, bFlecheHaut, bFlecheBas};
-
-std::string RemplacerMarque(const char* AModele, const std::string& AValeur)
-{
-  std::string s = AModele;
-  const size_t p = s.find("%s");
-  if (p != std::string::npos)
-    s.replace(p, 2, AValeur);
-  return s;
-}
-
-std::string RemplacerEntier(const char* AModele, int32_t AValeur)
-{
-  std::string s = AModele;
-  const size_t p = s.find("%d");
-  if (p != std::string::npos)
-    s.replace(p, 2, std::to_string(AValeur));
-  return s;
-}
 
 TMenuItem* NouvelElement(TComponent* AProprietaire, const std::string& ACaption, intptr_t AValeur)
 {
@@ -883,7 +866,7 @@ void TVnAscenseurVListe::ClicExport(TObject*)
     TVnSkinListeBoutonImage* b = FBoutonsNiveaux[static_cast<size_t>(i)];
     if (!b || n - static_cast<int32_t>(b->GetTag()) > LMax)
       continue;
-    FItemCopierCSV->Add(NouvelElement(LProprietaire, RemplacerMarque(LibelleCopierNiveauHint, b->GetHint()), n - b->GetTag()));
+    FItemCopierCSV->Add(NouvelElement(LProprietaire, Format(LibelleCopierNiveauHint, {b->GetHint()}), n - b->GetTag()));
     LAvecNiveau = true;
   }
   const int32_t k = LMin > 0 ? LMax - 1 : LMax;
@@ -895,6 +878,6 @@ void TVnAscenseurVListe::ClicExport(TObject*)
     FItemCopierCSV->Add(NouvelElement(LProprietaire, LibelleCopierAvecGroupements, -1));
     FItemCopierCSV->Add(NouvelElement(LProprietaire, "-", 0));
     for (int32_t v = 1; v <= k; ++v)
-      FItemCopierCSV->Add(NouvelElement(LProprietaire, RemplacerEntier(LibelleCopierNiveau, v), v));
+      FItemCopierCSV->Add(NouvelElement(LProprietaire, Format(LibelleCopierNiveau, {v}), v));
   }
 }
