@@ -127,6 +127,8 @@ public:
   TVnAscenseurListe(TComponent* AOwner, TVnCustomSkinListe* AListe, TScrollBarKind AGenre);
   ~TVnAscenseurListe() override;
   void BeforeDestruction() override;
+  // Parented, the bar lays its children out (the platform's window stands with its form).
+  void SetParent(TWinControl* AParent) override;
 
   TVnCustomSkinListe* SkinListe() const { return FSkinListe; }
   TVarneListe* Grille() const { return FGrille; }

@@ -108,6 +108,13 @@ void TVnAscenseurListe::BeforeDestruction()
   TVnCustomSkinPanel::BeforeDestruction();
 }
 
+void TVnAscenseurListe::SetParent(TWinControl* AParent)
+{
+  TVnCustomSkinPanel::SetParent(AParent);
+  if (AParent && !EnDestruction())
+    PositionnerControles();
+}
+
 void TVnAscenseurListe::Notification(TComponent* AComponent, TOperation AOperation)
 {
   TVnCustomSkinPanel::Notification(AComponent, AOperation);
