@@ -329,6 +329,8 @@ void TVnAscenseurHListe::MettreAJourPlage(const TListKltDrawInfo& AAxes)
   TVnAscenseurListe::MettreAJourPlage(AAxes);
   const int32_t LTotal = std::max(1, TailleTotaleAvecLigne(AAxes));
   DefinirPlage(LTotal, std::max(1, std::min(LTotal, LargeurPage(AAxes))));
+  // The grid may have moved by the keyboard or the wheel: the thumb follows it.
+  SynchroniserPosition();
 }
 
 void TVnAscenseurHListe::SurDefilement(TScrollCode ACode, int& APosition)
@@ -660,6 +662,7 @@ void TVnAscenseurVListe::MettreAJourPlage(const TListKltDrawInfo& AAxes)
   TVnAscenseurListe::MettreAJourPlage(AAxes);
   const int32_t LTotal = std::max(1, TailleTotaleAvecLigne(AAxes.EffectiveVertLineWidth));
   DefinirPlage(LTotal, std::max(1, std::min(LTotal, HauteurPage(AAxes))));
+  SynchroniserPosition();
 }
 
 void TVnAscenseurVListe::SurDefilement(TScrollCode ACode, int& APosition)
