@@ -111,3 +111,37 @@ TEST_F(DefilementAscenseur, UneListeQuiTientEntiereGardeSaPremiereLigne)
     EXPECT_EQ(FMontre, -1);
   }
 }
+
+TEST_F(DefilementAscenseur, LesBordsDeLAxe)
+{
+  struct TCas
+  {
+    const char* Nom;
+    std::vector<int32_t> Masques;  // items of size 0
+    int32_t Grand;  // an item of 100 pixels, 0 when none
+    TScrollCode Code;
+    int32_t Courant;
+    int Propose;
+    int PositionAttendue;
+    int32_t MontreAttendu;
+  };
+  const TCas LCas[] = {
+    {"ligne suivante après le dernier élément", {}, 0, scLineDown, 31, 7, 7, -1},
+    {"ligne précédente sur des éléments tous masqués", {1, 2, 3}, 0, scLineUp, 4, 9, 0, 1},
+    {"page suivante sur un élément plus grand que la page", {}, 1, scPageDown, 1, 0, 101, 2},
+    {"page précédente juste au-delà d'une page", {}, 0, scPageUp, 6, 0, 21, 2},
+    {"pouce au-delà de tous les éléments", {28, 29, 30}, 0, scTrack, 1, 5000, 5000, -1},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Axe(30, 4);
+    for (int32_t i : c.Masques)
+      FTailles[static_cast<size_t>(i)] = 0;
+    if (c.Grand)
+      FTailles[static_cast<size_t>(c.Grand)] = 100;
+    FMaximum = TailleTotale();
+    FPageBarre = std::min(FMaximum, FLimite - 21);
+    EXPECT_EQ(Defiler(c.Code, c.Courant, c.Propose), c.PositionAttendue);
+    EXPECT_EQ(FMontre, c.MontreAttendu);
+  }
+}
