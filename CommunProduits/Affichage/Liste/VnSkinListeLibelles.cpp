@@ -139,7 +139,7 @@ void TCurseurTri::Init(int32_t AIdxTri, TVnCustomSkinListe* AListe)
 
 int32_t TCurseurTri::ColonneAutreCurseur() const
 {
-  if (!FVnSkinListe || FVnSkinListe->GetNombreTris() != 2)
+  if (!FVnSkinListe || FVnSkinListe->NombreTris() != 2)
     return 0;
   TCurseurTri* LAutre = FVnSkinListe->GetCurseurTri(FNumeroTri == 1 ? 2 : 1);
   return LAutre ? LAutre->GetNumeroColonne() : 0;
@@ -217,7 +217,7 @@ void TVarneListe::ClicTitreTri(const std::string& ANomColonne, int32_t AX, int32
   if (!FPanneau)
     return;
   const int32_t LNumero = NumeroColonne(ANomColonne);
-  switch (FPanneau->GetNombreTris()) {
+  switch (FPanneau->NombreTris()) {
     case 1: {
       TCurseurTri* c = FPanneau->GetCurseurTri(1);
       if (!c || LNumero < 1)
@@ -244,7 +244,7 @@ void TVarneListe::DessinerFlechesCurseursTri()
   // Captures measure texts: the triangles are no part of them.
   if (!FPanneau || FCanvasExport)
     return;
-  const int32_t LNombre = std::min(2, FPanneau->GetNombreTris());
+  const int32_t LNombre = std::min(2, FPanneau->NombreTris());
   const int32_t LTitres = LigneTitres();
   auto& M = FStructPaint.FMatricesInfosCells;
   const size_t LPeintes = std::min(M.size(), FStructPaint.FListYToRow.size());
