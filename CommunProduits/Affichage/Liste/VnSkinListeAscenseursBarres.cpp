@@ -619,7 +619,9 @@ void TVnAscenseurVListe::MettreAJourVisibilite()
 int32_t TVnAscenseurVListe::TailleElement(int32_t AIndex)
 {
   TVarneListe* g = Grille();
-  return g && AIndex >= 0 && AIndex < g->RowCount() ? g->GetRowHeights(AIndex) : 0;
+  if (!g || AIndex < 0 || AIndex >= g->RowCount())
+    return 0;
+  return AIndex < g->FixedRows() ? g->GetRowHeights(AIndex) : g->HauteurLigneDonnees(AIndex);
 }
 
 void TVnAscenseurVListe::DefinirPremierVisible(int32_t AIndex)
@@ -637,8 +639,9 @@ int32_t TVnAscenseurVListe::TailleTotaleAvecLigne(int32_t ALigne)
   // Rows hidden by the row search count neither their height nor their line.
   int32_t LTotal = 0;
   const int32_t LDerniere = g->RowCount() - 1;
+  // A long list is walked whole at each layout: the data rows' inline height.
   for (int32_t r = g->FixedRows(); r <= LDerniere; ++r)
-    if (const int32_t h = g->GetRowHeights(r); h > 0)
+    if (const int32_t h = g->HauteurLigneDonnees(r); h > 0)
       LTotal += h + (r < LDerniere ? ALigne : 0);
   return LTotal;
 }
@@ -689,7 +692,7 @@ void TVnAscenseurVListe::SynchroniserPosition()
   g->CalculerAxes(LAxes);
   int32_t LPosition = 0;
   for (int32_t r = g->FixedRows(); r < g->TopRow(); ++r)
-    if (const int32_t h = g->GetRowHeights(r); h > 0)
+    if (const int32_t h = g->HauteurLigneDonnees(r); h > 0)
       LPosition += h + LAxes.EffectiveVertLineWidth;
   ScrollBar()->SetPositionSansEvenement(LPosition);
 }
