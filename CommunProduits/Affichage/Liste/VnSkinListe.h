@@ -734,6 +734,12 @@ public:
   void CalculerConsignesBordures();
   void DessinerStructure(const TListKltDrawInfo& AAxes);
   void DessinerBandeTitre(int32_t AGauche, int32_t ADroite, int32_t AY);
+  // Sort cursors: the triangle of cursor ANumeroTri (1 or 2) at the bottom of a title cell, and
+  // a click on the title of the column ANomColonne at (AX, AY).
+  void DessinerFlecheTri(const TRect& ARect, int32_t ANumeroTri);
+  void ClicTitreTri(const std::string& ANomColonne, int32_t AX, int32_t AY);
+  // The small markers at a cell's bottom: their odd size, and their top in ATop.
+  int32_t TailleMarqueur(const TRect& ARect, int32_t& ATop);
   void DessinerLigneCreation(const TRect& ARect);
   // One cell drawn outside a paint, into a capture canvas: its text and width.
   bool CapturerTexteCellule(const TListCoord& ACellule, TCanvasExportCSV& ACapture, std::string& ATexte, int32_t& ALargeur);
