@@ -63,6 +63,10 @@ struct IPanneauGrille
   virtual TAbstractInfoColonne* ColonneFixeDroite(int32_t AIndex) = 0;
   virtual int32_t NombreLignesFixesBas() = 0;
   virtual int32_t HauteurLigneFixeBas(int32_t AIndex) = 0;
+  // The leading columns that the title of the bottom rows covers; the footer rows under the
+  // right column AIndex.
+  virtual int32_t NombreColonnesTitreBas() { return 0; }
+  virtual int32_t NombreCellulesPied(int32_t AIndex) { return 0; }
 
   // ---- Modes, layout and bars
   virtual bool ModeTableur() = 0;

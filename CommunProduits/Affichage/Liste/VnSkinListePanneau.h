@@ -24,6 +24,7 @@
 
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Liste/I_ExportListe.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Vcl/StdCtrls.h"
 
@@ -31,20 +32,8 @@ class TCurseurTri;
 class TDragControlVarne;
 class TInfosLibelle;
 class TMenuContextuel;
-class TVnAscenseurHListe;
-class TVnAscenseurVListe;
 class TVnCustomSkinListe;
 class TVnPopupMenu;
-class TVnSkinListeBoutonImage;
-
-// The built-in buttons of the vertical bar; the ordinal is the number of their AvecBouton
-// property (bVisuTableAff, 6, has none: the binding shows it).
-VN_ENUMERATION(TypeBoutonInterne, bRecherche, bCle, bCrayon, bPlus, bPoubelle, bDeploiement, bVisuTableAff, bStat, bCumulEnListe, bExport,
-               bImport, bFlecheHaut, bFlecheBas);
-inline constexpr int32_t NombreBoutonsInternes = 13;
-
-// A caption colour that means "no colour of its own" (the property's unset value).
-inline constexpr TColor CouleurLibelleNonDefinie = TColor(0x1FFFFFFF);
 
 // Work held back by an open update bracket.
 inline constexpr uint8_t TravailReorganiser = 1, TravailVisibiliteAscenseurs = 2;
@@ -147,8 +136,11 @@ public:
     std::string FCaption;
   };
 
+  // Create it with Creer<T>: the children are made once the whole object stands, so that the
+  // grid comes from the most derived CreerGrille.
   explicit TVnCustomSkinListe(TComponent* AOwner = nullptr);
   ~TVnCustomSkinListe() override;
+  void AfterConstruction() override;
   void BeforeDestruction() override;
 
   // ---- Children
@@ -174,7 +166,8 @@ public:
 
   // ---- Menus, made on first use
   TVnPopupMenu* GetPopupListe();
-  void SetPopupListe(TVnPopupMenu* AMenu) { FPopupListe = AMenu; }
+  // Only the reference is kept (a menu made by the panel goes).
+  void SetPopupListe(TVnPopupMenu* AMenu);
   TMenuContextuel* GetMenuContextuel();
 
   // ---- Buttons of the bars
@@ -319,6 +312,12 @@ public:
   TAbstractInfoColonne* ColonneFixeDroite(int32_t AIndex) override;
   int32_t NombreLignesFixesBas() override { return NombreFixedBottomRows(); }
   int32_t HauteurLigneFixeBas(int32_t AIndex) override { return GetFixedBottomRowHeight(AIndex); }
+  int32_t NombreColonnesTitreBas() override { return FNombreColonnesTitreBas; }
+  int32_t NombreCellulesPied(int32_t AIndex) override
+  {
+    const TypeFixedRightCol* LColonne = FixedRightCol(AIndex);
+    return LColonne ? LColonne->GetFooterCellCnt() : 0;
+  }
   bool ModeTableur() override { return FModeTableur; }
   bool ZoomPermis() override;
   void ActiverBoutonsZoom(bool AZoomArriere, bool AZoomAvant) override;
@@ -419,6 +418,10 @@ private:
   void CablerGlisser();
   TListKltDrawInfo AxesPour(int32_t ALargeur, int32_t AHauteur);
   void EffacerSurvolGrille();
+  void FermerStatistiques();
+  void RedirigerDragOver(TObject* ASender, TObject* ASource, int X, int Y, TDragState AEtat, bool& AAccepte);
+  void RedirigerDragDrop(TObject* ASender, TObject* ASource, int X, int Y);
+  void RedirigerEndDrag(TObject* ASender, TObject* ACible, int X, int Y);
   TColor CouleurCadre() const;
 
   // Fields, in the order of the system's panel.
