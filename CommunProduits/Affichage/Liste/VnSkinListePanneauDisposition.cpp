@@ -14,8 +14,10 @@
 
 TListKltDrawInfo TVnCustomSkinListe::AxesPour(int32_t ALargeur, int32_t AHauteur)
 {
+  // The bottom rows follow the last row here, so that the grid shrinks to its content; the
+  // paint pins them to the bottom of whatever height the grid gets.
   TListKltDrawInfo LAxes;
-  FListe->CalcDrawInfo(LAxes, std::max(0, ALargeur), std::max(0, AHauteur), 2);
+  FListe->CalcDrawInfo(LAxes, std::max(0, ALargeur), std::max(0, AHauteur), 1);
   return LAxes;
 }
 
