@@ -90,4 +90,6 @@ struct IPanneauGrille
   virtual void DessinerCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat) {}
   // The text of the row search box while it is shown, else empty.
   virtual std::string TexteRechercheLignes() { return {}; }
+  // The grid's window was painted: the panel refreshes its captions.
+  virtual void ApresPeinture() {}
 };

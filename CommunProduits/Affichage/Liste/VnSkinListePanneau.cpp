@@ -1021,6 +1021,8 @@ bool TVnCustomSkinListe::DoFileDragOver(TShiftState AShift, TPoint APoint, TDrag
   const bool LResultat = TVnCustomSkinPanel::DoFileDragOver(AShift, APoint, ACurseur, ARetour);
   if (!FListe)
     return LResultat;
+  // The list veils the cell under the pointer, not the whole panel.
+  ARetour = false;
   const TPoint LPoint = FListe->ScreenToClient(ClientToScreen(APoint));
   int32_t LCol = -1, LRow = -1;
   TRect LRect = RectDepotFichier(LPoint, LCol, LRow);
@@ -1031,7 +1033,7 @@ bool TVnCustomSkinListe::DoFileDragOver(TShiftState AShift, TPoint APoint, TDrag
   if ((LVide && !FRectFichierSurvole.IsEmpty()) || LChange)
     FListe->Invalidate();
   if (!LVide && LChange && !FListe->CanvasSansHandle())
-    DessinerOverlay(FListe->GetCanvas(), LRect, ARetour ? 1 : 0);
+    DessinerOverlay(FListe->GetCanvas(), LRect, LResultat ? 1 : 0);
   FRectFichierSurvole = LRect;
   return LResultat;
 }

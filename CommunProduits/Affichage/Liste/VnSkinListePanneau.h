@@ -196,6 +196,11 @@ public:
   bool GetVisuTableAffModale() const { return FVisuTableAffModale; }
   bool EstModeTableur() const { return FModeTableur; }
   bool RechercheAffichee() const;
+  // The cell veiled under a shell file drag (grid coordinates), empty when none.
+  const TRect& RectFichierSurvole() const { return FRectFichierSurvole; }
+  // The grid's drag mode.
+  void SetDragMode(TDragMode A) { FListe->SetDragMode(A); }
+  TDragMode GetDragMode() const { return FListe->GetDragMode(); }
 
   // ---- Fixed bottom rows and fixed right columns
   int32_t NombreFixedBottomRows() const { return static_cast<int32_t>(FFixedBottomRows.size()); }
@@ -327,6 +332,7 @@ public:
   void DoAvancer() override;
   void DoRestaurerPointeurs() override;
   void DessinerCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat) override;
+  void ApresPeinture() override { AfficherInfos(); }
   void DoRowCountChanging() override;
   void DoRowCountChanged() override;
   void DoPreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau) override;

@@ -46,6 +46,8 @@ void TVarneListe::Paint()
   if (FEnPeinture)
     return;
   Canvas().Draw(0, 0, *FBitmap);
+  if (FPanneauGrille)
+    FPanneauGrille->ApresPeinture();
 }
 
 void TVarneListe::PeindreImage()

@@ -244,3 +244,96 @@ TEST_F(SkinListePanneauDisposition, UneLigneBasPeinteSeRetrouveAuPointAvecSaPosi
   L->SetNombreFixedBottomRows(0);
   EXPECT_EQ(L->CelluleLigneBasAuPoint(LPoint, LCellule), nullptr);
 }
+
+namespace
+{
+// A column that answers its bottom cells, its bottom-row title and its footer.
+class TColonnePied : public TColonneDonneesEssai
+{
+  VN_CLASSE(TColonnePied, TColonneDonneesEssai)
+public:
+  using TColonneDonneesEssai::TColonneDonneesEssai;
+  bool GetFixedInfosCell(uint32_t ANumero, TypeFixedCellKind ACellKind, int32_t AIndex, TListKltDrawState& AState,
+                         TypeInfosCell& AInfosCell) override
+  {
+    Demandes.push_back(std::string(ACellKind == fckFooter            ? "pied "
+                                     : ACellKind == fckFixedRightCol ? "droite "
+                                                                     : "bas ") +
+                       std::to_string(AIndex));
+    AInfosCell.CreateStd(Nom + " total " + std::to_string(AIndex), taLeftJustify, "");
+    return true;
+  }
+  bool GetFixedBottomTitleInfosCell(int32_t AIndex, TListKltDrawState& AState, TypeInfosCell& AInfosCell) override
+  {
+    AInfosCell.CreateStd("Titre " + std::to_string(AIndex), taLeftJustify, "");
+    return true;
+  }
+  std::vector<std::string> Demandes;
+};
+}  // namespace
+
+TEST_F(SkinListePanneauDisposition, LesLignesBasEtLePiedDemandentLeursCellulesAuxColonnes)
+{
+  for (int32_t i = 1; i <= 4; ++i)
+    (void)L->AjouterColonne(Creer<TColonnePied>("P" + std::to_string(i), 70));
+  L->SetFixedCols(1);
+  L->SetRowCount(4);
+  Lier();
+  auto* LDroite = static_cast<TColonnePied*>(Grille()->InfoColonne(4));
+  Grille()->SetColCount(3);  // the fourth descriptor shows in a right column
+  L->SetNombreFixedRightCols(1);
+  L->FixedRightCol(0)->SetInfoColonne(LDroite);
+  L->FixedRightCol(0)->SetFooterCellCnt(1);
+  L->SetNombreFixedBottomRows(2);
+  L->SetNombreColonnesTitreBas(1);
+  Grille()->PeindreImage();
+
+  const auto& S = Grille()->StructPaint();
+  const int32_t LDebut = S.FCadranMatrice.GetLimite(cmBottomFixed, lDebut);
+  ASSERT_GE(LDebut, 0);
+  ASSERT_EQ(S.FCadranMatrice.GetLimite(cmBottomFixed, lFin), LDebut + 1);
+  for (int32_t i = 0; i < 2; ++i) {
+    const auto& LCellules = S.FMatricesInfosCells[static_cast<size_t>(LDebut + i)].FCellules;
+    // The title over the first column, then one cell per column from the second.
+    EXPECT_EQ(LCellules[0]->FInfosCell.FTexte, "Titre " + std::to_string(i));
+    EXPECT_EQ(LCellules[0]->FCadran, cBottom);
+    EXPECT_EQ(LCellules[1]->FInfosCell.FTexte, "P2 total " + std::to_string(i));
+    EXPECT_EQ(LCellules[1]->FPositionCell, TListCoord::Create(0, i));
+    EXPECT_EQ(LCellules[2]->FInfosCell.FTexte, "P3 total " + std::to_string(i));
+  }
+  // The footer under the right column: only its first bottom row.
+  const int32_t q = Grille()->PositionColonneDroite(0);
+  const auto& LPremiere = S.FMatricesInfosCells[static_cast<size_t>(LDebut)].FCellules;
+  ASSERT_GT(static_cast<int32_t>(LPremiere.size()), q);
+  EXPECT_TRUE(LPremiere[static_cast<size_t>(q)]->FInitialized);
+  EXPECT_EQ(LPremiere[static_cast<size_t>(q)]->FCadran, cFooter);
+  EXPECT_EQ(LPremiere[static_cast<size_t>(q)]->FInfosCell.FTexte, "P4 total 0");
+  const auto& LSeconde = S.FMatricesInfosCells[static_cast<size_t>(LDebut + 1)].FCellules;
+  EXPECT_TRUE(static_cast<int32_t>(LSeconde.size()) <= q || !LSeconde[static_cast<size_t>(q)]->FInitialized);
+  // The right column's data cells come from its fixed records.
+  const int32_t p = Grille()->PositionLignePeinte(2);
+  ASSERT_GE(p, 0);
+  EXPECT_EQ(S.FMatricesInfosCells[static_cast<size_t>(p)].FCellules[static_cast<size_t>(q)]->FInfosCell.FTexte, "P4 total 2");
+  EXPECT_NE(std::find(LDroite->Demandes.begin(), LDroite->Demandes.end(), "droite 2"), LDroite->Demandes.end());
+}
+
+TEST_F(SkinListePanneauDisposition, LaHauteurMinimaleSArreteAuMinimumDesBarres)
+{
+  Colonnes(3, 60, 200);
+  L->SetAvecBouton(bCle, true);
+  const int32_t m = L->HauteurMinimaleAscenseurV() + (L->AscenseurH()->GetVisible() ? L->HauteurAscenseurH() : 0);
+  EXPECT_EQ(L->HauteurMinimale(), m);
+  EXPECT_GT(L->HauteurIdeale(), m);
+  L->SetRowCount(1);
+  EXPECT_EQ(L->HauteurMinimale(), std::max(L->HauteurHorsLignes() + Grille()->GetRowHeights(0), m));
+}
+
+TEST_F(SkinListePanneauDisposition, UnChangementDuNombreDeLignesOublieLesLargeursNaturelles)
+{
+  Colonnes(3, 60, 5);
+  (void)L->LargeurIdealeColonnes();
+  Grille()->SetColWidths(1, 150);  // the cache keeps 60
+  L->SetRowCount(8);  // the cache is forgotten: the spreading measures again
+  L->AjusterLargeursColonnes();
+  EXPECT_GT(Grille()->GetColWidths(1), Grille()->GetColWidths(2));
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
 
@@ -386,4 +389,61 @@ TEST_F(SkinListePanneau, LeRapportDuDeveloppeurDitLesLignesBasEtLesColonnesDroit
   EXPECT_NE(LInfos.find("NombreTris: 0"), std::string::npos);
   const std::string LColonnes = LDico->GetItem(dgInfosColonnes);
   EXPECT_NE(LColonnes.find("<tr><td>1</td><td>C3</td>"), std::string::npos) << LColonnes;
+}
+
+// ---- Shell file drags -----------------------------------------------------------------------------
+
+TEST_F(SkinListePanneau, UnFichierGlisseVoileLaCelluleSousLePointeur)
+{
+  Colonnes(3, 60, 10);
+  Lier();
+  const std::string LChemin = (std::filesystem::temp_directory_path() / "vn_liste_depot.txt").string();
+  std::ofstream(LChemin) << "x";
+  const std::vector<std::string> LFichiers{LChemin};
+  auto Ecran = [&](int32_t ACol, int32_t ARow) {
+    const TRect R = Grille()->CellRect(ACol, ARow, true);
+    return Grille()->ClientToScreen(TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
+  };
+  struct Ecoute
+  {
+    void Rect(TObject*, const TPoint&, int32_t ACol, int32_t ARow, TRect& ARect)
+    {
+      Cellules.push_back(TListCoord::Create(ACol, ARow));
+      if (Vide)
+        ARect = TRect{};
+    }
+    std::vector<TListCoord> Cellules;
+    bool Vide = false;
+  } E;
+  L->OnFileCustomDragListe = TEvenementFichierGlisseListe(&E, &Ecoute::Rect);
+  int LEffet = 0;
+  ASSERT_EQ(L->DragEnter(&LFichiers, {}, Ecran(1, 3), LEffet), DepotAccepte);
+  EXPECT_TRUE(L->RectFichierSurvole().IsEmpty());
+  (void)L->DragOver({}, Ecran(1, 3), LEffet);
+  EXPECT_EQ(L->RectFichierSurvole(), Grille()->CellRect(1, 3, true));
+  EXPECT_EQ(E.Cellules.back(), TListCoord::Create(1, 3));
+  EXPECT_TRUE(L->RectRetourGlisser().IsEmpty());  // no veil over the whole panel
+
+  // The creation row: the whole row up to the cells' end.
+  L->SetFixedRows(2);
+  L->SetKltOptions(TKltOptions{AvecMultiSelec, AvecCreation});
+  L->Reorganiser();
+  Grille()->PeindreImage();
+  (void)L->DragOver({}, Ecran(2, 1), LEffet);
+  const TListKltDrawInfo& LAxes = Grille()->StructPaint().FDrawInfo;
+  const TRect LCreation = Grille()->CellRect(2, 1, true);
+  EXPECT_EQ(L->RectFichierSurvole(), (TRect{0, LCreation.Top, std::min(LAxes.ListBoundaryX, LAxes.ListWidth), LCreation.Bottom}));
+  // A fixed row above the last one takes nothing.
+  (void)L->DragOver({}, Ecran(1, 0), LEffet);
+  EXPECT_TRUE(L->RectFichierSurvole().IsEmpty());
+  // The screen's hook has the last word.
+  E.Vide = true;
+  (void)L->DragOver({}, Ecran(1, 4), LEffet);
+  EXPECT_TRUE(L->RectFichierSurvole().IsEmpty());
+  E.Vide = false;
+  (void)L->DragOver({}, Ecran(1, 4), LEffet);
+  EXPECT_FALSE(L->RectFichierSurvole().IsEmpty());
+  (void)L->DragLeave();
+  EXPECT_TRUE(L->RectFichierSurvole().IsEmpty());
+  std::filesystem::remove(LChemin);
 }
