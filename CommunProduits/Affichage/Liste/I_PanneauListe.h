@@ -92,4 +92,6 @@ struct IPanneauGrille
   virtual std::string TexteRechercheLignes() { return {}; }
   // The grid's window was painted: the panel refreshes its captions.
   virtual void ApresPeinture() {}
+  // The screen's own width for a column (0: none); AAccepte false refuses any width.
+  virtual void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) {}
 };

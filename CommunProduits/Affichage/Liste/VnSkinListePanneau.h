@@ -342,7 +342,7 @@ public:
   void DoRowMoved(int32_t ADe, int32_t AVers);
   bool DoAutoriserDeplacementColonne(int32_t ACol, int32_t APosColDest);
   std::string DoDragTitle(int32_t ACol, int32_t ARow);
-  void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte);
+  void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) override;
   void DoRequeteSelectionBloc();
   void DoTerminerEdition();
   bool DoTerminerCreation();

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
-#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 
 int32_t TVarneListe::LargeurColonneBornee(int32_t ACol, int32_t ALargeur)
 {
@@ -47,8 +46,8 @@ int32_t TVarneListe::LargeurNaturelleColonne(int32_t ACol)
     return 0;
   int32_t LLargeur = 0;
   bool LAutorise = true;
-  if (FPanneau)
-    FPanneau->DoCalcColWidth(ACol, LLargeur, LAutorise);
+  if (FPanneauGrille)
+    FPanneauGrille->DoCalcColWidth(ACol, LLargeur, LAutorise);
   if (!LAutorise)
     return 0;
   TAbstractInfoColonne* LColonne = ACol < FColonnesVisibles.Count() ? ColonneAffichee(ACol) : nullptr;
