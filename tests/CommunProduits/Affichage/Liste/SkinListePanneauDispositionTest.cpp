@@ -337,3 +337,26 @@ TEST_F(SkinListePanneauDisposition, UnChangementDuNombreDeLignesOublieLesLargeur
   L->AjusterLargeursColonnes();
   EXPECT_GT(Grille()->GetColWidths(1), Grille()->GetColWidths(2));
 }
+
+TEST_F(SkinListePanneauDisposition, LePanneauPeintSonCadreSaZoneLibreEtLeCoinDesBarres)
+{
+  Colonnes(3, 60, 30);
+  L->ZoneLibre()->SetCaption("Trois élèves sans classe");
+  L->ZoneLibre()->SetVisible(true);
+  ASSERT_GT(L->HauteurZoneLibre(), 0);
+  TBitmap LImage(L->GetWidth(), L->GetHeight());
+  LImage.Canvas().Brush().SetColor(clWhite);
+  LImage.Canvas().FillRect(Rect(0, 0, L->GetWidth(), L->GetHeight()));
+  L->PeindreSur(LImage.Canvas());
+  const TColor LCadre = Grille()->GetCouleurLignesFixes();
+  // The frame's left edge, and the line under the grid above the free zone.
+  EXPECT_EQ(LImage.CouleurPixel(0, L->GetHeight() / 2), LCadre);
+  const int32_t LBasGrille = Grille()->GetTop() + Grille()->GetHeight();
+  EXPECT_EQ(LImage.CouleurPixel(Grille()->GetWidth() / 2, LBasGrille), LCadre);
+  // Some text in the free zone.
+  int LEncre = 0;
+  for (int y = LBasGrille + 2; y < LBasGrille + L->HauteurZoneLibre() - 1; ++y)
+    for (int x = 2; x < Grille()->GetWidth() - 2; ++x)
+      LEncre += LImage.CouleurPixel(x, y) != LImage.CouleurPixel(1, LBasGrille + 2);
+  EXPECT_GT(LEncre, 20);
+}
