@@ -124,10 +124,11 @@ void TVnCustomSkinListe::Reorganiser()
 
   LAxes = AxesPour(w, h);
   FListe->StructPaint().FDrawInfo = LAxes;
-  if (FAscenseurV->GetVisible())
-    FAscenseurV->MettreAJourPlage(LAxes);
-  if (FAscenseurH->GetVisible())
-    FAscenseurH->MettreAJourPlage(LAxes);
+  for (TVnAscenseurListe* LBarre : {static_cast<TVnAscenseurListe*>(FAscenseurV), static_cast<TVnAscenseurListe*>(FAscenseurH)})
+    if (LBarre->GetVisible()) {
+      LBarre->MettreAJourPlage(LAxes);
+      LBarre->SynchroniserPosition();
+    }
   FListe->PreparerCadrans(FListe->StructPaint(), LAxes);
   Invalidate();
 }
