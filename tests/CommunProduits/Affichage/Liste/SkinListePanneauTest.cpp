@@ -447,3 +447,87 @@ TEST_F(SkinListePanneau, UnFichierGlisseVoileLaCelluleSousLePointeur)
   EXPECT_TRUE(L->RectFichierSurvole().IsEmpty());
   std::filesystem::remove(LChemin);
 }
+
+// ---- The grid's notices as the panel's events -------------------------------------------------------
+
+namespace
+{
+struct JournalGrille
+{
+  void Largeurs(TObject* ASender) { Noter("largeurs", ASender); }
+  void Taille(TObject* ASender, int32_t ANumero) { Noter("taille " + std::to_string(ANumero), ASender); }
+  void Hauteurs(TObject* ASender) { Noter("hauteurs", ASender); }
+  void Colonne(TObject* ASender, int32_t ADe, int32_t AVers)
+  {
+    Noter("colonne " + std::to_string(ADe) + ">" + std::to_string(AVers), ASender);
+  }
+  void Suppression(TObject* ASender) { Noter("suppression", ASender); }
+  void Modification(TObject* ASender) { Noter("modification", ASender); }
+  void Sauver(TObject* ASender) { Noter("sauver", ASender); }
+  bool Premier(TObject* ASender, const TListCoord& C)
+  {
+    Noter("premier " + std::to_string(C.Y), ASender);
+    return false;
+  }
+  bool Avancer(TObject* ASender, const TListCoord&)
+  {
+    Noter("avancer", ASender);
+    return false;
+  }
+  void Restaurer(TObject* ASender) { Noter("restaurer", ASender); }
+  void Cellule(TObject* ASender, int32_t ACol, int32_t ARow, TRect&, TListKltDrawState) { ++Cellules; }
+  void Noter(const std::string& AEntree, TObject* ASender)
+  {
+    Entrees.push_back(AEntree);
+    EXPECT_EQ(ASender, Panneau) << AEntree;
+  }
+  TObject* Panneau = nullptr;
+  std::vector<std::string> Entrees;
+  int Cellules = 0;
+};
+}  // namespace
+
+TEST_F(SkinListePanneau, LesChangementsDeColonnesEtDeLignesDeLaGrilleArriventAuxEvenementsDuPanneau)
+{
+  Colonnes(4, 60, 6);
+  JournalGrille J;
+  J.Panneau = L;
+  L->OnColWidthsChanged = TNotifyEvent(&J, &JournalGrille::Largeurs);
+  L->SurTailleColonneChangee = TEvenementNumeroListe(&J, &JournalGrille::Taille);
+  L->OnRowHeightsChanged = TNotifyEvent(&J, &JournalGrille::Hauteurs);
+  L->OnColumnMoved = TEvenementDeplacementListe(&J, &JournalGrille::Colonne);
+  L->SurSuppression = TNotifyEvent(&J, &JournalGrille::Suppression);
+  L->SurModification = TNotifyEvent(&J, &JournalGrille::Modification);
+
+  Grille()->SetColWidths(1, 90);  // the shown column 1 is C2
+  EXPECT_EQ(J.Entrees, (std::vector<std::string>{"taille 2", "largeurs"}));
+  J.Entrees.clear();
+  int LAvant = L->Dispositions;
+  Grille()->SetRowHeights(2, 40);
+  EXPECT_EQ(J.Entrees, std::vector<std::string>{"hauteurs"});
+  EXPECT_GT(L->Dispositions, LAvant);
+  J.Entrees.clear();
+  LAvant = L->Dispositions;
+  Grille()->AppliquerConfigurationColonnes({{"C1", true}, {"C3", true}, {"C2", true}, {"C4", true}});
+  EXPECT_NE(std::find(J.Entrees.begin(), J.Entrees.end(), "colonne 2>1"), J.Entrees.end());
+  EXPECT_GT(L->Dispositions, LAvant);
+  J.Entrees.clear();
+  Grille()->SurSuppression();
+  Grille()->SurModification();
+  EXPECT_EQ(J.Entrees, (std::vector<std::string>{"suppression", "modification"}));
+}
+
+TEST_F(SkinListePanneau, LaPeintureSuitLesLignesParLesEvenementsDuPanneauEtDessineChaqueCellule)
+{
+  Colonnes(3, 60, 4);
+  JournalGrille J;
+  J.Panneau = L;
+  L->SurSauverPointeurs = TNotifyEvent(&J, &JournalGrille::Sauver);
+  L->SurAccederAuPremier = TEvenementRequeteListe(&J, &JournalGrille::Premier);
+  L->SurAvancer = TEvenementRequeteListe(&J, &JournalGrille::Avancer);
+  L->SurRestaurerPointeurs = TNotifyEvent(&J, &JournalGrille::Restaurer);
+  L->OnDrawCell = TEvenementDessinCelluleListe(&J, &JournalGrille::Cellule);
+  Grille()->PeindreImage();
+  EXPECT_EQ(J.Entrees, (std::vector<std::string>{"sauver", "premier 1", "avancer", "avancer", "restaurer"}));
+  EXPECT_EQ(J.Cellules, 4 * 3);
+}
