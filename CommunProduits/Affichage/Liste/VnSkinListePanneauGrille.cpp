@@ -106,6 +106,23 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
   const bool LVert = FOptions.Contient(goFixedVertLine), LHorz = FOptions.Contient(goFixedHorzLine);
   const TListKltDrawState LFixe{gdFixed, gdNotEditable};
   const int32_t LColonneRangees = FFixedCols > 0 ? 0 : LeftCol();
+  // A cell of the panel's quadrants takes the colours of its state; a record its column gives
+  // adds the record's alternation bits to the state.
+  const auto Preparer = [&](TMetaInfosCell& M, int32_t ACol, int32_t ARow, const TRect& R, TListKltDrawState AEtat,
+                            TAbstractInfoColonne* AColonne, TypeCadran ACadran, int32_t APosition, TKltDrawState AAlternance) {
+    PreparerMeta(M, ACol, ARow, R, AEtat, AColonne, ACadran, APosition);
+    M.FAlternance = AAlternance;
+    M.FBrushColor = CouleurEtat(M.FState);
+    M.FFontColor = CouleurPoliceAdaptee(M.FState, clNone);
+  };
+  const auto Demander = [&](TMetaInfosCell& M, auto&& ADemande) {
+    TListKltDrawState LEtat = M.FState;
+    M.FResultatGetInfosCell = ADemande(LEtat, M.FInfosCell);
+    if (M.FResultatGetInfosCell) {
+      M.FState = AppliquerAlternance(M.FInfosCell, M.FAlternance) + LEtat;
+      M.FInfosCell.DefaultsProps(M.FCellRect, TPoint{M.FPositionCell.X, M.FPositionCell.Y});
+    }
+  };
 
   // Right columns, across the top and the scrollable rows.
   if (LDroites > 0 && LPremiereDroite >= 0) {
@@ -126,10 +143,7 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
         if (!LMeta)
           continue;
         const TRect R{LColonne->GetDisplayRect().Left, LLigne.Top, LColonne->GetDisplayRect().Right, LLigne.Bottom};
-        PreparerMeta(*LMeta, FColCount + i, LRow, R, LFixe, LColonne, cRight, q);
-        LMeta->FAlternance = (LRow - FFixedRows) % 2 == 0 ? gdAlternate1 : gdAlternate2;
-        LMeta->FBrushColor = CouleurEtat(LMeta->FState);
-        LMeta->FFontColor = CouleurPoliceAdaptee(LMeta->FState, clNone);
+        Preparer(*LMeta, FColCount + i, LRow, R, LFixe, LColonne, cRight, q, (LRow - FFixedRows) % 2 == 0 ? gdAlternate1 : gdAlternate2);
         if (LRow < FFixedRows) {
           if (FKltOptions.Contient(AvecCreation) && LRow == FFixedRows - 1)
             LMeta->FBrushColor = FCouleurCreation;
@@ -145,14 +159,10 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
             LCumul.Initialized = true;
             LMeta->FInfosCumul = LCumul;
             LMeta->FState.Exclure(gdFixed);
-          } else {
-            TListKltDrawState LEtat = LMeta->FState;
-            LMeta->FResultatGetInfosCell = LColonne->GetFixedInfosCell(LArticle, fckFixedRightCol, LRow, LEtat, LMeta->FInfosCell);
-            if (LMeta->FResultatGetInfosCell) {
-              LMeta->FState = AppliquerAlternance(LMeta->FInfosCell, LMeta->FAlternance) + LEtat;
-              LMeta->FInfosCell.DefaultsProps(R, TPoint{FColCount + i, LRow});
-            }
-          }
+          } else
+            Demander(*LMeta, [&](TListKltDrawState& E, TypeInfosCell& I) {
+              return LColonne->GetFixedInfosCell(LArticle, fckFixedRightCol, LRow, E, I);
+            });
         }
         TracerLignesCellule(*LMeta, AAxes, LVert, LHorz, FCouleurLignesFixes, 0, 0);
       }
@@ -190,17 +200,9 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
         const TRect R{LGauche.Left, y, LDroite.Right, y + h};
         TMetaInfosCell* LMeta = MetaPosition(p, 0);
         TAbstractInfoColonne* LColonne = LCol0 < FColonnesVisibles.Count() ? ColonneAffichee(LCol0) : nullptr;
-        PreparerMeta(*LMeta, 0, i, R, LFixe, LColonne, cBottom, LFin);
-        LMeta->FAlternance = LAlternance;
-        LMeta->FBrushColor = CouleurEtat(LMeta->FState);
-        LMeta->FFontColor = CouleurPoliceAdaptee(LMeta->FState, clNone);
-        if (LColonne) {
-          TListKltDrawState LEtat = LMeta->FState;
-          if ((LMeta->FResultatGetInfosCell = LColonne->GetFixedBottomTitleInfosCell(i, LEtat, LMeta->FInfosCell))) {
-            LMeta->FState = AppliquerAlternance(LMeta->FInfosCell, LAlternance) + LEtat;
-            LMeta->FInfosCell.DefaultsProps(R, TPoint{0, i});
-          }
-        }
+        Preparer(*LMeta, 0, i, R, LFixe, LColonne, cBottom, LFin, LAlternance);
+        if (LColonne)
+          Demander(*LMeta, [&](TListKltDrawState& E, TypeInfosCell& I) { return LColonne->GetFixedBottomTitleInfosCell(i, E, I); });
         TracerLignesCellule(*LMeta, AAxes, LVert, LHorz, FCouleurLignesFixes, 0, 0);
         q = LFin + 1;
       }
@@ -218,17 +220,10 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
       else if (LColonne && !LColonne->GetEditable())
         LEtat = TListKltDrawState{gdNotEditable};
       TMetaInfosCell* LMeta = MetaPosition(p, q);
-      PreparerMeta(*LMeta, LCol - n, i, R, LEtat, LColonne, cBottom, q);
-      LMeta->FAlternance = LAlternance;
-      LMeta->FBrushColor = CouleurEtat(LMeta->FState);
-      LMeta->FFontColor = CouleurPoliceAdaptee(LMeta->FState, clNone);
-      if (LColonne) {
-        TListKltDrawState LDemande = LMeta->FState;
-        if ((LMeta->FResultatGetInfosCell = LColonne->GetFixedInfosCell(0, fckFixedBottomRow, i, LDemande, LMeta->FInfosCell))) {
-          LMeta->FState = AppliquerAlternance(LMeta->FInfosCell, LAlternance) + LDemande;
-          LMeta->FInfosCell.DefaultsProps(R, TPoint{LCol - n, i});
-        }
-      }
+      Preparer(*LMeta, LCol - n, i, R, LEtat, LColonne, cBottom, q, LAlternance);
+      if (LColonne)
+        Demander(*LMeta,
+                 [&](TListKltDrawState& E, TypeInfosCell& I) { return LColonne->GetFixedInfosCell(0, fckFixedBottomRow, i, E, I); });
       TracerLignesCellule(*LMeta, AAxes, LVert, LHorz, FCouleurLignesFixes, 0, 0);
     }
     // The footer: the first bottom rows under a right column that asks for them.
@@ -239,15 +234,9 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
           continue;
         const TRect R{LColonne->GetDisplayRect().Left, y, LColonne->GetDisplayRect().Right, y + h};
         TMetaInfosCell* LMeta = MetaPosition(p, LPremiereDroite + d);
-        PreparerMeta(*LMeta, FColCount + d, i, R, LFixe, LColonne, cFooter, LPremiereDroite + d);
-        LMeta->FAlternance = LAlternance;
-        LMeta->FBrushColor = CouleurEtat(LMeta->FState);
+        Preparer(*LMeta, FColCount + d, i, R, LFixe, LColonne, cFooter, LPremiereDroite + d, LAlternance);
         LMeta->FFontColor = FCouleurLignes;
-        TListKltDrawState LDemande = LMeta->FState;
-        if ((LMeta->FResultatGetInfosCell = LColonne->GetFixedInfosCell(0, fckFooter, i, LDemande, LMeta->FInfosCell))) {
-          LMeta->FState = AppliquerAlternance(LMeta->FInfosCell, LAlternance) + LDemande;
-          LMeta->FInfosCell.DefaultsProps(R, TPoint{FColCount + d, i});
-        }
+        Demander(*LMeta, [&](TListKltDrawState& E, TypeInfosCell& I) { return LColonne->GetFixedInfosCell(0, fckFooter, i, E, I); });
         TracerLignesCellule(*LMeta, AAxes, LVert, LHorz, FCouleurLignesFixes, 0, 0);
       }
     y += h + AAxes.EffectiveVertLineWidth;
