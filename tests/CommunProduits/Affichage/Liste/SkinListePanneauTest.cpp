@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include "CommunProduits/Fondation/OptionsDeveloppeur.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
 
@@ -530,4 +532,32 @@ TEST_F(SkinListePanneau, LaPeintureSuitLesLignesParLesEvenementsDuPanneauEtDessi
   Grille()->PeindreImage();
   EXPECT_EQ(J.Entrees, (std::vector<std::string>{"sauver", "premier 1", "avancer", "avancer", "restaurer"}));
   EXPECT_EQ(J.Cellules, 4 * 3);
+}
+
+TEST_F(SkinListePanneau, LeBoutonDuDeveloppeurSuitLOptionAChaqueLiaison)
+{
+  Colonnes(2, 60, 4);
+  bool LEspion = true;
+  std::optional<TInscriptionService<ISourceOptionsDeveloppeur>> LSource;
+  LSource.emplace(Creer<TSourceOptionsDeveloppeur>(nullptr, &LEspion));
+  Lier();
+  EXPECT_TRUE(L->GetAvecBouton(bVisuTableAff));
+  LEspion = false;
+  Lier();
+  EXPECT_FALSE(L->GetAvecBouton(bVisuTableAff));
+  LEspion = true;
+  L->SetInterfaceurListe(nullptr);  // unbinding leaves the button as it is
+  EXPECT_FALSE(L->GetAvecBouton(bVisuTableAff));
+  EXPECT_FALSE(L->GetInterfaceurListe());
+  LSource.reset();
+}
+
+TEST_F(SkinListePanneau, LaMoletteDuPanneauFaitDefilerLaGrille)
+{
+  Colonnes(3, 60, 100);
+  ASSERT_EQ(Grille()->TopRow(), 1);
+  EXPECT_TRUE(L->DoMouseWheel({}, -120, TPoint{10, 10}));
+  EXPECT_EQ(Grille()->TopRow(), 2);
+  EXPECT_TRUE(L->DoMouseWheel({}, 120, TPoint{10, 10}));
+  EXPECT_EQ(Grille()->TopRow(), 1);
 }
