@@ -122,7 +122,7 @@ void TVnCustomSkinListe::AfterConstruction()
   FZoneLibre = Creer<TInfosZoneLibre>();
   FZoneLibre->CreateLibre(this);
 
-  FScrollBars = ssBoth;
+  SetScrollBars(ssBoth);
   FShowHintTitre = false;
   FNiveauCourant = 0;
   FNombreColonnesFigees = 0;
@@ -382,6 +382,22 @@ void TVnCustomSkinListe::SetGestionExportCSVMultiListes(const IPtr<IGestionExpor
   FGestionExportCSVMultiListes = A;
   if (FAscenseurV->ExisteBoutonInterne(bExport))
     FAscenseurV->PreparerMenuExport();
+  Reorganiser();
+}
+
+TScrollStyle TVnCustomSkinListe::GetScrollBars() const
+{
+  const bool V = FAscenseurV && FAscenseurV->ScrollBar() && FAscenseurV->ScrollBar()->GetVisible();
+  const bool H = FAscenseurH && FAscenseurH->ScrollBar() && FAscenseurH->ScrollBar()->GetVisible();
+  return V && H ? ssBoth : V ? ssVertical : H ? ssHorizontal : ssNone;
+}
+
+void TVnCustomSkinListe::SetScrollBars(TScrollStyle A)
+{
+  FAscenseurV->ScrollBar()->SetVisible(A == ssVertical || A == ssBoth);
+  FAscenseurH->ScrollBar()->SetVisible(A == ssHorizontal || A == ssBoth);
+  FAscenseurV->MettreAJourVisibilite();
+  FAscenseurH->MettreAJourVisibilite();
   Reorganiser();
 }
 

@@ -183,8 +183,10 @@ public:
   bool GetAvecBoutonsFleches() const { return GetAvecBouton(bFlecheHaut); }
   bool GetAvecBoutonExportCSV() const { return GetAvecBouton(bExport); }
   void SetAvecBoutonExportCSV(bool A) { SetAvecBouton(bExport, A); }
-  TScrollStyle GetScrollBars() const { return FScrollBars; }
-  void SetScrollBars(TScrollStyle A) { FScrollBars = A; }
+  // From the inner scroll bars of the two bar panels; writing shows or hides them and lays out
+  // again (a bar panel stays while it shows a button or a caption).
+  TScrollStyle GetScrollBars() const;
+  void SetScrollBars(TScrollStyle A);
   bool GetShowHintTitre() const { return FShowHintTitre; }
   void SetShowHintTitre(bool A) { FShowHintTitre = A; }
   int32_t GetNombreColonnesFigees() const { return FNombreColonnesFigees; }
@@ -471,7 +473,6 @@ private:
   TRect FRectFichierSurvole;
   bool FVisuTableAffModale = false;
   // Beyond the system's fields: what the layout last decided and the panel's own state.
-  TScrollStyle FScrollBars = ssBoth;
   std::array<bool, NombreBoutonsInternes> FAvecBoutons{};
   bool FVDroite = false;
   int32_t FLargeurEnTeteLignes = 0;

@@ -561,3 +561,14 @@ TEST_F(SkinListePanneau, LaMoletteDuPanneauFaitDefilerLaGrille)
   EXPECT_TRUE(L->DoMouseWheel({}, 120, TPoint{10, 10}));
   EXPECT_EQ(Grille()->TopRow(), 1);
 }
+
+TEST_F(SkinListePanneau, LesBarresDeDefilementSeLisentEtSEcriventSurLesDeuxPanneaux)
+{
+  const TScrollStyle LStyles[] = {ssNone, ssVertical, ssHorizontal, ssBoth};
+  for (TScrollStyle s : LStyles) {
+    L->SetScrollBars(s);
+    EXPECT_EQ(L->GetScrollBars(), s) << int(s);
+    EXPECT_EQ(L->AscenseurV()->ScrollBar()->GetVisible(), s == ssVertical || s == ssBoth);
+    EXPECT_EQ(L->AscenseurH()->ScrollBar()->GetVisible(), s == ssHorizontal || s == ssBoth);
+  }
+}
