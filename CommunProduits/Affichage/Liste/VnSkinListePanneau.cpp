@@ -1093,4 +1093,35 @@ std::unique_ptr<TypeDicoDebug> TVnCustomSkinListe::InformationsDebug()
   return LDico;
 }
 
+namespace
+{
+// The items of a menu as nested lists; hidden items are marked, separators kept.
+std::string DescriptionMenu(const TMenuItem* AItem)
+{
+  std::string LTexte = "<ul>";
+  for (int i = 0; i < AItem->Count(); ++i) {
+    const TMenuItem* LItem = AItem->Items(i);
+    LTexte += "<li>" + LItem->GetCaption();
+    if (!LItem->GetVisible())
+      LTexte += " (masqué)";
+    if (LItem->Count() > 0)
+      LTexte += DescriptionMenu(LItem);
+    LTexte += "</li>";
+  }
+  return LTexte + "</ul>";
+}
+}  // namespace
+
+std::unique_ptr<TypeDicoDebug> TVnCustomSkinListe::GetInfosDebug(TypesDebugGenerique AGenres)
+{
+  std::unique_ptr<TypeDicoDebug> LDico = InformationsDebug();
+  if (AGenres.Contient(dgInfosMenu)) {
+    TPopupMenu* LMenu = GetPopupMenu() ? GetPopupMenu() : GetPopupListe();
+    if (LMenu->OnPopup)
+      LMenu->OnPopup(LMenu);
+    LDico->AjouterInfo(dgInfosMenu, DescriptionMenu(LMenu->Items()));
+  }
+  return LDico;
+}
+
 std::unique_ptr<TDbgCommandList> TVnCustomSkinListe::CommandesDebug() { return TVnCustomSkinPanel::CommandesDebug(); }

@@ -352,6 +352,9 @@ public:
   void DoMouseEnter();
   void DoMouseLeave();
 
+  // With dgInfosMenu asked, the pop-up menu is prepared (its OnPopup) and described too.
+  std::unique_ptr<TypeDicoDebug> GetInfosDebug(TypesDebugGenerique AGenres) override;
+
   // ISelectionManagerListe: the grid's
   void AjouterSelectionLignes(const TTableauCardinaux& ALignes) override { FListe->AjouterSelectionLignes(ALignes); }
   TTableauCardinaux SelectionLignesEnTableau() override { return FListe->SelectionLignesEnTableau(); }

@@ -572,3 +572,26 @@ TEST_F(SkinListePanneau, LesBarresDeDefilementSeLisentEtSEcriventSurLesDeuxPanne
     EXPECT_EQ(L->AscenseurH()->ScrollBar()->GetVisible(), s == ssHorizontal || s == ssBoth);
   }
 }
+
+TEST_F(SkinListePanneau, LeRapportAvecLeMenuPrepareEtDecritLeMenuDeLaListe)
+{
+  struct Ecoute
+  {
+    void Popup(TObject* ASender)
+    {
+      ++Appels;
+      auto* LMenu = static_cast<TPopupMenu*>(ASender);
+      LMenu->Items()->Clear();
+      auto* LItem = Creer<TMenuItem>(LMenu);
+      LItem->SetCaption("Copier");
+      LMenu->Items()->Add(LItem);
+    }
+    int Appels = 0;
+  } E;
+  EXPECT_FALSE(L->GetInfosDebug({})->ContainsKey(dgInfosMenu));
+  EXPECT_EQ(L->GetPopupMenu(), nullptr);  // not made by a report without the menu
+  L->GetPopupListe()->OnPopup = TNotifyEvent(&E, &Ecoute::Popup);
+  std::unique_ptr<TypeDicoDebug> LDico = L->GetInfosDebug({dgInfosMenu});
+  EXPECT_EQ(E.Appels, 1);
+  EXPECT_EQ(LDico->GetItem(dgInfosMenu), "<ul><li>Copier</li></ul>");
+}
