@@ -595,3 +595,15 @@ TEST_F(SkinListePanneau, LeRapportAvecLeMenuPrepareEtDecritLeMenuDeLaListe)
   EXPECT_EQ(E.Appels, 1);
   EXPECT_EQ(LDico->GetItem(dgInfosMenu), "<ul><li>Copier</li></ul>");
 }
+
+TEST_F(SkinListePanneau, UnChangementDeSkinDonneSonJeuDeCouleursALaGrille)
+{
+  TVnSkinData LSkin;
+  const std::vector<TJeuxCouleurs> LJeux = ListeJeuxCouleurs();
+  ASSERT_GE(LJeux.size(), 4u);
+  LSkin.SetJeuCouleurs(LJeux[3]);
+  ASSERT_FALSE(Grille()->GetJeuCouleurs() == LJeux[3]);
+  L->SetVnSkinData(&LSkin);
+  EXPECT_EQ(Grille()->GetJeuCouleurs(), LJeux[3]);
+  L->SetVnSkinData(nullptr);
+}
