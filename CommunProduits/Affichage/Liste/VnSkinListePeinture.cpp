@@ -99,10 +99,11 @@ void TVarneListe::PeindreImage()
 
     LCanvas.Brush().SetStyle(bsSolid);
     LCanvas.Brush().SetColor(FCouleurFond);
-    if (LAxes.ListBoundaryX < LLargeur)
-      LCanvas.FillRect(Rect(LAxes.ListBoundaryX, 0, LLargeur, LAxes.ListBoundaryY));
-    if (LAxes.ListBoundaryY < LHauteur)
-      LCanvas.FillRect(Rect(0, LAxes.ListBoundaryY, LLargeur, LHauteur));
+    // Beyond the cells, the panel's right columns and bottom rows included.
+    if (LAxes.CoinFixeDroitX < LLargeur)
+      LCanvas.FillRect(Rect(LAxes.CoinFixeDroitX, 0, LLargeur, LAxes.CoinFixeDroitY));
+    if (LAxes.CoinFixeDroitY < LHauteur)
+      LCanvas.FillRect(Rect(0, LAxes.CoinFixeDroitY, LLargeur, LHauteur));
 
     LCanvas.Pen().SetWidth(1);
     if (FPremiereColonneCoche && (FFixedCols > 0 || LeftCol() == FFixedCols)) {

@@ -214,6 +214,8 @@ TEST_F(SkinListePanneauDisposition, DeuxColonnesDroiteDonnentLaMemeColonneParRec
     EXPECT_EQ(LMeta->FCadran, cRight);
     EXPECT_EQ(LCellule.X, Grille()->PositionColonneDroite(i)) << i;
     EXPECT_EQ(Grille()->StructPaint().FMatricesInfosCells[static_cast<size_t>(LCellule.Y)].FRow, 2);
+    // Painted, not covered by the background beyond the scrollable cells.
+    EXPECT_EQ(Grille()->ImageHorsEcran().CouleurPixel(LMeta->FCellRect.Left + 2, LMeta->FCellRect.Bottom - 2), LMeta->FBrushColor) << i;
   }
   TListCoord LCellule;
   EXPECT_EQ(L->CelluleColonneDroiteAuPoint(TPoint{2, 40}, LCellule), nullptr);  // a scrollable cell
@@ -236,6 +238,7 @@ TEST_F(SkinListePanneauDisposition, UneLigneBasPeinteSeRetrouveAuPointAvecSaPosi
   ASSERT_NE(LMeta, nullptr);
   EXPECT_EQ(LMeta->FCadran, cBottom);
   EXPECT_EQ(LCellule, TListCoord::Create(0, 1));  // column 1 less the title's column, bottom row 1
+  EXPECT_EQ(Grille()->ImageHorsEcran().CouleurPixel(LMeta->FCellRect.Left + 2, LMeta->FCellRect.Top + 2), LMeta->FBrushColor);
   // The title covers the first column.
   LMeta = L->CelluleLigneBasAuPoint(TPoint{3, LAxes.ListBoundaryY + 3}, LCellule);
   ASSERT_NE(LMeta, nullptr);
