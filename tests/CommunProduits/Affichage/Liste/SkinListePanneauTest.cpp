@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -606,4 +607,81 @@ TEST_F(SkinListePanneau, UnChangementDeSkinDonneSonJeuDeCouleursALaGrille)
   L->SetVnSkinData(&LSkin);
   EXPECT_EQ(Grille()->GetJeuCouleurs(), LJeux[3]);
   L->SetVnSkinData(nullptr);
+}
+
+TEST_F(SkinListePanneau, LaZoneLibreNeRedisposeQueSurUnVraiChangement)
+{
+  Colonnes(2, 60, 4);
+  L->ZoneLibre()->SetCaption("Texte");
+  int LAvant = L->Dispositions;
+  L->ZoneLibre()->SetCaption("Texte");
+  L->ZoneLibre()->SetVisible(false);  // already hidden
+  EXPECT_EQ(L->Dispositions, LAvant);
+  L->ZoneLibre()->SetVisible(true);
+  EXPECT_EQ(L->Dispositions, LAvant + 1);
+  // A hidden panel keeps the text and lays out later.
+  L->SetVisible(false);
+  LAvant = L->Dispositions;
+  L->ZoneLibre()->SetCaption("Autre");
+  EXPECT_EQ(L->Dispositions, LAvant);
+  EXPECT_EQ(L->ZoneLibre()->GetCaption(), "Autre");
+}
+
+TEST_F(SkinListePanneau, UneLigneBasParDefautSuitLaHauteurEtLeZoomDeLaGrille)
+{
+  Colonnes(2, 60, 4);
+  L->SetNombreFixedBottomRows(1);
+  EXPECT_EQ(L->GetFixedBottomRowHeight(0), L->DefaultRowHeight());
+  L->SetTailleLignes(2);
+  EXPECT_EQ(L->GetFixedBottomRowHeight(0), 26);
+  Grille()->ChangerZoom(2);
+  ASSERT_GT(Grille()->GetRatioZoomY(), 1.0);
+  EXPECT_EQ(L->GetFixedBottomRowHeight(0), static_cast<int32_t>(std::lround(26 * Grille()->GetRatioZoomY())));
+  EXPECT_TRUE(L->FixedBottomRow(0)->GetDefaultRowHeight());
+}
+
+namespace
+{
+class TPanneauCouleursEssai : public TPanneauListeEssai
+{
+  VN_CLASSE(TPanneauCouleursEssai, TPanneauListeEssai)
+public:
+  using TPanneauListeEssai::TPanneauListeEssai;
+  void AppliquerCouleursGrille(TJeuxCouleurs& ATitre, TJeuxCouleurs& ACellules) override { Jeux.push_back(ACellules.Nom); }
+  std::vector<std::string> Jeux;
+};
+}  // namespace
+
+TEST_F(SkinListePanneau, LeCrochetDesCouleursSuitChaqueJeuApplique)
+{
+  auto* P = Creer<TPanneauCouleursEssai>(FFiche);
+  ASSERT_EQ(P->Jeux.size(), 1u);  // the default set, at construction
+  const TJeuxCouleurs LJeu = ListeJeuxCouleurs()[4];
+  P->AppliquerJeuxCouleurs(LJeu);
+  EXPECT_EQ(P->Jeux.back(), LJeu.Nom);
+  EXPECT_EQ(P->Grille()->GetJeuCouleurs(), LJeu);
+}
+
+TEST_F(SkinListePanneau, LeDeploiementEtLeDepotPreviennentPuisRafraichissentLesBoutons)
+{
+  Colonnes(2, 60, 5);
+  L->SetAvecBouton(bFlecheHaut, true);
+  struct Ecoute
+  {
+    void Deploiement(TObject*, bool ADeployer) { Entrees.push_back(ADeployer ? "deployer" : "reduire"); }
+    void Depot(TObject*, TDragControlVarne*, TDropTargetInfo, const TListCoord&, const TListCoord&) { Entrees.push_back("depot"); }
+    std::vector<std::string> Entrees;
+  } E;
+  L->SurDeploiement = TEvenementDeploiementListe(&E, &Ecoute::Deploiement);
+  L->G()->SelectionnerLignes({2});
+  L->NotifierDeploiement(true);
+  EXPECT_EQ(E.Entrees, std::vector<std::string>{"deployer"});
+  EXPECT_TRUE(L->GetBoutonInterne(bFlecheHaut)->GetEnabled());  // refreshed after the event
+  L->G()->ViderSelection();
+  L->DoDropInfos(nullptr, TDropTargetInfo{}, TListCoord::Create(1, 1), TListCoord::Create(1, 2));  // no handler: nothing
+  EXPECT_TRUE(L->GetBoutonInterne(bFlecheHaut)->GetEnabled());
+  L->OnDropInfos = TEvenementDropInfos(&E, &Ecoute::Depot);
+  L->DoDropInfos(nullptr, TDropTargetInfo{}, TListCoord::Create(1, 1), TListCoord::Create(1, 2));
+  EXPECT_EQ(E.Entrees.back(), "depot");
+  EXPECT_FALSE(L->GetBoutonInterne(bFlecheHaut)->GetEnabled());
 }
