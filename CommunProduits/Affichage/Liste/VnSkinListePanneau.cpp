@@ -33,9 +33,8 @@ int32_t TVnCustomSkinListe::TypeFixedBottomRow::GetRowHeight() const
     return FRowHeight;
   if (FDefaultRowHeight)
     return static_cast<int32_t>(std::lround(FVarneListe->DefaultRowHeight() * FVarneListe->GetRatioZoomY()));
-  // A small row grows with the small-size zoom factor, a tall one with the large-size one.
-  const double LFacteur = FRowHeight < FVarneListe->GetHauteurLigneZoom() ? FVarneListe->GetRatioZoomY() : FVarneListe->GetRatioZoomX();
-  const int32_t LZoomee = static_cast<int32_t>(std::lround(FRowHeight * LFacteur));
+  // The grid's zoom has one vertical factor for every row height.
+  const int32_t LZoomee = static_cast<int32_t>(std::lround(FRowHeight * FVarneListe->GetRatioZoomY()));
   return LZoomee * FVarneListe->GetCurrentPPI() / 96;
 }
 

@@ -638,6 +638,8 @@ TEST_F(SkinListePanneau, UneLigneBasParDefautSuitLaHauteurEtLeZoomDeLaGrille)
   ASSERT_GT(Grille()->GetRatioZoomY(), 1.0);
   EXPECT_EQ(L->GetFixedBottomRowHeight(0), static_cast<int32_t>(std::lround(26 * Grille()->GetRatioZoomY())));
   EXPECT_TRUE(L->FixedBottomRow(0)->GetDefaultRowHeight());
+  L->FixedBottomRow(0)->SetRowHeight(30);
+  EXPECT_EQ(L->GetFixedBottomRowHeight(0), static_cast<int32_t>(std::lround(30 * Grille()->GetRatioZoomY())));
 }
 
 namespace
