@@ -6,17 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/Fiches/MenuContextuel.h"
-#include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
+#include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/OptionsDeveloppeur.h"
 #include "CommunProduits/Xi/XiIndex.h"
 #include "Plateforme/Fenetres/Fenetres.h"
-#include "CommunProduits/Fondation/Chaine.h"
 #include "Plateforme/Systeme/Format.h"
 
 // ---- Fixed bottom rows, fixed right columns, free zone -----------------------------------------
