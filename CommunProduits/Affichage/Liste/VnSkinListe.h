@@ -573,6 +573,12 @@ public:
   // applied: the panel's OnCalcColWidth, else the sample text, else the width it has; bounded,
   // with the text margins, at least a row high.
   int32_t LargeurNaturelleColonne(int32_t ACol);
+  // The drop-down list of an embedded combo box goes when it is shown.
+  void MasquerListeDeroulante()
+  {
+    if (FLinkerListes && FLinkerListes->DroppedDown())
+      FLinkerListes->Hide();
+  }
 
   // ---- Column groups
   int32_t DeclarerGroupeColonnes(const std::string& ANomColonne, int32_t AID, int32_t ARow, const std::string& ATitre);

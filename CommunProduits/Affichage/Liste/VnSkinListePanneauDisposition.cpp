@@ -40,6 +40,7 @@ void TVnCustomSkinListe::Reorganiser()
       DonnerFocusSiPossible(FListe);
     }
   }
+  FListe->MasquerListeDeroulante();
 
   // Headers of the spreadsheet mode.
   if (FModeTableur) {
