@@ -363,3 +363,24 @@ TEST_F(SkinListePanneauDisposition, LePanneauPeintSonCadreSaZoneLibreEtLeCoinDes
       LEncre += LImage.CouleurPixel(x, y) != LImage.CouleurPixel(1, LBasGrille + 2);
   EXPECT_GT(LEncre, 20);
 }
+
+TEST_F(SkinListePanneauDisposition, LesLignesHorsCellulesComptentLesLignesFixesDesDeuxBords)
+{
+  Colonnes(4, 60, 6);
+  const int32_t LH = Grille()->StructPaint().FDrawInfo.EffectiveVertLineWidth;
+  const int32_t LV = Grille()->StructPaint().FDrawInfo.EffectiveHorzLineWidth;
+  const int32_t LBarreH = L->AscenseurH()->GetVisible() ? L->HauteurAscenseurH() : 1;
+  const int32_t LBarreV = L->AscenseurV()->GetVisible() ? L->LargeurAscenseurV() : 1;
+  struct Cas
+  {
+    int32_t Bas, Droite;
+  };
+  const Cas LCas[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}};
+  for (const Cas& c : LCas) {
+    L->SetNombreFixedBottomRows(c.Bas);
+    L->SetNombreFixedRightCols(c.Droite);
+    // Without bottom rows the last row draws no line below it; with them every row does.
+    EXPECT_EQ(L->HauteurHorsLignes(), 1 + LH * (c.Bas > 0 ? 6 : 5) + LBarreH + (c.Bas >= 2 ? LH * (c.Bas - 1) : 0)) << c.Bas;
+    EXPECT_EQ(L->LargeurHorsColonnes(), 1 + LV * 3 + LBarreV + (c.Droite >= 2 ? LV * (c.Droite - 1) : 0)) << c.Droite;
+  }
+}
