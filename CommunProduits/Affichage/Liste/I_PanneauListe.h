@@ -63,6 +63,10 @@ struct IPanneauGrille
   virtual TAbstractInfoColonne* ColonneFixeDroite(int32_t AIndex) = 0;
   virtual int32_t NombreLignesFixesBas() = 0;
   virtual int32_t HauteurLigneFixeBas(int32_t AIndex) = 0;
+  // The leading columns that the title of the bottom rows covers; the footer rows under the
+  // right column AIndex.
+  virtual int32_t NombreColonnesTitreBas() { return 0; }
+  virtual int32_t NombreCellulesPied(int32_t AIndex) { return 0; }
 
   // ---- Modes, layout and bars
   virtual bool ModeTableur() = 0;
@@ -86,4 +90,8 @@ struct IPanneauGrille
   virtual void DessinerCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat) {}
   // The text of the row search box while it is shown, else empty.
   virtual std::string TexteRechercheLignes() { return {}; }
+  // The grid's window was painted: the panel refreshes its captions.
+  virtual void ApresPeinture() {}
+  // The screen's own width for a column (0: none); AAccepte false refuses any width.
+  virtual void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) {}
 };

@@ -563,6 +563,22 @@ public:
   int32_t GetHauteurTitre() const { return FHauteurTitre; }
   int32_t GetHauteurGroupe() const { return FHauteurGroupe; }
   int32_t GetMargeSeparation() const { return FMargeSeparation; }
+  // The row size (0, 1 or 2) the panel chose.
+  uint8_t GetTailleLignes() const { return FTailleLignes; }
+  void SetTailleLignes(uint8_t A) { FTailleLignes = A; }
+  // A width within the column's limits: its sample text's width to twice it, else NombreMinChar
+  // to NombreMaxChar widths of "0", widened for the title's buttons and picture.
+  int32_t LargeurColonneBornee(int32_t ACol, int32_t ALargeur);
+  // The width the column would take by itself (the panel spreads its width by these), not
+  // applied: the panel's OnCalcColWidth, else the sample text, else the width it has; bounded,
+  // with the text margins, at least a row high.
+  int32_t LargeurNaturelleColonne(int32_t ACol);
+  // The drop-down list of an embedded combo box goes when it is shown.
+  void MasquerListeDeroulante()
+  {
+    if (FLinkerListes && FLinkerListes->DroppedDown())
+      FLinkerListes->Hide();
+  }
 
   // ---- Column groups
   int32_t DeclarerGroupeColonnes(const std::string& ANomColonne, int32_t AID, int32_t ARow, const std::string& ATitre);
@@ -933,5 +949,12 @@ protected:
                         bool AFixe);
   void DessinerCelluleNormale(TMetaInfosCell& AMeta, TListKltDrawState AEtat);
   void DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
+  // The cell at a painted position, made when the row of the matrix is too short.
+  TMetaInfosCell* MetaPosition(int32_t APositionLigne, int32_t APositionColonne);
+  // The panel's fixed right columns (title and scrollable rows) and bottom rows with the footer.
+  void RemplirZonesPanneau(const TListKltDrawInfo& AAxes);
+  void DessinerZonesPanneau(const TListKltDrawInfo& AAxes);
+  // One cell of the matrix: its lines, its background, then its content.
+  void DessinerMetaAvecTraits(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
 };
 VN_RECORD(TVarneListe::TypeDrawHint, VN_CHAMP(FPicto), VN_CHAMP(FTexte), VN_CHAMP_SANS_TYPE(FRect));

@@ -24,6 +24,7 @@
 
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Liste/I_ExportListe.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Vcl/StdCtrls.h"
 
@@ -31,20 +32,8 @@ class TCurseurTri;
 class TDragControlVarne;
 class TInfosLibelle;
 class TMenuContextuel;
-class TVnAscenseurHListe;
-class TVnAscenseurVListe;
 class TVnCustomSkinListe;
 class TVnPopupMenu;
-class TVnSkinListeBoutonImage;
-
-// The built-in buttons of the vertical bar; the ordinal is the number of their AvecBouton
-// property (bVisuTableAff, 6, has none: the binding shows it).
-VN_ENUMERATION(TypeBoutonInterne, bRecherche, bCle, bCrayon, bPlus, bPoubelle, bDeploiement, bVisuTableAff, bStat, bCumulEnListe, bExport,
-               bImport, bFlecheHaut, bFlecheBas);
-inline constexpr int32_t NombreBoutonsInternes = 13;
-
-// A caption colour that means "no colour of its own" (the property's unset value).
-inline constexpr TColor CouleurLibelleNonDefinie = TColor(0x1FFFFFFF);
 
 // Work held back by an open update bracket.
 inline constexpr uint8_t TravailReorganiser = 1, TravailVisibiliteAscenseurs = 2;
@@ -147,8 +136,11 @@ public:
     std::string FCaption;
   };
 
+  // Create it with Creer<T>: the children are made once the whole object stands, so that the
+  // grid comes from the most derived CreerGrille.
   explicit TVnCustomSkinListe(TComponent* AOwner = nullptr);
   ~TVnCustomSkinListe() override;
+  void AfterConstruction() override;
   void BeforeDestruction() override;
 
   // ---- Children
@@ -174,7 +166,8 @@ public:
 
   // ---- Menus, made on first use
   TVnPopupMenu* GetPopupListe();
-  void SetPopupListe(TVnPopupMenu* AMenu) { FPopupListe = AMenu; }
+  // Only the reference is kept (a menu made by the panel goes).
+  void SetPopupListe(TVnPopupMenu* AMenu);
   TMenuContextuel* GetMenuContextuel();
 
   // ---- Buttons of the bars
@@ -190,8 +183,10 @@ public:
   bool GetAvecBoutonsFleches() const { return GetAvecBouton(bFlecheHaut); }
   bool GetAvecBoutonExportCSV() const { return GetAvecBouton(bExport); }
   void SetAvecBoutonExportCSV(bool A) { SetAvecBouton(bExport, A); }
-  TScrollStyle GetScrollBars() const { return FScrollBars; }
-  void SetScrollBars(TScrollStyle A) { FScrollBars = A; }
+  // From the inner scroll bars of the two bar panels; writing shows or hides them and lays out
+  // again (a bar panel stays while it shows a button or a caption).
+  TScrollStyle GetScrollBars() const;
+  void SetScrollBars(TScrollStyle A);
   bool GetShowHintTitre() const { return FShowHintTitre; }
   void SetShowHintTitre(bool A) { FShowHintTitre = A; }
   int32_t GetNombreColonnesFigees() const { return FNombreColonnesFigees; }
@@ -203,6 +198,11 @@ public:
   bool GetVisuTableAffModale() const { return FVisuTableAffModale; }
   bool EstModeTableur() const { return FModeTableur; }
   bool RechercheAffichee() const;
+  // The cell veiled under a shell file drag (grid coordinates), empty when none.
+  const TRect& RectFichierSurvole() const { return FRectFichierSurvole; }
+  // The grid's drag mode.
+  void SetDragMode(TDragMode A) { FListe->SetDragMode(A); }
+  TDragMode GetDragMode() const { return FListe->GetDragMode(); }
 
   // ---- Fixed bottom rows and fixed right columns
   int32_t NombreFixedBottomRows() const { return static_cast<int32_t>(FFixedBottomRows.size()); }
@@ -319,6 +319,12 @@ public:
   TAbstractInfoColonne* ColonneFixeDroite(int32_t AIndex) override;
   int32_t NombreLignesFixesBas() override { return NombreFixedBottomRows(); }
   int32_t HauteurLigneFixeBas(int32_t AIndex) override { return GetFixedBottomRowHeight(AIndex); }
+  int32_t NombreColonnesTitreBas() override { return FNombreColonnesTitreBas; }
+  int32_t NombreCellulesPied(int32_t AIndex) override
+  {
+    const TypeFixedRightCol* LColonne = FixedRightCol(AIndex);
+    return LColonne ? LColonne->GetFooterCellCnt() : 0;
+  }
   bool ModeTableur() override { return FModeTableur; }
   bool ZoomPermis() override;
   void ActiverBoutonsZoom(bool AZoomArriere, bool AZoomAvant) override;
@@ -328,6 +334,7 @@ public:
   void DoAvancer() override;
   void DoRestaurerPointeurs() override;
   void DessinerCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat) override;
+  void ApresPeinture() override { AfficherInfos(); }
   void DoRowCountChanging() override;
   void DoRowCountChanged() override;
   void DoPreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau) override;
@@ -337,13 +344,16 @@ public:
   void DoRowMoved(int32_t ADe, int32_t AVers);
   bool DoAutoriserDeplacementColonne(int32_t ACol, int32_t APosColDest);
   std::string DoDragTitle(int32_t ACol, int32_t ARow);
-  void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte);
+  void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) override;
   void DoRequeteSelectionBloc();
   void DoTerminerEdition();
   bool DoTerminerCreation();
   void DoKeyDown(WPARAM& AKey, TShiftState AShift);
   void DoMouseEnter();
   void DoMouseLeave();
+
+  // With dgInfosMenu asked, the pop-up menu is prepared (its OnPopup) and described too.
+  std::unique_ptr<TypeDicoDebug> GetInfosDebug(TypesDebugGenerique AGenres) override;
 
   // ISelectionManagerListe: the grid's
   void AjouterSelectionLignes(const TTableauCardinaux& ALignes) override { FListe->AjouterSelectionLignes(ALignes); }
@@ -419,6 +429,10 @@ private:
   void CablerGlisser();
   TListKltDrawInfo AxesPour(int32_t ALargeur, int32_t AHauteur);
   void EffacerSurvolGrille();
+  void FermerStatistiques();
+  void RedirigerDragOver(TObject* ASender, TObject* ASource, int X, int Y, TDragState AEtat, bool& AAccepte);
+  void RedirigerDragDrop(TObject* ASender, TObject* ASource, int X, int Y);
+  void RedirigerEndDrag(TObject* ASender, TObject* ACible, int X, int Y);
   TColor CouleurCadre() const;
 
   // Fields, in the order of the system's panel.
@@ -462,7 +476,6 @@ private:
   TRect FRectFichierSurvole;
   bool FVisuTableAffModale = false;
   // Beyond the system's fields: what the layout last decided and the panel's own state.
-  TScrollStyle FScrollBars = ssBoth;
   std::array<bool, NombreBoutonsInternes> FAvecBoutons{};
   bool FVDroite = false;
   int32_t FLargeurEnTeteLignes = 0;
