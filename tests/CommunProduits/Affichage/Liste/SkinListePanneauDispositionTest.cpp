@@ -50,28 +50,20 @@ TEST_F(SkinListePanneauDisposition, UneBarreHorizontaleActiveEpingleLaBarreVerti
 TEST_F(SkinListePanneauDisposition, ADroiteToutAuBoutLaGrilleGardeLesColonnesCacheesQuiTiennent)
 {
   Colonnes(10, 80, 4);
-  const int32_t LDisponible = L->GetWidth() - 1 - L->LargeurAscenseurV();
-  Grille()->SetLeftCol(9);  // only the last column after the fixed one
+  Grille()->SetLeftCol(9);
   L->Reorganiser();
-  ASSERT_EQ(Grille()->LeftCol(), 9);
-  const TListKltDrawInfo LAxes = [&] {
-    TListKltDrawInfo A;
-    Grille()->CalcDrawInfo(A, LDisponible, Grille()->GetHeight(), 2);
-    return A;
-  }();
-  // Fixed column 80 + line, column 9 80: room for columns 8, 7 and 6 at 81 pixels each? 161 + 81
-  // (column 8, its line counted with column 9) + 81 + 81 = 404 > 380: columns 8 and 7 fit.
-  const int32_t LLigne = LAxes.EffectiveHorzLineWidth;
-  int32_t LAttendue = LAxes.CoinFixeDroitX;
-  for (int32_t c = 8; c >= 1; --c) {
-    const int32_t LAjout = 80 + (c == 8 ? 0 : LLigne);
-    if (LAttendue + LAjout > LDisponible)
-      break;
-    LAttendue += LAjout;
-  }
-  EXPECT_GT(LAttendue, LAxes.CoinFixeDroitX + 80);  // at least two hidden columns taken back
-  EXPECT_EQ(Grille()->GetWidth(), LAttendue);
+  // The bar pulls the grid back to its last full page.
+  const int32_t LGauche = Grille()->LeftCol();
+  ASSERT_GT(LGauche, 2);
+  const int32_t LLargeurAvant = Grille()->GetWidth();
+  // Room to spare at the right end: the grid keeps the hidden columns on the left that fit and
+  // scrolls back to show them.
+  L->SetBounds(0, 0, 600, 300);
+  const int32_t LDisponible = 600 - 1 - L->LargeurAscenseurV();
+  EXPECT_GT(Grille()->GetWidth(), LLargeurAvant + 2 * 80);
   EXPECT_LE(Grille()->GetWidth(), LDisponible);
+  EXPECT_GT(Grille()->GetWidth() + 81, LDisponible);  // no further column would fit
+  EXPECT_LT(Grille()->LeftCol(), LGauche);
 }
 
 TEST_F(SkinListePanneauDisposition, UneZoneLibreDUneLigneTientAuMoinsUneLigneEtDemie)
