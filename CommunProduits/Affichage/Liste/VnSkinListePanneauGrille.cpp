@@ -159,6 +159,17 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
             LCumul.Initialized = true;
             LMeta->FInfosCumul = LCumul;
             LMeta->FState.Exclure(gdFixed);
+            // A grouping line runs on across the right columns left: one cell for them all.
+            if (LCumul.DessinCumul == dcLigne || LCumul.DessinCumul == dcTitre) {
+              for (int32_t k = LDroites - 1; k > i; --k)
+                if (TAbstractInfoColonne* LDerniere = FPanneauGrille->ColonneFixeDroite(k)) {
+                  LMeta->FCellRect.Right = LDerniere->GetDisplayRect().Right;
+                  LMeta->FPropagateToJ = LPremiereDroite + LDroites - 1;
+                  break;
+                }
+              TracerLignesCellule(*LMeta, AAxes, LVert, LHorz, FCouleurLignesFixes, 0, 0);
+              break;
+            }
           } else
             Demander(*LMeta, [&](TListKltDrawState& E, TypeInfosCell& I) {
               return LColonne->GetFixedInfosCell(LArticle, fckFixedRightCol, LRow, E, I);

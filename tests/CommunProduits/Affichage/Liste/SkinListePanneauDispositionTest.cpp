@@ -376,3 +376,30 @@ TEST_F(SkinListePanneauDisposition, LesLignesHorsCellulesComptentLesLignesFixesD
     EXPECT_EQ(L->LargeurHorsColonnes(), 1 + LV * 3 + LBarreV + (c.Droite >= 2 ? LV * (c.Droite - 1) : 0)) << c.Droite;
   }
 }
+
+TEST_F(SkinListePanneauDisposition, UneLigneDeGroupementCouvreToutesLesColonnesDroite)
+{
+  Colonnes(4, 60, 5);
+  const std::vector<uint32_t> LNumeros = Lier();
+  TypeInfoCumul LGroupement;
+  LGroupement.CreateLevel(true, 1, 2, dcLigne);
+  Interfaceur->Cumuls[LNumeros[0]] = LGroupement;
+  L->SetNombreFixedRightCols(2);
+  TAbstractInfoColonne* A = Grille()->InfoColonne(3);
+  TAbstractInfoColonne* B = Grille()->InfoColonne(4);
+  L->FixedRightCol(0)->SetInfoColonne(A);
+  L->FixedRightCol(1)->SetInfoColonne(B);
+  Grille()->SetColCount(2);
+  L->Reorganiser();
+  Grille()->PeindreImage();
+  const auto& S = Grille()->StructPaint();
+  const int32_t q = Grille()->PositionColonneDroite(0);
+  const auto& LGroupe = S.FMatricesInfosCells[static_cast<size_t>(Grille()->PositionLignePeinte(1))].FCellules;
+  EXPECT_TRUE(LGroupe[static_cast<size_t>(q)]->FInfosCumul.Initialized);
+  EXPECT_EQ(LGroupe[static_cast<size_t>(q)]->FCellRect.Right, B->GetDisplayRect().Right);
+  EXPECT_FALSE(LGroupe[static_cast<size_t>(q + 1)]->FInitialized);
+  // A plain row keeps one cell per right column.
+  const auto& LSimple = S.FMatricesInfosCells[static_cast<size_t>(Grille()->PositionLignePeinte(2))].FCellules;
+  EXPECT_EQ(LSimple[static_cast<size_t>(q)]->FCellRect.Right, A->GetDisplayRect().Right);
+  EXPECT_TRUE(LSimple[static_cast<size_t>(q + 1)]->FInitialized);
+}
