@@ -32,10 +32,10 @@ struct IPanneauGrille
   // AAutorise comes in with the grid's own answer and is left as it is without a handler.
   virtual void AutoriserChangerTailleColonne(int32_t ACol, bool& AAutorise) = 0;
 
-  // ---- Notifications of the data: SurCreation answers false when no handler is assigned
-  virtual bool SurCreation() = 0;
-  virtual void SurModification() = 0;
-  virtual void SurSuppression() = 0;
+  // ---- Notifications of the data: DoCreation answers false when no handler is assigned
+  virtual bool DoCreation() = 0;
+  virtual void DoModification() = 0;
+  virtual void DoSuppression() = 0;
 
   // ---- Columns and rows
   virtual void ColonneDeplacee(int32_t ADe, int32_t AVers) = 0;
@@ -43,6 +43,13 @@ struct IPanneauGrille
   // After the widths were taken into the descriptors: the bars, then OnColWidthsChanged.
   virtual void LargeursColonnesChangees() = 0;
   virtual void HauteursLignesChangees() = 0;
+  // The row count: before the new count is taken in, then once the row tables follow it.
+  virtual void DoRowCountChanging() {}
+  virtual void DoRowCountChanged() {}
+  // The first shown cell changed (the grid holds the new one), before the grid repaints; then
+  // once it is told.
+  virtual void DoPreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau) {}
+  virtual void DoTopLeftChanged() {}
   // The columns of the sort cursors are applied again (a column was asked to hide).
   virtual void ReappliquerCurseursTri() = 0;
   virtual int32_t NombreTris() = 0;
@@ -56,6 +63,10 @@ struct IPanneauGrille
   virtual TAbstractInfoColonne* ColonneFixeDroite(int32_t AIndex) = 0;
   virtual int32_t NombreLignesFixesBas() = 0;
   virtual int32_t HauteurLigneFixeBas(int32_t AIndex) = 0;
+  // The leading columns that the title of the bottom rows covers; the footer rows under the
+  // right column AIndex.
+  virtual int32_t NombreColonnesTitreBas() { return 0; }
+  virtual int32_t NombreCellulesPied(int32_t AIndex) { return 0; }
 
   // ---- Modes, layout and bars
   virtual bool ModeTableur() = 0;
@@ -71,12 +82,16 @@ struct IPanneauGrille
 
   // ---- Painting. A screen without data interface follows the painted rows through the four
   // cursor events, called in row order during each paint; the others default to nothing.
-  virtual void SurSauverPointeurs() {}
-  virtual void SurAccederAuPremier(const TListCoord& ACellule) {}
-  virtual void SurAvancer() {}
-  virtual void SurRestaurerPointeurs() {}
+  virtual void DoSauverPointeurs() {}
+  virtual void DoAccederAuPremier(const TListCoord& ACellule) {}
+  virtual void DoAvancer() {}
+  virtual void DoRestaurerPointeurs() {}
   // Called after each painted cell (the panel's OnDrawCell).
   virtual void DessinerCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat) {}
   // The text of the row search box while it is shown, else empty.
   virtual std::string TexteRechercheLignes() { return {}; }
+  // The grid's window was painted: the panel refreshes its captions.
+  virtual void ApresPeinture() {}
+  // The screen's own width for a column (0: none); AAccepte false refuses any width.
+  virtual void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) {}
 };

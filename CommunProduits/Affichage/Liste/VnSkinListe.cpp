@@ -537,13 +537,29 @@ TTableauCardinaux TVarneListe::SelectionLignesEnTableau()
 
 void TVarneListe::RequeteDepot(TObject* ADragObject, TDragState AEtat) {}
 
-void TVarneListe::TopLeftChanged() {}
+void TVarneListe::TopLeftChanged()
+{
+  if (FPanneauGrille)
+    FPanneauGrille->DoTopLeftChanged();
+}
 
-void TVarneListe::AvantChangementNombreLignes() {}
+void TVarneListe::AvantChangementNombreLignes()
+{
+  if (FPanneauGrille)
+    FPanneauGrille->DoRowCountChanging();
+}
 
-void TVarneListe::NombreLignesChange() {}
+void TVarneListe::NombreLignesChange()
+{
+  if (FPanneauGrille)
+    FPanneauGrille->DoRowCountChanged();
+}
 
-void TVarneListe::PreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau) {}
+void TVarneListe::PreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau)
+{
+  if (FPanneauGrille)
+    FPanneauGrille->DoPreTopLeftChanged(AAncien, ANouveau);
+}
 
 bool TVarneListe::EstEditable() { return FKltOptions.Contient(AvecCreation) || FKltOptions.Contient(AvecModification); }
 

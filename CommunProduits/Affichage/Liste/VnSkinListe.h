@@ -563,6 +563,22 @@ public:
   int32_t GetHauteurTitre() const { return FHauteurTitre; }
   int32_t GetHauteurGroupe() const { return FHauteurGroupe; }
   int32_t GetMargeSeparation() const { return FMargeSeparation; }
+  // The row size (0, 1 or 2) the panel chose.
+  uint8_t GetTailleLignes() const { return FTailleLignes; }
+  void SetTailleLignes(uint8_t A) { FTailleLignes = A; }
+  // A width within the column's limits: its sample text's width to twice it, else NombreMinChar
+  // to NombreMaxChar widths of "0", widened for the title's buttons and picture.
+  int32_t LargeurColonneBornee(int32_t ACol, int32_t ALargeur);
+  // The width the column would take by itself (the panel spreads its width by these), not
+  // applied: the panel's OnCalcColWidth, else the sample text, else the width it has; bounded,
+  // with the text margins, at least a row high.
+  int32_t LargeurNaturelleColonne(int32_t ACol);
+  // The drop-down list of an embedded combo box goes when it is shown.
+  void MasquerListeDeroulante()
+  {
+    if (FLinkerListes && FLinkerListes->DroppedDown())
+      FLinkerListes->Hide();
+  }
 
   // ---- Column groups
   int32_t DeclarerGroupeColonnes(const std::string& ANomColonne, int32_t AID, int32_t ARow, const std::string& ATitre);
@@ -734,6 +750,17 @@ public:
   void CalculerConsignesBordures();
   void DessinerStructure(const TListKltDrawInfo& AAxes);
   void DessinerBandeTitre(int32_t AGauche, int32_t ADroite, int32_t AY);
+  // Sort cursors: the triangle of cursor ANumeroTri (1 or 2) at the bottom of a title cell, and
+  // a click on the title of the column ANomColonne at (AX, AY).
+  void DessinerFlecheTri(const TRect& ARect, int32_t ANumeroTri);
+  void ClicTitreTri(const std::string& ANomColonne, int32_t AX, int32_t AY);
+  // The triangles of the panel's sort cursors on the painted titles of their columns.
+  void DessinerFlechesCurseursTri();
+  // The small markers at a cell's bottom: their odd size, and their top in ATop.
+  int32_t TailleMarqueur(const TRect& ARect, int32_t& ATop);
+  // The top-left pulled back so that the last page is full (the scroll bars call it).
+  void LimiterTopLeft(const TListKltDrawInfo& AAxes);
+  int32_t GetNombreNiveaux() const { return FNombreNiveaux; }
   void DessinerLigneCreation(const TRect& ARect);
   // One cell drawn outside a paint, into a capture canvas: its text and width.
   bool CapturerTexteCellule(const TListCoord& ACellule, TCanvasExportCSV& ACapture, std::string& ATexte, int32_t& ALargeur);
@@ -922,5 +949,12 @@ protected:
                         bool AFixe);
   void DessinerCelluleNormale(TMetaInfosCell& AMeta, TListKltDrawState AEtat);
   void DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
+  // The cell at a painted position, made when the row of the matrix is too short.
+  TMetaInfosCell* MetaPosition(int32_t APositionLigne, int32_t APositionColonne);
+  // The panel's fixed right columns (title and scrollable rows) and bottom rows with the footer.
+  void RemplirZonesPanneau(const TListKltDrawInfo& AAxes);
+  void DessinerZonesPanneau(const TListKltDrawInfo& AAxes);
+  // One cell of the matrix: its lines, its background, then its content.
+  void DessinerMetaAvecTraits(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
 };
 VN_RECORD(TVarneListe::TypeDrawHint, VN_CHAMP(FPicto), VN_CHAMP(FTexte), VN_CHAMP_SANS_TYPE(FRect));

@@ -228,7 +228,7 @@ bool TVarneListe::EstSelectionnableRequete(const TListCoord& ACellule, bool ACol
 
 // ---- Notifications -----------------------------------------------------------------------------
 
-bool TVarneListe::SurCreation() { return FPanneauGrille && FPanneauGrille->SurCreation(); }
+bool TVarneListe::SurCreation() { return FPanneauGrille && FPanneauGrille->DoCreation(); }
 
 void TVarneListe::NotifierSansPeinture(void (IPanneauGrille::*ANotification)())
 {
@@ -246,11 +246,11 @@ void TVarneListe::NotifierSansPeinture(void (IPanneauGrille::*ANotification)())
   Invalidate();
 }
 
-void TVarneListe::SurModification() { NotifierSansPeinture(&IPanneauGrille::SurModification); }
+void TVarneListe::SurModification() { NotifierSansPeinture(&IPanneauGrille::DoModification); }
 
 void TVarneListe::SurSuppression()
 {
-  NotifierSansPeinture(&IPanneauGrille::SurSuppression);
+  NotifierSansPeinture(&IPanneauGrille::DoSuppression);
   if (CanFocus())
     SetFocus();
 }

@@ -46,6 +46,8 @@ void TVarneListe::Paint()
   if (FEnPeinture)
     return;
   Canvas().Draw(0, 0, *FBitmap);
+  if (FPanneauGrille)
+    FPanneauGrille->ApresPeinture();
 }
 
 void TVarneListe::PeindreImage()
@@ -97,10 +99,11 @@ void TVarneListe::PeindreImage()
 
     LCanvas.Brush().SetStyle(bsSolid);
     LCanvas.Brush().SetColor(FCouleurFond);
-    if (LAxes.ListBoundaryX < LLargeur)
-      LCanvas.FillRect(Rect(LAxes.ListBoundaryX, 0, LLargeur, LAxes.ListBoundaryY));
-    if (LAxes.ListBoundaryY < LHauteur)
-      LCanvas.FillRect(Rect(0, LAxes.ListBoundaryY, LLargeur, LHauteur));
+    // Beyond the cells, the panel's right columns and bottom rows included.
+    if (LAxes.CoinFixeDroitX < LLargeur)
+      LCanvas.FillRect(Rect(LAxes.CoinFixeDroitX, 0, LLargeur, LAxes.CoinFixeDroitY));
+    if (LAxes.CoinFixeDroitY < LHauteur)
+      LCanvas.FillRect(Rect(0, LAxes.CoinFixeDroitY, LLargeur, LHauteur));
 
     LCanvas.Pen().SetWidth(1);
     if (FPremiereColonneCoche && (FFixedCols > 0 || LeftCol() == FFixedCols)) {
@@ -140,6 +143,7 @@ void TVarneListe::PeindreImage()
         }
       } else
         DessinerBandeTitre(0, LAxes.ListBoundaryX, y);
+      DessinerFlechesCurseursTri();
     }
     if (!LSeuleCreation)
       for (int32_t c = 0; c < FColonnesVisibles.Count(); ++c) {
@@ -234,6 +238,7 @@ void TVarneListe::RemplirStructurePaint(const TListKltDrawInfo& AAxes)
   RemplirLigneZone(LCentre.PremiereLigne, LCentre.DerniereLigne, LHorzDebut, LHorzFin, 0, AAxes.FixedBoundaryX, AAxes.FixedBoundaryY, {},
                    AAxes, false);
   FusionnerTraits(LCentre.PremiereLigne, LCentre.DerniereLigne, LHorzDebut, LHorzFin, true);
+  RemplirZonesPanneau(AAxes);
 
   auto& M = FStructPaint.FMatricesInfosCells;
   const int32_t LDerniere = std::max(LHaut.DerniereLigne, LCentre.DerniereLigne);
@@ -424,46 +429,52 @@ void TVarneListe::DessinerStructure(const TListKltDrawInfo& AAxes)
     auto& LCellules = M[static_cast<size_t>(p)].FCellules;
     if (FPanneauGrille && p >= LPremiereCentre && LPremiereCentre >= 0) {
       if (p == LPremiereCentre) {
-        FPanneauGrille->SurSauverPointeurs();
+        FPanneauGrille->DoSauverPointeurs();
         LSauve = true;
-        FPanneauGrille->SurAccederAuPremier(TListCoord::Create(FFixedCols > 0 ? 0 : LeftCol(), M[static_cast<size_t>(p)].FRow));
+        FPanneauGrille->DoAccederAuPremier(TListCoord::Create(FFixedCols > 0 ? 0 : LeftCol(), M[static_cast<size_t>(p)].FRow));
       } else
-        FPanneauGrille->SurAvancer();
+        FPanneauGrille->DoAvancer();
     }
     for (int32_t q = 0; q <= LDerniereColonne && q < static_cast<int32_t>(LCellules.size()); ++q) {
       TMetaInfosCell* LMeta = LCellules[static_cast<size_t>(q)].get();
       if (!LMeta || !LMeta->FInitialized)
         continue;
-      if (LMeta->FWidthVert > 0) {
-        LCanvas.Pen().SetColor(LMeta->FColorVert);
-        LCanvas.Pen().SetWidth(LMeta->FWidthVert);
-        LCanvas.MoveTo(LMeta->FTabRightVertPoints[0].X, LMeta->FTabRightVertPoints[0].Y);
-        LCanvas.LineTo(LMeta->FTabRightVertPoints[1].X, LMeta->FTabRightVertPoints[1].Y);
-        if (LMeta->FTabLeftVertPoints.size() == 2) {
-          LCanvas.MoveTo(LMeta->FTabLeftVertPoints[0].X, LMeta->FTabLeftVertPoints[0].Y);
-          LCanvas.LineTo(LMeta->FTabLeftVertPoints[1].X, LMeta->FTabLeftVertPoints[1].Y);
-        }
-      }
-      if (LMeta->FWidthHorz > 0) {
-        LCanvas.Pen().SetColor(LMeta->FColorHorz);
-        LCanvas.Pen().SetWidth(LMeta->FWidthHorz);
-        LCanvas.MoveTo(LMeta->FTabHorzPoints[0].X, LMeta->FTabHorzPoints[0].Y);
-        LCanvas.LineTo(LMeta->FTabHorzPoints[1].X, LMeta->FTabHorzPoints[1].Y);
-      }
-      LCanvas.Pen().SetWidth(1);
-      LCanvas.Brush().SetStyle(bsSolid);
-      LCanvas.Brush().SetColor(LMeta->FBrushColor);
-      LCanvas.FillRect(LMeta->FCellRect);
-      LCanvas.Font().SetColor(LMeta->FFontColor);
-      DessinerCelluleMeta(AAxes, *LMeta);
+      DessinerMetaAvecTraits(AAxes, *LMeta);
       q = std::max(q, LMeta->FPropagateToJ);
     }
   }
   PosterControlesDessin(dckInnerCells, 0);
-  PosterControlesDessin(dckFixedRightCells, 1);
-  PosterControlesDessin(dckFixedBottomCells, 2);
+  // The panel's right columns, then its bottom rows, each followed by their controls.
+  DessinerZonesPanneau(AAxes);
   if (LSauve)
-    FPanneauGrille->SurRestaurerPointeurs();
+    FPanneauGrille->DoRestaurerPointeurs();
+}
+
+void TVarneListe::DessinerMetaAvecTraits(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta)
+{
+  TCanvas& LCanvas = GetCanvas();
+  if (AMeta.FWidthVert > 0) {
+    LCanvas.Pen().SetColor(AMeta.FColorVert);
+    LCanvas.Pen().SetWidth(AMeta.FWidthVert);
+    LCanvas.MoveTo(AMeta.FTabRightVertPoints[0].X, AMeta.FTabRightVertPoints[0].Y);
+    LCanvas.LineTo(AMeta.FTabRightVertPoints[1].X, AMeta.FTabRightVertPoints[1].Y);
+    if (AMeta.FTabLeftVertPoints.size() == 2) {
+      LCanvas.MoveTo(AMeta.FTabLeftVertPoints[0].X, AMeta.FTabLeftVertPoints[0].Y);
+      LCanvas.LineTo(AMeta.FTabLeftVertPoints[1].X, AMeta.FTabLeftVertPoints[1].Y);
+    }
+  }
+  if (AMeta.FWidthHorz > 0) {
+    LCanvas.Pen().SetColor(AMeta.FColorHorz);
+    LCanvas.Pen().SetWidth(AMeta.FWidthHorz);
+    LCanvas.MoveTo(AMeta.FTabHorzPoints[0].X, AMeta.FTabHorzPoints[0].Y);
+    LCanvas.LineTo(AMeta.FTabHorzPoints[1].X, AMeta.FTabHorzPoints[1].Y);
+  }
+  LCanvas.Pen().SetWidth(1);
+  LCanvas.Brush().SetStyle(bsSolid);
+  LCanvas.Brush().SetColor(AMeta.FBrushColor);
+  LCanvas.FillRect(AMeta.FCellRect);
+  LCanvas.Font().SetColor(AMeta.FFontColor);
+  DessinerCelluleMeta(AAxes, AMeta);
 }
 
 void TVarneListe::PosterControlesDessin(TypeDrawCtrlKind AGenre, int32_t AListe)
@@ -504,12 +515,14 @@ void TVarneListe::DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaI
   TAbstractInfoColonne* LColonne = AMeta.FInfoCol;
   if (!LColonne)
     return;
-  if (FKltOptions.Contient(AvecCreation) && LRow == FFixedRows - 1) {
+  // A bottom row's number is its own, not a grid row's: it is never a title nor the creation row.
+  const bool LBas = AMeta.FCadran == cBottom || AMeta.FCadran == cFooter;
+  if (!LBas && FKltOptions.Contient(AvecCreation) && LRow == FFixedRows - 1) {
     AppliquerPoliceZoom();
     LColonne->DessinerCelluleCreation(LCol, LRow, R, S);
     return;
   }
-  if (LRow >= FFixedRows || AMeta.FInfosCell.Initialized()) {
+  if (LBas || LRow >= FFixedRows || AMeta.FInfosCell.Initialized()) {
     AppliquerPoliceZoom();
     if (!AMeta.FInfosCumul.Initialized) {
       DessinerCelluleNormale(AMeta, S);
@@ -930,16 +943,16 @@ bool TVarneListe::CapturerTexteCellule(const TListCoord& ACellule, TCanvasExport
   bool LTrouve = false;
   try {
     if (FPanneauGrille)
-      FPanneauGrille->SurSauverPointeurs();
+      FPanneauGrille->DoSauverPointeurs();
     if (TMetaInfosCell* LMeta = MetaInfosCellule(ACellule)) {
       if (FPanneauGrille)
-        FPanneauGrille->SurAccederAuPremier(LMeta->FPositionCell);
+        FPanneauGrille->DoAccederAuPremier(LMeta->FPositionCell);
       ACapture.PrepareNextCellExportCSV(LMeta->FCellRect);
       DessinerCelluleMeta(FStructPaint.FDrawInfo, *LMeta);
       LTrouve = true;
     }
     if (FPanneauGrille)
-      FPanneauGrille->SurRestaurerPointeurs();
+      FPanneauGrille->DoRestaurerPointeurs();
   } catch (...) {
     FCanvasExport = LAncien;
     throw;

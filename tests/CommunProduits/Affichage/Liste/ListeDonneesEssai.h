@@ -30,12 +30,12 @@ public:
     if (RedimensionnementImpose >= 0)
       AAutorise = RedimensionnementImpose != 0;
   }
-  bool SurCreation() override
+  bool DoCreation() override
   {
     Noter("SurCreation");
     return true;
   }
-  void SurModification() override
+  void DoModification() override
   {
     Noter("SurModification");
     if (PendantGestionnaire)
@@ -43,7 +43,7 @@ public:
     if (Echec)
       throw EInvalidListOperation("échec du gestionnaire");
   }
-  void SurSuppression() override
+  void DoSuppression() override
   {
     Noter("SurSuppression");
     if (PendantGestionnaire)

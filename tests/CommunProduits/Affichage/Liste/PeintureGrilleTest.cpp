@@ -86,10 +86,10 @@ std::unique_ptr<TVnPngImage> ImageUnie(int ALargeur, int AHauteur)
 class TPanneauCurseurs : public TPanneauGrilleEssai
 {
 public:
-  void SurSauverPointeurs() override { Evenements.push_back("Sauver"); }
-  void SurAccederAuPremier(const TListCoord& ACellule) override { Evenements.push_back("Premier " + std::to_string(ACellule.Y)); }
-  void SurAvancer() override { Evenements.push_back("Avancer"); }
-  void SurRestaurerPointeurs() override { Evenements.push_back("Restaurer"); }
+  void DoSauverPointeurs() override { Evenements.push_back("Sauver"); }
+  void DoAccederAuPremier(const TListCoord& ACellule) override { Evenements.push_back("Premier " + std::to_string(ACellule.Y)); }
+  void DoAvancer() override { Evenements.push_back("Avancer"); }
+  void DoRestaurerPointeurs() override { Evenements.push_back("Restaurer"); }
   std::string TexteRechercheLignes() override { return Recherche; }
   std::vector<std::string> Evenements;
   std::string Recherche;

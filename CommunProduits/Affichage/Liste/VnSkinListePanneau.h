@@ -1,0 +1,493 @@
+#pragma once
+// The list panel: the control that screens place on their forms to show a list. A skinned panel
+// that owns the inner grid (TVarneListe) and lays out around it a vertical bar with the built-in
+// buttons, a horizontal bar with the two captions and the zoom buttons, and an optional free text
+// below the grid. It holds no data: a screen binds a data interface and declares its columns; the
+// panel forwards to the grid and turns what the grid tells it (IPanneauGrille) into its events.
+//
+//   auto* LListe = Creer<TVnSkinListe>(LFiche);
+//   LListe->SetParent(LFiche);
+//   LListe->SetInterfaceurListe(LTable->Interfaceur());
+//   if (LListe->DebutMiseAJour()) {          // several changes, one layout at the end
+//     LListe->SetNombreFixedBottomRows(1);
+//     LListe->FinMiseAJour();
+//   }
+//
+// The update bracket does not nest: a second DebutMiseAJour answers false and the first
+// FinMiseAJour closes it. Main thread only.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
+#include "CommunProduits/Affichage/Liste/I_ExportListe.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "Plateforme/Vcl/StdCtrls.h"
+
+class TCurseurTri;
+class TDragControlVarne;
+class TInfosLibelle;
+class TMenuContextuel;
+class TVnCustomSkinListe;
+class TVnPopupMenu;
+
+// Work held back by an open update bracket.
+inline constexpr uint8_t TravailReorganiser = 1, TravailVisibiliteAscenseurs = 2;
+
+// Developer texts of the panel's report.
+inline constexpr const char* VnSkinListe_DebugHauteursTitreDesactive = "Calcul automatique des hauteurs titre désactivé";
+inline constexpr const char* VnSkinListe_DebugHauteursTitreIncompatible = "Calcul automatique des hauteurs titre incompatible";
+
+// ---- Events of the panel -----------------------------------------------------------------------
+
+using TEvenementRequeteListe = TDelegue<bool(TObject*, const TListCoord&)>;
+using TEvenementBooleenListe = TDelegue<bool(TObject*)>;
+using TEvenementDeplacementListe = TDelegue<void(TObject*, int32_t, int32_t)>;
+using TEvenementNumeroListe = TDelegue<void(TObject*, int32_t)>;
+using TEvenementCalculLargeurColonne = TDelegue<void(TObject*, int32_t, int32_t&, bool&)>;
+using TEvenementDessinCelluleListe = TDelegue<void(TObject*, int32_t, int32_t, TRect&, TListKltDrawState)>;
+using TEvenementPreTopLeftListe = TDelegue<void(TObject*, const TListCoord&, const TListCoord&)>;
+using TEvenementDeploiementListe = TDelegue<void(TObject*, bool)>;
+using TEvenementBoutonFleche = TDelegue<void(TObject*, intptr_t)>;
+// (Sender, out ABasEnabled, out AHautEnabled)
+using TEvenementEtatBoutonsFleches = TDelegue<void(TObject*, bool&, bool&)>;
+using TEvenementTitreDrag = TDelegue<std::string(TObject*, int32_t, int32_t)>;
+using TEvenementAutoriserDeplacementColonne = TDelegue<bool(TObject*, int32_t, int32_t)>;
+using TEvenementAutoriserTailleColonne = TDelegue<void(TObject*, int32_t, bool&)>;
+using TEvenementGrilleListe = TDelegue<void(TVarneListe*)>;
+using TEvenementGrilleBooleenListe = TDelegue<bool(TVarneListe*)>;
+using TEvenementDragCreate = TDelegue<bool(TControl*, const TListCoord&, TDragControlVarne*)>;
+using TEvenementDragInfos = TDelegue<void(TObject*, TDragControlVarne*, TDragState, const TListCoord&, const TListCoord&)>;
+using TEvenementDropInfos = TDelegue<void(TObject*, TDragControlVarne*, TDropTargetInfo, const TListCoord&, const TListCoord&)>;
+// (Sender, APos, ACol, ARow, var ADragRect): the drop rectangle of a shell file drag.
+using TEvenementFichierGlisseListe = TDelegue<void(TObject*, const TPoint&, int32_t, int32_t, TRect&)>;
+using TEvenementToucheListe = TDelegue<void(TObject*, WPARAM&, TShiftState)>;
+
+// ---- The panel ---------------------------------------------------------------------------------
+
+class TVnCustomSkinListe : public TVnCustomSkinPanel, public IPanneauGrille, public ISelectionManagerListe
+{
+  VN_CLASSE(TVnCustomSkinListe, TVnCustomSkinPanel, ISelectionManagerListe)
+public:
+  // A fixed row drawn at the bottom of the grid, under the scrolling rows.
+  class TypeFixedBottomRow : public TObject
+  {
+    VN_CLASSE(TypeFixedBottomRow, TObject)
+  public:
+    void CreateRow(TVnCustomSkinListe* ASkinListe);
+    // On its default: the grid's default height at its vertical zoom; else the height set,
+    // zoomed by size class and scaled from 96 DPI.
+    int32_t GetRowHeight() const;
+    void SetRowHeight(int32_t AValeur);
+    bool GetDefaultRowHeight() const { return FDefaultRowHeight; }
+
+  private:
+    friend class TVnCustomSkinListe;
+    TVarneListe* FVarneListe = nullptr;  // weak
+    TVnCustomSkinListe* FSkinListe = nullptr;  // weak
+    int32_t FRowHeight = 0;
+    bool FDefaultRowHeight = true;
+  };
+
+  // A fixed column drawn at the right of the grid, beside the scrolling columns.
+  class TypeFixedRightCol : public TObject
+  {
+    VN_CLASSE(TypeFixedRightCol, TObject)
+  public:
+    void CreateCol(TVnCustomSkinListe* ASkinListe);
+    int32_t GetColWidth() const;
+    void SetColWidth(int32_t AValeur);
+    bool GetDefaultColWidth() const { return FDefaultColWidth; }
+    // The column shown there (weak: the grid's descriptors), nil for an empty slot.
+    TAbstractInfoColonne* GetInfoColonne() const { return FInfoColonne; }
+    void SetInfoColonne(TAbstractInfoColonne* AColonne);
+    int32_t GetFooterCellCnt() const { return FFooterCellCnt; }
+    void SetFooterCellCnt(int32_t A) { FFooterCellCnt = A; }
+
+  private:
+    friend class TVnCustomSkinListe;
+    TVarneListe* FVarneListe = nullptr;  // weak
+    TVnCustomSkinListe* FSkinListe = nullptr;  // weak
+    int32_t FColWidth = 0;
+    TAbstractInfoColonne* FInfoColonne = nullptr;  // weak
+    int32_t FFooterCellCnt = 0;
+    bool FDefaultColWidth = true;
+  };
+
+  // The free text below the grid.
+  class TInfosZoneLibre : public TObject
+  {
+    VN_CLASSE(TInfosZoneLibre, TObject)
+  public:
+    void CreateLibre(TVnCustomSkinListe* AListe) { FSkinListe = AListe; }
+    const std::string& GetCaption() const { return FCaption; }
+    // Blanks at both ends are dropped; a visible panel lays out again.
+    void SetCaption(const std::string& AValeur);
+    bool GetVisible() const { return FVisible; }
+    void SetVisible(bool AValeur);
+
+  private:
+    TVnCustomSkinListe* FSkinListe = nullptr;  // weak
+    bool FVisible = false;
+    std::string FCaption;
+  };
+
+  // Create it with Creer<T>: the children are made once the whole object stands, so that the
+  // grid comes from the most derived CreerGrille.
+  explicit TVnCustomSkinListe(TComponent* AOwner = nullptr);
+  ~TVnCustomSkinListe() override;
+  void AfterConstruction() override;
+  void BeforeDestruction() override;
+
+  // ---- Children
+  TVarneListe* Grille() const { return FListe; }
+  TVnAscenseurVListe* AscenseurV() const { return FAscenseurV; }
+  TVnAscenseurHListe* AscenseurH() const { return FAscenseurH; }
+  TInfosLibelle* LibelleExtraction() const { return FLibelleExtraction; }
+  TInfosLibelle* LibelleSelection() const { return FLibelleSelection; }
+  TInfosZoneLibre* ZoneLibre() const { return FZoneLibre; }
+  int32_t LargeurAscenseurV() const { return FLargeurAscenseurV; }
+  int32_t HauteurAscenseurH() const { return FHauteurAscenseurH; }
+  int32_t HauteurZoneLibre() const { return FHauteurZoneLibre; }
+
+  // ---- Binding of the data (the only binding step; the panel keeps no copy)
+  void SetInterfaceurListe(const IPtr<IInterfaceurListe>& AIntf);
+  const IPtr<IInterfaceurListe>& GetInterfaceurListe() const;
+
+  // ---- Sort cursors (index 1 or 2; another index gives nil, '' or nothing)
+  TCurseurTri* GetCurseurTri(int32_t AIdx);
+  std::string GetNomColonneTri(int32_t AIdx) const;
+  void SetNomColonneTri(int32_t AIdx, const std::string& ANom);
+  int32_t GetNombreTris() const { return FNombreTris; }
+
+  // ---- Menus, made on first use
+  TVnPopupMenu* GetPopupListe();
+  // Only the reference is kept (a menu made by the panel goes).
+  void SetPopupListe(TVnPopupMenu* AMenu);
+  TMenuContextuel* GetMenuContextuel();
+
+  // ---- Buttons of the bars
+  // A flat image button owned by the panel, in the bar's added buttons at APosition (appended
+  // when negative or beyond the count).
+  TVnSkinListeBoutonImage* AjouterBouton(bool AVertical, int32_t APosition);
+  TVnSkinListeBoutonImage* GetBoutonInterne(TypeBoutonInterne AIndex);
+  // What the built-in buttons and the level buttons read of the panel.
+  int32_t GetNiveauCourant() const { return FNiveauCourant; }
+  void SetNiveauCourant(int32_t A) { FNiveauCourant = A; }
+  bool GetAvecBouton(TypeBoutonInterne AIndex) const;
+  void SetAvecBouton(TypeBoutonInterne AIndex, bool AValeur);
+  bool GetAvecBoutonsFleches() const { return GetAvecBouton(bFlecheHaut); }
+  bool GetAvecBoutonExportCSV() const { return GetAvecBouton(bExport); }
+  void SetAvecBoutonExportCSV(bool A) { SetAvecBouton(bExport, A); }
+  // From the inner scroll bars of the two bar panels; writing shows or hides them and lays out
+  // again (a bar panel stays while it shows a button or a caption).
+  TScrollStyle GetScrollBars() const;
+  void SetScrollBars(TScrollStyle A);
+  bool GetShowHintTitre() const { return FShowHintTitre; }
+  void SetShowHintTitre(bool A) { FShowHintTitre = A; }
+  int32_t GetNombreColonnesFigees() const { return FNombreColonnesFigees; }
+  void SetNombreColonnesFigees(int32_t A) { FNombreColonnesFigees = A; }
+  bool GetCalculHauteursTitreDesactive() const { return FCalculHauteursTitreDesactive; }
+  void SetCalculHauteursTitreDesactive(bool A) { FCalculHauteursTitreDesactive = A; }
+  const IPtr<IGestionExportCSVMultiListes>& GetGestionExportCSVMultiListes() const { return FGestionExportCSVMultiListes; }
+  void SetGestionExportCSVMultiListes(const IPtr<IGestionExportCSVMultiListes>& A);
+  bool GetVisuTableAffModale() const { return FVisuTableAffModale; }
+  bool EstModeTableur() const { return FModeTableur; }
+  bool RechercheAffichee() const;
+  // The cell veiled under a shell file drag (grid coordinates), empty when none.
+  const TRect& RectFichierSurvole() const { return FRectFichierSurvole; }
+  // The grid's drag mode.
+  void SetDragMode(TDragMode A) { FListe->SetDragMode(A); }
+  TDragMode GetDragMode() const { return FListe->GetDragMode(); }
+
+  // ---- Fixed bottom rows and fixed right columns
+  int32_t NombreFixedBottomRows() const { return static_cast<int32_t>(FFixedBottomRows.size()); }
+  void SetNombreFixedBottomRows(int32_t ANombre);
+  TypeFixedBottomRow* FixedBottomRow(int32_t AIndex) const;
+  int32_t GetFixedBottomRowHeight(int32_t AIndex) const;
+  void AjusterHauteursFixedBottomRows();
+  int32_t NombreFixedRightCols() const { return static_cast<int32_t>(FFixedRightCols.size()); }
+  void SetNombreFixedRightCols(int32_t ANombre);
+  TypeFixedRightCol* FixedRightCol(int32_t AIndex) const;
+  int32_t GetNombreColonnesTitreBas() const { return FNombreColonnesTitreBas; }
+  void SetNombreColonnesTitreBas(int32_t A);
+  // The grid's columns go, and with them the fixed right columns.
+  void SupprimerColonnes();
+  // The painted cell of a right column (resp. a bottom row) under the point, nil when none;
+  // ACellule receives its matrix position (resp. its cell record's position), (-1, -1) when none.
+  TVarneListe::TMetaInfosCell* CelluleColonneDroiteAuPoint(const TPoint& APoint, TListCoord& ACellule);
+  TVarneListe::TMetaInfosCell* CelluleLigneBasAuPoint(const TPoint& APoint, TListCoord& ACellule);
+
+  // ---- Forwarders to the grid
+  int32_t ColCount() const { return FListe->ColCount(); }
+  int32_t RowCount() const { return FListe->RowCount(); }
+  int32_t FixedCols() const { return FListe->FixedCols(); }
+  int32_t FixedRows() const { return FListe->FixedRows(); }
+  void SetFixedCols(int32_t AValeur);
+  void SetFixedRows(int32_t AValeur);
+  void SetColCount(int32_t AValeur);
+  void SetRowCount(int32_t AValeur) { FListe->SetRowCount(AValeur); }
+  int32_t DefaultRowHeight() const { return FListe->DefaultRowHeight(); }
+  TKltOptions GetKltOptions() const { return FListe->GetKltOptions(); }
+  void SetKltOptions(TKltOptions A) { FListe->SetKltOptions(A); }
+  TListOptions GetOptions() const { return FListe->GetOptions(); }
+  void SetOptions(TListOptions A) { FListe->SetOptions(A); }
+  int32_t AjouterColonne(TAbstractInfoColonne* AColonne) { return FListe->AjouterColonne(AColonne); }
+
+  // ---- Colours, buttons, captions, selection
+  void AppliquerJeuxCouleurs(const TJeuxCouleurs& ACouleurs);
+  void AfficherInfos();
+  // The grid calls it after each change of its selection.
+  void NotifierSelection();
+
+  // ---- Layout and sizes
+  void Reorganiser() override;
+  int32_t CalculerHauteurZoneLibre(int32_t ALargeur);
+  int32_t HauteurHorsLignes();
+  int32_t LargeurHorsColonnes();
+  int32_t HauteurMinimale();
+  int32_t HauteurIdeale();
+  int32_t HauteurPourLignes(int32_t ANombre);
+  int32_t LargeurIdeale();
+  int32_t LargeurIdealeColonnes();
+  void AjusterLargeursColonnes();
+  int32_t SommeLargeursFixedRightCols() const;
+  int32_t SommeHauteursFixedBottomRows() const;
+  int32_t HauteurMinimaleAscenseurV();
+  // Row size 0, 1 or 2: default rows of 18, 22 or 26 pixels at 96 DPI.
+  void SetTailleLignes(uint8_t ATaille);
+  // Whether the vertical bar stood against the right edge at the last layout.
+  bool VDroite() const { return FVDroite; }
+  int32_t LargeurEnTeteLignes() const { return FLargeurEnTeteLignes; }
+  int32_t HauteurEnTeteColonnes() const { return FHauteurEnTeteColonnes; }
+
+  void Invalidate() override;
+  // Parented: the window stands, the panel lays out.
+  void SetParent(TWinControl* AParent) override;
+  // Lengths set away from their defaults follow the scale; the bars are laid out again.
+  void ChangeScale(int M, int D) override;
+  // The grid's wheel.
+  bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
+
+  // ---- The update bracket (does not nest)
+  virtual bool DebutMiseAJour() override;
+  virtual void FinMiseAJour() override;
+  bool MiseAJourEnCours() const { return FMiseAJourEnCours; }
+  uint8_t TravauxDifferes() const { return FTravauxDifferes; }
+  // A bar asks for its visibility to be updated: held back while a bracket is open (true).
+  bool DiffererVisibiliteAscenseurs();
+
+  // ---- The operations the panel adds, in the order of their slots
+  virtual void ClicBoutonFleche(intptr_t ATag);
+  virtual bool SurUpdateEtatBoutonsFlechesHandled(bool& ABas, bool& AHaut);
+  virtual TVarneListe* CreerGrille();
+  virtual void NotifierDeploiement(bool ADeployer);
+  virtual void MettreAJourEtatBoutons();
+  virtual void AppliquerCouleursGrille(TJeuxCouleurs& ACouleursTitre, TJeuxCouleurs& ACouleursCellules);
+  virtual void GrilleAvantMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void GrilleMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void GrilleMouseMove(TShiftState Shift, int X, int Y);
+  virtual void GrilleMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual bool DoDragCreate(const TListCoord& AOrigin, TDragControlVarne* ACustomDragCtrl);
+  virtual void DoDragInfos(TDragControlVarne* ADragInfos, TDragState AState, const TListCoord& AOrigin, const TListCoord& ADestination);
+  virtual void DoDropInfos(TDragControlVarne* ADragInfos, TDropTargetInfo ATargetInfo, const TListCoord& AOrigin,
+                           const TListCoord& ADestination);
+
+  // ---- What the grid tells its panel (IPanneauGrille) and the notifications behind it
+  bool RequeteSelection(const TListCoord& ACellule) override;
+  bool RequeteCreation(const TListCoord& ACellule) override;
+  bool RequeteModification(const TListCoord& ACellule) override;
+  bool RequeteSuppression(const TListCoord& ACellule) override;
+  bool RequeteDeplacement(const TListCoord& ACellule) override;
+  void AutoriserChangerTailleColonne(int32_t ACol, bool& AAutorise) override;
+  bool DoCreation() override;
+  void DoModification() override;
+  void DoSuppression() override;
+  void ColonneDeplacee(int32_t ADe, int32_t AVers) override;
+  void TailleColonneChangee(int32_t ANumero) override;
+  void LargeursColonnesChangees() override;
+  void HauteursLignesChangees() override;
+  void ReappliquerCurseursTri() override;
+  int32_t NombreTris() override { return FNombreTris; }
+  bool TitresReservesAuPanneau() override { return FCalculHauteursTitreDesactive; }
+  bool LigneMasqueeParRecherche(int32_t ALigneDonnees) override;
+  int32_t NombreColonnesFixesDroite() override { return NombreFixedRightCols(); }
+  TAbstractInfoColonne* ColonneFixeDroite(int32_t AIndex) override;
+  int32_t NombreLignesFixesBas() override { return NombreFixedBottomRows(); }
+  int32_t HauteurLigneFixeBas(int32_t AIndex) override { return GetFixedBottomRowHeight(AIndex); }
+  int32_t NombreColonnesTitreBas() override { return FNombreColonnesTitreBas; }
+  int32_t NombreCellulesPied(int32_t AIndex) override
+  {
+    const TypeFixedRightCol* LColonne = FixedRightCol(AIndex);
+    return LColonne ? LColonne->GetFooterCellCnt() : 0;
+  }
+  bool ModeTableur() override { return FModeTableur; }
+  bool ZoomPermis() override;
+  void ActiverBoutonsZoom(bool AZoomArriere, bool AZoomAvant) override;
+  bool DefilementVerticalPermis() override;
+  void DoSauverPointeurs() override;
+  void DoAccederAuPremier(const TListCoord& ACellule) override;
+  void DoAvancer() override;
+  void DoRestaurerPointeurs() override;
+  void DessinerCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat) override;
+  void ApresPeinture() override { AfficherInfos(); }
+  void DoRowCountChanging() override;
+  void DoRowCountChanged() override;
+  void DoPreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau) override;
+  void DoTopLeftChanged() override;
+  // Notifications of the grid's later services (row moves, titles dragged, automatic widths,
+  // block selection, edition, keys, pointer), with the panel's defaults.
+  void DoRowMoved(int32_t ADe, int32_t AVers);
+  bool DoAutoriserDeplacementColonne(int32_t ACol, int32_t APosColDest);
+  std::string DoDragTitle(int32_t ACol, int32_t ARow);
+  void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) override;
+  void DoRequeteSelectionBloc();
+  void DoTerminerEdition();
+  bool DoTerminerCreation();
+  void DoKeyDown(WPARAM& AKey, TShiftState AShift);
+  void DoMouseEnter();
+  void DoMouseLeave();
+
+  // With dgInfosMenu asked, the pop-up menu is prepared (its OnPopup) and described too.
+  std::unique_ptr<TypeDicoDebug> GetInfosDebug(TypesDebugGenerique AGenres) override;
+
+  // ISelectionManagerListe: the grid's
+  void AjouterSelectionLignes(const TTableauCardinaux& ALignes) override { FListe->AjouterSelectionLignes(ALignes); }
+  TTableauCardinaux SelectionLignesEnTableau() override { return FListe->SelectionLignesEnTableau(); }
+
+  // ---- Events (Sender the panel unless said; OnResize, OnMouseDown, OnMouseUp, OnMouseMove,
+  // OnMouseEnter and OnMouseLeave are the control's own)
+  TMouseEvent OnBeforeMouseDown;
+  TEvenementToucheListe OnKeyDown;
+  TEvenementDeplacementListe OnColumnMoved;
+  TEvenementDeplacementListe OnRowMoved;
+  TNotifyEvent OnColWidthsChanged;
+  TEvenementNumeroListe SurTailleColonneChangee;
+  TEvenementCalculLargeurColonne OnCalcColWidth;  // Sender the grid
+  TEvenementDessinCelluleListe OnDrawCell;
+  TEvenementPreTopLeftListe OnPreTopLeftChanged;
+  TNotifyEvent OnTopLeftChanged;
+  TNotifyEvent OnFinDefilement;  // Sender the bar
+  TNotifyEvent OnDebutDefilement;  // Sender the bar
+  TNotifyEvent OnRowCountChanged;
+  TNotifyEvent OnRowCountChanging;
+  TNotifyEvent OnRowHeightsChanged;
+  TNotifyEvent SurAfficherInfos;
+  TNotifyEvent SurSelection;
+  TEvenementDeploiementListe SurDeploiement;
+  TEvenementRequeteListe SurRequeteSelection;
+  TEvenementRequeteListe SurRequeteSuppression;
+  TEvenementRequeteListe SurRequeteDeplacement;
+  TEvenementRequeteListe SurRequeteModification;
+  TEvenementRequeteListe SurRequeteCreation;
+  TEvenementRequeteListe SurAccederAuPremier;
+  TEvenementRequeteListe SurAvancer;
+  TNotifyEvent SurRequeteSelectionBloc;
+  TEvenementBooleenListe SurCreation;
+  TNotifyEvent SurModification;
+  TNotifyEvent SurSuppression;
+  TEvenementGrilleListe SurTerminerEdition;  // Sender the grid
+  TEvenementGrilleBooleenListe SurTerminerCreation;  // Sender the grid
+  TNotifyEvent SurSauverPointeurs;
+  TNotifyEvent SurRestaurerPointeurs;
+  TEvenementDragCreate OnDragCreate;
+  TEvenementDragInfos OnDragInfos;
+  TEvenementDropInfos OnDropInfos;
+  TEvenementTitreDrag OnDragTitle;
+  // The list's own form of the drop rectangle's hook, with the cell under the point.
+  TEvenementFichierGlisseListe OnFileCustomDragListe;
+  TEvenementAutoriserDeplacementColonne SurAutoriserDeplacementColonne;
+  TEvenementAutoriserTailleColonne SurAutoriserChangerTailleColonne;
+  TEvenementBoutonFleche OnBoutonFlecheClick;
+  TEvenementEtatBoutonsFleches SurUpdateEtatBoutonsFleches;
+
+protected:
+  void Paint() override;
+  void Resize() override;
+  void InitialiserSkinData(TVnSkinData* ASkinData) override;
+  std::unique_ptr<TypeDicoDebug> InformationsDebug() override;
+  std::unique_ptr<TDbgCommandList> CommandesDebug() override;
+  bool DoFileDragEnter(TShiftState AShift, TPoint APoint, TDragCursor& ACurseur) override;
+  bool DoFileDrop(TShiftState AShift, TPoint APoint, TDragCursor& ACurseur) override;
+  bool DoFileDragOver(TShiftState AShift, TPoint APoint, TDragCursor& ACurseur, bool& ARetour) override;
+  bool DoFileDragLeave() override;
+  void CMMouseEnter(TMessage& AMessage) override;
+  void CMMouseLeave(TMessage& AMessage) override;
+
+  void DessinerZoneLibre();
+  // The drop rectangle of the cell under a point of the grid (grid coordinates).
+  TRect RectDepotFichier(const TPoint& APoint, int32_t& ACol, int32_t& ARow);
+  // Places the children once the drawing axes are known (steps 9 to 12 of the layout).
+  void MettreAJourAscenseursDepuisAxes();
+
+private:
+  void LiberationEnfants();
+  void CablerGlisser();
+  TListKltDrawInfo AxesPour(int32_t ALargeur, int32_t AHauteur);
+  void EffacerSurvolGrille();
+  void FermerStatistiques();
+  void RedirigerDragOver(TObject* ASender, TObject* ASource, int X, int Y, TDragState AEtat, bool& AAccepte);
+  void RedirigerDragDrop(TObject* ASender, TObject* ASource, int X, int Y);
+  void RedirigerEndDrag(TObject* ASender, TObject* ACible, int X, int Y);
+  TColor CouleurCadre() const;
+
+  // Fields, in the order of the system's panel.
+  int32_t FLargeurAscenseurV = 0;
+  int32_t FHauteurAscenseurH = 0;
+  int32_t FHauteurZoneLibre = 0;
+  TypeListe<int32_t> FSelectionAvantRecherche;
+  TVnSkinPanel* FPanneauRecherche = nullptr;  // owned by the panel as component, nil until first use
+  bool FConstructionRechercheEnCours = false;
+  TypeEnsemble<int32_t> FLignesFiltrees;  // grid rows kept by the row search; empty = no filter
+  bool FMiseAJourEnCours = false;
+  uint8_t FTravauxDifferes = 0;
+  std::vector<std::unique_ptr<TypeFixedBottomRow>> FFixedBottomRows;
+  std::vector<std::unique_ptr<TypeFixedRightCol>> FFixedRightCols;
+  int32_t FNombreColonnesTitreBas = 0;
+  TListCoord FAncreEnTetes{-1, -1};
+  TListCoord FEnTeteSurvole{-1, -1};
+  TVnPopupMenu* FMenuTri = nullptr;  // owned
+  int32_t FColonneMenuTri = 0;
+  TVnAscenseurVListe* FAscenseurV = nullptr;  // owned as component
+  TVnAscenseurHListe* FAscenseurH = nullptr;  // owned as component
+  TInfosLibelle* FLibelleExtraction = nullptr;  // owned
+  TInfosLibelle* FLibelleSelection = nullptr;  // owned
+  TInfosZoneLibre* FZoneLibre = nullptr;  // owned
+  int32_t FNiveauCourant = 0;
+  TVnPopupMenu* FPopupListe = nullptr;  // owned when made here
+  TMenuContextuel* FMenuContextuel = nullptr;  // counted: one reference held
+  int32_t FNombreTris = 0;
+  std::array<TCurseurTri*, 2> FCurseursTri{};  // owned
+  TVarneListe* FListe = nullptr;  // owned
+  int32_t FNombreColonnesFigees = 0;
+  bool FCalculHauteursTitreDesactive = false;
+  IPtr<IGestionExportCSVMultiListes> FGestionExportCSVMultiListes;
+  bool FShowHintTitre = false;
+  IPtr<IInterface> FFicheStatistiques;
+  IPtr<IInterface> FFicheVisuTableAff;
+  bool FModeTableur = false;
+  IPtr<IInterface> FSourceStatistiques;
+  bool FRestaurationTrisEnCours = false;
+  std::vector<int32_t> FLargeursNaturelles;
+  TRect FRectFichierSurvole;
+  bool FVisuTableAffModale = false;
+  // Beyond the system's fields: what the layout last decided and the panel's own state.
+  std::array<bool, NombreBoutonsInternes> FAvecBoutons{};
+  bool FVDroite = false;
+  int32_t FLargeurEnTeteLignes = 0;
+  int32_t FHauteurEnTeteColonnes = 0;
+  bool FPopupListeDuPanneau = false;
+  bool FEnDestruction = false;
+};
+
+// The published form of the list panel: no field and no behaviour of its own.
+class TVnSkinListe : public TVnCustomSkinListe
+{
+  VN_CLASSE(TVnSkinListe, TVnCustomSkinListe)
+public:
+  using TVnCustomSkinListe::TVnCustomSkinListe;
+};

@@ -1,0 +1,90 @@
+#pragma once
+// A list panel on a form of the headless back end, over the test grid and bound to a display
+// table: its layouts are counted, and its grid's protected state is reachable.
+
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Fiches/MenuContextuel.h"
+#include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "tests/Commun/FicheEssai.h"
+#include "tests/CommunProduits/Affichage/Liste/ListeDonneesEssai.h"
+
+// The grid of the panel: its own notifications untouched, its selection and check column set.
+class TGrillePanneauEssai : public TVarneListe
+{
+  VN_CLASSE(TGrillePanneauEssai, TVarneListe)
+public:
+  using TVarneListe::TVarneListe;
+  void SetPremiereColonneCoche(bool A) { FPremiereColonneCoche = A; }
+  void SelectionnerLignes(std::initializer_list<uint32_t> ALignes)
+  {
+    for (uint32_t l : ALignes)
+      (void)FSelection.Inclure(l);
+  }
+};
+
+class TPanneauListeEssai : public TVnSkinListe
+{
+  VN_CLASSE(TPanneauListeEssai, TVnSkinListe)
+public:
+  using TVnSkinListe::TVnSkinListe;
+
+  TVarneListe* CreerGrille() override
+  {
+    auto* LGrille = Creer<TGrillePanneauEssai>(this);
+    LGrille->CreateListe(this);
+    LGrille->DefinirPanneauGrille(this);
+    return LGrille;
+  }
+  // Only the layouts that place the children count, not those an open bracket holds back.
+  void Reorganiser() override
+  {
+    if (!MiseAJourEnCours())
+      ++Dispositions;
+    TVnSkinListe::Reorganiser();
+  }
+  TGrillePanneauEssai* G() const { return static_cast<TGrillePanneauEssai*>(Grille()); }
+
+  int Dispositions = 0;
+};
+
+class SkinListePanneauEssai : public FicheEssai
+{
+protected:
+  void SetUp() override
+  {
+    FicheEssai::SetUp();
+    FFiche->SetBounds(100, 100, 600, 400);
+    L = Creer<TPanneauListeEssai>(FFiche);
+    L->SetBounds(0, 0, 400, 300);
+    L->SetParent(FFiche);
+  }
+  // AColonnes columns "C1"... of ALargeur pixels (one fixed column), ALignes rows in all.
+  void Colonnes(int32_t AColonnes, int32_t ALargeur, int32_t ALignes)
+  {
+    for (int32_t i = 1; i <= AColonnes; ++i)
+      (void)L->AjouterColonne(Creer<TColonneDonneesEssai>("C" + std::to_string(i), ALargeur));
+    L->SetFixedCols(std::min(1, AColonnes));
+    L->SetRowCount(ALignes);
+    L->Reorganiser();
+    L->Reorganiser();
+  }
+  // A display table showing RowCount - FixedRows articles, bound to the panel.
+  std::vector<uint32_t> Lier()
+  {
+    Interfaceur = Creer<TInterfaceurDonneesEssai>();
+    Garde = IPtr<IInterfaceurListe>(Interfaceur);
+    std::vector<uint32_t> LNumeros = Interfaceur->Remplir(L->RowCount() - L->FixedRows());
+    L->SetInterfaceurListe(Garde);
+    return LNumeros;
+  }
+  TVarneListe* Grille() const { return L->Grille(); }
+
+  TPanneauListeEssai* L = nullptr;  // owned by the form
+  TInterfaceurDonneesEssai* Interfaceur = nullptr;  // weak: Garde holds it
+  IPtr<IInterfaceurListe> Garde;
+};
