@@ -58,11 +58,9 @@ VN_RESOURCESTRING(VnSkinListe_RS_HintZoom,
 
 // The built-in buttons of the vertical bar; the ordinal is the number of their AvecBouton
 // property (bFlecheBas is shown with bFlecheHaut's, 11).
-#ifndef VN_TYPE_BOUTON_INTERNE_DECLARE
 VN_ENUMERATION(TypeBoutonInterne, bRecherche, bCle, bCrayon, bPlus, bPoubelle, bDeploiement, bVisuTableAff, bStat, bCumulEnListe, bExport,
                bImport, bFlecheHaut, bFlecheBas);
 inline constexpr int32_t NombreBoutonsInternes = 13;
-#endif
 
 // The level buttons take slots 0 to NombreNiveaux - 1 of the vertical bar, the no-grouping
 // button the last one.

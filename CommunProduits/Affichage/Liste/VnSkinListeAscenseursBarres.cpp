@@ -3,7 +3,6 @@
 // added buttons, scroll bar over the rows), and the button class they share.
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 
-#define VN_TYPE_BOUTON_INTERNE_DECLARE
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 
 #include <algorithm>

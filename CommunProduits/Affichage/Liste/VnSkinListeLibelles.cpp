@@ -1,7 +1,6 @@
 // The captions of the list panel and its sort cursors, with the grid's sorting by a title click.
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 
-#define VN_TYPE_BOUTON_INTERNE_DECLARE
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 
