@@ -16,7 +16,7 @@ constexpr std::array<TypeGenreToast, 4> GenresToast{{
   {C_icon_ok, TColor(0x345700)},
   {C_icon_etat_de_debut_cours_Klt, TColor(0xA85900)},
   {C_icon_exclamation, TColor(0xB40091)},
-  {C_icon_bolt, TColor(0x0000B5)},
+  {C_icon_warning_sign, TColor(0x0000B5)},
 }};
 
 TComponent* ProprietaireToast(TControl* AControl)

@@ -20,8 +20,7 @@
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnNumericEdit.h"
 
-// The chevrons of the icon font. Its table puts them at U+F042/U+F043; U+F077/U+F078, where another
-// font has them, are a cloud and a caduceus in this one.
+// The chevrons of the icon font (U+F077/U+F078).
 inline constexpr TypeCodeChar GlypheSpinHaut = C_icon_chevron_up;
 inline constexpr TypeCodeChar GlypheSpinBas = C_icon_chevron_down;
 
