@@ -1,5 +1,7 @@
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
+#include "Simulateurs/ServeurDemo/AdministrationServeurDemo.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -906,6 +908,7 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   Creer<TServiceConfCommunicationDemo>(this, AInterlocuteur, ATransport);
   Creer<TServiceSecuriteTCPDemo>(this, AInterlocuteur, ATransport);
   Creer<TServiceOptionsDynamiquesDemo>(this, AInterlocuteur, ATransport);
+  ServirAdministrationServeurDemo(*this, AInterlocuteur);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }
@@ -1109,8 +1112,20 @@ void TServeurDemo::FermerCanalApresReponse(uint64_t ACanal, int32_t ANumero, con
   FFermeturesDifferees[ACanal] = {ANumero, AIntermediaire};
 }
 
+void TServeurDemo::ArreterApresReponse(uint64_t ACanal, int32_t ANumero)
+{
+  if (ACanal == 0)
+    ArretDemande = true;
+  else
+    FArretApresReponse = {ACanal, ANumero};
+}
+
 void TServeurDemo::TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero)
 {
+  if (FArretApresReponse && FArretApresReponse->first == ACanal && FArretApresReponse->second == ANumero) {
+    FArretApresReponse.reset();
+    ArretDemande = true;
+  }
   auto LPos = FFermeturesDifferees.find(ACanal);
   if (LPos == FFermeturesDifferees.end() || LPos->second.Numero != ANumero)
     return;
@@ -1119,7 +1134,15 @@ void TServeurDemo::TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero)
   LIntermediaire->RecevoirSignalCanal();
 }
 
-void TServeurDemo::TraiterFermetureCanal(uint64_t ACanal) { FFermeturesDifferees.erase(ACanal); }
+void TServeurDemo::TraiterFermetureCanal(uint64_t ACanal)
+{
+  FFermeturesDifferees.erase(ACanal);
+  // The caller went before its answer left: the stop it asked is still made.
+  if (FArretApresReponse && FArretApresReponse->first == ACanal) {
+    FArretApresReponse.reset();
+    ArretDemande = true;
+  }
+}
 
 const TPanneServeurDemo* TServeurDemo::PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale)
 {

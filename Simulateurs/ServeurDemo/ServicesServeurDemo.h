@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -190,6 +191,11 @@ public:
   // The channel events that the end points report.
   void TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero);
   void TraiterFermetureCanal(uint64_t ACanal);
+  // The server is asked to stop: after the answer of call ANumero has left on ACanal (at once
+  // for a caller of the same process, ACanal 0), ArretDemande becomes true and the program ends
+  // as it does on a signal.
+  void ArreterApresReponse(uint64_t ACanal, int32_t ANumero);
+  bool ArretDemande = false;
 
   // The fault of the data folder's document that applies to this call; nil when none.
   const TPanneServeurDemo* PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale);
@@ -218,6 +224,7 @@ private:
     IPtr<IIntermediaireCommunication> Intermediaire;
   };
   std::map<uint64_t, TFermetureDifferee> FFermeturesDifferees;
+  std::optional<std::pair<uint64_t, int32_t>> FArretApresReponse;
   TPannesDossierServeurDemo FPannes;
   std::vector<IPtr<TAbonnePairs>> FAbonnes;
 };

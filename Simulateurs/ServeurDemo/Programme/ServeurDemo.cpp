@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     std::cout << ", tube " << NomTubeServeurDemo(LServeur.Etat().TubeLocal) << std::endl;
     SignalerDemarrageServeurDemo(
       LOptions.Signalement.empty() ? TubeDeclarationConsoleParDefaut(LServeur.Etat().Version) : LOptions.Signalement, LAttente, 2000);
-    PomperServeurDemo([] { return GArret != 0; }, INT32_MAX);
+    PomperServeurDemo([&] { return GArret != 0 || LServeur.ArretDemande; }, INT32_MAX);
     LEcoute.Arreter();
     LServeur.NoterArret();
   } catch (const std::exception& E) {
