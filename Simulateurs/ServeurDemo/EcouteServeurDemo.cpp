@@ -124,11 +124,13 @@ class TEcouteServeurDemo::TSuivi : public TObjetInterfacable, public IAbonneComm
 {
   VN_CLASSE(TEcouteServeurDemo::TSuivi, TObjetInterfacable, IAbonneCommunication)
 public:
-  explicit TSuivi(TServeurDemo* AServeur = nullptr) : TObjetInterfacable(true), Serveur(AServeur) {}
+  explicit TSuivi(TServeurDemo* AServeur = nullptr, bool ATcp = false) : TObjetInterfacable(true), Serveur(AServeur), Tcp(ATcp) {}
   bool Actif = false;
   bool Fini = false;
   std::string Erreur;
   TServeurDemo* Serveur;  // weak: cleared when the end point closes
+  bool Tcp;
+  TConnecteurServiceCommunication* Connecteur = nullptr;  // weak: cleared with Serveur
 
   void TraiterActivation() override
   {
@@ -140,7 +142,19 @@ public:
     Actif = false;
     Fini = true;
   }
-  void TraiterOuvertureCanal(uint64_t, const std::string&) override {}
+  // A TCP connection that the security layer refuses is shut at once: the peer sees its
+  // connection end before any exchange. The local socket is never filtered.
+  void TraiterOuvertureCanal(uint64_t ACanal, const std::string&) override
+  {
+    if (!Serveur || !Tcp || !Connecteur)
+      return;
+    std::vector<uint8_t> LIP = AdresseDistanteCanal(ACanal);
+    if (LIP.empty() || Serveur->SecuriteTcp.ConnexionAdmise(Serveur->Etat(), LIP, Serveur->Horloge()))
+      return;
+    std::string LRaison = Format(ServeurDemo_RS_JournalConnexionTcpRefusee_S, {AdresseIpEnTexte(LIP)});
+    Serveur->JournaliserSiPossible(CategorieJournalConnexion, StatutJournalAvertissement, LRaison);
+    Connecteur->DemanderFermetureCanal(ACanal, LRaison, gecPonctuelle);
+  }
   void TraiterFermetureCanal(uint64_t ACanal) override
   {
     if (Serveur)
@@ -179,6 +193,16 @@ public:
   void TransmettreMessage(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
                           int32_t AAutorisations, const TBytes& AContenu) override
   {
+    // A connection opened before its address was refused (a list changed, a suspension) is
+    // closed at its next message.
+    if (FServeur && !FSocketLocale)
+      if (auto* LCanal = dynamic_cast<TIntermediaireServiceCommunication*>(CanalDe(ASource, AIdSource))) {
+        std::vector<uint8_t> LIP = AdresseDistanteCanal(LCanal->GetCanal());
+        if (!LIP.empty() && FServeur->SecuriteTcp.Refuse(FServeur->Etat(), LIP, FServeur->Horloge())) {
+          LCanal->RecevoirSignalCanal();
+          return;
+        }
+      }
     const TPanneServeurDemo* LPanne = nullptr;
     if (FServeur && (AAutorisations & AutorisationAppelRecu) && AContenu.size() >= TailleEnTeteAppel) {
       TAppelServiceRecu LAppel = LireAppel(AContenu);
@@ -214,6 +238,15 @@ public:
         ::kill(::getpid(), SIGKILL);
         return;
     }
+  }
+
+  // The channel that a message comes over: its source, or the route of its sender.
+  IIntermediaire* CanalDe(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource)
+  {
+    if (dynamic_cast<TIntermediaireServiceCommunication*>(ASource.get()))
+      return ASource.get();
+    TypeInfoRoutageInterlocuteur LRoute;
+    return TryGetRoute(AIdSource, LRoute) ? LRoute.Intermediaire.get() : nullptr;
   }
 
   // Hands on the delayed calls that fell due. One whose caller went is answered into the void:
@@ -295,7 +328,8 @@ void TEcouteServeurDemo::Preparer(TCote& ACote, const IPtr<TConnecteurServiceCom
   ACote.Interlocuteur = IPtr<TInterlocuteurServeurDemo>(Creer<TInterlocuteurServeurDemo>(&FServeur, ATransport == TSD_SocketLocale,
                                                                                          IPtr<IConnecteurServiceCommunication>(AConnecteur),
                                                                                          DescripteurServeurDemo(FServeur.Etat().Version)));
-  ACote.Suivi = IPtr<TSuivi>(Creer<TSuivi>(&FServeur));
+  ACote.Suivi = IPtr<TSuivi>(Creer<TSuivi>(&FServeur, ATransport == TSD_Tcp));
+  ACote.Suivi->Connecteur = AConnecteur.get();
   AConnecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(ACote.Suivi.get())), false);
   FServeur.Servir(ACote.Interlocuteur.get(), ATransport);
 }
@@ -352,6 +386,7 @@ void TEcouteServeurDemo::Fermer(TCote& ACote)
     ACote.Interlocuteur->Fermer();
   ACote.Interlocuteur->Oublier();
   ACote.Suivi->Serveur = nullptr;
+  ACote.Suivi->Connecteur = nullptr;
   ACote.Connecteur->Detacher();
   ACote.Interlocuteur = nullptr;
   ACote.Connecteur = nullptr;

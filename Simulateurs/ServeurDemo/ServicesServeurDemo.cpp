@@ -58,24 +58,6 @@ struct TPairDemo
   std::string Application;
 };
 
-// The address bytes of a socket address (an IPv4 address mapped into IPv6 as its 4 bytes).
-std::vector<uint8_t> OctetsAdresse(const sockaddr_storage& AAdresse)
-{
-  if (AAdresse.ss_family == AF_INET) {
-    const auto* L4 = reinterpret_cast<const sockaddr_in*>(&AAdresse);
-    const auto* LOctets = reinterpret_cast<const uint8_t*>(&L4->sin_addr);
-    return {LOctets, LOctets + 4};
-  }
-  if (AAdresse.ss_family == AF_INET6) {
-    const auto* L6 = reinterpret_cast<const sockaddr_in6*>(&AAdresse);
-    const uint8_t* LOctets = L6->sin6_addr.s6_addr;
-    if (IN6_IS_ADDR_V4MAPPED(&L6->sin6_addr))
-      return {LOctets + 12, LOctets + 16};
-    return {LOctets, LOctets + 16};
-  }
-  return {};
-}
-
 bool EstBoucleLocale(const std::vector<uint8_t>& AIP)
 {
   static const std::vector<uint8_t> CBoucle6 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
@@ -148,23 +130,7 @@ protected:
       : ServeurDemo_RS_ApplicationClient.Texte();
     return LPair;
   }
-  static std::string AdresseEnTexte(const std::vector<uint8_t>& AIP)
-  {
-    sockaddr_storage LAdresse{};
-    if (AIP.size() == 4) {
-      auto* L4 = reinterpret_cast<sockaddr_in*>(&LAdresse);
-      L4->sin_family = AF_INET;
-      std::memcpy(&L4->sin_addr, AIP.data(), 4);
-    } else {
-      auto* L6 = reinterpret_cast<sockaddr_in6*>(&LAdresse);
-      L6->sin6_family = AF_INET6;
-      std::memcpy(&L6->sin6_addr, AIP.data(), std::min<size_t>(16, AIP.size()));
-    }
-    std::string LTexte = SockAddrVersTexte(LAdresse);
-    // Without its port.
-    size_t LDeux = LTexte.rfind(':');
-    return LDeux == std::string::npos ? LTexte : LTexte.substr(0, LDeux);
-  }
+  static std::string AdresseEnTexte(const std::vector<uint8_t>& AIP) { return AdresseIpEnTexte(AIP); }
   TGUID Appelant() const { return FInterlocuteur->GetIdAppelantEnCours(); }
   void VerifierConnecte() const
   {
@@ -228,6 +194,8 @@ public:
   {
     if (FServeur->LoginsBloques())
       return {};
+    if (FTransport == TSD_Tcp && FServeur->SecuriteTcp.Suspendu(FServeur->Etat(), PairAppelant().IP, FServeur->Horloge()))
+      return {};
     return FServeur->NouvelEchange({});
   }
 
@@ -271,6 +239,8 @@ public:
     if (!LChiffreur->TryDechiffrer(AReponseDefi, LDefi) || LDefi != ADonneesOpaques)
       Refuser(ADonneesOpaques, LUtilisateur.Login);
     FServeur->NoterReussite();
+    if (FTransport == TSD_Tcp)
+      FServeur->SecuriteTcp.NoterReussiteLogin(PairAppelant().IP);
     LEchange->Authentifie = true;
     LEchange->IdentUtilisateur = LUtilisateur.Ident;
     TypeReponseAuthentificationASUtilisateur LReponse{LUtilisateur.Ident, false, Aleatoire(32)};
@@ -352,10 +322,17 @@ private:
   // the call with its reason, and nothing of it is kept.
   [[noreturn]] void Refuser(const std::vector<uint8_t>& AOpaque, const std::string& ACompte)
   {
+    TPairDemo LPair = PairAppelant();
     FServeur->Journaliser(CategorieJournalConnexion, StatutJournalAvertissement,
-                          Format(ServeurDemo_RS_JournalEchecConnexion_SS, {ACompte, PairAppelant().Poste}));
+                          Format(ServeurDemo_RS_JournalEchecConnexion_SS, {ACompte, LPair.Poste}));
     FServeur->OublierEchange(AOpaque);
     FServeur->NoterEchec();
+    // Only a TCP peer is suspended: the local socket stays open to undo a lock-out.
+    if (FTransport == TSD_Tcp && FServeur->SecuriteTcp.NoterEchecLogin(FServeur->Etat(), LPair.IP, FServeur->Horloge()))
+      FServeur->JournaliserSiPossible(
+        CategorieJournalConnexion, StatutJournalAvertissement,
+        Format(ServeurDemo_RS_JournalSuspension_SD,
+               {AdresseEnTexte(LPair.IP), RegleNiveauSecuriteDemo(FServeur->Etat().NiveauSecurite).MinutesSuspension}));
     throw ESAEchecAuthentification();
   }
 };
@@ -687,12 +664,19 @@ public:
       P.TickcountDernierEvenement = FServeur->Horloge();
       LPostes.push_back(std::move(P));
     }
+    // Then the workstations seen over TCP, with their suspensions.
+    for (TypeIPPosteConnecte& P : FServeur->SecuriteTcp.Postes(LEtat, FServeur->Horloge())) {
+      P.IdentifiantMachine = EstBoucleLocale(P.IP) ? FServeur->NomPosteLocal() : AdresseEnTexte(P.IP);
+      P.EnBlackListe =
+        P.EnBlackListe || std::find(LEtat.PostesBlacklistes.begin(), LEtat.PostesBlacklistes.end(), P.IP) != LEtat.PostesBlacklistes.end();
+      LPostes.push_back(std::move(P));
+    }
     return LPostes;
   }
   std::vector<double> GetDatesSaturation() override
   {
     Lire();
-    return {};
+    return FServeur->SecuriteTcp.DatesSaturation();
   }
   int32_t GetNiveauSecurite() override { return Lire().NiveauSecurite; }
   void GetParametres(int32_t& ANiveauSecurite, bool& AFiltrageDesApplications, bool& AGererParInterdiction,
@@ -705,7 +689,7 @@ public:
     AGererParInterdiction = LEtat.GererParInterdiction;
     AInterdictionApplication.FValeur = LEtat.InterdictionApplication;
     ABlocsIpBlacklistage = LEtat.BlocsBlacklistage;
-    AConsistant = true;
+    AConsistant = ParametresSecuriteConsistants(LEtat);
   }
   void SetModePasDeBlackListage(bool AValeur) override
   {
@@ -740,9 +724,15 @@ public:
           throw EExceptionSerialisable(std::string(ServeurDemo_RS_BlocIpInvalide));
     Modifier([&](TEtatServeurDemo& E) { E.BlocsBlacklistage = std::move(ABlocs); });
   }
+  // Every suspension goes with the blacklist, and the logins that the failures held are open
+  // again.
   void EffacerBlackList() override
   {
     Modifier([&](TEtatServeurDemo& E) { E.PostesBlacklistes.clear(); });
+    FServeur->SecuriteTcp.EffacerSuspensions();
+    FServeur->LeverBlocageLogins();
+    FServeur->JournaliserSiPossible(CategorieJournalConnexion, StatutJournalInformation,
+                                    Format(ServeurDemo_RS_JournalSuspensionsLevees_S, {CompteAppelant()}));
   }
 
 private:

@@ -30,6 +30,7 @@
 #include "Simulateurs/ServeurDemo/EtatServeurDemo.h"
 #include "Simulateurs/ServeurDemo/JournalServeurDemo.h"
 #include "Simulateurs/ServeurDemo/PannesServeurDemo.h"
+#include "Simulateurs/ServeurDemo/SecuriteServeurDemo.h"
 
 VN_RESOURCESTRING(ServeurDemo_RS_EchangeInconnu, "Cet échange d'authentification est inconnu ou a expiré.");
 VN_RESOURCESTRING(ServeurDemo_RS_AuthentificationInachevee, "L'authentification n'a pas été menée à son terme.");
@@ -60,6 +61,10 @@ VN_RESOURCESTRING(ServeurDemo_RS_JournalDemarrage, "Démarrage du serveur.");
 VN_RESOURCESTRING(ServeurDemo_RS_JournalArret, "Arrêt du serveur.");
 VN_RESOURCESTRING(ServeurDemo_RS_JournalPublication, "Le serveur est publié.");
 VN_RESOURCESTRING(ServeurDemo_RS_JournalDepublication, "Le serveur n'est plus publié.");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalSuspension_SD,
+                  "L'adresse %s est suspendue pendant %d minute(s) après des échecs de connexion répétés.");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalSuspensionsLevees_S, "Les adresses suspendues ont été débloquées par « %s ».");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalConnexionTcpRefusee_S, "Connexion TCP refusée depuis l'adresse %s.");
 VN_RESOURCESTRING(ServeurDemo_RS_IdentifiantInconnu, "identifiant inconnu");
 VN_RESOURCESTRING(ServeurDemo_RS_PremierAdministrateurACreer, "superadministrateur à créer");
 VN_RESOURCESTRING(ServeurDemo_RS_ApplicationConsole, "Console");
@@ -163,6 +168,13 @@ public:
   bool LoginsBloques();
   void NoterEchec();
   void NoterReussite() { FEchecs = 0; }
+  void LeverBlocageLogins()
+  {
+    FEchecs = 0;
+    FFinBlocage = 0;
+  }
+  // The TCP workstations seen, their suspensions and the saturations.
+  TSecuriteTcpServeurDemo SecuriteTcp;
   bool BaseUtilisateursPrete() { return Horloge() >= FFinAttenteUtilisateurs; }
 
   // The sessions. OuvrirSession writes the login's event first (raising when it cannot), then the
