@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "AdminServeur/Serveurs/ErreursActivationDesactivationHlv.h"
 #include "AdminServeur/Serveurs/Qui.h"
 #include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
 #include "CommunProduits/Fondation/Hexa.h"
@@ -484,7 +485,12 @@ class TServiceConfCommunicationDemo : public TServiceDemo, public IServiceASConf
 {
   VN_CLASSE(TServiceConfCommunicationDemo, TServiceDemo, IServiceASConfCommunication, IServiceASPublicationData)
 public:
-  using TServiceDemo::TServiceDemo;
+  TServiceConfCommunicationDemo(TServeurDemo* AServeur, TInterlocuteur* AInterlocuteur, TypeTransportServeurDemo ATransport)
+      : TServiceDemo(AServeur, AInterlocuteur, ATransport)
+  {
+    // The refusal to stop of the family's data servers travels by class.
+    DeclarerClasse<EErreurArretMiseEnServiceClientsConnectesHlv>();
+  }
   void DeclarerProxies() override
   {
     Declarer<IServiceASConfCommunication>();
@@ -513,13 +519,15 @@ public:
     Modifier([&](TypeParametresConfCommunication& K) { K.AdresseGroupeMulticast = AAdresse; });
   }
   // The changes that move the listening end the publication first.
-  void SetPortTCP(uint16_t APortTCP, const TypeContexteDepublication&) override
+  void SetPortTCP(uint16_t APortTCP, const TypeContexteDepublication& AContexte) override
   {
     VerifierPort(APortTCP);
+    VerifierClientsConnectes(AContexte);
     Modifier([&](TypeParametresConfCommunication& K) { K.PortTCP = APortTCP; }, true);
   }
-  void SetIPv6(bool AIPv6, const TypeContexteDepublication&) override
+  void SetIPv6(bool AIPv6, const TypeContexteDepublication& AContexte) override
   {
+    VerifierClientsConnectes(AContexte);
     Modifier([&](TypeParametresConfCommunication& K) { K.IPv6 = AIPv6; }, true);
   }
   void SetAdresseEcoute(std::vector<uint8_t> AAdresseEcoute, const TypeContexteDepublication&) override
@@ -540,13 +548,32 @@ public:
       throw EExceptionSerialisable(std::string(ServeurDemo_RS_AucuneBase));
     ChangerPublication(true);
   }
-  void Depublier(TypeContexteDepublication) override
+  void Depublier(TypeContexteDepublication AContexte) override
   {
     VerifierConnecte();
+    VerifierClientsConnectes(AContexte);
     ChangerPublication(false);
   }
 
 private:
+  // The other consoles would lose the server: when the caller asks it, the change is refused
+  // with their count, and the console asks its user whether to go on without the check.
+  void VerifierClientsConnectes(const TypeContexteDepublication& AContexte)
+  {
+    VerifierConnecte();
+    if (!AContexte.VerifierClients)
+      return;
+    TypeDecompteSessions LDecompte;
+    for (const TSessionDemo* S : FServeur->Sessions())
+      if (S->IdAppelant != Appelant())
+        ++LDecompte.NbClientsLourd;
+    if (LDecompte.NbClientsLourd == 0)
+      return;
+    const std::string& LNom = FServeur->Etat().NomServeur;
+    EErreurArretMiseEnServiceClientsConnectesHlv LModele({}, {}, LNom, LDecompte, GAI_ServeurDonnees);
+    throw EErreurArretMiseEnServiceClientsConnectesHlv(LModele.ConstruireMessage(), LModele.ConstruireTitre(), LNom, LDecompte,
+                                                       GAI_ServeurDonnees);
+  }
   template <class F>
   void Modifier(F AModification, bool ADepublier = false)
   {
