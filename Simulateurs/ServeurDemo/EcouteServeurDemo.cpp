@@ -334,15 +334,48 @@ void TEcouteServeurDemo::Preparer(TCote& ACote, const IPtr<TConnecteurServiceCom
   FServeur.Servir(ACote.Interlocuteur.get(), ATransport);
 }
 
+// A port that another program holds is refused at once: the server then serves on its local
+// socket only, and says why to the console.
+void TEcouteServeurDemo::OuvrirTcp()
+{
+  IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(Creer<TFabriqueInvocateursInterlocuteurs>(128, FAttente, nullptr));
+  FPointTcp = Creer<TPointDAttacheServeurSocket>(AdresseEcouteServeurDemo(FServeur.Etat().Communication));
+  IPtr<TConnecteurServiceCommunication> LTcp(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
+  LTcp->AttacherServiceCommunication(CreerServiceCommPointDAttache(IPtr<IPointDAttacheCanauxCommunication>(FPointTcp), FAttente, true));
+  Preparer(FTcp, LTcp, TSD_Tcp);
+  try {
+    FTcp.Interlocuteur->SetConnecteurActif(true);
+  } catch (const Exception& E) {
+    FTcp.Suivi->Erreur = E.Message;
+    FTcp.Suivi->Fini = true;
+  }
+}
+
+void TEcouteServeurDemo::NoterEtatTcp()
+{
+  const TEtatServeurDemo& LEtat = FServeur.Etat();
+  FServeur.EcouteTCPActive = FTcp.Suivi->Actif;
+  FServeur.ErreurEcouteTCP = FTcp.Suivi->Actif ? std::string()
+    : !FTcp.Suivi->Erreur.empty()              ? FTcp.Suivi->Erreur
+                                               : std::string(EcouteServeurDemo_RS_EcouteSansReponse);
+  if (!FTcp.Suivi->Actif)
+    if (std::string LRaison = RaisonEcouteTcpImpossible(AdresseEcouteServeurDemo(LEtat.Communication)); !LRaison.empty())
+      FServeur.ErreurEcouteTCP = LRaison;
+}
+
+void TEcouteServeurDemo::DeplacerTcp(int ADelaiMs)
+{
+  Fermer(FTcp);
+  FPointTcp = nullptr;
+  OuvrirTcp();
+  PomperServeurDemo([&] { return FTcp.Suivi->Fini || !FTcp.Suivi->Erreur.empty(); }, ADelaiMs);
+  NoterEtatTcp();
+}
+
 void TEcouteServeurDemo::Demarrer(int ADelaiMs)
 {
   IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(Creer<TFabriqueInvocateursInterlocuteurs>(128, FAttente, nullptr));
   const TEtatServeurDemo& LEtat = FServeur.Etat();
-
-  FPointTcp = Creer<TPointDAttacheServeurSocket>(AdresseEcouteServeurDemo(LEtat.Communication));
-  IPtr<TConnecteurServiceCommunication> LTcp(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
-  LTcp->AttacherServiceCommunication(CreerServiceCommPointDAttache(IPtr<IPointDAttacheCanauxCommunication>(FPointTcp), FAttente, true));
-  Preparer(FTcp, LTcp, TSD_Tcp);
 
   IPtr<TConnecteurServiceCommunication> LTube(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
   LTube->AttacherServiceCommunication(CreerServiceCommPointDAttache(
@@ -354,25 +387,12 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
   FDifferes = IPtr<TServiceAppelsDifferes>(Creer<TServiceAppelsDifferes>(this));
   TServicesApplication::Ajouter(IPtr<IServiceVarne>(FDifferes.get()), dsiIdle, psiIndifferent, true);
 
-  // A port that another program holds is refused at once: the server then serves on its local
-  // socket only, and says why to the console.
-  try {
-    FTcp.Interlocuteur->SetConnecteurActif(true);
-  } catch (const Exception& E) {
-    FTcp.Suivi->Erreur = E.Message;
-    FTcp.Suivi->Fini = true;
-  }
+  OuvrirTcp();
   FTube.Interlocuteur->SetConnecteurActif(true);
   PomperServeurDemo(
     [&] { return (FTcp.Suivi->Fini || !FTcp.Suivi->Erreur.empty()) && (FTube.Suivi->Fini || !FTube.Suivi->Erreur.empty()); }, ADelaiMs);
 
-  FServeur.EcouteTCPActive = FTcp.Suivi->Actif;
-  FServeur.ErreurEcouteTCP = FTcp.Suivi->Actif ? std::string()
-    : !FTcp.Suivi->Erreur.empty()              ? FTcp.Suivi->Erreur
-                                               : std::string(EcouteServeurDemo_RS_EcouteSansReponse);
-  if (!FTcp.Suivi->Actif)
-    if (std::string LRaison = RaisonEcouteTcpImpossible(AdresseEcouteServeurDemo(LEtat.Communication)); !LRaison.empty())
-      FServeur.ErreurEcouteTCP = LRaison;
+  NoterEtatTcp();
   if (!FTube.Suivi->Actif)
     throw Exception(Format(EcouteServeurDemo_RS_EcouteImpossible_S,
                            {FTube.Suivi->Erreur.empty() ? std::string(EcouteServeurDemo_RS_EcouteSansReponse) : FTube.Suivi->Erreur}));

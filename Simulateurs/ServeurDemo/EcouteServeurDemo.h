@@ -50,6 +50,9 @@ public:
   void Demarrer(int ADelaiMs = 10000);
   // Closes every channel and both end points.
   void Arreter();
+  // Closes the TCP end point and its channels and listens again where the state now says; a
+  // failure is kept in the server as at the start. The local socket is not touched.
+  void DeplacerTcp(int ADelaiMs = 10000);
 
   bool TcpActif() const;
   uint16_t PortTCP() const;
@@ -69,6 +72,8 @@ private:
   };
   void Preparer(TCote& ACote, const IPtr<TConnecteurServiceCommunication>& AConnecteur, TypeTransportServeurDemo ATransport);
   void Fermer(TCote& ACote);
+  void OuvrirTcp();
+  void NoterEtatTcp();
 
   TServeurDemo& FServeur;
   IPtr<IAttente> FAttente;

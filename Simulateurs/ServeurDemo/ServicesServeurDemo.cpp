@@ -574,6 +574,8 @@ private:
     throw EErreurArretMiseEnServiceClientsConnectesHlv(LModele.ConstruireMessage(), LModele.ConstruireTitre(), LNom, LDecompte,
                                                        GAI_ServeurDonnees);
   }
+  // ADepublier: a change of the TCP listening, which ends the publication first and moves the
+  // listening once the answer has left.
   template <class F>
   void Modifier(F AModification, bool ADepublier = false)
   {
@@ -586,6 +588,12 @@ private:
           E.Publie = false;
       },
       LDepublie ? CategorieJournalEtat : "", LDepublie ? std::string(ServeurDemo_RS_JournalDepublication) : std::string());
+    if (!ADepublier)
+      return;
+    auto* LCanal = dynamic_cast<TIntermediaireServiceCommunication*>(CanalAppelant().get());
+    TServeurDemo* LServeur = FServeur;
+    FServeur->ApresReponse(LCanal ? LCanal->GetCanal() : 0, FInterlocuteur->GetNumeroAppelEnCours(),
+                           [LServeur] { LServeur->DeplacementEcouteDemande = true; });
   }
   // A change of the publication is an event of the journal; asking for the state it has is not.
   void ChangerPublication(bool APublie)
@@ -1129,20 +1137,31 @@ void TServeurDemo::FermerCanalApresReponse(uint64_t ACanal, int32_t ANumero, con
   FFermeturesDifferees[ACanal] = {ANumero, AIntermediaire};
 }
 
-void TServeurDemo::ArreterApresReponse(uint64_t ACanal, int32_t ANumero)
+void TServeurDemo::ApresReponse(uint64_t ACanal, int32_t ANumero, std::function<void()> AAction)
 {
   if (ACanal == 0)
-    ArretDemande = true;
+    AAction();
   else
-    FArretApresReponse = {ACanal, ANumero};
+    FActionsApresReponse.push_back({ACanal, ANumero, std::move(AAction)});
+}
+
+// ANumero nil: the channel closed, every action waiting on it runs.
+void TServeurDemo::ExecuterApresReponse(uint64_t ACanal, const int32_t* ANumero)
+{
+  std::vector<std::function<void()>> LActions;
+  std::erase_if(FActionsApresReponse, [&](TActionApresReponse& A) {
+    if (A.Canal != ACanal || (ANumero && A.Numero != *ANumero))
+      return false;
+    LActions.push_back(std::move(A.Action));
+    return true;
+  });
+  for (const std::function<void()>& A : LActions)
+    A();
 }
 
 void TServeurDemo::TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero)
 {
-  if (FArretApresReponse && FArretApresReponse->first == ACanal && FArretApresReponse->second == ANumero) {
-    FArretApresReponse.reset();
-    ArretDemande = true;
-  }
+  ExecuterApresReponse(ACanal, &ANumero);
   auto LPos = FFermeturesDifferees.find(ACanal);
   if (LPos == FFermeturesDifferees.end() || LPos->second.Numero != ANumero)
     return;
@@ -1154,11 +1173,8 @@ void TServeurDemo::TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero)
 void TServeurDemo::TraiterFermetureCanal(uint64_t ACanal)
 {
   FFermeturesDifferees.erase(ACanal);
-  // The caller went before its answer left: the stop it asked is still made.
-  if (FArretApresReponse && FArretApresReponse->first == ACanal) {
-    FArretApresReponse.reset();
-    ArretDemande = true;
-  }
+  // The caller went before its answer left: what it asked is still made.
+  ExecuterApresReponse(ACanal, nullptr);
 }
 
 const TPanneServeurDemo* TServeurDemo::PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale)

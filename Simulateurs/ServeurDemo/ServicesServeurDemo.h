@@ -203,11 +203,19 @@ public:
   // The channel events that the end points report.
   void TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero);
   void TraiterFermetureCanal(uint64_t ACanal);
-  // The server is asked to stop: after the answer of call ANumero has left on ACanal (at once
-  // for a caller of the same process, ACanal 0), ArretDemande becomes true and the program ends
-  // as it does on a signal.
-  void ArreterApresReponse(uint64_t ACanal, int32_t ANumero);
+  // AAction runs once the answer of call ANumero has left on ACanal, or its channel closed (at
+  // once for a caller of the same process, ACanal 0).
+  void ApresReponse(uint64_t ACanal, int32_t ANumero, std::function<void()> AAction);
+  // The server is asked to stop, after the answer: ArretDemande becomes true and the program
+  // ends as it does on a signal.
+  void ArreterApresReponse(uint64_t ACanal, int32_t ANumero)
+  {
+    ApresReponse(ACanal, ANumero, [this] { ArretDemande = true; });
+  }
   bool ArretDemande = false;
+  // The TCP listening settings changed: the program moves its listening (after the answer, so
+  // that a caller over TCP gets it before its channel goes).
+  bool DeplacementEcouteDemande = false;
 
   // The fault of the data folder's document that applies to this call; nil when none.
   const TPanneServeurDemo* PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale);
@@ -236,7 +244,14 @@ private:
     IPtr<IIntermediaireCommunication> Intermediaire;
   };
   std::map<uint64_t, TFermetureDifferee> FFermeturesDifferees;
-  std::optional<std::pair<uint64_t, int32_t>> FArretApresReponse;
+  struct TActionApresReponse
+  {
+    uint64_t Canal = 0;
+    int32_t Numero = 0;
+    std::function<void()> Action;
+  };
+  std::vector<TActionApresReponse> FActionsApresReponse;
+  void ExecuterApresReponse(uint64_t ACanal, const int32_t* ANumero);
   TPannesDossierServeurDemo FPannes;
   std::vector<IPtr<TAbonnePairs>> FAbonnes;
 };

@@ -85,7 +85,14 @@ int main(int argc, char** argv)
     std::cout << ", tube " << NomTubeServeurDemo(LServeur.Etat().TubeLocal) << std::endl;
     SignalerDemarrageServeurDemo(
       LOptions.Signalement.empty() ? TubeDeclarationConsoleParDefaut(LServeur.Etat().Version) : LOptions.Signalement, LAttente, 2000);
-    PomperServeurDemo([&] { return GArret != 0 || LServeur.ArretDemande; }, INT32_MAX);
+    // A change of the TCP listening settings moves the listening, then the loop goes on.
+    for (;;) {
+      PomperServeurDemo([&] { return GArret != 0 || LServeur.ArretDemande || LServeur.DeplacementEcouteDemande; }, INT32_MAX);
+      if (GArret != 0 || LServeur.ArretDemande)
+        break;
+      LServeur.DeplacementEcouteDemande = false;
+      LEcoute.DeplacerTcp();
+    }
     LEcoute.Arreter();
     LServeur.NoterArret();
   } catch (const std::exception& E) {

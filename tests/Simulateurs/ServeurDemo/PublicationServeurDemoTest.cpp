@@ -2,6 +2,8 @@
 // would cut the others off are refused with their count unless the caller waives the check.
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <unistd.h>
 
 #include "AdminServeur/Serveurs/ErreursActivationDesactivationHlv.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
@@ -25,6 +27,19 @@ protected:
   }
   std::unique_ptr<TServeurDemoLance> Serveur;
 };
+
+// Whether something listens on APort of the loopback address.
+bool PortEcoute(uint16_t APort)
+{
+  int LSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in LAdresse{};
+  LAdresse.sin_family = AF_INET;
+  LAdresse.sin_port = htons(APort);
+  LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bool LEcoute = ::connect(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) == 0;
+  ::close(LSocket);
+  return LEcoute;
+}
 
 // The refusal as the console rebuilds it: its class, message and count of connected clients.
 std::string Refus(const std::function<void()>& AAppel)
@@ -75,13 +90,62 @@ TEST_F(PublicationServeurDemoReseau, UnChangementQuiCouperaitLesAutresConsolesEs
     EXPECT_EQ(LParametres.PortTCP, Serveur->PortTCP());
     EXPECT_FALSE(LParametres.IPv6);
     EXPECT_TRUE(LPublication->GetEstPublie());
-    // Without the check, the change is made.
+    // Without the check, the change is made and the listening moves at once: the TCP console
+    // loses the server, which is found on the new port.
     LConf->SetPortTCP(LNouveauPort, TypeContexteDepublication(MDA_ArretFonctionServeur, true, false));
     LConf->GetInfos(LParametres, LEtat);
     EXPECT_EQ(LParametres.PortTCP, LNouveauPort);
+    EXPECT_TRUE(PomperServeurDemo([&] { return !LSeconde->Connectee(); }, 10000));
+    // The console tries again until the new listening is up.
+    EXPECT_TRUE(PomperServeurDemo([&] { return PortEcoute(LNouveauPort); }, 10000));
+    std::unique_ptr<TConsoleDistante> LDistante = Connecter(true, LNouveauPort);
+    ASSERT_TRUE(LDistante->Console);
+    LDistante->Console->SeLoguer("admin", "secret42x");
+    LDistante->Console->Service<IServiceASConfCommunication>()->GetInfos(LParametres, LEtat);
+    EXPECT_TRUE(LEtat.ActifTcp);
+    EXPECT_TRUE(LParametres.ErreurActivationTCP.empty());
   }
   Serveur->Redemarrer();
   std::unique_ptr<TConsoleDistante> LDistante = Connecter(true, LNouveauPort);
   ASSERT_TRUE(LDistante->Console);
   LDistante->Console->SeLoguer("admin", "secret42x");
+}
+
+// A port that another program holds: the listening stops, the console reads why, and the
+// local socket still serves.
+TEST_F(PublicationServeurDemoReseau, UnPortPrisArreteLEcouteTcpEtLeDit)
+{
+  std::unique_ptr<TConsoleDistante> LLocale = Connecter(false);
+  TypeReponseAuthentificationASUtilisateur LReponse;
+  ASSERT_TRUE(LLocale->Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
+  int LOccupant = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in LAdresse{};
+  LAdresse.sin_family = AF_INET;
+  LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)), 0);
+  ASSERT_EQ(::listen(LOccupant, 1), 0);
+  socklen_t LLongueur = sizeof(LAdresse);
+  ::getsockname(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), &LLongueur);
+  const uint16_t LPris = ntohs(LAdresse.sin_port);
+  IPtr<IServiceASConfCommunication> LConf = LLocale->Console->Service<IServiceASConfCommunication>();
+  LConf->SetPortTCP(LPris, TypeContexteDepublication(MDA_ArretFonctionServeur, true, true));
+  TypeParametresConfCommunication LParametres;
+  TypeEtatActivationCommunication LEtat;
+  EXPECT_TRUE(PomperServeurDemo(
+    [&] {
+      LConf->GetInfos(LParametres, LEtat);
+      return !LEtat.ActifTcp;
+    },
+    10000));
+  EXPECT_EQ(LParametres.ErreurActivationTCP, "Le port TCP " + std::to_string(LPris) + " est déjà utilisé par un autre programme.");
+  // Freed, the port is taken by a new move.
+  ::close(LOccupant);
+  LConf->SetPortTCP(LPris, TypeContexteDepublication(MDA_ArretFonctionServeur, true, true));
+  EXPECT_TRUE(PomperServeurDemo(
+    [&] {
+      LConf->GetInfos(LParametres, LEtat);
+      return LEtat.ActifTcp;
+    },
+    10000));
+  EXPECT_TRUE(LParametres.ErreurActivationTCP.empty());
 }
