@@ -24,6 +24,7 @@ VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteImpossible_S, "L'écoute n'a pas pu
 VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteSansReponse, "L'écoute n'a pas démarré dans le délai imparti.");
 VN_RESOURCESTRING(EcouteServeurDemo_RS_PortOccupe_D, "Le port TCP %d est déjà utilisé par un autre programme.");
 VN_RESOURCESTRING(EcouteServeurDemo_RS_PortInterdit_D, "Le port TCP %d ne peut pas être ouvert : l'accès est refusé.");
+VN_RESOURCESTRING(EcouteServeurDemo_RS_DecouverteImpossible_DS, "Le port UDP %d ne peut pas être ouvert pour la découverte : %s");
 VN_RESOURCESTRING(EcouteServeurDemo_RS_AdresseEtrangere, "L'adresse d'écoute n'est pas une adresse de cette machine.");
 
 // Why a listening on AAdresse fails, in French, for the usual reasons (a port that another

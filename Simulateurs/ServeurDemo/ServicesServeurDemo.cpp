@@ -502,21 +502,26 @@ public:
     VerifierConnecte();
     AParametres = FServeur->Etat().Communication;
     AParametres.ErreurActivationTCP = FServeur->ErreurEcouteTCP;
+    AParametres.ErreurActivationUDP = FServeur->ErreurEcouteUDP;
     AEtat.ActifTcp = FServeur->EcouteTCPActive;
   }
+  // The discovery answerer follows its settings at once: it does not carry the caller.
   void SetActiverUDP(bool AActiver) override
   {
     Modifier([&](TypeParametresConfCommunication& K) { K.ActiverUDP = AActiver; });
+    FServeur->DeplacementUdpDemande = true;
   }
   void SetPortUDP(uint16_t APortUDP) override
   {
     VerifierPort(APortUDP);
     Modifier([&](TypeParametresConfCommunication& K) { K.PortUDP = APortUDP; });
+    FServeur->DeplacementUdpDemande = true;
   }
   void SetAdresseGroupeMulticast(std::vector<uint8_t> AAdresse) override
   {
     VerifierAdresse(AAdresse, false);
     Modifier([&](TypeParametresConfCommunication& K) { K.AdresseGroupeMulticast = AAdresse; });
+    FServeur->DeplacementUdpDemande = true;
   }
   // The changes that move the listening end the publication first.
   void SetPortTCP(uint16_t APortTCP, const TypeContexteDepublication& AContexte) override

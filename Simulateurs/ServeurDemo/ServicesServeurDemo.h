@@ -216,6 +216,10 @@ public:
   // The TCP listening settings changed: the program moves its listening (after the answer, so
   // that a caller over TCP gets it before its channel goes).
   bool DeplacementEcouteDemande = false;
+  // The discovery settings changed: the program starts its UDP answerer again (or stops it).
+  bool DeplacementUdpDemande = false;
+  // Why the discovery answerer could not start; empty when it runs or is off.
+  std::string ErreurEcouteUDP;
 
   // The fault of the data folder's document that applies to this call; nil when none.
   const TPanneServeurDemo* PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale);

@@ -5,7 +5,9 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include "AdminServeur/Serveurs/DecouverteUdp.h"
 #include "AdminServeur/Serveurs/ErreursActivationDesactivationHlv.h"
+#include "tests/Simulateurs/ServeurDemo/DecouverteEssai.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
 
 namespace
@@ -148,4 +150,44 @@ TEST_F(PublicationServeurDemoReseau, UnPortPrisArreteLEcouteTcpEtLeDit)
     },
     10000));
   EXPECT_TRUE(LParametres.ErreurActivationTCP.empty());
+}
+
+// The discovery answerer follows its settings: a taken port is reported, a free one answers,
+// and switched off it answers nowhere.
+TEST_F(PublicationServeurDemoReseau, LaDecouverteUdpSuitSesParametres)
+{
+  std::unique_ptr<TConsoleDistante> LLocale = Connecter(false);
+  TypeReponseAuthentificationASUtilisateur LReponse;
+  ASSERT_TRUE(LLocale->Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
+  IPtr<IServiceASConfCommunication> LConf = LLocale->Console->Service<IServiceASConfCommunication>();
+  const std::vector<uint8_t> LDemande = ConstruireDemandeUDP("Console 2024.1.0.0");
+  auto Repond = [&](uint16_t APort) { return !Interroger(APort, LDemande, 300).empty(); };
+  EXPECT_TRUE(Repond(Serveur->PortUDP()));
+  TypeParametresConfCommunication LParametres;
+  TypeEtatActivationCommunication LEtat;
+  auto ErreurUdp = [&] {
+    LConf->GetInfos(LParametres, LEtat);
+    return LParametres.ErreurActivationUDP;
+  };
+
+  int LOccupant = ::socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in LAdresse{};
+  LAdresse.sin_family = AF_INET;
+  ASSERT_EQ(::bind(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)), 0);
+  socklen_t LLongueur = sizeof(LAdresse);
+  ::getsockname(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), &LLongueur);
+  LConf->SetPortUDP(ntohs(LAdresse.sin_port));
+  EXPECT_TRUE(PomperServeurDemo([&] { return !ErreurUdp().empty(); }, 10000));
+  EXPECT_EQ(
+    ErreurUdp().rfind("Le port UDP " + std::to_string(ntohs(LAdresse.sin_port)) + " ne peut pas être ouvert pour la découverte : ", 0), 0u)
+    << ErreurUdp();
+  EXPECT_FALSE(Repond(Serveur->PortUDP()));
+  ::close(LOccupant);
+
+  const uint16_t LLibre = TServeurDemoLance::PortLibre(SOCK_DGRAM);
+  LConf->SetPortUDP(LLibre);
+  EXPECT_TRUE(PomperServeurDemo([&] { return ErreurUdp().empty() && Repond(LLibre); }, 10000));
+  LConf->SetActiverUDP(false);
+  EXPECT_TRUE(PomperServeurDemo([&] { return !Repond(LLibre); }, 10000));
+  EXPECT_TRUE(ErreurUdp().empty());
 }
