@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include <sys/socket.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 #include <netinet/in.h>
 
 #include <cstring>
@@ -31,6 +33,33 @@
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
 #include "Plateforme/Systeme/Format.h"
+
+std::string CheminBaseServeurDemo(const std::string& ADossier, const TBaseDemo& ABase)
+{
+  std::filesystem::path LFichier(ABase.Fichier);
+  return LFichier.is_absolute() ? LFichier.string() : (std::filesystem::path(ADossier) / "Bases" / LFichier).string();
+}
+
+bool CheminSurDisqueReseau(const std::string& AChemin)
+{
+  // A share named as Windows names it, or a folder of a network file system.
+  if (AChemin.rfind("//", 0) == 0 || AChemin.rfind("\\\\", 0) == 0)
+    return true;
+  std::filesystem::path LDossier = std::filesystem::path(AChemin).parent_path();
+  struct statfs LSysteme
+  {};
+  if (LDossier.empty() || ::statfs(LDossier.c_str(), &LSysteme) != 0)
+    return false;
+  switch (static_cast<uint32_t>(LSysteme.f_type)) {
+    case 0x6969u:  // NFS
+    case 0x517Bu:  // SMB
+    case 0xFF534D42u:  // CIFS
+    case 0xFE534D42u:  // SMB2
+    case 0x65735546u:  // FUSE (sshfs and the like)
+      return true;
+    default: return false;
+  }
+}
 
 namespace
 {
@@ -488,8 +517,12 @@ public:
   TServiceConfCommunicationDemo(TServeurDemo* AServeur, TInterlocuteur* AInterlocuteur, TypeTransportServeurDemo ATransport)
       : TServiceDemo(AServeur, AInterlocuteur, ATransport)
   {
-    // The refusal to stop of the family's data servers travels by class.
+    // The refusals of the family's data servers travel by class.
     DeclarerClasse<EErreurArretMiseEnServiceClientsConnectesHlv>();
+    DeclarerClasse<EErreurMiseEnServiceBaseNonChargee>();
+    DeclarerClasse<EErreurMiseEnServiceEmplacementBaseInaproprie>();
+    DeclarerClasse<EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule>();
+    DeclarerClasse<EErreurMiseEnServiceEmplacementArchivageEnLectureSeule>();
   }
   void DeclarerProxies() override
   {
@@ -546,11 +579,24 @@ public:
     VerifierConnecte();
     return FServeur->Etat().Publie;
   }
-  void Publier(TypeContextePublication) override
+  // The refusals that the console's publication handles by class: no base, a base on a network
+  // drive (unless the caller waives the check), a backup or archive folder that cannot be written.
+  void Publier(TypeContextePublication AContexte) override
   {
     VerifierConnecte();
-    if (FServeur->Etat().Bases.empty())
-      throw EExceptionSerialisable(std::string(ServeurDemo_RS_AucuneBase));
+    const TEtatServeurDemo& LEtat = FServeur->Etat();
+    if (LEtat.Bases.empty())
+      throw EErreurMiseEnServiceBaseNonChargee(std::string(ServeurDemo_RS_AucuneBase), {});
+    const TBaseDemo& LBase = LEtat.Bases.front();
+    if (AContexte.VerifierEmplacementBase && CheminSurDisqueReseau(CheminBaseServeurDemo(FServeur->Dossier(), LBase)))
+      throw EErreurMiseEnServiceEmplacementBaseInaproprie(Format(ServeurDemo_RS_BaseSurReseau_S, {LBase.Nom}), {}, LBase.Nom, true);
+    const std::filesystem::path LDossier(FServeur->Dossier());
+    if (::access((LDossier / "Sauvegardes").c_str(), W_OK) != 0)
+      throw EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule(
+        Format(ServeurDemo_RS_SauvegardesLectureSeule_S, {(LDossier / "Sauvegardes").string()}), {});
+    if (::access((LDossier / "Archives").c_str(), W_OK) != 0)
+      throw EErreurMiseEnServiceEmplacementArchivageEnLectureSeule(
+        Format(ServeurDemo_RS_ArchivesLectureSeule_S, {(LDossier / "Archives").string()}), {});
     ChangerPublication(true);
   }
   void Depublier(TypeContexteDepublication AContexte) override

@@ -44,6 +44,10 @@ VN_RESOURCESTRING(ServeurDemo_RS_PortInvalide_D, "%d n'est pas un numéro de por
 VN_RESOURCESTRING(ServeurDemo_RS_AdresseInvalide, "L'adresse donnée n'est pas une adresse IPv4 ou IPv6.");
 VN_RESOURCESTRING(ServeurDemo_RS_BlocIpInvalide, "Un bloc d'adresses IP à mettre sur liste noire est invalide.");
 VN_RESOURCESTRING(ServeurDemo_RS_AucuneBase, "Aucune base n'est disponible pour être publiée.");
+VN_RESOURCESTRING(ServeurDemo_RS_BaseSurReseau_S,
+                  "La base « %s » se trouve sur un disque réseau : un serveur ne doit publier qu'une base de ses propres disques.");
+VN_RESOURCESTRING(ServeurDemo_RS_SauvegardesLectureSeule_S, "Le dossier des sauvegardes « %s » est en lecture seule.");
+VN_RESOURCESTRING(ServeurDemo_RS_ArchivesLectureSeule_S, "Le dossier des archives « %s » est en lecture seule.");
 VN_RESOURCESTRING(ServeurDemo_RS_OptionsIllisibles_S, "Les options dynamiques reçues sont illisibles : %s");
 VN_RESOURCESTRING(ServeurDemo_RS_OptionsSansRacine,
                   "Les options dynamiques reçues ne sont pas un document d'options (élément « root » attendu).");
@@ -259,6 +263,11 @@ private:
   TPannesDossierServeurDemo FPannes;
   std::vector<IPtr<TAbonnePairs>> FAbonnes;
 };
+
+// Where a base of the state lies: its file, under the folder's Bases/ when relative.
+std::string CheminBaseServeurDemo(const std::string& ADossier, const TBaseDemo& ABase);
+// A Windows share ("//host/share", "\\\\host\\share") or a folder of a network file system.
+bool CheminSurDisqueReseau(const std::string& AChemin);
 
 // The bytes of a successful authentication's answer before they are enciphered, as the
 // console reads them back (LireReponseAuthentification).

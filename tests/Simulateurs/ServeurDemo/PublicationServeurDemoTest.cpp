@@ -191,3 +191,80 @@ TEST_F(PublicationServeurDemoReseau, LaDecouverteUdpSuitSesParametres)
   EXPECT_TRUE(PomperServeurDemo([&] { return !Repond(LLibre); }, 10000));
   EXPECT_TRUE(ErreurUdp().empty());
 }
+
+namespace
+{
+// Publishing in the same process: a console logged in on a server whose state the case sets.
+struct TPublicationEssai
+{
+  explicit TPublicationEssai(const std::function<bool(TEtatServeurDemo&)>& AAjuster)
+      : Serveur(Dossier.Chemin, AAjuster), Interlocuteur(Creer<TInterlocuteur>(1024u, nullptr))
+  {
+    Serveur.Servir(Interlocuteur.get());
+    Console = std::make_unique<TConsoleEssai>(Interlocuteur.get());
+    TypeReponseAuthentificationASUtilisateur LReponse;
+    EXPECT_TRUE(Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
+  }
+  ~TPublicationEssai()
+  {
+    Console.reset();
+    Interlocuteur->Fermer();
+  }
+  TDossierEssai Dossier;
+  TServeurDemo Serveur;
+  IPtr<TInterlocuteur> Interlocuteur;
+  std::unique_ptr<TConsoleEssai> Console;
+};
+}  // namespace
+
+TEST(PublicationServeurDemo, PublierRefuseSansBaseOuSurDisqueReseau)
+{
+  PreparerConsoleEssai();
+  struct TCas
+  {
+    const char* Nom;
+    std::function<void(TEtatServeurDemo&)> Ajuster;
+    bool VerifierEmplacement;
+    std::string Attendu;
+  };
+  const TCas LCas[] = {
+    {"aucune base", [](TEtatServeurDemo& E) { E.Bases.clear(); }, true,
+     "EErreurMiseEnServiceBaseNonChargee: Aucune base n'est disponible pour être publiée."},
+    {"partage réseau", [](TEtatServeurDemo& E) { E.Bases[0].Fichier = "//serveur/partage/Demo.vnb"; }, true,
+     "EErreurMiseEnServiceEmplacementBaseInaproprie: La base « Démonstration » se trouve sur un disque réseau : un serveur ne "
+     "doit publier qu'une base de ses propres disques."},
+    {"partage réseau sans vérification", [](TEtatServeurDemo& E) { E.Bases[0].Fichier = "\\\\serveur\\partage\\Demo.vnb"; }, false,
+     "aucune exception"},
+    {"base locale", [](TEtatServeurDemo&) {}, true, "aucune exception"},
+  };
+  for (const TCas& C : LCas) {
+    TPublicationEssai LEssai([&](TEtatServeurDemo& E) {
+      E.Publie = false;
+      C.Ajuster(E);
+      return true;
+    });
+    IPtr<IServiceASPublicationData> LPublication = LEssai.Console->Service<IServiceASPublicationData>();
+    EXPECT_EQ(MessageDe([&] { LPublication->Publier(TypeContextePublication(C.VerifierEmplacement)); }), C.Attendu) << C.Nom;
+    EXPECT_EQ(LPublication->GetEstPublie(), C.Attendu == "aucune exception") << C.Nom;
+  }
+}
+
+// A backup folder that cannot be written refuses the publication with its class.
+TEST(PublicationServeurDemoMontage, UnDossierDeSauvegardeEnLectureSeuleRefuseLaPublication)
+{
+  if (!TServeurDemoLance::MontagesPossibles())
+    GTEST_SKIP() << "no mount namespace of its own for the program here";
+  PreparerConsoleEssai();
+  TServeurDemoLance LServeur({}, TMontageEssai::LectureSeule, "Sauvegardes");
+  TConsoleDistante LConsole(false, LServeur, LServeur.PortTCP());
+  ASSERT_TRUE(LConsole.Console);
+  TypeReponseAuthentificationASUtilisateur LReponse;
+  ASSERT_TRUE(LConsole.Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
+  IPtr<IServiceASPublicationData> LPublication = LConsole.Console->Service<IServiceASPublicationData>();
+  LPublication->Depublier({});
+  EXPECT_EQ(MessageDe([&] {
+              LPublication->Publier(TypeContextePublication(false));
+            }).rfind("EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule: Le dossier des sauvegardes « ", 0),
+            0u);
+  EXPECT_FALSE(LPublication->GetEstPublie());
+}
