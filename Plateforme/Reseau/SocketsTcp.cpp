@@ -86,11 +86,12 @@ uint32_t ConnecterSocket(uint64_t ASocket, const sockaddr_storage& AAdresse, TOv
 namespace
 {
 
+// Also for a connected instance of a TCP server, the channel of a server end point.
 uint32_t AdresseSocket(uint64_t ASocket, sockaddr_storage& AAdresse, int (*ALire)(int, sockaddr*, socklen_t*))
 {
   std::lock_guard LVerrou(VerrouES());
-  std::shared_ptr<TObjetES> LSocket = SocketDe(ASocket);
-  if (!LSocket)
+  std::shared_ptr<TObjetES> LSocket = TrouverObjetES(ASocket);
+  if (!LSocket || !LSocket->EstSocketReseau() || LSocket->Fd < 0)
     return CErreurSocketInvalide;
   AAdresse = sockaddr_storage{};
   socklen_t LLongueur = sizeof(AAdresse);

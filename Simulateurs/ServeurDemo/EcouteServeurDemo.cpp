@@ -124,11 +124,13 @@ class TEcouteServeurDemo::TSuivi : public TObjetInterfacable, public IAbonneComm
 {
   VN_CLASSE(TEcouteServeurDemo::TSuivi, TObjetInterfacable, IAbonneCommunication)
 public:
-  explicit TSuivi(TServeurDemo* AServeur = nullptr) : TObjetInterfacable(true), Serveur(AServeur) {}
+  explicit TSuivi(TServeurDemo* AServeur = nullptr, bool ATcp = false) : TObjetInterfacable(true), Serveur(AServeur), Tcp(ATcp) {}
   bool Actif = false;
   bool Fini = false;
   std::string Erreur;
   TServeurDemo* Serveur;  // weak: cleared when the end point closes
+  bool Tcp;
+  TConnecteurServiceCommunication* Connecteur = nullptr;  // weak: cleared with Serveur
 
   void TraiterActivation() override
   {
@@ -140,7 +142,19 @@ public:
     Actif = false;
     Fini = true;
   }
-  void TraiterOuvertureCanal(uint64_t, const std::string&) override {}
+  // A TCP connection that the security layer refuses is shut at once: the peer sees its
+  // connection end before any exchange. The local socket is never filtered.
+  void TraiterOuvertureCanal(uint64_t ACanal, const std::string&) override
+  {
+    if (!Serveur || !Tcp || !Connecteur)
+      return;
+    std::vector<uint8_t> LIP = AdresseDistanteCanal(ACanal);
+    if (LIP.empty() || Serveur->SecuriteTcp.ConnexionAdmise(Serveur->Etat(), LIP, Serveur->Horloge()))
+      return;
+    std::string LRaison = Format(ServeurDemo_RS_JournalConnexionTcpRefusee_S, {AdresseIpEnTexte(LIP)});
+    Serveur->JournaliserSiPossible(CategorieJournalConnexion, StatutJournalAvertissement, LRaison);
+    Connecteur->DemanderFermetureCanal(ACanal, LRaison, gecPonctuelle);
+  }
   void TraiterFermetureCanal(uint64_t ACanal) override
   {
     if (Serveur)
@@ -179,6 +193,16 @@ public:
   void TransmettreMessage(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
                           int32_t AAutorisations, const TBytes& AContenu) override
   {
+    // A connection opened before its address was refused (a list changed, a suspension) is
+    // closed at its next message.
+    if (FServeur && !FSocketLocale)
+      if (auto* LCanal = dynamic_cast<TIntermediaireServiceCommunication*>(CanalDe(ASource, AIdSource))) {
+        std::vector<uint8_t> LIP = AdresseDistanteCanal(LCanal->GetCanal());
+        if (!LIP.empty() && FServeur->SecuriteTcp.Refuse(FServeur->Etat(), LIP, FServeur->Horloge())) {
+          LCanal->RecevoirSignalCanal();
+          return;
+        }
+      }
     const TPanneServeurDemo* LPanne = nullptr;
     if (FServeur && (AAutorisations & AutorisationAppelRecu) && AContenu.size() >= TailleEnTeteAppel) {
       TAppelServiceRecu LAppel = LireAppel(AContenu);
@@ -214,6 +238,15 @@ public:
         ::kill(::getpid(), SIGKILL);
         return;
     }
+  }
+
+  // The channel that a message comes over: its source, or the route of its sender.
+  IIntermediaire* CanalDe(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource)
+  {
+    if (dynamic_cast<TIntermediaireServiceCommunication*>(ASource.get()))
+      return ASource.get();
+    TypeInfoRoutageInterlocuteur LRoute;
+    return TryGetRoute(AIdSource, LRoute) ? LRoute.Intermediaire.get() : nullptr;
   }
 
   // Hands on the delayed calls that fell due. One whose caller went is answered into the void:
@@ -295,20 +328,54 @@ void TEcouteServeurDemo::Preparer(TCote& ACote, const IPtr<TConnecteurServiceCom
   ACote.Interlocuteur = IPtr<TInterlocuteurServeurDemo>(Creer<TInterlocuteurServeurDemo>(&FServeur, ATransport == TSD_SocketLocale,
                                                                                          IPtr<IConnecteurServiceCommunication>(AConnecteur),
                                                                                          DescripteurServeurDemo(FServeur.Etat().Version)));
-  ACote.Suivi = IPtr<TSuivi>(Creer<TSuivi>(&FServeur));
+  ACote.Suivi = IPtr<TSuivi>(Creer<TSuivi>(&FServeur, ATransport == TSD_Tcp));
+  ACote.Suivi->Connecteur = AConnecteur.get();
   AConnecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(ACote.Suivi.get())), false);
   FServeur.Servir(ACote.Interlocuteur.get(), ATransport);
+}
+
+// A port that another program holds is refused at once: the server then serves on its local
+// socket only, and says why to the console.
+void TEcouteServeurDemo::OuvrirTcp()
+{
+  IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(Creer<TFabriqueInvocateursInterlocuteurs>(128, FAttente, nullptr));
+  FPointTcp = Creer<TPointDAttacheServeurSocket>(AdresseEcouteServeurDemo(FServeur.Etat().Communication));
+  IPtr<TConnecteurServiceCommunication> LTcp(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
+  LTcp->AttacherServiceCommunication(CreerServiceCommPointDAttache(IPtr<IPointDAttacheCanauxCommunication>(FPointTcp), FAttente, true));
+  Preparer(FTcp, LTcp, TSD_Tcp);
+  try {
+    FTcp.Interlocuteur->SetConnecteurActif(true);
+  } catch (const Exception& E) {
+    FTcp.Suivi->Erreur = E.Message;
+    FTcp.Suivi->Fini = true;
+  }
+}
+
+void TEcouteServeurDemo::NoterEtatTcp()
+{
+  const TEtatServeurDemo& LEtat = FServeur.Etat();
+  FServeur.EcouteTCPActive = FTcp.Suivi->Actif;
+  FServeur.ErreurEcouteTCP = FTcp.Suivi->Actif ? std::string()
+    : !FTcp.Suivi->Erreur.empty()              ? FTcp.Suivi->Erreur
+                                               : std::string(EcouteServeurDemo_RS_EcouteSansReponse);
+  if (!FTcp.Suivi->Actif)
+    if (std::string LRaison = RaisonEcouteTcpImpossible(AdresseEcouteServeurDemo(LEtat.Communication)); !LRaison.empty())
+      FServeur.ErreurEcouteTCP = LRaison;
+}
+
+void TEcouteServeurDemo::DeplacerTcp(int ADelaiMs)
+{
+  Fermer(FTcp);
+  FPointTcp = nullptr;
+  OuvrirTcp();
+  PomperServeurDemo([&] { return FTcp.Suivi->Fini || !FTcp.Suivi->Erreur.empty(); }, ADelaiMs);
+  NoterEtatTcp();
 }
 
 void TEcouteServeurDemo::Demarrer(int ADelaiMs)
 {
   IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(Creer<TFabriqueInvocateursInterlocuteurs>(128, FAttente, nullptr));
   const TEtatServeurDemo& LEtat = FServeur.Etat();
-
-  FPointTcp = Creer<TPointDAttacheServeurSocket>(AdresseEcouteServeurDemo(LEtat.Communication));
-  IPtr<TConnecteurServiceCommunication> LTcp(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
-  LTcp->AttacherServiceCommunication(CreerServiceCommPointDAttache(IPtr<IPointDAttacheCanauxCommunication>(FPointTcp), FAttente, true));
-  Preparer(FTcp, LTcp, TSD_Tcp);
 
   IPtr<TConnecteurServiceCommunication> LTube(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
   LTube->AttacherServiceCommunication(CreerServiceCommPointDAttache(
@@ -320,25 +387,12 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
   FDifferes = IPtr<TServiceAppelsDifferes>(Creer<TServiceAppelsDifferes>(this));
   TServicesApplication::Ajouter(IPtr<IServiceVarne>(FDifferes.get()), dsiIdle, psiIndifferent, true);
 
-  // A port that another program holds is refused at once: the server then serves on its local
-  // socket only, and says why to the console.
-  try {
-    FTcp.Interlocuteur->SetConnecteurActif(true);
-  } catch (const Exception& E) {
-    FTcp.Suivi->Erreur = E.Message;
-    FTcp.Suivi->Fini = true;
-  }
+  OuvrirTcp();
   FTube.Interlocuteur->SetConnecteurActif(true);
   PomperServeurDemo(
     [&] { return (FTcp.Suivi->Fini || !FTcp.Suivi->Erreur.empty()) && (FTube.Suivi->Fini || !FTube.Suivi->Erreur.empty()); }, ADelaiMs);
 
-  FServeur.EcouteTCPActive = FTcp.Suivi->Actif;
-  FServeur.ErreurEcouteTCP = FTcp.Suivi->Actif ? std::string()
-    : !FTcp.Suivi->Erreur.empty()              ? FTcp.Suivi->Erreur
-                                               : std::string(EcouteServeurDemo_RS_EcouteSansReponse);
-  if (!FTcp.Suivi->Actif)
-    if (std::string LRaison = RaisonEcouteTcpImpossible(AdresseEcouteServeurDemo(LEtat.Communication)); !LRaison.empty())
-      FServeur.ErreurEcouteTCP = LRaison;
+  NoterEtatTcp();
   if (!FTube.Suivi->Actif)
     throw Exception(Format(EcouteServeurDemo_RS_EcouteImpossible_S,
                            {FTube.Suivi->Erreur.empty() ? std::string(EcouteServeurDemo_RS_EcouteSansReponse) : FTube.Suivi->Erreur}));
@@ -352,6 +406,7 @@ void TEcouteServeurDemo::Fermer(TCote& ACote)
     ACote.Interlocuteur->Fermer();
   ACote.Interlocuteur->Oublier();
   ACote.Suivi->Serveur = nullptr;
+  ACote.Suivi->Connecteur = nullptr;
   ACote.Connecteur->Detacher();
   ACote.Interlocuteur = nullptr;
   ACote.Connecteur = nullptr;

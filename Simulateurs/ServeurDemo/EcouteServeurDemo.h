@@ -24,6 +24,7 @@ VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteImpossible_S, "L'écoute n'a pas pu
 VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteSansReponse, "L'écoute n'a pas démarré dans le délai imparti.");
 VN_RESOURCESTRING(EcouteServeurDemo_RS_PortOccupe_D, "Le port TCP %d est déjà utilisé par un autre programme.");
 VN_RESOURCESTRING(EcouteServeurDemo_RS_PortInterdit_D, "Le port TCP %d ne peut pas être ouvert : l'accès est refusé.");
+VN_RESOURCESTRING(EcouteServeurDemo_RS_DecouverteImpossible_DS, "Le port UDP %d ne peut pas être ouvert pour la découverte : %s");
 VN_RESOURCESTRING(EcouteServeurDemo_RS_AdresseEtrangere, "L'adresse d'écoute n'est pas une adresse de cette machine.");
 
 // Why a listening on AAdresse fails, in French, for the usual reasons (a port that another
@@ -50,6 +51,9 @@ public:
   void Demarrer(int ADelaiMs = 10000);
   // Closes every channel and both end points.
   void Arreter();
+  // Closes the TCP end point and its channels and listens again where the state now says; a
+  // failure is kept in the server as at the start. The local socket is not touched.
+  void DeplacerTcp(int ADelaiMs = 10000);
 
   bool TcpActif() const;
   uint16_t PortTCP() const;
@@ -69,6 +73,8 @@ private:
   };
   void Preparer(TCote& ACote, const IPtr<TConnecteurServiceCommunication>& AConnecteur, TypeTransportServeurDemo ATransport);
   void Fermer(TCote& ACote);
+  void OuvrirTcp();
+  void NoterEtatTcp();
 
   TServeurDemo& FServeur;
   IPtr<IAttente> FAttente;

@@ -132,7 +132,13 @@ json EnJson(const TEtatServeurDemo& E)
   const TypeParametresConfCommunication& K = E.Communication;
   return {
     {"disposition", DispositionEtatServeurDemo},
-    {"serveur", {{"nom", E.NomServeur}, {"version", E.Version}, {"ident", E.IdentServeur}, {"exclusif", E.ModeExclusif}}},
+    {"serveur",
+     {{"nom", E.NomServeur},
+      {"descriptif", E.Descriptif},
+      {"rapportErreurAuto", E.RapportErreurAuto},
+      {"version", E.Version},
+      {"ident", E.IdentServeur},
+      {"exclusif", E.ModeExclusif}}},
     {"bases", LBases},
     {"utilisateurs", LUtilisateurs},
     {"connectes", LConnectes},
@@ -175,6 +181,9 @@ TEtatServeurDemo DeJson(const json& J)
   TEtatServeurDemo E;
   const json& S = J.at("serveur");
   E.NomServeur = S.at("nom").get<std::string>();
+  // A document written before the description and the error reports existed has neither.
+  E.Descriptif = S.value("descriptif", std::string());
+  E.RapportErreurAuto = S.value("rapportErreurAuto", false);
   E.Version = S.at("version").get<std::string>();
   E.IdentServeur = Entier<uint32_t>(S.at("ident"));
   E.ModeExclusif = S.at("exclusif").get<bool>();

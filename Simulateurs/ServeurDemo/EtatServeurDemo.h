@@ -87,6 +87,10 @@ struct TReglesMotDePasseDemo
 struct TEtatServeurDemo
 {
   std::string NomServeur;
+  // The server's description, beside its name in the console's bar and banner.
+  std::string Descriptif;
+  // Whether the server sends its error reports by itself.
+  bool RapportErreurAuto = false;
   std::string Version;
   uint32_t IdentServeur = 0;
   std::vector<TBaseDemo> Bases;

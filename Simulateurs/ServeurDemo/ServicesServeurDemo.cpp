@@ -1,5 +1,6 @@
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
+#include "Simulateurs/ServeurDemo/AdministrationServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ConfigMajServeurDemo.h"
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/MessagerieServeurDemo.h"
@@ -9,12 +10,15 @@
 #include <cmath>
 
 #include <sys/socket.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 #include <netinet/in.h>
 
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
+#include "AdminServeur/Serveurs/ErreursActivationDesactivationHlv.h"
 #include "AdminServeur/Serveurs/Qui.h"
 #include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
 #include "CommunProduits/Fondation/Hexa.h"
@@ -32,6 +36,33 @@
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
 #include "Plateforme/Systeme/Format.h"
+
+std::string CheminBaseServeurDemo(const std::string& ADossier, const TBaseDemo& ABase)
+{
+  std::filesystem::path LFichier(ABase.Fichier);
+  return LFichier.is_absolute() ? LFichier.string() : (std::filesystem::path(ADossier) / "Bases" / LFichier).string();
+}
+
+bool CheminSurDisqueReseau(const std::string& AChemin)
+{
+  // A share named as Windows names it, or a folder of a network file system.
+  if (AChemin.rfind("//", 0) == 0 || AChemin.rfind("\\\\", 0) == 0)
+    return true;
+  std::filesystem::path LDossier = std::filesystem::path(AChemin).parent_path();
+  struct statfs LSysteme
+  {};
+  if (LDossier.empty() || ::statfs(LDossier.c_str(), &LSysteme) != 0)
+    return false;
+  switch (static_cast<uint32_t>(LSysteme.f_type)) {
+    case 0x6969u:  // NFS
+    case 0x517Bu:  // SMB
+    case 0xFF534D42u:  // CIFS
+    case 0xFE534D42u:  // SMB2
+    case 0x65735546u:  // FUSE (sshfs and the like)
+      return true;
+    default: return false;
+  }
+}
 
 namespace
 {
@@ -59,24 +90,6 @@ struct TPairDemo
   std::string Version;
   std::string Application;
 };
-
-// The address bytes of a socket address (an IPv4 address mapped into IPv6 as its 4 bytes).
-std::vector<uint8_t> OctetsAdresse(const sockaddr_storage& AAdresse)
-{
-  if (AAdresse.ss_family == AF_INET) {
-    const auto* L4 = reinterpret_cast<const sockaddr_in*>(&AAdresse);
-    const auto* LOctets = reinterpret_cast<const uint8_t*>(&L4->sin_addr);
-    return {LOctets, LOctets + 4};
-  }
-  if (AAdresse.ss_family == AF_INET6) {
-    const auto* L6 = reinterpret_cast<const sockaddr_in6*>(&AAdresse);
-    const uint8_t* LOctets = L6->sin6_addr.s6_addr;
-    if (IN6_IS_ADDR_V4MAPPED(&L6->sin6_addr))
-      return {LOctets + 12, LOctets + 16};
-    return {LOctets, LOctets + 16};
-  }
-  return {};
-}
 
 bool EstBoucleLocale(const std::vector<uint8_t>& AIP)
 {
@@ -150,23 +163,7 @@ protected:
       : ServeurDemo_RS_ApplicationClient.Texte();
     return LPair;
   }
-  static std::string AdresseEnTexte(const std::vector<uint8_t>& AIP)
-  {
-    sockaddr_storage LAdresse{};
-    if (AIP.size() == 4) {
-      auto* L4 = reinterpret_cast<sockaddr_in*>(&LAdresse);
-      L4->sin_family = AF_INET;
-      std::memcpy(&L4->sin_addr, AIP.data(), 4);
-    } else {
-      auto* L6 = reinterpret_cast<sockaddr_in6*>(&LAdresse);
-      L6->sin6_family = AF_INET6;
-      std::memcpy(&L6->sin6_addr, AIP.data(), std::min<size_t>(16, AIP.size()));
-    }
-    std::string LTexte = SockAddrVersTexte(LAdresse);
-    // Without its port.
-    size_t LDeux = LTexte.rfind(':');
-    return LDeux == std::string::npos ? LTexte : LTexte.substr(0, LDeux);
-  }
+  static std::string AdresseEnTexte(const std::vector<uint8_t>& AIP) { return AdresseIpEnTexte(AIP); }
   TGUID Appelant() const { return FInterlocuteur->GetIdAppelantEnCours(); }
   void VerifierConnecte() const
   {
@@ -230,6 +227,8 @@ public:
   {
     if (FServeur->LoginsBloques())
       return {};
+    if (FTransport == TSD_Tcp && FServeur->SecuriteTcp.Suspendu(FServeur->Etat(), PairAppelant().IP, FServeur->Horloge()))
+      return {};
     return FServeur->NouvelEchange({});
   }
 
@@ -273,6 +272,8 @@ public:
     if (!LChiffreur->TryDechiffrer(AReponseDefi, LDefi) || LDefi != ADonneesOpaques)
       Refuser(ADonneesOpaques, LUtilisateur.Login);
     FServeur->NoterReussite();
+    if (FTransport == TSD_Tcp)
+      FServeur->SecuriteTcp.NoterReussiteLogin(PairAppelant().IP);
     LEchange->Authentifie = true;
     LEchange->IdentUtilisateur = LUtilisateur.Ident;
     TypeReponseAuthentificationASUtilisateur LReponse{LUtilisateur.Ident, false, Aleatoire(32)};
@@ -354,10 +355,17 @@ private:
   // the call with its reason, and nothing of it is kept.
   [[noreturn]] void Refuser(const std::vector<uint8_t>& AOpaque, const std::string& ACompte)
   {
+    TPairDemo LPair = PairAppelant();
     FServeur->Journaliser(CategorieJournalConnexion, StatutJournalAvertissement,
-                          Format(ServeurDemo_RS_JournalEchecConnexion_SS, {ACompte, PairAppelant().Poste}));
+                          Format(ServeurDemo_RS_JournalEchecConnexion_SS, {ACompte, LPair.Poste}));
     FServeur->OublierEchange(AOpaque);
     FServeur->NoterEchec();
+    // Only a TCP peer is suspended: the local socket stays open to undo a lock-out.
+    if (FTransport == TSD_Tcp && FServeur->SecuriteTcp.NoterEchecLogin(FServeur->Etat(), LPair.IP, FServeur->Horloge()))
+      FServeur->JournaliserSiPossible(
+        CategorieJournalConnexion, StatutJournalAvertissement,
+        Format(ServeurDemo_RS_JournalSuspension_SD,
+               {AdresseEnTexte(LPair.IP), RegleNiveauSecuriteDemo(FServeur->Etat().NiveauSecurite).MinutesSuspension}));
     throw ESAEchecAuthentification();
   }
 };
@@ -509,7 +517,16 @@ class TServiceConfCommunicationDemo : public TServiceDemo, public IServiceASConf
 {
   VN_CLASSE(TServiceConfCommunicationDemo, TServiceDemo, IServiceASConfCommunication, IServiceASPublicationData)
 public:
-  using TServiceDemo::TServiceDemo;
+  TServiceConfCommunicationDemo(TServeurDemo* AServeur, TInterlocuteur* AInterlocuteur, TypeTransportServeurDemo ATransport)
+      : TServiceDemo(AServeur, AInterlocuteur, ATransport)
+  {
+    // The refusals of the family's data servers travel by class.
+    DeclarerClasse<EErreurArretMiseEnServiceClientsConnectesHlv>();
+    DeclarerClasse<EErreurMiseEnServiceBaseNonChargee>();
+    DeclarerClasse<EErreurMiseEnServiceEmplacementBaseInaproprie>();
+    DeclarerClasse<EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule>();
+    DeclarerClasse<EErreurMiseEnServiceEmplacementArchivageEnLectureSeule>();
+  }
   void DeclarerProxies() override
   {
     Declarer<IServiceASConfCommunication>();
@@ -521,30 +538,37 @@ public:
     VerifierConnecte();
     AParametres = FServeur->Etat().Communication;
     AParametres.ErreurActivationTCP = FServeur->ErreurEcouteTCP;
+    AParametres.ErreurActivationUDP = FServeur->ErreurEcouteUDP;
     AEtat.ActifTcp = FServeur->EcouteTCPActive;
   }
+  // The discovery answerer follows its settings at once: it does not carry the caller.
   void SetActiverUDP(bool AActiver) override
   {
     Modifier([&](TypeParametresConfCommunication& K) { K.ActiverUDP = AActiver; });
+    FServeur->DeplacementUdpDemande = true;
   }
   void SetPortUDP(uint16_t APortUDP) override
   {
     VerifierPort(APortUDP);
     Modifier([&](TypeParametresConfCommunication& K) { K.PortUDP = APortUDP; });
+    FServeur->DeplacementUdpDemande = true;
   }
   void SetAdresseGroupeMulticast(std::vector<uint8_t> AAdresse) override
   {
     VerifierAdresse(AAdresse, false);
     Modifier([&](TypeParametresConfCommunication& K) { K.AdresseGroupeMulticast = AAdresse; });
+    FServeur->DeplacementUdpDemande = true;
   }
   // The changes that move the listening end the publication first.
-  void SetPortTCP(uint16_t APortTCP, const TypeContexteDepublication&) override
+  void SetPortTCP(uint16_t APortTCP, const TypeContexteDepublication& AContexte) override
   {
     VerifierPort(APortTCP);
+    VerifierClientsConnectes(AContexte);
     Modifier([&](TypeParametresConfCommunication& K) { K.PortTCP = APortTCP; }, true);
   }
-  void SetIPv6(bool AIPv6, const TypeContexteDepublication&) override
+  void SetIPv6(bool AIPv6, const TypeContexteDepublication& AContexte) override
   {
+    VerifierClientsConnectes(AContexte);
     Modifier([&](TypeParametresConfCommunication& K) { K.IPv6 = AIPv6; }, true);
   }
   void SetAdresseEcoute(std::vector<uint8_t> AAdresseEcoute, const TypeContexteDepublication&) override
@@ -558,20 +582,54 @@ public:
     VerifierConnecte();
     return FServeur->Etat().Publie;
   }
-  void Publier(TypeContextePublication) override
+  // The refusals that the console's publication handles by class: no base, a base on a network
+  // drive (unless the caller waives the check), a backup or archive folder that cannot be written.
+  void Publier(TypeContextePublication AContexte) override
   {
     VerifierConnecte();
-    if (FServeur->Etat().Bases.empty())
-      throw EExceptionSerialisable(std::string(ServeurDemo_RS_AucuneBase));
+    const TEtatServeurDemo& LEtat = FServeur->Etat();
+    if (LEtat.Bases.empty())
+      throw EErreurMiseEnServiceBaseNonChargee(std::string(ServeurDemo_RS_AucuneBase), {});
+    const TBaseDemo& LBase = LEtat.Bases.front();
+    if (AContexte.VerifierEmplacementBase && CheminSurDisqueReseau(CheminBaseServeurDemo(FServeur->Dossier(), LBase)))
+      throw EErreurMiseEnServiceEmplacementBaseInaproprie(Format(ServeurDemo_RS_BaseSurReseau_S, {LBase.Nom}), {}, LBase.Nom, true);
+    const std::filesystem::path LDossier(FServeur->Dossier());
+    if (::access((LDossier / "Sauvegardes").c_str(), W_OK) != 0)
+      throw EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule(
+        Format(ServeurDemo_RS_SauvegardesLectureSeule_S, {(LDossier / "Sauvegardes").string()}), {});
+    if (::access((LDossier / "Archives").c_str(), W_OK) != 0)
+      throw EErreurMiseEnServiceEmplacementArchivageEnLectureSeule(
+        Format(ServeurDemo_RS_ArchivesLectureSeule_S, {(LDossier / "Archives").string()}), {});
     ChangerPublication(true);
   }
-  void Depublier(TypeContexteDepublication) override
+  void Depublier(TypeContexteDepublication AContexte) override
   {
     VerifierConnecte();
+    VerifierClientsConnectes(AContexte);
     ChangerPublication(false);
   }
 
 private:
+  // The other consoles would lose the server: when the caller asks it, the change is refused
+  // with their count, and the console asks its user whether to go on without the check.
+  void VerifierClientsConnectes(const TypeContexteDepublication& AContexte)
+  {
+    VerifierConnecte();
+    if (!AContexte.VerifierClients)
+      return;
+    TypeDecompteSessions LDecompte;
+    for (const TSessionDemo* S : FServeur->Sessions())
+      if (S->IdAppelant != Appelant())
+        ++LDecompte.NbClientsLourd;
+    if (LDecompte.NbClientsLourd == 0)
+      return;
+    const std::string& LNom = FServeur->Etat().NomServeur;
+    EErreurArretMiseEnServiceClientsConnectesHlv LModele({}, {}, LNom, LDecompte, GAI_ServeurDonnees);
+    throw EErreurArretMiseEnServiceClientsConnectesHlv(LModele.ConstruireMessage(), LModele.ConstruireTitre(), LNom, LDecompte,
+                                                       GAI_ServeurDonnees);
+  }
+  // ADepublier: a change of the TCP listening, which ends the publication first and moves the
+  // listening once the answer has left.
   template <class F>
   void Modifier(F AModification, bool ADepublier = false)
   {
@@ -584,6 +642,12 @@ private:
           E.Publie = false;
       },
       LDepublie ? CategorieJournalEtat : "", LDepublie ? std::string(ServeurDemo_RS_JournalDepublication) : std::string());
+    if (!ADepublier)
+      return;
+    auto* LCanal = dynamic_cast<TIntermediaireServiceCommunication*>(CanalAppelant().get());
+    TServeurDemo* LServeur = FServeur;
+    FServeur->ApresReponse(LCanal ? LCanal->GetCanal() : 0, FInterlocuteur->GetNumeroAppelEnCours(),
+                           [LServeur] { LServeur->DeplacementEcouteDemande = true; });
   }
   // A change of the publication is an event of the journal; asking for the state it has is not.
   void ChangerPublication(bool APublie)
@@ -689,12 +753,19 @@ public:
       P.TickcountDernierEvenement = FServeur->Horloge();
       LPostes.push_back(std::move(P));
     }
+    // Then the workstations seen over TCP, with their suspensions.
+    for (TypeIPPosteConnecte& P : FServeur->SecuriteTcp.Postes(LEtat, FServeur->Horloge())) {
+      P.IdentifiantMachine = EstBoucleLocale(P.IP) ? FServeur->NomPosteLocal() : AdresseEnTexte(P.IP);
+      P.EnBlackListe =
+        P.EnBlackListe || std::find(LEtat.PostesBlacklistes.begin(), LEtat.PostesBlacklistes.end(), P.IP) != LEtat.PostesBlacklistes.end();
+      LPostes.push_back(std::move(P));
+    }
     return LPostes;
   }
   std::vector<double> GetDatesSaturation() override
   {
     Lire();
-    return {};
+    return FServeur->SecuriteTcp.DatesSaturation();
   }
   int32_t GetNiveauSecurite() override { return Lire().NiveauSecurite; }
   void GetParametres(int32_t& ANiveauSecurite, bool& AFiltrageDesApplications, bool& AGererParInterdiction,
@@ -707,7 +778,7 @@ public:
     AGererParInterdiction = LEtat.GererParInterdiction;
     AInterdictionApplication.FValeur = LEtat.InterdictionApplication;
     ABlocsIpBlacklistage = LEtat.BlocsBlacklistage;
-    AConsistant = true;
+    AConsistant = ParametresSecuriteConsistants(LEtat);
   }
   void SetModePasDeBlackListage(bool AValeur) override
   {
@@ -742,9 +813,15 @@ public:
           throw EExceptionSerialisable(std::string(ServeurDemo_RS_BlocIpInvalide));
     Modifier([&](TEtatServeurDemo& E) { E.BlocsBlacklistage = std::move(ABlocs); });
   }
+  // Every suspension goes with the blacklist, and the logins that the failures held are open
+  // again.
   void EffacerBlackList() override
   {
     Modifier([&](TEtatServeurDemo& E) { E.PostesBlacklistes.clear(); });
+    FServeur->SecuriteTcp.EffacerSuspensions();
+    FServeur->LeverBlocageLogins();
+    FServeur->JournaliserSiPossible(CategorieJournalConnexion, StatutJournalInformation,
+                                    Format(ServeurDemo_RS_JournalSuspensionsLevees_S, {CompteAppelant()}));
   }
 
 private:
@@ -913,6 +990,7 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   ServirJournalEvenements(this, AInterlocuteur);
   ServirConfigMaj(this, AInterlocuteur);
   ServirMessagerie(this, AInterlocuteur);
+  ServirAdministrationServeurDemo(*this, AInterlocuteur);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }
@@ -1116,8 +1194,31 @@ void TServeurDemo::FermerCanalApresReponse(uint64_t ACanal, int32_t ANumero, con
   FFermeturesDifferees[ACanal] = {ANumero, AIntermediaire};
 }
 
+void TServeurDemo::ApresReponse(uint64_t ACanal, int32_t ANumero, std::function<void()> AAction)
+{
+  if (ACanal == 0)
+    AAction();
+  else
+    FActionsApresReponse.push_back({ACanal, ANumero, std::move(AAction)});
+}
+
+// ANumero nil: the channel closed, every action waiting on it runs.
+void TServeurDemo::ExecuterApresReponse(uint64_t ACanal, const int32_t* ANumero)
+{
+  std::vector<std::function<void()>> LActions;
+  std::erase_if(FActionsApresReponse, [&](TActionApresReponse& A) {
+    if (A.Canal != ACanal || (ANumero && A.Numero != *ANumero))
+      return false;
+    LActions.push_back(std::move(A.Action));
+    return true;
+  });
+  for (const std::function<void()>& A : LActions)
+    A();
+}
+
 void TServeurDemo::TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero)
 {
+  ExecuterApresReponse(ACanal, &ANumero);
   auto LPos = FFermeturesDifferees.find(ACanal);
   if (LPos == FFermeturesDifferees.end() || LPos->second.Numero != ANumero)
     return;
@@ -1126,7 +1227,12 @@ void TServeurDemo::TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero)
   LIntermediaire->RecevoirSignalCanal();
 }
 
-void TServeurDemo::TraiterFermetureCanal(uint64_t ACanal) { FFermeturesDifferees.erase(ACanal); }
+void TServeurDemo::TraiterFermetureCanal(uint64_t ACanal)
+{
+  FFermeturesDifferees.erase(ACanal);
+  // The caller went before its answer left: what it asked is still made.
+  ExecuterApresReponse(ACanal, nullptr);
+}
 
 const TPanneServeurDemo* TServeurDemo::PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale)
 {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "Simulateurs/ServeurDemo/EtatServeurDemo.h"
 #include "Simulateurs/ServeurDemo/JournalServeurDemo.h"
 #include "Simulateurs/ServeurDemo/PannesServeurDemo.h"
+#include "Simulateurs/ServeurDemo/SecuriteServeurDemo.h"
 
 VN_RESOURCESTRING(ServeurDemo_RS_EchangeInconnu, "Cet échange d'authentification est inconnu ou a expiré.");
 VN_RESOURCESTRING(ServeurDemo_RS_AuthentificationInachevee, "L'authentification n'a pas été menée à son terme.");
@@ -42,6 +44,10 @@ VN_RESOURCESTRING(ServeurDemo_RS_PortInvalide_D, "%d n'est pas un numéro de por
 VN_RESOURCESTRING(ServeurDemo_RS_AdresseInvalide, "L'adresse donnée n'est pas une adresse IPv4 ou IPv6.");
 VN_RESOURCESTRING(ServeurDemo_RS_BlocIpInvalide, "Un bloc d'adresses IP à mettre sur liste noire est invalide.");
 VN_RESOURCESTRING(ServeurDemo_RS_AucuneBase, "Aucune base n'est disponible pour être publiée.");
+VN_RESOURCESTRING(ServeurDemo_RS_BaseSurReseau_S,
+                  "La base « %s » se trouve sur un disque réseau : un serveur ne doit publier qu'une base de ses propres disques.");
+VN_RESOURCESTRING(ServeurDemo_RS_SauvegardesLectureSeule_S, "Le dossier des sauvegardes « %s » est en lecture seule.");
+VN_RESOURCESTRING(ServeurDemo_RS_ArchivesLectureSeule_S, "Le dossier des archives « %s » est en lecture seule.");
 VN_RESOURCESTRING(ServeurDemo_RS_OptionsIllisibles_S, "Les options dynamiques reçues sont illisibles : %s");
 VN_RESOURCESTRING(ServeurDemo_RS_OptionsSansRacine,
                   "Les options dynamiques reçues ne sont pas un document d'options (élément « root » attendu).");
@@ -59,6 +65,10 @@ VN_RESOURCESTRING(ServeurDemo_RS_JournalDemarrage, "Démarrage du serveur.");
 VN_RESOURCESTRING(ServeurDemo_RS_JournalArret, "Arrêt du serveur.");
 VN_RESOURCESTRING(ServeurDemo_RS_JournalPublication, "Le serveur est publié.");
 VN_RESOURCESTRING(ServeurDemo_RS_JournalDepublication, "Le serveur n'est plus publié.");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalSuspension_SD,
+                  "L'adresse %s est suspendue pendant %d minute(s) après des échecs de connexion répétés.");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalSuspensionsLevees_S, "Les adresses suspendues ont été débloquées par « %s ».");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalConnexionTcpRefusee_S, "Connexion TCP refusée depuis l'adresse %s.");
 VN_RESOURCESTRING(ServeurDemo_RS_IdentifiantInconnu, "identifiant inconnu");
 VN_RESOURCESTRING(ServeurDemo_RS_PremierAdministrateurACreer, "superadministrateur à créer");
 VN_RESOURCESTRING(ServeurDemo_RS_ApplicationConsole, "Console");
@@ -162,6 +172,13 @@ public:
   bool LoginsBloques();
   void NoterEchec();
   void NoterReussite() { FEchecs = 0; }
+  void LeverBlocageLogins()
+  {
+    FEchecs = 0;
+    FFinBlocage = 0;
+  }
+  // The TCP workstations seen, their suspensions and the saturations.
+  TSecuriteTcpServeurDemo SecuriteTcp;
   bool BaseUtilisateursPrete() { return Horloge() >= FFinAttenteUtilisateurs; }
 
   // The sessions. OuvrirSession writes the login's event first (raising when it cannot), then the
@@ -190,6 +207,23 @@ public:
   // The channel events that the end points report.
   void TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero);
   void TraiterFermetureCanal(uint64_t ACanal);
+  // AAction runs once the answer of call ANumero has left on ACanal, or its channel closed (at
+  // once for a caller of the same process, ACanal 0).
+  void ApresReponse(uint64_t ACanal, int32_t ANumero, std::function<void()> AAction);
+  // The server is asked to stop, after the answer: ArretDemande becomes true and the program
+  // ends as it does on a signal.
+  void ArreterApresReponse(uint64_t ACanal, int32_t ANumero)
+  {
+    ApresReponse(ACanal, ANumero, [this] { ArretDemande = true; });
+  }
+  bool ArretDemande = false;
+  // The TCP listening settings changed: the program moves its listening (after the answer, so
+  // that a caller over TCP gets it before its channel goes).
+  bool DeplacementEcouteDemande = false;
+  // The discovery settings changed: the program starts its UDP answerer again (or stops it).
+  bool DeplacementUdpDemande = false;
+  // Why the discovery answerer could not start; empty when it runs or is off.
+  std::string ErreurEcouteUDP;
 
   // The fault of the data folder's document that applies to this call; nil when none.
   const TPanneServeurDemo* PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale);
@@ -218,9 +252,22 @@ private:
     IPtr<IIntermediaireCommunication> Intermediaire;
   };
   std::map<uint64_t, TFermetureDifferee> FFermeturesDifferees;
+  struct TActionApresReponse
+  {
+    uint64_t Canal = 0;
+    int32_t Numero = 0;
+    std::function<void()> Action;
+  };
+  std::vector<TActionApresReponse> FActionsApresReponse;
+  void ExecuterApresReponse(uint64_t ACanal, const int32_t* ANumero);
   TPannesDossierServeurDemo FPannes;
   std::vector<IPtr<TAbonnePairs>> FAbonnes;
 };
+
+// Where a base of the state lies: its file, under the folder's Bases/ when relative.
+std::string CheminBaseServeurDemo(const std::string& ADossier, const TBaseDemo& ABase);
+// A Windows share ("//host/share", "\\\\host\\share") or a folder of a network file system.
+bool CheminSurDisqueReseau(const std::string& AChemin);
 
 // The bytes of a successful authentication's answer before they are enciphered, as the
 // console reads them back (LireReponseAuthentification).

@@ -55,15 +55,20 @@ int main(int argc, char** argv)
     TServeurDemo LServeur(LOptions.Dossier, [&](TEtatServeurDemo& AEtat) { return AppliquerOptionsServeurDemo(LOptions, AEtat); });
     AppliquerOptionsExecutionServeurDemo(LOptions, LServeur);
     std::unique_ptr<TRepondeurDecouverteUdp> LRepondeur;
-    std::string LErreurUdp;
     // A discovery port that another program holds leaves the server serving, without discovery.
-    if (LServeur.Etat().Communication.ActiverUDP) {
+    auto OuvrirUdp = [&] {
+      LRepondeur.reset();
+      LServeur.ErreurEcouteUDP.clear();
+      if (!LServeur.Etat().Communication.ActiverUDP)
+        return;
       try {
         LRepondeur = std::make_unique<TRepondeurDecouverteUdp>(LServeur.Etat());
       } catch (const Exception& E) {
-        LErreurUdp = E.Message;
+        LServeur.ErreurEcouteUDP = Format(EcouteServeurDemo_RS_DecouverteImpossible_DS, {LServeur.Etat().Communication.PortUDP, E.Message});
       }
-    }
+    };
+    OuvrirUdp();
+    const std::string LErreurUdp = LServeur.ErreurEcouteUDP;
     DefinirCle("SERVEURDEMO_CLE_COMMUNICATION", DefinirClePartageeCommunication);
     DefinirCle("SERVEURDEMO_CLE_ECHANGE_AUTOMATIQUE", DefinirCleEchangeAutomatique);
     // Reachable until exit: destroying the console wait stops the idle trigger.
@@ -85,7 +90,24 @@ int main(int argc, char** argv)
     std::cout << ", tube " << NomTubeServeurDemo(LServeur.Etat().TubeLocal) << std::endl;
     SignalerDemarrageServeurDemo(
       LOptions.Signalement.empty() ? TubeDeclarationConsoleParDefaut(LServeur.Etat().Version) : LOptions.Signalement, LAttente, 2000);
-    PomperServeurDemo([] { return GArret != 0; }, INT32_MAX);
+    // A change of the listening or discovery settings moves them, then the loop goes on.
+    for (;;) {
+      PomperServeurDemo(
+        [&] { return GArret != 0 || LServeur.ArretDemande || LServeur.DeplacementEcouteDemande || LServeur.DeplacementUdpDemande; },
+        INT32_MAX);
+      if (GArret != 0 || LServeur.ArretDemande)
+        break;
+      if (LServeur.DeplacementUdpDemande) {
+        LServeur.DeplacementUdpDemande = false;
+        OuvrirUdp();
+      }
+      if (LServeur.DeplacementEcouteDemande) {
+        LServeur.DeplacementEcouteDemande = false;
+        LEcoute.DeplacerTcp();
+        // The discovery answer tells the TCP port.
+        OuvrirUdp();
+      }
+    }
     LEcoute.Arreter();
     LServeur.NoterArret();
   } catch (const std::exception& E) {

@@ -133,6 +133,10 @@ public:
   }
   int FArrets = 0;
   bool FRefus = false;
+  bool GetConfigRapportErreur() override { return FRapportAuto; }
+  void SetConfigRapportErreur(bool AActiveAuto) override { FRapportAuto = AActiveAuto; }
+  void GenererException() override { throw Exception("Exception d'essai"); }
+  bool FRapportAuto = false;
   bool FQuitterSansRepondre = false;
 };
 
