@@ -35,21 +35,39 @@ TEST(GlyvoFontCodes, TableDesNoms)
 // be the glyph of that meaning here too.
 TEST(GlyvoFontCodes, CodesEcritsDirectementParLesControles)
 {
-  const struct { uint32_t Code; const char* Nom; } LCas[] = {
-    {0xF077, "C_icon_chevron_up"},        {0xF078, "C_icon_chevron_down"},
-    {0xF073, "C_icon_calendar"},          {0xF141, "C_icon_ellipsis_horizontal"},
-    {0xF06E, "C_icon_eye_open"},          {0xF05A, "C_icon_info_sign"},
-    {0xF06A, "C_icon_exclamation_sign"},  {0xF059, "C_icon_question_sign"},
-    {0xF128, "C_icon_question"},          {0xF12A, "C_icon_exclamation"},
-    {0xF071, "C_icon_warning_sign"},      {0xF00C, "C_icon_ok"},
-    {0xF00D, "C_icon_remove"},            {0xF013, "C_icon_cog"},
-    {0xF023, "C_icon_lock"},              {0xF09C, "C_icon_unlock"},
-    {0xF040, "C_icon_pencil"},            {0xF044, "C_icon_edit"},
-    {0xF002, "C_icon_search"},            {0xF08D, "C_icon_pushpin"},
-    {0xF074, "C_icon_random"},            {0xF0EC, "C_icon_exchange"},
-    {0xF08B, "C_icon_signout"},           {0xF090, "C_icon_signin"},
-    {0xF107, "C_icon_angle_down"},        {0xF2BC, "C_icon_uniF2BC"},
-    {0xF2D0, "C_icon_uniF2D0"},           {0xF2D2, "C_icon_uniF2D2"},
+  const struct
+  {
+    uint32_t Code;
+    const char* Nom;
+  } LCas[] = {
+    {0xF077, "C_icon_chevron_up"},
+    {0xF078, "C_icon_chevron_down"},
+    {0xF073, "C_icon_calendar"},
+    {0xF141, "C_icon_ellipsis_horizontal"},
+    {0xF06E, "C_icon_eye_open"},
+    {0xF05A, "C_icon_info_sign"},
+    {0xF06A, "C_icon_exclamation_sign"},
+    {0xF059, "C_icon_question_sign"},
+    {0xF128, "C_icon_question"},
+    {0xF12A, "C_icon_exclamation"},
+    {0xF071, "C_icon_warning_sign"},
+    {0xF00C, "C_icon_ok"},
+    {0xF00D, "C_icon_remove"},
+    {0xF013, "C_icon_cog"},
+    {0xF023, "C_icon_lock"},
+    {0xF09C, "C_icon_unlock"},
+    {0xF040, "C_icon_pencil"},
+    {0xF044, "C_icon_edit"},
+    {0xF002, "C_icon_search"},
+    {0xF08D, "C_icon_pushpin"},
+    {0xF074, "C_icon_random"},
+    {0xF0EC, "C_icon_exchange"},
+    {0xF08B, "C_icon_signout"},
+    {0xF090, "C_icon_signin"},
+    {0xF107, "C_icon_angle_down"},
+    {0xF2BC, "C_icon_uniF2BC"},
+    {0xF2D0, "C_icon_uniF2D0"},
+    {0xF2D2, "C_icon_uniF2D2"},
   };
   for (const auto& c : LCas)
     EXPECT_EQ(NomGlyphe(c.Code), c.Nom) << std::hex << c.Code;
