@@ -775,7 +775,7 @@ public:
   // The controls of a quadrant and the kinds they are posted as (overlay mode 1 or 2 adds the
   // overlay kind); nil for an unknown quadrant.
   const std::vector<TDrawControl*>* DrawControlsDuCadran(TypeCadran ACadran, int32_t AModeSurimpression,
-                                                        TEnsemble<TypeDrawCtrlKind>& AGenres) const;
+                                                         TEnsemble<TypeDrawCtrlKind>& AGenres) const;
   void DessinerVoileSelection(const TRect& ARect);
   // The band left of a row where its selection mark goes.
   TRect RectMarqueLigne(int32_t ARow);

@@ -101,7 +101,7 @@ void TVarneListe::HotePolice(TObject* ASender, TCanvas& ACanvas)
   ACanvas.Font().Assign(GetFont());
   // A title button of the grid looks like the title it sits on.
   const bool LLookTitre = LControle->GetHote() == this && dynamic_cast<IAccepterLookTitre*>(LControle) != nullptr &&
-                          LControle->GetBoundsRect().Top < FStructPaint.FDrawInfo.FixedBoundaryY;
+    LControle->GetBoundsRect().Top < FStructPaint.FDrawInfo.FixedBoundaryY;
   if (LLookTitre) {
     TFontStyles LStyle = ACanvas.Font().GetStyle();
     LStyle.Inclure(fsBold);
@@ -295,10 +295,7 @@ void TVarneListe::DimensionnerMatrice(std::vector<TLigneMetaInfosCells>& AMatric
 
 // ---- Small questions -----------------------------------------------------------------------------
 
-bool TVarneListe::EstCelluleFocus(int32_t ACol, int32_t ARow) const
-{
-  return Focused() && ARow == FCurrent.Y && ACol == FCurrent.X;
-}
+bool TVarneListe::EstCelluleFocus(int32_t ACol, int32_t ARow) const { return Focused() && ARow == FCurrent.Y && ACol == FCurrent.X; }
 
 bool TVarneListe::EstColonneVisible(const TListKltDrawInfo& AAxes, int32_t ACol) const
 {

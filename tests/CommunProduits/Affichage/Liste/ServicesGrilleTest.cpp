@@ -160,9 +160,9 @@ TEST_F(ServicesGrille, LeHintDeveloppeurSansColonneNeGardeQueLeTexteDeBaseEtUneT
   const int32_t x = Grille()->CellRect(Grille()->ColCount() - 1, 2).Right + 20;
   const int32_t y = Grille()->CellRect(1, 2).Top + 2;
   const std::tuple<std::string, std::string> LCas[] = {
-      {"", "<i>Pas de hint sur place suffisante</i>"},
-      {"Un hint", "Un hint"},
-      {FormaterTexteHTML("<b>Gras</b>", 0), "<b>Gras</b>"},
+    {"", "<i>Pas de hint sur place suffisante</i>"},
+    {"Un hint", "Un hint"},
+    {FormaterTexteHTML("<b>Gras</b>", 0), "<b>Gras</b>"},
   };
   for (const auto& [LBase, LAttendu] : LCas) {
     SCOPED_TRACE(LBase);
@@ -187,8 +187,8 @@ TEST_F(ServicesGrille, LesControlesDeCelluleVontDansLaListeDeLeurGenreEtDeLeurCa
     TypeDrawCtrlKind Genre;
     int32_t Liste;
   };
-  for (const TCas& C : {TCas{dckInnerCells, 0}, TCas{dckInnerCellsOverlay, 0}, TCas{dckFixedRightCells, 1},
-                        TCas{dckFixedBottomCells, 2}, TCas{dckFixedCellsOverlay, 2}})
+  for (const TCas& C : {TCas{dckInnerCells, 0}, TCas{dckInnerCellsOverlay, 0}, TCas{dckFixedRightCells, 1}, TCas{dckFixedBottomCells, 2},
+                        TCas{dckFixedCellsOverlay, 2}})
     EXPECT_EQ(TVarneListe::NumeroListeDrawControls(C.Genre), C.Liste);
 
   struct TCasCadran
@@ -199,12 +199,12 @@ TEST_F(ServicesGrille, LesControlesDeCelluleVontDansLaListeDeLeurGenreEtDeLeurCa
     TEnsemble<TypeDrawCtrlKind> Genres;
   };
   const TCasCadran LCadrans[] = {
-      {cCentral, 0, 0, {dckInnerCells}},
-      {cCentral, 2, 0, {dckInnerCells, dckInnerCellsOverlay}},
-      {cBottom, 1, 2, {dckFixedBottomCells, dckFixedCellsOverlay}},
-      {cRight, 0, 1, {dckFixedRightCells}},
-      {cFooter, 1, 1, {dckFixedRightCells, dckFixedCellsOverlay}},
-      {cFooter, 3, 1, {dckFixedRightCells}},
+    {cCentral, 0, 0, {dckInnerCells}},
+    {cCentral, 2, 0, {dckInnerCells, dckInnerCellsOverlay}},
+    {cBottom, 1, 2, {dckFixedBottomCells, dckFixedCellsOverlay}},
+    {cRight, 0, 1, {dckFixedRightCells}},
+    {cFooter, 1, 1, {dckFixedRightCells, dckFixedCellsOverlay}},
+    {cFooter, 3, 1, {dckFixedRightCells}},
   };
   for (const TCasCadran& C : LCadrans) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(C.Cadran) << " mode " << C.Mode);
