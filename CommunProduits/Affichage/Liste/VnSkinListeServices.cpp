@@ -93,7 +93,7 @@ void TVarneListe::HoteRepeindre(TObject* ASender)
     RecopierImage();
 }
 
-double TVarneListe::HoteZoom(TObject*) { return static_cast<double>(FZoom); }
+double TVarneListe::HoteZoom(TObject*) { return FRatioZoomY; }
 
 void TVarneListe::HotePolice(TObject* ASender, TCanvas& ACanvas)
 {

@@ -30,6 +30,15 @@ protected:
   }
 };
 
+// A real control with the host callbacks of the base class.
+class TControleHeberge : public TDrawControl
+{
+public:
+  using TDrawControl::TDrawControl;
+  void Dessiner() override {}
+  int CalculerLargeur() override { return 10; }
+};
+
 struct TAppelRect
 {
   int32_t Col, Row;
@@ -268,4 +277,25 @@ TEST_F(ServicesGrille, ColonnesVisiblesEtCelluleFocus)
   Grille()->SetFocus();
   EXPECT_EQ(Grille()->EstCelluleFocus(C.X, C.Y), Grille()->Focused());
   EXPECT_FALSE(Grille()->EstCelluleFocus(C.X + 1, C.Y));
+}
+
+TEST_F(ServicesGrille, UnControleDeclareDessineEtSeDeplaceSeulementChezLaGrilleOuSonPanneau)
+{
+  TCanvas* LCanvas = &Grille()->GetCanvas();
+  struct TCas
+  {
+    const char* Hote;
+    TWinControl* Fenetre;
+    bool Dessine, Heberge;
+  };
+  const TCas LCas[] = {{"grille", Grille(), true, true}, {"panneau", L, true, true}, {"fiche", FFiche, false, false}};
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Hote);
+    auto* LControle = new TControleHeberge(C.Fenetre, LCanvas, nullptr, false, crDefault);
+    Grille()->DeclarerDrawControl(LControle, 1);
+    EXPECT_EQ(Grille()->DrawControls(1).back(), LControle);
+    EXPECT_EQ(LControle->PeutDessiner(), C.Dessine);
+    EXPECT_EQ(LControle->PeutDeplacer(), C.Heberge);
+    EXPECT_EQ(LControle->AppliquerZoom(10), 10);
+  }
 }
