@@ -10,6 +10,7 @@
 #include "CommunProduits/Affichage/HTML/VnHTMLUtils.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Xi/XiIndex.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Vcl/Forms.h"
 
@@ -360,7 +361,16 @@ std::string TVarneListe::InfoCelluleDeveloppeur(const std::string& AHintBase, in
     LTable += LigneInfo("Titrel Court", LColonne->TitreCourt);
     LTable += TitreInfo("DrawCell");
     LTable += LigneInfo("Coord", "Col " + std::to_string(LCellule.X) + ", Row " + std::to_string(LCellule.Y));
-    LTable += LigneInfo("Rang", std::to_string(LCellule.Y - FFixedRows + 1));
+    const int32_t LRang = LCellule.Y - FFixedRows + 1;
+    LTable += LigneInfo("Rang", std::to_string(LRang));
+    if (FInterfaceurListe) {
+      LTable += TitreInfo("Interfaceur liste");
+      if (TIndexComparaison_* LOrdre = FInterfaceurListe->GetClassementTri()) {
+        LTable += LigneInfo("Numero", std::to_string(LRang >= 1 ? LOrdre->NumeroAuRang(LRang) : 0));
+        LTable += LigneInfo("GestionParente", FInterfaceurListe->GetAffichageHierarchique() ? "True" : "False");
+      } else
+        LTable += LigneInfo("<span style=\"color: red;\">SansIndexAffichage", "");
+    }
   }
   return FormaterTexteHTML(LBase + LTable + "</table>", 0);
 }

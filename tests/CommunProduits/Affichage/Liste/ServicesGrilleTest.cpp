@@ -187,6 +187,16 @@ TEST_F(ServicesGrille, LeHintDeveloppeurDecritLaColonneEtLaPositionDeLaCellule)
   EXPECT_NE(H.find("<td>Nom</td><td>C3</td>"), std::string::npos);
   EXPECT_NE(H.find("<td>Coord</td><td>Col 2, Row 3</td>"), std::string::npos);
   EXPECT_NE(H.find("<td>Rang</td><td>" + std::to_string(3 - L->FixedRows() + 1) + "</td>"), std::string::npos);
+  uint32_t LArticle = 0;
+  ASSERT_TRUE(Grille()->ArticleDeLigne(3, LArticle, false));
+  EXPECT_NE(H.find("<td>Numero</td><td>" + std::to_string(LArticle) + "</td>"), std::string::npos);
+  EXPECT_NE(H.find("<td>GestionParente</td><td>"), std::string::npos);
+
+  Interfaceur->SansOrdre = true;
+  const std::string LSansOrdre = Grille()->InfoCelluleDeveloppeur("x", R.Left + 2, R.Top + 2);
+  EXPECT_NE(LSansOrdre.find("<td><span style=\"color: red;\">SansIndexAffichage</td><td></td>"), std::string::npos);
+  EXPECT_EQ(LSansOrdre.find("<td>Numero</td>"), std::string::npos);
+  Interfaceur->SansOrdre = false;
 }
 
 TEST_F(ServicesGrille, LesControlesDeCelluleVontDansLaListeDeLeurGenreEtDeLeurCadran)
