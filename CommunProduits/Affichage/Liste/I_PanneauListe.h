@@ -18,6 +18,10 @@
 
 class TAbstractInfoColonne;
 
+// How a cell takes part in a selection, and which selection look the grid is drawing.
+VN_ENUMERATION(TypeCellSelectKind, ctkNoSelection, ctkRow, ctkCell, ctkCol);
+VN_ENUMERATION(TypeSelectRectDrawing, srdLeftColFixedDraw, srdCellOverlay, srdLeftColOverlay);
+
 struct IPanneauGrille
 {
   virtual ~IPanneauGrille() = default;
@@ -94,4 +98,6 @@ struct IPanneauGrille
   virtual void ApresPeinture() {}
   // The screen's own width for a column (0: none); AAccepte false refuses any width.
   virtual void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) {}
+  // The screen may move or empty the rectangle of a selection look (an empty one draws nothing).
+  virtual void DoSelectCustomRect(int32_t ACol, int32_t ARow, TypeCellSelectKind AGenre, TypeSelectRectDrawing AEtape, TRect& ARect) {}
 };

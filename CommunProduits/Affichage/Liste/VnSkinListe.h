@@ -767,6 +767,41 @@ public:
   void InfosCellulePourExport(TypeInfosCell& AInfo, const TListKltDrawInfo& AAxes, const TListCoord& ACellule, TypeInfoCellExport AMode);
   std::vector<TypeInfosCell> InfosCellulesSelectionnees(TypeInfoCellExport AMode);
 
+  // ---- Services of the grid: cell controls, selection looks, the Ctrl frame, painted cells
+  // A control placed in cells joins list ALISTE (0 inner, 1 fixed right, 2 fixed bottom), which
+  // owns it; its host callbacks are bound to the grid.
+  void DeclarerDrawControl(TDrawControl* AControle, int32_t AListe);
+  static int32_t NumeroListeDrawControls(TypeDrawCtrlKind AGenre);
+  // The controls of a quadrant and the kinds they are posted as (overlay mode 1 or 2 adds the
+  // overlay kind); nil for an unknown quadrant.
+  const std::vector<TDrawControl*>* DrawControlsDuCadran(TypeCadran ACadran, int32_t AModeSurimpression,
+                                                         TEnsemble<TypeDrawCtrlKind>& AGenres) const;
+  void DessinerVoileSelection(const TRect& ARect);
+  // The band left of a row where its selection mark goes.
+  TRect RectMarqueLigne(int32_t ARow);
+  void DessinerMarquesSelection();
+  // The frame around the cell under the mouse while Ctrl is held.
+  bool DetecterSurvol();
+  void AfficherSurvol();
+  void ReinitialiserSurvol();
+  bool CadreSurvolAffiche() const { return (FEtatSurvol & SurvolCadreCtrl) != 0; }
+  TListCoord CelluleSurvolee() const { return FCelluleSurvolee; }
+  const TRect& RectSurvol() const { return FRectSurvol; }
+  // 1 the row is outside the painted matrix, 0 the column is, else 2 painted and 3 not.
+  int32_t MetaInfosCellDeCoord(const TListCoord& ACellule, TMetaInfosCell*& AMeta);
+  TMetaInfosCell* MetaInfosCellAuPoint(const TPoint& APoint, TypeCadran ACadran);
+  static void DimensionnerMatrice(std::vector<TLigneMetaInfosCells>& AMatrice, int32_t ALignes, int32_t AColonnes);
+  bool EstCelluleFocus(int32_t ACol, int32_t ARow) const;
+  // False for a scrollable column outside the columns the axes show.
+  bool EstColonneVisible(const TListKltDrawInfo& AAxes, int32_t ACol) const;
+  TListCoord CoordAffichee(const TListCoord& ACellule);
+  // The developer's description of the cell at (AX, AY) under the base hint, as HTML.
+  std::string InfoCelluleDeveloppeur(const std::string& AHintBase, int32_t AX, int32_t AY);
+  void KeyDown(WPARAM& AKey, TShiftState AShift) override;
+  void KeyUp(WPARAM& AKey, TShiftState AShift) override;
+  static constexpr uint8_t SurvolCadreCtrl = 8;
+  static constexpr uint64_t TimerSurvol = 1;
+
   // ---- The operations the grid adds, in the order of their slots
   virtual void ChangerZoom(int32_t Pas);
   // A drop query from a drag over the grid.
@@ -919,6 +954,9 @@ protected:
   int32_t FHauteurGroupe = 0;
   int32_t FMargeSeparation = 5;
   TVnCustomSkinListe* FPanneau = nullptr;  // weak: the owning panel
+  TListCoord FCelluleSurvolee{-1, -1};
+  uint8_t FEtatSurvol = 0;  // SurvolCadreCtrl while the Ctrl frame is shown
+  TRect FRectSurvol;
   TListCoord FCelluleInfoDev{-1, -1};
   TypeStructPaint FStructPaint;
   std::vector<TGroupeColonne> FGroupesColonnes;
@@ -942,6 +980,14 @@ protected:
   std::array<TColor, 5> FCouleursCumul{};
   TColor FCouleurFondOmbre = 0, FCouleurTexteOmbre = 0;
   void ViderCacheHtml();
+  // The window shown again from the off-screen image, which erases the feedback drawn over it.
+  void RecopierImage();
+  // The host callbacks of the cell controls.
+  bool HotePeutDessiner(TObject* ASender);
+  bool HoteHeberge(TObject* ASender);
+  void HoteRepeindre(TObject* ASender);
+  double HoteZoom(TObject* ASender);
+  void HotePolice(TObject* ASender, TCanvas& ACanvas);
   TRect DessinerCoche(const TRect& ARect, const TRect& ABoite, TypeCocheSelec ACoche, bool APetite);
   void SurDestructionDocumentCache(THtmlDocument* ADocument);
   void RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLigne, int32_t APremiereColonne, int32_t ADerniereColonne,

@@ -881,6 +881,13 @@ void TVnCustomSkinListe::DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& A
     OnCalcColWidth(FListe, ACol, ALargeur, AAccepte);
 }
 
+void TVnCustomSkinListe::DoSelectCustomRect(int32_t ACol, int32_t ARow, TypeCellSelectKind AGenre, TypeSelectRectDrawing AEtape,
+                                            TRect& ARect)
+{
+  if (OnSelectCustomRect)
+    OnSelectCustomRect(this, ACol, ARow, AGenre, AEtape, ARect);
+}
+
 void TVnCustomSkinListe::DoRequeteSelectionBloc()
 {
   if (!FModeTableur && SurRequeteSelectionBloc)

@@ -49,6 +49,7 @@ using TEvenementBooleenListe = TDelegue<bool(TObject*)>;
 using TEvenementDeplacementListe = TDelegue<void(TObject*, int32_t, int32_t)>;
 using TEvenementNumeroListe = TDelegue<void(TObject*, int32_t)>;
 using TEvenementCalculLargeurColonne = TDelegue<void(TObject*, int32_t, int32_t&, bool&)>;
+using TEvenementRectSelection = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind, TypeSelectRectDrawing, TRect&)>;
 using TEvenementDessinCelluleListe = TDelegue<void(TObject*, int32_t, int32_t, TRect&, TListKltDrawState)>;
 using TEvenementPreTopLeftListe = TDelegue<void(TObject*, const TListCoord&, const TListCoord&)>;
 using TEvenementDeploiementListe = TDelegue<void(TObject*, bool)>;
@@ -345,6 +346,7 @@ public:
   bool DoAutoriserDeplacementColonne(int32_t ACol, int32_t APosColDest);
   std::string DoDragTitle(int32_t ACol, int32_t ARow);
   void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) override;
+  void DoSelectCustomRect(int32_t ACol, int32_t ARow, TypeCellSelectKind AGenre, TypeSelectRectDrawing AEtape, TRect& ARect) override;
   void DoRequeteSelectionBloc();
   void DoTerminerEdition();
   bool DoTerminerCreation();
@@ -368,6 +370,7 @@ public:
   TNotifyEvent OnColWidthsChanged;
   TEvenementNumeroListe SurTailleColonneChangee;
   TEvenementCalculLargeurColonne OnCalcColWidth;  // Sender the grid
+  TEvenementRectSelection OnSelectCustomRect;
   TEvenementDessinCelluleListe OnDrawCell;
   TEvenementPreTopLeftListe OnPreTopLeftChanged;
   TNotifyEvent OnTopLeftChanged;

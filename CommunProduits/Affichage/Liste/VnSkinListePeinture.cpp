@@ -65,6 +65,8 @@ void TVarneListe::PeindreImage()
     return;
   }
   FEnPeinture = true;
+  // The new image holds no frame of the Ctrl key.
+  ReinitialiserSurvol();
   FCouleurSelectionCourante = CouleurCadreSelection();
   DefinirMotsRecherche(FPanneauGrille ? FPanneauGrille->TexteRechercheLignes() : std::string());
   for (size_t l = 0; l < FDrawControls.size(); ++l)
@@ -151,6 +153,7 @@ void TVarneListe::PeindreImage()
         if (LColonne && LColonne->Selected)
           RemplirRectTransparent(LCanvas, 30, CellRectAvecAxes(c, FFixedRows, LAxes, true), clNone, FCouleurSelectionCourante);
       }
+    DessinerMarquesSelection();
   } catch (...) {
     FEnPeinture = false;
     FReentreesPeinture = 0;

@@ -1,0 +1,376 @@
+// Small services of the grid that the paint, the keyboard, the hints and the editors rely on:
+// the cell controls it hosts, the selection looks, the frame Ctrl shows around the cell under the
+// mouse, lookups in the matrix of the last paint and the developer's description of a cell.
+
+#include <algorithm>
+#include <string>
+
+#include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
+#include "CommunProduits/Affichage/HTML/VnHTMLUtils.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Xi/XiIndex.h"
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Vcl/Forms.h"
+
+VN_RESOURCESTRING(VnSkinListe_RS_PasDeHintSurPlace, "<i>Pas de hint sur place suffisante</i>");
+
+namespace
+{
+constexpr WPARAM ToucheCtrl = 17;
+}  // namespace
+
+// ---- Cell controls -------------------------------------------------------------------------------
+
+int32_t TVarneListe::NumeroListeDrawControls(TypeDrawCtrlKind AGenre)
+{
+  switch (AGenre) {
+    case dckFixedRightCells: return 1;
+    case dckFixedBottomCells:
+    case dckFixedCellsOverlay: return 2;
+    default: return 0;
+  }
+}
+
+const std::vector<TDrawControl*>* TVarneListe::DrawControlsDuCadran(TypeCadran ACadran, int32_t AModeSurimpression,
+                                                                    TEnsemble<TypeDrawCtrlKind>& AGenres) const
+{
+  const bool LSurimpression = AModeSurimpression == 1 || AModeSurimpression == 2;
+  AGenres = {};
+  switch (ACadran) {
+    case cCentral:
+      AGenres.Inclure(dckInnerCells);
+      if (LSurimpression)
+        AGenres.Inclure(dckInnerCellsOverlay);
+      return &FDrawControls[0];
+    case cBottom:
+      AGenres.Inclure(dckFixedBottomCells);
+      if (LSurimpression)
+        AGenres.Inclure(dckFixedCellsOverlay);
+      return &FDrawControls[2];
+    case cRight:
+    case cFooter:
+      AGenres.Inclure(dckFixedRightCells);
+      if (LSurimpression)
+        AGenres.Inclure(dckFixedCellsOverlay);
+      return &FDrawControls[1];
+  }
+  return nullptr;
+}
+
+void TVarneListe::DeclarerDrawControl(TDrawControl* AControle, int32_t AListe)
+{
+  if (!AControle)
+    return;
+  std::vector<TDrawControl*>& LListe = FDrawControls.at(static_cast<size_t>(AListe));
+  AControle->SetOnPeutDessiner(TEvenementPeutDessiner(this, &TVarneListe::HotePeutDessiner));
+  AControle->SetOnPeutDeplacer(TEvenementPeutDeplacer(this, &TVarneListe::HoteHeberge));
+  AControle->SetOnApresDessin(TNotifyEvent(this, &TVarneListe::HoteRepeindre));
+  AControle->SetOnZoom(TEvenementZoomHote(this, &TVarneListe::HoteZoom));
+  AControle->SetOnPolice(TEvenementPoliceHote(this, &TVarneListe::HotePolice));
+  LListe.push_back(AControle);
+}
+
+bool TVarneListe::HotePeutDessiner(TObject* ASender)
+{
+  TWinControl* LHote = static_cast<TDrawControl*>(ASender)->GetHote();
+  if (LHote == this)
+    return !FPeintureSuspendue && !FEnPeinture && !CanvasSansHandle();
+  if (FPanneau && LHote == static_cast<TWinControl*>(FPanneau))
+    return !CanvasSansHandle();
+  return false;
+}
+
+bool TVarneListe::HoteHeberge(TObject* ASender)
+{
+  TWinControl* LHote = static_cast<TDrawControl*>(ASender)->GetHote();
+  return LHote == this || (FPanneau && LHote == static_cast<TWinControl*>(FPanneau));
+}
+
+void TVarneListe::HoteRepeindre(TObject* ASender)
+{
+  if (static_cast<TDrawControl*>(ASender)->GetHote() == this)
+    RecopierImage();
+}
+
+double TVarneListe::HoteZoom(TObject*) { return FRatioZoomY; }
+
+void TVarneListe::HotePolice(TObject* ASender, TCanvas& ACanvas)
+{
+  auto* LControle = static_cast<TDrawControl*>(ASender);
+  ACanvas.Font().Assign(GetFont());
+  // A title button of the grid looks like the title it sits on.
+  const bool LLookTitre = LControle->GetHote() == this && dynamic_cast<IAccepterLookTitre*>(LControle) != nullptr &&
+    LControle->GetBoundsRect().Top < FStructPaint.FDrawInfo.FixedBoundaryY;
+  if (LLookTitre) {
+    TFontStyles LStyle = ACanvas.Font().GetStyle();
+    LStyle.Inclure(fsBold);
+    ACanvas.Font().SetStyle(LStyle);
+    ACanvas.Font().SetColor(CouleurTexteTitre());
+  } else
+    ACanvas.Font().SetColor(CouleurPolice());
+}
+
+// ---- Selection looks -----------------------------------------------------------------------------
+
+void TVarneListe::DessinerVoileSelection(const TRect& ARect)
+{
+  const TColor LCouleur = FKltOptions.Contient(SansSelection) ? PaletteGris[5] : CouleurCadreSelection();
+  RemplirRectTransparent(GetCanvas(), 30, ARect, clNone, LCouleur);
+}
+
+TRect TVarneListe::RectMarqueLigne(int32_t ARow)
+{
+  TListCoord LCellule = TListCoord::Create(FFixedCols > 0 ? FFixedCols - 1 : LeftCol(), ARow);
+  TRect LRect = CellRect(LCellule.X, LCellule.Y);
+  TRect LFusion;
+  if (RectFusion(LCellule.X < FFixedCols, LCellule, LFusion))
+    LRect = LFusion;
+  LRect.Left = 0;
+  return LRect;
+}
+
+void TVarneListe::DessinerMarquesSelection()
+{
+  if (FKltOptions.Contient(SansSelection) || (FPanneauGrille && FPanneauGrille->ModeTableur()))
+    return;
+  const bool LModeCellules = FOptions.Contient(goCellSelect);
+  TCanvas& LCanvas = GetCanvas();
+  const TColor LCouleur = CouleurCadreSelection();
+  LCanvas.Pen().SetColor(LCouleur);
+  LCanvas.Pen().SetWidth(2);
+  for (int32_t i = 0; i < FSelection.Count(); ++i) {
+    const int32_t LRow = static_cast<int32_t>(FSelection[i]) + FFixedRows - 1;
+    TRect r = RectMarqueLigne(LRow);
+    if (FPanneauGrille)
+      FPanneauGrille->DoSelectCustomRect(0, LRow, LModeCellules ? ctkCell : ctkRow, srdLeftColFixedDraw, r);
+    // The screen empties the rectangle to end the marks here.
+    if (r.IsEmpty())
+      break;
+    RemplirRectTransparent(LCanvas, 30, r, clNone, LCouleur);
+    LCanvas.MoveTo(r.Right - 1, r.Top);
+    LCanvas.LineTo(r.Right - 1, r.Bottom);
+  }
+  LCanvas.Pen().SetWidth(1);
+}
+
+// ---- The Ctrl frame ------------------------------------------------------------------------------
+
+void TVarneListe::RecopierImage()
+{
+  if (HandleAllocated() && FBitmap)
+    Canvas().Draw(0, 0, *FBitmap);
+}
+
+bool TVarneListe::DetecterSurvol()
+{
+  if (CadreSurvolAffiche())
+    return false;
+  const TPoint LPoint = ScreenToClient(GetCursorPos());
+  const TListCoord LCellule = MouseCoord(LPoint.X, LPoint.Y);
+  if (LCellule.X < 0 || LCellule.Y < 0)
+    return false;
+  FCelluleSurvolee = LCellule;
+  AfficherSurvol();
+  return CadreSurvolAffiche();
+}
+
+void TVarneListe::AfficherSurvol()
+{
+  const TListCoord C = FCelluleSurvolee;
+  if (C.X <= 0 || C.X >= FColCount || C.Y < FFixedRows || C.Y >= FRowCount)
+    return;
+  if (CadreSurvolAffiche())
+    RecopierImage();
+  FRectSurvol = CellRect(C.X, C.Y, true);
+  if (HandleAllocated()) {
+    // The frame in the selection colour between two white halos, so that it stands out of any
+    // background.
+    TCanvas& LCanvas = Canvas();
+    LCanvas.Brush().SetStyle(bsClear);
+    LCanvas.Pen().SetWidth(1);
+    LCanvas.Pen().SetColor(clWhite);
+    LCanvas.Rectangle(FRectSurvol.Left - 1, FRectSurvol.Top - 1, FRectSurvol.Right + 1, FRectSurvol.Bottom + 1);
+    LCanvas.Rectangle(FRectSurvol.Left + 2, FRectSurvol.Top + 2, FRectSurvol.Right - 2, FRectSurvol.Bottom - 2);
+    LCanvas.Pen().SetColor(CouleurCadreSelection());
+    LCanvas.Rectangle(FRectSurvol.Left, FRectSurvol.Top, FRectSurvol.Right, FRectSurvol.Bottom);
+    LCanvas.Rectangle(FRectSurvol.Left + 1, FRectSurvol.Top + 1, FRectSurvol.Right - 1, FRectSurvol.Bottom - 1);
+    LCanvas.Brush().SetStyle(bsSolid);
+    (void)SetTimer(Handle(), TimerSurvol, 150);
+  }
+  FEtatSurvol |= SurvolCadreCtrl;
+}
+
+void TVarneListe::ReinitialiserSurvol()
+{
+  FEtatSurvol = 0;
+  FRectSurvol = TRect{};
+  FCelluleSurvolee = TListCoord::Create(-1, -1);
+  if (HandleAllocated())
+    (void)KillTimer(Handle(), TimerSurvol);
+}
+
+void TVarneListe::KeyDown(WPARAM& AKey, TShiftState AShift)
+{
+  if (AKey == ToucheCtrl)
+    (void)DetecterSurvol();
+  TCustomControl::KeyDown(AKey, AShift);
+}
+
+void TVarneListe::KeyUp(WPARAM& AKey, TShiftState AShift)
+{
+  if (CadreSurvolAffiche()) {
+    FEtatSurvol &= static_cast<uint8_t>(~SurvolCadreCtrl);
+    RecopierImage();
+  }
+  TCustomControl::KeyUp(AKey, AShift);
+}
+
+// ---- The matrix of the last paint ----------------------------------------------------------------
+
+int32_t TVarneListe::MetaInfosCellDeCoord(const TListCoord& ACellule, TMetaInfosCell*& AMeta)
+{
+  AMeta = nullptr;
+  const int32_t p = PositionLignePeinte(ACellule.Y);
+  std::vector<TLigneMetaInfosCells>& M = FStructPaint.FMatricesInfosCells;
+  if (p < 0 || p >= static_cast<int32_t>(M.size()))
+    return 1;
+  const int32_t q = PositionColonnePeinte(ACellule.X);
+  auto& LCellules = M[static_cast<size_t>(p)].FCellules;
+  if (ACellule.X < 0 || (ACellule.X >= FFixedCols && ACellule.X < LeftCol()) || q < 0 || q >= FStructPaint.FNBColsVisible ||
+      q >= static_cast<int32_t>(LCellules.size()) || !LCellules[static_cast<size_t>(q)])
+    return 0;
+  AMeta = LCellules[static_cast<size_t>(q)].get();
+  return AMeta->FInitialized ? 2 : 3;
+}
+
+TVarneListe::TMetaInfosCell* TVarneListe::MetaInfosCellAuPoint(const TPoint& APoint, TypeCadran ACadran)
+{
+  const TypeDelimiteurCadranMatrix& C = FStructPaint.FCadranMatrice;
+  int32_t LDebutColonnes = -1, LFinColonnes = -1;
+  if (ACadran == cCentral || ACadran == cBottom) {
+    LDebutColonnes = C.GetLimite(cmLeftFixed, lDebut) >= 0 ? C.GetLimite(cmLeftFixed, lDebut) : C.GetLimite(cmHorzNormal, lDebut);
+    LFinColonnes = std::max(C.GetLimite(cmLeftFixed, lFin), C.GetLimite(cmHorzNormal, lFin));
+  } else {
+    LDebutColonnes = C.GetLimite(cmRightFixed, lDebut);
+    LFinColonnes = C.GetLimite(cmRightFixed, lFin);
+  }
+  int32_t LDebutLignes = C.GetLimite(cmTopFixed, lDebut) >= 0 ? C.GetLimite(cmTopFixed, lDebut) : C.GetLimite(cmVertNormal, lDebut);
+  int32_t LFinLignes = std::max(C.GetLimite(cmTopFixed, lFin), C.GetLimite(cmVertNormal, lFin));
+  if (ACadran == cBottom || ACadran == cFooter) {
+    LDebutLignes = C.GetLimite(cmBottomFixed, lDebut);
+    LFinLignes = C.GetLimite(cmBottomFixed, lFin);
+  }
+  if (LDebutColonnes < 0 || LDebutLignes < 0)
+    return nullptr;
+  std::vector<TLigneMetaInfosCells>& M = FStructPaint.FMatricesInfosCells;
+  for (int32_t p = LDebutLignes; p <= LFinLignes && p < static_cast<int32_t>(M.size()); ++p) {
+    auto& LCellules = M[static_cast<size_t>(p)].FCellules;
+    // The row is the first whose painted cells span the point's y.
+    bool LLigneTrouvee = false;
+    for (int32_t q = LDebutColonnes; q <= LFinColonnes && q < static_cast<int32_t>(LCellules.size()); ++q) {
+      TMetaInfosCell* LMeta = LCellules[static_cast<size_t>(q)].get();
+      if (!LMeta || !LMeta->FInitialized)
+        continue;
+      if (APoint.Y < LMeta->FCellRect.Top || APoint.Y >= LMeta->FCellRect.Bottom)
+        continue;
+      LLigneTrouvee = true;
+      if (APoint.X >= LMeta->FCellRect.Left && APoint.X < LMeta->FCellRect.Right)
+        return LMeta;
+    }
+    if (LLigneTrouvee)
+      return nullptr;
+  }
+  return nullptr;
+}
+
+void TVarneListe::DimensionnerMatrice(std::vector<TLigneMetaInfosCells>& AMatrice, int32_t ALignes, int32_t AColonnes)
+{
+  while (static_cast<int32_t>(AMatrice.size()) < ALignes)
+    AMatrice.emplace_back();
+  for (TLigneMetaInfosCells& LLigne : AMatrice)
+    while (static_cast<int32_t>(LLigne.FCellules.size()) < AColonnes)
+      LLigne.FCellules.push_back(std::make_unique<TMetaInfosCell>());
+}
+
+// ---- Small questions -----------------------------------------------------------------------------
+
+bool TVarneListe::EstCelluleFocus(int32_t ACol, int32_t ARow) const { return Focused() && ARow == FCurrent.Y && ACol == FCurrent.X; }
+
+bool TVarneListe::EstColonneVisible(const TListKltDrawInfo& AAxes, int32_t ACol) const
+{
+  if (ACol < FFixedCols)
+    return true;
+  return ACol >= LeftCol() && ACol <= AAxes.GetIndexCol(pcLeftCenter, vPartielle);
+}
+
+TListCoord TVarneListe::CoordAffichee(const TListCoord& ACellule)
+{
+  TListKltDrawInfo LAxes;
+  CalculerAxes(LAxes);
+  TListCoord LResultat = ACellule;
+  if (ACellule.X >= FFixedCols)
+    LResultat.X = std::clamp(ACellule.X, LeftCol(), std::max(LeftCol(), LAxes.GetIndexCol(pcLeftCenter, vPartielle)));
+  if (ACellule.Y >= FFixedRows) {
+    const int32_t LDerniere = std::max(TopRow(), LAxes.GetIndexRow(plTopFixedCenter, vPartielle));
+    int32_t r = std::clamp(ACellule.Y, TopRow(), LDerniere);
+    // A hidden row gives way to the next shown one, else to the one before.
+    int32_t s = r;
+    while (s <= LDerniere && s < FRowCount && GetRowHeights(s) == 0)
+      ++s;
+    if (s > LDerniere || s >= FRowCount) {
+      s = r;
+      while (s > TopRow() && GetRowHeights(s) == 0)
+        --s;
+    }
+    LResultat.Y = s;
+  }
+  return LResultat;
+}
+
+// ---- The developer's description of a cell -------------------------------------------------------
+
+namespace
+{
+std::string LigneInfo(const std::string& ALibelle, const std::string& AValeur)
+{
+  return "<tr><td>" + ALibelle + "</td><td>" + AValeur + "</td></tr>";
+}
+
+std::string TitreInfo(const std::string& ATitre)
+{
+  return "<tr><th colspan=\"2\" style=\"font-weight: bold; background-color: gray; color: white;\">" + ATitre + "</th></tr>";
+}
+}  // namespace
+
+std::string TVarneListe::InfoCelluleDeveloppeur(const std::string& AHintBase, int32_t AX, int32_t AY)
+{
+  const TListCoord LCellule = MouseCoord(AX, AY);
+  int LLargeur = 0;
+  std::string LBase = EstTexteHTML(AHintBase) ? ExtraireTexteHTML(AHintBase, LLargeur, 0) : AHintBase;
+  if (LBase.empty())
+    LBase = VnSkinListe_RS_PasDeHintSurPlace;
+  std::string LTable = "<table style=\"border: 1px black solid; font-family: courier new; margin-top: 12px;\">";
+  TAbstractInfoColonne* LColonne = LCellule.X >= 0 ? ColonneAffichee(LCellule.X) : nullptr;
+  if (LColonne) {
+    LTable += TitreInfo("Info colonne");
+    LTable += LigneInfo("ClassName", LColonne->ClassName());
+    LTable += LigneInfo("Nom", LColonne->Nom);
+    LTable += LigneInfo("Titre Long", LColonne->TitreLong);
+    LTable += LigneInfo("Titrel Court", LColonne->TitreCourt);
+    LTable += TitreInfo("DrawCell");
+    LTable += LigneInfo("Coord", "Col " + std::to_string(LCellule.X) + ", Row " + std::to_string(LCellule.Y));
+    const int32_t LRang = LCellule.Y - FFixedRows + 1;
+    LTable += LigneInfo("Rang", std::to_string(LRang));
+    if (FInterfaceurListe) {
+      LTable += TitreInfo("Interfaceur liste");
+      if (TIndexComparaison_* LOrdre = FInterfaceurListe->GetClassementTri()) {
+        LTable += LigneInfo("Numero", std::to_string(LRang >= 1 ? LOrdre->NumeroAuRang(LRang) : 0));
+        LTable += LigneInfo("GestionParente", FInterfaceurListe->GetAffichageHierarchique() ? "True" : "False");
+      } else
+        LTable += LigneInfo("<span style=\"color: red;\">SansIndexAffichage", "");
+    }
+  }
+  return FormaterTexteHTML(LBase + LTable + "</table>", 0);
+}
