@@ -24,16 +24,17 @@ void TEditionOptions::AjouterWrapper(TOptionsWrapper* AWrapper, const IPtr<IOpti
   FWrappers.push_back(AWrapper);
 }
 
-std::vector<std::string> TEditionOptions::Sauvegarder()
+std::vector<std::string> TEditionOptions::Demander(void (TypeSauvegardesOptions::*ADemande)(const std::string&),
+                                                   void (TOptionsWrapper::*AFichier)())
 {
   std::vector<std::string> LMessages;
   for (TOptionsWrapper* LWrapper : FWrappers) {
     if (FMode == meoServeur) {
-      FSauvegardes.Sauver(LWrapper->GetNom());
+      (FSauvegardes.*ADemande)(LWrapper->GetNom());
       continue;
     }
     try {
-      LWrapper->EcrireFichier();
+      (LWrapper->*AFichier)();
     } catch (const EExceptionOptions& E) {
       LMessages.push_back(E.Message);
     }
@@ -41,21 +42,14 @@ std::vector<std::string> TEditionOptions::Sauvegarder()
   return LMessages;
 }
 
+std::vector<std::string> TEditionOptions::Sauvegarder()
+{
+  return Demander(&TypeSauvegardesOptions::Sauver, &TOptionsWrapper::EcrireFichier);
+}
+
 std::vector<std::string> TEditionOptions::SupprimerSauvegarde()
 {
-  std::vector<std::string> LMessages;
-  for (TOptionsWrapper* LWrapper : FWrappers) {
-    if (FMode == meoServeur) {
-      FSauvegardes.Supprimer(LWrapper->GetNom());
-      continue;
-    }
-    try {
-      LWrapper->SupprimerFichier();
-    } catch (const EExceptionOptions& E) {
-      LMessages.push_back(E.Message);
-    }
-  }
-  return LMessages;
+  return Demander(&TypeSauvegardesOptions::Supprimer, &TOptionsWrapper::SupprimerFichier);
 }
 
 bool TEditionOptions::ResultatServeur(int32_t AResultatModal, std::vector<std::string>& ANomsASauver,

@@ -57,6 +57,9 @@ public:
   bool ResultatServeur(int32_t AResultatModal, std::vector<std::string>& ANomsASauver, std::vector<std::string>& ANomsASupprimer) const;
 
 private:
+  // Server mode: the request; otherwise the file operation of each wrapper.
+  std::vector<std::string> Demander(void (TypeSauvegardesOptions::*ADemande)(const std::string&), void (TOptionsWrapper::*AFichier)());
+
   TypeModeEditionOptions FMode;
   std::vector<TOptionsWrapper*> FWrappers;
   IPtr<IAvecConteneur> FGardeTable;

@@ -33,6 +33,16 @@ TypeOption TTableAffOptions::LireLigne(uint32_t ANumero)
   return L;
 }
 
+void TTableAffOptions::PrendreTextes(TypeOption& ALigne)
+{
+  const int32_t i = ALigne.FIdxWrapper;
+  ALigne.FInfos[colProp] = ALigne.FWrapper->NomOption(i);
+  ALigne.FInfos[colDesc] = ALigne.FWrapper->DescriptionOption(i);
+  ALigne.FInfos[colType] = ALigne.FWrapper->NomTypeOption(i);
+  ALigne.FInfos[colVal] = ALigne.FWrapper->ValeurOptionEnTexte(i);
+  ALigne.FDefault = ALigne.FWrapper->EstValeurParDefaut(i);
+}
+
 void TTableAffOptions::Rafraichir()
 {
   Retrier();
@@ -62,11 +72,7 @@ void TTableAffOptions::Remplir(const std::vector<TOptionsWrapper*>& AWrappers)
       LOption.FNumeroPere = LNumeroGroupe;
       LOption.FIdxWrapper = i;
       LOption.FWrapper = LWrapper;
-      LOption.FInfos[colProp] = LWrapper->NomOption(i);
-      LOption.FInfos[colDesc] = LWrapper->DescriptionOption(i);
-      LOption.FInfos[colType] = LWrapper->NomTypeOption(i);
-      LOption.FInfos[colVal] = LWrapper->ValeurOptionEnTexte(i);
-      LOption.FDefault = LWrapper->EstValeurParDefaut(i);
+      PrendreTextes(LOption);
       Ajouter(LOption);
     }
   }
@@ -218,11 +224,7 @@ void TTableAffOptions::RafraichirLigne(uint32_t ANumero)
   TypeOption L = LireLigne(ANumero);
   if (!L.EstOption() || !L.FWrapper)
     return;
-  L.FInfos[colProp] = L.FWrapper->NomOption(L.FIdxWrapper);
-  L.FInfos[colDesc] = L.FWrapper->DescriptionOption(L.FIdxWrapper);
-  L.FInfos[colType] = L.FWrapper->NomTypeOption(L.FIdxWrapper);
-  L.FInfos[colVal] = L.FWrapper->ValeurOptionEnTexte(L.FIdxWrapper);
-  L.FDefault = L.FWrapper->EstValeurParDefaut(L.FIdxWrapper);
+  PrendreTextes(L);
   (void)Modifier(ANumero, L);
 }
 

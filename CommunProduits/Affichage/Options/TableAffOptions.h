@@ -111,6 +111,8 @@ private:
   std::string NomDuGroupe(const TypeOption& ALigne);
   TypeOption LireLigne(uint32_t ANumero);
   void AppliquerWrappers();
+  // Texts and default flag of an option row, from its wrapper.
+  static void PrendreTextes(TypeOption& ALigne);
 
   bool FVueGroupee = true;
   uint32_t FNumeroRacine = 0;
