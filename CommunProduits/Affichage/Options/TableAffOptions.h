@@ -7,7 +7,7 @@
 //   TTableAffOptions* LTable = Creer<TTableAffOptions>();
 //   LTable->Remplir({LWrapperA, LWrapperB});    // trees rebuilt from the live records
 //   LTable->EditerCellule(LNumero, colVal, true, LFiche);   // true: the live record follows at once
-//   LTable->BasculerVue(true);                  // flat view: every option sorted together
+//   LTable->BasculerVue(LBoutonDeploye);        // grouped <-> flat: in the flat view every option sorts together
 //
 // The view flag, the sort column and the root row's number are the table's; the list's sort
 // direction is read through its bridge.
