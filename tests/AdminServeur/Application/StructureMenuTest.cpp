@@ -110,10 +110,10 @@ TEST_F(StructureMenu, PositionsDansLeSecteur)
     std::string Attendu;
   };
   const std::vector<Cas> LCas = {
-      {{{aLaFin, "f1"}, {aLaFin, "f2"}, {aLaSuite, "s"}, {auDebut, "a"}}, "a s f1 f2"},
-      {{{aLaSuite, "x"}, {aLaSuite, "y"}, {aLaFin, "z"}}, "x y z"},
-      {{{auDebut, "x"}, {auDebut, "y"}}, "y x"},
-      {{{aLaFin, "f"}, {aLaSuite, "s"}, {aLaSuite, "t"}, {aLaFin, "g"}}, "s t f g"},
+    {{{aLaFin, "f1"}, {aLaFin, "f2"}, {aLaSuite, "s"}, {auDebut, "a"}}, "a s f1 f2"},
+    {{{aLaSuite, "x"}, {aLaSuite, "y"}, {aLaFin, "z"}}, "x y z"},
+    {{{auDebut, "x"}, {auDebut, "y"}}, "y x"},
+    {{{aLaFin, "f"}, {aLaSuite, "s"}, {aLaSuite, "t"}, {aLaFin, "g"}}, "s t f g"},
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Attendu);
@@ -254,9 +254,8 @@ TEST_F(StructureMenu, LesSeparateursSuiventLaVisibiliteDesCommandes)
     std::string Attendu;
   };
   const std::vector<Cas> LCas = {
-      {true, true, true, "b1 | d1 | c1"},       {true, false, true, "b1 | (d1) (|) c1"},
-      {false, true, true, "(b1) (|) d1 | c1"},  {true, true, false, "b1 | d1 (|) (c1)"},
-      {false, false, true, "(b1) (|) (d1) (|) c1"},
+    {true, true, true, "b1 | d1 | c1"},      {true, false, true, "b1 | (d1) (|) c1"},      {false, true, true, "(b1) (|) d1 | c1"},
+    {true, true, false, "b1 | d1 (|) (c1)"}, {false, false, true, "(b1) (|) (d1) (|) c1"},
   };
   // The commands' own update decides their visibility; the update of the menu runs them first.
   FActions->OnUpdate = TActionEvent(static_cast<StructureMenu*>(this), &StructureMenu::MiseAJourVisibilite);
@@ -292,8 +291,7 @@ TEST(RethinkLines, LignesEnTeteEnFinEtDoublees)
     std::string Items, Attendu;  // "-" a line, "x" a visible command, "h" a hidden one
   };
   const std::vector<Cas> LCas = {
-      {"-x-x-", "hxvxh"}, {"x--x", "xvhx"}, {"xh-x", "xhvx"}, {"x-h-x", "xvhhx"},
-      {"--", "hh"},       {"x-h", "xhh"},   {"h-x", "hhx"},   {"", ""},
+    {"-x-x-", "hxvxh"}, {"x--x", "xvhx"}, {"xh-x", "xhvx"}, {"x-h-x", "xvhhx"}, {"--", "hh"}, {"x-h", "xhh"}, {"h-x", "hhx"}, {"", ""},
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Items);

@@ -71,7 +71,6 @@ public:
   }
 
 protected:
-
   TPopupMenu* FMenu = nullptr;
   TMenuItem* FPere = nullptr;
   TActionList* FListe = nullptr;
@@ -88,9 +87,10 @@ TEST(CategorieListeActions, Segments)
     int Image;
   };
   const std::vector<Cas> LCas = {
-      {"Outils", "Outils", -1},      {"Outils<3>", "Outils", 3},     {"Outils<12>", "Outils", 12},
-      {"Outils<>", "Outils<>", -1},  {"Outils<x>", "Outils<x>", -1}, {"Outils<3", "Outils<3", -1},
-      {"Outils<-1>", "Outils<-1>", -1}, {"Outils<99999999999>", "Outils<99999999999>", -1},
+    {"Outils", "Outils", -1},         {"Outils<3>", "Outils", 3},
+    {"Outils<12>", "Outils", 12},     {"Outils<>", "Outils<>", -1},
+    {"Outils<x>", "Outils<x>", -1},   {"Outils<3", "Outils<3", -1},
+    {"Outils<-1>", "Outils<-1>", -1}, {"Outils<99999999999>", "Outils<99999999999>", -1},
   };
   for (const Cas& c : LCas) {
     const TInfo i = TUtilAffichageListeActions::LireSegmentCategorie(c.Segment);
@@ -190,10 +190,10 @@ TEST_F(UtilAffichageListeActions, SeparateurOptionnel)
     int Resultat;
   };
   const std::vector<Cas> LCas = {
-      {{}, true, "Aide", 1},
-      {{"Ouvrir"}, true, "Ouvrir | Aide", 2},
-      {{"Ouvrir"}, false, "Ouvrir Aide", 1},
-      {{"Ouvrir", "-"}, true, "Ouvrir | Aide", 1},
+    {{}, true, "Aide", 1},
+    {{"Ouvrir"}, true, "Ouvrir | Aide", 2},
+    {{"Ouvrir"}, false, "Ouvrir Aide", 1},
+    {{"Ouvrir", "-"}, true, "Ouvrir | Aide", 1},
   };
   Action("Aide", "Assistance");
   for (const Cas& c : LCas) {
