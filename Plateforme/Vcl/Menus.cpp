@@ -61,7 +61,12 @@ void TMenuItem::SetImageIndex(int A)
   Changer();
 }
 
-void TMenuItem::SetAction(TBasicAction* AAction) { TBasicAction::Lier(FAction, AAction, this); }
+void TMenuItem::SetAction(TBasicAction* AAction)
+{
+  if (AAction != FAction)
+    FImageIndexActionPris = false;
+  TBasicAction::Lier(FAction, AAction, this);
+}
 
 void TMenuItem::ActionModifiee(TBasicAction* AAction)
 {
@@ -72,7 +77,11 @@ void TMenuItem::ActionModifiee(TBasicAction* AAction)
   SetEnabled(a->GetEnabled());
   SetVisible(a->GetVisible());
   SetChecked(a->GetChecked());
-  SetImageIndex(a->GetImageIndex());
+  if (!FImageIndexActionPris || a->GetImageIndex() != FImageIndexAction) {
+    FImageIndexAction = a->GetImageIndex();
+    FImageIndexActionPris = true;
+    SetImageIndex(FImageIndexAction);
+  }
   FHint = a->GetHint();
   FShortCut = a->GetShortCut();
 }

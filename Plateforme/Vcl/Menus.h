@@ -108,6 +108,10 @@ private:
   TMenuItem* FParent = nullptr;  // weak
   TCustomImageList* FSubMenuImages = nullptr;  // weak, free-notified
   TMenuItemAutoFlag FAutoLineReduction = maParent;
+  // The action's image index last taken: an index the program set since then stays until the
+  // action's own changes (a menu showing the action's images in a list of its own remaps them).
+  int FImageIndexAction = -1;
+  bool FImageIndexActionPris = false;
   std::vector<TMenuItem*> FItems;  // weak: owners free them; an item leaves its parent as it goes
   friend class TMenu;
   TMenu* FMenu = nullptr;  // weak, set on the root item only

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Vcl/Forms.h"
+
 namespace
 {
 class StructureMenu : public testing::Test
@@ -282,6 +285,34 @@ TEST_F(StructureMenu, ActionOuMenuLiberes)
   FHaut = FMenu->Items();
   Generer();
   EXPECT_EQ(Plan(), "c1");
+}
+
+// The idle update of a form reaches the actions of its menus that sit in no list.
+TEST(RethinkLines, MiseAJourDesActionsDUneFiche)
+{
+  InitialiserFenetres(bfHeadless);
+  {
+    TObjetPossede<TForm> LFiche(Creer<TForm>(Application));
+    auto* LMenu = Creer<TMainMenu>(LFiche.get());
+    auto* LHaut = Creer<TMenuItem>(LMenu);
+    LMenu->Items()->Add(LHaut);
+    TObjetPossede<TStructureMenu> LStructure(Creer<TStructureMenu>());
+    LStructure->AjouterSecteurs("Racine", {"Un", "Deux"});
+    TAction* LActions[2];
+    for (TAction*& a : LActions) {
+      a = Creer<TAction>(LFiche.get());
+      a->SetCaption("commande");
+    }
+    LStructure->AjouterActionMenu("Un", LActions[0], aLaSuite);
+    LStructure->AjouterActionMenu("Deux", LActions[1], aLaSuite);
+    LStructure->MettreAJourMenu(LHaut, "");
+    ASSERT_EQ(LHaut->Count(), 3);
+    LActions[1]->SetVisible(false);
+    EXPECT_TRUE(LHaut->Items(1)->GetVisible());
+    LFiche->UpdateActions();
+    EXPECT_FALSE(LHaut->Items(1)->GetVisible());
+  }
+  FinaliserFenetres();
 }
 
 TEST(RethinkLines, LignesEnTeteEnFinEtDoublees)

@@ -145,6 +145,15 @@ TEST_F(UtilAffichageListeActions, SousMenusParCategorieEtImagesRemappees)
   EXPECT_EQ(Item("Outils")->Items(1)->GetImageIndex(), -1);
   EXPECT_EQ(Item("Autres")->GetImageIndex(), -1);
   EXPECT_NE(dynamic_cast<THackedAction*>(Item("Outils")->GetAction()), nullptr);
+  // The remapped indexes outlive the actions' other changes, not their own image changes.
+  LAide->SetCaption("Aide en ligne");
+  LAide->SetVisible(false);
+  EXPECT_EQ(Item("Aide en ligne")->GetImageIndex(), 3);
+  LAide->SetVisible(true);
+  LAide->SetCaption("Aide");
+  LAide->SetImageIndex(0);
+  EXPECT_EQ(Item("Aide")->GetImageIndex(), 0);
+  LAide->SetImageIndex(1);
   // The sub-menus' actions belong to the list's owner tree, not to its actions.
   EXPECT_EQ(FListe->ActionCount(), 4);
 
