@@ -647,6 +647,19 @@ void TCustomForm::UpdateActions()
   for (int i = 0; i < ComponentCount(); ++i)
     if (auto* l = dynamic_cast<TCustomActionList*>(Components(i)))
       l->UpdateActions();
+  // Menu items whose action sits in no list (those that re-think a menu's separator lines).
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* m = dynamic_cast<TMenu*>(Components(i))) {
+      std::vector<TMenuItem*> LItems{m->Items()};
+      while (!LItems.empty()) {
+        TMenuItem* e = LItems.back();
+        LItems.pop_back();
+        if (auto* a = dynamic_cast<TContainedAction*>(e->GetAction()); a && !a->GetActionList())
+          e->InitiateAction();
+        for (int k = e->Count() - 1; k >= 0; --k)
+          LItems.push_back(e->Items(k));
+      }
+    }
   // Controls whose action sits in no list.
   std::vector<TControl*> LPile{this};
   while (!LPile.empty()) {

@@ -61,7 +61,12 @@ void TMenuItem::SetImageIndex(int A)
   Changer();
 }
 
-void TMenuItem::SetAction(TBasicAction* AAction) { TBasicAction::Lier(FAction, AAction, this); }
+void TMenuItem::SetAction(TBasicAction* AAction)
+{
+  if (AAction != FAction)
+    FImageIndexActionPris = false;
+  TBasicAction::Lier(FAction, AAction, this);
+}
 
 void TMenuItem::ActionModifiee(TBasicAction* AAction)
 {
@@ -72,7 +77,11 @@ void TMenuItem::ActionModifiee(TBasicAction* AAction)
   SetEnabled(a->GetEnabled());
   SetVisible(a->GetVisible());
   SetChecked(a->GetChecked());
-  SetImageIndex(a->GetImageIndex());
+  if (!FImageIndexActionPris || a->GetImageIndex() != FImageIndexAction) {
+    FImageIndexAction = a->GetImageIndex();
+    FImageIndexActionPris = true;
+    SetImageIndex(FImageIndexAction);
+  }
   FHint = a->GetHint();
   FShortCut = a->GetShortCut();
 }
@@ -100,6 +109,60 @@ void TMenuItem::BeforeDestruction()
       i->Free();
   if (FParent)
     FParent->Remove(this);
+}
+
+void TMenuItem::SetSubMenuImages(TCustomImageList* A)
+{
+  if (ChangerReference(FSubMenuImages, A))
+    Changer();
+}
+
+void TMenuItem::Notification(TComponent* AComponent, TOperation AOperation)
+{
+  TComponent::Notification(AComponent, AOperation);
+  if (AOperation == TOperation::opRemove && AComponent == FSubMenuImages) {
+    FSubMenuImages = nullptr;
+    Changer();
+  }
+}
+
+bool TMenuItem::RethinkLines()
+{
+  bool LChange = false;
+  auto LMontrer = [&LChange](TMenuItem* AItem, bool AVisible) {
+    if (AItem->FVisible != AVisible) {
+      LChange = true;
+      AItem->SetVisible(AVisible);
+    }
+  };
+  // A line stays when a visible command precedes it since the last line kept, and another
+  // follows it before the next line.
+  TMenuItem* LLigneEnAttente = nullptr;
+  bool LCommandeAvant = false;
+  for (TMenuItem* i : FItems) {
+    if (!i->IsLine()) {
+      if (!i->FVisible)
+        continue;
+      if (LLigneEnAttente)
+        LMontrer(LLigneEnAttente, true);
+      LLigneEnAttente = nullptr;
+      LCommandeAvant = true;
+      continue;
+    }
+    if (LCommandeAvant && !LLigneEnAttente)
+      LLigneEnAttente = i;
+    else
+      LMontrer(i, false);
+  }
+  if (LLigneEnAttente)
+    LMontrer(LLigneEnAttente, false);
+  return LChange;
+}
+
+void TMenuItem::InitiateAction()
+{
+  if (FAction)
+    FAction->Update();
 }
 
 int TMenuItem::GetMenuIndex() const { return FParent ? FParent->IndexOf(this) : -1; }

@@ -18,6 +18,9 @@ class TCustomImageList;
 VN_DECLARER_EXCEPTION(EMenuError, Exception);
 class TMenu;
 
+// Whether a menu hides its superfluous separator lines itself (maParent: as its parent does).
+enum TMenuItemAutoFlag : uint8_t { maAutomatic, maManual, maParent };
+
 class TMenuItem : public TComponent, public TBasicAction::TClient
 {
   VN_CLASSE(TMenuItem, TComponent)
@@ -71,6 +74,17 @@ public:
   // The menu the item belongs to (nil when not placed).
   TMenu* GetParentMenu() const;
 
+  // The images that the sub-items' image indexes refer to (weak, free-notified); nil: the menu's.
+  TCustomImageList* GetSubMenuImages() const { return FSubMenuImages; }
+  void SetSubMenuImages(TCustomImageList* A);
+  TMenuItemAutoFlag GetAutoLineReduction() const { return FAutoLineReduction; }
+  void SetAutoLineReduction(TMenuItemAutoFlag A) { FAutoLineReduction = A; }
+  // Hides the separator lines among the sub-items that would lead, trail or double up once
+  // the hidden items are left out, and shows the others again; true when one changed.
+  bool RethinkLines();
+  // Refreshes the item from its action (the action's update runs), as the idle update does.
+  void InitiateAction();
+
   // What the user's choice does: the auto check, then OnClick or the action.
   virtual void Click();
   TNotifyEvent OnClick;
@@ -78,6 +92,9 @@ public:
   void ActionModifiee(TBasicAction* AAction) override;
   void ActionLiberee(TBasicAction* AAction) override;
   void BeforeDestruction() override;
+
+protected:
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
   void Changer();
@@ -89,6 +106,12 @@ private:
   std::string FHint;
   TBasicAction* FAction = nullptr;  // weak: told when the action goes
   TMenuItem* FParent = nullptr;  // weak
+  TCustomImageList* FSubMenuImages = nullptr;  // weak, free-notified
+  TMenuItemAutoFlag FAutoLineReduction = maParent;
+  // The action's image index last taken: an index the program set since then stays until the
+  // action's own changes (a menu showing the action's images in a list of its own remaps them).
+  int FImageIndexAction = -1;
+  bool FImageIndexActionPris = false;
   std::vector<TMenuItem*> FItems;  // weak: owners free them; an item leaves its parent as it goes
   friend class TMenu;
   TMenu* FMenu = nullptr;  // weak, set on the root item only
