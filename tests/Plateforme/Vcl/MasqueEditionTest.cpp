@@ -18,6 +18,15 @@ const char* const Couleur = "!aaaaaa;1;0";
 const char* const Date = "!90\\/90\\/0000;1;0";
 const char* const Telephone = "!99 99 99 99 99 99;0;\u2013";
 
+// A text typed or set under a mask, and the text it gives as shown and as a value.
+struct TCasTexte
+{
+  const char* Masque;
+  const char* Texte;
+  const char* EditText;
+  const char* Text;
+};
+
 class MasqueEdition : public FicheEssai
 {
 protected:
@@ -94,14 +103,7 @@ TEST_F(MasqueEdition, UnMasqueSeLitEnPlacesLitterauxEtChampsDeFin)
 
 TEST_F(MasqueEdition, LaSaisieVaDePlaceEnPlaceEtRefuseCeQueLaPlaceNePrendPas)
 {
-  struct TCas
-  {
-    const char* Masque;
-    const char* Tape;
-    const char* EditText;
-    const char* Text;
-  };
-  const std::vector<TCas> LCas = {
+  const std::vector<TCasTexte> LCas = {
     {Couleur, "ff-a9", "ffa900", "ffa9  "},
     {Couleur, "1234567", "123456", "123456"},
     {Date, "12052024", "12/05/2024", "12/05/2024"},
@@ -113,11 +115,11 @@ TEST_F(MasqueEdition, LaSaisieVaDePlaceEnPlaceEtRefuseCeQueLaPlaceNePrendPas)
     {"LL-00", "ab-12", "ab-12", "ab-12"},  // the caret is past the literal already
     {"Cc", "\u00e9!", "\u00e9!", "\u00e9!"},
   };
-  for (const TCas& c : LCas) {
+  for (const TCasTexte& c : LCas) {
     Masquer(c.Masque);
-    Taper(c.Tape);
-    EXPECT_EQ(FEdit->GetEditText(), c.EditText) << c.Masque << " " << c.Tape;
-    EXPECT_EQ(FEdit->GetText(), c.Text) << c.Masque << " " << c.Tape;
+    Taper(c.Texte);
+    EXPECT_EQ(FEdit->GetEditText(), c.EditText) << c.Masque << " " << c.Texte;
+    EXPECT_EQ(FEdit->GetText(), c.Text) << c.Masque << " " << c.Texte;
   }
 }
 
@@ -166,14 +168,7 @@ TEST_F(MasqueEdition, EffacerLaisseLesLitterauxEtVideLesPlaces)
 
 TEST_F(MasqueEdition, UnTexteDuProgrammeSAjusteAuMasque)
 {
-  struct TCas
-  {
-    const char* Masque;
-    const char* Texte;
-    const char* EditText;
-    const char* Text;
-  };
-  const std::vector<TCas> LCas = {
+  const std::vector<TCasTexte> LCas = {
     {Date, "12/05/2024", "12/05/2024", "12/05/2024"},
     {Date, "1/05/2024", "01/05/2024", " 1/05/2024"},  // from the right: the missing day digit leads
     {Date, "", "00/00/0000", "  /  /    "},
@@ -188,7 +183,7 @@ TEST_F(MasqueEdition, UnTexteDuProgrammeSAjusteAuMasque)
     {Date, "12/05", "00/12/0005", "  /12/  05"},  // from the right, the separator stays a separator
     {"00-00-00", "1-23-4", "1_-23-4_", "1 -23-4 "},
   };
-  for (const TCas& c : LCas) {
+  for (const TCasTexte& c : LCas) {
     Masquer(c.Masque);
     FEdit->SetText(c.Texte);
     EXPECT_EQ(FEdit->GetEditText(), c.EditText) << c.Masque << " " << c.Texte;
@@ -488,10 +483,11 @@ TEST_F(MasqueEdition, AucuneSuiteDeTouchesNeDeplaceLesLitterauxNiLaLongueur)
       const std::u32string t = VersPointsCode(FEdit->GetEditText());
       ASSERT_EQ(t.size(), LMasque.Taille()) << m << " step " << i;
       for (size_t k = 0; k < t.size(); ++k) {
-        if (!LMasque.Saisissable(k))
+        if (!LMasque.Saisissable(k)) {
           ASSERT_EQ(t[k], LMasque.Place(k).Litteral) << m << " step " << i;
-        else if (!FEdit->PlaceRemplie(k))
+        } else if (!FEdit->PlaceRemplie(k)) {
           ASSERT_EQ(t[k], LMasque.Blanc()) << m << " step " << i;
+        }
       }
     }
     const std::string LAvant = FEdit->GetEditText();
