@@ -106,19 +106,25 @@ struct TListeBanc
   IPtr<IAvecConteneur> GardeTable;
 };
 
+// One page down through the bar; back to the top, untimed, before the end, so that every frame
+// scrolls by a full page.
+void PageSuivante(benchmark::State& AEtat, TVarneListe* AGrille, TVnScrollBar* ABarre)
+{
+  if (AGrille->TopRow() > Lignes - 200) {
+    AEtat.PauseTiming();
+    ABarre->Scroll(scTop);
+    AEtat.ResumeTiming();
+  }
+  ABarre->Scroll(scPageDown);
+}
+
 void PageSuivanteParLaBarreEtRepeinte(benchmark::State& AEtat)
 {
   TListeBanc B;
   TVarneListe* G = B.Liste->Grille();
   TVnScrollBar* LBarre = B.Liste->AscenseurV()->ScrollBar();
   for (auto _ : AEtat) {
-    // Back to the top before the end: every frame scrolls by a full page.
-    if (G->TopRow() > Lignes - 200) {
-      AEtat.PauseTiming();
-      LBarre->Scroll(scTop);
-      AEtat.ResumeTiming();
-    }
-    LBarre->Scroll(scPageDown);
+    PageSuivante(AEtat, G, LBarre);
     G->PeindreImage();
     benchmark::DoNotOptimize(G->ImageHorsEcran().CouleurPixel(10, 30));
   }
@@ -132,12 +138,7 @@ void PageSuivanteSansRepeindre(benchmark::State& AEtat)
   TVarneListe* G = B.Liste->Grille();
   TVnScrollBar* LBarre = B.Liste->AscenseurV()->ScrollBar();
   for (auto _ : AEtat) {
-    if (G->TopRow() > Lignes - 200) {
-      AEtat.PauseTiming();
-      LBarre->Scroll(scTop);
-      AEtat.ResumeTiming();
-    }
-    LBarre->Scroll(scPageDown);
+    PageSuivante(AEtat, G, LBarre);
     benchmark::DoNotOptimize(G->TopRow());
   }
 }
