@@ -138,18 +138,16 @@ bool TChangementDeLangue::ChargerModuleDeRessources()
     } catch (const std::exception&) {
       // An update that fails leaves the file on disk as it was, and that one is loaded.
     }
-  } else {
-    TypeVersion LVersion;
-    try {
-      LVersion = VersionModuleRessources(FNomFichierDll);
-    } catch (const std::exception&) {
-      return false;
-    }
+  }
+  // The file is read once: the version is checked on the module that is then attached.
+  const IPtr<IModuleRessources> LOuvert = LModule.Handle(false);
+  if (!LOuvert)
+    return false;
+  if (FCheminMiseAJour.empty()) {
+    const TypeVersion LVersion = LOuvert->Version();
     if (LVersion != TypeVersion{1} && !MemesTroisNumeros(LVersion, FEnvironnement.VersionExecutable) && !MiseAJourDllRefusee())
       return false;
   }
-  if (!LModule.Handle(false))
-    return false;
   LModule.AttacherATousLesModules();
   return true;
 }

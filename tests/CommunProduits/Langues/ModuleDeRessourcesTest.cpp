@@ -236,13 +236,7 @@ TEST_F(ModuleDeRessources, IdentifiantsSeulementSurHttps)
   pki::TDossiersMagasins LMagasins;
   IPtr<ICertificat> LAutorite = pki::Autorite();
   OuvrirMagasinCertificats(CMagasinRacines, false)->Ajouter(LAutorite, "");
-  pki::TDemande D;
-  D.Emetteur = LAutorite.get();
-  D.Noms = "DNS:localhost,IP:127.0.0.1";
-  IPtr<ICertificat> LCertServeur = pki::Certificat(D);
-  SSL_CTX* LTls = SSL_CTX_new(TLS_server_method());
-  SSL_CTX_use_certificate(LTls, LCertServeur->Contexte(false));
-  SSL_CTX_use_PrivateKey(LTls, LCertServeur->ClePrivee());
+  SSL_CTX* LTls = pki::ContexteServeurTls(*LAutorite, "DNS:localhost,IP:127.0.0.1");
   {
     for (bool LHttps : {false, true}) {
       SCOPED_TRACE(LHttps);

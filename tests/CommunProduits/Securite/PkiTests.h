@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/rsa.h>
+#include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,20 @@ inline IPtr<ICertificat> Autorite(const std::string& ASujet = "C=FR,O=Varneth,CN
   D.Serie = {0x01};
   D.FinSecondes = 10 * 86400;
   return Certificat(D);
+}
+
+// A TLS server context presenting a certificate that AAutorite issues for ANoms
+// ("DNS:localhost,IP:127.0.0.1"). The caller frees it (SSL_CTX_free).
+inline SSL_CTX* ContexteServeurTls(ICertificat& AAutorite, const std::string& ANoms)
+{
+  TDemande D;
+  D.Emetteur = &AAutorite;
+  D.Noms = ANoms;
+  IPtr<ICertificat> LCertServeur = Certificat(D);
+  SSL_CTX* LTls = SSL_CTX_new(TLS_server_method());
+  SSL_CTX_use_certificate(LTls, LCertServeur->Contexte(false));
+  SSL_CTX_use_PrivateKey(LTls, LCertServeur->ClePrivee());
+  return LTls;
 }
 
 inline std::vector<uint8_t> Pfx(ICertificat& ACertificat, const char* AMotDePasse, const char* ANom,

@@ -44,13 +44,7 @@ TEST(RechercheAutresConfigClientsHttp, ProxyHttpSeulEtProxyHttpsSeul)
   pki::TDossiersMagasins LMagasins;
   IPtr<ICertificat> LAutorite = pki::Autorite();
   OuvrirMagasinCertificats(CMagasinRacines, false)->Ajouter(LAutorite, "");
-  pki::TDemande DS;
-  DS.Emetteur = LAutorite.get();
-  DS.Noms = "DNS:localhost";
-  IPtr<ICertificat> LCertServeur = pki::Certificat(DS);
-  SSL_CTX* LTls = SSL_CTX_new(TLS_server_method());
-  SSL_CTX_use_certificate(LTls, LCertServeur->Contexte(false));
-  SSL_CTX_use_PrivateKey(LTls, LCertServeur->ClePrivee());
+  SSL_CTX* LTls = pki::ContexteServeurTls(*LAutorite, "DNS:localhost");
   {
     httptest::TServeurHttp LServeurTls([](const httptest::TRequeteRecue&) { return httptest::Reponse(200, "sûr"); }, LTls);
     TProxyTest X(true, 0), Y(false, LServeurTls.Port());
