@@ -365,9 +365,21 @@ TToolBar::TToolBar(TComponent* AOwner) : TCustomControl(AOwner)
 
 void TToolBar::Paint()
 {
-  if (IsCustomDrawn(dtControl, cdPrePaint) && !CustomDraw(Canvas(), GetClientRect(), cdPrePaint))
+  if (!IsCustomDrawn(dtControl, cdPrePaint) || CustomDraw(Canvas(), GetClientRect(), cdPrePaint))
+    TCustomControl::Paint();
+  if (FBorderColor == clNone)
     return;
-  TCustomControl::Paint();
+  TCanvas& c = Canvas();
+  c.Brush().SetColor(FBorderColor);
+  c.FrameRect(GetClientRect());
+}
+
+void TToolBar::SetBorderColor(TColor A)
+{
+  if (A == FBorderColor)
+    return;
+  FBorderColor = A;
+  Invalidate();
 }
 
 void TToolBar::SetImages(TCustomImageList* A)

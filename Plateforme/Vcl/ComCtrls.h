@@ -165,6 +165,9 @@ public:
   }
   TCustomImageList* GetImages() const { return FImages; }
   void SetImages(TCustomImageList* A);
+  // A one-pixel frame around the bar, clNone for none (the default); redraws only on a change.
+  TColor GetBorderColor() const { return FBorderColor; }
+  void SetBorderColor(TColor A);
   int ButtonCount() const;
   TToolButton* Buttons(int AIndex) const;
   // One button per top-level item of the menu (a menu bar); nil removes them.
@@ -194,6 +197,7 @@ private:
   TCustomImageList* FImages = nullptr;  // weak
   TMenu* FMenu = nullptr;  // weak
   std::vector<TToolButton*> FBoutonsMenu;
+  TColor FBorderColor = clNone;
 };
 
 enum TTrackBarOrientation : uint8_t { trHorizontal, trVertical };
