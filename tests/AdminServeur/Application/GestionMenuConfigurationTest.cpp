@@ -1,0 +1,210 @@
+#include "AdminServeur/Application/GestionMenuConfiguration.h"
+
+#include <gtest/gtest.h>
+
+#include "CommunProduits/Affichage/Dessin/VnPngImage.h"
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "tests/AdminServeur/Application/EssaisMenus.h"
+#include "tests/CommunProduits/Affichage/Langues/EssaisAffichageLangues.h"
+#include "tests/CommunProduits/Langues/EssaisLangues.h"
+
+using menus_essai::Visibles;
+
+namespace
+{
+bool PasAdministrateur() { return false; }
+bool Administrateur() { return true; }
+
+// The mail-profile dialog's subsystem: records that it was asked.
+class TProfilsMessagerieEssai : public TObjetInterfacable, public IGestionnaireProfilsMessagerie
+{
+  VN_CLASSE(TProfilsMessagerieEssai, TObjetInterfacable, IGestionnaireProfilsMessagerie)
+public:
+  void GererProfilsMessagerie(const IPtr<TInterlocuteur>&, const IPtr<IInformationApplication>&, const IPtr<ISessionsClientsHttp>&,
+                              const IPtr<IAttente>&) override
+  {
+    ++Appels;
+  }
+  int Appels = 0;
+};
+
+class TFichierVacancesEssai : public TObjetInterfacable, public IFournisseurFichierVacances, public ISourceConfigurationMessagerie
+{
+  VN_CLASSE(TFichierVacancesEssai, TObjetInterfacable, IFournisseurFichierVacances, ISourceConfigurationMessagerie)
+public:
+  bool FichierVacancesModifiable() override { return Modifiable; }
+  void MettreAJourFichierVacances() override { ++MisesAJour; }
+  bool ProfilsMessagerieAutorises() override { return Profils; }
+  bool Modifiable = true, Profils = true;
+  int MisesAJour = 0;
+};
+
+// The network diagnostic: shows its action and counts its runs.
+struct TDiagnosticEssai
+{
+  void MiseAJour(TObject* AAction) { static_cast<TAction*>(AAction)->SetVisible(true); }
+  void Execution(TObject*) { ++Executions; }
+  int Executions = 0;
+};
+
+class GestionMenuConfiguration : public EssaiLangues
+{
+protected:
+  void SetUp() override
+  {
+    EssaiLangues::SetUp();
+    TGestionMenuConfiguration::DefinirVerificationAdministrateur(&Administrateur);
+    FMenu = Creer<TPopupMenu>();
+    FConfiguration = Creer<TMenuItem>(FMenu);
+    FConfiguration->SetCaption("Configuration");
+    FMenu->Items()->Add(FConfiguration);
+  }
+  void TearDown() override
+  {
+    if (FModule)
+      FModule->Free();
+    FMenu->Free();
+    TGestionMenuConfiguration::DefinirVerificationAdministrateur(nullptr);
+    DefinirChangementDeLangueCourant(nullptr);
+    EssaiLangues::TearDown();
+  }
+  // The module's languages: a module holding these.
+  void Langues(const std::vector<uint16_t>& ALangues)
+  {
+    EcrireModule(FBin + "m.vnlng", "1", "1033,1036", {{"CHAINES/1033", ""}, {"CHAINES/1036", ""}});
+    EcrireLng("[Module_M]\nFichier=m.vnlng\nLangues=1036,1033\nLangueParDefaut=1036\n");
+    DefinirChangementDeLangueCourant(std::make_unique<TChangementDeLangue>(FEnvironnement));
+    ConstruireDefinitionsLangues(ALangues);
+  }
+  void CreerModule(const TypeParametresGestionMenuConfiguration& AParametres = {})
+  {
+    FModule = Creer<TGestionMenuConfiguration>(nullptr, AParametres);
+    FModule->AffecterMenuConfiguration(FConfiguration);
+    FModule->ActionsMenuConfiguration()->UpdateActions();
+  }
+  std::string Menu() { return Visibles(FConfiguration); }
+
+  TPopupMenu* FMenu = nullptr;
+  TMenuItem* FConfiguration = nullptr;
+  TGestionMenuConfiguration* FModule = nullptr;
+};
+}  // namespace
+
+TEST_F(GestionMenuConfiguration, SansFournisseursLeMenuDeBase)
+{
+  for (const auto& [LLangues, LAttendu] : std::vector<std::pair<std::vector<uint16_t>, std::string>>{
+         {{1033, 1036},
+          "Configuration HTTP... / | / Accéder aux fichiers de configuration de l'application ... / | / Langues ... / A propos ..."},
+         {{1036}, "Configuration HTTP... / | / Accéder aux fichiers de configuration de l'application ... / | / A propos ..."},
+       }) {
+    SCOPED_TRACE(LLangues.size());
+    Langues(LLangues);
+    CreerModule();
+    EXPECT_EQ(Menu(), LAttendu);
+    // The sectors, in their order, and the nine commands of one category.
+    const TStructureMenu* s = FModule->StructureMenu();
+    std::string LSecteurs;
+    for (int r : s->RangSecteurs())
+      LSecteurs += s->Secteurs()[static_cast<size_t>(r)].libelle + " ";
+    EXPECT_EQ(LSecteurs,
+              "SecteurMenuConfiguration SecteurConfigurationVarne1 SecteurConfigurationVarne2 SecteurConfigurationTuto "
+              "SecteurConfigurationConfig SecteurConfigurationAdmin SecteurAPropos ");
+    ASSERT_EQ(FModule->ActionsMenuConfiguration()->ActionCount(), 9);
+    for (int i = 0; i < 9; ++i)
+      EXPECT_EQ(FModule->ActionsMenuConfiguration()->Actions(i)->GetCategory(), "Assistance");
+    // Without their services, the HTTP configuration is shown disabled, the folder enabled only with its provider.
+    EXPECT_FALSE(FModule->Action_ConfigClientsHttp->GetEnabled());
+    EXPECT_FALSE(FModule->Action_AccederFichiersConfiguration->GetEnabled());
+    FModule->Free();
+    FModule = nullptr;
+  }
+}
+
+TEST_F(GestionMenuConfiguration, FournisseursEtOptionsMontrentLeursCommandes)
+{
+  Langues({1036});
+  IPtr<TFichierVacancesEssai> LFournisseur = Creer<TFichierVacancesEssai>();
+  TDiagnosticEssai LDiagnostic;
+  TypeParametresGestionMenuConfiguration p;
+  p.AvecProfilsMessagerie = true;
+  p.AvecInformationsBase = true;
+  p.AvecParametresWindows = true;
+  p.SourceConfigurationMessagerie = LFournisseur;
+  p.FichierVacances = LFournisseur;
+  p.DiagnosticReseau.SurMiseAJour = TNotifyEvent(&LDiagnostic, &TDiagnosticEssai::MiseAJour);
+  p.DiagnosticReseau.SurExecution = TNotifyEvent(&LDiagnostic, &TDiagnosticEssai::Execution);
+  CreerModule(p);
+  EXPECT_EQ(Menu(),
+            "Gérer les profils d'envoi d'e-mails / Configuration HTTP... / Diagnostiquer la connexion réseau ... / Mettre à jour le "
+            "fichier vacances / | / Administration des paramètres Windows ... / Accéder aux fichiers de configuration de l'application "
+            "... / | / A propos ... / A propos de la base ...");
+  // Without its launcher, the Windows settings screen cannot open.
+  EXPECT_FALSE(FModule->Action_AdministrerParametresWindows->GetEnabled());
+  FModule->Action_TesterPerformancesConnexion->Execute();
+  FModule->Action_MettreAJourFichierVacances->Execute();
+  EXPECT_EQ(LDiagnostic.Executions, 1);
+  EXPECT_EQ(LFournisseur->MisesAJour, 1);
+  // The providers' answers are asked again at each update.
+  LFournisseur->Modifiable = false;
+  LFournisseur->Profils = false;
+  FModule->ActionsMenuConfiguration()->UpdateActions();
+  EXPECT_EQ(Menu(),
+            "Configuration HTTP... / Diagnostiquer la connexion réseau ... / | / Administration des paramètres Windows ... / Accéder aux "
+            "fichiers de configuration de l'application ... / | / A propos ... / A propos de la base ...");
+}
+
+TEST_F(GestionMenuConfiguration, UneActionAjouteeAuDebutGardeLesItems)
+{
+  Langues({1036});
+  CreerModule();
+  std::vector<TMenuItem*> LAvant;
+  for (int i = 0; i < FConfiguration->Count(); ++i)
+    LAvant.push_back(FConfiguration->Items(i));
+  auto* LServeurs = Creer<TAction>(FModule);
+  LServeurs->SetCaption("Serveurs distants");
+  EXPECT_TRUE(FModule->AjouterActionConfiguration(SecteurConfigurationConfig, LServeurs, auDebut));
+  EXPECT_EQ(LServeurs->GetActionList(), FModule->ActionsMenuConfiguration());
+  EXPECT_EQ(
+    Menu(),
+    "Serveurs distants / Configuration HTTP... / | / Accéder aux fichiers de configuration de l'application ... / | / A propos ...");
+  for (TMenuItem* i : LAvant)
+    EXPECT_GE(FConfiguration->IndexOf(i), 0);
+  EXPECT_FALSE(FModule->AjouterActionConfiguration("SecteurInconnu", Creer<TAction>(FModule), aLaFin));
+}
+
+TEST_F(GestionMenuConfiguration, ProfilsMessagerieSansServeurAvertit)
+{
+  InitialiserFenetres(bfHeadless);
+  IPtr<langues_essai::TMessagesEssai> LMessages = Creer<langues_essai::TMessagesEssai>();
+  langues_essai::TInscriptionMessagesEssai LInscription(LMessages);
+  IPtr<TProfilsMessagerieEssai> LProfils = Creer<TProfilsMessagerieEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtensions({IGestionnaireProfilsMessagerie::IID},
+                                                      IPtr<IInterface>(static_cast<IGestionnaireProfilsMessagerie*>(LProfils.get())));
+  CreerModule();
+  FModule->Action_GestionProfilMessagerie->Execute();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireProfilsMessagerie::IID);
+  // No server of role 8: nothing is asked of the dialog, the user is warned, and the menu still works.
+  EXPECT_EQ(LProfils->Appels, 0);
+  ASSERT_EQ(LMessages->Textes.size(), 1u);
+  EXPECT_NE(LMessages->Textes[0].find("Cette action n'est pas réalisable pour le moment."), std::string::npos);
+  FModule->MettreAJourMenuConfiguration();
+  EXPECT_NE(Menu().find("A propos ..."), std::string::npos);
+  FinaliserFenetres();
+}
+
+TEST_F(GestionMenuConfiguration, BouclierPourUnNonAdministrateur)
+{
+  TBitmap LBouclier;
+  if (!ChargerIconeBouclier(LBouclier))
+    GTEST_SKIP() << "no shield icon among the resources";
+  for (bool LAdministrateur : {true, false}) {
+    SCOPED_TRACE(LAdministrateur);
+    TGestionMenuConfiguration::DefinirVerificationAdministrateur(LAdministrateur ? &Administrateur : &PasAdministrateur);
+    CreerModule();
+    EXPECT_EQ(FModule->ImagesMenuConfiguration()->Count(), LAdministrateur ? 0 : 1);
+    EXPECT_EQ(FModule->Action_AdministrerParametresWindows->GetImageIndex(), LAdministrateur ? -1 : 0);
+    EXPECT_EQ(FConfiguration->GetSubMenuImages(), FModule->ImagesMenuConfiguration());
+    FModule->Free();
+    FModule = nullptr;
+  }
+}
