@@ -17,6 +17,15 @@ void TMenuItem::Changer()
     m->Changer();
 }
 
+TCustomImageList* TMenuItem::GetImageList() const
+{
+  for (const TMenuItem* p = FParent; p; p = p->FParent)
+    if (p->FSubMenuImages)
+      return p->FSubMenuImages;
+  const TMenu* m = GetParentMenu();
+  return m ? m->GetImages() : nullptr;
+}
+
 void TMenuItem::SetCaption(const std::string& A)
 {
   if (A == FCaption)

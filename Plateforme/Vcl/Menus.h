@@ -77,6 +77,9 @@ public:
   // The images that the sub-items' image indexes refer to (weak, free-notified); nil: the menu's.
   TCustomImageList* GetSubMenuImages() const { return FSubMenuImages; }
   void SetSubMenuImages(TCustomImageList* A);
+  // The list the item's image index refers to: the nearest parent's sub-menu images, else its
+  // menu's images (nil when none).
+  TCustomImageList* GetImageList() const;
   TMenuItemAutoFlag GetAutoLineReduction() const { return FAutoLineReduction; }
   void SetAutoLineReduction(TMenuItemAutoFlag A) { FAutoLineReduction = A; }
   // Hides the separator lines among the sub-items that would lead, trail or double up once

@@ -265,7 +265,10 @@ void DessinerElementMenu(TCanvas& ACanvas, const TMenu* AMenu, const TMenuItem* 
   const TRect LCarre = Bounds(ARect.Left + AMetriques.MargeCoche, ARect.Top + (ARect.Height() - AMetriques.TailleCoche) / 2,
                               AMetriques.TailleCoche, AMetriques.TailleCoche);
   const auto* LDessine = dynamic_cast<const TDrawMenuItem*>(AItem);
-  const TCustomImageList* LImages = AMenu ? AMenu->GetImages() : nullptr;
+  // A sub-menu's own images come first, as on the platform.
+  const TCustomImageList* LImages = AItem->GetImageList();
+  if (!LImages && AMenu)
+    LImages = AMenu->GetImages();
   ACanvas.Brush().SetStyle(bsClear);
   if (LDessine && LDessine->GetGlyphe().Initialized()) {
     TypeInfoChar LGlyphe = LDessine->GetGlyphe();

@@ -1070,3 +1070,27 @@ TEST_F(Fiches, EtatsDesBoutonsDOutilsEtDessinPersonnalise)
   LCoche->Perform(CM_MOUSEENTER);
   EXPECT_EQ(LCoche->EtatDessin(), (TCustomDrawState{cdsChecked, cdsDisabled}));
 }
+
+TEST(ImagesDesMenus, LesImagesDuSousMenuAvantCellesDuMenu)
+{
+  TImageList LImagesMenu, LImagesSousMenu;
+  auto* LMenu = Creer<TPopupMenu>();
+  LMenu->SetImages(&LImagesMenu);
+  auto* LHaut = Creer<TMenuItem>(LMenu);
+  auto* LMilieu = Creer<TMenuItem>(LMenu);
+  auto* LFeuille = Creer<TMenuItem>(LMenu);
+  LMenu->Items()->Add(LHaut);
+  LHaut->Add(LMilieu);
+  LMilieu->Add(LFeuille);
+  EXPECT_EQ(LFeuille->GetImageList(), &LImagesMenu);
+  // The nearest parent's sub-menu images win, however deep.
+  LHaut->SetSubMenuImages(&LImagesSousMenu);
+  EXPECT_EQ(LFeuille->GetImageList(), &LImagesSousMenu);
+  EXPECT_EQ(LHaut->GetImageList(), &LImagesMenu);
+  LMenu->SetImages(nullptr);
+  EXPECT_EQ(LHaut->GetImageList(), nullptr);
+  auto* LSeul = Creer<TMenuItem>();
+  EXPECT_EQ(LSeul->GetImageList(), nullptr);
+  LSeul->Free();
+  LMenu->Free();
+}
