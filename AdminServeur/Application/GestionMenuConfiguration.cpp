@@ -3,15 +3,14 @@
 #include "AdminServeur/Application/UtilAffichageListeActions.h"
 #include "CommunProduits/Affichage/Dessin/VnPngImage.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
-#include "CommunProduits/Affichage/Langues/FicheChoixLangue.h"
 #include "CommunProduits/Chiffrement/SecuriteWindows.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
-#include "CommunProduits/Langues/ChangementDeLangue.h"
 
 namespace
 {
 bool (*GVerificationAdministrateur)() = &EstAdministrateurLocal;
+TypeServicesLanguesMenuConfiguration GServicesLangues;
 
 // The mail-profile servers answer on role 8, or behind the interlocutor of role 4.
 constexpr uint32_t RoleProfilsMessagerie = 8;
@@ -21,6 +20,11 @@ constexpr uint32_t RoleIntermediaireProfilsMessagerie = 4;
 void TGestionMenuConfiguration::DefinirVerificationAdministrateur(bool (*AVerification)())
 {
   GVerificationAdministrateur = AVerification ? AVerification : &EstAdministrateurLocal;
+}
+
+void TGestionMenuConfiguration::DefinirServicesLangues(const TypeServicesLanguesMenuConfiguration& AServices)
+{
+  GServicesLangues = AServices;
 }
 
 TGestionMenuConfiguration::TGestionMenuConfiguration(TComponent* AOwner, const TypeParametresGestionMenuConfiguration& AParametres)
@@ -191,7 +195,10 @@ void TGestionMenuConfiguration::Action_AProposDeLaBaseUpdate(TObject*)
   Action_AProposDeLaBase->SetVisible(FParametres.AvecInformationsBase);
 }
 
-void TGestionMenuConfiguration::Action_ChoixLanguesUpdate(TObject*) { Action_ChoixLangues->SetVisible(DefinitionsLangues().size() > 1); }
+void TGestionMenuConfiguration::Action_ChoixLanguesUpdate(TObject*)
+{
+  Action_ChoixLangues->SetVisible(GServicesLangues.NombreLangues && GServicesLangues.NombreLangues() > 1);
+}
 
 void TGestionMenuConfiguration::Action_ConfigClientsHttpUpdate(TObject*)
 {
@@ -265,4 +272,8 @@ void TGestionMenuConfiguration::Action_AProposExecute(TObject*) {}
 
 void TGestionMenuConfiguration::Action_AProposDeLaBaseExecute(TObject*) {}
 
-void TGestionMenuConfiguration::Action_ChoixLanguesExecute(TObject*) { ChoisirLangue(); }
+void TGestionMenuConfiguration::Action_ChoixLanguesExecute(TObject*)
+{
+  if (GServicesLangues.ChoisirLangue)
+    GServicesLangues.ChoisirLangue();
+}

@@ -44,6 +44,15 @@ inline constexpr const char* SecteurAPropos = "SecteurAPropos";
 // The category of every command of the menu.
 inline constexpr const char* CategorieMenuConfiguration = "Assistance";
 
+// The language services of the "Langues ..." command. The language library does not sit below
+// this one, so the module list of the programs with windows hands them over; until then the
+// command stays hidden.
+struct TypeServicesLanguesMenuConfiguration
+{
+  size_t (*NombreLangues)() = nullptr;  // the language definitions the module offers
+  void (*ChoisirLangue)() = nullptr;  // the language-choice dialog
+};
+
 // What the window hands the module; any service may be nil.
 struct TypeParametresGestionMenuConfiguration
 {
@@ -92,6 +101,7 @@ public:
 
   // The user check that decides the shield; tests replace it (nil restores the system's).
   static void DefinirVerificationAdministrateur(bool (*AVerification)());
+  static void DefinirServicesLangues(const TypeServicesLanguesMenuConfiguration& AServices);
 
   virtual void Action_GestionProfilMessagerieUpdate(TObject* ASender);
   virtual void Action_MettreAJourFichierVacancesUpdate(TObject* ASender);

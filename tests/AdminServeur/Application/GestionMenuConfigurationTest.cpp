@@ -4,9 +4,8 @@
 
 #include "CommunProduits/Affichage/Dessin/VnPngImage.h"
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "tests/AdminServeur/Application/EssaisApplication.h"
 #include "tests/AdminServeur/Application/EssaisMenus.h"
-#include "tests/CommunProduits/Affichage/Langues/EssaisAffichageLangues.h"
-#include "tests/CommunProduits/Langues/EssaisLangues.h"
 
 using menus_essai::Visibles;
 
@@ -14,6 +13,12 @@ namespace
 {
 bool PasAdministrateur() { return false; }
 bool Administrateur() { return true; }
+
+// The languages of the module in force, and the language-choice dialog.
+size_t GNombreLangues = 1;
+int GChoixLangue = 0;
+size_t NombreLanguesEssai() { return GNombreLangues; }
+void ChoisirLangueEssai() { ++GChoixLangue; }
 
 // The mail-profile dialog's subsystem: records that it was asked.
 class TProfilsMessagerieEssai : public TObjetInterfacable, public IGestionnaireProfilsMessagerie
@@ -47,13 +52,15 @@ struct TDiagnosticEssai
   int Executions = 0;
 };
 
-class GestionMenuConfiguration : public EssaiLangues
+class GestionMenuConfiguration : public testing::Test
 {
 protected:
   void SetUp() override
   {
-    EssaiLangues::SetUp();
     TGestionMenuConfiguration::DefinirVerificationAdministrateur(&Administrateur);
+    TGestionMenuConfiguration::DefinirServicesLangues({&NombreLanguesEssai, &ChoisirLangueEssai});
+    GNombreLangues = 1;
+    GChoixLangue = 0;
     FMenu = Creer<TPopupMenu>();
     FConfiguration = Creer<TMenuItem>(FMenu);
     FConfiguration->SetCaption("Configuration");
@@ -65,16 +72,7 @@ protected:
       FModule->Free();
     FMenu->Free();
     TGestionMenuConfiguration::DefinirVerificationAdministrateur(nullptr);
-    DefinirChangementDeLangueCourant(nullptr);
-    EssaiLangues::TearDown();
-  }
-  // The module's languages: a module holding these.
-  void Langues(const std::vector<uint16_t>& ALangues)
-  {
-    EcrireModule(FBin + "m.vnlng", "1", "1033,1036", {{"CHAINES/1033", ""}, {"CHAINES/1036", ""}});
-    EcrireLng("[Module_M]\nFichier=m.vnlng\nLangues=1036,1033\nLangueParDefaut=1036\n");
-    DefinirChangementDeLangueCourant(std::make_unique<TChangementDeLangue>(FEnvironnement));
-    ConstruireDefinitionsLangues(ALangues);
+    TGestionMenuConfiguration::DefinirServicesLangues({});
   }
   void CreerModule(const TypeParametresGestionMenuConfiguration& AParametres = {})
   {
@@ -92,13 +90,12 @@ protected:
 
 TEST_F(GestionMenuConfiguration, SansFournisseursLeMenuDeBase)
 {
-  for (const auto& [LLangues, LAttendu] : std::vector<std::pair<std::vector<uint16_t>, std::string>>{
-         {{1033, 1036},
-          "Configuration HTTP... / | / Accéder aux fichiers de configuration de l'application ... / | / Langues ... / A propos ..."},
-         {{1036}, "Configuration HTTP... / | / Accéder aux fichiers de configuration de l'application ... / | / A propos ..."},
+  for (const auto& [LLangues, LAttendu] : std::vector<std::pair<size_t, std::string>>{
+         {2, "Configuration HTTP... / | / Accéder aux fichiers de configuration de l'application ... / | / Langues ... / A propos ..."},
+         {1, "Configuration HTTP... / | / Accéder aux fichiers de configuration de l'application ... / | / A propos ..."},
        }) {
-    SCOPED_TRACE(LLangues.size());
-    Langues(LLangues);
+    SCOPED_TRACE(LLangues);
+    GNombreLangues = LLangues;
     CreerModule();
     EXPECT_EQ(Menu(), LAttendu);
     // The sectors, in their order, and the nine commands of one category.
@@ -115,14 +112,21 @@ TEST_F(GestionMenuConfiguration, SansFournisseursLeMenuDeBase)
     // Without their services, the HTTP configuration is shown disabled, the folder enabled only with its provider.
     EXPECT_FALSE(FModule->Action_ConfigClientsHttp->GetEnabled());
     EXPECT_FALSE(FModule->Action_AccederFichiersConfiguration->GetEnabled());
+    FModule->Action_ChoixLangues->Execute();
+    EXPECT_EQ(GChoixLangue, 1);
+    GChoixLangue = 0;
     FModule->Free();
     FModule = nullptr;
   }
+  // Without the language services, the command stays hidden.
+  TGestionMenuConfiguration::DefinirServicesLangues({});
+  GNombreLangues = 2;
+  CreerModule();
+  EXPECT_FALSE(FModule->Action_ChoixLangues->GetVisible());
 }
 
 TEST_F(GestionMenuConfiguration, FournisseursEtOptionsMontrentLeursCommandes)
 {
-  Langues({1036});
   IPtr<TFichierVacancesEssai> LFournisseur = Creer<TFichierVacancesEssai>();
   TDiagnosticEssai LDiagnostic;
   TypeParametresGestionMenuConfiguration p;
@@ -155,7 +159,6 @@ TEST_F(GestionMenuConfiguration, FournisseursEtOptionsMontrentLeursCommandes)
 
 TEST_F(GestionMenuConfiguration, UneActionAjouteeAuDebutGardeLesItems)
 {
-  Langues({1036});
   CreerModule();
   std::vector<TMenuItem*> LAvant;
   for (int i = 0; i < FConfiguration->Count(); ++i)
@@ -175,8 +178,7 @@ TEST_F(GestionMenuConfiguration, UneActionAjouteeAuDebutGardeLesItems)
 TEST_F(GestionMenuConfiguration, ProfilsMessagerieSansServeurAvertit)
 {
   InitialiserFenetres(bfHeadless);
-  IPtr<langues_essai::TMessagesEssai> LMessages = Creer<langues_essai::TMessagesEssai>();
-  langues_essai::TInscriptionMessagesEssai LInscription(LMessages);
+  TMessagesInstalles LMessages;
   IPtr<TProfilsMessagerieEssai> LProfils = Creer<TProfilsMessagerieEssai>();
   TSingletonDictionnaireExtensions::AjouterExtensions({IGestionnaireProfilsMessagerie::IID},
                                                       IPtr<IInterface>(static_cast<IGestionnaireProfilsMessagerie*>(LProfils.get())));
@@ -185,8 +187,8 @@ TEST_F(GestionMenuConfiguration, ProfilsMessagerieSansServeurAvertit)
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireProfilsMessagerie::IID);
   // No server of role 8: nothing is asked of the dialog, the user is warned, and the menu still works.
   EXPECT_EQ(LProfils->Appels, 0);
-  ASSERT_EQ(LMessages->Textes.size(), 1u);
-  EXPECT_NE(LMessages->Textes[0].find("Cette action n'est pas réalisable pour le moment."), std::string::npos);
+  ASSERT_EQ(LMessages.Boites().size(), 1u);
+  EXPECT_NE(LMessages.Boites()[0].find("Cette action n'est pas réalisable pour le moment."), std::string::npos);
   FModule->MettreAJourMenuConfiguration();
   EXPECT_NE(Menu().find("A propos ..."), std::string::npos);
   FinaliserFenetres();
