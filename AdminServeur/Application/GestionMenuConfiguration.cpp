@@ -36,47 +36,29 @@ TGestionMenuConfiguration::TGestionMenuConfiguration(TComponent* AOwner, const T
                               {SecteurConfigurationVarne1, SecteurConfigurationVarne2, SecteurConfigurationTuto, SecteurConfigurationConfig,
                                SecteurConfigurationAdmin, SecteurAPropos});
 
-  Action_GestionProfilMessagerie = CreerAction(GestionMenuConfiguration_RS_GestionProfilMessagerie, SecteurConfigurationConfig, auDebut);
-  Action_GestionProfilMessagerie->OnExecute = TNotifyEvent(this, &TGestionMenuConfiguration::Action_GestionProfilMessagerieExecute);
-  Action_GestionProfilMessagerie->OnUpdate = TNotifyEvent(this, &TGestionMenuConfiguration::Action_GestionProfilMessagerieUpdate);
-
-  Action_ConfigClientsHttp = CreerAction(GestionMenuConfiguration_RS_ConfigClientsHttp, SecteurConfigurationConfig, aLaFin);
-  Action_ConfigClientsHttp->OnExecute = TNotifyEvent(this, &TGestionMenuConfiguration::Action_ConfigClientsHttpExecute);
-  Action_ConfigClientsHttp->OnUpdate = TNotifyEvent(this, &TGestionMenuConfiguration::Action_ConfigClientsHttpUpdate);
-
+  using G = TGestionMenuConfiguration;
+  Action_GestionProfilMessagerie = CreerAction(GestionMenuConfiguration_RS_GestionProfilMessagerie, SecteurConfigurationConfig, auDebut,
+                                               &G::Action_GestionProfilMessagerieExecute, &G::Action_GestionProfilMessagerieUpdate);
+  Action_ConfigClientsHttp = CreerAction(GestionMenuConfiguration_RS_ConfigClientsHttp, SecteurConfigurationConfig, aLaFin,
+                                         &G::Action_ConfigClientsHttpExecute, &G::Action_ConfigClientsHttpUpdate);
   Action_TesterPerformancesConnexion =
-    CreerAction(GestionMenuConfiguration_RS_TesterPerformancesConnexion, SecteurConfigurationConfig, aLaFin);
-  Action_TesterPerformancesConnexion->OnExecute = TNotifyEvent(this, &TGestionMenuConfiguration::Action_TesterPerformancesConnexionExecute);
-  Action_TesterPerformancesConnexion->OnUpdate = TNotifyEvent(this, &TGestionMenuConfiguration::Action_TesterPerformancesConnexionUpdate);
-
+    CreerAction(GestionMenuConfiguration_RS_TesterPerformancesConnexion, SecteurConfigurationConfig, aLaFin,
+                &G::Action_TesterPerformancesConnexionExecute, &G::Action_TesterPerformancesConnexionUpdate);
   Action_MettreAJourFichierVacances =
-    CreerAction(GestionMenuConfiguration_RS_MettreAJourFichierVacances, SecteurConfigurationConfig, aLaFin);
-  Action_MettreAJourFichierVacances->OnExecute = TNotifyEvent(this, &TGestionMenuConfiguration::Action_MettreAJourFichierVacancesExecute);
-  Action_MettreAJourFichierVacances->OnUpdate = TNotifyEvent(this, &TGestionMenuConfiguration::Action_MettreAJourFichierVacancesUpdate);
-
+    CreerAction(GestionMenuConfiguration_RS_MettreAJourFichierVacances, SecteurConfigurationConfig, aLaFin,
+                &G::Action_MettreAJourFichierVacancesExecute, &G::Action_MettreAJourFichierVacancesUpdate);
   Action_AdministrerParametresWindows =
-    CreerAction(GestionMenuConfiguration_RS_AdministrerParametresWindows, SecteurConfigurationAdmin, aLaSuite);
-  Action_AdministrerParametresWindows->OnExecute =
-    TNotifyEvent(this, &TGestionMenuConfiguration::Action_AdministrerParametresWindowsExecute);
-  Action_AdministrerParametresWindows->OnUpdate = TNotifyEvent(this, &TGestionMenuConfiguration::Action_AdministrerParametresWindowsUpdate);
-
+    CreerAction(GestionMenuConfiguration_RS_AdministrerParametresWindows, SecteurConfigurationAdmin, aLaSuite,
+                &G::Action_AdministrerParametresWindowsExecute, &G::Action_AdministrerParametresWindowsUpdate);
   Action_AccederFichiersConfiguration =
-    CreerAction(GestionMenuConfiguration_RS_AccederFichiersConfiguration, SecteurConfigurationAdmin, aLaSuite);
-  Action_AccederFichiersConfiguration->OnExecute =
-    TNotifyEvent(this, &TGestionMenuConfiguration::Action_AccederFichiersConfigurationExecute);
-  Action_AccederFichiersConfiguration->OnUpdate = TNotifyEvent(this, &TGestionMenuConfiguration::Action_AccederFichiersConfigurationUpdate);
-
-  Action_ChoixLangues = CreerAction(GestionMenuConfiguration_RS_ChoixLangues, SecteurAPropos, aLaFin);
-  Action_ChoixLangues->OnExecute = TNotifyEvent(this, &TGestionMenuConfiguration::Action_ChoixLanguesExecute);
-  Action_ChoixLangues->OnUpdate = TNotifyEvent(this, &TGestionMenuConfiguration::Action_ChoixLanguesUpdate);
-
-  Action_APropos = CreerAction(GestionMenuConfiguration_RS_APropos, SecteurAPropos, aLaFin);
-  Action_APropos->OnExecute = TNotifyEvent(this, &TGestionMenuConfiguration::Action_AProposExecute);
-  Action_APropos->OnUpdate = TNotifyEvent(this, &TGestionMenuConfiguration::Action_AProposUpdate);
-
-  Action_AProposDeLaBase = CreerAction(GestionMenuConfiguration_RS_AProposDeLaBase, SecteurAPropos, aLaFin);
-  Action_AProposDeLaBase->OnExecute = TNotifyEvent(this, &TGestionMenuConfiguration::Action_AProposDeLaBaseExecute);
-  Action_AProposDeLaBase->OnUpdate = TNotifyEvent(this, &TGestionMenuConfiguration::Action_AProposDeLaBaseUpdate);
+    CreerAction(GestionMenuConfiguration_RS_AccederFichiersConfiguration, SecteurConfigurationAdmin, aLaSuite,
+                &G::Action_AccederFichiersConfigurationExecute, &G::Action_AccederFichiersConfigurationUpdate);
+  Action_ChoixLangues = CreerAction(GestionMenuConfiguration_RS_ChoixLangues, SecteurAPropos, aLaFin, &G::Action_ChoixLanguesExecute,
+                                    &G::Action_ChoixLanguesUpdate);
+  Action_APropos =
+    CreerAction(GestionMenuConfiguration_RS_APropos, SecteurAPropos, aLaFin, &G::Action_AProposExecute, &G::Action_AProposUpdate);
+  Action_AProposDeLaBase = CreerAction(GestionMenuConfiguration_RS_AProposDeLaBase, SecteurAPropos, aLaFin,
+                                       &G::Action_AProposDeLaBaseExecute, &G::Action_AProposDeLaBaseUpdate);
 
   FImages = Creer<TImageList>(this);
   FActions->SetImages(FImages);
@@ -88,9 +70,13 @@ TGestionMenuConfiguration::TGestionMenuConfiguration(TComponent* AOwner, const T
   Action_AdministrerParametresWindows->SetVisible(FParametres.AvecParametresWindows);
 }
 
-TAction* TGestionMenuConfiguration::CreerAction(const std::string& ACaption, const char* ASecteur, TypePositionDansSecteur APosition)
+TAction* TGestionMenuConfiguration::CreerAction(const std::string& ACaption, const char* ASecteur, TypePositionDansSecteur APosition,
+                                                TGestionnaire AExecution, TGestionnaire AMiseAJour)
 {
   auto* LAction = Creer<TAction>(this);
+  // Through the member pointers the products' overrides are the ones called.
+  LAction->OnExecute = TNotifyEvent(this, AExecution);
+  LAction->OnUpdate = TNotifyEvent(this, AMiseAJour);
   LAction->SetCaption(ACaption);
   LAction->SetCategory(CategorieMenuConfiguration);
   LAction->SetActionList(FActions);

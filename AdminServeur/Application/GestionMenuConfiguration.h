@@ -128,7 +128,9 @@ protected:
   TCustomForm* FicheProprietaire() const;
 
 private:
-  TAction* CreerAction(const std::string& ACaption, const char* ASecteur, TypePositionDansSecteur APosition);
+  using TGestionnaire = void (TGestionMenuConfiguration::*)(TObject*);
+  TAction* CreerAction(const std::string& ACaption, const char* ASecteur, TypePositionDansSecteur APosition, TGestionnaire AExecution,
+                       TGestionnaire AMiseAJour);
   void Action_ConfigClientsHttpExecute(TObject* ASender);
   void Action_ConfigClientsHttpUpdate(TObject* ASender);
   void Action_TesterPerformancesConnexionUpdate(TObject* ASender);

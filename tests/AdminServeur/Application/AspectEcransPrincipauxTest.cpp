@@ -105,6 +105,11 @@ TEST_F(AspectEcransPrincipaux, LeBoutonAttendSonParent)
   EXPECT_EQ(LBouton->GetFont().GetSize(), 9);
   EXPECT_TRUE(LBouton->GetFont().GetStyle().Contient(fsBold));
   EXPECT_EQ(LBouton->CouleurTexte(), clGray);
+  // Hovered, then pressed: the hover colour.
+  LBouton->Perform(CM_MOUSEENTER);
+  EXPECT_EQ(LBouton->CouleurTexte(), clBlue);
+  LBouton->Perform(CM_MOUSELEAVE);
+  EXPECT_EQ(LBouton->CouleurTexte(), clGray);
   // Taken off its parent, it keeps what it had.
   const int LHauteur = LBouton->GetHeight();
   LBouton->SetParent(nullptr);
