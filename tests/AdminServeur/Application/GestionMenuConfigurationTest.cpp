@@ -44,6 +44,27 @@ public:
   int MisesAJour = 0;
 };
 
+// The subsystems of the HTTP client configuration and of the Windows settings screen: record
+// what they were asked.
+class TEcransConfigurationEssai : public TObjetInterfacable, public ISessionsClientsHttpAppGraphique, public ILanceurConfigAdminWindows
+{
+  VN_CLASSE(TEcransConfigurationEssai, TObjetInterfacable, ISessionsClientsHttpAppGraphique, ILanceurConfigAdminWindows)
+public:
+  void ConfigurerClientsHttp(TWinControl* AProprietaire, const IPtr<IAttente>&, bool ARechercher) override
+  {
+    ++ConfigurationsHttp;
+    Rechercher = ARechercher;
+  }
+  void LancerConfigAdminWindows(TCustomForm*, const TypeParamConfigAdminWindows& AParametres, const IPtr<IInformationApplication>&,
+                                const IPtr<ISessionsClientsHttp>&, const IPtr<IAttente>&) override
+  {
+    Lancements.push_back(AParametres);
+  }
+  int ConfigurationsHttp = 0;
+  bool Rechercher = true;
+  std::vector<TypeParamConfigAdminWindows> Lancements;
+};
+
 // The network diagnostic: shows its action and counts its runs.
 struct TDiagnosticEssai
 {
@@ -209,4 +230,33 @@ TEST_F(GestionMenuConfiguration, BouclierPourUnNonAdministrateur)
     FModule->Free();
     FModule = nullptr;
   }
+}
+
+TEST_F(GestionMenuConfiguration, LesServicesEnregistresActiventLeursCommandes)
+{
+  IPtr<TEcransConfigurationEssai> LEcrans = Creer<TEcransConfigurationEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtensions({ISessionsClientsHttpAppGraphique::IID},
+                                                      IPtr<IInterface>(static_cast<ISessionsClientsHttpAppGraphique*>(LEcrans.get())));
+  TSingletonDictionnaireExtensions::AjouterExtensions({ILanceurConfigAdminWindows::IID},
+                                                      IPtr<IInterface>(static_cast<ILanceurConfigAdminWindows*>(LEcrans.get())));
+  TypeParametresGestionMenuConfiguration p;
+  p.AvecParametresWindows = true;
+  CreerModule(p);
+  EXPECT_TRUE(FModule->Action_ConfigClientsHttp->GetEnabled());
+  EXPECT_TRUE(FModule->Action_AdministrerParametresWindows->GetEnabled());
+  FModule->Action_ConfigClientsHttp->Execute();
+  FModule->Action_AdministrerParametresWindows->Execute();
+  TSingletonDictionnaireExtensions::SupprimerExtension(ILanceurConfigAdminWindows::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(ISessionsClientsHttpAppGraphique::IID);
+  EXPECT_EQ(LEcrans->ConfigurationsHttp, 1);
+  EXPECT_FALSE(LEcrans->Rechercher);
+  ASSERT_EQ(LEcrans->Lancements.size(), 1u);
+  EXPECT_EQ(LEcrans->Lancements[0].Titre, "Administration des paramètres Windows");
+  EXPECT_EQ(LEcrans->Lancements[0].Affichages, TypeAffichagesConfigAdminWindows{});
+  // Gone from the registry: disabled again at the next update, and nothing runs.
+  FModule->ActionsMenuConfiguration()->UpdateActions();
+  EXPECT_FALSE(FModule->Action_ConfigClientsHttp->GetEnabled());
+  EXPECT_FALSE(FModule->Action_AdministrerParametresWindows->GetEnabled());
+  EXPECT_FALSE(FModule->Action_AdministrerParametresWindows->Execute());
+  EXPECT_EQ(LEcrans->Lancements.size(), 1u);
 }
