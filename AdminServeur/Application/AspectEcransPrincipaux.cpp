@@ -1,5 +1,6 @@
 #include "AdminServeur/Application/AspectEcransPrincipaux.h"
 
+#include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/VnGDIPlus.h"
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
 #include "Plateforme/Fenetres/Fenetres.h"
@@ -14,7 +15,7 @@ constexpr uint8_t EtatsSurvol = TVnFlatBoutonImage::beClique | TVnFlatBoutonImag
 
 TBorderPanel::TBorderPanel(TCustomForm* AFiche) : TVnSkinPanel(AFiche), FFiche(AFiche)
 {
-  SetHeight(HauteurBande);
+  SetHeight(AdapterAuDPICourant(HauteurBande));
   SetAlign(alTop);
   SetParent(AFiche);
 }
@@ -52,7 +53,7 @@ void TBoutonSansImageEcranPrincipaux::SetParent(TWinControl* AParent)
   SetFont(LPolice);
   SetCaption(FCaptionEnAttente);
   SetAutosize(false);
-  SetHeight(AParent->GetHeight() - 4);
+  SetHeight(AParent->GetHeight() - AdapterAuDPICourant(4));
 }
 
 TColor TBoutonSansImageEcranPrincipaux::CouleurTexte() const { return (Etats() & EtatsSurvol) ? FCouleurSurvol : FCouleurRepos; }
