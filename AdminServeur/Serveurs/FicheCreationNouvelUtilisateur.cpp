@@ -61,23 +61,25 @@ void TFicheCreationNouvelUtilisateur::ConstruireFiche()
   SetKeyPreview(true);
   SetConstraints({D(TailleMinimaleFiche), D(TailleMinimaleFiche), 0, 0});
 
-  const auto Panneau = [&](const char* ANom, TAlign AAlign) {
+  const auto Panneau = [&](const char* ANom, TAlign AAlign, bool AAvecMarges) {
     auto* p = Creer<TVnSkinPanel>(this);
     p->SetName(ANom);
     p->SetCaption("");
     p->SetBevelOuter(bvNone);
-    p->SetAlignWithMargins(true);
+    p->SetAlignWithMargins(AAvecMarges);
     p->SetAlign(AAlign);
     p->SetParent(this);
     return p;
   };
   // The bottom one first, so that the left one stops above it.
-  FPanelBouton = Panneau("PanelBouton", alBottom);
+  FPanelBouton = Panneau("PanelBouton", alBottom, true);
   FPanelBouton->SetHeight(D(HauteurPanelBouton));
   FPanelBouton->Margins().SetLeft(D(GauchePanelBouton));
-  FPanelMotDePasse = Panneau("PanelMotDePasse", alLeft);
+  // Against the form's edges: the form's height at show leaves room below the confirmation
+  // edit for its bottom margin and this panel's, the panel's top margin is not counted.
+  FPanelMotDePasse = Panneau("PanelMotDePasse", alLeft, false);
   FPanelMotDePasse->SetWidth(D(LargeurPanelMotDePasse));
-  FPanelMessages = Panneau("PanelMessages", alClient);
+  FPanelMessages = Panneau("PanelMessages", alClient, true);
   FPanelMessages->Margins().SetLeft(D(MargeGaucheMessages));
 
   const auto Bouton = [&](const char* ANom, TModalResult AResultat) {
