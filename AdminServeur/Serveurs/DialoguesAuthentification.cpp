@@ -1,5 +1,7 @@
 #include "AdminServeur/Serveurs/DialoguesAuthentification.h"
 
+#include <algorithm>
+
 #include "AdminServeur/Serveurs/DlgVerificationMDP.h"
 #include "AdminServeur/Serveurs/FicheCreationNouvelUtilisateur.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
@@ -31,9 +33,10 @@ bool ExecuterCreationNouvelUtilisateur(const std::string& ATitre, const std::str
   LFiche->EditNom()->SetText(ANom);
   LFiche->EditPrenom()->SetText(APrenom);
   LFiche->EditLogin()->SetText(EnClair(ALogin));
-  const std::string LMotDePasse = EnClair(AMotDePasse);
+  std::string LMotDePasse = EnClair(AMotDePasse);
   LFiche->EditMotDePasse()->SetText(LMotDePasse);
   LFiche->EditMotDePasseConf()->SetText(LMotDePasse);
+  std::fill(LMotDePasse.begin(), LMotDePasse.end(), '\0');
   if (LFiche->ShowModal() != mrOk)
     return false;
   ANom = std::string(Trim(LFiche->EditNom()->GetText()));

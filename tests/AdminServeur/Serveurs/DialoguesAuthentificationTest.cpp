@@ -165,6 +165,9 @@ TEST_F(FicheCreationPremierSuperAdministrateur, TextesEtDisposition)
     // rules listed without marks, the focus on the name.
     TVnEditPassword* c = f->EditMotDePasseConf();
     EXPECT_EQ(c->GetTop() + c->GetHeight() + 3 + 3 + 26 + 3 + 3, f->ClientHeight());
+    // The confirmation edit shows whole above the buttons.
+    EXPECT_LE(c->GetTop() + c->GetHeight(), f->PanelMotDePasse()->ClientHeight());
+    EXPECT_LE(f->PanelMotDePasse()->GetTop() + f->PanelMotDePasse()->GetHeight(), f->PanelBouton()->GetTop());
     ASSERT_NE(nullptr, f->LabelLienPolitique());
     EXPECT_EQ("Comment renforcer la sécurité de mon compte ?", f->LabelLienPolitique()->GetCaption());
     EXPECT_EQ(c->OrigineDansFiche().X, f->LabelLienPolitique()->OrigineDansFiche().X);
