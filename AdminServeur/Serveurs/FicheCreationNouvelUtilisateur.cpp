@@ -24,8 +24,6 @@ constexpr int MargeGaucheMessages = 10;
 constexpr int GauchePanelBouton = 5;
 constexpr int TailleMinimaleFiche = 100;
 constexpr const char* CaptionConception = "Connexion";
-// A name, a first name or an identifier is meant to be typed, not pasted from a file.
-constexpr int LongueurMaxChamp = 128;
 // The identifier the server accepts is at least two characters long.
 constexpr size_t LongueurMinIdentifiant = 2;
 
@@ -140,8 +138,6 @@ void TFicheCreationNouvelUtilisateur::ConstruireFiche()
   FEditMotDePasse = Saisie("EditMotDePasse", static_cast<TVnEditPassword*>(nullptr));
   FLblConfirmationMDP = Libelle("LblConfirmationMDP");
   FEditMotDePasseConf = Saisie("EditMotDePasseConf", static_cast<TVnEditPassword*>(nullptr));
-  for (TVnEdit* e : {FEditNom, FEditPrenom, FEditLogin})
-    e->SetMaxLength(LongueurMaxChamp);
 }
 
 void TFicheCreationNouvelUtilisateur::Preparer(const std::string& AExplication, const IPtr<IInformationApplication>& ALienPolitique)
