@@ -238,6 +238,9 @@ TEST_F(DialoguesAuthentification, CreationRendLeMotDePasseTelQueSaisi)
     EXPECT_EQ("  Dupont ", f->EditNom()->GetText());
     EXPECT_EQ("jdupont", f->EditLogin()->GetText());
     EXPECT_EQ(f->EditNom(), f->GetActiveControl());
+    // Centred on the main form at the height it took at show.
+    EXPECT_NEAR(450, f->GetLeft() + f->GetWidth() / 2, 1);
+    EXPECT_NEAR(350, f->GetTop() + f->GetHeight() / 2, 1);
     Taper(f->EditMotDePasse(), std::string(CMotDePasseValable) + " ");
     Taper(f->EditMotDePasseConf(), CMotDePasseValable);
     ASSERT_TRUE(f->BtnOK()->GetEnabled());
@@ -348,6 +351,8 @@ TEST_F(DialoguesAuthentification, ConnexionTextesEtDisposition)
       EXPECT_EQ(mrCancel, f->BtnCancel()->GetModalResult());
       EXPECT_EQ(128, f->PUserName()->GetMaxLength());
       EXPECT_EQ(216, f->ClientWidth());
+      EXPECT_NEAR(450, f->GetLeft() + f->GetWidth() / 2, 1);
+      EXPECT_NEAR(350, f->GetTop() + f->GetHeight() / 2, 1);
       EXPECT_FALSE(f->LabelExplication()->GetVisible());
       const std::vector<TControl*> LPile = {f->LUserName(), f->PUserName(), f->Label1(), f->EditMotDePasse(), f->PanelBouton()};
       for (size_t i = 1; i < LPile.size(); ++i)
@@ -471,7 +476,7 @@ public:
 
 TEST_F(DialoguesAuthentification, ConnexionAvecGestionnaire)
 {
-  enum TFin { Validation, BoutonAnnuler, CaseFermeture };
+  enum TFin { Validation, BoutonAnnuler, CaseFermeture, Echap };
   struct TCas
   {
     const char* Titre;
@@ -484,6 +489,7 @@ TEST_F(DialoguesAuthentification, ConnexionAvecGestionnaire)
     {"", "", true, Validation},
     {"", "jdupont", true, BoutonAnnuler},
     {"", "jdupont", true, CaseFermeture},
+    {"", "jdupont", true, Echap},
   };
   for (const TCas& C : LCas) {
     SCOPED_TRACE(std::string(C.Titre) + "|" + C.Identifiant);
@@ -513,6 +519,7 @@ TEST_F(DialoguesAuthentification, ConnexionAvecGestionnaire)
           break;
         case BoutonAnnuler: Cliquer(d->BtnCancel()); break;
         case CaseFermeture: InjecterFermeture(d->Handle()); break;
+        case Echap: Touche(VK_ESCAPE); break;
       }
       Application->ProcessMessages();
     });
@@ -525,9 +532,11 @@ TEST_F(DialoguesAuthentification, ConnexionAvecGestionnaire)
     } else {
       EXPECT_NE(mrOk, LResultat);
       EXPECT_TRUE(LGestionnaire->FValidations.empty());
-      // Told once, with what asked for it.
-      EXPECT_EQ(std::vector<TObject*>{C.Fin == BoutonAnnuler ? LBoutonAnnuler : static_cast<TObject*>(f.get())},
-                LGestionnaire->FAnnulations);
+      // Told once, with what asked for it (Escape: the cancel button or the form, as it goes).
+      ASSERT_EQ(1u, LGestionnaire->FAnnulations.size());
+      if (C.Fin != Echap) {
+        EXPECT_EQ(C.Fin == BoutonAnnuler ? LBoutonAnnuler : static_cast<TObject*>(f.get()), LGestionnaire->FAnnulations[0]);
+      }
     }
   }
 }
