@@ -1,11 +1,46 @@
 // The lists of the programs with windows (ModulesAdminServeur.h).
+#include <memory>
+
 #include "AdminServeur/ModulesAdminServeur.h"
+#include "AdminServeur/Serveurs/FicheCreationNouvelUtilisateur.h"
+#include "CommunProduits/Affichage/Langues/LabelLienPolitiqueMdP.h"
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/ModulesCommunProduits.h"
+
+namespace
+{
+// The first super-administrator dialog of the managed servers sits below the languages' display
+// module that makes its link label.
+class TInstanciateurLabelLienPolitiqueMdP : public TObjetInterfacable, public IInstanciateurLabelLienPolitiqueMdP
+{
+  VN_CLASSE(TInstanciateurLabelLienPolitiqueMdP, TObjetInterfacable, IInstanciateurLabelLienPolitiqueMdP)
+public:
+  TControl* CreerLabelLienPolitiqueMdP(TComponent* AOwner, const IPtr<IInformationApplication>& AInformation) override
+  {
+    return Creer<TLabelLienPolitiqueMdP>(AOwner, AInformation);
+  }
+};
+
+std::unique_ptr<TInscriptionService<IInstanciateurLabelLienPolitiqueMdP>> GInscriptionLienPolitique;
+
+void InscrireInstanciateurLienPolitique()
+{
+  GInscriptionLienPolitique = std::make_unique<TInscriptionService<IInstanciateurLabelLienPolitiqueMdP>>(
+    IPtr<IInstanciateurLabelLienPolitiqueMdP>(Creer<TInstanciateurLabelLienPolitiqueMdP>()));
+}
+
+void RetirerInstanciateurLienPolitique() { GInscriptionLienPolitique.reset(); }
+
+const TModule GModulesFenetres[] = {
+  {"InstanciateurLabelLienPolitiqueMdP", &InscrireInstanciateurLienPolitique, &RetirerInstanciateurLienPolitique},
+};
+}  // namespace
 
 std::vector<TListeModules> ModulesPlateformeCommunProduitsEtAdminServeur()
 {
   std::vector<TListeModules> LListes = ModulesPlateformeEtCommunProduits();
   for (TListeModules LListe : ModulesAdminServeur())
     LListes.push_back(LListe);
+  LListes.push_back(GModulesFenetres);
   return LListes;
 }

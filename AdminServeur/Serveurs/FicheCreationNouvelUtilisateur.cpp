@@ -5,7 +5,6 @@
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
-#include "CommunProduits/Affichage/Langues/LabelLienPolitiqueMdP.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 #include "CommunProduits/Fondation/Chaine.h"
@@ -148,10 +147,12 @@ void TFicheCreationNouvelUtilisateur::Preparer(const std::string& AExplication, 
   FLblMotDePasse->SetCaption(Format(Fiche_CreationNouvelUtilisateur_RS_SaisieDuMotDePasse, {FTailleMinMotDePasse}));
   FLblConfirmationMDP->SetCaption(Fiche_CreationNouvelUtilisateur_RS_ConfirmationDuMotDePasse.Texte());
 
-  if (!FLabelLienPolitique) {
-    FLabelLienPolitique = Creer<TLabelLienPolitiqueMdP>(this, ALienPolitique);
-    FLabelLienPolitique->SetParent(this);
-  }
+  if (!FLabelLienPolitique)
+    if (IPtr<IInstanciateurLabelLienPolitiqueMdP> LInstanciateur = TServiceInscrit<IInstanciateurLabelLienPolitiqueMdP>::Courant()) {
+      FLabelLienPolitique = LInstanciateur->CreerLabelLienPolitiqueMdP(this, ALienPolitique);
+      if (FLabelLienPolitique)
+        FLabelLienPolitique->SetParent(this);
+    }
 
   FBtnOK->SetCaption(Fiche_CreationNouvelUtilisateur_RS_Valider.Texte());
   FBtnCancel->SetCaption(Fiche_CreationNouvelUtilisateur_RS_Annuler.Texte());

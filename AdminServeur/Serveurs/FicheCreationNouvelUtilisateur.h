@@ -15,8 +15,8 @@
 #include "CommunProduits/Parametres/InformationApplication.h"
 #include "CommunProduits/Securite/UtilitaireMotDePasse.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
-class TLabelLienPolitiqueMdP;
 class TVnButton;
 class TVnEdit;
 class TVnEditPassword;
@@ -31,6 +31,17 @@ VN_RESOURCESTRING(Fiche_CreationNouvelUtilisateur_RS_SaisieDuMotDePasse, "Saisie
 VN_RESOURCESTRING(Fiche_CreationNouvelUtilisateur_RS_ConfirmationDuMotDePasse, "Confirmation du mot de passe :");
 VN_RESOURCESTRING(Fiche_CreationNouvelUtilisateur_RS_Valider, "Valider");
 VN_RESOURCESTRING(Fiche_CreationNouvelUtilisateur_RS_Annuler, "Annuler");
+
+// The maker of the link to the account-security help page that the form shows under the
+// password fields. The link label belongs to the languages' display module, above this library:
+// the console registers its maker at start (TInscriptionService); without one the form shows no
+// link.
+struct IInstanciateurLabelLienPolitiqueMdP : IInterface
+{
+  VN_IID(IInstanciateurLabelLienPolitiqueMdP, "{0E07E992-5E33-403C-AD22-EBBAE86B881F}");
+  // A new label owned by AOwner, not placed yet; AInformation gives the documentation's address.
+  virtual TControl* CreerLabelLienPolitiqueMdP(TComponent* AOwner, const IPtr<IInformationApplication>& AInformation) = 0;
+};
 
 class TFicheCreationNouvelUtilisateur : public TVnSkinForm
 {
@@ -65,7 +76,8 @@ public:
   TVnButton* BtnCancel() const { return FBtnCancel; }
   // Nil until the form shows.
   TViewerContraintesMDP* Viewer() const { return FViewer; }
-  TLabelLienPolitiqueMdP* LabelLienPolitique() const { return FLabelLienPolitique; }
+  // Nil without a registered maker.
+  TControl* LabelLienPolitique() const { return FLabelLienPolitique; }
 
 protected:
   void ConstruireFiche() override;
@@ -97,5 +109,5 @@ private:
   TVnButton* FBtnOK = nullptr;
   TVnButton* FBtnCancel = nullptr;
   TViewerContraintesMDP* FViewer = nullptr;
-  TLabelLienPolitiqueMdP* FLabelLienPolitique = nullptr;
+  TControl* FLabelLienPolitique = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "tests/AdminServeur/Serveurs/LienPolitiqueEssai.h"
 #include "tests/AdminServeur/Serveurs/ServeurEssai.h"
 
 namespace
@@ -24,6 +25,7 @@ HWND FichePremierSuperAdministrateur(bool AApresRefus)
   // without freeing it
   static IPtr<TGestionCacheImages> LCache(Creer<TGestionCacheImages>());
   TSingletonDictionnaireExtensions::AjouterExtensions({IGestionCacheImages::IID}, IPtr<IInterface>(InterfaceDeBase(LCache.get())));
+  static TLienPolitiqueInstalle LLien;
   auto* f = Creer<TFicheCreationNouvelUtilisateur>(Application, COptions, 8);
   f->SetCaption("Création d'un superadministrateur");
   f->Preparer("La mise en service de la base nécessite la création d'au moins un superadministrateur.", ApplicationAdministrationEssai());

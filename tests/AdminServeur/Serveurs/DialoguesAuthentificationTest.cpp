@@ -13,13 +13,13 @@
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
-#include "CommunProduits/Affichage/Langues/LabelLienPolitiqueMdP.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
+#include "tests/AdminServeur/Serveurs/LienPolitiqueEssai.h"
 #include "tests/AdminServeur/Serveurs/MessagesConsoleEnregistres.h"
 #include "tests/AdminServeur/Serveurs/ServeurEssai.h"
 #include "tests/Commun/FicheEssai.h"
@@ -58,13 +58,15 @@ protected:
   static void PendantDialogue(std::function<void(F*)> AAction)
   {
     Differer([AAction] {
-      F* f = dynamic_cast<F*>(Screen->GetActiveForm());
-      ASSERT_NE(nullptr, f);
-      AAction(f);
+      TCustomForm* LActive = Screen->GetActiveForm();
+      F* f = dynamic_cast<F*>(LActive);
+      EXPECT_NE(nullptr, f);
+      if (f)
+        AAction(f);
       Application->ProcessMessages();
       // Whatever the action left, the loop must end.
-      if (f->GetModalResult() == mrNone && f->GetVisible())
-        f->SetModalResult(mrAbort);
+      if (LActive && LActive->EstModale() && LActive->GetModalResult() == mrNone)
+        LActive->SetModalResult(mrAbort);
     });
   }
   // The focus to AEdit, then each character as the keyboard gives it.
@@ -89,6 +91,7 @@ protected:
   }
 
   TMessagesConsoleInstalles FMessages;
+  TLienPolitiqueInstalle FLien;
   std::vector<TMoniteur> FMoniteurs;
 };
 
@@ -169,7 +172,8 @@ TEST_F(FicheCreationPremierSuperAdministrateur, TextesEtDisposition)
     EXPECT_LE(c->GetTop() + c->GetHeight(), f->PanelMotDePasse()->ClientHeight());
     EXPECT_LE(f->PanelMotDePasse()->GetTop() + f->PanelMotDePasse()->GetHeight(), f->PanelBouton()->GetTop());
     ASSERT_NE(nullptr, f->LabelLienPolitique());
-    EXPECT_EQ("Comment renforcer la sécurité de mon compte ?", f->LabelLienPolitique()->GetCaption());
+    EXPECT_EQ(f.get(), f->LabelLienPolitique()->GetOwner());
+    EXPECT_EQ(f.get(), f->LabelLienPolitique()->GetParent());
     EXPECT_EQ(c->OrigineDansFiche().X, f->LabelLienPolitique()->OrigineDansFiche().X);
     EXPECT_EQ(c->OrigineDansFiche().Y + c->GetHeight() +
                 (c->GetTop() - f->LblConfirmationMDP()->GetTop() - f->LblConfirmationMDP()->GetHeight()),
@@ -187,6 +191,27 @@ TEST_F(FicheCreationPremierSuperAdministrateur, TextesEtDisposition)
               Html(f.get()));
     EXPECT_EQ(f->EditNom(), f->GetActiveControl());
   }
+}
+
+TEST_F(FicheCreationPremierSuperAdministrateur, LienPolitiqueParLInstanciateurInscrit)
+{
+  {
+    TObjetPossede<TFicheCreationNouvelUtilisateur> f(Fiche());
+    EXPECT_EQ(1, FLien->FCreations);
+    // The link points into the documentation of the application given.
+    EXPECT_NE(nullptr, FLien->FInformation.get());
+  }
+  // Without a maker the form shows no link and works as before.
+  TInscriptionService<IInstanciateurLabelLienPolitiqueMdP> LAucun(nullptr);
+  TObjetPossede<TFicheCreationNouvelUtilisateur> f(Fiche());
+  EXPECT_EQ(nullptr, f->LabelLienPolitique());
+  EXPECT_EQ(1, FLien->FCreations);
+  Taper(f->EditNom(), "Dupont");
+  Taper(f->EditPrenom(), "Jean");
+  Taper(f->EditLogin(), "jd");
+  Taper(f->EditMotDePasse(), "x");
+  Taper(f->EditMotDePasseConf(), "x");
+  EXPECT_TRUE(f->BtnOK()->GetEnabled());
 }
 
 TEST_F(FicheCreationPremierSuperAdministrateur, ActivationDuBoutonOK)
@@ -252,7 +277,6 @@ TEST_F(DialoguesAuthentification, CreationRendLeMotDePasseTelQueSaisi)
     Cliquer(f->BtnOK());
     LFermeApresPolitique = !f->GetVisible() || f->GetModalResult() != mrNone;
     LHtmlRefuse = f->Viewer()->Document().HTMLString();
-    Taper(f->EditMotDePasse(), "");
     f->EditMotDePasse()->SetText(std::string(CMotDePasseValable) + " ");
     f->EditMotDePasseConf()->SetText(std::string(CMotDePasseValable) + " ");
     Cliquer(f->BtnOK());
