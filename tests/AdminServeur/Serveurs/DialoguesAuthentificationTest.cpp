@@ -15,6 +15,7 @@
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
+#include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
@@ -584,4 +585,29 @@ TEST_F(DialoguesAuthentification, ConnexionPreparationEtSaisie)
   f->AutoriserSaisie();
   for (TControl* c : std::vector<TControl*>{f->BtnOK(), f->BtnCancel(), f->EditMotDePasse(), f.get()})
     EXPECT_TRUE(c->GetEnabled()) << c->GetName();
+}
+
+TEST_F(DialoguesAuthentification, ConnexionBoutonEnfonceTermineLaSaisieEnCours)
+{
+  TObjetPossede<TDlgVerificationMDP> f(Creer<TDlgVerificationMDP>(FFiche));
+  f->PreparerAffichage(true, "");
+  f->Show();
+  Application->ProcessMessages();
+  for (TVnButton* b : {f->BtnOK(), f->BtnCancel()}) {
+    SCOPED_TRACE(b->GetName());
+    TSingletonGestionSaisies::DefinirTestSaisie([] { return true; });
+    TSingletonGestionSaisies::SetEtatSaisie(esInit);
+    const TPoint P = b->ClientToScreen({b->GetWidth() / 2, b->GetHeight() / 2});
+    InjecterSouris(WM_LBUTTONDOWN, P, MK_LBUTTON);
+    Application->ProcessMessages();
+    // The entry was validated before the button acts.
+    EXPECT_EQ(esValidationParSortirSiEnSaisie, TSingletonGestionSaisies::GetEtatSaisie());
+    TSingletonGestionSaisies::DefinirTestSaisie(nullptr);
+    TSingletonGestionSaisies::SetEtatSaisie(esInit);
+    // Released away from the button: no click.
+    InjecterSouris(WM_LBUTTONUP, f->ClientToScreen({1, 1}));
+    Application->ProcessMessages();
+  }
+  EXPECT_TRUE(FMessages.Boites().empty());
+  EXPECT_EQ(mrNone, f->GetModalResult());
 }
