@@ -1,7 +1,12 @@
 // The lists of the programs with windows (ModulesAdminServeur.h).
+#include <memory>
+
 #include "AdminServeur/Application/GestionMenuConfiguration.h"
 #include "AdminServeur/ModulesAdminServeur.h"
+#include "AdminServeur/Serveurs/FicheCreationNouvelUtilisateur.h"
 #include "CommunProduits/Affichage/Langues/FicheChoixLangue.h"
+#include "CommunProduits/Affichage/Langues/LabelLienPolitiqueMdP.h"
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Langues/ChangementDeLangue.h"
 #include "CommunProduits/ModulesCommunProduits.h"
 
@@ -14,8 +19,32 @@ void InstallerLanguesMenuConfiguration() { TGestionMenuConfiguration::DefinirSer
 
 void RetirerLanguesMenuConfiguration() { TGestionMenuConfiguration::DefinirServicesLangues({}); }
 
+
+// The first super-administrator dialog of the managed servers sits below the languages' display
+// module that makes its link label.
+class TInstanciateurLabelLienPolitiqueMdP : public TObjetInterfacable, public IInstanciateurLabelLienPolitiqueMdP
+{
+  VN_CLASSE(TInstanciateurLabelLienPolitiqueMdP, TObjetInterfacable, IInstanciateurLabelLienPolitiqueMdP)
+public:
+  TControl* CreerLabelLienPolitiqueMdP(TComponent* AOwner, const IPtr<IInformationApplication>& AInformation) override
+  {
+    return Creer<TLabelLienPolitiqueMdP>(AOwner, AInformation);
+  }
+};
+
+std::unique_ptr<TInscriptionService<IInstanciateurLabelLienPolitiqueMdP>> GInscriptionLienPolitique;
+
+void InscrireInstanciateurLienPolitique()
+{
+  GInscriptionLienPolitique = std::make_unique<TInscriptionService<IInstanciateurLabelLienPolitiqueMdP>>(
+    IPtr<IInstanciateurLabelLienPolitiqueMdP>(Creer<TInstanciateurLabelLienPolitiqueMdP>()));
+}
+
+void RetirerInstanciateurLienPolitique() { GInscriptionLienPolitique.reset(); }
+
 const TModule GModulesFenetres[] = {
   {"LanguesMenuConfiguration", &InstallerLanguesMenuConfiguration, &RetirerLanguesMenuConfiguration},
+  {"InstanciateurLabelLienPolitiqueMdP", &InscrireInstanciateurLienPolitique, &RetirerInstanciateurLienPolitique},
 };
 }  // namespace
 
