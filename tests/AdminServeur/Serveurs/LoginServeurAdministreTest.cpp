@@ -134,14 +134,7 @@ protected:
     // The special-hosting job of the connection.
     Traitements->Vider();
   }
-  std::vector<std::string> Informations() const
-  {
-    std::vector<std::string> L;
-    for (const TBoiteEnregistree& B : Messages.Boites())
-      if (B.Genre == "information")
-        L.push_back(B.Texte);
-    return L;
-  }
+  std::vector<std::string> Informations() const { return TextesBoites(Messages.Boites(), "information"); }
 
   THorlogeEssai Horloge;
   TMessagesConsoleInstalles Messages;

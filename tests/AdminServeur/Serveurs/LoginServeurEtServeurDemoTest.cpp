@@ -22,7 +22,7 @@
 #include "ServeurLoginEssai.h"
 #include "ServeurSignaleEssai.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
-#include "tests/LancementServeurDemo.h"
+#include "ServeurDemoEssai.h"
 
 namespace
 {
@@ -51,22 +51,9 @@ protected:
   void Demarrer(bool APremierAdministrateur = true, std::vector<std::string> AArguments = {})
   {
     Demo = std::make_unique<TServeurDemoLance>(std::move(AArguments));
-    nlohmann::json LEtat = nlohmann::json::parse(std::ifstream(Demo->Dossier() + "/ServeurDemo.json"));
     TypeVersion LVersion;
-    ASSERT_TRUE(TypeVersion::TryDepuisChaine(LEtat.at("serveur").at("version").get<std::string>(), LVersion));
-    IPtr<IFabriqueConnecteursServicesCommunication> LFabrique;
-    if (GetParam()) {
-      sockaddr_storage LAdresse{};
-      auto* L4 = reinterpret_cast<sockaddr_in*>(&LAdresse);
-      L4->sin_family = AF_INET;
-      L4->sin_port = htons(Demo->PortTCP());
-      L4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      LFabrique = IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsSockets>(LAdresse));
-    } else {
-      std::string LTube = "\\\\.\\pipe\\" + Demo->Tube();
-      std::replace(LTube.begin() + 9, LTube.end(), '/', '\\');
-      LFabrique = IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsTubesNommes>(LTube));
-    }
+    ASSERT_TRUE(VersionServeurDemo(*Demo, LVersion));
+    IPtr<IFabriqueConnecteursServicesCommunication> LFabrique = FabriqueVersServeurDemo(*Demo, GetParam());
     Serveur = Creer<TServeurLoginEssai>(
       LFabrique, false, "",
       IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(Verrouillage.get())),
@@ -112,14 +99,7 @@ protected:
       L += B.Genre + ": " + B.Texte + "\n";
     return L;
   }
-  std::vector<std::string> Informations() const
-  {
-    std::vector<std::string> L;
-    for (const TBoiteEnregistree& B : Messages.Boites())
-      if (B.Genre == "information")
-        L.push_back(B.Texte);
-    return L;
-  }
+  std::vector<std::string> Informations() const { return TextesBoites(Messages.Boites(), "information"); }
 
   TMessagesConsoleInstalles Messages;
   IPtr<TTraitementsDifferesEssai> Traitements{Creer<TTraitementsDifferesEssai>()};

@@ -8,26 +8,17 @@
 #include <vector>
 
 #include "AdminServeur/Serveurs/DialoguesAuthentification.h"
-#include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
 #include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
-#include "ServeurEssai.h"
+#include "MessagesConsoleEnregistres.h"
+#include "ServeurSignaleEssai.h"
 
-class TServeurLoginEssai : public TGestionServeurAdministreSignale
+class TServeurLoginEssai : public TServeurSignaleEssai
 {
-  VN_CLASSE(TServeurLoginEssai, TGestionServeurAdministreSignale)
+  VN_CLASSE(TServeurLoginEssai, TServeurSignaleEssai)
 public:
-  using TGestionServeurAdministreSignale::TGestionServeurAdministreSignale;
-  IPtr<ICollectionAffichage> CreerCollectionAffichage() override { return IPtr<ICollectionAffichage>(Creer<TCollectionEssai>()); }
-  TGestionOptionsDynamiques* CreerGestionOptionsDynamiques() override { return nullptr; }
+  using TServeurSignaleEssai::TServeurSignaleEssai;
+  bool Deverrouiller() override { return TGestionServeurAdministreSignale::Deverrouiller(); }
   void InitialiserGestionSessions() override { InscrireQuiEtRemplisseursAdminServeur(*GetGestionSessions()); }
-  void ActionServeurUpdate(TObject*) override {}
-  void ActionServeurExecute(TObject*) override {}
-  TypeEtatMiseEnService GetEtatMiseEnService() override { return {}; }
-  uint8_t GetGenreErreur() override { return 0; }
-  uint8_t GetEtatComplementaire() override { return 0; }
-  std::string GetMessageHTMLErreur() override { return {}; }
-  std::string GetMessageHTMLServeurLocal() override { return {}; }
-  std::string GetLibelleActionServiceWindows(uint8_t AGenre) override { return "service " + std::to_string(AGenre); }
 
   // One answer of the login dialog; the script empty: cancelled.
   struct TSaisie
@@ -97,3 +88,13 @@ public:
 private:
   static std::string Clair(const TypeLoginOffusque& A) { return A.ValeurOffusquee.empty() ? std::string() : A.ValeurEnClair(); }
 };
+
+// The texts of the boxes of one kind ("information", "avertissement", ...), in order.
+inline std::vector<std::string> TextesBoites(const std::vector<TBoiteEnregistree>& ABoites, const std::string& AGenre)
+{
+  std::vector<std::string> L;
+  for (const TBoiteEnregistree& B : ABoites)
+    if (B.Genre == AGenre)
+      L.push_back(B.Texte);
+  return L;
+}
