@@ -228,6 +228,33 @@ TEST_P(LoginServeurEtServeurDemo, PremierAdministrateurSeulementHorsHebergement)
   }
 }
 
+// A hosted server with accounts: the hosting centre's console that answers yes is let in without a
+// password, as the server's super-administrator; answering no asks for the password.
+TEST_P(LoginServeurEtServeurDemo, LeCentreDHebergementDeverrouilleSansMotDePasse)
+{
+  Demarrer(true, {"--hebergement"});
+  Messages->FReponse = mrNo;
+  CreerPremierAdministrateur();
+  for (int32_t LReponse : {mrNo, CResultatModalOui}) {
+    SCOPED_TRACE(LReponse);
+    Verrouiller();
+    Abonne->FEvenements.clear();
+    Serveur->FLoginsProposes.clear();
+    Messages->FReponse = LReponse;
+    const bool LDeverrouille = Serveur->Deverrouiller();
+    EXPECT_EQ(LDeverrouille, LReponse == CResultatModalOui);
+    EXPECT_EQ(Serveur->FLoginsProposes.size(), LReponse == CResultatModalOui ? 0u : 1u);
+    EXPECT_EQ(Serveur->FCreationsMontrees.size(), 1u);
+    if (!LDeverrouille)
+      continue;
+    EXPECT_EQ(Abonne->FEvenements, (std::vector<std::string>{"reussite  1", "memorisation "}));
+    EXPECT_EQ(AppelDeSession(), "");
+    IPtr<ISessionUtilisateur> LSession = Serveur->GetGestionSessions()->GetAccesseurSessionCourante()->GetSessionCourante();
+    ASSERT_TRUE(LSession);
+    EXPECT_EQ(LSession->GetIdentification(), TypeIdentificationUtilisateurSession(3, 0, 0, 1, 0));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, LoginServeurEtServeurDemo, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& A) {
                            return A.param ? std::string("Tcp") : std::string("SocketLocale");
