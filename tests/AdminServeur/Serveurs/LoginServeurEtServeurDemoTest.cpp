@@ -60,7 +60,8 @@ protected:
       IPtr<IGestionTraitementDiffere>(Traitements.get()), ApplicationAdministrationEssai(LVersion),
       IPtr<IClientSvcMajSecondaire>(Client.get()), APremierAdministrateur, "Icone", "Icone64", GAI_ServeurDonnees,
       AttenteConsoleDeTestInterface(), nullptr);
-    Creation = Creer<TGestionCreationSessionUtilisateur>(Serveur.get(), Serveur->GetGestionSessions(), nullptr);
+    Creation = Creer<TGestionCreationSessionUtilisateur>(Serveur.get(), Serveur->GetGestionSessions(),
+                                                         IPtr<IGestionTraitementDiffere>(Traitements.get()));
     Serveur->GetInvocateurAbonnesLogin()->Abonner(IPtr<IInterface>(static_cast<IAbonneEvenementLoginServeurAdministre*>(Abonne.get())),
                                                   false);
     ASSERT_TRUE(PomperJusqua([&] { return Serveur->EstConnecteAuServeur(); }, 20000)) << Serveur->GetDerniereErreur();
@@ -160,6 +161,45 @@ TEST_P(LoginServeurEtServeurDemo, PremierSuperAdministrateurPuisConnexionParMotD
   EXPECT_EQ(Abonne->FEvenements, (std::vector<std::string>{"reussite admin 1", "memorisation admin"}));
   EXPECT_EQ(AppelDeSession(), "");
   EXPECT_EQ(Textes(), "");
+
+  // The user base says it is ready: the login is completed with the remembered credentials (the
+  // password with its spaces), each time, and the new session is mirrored.
+  for (int i = 0; i < 2; ++i) {
+    Abonne->FEvenements.clear();
+    const TGUID LAvant = Serveur->GetGestionSessions()->GetAccesseurSessionCourante()->GetSessionCourante()->GetIdSession();
+    Serveur->GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>()->SurServeurBaseUtilisateursPret();
+    EXPECT_TRUE(PomperJusqua([&] { return Traitements->Traiter() == 1; }, 10000));
+    EXPECT_FALSE(Traitements->ContientTraitements());
+    EXPECT_EQ(Abonne->FEvenements, (std::vector<std::string>{"base prete", "reussite admin 1"}));
+    EXPECT_FALSE(Serveur->GetVerrouille());
+    IPtr<ISessionUtilisateur> LNouvelle = Serveur->GetGestionSessions()->GetAccesseurSessionCourante()->GetSessionCourante();
+    ASSERT_TRUE(LNouvelle);
+    EXPECT_NE(LNouvelle->GetIdSession(), LAvant);
+    EXPECT_EQ(LNouvelle->GetIdSession(), Abonne->FSessions.back());
+    EXPECT_EQ(AppelDeSession(), "");
+  }
+  EXPECT_EQ(Textes(), "");
+}
+
+// A user base that is not ready yet keeps the completion of the login waiting; once ready, the
+// login is completed once.
+TEST_P(LoginServeurEtServeurDemo, LaCompletionDuLoginAttendLaBaseDesUtilisateurs)
+{
+  Demarrer(true, {"--attente-utilisateurs", "3000"});
+  CreerPremierAdministrateur();
+  Abonne->FEvenements.clear();
+  Serveur->GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>()->SurServeurBaseUtilisateursPret();
+  int LPassages = 0;
+  while (Traitements->Traiter() == 0 && LPassages < 400) {
+    ++LPassages;
+    PomperJusqua([] { return false; }, 20);
+  }
+  // Asked again while the base waited, then run once.
+  EXPECT_GT(LPassages, 0);
+  EXPECT_LT(LPassages, 400);
+  EXPECT_FALSE(Traitements->ContientTraitements());
+  EXPECT_EQ(Abonne->FEvenements, (std::vector<std::string>{"base prete", "reussite admin 1"}));
+  EXPECT_EQ(AppelDeSession(), "");
 }
 
 // Three wrong passwords: false, the console lock applied; the server then refuses logins for a
