@@ -144,7 +144,8 @@ void TGestionServeurAdministreSignale::AuthentificationInteractive(const std::st
   std::vector<uint8_t> LOpaque = LAuthentification->InitialiserLogin();
   if (LOpaque.empty())
     throw Exception(GestionServeurAdministre_RS_DemandeAuthentificationRejetee.Texte());
-  const TypeLoginOffusque LLogin = LoginOffusque(ALogin);
+  // An empty login is an identifier like any other: the server refuses it as wrong credentials.
+  const TypeLoginOffusque LLogin = TypeLoginOffusque::Create(ALogin);
   TypeReponseIdentificationASUtilisateur LIdentification =
     LAuthentification->IdentifierUtilisateur(LOpaque, LoginEnEmpreinteOffusquee(LLogin));
   IPtr<IChiffreur> LChiffreur = CreerChiffreurIdentifiants(LLogin, AMotDePasse, LIdentification);

@@ -210,10 +210,10 @@ TEST_P(LoginServeurEtServeurDemo, TroisEssaisPuisRefusTemporaire)
   CreerPremierAdministrateur();
   Verrouiller();
   const int LChangements = Verrouillage->FNombreChangements;
-  // The trimmed password is not the typed one.
-  Serveur->FSaisies = {{"admin", "faux"}, {"admin", "Mot de passe 7"}, {"inconnu", CMotDePasse}, {"admin", CMotDePasse}};
+  // The trimmed password is not the typed one; an empty login is wrong credentials too.
+  Serveur->FSaisies = {{"", CMotDePasse}, {"admin", "Mot de passe 7"}, {"inconnu", CMotDePasse}, {"admin", CMotDePasse}};
   EXPECT_FALSE(Serveur->Deverrouiller());
-  EXPECT_EQ(Serveur->FLoginsProposes, (std::vector<std::string>{"admin", "admin", "admin"}));
+  EXPECT_EQ(Serveur->FLoginsProposes, (std::vector<std::string>{"admin", "", "admin"}));
   EXPECT_EQ(Serveur->FSaisies.size(), 1u);
   EXPECT_EQ(Informations(), (std::vector<std::string>(3, "Identifiant ou mot de passe incorrect"))) << Textes();
   EXPECT_TRUE(Serveur->GetVerrouille());
