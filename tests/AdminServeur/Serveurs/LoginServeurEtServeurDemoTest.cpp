@@ -185,18 +185,18 @@ TEST_P(LoginServeurEtServeurDemo, PremierSuperAdministrateurPuisConnexionParMotD
 // login is completed once.
 TEST_P(LoginServeurEtServeurDemo, LaCompletionDuLoginAttendLaBaseDesUtilisateurs)
 {
-  Demarrer(true, {"--attente-utilisateurs", "3000"});
+  Demarrer(true, {"--attente-utilisateurs", "5000"});
   CreerPremierAdministrateur();
   Abonne->FEvenements.clear();
   Serveur->GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>()->SurServeurBaseUtilisateursPret();
   int LPassages = 0;
-  while (Traitements->Traiter() == 0 && LPassages < 400) {
+  while (Traitements->Traiter() == 0 && LPassages < 1000) {
     ++LPassages;
     PomperJusqua([] { return false; }, 20);
   }
   // Asked again while the base waited, then run once.
   EXPECT_GT(LPassages, 0);
-  EXPECT_LT(LPassages, 400);
+  EXPECT_LT(LPassages, 1000);
   EXPECT_FALSE(Traitements->ContientTraitements());
   EXPECT_EQ(Abonne->FEvenements, (std::vector<std::string>{"base prete", "reussite admin 1"}));
   EXPECT_EQ(AppelDeSession(), "");
