@@ -119,6 +119,12 @@ void TGestionServeurAdministre::MemoriserIdentifiants(const std::string& ALogin,
   FMotDePasseMemorise = AMotDePasse.empty() ? TypeMotDePasseOffusque() : TypeMotDePasseOffusque::Create(AMotDePasse);
 }
 
+void TGestionServeurAdministre::MemoriserIdentifiantsOffusques(const TypeLoginOffusque& ALogin, const TypeMotDePasseOffusque& AMotDePasse)
+{
+  FLoginMemorise = ALogin;
+  FMotDePasseMemorise = AMotDePasse;
+}
+
 bool TGestionServeurAdministre::ExtraireIdentifiants(std::string& ALogin, std::string& AMotDePasse)
 {
   ALogin.clear();

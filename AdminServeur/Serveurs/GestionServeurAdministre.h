@@ -155,6 +155,8 @@ public:
 
   // Empty texts clear the memory.
   void MemoriserIdentifiants(const std::string& ALogin, const std::string& AMotDePasse);
+  // The records as they are: a password typed with spaces keeps them. Empty records clear the memory.
+  void MemoriserIdentifiantsOffusques(const TypeLoginOffusque& ALogin, const TypeMotDePasseOffusque& AMotDePasse);
   // Gives and forgets them when both are remembered; false (and empty outputs) otherwise.
   bool ExtraireIdentifiants(std::string& ALogin, std::string& AMotDePasse);
   void AppliquerLibelles(const std::string& ANom, const std::string& ADescriptif);

@@ -99,6 +99,7 @@ TGestionServeurAdministreServeurHalvec::TGestionServeurAdministreServeurHalvec(
 void TGestionServeurAdministreServeurHalvec::AfterConstruction()
 {
   TGestionServeurAdministreSignale::AfterConstruction();
+  FCreationSession = Creer<TGestionCreationSessionUtilisateur>(this, GetGestionSessions(), GetTraitementsDifferes());
   // The adapters register themselves in the entity, in this order (refreshed in this order).
   // The database adapter comes first: the backup and archive adapters take it at creation.
   Creer<TGestionASFichierBase>(this, CreerFournisseurInfosFichier());
@@ -116,6 +117,9 @@ void TGestionServeurAdministreServeurHalvec::AfterConstruction()
 
 TGestionServeurAdministreServeurHalvec::~TGestionServeurAdministreServeurHalvec()
 {
+  if (FCreationSession)
+    FCreationSession->Detacher();
+  FCreationSession = nullptr;
   if (FActionMiseEnService)
     FActionMiseEnService->Free();
   FActionMiseEnService = nullptr;
@@ -181,12 +185,4 @@ TypeEtatMiseEnService TGestionServeurAdministreServeurHalvec::GetEtatMiseEnServi
   // Whether a database is loaded is the database adapter's to say; without it, none is.
   TGestionASFichierBase* LBase = Get_<TGestionASFichierBase>();
   return EtatMiseEnServiceServeurHalvec(*this, LBase && LBase->BaseChargee());
-}
-
-bool TGestionServeurAdministreServeurHalvec::Deverrouiller()
-{
-  // The console login on a server (challenge, first super-administrator) belongs to the
-  // signalled server and is not there yet: until it is, a locked server stays locked, so that
-  // nothing protected opens without a login.
-  return !GetVerrouille();
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "AdminServeur/Serveurs/GestionCreationSessionUtilisateur.h"
 #include "AdminServeur/Serveurs/GestionOptionsDynamiques.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
 #include "AdminServeur/Serveurs/I_ConstructeurPagesServeurAdministre.h"
@@ -107,6 +108,8 @@ public:
   IPtr<ISessionsClientsHttp> GetSessionsHttp() const { return FSessionsHttp; }
   IPtr<IInterface> GetMonsieurFiche() const { return FMonsieurFiche; }
   IPtr<IGestionCacheImages> GetCacheImages() const { return FCacheImages; }
+  // The mirror of the console's session on the server (its login subscriber).
+  IPtr<TGestionCreationSessionUtilisateur> GetCreationSession() const { return FCreationSession; }
   // The "Mettre en service" / "Arrêter la mise en service" command.
   TAction* GetActionMiseEnService() const { return FActionMiseEnService; }
 
@@ -119,7 +122,6 @@ public:
   void ActionServeurExecute(TObject*) override {}
   TypeEtatMiseEnService GetEtatMiseEnService() override;
   std::string GetLibelleActionServiceWindows(uint8_t AGenre) override { return LibelleActionServiceWindowsServeurHalvec(AGenre); }
-  [[nodiscard]] bool Deverrouiller() override;
 
   virtual IPtr<IFournisseurInfosFichier> CreerFournisseurInfosFichier() = 0;
   // Option words handed unchanged to the backup and archive page and to the security page.
@@ -140,4 +142,5 @@ private:
   IPtr<IInterface> FMonsieurFiche;
   IPtr<IGestionCacheImages> FCacheImages;
   TActionMiseEnServiceServeurHalvec* FActionMiseEnService = nullptr;  // owned
+  IPtr<TGestionCreationSessionUtilisateur> FCreationSession;
 };

@@ -250,7 +250,9 @@ void TGestionServeurAdministreSignale::AfterConstruction()
   FServiceReconnexion = Creer<TServiceReconnexionServeurAdministre>(this);
   TServicesApplication::Ajouter(FServiceReconnexion, dsiIdle, psiIndifferent, true);
 
-  IPtr<IFabriqueInvocateursInterlocuteurs> LFabriqueInvocateurs(Creer<TFabriqueInvocateursInterlocuteurs>(128, GetAttente(), nullptr));
+  FPatience = Creer<TPatienceInterlocuteurAS>(this);
+  IPtr<IFabriqueInvocateursInterlocuteurs> LFabriqueInvocateurs(Creer<TFabriqueInvocateursInterlocuteurs>(
+    128, GetAttente(), IPtr<IGestionAttenteMaxInterlocuteur>(static_cast<IGestionAttenteMaxInterlocuteur*>(FPatience.get()))));
   if (FFabrique)
     FConnecteur = FFabrique->CreerConnecteur(GetAttente(), LFabriqueInvocateurs);
   if (GetLocal())
@@ -322,6 +324,8 @@ TGestionServeurAdministreSignale::~TGestionServeurAdministreSignale()
     FInterlocuteur->Fermer();
   }
   FInterlocuteurServeur = nullptr;
+  if (FPatience)
+    FPatience->Oublier();
   for (TAction* LAction : {FActionArret, FActionServiceWindows})
     if (LAction)
       LAction->Free();
@@ -409,7 +413,13 @@ std::string TGestionServeurAdministreSignale::GetLibelle()
 
 bool TGestionServeurAdministreSignale::EstCommunicationActive() { return FInterlocuteur && FInterlocuteur->GetConnecteurActif(); }
 
-void TGestionServeurAdministreSignale::SetVerrouille(bool AVerrouille) { TGestionServeurAdministre::SetVerrouille(AVerrouille); }
+void TGestionServeurAdministreSignale::SetVerrouille(bool AVerrouille)
+{
+  TGestionServeurAdministre::SetVerrouille(AVerrouille);
+  // The channel's secret goes with the login: nothing session-bound passes until the next one.
+  if (AVerrouille && FInterlocuteur && FInterlocuteurServeur)
+    (void)FInterlocuteur->OublierSecretCanal(FInterlocuteurServeur->GetIdentifiant());
+}
 
 bool TGestionServeurAdministreSignale::ServiceRecense(const TGUID& AGuid)
 {

@@ -15,6 +15,8 @@
 
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
+#include "CommunProduits/Affichage/Patience/PatienceInterlocuteur.h"
+#include "CommunProduits/Chiffrement/Chiffreurs.h"
 #include "CommunProduits/Communication/ConnecteurServiceCommunication.h"
 #include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
@@ -81,6 +83,23 @@ private:
 };
 
 class TGestionServeurAdministreSignale;
+
+// The wait for the server's calls: the wait form stays away while one of the server's own
+// progress displays is on screen, which already tells the user that the server works.
+class TPatienceInterlocuteurAS : public TPatienceInterlocuteur
+{
+  VN_CLASSE(TPatienceInterlocuteurAS, TPatienceInterlocuteur)
+public:
+  explicit TPatienceInterlocuteurAS(TGestionServeurAdministre* AServeur) : TPatienceInterlocuteur(true), FServeur(AServeur) {}
+  // The invoker factory may keep this object longer than the server.
+  void Oublier() { FServeur = nullptr; }
+
+protected:
+  bool AffichagePatienceAutorise() override { return !FServeur || !FServeur->ProgressionVisible(); }
+
+private:
+  TGestionServeurAdministre* FServeur;  // weak: cleared by the server before it goes
+};
 
 // Ends the wait of a stop command: at the first deferred job queued, or 2000 ms after it began.
 class TConditionAttenteTraitementDiffere : public TObjetInterfacable, public IConditionFinDAttente
@@ -171,9 +190,33 @@ public:
   void AfficherProgression(const TGUID& AId);
   void MasquerProgression(const TGUID& AId);
 
+  // The console login on the server. True when the server ends unlocked; an unlocked server
+  // answers true at once and sends nothing.
+  [[nodiscard]] bool Deverrouiller() override;
+  // The password-less exchange that the server may grant (no user base yet, a hosted server):
+  // true when an interactive authentication is still needed, false with the token and the user.
+  bool AuthentificationAutomatique(bool ACasHeberge, TypeJetonLogin& AJeton, uint32_t& AIdentUtilisateur);
+  // The challenge and response; raises ESAEchecAuthentification for wrong credentials, another
+  // Exception for any other refusal. The password is digested as it was typed.
+  void AuthentificationInteractive(const std::string& ALogin, const TypeMotDePasseOffusque& AMotDePasse, uint32_t& AIdentUtilisateur,
+                                   TypeJetonLogin& AJeton);
+  // Reads the enciphered answer (raises "Ce serveur n'est pas authentique..." when it does not
+  // decipher or read) and keys the server's channel with the session secret it carries.
+  void VerifierReponseAuthentification(IChiffreur& AChiffreur, const std::vector<uint8_t>& AReponse, uint32_t& AIdentUtilisateur,
+                                       bool& ANecessiteCreationSuperAdministrateur);
+  // The first super-administrator of a fresh user base; false when the user cancels.
+  bool CreationPremierSuperAdministrateur(std::string& ALogin);
+  // A new login with the remembered credentials, which stay remembered; false (console lock
+  // applied) when none are remembered or the login fails.
+  bool ReauthentifierAvecIdentifiantsMemorises(TypeJetonLogin& AJeton, uint32_t& AIdentUtilisateur, bool ANotifier);
+
   void AfterConstruction() override;
 
 protected:
+  // The two dialogs of the login (the tests stand in for them). False: cancelled.
+  virtual bool SaisirIdentifiants(const std::string& ALogin, std::string& ALoginSaisi, TypeMotDePasseOffusque& AMotDePasse);
+  virtual bool SaisirPremierSuperAdministrateur(TypeOptionsGenerationMotDePasse AOptions, int32_t ATailleMin, std::string& ANom,
+                                                std::string& APrenom, TypeLoginOffusque& ALogin, TypeMotDePasseOffusque& AMotDePasse);
   // True when the peer may be administered; stores the reason as the last error otherwise.
   [[nodiscard]] bool VerifierVersion(const IPtr<IInformationApplication>& APair);
 
@@ -185,6 +228,10 @@ private:
   void VerrouillerServeur(bool AVerrouille);
   // The peer's calls carry the session of this server's sessions manager.
   void DonnerContexteSessions(TInterlocuteur* APair);
+  // The console lock applied (the entity locked too when the lock does not reach it).
+  void AppliquerVerrouillageConsole();
+  void LibererVerrouillageConsole();
+  void AnnoncerReussiteLogin(const std::string& ALogin, const TypeJetonLogin& AJeton, uint32_t AIdentUtilisateur);
 
   IPtr<IFabriqueConnecteursServicesCommunication> FFabrique;
   bool FConnexionRefusee = false;
@@ -200,6 +247,7 @@ private:
   IPtr<IRefJsonObject> FDescripteurIdentite;
   std::string FAdresseTexte;
   IPtr<IClientSvcMajSecondaire> FClientMajSecondaire;
+  IPtr<TPatienceInterlocuteurAS> FPatience;
   IPtr<IAbonneClientSvcMaj> FAbonneClientMaj;
   IPtr<IInterface> FAbonneProgression;
   IPtr<IInterface> FAbonneLibelles;

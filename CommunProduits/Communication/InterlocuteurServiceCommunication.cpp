@@ -1,4 +1,5 @@
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
+#include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
 
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
@@ -418,6 +419,15 @@ TInterlocuteurServiceCommunication::~TInterlocuteurServiceCommunication()
 {
   if (FReference)
     FReference->SetObjet(nullptr);
+}
+
+bool TInterlocuteurServiceCommunication::OublierSecretCanal(const TGUID& APair)
+{
+  TypeInfoRoutageInterlocuteur LRoute;
+  if (!TryGetRoute(APair, LRoute) || !LRoute.Cible || !LRoute.Cible->EstImage())
+    return false;
+  // Through the image, as the secret came: the near end of the last channel toward the peer.
+  return DemanderChiffrementCanal(LRoute.Cible, TBytes{});
 }
 
 void TInterlocuteurServiceCommunication::Fermer()

@@ -134,6 +134,12 @@ public:
 
   void Fermer() override;
 
+  // The peer APair (an identifier this interlocutor routes) loses the secret of the channel
+  // cipher that its login installed: from then on its session-bound calls are refused ("Clé de
+  // chiffrement non définie.") until a new login keys the channel again. False when no channel
+  // leads to it (the peer is gone, or lives in this process).
+  bool OublierSecretCanal(const TGUID& APair);
+
   IPtr<IConnecteurServiceCommunication> GetConnecteurServiceCommunication() const { return FConnecteurCommunication; }
   // The intermediaries of channels whose peer has sent nothing yet.
   TListeIntermediairesEnAttente GetIntermediairesEnAttente() const { return FEnAttente ? *FEnAttente : TListeIntermediairesEnAttente{}; }

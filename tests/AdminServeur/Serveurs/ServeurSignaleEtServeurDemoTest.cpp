@@ -22,7 +22,7 @@
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "ServeurSignaleEssai.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
-#include "tests/LancementServeurDemo.h"
+#include "ServeurDemoEssai.h"
 
 namespace
 {
@@ -36,22 +36,9 @@ protected:
     DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
     Demo = std::make_unique<TServeurDemoLance>();
     // A console of the demonstration server's version, which takes it as its managed server.
-    nlohmann::json LEtat = nlohmann::json::parse(std::ifstream(Demo->Dossier() + "/ServeurDemo.json"));
     TypeVersion LVersion;
-    ASSERT_TRUE(TypeVersion::TryDepuisChaine(LEtat.at("serveur").at("version").get<std::string>(), LVersion));
-    IPtr<IFabriqueConnecteursServicesCommunication> LFabrique;
-    if (GetParam()) {
-      sockaddr_storage LAdresse{};
-      auto* L4 = reinterpret_cast<sockaddr_in*>(&LAdresse);
-      L4->sin_family = AF_INET;
-      L4->sin_port = htons(Demo->PortTCP());
-      L4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      LFabrique = IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsSockets>(LAdresse));
-    } else {
-      std::string LTube = "\\\\.\\pipe\\" + Demo->Tube();
-      std::replace(LTube.begin() + 9, LTube.end(), '/', '\\');
-      LFabrique = IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsTubesNommes>(LTube));
-    }
+    ASSERT_TRUE(VersionServeurDemo(*Demo, LVersion));
+    IPtr<IFabriqueConnecteursServicesCommunication> LFabrique = FabriqueVersServeurDemo(*Demo, GetParam());
     Serveur = Creer<TServeurSignaleEssai>(
       LFabrique, false, "",
       IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(Verrouillage.get())),

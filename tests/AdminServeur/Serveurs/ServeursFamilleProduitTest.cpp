@@ -342,6 +342,26 @@ TEST_F(ServeursFamilleProduitTest, LesSessionsDuServeurPrennentLesQuiEtLesRempli
   EXPECT_EQ(Droits(IdentUtilisateurAucun), "TDroitAdministrationServeur arrêt");
 }
 
+// The family's server mirrors the session of each login: the login's session becomes its current
+// client-executable session, with the family's who for the administrator.
+TEST_F(ServeursFamilleProduitTest, LaSessionDeChaqueLoginDevientLaSessionCouranteDuServeur)
+{
+  TGestionServeurAdministreServeurBrevane* LServeur = Construire(true);
+  ASSERT_TRUE(LServeur->GetCreationSession());
+  for (int32_t LIdent : {12, IdentUtilisateurAucun}) {
+    const TGUID LId = TGUID::Nouveau();
+    LServeur->GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>()->SurReussiteLogin(
+      TypeLoginOffusque::Create("admin"), LId, static_cast<uint32_t>(LIdent));
+    IPtr<ISessionUtilisateur> LSession = LServeur->GetGestionSessions()->GetAccesseurSessionCourante()->GetSessionCourante();
+    ASSERT_TRUE(LSession);
+    EXPECT_EQ(LSession->GetIdSession(), LId);
+    EXPECT_EQ(LSession->GetGenreSession(), gsClientExecutable);
+    EXPECT_EQ(LSession->GetIdentification(), TypeIdentificationUtilisateurSession(3, 0, 0, LIdent, 0));
+    IPtr<IInterface> LDroit;
+    EXPECT_TRUE(LSession->TryGetExtension(IDroitAdministrationServeur::IID, LDroit));
+  }
+}
+
 // Connected to an in-process peer that publishes the server's communication and publication
 // services: the adapters read them, and the command stays off without a loaded database.
 TEST_F(ServeursFamilleProduitTest, LaCommandeDeMiseEnServiceResteInactiveSansBaseChargee)

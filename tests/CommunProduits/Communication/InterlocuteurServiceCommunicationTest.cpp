@@ -278,6 +278,17 @@ TEST_F(TUnCote, ClesDuCanal)
   EXPECT_FALSE(A->Intermediaire->ChiffrementCanalDefini());
 }
 
+// Forgetting the secret of a peer that no channel leads to (unknown, or this interlocutor
+// itself) touches no channel and says so.
+TEST_F(TUnCote, OublierLeSecretDUnPairSansCanal)
+{
+  Monter();
+  A->Intermediaire->RecevoirDonneesCanal(GSecret);
+  for (const TGUID& LPair : {TGUID::Nouveau(), A->Interlocuteur->GetIdentifiant(), TGUID{}})
+    EXPECT_FALSE(A->Interlocuteur->OublierSecretCanal(LPair));
+  EXPECT_TRUE(A->Intermediaire->ChiffrementCanalDefini());
+}
+
 TEST_F(TUnCote, ReceptionEtRefus)
 {
   Monter();
