@@ -1,8 +1,57 @@
 #include "AdminServeur/Serveurs/GestionOptionsDynamiques.h"
 
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
+#include "CommunProduits/Affichage/Options/FicheParametrageVarne.h"
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
+#include "CommunProduits/Parametres/OptionsAdminServeur.h"
+#include "CommunProduits/Parametres/OptionsCommunProduits.h"
+#include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
+
+std::string ConstruireFluxOptionsDynamiques(const std::vector<TOptionsWrapper*>& AWrappers)
+{
+  TDocumentXml LDocument = TXMLUtils::NouveauDocumentAvecRacine("root");
+  for (TOptionsWrapper* LOptions : AWrappers) {
+    xmlNode* LNoeud = TXMLUtils::AjouterNoeudFils(LDocument.Racine(), "optionsdyn");
+    TXMLUtils::AffecterAttribut(LNoeud, "nom", LOptions->GetNom());
+    // The record (the private copy of a server's set) takes the edited values first.
+    LOptions->AppliquerProprietes();
+    LOptions->EcrireXML(LNoeud);
+  }
+  return TXMLUtils::DocumentEnChaine(LDocument.Get(), false);
+}
+
+void LireFluxOptionsDynamiques(const std::string& AFluxXML, const std::vector<TOptionsWrapper*>& AWrappers)
+{
+  if (AFluxXML.size() > TailleMaxFluxOptionsDynamiques)
+    throw Exception(GestionOptionsDynamiques_RS_FluxTropGrand_D, {static_cast<int64_t>(TailleMaxFluxOptionsDynamiques)});
+  TOptionsLectureXml LOptionsLecture;
+  LOptionsLecture.TailleMax = TailleMaxFluxOptionsDynamiques;
+  LOptionsLecture.NomDocument = "optionsdyn.xml";
+  TResultatLecture<TDocumentXml> LLu = EssayerLireXml(AFluxXML.data(), AFluxXML.size(), LOptionsLecture);
+  if (!LLu)
+    throw Exception(GestionOptionsDynamiques_RS_OptionsIllisibles_S, {LLu.Message()});
+  TDocumentXml LDocument = std::move(LLu).Valeur();
+  if (!LDocument.Racine())
+    throw Exception(GestionOptionsDynamiques_RS_OptionsAbsentes.Texte());
+  for (xmlNode* LNoeud : TXMLUtils::SelectionnerNoeuds(LDocument.Racine(), "*")) {
+    std::string LNom = TXMLUtils::ValeurAttribut(LNoeud, "nom");
+    for (TOptionsWrapper* LOptions : AWrappers)
+      if (LOptions->GetNom() == LNom) {
+        // Each element is read into an empty tree and applied to the set's record, so that a
+        // second element of the same name changes what it gives on top of the first.
+        LOptions->Vider();
+        LOptions->LireXML(LNoeud);
+        break;
+      }
+  }
+  // The trees then describe the values read, for the editor and for the answer.
+  for (TOptionsWrapper* LOptions : AWrappers)
+    LOptions->Reinitialiser();
+}
 
 TGestionOptionsDynamiques::TGestionOptionsDynamiques(TGestionServeurAdministre* AServeur, std::vector<TOptionsWrapper*> AOptions,
                                                      IPtr<IEditeurOptionsDynamiques> AEditeur)
@@ -15,41 +64,6 @@ TGestionOptionsDynamiques::~TGestionOptionsDynamiques()
     TObject::Detruire(LOptions);
 }
 
-void TGestionOptionsDynamiques::LireOptionsXML(const std::string& AFluxXML)
-{
-  TResultatLecture<TDocumentXml> LLu = EssayerLireXml(AFluxXML.data(), AFluxXML.size());
-  if (!LLu)
-    throw Exception(GestionOptionsDynamiques_RS_OptionsIllisibles_S, {LLu.Message()});
-  TDocumentXml LDocument = std::move(LLu).Valeur();
-  if (!LDocument.Racine())
-    throw Exception(GestionOptionsDynamiques_RS_OptionsAbsentes.Texte());
-  for (xmlNode* LNoeud : TXMLUtils::SelectionnerNoeuds(LDocument.Racine(), "*")) {
-    std::string LNom = TXMLUtils::ValeurAttribut(LNoeud, "nom");
-    for (TOptionsWrapper* LOptions : FOptionsWrapper)
-      if (LOptions->GetNom() == LNom) {
-        // Each element is read into an empty tree and applied to the set's record, so that a
-        // second element of the same name changes what it gives on top of the first.
-        LOptions->Vider();
-        LOptions->LireXML(LNoeud);
-        break;
-      }
-  }
-  // The trees then describe the values read, for the editor and for the answer.
-  for (TOptionsWrapper* LOptions : FOptionsWrapper)
-    LOptions->Reinitialiser();
-}
-
-std::string TGestionOptionsDynamiques::EcrireOptionsXML() const
-{
-  TDocumentXml LDocument = TXMLUtils::NouveauDocumentAvecRacine("root");
-  for (const TOptionsWrapper* LOptions : FOptionsWrapper) {
-    xmlNode* LNoeud = TXMLUtils::AjouterNoeudFils(LDocument.Racine(), "optionsdyn");
-    TXMLUtils::AffecterAttribut(LNoeud, "nom", LOptions->GetNom());
-    LOptions->EcrireXML(LNoeud);
-  }
-  return TXMLUtils::DocumentEnChaine(LDocument.Get(), false);
-}
-
 void TGestionOptionsDynamiques::ChargerOptionsServeur()
 {
   IPtr<IServiceASOptionsDynamiquesServeur> LService = FGestionServeurAdministre->GetServiceASOptionsDynamiquesServeur();
@@ -59,4 +73,55 @@ void TGestionOptionsDynamiques::ChargerOptionsServeur()
   if (!LEditeur->Editer(GestionOptionsDynamiques_RS_TitreEditeur.Texte(), FOptionsWrapper, LOptionsASauvegarder, LFichiersASupprimer))
     return;
   LService->SetFluxXML(EcrireOptionsXML(), LOptionsASauvegarder, LFichiersASupprimer);
+}
+
+namespace
+{
+class TEditeurOptionsDynamiques : public TObjetInterfacable, public IEditeurOptionsDynamiques
+{
+  VN_CLASSE(TEditeurOptionsDynamiques, TObjetInterfacable, IEditeurOptionsDynamiques)
+public:
+  bool Editer(const std::string& ATitre, const std::vector<TOptionsWrapper*>& AOptions, std::vector<std::string>& AOptionsASauvegarder,
+              std::vector<std::string>& AFichiersOptionsASupprimer) override
+  {
+    return EditerOptionsServeur(AOptions, ATitre, AOptionsASauvegarder, AFichiersOptionsASupprimer);
+  }
+};
+}  // namespace
+
+void EnregistrerEditeurOptionsDynamiques()
+{
+  auto* LEditeur = Creer<TEditeurOptionsDynamiques>();
+  TSingletonDictionnaireExtensions::AjouterExtensions({IEditeurOptionsDynamiques::IID},
+                                                      IPtr<IInterface>(static_cast<IEditeurOptionsDynamiques*>(LEditeur)));
+}
+
+void RetirerEditeurOptionsDynamiques() { TSingletonDictionnaireExtensions::SupprimerExtension(IEditeurOptionsDynamiques::IID); }
+
+void CommandeOptionsDebugAdminServeur()
+{
+  (void)AfficherOptionsDebug(
+    {Creer<TOptionsWrapperAdminServeur>(), Creer<TOptionsWrapperCommunProduits>(), Creer<TOptionsWrapperLibrairies>()},
+    EditionOptions_RS_TitreDebug.Texte(), true);
+}
+
+void CommandeOptionsDebugServeur(TGestionServeurAdministre* AServeur)
+{
+  if (!AServeur || !AServeur->EstConnecte())
+    throw Exception(GestionOptionsDynamiques_RS_SansServeur.Texte());
+  if (!AServeur->Deverrouiller())
+    return;
+  std::unique_ptr<TGestionOptionsDynamiques, TDestructeurObjet> LOptions(AServeur->CreerGestionOptionsDynamiques());
+  LOptions->ChargerOptionsServeur();
+}
+
+std::string DossierOptionsDebugServeur(const TGestionServeurAdministre& AServeur)
+{
+  return RepertoireInterneApplication(AServeur.GetCheminExecutable());
+}
+
+void CommandeExplorerOptionsDebugServeur(const TGestionServeurAdministre& AServeur)
+{
+  // The desktop's file manager, started without a shell.
+  (void)LancerViaShell(DossierOptionsDebugServeur(AServeur), {}, "", "explore", false, 1, true);
 }

@@ -9,6 +9,9 @@
 //
 // When the server's options cannot be read, nothing is edited: the editor would show defaults,
 // and confirming them would overwrite every option of the server.
+//
+// The server's flux is outside input: it is parsed without document type, entity or network
+// access, and refused beyond TailleMaxFluxOptionsDynamiques.
 
 #include <memory>
 #include <string>
@@ -22,6 +25,17 @@
 VN_RESOURCESTRING(GestionOptionsDynamiques_RS_TitreEditeur, "Options dynamique du serveur");
 VN_RESOURCESTRING(GestionOptionsDynamiques_RS_OptionsIllisibles_S, "Les options du serveur n'ont pas pu être lues : %s");
 VN_RESOURCESTRING(GestionOptionsDynamiques_RS_OptionsAbsentes, "Le serveur n'a décrit aucune option.");
+VN_RESOURCESTRING(GestionOptionsDynamiques_RS_FluxTropGrand_D, "Les options du serveur dépassent la taille admise (%d octets).");
+
+inline constexpr size_t TailleMaxFluxOptionsDynamiques = size_t(16) << 20;
+
+// The console's flux of the sets: the root "root", then one "optionsdyn" per wrapper, in order,
+// named by its set and holding its current tree; each wrapper's record first takes that tree.
+std::string ConstruireFluxOptionsDynamiques(const std::vector<TOptionsWrapper*>& AWrappers);
+// Each element below the root goes to the first wrapper of its name (exact comparison); a name
+// without wrapper is skipped. Raises, before any wrapper changed, when the text is not an XML
+// document with a root; a value of the wrong kind raises the property exception.
+void LireFluxOptionsDynamiques(const std::string& AFluxXML, const std::vector<TOptionsWrapper*>& AWrappers);
 
 class TGestionServeurAdministre;
 
@@ -46,14 +60,26 @@ public:
   void ChargerOptionsServeur();
 
   const std::vector<TOptionsWrapper*>& GetOptions() const { return FOptionsWrapper; }
-  // The console's XML of the sets.
-  std::string EcrireOptionsXML() const;
-  // Hands each element of the root to the first set of its name; raises when the text is not
-  // an options document.
-  void LireOptionsXML(const std::string& AFluxXML);
+  // ConstruireFluxOptionsDynamiques and LireFluxOptionsDynamiques over the server's sets.
+  std::string EcrireOptionsXML() const { return ConstruireFluxOptionsDynamiques(FOptionsWrapper); }
+  void LireOptionsXML(const std::string& AFluxXML) { LireFluxOptionsDynamiques(AFluxXML, FOptionsWrapper); }
 
 private:
   std::vector<TOptionsWrapper*> FOptionsWrapper;  // owned
   TGestionServeurAdministre* FGestionServeurAdministre;  // weak: the caller holds the server
   IPtr<IEditeurOptionsDynamiques> FEditeur;
 };
+
+// The option editor as the dynamic options open it, registered at start-up.
+void EnregistrerEditeurOptionsDynamiques();
+void RetirerEditeurOptionsDynamiques();
+
+// The developer commands of the main window's internal menu.
+VN_RESOURCESTRING(GestionOptionsDynamiques_RS_SansServeur, "Aucun serveur connecté n'est sélectionné.");
+// "Options debug AdminServeur": the console's own sets, changes applied at once; not modal.
+void CommandeOptionsDebugAdminServeur();
+// "Options debug Serveur": the edit of the server's sets, once the user unlocked the server.
+void CommandeOptionsDebugServeur(TGestionServeurAdministre* AServeur);
+// "Explorer Options debug Serveur": the folder where the server's override files would be.
+std::string DossierOptionsDebugServeur(const TGestionServeurAdministre& AServeur);
+void CommandeExplorerOptionsDebugServeur(const TGestionServeurAdministre& AServeur);

@@ -346,6 +346,7 @@ bool EditerOptionsServeur(const std::vector<TOptionsWrapper*>& AWrappers, const 
   for (TOptionsWrapper* w : AWrappers)
     LFiche->AjouterWrapper(w);
   const int32_t LResultat = LFiche->ShowModal();
+  RetirerSynchronisations(LFiche.get());
   return LFiche->Edition().ResultatServeur(LResultat, ANomsASauver, ANomsASupprimer);
 }
 
@@ -354,5 +355,7 @@ int32_t AfficherJeuxDeTests(TOptionsWrapper* AWrapper, const std::string& ATitre
   TObjetPossede<TVnFicheParametrageVarne> LFiche(CreerFicheParametrage(ATitre, false, meoTest));
   LFiche->AjouterWrapper(AWrapper);
   (void)AWrapper->LireFichier();
-  return LFiche->ShowModal();
+  const int32_t LResultat = LFiche->ShowModal();
+  RetirerSynchronisations(LFiche.get());
+  return LResultat;
 }

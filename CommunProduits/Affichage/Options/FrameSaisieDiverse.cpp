@@ -15,6 +15,7 @@
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditDateCalendar.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnNumericEdit.h"
 #include "CommunProduits/Parametres/OptionsParametrables.h"
+#include "Plateforme/Threads/FileSynchronisations.h"
 
 namespace
 {
@@ -65,7 +66,8 @@ TFrameDeSaisieDiverse::TFrameDeSaisieDiverse(TComponent* AOwner) : TVnSkinFrame(
   FEditNumerique->OnKeyUp = TKeyEvent(this, &TFrameDeSaisieDiverse::SurToucheRelachee);
 }
 
-TFrameDeSaisieDiverse::~TFrameDeSaisieDiverse() { LibererCoches(); }
+// The check boxes go with the frame's components.
+TFrameDeSaisieDiverse::~TFrameDeSaisieDiverse() = default;
 
 void TFrameDeSaisieDiverse::LibererCoches()
 {
@@ -105,7 +107,7 @@ void TFrameDeSaisieDiverse::Initialiser(const TypeEtatSaisieDiverse& AEtat)
     case csdCoches:
       // Stacked from the top, one per name, in the order of the ordinals.
       for (size_t i = 0; i < AEtat.Noms.size(); ++i) {
-        auto* c = Creer<TVnCheckBox>(nullptr);
+        auto* c = Creer<TVnCheckBox>(this);
         c->SetName("Coche" + std::to_string(i));
         c->SetBounds(D, D + static_cast<int>(i) * AdapterAuDPICourant(HauteurCoche), GetWidth() - 2 * D, AdapterAuDPICourant(HauteurCoche));
         c->SetCaption(AEtat.Noms[i]);
@@ -164,8 +166,12 @@ struct TValidationSaisie
   {
     if (Cadre->ControleFocus() && Cadre->ControleFocus()->CanFocus())
       Cadre->ControleFocus()->SetFocus();
-    if (SurDialogue())
-      SurDialogue()(Boite, Cadre);
+    // Once the modal loop runs, as the user would.
+    if (TSurDialogueSaisieDiverse LAction = SurDialogue()) {
+      TVnBoiteDeDialogueGenerale* LBoite = Boite;
+      TFrameDeSaisieDiverse* LCadre = Cadre;
+      Differer([LAction, LBoite, LCadre] { LAction(LBoite, LCadre); }, Boite);
+    }
   }
 };
 }  // namespace
@@ -182,14 +188,16 @@ bool SaisirValeurProp(TypeValeurProp& AValeur, const std::string& ATitre, TCusto
   LCadre->Initialiser(PreparerSaisieDiverse(AValeur, ANoms, AMinEnum));
   LBoite->CalculerDimensions(true);
   if (AParent) {
-    LBoite->SetPosition(poDesigned);
-    LBoite->SetLeft(AParent->GetLeft() + (AParent->GetWidth() - LBoite->GetWidth()) / 2);
-    LBoite->SetTop(AParent->GetTop() + (AParent->GetHeight() - LBoite->GetHeight()) / 2);
+    // The toolkit form places itself at its recorded point when it shows.
+    const int LGauche = AParent->GetLeft() + (AParent->GetWidth() - LBoite->GetWidth()) / 2;
+    const int LHaut = AParent->GetTop() + (AParent->GetHeight() - LBoite->GetHeight()) / 2;
+    AppliquerTailleFiche(TRect(LGauche, LHaut, LGauche + LBoite->GetWidth(), LHaut + LBoite->GetHeight()), LBoite.get());
   }
   TValidationSaisie LValidation{LBoite.get(), LCadre.get()};
   LCadre->SurValidation = TNotifyEvent(&LValidation, &TValidationSaisie::Valider);
   LBoite->OnShow = TNotifyEvent(&LValidation, &TValidationSaisie::Montree);
   const bool LOk = LBoite->ShowModal() == TVnCustomBoiteDeDialogue::ResultatDuBouton(VnBOK) && LBoite->BoutonEnfonce() == VnBOK;
+  RetirerSynchronisations(LBoite.get());
   bool LLu = LOk && RelireSaisieDiverse(LCadre->Etat(), AValeur);
   // The frame is the caller's: out of the dialog before it goes.
   LCadre->SetParent(nullptr);

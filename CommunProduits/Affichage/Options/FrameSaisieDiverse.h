@@ -68,7 +68,7 @@ private:
   TVnNumericEdit* FEditNumerique = nullptr;
   TVnEditDateCalendar* FEditDate = nullptr;
   TWinControl* FControleFocus = nullptr;  // weak: one of the controls above
-  std::vector<TVnCheckBox*> FCoches;  // owned
+  std::vector<TVnCheckBox*> FCoches;  // owned by the frame; freed when it shows another value
 };
 
 // True when the user confirmed with OK and the entry gave a value of the kind, which then
