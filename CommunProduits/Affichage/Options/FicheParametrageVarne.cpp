@@ -33,13 +33,16 @@ TVnFicheParametrageVarne::TVnFicheParametrageVarne(TComponent* AOwner, TypeModeE
     : TVnSkinForm(AOwner, 1), FEdition(std::make_unique<TEditionOptions>(AMode)), FSaisies(CreerSaisiesDiversesOptions())
 {}
 
-TVnFicheParametrageVarne::~TVnFicheParametrageVarne()
+TVnFicheParametrageVarne::~TVnFicheParametrageVarne() = default;
+
+void TVnFicheParametrageVarne::BeforeDestruction()
 {
   // The list reads the table while it goes: unbound first, then the edition frees the
-  // wrappers' value entry (and, in debug mode, the wrappers).
+  // wrappers' value entry (and, in debug mode, the wrappers), before the controls go.
   if (FListeParam)
     FListeParam->SetInterfaceurListe(nullptr);
   FEdition.reset();
+  TVnSkinForm::BeforeDestruction();
 }
 
 void TVnFicheParametrageVarne::ConstruireFiche()
@@ -165,7 +168,8 @@ uint32_t TVnFicheParametrageVarne::ArticleDeLigne(int32_t ALigne) const
   TTableAffOptions& LTable = const_cast<TVnFicheParametrageVarne*>(this)->Table();
   if (ALigne < 0 || ALigne >= LTable.GetNombreLignes())
     return 0;
-  return LTable.GetNumeroArticleAuRang(ALigne);
+  // The display order counts its ranks from 1.
+  return LTable.GetNumeroArticleAuRang(ALigne + 1);
 }
 
 bool TVnFicheParametrageVarne::EditerCellule(uint32_t ANumero, TypeColonneListe AColonne)

@@ -45,9 +45,11 @@ class TVnFicheParametrageVarne : public TVnSkinForm
 public:
   TVnFicheParametrageVarne(TComponent* AOwner, TypeModeEditionOptions AMode);
   ~TVnFicheParametrageVarne() override;
+  void BeforeDestruction() override;
 
   // The wrapper types its values through the editor's value dialog while the editor lasts.
   void AjouterWrapper(TOptionsWrapper* AWrapper);
+  // Until the form starts to go.
   TEditionOptions& Edition() { return *FEdition; }
   TTableAffOptions& Table() { return FEdition->Table(); }
 
