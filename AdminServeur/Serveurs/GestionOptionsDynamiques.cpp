@@ -1,14 +1,7 @@
 #include "AdminServeur/Serveurs/GestionOptionsDynamiques.h"
 
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
-#include "CommunProduits/Affichage/Options/FicheParametrageVarne.h"
-#include "CommunProduits/Fondation/ObjetInterfacable.h"
-#include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
-#include "CommunProduits/Parametres/DossiersParticuliers.h"
-#include "CommunProduits/Parametres/OptionsAdminServeur.h"
-#include "CommunProduits/Parametres/OptionsCommunProduits.h"
-#include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 
 std::string ConstruireFluxOptionsDynamiques(const std::vector<TOptionsWrapper*>& AWrappers)
@@ -73,55 +66,4 @@ void TGestionOptionsDynamiques::ChargerOptionsServeur()
   if (!LEditeur->Editer(GestionOptionsDynamiques_RS_TitreEditeur.Texte(), FOptionsWrapper, LOptionsASauvegarder, LFichiersASupprimer))
     return;
   LService->SetFluxXML(EcrireOptionsXML(), LOptionsASauvegarder, LFichiersASupprimer);
-}
-
-namespace
-{
-class TEditeurOptionsDynamiques : public TObjetInterfacable, public IEditeurOptionsDynamiques
-{
-  VN_CLASSE(TEditeurOptionsDynamiques, TObjetInterfacable, IEditeurOptionsDynamiques)
-public:
-  bool Editer(const std::string& ATitre, const std::vector<TOptionsWrapper*>& AOptions, std::vector<std::string>& AOptionsASauvegarder,
-              std::vector<std::string>& AFichiersOptionsASupprimer) override
-  {
-    return EditerOptionsServeur(AOptions, ATitre, AOptionsASauvegarder, AFichiersOptionsASupprimer);
-  }
-};
-}  // namespace
-
-void EnregistrerEditeurOptionsDynamiques()
-{
-  auto* LEditeur = Creer<TEditeurOptionsDynamiques>();
-  TSingletonDictionnaireExtensions::AjouterExtensions({IEditeurOptionsDynamiques::IID},
-                                                      IPtr<IInterface>(static_cast<IEditeurOptionsDynamiques*>(LEditeur)));
-}
-
-void RetirerEditeurOptionsDynamiques() { TSingletonDictionnaireExtensions::SupprimerExtension(IEditeurOptionsDynamiques::IID); }
-
-void CommandeOptionsDebugAdminServeur()
-{
-  (void)AfficherOptionsDebug(
-    {Creer<TOptionsWrapperAdminServeur>(), Creer<TOptionsWrapperCommunProduits>(), Creer<TOptionsWrapperLibrairies>()},
-    EditionOptions_RS_TitreDebug.Texte(), true);
-}
-
-void CommandeOptionsDebugServeur(TGestionServeurAdministre* AServeur)
-{
-  if (!AServeur || !AServeur->EstConnecte())
-    throw Exception(GestionOptionsDynamiques_RS_SansServeur.Texte());
-  if (!AServeur->Deverrouiller())
-    return;
-  std::unique_ptr<TGestionOptionsDynamiques, TDestructeurObjet> LOptions(AServeur->CreerGestionOptionsDynamiques());
-  LOptions->ChargerOptionsServeur();
-}
-
-std::string DossierOptionsDebugServeur(const TGestionServeurAdministre& AServeur)
-{
-  return RepertoireInterneApplication(AServeur.GetCheminExecutable());
-}
-
-void CommandeExplorerOptionsDebugServeur(const TGestionServeurAdministre& AServeur)
-{
-  // The desktop's file manager, started without a shell.
-  (void)LancerViaShell(DossierOptionsDebugServeur(AServeur), {}, "", "explore", false, 1, true);
 }

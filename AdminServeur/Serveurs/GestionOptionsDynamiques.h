@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Options/EditeurOptionsDynamiques.h"
 #include "CommunProduits/Parametres/OptionsParametrables.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Objet.h"
@@ -39,13 +40,6 @@ void LireFluxOptionsDynamiques(const std::string& AFluxXML, const std::vector<TO
 
 class TGestionServeurAdministre;
 
-// The option editor of the settings subsystem: true when the user confirmed.
-struct IEditeurOptionsDynamiques : IInterface
-{
-  VN_IID(IEditeurOptionsDynamiques, "{C035CFD0-3911-4910-AB56-B2B014763444}");
-  virtual bool Editer(const std::string& ATitre, const std::vector<TOptionsWrapper*>& AOptions,
-                      std::vector<std::string>& AOptionsASauvegarder, std::vector<std::string>& AFichiersOptionsASupprimer) = 0;
-};
 
 class TGestionOptionsDynamiques : public TObject
 {
@@ -70,11 +64,8 @@ private:
   IPtr<IEditeurOptionsDynamiques> FEditeur;
 };
 
-// The option editor as the dynamic options open it, registered at start-up.
-void EnregistrerEditeurOptionsDynamiques();
-void RetirerEditeurOptionsDynamiques();
-
-// The developer commands of the main window's internal menu.
+// The developer commands of the main window's internal menu (GestionOptionsDynamiquesCommandes.cpp:
+// they open windows, which the programs without windows never link).
 VN_RESOURCESTRING(GestionOptionsDynamiques_RS_SansServeur, "Aucun serveur connecté n'est sélectionné.");
 // "Options debug AdminServeur": the console's own sets, changes applied at once; not modal.
 void CommandeOptionsDebugAdminServeur();

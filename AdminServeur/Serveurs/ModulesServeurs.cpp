@@ -7,7 +7,6 @@
 #include "AdminServeur/Serveurs/ExceptionDeconnexionClient.h"
 #include "AdminServeur/Serveurs/ServiceASAdministrationDistance.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
-#include "AdminServeur/Serveurs/GestionOptionsDynamiques.h"
 #include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
 #include "AdminServeur/Serveurs/I_ServiceInfosServeur.h"
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
@@ -54,8 +53,6 @@ const TModule GModules[] = {
   {"ExceptionDeconnexionClient", &DeclarerExceptionDeconnexionClient, nullptr},
   {"ServiceASAdministrationDistance", &DeclarerServicesServiceASAdministrationDistance, nullptr},
   {"ImplGestionServeursAdministres", &DeclarerServicesAbonnesGestionServeursAdministres, nullptr},
-  // The option editor that a server's dynamic options open.
-  {"GestionOptionsDynamiques", &EnregistrerEditeurOptionsDynamiques, &RetirerEditeurOptionsDynamiques},
 };
 }  // namespace
 

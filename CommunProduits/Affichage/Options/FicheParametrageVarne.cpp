@@ -8,7 +8,9 @@
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Affichage/Options/EditeurOptionsDynamiques.h"
 #include "CommunProduits/Affichage/Options/FrameSaisieDiverse.h"
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Fondation/VnFile.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
 
@@ -362,4 +364,23 @@ int32_t AfficherJeuxDeTests(TOptionsWrapper* AWrapper, const std::string& ATitre
   const int32_t LResultat = LFiche->ShowModal();
   RetirerSynchronisations(LFiche.get());
   return LResultat;
+}
+
+namespace
+{
+class TEditeurOptionsDynamiques : public TObjetInterfacable, public IEditeurOptionsDynamiques
+{
+  VN_CLASSE(TEditeurOptionsDynamiques, TObjetInterfacable, IEditeurOptionsDynamiques)
+public:
+  bool Editer(const std::string& ATitre, const std::vector<TOptionsWrapper*>& AOptions, std::vector<std::string>& AOptionsASauvegarder,
+              std::vector<std::string>& AFichiersOptionsASupprimer) override
+  {
+    return EditerOptionsServeur(AOptions, ATitre, AOptionsASauvegarder, AFichiersOptionsASupprimer);
+  }
+};
+}  // namespace
+
+IPtr<IEditeurOptionsDynamiques> CreerEditeurOptionsDynamiques()
+{
+  return IPtr<IEditeurOptionsDynamiques>(Creer<TEditeurOptionsDynamiques>());
 }

@@ -1,4 +1,5 @@
 #include "CommunProduits/Affichage/Options/FicheParametrageVarne.h"
+#include "CommunProduits/Affichage/Options/EditeurOptionsDynamiques.h"
 
 #include <gtest/gtest.h>
 
@@ -267,4 +268,20 @@ TEST_F(FicheParametrage, LesJeuxDeTestsLisentLeurFichierEtSeFermentParOk)
   EXPECT_EQ(LNombre, LTest.NombreOptions());
   DefinirSurFicheParametrageModale([](TVnFicheParametrageVarne* f) { f->BtnAnnuler()->Click(); });
   EXPECT_EQ(AfficherJeuxDeTests(&LTest, "Jeux de tests"), mrCancel);
+}
+
+TEST_F(FicheParametrage, LEditeurDesServeursEstRecenseAuDemarrageEtEditeEnModeServeur)
+{
+  IPtr<IEditeurOptionsDynamiques> LEditeur = TSingletonDictionnaireExtensions::Get<IEditeurOptionsDynamiques>();
+  ASSERT_TRUE(LEditeur);
+  DefinirSurFicheParametrageModale([](TVnFicheParametrageVarne* f) {
+    EXPECT_EQ(f->GetCaption(), "Options dynamique du serveur");
+    EXPECT_TRUE(f->Edition().EstServeur());
+    f->BtnSave()->Click();
+    f->BtnFermer()->Click();
+  });
+  std::vector<std::string> LASauver, LASupprimer;
+  EXPECT_TRUE(LEditeur->Editer("Options dynamique du serveur", {&Alpha}, LASauver, LASupprimer));
+  EXPECT_EQ(LASauver, (std::vector<std::string>{"Alpha"}));
+  EXPECT_TRUE(LASupprimer.empty());
 }
