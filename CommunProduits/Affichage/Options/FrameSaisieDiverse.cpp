@@ -176,6 +176,23 @@ struct TValidationSaisie
 };
 }  // namespace
 
+TVnBoiteDeDialogueGenerale* PreparerDialogueSaisieDiverse(TFrameDeSaisieDiverse* ACadre, const TypeValeurProp& AValeur,
+                                                          const std::string& ATitre, TCustomForm* AParent,
+                                                          const std::vector<std::string>& ANoms, int32_t AMinEnum)
+{
+  auto* LBoite = TVnCustomBoiteDeDialogue::CreateDialogue<TVnBoiteDeDialogueGenerale>(FicheProprietaireParDefaut(),
+                                                                                      TVnBDBoutons{VnBOK, VnBCancel}, ATitre, ACadre);
+  ACadre->Initialiser(PreparerSaisieDiverse(AValeur, ANoms, AMinEnum));
+  LBoite->CalculerDimensions(true);
+  if (AParent) {
+    // The toolkit form places itself at its recorded point when it shows.
+    const int LGauche = AParent->GetLeft() + (AParent->GetWidth() - LBoite->GetWidth()) / 2;
+    const int LHaut = AParent->GetTop() + (AParent->GetHeight() - LBoite->GetHeight()) / 2;
+    AppliquerTailleFiche(TRect{LGauche, LHaut, LGauche + LBoite->GetWidth(), LHaut + LBoite->GetHeight()}, LBoite);
+  }
+  return LBoite;
+}
+
 bool SaisirValeurProp(TypeValeurProp& AValeur, const std::string& ATitre, TCustomForm* AParent, const std::vector<std::string>& ANoms,
                       int32_t AMinEnum)
 {
@@ -183,16 +200,7 @@ bool SaisirValeurProp(TypeValeurProp& AValeur, const std::string& ATitre, TCusto
   if (!GenreSaisieDiverse(AValeur.TypeProp, LGenre))
     return false;
   TObjetPossede<TFrameDeSaisieDiverse> LCadre = CreerPossede<TFrameDeSaisieDiverse>(nullptr);
-  TObjetPossede<TVnBoiteDeDialogueGenerale> LBoite(TVnCustomBoiteDeDialogue::CreateDialogue<TVnBoiteDeDialogueGenerale>(
-    FicheProprietaireParDefaut(), TVnBDBoutons{VnBOK, VnBCancel}, ATitre, LCadre.get()));
-  LCadre->Initialiser(PreparerSaisieDiverse(AValeur, ANoms, AMinEnum));
-  LBoite->CalculerDimensions(true);
-  if (AParent) {
-    // The toolkit form places itself at its recorded point when it shows.
-    const int LGauche = AParent->GetLeft() + (AParent->GetWidth() - LBoite->GetWidth()) / 2;
-    const int LHaut = AParent->GetTop() + (AParent->GetHeight() - LBoite->GetHeight()) / 2;
-    AppliquerTailleFiche(TRect(LGauche, LHaut, LGauche + LBoite->GetWidth(), LHaut + LBoite->GetHeight()), LBoite.get());
-  }
+  TObjetPossede<TVnBoiteDeDialogueGenerale> LBoite(PreparerDialogueSaisieDiverse(LCadre.get(), AValeur, ATitre, AParent, ANoms, AMinEnum));
   TValidationSaisie LValidation{LBoite.get(), LCadre.get()};
   LCadre->SurValidation = TNotifyEvent(&LValidation, &TValidationSaisie::Valider);
   LBoite->OnShow = TNotifyEvent(&LValidation, &TValidationSaisie::Montree);

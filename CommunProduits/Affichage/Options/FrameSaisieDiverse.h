@@ -77,6 +77,12 @@ private:
 [[nodiscard]] bool SaisirValeurProp(TypeValeurProp& AValeur, const std::string& ATitre, TCustomForm* AParent,
                                     const std::vector<std::string>& ANoms, int32_t AMinEnum);
 
+// The dialog around ACadre (which stays the caller's), filled and sized, centred on AParent when
+// given; not shown. The caller frees it.
+TVnBoiteDeDialogueGenerale* PreparerDialogueSaisieDiverse(TFrameDeSaisieDiverse* ACadre, const TypeValeurProp& AValeur,
+                                                          const std::string& ATitre, TCustomForm* AParent,
+                                                          const std::vector<std::string>& ANoms, int32_t AMinEnum);
+
 // For the tests: called once the dialog is shown, in place of the user.
 using TSurDialogueSaisieDiverse = std::function<void(TVnBoiteDeDialogueGenerale*, TFrameDeSaisieDiverse*)>;
 void DefinirSurDialogueSaisieDiverse(TSurDialogueSaisieDiverse AAction);

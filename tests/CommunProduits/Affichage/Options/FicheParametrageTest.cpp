@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
+#include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
@@ -65,11 +66,16 @@ protected:
     FPile = IPtr<TPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(FMessages.get())));
     TSingletonDictionnaireExtensions::AjouterExtensions({IPileGestionMessageSimple::IID},
                                                         IPtr<IInterface>(static_cast<IPileGestionMessageSimple*>(FPile.get())));
+    // The pictures of the cells, as the application registers them.
+    FCacheImages = IPtr<TGestionCacheImages>(Creer<TGestionCacheImages>());
+    TSingletonDictionnaireExtensions::AjouterExtensions({IGestionCacheImages::IID},
+                                                        IPtr<IInterface>(static_cast<IGestionCacheImages*>(FCacheImages.get())));
   }
   void TearDown() override
   {
     DefinirSurFicheParametrageModale(nullptr);
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
     Application->SetMainForm(nullptr);
     FPrincipale->Free();
     Application->ProcessMessages();
@@ -100,6 +106,7 @@ protected:
   TForm* FPrincipale = nullptr;
   IPtr<TMessagesEssai> FMessages;
   IPtr<TPileGestionMessageSimple> FPile;
+  IPtr<TGestionCacheImages> FCacheImages;
   TypeOptionsEssai FRecordAlpha, FRecordBeta;
   TWrapperEssai Alpha{"Alpha", &FRecordAlpha};
   TWrapperEssai Beta{"Beta", &FRecordBeta};
@@ -148,6 +155,8 @@ TEST_F(FicheParametrage, LesJeuxGardentLeursLignesEtLeursWrappers)
   LFiche->AjouterWrapper(&Beta);
   LFiche->Show();
   EXPECT_EQ(LFiche->Table().NombreLignesOptions(), 6);
+  // The list paints: every cell of the six columns reads back, the default picture included.
+  EXPECT_NO_THROW(LFiche->ListeParam()->Grille()->PeindreImage());
   EXPECT_EQ(LFiche->ListeParam()->RowCount() - LFiche->ListeParam()->FixedRows(), LFiche->Table().GetNombreLignes());
   EXPECT_EQ(LFiche->ListeParam()->LibelleSelection()->GetCaption(), "0 / 6");
   // The same path in both sets: each row edits its own wrapper; a Boolean toggles without a dialog.
