@@ -9,27 +9,19 @@
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditDateCalendar.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnNumericEdit.h"
-#include "tests/Commun/FicheEssai.h"
+#include "tests/CommunProduits/Affichage/Controles/MessagesEssai.h"
 
 namespace
 {
 const std::vector<std::string> GJours{"Lundi", "Mardi", "Mercredi"};
 
-class SaisieValeur : public FicheEssai
+class SaisieValeur : public MessagesEssai
 {
 protected:
-  void SetUp() override
-  {
-    FicheEssai::SetUp();
-    FFiche->SetBounds(100, 100, 800, 600);
-    Application->SetMainForm(FFiche);
-    FFiche->Show();
-  }
   void TearDown() override
   {
     DefinirSurDialogueSaisieDiverse(nullptr);
-    Application->SetMainForm(nullptr);
-    FicheEssai::TearDown();
+    MessagesEssai::TearDown();
   }
   // The dialog run with AAction in place of the user; whether it answered true.
   bool Saisir(TypeValeurProp& AValeur, const std::vector<std::string>& ANoms, int32_t AMin,
@@ -45,7 +37,7 @@ protected:
     });
     return SaisirValeurProp(AValeur, "Modification de Essai (Integer)", AParent, ANoms, AMin);
   }
-  static void Ok(TVnBoiteDeDialogueGenerale* b) { b->Bouton(VnBOK)->Click(); }
+  static void Ok(TVnBoiteDeDialogueGenerale* b) { Cliquer(b, VnBOK); }
   bool FVu = false;
   std::string FTitre;
   TPoint FPosition{};
@@ -125,7 +117,7 @@ TEST_F(SaisieValeur, UneEnumerationSeChoisitDansLaListeDesNoms)
   // Cancel leaves it.
   EXPECT_FALSE(Saisir(LValeur, GJours, 1, [](TVnBoiteDeDialogueGenerale* b, TFrameDeSaisieDiverse* f) {
     f->ComboSaisie()->SetItemIndex(0);
-    b->Bouton(VnBCancel)->Click();
+    Cliquer(b, VnBCancel);
   }));
   EXPECT_EQ(LValeur.VInteger, 3);
 }
