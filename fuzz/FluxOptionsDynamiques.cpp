@@ -24,22 +24,12 @@ struct TJeux
   }
 };
 
-std::vector<std::string> Valeurs(const std::vector<TOptionsWrapper*>& AWrappers)
-{
-  std::vector<std::string> L;
-  for (TOptionsWrapper* w : AWrappers) {
-    w->Reinitialiser();
-    for (int32_t i = 0; i < w->NombreOptions(); ++i)
-      L.push_back(w->ValeurOptionEnTexte(i));
-  }
-  return L;
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
   static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-  static const std::vector<std::string> LNeufs = Valeurs(TJeux().W);
+  static const std::string LNeuf = ConstruireFluxOptionsDynamiques(TJeux().W);
   const std::string LFlux(reinterpret_cast<const char*>(AData), ATaille);
   TJeux LJeux;
   try {
@@ -47,14 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   } catch (const Exception&) {
     // Refused before any set changed when the text is not a document with a root.
     TResultatLecture<TDocumentXml> LLu = EssayerLireXml(AData, ATaille);
-    if ((!LLu || !LLu.Valeur().Racine()) && Valeurs(LJeux.W) != LNeufs)
+    if ((!LLu || !LLu.Valeur().Racine()) && ConstruireFluxOptionsDynamiques(LJeux.W) != LNeuf)
       std::abort();
     return 0;
   }
-  const std::vector<std::string> LLues = Valeurs(LJeux.W);
+  // What was taken is sent as a flux that reads back into the same sets.
+  const std::string LEnvoye = ConstruireFluxOptionsDynamiques(LJeux.W);
   TJeux LRelus;
-  LireFluxOptionsDynamiques(ConstruireFluxOptionsDynamiques(LJeux.W), LRelus.W);
-  if (Valeurs(LRelus.W) != LLues)
+  LireFluxOptionsDynamiques(LEnvoye, LRelus.W);
+  if (ConstruireFluxOptionsDynamiques(LRelus.W) != LEnvoye)
     std::abort();
   return 0;
 }
