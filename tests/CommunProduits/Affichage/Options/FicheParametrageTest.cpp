@@ -13,12 +13,31 @@
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Vcl/Forms.h"
-#include "tests/CommunProduits/Affichage/Langues/EssaisAffichageLangues.h"
 #include "tests/CommunProduits/Affichage/Options/WrappersEssai.h"
 #include "tests/CommunProduits/Parametres/OutilsTestsParametres.h"
 
 namespace
 {
+// The message service: the texts of the boxes, as "kind|text".
+class TMessagesEssai : public TObjetInterfacable, public IGestionMessageSimple
+{
+  VN_CLASSE(TMessagesEssai, TObjetInterfacable, IGestionMessageSimple)
+public:
+  int32_t Afficher(bool, const std::string& ATexte, const std::string&, TypeGenreMessage AGenre, TypeBoutonsMessage, TControl*, bool, bool,
+                   TypeEmpilement, TypeOptionsMessage) override
+  {
+    Textes.push_back(std::to_string(AGenre) + "|" + ATexte);
+    return 1;
+  }
+  int32_t AfficherAvecDelai(const std::string&, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool, TypeEmpilement,
+                            TypeOptionsMessage) override
+  {
+    return 1;
+  }
+  bool EstInteractif() override { return true; }
+  std::vector<std::string> Textes;
+};
+
 // A wrapper that tells when it goes.
 class TWrapperSuivi : public TWrapperEssai
 {
@@ -44,7 +63,9 @@ protected:
     FPrincipale->SetBounds(0, 0, 1200, 900);
     Application->SetMainForm(FPrincipale);
     FPrincipale->Show();
-    FInscription = std::make_unique<langues_essai::TInscriptionMessagesEssai>(FMessages);
+    FPile = IPtr<TPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(FMessages.get())));
+    TSingletonDictionnaireExtensions::AjouterExtensions({IPileGestionMessageSimple::IID},
+                                                        IPtr<IInterface>(static_cast<IPileGestionMessageSimple*>(FPile.get())));
     // The pictures of the cells, as the application registers them.
     FCacheImages = IPtr<TGestionCacheImages>(Creer<TGestionCacheImages>());
     TSingletonDictionnaireExtensions::AjouterExtensions({IGestionCacheImages::IID},
@@ -53,7 +74,7 @@ protected:
   void TearDown() override
   {
     DefinirSurFicheParametrageModale(nullptr);
-    FInscription.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
     Application->SetMainForm(nullptr);
     FPrincipale->Free();
@@ -83,8 +104,8 @@ protected:
   }
 
   TForm* FPrincipale = nullptr;
-  IPtr<langues_essai::TMessagesEssai> FMessages{Creer<langues_essai::TMessagesEssai>()};
-  std::unique_ptr<langues_essai::TInscriptionMessagesEssai> FInscription;
+  IPtr<TMessagesEssai> FMessages{Creer<TMessagesEssai>()};
+  IPtr<TPileGestionMessageSimple> FPile;
   IPtr<TGestionCacheImages> FCacheImages;
   TypeOptionsEssai FRecordAlpha, FRecordBeta;
   TWrapperEssai Alpha{"Alpha", &FRecordAlpha};
