@@ -204,12 +204,20 @@ bool SaisirValeurProp(TypeValeurProp& AValeur, const std::string& ATitre, TCusto
   TValidationSaisie LValidation{LBoite.get(), LCadre.get()};
   LCadre->SurValidation = TNotifyEvent(&LValidation, &TValidationSaisie::Valider);
   LBoite->OnShow = TNotifyEvent(&LValidation, &TValidationSaisie::Montree);
+  // The frame is the caller's: out of the dialog before it goes, whatever happens in between.
+  struct TDetacher
+  {
+    TFrameDeSaisieDiverse* Cadre;
+    const void* Boite;
+    ~TDetacher()
+    {
+      RetirerSynchronisations(Boite);
+      Cadre->SetParent(nullptr);
+    }
+  };
+  TDetacher LDetacher{LCadre.get(), LBoite.get()};
   const bool LOk = LBoite->ShowModal() == TVnCustomBoiteDeDialogue::ResultatDuBouton(VnBOK) && LBoite->BoutonEnfonce() == VnBOK;
-  RetirerSynchronisations(LBoite.get());
-  bool LLu = LOk && RelireSaisieDiverse(LCadre->Etat(), AValeur);
-  // The frame is the caller's: out of the dialog before it goes.
-  LCadre->SetParent(nullptr);
-  return LLu;
+  return LOk && RelireSaisieDiverse(LCadre->Etat(), AValeur);
 }
 
 namespace
