@@ -134,6 +134,7 @@ void TVnFicheParametrageVarne::ConstruireFiche()
   FListeParam->Grille()->OnDblClick = TNotifyEvent(this, &TVnFicheParametrageVarne::SurDoubleClic);
   FListeParam->Grille()->OnMouseUp = TMouseEvent(this, &TVnFicheParametrageVarne::SurRelacheSouris);
   FListeParam->SurAfficherInfos = TNotifyEvent(this, &TVnFicheParametrageVarne::SurAfficherInfos);
+  FListeParam->SurSelection = TNotifyEvent(this, &TVnFicheParametrageVarne::SurAfficherInfos);
   FListeParam->SurRequeteSelection = TEvenementRequeteListe(this, &TVnFicheParametrageVarne::SurRequeteSelection);
 
   const bool LModal = !FEdition->EstDebug();
@@ -165,9 +166,9 @@ void TVnFicheParametrageVarne::Remplir()
   RafraichirListe();
 }
 
-uint32_t TVnFicheParametrageVarne::ArticleDeLigne(int32_t ALigne) const
+uint32_t TVnFicheParametrageVarne::ArticleDeLigne(int32_t ALigne)
 {
-  TTableAffOptions& LTable = const_cast<TVnFicheParametrageVarne*>(this)->Table();
+  TTableAffOptions& LTable = Table();
   if (ALigne < 0 || ALigne >= LTable.GetNombreLignes())
     return 0;
   // The display order counts its ranks from 1.

@@ -82,7 +82,7 @@ public:
   void Exemple();
   void AfficherLibelles();
   // The article shown at a data row of the grid (from 0); 0 when none.
-  uint32_t ArticleDeLigne(int32_t ALigne) const;
+  uint32_t ArticleDeLigne(int32_t ALigne);
 
 protected:
   void ConstruireFiche() override;

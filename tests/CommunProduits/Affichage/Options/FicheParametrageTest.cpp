@@ -172,6 +172,17 @@ TEST_F(FicheParametrage, LesJeuxGardentLeursLignesEtLeursWrappers)
   EXPECT_TRUE(LFiche->EditerCellule(Ligne(*LFiche, "Beta", "Debug.Actif"), colDefault));
   (void)LFiche->Table().Lire(Ligne(*LFiche, "Beta", "Debug.Actif"), LBeta);
   EXPECT_TRUE(LBeta.FDefault);
+  // The popup's "Valeur par défaut" resets the selected rows; the caption counts them.
+  const uint32_t LNumeroBeta = Ligne(*LFiche, "Beta", "Debug.Actif");
+  EXPECT_TRUE(LFiche->EditerCellule(LNumeroBeta, colVal));
+  for (int32_t i = 0; i < LFiche->Table().GetNombreLignes(); ++i)
+    if (LFiche->ArticleDeLigne(i) == LNumeroBeta)
+      LFiche->ListeParam()->Grille()->AjouterSelectionLignes(TTableauCardinaux{static_cast<uint32_t>(i + 1)});
+  LFiche->AfficherLibelles();
+  EXPECT_EQ(LFiche->ListeParam()->LibelleSelection()->GetCaption(), "1 / 6");
+  LFiche->CmdValeurParDefaut()->Click();
+  (void)LFiche->Table().Lire(LNumeroBeta, LBeta);
+  EXPECT_TRUE(LBeta.FDefault);
   // The flat view: no number column, every option sorted together; back to the groups.
   LFiche->BasculerVue();
   EXPECT_FALSE(LFiche->ListeParam()->Grille()->EstColonneVisibleParNom("colId"));
