@@ -31,7 +31,7 @@ TInfoColonneOption::TInfoColonneOption(TypeColonneListe AType, TEditionOptions* 
   // The number column goes in the flat view; the others always show.
   CreateTitre(NomsColonnesOptions()[static_cast<size_t>(AType)], LTitre, LTitre, 25, "", AType != colId, nullptr);
   NombreMaxChar = LDescription.NombreMaxChar;
-  // A column the list may show at all: without it the grid draws none of the six.
+  // Allowed, so that the number column comes back when the grouped view does.
   Autorisee = true;
 }
 

@@ -21,7 +21,7 @@ constexpr int LargeurParametrage = 900;
 constexpr int HauteurParametrage = 600;
 constexpr int HauteurPanneau = 36;
 constexpr int Marge = 8;
-// The placement's key and mode (the placement store is the platform's).
+// The key of the placement, kept where a placement store is installed (VnFile).
 constexpr const char* CleParametrage = "FicheParametrageVarne";
 
 TSurFicheParametrageModale& SurModale()
