@@ -132,6 +132,7 @@ void TVnFicheParametrageVarne::ConstruireFiche()
   // Neither the edit action of a column nor the sort request is called by the grid yet: the
   // form routes the double click and the title click.
   FListeParam->Grille()->OnDblClick = TNotifyEvent(this, &TVnFicheParametrageVarne::SurDoubleClic);
+  FListeParam->Grille()->OnKeyDown = TKeyEvent(this, &TVnFicheParametrageVarne::SurToucheGrille);
   FListeParam->Grille()->OnMouseUp = TMouseEvent(this, &TVnFicheParametrageVarne::SurRelacheSouris);
   FListeParam->SurAfficherInfos = TNotifyEvent(this, &TVnFicheParametrageVarne::SurAfficherInfos);
   FListeParam->SurSelection = TNotifyEvent(this, &TVnFicheParametrageVarne::SurAfficherInfos);
@@ -290,6 +291,12 @@ void TVnFicheParametrageVarne::SurClicBouton(TObject* ASender)
 }
 
 void TVnFicheParametrageVarne::SurDoubleClic(TObject*) { (void)EditerCelluleCourante(); }
+
+void TVnFicheParametrageVarne::SurToucheGrille(TObject*, WPARAM& AKey, TShiftState)
+{
+  if (AKey == VK_RETURN && EditerCelluleCourante())
+    AKey = 0;
+}
 void TVnFicheParametrageVarne::SurRelacheSouris(TObject*, TMouseButton, TShiftState, int, int) { AppliquerTri(); }
 void TVnFicheParametrageVarne::SurClicNiveau(TObject*) { BasculerVue(); }
 void TVnFicheParametrageVarne::SurValeurParDefaut(TObject*) { RemettreSelectionParDefaut(); }

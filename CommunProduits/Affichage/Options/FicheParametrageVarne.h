@@ -70,7 +70,7 @@ public:
   void Remplir();
   // What the list's events come to.
   bool EditerCellule(uint32_t ANumero, TypeColonneListe AColonne);
-  // The cell under the grid's current position (a double click).
+  // The cell under the grid's current position (a double click, Enter).
   bool EditerCelluleCourante();
   void BasculerVue();
   // The list's first sort cursor becomes the table's sort column.
@@ -95,6 +95,7 @@ private:
   void RafraichirListe();
   void SurClicBouton(TObject* ASender);
   void SurDoubleClic(TObject*);
+  void SurToucheGrille(TObject*, WPARAM& AKey, TShiftState);
   void SurRelacheSouris(TObject*, TMouseButton, TShiftState, int, int);
   void SurClicNiveau(TObject*);
   void SurValeurParDefaut(TObject*);

@@ -172,6 +172,27 @@ TEST_F(FicheParametrage, LesJeuxGardentLeursLignesEtLeursWrappers)
   EXPECT_TRUE(LFiche->EditerCellule(Ligne(*LFiche, "Beta", "Debug.Actif"), colDefault));
   (void)LFiche->Table().Lire(Ligne(*LFiche, "Beta", "Debug.Actif"), LBeta);
   EXPECT_TRUE(LBeta.FDefault);
+  // Enter on the current cell runs its column's edit, as a double click does.
+  {
+    const uint32_t n = Ligne(*LFiche, "Alpha", "Debug.Actif");
+    TVarneListe* g = LFiche->ListeParam()->Grille();
+    int32_t LColonne = -1, LLigne = -1;
+    for (int32_t p = 0; p < g->ColCount(); ++p)
+      if (g->NumeroColonneAffichee(p) == LFiche->Colonne(colVal)->Numero)
+        LColonne = p;
+    for (int32_t i = 0; i < LFiche->Table().GetNombreLignes(); ++i)
+      if (LFiche->ArticleDeLigne(i) == n)
+        LLigne = g->FixedRows() + i;
+    ASSERT_GE(LColonne, 0);
+    g->DefinirCourante(LColonne, LLigne);
+    WPARAM LTouche = VK_RETURN;
+    g->OnKeyDown(g, LTouche, {});
+    EXPECT_EQ(LTouche, 0u);
+    TypeOption L;
+    (void)LFiche->Table().Lire(n, L);
+    EXPECT_EQ(L.FInfos[colVal], "TRUE");
+    EXPECT_TRUE(LFiche->EditerCellule(n, colDefault));
+  }
   // The popup's "Valeur par défaut" resets the selected rows; the caption counts them.
   const uint32_t LNumeroBeta = Ligne(*LFiche, "Beta", "Debug.Actif");
   EXPECT_TRUE(LFiche->EditerCellule(LNumeroBeta, colVal));
