@@ -3,6 +3,7 @@
 #include "CommunProduits/Affichage/Dessin/ModulesDessinAffichage.h"
 #include "CommunProduits/Affichage/Fiches/ModulesFichesAffichage.h"
 #include "CommunProduits/Affichage/Langues/ModulesAffichageLangues.h"
+#include "CommunProduits/Affichage/Options/ModulesOptionsAffichage.h"
 #include "CommunProduits/Affichage/Saisies/Champs/ModulesSaisiesChamps.h"
 #include "CommunProduits/Fondation/BoiteMessageBureau.h"
 #include "CommunProduits/ModulesCommunProduits.h"
@@ -17,6 +18,7 @@ std::vector<TListeModules> ModulesCommunProduits()
   LListes.push_back(ModulesControlesAffichage());
   LListes.push_back(ModulesSaisiesChamps());
   LListes.push_back(ModulesAffichageLangues());
+  LListes.push_back(ModulesOptionsAffichage());
   return LListes;
 }
 

@@ -47,6 +47,9 @@
 #if defined(VN_TESTS_AVEC_vn_affichage_langues)
 #include "CommunProduits/Affichage/Langues/ModulesAffichageLangues.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_affichage_options)
+#include "CommunProduits/Affichage/Options/ModulesOptionsAffichage.h"
+#endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
 #include "CommunProduits/Messagerie/ModulesMessagerie.h"
 #endif
@@ -104,6 +107,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_langues)
   LListes.push_back(ModulesAffichageLangues());
+#endif
+#if defined(VN_TESTS_AVEC_vn_affichage_options)
+  LListes.push_back(ModulesOptionsAffichage());
 #endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
   LListes.push_back(ModulesMessagerie());

@@ -15,41 +15,6 @@ TGestionOptionsDynamiques::~TGestionOptionsDynamiques()
     TObject::Detruire(LOptions);
 }
 
-void TGestionOptionsDynamiques::LireOptionsXML(const std::string& AFluxXML)
-{
-  TResultatLecture<TDocumentXml> LLu = EssayerLireXml(AFluxXML.data(), AFluxXML.size());
-  if (!LLu)
-    throw Exception(GestionOptionsDynamiques_RS_OptionsIllisibles_S, {LLu.Message()});
-  TDocumentXml LDocument = std::move(LLu).Valeur();
-  if (!LDocument.Racine())
-    throw Exception(GestionOptionsDynamiques_RS_OptionsAbsentes.Texte());
-  for (xmlNode* LNoeud : TXMLUtils::SelectionnerNoeuds(LDocument.Racine(), "*")) {
-    std::string LNom = TXMLUtils::ValeurAttribut(LNoeud, "nom");
-    for (TOptionsWrapper* LOptions : FOptionsWrapper)
-      if (LOptions->GetNom() == LNom) {
-        // Each element is read into an empty tree and applied to the set's record, so that a
-        // second element of the same name changes what it gives on top of the first.
-        LOptions->Vider();
-        LOptions->LireXML(LNoeud);
-        break;
-      }
-  }
-  // The trees then describe the values read, for the editor and for the answer.
-  for (TOptionsWrapper* LOptions : FOptionsWrapper)
-    LOptions->Reinitialiser();
-}
-
-std::string TGestionOptionsDynamiques::EcrireOptionsXML() const
-{
-  TDocumentXml LDocument = TXMLUtils::NouveauDocumentAvecRacine("root");
-  for (const TOptionsWrapper* LOptions : FOptionsWrapper) {
-    xmlNode* LNoeud = TXMLUtils::AjouterNoeudFils(LDocument.Racine(), "optionsdyn");
-    TXMLUtils::AffecterAttribut(LNoeud, "nom", LOptions->GetNom());
-    LOptions->EcrireXML(LNoeud);
-  }
-  return TXMLUtils::DocumentEnChaine(LDocument.Get(), false);
-}
-
 void TGestionOptionsDynamiques::ChargerOptionsServeur()
 {
   IPtr<IServiceASOptionsDynamiquesServeur> LService = FGestionServeurAdministre->GetServiceASOptionsDynamiquesServeur();

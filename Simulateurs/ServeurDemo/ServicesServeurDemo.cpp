@@ -4,6 +4,7 @@
 #include "Simulateurs/ServeurDemo/ConfigMajServeurDemo.h"
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/MessagerieServeurDemo.h"
+#include "Simulateurs/ServeurDemo/OptionsDynamiquesServeurDemo.h"
 
 #include <algorithm>
 #include <chrono>
@@ -964,9 +965,7 @@ TServeurDemo::TServeurDemo(std::string ADossier, const std::function<bool(TEtatS
 {
   CreerDossiersServeurDemo(FDossier);
   FJournal = std::make_unique<TJournalServeurDemo>((std::filesystem::path(FDossier) / "Journal").string());
-  OptionsDynamiquesAppliquees = FEtat.OptionsDynamiques.empty()
-    ? TXMLUtils::DocumentEnChaine(TXMLUtils::NouveauDocumentAvecRacine("root").Get(), false)
-    : FEtat.OptionsDynamiques;
+  OptionsDynamiquesAppliquees = FEtat.OptionsDynamiques.empty() ? FluxOptionsDynamiquesServeurDemo() : FEtat.OptionsDynamiques;
   Horloge = [] {
     return static_cast<int64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());

@@ -28,8 +28,11 @@ TInfoColonneOption::TInfoColonneOption(TypeColonneListe AType, TEditionOptions* 
   const TypeDescriptionColonne& LDescription = DescriptionColonne(AType);
   const std::string LTitre = LDescription.Titre ? LDescription.Titre->Texte() : std::string();
   // Created narrow: the list spreads its width over the columns.
-  CreateTitre(NomsColonnesOptions()[static_cast<size_t>(AType)], LTitre, LTitre, 25, "", true, nullptr);
+  // The number column goes in the flat view; the others always show.
+  CreateTitre(NomsColonnesOptions()[static_cast<size_t>(AType)], LTitre, LTitre, 25, "", AType != colId, nullptr);
   NombreMaxChar = LDescription.NombreMaxChar;
+  // Allowed, so that the number column comes back when the grouped view does.
+  Autorisee = true;
 }
 
 bool TInfoColonneOption::GetInfosCell(uint32_t ANumero, TListKltDrawState& AState, TypeInfosCell& AInfosCell)
