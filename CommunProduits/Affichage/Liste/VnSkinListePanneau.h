@@ -49,6 +49,7 @@ using TEvenementBooleenListe = TDelegue<bool(TObject*)>;
 using TEvenementDeplacementListe = TDelegue<void(TObject*, int32_t, int32_t)>;
 using TEvenementNumeroListe = TDelegue<void(TObject*, int32_t)>;
 using TEvenementCalculLargeurColonne = TDelegue<void(TObject*, int32_t, int32_t&, bool&)>;
+using TEvenementGenreSelection = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind&)>;
 using TEvenementRectSelection = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind, TypeSelectRectDrawing, TRect&)>;
 using TEvenementDessinCelluleListe = TDelegue<void(TObject*, int32_t, int32_t, TRect&, TListKltDrawState)>;
 using TEvenementPreTopLeftListe = TDelegue<void(TObject*, const TListCoord&, const TListCoord&)>;
@@ -243,7 +244,7 @@ public:
   void AppliquerJeuxCouleurs(const TJeuxCouleurs& ACouleurs);
   void AfficherInfos();
   // The grid calls it after each change of its selection.
-  void NotifierSelection();
+  void NotifierSelection() override;
 
   // ---- Layout and sizes
   void Reorganiser() override;
@@ -347,7 +348,10 @@ public:
   std::string DoDragTitle(int32_t ACol, int32_t ARow);
   void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) override;
   void DoSelectCustomRect(int32_t ACol, int32_t ARow, TypeCellSelectKind AGenre, TypeSelectRectDrawing AEtape, TRect& ARect) override;
-  void DoRequeteSelectionBloc();
+  void DoRequeteSelectionBloc() override;
+  void DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre) override;
+  void DoAvancerSur(const TListCoord& ACellule) override;
+  int32_t LargeurDisponibleColonnes() override;
   void DoTerminerEdition();
   bool DoTerminerCreation();
   void DoKeyDown(WPARAM& AKey, TShiftState AShift);
@@ -371,6 +375,7 @@ public:
   TEvenementNumeroListe SurTailleColonneChangee;
   TEvenementCalculLargeurColonne OnCalcColWidth;  // Sender the grid
   TEvenementRectSelection OnSelectCustomRect;
+  TEvenementGenreSelection OnSelectKind;
   TEvenementDessinCelluleListe OnDrawCell;
   TEvenementPreTopLeftListe OnPreTopLeftChanged;
   TNotifyEvent OnTopLeftChanged;
