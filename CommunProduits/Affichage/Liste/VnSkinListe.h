@@ -17,6 +17,7 @@
 //   AjusterDimensions(LLargeurs, 5, 64);     // {5, 64, 64, 64, 64, 64}
 //   DeplacerDimension(LLargeurs, 2, 4);      // the size of item 1 becomes item 3's
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -876,6 +877,54 @@ public:
   static constexpr uint8_t SurvolCadreCtrl = 8;
   static constexpr uint64_t TimerSurvol = 1;
 
+  // ---- Keyboard and typing search
+  // Typed characters feed the typing search over the column of the first sort cursor.
+  void KeyPress(char16_t& AKey) override;
+  // Timer 4 ends the typing search.
+  void WndProc(TMessage& AMessage) override;
+  void TerminerRecherche();
+  // The next (previous) selectable row from the cell's; false, the cell as it was, when none.
+  bool LigneSuivanteSelectionnable(TListCoord& ACellule);
+  bool LignePrecedenteSelectionnable(TListCoord& ACellule);
+  // The shown column of the first sort cursor, nil without one.
+  TAbstractInfoColonne* ColonneRecherche();
+  bool TriDescendant();
+  const std::string& TexteRecherche() const { return FTexteRecherche; }
+  uint8_t EtatRecherche() const { return FEtatRecherche; }
+  const TMatchParse& ResultatRecherche() const { return FResultatRecherche; }
+  int32_t PremiereLigneRecherche() const { return FPremiereLigneRecherche; }
+  int32_t DerniereLigneRecherche() const { return FDerniereLigneRecherche; }
+  // 1000 ms plus 300 per typed character, up to five.
+  static uint32_t DureeRecherche(size_t ALongueur) { return 1000 + 300 * static_cast<uint32_t>(std::min<size_t>(5, ALongueur)); }
+  // Left or Right expanded, collapsed or walked the tree on the last key.
+  bool FlecheCumulTraitee() const { return FFlecheCumulTraitee; }
+  // The grouping button of the current row is drawn as keyboard-focused.
+  bool GetMarqueBoutonClavier() const { return FMarqueBoutonClavier; }
+  void SetMarqueBoutonClavier(bool A) { FMarqueBoutonClavier = A; }
+  static constexpr uint64_t TimerRecherche = 4;
+
+  // ---- Grouping rows
+  int32_t IndentationCumul(const TypeInfoCumul& ACumul, bool AAvecMarge);
+  int32_t DecalageTexteCumul(const TypeInfoCumul& ACumul);
+  int32_t TailleFlecheCumul(bool APetite);
+  bool EstSurFlecheCumul(const TypeInfoCumul& ACumul, int32_t AX);
+  int32_t TailleBoutonCumul();
+  int32_t GaucheBoutonCumul(const TypeInfoCumul& ACumul, TypeBoutonCumul AGenre);
+  int32_t DroiteBoutonCumul(const TypeInfoCumul& ACumul, TypeBoutonCumul AGenre);
+  int32_t FinBoutonsCumul(const TypeInfoCumul& ACumul);
+  // The position of the button under AX and its kind; -1 when none.
+  int32_t BoutonCumulEn(const TypeInfoCumul& ACumul, int32_t AX, TypeBoutonCumul& AGenre);
+  TRect DessinerFlecheCumul(TCanvas& ACanvas, uint32_t AArticle, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
+                            bool AChaud);
+  TRect DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat);
+  void DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
+                           TypeBoutonCumul AGenre, bool AChaud);
+  bool DeployerLigne(const TypeInfoCumul& ACumul, bool ADeployer);
+  void DeployerTout(bool ADeployer);
+  bool DeployerNiveau(int32_t ANiveau);
+  void AppliquerDeploiement(bool ADeployer, uint32_t AArticle, const TTableauCardinaux& AArticles, bool ALignesGardees,
+                            const TTableauCardinaux& ALignes);
+
   // ---- The operations the grid adds, in the order of their slots
   virtual void ChangerZoom(int32_t Pas);
   // A drop query from a drag over the grid.
@@ -1033,6 +1082,9 @@ protected:
   TRect FRectSurvol;
   TListCoord FCelluleInfoDev{-1, -1};
   TypeStructPaint FStructPaint;
+  // Keyboard and typing search
+  bool FFlecheCumulTraitee = false;
+  bool FMarqueBoutonClavier = false;
   std::vector<TGroupeColonne> FGroupesColonnes;
   std::array<TColor, 10> FCouleursEtats{};
   IPanneauGrille* FPanneauGrille = nullptr;  // weak: the panel owns the grid

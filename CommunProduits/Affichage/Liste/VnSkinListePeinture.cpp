@@ -582,7 +582,8 @@ void TVarneListe::DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaI
       LCanvas.Brush().SetColor(LFond);
       LCanvas.FillRect(B);
       TRect LTexte = B;
-      LTexte.Left = DecalageTexteCumul(I, B);
+      (void)DessinerFlecheCumul(LCanvas, AMeta.FNumeroArticle, B, I, LEtat, false);
+      LTexte.Left = I.BoutonsCumul.empty() ? DecalageTexteCumul(I, B) : DessinerBoutonsCumul(B, I, LEtat).Right;
       if (I.DessinCumul == dcTitre && !LInfo)
         DrawStdCell(LTexte, I.Texte, LEtat, taCenter, {fsBold}, CouleurTexteCumul(LEtat, I.FLevel, FNombreNiveaux), bsClear);
       else
@@ -900,13 +901,6 @@ void TVarneListe::DessinerCelluleCumul(const TRect& ARect, const TypeInfoCumul& 
   else
     DrawStdCell(ARect, ACumul.Texte, AEtat, taLeftJustify, GetCanvas().Font().GetStyle(),
                 ACumul.AvecCouleurs ? CouleurTexteCumul(AEtat, ACumul.FLevel, FNombreNiveaux) : clNone, bsClear);
-}
-
-int32_t TVarneListe::DecalageTexteCumul(const TypeInfoCumul& ACumul, const TRect& ARect)
-{
-  // The arrows and level buttons come with the grouping rows' own painting; the text starts after
-  // one margin per level above the first.
-  return ARect.Left + MargeTexte() * std::max(1, ACumul.FLevel);
 }
 
 TRect TVarneListe::RectTexteCumul(TAbstractInfoColonne* AColonne, const TRect& ARect, const TypeInfoCumul& ACumul)
