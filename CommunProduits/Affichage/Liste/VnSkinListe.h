@@ -625,7 +625,7 @@ public:
   // to NombreMaxChar widths of "0", widened for the title's buttons and picture.
   int32_t LargeurColonneBornee(int32_t ACol, int32_t ALargeur);
   // The width the column would take by itself (the panel spreads its width by these), not
-  // applied: the panel's OnCalcColWidth, else the sample text, else the width it has; bounded,
+  // applied: the panel's OnCalcColWidth, else the sample text, else the cells' measure, else the width it has; bounded,
   // with the text margins, at least a row high.
   int32_t LargeurNaturelleColonne(int32_t ACol);
   // The drop-down list of an embedded combo box goes when it is shown.
@@ -1113,6 +1113,10 @@ protected:
   // row and its rectangle.
   void ParcourirLignesColonne(int32_t ACol, const TListKltDrawInfo& AAxes, const std::function<void(int32_t, const TRect&)>& AVisiter);
   bool LigneSelectionnable(uint32_t ALigne);
+  // The widest of the column's cells, bottom rows included, painted into a size capture.
+  int32_t MesurerCellulesColonne(int32_t ACol);
+  // The width the panel gives, else the sample text's, else the cells' measure (0: none).
+  int32_t LargeurDemandee(int32_t ACol, bool& AAutorise);
   void NotifierSelectionPanneau();
   void ViderCacheHtml();
   // The window shown again from the off-screen image, which erases the feedback drawn over it.

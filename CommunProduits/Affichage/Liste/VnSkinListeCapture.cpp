@@ -91,74 +91,88 @@ void TVarneListe::ParcourirLignesColonne(int32_t ACol, const TListKltDrawInfo& A
 
 // ---- Automatic width -----------------------------------------------------------------------------
 
-int32_t TVarneListe::CalculerLargeurColonne(int32_t ACol, bool AAppliquer)
+int32_t TVarneListe::MesurerCellulesColonne(int32_t ACol)
 {
-  if (ACol < 0 || ACol >= FColCount)
-    return 0;
+  TAbstractInfoColonne* LColonne = ACol < FColonnesVisibles.Count() ? ColonneAffichee(ACol) : nullptr;
   int32_t LLargeur = 0;
-  bool LAutorise = true;
+  TListKltDrawInfo LAxes;
+  CalcDrawInfo(LAxes, EtendueCapture, EtendueCapture, 2);
+  CreerCanvasExport(meCalcSize).Font().Assign(GetFont());
+  try {
+    ParcourirLignesColonne(ACol, LAxes, [&](int32_t ARow, const TRect& ARect) {
+      TMetaInfosCell LMeta;
+      LMeta.FInitialized = true;
+      LMeta.FInfoCol = LColonne;
+      TRect R{ARect.Left, ARect.Top, ARect.Left + GetColWidths(ACol), ARect.Bottom};
+      if (FFusionCellules && ARow >= FFixedRows) {
+        TPlageFusion LPlage;
+        if (PlageFusionnee(TListCoord::Create(ACol, ARow), LPlage, true)) {
+          // Only the span's first column measures it, over the span's whole width.
+          if (LPlage.Debut != ACol)
+            return;
+          R = BoxRectAvecAxes(LPlage.Debut, ARow, LPlage.Fin, ARow, LAxes, false);
+        }
+      }
+      LMeta.AssignPosCellRect(ACol, ARow, R);
+      LMeta.FInfosCell.DefaultInfoCell(R, TPoint{ACol, ARow});
+      if (ARow < FFixedRows)
+        LMeta.FState = TListKltDrawState{gdFixed};
+      uint32_t LArticle = 0;
+      if (ARow >= FFixedRows && LColonne && ArticleDeLigne(ARow, LArticle, false)) {
+        LMeta.FNumeroArticle = LArticle;
+        TypeInfoCumul LCumul;
+        LCumul.NumeroArticle = LArticle;
+        TypeInfosCell LSpecial;
+        if (FInterfaceurListe->GetInfoCumul(LArticle, LCumul)) {
+          LCumul.Initialized = true;
+          if (CompleterCumulCellule(LColonne, ACol, LCumul, LSpecial))
+            LMeta.FInfosCumul = LCumul;
+        }
+        if (!LMeta.FInfosCumul.Initialized || LMeta.FInfosCumul.FLevel >= LMeta.FInfosCumul.FLevelMax) {
+          TListKltDrawState LEtat = LMeta.FState;
+          LMeta.FResultatGetInfosCell = LColonne->GetInfosCell(LArticle, LEtat, LMeta.FInfosCell);
+          if (LMeta.FResultatGetInfosCell) {
+            LMeta.FState = LEtat;
+            LMeta.FInfosCell.DefaultsProps(R, TPoint{ACol, ARow});
+          }
+        }
+      }
+      PreparerCelluleExport(R);
+      DessinerCelluleMeta(LAxes, LMeta);
+      LLargeur = std::max(LLargeur, LargeurExport());
+    });
+    int32_t LMaximum = 0;
+    LargeurLignesFixesBas(LColonne, ACol, LLargeur, LMaximum);
+  } catch (...) {
+    LibererCanvasExport();
+    throw;
+  }
+  LibererCanvasExport();
+  return LLargeur;
+}
+
+int32_t TVarneListe::LargeurDemandee(int32_t ACol, bool& AAutorise)
+{
+  int32_t LLargeur = 0;
+  AAutorise = true;
   if (FPanneauGrille)
-    FPanneauGrille->DoCalcColWidth(ACol, LLargeur, LAutorise);
-  if (!LAutorise)
+    FPanneauGrille->DoCalcColWidth(ACol, LLargeur, AAutorise);
+  if (!AAutorise)
     return 0;
   TAbstractInfoColonne* LColonne = ACol < FColonnesVisibles.Count() ? ColonneAffichee(ACol) : nullptr;
   if (LLargeur == 0 && LColonne && !LColonne->LargeurChaineTypeCol(LLargeur))
     LLargeur = 0;
-  if (LLargeur == 0) {
-    TListKltDrawInfo LAxes;
-    CalcDrawInfo(LAxes, EtendueCapture, EtendueCapture, 2);
-    CreerCanvasExport(meCalcSize).Font().Assign(GetFont());
-    try {
-      ParcourirLignesColonne(ACol, LAxes, [&](int32_t ARow, const TRect& ARect) {
-        TMetaInfosCell LMeta;
-        LMeta.FInitialized = true;
-        LMeta.FInfoCol = LColonne;
-        TRect R{ARect.Left, ARect.Top, ARect.Left + GetColWidths(ACol), ARect.Bottom};
-        if (FFusionCellules && ARow >= FFixedRows) {
-          TPlageFusion LPlage;
-          if (PlageFusionnee(TListCoord::Create(ACol, ARow), LPlage, true)) {
-            // Only the span's first column measures it, over the span's whole width.
-            if (LPlage.Debut != ACol)
-              return;
-            R = BoxRectAvecAxes(LPlage.Debut, ARow, LPlage.Fin, ARow, LAxes, false);
-          }
-        }
-        LMeta.AssignPosCellRect(ACol, ARow, R);
-        LMeta.FInfosCell.DefaultInfoCell(R, TPoint{ACol, ARow});
-        if (ARow < FFixedRows)
-          LMeta.FState = TListKltDrawState{gdFixed};
-        uint32_t LArticle = 0;
-        if (ARow >= FFixedRows && LColonne && ArticleDeLigne(ARow, LArticle, false)) {
-          LMeta.FNumeroArticle = LArticle;
-          TypeInfoCumul LCumul;
-          LCumul.NumeroArticle = LArticle;
-          TypeInfosCell LSpecial;
-          if (FInterfaceurListe->GetInfoCumul(LArticle, LCumul)) {
-            LCumul.Initialized = true;
-            if (CompleterCumulCellule(LColonne, ACol, LCumul, LSpecial))
-              LMeta.FInfosCumul = LCumul;
-          }
-          if (!LMeta.FInfosCumul.Initialized || LMeta.FInfosCumul.FLevel >= LMeta.FInfosCumul.FLevelMax) {
-            TListKltDrawState LEtat = LMeta.FState;
-            LMeta.FResultatGetInfosCell = LColonne->GetInfosCell(LArticle, LEtat, LMeta.FInfosCell);
-            if (LMeta.FResultatGetInfosCell) {
-              LMeta.FState = LEtat;
-              LMeta.FInfosCell.DefaultsProps(R, TPoint{ACol, ARow});
-            }
-          }
-        }
-        PreparerCelluleExport(R);
-        DessinerCelluleMeta(LAxes, LMeta);
-        LLargeur = std::max(LLargeur, LargeurExport());
-      });
-      int32_t LMaximum = 0;
-      LargeurLignesFixesBas(LColonne, ACol, LLargeur, LMaximum);
-    } catch (...) {
-      LibererCanvasExport();
-      throw;
-    }
-    LibererCanvasExport();
-  }
+  if (LLargeur == 0)
+    LLargeur = MesurerCellulesColonne(ACol);
+  return LLargeur;
+}
+
+int32_t TVarneListe::CalculerLargeurColonne(int32_t ACol, bool AAppliquer)
+{
+  if (ACol < 0 || ACol >= FColCount)
+    return 0;
+  bool LAutorise = true;
+  int32_t LLargeur = LargeurDemandee(ACol, LAutorise);
   if (LLargeur <= 0)
     return LLargeur;
   LLargeur = LargeurColonneBornee(ACol, LLargeur) + 2 * MargeTexte();
@@ -168,7 +182,7 @@ int32_t TVarneListe::CalculerLargeurColonne(int32_t ACol, bool AAppliquer)
   if (LLargeur == GetColWidths(ACol))
     Invalidate();
   else
-    SetLargeurColonne(ACol, LLargeur);
+    SetColWidths(ACol, LLargeur);
   return LLargeur;
 }
 
