@@ -824,10 +824,10 @@ public:
 
   // ---- Capture of cells, automatic column widths, collection of a column's cells
   // While the capture canvas is set, all painting records instead of drawing. Every run that
-  // creates it frees it on all its paths.
+  // creates it frees it on all its paths; a capture made inside another gives it back when freed.
   TCanvasExportCSV& CreerCanvasExport(TModeExport AMode);
   void LibererCanvasExport();
-  TCanvasExportCSV* CanvasExport() const { return FCaptureExport.get(); }
+  TCanvasExportCSV* CanvasExport() const { return FCapturesExport.empty() ? nullptr : FCapturesExport.back().first.get(); }
   void PreparerCelluleExport(const TRect& ARect);
   void EtendreRectExport(const TRect& ARect);
   int32_t LargeurExport() const;
@@ -1107,14 +1107,15 @@ protected:
   TColor FCouleurFondOmbre = 0, FCouleurTexteOmbre = 0;
   // ---- Row, cell and column selection; the capture run
   TGridCellsSelection FCellsSelection;
-  std::unique_ptr<TCanvasExportCSV> FCaptureExport;
-  TCanvas* FCanvasAvantCapture = nullptr;  // weak: the capture slot before CreerCanvasExport
+  // The captures under way, the innermost last, each with the capture slot it replaced (weak).
+  std::vector<std::pair<std::unique_ptr<TCanvasExportCSV>, TCanvas*>> FCapturesExport;
   // The rows of a column walked with the panel's data cursor moved along; AVisiter gets the
   // row and its rectangle.
   void ParcourirLignesColonne(int32_t ACol, const TListKltDrawInfo& AAxes, const std::function<void(int32_t, const TRect&)>& AVisiter);
   bool LigneSelectionnable(uint32_t ALigne);
   // The widest of the column's cells, bottom rows included, painted into a size capture.
   int32_t MesurerCellulesColonne(int32_t ACol);
+  bool PlageHorsCapture(const TListCoord& ACellule, TPlageFusion& APlage);
   // The width the panel gives, else the sample text's, else the cells' measure (0: none).
   int32_t LargeurDemandee(int32_t ACol, bool& AAutorise);
   void NotifierSelectionPanneau();

@@ -17,41 +17,53 @@ constexpr int32_t EtendueCapture = 65535;
 TCanvasExportCSV& TVarneListe::CreerCanvasExport(TModeExport AMode)
 {
   AppliquerPoliceZoom();
-  // A capture already under way is replaced: the former one is given back first.
-  LibererCanvasExport();
-  FCaptureExport = std::make_unique<TCanvasExportCSV>(FBitmap->Canvas(), MargeTexte(), EspacementImage(), AMode);
-  FCaptureExport->Font().Assign(FBitmap->Canvas().Font());
-  FCanvasAvantCapture = std::exchange(FCanvasExport, FCaptureExport.get());
-  return *FCaptureExport;
+  auto LCapture = std::make_unique<TCanvasExportCSV>(FBitmap->Canvas(), MargeTexte(), EspacementImage(), AMode);
+  LCapture->Font().Assign(FBitmap->Canvas().Font());
+  TCanvasExportCSV& LRes = *LCapture;
+  FCapturesExport.emplace_back(std::move(LCapture), FCanvasExport);
+  FCanvasExport = &LRes;
+  return LRes;
 }
 
 void TVarneListe::LibererCanvasExport()
 {
-  if (!FCaptureExport)
+  if (FCapturesExport.empty())
     return;
-  if (FCanvasExport == FCaptureExport.get())
-    FCanvasExport = FCanvasAvantCapture;
-  FCanvasAvantCapture = nullptr;
-  FCaptureExport.reset();
+  FCanvasExport = FCapturesExport.back().second;
+  FCapturesExport.pop_back();
 }
 
 void TVarneListe::PreparerCelluleExport(const TRect& ARect)
 {
-  if (FCaptureExport)
-    FCaptureExport->PrepareNextCellExportCSV(ARect);
+  if (TCanvasExportCSV* LCapture = CanvasExport())
+    LCapture->PrepareNextCellExportCSV(ARect);
 }
 
 void TVarneListe::EtendreRectExport(const TRect& ARect)
 {
-  if (FCaptureExport)
-    FCaptureExport->UpdateRect(ARect);
+  if (TCanvasExportCSV* LCapture = CanvasExport())
+    LCapture->UpdateRect(ARect);
 }
 
-int32_t TVarneListe::LargeurExport() const { return FCaptureExport ? FCaptureExport->GetWidth() : 0; }
+int32_t TVarneListe::LargeurExport() const { return CanvasExport() ? CanvasExport()->GetWidth() : 0; }
 
-const TBitmap* TVarneListe::ImageExport() const { return FCaptureExport ? FCaptureExport->GetGraphic() : nullptr; }
+const TBitmap* TVarneListe::ImageExport() const { return CanvasExport() ? CanvasExport()->GetGraphic() : nullptr; }
 
-std::string TVarneListe::TexteExport() const { return FCaptureExport ? FCaptureExport->GetTexte() : std::string(); }
+std::string TVarneListe::TexteExport() const { return CanvasExport() ? CanvasExport()->GetTexte() : std::string(); }
+
+bool TVarneListe::PlageHorsCapture(const TListCoord& ACellule, TPlageFusion& APlage)
+{
+  // Spans are looked up on the cells as shown, which a capture does not answer for.
+  TCanvas* LCapture = std::exchange(FCanvasExport, nullptr);
+  try {
+    const bool r = PlageFusionnee(ACellule, APlage, true);
+    FCanvasExport = LCapture;
+    return r;
+  } catch (...) {
+    FCanvasExport = LCapture;
+    throw;
+  }
+}
 
 // ---- The row walk --------------------------------------------------------------------------------
 
@@ -106,7 +118,7 @@ int32_t TVarneListe::MesurerCellulesColonne(int32_t ACol)
       TRect R{ARect.Left, ARect.Top, ARect.Left + GetColWidths(ACol), ARect.Bottom};
       if (FFusionCellules && ARow >= FFixedRows) {
         TPlageFusion LPlage;
-        if (PlageFusionnee(TListCoord::Create(ACol, ARow), LPlage, true)) {
+        if (PlageHorsCapture(TListCoord::Create(ACol, ARow), LPlage)) {
           // Only the span's first column measures it, over the span's whole width.
           if (LPlage.Debut != ACol)
             return;
@@ -196,7 +208,7 @@ void TVarneListe::LargeurLignesFixesBas(TAbstractInfoColonne* AColonne, int32_t 
   for (int32_t i = 0; i < LBas; ++i) {
     if (FFusionCellules) {
       TPlageFusion LPlage;
-      if (PlageFusionnee(TListCoord::Create(ACol, FRowCount + i), LPlage, true) && LPlage.Debut != ACol)
+      if (PlageHorsCapture(TListCoord::Create(ACol, FRowCount + i), LPlage) && LPlage.Debut != ACol)
         continue;
     }
     TMetaInfosCell LMeta;
