@@ -528,6 +528,8 @@ void TVarneListe::Invalidate()
 {
   if (FInvalidationBloquee)
     return;
+  // The cells change: the next paint paints them again.
+  FRecopieSeule = false;
   TCustomControl::Invalidate();
   InvaliderEnfants(this);
 }

@@ -1107,6 +1107,8 @@ protected:
   TColor FCouleurFondOmbre = 0, FCouleurTexteOmbre = 0;
   // ---- Row, cell and column selection; the capture run
   TGridCellsSelection FCellsSelection;
+  bool FRecopieSeule = false;  // the next paint copies the image and the Ctrl frame only
+  void DessinerCadreSurvol(TCanvas& ACanvas);
   // The captures under way, the innermost last, each with the capture slot it replaced (weak).
   std::vector<std::pair<std::unique_ptr<TCanvasExportCSV>, TCanvas*>> FCapturesExport;
   // The rows of a column walked with the panel's data cursor moved along; AVisiter gets the

@@ -43,6 +43,12 @@ struct EErreurCellule
 
 void TVarneListe::Paint()
 {
+  if (std::exchange(FRecopieSeule, false) && !FEnPeinture) {
+    Canvas().Draw(0, 0, *FBitmap);
+    if (CadreSurvolAffiche())
+      DessinerCadreSurvol(Canvas());
+    return;
+  }
   PeindreImage();
   if (FEnPeinture)
     return;

@@ -158,8 +158,28 @@ void TVarneListe::DessinerMarquesSelection()
 
 void TVarneListe::RecopierImage()
 {
-  if (HandleAllocated() && FBitmap)
-    Canvas().Draw(0, 0, *FBitmap);
+  // The window's canvas exists only while the form paints: the next paint shows the image as
+  // it is, with the Ctrl frame when it is set, without painting the cells again.
+  if (!HandleAllocated() || !FBitmap)
+    return;
+  TCustomControl::Invalidate();
+  FRecopieSeule = true;
+  Update();
+}
+
+void TVarneListe::DessinerCadreSurvol(TCanvas& ACanvas)
+{
+  // The frame in the selection colour between two white halos, so that it stands out of any
+  // background.
+  ACanvas.Brush().SetStyle(bsClear);
+  ACanvas.Pen().SetWidth(1);
+  ACanvas.Pen().SetColor(clWhite);
+  ACanvas.Rectangle(FRectSurvol.Left - 1, FRectSurvol.Top - 1, FRectSurvol.Right + 1, FRectSurvol.Bottom + 1);
+  ACanvas.Rectangle(FRectSurvol.Left + 2, FRectSurvol.Top + 2, FRectSurvol.Right - 2, FRectSurvol.Bottom - 2);
+  ACanvas.Pen().SetColor(CouleurCadreSelection());
+  ACanvas.Rectangle(FRectSurvol.Left, FRectSurvol.Top, FRectSurvol.Right, FRectSurvol.Bottom);
+  ACanvas.Rectangle(FRectSurvol.Left + 1, FRectSurvol.Top + 1, FRectSurvol.Right - 1, FRectSurvol.Bottom - 1);
+  ACanvas.Brush().SetStyle(bsSolid);
 }
 
 bool TVarneListe::DetecterSurvol()
@@ -180,22 +200,11 @@ void TVarneListe::AfficherSurvol()
   const TListCoord C = FCelluleSurvolee;
   if (C.X <= 0 || C.X >= FColCount || C.Y < FFixedRows || C.Y >= FRowCount)
     return;
-  if (CadreSurvolAffiche())
-    RecopierImage();
   FRectSurvol = CellRect(C.X, C.Y, true);
   if (HandleAllocated()) {
-    // The frame in the selection colour between two white halos, so that it stands out of any
-    // background.
-    TCanvas& LCanvas = Canvas();
-    LCanvas.Brush().SetStyle(bsClear);
-    LCanvas.Pen().SetWidth(1);
-    LCanvas.Pen().SetColor(clWhite);
-    LCanvas.Rectangle(FRectSurvol.Left - 1, FRectSurvol.Top - 1, FRectSurvol.Right + 1, FRectSurvol.Bottom + 1);
-    LCanvas.Rectangle(FRectSurvol.Left + 2, FRectSurvol.Top + 2, FRectSurvol.Right - 2, FRectSurvol.Bottom - 2);
-    LCanvas.Pen().SetColor(CouleurCadreSelection());
-    LCanvas.Rectangle(FRectSurvol.Left, FRectSurvol.Top, FRectSurvol.Right, FRectSurvol.Bottom);
-    LCanvas.Rectangle(FRectSurvol.Left + 1, FRectSurvol.Top + 1, FRectSurvol.Right - 1, FRectSurvol.Bottom - 1);
-    LCanvas.Brush().SetStyle(bsSolid);
+    // Shown by the copy of the image, which also erases an earlier frame.
+    FEtatSurvol |= SurvolCadreCtrl;
+    RecopierImage();
     (void)SetTimer(Handle(), TimerSurvol, 150);
   }
   FEtatSurvol |= SurvolCadreCtrl;

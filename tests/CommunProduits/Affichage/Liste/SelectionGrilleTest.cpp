@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "tests/Commun/ComparaisonCaptures.h"
 #include "tests/CommunProduits/Affichage/Liste/ListeDonneesEssai.h"
 
 namespace
@@ -406,4 +408,84 @@ TEST_F(SelectionGrille, StatistiquesDeColonnePrepareesUneFois)
   TColonneDonneesEssai LAbsente("Absente");
   EXPECT_FALSE(M->PreparerStatistiquesColonne(&LAbsente));
   EXPECT_FALSE(M->PreparerStatistiquesColonne(nullptr));
+}
+
+// ---- The selection on screen -----------------------------------------------------------------------
+
+namespace
+{
+class TGrilleSurvolEssai : public TVarneListe
+{
+  VN_CLASSE(TGrilleSurvolEssai, TVarneListe)
+public:
+  using TVarneListe::TVarneListe;
+  // The Ctrl frame over a cell, as if the mouse were there.
+  void Survoler(const TListCoord& ACellule)
+  {
+    FCelluleSurvolee = ACellule;
+    AfficherSurvol();
+  }
+};
+
+class TListeSurvolEssai : public TVnSkinListe
+{
+  VN_CLASSE(TListeSurvolEssai, TVnSkinListe)
+public:
+  using TVnSkinListe::TVnSkinListe;
+  TVarneListe* CreerGrille() override
+  {
+    auto* LGrille = Creer<TGrilleSurvolEssai>(this);
+    LGrille->CreateListe(this);
+    LGrille->DefinirPanneauGrille(this);
+    return LGrille;
+  }
+};
+
+// A bound list of 5 columns and 12 rows with the focus. Rows 2, 3 and 5 selected; in cell
+// selection, the cells (2, 3)-(3, 4) selected and the Ctrl frame over cell (2, 7).
+HWND FicheSelection(bool ACellules)
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 420, 300);
+  f->SetCaption("Sélection");
+  auto* L = Creer<TListeSurvolEssai>(f);
+  L->SetBounds(0, 0, 420, 300);
+  L->SetParent(f);
+  for (int32_t i = 1; i <= 5; ++i)
+    (void)L->AjouterColonne(Creer<TColonneDonneesEssai>("C" + std::to_string(i), 70));
+  L->SetFixedCols(1);
+  L->SetRowCount(12);
+  auto* LInterfaceur = Creer<TInterfaceurDonneesEssai>();
+  static IPtr<IInterfaceurListe> LGarde;
+  LGarde = IPtr<IInterfaceurListe>(LInterfaceur);
+  (void)LInterfaceur->Remplir(L->RowCount() - L->FixedRows());
+  L->SetInterfaceurListe(LGarde);
+  auto* G = static_cast<TGrilleSurvolEssai*>(L->Grille());
+  f->Show();
+  G->SetFocus();
+  if (ACellules) {
+    TListOptions o = G->GetOptions();
+    o.Inclure(goCellSelect);
+    G->SetOptions(o);
+    G->SelectionnerPlageCellules(TListCoord::Create(2, 3), TListCoord::Create(3, 4));
+  } else
+    G->DefinirSelectionLignes(TypeEnsemble<uint32_t>{2, 3, 5});
+  vn_tests_captures::PomperJusquAuCalme();
+  UpdateWindow(f->Handle());
+  if (ACellules)
+    G->Survoler(TListCoord::Create(2, 7));
+  return f->Handle();
+}
+}  // namespace
+
+TEST(CapturesSelectionGrilleDeathTest, MultiSelectionDeLignesEtSesMarques)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/SelectionLignes", []() -> HWND { return FicheSelection(false); }, (TToleranceCapture{24, 0.01}));
+}
+
+TEST(CapturesSelectionGrilleDeathTest, CellulesSelectionneesEtCadreCtrl)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/SelectionCellulesCadreCtrl", []() -> HWND { return FicheSelection(true); }, (TToleranceCapture{24, 0.01}));
 }
