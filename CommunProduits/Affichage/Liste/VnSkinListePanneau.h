@@ -239,6 +239,25 @@ public:
   TListOptions GetOptions() const { return FListe->GetOptions(); }
   void SetOptions(TListOptions A) { FListe->SetOptions(A); }
   int32_t AjouterColonne(TAbstractInfoColonne* AColonne) { return FListe->AjouterColonne(AColonne); }
+  // Row selection, by data rows (from 1).
+  uint32_t LigneSelectionnee(int32_t ARang) const { return FListe->LigneSelectionnee(ARang); }
+  int32_t NombreLignesSelectionnees() const { return FListe->NombreLignesSelectionnees(); }
+  bool EstLigneSelectionnee(uint32_t ALigne) const { return FListe->EstLigneSelectionnee(ALigne); }
+  bool SelectionnerLigne(uint32_t ALigne) { return FListe->SelectionnerLigne(ALigne); }
+  bool DeselectionnerLigne(uint32_t ALigne) { return FListe->DeselectionnerLigne(ALigne); }
+  void ViderSelection() { FListe->ViderSelection(); }
+  void ReinitialiserSelection() { FListe->ReinitialiserSelection(); }
+  void SelectionnerTout() { FListe->SelectionnerTout(); }
+  void DefinirLignesSelectionnees(std::span<const int32_t> AValeurs, int32_t ADernier)
+  {
+    FListe->DefinirLignesSelectionnees(AValeurs, ADernier);
+  }
+  void AfficherSelection() { FListe->AfficherSelection(); }
+  void DefinirNombreLignesEtLigneCourante(int32_t ANombre, int32_t AMode, int32_t ALigneHaut)
+  {
+    FListe->DefinirNombreLignesEtLigneCourante(ANombre, AMode, ALigneHaut);
+  }
+  void DefinirNombreLignes(int32_t ANombre, bool AAfficherSelection) { FListe->DefinirNombreLignes(ANombre, AAfficherSelection); }
 
   // ---- Colours, buttons, captions, selection
   void AppliquerJeuxCouleurs(const TJeuxCouleurs& ACouleurs);
