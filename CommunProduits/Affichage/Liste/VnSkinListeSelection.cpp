@@ -128,7 +128,7 @@ void TVarneListe::DefinirSelectionLignes(const TypeEnsemble<uint32_t>& AEnsemble
   for (int32_t i = LNouvelle.Count() - 1; i >= 0; --i) {
     const int64_t LRow = static_cast<int64_t>(LNouvelle[i]) + FFixedRows - 1;
     // Hidden rows are never selected; a row outside the grid cannot be shown either.
-    if (LRow >= FRowCount || GetRowHeights(static_cast<int32_t>(LRow)) == 0)
+    if (LNouvelle[i] == 0 || LRow >= FRowCount || GetRowHeights(static_cast<int32_t>(LRow)) == 0)
       (void)LNouvelle.Exclure(LNouvelle[i]);
   }
   if (!(LNouvelle == FSelection)) {
@@ -173,11 +173,10 @@ void TVarneListe::EtendreSelectionLignes(const TListCoord& ACellule)
 
 void TVarneListe::MemoriserSelection()
 {
-  TIndexComparaison_* LOrdre = FInterfaceurListe ? FInterfaceurListe->GetClassementTri() : nullptr;
-  if (!LOrdre)
-    return;
+  // Emptied in every case: a memory of an earlier table must not come back.
   FArticlesSelection.Clear();
-  if (FInterfaceurListe->AvecReferencesLignes())
+  TIndexComparaison_* LOrdre = FInterfaceurListe ? FInterfaceurListe->GetClassementTri() : nullptr;
+  if (!LOrdre || FInterfaceurListe->AvecReferencesLignes())
     return;
   for (uint32_t n : FSelection)
     if (const uint32_t LArticle = LOrdre->NumeroAuRang(static_cast<int32_t>(n)); LArticle != 0)

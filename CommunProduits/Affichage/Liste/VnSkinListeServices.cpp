@@ -165,6 +165,8 @@ void TVarneListe::RecopierImage()
   TCustomControl::Invalidate();
   FRecopieSeule = true;
   Update();
+  // A paint that did not come now (a hidden form) must not show a stale image later.
+  FRecopieSeule = false;
 }
 
 void TVarneListe::DessinerCadreSurvol(TCanvas& ACanvas)

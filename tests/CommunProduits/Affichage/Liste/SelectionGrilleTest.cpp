@@ -7,6 +7,7 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "tests/Commun/ComparaisonCaptures.h"
 #include "tests/CommunProduits/Affichage/Liste/ListeDonneesEssai.h"
+#include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
 
 namespace
 {
@@ -488,4 +489,68 @@ TEST(CapturesSelectionGrilleDeathTest, CellulesSelectionneesEtCadreCtrl)
 {
   VN_COMPARER_CAPTURE(
     "Liste/SelectionCellulesCadreCtrl", []() -> HWND { return FicheSelection(true); }, (TToleranceCapture{24, 0.01}));
+}
+
+// ---- The Ctrl frame reaches the window ------------------------------------------------------------
+
+namespace
+{
+class CadreCtrlFenetre : public SkinListePanneauEssai
+{
+protected:
+  void SetUp() override
+  {
+    SkinListePanneauEssai::SetUp();
+    FFiche->Show();
+    Colonnes(4, 60, 8);
+    (void)Lier();
+    Application->ProcessMessages();
+  }
+  // The pixel of the form's back buffer at a point of the grid, as $BBGGRR.
+  TColor Pixel(const TPoint& APoint)
+  {
+    cairo_surface_t* s = TamponFenetre(FFiche->Handle());
+    cairo_surface_flush(s);
+    const TPoint e = Grille()->ClientToScreen(APoint);
+    const TPoint o = FFiche->ClientToScreen(TPoint{0, 0});
+    const uint32_t* l =
+      reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + (e.Y - o.Y) * cairo_image_surface_get_stride(s));
+    const uint32_t p = l[e.X - o.X];
+    return static_cast<TColor>(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF));
+  }
+};
+}  // namespace
+
+TEST_F(CadreCtrlFenetre, CadreDessineDansLaFenetrePuisEffaceParLaCopieDeLImage)
+{
+  const TRect R = Grille()->CellRect(2, 3, true);
+  const TPoint LCoin{R.Left, R.Top}, LCentre{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+  const TColor LFond = Pixel(LCoin);
+  InjecterSouris(WM_MOUSEMOVE, Grille()->ClientToScreen(LCentre));
+  WPARAM LTouche = 17;
+  Grille()->KeyDown(LTouche, {});
+  ASSERT_TRUE(Grille()->CadreSurvolAffiche());
+  EXPECT_EQ(Pixel(LCoin), Grille()->CouleurCadreSelection());
+  EXPECT_NE(Pixel(LCoin), LFond);
+  WPARAM LAutre = 'A';
+  Grille()->KeyUp(LAutre, {});
+  EXPECT_FALSE(Grille()->CadreSurvolAffiche());
+  EXPECT_EQ(Pixel(LCoin), LFond);
+}
+
+TEST_F(CadreCtrlFenetre, CouleurDuCadreSuitLeControleActifDeLaFiche)
+{
+  auto* LAutre = Creer<TPanel>(FFiche);
+  LAutre->SetBounds(420, 0, 50, 50);
+  LAutre->SetParent(FFiche);
+  const struct
+  {
+    TWinControl* Actif;
+    bool Focus;
+  } LCas[] = {{L, true}, {LAutre, false}, {nullptr, false}};
+  for (const auto& c : LCas) {
+    FFiche->SetActiveControl(c.Actif);
+    ASSERT_FALSE(Grille()->Focused());
+    EXPECT_EQ(Grille()->CouleurCadreSelection(), c.Focus ? CouleurFocus() : PaletteGris[5]) << (c.Actif ? c.Actif->GetName() : "aucun");
+  }
 }
