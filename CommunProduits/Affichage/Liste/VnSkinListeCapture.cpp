@@ -3,6 +3,7 @@
 // one column (typing search, column statistics).
 
 #include <algorithm>
+#include <utility>
 
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 

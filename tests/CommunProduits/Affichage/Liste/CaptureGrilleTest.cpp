@@ -99,10 +99,17 @@ TEST_F(CaptureGrille, CanvasDeCaptureVideHorsDUnePrise)
   M->PreparerCelluleExport(TRect{10, 0, 60, 20});
   M->EtendreRectExport(TRect{10, 0, 45, 20});
   EXPECT_GT(M->LargeurExport(), 0);
+  // A capture inside another gives it back when freed.
+  TCanvasExportCSV& LInterieure = M->CreerCanvasExport(meCSV);
+  EXPECT_EQ(M->CanvasExport(), &LInterieure);
+  M->LibererCanvasExport();
+  EXPECT_EQ(M->CanvasExport(), &LCapture);
+  EXPECT_EQ(&M->GetCanvas(), static_cast<TCanvas*>(&LCapture));
   M->LibererCanvasExport();
   EXPECT_EQ(M->CanvasExport(), nullptr);
   EXPECT_NE(&M->GetCanvas(), static_cast<TCanvas*>(&LCapture));
   EXPECT_EQ(M->LargeurExport(), 0);
+  M->LibererCanvasExport();  // nothing left to free
 }
 
 TEST_F(CaptureGrille, LargeurRefuseeLaisseLaColonneEtRendZero)
@@ -243,4 +250,17 @@ TEST_F(CaptureGrille, CollecteDesCellulesDUneColonne)
   EXPECT_EQ(M->CanvasExport(), &LCapture);
   EXPECT_EQ(&M->GetCanvas(), static_cast<TCanvas*>(&LCapture));
   M->LibererCanvasExport();
+}
+
+TEST_F(CaptureGrille, UneColonneQuiEchoueRendLaCaptureEtLeCurseur)
+{
+  Texte->Echec = true;
+  EXPECT_THROW((void)M->CalculerLargeurColonne(ColTexte, false), EInvalidListOperation);
+  EXPECT_EQ(M->CanvasExport(), nullptr);
+  ASSERT_FALSE(Panneau.Curseur().empty());
+  EXPECT_EQ(Panneau.Curseur().back(), "Restaurer");
+  Panneau.Journal.clear();
+  EXPECT_THROW(M->CollecterInfosCellsColonne(ColTexte, iceParseur), EInvalidListOperation);
+  EXPECT_EQ(M->CanvasExport(), nullptr);
+  EXPECT_EQ(Panneau.Curseur().back(), "Restaurer");
 }
