@@ -554,3 +554,34 @@ TEST_F(CadreCtrlFenetre, CouleurDuCadreSuitLeControleActifDeLaFiche)
     EXPECT_EQ(Grille()->CouleurCadreSelection(), c.Focus ? CouleurFocus() : PaletteGris[5]) << (c.Actif ? c.Actif->GetName() : "aucun");
   }
 }
+
+TEST_F(SelectionGrille, NouveauNombreDeLignesAvecLigneDuHautEtSelectionMontreeEnModeDeux)
+{
+  M->DefinirSelectionLignes(TypeEnsemble<uint32_t>{18});
+  M->DefinirNombreLignesEtLigneCourante(20, 0, 3);
+  EXPECT_EQ(M->RowCount(), 21);
+  EXPECT_EQ(M->TopRow(), 3);  // data row 3, the selection left out of view
+  M->DefinirNombreLignesEtLigneCourante(20, 2, 3);
+  TListKltDrawInfo LAxes;
+  M->CalculerAxes(LAxes);
+  EXPECT_LE(M->TopRow(), 18);
+  EXPECT_GE(LAxes.GetIndexRow(plTopFixedCenter, vComplete), 18);
+  // Already in view: no scroll.
+  const int32_t LHaut = M->TopRow();
+  M->AfficherSelection();
+  EXPECT_EQ(M->TopRow(), LHaut);
+}
+
+TEST_F(SelectionGrille, CelluleSelectionneeMontreeSeulementHorsDeLaVue)
+{
+  ModeCellules();
+  M->SelectionnerCelluleSeule(C(2, 3));
+  M->AfficherCelluleSelectionnee();
+  EXPECT_EQ(M->TopRow(), 1);
+  M->SelectionnerCelluleSeule(C(3, 19));
+  M->AfficherCelluleSelectionnee();
+  TListKltDrawInfo LAxes;
+  M->CalculerAxes(LAxes);
+  EXPECT_GT(M->TopRow(), 1);
+  EXPECT_GE(LAxes.GetIndexRow(plTopFixedCenter, vComplete), 19);
+}
