@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -468,8 +469,8 @@ public:
   // The column's statistics cache filled once; false for a column not shown.
   bool PreparerStatistiquesColonne(TAbstractInfoColonne* AColonne);
   void TransmettreSelectionStatistiques();
-  // The grid rows holding a selected row or a selected cell, ascending.
-  std::vector<int32_t> LignesAvecSelection() const;
+  // The grid rows from APremiere to ADerniere holding a selected row or a selected cell, ascending.
+  std::vector<int32_t> LignesAvecSelection(int32_t APremiere = 0, int32_t ADerniere = std::numeric_limits<int32_t>::max()) const;
 
   // ---- Geometry
   int32_t GetColWidths(int32_t AIndex) const;

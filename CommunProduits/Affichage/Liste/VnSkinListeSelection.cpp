@@ -379,13 +379,15 @@ void TVarneListe::SelectionnerPlageColonnes(int32_t A, int32_t B)
   NotifierSelectionPanneau();
 }
 
-std::vector<int32_t> TVarneListe::LignesAvecSelection() const
+std::vector<int32_t> TVarneListe::LignesAvecSelection(int32_t APremiere, int32_t ADerniere) const
 {
   std::set<int32_t> LLignes;
   for (uint32_t n : FSelection)
-    LLignes.insert(static_cast<int32_t>(n) + FFixedRows - 1);
+    if (const int64_t r = static_cast<int64_t>(n) + FFixedRows - 1; r >= APremiere && r <= ADerniere)
+      LLignes.insert(static_cast<int32_t>(r));
   for (const TListCoord& C : FCellsSelection)
-    LLignes.insert(C.Y);
+    if (C.Y >= APremiere && C.Y <= ADerniere)
+      LLignes.insert(C.Y);
   return {LLignes.begin(), LLignes.end()};
 }
 

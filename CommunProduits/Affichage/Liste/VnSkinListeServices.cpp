@@ -3,6 +3,7 @@
 // mouse, lookups in the matrix of the last paint and the developer's description of a cell.
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
@@ -140,7 +141,14 @@ void TVarneListe::DessinerMarquesSelection()
   const TColor LCouleur = CouleurCadreSelection();
   LCanvas.Pen().SetColor(LCouleur);
   LCanvas.Pen().SetWidth(2);
-  for (const int32_t LRow : LignesAvecSelection()) {
+  // Only the rows the paint shows: a selection of every row of a long list marks a page.
+  int32_t LPremiere = std::numeric_limits<int32_t>::max(), LDerniere = -1;
+  for (const int32_t r : FStructPaint.FListYToRow)
+    if (r >= FFixedRows) {
+      LPremiere = std::min(LPremiere, r);
+      LDerniere = std::max(LDerniere, r);
+    }
+  for (const int32_t LRow : LignesAvecSelection(LPremiere, LDerniere)) {
     TRect r = RectMarqueLigne(LRow);
     if (FPanneauGrille)
       FPanneauGrille->DoSelectCustomRect(0, LRow, LModeCellules ? ctkCell : ctkRow, srdLeftColFixedDraw, r);

@@ -390,9 +390,11 @@ TEST_F(SelectionGrille, LignesMarqueesDesLignesEtDesCellules)
 {
   M->DefinirSelectionLignes(TypeEnsemble<uint32_t>{1, 4});
   EXPECT_EQ(M->LignesAvecSelection(), (std::vector<int32_t>{1, 4}));
+  EXPECT_EQ(M->LignesAvecSelection(2, 9), std::vector<int32_t>{4});
   ModeCellules();
   M->SelectionnerPlageCellules(C(2, 7), C(3, 5));
   EXPECT_EQ(M->LignesAvecSelection(), (std::vector<int32_t>{5, 6, 7}));
+  EXPECT_EQ(M->LignesAvecSelection(6, 6), std::vector<int32_t>{6});
 }
 
 TEST_F(SelectionGrille, StatistiquesDeColonnePrepareesUneFois)
@@ -584,4 +586,29 @@ TEST_F(SelectionGrille, CelluleSelectionneeMontreeSeulementHorsDeLaVue)
   M->CalculerAxes(LAxes);
   EXPECT_GT(M->TopRow(), 1);
   EXPECT_GE(LAxes.GetIndexRow(plTopFixedCenter, vComplete), 19);
+}
+
+namespace
+{
+class TEcouteMarques : public TObject
+{
+public:
+  std::vector<int32_t> Lignes;
+  void Sur(TVnCustomSkinListe*, int32_t, int32_t ARow, TypeCellSelectKind, TypeSelectRectDrawing, TRect&) { Lignes.push_back(ARow); }
+};
+}  // namespace
+
+TEST_F(CadreCtrlFenetre, SeulesLesLignesPeintesRecoiventUneMarque)
+{
+  L->SetRowCount(200);
+  L->SetKltOptions(L->GetKltOptions() + TKltOptions{AvecMultiSelec});
+  Grille()->SelectionnerTout();
+  ASSERT_EQ(Grille()->NombreLignesSelectionnees(), 199);
+  TEcouteMarques LEcoute;
+  L->OnSelectCustomRect = TEvenementRectSelection(&LEcoute, &TEcouteMarques::Sur);
+  Grille()->PeindreImage();
+  L->OnSelectCustomRect = nullptr;
+  ASSERT_FALSE(LEcoute.Lignes.empty());
+  EXPECT_LT(LEcoute.Lignes.size(), 30u);
+  EXPECT_EQ(LEcoute.Lignes.front(), Grille()->TopRow());
 }
