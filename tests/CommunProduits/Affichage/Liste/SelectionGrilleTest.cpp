@@ -27,6 +27,14 @@ public:
       AGenre = ctkNoSelection;
   }
 
+  void TransmettreStatistiquesSelection(std::vector<TypeInfosCell>&& ACellules) override
+  {
+    Statistiques = std::move(ACellules);
+    ++Transmissions;
+  }
+
+  std::vector<TypeInfosCell> Statistiques;
+  int Transmissions = 0;
   std::set<int32_t> LignesRefusees;  // grid rows
   std::set<int32_t> ColonnesSansSelection;
 };
@@ -611,4 +619,22 @@ TEST_F(CadreCtrlFenetre, SeulesLesLignesPeintesRecoiventUneMarque)
   ASSERT_FALSE(LEcoute.Lignes.empty());
   EXPECT_LT(LEcoute.Lignes.size(), 30u);
   EXPECT_EQ(LEcoute.Lignes.front(), Grille()->TopRow());
+}
+
+TEST_F(SelectionGrille, StatistiquesDeLaSelectionSeulementEnModeTableur)
+{
+  const std::vector<uint32_t> LArticles = Lier();
+  ModeCellules();
+  M->SelectionnerPlageCellules(C(2, 5), C(1, 4));
+  M->TransmettreSelectionStatistiques();
+  EXPECT_EQ(Panneau.Transmissions, 0);
+  Panneau.Tableur = true;
+  M->TransmettreSelectionStatistiques();
+  ASSERT_EQ(Panneau.Transmissions, 1);
+  // In reading order, whatever the order the range was taken in.
+  std::vector<std::string> LTextes;
+  for (const TypeInfosCell& I : Panneau.Statistiques)
+    LTextes.push_back(I.FTexte);
+  const auto T = [&](int c, int r) { return "C" + std::to_string(c + 1) + ":" + std::to_string(LArticles[static_cast<size_t>(r - 1)]); };
+  EXPECT_EQ(LTextes, (std::vector<std::string>{T(1, 4), T(2, 4), T(1, 5), T(2, 5)}));
 }
