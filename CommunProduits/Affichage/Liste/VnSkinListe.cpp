@@ -328,6 +328,12 @@ int32_t TVarneListe::TaillePoliceZoom() const { return GetFont().GetSize() + std
 void TVarneListe::ChangerTaille(int32_t ANouveauColCount, int32_t ANouveauRowCount, bool ARestaurerSelection)
 {
   FCellulesColonne.clear();
+  // The selection follows its records through the new rows.
+  TTableauCardinaux LArticles, LLignes;
+  if (ARestaurerSelection) {
+    bool LLignesGardees = false;
+    CapturerSelection(LArticles, LLignesGardees, LLignes);
+  }
   const int32_t LAncienColCount = FColCount, LAncienRowCount = FRowCount;
   const int32_t LAncienFixedCols = FFixedCols, LAncienFixedRows = FFixedRows;
   FColCount = ANouveauColCount;
@@ -360,6 +366,8 @@ void TVarneListe::ChangerTaille(int32_t ANouveauColCount, int32_t ANouveauRowCou
     Invalidate();
     throw;
   }
+  if (ARestaurerSelection)
+    RestaurerSelection(std::span<const uint32_t>(LArticles.Elements()));
   Invalidate();
 }
 
@@ -520,6 +528,8 @@ void TVarneListe::Invalidate()
 {
   if (FInvalidationBloquee)
     return;
+  // The cells change: the next paint paints them again.
+  FRecopieSeule = false;
   TCustomControl::Invalidate();
   InvaliderEnfants(this);
 }

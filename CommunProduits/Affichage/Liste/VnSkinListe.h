@@ -17,9 +17,12 @@
 //   AjusterDimensions(LLargeurs, 5, 64);     // {5, 64, 64, 64, 64, 64}
 //   DeplacerDimension(LLargeurs, 2, 4);      // the size of item 1 becomes item 3's
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -413,8 +416,61 @@ public:
   void AfficherCadreEdition(const TListCoord& ACellule);
   uint8_t GetEtatCreation() const { return FEtatCreation; }
   const TypeEnsemble<uint32_t>& Selection() const { return FSelection; }
-  void ViderSelection() { FSelection.Vider(); }
   const std::vector<int32_t>& SequenceCreation() const { return FSequenceCreation; }
+
+  // ---- Row, cell and column selection. Rows are data rows (data row n is grid row
+  // n + FixedRows - 1, 0 none); cells and columns are grid coordinates.
+  // The cells of cell selection in the order they were taken; the first is the Shift anchor.
+  using TGridCellsSelection = std::vector<TListCoord>;
+  // Orders cells by row, then by column.
+  struct TSelectCellByRowComparer
+  {
+    static int32_t Compare(const TListCoord& ALeft, const TListCoord& ARight);
+    bool operator()(const TListCoord& ALeft, const TListCoord& ARight) const { return Compare(ALeft, ARight) < 0; }
+  };
+  // The n-th selected row (from 1, ascending), 0 when there is none.
+  uint32_t LigneSelectionnee(int32_t ARang) const;
+  int32_t NombreLignesSelectionnees() const { return FSelection.Count(); }
+  bool EstLigneSelectionnee(uint32_t ALigne) const { return FSelection.Count() > 0 && FSelection.Contient(ALigne); }
+  // Adds a selectable row and makes it current, without repaint nor event; true when added.
+  bool SelectionnerLigne(uint32_t ALigne);
+  bool DeselectionnerLigne(uint32_t ALigne);
+  // Silent: neither repaint nor event.
+  void ViderSelection();
+  void ReinitialiserSelection();
+  void SelectionnerTout();
+  // The values of AValeurs[0..ADernier] above 0 that are selectable; no selection event.
+  void DefinirLignesSelectionnees(std::span<const int32_t> AValeurs, int32_t ADernier);
+  // Replaces the row selection (hidden rows dropped), empties the cells, tells the panel.
+  void DefinirSelectionLignes(const TypeEnsemble<uint32_t>& AEnsemble);
+  // Only the row of ACellule (a grid cell), which becomes current.
+  void SelectionnerLigneSeule(const TListCoord& ACellule);
+  // The Shift range from the anchor to the row of ACellule (a grid cell).
+  void EtendreSelectionLignes(const TListCoord& ACellule);
+  uint32_t AncreSelection() const { return FAncreSelection; }
+  // Scroll so that a selected row, or a selected cell, shows.
+  void AfficherSelection();
+  void AfficherCelluleSelectionnee();
+  // AMode 2 shows the selection afterwards; ALigneHaut > 0 is the new top data row.
+  void DefinirNombreLignesEtLigneCourante(int32_t ANombre, int32_t AMode, int32_t ALigneHaut);
+  void DefinirNombreLignes(int32_t ANombre, bool AAfficherSelection);
+  // The selection kept by article numbers across a change of the displayed rows.
+  void MemoriserSelection();
+  void RestaurerSelection(std::span<const uint32_t> AArticles);
+  void CapturerSelection(TTableauCardinaux& AArticles, bool& ALignesGardees, TTableauCardinaux& ALignes);
+  const TGridCellsSelection& CellsSelection() const { return FCellsSelection; }
+  void SelectionnerCelluleSeule(const TListCoord& ACellule);
+  void SelectionnerPlageCellules(const TListCoord& AAncre, const TListCoord& ACible);
+  void ViderSelectionColonnes();
+  // Without any refresh of the panel: the callers refresh.
+  void SelectionnerColonne(int32_t ACol, bool ASelectionner);
+  void SelectionnerColonneSeule(int32_t ACol);
+  void SelectionnerPlageColonnes(int32_t A, int32_t B);
+  // The column's statistics cache filled once; false for a column not shown.
+  bool PreparerStatistiquesColonne(TAbstractInfoColonne* AColonne);
+  void TransmettreSelectionStatistiques();
+  // The grid rows from APremiere to ADerniere holding a selected row or a selected cell, ascending.
+  std::vector<int32_t> LignesAvecSelection(int32_t APremiere = 0, int32_t ADerniere = std::numeric_limits<int32_t>::max()) const;
 
   // ---- Geometry
   int32_t GetColWidths(int32_t AIndex) const;
@@ -570,7 +626,7 @@ public:
   // to NombreMaxChar widths of "0", widened for the title's buttons and picture.
   int32_t LargeurColonneBornee(int32_t ACol, int32_t ALargeur);
   // The width the column would take by itself (the panel spreads its width by these), not
-  // applied: the panel's OnCalcColWidth, else the sample text, else the width it has; bounded,
+  // applied: the panel's OnCalcColWidth, else the sample text, else the cells' measure, else the width it has; bounded,
   // with the text margins, at least a row high.
   int32_t LargeurNaturelleColonne(int32_t ACol);
   // The drop-down list of an embedded combo box goes when it is shown.
@@ -767,6 +823,26 @@ public:
   void InfosCellulePourExport(TypeInfosCell& AInfo, const TListKltDrawInfo& AAxes, const TListCoord& ACellule, TypeInfoCellExport AMode);
   std::vector<TypeInfosCell> InfosCellulesSelectionnees(TypeInfoCellExport AMode);
 
+  // ---- Capture of cells, automatic column widths, collection of a column's cells
+  // While the capture canvas is set, all painting records instead of drawing. Every run that
+  // creates it frees it on all its paths; a capture made inside another gives it back when freed.
+  TCanvasExportCSV& CreerCanvasExport(TModeExport AMode);
+  void LibererCanvasExport();
+  TCanvasExportCSV* CanvasExport() const { return FCapturesExport.empty() ? nullptr : FCapturesExport.back().first.get(); }
+  void PreparerCelluleExport(const TRect& ARect);
+  void EtendreRectExport(const TRect& ARect);
+  int32_t LargeurExport() const;
+  const TBitmap* ImageExport() const;
+  std::string TexteExport() const;
+  // The width column ACol needs for its cells; AAppliquer sets it. 0 when refused or unknown.
+  int32_t CalculerLargeurColonne(int32_t ACol, bool AAppliquer);
+  // AMaximum is the panel's room for a column; ALargeur grows with the bottom rows' widths.
+  void LargeurLignesFixesBas(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t& ALargeur, int32_t& AMaximum);
+  // The records of every row of column ACol into CellulesColonne (fixed rows give empty ones):
+  // iceStat captures texts, iceParseur records.
+  void CollecterInfosCellsColonne(int32_t ACol, TypeInfoCellExport AMode);
+  const std::vector<TypeInfosCell>& CellulesColonne() const { return FCellulesColonne; }
+
   // ---- Services of the grid: cell controls, selection looks, the Ctrl frame, painted cells
   // A control placed in cells joins list ALISTE (0 inner, 1 fixed right, 2 fixed bottom), which
   // owns it; its host callbacks are bound to the grid.
@@ -801,6 +877,54 @@ public:
   void KeyUp(WPARAM& AKey, TShiftState AShift) override;
   static constexpr uint8_t SurvolCadreCtrl = 8;
   static constexpr uint64_t TimerSurvol = 1;
+
+  // ---- Keyboard and typing search
+  // Typed characters feed the typing search over the column of the first sort cursor.
+  void KeyPress(char16_t& AKey) override;
+  // Timer 4 ends the typing search.
+  void WndProc(TMessage& AMessage) override;
+  void TerminerRecherche();
+  // The next (previous) selectable row from the cell's; false, the cell as it was, when none.
+  bool LigneSuivanteSelectionnable(TListCoord& ACellule);
+  bool LignePrecedenteSelectionnable(TListCoord& ACellule);
+  // The shown column of the first sort cursor, nil without one.
+  TAbstractInfoColonne* ColonneRecherche();
+  bool TriDescendant();
+  const std::string& TexteRecherche() const { return FTexteRecherche; }
+  uint8_t EtatRecherche() const { return FEtatRecherche; }
+  const TMatchParse& ResultatRecherche() const { return FResultatRecherche; }
+  int32_t PremiereLigneRecherche() const { return FPremiereLigneRecherche; }
+  int32_t DerniereLigneRecherche() const { return FDerniereLigneRecherche; }
+  // 1000 ms plus 300 per typed character, up to five.
+  static uint32_t DureeRecherche(size_t ALongueur) { return 1000 + 300 * static_cast<uint32_t>(std::min<size_t>(5, ALongueur)); }
+  // Left or Right expanded, collapsed or walked the tree on the last key.
+  bool FlecheCumulTraitee() const { return FFlecheCumulTraitee; }
+  // The grouping button of the current row is drawn as keyboard-focused.
+  bool GetMarqueBoutonClavier() const { return FMarqueBoutonClavier; }
+  void SetMarqueBoutonClavier(bool A) { FMarqueBoutonClavier = A; }
+  static constexpr uint64_t TimerRecherche = 4;
+
+  // ---- Grouping rows
+  int32_t IndentationCumul(const TypeInfoCumul& ACumul, bool AAvecMarge);
+  int32_t DecalageTexteCumul(const TypeInfoCumul& ACumul);
+  int32_t TailleFlecheCumul(bool APetite);
+  bool EstSurFlecheCumul(const TypeInfoCumul& ACumul, int32_t AX);
+  int32_t TailleBoutonCumul();
+  int32_t GaucheBoutonCumul(const TypeInfoCumul& ACumul, TypeBoutonCumul AGenre);
+  int32_t DroiteBoutonCumul(const TypeInfoCumul& ACumul, TypeBoutonCumul AGenre);
+  int32_t FinBoutonsCumul(const TypeInfoCumul& ACumul);
+  // The position of the button under AX and its kind; -1 when none.
+  int32_t BoutonCumulEn(const TypeInfoCumul& ACumul, int32_t AX, TypeBoutonCumul& AGenre);
+  TRect DessinerFlecheCumul(TCanvas& ACanvas, uint32_t AArticle, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
+                            bool AChaud);
+  TRect DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat);
+  void DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
+                           TypeBoutonCumul AGenre, bool AChaud);
+  bool DeployerLigne(const TypeInfoCumul& ACumul, bool ADeployer);
+  void DeployerTout(bool ADeployer);
+  bool DeployerNiveau(int32_t ANiveau);
+  void AppliquerDeploiement(bool ADeployer, uint32_t AArticle, const TTableauCardinaux& AArticles, bool ALignesGardees,
+                            const TTableauCardinaux& ALignes);
 
   // ---- The operations the grid adds, in the order of their slots
   virtual void ChangerZoom(int32_t Pas);
@@ -959,6 +1083,9 @@ protected:
   TRect FRectSurvol;
   TListCoord FCelluleInfoDev{-1, -1};
   TypeStructPaint FStructPaint;
+  // Keyboard and typing search
+  bool FFlecheCumulTraitee = false;
+  bool FMarqueBoutonClavier = false;
   std::vector<TGroupeColonne> FGroupesColonnes;
   std::array<TColor, 10> FCouleursEtats{};
   IPanneauGrille* FPanneauGrille = nullptr;  // weak: the panel owns the grid
@@ -979,6 +1106,22 @@ protected:
   std::array<TColor, 3> FCouleursTexteTotal{};
   std::array<TColor, 5> FCouleursCumul{};
   TColor FCouleurFondOmbre = 0, FCouleurTexteOmbre = 0;
+  // ---- Row, cell and column selection; the capture run
+  TGridCellsSelection FCellsSelection;
+  bool FRecopieSeule = false;  // the next paint copies the image and the Ctrl frame only
+  void DessinerCadreSurvol(TCanvas& ACanvas);
+  // The captures under way, the innermost last, each with the capture slot it replaced (weak).
+  std::vector<std::pair<std::unique_ptr<TCanvasExportCSV>, TCanvas*>> FCapturesExport;
+  // The rows of a column walked with the panel's data cursor moved along; AVisiter gets the
+  // row and its rectangle.
+  void ParcourirLignesColonne(int32_t ACol, const TListKltDrawInfo& AAxes, const std::function<void(int32_t, const TRect&)>& AVisiter);
+  bool LigneSelectionnable(uint32_t ALigne);
+  // The widest of the column's cells, bottom rows included, painted into a size capture.
+  int32_t MesurerCellulesColonne(int32_t ACol);
+  bool PlageHorsCapture(const TListCoord& ACellule, TPlageFusion& APlage);
+  // The width the panel gives, else the sample text's, else the cells' measure (0: none).
+  int32_t LargeurDemandee(int32_t ACol, bool& AAutorise);
+  void NotifierSelectionPanneau();
   void ViderCacheHtml();
   // The window shown again from the off-screen image, which erases the feedback drawn over it.
   void RecopierImage();

@@ -141,6 +141,8 @@ void TVarneListe::SetOptions(TListOptions AValeur)
   // The two selection modes keep apart: a row selection means nothing to cell selection.
   if (AValeur.Contient(goCellSelect) && !FOptions.Contient(goCellSelect))
     ViderSelection();
+  else if (!AValeur.Contient(goCellSelect) && FOptions.Contient(goCellSelect))
+    FCellsSelection.clear();
   FOptions = AValeur;
   Invalidate();
 }

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
+#include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "Plateforme/Systeme/Unicode.h"
 
 TGroupeColonne* TVarneListe::GroupeParId(int32_t AID, int32_t ARow)
 {
@@ -200,4 +202,227 @@ int32_t TVarneListe::CalculerRectTitre(const std::string& ANomColonne, int32_t A
     ARect.Right = std::min(ClientWidth(), LDroiteZone);
   LGroupe->Rect = ARect;
   return LResultat;
+}
+
+// ---- Grouping rows: geometry of the arrow and the buttons ------------------------------------------
+
+namespace
+{
+// Lengths at 96 DPI around the arrow and the buttons of a grouping row.
+constexpr int32_t MargeCumul = 4;
+constexpr int32_t EspacementBoutonsCumul = 3;
+constexpr int32_t EcartApresBoutonsCumul = 2;
+constexpr char32_t GlyphePlus = 0xF067;
+}  // namespace
+
+int32_t TVarneListe::IndentationCumul(const TypeInfoCumul& ACumul, bool AAvecMarge)
+{
+  const int32_t r = AAvecMarge ? ValeurAuDPIZoomee(MargeCumul) : 0;
+  const int32_t w = FTailleCaractere.cx;
+  const int32_t LLigne = FListLineWidth;
+  // A column counts when the current layout draws it: fixed, or scrolled into view.
+  auto LargeurColonneDessinee = [&](int32_t i) {
+    if (i >= FFixedCols && (i < LeftCol() || (FStructPaint.FNBColsVisible > 0 && !EstColonneVisible(FStructPaint.FDrawInfo, i))))
+      return 0;
+    const int32_t l = GetColWidths(i);
+    return l > 0 ? l + LLigne : 0;
+  };
+  if (ACumul.CustomColIndex < 0) {
+    switch (ACumul.DessinCumul) {
+      case dcLigne:
+      case dcLigneCustom:
+      case dcTitre: return AAvecMarge ? r + 2 * w * std::max(ACumul.FLevel - 1, 0) : 0;
+      case dcCellule:
+      case dcCustom: {
+        int32_t LResultat = r;
+        for (int32_t i = 0; i + 1 < ACumul.FLevel && i < FColCount; ++i)
+          LResultat += LargeurColonneDessinee(i);
+        return LResultat;
+      }
+    }
+    return r;
+  }
+  int32_t LResultat = AAvecMarge ? r + 2 * w * std::max(ACumul.FLevel - ACumul.CustomIndentNegatif - 1, 0) : 0;
+  for (int32_t i = 0; i < ACumul.CustomColIndex && i < FColCount; ++i)
+    LResultat += LargeurColonneDessinee(i);
+  return LResultat;
+}
+
+int32_t TVarneListe::DecalageTexteCumul(const TypeInfoCumul& ACumul)
+{
+  const int32_t LIndentation = IndentationCumul(ACumul, true);
+  if (ACumul.DessinCumul == dcTitre)
+    return LIndentation;
+  return LIndentation + TailleFlecheCumul(false) + ValeurAuDPIZoomee(MargeCumul);
+}
+
+int32_t TVarneListe::DecalageTexteCumul(const TypeInfoCumul& ACumul, const TRect& ARect) { return ARect.Left + DecalageTexteCumul(ACumul); }
+
+int32_t TVarneListe::TailleFlecheCumul(bool APetite)
+{
+  const int32_t LTaille = 2 * FTailleCaractere.cy / 3;
+  return APetite ? LTaille - 1 : LTaille;
+}
+
+bool TVarneListe::EstSurFlecheCumul(const TypeInfoCumul& ACumul, int32_t AX)
+{
+  return IndentationCumul(ACumul, true) <= AX && AX <= DecalageTexteCumul(ACumul);
+}
+
+int32_t TVarneListe::TailleBoutonCumul() { return TailleStandardDrawControl(2); }
+
+int32_t TVarneListe::GaucheBoutonCumul(const TypeInfoCumul& ACumul, TypeBoutonCumul AGenre)
+{
+  int32_t LGauche = DecalageTexteCumul(ACumul);
+  const int32_t LPas = TailleBoutonCumul() + ValeurAuDPIZoomee(EspacementBoutonsCumul);
+  for (TypeBoutonCumul LBouton : ACumul.BoutonsCumul) {
+    if (LBouton == AGenre)
+      break;
+    LGauche += LPas;
+  }
+  return LGauche;
+}
+
+int32_t TVarneListe::DroiteBoutonCumul(const TypeInfoCumul& ACumul, TypeBoutonCumul AGenre)
+{
+  return GaucheBoutonCumul(ACumul, AGenre) + TailleBoutonCumul();
+}
+
+int32_t TVarneListe::FinBoutonsCumul(const TypeInfoCumul& ACumul)
+{
+  if (ACumul.BoutonsCumul.empty())
+    return DecalageTexteCumul(ACumul);
+  const int32_t n = static_cast<int32_t>(ACumul.BoutonsCumul.size());
+  return DecalageTexteCumul(ACumul) + (n - 1) * (TailleBoutonCumul() + ValeurAuDPIZoomee(EspacementBoutonsCumul)) + TailleBoutonCumul();
+}
+
+int32_t TVarneListe::BoutonCumulEn(const TypeInfoCumul& ACumul, int32_t AX, TypeBoutonCumul& AGenre)
+{
+  const int32_t LTaille = TailleBoutonCumul();
+  const int32_t LPas = LTaille + ValeurAuDPIZoomee(EspacementBoutonsCumul);
+  int32_t LGauche = DecalageTexteCumul(ACumul);
+  for (size_t i = 0; i < ACumul.BoutonsCumul.size(); ++i, LGauche += LPas)
+    if (LGauche <= AX && AX <= LGauche + LTaille) {
+      AGenre = ACumul.BoutonsCumul[i];
+      return static_cast<int32_t>(i);
+    }
+  return -1;
+}
+
+// ---- Grouping rows: drawing ---------------------------------------------------------------------
+
+TRect TVarneListe::DessinerFlecheCumul(TCanvas& ACanvas, uint32_t AArticle, const TRect& ARect, const TypeInfoCumul& ACumul,
+                                       TListKltDrawState AEtat, bool AChaud)
+{
+  const int32_t LIndentation = IndentationCumul(ACumul, true);
+  if (ACumul.DessinCumul == dcTitre)
+    return Rect(ARect.Left + LIndentation, ARect.Top, ARect.Left + LIndentation, ARect.Bottom);
+  TRect LResultat = Rect(ARect.Left + LIndentation, ARect.Top, ARect.Left + DecalageTexteCumul(ACumul), ARect.Bottom);
+
+  bool LDeploye = false, LDeployable = false, LDessine = false;
+  const bool LDernierNiveau = ACumul.FLevel >= ACumul.FLevelMax;
+  if (ArticleAvecFils(AArticle)) {
+    LDeploye = ACumul.FEstDeploye;
+    LDeployable = ACumul.EstDeployable();
+    LDessine = true;
+  } else if (!LDernierNiveau && ACumul.GestionFlecheSansFils != gfssInvisible) {
+    LDeployable = ACumul.GestionFlecheSansFils == gfssACalculer;
+    LDessine = true;
+  }
+  if (!LDessine || CanvasSansHandle())
+    return LResultat;
+
+  const bool LSelectionne = AEtat.Contient(gdSelected);
+  TColor LStylo, LBrosse;
+  if (AChaud) {
+    LStylo = FPalette[18];
+    LBrosse = FPalette[17];
+  } else if (LDeploye) {
+    LBrosse = FPalette[13];
+    LStylo = LSelectionne || CouleurPoliceAdaptee(AEtat, clBlack) == clWhite ? FPalette[16] : FPalette[14];
+  } else if (!LDeployable) {
+    LStylo = FPalette[20];
+    LBrosse = FPalette[19];
+  } else if (LSelectionne) {
+    LStylo = FPalette[16];
+    LBrosse = FPalette[15];
+  } else {
+    LStylo = FPalette[12];
+    LBrosse = FPalette[11];
+  }
+  int32_t LTaille = TailleFlecheCumul(LDeploye);
+  const TSize LForme = TailleFleche(LTaille, LDeploye ? 4 : 1);
+  int32_t LGauche = ARect.Left + LIndentation;
+  const int32_t LMarge = ValeurAuDPIZoomee(MargeCumul);
+  int32_t LTop;
+  if (ARect.Height() >= FTailleCaractere.cy + 2 * LMarge) {
+    const int32_t LBoite = TailleStandardDrawControl(0);
+    const int32_t LHaut = ARect.Top + (ARect.Height() - LBoite) / 2;
+    LTop = LHaut + (LBoite - LForme.cy) / 2;
+  } else
+    LTop = ARect.Top + (ARect.Height() - LForme.cy) / 2;
+
+  // The keyboard's place on a collapsed grouping row that is current but not selected.
+  if (FMarqueBoutonClavier && Focused() && FStructPaint.FNbRowsVisible > 0 && FStructPaint.FNBColsVisible > 0 && !LDeploye &&
+      FCurrent.Y >= FFixedRows && !FSelection.Contient(static_cast<uint32_t>(FCurrent.Y - FFixedRows + 1))) {
+    const TMetaInfosCell* LMeta = MetaInfosCellule(FCurrent);
+    if (LMeta && LMeta->FNumeroArticle == AArticle && LMeta->FInfosCumul.Initialized && !LMeta->FInfosCumul.FEstDeploye) {
+      LStylo = CouleurBleue(false);
+      LBrosse = CouleurBleue(true);
+      LGauche -= 2;
+      LTop -= 2;
+      LTaille += 4;
+    }
+  }
+  (void)DessinerFleche(ACanvas, LGauche, LTop, LTaille, LDeploye ? 4 : 1, LStylo, LBrosse);
+  return LResultat;
+}
+
+TRect TVarneListe::DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat)
+{
+  const int32_t LTaille = TailleBoutonCumul();
+  TRect LResultat = Rect(ARect.Left + DecalageTexteCumul(ACumul), ARect.Top, ARect.Left + DecalageTexteCumul(ACumul), ARect.Bottom);
+  if (ACumul.BoutonsCumul.empty())
+    return LResultat;
+  const int32_t LTop = ARect.Top + (ARect.Height() - LTaille) / 2;
+  for (TypeBoutonCumul LGenre : ACumul.BoutonsCumul) {
+    const int32_t LGauche = ARect.Left + GaucheBoutonCumul(ACumul, LGenre);
+    DessinerBoutonCumul(GetCanvas(), Rect(LGauche, LTop, LGauche + LTaille, LTop + LTaille), ACumul, AEtat, LGenre, false);
+  }
+  LResultat.Right = ARect.Left + FinBoutonsCumul(ACumul) + ValeurAuDPIZoomee(EcartApresBoutonsCumul);
+  return LResultat;
+}
+
+void TVarneListe::DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
+                                      TypeBoutonCumul AGenre, bool AChaud)
+{
+  (void)ACumul;
+  if (CanvasSansHandle())
+    return;
+  // bcPlus is the only kind of button.
+  (void)AGenre;
+  const char32_t LCode = GlyphePlus;
+  TFont& LPolice = ACanvas.Font();
+  const TColor LCouleur = LPolice.GetColor();
+  const int LTaillePolice = LPolice.GetSize();
+  const TFontStyles LStyle = LPolice.GetStyle();
+  LPolice.SetName("Glyvo-Font");
+  LPolice.SetHeight(ARect.Width());
+  LPolice.SetStyle({});
+  LPolice.SetColor(AChaud ? FPalette[17] : FPalette[13]);
+  std::string LTexte;
+  AjouterCaractereUtf8(LTexte, LCode);
+  TRect R = ARect;
+  ACanvas.Brush().SetStyle(bsClear);
+  ACanvas.DrawText(LTexte, R, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+  // Highlighted: drawn again one pixel aside, so that it reads bolder.
+  if (AChaud || AEtat.Contient(gdSelected)) {
+    TRect R2 = ARect;
+    R2.Offset(1, 0);
+    ACanvas.DrawText(LTexte, R2, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+  }
+  LPolice.SetName("Arial");
+  LPolice.SetColor(LCouleur);
+  LPolice.SetSize(LTaillePolice);
+  LPolice.SetStyle(LStyle);
 }

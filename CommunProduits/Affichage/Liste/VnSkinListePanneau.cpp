@@ -3,6 +3,7 @@
 
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 
+#include <set>
 #include <algorithm>
 #include <cmath>
 
@@ -616,12 +617,21 @@ void TVnCustomSkinListe::AfficherInfos()
   if (FLibelleExtraction && FLibelleExtraction->GetVisible())
     FLibelleExtraction->AfficherExtraction(FListe->RowCount() - FListe->FixedRows());
   if (FLibelleSelection && FLibelleSelection->GetVisible()) {
-    // Cells are selected one by one only with the cell selection sets; until then the grid
-    // selects rows, in either mode.
     const bool LModeCellules = FListe->GetOptions().Contient(goCellSelect);
-    const int64_t n = FListe->Selection().Count();
-    FLibelleSelection->AfficherSelection(LModeCellules, n, static_cast<int32_t>(n), LModeCellules && n > 0 ? 1 : 0,
-                                         FListe->CouleurCadreSelection());
+    if (LModeCellules && !FListe->CellsSelection().empty()) {
+      std::set<int32_t> LLignes, LColonnes;
+      for (const TListCoord& C : FListe->CellsSelection()) {
+        LLignes.insert(C.Y);
+        LColonnes.insert(C.X);
+      }
+      FLibelleSelection->AfficherSelection(true, static_cast<int64_t>(FListe->CellsSelection().size()),
+                                           static_cast<int32_t>(LLignes.size()), static_cast<int32_t>(LColonnes.size()),
+                                           FListe->CouleurCadreSelection());
+    } else {
+      const int64_t n = FListe->Selection().Count();
+      FLibelleSelection->AfficherSelection(LModeCellules, n, static_cast<int32_t>(n), LModeCellules && n > 0 ? 1 : 0,
+                                           FListe->CouleurCadreSelection());
+    }
   }
   if (SurAfficherInfos)
     SurAfficherInfos(this);
@@ -892,6 +902,23 @@ void TVnCustomSkinListe::DoRequeteSelectionBloc()
 {
   if (!FModeTableur && SurRequeteSelectionBloc)
     SurRequeteSelectionBloc(this);
+}
+
+void TVnCustomSkinListe::DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre)
+{
+  if (OnSelectKind)
+    OnSelectKind(this, ACol, ARow, AGenre);
+}
+
+void TVnCustomSkinListe::DoAvancerSur(const TListCoord& ACellule)
+{
+  if (SurAvancer)
+    (void)SurAvancer(this, ACellule);
+}
+
+int32_t TVnCustomSkinListe::LargeurDisponibleColonnes()
+{
+  return GetWidth() - (FAscenseurV && FAscenseurV->GetVisible() ? FLargeurAscenseurV : 0);
 }
 
 void TVnCustomSkinListe::DoTerminerEdition()

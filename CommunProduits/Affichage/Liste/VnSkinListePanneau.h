@@ -49,6 +49,7 @@ using TEvenementBooleenListe = TDelegue<bool(TObject*)>;
 using TEvenementDeplacementListe = TDelegue<void(TObject*, int32_t, int32_t)>;
 using TEvenementNumeroListe = TDelegue<void(TObject*, int32_t)>;
 using TEvenementCalculLargeurColonne = TDelegue<void(TObject*, int32_t, int32_t&, bool&)>;
+using TEvenementGenreSelection = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind&)>;
 using TEvenementRectSelection = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind, TypeSelectRectDrawing, TRect&)>;
 using TEvenementDessinCelluleListe = TDelegue<void(TObject*, int32_t, int32_t, TRect&, TListKltDrawState)>;
 using TEvenementPreTopLeftListe = TDelegue<void(TObject*, const TListCoord&, const TListCoord&)>;
@@ -238,12 +239,31 @@ public:
   TListOptions GetOptions() const { return FListe->GetOptions(); }
   void SetOptions(TListOptions A) { FListe->SetOptions(A); }
   int32_t AjouterColonne(TAbstractInfoColonne* AColonne) { return FListe->AjouterColonne(AColonne); }
+  // Row selection, by data rows (from 1).
+  uint32_t LigneSelectionnee(int32_t ARang) const { return FListe->LigneSelectionnee(ARang); }
+  int32_t NombreLignesSelectionnees() const { return FListe->NombreLignesSelectionnees(); }
+  bool EstLigneSelectionnee(uint32_t ALigne) const { return FListe->EstLigneSelectionnee(ALigne); }
+  bool SelectionnerLigne(uint32_t ALigne) { return FListe->SelectionnerLigne(ALigne); }
+  bool DeselectionnerLigne(uint32_t ALigne) { return FListe->DeselectionnerLigne(ALigne); }
+  void ViderSelection() { FListe->ViderSelection(); }
+  void ReinitialiserSelection() { FListe->ReinitialiserSelection(); }
+  void SelectionnerTout() { FListe->SelectionnerTout(); }
+  void DefinirLignesSelectionnees(std::span<const int32_t> AValeurs, int32_t ADernier)
+  {
+    FListe->DefinirLignesSelectionnees(AValeurs, ADernier);
+  }
+  void AfficherSelection() { FListe->AfficherSelection(); }
+  void DefinirNombreLignesEtLigneCourante(int32_t ANombre, int32_t AMode, int32_t ALigneHaut)
+  {
+    FListe->DefinirNombreLignesEtLigneCourante(ANombre, AMode, ALigneHaut);
+  }
+  void DefinirNombreLignes(int32_t ANombre, bool AAfficherSelection) { FListe->DefinirNombreLignes(ANombre, AAfficherSelection); }
 
   // ---- Colours, buttons, captions, selection
   void AppliquerJeuxCouleurs(const TJeuxCouleurs& ACouleurs);
   void AfficherInfos();
   // The grid calls it after each change of its selection.
-  void NotifierSelection();
+  void NotifierSelection() override;
 
   // ---- Layout and sizes
   void Reorganiser() override;
@@ -347,7 +367,10 @@ public:
   std::string DoDragTitle(int32_t ACol, int32_t ARow);
   void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) override;
   void DoSelectCustomRect(int32_t ACol, int32_t ARow, TypeCellSelectKind AGenre, TypeSelectRectDrawing AEtape, TRect& ARect) override;
-  void DoRequeteSelectionBloc();
+  void DoRequeteSelectionBloc() override;
+  void DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre) override;
+  void DoAvancerSur(const TListCoord& ACellule) override;
+  int32_t LargeurDisponibleColonnes() override;
   void DoTerminerEdition();
   bool DoTerminerCreation();
   void DoKeyDown(WPARAM& AKey, TShiftState AShift);
@@ -371,6 +394,7 @@ public:
   TEvenementNumeroListe SurTailleColonneChangee;
   TEvenementCalculLargeurColonne OnCalcColWidth;  // Sender the grid
   TEvenementRectSelection OnSelectCustomRect;
+  TEvenementGenreSelection OnSelectKind;
   TEvenementDessinCelluleListe OnDrawCell;
   TEvenementPreTopLeftListe OnPreTopLeftChanged;
   TNotifyEvent OnTopLeftChanged;

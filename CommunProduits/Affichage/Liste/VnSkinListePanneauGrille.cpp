@@ -44,16 +44,11 @@ int32_t TVarneListe::LargeurNaturelleColonne(int32_t ACol)
 {
   if (ACol < 0 || ACol >= FColCount)
     return 0;
-  int32_t LLargeur = 0;
   bool LAutorise = true;
-  if (FPanneauGrille)
-    FPanneauGrille->DoCalcColWidth(ACol, LLargeur, LAutorise);
+  int32_t LLargeur = LargeurDemandee(ACol, LAutorise);
   if (!LAutorise)
     return 0;
-  TAbstractInfoColonne* LColonne = ACol < FColonnesVisibles.Count() ? ColonneAffichee(ACol) : nullptr;
-  if (LLargeur == 0 && LColonne)
-    (void)LColonne->LargeurChaineTypeCol(LLargeur);
-  // Without a measure of the cells, the width the column has.
+  // Cells that show nothing measurable: the width the column has.
   if (LLargeur == 0)
     LLargeur = std::max(0, GetColWidths(ACol) - 2 * MargeTexte());
   if (LLargeur <= 0)

@@ -5,6 +5,7 @@
 // the error cell), the cell record's dispatch by kind, and the capture of single cells for
 // exports and searches.
 
+#include <unordered_set>
 #include <algorithm>
 #include <cmath>
 
@@ -42,6 +43,12 @@ struct EErreurCellule
 
 void TVarneListe::Paint()
 {
+  if (std::exchange(FRecopieSeule, false) && !FEnPeinture) {
+    Canvas().Draw(0, 0, *FBitmap);
+    if (CadreSurvolAffiche())
+      DessinerCadreSurvol(Canvas());
+    return;
+  }
   PeindreImage();
   if (FEnPeinture)
     return;
@@ -278,6 +285,18 @@ void TVarneListe::RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLign
   const bool LVert = FOptions.Contient(AFixe ? goFixedVertLine : goVertLine);
   const bool LHorz = FOptions.Contient(AFixe ? goFixedHorzLine : goHorzLine);
   const TColor LCouleurLignes = AFixe ? FCouleurLignesFixes : FCouleurLignes;
+  // The selected cells of the rows of this zone, looked up once for the zone.
+  std::unordered_set<int64_t> LCellulesSelectionnees;
+  if (!FCellsSelection.empty()) {
+    int32_t LMin = FRowCount, LMax = -1;
+    for (int32_t p = APremiereLigne; p <= ADerniereLigne && p < static_cast<int32_t>(M.size()); ++p) {
+      LMin = std::min(LMin, FStructPaint.FListYToRow[static_cast<size_t>(p)]);
+      LMax = std::max(LMax, FStructPaint.FListYToRow[static_cast<size_t>(p)]);
+    }
+    for (const TListCoord& C : FCellsSelection)
+      if (C.Y >= LMin && C.Y <= LMax)
+        LCellulesSelectionnees.insert((static_cast<int64_t>(C.Y) << 32) | static_cast<uint32_t>(C.X));
+  }
   for (int32_t p = APremiereLigne; p <= ADerniereLigne && p < static_cast<int32_t>(M.size()); ++p) {
     TLigneMetaInfosCells& LLigne = M[static_cast<size_t>(p)];
     const int32_t LRow = FStructPaint.FListYToRow[static_cast<size_t>(p)];
@@ -318,7 +337,8 @@ void TVarneListe::RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLign
       LMeta.FInfoCol = LCol < FColonnesVisibles.Count() ? ColonneAffichee(LCol) : nullptr;
       if (LRow >= FFixedRows && !FKltOptions.Contient(SansSelection) &&
           !(FEditionEnCours && FCelluleEditee == TListCoord::Create(LCol, LRow))) {
-        if (FSelection.Contient(static_cast<uint32_t>(LRow - FFixedRows + 1)))
+        if (FSelection.Contient(static_cast<uint32_t>(LRow - FFixedRows + 1)) ||
+            LCellulesSelectionnees.count((static_cast<int64_t>(LRow) << 32) | static_cast<uint32_t>(LCol)) != 0)
           LMeta.FState.Inclure(gdSelected);
       }
       if (LMeta.FInfoCol && !LMeta.FInfoCol->GetEditable())
@@ -568,7 +588,8 @@ void TVarneListe::DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaI
       LCanvas.Brush().SetColor(LFond);
       LCanvas.FillRect(B);
       TRect LTexte = B;
-      LTexte.Left = DecalageTexteCumul(I, B);
+      (void)DessinerFlecheCumul(LCanvas, AMeta.FNumeroArticle, B, I, LEtat, false);
+      LTexte.Left = I.BoutonsCumul.empty() ? DecalageTexteCumul(I, B) : DessinerBoutonsCumul(B, I, LEtat).Right;
       if (I.DessinCumul == dcTitre && !LInfo)
         DrawStdCell(LTexte, I.Texte, LEtat, taCenter, {fsBold}, CouleurTexteCumul(LEtat, I.FLevel, FNombreNiveaux), bsClear);
       else
@@ -888,13 +909,6 @@ void TVarneListe::DessinerCelluleCumul(const TRect& ARect, const TypeInfoCumul& 
                 ACumul.AvecCouleurs ? CouleurTexteCumul(AEtat, ACumul.FLevel, FNombreNiveaux) : clNone, bsClear);
 }
 
-int32_t TVarneListe::DecalageTexteCumul(const TypeInfoCumul& ACumul, const TRect& ARect)
-{
-  // The arrows and level buttons come with the grouping rows' own painting; the text starts after
-  // one margin per level above the first.
-  return ARect.Left + MargeTexte() * std::max(1, ACumul.FLevel);
-}
-
 TRect TVarneListe::RectTexteCumul(TAbstractInfoColonne* AColonne, const TRect& ARect, const TypeInfoCumul& ACumul)
 {
   (void)AColonne;
@@ -1023,6 +1037,14 @@ std::vector<TypeInfosCell> TVarneListe::InfosCellulesSelectionnees(TypeInfoCellE
       InfosCellulePourExport(LInfo, LAxes, TListCoord::Create(c, LRow), AMode);
       LRes.push_back(std::move(LInfo));
     }
+  }
+  // Selected cells in reading order, whatever order they were taken in.
+  TGridCellsSelection LCellules = FCellsSelection;
+  std::sort(LCellules.begin(), LCellules.end(), TSelectCellByRowComparer());
+  for (const TListCoord& C : LCellules) {
+    TypeInfosCell LInfo;
+    InfosCellulePourExport(LInfo, LAxes, C, AMode);
+    LRes.push_back(std::move(LInfo));
   }
   return LRes;
 }

@@ -3,6 +3,7 @@
 // mouse, lookups in the matrix of the last paint and the developer's description of a cell.
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
@@ -140,8 +141,14 @@ void TVarneListe::DessinerMarquesSelection()
   const TColor LCouleur = CouleurCadreSelection();
   LCanvas.Pen().SetColor(LCouleur);
   LCanvas.Pen().SetWidth(2);
-  for (int32_t i = 0; i < FSelection.Count(); ++i) {
-    const int32_t LRow = static_cast<int32_t>(FSelection[i]) + FFixedRows - 1;
+  // Only the rows the paint shows: a selection of every row of a long list marks a page.
+  int32_t LPremiere = std::numeric_limits<int32_t>::max(), LDerniere = -1;
+  for (const int32_t r : FStructPaint.FListYToRow)
+    if (r >= FFixedRows) {
+      LPremiere = std::min(LPremiere, r);
+      LDerniere = std::max(LDerniere, r);
+    }
+  for (const int32_t LRow : LignesAvecSelection(LPremiere, LDerniere)) {
     TRect r = RectMarqueLigne(LRow);
     if (FPanneauGrille)
       FPanneauGrille->DoSelectCustomRect(0, LRow, LModeCellules ? ctkCell : ctkRow, srdLeftColFixedDraw, r);
@@ -159,8 +166,30 @@ void TVarneListe::DessinerMarquesSelection()
 
 void TVarneListe::RecopierImage()
 {
-  if (HandleAllocated() && FBitmap)
-    Canvas().Draw(0, 0, *FBitmap);
+  // The window's canvas exists only while the form paints: the next paint shows the image as
+  // it is, with the Ctrl frame when it is set, without painting the cells again.
+  if (!HandleAllocated() || !FBitmap)
+    return;
+  TCustomControl::Invalidate();
+  FRecopieSeule = true;
+  Update();
+  // A paint that did not come now (a hidden form) must not show a stale image later.
+  FRecopieSeule = false;
+}
+
+void TVarneListe::DessinerCadreSurvol(TCanvas& ACanvas)
+{
+  // The frame in the selection colour between two white halos, so that it stands out of any
+  // background.
+  ACanvas.Brush().SetStyle(bsClear);
+  ACanvas.Pen().SetWidth(1);
+  ACanvas.Pen().SetColor(clWhite);
+  ACanvas.Rectangle(FRectSurvol.Left - 1, FRectSurvol.Top - 1, FRectSurvol.Right + 1, FRectSurvol.Bottom + 1);
+  ACanvas.Rectangle(FRectSurvol.Left + 2, FRectSurvol.Top + 2, FRectSurvol.Right - 2, FRectSurvol.Bottom - 2);
+  ACanvas.Pen().SetColor(CouleurCadreSelection());
+  ACanvas.Rectangle(FRectSurvol.Left, FRectSurvol.Top, FRectSurvol.Right, FRectSurvol.Bottom);
+  ACanvas.Rectangle(FRectSurvol.Left + 1, FRectSurvol.Top + 1, FRectSurvol.Right - 1, FRectSurvol.Bottom - 1);
+  ACanvas.Brush().SetStyle(bsSolid);
 }
 
 bool TVarneListe::DetecterSurvol()
@@ -181,22 +210,11 @@ void TVarneListe::AfficherSurvol()
   const TListCoord C = FCelluleSurvolee;
   if (C.X <= 0 || C.X >= FColCount || C.Y < FFixedRows || C.Y >= FRowCount)
     return;
-  if (CadreSurvolAffiche())
-    RecopierImage();
   FRectSurvol = CellRect(C.X, C.Y, true);
   if (HandleAllocated()) {
-    // The frame in the selection colour between two white halos, so that it stands out of any
-    // background.
-    TCanvas& LCanvas = Canvas();
-    LCanvas.Brush().SetStyle(bsClear);
-    LCanvas.Pen().SetWidth(1);
-    LCanvas.Pen().SetColor(clWhite);
-    LCanvas.Rectangle(FRectSurvol.Left - 1, FRectSurvol.Top - 1, FRectSurvol.Right + 1, FRectSurvol.Bottom + 1);
-    LCanvas.Rectangle(FRectSurvol.Left + 2, FRectSurvol.Top + 2, FRectSurvol.Right - 2, FRectSurvol.Bottom - 2);
-    LCanvas.Pen().SetColor(CouleurCadreSelection());
-    LCanvas.Rectangle(FRectSurvol.Left, FRectSurvol.Top, FRectSurvol.Right, FRectSurvol.Bottom);
-    LCanvas.Rectangle(FRectSurvol.Left + 1, FRectSurvol.Top + 1, FRectSurvol.Right - 1, FRectSurvol.Bottom - 1);
-    LCanvas.Brush().SetStyle(bsSolid);
+    // Shown by the copy of the image, which also erases an earlier frame.
+    FEtatSurvol |= SurvolCadreCtrl;
+    RecopierImage();
     (void)SetTimer(Handle(), TimerSurvol, 150);
   }
   FEtatSurvol |= SurvolCadreCtrl;

@@ -10,8 +10,10 @@
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLUtils.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "Plateforme/Systeme/Unicode.h"
+#include "Plateforme/Vcl/Forms.h"
 
 namespace
 {
@@ -77,7 +79,17 @@ TListKltDrawState TVarneListe::EtatAlternance(int32_t ARow, TListKltDrawState AE
   return AEtat.Inclure((ARow - FFixedRows) % 2 == 0 ? gdAlternate1 : gdAlternate2);
 }
 
-TColor TVarneListe::CouleurCadreSelection() const { return Focused() ? CouleurFocus() : PaletteGris[5]; }
+TColor TVarneListe::CouleurCadreSelection() const
+{
+  if (Focused())
+    return CouleurFocus();
+  // An editor or a button of the list holds the focus: the list is still the one being used.
+  if (TCustomForm* LFiche = ParentForm())
+    for (const TControl* c = LFiche->GetActiveControl(); c; c = c->GetParent())
+      if (c == this || (FPanneau && c == static_cast<const TControl*>(FPanneau)))
+        return CouleurFocus();
+  return PaletteGris[5];
+}
 TColor TVarneListe::CouleurTexteTitre() const { return CouleurPolice(); }
 TColor TVarneListe::CouleurFondTitre() const { return CouleurEtat({gdFixed, gdNotEditable}); }
 TColor TVarneListe::CouleurTraitsTitre() const { return FCouleurLignesFixes; }
