@@ -4,6 +4,7 @@
 #include "Simulateurs/ServeurDemo/ConfigMajServeurDemo.h"
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/MessagerieServeurDemo.h"
+#include "Simulateurs/ServeurDemo/SauvegardesServeurDemo.h"
 
 #include <algorithm>
 #include <chrono>
@@ -991,6 +992,7 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   ServirConfigMaj(this, AInterlocuteur);
   ServirMessagerie(this, AInterlocuteur);
   ServirAdministrationServeurDemo(*this, AInterlocuteur);
+  ServirSauvegardes(this, AInterlocuteur, ATransport == TSD_SocketLocale);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }

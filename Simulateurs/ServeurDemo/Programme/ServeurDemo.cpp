@@ -13,6 +13,7 @@
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "Simulateurs/ServeurDemo/EcouteServeurDemo.h"
 #include "Simulateurs/ServeurDemo/OptionsServeurDemo.h"
+#include "Simulateurs/ServeurDemo/PlanificationServeurDemo.h"
 #include "Simulateurs/ServeurDemo/RepondeurDecouverteUdp.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     TEcouteServeurDemo LEcoute(LServeur, LAttente);
     LEcoute.Demarrer();
     LServeur.NoterDemarrage();
+    TPlanificationServeurDemo LPlanification(LServeur, LOptions.PeriodePlanificationMs);
     std::signal(SIGINT, SurSignal);
     std::signal(SIGTERM, SurSignal);
     std::cout << "Serveur de démonstration « " << LServeur.Etat().NomServeur << " » (" << LServeur.Dossier() << ")";
@@ -93,10 +95,19 @@ int main(int argc, char** argv)
     // A change of the listening or discovery settings moves them, then the loop goes on.
     for (;;) {
       PomperServeurDemo(
-        [&] { return GArret != 0 || LServeur.ArretDemande || LServeur.DeplacementEcouteDemande || LServeur.DeplacementUdpDemande; },
+        [&] {
+          return GArret != 0 || LServeur.ArretDemande || LServeur.DeplacementEcouteDemande || LServeur.DeplacementUdpDemande ||
+            LServeur.RedemarrageDemande;
+        },
         INT32_MAX);
       if (GArret != 0 || LServeur.ArretDemande)
         break;
+      // Another base in service: every connection closes, as at a restart, and the end points open again.
+      if (LServeur.RedemarrageDemande) {
+        LServeur.RedemarrageDemande = false;
+        LEcoute.Arreter();
+        LEcoute.Demarrer();
+      }
       if (LServeur.DeplacementUdpDemande) {
         LServeur.DeplacementUdpDemande = false;
         OuvrirUdp();
