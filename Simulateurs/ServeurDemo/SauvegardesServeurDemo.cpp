@@ -914,6 +914,19 @@ private:
 };
 }  // namespace
 
+void FermerCanauxSessions(TServeurDemo& AServeur, TInterlocuteur* AInterlocuteur)
+{
+  std::vector<IPtr<IIntermediaireCommunication>> LCanaux;
+  for (const TSessionDemo* S : AServeur.Sessions()) {
+    TypeInfoRoutageInterlocuteur LRoute;
+    if (AInterlocuteur && S->Interlocuteur == AInterlocuteur && AInterlocuteur->TryGetRoute(S->IdAppelant, LRoute))
+      if (IPtr<IIntermediaireCommunication> LCanal = Interroger<IIntermediaireCommunication>(LRoute.Intermediaire))
+        LCanaux.push_back(LCanal);
+  }
+  for (const IPtr<IIntermediaireCommunication>& C : LCanaux)
+    C->RecevoirSignalCanal();
+}
+
 void ServirSauvegardes(TServeurDemo* AServeur, TInterlocuteur* AInterlocuteur, bool ASocketLocale)
 {
   Creer<TServiceSauvegardesDemo>(AServeur, AInterlocuteur, ASocketLocale);

@@ -153,6 +153,10 @@ private:
   bool FSocketLocale;
 };
 
+// Closes the channel of each console session that AInterlocuteur serves (the consoles connect
+// again and log in again).
+void FermerCanauxSessions(TServeurDemo& AServeur, TInterlocuteur* AInterlocuteur);
+
 // Registers IServiceASArchivageEtSauvegarde, IServiceInfosFichiersServeur(CP) and
 // IServiceRechercheSauvegardeArchivage into the interlocutor's registry. Weak: the interlocutor
 // must not outlive the server.

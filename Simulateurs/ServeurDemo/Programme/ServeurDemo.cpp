@@ -15,6 +15,7 @@
 #include "Simulateurs/ServeurDemo/OptionsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/PlanificationServeurDemo.h"
 #include "Simulateurs/ServeurDemo/RepondeurDecouverteUdp.h"
+#include "Simulateurs/ServeurDemo/SauvegardesServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 namespace
@@ -102,11 +103,12 @@ int main(int argc, char** argv)
         INT32_MAX);
       if (GArret != 0 || LServeur.ArretDemande)
         break;
-      // Another base in service: every connection closes, as at a restart, and the end points open again.
+      // Another base in service: every connection closes, as at a restart; the TCP end point
+      // listens again at once, the local socket stays open.
       if (LServeur.RedemarrageDemande) {
         LServeur.RedemarrageDemande = false;
-        LEcoute.Arreter();
-        LEcoute.Demarrer();
+        LEcoute.DeplacerTcp();
+        FermerCanauxSessions(LServeur, LEcoute.InterlocuteurTube());
       }
       if (LServeur.DeplacementUdpDemande) {
         LServeur.DeplacementUdpDemande = false;
