@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "CommunProduits/Chiffrement/Offuscation.h"
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
@@ -19,15 +18,16 @@
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
+#include "CommunProduits/Serialisation/ExceptionGestionFichierADistance.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Simulateurs/ServeurDemo/BaseFichierDemo.h"
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/PannesServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 namespace fs = std::filesystem;
-using json = nlohmann::json;
 
 namespace
 {
@@ -111,34 +111,83 @@ std::vector<uint8_t> LireEntreeZip(TZipFile& AZip, int32_t AIndex)
   return LOctets.Bytes();
 }
 
-// The base that an archive holds; false when it holds none.
-bool BaseDeLArchive(const std::string& AChemin, std::vector<uint8_t>& ABase, std::string* ACarte = nullptr)
+// The base that an archive holds (its entry NomBaseDansArchiveDemo), and its card; false when it
+// holds no base.
+bool BaseDeLArchive(const std::vector<uint8_t>& AZip, std::vector<uint8_t>& ABase, std::string* ACarte = nullptr)
 {
   try {
-    TZipFile LZip;
-    LZip.Open(AChemin, zmRead);
     bool LTrouvee = false;
-    for (int32_t I = 0; I < LZip.FileCount(); ++I) {
-      const std::string LNom = LZip.GetFileName(I);
-      if (!LTrouvee && LNom.rfind(DossierBaseArchive, 0) == 0 && LNom.size() > std::string_view(DossierBaseArchive).size()) {
-        ABase = LireEntreeZip(LZip, I);
+    for (auto& [LNom, LOctets] : EntreesArchiveZipDemo(AZip, std::string())) {
+      if (LNom == NomBaseDansArchiveDemo) {
+        ABase = std::move(LOctets);
         LTrouvee = true;
       } else if (ACarte && LNom == NomCarteArchive) {
-        *ACarte = Texte(LireEntreeZip(LZip, I));
+        *ACarte = Texte(LOctets);
       }
     }
-    LZip.Close();
     return LTrouvee;
   } catch (const Exception&) {
     return false;
   }
 }
 
-int32_t Entier(const json& AObjet, const char* ACle, int32_t ADefaut)
+bool MemesParametres(const TParametresSauvegardesDemo& A, const TParametresSauvegardesDemo& B)
 {
-  auto It = AObjet.find(ACle);
-  return It == AObjet.end() ? ADefaut : It->get<int32_t>();
+  const TypeParametresSauvegarde &S = A.Sauvegarde, &T = B.Sauvegarde;
+  const TypeParametresArchivage &X = A.Archivage, &Y = B.Archivage;
+  bool LOptions = true;
+  for (TypeOptionArchivage O : {oaAChaqueOuverture, oaQuotidien, oaAPremiereOuverture})
+    LOptions = LOptions && X.OptionsArchivage.Contient(O) == Y.OptionsArchivage.Contient(O);
+  return S.SauvegardeActive == T.SauvegardeActive && S.FrequenceSauvegarde == T.FrequenceSauvegarde &&
+    S.RepertoireSauvegarde == T.RepertoireSauvegarde && S.CompteurDerniereSauvegarde == T.CompteurDerniereSauvegarde &&
+    S.DateDerniereSauvegarde == T.DateDerniereSauvegarde && X.ArchivageActif == Y.ArchivageActif && LOptions &&
+    X.HeureArchivage == Y.HeureArchivage && X.NombreArchivesMax == Y.NombreArchivesMax && X.RepertoireArchivage == Y.RepertoireArchivage &&
+    X.DateProchainArchivage == Y.DateProchainArchivage && X.AvecPhoto == Y.AvecPhoto && X.AvecDocJoint == Y.AvecDocJoint &&
+    X.AvecLettreEnvoyee == Y.AvecLettreEnvoyee;
 }
+
+// The counts of the card, in its order, from the categories of the base (none: not carried).
+struct TNombreCarte
+{
+  const char* Element;
+  int32_t Categorie;  // -1: the base does not count it
+};
+constexpr TNombreCarte CNombresCarte[] = {
+  {"NBMATIERES", DQ_Matieres},
+  {"NBPROFS", DQ_Professeurs},
+  {"NBCLASSES", DQ_Classes},
+  {"NBPARTIES", DQ_Parties},
+  {"NBGROUPES", DQ_Groupes},
+  {"NBSALLES", DQ_Salles},
+  {"NBSITES", -1},
+  {"NBELEVES", DQ_Eleves},
+  {"NBRESPONSABLES", -1},
+  {"NBPERSONNELS", -1},
+  {"NBCOURS", DQ_Cours},
+  {"NBCOURSPLACES", DQ_CoursPlaces},
+  {"NBCOURSNONPLACES", DQ_CoursNonPlaces},
+  {"NBCOURSENECHEC", DQ_CoursEnEchec},
+  {"NBCONSEILS", DQ_ConseilsDeClasse},
+  {"NBRENCONTRES", DQ_Rencontres},
+  {"NBABSENCESRESSOURCES", DQ_AbsencesProfesseurs},
+  {"NBMEFS", DQ_MEFs},
+  {"NBSERVICEPREVISIONNELS", -1},
+  {"NBDEVOIRS", DQ_Devoirs},
+  {"NBEVALUATIONS", DQ_Evaluations},
+  {"NBABSENCESELEVES", DQ_Absences},
+  {"NBNOTES", DQ_Notes},
+  {"NBAPPREC", DQ_Appreciations},
+  {"NBDOCJOINT", DQ_DocumentsJoints},
+  {"NBANCIENELEVE", DQ_ElevesArchives},
+  {"NBSANCTION", DQ_Sanctions},
+  {"NBRETARD", DQ_Retards},
+  {"NBSUIVI", DQ_Suivis},
+  {"NBPUNITION", DQ_Punitions},
+  {"NBCAHIERTEXTE", DQ_CahiersDeTextes},
+  {"NBAMENAGEMENTS", DQ_Amenagements},
+  {"NBRESEVALS", DQ_Validations},
+};
+
 }  // namespace
 
 std::string DateCarte(TDateTime ADate) { return FormatDateTime("yyyy\"-\"mm\"-\"dd hh\":\"nn\":\"ss", ADate); }
@@ -226,67 +275,6 @@ TParametresSauvegardesDemo ParametresSauvegardesParDefaut(const std::string& ADo
   return P;
 }
 
-std::string ParametresSauvegardesEnTexte(const TParametresSauvegardesDemo& AParametres)
-{
-  const TypeParametresArchivage& A = AParametres.Archivage;
-  const TypeParametresSauvegarde& S = AParametres.Sauvegarde;
-  json LOptions = json::array();
-  for (TypeOptionArchivage O : {oaAChaqueOuverture, oaQuotidien, oaAPremiereOuverture})
-    if (A.OptionsArchivage.Contient(O))
-      LOptions.push_back(static_cast<int32_t>(O));
-  json LDocument = {
-    {"sauvegarde",
-     {{"active", S.SauvegardeActive},
-      {"frequence", S.FrequenceSauvegarde},
-      {"dossier", S.RepertoireSauvegarde},
-      {"compteur", S.CompteurDerniereSauvegarde},
-      {"derniere", S.DateDerniereSauvegarde}}},
-    {"archivage",
-     {{"actif", A.ArchivageActif},
-      {"options", LOptions},
-      {"heure", A.HeureArchivage},
-      {"nombreMax", A.NombreArchivesMax},
-      {"dossier", A.RepertoireArchivage},
-      {"prochain", A.DateProchainArchivage},
-      {"photos", A.AvecPhoto},
-      {"documentsJoints", A.AvecDocJoint},
-      {"lettresEnvoyees", A.AvecLettreEnvoyee}}},
-  };
-  return LDocument.dump(2);
-}
-
-TParametresSauvegardesDemo LireParametresSauvegardes(const std::string& ATexte, const std::string& ANom)
-{
-  try {
-    json LDocument = json::parse(ATexte);
-    const json& S = LDocument.at("sauvegarde");
-    const json& A = LDocument.at("archivage");
-    TParametresSauvegardesDemo P;
-    P.Sauvegarde.SauvegardeActive = S.at("active").get<bool>();
-    P.Sauvegarde.FrequenceSauvegarde = S.at("frequence").get<int32_t>();
-    P.Sauvegarde.RepertoireSauvegarde = S.at("dossier").get<std::string>();
-    P.Sauvegarde.CompteurDerniereSauvegarde = Entier(S, "compteur", 0);
-    P.Sauvegarde.DateDerniereSauvegarde = S.value("derniere", 0.0);
-    P.Archivage.ArchivageActif = A.at("actif").get<bool>();
-    for (const json& O : A.at("options")) {
-      int32_t LOption = O.get<int32_t>();
-      if (LOption < 0 || LOption > static_cast<int32_t>(oaAPremiereOuverture))
-        throw Exception("options");
-      P.Archivage.OptionsArchivage.Inclure(static_cast<TypeOptionArchivage>(LOption));
-    }
-    P.Archivage.HeureArchivage = A.at("heure").get<double>();
-    P.Archivage.NombreArchivesMax = A.at("nombreMax").get<int32_t>();
-    P.Archivage.RepertoireArchivage = A.at("dossier").get<std::string>();
-    P.Archivage.DateProchainArchivage = A.value("prochain", 0.0);
-    P.Archivage.AvecPhoto = A.value("photos", false);
-    P.Archivage.AvecDocJoint = A.value("documentsJoints", false);
-    P.Archivage.AvecLettreEnvoyee = A.value("lettresEnvoyees", false);
-    return P;
-  } catch (const std::exception& E) {
-    throw EExceptionSerialisable(Format(SauvegardesServeurDemo_RS_DocumentIllisible_SS, {ANom, std::string(E.what())}));
-  }
-}
-
 std::string VerifierDossierServeur(const std::string& AChemin)
 {
   if (Trim(AChemin).empty())
@@ -329,21 +317,39 @@ std::vector<std::string> FichiersDuMasque(const std::string& AMasque, bool AAvec
   return LFichiers;
 }
 
+// Stored with the base; a base whose settings were never set (no folder) has the defaults.
 TParametresSauvegardesDemo TSauvegardesServeurDemo::Parametres() const
 {
-  const std::string LChemin = (fs::path(FServeur.Dossier()) / NomFichierParametresSauvegardes).string();
-  if (!fs::exists(LChemin))
-    return ParametresSauvegardesParDefaut(FServeur.Dossier(), MaintenantDateHeure());
-  return LireParametresSauvegardes(Texte(LireFichier(LChemin)), LChemin);
+  TParametresSauvegardesDemo P = ParametresSauvegardesParDefaut(FServeur.Dossier(), MaintenantDateHeure());
+  const std::string LFichier = FichierBase();
+  if (LFichier.empty())
+    return P;
+  const TBaseFichierDemo LBase = ChargerBaseDemo(LFichier);
+  if (!LBase.Sauvegarde.RepertoireSauvegarde.empty())
+    P.Sauvegarde = LBase.Sauvegarde;
+  if (!LBase.Archivage.RepertoireArchivage.empty())
+    P.Archivage = LBase.Archivage;
+  return P;
 }
 
 void TSauvegardesServeurDemo::EnregistrerParametres(const TParametresSauvegardesDemo& AParametres, const std::string& AEvenement)
 {
-  const std::string LTexte = ParametresSauvegardesEnTexte(AParametres);
-  const std::string LChemin = (fs::path(FServeur.Dossier()) / NomFichierParametresSauvegardes).string();
-  if (fs::exists(LChemin) && Texte(LireFichier(LChemin)) == LTexte)
+  const std::string LFichier = Base();
+  const std::vector<uint8_t> LAncien = LireFichierBaseDemo(LFichier);
+  TBaseFichierDemo LBase = LireBaseDemo(Texte(LAncien), fs::path(LFichier).filename().string());
+  if (!LBase.Sauvegarde.RepertoireSauvegarde.empty() && !LBase.Archivage.RepertoireArchivage.empty() &&
+      MemesParametres({LBase.Archivage, LBase.Sauvegarde}, AParametres))
     return;
-  EcrireFichierJournalise(FServeur, NomFichierParametresSauvegardes, LTexte, CategorieJournalSauvegardes, AEvenement);
+  LBase.Sauvegarde = AParametres.Sauvegarde;
+  LBase.Archivage = AParametres.Archivage;
+  EnregistrerBaseDemo(LFichier, LBase);
+  try {
+    FServeur.Journaliser(CategorieJournalSauvegardes, StatutJournalInformation, AEvenement);
+  } catch (...) {
+    // The base and the journal agree: the settings go back as they were.
+    EcrireFichierAtomique(LFichier, std::span<const uint8_t>(LAncien), 0600);
+    throw;
+  }
 }
 
 std::string TSauvegardesServeurDemo::FichierBase() const
@@ -377,6 +383,11 @@ TCarteDemo TSauvegardesServeurDemo::CarteBase() const
   TCarteDemo LCarte;
   LCarte.NomBaseOriginal = NomBase();
   const std::string LFichier = FichierBase();
+  if (!LFichier.empty()) {
+    const TBaseFichierDemo LBase = ChargerBaseDemo(LFichier);
+    for (const TNombreCarte& N : CNombresCarte)
+      LCarte.Nombres.emplace_back(N.Element, N.Categorie < 0 ? -1 : LBase.Quantites[static_cast<size_t>(N.Categorie)]);
+  }
   struct stat LInfo
   {};
   if (!LFichier.empty() && ::stat(LFichier.c_str(), &LInfo) == 0) {
@@ -449,7 +460,7 @@ std::string TSauvegardesServeurDemo::Archiver(TypeArchiveDemo AGenre)
   {
     TZipFile LZip;
     LZip.Open(&LFlux, zmWrite);
-    LZip.Add(LireFichier(LBase), std::string(DossierBaseArchive) + fs::path(LBase).filename().string(), 8);
+    LZip.Add(LireFichierBaseDemo(LBase), NomBaseDansArchiveDemo, 8);
     const std::string LCarte = CarteEnTexte(CarteBase());
     LZip.Add(TBytes(LCarte.begin(), LCarte.end()), NomCarteArchive, 8);
     const fs::path LDossier(FServeur.Dossier());
@@ -505,7 +516,7 @@ bool TSauvegardesServeurDemo::CarteDe(const std::string& AFichier, std::string& 
   std::string LTexte;
   if (FinitPar(AFichier, ExtensionArchiveDemo)) {
     std::vector<uint8_t> LBase;
-    if (!BaseDeLArchive(AFichier, LBase, &LTexte))
+    if (!BaseDeLArchive(LireFichier(AFichier), LBase, &LTexte))
       return false;
   } else if (fs::is_regular_file(AFichier + ExtensionCarteDemo, LErreur)) {
     LTexte = Texte(LireFichier(AFichier + ExtensionCarteDemo));
@@ -525,20 +536,29 @@ void TSauvegardesServeurDemo::MettreEnService(const std::string& AFichier, const
   std::error_code LErreur;
   if (!fs::path(AFichier).is_absolute() || !fs::is_regular_file(AFichier, LErreur))
     throw EExceptionSerialisable(Format(SauvegardesServeurDemo_RS_FichierIntrouvable_S, {AFichier}));
-  std::vector<uint8_t> LOctets;
-  if (FormeFichierSauvegarde(AFichier) == 2)
+  // A secured archive is deciphered under the server's key; an archive gives its base; the
+  // result must be a base of this server (a refusal of the database files otherwise).
+  std::vector<uint8_t> LOctets = LireFichierBaseDemo(AFichier);
+  const std::string LNom = fs::path(AFichier).filename().string();
+  if (EstArchiveSecuriseeDemo(LOctets))
+    LOctets = ZipDArchiveSecuriseeDemo(LOctets, CleArchivesSecuriseesDemo(FServeur.Dossier()), LNom);
+  else if (FormeFichierSauvegarde(AFichier) == 2)
     throw EExceptionSerialisable(Format(SauvegardesServeurDemo_RS_ArchiveChiffree_S, {AFichier}));
-  if (FormeFichierSauvegarde(AFichier) == 1) {
-    if (!BaseDeLArchive(AFichier, LOctets))
+  if (LOctets.size() >= 2 && LOctets[0] == 'P' && LOctets[1] == 'K') {
+    std::vector<uint8_t> LBase;
+    if (!BaseDeLArchive(LOctets, LBase))
       throw EExceptionSerialisable(Format(SauvegardesServeurDemo_RS_PasUneArchive_S, {AFichier}));
-  } else {
-    LOctets = LireFichier(AFichier);
+    LOctets = std::move(LBase);
   }
-  Installer(LOctets, ANomCible, AAvant, AFichier, "ChangerBaseServeurEnService");
+  (void)LireBaseDemo(Texte(LOctets), LNom);
+  Installer(LOctets, ANomCible, AAvant, "ChangerBaseServeurEnService", [&](const std::string& ABase) {
+    return Format(SauvegardesServeurDemo_RS_JournalMiseEnService_SS, {AFichier, ABase});
+  });
 }
 
 void TSauvegardesServeurDemo::Installer(const std::vector<uint8_t>& LOctets, const std::string& ANomCible,
-                                        const TypesActionAFaireAvant& AAvant, const std::string& AOrigine, const std::string& AMethode)
+                                        const TypesActionAFaireAvant& AAvant, const std::string& AMethode,
+                                        const std::function<std::string(const std::string&)>& AEvenement)
 {
   // Where it goes: a name of Bases/ (with the extension of the base in service when it has
   // none), a full name, or the file of the base in service.
@@ -583,7 +603,7 @@ void TSauvegardesServeurDemo::Installer(const std::vector<uint8_t>& LOctets, con
       else
         E.Bases.front() = {LNom, LFichierEtat};
     },
-    CategorieJournalSauvegardes, Format(SauvegardesServeurDemo_RS_JournalMiseEnService_SS, {AOrigine, LNom}));
+    CategorieJournalSauvegardes, AEvenement(LNom));
 }
 
 void TSauvegardesServeurDemo::Supprimer(const std::string& AFichier)
@@ -653,7 +673,9 @@ public:
         FServeur(AServeur),
         FInterlocuteur(AInterlocuteur),
         FSauvegardes(*AServeur, ASocketLocale)
-  {}
+  {
+    DeclarerClasse<EExceptionGestionFichierADistance>();
+  }
   void DeclarerProxies() override
   {
     AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceASArchivageEtSauvegarde>(), 128, false, nullptr));
@@ -932,7 +954,21 @@ void ServirSauvegardes(TServeurDemo* AServeur, TInterlocuteur* AInterlocuteur, b
   Creer<TServiceSauvegardesDemo>(AServeur, AInterlocuteur, ASocketLocale);
 }
 
-void TSauvegardesServeurDemo::MettreEnServiceBaseVide(const std::string&, const TypeParametresGrilleNouvelleBase&)
+void TSauvegardesServeurDemo::MettreEnServiceBaseVide(const std::string& ANomCible, const TypeParametresGrilleNouvelleBase& AGrille)
 {
-  throw EExceptionSerialisable(std::string("A FAIRE"));
+  if (std::none_of(AGrille.JoursOuvres.begin(), AGrille.JoursOuvres.end(), [](bool J) { return J; }) || AGrille.SequencesParJour == 0 ||
+      AGrille.PlacesParSequence == 0)
+    throw EExceptionSerialisable(SauvegardesServeurDemo_RS_GrilleVide.Texte());
+  // The school stays the one of the base in service.
+  std::string LEtablissement, LRne;
+  if (std::string LFichier = FichierBase(); !LFichier.empty()) {
+    const TBaseFichierDemo LActuelle = ChargerBaseDemo(LFichier);
+    LEtablissement = LActuelle.NomEtablissement;
+    LRne = LActuelle.RneEtablissement;
+  }
+  TypeVersion LVersion;
+  (void)TypeVersion::TryDepuisChaine(FServeur.Etat().Version, LVersion);
+  const std::string LTexte = BaseDemoEnTexte(BaseVideDemo(AGrille, LVersion, LEtablissement, LRne));
+  Installer(std::vector<uint8_t>(LTexte.begin(), LTexte.end()), ANomCible, {}, "CreerEtChargerBaseVideServeurEnService",
+            [](const std::string& ABase) { return Format(SauvegardesServeurDemo_RS_JournalBaseVide_S, {ABase}); });
 }

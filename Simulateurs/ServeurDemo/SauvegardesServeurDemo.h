@@ -1,9 +1,9 @@
 #pragma once
 // The backups and archives of the demonstration server's loaded base, as the console's backups
-// page and its list of backups and archives drive them: the settings (ArchivageSauvegarde.json of
-// the data folder), the backups (plain copies of the base, "<base>_<date>.sauv", each with its
-// identity card beside it, "<backup>.carte"), the archives (zips holding the base under "Base/",
-// its card and the annex folders asked for, "<base>_<date>.arch.zip"), the search of such files
+// page and its list of backups and archives drive them: the settings (stored in the base file,
+// BaseFichierDemo), the backups (plain copies of the base, "<base>_<date>.sauv", each with its
+// identity card beside it, "<backup>.carte"), the archives (zips holding the base as
+// NomBaseDansArchiveDemo, its card and the annex folders asked for, "<base>_<date>.arch.zip"), the search of such files
 // by mask and the putting into service of one of them (or of a new empty base).
 //
 //   TSauvegardesServeurDemo LSauvegardes(LServeur);
@@ -17,6 +17,7 @@
 // in the middle of the work; a "refus" there leaves nothing behind).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ VN_RESOURCESTRING(SauvegardesServeurDemo_RS_NombreArchivesInvalide_D,
                   "Le nombre d'archives à conserver doit être compris entre 1 et 100 (%d).");
 VN_RESOURCESTRING(SauvegardesServeurDemo_RS_HeureInvalide, "L'heure de l'archivage doit être une heure de la journée.");
 VN_RESOURCESTRING(SauvegardesServeurDemo_RS_EcritureImpossible_SS, "Impossible d'écrire « %s » : %s.");
-VN_RESOURCESTRING(SauvegardesServeurDemo_RS_DocumentIllisible_SS, "Le document des sauvegardes %s est illisible : %s");
+VN_RESOURCESTRING(SauvegardesServeurDemo_RS_GrilleVide,
+                  "La nouvelle base n'a pas de grille horaire : il faut au moins un jour ouvré, une séquence et une place par séquence.");
+VN_RESOURCESTRING(SauvegardesServeurDemo_RS_JournalBaseVide_S, "Une base vide est mise en service comme base « %s ».");
 VN_RESOURCESTRING(SauvegardesServeurDemo_RS_FichierIntrouvable_S, "Le fichier « %s » est introuvable sur le serveur.");
 VN_RESOURCESTRING(SauvegardesServeurDemo_RS_PasUneArchive_S, "« %s » n'est pas une archive de base de ce serveur.");
 VN_RESOURCESTRING(SauvegardesServeurDemo_RS_ArchiveChiffree_S,
@@ -60,13 +63,11 @@ VN_RESOURCESTRING(SauvegardesServeurDemo_RS_JournalInitialisation,
 VN_RESOURCESTRING(SauvegardesServeurDemo_RS_JournalMiseEnService_SS, "« %s » est mise en service comme base « %s ».");
 VN_RESOURCESTRING(SauvegardesServeurDemo_RS_JournalSuppression_S, "Suppression du fichier « %s ».");
 
-inline constexpr const char* NomFichierParametresSauvegardes = "ArchivageSauvegarde.json";
 inline constexpr const char* CategorieJournalSauvegardes = "SAUVEGARDE";
 inline constexpr const char* ExtensionSauvegardeDemo = ".sauv";
 inline constexpr const char* ExtensionArchiveDemo = ".arch.zip";
 inline constexpr const char* ExtensionCarteDemo = ".carte";
-// Inside an archive: the base under this folder, and its card.
-inline constexpr const char* DossierBaseArchive = "Base/";
+// Inside an archive, beside the base: its card.
 inline constexpr const char* NomCarteArchive = "CarteIdentite.xml";
 // The card's word for an absent value.
 inline constexpr const char* AucuneValeurCarte = "AUCUNEVALEUR";
@@ -97,9 +98,6 @@ struct TParametresSauvegardesDemo
 // The settings of a fresh server: a backup every 6 hours into Sauvegardes/, a daily archive at
 // 23:00 into Archives/, 10 kept.
 TParametresSauvegardesDemo ParametresSauvegardesParDefaut(const std::string& ADossier, TDateTime AMaintenant);
-std::string ParametresSauvegardesEnTexte(const TParametresSauvegardesDemo& AParametres);
-// Raises an EExceptionSerialisable (SauvegardesServeurDemo_RS_DocumentIllisible_SS naming ANom).
-TParametresSauvegardesDemo LireParametresSauvegardes(const std::string& ATexte, const std::string& ANom);
 // The next instant at the time of day AHeure strictly after AApres.
 TDateTime ProchaineHeure(TDateTime AHeure, TDateTime AApres);
 
@@ -120,7 +118,8 @@ public:
   explicit TSauvegardesServeurDemo(TServeurDemo& AServeur, bool ASocketLocale = false) : FServeur(AServeur), FSocketLocale(ASocketLocale) {}
 
   TParametresSauvegardesDemo Parametres() const;
-  // Writes the settings, then their event; an unchanged document writes nothing.
+  // Writes the settings into the base, then their event; unchanged settings write nothing.
+  // Without a base the settings are refused (SauvegardesServeurDemo_RS_AucuneBase).
   void EnregistrerParametres(const TParametresSauvegardesDemo& AParametres, const std::string& AEvenement);
   // The base in service: its full file name, empty when none is loaded (or its file is gone).
   std::string FichierBase() const;
@@ -146,7 +145,7 @@ private:
   std::string Base() const;
   // Writes the base's bytes where ANomCible says, then makes it the base in service.
   void Installer(const std::vector<uint8_t>& AOctets, const std::string& ANomCible, const TypesActionAFaireAvant& AAvant,
-                 const std::string& AOrigine, const std::string& AMethode);
+                 const std::string& AMethode, const std::function<std::string(const std::string&)>& AEvenement);
   // The fault of the step ":ecriture" of AMethode: a stop ends the process, a refusal raises.
   void PanneEtape(const std::string& AService, const std::string& AMethode);
   TServeurDemo& FServeur;

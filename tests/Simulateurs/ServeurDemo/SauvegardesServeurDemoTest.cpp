@@ -16,8 +16,10 @@
 #include "CommunProduits/Communication/GestionAttenteMaxInterlocuteur.h"
 #include "CommunProduits/Fondation/FormatDateHeure.h"
 #include "CommunProduits/Fondation/Zip.h"
+#include "Simulateurs/ServeurDemo/BaseFichierDemo.h"
 #include "Simulateurs/ServeurDemo/PlanificationServeurDemo.h"
 #include "Simulateurs/ServeurDemo/SauvegardesServeurDemo.h"
+#include "tests/Simulateurs/ServeurDemo/ConfigurationUtilisateurEssai.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
 #include "tests/Simulateurs/ServeurDemo/PremierAdministrateurEssai.h"
 
@@ -25,7 +27,13 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const std::string CContenuBase = "contenu de la base de démonstration";
+// A base of the server's format, of the school given, with 42 teachers.
+std::string TexteBaseEssai(const std::string& AEtablissement = "Lycée d'essai")
+{
+  TBaseFichierDemo LBase = BaseVideDemo(GrilleParDefautDemo(), TypeVersion{2024, 1}, AEtablissement, "0750001A");
+  LBase.Quantites[DQ_Professeurs] = 42;
+  return BaseDemoEnTexte(LBase);
+}
 
 TDateTime Date(int32_t A, int32_t M, int32_t J, int32_t H = 0, int32_t Mi = 0, int32_t S = 0)
 {
@@ -211,27 +219,6 @@ TEST(SauvegardesServeurDemoFonctions, DossiersMasquesEtEcheances)
   }
 }
 
-TEST(SauvegardesServeurDemoFonctions, LesParametresSeRelisentOuSontRefuses)
-{
-  TParametresSauvegardesDemo P = ParametresSauvegardesParDefaut("/d", Date(2024, 3, 5, 10));
-  P.Archivage.OptionsArchivage = {oaQuotidien, oaAPremiereOuverture};
-  P.Archivage.AvecPhoto = true;
-  P.Sauvegarde.CompteurDerniereSauvegarde = 7;
-  TParametresSauvegardesDemo L = LireParametresSauvegardes(ParametresSauvegardesEnTexte(P), "/d/x.json");
-  EXPECT_EQ(ParametresSauvegardesEnTexte(L), ParametresSauvegardesEnTexte(P));
-  EXPECT_EQ(L.Sauvegarde.RepertoireSauvegarde, "/d/Sauvegardes");
-  EXPECT_EQ(L.Sauvegarde.FrequenceSauvegarde, 4);
-  EXPECT_TRUE(L.Archivage.OptionsArchivage.Contient(oaAPremiereOuverture));
-  EXPECT_NEAR(L.Archivage.DateProchainArchivage, Date(2024, 3, 5, 23), 1e-9);
-  for (const char* LTexte : {"", "{}", R"({"sauvegarde": {}, "archivage": {}})", "[1]"}) {
-    SCOPED_TRACE(LTexte);
-    EXPECT_EQ(MessageDe([&] {
-                LireParametresSauvegardes(LTexte, "/d/x.json");
-              }).rfind("EExceptionSerialisable: Le document des sauvegardes /d/x.json est illisible : ", 0),
-              0u);
-  }
-}
-
 namespace
 {
 // The server's services in this process, its caller taken as logged in, its base a small file.
@@ -242,7 +229,7 @@ protected:
   {
     AttenteConsoleDeTest();
     Demarrer();
-    Ecrire(FichierBase(), CContenuBase);
+    Ecrire(FichierBase(), TexteBaseEssai());
   }
   void TearDown() override { Arreter(); }
   void Demarrer()
@@ -259,7 +246,7 @@ protected:
     Interlocuteur->Fermer();
     Serveur.reset();
   }
-  fs::path FichierBase() const { return fs::path(Dossier.Chemin) / "Bases" / "Demonstration.vnb"; }
+  fs::path FichierBase() const { return CheminBaseServeurDemo(Dossier.Chemin, Serveur->Etat().Bases.front()); }
   fs::path Sous(const char* ANom) const { return fs::path(Dossier.Chemin) / ANom; }
   IPtr<IServiceASArchivageEtSauvegarde> Archivage() { return Console->Service<IServiceASArchivageEtSauvegarde>(); }
   IPtr<IServiceInfosFichiersServeur> Fichiers() { return Console->Service<IServiceInfosFichiersServeur>(); }
@@ -359,6 +346,9 @@ TEST_F(SauvegardesServeurDemoInterne, LesParametresSontGardesVerifiesEtJournalis
   A = ParametresArchivage();
   EXPECT_TRUE(A.AvecPhoto);
   EXPECT_EQ(A.NombreArchivesMax, 3);
+  // They are the base's: stored in its file.
+  EXPECT_EQ(ChargerBaseDemo(FichierBase().string()).Sauvegarde.FrequenceSauvegarde, 12);
+  EXPECT_EQ(ChargerBaseDemo(FichierBase().string()).Archivage.NombreArchivesMax, 3);
   EXPECT_NEAR(A.DateProchainArchivage - std::floor(A.DateProchainArchivage), EncodeTime(6, 30, 0, 0), 1e-6);
 
   Archivage()->Initialiser(true);
@@ -384,7 +374,7 @@ TEST_F(SauvegardesServeurDemoInterne, UneSauvegardeManuelleSeTrouveAvecSaCarte)
   ASSERT_EQ(LNoms.size(), 2u);
   EXPECT_EQ(LIndex, (std::vector<int32_t>{0, 0}));
   EXPECT_EQ(fs::path(LNoms[0]).filename().string().rfind("Demonstration_", 0), 0u) << LNoms[0];
-  EXPECT_EQ(Lire(LNoms[0]), CContenuBase);
+  EXPECT_EQ(ChargerBaseDemo(LNoms[0]).NomEtablissement, "Lycée d'essai");
   EXPECT_NEAR(LDates[0], MaintenantDateHeure(), 1.0 / 1440);
 
   std::string LCarte;
@@ -392,6 +382,10 @@ TEST_F(SauvegardesServeurDemoInterne, UneSauvegardeManuelleSeTrouveAvecSaCarte)
   TCarteDemo LLue;
   ASSERT_TRUE(LireCarte(LCarte, LLue)) << LCarte;
   EXPECT_EQ(LLue.NomBaseOriginal, "Démonstration");
+  // The counts the base keeps, in the card's order; those it does not keep are not carried.
+  ASSERT_GE(LLue.Nombres.size(), 3u);
+  EXPECT_EQ(LLue.Nombres[1], (std::pair<std::string, int32_t>{"NBPROFS", 42}));
+  EXPECT_EQ(LCarte.find("NBSITES"), std::string::npos);
   EXPECT_NEAR(LLue.DateEcriture, MaintenantDateHeure(), 1.0 / 1440);
   // The base in service has its card too; a file of no backup has none.
   EXPECT_EQ(Fichiers()->CarteIdentiteBaseEnMemoire().find("<NOMBASEORIGINAL>Démonstration</NOMBASEORIGINAL>") != std::string::npos, true);
@@ -413,8 +407,8 @@ TEST_F(SauvegardesServeurDemoInterne, LesArchivesPortentLaBaseEtLesAnnexesDemand
   std::vector<std::string> LArchives = Noms(Sous("Archives"));
   ASSERT_EQ(LArchives.size(), 1u);
   const std::string LArchive = (Sous("Archives") / LArchives[0]).string();
-  EXPECT_EQ(EntreesZip(LArchive), (std::vector<std::string>{"Base/Demonstration.vnb", "CarteIdentite.xml", "Photos/eleve1.jpg"}));
-  EXPECT_EQ(EntreeZip(LArchive, "Base/Demonstration.vnb"), CContenuBase);
+  EXPECT_EQ(EntreesZip(LArchive), (std::vector<std::string>{"Base.bvn", "CarteIdentite.xml", "Photos/eleve1.jpg"}));
+  EXPECT_EQ(LireBaseDemo(EntreeZip(LArchive, "Base.bvn"), "Base.bvn").NomEtablissement, "Lycée d'essai");
   std::string LCarte;
   ASSERT_TRUE(Recherche()->GetInfosBase(LArchive, "", LCarte));
   EXPECT_EQ(LCarte, EntreeZip(LArchive, "CarteIdentite.xml"));
@@ -441,7 +435,7 @@ TEST_F(SauvegardesServeurDemoInterne, SansBaseOuSansDossierRienNEstEcrit)
             "EExceptionSerialisable: Le fichier de la base « " + FichierBase().string() + " » est introuvable.");
   EXPECT_EQ(Fichiers()->NomCompletBaseEnMemoire(), "");
   EXPECT_EQ(Fichiers()->CarteIdentiteBaseEnMemoire(), "");
-  Ecrire(FichierBase(), CContenuBase);
+  Ecrire(FichierBase(), TexteBaseEssai());
   TypeParametresArchivage A = ParametresArchivage();
   A.RepertoireArchivage = Sous("Absent").string();
   Archivage()->ModifierParametresArchivage(A);
@@ -513,43 +507,70 @@ TEST_F(SauvegardesServeurDemoInterne, LesFichiersDuServeurSeVerifientEtSeSupprim
 
 TEST_F(SauvegardesServeurDemoInterne, UneSauvegardeMiseEnServiceDevientLaBase)
 {
+  TConfigurationUtilisateurEssai LConfiguration;
   Archivage()->SauvegarderManuellement();
   const std::string LSauvegarde = (Sous("Sauvegardes") / Noms(Sous("Sauvegardes"))[0]).string();
-  Ecrire(FichierBase(), "modifiée depuis");
+  Ecrire(FichierBase(), TexteBaseEssai("Lycée modifié depuis"));
   // Backed up first as asked, then put in service under a name of Bases/.
   Fichiers()->ChangerBaseServeurEnService(LSauvegarde, "Restauree", {eAAFA_Sauvegarde});
   EXPECT_TRUE(Serveur->RedemarrageDemande);
   EXPECT_EQ(Fichiers()->NomCompletBaseEnMemoire(), (Sous("Bases") / "Restauree.vnb").string());
-  EXPECT_EQ(Lire(Sous("Bases") / "Restauree.vnb"), CContenuBase);
-  EXPECT_EQ(Lire(FichierBase()), "modifiée depuis");
+  EXPECT_EQ(Lire(Sous("Bases") / "Restauree.vnb"), Lire(LSauvegarde));
+  EXPECT_EQ(ChargerBaseDemo((Sous("Bases") / "Demonstration.vnb").string()).NomEtablissement, "Lycée modifié depuis");
   EXPECT_EQ(Noms(Sous("Sauvegardes")).size(), 4u);
   EXPECT_EQ(Serveur->Etat().Bases.front().Nom, "Restauree");
   EXPECT_EQ(Messages(CategorieJournalSauvegardes).back(), "« " + LSauvegarde + " » est mise en service comme base « Restauree ».");
 
-  // An archive goes into service by its base; what is no archive of this server does not.
+  // An archive goes into service by its base, a secured one once deciphered under the server's key.
   Fichiers()->ArchiverManuellement();
   const std::string LArchive = (Sous("Archives") / Noms(Sous("Archives"))[0]).string();
   Fichiers()->ChangerBaseServeurEnService(LArchive, "", {eAAFA_Direct});
   EXPECT_EQ(Fichiers()->NomCompletBaseEnMemoire(), (Sous("Bases") / "Restauree.vnb").string());
-  Ecrire(Sous("Autre") / "faux.arch.zip", "pas un zip");
+  const std::string LTexteSecurise = TexteBaseEssai("Lycée sécurisé");
+  const std::vector<uint8_t> LSecurisee =
+    ArchiveSecuriseeDemo(ArchiveZipDemo({{NomBaseDansArchiveDemo, std::vector<uint8_t>(LTexteSecurise.begin(), LTexteSecurise.end())}}),
+                         CleArchivesSecuriseesDemo(Dossier.Chemin));
+  Ecrire(Sous("Autre") / "s.archs", std::string(LSecurisee.begin(), LSecurisee.end()));
+  Fichiers()->ChangerBaseServeurEnService(Sous("Autre").string() + "/s.archs", "Securisee.vnb", {});
+  EXPECT_EQ(ChargerBaseDemo(Fichiers()->NomCompletBaseEnMemoire()).NomEtablissement, "Lycée sécurisé");
+
+  // What is no base of this server does not go into service.
+  const std::vector<uint8_t> LSansBase = ArchiveZipDemo({{"autre.txt", {'x'}}});
+  Ecrire(Sous("Autre") / "sansbase.arch.zip", std::string(LSansBase.begin(), LSansBase.end()));
+  Ecrire(Sous("Autre") / "faux.sauv", "pas une base");
   Ecrire(Sous("Autre") / "b.sauvs", "chiffrée");
+  const std::string A = Sous("Autre").string();
   struct
   {
     std::string Fichier;
     std::string Nom;
     std::string Refus;
   } const CRefus[] = {
-    {Sous("Autre").string() + "/faux.arch.zip", "",
-     "« " + Sous("Autre").string() + "/faux.arch.zip » n'est pas une archive de base de ce serveur."},
-    {Sous("Autre").string() + "/b.sauvs", "",
-     "L'archive chiffrée « " + Sous("Autre").string() + "/b.sauvs » doit d'abord être déchiffrée pour être mise en service."},
-    {Sous("Autre").string() + "/absente.sauv", "",
-     "Le fichier « " + Sous("Autre").string() + "/absente.sauv » est introuvable sur le serveur."},
-    {LSauvegarde, "../hors", "« ../hors » n'est pas un nom de base valide."},
+    {A + "/sansbase.arch.zip", "", "EExceptionSerialisable: « " + A + "/sansbase.arch.zip » n'est pas une archive de base de ce serveur."},
+    {A + "/faux.sauv", "", "EExceptionGestionFichierADistance: Le fichier « faux.sauv » n'est pas une base de ce serveur"},
+    {A + "/b.sauvs", "",
+     "EExceptionSerialisable: L'archive chiffrée « " + A + "/b.sauvs » doit d'abord être déchiffrée pour être mise en service."},
+    {A + "/absente.sauv", "", "EExceptionSerialisable: Le fichier « " + A + "/absente.sauv » est introuvable sur le serveur."},
+    {LSauvegarde, "../hors", "EExceptionSerialisable: « ../hors » n'est pas un nom de base valide."},
   };
   for (const auto& C : CRefus)
-    EXPECT_EQ(MessageDe([&] { Fichiers()->ChangerBaseServeurEnService(C.Fichier, C.Nom, {}); }), "EExceptionSerialisable: " + C.Refus);
-  EXPECT_EQ(Serveur->Etat().Bases.front().Fichier, "Restauree.vnb");
+    EXPECT_EQ(MessageDe([&] { Fichiers()->ChangerBaseServeurEnService(C.Fichier, C.Nom, {}); }).substr(0, C.Refus.size()), C.Refus);
+  EXPECT_EQ(Serveur->Etat().Bases.front().Fichier, "Securisee.vnb");
+
+  // A new empty base keeps the school; a grid without days is refused.
+  TypeParametresGrilleNouvelleBase LGrille = GrilleParDefautDemo();
+  Fichiers()->CreerEtChargerBaseVideServeurEnService("Nouvelle", LGrille);
+  const TBaseFichierDemo LNouvelle = ChargerBaseDemo(Fichiers()->NomCompletBaseEnMemoire());
+  EXPECT_EQ(Fichiers()->NomCompletBaseEnMemoire(), (Sous("Bases") / "Nouvelle.vnb").string());
+  EXPECT_EQ(LNouvelle.NomEtablissement, "Lycée sécurisé");
+  EXPECT_EQ(LNouvelle.Quantites[DQ_Professeurs], 0);
+  EXPECT_EQ(Messages(CategorieJournalSauvegardes).back(), "Une base vide est mise en service comme base « Nouvelle ».");
+  LGrille.JoursOuvres = {};
+  EXPECT_EQ(
+    MessageDe([&] { Fichiers()->CreerEtChargerBaseVideServeurEnService("Vide", LGrille); }),
+    "EExceptionSerialisable: La nouvelle base n'a pas de grille horaire : il faut au moins un jour ouvré, une séquence et une place "
+    "par séquence.");
+  EXPECT_FALSE(fs::exists(Sous("Bases") / "Vide.vnb"));
 }
 
 TEST_F(SauvegardesServeurDemoInterne, LaPlanificationSauvegardeEtArchiveAToursDHorloge)
@@ -616,7 +637,7 @@ protected:
   {
     PreparerConsoleEssai();
     Serveur = std::make_unique<TServeurDemoLance>();
-    Ecrire(FichierBase(), CContenuBase);
+    Ecrire(FichierBase(), TexteBaseEssai());
     Connecter(true);
   }
   void Connecter(bool APremiere)
@@ -628,7 +649,10 @@ protected:
     else
       Distante->Console->SeLoguer("admin", "secret42x");
   }
-  fs::path FichierBase() const { return fs::path(Serveur->Dossier()) / "Bases" / "Demonstration.vnb"; }
+  fs::path FichierBase() const
+  {
+    return CheminBaseServeurDemo(Serveur->Dossier(), LireEtat(CheminDocumentEtat(Serveur->Dossier())).Bases.front());
+  }
   fs::path Sous(const char* ANom) const { return fs::path(Serveur->Dossier()) / ANom; }
   TConsoleEssai& Console() { return *Distante->Console; }
   std::vector<std::string> Sauvegardes()
@@ -658,8 +682,7 @@ TEST_F(SauvegardesServeurDemo, UneSauvegardeMiseEnServiceDeconnecteLaConsoleQuiR
   Console().Service<IServiceInfosFichiersServeur>()->ArchiverManuellement();
   std::vector<std::string> LArchives = Noms(Sous("Archives"));
   ASSERT_EQ(LArchives.size(), 1u);
-  EXPECT_EQ(EntreesZip((Sous("Archives") / LArchives[0]).string()),
-            (std::vector<std::string>{"Base/Demonstration.vnb", "CarteIdentite.xml"}));
+  EXPECT_EQ(EntreesZip((Sous("Archives") / LArchives[0]).string()), (std::vector<std::string>{"Base.bvn", "CarteIdentite.xml"}));
 
   // A console of the local socket is disconnected too.
   TConsoleDistante LLocale(false, *Serveur, 0);
@@ -680,7 +703,7 @@ TEST_F(SauvegardesServeurDemo, UneSauvegardeMiseEnServiceDeconnecteLaConsoleQuiR
     10000));
   Console().SeLoguer("admin", "secret42x");
   EXPECT_EQ(Console().Service<IServiceInfosFichiersServeur>()->NomCompletBaseEnMemoire(), (Sous("Bases") / "Reprise.vnb").string());
-  EXPECT_EQ(Lire(Sous("Bases") / "Reprise.vnb"), CContenuBase);
+  EXPECT_EQ(Lire(Sous("Bases") / "Reprise.vnb"), Lire(LSauvegardes[0]));
   EXPECT_NE(
     Console().Service<IServiceInfosFichiersServeur>()->CarteIdentiteBaseEnMemoire().find("<NOMBASEORIGINAL>Reprise</NOMBASEORIGINAL>"),
     std::string::npos);
@@ -739,7 +762,7 @@ TEST(SauvegardesServeurDemoPlanifie, LaPeriodeDePlanificationRaccourcitLesSauveg
 {
   PreparerConsoleEssai();
   TServeurDemoLance LServeur({"--periode-planification", "400"});
-  Ecrire(fs::path(LServeur.Dossier()) / "Bases" / "Demonstration.vnb", CContenuBase);
+  Ecrire(CheminBaseServeurDemo(LServeur.Dossier(), LireEtat(CheminDocumentEtat(LServeur.Dossier())).Bases.front()), TexteBaseEssai());
   const fs::path LSauvegardes = fs::path(LServeur.Dossier()) / "Sauvegardes";
   const fs::path LArchives = fs::path(LServeur.Dossier()) / "Archives";
   EXPECT_TRUE(PomperServeurDemo([&] { return Noms(LSauvegardes).size() >= 4 && !Noms(LArchives).empty(); }, 15000))
