@@ -5,25 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "AdminServeur/Serveurs/GestionASArchivageEtSauvegarde.h"
 #include "AdminServeur/Serveurs/GestionASExploitationArchive.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
-#include "CommunProduits/Chiffrement/ChiffreursAES.h"
-#include "CommunProduits/Chiffrement/Offuscation.h"
-#include "CommunProduits/Communication/FormatsCommunication.h"
-#include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
 #include "MessagesConsoleEnregistres.h"
-#include "ServeurSignaleEssai.h"
-#include "tests/CommunProduits/Communication/CommunicationEssai.h"
-#include "tests/LancementServeurDemo.h"
+#include "ServeurSignaleDemoEssai.h"
 
 namespace fs = std::filesystem;
 
@@ -38,19 +27,7 @@ protected:
     DefinirClePartageeCommunication(CleCommunicationEssai());
     DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
     Demo = std::make_unique<TServeurDemoLance>();
-    nlohmann::json LEtat = nlohmann::json::parse(std::ifstream(Demo->Dossier() + "/ServeurDemo.json"));
-    TypeVersion LVersion;
-    ASSERT_TRUE(TypeVersion::TryDepuisChaine(LEtat.at("serveur").at("version").get<std::string>(), LVersion));
-    sockaddr_storage LAdresse{};
-    auto* L4 = reinterpret_cast<sockaddr_in*>(&LAdresse);
-    L4->sin_family = AF_INET;
-    L4->sin_port = htons(Demo->PortTCP());
-    L4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    Serveur = Creer<TServeurSignaleEssai>(
-      IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsSockets>(LAdresse)), false, "",
-      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(Verrouillage.get())),
-      IPtr<IGestionTraitementDiffere>(Traitements.get()), ApplicationAdministrationEssai(LVersion),
-      IPtr<IClientSvcMajSecondaire>(Client.get()), false, "Icone", "Icone64", GAI_ServeurDonnees, AttenteConsoleDeTestInterface(), nullptr);
+    Serveur = CreerServeurSignaleVersDemo(*Demo, true, Verrouillage, Traitements, Client);
     Archivage = Creer<TGestionASArchivageEtSauvegarde>(Serveur.get());
     Exploitation = Creer<TGestionASExploitationArchive>(Serveur.get());
   }
@@ -60,23 +37,7 @@ protected:
     Traitements->Vider();
     Demo.reset();
   }
-  // The password-less login of a server without account, its secret installed on the channel.
-  void SeLoguer()
-  {
-    IPtr<IInterface> LService;
-    ASSERT_TRUE(Serveur->TryGetService(IServiceASAuthentification::IID, LService));
-    IPtr<IServiceASAuthentification> LAuth = Interroger<IServiceASAuthentification>(LService);
-    std::vector<uint8_t> LOpaque;
-    std::vector<uint8_t> LReponse = LAuth->AuthentificationNecessaire(false, LOpaque);
-    std::vector<uint8_t> LClair;
-    TypeReponseAuthentificationASUtilisateur LLue;
-    ASSERT_TRUE(CreerChiffreurAesCbc(DesoffusquerOctets(CleEchangeAutomatiqueOffusquee()), {})->TryDechiffrer(LReponse, LClair) &&
-                LireReponseAuthentification(LClair, LLue));
-    ActiverChiffrementCanal(Serveur->GetInterlocuteurServeur().get(), LLue.SecretChiffrement);
-    TypeJetonLogin LJeton;
-    std::string LRefus;
-    ASSERT_TRUE(LAuth->SeLoguer(LOpaque, LJeton, LRefus)) << LRefus;
-  }
+  void SeLoguer() { (void)SeLoguerSansCompte(*Serveur); }
   // The channel closed after the answer: the console connects again on its cycle, and logs in.
   void Reconnecter()
   {

@@ -22,6 +22,7 @@
 #include "tests/Simulateurs/ServeurDemo/ConfigurationUtilisateurEssai.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
 #include "tests/Simulateurs/ServeurDemo/PremierAdministrateurEssai.h"
+#include "tests/Simulateurs/ServeurDemo/ServeurDemoInterneEssai.h"
 
 namespace fs = std::filesystem;
 
@@ -222,7 +223,7 @@ TEST(SauvegardesServeurDemoFonctions, DossiersMasquesEtEcheances)
 namespace
 {
 // The server's services in this process, its caller taken as logged in, its base a small file.
-class SauvegardesServeurDemoInterne : public ::testing::Test
+class SauvegardesServeurDemoInterne : public ::testing::Test, protected TServeurDemoInterneEssai
 {
 protected:
   void SetUp() override
@@ -232,20 +233,6 @@ protected:
     Ecrire(FichierBase(), TexteBaseEssai());
   }
   void TearDown() override { Arreter(); }
-  void Demarrer()
-  {
-    Serveur = std::make_unique<TServeurDemo>(Dossier.Chemin);
-    Interlocuteur = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, nullptr));
-    Serveur->Servir(Interlocuteur.get());
-    Console = std::make_unique<TConsoleEssai>(Interlocuteur.get());
-    Serveur->NoterConnexion(Console->Interlocuteur->GetIdentifiant(), false);
-  }
-  void Arreter()
-  {
-    Console.reset();
-    Interlocuteur->Fermer();
-    Serveur.reset();
-  }
   fs::path FichierBase() const { return CheminBaseServeurDemo(Dossier.Chemin, Serveur->Etat().Bases.front()); }
   fs::path Sous(const char* ANom) const { return fs::path(Dossier.Chemin) / ANom; }
   IPtr<IServiceASArchivageEtSauvegarde> Archivage() { return Console->Service<IServiceASArchivageEtSauvegarde>(); }
@@ -276,10 +263,6 @@ protected:
         LMessages.push_back(E.Message);
     return LMessages;
   }
-  TDossierEssai Dossier;
-  std::unique_ptr<TServeurDemo> Serveur;
-  IPtr<TInterlocuteur> Interlocuteur;
-  std::unique_ptr<TConsoleEssai> Console;
 };
 }  // namespace
 
