@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 
@@ -418,7 +419,7 @@ std::string TSauvegardesServeurDemo::Sauvegarder(TypeSauvegardeDemo AGenre)
     throw EExceptionSerialisable(Format(SauvegardesServeurDemo_RS_DossierSauvegardes_S, {LRaison}));
   const std::string LCible =
     NomLibre(LParametres.Sauvegarde.RepertoireSauvegarde, fs::path(LBase).stem().string(), ExtensionSauvegardeDemo);
-  const std::vector<uint8_t> LOctets = LireFichier(LBase);
+  const std::vector<uint8_t> LOctets = LireFichierBaseDemo(LBase);
   TLotEcrituresAtomiques LLot;
   AjouterAuLot(LLot, LCible + ExtensionCarteDemo, CarteEnTexte(CarteBase()));
   AjouterAuLot(LLot, LCible, std::string_view(reinterpret_cast<const char*>(LOctets.data()), LOctets.size()));
@@ -510,24 +511,29 @@ std::string TSauvegardesServeurDemo::Archiver(TypeArchiveDemo AGenre)
 
 bool TSauvegardesServeurDemo::CarteDe(const std::string& AFichier, std::string& ACarte) const
 {
-  std::error_code LErreur;
-  if (!fs::is_regular_file(AFichier, LErreur))
-    return false;
-  std::string LTexte;
-  if (FinitPar(AFichier, ExtensionArchiveDemo)) {
-    std::vector<uint8_t> LBase;
-    if (!BaseDeLArchive(LireFichier(AFichier), LBase, &LTexte))
+  // Any file of the machine may be named: what does not read (too big, no base) has no card.
+  try {
+    std::error_code LErreur;
+    if (!fs::is_regular_file(AFichier, LErreur))
       return false;
-  } else if (fs::is_regular_file(AFichier + ExtensionCarteDemo, LErreur)) {
-    LTexte = Texte(LireFichier(AFichier + ExtensionCarteDemo));
-  } else if (AFichier == FichierBase()) {
-    LTexte = CarteEnTexte(CarteBase());
-  }
-  TCarteDemo LCarte;
-  if (LTexte.empty() || !LireCarte(LTexte, LCarte))
+    std::string LTexte;
+    if (FinitPar(AFichier, ExtensionArchiveDemo)) {
+      std::vector<uint8_t> LBase;
+      if (!BaseDeLArchive(LireFichierBaseDemo(AFichier), LBase, &LTexte))
+        return false;
+    } else if (fs::is_regular_file(AFichier + ExtensionCarteDemo, LErreur)) {
+      LTexte = Texte(LireFichierBaseDemo(AFichier + ExtensionCarteDemo));
+    } else if (AFichier == FichierBase()) {
+      LTexte = CarteEnTexte(CarteBase());
+    }
+    TCarteDemo LCarte;
+    if (LTexte.empty() || !LireCarte(LTexte, LCarte))
+      return false;
+    ACarte = LTexte;
+    return true;
+  } catch (const Exception&) {
     return false;
-  ACarte = LTexte;
-  return true;
+  }
 }
 
 void TSauvegardesServeurDemo::MettreEnService(const std::string& AFichier, const std::string& ANomCible,
@@ -610,8 +616,12 @@ void TSauvegardesServeurDemo::Supprimer(const std::string& AFichier)
 {
   const TParametresSauvegardesDemo LParametres = Parametres();
   const fs::path LFichier = fs::path(AFichier).lexically_normal();
+  // A folder written with a final separator is the same folder.
   auto Dans = [&](const std::string& ADossier) {
-    return !ADossier.empty() && LFichier.parent_path() == fs::path(ADossier).lexically_normal();
+    fs::path LDossier = fs::path(ADossier).lexically_normal();
+    if (LDossier.has_parent_path() && LDossier.filename().empty())
+      LDossier = LDossier.parent_path();
+    return !ADossier.empty() && LFichier.parent_path() == LDossier;
   };
   const std::string LNom = LFichier.filename().string();
   const bool LSauvegarde =
@@ -646,7 +656,7 @@ void TSauvegardesServeurDemo::NettoyerTemporaires()
     std::error_code LErreur;
     for (const fs::directory_entry& E : fs::directory_iterator(LDossier, LErreur)) {
       const std::string LNom = E.path().filename().string();
-      for (const char* LExtension : {ExtensionSauvegardeDemo, ExtensionArchiveDemo, ExtensionCarteDemo, ".vnb"}) {
+      for (const char* LExtension : {ExtensionSauvegardeDemo, ExtensionArchiveDemo, ExtensionCarteDemo, ExtensionBaseDemo, ".vnb"}) {
         const size_t LPos = LNom.find(std::string(LExtension) + ".tmp");
         if (LPos != std::string::npos && E.is_regular_file()) {
           std::error_code LIgnore;
@@ -731,15 +741,18 @@ public:
     VerifierConnecte();
     if (AParametres.NombreArchivesMax < 1 || AParametres.NombreArchivesMax > 100)
       throw EExceptionSerialisable(Format(SauvegardesServeurDemo_RS_NombreArchivesInvalide_D, {AParametres.NombreArchivesMax}));
-    if (!(AParametres.HeureArchivage >= 0) || AParametres.HeureArchivage >= 1)
+    // Only the time of day counts, whatever date part the console's value carries.
+    if (!std::isfinite(AParametres.HeureArchivage) || AParametres.HeureArchivage < 0)
       throw EExceptionSerialisable(SauvegardesServeurDemo_RS_HeureInvalide.Texte());
+    TypeParametresArchivage LNouveaux = AParametres;
+    LNouveaux.HeureArchivage = AParametres.HeureArchivage - std::floor(AParametres.HeureArchivage);
     VerifierChemin(AParametres.RepertoireArchivage);
     TParametresSauvegardesDemo P = FSauvegardes.Parametres();
-    const bool LHeureChangee = P.Archivage.HeureArchivage != AParametres.HeureArchivage;
+    const bool LHeureChangee = P.Archivage.HeureArchivage != LNouveaux.HeureArchivage;
     const TDateTime LProchain = P.Archivage.DateProchainArchivage;
-    P.Archivage = AParametres;
+    P.Archivage = LNouveaux;
     P.Archivage.DateProchainArchivage =
-      LHeureChangee || LProchain == 0 ? ProchaineHeure(AParametres.HeureArchivage, MaintenantDateHeure()) : LProchain;
+      LHeureChangee || LProchain == 0 ? ProchaineHeure(LNouveaux.HeureArchivage, MaintenantDateHeure()) : LProchain;
     FSauvegardes.EnregistrerParametres(P, SauvegardesServeurDemo_RS_JournalParametresArchivage);
   }
   // The counter and the date of the last backup are the server's.

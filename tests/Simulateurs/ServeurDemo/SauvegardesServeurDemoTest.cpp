@@ -308,7 +308,8 @@ TEST_F(SauvegardesServeurDemoInterne, LesParametresSontGardesVerifiesEtJournalis
   S.RepertoireSauvegarde = Sous("Ailleurs").string();
   S.CompteurDerniereSauvegarde = 99;
   Archivage()->ModifierParametresSauvegarde(S);
-  A.HeureArchivage = EncodeTime(6, 30, 0, 0);
+  // Only the time of day of the value counts.
+  A.HeureArchivage = Date(2024, 3, 5) + EncodeTime(6, 30, 0, 0);
   A.AvecPhoto = true;
   A.NombreArchivesMax = 3;
   Archivage()->ModifierParametresArchivage(A);
@@ -333,6 +334,7 @@ TEST_F(SauvegardesServeurDemoInterne, LesParametresSontGardesVerifiesEtJournalis
   EXPECT_EQ(ChargerBaseDemo(FichierBase().string()).Sauvegarde.FrequenceSauvegarde, 12);
   EXPECT_EQ(ChargerBaseDemo(FichierBase().string()).Archivage.NombreArchivesMax, 3);
   EXPECT_NEAR(A.DateProchainArchivage - std::floor(A.DateProchainArchivage), EncodeTime(6, 30, 0, 0), 1e-6);
+  EXPECT_NEAR(A.HeureArchivage, EncodeTime(6, 30, 0, 0), 1e-9);
 
   Archivage()->Initialiser(true);
   EXPECT_EQ(ParametresSauvegarde().RepertoireSauvegarde, Sous("Sauvegardes").string());
