@@ -17,6 +17,7 @@
 #include "CommunProduits/Fondation/FormatDateHeure.h"
 #include "CommunProduits/Fondation/Zip.h"
 #include "Simulateurs/ServeurDemo/BaseFichierDemo.h"
+#include "Simulateurs/ServeurDemo/OptionsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/PlanificationServeurDemo.h"
 #include "Simulateurs/ServeurDemo/SauvegardesServeurDemo.h"
 #include "tests/Simulateurs/ServeurDemo/ConfigurationUtilisateurEssai.h"
@@ -218,6 +219,28 @@ TEST(SauvegardesServeurDemoFonctions, DossiersMasquesEtEcheances)
     P.Sauvegarde.DateDerniereSauvegarde = C.Derniere;
     EXPECT_NEAR(ProchaineSauvegardeAutomatique(P, Date(2024, 3, 5), C.Impose), C.Prochaine, 1e-9) << C.Frequence;
   }
+}
+
+// The command line's period of the schedules: milliseconds, 0 for the settings' own intervals.
+TEST(SauvegardesServeurDemoFonctions, LaPeriodeDePlanificationSeLitSurLaLigneDeCommande)
+{
+  struct
+  {
+    const char* Valeur;
+    bool Lue;
+    int32_t Periode;
+  } const CCas[] = {{"400", true, 400}, {"0", true, 0}, {"-1", false, 0}, {"vite", false, 0}, {"", false, 0}};
+  for (const auto& C : CCas) {
+    SCOPED_TRACE(C.Valeur);
+    const char* const LArguments[] = {"ServeurDemo", "--periode-planification", C.Valeur};
+    TResultatLecture<TOptionsServeurDemo> LLues = LireOptionsServeurDemo(3, LArguments);
+    ASSERT_EQ(static_cast<bool>(LLues), C.Lue);
+    if (C.Lue)
+      EXPECT_EQ(LLues.Valeur().PeriodePlanificationMs, C.Periode);
+  }
+  const char* const LSansValeur[] = {"ServeurDemo", "--periode-planification"};
+  EXPECT_FALSE(LireOptionsServeurDemo(2, LSansValeur));
+  EXPECT_NE(TexteAideServeurDemo().find("--periode-planification MS"), std::string::npos);
 }
 
 namespace
@@ -741,6 +764,21 @@ TEST_F(SauvegardesServeurDemo, UnDepartPendantUneSauvegardeLaisseLesPrecedentesE
   EXPECT_EQ(Lire(Sous("Sauvegardes") / LAvant[0]), LPrecedente);
   Connecter(false);
   EXPECT_EQ(Sauvegardes().size(), 1u);
+
+  // A stop in the middle of a putting into service leaves the base in service as it was.
+  const std::string LBase = Lire(FichierBase());
+  Serveur->DefinirPanne("IServiceInfosFichiersServeur", "ChangerBaseServeurEnService:ecriture", "depart");
+  EXPECT_EQ(MessageDe([&] {
+              Console().Service<IServiceInfosFichiersServeur>()->ChangerBaseServeurEnService((Sous("Sauvegardes") / LAvant[0]).string(), "",
+                                                                                             {eAAFA_Direct});
+            }),
+            "Exception: Le canal de communication a été fermé.");
+  EXPECT_TRUE(PomperServeurDemo([&] { return !Serveur->EnVie(); }, 5000));
+  Distante.reset();
+  Serveur->RetirerPannes();
+  Serveur->Redemarrer();
+  EXPECT_EQ(Lire(FichierBase()), LBase);
+  EXPECT_EQ(Noms(FichierBase().parent_path()), std::vector<std::string>{FichierBase().filename().string()});
 }
 
 TEST(SauvegardesServeurDemoPlanifie, LaPeriodeDePlanificationRaccourcitLesSauvegardesAutomatiques)
