@@ -85,6 +85,9 @@ void TPlanificationServeurDemo::Executer(TDateTime AMaintenant)
   FProchainArchivageCourt = AMaintenant + FPeriode;
   try {
     LSauvegardes.Archiver(EAD_Quotidienne);
+    // Not again before the next day's time, even when the base could not keep that date.
+    if (FPeriode == 0)
+      FPasAvantArchivage = ProchaineHeure(A.HeureArchivage, AMaintenant);
   } catch (const Exception& E) {
     // Tried again an interval later (an hour without a period), not at each look at the clock.
     FPasAvantArchivage = AMaintenant + (FPeriode > 0 ? FPeriode : 1.0 / 24);

@@ -333,22 +333,52 @@ TParametresSauvegardesDemo TSauvegardesServeurDemo::Parametres() const
   return P;
 }
 
-void TSauvegardesServeurDemo::EnregistrerParametres(const TParametresSauvegardesDemo& AParametres, const std::string& AEvenement)
+bool TSauvegardesServeurDemo::EcrireParametres(const TParametresSauvegardesDemo& AParametres, std::vector<uint8_t>& AAncien)
 {
   const std::string LFichier = Base();
-  const std::vector<uint8_t> LAncien = LireFichierBaseDemo(LFichier);
-  TBaseFichierDemo LBase = LireBaseDemo(Texte(LAncien), fs::path(LFichier).filename().string());
+  AAncien = LireFichierBaseDemo(LFichier);
+  TBaseFichierDemo LBase = LireBaseDemo(Texte(AAncien), fs::path(LFichier).filename().string());
   if (!LBase.Sauvegarde.RepertoireSauvegarde.empty() && !LBase.Archivage.RepertoireArchivage.empty() &&
       MemesParametres({LBase.Archivage, LBase.Sauvegarde}, AParametres))
-    return;
+    return false;
   LBase.Sauvegarde = AParametres.Sauvegarde;
   LBase.Archivage = AParametres.Archivage;
   EnregistrerBaseDemo(LFichier, LBase);
+  return true;
+}
+
+void TSauvegardesServeurDemo::EnregistrerParametres(const TParametresSauvegardesDemo& AParametres, const std::string& AEvenement)
+{
+  std::vector<uint8_t> LAncien;
+  if (!EcrireParametres(AParametres, LAncien))
+    return;
   try {
     FServeur.Journaliser(CategorieJournalSauvegardes, StatutJournalInformation, AEvenement);
   } catch (...) {
     // The base and the journal agree: the settings go back as they were.
-    EcrireFichierAtomique(LFichier, std::span<const uint8_t>(LAncien), 0600);
+    EcrireFichierAtomique(FichierBase(), std::span<const uint8_t>(LAncien), 0600);
+    throw;
+  }
+}
+
+void TSauvegardesServeurDemo::JournaliserTravail(const std::vector<std::string>& AFichiers, const TParametresSauvegardesDemo& AParametres,
+                                                 const std::string& AEvenement)
+{
+  // A base that cannot be written (read-only) keeps its counter or its date: the work is kept.
+  std::vector<uint8_t> LAncien;
+  bool LEcrits = false;
+  try {
+    LEcrits = EcrireParametres(AParametres, LAncien);
+  } catch (const Exception&) {}
+  try {
+    FServeur.Journaliser(CategorieJournalSauvegardes, StatutJournalInformation, AEvenement);
+  } catch (...) {
+    // What the journal does not tell of is not kept.
+    std::error_code LIgnore;
+    for (const std::string& F : AFichiers)
+      fs::remove(F, LIgnore);
+    if (LEcrits)
+      EcrireFichierAtomique(FichierBase(), std::span<const uint8_t>(LAncien), 0600);
     throw;
   }
 }
@@ -432,18 +462,10 @@ std::string TSauvegardesServeurDemo::Sauvegarder(TypeSauvegardeDemo AGenre)
   }
   LParametres.Sauvegarde.CompteurDerniereSauvegarde += 1;
   LParametres.Sauvegarde.DateDerniereSauvegarde = MaintenantDateHeure();
-  try {
-    EnregistrerParametres(
-      LParametres,
-      Format(AGenre == ESD_Manuelle ? SauvegardesServeurDemo_RS_JournalSauvegarde_SS : SauvegardesServeurDemo_RS_JournalSauvegardeAuto_SS,
-             {NomBase(), LCible}));
-  } catch (...) {
-    // A backup that the journal does not tell of is not kept.
-    std::error_code LIgnore;
-    fs::remove(LCible, LIgnore);
-    fs::remove(LCible + ExtensionCarteDemo, LIgnore);
-    throw;
-  }
+  JournaliserTravail(
+    {LCible, LCible + ExtensionCarteDemo}, LParametres,
+    Format(AGenre == ESD_Manuelle ? SauvegardesServeurDemo_RS_JournalSauvegarde_SS : SauvegardesServeurDemo_RS_JournalSauvegardeAuto_SS,
+           {NomBase(), LCible}));
   return LCible;
 }
 
@@ -481,22 +503,13 @@ std::string TSauvegardesServeurDemo::Archiver(TypeArchiveDemo AGenre)
                                         : "ArchivageQuotidien");
   if (int LErreur = LLot.Valider(); LErreur != 0)
     LeverEcriture(LCible, LErreur);
+  // Only the daily archive moves a setting (the date of the next one).
   if (AGenre == EAD_Quotidienne)
     LParametres.Archivage.DateProchainArchivage = ProchaineHeure(A.HeureArchivage, MaintenantDateHeure());
-  try {
-    const std::string LEvenement =
-      Format(AGenre == EAD_Speciale ? SauvegardesServeurDemo_RS_JournalArchiveSpeciale_SS : SauvegardesServeurDemo_RS_JournalArchive_SS,
-             {NomBase(), LCible});
-    // Only the daily archive moves a setting (the date of the next one).
-    if (AGenre == EAD_Quotidienne)
-      EnregistrerParametres(LParametres, LEvenement);
-    else
-      FServeur.Journaliser(CategorieJournalSauvegardes, StatutJournalInformation, LEvenement);
-  } catch (...) {
-    std::error_code LIgnore;
-    fs::remove(LCible, LIgnore);
-    throw;
-  }
+  JournaliserTravail(
+    {LCible}, LParametres,
+    Format(AGenre == EAD_Speciale ? SauvegardesServeurDemo_RS_JournalArchiveSpeciale_SS : SauvegardesServeurDemo_RS_JournalArchive_SS,
+           {NomBase(), LCible}));
   // The oldest ordinary archives of the base go beyond the number kept; the special ones stay.
   std::vector<std::string> LArchives =
     FichiersDuMasque((fs::path(A.RepertoireArchivage) / (LRacine + "_*" + ExtensionArchiveDemo)).string(), false);

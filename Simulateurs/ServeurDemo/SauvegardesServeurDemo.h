@@ -143,6 +143,12 @@ public:
 
 private:
   std::string Base() const;
+  // Writes the settings into the base; false when they are unchanged. AAncien gets the base's bytes.
+  bool EcrireParametres(const TParametresSauvegardesDemo& AParametres, std::vector<uint8_t>& AAncien);
+  // After a backup or an archive (AFichiers): its settings into the base when the base can be
+  // written, then its event; a failed event removes AFichiers and puts the base back.
+  void JournaliserTravail(const std::vector<std::string>& AFichiers, const TParametresSauvegardesDemo& AParametres,
+                          const std::string& AEvenement);
   // Writes the base's bytes where ANomCible says, then makes it the base in service.
   void Installer(const std::vector<uint8_t>& AOctets, const std::string& ANomCible, const TypesActionAFaireAvant& AAvant,
                  const std::string& AMethode, const std::function<std::string(const std::string&)>& AEvenement);

@@ -461,6 +461,28 @@ TEST_F(SauvegardesServeurDemoInterne, SansBaseOuSansDossierRienNEstEcrit)
   EXPECT_TRUE(Noms(Sous("Archives")).empty());
 }
 
+// What the journal cannot tell of is not kept: no backup, no archive, the base as it was.
+TEST_F(SauvegardesServeurDemoInterne, UnTravailQueLeJournalNePeutDireNEstPasGarde)
+{
+  Archivage()->SauvegarderManuellement();
+  const std::string LBase = Lire(FichierBase());
+  const std::vector<std::string> LSauvegardes = Noms(Sous("Sauvegardes"));
+  // The journal's folder replaced by a file: no event can be written.
+  const fs::path LDossierJournal = fs::path(Serveur->Journal().CheminCourant()).parent_path();
+  fs::rename(LDossierJournal, LDossierJournal.string() + ".vrai");
+  Ecrire(LDossierJournal, "x");
+  EXPECT_NE(MessageDe([&] { Archivage()->SauvegarderManuellement(); }), "aucune exception");
+  EXPECT_NE(MessageDe([&] { Archivage()->LancerArchivageSpecial(); }), "aucune exception");
+  TypeParametresSauvegarde S = ParametresSauvegarde();
+  S.FrequenceSauvegarde = 24;
+  EXPECT_NE(MessageDe([&] { Archivage()->ModifierParametresSauvegarde(S); }), "aucune exception");
+  fs::remove(LDossierJournal);
+  fs::rename(LDossierJournal.string() + ".vrai", LDossierJournal);
+  EXPECT_EQ(Noms(Sous("Sauvegardes")), LSauvegardes);
+  EXPECT_TRUE(Noms(Sous("Archives")).empty());
+  EXPECT_EQ(Lire(FichierBase()), LBase);
+}
+
 TEST_F(SauvegardesServeurDemoInterne, LesFichiersDuServeurSeVerifientEtSeSuppriment)
 {
   const std::string D = Dossier.Chemin;
