@@ -293,7 +293,7 @@ std::string VerifierDossierServeur(const std::string& AChemin)
   return std::string();
 }
 
-std::vector<std::string> FichiersDuMasque(const std::string& AMasque, bool AAvecSousDossiers)
+std::vector<std::string> FichiersDuMasque(const std::string& AMasque, bool AAvecSousDossiers, size_t AEntreesMax)
 {
   std::vector<std::string> LFichiers;
   const fs::path LMasque(AMasque);
@@ -302,17 +302,25 @@ std::vector<std::string> FichiersDuMasque(const std::string& AMasque, bool AAvec
   std::error_code LErreur;
   if (LDossier.empty() || LModele.empty() || !fs::is_directory(LDossier, LErreur))
     return LFichiers;
+  size_t LVues = 0;
   auto Retenir = [&](const fs::directory_entry& E) {
+    ++LVues;
     std::error_code LErreurFichier;
     if (E.is_regular_file(LErreurFichier) && ::fnmatch(LModele.c_str(), E.path().filename().c_str(), 0) == 0)
       LFichiers.push_back(E.path().string());
   };
   if (AAvecSousDossiers) {
     for (const fs::directory_entry& E : fs::recursive_directory_iterator(LDossier, fs::directory_options::skip_permission_denied, LErreur))
-      Retenir(E);
+      if (LVues < AEntreesMax)
+        Retenir(E);
+      else
+        break;
   } else {
     for (const fs::directory_entry& E : fs::directory_iterator(LDossier, LErreur))
-      Retenir(E);
+      if (LVues < AEntreesMax)
+        Retenir(E);
+      else
+        break;
   }
   std::sort(LFichiers.begin(), LFichiers.end());
   return LFichiers;

@@ -103,8 +103,11 @@ TDateTime ProchaineHeure(TDateTime AHeure, TDateTime AApres);
 
 // Empty when the server can write backups or archives into AChemin, else why not (French).
 std::string VerifierDossierServeur(const std::string& AChemin);
-// The files that a mask ("/dossier/*.sauv") names, with the sub-folders when asked, sorted.
-std::vector<std::string> FichiersDuMasque(const std::string& AMasque, bool AAvecSousDossiers);
+// The files that a mask ("/dossier/*.sauv") names, with the sub-folders when asked, sorted. At most
+// AEntreesMax entries of the folders are looked at: a mask at the root of the machine with its
+// sub-folders does not hold the server for the whole tree.
+inline constexpr size_t EntreesMasqueMax = 100000;
+std::vector<std::string> FichiersDuMasque(const std::string& AMasque, bool AAvecSousDossiers, size_t AEntreesMax = EntreesMasqueMax);
 
 class TServeurDemo;
 

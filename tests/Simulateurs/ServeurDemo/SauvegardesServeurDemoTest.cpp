@@ -184,6 +184,14 @@ TEST(SauvegardesServeurDemoFonctions, DossiersMasquesEtEcheances)
   EXPECT_EQ(FichiersDuMasque(S + "/*.sauv", false), (std::vector<std::string>{S + "/b_1.sauv", S + "/b_2.sauv"}));
   EXPECT_EQ(FichiersDuMasque(S + "/*.sauv", true), (std::vector<std::string>{S + "/b_1.sauv", S + "/b_2.sauv", S + "/sous/b_3.sauv"}));
   EXPECT_TRUE(FichiersDuMasque(S + "/absent/*.sauv", true).empty());
+  // No more entries are looked at than the limit.
+  for (int I = 0; I < 5; ++I)
+    Ecrire(D / "T" / ("t_" + std::to_string(I) + ".sauv"), "t");
+  const std::string T = (D / "T").string();
+  EXPECT_EQ(FichiersDuMasque(T + "/*.sauv", false).size(), 5u);
+  EXPECT_EQ(FichiersDuMasque(T + "/*.sauv", false, 3).size(), 3u);
+  EXPECT_EQ(FichiersDuMasque(T + "/*.sauv", true, 3).size(), 3u);
+  EXPECT_TRUE(FichiersDuMasque(T + "/*.sauv", true, 0).empty());
   EXPECT_TRUE(FichiersDuMasque("*.sauv", false).empty());
 
   struct
