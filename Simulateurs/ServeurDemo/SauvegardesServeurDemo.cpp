@@ -8,6 +8,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include "CommunProduits/Chiffrement/Offuscation.h"
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
@@ -611,6 +612,17 @@ void TSauvegardesServeurDemo::Installer(const std::vector<uint8_t>& LOctets, con
   }
   if (LNom.empty())
     LNom = fs::path(LCible).stem().string();
+  // Only a base of this server is replaced: any other file the console names stays as it is.
+  std::error_code LErreur;
+  std::optional<std::vector<uint8_t>> LAncien;
+  if (fs::exists(LCible, LErreur)) {
+    try {
+      LAncien = LireFichierBaseDemo(LCible);
+      (void)LireBaseDemo(Texte(*LAncien), fs::path(LCible).filename().string());
+    } catch (const Exception&) {
+      throw EExceptionSerialisable(Format(SauvegardesServeurDemo_RS_CibleEtrangere_S, {LCible}));
+    }
+  }
   // What the console asked to keep of the base in service comes first.
   if (AAvant.Contient(eAAFA_Sauvegarde) && !FichierBase().empty())
     Sauvegarder(ESD_Manuelle);
@@ -623,14 +635,24 @@ void TSauvegardesServeurDemo::Installer(const std::vector<uint8_t>& LOctets, con
     LeverEcriture(LCible, LErreurLot);
   const fs::path LBases = fs::path(FServeur.Dossier()) / "Bases";
   const std::string LFichierEtat = fs::path(LCible).parent_path() == LBases ? fs::path(LCible).filename().string() : LCible;
-  FServeur.Modifier(
-    [&](TEtatServeurDemo& E) {
-      if (E.Bases.empty())
-        E.Bases.push_back({LNom, LFichierEtat});
-      else
-        E.Bases.front() = {LNom, LFichierEtat};
-    },
-    CategorieJournalSauvegardes, AEvenement(LNom));
+  try {
+    FServeur.Modifier(
+      [&](TEtatServeurDemo& E) {
+        if (E.Bases.empty())
+          E.Bases.push_back({LNom, LFichierEtat});
+        else
+          E.Bases.front() = {LNom, LFichierEtat};
+      },
+      CategorieJournalSauvegardes, AEvenement(LNom));
+  } catch (...) {
+    // The state and the journal did not take the change: the file it replaced comes back.
+    std::error_code LIgnore;
+    if (LAncien)
+      (void)EssayerEcrireFichierAtomique(LCible, std::span<const uint8_t>(*LAncien), 0600);
+    else
+      fs::remove(LCible, LIgnore);
+    throw;
+  }
 }
 
 void TSauvegardesServeurDemo::Supprimer(const std::string& AFichier)

@@ -48,6 +48,7 @@ VN_RESOURCESTRING(SauvegardesServeurDemo_RS_FichierIntrouvable_S, "Le fichier «
 VN_RESOURCESTRING(SauvegardesServeurDemo_RS_PasUneArchive_S, "« %s » n'est pas une archive de base de ce serveur.");
 VN_RESOURCESTRING(SauvegardesServeurDemo_RS_ArchiveChiffree_S,
                   "L'archive chiffrée « %s » doit d'abord être déchiffrée pour être mise en service.");
+VN_RESOURCESTRING(SauvegardesServeurDemo_RS_CibleEtrangere_S, "« %s » existe et n'est pas une base de ce serveur : il n'est pas remplacé.");
 VN_RESOURCESTRING(SauvegardesServeurDemo_RS_NomInvalide_S, "« %s » n'est pas un nom de base valide.");
 VN_RESOURCESTRING(SauvegardesServeurDemo_RS_SuppressionInterdite_S,
                   "Le fichier « %s » n'est ni une sauvegarde ni une archive : le serveur ne le supprime pas.");

@@ -590,10 +590,13 @@ TEST_F(SauvegardesServeurDemoInterne, UneSauvegardeMiseEnServiceDevientLaBase)
      "EExceptionSerialisable: L'archive chiffrée « " + A + "/b.sauvs » doit d'abord être déchiffrée pour être mise en service."},
     {A + "/absente.sauv", "", "EExceptionSerialisable: Le fichier « " + A + "/absente.sauv » est introuvable sur le serveur."},
     {LSauvegarde, "../hors", "EExceptionSerialisable: « ../hors » n'est pas un nom de base valide."},
+    {LSauvegarde, A + "/faux.sauv",
+     "EExceptionSerialisable: « " + A + "/faux.sauv » existe et n'est pas une base de ce serveur : il n'est pas remplacé."},
   };
   for (const auto& C : CRefus)
     EXPECT_EQ(MessageDe([&] { Fichiers()->ChangerBaseServeurEnService(C.Fichier, C.Nom, {}); }).substr(0, C.Refus.size()), C.Refus);
   EXPECT_EQ(Serveur->Etat().Bases.front().Fichier, "Securisee.vnb");
+  EXPECT_EQ(Lire(Sous("Autre") / "faux.sauv"), "pas une base");
 
   // A new empty base keeps the school; a grid without days is refused.
   TypeParametresGrilleNouvelleBase LGrille = GrilleParDefautDemo();
