@@ -58,6 +58,9 @@ std::string TexteAideServeurDemo()
     "  --attente-utilisateurs MS\n"
     "                      la base des utilisateurs se dit en attente pendant MS millisecondes\n"
     "                      après le démarrage (par défaut : 0)\n"
+    "  --periode-planification MS\n"
+    "                      les sauvegardes automatiques et l'archivage quotidien ont lieu toutes\n"
+    "                      les MS millisecondes (par défaut : selon leurs paramètres)\n"
     "  --hebergement       mode de déverrouillage spécial hébergement : une console de l'hébergeur\n"
     "                      peut demander la connexion sans mot de passe\n"
     "  -h, --help, --aide  affiche cette aide\n"
@@ -86,7 +89,7 @@ TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const ch
       continue;
     }
     if (LOption != "--dossier" && LOption != "--port-tcp" && LOption != "--port-udp" && LOption != "--nom" && LOption != "--tube" &&
-        LOption != "--signalement" && LOption != "--attente-utilisateurs")
+        LOption != "--signalement" && LOption != "--attente-utilisateurs" && LOption != "--periode-planification")
       return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_OptionInconnue_S, {std::string(LOption)}));
     if (i + 1 >= AArgc)
       return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_ValeurAttendue_S, {std::string(LOption)}));
@@ -95,8 +98,8 @@ TResultatLecture<TOptionsServeurDemo> LireOptionsServeurDemo(int AArgc, const ch
       if (LValeur.empty())
         return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_DossierVide.Texte()));
       LOptions.Dossier = LValeur;
-    } else if (LOption == "--attente-utilisateurs") {
-      if (!LireDuree(LValeur, LOptions.AttenteUtilisateursMs))
+    } else if (LOption == "--attente-utilisateurs" || LOption == "--periode-planification") {
+      if (!LireDuree(LValeur, LOption == "--attente-utilisateurs" ? LOptions.AttenteUtilisateursMs : LOptions.PeriodePlanificationMs))
         return TResultat::Echec(EOptionsServeurDemo(OptionsServeurDemo_RS_DureeInvalide_S, {std::string(LValeur)}));
     } else if (LOption == "--nom") {
       LOptions.Nom = std::string(LValeur);

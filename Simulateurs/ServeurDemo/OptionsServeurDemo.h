@@ -26,6 +26,8 @@ struct TOptionsServeurDemo
   std::string Signalement;
   // Milliseconds during which the user base answers that it is not ready yet.
   int32_t AttenteUtilisateursMs = 0;
+  // The interval of the automatic backups and of the daily archive; 0: their settings'.
+  int32_t PeriodePlanificationMs = 0;
   // The special-hosting unlock mode.
   bool Hebergement = false;
 };

@@ -5,6 +5,7 @@
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/MessagerieServeurDemo.h"
 #include "Simulateurs/ServeurDemo/OptionsDynamiquesServeurDemo.h"
+#include "Simulateurs/ServeurDemo/SauvegardesServeurDemo.h"
 
 #include <algorithm>
 #include <chrono>
@@ -990,6 +991,7 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   ServirConfigMaj(this, AInterlocuteur);
   ServirMessagerie(this, AInterlocuteur);
   ServirAdministrationServeurDemo(*this, AInterlocuteur);
+  ServirSauvegardes(this, AInterlocuteur, ATransport == TSD_SocketLocale);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }

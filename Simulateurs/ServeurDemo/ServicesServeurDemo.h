@@ -217,6 +217,8 @@ public:
     ApresReponse(ACanal, ANumero, [this] { ArretDemande = true; });
   }
   bool ArretDemande = false;
+  // Another base went into service: the program closes every connection as a restart does.
+  bool RedemarrageDemande = false;
   // The TCP listening settings changed: the program moves its listening (after the answer, so
   // that a caller over TCP gets it before its channel goes).
   bool DeplacementEcouteDemande = false;

@@ -13,7 +13,9 @@
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "Simulateurs/ServeurDemo/EcouteServeurDemo.h"
 #include "Simulateurs/ServeurDemo/OptionsServeurDemo.h"
+#include "Simulateurs/ServeurDemo/PlanificationServeurDemo.h"
 #include "Simulateurs/ServeurDemo/RepondeurDecouverteUdp.h"
+#include "Simulateurs/ServeurDemo/SauvegardesServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 namespace
@@ -76,6 +78,7 @@ int main(int argc, char** argv)
     TEcouteServeurDemo LEcoute(LServeur, LAttente);
     LEcoute.Demarrer();
     LServeur.NoterDemarrage();
+    TPlanificationServeurDemo LPlanification(LServeur, LOptions.PeriodePlanificationMs);
     std::signal(SIGINT, SurSignal);
     std::signal(SIGTERM, SurSignal);
     std::cout << "Serveur de démonstration « " << LServeur.Etat().NomServeur << " » (" << LServeur.Dossier() << ")";
@@ -93,10 +96,20 @@ int main(int argc, char** argv)
     // A change of the listening or discovery settings moves them, then the loop goes on.
     for (;;) {
       PomperServeurDemo(
-        [&] { return GArret != 0 || LServeur.ArretDemande || LServeur.DeplacementEcouteDemande || LServeur.DeplacementUdpDemande; },
+        [&] {
+          return GArret != 0 || LServeur.ArretDemande || LServeur.DeplacementEcouteDemande || LServeur.DeplacementUdpDemande ||
+            LServeur.RedemarrageDemande;
+        },
         INT32_MAX);
       if (GArret != 0 || LServeur.ArretDemande)
         break;
+      // Another base in service: every connection closes, as at a restart; the TCP end point
+      // listens again at once, the local socket stays open.
+      if (LServeur.RedemarrageDemande) {
+        LServeur.RedemarrageDemande = false;
+        LEcoute.DeplacerTcp();
+        FermerCanauxSessions(LServeur, LEcoute.InterlocuteurTube());
+      }
       if (LServeur.DeplacementUdpDemande) {
         LServeur.DeplacementUdpDemande = false;
         OuvrirUdp();

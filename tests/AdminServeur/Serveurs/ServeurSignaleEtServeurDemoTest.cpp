@@ -20,9 +20,8 @@
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
-#include "ServeurSignaleEssai.h"
+#include "ServeurSignaleDemoEssai.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
-#include "ServeurDemoEssai.h"
 
 namespace
 {
@@ -35,15 +34,7 @@ protected:
     DefinirClePartageeCommunication(CleCommunicationEssai());
     DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
     Demo = std::make_unique<TServeurDemoLance>();
-    // A console of the demonstration server's version, which takes it as its managed server.
-    TypeVersion LVersion;
-    ASSERT_TRUE(VersionServeurDemo(*Demo, LVersion));
-    IPtr<IFabriqueConnecteursServicesCommunication> LFabrique = FabriqueVersServeurDemo(*Demo, GetParam());
-    Serveur = Creer<TServeurSignaleEssai>(
-      LFabrique, false, "",
-      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(Verrouillage.get())),
-      IPtr<IGestionTraitementDiffere>(Traitements.get()), ApplicationAdministrationEssai(LVersion),
-      IPtr<IClientSvcMajSecondaire>(Client.get()), false, "Icone", "Icone64", GAI_ServeurDonnees, AttenteConsoleDeTestInterface(), nullptr);
+    Serveur = CreerServeurSignaleVersDemo(*Demo, GetParam(), Verrouillage, Traitements, Client);
   }
   void TearDown() override
   {
@@ -58,27 +49,7 @@ protected:
     EXPECT_TRUE(Serveur->TryGetService(I::IID, LService));
     return Interroger<I>(LService);
   }
-  // The password-less login of a server without account, keyed with the automatic-exchange key,
-  // the session's secret installed on the console's channel; the session's identifier comes back.
-  TGUID SeLoguer()
-  {
-    IPtr<IServiceASAuthentification> LAuth = Service<IServiceASAuthentification>();
-    std::vector<uint8_t> LOpaque;
-    std::vector<uint8_t> LReponse = LAuth->AuthentificationNecessaire(false, LOpaque);
-    std::vector<uint8_t> LClair;
-    TypeReponseAuthentificationASUtilisateur LLue;
-    EXPECT_TRUE(CreerChiffreurAesCbc(DesoffusquerOctets(CleEchangeAutomatiqueOffusquee()), {})->TryDechiffrer(LReponse, LClair) &&
-                LireReponseAuthentification(LClair, LLue));
-    ActiverChiffrementCanal(Serveur->GetInterlocuteurServeur().get(), LLue.SecretChiffrement);
-    TypeJetonLogin LJeton;
-    std::string LRefus;
-    EXPECT_TRUE(LAuth->SeLoguer(LOpaque, LJeton, LRefus)) << LRefus;
-    TGUID LSession;
-    EXPECT_EQ(LJeton.Octets.size(), sizeof(TGUID));
-    if (LJeton.Octets.size() == sizeof(TGUID))
-      std::memcpy(&LSession, LJeton.Octets.data(), sizeof(TGUID));
-    return LSession;
-  }
+  TGUID SeLoguer() { return SeLoguerSansCompte(*Serveur); }
 
   THorlogeEssai Horloge;
   IPtr<TTraitementsDifferesEssai> Traitements{Creer<TTraitementsDifferesEssai>()};

@@ -11,6 +11,7 @@
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
 #include "tests/Simulateurs/ServeurDemo/PremierAdministrateurEssai.h"
+#include "tests/Simulateurs/ServeurDemo/ServeurDemoInterneEssai.h"
 
 namespace
 {
@@ -135,7 +136,7 @@ TEST(JournalEvenementsServeurDemo, LExtractionGardeLesEvenementsQuiNommentLArtic
 namespace
 {
 // The server's services in this process, its caller taken as logged in.
-class ConfigMajJournalServeurDemo : public ::testing::Test
+class ConfigMajJournalServeurDemo : public ::testing::Test, protected TServeurDemoInterneEssai
 {
 protected:
   void SetUp() override
@@ -144,25 +145,7 @@ protected:
     Demarrer();
   }
   void TearDown() override { Arreter(); }
-  void Demarrer()
-  {
-    Serveur = std::make_unique<TServeurDemo>(Dossier.Chemin);
-    Interlocuteur = IPtr<TInterlocuteur>(Creer<TInterlocuteur>(1024u, nullptr));
-    Serveur->Servir(Interlocuteur.get());
-    Console = std::make_unique<TConsoleEssai>(Interlocuteur.get());
-    Serveur->NoterConnexion(Console->Interlocuteur->GetIdentifiant(), false);
-  }
-  void Arreter()
-  {
-    Console.reset();
-    Interlocuteur->Fermer();
-    Serveur.reset();
-  }
   IPtr<IServiceASConfigMaj> Maj() { return Console->Service<IServiceASConfigMaj>(); }
-  TDossierEssai Dossier;
-  std::unique_ptr<TServeurDemo> Serveur;
-  IPtr<TInterlocuteur> Interlocuteur;
-  std::unique_ptr<TConsoleEssai> Console;
 };
 }  // namespace
 

@@ -9,35 +9,12 @@
 #include "CommunProduits/Serialisation/Erreur.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Simulateurs/ServeurDemo/MessagerieServeurDemo.h"
+#include "tests/Simulateurs/ServeurDemo/ConfigurationUtilisateurEssai.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
 #include "tests/Simulateurs/ServeurDemo/PremierAdministrateurEssai.h"
 
 namespace
 {
-// The user's configuration folder (where the per-user key lives) moved into a temporary folder,
-// for this process and the servers it starts.
-class TConfigurationUtilisateurEssai
-{
-public:
-  TConfigurationUtilisateurEssai()
-  {
-    if (const char* L = getenv("XDG_CONFIG_HOME"))
-      FAncien = L;
-    setenv("XDG_CONFIG_HOME", FDossier.Chemin.c_str(), 1);
-  }
-  ~TConfigurationUtilisateurEssai()
-  {
-    if (FAncien)
-      setenv("XDG_CONFIG_HOME", FAncien->c_str(), 1);
-    else
-      unsetenv("XDG_CONFIG_HOME");
-  }
-
-private:
-  TDossierEssai FDossier;
-  std::optional<std::string> FAncien;
-};
-
 TypeConfigSmtp ConfigAvecMotDePasse(const std::string& AMotDePasse)
 {
   TypeConfigSmtp LConfig;
