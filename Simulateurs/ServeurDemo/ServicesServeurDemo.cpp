@@ -1,3 +1,5 @@
+#include "Simulateurs/ServeurDemo/FichiersBaseServeurDemo.h"
+#include "Simulateurs/ServeurDemo/HebergementServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 #include "Simulateurs/ServeurDemo/AdministrationServeurDemo.h"
@@ -991,6 +993,8 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   ServirConfigMaj(this, AInterlocuteur);
   ServirMessagerie(this, AInterlocuteur);
   ServirAdministrationServeurDemo(*this, AInterlocuteur);
+  ServirFichiersBase(*this, AInterlocuteur);
+  ServirHebergement(*this, AInterlocuteur);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }
