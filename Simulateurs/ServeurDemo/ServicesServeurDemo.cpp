@@ -1,3 +1,4 @@
+#include "Simulateurs/ServeurDemo/AdministrationDistanceServeurDemo.h"
 #include "Simulateurs/ServeurDemo/FichiersBaseServeurDemo.h"
 #include "Simulateurs/ServeurDemo/HebergementServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
@@ -995,6 +996,7 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   ServirAdministrationServeurDemo(*this, AInterlocuteur);
   ServirFichiersBase(*this, AInterlocuteur);
   ServirHebergement(*this, AInterlocuteur);
+  ServirAdministrationDistance(*this, AInterlocuteur);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }

@@ -224,6 +224,10 @@ public:
   bool DeplacementUdpDemande = false;
   // Why the discovery answerer could not start; empty when it runs or is off.
   std::string ErreurEcouteUDP;
+  // The remote administration settings changed: the program listens again on its port (or stops).
+  bool DeplacementAdministrationDemande = false;
+  // Why the remote administration could not listen; empty when it does or is off.
+  std::string ErreurAdministrationDistance;
 
   // The fault of the data folder's document that applies to this call; nil when none.
   const TPanneServeurDemo* PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale);

@@ -93,13 +93,20 @@ int main(int argc, char** argv)
     // A change of the listening or discovery settings moves them, then the loop goes on.
     for (;;) {
       PomperServeurDemo(
-        [&] { return GArret != 0 || LServeur.ArretDemande || LServeur.DeplacementEcouteDemande || LServeur.DeplacementUdpDemande; },
+        [&] {
+          return GArret != 0 || LServeur.ArretDemande || LServeur.DeplacementEcouteDemande || LServeur.DeplacementUdpDemande ||
+            LServeur.DeplacementAdministrationDemande;
+        },
         INT32_MAX);
       if (GArret != 0 || LServeur.ArretDemande)
         break;
       if (LServeur.DeplacementUdpDemande) {
         LServeur.DeplacementUdpDemande = false;
         OuvrirUdp();
+      }
+      if (LServeur.DeplacementAdministrationDemande) {
+        LServeur.DeplacementAdministrationDemande = false;
+        LEcoute.DeplacerAdministration();
       }
       if (LServeur.DeplacementEcouteDemande) {
         LServeur.DeplacementEcouteDemande = false;
