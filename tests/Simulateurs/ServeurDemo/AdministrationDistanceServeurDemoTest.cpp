@@ -28,7 +28,7 @@ TVueAdministration Vue(IServiceASAdministrationDistance& AService)
   return L;
 }
 
-// A console that logs in over the administration port, or nothing when the server shuts it.
+// A console that logs in over the administration port and reads its settings there.
 bool ConsoleAdmiseSur(const TServeurDemoLance& AServeur, uint16_t APort)
 {
   TConsoleDistante LDistante(true, AServeur, APort);
@@ -130,11 +130,13 @@ TEST(ServeurDemoAdministrationDistance, UnPortPrisEstSignaleEtLesBlocsFiltrentLe
     // A free port: a console of the loopback logs in there, the message is gone.
     LService->SetParametresAdministration(true, LPortAdministration);
     EXPECT_EQ(Vue(*LService).Message, "");
+    EXPECT_FALSE(ConnexionTcpFermeeParLeServeur(LPortAdministration, 300));
     EXPECT_TRUE(ConsoleAdmiseSur(LServeur, LPortAdministration));
 
     // Blocks without the loopback: its consoles are shut on that port, not on the publication's.
     LService->AffecterBlocsIpAutorisees({TypeBlocIp::Create({10, 0, 0, 0}, 8)});
-    EXPECT_FALSE(ConsoleAdmiseSur(LServeur, LPortAdministration));
+    EXPECT_TRUE(ConnexionTcpFermeeParLeServeur(LPortAdministration, 5000));
+    EXPECT_FALSE(ConnexionTcpFermeeParLeServeur(LServeur.PortTCP(), 300));
     EXPECT_TRUE(LDistante.Connectee());
     EXPECT_EQ(Vue(*LService).Blocs, (std::vector<TypeBlocIp>{TypeBlocIp::Create({10, 0, 0, 0}, 8)}));
     EXPECT_EQ(MessageDe([&] {
