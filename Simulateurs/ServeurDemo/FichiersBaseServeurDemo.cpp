@@ -449,10 +449,26 @@ std::string BasesRecentesEnTexte(const TBasesRecentesDemo& ARecentes)
   return json{{"bases", ARecentes.Noms}, {"visibles", ARecentes.MaxVisibles}}.dump(1, '\t') + "\n";
 }
 
-std::string CheminFichierConsole(const TServeurDemo& AServeur, const std::string& ANom)
+std::string CheminFichierConsole(const TServeurDemo& AServeur, const std::string& ANom) { return CheminConsole(AServeur, ANom, 2); }
+
+std::string CheminDossierConsole(const TServeurDemo& AServeur, const std::string& ANom) { return CheminConsole(AServeur, ANom, 1); }
+
+std::string CheminConsole(const TServeurDemo& AServeur, const std::string& ANom, std::ptrdiff_t AProfondeurMin)
 {
+  // The demonstration writes nowhere else than the sub-folders of its data folder, whatever a
+  // console (or a forged call) names: links and ".." are resolved before the check, and the
+  // server's own documents (the folder's files, the journal, the options) are out of reach.
+  std::error_code LErreur;
+  const std::filesystem::path LDossier = std::filesystem::weakly_canonical(AServeur.Dossier(), LErreur);
   const std::filesystem::path LNom(ANom);
-  return (LNom.is_absolute() ? LNom : std::filesystem::path(AServeur.Dossier()) / "Bases" / LNom).lexically_normal().string();
+  const std::filesystem::path LChemin =
+    std::filesystem::weakly_canonical(LNom.is_absolute() ? LNom : std::filesystem::path(AServeur.Dossier()) / "Bases" / LNom, LErreur);
+  const std::filesystem::path LRelatif = LChemin.lexically_relative(LDossier);
+  const std::string LPremier = LRelatif.empty() ? std::string() : LRelatif.begin()->string();
+  if (LErreur || ANom.find('\0') != std::string::npos || LPremier.empty() || LPremier == ".." || LPremier == "." ||
+      std::distance(LRelatif.begin(), LRelatif.end()) < AProfondeurMin || LPremier == "Journal" || LPremier == "Options")
+    Refuser(Format(FichiersBaseServeurDemo_RS_HorsDossier_S, {ANom}));
+  return LChemin.string();
 }
 
 TypeVersion VersionBasesServeurDemo(const TServeurDemo& AServeur)

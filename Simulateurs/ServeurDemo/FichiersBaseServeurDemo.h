@@ -8,10 +8,11 @@
 //
 //   ServirFichiersBase(LServeur, LInterlocuteur);   // from TServeurDemo::Servir
 //
-// A name that the console gives is a path of the server's machine; a bare or relative one lies
-// under the data folder's Bases/. Refusals travel as EExceptionGestionFichierADistance with a
+// A name that the console gives is a path of the server's machine, within its data folder; a
+// bare or relative one lies under the data folder's Bases/. Refusals travel as EExceptionGestionFichierADistance with a
 // title for the console's message box.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ VN_RESOURCESTRING(FichiersBaseServeurDemo_RS_LectureSeule_S,
                   "La base « %s » est en lecture seule : choisissez un autre emplacement pour l'enregistrer.");
 VN_RESOURCESTRING(FichiersBaseServeurDemo_RS_TitreLectureSeule, "Enregistrer la base sous");
 VN_RESOURCESTRING(FichiersBaseServeurDemo_RS_MaxInvalide_D, "%d n'est pas un nombre de bases récentes valide (0 à 10).");
+VN_RESOURCESTRING(FichiersBaseServeurDemo_RS_HorsDossier_S,
+                  "Le chemin « %s » est hors du dossier de données du serveur de démonstration : il n'y est pas accessible.");
 VN_RESOURCESTRING(FichiersBaseServeurDemo_RS_NomVide, "Le nom du fichier de la base est vide.");
 VN_RESOURCESTRING(FichiersBaseServeurDemo_RS_GrilleInvalide,
                   "La grille horaire de la nouvelle base est invalide : aucun jour ouvré, "
@@ -54,8 +57,13 @@ TBasesRecentesDemo LireBasesRecentes(const std::string& ATexte, const std::strin
 std::string BasesRecentesEnTexte(const TBasesRecentesDemo& ARecentes);
 
 class TServeurDemo;
-// Where a name given by the console lies: itself when absolute, else under Bases/.
+// Where a name given by the console lies: itself when absolute, else under Bases/; a path
+// outside the data folder raises EExceptionGestionFichierADistance.
 std::string CheminFichierConsole(const TServeurDemo& AServeur, const std::string& ANom);
+// The same for a folder, which may be one of the data folder's own (Bases/, Archives/...).
+std::string CheminDossierConsole(const TServeurDemo& AServeur, const std::string& ANom);
+// AProfondeurMin: the path elements below the data folder, at least.
+std::string CheminConsole(const TServeurDemo& AServeur, const std::string& ANom, std::ptrdiff_t AProfondeurMin);
 // The version of the bases this server writes: its own.
 TypeVersion VersionBasesServeurDemo(const TServeurDemo& AServeur);
 // The full name of the base in service; empty when none.

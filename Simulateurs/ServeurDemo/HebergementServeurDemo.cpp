@@ -23,7 +23,7 @@ TypeStatutRetourGeneration GenererFichiersHebergementDemo(TServeurDemo& AServeur
   if (LNumero.empty())
     throw EExceptionGestionFichierADistance(HebergementServeurDemo_RS_NumeroVide.Texte(), LTitre);
   const TBaseFichierDemo LBase = BaseEnService(AServeur);
-  const std::filesystem::path LDossier = CheminFichierConsole(AServeur, AChemin);
+  const std::filesystem::path LDossier = CheminDossierConsole(AServeur, AChemin);
   std::error_code LErreur;
   if (!std::filesystem::is_directory(LDossier, LErreur))
     throw EExceptionGestionFichierADistance(Format(HebergementServeurDemo_RS_DossierAbsent_S, {LDossier.string()}), LTitre);

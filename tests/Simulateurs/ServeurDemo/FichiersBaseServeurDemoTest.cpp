@@ -175,6 +175,15 @@ void ParcourirOuverturesParticulieres(IServiceASFichierBase& AFichier, const std
     EXPECT_EQ(Vue(AFichier).Infos.NomFichier, Bases(ADossier, "Ancienne2.bvn")) << C.Fichier;
   }
 
+  // Nothing outside the folders of the server's files is reached, whatever the name.
+  for (const std::string& LNom : {std::string("/etc/passwd"), std::string("../ServeurDemo.json"), std::string("../Journal/x.bvn"),
+                                  std::string("../../x.bvn"), (fs::path(ADossier) / "Options" / "x.bvn").string(), ADossier})
+    EXPECT_EQ(RefusDe([&] { AFichier.ChargerBase(LNom, "", false, false, LTraces); }),
+              "EExceptionGestionFichierADistance []: Le chemin « " + LNom +
+                " » est hors du dossier de données du serveur de démonstration : il n'y est pas accessible.")
+      << LNom;
+  EXPECT_NE(RefusDe([&] { AFichier.EnregistrerBaseSous("../ServeurDemo.json"); }), "aucune exception");
+
   // Read-only: the server asks for another name, then opens the copy under it.
   ASSERT_EQ(chmod(Bases(ADossier, "Ancienne2.bvn").c_str(), 0400), 0);
   {
