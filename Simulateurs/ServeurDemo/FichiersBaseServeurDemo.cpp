@@ -526,8 +526,10 @@ std::vector<uint8_t> ArchiveBaseEnService(TServeurDemo& AServeur, const TypeFich
 
 void ServirFichiersBase(TServeurDemo& AServeur, TInterlocuteur* AInterlocuteur)
 {
-  // The demonstration state names a base before any file exists: it is made on the first start.
-  if (std::string LChemin = CheminBaseEnService(AServeur); !LChemin.empty() && !std::filesystem::exists(LChemin)) {
+  // The demonstration state names a base of Bases/ before any file exists: it is made on the first start.
+  const std::vector<TBaseDemo>& LBases = AServeur.Etat().Bases;
+  if (std::string LChemin = CheminBaseEnService(AServeur);
+      !LChemin.empty() && std::filesystem::path(LBases.front().Fichier).is_relative() && !std::filesystem::exists(LChemin)) {
     TBaseFichierDemo LBase = BaseVideDemo(GrilleParDefautDemo(), VersionBasesServeurDemo(AServeur), AServeur.Etat().Bases.front().Nom);
     LBase.Quantites[DQ_Matieres] = 24;
     LBase.Quantites[DQ_Professeurs] = 58;

@@ -525,6 +525,7 @@ public:
   {
     // The refusals of the family's data servers travel by class.
     DeclarerClasse<EErreurArretMiseEnServiceClientsConnectesHlv>();
+    DeclarerClasse<EErreurArretMiseEnServiceClientEnModeExclusif>();
     DeclarerClasse<EErreurMiseEnServiceBaseNonChargee>();
     DeclarerClasse<EErreurMiseEnServiceEmplacementBaseInaproprie>();
     DeclarerClasse<EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule>();
@@ -618,6 +619,9 @@ private:
   void VerifierClientsConnectes(const TypeContexteDepublication& AContexte)
   {
     VerifierConnecte();
+    // An operation under the exclusive mode must not be cut: no question, a plain refusal.
+    if (AContexte.VerifierModeExclusif && FServeur->Etat().ModeExclusif)
+      throw EErreurArretMiseEnServiceClientEnModeExclusif(ServeurDemo_RS_ModeExclusif.Texte(), ServeurDemo_RS_TitreArretImpossible.Texte());
     if (!AContexte.VerifierClients)
       return;
     TypeDecompteSessions LDecompte;

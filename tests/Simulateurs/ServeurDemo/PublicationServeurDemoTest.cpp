@@ -249,6 +249,28 @@ TEST(PublicationServeurDemo, PublierRefuseSansBaseOuSurDisqueReseau)
   }
 }
 
+// Under the exclusive mode the stop is refused outright when the caller asks the check, and
+// made when it waives it.
+TEST(PublicationServeurDemo, LeModeExclusifRefuseLArretSansQuestion)
+{
+  PreparerConsoleEssai();
+  TPublicationEssai LEssai([](TEtatServeurDemo& E) {
+    E.Publie = true;
+    E.ModeExclusif = true;
+    return true;
+  });
+  IPtr<IServiceASPublicationData> LPublication = LEssai.Console->Service<IServiceASPublicationData>();
+  IPtr<IServiceASConfCommunication> LConf = LEssai.Console->Service<IServiceASConfCommunication>();
+  const std::string LRefus = "EErreurArretMiseEnServiceClientEnModeExclusif: Le serveur est en mode exclusif : une opération en cours ne "
+                             "doit pas être interrompue. Réessayez une fois le mode exclusif terminé.";
+  const TypeContexteDepublication LAvecVerification(MDA_ArretFonctionServeur, true, false);
+  EXPECT_EQ(MessageDe([&] { LPublication->Depublier(LAvecVerification); }), LRefus);
+  EXPECT_EQ(MessageDe([&] { LConf->SetIPv6(true, LAvecVerification); }), LRefus);
+  EXPECT_TRUE(LPublication->GetEstPublie());
+  LPublication->Depublier(TypeContexteDepublication(MDA_ArretFonctionServeur, false, true));
+  EXPECT_FALSE(LPublication->GetEstPublie());
+}
+
 // A backup folder that cannot be written refuses the publication with its class.
 TEST(PublicationServeurDemoMontage, UnDossierDeSauvegardeEnLectureSeuleRefuseLaPublication)
 {
