@@ -107,18 +107,12 @@ TEST(ServeurDemoAdministrationDistance, UnPortPrisEstSignaleEtLesBlocsFiltrentLe
     EXPECT_EQ(L.Message, "");
 
     // A port that another program holds: refused with the reason, which the page reads next.
-    int LOccupant = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in LAdresse{};
-    LAdresse.sin_family = AF_INET;
-    LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)), 0);
-    ASSERT_EQ(::listen(LOccupant, 1), 0);
-    socklen_t LLongueur = sizeof(LAdresse);
-    ::getsockname(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), &LLongueur);
-    const uint16_t LPris = ntohs(LAdresse.sin_port);
+    TPortTcpOccupeEssai LOccupant;
+    ASSERT_NE(LOccupant.Port(), 0);
+    const uint16_t LPris = LOccupant.Port();
     const std::string LRaison = "Le port TCP " + std::to_string(LPris) + " est déjà utilisé par un autre programme.";
     EXPECT_EQ(MessageDe([&] { LService->SetParametresAdministration(true, LPris); }), "EExceptionSerialisable: " + LRaison);
-    ::close(LOccupant);
+    LOccupant.Liberer();
     L = Vue(*LService);
     EXPECT_FALSE(L.Parametres.Activer);
     EXPECT_EQ(L.Parametres.PortTCP, LPris);

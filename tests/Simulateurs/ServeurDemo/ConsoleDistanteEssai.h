@@ -118,3 +118,35 @@ inline bool ConnexionTcpFermeeParLeServeur(uint16_t APort, int ADelaiMs)
   ::close(LSocket);
   return LFermee;
 }
+
+// A TCP port of the loopback that another program holds (a listening socket) until Liberer;
+// Port() is 0 when none could be taken.
+class TPortTcpOccupeEssai
+{
+public:
+  TPortTcpOccupeEssai()
+  {
+    FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in LAdresse{};
+    LAdresse.sin_family = AF_INET;
+    LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t LLongueur = sizeof(LAdresse);
+    if (FSocket >= 0 && ::bind(FSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) == 0 && ::listen(FSocket, 1) == 0 &&
+        ::getsockname(FSocket, reinterpret_cast<sockaddr*>(&LAdresse), &LLongueur) == 0)
+      FPort = ntohs(LAdresse.sin_port);
+  }
+  ~TPortTcpOccupeEssai() { Liberer(); }
+  TPortTcpOccupeEssai(const TPortTcpOccupeEssai&) = delete;
+  TPortTcpOccupeEssai& operator=(const TPortTcpOccupeEssai&) = delete;
+  uint16_t Port() const { return FPort; }
+  void Liberer()
+  {
+    if (FSocket >= 0)
+      ::close(FSocket);
+    FSocket = -1;
+  }
+
+private:
+  int FSocket = -1;
+  uint16_t FPort = 0;
+};

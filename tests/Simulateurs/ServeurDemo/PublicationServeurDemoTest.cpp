@@ -120,15 +120,9 @@ TEST_F(PublicationServeurDemoReseau, UnPortPrisArreteLEcouteTcpEtLeDit)
   std::unique_ptr<TConsoleDistante> LLocale = Connecter(false);
   TypeReponseAuthentificationASUtilisateur LReponse;
   ASSERT_TRUE(LLocale->Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
-  int LOccupant = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in LAdresse{};
-  LAdresse.sin_family = AF_INET;
-  LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)), 0);
-  ASSERT_EQ(::listen(LOccupant, 1), 0);
-  socklen_t LLongueur = sizeof(LAdresse);
-  ::getsockname(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), &LLongueur);
-  const uint16_t LPris = ntohs(LAdresse.sin_port);
+  TPortTcpOccupeEssai LOccupant;
+  ASSERT_NE(LOccupant.Port(), 0);
+  const uint16_t LPris = LOccupant.Port();
   IPtr<IServiceASConfCommunication> LConf = LLocale->Console->Service<IServiceASConfCommunication>();
   LConf->SetPortTCP(LPris, TypeContexteDepublication(MDA_ArretFonctionServeur, true, true));
   TypeParametresConfCommunication LParametres;
@@ -141,7 +135,7 @@ TEST_F(PublicationServeurDemoReseau, UnPortPrisArreteLEcouteTcpEtLeDit)
     10000));
   EXPECT_EQ(LParametres.ErreurActivationTCP, "Le port TCP " + std::to_string(LPris) + " est déjà utilisé par un autre programme.");
   // Freed, the port is taken by a new move.
-  ::close(LOccupant);
+  LOccupant.Liberer();
   LConf->SetPortTCP(LPris, TypeContexteDepublication(MDA_ArretFonctionServeur, true, true));
   EXPECT_TRUE(PomperServeurDemo(
     [&] {
