@@ -61,8 +61,16 @@ TypeStatutRetourGeneration GenererFichiersHebergementDemo(TServeurDemo& AServeur
     }
     LPrepares.push_back(LPrepare);
   }
-  for (size_t i = 0; i < LDetails.size(); ++i)
-    std::filesystem::rename(LPrepares[i], LDetails[i].NomFichier);
+  for (size_t i = 0; i < LDetails.size(); ++i) {
+    std::filesystem::rename(LPrepares[i], LDetails[i].NomFichier, LErreur);
+    if (LErreur) {
+      // Only a folder changed behind the server's back fails here; what is left prepared goes.
+      for (size_t j = i; j < LPrepares.size(); ++j)
+        std::filesystem::remove(LPrepares[j], LErreur);
+      throw EExceptionGestionFichierADistance(
+        Format(BaseFichierDemo_RS_EcritureImpossible_SS, {LDetails[i].NomFichier, RaisonErreurFichier(LErreur.value())}), LTitre);
+    }
+  }
   AServeur.JournaliserSiPossible(CategorieJournalBase, StatutJournalInformation,
                                  Format(HebergementServeurDemo_RS_Journal_SS, {LNumero, LDossier.string()}));
   ADetails = LDetails;
