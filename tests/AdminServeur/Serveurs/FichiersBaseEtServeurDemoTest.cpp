@@ -1,13 +1,16 @@
 // The console's database-file and hosting adapters on its own managed server, against the
 // demonstration server in a process of its own over TCP: an older base opens with its traces
 // (reported as failed), a read-only one makes the server ask for a new name, which the save
-// chooser gives, and the hosting files are generated, then found existing.
+// chooser gives, and the hosting files are generated, then found existing; the remote
+// administration adapter reads the reason of a port the server could not listen on.
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <deque>
@@ -17,6 +20,7 @@
 
 #include "AdminServeur/Serveurs/AdaptateursProduitServeur.h"
 #include "AdminServeur/Serveurs/FournisseurInfosFichierServeurBrevane.h"
+#include "AdminServeur/Serveurs/GestionASAdministrationADistance.h"
 #include "AdminServeur/Serveurs/GestionASFichierBase.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
@@ -187,4 +191,37 @@ TEST_F(FichiersBaseEtServeurDemo, TracesDemandeDeNomEtFichiersDHebergement)
   EXPECT_TRUE(std::filesystem::exists(LDossier + "/Copie.HDocJointEleve"));
   EXPECT_EQ(LHebergement->GenererFichiers(LDossier, "H-42", false, LDetails), SRG_FichiersExistants);
   EXPECT_EQ(LDetails[0].NomFichier, "");
+}
+
+TEST_F(FichiersBaseEtServeurDemo, LAdministrationADistanceSurUnPortPrisDonneSonMessage)
+{
+  auto* LAdministration = Creer<TGestionASAdministrationADistance>(Serveur.get());  // owned by the entity
+  LAdministration->Actualiser();
+  EXPECT_FALSE(LAdministration->GetParametres().Activer);
+  EXPECT_EQ(LAdministration->GetMessage(), "");
+  EXPECT_FALSE(LAdministration->GetBlocsIpAutorisees().empty());
+
+  int LOccupant = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in LAdresse{};
+  LAdresse.sin_family = AF_INET;
+  LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t LLongueur = sizeof(LAdresse);
+  ASSERT_TRUE(::bind(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) == 0 && ::listen(LOccupant, 1) == 0 &&
+              ::getsockname(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), &LLongueur) == 0);
+  const uint16_t LPris = ntohs(LAdresse.sin_port);
+  IPtr<IServiceASAdministrationDistance> LService;
+  ASSERT_TRUE(Serveur->TryGetServiceType(LService));
+  const std::string LRaison = "Le port TCP " + std::to_string(LPris) + " est déjà utilisé par un autre programme.";
+  try {
+    LService->SetParametresAdministration(true, LPris);
+    ADD_FAILURE() << "aucune exception";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message, LRaison);
+  }
+  ::close(LOccupant);
+  // What the page shows in red beside the switch that went back.
+  LAdministration->Actualiser();
+  EXPECT_FALSE(LAdministration->GetParametres().Activer);
+  EXPECT_EQ(LAdministration->GetParametres().PortTCP, LPris);
+  EXPECT_EQ(LAdministration->GetMessage(), LRaison);
 }

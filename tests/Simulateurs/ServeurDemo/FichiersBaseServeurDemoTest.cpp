@@ -332,3 +332,41 @@ TEST(ServeurDemoFichiersBase, LaConsoleOuvreEnregistreEtRecupereSesBasesParTcp)
   EXPECT_EQ(L.Dernieres.DernieresBasesOuvertes.front(), L.Infos.NomFichier);
   EXPECT_EQ(L.Dernieres.MaxBasesOuvertesVisibles, 2);
 }
+
+// Faults injected by the data folder's Pannes.json: a refused save shows the server's message and
+// writes nothing; a departure in the middle of a call leaves the base and its file whole.
+TEST(ServeurDemoFichiersBase, UnePanneNeLaissePasDeFichierPartiel)
+{
+  PreparerConsoleEssai();
+  TConfigurationUtilisateurEssai LConfiguration;
+  TServeurDemoLance LServeur;
+  const std::string LDemo = Bases(LServeur.Dossier(), "Demonstration.vnb");
+  std::string LAvant;
+  {
+    TConsoleDistante LDistante(true, LServeur, LServeur.PortTCP());
+    ASSERT_TRUE(LDistante.Console);
+    ASSERT_NO_FATAL_FAILURE(CreerPremierAdministrateurEssai(*LDistante.Console));
+    IPtr<IServiceASFichierBase> LFichier = LDistante.Console->Service<IServiceASFichierBase>();
+    LServeur.DefinirPanne("IServiceASFichierBase", "EnregistrerBaseSous", "refus");
+    EXPECT_EQ(MessageDe([&] { LFichier->EnregistrerBaseSous("Refusee.bvn"); }),
+              "EExceptionSerialisable: Opération refusée par le serveur de démonstration");
+    EXPECT_FALSE(fs::exists(Bases(LServeur.Dossier(), "Refusee.bvn")));
+    EXPECT_EQ(Vue(*LFichier).Infos.NomFichier, LDemo);
+    LServeur.RetirerPannes();
+    LDistante.Console->Service<IServiceASFichierBaseHalvec>()->ModifierCommentaireBase("Avant la panne");
+    LAvant = ChargerBaseDemo(LDemo).Commentaire;
+    EXPECT_EQ(LAvant, "Avant la panne");
+    LServeur.DefinirPanne("IServiceASFichierBaseHalvec", "ModifierCommentaireBase", "depart");
+    EXPECT_NE(MessageDe([&] { LDistante.Console->Service<IServiceASFichierBaseHalvec>()->ModifierCommentaireBase("Pendant"); }),
+              "aucune exception");
+    LServeur.RetirerPannes();
+  }
+  LServeur.Redemarrer();
+  EXPECT_EQ(ChargerBaseDemo(LDemo).Commentaire, "Avant la panne");
+  for (const auto& E : fs::directory_iterator(fs::path(LServeur.Dossier()) / "Bases"))
+    EXPECT_EQ(E.path().filename().string().find(".tmp"), std::string::npos) << E.path();
+  TConsoleDistante LDistante(true, LServeur, LServeur.PortTCP());
+  ASSERT_TRUE(LDistante.Console);
+  LDistante.Console->SeLoguer("admin", "secret42x");
+  EXPECT_EQ(Vue(*LDistante.Console->Service<IServiceASFichierBase>()).Infos.NomFichier, LDemo);
+}
