@@ -1,7 +1,8 @@
 // The console's database-file and hosting adapters on its own managed server, against the
 // demonstration server in a process of its own over TCP: an older base opens with its traces
 // (reported as failed), a read-only one makes the server ask for a new name, which the save
-// chooser gives, and the hosting files are generated, then found existing; the remote
+// chooser gives, the support archive holds the base and its journal, and the hosting files are
+// generated, then found existing; the remote
 // administration adapter reads the reason of a port the server could not listen on.
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "CommunProduits/Fondation/Zip.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "CommunProduits/Serialisation/ExceptionGestionFichierADistance.h"
 #include "MessagesConsoleEnregistres.h"
@@ -151,6 +153,19 @@ TEST_F(FichiersBaseEtServeurDemo, TracesDemandeDeNomEtFichiersDHebergement)
   LFichiers->Actualiser();
   ASSERT_TRUE(LFichiers->BaseChargee());
   EXPECT_EQ(LFichiers->GetInfosBaseChargee().NomFichier, Base("Demonstration.vnb"));
+
+  // The support mail's view of the base, and its archive with the journal: a zip of the base
+  // file and the operations journal.
+  IPtr<TInfosBasePourAssistanceAS> LAssistance(Creer<TInfosBasePourAssistanceAS>(Serveur.get()));
+  EXPECT_TRUE(LAssistance->BaseChargee());
+  EXPECT_EQ(LAssistance->GetNomEtablissement(), "Démonstration");
+  std::vector<uint8_t> LArchive;
+  ASSERT_TRUE(LAssistance->FabriquerArchiveBase(30, {}, {}, true, LArchive));
+  TBytesStream LFlux(LArchive);
+  TZipFile LZip;
+  LZip.Open(&LFlux, zmRead);
+  EXPECT_EQ(LZip.FileNames(), (std::vector<std::string>{"Base.bvn", "Journal/JournalOperations.xml"}));
+  LZip.Close();
 
   // An older base: loaded and converted, yet reported as failed because of its traces.
   ASSERT_NO_FATAL_FAILURE(EcrireBaseAncienne("Ancienne.bvn"));
