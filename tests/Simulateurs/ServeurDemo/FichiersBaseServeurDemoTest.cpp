@@ -320,6 +320,13 @@ TEST(ServeurDemoFichiersBase, LaConsoleOuvreEnregistreEtRecupereSesBasesParTcp)
                                                    *LDistante.Console->Service<IServiceASFichierBaseHalvec>(), LServeur.Dossier()));
     ASSERT_NO_FATAL_FAILURE(ParcourirOuverturesParticulieres(*LDistante.Console->Service<IServiceASFichierBase>(), LServeur.Dossier()));
     ASSERT_NO_FATAL_FAILURE(ParcourirHebergement(*LDistante.Console->Service<IServiceASGestionHebergement>(), LServeur.Dossier()));
+    // The journal page lists the operations just done.
+    const std::string LPage = LDistante.Console->Service<IServiceFournisseurJournalEvenements>()->GetJournal({CategorieJournalBase}, 0);
+    for (const std::string& LEvenement : {"La base est enregistrée dans « " + Bases(LServeur.Dossier(), "Lycee 2024.bvn") + " ».",
+                                          "La base « " + Bases(LServeur.Dossier(), "Nouvelle.bvn") + " » est créée.",
+                                          std::string("Le commentaire de la base a été modifié."),
+                                          "La base « " + Bases(LServeur.Dossier(), "Lycee_Archive.bvn") + " » est mise en service."})
+      EXPECT_NE(LPage.find(LEvenement), std::string::npos) << LEvenement;
   }
   // The base in service and the recent bases survive a restart.
   LServeur.Redemarrer();
