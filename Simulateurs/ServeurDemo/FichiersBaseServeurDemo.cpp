@@ -497,6 +497,10 @@ void EcrireBaseJournalisee(TServeurDemo& AServeur, const std::string& AChemin, c
 {
   std::error_code LErreur;
   const bool LExistait = std::filesystem::is_regular_file(AChemin, LErreur);
+  // The rename of an atomic write would replace a read-only file as any other.
+  if (LExistait && EnLectureSeule(AChemin))
+    Refuser(Format(FichiersBaseServeurDemo_RS_ModificationLectureSeule_S, {NomSeul(AChemin)}),
+            BaseFichierDemo_RS_EnregistrementImpossible.Texte());
   const std::vector<uint8_t> LAncien = LExistait ? LireFichierBaseDemo(AChemin) : std::vector<uint8_t>();
   EnregistrerBaseDemo(AChemin, ABase);
   try {

@@ -23,6 +23,8 @@
 VN_RESOURCESTRING(FichiersBaseServeurDemo_RS_AucuneBase, "Aucune base n'est en service sur le serveur.");
 VN_RESOURCESTRING(FichiersBaseServeurDemo_RS_LectureSeule_S,
                   "La base « %s » est en lecture seule : choisissez un autre emplacement pour l'enregistrer.");
+VN_RESOURCESTRING(FichiersBaseServeurDemo_RS_ModificationLectureSeule_S,
+                  "Le fichier « %s » est en lecture seule : il ne peut pas être modifié.");
 VN_RESOURCESTRING(FichiersBaseServeurDemo_RS_TitreLectureSeule, "Enregistrer la base sous");
 VN_RESOURCESTRING(FichiersBaseServeurDemo_RS_MaxInvalide_D, "%d n'est pas un nombre de bases récentes valide (0 à 10).");
 VN_RESOURCESTRING(FichiersBaseServeurDemo_RS_HorsDossier_S,
@@ -71,7 +73,8 @@ std::string CheminBaseEnService(TServeurDemo& AServeur);
 // The base in service, read from its file; raises FichiersBaseServeurDemo_RS_AucuneBase without one.
 TBaseFichierDemo BaseEnService(TServeurDemo& AServeur);
 // Writes ABase into AChemin, then its event (category BASE); a failed event puts the previous
-// file back (or removes the new one), so that file and journal agree.
+// file back (or removes the new one), so that file and journal agree. A read-only file is
+// refused (EExceptionGestionFichierADistance).
 void EcrireBaseJournalisee(TServeurDemo& AServeur, const std::string& AChemin, const TBaseFichierDemo& ABase,
                            const std::string& AEvenement);
 // A zip of the base in service and the annex files asked (the operations journal for

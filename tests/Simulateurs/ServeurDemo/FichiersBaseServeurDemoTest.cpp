@@ -191,6 +191,11 @@ void ParcourirOuverturesParticulieres(IServiceASFichierBase& AFichier, const std
       RefusDe([&] { AFichier.ChargerBase("Ancienne2.bvn", "", false, false, LTraces); }),
       "EExceptionGFADDemandeEnregistrerSous [Enregistrer la base sous]: La base « Ancienne2.bvn » est en lecture seule : choisissez "
       "un autre emplacement pour l'enregistrer.");
+    // Nothing writes over it either.
+    EXPECT_EQ(RefusDe([&] { AFichier.EnregistrerBaseSous("Ancienne2.bvn"); }),
+              "EExceptionGestionFichierADistance [Enregistrement impossible]: Le fichier « Ancienne2.bvn » est en lecture seule : il ne "
+              "peut pas être modifié.");
+    EXPECT_EQ(ChargerBaseDemo(Bases(ADossier, "Ancienne2.bvn")).NomEtablissement, "Collège Ancien");
     AFichier.ChargerBase("Ancienne2.bvn", "Copie.bvn", false, false, LTraces);
     EXPECT_EQ(Vue(AFichier).Infos.NomFichier, Bases(ADossier, "Copie.bvn"));
     EXPECT_EQ(ChargerBaseDemo(Bases(ADossier, "Copie.bvn")).NomEtablissement, "Collège Ancien");
