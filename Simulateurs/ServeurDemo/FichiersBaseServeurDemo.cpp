@@ -122,6 +122,10 @@ const std::vector<uint8_t>* EntreeBase(const std::vector<std::pair<std::string, 
 
 void EcrireFichierRefusable(const std::string& AChemin, const std::vector<uint8_t>& AOctets)
 {
+  std::error_code LExiste;
+  if (std::filesystem::is_regular_file(AChemin, LExiste) && EnLectureSeule(AChemin))
+    Refuser(Format(FichiersBaseServeurDemo_RS_ModificationLectureSeule_S, {NomSeul(AChemin)}),
+            BaseFichierDemo_RS_EnregistrementImpossible.Texte());
   if (int LErreur = EssayerEcrireFichierAtomique(AChemin, std::span<const uint8_t>(AOctets), 0600))
     Refuser(Format(BaseFichierDemo_RS_EcritureImpossible_SS, {AChemin, RaisonErreurFichier(LErreur)}),
             BaseFichierDemo_RS_EnregistrementImpossible.Texte());

@@ -96,6 +96,12 @@ void ParcourirCommandesBase(IServiceASFichierBase& AFichier, IServiceASFichierBa
   // An archive of the base, then its recovery under another name, opened next.
   AHalvec.FabriquerArchiveBaseLocale("Lycee(bvn).zip", TypeFichiersAnnexesArchives{FAA_JournalEvt});
   EXPECT_TRUE(AHalvec.DecompacterArchiveBase("Lycee(bvn).zip", "Lycee_Archive.bvn", ".bvn"));
+  std::ofstream(Bases(ADossier, "Protege.bvn")) << "garde";
+  ASSERT_EQ(chmod(Bases(ADossier, "Protege.bvn").c_str(), 0400), 0);
+  EXPECT_EQ(RefusDe([&] { AHalvec.DecompacterArchiveBase("Lycee(bvn).zip", "Protege.bvn", ".bvn"); }),
+            "EExceptionGestionFichierADistance [Enregistrement impossible]: Le fichier « Protege.bvn » est en lecture seule : il ne peut "
+            "pas être modifié.");
+  EXPECT_EQ(LireFichierBaseDemo(Bases(ADossier, "Protege.bvn")), (std::vector<uint8_t>{'g', 'a', 'r', 'd', 'e'}));
   AFichier.FermerBase();
   EXPECT_FALSE(Vue(AFichier).Infos.BaseChargee);
   EXPECT_EQ(RefusDe([&] { AHalvec.GetDonneesQuantitativesBaseHlv(); }),
