@@ -23,6 +23,7 @@
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Simulateurs/ServeurDemo/AdministrationDistanceServeurDemo.h"
 
 namespace
 {
@@ -131,6 +132,8 @@ public:
   TServeurDemo* Serveur;  // weak: cleared when the end point closes
   bool Tcp;
   TConnecteurServiceCommunication* Connecteur = nullptr;  // weak: cleared with Serveur
+  // The remote administration's end point admits only the addresses of its blocks.
+  std::function<bool(const std::vector<uint8_t>&)> Admise;
 
   void TraiterActivation() override
   {
@@ -149,9 +152,13 @@ public:
     if (!Serveur || !Tcp || !Connecteur)
       return;
     std::vector<uint8_t> LIP = AdresseDistanteCanal(ACanal);
-    if (LIP.empty() || Serveur->SecuriteTcp.ConnexionAdmise(Serveur->Etat(), LIP, Serveur->Horloge()))
+    std::string LRaison;
+    if (Admise && (LIP.empty() || !Admise(LIP)))
+      LRaison = Format(AdministrationDistanceServeurDemo_RS_JournalRefus_S, {LIP.empty() ? std::string("?") : AdresseIpEnTexte(LIP)});
+    else if (LIP.empty() || Serveur->SecuriteTcp.ConnexionAdmise(Serveur->Etat(), LIP, Serveur->Horloge()))
       return;
-    std::string LRaison = Format(ServeurDemo_RS_JournalConnexionTcpRefusee_S, {AdresseIpEnTexte(LIP)});
+    else
+      LRaison = Format(ServeurDemo_RS_JournalConnexionTcpRefusee_S, {AdresseIpEnTexte(LIP)});
     Serveur->JournaliserSiPossible(CategorieJournalConnexion, StatutJournalAvertissement, LRaison);
     Connecteur->DemanderFermetureCanal(ACanal, LRaison, gecPonctuelle);
   }
@@ -304,7 +311,7 @@ public:
   bool Executer() override
   {
     if (Ecoute) {
-      for (TCote* C : {&Ecoute->FTcp, &Ecoute->FTube})
+      for (TCote* C : {&Ecoute->FTcp, &Ecoute->FTube, &Ecoute->FAdministration})
         if (C->Interlocuteur)
           C->Interlocuteur->ExecuterDifferes();
     }
@@ -372,6 +379,52 @@ void TEcouteServeurDemo::DeplacerTcp(int ADelaiMs)
   NoterEtatTcp();
 }
 
+void TEcouteServeurDemo::DeplacerAdministration(int ADelaiMs)
+{
+  Fermer(FAdministration);
+  TAdministrationDistanceDemo LAdministration;
+  try {
+    LAdministration = ChargerAdministrationDistance(FServeur.Dossier());
+  } catch (const Exception& E) {
+    FServeur.ErreurAdministrationDistance = E.Message;
+    return;
+  }
+  if (!LAdministration.Parametres.Activer)
+    return;
+  const sockaddr_storage LAdresse = AdresseAdministrationDistanceDemo(FServeur.Etat().Communication, LAdministration.Parametres.PortTCP);
+  IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(Creer<TFabriqueInvocateursInterlocuteurs>(128, FAttente, nullptr));
+  IPtr<TConnecteurServiceCommunication> LTcp(Creer<TConnecteurServeurDemo>(LFabrique, ProtocoleCommunication));
+  LTcp->AttacherServiceCommunication(
+    CreerServiceCommPointDAttache(IPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheServeurSocket>(LAdresse)), FAttente, true));
+  Preparer(FAdministration, LTcp, TSD_Tcp);
+  // The blocks are read at each connection: a change applies to the next console at once.
+  FAdministration.Suivi->Admise = [Dossier = FServeur.Dossier()](const std::vector<uint8_t>& AIP) {
+    try {
+      return AdresseAdministrationAdmise(ChargerAdministrationDistance(Dossier), AIP);
+    } catch (const Exception&) {
+      return false;
+    }
+  };
+  try {
+    FAdministration.Interlocuteur->SetConnecteurActif(true);
+  } catch (const Exception& E) {
+    FAdministration.Suivi->Erreur = E.Message;
+    FAdministration.Suivi->Fini = true;
+  }
+  PomperServeurDemo([&] { return FAdministration.Suivi->Fini || !FAdministration.Suivi->Erreur.empty(); }, ADelaiMs);
+  if (FAdministration.Suivi->Actif) {
+    FServeur.ErreurAdministrationDistance.clear();
+    return;
+  }
+  std::string LRaison = RaisonEcouteTcpImpossible(LAdresse);
+  FServeur.ErreurAdministrationDistance = !LRaison.empty() ? LRaison
+    : !FAdministration.Suivi->Erreur.empty()               ? FAdministration.Suivi->Erreur
+                                                           : std::string(EcouteServeurDemo_RS_EcouteSansReponse);
+  Fermer(FAdministration);
+}
+
+bool TEcouteServeurDemo::AdministrationActive() const { return FAdministration.Suivi && FAdministration.Suivi->Actif; }
+
 void TEcouteServeurDemo::Demarrer(int ADelaiMs)
 {
   IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(Creer<TFabriqueInvocateursInterlocuteurs>(128, FAttente, nullptr));
@@ -393,6 +446,7 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
     [&] { return (FTcp.Suivi->Fini || !FTcp.Suivi->Erreur.empty()) && (FTube.Suivi->Fini || !FTube.Suivi->Erreur.empty()); }, ADelaiMs);
 
   NoterEtatTcp();
+  DeplacerAdministration(ADelaiMs);
   if (!FTube.Suivi->Actif)
     throw Exception(Format(EcouteServeurDemo_RS_EcouteImpossible_S,
                            {FTube.Suivi->Erreur.empty() ? std::string(EcouteServeurDemo_RS_EcouteSansReponse) : FTube.Suivi->Erreur}));
@@ -422,6 +476,7 @@ void TEcouteServeurDemo::Arreter()
   }
   Fermer(FTcp);
   Fermer(FTube);
+  Fermer(FAdministration);
   FPointTcp = nullptr;
 }
 

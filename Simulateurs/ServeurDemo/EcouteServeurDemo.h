@@ -55,7 +55,13 @@ public:
   // failure is kept in the server as at the start. The local socket is not touched.
   void DeplacerTcp(int ADelaiMs = 10000);
 
+  // Closes the remote administration's end point and its channels, and listens again on its port
+  // when it is active (AdministrationDistanceServeurDemo); a failure is kept in the server
+  // (ErreurAdministrationDistance), the other end points untouched.
+  void DeplacerAdministration(int ADelaiMs = 10000);
+
   bool TcpActif() const;
+  bool AdministrationActive() const;
   uint16_t PortTCP() const;
   TInterlocuteurServiceCommunication* InterlocuteurTcp() const;
   TInterlocuteurServiceCommunication* InterlocuteurTube() const;
@@ -81,6 +87,7 @@ private:
   TPointDAttacheServeurSocket* FPointTcp = nullptr;  // weak: its service communication holds it
   TCote FTcp;
   TCote FTube;
+  TCote FAdministration;
   // Answers the calls that a fault delays, when they fall due.
   IPtr<TServiceAppelsDifferes> FDifferes;
 };

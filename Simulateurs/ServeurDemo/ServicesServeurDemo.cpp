@@ -1,3 +1,6 @@
+#include "Simulateurs/ServeurDemo/AdministrationDistanceServeurDemo.h"
+#include "Simulateurs/ServeurDemo/FichiersBaseServeurDemo.h"
+#include "Simulateurs/ServeurDemo/HebergementServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 #include "Simulateurs/ServeurDemo/AdministrationServeurDemo.h"
@@ -524,6 +527,7 @@ public:
   {
     // The refusals of the family's data servers travel by class.
     DeclarerClasse<EErreurArretMiseEnServiceClientsConnectesHlv>();
+    DeclarerClasse<EErreurArretMiseEnServiceClientEnModeExclusif>();
     DeclarerClasse<EErreurMiseEnServiceBaseNonChargee>();
     DeclarerClasse<EErreurMiseEnServiceEmplacementBaseInaproprie>();
     DeclarerClasse<EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule>();
@@ -617,6 +621,9 @@ private:
   void VerifierClientsConnectes(const TypeContexteDepublication& AContexte)
   {
     VerifierConnecte();
+    // An operation under the exclusive mode must not be cut: no question, a plain refusal.
+    if (AContexte.VerifierModeExclusif && FServeur->Etat().ModeExclusif)
+      throw EErreurArretMiseEnServiceClientEnModeExclusif(ServeurDemo_RS_ModeExclusif.Texte(), ServeurDemo_RS_TitreArretImpossible.Texte());
     if (!AContexte.VerifierClients)
       return;
     TypeDecompteSessions LDecompte;
@@ -992,6 +999,9 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   ServirMessagerie(this, AInterlocuteur);
   ServirAdministrationServeurDemo(*this, AInterlocuteur);
   ServirSauvegardes(this, AInterlocuteur, ATransport == TSD_SocketLocale);
+  ServirFichiersBase(*this, AInterlocuteur);
+  ServirHebergement(*this, AInterlocuteur);
+  ServirAdministrationDistance(*this, AInterlocuteur);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }

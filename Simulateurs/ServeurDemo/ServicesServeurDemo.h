@@ -48,6 +48,10 @@ VN_RESOURCESTRING(ServeurDemo_RS_BaseSurReseau_S,
                   "La base « %s » se trouve sur un disque réseau : un serveur ne doit publier qu'une base de ses propres disques.");
 VN_RESOURCESTRING(ServeurDemo_RS_SauvegardesLectureSeule_S, "Le dossier des sauvegardes « %s » est en lecture seule.");
 VN_RESOURCESTRING(ServeurDemo_RS_ArchivesLectureSeule_S, "Le dossier des archives « %s » est en lecture seule.");
+VN_RESOURCESTRING(ServeurDemo_RS_ModeExclusif,
+                  "Le serveur est en mode exclusif : une opération en cours ne doit pas être interrompue. Réessayez une fois le mode "
+                  "exclusif terminé.");
+VN_RESOURCESTRING(ServeurDemo_RS_TitreArretImpossible, "Arrêt impossible");
 VN_RESOURCESTRING(ServeurDemo_RS_OptionsIllisibles_S, "Les options dynamiques reçues sont illisibles : %s");
 VN_RESOURCESTRING(ServeurDemo_RS_OptionsSansRacine,
                   "Les options dynamiques reçues ne sont pas un document d'options (élément « root » attendu).");
@@ -226,6 +230,10 @@ public:
   bool DeplacementUdpDemande = false;
   // Why the discovery answerer could not start; empty when it runs or is off.
   std::string ErreurEcouteUDP;
+  // The remote administration settings changed: the program listens again on its port (or stops).
+  bool DeplacementAdministrationDemande = false;
+  // Why the remote administration could not listen; empty when it does or is off.
+  std::string ErreurAdministrationDistance;
 
   // The fault of the data folder's document that applies to this call; nil when none.
   const TPanneServeurDemo* PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale);

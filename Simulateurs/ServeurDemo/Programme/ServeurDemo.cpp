@@ -98,7 +98,7 @@ int main(int argc, char** argv)
       PomperServeurDemo(
         [&] {
           return GArret != 0 || LServeur.ArretDemande || LServeur.DeplacementEcouteDemande || LServeur.DeplacementUdpDemande ||
-            LServeur.RedemarrageDemande;
+            LServeur.RedemarrageDemande || LServeur.DeplacementAdministrationDemande;
         },
         INT32_MAX);
       if (GArret != 0 || LServeur.ArretDemande)
@@ -113,6 +113,10 @@ int main(int argc, char** argv)
       if (LServeur.DeplacementUdpDemande) {
         LServeur.DeplacementUdpDemande = false;
         OuvrirUdp();
+      }
+      if (LServeur.DeplacementAdministrationDemande) {
+        LServeur.DeplacementAdministrationDemande = false;
+        LEcoute.DeplacerAdministration();
       }
       if (LServeur.DeplacementEcouteDemande) {
         LServeur.DeplacementEcouteDemande = false;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "AdminServeur/Serveurs/GestionASFichierBase.h"
 #include "AdminServeur/Serveurs/GestionCacheParametresSecurite.h"
 #include "AdminServeur/Serveurs/GestionASAdministrationADistance.h"
 #include "AdminServeur/Serveurs/GestionASConfCommunication.h"
@@ -514,8 +515,11 @@ TEST_F(ServeursFamilleProduitTest, EnModeLocalLeServeurDuProduitLitLeServeurDeDe
   TypeEtatMiseEnService LMiseEnService = LServeur->GetEtatMiseEnService();
   EXPECT_TRUE(LMiseEnService.CommunicationActive);
   EXPECT_EQ(LMiseEnService.Publie, LEtat.at("publication").at("publie").get<bool>());
-  EXPECT_FALSE(LMiseEnService.BaseChargee);
-  EXPECT_FALSE(LServeur->GetEtat().BaseChargee);
+  // The demonstration base is in service from the first start, and the server's database-file
+  // service says so.
+  EXPECT_TRUE(LMiseEnService.BaseChargee);
+  EXPECT_TRUE(LServeur->GetEtat().BaseChargee);
+  EXPECT_EQ(LServeur->Get_<TGestionASFichierBase>()->GetInfosBaseChargee().NomFichier, LDemo.Dossier() + "/Bases/Demonstration.vnb");
   LServeurs->Finaliser();
 }
 }  // namespace

@@ -3,6 +3,13 @@
 // TServeurDemoLance: the console's connector over TCP or the local socket, its interlocutor, and
 // the test console's login helpers once the channel declares the server's image.
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
 #include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
@@ -86,3 +93,60 @@ inline void PreparerConsoleEssai()
   DefinirClePartageeCommunication(CleCommunicationEssai());
   DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
 }
+
+// A raw TCP connection: whether the server ends it by itself within ADelaiMs.
+inline bool ConnexionTcpFermeeParLeServeur(uint16_t APort, int ADelaiMs)
+{
+  int LSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in LAdresse{};
+  LAdresse.sin_family = AF_INET;
+  LAdresse.sin_port = htons(APort);
+  LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bool LFermee = false;
+  if (::connect(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) != 0) {
+    LFermee = true;
+  } else {
+    const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs);
+    while (!LFermee && std::chrono::steady_clock::now() < LFin) {
+      pollfd LAttente{LSocket, POLLIN, 0};
+      if (::poll(&LAttente, 1, 50) <= 0)
+        continue;
+      char LTampon[4096];
+      LFermee = ::recv(LSocket, LTampon, sizeof(LTampon), 0) <= 0;
+    }
+  }
+  ::close(LSocket);
+  return LFermee;
+}
+
+// A TCP port of the loopback that another program holds (a listening socket) until Liberer;
+// Port() is 0 when none could be taken.
+class TPortTcpOccupeEssai
+{
+public:
+  TPortTcpOccupeEssai()
+  {
+    FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in LAdresse{};
+    LAdresse.sin_family = AF_INET;
+    LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t LLongueur = sizeof(LAdresse);
+    if (FSocket >= 0 && ::bind(FSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) == 0 && ::listen(FSocket, 1) == 0 &&
+        ::getsockname(FSocket, reinterpret_cast<sockaddr*>(&LAdresse), &LLongueur) == 0)
+      FPort = ntohs(LAdresse.sin_port);
+  }
+  ~TPortTcpOccupeEssai() { Liberer(); }
+  TPortTcpOccupeEssai(const TPortTcpOccupeEssai&) = delete;
+  TPortTcpOccupeEssai& operator=(const TPortTcpOccupeEssai&) = delete;
+  uint16_t Port() const { return FPort; }
+  void Liberer()
+  {
+    if (FSocket >= 0)
+      ::close(FSocket);
+    FSocket = -1;
+  }
+
+private:
+  int FSocket = -1;
+  uint16_t FPort = 0;
+};

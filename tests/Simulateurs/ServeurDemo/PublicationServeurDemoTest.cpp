@@ -120,15 +120,9 @@ TEST_F(PublicationServeurDemoReseau, UnPortPrisArreteLEcouteTcpEtLeDit)
   std::unique_ptr<TConsoleDistante> LLocale = Connecter(false);
   TypeReponseAuthentificationASUtilisateur LReponse;
   ASSERT_TRUE(LLocale->Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
-  int LOccupant = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in LAdresse{};
-  LAdresse.sin_family = AF_INET;
-  LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)), 0);
-  ASSERT_EQ(::listen(LOccupant, 1), 0);
-  socklen_t LLongueur = sizeof(LAdresse);
-  ::getsockname(LOccupant, reinterpret_cast<sockaddr*>(&LAdresse), &LLongueur);
-  const uint16_t LPris = ntohs(LAdresse.sin_port);
+  TPortTcpOccupeEssai LOccupant;
+  ASSERT_NE(LOccupant.Port(), 0);
+  const uint16_t LPris = LOccupant.Port();
   IPtr<IServiceASConfCommunication> LConf = LLocale->Console->Service<IServiceASConfCommunication>();
   LConf->SetPortTCP(LPris, TypeContexteDepublication(MDA_ArretFonctionServeur, true, true));
   TypeParametresConfCommunication LParametres;
@@ -141,7 +135,7 @@ TEST_F(PublicationServeurDemoReseau, UnPortPrisArreteLEcouteTcpEtLeDit)
     10000));
   EXPECT_EQ(LParametres.ErreurActivationTCP, "Le port TCP " + std::to_string(LPris) + " est déjà utilisé par un autre programme.");
   // Freed, the port is taken by a new move.
-  ::close(LOccupant);
+  LOccupant.Liberer();
   LConf->SetPortTCP(LPris, TypeContexteDepublication(MDA_ArretFonctionServeur, true, true));
   EXPECT_TRUE(PomperServeurDemo(
     [&] {
@@ -247,6 +241,28 @@ TEST(PublicationServeurDemo, PublierRefuseSansBaseOuSurDisqueReseau)
     EXPECT_EQ(MessageDe([&] { LPublication->Publier(TypeContextePublication(C.VerifierEmplacement)); }), C.Attendu) << C.Nom;
     EXPECT_EQ(LPublication->GetEstPublie(), C.Attendu == "aucune exception") << C.Nom;
   }
+}
+
+// Under the exclusive mode the stop is refused outright when the caller asks the check, and
+// made when it waives it.
+TEST(PublicationServeurDemo, LeModeExclusifRefuseLArretSansQuestion)
+{
+  PreparerConsoleEssai();
+  TPublicationEssai LEssai([](TEtatServeurDemo& E) {
+    E.Publie = true;
+    E.ModeExclusif = true;
+    return true;
+  });
+  IPtr<IServiceASPublicationData> LPublication = LEssai.Console->Service<IServiceASPublicationData>();
+  IPtr<IServiceASConfCommunication> LConf = LEssai.Console->Service<IServiceASConfCommunication>();
+  const std::string LRefus = "EErreurArretMiseEnServiceClientEnModeExclusif: Le serveur est en mode exclusif : une opération en cours ne "
+                             "doit pas être interrompue. Réessayez une fois le mode exclusif terminé.";
+  const TypeContexteDepublication LAvecVerification(MDA_ArretFonctionServeur, true, false);
+  EXPECT_EQ(MessageDe([&] { LPublication->Depublier(LAvecVerification); }), LRefus);
+  EXPECT_EQ(MessageDe([&] { LConf->SetIPv6(true, LAvecVerification); }), LRefus);
+  EXPECT_TRUE(LPublication->GetEstPublie());
+  LPublication->Depublier(TypeContexteDepublication(MDA_ArretFonctionServeur, false, true));
+  EXPECT_FALSE(LPublication->GetEstPublie());
 }
 
 // A backup folder that cannot be written refuses the publication with its class.

@@ -136,31 +136,6 @@ TEST(SecuriteServeurDemo, PostesRecentsEtSaturations)
 
 namespace
 {
-// A raw TCP connection: whether the server ends it by itself within ADelaiMs.
-bool ConnexionTcpFermeeParLeServeur(uint16_t APort, int ADelaiMs)
-{
-  int LSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in LAdresse{};
-  LAdresse.sin_family = AF_INET;
-  LAdresse.sin_port = htons(APort);
-  LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bool LFermee = false;
-  if (::connect(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) != 0) {
-    LFermee = true;
-  } else {
-    const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs);
-    while (!LFermee && std::chrono::steady_clock::now() < LFin) {
-      pollfd LAttente{LSocket, POLLIN, 0};
-      if (::poll(&LAttente, 1, 50) <= 0)
-        continue;
-      char LTampon[4096];
-      LFermee = ::recv(LSocket, LTampon, sizeof(LTampon), 0) <= 0;
-    }
-  }
-  ::close(LSocket);
-  return LFermee;
-}
-
 class SecuriteServeurDemoReseau : public ::testing::Test
 {
 protected:
