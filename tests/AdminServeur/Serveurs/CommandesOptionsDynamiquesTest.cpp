@@ -7,6 +7,7 @@
 #include "CommunProduits/Parametres/OptionsAdminServeur.h"
 #include "CommunProduits/Parametres/OptionsCommunProduits.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
+#include "tests/Commun/CacheImagesEssai.h"
 #include "tests/Commun/FicheEssai.h"
 
 namespace
@@ -33,6 +34,7 @@ protected:
         L.push_back(f);
     return L;
   }
+  TCacheImagesEssai FCacheImages;
 };
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "Simulateurs/ServeurDemo/OptionsDynamiquesServeurDemo.h"
 #include "tests/LancementServeurDemo.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleEssai.h"
+#include "tests/Commun/CacheImagesEssai.h"
 
 namespace
 {
@@ -44,6 +45,8 @@ struct TJeux
 class OptionsDynamiquesServeurDemo : public ::testing::Test
 {
 protected:
+  // The editor's list measures its pictures.
+  TCacheImagesEssai FCacheImages;
   void SetUp() override
   {
     AttenteConsoleDeTest();
