@@ -42,6 +42,7 @@
 #include "Plateforme/Dessin/Bitmap.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 #include "Plateforme/Vcl/Controls.h"
+#include "Plateforme/Vcl/ExtCtrls.h"
 
 class TDragControlVarne;
 class THtmlDocument;
@@ -806,8 +807,6 @@ public:
   // ---- Keyboard and typing search
   // Typed characters feed the typing search over the column of the first sort cursor.
   void KeyPress(char16_t& AKey) override;
-  // Timer 4 ends the typing search.
-  void WndProc(TMessage& AMessage) override;
   void TerminerRecherche();
   // The next (previous) selectable row from the cell's; false, the cell as it was, when none.
   bool LigneSuivanteSelectionnable(TListCoord& ACellule);
@@ -827,7 +826,9 @@ public:
   // The grouping button of the current row is drawn as keyboard-focused.
   bool GetMarqueBoutonClavier() const { return FMarqueBoutonClavier; }
   void SetMarqueBoutonClavier(bool A) { FMarqueBoutonClavier = A; }
-  static constexpr uint64_t TimerRecherche = 4;
+  // Timer 4, which ends the typing search: a timer of the grid's own (the grid has no window
+  // whose timers would reach it); nil until the first search.
+  const TTimer* MinuterieRecherche() const { return FMinuterieRecherche; }
 
   // ---- Grouping rows
   int32_t IndentationCumul(const TypeInfoCumul& ACumul, bool AAvecMarge);
@@ -1011,6 +1012,16 @@ protected:
   // Keyboard and typing search
   bool FFlecheCumulTraitee = false;
   bool FMarqueBoutonClavier = false;
+  bool LigneCumulDeployable(int32_t ARow, TypeInfoCumul& ACumul);
+  // The grid row of an article in the display order, -1 when not shown.
+  int32_t LigneDeArticle(uint32_t AArticle);
+  // Left and Right in row mode: collapse or expand the row, else go to its parent or first child.
+  void FlecheDansArbre(WPARAM AKey, TListCoord& ANouvelle);
+  void ChercherTexteTape();
+  void SurMinuterieRecherche(TObject* ASender);
+  TTimer* FMinuterieRecherche = nullptr;  // owned as a component
+  // The column search from the start row (-1 none): false when it stopped short.
+  bool ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t ADepart, TMatchParse& AMatch);
   std::vector<TGroupeColonne> FGroupesColonnes;
   std::array<TColor, 10> FCouleursEtats{};
   IPanneauGrille* FPanneauGrille = nullptr;  // weak: the panel owns the grid

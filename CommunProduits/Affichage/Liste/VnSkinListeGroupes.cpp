@@ -6,6 +6,7 @@
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "CommunProduits/Xi/XiIndex.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 TGroupeColonne* TVarneListe::GroupeParId(int32_t AID, int32_t ARow)
@@ -425,4 +426,86 @@ void TVarneListe::DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, cons
   LPolice.SetColor(LCouleur);
   LPolice.SetSize(LTaillePolice);
   LPolice.SetStyle(LStyle);
+}
+
+// ---- Grouping rows: expansion -----------------------------------------------------------------------
+
+bool TVarneListe::DeployerLigne(const TypeInfoCumul& ACumul, bool ADeployer)
+{
+  if (ADeployer == ACumul.FEstDeploye || !ACumul.EstDeployable() || !FInterfaceurListe)
+    return false;
+  if (FPanneauGrille && FPanneauGrille->RechercheLignesAffichee())
+    return false;
+  TTableauCardinaux LArticles, LLignes;
+  bool LLignesGardees = false;
+  CapturerSelection(LArticles, LLignesGardees, LLignes);
+  const bool LReponse = FInterfaceurListe->DeployerLigne(ACumul.NumeroArticle, ADeployer, LLignesGardees, LLignes);
+  if (LReponse)
+    AppliquerDeploiement(ADeployer, ACumul.NumeroArticle, LArticles, LLignesGardees, LLignes);
+  return LReponse;
+}
+
+void TVarneListe::DeployerTout(bool ADeployer)
+{
+  if (!FInterfaceurListe || !FInterfaceurListe->GetClassementTri())
+    return;
+  if (FPanneauGrille && FPanneauGrille->RechercheLignesAffichee())
+    return;
+  TTableauCardinaux LArticles, LLignes;
+  bool LLignesGardees = false;
+  CapturerSelection(LArticles, LLignesGardees, LLignes);
+  if (FInterfaceurListe->DeployerTout(ADeployer, LLignesGardees, LLignes))
+    AppliquerDeploiement(ADeployer, 0, LArticles, LLignesGardees, LLignes);
+}
+
+bool TVarneListe::DeployerNiveau(int32_t ANiveau)
+{
+  if (ANiveau == FNombreNiveaux) {
+    DeployerTout(true);
+    return true;
+  }
+  DeployerTout(false);
+  if (ANiveau <= 1 || !FInterfaceurListe)
+    return false;
+  bool LReponse = false;
+  TIndexComparaison_* LOrdre = FInterfaceurListe->GetClassementTri();
+  if (LOrdre && !(FPanneauGrille && FPanneauGrille->RechercheLignesAffichee())) {
+    // The rows of levels 1 to ANiveau - 1: the first level, then each level's children.
+    std::vector<uint32_t> LNiveau;
+    for (int32_t r = 1; r <= LOrdre->Nombre(); ++r) {
+      const uint32_t n = LOrdre->NumeroAuRang(r);
+      if (n != 0 && FInterfaceurListe->GetNumeroPere(n) == 0)
+        LNiveau.push_back(n);
+    }
+    std::vector<uint32_t> LTous = LNiveau;
+    for (int32_t k = 2; k < ANiveau && !LNiveau.empty(); ++k) {
+      std::vector<uint32_t> LSuivant;
+      for (uint32_t n : LNiveau)
+        for (uint32_t f : FInterfaceurListe->GetDescendants(n, true, true))
+          LSuivant.push_back(f);
+      LTous.insert(LTous.end(), LSuivant.begin(), LSuivant.end());
+      LNiveau = std::move(LSuivant);
+    }
+    bool LLignesGardees = false;
+    TTableauCardinaux LLignes;
+    LReponse = FInterfaceurListe->DeployerLignes(TTableauCardinaux(LTous), true, LLignesGardees, LLignes);
+  }
+  if (LOrdre)
+    DefinirNombreLignesEtLigneCourante(LOrdre->Nombre(), 1, 0);
+  return LReponse;
+}
+
+void TVarneListe::AppliquerDeploiement(bool ADeployer, uint32_t AArticle, const TTableauCardinaux& AArticles, bool ALignesGardees,
+                                       const TTableauCardinaux& ALignes)
+{
+  TIndexComparaison_* LOrdre = FInterfaceurListe ? FInterfaceurListe->GetClassementTri() : nullptr;
+  ChangerTaille(FColCount, (LOrdre ? LOrdre->Nombre() : 0) + FFixedRows, false);
+  if (ALignesGardees) {
+    if (FInterfaceurListe && FInterfaceurListe->AvecReferencesLignes())
+      FInterfaceurListe->MemoriserSelection(ALignes);
+    AjouterSelectionLignes(ALignes);
+  } else
+    RestaurerSelection(AArticles);
+  if (FPanneauGrille)
+    FPanneauGrille->DoDeploiement(ADeployer, AArticle);
 }

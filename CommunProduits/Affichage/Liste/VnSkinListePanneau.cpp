@@ -914,6 +914,35 @@ void TVnCustomSkinListe::DoKeyDown(WPARAM& AKey, TShiftState AShift)
     OnKeyDown(this, AKey, AShift);
 }
 
+void TVnCustomSkinListe::DoToucheGrille(WPARAM& AKey, TShiftState AShift)
+{
+  DoKeyDown(AKey, AShift);
+  // Escape closes the row search (its filter goes with the box).
+  if (AKey == VK_ESCAPE && RechercheAffichee())
+    FPanneauRecherche->SetVisible(false);
+}
+
+void TVnCustomSkinListe::DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre)
+{
+  if (OnSelectKind)
+    OnSelectKind(this, ACol, ARow, AGenre);
+}
+
+bool TVnCustomSkinListe::DoParseur(const std::string& ATexte, int32_t& ALigne)
+{
+  if (!SurParseur)
+    return false;
+  ALigne = SurParseur(this, ATexte);
+  return true;
+}
+
+std::string TVnCustomSkinListe::NomColonneTri()
+{
+  // Read without making the cursor: a list without one has no search column.
+  const TCurseurTri* LCurseur = FCurseursTri[0];
+  return LCurseur ? LCurseur->GetNomColonne() : std::string();
+}
+
 void TVnCustomSkinListe::DoMouseEnter()
 {
   if (OnMouseEnter)

@@ -67,6 +67,10 @@ using TEvenementDropInfos = TDelegue<void(TObject*, TDragControlVarne*, TDropTar
 // (Sender, APos, ACol, ARow, var ADragRect): the drop rectangle of a shell file drag.
 using TEvenementFichierGlisseListe = TDelegue<void(TObject*, const TPoint&, int32_t, int32_t, TRect&)>;
 using TEvenementToucheListe = TDelegue<void(TObject*, WPARAM&, TShiftState)>;
+// (Sender, ACol, ARow, var AGenre): the selection kind of a cell.
+using TEvenementSelectKindListe = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind&)>;
+// (Sender, typed text): the data row found, negative for none.
+using TEvenementParseurListe = TDelegue<int32_t(TObject*, const std::string&)>;
 
 // ---- The panel ---------------------------------------------------------------------------------
 
@@ -347,6 +351,13 @@ public:
   std::string DoDragTitle(int32_t ACol, int32_t ARow);
   void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) override;
   void DoSelectCustomRect(int32_t ACol, int32_t ARow, TypeCellSelectKind AGenre, TypeSelectRectDrawing AEtape, TRect& ARect) override;
+  // Keyboard, typing search and grouping rows
+  void DoToucheGrille(WPARAM& AKey, TShiftState AShift) override;
+  bool RechercheLignesAffichee() override { return RechercheAffichee(); }
+  void DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre) override;
+  bool DoParseur(const std::string& ATexte, int32_t& ALigne) override;
+  std::string NomColonneTri() override;
+  void DoDeploiement(bool ADeployer, uint32_t AArticle) override { NotifierDeploiement(ADeployer); }
   void DoRequeteSelectionBloc();
   void DoTerminerEdition();
   bool DoTerminerCreation();
@@ -365,6 +376,8 @@ public:
   // OnMouseEnter and OnMouseLeave are the control's own)
   TMouseEvent OnBeforeMouseDown;
   TEvenementToucheListe OnKeyDown;
+  TEvenementSelectKindListe OnSelectKind;
+  TEvenementParseurListe SurParseur;
   TEvenementDeplacementListe OnColumnMoved;
   TEvenementDeplacementListe OnRowMoved;
   TNotifyEvent OnColWidthsChanged;

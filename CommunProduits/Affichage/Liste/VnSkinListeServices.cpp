@@ -211,13 +211,6 @@ void TVarneListe::ReinitialiserSurvol()
     (void)KillTimer(Handle(), TimerSurvol);
 }
 
-void TVarneListe::KeyDown(WPARAM& AKey, TShiftState AShift)
-{
-  if (AKey == ToucheCtrl)
-    (void)DetecterSurvol();
-  TCustomControl::KeyDown(AKey, AShift);
-}
-
 void TVarneListe::KeyUp(WPARAM& AKey, TShiftState AShift)
 {
   if (CadreSurvolAffiche()) {

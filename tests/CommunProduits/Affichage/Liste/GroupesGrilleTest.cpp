@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/CommunProduits/Affichage/Liste/ArbreGrilleEssai.h"
+
+namespace
+{
+TypeInfoCumul Cumul(TypeDessinCumul ADessin, int32_t ANiveau = 1, std::vector<TypeBoutonCumul> ABoutons = {})
+{
+  TypeInfoCumul c;
+  c.CreateLevel(false, ANiveau, 3, ADessin);
+  c.BoutonsCumul = std::move(ABoutons);
+  c.Initialized = true;
+  return c;
+}
+
+std::vector<uint32_t> Selection(TVarneListe& G)
+{
+  const TTableauCardinaux t = G.SelectionLignesEnTableau();
+  return std::vector<uint32_t>(t.begin(), t.end());
+}
+}  // namespace
+
+TEST(GroupesGrille, UnTitreNAPasDeFlecheEtSonTexteCommenceALIndentation)
+{
+  TArbreMonte A(6);
+  A.M->MesurerCaractere();
+  const int32_t w = A.M->GetTailleCaractere().cx;
+  const int32_t m = A.M->ValeurAuDPIZoomee(4);
+  ASSERT_GT(w, 0);
+  for (const int32_t LNiveau : {1, 2}) {
+    SCOPED_TRACE(LNiveau);
+    const TypeInfoCumul t = Cumul(dcTitre, LNiveau);
+    EXPECT_EQ(A.M->IndentationCumul(t, true), m + 2 * w * (LNiveau - 1));
+    EXPECT_EQ(A.M->IndentationCumul(t, false), 0);
+    EXPECT_EQ(A.M->DecalageTexteCumul(t), A.M->IndentationCumul(t, true));
+    const TypeInfoCumul l = Cumul(dcLigne, LNiveau);
+    EXPECT_EQ(A.M->DecalageTexteCumul(l), A.M->IndentationCumul(l, true) + A.M->TailleFlecheCumul(false) + m);
+  }
+  EXPECT_EQ(A.M->TailleFlecheCumul(true), A.M->TailleFlecheCumul(false) - 1);
+  EXPECT_EQ(A.M->TailleFlecheCumul(false), 2 * A.M->GetTailleCaractere().cy / 3);
+}
+
+TEST(GroupesGrille, LIndentationParCelluleSuitLesColonnesDessinees)
+{
+  TArbreMonte A(6, 8);
+  const int32_t m = A.M->ValeurAuDPIZoomee(4);
+  const int32_t c = 80 + A.M->ListLineWidth();
+  struct TCas
+  {
+    TypeDessinCumul Dessin;
+    int32_t Niveau, CustomColIndex, Attendue;
+  };
+  const TCas LCas[] = {{dcCellule, 1, -1, m}, {dcCellule, 3, -1, m + 2 * c}, {dcCustom, 2, -1, m + c}, {dcLigne, 1, 1, m + c}};
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(testing::Message() << "niveau " << k.Niveau << " colonne " << k.CustomColIndex);
+    TypeInfoCumul t = Cumul(k.Dessin, k.Niveau);
+    t.CustomColIndex = k.CustomColIndex;
+    EXPECT_EQ(A.M->IndentationCumul(t, true), k.Attendue);
+  }
+  // A column scrolled out of view takes no room.
+  A.M->SetLeftCol(2);
+  ASSERT_EQ(A.M->LeftCol(), 2);
+  EXPECT_EQ(A.M->IndentationCumul(Cumul(dcCellule, 3), true), m + c);
+}
+
+TEST(GroupesGrille, LaZoneDeLaFlecheComprendSesDeuxBords)
+{
+  TArbreMonte A(6);
+  const TypeInfoCumul t = Cumul(dcLigne, 2);
+  const int32_t g = A.M->IndentationCumul(t, true), d = A.M->DecalageTexteCumul(t);
+  ASSERT_LT(g, d);
+  const std::pair<int32_t, bool> LCas[] = {{g - 1, false}, {g, true}, {(g + d) / 2, true}, {d, true}, {d + 1, false}};
+  for (const auto& [x, LAttendu] : LCas) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(A.M->EstSurFlecheCumul(t, x), LAttendu);
+  }
+}
+
+TEST(GroupesGrille, UnBoutonEstTouchéJusquASonBordDroitEtLEcartNeToucheRien)
+{
+  TArbreMonte A(6);
+  const TypeInfoCumul t = Cumul(dcLigne, 1, {bcPlus, bcPlus});
+  const int32_t b = A.M->TailleBoutonCumul(), e = A.M->ValeurAuDPIZoomee(3);
+  const int32_t g = A.M->DecalageTexteCumul(t);
+  ASSERT_GT(b, 0);
+  EXPECT_EQ(A.M->GaucheBoutonCumul(t, bcPlus), g);
+  EXPECT_EQ(A.M->DroiteBoutonCumul(t, bcPlus), g + b);
+  EXPECT_EQ(A.M->FinBoutonsCumul(t), g + 2 * b + e);
+  EXPECT_EQ(A.M->FinBoutonsCumul(Cumul(dcLigne)), A.M->DecalageTexteCumul(Cumul(dcLigne)));
+  const std::pair<int32_t, int32_t> LCas[] = {
+    {g - 1, -1}, {g, 0}, {g + b, 0}, {g + b + 1, -1}, {g + b + e, 1}, {g + 2 * b + e, 1}, {g + 2 * b + e + 1, -1}};
+  for (const auto& [x, LAttendu] : LCas) {
+    SCOPED_TRACE(x);
+    TypeBoutonCumul LGenre = bcPlus;
+    EXPECT_EQ(A.M->BoutonCumulEn(t, x, LGenre), LAttendu);
+  }
+}
+
+TEST(GroupesGrille, UneLigneDejaDeployeeOuNonDeployableNeChangePas)
+{
+  TArbreMonte A(8);
+  struct TCas
+  {
+    const char* Nom;
+    bool Deploye, Demande;
+    TypeOptionsCumul Options;
+    bool Recherche;
+  };
+  const TCas LCas[] = {{"déjà déployée", true, true, {ocDeployable}, false},
+                       {"déjà repliée", false, false, {ocDeployable}, false},
+                       {"non déployable", false, true, {}, false},
+                       {"recherche affichée", false, true, {ocDeployable}, true}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TypeInfoCumul t = Cumul(dcLigne);
+    t.FEstDeploye = c.Deploye;
+    t.OptionsCumul = c.Options;
+    t.NumeroArticle = A.Article(2);
+    A.Panneau.RechercheAffichee = c.Recherche;
+    EXPECT_FALSE(A.M->DeployerLigne(t, c.Demande));
+  }
+  EXPECT_TRUE(A.Interfaceur->Appels.empty());
+  EXPECT_TRUE(A.Panneau.Deploiements.empty());
+}
+
+TEST(GroupesGrille, LeDeploiementPrevientLePanneauEtGardeLesLignesDonneesParLaTable)
+{
+  TArbreMonte A(8);
+  TypeInfoCumul t = Cumul(dcLigne);
+  t.FEstDeploye = true;
+  t.NumeroArticle = A.Article(2);
+  A.M->SelectionnerLigneSeule(TListCoord::Create(1, 3));
+  A.Interfaceur->LignesGardees = true;
+  A.Interfaceur->LignesApres = {2};
+  EXPECT_TRUE(A.M->DeployerLigne(t, false));
+  EXPECT_EQ(A.Interfaceur->Appels, std::vector<std::string>{"Replier " + std::to_string(A.Article(2))});
+  EXPECT_EQ(A.Panneau.Deploiements, std::vector<std::string>{"-" + std::to_string(A.Article(2))});
+  EXPECT_EQ(Selection(*A.M), (std::vector<uint32_t>{2, 3}));
+  // A table that changes nothing: the panel hears nothing.
+  A.Interfaceur->Change = false;
+  t.FEstDeploye = false;
+  EXPECT_FALSE(A.M->DeployerLigne(t, true));
+  EXPECT_EQ(A.Panneau.Deploiements.size(), 1u);
+}
+
+TEST(GroupesGrille, DeployerJusquAUnNiveau)
+{
+  TArbreMonte A(8);
+  A.M->SetNombreNiveaux(3);
+  A.Pere(2, 1);
+  A.Pere(3, 2);
+  for (int32_t r = 4; r <= 7; ++r)
+    A.Pere(r, 1);
+  struct TCas
+  {
+    int32_t Niveau;
+    bool Resultat;
+    std::vector<std::string> Appels;
+  };
+  const std::string a1 = std::to_string(A.Article(1));
+  const TCas LCas[] = {{3, true, {"DeployerTout"}}, {1, false, {"ReplierTout"}}, {2, true, {"ReplierTout", "DeployerLignes " + a1}}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Niveau);
+    A.Interfaceur->Appels.clear();
+    EXPECT_EQ(A.M->DeployerNiveau(c.Niveau), c.Resultat);
+    EXPECT_EQ(A.Interfaceur->Appels, c.Appels);
+  }
+}
