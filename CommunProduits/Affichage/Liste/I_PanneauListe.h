@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
 
@@ -103,8 +104,6 @@ struct IPanneauGrille
   virtual void DoToucheGrille(WPARAM& AKey, TShiftState AShift) {}
   // The panel's row search box is shown: nothing expands or collapses meanwhile.
   virtual bool RechercheLignesAffichee() { return false; }
-  // The selection kind of a cell the keyboard reaches (the panel's OnSelectKind).
-  virtual void DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre) {}
   // The screen's own typing search (SurParseur): false when it has none, else its answer in
   // ALigne (the data row found, negative when none).
   virtual bool DoParseur(const std::string& ATexte, int32_t& ALigne) { return false; }
@@ -116,4 +115,18 @@ struct IPanneauGrille
   virtual void DoDeploiement(bool ADeployer, uint32_t AArticle) {}
   // The screen may move or empty the rectangle of a selection look (an empty one draws nothing).
   virtual void DoSelectCustomRect(int32_t ACol, int32_t ARow, TypeCellSelectKind AGenre, TypeSelectRectDrawing AEtape, TRect& ARect) {}
+
+  // ---- Selection and capture runs
+  // The selection changed: the panel repaints the grid, its captions and fires its events.
+  virtual void NotifierSelection() {}
+  // A Shift range or a cell range was made.
+  virtual void DoRequeteSelectionBloc() {}
+  // How a cell takes part in a selection: AGenre comes in with the grid's proposal.
+  virtual void DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre) {}
+  // The data cursor moves to the next data row of a capture walk.
+  virtual void DoAvancerSur(const TListCoord& ACellule) { DoAvancer(); }
+  // The room the panel gives a column: its width less its vertical bar's.
+  virtual int32_t LargeurDisponibleColonnes() { return 0; }
+  // The records of the selected cells for the spreadsheet mode's statistics.
+  virtual void TransmettreStatistiquesSelection(std::vector<TypeInfosCell>&& ACellules) {}
 };

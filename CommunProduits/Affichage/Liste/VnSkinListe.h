@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -415,8 +416,61 @@ public:
   void AfficherCadreEdition(const TListCoord& ACellule);
   uint8_t GetEtatCreation() const { return FEtatCreation; }
   const TypeEnsemble<uint32_t>& Selection() const { return FSelection; }
-  void ViderSelection() { FSelection.Vider(); }
   const std::vector<int32_t>& SequenceCreation() const { return FSequenceCreation; }
+
+  // ---- Row, cell and column selection. Rows are data rows (data row n is grid row
+  // n + FixedRows - 1, 0 none); cells and columns are grid coordinates.
+  // The cells of cell selection in the order they were taken; the first is the Shift anchor.
+  using TGridCellsSelection = std::vector<TListCoord>;
+  // Orders cells by row, then by column.
+  struct TSelectCellByRowComparer
+  {
+    static int32_t Compare(const TListCoord& ALeft, const TListCoord& ARight);
+    bool operator()(const TListCoord& ALeft, const TListCoord& ARight) const { return Compare(ALeft, ARight) < 0; }
+  };
+  // The n-th selected row (from 1, ascending), 0 when there is none.
+  uint32_t LigneSelectionnee(int32_t ARang) const;
+  int32_t NombreLignesSelectionnees() const { return FSelection.Count(); }
+  bool EstLigneSelectionnee(uint32_t ALigne) const { return FSelection.Count() > 0 && FSelection.Contient(ALigne); }
+  // Adds a selectable row and makes it current, without repaint nor event; true when added.
+  bool SelectionnerLigne(uint32_t ALigne);
+  bool DeselectionnerLigne(uint32_t ALigne);
+  // Silent: neither repaint nor event.
+  void ViderSelection();
+  void ReinitialiserSelection();
+  void SelectionnerTout();
+  // The values of AValeurs[0..ADernier] above 0 that are selectable; no selection event.
+  void DefinirLignesSelectionnees(std::span<const int32_t> AValeurs, int32_t ADernier);
+  // Replaces the row selection (hidden rows dropped), empties the cells, tells the panel.
+  void DefinirSelectionLignes(const TypeEnsemble<uint32_t>& AEnsemble);
+  // Only the row of ACellule (a grid cell), which becomes current.
+  void SelectionnerLigneSeule(const TListCoord& ACellule);
+  // The Shift range from the anchor to the row of ACellule (a grid cell).
+  void EtendreSelectionLignes(const TListCoord& ACellule);
+  uint32_t AncreSelection() const { return FAncreSelection; }
+  // Scroll so that a selected row, or a selected cell, shows.
+  void AfficherSelection();
+  void AfficherCelluleSelectionnee();
+  // AMode 2 shows the selection afterwards; ALigneHaut > 0 is the new top data row.
+  void DefinirNombreLignesEtLigneCourante(int32_t ANombre, int32_t AMode, int32_t ALigneHaut);
+  void DefinirNombreLignes(int32_t ANombre, bool AAfficherSelection);
+  // The selection kept by article numbers across a change of the displayed rows.
+  void MemoriserSelection();
+  void RestaurerSelection(std::span<const uint32_t> AArticles);
+  void CapturerSelection(TTableauCardinaux& AArticles, bool& ALignesGardees, TTableauCardinaux& ALignes);
+  const TGridCellsSelection& CellsSelection() const { return FCellsSelection; }
+  void SelectionnerCelluleSeule(const TListCoord& ACellule);
+  void SelectionnerPlageCellules(const TListCoord& AAncre, const TListCoord& ACible);
+  void ViderSelectionColonnes();
+  // Without any refresh of the panel: the callers refresh.
+  void SelectionnerColonne(int32_t ACol, bool ASelectionner);
+  void SelectionnerColonneSeule(int32_t ACol);
+  void SelectionnerPlageColonnes(int32_t A, int32_t B);
+  // The column's statistics cache filled once; false for a column not shown.
+  bool PreparerStatistiquesColonne(TAbstractInfoColonne* AColonne);
+  void TransmettreSelectionStatistiques();
+  // The grid rows holding a selected row or a selected cell, ascending.
+  std::vector<int32_t> LignesAvecSelection() const;
 
   // ---- Geometry
   int32_t GetColWidths(int32_t AIndex) const;
@@ -769,6 +823,26 @@ public:
   void InfosCellulePourExport(TypeInfosCell& AInfo, const TListKltDrawInfo& AAxes, const TListCoord& ACellule, TypeInfoCellExport AMode);
   std::vector<TypeInfosCell> InfosCellulesSelectionnees(TypeInfoCellExport AMode);
 
+  // ---- Capture of cells, automatic column widths, collection of a column's cells
+  // While the capture canvas is set, all painting records instead of drawing. Every run that
+  // creates it frees it on all its paths.
+  TCanvasExportCSV& CreerCanvasExport(TModeExport AMode);
+  void LibererCanvasExport();
+  TCanvasExportCSV* CanvasExport() const { return FCaptureExport.get(); }
+  void PreparerCelluleExport(const TRect& ARect);
+  void EtendreRectExport(const TRect& ARect);
+  int32_t LargeurExport() const;
+  const TBitmap* ImageExport() const;
+  std::string TexteExport() const;
+  // The width column ACol needs for its cells; AAppliquer sets it. 0 when refused or unknown.
+  int32_t CalculerLargeurColonne(int32_t ACol, bool AAppliquer);
+  // AMaximum is the panel's room for a column; ALargeur grows with the bottom rows' widths.
+  void LargeurLignesFixesBas(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t& ALargeur, int32_t& AMaximum);
+  // The records of every row of column ACol into CellulesColonne (fixed rows give empty ones):
+  // iceStat captures texts, iceParseur records.
+  void CollecterInfosCellsColonne(int32_t ACol, TypeInfoCellExport AMode);
+  const std::vector<TypeInfosCell>& CellulesColonne() const { return FCellulesColonne; }
+
   // ---- Services of the grid: cell controls, selection looks, the Ctrl frame, painted cells
   // A control placed in cells joins list ALISTE (0 inner, 1 fixed right, 2 fixed bottom), which
   // owns it; its host callbacks are bound to the grid.
@@ -1042,6 +1116,15 @@ protected:
   std::array<TColor, 3> FCouleursTexteTotal{};
   std::array<TColor, 5> FCouleursCumul{};
   TColor FCouleurFondOmbre = 0, FCouleurTexteOmbre = 0;
+  // ---- Row, cell and column selection; the capture run
+  TGridCellsSelection FCellsSelection;
+  std::unique_ptr<TCanvasExportCSV> FCaptureExport;
+  TCanvas* FCanvasAvantCapture = nullptr;  // weak: the capture slot before CreerCanvasExport
+  // The rows of a column walked with the panel's data cursor moved along; AVisiter gets the
+  // row and its rectangle.
+  void ParcourirLignesColonne(int32_t ACol, const TListKltDrawInfo& AAxes, const std::function<void(int32_t, const TRect&)>& AVisiter);
+  bool LigneSelectionnable(uint32_t ALigne);
+  void NotifierSelectionPanneau();
   void ViderCacheHtml();
   // The window shown again from the off-screen image, which erases the feedback drawn over it.
   void RecopierImage();

@@ -204,8 +204,8 @@ void TVarneListe::KeyDown(WPARAM& AKey, TShiftState AShift)
       break;
     case VK_DELETE: DemanderSuppressionSelection(); return;
     case VK_ESCAPE:
-      if (EstEditable() && FEtatCreation != 0 && FPanneau)
-        FPanneau->NotifierSelection();
+      if (EstEditable() && FEtatCreation != 0 && FPanneauGrille)
+        FPanneauGrille->NotifierSelection();
       break;
     default: break;
   }
@@ -422,7 +422,7 @@ bool TVarneListe::ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t AD
   }
   const int32_t LCol = std::max(0, FColonnesVisibles.IndexOf(AColonne));
   if (FCellulesColonne.empty())
-    CollecterInfosCellsColonne(LCol, static_cast<int32_t>(iceParseur));
+    CollecterInfosCellsColonne(LCol, iceParseur);
   FDerniereLigneRecherche = std::min(FDerniereLigneRecherche, static_cast<int32_t>(FCellulesColonne.size()));
   if (static_cast<int32_t>(FCellulesColonne.size()) < FPremiereLigneRecherche)
     return false;

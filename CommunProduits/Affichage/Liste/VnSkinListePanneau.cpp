@@ -894,6 +894,23 @@ void TVnCustomSkinListe::DoRequeteSelectionBloc()
     SurRequeteSelectionBloc(this);
 }
 
+void TVnCustomSkinListe::DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre)
+{
+  if (OnSelectKind)
+    OnSelectKind(this, ACol, ARow, AGenre);
+}
+
+void TVnCustomSkinListe::DoAvancerSur(const TListCoord& ACellule)
+{
+  if (SurAvancer)
+    (void)SurAvancer(this, ACellule);
+}
+
+int32_t TVnCustomSkinListe::LargeurDisponibleColonnes()
+{
+  return GetWidth() - (FAscenseurV && FAscenseurV->GetVisible() ? FLargeurAscenseurV : 0);
+}
+
 void TVnCustomSkinListe::DoTerminerEdition()
 {
   if (SurTerminerEdition)
@@ -920,12 +937,6 @@ void TVnCustomSkinListe::DoToucheGrille(WPARAM& AKey, TShiftState AShift)
   // Escape closes the row search (its filter goes with the box).
   if (AKey == VK_ESCAPE && RechercheAffichee())
     FPanneauRecherche->SetVisible(false);
-}
-
-void TVnCustomSkinListe::DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre)
-{
-  if (OnSelectKind)
-    OnSelectKind(this, ACol, ARow, AGenre);
 }
 
 bool TVnCustomSkinListe::DoParseur(const std::string& ATexte, int32_t& ALigne)

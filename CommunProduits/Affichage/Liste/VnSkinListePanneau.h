@@ -49,6 +49,7 @@ using TEvenementBooleenListe = TDelegue<bool(TObject*)>;
 using TEvenementDeplacementListe = TDelegue<void(TObject*, int32_t, int32_t)>;
 using TEvenementNumeroListe = TDelegue<void(TObject*, int32_t)>;
 using TEvenementCalculLargeurColonne = TDelegue<void(TObject*, int32_t, int32_t&, bool&)>;
+using TEvenementGenreSelection = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind&)>;
 using TEvenementRectSelection = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind, TypeSelectRectDrawing, TRect&)>;
 using TEvenementDessinCelluleListe = TDelegue<void(TObject*, int32_t, int32_t, TRect&, TListKltDrawState)>;
 using TEvenementPreTopLeftListe = TDelegue<void(TObject*, const TListCoord&, const TListCoord&)>;
@@ -67,8 +68,6 @@ using TEvenementDropInfos = TDelegue<void(TObject*, TDragControlVarne*, TDropTar
 // (Sender, APos, ACol, ARow, var ADragRect): the drop rectangle of a shell file drag.
 using TEvenementFichierGlisseListe = TDelegue<void(TObject*, const TPoint&, int32_t, int32_t, TRect&)>;
 using TEvenementToucheListe = TDelegue<void(TObject*, WPARAM&, TShiftState)>;
-// (Sender, ACol, ARow, var AGenre): the selection kind of a cell.
-using TEvenementSelectKindListe = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind&)>;
 // (Sender, typed text): the data row found, negative for none.
 using TEvenementParseurListe = TDelegue<int32_t(TObject*, const std::string&)>;
 
@@ -247,7 +246,7 @@ public:
   void AppliquerJeuxCouleurs(const TJeuxCouleurs& ACouleurs);
   void AfficherInfos();
   // The grid calls it after each change of its selection.
-  void NotifierSelection();
+  void NotifierSelection() override;
 
   // ---- Layout and sizes
   void Reorganiser() override;
@@ -351,14 +350,16 @@ public:
   std::string DoDragTitle(int32_t ACol, int32_t ARow);
   void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) override;
   void DoSelectCustomRect(int32_t ACol, int32_t ARow, TypeCellSelectKind AGenre, TypeSelectRectDrawing AEtape, TRect& ARect) override;
+  void DoRequeteSelectionBloc() override;
+  void DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre) override;
+  void DoAvancerSur(const TListCoord& ACellule) override;
+  int32_t LargeurDisponibleColonnes() override;
   // Keyboard, typing search and grouping rows
   void DoToucheGrille(WPARAM& AKey, TShiftState AShift) override;
   bool RechercheLignesAffichee() override { return RechercheAffichee(); }
-  void DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre) override;
   bool DoParseur(const std::string& ATexte, int32_t& ALigne) override;
   std::string NomColonneTri() override;
   void DoDeploiement(bool ADeployer, uint32_t AArticle) override { NotifierDeploiement(ADeployer); }
-  void DoRequeteSelectionBloc();
   void DoTerminerEdition();
   bool DoTerminerCreation();
   void DoKeyDown(WPARAM& AKey, TShiftState AShift);
@@ -376,7 +377,6 @@ public:
   // OnMouseEnter and OnMouseLeave are the control's own)
   TMouseEvent OnBeforeMouseDown;
   TEvenementToucheListe OnKeyDown;
-  TEvenementSelectKindListe OnSelectKind;
   TEvenementParseurListe SurParseur;
   TEvenementDeplacementListe OnColumnMoved;
   TEvenementDeplacementListe OnRowMoved;
@@ -384,6 +384,7 @@ public:
   TEvenementNumeroListe SurTailleColonneChangee;
   TEvenementCalculLargeurColonne OnCalcColWidth;  // Sender the grid
   TEvenementRectSelection OnSelectCustomRect;
+  TEvenementGenreSelection OnSelectKind;
   TEvenementDessinCelluleListe OnDrawCell;
   TEvenementPreTopLeftListe OnPreTopLeftChanged;
   TNotifyEvent OnTopLeftChanged;

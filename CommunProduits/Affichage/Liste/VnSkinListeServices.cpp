@@ -140,8 +140,7 @@ void TVarneListe::DessinerMarquesSelection()
   const TColor LCouleur = CouleurCadreSelection();
   LCanvas.Pen().SetColor(LCouleur);
   LCanvas.Pen().SetWidth(2);
-  for (int32_t i = 0; i < FSelection.Count(); ++i) {
-    const int32_t LRow = static_cast<int32_t>(FSelection[i]) + FFixedRows - 1;
+  for (const int32_t LRow : LignesAvecSelection()) {
     TRect r = RectMarqueLigne(LRow);
     if (FPanneauGrille)
       FPanneauGrille->DoSelectCustomRect(0, LRow, LModeCellules ? ctkCell : ctkRow, srdLeftColFixedDraw, r);
