@@ -386,9 +386,11 @@ TRect TVarneListe::DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul&
   if (ACumul.BoutonsCumul.empty())
     return LResultat;
   const int32_t LTop = ARect.Top + (ARect.Height() - LTaille) / 2;
+  // Placed by position, as BoutonCumulEn finds them: two buttons of one kind do not overlap.
+  int32_t LGauche = LResultat.Left;
   for (TypeBoutonCumul LGenre : ACumul.BoutonsCumul) {
-    const int32_t LGauche = ARect.Left + GaucheBoutonCumul(ACumul, LGenre);
     DessinerBoutonCumul(GetCanvas(), Rect(LGauche, LTop, LGauche + LTaille, LTop + LTaille), ACumul, AEtat, LGenre, false);
+    LGauche += LTaille + ValeurAuDPIZoomee(EspacementBoutonsCumul);
   }
   LResultat.Right = ARect.Left + FinBoutonsCumul(ACumul) + ValeurAuDPIZoomee(EcartApresBoutonsCumul);
   return LResultat;

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "tests/Commun/ComparaisonCaptures.h"
 
 #include <string>
 #include <vector>
 
+#include "tests/CommunProduits/Affichage/Dessin/ThemeEssai.h"
 #include "tests/CommunProduits/Affichage/Liste/ArbreGrilleEssai.h"
 
 namespace
@@ -168,4 +169,66 @@ TEST(GroupesGrille, DeployerJusquAUnNiveau)
     EXPECT_EQ(A.M->DeployerNiveau(c.Niveau), c.Resultat);
     EXPECT_EQ(A.Interfaceur->Appels, c.Appels);
   }
+}
+
+// ---- On screen -----------------------------------------------------------------------------------
+
+namespace
+{
+// Grouping rows of three levels: expanded with a button, collapsed, greyed without children, a
+// title row, a deepest-level row and plain rows, one of them selected.
+HWND FicheDesGroupes()
+{
+  static TThemeEssai LTheme;
+  LTheme.Sombre(false);
+  static TPanneauArbreEssai LPanneau;
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 520, 260);
+  f->SetCaption("Groupes");
+  auto* G = Creer<TGrilleDonneesEssai>(f);
+  G->DefinirPanneauGrille(&LPanneau);
+  G->SetDefaultRowHeight(22);
+  G->SetHauteurTitre(30);
+  G->SetBounds(0, 0, 520, 260);
+  for (const char* LNom : {"Classe", "Nom", "Moyenne"}) {
+    auto* c = Creer<TColonneTextesEssai>(LNom, 150);
+    c->TitreLong = LNom;
+    (void)G->AjouterColonne(c);
+  }
+  G->SetFixedCols(1);
+  G->SetRowCount(10);
+  G->SetNombreNiveaux(3);
+  auto* LInterfaceur = Creer<TInterfaceurArbreEssai>();
+  static IPtr<IInterfaceurListe> LGarde;
+  LGarde = IPtr<IInterfaceurListe>(LInterfaceur);
+  const std::vector<uint32_t> n = LInterfaceur->Remplir(9);
+  auto Groupe = [&](int32_t ARow, bool ADeploye, int32_t ANiveau, TypeDessinCumul ADessin, const char* ATexte) -> TypeInfoCumul& {
+    TypeInfoCumul& c = LInterfaceur->Cumuls[n[static_cast<size_t>(ARow - 1)]];
+    c.CreateLevel(ADeploye, ANiveau, 3, ADessin);
+    c.Texte = ATexte;
+    c.Initialized = true;
+    return c;
+  };
+  Groupe(1, true, 1, dcLigne, "Sixième").BoutonsCumul = {bcPlus};
+  Groupe(2, true, 2, dcLigne, "6e A");
+  Groupe(5, false, 2, dcLigne, "6e B").BoutonsCumul = {bcPlus, bcPlus};
+  Groupe(6, false, 2, dcLigne, "6e C (vide)").GestionFlecheSansFils = gfssGrisee;
+  Groupe(7, false, 1, dcTitre, "Cinquième");
+  Groupe(8, false, 1, dcLigne, "Quatrième");
+  for (const auto& [LFils, LPere] : std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 2}, {4, 2}, {5, 1}, {9, 8}})
+    LInterfaceur->Peres[n[static_cast<size_t>(LFils - 1)]] = n[static_cast<size_t>(LPere - 1)];
+  auto* LNoms = static_cast<TColonneTextesEssai*>(G->InfoColonne(2));
+  LNoms->Textes = {{n[2], "Adèle Martin"}, {n[3], "Bruno Petit"}, {n[8], "Chloé Durand"}};
+  G->SetInterfaceurListe(LGarde);
+  G->SelectionnerLignes({4});
+  G->SetParent(f);
+  f->Show();
+  return f->Handle();
+}
+}  // namespace
+
+TEST(GroupesGrilleDeathTest, FlechesEtBoutonsDesLignesDeGroupe)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/GroupesGrille", []() -> HWND { return FicheDesGroupes(); }, (TToleranceCapture{24, 0.01}));
 }
