@@ -925,6 +925,11 @@ public:
   bool DeployerNiveau(int32_t ANiveau);
   void AppliquerDeploiement(bool ADeployer, uint32_t AArticle, const TTableauCardinaux& AArticles, bool ALignesGardees,
                             const TTableauCardinaux& ALignes);
+  // Where the text of a cell goes: its rectangle or its span's, moved past the grouping arrow
+  // and buttons, narrowed to one line inside AMarge.
+  TRect RectTexteCellule(int32_t ACol, int32_t ARow, int32_t AMarge);
+  // The text rectangle of the cell at the centre of ARect, else ARect itself.
+  TRect RectTexteAuCentre(const TRect& ARect);
 
   // ---- The operations the grid adds, in the order of their slots
   virtual void ChangerZoom(int32_t Pas);

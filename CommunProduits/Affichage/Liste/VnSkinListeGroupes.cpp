@@ -511,3 +511,49 @@ void TVarneListe::AppliquerDeploiement(bool ADeployer, uint32_t AArticle, const 
   if (FPanneauGrille)
     FPanneauGrille->DoDeploiement(ADeployer, AArticle);
 }
+
+// ---- Text rectangles of cells ------------------------------------------------------------------------
+
+TRect TVarneListe::RectTexteCellule(int32_t ACol, int32_t ARow, int32_t AMarge)
+{
+  TRect R = CellRect(ACol, ARow);
+  TPlageFusion LPlage;
+  if (FFusionCellules && PlageFusionnee(TListCoord::Create(ACol, ARow), LPlage, true) && LPlage.Fin > LPlage.Debut)
+    R = LPlage.Rect;
+  TypeInfoCumul LCumul;
+  TypeInfosCell LInfo;
+  if (ARow >= FFixedRows && InfosCumulCellule(ACol, ARow, LCumul, LInfo)) {
+    if (LCumul.DessinCumul == dcCustom || LCumul.CustomIndentNegatif > 0) {
+      R = RectTexteCumul(ColonneAffichee(ACol), R, LCumul);
+      if (!LInfo.Initialized())
+        R.Left += MargeTexte();
+    } else if (!(ACol == 0 && FPremiereColonneCoche)) {
+      const int32_t LDebutLigne = LargeurColonneCoche();
+      const int32_t LTexte = LDebutLigne +
+        (LCumul.BoutonsCumul.empty() ? DecalageTexteCumul(LCumul) : FinBoutonsCumul(LCumul) + ValeurAuDPIZoomee(EcartApresBoutonsCumul));
+      if (LCumul.DessinCumul == dcLigne || LCumul.DessinCumul == dcLigneCustom || LCumul.DessinCumul == dcTitre) {
+        TListKltDrawInfo LAxes;
+        CalculerAxes(LAxes);
+        R = Rect(LTexte, R.Top, LAxes.ListBoundaryX, R.Bottom);
+      } else if (LTexte > R.Left && LTexte < R.Right)
+        R.Left = LTexte;
+    }
+  }
+  // One line of text inside the margins, centred in the cell's height.
+  R.Left += AMarge;
+  R.Right = std::max(R.Left, R.Right - AMarge);
+  const int32_t LLigne = FHauteurTexte + 2 * AMarge;
+  if (FHauteurTexte > 0 && R.Height() > LLigne) {
+    R.Top += (R.Height() - LLigne) / 2;
+    R.Bottom = R.Top + LLigne;
+  }
+  return R;
+}
+
+TRect TVarneListe::RectTexteAuCentre(const TRect& ARect)
+{
+  const TListCoord LCellule = MouseCoord((ARect.Left + ARect.Right) / 2, (ARect.Top + ARect.Bottom) / 2);
+  if (LCellule.X < 0 || LCellule.Y < 0)
+    return ARect;
+  return RectTexteCellule(LCellule.X, LCellule.Y, MargeTexte());
+}

@@ -363,6 +363,15 @@ std::string TVarneListe::InfoCelluleDeveloppeur(const std::string& AHintBase, in
       } else
         LTable += LigneInfo("<span style=\"color: red;\">SansIndexAffichage", "");
     }
+    TypeInfoCumul LCumul;
+    TypeInfosCell LInfo;
+    if (LCellule.Y >= FFixedRows && InfosCumulCellule(LCellule.X, LCellule.Y, LCumul, LInfo)) {
+      LTable += TitreInfo("Info cumuls");
+      LTable += LigneInfo("Level/LevelMax", std::to_string(LCumul.FLevel) + "/" + std::to_string(LCumul.FLevelMax));
+      LTable += LigneInfo("DessinCumul", TypeInfo<TypeDessinCumul>()->NomValeur(LCumul.DessinCumul));
+      if (!LCumul.Texte.empty())
+        LTable += LigneInfo(LInfo.Initialized() ? "<span style=\"color: red;\">Texte + InfosCell ???" : "Texte", LCumul.Texte);
+    }
   }
   return FormaterTexteHTML(LBase + LTable + "</table>", 0);
 }

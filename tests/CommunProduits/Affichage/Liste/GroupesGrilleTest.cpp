@@ -232,3 +232,54 @@ TEST(GroupesGrilleDeathTest, FlechesEtBoutonsDesLignesDeGroupe)
   VN_COMPARER_CAPTURE(
     "Liste/GroupesGrille", []() -> HWND { return FicheDesGroupes(); }, (TToleranceCapture{24, 0.01}));
 }
+
+TEST(GroupesGrille, LeTexteDUneCelluleCommenceApresLaFlecheEtLesBoutonsDuGroupe)
+{
+  TArbreMonte A(8);
+  A.M->MesurerCaractere();
+  A.Groupe(2, true);
+  A.Groupe(4, false);
+  A.Interfaceur->Cumuls[A.Article(4)].BoutonsCumul = {bcPlus};
+  TListKltDrawInfo LAxes;
+  A.M->CalculerAxes(LAxes);
+  const int32_t m = A.M->MargeTexte();
+  const int32_t LDebut = A.M->LargeurColonneCoche();
+  const TypeInfoCumul& c2 = A.Interfaceur->Cumuls[A.Article(2)];
+  const TypeInfoCumul& c4 = A.Interfaceur->Cumuls[A.Article(4)];
+  struct TCas
+  {
+    const char* Nom;
+    int32_t Col, Row, Gauche, Droite;
+  };
+  const TRect LPlain = A.M->CellRect(2, 3);
+  const TCas LCas[] = {
+    {"cellule simple", 2, 3, LPlain.Left + m, LPlain.Right - m},
+    {"ligne de groupe", 2, 2, LDebut + A.M->DecalageTexteCumul(c2) + m, LAxes.ListBoundaryX - m},
+    {"groupe à bouton", 1, 4, LDebut + A.M->FinBoutonsCumul(c4) + A.M->ValeurAuDPIZoomee(2) + m, LAxes.ListBoundaryX - m},
+  };
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    const TRect R = A.M->RectTexteCellule(k.Col, k.Row, m);
+    EXPECT_EQ(R.Left, k.Gauche);
+    EXPECT_EQ(R.Right, k.Droite);
+    EXPECT_LE(R.Height(), A.M->GetTailleCaractere().cy + 2 * m);
+  }
+  // At the centre of a cell, its text rectangle; outside the cells, the rectangle itself.
+  EXPECT_EQ(A.M->RectTexteAuCentre(LPlain), A.M->RectTexteCellule(2, 3, m));
+  const TRect LDehors{1000, 1000, 1010, 1010};
+  EXPECT_EQ(A.M->RectTexteAuCentre(LDehors), LDehors);
+}
+
+TEST(GroupesGrille, LAideDuDeveloppeurDecritLaLigneDeGroupe)
+{
+  TArbreMonte A(8);
+  A.Groupe(2, true, {ocDeployable}, 2);
+  A.Interfaceur->Cumuls[A.Article(2)].Texte = "Classe";
+  const TRect LGroupe = A.M->CellRect(1, 2), LSimple = A.M->CellRect(1, 3);
+  const std::string LAvec = A.M->InfoCelluleDeveloppeur("", LGroupe.Left + 2, LGroupe.Top + 2);
+  for (const char* LAttendu : {"Info cumuls", "2/3", "dcLigne", "Classe"}) {
+    SCOPED_TRACE(LAttendu);
+    EXPECT_NE(LAvec.find(LAttendu), std::string::npos);
+  }
+  EXPECT_EQ(A.M->InfoCelluleDeveloppeur("", LSimple.Left + 2, LSimple.Top + 2).find("Info cumuls"), std::string::npos);
+}
