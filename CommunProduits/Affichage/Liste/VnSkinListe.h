@@ -1099,6 +1099,7 @@ protected:
   void ChercherTexteTape();
   void SurMinuterieRecherche(TObject* ASender);
   TTimer* FMinuterieRecherche = nullptr;  // owned as a component
+  int32_t FColonneCacheRecherche = -1;  // the column the cell cache was filled for by this search
   // The column search from the start row (-1 none): false when it stopped short.
   bool ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t ADepart, TMatchParse& AMatch);
   std::vector<TGroupeColonne> FGroupesColonnes;

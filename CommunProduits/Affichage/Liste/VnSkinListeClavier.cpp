@@ -20,6 +20,7 @@ void TVarneListe::TerminerRecherche()
   FResultatRecherche.Methode = apPire;
   FResultatRecherche.Index = -1;
   FTexteRecherche.clear();
+  FColonneCacheRecherche = -1;
   if (LActive && FMinuterieRecherche) {
     FMinuterieRecherche->SetEnabled(false);
     if (HandleAllocated())
@@ -421,8 +422,11 @@ bool TVarneListe::ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t AD
     }
   }
   const int32_t LCol = std::max(0, FColonnesVisibles.IndexOf(AColonne));
-  if (FCellulesColonne.empty())
+  // The cache also serves statistics and measures: a new search fills it again for its column.
+  if (FCellulesColonne.empty() || FColonneCacheRecherche != LCol) {
     CollecterInfosCellsColonne(LCol, iceParseur);
+    FColonneCacheRecherche = LCol;
+  }
   FDerniereLigneRecherche = std::min(FDerniereLigneRecherche, static_cast<int32_t>(FCellulesColonne.size()));
   if (static_cast<int32_t>(FCellulesColonne.size()) < FPremiereLigneRecherche)
     return false;

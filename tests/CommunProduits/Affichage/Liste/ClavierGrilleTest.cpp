@@ -296,3 +296,20 @@ TEST_F(ClavierGrilleMinuterie, LaRechercheDureDe1Virgule3A2Virgule5Secondes)
     EXPECT_EQ(Grille()->EtatRecherche(), 0);
   }
 }
+
+TEST(ClavierGrille, UneNouvelleRechercheNeLitPasLeCacheLaisseParUneAutreColonne)
+{
+  TRechercheMontee R;
+  // Statistics of column C3 left their records in the grid's cell cache.
+  ASSERT_TRUE(R.M->PreparerStatistiquesColonne(R.M->InfoColonne(3)));
+  ASSERT_FALSE(R.M->CellulesColonne().empty());
+  R.Taper("f");
+  EXPECT_EQ(Selection(*R.M), std::vector<uint32_t>{6});
+  // Within one search the cache is kept: a text that changes afterwards is not seen yet.
+  R.Colonne->Textes[R.Article(2)] = "fa";
+  R.Taper("a");
+  EXPECT_EQ(Selection(*R.M), std::vector<uint32_t>{6});
+  R.M->TerminerRecherche();
+  R.Taper("fa");
+  EXPECT_EQ(Selection(*R.M), std::vector<uint32_t>{2});
+}
