@@ -930,6 +930,10 @@ public:
   TRect RectTexteCellule(int32_t ACol, int32_t ARow, int32_t AMarge);
   // The text rectangle of the cell at the centre of ARect, else ARect itself.
   TRect RectTexteAuCentre(const TRect& ARect);
+  // Child controls: the flag follows CM_CONTROLCHANGE (a drop-down list of the cell combo boxes
+  // does not count).
+  void WndProc(TMessage& AMessage) override;
+  bool AvecControlesEnfants() const { return FAvecControlesEnfants; }
 
   // ---- The operations the grid adds, in the order of their slots
   virtual void ChangerZoom(int32_t Pas);
@@ -1100,6 +1104,7 @@ protected:
   void SurMinuterieRecherche(TObject* ASender);
   TTimer* FMinuterieRecherche = nullptr;  // owned as a component
   int32_t FColonneCacheRecherche = -1;  // the column the cell cache was filled for by this search
+  bool FAvecControlesEnfants = false;
   // The column search from the start row (-1 none): false when it stopped short.
   bool ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t ADepart, TMatchParse& AMatch);
   std::vector<TGroupeColonne> FGroupesColonnes;

@@ -375,3 +375,17 @@ std::string TVarneListe::InfoCelluleDeveloppeur(const std::string& AHintBase, in
   }
   return FormaterTexteHTML(LBase + LTable + "</table>", 0);
 }
+
+// ---- Child controls -------------------------------------------------------------------------------
+
+void TVarneListe::WndProc(TMessage& AMessage)
+{
+  TCustomControl::WndProc(AMessage);
+  if (AMessage.Msg != CM_CONTROLCHANGE)
+    return;
+  const auto* LControle = reinterpret_cast<const TControl*>(AMessage.WParam);
+  if (AMessage.LParam == 0)
+    FAvecControlesEnfants = !(ControlCount() == 1 && Controls(0) == LControle);
+  else if (FLinkerListes && static_cast<const TObject*>(LControle) != static_cast<const TObject*>(FLinkerListes))
+    FAvecControlesEnfants = true;
+}

@@ -283,3 +283,18 @@ TEST(GroupesGrille, LAideDuDeveloppeurDecritLaLigneDeGroupe)
   }
   EXPECT_EQ(A.M->InfoCelluleDeveloppeur("", LSimple.Left + 2, LSimple.Top + 2).find("Info cumuls"), std::string::npos);
 }
+
+TEST(GroupesGrille, LeDrapeauDesControlesEnfantsSuitLesRetraits)
+{
+  TArbreMonte A(4);
+  auto* p1 = Creer<TPanel>(A.M.G.get());
+  auto* p2 = Creer<TPanel>(A.M.G.get());
+  p1->SetParent(A.M.G.get());
+  p2->SetParent(A.M.G.get());
+  // Without a drop-down list an inserted control changes nothing.
+  EXPECT_FALSE(A.M->AvecControlesEnfants());
+  p1->SetParent(nullptr);
+  EXPECT_TRUE(A.M->AvecControlesEnfants());
+  p2->SetParent(nullptr);
+  EXPECT_FALSE(A.M->AvecControlesEnfants());
+}
