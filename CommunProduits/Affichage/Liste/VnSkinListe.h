@@ -1105,6 +1105,7 @@ protected:
   TTimer* FMinuterieRecherche = nullptr;  // owned as a component
   int32_t FColonneCacheRecherche = -1;  // the column the cell cache was filled for by this search
   bool FAvecControlesEnfants = false;
+  char16_t FDemiCaractere = 0;  // the first half of a typed character beyond the basic plane
   // The column search from the start row (-1 none): false when it stopped short.
   bool ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t ADepart, TMatchParse& AMatch);
   std::vector<TGroupeColonne> FGroupesColonnes;

@@ -311,7 +311,19 @@ void TVarneListe::KeyPress(char16_t& AKey)
     TerminerRecherche();
     return;
   }
-  const bool LAccepte = AKey == 8 || AKey == 27 || EstCaractereRecherche(AKey);
+  // A character beyond the basic plane comes as two halves: the first waits for the second.
+  char32_t LCaractere = AKey;
+  if (AKey >= 0xD800 && AKey <= 0xDBFF) {
+    FDemiCaractere = AKey;
+    return;
+  }
+  if (AKey >= 0xDC00 && AKey <= 0xDFFF) {
+    if (FDemiCaractere == 0)
+      return;
+    LCaractere = 0x10000 + ((static_cast<char32_t>(FDemiCaractere) - 0xD800) << 10) + (static_cast<char32_t>(AKey) - 0xDC00);
+  }
+  FDemiCaractere = 0;
+  const bool LAccepte = AKey == 8 || AKey == 27 || EstCaractereRecherche(LCaractere);
   if (!LAccepte || FFixedRows >= FRowCount)
     return;
   if (AKey == 27) {
@@ -323,7 +335,7 @@ void TVarneListe::KeyPress(char16_t& AKey)
   if (AKey == 8)
     RetirerDernierCaractere(FTexteRecherche);
   else
-    AjouterCaractereUtf8(FTexteRecherche, AKey);
+    AjouterCaractereUtf8(FTexteRecherche, LCaractere);
   ChercherTexteTape();
 }
 

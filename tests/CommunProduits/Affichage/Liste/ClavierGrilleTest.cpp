@@ -313,3 +313,32 @@ TEST(ClavierGrille, UneNouvelleRechercheNeLitPasLeCacheLaisseParUneAutreColonne)
   R.Taper("fa");
   EXPECT_EQ(Selection(*R.M), std::vector<uint32_t>{2});
 }
+
+TEST(ClavierGrille, LesCaracteresTapesSontLusParPointDeCode)
+{
+  TRechercheMontee R;
+  R.Colonne->Textes[R.Article(5)] = "\xC3\xA9t\xC3\xA9";  // "été"
+  R.Colonne->Textes[R.Article(6)] = "\xF0\x9D\x84\x9E clef";  // U+1D11E, two UTF-16 halves
+  struct TCas
+  {
+    std::u16string Touches;
+    std::string Texte;
+    uint32_t Ligne;
+  };
+  const TCas LCas[] = {{u"\u00E9t", "\xC3\xA9t", 5}, {u"\U0001D11E", "\xF0\x9D\x84\x9E", 6}, {u"\U0001D11E\b", "", 0}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Texte);
+    R.M->TerminerRecherche();
+    R.M->ViderSelection();
+    for (char16_t k : c.Touches)
+      R.M->KeyPress(k);
+    EXPECT_EQ(R.M->TexteRecherche(), c.Texte);
+    if (c.Ligne != 0)
+      EXPECT_EQ(Selection(*R.M), std::vector<uint32_t>{c.Ligne});
+  }
+  // The view back to its first cell ends the search.
+  R.Taper("g");
+  R.M->SetTopRow(3);
+  R.M->InitialiserTopLeft();
+  EXPECT_TRUE(R.M->TexteRecherche().empty());
+}
