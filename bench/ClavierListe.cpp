@@ -2,7 +2,8 @@
 // rows: PageDown repeated from the top to the bottom, against a plain loop that reads the same
 // rows (article, grouping information, height) a page covers; and a typing search over the
 // 100,000 cells of the sort column, from its first key (the column's records collected again),
-// against a plain loop comparing the same cells' texts with the typed text.
+// and a key typed once it runs, against a plain loop comparing the same cells' texts with the
+// typed text.
 #include <benchmark/benchmark.h>
 
 #include <cctype>
@@ -94,6 +95,8 @@ void RechercheTapee(benchmark::State& AEtat)
 {
   TClavierBanc B;
   TVarneListe& G = *B.A.M;
+  // From a plain row: the search runs over the rows of its level.
+  G.SelectionnerLigneSeule(TListCoord::Create(1, 2));
   for (auto _ : AEtat) {
     G.TerminerRecherche();
     for (char16_t c : std::u16string(u"c2:9")) {
@@ -103,6 +106,25 @@ void RechercheTapee(benchmark::State& AEtat)
     benchmark::DoNotOptimize(G.ResultatRecherche().Index);
   }
   AEtat.counters["ligne_trouvee"] = G.ResultatRecherche().Index;
+}
+
+// A key typed once the search runs (its cells collected): a digit added, then taken back.
+void RechercheTapeeToucheSuivante(benchmark::State& AEtat)
+{
+  TClavierBanc B;
+  TVarneListe& G = *B.A.M;
+  G.SelectionnerLigneSeule(TListCoord::Create(1, 2));
+  for (char16_t c : std::u16string(u"c2:")) {
+    char16_t k = c;
+    G.KeyPress(k);
+  }
+  for (auto _ : AEtat) {
+    char16_t k = u'9';
+    G.KeyPress(k);
+    k = 8;
+    G.KeyPress(k);
+    benchmark::DoNotOptimize(G.ResultatRecherche().Index);
+  }
 }
 
 // The same cells' texts read from the column and compared with the typed text, first match kept.
@@ -136,5 +158,6 @@ void BoucleRechercheTapee(benchmark::State& AEtat)
 BENCHMARK(KeyDownPageSuivante)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BouclePageSuivante)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RechercheTapee)->Unit(benchmark::kMillisecond);
+BENCHMARK(RechercheTapeeToucheSuivante)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoucleRechercheTapee)->Unit(benchmark::kMillisecond);
 VN_BANC_MAIN();

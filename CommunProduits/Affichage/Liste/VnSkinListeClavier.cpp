@@ -444,6 +444,7 @@ bool TVarneListe::ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t AD
     return false;
 
   std::vector<TypeInfosCell> LCandidats;
+  LCandidats.reserve(static_cast<size_t>(std::max(0, FDerniereLigneRecherche - FPremiereLigneRecherche + 1)));
   for (const TypeInfosCell& LCellule : FCellulesColonne) {
     const int32_t r = LCellule.FCellPos.Y;
     if (r < FPremiereLigneRecherche || r > FDerniereLigneRecherche)
