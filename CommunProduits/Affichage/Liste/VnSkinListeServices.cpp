@@ -216,6 +216,13 @@ void TVarneListe::KeyUp(WPARAM& AKey, TShiftState AShift)
     FEtatSurvol &= static_cast<uint8_t>(~SurvolCadreCtrl);
     RecopierImage();
   }
+  // In the spreadsheet mode the statistics follow the selection the key left, except during a
+  // keyboard range.
+  if (FPanneauGrille && FPanneauGrille->ModeTableur()) {
+    if (FEtatSouris != 5)
+      TransmettreSelectionStatistiques();
+    FEtatSouris = 0;
+  }
   TCustomControl::KeyUp(AKey, AShift);
 }
 

@@ -105,7 +105,10 @@ public:
   int32_t ReponseParseur = -1;
   std::vector<std::string> TextesParseur;
   std::string ColonneTri;
+  void TransmettreStatistiquesSelection(std::vector<TypeInfosCell>&& ACellules) override { ++Statistiques; }
+
   std::vector<std::string> Deploiements;
+  int Statistiques = 0;
 };
 
 // A column whose cells have one kind and the texts the test gives by article.

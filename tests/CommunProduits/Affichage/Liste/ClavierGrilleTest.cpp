@@ -342,3 +342,21 @@ TEST(ClavierGrille, LesCaracteresTapesSontLusParPointDeCode)
   R.M->InitialiserTopLeft();
   EXPECT_TRUE(R.M->TexteRecherche().empty());
 }
+
+TEST(ClavierGrille, EnModeTableurLeRelachementTransmetLaSelectionSaufPendantUnePlage)
+{
+  TArbreMonte A(10);
+  A.Panneau.Tableur = true;
+  auto Relacher = [&](WPARAM AKey, TShiftState AShift) {
+    (void)A.Touche(AKey, AShift);
+    WPARAM k = AKey;
+    A.M->KeyUp(k, AShift);
+    return A.Panneau.Statistiques;
+  };
+  EXPECT_EQ(Relacher(VK_DOWN, {}), 1);
+  // The Shift range holds the hand-over back once, then the state is back to rest.
+  EXPECT_EQ(Relacher(VK_DOWN, {ssShift}), 1);
+  EXPECT_EQ(Relacher(VK_DOWN, {}), 2);
+  A.Panneau.Tableur = false;
+  EXPECT_EQ(Relacher(VK_DOWN, {}), 2);
+}
