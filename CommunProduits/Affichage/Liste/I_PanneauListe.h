@@ -100,7 +100,7 @@ struct IPanneauGrille
   // The screen's own width for a column (0: none); AAccepte false refuses any width.
   virtual void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) {}
   // ---- Keyboard, typing search and grouping rows
-  // Every key reaches the panel first (its OnKeyDown; Escape closes its row search).
+  // Every key reaches the panel first (its OnKeyDown).
   virtual void DoToucheGrille(WPARAM& AKey, TShiftState AShift) {}
   // The panel's row search box is shown: nothing expands or collapses meanwhile.
   virtual bool RechercheLignesAffichee() { return false; }

@@ -933,10 +933,9 @@ void TVnCustomSkinListe::DoKeyDown(WPARAM& AKey, TShiftState AShift)
 
 void TVnCustomSkinListe::DoToucheGrille(WPARAM& AKey, TShiftState AShift)
 {
+  // Escape will also close the row search once it is built: hiding its box alone would leave
+  // its filter on the rows.
   DoKeyDown(AKey, AShift);
-  // Escape closes the row search (its filter goes with the box).
-  if (AKey == VK_ESCAPE && RechercheAffichee())
-    FPanneauRecherche->SetVisible(false);
 }
 
 bool TVnCustomSkinListe::DoParseur(const std::string& ATexte, int32_t& ALigne)

@@ -360,3 +360,24 @@ TEST(ClavierGrille, EnModeTableurLeRelachementTransmetLaSelectionSaufPendantUneP
   A.Panneau.Tableur = false;
   EXPECT_EQ(Relacher(VK_DOWN, {}), 2);
 }
+
+namespace
+{
+class TEcouteTouches : public TObject
+{
+public:
+  std::vector<WPARAM> Touches;
+  void Sur(TObject*, WPARAM& AKey, TShiftState) { Touches.push_back(AKey); }
+};
+}  // namespace
+
+TEST_F(ClavierGrilleMinuterie, ChaqueToucheDeLaGrilleArriveDAbordAuPanneau)
+{
+  TEcouteTouches E;
+  L->OnKeyDown = TEvenementToucheListe(&E, &TEcouteTouches::Sur);
+  for (WPARAM k : {WPARAM{VK_DOWN}, WPARAM{VK_ESCAPE}, WPARAM{'A'}}) {
+    WPARAM LTouche = k;
+    Grille()->KeyDown(LTouche, {});
+  }
+  EXPECT_EQ(E.Touches, (std::vector<WPARAM>{VK_DOWN, VK_ESCAPE, 'A'}));
+}
