@@ -1104,6 +1104,15 @@ protected:
   void SurMinuterieRecherche(TObject* ASender);
   TTimer* FMinuterieRecherche = nullptr;  // owned as a component
   int32_t FColonneCacheRecherche = -1;  // the column the cell cache was filled for by this search
+  struct TCleCandidats
+  {
+    int32_t Premiere = 0, Derniere = 0, Niveau = 0;
+    bool Descendant = false;
+    bool operator==(const TCleCandidats&) const = default;
+  };
+  std::vector<TypeInfosCell> FCandidatsRecherche;  // the cells the running search matches
+  TCleCandidats FCleCandidats;
+  bool FCandidatsValides = false;
   bool FAvecControlesEnfants = false;
   char16_t FDemiCaractere = 0;  // the first half of a typed character beyond the basic plane
   // The column search from the start row (-1 none): false when it stopped short.

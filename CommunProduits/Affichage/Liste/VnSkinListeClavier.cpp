@@ -21,6 +21,8 @@ void TVarneListe::TerminerRecherche()
   FResultatRecherche.Index = -1;
   FTexteRecherche.clear();
   FColonneCacheRecherche = -1;
+  FCandidatsValides = false;
+  FCandidatsRecherche.clear();
   if (LActive && FMinuterieRecherche) {
     FMinuterieRecherche->SetEnabled(false);
     if (HandleAllocated())
@@ -438,32 +440,41 @@ bool TVarneListe::ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t AD
   if (FCellulesColonne.empty() || FColonneCacheRecherche != LCol) {
     CollecterInfosCellsColonne(LCol, iceParseur);
     FColonneCacheRecherche = LCol;
+    FCandidatsValides = false;
   }
   FDerniereLigneRecherche = std::min(FDerniereLigneRecherche, static_cast<int32_t>(FCellulesColonne.size()));
   if (static_cast<int32_t>(FCellulesColonne.size()) < FPremiereLigneRecherche)
     return false;
 
-  std::vector<TypeInfosCell> LCandidats;
-  LCandidats.reserve(static_cast<size_t>(std::max(0, FDerniereLigneRecherche - FPremiereLigneRecherche + 1)));
-  for (const TypeInfosCell& LCellule : FCellulesColonne) {
-    const int32_t r = LCellule.FCellPos.Y;
-    if (r < FPremiereLigneRecherche || r > FDerniereLigneRecherche)
-      continue;
-    bool LMemeNiveau;
-    if (LAvecArticle)
-      LMemeNiveau = LCellule.Level == LCumulDepart.FLevel;
-    else {
-      TypeInfoCumul LCumul;
-      LMemeNiveau = LCellule.Level == 0 || (InfosCumulLigne(r, LCumul) && LCumul.FLevel >= LCumul.FLevelMax);
+  // The candidates of one range and level are kept while the search lasts: the keys that follow
+  // only match again.
+  const TCleCandidats LCle{FPremiereLigneRecherche, FDerniereLigneRecherche, LAvecArticle ? LCumulDepart.FLevel : -1, TriDescendant()};
+  std::vector<TypeInfosCell>& LCandidats = FCandidatsRecherche;
+  if (!FCandidatsValides || !(LCle == FCleCandidats)) {
+    LCandidats.clear();
+    LCandidats.reserve(static_cast<size_t>(std::max(0, FDerniereLigneRecherche - FPremiereLigneRecherche + 1)));
+    for (const TypeInfosCell& LCellule : FCellulesColonne) {
+      const int32_t r = LCellule.FCellPos.Y;
+      if (r < FPremiereLigneRecherche || r > FDerniereLigneRecherche)
+        continue;
+      bool LMemeNiveau;
+      if (LAvecArticle)
+        LMemeNiveau = LCellule.Level == LCumulDepart.FLevel;
+      else {
+        TypeInfoCumul LCumul;
+        LMemeNiveau = LCellule.Level == 0 || (InfosCumulLigne(r, LCumul) && LCumul.FLevel >= LCumul.FLevelMax);
+      }
+      if (LMemeNiveau)
+        LCandidats.push_back(LCellule);
     }
-    if (LMemeNiveau)
-      LCandidats.push_back(LCellule);
+    if (LCle.Descendant)
+      std::reverse(LCandidats.begin(), LCandidats.end());
+    FCleCandidats = LCle;
+    FCandidatsValides = true;
   }
   const TypeDrawCell LGenre = TypeCelluleDominant(LCandidats);
   if (LGenre == dwDefault || LGenre == dwImage || LGenre == dwGlyvoFont || LGenre == dwCoche)
     return false;
-  if (TriDescendant())
-    std::reverse(LCandidats.begin(), LCandidats.end());
   if (!LCandidats.empty()) {
     FEtatRecherche = 1;
     AMatch = ChercherValeurDansColonne(FTexteRecherche, LCandidats, LGenre);
