@@ -50,6 +50,12 @@ public:
     Appels.push_back((ADeploye ? "Deployer " : "Replier ") + std::to_string(ANumero));
     if (auto it = Cumuls.find(ANumero); it != Cumuls.end())
       it->second.FEstDeploye = ADeploye;
+    // A collapse takes the descendants out of the display, as a tree display table does.
+    if (!ADeploye && RetirerAuRepli)
+      for (uint32_t n : GetDescendants(ANumero, false, false)) {
+        Retirer(n);
+        Peres.erase(n);
+      }
     AContexte = LignesGardees;
     if (LignesGardees)
       ANumeros = TTableauCardinaux(LignesApres);
@@ -73,6 +79,7 @@ public:
   std::vector<std::string> Appels;
   bool Change = true;
   bool LignesGardees = false;
+  bool RetirerAuRepli = false;
   std::vector<uint32_t> LignesApres;
 };
 

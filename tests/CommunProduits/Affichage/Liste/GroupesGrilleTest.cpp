@@ -298,3 +298,25 @@ TEST(GroupesGrille, LeDrapeauDesControlesEnfantsSuitLesRetraits)
   p2->SetParent(nullptr);
   EXPECT_FALSE(A.M->AvecControlesEnfants());
 }
+
+TEST(GroupesGrille, ApresUnRepliLaSelectionResteSurSesArticles)
+{
+  TArbreMonte A(8);
+  A.Groupe(1, true, {ocDeployable, ocSelectionnable});
+  A.Groupe(4, true, {ocDeployable, ocSelectionnable});
+  A.Pere(2, 1);
+  A.Pere(3, 1);
+  A.Pere(5, 4);
+  const uint32_t LGroupeB = A.Article(4);
+  A.Interfaceur->RetirerAuRepli = true;
+  A.M->SelectionnerLignes({3, 4});
+  TypeInfoCumul t;
+  ASSERT_TRUE(A.M->InfosCumulLigne(1, t));
+  EXPECT_TRUE(A.M->DeployerLigne(t, false));
+  // The selected child left with its parent's collapse; the second group moved up to row 2.
+  EXPECT_EQ(A.M->RowCount(), 6);
+  uint32_t LArticle = 0;
+  ASSERT_TRUE(A.M->ArticleDeLigne(2, LArticle, false));
+  EXPECT_EQ(LArticle, LGroupeB);
+  EXPECT_EQ(Selection(*A.M), std::vector<uint32_t>{2});
+}
