@@ -176,32 +176,33 @@ TEST(GroupesGrille, DeployerJusquAUnNiveau)
 namespace
 {
 // Grouping rows of three levels: expanded with a button, collapsed, greyed without children, a
-// title row, a deepest-level row and plain rows, one of them selected.
+// title row, a deepest-level row and plain rows, one of them selected; then a grouping row drawn
+// by cells, whose arrow is in its level's column.
 HWND FicheDesGroupes()
 {
   static TThemeEssai LTheme;
   LTheme.Sombre(false);
   static TPanneauArbreEssai LPanneau;
   auto* f = Creer<TForm>(Application);
-  f->SetBounds(40, 40, 520, 260);
+  f->SetBounds(40, 40, 520, 300);
   f->SetCaption("Groupes");
   auto* G = Creer<TGrilleDonneesEssai>(f);
   G->DefinirPanneauGrille(&LPanneau);
   G->SetDefaultRowHeight(22);
   G->SetHauteurTitre(30);
-  G->SetBounds(0, 0, 520, 260);
+  G->SetBounds(0, 0, 520, 300);
   for (const char* LNom : {"Classe", "Nom", "Moyenne"}) {
     auto* c = Creer<TColonneTextesEssai>(LNom, 150);
     c->TitreLong = LNom;
     (void)G->AjouterColonne(c);
   }
   G->SetFixedCols(1);
-  G->SetRowCount(10);
+  G->SetRowCount(12);
   G->SetNombreNiveaux(3);
   auto* LInterfaceur = Creer<TInterfaceurArbreEssai>();
   static IPtr<IInterfaceurListe> LGarde;
   LGarde = IPtr<IInterfaceurListe>(LInterfaceur);
-  const std::vector<uint32_t> n = LInterfaceur->Remplir(9);
+  const std::vector<uint32_t> n = LInterfaceur->Remplir(11);
   auto Groupe = [&](int32_t ARow, bool ADeploye, int32_t ANiveau, TypeDessinCumul ADessin, const char* ATexte) -> TypeInfoCumul& {
     TypeInfoCumul& c = LInterfaceur->Cumuls[n[static_cast<size_t>(ARow - 1)]];
     c.CreateLevel(ADeploye, ANiveau, 3, ADessin);
@@ -215,7 +216,8 @@ HWND FicheDesGroupes()
   Groupe(6, false, 2, dcLigne, "6e C (vide)").GestionFlecheSansFils = gfssGrisee;
   Groupe(7, false, 1, dcTitre, "Cinquième");
   Groupe(8, false, 1, dcLigne, "Quatrième");
-  for (const auto& [LFils, LPere] : std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 2}, {4, 2}, {5, 1}, {9, 8}})
+  Groupe(10, true, 2, dcCellule, "4e A").BoutonsCumul = {bcPlus};
+  for (const auto& [LFils, LPere] : std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 2}, {4, 2}, {5, 1}, {9, 8}, {10, 8}, {11, 10}})
     LInterfaceur->Peres[n[static_cast<size_t>(LFils - 1)]] = n[static_cast<size_t>(LPere - 1)];
   auto* LNoms = static_cast<TColonneTextesEssai*>(G->InfoColonne(2));
   LNoms->Textes = {{n[2], "Adèle Martin"}, {n[3], "Bruno Petit"}, {n[8], "Chloé Durand"}};
