@@ -628,6 +628,7 @@ void TWinControl::InsertControl(TControl* AControl)
   AControl->FParent = this;
   if (auto* w = dynamic_cast<TWinControl*>(AControl))
     FTabList.push_back(w);
+  Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 1);
   Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(AControl), 1);
 }
 
@@ -635,6 +636,7 @@ void TWinControl::RemoveControl(TControl* AControl)
 {
   if (AControl->FParent != this)
     return;
+  Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 0);
   if (TCustomForm* f = ParentForm())
     f->ControleRetire(AControl);
   FControls.erase(std::remove(FControls.begin(), FControls.end(), AControl), FControls.end());

@@ -64,6 +64,8 @@ enum : UINT {
   CM_RELEASE = CM_BASE + 33,
   CM_SHOWHINTCHANGED = CM_BASE + 34,
   CM_PARENTSHOWHINTCHANGED = CM_BASE + 35,
+  // Sent to the parent once a child is inserted (LParam 1), and before it is removed (LParam 0).
+  CM_CONTROLCHANGE = CM_BASE + 36,
   CM_TABSTOPCHANGED = CM_BASE + 40,
   CM_CONTROLLISTCHANGE = CM_BASE + 44,
   CM_CHILDKEY = CM_BASE + 46,

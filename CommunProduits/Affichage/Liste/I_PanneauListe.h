@@ -99,6 +99,20 @@ struct IPanneauGrille
   virtual void ApresPeinture() {}
   // The screen's own width for a column (0: none); AAccepte false refuses any width.
   virtual void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) {}
+  // ---- Keyboard, typing search and grouping rows
+  // Every key reaches the panel first (its OnKeyDown).
+  virtual void DoToucheGrille(WPARAM& AKey, TShiftState AShift) {}
+  // The panel's row search box is shown: nothing expands or collapses meanwhile.
+  virtual bool RechercheLignesAffichee() { return false; }
+  // The screen's own typing search (SurParseur): false when it has none, else its answer in
+  // ALigne (the data row found, negative when none).
+  virtual bool DoParseur(const std::string& ATexte, int32_t& ALigne) { return false; }
+  // The name of the first sort cursor's column, empty without one.
+  virtual std::string NomColonneTri() { return {}; }
+  // A Shift range starts from the keyboard.
+  virtual void DebutSelectionPlageClavier() {}
+  // An expansion changed the rows shown (SurDeploiement, then the built-in buttons).
+  virtual void DoDeploiement(bool ADeployer, uint32_t AArticle) {}
   // The screen may move or empty the rectangle of a selection look (an empty one draws nothing).
   virtual void DoSelectCustomRect(int32_t ACol, int32_t ARow, TypeCellSelectKind AGenre, TypeSelectRectDrawing AEtape, TRect& ARect) {}
 

@@ -399,6 +399,7 @@ void TVarneListe::InitialiserTopLeft()
 {
   if (GetComponentState().Contient(csLoading))
     return;
+  TerminerRecherche();
   const TListCoord LDebut = TListCoord::Create(FFixedCols, FFixedRows);
   if (LDebut == FTopLeft)
     return;

@@ -44,6 +44,7 @@
 #include "Plateforme/Dessin/Bitmap.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 #include "Plateforme/Vcl/Controls.h"
+#include "Plateforme/Vcl/ExtCtrls.h"
 
 class TDragControlVarne;
 class THtmlDocument;
@@ -881,8 +882,6 @@ public:
   // ---- Keyboard and typing search
   // Typed characters feed the typing search over the column of the first sort cursor.
   void KeyPress(char16_t& AKey) override;
-  // Timer 4 ends the typing search.
-  void WndProc(TMessage& AMessage) override;
   void TerminerRecherche();
   // The next (previous) selectable row from the cell's; false, the cell as it was, when none.
   bool LigneSuivanteSelectionnable(TListCoord& ACellule);
@@ -902,7 +901,9 @@ public:
   // The grouping button of the current row is drawn as keyboard-focused.
   bool GetMarqueBoutonClavier() const { return FMarqueBoutonClavier; }
   void SetMarqueBoutonClavier(bool A) { FMarqueBoutonClavier = A; }
-  static constexpr uint64_t TimerRecherche = 4;
+  // Timer 4, which ends the typing search: a timer of the grid's own (the grid has no window
+  // whose timers would reach it); nil until the first search.
+  const TTimer* MinuterieRecherche() const { return FMinuterieRecherche; }
 
   // ---- Grouping rows
   int32_t IndentationCumul(const TypeInfoCumul& ACumul, bool AAvecMarge);
@@ -925,6 +926,15 @@ public:
   bool DeployerNiveau(int32_t ANiveau);
   void AppliquerDeploiement(bool ADeployer, uint32_t AArticle, const TTableauCardinaux& AArticles, bool ALignesGardees,
                             const TTableauCardinaux& ALignes);
+  // Where the text of a cell goes: its rectangle or its span's, moved past the grouping arrow
+  // and buttons, narrowed to one line inside AMarge.
+  TRect RectTexteCellule(int32_t ACol, int32_t ARow, int32_t AMarge);
+  // The text rectangle of the cell at the centre of ARect, else ARect itself.
+  TRect RectTexteAuCentre(const TRect& ARect);
+  // Child controls: the flag follows CM_CONTROLCHANGE (a drop-down list of the cell combo boxes
+  // does not count).
+  void WndProc(TMessage& AMessage) override;
+  bool AvecControlesEnfants() const { return FAvecControlesEnfants; }
 
   // ---- The operations the grid adds, in the order of their slots
   virtual void ChangerZoom(int32_t Pas);
@@ -1086,6 +1096,28 @@ protected:
   // Keyboard and typing search
   bool FFlecheCumulTraitee = false;
   bool FMarqueBoutonClavier = false;
+  bool LigneCumulDeployable(int32_t ARow, TypeInfoCumul& ACumul);
+  // The grid row of an article in the display order, -1 when not shown.
+  int32_t LigneDeArticle(uint32_t AArticle);
+  // Left and Right in row mode: collapse or expand the row, else go to its parent or first child.
+  void FlecheDansArbre(WPARAM AKey, TListCoord& ANouvelle);
+  void ChercherTexteTape();
+  void SurMinuterieRecherche(TObject* ASender);
+  TTimer* FMinuterieRecherche = nullptr;  // owned as a component
+  int32_t FColonneCacheRecherche = -1;  // the column the cell cache was filled for by this search
+  struct TCleCandidats
+  {
+    int32_t Premiere = 0, Derniere = 0, Niveau = 0;
+    bool Descendant = false;
+    bool operator==(const TCleCandidats&) const = default;
+  };
+  std::vector<TypeInfosCell> FCandidatsRecherche;  // the cells the running search matches
+  TCleCandidats FCleCandidats;
+  bool FCandidatsValides = false;
+  bool FAvecControlesEnfants = false;
+  char16_t FDemiCaractere = 0;  // the first half of a typed character beyond the basic plane
+  // The column search from the start row (-1 none): false when it stopped short.
+  bool ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t ADepart, TMatchParse& AMatch);
   std::vector<TGroupeColonne> FGroupesColonnes;
   std::array<TColor, 10> FCouleursEtats{};
   IPanneauGrille* FPanneauGrille = nullptr;  // weak: the panel owns the grid

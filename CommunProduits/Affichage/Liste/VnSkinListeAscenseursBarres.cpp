@@ -546,13 +546,10 @@ void TVnAscenseurVListe::ClicBoutonInterne(TObject* ASender)
     return;
   if (ASender == FBoutonsInternes[bPoubelle])
     g->DemanderSuppressionSelection();
-  else if (ASender == FBoutonsInternes[bDeploiement]) {
-    if (const IPtr<IInterfaceurListe>& LInterfaceur = g->GetInterfaceurListe()) {
-      bool LContexte = false;
-      TTableauCardinaux LNumeros;
-      (void)LInterfaceur->DeployerTout(FBoutonsInternes[bDeploiement]->EstEnfonce(), LContexte, LNumeros);
-    }
-  } else if (ASender == FBoutonsInternes[bFlecheHaut] || ASender == FBoutonsInternes[bFlecheBas])
+  else if (ASender == FBoutonsInternes[bDeploiement])
+    // Through the grid, which follows the new rows and keeps the selection on its records.
+    g->DeployerTout(FBoutonsInternes[bDeploiement]->EstEnfonce());
+  else if (ASender == FBoutonsInternes[bFlecheHaut] || ASender == FBoutonsInternes[bFlecheBas])
     LListe->ClicBoutonFleche(static_cast<TComponent*>(ASender)->GetTag());
 }
 
@@ -763,6 +760,7 @@ void TVnAscenseurVListe::ClicNiveau(TObject* ASender)
     return;
   const intptr_t LTag = static_cast<TComponent*>(ASender)->GetTag();
   LListe->SetNiveauCourant(LTag == EmplacementSansCumul ? 0 : Grille()->GetNombreNiveaux() - static_cast<int32_t>(LTag));
+  (void)Grille()->DeployerNiveau(LListe->GetNiveauCourant());
 }
 
 void TVnAscenseurVListe::AfficherBoutonSansCumul(bool AAfficher)

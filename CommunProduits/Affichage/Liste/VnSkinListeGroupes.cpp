@@ -6,6 +6,7 @@
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "CommunProduits/Xi/XiIndex.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 TGroupeColonne* TVarneListe::GroupeParId(int32_t AID, int32_t ARow)
@@ -385,9 +386,11 @@ TRect TVarneListe::DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul&
   if (ACumul.BoutonsCumul.empty())
     return LResultat;
   const int32_t LTop = ARect.Top + (ARect.Height() - LTaille) / 2;
+  // Placed by position, as BoutonCumulEn finds them: two buttons of one kind do not overlap.
+  int32_t LGauche = LResultat.Left;
   for (TypeBoutonCumul LGenre : ACumul.BoutonsCumul) {
-    const int32_t LGauche = ARect.Left + GaucheBoutonCumul(ACumul, LGenre);
     DessinerBoutonCumul(GetCanvas(), Rect(LGauche, LTop, LGauche + LTaille, LTop + LTaille), ACumul, AEtat, LGenre, false);
+    LGauche += LTaille + ValeurAuDPIZoomee(EspacementBoutonsCumul);
   }
   LResultat.Right = ARect.Left + FinBoutonsCumul(ACumul) + ValeurAuDPIZoomee(EcartApresBoutonsCumul);
   return LResultat;
@@ -425,4 +428,132 @@ void TVarneListe::DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, cons
   LPolice.SetColor(LCouleur);
   LPolice.SetSize(LTaillePolice);
   LPolice.SetStyle(LStyle);
+}
+
+// ---- Grouping rows: expansion -----------------------------------------------------------------------
+
+bool TVarneListe::DeployerLigne(const TypeInfoCumul& ACumul, bool ADeployer)
+{
+  if (ADeployer == ACumul.FEstDeploye || !ACumul.EstDeployable() || !FInterfaceurListe)
+    return false;
+  if (FPanneauGrille && FPanneauGrille->RechercheLignesAffichee())
+    return false;
+  TTableauCardinaux LArticles, LLignes;
+  bool LLignesGardees = false;
+  CapturerSelection(LArticles, LLignesGardees, LLignes);
+  const bool LReponse = FInterfaceurListe->DeployerLigne(ACumul.NumeroArticle, ADeployer, LLignesGardees, LLignes);
+  if (LReponse)
+    AppliquerDeploiement(ADeployer, ACumul.NumeroArticle, LArticles, LLignesGardees, LLignes);
+  return LReponse;
+}
+
+void TVarneListe::DeployerTout(bool ADeployer)
+{
+  if (!FInterfaceurListe || !FInterfaceurListe->GetClassementTri())
+    return;
+  if (FPanneauGrille && FPanneauGrille->RechercheLignesAffichee())
+    return;
+  TTableauCardinaux LArticles, LLignes;
+  bool LLignesGardees = false;
+  CapturerSelection(LArticles, LLignesGardees, LLignes);
+  if (FInterfaceurListe->DeployerTout(ADeployer, LLignesGardees, LLignes))
+    AppliquerDeploiement(ADeployer, 0, LArticles, LLignesGardees, LLignes);
+}
+
+bool TVarneListe::DeployerNiveau(int32_t ANiveau)
+{
+  if (ANiveau == FNombreNiveaux) {
+    DeployerTout(true);
+    return true;
+  }
+  DeployerTout(false);
+  if (ANiveau <= 1 || !FInterfaceurListe)
+    return false;
+  bool LReponse = false;
+  TIndexComparaison_* LOrdre = FInterfaceurListe->GetClassementTri();
+  if (LOrdre && !(FPanneauGrille && FPanneauGrille->RechercheLignesAffichee())) {
+    // The rows of levels 1 to ANiveau - 1: the first level, then each level's children.
+    std::vector<uint32_t> LNiveau;
+    for (int32_t r = 1; r <= LOrdre->Nombre(); ++r) {
+      const uint32_t n = LOrdre->NumeroAuRang(r);
+      if (n != 0 && FInterfaceurListe->GetNumeroPere(n) == 0)
+        LNiveau.push_back(n);
+    }
+    std::vector<uint32_t> LTous = LNiveau;
+    for (int32_t k = 2; k < ANiveau && !LNiveau.empty(); ++k) {
+      std::vector<uint32_t> LSuivant;
+      for (uint32_t n : LNiveau)
+        for (uint32_t f : FInterfaceurListe->GetDescendants(n, true, true))
+          LSuivant.push_back(f);
+      LTous.insert(LTous.end(), LSuivant.begin(), LSuivant.end());
+      LNiveau = std::move(LSuivant);
+    }
+    bool LLignesGardees = false;
+    TTableauCardinaux LLignes;
+    LReponse = FInterfaceurListe->DeployerLignes(TTableauCardinaux(LTous), true, LLignesGardees, LLignes);
+  }
+  if (LOrdre)
+    DefinirNombreLignesEtLigneCourante(LOrdre->Nombre(), 1, 0);
+  return LReponse;
+}
+
+void TVarneListe::AppliquerDeploiement(bool ADeployer, uint32_t AArticle, const TTableauCardinaux& AArticles, bool ALignesGardees,
+                                       const TTableauCardinaux& ALignes)
+{
+  TIndexComparaison_* LOrdre = FInterfaceurListe ? FInterfaceurListe->GetClassementTri() : nullptr;
+  ChangerTaille(FColCount, (LOrdre ? LOrdre->Nombre() : 0) + FFixedRows, false);
+  if (ALignesGardees) {
+    if (FInterfaceurListe && FInterfaceurListe->AvecReferencesLignes())
+      FInterfaceurListe->MemoriserSelection(ALignes);
+    AjouterSelectionLignes(ALignes);
+  } else
+    RestaurerSelection(AArticles);
+  if (FPanneauGrille)
+    FPanneauGrille->DoDeploiement(ADeployer, AArticle);
+}
+
+// ---- Text rectangles of cells ------------------------------------------------------------------------
+
+TRect TVarneListe::RectTexteCellule(int32_t ACol, int32_t ARow, int32_t AMarge)
+{
+  TRect R = CellRect(ACol, ARow);
+  TPlageFusion LPlage;
+  if (FFusionCellules && PlageFusionnee(TListCoord::Create(ACol, ARow), LPlage, true) && LPlage.Fin > LPlage.Debut)
+    R = LPlage.Rect;
+  TypeInfoCumul LCumul;
+  TypeInfosCell LInfo;
+  if (ARow >= FFixedRows && InfosCumulCellule(ACol, ARow, LCumul, LInfo)) {
+    if (LCumul.DessinCumul == dcCustom || LCumul.CustomIndentNegatif > 0) {
+      R = RectTexteCumul(ColonneAffichee(ACol), R, LCumul);
+      if (!LInfo.Initialized())
+        R.Left += MargeTexte();
+    } else if (!(ACol == 0 && FPremiereColonneCoche)) {
+      const int32_t LDebutLigne = LargeurColonneCoche();
+      const int32_t LTexte = LDebutLigne +
+        (LCumul.BoutonsCumul.empty() ? DecalageTexteCumul(LCumul) : FinBoutonsCumul(LCumul) + ValeurAuDPIZoomee(EcartApresBoutonsCumul));
+      if (LCumul.DessinCumul == dcLigne || LCumul.DessinCumul == dcLigneCustom || LCumul.DessinCumul == dcTitre) {
+        TListKltDrawInfo LAxes;
+        CalculerAxes(LAxes);
+        R = Rect(LTexte, R.Top, LAxes.ListBoundaryX, R.Bottom);
+      } else if (LTexte > R.Left && LTexte < R.Right)
+        R.Left = LTexte;
+    }
+  }
+  // One line of text inside the margins, centred in the cell's height.
+  R.Left += AMarge;
+  R.Right = std::max(R.Left, R.Right - AMarge);
+  const int32_t LLigne = FHauteurTexte + 2 * AMarge;
+  if (FHauteurTexte > 0 && R.Height() > LLigne) {
+    R.Top += (R.Height() - LLigne) / 2;
+    R.Bottom = R.Top + LLigne;
+  }
+  return R;
+}
+
+TRect TVarneListe::RectTexteAuCentre(const TRect& ARect)
+{
+  const TListCoord LCellule = MouseCoord((ARect.Left + ARect.Right) / 2, (ARect.Top + ARect.Bottom) / 2);
+  if (LCellule.X < 0 || LCellule.Y < 0)
+    return ARect;
+  return RectTexteCellule(LCellule.X, LCellule.Y, MargeTexte());
 }

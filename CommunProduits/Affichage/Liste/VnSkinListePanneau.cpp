@@ -941,6 +941,28 @@ void TVnCustomSkinListe::DoKeyDown(WPARAM& AKey, TShiftState AShift)
     OnKeyDown(this, AKey, AShift);
 }
 
+void TVnCustomSkinListe::DoToucheGrille(WPARAM& AKey, TShiftState AShift)
+{
+  // Escape will also close the row search once it is built: hiding its box alone would leave
+  // its filter on the rows.
+  DoKeyDown(AKey, AShift);
+}
+
+bool TVnCustomSkinListe::DoParseur(const std::string& ATexte, int32_t& ALigne)
+{
+  if (!SurParseur)
+    return false;
+  ALigne = SurParseur(this, ATexte);
+  return true;
+}
+
+std::string TVnCustomSkinListe::NomColonneTri()
+{
+  // Read without making the cursor: a list without one has no search column.
+  const TCurseurTri* LCurseur = FCurseursTri[0];
+  return LCurseur ? LCurseur->GetNomColonne() : std::string();
+}
+
 void TVnCustomSkinListe::DoMouseEnter()
 {
   if (OnMouseEnter)

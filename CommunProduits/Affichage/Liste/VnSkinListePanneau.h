@@ -68,6 +68,8 @@ using TEvenementDropInfos = TDelegue<void(TObject*, TDragControlVarne*, TDropTar
 // (Sender, APos, ACol, ARow, var ADragRect): the drop rectangle of a shell file drag.
 using TEvenementFichierGlisseListe = TDelegue<void(TObject*, const TPoint&, int32_t, int32_t, TRect&)>;
 using TEvenementToucheListe = TDelegue<void(TObject*, WPARAM&, TShiftState)>;
+// (Sender, typed text): the data row found, negative for none.
+using TEvenementParseurListe = TDelegue<int32_t(TObject*, const std::string&)>;
 
 // ---- The panel ---------------------------------------------------------------------------------
 
@@ -371,6 +373,12 @@ public:
   void DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre) override;
   void DoAvancerSur(const TListCoord& ACellule) override;
   int32_t LargeurDisponibleColonnes() override;
+  // Keyboard, typing search and grouping rows
+  void DoToucheGrille(WPARAM& AKey, TShiftState AShift) override;
+  bool RechercheLignesAffichee() override { return RechercheAffichee(); }
+  bool DoParseur(const std::string& ATexte, int32_t& ALigne) override;
+  std::string NomColonneTri() override;
+  void DoDeploiement(bool ADeployer, uint32_t AArticle) override { NotifierDeploiement(ADeployer); }
   void DoTerminerEdition();
   bool DoTerminerCreation();
   void DoKeyDown(WPARAM& AKey, TShiftState AShift);
@@ -388,6 +396,7 @@ public:
   // OnMouseEnter and OnMouseLeave are the control's own)
   TMouseEvent OnBeforeMouseDown;
   TEvenementToucheListe OnKeyDown;
+  TEvenementParseurListe SurParseur;
   TEvenementDeplacementListe OnColumnMoved;
   TEvenementDeplacementListe OnRowMoved;
   TNotifyEvent OnColWidthsChanged;

@@ -618,7 +618,15 @@ void TVarneListe::DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaI
       LCanvas.Brush().SetColor(I.AvecCouleurs ? CouleurFondCumul(LEtat, I.FLevel, FNombreNiveaux) : CouleurEtat(LEtat));
       LCanvas.FillRect(R);
     }
-    DessinerCelluleCumul(R, I, LInfo, LEtat);
+    TRect LTexte = R;
+    // The level's own cell carries the arrow and the buttons: their places count from the row's
+    // left, which lies the drawn columns before this one further left.
+    if (I.CustomColIndex < 0 && LCol == I.FLevel - 1 && !CanvasSansHandle()) {
+      const TRect LLigne = Rect(R.Left - IndentationCumul(I, false), R.Top, R.Right, R.Bottom);
+      (void)DessinerFlecheCumul(GetCanvas(), AMeta.FNumeroArticle, LLigne, I, LEtat, false);
+      LTexte.Left = std::max(R.Left, I.BoutonsCumul.empty() ? DecalageTexteCumul(I, LLigne) : DessinerBoutonsCumul(LLigne, I, LEtat).Right);
+    }
+    DessinerCelluleCumul(LTexte, I, LInfo, LEtat);
     if (I.DessinCumul == dcCustom)
       LColonne->DessinerCumulPersonnalise(AMeta.FNumeroArticle, R, Rect(R.Right, R.Top, AAxes.ListBoundaryX, R.Bottom), LEtat, I);
     return;

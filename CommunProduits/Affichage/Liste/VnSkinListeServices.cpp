@@ -229,18 +229,18 @@ void TVarneListe::ReinitialiserSurvol()
     (void)KillTimer(Handle(), TimerSurvol);
 }
 
-void TVarneListe::KeyDown(WPARAM& AKey, TShiftState AShift)
-{
-  if (AKey == ToucheCtrl)
-    (void)DetecterSurvol();
-  TCustomControl::KeyDown(AKey, AShift);
-}
-
 void TVarneListe::KeyUp(WPARAM& AKey, TShiftState AShift)
 {
   if (CadreSurvolAffiche()) {
     FEtatSurvol &= static_cast<uint8_t>(~SurvolCadreCtrl);
     RecopierImage();
+  }
+  // In the spreadsheet mode the statistics follow the selection the key left, except during a
+  // keyboard range.
+  if (FPanneauGrille && FPanneauGrille->ModeTableur()) {
+    if (FEtatSouris != 5)
+      TransmettreSelectionStatistiques();
+    FEtatSouris = 0;
   }
   TCustomControl::KeyUp(AKey, AShift);
 }
@@ -389,6 +389,29 @@ std::string TVarneListe::InfoCelluleDeveloppeur(const std::string& AHintBase, in
       } else
         LTable += LigneInfo("<span style=\"color: red;\">SansIndexAffichage", "");
     }
+    TypeInfoCumul LCumul;
+    TypeInfosCell LInfo;
+    if (LCellule.Y >= FFixedRows && InfosCumulCellule(LCellule.X, LCellule.Y, LCumul, LInfo)) {
+      LTable += TitreInfo("Info cumuls");
+      LTable += LigneInfo("Level/LevelMax", std::to_string(LCumul.FLevel) + "/" + std::to_string(LCumul.FLevelMax));
+      LTable += LigneInfo("DessinCumul", TypeInfo<TypeDessinCumul>()->NomValeur(LCumul.DessinCumul));
+      if (!LCumul.Texte.empty())
+        LTable += LigneInfo(LInfo.Initialized() ? "<span style=\"color: red;\">Texte + InfosCell ???" : "Texte", LCumul.Texte);
+    }
   }
   return FormaterTexteHTML(LBase + LTable + "</table>", 0);
+}
+
+// ---- Child controls -------------------------------------------------------------------------------
+
+void TVarneListe::WndProc(TMessage& AMessage)
+{
+  TCustomControl::WndProc(AMessage);
+  if (AMessage.Msg != CM_CONTROLCHANGE)
+    return;
+  const auto* LControle = reinterpret_cast<const TControl*>(AMessage.WParam);
+  if (AMessage.LParam == 0)
+    FAvecControlesEnfants = !(ControlCount() == 1 && Controls(0) == LControle);
+  else if (FLinkerListes && static_cast<const TObject*>(LControle) != static_cast<const TObject*>(FLinkerListes))
+    FAvecControlesEnfants = true;
 }

@@ -1094,3 +1094,30 @@ TEST(ImagesDesMenus, LesImagesDuSousMenuAvantCellesDuMenu)
   LSeul->Free();
   LMenu->Free();
 }
+
+namespace
+{
+// Notes each child change with the number of children it saw at that moment.
+class TPanneauEnfants : public TPanel
+{
+  VN_CLASSE(TPanneauEnfants, TPanel)
+public:
+  using TPanel::TPanel;
+  std::vector<std::pair<LPARAM, int>> Changements;
+  void WndProc(TMessage& AMessage) override
+  {
+    if (AMessage.Msg == CM_CONTROLCHANGE)
+      Changements.push_back({AMessage.LParam, ControlCount()});
+    TPanel::WndProc(AMessage);
+  }
+};
+}  // namespace
+
+TEST(ControlesEnfants, LeParentApprendUneInsertionApresEtUnRetraitAvant)
+{
+  TObjetPossede<TPanneauEnfants> LParent = CreerPossede<TPanneauEnfants>(nullptr);
+  auto* LEnfant = Creer<TPanel>(LParent.get());
+  LEnfant->SetParent(LParent.get());
+  LEnfant->SetParent(nullptr);
+  EXPECT_EQ(LParent->Changements, (std::vector<std::pair<LPARAM, int>>{{1, 1}, {0, 1}}));
+}

@@ -125,6 +125,8 @@ public:
 
   // A new article shown at that rank (from 1); its number.
   uint32_t Ajouter(int32_t ARang) { return FXi->AjouterArticle(TypeLigneAffichee{ARang}); }
+  // The article leaves the table, and so the display.
+  void Retirer(uint32_t ANumero) { (void)FXi->SupprimerArticle(ANumero); }
   // Articles shown at ranks 1 to n, numbered in reverse so that numbers and ranks differ.
   std::vector<uint32_t> Remplir(int32_t n)
   {

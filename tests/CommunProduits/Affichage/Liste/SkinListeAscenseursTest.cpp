@@ -782,7 +782,13 @@ public:
     Demandes.push_back(ADeploye);
     return true;
   }
+  bool DeployerLignes(const TTableauCardinaux& ANumeros, bool ADeploye, bool& AContexte, TTableauCardinaux& ANumerosResultat) override
+  {
+    Lignes.push_back(ANumeros.Length());
+    return true;
+  }
   std::vector<bool> Demandes;
+  std::vector<int32_t> Lignes;  // how many rows each list expansion named
 };
 }  // namespace
 
@@ -797,5 +803,25 @@ TEST_F(AscenseursListe, LeBoutonDeDeploiementDeploieOuReduitTout)
   b->Click();
   b->Click();
   EXPECT_EQ(LInterfaceur->Demandes, (std::vector<bool>{true, false}));
+  FListe->SetInterfaceurListe(nullptr);
+}
+
+TEST_F(AscenseursListe, UnBoutonDeNiveauDeploieJusquASonNiveau)
+{
+  Remplir(2, 3);
+  auto* LInterfaceur = Creer<TInterfaceurDeploiement>();
+  IPtr<IInterfaceurListe> LGarde(LInterfaceur);
+  (void)LInterfaceur->Remplir(3);
+  FListe->SetInterfaceurListe(LGarde);
+  Niveaux(3);
+  // Slot 0 holds the deepest level: everything expands; slot 1 (level 2) collapses all, then
+  // expands the three first-level rows; the no-grouping button leaves all collapsed.
+  V().BoutonNiveau(0)->Click();
+  V().BoutonNiveau(1)->Click();
+  V().AfficherBoutonSansCumul(true);
+  V().BoutonNiveau(EmplacementSansCumul)->Click();
+  EXPECT_EQ(LInterfaceur->Demandes, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(LInterfaceur->Lignes, std::vector<int32_t>{3});
+  EXPECT_EQ(FListe->GetNiveauCourant(), 0);
   FListe->SetInterfaceurListe(nullptr);
 }
