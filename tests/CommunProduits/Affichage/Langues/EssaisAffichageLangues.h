@@ -6,47 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
 #include "Plateforme/Systeme/TraducteurChaines.h"
+#include "tests/Commun/MessagesSimplesEssai.h"
 
 namespace langues_essai
 {
-class TMessagesEssai : public TObjetInterfacable, public IGestionMessageSimple
-{
-  VN_CLASSE(TMessagesEssai, TObjetInterfacable, IGestionMessageSimple)
-public:
-  int32_t Afficher(bool, const std::string& ATexte, const std::string&, TypeGenreMessage AGenre, TypeBoutonsMessage, TControl*, bool, bool,
-                   TypeEmpilement, TypeOptionsMessage) override
-  {
-    Textes.push_back(std::to_string(AGenre) + "|" + ATexte);
-    return 1;
-  }
-  int32_t AfficherAvecDelai(const std::string&, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool, TypeEmpilement,
-                            TypeOptionsMessage) override
-  {
-    return 1;
-  }
-  bool EstInteractif() override { return true; }
-  std::vector<std::string> Textes;
-};
-
-// Registered for the test's life.
-class TInscriptionMessagesEssai
-{
-public:
-  explicit TInscriptionMessagesEssai(const IPtr<TMessagesEssai>& AMessages)
-      : FPile(Creer<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(AMessages.get())))
-  {
-    TSingletonDictionnaireExtensions::AjouterExtensions({IPileGestionMessageSimple::IID},
-                                                        IPtr<IInterface>(static_cast<IPileGestionMessageSimple*>(FPile.get())));
-  }
-  ~TInscriptionMessagesEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID); }
-
-private:
-  IPtr<TPileGestionMessageSimple> FPile;
-};
+using TMessagesEssai = TMessagesSimplesEssai;
+using TInscriptionMessagesEssai = TInscriptionMessagesSimplesEssai;
 
 class TTraducteurEssai : public TObjetInterfacable, public ITraducteurChaines
 {

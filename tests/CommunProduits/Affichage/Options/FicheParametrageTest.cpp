@@ -13,30 +13,13 @@
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Vcl/Forms.h"
+#include "tests/Commun/MessagesSimplesEssai.h"
 #include "tests/CommunProduits/Affichage/Options/WrappersEssai.h"
 #include "tests/CommunProduits/Parametres/OutilsTestsParametres.h"
 
 namespace
 {
-// The message service: the texts of the boxes, as "kind|text".
-class TMessagesEssai : public TObjetInterfacable, public IGestionMessageSimple
-{
-  VN_CLASSE(TMessagesEssai, TObjetInterfacable, IGestionMessageSimple)
-public:
-  int32_t Afficher(bool, const std::string& ATexte, const std::string&, TypeGenreMessage AGenre, TypeBoutonsMessage, TControl*, bool, bool,
-                   TypeEmpilement, TypeOptionsMessage) override
-  {
-    Textes.push_back(std::to_string(AGenre) + "|" + ATexte);
-    return 1;
-  }
-  int32_t AfficherAvecDelai(const std::string&, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool, TypeEmpilement,
-                            TypeOptionsMessage) override
-  {
-    return 1;
-  }
-  bool EstInteractif() override { return true; }
-  std::vector<std::string> Textes;
-};
+using TMessagesEssai = TMessagesSimplesEssai;
 
 // A wrapper that tells when it goes.
 class TWrapperSuivi : public TWrapperEssai

@@ -1,0 +1,44 @@
+#pragma once
+// A message service that records the texts of its boxes as "kind|text" (every box answers 1), and
+// its registration for the life of a test.
+
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+
+class TMessagesSimplesEssai : public TObjetInterfacable, public IGestionMessageSimple
+{
+  VN_CLASSE(TMessagesSimplesEssai, TObjetInterfacable, IGestionMessageSimple)
+public:
+  int32_t Afficher(bool, const std::string& ATexte, const std::string&, TypeGenreMessage AGenre, TypeBoutonsMessage, TControl*, bool, bool,
+                   TypeEmpilement, TypeOptionsMessage) override
+  {
+    Textes.push_back(std::to_string(AGenre) + "|" + ATexte);
+    return 1;
+  }
+  int32_t AfficherAvecDelai(const std::string&, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool, TypeEmpilement,
+                            TypeOptionsMessage) override
+  {
+    return 1;
+  }
+  bool EstInteractif() override { return true; }
+  std::vector<std::string> Textes;
+};
+
+// Registered for the test's life.
+class TInscriptionMessagesSimplesEssai
+{
+public:
+  explicit TInscriptionMessagesSimplesEssai(const IPtr<TMessagesSimplesEssai>& AMessages)
+      : FPile(Creer<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(AMessages.get())))
+  {
+    TSingletonDictionnaireExtensions::AjouterExtensions({IPileGestionMessageSimple::IID},
+                                                        IPtr<IInterface>(static_cast<IPileGestionMessageSimple*>(FPile.get())));
+  }
+  ~TInscriptionMessagesSimplesEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID); }
+
+private:
+  IPtr<TPileGestionMessageSimple> FPile;
+};
