@@ -13,6 +13,8 @@
 
 #include "AdminServeur/Application/ApplicationsSecondaires.h"
 #include "AdminServeur/Application/MessagesInterProcessus.h"
+#include "CommunProduits/Securite/MagasinsCertificatsEssais.h"
+#include "tests/AdminServeur/Application/EssaisApplication.h"
 #include "AdminServeur/Serveurs/ListeServeursAdministresADistance.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
@@ -294,4 +296,73 @@ TEST_F(CrochetInstallationTest, SeuleLInstallationStandardActiveLaListe)
   Liste()->SetActive(false);
   CrochetInstallationAdmin(GI_Admin, FInfo, FDossiers);
   EXPECT_FALSE(Liste()->EstActive());
+}
+
+namespace
+{
+// Records the wizard's calls instead of showing it.
+class TDialoguesCertificatsEssai : public TObjetInterfacable, public IDialoguesCertificats
+{
+  VN_CLASSE(TDialoguesCertificatsEssai, TObjetInterfacable, IDialoguesCertificats)
+public:
+  void AssistantImportCertificat(void*, std::string_view ATitre, const IPtr<IMagasinCertificats>& ADestination, bool AOrdinateur) override
+  {
+    FAppels.push_back(std::string(ATitre) + (ADestination ? "|magasin" : "|sans magasin") + (AOrdinateur ? "|ordinateur" : "|utilisateur"));
+  }
+  void AfficherCertificat(const IPtr<ICertificat>&, void*) override { FAppels.push_back("AfficherCertificat"); }
+  IPtr<ICertificat> SelectionnerCertificatDansMagasin(const IPtr<IMagasinCertificats>&, void*) override
+  {
+    FAppels.push_back("SelectionnerCertificatDansMagasin");
+    return nullptr;
+  }
+  std::vector<std::string> FAppels;
+};
+
+class TImportCertificatEssai : public TApplicationImportCertificat
+{
+  VN_CLASSE(TImportCertificatEssai, TApplicationImportCertificat)
+public:
+  explicit TImportCertificatEssai(bool AAdministrateur)
+      : TApplicationImportCertificat(nullptr, nullptr, false), FAdministrateur(AAdministrateur)
+  {}
+
+protected:
+  bool EstAdministrateur() override { return FAdministrateur; }
+
+private:
+  bool FAdministrateur;
+};
+
+void ScenarioImportCertificat(bool AAdministrateur, const std::vector<std::string>& AAttendus)
+{
+  char LModele[] = "/tmp/vn_import_certificat_XXXXXX";
+  std::string LDossier = ::mkdtemp(LModele);
+  DefinirDossiersMagasinsCertificats(LDossier + "/ordinateur", LDossier + "/utilisateur");
+  IPtr<TDialoguesCertificatsEssai> LDialogues(Creer<TDialoguesCertificatsEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtensions({IDialoguesCertificats::IID},
+                                                      IPtr<IInterface>(static_cast<IDialoguesCertificats*>(LDialogues.get())));
+  TMessagesInstalles LMessages;
+  {
+    TObjetPossede<TImportCertificatEssai> LApplication(Creer<TImportCertificatEssai>(AAdministrateur));
+    // Without a form and without a quit message from elsewhere: the loop must end by itself.
+    LApplication->Execute();
+  }
+  EXPECT_EQ(LDialogues->FAppels, AAttendus);
+  EXPECT_EQ(Application->GetMainForm(), nullptr);
+  EXPECT_TRUE(LMessages.Boites().empty()) << "no message in either case";
+  EXPECT_EQ(std::filesystem::exists(LDossier + "/ordinateur"), AAdministrateur) << "the machine's store opened for an administrator only";
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDialoguesCertificats::IID);
+  DefinirDossiersMagasinsCertificats("", "");
+  std::filesystem::remove_all(LDossier);
+}
+}  // namespace
+
+TEST(ImportCertificat, AdministrateurAssistantDansLeMagasinMachinePuisFin)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { ScenarioImportCertificat(true, {"Import de certificats|magasin|ordinateur"}); });
+}
+
+TEST(ImportCertificat, AutreUtilisateurNiAssistantNiMessage)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { ScenarioImportCertificat(false, {}); });
 }
