@@ -85,7 +85,9 @@ int FermerApplicationsSoeurs(const std::string& AChemin, bool AChercherSeulement
     }
     ++LNombre;
     if (!AChercherSeulement) {
-      DiffuserMessageInterProcessus(EnregistrerMessageInterProcessus(LExecutable, OIP_ArretDemande), false);
+      // Sent to that copy only, not broadcast: the message name is in lower case, and a copy of a
+      // file whose path differs only by case listens to the same name but is not a sibling here.
+      EnvoyerMessageInterProcessus(EnregistrerMessageInterProcessus(LExecutable, OIP_ArretDemande), LProcessus, false);
       if (!AttendreFin(LPidfd, ADelaiMs))
         SignalerPidfd(LPidfd, SIGKILL);
     }

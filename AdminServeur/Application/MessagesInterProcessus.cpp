@@ -143,15 +143,32 @@ std::string DossierMessagesInterProcessus()
   return LDossier;
 }
 
+namespace
+{
+void RecordDuMessage(const TMessageInterProcessus& AMessage, bool AAvecSession, uint8_t (&ARecord)[cTailleDemandeInterProcessus])
+{
+  TDemandeInterProcessus LDemande;
+  LDemande.Numero = AMessage.Numero;
+  LDemande.Argument1 = AAvecSession ? IdentifiantSessionProcessus() : 0;
+  EcrireDemandeInterProcessus(LDemande, ARecord);
+}
+}  // namespace
+
+bool EnvoyerMessageInterProcessus(const TMessageInterProcessus& AMessage, pid_t AProcessus, bool AAvecSession)
+{
+  if (AMessage.Numero == 0 || AProcessus <= 0)
+    return false;
+  uint8_t LRecord[cTailleDemandeInterProcessus];
+  RecordDuMessage(AMessage, AAvecSession, LRecord);
+  return EnvoyerDemande(DossierMessagesInterProcessus() + "/" + PrefixeSockets(AMessage) + std::to_string(AProcessus), LRecord);
+}
+
 int DiffuserMessageInterProcessus(const TMessageInterProcessus& AMessage, bool AAvecSession)
 {
   if (AMessage.Numero == 0)
     return 0;
-  TDemandeInterProcessus LDemande;
-  LDemande.Numero = AMessage.Numero;
-  LDemande.Argument1 = AAvecSession ? IdentifiantSessionProcessus() : 0;
   uint8_t LRecord[cTailleDemandeInterProcessus];
-  EcrireDemandeInterProcessus(LDemande, LRecord);
+  RecordDuMessage(AMessage, AAvecSession, LRecord);
 
   std::string LDossier = DossierMessagesInterProcessus();
   std::string LPrefixe = PrefixeSockets(AMessage);

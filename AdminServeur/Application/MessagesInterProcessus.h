@@ -60,6 +60,8 @@ std::string DossierMessagesInterProcessus();
 // Sends the message to every copy that listens to it, except this process; the first argument is
 // this process's session when AAvecSession, else 0. Returns the number of copies that took it.
 int DiffuserMessageInterProcessus(const TMessageInterProcessus& AMessage, bool AAvecSession);
+// Sends the message to the one process AProcessus when it listens to it; whether it took it.
+bool EnvoyerMessageInterProcessus(const TMessageInterProcessus& AMessage, pid_t AProcessus, bool AAvecSession);
 
 // The user of the peer of a connected socket; false when it cannot be known (refused then).
 using TLecteurUtilisateurInterlocuteur = std::function<bool(int ADescripteur, uid_t& AUtilisateur, pid_t& AProcessus)>;

@@ -65,18 +65,18 @@ protected:
   }
 
   // This test program under another path (a folder of its own).
-  std::string Copie(const std::string& ASousDossier)
+  std::string Copie(const std::string& ASousDossier, const std::string& ANom = "adminserveur")
   {
     std::string LDossier = FDossier + "/" + ASousDossier;
     std::filesystem::create_directories(LDossier);
-    std::string LChemin = LDossier + "/adminserveur";
+    std::string LChemin = LDossier + "/" + ANom;
     std::error_code LErreur;
     std::filesystem::create_hard_link(CheminExecutableProcessus(), LChemin, LErreur);
     if (LErreur)
       std::filesystem::copy_file(CheminExecutableProcessus(), LChemin);
     // The copy finds the program's data beside itself.
     for (const std::string& LRessources : DossiersRessources(std::filesystem::path(CheminExecutableProcessus()).parent_path().string()))
-      if (std::filesystem::is_directory(LRessources)) {
+      if (std::filesystem::is_directory(LRessources) && !std::filesystem::exists(LDossier + "/Ressources")) {
         std::filesystem::create_directory_symlink(std::filesystem::canonical(LRessources), LDossier + "/Ressources");
         break;
       }
@@ -218,6 +218,20 @@ TEST_F(FermetureSoeursTest, RechercheSeuleCompteSansFermerPuisFermeture)
   EXPECT_TRUE(WIFEXITED(LEtat) && WEXITSTATUS(LEtat) == 0) << "the copy ended on the request, not killed";
   EXPECT_TRUE(Tourne(LAutreDossier));
   EXPECT_EQ(FermerApplicationsSoeurs(LChemin, true), 0) << "an ended copy is not counted";
+}
+
+// Linux paths distinguish case: a file whose path differs only by case is another program, though
+// its copies listen to the same (lower-case) message name.
+TEST_F(FermetureSoeursTest, CheminDifferantParLaCasseNiCompteNiArrete)
+{
+  const std::string LChemin = Copie("casse");
+  const std::string LMajuscules = Copie("casse", "AdminServeur");
+  pid_t LCopie = Lancer(LChemin, "obeir");
+  pid_t LAutre = Lancer(LMajuscules, "obeir");
+  EXPECT_EQ(FermerApplicationsSoeurs(LChemin, true), 1);
+  EXPECT_EQ(FermerApplicationsSoeurs(LChemin, false, 2000), 1);
+  EXPECT_NE(AttendreFin(LCopie, 5000), -1);
+  EXPECT_TRUE(Tourne(LAutre)) << "the copy of the other file got no request";
 }
 
 TEST_F(FermetureSoeursTest, CopieQuiIgnoreLaDemandeTueeApresLeDelai)

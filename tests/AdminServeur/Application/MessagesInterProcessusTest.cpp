@@ -139,6 +139,16 @@ TEST(MessagesInterProcessus, DiffusionRecueParLaCopieQuiEcoute)
   EXPECT_EQ(LDemandes[0].Argument1, 0u) << "without session";
   EXPECT_EQ(LEcoute.NombreRefus(), 0);
 
+  // Sent to one process: it reaches this one only when it is the one named.
+  LEnfant = ::fork();
+  if (LEnfant == 0)
+    ::_exit(EnvoyerMessageInterProcessus(LMessage, ::getppid(), false) && !EnvoyerMessageInterProcessus(LMessage, ::getpid(), false) ? 0
+                                                                                                                                     : 1);
+  int LEtat = 0;
+  ::waitpid(LEnfant, &LEtat, 0);
+  EXPECT_TRUE(WIFEXITED(LEtat) && WEXITSTATUS(LEtat) == 0);
+  EXPECT_EQ(LEcoute.LireDemandes().size(), 1u);
+
   // Another message does not reach this socket, and a copy does not send to itself.
   EXPECT_EQ(DiffuserDepuisUnEnfant(MessagePropre("-autre"), false, LEnfant), 0);
   EXPECT_EQ(DiffuserMessageInterProcessus(LMessage, false), 0);
