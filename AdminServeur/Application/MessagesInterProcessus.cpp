@@ -67,7 +67,9 @@ bool EnvoyerDemande(const std::string& AChemin, const uint8_t (&ARecord)[cTaille
   sockaddr_un LAdresse;
   if (!RemplirAdresse(AChemin, LAdresse))
     return false;
-  int LSocket = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+  // Never waits: a copy that hangs with a full queue of connections refuses at once rather than
+  // holding the sender (a closing installer) up.
+  int LSocket = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (LSocket < 0)
     return false;
   bool LEnvoye = false;

@@ -3,6 +3,8 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include <cstring>
@@ -216,6 +218,31 @@ TEST(MessagesInterProcessus, DemandesRefuseesSansLireLeRecord)
   std::vector<TDemandeInterProcessus> LDemandes = LEcoute.LireDemandes();
   ASSERT_EQ(LDemandes.size(), 1u);
   EXPECT_EQ(LDemandes[0].Emetteur, ::getpid());
+}
+
+// A copy that does not read its requests any more: the sender is not held up once its queue is full.
+TEST(MessagesInterProcessus, CopieBloqueeNeRetientPasLEmetteur)
+{
+  TMessageInterProcessus LMessage = MessagePropre("");
+  TEcouteMessagesInterProcessus LEcoute;
+  ASSERT_TRUE(LEcoute.Ecouter(LMessage));
+  pid_t LEnfant = ::fork();
+  if (LEnfant == 0) {
+    int LPris = 0;
+    for (int i = 0; i < 200; ++i)
+      LPris += EnvoyerMessageInterProcessus(LMessage, ::getppid(), false) ? 1 : 0;
+    ::_exit(LPris < 200 ? 0 : 1);
+  }
+  int LEtat = 0;
+  for (int i = 0; i < 500 && ::waitpid(LEnfant, &LEtat, WNOHANG) == 0; ++i)
+    ::usleep(10000);
+  if (::waitpid(LEnfant, nullptr, WNOHANG) == 0) {
+    ::kill(LEnfant, SIGKILL);
+    ::waitpid(LEnfant, nullptr, 0);
+    FAIL() << "the sender waits for a copy that does not read";
+  }
+  EXPECT_TRUE(WIFEXITED(LEtat) && WEXITSTATUS(LEtat) == 0) << "some requests refused once the queue is full";
+  EXPECT_FALSE(LEcoute.LireDemandes().empty());
 }
 
 TEST(MessagesInterProcessus, SocketRetireeAvecLEcoute)
