@@ -8,7 +8,7 @@
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
-#include "tests/CommunProduits/Affichage/Liste/ListeDonneesEssai.h"
+#include "tests/CommunProduits/Affichage/Liste/ArbreGrilleEssai.h"
 
 namespace
 {
@@ -467,4 +467,66 @@ TEST_F(SourisGrille, LeCurseurSuitLesBorduresEtLesCellulesDeLien)
     EXPECT_EQ(G->GetCursor(), c.curseur) << c.p.X << "," << c.p.Y;
   }
   EXPECT_EQ(Panneau.Deplacements, 4);
+}
+
+// ---- Grouping rows ------------------------------------------------------------------------------------
+
+namespace
+{
+// Row 3 groups rows 4 and 5, collapsed, on the tree table.
+class SourisGroupes : public SourisGrille
+{
+protected:
+  SourisGroupes()
+  {
+    Arbre = Creer<TInterfaceurArbreEssai>();
+    Garde = IPtr<IInterfaceurListe>(Arbre);
+    Articles = Arbre->Remplir(10);
+    G->SetInterfaceurListe(Garde);
+    TypeInfoCumul c;
+    c.CreateLevel(false, 1, 3, dcLigne);
+    c.OptionsCumul = TypeOptionsCumul{ocDeployable, ocSelectionnable};
+    c.Initialized = true;
+    Arbre->Cumuls[Articles[2]] = c;
+    Arbre->Peres[Articles[3]] = Articles[2];
+    Arbre->Peres[Articles[4]] = Articles[2];
+  }
+  // A point of row 3 on its expand arrow (true) or beside it.
+  TPoint PointLigneGroupe(bool ASurFleche)
+  {
+    TypeInfoCumul c;
+    EXPECT_TRUE(G->InfosCumulLigne(3, c));
+    const TRect r = G->CellRect(1, 3);
+    for (int32_t x = 0; x < G->ClientWidth(); ++x) {
+      TypeBoutonCumul b{};
+      if (G->EstSurFlecheCumul(c, x) == ASurFleche && G->BoutonCumulEn(c, x, b) < 0 && G->MouseCoord(x, r.Top + 5).X >= 0)
+        return {x, (r.Top + r.Bottom) / 2};
+    }
+    ADD_FAILURE() << "aucun point";
+    return {};
+  }
+  TInterfaceurArbreEssai* Arbre = nullptr;  // weak: held by Garde
+};
+}  // namespace
+
+TEST_F(SourisGroupes, LaFlecheDeploieAuRelachementEtLeDoubleClicAilleursALAppui)
+{
+  const std::string LDeployer = "Deployer " + std::to_string(Articles[2]);
+  const TPoint f = PointLigneGroupe(true);
+  G->MouseDown(mbLeft, {}, f.X, f.Y);
+  EXPECT_TRUE(Arbre->Appels.empty()) << "pas à l'appui";
+  EXPECT_TRUE(Lignes().empty()) << "la flèche ne sélectionne pas";
+  G->MouseUp(mbLeft, {}, f.X, f.Y);
+  EXPECT_EQ(Arbre->Appels, (std::vector<std::string>{LDeployer}));
+
+  Arbre->Appels.clear();
+  Arbre->Cumuls[Articles[2]].FEstDeploye = false;
+  const TPoint a = PointLigneGroupe(false);
+  G->MouseDown(mbLeft, {}, a.X, a.Y);
+  G->MouseUp(mbLeft, {}, a.X, a.Y);
+  EXPECT_TRUE(Arbre->Appels.empty()) << "un simple clic ailleurs ne déploie pas";
+  G->MouseDown(mbLeft, TShiftState{ssDouble}, a.X, a.Y);
+  EXPECT_EQ(Arbre->Appels, (std::vector<std::string>{LDeployer})) << "le double clic déploie à l'appui";
+  G->MouseUp(mbLeft, {}, a.X, a.Y);
+  EXPECT_EQ(Arbre->Appels.size(), 1u) << "et pas une seconde fois au relâchement";
 }
