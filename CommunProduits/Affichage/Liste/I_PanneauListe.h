@@ -138,6 +138,8 @@ struct IPanneauGrille
   virtual void GrilleMouseMove(TShiftState AShift, int32_t AX, int32_t AY) {}
   virtual void GrilleClick() {}
   virtual void GrilleDblClick() {}
+  virtual void GrilleMouseEnter() {}
+  virtual void GrilleMouseLeave() {}
   // Moving column ADe to AVers: the panel's options and handler (true without either).
   virtual bool DoAutoriserDeplacementColonne(int32_t ADe, int32_t AVers) { return true; }
   // A row was moved by the mouse (the grid holds no row data: only told).

@@ -914,10 +914,21 @@ public:
   bool PositionChangee() const { return FDeplace; }
   bool DoubleClicBordure() const { return FDoubleClicBordure; }
   uint8_t EtatSurvolSouris() const { return FEtatSurvolSouris; }
+  // Where the context menu goes and whether it may show: a point outside the grid (the keyboard's
+  // (-1, -1)) becomes the corner of the first selected cell or row; a point over a cell that is
+  // not selected shows no menu.
+  bool PointMenuContextuel(TPoint& APoint);
+  // The arrow keys reach the grid, not the form's navigation.
+  bool VeutTouche(WPARAM AKey, TShiftState AShift) const override;
 
 protected:
   // Focus for a press; false when the grid cannot take it.
   virtual bool PrendreFocusAppui();
+  void CMMouseEnter(TMessage& AMessage) override;
+  void CMMouseLeave(TMessage& AMessage) override;
+  // The focus changes the selection's colour: the grid is painted again.
+  void DoEnter() override;
+  void DoExit() override;
   // Addresses a cell hands out go to OuvrirURL, which starts only web and mail addresses.
   virtual void OuvrirAdresse(const std::string& AAdresse);
   // "mailto:" and the address with every character that could add a header field escaped.

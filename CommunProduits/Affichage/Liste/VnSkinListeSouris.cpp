@@ -546,3 +546,63 @@ void TVarneListe::MouseMove(TShiftState AShift, int X, int Y)
   if (FPanneauGrille)
     FPanneauGrille->GrilleMouseMove(AShift, X, Y);
 }
+
+// ---- Context menu and window messages -----------------------------------------------------------------
+
+bool TVarneListe::PointMenuContextuel(TPoint& APoint)
+{
+  const TRect LClient = GetClientRect();
+  const bool LCellules = FOptions.Contient(goCellSelect);
+  if ((APoint.X == -1 && APoint.Y == -1) || !LClient.Contains(APoint)) {
+    if (LCellules) {
+      if (FCellsSelection.empty())
+        return false;
+      const TRect r = CellRect(FCellsSelection.front().X, FCellsSelection.front().Y);
+      APoint = TPoint{r.Right, r.Bottom};
+    } else {
+      const uint32_t LPremiere = LigneSelectionnee(1);
+      if (LPremiere == 0)
+        return false;
+      const TRect r = CellRect(0, static_cast<int32_t>(LPremiere) + FFixedRows - 1);
+      APoint = TPoint{r.Right, r.Bottom};
+    }
+    return true;
+  }
+  const TListCoord LCellule = MouseCoord(APoint.X, APoint.Y);
+  if (LCellule.X < 0 || LCellule.Y < FFixedRows)
+    return false;
+  if (LCellules)
+    return CelluleDansCoordonnees(FCellsSelection, DebutFusion(LCellule));
+  return FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1));
+}
+
+bool TVarneListe::VeutTouche(WPARAM AKey, TShiftState AShift) const
+{
+  return AKey == VK_LEFT || AKey == VK_RIGHT || AKey == VK_UP || AKey == VK_DOWN;
+}
+
+void TVarneListe::CMMouseEnter(TMessage& AMessage)
+{
+  TCustomControl::CMMouseEnter(AMessage);
+  if (FPanneauGrille)
+    FPanneauGrille->GrilleMouseEnter();
+}
+
+void TVarneListe::CMMouseLeave(TMessage& AMessage)
+{
+  TCustomControl::CMMouseLeave(AMessage);
+  if (FPanneauGrille)
+    FPanneauGrille->GrilleMouseLeave();
+}
+
+void TVarneListe::DoEnter()
+{
+  TCustomControl::DoEnter();
+  Invalidate();
+}
+
+void TVarneListe::DoExit()
+{
+  TCustomControl::DoExit();
+  Invalidate();
+}

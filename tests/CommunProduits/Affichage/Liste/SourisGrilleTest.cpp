@@ -27,6 +27,8 @@ public:
   void GrilleMouseMove(TShiftState, int32_t, int32_t) override { ++Deplacements; }
   void GrilleDblClick() override { Journal.push_back("DblClick"); }
   void GrilleClick() override { Journal.push_back("Click"); }
+  void GrilleMouseEnter() override { Journal.push_back("MouseEnter"); }
+  void GrilleMouseLeave() override { Journal.push_back("MouseLeave"); }
   void DoRowMoved(int32_t ADe, int32_t AVers) override
   {
     Journal.push_back("LigneDeplacee " + std::to_string(ADe) + ">" + std::to_string(AVers));
@@ -257,6 +259,50 @@ TEST_F(SourisGrille, LesCellulesSuiventCtrlEtShiftEnModeCellules)
   EXPECT_FALSE(CelluleDansCoordonnees(G->CellsSelection(), TListCoord::Create(1, 2)));
   Clic(Centre(3, 5));
   EXPECT_EQ(G->CellsSelection(), (std::vector<TListCoord>{TListCoord::Create(3, 5)}));
+}
+
+TEST_F(SourisGrille, LeMenuContextuelSuitLaSelection)
+{
+  TPoint p{-1, -1};
+  EXPECT_FALSE(G->PointMenuContextuel(p)) << "clavier, rien de sélectionné";
+  Clic(Centre(2, 6), {}, mbRight);
+  const TRect r6 = G->CellRect(0, 6);
+  const struct
+  {
+    TPoint p;
+    bool montre;
+    TPoint attendu;
+  } LCas[] = {
+      {{-1, -1}, true, {r6.Right, r6.Bottom}},
+      {{500, 20}, true, {r6.Right, r6.Bottom}},
+      {Centre(3, 6), true, Centre(3, 6)},
+      {Centre(3, 7), false, Centre(3, 7)},
+      {{390, 290}, false, {390, 290}},
+  };
+  for (const auto& c : LCas) {
+    TPoint q = c.p;
+    EXPECT_EQ(G->PointMenuContextuel(q), c.montre) << c.p.X << "," << c.p.Y;
+    if (c.montre)
+      EXPECT_EQ(q, c.attendu) << c.p.X << "," << c.p.Y;
+  }
+  Options({goCellSelect});
+  Clic(Centre(2, 4));
+  p = TPoint{-1, -1};
+  ASSERT_TRUE(G->PointMenuContextuel(p));
+  EXPECT_EQ(p, (TPoint{G->CellRect(2, 4).Right, G->CellRect(2, 4).Bottom}));
+}
+
+TEST_F(SourisGrille, LesFlechesArriventALaGrilleEtLEntreeDeLaSourisAuPanneau)
+{
+  for (WPARAM k : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN})
+    EXPECT_TRUE(G->VeutTouche(k, {})) << k;
+  EXPECT_FALSE(G->VeutTouche(VK_TAB, {}));
+  TMessage m{};
+  m.Msg = CM_MOUSEENTER;
+  G->WndProc(m);
+  m.Msg = CM_MOUSELEAVE;
+  G->WndProc(m);
+  EXPECT_EQ(Panneau.Journal, (std::vector<std::string>{"MouseEnter", "MouseLeave"}));
 }
 
 // ---- Sizing -------------------------------------------------------------------------------------------
