@@ -19,6 +19,7 @@
 #include "Plateforme/Vcl/Controls.h"
 
 class TAbstractInfoColonne;
+class THtmlContent;
 
 // How a cell takes part in a selection, and which selection look the grid is drawing.
 VN_ENUMERATION(TypeCellSelectKind, ctkNoSelection, ctkRow, ctkCell, ctkCol);
@@ -140,6 +141,8 @@ struct IPanneauGrille
   virtual void GrilleDblClick() {}
   virtual void GrilleMouseEnter() {}
   virtual void GrilleMouseLeave() {}
+  // A link of an HTML cell is about to open; AOuvrir false keeps it closed.
+  virtual void DoHtmlBeforeBrowse(const TListCoord& ACellule, THtmlContent* ALien, bool& AOuvrir) {}
   // Moving column ADe to AVers: the panel's options and handler (true without either).
   virtual bool DoAutoriserDeplacementColonne(int32_t ADe, int32_t AVers) { return true; }
   // A row was moved by the mouse (the grid holds no row data: only told).

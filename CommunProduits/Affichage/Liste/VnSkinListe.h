@@ -914,6 +914,7 @@ public:
   bool PositionChangee() const { return FDeplace; }
   bool DoubleClicBordure() const { return FDoubleClicBordure; }
   uint8_t EtatSurvolSouris() const { return FEtatSurvolSouris; }
+  const std::string& AdresseLienSurvole() const { return FAdresseLienSurvole; }
   // Where the context menu goes and whether it may show: a point outside the grid (the keyboard's
   // (-1, -1)) becomes the corner of the first selected cell or row; a point over a cell that is
   // not selected shows no menu.
@@ -942,6 +943,11 @@ protected:
   uint8_t FEtatSurvolSouris = 0;  // the gesture state found under the pointer by the last cursor query
   TListCoord FDerniereCelluleGlisse{-1, -1};
   TRect FRectDeplacement;
+  // The link of an HTML cell under the pointer (weak: the node of a cached document), its address.
+  THtmlContent* FLienSurvole = nullptr;
+  THtmlDocument* FDocumentLienSurvole = nullptr;
+  std::string FAdresseLienSurvole;
+  bool LienSurvoleValide() const;
   // Expires with the grid: a deferred automatic width never reaches a freed grid.
   std::shared_ptr<int> FJetonVie = std::make_shared<int>(0);
 

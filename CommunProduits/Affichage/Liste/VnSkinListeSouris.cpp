@@ -2,6 +2,7 @@
 // columns, the selection by mouse, grouping rows, mail and link cells, and the hand-over of each
 // gesture to the panel.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
@@ -317,8 +318,17 @@ void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, i
     } else if (!(FSelection.Count() == 1 && FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1))))
       SelectionnerLigneSeule(LCellule);
   }
+  // A gesture that ends away from its press (a drag selection) opens nothing.
   if (!LValide || AButton != mbLeft || !LSurPlace)
     return;
+  if (LienSurvoleValide()) {
+    bool LOuvrir = true;
+    if (FPanneauGrille)
+      FPanneauGrille->DoHtmlBeforeBrowse(LCellule, FLienSurvole, LOuvrir);
+    if (LOuvrir)
+      OuvrirAdresse(FAdresseLienSurvole);
+    return;
+  }
   TypeInfoCumul LCumul;
   if (InfosCumulLigne(LCellule.Y, LCumul) && LCumul.Initialized) {
     TypeBoutonCumul LGenre{};
@@ -521,6 +531,23 @@ void TVarneListe::MouseMove(TShiftState AShift, int X, int Y)
       break;
     }
     default: {
+      // A link of an HTML cell takes the pointer: the hand, and nothing for the panel.
+      FLienSurvole = nullptr;
+      FDocumentLienSurvole = nullptr;
+      FAdresseLienSurvole.clear();
+      if (!LGauche)
+        for (THtmlDocument* LDocument : FDocumentsHtml) {
+          THtmlContent* LNoeud = nullptr;
+          if (LDocument && LDocument->HitTest(X, Y, LNoeud) && LNoeud && !LNoeud->URL().empty()) {
+            THtmlContent* LLien = LDocument->GetAHrefParent(LNoeud);
+            FLienSurvole = LLien ? LLien : LNoeud;
+            FDocumentLienSurvole = LDocument;
+            FAdresseLienSurvole = LNoeud->URL();
+            if (GetCursor() != crHandPoint)
+              SetCursor(crHandPoint);
+            return;
+          }
+        }
       // The cursor tells what a press would start: a border sizes, a mail or link cell opens.
       uint8_t LEtat = RedimAucun;
       int32_t LNumero = 0, LPosition = 0;
@@ -545,6 +572,12 @@ void TVarneListe::MouseMove(TShiftState AShift, int X, int Y)
   }
   if (FPanneauGrille)
     FPanneauGrille->GrilleMouseMove(AShift, X, Y);
+}
+
+bool TVarneListe::LienSurvoleValide() const
+{
+  // The paint may have given the document back since the pointer found the link.
+  return FLienSurvole && std::find(FDocumentsHtml.begin(), FDocumentsHtml.end(), FDocumentLienSurvole) != FDocumentsHtml.end();
 }
 
 // ---- Context menu and window messages -----------------------------------------------------------------

@@ -34,8 +34,14 @@ public:
     Journal.push_back("LigneDeplacee " + std::to_string(ADe) + ">" + std::to_string(AVers));
   }
   void NotifierSelection() override { ++NoticesSelection; }
+  void DoHtmlBeforeBrowse(const TListCoord& ACellule, THtmlContent* ALien, bool& AOuvrir) override
+  {
+    Journal.push_back("AvantNavigation " + std::to_string(ACellule.X) + "," + std::to_string(ACellule.Y));
+    AOuvrir = Navigation;
+  }
 
   bool EchecMouseDown = false;
+  bool Navigation = true;
   int Deplacements = 0;
   int NoticesSelection = 0;
 };
@@ -273,11 +279,8 @@ TEST_F(SourisGrille, LeMenuContextuelSuitLaSelection)
     bool montre;
     TPoint attendu;
   } LCas[] = {
-      {{-1, -1}, true, {r6.Right, r6.Bottom}},
-      {{500, 20}, true, {r6.Right, r6.Bottom}},
-      {Centre(3, 6), true, Centre(3, 6)},
-      {Centre(3, 7), false, Centre(3, 7)},
-      {{390, 290}, false, {390, 290}},
+    {{-1, -1}, true, {r6.Right, r6.Bottom}}, {{500, 20}, true, {r6.Right, r6.Bottom}}, {Centre(3, 6), true, Centre(3, 6)},
+    {Centre(3, 7), false, Centre(3, 7)},     {{390, 290}, false, {390, 290}},
   };
   for (const auto& c : LCas) {
     TPoint q = c.p;
@@ -494,6 +497,39 @@ TEST_F(SourisGrille, UnLienNOuvreRienQuandLeRelachementEstLoinDeLAppui)
   G->MouseDown(mbRight, {}, p.X, p.Y);
   G->MouseUp(mbRight, {}, p.X, p.Y);
   EXPECT_TRUE(G->Ouvertes.empty()) << "le bouton droit n'ouvre pas";
+}
+
+TEST_F(SourisGrille, UnLienHtmlPrendLaMainEtNOuvreQueParOuvrirURL)
+{
+  THtmlDocument LDoc;
+  LDoc.SetHTMLString("<a href=\"file:///etc/passwd\">lien</a> texte");
+  const TRect r = G->CellRect(2, 4);
+  G->DrawStdHTMLCache(r, &LDoc, {}, nullptr, false);
+  ASSERT_EQ(G->DocumentsHtmlDessines().size(), 1u);
+  const TPoint p{r.Left + 6, (r.Top + r.Bottom) / 2};
+  G->MouseMove({}, p.X, p.Y);
+  ASSERT_EQ(G->GetCursor(), crHandPoint);
+  EXPECT_EQ(G->AdresseLienSurvole(), "file:///etc/passwd");
+  EXPECT_EQ(Panneau.Deplacements, 0) << "un lien survolé ne va pas au panneau";
+  const struct
+  {
+    bool navigation;
+    std::vector<std::string> ouvertes;
+  } LCas[] = {{false, {}}, {true, {"file:///etc/passwd"}}};
+  for (const auto& c : LCas) {
+    Panneau.Navigation = c.navigation;
+    G->Ouvertes.clear();
+    Panneau.Journal.clear();
+    Clic(p);
+    EXPECT_EQ(Panneau.Nombre("AvantNavigation 2,4"), 1);
+    EXPECT_EQ(G->Ouvertes, c.ouvertes);
+  }
+  // What OuvrirURL would start: a web address, never the local file.
+  EXPECT_EQ(AdresseAOuvrir(G->Ouvertes.front()), std::optional<std::string>("http://file:///etc/passwd"));
+  G->MouseMove({}, r.Right - 2, p.Y);
+  EXPECT_EQ(G->GetCursor(), G->GetNormalCursor()) << "hors du lien";
+  EXPECT_TRUE(G->AdresseLienSurvole().empty());
+  G->PeindreImage();  // gives the document back
 }
 
 // ---- Cursors ------------------------------------------------------------------------------------------
