@@ -393,13 +393,12 @@ void TVarneListe::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y
     FCelluleSurvolee = TListCoord::Create(-1, -1);
   };
   try {
-    if (FPanneauGrille && FPanneauGrille->ModeTableur()) {
-      LFin();
-      return;
+    // The spreadsheet mode's release belongs to the panel's statistics, without OnMouseUp.
+    if (!(FPanneauGrille && FPanneauGrille->ModeTableur())) {
+      ActionsRelachement(AButton, AShift, X, Y);
+      if (!FDoubleClicBordure && FPanneauGrille)
+        FPanneauGrille->GrilleMouseUp(AButton, AShift, X, Y);
     }
-    ActionsRelachement(AButton, AShift, X, Y);
-    if (!FDoubleClicBordure && FPanneauGrille)
-      FPanneauGrille->GrilleMouseUp(AButton, AShift, X, Y);
   } catch (...) {
     LFin();
     ClicTitreRelachement(AButton, X, Y, LGesteSimple, LSurPlace);

@@ -9,6 +9,7 @@
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
 #include "tests/CommunProduits/Affichage/Liste/ArbreGrilleEssai.h"
+#include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
 
 namespace
 {
@@ -203,6 +204,16 @@ TEST_F(SourisGrille, UnClicSelectionneLaLigneEtRemetLeGesteAuPanneau)
   Panneau.EchecMouseDown = true;
   EXPECT_NO_THROW(Clic(Centre(2, 5)));
   EXPECT_EQ(Lignes(), (std::vector<uint32_t>{5}));
+}
+
+TEST_F(SourisGrille, EnModeTableurLeRelachementNeVaPasAuPanneau)
+{
+  Panneau.Tableur = true;
+  C2->Cellules[Articles[3]] = {dwLink, "https://ecole.fr"};
+  Clic(Centre(1, 4));
+  EXPECT_EQ(Nombre("MouseUp"), 0);
+  EXPECT_TRUE(G->Ouvertes.empty());
+  EXPECT_FALSE(G->PointAppuiConnu());
 }
 
 TEST_F(SourisGrille, CtrlClicRetireUneLigneSelectionneeMemeSansMultiSelection)
@@ -611,4 +622,50 @@ TEST_F(SourisGroupes, LaFlecheDeploieAuRelachementEtLeDoubleClicAilleursALAppui)
   EXPECT_EQ(Arbre->Appels, (std::vector<std::string>{LDeployer})) << "le double clic déploie à l'appui";
   G->MouseUp(mbLeft, {}, a.X, a.Y);
   EXPECT_EQ(Arbre->Appels.size(), 1u) << "et pas une seconde fois au relâchement";
+}
+
+// ---- The panel's events -------------------------------------------------------------------------------
+
+namespace
+{
+// Notes each event of the panel and whether the panel sent it.
+class TEcouteSouris : public TObject
+{
+public:
+  explicit TEcouteSouris(TObject* APanneau) : FPanneau(APanneau) {}
+  void Avant(TObject* S, TMouseButton, TShiftState, int, int) { Noter("Avant", S); }
+  void Appui(TObject* S, TMouseButton, TShiftState, int, int) { Noter("Appui", S); }
+  void Relachement(TObject* S, TMouseButton, TShiftState, int, int) { Noter("Relachement", S); }
+  void Clic(TObject* S) { Noter("Clic", S); }
+  void DoubleClic(TObject* S) { Noter("DoubleClic", S); }
+  std::vector<std::string> Journal;
+
+private:
+  void Noter(const std::string& ANom, TObject* S) { Journal.push_back(ANom + (S == FPanneau ? "" : " ?")); }
+  TObject* FPanneau;  // weak
+};
+class SourisPanneau : public SkinListePanneauEssai
+{};
+}  // namespace
+
+TEST_F(SourisPanneau, LesEvenementsDeLaSourisPartentDuPanneau)
+{
+  Colonnes(3, 80, 11);
+  (void)Lier();
+  FFiche->Show();  // the grid takes the focus only in a form with a window
+  TEcouteSouris e(L);
+  L->OnBeforeMouseDown = TMouseEvent(&e, &TEcouteSouris::Avant);
+  L->OnMouseDown = TMouseEvent(&e, &TEcouteSouris::Appui);
+  L->OnMouseUp = TMouseEvent(&e, &TEcouteSouris::Relachement);
+  L->OnDblClick = TNotifyEvent(&e, &TEcouteSouris::DoubleClic);
+  L->OnClick = TNotifyEvent(&e, &TEcouteSouris::Clic);
+  TVarneListe* g = Grille();
+  const TRect r = g->CellRect(1, 3);
+  const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+  g->MouseDown(mbLeft, {}, x, y);
+  g->MouseUp(mbLeft, {}, x, y);
+  g->Click();
+  g->DblClick();
+  EXPECT_EQ(e.Journal, (std::vector<std::string>{"Avant", "Appui", "Relachement", "Clic", "DoubleClic"}));
+  EXPECT_EQ(g->LigneSelectionnee(1), 3u) << "la grille prend le focus dans sa fiche";
 }
