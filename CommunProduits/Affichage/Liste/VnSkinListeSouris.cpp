@@ -208,6 +208,22 @@ void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int
   FCelluleSurvolee = TListCoord::Create(-1, -1);
 }
 
+namespace
+{
+// Where an item at APosition goes when the item at ADe moves to AVers: the moved one to AVers,
+// those between shifting by one towards the vacated place.
+int32_t PositionApresDeplacement(int32_t APosition, int32_t ADe, int32_t AVers)
+{
+  if (APosition == ADe)
+    return AVers;
+  if (ADe < AVers && APosition > ADe && APosition <= AVers)
+    return APosition - 1;
+  if (ADe > AVers && APosition >= AVers && APosition < ADe)
+    return APosition + 1;
+  return APosition;
+}
+}  // namespace
+
 // ---- Release ------------------------------------------------------------------------------------------
 
 std::string TVarneListe::AdresseCourriel(const std::string& ATexte)
@@ -273,14 +289,7 @@ void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, i
     case SourisDeplacementColonne:
       if (FMoveFrom != FMoveTo) {
         DeplacerDimension(FColWidths, FMoveFrom + 1, FMoveTo + 1);
-        int32_t LCourante = FCurrent.X;
-        if (LCourante == FMoveFrom)
-          LCourante = FMoveTo;
-        else if (FMoveFrom < FMoveTo && LCourante > FMoveFrom && LCourante <= FMoveTo)
-          --LCourante;
-        else if (FMoveFrom > FMoveTo && LCourante >= FMoveTo && LCourante < FMoveFrom)
-          ++LCourante;
-        FCurrent.X = LCourante;
+        FCurrent.X = PositionApresDeplacement(FCurrent.X, FMoveFrom, FMoveTo);
         ColonneDeplacee(FMoveFrom, FMoveTo);
       }
       return;
@@ -290,14 +299,7 @@ void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, i
           DeplacerDimension(FRowHeights, FMoveFrom + 1, FMoveTo + 1);
           RowHeightsChanged();
         }
-        int32_t LCourante = FCurrent.Y;
-        if (LCourante == FMoveFrom)
-          LCourante = FMoveTo;
-        else if (FMoveFrom < FMoveTo && LCourante > FMoveFrom && LCourante <= FMoveTo)
-          --LCourante;
-        else if (FMoveFrom > FMoveTo && LCourante >= FMoveTo && LCourante < FMoveFrom)
-          ++LCourante;
-        FCurrent.Y = LCourante;
+        FCurrent.Y = PositionApresDeplacement(FCurrent.Y, FMoveFrom, FMoveTo);
         LigneDeplacee(FMoveFrom, FMoveTo);
       }
       return;

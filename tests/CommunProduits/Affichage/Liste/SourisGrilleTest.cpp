@@ -428,6 +428,22 @@ TEST_F(SourisGrille, UneColonneDeplaceeSuitDansLesTablesEtGardeSaLargeur)
   EXPECT_EQ(G->ColonneOrdonnee(3)->Nom, "C2");
 }
 
+TEST_F(SourisGrille, LaColonneCouranteSuitUnDeplacement)
+{
+  Options({goColMoving});
+  // (current before, from, to, current after)
+  const int32_t LCas[][4] = {{1, 1, 3, 3}, {2, 1, 3, 1}, {3, 1, 3, 2}, {2, 3, 1, 3}, {1, 3, 1, 2}, {3, 3, 1, 1}, {0, 1, 3, 0}};
+  for (const auto& c : LCas) {
+    G->DefinirCourante(c[0], 2);
+    const TPoint p = Centre(c[1], 0);
+    G->MouseDown(mbLeft, {}, p.X, p.Y);
+    G->DefinirCourante(c[0], 2);
+    G->MouseMove(TShiftState{ssLeft}, Centre(c[2], 0).X, p.Y);
+    G->MouseUp(mbLeft, {}, Centre(c[2], 0).X, p.Y);
+    EXPECT_EQ(G->GetCurrent().X, c[3]) << c[0] << " " << c[1] << ">" << c[2];
+  }
+}
+
 TEST_F(SourisGrille, UnDeplacementDeLigneParLaColonneFixeEstSeulementAnnonce)
 {
   Options({goRowMoving});
