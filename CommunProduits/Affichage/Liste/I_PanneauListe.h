@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
+#include "Plateforme/Vcl/Controls.h"
 
 class TAbstractInfoColonne;
+class THtmlContent;
 
 // How a cell takes part in a selection, and which selection look the grid is drawing.
 VN_ENUMERATION(TypeCellSelectKind, ctkNoSelection, ctkRow, ctkCell, ctkCol);
@@ -129,4 +131,22 @@ struct IPanneauGrille
   virtual int32_t LargeurDisponibleColonnes() { return 0; }
   // The records of the selected cells for the spreadsheet mode's statistics.
   virtual void TransmettreStatistiquesSelection(std::vector<TypeInfosCell>&& ACellules) {}
+
+  // ---- The grid's mouse, handed over with the panel as sender
+  virtual void GrilleAvantMouseDown(TMouseButton AButton, TShiftState AShift, int32_t AX, int32_t AY) {}
+  virtual void GrilleMouseDown(TMouseButton AButton, TShiftState AShift, int32_t AX, int32_t AY) {}
+  virtual void GrilleMouseUp(TMouseButton AButton, TShiftState AShift, int32_t AX, int32_t AY) {}
+  virtual void GrilleMouseMove(TShiftState AShift, int32_t AX, int32_t AY) {}
+  virtual void GrilleClick() {}
+  virtual void GrilleDblClick() {}
+  virtual void GrilleMouseEnter() {}
+  virtual void GrilleMouseLeave() {}
+  // A link of an HTML cell is about to open; AOuvrir false keeps it closed.
+  virtual void DoHtmlBeforeBrowse(const TListCoord& ACellule, THtmlContent* ALien, bool& AOuvrir) {}
+  // Moving column ADe to AVers: the panel's options and handler (true without either).
+  virtual bool DoAutoriserDeplacementColonne(int32_t ADe, int32_t AVers) { return true; }
+  // A row was moved by the mouse (the grid holds no row data: only told).
+  virtual void DoRowMoved(int32_t ADe, int32_t AVers) {}
+  // A grouping button was clicked; false when the panel has no handler for it.
+  virtual bool DoBoutonCumulClick(uint32_t AArticle, TypeBoutonCumul AGenre, const TRect& ARect) { return false; }
 };

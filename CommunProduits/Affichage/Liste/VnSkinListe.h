@@ -879,6 +879,79 @@ public:
   static constexpr uint8_t SurvolCadreCtrl = 8;
   static constexpr uint64_t TimerSurvol = 1;
 
+  // ---- Mouse
+  // Gesture states of FEtatSouris beside the sizing ones.
+  static constexpr uint8_t SourisDeplacementLigne = 3, SourisDeplacementColonne = 4, SourisSelection = 5;
+  // Gesture flags of FEtatCreation armed by a press.
+  static constexpr uint8_t GlisserSuppressionArme = 8, GlisserDeplacementArme = 64;
+  // The message a border double click posts to the grid: its column takes its automatic width.
+  static constexpr UINT MessageLargeurAutomatique = 0x2400;
+  // The prelude of a press: false when the press must go no further (an edition runs, or the
+  // grid could not take the focus).
+  bool PreparerAppui(int32_t AX, int32_t AY);
+  // The pointer is still within the system's double-click box around the press point.
+  bool DansZoneDoubleClic(int32_t AX, int32_t AY) const;
+  void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+  void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+  void MouseMove(TShiftState AShift, int X, int Y) override;
+  void Click() override;
+  // A second press on a column border sizes that column to its cells, once the release is over.
+  void DblClick() override;
+  void MouseToCell(int32_t AX, int32_t AY, int32_t& ACol, int32_t& ARow);
+  // The selection rule of a press; false for a fixed cell it does not take.
+  bool SelectionnerCelluleSouris(const TListCoord& ACellule, TShiftState AShift);
+  // The commits of a move: the visible and ordered tables follow the column; a row move is only told.
+  void ColonneDeplacee(int32_t ADe, int32_t AVers);
+  void LigneDeplacee(int32_t ADe, int32_t AVers);
+  void TraiterLargeurAutomatique();
+  uint8_t GetEtatSouris() const { return FEtatSouris; }
+  int32_t GetCibleDimension() const { return FSizingCol; }
+  int32_t GetPositionDimension() const { return FSizingPos; }
+  int32_t GetSourceDeplacement() const { return FMoveFrom; }
+  int32_t GetCibleDeplacement() const { return FMoveTo; }
+  const TRect& RectDeplacement() const { return FRectDeplacement; }
+  bool DimensionChangee() const { return FRedimensionne; }
+  bool PositionChangee() const { return FDeplace; }
+  bool DoubleClicBordure() const { return FDoubleClicBordure; }
+  uint8_t EtatSurvolSouris() const { return FEtatSurvolSouris; }
+  const std::string& AdresseLienSurvole() const { return FAdresseLienSurvole; }
+  // Where the context menu goes and whether it may show: a point outside the grid (the keyboard's
+  // (-1, -1)) becomes the corner of the first selected cell or row; a point over a cell that is
+  // not selected shows no menu.
+  bool PointMenuContextuel(TPoint& APoint);
+  // The arrow keys reach the grid, not the form's navigation.
+  bool VeutTouche(WPARAM AKey, TShiftState AShift) const override;
+
+protected:
+  // Focus for a press; false when the grid cannot take it.
+  virtual bool PrendreFocusAppui();
+  void CMMouseEnter(TMessage& AMessage) override;
+  void CMMouseLeave(TMessage& AMessage) override;
+  // The focus changes the selection's colour: the grid is painted again.
+  void DoEnter() override;
+  void DoExit() override;
+  // Addresses a cell hands out go to OuvrirURL, which starts only web and mail addresses.
+  virtual void OuvrirAdresse(const std::string& AAdresse);
+  // "mailto:" and the address with every character that could add a header field escaped.
+  static std::string AdresseCourriel(const std::string& ATexte);
+  bool DemarrerDeplacement(TMouseButton AButton, const TListCoord& ACellule);
+  void ActionsRelachement(TMouseButton AButton, TShiftState AShift, int X, int Y);
+  void ClicTitreRelachement(TMouseButton AButton, int X, int Y, bool AGesteSimple, bool ASurPlace);
+  bool FDeplace = false;
+  bool FRedimensionne = false;
+  bool FDoubleClicBordure = false;
+  uint8_t FEtatSurvolSouris = 0;  // the gesture state found under the pointer by the last cursor query
+  TListCoord FDerniereCelluleGlisse{-1, -1};
+  TRect FRectDeplacement;
+  // The link of an HTML cell under the pointer (weak: the node of a cached document), its address.
+  THtmlContent* FLienSurvole = nullptr;
+  THtmlDocument* FDocumentLienSurvole = nullptr;
+  std::string FAdresseLienSurvole;
+  bool LienSurvoleValide() const;
+  // Expires with the grid: a deferred automatic width never reaches a freed grid.
+  std::shared_ptr<int> FJetonVie = std::make_shared<int>(0);
+
+public:
   // ---- Keyboard and typing search
   // Typed characters feed the typing search over the column of the first sort cursor.
   void KeyPress(char16_t& AKey) override;

@@ -315,6 +315,19 @@ public:
   virtual void GrilleMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void GrilleMouseMove(TShiftState Shift, int X, int Y);
   virtual void GrilleMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // OnClick and OnDblClick of the grid fire with the panel as sender.
+  void GrilleClick() override { Click(); }
+  void GrilleDblClick() override { DblClick(); }
+  void GrilleMouseEnter() override
+  {
+    if (OnMouseEnter)
+      OnMouseEnter(this);
+  }
+  void GrilleMouseLeave() override
+  {
+    if (OnMouseLeave)
+      OnMouseLeave(this);
+  }
   virtual bool DoDragCreate(const TListCoord& AOrigin, TDragControlVarne* ACustomDragCtrl);
   virtual void DoDragInfos(TDragControlVarne* ADragInfos, TDragState AState, const TListCoord& AOrigin, const TListCoord& ADestination);
   virtual void DoDropInfos(TDragControlVarne* ADragInfos, TDropTargetInfo ATargetInfo, const TListCoord& AOrigin,

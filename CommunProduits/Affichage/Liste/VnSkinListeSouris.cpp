@@ -1,0 +1,642 @@
+// The grid's mouse: the press, the release and the move, with the sizing and moving of rows and
+// columns, the selection by mouse, grouping rows, mail and link cells, and the hand-over of each
+// gesture to the panel.
+
+#include <algorithm>
+#include <cstdio>
+
+#include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
+#include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Threads/FileSynchronisations.h"
+
+// ---- The press prelude ------------------------------------------------------------------------------
+
+bool TVarneListe::PrendreFocusAppui()
+{
+  (void)DonnerFocusSiPossible(this);
+  return Focused();
+}
+
+bool TVarneListe::PreparerAppui(int32_t AX, int32_t AY)
+{
+  FDeplace = false;
+  FRedimensionne = false;
+  if (FEditionEnCours) {
+    (void)PrendreFocusAppui();
+    return false;
+  }
+  TerminerRecherche();
+  FDerniereCelluleGlisse = TListCoord::Create(-1, -1);
+  FPointMouseDown = TPoint{AX, AY};
+  if (PrendreFocusAppui())
+    return true;
+  (void)ReleaseCapture();
+  return false;
+}
+
+bool TVarneListe::DansZoneDoubleClic(int32_t AX, int32_t AY) const
+{
+  return PointAppuiConnu() && std::abs(AX - FPointMouseDown.X) < GetSystemMetrics(SM_CXDOUBLECLK) &&
+    std::abs(AY - FPointMouseDown.Y) < GetSystemMetrics(SM_CYDOUBLECLK);
+}
+
+void TVarneListe::MouseToCell(int32_t AX, int32_t AY, int32_t& ACol, int32_t& ARow)
+{
+  const TListCoord LCellule = MouseCoord(AX, AY);
+  ACol = LCellule.X;
+  ARow = LCellule.Y;
+}
+
+// ---- Selection by mouse -------------------------------------------------------------------------------
+
+bool TVarneListe::SelectionnerCelluleSouris(const TListCoord& ACellule, TShiftState AShift)
+{
+  if (ACellule.Y < FFixedRows || (ACellule.X < FFixedCols && !FKltOptions.Contient(AvecSelectionFixedCol)))
+    return false;
+  DefinirCourante(ACellule.X, ACellule.Y);
+  const bool LMulti = FKltOptions.Contient(AvecMultiSelec);
+  if (!FOptions.Contient(goCellSelect)) {
+    const uint32_t LLigne = static_cast<uint32_t>(ACellule.Y - FFixedRows + 1);
+    const bool LSelectionnee = FSelection.Contient(LLigne);
+    if (AShift.Contient(ssShift) && LMulti)
+      EtendreSelectionLignes(ACellule);
+    else if (AShift.Contient(ssCtrl) && (LMulti || LSelectionnee)) {
+      FEtatCreation = 0;
+      TypeEnsemble<uint32_t> LNouvelle = FSelection;
+      if (LSelectionnee)
+        (void)LNouvelle.Exclure(LLigne);
+      else if (EstSelectionnableRequete(ACellule, false)) {
+        (void)LNouvelle.Inclure(LLigne);
+        FAncreSelection = LLigne;
+      }
+      DefinirSelectionLignes(LNouvelle);
+    } else if (!(FKltOptions.Contient(AvecDragMulti) && LSelectionnee))
+      SelectionnerLigneSeule(ACellule);
+    return true;
+  }
+  const TListCoord LCellule = DebutFusion(ACellule);
+  const bool LDansListe = CelluleDansCoordonnees(FCellsSelection, LCellule);
+  if (LMulti) {
+    if (AShift.Contient(ssShift)) {
+      if (FCellsSelection.empty())
+        SelectionnerCelluleSeule(LCellule);
+      else
+        SelectionnerPlageCellules(FCellsSelection.front(), LCellule);
+    } else if (AShift.Contient(ssCtrl)) {
+      if (LDansListe)
+        std::erase(FCellsSelection, LCellule);
+      else if (EstSelectionnableRequete(LCellule, true))
+        FCellsSelection.push_back(LCellule);
+      else
+        return true;
+      NotifierSelectionPanneau();
+    } else if (!(FKltOptions.Contient(AvecDragMulti) && LDansListe))
+      SelectionnerCelluleSeule(LCellule);
+  } else if (AShift.Contient(ssCtrl)) {
+    FCellsSelection.clear();
+    NotifierSelectionPanneau();
+  } else
+    SelectionnerCelluleSeule(LCellule);
+  return true;
+}
+
+// ---- Press --------------------------------------------------------------------------------------------
+
+bool TVarneListe::DemarrerDeplacement(TMouseButton AButton, const TListCoord& ACellule)
+{
+  if (AButton != mbLeft)
+    return false;
+  TListKltDrawInfo LAxes;
+  CalcDrawInfo(LAxes, GetWidth(), GetHeight(), 0);
+  if (ACellule.Y >= FFixedRows && ACellule.X < FFixedCols && FOptions.Contient(goRowMoving)) {
+    const TRect LCellule = CellRect(ACellule.X, ACellule.Y);
+    FEtatSouris = SourisDeplacementLigne;
+    FMoveFrom = FMoveTo = ACellule.Y;
+    FRectDeplacement = TRect{0, LCellule.Top, ClientWidth(), LCellule.Bottom + LAxes.EffectiveHorzLineWidth};
+    return true;
+  }
+  if (ACellule.Y < FFixedRows && ACellule.X >= FFixedCols && FOptions.Contient(goColMoving) &&
+      (!FPanneauGrille || FPanneauGrille->DoAutoriserDeplacementColonne(ACellule.X, ACellule.X))) {
+    const TRect LCellule = CellRect(ACellule.X, ACellule.Y);
+    FEtatSouris = SourisDeplacementColonne;
+    FMoveFrom = FMoveTo = ACellule.X;
+    FRectDeplacement = TRect{LCellule.Left, 0, LCellule.Right + LAxes.EffectiveVertLineWidth, ClientHeight()};
+    return true;
+  }
+  return false;
+}
+
+void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  auto LRemettre = [&]() {
+    if (!FPanneauGrille)
+      return;
+    // The panel's handler may raise: a press never fails because of it.
+    try {
+      FPanneauGrille->GrilleMouseDown(AButton, AShift, X, Y);
+    } catch (const std::exception&) {}
+  };
+  if (FMarqueBoutonClavier) {
+    FMarqueBoutonClavier = false;
+    Invalidate();
+  }
+  if (FPanneauGrille)
+    FPanneauGrille->GrilleAvantMouseDown(AButton, AShift, X, Y);
+  if (!PreparerAppui(X, Y))
+    return;
+  FEtatCreation = 0;
+
+  if (AButton == mbLeft) {
+    uint8_t LEtat = RedimAucun;
+    int32_t LNumero = 0, LPosition = 0;
+    EtatRedimensionnement(X, Y, LEtat, LNumero, LPosition);
+    if (LEtat != RedimAucun) {
+      FEtatSouris = LEtat;
+      FSizingCol = LNumero;
+      FSizingPos = LPosition;
+      return;
+    }
+    const TListCoord LCellule = MouseCoord(X, Y);
+    if (LCellule.X < 0 || LCellule.Y < 0) {
+      LRemettre();
+      return;
+    }
+    TypeInfoCumul LCumul;
+    if (LCellule.Y >= FFixedRows && InfosCumulLigne(LCellule.Y, LCumul) && LCumul.Initialized) {
+      TypeBoutonCumul LGenre{};
+      const bool LSurFleche = EstSurFlecheCumul(LCumul, X);
+      if (BoutonCumulEn(LCumul, X, LGenre) >= 0) {
+        LRemettre();
+        return;
+      }
+      if (AShift.Contient(ssDouble) && LCumul.OptionsCumul.Contient(ocDeployable) && !LCumul.OptionsCumul.Contient(ocEditable) &&
+          !LSurFleche) {
+        (void)DeployerLigne(LCumul, !LCumul.FEstDeploye);
+        LRemettre();
+        return;
+      }
+      if (!LCumul.OptionsCumul.Contient(ocSelectionnable) || LSurFleche) {
+        LRemettre();
+        return;
+      }
+    }
+    if (SelectionnerCelluleSouris(LCellule, AShift)) {
+      if (!GetComponentState().Contient(csDesigning)) {
+        if (FKltOptions.Contient(AvecDragDrop))
+          FEtatCreation = GlisserDeplacementArme;
+        else if (FKltOptions.Contient(AvecSuppression))
+          FEtatCreation = GlisserSuppressionArme;
+      }
+    } else if (FKltOptions.Contient(AvecCreation) && LCellule.Y == FFixedRows - 1)
+      ClicLigneCreation(LCellule.X);
+    else
+      (void)DemarrerDeplacement(AButton, LCellule);
+  } else if (AButton == mbRight && FSelectionParClicDroit) {
+    const TListCoord LCellule = MouseCoord(X, Y);
+    if (LCellule.X >= 0 && LCellule.Y >= FFixedRows) {
+      if (!FOptions.Contient(goCellSelect)) {
+        if (!FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1)))
+          SelectionnerLigneSeule(LCellule);
+      } else if (!CelluleDansCoordonnees(FCellsSelection, DebutFusion(LCellule)))
+        SelectionnerCelluleSeule(DebutFusion(LCellule));
+    }
+  }
+  (void)PrendreFocusAppui();
+  LRemettre();
+  FCelluleSurvolee = TListCoord::Create(-1, -1);
+}
+
+namespace
+{
+// Where an item at APosition goes when the item at ADe moves to AVers: the moved one to AVers,
+// those between shifting by one towards the vacated place.
+int32_t PositionApresDeplacement(int32_t APosition, int32_t ADe, int32_t AVers)
+{
+  if (APosition == ADe)
+    return AVers;
+  if (ADe < AVers && APosition > ADe && APosition <= AVers)
+    return APosition - 1;
+  if (ADe > AVers && APosition >= AVers && APosition < ADe)
+    return APosition + 1;
+  return APosition;
+}
+}  // namespace
+
+// ---- Release ------------------------------------------------------------------------------------------
+
+std::string TVarneListe::AdresseCourriel(const std::string& ATexte)
+{
+  // Only the characters of a bare address stay as they are: "?", "&", "%" or a line break
+  // would let a cell's text add fields, recipients or attachments to the message.
+  std::string LAdresse = "mailto:";
+  for (unsigned char c : ATexte) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
+        c == '@')
+      LAdresse += static_cast<char>(c);
+    else {
+      char LCode[4];
+      std::snprintf(LCode, sizeof LCode, "%%%02X", c);
+      LAdresse += LCode;
+    }
+  }
+  return LAdresse;
+}
+
+void TVarneListe::OuvrirAdresse(const std::string& AAdresse) { OuvrirURL(AAdresse); }
+
+void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  TListKltDrawInfo LAxes;
+  CalcDrawInfo(LAxes, GetWidth(), GetHeight(), 0);
+  switch (FEtatSouris) {
+    case RedimColonne: {
+      if (!PointAppuiConnu() || !FRedimensionne)
+        return;
+      const int32_t LLigne = LAxes.EffectiveVertLineWidth;
+      int32_t LGauche = 0;
+      if (FSizingCol < FFixedCols) {
+        for (int32_t c = 0; c < FSizingCol; ++c)
+          LGauche += GetColWidths(c) + LLigne;
+      } else {
+        LGauche = LAxes.FixedBoundaryX;
+        for (int32_t c = LeftCol(); c < FSizingCol; ++c)
+          LGauche += GetColWidths(c) + LLigne;
+      }
+      if (FSizingPos - LGauche > 1)
+        SetColWidths(FSizingCol, FSizingPos - LGauche);
+      return;
+    }
+    case RedimLigne: {
+      if (!PointAppuiConnu() || !FRedimensionne)
+        return;
+      const int32_t LLigne = LAxes.EffectiveHorzLineWidth;
+      int32_t LHaut = 0;
+      if (FSizingCol < FFixedRows) {
+        for (int32_t r = 0; r < FSizingCol; ++r)
+          LHaut += GetRowHeights(r) + LLigne;
+      } else {
+        LHaut = LAxes.FixedBoundaryY;
+        for (int32_t r = TopRow(); r < FSizingCol; ++r)
+          if (const int32_t h = GetRowHeights(r); h > 0)
+            LHaut += h + LLigne;
+      }
+      if (FSizingPos - LHaut > 1)
+        SetRowHeights(FSizingCol, FSizingPos - LHaut);
+      return;
+    }
+    case SourisDeplacementColonne:
+      if (FMoveFrom != FMoveTo) {
+        DeplacerDimension(FColWidths, FMoveFrom + 1, FMoveTo + 1);
+        FCurrent.X = PositionApresDeplacement(FCurrent.X, FMoveFrom, FMoveTo);
+        ColonneDeplacee(FMoveFrom, FMoveTo);
+      }
+      return;
+    case SourisDeplacementLigne:
+      if (FMoveFrom != FMoveTo) {
+        if (!FRowHeights.empty()) {
+          DeplacerDimension(FRowHeights, FMoveFrom + 1, FMoveTo + 1);
+          RowHeightsChanged();
+        }
+        FCurrent.Y = PositionApresDeplacement(FCurrent.Y, FMoveFrom, FMoveTo);
+        LigneDeplacee(FMoveFrom, FMoveTo);
+      }
+      return;
+    default: break;
+  }
+
+  const TListCoord LCellule = MouseCoord(X, Y);
+  if (ZonePoint(TPoint{X, Y}) >= 2 || FGlisserEnDemarrage)
+    return;
+  const bool LSurPlace = DansZoneDoubleClic(X, Y);
+  const bool LValide = LCellule.X >= 0 && LCellule.Y >= FFixedRows;
+  if (FKltOptions.Contient(AvecMultiSelec) && FKltOptions.Contient(AvecDragMulti) && !AShift.Contient(ssShift) &&
+      !AShift.Contient(ssCtrl) && !FOptions.Contient(goRangeSelect) && LSurPlace && LValide && AButton == mbLeft) {
+    if (FOptions.Contient(goCellSelect)) {
+      const TListCoord LDebut = DebutFusion(LCellule);
+      if (!(FCellsSelection.size() == 1 && FCellsSelection.front() == LDebut))
+        SelectionnerCelluleSeule(LDebut);
+    } else if (!(FSelection.Count() == 1 && FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1))))
+      SelectionnerLigneSeule(LCellule);
+  }
+  // A gesture that ends away from its press (a drag selection) opens nothing.
+  if (!LValide || AButton != mbLeft || !LSurPlace)
+    return;
+  if (LienSurvoleValide()) {
+    bool LOuvrir = true;
+    if (FPanneauGrille)
+      FPanneauGrille->DoHtmlBeforeBrowse(LCellule, FLienSurvole, LOuvrir);
+    if (LOuvrir)
+      OuvrirAdresse(FAdresseLienSurvole);
+    return;
+  }
+  TypeInfoCumul LCumul;
+  if (InfosCumulLigne(LCellule.Y, LCumul) && LCumul.Initialized) {
+    TypeBoutonCumul LGenre{};
+    if (LCumul.OptionsCumul.Contient(ocDeployable) && EstSurFlecheCumul(LCumul, X)) {
+      (void)DeployerLigne(LCumul, !LCumul.FEstDeploye);
+      return;
+    }
+    if (const int32_t LPosition = BoutonCumulEn(LCumul, X, LGenre); LPosition >= 0 && FPanneauGrille) {
+      const int32_t LTaille = TailleBoutonCumul();
+      const TRect LLigne = CellRect(0, LCellule.Y);
+      const int32_t LGauche = GaucheBoutonCumul(LCumul, LGenre);
+      const int32_t LHaut = LLigne.Top + (LLigne.Height() - LTaille) / 2;
+      if (FPanneauGrille->DoBoutonCumulClick(LCumul.NumeroArticle, LGenre, TRect{LGauche, LHaut, LGauche + LTaille, LHaut + LTaille})) {
+        MasquerCadreEdition();
+        return;
+      }
+    }
+  }
+  TypeInfosCell LInfo;
+  if (!InfosCellule(LCellule.X, LCellule.Y, CellRect(LCellule.X, LCellule.Y), LInfo) || LInfo.FTexte.empty())
+    return;
+  if (LInfo.FDrawCell == dwMail)
+    OuvrirAdresse(AdresseCourriel(LInfo.FTexte));
+  else if (LInfo.FDrawCell == dwLink) {
+    if (LInfo.FLinkProc) {
+      uint32_t LArticle = 0;
+      (void)ArticleDeLigne(LCellule.Y, LArticle, false);
+      LInfo.FLinkProc(LArticle, LInfo.FTexte);
+    } else
+      // A text from the server's data: never handed to the shell as a program or a path.
+      OuvrirAdresse(LInfo.FTexte);
+  }
+}
+
+void TVarneListe::ClicTitreRelachement(TMouseButton AButton, int X, int Y, bool AGesteSimple, bool ASurPlace)
+{
+  if (!AGesteSimple || AButton != mbLeft || !ASurPlace || !FPanneauGrille || FPanneauGrille->NombreTris() <= 0)
+    return;
+  TListKltDrawInfo LAxes;
+  CalcDrawInfo(LAxes, GetWidth(), GetHeight(), 0);
+  int32_t LBasTitres = LAxes.FixedBoundaryY;
+  if (FKltOptions.Contient(AvecCreation) && FFixedRows > 0)
+    LBasTitres -= GetRowHeights(FFixedRows - 1);
+  if (Y < 0 || Y >= LBasTitres)
+    return;
+  const int32_t LZone = ZonePoint(TPoint{X, Y});
+  if (LZone == 0) {
+    if (TAbstractInfoColonne* LColonne = ColonneSousX(X))
+      ClicTitreTri(LColonne->Nom, X, Y);
+  }
+}
+
+void TVarneListe::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  const bool LGesteSimple = FEtatSouris != RedimLigne && FEtatSouris != RedimColonne &&
+    !((FEtatSouris == SourisDeplacementLigne || FEtatSouris == SourisDeplacementColonne) && FDeplace);
+  const bool LSurPlace = DansZoneDoubleClic(X, Y);
+  auto LFin = [&]() {
+    FDoubleClicBordure = false;
+    FEtatSouris = 0;
+    OublierPointAppui();
+    FCelluleSurvolee = TListCoord::Create(-1, -1);
+  };
+  try {
+    // The spreadsheet mode's release belongs to the panel's statistics, without OnMouseUp.
+    if (!(FPanneauGrille && FPanneauGrille->ModeTableur())) {
+      ActionsRelachement(AButton, AShift, X, Y);
+      if (!FDoubleClicBordure && FPanneauGrille)
+        FPanneauGrille->GrilleMouseUp(AButton, AShift, X, Y);
+    }
+  } catch (...) {
+    LFin();
+    ClicTitreRelachement(AButton, X, Y, LGesteSimple, LSurPlace);
+    throw;
+  }
+  LFin();
+  ClicTitreRelachement(AButton, X, Y, LGesteSimple, LSurPlace);
+}
+
+void TVarneListe::Click()
+{
+  if (FPanneauGrille)
+    FPanneauGrille->GrilleClick();
+  else
+    TCustomControl::Click();
+}
+
+void TVarneListe::DblClick()
+{
+  if (FEtatSouris == RedimColonne) {
+    FDoubleClicBordure = true;
+    // The width follows once the release of this second press is over, as a posted message would.
+    std::weak_ptr<int> LJeton = FJetonVie;
+    Differer(
+      [this, LJeton]() {
+        if (!LJeton.expired())
+          TraiterLargeurAutomatique();
+      },
+      this);
+  }
+  if (FPanneauGrille)
+    FPanneauGrille->GrilleDblClick();
+}
+
+void TVarneListe::TraiterLargeurAutomatique()
+{
+  if (FSizingCol >= 0 && FSizingCol < FColCount)
+    (void)CalculerLargeurColonne(FSizingCol, true);
+}
+
+// ---- Commits of a move -------------------------------------------------------------------------------
+
+void TVarneListe::ColonneDeplacee(int32_t ADe, int32_t AVers)
+{
+  const int32_t n = FColonnesVisibles.Count();
+  if ((ADe >= 0 && ADe < n) || (AVers >= 0 && AVers < n)) {
+    TAbstractInfoColonne* LDeplacee = ADe >= 0 && ADe < n ? FColonnesVisibles[ADe] : nullptr;
+    TAbstractInfoColonne* LCible = AVers >= 0 && AVers < n ? FColonnesVisibles[AVers] : nullptr;
+    const int32_t LOrdreCible = LCible ? FColonnesOrdonnees.IndexOf(LCible) : -1;
+    if (LDeplacee && LCible && FColonnesOrdonnees.IndexOf(LDeplacee) >= 0 && LOrdreCible >= 0) {
+      (void)FColonnesVisibles.Extraire(LDeplacee);
+      FColonnesVisibles.Inserer(AVers, LDeplacee);
+      (void)FColonnesOrdonnees.Extraire(LDeplacee);
+      FColonnesOrdonnees.Inserer(LOrdreCible, LDeplacee);
+    }
+  }
+  Invalidate();
+  if (FPanneauGrille)
+    FPanneauGrille->ColonneDeplacee(ADe, AVers);
+}
+
+void TVarneListe::LigneDeplacee(int32_t ADe, int32_t AVers)
+{
+  Invalidate();
+  if (FPanneauGrille)
+    FPanneauGrille->DoRowMoved(ADe, AVers);
+}
+
+// ---- Move ---------------------------------------------------------------------------------------------
+
+void TVarneListe::MouseMove(TShiftState AShift, int X, int Y)
+{
+  if (FDrag)
+    return;
+  const TListCoord LCellule = MouseCoord(X, Y);
+  const bool LGauche = AShift.Contient(ssLeft);
+  const bool LHorsZone = PointAppuiConnu() && !DansZoneDoubleClic(X, Y);
+
+  if (LGauche && FOptions.Contient(goRangeSelect) && !FEditionEnCours && FKltOptions.Contient(AvecMultiSelec) && LHorsZone &&
+      LCellule.X >= 0 && LCellule.Y >= FFixedRows && (FEtatSouris == 0 || FEtatSouris == SourisSelection)) {
+    if (FOptions.Contient(goCellSelect)) {
+      if (FDerniereCelluleGlisse.X != -1 && !(FDerniereCelluleGlisse == LCellule)) {
+        if (!FCellsSelection.empty())
+          SelectionnerPlageCellules(FCellsSelection.front(), LCellule);
+        FEtatSouris = SourisSelection;
+        NotifierSelectionPanneau();
+      }
+      FDerniereCelluleGlisse = LCellule;
+    } else if (!FKltOptions.Contient(AvecSuppression) && !FKltOptions.Contient(AvecDragDrop) && FDerniereCelluleGlisse.Y != LCellule.Y) {
+      FDerniereCelluleGlisse = LCellule;
+      if (FSelection.Count() > 0)
+        EtendreSelectionLignes(LCellule);
+      FEtatSouris = SourisSelection;
+      NotifierSelectionPanneau();
+    }
+  }
+
+  switch (FEtatSouris) {
+    case RedimLigne:
+      if (FRedimensionne || (PointAppuiConnu() && std::abs(Y - FPointMouseDown.Y) >= GetSystemMetrics(SM_CYDOUBLECLK))) {
+        FRedimensionne = true;
+        FSizingPos = Y;
+      }
+      break;
+    case RedimColonne:
+      if (FRedimensionne || (PointAppuiConnu() && std::abs(X - FPointMouseDown.X) >= GetSystemMetrics(SM_CXDOUBLECLK))) {
+        FRedimensionne = true;
+        FSizingPos = X;
+      }
+      break;
+    case SourisDeplacementLigne:
+    case SourisDeplacementColonne: {
+      const bool LLigne = FEtatSouris == SourisDeplacementLigne;
+      const TListCoord LCible =
+        MouseCoord(std::clamp(X, 0, std::max(0, ClientWidth() - 1)), std::clamp(Y, 0, std::max(0, ClientHeight() - 1)));
+      const int32_t LValeur = LLigne ? LCible.Y : LCible.X;
+      if (LValeur < 0 || LValeur < (LLigne ? FFixedRows : FFixedCols))
+        break;
+      if (!LLigne && FPanneauGrille && !FPanneauGrille->DoAutoriserDeplacementColonne(FMoveFrom, LValeur))
+        break;
+      if (LValeur == FMoveTo && !(!FDeplace && LHorsZone))
+        break;
+      if (!FCellsSelection.empty()) {
+        FCellsSelection.clear();
+        NotifierSelectionPanneau();
+      }
+      FDeplace = true;
+      FMoveTo = LValeur;
+      break;
+    }
+    default: {
+      // A link of an HTML cell takes the pointer: the hand, and nothing for the panel.
+      FLienSurvole = nullptr;
+      FDocumentLienSurvole = nullptr;
+      FAdresseLienSurvole.clear();
+      if (!LGauche)
+        for (THtmlDocument* LDocument : FDocumentsHtml) {
+          THtmlContent* LNoeud = nullptr;
+          if (LDocument && LDocument->HitTest(X, Y, LNoeud) && LNoeud && !LNoeud->URL().empty()) {
+            THtmlContent* LLien = LDocument->GetAHrefParent(LNoeud);
+            FLienSurvole = LLien ? LLien : LNoeud;
+            FDocumentLienSurvole = LDocument;
+            FAdresseLienSurvole = LNoeud->URL();
+            if (GetCursor() != crHandPoint)
+              SetCursor(crHandPoint);
+            return;
+          }
+        }
+      // The cursor tells what a press would start: a border sizes, a mail or link cell opens.
+      uint8_t LEtat = RedimAucun;
+      int32_t LNumero = 0, LPosition = 0;
+      if (!LGauche)
+        EtatRedimensionnement(X, Y, LEtat, LNumero, LPosition);
+      FEtatSurvolSouris = LEtat;
+      TCursor LCurseur = FNormalCursor;
+      if (LEtat == RedimColonne)
+        LCurseur = crHSplit;
+      else if (LEtat == RedimLigne)
+        LCurseur = crVSplit;
+      else if (LCellule.X >= 0 && LCellule.Y >= FFixedRows) {
+        TypeInfosCell LInfo;
+        if (InfosCellule(LCellule.X, LCellule.Y, CellRect(LCellule.X, LCellule.Y), LInfo) &&
+            (LInfo.FDrawCell == dwMail || LInfo.FDrawCell == dwLink))
+          LCurseur = crHandPoint;
+      }
+      if (GetCursor() != LCurseur)
+        SetCursor(LCurseur);
+      break;
+    }
+  }
+  if (FPanneauGrille)
+    FPanneauGrille->GrilleMouseMove(AShift, X, Y);
+}
+
+bool TVarneListe::LienSurvoleValide() const
+{
+  // The paint may have given the document back since the pointer found the link.
+  return FLienSurvole && std::find(FDocumentsHtml.begin(), FDocumentsHtml.end(), FDocumentLienSurvole) != FDocumentsHtml.end();
+}
+
+// ---- Context menu and window messages -----------------------------------------------------------------
+
+bool TVarneListe::PointMenuContextuel(TPoint& APoint)
+{
+  const TRect LClient = GetClientRect();
+  const bool LCellules = FOptions.Contient(goCellSelect);
+  if ((APoint.X == -1 && APoint.Y == -1) || !LClient.Contains(APoint)) {
+    if (LCellules) {
+      if (FCellsSelection.empty())
+        return false;
+      const TRect r = CellRect(FCellsSelection.front().X, FCellsSelection.front().Y);
+      APoint = TPoint{r.Right, r.Bottom};
+    } else {
+      const uint32_t LPremiere = LigneSelectionnee(1);
+      if (LPremiere == 0)
+        return false;
+      const TRect r = CellRect(0, static_cast<int32_t>(LPremiere) + FFixedRows - 1);
+      APoint = TPoint{r.Right, r.Bottom};
+    }
+    return true;
+  }
+  const TListCoord LCellule = MouseCoord(APoint.X, APoint.Y);
+  if (LCellule.X < 0 || LCellule.Y < FFixedRows)
+    return false;
+  if (LCellules)
+    return CelluleDansCoordonnees(FCellsSelection, DebutFusion(LCellule));
+  return FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1));
+}
+
+bool TVarneListe::VeutTouche(WPARAM AKey, TShiftState AShift) const
+{
+  return AKey == VK_LEFT || AKey == VK_RIGHT || AKey == VK_UP || AKey == VK_DOWN;
+}
+
+void TVarneListe::CMMouseEnter(TMessage& AMessage)
+{
+  TCustomControl::CMMouseEnter(AMessage);
+  if (FPanneauGrille)
+    FPanneauGrille->GrilleMouseEnter();
+}
+
+void TVarneListe::CMMouseLeave(TMessage& AMessage)
+{
+  TCustomControl::CMMouseLeave(AMessage);
+  if (FPanneauGrille)
+    FPanneauGrille->GrilleMouseLeave();
+}
+
+void TVarneListe::DoEnter()
+{
+  TCustomControl::DoEnter();
+  Invalidate();
+}
+
+void TVarneListe::DoExit()
+{
+  TCustomControl::DoExit();
+  Invalidate();
+}

@@ -1,0 +1,687 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Threads/FileSynchronisations.h"
+#include "tests/CommunProduits/Affichage/Liste/ArbreGrilleEssai.h"
+#include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
+
+namespace
+{
+// The panel that notes the mouse it is handed and may refuse column moves.
+class TPanneauSourisEssai : public TPanneauGrilleEssai
+{
+public:
+  void GrilleAvantMouseDown(TMouseButton, TShiftState, int32_t, int32_t) override { Journal.push_back("AvantMouseDown"); }
+  void GrilleMouseDown(TMouseButton, TShiftState, int32_t, int32_t) override
+  {
+    Journal.push_back("MouseDown");
+    if (EchecMouseDown)
+      throw EInvalidListOperation("échec du gestionnaire");
+  }
+  void GrilleMouseUp(TMouseButton, TShiftState, int32_t, int32_t) override { Journal.push_back("MouseUp"); }
+  void GrilleMouseMove(TShiftState, int32_t, int32_t) override { ++Deplacements; }
+  void GrilleDblClick() override { Journal.push_back("DblClick"); }
+  void GrilleClick() override { Journal.push_back("Click"); }
+  void GrilleMouseEnter() override { Journal.push_back("MouseEnter"); }
+  void GrilleMouseLeave() override { Journal.push_back("MouseLeave"); }
+  void DoRowMoved(int32_t ADe, int32_t AVers) override
+  {
+    Journal.push_back("LigneDeplacee " + std::to_string(ADe) + ">" + std::to_string(AVers));
+  }
+  void NotifierSelection() override { ++NoticesSelection; }
+  void DoHtmlBeforeBrowse(const TListCoord& ACellule, THtmlContent* ALien, bool& AOuvrir) override
+  {
+    Journal.push_back("AvantNavigation " + std::to_string(ACellule.X) + "," + std::to_string(ACellule.Y));
+    AOuvrir = Navigation;
+  }
+
+  bool EchecMouseDown = false;
+  bool Navigation = true;
+  int Deplacements = 0;
+  int NoticesSelection = 0;
+};
+
+// Column "C2" (grid column 1) may show a mail or link cell on chosen articles.
+class TColonneSourisEssai : public TColonneDonneesEssai
+{
+  VN_CLASSE(TColonneSourisEssai, TColonneDonneesEssai)
+public:
+  using TColonneDonneesEssai::TColonneDonneesEssai;
+  bool GetInfosCell(uint32_t ANumero, TListKltDrawState& AState, TypeInfosCell& AInfosCell) override
+  {
+    (void)TColonneDonneesEssai::GetInfosCell(ANumero, AState, AInfosCell);
+    if (auto it = Cellules.find(ANumero); it != Cellules.end()) {
+      AInfosCell.FDrawCell = it->second.first;
+      AInfosCell.FTexte = it->second.second;
+      AInfosCell.FLinkProc = Procedure;
+    }
+    return true;
+  }
+  std::map<uint32_t, std::pair<TypeDrawCell, std::string>> Cellules;
+  TLinkProc Procedure;
+};
+
+// The grid with the focus a form would give it, and a spy in place of the desktop opener.
+class TGrilleSourisEssai : public TVarneListe
+{
+  VN_CLASSE(TGrilleSourisEssai, TVarneListe)
+public:
+  using TVarneListe::AdresseCourriel;
+  using TVarneListe::TVarneListe;
+  bool PrendreFocusAppui() override { return Focalisable; }
+  void OuvrirAdresse(const std::string& AAdresse) override { Ouvertes.push_back(AAdresse); }
+  void SetDefaultRowHeight(int32_t A) { FDefaultRowHeight = A; }
+  void SetEditionEnCours(bool A) { FEditionEnCours = A; }
+  void SetSelectionParClicDroit(bool A) { FSelectionParClicDroit = A; }
+  void SetKltOptions(TKltOptions A) { FKltOptions = A; }
+  TPoint PointAppui() const { return FPointMouseDown; }
+
+  bool Focalisable = true;
+  std::vector<std::string> Ouvertes;
+};
+
+// 4 columns of 80 (one fixed), 10 data rows of 20 under a title row of 30, on 400 × 300.
+class SourisGrille : public testing::Test
+{
+protected:
+  SourisGrille()
+  {
+    G->DefinirPanneauGrille(&Panneau);
+    G->SetDefaultRowHeight(20);
+    G->SetHauteurTitre(30);
+    G->SetBounds(0, 0, 400, 300);
+    for (int32_t i = 1; i <= 4; ++i) {
+      TColonneSouris* c = Creer<TColonneSouris>("C" + std::to_string(i), 80);
+      if (i == 2)
+        C2 = c;
+      (void)G->AjouterColonne(c);
+    }
+    G->SetFixedCols(1);
+    G->SetRowCount(11);
+    Interfaceur = Creer<TInterfaceurDonneesEssai>();
+    Garde = IPtr<IInterfaceurListe>(Interfaceur);
+    Articles = Interfaceur->Remplir(10);
+    G->SetInterfaceurListe(Garde);
+    Panneau.Journal.clear();
+  }
+  ~SourisGrille() override
+  {
+    while (ExecuterSynchronisations()) {}
+  }
+  using TColonneSouris = TColonneSourisEssai;
+
+  // The centre of a cell.
+  TPoint Centre(int32_t ACol, int32_t ARow)
+  {
+    const TRect r = G->CellRect(ACol, ARow);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  }
+  void Clic(TPoint P, TShiftState AShift = {}, TMouseButton AButton = mbLeft)
+  {
+    G->MouseDown(AButton, AShift, P.X, P.Y);
+    G->MouseUp(AButton, AShift, P.X, P.Y);
+  }
+  void Options(std::initializer_list<TListOption> AOptions)
+  {
+    TListOptions o = G->GetOptions();
+    for (TListOption x : AOptions)
+      o.Inclure(x);
+    G->SetOptions(o);
+  }
+  void Klt(std::initializer_list<TKltOption> AOptions)
+  {
+    TKltOptions o;
+    for (TKltOption x : AOptions)
+      o.Inclure(x);
+    G->SetKltOptions(o);
+  }
+  std::vector<uint32_t> Lignes()
+  {
+    std::vector<uint32_t> v;
+    for (int32_t i = 1; i <= G->NombreLignesSelectionnees(); ++i)
+      v.push_back(G->LigneSelectionnee(i));
+    return v;
+  }
+  int Nombre(const std::string& e) const { return Panneau.Nombre(e); }
+  // The border right of column ACol in the title row.
+  TPoint Bordure(int32_t ACol) { return {G->CellRect(ACol, 0).Right, 10}; }
+
+  TPanneauSourisEssai Panneau;
+  TObjetPossede<TGrilleSourisEssai> G = CreerPossede<TGrilleSourisEssai>();
+  TInterfaceurDonneesEssai* Interfaceur = nullptr;  // weak: held by Garde
+  IPtr<IInterfaceurListe> Garde;
+  std::vector<uint32_t> Articles;
+  TColonneSouris* C2 = nullptr;  // weak: the grid's
+};
+}  // namespace
+
+// ---- The press prelude --------------------------------------------------------------------------------
+
+TEST_F(SourisGrille, LaZoneDeDoubleClicSArreteALaMesureDuSysteme)
+{
+  const int w = GetSystemMetrics(SM_CXDOUBLECLK), h = GetSystemMetrics(SM_CYDOUBLECLK);
+  EXPECT_FALSE(G->DansZoneDoubleClic(100, 100)) << "sans appui";
+  ASSERT_TRUE(G->PreparerAppui(100, 100));
+  const struct
+  {
+    int dx, dy;
+    bool dedans;
+  } LCas[] = {{0, 0, true}, {w - 1, 0, true}, {w, 0, false}, {-(w - 1), h - 1, true}, {0, -h, false}, {-w, 0, false}};
+  for (auto c : LCas)
+    EXPECT_EQ(G->DansZoneDoubleClic(100 + c.dx, 100 + c.dy), c.dedans) << c.dx << "," << c.dy;
+  G->OublierPointAppui();
+  EXPECT_FALSE(G->PointAppuiConnu());
+}
+
+TEST_F(SourisGrille, UnAppuiSansFocusOuPendantUneEditionNeVaPasPlusLoin)
+{
+  G->SetEditionEnCours(true);
+  EXPECT_FALSE(G->PreparerAppui(50, 60));
+  EXPECT_FALSE(G->PointAppuiConnu()) << "pendant une édition, l'appui n'est pas retenu";
+  G->SetEditionEnCours(false);
+  G->Focalisable = false;
+  EXPECT_FALSE(G->PreparerAppui(50, 60));
+  Clic(Centre(2, 3));
+  EXPECT_TRUE(Lignes().empty());
+  EXPECT_EQ(Nombre("MouseDown"), 0);
+}
+
+// ---- Selection by the press ---------------------------------------------------------------------------
+
+TEST_F(SourisGrille, UnClicSelectionneLaLigneEtRemetLeGesteAuPanneau)
+{
+  Clic(Centre(2, 3));
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{3}));
+  EXPECT_EQ(Panneau.Journal, (std::vector<std::string>{"AvantMouseDown", "Selection 2,3", "MouseDown", "MouseUp"}));
+  EXPECT_FALSE(G->PointAppuiConnu());
+  // A raising handler of the press does not fail the press.
+  Panneau.EchecMouseDown = true;
+  EXPECT_NO_THROW(Clic(Centre(2, 5)));
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{5}));
+}
+
+TEST_F(SourisGrille, EnModeTableurLeRelachementNeVaPasAuPanneau)
+{
+  Panneau.Tableur = true;
+  C2->Cellules[Articles[3]] = {dwLink, "https://ecole.fr"};
+  Clic(Centre(1, 4));
+  EXPECT_EQ(Nombre("MouseUp"), 0);
+  EXPECT_TRUE(G->Ouvertes.empty());
+  EXPECT_FALSE(G->PointAppuiConnu());
+}
+
+TEST_F(SourisGrille, CtrlClicRetireUneLigneSelectionneeMemeSansMultiSelection)
+{
+  const struct
+  {
+    TKltOptions options;
+    std::vector<uint32_t> apresCtrlAutre;
+  } LCas[] = {{TKltOptions{}, {4}}, {TKltOptions{AvecMultiSelec}, {3, 4}}};
+  for (const auto& c : LCas) {
+    G->SetKltOptions(c.options);
+    Clic(Centre(2, 3));
+    Clic(Centre(2, 4), TShiftState{ssCtrl});
+    EXPECT_EQ(Lignes(), c.apresCtrlAutre) << c.options.Contient(AvecMultiSelec);
+    Clic(Centre(2, 4), TShiftState{ssCtrl});
+    EXPECT_EQ(Lignes(), c.options.Contient(AvecMultiSelec) ? std::vector<uint32_t>{3} : std::vector<uint32_t>{})
+      << "Ctrl+clic sur une ligne sélectionnée la retire";
+  }
+}
+
+TEST_F(SourisGrille, UneMultiSelectionGardeePourGlisserSeResserreAuRelachement)
+{
+  Klt({AvecMultiSelec, AvecDragMulti});
+  Clic(Centre(2, 2));
+  Clic(Centre(2, 5), TShiftState{ssShift});
+  ASSERT_EQ(Lignes(), (std::vector<uint32_t>{2, 3, 4, 5}));
+  const TPoint p = Centre(2, 4);
+  G->MouseDown(mbLeft, {}, p.X, p.Y);
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{2, 3, 4, 5})) << "l'appui garde la sélection pour un glisser";
+  EXPECT_EQ(G->GetEtatCreation(), 0);
+  G->MouseUp(mbLeft, {}, p.X + 10, p.Y);
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{2, 3, 4, 5})) << "relâché loin de l'appui";
+  Clic(p);
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{4})) << "relâché sur place";
+}
+
+TEST_F(SourisGrille, LeClicDroitSelectionneAvantLeMenuEtPasHorsDesLignes)
+{
+  Clic(Centre(2, 3));
+  Clic(Centre(2, 3), {}, mbRight);
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{3})) << "une ligne sélectionnée le reste";
+  Clic(Centre(2, 6), {}, mbRight);
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{6}));
+  Clic(TPoint{390, 290}, {}, mbRight);
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{6})) << "hors des cellules";
+  G->SetSelectionParClicDroit(false);
+  Clic(Centre(2, 8), {}, mbRight);
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{6}));
+}
+
+TEST_F(SourisGrille, LesCellulesSuiventCtrlEtShiftEnModeCellules)
+{
+  Options({goCellSelect});
+  Klt({AvecMultiSelec});
+  Clic(Centre(1, 2));
+  Clic(Centre(2, 3), TShiftState{ssShift});
+  EXPECT_EQ(G->CellsSelection().size(), 4u);
+  Clic(Centre(1, 2), TShiftState{ssCtrl});
+  EXPECT_EQ(G->CellsSelection().size(), 3u);
+  EXPECT_FALSE(CelluleDansCoordonnees(G->CellsSelection(), TListCoord::Create(1, 2)));
+  Clic(Centre(3, 5));
+  EXPECT_EQ(G->CellsSelection(), (std::vector<TListCoord>{TListCoord::Create(3, 5)}));
+}
+
+TEST_F(SourisGrille, LeMenuContextuelSuitLaSelection)
+{
+  TPoint p{-1, -1};
+  EXPECT_FALSE(G->PointMenuContextuel(p)) << "clavier, rien de sélectionné";
+  Clic(Centre(2, 6), {}, mbRight);
+  const TRect r6 = G->CellRect(0, 6);
+  const struct
+  {
+    TPoint p;
+    bool montre;
+    TPoint attendu;
+  } LCas[] = {
+    {{-1, -1}, true, {r6.Right, r6.Bottom}}, {{500, 20}, true, {r6.Right, r6.Bottom}}, {Centre(3, 6), true, Centre(3, 6)},
+    {Centre(3, 7), false, Centre(3, 7)},     {{390, 290}, false, {390, 290}},
+  };
+  for (const auto& c : LCas) {
+    TPoint q = c.p;
+    EXPECT_EQ(G->PointMenuContextuel(q), c.montre) << c.p.X << "," << c.p.Y;
+    if (c.montre)
+      EXPECT_EQ(q, c.attendu) << c.p.X << "," << c.p.Y;
+  }
+  Options({goCellSelect});
+  Clic(Centre(2, 4));
+  p = TPoint{-1, -1};
+  ASSERT_TRUE(G->PointMenuContextuel(p));
+  EXPECT_EQ(p, (TPoint{G->CellRect(2, 4).Right, G->CellRect(2, 4).Bottom}));
+}
+
+TEST_F(SourisGrille, LesFlechesArriventALaGrilleEtLEntreeDeLaSourisAuPanneau)
+{
+  for (WPARAM k : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN})
+    EXPECT_TRUE(G->VeutTouche(k, {})) << k;
+  EXPECT_FALSE(G->VeutTouche(VK_TAB, {}));
+  TMessage m{};
+  m.Msg = CM_MOUSEENTER;
+  G->WndProc(m);
+  m.Msg = CM_MOUSELEAVE;
+  G->WndProc(m);
+  EXPECT_EQ(Panneau.Journal, (std::vector<std::string>{"MouseEnter", "MouseLeave"}));
+}
+
+// ---- Sizing -------------------------------------------------------------------------------------------
+
+TEST_F(SourisGrille, LaLigneDeTailleNApparaitQuAuDelaDeLaDistanceDeDoubleClic)
+{
+  Options({goColSizing});
+  const TPoint b = Bordure(2);
+  const int w = GetSystemMetrics(SM_CXDOUBLECLK);
+  G->MouseDown(mbLeft, {}, b.X, b.Y);
+  ASSERT_EQ(G->GetEtatSouris(), TVarneListe::RedimColonne);
+  EXPECT_EQ(Nombre("MouseDown"), 0) << "le début d'un dimensionnement ne va pas au panneau";
+  G->MouseMove(TShiftState{ssLeft}, b.X + w - 1, b.Y);
+  EXPECT_FALSE(G->DimensionChangee());
+  G->MouseMove(TShiftState{ssLeft}, b.X + w, b.Y);
+  EXPECT_TRUE(G->DimensionChangee());
+  G->MouseMove(TShiftState{ssLeft}, b.X + 30, b.Y);
+  EXPECT_EQ(G->GetPositionDimension(), b.X + 30);
+  const int32_t LGauche = G->CellRect(2, 0).Left;
+  G->MouseUp(mbLeft, TShiftState{}, b.X + 30, b.Y);
+  EXPECT_EQ(G->GetColWidths(2), b.X + 30 - LGauche);
+  EXPECT_EQ(G->GetEtatSouris(), 0);
+}
+
+TEST_F(SourisGrille, UnDimensionnementRelacheSurPlaceNeChangeRien)
+{
+  Options({goColSizing});
+  const TPoint b = Bordure(1);
+  G->MouseDown(mbLeft, {}, b.X, b.Y);
+  G->MouseMove(TShiftState{ssLeft}, b.X + 2, b.Y);
+  G->MouseUp(mbLeft, {}, b.X + 2, b.Y);
+  EXPECT_EQ(G->GetColWidths(1), 80);
+}
+
+TEST_F(SourisGrille, UnDoubleClicSurUneBordureDonneLaLargeurAutomatiqueSansMouseUp)
+{
+  Options({goColSizing});
+  const int32_t LAttendue = G->CalculerLargeurColonne(2, false);
+  ASSERT_NE(LAttendue, 80);
+  const TPoint b = Bordure(2);
+  Clic(b);
+  Panneau.Journal.clear();
+  G->MouseDown(mbLeft, TShiftState{ssDouble}, b.X, b.Y);
+  G->DblClick();
+  EXPECT_TRUE(G->DoubleClicBordure());
+  G->MouseUp(mbLeft, {}, b.X, b.Y);
+  EXPECT_EQ(Nombre("MouseUp"), 0);
+  EXPECT_EQ(Nombre("DblClick"), 1);
+  EXPECT_FALSE(G->DoubleClicBordure());
+  while (ExecuterSynchronisations()) {}
+  EXPECT_EQ(G->GetColWidths(2), LAttendue);
+}
+
+TEST_F(SourisGrille, UnDoubleClicAilleursNeDimensionneRien)
+{
+  const TPoint p = Centre(2, 3);
+  G->MouseDown(mbLeft, TShiftState{ssDouble}, p.X, p.Y);
+  G->DblClick();
+  G->MouseUp(mbLeft, {}, p.X, p.Y);
+  while (ExecuterSynchronisations()) {}
+  EXPECT_EQ(G->GetColWidths(2), 80);
+  EXPECT_EQ(Nombre("MouseUp"), 1);
+  EXPECT_EQ(Nombre("DblClick"), 1);
+}
+
+TEST_F(SourisGrille, UneLargeurDifferreeNAtteintPasUneGrilleLiberee)
+{
+  Options({goColSizing});
+  const TPoint b = Bordure(2);
+  G->MouseDown(mbLeft, TShiftState{ssDouble}, b.X, b.Y);
+  G->DblClick();
+  G.reset();
+  EXPECT_NO_FATAL_FAILURE({
+    while (ExecuterSynchronisations()) {}
+  });
+}
+
+// ---- Moves --------------------------------------------------------------------------------------------
+
+TEST_F(SourisGrille, UnDeplacementDeColonneRelacheSurSonOrigineNeValideRien)
+{
+  Options({goColMoving});
+  const TPoint p = Centre(1, 0);
+  G->MouseDown(mbLeft, {}, p.X, p.Y);
+  ASSERT_EQ(G->GetEtatSouris(), TVarneListe::SourisDeplacementColonne);
+  G->MouseMove(TShiftState{ssLeft}, Centre(3, 0).X, p.Y);
+  EXPECT_EQ(G->GetCibleDeplacement(), 3);
+  G->MouseMove(TShiftState{ssLeft}, p.X + 1, p.Y);
+  EXPECT_EQ(G->GetCibleDeplacement(), 1);
+  G->MouseUp(mbLeft, {}, p.X + 1, p.Y);
+  EXPECT_EQ(Nombre("ColonneDeplacee 1>1"), 0);
+  EXPECT_EQ(G->ColonneAffichee(1)->Nom, "C2");
+}
+
+TEST_F(SourisGrille, UneColonneDeplaceeSuitDansLesTablesEtGardeSaLargeur)
+{
+  Options({goColMoving});
+  G->SetColWidths(1, 50);
+  const TPoint p = Centre(1, 0);
+  G->MouseDown(mbLeft, {}, p.X, p.Y);
+  G->MouseMove(TShiftState{ssLeft}, Centre(3, 0).X, p.Y);
+  G->MouseUp(mbLeft, {}, Centre(3, 0).X, p.Y);
+  EXPECT_EQ(Nombre("ColonneDeplacee 1>3"), 1);
+  std::vector<std::string> LNoms;
+  for (int32_t i = 0; i < 4; ++i)
+    LNoms.push_back(G->ColonneAffichee(i)->Nom);
+  EXPECT_EQ(LNoms, (std::vector<std::string>{"C1", "C3", "C4", "C2"}));
+  EXPECT_EQ(G->GetColWidths(3), 50);
+  EXPECT_EQ(G->ColonneOrdonnee(3)->Nom, "C2");
+}
+
+TEST_F(SourisGrille, LaColonneCouranteSuitUnDeplacement)
+{
+  Options({goColMoving});
+  // (current before, from, to, current after)
+  const int32_t LCas[][4] = {{1, 1, 3, 3}, {2, 1, 3, 1}, {3, 1, 3, 2}, {2, 3, 1, 3}, {1, 3, 1, 2}, {3, 3, 1, 1}, {0, 1, 3, 0}};
+  for (const auto& c : LCas) {
+    G->DefinirCourante(c[0], 2);
+    const TPoint p = Centre(c[1], 0);
+    G->MouseDown(mbLeft, {}, p.X, p.Y);
+    G->DefinirCourante(c[0], 2);
+    G->MouseMove(TShiftState{ssLeft}, Centre(c[2], 0).X, p.Y);
+    G->MouseUp(mbLeft, {}, Centre(c[2], 0).X, p.Y);
+    EXPECT_EQ(G->GetCurrent().X, c[3]) << c[0] << " " << c[1] << ">" << c[2];
+  }
+}
+
+TEST_F(SourisGrille, UnDeplacementDeLigneParLaColonneFixeEstSeulementAnnonce)
+{
+  Options({goRowMoving});
+  const TPoint p = Centre(0, 2);
+  G->MouseDown(mbLeft, {}, p.X, p.Y);
+  ASSERT_EQ(G->GetEtatSouris(), TVarneListe::SourisDeplacementLigne);
+  G->MouseMove(TShiftState{ssLeft}, p.X, Centre(0, 5).Y);
+  G->MouseMove(TShiftState{ssLeft}, p.X, Centre(0, 0).Y);
+  EXPECT_EQ(G->GetCibleDeplacement(), 5) << "une cible dans les lignes fixes est ignorée";
+  G->MouseUp(mbLeft, {}, p.X, Centre(0, 5).Y);
+  EXPECT_EQ(Nombre("LigneDeplacee 2>5"), 1);
+}
+
+TEST_F(SourisGrille, GlisserEnModeLignesNEtendLaSelectionQueSansGlisserDeposer)
+{
+  Options({goRangeSelect});
+  const struct
+  {
+    TKltOptions options;
+    std::vector<uint32_t> attendues;
+  } LCas[] = {{TKltOptions{AvecMultiSelec}, {2, 3, 4}}, {TKltOptions{AvecMultiSelec, AvecDragDrop}, {2}}};
+  for (const auto& c : LCas) {
+    G->SetKltOptions(c.options);
+    const TPoint p = Centre(2, 2);
+    G->MouseDown(mbLeft, {}, p.X, p.Y);
+    G->MouseMove(TShiftState{ssLeft}, p.X, Centre(2, 3).Y);
+    G->MouseMove(TShiftState{ssLeft}, p.X, Centre(2, 4).Y);
+    EXPECT_EQ(Lignes(), c.attendues) << c.options.Contient(AvecDragDrop);
+    G->MouseUp(mbLeft, {}, p.X, Centre(2, 4).Y);
+  }
+}
+
+// ---- Mail and link cells ------------------------------------------------------------------------------
+
+TEST_F(SourisGrille, LesCellulesCourrielEtLienNOuvrentQueDesAdressesSures)
+{
+  std::vector<std::pair<uint32_t, std::string>> LAppels;
+  const struct
+  {
+    TypeDrawCell genre;
+    std::string texte;
+    bool procedure;
+    std::vector<std::string> ouvertes;
+  } LCas[] = {
+    {dwMail, "", false, {}},
+    {dwMail, "eleve@ecole.fr", false, {"mailto:eleve@ecole.fr"}},
+    {dwMail, "a@b.fr?cc=x@y.fr&attach=/etc/passwd", false, {"mailto:a@b.fr%3Fcc%3Dx@y.fr%26attach%3D%2Fetc%2Fpasswd"}},
+    {dwMail, "a@b.fr\r\nBcc: x@y.fr", false, {"mailto:a@b.fr%0D%0ABcc%3A%20x@y.fr"}},
+    {dwLink, "/usr/bin/xterm", false, {"/usr/bin/xterm"}},
+    {dwLink, "file:///etc/passwd", false, {"file:///etc/passwd"}},
+    {dwLink, "https://ecole.fr", true, {}},
+  };
+  for (const auto& c : LCas) {
+    G->Ouvertes.clear();
+    LAppels.clear();
+    C2->Cellules[Articles[3]] = {c.genre, c.texte};
+    C2->Procedure = c.procedure ? TLinkProc([&](uint32_t a, const std::string& t) { LAppels.emplace_back(a, t); }) : TLinkProc();
+    Clic(Centre(1, 4));
+    EXPECT_EQ(G->Ouvertes, c.ouvertes) << c.texte;
+    EXPECT_EQ(LAppels.size(), c.procedure ? 1u : 0u) << c.texte;
+    // What the desktop would get: never a program, a path nor a local file.
+    for (const std::string& a : G->Ouvertes) {
+      const std::optional<std::string> LLancee = AdresseAOuvrir(a);
+      ASSERT_TRUE(LLancee);
+      EXPECT_TRUE(LLancee->starts_with("http://") || LLancee->starts_with("mailto:")) << *LLancee;
+    }
+  }
+  EXPECT_EQ(LAppels, (std::vector<std::pair<uint32_t, std::string>>{{Articles[3], "https://ecole.fr"}}));
+}
+
+TEST_F(SourisGrille, UnLienNOuvreRienQuandLeRelachementEstLoinDeLAppui)
+{
+  C2->Cellules[Articles[3]] = {dwLink, "https://ecole.fr"};
+  const TPoint p = Centre(1, 4);
+  G->MouseDown(mbLeft, {}, p.X, p.Y);
+  G->MouseUp(mbLeft, {}, p.X + 20, p.Y);
+  EXPECT_TRUE(G->Ouvertes.empty());
+  G->MouseDown(mbRight, {}, p.X, p.Y);
+  G->MouseUp(mbRight, {}, p.X, p.Y);
+  EXPECT_TRUE(G->Ouvertes.empty()) << "le bouton droit n'ouvre pas";
+}
+
+TEST_F(SourisGrille, UnLienHtmlPrendLaMainEtNOuvreQueParOuvrirURL)
+{
+  THtmlDocument LDoc;
+  LDoc.SetHTMLString("<a href=\"file:///etc/passwd\">lien</a> texte");
+  const TRect r = G->CellRect(2, 4);
+  G->DrawStdHTMLCache(r, &LDoc, {}, nullptr, false);
+  ASSERT_EQ(G->DocumentsHtmlDessines().size(), 1u);
+  const TPoint p{r.Left + 6, (r.Top + r.Bottom) / 2};
+  G->MouseMove({}, p.X, p.Y);
+  ASSERT_EQ(G->GetCursor(), crHandPoint);
+  EXPECT_EQ(G->AdresseLienSurvole(), "file:///etc/passwd");
+  EXPECT_EQ(Panneau.Deplacements, 0) << "un lien survolé ne va pas au panneau";
+  const struct
+  {
+    bool navigation;
+    std::vector<std::string> ouvertes;
+  } LCas[] = {{false, {}}, {true, {"file:///etc/passwd"}}};
+  for (const auto& c : LCas) {
+    Panneau.Navigation = c.navigation;
+    G->Ouvertes.clear();
+    Panneau.Journal.clear();
+    Clic(p);
+    EXPECT_EQ(Panneau.Nombre("AvantNavigation 2,4"), 1);
+    EXPECT_EQ(G->Ouvertes, c.ouvertes);
+  }
+  // What OuvrirURL would start: a web address, never the local file.
+  EXPECT_EQ(AdresseAOuvrir(G->Ouvertes.front()), std::optional<std::string>("http://file:///etc/passwd"));
+  G->MouseMove({}, r.Right - 2, p.Y);
+  EXPECT_EQ(G->GetCursor(), G->GetNormalCursor()) << "hors du lien";
+  EXPECT_TRUE(G->AdresseLienSurvole().empty());
+  G->PeindreImage();  // gives the document back
+}
+
+// ---- Cursors ------------------------------------------------------------------------------------------
+
+TEST_F(SourisGrille, LeCurseurSuitLesBorduresEtLesCellulesDeLien)
+{
+  Options({goColSizing});
+  C2->Cellules[Articles[3]] = {dwMail, "eleve@ecole.fr"};
+  const struct
+  {
+    TPoint p;
+    TCursor curseur;
+  } LCas[] = {
+    {Bordure(2), crHSplit}, {Centre(1, 4), crHandPoint}, {Centre(1, 5), G->GetNormalCursor()}, {Centre(2, 4), G->GetNormalCursor()}};
+  for (const auto& c : LCas) {
+    G->MouseMove({}, c.p.X, c.p.Y);
+    EXPECT_EQ(G->GetCursor(), c.curseur) << c.p.X << "," << c.p.Y;
+  }
+  EXPECT_EQ(Panneau.Deplacements, 4);
+}
+
+// ---- Grouping rows ------------------------------------------------------------------------------------
+
+namespace
+{
+// Row 3 groups rows 4 and 5, collapsed, on the tree table.
+class SourisGroupes : public SourisGrille
+{
+protected:
+  SourisGroupes()
+  {
+    Arbre = Creer<TInterfaceurArbreEssai>();
+    Garde = IPtr<IInterfaceurListe>(Arbre);
+    Articles = Arbre->Remplir(10);
+    G->SetInterfaceurListe(Garde);
+    TypeInfoCumul c;
+    c.CreateLevel(false, 1, 3, dcLigne);
+    c.OptionsCumul = TypeOptionsCumul{ocDeployable, ocSelectionnable};
+    c.Initialized = true;
+    Arbre->Cumuls[Articles[2]] = c;
+    Arbre->Peres[Articles[3]] = Articles[2];
+    Arbre->Peres[Articles[4]] = Articles[2];
+  }
+  // A point of row 3 on its expand arrow (true) or beside it.
+  TPoint PointLigneGroupe(bool ASurFleche)
+  {
+    TypeInfoCumul c;
+    EXPECT_TRUE(G->InfosCumulLigne(3, c));
+    const TRect r = G->CellRect(1, 3);
+    for (int32_t x = 0; x < G->ClientWidth(); ++x) {
+      TypeBoutonCumul b{};
+      if (G->EstSurFlecheCumul(c, x) == ASurFleche && G->BoutonCumulEn(c, x, b) < 0 && G->MouseCoord(x, r.Top + 5).X >= 0)
+        return {x, (r.Top + r.Bottom) / 2};
+    }
+    ADD_FAILURE() << "aucun point";
+    return {};
+  }
+  TInterfaceurArbreEssai* Arbre = nullptr;  // weak: held by Garde
+};
+}  // namespace
+
+TEST_F(SourisGroupes, LaFlecheDeploieAuRelachementEtLeDoubleClicAilleursALAppui)
+{
+  const std::string LDeployer = "Deployer " + std::to_string(Articles[2]);
+  const TPoint f = PointLigneGroupe(true);
+  G->MouseDown(mbLeft, {}, f.X, f.Y);
+  EXPECT_TRUE(Arbre->Appels.empty()) << "pas à l'appui";
+  EXPECT_TRUE(Lignes().empty()) << "la flèche ne sélectionne pas";
+  G->MouseUp(mbLeft, {}, f.X, f.Y);
+  EXPECT_EQ(Arbre->Appels, (std::vector<std::string>{LDeployer}));
+
+  Arbre->Appels.clear();
+  Arbre->Cumuls[Articles[2]].FEstDeploye = false;
+  const TPoint a = PointLigneGroupe(false);
+  G->MouseDown(mbLeft, {}, a.X, a.Y);
+  G->MouseUp(mbLeft, {}, a.X, a.Y);
+  EXPECT_TRUE(Arbre->Appels.empty()) << "un simple clic ailleurs ne déploie pas";
+  G->MouseDown(mbLeft, TShiftState{ssDouble}, a.X, a.Y);
+  EXPECT_EQ(Arbre->Appels, (std::vector<std::string>{LDeployer})) << "le double clic déploie à l'appui";
+  G->MouseUp(mbLeft, {}, a.X, a.Y);
+  EXPECT_EQ(Arbre->Appels.size(), 1u) << "et pas une seconde fois au relâchement";
+}
+
+// ---- The panel's events -------------------------------------------------------------------------------
+
+namespace
+{
+// Notes each event of the panel and whether the panel sent it.
+class TEcouteSouris : public TObject
+{
+public:
+  explicit TEcouteSouris(TObject* APanneau) : FPanneau(APanneau) {}
+  void Avant(TObject* S, TMouseButton, TShiftState, int, int) { Noter("Avant", S); }
+  void Appui(TObject* S, TMouseButton, TShiftState, int, int) { Noter("Appui", S); }
+  void Relachement(TObject* S, TMouseButton, TShiftState, int, int) { Noter("Relachement", S); }
+  void Clic(TObject* S) { Noter("Clic", S); }
+  void DoubleClic(TObject* S) { Noter("DoubleClic", S); }
+  std::vector<std::string> Journal;
+
+private:
+  void Noter(const std::string& ANom, TObject* S) { Journal.push_back(ANom + (S == FPanneau ? "" : " ?")); }
+  TObject* FPanneau;  // weak
+};
+class SourisPanneau : public SkinListePanneauEssai
+{};
+}  // namespace
+
+TEST_F(SourisPanneau, LesEvenementsDeLaSourisPartentDuPanneau)
+{
+  Colonnes(3, 80, 11);
+  (void)Lier();
+  FFiche->Show();  // the grid takes the focus only in a form with a window
+  TEcouteSouris e(L);
+  L->OnBeforeMouseDown = TMouseEvent(&e, &TEcouteSouris::Avant);
+  L->OnMouseDown = TMouseEvent(&e, &TEcouteSouris::Appui);
+  L->OnMouseUp = TMouseEvent(&e, &TEcouteSouris::Relachement);
+  L->OnDblClick = TNotifyEvent(&e, &TEcouteSouris::DoubleClic);
+  L->OnClick = TNotifyEvent(&e, &TEcouteSouris::Clic);
+  TVarneListe* g = Grille();
+  const TRect r = g->CellRect(1, 3);
+  const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+  g->MouseDown(mbLeft, {}, x, y);
+  g->MouseUp(mbLeft, {}, x, y);
+  g->Click();
+  g->DblClick();
+  EXPECT_EQ(e.Journal, (std::vector<std::string>{"Avant", "Appui", "Relachement", "Clic", "DoubleClic"}));
+  EXPECT_EQ(g->LigneSelectionnee(1), 3u) << "la grille prend le focus dans sa fiche";
+}
