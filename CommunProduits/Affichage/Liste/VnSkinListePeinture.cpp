@@ -47,12 +47,17 @@ void TVarneListe::Paint()
     Canvas().Draw(0, 0, *FBitmap);
     if (CadreSurvolAffiche())
       DessinerCadreSurvol(Canvas());
+    if (FMarqueurTaille)
+      DessinerMarqueurTailleSur(Canvas());
     return;
   }
   PeindreImage();
   if (FEnPeinture)
     return;
   Canvas().Draw(0, 0, *FBitmap);
+  // A new image holds none of the marks drawn over the former one.
+  FSurimpression = false;
+  FMarqueurTaille = false;
   if (FPanneauGrille)
     FPanneauGrille->ApresPeinture();
 }
