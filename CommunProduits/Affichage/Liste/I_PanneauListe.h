@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
+#include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 
 class TAbstractInfoColonne;
 
@@ -129,4 +130,9 @@ struct IPanneauGrille
   virtual int32_t LargeurDisponibleColonnes() { return 0; }
   // The records of the selected cells for the spreadsheet mode's statistics.
   virtual void TransmettreStatistiquesSelection(std::vector<TypeInfosCell>&& ACellules) {}
+  // In-place edition: the screen's offset to the next cell (false: it gives none), the edited
+  // rectangle it may change, the end of an edition loop.
+  virtual bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) { return false; }
+  virtual void DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect) {}
+  virtual void DoTerminerEdition() {}
 };

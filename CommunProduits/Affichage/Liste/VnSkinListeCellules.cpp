@@ -302,4 +302,10 @@ void TVarneListe::AfficherCelluleEdition(const TListCoord& ACellule)
     FPanneauGrille->Reorganiser();
 }
 
-void TVarneListe::AfficherCadreEdition(const TListCoord& ACellule) { AfficherCadreEditionRect(ACellule, CellRect(ACellule.X, ACellule.Y)); }
+void TVarneListe::AfficherCadreEdition(const TListCoord& ACellule)
+{
+  TRect LRect = CellRect(ACellule.X, ACellule.Y);
+  if (FPanneauGrille)
+    FPanneauGrille->DoEditCustomRect(ACellule.X, ACellule.Y, LRect);
+  AfficherCadreEditionRect(ACellule, LRect);
+}

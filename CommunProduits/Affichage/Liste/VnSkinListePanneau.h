@@ -379,7 +379,7 @@ public:
   bool DoParseur(const std::string& ATexte, int32_t& ALigne) override;
   std::string NomColonneTri() override;
   void DoDeploiement(bool ADeployer, uint32_t AArticle) override { NotifierDeploiement(ADeployer); }
-  void DoTerminerEdition();
+  void DoTerminerEdition() override;
   bool DoTerminerCreation();
   void DoKeyDown(WPARAM& AKey, TShiftState AShift);
   void DoMouseEnter();
