@@ -114,7 +114,7 @@ void TVarneListe::DessinerCadreEdition()
   r.Right += n;
   r.Bottom += n;
   // The frame never covers the titles.
-  if (FSequenceCreation.empty() && FEtatCreation != 4 && FCelluleEditee.Y > FFixedRows)
+  if (FEtatCreation != 4 && FCelluleEditee.Y > FFixedRows)
     r.Top -= n;
   r.Left = std::max(0, r.Left);
   r.Right = std::min(GetWidth(), r.Right);

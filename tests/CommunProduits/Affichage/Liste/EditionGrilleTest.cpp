@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "tests/CommunProduits/Affichage/Liste/ListeDonneesEssai.h"
+#include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
 
 namespace
 {
@@ -289,4 +291,65 @@ TEST(EditionGrille, LaGrilleDonneAuxEntreesLeRectangleDeLaCelluleEditee)
   EXPECT_EQ(M.G->RectangleEdition(TRect{0, 0, 5, 5}), M.G->RectangleSaisie(LCellule, M.G->MargeTexte()));
   EXPECT_TRUE(M.G->GetSaisieInterne());
   M.G->MasquerCadreEdition();
+}
+
+TEST(EditionGrille, LeCadreEntoureLaCelluleSansMonterSurLesTitres)
+{
+  struct TCas
+  {
+    int32_t Ligne;
+    bool CadreAuDessus;
+  };
+  for (const TCas c : {TCas{1, false}, TCas{3, true}}) {
+    SCOPED_TRACE(c.Ligne);
+    TEditionMontee M;
+    M.G->AfficherCadreEdition(TListCoord::Create(2, c.Ligne));
+    M.G->PeindreImage();
+    const TBitmap& I = M.G->ImageHorsEcran();
+    const TRect r = M.G->GetRectEdition();
+    const int32_t n = AdapterAuDPICourant(2);
+    const int32_t x = (r.Left + r.Right) / 2;
+    const TColor LCadre = M.G->CouleurTraitsTitre();
+    EXPECT_EQ(I.CouleurPixel(x, r.Bottom + n - 1), LCadre);
+    EXPECT_EQ(I.CouleurPixel(r.Left - n, (r.Top + r.Bottom) / 2), LCadre);
+    EXPECT_EQ(I.CouleurPixel(x, r.Top - n) == LCadre, c.CadreAuDessus);
+    M.G->MasquerCadreEdition();
+  }
+}
+
+namespace
+{
+int GFinsEdition = 0;
+class EditionGrillePanneau : public SkinListePanneauEssai
+{};
+}  // namespace
+
+TEST_F(EditionGrillePanneau, LeMenuDuPanneauEstRetireLeTempsDeLEntreeEtRemisMemeSurEchec)
+{
+  std::vector<std::string> LJournal;
+  std::deque<TypeToucheDeValidation> LTouches{tvAucune};
+  auto* LColonne = Creer<TColonneEditionEssai>("E", LJournal, LTouches);
+  (void)L->AjouterColonne(Creer<TColonneDonneesEssai>("F"));
+  (void)L->AjouterColonne(LColonne);
+  L->SetFixedCols(1);
+  L->SetRowCount(5);
+  (void)Lier();
+  Grille()->SetKltOptions(TKltOptions{AvecModification});
+  TVnPopupMenu* LMenu = L->GetPopupListe();
+  ASSERT_EQ(L->GetPopupMenu(), LMenu);
+  GFinsEdition = 0;
+  L->SurTerminerEdition = TEvenementGrilleListe(+[](TVarneListe*) { ++GFinsEdition; });
+  for (const bool LEchec : {false, true}) {
+    SCOPED_TRACE(LEchec ? "échec" : "réussite");
+    LColonne->Echec = LEchec;
+    TPopupMenu* LPendant = LMenu;
+    LColonne->PendantEntree = [&] { LPendant = L->GetPopupMenu(); };
+    if (LEchec)
+      EXPECT_THROW((void)Grille()->EditerCellule(TListCoord::Create(1, 2)), EInvalidListOperation);
+    else
+      (void)Grille()->EditerCellule(TListCoord::Create(1, 2));
+    EXPECT_EQ(LPendant, nullptr);
+    EXPECT_EQ(L->GetPopupMenu(), LMenu);
+  }
+  EXPECT_EQ(GFinsEdition, 2);
 }
