@@ -25,6 +25,13 @@ public:
     for (uint32_t l : ALignes)
       (void)FSelection.Inclure(l);
   }
+  // A sizing gesture as the mouse leaves it: the state, the column sized and the position.
+  void SetDimensionnement(uint8_t AEtat, int32_t ACol, int32_t APosition)
+  {
+    FEtatSouris = AEtat;
+    FSizingCol = ACol;
+    FSizingPos = APosition;
+  }
 };
 
 class TPanneauListeEssai : public TVnSkinListe

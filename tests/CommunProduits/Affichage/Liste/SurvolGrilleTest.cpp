@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "tests/CommunProduits/Affichage/Liste/ListeDonneesEssai.h"
@@ -78,6 +80,55 @@ TEST_F(SurvolGrilleMinuterie, LeTimerDeRechercheFinitLaRechercheEtSArrete)
   EXPECT_TRUE(G.TexteRecherche().empty());
   G.ArreterTimer(TVarneListe::TimerDefilementGlisser);  // never started: nothing
   EXPECT_FALSE(G.TimerActif(TVarneListe::TimerDefilementGlisser));
+}
+
+// ---- Marks over the shown image -----------------------------------------------------------------
+
+namespace
+{
+// The grid's pixels as the window shows them (the form's back buffer).
+TColor PixelAffiche(TVarneListe& AGrille, HWND AFenetre, TPoint APoint)
+{
+  cairo_surface_t* LTampon = TamponFenetre(AFenetre);
+  cairo_surface_flush(LTampon);
+  const TPoint LFiche = ClientToScreen(AFenetre, TPoint{0, 0});
+  const TPoint LEcran = AGrille.ClientToScreen(APoint);
+  const uint8_t* LLigne = cairo_image_surface_get_data(LTampon) + (LEcran.Y - LFiche.Y) * cairo_image_surface_get_stride(LTampon);
+  const uint32_t p = reinterpret_cast<const uint32_t*>(LLigne)[LEcran.X - LFiche.X];
+  return static_cast<TColor>(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF));
+}
+}  // namespace
+
+TEST_F(SurvolGrilleMinuterie, LeMarqueurDeTailleVaSurLaFenetreEtLaCopieLEfface)
+{
+  TGrillePanneauEssai& G = *L->G();
+  const TRect LCellule = G.CellRect(1, 4, true);
+  struct TCas
+  {
+    const char* Nom;
+    uint8_t Etat;
+    int32_t Position;
+    TPoint Sonde;
+  };
+  const TCas LCas[] = {
+    {"ligne", 1, LCellule.Top + 5, {LCellule.Left + 7, LCellule.Top + 5}},
+    {"colonne", 2, LCellule.Left + 30, {LCellule.Left + 12, LCellule.Top + 3}},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    const TColor LFond = PixelAffiche(G, FFiche->Handle(), c.Sonde);
+    G.SetDimensionnement(c.Etat, 1, c.Position);
+    G.DessinerMarqueurTaille();
+    EXPECT_TRUE(G.GetSurimpression());
+    const TColor LMarque = PixelAffiche(G, FFiche->Handle(), c.Sonde);
+    EXPECT_NE(LMarque, LFond);
+    if (c.Etat == 1)
+      EXPECT_EQ(LMarque, G.CouleurTraitsTitre());
+    G.EffacerSurimpression();
+    EXPECT_FALSE(G.GetSurimpression());
+    EXPECT_EQ(PixelAffiche(G, FFiche->Handle(), c.Sonde), LFond);
+  }
+  G.SetDimensionnement(0, 0, 0);
 }
 
 // ---- The drag auto-scroll step ------------------------------------------------------------------
