@@ -207,86 +207,86 @@ bool TVarneListe::EditerCelluleDepuis(const TListCoord& ACellule, int32_t AMode,
   bool LContinuer = LColonne && LColonne->EditableAvecProcedureEdition();
   bool LResultat = true;  // the key before any entry counts as Enter
   int32_t LMode = AMode;
-  while (LContinuer && GetVisible()) {
-    DefinirCourante(LCellule.X, LCellule.Y);
-    AfficherCadreEdition(LCellule);
-    TypeToucheDeValidation LTouche = tvRetour;
-    bool LSuite = true;
-    try {
+  try {
+    while (LContinuer && GetVisible()) {
+      DefinirCourante(LCellule.X, LCellule.Y);
+      AfficherCadreEdition(LCellule);
+      TypeToucheDeValidation LTouche = tvRetour;
+      bool LSuite = true;
       EditerContenuCellule(LColonne, LCellule.X, LCellule.Y, LTouche, LSuite, LMode, TPoint{AX, AY}, LIdentifiants);
-    } catch (...) {
       MasquerCadreEdition();
-      LTerminer();
-      throw;
-    }
-    MasquerCadreEdition();
-    FSaisieInterne = false;
-    LResultat = LTouche == tvRetour;
-    if (FPanneauGrille && (FPanneauGrille->NombreLignesFixesBas() > 0 || FPanneauGrille->NombreColonnesFixesDroite() > 0) && GetParent())
-      GetParent()->Invalidate();
-    if (LMode == 1)
-      LMode = 2;
-    if (!LSuite || !GetVisible())
-      break;
+      FSaisieInterne = false;
+      LResultat = LTouche == tvRetour;
+      if (FPanneauGrille && (FPanneauGrille->NombreLignesFixesBas() > 0 || FPanneauGrille->NombreColonnesFixesDroite() > 0) && GetParent())
+        GetParent()->Invalidate();
+      if (LMode == 1)
+        LMode = 2;
+      if (!LSuite || !GetVisible())
+        break;
 
-    TListCoord LOffset = TListCoord::Create(0, 0);
-    if (!FPanneauGrille || !FPanneauGrille->DoContinuerEdition(LCellule, LTouche, LOffset))
-      LOffset = RegleCelluleSuivante(LTouche);
-    if (LOffset.X > 0)
-      LOffset.X += std::max(0, ColSpanCellule(LCellule) - 1);
-    int32_t LCol = LCellule.X + LOffset.X;
-    if (LCol >= FColCount)
-      break;
-    int32_t LLigne = LCellule.Y;
-    if (LOffset.Y == 0) {
-      if (LOffset.X == 0)
+      TListCoord LOffset = TListCoord::Create(0, 0);
+      if (!FPanneauGrille || !FPanneauGrille->DoContinuerEdition(LCellule, LTouche, LOffset))
+        LOffset = RegleCelluleSuivante(LTouche);
+      if (LOffset.X > 0)
+        LOffset.X += std::max(0, ColSpanCellule(LCellule) - 1);
+      int32_t LCol = LCellule.X + LOffset.X;
+      if (LCol >= FColCount)
         break;
-    } else {
-      // Rows hidden by the row search (no height) do not count.
-      const int32_t LPas = LOffset.Y < 0 ? -1 : 1;
-      const int32_t LVoulu = std::abs(LOffset.Y);
-      int32_t LCompte = 0;
-      LLigne = -1;
-      for (int32_t r = LCellule.Y + LPas; r >= FFixedRows && r < FRowCount; r += LPas)
-        if (GetRowHeights(r) != 0 && ++LCompte == LVoulu) {
-          LLigne = r;
+      int32_t LLigne = LCellule.Y;
+      if (LOffset.Y == 0) {
+        if (LOffset.X == 0)
           break;
-        }
-      if (LLigne < 0)
-        break;
-    }
-    const int32_t LNombreVisibles = std::min(FColCount, FColonnesVisibles.Count());
-    TAbstractInfoColonne* LSuivante = nullptr;
-    if (std::abs(LOffset.X) == 1) {
-      for (int32_t c = LCellule.X + LOffset.X; c >= 0 && c < LNombreVisibles; c += LOffset.X) {
-        TAbstractInfoColonne* LCandidate = ColonneAffichee(c);
-        if (LCandidate && LCandidate->EditableAvecProcedureEdition()) {
-          LSuivante = LCandidate;
-          LCol = c;
+      } else {
+        // Rows hidden by the row search (no height) do not count.
+        const int32_t LPas = LOffset.Y < 0 ? -1 : 1;
+        const int32_t LVoulu = std::abs(LOffset.Y);
+        int32_t LCompte = 0;
+        LLigne = -1;
+        for (int32_t r = LCellule.Y + LPas; r >= FFixedRows && r < FRowCount; r += LPas)
+          if (GetRowHeights(r) != 0 && ++LCompte == LVoulu) {
+            LLigne = r;
+            break;
+          }
+        if (LLigne < 0)
           break;
-        }
       }
-    } else if (LCol >= 0 && LCol < LNombreVisibles)
-      LSuivante = ColonneAffichee(LCol);
-    if (!LSuivante || !LSuivante->EditableAvecProcedureEdition())
-      break;
+      const int32_t LNombreVisibles = std::min(FColCount, FColonnesVisibles.Count());
+      TAbstractInfoColonne* LSuivante = nullptr;
+      if (std::abs(LOffset.X) == 1) {
+        for (int32_t c = LCellule.X + LOffset.X; c >= 0 && c < LNombreVisibles; c += LOffset.X) {
+          TAbstractInfoColonne* LCandidate = ColonneAffichee(c);
+          if (LCandidate && LCandidate->EditableAvecProcedureEdition()) {
+            LSuivante = LCandidate;
+            LCol = c;
+            break;
+          }
+        }
+      } else if (LCol >= 0 && LCol < LNombreVisibles)
+        LSuivante = ColonneAffichee(LCol);
+      if (!LSuivante || !LSuivante->EditableAvecProcedureEdition())
+        break;
 
-    LColonne = LSuivante;
-    LCellule = TListCoord::Create(LCol, LLigne);
-    DefinirCourante(LCellule.X, LCellule.Y);
-    if (FOptions.Contient(goCellSelect)) {
-      FCellsSelection.assign(1, LCellule);
-      NotifierSelectionPanneau();
-      TListKltDrawInfo LAxes;
-      CalculerAxes(LAxes);
-      if (LCellule.Y < TopRow() || LCellule.Y >= TopRow() + NombresVisibles(LAxes).Y)
-        AfficherCellule(LCellule);
-    } else {
-      TypeEnsemble<uint32_t> LLignes;
-      (void)LLignes.Inclure(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1));
-      DefinirSelectionLignes(LLignes);
-      AfficherSelection();
+      LColonne = LSuivante;
+      LCellule = TListCoord::Create(LCol, LLigne);
+      DefinirCourante(LCellule.X, LCellule.Y);
+      if (FOptions.Contient(goCellSelect)) {
+        FCellsSelection.assign(1, LCellule);
+        NotifierSelectionPanneau();
+        TListKltDrawInfo LAxes;
+        CalculerAxes(LAxes);
+        if (LCellule.Y < TopRow() || LCellule.Y >= TopRow() + NombresVisibles(LAxes).Y)
+          AfficherCellule(LCellule);
+      } else {
+        TypeEnsemble<uint32_t> LLignes;
+        (void)LLignes.Inclure(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1));
+        DefinirSelectionLignes(LLignes);
+        AfficherSelection();
+      }
     }
+  } catch (...) {
+    MasquerCadreEdition();
+    LTerminer();
+    throw;
   }
   LTerminer();
   return LResultat;
