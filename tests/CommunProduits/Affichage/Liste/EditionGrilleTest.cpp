@@ -353,3 +353,31 @@ TEST_F(EditionGrillePanneau, LeMenuDuPanneauEstRetireLeTempsDeLEntreeEtRemisMeme
   }
   EXPECT_EQ(GFinsEdition, 2);
 }
+
+TEST_F(EditionGrillePanneau, LEcranChoisitLaCelluleSuivanteEtLeCadre)
+{
+  std::vector<std::string> LJournal;
+  std::deque<TypeToucheDeValidation> LTouches{tvRetour, tvRetour};
+  (void)L->AjouterColonne(Creer<TColonneDonneesEssai>("F"));
+  for (const char* LNom : {"E1", "E2", "E3"})
+    (void)L->AjouterColonne(Creer<TColonneEditionEssai>(LNom, LJournal, LTouches));
+  L->SetFixedCols(1);
+  L->SetRowCount(5);
+  (void)Lier();
+  Grille()->SetKltOptions(TKltOptions{AvecModification});
+  // Enter goes two columns right instead of down; the frame is one pixel narrower each side.
+  L->SurContinuerEdition = TEdTContinuerEditionProc(
+    +[](TVarneListe*, const TListCoord&, TypeToucheDeValidation, TListCoord& AOffset) { AOffset = TListCoord::Create(2, 0); });
+  L->OnEditCustomRect = TEvenementRectEditionListe(+[](TObject*, int32_t, int32_t, TRect& ARect) {
+    ARect.Left += 1;
+    ARect.Right -= 1;
+  });
+  TRect LCadre;
+  TRect* LVu = &LCadre;
+  auto* LE1 = static_cast<TColonneEditionEssai*>(Grille()->ColonneAffichee(1));
+  LE1->PendantEntree = [&] { *LVu = Grille()->GetRectEdition(); };
+  (void)Grille()->EditerCellule(TListCoord::Create(1, 2));
+  EXPECT_EQ(LJournal, (std::vector<std::string>{"E1 2", "E3 2"}));
+  const TRect LCellule = Grille()->CellRect(1, 2);
+  EXPECT_EQ(LCadre, (TRect{LCellule.Left + 1, LCellule.Top, LCellule.Right - 1, LCellule.Bottom}));
+}
