@@ -955,9 +955,11 @@ public:
   // One step of the drag auto-scroll for a pointer at APoint (client coordinates) near an edge;
   // true when the grid moved.
   bool DefilerVersPointeur(const TPoint& APoint);
-  // Feedback of a sizing at FSizingPos (FEtatSouris 1 rows, else the column FSizingCol), drawn
-  // over the shown image until it is presented again.
+  // Feedback of a sizing at FSizingPos (FEtatSouris 1 rows, else the column FSizingCol) and of
+  // a move from FMoveFrom to FMoveTo (3 rows, else columns), drawn over the shown image until it
+  // is presented again.
   void DessinerMarqueurTaille();
+  void DessinerMarqueurDeplacement();
   // The cell outlined with the bands leading from it to the top and left edges.
   void EncadrerCelluleRepere(TCanvas& ACible, const TRect& ARect);
 
@@ -1084,9 +1086,8 @@ protected:
   std::string FLibelleCreationLong;
   std::string FLibelleCreationCourt;
   bool FSurimpression = false;
-  bool FSaisieInterne = false;
-  bool FMarqueurTaille =
-    false;  // the sizing feedback goes over the next copy of the image  // an entry asked for its rectangle inside the edited cell
+  bool FSaisieInterne = false;  // an entry asked for its rectangle inside the edited cell
+  uint8_t FMarqueur = 0;  // the gesture feedback over the next copies of the image: 1 sizing, 2 moving
   TTimer* FMinuterieSortie = nullptr;  // owned as a component
   TTimer* FMinuterieDefilement = nullptr;  // owned as a component
   TListCoord FCelluleEditee{-1, -1};
@@ -1150,6 +1151,7 @@ protected:
   void ChercherTexteTape();
   void SurMinuterie(TObject* ASender);
   void DessinerMarqueurTailleSur(TCanvas& ACanvas);
+  void DessinerMarqueurDeplacementSur(TCanvas& ACanvas);
   TTimer*& MinuterieDe(int32_t AId);
   TTimer* FMinuterieRecherche = nullptr;  // owned as a component
   int32_t FColonneCacheRecherche = -1;  // the column the cell cache was filled for by this search

@@ -47,8 +47,10 @@ void TVarneListe::Paint()
     Canvas().Draw(0, 0, *FBitmap);
     if (CadreSurvolAffiche())
       DessinerCadreSurvol(Canvas());
-    if (FMarqueurTaille)
+    if (FMarqueur == 1)
       DessinerMarqueurTailleSur(Canvas());
+    else if (FMarqueur == 2)
+      DessinerMarqueurDeplacementSur(Canvas());
     return;
   }
   PeindreImage();
@@ -57,7 +59,7 @@ void TVarneListe::Paint()
   Canvas().Draw(0, 0, *FBitmap);
   // A new image holds none of the marks drawn over the former one.
   FSurimpression = false;
-  FMarqueurTaille = false;
+  FMarqueur = 0;
   if (FPanneauGrille)
     FPanneauGrille->ApresPeinture();
 }

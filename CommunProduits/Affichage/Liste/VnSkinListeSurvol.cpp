@@ -63,7 +63,7 @@ void TVarneListe::SurTimer(int32_t AId)
       if (LPoint.X >= 0 && LPoint.Y >= 0 && LPoint.X < GetWidth() && LPoint.Y < GetHeight())
         return;
       ReinitialiserSurvol();
-      FMarqueurTaille = false;
+      FMarqueur = 0;
       RecopierImage();
       FSurimpression = false;
       break;
@@ -126,7 +126,7 @@ void TVarneListe::EffacerSurimpression()
 {
   if (!FSurimpression)
     return;
-  FMarqueurTaille = false;
+  FMarqueur = 0;
   RecopierImage();
   FSurimpression = CadreSurvolAffiche();
 }
@@ -135,9 +135,57 @@ void TVarneListe::DessinerMarqueurTaille()
 {
   EffacerSurimpression();
   // Drawn by the copy of the image, which is the only moment the window has a canvas.
-  FMarqueurTaille = true;
+  FMarqueur = 1;
   RecopierImage();
   FSurimpression = true;
+}
+
+void TVarneListe::DessinerMarqueurDeplacement()
+{
+  EffacerSurimpression();
+  FMarqueur = 2;
+  RecopierImage();
+  FSurimpression = true;
+}
+
+void TVarneListe::DessinerMarqueurDeplacementSur(TCanvas& ACanvas)
+{
+  // The image is not painted again during the gesture: the moved row or column is still where
+  // the press found it.
+  TListKltDrawInfo LAxes;
+  CalculerAxes(LAxes);
+  TCanvas& LImage = FBitmap->Canvas();
+  TRect LCible;
+  if (FEtatSouris == 3) {
+    const TRect LLigne = CellRect(0, FMoveFrom);
+    const TRect LSource{0, LLigne.Top, LAxes.ListBoundaryX, LLigne.Bottom};
+    LCible = CellRect(0, FMoveTo);
+    if (FMoveFrom < FMoveTo)
+      LCible.Top += LCible.Height();
+    LCible = Bounds(LSource.Left, LCible.Top, LSource.Width(), LSource.Height());
+    ACanvas.CopyRect(LCible, LImage, LSource);
+  } else {
+    const TRect LColonne = CellRect(FMoveFrom, 0);
+    const TRect LSource{LColonne.Left, 0, LColonne.Right, LAxes.ListBoundaryY};
+    TMetaInfosCell* LMeta = nullptr;
+    const TRect LPeinte = MetaInfosCellDeCoord(TListCoord::Create(FMoveFrom, 0), LMeta) == 2 && LMeta ? LMeta->FCellRect : LColonne;
+    LCible = Bounds(LPeinte.Left, 0, LSource.Width(), LSource.Height());
+    // The columns passed over make room for the moved one.
+    const int32_t LPas = FMoveFrom < FMoveTo ? 1 : -1;
+    for (int32_t c = FMoveFrom + LPas; LPas > 0 ? c <= FMoveTo : c >= FMoveTo; c += LPas) {
+      const TRect LCellule = CellRect(c, 0);
+      if (LCellule.Width() <= 0)
+        continue;
+      const TRect LBande{LCellule.Left, 0, LCellule.Right, LAxes.ListBoundaryY};
+      ACanvas.CopyRect(Bounds(LBande.Left - LPas * LSource.Width(), 0, LBande.Width(), LBande.Height()), LImage, LBande);
+      LCible.Left += LPas * LBande.Width();
+      LCible.Right += LPas * LBande.Width();
+    }
+    ACanvas.CopyRect(LCible, LImage, LSource);
+    if (FKltOptions.Contient(AvecCreation) && !FStructPaint.FRectClickCreation.IsEmpty())
+      ACanvas.CopyRect(FStructPaint.FRectClickCreation, LImage, FStructPaint.FRectClickCreation);
+  }
+  RemplirRectTransparent(ACanvas, 30, LCible, clNone, CouleurTraitsTitre());
 }
 
 void TVarneListe::DessinerMarqueurTailleSur(TCanvas& ACanvas)

@@ -32,6 +32,12 @@ public:
     FSizingCol = ACol;
     FSizingPos = APosition;
   }
+  void SetDeplacement(uint8_t AEtat, int32_t ADe, int32_t AVers)
+  {
+    FEtatSouris = AEtat;
+    FMoveFrom = ADe;
+    FMoveTo = AVers;
+  }
 };
 
 class TPanneauListeEssai : public TVnSkinListe

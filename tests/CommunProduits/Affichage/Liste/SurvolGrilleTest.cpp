@@ -131,6 +131,38 @@ TEST_F(SurvolGrilleMinuterie, LeMarqueurDeTailleVaSurLaFenetreEtLaCopieLEfface)
   G.SetDimensionnement(0, 0, 0);
 }
 
+TEST_F(SurvolGrilleMinuterie, LeDeplacementMontreLaLigneOuLaColonneCopieeALaCible)
+{
+  TGrillePanneauEssai& G = *L->G();
+  const HWND f = FFiche->Handle();
+  // Row 2 moved below row 5: its copy is drawn under row 5, veiled; row 2 itself is untouched.
+  const TRect LSource = G.CellRect(1, 2, true);
+  const TRect LCible = G.CellRect(1, 5, true);
+  const TPoint LDansCible{LCible.Left + 3, LCible.Bottom + LSource.Height() / 2};
+  const TColor LAvant = PixelAffiche(G, f, LDansCible);
+  const TColor LSourceAvant = PixelAffiche(G, f, TPoint{LSource.Left + 3, (LSource.Top + LSource.Bottom) / 2});
+  G.SetDeplacement(3, 2, 5);
+  G.DessinerMarqueurDeplacement();
+  EXPECT_TRUE(G.GetSurimpression());
+  EXPECT_NE(PixelAffiche(G, f, LDansCible), LAvant);
+  EXPECT_EQ(PixelAffiche(G, f, TPoint{LSource.Left + 3, (LSource.Top + LSource.Bottom) / 2}), LSourceAvant);
+  G.EffacerSurimpression();
+  EXPECT_EQ(PixelAffiche(G, f, LDansCible), LAvant);
+
+  // Column 1 moved onto column 2: column 2 takes column 1's place, the copy goes right of it.
+  const TRect C1 = G.CellRect(1, 3, true), C2 = G.CellRect(2, 3, true);
+  const TPoint LFinC2{C2.Right - 2, C2.Top + 3};
+  const TColor LFin = PixelAffiche(G, f, LFinC2);
+  G.SetDeplacement(4, 1, 2);
+  G.DessinerMarqueurDeplacement();
+  // The veiled copy now covers the end of column 2.
+  EXPECT_NE(PixelAffiche(G, f, LFinC2), LFin);
+  EXPECT_EQ(PixelAffiche(G, f, TPoint{C1.Left + C2.Width() - 2, C1.Top + 3}), LFin);
+  G.EffacerSurimpression();
+  EXPECT_EQ(PixelAffiche(G, f, LFinC2), LFin);
+  G.SetDeplacement(0, 0, 0);
+}
+
 // ---- The drag auto-scroll step ------------------------------------------------------------------
 
 TEST(DefilementGlisserGrille, UneLigneParPasJusquAuBasPuisPlusRien)
