@@ -135,4 +135,6 @@ struct IPanneauGrille
   virtual bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) { return false; }
   virtual void DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect) {}
   virtual void DoTerminerEdition() {}
+  // After a creation by in-place entries: true starts another one.
+  virtual bool DoTerminerCreation() { return false; }
 };

@@ -969,6 +969,8 @@ public:
   // AMode 0 by program or keyboard, 1 by a click at (AX, AY), which the next cells replay as 2.
   bool EditerCelluleDepuis(const TListCoord& ACellule, int32_t AMode, int32_t AX, int32_t AY);
   TListCoord RegleCelluleSuivante(TypeToucheDeValidation ATouche);
+  // The creation row's entries across the columns of the creation sequence, from ACellule.
+  void EditerSequenceCreation(const TListCoord& ACellule);
   // One cell handed to its column, sub-cells of a split cell one by one.
   void EditerContenuCellule(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                             bool& AContinuerEdition, int32_t AMode, const TPoint& APoint, std::vector<int32_t>& AIdentifiants);

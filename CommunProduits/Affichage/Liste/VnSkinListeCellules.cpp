@@ -283,10 +283,10 @@ void TVarneListe::ClicLigneCreation(int32_t ACol)
     Click();
     return;
   }
-  // A sequence of in-place editions across the columns needs the cell editor; without it the
-  // screen's click handler is the only way to create, and it is not run here.
-  if (!FSequenceCreation.empty())
+  if (!FSequenceCreation.empty()) {
+    EditerSequenceCreation(LCellule);
     return;
+  }
   ViderSelection();
   FEtatCreation = 4;
   DefinirCourante(LCellule.X, LCellule.Y);

@@ -291,3 +291,73 @@ bool TVarneListe::EditerCelluleDepuis(const TListCoord& ACellule, int32_t AMode,
   LTerminer();
   return LResultat;
 }
+
+// ---- The creation row ----------------------------------------------------------------------------
+
+void TVarneListe::EditerSequenceCreation(const TListCoord& ACellule)
+{
+  auto LBornee = [this](TListCoord C) {
+    return TListCoord::Create(std::max(0, std::min(C.X, FColCount - 1)), std::max(0, std::min(C.Y, FRowCount - 1)));
+  };
+  const TListCoord LRetour = ACellule;
+  FEtatCreation = 4;
+  const int32_t LLigne = FFixedRows - 1;
+  std::vector<int32_t> LIdentifiants;
+  auto LTerminer = [&]() {
+    FSaisieInterne = false;
+    if (FPanneauGrille)
+      FPanneauGrille->DoTerminerEdition();
+    FEtatCreation = 0;
+    Invalidate();
+  };
+  try {
+    bool LCreation = true;
+    while (LCreation) {
+      ViderSelection();
+      bool LEdite = false;
+      const int32_t n = static_cast<int32_t>(FSequenceCreation.size());
+      for (int32_t k = 0; LCreation && k >= 0 && k < n;) {
+        const int32_t LNumero = FSequenceCreation[static_cast<size_t>(k)];
+        if (LNumero == 0 || LNumero > NombreColonnes())
+          break;
+        TypeToucheDeValidation LTouche = tvRetour;
+        TAbstractInfoColonne* LColonne = InfoColonne(LNumero);
+        const int32_t LPosition = LColonne ? FColonnesVisibles.IndexOf(LColonne) : -1;
+        const TListCoord LCellule = TListCoord::Create(LPosition, LLigne);
+        if (LPosition >= 0 && LColonne->EditableAvecProcedureEdition()) {
+          LEdite = true;
+          DefinirCourante(LPosition, LLigne);
+          AfficherCelluleEdition(LCellule);
+          AfficherCadreEdition(LCellule);
+          try {
+            EditerContenuCellule(LColonne, LPosition, LLigne, LTouche, LCreation, 0, TPoint{-1, -1}, LIdentifiants);
+          } catch (...) {
+            MasquerCadreEdition();
+            throw;
+          }
+          MasquerCadreEdition();
+        }
+        if (!LCreation)
+          break;
+        TListCoord LOffset = TListCoord::Create(0, 0);
+        if (!FPanneauGrille || !FPanneauGrille->DoContinuerEdition(LCellule, LTouche, LOffset))
+          LOffset = RegleCelluleSuivante(LTouche);
+        // A step of none would edit the same column for ever.
+        if (LOffset.X == 0)
+          break;
+        k += LOffset.X;
+      }
+      if (!LEdite)
+        LCreation = false;
+      else if (LCreation)
+        LCreation = FPanneauGrille && FPanneauGrille->DoTerminerCreation();
+      const TListCoord LFin = LBornee(LRetour);
+      DefinirCourante(LFin.X, LFin.Y);
+      AfficherCelluleEdition(LFin);
+    }
+  } catch (...) {
+    LTerminer();
+    throw;
+  }
+  LTerminer();
+}

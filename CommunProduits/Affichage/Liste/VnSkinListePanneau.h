@@ -386,7 +386,7 @@ public:
   void DoTerminerEdition() override;
   bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) override;
   void DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect) override;
-  bool DoTerminerCreation();
+  bool DoTerminerCreation() override;
   void DoKeyDown(WPARAM& AKey, TShiftState AShift);
   void DoMouseEnter();
   void DoMouseLeave();

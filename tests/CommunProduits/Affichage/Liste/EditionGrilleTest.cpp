@@ -381,3 +381,37 @@ TEST_F(EditionGrillePanneau, LEcranChoisitLaCelluleSuivanteEtLeCadre)
   const TRect LCellule = Grille()->CellRect(1, 2);
   EXPECT_EQ(LCadre, (TRect{LCellule.Left + 1, LCellule.Top, LCellule.Right - 1, LCellule.Bottom}));
 }
+
+TEST(EditionGrille, LaSequenceDeCreationSuitSesColonnesEtSArreteAuNumeroZero)
+{
+  struct TCas
+  {
+    const char* Nom;
+    int32_t PremierNumero;  // -1: the sequence as the columns were added
+    std::vector<TypeToucheDeValidation> Touches;
+    std::vector<std::string> Attendu;
+  };
+  const TCas LCas[] = {
+    {"premier numéro 0", 0, {}, {}},
+    {"Tab jusqu'au bout",
+     -1,
+     {tvTabulationAvant, tvTabulationAvant, tvTabulationAvant, tvTabulationAvant},
+     {"E1 0", "E2 0", "E3 0", "E4 0"}},
+    {"Entrée puis une touche sans pas", -1, {tvRetour, tvAucune}, {"E1 0", "E2 0"}},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TEditionMontee M;
+    M.G->SetKltOptions(TKltOptions{AvecCreation, AvecModification});
+    M.Colonnes[0]->Editable = false;
+    if (c.PremierNumero >= 0)
+      M.G->DefinirRangCreation(c.PremierNumero, 1);
+    M.Touches.assign(c.Touches.begin(), c.Touches.end());
+    M.G->ClicLigneCreation(1);
+    EXPECT_EQ(M.Journal, c.Attendu);
+    EXPECT_EQ(M.Panneau.Fins, 1);
+    EXPECT_EQ(M.G->GetEtatCreation(), 0);
+    EXPECT_FALSE(M.G->GetEditionEnCours());
+    EXPECT_EQ(M.G->Clics, 0);
+  }
+}
