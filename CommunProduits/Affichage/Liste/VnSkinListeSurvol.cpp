@@ -74,9 +74,9 @@ void TVarneListe::SurTimer(int32_t AId)
         (void)DefilerVersPointeur(ScreenToClient(GetCursorPos()));
       break;
     case TimerRecherche:
+      // Ending a running search presents the image again, without its search overlay.
       ArreterTimer(TimerRecherche);
       TerminerRecherche();
-      RecopierImage();
       break;
     default: break;
   }
