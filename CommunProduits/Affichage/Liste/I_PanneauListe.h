@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
+#include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "Plateforme/Vcl/Controls.h"
 
 class TAbstractInfoColonne;
@@ -149,4 +150,13 @@ struct IPanneauGrille
   virtual void DoRowMoved(int32_t ADe, int32_t AVers) {}
   // A grouping button was clicked; false when the panel has no handler for it.
   virtual bool DoBoutonCumulClick(uint32_t AArticle, TypeBoutonCumul AGenre, const TRect& ARect) { return false; }
+
+  // ---- In-place edition
+  // The screen's offset to the next cell (false: it gives none), the edited
+  // rectangle it may change, the end of an edition loop.
+  virtual bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) { return false; }
+  virtual void DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect) {}
+  virtual void DoTerminerEdition() {}
+  // After a creation by in-place entries: true starts another one.
+  virtual bool DoTerminerCreation() { return false; }
 };

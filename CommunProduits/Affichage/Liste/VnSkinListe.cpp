@@ -578,6 +578,5 @@ bool TVarneListe::EstDisponible() { return true; }
 
 bool TVarneListe::ToucheAcceptee(uint16_t AKey, TShiftState AShift) { return true; }
 
-void TVarneListe::DessinerCadreEdition() {}
 
 void TVarneListe::CreateListe(TVnCustomSkinListe* APanneau) { FPanneau = APanneau; }

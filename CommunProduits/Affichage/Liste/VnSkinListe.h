@@ -38,6 +38,7 @@
 #include "CommunProduits/Affichage/Liste/I_PanneauListe.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
+#include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "CommunProduits/Affichage/Saisies/VnDrawControl.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
 #include "CommunProduits/Fondation/Generics.HashMap.h"
@@ -210,9 +211,9 @@ struct TGroupeColonne
 
 // ---- The grid ------------------------------------------------------------------------------------
 
-class TVarneListe : public TCustomControl, public ISelectionManagerListe
+class TVarneListe : public TCustomControl, public ISelectionManagerListe, public ISaisieCustomEdition
 {
-  VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe)
+  VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe, ISaisieCustomEdition)
 public:
   // A rectangle of the grid that shows a hint, registered while painting.
   struct TypeDrawHint
@@ -1009,6 +1010,50 @@ public:
   void WndProc(TMessage& AMessage) override;
   bool AvecControlesEnfants() const { return FAvecControlesEnfants; }
 
+  // Timers and overlays
+  // The grid's timers are its own components (the grid has no window whose timers would reach
+  // it): 1 watches the pointer leaving while feedback is shown, 3 scrolls during a drag, 4 ends
+  // the typing search.
+  static constexpr int32_t TimerSortie = 1, TimerDefilementGlisser = 3, TimerRecherche = 4;
+  // Stops the same timer first, so that the interval starts again.
+  void DemarrerTimer(int32_t AId, uint32_t AIntervalle);
+  void ArreterTimer(int32_t AId);
+  bool TimerActif(int32_t AId) const;
+  // Something is drawn over the shown image: the pointer leaving the grid erases it.
+  void SurveillerSortie();
+  void EffacerSurimpression();
+  bool GetSurimpression() const { return FSurimpression; }
+  // One tick of timer AId.
+  void SurTimer(int32_t AId);
+  // One step of the drag auto-scroll for a pointer at APoint (client coordinates) near an edge;
+  // true when the grid moved.
+  bool DefilerVersPointeur(const TPoint& APoint);
+  // Feedback of a sizing at FSizingPos (FEtatSouris 1 rows, else the column FSizingCol) and of
+  // a move from FMoveFrom to FMoveTo (3 rows, else columns), drawn over the shown image until it
+  // is presented again.
+  void DessinerMarqueurTaille();
+  void DessinerMarqueurDeplacement();
+  // The cell outlined with the bands leading from it to the top and left edges.
+  void EncadrerCelluleRepere(TCanvas& ACible, const TRect& ARect);
+
+  // In-place edition
+  // The loop from the cell in mode 0; true when the last cell was validated by Enter.
+  bool EditerCellule(const TListCoord& ACellule);
+  // AMode 0 by program or keyboard, 1 by a click at (AX, AY), which the next cells replay as 2.
+  bool EditerCelluleDepuis(const TListCoord& ACellule, int32_t AMode, int32_t AX, int32_t AY);
+  TListCoord RegleCelluleSuivante(TypeToucheDeValidation ATouche);
+  // The creation row's entries across the columns of the creation sequence, from ACellule.
+  void EditerSequenceCreation(const TListCoord& ACellule);
+  // One cell handed to its column, sub-cells of a split cell one by one.
+  void EditerContenuCellule(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                            bool& AContinuerEdition, int32_t AMode, const TPoint& APoint, std::vector<int32_t>& AIdentifiants);
+  // A one-line entry of the grid's text height inside ARect, AMarge from its sides.
+  TRect RectangleSaisie(const TRect& ARect, int32_t AMarge) const;
+  bool GetSaisieInterne() const { return FSaisieInterne; }
+  // ISaisieCustomEdition: where the entries that edit the grid's cells go, and their font size.
+  TRect RectangleEdition(const TRect& APropose) override;
+  int ValeurEdition(int ADefaut) override;
+
   // ---- The operations the grid adds, in the order of their slots
   virtual void ChangerZoom(int32_t Pas);
   // A drop query from a drag over the grid.
@@ -1116,6 +1161,10 @@ protected:
   std::string FLibelleCreationLong;
   std::string FLibelleCreationCourt;
   bool FSurimpression = false;
+  bool FSaisieInterne = false;  // an entry asked for its rectangle inside the edited cell
+  uint8_t FMarqueur = 0;  // the gesture feedback over the next copies of the image: 1 sizing, 2 moving
+  TTimer* FMinuterieSortie = nullptr;  // owned as a component
+  TTimer* FMinuterieDefilement = nullptr;  // owned as a component
   TListCoord FCelluleEditee{-1, -1};
   TRect FRectEdition;
   TRect FRectEditionEcran;
@@ -1175,7 +1224,10 @@ protected:
   // Left and Right in row mode: collapse or expand the row, else go to its parent or first child.
   void FlecheDansArbre(WPARAM AKey, TListCoord& ANouvelle);
   void ChercherTexteTape();
-  void SurMinuterieRecherche(TObject* ASender);
+  void SurMinuterie(TObject* ASender);
+  void DessinerMarqueurTailleSur(TCanvas& ACanvas);
+  void DessinerMarqueurDeplacementSur(TCanvas& ACanvas);
+  TTimer*& MinuterieDe(int32_t AId);
   TTimer* FMinuterieRecherche = nullptr;  // owned as a component
   int32_t FColonneCacheRecherche = -1;  // the column the cell cache was filled for by this search
   struct TCleCandidats

@@ -283,10 +283,10 @@ void TVarneListe::ClicLigneCreation(int32_t ACol)
     Click();
     return;
   }
-  // A sequence of in-place editions across the columns needs the cell editor; without it the
-  // screen's click handler is the only way to create, and it is not run here.
-  if (!FSequenceCreation.empty())
+  if (!FSequenceCreation.empty()) {
+    EditerSequenceCreation(LCellule);
     return;
+  }
   ViderSelection();
   FEtatCreation = 4;
   DefinirCourante(LCellule.X, LCellule.Y);
@@ -302,4 +302,10 @@ void TVarneListe::AfficherCelluleEdition(const TListCoord& ACellule)
     FPanneauGrille->Reorganiser();
 }
 
-void TVarneListe::AfficherCadreEdition(const TListCoord& ACellule) { AfficherCadreEditionRect(ACellule, CellRect(ACellule.X, ACellule.Y)); }
+void TVarneListe::AfficherCadreEdition(const TListCoord& ACellule)
+{
+  TRect LRect = CellRect(ACellule.X, ACellule.Y);
+  if (FPanneauGrille)
+    FPanneauGrille->DoEditCustomRect(ACellule.X, ACellule.Y, LRect);
+  AfficherCadreEditionRect(ACellule, LRect);
+}

@@ -24,17 +24,11 @@ void TVarneListe::TerminerRecherche()
   FCandidatsValides = false;
   FCandidatsRecherche.clear();
   if (LActive && FMinuterieRecherche) {
-    FMinuterieRecherche->SetEnabled(false);
+    ArreterTimer(TimerRecherche);
     if (HandleAllocated())
       RecopierImage();
   }
   FEtatRecherche = 0;
-}
-
-void TVarneListe::SurMinuterieRecherche(TObject* ASender)
-{
-  FMinuterieRecherche->SetEnabled(false);
-  TerminerRecherche();
 }
 
 // ---- Walks over selectable rows ------------------------------------------------------------------
@@ -343,8 +337,7 @@ void TVarneListe::KeyPress(char16_t& AKey)
 
 void TVarneListe::ChercherTexteTape()
 {
-  if (FMinuterieRecherche)
-    FMinuterieRecherche->SetEnabled(false);
+  ArreterTimer(TimerRecherche);
   FPremiereLigneRecherche = FFixedRows;
   FDerniereLigneRecherche = FRowCount - 1;
   const bool LModeCellule = FOptions.Contient(goCellSelect);
@@ -394,13 +387,7 @@ void TVarneListe::ChercherTexteTape()
         SetFocus();
     }
   }
-  if (!FMinuterieRecherche) {
-    FMinuterieRecherche = Creer<TTimer>(this);
-    FMinuterieRecherche->SetEnabled(false);
-    FMinuterieRecherche->SetOnTimer(TNotifyEvent(this, &TVarneListe::SurMinuterieRecherche));
-  }
-  FMinuterieRecherche->SetInterval(DureeRecherche(NombreCaracteres(FTexteRecherche)));
-  FMinuterieRecherche->SetEnabled(true);
+  DemarrerTimer(TimerRecherche, DureeRecherche(NombreCaracteres(FTexteRecherche)));
   if (HandleAllocated())
     RecopierImage();
 }

@@ -928,6 +928,20 @@ void TVnCustomSkinListe::DoTerminerEdition()
   MettreAJourEtatBoutons();
 }
 
+bool TVnCustomSkinListe::DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset)
+{
+  if (!SurContinuerEdition)
+    return false;
+  SurContinuerEdition(FListe, ACellule, ATouche, AOffset);
+  return true;
+}
+
+void TVnCustomSkinListe::DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect)
+{
+  if (OnEditCustomRect)
+    OnEditCustomRect(this, ACol, ARow, ARect);
+}
+
 bool TVnCustomSkinListe::DoTerminerCreation()
 {
   const bool LResultat = !SurTerminerCreation || SurTerminerCreation(FListe);

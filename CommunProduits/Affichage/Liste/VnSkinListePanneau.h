@@ -61,6 +61,10 @@ using TEvenementTitreDrag = TDelegue<std::string(TObject*, int32_t, int32_t)>;
 using TEvenementAutoriserDeplacementColonne = TDelegue<bool(TObject*, int32_t, int32_t)>;
 using TEvenementAutoriserTailleColonne = TDelegue<void(TObject*, int32_t, bool&)>;
 using TEvenementGrilleListe = TDelegue<void(TVarneListe*)>;
+// (Sender the grid, the edited cell, the key that ended it, var the offset of the next cell)
+using TEdTContinuerEditionProc = TDelegue<void(TVarneListe*, const TListCoord&, TypeToucheDeValidation, TListCoord&)>;
+// (Sender, column, row, var the rectangle of the edition frame)
+using TEvenementRectEditionListe = TDelegue<void(TObject*, int32_t, int32_t, TRect&)>;
 using TEvenementGrilleBooleenListe = TDelegue<bool(TVarneListe*)>;
 using TEvenementDragCreate = TDelegue<bool(TControl*, const TListCoord&, TDragControlVarne*)>;
 using TEvenementDragInfos = TDelegue<void(TObject*, TDragControlVarne*, TDragState, const TListCoord&, const TListCoord&)>;
@@ -392,8 +396,10 @@ public:
   bool DoParseur(const std::string& ATexte, int32_t& ALigne) override;
   std::string NomColonneTri() override;
   void DoDeploiement(bool ADeployer, uint32_t AArticle) override { NotifierDeploiement(ADeployer); }
-  void DoTerminerEdition();
-  bool DoTerminerCreation();
+  void DoTerminerEdition() override;
+  bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) override;
+  void DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect) override;
+  bool DoTerminerCreation() override;
   void DoKeyDown(WPARAM& AKey, TShiftState AShift);
   void DoMouseEnter();
   void DoMouseLeave();
@@ -440,6 +446,8 @@ public:
   TNotifyEvent SurModification;
   TNotifyEvent SurSuppression;
   TEvenementGrilleListe SurTerminerEdition;  // Sender the grid
+  TEdTContinuerEditionProc SurContinuerEdition;  // unassigned: the grid's own rule
+  TEvenementRectEditionListe OnEditCustomRect;
   TEvenementGrilleBooleenListe SurTerminerCreation;  // Sender the grid
   TNotifyEvent SurSauverPointeurs;
   TNotifyEvent SurRestaurerPointeurs;

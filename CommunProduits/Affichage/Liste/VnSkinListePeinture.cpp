@@ -47,12 +47,19 @@ void TVarneListe::Paint()
     Canvas().Draw(0, 0, *FBitmap);
     if (CadreSurvolAffiche())
       DessinerCadreSurvol(Canvas());
+    if (FMarqueur == 1)
+      DessinerMarqueurTailleSur(Canvas());
+    else if (FMarqueur == 2)
+      DessinerMarqueurDeplacementSur(Canvas());
     return;
   }
   PeindreImage();
   if (FEnPeinture)
     return;
   Canvas().Draw(0, 0, *FBitmap);
+  // A new image holds none of the marks drawn over the former one.
+  FSurimpression = false;
+  FMarqueur = 0;
   if (FPanneauGrille)
     FPanneauGrille->ApresPeinture();
 }

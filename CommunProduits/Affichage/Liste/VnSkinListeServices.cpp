@@ -215,7 +215,7 @@ void TVarneListe::AfficherSurvol()
     // Shown by the copy of the image, which also erases an earlier frame.
     FEtatSurvol |= SurvolCadreCtrl;
     RecopierImage();
-    (void)SetTimer(Handle(), TimerSurvol, 150);
+    SurveillerSortie();
   }
   FEtatSurvol |= SurvolCadreCtrl;
 }
@@ -225,8 +225,7 @@ void TVarneListe::ReinitialiserSurvol()
   FEtatSurvol = 0;
   FRectSurvol = TRect{};
   FCelluleSurvolee = TListCoord::Create(-1, -1);
-  if (HandleAllocated())
-    (void)KillTimer(Handle(), TimerSurvol);
+  ArreterTimer(TimerSortie);
 }
 
 void TVarneListe::KeyUp(WPARAM& AKey, TShiftState AShift)

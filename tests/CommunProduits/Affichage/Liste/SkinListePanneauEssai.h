@@ -25,6 +25,19 @@ public:
     for (uint32_t l : ALignes)
       (void)FSelection.Inclure(l);
   }
+  // A sizing gesture as the mouse leaves it: the state, the column sized and the position.
+  void SetDimensionnement(uint8_t AEtat, int32_t ACol, int32_t APosition)
+  {
+    FEtatSouris = AEtat;
+    FSizingCol = ACol;
+    FSizingPos = APosition;
+  }
+  void SetDeplacement(uint8_t AEtat, int32_t ADe, int32_t AVers)
+  {
+    FEtatSouris = AEtat;
+    FMoveFrom = ADe;
+    FMoveTo = AVers;
+  }
 };
 
 class TPanneauListeEssai : public TVnSkinListe
