@@ -30,6 +30,19 @@ constexpr int HautFlecheBasAvantPlacement = -10;
 
 bool (*GVerificationAdministrateur)() = &EstAdministrateurLocal;
 
+// The toolkit label, but the item gives its font (bold and black when selected or hovered): the
+// style sets it once at creation and then leaves it alone.
+class TLabelControleServeur : public TVnLabel
+{
+  VN_CLASSE(TLabelControleServeur, TVnLabel)
+public:
+  using TVnLabel::TVnLabel;
+
+protected:
+  void CMFontChanged(TMessage& AMessage) override { TCustomLabel::CMFontChanged(AMessage); }
+  void CMEnabledChanged(TMessage& AMessage) override { TCustomLabel::CMEnabledChanged(AMessage); }
+};
+
 TVnPngImage* ImageCache(const std::string& ANom)
 {
   if (ANom.empty())
@@ -71,7 +84,7 @@ TCustomControleServeurAdministrable::TCustomControleServeurAdministrable(TCompon
   FImageEntite->SetName("ImageEntite");
   FImageEntite->SetImage(nullptr, TailleImageParDefaut);
   Relier(FImageEntite);
-  FLabelNom = Creer<TVnLabel>(this);
+  FLabelNom = Creer<TLabelControleServeur>(this);
   FLabelNom->SetName("LabelNom");
   FLabelNom->SetAutoSize(false);
   FLabelNom->SetAlignment(taCenter);
@@ -82,7 +95,7 @@ TCustomControleServeurAdministrable::TCustomControleServeurAdministrable(TCompon
   FImageEtat->SetImage(nullptr, 0);
   FImageEtat->SetVisible(false);
   Relier(FImageEtat);
-  FLabelEtat = Creer<TVnLabel>(this);
+  FLabelEtat = Creer<TLabelControleServeur>(this);
   FLabelEtat->SetName("LabelEtat");
   FLabelEtat->SetAutoSize(true);
   FLabelEtat->SetAlignment(taCenter);
@@ -109,6 +122,8 @@ void TCustomControleServeurAdministrable::AppliquerPolice(bool AGrasNoir)
     LPolice.SetStyle(AGrasNoir ? TFontStyles{fsBold} : TFontStyles{});
     l->SetFont(LPolice);
   }
+  // Bold text is wider: the state group is centred again.
+  Positionner();
 }
 
 void TCustomControleServeurAdministrable::SetSelectionne(bool ASelectionne)
@@ -116,8 +131,8 @@ void TCustomControleServeurAdministrable::SetSelectionne(bool ASelectionne)
   if (ASelectionne == FSelectionne)
     return;
   FSelectionne = ASelectionne;
-  AppliquerPolice(FSelectionne);
   SetColor(FSelectionne ? FCouleurSelection : (FBarre ? FBarre->GetColor() : clNone));
+  AppliquerPolice(FSelectionne);
 }
 
 void TCustomControleServeurAdministrable::Click()
@@ -203,9 +218,9 @@ TControleServeurAdministrable::TControleServeurAdministrable(TComponent* AOwner)
     a->SetActionList(FActions);
     return a;
   };
-  FActionModifierLibelles = Action(ControleServeurAdministrable_RS_ModifierLibelles.Texte(),
-                                   &TControleServeurAdministrable::ModifierLibellesExecute,
-                                   &TControleServeurAdministrable::ModifierLibellesUpdate);
+  FActionModifierLibelles =
+    Action(ControleServeurAdministrable_RS_ModifierLibelles.Texte(), &TControleServeurAdministrable::ModifierLibellesExecute,
+           &TControleServeurAdministrable::ModifierLibellesUpdate);
   FActionSupprimer = Action(ControleServeurAdministrable_RS_Supprimer.Texte(), &TControleServeurAdministrable::SupprimerExecute,
                             &TControleServeurAdministrable::SupprimerUpdate);
   OnContextPopup = TContextPopupEvent(this, &TControleServeurAdministrable::ContextPopup);

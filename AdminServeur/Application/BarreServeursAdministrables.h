@@ -69,6 +69,8 @@ public:
   void SetSelectionne(bool ASelectionne);
   // Places the children and takes the height they need at the bar's width.
   void Positionner();
+  // An unselected item becomes the bar's selection, told to the subscribers.
+  void Click() override;
 
   TImageControleServeur* ImageEntite() const { return FImageEntite; }
   TVnLabel* LabelNom() const { return FLabelNom; }
@@ -80,13 +82,12 @@ public:
 protected:
   void InitialiserBase(TBarreServeursAdministrables* ABarre, TEntiteAdministrable* AEntite, const TJeuxCouleurs& AJeu,
                        TColor ACouleurSelection);
-  void Click() override;
   void CMMouseEnter(TMessage& AMessage) override;
   void CMMouseLeave(TMessage& AMessage) override;
   void AppliquerPolice(bool AGrasNoir);
 
   TBarreServeursAdministrables* FBarre = nullptr;  // weak: the owner
-  TEntiteAdministrable* FEntite = nullptr;         // weak
+  TEntiteAdministrable* FEntite = nullptr;  // weak
   TJeuxCouleurs FJeuCouleurs;
   TColor FCouleurSelection = clNone;
   bool FAvecLigneEtat = true;
@@ -145,10 +146,10 @@ private:
   void SupprimerUpdate(TObject*);
 
   TGestionServeurAdministre* FServeur = nullptr;  // weak: the set frees the item before the server
-  TVnPopupMenu* FMenu = nullptr;                  // owned
-  TActionList* FActions = nullptr;                // owned
-  TAction* FActionModifierLibelles = nullptr;     // owned by the list
-  TAction* FActionSupprimer = nullptr;            // owned by the list
+  TVnPopupMenu* FMenu = nullptr;  // owned
+  TActionList* FActions = nullptr;  // owned
+  TAction* FActionModifierLibelles = nullptr;  // owned by the list
+  TAction* FActionSupprimer = nullptr;  // owned by the list
   bool FOcculterModificationLibelles = false;
   bool FAbonne = false;
 };
@@ -215,7 +216,7 @@ private:
   int FDecalageHaut = 0;
   bool FOcculterModificationLibelles = false;
   TVnFlatBoutonImage* FFlecheHaut = nullptr;  // owned
-  TVnFlatBoutonImage* FFlecheBas = nullptr;   // owned
+  TVnFlatBoutonImage* FFlecheBas = nullptr;  // owned
   int FDecalageDefilement = 0;
   TImageList* FImagesBouclier = nullptr;  // owned; nil for an administrator
   bool FAbonne = false;
