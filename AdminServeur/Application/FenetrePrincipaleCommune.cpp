@@ -39,8 +39,8 @@ void TVnFenetrePrincipaleCommune::RamenerAuPremierPlan()
 
 bool TVnFenetrePrincipaleCommune::EstControleDeSaisie(TControl* AControle)
 {
-  return dynamic_cast<TCustomEdit*>(AControle) || dynamic_cast<TCustomComboBox*>(AControle) ||
-         dynamic_cast<TCustomListBox*>(AControle) || dynamic_cast<TVnCustomHTMLViewer*>(AControle);
+  return dynamic_cast<TCustomEdit*>(AControle) || dynamic_cast<TCustomComboBox*>(AControle) || dynamic_cast<TCustomListBox*>(AControle) ||
+    dynamic_cast<TVnCustomHTMLViewer*>(AControle);
 }
 
 bool TVnFenetrePrincipaleCommune::EstCandidatRaccourci(WPARAM AKey, TShiftState AShift)

@@ -22,8 +22,7 @@
 #include <string>
 #include <vector>
 
-enum TypeOperationInterProcessus
-{
+enum TypeOperationInterProcessus {
   OIP_ArretDemande,
 };
 
@@ -32,7 +31,7 @@ std::string IdentifiantOperationInterProcessus(TypeOperationInterProcessus AOper
 
 struct TMessageInterProcessus
 {
-  std::string Nom;      // "%s#%s", the text in lower case
+  std::string Nom;  // "%s#%s", the text in lower case
   uint32_t Numero = 0;  // in the registered-message range; 0: none
 };
 
@@ -43,10 +42,10 @@ TMessageInterProcessus EnregistrerMessageInterProcessus(const std::string& ANom,
 // The record one request carries, read by LireDemandeInterProcessus.
 struct TDemandeInterProcessus
 {
-  uint32_t Numero = 0;    // the message's number
-  uint32_t Argument1 = 0; // the sender's session, or 0
+  uint32_t Numero = 0;  // the message's number
+  uint32_t Argument1 = 0;  // the sender's session, or 0
   uint32_t Argument2 = 0;
-  pid_t Emetteur = 0;     // the sending process (from its credentials, not from the record)
+  pid_t Emetteur = 0;  // the sending process (from its credentials, not from the record)
 };
 
 constexpr size_t cTailleDemandeInterProcessus = 20;
