@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "Plateforme/Services/GestionnaireServices.h"
 #include "Plateforme/Vcl/ActnList.h"
 #include "tests/AdminServeur/Serveurs/ServeurSignaleEssai.h"
 #include "tests/Commun/FicheEssai.h"
@@ -363,5 +367,22 @@ TEST_F(BarreServeursAdministrables, ActionsDuMenuContextuel)
     EXPECT_NE(nullptr, b->ControleServeur(S->GetIdentifiantUnique()));
   }
   FTraitements->Vider();
+
+  // The local server's service installed (in a service table of the test's own): the shield.
+  const std::string LDossierAvant = TGestionnaireServices::Dossier();
+  const std::filesystem::path LDossier = std::filesystem::temp_directory_path() / ("barre-services-" + std::to_string(getpid()));
+  TGestionnaireServices::DefinirDossier(LDossier.string());
+  ASSERT_EQ(CServicesSucces, TGestionnaireServices::Creer({"ServiceBarreEssai", "Service", "", "/bin/true", {}}));
+  A->SetIdentifiantServiceWindows("ServiceBarreEssai");
+  TControleServeurAdministrable* c = b->ControleServeur(A->GetIdentifiantUnique());
+  c->ActionSupprimer()->Update();
+  EXPECT_EQ(0, c->ActionSupprimer()->GetImageIndex());
+  // A remote server has no service of this machine.
+  R->SetIdentifiantServiceWindows("ServiceBarreEssai");
+  b->ControleServeur(R->GetIdentifiantUnique())->ActionSupprimer()->Update();
+  EXPECT_EQ(-1, b->ControleServeur(R->GetIdentifiantUnique())->ActionSupprimer()->GetImageIndex());
+  (void)TGestionnaireServices::Supprimer("ServiceBarreEssai");
+  TGestionnaireServices::DefinirDossier(LDossierAvant);
+  std::filesystem::remove_all(LDossier);
 }
 }  // namespace
