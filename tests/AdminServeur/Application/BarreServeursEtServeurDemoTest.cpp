@@ -1,6 +1,7 @@
 // The server bar and the labels dialog against the demonstration server in a process of its own:
 // the bar lists the server, and the name and description typed in the dialog come back from the
-// server to the bar's item.
+// server to the bar's item. Run in a child process: the services loop that carries the
+// connection is stopped for the rest of a process by the application-loop tests.
 #include <gtest/gtest.h>
 
 #include "AdminServeur/Application/BarreServeursAdministrables.h"
@@ -11,6 +12,7 @@
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
 #include "tests/AdminServeur/Serveurs/ServeurSignaleDemoEssai.h"
+#include "tests/AdminServeur/Application/EssaisApplication.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
 namespace
@@ -38,12 +40,12 @@ public:
   std::vector<TGestionServeurAdministreSignale*> FServeurs;
 };
 
-class BarreServeursEtServeurDemo : public ::testing::Test
+// The console side of the scenario, made and torn down in the child.
+class TScenarioBarreServeurDemo
 {
-protected:
-  void SetUp() override
+public:
+  TScenarioBarreServeurDemo()
   {
-    InitialiserFenetres(bfHeadless);
     Application->Reinitialiser();
     AttenteConsoleDeTest();
     DefinirClePartageeCommunication(CleCommunicationEssai());
@@ -59,7 +61,7 @@ protected:
     FFiche->Show();
     InscrireSaisieLibellesServeurAdministre();
   }
-  void TearDown() override
+  ~TScenarioBarreServeurDemo()
   {
     RetirerSaisieLibellesServeurAdministre();
     Application->SetMainForm(nullptr);
@@ -68,7 +70,6 @@ protected:
     Serveur = nullptr;
     Traitements->Vider();
     Demo.reset();
-    FinaliserFenetres();
   }
   static void Remplacer(TWinControl* AEdit, const std::string& ATexte)
   {
@@ -88,9 +89,10 @@ protected:
   std::unique_ptr<TServeurDemoLance> Demo;
   IPtr<TServeurSignaleEssai> Serveur;
   TForm* FFiche = nullptr;
+  void Jouer();
 };
 
-TEST_F(BarreServeursEtServeurDemo, LibellesSaisisRelusDuServeur)
+void TScenarioBarreServeurDemo::Jouer()
 {
   ASSERT_TRUE(PomperJusqua([&] { return Serveur->EstConnecteAuServeur(); }, 20000)) << Serveur->GetDerniereErreur();
   (void)SeLoguerSansCompte(*Serveur);
@@ -126,5 +128,14 @@ TEST_F(BarreServeursEtServeurDemo, LibellesSaisisRelusDuServeur)
   EXPECT_EQ("Deuxième étage", Serveur->GetDescriptif());
   EXPECT_NE(std::string::npos, LControle->GetHint().find("Deuxième étage"));
   LBarre->Free();
+}
+
+TEST(BarreServeursEtServeurDemoDeathTest, LibellesSaisisRelusDuServeur)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] {
+    TScenarioBarreServeurDemo LScenario;
+    LScenario.Jouer();
+    // Windows and the demo server go before the back end does.
+  });
 }
 }  // namespace
