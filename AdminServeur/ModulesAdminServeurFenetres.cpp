@@ -1,6 +1,7 @@
 // The lists of the programs with windows (ModulesAdminServeur.h).
 #include <memory>
 
+#include "AdminServeur/Application/FicheSaisieLibellesServeurAdministre.h"
 #include "AdminServeur/Application/GestionMenuConfiguration.h"
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "AdminServeur/Serveurs/FicheCreationNouvelUtilisateur.h"
@@ -45,6 +46,7 @@ void RetirerInstanciateurLienPolitique() { GInscriptionLienPolitique.reset(); }
 const TModule GModulesFenetres[] = {
   {"LanguesMenuConfiguration", &InstallerLanguesMenuConfiguration, &RetirerLanguesMenuConfiguration},
   {"InstanciateurLabelLienPolitiqueMdP", &InscrireInstanciateurLienPolitique, &RetirerInstanciateurLienPolitique},
+  {"SaisieLibellesServeurAdministre", &InscrireSaisieLibellesServeurAdministre, &RetirerSaisieLibellesServeurAdministre},
 };
 }  // namespace
 

@@ -1,0 +1,388 @@
+// The server bar on the headless window back end: its items, their order and places, the
+// arrows, the selection and what the subscribers of the set of managed servers are told.
+#include "AdminServeur/Application/BarreServeursAdministrables.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
+#include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "Plateforme/Services/GestionnaireServices.h"
+#include "Plateforme/Vcl/ActnList.h"
+#include "tests/AdminServeur/Serveurs/ServeurSignaleEssai.h"
+#include "tests/Commun/FicheEssai.h"
+
+namespace
+{
+class TEntiteListeEssai : public TEntiteAdministrable
+{
+  VN_CLASSE(TEntiteListeEssai, TEntiteAdministrable)
+public:
+  TEntiteListeEssai() : TEntiteAdministrable(nullptr, nullptr, "Liste", "Liste64") { SetNom("Serveurs distants"); }
+  IPtr<ICollectionAffichage> CreerCollectionAffichage() override { return nullptr; }
+  void SetVerrouille(bool A) override { SetVerrouilleChamp(A); }
+  uint8_t GetGenre() override { return 1; }
+  bool EstConnecte() override { return true; }
+  std::string GetMessageHTML() override { return {}; }
+  bool Deverrouiller() override { return true; }
+};
+
+class TServeursEssai : public TObjetInterfacable, public IGestionServeursAdministres
+{
+  VN_CLASSE(TServeursEssai, TObjetInterfacable, IGestionServeursAdministres)
+public:
+  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return FAbonnes; }
+  std::vector<TGestionServeurAdministreSignale*> GetServeurs() override { return FServeurs; }
+  bool ServeurExiste(const std::string&) override { return false; }
+  TGestionServeurAdministre* GetServeur(const std::string&) override { return nullptr; }
+  void Initialiser(TEntiteAdministrable*) override {}
+  void SupprimerServeur(TGestionServeurAdministre*, bool) override {}
+  bool AjoutServeurPossible() override { return false; }
+  void AjouterServeur(const std::string&) override {}
+  std::string GetTitreMenuAjoutServeur() override { return {}; }
+  std::string GetCheminExecutableCompatible() override { return {}; }
+  TypeEtatServeurAdministre GetEtatServeur(const std::string&) override { return {}; }
+  TEntiteAdministrable* GetEntiteInstanciateurServeurs() override { return FListe; }
+  void Finaliser() override {}
+
+  IPtr<TObjInvocateurMultipleInterface> FAbonnes{
+    Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneGestionServeursAdministres>(), geiPoursuivre)};
+  std::vector<TGestionServeurAdministreSignale*> FServeurs;
+  TEntiteAdministrable* FListe = nullptr;
+};
+
+// What the subscribers of the set hear of the current entity.
+class TAbonneEssai : public TObjetInterfacable, public IAbonneGestionServeursAdministres
+{
+  VN_CLASSE(TAbonneEssai, TObjetInterfacable, IAbonneGestionServeursAdministres)
+public:
+  void SurAjoutServeur(const IPtr<IGestionServeurAdministre>&) override {}
+  void SurSuppressionServeur(const IPtr<IGestionServeurAdministre>&) override {}
+  void SurChangementServeurActif(const IPtr<IInterface>& AAvant, const IPtr<IInterface>& AApres, bool) override
+  {
+    FChangements.emplace_back(dynamic_cast<TEntiteAdministrable*>(AAvant.get()), dynamic_cast<TEntiteAdministrable*>(AApres.get()));
+  }
+  std::vector<std::pair<TEntiteAdministrable*, TEntiteAdministrable*>> FChangements;
+};
+
+bool JamaisAdministrateur() { return false; }
+
+class BarreServeursAdministrables : public FicheEssai
+{
+protected:
+  void SetUp() override
+  {
+    FicheEssai::SetUp();
+    FFiche->SetBounds(0, 0, 400, 800);
+    FServeurs->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneGestionServeursAdministres*>(FAbonne.get())), false);
+  }
+  void TearDown() override
+  {
+    FBarre.reset();
+    FServeursCrees.clear();
+    FicheEssai::TearDown();
+  }
+  TServeurSignaleEssai* Serveur(const std::string& ANom, bool ADansLeJeu = true, bool ALocal = false)
+  {
+    // A pipe without name connects nowhere: a local server that stays disconnected.
+    IPtr<IFabriqueConnecteursServicesCommunication> LFabrique;
+    if (ALocal)
+      LFabrique = IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsTubesNommes>(""));
+    IPtr<TServeurSignaleEssai> L(Creer<TServeurSignaleEssai>(
+      LFabrique, false, "",
+      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(FVerrou.get())),
+      IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), nullptr, false, "Icone", "Icone64",
+      GAI_ServeurDonnees, nullptr, nullptr));
+    L->SetNom(ANom);
+    L->SetIdentifiantUnique("id-" + ANom);
+    if (ADansLeJeu)
+      FServeurs->FServeurs.push_back(L.get());
+    FServeursCrees.push_back(L);
+    return L.get();
+  }
+  TBarreServeursAdministrables* Barre(int AHauteur, bool AAvecListe, int ADecalageHaut = 0)
+  {
+    if (AAvecListe)
+      FServeurs->FListe = FListe.get();
+    FBarre = CreerPossede<TBarreServeursAdministrables>(nullptr);
+    FBarre->SetBounds(0, 0, 120, AHauteur);
+    FBarre->SetParent(FFiche);
+    FBarre->Initialiser(TJeuxCouleurs{}, clYellow, IPtr<IGestionServeursAdministres>(FServeurs.get()),
+                        IPtr<IGestionTraitementDiffere>(FTraitements.get()), false, ADecalageHaut);
+    return FBarre.get();
+  }
+  static std::vector<std::string> NomsVisibles(TBarreServeursAdministrables* b)
+  {
+    std::vector<std::string> L;
+    for (TControleServeurAdministrable* c : b->ControlesTries())
+      if (c->GetVisible())
+        L.push_back(c->LabelNom()->GetCaption());
+    return L;
+  }
+
+  THorlogeEssai FHorloge;
+  IPtr<TVerrouillageServeursEssai> FVerrou{Creer<TVerrouillageServeursEssai>()};
+  IPtr<TTraitementsDifferesEssai> FTraitements{Creer<TTraitementsDifferesEssai>()};
+  IPtr<TServeursEssai> FServeurs{Creer<TServeursEssai>()};
+  IPtr<TAbonneEssai> FAbonne{Creer<TAbonneEssai>()};
+  IPtr<TEntiteListeEssai> FListe{Creer<TEntiteListeEssai>()};
+  std::vector<IPtr<TServeurSignaleEssai>> FServeursCrees;
+  TObjetPossede<TBarreServeursAdministrables> FBarre;
+};
+
+TEST_F(BarreServeursAdministrables, SansServeurLEntiteDesServeursDistantsEstSelectionnee)
+{
+  TBarreServeursAdministrables* b = Barre(600, true, 30);
+  ASSERT_NE(nullptr, b->ControleInstanciateur());
+  EXPECT_EQ(b->ControleInstanciateur(), b->ControleSelectionne());
+  EXPECT_EQ(FListe.get(), b->ControleInstanciateur()->GetEntite());
+  EXPECT_EQ("Serveurs distants", b->ControleInstanciateur()->LabelNom()->GetCaption());
+  EXPECT_EQ(30, b->ControleInstanciateur()->GetTop());
+  EXPECT_FALSE(b->ControleInstanciateur()->AvecLigneEtat());
+  // Selected as it was made: nobody is told.
+  EXPECT_TRUE(FAbonne->FChangements.empty());
+  // Black and bold on the selected colour.
+  EXPECT_EQ(clYellow, b->ControleInstanciateur()->GetColor());
+  EXPECT_TRUE(b->ControleInstanciateur()->LabelNom()->GetFont().GetStyle().Contient(fsBold));
+}
+
+TEST_F(BarreServeursAdministrables, OrdreEtPlaces)
+{
+  struct TCas
+  {
+    bool AvecListe;
+    std::vector<std::string> Noms;
+    std::vector<std::string> Ordre;
+  };
+  const TCas LCas[] = {
+    {false, {"gamma", "alpha", "Beta"}, {"alpha", "Beta", "gamma"}},
+    {true, {"Beta", "gamma", "alpha"}, {"alpha", "Beta", "gamma"}},
+    {false, {"Zoé", "zed", "Alpha"}, {"Alpha", "zed", "Zoé"}},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Noms.front());
+    FServeurs->FServeurs.clear();
+    FServeurs->FListe = nullptr;
+    FAbonne->FChangements.clear();
+    for (const std::string& N : C.Noms)
+      (void)Serveur(N);
+    TBarreServeursAdministrables* b = Barre(500, C.AvecListe);
+    const std::vector<TControleServeurAdministrable*> LTries = b->ControlesTries();
+    ASSERT_EQ(C.Ordre.size(), LTries.size());
+    int LAttendu = C.AvecListe ? b->ControleInstanciateur()->GetTop() + b->ControleInstanciateur()->GetHeight() + 5 : 500 / 5;
+    for (size_t i = 0; i < LTries.size(); ++i) {
+      EXPECT_EQ(C.Ordre[i], LTries[i]->LabelNom()->GetCaption());
+      EXPECT_TRUE(LTries[i]->GetVisible());
+      EXPECT_EQ(LAttendu, LTries[i]->GetTop());
+      EXPECT_EQ(0, LTries[i]->GetLeft());
+      EXPECT_EQ(120, LTries[i]->GetWidth());
+      LAttendu += LTries[i]->GetHeight() + 5;
+    }
+    EXPECT_FALSE(b->FlecheHaut()->GetVisible());
+    EXPECT_FALSE(b->FlecheBas()->GetVisible());
+    // Nothing was selected: the first server is, and the subscribers hear of it.
+    EXPECT_EQ(LTries.front(), b->ControleSelectionne());
+    ASSERT_EQ(1u, FAbonne->FChangements.size());
+    EXPECT_EQ(nullptr, FAbonne->FChangements[0].first);
+    EXPECT_EQ(LTries.front()->GetEntite(), FAbonne->FChangements[0].second);
+    FBarre.reset();
+  }
+}
+
+TEST_F(BarreServeursAdministrables, GeometrieDUnServeur)
+{
+  (void)Serveur("alpha");
+  TBarreServeursAdministrables* b = Barre(500, false);
+  TControleServeurAdministrable* c = b->ControlesTries().front();
+  // No cache registered: the default picture size, centred.
+  EXPECT_EQ(48, c->ImageEntite()->GetWidth());
+  EXPECT_EQ(10, c->ImageEntite()->GetTop());
+  EXPECT_EQ((120 - 48) / 2, c->ImageEntite()->GetLeft());
+  EXPECT_EQ(10 + 48 + 3, c->LabelNom()->GetTop());
+  EXPECT_EQ(2, c->LabelNom()->GetLeft());
+  EXPECT_EQ(118, c->LabelNom()->GetWidth());
+  const int LLigneEtat = std::max(c->LabelEtat()->GetHeight(), c->ImageEtat()->GetHeight());
+  EXPECT_EQ(10 + 48 + 3 + c->LabelNom()->GetHeight() + 3 + LLigneEtat + 3, c->GetHeight());
+  // The state picture and text form one group centred under the name; without a cache the
+  // picture named by the state has no size but keeps its margin.
+  std::string LImage, LTexte;
+  static_cast<TServeurSignaleEssai*>(c->GetServeur())->GetDiode(LImage, LTexte);
+  EXPECT_EQ(LTexte, c->LabelEtat()->GetCaption());
+  EXPECT_EQ(!LImage.empty(), c->ImageEtat()->GetVisible());
+  const int LMarge = c->ImageEtat()->GetVisible() ? c->ImageEtat()->GetWidth() + 3 : 0;
+  EXPECT_EQ((120 - c->LabelEtat()->GetWidth() - LMarge) / 2, c->ImageEtat()->GetLeft());
+  EXPECT_EQ(c->ImageEtat()->GetLeft() + LMarge, c->LabelEtat()->GetLeft());
+  EXPECT_EQ(c->ImageEtat()->GetTop(), c->LabelEtat()->GetTop());
+  EXPECT_EQ(c->LabelNom()->GetTop() + c->LabelNom()->GetHeight() + 3, c->LabelEtat()->GetTop());
+}
+
+TEST_F(BarreServeursAdministrables, FlechesEtDefilement)
+{
+  for (const char* N : {"a", "b", "c", "d", "e", "f"})
+    (void)Serveur(N);
+  TBarreServeursAdministrables* b = Barre(400, false);
+  const int LHauteurItem = b->ControlesTries().front()->GetHeight();
+  ASSERT_GT(6 * LHauteurItem, 400 - 80);
+  ASSERT_TRUE(b->FlecheHaut()->GetVisible());
+  ASSERT_TRUE(b->FlecheBas()->GetVisible());
+  EXPECT_EQ(80, b->FlecheHaut()->GetTop());
+  EXPECT_EQ((120 - b->FlecheHaut()->GetWidth()) / 2, b->FlecheHaut()->GetLeft());
+  EXPECT_FALSE(b->FlecheHaut()->GetEnabled());
+  EXPECT_TRUE(b->FlecheBas()->GetEnabled());
+  const std::vector<std::string> LDebut = NomsVisibles(b);
+  ASSERT_FALSE(LDebut.empty());
+  EXPECT_EQ("a", LDebut.front());
+  EXPECT_EQ(80 + b->FlecheHaut()->GetHeight(), b->ControlesTries().front()->GetTop());
+  // Every item shown ends above the down arrow, which sits below the last one.
+  TControleServeurAdministrable* LDernier = b->ControleServeur("id-" + LDebut.back());
+  EXPECT_EQ(LDernier->GetTop() + LDernier->GetHeight() + 5, b->FlecheBas()->GetTop());
+
+  int LClics = 0;
+  while (b->FlecheBas()->GetEnabled() && LClics < 10) {
+    b->FlecheBas()->Click();
+    ++LClics;
+    EXPECT_EQ(LClics, b->GetDecalageDefilement());
+    EXPECT_TRUE(b->FlecheHaut()->GetEnabled());
+    const std::vector<std::string> LVisibles = NomsVisibles(b);
+    ASSERT_FALSE(LVisibles.empty());
+    EXPECT_EQ(std::string(1, static_cast<char>('a' + LClics)), LVisibles.front());
+  }
+  EXPECT_EQ("f", NomsVisibles(b).back());
+  EXPECT_FALSE(b->FlecheBas()->GetEnabled());
+  // The first item, hidden, keeps the selection: no other one is chosen.
+  EXPECT_EQ(b->ControleServeur("id-a"), b->ControleSelectionne());
+  b->FlecheHaut()->Click();
+  EXPECT_EQ(LClics - 1, b->GetDecalageDefilement());
+  // A bar tall enough for all: no arrows, no offset.
+  b->SetHeight(2000);
+  EXPECT_FALSE(b->FlecheHaut()->GetVisible());
+  EXPECT_FALSE(b->FlecheBas()->GetVisible());
+  EXPECT_EQ(0, b->GetDecalageDefilement());
+  EXPECT_EQ(6u, NomsVisibles(b).size());
+}
+
+TEST_F(BarreServeursAdministrables, SelectionEtNotifications)
+{
+  TServeurSignaleEssai* A = Serveur("alpha");
+  TServeurSignaleEssai* B = Serveur("beta");
+  TBarreServeursAdministrables* b = Barre(600, true);
+  // The remote-servers item is not the selection when there are servers: the first one is.
+  EXPECT_EQ(b->ControleServeur("id-alpha"), b->ControleSelectionne());
+  FAbonne->FChangements.clear();
+
+  // A click on another item selects it and tells everyone.
+  b->ControleServeur("id-beta")->Click();
+  EXPECT_EQ(b->ControleServeur("id-beta"), b->ControleSelectionne());
+  EXPECT_FALSE(b->ControleServeur("id-alpha")->GetSelectionne());
+  ASSERT_EQ(1u, FAbonne->FChangements.size());
+  EXPECT_EQ(A, FAbonne->FChangements[0].first);
+  EXPECT_EQ(B, FAbonne->FChangements[0].second);
+  // A click on the selected item does nothing.
+  b->ControleServeur("id-beta")->Click();
+  EXPECT_EQ(1u, FAbonne->FChangements.size());
+
+  // Another subscriber changed the entity: the bar follows without telling.
+  b->SurChangementServeurActif(nullptr, IPtr<IInterface>(FListe.get()), false);
+  EXPECT_EQ(b->ControleInstanciateur(), b->ControleSelectionne());
+  EXPECT_EQ(1u, FAbonne->FChangements.size());
+
+  // A new server is selected at once, and that is told.
+  TServeurSignaleEssai* C = Serveur("aa", false);
+  b->SurAjoutServeur(IPtr<IGestionServeurAdministre>(C));
+  EXPECT_EQ(b->ControleServeur("id-aa"), b->ControleSelectionne());
+  ASSERT_EQ(2u, FAbonne->FChangements.size());
+  EXPECT_EQ(FListe.get(), FAbonne->FChangements[1].first);
+  EXPECT_EQ(C, FAbonne->FChangements[1].second);
+  EXPECT_EQ("aa", NomsVisibles(b).front());
+
+  // The selected server removed: the first item is selected, with notification.
+  b->SurSuppressionServeur(IPtr<IGestionServeurAdministre>(C));
+  EXPECT_EQ(nullptr, b->ControleServeur("id-aa"));
+  EXPECT_EQ(b->ControleServeur("id-alpha"), b->ControleSelectionne());
+  ASSERT_EQ(3u, FAbonne->FChangements.size());
+  EXPECT_EQ(nullptr, FAbonne->FChangements[2].first);
+  EXPECT_EQ(A, FAbonne->FChangements[2].second);
+  // An unknown server removed changes nothing.
+  b->SurSuppressionServeur(IPtr<IGestionServeurAdministre>(C));
+  EXPECT_EQ(3u, FAbonne->FChangements.size());
+}
+
+TEST_F(BarreServeursAdministrables, PoliceAuSurvolEtLibellesSuivis)
+{
+  (void)Serveur("alpha");
+  TServeurSignaleEssai* B = Serveur("beta");
+  TBarreServeursAdministrables* b = Barre(600, false);
+  TControleServeurAdministrable* c = b->ControleServeur("id-beta");
+  ASSERT_FALSE(c->GetSelectionne());
+  const auto Gras = [c] { return c->LabelNom()->GetFont().GetStyle().Contient(fsBold); };
+  EXPECT_FALSE(Gras());
+  EXPECT_EQ(clWhite, c->LabelNom()->GetFont().GetColor());
+  c->Perform(CM_MOUSEENTER);
+  EXPECT_TRUE(Gras());
+  EXPECT_EQ(clBlack, c->LabelNom()->GetFont().GetColor());
+  c->Perform(CM_MOUSELEAVE);
+  EXPECT_FALSE(Gras());
+  EXPECT_EQ(clWhite, c->LabelNom()->GetFont().GetColor());
+
+  // New labels reach the item and the order at the next layout.
+  B->AppliquerLibelles("0-beta", "Salle B");
+  EXPECT_EQ("0-beta", c->LabelNom()->GetCaption());
+  b->Positionner();
+  EXPECT_EQ(c, b->ControlesTries().front());
+  EXPECT_NE(std::string::npos, c->GetHint().find("0-beta"));
+}
+
+TEST_F(BarreServeursAdministrables, ActionsDuMenuContextuel)
+{
+  TBarreServeursAdministrables::DefinirVerificationAdministrateur(&JamaisAdministrateur);
+  TServeurSignaleEssai* A = Serveur("alpha", true, true);
+  ASSERT_TRUE(A->GetLocal());
+  TServeurSignaleEssai* R = Serveur("distant");
+  TBarreServeursAdministrables* b = Barre(600, false);
+  TBarreServeursAdministrables::DefinirVerificationAdministrateur(nullptr);
+  ASSERT_NE(nullptr, b->ImagesBouclier());
+  for (TServeurSignaleEssai* S : {A, R}) {
+    TControleServeurAdministrable* c = b->ControleServeur(S->GetIdentifiantUnique());
+    SCOPED_TRACE(S->GetNom());
+    c->ActionModifierLibelles()->Update();
+    c->ActionSupprimer()->Update();
+    EXPECT_EQ("Modifier les libellés ...", c->ActionModifierLibelles()->GetCaption());
+    EXPECT_EQ("Supprimer", c->ActionSupprimer()->GetCaption());
+    // Disconnected: no label editing; removal allowed (a local server only while disconnected).
+    EXPECT_TRUE(c->ActionModifierLibelles()->GetVisible());
+    EXPECT_FALSE(c->ActionModifierLibelles()->GetEnabled());
+    EXPECT_TRUE(c->ActionSupprimer()->GetEnabled());
+    // No service installed: no shield.
+    EXPECT_EQ(-1, c->ActionSupprimer()->GetImageIndex());
+    // The removal is queued on the main-loop queue, not done.
+    const size_t LAvant = FTraitements->FBouclePrincipale.size();
+    c->ActionSupprimer()->Execute();
+    EXPECT_EQ(LAvant + 1, FTraitements->FBouclePrincipale.size());
+    EXPECT_NE(nullptr, b->ControleServeur(S->GetIdentifiantUnique()));
+  }
+  FTraitements->Vider();
+
+  // The local server's service installed (in a service table of the test's own): the shield.
+  const std::string LDossierAvant = TGestionnaireServices::Dossier();
+  const std::filesystem::path LDossier = std::filesystem::temp_directory_path() / ("barre-services-" + std::to_string(getpid()));
+  TGestionnaireServices::DefinirDossier(LDossier.string());
+  ASSERT_EQ(CServicesSucces, TGestionnaireServices::Creer({"ServiceBarreEssai", "Service", "", "/bin/true", {}}));
+  A->SetIdentifiantServiceWindows("ServiceBarreEssai");
+  TControleServeurAdministrable* c = b->ControleServeur(A->GetIdentifiantUnique());
+  c->ActionSupprimer()->Update();
+  EXPECT_EQ(0, c->ActionSupprimer()->GetImageIndex());
+  // A remote server has no service of this machine.
+  R->SetIdentifiantServiceWindows("ServiceBarreEssai");
+  b->ControleServeur(R->GetIdentifiantUnique())->ActionSupprimer()->Update();
+  EXPECT_EQ(-1, b->ControleServeur(R->GetIdentifiantUnique())->ActionSupprimer()->GetImageIndex());
+  (void)TGestionnaireServices::Supprimer("ServiceBarreEssai");
+  TGestionnaireServices::DefinirDossier(LDossierAvant);
+  std::filesystem::remove_all(LDossier);
+}
+}  // namespace
