@@ -352,6 +352,8 @@ TBarreServeursAdministrables::TBarreServeursAdministrables(TComponent* AOwner) :
   const auto Fleche = [this](const char* ANom, const char* ARessource, void (TBarreServeursAdministrables::*AClic)(TObject*)) {
     auto* b = Creer<TVnFlatBoutonImage>(this);
     b->SetName(ANom);
+    // The arrow glyphs are single pictures, not strips of six states.
+    b->SetButtonStates(bs1Etat);
     b->AffecterImageRessource(ARessource);
     b->SetVisible(false);
     b->OnClick = TNotifyEvent(this, AClic);
