@@ -115,6 +115,9 @@ IMAGES = {
     'ImpPaysage': (32, page(32, 28, 20)),
     'ImpParametres': (20, [(rect(5, 2, 15, 8, 0.5), GRIS), (rect(6.2, 3.2, 13.8, 8), BLANC), (rect(2, 7, 18, 14, 1.5), GRIS),
                            (rect(5, 12, 15, 18, 0.5), GRIS), (rect(6.2, 12, 13.8, 16.8), BLANC), (disque(15.5, 9.5, 0.9), VERT)]),
+    # The state lamps of the managed servers: a dark rim, the lit body, a small highlight.
+    'DiodeVerte': (16, [(disque(8, 8, 5.6), (20, 100, 35, 255)), (disque(8, 8, 4.4), VERT), (disque(6.5, 6.5, 1.6), (200, 240, 200, 255))]),
+    'DiodeRouge': (16, [(disque(8, 8, 5.6), (130, 20, 20, 255)), (disque(8, 8, 4.4), ROUGE), (disque(6.5, 6.5, 1.6), (250, 200, 200, 255))]),
     'IconeBouclier': (16, [(polygone([(8, 1.5), (14, 3.5), (13.3, 9), (8, 14.8), (2.7, 9), (2, 3.5)]), BLEU),
                            (polygone([(8, 1.5), (14, 3.5), (13.3, 9), (8, 14.8)]), (240, 190, 40, 255))]),
 }
