@@ -941,6 +941,8 @@ protected:
   // Whether the press is the one the cell's column opens its entry with: a double click unless
   // the column asks for a single click.
   bool ClicActionEdition(const TListCoord& ACellule, TMouseButton AButton, TShiftState AShift);
+  // A double click on a fixed bottom or right cell hands the cell to its descriptor.
+  void DoubleClicCellulesFixes(int32_t AX, int32_t AY);
   bool DemarrerDeplacement(TMouseButton AButton, const TListCoord& ACellule);
   void ActionsRelachement(TMouseButton AButton, TShiftState AShift, int X, int Y);
   void ClicTitreRelachement(TMouseButton AButton, int X, int Y, bool AGesteSimple, bool ASurPlace);

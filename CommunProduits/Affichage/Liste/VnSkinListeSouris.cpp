@@ -119,6 +119,40 @@ bool TVarneListe::ClicActionEdition(const TListCoord& ACellule, TMouseButton ABu
   }
 }
 
+void TVarneListe::DoubleClicCellulesFixes(int32_t AX, int32_t AY)
+{
+  const int32_t LZone = ZonePoint(TPoint{AX, AY});
+  if (LZone == 0)
+    return;
+  TMetaInfosCell* LMeta = nullptr;
+  bool LBas = false;
+  if (LZone >= 2) {
+    LMeta = MetaInfosCellAuPoint(TPoint{AX, AY}, LZone == 2 ? cBottom : cFooter);
+    LBas = LMeta && LMeta->FInfoCol;
+  }
+  if (!LBas) {
+    LMeta = MetaInfosCellAuPoint(TPoint{AX, AY}, cRight);
+    if (!LMeta || !LMeta->FInfoCol)
+      return;
+  }
+  // The descriptor's own handling may raise: the frame never stays behind it.
+  AfficherCadreEditionRect(LMeta->FPositionCell, LMeta->FCellRect);
+  try {
+    if (LBas)
+      LMeta->FInfoCol->DoubleClickFixedBottomRow(LMeta->FPositionCell.X, LMeta->FPositionCell.Y);
+    else {
+      TypeToucheDeValidation LTouche = tvAucune;
+      bool LContinuer = false;
+      LMeta->FInfoCol->AppliquerProcedureEdition(LMeta->FPositionCell.X, LMeta->FPositionCell.Y, LTouche, LContinuer);
+      Invalidate();
+    }
+  } catch (...) {
+    MasquerCadreEditionEtInvalider();
+    throw;
+  }
+  MasquerCadreEditionEtInvalider();
+}
+
 bool TVarneListe::DemarrerDeplacement(TMouseButton AButton, const TListCoord& ACellule)
 {
   if (AButton != mbLeft)
@@ -162,6 +196,8 @@ void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int
   if (!PreparerAppui(X, Y))
     return;
   FEtatCreation = 0;
+  if (AShift.Contient(ssDouble))
+    DoubleClicCellulesFixes(X, Y);
 
   if (AButton == mbLeft) {
     uint8_t LEtat = RedimAucun;

@@ -796,3 +796,57 @@ TEST_F(SourisGrille, LaColonneDeCochesSEditeAuPremierAppuiSansAllerAuPanneau)
   EXPECT_EQ(Colonnes[0]->Saisies.size(), 1u);
   EXPECT_EQ(Nombre("MouseDown"), 1);
 }
+
+namespace
+{
+// A right or bottom cell's descriptor noting what the double click handed it, frame shown or not.
+class TColonneFixeEssai : public TColonneDonneesEssai
+{
+  VN_CLASSE(TColonneFixeEssai, TColonneDonneesEssai)
+public:
+  using TColonneDonneesEssai::TColonneDonneesEssai;
+  void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation&, bool&) override { Noter("entrée", ACol, ARow); }
+  void DoubleClickFixedBottomRow(int32_t ACol, int32_t ARow) override { Noter("bas", ACol, ARow); }
+  void Noter(const std::string& AGenre, int32_t ACol, int32_t ARow)
+  {
+    Journal.push_back(AGenre + " " + std::to_string(ACol) + "," + std::to_string(ARow) +
+                      (Grille && Grille->GetEditionEnCours() ? " cadre" : ""));
+  }
+  TVarneListe* Grille = nullptr;  // weak
+  std::vector<std::string> Journal;
+};
+}  // namespace
+
+TEST_F(SourisPanneau, UnDoubleClicSurUneCelluleFixeDeDroiteLaDonneASonDescripteur)
+{
+  Colonnes(3, 80, 11);
+  (void)Lier();
+  auto* LMoyenne = Creer<TColonneFixeEssai>("Moyenne");
+  LMoyenne->Grille = Grille();
+  // Owned by the grid as a hidden column; the right column only shows it.
+  (void)L->AjouterColonne(LMoyenne);
+  Grille()->SetColonneVisible(LMoyenne->Numero, false);
+  if (L->DebutMiseAJour()) {
+    L->SetNombreFixedRightCols(1);
+    L->FixedRightCol(0)->SetInfoColonne(LMoyenne);
+    L->FixedRightCol(0)->SetColWidth(70);
+    L->FinMiseAJour();
+  }
+  FFiche->Show();
+  Grille()->PeindreImage();
+  TListKltDrawInfo LAxes;
+  Grille()->CalculerAxes(LAxes);
+  const TRect r = Grille()->CellRect(1, 3);
+  const int y = (r.Top + r.Bottom) / 2;
+  const int x = LAxes.ListBoundaryX + 20;
+  ASSERT_LT(x, Grille()->GetWidth());
+  Grille()->MouseDown(mbLeft, {}, x, y);
+  Grille()->MouseUp(mbLeft, {}, x, y);
+  EXPECT_TRUE(LMoyenne->Journal.empty()) << "un simple clic ne suffit pas";
+  Grille()->MouseDown(mbLeft, TShiftState{ssDouble}, x, y);
+  Grille()->MouseUp(mbLeft, {}, x, y);
+  ASSERT_EQ(LMoyenne->Journal.size(), 1u);
+  EXPECT_EQ(LMoyenne->Journal.front().rfind("entrée", 0), 0u) << LMoyenne->Journal.front();
+  EXPECT_NE(LMoyenne->Journal.front().find(" cadre"), std::string::npos) << "le cadre entoure la cellule pendant l'entrée";
+  EXPECT_FALSE(Grille()->GetEditionEnCours()) << "puis il part";
+}
