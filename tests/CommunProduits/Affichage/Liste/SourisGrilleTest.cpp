@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/Commun/ComparaisonCaptures.h"
+
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
@@ -849,4 +851,51 @@ TEST_F(SourisPanneau, UnDoubleClicSurUneCelluleFixeDeDroiteLaDonneASonDescripteu
   EXPECT_EQ(LMoyenne->Journal.front().rfind("entrée", 0), 0u) << LMoyenne->Journal.front();
   EXPECT_NE(LMoyenne->Journal.front().find(" cadre"), std::string::npos) << "le cadre entoure la cellule pendant l'entrée";
   EXPECT_FALSE(Grille()->GetEditionEnCours()) << "puis il part";
+}
+
+// ---- Under a real window ------------------------------------------------------------------------------
+
+namespace
+{
+// A bound grid of 5 columns in its form, the border right of column 2 dragged 40 pixels right:
+// the band from the column's left edge to the pointer, with the two arrows on the title line.
+HWND FicheTailleColonne()
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 420, 300);
+  f->SetCaption("Taille");
+  auto* G = Creer<TGrilleSourisEssai>(f);
+  G->SetDefaultRowHeight(20);
+  G->SetHauteurTitre(30);
+  G->SetBounds(0, 0, 420, 300);
+  for (int32_t i = 1; i <= 5; ++i) {
+    auto* c = Creer<TColonneSourisEssai>("C" + std::to_string(i), 70);
+    c->TitreLong = "C" + std::to_string(i);
+    (void)G->AjouterColonne(c);
+  }
+  G->SetFixedCols(1);
+  G->SetRowCount(12);
+  TListOptions o = G->GetOptions();
+  o.Inclure(goColSizing);
+  G->SetOptions(o);
+  auto* LInterfaceur = Creer<TInterfaceurDonneesEssai>();
+  static IPtr<IInterfaceurListe> LGarde;
+  LGarde = IPtr<IInterfaceurListe>(LInterfaceur);
+  (void)LInterfaceur->Remplir(G->RowCount() - G->FixedRows());
+  G->SetInterfaceurListe(LGarde);
+  G->SetParent(f);
+  f->Show();
+  vn_tests_captures::PomperJusquAuCalme();
+  UpdateWindow(f->Handle());
+  const int32_t x = G->CellRect(2, 0).Right;
+  G->MouseDown(mbLeft, {}, x, 10);
+  G->MouseMove(TShiftState{ssLeft}, x + 40, 10);
+  return f->Handle();
+}
+}  // namespace
+
+TEST(CapturesSourisGrilleDeathTest, LaBandeDeTailleDUneColonne)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/TailleColonne", []() -> HWND { return FicheTailleColonne(); }, (TToleranceCapture{24, 0.01}));
 }
