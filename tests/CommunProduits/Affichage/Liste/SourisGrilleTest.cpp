@@ -857,9 +857,10 @@ TEST_F(SourisPanneau, UnDoubleClicSurUneCelluleFixeDeDroiteLaDonneASonDescripteu
 
 namespace
 {
-// A bound grid of 5 columns in its form, the border right of column 2 dragged 40 pixels right:
-// the band from the column's left edge to the pointer, with the two arrows on the title line.
-HWND FicheTailleColonne()
+// A bound grid of 5 columns in its form. Sizing: the border right of column 2 dragged 40 pixels
+// right, the band from the column's left edge to the pointer with the two arrows on the title
+// line. Otherwise the edition frame on cell (2, 4), as an entry shows it.
+HWND FicheGesteSouris(bool ATaille)
 {
   auto* f = Creer<TForm>(Application);
   f->SetBounds(40, 40, 420, 300);
@@ -887,9 +888,15 @@ HWND FicheTailleColonne()
   f->Show();
   vn_tests_captures::PomperJusquAuCalme();
   UpdateWindow(f->Handle());
-  const int32_t x = G->CellRect(2, 0).Right;
-  G->MouseDown(mbLeft, {}, x, 10);
-  G->MouseMove(TShiftState{ssLeft}, x + 40, 10);
+  if (ATaille) {
+    const int32_t x = G->CellRect(2, 0).Right;
+    G->MouseDown(mbLeft, {}, x, 10);
+    G->MouseMove(TShiftState{ssLeft}, x + 40, 10);
+  } else {
+    G->AfficherCadreEdition(TListCoord::Create(2, 4));
+    vn_tests_captures::PomperJusquAuCalme();
+    UpdateWindow(f->Handle());
+  }
   return f->Handle();
 }
 }  // namespace
@@ -897,5 +904,11 @@ HWND FicheTailleColonne()
 TEST(CapturesSourisGrilleDeathTest, LaBandeDeTailleDUneColonne)
 {
   VN_COMPARER_CAPTURE(
-    "Liste/TailleColonne", []() -> HWND { return FicheTailleColonne(); }, (TToleranceCapture{24, 0.01}));
+    "Liste/TailleColonne", []() -> HWND { return FicheGesteSouris(true); }, (TToleranceCapture{24, 0.01}));
+}
+
+TEST(CapturesSourisGrilleDeathTest, LeCadreDEditionAutourDeLaCellule)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/CadreEdition", []() -> HWND { return FicheGesteSouris(false); }, (TToleranceCapture{24, 0.01}));
 }
