@@ -310,6 +310,9 @@ public:
   TKltOptions GetKltOptions() const { return FKltOptions; }
   bool GetEditable() const { return FEditable; }
   bool GetSelectionParClicDroit() const { return FSelectionParClicDroit; }
+  // A press matching a column's edition action opens the entry (on by default).
+  bool GetEditionAuClic() const { return FEditionAuClic; }
+  void SetEditionAuClic(bool AValeur) { FEditionAuClic = AValeur; }
   bool GetZoomAutorise() const { return FZoomAutorise; }
   int32_t GetZoom() const { return FZoom; }
   // The first column is a fixed column of check boxes, kept for the grouping buttons.
@@ -935,6 +938,11 @@ protected:
   virtual void OuvrirAdresse(const std::string& AAdresse);
   // "mailto:" and the address with every character that could add a header field escaped.
   static std::string AdresseCourriel(const std::string& ATexte);
+  // Whether the press is the one the cell's column opens its entry with: a double click unless
+  // the column asks for a single click.
+  bool ClicActionEdition(const TListCoord& ACellule, TMouseButton AButton, TShiftState AShift);
+  // A double click on a fixed bottom or right cell hands the cell to its descriptor.
+  void DoubleClicCellulesFixes(int32_t AX, int32_t AY);
   bool DemarrerDeplacement(TMouseButton AButton, const TListCoord& ACellule);
   void ActionsRelachement(TMouseButton AButton, TShiftState AShift, int X, int Y);
   void ClicTitreRelachement(TMouseButton AButton, int X, int Y, bool AGesteSimple, bool ASurPlace);
@@ -1135,6 +1143,8 @@ protected:
   TListCoord FTopLeft;
   int32_t FSizingCol = 0, FSizingPos = 0, FMoveFrom = 0, FMoveTo = 0;
   bool FSelectionParClicDroit = true;
+  bool FEditionAuClic = true;
+  bool FEditionAccordee = false;  // the last EditerCelluleDepuis got past the permission
   bool FInvalidationBloquee = false;
   uint8_t FMisesAJourEnAttente = 0;  // MajLargeursColonnes, MajHauteursLignes, MajColonnes
   int32_t FDefaultMinColWidth = 5;

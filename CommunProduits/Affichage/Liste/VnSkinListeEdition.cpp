@@ -178,8 +178,10 @@ bool TVarneListe::EditerCellule(const TListCoord& ACellule) { return EditerCellu
 bool TVarneListe::EditerCelluleDepuis(const TListCoord& ACellule, int32_t AMode, int32_t AX, int32_t AY)
 {
   TListCoord LCellule = DebutFusion(ACellule);
+  FEditionAccordee = false;
   if (!RequeteModification(LCellule))
     return false;
+  FEditionAccordee = true;
   if (CanFocus())
     SetFocus();
   std::vector<int32_t> LIdentifiants;

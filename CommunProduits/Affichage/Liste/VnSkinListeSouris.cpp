@@ -104,6 +104,55 @@ bool TVarneListe::SelectionnerCelluleSouris(const TListCoord& ACellule, TShiftSt
 
 // ---- Press --------------------------------------------------------------------------------------------
 
+bool TVarneListe::ClicActionEdition(const TListCoord& ACellule, TMouseButton AButton, TShiftState AShift)
+{
+  const bool LDouble = AShift.Contient(ssDouble);
+  TAbstractInfoColonne* LColonne = ColonneAffichee(ACellule.X);
+  if (!LColonne)
+    return LDouble;
+  uint32_t LArticle = 0;
+  (void)ArticleDeLigne(ACellule.Y, LArticle, false);
+  switch (LColonne->GetActionEdition(LArticle, ACellule.Y)) {
+    case aeDblClick: return LDouble;
+    case aeClick: return AButton == mbLeft && !LDouble;
+    default: return false;
+  }
+}
+
+void TVarneListe::DoubleClicCellulesFixes(int32_t AX, int32_t AY)
+{
+  const int32_t LZone = ZonePoint(TPoint{AX, AY});
+  if (LZone == 0)
+    return;
+  TMetaInfosCell* LMeta = nullptr;
+  bool LBas = false;
+  if (LZone >= 2) {
+    LMeta = MetaInfosCellAuPoint(TPoint{AX, AY}, LZone == 2 ? cBottom : cFooter);
+    LBas = LMeta && LMeta->FInfoCol;
+  }
+  if (!LBas) {
+    LMeta = MetaInfosCellAuPoint(TPoint{AX, AY}, cRight);
+    if (!LMeta || !LMeta->FInfoCol)
+      return;
+  }
+  // The descriptor's own handling may raise: the frame never stays behind it.
+  AfficherCadreEditionRect(LMeta->FPositionCell, LMeta->FCellRect);
+  try {
+    if (LBas)
+      LMeta->FInfoCol->DoubleClickFixedBottomRow(LMeta->FPositionCell.X, LMeta->FPositionCell.Y);
+    else {
+      TypeToucheDeValidation LTouche = tvAucune;
+      bool LContinuer = false;
+      LMeta->FInfoCol->AppliquerProcedureEdition(LMeta->FPositionCell.X, LMeta->FPositionCell.Y, LTouche, LContinuer);
+      Invalidate();
+    }
+  } catch (...) {
+    MasquerCadreEditionEtInvalider();
+    throw;
+  }
+  MasquerCadreEditionEtInvalider();
+}
+
 bool TVarneListe::DemarrerDeplacement(TMouseButton AButton, const TListCoord& ACellule)
 {
   if (AButton != mbLeft)
@@ -147,6 +196,8 @@ void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int
   if (!PreparerAppui(X, Y))
     return;
   FEtatCreation = 0;
+  if (AShift.Contient(ssDouble))
+    DoubleClicCellulesFixes(X, Y);
 
   if (AButton == mbLeft) {
     uint8_t LEtat = RedimAucun;
@@ -163,6 +214,13 @@ void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int
       LRemettre();
       return;
     }
+    // A check box column toggles at once, whatever the selection; the key that ended the entry
+    // does not matter, only that the entry was allowed.
+    if (FPremiereColonneCoche && LCellule.X == 0 && !(FKltOptions.Contient(AvecCreation) && LCellule.Y == FFixedRows - 1)) {
+      (void)EditerCellule(LCellule);
+      if (FEditionAccordee)
+        return;
+    }
     TypeInfoCumul LCumul;
     if (LCellule.Y >= FFixedRows && InfosCumulLigne(LCellule.Y, LCumul) && LCumul.Initialized) {
       TypeBoutonCumul LGenre{};
@@ -177,19 +235,37 @@ void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int
         LRemettre();
         return;
       }
+      if (!LSurFleche && ClicActionEdition(LCellule, AButton, AShift)) {
+        // Only a detail row or a grouping row made for it takes an entry; a repeated cell
+        // belongs to the row above.
+        if ((LCumul.FLevel == LCumul.FLevelMax && LCumul.FCelluleCumul != ccRepetition) || LCumul.OptionsCumul.Contient(ocEditable)) {
+          (void)EditerCelluleDepuis(LCellule, 1, X, Y);
+          (void)PrendreFocusAppui();
+          LRemettre();
+        }
+        return;
+      }
       if (!LCumul.OptionsCumul.Contient(ocSelectionnable) || LSurFleche) {
         LRemettre();
         return;
       }
     }
-    if (SelectionnerCelluleSouris(LCellule, AShift)) {
+    const bool LModificateur = AShift.Contient(ssShift) || AShift.Contient(ssCtrl) || AShift.Contient(ssAlt);
+    if (FKltOptions.Contient(AvecModification) && FEditionAuClic && !LModificateur && LCellule.Y >= FFixedRows &&
+        ClicActionEdition(LCellule, AButton, AShift)) {
+      if (FOptions.Contient(goCellSelect))
+        SelectionnerCelluleSeule(DebutFusion(LCellule));
+      else if (!FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1)))
+        SelectionnerLigneSeule(LCellule);
+      (void)EditerCelluleDepuis(LCellule, 1, X, Y);
+    } else if (SelectionnerCelluleSouris(LCellule, AShift)) {
       if (!GetComponentState().Contient(csDesigning)) {
         if (FKltOptions.Contient(AvecDragDrop))
           FEtatCreation = GlisserDeplacementArme;
-        else if (FKltOptions.Contient(AvecSuppression))
+        else if (FEditionAuClic && FKltOptions.Contient(AvecSuppression))
           FEtatCreation = GlisserSuppressionArme;
       }
-    } else if (FKltOptions.Contient(AvecCreation) && LCellule.Y == FFixedRows - 1)
+    } else if (FKltOptions.Contient(AvecCreation) && LCellule.Y == FFixedRows - 1 && FEditionAuClic)
       ClicLigneCreation(LCellule.X);
     else
       (void)DemarrerDeplacement(AButton, LCellule);
@@ -389,6 +465,9 @@ void TVarneListe::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y
     !((FEtatSouris == SourisDeplacementLigne || FEtatSouris == SourisDeplacementColonne) && FDeplace);
   const bool LSurPlace = DansZoneDoubleClic(X, Y);
   auto LFin = [&]() {
+    // The gesture's mark goes with it; a commit that changed the grid paints it again anyway.
+    if (FMarqueur != 0)
+      EffacerSurimpression();
     FDoubleClicBordure = false;
     FEtatSouris = 0;
     OublierPointAppui();
@@ -503,12 +582,14 @@ void TVarneListe::MouseMove(TShiftState AShift, int X, int Y)
       if (FRedimensionne || (PointAppuiConnu() && std::abs(Y - FPointMouseDown.Y) >= GetSystemMetrics(SM_CYDOUBLECLK))) {
         FRedimensionne = true;
         FSizingPos = Y;
+        DessinerMarqueurTaille();
       }
       break;
     case RedimColonne:
       if (FRedimensionne || (PointAppuiConnu() && std::abs(X - FPointMouseDown.X) >= GetSystemMetrics(SM_CXDOUBLECLK))) {
         FRedimensionne = true;
         FSizingPos = X;
+        DessinerMarqueurTaille();
       }
       break;
     case SourisDeplacementLigne:
@@ -529,6 +610,7 @@ void TVarneListe::MouseMove(TShiftState AShift, int X, int Y)
       }
       FDeplace = true;
       FMoveTo = LValeur;
+      DessinerMarqueurDeplacement();
       break;
     }
     default: {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/Commun/ComparaisonCaptures.h"
+
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
@@ -63,8 +65,26 @@ public:
     }
     return true;
   }
+  // The entry writes its value into the cell and ends the loop at once.
+  void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition) override
+  {
+    Saisies.push_back(TListCoord::Create(ACol, ARow));
+    CadreAffiche = Grille && Grille->GetEditionEnCours();
+    if (uint32_t LArticle = 0; Grille && Grille->ArticleDeLigne(ARow, LArticle, false))
+      Cellules[LArticle] = {dwTexte, "saisie"};
+    AToucheFinale = tvAucune;
+    AContinuerEdition = false;
+  }
+  bool EditableAvecProcedureEdition() override { return Editable; }
+  TypeActionEdition GetActionEdition(uint32_t, int32_t) override { return Action; }
+
   std::map<uint32_t, std::pair<TypeDrawCell, std::string>> Cellules;
   TLinkProc Procedure;
+  TVarneListe* Grille = nullptr;  // weak: the grid showing the column
+  bool Editable = false;
+  TypeActionEdition Action = aeDblClick;
+  std::vector<TListCoord> Saisies;
+  bool CadreAffiche = false;
 };
 
 // The grid with the focus a form would give it, and a spy in place of the desktop opener.
@@ -80,6 +100,7 @@ public:
   void SetEditionEnCours(bool A) { FEditionEnCours = A; }
   void SetSelectionParClicDroit(bool A) { FSelectionParClicDroit = A; }
   void SetKltOptions(TKltOptions A) { FKltOptions = A; }
+  void SetPremiereColonneCoche(bool A) { FPremiereColonneCoche = A; }
   TPoint PointAppui() const { return FPointMouseDown; }
 
   bool Focalisable = true;
@@ -98,6 +119,8 @@ protected:
     G->SetBounds(0, 0, 400, 300);
     for (int32_t i = 1; i <= 4; ++i) {
       TColonneSouris* c = Creer<TColonneSouris>("C" + std::to_string(i), 80);
+      c->Grille = G.get();
+      Colonnes.push_back(c);
       if (i == 2)
         C2 = c;
       (void)G->AjouterColonne(c);
@@ -158,6 +181,7 @@ protected:
   IPtr<IInterfaceurListe> Garde;
   std::vector<uint32_t> Articles;
   TColonneSouris* C2 = nullptr;  // weak: the grid's
+  std::vector<TColonneSouris*> Colonnes;  // weak: the grid's
 };
 }  // namespace
 
@@ -339,6 +363,30 @@ TEST_F(SourisGrille, LaLigneDeTailleNApparaitQuAuDelaDeLaDistanceDeDoubleClic)
   G->MouseUp(mbLeft, TShiftState{}, b.X + 30, b.Y);
   EXPECT_EQ(G->GetColWidths(2), b.X + 30 - LGauche);
   EXPECT_EQ(G->GetEtatSouris(), 0);
+}
+
+TEST_F(SourisGrille, LesMarquesDeTailleEtDeDeplacementSuiventLeGesteEtPartentAvecLui)
+{
+  Options({goColSizing, goColMoving});
+  const int w = GetSystemMetrics(SM_CXDOUBLECLK);
+  const TPoint b = Bordure(2);
+  G->MouseDown(mbLeft, {}, b.X, b.Y);
+  G->MouseMove(TShiftState{ssLeft}, b.X + w - 1, b.Y);
+  EXPECT_FALSE(G->GetSurimpression()) << "pas de marque en deçà de la distance de double clic";
+  G->MouseMove(TShiftState{ssLeft}, b.X + w, b.Y);
+  EXPECT_TRUE(G->GetSurimpression());
+  G->MouseUp(mbLeft, {}, b.X + w, b.Y);
+  EXPECT_FALSE(G->GetSurimpression()) << "le relâchement efface la marque";
+
+  const TPoint t = Centre(1, 0);
+  G->MouseDown(mbLeft, {}, t.X, t.Y);
+  ASSERT_EQ(G->GetEtatSouris(), TVarneListe::SourisDeplacementColonne);
+  G->MouseMove(TShiftState{ssLeft}, t.X + 1, t.Y);
+  EXPECT_FALSE(G->GetSurimpression()) << "la cible n'a pas changé";
+  G->MouseMove(TShiftState{ssLeft}, Centre(2, 0).X, t.Y);
+  EXPECT_TRUE(G->GetSurimpression());
+  G->MouseUp(mbLeft, {}, t.X, t.Y);
+  EXPECT_FALSE(G->GetSurimpression());
 }
 
 TEST_F(SourisGrille, UnDimensionnementRelacheSurPlaceNeChangeRien)
@@ -684,4 +732,183 @@ TEST_F(SourisPanneau, LesEvenementsDeLaSourisPartentDuPanneau)
   g->DblClick();
   EXPECT_EQ(e.Journal, (std::vector<std::string>{"Avant", "Appui", "Relachement", "Clic", "DoubleClic"}));
   EXPECT_EQ(g->LigneSelectionnee(1), 3u) << "la grille prend le focus dans sa fiche";
+}
+
+// ---- Edition by the press -----------------------------------------------------------------------------
+
+TEST_F(SourisGrille, UnAppuiConformeALActionDeLaColonneOuvreLEntree)
+{
+  C2->Editable = true;
+  const struct
+  {
+    TypeActionEdition action;
+    TShiftState shift;
+    bool modification, auClic, saisie;
+  } LCas[] = {
+    {aeDblClick, {}, true, true, false},
+    {aeDblClick, TShiftState{ssDouble}, true, true, true},
+    {aeClick, {}, true, true, true},
+    {aeClick, TShiftState{ssDouble}, true, true, false},
+    {aeClick, TShiftState{ssCtrl}, true, true, false},
+    {aeClick, {}, true, false, false},
+    {aeClick, {}, false, true, false},
+    {aeAucune, TShiftState{ssDouble}, true, true, false},
+  };
+  int i = 0;
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(i++);
+    C2->Action = c.action;
+    C2->Saisies.clear();
+    C2->Cellules.clear();
+    G->SetEditionAuClic(c.auClic);
+    G->SetKltOptions(c.modification ? TKltOptions{AvecModification} : TKltOptions{});
+    Panneau.Journal.clear();
+    const TPoint p = Centre(1, 4);
+    G->MouseDown(mbLeft, c.shift, p.X, p.Y);
+    G->MouseUp(mbLeft, c.shift, p.X, p.Y);
+    EXPECT_EQ(C2->Saisies.size(), c.saisie ? 1u : 0u);
+    EXPECT_EQ(Nombre("MouseDown"), 1) << "l'appui va au panneau, entrée ou non";
+    if (c.saisie) {
+      EXPECT_EQ(C2->Saisies.front(), TListCoord::Create(1, 4));
+      EXPECT_TRUE(C2->CadreAffiche) << "le cadre entoure la cellule pendant l'entrée";
+      EXPECT_FALSE(G->GetEditionEnCours());
+      EXPECT_EQ(G->GetEtatCreation(), 0);
+      EXPECT_EQ(Lignes(), (std::vector<uint32_t>{4}));
+      TypeInfosCell LInfo;
+      ASSERT_TRUE(G->InfosCellule(1, 4, G->CellRect(1, 4), LInfo));
+      EXPECT_EQ(LInfo.FTexte, "saisie") << "la valeur écrite par l'entrée";
+    }
+  }
+}
+
+TEST_F(SourisGrille, LaColonneDeCochesSEditeAuPremierAppuiSansAllerAuPanneau)
+{
+  Colonnes[0]->Editable = true;
+  G->SetPremiereColonneCoche(true);
+  Klt({AvecModification});
+  Clic(Centre(0, 3));
+  ASSERT_EQ(Colonnes[0]->Saisies.size(), 1u) << "un simple clic suffit, l'action de la colonne n'y fait rien";
+  EXPECT_EQ(Colonnes[0]->Saisies.front(), TListCoord::Create(0, 3));
+  EXPECT_EQ(Nombre("MouseDown"), 0);
+  EXPECT_TRUE(Lignes().empty()) << "la coche ne change pas la sélection";
+
+  // Without the right to modify, the press goes on as a plain press on a fixed column.
+  G->SetKltOptions({});
+  Clic(Centre(0, 3));
+  EXPECT_EQ(Colonnes[0]->Saisies.size(), 1u);
+  EXPECT_EQ(Nombre("MouseDown"), 1);
+}
+
+namespace
+{
+// A right or bottom cell's descriptor noting what the double click handed it, frame shown or not.
+class TColonneFixeEssai : public TColonneDonneesEssai
+{
+  VN_CLASSE(TColonneFixeEssai, TColonneDonneesEssai)
+public:
+  using TColonneDonneesEssai::TColonneDonneesEssai;
+  void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation&, bool&) override { Noter("entrée", ACol, ARow); }
+  void DoubleClickFixedBottomRow(int32_t ACol, int32_t ARow) override { Noter("bas", ACol, ARow); }
+  void Noter(const std::string& AGenre, int32_t ACol, int32_t ARow)
+  {
+    Journal.push_back(AGenre + " " + std::to_string(ACol) + "," + std::to_string(ARow) +
+                      (Grille && Grille->GetEditionEnCours() ? " cadre" : ""));
+  }
+  TVarneListe* Grille = nullptr;  // weak
+  std::vector<std::string> Journal;
+};
+}  // namespace
+
+TEST_F(SourisPanneau, UnDoubleClicSurUneCelluleFixeDeDroiteLaDonneASonDescripteur)
+{
+  Colonnes(3, 80, 11);
+  (void)Lier();
+  auto* LMoyenne = Creer<TColonneFixeEssai>("Moyenne");
+  LMoyenne->Grille = Grille();
+  // Owned by the grid as a hidden column; the right column only shows it.
+  (void)L->AjouterColonne(LMoyenne);
+  Grille()->SetColonneVisible(LMoyenne->Numero, false);
+  if (L->DebutMiseAJour()) {
+    L->SetNombreFixedRightCols(1);
+    L->FixedRightCol(0)->SetInfoColonne(LMoyenne);
+    L->FixedRightCol(0)->SetColWidth(70);
+    L->FinMiseAJour();
+  }
+  FFiche->Show();
+  Grille()->PeindreImage();
+  TListKltDrawInfo LAxes;
+  Grille()->CalculerAxes(LAxes);
+  const TRect r = Grille()->CellRect(1, 3);
+  const int y = (r.Top + r.Bottom) / 2;
+  const int x = LAxes.ListBoundaryX + 20;
+  ASSERT_LT(x, Grille()->GetWidth());
+  Grille()->MouseDown(mbLeft, {}, x, y);
+  Grille()->MouseUp(mbLeft, {}, x, y);
+  EXPECT_TRUE(LMoyenne->Journal.empty()) << "un simple clic ne suffit pas";
+  Grille()->MouseDown(mbLeft, TShiftState{ssDouble}, x, y);
+  Grille()->MouseUp(mbLeft, {}, x, y);
+  ASSERT_EQ(LMoyenne->Journal.size(), 1u);
+  EXPECT_EQ(LMoyenne->Journal.front().rfind("entrée", 0), 0u) << LMoyenne->Journal.front();
+  EXPECT_NE(LMoyenne->Journal.front().find(" cadre"), std::string::npos) << "le cadre entoure la cellule pendant l'entrée";
+  EXPECT_FALSE(Grille()->GetEditionEnCours()) << "puis il part";
+}
+
+// ---- Under a real window ------------------------------------------------------------------------------
+
+namespace
+{
+// A bound grid of 5 columns in its form. Sizing: the border right of column 2 dragged 40 pixels
+// right, the band from the column's left edge to the pointer with the two arrows on the title
+// line. Otherwise the edition frame on cell (2, 4), as an entry shows it.
+HWND FicheGesteSouris(bool ATaille)
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 420, 300);
+  f->SetCaption("Taille");
+  auto* G = Creer<TGrilleSourisEssai>(f);
+  G->SetDefaultRowHeight(20);
+  G->SetHauteurTitre(30);
+  G->SetBounds(0, 0, 420, 300);
+  for (int32_t i = 1; i <= 5; ++i) {
+    auto* c = Creer<TColonneSourisEssai>("C" + std::to_string(i), 70);
+    c->TitreLong = "C" + std::to_string(i);
+    (void)G->AjouterColonne(c);
+  }
+  G->SetFixedCols(1);
+  G->SetRowCount(12);
+  TListOptions o = G->GetOptions();
+  o.Inclure(goColSizing);
+  G->SetOptions(o);
+  auto* LInterfaceur = Creer<TInterfaceurDonneesEssai>();
+  static IPtr<IInterfaceurListe> LGarde;
+  LGarde = IPtr<IInterfaceurListe>(LInterfaceur);
+  (void)LInterfaceur->Remplir(G->RowCount() - G->FixedRows());
+  G->SetInterfaceurListe(LGarde);
+  G->SetParent(f);
+  f->Show();
+  vn_tests_captures::PomperJusquAuCalme();
+  UpdateWindow(f->Handle());
+  if (ATaille) {
+    const int32_t x = G->CellRect(2, 0).Right;
+    G->MouseDown(mbLeft, {}, x, 10);
+    G->MouseMove(TShiftState{ssLeft}, x + 40, 10);
+  } else {
+    G->AfficherCadreEdition(TListCoord::Create(2, 4));
+    vn_tests_captures::PomperJusquAuCalme();
+    UpdateWindow(f->Handle());
+  }
+  return f->Handle();
+}
+}  // namespace
+
+TEST(CapturesSourisGrilleDeathTest, LaBandeDeTailleDUneColonne)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/TailleColonne", []() -> HWND { return FicheGesteSouris(true); }, (TToleranceCapture{24, 0.01}));
+}
+
+TEST(CapturesSourisGrilleDeathTest, LeCadreDEditionAutourDeLaCellule)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/CadreEdition", []() -> HWND { return FicheGesteSouris(false); }, (TToleranceCapture{24, 0.01}));
 }
