@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "AdminServeur/Application/AspectEcransPrincipaux.h"
+#include "AdminServeur/Application/BandeauBarreOutils.h"
 #include "AdminServeur/Application/GestionMenuConfiguration.h"
 #include "AdminServeur/Application/UtilAffichageListeActions.h"
 #include "CommunProduits/Affichage/Fiches/FenetreMenuSurgissant.h"

@@ -1,8 +1,8 @@
 #pragma once
-// The look of the main windows: the tool bar at the top takes a colour that the band panels,
-// title panels and buttons around it share, so that bar and band look like one strip; its
-// border shows whether the window is active; the band drags the window; and buttons without
-// image show a bold caption on a rounded white face.
+// The top of a console window: the tool bar takes a colour that the band panels, title panels
+// and buttons around it share, so that bar and band read as one strip; its border shows whether
+// the window is active; the band drags the window; and buttons without image show a bold
+// caption on a rounded white face.
 //
 //   auto* LBande = Creer<TBorderPanel>(LFenetre);
 //   auto* LAide = Creer<TBoutonSansImageEcranPrincipaux>(LTitre, "Aide", LCouleurBarre, clBlue, clGray);

@@ -1,4 +1,4 @@
-#include "AdminServeur/Application/AspectEcransPrincipaux.h"
+#include "AdminServeur/Application/BandeauBarreOutils.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ public:
   int Peintures = 0;
 };
 
-class AspectEcransPrincipaux : public FicheEssai
+class BandeauBarreOutils : public FicheEssai
 {
 protected:
   void SetUp() override
@@ -43,7 +43,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(AspectEcransPrincipaux, ActivationEtBordureDeLaBarre)
+TEST_F(BandeauBarreOutils, ActivationEtBordureDeLaBarre)
 {
   struct Cas
   {
@@ -70,7 +70,7 @@ TEST_F(AspectEcransPrincipaux, ActivationEtBordureDeLaBarre)
   TraiterMessageNonClient(FFiche, NonClient(MessageNcActivate, 0), nullptr);
 }
 
-TEST_F(AspectEcransPrincipaux, CouleurDeLaBarrePartagee)
+TEST_F(BandeauBarreOutils, CouleurDeLaBarrePartagee)
 {
   auto* LBande = Creer<TBorderPanel>(FFiche);
   auto* LTitre = Ajouter<TVnPanelTitre>(FFiche, Bounds(0, 60, 400, 30));
@@ -88,7 +88,7 @@ TEST_F(AspectEcransPrincipaux, CouleurDeLaBarrePartagee)
   EXPECT_EQ(LBande->GetFiche(), FFiche);
 }
 
-TEST_F(AspectEcransPrincipaux, LeBoutonAttendSonParent)
+TEST_F(BandeauBarreOutils, LeBoutonAttendSonParent)
 {
   auto* LTitre = Ajouter<TVnPanelTitre>(FFiche, Bounds(0, 60, 400, 30));
   auto* LBouton = Creer<TBoutonSansImageEcranPrincipaux>(LTitre, "Aide", clWhite, clBlue, clGray);
@@ -117,7 +117,7 @@ TEST_F(AspectEcransPrincipaux, LeBoutonAttendSonParent)
   EXPECT_EQ(LBouton->GetHeight(), LHauteur);
 }
 
-TEST_F(AspectEcransPrincipaux, LaBandeDeplaceLaFenetreAuBoutonGauche)
+TEST_F(BandeauBarreOutils, LaBandeDeplaceLaFenetreAuBoutonGauche)
 {
   auto* LBande = Creer<TBorderPanel>(FFiche);
   Application->ProcessMessages();

@@ -1,4 +1,4 @@
-#include "AdminServeur/Application/AspectEcransPrincipaux.h"
+#include "AdminServeur/Application/BandeauBarreOutils.h"
 
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/VnGDIPlus.h"
