@@ -15,48 +15,11 @@
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "Plateforme/Services/GestionnaireServices.h"
 #include "Plateforme/Vcl/ActnList.h"
-#include "tests/AdminServeur/Serveurs/ServeurSignaleEssai.h"
+#include "tests/AdminServeur/Application/ServeursAdministresEssai.h"
 #include "tests/Commun/FicheEssai.h"
 
 namespace
 {
-class TEntiteListeEssai : public TEntiteAdministrable
-{
-  VN_CLASSE(TEntiteListeEssai, TEntiteAdministrable)
-public:
-  TEntiteListeEssai() : TEntiteAdministrable(nullptr, nullptr, "Liste", "Liste64") { SetNom("Serveurs distants"); }
-  IPtr<ICollectionAffichage> CreerCollectionAffichage() override { return nullptr; }
-  void SetVerrouille(bool A) override { SetVerrouilleChamp(A); }
-  uint8_t GetGenre() override { return 1; }
-  bool EstConnecte() override { return true; }
-  std::string GetMessageHTML() override { return {}; }
-  bool Deverrouiller() override { return true; }
-};
-
-class TServeursEssai : public TObjetInterfacable, public IGestionServeursAdministres
-{
-  VN_CLASSE(TServeursEssai, TObjetInterfacable, IGestionServeursAdministres)
-public:
-  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return FAbonnes; }
-  std::vector<TGestionServeurAdministreSignale*> GetServeurs() override { return FServeurs; }
-  bool ServeurExiste(const std::string&) override { return false; }
-  TGestionServeurAdministre* GetServeur(const std::string&) override { return nullptr; }
-  void Initialiser(TEntiteAdministrable*) override {}
-  void SupprimerServeur(TGestionServeurAdministre*, bool) override {}
-  bool AjoutServeurPossible() override { return false; }
-  void AjouterServeur(const std::string&) override {}
-  std::string GetTitreMenuAjoutServeur() override { return {}; }
-  std::string GetCheminExecutableCompatible() override { return {}; }
-  TypeEtatServeurAdministre GetEtatServeur(const std::string&) override { return {}; }
-  TEntiteAdministrable* GetEntiteInstanciateurServeurs() override { return FListe; }
-  void Finaliser() override {}
-
-  IPtr<TObjInvocateurMultipleInterface> FAbonnes{
-    Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneGestionServeursAdministres>(), geiPoursuivre)};
-  std::vector<TGestionServeurAdministreSignale*> FServeurs;
-  TEntiteAdministrable* FListe = nullptr;
-};
-
 // What the subscribers of the set hear of the current entity.
 class TAbonneEssai : public TObjetInterfacable, public IAbonneGestionServeursAdministres
 {
@@ -131,7 +94,7 @@ protected:
   IPtr<TTraitementsDifferesEssai> FTraitements{Creer<TTraitementsDifferesEssai>()};
   IPtr<TServeursEssai> FServeurs{Creer<TServeursEssai>()};
   IPtr<TAbonneEssai> FAbonne{Creer<TAbonneEssai>()};
-  IPtr<TEntiteListeEssai> FListe{Creer<TEntiteListeEssai>()};
+  IPtr<TEntiteListeEssai> FListe{Creer<TEntiteListeEssai>("Serveurs distants")};
   std::vector<IPtr<TServeurSignaleEssai>> FServeursCrees;
   TObjetPossede<TBarreServeursAdministrables> FBarre;
 };

@@ -13,33 +13,11 @@
 #include "Plateforme/Threads/FileSynchronisations.h"
 #include "tests/AdminServeur/Serveurs/ServeurSignaleDemoEssai.h"
 #include "tests/AdminServeur/Application/EssaisApplication.h"
+#include "tests/AdminServeur/Application/ServeursAdministresEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
 namespace
 {
-class TServeursDemoEssai : public TObjetInterfacable, public IGestionServeursAdministres
-{
-  VN_CLASSE(TServeursDemoEssai, TObjetInterfacable, IGestionServeursAdministres)
-public:
-  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return FAbonnes; }
-  std::vector<TGestionServeurAdministreSignale*> GetServeurs() override { return FServeurs; }
-  bool ServeurExiste(const std::string&) override { return false; }
-  TGestionServeurAdministre* GetServeur(const std::string&) override { return nullptr; }
-  void Initialiser(TEntiteAdministrable*) override {}
-  void SupprimerServeur(TGestionServeurAdministre*, bool) override {}
-  bool AjoutServeurPossible() override { return false; }
-  void AjouterServeur(const std::string&) override {}
-  std::string GetTitreMenuAjoutServeur() override { return {}; }
-  std::string GetCheminExecutableCompatible() override { return {}; }
-  TypeEtatServeurAdministre GetEtatServeur(const std::string&) override { return {}; }
-  TEntiteAdministrable* GetEntiteInstanciateurServeurs() override { return nullptr; }
-  void Finaliser() override {}
-
-  IPtr<TObjInvocateurMultipleInterface> FAbonnes{
-    Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneGestionServeursAdministres>(), geiPoursuivre)};
-  std::vector<TGestionServeurAdministreSignale*> FServeurs;
-};
-
 // The console side of the scenario, made and torn down in the child.
 class TScenarioBarreServeurDemo
 {
@@ -85,7 +63,7 @@ public:
   IPtr<TTraitementsDifferesEssai> Traitements{Creer<TTraitementsDifferesEssai>()};
   IPtr<TVerrouillageServeursEssai> Verrouillage{Creer<TVerrouillageServeursEssai>()};
   IPtr<TClientMajEssai> Client{Creer<TClientMajEssai>()};
-  IPtr<TServeursDemoEssai> Serveurs{Creer<TServeursDemoEssai>()};
+  IPtr<TServeursEssai> Serveurs{Creer<TServeursEssai>()};
   std::unique_ptr<TServeurDemoLance> Demo;
   IPtr<TServeurSignaleEssai> Serveur;
   TForm* FFiche = nullptr;

@@ -12,7 +12,7 @@
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
-#include "tests/AdminServeur/Serveurs/ServeurSignaleEssai.h"
+#include "tests/AdminServeur/Application/ServeursAdministresEssai.h"
 
 namespace
 {
@@ -27,19 +27,6 @@ TJeuxCouleurs JeuBleu() { return {0xF5E6D6, 0xE0B890, 0xB06A2C, 0x5A3210, "Bleu"
 
 const char* const CIcone = "ConsoleListeServeur";
 
-class TEntiteListeCapture : public TEntiteAdministrable
-{
-  VN_CLASSE(TEntiteListeCapture, TEntiteAdministrable)
-public:
-  TEntiteListeCapture() : TEntiteAdministrable(nullptr, nullptr, CIcone, CIcone) { SetNom("Serveurs distants"); }
-  IPtr<ICollectionAffichage> CreerCollectionAffichage() override { return nullptr; }
-  void SetVerrouille(bool A) override { SetVerrouilleChamp(A); }
-  uint8_t GetGenre() override { return 1; }
-  bool EstConnecte() override { return true; }
-  std::string GetMessageHTML() override { return {}; }
-  bool Deverrouiller() override { return true; }
-};
-
 // A server whose state is the one it is given, so that each state line of the bar is drawn.
 class TServeurEtatCapture : public TServeurSignaleEssai
 {
@@ -50,29 +37,14 @@ public:
   TypeEtatServeurAdministre FEtat;
 };
 
-class TServeursCapture : public TObjetInterfacable, public IGestionServeursAdministres
+// The set, owner of its servers, of its remote-servers entity and of their deferred jobs.
+class TServeursCapture : public TServeursEssai
 {
-  VN_CLASSE(TServeursCapture, TObjetInterfacable, IGestionServeursAdministres)
+  VN_CLASSE(TServeursCapture, TServeursEssai)
 public:
-  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return FAbonnes; }
-  std::vector<TGestionServeurAdministreSignale*> GetServeurs() override { return FServeurs; }
-  bool ServeurExiste(const std::string&) override { return false; }
-  TGestionServeurAdministre* GetServeur(const std::string&) override { return nullptr; }
-  void Initialiser(TEntiteAdministrable*) override {}
-  void SupprimerServeur(TGestionServeurAdministre*, bool) override {}
-  bool AjoutServeurPossible() override { return false; }
-  void AjouterServeur(const std::string&) override {}
-  std::string GetTitreMenuAjoutServeur() override { return {}; }
-  std::string GetCheminExecutableCompatible() override { return {}; }
-  TypeEtatServeurAdministre GetEtatServeur(const std::string&) override { return {}; }
-  TEntiteAdministrable* GetEntiteInstanciateurServeurs() override { return FListe.get(); }
-  void Finaliser() override {}
-
-  IPtr<TObjInvocateurMultipleInterface> FAbonnes{
-    Creer<TObjInvocateurMultipleInterface>(DecrireService<IAbonneGestionServeursAdministres>(), geiPoursuivre)};
-  std::vector<TGestionServeurAdministreSignale*> FServeurs;
+  TServeursCapture() { FListe = FListePossedee.get(); }
   std::vector<IPtr<TServeurEtatCapture>> FPossedes;
-  IPtr<TEntiteListeCapture> FListe{Creer<TEntiteListeCapture>()};
+  IPtr<TEntiteListeEssai> FListePossedee{Creer<TEntiteListeEssai>("Serveurs distants", CIcone, CIcone)};
   IPtr<TTraitementsDifferesEssai> FTraitements{Creer<TTraitementsDifferesEssai>()};
 };
 
