@@ -14,6 +14,7 @@
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
+#include "tests/Commun/DialogueModalEssai.h"
 #include "tests/Commun/FicheEssai.h"
 
 namespace
@@ -42,19 +43,9 @@ protected:
     Application->ProcessMessages();
     return f;
   }
-  // Runs AAction on the dialog once its modal loop has started; the loop ends whatever it left.
   static void PendantDialogue(std::function<void(TFicheSaisieLibellesServeurAdministre*)> AAction)
   {
-    Differer([AAction] {
-      TCustomForm* LActive = Screen->GetActiveForm();
-      auto* f = dynamic_cast<TFicheSaisieLibellesServeurAdministre*>(LActive);
-      EXPECT_NE(nullptr, f);
-      if (f)
-        AAction(f);
-      Application->ProcessMessages();
-      if (LActive && LActive->EstModale() && LActive->GetModalResult() == mrNone)
-        LActive->SetModalResult(mrAbort);
-    });
+    PendantDialogueModal<TFicheSaisieLibellesServeurAdministre>(std::move(AAction));
   }
   static void Remplacer(TWinControl* AEdit, const std::string& ATexte)
   {

@@ -23,6 +23,7 @@
 #include "tests/AdminServeur/Serveurs/LienPolitiqueEssai.h"
 #include "tests/AdminServeur/Serveurs/MessagesConsoleEnregistres.h"
 #include "tests/AdminServeur/Serveurs/ServeurEssai.h"
+#include "tests/Commun/DialogueModalEssai.h"
 #include "tests/Commun/FicheEssai.h"
 
 namespace
@@ -54,21 +55,10 @@ protected:
     DefinirMoniteursHeadless(FMoniteurs);
   }
 
-  // Runs AAction once the modal loop of the next dialog has started, on the dialog that shows.
   template <class F>
   static void PendantDialogue(std::function<void(F*)> AAction)
   {
-    Differer([AAction] {
-      TCustomForm* LActive = Screen->GetActiveForm();
-      F* f = dynamic_cast<F*>(LActive);
-      EXPECT_NE(nullptr, f);
-      if (f)
-        AAction(f);
-      Application->ProcessMessages();
-      // Whatever the action left, the loop must end.
-      if (LActive && LActive->EstModale() && LActive->GetModalResult() == mrNone)
-        LActive->SetModalResult(mrAbort);
-    });
+    PendantDialogueModal<F>(std::move(AAction));
   }
   // The focus to AEdit, then each character as the keyboard gives it.
   static void Taper(TWinControl* AEdit, const std::string& ATexte)
