@@ -94,7 +94,7 @@ TEST(ServeurDemoAdministrationDistance, UnPortPrisEstSignaleEtLesBlocsFiltrentLe
 {
   PreparerConsoleEssai();
   TServeurDemoLance LServeur;
-  const uint16_t LPortAdministration = TServeurDemoLance::PortLibre(SOCK_STREAM);
+  uint16_t LPortAdministration = 0;
   {
     TConsoleDistante LDistante(true, LServeur, LServeur.PortTCP());
     ASSERT_TRUE(LDistante.Console);
@@ -121,8 +121,14 @@ TEST(ServeurDemoAdministrationDistance, UnPortPrisEstSignaleEtLesBlocsFiltrentLe
               "EExceptionSerialisable: Le port TCP " + std::to_string(LServeur.PortTCP()) +
                 " est déjà celui de la publication du serveur : choisissez-en un autre pour l'administration à distance.");
 
-    // A free port: a console of the loopback logs in there, the message is gone.
-    LService->SetParametresAdministration(true, LPortAdministration);
+    // A free port: a console of the loopback logs in there, the message is gone. The port is
+    // picked again when a test running beside this one takes it first.
+    for (int i = 0; i < 5 && LPortAdministration == 0; ++i) {
+      const uint16_t LCandidat = TServeurDemoLance::PortLibre(SOCK_STREAM);
+      if (MessageDe([&] { LService->SetParametresAdministration(true, LCandidat); }) == "aucune exception")
+        LPortAdministration = LCandidat;
+    }
+    ASSERT_NE(LPortAdministration, 0);
     EXPECT_EQ(Vue(*LService).Message, "");
     EXPECT_FALSE(ConnexionTcpFermeeParLeServeur(LPortAdministration, 300));
     EXPECT_TRUE(ConsoleAdmiseSur(LServeur, LPortAdministration));
