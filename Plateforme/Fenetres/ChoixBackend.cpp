@@ -12,6 +12,7 @@ TypeBackendFenetres InitialiserFenetres(TypeBackendFenetres ABackend)
   TEtat& E = Etat();
   DefinirThreadPrincipalSynchronisations(IdThread(), [](int64_t AThread) { ReveillerThread(AThread); });
   RemplacerNatif(nullptr);
+  InstallerSignauxFinDeSession();
   E.Backend = bfHeadless;
   if (ABackend == bfSDL) {
     if (TBackendNatif* LNatif = CreerBackendSDL()) {

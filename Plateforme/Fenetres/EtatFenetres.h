@@ -198,4 +198,10 @@ void ReveillerNatif();
 // Puts ANatif in place of the back end (nullptr: none) and frees the old one outside the lock: no
 // wake-up can be in it any more, and its end may call the window layer.
 void RemplacerNatif(std::unique_ptr<TBackendNatif> ANatif);
+
+// ---- End of session (FinDeSession.cpp) ----------------------------------------------------
+
+// Once per process: SIGTERM and SIGHUP post WM_QUERYENDSESSION to the main thread's top-level
+// windows from then on.
+void InstallerSignauxFinDeSession();
 }  // namespace FenetresInternes

@@ -267,7 +267,9 @@ std::vector<std::string> FichiersDeposes(WPARAM ADepot);
 
 enum TypeBackendFenetres : uint8_t { bfHeadless, bfSDL };
 // Chooses the back end and makes the calling thread the main thread. SDL falls back to
-// headless when no display can be opened; returns the back end in use.
+// headless when no display can be opened; returns the back end in use. From the first call on,
+// SIGTERM and SIGHUP post WM_QUERYENDSESSION to every top-level window of the main thread (the
+// default action while there is none; later signals absorbed once one was told).
 TypeBackendFenetres InitialiserFenetres(TypeBackendFenetres ABackend);
 void FinaliserFenetres();
 TypeBackendFenetres BackendFenetres();
