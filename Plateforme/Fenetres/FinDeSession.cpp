@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <mutex>
 #include <thread>
 
 #include "Plateforme/Fenetres/EtatFenetres.h"
@@ -29,14 +28,17 @@ namespace
 {
 // The pipe's write end, the only thing the handler reads; -1 while nothing listens.
 std::atomic<int> GEcriture{-1};
+std::atomic<int> GLecture{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads it");
-// Under GInstallation.
-std::mutex GInstallation;
-pid_t GProcessusInstalle = 0;
+// The process that installed the handler; changed by the main thread and in a forked child only
+// (no lock: a lock another thread held at the fork would never be released in the child).
+std::atomic<pid_t> GProcessusInstalle{0};
 // Set by the reading thread once a window has been told.
 std::atomic<bool> GFinAnnoncee{false};
 
 constexpr int GSignaux[] = {SIGTERM, SIGHUP};
+// The signals taken over (bit = the signal's number): not those the program was started to ignore.
+std::atomic<unsigned> GPris{0};
 
 void SurSignal(int ASignal)
 {
@@ -62,11 +64,15 @@ void RetablirActionParDefaut(int ASignal)
 // own by starting the layer), so that a child stopped by SIGTERM does stop.
 void ApresFourche()
 {
-  GEcriture.store(-1);
-  GProcessusInstalle = 0;
-  GFinAnnoncee.store(false);
   for (int s : GSignaux)
-    RetablirActionParDefaut(s);
+    if (GPris.load() & (1u << s))
+      RetablirActionParDefaut(s);
+  GPris.store(0);
+  for (std::atomic<int>* LBout : {&GEcriture, &GLecture})
+    if (const int LFd = LBout->exchange(-1); LFd >= 0)
+      (void)::close(LFd);
+  GProcessusInstalle.store(0);
+  GFinAnnoncee.store(false);
 }
 
 void Annoncer(int ASignal)
@@ -116,8 +122,7 @@ void InstallerSignauxFinDeSession()
 {
   static const bool LFourche = pthread_atfork(nullptr, nullptr, &ApresFourche) == 0;
   (void)LFourche;
-  std::lock_guard LVerrou(GInstallation);
-  if (GProcessusInstalle == ::getpid())
+  if (GProcessusInstalle.load() == ::getpid())
     return;
   int LTube[2];
   if (::pipe2(LTube, O_CLOEXEC) != 0)
@@ -125,6 +130,7 @@ void InstallerSignauxFinDeSession()
   (void)::fcntl(LTube[1], F_SETFL, ::fcntl(LTube[1], F_GETFL) | O_NONBLOCK);
   // The thread and the pipe live as long as the process: a signal may come at any time of its end.
   std::thread(&Lire, LTube[0]).detach();
+  GLecture.store(LTube[0]);
   GEcriture.store(LTube[1]);
   struct sigaction LAction = {};
   LAction.sa_handler = &SurSignal;
@@ -135,8 +141,9 @@ void InstallerSignauxFinDeSession()
     struct sigaction LAvant = {};
     if (sigaction(s, nullptr, &LAvant) == 0 && LAvant.sa_handler == SIG_IGN)
       continue;
-    (void)sigaction(s, &LAction, nullptr);
+    if (sigaction(s, &LAction, nullptr) == 0)
+      GPris.fetch_or(1u << s);
   }
-  GProcessusInstalle = ::getpid();
+  GProcessusInstalle.store(::getpid());
 }
 }  // namespace FenetresInternes

@@ -159,7 +159,9 @@ TEST(FinDeSessionDeathTest, SignalIgnoreAuDepartResteIgnore)
     Creer(FenetrePrincipale, gfPrincipale, 0);
     ::kill(::getpid(), SIGHUP);
     ::usleep(200 * 1000);
-    PomperJusqua(0);
+    TMsg m;
+    while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
+      DispatchMessage(m);
     if (GRecus[FenetrePrincipale] != 0)
       _exit(1);
     ::kill(::getpid(), SIGTERM);
@@ -169,10 +171,12 @@ TEST(FinDeSessionDeathTest, SignalIgnoreAuDepartResteIgnore)
   EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(FinDeSessionDeathTest, EnfantFourcheArreteParSIGTERM)
+TEST(FinDeSessionDeathTest, EnfantFourcheRendAuxSignauxLeurEffet)
 {
-  // A forked child has no thread reading the signals: SIGTERM ends it as by default.
+  // A forked child has no thread reading the signals: SIGTERM ends it as by default, and a SIGHUP
+  // the program was started to ignore stays ignored there too.
   auto LEnfant = [] {
+    ::signal(SIGHUP, SIG_IGN);
     InitialiserFenetres(bfHeadless);
     Creer(FenetrePrincipale, gfPrincipale, 0);
     int LPret[2];
@@ -180,7 +184,7 @@ TEST(FinDeSessionDeathTest, EnfantFourcheArreteParSIGTERM)
       _exit(2);
     const pid_t LFils = ::fork();
     if (LFils == 0) {
-      // Once fork has returned here, the child is on its own.
+      ::kill(::getpid(), SIGHUP);
       (void)!::write(LPret[1], "x", 1);
       ::sleep(5);
       _exit(0);
@@ -190,7 +194,12 @@ TEST(FinDeSessionDeathTest, EnfantFourcheArreteParSIGTERM)
     ::kill(LFils, SIGTERM);
     int LStatut = 0;
     (void)::waitpid(LFils, &LStatut, 0);
-    _exit(WIFSIGNALED(LStatut) && WTERMSIG(LStatut) == SIGTERM ? 0 : 1);
+    // Nothing reached this process's windows.
+    TMsg m;
+    (void)AttendreMessage(100);
+    while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
+      DispatchMessage(m);
+    _exit(WIFSIGNALED(LStatut) && WTERMSIG(LStatut) == SIGTERM && GRecus[FenetrePrincipale] == 0 ? 0 : 1);
   };
   EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
 }
