@@ -11,10 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "AdminServeur/Serveurs/I_SaisieLibellesServeurAdministre.h"
+#include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
+#include "CommunProduits/Affichage/Fiches/FenetreMenuSurgissant.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "Plateforme/Services/GestionnaireServices.h"
 #include "Plateforme/Vcl/ActnList.h"
+#include "Plateforme/Vcl/Menus.h"
 #include "tests/AdminServeur/Application/ServeursAdministresEssai.h"
 #include "tests/Commun/FicheEssai.h"
 
@@ -51,25 +56,26 @@ protected:
     FServeursCrees.clear();
     FicheEssai::TearDown();
   }
-  TServeurSignaleEssai* Serveur(const std::string& ANom, bool ADansLeJeu = true, bool ALocal = false)
+  template <class S = TServeurSignaleEssai>
+  S* Serveur(const std::string& ANom, bool ADansLeJeu = true, bool ALocal = false)
   {
     // A pipe without name connects nowhere: a local server that stays disconnected.
     IPtr<IFabriqueConnecteursServicesCommunication> LFabrique;
     if (ALocal)
       LFabrique = IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsTubesNommes>(""));
-    IPtr<TServeurSignaleEssai> L(Creer<TServeurSignaleEssai>(
-      LFabrique, false, "",
-      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(FVerrou.get())),
-      IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), nullptr, false, "Icone", "Icone64",
-      GAI_ServeurDonnees, nullptr, nullptr));
+    IPtr<S> L(
+      Creer<S>(LFabrique, false, "",
+               IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(FVerrou.get())),
+               IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), nullptr, false, "Icone", "Icone64",
+               GAI_ServeurDonnees, nullptr, nullptr));
     L->SetNom(ANom);
     L->SetIdentifiantUnique("id-" + ANom);
     if (ADansLeJeu)
       FServeurs->FServeurs.push_back(L.get());
-    FServeursCrees.push_back(L);
+    FServeursCrees.push_back(IPtr<TServeurSignaleEssai>(L.get()));
     return L.get();
   }
-  TBarreServeursAdministrables* Barre(int AHauteur, bool AAvecListe, int ADecalageHaut = 0)
+  TBarreServeursAdministrables* Barre(int AHauteur, bool AAvecListe, int ADecalageHaut = 0, bool AOcculterLibelles = false)
   {
     if (AAvecListe)
       FServeurs->FListe = FListe.get();
@@ -77,7 +83,7 @@ protected:
     FBarre->SetBounds(0, 0, 120, AHauteur);
     FBarre->SetParent(FFiche);
     FBarre->Initialiser(TJeuxCouleurs{}, clYellow, IPtr<IGestionServeursAdministres>(FServeurs.get()),
-                        IPtr<IGestionTraitementDiffere>(FTraitements.get()), false, ADecalageHaut);
+                        IPtr<IGestionTraitementDiffere>(FTraitements.get()), AOcculterLibelles, ADecalageHaut);
     return FBarre.get();
   }
   static std::vector<std::string> NomsVisibles(TBarreServeursAdministrables* b)
@@ -347,5 +353,184 @@ TEST_F(BarreServeursAdministrables, ActionsDuMenuContextuel)
   (void)TGestionnaireServices::Supprimer("ServiceBarreEssai");
   TGestionnaireServices::DefinirDossier(LDossierAvant);
   std::filesystem::remove_all(LDossier);
+}
+
+// ---- The menu of a right click ----------------------------------------------------------------
+
+// The menus the bar shows and where: they are recorded instead of running the skinned menu's
+// own loop, which only a user (or a capture) ends.
+struct TMenuAffiche
+{
+  TPopupMenu* Menu;
+  TPoint Ecran;
+};
+std::vector<TMenuAffiche> GMenusAffiches;
+void AfficheurEssai(TPopupMenu* AMenu, TPoint AEcran) { GMenusAffiches.push_back({AMenu, AEcran}); }
+
+// A server whose connection the test decides.
+class TServeurConnectableEssai : public TServeurSignaleEssai
+{
+  VN_CLASSE(TServeurConnectableEssai, TServeurSignaleEssai)
+public:
+  using TServeurSignaleEssai::TServeurSignaleEssai;
+  TypeEtatServeurAdministre GetEtat() override
+  {
+    TypeEtatServeurAdministre LEtat = TServeurSignaleEssai::GetEtat();
+    LEtat.Connecte = FConnecte;
+    return LEtat;
+  }
+  bool FConnecte = false;
+};
+
+// The labels dialog: what it was asked, always cancelled.
+class TSaisieLibellesEssai : public TObjetInterfacable, public ISaisieLibellesServeurAdministre
+{
+  VN_CLASSE(TSaisieLibellesEssai, TObjetInterfacable, ISaisieLibellesServeurAdministre)
+public:
+  bool Saisir(const std::string&, std::string& ANom, std::string& ADescriptif) override
+  {
+    FDemandes.push_back(ANom + "|" + ADescriptif);
+    return false;
+  }
+  std::vector<std::string> FDemandes;
+};
+
+// The set of managed servers that finds its servers and records the removals asked of it.
+class TServeursSuppressionEssai : public TServeursEssai
+{
+  VN_CLASSE(TServeursSuppressionEssai, TServeursEssai)
+public:
+  TGestionServeurAdministre* GetServeur(const std::string& AIdentifiant) override
+  {
+    for (TGestionServeurAdministreSignale* S : FServeurs)
+      if (S->GetIdentifiantUnique() == AIdentifiant)
+        return S;
+    return nullptr;
+  }
+  void SupprimerServeur(TGestionServeurAdministre* AServeur, bool AConfirmation) override
+  {
+    FSuppressions.push_back(AServeur->GetNom() + (AConfirmation ? " (confirmation)" : ""));
+  }
+  std::vector<std::string> FSuppressions;
+};
+
+class MenuBarreServeurs : public BarreServeursAdministrables
+{
+protected:
+  MenuBarreServeurs() { FServeurs = IPtr<TServeursEssai>(FSuppressions.get()); }
+  void SetUp() override
+  {
+    BarreServeursAdministrables::SetUp();
+    GMenusAffiches.clear();
+    TPopupMenu::DefinirAfficheur(&AfficheurEssai);
+    TSingletonDictionnaireExtensions::AjouterExtensions({ISaisieLibellesServeurAdministre::IID},
+                                                        IPtr<IInterface>(static_cast<ISaisieLibellesServeurAdministre*>(FSaisie.get())));
+  }
+  void TearDown() override
+  {
+    TSingletonDictionnaireExtensions::SupprimerExtension(ISaisieLibellesServeurAdministre::IID);
+    InstallerAfficheurMenusSurgissants();
+    GMenusAffiches.clear();
+    BarreServeursAdministrables::TearDown();
+  }
+  // A right click of the mouse at (5, 5) of the control, as the back end delivers it.
+  static TPoint CliquerDroit(TControl* AControle)
+  {
+    const TPoint LEcran = AControle->ClientToScreen({5, 5});
+    InjecterSouris(WM_RBUTTONDOWN, LEcran, MK_RBUTTON);
+    InjecterSouris(WM_RBUTTONUP, LEcran);
+    Application->ProcessMessages();
+    return LEcran;
+  }
+  static std::vector<std::string> Entrees(TPopupMenu* AMenu)
+  {
+    std::vector<std::string> L;
+    for (int i = 0; i < AMenu->Items()->Count(); ++i) {
+      TMenuItem* m = AMenu->Items()->Items(i);
+      L.push_back(m->GetCaption() + (m->GetVisible() ? "" : " (cachée)") + (m->GetEnabled() ? "" : " (grisée)"));
+    }
+    return L;
+  }
+
+  IPtr<TServeursSuppressionEssai> FSuppressions{Creer<TServeursSuppressionEssai>()};
+  IPtr<TSaisieLibellesEssai> FSaisie{Creer<TSaisieLibellesEssai>()};
+};
+
+TEST_F(MenuBarreServeurs, ClicDroitSurUnServeurEtSurLaListeDistante)
+{
+  auto* LLocal = Serveur<TServeurConnectableEssai>("alpha", true, true);
+  LLocal->AppliquerLibelles("alpha", "Salle A");
+  auto* LDistant = Serveur<TServeurConnectableEssai>("distant");
+  TBarreServeursAdministrables* b = Barre(600, true);
+  FFiche->Show();
+  Application->ProcessMessages();
+
+  struct TCas
+  {
+    const char* Nom;
+    TServeurConnectableEssai* Serveur;
+    bool Connecte;
+    std::vector<std::string> Entrees;
+  };
+  const TCas LCas[] = {
+    // A local server is removed only while disconnected; labels need the connection.
+    {"local déconnecté", LLocal, false, {"Modifier les libellés ... (grisée)", "Supprimer"}},
+    {"local connecté", LLocal, true, {"Modifier les libellés ...", "Supprimer (grisée)"}},
+    {"distant déconnecté", LDistant, false, {"Modifier les libellés ... (grisée)", "Supprimer"}},
+    {"distant connecté", LDistant, true, {"Modifier les libellés ...", "Supprimer"}},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    C.Serveur->FConnecte = C.Connecte;
+    TControleServeurAdministrable* c = b->ControleServeur(C.Serveur->GetIdentifiantUnique());
+    GMenusAffiches.clear();
+    FSaisie->FDemandes.clear();
+    FSuppressions->FSuppressions.clear();
+    FTraitements->Vider();
+    // Twice over the name first (the item's child): the menu is emptied before it is built again.
+    for (int i = 0; i < 2; ++i)
+      (void)CliquerDroit(c->LabelNom());
+    const TPoint LEcran = CliquerDroit(c);
+    ASSERT_EQ(3u, GMenusAffiches.size());
+    EXPECT_EQ(c->MenuContextuel(), GMenusAffiches.back().Menu);
+    EXPECT_EQ(LEcran, GMenusAffiches.back().Ecran);
+    TPopupMenu* LMenu = GMenusAffiches.back().Menu;
+    ASSERT_EQ(2, LMenu->Items()->Count());
+    EXPECT_EQ(C.Entrees, Entrees(LMenu));
+    // The right click changes nothing of the selection.
+    EXPECT_EQ(b->ControleServeur(LLocal->GetIdentifiantUnique()), b->ControleSelectionne());
+
+    // "Modifier les libellés ..." opens the labels dialog on the server's labels.
+    LMenu->Items()->Items(0)->Click();
+    EXPECT_EQ(LMenu->Items()->Items(0)->GetEnabled() ? std::vector<std::string>{C.Serveur->GetNom() + "|" + C.Serveur->GetDescriptif()}
+                                                     : std::vector<std::string>{},
+              FSaisie->FDemandes);
+    // "Supprimer" queues the removal, with confirmation, on the main-loop queue; it runs there.
+    LMenu->Items()->Items(1)->Click();
+    const bool LSupprimable = LMenu->Items()->Items(1)->GetEnabled();
+    ASSERT_EQ(LSupprimable ? 1u : 0u, FTraitements->FBouclePrincipale.size());
+    EXPECT_TRUE(FSuppressions->FSuppressions.empty());
+    if (LSupprimable) {
+      EXPECT_NE(nullptr, dynamic_cast<TTraitementDiffereSupprimerServeur*>(FTraitements->FBouclePrincipale.front().get()));
+    }
+    (void)FTraitements->Traiter();
+    EXPECT_EQ(LSupprimable ? std::vector<std::string>{C.Serveur->GetNom() + " (confirmation)"} : std::vector<std::string>{},
+              FSuppressions->FSuppressions);
+  }
+
+  // The remote-servers item has no menu of its own, nor has the bar: nothing is shown.
+  GMenusAffiches.clear();
+  (void)CliquerDroit(b->ControleInstanciateur());
+  EXPECT_TRUE(GMenusAffiches.empty());
+
+  // Label editing hidden by the console: the entry is there, not shown.
+  FBarre.reset();
+  b = Barre(600, true, 0, true);
+  FFiche->Show();
+  Application->ProcessMessages();
+  LLocal->FConnecte = true;
+  (void)CliquerDroit(b->ControleServeur(LLocal->GetIdentifiantUnique()));
+  ASSERT_EQ(1u, GMenusAffiches.size());
+  EXPECT_EQ((std::vector<std::string>{"Modifier les libellés ... (cachée)", "Supprimer (grisée)"}), Entrees(GMenusAffiches[0].Menu));
 }
 }  // namespace

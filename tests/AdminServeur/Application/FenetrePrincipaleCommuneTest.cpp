@@ -1,8 +1,11 @@
 // The main-window base on the headless window back end: the throttled refresh on a fake clock,
-// the shortcut filter with real keys, the stop and end-of-session messages, the caption drag.
+// the shortcut filter with real keys, the stop and end-of-session messages, the caption drag; the
+// end of the session by a real signal in a child process.
 #include "AdminServeur/Application/FenetrePrincipaleCommune.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -207,6 +210,57 @@ TEST_F(FenetrePrincipaleCommune, DeplacementParLegende)
     InjecterSouris(WM_LBUTTONUP, FFenetre->ClientToScreen({5, 5}));
     Application->ProcessMessages();
     EXPECT_EQ(HWND(0), FenetreEnDeplacement());
+  }
+}
+
+// Counts the ends of session it receives; the first one sends the process a second signal while
+// the application ends.
+class TFenetreSignalee : public TFenetreEssai
+{
+  VN_CLASSE(TFenetreSignalee, TFenetreEssai)
+public:
+  using TFenetreEssai::TFenetreEssai;
+  static inline int FFinsDeSession = 0;
+  static inline int FSignalRelance = 0;
+
+protected:
+  void WndProc(TMessage& AMessage) override
+  {
+    if (AMessage.Msg == MessageFinDeSession && ++FFinsDeSession == 1)
+      ::kill(::getpid(), FSignalRelance);
+    TFenetreEssai::WndProc(AMessage);
+  }
+};
+
+// The signal the session manager sends reaches the main window as the end of the session: the
+// application's loop ends as the base says, and neither the second signal nor one after the
+// windows are gone cuts the end short. The child leaves by _exit with what it saw.
+TEST(FenetrePrincipaleCommuneDeathTest, SignalDeFinDeSessionTermineLApplication)
+{
+  for (const int LSignal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(LSignal);
+    auto LEnfant = [LSignal] {
+      // A loop the signal never ends fails the case instead of holding the suite.
+      ::alarm(20);
+      InitialiserFenetres(bfHeadless);
+      Application->Reinitialiser();
+      TFenetreSignalee::FSignalRelance = LSignal;
+      auto* LFenetre = Application->CreateForm<TFenetreSignalee>();
+      ::kill(::getpid(), LSignal);
+      Application->Run();
+      // The second signal's message may still be on its way: the window takes it, the loop is over.
+      for (int i = 0; i < 50 && TFenetreSignalee::FFinsDeSession < 2; ++i) {
+        (void)AttendreMessage(20);
+        Application->ProcessMessages();
+      }
+      const int LFins = TFenetreSignalee::FFinsDeSession;
+      LFenetre->Free();
+      FinaliserFenetres();
+      ::kill(::getpid(), LSignal);
+      ::usleep(200 * 1000);
+      _exit(Application->Terminated() && LFins == 2 ? 0 : 1);
+    };
+    EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
   }
 }
 }  // namespace

@@ -75,6 +75,8 @@ void PomperJusqua(int AAttendus)
 // (the display drivers SDL loads keep allocations the leak check would blame on the test).
 [[noreturn]] void Enfant(TypeBackendFenetres ABackend, int ASignal)
 {
+  // A loop the signal never ends fails the case instead of holding the suite.
+  ::alarm(20);
   if (InitialiserFenetres(ABackend) != ABackend)
     _exit(90);
   HWND LPrincipale = Creer(FenetrePrincipale, gfPrincipale, 0);
