@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 #include "Plateforme/Fenetres/EtatFenetres.h"
@@ -98,7 +99,7 @@ void Annoncer(int ASignal)
 
 void Lire(int ALecture)
 {
-  // The signals are for the main thread's handler; this thread only reads.
+  // The handler runs on the other threads: this one only reads.
   sigset_t LMasque;
   sigemptyset(&LMasque);
   for (int s : GSignaux)
@@ -129,7 +130,13 @@ void InstallerSignauxFinDeSession()
     return;  // the signals keep their default action
   (void)::fcntl(LTube[1], F_SETFL, ::fcntl(LTube[1], F_GETFL) | O_NONBLOCK);
   // The thread and the pipe live as long as the process: a signal may come at any time of its end.
-  std::thread(&Lire, LTube[0]).detach();
+  try {
+    std::thread(&Lire, LTube[0]).detach();
+  } catch (const std::system_error&) {
+    (void)::close(LTube[0]);
+    (void)::close(LTube[1]);
+    return;  // no thread to read: the signals keep their default action
+  }
   GLecture.store(LTube[0]);
   GEcriture.store(LTube[1]);
   struct sigaction LAction = {};
