@@ -786,17 +786,18 @@ void TCustomForm::RouterSouris(UINT AMessage, WPARAM AW, LPARAM AL)
       if (AMessage == WM_LBUTTONUP && LAvaitCapture && LDedans)
         LCible->Click();
       else if (AMessage == WM_RBUTTONUP && LDedans) {
-        // The context menu of the nearest control that has one.
+        // The context menu of the nearest control that has one; each control hears the point in
+        // its own client coordinates.
+        TPoint LEcran = LCible->ClientToScreen({x, y});
         for (TControl* c = LCible; c; c = c->GetParent()) {
           bool LTraite = false;
           if (c->OnContextPopup)
-            c->OnContextPopup(c, {x, y}, LTraite);
+            c->OnContextPopup(c, c->ScreenToClient(LEcran), LTraite);
           if (LTraite)
             break;
           if (TPopupMenu* m = c->GetPopupMenu(); m && m->GetAutoPopup()) {
             m->SetPopupComponent(c);
-            TPoint e = LCible->ClientToScreen({x, y});
-            m->Popup(e.X, e.Y);
+            m->Popup(LEcran.X, LEcran.Y);
             break;
           }
         }

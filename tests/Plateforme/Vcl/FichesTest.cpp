@@ -767,6 +767,8 @@ struct TClavier
   void Controle(TObject*, WPARAM& AKey, TShiftState) { Vu.push_back("controle:" + std::to_string(AKey)); }
   TComponent* Surgi = nullptr;
   void Surgir(TObject* AMenu) { Surgi = static_cast<TPopupMenu*>(AMenu)->GetPopupComponent(); }
+  std::vector<std::pair<TObject*, TPoint>> Contextes;
+  void Contexte(TObject* AControle, TPoint APoint, bool&) { Contextes.emplace_back(AControle, APoint); }
 };
 }  // namespace
 
@@ -798,11 +800,15 @@ TEST_F(Fiches, ApercuDuClavierMenuSurgissantEtEcran)
   auto* LMenu = Creer<TPopupMenu>(FFiche);
   LMenu->OnPopup = TNotifyEvent(&LClavier, &TClavier::Surgir);
   FFiche->SetPopupMenu(LMenu);
+  e->OnContextPopup = TContextPopupEvent(&LClavier, &TClavier::Contexte);
+  FFiche->OnContextPopup = TContextPopupEvent(&LClavier, &TClavier::Contexte);
   TPoint p = e->ClientToScreen({5, 5});
   InjecterSouris(WM_RBUTTONDOWN, p, MK_RBUTTON);
   InjecterSouris(WM_RBUTTONUP, p, 0);
   Application->ProcessMessages();
   EXPECT_EQ(LClavier.Surgi, FFiche) << "the nearest control with a menu, the form here";
+  EXPECT_EQ(LClavier.Contextes, (std::vector<std::pair<TObject*, TPoint>>{{e, {5, 5}}, {FFiche, {15, 15}}}))
+    << "each control on the way hears the point in its own client coordinates";
   EXPECT_EQ(LMenu->GetPopupPoint(), p);
   LMenu->Free();
   EXPECT_EQ(FFiche->GetPopupMenu(), nullptr);
