@@ -6,6 +6,7 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -50,13 +51,29 @@ struct TEffaceur
   }
 };
 
+// A folder, a device or a file this user may not read is as unreadable as a missing one.
 bool TryLireFichier(const std::string& AFichier, std::vector<uint8_t>& AOctets)
 {
-  std::ifstream LFlux(AFichier, std::ios::binary);
-  if (!LFlux)
+  std::error_code LErreur;
+  if (!std::filesystem::is_regular_file(AFichier, LErreur))
     return false;
-  AOctets.assign(std::istreambuf_iterator<char>(LFlux), std::istreambuf_iterator<char>());
-  return !LFlux.bad() && !AOctets.empty();
+  try {
+    std::ifstream LFlux(AFichier, std::ios::binary);
+    if (!LFlux)
+      return false;
+    AOctets.assign(std::istreambuf_iterator<char>(LFlux), std::istreambuf_iterator<char>());
+    return !LFlux.bad() && !AOctets.empty();
+  } catch (const std::exception&) {
+    AOctets.clear();
+    return false;
+  }
+}
+
+// The common name, written first in the simple form; the whole simple form when it has none.
+std::string NomCourt(const std::string& ANomSimple)
+{
+  size_t LVirgule = ANomSimple.find(", ");
+  return LVirgule == std::string::npos ? ANomSimple : ANomSimple.substr(0, LVirgule);
 }
 
 // For a PKCS#12 file, whether the password opens it; true for any other kind of file. An empty
@@ -291,7 +308,7 @@ std::string ElementSelectionCertificat(ICertificat& ACertificat)
   TSystemTime t = UtcMsEnSystemTime(ACertificat.FinValidite());
   std::string LFin = Format("%.2d/%.2d/%.4d", {t.wDay, t.wMonth, t.wYear});
   return Format(DialoguesCertificats_RS_ElementSelection_SSS,
-                {ACertificat.NomSujet(CFormatNomSimple), ACertificat.NomEmetteur(CFormatNomSimple), LFin});
+                {NomCourt(ACertificat.NomSujet(CFormatNomSimple)), NomCourt(ACertificat.NomEmetteur(CFormatNomSimple)), LFin});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -332,11 +349,10 @@ void TFicheAssistantImportCertificat::ConstruireFiche()
   FEditMotDePasse->SetHeight(E.D(HauteurEdit));
   FEditMotDePasse->SetPasswordChar(u'•');
   E.Empiler(FEditMotDePasse);
-  FLabelDestination = E.Libelle("LabelDestination",
-                                Format(FOrdinateur ? DialoguesCertificats_RS_DestinationOrdinateur_S
-                                                   : DialoguesCertificats_RS_DestinationUtilisateur_S,
-                                       {FNomMagasin}),
-                                E.D(8));
+  FLabelDestination = E.Libelle(
+    "LabelDestination",
+    Format(FOrdinateur ? DialoguesCertificats_RS_DestinationOrdinateur_S : DialoguesCertificats_RS_DestinationUtilisateur_S, {FNomMagasin}),
+    E.D(8));
   FLabelErreur = E.Libelle("LabelErreur", "", E.D(8));
   FLabelErreur->SetWordWrap(true);
   TFont LFont = FLabelErreur->GetFont();

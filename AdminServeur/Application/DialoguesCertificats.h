@@ -31,8 +31,7 @@ VN_RESOURCESTRING(DialoguesCertificats_RS_Introduction,
                   "par son mot de passe.");
 VN_RESOURCESTRING(DialoguesCertificats_RS_Fichier, "Fichier");
 VN_RESOURCESTRING(DialoguesCertificats_RS_MotDePasse, "Mot de passe (fichier PKCS#12)");
-VN_RESOURCESTRING(DialoguesCertificats_RS_DestinationOrdinateur_S,
-                  "Les certificats seront placés dans le magasin « %s » de l'ordinateur.");
+VN_RESOURCESTRING(DialoguesCertificats_RS_DestinationOrdinateur_S, "Les certificats seront placés dans le magasin « %s » de l'ordinateur.");
 VN_RESOURCESTRING(DialoguesCertificats_RS_DestinationUtilisateur_S,
                   "Les certificats seront placés dans le magasin « %s » de l'utilisateur.");
 VN_RESOURCESTRING(DialoguesCertificats_RS_Importer, "&Importer");
