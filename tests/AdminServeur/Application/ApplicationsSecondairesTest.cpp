@@ -400,7 +400,8 @@ void ScenarioImportParLAssistant(const char* AMotDePasse, size_t AAttendus)
   const std::string LFichier = LDossiers.Racine() + "/serveur.pfx";
   {
     std::vector<uint8_t> LOctets = pki::Pfx(*LServeur, "secret", "Serveur", {LAutorite.get()});
-    std::ofstream(LFichier, std::ios::binary).write(reinterpret_cast<const char*>(LOctets.data()), static_cast<std::streamsize>(LOctets.size()));
+    std::ofstream(LFichier, std::ios::binary)
+      .write(reinterpret_cast<const char*>(LOctets.data()), static_cast<std::streamsize>(LOctets.size()));
   }
   InscrireDialoguesCertificats();
   TMessagesInstalles LMessages;
