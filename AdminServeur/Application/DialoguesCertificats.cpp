@@ -88,7 +88,7 @@ bool MotDePasseOuvre(const std::vector<uint8_t>& AOctets, const TypeMotDePasseOf
   }
   bool LOk = true;
   if (PKCS12_mac_present(LPfx)) {
-    std::string LClair = AMotDePasse.ValeurOffusquee.empty() ? std::string() : AMotDePasse.ValeurEnClair();
+    std::string LClair = AMotDePasse.ValeurEnClair();
     TEffaceur LEffaceur{LClair};
     LOk = LClair.empty() ? PKCS12_verify_mac(LPfx, nullptr, 0) == 1 || PKCS12_verify_mac(LPfx, "", 0) == 1
                          : PKCS12_verify_mac(LPfx, LClair.c_str(), static_cast<int>(LClair.size())) == 1;
@@ -237,14 +237,18 @@ bool TryImporterFichierCertificatsEntier(const std::string& AFichier, const Type
     AMessage = Format(DialoguesCertificats_RS_FichierIllisible_S, {AFichier});
     return false;
   }
-  if (!MotDePasseOuvre(LOctets, AMotDePasse)) {
+  // No password typed is the empty password, which files made without one carry.
+  TypeMotDePasseOffusque LMotDePasse = AMotDePasse;
+  if (LMotDePasse.ValeurOffusquee.empty())
+    LMotDePasse.AffecterValeur("");
+  if (!MotDePasseOuvre(LOctets, LMotDePasse)) {
     AMessage = Format(DialoguesCertificats_RS_MotDePasseIncorrect_S, {AFichier});
     return false;
   }
   // Read whole into a store of its own first: a file that fails half way leaves nothing behind.
   std::vector<IPtr<ICertificat>> LLus;
   try {
-    LLus = ImporterFichierCertificats(LOctets, AMotDePasse, CreerMagasinMemoire({}));
+    LLus = ImporterFichierCertificats(LOctets, LMotDePasse, CreerMagasinMemoire({}));
   } catch (const std::exception& E) {
     AMessage = Format(DialoguesCertificats_RS_AucunCertificat_SS, {AFichier, std::string(E.what())});
     return false;

@@ -78,6 +78,10 @@ protected:
     FPfx = Ecrire("serveur.pfx", pki::Pfx(*FServeur, "secret", "Serveur", {FAutorite.get()}));
     FPem = Ecrire("autorite.pem", Pem(*FAutorite));
     FDer = Ecrire("autorite.cer", FAutorite->Encoder());
+    FPfxSansMotDePasse = Ecrire("libre.pfx", pki::Pfx(*FServeur, "", "Serveur"));
+    std::vector<uint8_t> LTronque = pki::Pfx(*FServeur, "secret", "Serveur");
+    LTronque.resize(LTronque.size() / 2);
+    FPfxTronque = Ecrire("tronque.pfx", LTronque);
     FVide = Ecrire("vide.pem", {});
     const std::string LTexte = "ceci n'est pas un certificat";
     FIllisible = Ecrire("texte.pem", std::vector<uint8_t>(LTexte.begin(), LTexte.end()));
@@ -91,7 +95,7 @@ protected:
   }
   pki::TDossiersMagasins FDossiers;
   IPtr<ICertificat> FAutorite, FServeur;
-  std::string FPfx, FPem, FDer, FVide, FIllisible;
+  std::string FPfx, FPfxSansMotDePasse, FPfxTronque, FPem, FDer, FVide, FIllisible;
 };
 
 TEST_F(ImportCertificatsEntier, FichiersEtMotsDePasse)
@@ -108,6 +112,9 @@ TEST_F(ImportCertificatsEntier, FichiersEtMotsDePasse)
     {FPfx, "secret", true, {"Autorite de test, Varneth, FR", "serveur.test"}, ""},
     {FPfx, "Secret", false, {}, "Le mot de passe ne permet pas d'ouvrir le fichier « " + FPfx + " »."},
     {FPfx, nullptr, false, {}, "Le mot de passe ne permet pas d'ouvrir le fichier « " + FPfx + " »."},
+    {FPfxSansMotDePasse, nullptr, true, {"serveur.test"}, ""},
+    {FPfxSansMotDePasse, "secret", false, {}, "Le mot de passe ne permet pas d'ouvrir le fichier « " + FPfxSansMotDePasse + " »."},
+    {FPfxTronque, "secret", false, {}, "Le fichier « " + FPfxTronque + " » ne contient aucun certificat lisible : "},
     // A password given with a PEM or DER file is not asked for and does no harm.
     {FPem, nullptr, true, {"Autorite de test, Varneth, FR"}, ""},
     {FDer, "inutile", true, {"Autorite de test, Varneth, FR"}, ""},
