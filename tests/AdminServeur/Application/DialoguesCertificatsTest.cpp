@@ -278,6 +278,7 @@ TEST_F(DialoguesCertificatsFiche, AssistantImport)
           EXPECT_EQ(mrOk, f->GetModalResult());
           EXPECT_TRUE(f->EditMotDePasse()->GetText().empty());
           EXPECT_EQ(2u, f->Importes().size());
+          EXPECT_EQ("", f->LabelErreur()->GetCaption()) << "an earlier refusal no longer shows";
           break;
       }
       if (!C.Erreur.empty())
@@ -352,6 +353,36 @@ TEST_F(DialoguesCertificatsFiche, Selection)
       ASSERT_NE(nullptr, LChoix.get());
       EXPECT_EQ(LOrdre[static_cast<size_t>(C.Attendu)]->Empreinte(HandleAlgoSha1), LChoix->Empreinte(HandleAlgoSha1));
     }
+  }
+}
+
+TEST_F(DialoguesCertificatsFiche, AfficherLeCertificatChoisi)
+{
+  IPtr<ICertificat> LFixe = CertificatFixe();
+  IPtr<ICertificat> LAutorite = pki::Autorite();
+  IPtr<IMagasinCertificats> LMagasin = CreerMagasinMemoire({LAutorite, LFixe});
+  const std::vector<IPtr<ICertificat>> LOrdre = LMagasin->Certificats();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    std::string LSujetVu;
+    bool LSelectionOuverte = false;
+    PendantDialogueModal<TFicheSelectionCertificat>([&](TFicheSelectionCertificat* f) {
+      f->Liste()->SetItemIndex(i);
+      PendantDialogueModal<TFicheVueCertificat>([&](TFicheVueCertificat* v) {
+        LSujetVu = v->Lignes().at(0).second->GetCaption();
+        Cliquer(v->BtnFermer());
+      });
+      Cliquer(f->BtnAfficher());
+      // Back from the view, the selection is still open and still answers.
+      LSelectionOuverte = f->GetModalResult() == mrNone;
+      Cliquer(f->BtnValider());
+    });
+    IPtr<IDialoguesCertificats> LDialogues(Creer<TDialoguesCertificats>());
+    IPtr<ICertificat> LChoix = LDialogues->SelectionnerCertificatDansMagasin(LMagasin, nullptr);
+    EXPECT_EQ(LOrdre[static_cast<size_t>(i)]->NomSujet(CFormatNomX500), LSujetVu);
+    EXPECT_TRUE(LSelectionOuverte);
+    ASSERT_NE(nullptr, LChoix.get());
+    EXPECT_EQ(LOrdre[static_cast<size_t>(i)]->Empreinte(HandleAlgoSha1), LChoix->Empreinte(HandleAlgoSha1));
   }
 }
 
