@@ -155,6 +155,26 @@ TEST_F(ImportCertificatsEntier, LaCleDuPkcs12VaAuMagasin)
   EXPECT_FALSE(std::filesystem::exists(DossierMagasinsCertificats(false) + "/MY"));
 }
 
+TEST_F(ImportCertificatsEntier, LaCleDUnPemVaAuMagasin)
+{
+  std::vector<uint8_t> LOctets = Pem(*FServeur);
+  BIO* LBio = BIO_new(BIO_s_mem());
+  PEM_write_bio_PrivateKey(LBio, FServeur->ClePrivee(), nullptr, nullptr, 0, nullptr, nullptr);
+  char* LDonnees = nullptr;
+  long n = BIO_get_mem_data(LBio, &LDonnees);
+  LOctets.insert(LOctets.end(), LDonnees, LDonnees + n);
+  BIO_free(LBio);
+  const std::string LFichier = Ecrire("serveur.pem", LOctets);
+  std::vector<IPtr<ICertificat>> LImportes;
+  std::string LMessage;
+  ASSERT_TRUE(
+    TryImporterFichierCertificatsEntier(LFichier, TypeMotDePasseOffusque{}, OuvrirMagasinCertificats("MY", true), LImportes, LMessage))
+    << LMessage;
+  IPtr<ICertificat> LRelu = OuvrirMagasinCertificats("MY", true)->ChercherParEmpreinte(FServeur->Empreinte(HandleAlgoSha1));
+  ASSERT_TRUE(LRelu);
+  EXPECT_TRUE(LRelu->APourClePrivee());
+}
+
 TEST_F(ImportCertificatsEntier, UnEchecEnCoursNeLaisseRien)
 {
   struct TCas
