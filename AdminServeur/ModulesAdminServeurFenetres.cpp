@@ -1,6 +1,7 @@
 // The lists of the programs with windows (ModulesAdminServeur.h).
 #include <memory>
 
+#include "AdminServeur/Application/DialoguesCertificats.h"
 #include "AdminServeur/Application/FicheSaisieLibellesServeurAdministre.h"
 #include "AdminServeur/Application/GestionMenuConfiguration.h"
 #include "AdminServeur/ModulesAdminServeur.h"
@@ -47,6 +48,7 @@ const TModule GModulesFenetres[] = {
   {"LanguesMenuConfiguration", &InstallerLanguesMenuConfiguration, &RetirerLanguesMenuConfiguration},
   {"InstanciateurLabelLienPolitiqueMdP", &InscrireInstanciateurLienPolitique, &RetirerInstanciateurLienPolitique},
   {"SaisieLibellesServeurAdministre", &InscrireSaisieLibellesServeurAdministre, &RetirerSaisieLibellesServeurAdministre},
+  {"DialoguesCertificats", &InscrireDialoguesCertificats, &RetirerDialoguesCertificats},
 };
 }  // namespace
 

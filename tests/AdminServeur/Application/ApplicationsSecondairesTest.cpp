@@ -12,14 +12,19 @@
 #include <thread>
 
 #include "AdminServeur/Application/ApplicationsSecondaires.h"
+#include "AdminServeur/Application/DialoguesCertificats.h"
 #include "AdminServeur/Application/MessagesInterProcessus.h"
 #include "CommunProduits/Securite/MagasinsCertificatsEssais.h"
 #include "tests/AdminServeur/Application/EssaisApplication.h"
 #include "AdminServeur/Serveurs/ListeServeursAdministresADistance.h"
+#include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "Plateforme/Systeme/DossierRessources.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
+#include "tests/Commun/DialogueModalEssai.h"
+#include "tests/CommunProduits/Securite/PkiTests.h"
 
 namespace
 {
@@ -379,4 +384,62 @@ TEST(ImportCertificat, AdministrateurAssistantDansLeMagasinMachinePuisFin)
 TEST(ImportCertificat, AutreUtilisateurNiAssistantNiMessage)
 {
   VN_DANS_UN_ENFANT(bfHeadless, [] { ScenarioImportCertificat(false, {}); });
+}
+
+namespace
+{
+// The import mode with the console's own wizard registered: a PKCS#12 file chosen and opened
+// with its password goes to the machine's "MY" store, the user's store stays as it was.
+void ScenarioImportParLAssistant(const char* AMotDePasse, size_t AAttendus)
+{
+  pki::TDossiersMagasins LDossiers;
+  IPtr<ICertificat> LAutorite = pki::Autorite();
+  pki::TDemande D;
+  D.Emetteur = LAutorite.get();
+  IPtr<ICertificat> LServeur = pki::Certificat(D);
+  const std::string LFichier = LDossiers.Racine() + "/serveur.pfx";
+  {
+    std::vector<uint8_t> LOctets = pki::Pfx(*LServeur, "secret", "Serveur", {LAutorite.get()});
+    std::ofstream(LFichier, std::ios::binary)
+      .write(reinterpret_cast<const char*>(LOctets.data()), static_cast<std::streamsize>(LOctets.size()));
+  }
+  InscrireDialoguesCertificats();
+  TMessagesInstalles LMessages;
+  std::string LCaption, LDestination, LErreur;
+  PendantDialogueModal<TFicheAssistantImportCertificat>([&](TFicheAssistantImportCertificat* f) {
+    LCaption = f->GetCaption();
+    LDestination = f->LabelDestination()->GetCaption();
+    f->EditFichier()->SetText(LFichier);
+    f->EditMotDePasse()->SetText(AMotDePasse);
+    if (f->Importer())
+      f->SetModalResult(mrOk);
+    LErreur = f->LabelErreur()->GetCaption();
+  });
+  {
+    TObjetPossede<TImportCertificatEssai> LApplication(Creer<TImportCertificatEssai>(true));
+    LApplication->Execute();
+  }
+  EXPECT_EQ("Import de certificats", LCaption);
+  EXPECT_EQ("Les certificats seront placés dans le magasin « MY » de l'ordinateur.", LDestination);
+  EXPECT_EQ(AAttendus ? "" : "Le mot de passe ne permet pas d'ouvrir le fichier « " + LFichier + " ».", LErreur);
+  EXPECT_TRUE(LMessages.Boites().empty()) << "no missing-service error";
+  EXPECT_EQ(AAttendus, OuvrirMagasinCertificats("MY", true)->Certificats().size());
+  EXPECT_FALSE(std::filesystem::exists(DossierMagasinsCertificats(false) + "/MY"));
+  if (AAttendus) {
+    IPtr<ICertificat> LRelu = OuvrirMagasinCertificats("MY", true)->ChercherParEmpreinte(LServeur->Empreinte(HandleAlgoSha1));
+    ASSERT_TRUE(LRelu);
+    EXPECT_TRUE(LRelu->APourClePrivee());
+  }
+  RetirerDialoguesCertificats();
+}
+}  // namespace
+
+TEST(ImportCertificat, AssistantDeLaConsoleImporteLePkcs12DansLeMagasinMachine)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { ScenarioImportParLAssistant("secret", 2); });
+}
+
+TEST(ImportCertificat, AssistantDeLaConsoleRefuseUnMauvaisMotDePasse)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { ScenarioImportParLAssistant("Secret", 0); });
 }
