@@ -246,6 +246,9 @@ TEST(FenetrePrincipaleCommuneDeathTest, SignalDeFinDeSessionTermineLApplication)
       Application->Reinitialiser();
       TFenetreSignalee::FSignalRelance = LSignal;
       auto* LFenetre = Application->CreateForm<TFenetreSignalee>();
+      // The signal is told to the windows that exist: the form's window is made when it shows.
+      LFenetre->Show();
+      Application->ProcessMessages();
       ::kill(::getpid(), LSignal);
       Application->Run();
       // The second signal's message may still be on its way: the window takes it, the loop is over.
