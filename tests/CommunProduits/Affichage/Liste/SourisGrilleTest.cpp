@@ -12,6 +12,7 @@
 #include "Plateforme/Threads/FileSynchronisations.h"
 #include "tests/CommunProduits/Affichage/Liste/ArbreGrilleEssai.h"
 #include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
+#include "tests/CommunProduits/Affichage/Saisies/DrawControlEssai.h"
 
 namespace
 {
@@ -43,7 +44,28 @@ public:
     AOuvrir = Navigation;
   }
 
+  void DoDrawControlClick(TDrawControl* AControle, uint32_t ALigne, TAbstractInfoColonne* AColonne, TypeDrawCtrlKind AZone) override
+  {
+    Journal.push_back("ClicControle " + AControle->GetNom() + " " + std::to_string(ALigne) + " " + (AColonne ? AColonne->Nom : "-") + " " +
+                      std::to_string(static_cast<int>(AZone)));
+  }
+  bool EcouteNoeudHtml(TypeEvenementNoeudHtml AEvenement) override { return Ecoute; }
+  void DoNoeudHtml(TypeEvenementNoeudHtml AEvenement, int32_t ACol, int32_t ARow, TAbstractInfoColonne* AColonne,
+                   const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AInlines) override
+  {
+    Journal.push_back(std::string(AEvenement == enhRelachement ? "NoeudRelache " : "NoeudSurvole ") + std::to_string(ACol) + "," +
+                      std::to_string(ARow) + " " + (AColonne ? AColonne->Nom : "-"));
+  }
+  bool FermerRechercheVide() override
+  {
+    if (RechercheVide)
+      Journal.push_back("FermerRecherche");
+    return RechercheVide;
+  }
+
   bool EchecMouseDown = false;
+  bool Ecoute = false;
+  bool RechercheVide = false;
   bool Navigation = true;
   int Deplacements = 0;
   int NoticesSelection = 0;
@@ -93,6 +115,7 @@ class TGrilleSourisEssai : public TVarneListe
   VN_CLASSE(TGrilleSourisEssai, TVarneListe)
 public:
   using TVarneListe::AdresseCourriel;
+  using TVarneListe::DoExit;
   using TVarneListe::TVarneListe;
   bool PrendreFocusAppui() override { return Focalisable; }
   void OuvrirAdresse(const std::string& AAdresse) override { Ouvertes.push_back(AAdresse); }
@@ -607,6 +630,75 @@ TEST_F(SourisGrille, UnLienHtmlPrendLaMainEtNOuvreQueParOuvrirURL)
   G->PeindreImage();  // gives the document back
 }
 
+TEST_F(SourisGrille, LesNoeudsHtmlVontAuPanneauQuiLesEcouteEtUneSaisieGardeSonAppui)
+{
+  THtmlDocument LDoc;
+  LDoc.SetHTMLString("<b>gras</b> <input type=\"checkbox\">");
+  const TRect r = G->CellRect(2, 4);
+  G->DrawStdHTMLCache(r, &LDoc, {}, nullptr, false);
+  ASSERT_EQ(G->DocumentsHtmlDessines().size(), 1u);
+  std::vector<THtmlBlock*> b;
+  std::vector<THtmlInLine*> i;
+  // The input: the first point of the cell's row whose nodes hold one.
+  std::optional<TPoint> LSaisie, LGras;
+  for (int x = r.Left; x < r.Right && !LSaisie; ++x)
+    for (int y = r.Top; y < r.Bottom && !LSaisie; ++y) {
+      b.clear();
+      i.clear();
+      LDoc.GetContentsAt(TPoint{x, y}, b, i);
+      for (THtmlInLine* n : i)
+        if (n->InLineType() == hiInput)
+          LSaisie = TPoint{x, y};
+        else if (n->InLineType() == hiB && !LGras)
+          LGras = TPoint{x, y};
+    }
+  ASSERT_TRUE(LSaisie && LGras);
+  EXPECT_TRUE(G->EstSurSaisieHtml(LSaisie->X, LSaisie->Y));
+  EXPECT_FALSE(G->EstSurSaisieHtml(LGras->X, LGras->Y));
+  EXPECT_FALSE(G->EstSurSaisieHtml(Centre(2, 7).X, Centre(2, 7).Y));
+  Clic(*LSaisie);
+  EXPECT_TRUE(Lignes().empty()) << "l'appui sur une saisie ne sélectionne pas";
+  EXPECT_EQ(Nombre("MouseDown"), 0);
+  EXPECT_EQ(Nombre("AvantMouseDown"), 0);
+
+  const struct
+  {
+    bool ecoute;
+    TMouseButton bouton;
+    std::vector<std::string> journal;
+  } LCas[] = {
+    {false, mbLeft, {"MouseUp"}},
+    {true, mbLeft, {"NoeudRelache 2,4 C3", "MouseUp"}},
+    {true, mbRight, {"NoeudRelache 2,4 C3", "MouseUp"}},
+  };
+  for (const auto& c : LCas) {
+    Panneau.Ecoute = c.ecoute;
+    Panneau.Journal.clear();
+    // Released in place after a press of its own.
+    ASSERT_TRUE(G->PreparerAppui(LGras->X, LGras->Y));
+    G->MouseUp(c.bouton, {}, LGras->X, LGras->Y);
+    EXPECT_EQ(Panneau.Journal, c.journal) << c.ecoute << " " << static_cast<int>(c.bouton);
+  }
+  Panneau.Journal.clear();
+  G->MouseMove({}, LGras->X, LGras->Y);
+  EXPECT_EQ(Panneau.Nombre("NoeudSurvole 2,4 C3"), 1);
+  G->MouseMove({}, Centre(2, 7).X, Centre(2, 7).Y);
+  EXPECT_EQ(Panneau.Nombre("NoeudSurvole 2,4 C3"), 1) << "hors du document";
+  G->PeindreImage();  // gives the document back
+}
+
+TEST_F(SourisGrille, UnAppuiFermeLaRechercheDeLignesVideSansAllerPlusLoin)
+{
+  Panneau.RechercheVide = true;
+  Clic(Centre(2, 3));
+  EXPECT_TRUE(Lignes().empty());
+  EXPECT_EQ(Panneau.Nombre("FermerRecherche"), 1);
+  EXPECT_EQ(Nombre("AvantMouseDown"), 0);
+  Panneau.RechercheVide = false;
+  Clic(Centre(2, 3));
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{3}));
+}
+
 // ---- Cursors ------------------------------------------------------------------------------------------
 
 TEST_F(SourisGrille, LeCurseurSuitLesBorduresEtLesCellulesDeLien)
@@ -686,6 +778,140 @@ TEST_F(SourisGroupes, LaFlecheDeploieAuRelachementEtLeDoubleClicAilleursALAppui)
   EXPECT_EQ(Arbre->Appels, (std::vector<std::string>{LDeployer})) << "le double clic déploie à l'appui";
   G->MouseUp(mbLeft, {}, a.X, a.Y);
   EXPECT_EQ(Arbre->Appels.size(), 1u) << "et pas une seconde fois au relâchement";
+}
+
+// ---- Controls of the cells ---------------------------------------------------------------------------
+
+namespace
+{
+// A control over a part of cell (2, 3) that keeps the mouse when asked and notes what reaches it.
+class TControleSourisEssai : public TDrawControlEssai
+{
+  VN_CLASSE(TControleSourisEssai, TDrawControlEssai)
+public:
+  using TDrawControlEssai::TDrawControlEssai;
+  bool VeutCapture() override { return Capture; }
+  void MouseDown(TShiftState AShift, int X, int Y) override
+  {
+    Journal.push_back("appui");
+    TDrawControlEssai::MouseDown(AShift, X, Y);
+  }
+  void MouseMove(TShiftState, int, int) override { Journal.push_back("deplacement"); }
+  bool AccepterPoint(int& X, int& Y) override { return !Capture || Limites.Contains(TPoint{X, Y}); }
+  bool MouseUp(TShiftState AShift, int X, int Y) override
+  {
+    if (Appuye)
+      Journal.push_back("relache");
+    return TDrawControlEssai::MouseUp(AShift, X, Y);
+  }
+  void Click() override
+  {
+    if (Enabled && Appuye)
+      Journal.push_back("clic");
+    TDrawControlEssai::Click();
+  }
+  bool Capture = false;
+  std::vector<std::string> Journal;
+};
+
+class SourisControles : public SourisGrille
+{
+protected:
+  SourisControles()
+  {
+    Controle = Creer<TControleSourisEssai>("bouton");
+    const TRect r = G->CellRect(2, 3);
+    Controle->Limites = TRect{r.Left + 5, r.Top + 3, r.Left + 25, r.Bottom - 3};
+    Controle->Visible = true;
+    G->DeclarerDrawControl(Controle, 0);
+  }
+  TPoint SurControle() const { return {Controle->Limites.Left + 4, (Controle->Limites.Top + Controle->Limites.Bottom) / 2}; }
+  TControleSourisEssai* Controle = nullptr;  // weak: the grid's
+};
+}  // namespace
+
+TEST_F(SourisControles, UnAppuiSurUnControleNeVaQuAuControleEtLaisseLaSelection)
+{
+  Clic(Centre(2, 6));
+  Panneau.Journal.clear();
+  const struct
+  {
+    const char* cas;
+    bool enabled, visible, tableur;
+    bool auControle;
+  } LCas[] = {
+    {"actif", true, true, false, true},
+    {"désactivé", false, true, false, false},
+    {"caché", true, false, false, false},
+    {"mode tableur", true, true, true, false},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.cas);
+    Controle->Enabled = c.enabled;
+    Controle->Visible = c.visible;
+    Panneau.Tableur = c.tableur;
+    Controle->Journal.clear();
+    Panneau.Journal.clear();
+    Clic(SurControle());
+    if (c.auControle) {
+      EXPECT_EQ(Controle->Journal, (std::vector<std::string>{"appui", "clic"}));
+      EXPECT_EQ(Panneau.Journal, (std::vector<std::string>{"ClicControle bouton 3 C3 0"}));
+      EXPECT_EQ(Lignes(), (std::vector<uint32_t>{6})) << "la sélection reste";
+      EXPECT_FALSE(G->PointAppuiConnu());
+    } else {
+      EXPECT_TRUE(Controle->Journal.empty());
+      EXPECT_EQ(Nombre("MouseDown"), 1);
+      EXPECT_EQ(Lignes(), (std::vector<uint32_t>{3}));
+      Clic(Centre(2, 6));
+    }
+  }
+}
+
+TEST_F(SourisControles, UnControleQuiGardeLaSourisLaSuitEtLaRendLoinDeLui)
+{
+  Controle->Capture = true;
+  const TPoint p = SurControle();
+  G->MouseDown(mbLeft, {}, p.X, p.Y);
+  ASSERT_EQ(G->ControleCapture(), Controle);
+  G->MouseMove(TShiftState{ssLeft}, p.X + 1, p.Y);
+  G->MouseMove(TShiftState{ssLeft}, p.X + 200, p.Y);
+  EXPECT_EQ(Controle->Journal, (std::vector<std::string>{"appui", "deplacement"})) << "seul le point qu'il prend lui va";
+  EXPECT_EQ(Panneau.Deplacements, 0);
+  G->MouseUp(mbLeft, {}, p.X + 200, p.Y);
+  EXPECT_EQ(Controle->Journal, (std::vector<std::string>{"appui", "deplacement", "relache"})) << "rendue, sans clic";
+  EXPECT_EQ(G->ControleCapture(), nullptr);
+  EXPECT_TRUE(Panneau.Journal.empty()) << "ni OnMouseUp ni clic de contrôle";
+  EXPECT_TRUE(Lignes().empty());
+
+  // The focus going, or the control going, lets the mouse go as well.
+  G->MouseDown(mbLeft, {}, p.X, p.Y);
+  ASSERT_EQ(G->ControleCapture(), Controle);
+  G->DoExit();
+  EXPECT_EQ(G->ControleCapture(), nullptr);
+  G->MouseDown(mbLeft, {}, p.X, p.Y);
+  ASSERT_EQ(G->ControleCapture(), Controle);
+  EXPECT_EQ(G->RetirerDrawControl(Controle), 0);
+  EXPECT_EQ(G->ControleCapture(), nullptr);
+  G->MouseMove(TShiftState{ssLeft}, p.X + 1, p.Y);
+  G->MouseUp(mbLeft, {}, p.X + 1, p.Y);
+}
+
+TEST_F(SourisControles, UnAppuiSurUneBordureDimensionneMemeAuDessusDUnControle)
+{
+  Options({goColSizing});
+  const TPoint b = Bordure(2);
+  Controle->Limites = TRect{b.X - 20, 0, b.X + 3, 30};
+  G->MouseMove({}, b.X, b.Y);
+  ASSERT_EQ(G->EtatSurvolSouris(), TVarneListe::RedimColonne);
+  G->MouseDown(mbLeft, {}, b.X, b.Y);
+  EXPECT_EQ(G->GetEtatSouris(), TVarneListe::RedimColonne);
+  EXPECT_TRUE(Controle->Journal.empty());
+  G->MouseUp(mbLeft, {}, b.X, b.Y);
+  // Away from the border, the same control takes the press.
+  G->MouseMove({}, b.X - 15, 20);
+  ASSERT_EQ(G->EtatSurvolSouris(), 0);
+  Clic(TPoint{b.X - 15, 20});
+  EXPECT_EQ(Controle->Journal, (std::vector<std::string>{"appui", "clic"}));
 }
 
 // ---- The panel's events -------------------------------------------------------------------------------
