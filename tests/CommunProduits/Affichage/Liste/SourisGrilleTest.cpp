@@ -960,6 +960,100 @@ TEST_F(SourisPanneau, LesEvenementsDeLaSourisPartentDuPanneau)
   EXPECT_EQ(g->LigneSelectionnee(1), 3u) << "la grille prend le focus dans sa fiche";
 }
 
+namespace
+{
+// The panel's events of the grid's controls, grouping buttons and links, with their senders.
+class TEcouteEvenementsGrille : public TObject
+{
+public:
+  void ClicControle(TDrawControl* AControle, uint32_t ALigne, TAbstractInfoColonne* AColonne, TypeDrawCtrlKind AZone)
+  {
+    Journal.push_back("controle " + AControle->GetNom() + " " + std::to_string(ALigne) + " " + (AColonne ? AColonne->Nom : "-"));
+  }
+  void ClicBouton(TObject* S, uint32_t AArticle, TypeBoutonCumul AGenre, const TRect& ARect)
+  {
+    Journal.push_back("bouton " + std::to_string(AArticle) + (S == Panneau ? "" : " ?"));
+  }
+  void AvantNavigation(TObject* S, int32_t ACol, int32_t ARow, THtmlContent*, bool& AOuvrir)
+  {
+    Journal.push_back("lien " + std::to_string(ACol) + "," + std::to_string(ARow) + (S == Grille ? "" : " ?"));
+    AOuvrir = false;
+  }
+  std::vector<std::string> Journal;
+  TObject* Panneau = nullptr;  // weak
+  TObject* Grille = nullptr;  // weak
+};
+
+// The menu of the panel, counted instead of shown.
+class TMenuCompte : public TPopupMenu
+{
+  VN_CLASSE(TMenuCompte, TPopupMenu)
+public:
+  using TPopupMenu::TPopupMenu;
+  void Popup(int X, int Y) override { ++Affichages; }
+  int Affichages = 0;
+};
+}  // namespace
+
+TEST_F(SourisPanneau, LesControlesBoutonsEtLiensDeLaGrilleVontAuxEvenementsDuPanneau)
+{
+  Colonnes(3, 80, 11);
+  (void)Lier();
+  FFiche->Show();
+  TVarneListe* g = Grille();
+  TEcouteEvenementsGrille e;
+  e.Panneau = L;
+  e.Grille = g;
+  bool LOuvrir = true;
+  L->DoHtmlBeforeBrowse(TListCoord::Create(2, 4), nullptr, LOuvrir);
+  EXPECT_TRUE(LOuvrir) << "sans gestionnaire, le lien s'ouvre";
+  EXPECT_FALSE(L->DoBoutonCumulClick(7, TypeBoutonCumul{}, TRect{})) << "sans gestionnaire, le bouton n'est pas pris";
+  EXPECT_FALSE(L->EcouteNoeudHtml(enhRelachement));
+  L->OnHtmlBeforeBrowse = TEvenementAvantNavigationListe(&e, &TEcouteEvenementsGrille::AvantNavigation);
+  L->OnBoutonCumulClick = TEvenementClicBoutonCumul(&e, &TEcouteEvenementsGrille::ClicBouton);
+  L->OnDrawControlClick = TEvenementClicDrawControl(&e, &TEcouteEvenementsGrille::ClicControle);
+  L->DoHtmlBeforeBrowse(TListCoord::Create(2, 4), nullptr, LOuvrir);
+  EXPECT_FALSE(LOuvrir);
+  EXPECT_TRUE(L->DoBoutonCumulClick(7, TypeBoutonCumul{}, TRect{}));
+
+  auto* LControle = Creer<TDrawControlEssai>("coche");
+  const TRect r = g->CellRect(1, 5);
+  LControle->Limites = TRect{r.Left + 2, r.Top + 2, r.Left + 14, r.Bottom - 2};
+  LControle->Visible = true;
+  g->DeclarerDrawControl(LControle, 0);
+  g->MouseDown(mbLeft, {}, r.Left + 5, r.Top + 5);
+  g->MouseUp(mbLeft, {}, r.Left + 5, r.Top + 5);
+  EXPECT_EQ(e.Journal, (std::vector<std::string>{"lien 2,4", "bouton 7", "controle coche 5 C2"}));
+  EXPECT_EQ(g->NombreLignesSelectionnees(), 0);
+}
+
+TEST_F(SourisPanneau, LeClicDroitSelectionneAvantLeMenuQuiNeSOuvrePasHorsDeLaSelection)
+{
+  Colonnes(3, 80, 6);
+  (void)Lier();
+  auto* LMenu = Creer<TMenuCompte>(FFiche);
+  L->SetPopupMenu(LMenu);
+  FFiche->Show();
+  TVarneListe* g = Grille();
+  g->PeindreImage();
+  auto DroitSur = [&](TPoint APoint) {
+    const TPoint e = g->ClientToScreen(APoint);
+    InjecterSouris(WM_MOUSEMOVE, e);
+    InjecterSouris(WM_RBUTTONDOWN, e, MK_RBUTTON);
+    InjecterSouris(WM_RBUTTONUP, e);
+    Application->ProcessMessages();
+  };
+  const TRect r3 = g->CellRect(1, 3);
+  DroitSur(TPoint{(r3.Left + r3.Right) / 2, (r3.Top + r3.Bottom) / 2});
+  EXPECT_EQ(g->LigneSelectionnee(1), 3u) << "la ligne est sélectionnée avant le menu";
+  EXPECT_EQ(LMenu->Affichages, 1);
+  const TRect LDerniere = g->CellRect(1, g->RowCount() - 1);
+  ASSERT_LT(LDerniere.Bottom + 10, g->ClientHeight());
+  DroitSur(TPoint{(r3.Left + r3.Right) / 2, LDerniere.Bottom + 10});
+  EXPECT_EQ(LMenu->Affichages, 1) << "pas de menu sous les lignes";
+  EXPECT_EQ(g->LigneSelectionnee(1), 3u);
+}
+
 // ---- Edition by the press -----------------------------------------------------------------------------
 
 TEST_F(SourisGrille, UnAppuiConformeALActionDeLaColonneOuvreLEntree)
