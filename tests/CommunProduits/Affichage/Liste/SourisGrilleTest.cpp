@@ -914,6 +914,57 @@ TEST_F(SourisControles, UnAppuiSurUneBordureDimensionneMemeAuDessusDUnControle)
   EXPECT_EQ(Controle->Journal, (std::vector<std::string>{"appui", "clic"}));
 }
 
+TEST_F(SourisGroupes, UneLigneDeGroupeNeSEditeQueDernierNiveauOuEditable)
+{
+  Klt({AvecModification});
+  for (TColonneSouris* c : Colonnes)
+    c->Editable = true;
+  const struct
+  {
+    const char* cas;
+    int32_t niveau;
+    TypeCelluleCumul cellule;
+    bool editable;
+    TypeActionEdition action;
+    bool double_;
+    bool saisie;
+  } LCas[] = {
+    {"niveau 1 au clic", 1, ccNonDefinie, false, aeClick, false, false},
+    {"niveau 1 éditable au clic", 1, ccNonDefinie, true, aeClick, false, true},
+    {"niveau 1 éditable au double clic", 1, ccNonDefinie, true, aeDblClick, true, true},
+    {"dernier niveau", 3, ccNonDefinie, false, aeClick, false, true},
+    {"dernier niveau répété", 3, ccRepetition, false, aeClick, false, false},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.cas);
+    TypeInfoCumul& LCumul = Arbre->Cumuls[Articles[2]];
+    LCumul.FLevel = c.niveau;
+    LCumul.FCelluleCumul = c.cellule;
+    LCumul.OptionsCumul =
+      c.editable ? TypeOptionsCumul{ocDeployable, ocSelectionnable, ocEditable} : TypeOptionsCumul{ocDeployable, ocSelectionnable};
+    LCumul.FEstDeploye = false;
+    for (TColonneSouris* k : Colonnes) {
+      k->Action = c.action;
+      k->Saisies.clear();
+    }
+    Arbre->Appels.clear();
+    Panneau.Journal.clear();
+    // A data column: a fixed one never takes an entry.
+    const TRect r = G->CellRect(2, 3);
+    const TPoint a{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    TypeBoutonCumul b{};
+    ASSERT_FALSE(G->EstSurFlecheCumul(LCumul, a.X));
+    ASSERT_LT(G->BoutonCumulEn(LCumul, a.X, b), 0);
+    const int32_t LCol = 2;
+    G->MouseDown(mbLeft, c.double_ ? TShiftState{ssDouble} : TShiftState{}, a.X, a.Y);
+    G->MouseUp(mbLeft, {}, a.X, a.Y);
+    EXPECT_EQ(Colonnes[static_cast<size_t>(LCol)]->Saisies.size(), c.saisie ? 1u : 0u);
+    EXPECT_EQ(Nombre("MouseDown"), c.saisie ? 1 : 0) << "une ligne de groupe sans entrée s'arrête là";
+    EXPECT_TRUE(Arbre->Appels.empty()) << "ni déployée ni repliée";
+    EXPECT_TRUE(Lignes().empty()) << "ni sélectionnée";
+  }
+}
+
 // ---- The panel's events -------------------------------------------------------------------------------
 
 namespace
@@ -1138,6 +1189,45 @@ public:
   std::vector<std::string> Journal;
 };
 }  // namespace
+
+TEST_F(SourisPanneau, UnDoubleClicSurUneLigneFixeDuBasLaDonneAuDescripteurDeSaColonne)
+{
+  std::vector<TColonneFixeEssai*> LColonnes;
+  for (int32_t i = 1; i <= 3; ++i) {
+    auto* c = Creer<TColonneFixeEssai>("C" + std::to_string(i), 80);
+    c->Grille = Grille();
+    LColonnes.push_back(c);
+    (void)L->AjouterColonne(c);
+  }
+  L->SetFixedCols(1);
+  L->SetRowCount(6);
+  (void)Lier();
+  if (L->DebutMiseAJour()) {
+    L->SetNombreFixedBottomRows(1);
+    L->FinMiseAJour();
+  }
+  FFiche->Show();
+  Grille()->PeindreImage();
+  TListKltDrawInfo LAxes;
+  Grille()->CalculerAxes(LAxes);
+  const TRect r = Grille()->CellRect(2, 1);
+  const TPoint p{(r.Left + r.Right) / 2, LAxes.ListBoundaryY + 4};
+  ASSERT_EQ(Grille()->ZonePoint(p), 2);
+  const struct
+  {
+    TShiftState shift;
+    size_t appels;
+  } LCas[] = {{{}, 0u}, {TShiftState{ssDouble}, 1u}};
+  for (const auto& c : LCas) {
+    Grille()->MouseDown(mbLeft, c.shift, p.X, p.Y);
+    Grille()->MouseUp(mbLeft, {}, p.X, p.Y);
+    ASSERT_EQ(LColonnes[2]->Journal.size(), c.appels);
+  }
+  EXPECT_EQ(LColonnes[2]->Journal.front().rfind("bas ", 0), 0u) << LColonnes[2]->Journal.front();
+  EXPECT_NE(LColonnes[2]->Journal.front().find(" cadre"), std::string::npos) << "le cadre entoure la cellule pendant l'appel";
+  EXPECT_TRUE(LColonnes[0]->Journal.empty() && LColonnes[1]->Journal.empty());
+  EXPECT_FALSE(Grille()->GetEditionEnCours());
+}
 
 TEST_F(SourisPanneau, UnDoubleClicSurUneCelluleFixeDeDroiteLaDonneASonDescripteur)
 {
