@@ -1267,10 +1267,13 @@ TEST_F(SourisPanneau, UnDoubleClicSurUneCelluleFixeDeDroiteLaDonneASonDescripteu
 
 namespace
 {
+enum class TGesteCapture { Taille, Cadre, Deplacement };
+
 // A bound grid of 5 columns in its form. Sizing: the border right of column 2 dragged 40 pixels
 // right, the band from the column's left edge to the pointer with the two arrows on the title
-// line. Otherwise the edition frame on cell (2, 4), as an entry shows it.
-HWND FicheGesteSouris(bool ATaille)
+// line. Frame: the edition frame on cell (2, 4), as an entry shows it. Move: the title of column
+// 2 taken to column 4, its image over the target place.
+HWND FicheGesteSouris(TGesteCapture AGeste)
 {
   auto* f = Creer<TForm>(Application);
   f->SetBounds(40, 40, 420, 300);
@@ -1288,6 +1291,7 @@ HWND FicheGesteSouris(bool ATaille)
   G->SetRowCount(12);
   TListOptions o = G->GetOptions();
   o.Inclure(goColSizing);
+  o.Inclure(goColMoving);
   G->SetOptions(o);
   auto* LInterfaceur = Creer<TInterfaceurDonneesEssai>();
   static IPtr<IInterfaceurListe> LGarde;
@@ -1298,10 +1302,14 @@ HWND FicheGesteSouris(bool ATaille)
   f->Show();
   vn_tests_captures::PomperJusquAuCalme();
   UpdateWindow(f->Handle());
-  if (ATaille) {
+  if (AGeste == TGesteCapture::Taille) {
     const int32_t x = G->CellRect(2, 0).Right;
     G->MouseDown(mbLeft, {}, x, 10);
     G->MouseMove(TShiftState{ssLeft}, x + 40, 10);
+  } else if (AGeste == TGesteCapture::Deplacement) {
+    const TRect r2 = G->CellRect(2, 0), r4 = G->CellRect(4, 0);
+    G->MouseDown(mbLeft, {}, (r2.Left + r2.Right) / 2, 12);
+    G->MouseMove(TShiftState{ssLeft}, (r4.Left + r4.Right) / 2, 12);
   } else {
     G->AfficherCadreEdition(TListCoord::Create(2, 4));
     vn_tests_captures::PomperJusquAuCalme();
@@ -1314,11 +1322,17 @@ HWND FicheGesteSouris(bool ATaille)
 TEST(CapturesSourisGrilleDeathTest, LaBandeDeTailleDUneColonne)
 {
   VN_COMPARER_CAPTURE(
-    "Liste/TailleColonne", []() -> HWND { return FicheGesteSouris(true); }, (TToleranceCapture{24, 0.01}));
+    "Liste/TailleColonne", []() -> HWND { return FicheGesteSouris(TGesteCapture::Taille); }, (TToleranceCapture{24, 0.01}));
 }
 
 TEST(CapturesSourisGrilleDeathTest, LeCadreDEditionAutourDeLaCellule)
 {
   VN_COMPARER_CAPTURE(
-    "Liste/CadreEdition", []() -> HWND { return FicheGesteSouris(false); }, (TToleranceCapture{24, 0.01}));
+    "Liste/CadreEdition", []() -> HWND { return FicheGesteSouris(TGesteCapture::Cadre); }, (TToleranceCapture{24, 0.01}));
+}
+
+TEST(CapturesSourisGrilleDeathTest, UneColonneEnCoursDeDeplacement)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/DeplacementColonne", []() -> HWND { return FicheGesteSouris(TGesteCapture::Deplacement); }, (TToleranceCapture{24, 0.01}));
 }
