@@ -1263,6 +1263,62 @@ TEST_F(SourisPanneau, UnDoubleClicSurUneCelluleFixeDeDroiteLaDonneASonDescripteu
   EXPECT_FALSE(Grille()->GetEditionEnCours()) << "puis il part";
 }
 
+namespace
+{
+// A list whose first sort cursor is in use.
+class TListeUnTri : public TPanneauListeEssai
+{
+  VN_CLASSE(TListeUnTri, TPanneauListeEssai)
+public:
+  using TPanneauListeEssai::TPanneauListeEssai;
+  int32_t NombreTris() override { return 1; }
+};
+}  // namespace
+
+TEST_F(SourisPanneau, UnClicSurUnTitreTrieSaColonneAuCentreCommeADroite)
+{
+  auto* LListe = Creer<TListeUnTri>(FFiche);
+  LListe->SetBounds(0, 0, 400, 300);
+  LListe->SetParent(FFiche);
+  for (int32_t i = 1; i <= 3; ++i)
+    (void)LListe->AjouterColonne(Creer<TColonneDonneesEssai>("C" + std::to_string(i), 80));
+  LListe->SetFixedCols(1);
+  LListe->SetRowCount(6);
+  auto* LMoyenne = Creer<TColonneFixeEssai>("Moyenne");
+  (void)LListe->AjouterColonne(LMoyenne);
+  TVarneListe* g = LListe->Grille();
+  g->SetColonneVisible(LMoyenne->Numero, false);
+  if (LListe->DebutMiseAJour()) {
+    LListe->SetNombreFixedRightCols(1);
+    LListe->FixedRightCol(0)->SetInfoColonne(LMoyenne);
+    LListe->FixedRightCol(0)->SetColWidth(70);
+    LListe->FinMiseAJour();
+  }
+  FFiche->Show();
+  g->PeindreImage();
+  TListKltDrawInfo LAxes;
+  g->CalculerAxes(LAxes);
+  TCurseurTri* LTri = LListe->GetCurseurTri(1);
+  ASSERT_NE(LTri, nullptr);
+  const TRect r2 = g->CellRect(1, 0);
+  const struct
+  {
+    const char* cas;
+    TPoint p;
+    int32_t colonne;
+  } LCas[] = {
+    {"au centre", {(r2.Left + r2.Right) / 2, 10}, g->NumeroColonne("C2")},
+    {"à droite", {LAxes.ListBoundaryX + 20, 10}, g->NumeroColonne("Moyenne")},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.cas);
+    ASSERT_GT(c.colonne, 0);
+    g->MouseDown(mbLeft, {}, c.p.X, c.p.Y);
+    g->MouseUp(mbLeft, {}, c.p.X, c.p.Y);
+    EXPECT_EQ(LTri->GetNumeroColonne(), c.colonne);
+  }
+}
+
 // ---- Under a real window ------------------------------------------------------------------------------
 
 namespace
