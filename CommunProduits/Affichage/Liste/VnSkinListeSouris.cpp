@@ -520,8 +520,10 @@ void TVarneListe::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y
     if (!(FPanneauGrille && FPanneauGrille->ModeTableur())) {
       TDrawControl* LClique = LSurPlace ? ControleSouris(X, Y) : nullptr;
       if (LClique) {
+        // Only the left button presses a control: another one ends on it without a click.
         LControle = true;
-        ClicControleCellule(LClique, X, Y);
+        if (AButton == mbLeft)
+          ClicControleCellule(LClique, X, Y);
       } else if (!LSurPlace && FControleCapture) {
         LControle = true;
         (void)LibererControleCapture();
@@ -828,8 +830,11 @@ bool TVarneListe::LibererControleCapture()
     return false;
   FControleCapture = nullptr;
   (void)LControle->MouseUp(TShiftState{}, 0, 0);
-  RecopierImage();
-  FSurimpression = CadreSurvolAffiche();
+  // What the control drew over the image goes with the mouse it held.
+  if (!EnDestruction()) {
+    RecopierImage();
+    FSurimpression = CadreSurvolAffiche();
+  }
   return true;
 }
 

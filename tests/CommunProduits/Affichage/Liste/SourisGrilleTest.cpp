@@ -865,6 +865,14 @@ TEST_F(SourisControles, UnAppuiSurUnControleNeVaQuAuControleEtLaisseLaSelection)
       Clic(Centre(2, 6));
     }
   }
+  Controle->Enabled = Controle->Visible = true;
+  Panneau.Tableur = false;
+  Controle->Journal.clear();
+  Panneau.Journal.clear();
+  Clic(SurControle(), {}, mbRight);
+  EXPECT_TRUE(Controle->Journal.empty()) << "le bouton droit n'appuie pas le contrôle";
+  EXPECT_TRUE(Panneau.Journal.empty()) << "ni clic de contrôle ni événement de la souris";
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{6}));
 }
 
 TEST_F(SourisControles, UnControleQuiGardeLaSourisLaSuitEtLaRendLoinDeLui)
