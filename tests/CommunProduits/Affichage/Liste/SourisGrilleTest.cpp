@@ -784,7 +784,7 @@ TEST_F(SourisGroupes, LaFlecheDeploieAuRelachementEtLeDoubleClicAilleursALAppui)
 
 namespace
 {
-// A control over a part of cell (2, 3) that keeps the mouse when asked and notes what reaches it.
+// A control over the left of cell (2, 3) that keeps the mouse when asked and notes what reaches it.
 class TControleSourisEssai : public TDrawControlEssai
 {
   VN_CLASSE(TControleSourisEssai, TDrawControlEssai)
