@@ -15,16 +15,22 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/DonneesListe/I_InterfaceurListe.h"
 #include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "Plateforme/Vcl/Controls.h"
 
 class TAbstractInfoColonne;
+class TDrawControl;
+class THtmlBlock;
 class THtmlContent;
+class THtmlInLine;
 
 // How a cell takes part in a selection, and which selection look the grid is drawing.
 VN_ENUMERATION(TypeCellSelectKind, ctkNoSelection, ctkRow, ctkCell, ctkCol);
 VN_ENUMERATION(TypeSelectRectDrawing, srdLeftColFixedDraw, srdCellOverlay, srdLeftColOverlay);
+// The pointer event an HTML node of a cell is told of.
+VN_ENUMERATION(TypeEvenementNoeudHtml, enhRelachement, enhDeplacement);
 
 struct IPanneauGrille
 {
@@ -150,6 +156,15 @@ struct IPanneauGrille
   virtual void DoRowMoved(int32_t ADe, int32_t AVers) {}
   // A grouping button was clicked; false when the panel has no handler for it.
   virtual bool DoBoutonCumulClick(uint32_t AArticle, TypeBoutonCumul AGenre, const TRect& ARect) { return false; }
+  // A control of a cell was clicked, on data row ALigne (0 outside the data rows).
+  virtual void DoDrawControlClick(TDrawControl* AControle, uint32_t ALigne, TAbstractInfoColonne* AColonne, TypeDrawCtrlKind AZone) {}
+  // Whether the screen listens to the HTML nodes for that event: the grid looks for nodes only then.
+  virtual bool EcouteNoeudHtml(TypeEvenementNoeudHtml AEvenement) { return false; }
+  virtual void DoNoeudHtml(TypeEvenementNoeudHtml AEvenement, int32_t ACol, int32_t ARow, TAbstractInfoColonne* AColonne,
+                           const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AInlines)
+  {}
+  // A press closes the row search box when its text is empty: true when it did.
+  virtual bool FermerRechercheVide() { return false; }
 
   // ---- In-place edition
   // The screen's offset to the next cell (false: it gives none), the edited

@@ -289,6 +289,7 @@ TVarneListe::TVarneListe(TComponent* AOwner) : TCustomControl(AOwner)
   SetBounds(GetLeft(), GetTop(), FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
   FSelection.Vider();
   InitialiserTopLeft();
+  OnContextPopup = TContextPopupEvent(this, &TVarneListe::SurMenuContextuel);
 }
 
 TVarneListe::~TVarneListe()
@@ -483,6 +484,7 @@ void TVarneListe::RetirerDrawControls()
   for (std::vector<TDrawControl*>& LListe : FDrawControls) {
     std::vector<TDrawControl*> LControles;
     LControles.swap(LListe);
+    FControleCapture = nullptr;
     for (TDrawControl* LControle : LControles)
       TObject::Detruire(LControle);
   }
@@ -496,6 +498,8 @@ int32_t TVarneListe::RetirerDrawControl(TDrawControl* AControle)
       continue;
     const int32_t LPosition = static_cast<int32_t>(it - LListe.begin());
     LListe.erase(it);
+    if (FControleCapture == AControle)
+      FControleCapture = nullptr;
     TObject::Detruire(AControle);
     return LPosition;
   }
@@ -509,6 +513,8 @@ void TVarneListe::RetirerDrawControlsDeClasse(const TClasse* AClasse)
       if (LListe[i]->InheritsFrom(AClasse)) {
         TDrawControl* LControle = LListe[i];
         LListe.erase(LListe.begin() + static_cast<std::ptrdiff_t>(i));
+        if (FControleCapture == LControle)
+          FControleCapture = nullptr;
         TObject::Detruire(LControle);
       }
 }

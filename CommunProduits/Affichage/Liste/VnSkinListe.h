@@ -925,6 +925,18 @@ public:
   bool PointMenuContextuel(TPoint& APoint);
   // The arrow keys reach the grid, not the form's navigation.
   bool VeutTouche(WPARAM AKey, TShiftState AShift) const override;
+  // Controls of the cells: the one holding the mouse gets a release and lets it go (false when
+  // none held it); every control is told the mouse is up; a click goes to the control, then to
+  // the panel.
+  bool LibererControleCapture();
+  void RelacherControlesCellule();
+  void ClicControleCellule(TDrawControl* AControle, int32_t AX, int32_t AY);
+  TDrawControl* ControleCapture() const { return FControleCapture; }
+  // An input of an HTML cell lies under the point: the press is the input's.
+  bool EstSurSaisieHtml(int32_t AX, int32_t AY);
+  // Hands the nodes of ADocument under the point to the panel when it listens for the event;
+  // false when it does not or nothing lies there.
+  bool NotifierNoeudHtml(THtmlDocument* ADocument, int32_t AX, int32_t AY, TypeEvenementNoeudHtml AEvenement);
 
 protected:
   // Focus for a press; false when the grid cannot take it.
@@ -957,6 +969,13 @@ protected:
   THtmlDocument* FDocumentLienSurvole = nullptr;
   std::string FAdresseLienSurvole;
   bool LienSurvoleValide() const;
+  // The enabled control a press or a release reaches at the point.
+  TDrawControl* ControleSouris(int32_t AX, int32_t AY);
+  static TypeCadran CadranDeZone(int32_t AZone);
+  // The control that took the mouse on the press (weak: one of the grid's lists).
+  TDrawControl* FControleCapture = nullptr;
+  // The menu appears only over the selection, or at its corner from the keyboard.
+  void SurMenuContextuel(TObject* ASender, TPoint APoint, bool& ATraite);
   // Expires with the grid: a deferred automatic width never reaches a freed grid.
   std::shared_ptr<int> FJetonVie = std::make_shared<int>(0);
 

@@ -1013,6 +1013,40 @@ void TVnCustomSkinListe::GrilleMouseUp(TMouseButton Button, TShiftState Shift, i
     OnMouseUp(this, Button, Shift, X, Y);
 }
 
+void TVnCustomSkinListe::DoDrawControlClick(TDrawControl* AControle, uint32_t ALigne, TAbstractInfoColonne* AColonne,
+                                            TypeDrawCtrlKind AZone)
+{
+  if (OnDrawControlClick)
+    OnDrawControlClick(AControle, ALigne, AColonne, AZone);
+}
+
+bool TVnCustomSkinListe::DoBoutonCumulClick(uint32_t AArticle, TypeBoutonCumul AGenre, const TRect& ARect)
+{
+  if (!OnBoutonCumulClick)
+    return false;
+  OnBoutonCumulClick(this, AArticle, AGenre, ARect);
+  return true;
+}
+
+void TVnCustomSkinListe::DoHtmlBeforeBrowse(const TListCoord& ACellule, THtmlContent* ALien, bool& AOuvrir)
+{
+  if (OnHtmlBeforeBrowse)
+    OnHtmlBeforeBrowse(FListe, ACellule.X, ACellule.Y, ALien, AOuvrir);
+}
+
+bool TVnCustomSkinListe::EcouteNoeudHtml(TypeEvenementNoeudHtml AEvenement)
+{
+  return static_cast<bool>(AEvenement == enhRelachement ? OnHtmlNodeMouseUp : OnHtmlNodeMouseMove);
+}
+
+void TVnCustomSkinListe::DoNoeudHtml(TypeEvenementNoeudHtml AEvenement, int32_t ACol, int32_t ARow, TAbstractInfoColonne* AColonne,
+                                     const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AInlines)
+{
+  const TListeHitTestEvent& LEvenement = AEvenement == enhRelachement ? OnHtmlNodeMouseUp : OnHtmlNodeMouseMove;
+  if (LEvenement)
+    LEvenement(FListe, ACol, ARow, AColonne, ABlocs, AInlines);
+}
+
 bool TVnCustomSkinListe::DoDragCreate(const TListCoord& AOrigin, TDragControlVarne* ACustomDragCtrl)
 {
   return !OnDragCreate || OnDragCreate(this, AOrigin, ACustomDragCtrl);

@@ -74,6 +74,15 @@ using TEvenementFichierGlisseListe = TDelegue<void(TObject*, const TPoint&, int3
 using TEvenementToucheListe = TDelegue<void(TObject*, WPARAM&, TShiftState)>;
 // (Sender, typed text): the data row found, negative for none.
 using TEvenementParseurListe = TDelegue<int32_t(TObject*, const std::string&)>;
+// A control of a cell was clicked: the control, the data row (0 outside them), the column, the zone.
+using TEvenementClicDrawControl = TDelegue<void(TDrawControl*, uint32_t, TAbstractInfoColonne*, TypeDrawCtrlKind)>;
+// A button of a grouping row: its article, its kind, its rectangle in the grid.
+using TEvenementClicBoutonCumul = TDelegue<void(TObject*, uint32_t, TypeBoutonCumul, const TRect&)>;
+// A link of an HTML cell about to open (column, row, link); AExecute false keeps it closed.
+using TEvenementAvantNavigationListe = TDelegue<void(TObject*, int32_t, int32_t, THtmlContent*, bool&)>;
+// The nodes of an HTML cell under the pointer: column, row, the column's descriptor, blocks, inlines.
+using TListeHitTestEvent =
+  TDelegue<void(TObject*, int32_t, int32_t, TAbstractInfoColonne*, const std::vector<THtmlBlock*>&, const std::vector<THtmlInLine*>&)>;
 
 // ---- The panel ---------------------------------------------------------------------------------
 
@@ -401,6 +410,13 @@ public:
   void DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect) override;
   bool DoTerminerCreation() override;
   void DoKeyDown(WPARAM& AKey, TShiftState AShift);
+  // The grid's controls, grouping buttons and HTML nodes, to the events below.
+  void DoDrawControlClick(TDrawControl* AControle, uint32_t ALigne, TAbstractInfoColonne* AColonne, TypeDrawCtrlKind AZone) override;
+  bool DoBoutonCumulClick(uint32_t AArticle, TypeBoutonCumul AGenre, const TRect& ARect) override;
+  void DoHtmlBeforeBrowse(const TListCoord& ACellule, THtmlContent* ALien, bool& AOuvrir) override;
+  bool EcouteNoeudHtml(TypeEvenementNoeudHtml AEvenement) override;
+  void DoNoeudHtml(TypeEvenementNoeudHtml AEvenement, int32_t ACol, int32_t ARow, TAbstractInfoColonne* AColonne,
+                   const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AInlines) override;
   void DoMouseEnter();
   void DoMouseLeave();
 
@@ -461,6 +477,11 @@ public:
   TEvenementAutoriserTailleColonne SurAutoriserChangerTailleColonne;
   TEvenementBoutonFleche OnBoutonFlecheClick;
   TEvenementEtatBoutonsFleches SurUpdateEtatBoutonsFleches;
+  TEvenementClicDrawControl OnDrawControlClick;
+  TEvenementClicBoutonCumul OnBoutonCumulClick;
+  TEvenementAvantNavigationListe OnHtmlBeforeBrowse;  // Sender the grid
+  TListeHitTestEvent OnHtmlNodeMouseUp;  // Sender the grid
+  TListeHitTestEvent OnHtmlNodeMouseMove;  // Sender the grid
 
 protected:
   void Paint() override;

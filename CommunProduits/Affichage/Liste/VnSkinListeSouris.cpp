@@ -187,10 +187,35 @@ void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int
       FPanneauGrille->GrilleMouseDown(AButton, AShift, X, Y);
     } catch (const std::exception&) {}
   };
+  (void)LibererControleCapture();
+  FControleCapture = nullptr;
   if (FMarqueBoutonClavier) {
     FMarqueBoutonClavier = false;
     Invalidate();
   }
+  // A press on a cell's control is the control's alone: no selection, no event of the panel.
+  // The cursor last showed a border: the press sizes, whatever control lies beside it.
+  const bool LBordure = FEtatSurvolSouris >= RedimLigne && FEtatSurvolSouris <= SourisDeplacementColonne;
+  if (!LBordure && !(FPanneauGrille && FPanneauGrille->ModeTableur())) {
+    const TPoint LOrigine = ClientToScreen(TPoint{0, 0});
+    for (std::vector<TDrawControl*>& LListe : FDrawControls)
+      for (TDrawControl* LControle : LListe)
+        if (LControle)
+          LControle->SetDecalageHote(LOrigine);
+    if (TDrawControl* LControle = ControleSouris(X, Y)) {
+      (void)PreparerAppui(X, Y);
+      if (AButton == mbLeft) {
+        LControle->MouseDown(AShift, X, Y);
+        if (LControle->VeutCapture())
+          FControleCapture = LControle;
+      }
+      return;
+    }
+  }
+  if (EstSurSaisieHtml(X, Y))
+    return;
+  if (FPanneauGrille && FPanneauGrille->FermerRechercheVide())
+    return;
   if (FPanneauGrille)
     FPanneauGrille->GrilleAvantMouseDown(AButton, AShift, X, Y);
   if (!PreparerAppui(X, Y))
@@ -396,8 +421,14 @@ void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, i
     } else if (!(FSelection.Count() == 1 && FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1))))
       SelectionnerLigneSeule(LCellule);
   }
+  if (AButton != mbLeft) {
+    for (THtmlDocument* LDocument : FDocumentsHtml)
+      if (NotifierNoeudHtml(LDocument, X, Y, enhRelachement))
+        break;
+    return;
+  }
   // A gesture that ends away from its press (a drag selection) opens nothing.
-  if (!LValide || AButton != mbLeft || !LSurPlace)
+  if (!LValide || !LSurPlace)
     return;
   if (LienSurvoleValide()) {
     bool LOuvrir = true;
@@ -425,6 +456,10 @@ void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, i
       }
     }
   }
+  // A node the screen takes is its own: the cell's mail or link address does not open as well.
+  for (THtmlDocument* LDocument : FDocumentsHtml)
+    if (NotifierNoeudHtml(LDocument, X, Y, enhRelachement))
+      return;
   TypeInfosCell LInfo;
   if (!InfosCellule(LCellule.X, LCellule.Y, CellRect(LCellule.X, LCellule.Y), LInfo) || LInfo.FTexte.empty())
     return;
@@ -456,6 +491,9 @@ void TVarneListe::ClicTitreRelachement(TMouseButton AButton, int X, int Y, bool 
   if (LZone == 0) {
     if (TAbstractInfoColonne* LColonne = ColonneSousX(X))
       ClicTitreTri(LColonne->Nom, X, Y);
+  } else if (LZone == 1) {
+    if (TMetaInfosCell* LMeta = MetaInfosCellAuPoint(TPoint{X, Y}, cRight); LMeta && LMeta->FInfoCol)
+      ClicTitreTri(LMeta->FInfoCol->Nom, X, Y);
   }
 }
 
@@ -471,22 +509,39 @@ void TVarneListe::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y
     FDoubleClicBordure = false;
     FEtatSouris = 0;
     OublierPointAppui();
+    RelacherControlesCellule();
     FCelluleSurvolee = TListCoord::Create(-1, -1);
   };
+  // A release that ends on a cell's control, or that takes a held control away from it, is the
+  // control's: no OnMouseUp and no title click.
+  bool LControle = false;
   try {
     // The spreadsheet mode's release belongs to the panel's statistics, without OnMouseUp.
     if (!(FPanneauGrille && FPanneauGrille->ModeTableur())) {
-      ActionsRelachement(AButton, AShift, X, Y);
-      if (!FDoubleClicBordure && FPanneauGrille)
-        FPanneauGrille->GrilleMouseUp(AButton, AShift, X, Y);
+      TDrawControl* LClique = LSurPlace ? ControleSouris(X, Y) : nullptr;
+      if (LClique) {
+        // Only the left button presses a control: another one ends on it without a click.
+        LControle = true;
+        if (AButton == mbLeft)
+          ClicControleCellule(LClique, X, Y);
+      } else if (!LSurPlace && FControleCapture) {
+        LControle = true;
+        (void)LibererControleCapture();
+      } else {
+        ActionsRelachement(AButton, AShift, X, Y);
+        if (!FDoubleClicBordure && FPanneauGrille)
+          FPanneauGrille->GrilleMouseUp(AButton, AShift, X, Y);
+      }
     }
   } catch (...) {
     LFin();
-    ClicTitreRelachement(AButton, X, Y, LGesteSimple, LSurPlace);
+    if (!LControle)
+      ClicTitreRelachement(AButton, X, Y, LGesteSimple, LSurPlace);
     throw;
   }
   LFin();
-  ClicTitreRelachement(AButton, X, Y, LGesteSimple, LSurPlace);
+  if (!LControle)
+    ClicTitreRelachement(AButton, X, Y, LGesteSimple, LSurPlace);
 }
 
 void TVarneListe::Click()
@@ -556,6 +611,16 @@ void TVarneListe::MouseMove(TShiftState AShift, int X, int Y)
     return;
   const TListCoord LCellule = MouseCoord(X, Y);
   const bool LGauche = AShift.Contient(ssLeft);
+  // The control that holds the mouse follows it alone; what it drew goes at once.
+  if (LGauche && FControleCapture) {
+    int LX = X, LY = Y;
+    if (FControleCapture->AccepterPoint(LX, LY)) {
+      FControleCapture->MouseMove(AShift, LX, LY);
+      SurveillerSortie();
+      EffacerSurimpression();
+    }
+    return;
+  }
   const bool LHorsZone = PointAppuiConnu() && !DansZoneDoubleClic(X, Y);
 
   if (LGauche && FOptions.Contient(goRangeSelect) && !FEditionEnCours && FKltOptions.Contient(AvecMultiSelec) && LHorsZone &&
@@ -630,6 +695,8 @@ void TVarneListe::MouseMove(TShiftState AShift, int X, int Y)
               SetCursor(crHandPoint);
             return;
           }
+          if (NotifierNoeudHtml(LDocument, X, Y, enhDeplacement))
+            break;
         }
       // The cursor tells what a press would start: a border sizes, a mail or link cell opens.
       uint8_t LEtat = RedimAucun;
@@ -692,6 +759,13 @@ bool TVarneListe::PointMenuContextuel(TPoint& APoint)
   return FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1));
 }
 
+void TVarneListe::SurMenuContextuel(TObject* ASender, TPoint APoint, bool& ATraite)
+{
+  // Refused here, the menu of the panel does not show either; allowed, it shows at the point.
+  if (!GetComponentState().Contient(csDesigning) && !PointMenuContextuel(APoint))
+    ATraite = true;
+}
+
 bool TVarneListe::VeutTouche(WPARAM AKey, TShiftState AShift) const
 {
   return AKey == VK_LEFT || AKey == VK_RIGHT || AKey == VK_UP || AKey == VK_DOWN;
@@ -720,5 +794,99 @@ void TVarneListe::DoEnter()
 void TVarneListe::DoExit()
 {
   TCustomControl::DoExit();
+  // A control pressed when the focus went would keep the mouse for ever.
+  (void)LibererControleCapture();
   Invalidate();
+}
+
+// ---- Controls of the cells and HTML nodes --------------------------------------------------------------
+
+TypeCadran TVarneListe::CadranDeZone(int32_t AZone)
+{
+  switch (AZone) {
+    case 1: return cRight;
+    case 2: return cBottom;
+    case 3: return cFooter;
+    default: return cCentral;
+  }
+}
+
+TDrawControl* TVarneListe::ControleSouris(int32_t AX, int32_t AY)
+{
+  TEnsemble<TypeDrawCtrlKind> LGenres;
+  const std::vector<TDrawControl*>* LListe = DrawControlsDuCadran(CadranDeZone(ZonePoint(TPoint{AX, AY})), 1, LGenres);
+  if (!LListe)
+    return nullptr;
+  for (TDrawControl* LControle : *LListe)
+    if (LControle && LControle->GetVisible() && LControle->GetEnabled() && LControle->Contient(TPoint{AX, AY}))
+      return LControle;
+  return nullptr;
+}
+
+bool TVarneListe::LibererControleCapture()
+{
+  TDrawControl* LControle = FControleCapture;
+  if (!LControle)
+    return false;
+  FControleCapture = nullptr;
+  (void)LControle->MouseUp(TShiftState{}, 0, 0);
+  // What the control drew over the image goes with the mouse it held.
+  if (!EnDestruction()) {
+    RecopierImage();
+    FSurimpression = CadreSurvolAffiche();
+  }
+  return true;
+}
+
+void TVarneListe::RelacherControlesCellule()
+{
+  for (std::vector<TDrawControl*>& LListe : FDrawControls)
+    for (TDrawControl* LControle : std::vector<TDrawControl*>(LListe))
+      if (LControle)
+        (void)LControle->MouseUp(TShiftState{}, 0, 0);
+}
+
+void TVarneListe::ClicControleCellule(TDrawControl* AControle, int32_t AX, int32_t AY)
+{
+  const int32_t LZone = ZonePoint(TPoint{AX, AY});
+  AControle->Click();
+  // The control's own handler may have taken it out of the grid: the panel is told of a live one.
+  const bool LPresent = std::any_of(FDrawControls.begin(), FDrawControls.end(), [AControle](const std::vector<TDrawControl*>& L) {
+    return std::find(L.begin(), L.end(), AControle) != L.end();
+  });
+  if (!LPresent || !FPanneauGrille)
+    return;
+  const TListCoord LCellule = MouseCoord(AX, AY);
+  const uint32_t LLigne = LCellule.Y >= FFixedRows ? static_cast<uint32_t>(LCellule.Y - FFixedRows + 1) : 0;
+  const TypeDrawCtrlKind LGenre = LZone == 0 ? dckInnerCells : LZone == 1 ? dckFixedRightCells : dckFixedBottomCells;
+  FPanneauGrille->DoDrawControlClick(AControle, LLigne, LCellule.X >= 0 ? ColonneAffichee(LCellule.X) : nullptr, LGenre);
+}
+
+bool TVarneListe::EstSurSaisieHtml(int32_t AX, int32_t AY)
+{
+  for (THtmlDocument* LDocument : FDocumentsHtml) {
+    if (!LDocument)
+      continue;
+    std::vector<THtmlBlock*> LBlocs;
+    std::vector<THtmlInLine*> LInlines;
+    LDocument->GetContentsAt(TPoint{AX, AY}, LBlocs, LInlines);
+    if (std::any_of(LInlines.begin(), LInlines.end(), [](THtmlInLine* I) { return I && I->InLineType() == hiInput; }))
+      return true;
+  }
+  return false;
+}
+
+bool TVarneListe::NotifierNoeudHtml(THtmlDocument* ADocument, int32_t AX, int32_t AY, TypeEvenementNoeudHtml AEvenement)
+{
+  if (!ADocument || !FPanneauGrille || !FPanneauGrille->EcouteNoeudHtml(AEvenement))
+    return false;
+  std::vector<THtmlBlock*> LBlocs;
+  std::vector<THtmlInLine*> LInlines;
+  ADocument->GetContentsAt(TPoint{AX, AY}, LBlocs, LInlines);
+  if (LBlocs.empty() && LInlines.empty())
+    return false;
+  const TListCoord LCellule = MouseCoord(AX, AY);
+  FPanneauGrille->DoNoeudHtml(AEvenement, LCellule.X, LCellule.Y, LCellule.X >= 0 ? ColonneAffichee(LCellule.X) : nullptr, LBlocs,
+                              LInlines);
+  return true;
 }

@@ -12,6 +12,7 @@
 #include "Plateforme/Threads/FileSynchronisations.h"
 #include "tests/CommunProduits/Affichage/Liste/ArbreGrilleEssai.h"
 #include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
+#include "tests/CommunProduits/Affichage/Saisies/DrawControlEssai.h"
 
 namespace
 {
@@ -43,7 +44,28 @@ public:
     AOuvrir = Navigation;
   }
 
+  void DoDrawControlClick(TDrawControl* AControle, uint32_t ALigne, TAbstractInfoColonne* AColonne, TypeDrawCtrlKind AZone) override
+  {
+    Journal.push_back("ClicControle " + AControle->GetNom() + " " + std::to_string(ALigne) + " " + (AColonne ? AColonne->Nom : "-") + " " +
+                      std::to_string(static_cast<int>(AZone)));
+  }
+  bool EcouteNoeudHtml(TypeEvenementNoeudHtml AEvenement) override { return Ecoute; }
+  void DoNoeudHtml(TypeEvenementNoeudHtml AEvenement, int32_t ACol, int32_t ARow, TAbstractInfoColonne* AColonne,
+                   const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AInlines) override
+  {
+    Journal.push_back(std::string(AEvenement == enhRelachement ? "NoeudRelache " : "NoeudSurvole ") + std::to_string(ACol) + "," +
+                      std::to_string(ARow) + " " + (AColonne ? AColonne->Nom : "-"));
+  }
+  bool FermerRechercheVide() override
+  {
+    if (RechercheVide)
+      Journal.push_back("FermerRecherche");
+    return RechercheVide;
+  }
+
   bool EchecMouseDown = false;
+  bool Ecoute = false;
+  bool RechercheVide = false;
   bool Navigation = true;
   int Deplacements = 0;
   int NoticesSelection = 0;
@@ -93,6 +115,7 @@ class TGrilleSourisEssai : public TVarneListe
   VN_CLASSE(TGrilleSourisEssai, TVarneListe)
 public:
   using TVarneListe::AdresseCourriel;
+  using TVarneListe::DoExit;
   using TVarneListe::TVarneListe;
   bool PrendreFocusAppui() override { return Focalisable; }
   void OuvrirAdresse(const std::string& AAdresse) override { Ouvertes.push_back(AAdresse); }
@@ -607,6 +630,75 @@ TEST_F(SourisGrille, UnLienHtmlPrendLaMainEtNOuvreQueParOuvrirURL)
   G->PeindreImage();  // gives the document back
 }
 
+TEST_F(SourisGrille, LesNoeudsHtmlVontAuPanneauQuiLesEcouteEtUneSaisieGardeSonAppui)
+{
+  THtmlDocument LDoc;
+  LDoc.SetHTMLString("<b>gras</b> <input type=\"checkbox\">");
+  const TRect r = G->CellRect(2, 4);
+  G->DrawStdHTMLCache(r, &LDoc, {}, nullptr, false);
+  ASSERT_EQ(G->DocumentsHtmlDessines().size(), 1u);
+  std::vector<THtmlBlock*> b;
+  std::vector<THtmlInLine*> i;
+  // The input: the first point of the cell's row whose nodes hold one.
+  std::optional<TPoint> LSaisie, LGras;
+  for (int x = r.Left; x < r.Right && !LSaisie; ++x)
+    for (int y = r.Top; y < r.Bottom && !LSaisie; ++y) {
+      b.clear();
+      i.clear();
+      LDoc.GetContentsAt(TPoint{x, y}, b, i);
+      for (THtmlInLine* n : i)
+        if (n->InLineType() == hiInput)
+          LSaisie = TPoint{x, y};
+        else if (n->InLineType() == hiB && !LGras)
+          LGras = TPoint{x, y};
+    }
+  ASSERT_TRUE(LSaisie && LGras);
+  EXPECT_TRUE(G->EstSurSaisieHtml(LSaisie->X, LSaisie->Y));
+  EXPECT_FALSE(G->EstSurSaisieHtml(LGras->X, LGras->Y));
+  EXPECT_FALSE(G->EstSurSaisieHtml(Centre(2, 7).X, Centre(2, 7).Y));
+  Clic(*LSaisie);
+  EXPECT_TRUE(Lignes().empty()) << "l'appui sur une saisie ne sélectionne pas";
+  EXPECT_EQ(Nombre("MouseDown"), 0);
+  EXPECT_EQ(Nombre("AvantMouseDown"), 0);
+
+  const struct
+  {
+    bool ecoute;
+    TMouseButton bouton;
+    std::vector<std::string> journal;
+  } LCas[] = {
+    {false, mbLeft, {"MouseUp"}},
+    {true, mbLeft, {"NoeudRelache 2,4 C3", "MouseUp"}},
+    {true, mbRight, {"NoeudRelache 2,4 C3", "MouseUp"}},
+  };
+  for (const auto& c : LCas) {
+    Panneau.Ecoute = c.ecoute;
+    Panneau.Journal.clear();
+    // Released in place after a press of its own.
+    ASSERT_TRUE(G->PreparerAppui(LGras->X, LGras->Y));
+    G->MouseUp(c.bouton, {}, LGras->X, LGras->Y);
+    EXPECT_EQ(Panneau.Journal, c.journal) << c.ecoute << " " << static_cast<int>(c.bouton);
+  }
+  Panneau.Journal.clear();
+  G->MouseMove({}, LGras->X, LGras->Y);
+  EXPECT_EQ(Panneau.Nombre("NoeudSurvole 2,4 C3"), 1);
+  G->MouseMove({}, Centre(2, 7).X, Centre(2, 7).Y);
+  EXPECT_EQ(Panneau.Nombre("NoeudSurvole 2,4 C3"), 1) << "hors du document";
+  G->PeindreImage();  // gives the document back
+}
+
+TEST_F(SourisGrille, UnAppuiFermeLaRechercheDeLignesVideSansAllerPlusLoin)
+{
+  Panneau.RechercheVide = true;
+  Clic(Centre(2, 3));
+  EXPECT_TRUE(Lignes().empty());
+  EXPECT_EQ(Panneau.Nombre("FermerRecherche"), 1);
+  EXPECT_EQ(Nombre("AvantMouseDown"), 0);
+  Panneau.RechercheVide = false;
+  Clic(Centre(2, 3));
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{3}));
+}
+
 // ---- Cursors ------------------------------------------------------------------------------------------
 
 TEST_F(SourisGrille, LeCurseurSuitLesBorduresEtLesCellulesDeLien)
@@ -688,6 +780,199 @@ TEST_F(SourisGroupes, LaFlecheDeploieAuRelachementEtLeDoubleClicAilleursALAppui)
   EXPECT_EQ(Arbre->Appels.size(), 1u) << "et pas une seconde fois au relâchement";
 }
 
+// ---- Controls of the cells ---------------------------------------------------------------------------
+
+namespace
+{
+// A control over the left of cell (2, 3) that keeps the mouse when asked and notes what reaches it.
+class TControleSourisEssai : public TDrawControlEssai
+{
+  VN_CLASSE(TControleSourisEssai, TDrawControlEssai)
+public:
+  using TDrawControlEssai::TDrawControlEssai;
+  bool VeutCapture() override { return Capture; }
+  void MouseDown(TShiftState AShift, int X, int Y) override
+  {
+    Journal.push_back("appui");
+    TDrawControlEssai::MouseDown(AShift, X, Y);
+  }
+  void MouseMove(TShiftState, int, int) override { Journal.push_back("deplacement"); }
+  bool AccepterPoint(int& X, int& Y) override { return !Capture || Limites.Contains(TPoint{X, Y}); }
+  bool MouseUp(TShiftState AShift, int X, int Y) override
+  {
+    if (Appuye)
+      Journal.push_back("relache");
+    return TDrawControlEssai::MouseUp(AShift, X, Y);
+  }
+  void Click() override
+  {
+    if (Enabled && Appuye)
+      Journal.push_back("clic");
+    TDrawControlEssai::Click();
+  }
+  bool Capture = false;
+  std::vector<std::string> Journal;
+};
+
+class SourisControles : public SourisGrille
+{
+protected:
+  SourisControles()
+  {
+    Controle = Creer<TControleSourisEssai>("bouton");
+    const TRect r = G->CellRect(2, 3);
+    Controle->Limites = TRect{r.Left + 5, r.Top + 3, r.Left + 25, r.Bottom - 3};
+    Controle->Visible = true;
+    G->DeclarerDrawControl(Controle, 0);
+  }
+  TPoint SurControle() const { return {Controle->Limites.Left + 4, (Controle->Limites.Top + Controle->Limites.Bottom) / 2}; }
+  TControleSourisEssai* Controle = nullptr;  // weak: the grid's
+};
+}  // namespace
+
+TEST_F(SourisControles, UnAppuiSurUnControleNeVaQuAuControleEtLaisseLaSelection)
+{
+  Clic(Centre(2, 6));
+  Panneau.Journal.clear();
+  const struct
+  {
+    const char* cas;
+    bool enabled, visible, tableur;
+    bool auControle;
+  } LCas[] = {
+    {"actif", true, true, false, true},
+    {"désactivé", false, true, false, false},
+    {"caché", true, false, false, false},
+    {"mode tableur", true, true, true, false},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.cas);
+    Controle->Enabled = c.enabled;
+    Controle->Visible = c.visible;
+    Panneau.Tableur = c.tableur;
+    Controle->Journal.clear();
+    Panneau.Journal.clear();
+    Clic(SurControle());
+    if (c.auControle) {
+      EXPECT_EQ(Controle->Journal, (std::vector<std::string>{"appui", "clic"}));
+      EXPECT_EQ(Panneau.Journal, (std::vector<std::string>{"ClicControle bouton 3 C3 0"}));
+      EXPECT_EQ(Lignes(), (std::vector<uint32_t>{6})) << "la sélection reste";
+      EXPECT_FALSE(G->PointAppuiConnu());
+    } else {
+      EXPECT_TRUE(Controle->Journal.empty());
+      EXPECT_EQ(Nombre("MouseDown"), 1);
+      EXPECT_EQ(Lignes(), (std::vector<uint32_t>{3}));
+      Clic(Centre(2, 6));
+    }
+  }
+  Controle->Enabled = Controle->Visible = true;
+  Panneau.Tableur = false;
+  Controle->Journal.clear();
+  Panneau.Journal.clear();
+  Clic(SurControle(), {}, mbRight);
+  EXPECT_TRUE(Controle->Journal.empty()) << "le bouton droit n'appuie pas le contrôle";
+  EXPECT_TRUE(Panneau.Journal.empty()) << "ni clic de contrôle ni événement de la souris";
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{6}));
+}
+
+TEST_F(SourisControles, UnControleQuiGardeLaSourisLaSuitEtLaRendLoinDeLui)
+{
+  Controle->Capture = true;
+  const TPoint p = SurControle();
+  G->MouseDown(mbLeft, {}, p.X, p.Y);
+  ASSERT_EQ(G->ControleCapture(), Controle);
+  G->MouseMove(TShiftState{ssLeft}, p.X + 1, p.Y);
+  G->MouseMove(TShiftState{ssLeft}, p.X + 200, p.Y);
+  EXPECT_EQ(Controle->Journal, (std::vector<std::string>{"appui", "deplacement"})) << "seul le point qu'il prend lui va";
+  EXPECT_EQ(Panneau.Deplacements, 0);
+  G->MouseUp(mbLeft, {}, p.X + 200, p.Y);
+  EXPECT_EQ(Controle->Journal, (std::vector<std::string>{"appui", "deplacement", "relache"})) << "rendue, sans clic";
+  EXPECT_EQ(G->ControleCapture(), nullptr);
+  EXPECT_TRUE(Panneau.Journal.empty()) << "ni OnMouseUp ni clic de contrôle";
+  EXPECT_TRUE(Lignes().empty());
+
+  // The focus going, or the control going, lets the mouse go as well.
+  G->MouseDown(mbLeft, {}, p.X, p.Y);
+  ASSERT_EQ(G->ControleCapture(), Controle);
+  G->DoExit();
+  EXPECT_EQ(G->ControleCapture(), nullptr);
+  G->MouseDown(mbLeft, {}, p.X, p.Y);
+  ASSERT_EQ(G->ControleCapture(), Controle);
+  EXPECT_EQ(G->RetirerDrawControl(Controle), 0);
+  EXPECT_EQ(G->ControleCapture(), nullptr);
+  G->MouseMove(TShiftState{ssLeft}, p.X + 1, p.Y);
+  G->MouseUp(mbLeft, {}, p.X + 1, p.Y);
+}
+
+TEST_F(SourisControles, UnAppuiSurUneBordureDimensionneMemeAuDessusDUnControle)
+{
+  Options({goColSizing});
+  const TPoint b = Bordure(2);
+  Controle->Limites = TRect{b.X - 20, 0, b.X + 3, 30};
+  G->MouseMove({}, b.X, b.Y);
+  ASSERT_EQ(G->EtatSurvolSouris(), TVarneListe::RedimColonne);
+  G->MouseDown(mbLeft, {}, b.X, b.Y);
+  EXPECT_EQ(G->GetEtatSouris(), TVarneListe::RedimColonne);
+  EXPECT_TRUE(Controle->Journal.empty());
+  G->MouseUp(mbLeft, {}, b.X, b.Y);
+  // Away from the border, the same control takes the press.
+  G->MouseMove({}, b.X - 15, 20);
+  ASSERT_EQ(G->EtatSurvolSouris(), 0);
+  Clic(TPoint{b.X - 15, 20});
+  EXPECT_EQ(Controle->Journal, (std::vector<std::string>{"appui", "clic"}));
+}
+
+TEST_F(SourisGroupes, UneLigneDeGroupeNeSEditeQueDernierNiveauOuEditable)
+{
+  Klt({AvecModification});
+  for (TColonneSouris* c : Colonnes)
+    c->Editable = true;
+  const struct
+  {
+    const char* cas;
+    int32_t niveau;
+    TypeCelluleCumul cellule;
+    bool editable;
+    TypeActionEdition action;
+    bool double_;
+    bool saisie;
+  } LCas[] = {
+    {"niveau 1 au clic", 1, ccNonDefinie, false, aeClick, false, false},
+    {"niveau 1 éditable au clic", 1, ccNonDefinie, true, aeClick, false, true},
+    {"niveau 1 éditable au double clic", 1, ccNonDefinie, true, aeDblClick, true, true},
+    {"dernier niveau", 3, ccNonDefinie, false, aeClick, false, true},
+    {"dernier niveau répété", 3, ccRepetition, false, aeClick, false, false},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.cas);
+    TypeInfoCumul& LCumul = Arbre->Cumuls[Articles[2]];
+    LCumul.FLevel = c.niveau;
+    LCumul.FCelluleCumul = c.cellule;
+    LCumul.OptionsCumul =
+      c.editable ? TypeOptionsCumul{ocDeployable, ocSelectionnable, ocEditable} : TypeOptionsCumul{ocDeployable, ocSelectionnable};
+    LCumul.FEstDeploye = false;
+    for (TColonneSouris* k : Colonnes) {
+      k->Action = c.action;
+      k->Saisies.clear();
+    }
+    Arbre->Appels.clear();
+    Panneau.Journal.clear();
+    // A data column: a fixed one never takes an entry.
+    const TRect r = G->CellRect(2, 3);
+    const TPoint a{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    TypeBoutonCumul b{};
+    ASSERT_FALSE(G->EstSurFlecheCumul(LCumul, a.X));
+    ASSERT_LT(G->BoutonCumulEn(LCumul, a.X, b), 0);
+    const int32_t LCol = 2;
+    G->MouseDown(mbLeft, c.double_ ? TShiftState{ssDouble} : TShiftState{}, a.X, a.Y);
+    G->MouseUp(mbLeft, {}, a.X, a.Y);
+    EXPECT_EQ(Colonnes[static_cast<size_t>(LCol)]->Saisies.size(), c.saisie ? 1u : 0u);
+    EXPECT_EQ(Nombre("MouseDown"), c.saisie ? 1 : 0) << "une ligne de groupe sans entrée s'arrête là";
+    EXPECT_TRUE(Arbre->Appels.empty()) << "ni déployée ni repliée";
+    EXPECT_TRUE(Lignes().empty()) << "ni sélectionnée";
+  }
+}
+
 // ---- The panel's events -------------------------------------------------------------------------------
 
 namespace
@@ -732,6 +1017,100 @@ TEST_F(SourisPanneau, LesEvenementsDeLaSourisPartentDuPanneau)
   g->DblClick();
   EXPECT_EQ(e.Journal, (std::vector<std::string>{"Avant", "Appui", "Relachement", "Clic", "DoubleClic"}));
   EXPECT_EQ(g->LigneSelectionnee(1), 3u) << "la grille prend le focus dans sa fiche";
+}
+
+namespace
+{
+// The panel's events of the grid's controls, grouping buttons and links, with their senders.
+class TEcouteEvenementsGrille : public TObject
+{
+public:
+  void ClicControle(TDrawControl* AControle, uint32_t ALigne, TAbstractInfoColonne* AColonne, TypeDrawCtrlKind AZone)
+  {
+    Journal.push_back("controle " + AControle->GetNom() + " " + std::to_string(ALigne) + " " + (AColonne ? AColonne->Nom : "-"));
+  }
+  void ClicBouton(TObject* S, uint32_t AArticle, TypeBoutonCumul AGenre, const TRect& ARect)
+  {
+    Journal.push_back("bouton " + std::to_string(AArticle) + (S == Panneau ? "" : " ?"));
+  }
+  void AvantNavigation(TObject* S, int32_t ACol, int32_t ARow, THtmlContent*, bool& AOuvrir)
+  {
+    Journal.push_back("lien " + std::to_string(ACol) + "," + std::to_string(ARow) + (S == Grille ? "" : " ?"));
+    AOuvrir = false;
+  }
+  std::vector<std::string> Journal;
+  TObject* Panneau = nullptr;  // weak
+  TObject* Grille = nullptr;  // weak
+};
+
+// The menu of the panel, counted instead of shown.
+class TMenuCompte : public TPopupMenu
+{
+  VN_CLASSE(TMenuCompte, TPopupMenu)
+public:
+  using TPopupMenu::TPopupMenu;
+  void Popup(int X, int Y) override { ++Affichages; }
+  int Affichages = 0;
+};
+}  // namespace
+
+TEST_F(SourisPanneau, LesControlesBoutonsEtLiensDeLaGrilleVontAuxEvenementsDuPanneau)
+{
+  Colonnes(3, 80, 11);
+  (void)Lier();
+  FFiche->Show();
+  TVarneListe* g = Grille();
+  TEcouteEvenementsGrille e;
+  e.Panneau = L;
+  e.Grille = g;
+  bool LOuvrir = true;
+  L->DoHtmlBeforeBrowse(TListCoord::Create(2, 4), nullptr, LOuvrir);
+  EXPECT_TRUE(LOuvrir) << "sans gestionnaire, le lien s'ouvre";
+  EXPECT_FALSE(L->DoBoutonCumulClick(7, TypeBoutonCumul{}, TRect{})) << "sans gestionnaire, le bouton n'est pas pris";
+  EXPECT_FALSE(L->EcouteNoeudHtml(enhRelachement));
+  L->OnHtmlBeforeBrowse = TEvenementAvantNavigationListe(&e, &TEcouteEvenementsGrille::AvantNavigation);
+  L->OnBoutonCumulClick = TEvenementClicBoutonCumul(&e, &TEcouteEvenementsGrille::ClicBouton);
+  L->OnDrawControlClick = TEvenementClicDrawControl(&e, &TEcouteEvenementsGrille::ClicControle);
+  L->DoHtmlBeforeBrowse(TListCoord::Create(2, 4), nullptr, LOuvrir);
+  EXPECT_FALSE(LOuvrir);
+  EXPECT_TRUE(L->DoBoutonCumulClick(7, TypeBoutonCumul{}, TRect{}));
+
+  auto* LControle = Creer<TDrawControlEssai>("coche");
+  const TRect r = g->CellRect(1, 5);
+  LControle->Limites = TRect{r.Left + 2, r.Top + 2, r.Left + 14, r.Bottom - 2};
+  LControle->Visible = true;
+  g->DeclarerDrawControl(LControle, 0);
+  g->MouseDown(mbLeft, {}, r.Left + 5, r.Top + 5);
+  g->MouseUp(mbLeft, {}, r.Left + 5, r.Top + 5);
+  EXPECT_EQ(e.Journal, (std::vector<std::string>{"lien 2,4", "bouton 7", "controle coche 5 C2"}));
+  EXPECT_EQ(g->NombreLignesSelectionnees(), 0);
+}
+
+TEST_F(SourisPanneau, LeClicDroitSelectionneAvantLeMenuQuiNeSOuvrePasHorsDeLaSelection)
+{
+  Colonnes(3, 80, 6);
+  (void)Lier();
+  auto* LMenu = Creer<TMenuCompte>(FFiche);
+  L->SetPopupMenu(LMenu);
+  FFiche->Show();
+  TVarneListe* g = Grille();
+  g->PeindreImage();
+  auto DroitSur = [&](TPoint APoint) {
+    const TPoint e = g->ClientToScreen(APoint);
+    InjecterSouris(WM_MOUSEMOVE, e);
+    InjecterSouris(WM_RBUTTONDOWN, e, MK_RBUTTON);
+    InjecterSouris(WM_RBUTTONUP, e);
+    Application->ProcessMessages();
+  };
+  const TRect r3 = g->CellRect(1, 3);
+  DroitSur(TPoint{(r3.Left + r3.Right) / 2, (r3.Top + r3.Bottom) / 2});
+  EXPECT_EQ(g->LigneSelectionnee(1), 3u) << "la ligne est sélectionnée avant le menu";
+  EXPECT_EQ(LMenu->Affichages, 1);
+  const TRect LDerniere = g->CellRect(1, g->RowCount() - 1);
+  ASSERT_LT(LDerniere.Bottom + 10, g->ClientHeight());
+  DroitSur(TPoint{(r3.Left + r3.Right) / 2, LDerniere.Bottom + 10});
+  EXPECT_EQ(LMenu->Affichages, 1) << "pas de menu sous les lignes";
+  EXPECT_EQ(g->LigneSelectionnee(1), 3u);
 }
 
 // ---- Edition by the press -----------------------------------------------------------------------------
@@ -819,6 +1198,45 @@ public:
 };
 }  // namespace
 
+TEST_F(SourisPanneau, UnDoubleClicSurUneLigneFixeDuBasLaDonneAuDescripteurDeSaColonne)
+{
+  std::vector<TColonneFixeEssai*> LColonnes;
+  for (int32_t i = 1; i <= 3; ++i) {
+    auto* c = Creer<TColonneFixeEssai>("C" + std::to_string(i), 80);
+    c->Grille = Grille();
+    LColonnes.push_back(c);
+    (void)L->AjouterColonne(c);
+  }
+  L->SetFixedCols(1);
+  L->SetRowCount(6);
+  (void)Lier();
+  if (L->DebutMiseAJour()) {
+    L->SetNombreFixedBottomRows(1);
+    L->FinMiseAJour();
+  }
+  FFiche->Show();
+  Grille()->PeindreImage();
+  TListKltDrawInfo LAxes;
+  Grille()->CalculerAxes(LAxes);
+  const TRect r = Grille()->CellRect(2, 1);
+  const TPoint p{(r.Left + r.Right) / 2, LAxes.ListBoundaryY + 4};
+  ASSERT_EQ(Grille()->ZonePoint(p), 2);
+  const struct
+  {
+    TShiftState shift;
+    size_t appels;
+  } LCas[] = {{{}, 0u}, {TShiftState{ssDouble}, 1u}};
+  for (const auto& c : LCas) {
+    Grille()->MouseDown(mbLeft, c.shift, p.X, p.Y);
+    Grille()->MouseUp(mbLeft, {}, p.X, p.Y);
+    ASSERT_EQ(LColonnes[2]->Journal.size(), c.appels);
+  }
+  EXPECT_EQ(LColonnes[2]->Journal.front().rfind("bas ", 0), 0u) << LColonnes[2]->Journal.front();
+  EXPECT_NE(LColonnes[2]->Journal.front().find(" cadre"), std::string::npos) << "le cadre entoure la cellule pendant l'appel";
+  EXPECT_TRUE(LColonnes[0]->Journal.empty() && LColonnes[1]->Journal.empty());
+  EXPECT_FALSE(Grille()->GetEditionEnCours());
+}
+
 TEST_F(SourisPanneau, UnDoubleClicSurUneCelluleFixeDeDroiteLaDonneASonDescripteur)
 {
   Colonnes(3, 80, 11);
@@ -853,14 +1271,73 @@ TEST_F(SourisPanneau, UnDoubleClicSurUneCelluleFixeDeDroiteLaDonneASonDescripteu
   EXPECT_FALSE(Grille()->GetEditionEnCours()) << "puis il part";
 }
 
+namespace
+{
+// A list whose first sort cursor is in use.
+class TListeUnTri : public TPanneauListeEssai
+{
+  VN_CLASSE(TListeUnTri, TPanneauListeEssai)
+public:
+  using TPanneauListeEssai::TPanneauListeEssai;
+  int32_t NombreTris() override { return 1; }
+};
+}  // namespace
+
+TEST_F(SourisPanneau, UnClicSurUnTitreTrieSaColonneAuCentreCommeADroite)
+{
+  auto* LListe = Creer<TListeUnTri>(FFiche);
+  LListe->SetBounds(0, 0, 400, 300);
+  LListe->SetParent(FFiche);
+  for (int32_t i = 1; i <= 3; ++i)
+    (void)LListe->AjouterColonne(Creer<TColonneDonneesEssai>("C" + std::to_string(i), 80));
+  LListe->SetFixedCols(1);
+  LListe->SetRowCount(6);
+  auto* LMoyenne = Creer<TColonneFixeEssai>("Moyenne");
+  (void)LListe->AjouterColonne(LMoyenne);
+  TVarneListe* g = LListe->Grille();
+  g->SetColonneVisible(LMoyenne->Numero, false);
+  if (LListe->DebutMiseAJour()) {
+    LListe->SetNombreFixedRightCols(1);
+    LListe->FixedRightCol(0)->SetInfoColonne(LMoyenne);
+    LListe->FixedRightCol(0)->SetColWidth(70);
+    LListe->FinMiseAJour();
+  }
+  FFiche->Show();
+  g->PeindreImage();
+  TListKltDrawInfo LAxes;
+  g->CalculerAxes(LAxes);
+  TCurseurTri* LTri = LListe->GetCurseurTri(1);
+  ASSERT_NE(LTri, nullptr);
+  const TRect r2 = g->CellRect(1, 0);
+  const struct
+  {
+    const char* cas;
+    TPoint p;
+    int32_t colonne;
+  } LCas[] = {
+    {"au centre", {(r2.Left + r2.Right) / 2, 10}, g->NumeroColonne("C2")},
+    {"à droite", {LAxes.ListBoundaryX + 20, 10}, g->NumeroColonne("Moyenne")},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.cas);
+    ASSERT_GT(c.colonne, 0);
+    g->MouseDown(mbLeft, {}, c.p.X, c.p.Y);
+    g->MouseUp(mbLeft, {}, c.p.X, c.p.Y);
+    EXPECT_EQ(LTri->GetNumeroColonne(), c.colonne);
+  }
+}
+
 // ---- Under a real window ------------------------------------------------------------------------------
 
 namespace
 {
+enum class TGesteCapture { Taille, Cadre, Deplacement };
+
 // A bound grid of 5 columns in its form. Sizing: the border right of column 2 dragged 40 pixels
 // right, the band from the column's left edge to the pointer with the two arrows on the title
-// line. Otherwise the edition frame on cell (2, 4), as an entry shows it.
-HWND FicheGesteSouris(bool ATaille)
+// line. Frame: the edition frame on cell (2, 4), as an entry shows it. Move: the title of column
+// 2 taken to column 4, its image over the target place.
+HWND FicheGesteSouris(TGesteCapture AGeste)
 {
   auto* f = Creer<TForm>(Application);
   f->SetBounds(40, 40, 420, 300);
@@ -878,6 +1355,7 @@ HWND FicheGesteSouris(bool ATaille)
   G->SetRowCount(12);
   TListOptions o = G->GetOptions();
   o.Inclure(goColSizing);
+  o.Inclure(goColMoving);
   G->SetOptions(o);
   auto* LInterfaceur = Creer<TInterfaceurDonneesEssai>();
   static IPtr<IInterfaceurListe> LGarde;
@@ -888,10 +1366,14 @@ HWND FicheGesteSouris(bool ATaille)
   f->Show();
   vn_tests_captures::PomperJusquAuCalme();
   UpdateWindow(f->Handle());
-  if (ATaille) {
+  if (AGeste == TGesteCapture::Taille) {
     const int32_t x = G->CellRect(2, 0).Right;
     G->MouseDown(mbLeft, {}, x, 10);
     G->MouseMove(TShiftState{ssLeft}, x + 40, 10);
+  } else if (AGeste == TGesteCapture::Deplacement) {
+    const TRect r2 = G->CellRect(2, 0), r4 = G->CellRect(4, 0);
+    G->MouseDown(mbLeft, {}, (r2.Left + r2.Right) / 2, 12);
+    G->MouseMove(TShiftState{ssLeft}, (r4.Left + r4.Right) / 2, 12);
   } else {
     G->AfficherCadreEdition(TListCoord::Create(2, 4));
     vn_tests_captures::PomperJusquAuCalme();
@@ -904,11 +1386,17 @@ HWND FicheGesteSouris(bool ATaille)
 TEST(CapturesSourisGrilleDeathTest, LaBandeDeTailleDUneColonne)
 {
   VN_COMPARER_CAPTURE(
-    "Liste/TailleColonne", []() -> HWND { return FicheGesteSouris(true); }, (TToleranceCapture{24, 0.01}));
+    "Liste/TailleColonne", []() -> HWND { return FicheGesteSouris(TGesteCapture::Taille); }, (TToleranceCapture{24, 0.01}));
 }
 
 TEST(CapturesSourisGrilleDeathTest, LeCadreDEditionAutourDeLaCellule)
 {
   VN_COMPARER_CAPTURE(
-    "Liste/CadreEdition", []() -> HWND { return FicheGesteSouris(false); }, (TToleranceCapture{24, 0.01}));
+    "Liste/CadreEdition", []() -> HWND { return FicheGesteSouris(TGesteCapture::Cadre); }, (TToleranceCapture{24, 0.01}));
+}
+
+TEST(CapturesSourisGrilleDeathTest, UneColonneEnCoursDeDeplacement)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/DeplacementColonne", []() -> HWND { return FicheGesteSouris(TGesteCapture::Deplacement); }, (TToleranceCapture{24, 0.01}));
 }
