@@ -1192,3 +1192,40 @@ std::unique_ptr<TypeDicoDebug> TVnCustomSkinListe::GetInfosDebug(TypesDebugGener
 }
 
 std::unique_ptr<TDbgCommandList> TVnCustomSkinListe::CommandesDebug() { return TVnCustomSkinPanel::CommandesDebug(); }
+
+// ---- The transient message -----------------------------------------------------------------------
+
+void TVnCustomSkinListe::AfficherMessage(int32_t AGenre, const std::string& ATexte, bool AFermerAuClic, uint32_t ADuree)
+{
+  // A press in the grid closes the notice in any case (FermerNotification): the flag asks for
+  // nothing more here.
+  (void)AFermerAuClic;
+  FGenreMessage = AGenre;
+  FTexteMessage = ATexte;
+  FMessageAffiche = true;
+  if (!FMinuterieMessage) {
+    FMinuterieMessage = Creer<TTimer>(this);
+    FMinuterieMessage->SetEnabled(false);
+    FMinuterieMessage->SetOnTimer(TNotifyEvent(this, &TVnCustomSkinListe::FinMessage));
+  }
+  FMinuterieMessage->SetEnabled(false);
+  if (ADuree > 0) {
+    FMinuterieMessage->SetInterval(ADuree);
+    FMinuterieMessage->SetEnabled(true);
+  }
+  if (FListe)
+    FListe->PresenterImage();
+}
+
+void TVnCustomSkinListe::CacherMessage()
+{
+  if (FMinuterieMessage)
+    FMinuterieMessage->SetEnabled(false);
+  if (!std::exchange(FMessageAffiche, false))
+    return;
+  FTexteMessage.clear();
+  if (FListe && !FEnDestruction)
+    FListe->PresenterImage();
+}
+
+void TVnCustomSkinListe::FinMessage(TObject*) { CacherMessage(); }
