@@ -57,6 +57,10 @@ VN_RESOURCESTRING(VnSkinListe_RS_IndexGrilleHorsLimites, "Index de grille hors l
 VN_RESOURCESTRING(VnSkinListe_RS_IndiceGrilleHorsLimites, "Indice de grille hors limites");
 VN_RESOURCESTRING(VnSkinListe_RS_TropDeSuppressions, "Trop de lignes ou colonnes supprimées");
 VN_RESOURCESTRING(VnSkinListe_RS_GrilleTropGrande, "Grille trop grande pour l'opération");
+// The notices of the copies to the clipboard.
+VN_RESOURCESTRING(VnSkinListe_RS_ClipboardList, "La liste a été copiée dans le presse-papiers");
+VN_RESOURCESTRING(VnSkinListe_RS_ClipboardCumul, "Les lignes ont été copiées dans le presse-papiers");
+VN_RESOURCESTRING(VnSkinListe_RS_ClipboardCountOk, "La sélection a été copiée dans le presse-papiers");
 
 // ---- Column descriptors of a grid ----------------------------------------------------------------
 
@@ -1070,9 +1074,9 @@ public:
   uint8_t DrapeauxSurvol() const { return FDrapeauxSurvol; }
   TDrawControl* ControleSurvole() const { return FControleSurvole; }
   const TRect& RectBoutonSurvole() const { return FRectBoutonSurvole; }
-  // Times the image was presented again (a copy, not a paint of the cells).
+  // Calls of PresenterImage.
   int32_t NombrePresentations() const { return FNombrePresentations; }
-  // The search overlay, the panel's notice and the recorded hover drawings over a presentation;
+  // The search overlay and the recorded hover drawings over a presentation;
   // a paint of the whole image (ACopieSeule false) drops the hover drawings.
   void DessinerSurimpressions(TCanvas& ACanvas, bool ACopieSeule);
 

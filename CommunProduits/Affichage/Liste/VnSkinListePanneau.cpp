@@ -1197,35 +1197,6 @@ std::unique_ptr<TDbgCommandList> TVnCustomSkinListe::CommandesDebug() { return T
 
 void TVnCustomSkinListe::AfficherMessage(int32_t AGenre, const std::string& ATexte, bool AFermerAuClic, uint32_t ADuree)
 {
-  // A press in the grid closes the notice in any case (FermerNotification): the flag asks for
-  // nothing more here.
   (void)AFermerAuClic;
-  FGenreMessage = AGenre;
-  FTexteMessage = ATexte;
-  FMessageAffiche = true;
-  if (!FMinuterieMessage) {
-    FMinuterieMessage = Creer<TTimer>(this);
-    FMinuterieMessage->SetEnabled(false);
-    FMinuterieMessage->SetOnTimer(TNotifyEvent(this, &TVnCustomSkinListe::FinMessage));
-  }
-  FMinuterieMessage->SetEnabled(false);
-  if (ADuree > 0) {
-    FMinuterieMessage->SetInterval(ADuree);
-    FMinuterieMessage->SetEnabled(true);
-  }
-  if (FListe)
-    FListe->PresenterImage();
+  AfficherToastPendant(static_cast<uint8_t>(AGenre), ATexte, PlacementToastCentre, ADuree);
 }
-
-void TVnCustomSkinListe::CacherMessage()
-{
-  if (FMinuterieMessage)
-    FMinuterieMessage->SetEnabled(false);
-  if (!std::exchange(FMessageAffiche, false))
-    return;
-  FTexteMessage.clear();
-  if (FListe && !FEnDestruction)
-    FListe->PresenterImage();
-}
-
-void TVnCustomSkinListe::FinMessage(TObject*) { CacherMessage(); }

@@ -308,13 +308,11 @@ public:
   // A bar asks for its visibility to be updated: held back while a bracket is open (true).
   bool DiffererVisibiliteAscenseurs();
 
-  // ---- The transient message: a notice over the list for ADuree ms (0: until hidden); the
-  // grid draws it over its image. AGenre 0 information, else a warning.
+  // ---- The transient message: the panel's toast, shown for ADuree ms; AGenre a toast kind. A
+  // click on the toast hides it in any case, whatever AFermerAuClic says.
   void AfficherMessage(int32_t AGenre, const std::string& ATexte, bool AFermerAuClic, uint32_t ADuree);
-  void CacherMessage();
-  bool EstMessageAffiche() const { return FMessageAffiche; }
-  const std::string& TexteMessage() const { return FTexteMessage; }
-  int32_t GenreMessage() const { return FGenreMessage; }
+  void CacherMessage() { MasquerToast(); }
+  bool EstMessageAffiche() const { return ToastVisible(); }
 
   // ---- The operations the panel adds, in the order of their slots
   virtual void ClicBoutonFleche(intptr_t ATag);
@@ -547,11 +545,6 @@ private:
   int32_t FHauteurEnTeteColonnes = 0;
   bool FPopupListeDuPanneau = false;
   bool FEnDestruction = false;
-  bool FMessageAffiche = false;
-  int32_t FGenreMessage = 0;
-  std::string FTexteMessage;
-  TTimer* FMinuterieMessage = nullptr;  // owned as a component
-  void FinMessage(TObject* ASender);
 };
 
 // The published form of the list panel: no field and no behaviour of its own.

@@ -18,9 +18,6 @@
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Rtti/Rtti.h"
 
-VN_RESOURCESTRING(VnSkinListe_RS_ClipboardList, "La liste a été copiée dans le presse-papiers");
-VN_RESOURCESTRING(VnSkinListe_RS_ClipboardCumul, "Les lignes ont été copiées dans le presse-papiers");
-VN_RESOURCESTRING(VnSkinListe_RS_ClipboardCountOk, "La sélection a été copiée dans le presse-papiers");
 VN_RESOURCESTRING(VnSkinListe_RS_CodeExterneProduit, "Code externe produit");
 
 namespace
@@ -32,8 +29,7 @@ bool Presque(TypeMethodeParseur AMethode)
 
 // An arrow-shaped label, anti-aliased: its point at APoint, its other end rounded, vertically
 // centred on the point; ADroite sends the body to the right of the point.
-void DessinerEtiquetteGDIPlus(TCanvas& ACanvas, const TPoint& APoint, const std::string& ATexte, bool ADroite, TColor AFond,
-                              TColor ATrait)
+void DessinerEtiquetteGDIPlus(TCanvas& ACanvas, const TPoint& APoint, const std::string& ATexte, bool ADroite, TColor AFond, TColor ATrait)
 {
   const TSize LTexte = ACanvas.TextExtent(ATexte);
   const double h = LTexte.cy + 4;
@@ -81,9 +77,9 @@ void TVarneListe::DefinirGenreDrawControl(TDrawControl* AControle, TypeDrawCtrlK
 {
   // Controls freed since take no room: only the grid's own are kept.
   std::erase_if(FGenresControles, [&](const auto& e) {
-    return e.first == AControle ||
-      std::none_of(FDrawControls.begin(), FDrawControls.end(),
-                   [&](const auto& l) { return std::find(l.begin(), l.end(), e.first) != l.end(); });
+    return e.first == AControle || std::none_of(FDrawControls.begin(), FDrawControls.end(), [&](const auto& l) {
+             return std::find(l.begin(), l.end(), e.first) != l.end();
+           });
   });
   FGenresControles.emplace_back(AControle, AGenre);
 }
@@ -147,26 +143,7 @@ void TVarneListe::VoileSurFenetre(const TRect& ARect)
 
 void TVarneListe::DessinerSurimpressions(TCanvas& ACanvas, bool ACopieSeule)
 {
-  ++FNombrePresentations;
   DessinerRecherche(ACanvas);
-  if (FPanneau && FPanneau->EstMessageAffiche() && !FPanneau->TexteMessage().empty()) {
-    // The notice sits at the bottom of the list, centred, in the colours of its kind.
-    ACanvas.Font().Assign(GetFont());
-    const std::string& t = FPanneau->TexteMessage();
-    const TSize LTaille = ACanvas.TextExtent(t);
-    const int32_t m = ::AdapterAuDPI(8, GetCurrentPPI());
-    const int32_t w = std::min(GetWidth(), LTaille.cx + 2 * m), h = LTaille.cy + m;
-    const TRect r = Bounds((GetWidth() - w) / 2, std::max(0, GetHeight() - h - m), w, h);
-    const TColor LFond = FPanneau->GenreMessage() == 0 ? CouleurCadreSelection() : CouleurRouge();
-    ACanvas.Brush().SetStyle(bsSolid);
-    ACanvas.Brush().SetColor(LFond);
-    ACanvas.Pen().SetColor(CouleurTexteContrastee(LFond));
-    ACanvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
-    ACanvas.Brush().SetStyle(bsClear);
-    ACanvas.Font().SetColor(CouleurTexteContrastee(LFond));
-    ACanvas.TextOut(r.Left + m, r.Top + m / 2, t);
-    ACanvas.Brush().SetStyle(bsSolid);
-  }
   if (!ACopieSeule) {
     FDessinsSurvol.clear();
     return;
@@ -249,7 +226,8 @@ void TVarneListe::DessinerRecherche(TCanvas& ACanvas)
   }
   std::string LDeveloppeur;
   if (EspionStructureVarne())
-    LDeveloppeur = FEtatRecherche == 2 ? VnSkinListe_RS_CodeExterneProduit.Texte() : TypeInfo<TypeMethodeParseur>()->NomValeur(FResultatRecherche.Methode);
+    LDeveloppeur = FEtatRecherche == 2 ? VnSkinListe_RS_CodeExterneProduit.Texte()
+                                       : TypeInfo<TypeMethodeParseur>()->NomValeur(FResultatRecherche.Methode);
   std::string LTexte = FTexteRecherche + " " + LDeveloppeur;
   bool LDroite = true;
   int32_t LX = LCol.Right;
@@ -264,6 +242,7 @@ void TVarneListe::DessinerRecherche(TCanvas& ACanvas)
 
 void TVarneListe::PresenterImage()
 {
+  ++FNombrePresentations;
   FSurimpression = false;
   FMarqueur = 0;
   FDessinsSurvol.clear();
@@ -287,13 +266,21 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
   if (FEditionEnCours || FAvecControlesEnfants)
     return;
   const bool LGeste = FEtatSouris >= 1 && FEtatSouris <= 4;
+  // A captured pointer may report moves beyond the grid: nothing shows for them, and the leave
+  // watch is not started again.
+  if (!GetClientRect().Contains(TPoint{AX, AY})) {
+    if (!LGeste && FDrapeauxSurvol != 0) {
+      FDrapeauxSurvol = 0;
+      EffacerSurimpression();
+    }
+    return;
+  }
   if (AShift.Contient(ssLeft) || AShift.Contient(ssRight) || AShift.Contient(ssMiddle)) {
     if (!LGeste)
       EffacerSurimpression();
     return;
   }
-  if ((FEtatSurvolSouris == RedimLigne || FEtatSurvolSouris == RedimColonne) && FEtatSouris != RedimLigne &&
-      FEtatSouris != RedimColonne) {
+  if ((FEtatSurvolSouris == RedimLigne || FEtatSurvolSouris == RedimColonne) && FEtatSouris != RedimLigne && FEtatSouris != RedimColonne) {
     EffacerSurimpression();
     return;
   }
@@ -345,22 +332,26 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
           FRectBoutonSurvole = LZone;
           const TRect LRangee = CellRectAvecAxes(0, LCellule.Y, LAxes);
           const uint32_t a = LCumul.NumeroArticle;
-          DessinerSurFenetre([this, a, LRangee, LCumul](TCanvas& c) {
-            (void)DessinerFlecheCumul(c, a, LRangee, LCumul, TListKltDrawState{}, true);
-          });
+          DessinerSurFenetre(
+            [this, a, LRangee, LCumul](TCanvas& c) { (void)DessinerFlecheCumul(c, a, LRangee, LCumul, TListKltDrawState{}, true); });
           SurveillerSortie();
         }
       }
-    } else if (BoutonCumulEn(LCumul, AX, LGenre) >= 0) {
-      LZone = TRect{GaucheBoutonCumul(LCumul, LGenre), r.Top, DroiteBoutonCumul(LCumul, LGenre), r.Bottom};
+    } else if (const int32_t i = BoutonCumulEn(LCumul, AX, LGenre); i >= 0) {
+      // Placed by position, as the paint places them: two buttons of one kind are two targets.
+      const int32_t t = TailleBoutonCumul();
+      int32_t g = AX;
+      TypeBoutonCumul LAutre{};
+      while (g > 0 && BoutonCumulEn(LCumul, g - 1, LAutre) == i)
+        --g;
+      LZone = TRect{g, r.Top, g + t, r.Bottom};
       LSurBouton = true;
       if (!(LZone == FRectBoutonSurvole)) {
         PresenterImage();
         FRectBoutonSurvole = LZone;
-        const TRect LRangee = CellRectAvecAxes(0, LCellule.Y, LAxes);
-        DessinerSurFenetre([this, LRangee, LCumul, LGenre](TCanvas& c) {
-          DessinerBoutonCumul(c, LRangee, LCumul, TListKltDrawState{}, LGenre, true);
-        });
+        const TRect LBouton{g, r.Top + (r.Height() - t) / 2, g + t, r.Top + (r.Height() - t) / 2 + t};
+        DessinerSurFenetre(
+          [this, LBouton, LCumul, LGenre](TCanvas& c) { DessinerBoutonCumul(c, LBouton, LCumul, TListKltDrawState{}, LGenre, true); });
         SurveillerSortie();
       }
     }
@@ -416,8 +407,10 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
   }
 
   const TColor LSelection = CouleurCadreSelection();
-  // Titles: a veil where a click would sort or a drag would move, and the sort arrow.
-  if (AY < LAxes.FixedBoundaryY) {
+  // Titles: a veil where a click would sort or a drag would move, and the sort arrow. The
+  // creation row, the last fixed one, is hovered as the data rows are.
+  const bool LCreation = EstLigneCreation(LCellule);
+  if (AY < LAxes.FixedBoundaryY && !LCreation) {
     TVnCustomSkinListe* p = FPanneau;
     const int32_t LNombreTris = p ? p->NombreTris() : 0;
     bool LTriable = LNombreTris > 0 && !(LCellule.X == 0 && FPremiereColonneCoche);
@@ -467,13 +460,12 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
   TypeCellSelectKind LGenre = FOptions.Contient(goCellSelect) ? ctkCell : ctkRow;
   if (FPanneauGrille)
     FPanneauGrille->DoSelectKind(LCellule.X, LCellule.Y, LGenre);
-  const bool LCreation = EstLigneCreation(LCellule);
   if (LGenre != ctkNoSelection && (LCreation || EstSelectionnable(LCellule, false)))
     LDrapeaux |= SurvolVoile;
   TAbstractInfoColonne* LColonne = ColonneAffichee(LCellule.X);
   const TRect LRectCellule = CellRectAvecAxes(LCellule.X, LCellule.Y, LAxes);
   auto LOverlayColonne = [&]() {
-    if (!LColonne || LCellule.Y < FFixedRows)
+    if (!LColonne || (LCellule.Y < FFixedRows && !LCreation))
       return false;
     bool LRafraichir = false;
     TCanvas& LImage = FBitmap->Canvas();
