@@ -22,6 +22,8 @@ VN_RESOURCESTRING(VnSkinListe_RS_CodeExterneProduit, "Code externe produit");
 
 namespace
 {
+bool EstGenreOverlay(TypeDrawCtrlKind AGenre) { return AGenre == dckInnerCellsOverlay || AGenre == dckFixedCellsOverlay; }
+
 bool Presque(TypeMethodeParseur AMethode)
 {
   return AMethode == apValeurPresque || AMethode == apValeurTextePresque || AMethode == apOrd || AMethode == apPire;
@@ -107,9 +109,7 @@ void TVarneListe::SurvolControlesOverlay(const TPoint& APoint)
   const TRect LClient = GetClientRect();
   for (const auto& LListe : FDrawControls)
     for (TDrawControl* c : LListe) {
-      const TypeDrawCtrlKind g = c ? GenreDrawControl(c) : dckInnerCells;
-      if (!c || (g != dckInnerCellsOverlay && g != dckFixedCellsOverlay) || !c->GetVisible() || !c->GetEnabled() ||
-          !LClient.Contains(c->GetPosition()))
+      if (!c || !EstGenreOverlay(GenreDrawControl(c)) || !c->GetVisible() || !c->GetEnabled() || !LClient.Contains(c->GetPosition()))
         continue;
       c->SetSurvol(c->Contient(APoint), FTailleCaractere);
     }
@@ -285,6 +285,11 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
     return;
   }
 
+  // A control freed since it was hovered is forgotten, not told anything.
+  if (FControleSurvole && std::none_of(FDrawControls.begin(), FDrawControls.end(), [&](const auto& l) {
+        return std::find(l.begin(), l.end(), FControleSurvole) != l.end();
+      }))
+    FControleSurvole = nullptr;
   // Cell controls take the pointer first.
   if (GetEnabled()) {
     if (TDrawControl* c = ControleAuPoint(AX, AY, ACadran, 0, false)) {
@@ -372,11 +377,19 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
 
   if (LCellule == FCelluleSurvolee) {
     bool LChange = false;
-    if (TDrawControl* o = ControleAuPoint(AX, AY, ACadran, 2, false)) {
+    TDrawControl* o = ControleAuPoint(AX, AY, ACadran, 2, false);
+    if (o) {
+      LChange = !o->EstSurvole();
       o->MouseMove(AShift, AX, AY);
       SetCursor(o->GetCurseurAt(AX, AY, FNormalCursor));
-      LChange = !o->EstSurvole();
     }
+    // An overlay control the pointer has left still shows hovered.
+    for (const auto& l : FDrawControls)
+      for (TDrawControl* c : l)
+        if (c && c != o && EstGenreOverlay(GenreDrawControl(c)) && c->EstSurvole()) {
+          LChange = true;
+          SetCursor(FNormalCursor);
+        }
     if (!LChange)
       return;
   }
@@ -474,11 +487,8 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
   };
   for (const auto& l : FDrawControls)
     for (TDrawControl* c : l)
-      if (c && GenreDrawControl(c) != dckInnerCells && GenreDrawControl(c) != dckFixedBottomCells &&
-          GenreDrawControl(c) != dckFixedRightCells) {
-        if (GetClientRect().Contains(c->GetPosition()) && c->GetVisible())
-          LDrapeaux |= SurvolControleOverlay;
-      }
+      if (c && EstGenreOverlay(GenreDrawControl(c)) && c->GetVisible() && GetClientRect().Contains(c->GetPosition()))
+        LDrapeaux |= SurvolControleOverlay;
   if (LOverlayColonne())
     LDrapeaux |= SurvolOverlayColonne;
   if (LDrapeaux == 0) {

@@ -462,6 +462,79 @@ TEST_F(SurvolGrille, LEtiquetteDeRechercheEstRougeSurUnePropositionEtVerteSurUne
 
 namespace
 {
+// A cell control that counts the times the pointer enters it.
+class TControleSurvolEssai : public TDrawControl
+{
+public:
+  using TDrawControl::TDrawControl;
+  void Dessiner() override {}
+  int CalculerLargeur() override { return 20; }
+  void MouseEnter() override { ++Entrees; }
+  int Entrees = 0;
+};
+}  // namespace
+
+TEST_F(SurvolGrille, LeControleAuPointSuitLeModeLeGenreEtLEtat)
+{
+  TVarneListe& G = *Grille();
+  TCanvas* c = &G.GetCanvas();
+  auto* LCellule = new TControleSurvolEssai(&G, c, c, false, crHandPoint);
+  auto* LOverlay = new TControleSurvolEssai(&G, c, c, false, crHandPoint);
+  G.DeclarerDrawControl(LCellule, 0);
+  G.DeclarerDrawControl(LOverlay, 0);
+  G.DefinirGenreDrawControl(LOverlay, dckInnerCellsOverlay);
+  EXPECT_EQ(G.GenreDrawControl(LCellule), dckInnerCells);
+  EXPECT_EQ(G.GenreDrawControl(LOverlay), dckInnerCellsOverlay);
+  LCellule->SetBoundsRect(Bounds(100, 60, 20, 16));
+  LOverlay->SetBoundsRect(Bounds(160, 60, 20, 16));
+  LCellule->SetVisible(true);
+  LOverlay->SetVisible(true);
+  const TPoint a{105, 65}, b{165, 65};
+  struct TCas
+  {
+    const char* Nom;
+    TPoint Point;
+    int32_t Mode;
+    bool Actif, Forcer;
+    TDrawControl* Attendu;
+  };
+  const TCas LCas[] = {
+    {"contrôle de cellule, mode 0", a, 0, true, false, LCellule},
+    {"surimpression, mode 0", b, 0, true, false, nullptr},
+    {"surimpression, mode 1", b, 1, true, false, LOverlay},
+    {"contrôle de cellule, mode 1", a, 1, true, false, LCellule},
+    {"contrôle de cellule, mode 2", a, 2, true, false, nullptr},
+    {"surimpression, mode 2", b, 2, true, false, LOverlay},
+    {"désactivé", a, 0, false, false, nullptr},
+    {"désactivé, forcé", a, 0, false, true, LCellule},
+    {"à côté", TPoint{130, 65}, 1, true, false, nullptr},
+  };
+  for (const TCas& t : LCas) {
+    SCOPED_TRACE(t.Nom);
+    LCellule->SetEnabled(t.Actif);
+    EXPECT_EQ(G.ControleAuPoint(t.Point.X, t.Point.Y, cCentral, t.Mode, t.Forcer), t.Attendu);
+  }
+  LCellule->SetEnabled(true);
+  // The pointer enters the control once, takes its cursor, and leaves it for a cell.
+  Survoler(a);
+  Survoler(TPoint{a.X + 2, a.Y});
+  EXPECT_EQ(G.ControleSurvole(), LCellule);
+  EXPECT_EQ(LCellule->Entrees, 1);
+  EXPECT_EQ(G.GetCursor(), crHandPoint);
+  EXPECT_TRUE(G.TimerActif(TVarneListe::TimerSortie));
+  Survoler(Centre(3, 7));
+  EXPECT_EQ(G.ControleSurvole(), nullptr);
+  EXPECT_FALSE(LCellule->EstSurvole());
+  // A control freed while hovered is never reached again.
+  Survoler(a);
+  ASSERT_EQ(G.ControleSurvole(), LCellule);
+  (void)G.RetirerDrawControl(LCellule);
+  Survoler(Centre(3, 8));
+  EXPECT_EQ(G.ControleSurvole(), nullptr);
+}
+
+namespace
+{
 // The panel's toast: what it was asked to show, and whether it shows.
 struct TToastGrille : public TObjetInterfacable, public IToast
 {
@@ -564,4 +637,68 @@ TEST_F(NoticesGrille, FermerLaNotificationLaCacheEtRendLeFocusALaGrille)
   // Nothing shown: nothing to do.
   G.FermerNotification();
   EXPECT_EQ(G.NombrePresentations(), n + 1);
+}
+
+// ---- Screenshots -----------------------------------------------------------------------------------
+
+namespace
+{
+enum TCasCapture { ccVoileLigne, ccEtiquetteRouge, ccEtiquetteVerte };
+
+HWND FicheSurvol(TCasCapture ACas)
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 440, 300);
+  f->SetCaption("Survol");
+  auto* L = Creer<TPanneauListeEssai>(f);
+  L->SetBounds(0, 0, 440, 300);
+  L->SetParent(f);
+  for (int32_t i = 1; i <= 4; ++i)
+    (void)L->AjouterColonne(Creer<TColonneDonneesEssai>("C" + std::to_string(i), i == 2 ? 110 : 80));
+  L->SetFixedCols(1);
+  L->SetRowCount(12);
+  L->Reorganiser();
+  L->Reorganiser();
+  auto* LInterfaceur = Creer<TInterfaceurDonneesEssai>();
+  static IPtr<IInterfaceurListe> LGarde;
+  LGarde = IPtr<IInterfaceurListe>(LInterfaceur);
+  (void)LInterfaceur->Remplir(L->RowCount() - L->FixedRows());
+  L->SetInterfaceurListe(LGarde);
+  TGrillePanneauEssai& G = *L->G();
+  if (ACas != ccVoileLigne) {
+    L->SetNomColonneTri(1, "C2");
+    G.SelectionnerLignes({4});
+  }
+  f->Show();
+  vn_tests_captures::PomperJusquAuCalme();
+  UpdateWindow(f->Handle());
+  if (ACas == ccVoileLigne) {
+    const TRect r = G.CellRect(2, 5, true);
+    G.SuivreSurvol({}, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, cCentral);
+    // The pointer is not really there: the leave watch would erase the veil at once.
+    G.ArreterTimer(TVarneListe::TimerSortie);
+  } else {
+    G.SetRecherche("C2:", ACas == ccEtiquetteRouge ? apOrd : apStartsWith, true, G.FixedRows(), G.RowCount() - 1);
+    G.PresenterImage();
+  }
+  return f->Handle();
+}
+}  // namespace
+
+TEST(CapturesSurvolGrilleDeathTest, LeVoileDeLaLigneSurvolee)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/VoileLigne", []() -> HWND { return FicheSurvol(ccVoileLigne); }, (TToleranceCapture{24, 0.01}));
+}
+
+TEST(CapturesSurvolGrilleDeathTest, LEtiquetteRougeDUneProposition)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/EtiquetteRechercheRouge", []() -> HWND { return FicheSurvol(ccEtiquetteRouge); }, (TToleranceCapture{24, 0.01}));
+}
+
+TEST(CapturesSurvolGrilleDeathTest, LEtiquetteVerteDUneReponse)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/EtiquetteRechercheVerte", []() -> HWND { return FicheSurvol(ccEtiquetteVerte); }, (TToleranceCapture{24, 0.01}));
 }
