@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
@@ -468,7 +469,12 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
     return;
   }
 
-  // Data rows: the veil of what a click would select.
+  // Data rows: the veil of what a click would select. The overlay controls show again only
+  // where the column's overlay places them.
+  for (const auto& l : FDrawControls)
+    for (TDrawControl* c : l)
+      if (c && EstGenreOverlay(GenreDrawControl(c)) && c->GetVisible())
+        c->SetVisible(false);
   uint8_t LDrapeaux = 0;
   TypeCellSelectKind LGenre = FOptions.Contient(goCellSelect) ? ctkCell : ctkRow;
   if (FPanneauGrille)
@@ -477,20 +483,33 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
     LDrapeaux |= SurvolVoile;
   TAbstractInfoColonne* LColonne = ColonneAffichee(LCellule.X);
   const TRect LRectCellule = CellRectAvecAxes(LCellule.X, LCellule.Y, LAxes);
+  // The column draws on the window like every hover mark: recorded, and kept only when it asks
+  // to be drawn again over the fresh image.
   auto LOverlayColonne = [&]() {
     if (!LColonne || (LCellule.Y < FFixedRows && !LCreation))
       return false;
-    bool LRafraichir = false;
-    TCanvas& LImage = FBitmap->Canvas();
-    LColonne->DessinerCelluleOverlay(LCellule.X, LCellule.Y, LRectCellule, &LImage, LCreation, LRafraichir);
-    return LRafraichir;
+    auto LRafraichir = std::make_shared<bool>(false);
+    const bool LAvant = FSurimpression;
+    DessinerSurFenetre([this, LColonne, LCellule, LRectCellule, LCreation, LRafraichir](TCanvas& c) {
+      if (FColonnesVisibles.IndexOf(LColonne) < 0)
+        return;
+      bool r = false;
+      LColonne->DessinerCelluleOverlay(LCellule.X, LCellule.Y, LRectCellule, &c, LCreation, r);
+      *LRafraichir = r;
+    });
+    if (!*LRafraichir) {
+      FDessinsSurvol.pop_back();
+      FSurimpression = LAvant;
+    }
+    return *LRafraichir;
   };
+  const bool LColonneRedessine = LOverlayColonne();
+  if (LColonneRedessine)
+    LDrapeaux |= SurvolOverlayColonne;
   for (const auto& l : FDrawControls)
     for (TDrawControl* c : l)
       if (c && EstGenreOverlay(GenreDrawControl(c)) && c->GetVisible() && GetClientRect().Contains(c->GetPosition()))
         LDrapeaux |= SurvolControleOverlay;
-  if (LOverlayColonne())
-    LDrapeaux |= SurvolOverlayColonne;
   if (LDrapeaux == 0) {
     if (FDrapeauxSurvol != 0)
       EffacerSurimpression();
@@ -498,6 +517,8 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
     return;
   }
   EffacerSurimpression();
+  if (LColonneRedessine)
+    (void)LOverlayColonne();
   if ((LDrapeaux & SurvolVoile) && !LGeste && (LCellule.Y >= FFixedRows || LCreation)) {
     const int32_t lv = FListLineWidth, lh = FListLineWidth;
     TRect LC = LRectCellule;

@@ -462,6 +462,55 @@ TEST_F(SurvolGrille, LEtiquetteDeRechercheEstRougeSurUnePropositionEtVerteSurUne
 
 namespace
 {
+// A column that paints its own hover mark, a plain fill, and may ask for it to stay.
+class TColonneOverlayEssai : public TColonneDonneesEssai
+{
+  VN_CLASSE(TColonneOverlayEssai, TColonneDonneesEssai)
+public:
+  using TColonneDonneesEssai::TColonneDonneesEssai;
+  void DessinerCelluleOverlay(int32_t, int32_t, const TRect& ARect, TCanvas* ACanvas, bool, bool& ARefresh) override
+  {
+    ++Appels;
+    ACanvas->Brush().SetStyle(bsSolid);
+    ACanvas->Brush().SetColor(Couleur);
+    ACanvas->FillRect(TRect{ARect.Left, ARect.Top, ARect.Left + 6, ARect.Bottom});
+    ARefresh = Rester;
+  }
+  static constexpr TColor Couleur = 0x00A5FF;
+  bool Rester = false;
+  int Appels = 0;
+};
+}  // namespace
+
+TEST_F(SurvolGrille, LaMarqueDeLaColonneResteQuandElleLeDemande)
+{
+  TVarneListe& G = *Grille();
+  auto* LColonne = Creer<TColonneOverlayEssai>("C5", 60);
+  (void)L->AjouterColonne(LColonne);
+  L->Reorganiser();
+  Peindre();
+  const int32_t x = G.ColonnesVisibles().IndexOf(LColonne);
+  ASSERT_GT(x, 0);
+  for (const bool LRester : {true, false}) {
+    SCOPED_TRACE(LRester);
+    LColonne->Rester = LRester;
+    const TRect r = G.CellRect(x, 5, true);
+    Survoler(TPoint{r.Left + 20, (r.Top + r.Bottom) / 2});
+    EXPECT_EQ((G.DrapeauxSurvol() & TVarneListe::SurvolOverlayColonne) != 0, LRester);
+    // Orange under the row's translucent veil: much red, little blue.
+    auto LOrange = [&]() {
+      const TColor p = Pixel(TPoint{r.Left + 2, (r.Top + r.Bottom) / 2});
+      return (p & 0xFF) > 0xC0 && ((p >> 16) & 0xFF) < 0x90;
+    };
+    EXPECT_EQ(LOrange(), LRester);
+    G.EffacerSurimpression();
+    G.ReinitialiserSurvol();
+    EXPECT_FALSE(LOrange());
+  }
+}
+
+namespace
+{
 // A cell control that counts the times the pointer enters it.
 class TControleSurvolEssai : public TDrawControl
 {
