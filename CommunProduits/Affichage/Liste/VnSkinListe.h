@@ -1281,8 +1281,11 @@ protected:
   uint8_t FDrapeauxSurvol = 0;
   int32_t FNombrePresentations = 0;
   std::vector<std::pair<TDrawControl*, TypeDrawCtrlKind>> FGenresControles;
-  // Records a drawing over the shown image and shows it at once.
+  // Records a drawing over the shown image and shows it at once, or with the others at the end
+  // of the hover step when FSurvolDiffere is set.
   void DessinerSurFenetre(std::function<void(TCanvas&)> ADessin);
+  bool FSurvolDiffere = false;
+  bool FSurvolEnAttente = false;
   void DessinerRecherche(TCanvas& ACanvas);
   void VoileSurFenetre(const TRect& ARect);
   TTimer* FMinuterieRecherche = nullptr;  // owned as a component

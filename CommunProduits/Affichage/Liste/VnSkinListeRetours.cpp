@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
@@ -24,6 +25,31 @@ VN_RESOURCESTRING(VnSkinListe_RS_CodeExterneProduit, "Code externe produit");
 namespace
 {
 bool EstGenreOverlay(TypeDrawCtrlKind AGenre) { return AGenre == dckInnerCellsOverlay || AGenre == dckFixedCellsOverlay; }
+
+// The marks of one hover step shown by a single copy of the image, also when the step raises.
+class TSurvolGroupe
+{
+public:
+  TSurvolGroupe(bool& ADiffere, bool& AEnAttente, const std::function<void()>& AMontrer)
+      : FDiffere(ADiffere), FEnAttente(AEnAttente), FMontrer(AMontrer)
+  {
+    FDiffere = true;
+    FEnAttente = false;
+  }
+  ~TSurvolGroupe()
+  {
+    FDiffere = false;
+    if (std::exchange(FEnAttente, false))
+      FMontrer();
+  }
+  TSurvolGroupe(const TSurvolGroupe&) = delete;
+  TSurvolGroupe& operator=(const TSurvolGroupe&) = delete;
+
+private:
+  bool& FDiffere;
+  bool& FEnAttente;
+  std::function<void()> FMontrer;
+};
 
 bool Presque(TypeMethodeParseur AMethode)
 {
@@ -132,8 +158,12 @@ TypeCadran TVarneListe::CadranAuPoint(int32_t AX, int32_t AY)
 void TVarneListe::DessinerSurFenetre(std::function<void(TCanvas&)> ADessin)
 {
   FDessinsSurvol.push_back(std::move(ADessin));
-  RecopierImage();
   FSurimpression = true;
+  if (FSurvolDiffere) {
+    FSurvolEnAttente = true;
+    return;
+  }
+  RecopierImage();
 }
 
 void TVarneListe::VoileSurFenetre(const TRect& ARect)
@@ -433,6 +463,7 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
     if (!LTriable && !LDeplacable)
       return;
     EffacerSurimpression();
+    const TSurvolGroupe LGroupe(FSurvolDiffere, FSurvolEnAttente, [this]() { RecopierImage(); });
     TCurseurTri* LCurseur = nullptr;
     if (LTriable) {
       TAbstractInfoColonne* LColonne = ColonneAffichee(LCellule.X);
@@ -519,6 +550,7 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
   EffacerSurimpression();
   if (LColonneRedessine)
     (void)LOverlayColonne();
+  const TSurvolGroupe LGroupe(FSurvolDiffere, FSurvolEnAttente, [this]() { RecopierImage(); });
   if ((LDrapeaux & SurvolVoile) && !LGeste && (LCellule.Y >= FFixedRows || LCreation)) {
     const int32_t lv = FListLineWidth, lh = FListLineWidth;
     TRect LC = LRectCellule;
