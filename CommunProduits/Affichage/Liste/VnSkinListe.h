@@ -1286,6 +1286,7 @@ protected:
   void DessinerSurFenetre(std::function<void(TCanvas&)> ADessin);
   bool FSurvolDiffere = false;
   bool FSurvolEnAttente = false;
+  bool FCurseurSurvol = false;  // the grid's cursor is one the hover set
   void DessinerRecherche(TCanvas& ACanvas);
   void VoileSurFenetre(const TRect& ARect);
   TTimer* FMinuterieRecherche = nullptr;  // owned as a component

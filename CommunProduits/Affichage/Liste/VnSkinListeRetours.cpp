@@ -281,7 +281,8 @@ void TVarneListe::PresenterImage()
   // The Ctrl frame is drawn by every copy while Ctrl stays down.
   FSurimpression = CadreSurvolAffiche();
   FControleSurvole = nullptr;
-  if (GetCursor() != FNormalCursor)
+  // Only a cursor the hover gave: the sizing and link cursors of the move stay.
+  if (std::exchange(FCurseurSurvol, false) && GetCursor() != FNormalCursor)
     SetCursor(FNormalCursor);
   for (int32_t i = 0; i < ControlCount(); ++i)
     if (auto* w = dynamic_cast<TWinControl*>(Controls(i)))
@@ -336,6 +337,7 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
       }
       c->MouseMove(AShift, AX, AY);
       SetCursor(c->GetCurseurAt(AX, AY, FNormalCursor));
+      FCurseurSurvol = true;
       return;
     }
     if (FControleSurvole) {
@@ -393,6 +395,7 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
     }
     if (LSurBouton) {
       SetCursor(25);
+      FCurseurSurvol = true;
       FDrapeauxSurvol = SurvolBoutonCumul;
       return;
     }
@@ -413,6 +416,7 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
       LChange = !o->EstSurvole();
       o->MouseMove(AShift, AX, AY);
       SetCursor(o->GetCurseurAt(AX, AY, FNormalCursor));
+      FCurseurSurvol = true;
     }
     // An overlay control the pointer has left still shows hovered.
     for (const auto& l : FDrawControls)

@@ -315,6 +315,23 @@ TEST_F(SurvolGrille, RienNeSeMontreBoutonEnfonceOuHorsDeLaGrille)
   EXPECT_EQ(G.DrapeauxSurvol(), 0);
 }
 
+TEST_F(SurvolGrille, UneBordureEffaceLeVoileEtGardeLeCurseurDeTaille)
+{
+  TVarneListe& G = *Grille();
+  TListOptions o = G.GetOptions();
+  o.Inclure(goColSizing);
+  G.SetOptions(o);
+  const TPoint p = Centre(2, 4);
+  G.MouseMove({}, p.X, p.Y);
+  ASSERT_TRUE(G.GetSurimpression());
+  const int32_t LBord = G.CellRect(2, 4, true).Right;
+  // Column borders size from the titles.
+  G.MouseMove({}, LBord, Centre(2, 0).Y);
+  EXPECT_EQ(G.EtatSurvolSouris(), TVarneListe::RedimColonne);
+  EXPECT_FALSE(G.GetSurimpression());
+  EXPECT_EQ(G.GetCursor(), crHSplit);
+}
+
 TEST_F(SurvolGrille, UnTitreTriableEstVoileSaufSiUnClicNeChangeraitRien)
 {
   TVarneListe& G = *Grille();
