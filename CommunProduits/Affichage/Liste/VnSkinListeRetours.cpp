@@ -409,7 +409,15 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
     return;
   }
 
-  if (LCellule == FCelluleSurvolee) {
+  // A merged cell is hovered at the first column of its span.
+  TListCoord LSurvolee = LCellule;
+  if (LCellule.X >= 0 && LCellule.Y >= 0) {
+    TRect LFusion;
+    TListCoord LDebut = LCellule;
+    if (RectFusion(LCellule.X < FFixedCols, LDebut, LFusion))
+      LSurvolee = LDebut;
+  }
+  if (LSurvolee == FCelluleSurvolee) {
     bool LChange = false;
     TDrawControl* o = ControleAuPoint(AX, AY, ACadran, 2, false);
     if (o) {
@@ -428,13 +436,7 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
     if (!LChange)
       return;
   }
-  FCelluleSurvolee = LCellule;
-  if (LCellule.X >= 0 && LCellule.Y >= 0) {
-    TRect LFusion;
-    TListCoord LDebut = LCellule;
-    if (RectFusion(LCellule.X < FFixedCols, LDebut, LFusion))
-      FCelluleSurvolee = LDebut;
-  }
+  FCelluleSurvolee = LSurvolee;
 
   if (AShift.Contient(ssCtrl)) {
     if (!LGeste)

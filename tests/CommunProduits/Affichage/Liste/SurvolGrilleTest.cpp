@@ -315,6 +315,30 @@ TEST_F(SurvolGrille, RienNeSeMontreBoutonEnfonceOuHorsDeLaGrille)
   EXPECT_EQ(G.DrapeauxSurvol(), 0);
 }
 
+TEST_F(SurvolGrille, UneCelluleFusionneeEstUneSeuleCible)
+{
+  TVarneListe& G = *Grille();
+  TListOptions o = G.GetOptions();
+  o.Inclure(goCellSelect);
+  G.SetOptions(o);
+  G.SetFusionCellules(true);
+  // Row 4's cell of column 2 spans columns 2 and 3.
+  uint32_t LArticle = 0;
+  ASSERT_TRUE(G.ArticleDeLigne(4, LArticle, false));
+  static_cast<TColonneDonneesEssai*>(G.ColonneAffichee(2))->Fusions[LArticle] = 2;
+  Peindre();
+  Survoler(Centre(2, 4));
+  EXPECT_EQ(G.CelluleSurvolee(), TListCoord::Create(2, 4));
+  const int32_t n = G.NombrePresentations();
+  // Over the second column of the span: the same target, nothing drawn again.
+  Survoler(Centre(3, 4));
+  EXPECT_EQ(G.CelluleSurvolee(), TListCoord::Create(2, 4));
+  EXPECT_EQ(G.NombrePresentations(), n);
+  Survoler(Centre(3, 5));
+  EXPECT_EQ(G.CelluleSurvolee(), TListCoord::Create(3, 5));
+  EXPECT_GT(G.NombrePresentations(), n);
+}
+
 TEST_F(SurvolGrille, UneBordureEffaceLeVoileEtGardeLeCurseurDeTaille)
 {
   TVarneListe& G = *Grille();
