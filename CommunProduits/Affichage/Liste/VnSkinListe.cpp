@@ -294,6 +294,7 @@ TVarneListe::TVarneListe(TComponent* AOwner) : TCustomControl(AOwner)
 
 TVarneListe::~TVarneListe()
 {
+  FermerNotification();
   // A cached document that outlives the grid must not call back into it.
   ViderCacheHtml();
   DelierInterfaceur();

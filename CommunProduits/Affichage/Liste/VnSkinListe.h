@@ -57,6 +57,10 @@ VN_RESOURCESTRING(VnSkinListe_RS_IndexGrilleHorsLimites, "Index de grille hors l
 VN_RESOURCESTRING(VnSkinListe_RS_IndiceGrilleHorsLimites, "Indice de grille hors limites");
 VN_RESOURCESTRING(VnSkinListe_RS_TropDeSuppressions, "Trop de lignes ou colonnes supprimées");
 VN_RESOURCESTRING(VnSkinListe_RS_GrilleTropGrande, "Grille trop grande pour l'opération");
+// The notices of the copies to the clipboard.
+VN_RESOURCESTRING(VnSkinListe_RS_ClipboardList, "La liste a été copiée dans le presse-papiers");
+VN_RESOURCESTRING(VnSkinListe_RS_ClipboardCumul, "Les lignes ont été copiées dans le presse-papiers");
+VN_RESOURCESTRING(VnSkinListe_RS_ClipboardCountOk, "La sélection a été copiée dans le presse-papiers");
 
 // ---- Column descriptors of a grid ----------------------------------------------------------------
 
@@ -1063,6 +1067,38 @@ public:
   // The cell outlined with the bands leading from it to the top and left edges.
   void EncadrerCelluleRepere(TCanvas& ACible, const TRect& ARect);
 
+  // Hover feedback: drawn on the window over the copy of the image, never into the image.
+  // Hover flags of FDrapeauxSurvol (the Ctrl frame is SurvolCadreCtrl).
+  static constexpr uint8_t SurvolControleOverlay = 1, SurvolOverlayColonne = 2, SurvolVoile = 4, SurvolTitreTri = 0x10,
+                           SurvolBoutonCumul = 0x20;
+  // The hover step of a move without a held button, or the erasing of the feedback with one.
+  void SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeCadran ACadran);
+  // The part of the grid a point lies in: the panel's bottom rows, its right columns, else the cells.
+  TypeCadran CadranAuPoint(int32_t AX, int32_t AY);
+  // The copy of the image with the typing search's overlay; the hover references are forgotten.
+  void PresenterImage();
+  // The first control of the quadrant's list under the point whose kind the overlay mode takes
+  // (0 the cell kinds, 1 or 2 with the overlay kind), visible and enabled (or AForcer).
+  TDrawControl* ControleAuPoint(int32_t AX, int32_t AY, TypeCadran ACadran, int32_t AModeSurimpression, bool AForcer);
+  // Every shown overlay control inside the client area learns whether the point is over it.
+  void SurvolControlesOverlay(const TPoint& APoint);
+  // The kind a control is placed as; a control declared without one takes its list's.
+  TypeDrawCtrlKind GenreDrawControl(TDrawControl* AControle) const;
+  void DefinirGenreDrawControl(TDrawControl* AControle, TypeDrawCtrlKind AGenre);
+  // Nothing for an empty text; else the clipboard takes it and the panel shows the notice.
+  void CopierTexteEtNotifier(const std::string& ATexte, const std::string& ANotice);
+  void NotifierDansPanneau(int32_t AGenre, const std::string& ATexte);
+  // Hides the panel's notice, then shows the image again and takes the focus back.
+  void FermerNotification();
+  uint8_t DrapeauxSurvol() const { return FDrapeauxSurvol; }
+  TDrawControl* ControleSurvole() const { return FControleSurvole; }
+  const TRect& RectBoutonSurvole() const { return FRectBoutonSurvole; }
+  // Calls of PresenterImage.
+  int32_t NombrePresentations() const { return FNombrePresentations; }
+  // The search overlay and the recorded hover drawings over a presentation;
+  // a paint of the whole image (ACopieSeule false) drops the hover drawings.
+  void DessinerSurimpressions(TCanvas& ACanvas, bool ACopieSeule);
+
   // In-place edition
   // The loop from the cell in mode 0; true when the last cell was validated by Enter.
   bool EditerCellule(const TListCoord& ACellule);
@@ -1257,6 +1293,21 @@ protected:
   void DessinerMarqueurTailleSur(TCanvas& ACanvas);
   void DessinerMarqueurDeplacementSur(TCanvas& ACanvas);
   TTimer*& MinuterieDe(int32_t AId);
+  // Hover state: the drawings replayed over each copy of the image until it is presented again.
+  std::vector<std::function<void(TCanvas&)>> FDessinsSurvol;
+  TDrawControl* FControleSurvole = nullptr;  // weak: a control of the grid's lists
+  TRect FRectBoutonSurvole;
+  uint8_t FDrapeauxSurvol = 0;
+  int32_t FNombrePresentations = 0;
+  std::vector<std::pair<TDrawControl*, TypeDrawCtrlKind>> FGenresControles;
+  // Records a drawing over the shown image and shows it at once, or with the others at the end
+  // of the hover step when FSurvolDiffere is set.
+  void DessinerSurFenetre(std::function<void(TCanvas&)> ADessin);
+  bool FSurvolDiffere = false;
+  bool FSurvolEnAttente = false;
+  bool FCurseurSurvol = false;  // the grid's cursor is one the hover set
+  void DessinerRecherche(TCanvas& ACanvas);
+  void VoileSurFenetre(const TRect& ARect);
   TTimer* FMinuterieRecherche = nullptr;  // owned as a component
   int32_t FColonneCacheRecherche = -1;  // the column the cell cache was filled for by this search
   struct TCleCandidats

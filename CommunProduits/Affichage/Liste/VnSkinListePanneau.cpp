@@ -1226,3 +1226,11 @@ std::unique_ptr<TypeDicoDebug> TVnCustomSkinListe::GetInfosDebug(TypesDebugGener
 }
 
 std::unique_ptr<TDbgCommandList> TVnCustomSkinListe::CommandesDebug() { return TVnCustomSkinPanel::CommandesDebug(); }
+
+// ---- The transient message -----------------------------------------------------------------------
+
+void TVnCustomSkinListe::AfficherMessage(int32_t AGenre, const std::string& ATexte, bool AFermerAuClic, uint32_t ADuree)
+{
+  (void)AFermerAuClic;
+  AfficherToastPendant(static_cast<uint8_t>(AGenre), ATexte, PlacementToastCentre, ADuree);
+}

@@ -317,6 +317,12 @@ public:
   // A bar asks for its visibility to be updated: held back while a bracket is open (true).
   bool DiffererVisibiliteAscenseurs();
 
+  // ---- The transient message: the panel's toast, shown for ADuree ms; AGenre a toast kind. A
+  // click on the toast hides it in any case, whatever AFermerAuClic says.
+  void AfficherMessage(int32_t AGenre, const std::string& ATexte, bool AFermerAuClic, uint32_t ADuree);
+  void CacherMessage() { MasquerToast(); }
+  bool EstMessageAffiche() const { return ToastVisible(); }
+
   // ---- The operations the panel adds, in the order of their slots
   virtual void ClicBoutonFleche(intptr_t ATag);
   virtual bool SurUpdateEtatBoutonsFlechesHandled(bool& ABas, bool& AHaut);

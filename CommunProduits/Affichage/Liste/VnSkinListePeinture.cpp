@@ -45,6 +45,7 @@ void TVarneListe::Paint()
 {
   if (std::exchange(FRecopieSeule, false) && !FEnPeinture) {
     Canvas().Draw(0, 0, *FBitmap);
+    DessinerSurimpressions(Canvas(), true);
     if (CadreSurvolAffiche())
       DessinerCadreSurvol(Canvas());
     if (FMarqueur == 1)
@@ -57,6 +58,7 @@ void TVarneListe::Paint()
   if (FEnPeinture)
     return;
   Canvas().Draw(0, 0, *FBitmap);
+  DessinerSurimpressions(Canvas(), false);
   // A new image holds none of the marks drawn over the former one.
   FSurimpression = false;
   FMarqueur = 0;

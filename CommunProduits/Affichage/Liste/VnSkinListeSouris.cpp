@@ -722,6 +722,7 @@ void TVarneListe::MouseMove(TShiftState AShift, int X, int Y)
   }
   if (FPanneauGrille)
     FPanneauGrille->GrilleMouseMove(AShift, X, Y);
+  SuivreSurvol(AShift, X, Y, CadranAuPoint(X, Y));
 }
 
 bool TVarneListe::LienSurvoleValide() const

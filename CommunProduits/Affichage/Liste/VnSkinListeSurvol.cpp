@@ -63,8 +63,9 @@ void TVarneListe::SurTimer(int32_t AId)
       if (LPoint.X >= 0 && LPoint.Y >= 0 && LPoint.X < GetWidth() && LPoint.Y < GetHeight())
         return;
       ReinitialiserSurvol();
-      FMarqueur = 0;
-      RecopierImage();
+      FDrapeauxSurvol = 0;
+      FRectBoutonSurvole = TRect{};
+      PresenterImage();
       FSurimpression = false;
       break;
     }
@@ -126,9 +127,7 @@ void TVarneListe::EffacerSurimpression()
 {
   if (!FSurimpression)
     return;
-  FMarqueur = 0;
-  RecopierImage();
-  FSurimpression = CadreSurvolAffiche();
+  PresenterImage();
 }
 
 void TVarneListe::DessinerMarqueurTaille()

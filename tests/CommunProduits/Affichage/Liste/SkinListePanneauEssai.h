@@ -38,6 +38,16 @@ public:
     FMoveFrom = ADe;
     FMoveTo = AVers;
   }
+  // A typing search under way, as the keyboard leaves it.
+  void SetRecherche(const std::string& ATexte, TypeMethodeParseur AMethode, bool AAvant, int32_t APremiere, int32_t ADerniere)
+  {
+    FTexteRecherche = ATexte;
+    FEtatRecherche = 1;
+    FResultatRecherche.Methode = AMethode;
+    FResultatRecherche.Avant = AAvant;
+    FPremiereLigneRecherche = APremiere;
+    FDerniereLigneRecherche = ADerniere;
+  }
 };
 
 class TPanneauListeEssai : public TVnSkinListe
@@ -61,6 +71,9 @@ public:
     TVnSkinListe::Reorganiser();
   }
   TGrillePanneauEssai* G() const { return static_cast<TGrillePanneauEssai*>(Grille()); }
+  // The number of sort cursors the panel reports; -1 keeps the panel's own.
+  int32_t NombreTris() override { return NombreTrisEssai >= 0 ? NombreTrisEssai : TVnSkinListe::NombreTris(); }
+  int32_t NombreTrisEssai = -1;
 
   int Dispositions = 0;
 };
