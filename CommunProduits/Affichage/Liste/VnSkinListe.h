@@ -938,6 +938,8 @@ public:
   TDrawControl* ControleCapture() const { return FControleCapture; }
   // An input of an HTML cell lies under the point: the press is the input's.
   bool EstSurSaisieHtml(int32_t AX, int32_t AY);
+  // The input field of a cell's cached document under the point, or nil.
+  THtmlInLine* SaisieHtmlAuPoint(int32_t AX, int32_t AY);
   // Hands the nodes of ADocument under the point to the panel when it listens for the event;
   // false when it does not or nothing lies there.
   bool NotifierNoeudHtml(THtmlDocument* ADocument, int32_t AX, int32_t AY, TypeEvenementNoeudHtml AEvenement);
@@ -1092,6 +1094,8 @@ public:
   void FermerNotification();
   uint8_t DrapeauxSurvol() const { return FDrapeauxSurvol; }
   TDrawControl* ControleSurvole() const { return FControleSurvole; }
+  // Compared only, never followed: the documents may have been freed since.
+  const THtmlInLine* SaisieHtmlSurvolee() const { return FSaisieHtmlSurvolee; }
   const TRect& RectBoutonSurvole() const { return FRectBoutonSurvole; }
   // Calls of PresenterImage.
   int32_t NombrePresentations() const { return FNombrePresentations; }
@@ -1276,6 +1280,7 @@ protected:
   int32_t FMargeSeparation = 5;
   TVnCustomSkinListe* FPanneau = nullptr;  // weak: the owning panel
   TListCoord FCelluleSurvolee{-1, -1};
+  const THtmlInLine* FSaisieHtmlSurvolee = nullptr;
   uint8_t FEtatSurvol = 0;  // SurvolCadreCtrl while the Ctrl frame is shown
   TRect FRectSurvol;
   TListCoord FCelluleInfoDev{-1, -1};

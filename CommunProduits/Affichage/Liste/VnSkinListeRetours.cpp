@@ -281,6 +281,7 @@ void TVarneListe::PresenterImage()
   // The Ctrl frame is drawn by every copy while Ctrl stays down.
   FSurimpression = CadreSurvolAffiche();
   FControleSurvole = nullptr;
+  FSaisieHtmlSurvolee = nullptr;
   // Only a cursor the hover gave: the sizing and link cursors of the move stay.
   if (std::exchange(FCurseurSurvol, false) && GetCursor() != FNormalCursor)
     SetCursor(FNormalCursor);
@@ -347,6 +348,30 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
       FSurimpression = true;
       EffacerSurimpression();
     }
+  }
+
+  // Input fields of the cells' documents: a veil over the field and the hand.
+  if (THtmlInLine* LSaisie = SaisieHtmlAuPoint(AX, AY)) {
+    if (LSaisie != FSaisieHtmlSurvolee) {
+      EffacerSurimpression();
+      FSaisieHtmlSurvolee = LSaisie;
+      TRect LZone{};
+      for (const TRect& r : LSaisie->Rects())
+        LZone = LZone.IsEmpty() ? r : UnionRect(LZone, r);
+      const TColor LSelection = CouleurCadreSelection();
+      DessinerSurFenetre([LZone, LSelection](TCanvas& c) { RemplirRectTransparent(c, 30, LZone, LSelection, LSelection); });
+      SurveillerSortie();
+      FCelluleSurvolee = TListCoord::Create(-1, -1);
+    }
+    // Every move over the field: the move's own step has given the normal cursor back.
+    SetCursor(25);
+    FCurseurSurvol = true;
+    return;
+  }
+  if (FSaisieHtmlSurvolee) {
+    FSaisieHtmlSurvolee = nullptr;
+    EffacerSurimpression();
+    SetCursor(FNormalCursor);
   }
 
   TListCoord LCellule = MouseCoord(AX, AY);

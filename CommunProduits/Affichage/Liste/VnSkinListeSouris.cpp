@@ -189,6 +189,7 @@ void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int
   };
   (void)LibererControleCapture();
   FControleCapture = nullptr;
+  FermerNotification();
   if (FMarqueBoutonClavier) {
     FMarqueBoutonClavier = false;
     Invalidate();
@@ -814,14 +815,7 @@ TypeCadran TVarneListe::CadranDeZone(int32_t AZone)
 
 TDrawControl* TVarneListe::ControleSouris(int32_t AX, int32_t AY)
 {
-  TEnsemble<TypeDrawCtrlKind> LGenres;
-  const std::vector<TDrawControl*>* LListe = DrawControlsDuCadran(CadranDeZone(ZonePoint(TPoint{AX, AY})), 1, LGenres);
-  if (!LListe)
-    return nullptr;
-  for (TDrawControl* LControle : *LListe)
-    if (LControle && LControle->GetVisible() && LControle->GetEnabled() && LControle->Contient(TPoint{AX, AY}))
-      return LControle;
-  return nullptr;
+  return ControleAuPoint(AX, AY, CadranDeZone(ZonePoint(TPoint{AX, AY})), 1, false);
 }
 
 bool TVarneListe::LibererControleCapture()
@@ -832,10 +826,8 @@ bool TVarneListe::LibererControleCapture()
   FControleCapture = nullptr;
   (void)LControle->MouseUp(TShiftState{}, 0, 0);
   // What the control drew over the image goes with the mouse it held.
-  if (!EnDestruction()) {
-    RecopierImage();
-    FSurimpression = CadreSurvolAffiche();
-  }
+  if (!EnDestruction())
+    PresenterImage();
   return true;
 }
 
@@ -863,7 +855,7 @@ void TVarneListe::ClicControleCellule(TDrawControl* AControle, int32_t AX, int32
   FPanneauGrille->DoDrawControlClick(AControle, LLigne, LCellule.X >= 0 ? ColonneAffichee(LCellule.X) : nullptr, LGenre);
 }
 
-bool TVarneListe::EstSurSaisieHtml(int32_t AX, int32_t AY)
+THtmlInLine* TVarneListe::SaisieHtmlAuPoint(int32_t AX, int32_t AY)
 {
   for (THtmlDocument* LDocument : FDocumentsHtml) {
     if (!LDocument)
@@ -871,11 +863,14 @@ bool TVarneListe::EstSurSaisieHtml(int32_t AX, int32_t AY)
     std::vector<THtmlBlock*> LBlocs;
     std::vector<THtmlInLine*> LInlines;
     LDocument->GetContentsAt(TPoint{AX, AY}, LBlocs, LInlines);
-    if (std::any_of(LInlines.begin(), LInlines.end(), [](THtmlInLine* I) { return I && I->InLineType() == hiInput; }))
-      return true;
+    for (THtmlInLine* I : LInlines)
+      if (I && I->InLineType() == hiInput)
+        return I;
   }
-  return false;
+  return nullptr;
 }
+
+bool TVarneListe::EstSurSaisieHtml(int32_t AX, int32_t AY) { return SaisieHtmlAuPoint(AX, AY) != nullptr; }
 
 bool TVarneListe::NotifierNoeudHtml(THtmlDocument* ADocument, int32_t AX, int32_t AY, TypeEvenementNoeudHtml AEvenement)
 {

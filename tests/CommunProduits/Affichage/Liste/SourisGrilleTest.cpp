@@ -656,6 +656,18 @@ TEST_F(SourisGrille, LesNoeudsHtmlVontAuPanneauQuiLesEcouteEtUneSaisieGardeSonAp
   EXPECT_TRUE(G->EstSurSaisieHtml(LSaisie->X, LSaisie->Y));
   EXPECT_FALSE(G->EstSurSaisieHtml(LGras->X, LGras->Y));
   EXPECT_FALSE(G->EstSurSaisieHtml(Centre(2, 7).X, Centre(2, 7).Y));
+  // The hovered field is veiled under the hand once per field; away from it the cursor comes back.
+  const int32_t LPresentations = G->NombrePresentations();
+  G->MouseMove({}, LSaisie->X, LSaisie->Y);
+  EXPECT_NE(G->SaisieHtmlSurvolee(), nullptr);
+  EXPECT_EQ(G->GetCursor(), 25);
+  EXPECT_TRUE(G->GetSurimpression());
+  G->MouseMove({}, LSaisie->X, LSaisie->Y);
+  EXPECT_EQ(G->NombrePresentations(), LPresentations) << "the same field is not drawn again";
+  EXPECT_EQ(G->GetCursor(), 25);
+  G->MouseMove({}, LGras->X, LGras->Y);
+  EXPECT_EQ(G->SaisieHtmlSurvolee(), nullptr);
+  EXPECT_EQ(G->GetCursor(), G->GetNormalCursor());
   Clic(*LSaisie);
   EXPECT_TRUE(Lignes().empty()) << "l'appui sur une saisie ne sélectionne pas";
   EXPECT_EQ(Nombre("MouseDown"), 0);
@@ -919,7 +931,8 @@ TEST_F(SourisControles, UnAppuiSurUneBordureDimensionneMemeAuDessusDUnControle)
   G->MouseMove({}, b.X - 15, 20);
   ASSERT_EQ(G->EtatSurvolSouris(), 0);
   Clic(TPoint{b.X - 15, 20});
-  EXPECT_EQ(Controle->Journal, (std::vector<std::string>{"appui", "clic"}));
+  // The hover told the control of the move that reached it.
+  EXPECT_EQ(Controle->Journal, (std::vector<std::string>{"deplacement", "appui", "clic"}));
 }
 
 TEST_F(SourisGroupes, UneLigneDeGroupeNeSEditeQueDernierNiveauOuEditable)

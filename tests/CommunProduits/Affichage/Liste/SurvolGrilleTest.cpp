@@ -727,6 +727,12 @@ TEST_F(NoticesGrille, FermerLaNotificationLaCacheEtRendLeFocusALaGrille)
   // Nothing shown: nothing to do.
   G.FermerNotification();
   EXPECT_EQ(G.NombrePresentations(), n + 1);
+  // A press on the grid closes a notice first.
+  G.NotifierDansPanneau(0, "Copié");
+  ASSERT_TRUE(L->EstMessageAffiche());
+  G.MouseDown(mbLeft, {}, 5, 5);
+  G.MouseUp(mbLeft, {}, 5, 5);
+  EXPECT_FALSE(L->EstMessageAffiche());
 }
 
 // ---- Screenshots -----------------------------------------------------------------------------------
