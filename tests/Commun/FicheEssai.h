@@ -55,3 +55,22 @@ protected:
   }
   TForm* FFiche = nullptr;
 };
+
+// The form shown as the application's main form, as the dialogs under test expect their owner.
+class FichePrincipaleEssai : public FicheEssai
+{
+protected:
+  void SetUp() override
+  {
+    FicheEssai::SetUp();
+    FFiche->SetBounds(0, 0, 800, 600);
+    Application->SetMainForm(FFiche);
+    FFiche->Show();
+    Application->ProcessMessages();
+  }
+  void TearDown() override
+  {
+    Application->SetMainForm(nullptr);
+    FicheEssai::TearDown();
+  }
+};

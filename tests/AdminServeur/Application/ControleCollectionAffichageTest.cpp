@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/Fiches/FenetreMenuSurgissant.h"
-#include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
-#include "CommunProduits/Affichage/Fiches/I_Toast.h"
+#include "tests/Commun/InstanciateursServicesEssai.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 #include "tests/Commun/FicheEssai.h"
 
@@ -37,15 +36,10 @@ public:
   TToastsEssai& F;
 };
 
-class TInstanciateursEssai : public TObjetInterfacable, public IInstanciateursServicesComposants, public IInstanciateurToast
+class TInstanciateursEssai : public TInstanciateursToastEssai
 {
-  VN_CLASSE(TInstanciateursEssai, TObjetInterfacable, IInstanciateursServicesComposants, IInstanciateurToast)
+  VN_CLASSE(TInstanciateursEssai, TInstanciateursToastEssai)
 public:
-  IPtr<IInstanciateurToast> InstanciateurToast() override { return IPtr<IInstanciateurToast>(this); }
-  IPtr<IInstanciateurSpellRichEditDialog> InstanciateurRichEditDialog() override { return nullptr; }
-  IPtr<IInstanciateurMemoDebugger> InstanciateurMemoDebugger() override { return nullptr; }
-  IPtr<IInstanciateurTVDebugger> InstanciateurTVDebugger() override { return nullptr; }
-  IPtr<IInstanciateurSearchPopupMenuItem> InstanciateurSearchPopupMenuItem() override { return nullptr; }
   IPtr<IToast> CreerToast(TControl*) override { return IPtr<IToast>(Creer<TToastEssai>(Toasts)); }
   TToastsEssai Toasts;
 };

@@ -204,22 +204,9 @@ TEST_F(ImportCertificatsEntier, UnEchecEnCoursNeLaisseRien)
 
 // ---------------------------------------------------------------------------------------------
 
-class DialoguesCertificatsFiche : public FicheEssai
+class DialoguesCertificatsFiche : public FichePrincipaleEssai
 {
 protected:
-  void SetUp() override
-  {
-    FicheEssai::SetUp();
-    FFiche->SetBounds(0, 0, 800, 600);
-    Application->SetMainForm(FFiche);
-    FFiche->Show();
-    Application->ProcessMessages();
-  }
-  void TearDown() override
-  {
-    Application->SetMainForm(nullptr);
-    FicheEssai::TearDown();
-  }
   static void Taper(TWinControl* AEdit, const std::string& ATexte)
   {
     ASSERT_TRUE(AEdit->ParentForm()->FocusControl(AEdit));

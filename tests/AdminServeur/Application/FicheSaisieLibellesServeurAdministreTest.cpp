@@ -19,22 +19,9 @@
 
 namespace
 {
-class FicheSaisieLibelles : public FicheEssai
+class FicheSaisieLibelles : public FichePrincipaleEssai
 {
 protected:
-  void SetUp() override
-  {
-    FicheEssai::SetUp();
-    FFiche->SetBounds(0, 0, 800, 600);
-    Application->SetMainForm(FFiche);
-    FFiche->Show();
-    Application->ProcessMessages();
-  }
-  void TearDown() override
-  {
-    Application->SetMainForm(nullptr);
-    FicheEssai::TearDown();
-  }
   TFicheSaisieLibellesServeurAdministre* Fiche(const std::string& ANom, const std::string& ADescription)
   {
     auto* f = Creer<TFicheSaisieLibellesServeurAdministre>(FFiche);

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "CommunProduits/Affichage/Fiches/FenetreMenuSurgissant.h"
-#include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
+#include "tests/Commun/InstanciateursServicesEssai.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Vcl/Forms.h"
@@ -40,14 +40,10 @@ private:
   std::vector<TVnPopupMenu*>& FMenus;
 };
 
-class TInstanciateursEssai : public TObjetInterfacable, public IInstanciateursServicesComposants
+class TInstanciateursEssai : public TInstanciateursServicesEssai
 {
-  VN_CLASSE(TInstanciateursEssai, TObjetInterfacable, IInstanciateursServicesComposants)
+  VN_CLASSE(TInstanciateursEssai, TInstanciateursServicesEssai)
 public:
-  IPtr<IInstanciateurToast> InstanciateurToast() override { return nullptr; }
-  IPtr<IInstanciateurSpellRichEditDialog> InstanciateurRichEditDialog() override { return nullptr; }
-  IPtr<IInstanciateurMemoDebugger> InstanciateurMemoDebugger() override { return nullptr; }
-  IPtr<IInstanciateurTVDebugger> InstanciateurTVDebugger() override { return nullptr; }
   IPtr<IInstanciateurSearchPopupMenuItem> InstanciateurSearchPopupMenuItem() override
   {
     return IPtr<IInstanciateurSearchPopupMenuItem>(Creer<TRechercheEssai>(Recherches));

@@ -8,8 +8,7 @@
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
-#include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
-#include "CommunProduits/Affichage/Fiches/I_Toast.h"
+#include "tests/Commun/InstanciateursServicesEssai.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "tests/CommunProduits/Affichage/Liste/ArbreGrilleEssai.h"
@@ -648,15 +647,10 @@ public:
   bool Visible = false;
 };
 
-class TInstanciateursGrille : public TObjetInterfacable, public IInstanciateursServicesComposants, public IInstanciateurToast
+class TInstanciateursGrille : public TInstanciateursToastEssai
 {
-  VN_CLASSE(TInstanciateursGrille, TObjetInterfacable, IInstanciateursServicesComposants, IInstanciateurToast)
+  VN_CLASSE(TInstanciateursGrille, TInstanciateursToastEssai)
 public:
-  IPtr<IInstanciateurToast> InstanciateurToast() override { return IPtr<IInstanciateurToast>(this); }
-  IPtr<IInstanciateurSpellRichEditDialog> InstanciateurRichEditDialog() override { return nullptr; }
-  IPtr<IInstanciateurMemoDebugger> InstanciateurMemoDebugger() override { return nullptr; }
-  IPtr<IInstanciateurTVDebugger> InstanciateurTVDebugger() override { return nullptr; }
-  IPtr<IInstanciateurSearchPopupMenuItem> InstanciateurSearchPopupMenuItem() override { return nullptr; }
   IPtr<IToast> CreerToast(TControl*) override
   {
     Dernier = Creer<TToastGrille>();
