@@ -174,4 +174,20 @@ struct IPanneauGrille
   virtual void DoTerminerEdition() {}
   // After a creation by in-place entries: true starts another one.
   virtual bool DoTerminerCreation() { return false; }
+
+  // ---- Hints of the cells. Each answers false (nothing given) when the screen has no handler.
+  // Hints over title cells are asked only when this answers true (ShowHintTitre).
+  virtual bool HintsTitresAffiches() { return false; }
+  // The screen's hint of a title cell (OnHintTitre).
+  virtual bool DoHintTitre(int32_t ACol, int32_t ARow, std::string& AHint) { return false; }
+  // The screen's hint of a data cell (SurAccederHint): column from 1, data row from 1; the
+  // screen may add to the width the cell's content needs beside its text.
+  virtual bool DoAccederHint(int32_t AColonne, int32_t ALigne, const std::string& ANomColonne, int32_t& ALargeurSup, std::string& AHint)
+  {
+    return false;
+  }
+  // The screen forces the hint of a data cell even when its text fits (SurForcerHint).
+  virtual bool DoForcerHint(int32_t ALigne, const std::string& ANomColonne, bool& AForcer) { return false; }
+  // The hint of a grouping row's button (OnBoutonCumulHint).
+  virtual bool DoBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul AGenre, std::string& AHint) { return false; }
 };
