@@ -63,11 +63,12 @@ void TVarneListe::DemanderBulle(THintInfo& AInfo)
     AInfo.HintStr = HintDessinEn(P);
   if (AInfo.HintStr.empty()) {
     if (TMetaInfosCell* LMeta = MetaInfosCellAuPoint(P, LCadran)) {
-      const TypeInfoCumul& LCumul = LMeta->FInfosCumul;
+      // The row's own grouping record: the painted one does not carry the article.
+      TypeInfoCumul LCumul;
       TypeBoutonCumul LGenre{};
       std::string LHint;
-      if (LMeta->FPositionCell.X >= 0 && LMeta->FPositionCell.Y >= FFixedRows && LCumul.Initialized && LCumul.FLevel != LCumul.FLevelMax &&
-          BoutonCumulEn(LCumul, P.X, LGenre) >= 0 && FPanneauGrille &&
+      if (LMeta->FPositionCell.X >= 0 && LMeta->FPositionCell.Y >= FFixedRows && InfosCumulLigne(LMeta->FPositionCell.Y, LCumul) &&
+          LCumul.Initialized && LCumul.FLevel != LCumul.FLevelMax && BoutonCumulEn(LCumul, P.X, LGenre) >= 0 && FPanneauGrille &&
           FPanneauGrille->DoBoutonCumulHint(LCumul.NumeroArticle, LGenre, LHint)) {
         // The button's own text, shown as the screen gives it.
         AInfo.HintStr = LHint;
