@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -497,6 +498,37 @@ namespace
 {
 enum TCasBulle { cbCelluleCoupee, cbLien, cbTitreHtml };
 
+// A white framed box showing a hint's text: its HTML laid out at its width parameter (else 300).
+class TBulleEssai : public TCustomControl
+{
+  VN_CLASSE(TBulleEssai, TCustomControl)
+public:
+  using TCustomControl::TCustomControl;
+  void Placer(const std::string& AHint, TPoint APoint, int32_t ALargeurFiche)
+  {
+    int LLargeur = 0;
+    FDocument.SetHTMLString(EstTexteHTML(AHint) ? ExtraireTexteHTML(AHint, LLargeur, 300) : EncoderTexteHTML(AHint));
+    TBitmap LMesure;
+    LMesure.SetSize(1, 1);
+    TypeDrawErrors LErreurs;
+    const TRect R = FDocument.Draw(LMesure.Canvas(), Rect(0, 0, LLargeur, 2000), {doCalcSize, doForceFontSize, doCompactMode}, LErreurs);
+    // Kept inside the form, as the hint window keeps to the screen.
+    SetBounds(std::max(0, std::min(APoint.X, ALargeurFiche - R.Width() - 8)), APoint.Y, R.Width() + 8, R.Height() + 4);
+  }
+  void Paint() override
+  {
+    Canvas().Brush().SetColor(clWhite);
+    Canvas().FillRect(GetClientRect());
+    TypeDrawErrors LErreurs;
+    (void)FDocument.Draw(Canvas(), Rect(4, 2, GetWidth() - 4, GetHeight() - 2), {doForceFontSize, doCompactMode}, LErreurs);
+    Canvas().Brush().SetColor(clGray);
+    Canvas().FrameRect(GetClientRect());
+  }
+
+private:
+  THtmlDocument FDocument;
+};
+
 HWND FicheBulle(TCasBulle ACas)
 {
   auto* f = Creer<TForm>(Application);
@@ -519,7 +551,8 @@ HWND FicheBulle(TCasBulle ACas)
   LGarde = IPtr<IInterfaceurListe>(LInterfaceur);
   const std::vector<uint32_t> LArticles = LInterfaceur->Remplir(L->RowCount() - L->FixedRows());
   L->SetInterfaceurListe(LGarde);
-  LColonnes[2]->Cellules[LArticles[2]].Texte = TexteLong;
+  if (ACas == cbCelluleCoupee)
+    LColonnes[2]->Cellules[LArticles[2]].Texte = TexteLong;
   f->Show();
   vn_tests_captures::PomperJusquAuCalme();
   UpdateWindow(f->Handle());
@@ -538,16 +571,14 @@ HWND FicheBulle(TCasBulle ACas)
   LInfo.CursorPos = TPoint{r.Left + 6, (r.Top + r.Bottom) / 2};
   LInfo.HintPos = G.ClientToScreen(TPoint{LInfo.CursorPos.X, LInfo.CursorPos.Y + 20});
   (void)G.Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&LInfo));
-  // Shown by the application's hint window, which is then found on the screen by its class.
-  if (TApplication::AfficheurBulle())
-    TApplication::AfficheurBulle()(&LInfo);
+  // The hint window belongs to a library above the list's: a box of the test stands for it,
+  // over the form at the hint's place, and lays the hint out as the window's HTML does.
+  auto* LBoite = Creer<TBulleEssai>(f);
+  LBoite->Placer(LInfo.HintStr, TPoint{r.Left + 6, r.Bottom + 4}, f->ClientWidth());
+  LBoite->SetParent(f);
   vn_tests_captures::PomperJusquAuCalme();
-  for (const TMoniteur& m : Moniteurs())
-    for (int32_t y = m.Limites.Top; y < m.Limites.Bottom; y += 4)
-      for (int32_t x = m.Limites.Left; x < m.Limites.Right; x += 4)
-        if (HWND h = WindowFromPoint(TPoint{x, y}); h && GetClassName(h) == "TVnHintCommun")
-          return h;
-  return 0;
+  UpdateWindow(f->Handle());
+  return f->Handle();
 }
 }  // namespace
 
