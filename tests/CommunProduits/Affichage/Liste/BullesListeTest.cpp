@@ -599,3 +599,62 @@ TEST(CapturesBullesListeDeathTest, LaBulleHtmlDUnTitre)
   VN_COMPARER_CAPTURE(
     "Liste/BulleTitreHtml", []() -> HWND { return FicheBulle(cbTitreHtml); }, (TToleranceCapture{24, 0.01}));
 }
+
+// ---- Cell controls and bottom rows ----------------------------------------------------------------------
+
+namespace
+{
+class TControleBulleEssai : public TDrawControl
+{
+public:
+  using TDrawControl::TDrawControl;
+  void Dessiner() override {}
+  int CalculerLargeur() override { return 20; }
+};
+}  // namespace
+
+TEST_F(BullesListe, UnControleDonneSaBulleMemeDesactive)
+{
+  Cellule(2, 3).Texte = TexteLong;
+  Peindre();
+  TVarneListe& g = G();
+  TCanvas* c = &g.GetCanvas();
+  auto* LControle = new TControleBulleEssai(&g, c, c, false, crHandPoint);
+  g.DeclarerDrawControl(LControle, 0);
+  const TRect r = g.CellRect(2, 3, true);
+  LControle->SetBoundsRect(Bounds(r.Left + 2, r.Top + 2, 20, r.Height() - 4));
+  LControle->SetVisible(true);
+  const TPoint P{r.Left + 8, (r.Top + r.Bottom) / 2};
+  const struct
+  {
+    const char* nom;
+    bool actif;
+    std::string hint;
+    std::string attendu;
+  } LCas[] = {{"actif", true, "Valider la note", "Valider la note"},
+              {"désactivé", false, "Valider la note", "Valider la note"},
+              {"sans bulle: la cellule", true, "", "bien trop long"}};
+  for (const auto& k : LCas) {
+    SCOPED_TRACE(k.nom);
+    LControle->SetEnabled(k.actif);
+    LControle->SetHint(k.hint);
+    const THintInfo h = Bulle(P);
+    EXPECT_TRUE(EstTexteHTML(h.HintStr)) << h.HintStr;
+    EXPECT_TRUE(Contient(h.HintStr, k.attendu)) << h.HintStr;
+  }
+  (void)g.RetirerDrawControl(LControle);
+}
+
+TEST_F(BullesListe, UneLigneFixeDuBasDonneLaBulleDeSonDescripteur)
+{
+  L->SetNombreFixedBottomRows(1);
+  L->Reorganiser();
+  Peindre();
+  TListKltDrawInfo LAxes;
+  G().CalculerAxes(LAxes);
+  const TPoint P{G().CellRect(2, 3, true).Left + 20, LAxes.ListBoundaryY + 5};
+  ASSERT_EQ(G().CadranAuPoint(P.X, P.Y), cBottom);
+  const THintInfo h = Bulle(P);
+  EXPECT_TRUE(Contient(h.HintStr, "bas ")) << h.HintStr;
+  EXPECT_FALSE(EstTexteHTML(h.HintStr)) << "as the descriptor gives it";
+}
