@@ -55,6 +55,10 @@ void TVarneListe::DemanderBulle(THintInfo& AInfo)
     break;
   }
   const TypeCadran LCadran = CadranAuPoint(P.X, P.Y);
+  TMetaInfosCell* LMeta = MetaInfosCellAuPoint(P, LCadran);
+  // The hint holds while the pointer stays on the painted cell it was asked for.
+  if (LMeta)
+    AInfo.CursorRect = LMeta->FCellRect;
   // A disabled control still says what it is for.
   if (AInfo.HintStr.empty())
     if (TDrawControl* LControle = ControleAuPoint(P.X, P.Y, LCadran, 1, true))
@@ -62,7 +66,7 @@ void TVarneListe::DemanderBulle(THintInfo& AInfo)
   if (AInfo.HintStr.empty())
     AInfo.HintStr = HintDessinEn(P);
   if (AInfo.HintStr.empty()) {
-    if (TMetaInfosCell* LMeta = MetaInfosCellAuPoint(P, LCadran)) {
+    if (LMeta) {
       // The row's own grouping record: the painted one does not carry the article.
       TypeInfoCumul LCumul;
       TypeBoutonCumul LGenre{};

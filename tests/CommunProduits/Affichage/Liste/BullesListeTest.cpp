@@ -228,6 +228,8 @@ TEST_F(BullesListe, UneDonneeNAUneBulleQueCoupeeOuForcee)
       EXPECT_TRUE(Contient(h.HintStr, c.contenu)) << h.HintStr;
     }
   }
+  // The hint holds over the cell it was asked for.
+  EXPECT_EQ(Bulle(Centre(2, 3)).CursorRect, G().CellRect(2, 3, true));
   // The screen is told the column from 1, the data row from 1 and the column's name.
   L->Appels.clear();
   L->Acces = "bref";
