@@ -166,15 +166,6 @@ struct IPanneauGrille
   // A press closes the row search box when its text is empty: true when it did.
   virtual bool FermerRechercheVide() { return false; }
 
-  // ---- In-place edition
-  // The screen's offset to the next cell (false: it gives none), the edited
-  // rectangle it may change, the end of an edition loop.
-  virtual bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) { return false; }
-  virtual void DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect) {}
-  virtual void DoTerminerEdition() {}
-  // After a creation by in-place entries: true starts another one.
-  virtual bool DoTerminerCreation() { return false; }
-
   // ---- Hints of the cells. Each answers false (nothing given) when the screen has no handler.
   // Hints over title cells are asked only when this answers true (ShowHintTitre).
   virtual bool HintsTitresAffiches() { return false; }
@@ -190,4 +181,13 @@ struct IPanneauGrille
   virtual bool DoForcerHint(int32_t ALigne, const std::string& ANomColonne, bool& AForcer) { return false; }
   // The hint of a grouping row's button (OnBoutonCumulHint).
   virtual bool DoBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul AGenre, std::string& AHint) { return false; }
+
+  // ---- In-place edition
+  // The screen's offset to the next cell (false: it gives none), the edited
+  // rectangle it may change, the end of an edition loop.
+  virtual bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) { return false; }
+  virtual void DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect) {}
+  virtual void DoTerminerEdition() {}
+  // After a creation by in-place entries: true starts another one.
+  virtual bool DoTerminerCreation() { return false; }
 };

@@ -1103,24 +1103,6 @@ public:
   // a paint of the whole image (ACopieSeule false) drops the hover drawings.
   void DessinerSurimpressions(TCanvas& ACanvas, bool ACopieSeule);
 
-  // In-place edition
-  // The loop from the cell in mode 0; true when the last cell was validated by Enter.
-  bool EditerCellule(const TListCoord& ACellule);
-  // AMode 0 by program or keyboard, 1 by a click at (AX, AY), which the next cells replay as 2.
-  bool EditerCelluleDepuis(const TListCoord& ACellule, int32_t AMode, int32_t AX, int32_t AY);
-  TListCoord RegleCelluleSuivante(TypeToucheDeValidation ATouche);
-  // The creation row's entries across the columns of the creation sequence, from ACellule.
-  void EditerSequenceCreation(const TListCoord& ACellule);
-  // One cell handed to its column, sub-cells of a split cell one by one.
-  void EditerContenuCellule(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
-                            bool& AContinuerEdition, int32_t AMode, const TPoint& APoint, std::vector<int32_t>& AIdentifiants);
-  // A one-line entry of the grid's text height inside ARect, AMarge from its sides.
-  TRect RectangleSaisie(const TRect& ARect, int32_t AMarge) const;
-  bool GetSaisieInterne() const { return FSaisieInterne; }
-  // ISaisieCustomEdition: where the entries that edit the grid's cells go, and their font size.
-  TRect RectangleEdition(const TRect& APropose) override;
-  int ValeurEdition(int ADefaut) override;
-
   // ---- Hints
   // The class library's hint request: the first source that gives a text wins, in this order:
   // titles and links of the cells' HTML, cell controls, painted hint zones, grouping buttons,
@@ -1140,6 +1122,24 @@ public:
   bool HintCellule(const TListCoord& ACellule, const TPoint& APoint, std::string& ATexte, std::string& AHint);
   // The cell's hint into the request, empty when there is none to show.
   void HintCelluleListe(THintInfo& AHintInfo);
+
+  // In-place edition
+  // The loop from the cell in mode 0; true when the last cell was validated by Enter.
+  bool EditerCellule(const TListCoord& ACellule);
+  // AMode 0 by program or keyboard, 1 by a click at (AX, AY), which the next cells replay as 2.
+  bool EditerCelluleDepuis(const TListCoord& ACellule, int32_t AMode, int32_t AX, int32_t AY);
+  TListCoord RegleCelluleSuivante(TypeToucheDeValidation ATouche);
+  // The creation row's entries across the columns of the creation sequence, from ACellule.
+  void EditerSequenceCreation(const TListCoord& ACellule);
+  // One cell handed to its column, sub-cells of a split cell one by one.
+  void EditerContenuCellule(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                            bool& AContinuerEdition, int32_t AMode, const TPoint& APoint, std::vector<int32_t>& AIdentifiants);
+  // A one-line entry of the grid's text height inside ARect, AMarge from its sides.
+  TRect RectangleSaisie(const TRect& ARect, int32_t AMarge) const;
+  bool GetSaisieInterne() const { return FSaisieInterne; }
+  // ISaisieCustomEdition: where the entries that edit the grid's cells go, and their font size.
+  TRect RectangleEdition(const TRect& APropose) override;
+  int ValeurEdition(int ADefaut) override;
 
   // ---- The operations the grid adds, in the order of their slots
   virtual void ChangerZoom(int32_t Pas);
