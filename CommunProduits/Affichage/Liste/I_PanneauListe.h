@@ -166,6 +166,22 @@ struct IPanneauGrille
   // A press closes the row search box when its text is empty: true when it did.
   virtual bool FermerRechercheVide() { return false; }
 
+  // ---- Hints of the cells. Each answers false (nothing given) when the screen has no handler.
+  // Hints over title cells are asked only when this answers true (ShowHintTitre).
+  virtual bool HintsTitresAffiches() { return false; }
+  // The screen's hint of a title cell (OnHintTitre).
+  virtual bool DoHintTitre(int32_t ACol, int32_t ARow, std::string& AHint) { return false; }
+  // The screen's hint of a data cell (SurAccederHint): column from 1, data row from 1; the
+  // screen may add to the width the cell's content needs beside its text.
+  virtual bool DoAccederHint(int32_t AColonne, int32_t ALigne, const std::string& ANomColonne, int32_t& ALargeurSup, std::string& AHint)
+  {
+    return false;
+  }
+  // The screen forces the hint of a data cell even when its text fits (SurForcerHint).
+  virtual bool DoForcerHint(int32_t ALigne, const std::string& ANomColonne, bool& AForcer) { return false; }
+  // The hint of a grouping row's button (OnBoutonCumulHint).
+  virtual bool DoBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul AGenre, std::string& AHint) { return false; }
+
   // ---- In-place edition
   // The screen's offset to the next cell (false: it gives none), the edited
   // rectangle it may change, the end of an edition loop.

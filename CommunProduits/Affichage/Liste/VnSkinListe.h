@@ -1103,6 +1103,26 @@ public:
   // a paint of the whole image (ACopieSeule false) drops the hover drawings.
   void DessinerSurimpressions(TCanvas& ACanvas, bool ACopieSeule);
 
+  // ---- Hints
+  // The class library's hint request: the first source that gives a text wins, in this order:
+  // titles and links of the cells' HTML, cell controls, painted hint zones, grouping buttons,
+  // the bottom rows' descriptors, then the cell's own hint (HintCelluleListe). A hint is
+  // shown again after DelaiReaffichageBulle when there is one, never when there is none.
+  static constexpr int DelaiReaffichageBulle = 400;
+  // Colour of a link's address shown as a hint.
+  static constexpr TColor CouleurBulleLien = 13783572;
+  void CMHintShow(TMessage& AMessage) override;
+  void DemanderBulle(THintInfo& AInfo);
+  // The zone registered by the last paint at the point: the last registered text, unless a
+  // picture's zone lies there too. Empty when none.
+  std::string HintDessinEn(const TPoint& APoint);
+  // The hint of a title or data cell at APoint (client coordinates); ATexte the raw text, AHint
+  // the text for the hint window. A data cell's hint is shown (true) only when its text does
+  // not fit in the cell or the screen forces it.
+  bool HintCellule(const TListCoord& ACellule, const TPoint& APoint, std::string& ATexte, std::string& AHint);
+  // The cell's hint into the request, empty when there is none to show.
+  void HintCelluleListe(THintInfo& AHintInfo);
+
   // In-place edition
   // The loop from the cell in mode 0; true when the last cell was validated by Enter.
   bool EditerCellule(const TListCoord& ACellule);
