@@ -329,6 +329,16 @@ public:
   TColor GetCouleurLignesFixes() const { return FCouleurLignesFixes; }
   TCursor GetNormalCursor() const { return FNormalCursor; }
   TCursor GetHintCursor() const { return FHintCursor; }
+  // What the list panel's published face writes of the grid.
+  void SetNormalCursor(TCursor A) { FNormalCursor = A; }
+  void SetHintCursor(TCursor A) { FHintCursor = A; }
+  void SetEditable(bool A) { FEditable = A; }
+  void SetZoomAutorise(bool A) { FZoomAutorise = A; }
+  void SetPremiereColonneCoche(bool A) { FPremiereColonneCoche = A; }
+  const std::string& GetLibelleCreationCourt() const { return FLibelleCreationCourt; }
+  const std::string& GetLibelleCreationLong() const { return FLibelleCreationLong; }
+  void SetLibelleCreationCourt(const std::string& A) { FLibelleCreationCourt = A; }
+  void SetLibelleCreationLong(const std::string& A) { FLibelleCreationLong = A; }
   const TTableInfoColonneOrdreCreation& ColonnesOrdreCreation() const { return FColonnesOrdreCreation; }
   const TTableInfoColonneOrdonnee& ColonnesOrdonnees() const { return FColonnesOrdonnees; }
   const TTableInfoColonneOrdonnee& ColonnesVisibles() const { return FColonnesVisibles; }
@@ -556,6 +566,7 @@ public:
   TColor CouleurEtat(TListKltDrawState AEtats) const;
   TColor CouleurPoliceAdaptee(TListKltDrawState AEtats, TColor ACouleur) const;
   void SetCouleurSelectionCourante(TColor ACouleur) { FCouleurSelectionCourante = ACouleur; }
+  TColor GetCouleurSelectionCourante() const { return FCouleurSelectionCourante; }
   void PreparerCadrans(TypeStructPaint& AStruct, const TListKltDrawInfo& AAxes);
   TypeStructPaint& StructPaint() { return FStructPaint; }
   int32_t PositionColonnePeinte(int32_t ACol) const;
