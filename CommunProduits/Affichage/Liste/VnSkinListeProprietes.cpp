@@ -57,10 +57,7 @@ void TVnCustomSkinListe::SetTopRow(int32_t ALigne)
     FListe->SetTopRow(ALigne);
 }
 
-int32_t TVnCustomSkinListe::LargeurColonnePourRemplir(int32_t ANumero)
-{
-  return GetWidth() - LargeurIdeale() + GetLargeurColonne(ANumero);
-}
+int32_t TVnCustomSkinListe::LargeurColonnePourRemplir(int32_t ANumero) { return GetWidth() - LargeurIdeale() + GetLargeurColonne(ANumero); }
 
 int32_t TVnCustomSkinListe::LargeurColonnePourRemplirParNom(const std::string& ANom)
 {
