@@ -517,6 +517,8 @@ public:
   TRect CellRectAvecAxes(int32_t ACol, int32_t ARow, const TListKltDrawInfo& AInfo, bool AVisibleSeulement = false);
   TRect CellRectEcran(int32_t ACol, int32_t ARow, bool AVisibleSeulement = false);
   TListCoord MouseCoord(int32_t AX, int32_t AY);
+  // The cell under a point for drawing axes already computed; (-1, -1) outside the cells.
+  TListCoord CoordDepuisPoint(int32_t AX, int32_t AY, const TListKltDrawInfo& AInfo);
   TAbstractInfoColonne* ColonneSousX(int32_t AX) const;
   // 0 on the cells, 1 right of them, 2 below them, 3 both.
   int32_t ZonePoint(const TPoint& APoint);

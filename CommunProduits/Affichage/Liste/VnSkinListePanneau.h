@@ -335,6 +335,8 @@ public:
   TRect CellRect(int32_t ACol, int32_t ARow) { return FListe->CellRect(ACol, ARow); }
   void CalcDrawInfo(TListKltDrawInfo& AInfo) { FListe->CalculerAxes(AInfo); }
   TListCoord MouseCoord(int32_t X, int32_t Y) { return FListe->MouseCoord(X, Y); }
+  TListCoord CoordDepuisPoint(int32_t X, int32_t Y, const TListKltDrawInfo& AInfo) { return FListe->CoordDepuisPoint(X, Y, AInfo); }
+  void AppliquerConfigurationColonnes(const TListePairesColonnes& AConfig) { FListe->AppliquerConfigurationColonnes(AConfig); }
   TCanvas& GetCanvas() { return FListe->GetCanvas(); }
   bool GetPremiereColonneCoche() const { return FListe->GetPremiereColonneCoche(); }
   // Keeps at least one fixed column; lays out again once the panel stands.

@@ -366,15 +366,19 @@ TEST_F(ProprietesListe, LesOperationsDesColonnesParNomEtParNumero)
 TEST_F(ProprietesListe, NomColonneSousPointTopRowEtCaseACocher)
 {
   Colonnes(3, 60, 30);
-  L->Grille()->Invalidate();
   TListKltDrawInfo LAxes;
   L->CalcDrawInfo(LAxes);
   const TRect r2 = Grille()->CellRect(1, 1);
-  (void)Grille()->MouseCoord(0, 0);
+  // The columns' spans are those of the last paint.
   FFiche->Show();
   Grille()->Repaint();
   EXPECT_EQ(L->NomColonneSousPoint(r2.Left + 2), "C2");
   EXPECT_EQ(L->NomColonneSousPoint(LAxes.ListBoundaryX + 40), "") << "au-delà des colonnes, sans colonne fixe à droite";
+  // The cell under a point from axes the caller holds is the one MouseCoord finds.
+  TListKltDrawInfo LAxesSouris;
+  Grille()->CalcDrawInfo(LAxesSouris, Grille()->GetWidth(), Grille()->GetHeight(), 0);
+  for (const TPoint p : {TPoint{r2.Left + 2, r2.Top + 2}, TPoint{5, 5}, TPoint{LAxes.ListBoundaryX + 40, 5}})
+    EXPECT_EQ(L->CoordDepuisPoint(p.X, p.Y, LAxesSouris), L->MouseCoord(p.X, p.Y)) << p.X << "," << p.Y;
 
   // SetTopRow: nothing when the row is already the top one.
   int LChangements = 0;
@@ -574,6 +578,10 @@ TEST_F(ProprietesListe, Sequence2UnChangementDeSelection)
   for (size_t i = 0; i + 1 < e.Journal.size(); ++i)
     EXPECT_EQ(e.Journal[i], "AfficherInfos peint=1") << i;
   EXPECT_TRUE(L->GetBoutonInterne(bFlecheBas)->GetEnabled());
+
+  // The panel's ViderSelection refreshes the buttons too.
+  L->ViderSelection();
+  EXPECT_FALSE(L->GetBoutonInterne(bFlecheBas)->GetEnabled());
 }
 
 TEST_F(ProprietesListe, Sequence3UnChangementDuNombreDeLignes)
