@@ -126,3 +126,44 @@ void TVnCustomSkinListe::GrilleAvantMouseDown(TMouseButton Button, TShiftState S
   if (OnBeforeMouseDown)
     OnBeforeMouseDown(this, Button, Shift, X, Y);
 }
+
+// ---- The screen's hints and row texts ------------------------------------------------------------
+
+bool TVnCustomSkinListe::DoHintTitre(int32_t ACol, int32_t ARow, std::string& AHint)
+{
+  if (!OnHintTitre)
+    return false;
+  AHint = OnHintTitre(this, ACol, ARow);
+  return true;
+}
+
+bool TVnCustomSkinListe::DoAccederHint(int32_t AColonne, int32_t ALigne, const std::string& ANomColonne, int32_t& ALargeurSup,
+                                       std::string& AHint)
+{
+  if (!SurAccederHint)
+    return false;
+  AHint = SurAccederHint(this, AColonne, ALigne, ANomColonne, ALargeurSup);
+  return true;
+}
+
+bool TVnCustomSkinListe::DoForcerHint(int32_t ALigne, const std::string& ANomColonne, bool& AForcer)
+{
+  if (!SurForcerHint)
+    return false;
+  AForcer = SurForcerHint(this, ALigne, ANomColonne);
+  return true;
+}
+
+bool TVnCustomSkinListe::DoBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul AGenre, std::string& AHint)
+{
+  if (!OnBoutonCumulHint)
+    return false;
+  AHint = OnBoutonCumulHint(AArticle, AGenre);
+  return true;
+}
+
+void TVnCustomSkinListe::DoIndexationLigne(int32_t ACol, int32_t ARow, TypeIndexation& AType, std::string& ATexte)
+{
+  if (OnIndexationLigne)
+    OnIndexationLigne(this, ACol, ARow, AType, ATexte);
+}

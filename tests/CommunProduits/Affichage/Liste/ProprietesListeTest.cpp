@@ -478,6 +478,76 @@ TEST_F(ProprietesListe, LesBoutonsInternesVontAuxEvenementsDuPanneau)
   EXPECT_EQ(L->GetNiveauCourant(), 2);
 }
 
+// ---- The screen's hints and row texts ------------------------------------------------------------
+
+namespace
+{
+class TEcran : public TObject
+{
+public:
+  std::string HintTitre(TObject* S, int32_t ACol, int32_t ARow)
+  {
+    return "titre " + std::to_string(ACol) + "," + std::to_string(ARow) + (S == L ? "" : " ?");
+  }
+  std::string AccederHint(TObject* S, int32_t AColonne, int32_t ALigne, const std::string& ANom, int32_t& ALargeurSup)
+  {
+    ALargeurSup += 7;
+    return ANom + " " + std::to_string(AColonne) + "," + std::to_string(ALigne) + (S == L ? "" : " ?");
+  }
+  bool ForcerHint(TObject* S, int32_t ALigne, const std::string& ANom) { return S == L && ALigne == 4 && ANom == "C2"; }
+  std::string BoutonCumulHint(uint32_t AArticle, TypeBoutonCumul) { return "bouton " + std::to_string(AArticle); }
+  void Indexation(TObject* S, int32_t ACol, int32_t ARow, TypeIndexation& AType, std::string& ATexte)
+  {
+    AType = idxRemplacerLigne;
+    ATexte = "ligne " + std::to_string(ARow) + (S == L ? "" : " ?");
+  }
+  TObject* L = nullptr;
+};
+}  // namespace
+
+TEST_F(ProprietesListe, LesBullesEtLesTextesDeLignesViennentDeLEcranEtRienSansGestionnaire)
+{
+  TEcran e;
+  e.L = L;
+  std::string h = "avant";
+  int32_t LLargeur = 10;
+  bool LForcer = false;
+  TypeIndexation LType = idxAjouter;
+  // Without handlers: nothing given, nothing touched.
+  EXPECT_FALSE(L->DoHintTitre(1, 0, h));
+  EXPECT_FALSE(L->DoAccederHint(2, 4, "C2", LLargeur, h));
+  EXPECT_FALSE(L->DoForcerHint(4, "C2", LForcer));
+  EXPECT_FALSE(L->DoBoutonCumulHint(12, bcPlus, h));
+  L->DoIndexationLigne(1, 3, LType, h);
+  EXPECT_EQ(h, "avant");
+  EXPECT_EQ(LLargeur, 10);
+  EXPECT_FALSE(LForcer);
+  EXPECT_EQ(LType, idxAjouter);
+  EXPECT_FALSE(L->HintsTitresAffiches());
+  L->SetShowHintTitre(true);
+  EXPECT_TRUE(L->HintsTitresAffiches());
+
+  L->OnHintTitre = TEvenementHintTitre(&e, &TEcran::HintTitre);
+  L->SurAccederHint = TEvenementAccederHint(&e, &TEcran::AccederHint);
+  L->SurForcerHint = TEvenementForcerHint(&e, &TEcran::ForcerHint);
+  L->OnBoutonCumulHint = TEvenementBoutonCumulHint(&e, &TEcran::BoutonCumulHint);
+  L->OnIndexationLigne = TEvenementIndexationLigne(&e, &TEcran::Indexation);
+  EXPECT_TRUE(L->DoHintTitre(1, 0, h));
+  EXPECT_EQ(h, "titre 1,0");
+  EXPECT_TRUE(L->DoAccederHint(2, 4, "C2", LLargeur, h));
+  EXPECT_EQ(h, "C2 2,4");
+  EXPECT_EQ(LLargeur, 17);
+  EXPECT_TRUE(L->DoForcerHint(4, "C2", LForcer));
+  EXPECT_TRUE(LForcer);
+  EXPECT_TRUE(L->DoForcerHint(5, "C2", LForcer));
+  EXPECT_FALSE(LForcer);
+  EXPECT_TRUE(L->DoBoutonCumulHint(12, bcPlus, h));
+  EXPECT_EQ(h, "bouton 12");
+  L->DoIndexationLigne(1, 3, LType, h);
+  EXPECT_EQ(h, "ligne 3");
+  EXPECT_EQ(LType, idxRemplacerLigne);
+}
+
 // ---- Select kind before a press ---------------------------------------------------------------------
 
 TEST_F(ProprietesListe, OnSelectKindChoisitEntreLignesEtCellulesAvantLAppui)
