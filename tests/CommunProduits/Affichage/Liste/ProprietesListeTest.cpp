@@ -117,6 +117,13 @@ protected:
     L->SetBounds(0, 0, 400, 300);
     L->SetParent(FFiche);
   }
+  // Three columns over ten data rows of a bound table, on a shown form.
+  void ListeAffichee()
+  {
+    Colonnes(3, 80, 11);
+    (void)Lier();
+    FFiche->Show();
+  }
   TPoint MilieuCellule(int32_t ACol, int32_t ARow)
   {
     const TRect r = Grille()->CellRect(ACol, ARow);
@@ -552,9 +559,7 @@ TEST_F(ProprietesListe, LesBullesEtLesTextesDeLignesViennentDeLEcranEtRienSansGe
 
 TEST_F(ProprietesListe, OnSelectKindChoisitEntreLignesEtCellulesAvantLAppui)
 {
-  Colonnes(3, 80, 11);
-  (void)Lier();
-  FFiche->Show();
+  ListeAffichee();
   TEspion e(P);
   L->OnSelectKind = TEvenementGenreSelection(&e, &TEspion::GenreSelection);
   L->OnBeforeMouseDown = TMouseEvent(&e, &TEspion::AvantAppui);
@@ -593,9 +598,7 @@ TEST_F(ProprietesListe, OnSelectKindChoisitEntreLignesEtCellulesAvantLAppui)
 
 TEST_F(ProprietesListe, Sequence1UnAppuiSurUneCellule)
 {
-  Colonnes(3, 80, 11);
-  (void)Lier();
-  FFiche->Show();
+  ListeAffichee();
   TEspion e(P);
   L->OnSelectKind = TEvenementGenreSelection(&e, &TEspion::GenreSelection);
   L->OnBeforeMouseDown = TMouseEvent(&e, &TEspion::AvantAppui);
@@ -629,9 +632,7 @@ TEST_F(ProprietesListe, Sequence1UnAppuiSurUneCellule)
 
 TEST_F(ProprietesListe, Sequence2UnChangementDeSelection)
 {
-  Colonnes(3, 80, 11);
-  (void)Lier();
-  FFiche->Show();
+  ListeAffichee();
   L->SetAvecBoutonsFleches(true);
   TEspion e(P);
   L->SurAfficherInfos = TNotifyEvent(&e, &TEspion::Infos);
@@ -720,9 +721,7 @@ TEST_F(ProprietesListe, Sequence5LesLargeursDeColonnes)
 
 TEST_F(ProprietesListe, Sequence6UneToucheDansLaGrille)
 {
-  Colonnes(3, 80, 11);
-  (void)Lier();
-  FFiche->Show();
+  ListeAffichee();
   TEspion e(P);
   L->OnKeyDown = TEvenementToucheListe(&e, &TEspion::Touche);
   L->SurSelection = TNotifyEvent(&e, &TEspion::Selection);
