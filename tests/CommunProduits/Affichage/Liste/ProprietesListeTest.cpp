@@ -411,6 +411,22 @@ TEST_F(ProprietesListe, NomColonneSousPointTopRowEtCaseACocher)
   EXPECT_GT(L->LargeurColonneCoche(), 0);
 }
 
+TEST_F(ProprietesListe, NomColonneSousPointDansUneColonneFixeADroite)
+{
+  Colonnes(4, 60, 30);
+  L->SetNombreFixedRightCols(1);
+  L->FixedRightCol(0)->SetInfoColonne(Grille()->InfoColonne(4));
+  Grille()->SetColonneVisible(4, false);
+  FFiche->Show();
+  Grille()->Repaint();
+  TListKltDrawInfo LAxes;
+  L->CalcDrawInfo(LAxes);
+  const TRect r = Grille()->InfoColonne(4)->GetDisplayRect();
+  ASSERT_GE(r.Left, LAxes.ListBoundaryX);
+  EXPECT_EQ(L->NomColonneSousPoint((r.Left + r.Right) / 2), "C4");
+  EXPECT_EQ(L->NomColonneSousPoint(2), "C1");
+}
+
 TEST_F(ProprietesListe, LeZoomInterditCacheLesBoutonsDeZoom)
 {
   Colonnes(3, 60, 6);
