@@ -873,7 +873,8 @@ void TVnAscenseurVListe::PreparerMenuExport()
 void TVnAscenseurVListe::ClicExport(TObject*)
 {
   TVarneListe* g = Grille();
-  if (!g || !FItemCopierCSV)
+  // A screen that handles the copy itself keeps the menu as it made it.
+  if (!g || !FItemCopierCSV || (SkinListe() && SkinListe()->OnBoutonCSVClick))
     return;
   FItemCopierCSV->Clear();
   if (g->ColCount() > 0 && FItemCopierSelectionCSV)

@@ -501,6 +501,24 @@ TEST_F(ProprietesListe, LesBoutonsInternesVontAuxEvenementsDuPanneau)
   EXPECT_EQ(L->GetNiveauCourant(), 2);
 }
 
+TEST_F(ProprietesListe, LeBoutonExportNePrepareRienQuandLEcranCopieLuiMeme)
+{
+  Colonnes(3, 60, 6);
+  TEspion e(P);
+  TVnSkinListeBoutonImage* LExport = L->GetBoutonInterne(bExport);
+  TMenuItem* LSelection = L->AscenseurV()->ItemCopierSelectionCSV();
+  ASSERT_NE(LSelection, nullptr);
+  LExport->OnClick(LExport);
+  ASSERT_FALSE(LSelection->GetEnabled());
+  P->G()->SelectionnerLignes({1});
+  L->OnBoutonCSVClick = TNotifyEvent(&e, &TEspion::Bouton);
+  LExport->OnClick(LExport);
+  EXPECT_FALSE(LSelection->GetEnabled()) << "le menu reste tel que l'écran l'a fait";
+  L->OnBoutonCSVClick = nullptr;
+  LExport->OnClick(LExport);
+  EXPECT_TRUE(LSelection->GetEnabled());
+}
+
 // ---- The screen's hints and row texts ------------------------------------------------------------
 
 namespace
