@@ -31,6 +31,9 @@ VN_ENUMERATION(TypeCellSelectKind, ctkNoSelection, ctkRow, ctkCell, ctkCol);
 VN_ENUMERATION(TypeSelectRectDrawing, srdLeftColFixedDraw, srdCellOverlay, srdLeftColOverlay);
 // The pointer event an HTML node of a cell is told of.
 VN_ENUMERATION(TypeEvenementNoeudHtml, enhRelachement, enhDeplacement);
+// What a row's own text does to the cells while the row is indexed or exported: it goes
+// before the cell, replaces the cell, or replaces the rest of the row.
+VN_ENUMERATION(TypeIndexation, idxAjouter, idxRemplacerCellule, idxRemplacerLigne);
 
 struct IPanneauGrille
 {

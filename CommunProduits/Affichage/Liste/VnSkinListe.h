@@ -329,6 +329,16 @@ public:
   TColor GetCouleurLignesFixes() const { return FCouleurLignesFixes; }
   TCursor GetNormalCursor() const { return FNormalCursor; }
   TCursor GetHintCursor() const { return FHintCursor; }
+  // What the list panel's published face writes of the grid.
+  void SetNormalCursor(TCursor A) { FNormalCursor = A; }
+  void SetHintCursor(TCursor A) { FHintCursor = A; }
+  void SetEditable(bool A) { FEditable = A; }
+  void SetZoomAutorise(bool A) { FZoomAutorise = A; }
+  void SetPremiereColonneCoche(bool A) { FPremiereColonneCoche = A; }
+  const std::string& GetLibelleCreationCourt() const { return FLibelleCreationCourt; }
+  const std::string& GetLibelleCreationLong() const { return FLibelleCreationLong; }
+  void SetLibelleCreationCourt(const std::string& A) { FLibelleCreationCourt = A; }
+  void SetLibelleCreationLong(const std::string& A) { FLibelleCreationLong = A; }
   const TTableInfoColonneOrdreCreation& ColonnesOrdreCreation() const { return FColonnesOrdreCreation; }
   const TTableInfoColonneOrdonnee& ColonnesOrdonnees() const { return FColonnesOrdonnees; }
   const TTableInfoColonneOrdonnee& ColonnesVisibles() const { return FColonnesVisibles; }
@@ -507,6 +517,8 @@ public:
   TRect CellRectAvecAxes(int32_t ACol, int32_t ARow, const TListKltDrawInfo& AInfo, bool AVisibleSeulement = false);
   TRect CellRectEcran(int32_t ACol, int32_t ARow, bool AVisibleSeulement = false);
   TListCoord MouseCoord(int32_t AX, int32_t AY);
+  // The cell under a point for drawing axes already computed; (-1, -1) outside the cells.
+  TListCoord CoordDepuisPoint(int32_t AX, int32_t AY, const TListKltDrawInfo& AInfo);
   TAbstractInfoColonne* ColonneSousX(int32_t AX) const;
   // 0 on the cells, 1 right of them, 2 below them, 3 both.
   int32_t ZonePoint(const TPoint& APoint);
@@ -556,6 +568,7 @@ public:
   TColor CouleurEtat(TListKltDrawState AEtats) const;
   TColor CouleurPoliceAdaptee(TListKltDrawState AEtats, TColor ACouleur) const;
   void SetCouleurSelectionCourante(TColor ACouleur) { FCouleurSelectionCourante = ACouleur; }
+  TColor GetCouleurSelectionCourante() const { return FCouleurSelectionCourante; }
   void PreparerCadrans(TypeStructPaint& AStruct, const TListKltDrawInfo& AAxes);
   TypeStructPaint& StructPaint() { return FStructPaint; }
   int32_t PositionColonnePeinte(int32_t ACol) const;

@@ -544,13 +544,34 @@ void TVnAscenseurVListe::ClicBoutonInterne(TObject* ASender)
   TVarneListe* g = Grille();
   if (!LListe || !g)
     return;
-  if (ASender == FBoutonsInternes[bPoubelle])
-    g->DemanderSuppressionSelection();
-  else if (ASender == FBoutonsInternes[bDeploiement])
+  auto LSignaler = [&](const TNotifyEvent& AEvenement) {
+    if (AEvenement)
+      AEvenement(LListe);
+  };
+  if (ASender == FBoutonsInternes[bPoubelle]) {
+    if (LListe->OnBoutonPoubelleClick)
+      LListe->OnBoutonPoubelleClick(LListe);
+    else
+      g->DemanderSuppressionSelection();
+  } else if (ASender == FBoutonsInternes[bDeploiement]) {
     // Through the grid, which follows the new rows and keeps the selection on its records.
     g->DeployerTout(FBoutonsInternes[bDeploiement]->EstEnfonce());
-  else if (ASender == FBoutonsInternes[bFlecheHaut] || ASender == FBoutonsInternes[bFlecheBas])
+    LSignaler(LListe->OnBoutonDeploiementClick);
+  } else if (ASender == FBoutonsInternes[bFlecheHaut] || ASender == FBoutonsInternes[bFlecheBas])
     LListe->ClicBoutonFleche(static_cast<TComponent*>(ASender)->GetTag());
+  else if (ASender == FBoutonsInternes[bCle])
+    // Without a handler the column chooser opens, once it is built.
+    LSignaler(LListe->OnBoutonCleClick);
+  else if (ASender == FBoutonsInternes[bCrayon])
+    LSignaler(LListe->OnBoutonCrayonClick);
+  else if (ASender == FBoutonsInternes[bPlus])
+    LSignaler(LListe->OnBoutonPlusClick);
+  else if (ASender == FBoutonsInternes[bStat])
+    LSignaler(LListe->OnBoutonStatClick);
+  else if (ASender == FBoutonsInternes[bCumulEnListe])
+    LSignaler(LListe->OnBoutonFamillesClick);
+  else if (ASender == FBoutonsInternes[bImport])
+    LSignaler(LListe->OnBoutonImportClick);
 }
 
 std::vector<TControl*> TVnAscenseurVListe::ControlesOrdonnes() const
@@ -760,7 +781,10 @@ void TVnAscenseurVListe::ClicNiveau(TObject* ASender)
     return;
   const intptr_t LTag = static_cast<TComponent*>(ASender)->GetTag();
   LListe->SetNiveauCourant(LTag == EmplacementSansCumul ? 0 : Grille()->GetNombreNiveaux() - static_cast<int32_t>(LTag));
-  (void)Grille()->DeployerNiveau(LListe->GetNiveauCourant());
+  if (LListe->OnBoutonNiveauClick)
+    LListe->OnBoutonNiveauClick(LListe);
+  else
+    (void)Grille()->DeployerNiveau(LListe->GetNiveauCourant());
 }
 
 void TVnAscenseurVListe::AfficherBoutonSansCumul(bool AAfficher)
@@ -849,7 +873,8 @@ void TVnAscenseurVListe::PreparerMenuExport()
 void TVnAscenseurVListe::ClicExport(TObject*)
 {
   TVarneListe* g = Grille();
-  if (!g || !FItemCopierCSV)
+  // A screen that handles the copy itself keeps the menu as it made it.
+  if (!g || !FItemCopierCSV || (SkinListe() && SkinListe()->OnBoutonCSVClick))
     return;
   FItemCopierCSV->Clear();
   if (g->ColCount() > 0 && FItemCopierSelectionCSV)

@@ -299,23 +299,28 @@ TListCoord TVarneListe::MouseCoord(int32_t AX, int32_t AY)
 {
   TListKltDrawInfo LInfo;
   CalcDrawInfo(LInfo, GetWidth(), GetHeight(), 0);
-  const int32_t LLigne = LInfo.EffectiveHorzLineWidth;
+  return CoordDepuisPoint(AX, AY, LInfo);
+}
+
+TListCoord TVarneListe::CoordDepuisPoint(int32_t AX, int32_t AY, const TListKltDrawInfo& AInfo)
+{
+  const int32_t LLigne = AInfo.EffectiveHorzLineWidth;
   int32_t LCol = -1;
-  if (AX >= 0 && AX <= LInfo.ListBoundaryX) {
+  if (AX >= 0 && AX <= AInfo.ListBoundaryX) {
     // The line right of a column belongs to it.
-    if (AX < LInfo.FixedBoundaryX) {
+    if (AX < AInfo.FixedBoundaryX) {
       int32_t x = 0;
       for (int32_t c = 0; c < FFixedCols && LCol < 0; ++c)
         if ((x += GetColWidths(c) + LLigne) > AX)
           LCol = c;
     } else {
-      int32_t x = LInfo.FixedBoundaryX;
+      int32_t x = AInfo.FixedBoundaryX;
       for (int32_t c = LeftCol(); c < FColCount && LCol < 0; ++c)
         if ((x += GetColWidths(c) + LLigne) > AX)
           LCol = c;
     }
   }
-  const int32_t LRow = AY <= LInfo.ListBoundaryY ? LigneEnY(AY, LInfo) : -1;
+  const int32_t LRow = AY <= AInfo.ListBoundaryY ? LigneEnY(AY, AInfo) : -1;
   if (LCol < 0 || LRow < 0)
     return TListCoord::Create(-1, -1);
   return TListCoord::Create(LCol, LRow);

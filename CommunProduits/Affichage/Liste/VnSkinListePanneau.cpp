@@ -989,12 +989,6 @@ void TVnCustomSkinListe::DoMouseLeave()
     OnMouseLeave(this);
 }
 
-void TVnCustomSkinListe::GrilleAvantMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-  if (OnBeforeMouseDown)
-    OnBeforeMouseDown(this, Button, Shift, X, Y);
-}
-
 void TVnCustomSkinListe::GrilleMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
   if (OnMouseDown)

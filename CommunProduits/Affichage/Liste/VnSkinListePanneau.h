@@ -83,6 +83,23 @@ using TEvenementAvantNavigationListe = TDelegue<void(TObject*, int32_t, int32_t,
 // The nodes of an HTML cell under the pointer: column, row, the column's descriptor, blocks, inlines.
 using TListeHitTestEvent =
   TDelegue<void(TObject*, int32_t, int32_t, TAbstractInfoColonne*, const std::vector<THtmlBlock*>&, const std::vector<THtmlInLine*>&)>;
+// The hint of a grouping row's button: its article, its kind.
+using TEvenementBoutonCumulHint = TDelegue<std::string(uint32_t, TypeBoutonCumul)>;
+// The sort cursors that changed: bit 1 the first, bit 2 the second.
+using TypeTrisChanges = uint8_t;
+inline constexpr TypeTrisChanges TriChange1 = 1, TriChange2 = 2;
+using TEvenementTrierColonnes = TDelegue<void(TObject*, TypeTrisChanges)>;
+// (Sender, AX, AY, the column's name, var AAccept) before a title click or the menu sorts.
+using TEvenementAutoriserTri = TDelegue<void(TObject*, int32_t, int32_t, const std::string&, bool&)>;
+// (Sender, ACol, ARow): the hint of a title cell.
+using TEvenementHintTitre = TDelegue<std::string(TObject*, int32_t, int32_t)>;
+// (Sender, column, row, the column's name, var the extra width): the hint of a data cell.
+using TEvenementAccederHint = TDelegue<std::string(TObject*, int32_t, int32_t, const std::string&, int32_t&)>;
+// (Sender, data row, the column's name): true shows the cell's hint even when its text fits.
+using TEvenementForcerHint = TDelegue<bool(TObject*, int32_t, const std::string&)>;
+// (Sender, ACol, ARow, var the kind, var the text) while a row's text is built for the search
+// and the export.
+using TEvenementIndexationLigne = TDelegue<void(TObject*, int32_t, int32_t, TypeIndexation&, std::string&)>;
 
 // ---- The panel ---------------------------------------------------------------------------------
 
@@ -194,7 +211,8 @@ public:
   TVnSkinListeBoutonImage* GetBoutonInterne(TypeBoutonInterne AIndex);
   // What the built-in buttons and the level buttons read of the panel.
   int32_t GetNiveauCourant() const { return FNiveauCourant; }
-  void SetNiveauCourant(int32_t A) { FNiveauCourant = A; }
+  // Kept only within 0..NombreNiveaux, 0 only with the no-grouping button; nothing repainted.
+  void SetNiveauCourant(int32_t A);
   bool GetAvecBouton(TypeBoutonInterne AIndex) const;
   void SetAvecBouton(TypeBoutonInterne AIndex, bool AValeur);
   bool GetAvecBoutonsFleches() const { return GetAvecBouton(bFlecheHaut); }
@@ -220,6 +238,121 @@ public:
   // The grid's drag mode.
   void SetDragMode(TDragMode A) { FListe->SetDragMode(A); }
   TDragMode GetDragMode() const { return FListe->GetDragMode(); }
+
+  // ---- Published properties (VnSkinListeProprietes.cpp). Most live on the grid or the bars.
+  // The grid's cursors; they hide the panel's own, which the screens never meant.
+  TCursor GetCursor() const { return FListe->GetCursor(); }
+  void SetCursor(TCursor A) { FListe->SetCursor(A); }
+  TCursor GetHintCursor() const { return FListe->GetHintCursor(); }
+  void SetHintCursor(TCursor A) { FListe->SetHintCursor(A); }
+  TCursor GetNormalCursor() const { return FListe->GetNormalCursor(); }
+  void SetNormalCursor(TCursor A) { FListe->SetNormalCursor(A); }
+  // Written to the grid and the panel, read from the grid.
+  TCursor GetDragCursor() const { return FListe->GetDragCursor(); }
+  void SetDragCursor(TCursor A);
+  // The grid's; true while the panel has no window yet.
+  bool GetEnabled() const;
+  void SetEnabled(bool A) { FListe->SetEnabled(A); }
+  int32_t GetDefaultMinColWidth() const { return FListe->DefaultMinColWidth(); }
+  void SetDefaultMinColWidth(int32_t A) { FListe->SetDefaultMinColWidth(A); }
+  int32_t GetDefaultColWidth() const { return FListe->DefaultColWidth(); }
+  void SetDefaultColWidth(int32_t A) { FListe->SetDefaultColWidth(A); }
+  void SetDefaultRowHeight(int32_t A) { FListe->SetDefaultRowHeight(A); }
+  bool GetEditable() const { return FListe->GetEditable(); }
+  void SetEditable(bool A) { FListe->SetEditable(A); }
+  int32_t GetListLineWidth() const { return FListe->ListLineWidth(); }
+  void SetListLineWidth(int32_t A) { FListe->SetListLineWidth(A); }
+  // Clamped to 0..2; the missing cursors up to the count are made, those above it stay.
+  void SetNombreTris(int32_t A);
+  // 0..9, else ignored: the level buttons follow, 0 also drops the no-grouping button, and the
+  // current level becomes 0 or 1.
+  int32_t GetNombreNiveaux() const { return FListe->GetNombreNiveaux(); }
+  void SetNombreNiveaux(int32_t A);
+  bool GetAvecBoutonSansCumul() const { return FAscenseurV && FAscenseurV->AvecBoutonSansCumul(); }
+  void SetAvecBoutonSansCumul(bool A) { FAscenseurV->AfficherBoutonSansCumul(A); }
+  const std::string& GetLibelleCreationCourt() const { return FListe->GetLibelleCreationCourt(); }
+  void SetLibelleCreationCourt(const std::string& A) { FListe->SetLibelleCreationCourt(A); }
+  const std::string& GetLibelleCreationLong() const { return FListe->GetLibelleCreationLong(); }
+  void SetLibelleCreationLong(const std::string& A) { FListe->SetLibelleCreationLong(A); }
+  // The built-in buttons by their published names (AvecBoutonsFleches sets both arrows).
+  bool GetAvecBoutonRecherche() const { return GetAvecBouton(bRecherche); }
+  void SetAvecBoutonRecherche(bool A) { SetAvecBouton(bRecherche, A); }
+  bool GetAvecBoutonCle() const { return GetAvecBouton(bCle); }
+  void SetAvecBoutonCle(bool A) { SetAvecBouton(bCle, A); }
+  bool GetAvecBoutonCrayon() const { return GetAvecBouton(bCrayon); }
+  void SetAvecBoutonCrayon(bool A) { SetAvecBouton(bCrayon, A); }
+  bool GetAvecBoutonPlus() const { return GetAvecBouton(bPlus); }
+  void SetAvecBoutonPlus(bool A) { SetAvecBouton(bPlus, A); }
+  bool GetAvecBoutonPoubelle() const { return GetAvecBouton(bPoubelle); }
+  void SetAvecBoutonPoubelle(bool A) { SetAvecBouton(bPoubelle, A); }
+  bool GetAvecBoutonDeploiement() const { return GetAvecBouton(bDeploiement); }
+  void SetAvecBoutonDeploiement(bool A) { SetAvecBouton(bDeploiement, A); }
+  bool GetAvecBoutonStat() const { return GetAvecBouton(bStat); }
+  void SetAvecBoutonStat(bool A) { SetAvecBouton(bStat, A); }
+  bool GetAvecBoutonFamilles() const { return GetAvecBouton(bCumulEnListe); }
+  void SetAvecBoutonFamilles(bool A) { SetAvecBouton(bCumulEnListe, A); }
+  bool GetAvecBoutonImportCSV() const { return GetAvecBouton(bImport); }
+  void SetAvecBoutonImportCSV(bool A) { SetAvecBouton(bImport, A); }
+  void SetAvecBoutonsFleches(bool A) { SetAvecBouton(bFlecheHaut, A); }
+
+  // ---- Public operations of the screens (each forwards to the grid unless said). Column numbers
+  // are creation numbers; positions are 1-based places among the shown or the ordered columns.
+  int32_t GetColWidths(int32_t AIndex) const { return FListe->GetColWidths(AIndex); }
+  void SetColWidths(int32_t AIndex, int32_t ALargeur) { FListe->SetColWidths(AIndex, ALargeur); }
+  int32_t GetRowHeights(int32_t AIndex) const { return FListe->GetRowHeights(AIndex); }
+  void SetRowHeights(int32_t AIndex, int32_t AHauteur) { FListe->SetRowHeights(AIndex, AHauteur); }
+  int32_t GetTopRow() const { return FListe->TopRow(); }
+  void SetTopRow(int32_t ALigne);
+  int32_t GetLeftCol() const { return FListe->LeftCol(); }
+  TypeEnsemble<uint32_t> GetSelection() const { return FListe->Selection(); }
+  TTableauCardinaux GetSelectionEnTableau() const { return FListe->SelectionLignesEnTableau(); }
+  // Adds data rows to the selection without telling anyone.
+  void AjouterASelection(const TTableauCardinaux& ALignes) { FListe->AjouterSelectionLignes(ALignes); }
+  int32_t NumeroColonneVisibleAuRang(int32_t APosition) const { return FListe->NumeroColonneAffichee(APosition); }
+  int32_t NumeroColonneAuRang(int32_t APosition) const { return FListe->NumeroColonneOrdonnee(APosition); }
+  int32_t RangColonne(const std::string& ANom) const { return FListe->RangColonne(ANom); }
+  int32_t NumeroColonne(const std::string& ANom) const { return FListe->NumeroColonne(ANom); }
+  void DeplacerColonne(const std::string& ANom, int32_t APosition) { FListe->DeplacerColonneParNom(ANom, APosition); }
+  int32_t RangColonneVisible(int32_t ANumero) const { return FListe->RangColonneAffichee(ANumero); }
+  int32_t RangColonneOrdonnee(int32_t ANumero) const { return FListe->RangColonneOrdonnee(ANumero); }
+  int32_t GetLargeurColonne(int32_t ANumero) const { return FListe->LargeurColonne(ANumero); }
+  void SetLargeurColonne(int32_t ANumero, int32_t ALargeur) { FListe->SetLargeurColonne(ANumero, ALargeur); }
+  int32_t GetLargeurColonneParNom(const std::string& ANom) const { return FListe->LargeurColonneParNom(ANom); }
+  void SetLargeurColonneParNom(const std::string& ANom, int32_t ALargeur) { FListe->SetLargeurColonneParNom(ANom, ALargeur); }
+  // The width that makes the columns fill the panel; 0 by a name no column has.
+  int32_t LargeurColonnePourRemplir(int32_t ANumero);
+  int32_t LargeurColonnePourRemplirParNom(const std::string& ANom);
+  std::string NomColonne(int32_t ANumero) const { return FListe->NomColonne(ANumero); }
+  std::string NomColonneAffichee(int32_t APosition) const { return FListe->NomColonneAffichee(APosition); }
+  bool EstColonneNumeroVisible(int32_t ANumero) const { return FListe->EstColonneVisible(ANumero); }
+  bool EstColonneVisible(const std::string& ANom) const { return FListe->EstColonneVisibleParNom(ANom); }
+  void SetColonneVisible(const std::string& ANom, bool AVisible) { FListe->SetColonneVisibleParNom(ANom, AVisible); }
+  int32_t NombreColonnes() const { return FListe->NombreColonnes(); }
+  TAbstractInfoColonne* GetInfoColonne(int32_t ANumero) const { return FListe->InfoColonne(ANumero); }
+  TAbstractInfoColonne* GetInfoColonneParNom(const std::string& ANom) const { return FListe->ColonneOrdonneeParNom(ANom); }
+  // The shown-column table applied to the grid again.
+  void ReconstruireColonnes() { FListe->AppliquerColonnes(); }
+  TRect CellRect(int32_t ACol, int32_t ARow) { return FListe->CellRect(ACol, ARow); }
+  void CalcDrawInfo(TListKltDrawInfo& AInfo) { FListe->CalculerAxes(AInfo); }
+  TListCoord MouseCoord(int32_t X, int32_t Y) { return FListe->MouseCoord(X, Y); }
+  TListCoord CoordDepuisPoint(int32_t X, int32_t Y, const TListKltDrawInfo& AInfo) { return FListe->CoordDepuisPoint(X, Y, AInfo); }
+  void AppliquerConfigurationColonnes(const TListePairesColonnes& AConfig) { FListe->AppliquerConfigurationColonnes(AConfig); }
+  TCanvas& GetCanvas() { return FListe->GetCanvas(); }
+  bool GetPremiereColonneCoche() const { return FListe->GetPremiereColonneCoche(); }
+  // Keeps at least one fixed column; lays out again once the panel stands.
+  void SetPremiereColonneCoche(bool A);
+  int32_t LargeurColonneCoche() { return FListe->LargeurColonneCoche(); }
+  TColor CouleurSelection() const { return FListe->GetCouleurSelectionCourante(); }
+  TColor CouleurEtatCellule(TListKltDrawState AEtat) const { return FListe->CouleurEtat(AEtat); }
+  // Also shows or hides the zoom buttons of the horizontal bar.
+  void SetZoomAutorise(bool A);
+  // The column whose span holds X: a fixed right column beyond the scrolling part, else a shown
+  // one; '' when none.
+  std::string NomColonneSousPoint(int32_t X);
+  int32_t GetLargeurAscenseurV() const { return FLargeurAscenseurV; }
+  int32_t GetHauteurAscenseurH() const { return FHauteurAscenseurH; }
+  bool EstAscenseurVVisible() const { return FAscenseurV && FAscenseurV->GetVisible(); }
+  static constexpr int32_t EpaisseurBordure() { return 1; }
 
   // ---- Fixed bottom rows and fixed right columns
   int32_t NombreFixedBottomRows() const { return static_cast<int32_t>(FFixedBottomRows.size()); }
@@ -260,7 +393,11 @@ public:
   bool EstLigneSelectionnee(uint32_t ALigne) const { return FListe->EstLigneSelectionnee(ALigne); }
   bool SelectionnerLigne(uint32_t ALigne) { return FListe->SelectionnerLigne(ALigne); }
   bool DeselectionnerLigne(uint32_t ALigne) { return FListe->DeselectionnerLigne(ALigne); }
-  void ViderSelection() { FListe->ViderSelection(); }
+  void ViderSelection()
+  {
+    FListe->ViderSelection();
+    MettreAJourEtatBoutons();
+  }
   void ReinitialiserSelection() { FListe->ReinitialiserSelection(); }
   void SelectionnerTout() { FListe->SelectionnerTout(); }
   void DefinirLignesSelectionnees(std::span<const int32_t> AValeurs, int32_t ADernier)
@@ -271,8 +408,13 @@ public:
   void DefinirNombreLignesEtLigneCourante(int32_t ANombre, int32_t AMode, int32_t ALigneHaut)
   {
     FListe->DefinirNombreLignesEtLigneCourante(ANombre, AMode, ALigneHaut);
+    MettreAJourEtatBoutons();
   }
-  void DefinirNombreLignes(int32_t ANombre, bool AAfficherSelection) { FListe->DefinirNombreLignes(ANombre, AAfficherSelection); }
+  void DefinirNombreLignes(int32_t ANombre, bool AAfficherSelection)
+  {
+    FListe->DefinirNombreLignes(ANombre, AAfficherSelection);
+    MettreAJourEtatBoutons();
+  }
 
   // ---- Colours, buttons, captions, selection
   void AppliquerJeuxCouleurs(const TJeuxCouleurs& ACouleurs);
@@ -425,6 +567,14 @@ public:
                    const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AInlines) override;
   void DoMouseEnter();
   void DoMouseLeave();
+  // What the grid asks the screen for its hints and for the texts of its exported rows, from the
+  // events below (VnSkinListeProprietes.cpp); each answers false without a handler.
+  bool HintsTitresAffiches() { return FShowHintTitre; }
+  bool DoHintTitre(int32_t ACol, int32_t ARow, std::string& AHint);
+  bool DoAccederHint(int32_t AColonne, int32_t ALigne, const std::string& ANomColonne, int32_t& ALargeurSup, std::string& AHint);
+  bool DoForcerHint(int32_t ALigne, const std::string& ANomColonne, bool& AForcer);
+  bool DoBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul AGenre, std::string& AHint);
+  void DoIndexationLigne(int32_t ACol, int32_t ARow, TypeIndexation& AType, std::string& ATexte);
 
   // With dgInfosMenu asked, the pop-up menu is prepared (its OnPopup) and described too.
   std::unique_ptr<TypeDicoDebug> GetInfosDebug(TypesDebugGenerique AGenres) override;
@@ -488,6 +638,26 @@ public:
   TEvenementAvantNavigationListe OnHtmlBeforeBrowse;  // Sender the grid
   TListeHitTestEvent OnHtmlNodeMouseUp;  // Sender the grid
   TListeHitTestEvent OnHtmlNodeMouseMove;  // Sender the grid
+  // Built-in buttons of the vertical bar (OnBoutonNiveauClick: a level button); Sender the panel.
+  TNotifyEvent OnBoutonCleClick;
+  TNotifyEvent OnBoutonCrayonClick;
+  TNotifyEvent OnBoutonPoubelleClick;
+  TNotifyEvent OnBoutonPlusClick;
+  TNotifyEvent OnBoutonDeploiementClick;
+  TNotifyEvent OnBoutonStatClick;
+  TNotifyEvent OnBoutonNiveauClick;
+  TNotifyEvent OnBoutonFamillesClick;
+  TNotifyEvent OnBoutonCSVClick;
+  TNotifyEvent OnBoutonImportClick;
+  TEvenementBoutonCumulHint OnBoutonCumulHint;
+  // Sorts and hints of the columns.
+  TEvenementTrierColonnes SurTrierColonnes;
+  TEvenementAutoriserTri SurAutoriserTri;
+  TEvenementHintTitre OnHintTitre;
+  TEvenementAccederHint SurAccederHint;
+  TEvenementForcerHint SurForcerHint;
+  // Unassigned: no text of its own for the row.
+  TEvenementIndexationLigne OnIndexationLigne;
 
 protected:
   void Paint() override;
