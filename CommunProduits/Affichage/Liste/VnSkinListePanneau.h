@@ -569,11 +569,11 @@ public:
   void DoMouseLeave();
   // What the grid asks the screen for its hints and for the texts of its exported rows, from the
   // events below (VnSkinListeProprietes.cpp); each answers false without a handler.
-  bool HintsTitresAffiches() { return FShowHintTitre; }
-  bool DoHintTitre(int32_t ACol, int32_t ARow, std::string& AHint);
-  bool DoAccederHint(int32_t AColonne, int32_t ALigne, const std::string& ANomColonne, int32_t& ALargeurSup, std::string& AHint);
-  bool DoForcerHint(int32_t ALigne, const std::string& ANomColonne, bool& AForcer);
-  bool DoBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul AGenre, std::string& AHint);
+  bool HintsTitresAffiches() override { return FShowHintTitre; }
+  bool DoHintTitre(int32_t ACol, int32_t ARow, std::string& AHint) override;
+  bool DoAccederHint(int32_t AColonne, int32_t ALigne, const std::string& ANomColonne, int32_t& ALargeurSup, std::string& AHint) override;
+  bool DoForcerHint(int32_t ALigne, const std::string& ANomColonne, bool& AForcer) override;
+  bool DoBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul AGenre, std::string& AHint) override;
   void DoIndexationLigne(int32_t ACol, int32_t ARow, TypeIndexation& AType, std::string& ATexte);
 
   // With dgInfosMenu asked, the pop-up menu is prepared (its OnPopup) and described too.
