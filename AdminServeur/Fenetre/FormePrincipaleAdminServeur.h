@@ -26,6 +26,7 @@
 
 #include "AdminServeur/Application/FenetrePrincipaleCommune.h"
 #include "AdminServeur/Application/GestionTraitementDiffere.h"
+#include "AdminServeur/Application/MessagesInterProcessus.h"
 #include "AdminServeur/Application/I_InstanciateurFrameAdminServeur.h"
 #include "AdminServeur/Application/PersonnalisationAdminServeur.h"
 #include "AdminServeur/Application/UtilitairesAffichageAdminServeur.h"
@@ -36,6 +37,12 @@
 #include "AdminServeur/Serveurs/I_GestionServeursAdministres.h"
 #include "AdminServeur/Serveurs/I_GestionTraitementDiffere.h"
 #include "AdminServeur/Serveurs/I_VerrouillageAdministrationAuthentification.h"
+#include "AdminServeur/Serveurs/ListeServeursAdministresADistance.h"
+#include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
+#include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
+#include "CommunProduits/Fondation/I_Attente.h"
+#include "CommunProduits/Parametres/InformationApplication.h"
+#include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/VnDrawingZone.h"
 #include "CommunProduits/Fondation/I_Actualisable.h"
@@ -44,6 +51,7 @@
 #include "Plateforme/Systeme/ChaineRessource.h"
 #include "Plateforme/Vcl/ActnList.h"
 #include "Plateforme/Vcl/Controls.h"
+#include "Plateforme/Vcl/ExtCtrls.h"
 #include "Plateforme/Vcl/Menus.h"
 
 class TAffichageAS;
@@ -64,12 +72,6 @@ class TVnPanelTitre;
 class TVnScrollBox;
 class TVnSkinPanel;
 class TVnToolBar;
-struct IAttente;
-struct IGestionSkin;
-struct IInformationApplication;
-struct IListeServeursAdministresADistance;
-struct IMonsieurFiche;
-struct ISessionsClientsHttp;
 
 VN_RESOURCESTRING(FormePrincipaleAdminServeur_RS_Fichier, "Fichier");
 VN_RESOURCESTRING(FormePrincipaleAdminServeur_RS_Configuration, "Configuration");
@@ -99,7 +101,9 @@ public:
 
   // Owned from now on; nil clears it.
   void SetImage(std::unique_ptr<TGraphic> AImage);
-  TGraphic* GetImage() const { return FImage.get(); }
+  // Not owned (a picture of the image cache); nil clears it.
+  void SetImageExterne(TGraphic* AImage);
+  TGraphic* GetImage() const { return FImage ? FImage.get() : FImageExterne; }
   bool GetCentre() const { return FCentre; }
   void SetCentre(bool A);
   bool GetAutoTaille() const { return FAutoTaille; }
@@ -114,6 +118,7 @@ private:
   void AjusterTaille();
 
   std::unique_ptr<TGraphic> FImage;
+  TGraphic* FImageExterne = nullptr;  // weak
   bool FCentre = false;
   bool FAutoTaille = false;
   bool FEtire = false;
@@ -158,8 +163,8 @@ public:
   TMenuItem* GetMenu() const { return FMenu; }
 
 private:
-  void SurUpdate(TBasicAction* AAction, bool& AHandled);
-  void SurExecute(TBasicAction* AAction, bool& AHandled);
+  void SurUpdate(TObject* ASender);
+  void SurExecute(TObject* ASender);
 
   std::string FCaptionMenu;
   TMenuItem* FMenu;  // weak: the main menu owns it, and it goes before the action
@@ -192,6 +197,8 @@ public:
   static constexpr int64_t PeriodeActualisation = 10000;
   // The row of the banner's menus.
   static constexpr int LigneMenusBandeau = 0;
+  // How often the requests of the other copies of the program are read (milliseconds).
+  static constexpr uint32_t IntervalleMessagesInterProcessus = 250;
 
   explicit TFormePrincipaleAdminServeur(TComponent* AOwner = nullptr);
   ~TFormePrincipaleAdminServeur() override;
@@ -241,11 +248,13 @@ public:
   void AfficherPage(TAffichageAS* APage);
   void ScrollBoxContainerCanResize(TObject* ASender, int& ANewWidth, int& ANewHeight, bool& AResize);
   void ChangementPage(TObject* ASender, TAffichageAS* APage);
+  // The requests of the other copies reach the window as its own messages (the stop message).
+  void TraiterDemandesInterProcessus();
 
   // ---- menus and buttons ----
-  void ActionAjoutServeurExecute(TBasicAction* AAction, bool& AHandled);
-  void ActionAjoutServeurUpdate(TBasicAction* AAction, bool& AHandled);
-  void CmdQuitterClick(TBasicAction* AAction, bool& AHandled);
+  void ActionAjoutServeurExecute(TObject* ASender);
+  void ActionAjoutServeurUpdate(TObject* ASender);
+  void CmdQuitterClick(TObject* ASender);
   void BoutonAssistanceClick(TObject* ASender);
   void PanelBoutonsMouseDown(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
   // Internal-use menu.
@@ -253,8 +262,8 @@ public:
   void CmdOptionsDebugServeurClick(TObject* ASender);
   void ExplorerOptionsdebugServeurClick(TObject* ASender);
   void CmdDeclencherExceptionClick(TObject* ASender);
-  void CmdDeclenchementExceptionServeurExecute(TBasicAction* AAction, bool& AHandled);
-  void CmdDeclenchementExceptionServeurUpdate(TBasicAction* AAction, bool& AHandled);
+  void CmdDeclenchementExceptionServeurExecute(TObject* ASender);
+  void CmdDeclenchementExceptionServeurUpdate(TObject* ASender);
   // The disconnected page of a server.
   void VnHtmlViewerBeforeBrowse(TVnCustomHTMLViewer* ASender, THtmlContent* AHC, bool& AExecute);
   void VnHtmlViewerHint(TVnCustomHTMLViewer* ASender, const std::vector<THtmlContent*>& AHCs, std::string& AHint);
@@ -335,7 +344,7 @@ public:
   TServiceVarneActualisation* ServiceActualisation() const { return FServiceActualisation; }
   TBarreServeursAdministrables* BarreServeurs() const { return FBarreServeurs; }
   TVnControleCollectionAffichageAS* ControleCollection() const { return FControleCollection; }
-  TFrame* FramePage() const { return FFramePage; }
+  TControl* FramePage() const { return FFramePage; }
   TFrame* FrameBandeau() const { return FFrameBandeau; }
   TVnFlatBoutonImage* BoutonDemarrer() const { return FBoutonDemarrer; }
   TVnFlatBoutonImage* BoutonAssistance() const { return FBoutonAssistance; }
@@ -351,7 +360,8 @@ public:
 
 protected:
   void WndProc(TMessage& AMessage) override;
-  void VisibleChanging() override;
+  // The minimum size when the window becomes visible.
+  void SurAffichage() override;
 
 private:
   // The layout of the form resource, at 96 DPI, then scaled.
@@ -362,6 +372,10 @@ private:
   bool EstEntiteListeADistance(TEntiteAdministrable* AEntite) const;
   void LibererFramePage();
   void LibererFrameBandeau();
+  void LibererMenuConfiguration();
+  std::vector<TVnFlatBoutonImage*> BoutonsPanelBoutons() const;
+  void ScrollBoxContainerResize(TObject* ASender);
+  void MinuterieMessagesTimer(TObject* ASender);
   void ReorganiserPanelBoutons();
   void AbonnerDemandesListeADistance();
   void DesabonnerDemandesListeADistance();
@@ -431,7 +445,7 @@ private:
   IPtr<IInstanciateurFrameAdminServeur> FInstanciateurBandeauServeurs;
   IPtr<IInstanciateurFrameAdminServeur> FInstanciateurBandeauListe;
   TVnControleCollectionAffichageAS* FControleCollection = nullptr;  // owned by the window
-  TFrame* FFramePage = nullptr;  // owned; nil when none
+  TControl* FFramePage = nullptr;  // owned; nil when none
   IPtr<IVerrouillageAdministrationAuthentification> FVerrouillage;
   TVnFlatBoutonImage* FBoutonDemarrer = nullptr;  // owned by the window
   // Hidden until the assistance service is registered and a banner gives a provider.
@@ -454,6 +468,10 @@ private:
   TImageList* FImagesMenu = nullptr;  // owned by the window; nil for an administrator
   TEvenementNotificationChangementVerrouillageIU FAbonnementVerrouillage;
   bool FBarreInitialisee = false;
+  // The design size leaves room for the bar: the first rule that hides it gives that room back.
+  bool FBarreVisible = true;
+  std::unique_ptr<TEcouteMessagesInterProcessus> FEcouteMessages;
+  TTimer* FMinuterieMessages = nullptr;  // owned by the window
   bool FDistance = false;
   bool FDetruite = false;
 };
@@ -465,7 +483,6 @@ class TTraitementDiffereChangementAffichage : public TTraitementDiffereAbonneEnt
 public:
   TTraitementDiffereChangementAffichage(TAffichageAS* APage, TFormePrincipaleAdminServeur* AFenetre);
   TAffichageAS* GetPage() const { return FPage; }
-  [[nodiscard]] bool ExecuterSansEntite();
 
 protected:
   [[nodiscard]] bool ExecuterPourEntite() override;
