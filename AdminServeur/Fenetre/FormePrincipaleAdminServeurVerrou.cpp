@@ -61,14 +61,14 @@ void TFormePrincipaleAdminServeur::AfficherEcranVerrouillage(bool AMasquer)
     if (FBoutonDemarrer)
       FBoutonDemarrer->BringToFront();
   } else {
-    FSkinPanelArrondi->SetAlign(alNone);
+    // A small panel until the page shown next sizes it (a client-aligned one keeps its place).
     FSkinPanelArrondi->SetBounds(FSkinPanelArrondi->GetLeft(), FSkinPanelArrondi->GetTop(), 200, 200);
   }
 }
 
 void TFormePrincipaleAdminServeur::SkinPanelArrondiPostResize(TObject*)
 {
-  if (!FImageVerrouillage || !FZoneEcranVerrouillage)
+  if (!FImageVerrouillage || !FZoneEcranVerrouillage || FDetruite)
     return;
   if (!FImageVerrouillageAjustee)
     FImageVerrouillageAjustee = std::make_unique<TJPEGImage>();
