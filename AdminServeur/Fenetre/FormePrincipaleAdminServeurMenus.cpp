@@ -61,7 +61,11 @@ void TFormePrincipaleAdminServeur::ExplorerOptionsdebugServeurClick(TObject*)
 {
   if (!FGestionServeurs)
     return;
-  (void)LancerViaShell(RepertoireInterneApplication(FGestionServeurs->GetCheminExecutableCompatible()), {}, "", "explore", false, 1, true);
+  // Without a compatible server program the folder would be the console's own.
+  const std::string LExecutable = FGestionServeurs->GetCheminExecutableCompatible();
+  if (LExecutable.empty())
+    return;
+  (void)LancerViaShell(RepertoireInterneApplication(LExecutable), {}, "", "explore", false, 1, true);
 }
 
 void TFormePrincipaleAdminServeur::CmdDeclencherExceptionClick(TObject*)
