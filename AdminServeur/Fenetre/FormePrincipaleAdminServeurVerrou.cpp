@@ -13,6 +13,48 @@
 #include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 
+namespace
+{
+// Follows the window while a job waits for it: the window may go before the queue runs the job.
+class TSuiviFenetrePrincipale : public TComponent
+{
+  VN_CLASSE(TSuiviFenetrePrincipale, TComponent)
+public:
+  explicit TSuiviFenetrePrincipale(TFormePrincipaleAdminServeur* AFenetre) : FFenetre(AFenetre) { AFenetre->FreeNotification(this); }
+  TFormePrincipaleAdminServeur* GetFenetre() const { return FFenetre; }
+
+protected:
+  void Notification(TComponent* AComponent, TOperation AOperation) override
+  {
+    TComponent::Notification(AComponent, AOperation);
+    if (AOperation == TOperation::opRemove && AComponent == FFenetre)
+      FFenetre = nullptr;
+  }
+
+private:
+  TFormePrincipaleAdminServeur* FFenetre;  // weak: cleared as the window goes
+};
+
+// The lock applied once the windows that were asked to close are gone.
+class TTraitementDiffereAppliquerVerrouillage : public TTraitementDiffere
+{
+  VN_CLASSE(TTraitementDiffereAppliquerVerrouillage, TTraitementDiffere)
+public:
+  explicit TTraitementDiffereAppliquerVerrouillage(TFormePrincipaleAdminServeur* AFenetre)
+      : FSuivi(CreerPossede<TSuiviFenetrePrincipale>(AFenetre))
+  {}
+  [[nodiscard]] bool Executer() override
+  {
+    if (TFormePrincipaleAdminServeur* LFenetre = FSuivi->GetFenetre())
+      LFenetre->AppliquerVerrouillageDiffere(nullptr);
+    return true;
+  }
+
+private:
+  TObjetPossede<TSuiviFenetrePrincipale> FSuivi;
+};
+}  // namespace
+
 void TFormePrincipaleAdminServeur::SurChangementVerrouillage(bool AVerrouille)
 {
   if (!AVerrouille) {
@@ -23,10 +65,10 @@ void TFormePrincipaleAdminServeur::SurChangementVerrouillage(bool AVerrouille)
   // lock screen because an entry was open too.
   const bool LSaisieEnCours = TSingletonGestionSaisies::SortirSiEnSaisie(true);
   const bool LFenetresFermees = FermerToutesLesFenetres(this);
-  // The windows close from their own messages: the lock screen comes once they are gone.
+  // The windows close from their own messages: the lock screen comes once they are gone, from the
+  // idle queue (a job that the window's going drops, which a notify event would not be).
   if ((LSaisieEnCours || LFenetresFermees) && FTraitementsDifferes &&
-      FTraitementsDifferes->AjouterNotifyEvent(TNotifyEvent(this, &TFormePrincipaleAdminServeur::AppliquerVerrouillageDiffere), nullptr,
-                                               false, false))
+      FTraitementsDifferes->AjouterTraitement(IPtr<TTraitementDiffere>(Creer<TTraitementDiffereAppliquerVerrouillage>(this)), false))
     return;
   AppliquerVerrouillage();
 }
