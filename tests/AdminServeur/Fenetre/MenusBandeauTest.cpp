@@ -265,9 +265,9 @@ TEST(ActionVerifierFilsVisible, VisibleTantQuUnFilsEstUneCommandeVisible)
 
 namespace
 {
-class TSaisieConnexionEssai : public TObjetInterfacable, public ISaisieConnexionClient
+class TSaisieConnexionLienEssai : public TObjetInterfacable, public ISaisieConnexionClient
 {
-  VN_CLASSE(TSaisieConnexionEssai, TObjetInterfacable, ISaisieConnexionClient)
+  VN_CLASSE(TSaisieConnexionLienEssai, TObjetInterfacable, ISaisieConnexionClient)
 public:
   bool Saisir(const std::string& ATitre, const IPtr<IInformationApplication>&, TypeServeurAdministreADistance& AServeur,
               const std::vector<uint16_t>& APortsInterdits) override
@@ -285,9 +285,9 @@ public:
   TypeServeurAdministreADistance FRecu;
 };
 
-class TListeADistanceEssai : public TObjetInterfacable, public IListeServeursAdministresADistance
+class TListeADistanceLienEssai : public TObjetInterfacable, public IListeServeursAdministresADistance
 {
-  VN_CLASSE(TListeADistanceEssai, TObjetInterfacable, IListeServeursAdministresADistance)
+  VN_CLASSE(TListeADistanceLienEssai, TObjetInterfacable, IListeServeursAdministresADistance)
 public:
   std::vector<TypeServeurAdministreADistance> GetServeurs() override { return FServeurs; }
   TypeServeurAdministreADistance GetServeur(const std::string& AIdentifiant) override
@@ -314,7 +314,7 @@ public:
 
 TEST(PageServeurInaccessible, LeLienModifieLAdresseDuServeurDistant)
 {
-  IPtr<TListeADistanceEssai> LListe(Creer<TListeADistanceEssai>());
+  IPtr<TListeADistanceLienEssai> LListe(Creer<TListeADistanceLienEssai>());
   TypeServeurAdministreADistance LServeur;
   LServeur.Identifiant = "cle-1";
   LServeur.AdresseServeur = "ancienne.adresse";
@@ -325,7 +325,7 @@ TEST(PageServeurInaccessible, LeLienModifieLAdresseDuServeurDistant)
   // No dialog registered: nothing happens.
   EXPECT_FALSE(ModifierServeurADistance(LListe.get(), "cle-1", nullptr));
 
-  IPtr<TSaisieConnexionEssai> LSaisie(Creer<TSaisieConnexionEssai>());
+  IPtr<TSaisieConnexionLienEssai> LSaisie(Creer<TSaisieConnexionLienEssai>());
   TInscriptionService<ISaisieConnexionClient> LInscription{IPtr<ISaisieConnexionClient>(LSaisie.get())};
   struct TCas
   {
