@@ -4,6 +4,11 @@
 Each picture is a list of layers (a shape and an RGBA colour) composed over transparency,
 with 4 x 4 samples a pixel for smooth edges. Also writes the index of the bundle and the
 palette and greyscale strips that the tests use.
+
+The console's lock picture is a JPEG (the lock screen scales it): drawn here opaque and written
+as a PPM beside the script, then encoded with libjpeg at quality 90 (cjpeg -quality 90 -optimize
+EcranVerrouillage.ppm > EcranVerrouillage.jpg), the PPM removed. `dessiner_images.py verrouillage`
+draws that picture alone.
 """
 import math
 import os
@@ -272,6 +277,34 @@ CURSEURS = [
 ]
 
 
+# The lock screen: a padlock on a pale card, over a blue-grey ground.
+def ecran_verrouillage():
+    l, h = 360, 240
+    fond = (214, 222, 232, 255)
+    carte = (246, 248, 251, 255)
+    bleu_fonce = (32, 72, 128, 255)
+    return l, h, [
+        (rect(0, 0, l, h), fond),
+        (rect(60, 24, 300, 216, 18), (190, 200, 214, 255)),
+        (rect(64, 28, 296, 212, 16), carte),
+        (anneau(180, 102, 34, 46), GRIS),
+        (rect(134, 102, 226, 124), carte),
+        (rect(134, 96, 146, 124), GRIS),
+        (rect(214, 96, 226, 124), GRIS),
+        (rect(118, 112, 242, 192, 10), bleu_fonce),
+        (rect(122, 116, 238, 188, 8), BLEU),
+        (disque(180, 142, 10), bleu_fonce),
+        (polygone([(174, 146), (186, 146), (190, 174), (170, 174)]), bleu_fonce),
+    ]
+
+
+def ecrire_verrouillage():
+    l, h, couches = ecran_verrouillage()
+    lignes = rendre(l, h, couches)
+    ppm = b'P6 %d %d 255\n' % (l, h) + bytes(c for ligne in lignes for i, c in enumerate(ligne) if i % 4 != 3)
+    ecrire(os.path.join(ICI, 'EcranVerrouillage.ppm'), ppm)
+
+
 def ecrire(chemin, donnees):
     with open(chemin + '.tmp', 'wb') as f:
         f.write(donnees)
@@ -286,6 +319,8 @@ def main():
     ecrire(os.path.join(ICI, 'BandeEtatsBouton.png'), png(96, 16, 6, bande(16)))
     index.append('BandeEtatsBouton\tPNG\tBandeEtatsBouton.png')
     index.append('FondBoutonBitmap\tBITMAP\tBandeEtatsBouton.png')
+    ecrire_verrouillage()
+    index.append('EcranVerrouillage\tJPEG\tEcranVerrouillage.jpg')
     points_chauds = ['# Mouse cursors of the bundle: name, hot spot x, hot spot y (32 x 32 pictures).']
     for nom, x, y, couches in CURSEURS:
         ecrire(os.path.join(ICI, nom + '.png'), png(32, 32, 6, rendre(32, 32, couches)))
@@ -302,4 +337,8 @@ def main():
 
 
 if __name__ == '__main__':
-    main()
+    import sys
+    if sys.argv[1:] == ['verrouillage']:
+        ecrire_verrouillage()
+    else:
+        main()

@@ -1,0 +1,1 @@
+#include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
