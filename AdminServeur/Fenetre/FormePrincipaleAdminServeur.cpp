@@ -379,7 +379,7 @@ void TFormePrincipaleAdminServeur::FormCreate(TObject*)
   FBoutonDemarrer->SetParent(FSkinPanelArrondi);
 
   // 7.
-  FMenuVarne1->SetVisible(TMenuVarne::Configurer(FMenuVarne1, InformationApplication(), {}));
+  FMenuVarne1->SetVisible(TMenuVarne::Configurer(FMenuVarne1, InformationApplication(true), {}));
 
   // 8.
   FBarreServeurs = Creer<TBarreServeursAdministrables>(this);
@@ -690,8 +690,10 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(const IPtr<IInterfa
     FPanelBandeauServeur->SetVisible(false);
 
   // 5.
-  FBoutonAssistance->SetVisible(FFournisseurAssistance != nullptr);
-  FBoutonAssistance->OnClick = TNotifyEvent(this, &TFormePrincipaleAdminServeur::BoutonAssistanceClick);
+  if (FBoutonAssistance) {
+    FBoutonAssistance->SetVisible(FFournisseurAssistance != nullptr);
+    FBoutonAssistance->OnClick = TNotifyEvent(this, &TFormePrincipaleAdminServeur::BoutonAssistanceClick);
+  }
   // 6.
   ReorganiserPanelBoutons();
 }
@@ -879,8 +881,18 @@ void TFormePrincipaleAdminServeur::AppliquerVisibiliteBarre(int ANombrePartants)
   FBarreVisible = LVisible;
   // With a minimum width the window keeps its width and the page area gives the room.
   if (FMinWidth == 0) {
-    const int LLargeur = FPanelListeServeurs->GetWidth();
-    SetClientSize(ClientWidth() + (LVisible ? LLargeur : -LLargeur), ClientHeight());
+    const int LLargeur = LVisible ? FPanelListeServeurs->GetWidth() : -FPanelListeServeurs->GetWidth();
+    // The design minimum is the window's with its bar: it follows, or the window could not
+    // give the bar's room back.
+    TSizeConstraints LContraintes = GetConstraints();
+    if (LContraintes.MinWidth > 0)
+      LContraintes.MinWidth = std::max(0, LContraintes.MinWidth + LLargeur);
+    // Lowered before shrinking, raised after growing.
+    if (!LVisible)
+      SetConstraints(LContraintes);
+    SetClientSize(ClientWidth() + LLargeur, ClientHeight());
+    if (LVisible)
+      SetConstraints(LContraintes);
   }
 }
 
@@ -1000,13 +1012,8 @@ void TFormePrincipaleAdminServeur::TraiterDemandesInterProcessus()
 {
   if (!FEcouteMessages)
     return;
-  for (const TDemandeInterProcessus& LDemande : FEcouteMessages->LireDemandes()) {
-    TMessage LMessage{};
-    LMessage.Msg = LDemande.Numero;
-    LMessage.WParam = LDemande.Argument1;
-    LMessage.LParam = LDemande.Argument2;
-    WndProc(LMessage);
-  }
+  for (const TDemandeInterProcessus& LDemande : FEcouteMessages->LireDemandes())
+    (void)Perform(LDemande.Numero, LDemande.Argument1, LDemande.Argument2);
 }
 
 void TFormePrincipaleAdminServeur::MinuterieMessagesTimer(TObject*) { TraiterDemandesInterProcessus(); }
