@@ -184,6 +184,14 @@ void TFormePrincipaleAdminServeur::ConstruireComposants()
   FBtnVerrou->SetCursor(crHandPoint);
   FBtnVerrou->OnClick = TNotifyEvent(this, &TFormePrincipaleAdminServeur::BtnVerrouClick);
 
+  // The band of the tool bar, made here so that it comes first at the top of the active panel;
+  // the tool bar and the buttons go into it at creation.
+  FBorderPanel = Creer<TBorderPanel>(this);
+  FBorderPanel->SetName("BorderPanel");
+  FBorderPanel->SetBounds(0, 0, LargeurClient - LargeurBarreServeurs, 30);
+  FBorderPanel->SetAlign(alTop);
+  FBorderPanel->SetParent(FPanelServeurActif);
+
   FPanelBandeauServeur = Creer<TVnSkinPanel>(this);
   FPanelBandeauServeur->SetName("PanelBandeauServeur");
   FPanelBandeauServeur->SetBounds(0, 40, LargeurClient - LargeurBarreServeurs, HauteurBandeau);
@@ -388,11 +396,6 @@ void TFormePrincipaleAdminServeur::FormCreate(TObject*)
   FBarreServeurs->SetParent(FPanelListeServeurs);
 
   // 9.
-  FBorderPanel = Creer<TBorderPanel>(this);
-  FBorderPanel->SetName("BorderPanel");
-  FBorderPanel->SetBounds(0, 0, LargeurClient - LargeurBarreServeurs, 30);
-  FBorderPanel->SetAlign(alTop);
-  FBorderPanel->SetParent(FPanelServeurActif);
   FMainToolBar->SetAlign(alLeft);
   FMainToolBar->SetParent(FBorderPanel);
   FPanelBoutons->SetAlign(alRight);
@@ -1038,6 +1041,10 @@ TTraitementDiffereChangementAffichage::TTraitementDiffereChangementAffichage(TAf
 
 bool TTraitementDiffereChangementAffichage::ExecuterPourEntite()
 {
+  // A page of an entity no longer shown (the current entity changed while the job waited) would
+  // fill the page area of another one.
+  if (GetEntite() != FFenetre->EntiteCourante())
+    return true;
   if (!GetEntite()->EstConnecte())
     FFenetre->AfficherPage(nullptr);
   else

@@ -74,9 +74,14 @@ public:
   }
   // The entity's locked flag alone, as the console lock leaves it.
   void DefinirVerrouille(bool A) { SetVerrouilleChamp(A); }
-  std::string GetMessageHTML() override { return "<p>Le serveur " + GetNom() + " est injoignable</p>"; }
+  std::string GetMessageHTML() override
+  {
+    ++DemandesHtml;
+    return "<p>Le serveur " + GetNom() + " est injoignable</p>";
+  }
 
   bool Connecte = true;
+  int DemandesHtml = 0;
   TOngletAS* PageAvecFrame = nullptr;  // weak: the collection owns its pages
   TOngletAS* PageSansFrame = nullptr;
   TInstanciateurPageFenetreEssai* Instanciateur = nullptr;  // weak: the page holds it

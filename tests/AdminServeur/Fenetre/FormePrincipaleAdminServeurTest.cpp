@@ -315,6 +315,23 @@ TEST_F(FormePrincipaleAdminServeur, UnePageDUnServeurDisparuNEstPasMontree)
   EXPECT_EQ(0, TFramePageEssai::Vivantes);
 }
 
+TEST_F(FormePrincipaleAdminServeur, LaPageEnAttenteDeLEntitePrecedenteNEstPasMontree)
+{
+  TServeurFenetreEssai* a = Serveur("A");
+  TServeurFenetreEssai* b = Serveur("B", false);
+  TFormePrincipaleAdminServeur* f = Fenetre();
+  Montrer(a);
+  Montrer(b);
+  // A's page waits ahead of B's state: it must not fill B's page area.
+  ASSERT_GE(FTraitements->Nombre<TTraitementDiffereChangementAffichage>(true), 1);
+  a->DemandesHtml = 0;
+  FTraitements->Traiter();
+  EXPECT_EQ(0, a->Instanciateur->Creations);
+  EXPECT_EQ(0, a->DemandesHtml) << "B's area shows B's page";
+  EXPECT_EQ(nullptr, f->FramePage());
+  EXPECT_TRUE(f->VnHtmlViewer()->GetVisible());
+}
+
 TEST_F(FormePrincipaleAdminServeur, LActualisationDeDixSecondesNeFileQuUneActualisationDeBarre)
 {
   Serveur("A");
