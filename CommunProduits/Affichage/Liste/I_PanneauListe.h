@@ -31,6 +31,9 @@ VN_ENUMERATION(TypeCellSelectKind, ctkNoSelection, ctkRow, ctkCell, ctkCol);
 VN_ENUMERATION(TypeSelectRectDrawing, srdLeftColFixedDraw, srdCellOverlay, srdLeftColOverlay);
 // The pointer event an HTML node of a cell is told of.
 VN_ENUMERATION(TypeEvenementNoeudHtml, enhRelachement, enhDeplacement);
+// What a row's own text does to the cells while the row is indexed or exported: it goes
+// before the cell, replaces the cell, or replaces the rest of the row.
+VN_ENUMERATION(TypeIndexation, idxAjouter, idxRemplacerCellule, idxRemplacerLigne);
 
 struct IPanneauGrille
 {
@@ -174,4 +177,10 @@ struct IPanneauGrille
   virtual void DoTerminerEdition() {}
   // After a creation by in-place entries: true starts another one.
   virtual bool DoTerminerCreation() { return false; }
+
+  // ---- Export and shortcuts
+  // The screen's text before a cell of an exported row (empty: none) and what it does.
+  virtual void DoIndexationLigne(int32_t ACol, int32_t ARow, TypeIndexation& AType, std::string& ATexte) {}
+  // A key released in the grid: the panel's shortcuts act then.
+  virtual void DoToucheRelachee(WPARAM& AKey, TShiftState AShift) {}
 };
