@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Liste/I_ExportListe.h"
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "tests/CommunProduits/Affichage/Liste/ListeDonneesEssai.h"
+#include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
+
+namespace
+{
+using TParametres = TVarneListe::TParametresExport;
+
+// A column that draws a picture and no text in its cells and in its title, through the grid it
+// is told of.
+class TColonneImageEssai : public TColonneDonneesEssai
+{
+  VN_CLASSE(TColonneImageEssai, TColonneDonneesEssai)
+public:
+  TColonneImageEssai(const std::string& ANom, TVarneListe* AGrille) : TColonneDonneesEssai(ANom, 80), FGrille(AGrille)
+  {
+    SansReponse = true;
+    FImage.SetSize(8, 8);
+  }
+  void DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override
+  {
+    FGrille->GetCanvas().Draw(ARect.Left, ARect.Top, FImage);
+  }
+
+private:
+  TVarneListe* FGrille;  // weak
+  TBitmap FImage;
+};
+
+class TTexteImageEssai : public TObjetInterfacable, public IServiceTexteImageListe
+{
+  VN_CLASSE(TTexteImageEssai, TObjetInterfacable, IServiceTexteImageListe)
+public:
+  std::string TexteImage(TGraphic* AImage) override
+  {
+    ++Appels;
+    return AImage ? Texte : std::string();
+  }
+  std::string Texte = "image";
+  int Appels = 0;
+};
+
+// The panel that gives a row's own text before chosen cells.
+class TPanneauIndexationEssai : public TPanneauGrilleEssai
+{
+public:
+  void DoIndexationLigne(int32_t ACol, int32_t ARow, TypeIndexation& AType, std::string& ATexte) override
+  {
+    if (ACol == Colonne && ARow == Ligne) {
+      AType = Type;
+      ATexte = Texte;
+    }
+  }
+  int32_t Colonne = -1, Ligne = -1;
+  TypeIndexation Type = idxAjouter;
+  std::string Texte;
+};
+
+// 3 columns, 1 fixed row, 4 data rows bound to a table; the lines split into fields.
+class ExportGrille : public testing::Test
+{
+protected:
+  ExportGrille() { Articles = M.Lier(); }
+  std::vector<std::string> Exporter(const TParametres& P = {}) { return M->ExporterTexteDelimite(P); }
+  // The data cell's text as the test column writes it.
+  std::string Cellule(int32_t ACol, int32_t ALigneDonnees) const
+  {
+    return "C" + std::to_string(ACol + 1) + ":" + std::to_string(Articles[static_cast<size_t>(ALigneDonnees - 1)]);
+  }
+  std::string Ligne(std::initializer_list<std::string> AChamps) const { return TVarneListe::TexteDelimite(AChamps, u'\t'); }
+
+  TGrilleMontee M{3, 5};
+  std::vector<uint32_t> Articles;
+};
+}  // namespace
+
+TEST(TexteDelimite, UnChampEstEntreGuillemetsQuandIlTientUnBlancUnGuillemetOuLeSeparateur)
+{
+  struct TCas
+  {
+    std::vector<std::string> Champs;
+    char16_t Delimiteur;
+    std::string Ligne;
+  };
+  const TCas LCas[] = {
+    {{"a", "b", "c"}, u'\t', "a\tb\tc"},
+    {{"a b", "c"}, u'\t', "\"a b\"\tc"},  // a tab-separated copy quotes a space too
+    {{"x\"y"}, u'\t', "\"x\"\"y\""},
+    {{"a\tb", "c"}, u' ', "\"a\tb\" c"},
+    {{"a;b", "c"}, u';', "\"a;b\";c"},
+    {{"a;b"}, u'\t', "a;b"},
+    {{"l1\r\nl2"}, u'\t', "\"l1\r\nl2\""},
+    {{std::string("\x01z")}, u'\t', "\"\x01z\""},
+    {{""}, u'\t', "\"\""},  // a line of one empty field
+    {{"", ""}, u'\t', "\t"},
+    {{"a", "", "c"}, u' ', "a  c"},
+    {{"été", "1 234,50"}, u'\t', "été\t\"1 234,50\""},
+    {{"a§b"}, u'§', "\"a§b\""},
+    {{}, u'\t', ""},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Ligne);
+    EXPECT_EQ(TVarneListe::TexteDelimite(c.Champs, c.Delimiteur), c.Ligne);
+  }
+  // One field alone: quoted by the same rule, but an empty one stays empty.
+  EXPECT_EQ(TVarneListe::ChampDelimite("", u'\t'), "");
+  EXPECT_EQ(TVarneListe::ChampDelimite("a\tb", u';'), "\"a\tb\"");
+}
+
+TEST_F(ExportGrille, LesTitresPuisUneLigneParLigneDeDonneesDansLOrdre)
+{
+  const std::vector<std::string> L = Exporter();
+  ASSERT_EQ(L.size(), 5u);
+  for (int32_t r = 1; r <= 4; ++r)
+    EXPECT_EQ(L[static_cast<size_t>(r)], Ligne({Cellule(0, r), Cellule(1, r), Cellule(2, r)})) << r;
+  EXPECT_EQ(M->NomsColonnes(), (std::vector<std::string>{"C1", "C2", "C3"}));
+  // A hidden row is not exported.
+  M->SetRowHeights(2, 0);
+  const std::vector<std::string> LSansLigne = Exporter();
+  ASSERT_EQ(LSansLigne.size(), 4u);
+  EXPECT_EQ(LSansLigne[2], Ligne({Cellule(0, 3), Cellule(1, 3), Cellule(2, 3)}));
+}
+
+TEST_F(ExportGrille, RienQuandLesColonnesAfficheesEtColCountDifferent)
+{
+  M->SetColCount(4);
+  EXPECT_TRUE(Exporter().empty());
+  ASSERT_TRUE(EcrireTextePressePapiers("avant"));
+  TParametres P;
+  P.PressePapiers = true;
+  EXPECT_TRUE(Exporter(P).empty());
+  EXPECT_EQ(LireTextePressePapiers(), "avant");
+}
+
+TEST_F(ExportGrille, LaLigneDeCreationNEstPasExportee)
+{
+  const size_t LSans = Exporter().size();
+  TGrilleMontee C{3, 6};
+  (void)C.Lier();
+  C->SetFixedRows(2);
+  TKltOptions LOptions = C->GetKltOptions();
+  LOptions.Inclure(AvecCreation);
+  C->SetKltOptions(LOptions);
+  const std::vector<std::string> L = C->ExporterTexteDelimite({});
+  // Two fixed rows of which one is the creation row, four data rows: one title line only.
+  EXPECT_EQ(L.size(), LSans);
+  LOptions.Exclure(AvecCreation);
+  C->SetKltOptions(LOptions);
+  EXPECT_EQ(C->ExporterTexteDelimite({}).size(), LSans + 1);
+}
+
+TEST_F(ExportGrille, UnTitreRepeteSurDeuxLignesDeTitresNEstEcritQueSurLaPremiere)
+{
+  TGrilleMontee C{3, 6};
+  (void)C.Lier();
+  for (int32_t i = 1; i <= 3; ++i)
+    C->Colonne(i)->DefinirTitres("T" + std::to_string(i), "Titre " + std::to_string(i));
+  const std::vector<std::string> LUne = C->ExporterTexteDelimite({});
+  ASSERT_EQ(LUne.size(), 6u);
+  EXPECT_EQ(LUne[0], Ligne({"Titre 1", "Titre 2", "Titre 3"}));
+  C->SetFixedRows(2);
+  const std::vector<std::string> L = C->ExporterTexteDelimite({});
+  ASSERT_EQ(L.size(), 6u);
+  EXPECT_EQ(L[0], LUne[0]);
+  // Each column's title shows on both rows: the second row repeats nothing.
+  EXPECT_EQ(L[1], Ligne({"", "", ""}));
+}
+
+TEST_F(ExportGrille, UneImageSansTexteDonneLeHintDeLEcranPuisLeServicePuisRien)
+{
+  TGrilleMontee C{2, 3};
+  auto* LImage = Creer<TColonneImageEssai>("Img", &*C);
+  (void)C->AjouterColonne(LImage);
+  const std::vector<uint32_t> LArticles = C.Lier();
+  std::vector<std::string> LDemandes;
+  std::vector<TAbstractInfoColonne*> LSansTexte;
+  TParametres P;
+  P.ColonnesSansTexte = &LSansTexte;
+  P.SurAccederHint = [&](int32_t ACol, int32_t ALigne, const std::string& ANom, int32_t&) {
+    LDemandes.push_back(std::to_string(ACol) + "," + std::to_string(ALigne) + "," + ANom);
+    return ALigne == 1 ? std::string("indice") : std::string();
+  };
+  IPtr<TTexteImageEssai> LService(Creer<TTexteImageEssai>());
+  P.ServiceTexteImage = IPtr<IServiceTexteImageListe>(LService.get());
+  std::vector<std::string> L = C->ExporterTexteDelimite(P);
+  ASSERT_EQ(L.size(), 3u);
+  // Column 3 counted from 1, data rows from 1.
+  EXPECT_EQ(LDemandes, (std::vector<std::string>{"3,1,Img", "3,2,Img"}));
+  EXPECT_TRUE(L[1].ends_with("\tindice")) << L[1];
+  EXPECT_TRUE(L[2].ends_with("\timage")) << L[2];
+  EXPECT_TRUE(LSansTexte.empty());
+  // Nothing from either: an empty field, and the column noted once.
+  LService->Texte.clear();
+  L = C->ExporterTexteDelimite(P);
+  EXPECT_TRUE(L[2].ends_with("\t")) << L[2];
+  EXPECT_EQ(LSansTexte, (std::vector<TAbstractInfoColonne*>{LImage}));
+  // Without service and without screen handler, nothing is asked.
+  P.ServiceTexteImage = nullptr;
+  P.SurAccederHint = nullptr;
+  LDemandes.clear();
+  L = C->ExporterTexteDelimite(P);
+  EXPECT_TRUE(L[1].ends_with("\t")) << L[1];
+  EXPECT_TRUE(LDemandes.empty());
+}
+
+TEST_F(ExportGrille, UneLigneDeGroupeTraceeEnLigneDonneUnSeulChamp)
+{
+  TypeInfoCumul LCumul;
+  LCumul.CreateLevel(true, 1, 2, dcLigne);
+  LCumul.Texte = "Groupe A";
+  M.Interfaceur->Cumuls[Articles[1]] = LCumul;
+  const std::vector<std::string> L = Exporter();
+  ASSERT_EQ(L.size(), 5u);
+  EXPECT_EQ(L[2], "\"Groupe A\"");
+  EXPECT_EQ(L[3], Ligne({Cellule(0, 3), Cellule(1, 3), Cellule(2, 3)}));
+  // Drawn as cells, the grouping row goes on across its columns.
+  LCumul.DessinCumul = dcCellule;
+  M.Interfaceur->Cumuls[Articles[1]] = LCumul;
+  const std::vector<std::string> LCellules = Exporter();
+  EXPECT_NE(LCellules[2].find('\t'), std::string::npos) << LCellules[2];
+}
+
+TEST_F(ExportGrille, LeTexteDeLEcranPrecedeRemplaceLaCelluleOuFinitLaLigne)
+{
+  TPanneauIndexationEssai LPanneau;
+  M->DefinirPanneauGrille(&LPanneau);
+  LPanneau.Colonne = 1;
+  LPanneau.Ligne = 2;
+  LPanneau.Texte = "X";
+  struct TCas
+  {
+    TypeIndexation Type;
+    std::string Ligne;
+  };
+  const TCas LCas[] = {
+    {idxAjouter, Ligne({Cellule(0, 2), "X", Cellule(1, 2), Cellule(2, 2)})},
+    {idxRemplacerCellule, Ligne({Cellule(0, 2), "X", Cellule(2, 2)})},
+    {idxRemplacerLigne, Ligne({Cellule(0, 2), "X"})},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Ligne);
+    LPanneau.Type = c.Type;
+    const std::vector<std::string> L = Exporter();
+    ASSERT_EQ(L.size(), 5u);
+    EXPECT_EQ(L[2], c.Ligne);
+    EXPECT_EQ(L[3], Ligne({Cellule(0, 3), Cellule(1, 3), Cellule(2, 3)}));
+  }
+  M->DefinirPanneauGrille(&M.Panneau);
+}
+
+TEST_F(ExportGrille, LaSelectionSeuleExporteSesLignesSansTitres)
+{
+  M->SelectionnerLignes({2, 4});
+  TParametres P;
+  P.SelectionSeule = true;
+  EXPECT_EQ(
+    Exporter(P),
+    (std::vector<std::string>{Ligne({Cellule(0, 2), Cellule(1, 2), Cellule(2, 2)}), Ligne({Cellule(0, 4), Cellule(1, 4), Cellule(2, 4)})}));
+  // An empty selection exports the whole list (its titles too).
+  M->ViderSelection();
+  EXPECT_EQ(Exporter(P).size(), 4u);
+}
+
+TEST_F(ExportGrille, EnModeCelluleChaqueLigneCouvreLaPlageEnglobanteDeLaSelection)
+{
+  TListOptions LOptions = M->GetOptions();
+  LOptions.Inclure(goCellSelect);
+  M->SetOptions(LOptions);
+  TKltOptions LKlt = M->GetKltOptions();
+  LKlt.Inclure(AvecMultiSelec);
+  M->SetKltOptions(LKlt);
+  M->SelectionnerCelluleSeule(TListCoord::Create(1, 1));
+  ASSERT_TRUE(M->SelectionnerCelluleSouris(TListCoord::Create(2, 3), TShiftState{ssCtrl}));
+  ASSERT_EQ(M->CellsSelection().size(), 2u);
+  TParametres P;
+  P.SelectionSeule = true;
+  // Rows 1 and 3 hold selected cells; the bounding columns are 1 and 2.
+  EXPECT_EQ(Exporter(P), (std::vector<std::string>{Ligne({Cellule(1, 1), ""}), Ligne({"", Cellule(2, 3)})}));
+}
+
+TEST_F(ExportGrille, UnTexteDeColonneFixeADroiteTenantUneTabulationEstEntreGuillemets)
+{
+  auto* LDroite = Creer<TColonneDonneesEssai>("D", 60);
+  TObjetPossede<TColonneDonneesEssai> LGarde(LDroite);
+  LDroite->TitreLong = "Droite";
+  M.Panneau.ColonnesDroite = {LDroite};
+  std::vector<std::string> L = Exporter();
+  ASSERT_EQ(L.size(), 5u);
+  EXPECT_TRUE(L[0].ends_with("\tDroite")) << L[0];
+  EXPECT_EQ(L[1], Ligne({Cellule(0, 1), Cellule(1, 1), Cellule(2, 1)}) + "\tD:" + std::to_string(Articles[0]));
+  // A text holding a tab or a line break cannot shift what is pasted after it.
+  LDroite->TitreLong = "a\tb";
+  L = Exporter();
+  EXPECT_TRUE(L[0].ends_with("\t\"a\tb\"")) << L[0];
+  M.Panneau.ColonnesDroite.clear();
+}
+
+TEST_F(ExportGrille, VersLePressePapiersLesLignesFinissentParCRLFEtLaNoticeSuitLeGenreDeCopie)
+{
+  TParametres P;
+  P.PressePapiers = true;
+  EXPECT_TRUE(Exporter(P).empty());
+  const std::vector<std::string> L = Exporter();
+  std::string LAttendu;
+  for (const std::string& l : L)
+    LAttendu += l + "\r\n";
+  EXPECT_EQ(LireTextePressePapiers(), LAttendu);
+}
