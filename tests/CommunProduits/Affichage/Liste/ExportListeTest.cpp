@@ -226,6 +226,25 @@ TEST_F(ExportGrille, UneLigneDeGroupeTraceeEnLigneDonneUnSeulChamp)
   EXPECT_NE(LCellules[2].find('\t'), std::string::npos) << LCellules[2];
 }
 
+TEST_F(ExportGrille, UnNiveauNExporteQueSesLignesDApresLesCellulesCollectees)
+{
+  TypeInfoCumul LCumul;
+  LCumul.CreateLevel(true, 1, 2, dcLigne);
+  LCumul.Texte = "Groupe";
+  M.Interfaceur->Cumuls[Articles[0]] = LCumul;
+  M.Interfaceur->Cumuls[Articles[2]] = LCumul;
+  TParametres P;
+  P.Niveau = 1;
+  // Nothing collected yet: no row is known to be of that level.
+  EXPECT_EQ(Exporter(P).size(), 1u);
+  M->CollecterInfosCellsColonne(0, iceStat);
+  EXPECT_EQ(Exporter(P), (std::vector<std::string>{Exporter()[0], "Groupe", "Groupe"}));
+  P.Niveau = 0;  // the rows without grouping
+  EXPECT_EQ(Exporter(P),
+            (std::vector<std::string>{Exporter()[0], Ligne({Cellule(0, 2), Cellule(1, 2), Cellule(2, 2)}),
+                                      Ligne({Cellule(0, 4), Cellule(1, 4), Cellule(2, 4)})}));
+}
+
 TEST_F(ExportGrille, LeTexteDeLEcranPrecedeRemplaceLaCelluleOuFinitLaLigne)
 {
   TPanneauIndexationEssai LPanneau;
@@ -311,4 +330,158 @@ TEST_F(ExportGrille, VersLePressePapiersLesLignesFinissentParCRLFEtLaNoticeSuitL
   for (const std::string& l : L)
     LAttendu += l + "\r\n";
   EXPECT_EQ(LireTextePressePapiers(), LAttendu);
+}
+
+// ---- The list's copies -----------------------------------------------------------------------------
+
+namespace
+{
+class TMultiListesEssai : public TObjetInterfacable, public IGestionExportCSVMultiListes
+{
+  VN_CLASSE(TMultiListesEssai, TObjetInterfacable, IGestionExportCSVMultiListes)
+public:
+  void TexteExport(std::string& AText, char16_t ADelimiteur) override
+  {
+    ++Appels;
+    Delimiteur = ADelimiteur;
+    AText = Texte;
+  }
+  std::string Texte = "multi\tlistes";
+  char16_t Delimiteur = 0;
+  int Appels = 0;
+};
+
+class CopieListe : public SkinListePanneauEssai
+{
+protected:
+  void SetUp() override
+  {
+    SkinListePanneauEssai::SetUp();
+    FFiche->Show();
+    Colonnes(3, 60, 5);
+    (void)Lier();
+    Application->ProcessMessages();
+    ASSERT_TRUE(EcrireTextePressePapiers("avant"));
+  }
+  // Ctrl (and Shift) with the key, pressed then released on the grid.
+  void Touche(WPARAM ATouche, bool AMaj = false, bool AVerifierAvantRelachement = false)
+  {
+    TShiftState LEtat{ssCtrl};
+    if (AMaj)
+      LEtat.Inclure(ssShift);
+    WPARAM k = ATouche;
+    Grille()->KeyDown(k, LEtat);
+    if (AVerifierAvantRelachement)
+      EXPECT_EQ(LireTextePressePapiers(), "avant");
+    k = ATouche;
+    Grille()->KeyUp(k, LEtat);
+  }
+  std::string TexteGrille(bool ASelectionSeule)
+  {
+    TVarneListe::TParametresExport P;
+    P.SelectionSeule = ASelectionSeule;
+    std::string r;
+    for (const std::string& l : Grille()->ExporterTexteDelimite(P))
+      r += l + "\r\n";
+    return r;
+  }
+  IPtr<TMultiListesEssai> Gestionnaire()
+  {
+    IPtr<TMultiListesEssai> LGestionnaire(Creer<TMultiListesEssai>());
+    L->SetGestionExportCSVMultiListes(IPtr<IGestionExportCSVMultiListes>(LGestionnaire.get()));
+    return LGestionnaire;
+  }
+};
+}  // namespace
+
+TEST_F(CopieListe, CtrlCCopieLaSelectionAuRelachementEtCtrlMajCToutLaListe)
+{
+  L->G()->SelectionnerLignes({2});
+  Touche('C', false, true);
+  EXPECT_EQ(LireTextePressePapiers(), TexteGrille(true));
+  ASSERT_TRUE(EcrireTextePressePapiers("avant"));
+  Touche('c', true, true);
+  EXPECT_EQ(LireTextePressePapiers(), TexteGrille(false));
+  EXPECT_NE(TexteGrille(false), TexteGrille(true));
+  // Without Ctrl, nothing.
+  ASSERT_TRUE(EcrireTextePressePapiers("avant"));
+  WPARAM k = 'C';
+  Grille()->KeyUp(k, {});
+  EXPECT_EQ(LireTextePressePapiers(), "avant");
+}
+
+TEST_F(CopieListe, LeBoutonDExportLEmporteSurLeGestionnaireQuiSertSansLui)
+{
+  IPtr<TMultiListesEssai> LGestionnaire = Gestionnaire();
+  struct TCas
+  {
+    bool Bouton;
+    bool AvecGestionnaire;
+    std::string TexteGestionnaire;
+    bool GrilleCopiee, GestionnaireCopie;
+  };
+  const TCas LCas[] = {
+    {true, true, "multi\tlistes", true, false},
+    {false, true, "multi\tlistes", false, true},
+    {false, true, "", false, false},  // an empty text leaves the clipboard
+    {false, false, "", false, false},  // neither: nothing
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(std::to_string(c.Bouton) + std::to_string(c.AvecGestionnaire) + c.TexteGestionnaire);
+    ASSERT_TRUE(EcrireTextePressePapiers("avant"));
+    L->SetAvecBoutonExportCSV(c.Bouton);
+    L->SetGestionExportCSVMultiListes(c.AvecGestionnaire ? IPtr<IGestionExportCSVMultiListes>(LGestionnaire.get()) : nullptr);
+    LGestionnaire->Texte = c.TexteGestionnaire;
+    LGestionnaire->Appels = 0;
+    Touche('C', true);
+    const std::string LAttendu = c.GrilleCopiee ? TexteGrille(false) : c.GestionnaireCopie ? c.TexteGestionnaire : "avant";
+    EXPECT_EQ(LireTextePressePapiers(), LAttendu);
+    EXPECT_EQ(LGestionnaire->Appels, !c.Bouton && c.AvecGestionnaire ? 1 : 0);
+  }
+  EXPECT_EQ(LGestionnaire->Delimiteur, u'\t');
+}
+
+TEST_F(CopieListe, LaCopieDUnNiveauAvecGestionnaireCopieToutSonTexte)
+{
+  IPtr<TMultiListesEssai> LGestionnaire = Gestionnaire();
+  L->CopierListe(nullptr, 2);
+  EXPECT_EQ(LireTextePressePapiers(), "multi\tlistes");
+  EXPECT_EQ(LGestionnaire->Appels, 1);
+  // Without it, the grid's every row.
+  L->SetGestionExportCSVMultiListes(nullptr);
+  L->CopierListe(nullptr, -1);
+  EXPECT_EQ(LireTextePressePapiers(), TexteGrille(false));
+}
+
+TEST_F(CopieListe, LesElementsDuMenuDExportCopientLaListeEtLaSelection)
+{
+  L->G()->SelectionnerLignes({3});
+  TVnAscenseurVListe* V = L->AscenseurV();
+  V->PreparerMenuExport();
+  ASSERT_NE(V->ItemCopierCSV(), nullptr);
+  V->ItemCopierSelectionCSV()->Click();
+  EXPECT_EQ(LireTextePressePapiers(), TexteGrille(true));
+  V->ItemCopierCSV()->Click();
+  EXPECT_EQ(LireTextePressePapiers(), TexteGrille(false));
+}
+
+TEST_F(CopieListe, LesTouchesDeZoomAgissentAuRelachementHorsEdition)
+{
+  TVarneListe& G = *Grille();
+  ASSERT_EQ(G.GetZoom(), 1);
+  struct TCas
+  {
+    WPARAM Touche;
+    int32_t Zoom;
+  };
+  const TCas LCas[] = {{VK_ADD, 2}, {VK_ADD, 3}, {VK_SUBTRACT, 2}, {'0', 1}, {VK_ADD, 2}, {VK_NUMPAD0, 1}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Touche);
+    Touche(c.Touche);
+    EXPECT_EQ(G.GetZoom(), c.Zoom);
+  }
+  // Without Ctrl, the key does not zoom.
+  WPARAM k = VK_ADD;
+  G.KeyUp(k, {});
+  EXPECT_EQ(G.GetZoom(), 1);
 }
