@@ -1164,6 +1164,10 @@ private:
   void ExporterLignesBas(const TParametresExport& AParametres, std::vector<std::string>& ALignes);
   void AjouterColonnesDroite(const TParametresExport& AParametres, int32_t ATitres, const std::vector<int32_t>& ALignesDonnees,
                              size_t APremiereLigneBas, std::vector<std::string>& ALignes);
+  // The axes of the whole grid while an export runs; the last paint's outside one.
+  const TListKltDrawInfo& AxesExport() const { return FExportsEnCours > 0 ? FAxesExport : FStructPaint.FDrawInfo; }
+  TListKltDrawInfo FAxesExport;
+  int32_t FExportsEnCours = 0;
 
 public:
   // ---- The operations the grid adds, in the order of their slots

@@ -179,7 +179,7 @@ void TVarneListe::PreparerMetaExport(TMetaInfosCell& AMeta, const TListKltDrawIn
 std::string TVarneListe::TexteExportCellule(const TParametresExport& AParametres, TMetaInfosCell& AMeta)
 {
   PreparerCelluleExport(AMeta.FCellRect);
-  DessinerCelluleMeta(FStructPaint.FDrawInfo, AMeta);
+  DessinerCelluleMeta(AxesExport(), AMeta);
   std::string LTexte = TexteExport();
   const TBitmap* LImage = ImageExport();
   if (!LTexte.empty() || !LImage)
@@ -264,6 +264,21 @@ std::vector<std::string> TVarneListe::ExporterTexteDelimite(const TParametresExp
   const bool LModeCellule = FOptions.Contient(goCellSelect);
   TListKltDrawInfo LAxes;
   CalcDrawInfo(LAxes, EtendueExport, EtendueExport, 2);
+  // An export run from inside another (a handler asking for the text again) gives the outer
+  // axes back.
+  const TListKltDrawInfo LAxesAvant = FAxesExport;
+  FAxesExport = LAxes;
+  ++FExportsEnCours;
+  struct TFinExport
+  {
+    TVarneListe& G;
+    const TListKltDrawInfo& Avant;
+    ~TFinExport()
+    {
+      --G.FExportsEnCours;
+      G.FAxesExport = Avant;
+    }
+  } LFin{*this, LAxesAvant};
 
   // The rows and columns taken: a selection narrows them to its rows and its bounding columns.
   int32_t LColDebut = 0, LColFin = FColCount - 1;
@@ -466,7 +481,7 @@ void TVarneListe::ExporterLignesBas(const TParametresExport& AParametres, std::v
         else {
           LMeta.FState = LEtat;
           PreparerCelluleExport(R);
-          DessinerCelluleMeta(FStructPaint.FDrawInfo, LMeta);
+          DessinerCelluleMeta(AxesExport(), LMeta);
           LTexte = TexteExport();
         }
       }
@@ -506,8 +521,22 @@ void TVarneListe::AjouterColonnesDroite(const TParametresExport& AParametres, in
   const size_t LDebutDonnees = APremiereLigneBas - ALignesDonnees.size();
   for (int32_t r = 0; r < ATitres && static_cast<size_t>(r) < ALignes.size(); ++r) {
     std::vector<std::string> LChamps;
-    for (TAbstractInfoColonne* LColonne : LColonnes) {
+    for (size_t j = 0; j < LColonnes.size(); ++j) {
+      TAbstractInfoColonne* LColonne = LColonnes[j];
       std::string LTexte;
+      TGroupeColonne LGroupe;
+      if (LColonne && TrouverGroupeDeColonne(LColonne->Nom, LGroupe, r)) {
+        // A group's title at its first right column, an empty field for the others.
+        TAbstractInfoColonne* LPrecedente = j > 0 ? LColonnes[j - 1] : nullptr;
+        if (LPrecedente && LGroupe.NomsColonnes.Contient(LPrecedente->Nom)) {
+          LChamps.emplace_back();
+          continue;
+        }
+        if (!LGroupe.Titre.empty()) {
+          LChamps.push_back(LGroupe.Titre);
+          continue;
+        }
+      }
       if (LColonne) {
         LTexte = !LColonne->TitreLong.empty() ? LColonne->TitreLong : LColonne->TitreCourt;
         if (LTexte.empty()) {

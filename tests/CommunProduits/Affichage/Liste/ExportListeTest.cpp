@@ -172,6 +172,31 @@ TEST_F(ExportGrille, UnTitreRepeteSurDeuxLignesDeTitresNEstEcritQueSurLaPremiere
   EXPECT_EQ(L[1], Ligne({"", "", ""}));
 }
 
+TEST_F(ExportGrille, UnGroupeDeColonnesDonneSonTitreASaPremiereColonneEtDesChampsVidesEnsuite)
+{
+  TGrilleMontee C{4, 6};
+  (void)C.Lier();
+  for (int32_t i = 1; i <= 4; ++i)
+    C->Colonne(i)->DefinirTitres("T" + std::to_string(i), "Titre" + std::to_string(i));
+  C->SetFixedRows(2);
+  (void)C->DeclarerGroupeColonnes("C2", 7, 0, "Groupe");
+  (void)C->DeclarerGroupeColonnes("C3", 7, 0, "Groupe");
+  // The panel's right columns take the groups of their own names.
+  auto* D1 = Creer<TColonneDonneesEssai>("D1", 60);
+  auto* D2 = Creer<TColonneDonneesEssai>("D2", 60);
+  TObjetPossede<TColonneDonneesEssai> LGarde1(D1), LGarde2(D2);
+  D1->TitreLong = "Droite1";
+  D2->TitreLong = "Droite2";
+  (void)C->DeclarerGroupeColonnes("D1", 8, 0, "GD");
+  (void)C->DeclarerGroupeColonnes("D2", 8, 0, "GD");
+  C.Panneau.ColonnesDroite = {D1, D2};
+  const std::vector<std::string> L = C->ExporterTexteDelimite({});
+  ASSERT_GE(L.size(), 2u);
+  EXPECT_EQ(L[0], Ligne({"Titre1", "Groupe", "", "Titre4"}) + "\t" + Ligne({"GD", ""}));
+  EXPECT_TRUE(L[1].ends_with("\tDroite1\tDroite2")) << L[1];
+  C.Panneau.ColonnesDroite.clear();
+}
+
 TEST_F(ExportGrille, UneImageSansTexteDonneLeHintDeLEcranPuisLeServicePuisRien)
 {
   TGrilleMontee C{2, 3};
