@@ -33,6 +33,28 @@ private:
   TBitmap FImage;
 };
 
+// A column whose bottom rows give texts, and its row title its own "titre <name>".
+class TColonneBasEssai : public TColonneDonneesEssai
+{
+  VN_CLASSE(TColonneBasEssai, TColonneDonneesEssai)
+public:
+  TColonneBasEssai(const std::string& ANom, std::vector<std::string> ABas) : TColonneDonneesEssai(ANom, 80), Bas(std::move(ABas)) {}
+  bool GetFixedInfosCell(uint32_t ANumero, TypeFixedCellKind ACellKind, int32_t AIndex, TListKltDrawState& AState,
+                         TypeInfosCell& AInfosCell) override
+  {
+    if (ACellKind != fckFixedBottomRow || AIndex < 0 || AIndex >= static_cast<int32_t>(Bas.size()))
+      return false;
+    AInfosCell.CreateStd(Bas[static_cast<size_t>(AIndex)], taLeftJustify, "");
+    return true;
+  }
+  bool GetFixedBottomTitleInfosCell(int32_t AIndex, TListKltDrawState& AState, TypeInfosCell& AInfosCell) override
+  {
+    AInfosCell.CreateStd("titre " + Nom, taLeftJustify, "");
+    return true;
+  }
+  std::vector<std::string> Bas;
+};
+
 class TTexteImageEssai : public TObjetInterfacable, public IServiceTexteImageListe
 {
   VN_CLASSE(TTexteImageEssai, TObjetInterfacable, IServiceTexteImageListe)
@@ -60,6 +82,16 @@ public:
   int32_t Colonne = -1, Ligne = -1;
   TypeIndexation Type = idxAjouter;
   std::string Texte;
+};
+
+// The panel with row titles in its bottom rows and bottom cells in its right columns.
+class TPanneauBasEssai : public TPanneauGrilleEssai
+{
+public:
+  int32_t NombreColonnesTitreBas() override { return TitresBas; }
+  int32_t NombreCellulesPied(int32_t AIndex) override { return CellulesPied; }
+  int32_t TitresBas = 0;
+  int32_t CellulesPied = 0;
 };
 
 // 3 columns, 1 fixed row, 4 data rows bound to a table; the lines split into fields.
@@ -330,19 +362,61 @@ TEST_F(ExportGrille, EnModeCelluleChaqueLigneCouvreLaPlageEnglobanteDeLaSelectio
 
 TEST_F(ExportGrille, UnTexteDeColonneFixeADroiteTenantUneTabulationEstEntreGuillemets)
 {
-  auto* LDroite = Creer<TColonneDonneesEssai>("D", 60);
-  TObjetPossede<TColonneDonneesEssai> LGarde(LDroite);
-  LDroite->TitreLong = "Droite";
-  M.Panneau.ColonnesDroite = {LDroite};
+  TColonneBasEssai LDroite("D", {"pied D"});
+  LDroite.TitreLong = "Droite";
+  M.Panneau.ColonnesDroite = {&LDroite};
   std::vector<std::string> L = Exporter();
   ASSERT_EQ(L.size(), 5u);
   EXPECT_TRUE(L[0].ends_with("\tDroite")) << L[0];
   EXPECT_EQ(L[1], Ligne({Cellule(0, 1), Cellule(1, 1), Cellule(2, 1)}) + "\tD:" + std::to_string(Articles[0]));
-  // A text holding a tab or a line break cannot shift what is pasted after it.
-  LDroite->TitreLong = "a\tb";
-  L = Exporter();
-  EXPECT_TRUE(L[0].ends_with("\t\"a\tb\"")) << L[0];
+  // A text holding a tab, a line break or a quote cannot shift what is pasted after it; the
+  // other texts stay as they are.
+  struct TCas
+  {
+    std::string Nom, Ecrit;
+  };
+  const TCas LCas[] = {{"a\tb", "\"a\tb:"}, {"a\r\nb", "\"a\r\nb:"}, {"a\"b", "\"a\"\"b:"}, {"ab", "ab:"}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    LDroite.Nom = c.Nom;
+    L = Exporter();
+    const std::string LDebut = Ligne({Cellule(0, 2), Cellule(1, 2), Cellule(2, 2)}) + "\t" + c.Ecrit + std::to_string(Articles[1]);
+    EXPECT_TRUE(L[2].starts_with(LDebut)) << L[2];
+  }
   M.Panneau.ColonnesDroite.clear();
+}
+
+TEST_F(ExportGrille, LesLignesDuBasSuiventLesDonneesEtLaColonneDroiteYAjouteSonPied)
+{
+  TGrilleMontee C{0, 3};
+  (void)C->AjouterColonne(Creer<TColonneBasEssai>("B1", std::vector<std::string>{"total\n12"}));
+  (void)C->AjouterColonne(Creer<TColonneBasEssai>("B2", std::vector<std::string>{"7"}));
+  (void)C.Lier();
+  TPanneauBasEssai LPanneau;
+  LPanneau.LignesBas = {20};
+  C->DefinirPanneauGrille(&LPanneau);
+  // Without row titles, the first bottom cell's lines are the line's first fields.
+  std::vector<std::string> L = C->ExporterTexteDelimite({});
+  ASSERT_EQ(L.size(), 4u);
+  EXPECT_EQ(L[3], Ligne({"total", "12", "7"}));
+  // With one column of row titles, the title of the first column after them comes first.
+  LPanneau.TitresBas = 1;
+  L = C->ExporterTexteDelimite({});
+  EXPECT_EQ(L[3], Ligne({"titre B2", "7"}));
+  // A right column adds to the bottom lines only as far as it has bottom cells; its text quoted.
+  TColonneBasEssai LDroite("D", {"pied\td"});
+  LPanneau.ColonnesDroite = {&LDroite};
+  L = C->ExporterTexteDelimite({});
+  EXPECT_EQ(L[3], Ligne({"titre B2", "7"}));
+  LPanneau.CellulesPied = 1;
+  L = C->ExporterTexteDelimite({});
+  EXPECT_EQ(L[3], Ligne({"titre B2", "7"}) + "\t\"pied\td\"");
+  // Selection only: no bottom line.
+  C->SelectionnerLignes({1});
+  TParametres P;
+  P.SelectionSeule = true;
+  EXPECT_EQ(C->ExporterTexteDelimite(P).size(), 1u);
+  C->DefinirPanneauGrille(&C.Panneau);
 }
 
 TEST_F(ExportGrille, VersLePressePapiersLesLignesFinissentParCRLFEtLaNoticeSuitLeGenreDeCopie)
