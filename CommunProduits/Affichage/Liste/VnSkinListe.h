@@ -1156,10 +1156,11 @@ public:
   std::vector<std::string> NomsColonnes() const;
 
 private:
-  // A cell of the whole grid prepared as the paint prepares it, for the running capture.
-  void PreparerMetaExport(TMetaInfosCell& AMeta, const TListKltDrawInfo& AAxes, int32_t ACol, int32_t ARow,
-                          const TypeInfoCumul* ACumulLigne);
-  void ExporterTitres(const TParametresExport& AParametres, const TListKltDrawInfo& AAxes, int32_t ATitres, int32_t ADebut, int32_t AFin,
+  // A cell of the whole grid prepared as the paint prepares it, for the running capture;
+  // AContenuCumul receives a grouping cell's own content.
+  void PreparerMetaExport(TMetaInfosCell& AMeta, int32_t ACol, int32_t ARow, const TypeInfoCumul* ACumulLigne,
+                          TypeInfosCell* AContenuCumul = nullptr);
+  void ExporterTitres(const TParametresExport& AParametres, int32_t ATitres, int32_t ADebut, int32_t AFin,
                       std::vector<std::string>& ALignes);
   void ExporterLignesBas(const TParametresExport& AParametres, std::vector<std::string>& ALignes);
   void AjouterColonnesDroite(const TParametresExport& AParametres, int32_t ATitres, const std::vector<int32_t>& ALignesDonnees,

@@ -11,6 +11,7 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Systeme/Unicode.h"
 
 namespace
 {
@@ -20,16 +21,7 @@ constexpr int32_t EtendueExport = 65535;
 std::string EnUtf8(char16_t C)
 {
   std::string r;
-  if (C < 0x80)
-    r += static_cast<char>(C);
-  else if (C < 0x800) {
-    r += static_cast<char>(0xC0 | (C >> 6));
-    r += static_cast<char>(0x80 | (C & 0x3F));
-  } else {
-    r += static_cast<char>(0xE0 | (C >> 12));
-    r += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    r += static_cast<char>(0x80 | (C & 0x3F));
-  }
+  AjouterCaractereUtf8(r, C);
   return r;
 }
 
@@ -141,10 +133,9 @@ std::string TVarneListe::TexteExportHTML(const TypeInfosCell& AInfo)
   return TexteExport();
 }
 
-void TVarneListe::PreparerMetaExport(TMetaInfosCell& AMeta, const TListKltDrawInfo& AAxes, int32_t ACol, int32_t ARow,
-                                     const TypeInfoCumul* ACumulLigne)
+void TVarneListe::PreparerMetaExport(TMetaInfosCell& AMeta, int32_t ACol, int32_t ARow, const TypeInfoCumul* ACumulLigne,
+                                     TypeInfosCell* AContenuCumul)
 {
-  (void)AAxes;
   TAbstractInfoColonne* LColonne = ACol < FColonnesVisibles.Count() ? ColonneAffichee(ACol) : nullptr;
   const TRect R{0, 0, GetColWidths(ACol), GetRowHeights(ARow)};
   AMeta.FInitialized = true;
@@ -163,8 +154,11 @@ void TVarneListe::PreparerMetaExport(TMetaInfosCell& AMeta, const TListKltDrawIn
   if (ACumulLigne && ACumulLigne->Initialized) {
     TypeInfoCumul LCumul = *ACumulLigne;
     TypeInfosCell LSpecial;
-    if (CompleterCumulCellule(LColonne, ACol, LCumul, LSpecial))
+    if (CompleterCumulCellule(LColonne, ACol, LCumul, LSpecial)) {
       AMeta.FInfosCumul = LCumul;
+      if (AContenuCumul)
+        *AContenuCumul = std::move(LSpecial);
+    }
   }
   if (!AMeta.FInfosCumul.Initialized || AMeta.FInfosCumul.FLevel >= AMeta.FInfosCumul.FLevelMax) {
     TListKltDrawState LEtat = AMeta.FState;
@@ -215,8 +209,8 @@ std::string TVarneListe::TexteExportCellule(const TParametresExport& AParametres
 
 // ---- The export ----------------------------------------------------------------------------------
 
-void TVarneListe::ExporterTitres(const TParametresExport& AParametres, const TListKltDrawInfo& AAxes, int32_t ATitres, int32_t ADebut,
-                                 int32_t AFin, std::vector<std::string>& ALignes)
+void TVarneListe::ExporterTitres(const TParametresExport& AParametres, int32_t ATitres, int32_t ADebut, int32_t AFin,
+                                 std::vector<std::string>& ALignes)
 {
   // A title shown on several title rows is written on the first of them only.
   std::vector<std::string> LDerniers(static_cast<size_t>(FColCount));
@@ -234,14 +228,14 @@ void TVarneListe::ExporterTitres(const TParametresExport& AParametres, const TLi
         std::string LTexte = LGroupe.Titre;
         if (LTexte.empty()) {
           TMetaInfosCell LMeta;
-          PreparerMetaExport(LMeta, AAxes, c, r, nullptr);
+          PreparerMetaExport(LMeta, c, r, nullptr);
           LTexte = TexteExportCellule(AParametres, LMeta);
         }
         LChamps.push_back(std::move(LTexte));
         continue;
       }
       TMetaInfosCell LMeta;
-      PreparerMetaExport(LMeta, AAxes, c, r, nullptr);
+      PreparerMetaExport(LMeta, c, r, nullptr);
       std::string LTexte = TexteExportCellule(AParametres, LMeta);
       std::string& LDernier = LDerniers[static_cast<size_t>(c)];
       if (!LTexte.empty() && LTexte == LDernier)
@@ -316,7 +310,7 @@ std::vector<std::string> TVarneListe::ExporterTexteDelimite(const TParametresExp
   {
     TCaptureExport LCapture(*this, meCSV);
     if (!AParametres.SelectionSeule)
-      ExporterTitres(AParametres, LAxes, LTitres, LColDebut, LColFin, LLignes);
+      ExporterTitres(AParametres, LTitres, LColDebut, LColFin, LLignes);
 
     bool LPointeursSauves = false;
     const auto Restaurer = [&] {
@@ -376,14 +370,11 @@ std::vector<std::string> TVarneListe::ExporterTexteDelimite(const TParametresExp
             }
           }
           TMetaInfosCell LMeta;
-          PreparerMetaExport(LMeta, LAxes, c, r, &LCumulLigne);
+          TypeInfosCell LContenu;
+          PreparerMetaExport(LMeta, c, r, &LCumulLigne, &LContenu);
           if (LCumulLigne.Initialized) {
             const TypeInfoCumul& I = LMeta.FInfosCumul;
             if (I.Initialized && I.FLevel < I.FLevelMax) {
-              TypeInfoCumul LCumul = LCumulLigne;
-              TypeInfosCell LContenu;
-              if (LMeta.FInfoCol)
-                (void)CompleterCumulCellule(LMeta.FInfoCol, c, LCumul, LContenu);
               if (I.DessinCumul == dcLigne || I.DessinCumul == dcTitre) {
                 LChamps.push_back(LContenu.Initialized() ? TexteExportInfosCell(LContenu) : I.Texte);
                 // A first check column keeps its box and lets the line go on.
