@@ -145,6 +145,27 @@ TEST(TexteDelimite, UnChampEstEntreGuillemetsQuandIlTientUnBlancUnGuillemetOuLeS
   EXPECT_EQ(TVarneListe::ChampDelimite("a\tb", u';'), "\"a\tb\"");
 }
 
+TEST_F(ExportGrille, LeTexteDUnEnregistrementSuitSonGenre)
+{
+  TVarneListe& G = *M;
+  TypeInfosCell LVide;
+  EXPECT_EQ(G.TexteExportInfosCell(LVide), "");
+  TypeInfosCell LTexte;
+  LTexte.CreateStd("abc", taLeftJustify, "");
+  EXPECT_EQ(G.TexteExportInfosCell(LTexte), "abc");
+  TypeInfosCell LHtml;
+  LHtml.CreateHtmlStd("<varnehtml!><b>gras</b> et fin");
+  // The screen's own export text wins over the HTML.
+  LHtml.CustomExportCSV = "propre";
+  EXPECT_EQ(G.TexteExportInfosCell(LHtml), "propre");
+  LHtml.CustomExportCSV.clear();
+  const std::string LPeint = G.TexteExportInfosCell(LHtml);
+  EXPECT_NE(LPeint.find("gras"), std::string::npos) << LPeint;
+  EXPECT_EQ(LPeint.find('<'), std::string::npos) << LPeint;
+  // Nothing of the capture is left behind.
+  EXPECT_EQ(G.CanvasExport(), nullptr);
+}
+
 TEST_F(ExportGrille, LesTitresPuisUneLigneParLigneDeDonneesDansLOrdre)
 {
   const std::vector<std::string> L = Exporter();
@@ -338,7 +359,7 @@ TEST_F(ExportGrille, LaSelectionSeuleExporteSesLignesSansTitres)
   EXPECT_EQ(
     Exporter(P),
     (std::vector<std::string>{Ligne({Cellule(0, 2), Cellule(1, 2), Cellule(2, 2)}), Ligne({Cellule(0, 4), Cellule(1, 4), Cellule(2, 4)})}));
-  // An empty selection exports the whole list (its titles too).
+  // An empty selection exports every data row, still without the titles.
   M->ViderSelection();
   EXPECT_EQ(Exporter(P).size(), 4u);
 }
