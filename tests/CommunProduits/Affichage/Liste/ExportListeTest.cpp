@@ -530,6 +530,22 @@ TEST_F(CopieListe, CtrlCCopieLaSelectionAuRelachementEtCtrlMajCToutLaListe)
   EXPECT_EQ(LireTextePressePapiers(), "avant");
 }
 
+TEST_F(CopieListe, CtrlCTapeAuClavierCopieUneFoisAuRelachement)
+{
+  L->G()->SelectionnerLignes({2});
+  Grille()->SetFocus();
+  Application->ProcessMessages();
+  ASSERT_TRUE(Grille()->Focused());
+  InjecterTouche(WM_KEYDOWN, VK_CONTROL);
+  InjecterTouche(WM_KEYDOWN, 'C');
+  Application->ProcessMessages();
+  EXPECT_EQ(LireTextePressePapiers(), "avant");
+  InjecterTouche(WM_KEYUP, 'C');
+  InjecterTouche(WM_KEYUP, VK_CONTROL);
+  Application->ProcessMessages();
+  EXPECT_EQ(LireTextePressePapiers(), TexteGrille(true));
+}
+
 TEST_F(CopieListe, LeBoutonDExportLEmporteSurLeGestionnaireQuiSertSansLui)
 {
   IPtr<TMultiListesEssai> LGestionnaire = Gestionnaire();
