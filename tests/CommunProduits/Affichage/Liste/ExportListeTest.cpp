@@ -621,3 +621,36 @@ TEST_F(CopieListe, LesTouchesDeZoomAgissentAuRelachementHorsEdition)
   G.KeyUp(k, {});
   EXPECT_EQ(G.GetZoom(), 1);
 }
+
+namespace
+{
+// A panel whose spreadsheet mode the test sets.
+class TPanneauTableurEssai : public TPanneauListeEssai
+{
+  VN_CLASSE(TPanneauTableurEssai, TPanneauListeEssai)
+public:
+  using TPanneauListeEssai::TPanneauListeEssai;
+  bool ModeTableur() override { return Tableur; }
+  bool Tableur = false;
+};
+}  // namespace
+
+TEST_F(CopieListe, CtrlASelectionneToutSeulementEnModeTableur)
+{
+  auto* T = Creer<TPanneauTableurEssai>(FFiche);
+  T->SetBounds(0, 0, 300, 200);
+  T->SetParent(FFiche);
+  for (int32_t i = 1; i <= 2; ++i)
+    (void)T->AjouterColonne(Creer<TColonneDonneesEssai>("C" + std::to_string(i), 60));
+  T->SetRowCount(4);
+  TKltOptions LOptions = T->Grille()->GetKltOptions();
+  LOptions.Inclure(AvecMultiSelec);
+  T->Grille()->SetKltOptions(LOptions);
+  for (const bool LTableur : {false, true}) {
+    SCOPED_TRACE(LTableur);
+    T->Tableur = LTableur;
+    WPARAM k = 'A';
+    T->Grille()->KeyUp(k, TShiftState{ssCtrl});
+    EXPECT_EQ(T->Grille()->Selection().Count(), LTableur ? 3 : 0);
+  }
+}
