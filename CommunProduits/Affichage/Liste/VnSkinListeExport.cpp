@@ -649,9 +649,11 @@ void TVnCustomSkinListe::TraiterRaccourcis(WPARAM& AKey, TShiftState AShift)
     CopierListeRaccourci(!AShift.Contient(ssShift));
   if (FListe->GetEditionEnCours())
     return;
-  if (AKey == '0' || AKey == VK_NUMPAD0)
-    FListe->ReinitialiserZoom(true);
-  else if (AKey == VK_ADD)
+  if (AKey == '0' || AKey == VK_NUMPAD0) {
+    // At level 1 already, the zoom buttons keep the state the list gave them.
+    if (FListe->GetZoom() != 1)
+      FListe->ReinitialiserZoom(true);
+  } else if (AKey == VK_ADD)
     FListe->ChangerZoom(1);
   else if (AKey == VK_SUBTRACT)
     FListe->ChangerZoom(-1);
