@@ -193,4 +193,10 @@ struct IPanneauGrille
   virtual void DoTerminerEdition() {}
   // After a creation by in-place entries: true starts another one.
   virtual bool DoTerminerCreation() { return false; }
+
+  // ---- Export and shortcuts
+  // The screen's text before a cell of an exported row (empty: none) and what it does.
+  virtual void DoIndexationLigne(int32_t ACol, int32_t ARow, TypeIndexation& AType, std::string& ATexte) {}
+  // A key released in the grid: the panel's shortcuts act then.
+  virtual void DoToucheRelachee(WPARAM& AKey, TShiftState AShift) {}
 };

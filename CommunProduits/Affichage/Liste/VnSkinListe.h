@@ -35,6 +35,7 @@
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
+#include "CommunProduits/Affichage/Liste/I_ExportListe.h"
 #include "CommunProduits/Affichage/Liste/I_PanneauListe.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
@@ -1154,6 +1155,55 @@ public:
   TRect RectangleEdition(const TRect& APropose) override;
   int ValeurEdition(int ADefaut) override;
 
+  // ---- Export
+  // The text a screen gives for a data cell that shows a picture and no text (the panel's
+  // SurAccederHint): the column counted from 1, the data row counted from 1, the column's name.
+  using TEvenementAccederHint =
+    std::function<std::string(int32_t AColonne, int32_t ALigne, const std::string& ANomCol, int32_t& ALargeurSup)>;
+  struct TParametresExport
+  {
+    char16_t Delimiteur = u'\t';
+    IPtr<IServiceTexteImageListe> ServiceTexteImage;  // nil: a picture without text gives no more
+    TEvenementAccederHint SurAccederHint;  // empty: not asked
+    // The columns of the data cells whose picture found no text, each once (nil: not collected).
+    std::vector<TAbstractInfoColonne*>* ColonnesSansTexte = nullptr;
+    int32_t Niveau = -1;  // -1 every row; else the rows of that level in the collected column cells
+    bool SelectionSeule = false;  // an empty selection exports the whole list
+    bool PressePapiers = false;  // the lines go to the clipboard with the panel's notice
+  };
+  // The grid as lines of delimited text, as the screen shows it: titles, data rows, bottom rows,
+  // then the panel's fixed right columns. Nothing when the shown columns and ColCount disagree;
+  // nothing given back when the lines went to the clipboard.
+  std::vector<std::string> ExporterTexteDelimite(const TParametresExport& AParametres);
+  // Fields joined by ADelimiteur; a field holding a control character or a space, a double quote
+  // or the delimiter is quoted with its quotes doubled, and a lone empty field is written "".
+  static std::string TexteDelimite(const std::vector<std::string>& AChamps, char16_t ADelimiteur);
+  // One field quoted by that rule, an empty field left empty.
+  static std::string ChampDelimite(const std::string& AChamp, char16_t ADelimiteur);
+  std::string TexteExportInfosCell(const TypeInfosCell& AInfo);
+  std::string TexteExportHTML(const TypeInfosCell& AInfo);
+  // The text of a cell painted into the running capture; a picture without text asks the screen
+  // (data rows), then the picture-text service, else the title's hint (title rows).
+  std::string TexteExportCellule(const TParametresExport& AParametres, TMetaInfosCell& AMeta);
+  // The names of the shown columns in display order.
+  std::vector<std::string> NomsColonnes() const;
+
+private:
+  // A cell of the whole grid prepared as the paint prepares it, for the running capture;
+  // AContenuCumul receives a grouping cell's own content.
+  void PreparerMetaExport(TMetaInfosCell& AMeta, int32_t ACol, int32_t ARow, const TypeInfoCumul* ACumulLigne,
+                          TypeInfosCell* AContenuCumul = nullptr);
+  void ExporterTitres(const TParametresExport& AParametres, int32_t ATitres, int32_t ADebut, int32_t AFin,
+                      std::vector<std::string>& ALignes);
+  void ExporterLignesBas(const TParametresExport& AParametres, std::vector<std::string>& ALignes);
+  void AjouterColonnesDroite(const TParametresExport& AParametres, int32_t ATitres, const std::vector<int32_t>& ALignesDonnees,
+                             size_t APremiereLigneBas, std::vector<std::string>& ALignes);
+  // The axes of the whole grid while an export runs; the last paint's outside one.
+  const TListKltDrawInfo& AxesExport() const { return FExportsEnCours > 0 ? FAxesExport : FStructPaint.FDrawInfo; }
+  TListKltDrawInfo FAxesExport;
+  int32_t FExportsEnCours = 0;
+
+public:
   // ---- The operations the grid adds, in the order of their slots
   virtual void ChangerZoom(int32_t Pas);
   // A drop query from a drag over the grid.

@@ -292,6 +292,10 @@ private:
   void ClicNiveau(TObject* ASender);
   // Before the menu drops down: the copy items follow the selection and the grouping levels.
   void ClicExport(TObject* ASender);
+  // The copies of the export menu, handed to the list: every row, the selection, one level.
+  void ClicCopierCSV(TObject* ASender);
+  void ClicCopierSelectionCSV(TObject* ASender);
+  void ClicCopierNiveau(TObject* ASender);
 
   std::array<TVnSkinListeBoutonImage*, NombreBoutonsInternes> FBoutonsInternes{};  // owned by the list panel
   int32_t FPositionCourante = 0;

@@ -860,9 +860,11 @@ void TVnAscenseurVListe::PreparerMenuExport()
   FItemCopierCSV = LMenu->AjouterElement(VnSkinListe_RS_ExportCSV.Texte(), {});
   FItemCopierCSV->SetShortCut(static_cast<uint16_t>(scCtrl | scShift | 'C'));
   FItemCopierCSV->FreeNotification(this);
+  FItemCopierCSV->OnClick = TNotifyEvent(this, &TVnAscenseurVListe::ClicCopierCSV);
   FItemCopierSelectionCSV = LMenu->AjouterElement(VnSkinListe_RS_ExportSelCSV.Texte(), {});
   FItemCopierSelectionCSV->SetShortCut(static_cast<uint16_t>(scCtrl | 'C'));
   FItemCopierSelectionCSV->FreeNotification(this);
+  FItemCopierSelectionCSV->OnClick = TNotifyEvent(this, &TVnAscenseurVListe::ClicCopierSelectionCSV);
   if (EspionStructureVarne()) {
     FItemModeTableur = LMenu->AjouterElement(std::string(PrefixeDebug) + LibelleModeTableur, {});
     FItemModeTableur->SetVisible(static_cast<bool>(InstanciateursServicesComposants()));
@@ -915,4 +917,34 @@ void TVnAscenseurVListe::ClicExport(TObject*)
     for (int32_t v = 1; v <= k; ++v)
       FItemCopierCSV->Add(NouvelElement(LProprietaire, Format(LibelleCopierNiveau, {v}), v));
   }
+  for (int i = 0; i < FItemCopierCSV->Count(); ++i)
+    if (TMenuItem* LItem = FItemCopierCSV->Items(i); LItem->GetCaption() != "-")
+      LItem->OnClick = TNotifyEvent(this, &TVnAscenseurVListe::ClicCopierNiveau);
+}
+
+void TVnAscenseurVListe::ClicCopierCSV(TObject* ASender)
+{
+  // The item that opens the level copies copies nothing itself when picked from the menu.
+  auto* LItem = dynamic_cast<TMenuItem*>(ASender);
+  if (SkinListe() && (!LItem || LItem->Count() == 0))
+    SkinListe()->CopierListe(nullptr, -1);
+}
+
+void TVnAscenseurVListe::ClicCopierSelectionCSV(TObject*)
+{
+  if (SkinListe())
+    SkinListe()->CopierListeRaccourci(true);
+}
+
+void TVnAscenseurVListe::ClicCopierNiveau(TObject* ASender)
+{
+  auto* LItem = dynamic_cast<TMenuItem*>(ASender);
+  TVarneListe* g = Grille();
+  if (!SkinListe() || !LItem || !g)
+    return;
+  const auto LNiveau = static_cast<int32_t>(LItem->GetTag());
+  // The rows of a level are told by the first column's cells, collected as the menu was shown.
+  if (LNiveau >= 0)
+    g->CollecterInfosCellsColonne(0, iceStat);
+  SkinListe()->CopierListe(nullptr, LNiveau);
 }

@@ -558,6 +558,16 @@ public:
   void DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect) override;
   bool DoTerminerCreation() override;
   void DoKeyDown(WPARAM& AKey, TShiftState AShift);
+  // ---- Export
+  // The copy of the export button and of one grouping level (-1 every row), straight to the
+  // clipboard; a multi-list manager's text instead of the grid's when one is assigned.
+  void CopierListe(std::vector<TAbstractInfoColonne*>* AColonnesSansTexte, int32_t ANiveau);
+  // Ctrl+C and the selection's menu item: the grid's copy while the export button is offered,
+  // else the manager's text, else nothing.
+  void CopierListeRaccourci(bool ASelectionSeule);
+  // The shortcuts act on the key release, Ctrl held: A, C, and the zoom keys 0, + and -.
+  void TraiterRaccourcis(WPARAM& AKey, TShiftState AShift);
+  void DoToucheRelachee(WPARAM& AKey, TShiftState AShift) override;
   // The grid's controls, grouping buttons and HTML nodes, to the events below.
   void DoDrawControlClick(TDrawControl* AControle, uint32_t ALigne, TAbstractInfoColonne* AColonne, TypeDrawCtrlKind AZone) override;
   bool DoBoutonCumulClick(uint32_t AArticle, TypeBoutonCumul AGenre, const TRect& ARect) override;
@@ -679,6 +689,9 @@ protected:
   void MettreAJourAscenseursDepuisAxes();
 
 private:
+  // ---- Export
+  TVarneListe::TParametresExport ParametresCopie();
+  void CopierTexteGestionnaire();
   void LiberationEnfants();
   void CablerGlisser();
   TListKltDrawInfo AxesPour(int32_t ALargeur, int32_t AHauteur);

@@ -242,6 +242,8 @@ void TVarneListe::KeyUp(WPARAM& AKey, TShiftState AShift)
     FEtatSouris = 0;
   }
   TCustomControl::KeyUp(AKey, AShift);
+  if (FPanneauGrille)
+    FPanneauGrille->DoToucheRelachee(AKey, AShift);
 }
 
 // ---- The matrix of the last paint ----------------------------------------------------------------
