@@ -1,0 +1,111 @@
+// The look of the main window in a real window: two servers in the bar, the connected one showing
+// a page made by a test instanciator, then the unreachable one showing its HTML page.
+#include "tests/Commun/ComparaisonCaptures.h"
+
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
+#include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "tests/AdminServeur/Fenetre/EssaisFenetrePrincipale.h"
+
+namespace
+{
+const char* const CIcone = "ConsoleListeServeur";
+
+TJeuxCouleurs JeuBleu() { return {0xF5E6D6, 0xE0B890, 0xB06A2C, 0x5A3210, "Bleu"}; }
+
+// A page frame that says what it is.
+class TFramePageCapture : public TFrame
+{
+  VN_CLASSE(TFramePageCapture, TFrame)
+public:
+  explicit TFramePageCapture(TComponent* AOwner) : TFrame(AOwner)
+  {
+    SetBounds(0, 0, 500, 300);
+    SetColor(clWhite);
+    auto* LTexte = Creer<TVnLabel>(this);
+    LTexte->SetBounds(20, 20, 300, 24);
+    LTexte->SetCaption("Page de test du serveur");
+    LTexte->SetParent(this);
+  }
+};
+
+class TInstanciateurPageCapture : public TInstanciateurFrameAS
+{
+  VN_CLASSE(TInstanciateurPageCapture, TInstanciateurFrameAS)
+public:
+  using TInstanciateurFrameAS::TInstanciateurFrameAS;
+  TControl* CreerFrame(TComponent* AOwner) override { return Creer<TFramePageCapture>(AOwner); }
+};
+
+// Everything lives as long as the child process that draws it.
+struct TMondeCapture
+{
+  IPtr<TVerrouillageServeursEssai> Verrou{Creer<TVerrouillageServeursEssai>()};
+  IPtr<TTraitementsFenetreEssai> Traitements{Creer<TTraitementsFenetreEssai>()};
+  IPtr<TServeursEssai> Serveurs{Creer<TServeursEssai>()};
+  std::vector<IPtr<TServeurFenetreEssai>> Possedes;
+  IPtr<TInstanciateurBandeauEssai> Bandeau{Creer<TInstanciateurBandeauEssai>()};
+};
+
+TMondeCapture& Monde()
+{
+  static TMondeCapture LMonde;
+  if (!LMonde.Possedes.empty())
+    return LMonde;
+  static IPtr<TGestionCacheImages> LCache(Creer<TGestionCacheImages>());
+  TSingletonDictionnaireExtensions::AjouterExtensions({IGestionCacheImages::IID}, IPtr<IInterface>(InterfaceDeBase(LCache.get())));
+  const std::pair<const char*, bool> LDefinitions[] = {{"Alpha", true}, {"Beta", false}};
+  for (auto [LNom, LConnecte] : LDefinitions) {
+    IPtr<TServeurFenetreEssai> L(Creer<TServeurFenetreEssai>(
+      nullptr, false, "",
+      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(LMonde.Verrou.get())),
+      IPtr<IGestionTraitementDiffere>(LMonde.Traitements.get()), ApplicationAdministrationEssai(), nullptr, false, CIcone, CIcone,
+      GAI_ServeurDonnees, nullptr, nullptr));
+    L->SetNom(LNom);
+    L->SetIdentifiantUnique(std::string("id-") + LNom);
+    L->Connecte = LConnecte;
+    L->DefinirVerrouille(false);
+    L->PageAvecFrame->Instanciateur = IPtr<IInstanciateurFrameAS>(Creer<TInstanciateurPageCapture>(L.get()));
+    LMonde.Serveurs->FServeurs.push_back(L.get());
+    LMonde.Possedes.push_back(L);
+  }
+  return LMonde;
+}
+
+HWND FenetreSur(size_t AServeur)
+{
+  TMondeCapture& M = Monde();
+  auto* f = Creer<TFormePrincipaleAdminServeur>(Application);
+  f->InitialiserServices(
+    nullptr, nullptr, IPtr<IGestionTraitementDiffere>(M.Traitements.get()), nullptr,
+    IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(M.Verrou.get())),
+    IPtr<IGestionServeursAdministres>(M.Serveurs.get()), nullptr, ApplicationAdministrationEssai(), nullptr);
+  TypePersonnalisationAffichage LPersonnalisation;
+  LPersonnalisation.Init();
+  LPersonnalisation.JeuxCouleursAffichage = JeuBleu();
+  LPersonnalisation.CouleurFond = JeuBleu().CouleurClaire;
+  f->InitialiserPersonnalisation(false, LPersonnalisation, IPtr<IInstanciateurFrameAdminServeur>(M.Bandeau.get()), nullptr);
+  f->SetBounds(20, 20, f->GetWidth(), f->GetHeight());
+  f->Show();
+  M.Serveurs->FAbonnes->Invocateur<IAbonneGestionServeursAdministres>()->SurChangementServeurActif(
+    IPtr<IInterface>(f->EntiteCourante()), IPtr<IInterface>(static_cast<TEntiteAdministrable*>(M.Possedes[AServeur].get())), false);
+  for (int i = 0; i < 3; ++i)
+    M.Traitements->Traiter();
+  return f->Handle();
+}
+
+TEST(CapturesFenetrePrincipaleDeathTest, ServeurConnecteEtSaPage)
+{
+  VN_COMPARER_CAPTURE(
+    "Fenetre/FenetrePrincipalePage", []() -> HWND { return FenetreSur(0); }, (TToleranceCapture{24, 0.002}));
+}
+
+TEST(CapturesFenetrePrincipaleDeathTest, ServeurInjoignableEtSaPageHtml)
+{
+  VN_COMPARER_CAPTURE(
+    "Fenetre/FenetrePrincipaleInjoignable", []() -> HWND { return FenetreSur(1); }, (TToleranceCapture{24, 0.002}));
+}
+}  // namespace

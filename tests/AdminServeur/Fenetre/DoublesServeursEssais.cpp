@@ -1,0 +1,3 @@
+// The managed-server doubles of the servers' tests, which the main window's tests use too.
+#include "tests/AdminServeur/Serveurs/DoublesServeursAdministres.cpp"
+#include "tests/AdminServeur/Serveurs/ServeurEssai.cpp"
