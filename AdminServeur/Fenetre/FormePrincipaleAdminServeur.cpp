@@ -19,6 +19,7 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/VnSkinData.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
@@ -400,6 +401,7 @@ void TFormePrincipaleAdminServeur::FormCreate(TObject*)
   FMainToolBar->SetParent(FBorderPanel);
   FPanelBoutons->SetAlign(alRight);
   FPanelBoutons->SetParent(FBorderPanel);
+  FMainToolBar->SetJeuCouleurs(JeuCouleursParDefaut());
   AppliquerCouleurBarreOutils(FMainToolBar, {FBorderPanel}, {FPanelBoutons}, BoutonsPanelBoutons());
 
   // 10.

@@ -42,6 +42,16 @@ protected:
     GOptionsAdminServeur.ForcerVisibiliteBarre = false;
     FenetrePrincipaleEssai::TearDown();
   }
+  // Two servers in the set, A current with its page shown.
+  TServeurFenetreEssai* ServeurMontreAvecSaPage()
+  {
+    TServeurFenetreEssai* a = Serveur("A");
+    Serveur("B");
+    (void)Fenetre();
+    Montrer(a);
+    FTraitements->Traiter();
+    return a;
+  }
 };
 
 TEST_F(FormePrincipaleAdminServeur, VisibiliteDeLaBarreEtLargeurDuClient)
@@ -180,11 +190,8 @@ TEST_F(FormePrincipaleAdminServeur, SansInstanciateurDeBandeauLePanneauResteCach
 
 TEST_F(FormePrincipaleAdminServeur, SupprimerLeServeurCourantNeLaisseNiBandeauNiOngletsNiPage)
 {
-  TServeurFenetreEssai* a = Serveur("A");
-  Serveur("B");
-  TFormePrincipaleAdminServeur* f = Fenetre();
-  Montrer(a);
-  FTraitements->Traiter();
+  TServeurFenetreEssai* a = ServeurMontreAvecSaPage();
+  TFormePrincipaleAdminServeur* f = FFenetre;
   ASSERT_NE(nullptr, f->FramePage());
   f->SurSuppressionServeur(IPtr<IGestionServeurAdministre>(a));
   EXPECT_EQ(nullptr, f->EntiteCourante());
@@ -251,11 +258,8 @@ TEST_F(FormePrincipaleAdminServeur, LaPageSelonLEtatDuServeur)
 
 TEST_F(FormePrincipaleAdminServeur, UnServeurQuiSeDeconnecteMontreSaPageHtmlUneFoisLesFenetresFermees)
 {
-  TServeurFenetreEssai* a = Serveur("A");
-  Serveur("B");
-  TFormePrincipaleAdminServeur* f = Fenetre();
-  Montrer(a);
-  FTraitements->Traiter();
+  TServeurFenetreEssai* a = ServeurMontreAvecSaPage();
+  TFormePrincipaleAdminServeur* f = FFenetre;
   ASSERT_NE(nullptr, f->FramePage());
   // The server tells its subscribers as it reads its new state.
   a->Connecte = false;
@@ -415,11 +419,8 @@ TEST_F(FormePrincipaleAdminServeur, FermerPendantUneSaisieLaTermineEtRefuseCette
 
 TEST_F(FormePrincipaleAdminServeur, LeConteneurDesPagesGardeLaTailleNaturelleDeLaPage)
 {
-  TServeurFenetreEssai* a = Serveur("A");
-  Serveur("B");
-  TFormePrincipaleAdminServeur* f = Fenetre();
-  Montrer(a);
-  FTraitements->Traiter();
+  TServeurFenetreEssai* a = ServeurMontreAvecSaPage();
+  TFormePrincipaleAdminServeur* f = FFenetre;
   ASSERT_NE(nullptr, f->FramePage());
   struct TCas
   {
