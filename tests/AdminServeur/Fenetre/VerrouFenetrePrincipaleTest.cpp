@@ -226,6 +226,26 @@ TEST_F(VerrouFenetrePrincipale, UnVerrouDiffereNeFaitRienUneFoisLaFenetreFermee)
   EXPECT_TRUE(FTraitements->FIdle.empty());
 }
 
+TEST_F(VerrouFenetrePrincipale, UnVerrouDiffereSuitLEtatQuandIlPasse)
+{
+  // Unlocked again before the deferred lock runs: the job applies the state of the moment, the
+  // page stays.
+  TServeurFenetreEssai* a = Serveur("A");
+  Serveur("B");
+  TFormePrincipaleAdminServeur* f = Fenetre();
+  Montrer(a);
+  FTraitements->Traiter();
+  AutreFenetre();
+  Verrouiller(a, true);
+  ASSERT_EQ(1u, FTraitements->FIdle.size());
+  Verrouiller(a, false);
+  EXPECT_EQ(1, FTraitements->TraiterIdle());
+  FTraitements->Traiter();
+  EXPECT_FALSE(EcranVerrouillage());
+  EXPECT_NE(nullptr, f->FramePage());
+  EXPECT_EQ(1, TFramePageEssai::Vivantes);
+}
+
 TEST_F(VerrouFenetrePrincipale, LeBoutonDuVerrouVerrouilleEtDemandeLaConnexion)
 {
   TServeurConnexionEssai* a = ServeurConnexion("A");
