@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AdminServeur/Application/VerrouillageAdminAS.h"
+
 #include "CommunProduits/Affichage/Dessin/VnDrawingZone.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
@@ -87,20 +89,38 @@ protected:
     FAutres.clear();
     FenetrePrincipaleEssai::TearDown();
   }
-  TServeurConnexionEssai* ServeurConnexion(const std::string& ANom)
+  // A server of class T under the console lock AVerrou (the fixture's double when nil).
+  template <class T = TServeurFenetreEssai>
+  T* ServeurSous(const std::string& ANom, IVerrouillageAdministrationAuthentification* AVerrou = nullptr)
   {
-    IPtr<TServeurConnexionEssai> L(Creer<TServeurConnexionEssai>(
-      nullptr, false, "",
-      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(FVerrou.get())),
-      IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), nullptr, false, "Icone", "Icone64",
-      GAI_ServeurDonnees, nullptr, nullptr));
+    if (!AVerrou)
+      AVerrou = FVerrou.get();
+    IPtr<T> L(Creer<T>(nullptr, false, "", IPtr<IVerrouillageAdministrationAuthentification>(AVerrou),
+                       IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), nullptr, false, "Icone",
+                       "Icone64", GAI_ServeurDonnees, nullptr, nullptr));
     L->SetNom(ANom);
     L->SetIdentifiantUnique("ID-" + ANom);
     L->DefinirVerrouille(false);
-    L->Verrou = FVerrou.get();
     FServeurs->FServeurs.push_back(L.get());
     FServeursCrees.push_back(IPtr<TServeurFenetreEssai>(L.get()));
     return L.get();
+  }
+  TServeurConnexionEssai* ServeurConnexion(const std::string& ANom)
+  {
+    TServeurConnexionEssai* L = ServeurSous<TServeurConnexionEssai>(ANom);
+    L->Verrou = FVerrou.get();
+    return L;
+  }
+  // The window under the console lock AVerrou, with the help sheets AFiches, shown.
+  TFormePrincipaleAdminServeur* FenetreSous(IVerrouillageAdministrationAuthentification* AVerrou, const IPtr<IMonsieurFiche>& AFiches)
+  {
+    FFenetre = Creer<TFormePrincipaleAdminServeur>(Application);
+    FFenetre->InitialiserServices(nullptr, nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), nullptr,
+                                  IPtr<IVerrouillageAdministrationAuthentification>(AVerrou),
+                                  IPtr<IGestionServeursAdministres>(FServeurs.get()), nullptr, ApplicationAdministrationEssai(), AFiches);
+    FFenetre->InitialiserPersonnalisation(false, FPersonnalisation, IPtr<IInstanciateurFrameAdminServeur>(FBandeau.get()), nullptr);
+    FFenetre->Show();
+    return FFenetre;
   }
   // The console lock changes as the inactivity watch or the lock button make it change: the
   // shown server's flag, then the subscribers told.
@@ -282,6 +302,52 @@ TEST_F(VerrouFenetrePrincipale, LeBoutonDuVerrouVerrouilleEtDemandeLaConnexion)
   EXPECT_NE(nullptr, f->FramePage());
 }
 
+TEST_F(VerrouFenetrePrincipale, AvecLeVerrouDeLaConsole)
+{
+  // The console's own lock, not a double: it follows the shown server, locks it and tells the
+  // window, which it does not know.
+  IPtr<TVerrouillageAdminAS> LVerrou(Creer<TVerrouillageAdminAS>(IPtr<IGestionServeursAdministres>(FServeurs.get()), nullptr, nullptr));
+  TServeurFenetreEssai* a = ServeurSous("A", LVerrou.get());
+  TServeurFenetreEssai* b = ServeurSous("B", LVerrou.get());
+  TFormePrincipaleAdminServeur* f = FenetreSous(LVerrou.get(), nullptr);
+  Oublier();
+  Montrer(a);
+  FTraitements->Traiter();
+  ASSERT_NE(nullptr, f->FramePage());
+
+  // The lock button locks the shown server; the window hears it from the lock.
+  f->BtnVerrouClick(f->BtnVerrou());
+  EXPECT_TRUE(LVerrou->GetVerrouille());
+  EXPECT_TRUE(a->GetVerrouille());
+  EXPECT_FALSE(b->GetVerrouille());
+  EXPECT_TRUE(EcranVerrouillage());
+  EXPECT_EQ(nullptr, f->FramePage());
+  // Clicked again, the server's login is asked; the double's accepts without unlocking anything.
+  f->BtnVerrouClick(f->BtnVerrou());
+  EXPECT_TRUE(LVerrou->GetVerrouille());
+  EXPECT_TRUE(EcranVerrouillage());
+
+  // Another server shown: unlocked, its page shows; back to A, still locked, the lock screen.
+  Montrer(b);
+  FTraitements->Traiter();
+  EXPECT_FALSE(EcranVerrouillage());
+  EXPECT_NE(nullptr, f->FramePage());
+  Montrer(a);
+  FTraitements->Traiter();
+  EXPECT_TRUE(EcranVerrouillage());
+  EXPECT_EQ(nullptr, f->FramePage());
+
+  // Unlocked as the login does: the page comes back.
+  LVerrou->SetVerrouille(false);
+  EXPECT_FALSE(a->GetVerrouille());
+  EXPECT_FALSE(EcranVerrouillage());
+  FTraitements->Traiter();
+  EXPECT_NE(nullptr, f->FramePage());
+  f->Free();
+  FFenetre = nullptr;
+  EXPECT_EQ(0u, LVerrou->GetAbonnes().Nombre());
+}
+
 TEST_F(VerrouFenetrePrincipale, UnServeurSansVerrouNeMontrePasLEcranDeVerrouillage)
 {
   // A disconnected server has no lock button: the console's lock shows no lock screen over its
@@ -321,13 +387,7 @@ TEST_F(VerrouFenetrePrincipale, LeBoutonDemarrerSeulementSurLEcranDeVerrouillage
     Serveur("B");
     FPersonnalisation.NomImageBoutonDemarrer = C.Image;
     FPersonnalisation.IdentifiantMFicheDemarrer = C.Fiche;
-    FFenetre = Creer<TFormePrincipaleAdminServeur>(Application);
-    FFenetre->InitialiserServices(
-      nullptr, nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), nullptr,
-      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(FVerrou.get())),
-      IPtr<IGestionServeursAdministres>(FServeurs.get()), nullptr, ApplicationAdministrationEssai(), IPtr<IMonsieurFiche>(LFiches.get()));
-    FFenetre->InitialiserPersonnalisation(false, FPersonnalisation, IPtr<IInstanciateurFrameAdminServeur>(FBandeau.get()), nullptr);
-    FFenetre->Show();
+    FenetreSous(FVerrou.get(), IPtr<IMonsieurFiche>(LFiches.get()));
     Montrer(a);
     FTraitements->Traiter();
     TVnFlatBoutonImage* LBouton = FFenetre->BoutonDemarrer();
