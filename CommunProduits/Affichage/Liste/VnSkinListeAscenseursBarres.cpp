@@ -926,8 +926,14 @@ void TVnAscenseurVListe::ClicCopierCSV(TObject* ASender)
 {
   // The item that opens the level copies copies nothing itself when picked from the menu.
   auto* LItem = dynamic_cast<TMenuItem*>(ASender);
-  if (SkinListe() && (!LItem || LItem->Count() == 0))
-    SkinListe()->CopierListe(nullptr, -1);
+  TVnCustomSkinListe* LListe = SkinListe();
+  if (!LListe || (LItem && LItem->Count() > 0))
+    return;
+  // A screen that handles the copy itself is asked instead.
+  if (LListe->OnBoutonCSVClick)
+    LListe->OnBoutonCSVClick(LListe);
+  else
+    LListe->CopierListe(nullptr, -1);
 }
 
 void TVnAscenseurVListe::ClicCopierSelectionCSV(TObject*)

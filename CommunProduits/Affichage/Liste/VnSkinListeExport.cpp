@@ -601,6 +601,10 @@ TVarneListe::TParametresExport TVnCustomSkinListe::ParametresCopie()
   P.Delimiteur = u'\t';
   P.ServiceTexteImage = TServiceInscrit<IServiceTexteImageListe>::Courant();
   P.PressePapiers = true;
+  if (SurAccederHint)
+    P.SurAccederHint = [this](int32_t AColonne, int32_t ALigne, const std::string& ANomCol, int32_t& ALargeurSup) {
+      return SurAccederHint(this, AColonne, ALigne, ANomCol, ALargeurSup);
+    };
   return P;
 }
 

@@ -584,7 +584,7 @@ public:
   bool DoAccederHint(int32_t AColonne, int32_t ALigne, const std::string& ANomColonne, int32_t& ALargeurSup, std::string& AHint) override;
   bool DoForcerHint(int32_t ALigne, const std::string& ANomColonne, bool& AForcer) override;
   bool DoBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul AGenre, std::string& AHint) override;
-  void DoIndexationLigne(int32_t ACol, int32_t ARow, TypeIndexation& AType, std::string& ATexte);
+  void DoIndexationLigne(int32_t ACol, int32_t ARow, TypeIndexation& AType, std::string& ATexte) override;
 
   // With dgInfosMenu asked, the pop-up menu is prepared (its OnPopup) and described too.
   std::unique_ptr<TypeDicoDebug> GetInfosDebug(TypesDebugGenerique AGenres) override;

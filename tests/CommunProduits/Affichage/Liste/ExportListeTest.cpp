@@ -599,6 +599,19 @@ TEST_F(CopieListe, LesElementsDuMenuDExportCopientLaListeEtLaSelection)
   EXPECT_EQ(LireTextePressePapiers(), TexteGrille(true));
   V->ItemCopierCSV()->Click();
   EXPECT_EQ(LireTextePressePapiers(), TexteGrille(false));
+
+  // A screen that copies itself is asked instead, and the clipboard is left alone.
+  struct TEcran
+  {
+    int Appels = 0;
+    void Copier(TObject*) { ++Appels; }
+  } LEcran;
+  L->OnBoutonCSVClick = TNotifyEvent(&LEcran, &TEcran::Copier);
+  ASSERT_TRUE(EcrireTextePressePapiers("avant"));
+  V->ItemCopierCSV()->Click();
+  EXPECT_EQ(LEcran.Appels, 1);
+  EXPECT_EQ(LireTextePressePapiers(), "avant");
+  L->OnBoutonCSVClick = {};
 }
 
 TEST_F(CopieListe, LesTouchesDeZoomAgissentAuRelachementHorsEdition)
