@@ -332,6 +332,9 @@ public:
   void SetHint(const std::string& AHint) { FHint = AHint; }
   bool GetShowHint() const { return FShowHint; }
   void SetShowHint(bool A);
+  // True when the control's hints come from its CM_HINTSHOW answer alone (one per cell, say):
+  // the application then asks it even while its Hint is empty. ShowHint still applies.
+  virtual bool FournitSesBulles() const { return false; }
   bool GetParentShowHint() const { return FParentShowHint; }
   void SetParentShowHint(bool A);
   TCursor GetCursor() const { return FCursor; }
