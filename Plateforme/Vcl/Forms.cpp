@@ -1256,9 +1256,7 @@ void TApplication::SurvolControle(TControl* AControl)
   CancelHint();
   FControleBulle = AControl;
   SetHint(AControl ? GetLongHint(AControl->GetHint()) : std::string());
-  if (!FShowHint || !AControl || !AControl->GetShowHint())
-    return;
-  if (GetShortHint(AControl->GetHint()).empty() && !AControl->FournitSesBulles())
+  if (!FShowHint || !AControl || !AControl->FournitSesBulles())
     return;
   SetTimer(Handle(), TimerBulle, static_cast<uint32_t>(LVisible ? FHintShortPause : FHintPause));
 }

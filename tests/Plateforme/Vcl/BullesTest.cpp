@@ -19,11 +19,20 @@ class TDeuxCases : public TCustomControl
   VN_CLASSE(TDeuxCases, TCustomControl)
 public:
   using TCustomControl::TCustomControl;
-  bool SesBulles = true;
+  enum TypeRegle { rgHeritee, rgShowHint, rgParent };
+  TypeRegle Regle = rgShowHint;
   int Reaffichage = 0;
   std::string Gauche = "gauche", Droite = "droite";
   std::vector<std::string> Demandes;
-  bool FournitSesBulles() const override { return SesBulles; }
+  // As a grid does: asked whenever its ShowHint (or its host's) holds, whatever its Hint.
+  bool FournitSesBulles() const override
+  {
+    switch (Regle) {
+      case rgShowHint: return GetShowHint();
+      case rgParent: return GetParent() && GetParent()->GetShowHint();
+      default: return TCustomControl::FournitSesBulles();
+    }
+  }
 
 protected:
   void CMHintShow(TMessage& AMessage) override
@@ -195,30 +204,36 @@ TEST_F(Bulles, UnControleSansHintNeParticipeQueParSaSurcharge)
 {
   struct TCas
   {
-    bool SesBulles;
+    TDeuxCases::TypeRegle Regle;
     bool ShowHint;
     std::string Hint;
+    bool ShowHintFiche;
     std::vector<std::string> Affichees;
   };
   const TCas LCas[] = {
-    {false, true, "", {}},
-    {true, true, "", {"gauche"}},
-    {true, false, "", {}},
-    {false, true, "Texte", {"gauche"}},  // the answer wins over the Hint as before
+    {TDeuxCases::rgHeritee, true, "", true, {}},
+    {TDeuxCases::rgHeritee, true, "|seulement longue", true, {}},
+    {TDeuxCases::rgHeritee, false, "Texte", true, {}},
+    {TDeuxCases::rgHeritee, true, "Texte", true, {"gauche"}},  // the answer wins over the Hint as before
+    {TDeuxCases::rgShowHint, true, "", true, {"gauche"}},
+    {TDeuxCases::rgShowHint, false, "", true, {}},
+    {TDeuxCases::rgParent, false, "", true, {"gauche"}},
+    {TDeuxCases::rgParent, true, "", false, {}},
   };
   for (const TCas& c : LCas) {
     Bouger(FFiche, {300, 200});
     GAffichees.clear();
     FCases->Demandes.clear();
-    FCases->SesBulles = c.SesBulles;
+    FCases->Regle = c.Regle;
     FCases->SetShowHint(c.ShowHint);
     FCases->SetHint(c.Hint);
+    FFiche->SetShowHint(c.ShowHintFiche);
     Bouger(FCases, {10, 10});
     if (!c.Affichees.empty())
       Attendre([&] { return NombreAffichees() >= c.Affichees.size(); });
     Laisser(40);
-    EXPECT_EQ(GAffichees, c.Affichees) << c.SesBulles << c.ShowHint << c.Hint;
-    EXPECT_EQ(FCases->Demandes.size(), c.Affichees.size()) << c.SesBulles << c.ShowHint << c.Hint;
+    EXPECT_EQ(GAffichees, c.Affichees) << c.Regle << c.ShowHint << c.Hint << c.ShowHintFiche;
+    EXPECT_EQ(FCases->Demandes.size(), c.Affichees.size()) << c.Regle << c.ShowHint << c.Hint << c.ShowHintFiche;
   }
 }
 
