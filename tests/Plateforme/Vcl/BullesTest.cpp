@@ -86,10 +86,10 @@ protected:
     InjecterSouris(WM_MOUSEMOVE, AControl->ClientToScreen(APoint));
     Application->ProcessMessages();
   }
-  // Pumps the loop until the condition holds or about half a second has gone.
+  // Pumps the loop until the condition holds or about two seconds have gone (loaded machines).
   bool Attendre(const std::function<bool()>& ACondition)
   {
-    for (int i = 0; i < 50 && !ACondition(); ++i) {
+    for (int i = 0; i < 200 && !ACondition(); ++i) {
       (void)AttendreMessage(10);
       Application->ProcessMessages();
     }
