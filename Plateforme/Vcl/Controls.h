@@ -332,6 +332,10 @@ public:
   void SetHint(const std::string& AHint) { FHint = AHint; }
   bool GetShowHint() const { return FShowHint; }
   void SetShowHint(bool A);
+  // Whether the application asks the control for a hint when the mouse comes on it: ShowHint
+  // and a Hint. A control whose hints come from its CM_HINTSHOW answer alone (one per cell,
+  // say) says so whatever its Hint.
+  virtual bool FournitSesBulles() const;
   bool GetParentShowHint() const { return FParentShowHint; }
   void SetParentShowHint(bool A);
   TCursor GetCursor() const { return FCursor; }
@@ -650,3 +654,4 @@ void DessinerCadre3D(TCanvas& ACanvas, const TRect& ARect, TColor AHautGauche, T
 // status line through the application's OnHint.
 std::string GetShortHint(const std::string& AHint);
 std::string GetLongHint(const std::string& AHint);
+inline bool TControl::FournitSesBulles() const { return FShowHint && !GetShortHint(FHint).empty(); }

@@ -19,6 +19,7 @@ TApplication::TAfficheurBulle GAfficheurBulle = nullptr;
 
 constexpr uint64_t TimerBulle = 1;
 constexpr uint64_t TimerFinBulle = 2;
+constexpr uint64_t TimerReaffichageBulle = 3;
 
 TMouseButton BoutonDe(UINT m)
 {
@@ -193,6 +194,8 @@ void TCustomForm::BeforeDestruction()
     Application->FMainForm = nullptr;
   if (Application && Application->ControleBulle() && ContainsControl(Application->ControleBulle()))
     Application->CancelHint();
+  if (Application && Application->FControleDemande && ContainsControl(Application->FControleDemande))
+    Application->OublierDemande();
   FActiveControl = nullptr;
   FCaptureControle = nullptr;
   FSurvol = nullptr;
@@ -610,6 +613,8 @@ void TCustomForm::ControleRetire(TControl* AControl)
     FSurvol = nullptr;
   if (Application && Application->ControleBulle() && LDedans(Application->ControleBulle()))
     Application->CancelHint();
+  if (Application && Application->FControleDemande && LDedans(Application->FControleDemande))
+    Application->OublierDemande();
 }
 
 void TCustomForm::KeyDown(WPARAM& AKey, TShiftState AShift) { TScrollingWinControl::KeyDown(AKey, AShift); }
@@ -739,6 +744,10 @@ void TCustomForm::RouterSouris(UINT AMessage, WPARAM AW, LPARAM AL)
     case WM_MOUSEMOVE: {
       TControl* LSous = FCaptureControle ? FCaptureControle : LCible;
       ChangerSurvol(LSous == this ? nullptr : LSous);
+      if (Application && LSous != this) {
+        TPoint os = LSous->OrigineDansFiche();
+        Application->SourisDansControle(LSous, {p.X - os.X, p.Y - os.Y});
+      }
       TCursor LCurseur = Screen ? Screen->GetCursor() : crDefault;
       for (TControl* c = LSous; LCurseur == crDefault && c; c = c->GetParent())
         LCurseur = c->GetCursor();
@@ -1028,8 +1037,10 @@ LRESULT TApplication::ProcedureFenetre(HWND h, UINT m, WPARAM w, LPARAM l)
     KillTimer(h, w);
     if (w == TimerBulle)
       Application->ActiverBulle();
+    else if (w == TimerReaffichageBulle)
+      Application->DemanderBulle(true);
     else if (w == TimerFinBulle)
-      Application->CancelHint();
+      Application->FinBulle();
     return 0;
   }
   return DefWindowProc(h, m, w, l);
@@ -1217,6 +1228,26 @@ void TApplication::CancelHint()
     GAfficheurBulle(nullptr);
   FBulleVisible = false;
   FControleBulle = nullptr;
+  OublierDemande();
+}
+
+// The hint has been on long enough. Its request is still watched: the mouse leaving its
+// rectangle (the next cell of a grid) asks again.
+void TApplication::FinBulle()
+{
+  if (FHandle && IsWindow(FHandle))
+    KillTimer(FHandle, TimerReaffichageBulle);
+  if (FBulleVisible && GAfficheurBulle)
+    GAfficheurBulle(nullptr);
+  FBulleVisible = false;
+  FControleBulle = nullptr;
+}
+
+void TApplication::OublierDemande()
+{
+  if (FHandle && IsWindow(FHandle))
+    KillTimer(FHandle, TimerReaffichageBulle);
+  FControleDemande = nullptr;
 }
 
 void TApplication::SurvolControle(TControl* AControl)
@@ -1225,16 +1256,28 @@ void TApplication::SurvolControle(TControl* AControl)
   CancelHint();
   FControleBulle = AControl;
   SetHint(AControl ? GetLongHint(AControl->GetHint()) : std::string());
-  if (!FShowHint || !AControl || !AControl->GetShowHint() || GetShortHint(AControl->GetHint()).empty())
+  if (!FShowHint || !AControl || !AControl->FournitSesBulles())
     return;
   SetTimer(Handle(), TimerBulle, static_cast<uint32_t>(LVisible ? FHintShortPause : FHintPause));
 }
 
-void TApplication::ActiverBulle()
+void TApplication::SourisDansControle(TControl* AControl, TPoint APoint)
+{
+  if (!AControl || AControl != FControleDemande || FRectDemande.Contains(APoint))
+    return;
+  // As a change of control: the shown hint goes and the next comes after the short pause.
+  SurvolControle(AControl);
+}
+
+void TApplication::ActiverBulle() { DemanderBulle(false); }
+
+void TApplication::DemanderBulle(bool AReaffichage)
 {
   TControl* c = FControleBulle;
   if (!c || !c->Showing())
     return;
+  if (FHandle && IsWindow(FHandle))
+    KillTimer(FHandle, TimerReaffichageBulle);
   THintInfo LInfo;
   LInfo.HintControl = c;
   LInfo.HintStr = GetShortHint(c->GetHint());
@@ -1243,16 +1286,33 @@ void TApplication::ActiverBulle()
   LInfo.HintPos = c->ClientToScreen({LInfo.CursorPos.X, LInfo.CursorPos.Y + 20});
   LInfo.HideTimeout = FHintHidePause;
   LInfo.HintColor = FHintColor;
-  if (c->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&LInfo)) != 0)
-    return;
-  bool LMontrer = true;
-  if (OnShowHint)
+  bool LMontrer = c->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&LInfo)) == 0;
+  // Watched even when nothing shows: the next cell may have a hint.
+  FControleDemande = c;
+  FRectDemande = LInfo.CursorRect;
+  if (LInfo.ReshowTimeout > 0)
+    SetTimer(Handle(), TimerReaffichageBulle, static_cast<uint32_t>(LInfo.ReshowTimeout));
+  if (LMontrer && OnShowHint)
     OnShowHint(LInfo.HintStr, LMontrer, LInfo);
-  if (!LMontrer || LInfo.HintStr.empty())
+  if (!LMontrer || LInfo.HintStr.empty()) {
+    // A reshow that finds nothing any more takes the shown hint away.
+    if (AReaffichage && FBulleVisible) {
+      if (GAfficheurBulle)
+        GAfficheurBulle(nullptr);
+      FBulleVisible = false;
+      KillTimer(Handle(), TimerFinBulle);
+    }
+    return;
+  }
+  // A reshow giving the same hint at the same place keeps it, and its hide delay runs on.
+  if (AReaffichage && FBulleVisible && LInfo.HintStr == FTexteAffiche && LInfo.HintPos == FPositionAffichee)
     return;
   FBulleVisible = true;
+  FTexteAffiche = LInfo.HintStr;
+  FPositionAffichee = LInfo.HintPos;
   if (GAfficheurBulle)
     GAfficheurBulle(&LInfo);
+  KillTimer(Handle(), TimerFinBulle);
   if (LInfo.HideTimeout > 0)
     SetTimer(Handle(), TimerFinBulle, static_cast<uint32_t>(LInfo.HideTimeout));
 }

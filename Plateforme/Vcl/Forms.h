@@ -367,6 +367,9 @@ public:
   void CancelHint();
   // The control under the mouse changed (the form tells): the hint timer starts again.
   void SurvolControle(TControl* AControl);
+  // The mouse moved over the control it was already on (the form tells; point in the control):
+  // leaving the rectangle of the last hint request asks for a new hint.
+  void SourisDansControle(TControl* AControl, TPoint APoint);
   TControl* ControleBulle() const { return FControleBulle; }
   // Who shows a hint on the screen (the skinned hint window); nil: nothing is shown.
   using TAfficheurBulle = void (*)(const THintInfo* AInfo);  // nil info: hide
@@ -398,6 +401,10 @@ private:
   friend class TCustomForm;
   void DoIdle(bool& ADone);
   void MettreAJourActions();
+  void FinBulle();
+  // AReaffichage: the reshow delay's request, which keeps a hint that has not changed.
+  void DemanderBulle(bool AReaffichage);
+  void OublierDemande();
   static LRESULT ProcedureFenetre(HWND, UINT, WPARAM, LPARAM);
 
   HWND FHandle = 0;
@@ -415,6 +422,12 @@ private:
   TColor FHintColor = clInfoBk;
   TControl* FControleBulle = nullptr;  // weak: cleared when the control goes
   bool FBulleVisible = false;
+  // The last hint request, watched while the mouse stays on its control: its rectangle (in
+  // the control) and what it showed, so that a reshow giving the same hint leaves it be.
+  TControl* FControleDemande = nullptr;  // weak: cleared when the control goes
+  TRect FRectDemande;
+  std::string FTexteAffiche;
+  TPoint FPositionAffichee;
   std::vector<TApplicationEvents*> FEvenements;  // weak
   std::atomic<uint64_t> FNombreAttentes{0};
 };
