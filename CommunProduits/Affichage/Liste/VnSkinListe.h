@@ -1123,6 +1123,8 @@ public:
   // the bottom rows' descriptors, then the cell's own hint (HintCelluleListe). A hint is
   // shown again after DelaiReaffichageBulle when there is one, never when there is none.
   static constexpr int DelaiReaffichageBulle = 400;
+  // Every cell gives its own hint, as the list that holds the grid shows hints or not.
+  bool FournitSesBulles() const override { return GetParent() && GetParent()->GetShowHint(); }
   // Colour of a link's address shown as a hint.
   static constexpr TColor CouleurBulleLien = 13783572;
   void CMHintShow(TMessage& AMessage) override;

@@ -238,6 +238,52 @@ TEST_F(BullesListe, UneDonneeNAUneBulleQueCoupeeOuForcee)
   EXPECT_EQ(L->Appels, (std::vector<std::string>{"Acces 3,3 C3", "Forcer 3 C3"}));
 }
 
+namespace
+{
+std::vector<std::string> GBullesMontrees;
+void NoterBulle(const THintInfo* AInfo) { GBullesMontrees.push_back(AInfo ? AInfo->HintStr : "-"); }
+}  // namespace
+
+// Through the application's hint requests, as the mouse crosses the cells of a list that shows
+// hints: each cut cell gives its own hint, and the grid takes part with no hint text of its own.
+TEST_F(BullesListe, LaSourisQuiPasseDUneCelluleCoupeeALAutreMontreLeursDeuxBulles)
+{
+  Cellule(2, 3).Texte = TexteLong + " deux";
+  Cellule(3, 3).Texte = TexteLong + " trois";
+  Peindre();
+  GBullesMontrees.clear();
+  TApplication::DefinirAfficheurBulle(&NoterBulle);
+  const int LPause = Application->GetHintPause(), LPauseCourte = Application->GetHintShortPause();
+  Application->SetHintPause(1);
+  Application->SetHintShortPause(1);
+  auto Montrees = [](const std::string& AMorceau) {
+    return std::count_if(GBullesMontrees.begin(), GBullesMontrees.end(),
+                         [&](const std::string& h) { return h.find(AMorceau) != std::string::npos; });
+  };
+  auto Passer = [&](TPoint P, const std::string& AMorceau) {
+    InjecterSouris(WM_MOUSEMOVE, G().ClientToScreen(P));
+    return AttendreQue([&] { return Montrees(AMorceau) > 0; }, 200);
+  };
+  // Without the list's ShowHint, nothing is asked; each case enters the grid from the form.
+  const TPoint LDehors = FFiche->ClientToScreen(TPoint{FFiche->ClientWidth() - 5, FFiche->ClientHeight() - 5});
+  L->SetShowHint(false);
+  InjecterSouris(WM_MOUSEMOVE, LDehors);
+  InjecterSouris(WM_MOUSEMOVE, G().ClientToScreen(Centre(2, 3)));
+  Pomper(50);
+  EXPECT_TRUE(GBullesMontrees.empty());
+  L->SetShowHint(true);
+  EXPECT_TRUE(G().GetHint().empty());
+  InjecterSouris(WM_MOUSEMOVE, LDehors);
+  Application->ProcessMessages();
+  EXPECT_TRUE(Passer(Centre(2, 3), " deux"));
+  EXPECT_TRUE(Passer(Centre(3, 3), " trois")) << "the next cell asks again";
+  EXPECT_EQ(Montrees(" deux"), 1);
+  Application->CancelHint();
+  TApplication::DefinirAfficheurBulle(nullptr);
+  Application->SetHintPause(LPause);
+  Application->SetHintShortPause(LPauseCourte);
+}
+
 TEST_F(BullesListe, LeRapportBrutEtLeTexteDeLaBulle)
 {
   Cellule(2, 3).Texte = TexteLong;
