@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -130,7 +133,14 @@ TEST(ServeurDemoAdministrationDistance, UnPortPrisEstSignaleEtLesBlocsFiltrentLe
     }
     ASSERT_NE(LPortAdministration, 0);
     EXPECT_EQ(Vue(*LService).Message, "");
-    EXPECT_FALSE(ConnexionTcpFermeeParLeServeur(LPortAdministration, 300));
+    // The server moves its listening once its answer has left: the port opens a little later.
+    bool LOuvert = false;
+    for (int i = 0; i < 40 && !LOuvert; ++i) {
+      LOuvert = !ConnexionTcpFermeeParLeServeur(LPortAdministration, 300);
+      if (!LOuvert)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(LOuvert) << "the administration port stays shut";
     EXPECT_TRUE(ConsoleAdmiseSur(LServeur, LPortAdministration));
 
     // Blocks without the loopback: its consoles are shut on that port, not on the publication's.
