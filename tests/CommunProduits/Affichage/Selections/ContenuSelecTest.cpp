@@ -4,6 +4,9 @@
 
 #include <map>
 
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "tests/Commun/MessagesSimplesEssai.h"
+
 namespace
 {
 
@@ -228,6 +231,16 @@ TEST_F(ContenuSelec, SuppressionSelonLesOptions)
     EXPECT_EQ(FContenu.AutoriserSuppression(&FListe, TypeLignesSelec{0}, LMessage), C.Attendu);
     EXPECT_TRUE(LMessage.empty());
   }
+}
+
+TEST_F(ContenuSelec, UneSuppressionRefuseeLeDitDansUneBoiteDInformation)
+{
+  InitialiserFenetres(bfHeadless);  // the boxes belong to the main thread
+  IPtr<TMessagesSimplesEssai> LMessages{Creer<TMessagesSimplesEssai>()};
+  TInscriptionMessagesSimplesEssai LInscription(LMessages);
+  FContenu.SignalerSuppressionImpossible(&FListe, TypeLignesSelec{0});
+  ASSERT_EQ(LMessages->Textes.size(), 1u);
+  EXPECT_EQ(LMessages->Textes[0], std::to_string(gmInformation) + "|La sélection ne peut pas être supprimée.");
 }
 
 TEST_F(ContenuSelec, ValidationSelonLesCochesExplicites)
