@@ -114,6 +114,7 @@ enum : int32_t { cOperationSelecEdition = 0, cOperationSelecCreation = 2, cOpera
 // creation line in creation and edit calls); column -1 is the whole line or the check column.
 class TContenuSelec : public TObjetInterfacable
 {
+  VN_CLASSE(TContenuSelec, TObjetInterfacable)
 public:
   explicit TContenuSelec(bool ALibererAZero = true) : TObjetInterfacable(ALibererAZero) {}
 
@@ -297,6 +298,7 @@ public:
 // accepts every validation and edits no cell.
 class TContenuSelecSimple : public TContenuSelec
 {
+  VN_CLASSE(TContenuSelecSimple, TContenuSelec)
 public:
   using TContenuSelec::TContenuSelec;
 
