@@ -8,10 +8,7 @@
 #include "AdminServeur/Application/BarreServeursAdministrables.h"
 #include "AdminServeur/Application/ControleCollectionAffichage.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
-#include "tests/AdminServeur/Application/EssaisApplication.h"
-#include "tests/AdminServeur/Fenetre/EssaisFenetrePrincipale.h"
-#include "tests/AdminServeur/Serveurs/ServeurSignaleDemoEssai.h"
-#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+#include "tests/AdminServeur/Fenetre/ScenarioServeurDemoEssai.h"
 
 namespace
 {
@@ -35,71 +32,10 @@ public:
   TOngletAS* Page = nullptr;  // weak
 };
 
-class TScenarioFenetreServeurDemo
+class TScenarioFenetreServeurDemo : public TScenarioServeurDemoEssai<TServeurDemoFenetre>
 {
 public:
-  TScenarioFenetreServeurDemo()
-  {
-    Application->Reinitialiser();
-    AttenteConsoleDeTest();
-    DefinirClePartageeCommunication(CleCommunicationEssai());
-    DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
-    Demo = std::make_unique<TServeurDemoLance>();
-    TypeVersion LVersion;
-    EXPECT_TRUE(VersionServeurDemo(*Demo, LVersion));
-    Serveur = Creer<TServeurDemoFenetre>(
-      FabriqueVersServeurDemo(*Demo, true), false, "",
-      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(Verrouillage.get())),
-      IPtr<IGestionTraitementDiffere>(Traitements.get()), ApplicationAdministrationEssai(LVersion),
-      IPtr<IClientSvcMajSecondaire>(Client.get()), false, "Icone", "Icone64", GAI_ServeurDonnees, AttenteConsoleDeTestInterface(), nullptr);
-    Serveur->SetNom("Démonstration");
-    Serveur->SetIdentifiantUnique("demo");
-    Serveurs->FServeurs.push_back(Serveur.get());
-    Fenetre = Creer<TFormePrincipaleAdminServeur>(Application);
-    Fenetre->InitialiserServices(
-      nullptr, nullptr, IPtr<IGestionTraitementDiffere>(Traitements.get()), nullptr,
-      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(Verrouillage.get())),
-      IPtr<IGestionServeursAdministres>(Serveurs.get()), nullptr, ApplicationAdministrationEssai(LVersion), nullptr);
-    TypePersonnalisationAffichage LPersonnalisation;
-    LPersonnalisation.Init();
-    Fenetre->InitialiserPersonnalisation(false, LPersonnalisation, nullptr, nullptr);
-    Application->SetMainForm(Fenetre);
-    Fenetre->Show();
-  }
-  ~TScenarioFenetreServeurDemo()
-  {
-    Application->SetMainForm(nullptr);
-    Fenetre->Free();
-    Application->ProcessMessages();
-    Traitements->Vider();
-    Serveurs->FServeurs.clear();
-    Serveur = nullptr;
-    Demo.reset();
-  }
-  // The main loop's part of the console: the queues of the deferred jobs, and the server's state
-  // read as the ten-second refresh reads it.
-  bool PomperJusquaCe(const std::function<bool()>& ACondition, int ADelaiMs)
-  {
-    return PomperJusqua(
-      [&] {
-        (void)Serveur->GetEtat();
-        Traitements->TraiterIdle();
-        Traitements->Traiter();
-        Application->ProcessMessages();
-        return ACondition();
-      },
-      ADelaiMs);
-  }
   void Jouer();
-
-  THorlogeEssai Horloge;
-  IPtr<TTraitementsFenetreEssai> Traitements{Creer<TTraitementsFenetreEssai>()};
-  IPtr<TVerrouillageServeursEssai> Verrouillage{Creer<TVerrouillageServeursEssai>()};
-  IPtr<TClientMajEssai> Client{Creer<TClientMajEssai>()};
-  IPtr<TServeursEssai> Serveurs{Creer<TServeursEssai>()};
-  std::unique_ptr<TServeurDemoLance> Demo;
-  IPtr<TServeurDemoFenetre> Serveur;
-  TFormePrincipaleAdminServeur* Fenetre = nullptr;
 };
 
 void TScenarioFenetreServeurDemo::Jouer()

@@ -9,10 +9,7 @@
 #include "AdminServeur/Application/ControleCollectionAffichage.h"
 #include "CommunProduits/Affichage/Dessin/VnDrawingZone.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
-#include "tests/AdminServeur/Application/EssaisApplication.h"
-#include "tests/AdminServeur/Fenetre/EssaisFenetrePrincipale.h"
-#include "tests/AdminServeur/Serveurs/ServeurSignaleDemoEssai.h"
-#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+#include "tests/AdminServeur/Fenetre/ScenarioServeurDemoEssai.h"
 
 namespace
 {
@@ -45,71 +42,17 @@ public:
   int Connexions = 0;
 };
 
-struct TScenarioVerrouServeurDemo
+// The console starts locked, as it does until a first login.
+struct TScenarioVerrouServeurDemo : TScenarioServeurDemoEssai<TServeurDemoVerrou>
 {
   TScenarioVerrouServeurDemo()
-  {
-    Application->Reinitialiser();
-    AttenteConsoleDeTest();
-    DefinirClePartageeCommunication(CleCommunicationEssai());
-    DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
-    Demo = std::make_unique<TServeurDemoLance>();
-    TypeVersion LVersion;
-    EXPECT_TRUE(VersionServeurDemo(*Demo, LVersion));
-    IPtr<IVerrouillageAdministrationAuthentification> LVerrou(static_cast<IVerrouillageAdministrationAuthentification*>(Verrou.get()));
-    Serveur = Creer<TServeurDemoVerrou>(FabriqueVersServeurDemo(*Demo, true), false, "", LVerrou,
-                                        IPtr<IGestionTraitementDiffere>(Traitements.get()), ApplicationAdministrationEssai(LVersion),
-                                        IPtr<IClientSvcMajSecondaire>(Client.get()), false, "Icone", "Icone64", GAI_ServeurDonnees,
-                                        AttenteConsoleDeTestInterface(), nullptr);
-    Serveur->Verrou = Verrou.get();
-    Serveur->SetNom("Démonstration");
-    Serveur->SetIdentifiantUnique("demo");
-    Serveurs->FServeurs.push_back(Serveur.get());
-    // The console starts locked, as it does until a first login.
-    Verrou->FVerrouille = true;
-    Fenetre = Creer<TFormePrincipaleAdminServeur>(Application);
-    Fenetre->InitialiserServices(nullptr, nullptr, IPtr<IGestionTraitementDiffere>(Traitements.get()), nullptr, LVerrou,
-                                 IPtr<IGestionServeursAdministres>(Serveurs.get()), nullptr, ApplicationAdministrationEssai(LVersion),
-                                 nullptr);
-    TypePersonnalisationAffichage LPersonnalisation;
-    LPersonnalisation.Init();
-    Fenetre->InitialiserPersonnalisation(false, LPersonnalisation, nullptr, nullptr);
-    Application->SetMainForm(Fenetre);
-    Fenetre->Show();
-  }
-  ~TScenarioVerrouServeurDemo()
-  {
-    Application->SetMainForm(nullptr);
-    Fenetre->Free();
-    Application->ProcessMessages();
-    Traitements->Vider();
-    Serveurs->FServeurs.clear();
-    Serveur = nullptr;
-    Demo.reset();
-  }
-  bool PomperJusquaCe(const std::function<bool()>& ACondition, int ADelaiMs)
-  {
-    return PomperJusqua(
-      [&] {
-        (void)Serveur->GetEtat();
-        Traitements->TraiterIdle();
-        Traitements->Traiter();
-        Application->ProcessMessages();
-        return ACondition();
-      },
-      ADelaiMs);
-  }
+      : TScenarioServeurDemoEssai([](TScenarioServeurDemoEssai& S) {
+          S.Serveur->Verrou = S.Verrou.get();
+          S.Verrou->FVerrouille = true;
+        })
+  {}
   bool EcranVerrouillage() const { return Fenetre->ZoneEcranVerrouillage()->GetVisible(); }
   void Jouer();
-
-  THorlogeEssai Horloge;
-  IPtr<TTraitementsFenetreEssai> Traitements{Creer<TTraitementsFenetreEssai>()};
-  IPtr<TVerrouillageServeursEssai> Verrou{Creer<TVerrouillageServeursEssai>()};
-  IPtr<TClientMajEssai> Client{Creer<TClientMajEssai>()};
-  IPtr<TServeursEssai> Serveurs{Creer<TServeursEssai>()};
-  std::unique_ptr<TServeurDemoLance> Demo;
-  IPtr<TServeurDemoVerrou> Serveur;
-  TFormePrincipaleAdminServeur* Fenetre = nullptr;
 };
 
 void TScenarioVerrouServeurDemo::Jouer()
