@@ -337,6 +337,12 @@ public:
   TListCoord MouseCoord(int32_t X, int32_t Y) { return FListe->MouseCoord(X, Y); }
   TListCoord CoordDepuisPoint(int32_t X, int32_t Y, const TListKltDrawInfo& AInfo) { return FListe->CoordDepuisPoint(X, Y, AInfo); }
   void AppliquerConfigurationColonnes(const TListePairesColonnes& AConfig) { FListe->AppliquerConfigurationColonnes(AConfig); }
+  // Reads back the parts of the arrangement AFlags selects (ccOrdre...); a value the store does
+  // not hold leaves the list's own. True when the store knew at least one column.
+  bool ChargerColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags);
+  void SauverColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags) { FListe->SauverColonnes(APersistance, AFlags); }
+  // The sort cursors are being given their stored columns: nothing sorts meanwhile.
+  bool RestaurationTrisEnCours() const { return FRestaurationTrisEnCours; }
   TCanvas& GetCanvas() { return FListe->GetCanvas(); }
   bool GetPremiereColonneCoche() const { return FListe->GetPremiereColonneCoche(); }
   // Keeps at least one fixed column; lays out again once the panel stands.
@@ -552,6 +558,9 @@ public:
   bool RechercheLignesAffichee() override { return RechercheAffichee(); }
   bool DoParseur(const std::string& ATexte, int32_t& ALigne) override;
   std::string NomColonneTri() override;
+  std::string NomColonneTriNumero(int32_t AIdx) override;
+  int32_t NombreColonnesFigees() override { return FNombreColonnesFigees; }
+  int32_t NiveauCourant() override { return FNiveauCourant; }
   void DoDeploiement(bool ADeployer, uint32_t AArticle) override { NotifierDeploiement(ADeployer); }
   void DoTerminerEdition() override;
   bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) override;
@@ -739,6 +748,7 @@ private:
   bool FModeTableur = false;
   IPtr<IInterface> FSourceStatistiques;
   bool FRestaurationTrisEnCours = false;
+  void ChargerTris(IPersistanceColonnes& APersistance);
   std::vector<int32_t> FLargeursNaturelles;
   TRect FRectFichierSurvole;
   bool FVisuTableAffModale = false;
