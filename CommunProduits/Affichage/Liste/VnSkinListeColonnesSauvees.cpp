@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
+#include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
@@ -107,19 +108,18 @@ bool TVnCustomSkinListe::ChargerColonnes(IPersistanceColonnes& APersistance, uin
   if (LOuvert)
     FinMiseAJour();
 
-  if (LConnue) {
-    int32_t LFigees = 0;
-    if ((AFlags & ccColonnesFigees) != 0 && APersistance.LireNombreColonnesFigees(LFigees))
-      FNombreColonnesFigees = LFigees;
-    int32_t LNiveaux = 0;
-    int32_t LNiveau = 0;
-    if ((AFlags & ccNiveaux) != 0 && APersistance.LireNiveaux(LNiveaux, LNiveau)) {
-      SetNombreNiveaux(LNiveaux);
-      SetNiveauCourant(LNiveau);
-    } else {
-      SetNombreNiveaux(0);
-      FNiveauCourant = 0;
-    }
+  int32_t LFigees = 0;
+  if (LConnue && (AFlags & ccColonnesFigees) != 0 && APersistance.LireNombreColonnesFigees(LFigees))
+    FNombreColonnesFigees = LFigees;
+  // A store that knows nothing of the list, or holds no levels, leaves it without grouping.
+  int32_t LNiveaux = 0;
+  int32_t LNiveau = 0;
+  if (LConnue && (AFlags & ccNiveaux) != 0 && APersistance.LireNiveaux(LNiveaux, LNiveau)) {
+    SetNombreNiveaux(LNiveaux);
+    SetNiveauCourant(LNiveau);
+  } else {
+    SetNombreNiveaux(0);
+    FNiveauCourant = 0;
   }
   return LConnue;
 }
@@ -298,4 +298,59 @@ void TVarneListe::SauverColonnesAutomatique()
   for (size_t i = 0; i < LFusion.size(); ++i)
     LPersistance->EcrireRang(LFusion[i], static_cast<int32_t>(i) + 1);
   SauverColonnes(*LPersistance, ccSauvegardeAutomatique);
+}
+
+// ---- What the column chooser shows -------------------------------------------------------------
+
+std::string TVnCustomSkinListe::CheminGroupesColonne(const std::string& ANom) const
+{
+  std::string LChemin;
+  if (!FListe->AvecGroupes())
+    return LChemin;
+  for (int32_t r = 0; r < FListe->FixedRows(); ++r) {
+    TGroupeColonne LGroupe;
+    if (!FListe->TrouverGroupeDeColonne(ANom, LGroupe, r))
+      break;
+    if (!LGroupe.Titre.empty())
+      LChemin += LGroupe.Titre + " > ";
+  }
+  return LChemin;
+}
+
+std::vector<TypeDescriptifColonne> TVnCustomSkinListe::ConstruireDescriptifsColonnes(const TypeNomsColonnesChoix& ANoms,
+                                                                                     bool& AAvecTitreCourt, int32_t& ANombreVisibles) const
+{
+  const auto LContient = [](const std::vector<std::string>& ANomsListe, const std::string& ANom) {
+    return std::find(ANomsListe.begin(), ANomsListe.end(), ANom) != ANomsListe.end();
+  };
+  std::vector<TypeDescriptifColonne> LDescriptifs;
+  AAvecTitreCourt = false;
+  ANombreVisibles = 0;
+  for (int32_t i = 0; i < FListe->NombreColonnes(); ++i) {
+    TAbstractInfoColonne* LColonne = FListe->InfoColonne(i + 1);
+    if (!LColonne)
+      continue;
+    TypeDescriptifColonne d;
+    d.Nom = LColonne->Nom;
+    d.LibelleCourt = LColonne->TitreCourt;
+    const std::string LLong = CheminGroupesColonne(LColonne->Nom) + LColonne->TitreLong;
+    d.LibelleLong = std::string(Trim(LLong));
+    d.Hint = LColonne->HintCelluleTitre();
+    d.Visible = FListe->EstColonneVisible(LColonne->Numero);
+    d.Fixe = i < FListe->FixedCols() || LContient(ANoms.Fixes, d.Nom);
+    d.ToujoursVisible = d.Fixe || LColonne->ToujoursVisible;
+    d.Rang = FListe->RangColonneOrdonnee(LColonne->Numero) - 1;
+    d.Cachee = LContient(ANoms.Cachees, d.Nom);
+    d.Cumulable = LContient(ANoms.Cumulables, d.Nom);
+    d.AvecImgPaletteCouleur = LContient(ANoms.Palette, d.Nom);
+    d.FixedRight = LColonne->FCadran == cRight;
+    d.Image = LColonne->GetImage();
+    d.InfoGlyvoFont = LColonne->GetGlyvoFontTitre();
+    AAvecTitreCourt = AAvecTitreCourt || !d.LibelleCourt.empty();
+    if (d.Visible)
+      ++ANombreVisibles;
+    LDescriptifs.push_back(std::move(d));
+  }
+  TUtilitaireDescriptifColonne::Trier(LDescriptifs);
+  return LDescriptifs;
 }

@@ -103,6 +103,15 @@ using TEvenementIndexationLigne = TDelegue<void(TObject*, int32_t, int32_t, Type
 
 // ---- The panel ---------------------------------------------------------------------------------
 
+// The names the caller of the column chooser singles out.
+struct TypeNomsColonnesChoix
+{
+  std::vector<std::string> Fixes;  // may not be hidden
+  std::vector<std::string> Cachees;  // kept out of the chooser
+  std::vector<std::string> Palette;  // with a colour-palette picture
+  std::vector<std::string> Cumulables;
+};
+
 class TVnCustomSkinListe : public TVnCustomSkinPanel, public IPanneauGrille, public ISelectionManagerListe
 {
   VN_CLASSE(TVnCustomSkinListe, TVnCustomSkinPanel, ISelectionManagerListe)
@@ -341,6 +350,12 @@ public:
   // not hold leaves the list's own. True when the store knew at least one column.
   bool ChargerColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags);
   void SauverColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags) { FListe->SauverColonnes(APersistance, AFlags); }
+  // One descriptor per declared column, in the chooser's order; AAvecTitreCourt tells whether
+  // any column has a short title.
+  std::vector<TypeDescriptifColonne> ConstruireDescriptifsColonnes(const TypeNomsColonnesChoix& ANoms, bool& AAvecTitreCourt,
+                                                                   int32_t& ANombreVisibles) const;
+  // The titles of the column's groups, row 0 first, each followed by " > "; empty without groups.
+  std::string CheminGroupesColonne(const std::string& ANom) const;
   // The sort cursors are being given their stored columns: nothing sorts meanwhile.
   bool RestaurationTrisEnCours() const { return FRestaurationTrisEnCours; }
   TCanvas& GetCanvas() { return FListe->GetCanvas(); }

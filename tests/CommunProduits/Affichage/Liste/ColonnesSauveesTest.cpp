@@ -234,4 +234,33 @@ TEST_F(ColonnesSauvees, LaTableEtLaGrilleQuiPartentSauventChacuneUneFois)
   std::exchange(L, nullptr)->Free();
   EXPECT_EQ(M->Ecrits("Debut"), std::vector<std::string>{"Debut 231"});
 }
+TEST_F(ColonnesSauvees, LesDescriptifsDuChoixPortentLeCheminDesGroupesEtLesNomsDesignes)
+{
+  L->SetFixedRows(2);
+  L->GetInfoColonneParNom("C2")->TitreLong = "Nom ";
+  L->GetInfoColonneParNom("C3")->TitreLong = "Prenom";
+  L->GetInfoColonneParNom("C3")->TitreCourt = "P.";
+  L->GetInfoColonneParNom("C3")->ToujoursVisible = true;
+  (void)Grille()->DeclarerGroupeColonnes("C2", 1, 0, "Eleve");
+  (void)Grille()->DeclarerGroupeColonnes("C2", 2, 1, "Identite");
+  (void)Grille()->DeclarerGroupeColonnes("C3", 3, 0, "");
+  (void)Grille()->DeclarerGroupeColonnes("C3", 4, 1, "Etat civil");
+  L->SetColonneVisible("C4", false);
+  bool LAvecCourt = false;
+  int32_t LVisibles = 0;
+  const std::vector<TypeDescriptifColonne> d = L->ConstruireDescriptifsColonnes({{"C2"}, {"C4"}, {}, {"C3"}}, LAvecCourt, LVisibles);
+  ASSERT_EQ(d.size(), 4u);
+  // Visible first among the chooser's order; C4 hidden comes last.
+  EXPECT_EQ(d[1].Nom, "C2");
+  EXPECT_EQ(d[1].LibelleLong, "Eleve > Identite > Nom");
+  EXPECT_EQ(d[2].LibelleLong, "Etat civil > Prenom");
+  EXPECT_EQ(d[3].Nom, "C4");
+  EXPECT_TRUE(d[0].Fixe);  // the grid's fixed column
+  EXPECT_TRUE(d[1].Fixe && d[1].ToujoursVisible);  // named fixed by the caller
+  EXPECT_TRUE(!d[2].Fixe && d[2].ToujoursVisible && d[2].Cumulable);
+  EXPECT_TRUE(d[3].Cachee && !d[3].Visible);
+  EXPECT_EQ(d[3].Rang, 3);
+  EXPECT_TRUE(LAvecCourt);
+  EXPECT_EQ(LVisibles, 3);
+}
 }  // namespace
