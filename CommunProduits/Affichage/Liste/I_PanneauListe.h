@@ -121,6 +121,11 @@ struct IPanneauGrille
   virtual bool DoParseur(const std::string& ATexte, int32_t& ALigne) { return false; }
   // The name of the first sort cursor's column, empty without one.
   virtual std::string NomColonneTri() { return {}; }
+  // What the grid writes of the panel when it saves its columns: the column of sort cursor
+  // AIdx (1 or 2, empty without one), the pinned leading columns and the current level.
+  virtual std::string NomColonneTriNumero(int32_t AIdx) { return {}; }
+  virtual int32_t NombreColonnesFigees() { return 0; }
+  virtual int32_t NiveauCourant() { return 0; }
   // A Shift range starts from the keyboard.
   virtual void DebutSelectionPlageClavier() {}
   // An expansion changed the rows shown (SurDeploiement, then the built-in buttons).

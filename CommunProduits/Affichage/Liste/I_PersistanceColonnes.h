@@ -13,11 +13,27 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Plateforme/Systeme/Interface.h"
 
 class TAbstractInfoColonne;
 class TVarneListe;
+
+// What a read or a write of the arrangement covers (one byte, the parts or-ed).
+enum : uint8_t {
+  ccOrdre = 0x01,  // 1-based position of each column
+  ccLargeurs = 0x02,  // Largeur and LargeurMM, only for a list whose columns may be sized
+  ccVisibilite = 0x04,
+  ccAutorisees = 0x08,  // the user may show the column
+  ccEditables = 0x10,
+  ccTris = 0x20,  // which sort cursor sorts the column, and its direction
+  ccColonnesFigees = 0x40,
+  ccNiveaux = 0x80,  // number of grouping levels and the current one
+  // What the list saves by itself when it goes: neither the permissions nor the editability,
+  // which belong to the screen.
+  ccSauvegardeAutomatique = 0xE7,
+};
 
 // A read answers false when the store has no value; the list then keeps its own. Widths are
 // stored at the DPI given to DebutEcriture and read at the DPI given to LireLargeur.
@@ -49,6 +65,14 @@ struct IPersistanceColonnes : IInterface
   virtual void EcrireNiveaux(int32_t ANombreNiveaux, int32_t ANiveauCourant) = 0;
   // ANumeroTri -1 when the column sorts nothing.
   virtual void EcrireTri(const std::string& ANom, bool ATrouve, int32_t ANumeroTri, bool AAvecSens, int8_t ASens) = 0;
+};
+
+// The persistence source a grid may be bound to also tells the names of the columns in the order
+// the store holds them, so that a column the list no longer shows keeps its stored place.
+struct ISourcePersistanceColonnes : IInterface
+{
+  VN_IID(ISourcePersistanceColonnes, "{6F0B2C4E-93A1-4D57-8E2B-5A7C1D3E9F40}");
+  virtual std::vector<std::string> NomsColonnesStockees() = 0;
 };
 
 struct IInstanciateurInfoColonne : IInterface

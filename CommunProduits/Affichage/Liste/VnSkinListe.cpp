@@ -295,6 +295,11 @@ TVarneListe::TVarneListe(TComponent* AOwner) : TCustomControl(AOwner)
 TVarneListe::~TVarneListe()
 {
   FermerNotification();
+  // The arrangement is saved while the columns and the panel still stand.
+  if (FSourcePersistance) {
+    SauverColonnesAutomatique();
+    FSourcePersistance = nullptr;
+  }
   // A cached document that outlives the grid must not call back into it.
   ViderCacheHtml();
   DelierInterfaceur();
@@ -446,7 +451,12 @@ void TVarneListe::RattacherColonne(TAbstractInfoColonne* AColonne, int32_t ANume
 
 void TVarneListe::SurModificationInterfaceur(std::span<const uint32_t> ANumeros, int32_t AHigh, uint8_t AGenre) {}
 
-void TVarneListe::SurDestructionInterfaceur(TObject* ATable) { DelierInterfaceur(); }
+void TVarneListe::SurDestructionInterfaceur(TObject* ATable)
+{
+  // The directions of the sort are the table's: they are written before it goes.
+  SauverColonnesAutomatique();
+  DelierInterfaceur();
+}
 
 void TVarneListe::AfficherCadreEditionRect(const TListCoord& ACellule, const TRect& ARect)
 {

@@ -619,6 +619,14 @@ public:
   int32_t LargeurColonneCoche();
   // Applies an ordered list of (name, visible) pairs: order, visibility, unknown names created.
   void AppliquerConfigurationColonnes(const TListePairesColonnes& APaires);
+  // Writes the parts of the arrangement AFlags selects, column by column in display order.
+  void SauverColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags);
+  // With a persistence source bound: the merged order, then the parts saved without the screen.
+  void SauverColonnesAutomatique();
+  // The current names in display order with every stored name that is no longer current put
+  // back after the name it followed in the store.
+  static std::vector<std::string> FusionnerOrdreColonnes(const std::vector<std::string>& ACourants,
+                                                         const std::vector<std::string>& AStockes);
 
   // ---- Dimension properties
   void SetColCount(int32_t AValeur);

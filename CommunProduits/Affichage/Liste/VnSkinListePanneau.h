@@ -103,6 +103,15 @@ using TEvenementIndexationLigne = TDelegue<void(TObject*, int32_t, int32_t, Type
 
 // ---- The panel ---------------------------------------------------------------------------------
 
+// The names the caller of the column chooser singles out.
+struct TypeNomsColonnesChoix
+{
+  std::vector<std::string> Fixes;  // may not be hidden
+  std::vector<std::string> Cachees;  // kept out of the chooser
+  std::vector<std::string> Palette;  // with a colour-palette picture
+  std::vector<std::string> Cumulables;
+};
+
 class TVnCustomSkinListe : public TVnCustomSkinPanel, public IPanneauGrille, public ISelectionManagerListe
 {
   VN_CLASSE(TVnCustomSkinListe, TVnCustomSkinPanel, ISelectionManagerListe)
@@ -337,6 +346,18 @@ public:
   TListCoord MouseCoord(int32_t X, int32_t Y) { return FListe->MouseCoord(X, Y); }
   TListCoord CoordDepuisPoint(int32_t X, int32_t Y, const TListKltDrawInfo& AInfo) { return FListe->CoordDepuisPoint(X, Y, AInfo); }
   void AppliquerConfigurationColonnes(const TListePairesColonnes& AConfig) { FListe->AppliquerConfigurationColonnes(AConfig); }
+  // Reads back the parts of the arrangement AFlags selects (ccOrdre...); a value the store does
+  // not hold leaves the list's own. True when the store knew at least one column.
+  bool ChargerColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags);
+  void SauverColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags) { FListe->SauverColonnes(APersistance, AFlags); }
+  // One descriptor per declared column, in the chooser's order; AAvecTitreCourt tells whether
+  // any column has a short title.
+  std::vector<TypeDescriptifColonne> ConstruireDescriptifsColonnes(const TypeNomsColonnesChoix& ANoms, bool& AAvecTitreCourt,
+                                                                   int32_t& ANombreVisibles) const;
+  // The titles of the column's groups, row 0 first, each followed by " > "; empty without groups.
+  std::string CheminGroupesColonne(const std::string& ANom) const;
+  // The sort cursors are being given their stored columns: nothing sorts meanwhile.
+  bool RestaurationTrisEnCours() const { return FRestaurationTrisEnCours; }
   TCanvas& GetCanvas() { return FListe->GetCanvas(); }
   bool GetPremiereColonneCoche() const { return FListe->GetPremiereColonneCoche(); }
   // Keeps at least one fixed column; lays out again once the panel stands.
@@ -552,6 +573,9 @@ public:
   bool RechercheLignesAffichee() override { return RechercheAffichee(); }
   bool DoParseur(const std::string& ATexte, int32_t& ALigne) override;
   std::string NomColonneTri() override;
+  std::string NomColonneTriNumero(int32_t AIdx) override;
+  int32_t NombreColonnesFigees() override { return FNombreColonnesFigees; }
+  int32_t NiveauCourant() override { return FNiveauCourant; }
   void DoDeploiement(bool ADeployer, uint32_t AArticle) override { NotifierDeploiement(ADeployer); }
   void DoTerminerEdition() override;
   bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) override;
@@ -739,6 +763,7 @@ private:
   bool FModeTableur = false;
   IPtr<IInterface> FSourceStatistiques;
   bool FRestaurationTrisEnCours = false;
+  void ChargerTris(IPersistanceColonnes& APersistance);
   std::vector<int32_t> FLargeursNaturelles;
   TRect FRectFichierSurvole;
   bool FVisuTableAffModale = false;
