@@ -1,0 +1,305 @@
+#include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
+#include "Plateforme/Fenetres/Messages.h"
+#include "tests/Commun/FicheEssai.h"
+
+namespace
+{
+// A tree view on a headless form, its nodes named, its events noted.
+class TreeviewListe : public FicheEssai
+{
+protected:
+  void SetUp() override
+  {
+    FicheEssai::SetUp();
+    FFiche->SetBounds(100, 100, 600, 400);
+    A = Creer<TVnTreeviewListe>(FFiche);
+    A->SetBounds(0, 0, 300, 300);
+    A->SetParent(FFiche);
+    A->OnNodeChecked = TProcCheckNodeEvent(&FEcoute, &TEcoute::Coche);
+    A->OnEndOfCheckConstraints = TNotifyEvent(&FEcoute, &TEcoute::FinContraintes);
+    FEcoute.Notes = &Notes;
+  }
+  uint32_t Fils(const std::string& APere, const std::string& ANom, TypeNodeCheck ACase = ncNone, int32_t ALignes = 1)
+  {
+    TypeTreeNode LNoeud = DefaultTreeNode(ANom, nullptr);
+    LNoeud.CheckType = ACase;
+    LNoeud.NombreLignes = ALignes;
+    return Noms[ANom] = A->AjouterNoeud(APere.empty() ? 0 : Noms.at(APere), LNoeud);
+  }
+  std::string Selection()
+  {
+    std::string LRes;
+    for (uint32_t n : A->GetNoeudsSelectionnes())
+      LRes += (LRes.empty() ? "" : " ") + A->GetNoeud(n).Caption;
+    return LRes;
+  }
+  void Touche(WPARAM AKey)
+  {
+    ASSERT_TRUE(A->OnKeyDown);
+    A->OnKeyDown(A, AKey, {});
+  }
+
+  struct TEcoute : TObject
+  {
+    std::vector<std::string>* Notes = nullptr;
+    void Coche(TObject*, uint32_t, const TypeTreeNode& ANode, TypeCheckContext AContext)
+    {
+      Notes->push_back(ANode.Caption + (ANode.Checked ? "+" : "-") + (AContext == ccConstraints ? "c" : "u"));
+    }
+    void FinContraintes(TObject*) { Notes->push_back("fin"); }
+  } FEcoute;
+
+  TVnTreeviewListe* A = nullptr;  // owned by the form
+  std::map<std::string, uint32_t> Noms;
+  std::vector<std::string> Notes;
+};
+
+}  // namespace
+
+TEST_F(TreeviewListe, LaConstructionFaitUneListeSansColonneFixeNiOptionSurSaPropreTable)
+{
+  EXPECT_EQ(A->FixedRows(), 0);
+  EXPECT_EQ(A->FixedCols(), 0);
+  EXPECT_EQ(A->RowCount(), 1);  // the grid's least, with no node behind it
+  EXPECT_EQ(A->TableArbre()->GetNumeroDeRang(1), 0u);
+  EXPECT_TRUE(A->GetKltOptions().EstVide());
+  EXPECT_TRUE(A->GetOptions().EstVide());
+  EXPECT_EQ(A->DefaultRowHeight(), 16);
+  EXPECT_EQ(A->GetScrollBars(), ssVertical);
+  EXPECT_TRUE(A->Grille()->GetShowHint());
+  EXPECT_FALSE(A->LibelleExtraction()->GetVisible());
+  EXPECT_FALSE(A->LibelleSelection()->GetVisible());
+  EXPECT_TRUE(A->GetAvecBoutonDeploiement());
+  EXPECT_TRUE(A->GetShowLines());
+  EXPECT_FALSE(A->GetShowNodePath());
+  EXPECT_FALSE(A->GetActiverCreation());
+  EXPECT_FALSE(A->GetActiverEdition());
+  EXPECT_FALSE(A->GetActiverSuppression());
+  ASSERT_NE(A->TableArbre(), nullptr);
+  EXPECT_EQ(A->TableArbre()->Emetteur, A);
+  EXPECT_TRUE(A->GetInterfaceurListe());
+}
+
+TEST_F(TreeviewListe, LesActivationsMontrentLeurBoutonEtPosentLeurOption)
+{
+  struct Cas
+  {
+    std::function<void(TVnTreeviewListe*, bool)> Setter;
+    TypeBoutonInterne Bouton;  // bRecherche: none
+    int Option;  // -1: none
+  };
+  const Cas LCas[] = {
+    {[](TVnTreeviewListe* t, bool v) { t->SetActiverCreation(v); }, bPlus, -1},
+    {[](TVnTreeviewListe* t, bool v) { t->SetActiverEdition(v); }, bCrayon, AvecModification},
+    {[](TVnTreeviewListe* t, bool v) { t->SetActiverSuppression(v); }, bPoubelle, AvecSuppression},
+    {[](TVnTreeviewListe* t, bool v) { t->SetActiverMultiSelection(v); }, bRecherche, AvecMultiSelec},
+    {[](TVnTreeviewListe* t, bool v) { t->SetActiverDragDrop(v); }, bRecherche, AvecDragDrop},
+  };
+  for (const Cas& c : LCas) {
+    for (bool v : {true, false}) {
+      c.Setter(A, v);
+      if (c.Bouton != bRecherche)
+        EXPECT_EQ(A->GetAvecBouton(c.Bouton), v) << int(c.Bouton);
+      if (c.Option >= 0)
+        EXPECT_EQ(A->GetKltOptions().Contient(TKltOption(c.Option)), v) << c.Option;
+    }
+  }
+  EXPECT_FALSE(A->GetAvecBouton(bRecherche));
+}
+
+TEST_F(TreeviewListe, LesLignesSuiventLesNoeudsAffichesEtLeurNombreDeLignes)
+{
+  Fils("", "a");
+  Fils("a", "a1", ncNone, 3);
+  Fils("", "b", ncNone, 2);
+  EXPECT_EQ(A->RowCount(), 2);  // a1 hidden under a
+  A->DeployerNoeud(Noms["a"], false);
+  ASSERT_EQ(A->RowCount(), 3);
+  for (int r = 0; r < 3; ++r)
+    EXPECT_EQ(A->GetRowHeights(r), 16) << r;
+
+  A->SetVariableRowHeight(true);
+  EXPECT_EQ(A->GetRowHeights(A->LigneDuNoeud(Noms["a"])), 16);
+  EXPECT_EQ(A->GetRowHeights(A->LigneDuNoeud(Noms["a1"])), 48);
+  EXPECT_EQ(A->GetRowHeights(A->LigneDuNoeud(Noms["b"])), 32);
+
+  A->SetVariableRowHeight(false);
+  for (int r = 0; r < 3; ++r)
+    EXPECT_EQ(A->GetRowHeights(r), 16) << r;
+}
+
+TEST_F(TreeviewListe, LeCheminDuNoeudAjouteEtRetireUneLigneDeTitre)
+{
+  Fils("", "a");
+  Fils("", "b");
+  A->SetShowNodePath(true);
+  EXPECT_EQ(A->FixedRows(), 1);
+  EXPECT_EQ(A->RowCount(), 3);
+  EXPECT_EQ(A->LigneDuNoeud(Noms["a"]), 1);
+  Fils("", "c");
+  EXPECT_EQ(A->RowCount(), 4);
+  A->SetShowNodePath(false);
+  EXPECT_EQ(A->FixedRows(), 0);
+  EXPECT_EQ(A->RowCount(), 3);
+  EXPECT_EQ(A->LigneDuNoeud(Noms["a"]), 0);
+}
+
+TEST_F(TreeviewListe, UnBlocDeMiseAJourGardeLesMemesNoeudsSelectionnesQuandLeursLignesBougent)
+{
+  Fils("", "a");
+  Fils("", "b");
+  Fils("", "c");
+  A->SetActiverMultiSelection(true);
+  A->SelectionnerNoeuds({Noms["b"], Noms["c"]});
+  ASSERT_EQ(Selection(), "b c");
+
+  ASSERT_TRUE(A->DebutMiseAJour());
+  EXPECT_FALSE(A->DebutMiseAJour());  // nested: the outer block keeps the memory
+  A->AjouterNoeudFils(0, 2, DefaultTreeNode("premier", nullptr));
+  A->AjouterNoeudFils(0, 2, DefaultTreeNode("avant", nullptr));
+  A->FinMiseAJour();
+  EXPECT_TRUE(A->TableArbre()->EstEnMiseAJour());
+  A->FinMiseAJour();
+  EXPECT_FALSE(A->TableArbre()->EstEnMiseAJour());
+  EXPECT_FALSE(A->MiseAJourEnCours());
+  EXPECT_EQ(A->RowCount(), 5);
+  EXPECT_EQ(Selection(), "b c");
+  EXPECT_EQ(A->LigneSelectionnee(1), 4u);
+}
+
+TEST_F(TreeviewListe, EspaceBasculeLaCocheDuPremierNoeudSelectionnePuisSignaleLaFinDesContraintes)
+{
+  struct Cas
+  {
+    TypeNodeCheck Case;
+    bool Actif;
+    std::vector<std::string> Attendu;
+  };
+  const Cas LCas[] = {
+    {ncCheck, true, {"n+u", "fin"}},
+    {ncToggle, true, {"n+u", "fin"}},
+    {ncNone, true, {}},
+    {ncCheck, false, {}},
+  };
+  for (const Cas& c : LCas) {
+    A->Vider();
+    Notes.clear();
+    Fils("", "n", c.Case);
+    Fils("", "autre", ncCheck);
+    if (!c.Actif) {
+      TypeTreeNode LNoeud = A->GetNoeud(Noms["n"]);
+      LNoeud.Enabled = false;
+      A->ModifierNoeud(Noms["n"], LNoeud);
+      Notes.clear();
+    }
+    A->SelectionnerNoeud(Noms["n"]);
+    ASSERT_EQ(Selection(), "n");
+    Notes.clear();  // the table's own constraint pass on adding
+    Touche(VK_SPACE);
+    EXPECT_EQ(Notes, c.Attendu) << int(c.Case) << c.Actif;
+    EXPECT_EQ(A->GetNoeud(Noms["n"]).Checked, !c.Attendu.empty());
+    EXPECT_FALSE(A->GetNoeud(Noms["autre"]).Checked);
+  }
+}
+
+TEST_F(TreeviewListe, ModifierNoeudGardeLaStructureEtRecocheQuandLaCocheDiffere)
+{
+  Fils("", "a", ncCheck);
+  Fils("a", "a1");
+  A->DeployerNoeud(Noms["a"], false);
+  const TypeTreeNode LAvant = A->GetNoeud(Noms["a"]);
+  Notes.clear();  // the table's own constraint pass on adding
+
+  TypeTreeNode LNouveau = DefaultTreeNode("renomme", nullptr);
+  LNouveau.CheckType = ncCheck;
+  LNouveau.Tag = 7;
+  LNouveau.Level = 9;
+  LNouveau.NumeroPere = 42;
+  LNouveau.GroupIndex = 3;
+  A->ModifierNoeud(Noms["a"], LNouveau);
+  TypeTreeNode LApres = A->GetNoeud(Noms["a"]);
+  EXPECT_EQ(LApres.Caption, "renomme");
+  EXPECT_EQ(LApres.Tag, 7);
+  EXPECT_EQ(LApres.Level, LAvant.Level);
+  EXPECT_EQ(LApres.NumeroPere, 0u);
+  EXPECT_EQ(LApres.GroupIndex, LAvant.GroupIndex);
+  EXPECT_TRUE(LApres.EstDeploye);
+  EXPECT_EQ(LApres.NumerosFils.Count(), 1);
+  EXPECT_TRUE(Notes.empty());  // same check: no cascade
+
+  LNouveau.Checked = true;
+  A->ModifierNoeud(Noms["a"], LNouveau);
+  EXPECT_TRUE(A->GetNoeud(Noms["a"]).Checked);
+  EXPECT_EQ(Notes, (std::vector<std::string>{"renomme+c"}));
+  // An absent node is left alone.
+  A->ModifierNoeud(999, LNouveau);
+  EXPECT_EQ(A->GetNombreNoeuds(), 2);
+}
+
+TEST_F(TreeviewListe, LesQuestionsDeParenteEtDeDonneesSurDesNumerosAbsents)
+{
+  TObject LDonnee;
+  Fils("", "a");
+  Fils("a", "a1");
+  Fils("a1", "a11");
+  TypeTreeNode LNoeud = DefaultTreeNode("d", &LDonnee);
+  const uint32_t d = A->AjouterNoeud(Noms["a"], LNoeud);
+  EXPECT_TRUE(A->EstDescendant(Noms["a11"], Noms["a"]));
+  EXPECT_TRUE(A->EstDescendant(Noms["a11"], Noms["a1"]));
+  EXPECT_FALSE(A->EstDescendant(Noms["a"], Noms["a11"]));
+  EXPECT_FALSE(A->EstDescendant(Noms["a"], Noms["a"]));
+  EXPECT_FALSE(A->EstDescendant(999, Noms["a"]));
+  EXPECT_EQ(A->TrouverNoeudParData(&LDonnee), d);
+  EXPECT_EQ(A->TrouverNoeudParData(nullptr), Noms["a"]);
+  TObject LAutre;
+  EXPECT_EQ(A->TrouverNoeudParData(&LAutre), 0u);
+  EXPECT_THROW((void)A->GetNoeud(999), EExceptionArticleInexistant);
+  TypeTreeNode LLu;
+  EXPECT_FALSE(A->TrouverNoeud(999, LLu));
+  EXPECT_EQ(A->GetNoeudSelectionne(), 0u);
+  EXPECT_EQ(A->LigneDuNoeud(999), -1);
+  A->SelectionnerNoeud(Noms["a11"]);  // its ancestors are expanded
+  EXPECT_EQ(A->GetNoeudSelectionne(), Noms["a11"]);
+  EXPECT_EQ(A->RowCount(), 4);
+}
+
+TEST_F(TreeviewListe, SupprimerLaSelectionEnleveLaBrancheEtDemandeAuGestionnaire)
+{
+  Fils("", "a");
+  Fils("a", "a1");
+  Fils("", "b");
+  bool LAccepte = true;
+  int LDemandes = 0;
+  struct TRefus : TObject
+  {
+    bool* Accepte;
+    int* Demandes;
+    void Suppression(TObject*, const TTableauCardinaux&, bool& AAccept)
+    {
+      ++*Demandes;
+      AAccept = *Accepte;
+    }
+  } LRefus;
+  LRefus.Accepte = &LAccepte;
+  LRefus.Demandes = &LDemandes;
+  A->OnNodeDeleting = TProcDeletingEvent(&LRefus, &TRefus::Suppression);
+  A->SelectionnerNoeud(Noms["a"]);
+  LAccepte = false;
+  A->SupprimerSelection();
+  EXPECT_EQ(A->GetNombreNoeuds(), 3);
+  LAccepte = true;
+  A->SelectionnerNoeud(Noms["a"]);
+  A->SupprimerSelection();
+  EXPECT_EQ(LDemandes, 2);
+  EXPECT_EQ(A->GetNombreNoeuds(), 1);
+  EXPECT_EQ(A->RowCount(), 1);
+}
