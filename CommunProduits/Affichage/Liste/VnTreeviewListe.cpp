@@ -394,11 +394,102 @@ void TVnTreeviewListe::ListeSelection(TObject*)
   OnNodeChange(this, LNumero, LNoeud);
 }
 
+namespace
+{
+constexpr WPARAM cToucheF2 = VK_F1 + 1;
+}  // namespace
+
 void TVnTreeviewListe::ListeTouche(TObject*, WPARAM& AKey, TShiftState)
 {
   if (AKey == VK_SPACE) {
     const std::vector<uint32_t> LNoeuds = GetNoeudsSelectionnes();
     if (!LNoeuds.empty())
       BasculerCoche(LNoeuds.front());
+  } else if (AKey == cToucheF2 && GetActiverEdition())
+    EditerNoeud();
+}
+
+void TVnTreeviewListe::EditerNoeud()
+{
+  if (NombreLignesSelectionnees() == 0)
+    return;
+  const int32_t LLigne = static_cast<int32_t>(LigneSelectionnee(1)) + FixedRows() - 1;
+  (void)Grille()->EditerCellule({FixedCols(), LLigne});
+  if (Grille()->CanFocus())
+    Grille()->SetFocus();
+}
+
+// ---- The panel's operations --------------------------------------------------------------------
+
+TypeNodeInfo TVnTreeviewListe::InfoNoeud(uint32_t ANumero) const
+{
+  TypeNodeInfo LInfo;
+  if (ANumero == 0 || !FTable->TrouverNoeud(ANumero, LInfo.Node))
+    return {};
+  LInfo.Numero = ANumero;
+  // The table answers -1 for a top-level node; its place among the root's children is wanted.
+  LInfo.Index = LInfo.Node.NumeroPere == 0 ? FTable->GetRacine().NumerosFils.Rechercher(ANumero) : FTable->GetPositionDansPere(ANumero);
+  LInfo.AbsoluteIndex = FTable->GetRangDeNumero(ANumero) - 1;
+  return LInfo;
+}
+
+void TVnTreeviewListe::ClicBoutonFleche(intptr_t ATag)
+{
+  const std::vector<uint32_t> LNoeuds = GetNoeudsSelectionnes();
+  if (NombreLignesSelectionnees() == 1 && LNoeuds.size() == 1) {
+    const uint32_t LNumero = LNoeuds.front();
+    bool LAccepte = true;
+    if (OnNodeUpDown) {
+      const uint32_t LFrere = ATag == 1 ? FTable->GetFrereSuivant(LNumero) : FTable->GetFrerePrecedent(LNumero);
+      if (LFrere != 0)
+        OnNodeUpDown(this, InfoNoeud(LNumero), InfoNoeud(LFrere), LAccepte);
+    }
+    if (LAccepte && FTable->MonterDescendre(LNumero, ATag == 1 ? 1 : -1)) {
+      ViderSelection();
+      const int32_t LRang = FTable->GetRangDeNumero(LNumero);
+      if (LRang > 0)
+        (void)TVnCustomSkinListe::SelectionnerLigne(static_cast<uint32_t>(LRang));
+    }
   }
+  TVnCustomSkinListe::ClicBoutonFleche(ATag);
+}
+
+bool TVnTreeviewListe::SurUpdateEtatBoutonsFlechesHandled(bool& ABas, bool& AHaut)
+{
+  ABas = AHaut = false;
+  if (!FTable)
+    return true;
+  const std::vector<uint32_t> LNoeuds = GetNoeudsSelectionnes();
+  if (OnNodeAcceptUpDown) {
+    OnNodeAcceptUpDown(this, TTableauCardinaux(LNoeuds), ABas, AHaut);
+    return true;
+  }
+  if (NombreLignesSelectionnees() == 1 && LNoeuds.size() == 1)
+    FTable->EtatMonterDescendre(LNoeuds.front(), ABas, AHaut);
+  return true;
+}
+
+void TVnTreeviewListe::MettreAJourEtatBoutons()
+{
+  TVnCustomSkinListe::MettreAJourEtatBoutons();
+  if (!AscenseurV() || !FTable)
+    return;
+  const bool LSelection = NombreLignesSelectionnees() > 0;
+  bool LSuppression = LSelection;
+  if (SurRequeteSuppression && LSelection)
+    LSuppression = SurRequeteSuppression(this, TListCoord{FixedCols(), static_cast<int32_t>(LigneSelectionnee(1)) + FixedRows() - 1});
+  AscenseurV()->BoutonInterne(bPoubelle)->SetEnabled(LSuppression);
+  AscenseurV()->BoutonInterne(bCrayon)->SetEnabled(LSelection);
+}
+
+void TVnTreeviewListe::DoDeploiement(bool ADeployer, uint32_t AArticle)
+{
+  TVnCustomSkinListe::DoDeploiement(ADeployer, AArticle);
+  const TProcNodeEvent& LEvenement = ADeployer ? OnNodeExpanded : OnNodeCollapsed;
+  if (!LEvenement)
+    return;
+  TypeTreeNode LNoeud;
+  if (AArticle == 0 || !FTable->TrouverNoeud(AArticle, LNoeud))
+    LNoeud = TypeTreeNode{};
+  LEvenement(this, AArticle, LNoeud);
 }

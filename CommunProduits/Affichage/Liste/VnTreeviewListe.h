@@ -22,6 +22,18 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
 
+// The node passed to the drag, drop and move events.
+struct TypeNodeInfo
+{
+  uint32_t Numero = 0;
+  TypeTreeNode Node;
+  int32_t Index = 0;  // position among its siblings
+  int32_t AbsoluteIndex = 0;  // display rank - 1
+};
+
+class TVnTreeviewListe;
+using TTVUpDownEvent = TDelegue<void(TObject* ASender, const TypeNodeInfo& AOrigin, const TypeNodeInfo& ADestination, bool& AAccept)>;
+
 class TVnTreeviewListe : public TVnCustomSkinListe
 {
   VN_CLASSE(TVnTreeviewListe, TVnCustomSkinListe)
@@ -105,6 +117,18 @@ public:
   void Redessiner();
   // The grid row of a shown node (data row + fixed rows - 1); -1 when hidden or absent.
   int32_t LigneDuNoeud(uint32_t ANumero) const;
+  // Empty (Numero 0) when absent.
+  TypeNodeInfo InfoNoeud(uint32_t ANumero) const;
+
+  // Starts the in-place entry of the first selected row's caption.
+  void EditerNoeud();
+
+  // ---- What the panel asks of the tree view
+  // The arrows move the single selected node among its siblings.
+  void ClicBoutonFleche(intptr_t ATag) override;
+  bool SurUpdateEtatBoutonsFlechesHandled(bool& ABas, bool& AHaut) override;
+  void MettreAJourEtatBoutons() override;
+  void DoDeploiement(bool ADeployer, uint32_t AArticle) override;
 
   // ---- Update blocks (nested; true when this call opened the outermost one)
   bool DebutMiseAJour() override;
@@ -120,6 +144,8 @@ public:
   TProcCheckNodeEvent OnNodeChecked;
   TProcDeletingEvent OnNodeDeleting;
   TNotifyEvent OnEndOfCheckConstraints;
+  TTVUpDownEvent OnNodeUpDown;
+  TProcEtatFlecheEvent OnNodeAcceptUpDown;
 
 protected:
   void ChangeScale(int M, int D) override;

@@ -303,3 +303,127 @@ TEST_F(TreeviewListe, SupprimerLaSelectionEnleveLaBrancheEtDemandeAuGestionnaire
   EXPECT_EQ(A->GetNombreNoeuds(), 1);
   EXPECT_EQ(A->RowCount(), 1);
 }
+
+TEST_F(TreeviewListe, LesFlechesDeplacentLeNoeudSeulSelectionneParmiSesFreresSaufRefus)
+{
+  Fils("", "a");
+  Fils("", "b");
+  Fils("", "c");
+  std::vector<std::string> LMouvements;
+  bool LAccepte = true;
+  struct TEcouteFleches : TObject
+  {
+    std::vector<std::string>* Mouvements;
+    bool* Accepte;
+    void Mouvement(TObject*, const TypeNodeInfo& AOrigine, const TypeNodeInfo& ADestination, bool& AAccept)
+    {
+      Mouvements->push_back(AOrigine.Node.Caption + std::to_string(AOrigine.Index) + std::to_string(AOrigine.AbsoluteIndex) + ">" +
+                            ADestination.Node.Caption + std::to_string(ADestination.Index));
+      AAccept = *Accepte;
+    }
+  } LEcoute;
+  LEcoute.Mouvements = &LMouvements;
+  LEcoute.Accepte = &LAccepte;
+  A->OnNodeUpDown = TTVUpDownEvent(&LEcoute, &TEcouteFleches::Mouvement);
+
+  auto Ordre = [&] {
+    std::string LRes;
+    for (int32_t r = 1; r <= A->TableArbre()->GetNombreLignesAffichees(); ++r)
+      LRes += A->GetNoeud(A->TableArbre()->GetNumeroDeRang(r)).Caption;
+    return LRes;
+  };
+  A->SelectionnerNoeud(Noms["b"]);
+  A->ClicBoutonFleche(1);
+  EXPECT_EQ(Ordre(), "acb");
+  EXPECT_EQ(Selection(), "b");
+  EXPECT_EQ(A->LigneSelectionnee(1), 3u);
+  A->ClicBoutonFleche(0);
+  A->ClicBoutonFleche(0);
+  EXPECT_EQ(Ordre(), "bac");
+  EXPECT_EQ(LMouvements, (std::vector<std::string>{"b11>c2", "b22>c1", "b11>a0"}));
+  LAccepte = false;
+  A->ClicBoutonFleche(1);
+  EXPECT_EQ(Ordre(), "bac");
+  // The first node has no previous sibling: no question, the table refuses.
+  LAccepte = true;
+  A->ClicBoutonFleche(0);
+  EXPECT_EQ(Ordre(), "bac");
+  EXPECT_EQ(LMouvements.size(), 4u);
+}
+
+TEST_F(TreeviewListe, LEtatDesFlechesSuitLesFreresDuNoeudOuLeGestionnaire)
+{
+  Fils("", "a");
+  Fils("", "b");
+  bool LBas = true, LHaut = true;
+  EXPECT_TRUE(A->SurUpdateEtatBoutonsFlechesHandled(LBas, LHaut));
+  EXPECT_FALSE(LBas);
+  EXPECT_FALSE(LHaut);
+  A->SelectionnerNoeud(Noms["a"]);
+  EXPECT_TRUE(A->SurUpdateEtatBoutonsFlechesHandled(LBas, LHaut));
+  EXPECT_TRUE(LBas);
+  EXPECT_FALSE(LHaut);
+
+  struct TEtat : TObject
+  {
+    std::vector<uint32_t> Recus;
+    void Etat(TObject*, const TTableauCardinaux& ANumeros, bool& ABas, bool& AHaut)
+    {
+      for (int32_t i = 0; i < ANumeros.Length(); ++i)
+        Recus.push_back(ANumeros[i]);
+      ABas = false;
+      AHaut = true;
+    }
+  } LEtat;
+  A->OnNodeAcceptUpDown = TProcEtatFlecheEvent(&LEtat, &TEtat::Etat);
+  EXPECT_TRUE(A->SurUpdateEtatBoutonsFlechesHandled(LBas, LHaut));
+  EXPECT_FALSE(LBas);
+  EXPECT_TRUE(LHaut);
+  EXPECT_EQ(LEtat.Recus, (std::vector<uint32_t>{Noms["a"]}));
+}
+
+TEST_F(TreeviewListe, LaPoubelleEtLeCrayonSuiventLaSelectionEtLaRequeteDeSuppression)
+{
+  A->SetActiverSuppression(true);
+  A->SetActiverEdition(true);
+  Fils("", "a");
+  A->MettreAJourEtatBoutons();
+  EXPECT_FALSE(A->GetBoutonInterne(bPoubelle)->GetEnabled());
+  EXPECT_FALSE(A->GetBoutonInterne(bCrayon)->GetEnabled());
+  A->SelectionnerNoeud(Noms["a"]);
+  A->MettreAJourEtatBoutons();
+  EXPECT_TRUE(A->GetBoutonInterne(bPoubelle)->GetEnabled());
+  EXPECT_TRUE(A->GetBoutonInterne(bCrayon)->GetEnabled());
+  struct TRequete : TObject
+  {
+    TListCoord Cellule{-1, -1};
+    bool Requete(TObject*, const TListCoord& ACellule)
+    {
+      Cellule = ACellule;
+      return false;
+    }
+  } LRequete;
+  A->SurRequeteSuppression = TEvenementRequeteListe(&LRequete, &TRequete::Requete);
+  A->MettreAJourEtatBoutons();
+  EXPECT_FALSE(A->GetBoutonInterne(bPoubelle)->GetEnabled());
+  EXPECT_TRUE(A->GetBoutonInterne(bCrayon)->GetEnabled());
+  EXPECT_EQ(LRequete.Cellule, (TListCoord{0, 0}));
+}
+
+TEST_F(TreeviewListe, LesAvisDeDeploiementNommentLeNoeudOuUnEnregistrementVide)
+{
+  Fils("", "a");
+  std::vector<std::string> LAvis;
+  struct TAvis : TObject
+  {
+    std::vector<std::string>* Avis;
+    void Deploye(TObject*, uint32_t ANumero, const TypeTreeNode& ANode) { Avis->push_back("+" + ANode.Caption + std::to_string(ANumero)); }
+    void Replie(TObject*, uint32_t ANumero, const TypeTreeNode& ANode) { Avis->push_back("-" + ANode.Caption + std::to_string(ANumero)); }
+  } LEcoute;
+  LEcoute.Avis = &LAvis;
+  A->OnNodeExpanded = TProcNodeEvent(&LEcoute, &TAvis::Deploye);
+  A->OnNodeCollapsed = TProcNodeEvent(&LEcoute, &TAvis::Replie);
+  A->DoDeploiement(true, Noms["a"]);
+  A->DoDeploiement(false, 999);
+  EXPECT_EQ(LAvis, (std::vector<std::string>{"+a" + std::to_string(Noms["a"]), "-999"}));
+}
