@@ -419,6 +419,25 @@ void TVnTreeviewListe::EditerNoeud()
     Grille()->SetFocus();
 }
 
+// ---- Dragging nodes ---------------------------------------------------------------------------
+
+TypeDepotNoeud TVnTreeviewListe::DepotPropose(uint32_t AOrigine, uint32_t ADestination, bool AMoitieLointaine) const
+{
+  TypeTreeNode LCible;
+  if (AOrigine == 0 || AOrigine == ADestination || !FTable->ArticleExiste(AOrigine) || !FTable->TrouverNoeud(ADestination, LCible) ||
+      EstDescendant(ADestination, AOrigine))
+    return TypeDepotNoeud::Refuse;
+  const bool LDedans = LCible.ActionDrop.Contient(adDropIn);
+  const bool LPosition = LCible.ActionDrop.Contient(adMovePos);
+  const bool LOrigineAuDessus = FTable->GetRangDeNumero(AOrigine) < FTable->GetRangDeNumero(ADestination);
+  const TypeDepotNoeud LLigne = LOrigineAuDessus ? TypeDepotNoeud::LigneDessous : TypeDepotNoeud::LigneDessus;
+  if (LDedans && LPosition)
+    return AMoitieLointaine ? LLigne : TypeDepotNoeud::Dedans;
+  if (LDedans)
+    return TypeDepotNoeud::Dedans;
+  return LPosition ? LLigne : TypeDepotNoeud::Refuse;
+}
+
 // ---- The panel's operations --------------------------------------------------------------------
 
 TypeNodeInfo TVnTreeviewListe::InfoNoeud(uint32_t ANumero) const

@@ -32,6 +32,9 @@ struct TypeNodeInfo
 };
 
 class TVnTreeviewListe;
+// What a node dragged over another may become: refused, dropped inside the target, or placed
+// by a line under or over the target's row.
+enum class TypeDepotNoeud : uint8_t { Refuse, Dedans, LigneDessous, LigneDessus };
 using TTVUpDownEvent = TDelegue<void(TObject* ASender, const TypeNodeInfo& AOrigin, const TypeNodeInfo& ADestination, bool& AAccept)>;
 
 class TVnTreeviewListe : public TVnCustomSkinListe
@@ -122,6 +125,12 @@ public:
 
   // Starts the in-place entry of the first selected row's caption.
   void EditerNoeud();
+
+  // ---- Dragging nodes
+  // The drop a drag of AOrigine over ADestination proposes, by the target's ActionDrop; never
+  // into the origin's own branch. AMoitieLointaine: the pointer is on the target row's half away
+  // from the origin (the lower half when the origin's row is above).
+  TypeDepotNoeud DepotPropose(uint32_t AOrigine, uint32_t ADestination, bool AMoitieLointaine) const;
 
   // ---- What the panel asks of the tree view
   // The arrows move the single selected node among its siblings.

@@ -427,3 +427,51 @@ TEST_F(TreeviewListe, LesAvisDeDeploiementNommentLeNoeudOuUnEnregistrementVide)
   A->DoDeploiement(false, 999);
   EXPECT_EQ(LAvis, (std::vector<std::string>{"+a" + std::to_string(Noms["a"]), "-999"}));
 }
+
+TEST_F(TreeviewListe, LeDepotProposeSuitLActionDeLaCibleEtRefuseLaBrancheDeLOrigine)
+{
+  Fils("", "a");
+  Fils("a", "a1");
+  Fils("a1", "a11");
+  Fils("", "b");
+  Fils("", "c");
+  A->DeployerNoeud(Noms["a"], true);
+  auto Action = [&](const std::string& ANom, TypeActionDrop AAction) {
+    TypeTreeNode LNoeud = A->GetNoeud(Noms[ANom]);
+    LNoeud.ActionDrop = AAction;
+    A->ModifierNoeud(Noms[ANom], LNoeud);
+  };
+  using D = TypeDepotNoeud;
+  struct Cas
+  {
+    const char* Origine;
+    const char* Cible;
+    TypeActionDrop Action;
+    bool Lointaine;
+    D Attendu;
+  };
+  const Cas LCas[] = {
+    // Into the origin's own branch, whatever the target allows.
+    {"a", "a11", {adDropIn, adMovePos}, false, D::Refuse},
+    {"a", "a1", {adMovePos}, true, D::Refuse},
+    {"a", "a", {adDropIn}, false, D::Refuse},
+    // Downward (origin above): the lower half places after, the upper half drops inside.
+    {"a", "b", {adDropIn, adMovePos}, false, D::Dedans},
+    {"a", "b", {adDropIn, adMovePos}, true, D::LigneDessous},
+    // Upward: the far half is the upper one, the line goes over the target.
+    {"c", "b", {adDropIn, adMovePos}, true, D::LigneDessus},
+    {"c", "b", {adDropIn, adMovePos}, false, D::Dedans},
+    {"c", "b", {adDropIn}, true, D::Dedans},
+    {"c", "b", {adMovePos}, false, D::LigneDessus},
+    {"a", "b", {adMovePos}, false, D::LigneDessous},
+    {"c", "b", {}, false, D::Refuse},
+    // A child may leave for an ancestor's sibling, or come under its grand-parent.
+    {"a11", "a", {adDropIn}, false, D::Dedans},
+  };
+  for (const Cas& c : LCas) {
+    Action(c.Cible, c.Action);
+    EXPECT_EQ(A->DepotPropose(Noms[c.Origine], Noms[c.Cible], c.Lointaine), c.Attendu) << c.Origine << ">" << c.Cible << c.Lointaine;
+  }
+  EXPECT_EQ(A->DepotPropose(999, Noms["b"], false), D::Refuse);
+  EXPECT_EQ(A->DepotPropose(Noms["a"], 999, false), D::Refuse);
+}
