@@ -512,3 +512,39 @@ void TVnTreeviewListe::DoDeploiement(bool ADeployer, uint32_t AArticle)
     LNoeud = TypeTreeNode{};
   LEvenement(this, AArticle, LNoeud);
 }
+
+// ---- Hints -------------------------------------------------------------------------------------
+
+void TVnTreeviewListe::SetOnNodeAccederHint(const TProcNodeStringEvent& A)
+{
+  FOnNodeAccederHint = A;
+  SurAccederHint = TEvenementAccederHint(this, &TVnTreeviewListe::ListeAccederHint);
+}
+
+void TVnTreeviewListe::SetOnNodeForcerHint(const TProcAcceptNodeEvent& A)
+{
+  FOnNodeForcerHint = A;
+  SurForcerHint = TEvenementForcerHint(this, &TVnTreeviewListe::ListeForcerHint);
+}
+
+std::string TVnTreeviewListe::ListeAccederHint(TObject*, int32_t, int32_t ALigne, const std::string&, int32_t&)
+{
+  const uint32_t LNumero = ALigne > 0 ? FTable->GetNumeroDeRang(ALigne) : 0;
+  TypeTreeNode LNoeud;
+  if (LNumero == 0 || !FTable->TrouverNoeud(LNumero, LNoeud))
+    return {};
+  std::string LTexte = LNoeud.Caption;
+  if (FOnNodeAccederHint)
+    FOnNodeAccederHint(this, LNumero, LNoeud, LTexte);
+  return LTexte;
+}
+
+bool TVnTreeviewListe::ListeForcerHint(TObject*, int32_t ALigne, const std::string&)
+{
+  const uint32_t LNumero = ALigne > 0 ? FTable->GetNumeroDeRang(ALigne) : 0;
+  TypeTreeNode LNoeud;
+  bool LForcer = false;
+  if (FOnNodeForcerHint && LNumero != 0 && FTable->TrouverNoeud(LNumero, LNoeud))
+    FOnNodeForcerHint(this, LNumero, LNoeud, LForcer);
+  return LForcer;
+}

@@ -154,6 +154,11 @@ public:
   TProcDeletingEvent OnNodeDeleting;
   TNotifyEvent OnEndOfCheckConstraints;
   TTVUpDownEvent OnNodeUpDown;
+  // The list's hints become node hints: setting either wires the adapter into the list.
+  const TProcNodeStringEvent& GetOnNodeAccederHint() const { return FOnNodeAccederHint; }
+  void SetOnNodeAccederHint(const TProcNodeStringEvent& A);
+  const TProcAcceptNodeEvent& GetOnNodeForcerHint() const { return FOnNodeForcerHint; }
+  void SetOnNodeForcerHint(const TProcAcceptNodeEvent& A);
   TProcEtatFlecheEvent OnNodeAcceptUpDown;
 
 protected:
@@ -173,6 +178,11 @@ private:
   void ListeSuppression(TObject* ASender) { SupprimerSelection(); }
   void ListeSelection(TObject* ASender);
   void ListeTouche(TObject* ASender, WPARAM& AKey, TShiftState AShift);
+  std::string ListeAccederHint(TObject* ASender, int32_t ACol, int32_t ALigne, const std::string& ANomColonne, int32_t& ALargeurSup);
+  bool ListeForcerHint(TObject* ASender, int32_t ALigne, const std::string& ANomColonne);
+
+  TProcNodeStringEvent FOnNodeAccederHint;
+  TProcAcceptNodeEvent FOnNodeForcerHint;
 
   TTableAffTreeList* FTable = nullptr;  // held by FGardeTable
   IPtr<IAvecConteneur> FGardeTable;

@@ -475,3 +475,41 @@ TEST_F(TreeviewListe, LeDepotProposeSuitLActionDeLaCibleEtRefuseLaBrancheDeLOrig
   EXPECT_EQ(A->DepotPropose(999, Noms["b"], false), D::Refuse);
   EXPECT_EQ(A->DepotPropose(Noms["a"], 999, false), D::Refuse);
 }
+
+TEST_F(TreeviewListe, LesBullesDeLaListeDeviennentDesBullesDeNoeuds)
+{
+  Fils("", "a");
+  Fils("", "b");
+  std::string LHint;
+  bool LForcer = true;
+  int32_t LLargeur = 0;
+  // No adapter until a node hint event is set: the list keeps its own answer.
+  EXPECT_FALSE(A->DoAccederHint(1, 1, "", LLargeur, LHint));
+  EXPECT_FALSE(A->DoForcerHint(1, "", LForcer));
+
+  struct TBulles : TObject
+  {
+    void Texte(TObject*, uint32_t, const TypeTreeNode& ANode, std::string& AText)
+    {
+      if (ANode.Caption == "b")
+        AText += " (2)";
+    }
+    void Forcer(TObject*, uint32_t, const TypeTreeNode& ANode, bool& AAccept) { AAccept = ANode.Caption == "a"; }
+  } LBulles;
+  A->SetOnNodeAccederHint(TProcNodeStringEvent(&LBulles, &TBulles::Texte));
+  struct Cas
+  {
+    int32_t Ligne;
+    const char* Attendu;
+  };
+  for (const Cas& c : {Cas{1, "a"}, Cas{2, "b (2)"}, Cas{3, ""}, Cas{0, ""}}) {
+    LHint = "?";
+    EXPECT_TRUE(A->DoAccederHint(1, c.Ligne, "", LLargeur, LHint));
+    EXPECT_EQ(LHint, c.Attendu) << c.Ligne;
+  }
+  A->SetOnNodeForcerHint(TProcAcceptNodeEvent(&LBulles, &TBulles::Forcer));
+  EXPECT_TRUE(A->DoForcerHint(1, "", LForcer));
+  EXPECT_TRUE(LForcer);
+  EXPECT_TRUE(A->DoForcerHint(2, "", LForcer));
+  EXPECT_FALSE(LForcer);
+}
