@@ -513,6 +513,47 @@ void TVnTreeviewListe::DoDeploiement(bool ADeployer, uint32_t AArticle)
   LEvenement(this, AArticle, LNoeud);
 }
 
+// ---- Pointer ----------------------------------------------------------------------------------
+
+void TVnTreeviewListe::GrilleAvantMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+  TVnCustomSkinListe::GrilleAvantMouseDown(Button, Shift, X, Y);
+  FSecondClic = false;
+  if (Button != mbLeft || Shift.Contient(ssDouble))
+    return;
+  const TListCoord LCellule = Grille()->MouseCoord(X, Y);
+  const int32_t LRang = LCellule.Y - FixedRows() + 1;
+  const uint32_t LNumero = LCellule.Y >= FixedRows() && LRang >= 1 ? FTable->GetNumeroDeRang(LRang) : 0;
+  FSecondClic = LNumero != 0 && LNumero == GetNoeudSelectionne();
+}
+
+void TVnTreeviewListe::GrilleMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+  TVnCustomSkinListe::GrilleMouseUp(Button, Shift, X, Y);
+  const TListCoord LCellule = Grille()->MouseCoord(X, Y);
+  const int32_t LRang = LCellule.Y - FixedRows() + 1;
+  const uint32_t LNumero = LCellule.Y >= FixedRows() && LRang >= 1 ? FTable->GetNumeroDeRang(LRang) : 0;
+  TypeTreeNode LNoeud;
+  TypeInfoCumul LCumul;
+  if (LNumero == 0 || !FTable->TrouverNoeud(LNumero, LNoeud) || !LNoeud.Enabled || !FTable->GetInfoCumul(LNumero, LCumul))
+    return;
+  const int32_t x = Grille()->CellRect(LCellule.X, LCellule.Y).Left + Grille()->DecalageTexteCumul(LCumul);
+  const int32_t h = DefaultRowHeight();
+  const bool LAvecCoche = LNoeud.CheckType != ncNone;
+  if (LAvecCoche && X >= x && X < x + h) {
+    bool LAccepte = true;
+    if (OnNodeChecking)
+      OnNodeChecking(this, LNumero, LNoeud, LAccepte);
+    if (LAccepte)
+      BasculerCoche(LNumero);
+    return;
+  }
+  if (FSecondClic && X >= (LAvecCoche ? x + h : x)) {
+    FSecondClic = false;
+    (void)Grille()->EditerCellule(LCellule);
+  }
+}
+
 // ---- Hints -------------------------------------------------------------------------------------
 
 void TVnTreeviewListe::SetOnNodeAccederHint(const TProcNodeStringEvent& A)

@@ -138,6 +138,11 @@ public:
   bool SurUpdateEtatBoutonsFlechesHandled(bool& ABas, bool& AHaut) override;
   void MettreAJourEtatBoutons() override;
   void DoDeploiement(bool ADeployer, uint32_t AArticle) override;
+  // A second single click on the selected node's caption enters it; a release on the check
+  // square toggles the check.
+  void GrilleAvantMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void GrilleMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  bool SecondClic() const { return FSecondClic; }
 
   // ---- Update blocks (nested; true when this call opened the outermost one)
   bool DebutMiseAJour() override;
@@ -188,6 +193,7 @@ private:
   IPtr<IAvecConteneur> FGardeTable;
   TypeEnsemble<uint32_t> FSelectionMemorisee;
   int32_t FProfondeurMiseAJour = 0;
+  bool FSecondClic = false;
   bool FShowChildCount = false;
   bool FShowCheckCount = false;
   bool FShowLines = true;

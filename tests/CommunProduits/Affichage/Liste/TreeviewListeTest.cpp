@@ -513,3 +513,43 @@ TEST_F(TreeviewListe, LesBullesDeLaListeDeviennentDesBullesDeNoeuds)
   EXPECT_TRUE(A->DoForcerHint(2, "", LForcer));
   EXPECT_FALSE(LForcer);
 }
+
+TEST_F(TreeviewListe, UnRelachementSurLaCaseBasculeLaCocheEtUnSecondClicSeNoteSurLeNoeudSelectionne)
+{
+  Fils("", "a", ncCheck);
+  Fils("", "b", ncCheck);
+  A->Reorganiser();
+  const int32_t y = A->Grille()->CellRect(0, A->LigneDuNoeud(Noms["b"])).Top + 4;
+  TypeInfoCumul LCumul;
+  ASSERT_TRUE(A->TableArbre()->GetInfoCumul(Noms["b"], LCumul));
+  const int32_t x = A->Grille()->CellRect(0, 0).Left + A->Grille()->DecalageTexteCumul(LCumul);
+  A->SelectionnerNoeud(Noms["a"]);
+  A->GrilleAvantMouseDown(mbLeft, {}, x + 1, y);
+  EXPECT_FALSE(A->SecondClic());  // b is not the selected node
+  A->SelectionnerNoeud(Noms["b"]);
+  A->GrilleAvantMouseDown(mbLeft, {ssDouble}, x + 1, y);
+  EXPECT_FALSE(A->SecondClic());
+  A->GrilleAvantMouseDown(mbRight, {}, x + 1, y);
+  EXPECT_FALSE(A->SecondClic());
+  A->GrilleAvantMouseDown(mbLeft, {}, x + 1, y);
+  EXPECT_TRUE(A->SecondClic());
+
+  Notes.clear();
+  A->GrilleMouseUp(mbLeft, {}, x + 1, y);  // on the square: the check, the flag kept
+  EXPECT_TRUE(A->GetNoeud(Noms["b"]).Checked);
+  EXPECT_EQ(Notes, (std::vector<std::string>{"b+u", "fin"}));
+  EXPECT_TRUE(A->SecondClic());
+  A->GrilleMouseUp(mbLeft, {}, x - 1, y);  // before the square: nothing
+  EXPECT_TRUE(A->GetNoeud(Noms["b"]).Checked);
+  EXPECT_TRUE(A->SecondClic());
+  A->GrilleMouseUp(mbLeft, {}, x + A->DefaultRowHeight() + 2, y);  // on the caption: entry asked
+  EXPECT_FALSE(A->SecondClic());
+
+  struct TRefus : TObject
+  {
+    void Refuser(TObject*, uint32_t, const TypeTreeNode&, bool& AAccept) { AAccept = false; }
+  } LRefus;
+  A->OnNodeChecking = TProcAcceptNodeEvent(&LRefus, &TRefus::Refuser);
+  A->GrilleMouseUp(mbLeft, {}, x + 1, y);
+  EXPECT_TRUE(A->GetNoeud(Noms["b"]).Checked);
+}
