@@ -107,7 +107,7 @@ using TProcAcceptEditingEvent =
   TDelegue<void(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANode, std::string& AText, bool& AAccept)>;
 using TProcNodeStringEvent = TDelegue<void(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANode, std::string& AText)>;
 using TProcDeletingEvent = TDelegue<void(TObject* ASender, const TTableauCardinaux& ANumeros, bool& AAccept)>;
-using TProcEtatFlecheEvent = TDelegue<void(TObject* ASender, const TTableauCardinaux& ANumeros, bool EtatFlecheBas, bool EtatFlecheHaut)>;
+using TProcEtatFlecheEvent = TDelegue<void(TObject* ASender, const TTableauCardinaux& ANumeros, bool& EtatFlecheBas, bool& EtatFlecheHaut)>;
 
 // The tree operations of the tree display table, after those of the list's data interface.
 struct ITreeTabAffList : IInterfaceurListe
