@@ -32,6 +32,7 @@ class TCurseurTri;
 class TDragControlVarne;
 class TInfosLibelle;
 class TMenuContextuel;
+class TSearchResults;
 class TVnCustomSkinListe;
 class TVnPopupMenu;
 
@@ -233,6 +234,28 @@ public:
   bool GetVisuTableAffModale() const { return FVisuTableAffModale; }
   bool EstModeTableur() const { return FModeTableur; }
   bool RechercheAffichee() const;
+  // ---- Row search: the candidates, the filter, the selection put back at the close
+  struct TypeCandidatRecherche
+  {
+    std::string Texte;  // the row's cells joined by a space
+    int32_t Ligne = 0;  // its grid row
+  };
+  // The candidates of the search, one per data row (grouping rows expanded first); empty when
+  // the list has no data row or no text.
+  std::vector<TypeCandidatRecherche> CandidatsRecherche();
+  // The search edit's results (each object a grid row, see ObjetLigneRecherche): the matching
+  // rows and every parent above them stay, the other rows get a height of 0; an empty text
+  // shows every row. The selection is emptied: it could hold rows the filter hides.
+  void FiltrerLignes(TObject* ASender, const std::string& AText, const TSearchResults& AResults);
+  // The candidates carry their grid row as their object.
+  static TObject* ObjetLigneRecherche(int32_t ALigne) { return reinterpret_cast<TObject*>(static_cast<intptr_t>(ALigne)); }
+  static int32_t LigneObjetRecherche(TObject* AObjet) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(AObjet)); }
+  // Keeps the selected data rows to give them back when the search closes.
+  void MemoriserSelectionAvantRecherche();
+  // At the close: a list left without selection gets back the rows kept at the opening; a
+  // selection made meanwhile stays and is scrolled into view.
+  void RestaurerSelectionApresRecherche();
+  const TypeEnsemble<int32_t>& LignesFiltrees() const { return FLignesFiltrees; }
   // The cell veiled under a shell file drag (grid coordinates), empty when none.
   const TRect& RectFichierSurvole() const { return FRectFichierSurvole; }
   // The grid's drag mode.
@@ -709,7 +732,7 @@ private:
   TypeListe<int32_t> FSelectionAvantRecherche;
   TVnSkinPanel* FPanneauRecherche = nullptr;  // owned by the panel as component, nil until first use
   bool FConstructionRechercheEnCours = false;
-  TypeEnsemble<int32_t> FLignesFiltrees;  // grid rows kept by the row search; empty = no filter
+  TypeEnsemble<int32_t> FLignesFiltrees;  // grid rows hidden by the row search; empty = no filter
   bool FMiseAJourEnCours = false;
   uint8_t FTravauxDifferes = 0;
   std::vector<std::unique_ptr<TypeFixedBottomRow>> FFixedBottomRows;
