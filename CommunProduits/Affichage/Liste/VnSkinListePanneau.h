@@ -32,6 +32,7 @@ class TCurseurTri;
 class TDragControlVarne;
 class TInfosLibelle;
 class TMenuContextuel;
+class THourglass;
 class TSearchResults;
 class TVnCustomSkinListe;
 class TVnPopupMenu;
@@ -256,6 +257,13 @@ public:
   // selection made meanwhile stays and is scrolled into view.
   void RestaurerSelectionApresRecherche();
   const TypeEnsemble<int32_t>& LignesFiltrees() const { return FLignesFiltrees; }
+  // Progress of a long row-text collection started at DebutFiltrage (monotonic ms): the countdown
+  // shows only after half a second, centred on the grid; nothing before.
+  void AfficherSablier(double AMin, double AMax, double APosition);
+  void MasquerSablier();
+  void SetDebutFiltrage(int64_t ADebutMs) { FDebutFiltrage = ADebutMs; }
+  THourglass* Sablier() const { return FSablier; }
+  static constexpr int64_t DelaiSablierMs = 500;
   // The cell veiled under a shell file drag (grid coordinates), empty when none.
   const TRect& RectFichierSurvole() const { return FRectFichierSurvole; }
   // The grid's drag mode.
@@ -731,6 +739,8 @@ private:
   int32_t FHauteurZoneLibre = 0;
   TypeListe<int32_t> FSelectionAvantRecherche;
   TVnSkinPanel* FPanneauRecherche = nullptr;  // owned by the panel as component, nil until first use
+  THourglass* FSablier = nullptr;  // owned by the panel as component, nil until first needed
+  int64_t FDebutFiltrage = 0;  // monotonic ms
   bool FConstructionRechercheEnCours = false;
   TypeEnsemble<int32_t> FLignesFiltrees;  // grid rows hidden by the row search; empty = no filter
   bool FMiseAJourEnCours = false;

@@ -5,6 +5,8 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Affichage/Saisies/RechercheIntelligente.h"
 #include "CommunProduits/Xi/XiIndex.h"
+#include "CommunProduits/Affichage/Fiches/VnGaugeInfinie.h"
+#include "Plateforme/Threads/Thread.h"
 
 std::vector<TVnCustomSkinListe::TypeCandidatRecherche> TVnCustomSkinListe::CandidatsRecherche()
 {
@@ -86,4 +88,33 @@ void TVnCustomSkinListe::RestaurerSelectionApresRecherche()
     NotifierSelection();
   } else
     FListe->AfficherSelection();
+}
+
+void TVnCustomSkinListe::AfficherSablier(double AMin, double AMax, double APosition)
+{
+  // A short collection ends before the countdown would mean anything.
+  if (TickMonotoneMs() - FDebutFiltrage <= DelaiSablierMs)
+    return;
+  if (!FSablier) {
+    FSablier = Creer<THourglass>(this);
+    FSablier->SetVisible(false);
+    FSablier->SetParent(this);
+  }
+  if (!FSablier->GetVisible()) {
+    const TRect r = FListe->BoundsRect();
+    const int32_t LDemi = std::min(std::min(r.Width(), r.Height()) / 4, static_cast<int32_t>(::AdapterAuDPI(60, FListe->GetCurrentPPI())));
+    const TPoint c{r.Left + r.Width() / 2, r.Top + r.Height() / 2};
+    FSablier->SetBounds(c.X - LDemi, c.Y - LDemi, 2 * LDemi, 2 * LDemi);
+    FSablier->SetVisible(true);
+    FSablier->BringToFront();
+  }
+  FSablier->SetTemps(FDebutFiltrage, AMin, AMax, APosition);
+}
+
+void TVnCustomSkinListe::MasquerSablier()
+{
+  if (!FSablier)
+    return;
+  FSablier->SetVisible(false);
+  FSablier->Reinitialiser();
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Fiches/VnGaugeInfinie.h"
 #include "CommunProduits/Affichage/Saisies/RechercheIntelligente.h"
+#include "Plateforme/Threads/Thread.h"
 #include "tests/CommunProduits/Affichage/Liste/ArbreGrilleEssai.h"
 #include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
 
@@ -112,5 +114,28 @@ TEST_F(RechercheListeTest, FiltreVideLaSelectionEtLaFermetureLaRend)
   L->RestaurerSelectionApresRecherche();
   EXPECT_FALSE(L->EstLigneSelectionnee(2));
   EXPECT_TRUE(L->EstLigneSelectionnee(5));
+}
+TEST_F(RechercheListeTest, SablierApresUneDemiSecondeCentreSurLaGrille)
+{
+  L->SetDebutFiltrage(TickMonotoneMs());
+  L->AfficherSablier(0, 100, 10);
+  EXPECT_EQ(L->Sablier(), nullptr) << "too early for the countdown";
+
+  L->SetDebutFiltrage(TickMonotoneMs() - TVnCustomSkinListe::DelaiSablierMs - 50);
+  L->AfficherSablier(0, 100, 10);
+  THourglass* s = L->Sablier();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->GetVisible());
+  const TRect g = Grille()->BoundsRect(), r = s->BoundsRect();
+  EXPECT_EQ(r.Width(), r.Height());
+  EXPECT_LE(r.Width(), std::min(g.Width(), g.Height()) / 2);
+  EXPECT_NEAR(r.Left + r.Width() / 2, g.Left + g.Width() / 2, 1);
+  EXPECT_NEAR(r.Top + r.Height() / 2, g.Top + g.Height() / 2, 1);
+
+  L->MasquerSablier();
+  EXPECT_FALSE(s->GetVisible());
+  L->AfficherSablier(0, 100, 20);
+  EXPECT_EQ(L->Sablier(), s) << "made once";
+  EXPECT_TRUE(s->GetVisible());
 }
 }  // namespace
