@@ -783,7 +783,7 @@ void TVnCustomSkinListe::ReappliquerCurseursTri()
 
 bool TVnCustomSkinListe::LigneMasqueeParRecherche(int32_t ALigneDonnees)
 {
-  return FLignesFiltrees.Count() > 0 && !FLignesFiltrees.Contient(ALigneDonnees + FListe->FixedRows() - 1);
+  return FLignesFiltrees.Count() > 0 && FLignesFiltrees.Contient(ALigneDonnees + FListe->FixedRows() - 1);
 }
 
 bool TVnCustomSkinListe::ZoomPermis() { return !FGestionExportCSVMultiListes && FAscenseurV && FAscenseurV->GetVisible(); }

@@ -32,6 +32,8 @@ class TCurseurTri;
 class TDragControlVarne;
 class TInfosLibelle;
 class TMenuContextuel;
+class THourglass;
+class TSearchResults;
 class TVnCustomSkinListe;
 class TVnPopupMenu;
 
@@ -242,6 +244,35 @@ public:
   bool GetVisuTableAffModale() const { return FVisuTableAffModale; }
   bool EstModeTableur() const { return FModeTableur; }
   bool RechercheAffichee() const;
+  // ---- Row search: the candidates, the filter, the selection put back at the close
+  struct TypeCandidatRecherche
+  {
+    std::string Texte;  // the row's cells joined by a space
+    int32_t Ligne = 0;  // its grid row
+  };
+  // The candidates of the search, one per data row (grouping rows expanded first); empty when
+  // the list has no data row or no text.
+  std::vector<TypeCandidatRecherche> CandidatsRecherche();
+  // The search edit's results (each object a grid row, see ObjetLigneRecherche): the matching
+  // rows and every parent above them stay, the other rows get a height of 0; an empty text
+  // shows every row. The selection is emptied: it could hold rows the filter hides.
+  void FiltrerLignes(TObject* ASender, const std::string& AText, const TSearchResults& AResults);
+  // The candidates carry their grid row as their object.
+  static TObject* ObjetLigneRecherche(int32_t ALigne) { return reinterpret_cast<TObject*>(static_cast<intptr_t>(ALigne)); }
+  static int32_t LigneObjetRecherche(TObject* AObjet) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(AObjet)); }
+  // Keeps the selected data rows to give them back when the search closes.
+  void MemoriserSelectionAvantRecherche();
+  // At the close: a list left without selection gets back the rows kept at the opening; a
+  // selection made meanwhile stays and is scrolled into view.
+  void RestaurerSelectionApresRecherche();
+  const TypeEnsemble<int32_t>& LignesFiltrees() const { return FLignesFiltrees; }
+  // Progress of a long row-text collection started at DebutFiltrage (monotonic ms): the countdown
+  // shows only after half a second, centred on the grid; nothing before.
+  void AfficherSablier(double AMin, double AMax, double APosition);
+  void MasquerSablier();
+  void SetDebutFiltrage(int64_t ADebutMs) { FDebutFiltrage = ADebutMs; }
+  THourglass* Sablier() const { return FSablier; }
+  static constexpr int64_t DelaiSablierMs = 500;
   // The cell veiled under a shell file drag (grid coordinates), empty when none.
   const TRect& RectFichierSurvole() const { return FRectFichierSurvole; }
   // The grid's drag mode.
@@ -732,8 +763,10 @@ private:
   int32_t FHauteurZoneLibre = 0;
   TypeListe<int32_t> FSelectionAvantRecherche;
   TVnSkinPanel* FPanneauRecherche = nullptr;  // owned by the panel as component, nil until first use
+  THourglass* FSablier = nullptr;  // owned by the panel as component, nil until first needed
+  int64_t FDebutFiltrage = 0;  // monotonic ms
   bool FConstructionRechercheEnCours = false;
-  TypeEnsemble<int32_t> FLignesFiltrees;  // grid rows kept by the row search; empty = no filter
+  TypeEnsemble<int32_t> FLignesFiltrees;  // grid rows hidden by the row search; empty = no filter
   bool FMiseAJourEnCours = false;
   uint8_t FTravauxDifferes = 0;
   std::vector<std::unique_ptr<TypeFixedBottomRow>> FFixedBottomRows;
