@@ -45,6 +45,14 @@ protected:
     }
     return ACondition();
   }
+  // A left click in the middle of the control, through the window's own mouse messages.
+  static void Cliquer(TControl* AControle)
+  {
+    const TPoint P = AControle->ClientToScreen({AControle->GetWidth() / 2, AControle->GetHeight() / 2});
+    InjecterSouris(WM_LBUTTONDOWN, P, MK_LBUTTON);
+    InjecterSouris(WM_LBUTTONUP, P);
+    Application->ProcessMessages();
+  }
   // Pumps for about ADuree ms.
   static void Pomper(int ADuree)
   {

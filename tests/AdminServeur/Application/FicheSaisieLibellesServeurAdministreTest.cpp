@@ -43,13 +43,6 @@ protected:
     InjecterTexte(ATexte);
     Application->ProcessMessages();
   }
-  static void Cliquer(TControl* AControle)
-  {
-    const TPoint P = AControle->ClientToScreen({AControle->GetWidth() / 2, AControle->GetHeight() / 2});
-    InjecterSouris(WM_LBUTTONDOWN, P, MK_LBUTTON);
-    InjecterSouris(WM_LBUTTONUP, P);
-    Application->ProcessMessages();
-  }
 };
 
 TEST_F(FicheSaisieLibelles, TextesEtBoutons)

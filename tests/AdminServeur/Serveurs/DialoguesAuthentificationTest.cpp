@@ -73,13 +73,6 @@ protected:
     InjecterTouche(WM_KEYUP, AKey);
     Application->ProcessMessages();
   }
-  static void Cliquer(TControl* AControle)
-  {
-    const TPoint P = AControle->ClientToScreen({AControle->GetWidth() / 2, AControle->GetHeight() / 2});
-    InjecterSouris(WM_LBUTTONDOWN, P, MK_LBUTTON);
-    InjecterSouris(WM_LBUTTONUP, P);
-    Application->ProcessMessages();
-  }
 
   TMessagesConsoleInstalles FMessages;
   TLienPolitiqueInstalle FLien;
