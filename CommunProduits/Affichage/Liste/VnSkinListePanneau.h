@@ -248,6 +248,8 @@ public:
   void DesactiverModeTableur();
   // Header labels of the sheet: letters for a grid column, data row number for a grid row.
   std::string LibelleLigneTableur(int32_t ALigne) const;
+  // Every column forgets the cells the statistics captured and its selection and highlight marks.
+  void ReinitialiserStatsColonnes();
   bool RechercheAffichee() const;
   // ---- Row search: the candidates, the filter, the selection put back at the close
   struct TypeCandidatRecherche

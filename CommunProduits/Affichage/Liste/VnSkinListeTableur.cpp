@@ -58,9 +58,27 @@ void TVnCustomSkinListe::DesactiverModeTableur()
     return;
   FModeTableur = false;
   FSourceStatistiques = nullptr;
+  ReinitialiserStatsColonnes();
   if (FEnDestruction)
     return;
   FListe->ViderSelectionCellules();
   FListe->DefinirOptionsSansPeinture(FOptionsAvantTableur, FKltOptionsAvantTableur);
   Reorganiser();
+}
+
+// ---- Statistics marks --------------------------------------------------------------------------
+
+void TVnCustomSkinListe::ReinitialiserStatsColonnes()
+{
+  // The descriptors may already be gone while the panel is destroyed.
+  if (FEnDestruction)
+    return;
+  for (TAbstractInfoColonne* LColonne : FListe->ColonnesOrdonnees()) {
+    if (!LColonne)
+      continue;
+    if (LColonne->FStatInfosCell)
+      LColonne->FStatInfosCell->clear();
+    LColonne->Selected = false;
+    LColonne->Highlighted = false;
+  }
 }

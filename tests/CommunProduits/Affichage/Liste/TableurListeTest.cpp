@@ -79,3 +79,21 @@ TEST_F(TableurListe, LesLignesSontNumeroteesDepuisLaPremiereLigneDeDonnees)
   EXPECT_EQ(L->LibelleLigneTableur(5), "4");
   EXPECT_EQ(L->LibelleLigneTableur(1), "0");
 }
+
+TEST_F(TableurListe, QuitterLaFeuilleEffaceLesMarquesEtLesCellulesCaptureesDeChaqueColonne)
+{
+  L->ActiverModeTableur();
+  ASSERT_EQ(std::distance(Grille()->ColonnesOrdonnees().begin(), Grille()->ColonnesOrdonnees().end()), 4);
+  for (TAbstractInfoColonne* c : Grille()->ColonnesOrdonnees()) {
+    c->Selected = true;
+    c->Highlighted = true;
+    c->FStatInfosCell = std::make_unique<std::vector<TypeInfosCell>>(3);
+  }
+  L->DesactiverModeTableur();
+  for (TAbstractInfoColonne* c : Grille()->ColonnesOrdonnees()) {
+    EXPECT_FALSE(c->Selected) << c->Nom;
+    EXPECT_FALSE(c->Highlighted) << c->Nom;
+    ASSERT_NE(c->FStatInfosCell, nullptr);
+    EXPECT_TRUE(c->FStatInfosCell->empty()) << c->Nom;
+  }
+}
