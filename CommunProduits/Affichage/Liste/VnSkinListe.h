@@ -479,6 +479,12 @@ public:
   void RestaurerSelection(std::span<const uint32_t> AArticles);
   void CapturerSelection(TTableauCardinaux& AArticles, bool& ALignesGardees, TTableauCardinaux& ALignes);
   const TGridCellsSelection& CellsSelection() const { return FCellsSelection; }
+  // Spreadsheet letters of grid column AColonne (0-based, fixed columns included): A..Z, AA..
+  static std::string LettresColonne(int32_t AColonne);
+  // Both option sets at once, nothing painted in between (the spreadsheet mode's switch).
+  void DefinirOptionsSansPeinture(TListOptions AOptions, TKltOptions AKltOptions);
+  // Silent: the cell selection only, rows and columns untouched.
+  void ViderSelectionCellules() { FCellsSelection.clear(); }
   void SelectionnerCelluleSeule(const TListCoord& ACellule);
   void SelectionnerPlageCellules(const TListCoord& AAncre, const TListCoord& ACible);
   void ViderSelectionColonnes();

@@ -281,10 +281,10 @@ const IPtr<IInterfaceurListe>& TVnCustomSkinListe::GetInterfaceurListe() const {
 
 void TVnCustomSkinListe::FermerStatistiques()
 {
-  // The statistics window and its source are dropped without telling the window back.
+  // The statistics window is dropped without telling the window back; the sheet's options are put
+  // back with the mode.
   FFicheStatistiques = nullptr;
-  FSourceStatistiques = nullptr;
-  FModeTableur = false;
+  DesactiverModeTableur();
 }
 
 // ---- Sort cursors and menus -----------------------------------------------------------------------

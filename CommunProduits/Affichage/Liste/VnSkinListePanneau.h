@@ -243,6 +243,13 @@ public:
   void SetGestionExportCSVMultiListes(const IPtr<IGestionExportCSVMultiListes>& A);
   bool GetVisuTableAffModale() const { return FVisuTableAffModale; }
   bool EstModeTableur() const { return FModeTableur; }
+  // The read-only sheet: cells selected like a spreadsheet, the list's own options put back on leaving.
+  void ActiverModeTableur();
+  void DesactiverModeTableur();
+  // Header labels of the sheet: letters for a grid column, data row number for a grid row.
+  std::string LibelleLigneTableur(int32_t ALigne) const;
+  // Every column forgets the cells the statistics captured and its selection and highlight marks.
+  void ReinitialiserStatsColonnes();
   bool RechercheAffichee() const;
   // ---- Row search: the candidates, the filter, the selection put back at the close
   struct TypeCandidatRecherche
@@ -794,6 +801,8 @@ private:
   IPtr<IInterface> FFicheStatistiques;
   IPtr<IInterface> FFicheVisuTableAff;
   bool FModeTableur = false;
+  TListOptions FOptionsAvantTableur;
+  TKltOptions FKltOptionsAvantTableur;
   IPtr<IInterface> FSourceStatistiques;
   bool FRestaurationTrisEnCours = false;
   void ChargerTris(IPersistanceColonnes& APersistance);

@@ -960,13 +960,7 @@ TVarneListe::TMetaInfosCell* TVarneListe::MetaInfosCellule(const TListCoord& ACe
 
 std::string TVarneListe::NomCellule(const TListCoord& ACellule) const
 {
-  std::string LLettres;
-  int32_t n = ACellule.X;
-  do {
-    LLettres.insert(LLettres.begin(), static_cast<char>('A' + n % 26));
-    n = n / 26 - 1;
-  } while (n >= 0);
-  return LLettres + std::to_string(ACellule.Y - FFixedRows + 1);
+  return LettresColonne(ACellule.X) + std::to_string(ACellule.Y - FFixedRows + 1);
 }
 
 // ---- Capture of single cells --------------------------------------------------------------------
