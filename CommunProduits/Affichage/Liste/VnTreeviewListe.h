@@ -150,6 +150,8 @@ public:
 
   // ---- Events of the nodes (Sender the tree view)
   TProcNodeEvent OnNodeChange;
+  // Whether a node's row may be selected; every row may without it.
+  TProcAcceptNodeEvent OnNodeChanging;
   TProcNodeEvent OnNodeExpanded;
   TProcNodeEvent OnNodeCollapsed;
   TProcAcceptNodeEvent OnNodeExpanding;
