@@ -4,6 +4,7 @@
 
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
+#include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 
 namespace
 {
@@ -88,4 +89,33 @@ bool TInfoColonneTreeList::CompleterInfosCumul(uint32_t ANumero, TypeInfoCumul& 
   if (LAccepte)
     AInfosCumul.OptionsCumul.Inclure(ocSelectionnable);
   return true;
+}
+
+void TInfoColonneTreeList::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                                                     bool& AContinuerEdition)
+{
+  AContinuerEdition = false;
+  uint32_t LNumero = 0;
+  TypeTreeNode LNoeud;
+  if (!KltStringList || !KltStringList->ArticleDeLigne(ARow, LNumero, false) || !FTreeview->TrouverNoeud(LNumero, LNoeud) ||
+      !LNoeud.Enabled || LNoeud.LockEnableCheck)
+    return;
+  std::string LTexte = LNoeud.Caption;
+  bool LAccepte = true;
+  if (FTreeview->OnNodeEditing)
+    FTreeview->OnNodeEditing(FTreeview, LNumero, LNoeud, LTexte, LAccepte);
+  if (!LAccepte)
+    return;
+  if (!EditerTexteCelluleSurPlace(KltStringList, KltStringList->GetRectEdition(), LongueurMaxLibelleNoeud, 0, nullptr, AToucheFinale,
+                                  LTexte))
+    return;
+  // The entry may have run the screen's code: the node is read again before it is written.
+  if (!FTreeview->TrouverNoeud(LNumero, LNoeud))
+    return;
+  LNoeud.Caption = LTexte;
+  if (!FTreeview->TableArbre()->EcrireNoeud(LNumero, LNoeud))
+    return;
+  KltStringList->Invalidate();
+  if (FTreeview->OnNodeEdited)
+    FTreeview->OnNodeEdited(FTreeview, LNumero, LNoeud);
 }

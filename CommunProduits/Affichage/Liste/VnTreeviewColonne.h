@@ -21,6 +21,9 @@ using TMesureTexte = std::function<int32_t(const std::string&)>;
 // is never cut. Empty for an absent node.
 std::string CheminTitreNoeud(TTableAffTreeList& ATable, uint32_t ANumero, int32_t ALargeurMax, const TMesureTexte& AMesure);
 
+// The longest caption a node's entry takes.
+inline constexpr int LongueurMaxLibelleNoeud = 255;
+
 class TInfoColonneTreeList : public TAbstractInfoColonne
 {
   VN_CLASSE(TInfoColonneTreeList, TAbstractInfoColonne)
@@ -34,6 +37,9 @@ public:
   // The options of a node's row: expandable unless the buttons are locked, dragged and edited
   // as the list allows, selectable when OnNodeChanging accepts the node.
   bool CompleterInfosCumul(uint32_t ANumero, TypeInfoCumul& AInfosCumul, TypeInfosCell& ASpecialiserCell) override;
+  // The caption of an enabled, unlocked node is entered over its cell and stored; the grid never
+  // goes on to another cell.
+  void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition) override;
 
 private:
   TVnTreeviewListe* FTreeview = nullptr;  // weak: the tree view owns the grid that owns the column

@@ -152,6 +152,10 @@ public:
   TProcNodeEvent OnNodeChange;
   // Whether a node's row may be selected; every row may without it.
   TProcAcceptNodeEvent OnNodeChanging;
+  // The caption proposed for entry may be changed or the entry refused.
+  TProcAcceptEditingEvent OnNodeEditing;
+  // After an entered caption is stored.
+  TProcNodeEvent OnNodeEdited;
   TProcNodeEvent OnNodeExpanded;
   TProcNodeEvent OnNodeCollapsed;
   TProcAcceptNodeEvent OnNodeExpanding;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
+#include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "tests/Commun/FicheEssai.h"
 
 namespace
@@ -20,7 +21,10 @@ protected:
     A = Creer<TVnTreeviewListe>(FFiche);
     A->SetBounds(0, 0, 300, 300);
     A->SetParent(FFiche);
-    FColonne.CreateColTreeList(A);
+    // The grid owns its columns.
+    FColonne = Creer<TInfoColonneTreeList>();
+    FColonne->CreateColTreeList(A);
+    A->Grille()->AjouterColonne(FColonne);
   }
   uint32_t Fils(const std::string& APere, const std::string& ANom, const std::string& ACaption = {})
   {
@@ -30,7 +34,7 @@ protected:
   {
     TypeInfoCumul LInfos;
     TypeInfosCell LCell;
-    EXPECT_TRUE(FColonne.CompleterInfosCumul(Noms.at(ANom), LInfos, LCell));
+    EXPECT_TRUE(FColonne->CompleterInfosCumul(Noms.at(ANom), LInfos, LCell));
     EXPECT_EQ(LInfos.GestionFlecheSansFils, gfssInvisible);
     return LInfos.OptionsCumul;
   }
@@ -47,15 +51,19 @@ protected:
   } FRefus;
 
   TVnTreeviewListe* A = nullptr;
-  TInfoColonneTreeList FColonne;
+  TInfoColonneTreeList* FColonne = nullptr;
   std::map<std::string, uint32_t> Noms;
 };
 
 TEST_F(TreeviewColonne, LaColonneSansNomNiLargeurAppartientAuTreeview)
 {
-  EXPECT_EQ(FColonne.Nom, "0");
-  EXPECT_EQ(FColonne.Largeur, 0);
-  EXPECT_EQ(FColonne.Treeview(), A);
+  // Before it joins the grid, which gives every column its least width.
+  TInfoColonneTreeList* LColonne = Creer<TInfoColonneTreeList>();
+  LColonne->CreateColTreeList(A);
+  EXPECT_EQ(LColonne->Nom, "0");
+  EXPECT_EQ(LColonne->Largeur, 0);
+  EXPECT_EQ(LColonne->Treeview(), A);
+  LColonne->Free();
 }
 
 TEST_F(TreeviewColonne, LesOptionsDuGroupeSuiventLaListeEtLesEvenements)
@@ -112,5 +120,89 @@ TEST_F(TreeviewColonne, LeCheminCoupeParCaracteresEtLitLeTexteDuHtml)
   EXPECT_EQ(Chemin("F", 1000), " \\Élèves inscrits à l'étude\\Élèves étude\\F");
   // The cut keeps nine whole characters.
   EXPECT_EQ(Chemin("F", 10), " \\Élèves in...\\Élèves étude\\F");
+}
+
+// The in-place entry: notes what it is offered and answers the text the test chose.
+class TSaisieEssai : public TObjetInterfacable, public ISaisiesSurPlace
+{
+  VN_CLASSE(TSaisieEssai, TObjetInterfacable, ISaisiesSurPlace)
+public:
+  bool SaisirTexteDansRect(TControl*, const TRect&, int ALongueurMax, bool, bool, TypeFiltreToucheValidation,
+                           TypeToucheDeValidation& AToucheFinale, std::string& ATexte, const TypeProcKeyOverride&, bool) override
+  {
+    ++Appels;
+    Propose = ATexte;
+    LongueurMax = ALongueurMax;
+    AToucheFinale = tvRetour;
+    if (!Valide)
+      return false;
+    ATexte = Reponse;
+    return true;
+  }
+  int Appels = 0;
+  std::string Propose;
+  int LongueurMax = 0;
+  bool Valide = true;
+  std::string Reponse = "Nouveau";
+};
+
+struct TEcouteEdition : TObject
+{
+  std::string Remplacement;  // empty: the caption is proposed unchanged
+  bool Accepte = true;
+  std::vector<std::string> Notes;
+  void Edition(TObject*, uint32_t, const TypeTreeNode&, std::string& AText, bool& AAccept)
+  {
+    if (!Remplacement.empty())
+      AText = Remplacement;
+    AAccept = Accepte;
+  }
+  void Edite(TObject*, uint32_t, const TypeTreeNode& ANode) { Notes.push_back(ANode.Caption); }
+};
+
+TEST_F(TreeviewColonne, LaSaisieDuLibelleEcritLeNoeudAccepte)
+{
+  IPtr<TSaisieEssai> LSaisie(Creer<TSaisieEssai>());
+  TInscriptionService<ISaisiesSurPlace> LInscription(IPtr<ISaisiesSurPlace>(LSaisie.get()));
+  TEcouteEdition LEcoute;
+  A->OnNodeEditing = TProcAcceptEditingEvent(&LEcoute, &TEcouteEdition::Edition);
+  A->OnNodeEdited = TProcNodeEvent(&LEcoute, &TEcouteEdition::Edite);
+  const uint32_t LNoeud = Fils("", "A", "Ancien");
+  auto Editer = [&] {
+    TypeToucheDeValidation LTouche = tvAucune;
+    bool LContinuer = true;
+    FColonne->AppliquerProcedureEdition(A->FixedCols(), A->LigneDuNoeud(LNoeud), LTouche, LContinuer);
+    EXPECT_FALSE(LContinuer);
+  };
+
+  Editer();
+  EXPECT_EQ(LSaisie->Propose, "Ancien");
+  EXPECT_EQ(LSaisie->LongueurMax, 255);
+  EXPECT_EQ(A->GetNoeud(LNoeud).Caption, "Nouveau");
+  EXPECT_EQ(LEcoute.Notes, std::vector<std::string>{"Nouveau"});
+
+  // The screen proposes its own text; an abandoned entry keeps the caption.
+  LEcoute.Remplacement = "Proposé";
+  LSaisie->Valide = false;
+  Editer();
+  EXPECT_EQ(LSaisie->Propose, "Proposé");
+  EXPECT_EQ(A->GetNoeud(LNoeud).Caption, "Nouveau");
+  EXPECT_EQ(LEcoute.Notes.size(), 1u);
+
+  // Refused by the screen, disabled or locked: no entry at all.
+  LSaisie->Valide = true;
+  LEcoute.Accepte = false;
+  Editer();
+  LEcoute.Accepte = true;
+  for (auto LModifier : {+[](TypeTreeNode& N) { N.Enabled = false; }, +[](TypeTreeNode& N) { N.LockEnableCheck = true; }}) {
+    TypeTreeNode LLu = A->GetNoeud(LNoeud);
+    TypeTreeNode LChange = LLu;
+    LModifier(LChange);
+    ASSERT_TRUE(A->TableArbre()->EcrireNoeud(LNoeud, LChange));
+    Editer();
+    ASSERT_TRUE(A->TableArbre()->EcrireNoeud(LNoeud, LLu));
+  }
+  EXPECT_EQ(LSaisie->Appels, 2);
+  EXPECT_EQ(A->GetNoeud(LNoeud).Caption, "Nouveau");
 }
 }  // namespace
