@@ -119,3 +119,41 @@ void TInfoColonneTreeList::AppliquerProcedureEdition(int32_t ACol, int32_t ARow,
   if (FTreeview->OnNodeEdited)
     FTreeview->OnNodeEdited(FTreeview, LNumero, LNoeud);
 }
+
+std::string TInfoColonneTreeList::TexteComptes(uint32_t ANumero, const TypeTreeNode& ANoeud)
+{
+  const int32_t LNombreFils = FTreeview->GetNombreFils(ANumero);
+  if (FTreeview->GetShowCheckCount() && LNombreFils > 0) {
+    int32_t LCoches = ANoeud.CustomCheckCount;
+    int32_t LCases = ANoeud.CustomChildCount;
+    if (!ANoeud.HasCustomCheckCount || !ANoeud.HasCustomChildCount) {
+      int32_t LCochesVues = 0;
+      int32_t LCasesVues = 0;
+      // The table answers direct children only: the branch is walked here, every depth.
+      std::vector<uint32_t> LAVoir = ANoeud.NumerosFils.EnVecteur();
+      TypeTreeNode LDescendant;
+      while (!LAVoir.empty()) {
+        const uint32_t n = LAVoir.back();
+        LAVoir.pop_back();
+        if (!FTreeview->TrouverNoeud(n, LDescendant))
+          continue;
+        if (LDescendant.CheckType != ncNone) {
+          ++LCasesVues;
+          LCochesVues += LDescendant.Checked ? 1 : 0;
+        }
+        for (uint32_t f : LDescendant.NumerosFils.EnVecteur())
+          LAVoir.push_back(f);
+      }
+      if (!ANoeud.HasCustomCheckCount)
+        LCoches = LCochesVues;
+      if (!ANoeud.HasCustomChildCount)
+        LCases = LCasesVues;
+    }
+    return "(" + std::to_string(LCoches) + "/" + std::to_string(LCases) + ")";
+  }
+  if (!FTreeview->GetShowChildCount())
+    return {};
+  if (ANoeud.HasCustomChildCount)
+    return "(" + std::to_string(ANoeud.CustomChildCount) + ")";
+  return LNombreFils > 0 ? "(" + std::to_string(LNombreFils) + ")" : std::string();
+}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "CommunProduits/Affichage/DonneesListe/TableAffTreeList.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 
 class TVnTreeviewListe;
@@ -37,6 +38,10 @@ public:
   // The options of a node's row: expandable unless the buttons are locked, dragged and edited
   // as the list allows, selectable when OnNodeChanging accepts the node.
   bool CompleterInfosCumul(uint32_t ANumero, TypeInfoCumul& AInfosCumul, TypeInfosCell& ASpecialiserCell) override;
+  // The counts drawn after a node's caption: "(checked/total)" of the boxes of its branch under
+  // ShowCheckCount, else "(children)" under ShowChildCount; a screen's custom count replaces the
+  // walked one, and the branch is not walked when both are custom. Empty without children.
+  std::string TexteComptes(uint32_t ANumero, const TypeTreeNode& ANoeud);
   // The caption of an enabled, unlocked node is entered over its cell and stored; the grid never
   // goes on to another cell.
   void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition) override;

@@ -122,6 +122,39 @@ TEST_F(TreeviewColonne, LeCheminCoupeParCaracteresEtLitLeTexteDuHtml)
   EXPECT_EQ(Chemin("F", 10), " \\Élèves in...\\Élèves étude\\F");
 }
 
+TEST_F(TreeviewColonne, LesComptesDuNoeudSuiventSaBrancheOuLesComptesDeLEcran)
+{
+  Fils("", "A");
+  for (auto [LPere, LNom, LCase, LCoche] : {std::tuple{"A", "B", ncCheck, true}, std::tuple{"B", "C", ncCheck, false},
+                                            std::tuple{"B", "D", ncCheck, true}, std::tuple{"A", "E", ncNone, false}}) {
+    TypeTreeNode LNoeud = DefaultTreeNode(LNom, nullptr);
+    LNoeud.CheckType = LCase;
+    LNoeud.Checked = LCoche;
+    Noms[LNom] = A->AjouterNoeud(Noms.at(LPere), LNoeud);
+  }
+  auto Comptes = [&](const std::string& ANom, auto AModifier) {
+    TypeTreeNode LNoeud = A->GetNoeud(Noms.at(ANom));
+    AModifier(LNoeud);
+    return FColonne->TexteComptes(Noms.at(ANom), LNoeud);
+  };
+  auto Tel = [](TypeTreeNode&) {};
+  auto CocheesPerso = [](TypeTreeNode& N) { N.HasCustomCheckCount = true, N.CustomCheckCount = 7; };
+  auto FilsPerso = [](TypeTreeNode& N) { N.HasCustomChildCount = true, N.CustomChildCount = 9; };
+  auto DeuxPerso = [&](TypeTreeNode& N) { CocheesPerso(N), FilsPerso(N); };
+
+  EXPECT_EQ(Comptes("A", Tel), "") << "neither count shown";
+  A->SetShowChildCount(true);
+  EXPECT_EQ(Comptes("A", Tel), "(2)") << "direct children only";
+  EXPECT_EQ(Comptes("C", Tel), "");
+  EXPECT_EQ(Comptes("C", FilsPerso), "(9)");
+  A->SetShowCheckCount(true);
+  EXPECT_EQ(Comptes("A", Tel), "(2/3)") << "every depth, boxes only";
+  EXPECT_EQ(Comptes("A", CocheesPerso), "(7/3)");
+  EXPECT_EQ(Comptes("A", FilsPerso), "(2/9)");
+  EXPECT_EQ(Comptes("A", DeuxPerso), "(7/9)");
+  EXPECT_EQ(Comptes("C", FilsPerso), "(9)") << "no children: the child count form";
+}
+
 // The in-place entry: notes what it is offered and answers the text the test chose.
 class TSaisieEssai : public TObjetInterfacable, public ISaisiesSurPlace
 {
