@@ -21,10 +21,7 @@ protected:
     A = Creer<TVnTreeviewListe>(FFiche);
     A->SetBounds(0, 0, 300, 300);
     A->SetParent(FFiche);
-    // The grid owns its columns.
-    FColonne = Creer<TInfoColonneTreeList>();
-    FColonne->CreateColTreeList(A);
-    A->Grille()->AjouterColonne(FColonne);
+    FColonne = A->ColonneArbre();
   }
   uint32_t Fils(const std::string& APere, const std::string& ANom, const std::string& ACaption = {})
   {
@@ -57,6 +54,11 @@ protected:
 
 TEST_F(TreeviewColonne, LaColonneSansNomNiLargeurAppartientAuTreeview)
 {
+  ASSERT_NE(FColonne, nullptr);
+  EXPECT_EQ(FColonne->Treeview(), A);
+  EXPECT_EQ(FColonne->GetKltStringList(), A->Grille());
+  // Sized to the list at construction, so that a click on a row lands in the column.
+  EXPECT_GT(A->GetLargeurColonne(FColonne->Numero), A->DefaultRowHeight() * 4);
   // Before it joins the grid, which gives every column its least width.
   TInfoColonneTreeList* LColonne = Creer<TInfoColonneTreeList>();
   LColonne->CreateColTreeList(A);
