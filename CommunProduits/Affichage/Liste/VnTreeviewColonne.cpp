@@ -157,3 +157,17 @@ std::string TInfoColonneTreeList::TexteComptes(uint32_t ANumero, const TypeTreeN
     return "(" + std::to_string(ANoeud.CustomChildCount) + ")";
   return LNombreFils > 0 ? "(" + std::to_string(LNombreFils) + ")" : std::string();
 }
+
+void TInfoColonneTreeList::DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState)
+{
+  if (!KltStringList || FTreeview->GetNombreNoeuds() == 0)
+    return;
+  const std::vector<uint32_t> LSelection = FTreeview->GetNoeudsSelectionnes();
+  std::string LChemin;
+  if (!LSelection.empty()) {
+    TCanvas& LCanvas = KltStringList->GetCanvas();
+    LChemin = CheminTitreNoeud(*FTreeview->TableArbre(), LSelection.front(), ARect.Width(),
+                               [&LCanvas](const std::string& S) { return static_cast<int32_t>(LCanvas.TextWidth(S)); });
+  }
+  KltStringList->DrawTitle(ARect, LChemin, LChemin, false, clNone, clNone, clNone, {});
+}

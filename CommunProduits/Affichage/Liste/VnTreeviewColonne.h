@@ -38,6 +38,8 @@ public:
   // The options of a node's row: expandable unless the buttons are locked, dragged and edited
   // as the list allows, selectable when OnNodeChanging accepts the node.
   bool CompleterInfosCumul(uint32_t ANumero, TypeInfoCumul& AInfosCumul, TypeInfosCell& ASpecialiserCell) override;
+  // The title row names the first selected node's path, shortened to the cell's width.
+  void DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
   // The counts drawn after a node's caption: "(checked/total)" of the boxes of its branch under
   // ShowCheckCount, else "(children)" under ShowChildCount; a screen's custom count replaces the
   // walked one, and the branch is not walked when both are custom. Empty without children.

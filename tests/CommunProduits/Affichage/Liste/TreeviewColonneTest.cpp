@@ -7,6 +7,7 @@
 
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
+#include "tests/Commun/ComparaisonCaptures.h"
 #include "tests/Commun/FicheEssai.h"
 
 namespace
@@ -241,3 +242,31 @@ TEST_F(TreeviewColonne, LaSaisieDuLibelleEcritLeNoeudAccepte)
   EXPECT_EQ(A->GetNoeud(LNoeud).Caption, "Nouveau");
 }
 }  // namespace
+
+namespace
+{
+HWND FicheDuCheminTitre()
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 260, 160);
+  f->SetCaption("Arbre");
+  auto* A = Creer<TVnTreeviewListe>(f);
+  A->SetBounds(0, 0, 260, 160);
+  A->SetParent(f);
+  A->SetShowNodePath(true);
+  const uint32_t LA = A->AjouterNoeud(0, DefaultTreeNode("Administration du serveur", nullptr));
+  const uint32_t LB = A->AjouterNoeud(LA, DefaultTreeNode("Bases", nullptr));
+  const uint32_t LC = A->AjouterNoeud(LB, DefaultTreeNode("Comptes des personnels", nullptr));
+  A->DeployerNoeud(LA, true);
+  A->SelectionnerNoeud(LC);
+  f->Show();
+  return f->Handle();
+}
+}  // namespace
+
+// The path of a deep node does not fit: the long top-level text reads shortened in the title row.
+TEST(CapturesTreeviewColonneDeathTest, CheminTitreRaccourci)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/TreeviewCheminTitre", []() -> HWND { return FicheDuCheminTitre(); }, (TToleranceCapture{24, 0.01}));
+}
