@@ -1,5 +1,7 @@
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
 
+#include "CommunProduits/Affichage/Liste/VnTreeviewColonne.h"
+
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 #include "Plateforme/Dessin/Arrondi.h"
@@ -50,6 +52,10 @@ void TVnTreeviewListe::ConfigureTreeview()
   FTable->SurReplierSiVide = TProcAcceptNodeEvent(this, &TVnTreeviewListe::TableRepliement);
   FTable->SurSuppressionNoeuds = TProcDeletingEvent(this, &TVnTreeviewListe::TableSuppression);
   FTable->SurRafraichissement = [this] { RecompterLignes(); };
+  // The grid owns its columns; the tree view keeps a weak pointer to its one column.
+  FColonne = Creer<TInfoColonneTreeList>();
+  FColonne->CreateColTreeList(this);
+  Grille()->AjouterColonne(FColonne);
 
   SurSuppression = TNotifyEvent(this, &TVnTreeviewListe::ListeSuppression);
   SurSelection = TNotifyEvent(this, &TVnTreeviewListe::ListeSelection);
@@ -61,6 +67,7 @@ void TVnTreeviewListe::ConfigureTreeview()
   LibelleExtraction()->SetVisible(false);
   LibelleSelection()->SetVisible(false);
   SetAvecBoutonDeploiement(true);
+  SetLargeurColonne(FColonne->Numero, GetWidth() - LargeurHorsColonnes());
 }
 
 void TVnTreeviewListe::ChangeScale(int M, int D)

@@ -32,6 +32,7 @@ struct TypeNodeInfo
 };
 
 class TVnTreeviewListe;
+class TInfoColonneTreeList;
 // What a node dragged over another may become: refused, dropped inside the target, or placed
 // by a line under or over the target's row.
 enum class TypeDepotNoeud : uint8_t { Refuse, Dedans, LigneDessous, LigneDessus };
@@ -46,6 +47,8 @@ public:
   void AfterConstruction() override;
 
   TTableAffTreeList* TableArbre() const { return FTable; }
+  // The one column of the grid, which draws and edits the nodes.
+  TInfoColonneTreeList* ColonneArbre() const { return FColonne; }
 
   // ---- Published properties
   bool GetActiverCreation() const { return GetAvecBoutonPlus(); }
@@ -150,6 +153,12 @@ public:
 
   // ---- Events of the nodes (Sender the tree view)
   TProcNodeEvent OnNodeChange;
+  // Whether a node's row may be selected; every row may without it.
+  TProcAcceptNodeEvent OnNodeChanging;
+  // The caption proposed for entry may be changed or the entry refused.
+  TProcAcceptEditingEvent OnNodeEditing;
+  // After an entered caption is stored.
+  TProcNodeEvent OnNodeEdited;
   TProcNodeEvent OnNodeExpanded;
   TProcNodeEvent OnNodeCollapsed;
   TProcAcceptNodeEvent OnNodeExpanding;
@@ -190,6 +199,7 @@ private:
   TProcAcceptNodeEvent FOnNodeForcerHint;
 
   TTableAffTreeList* FTable = nullptr;  // held by FGardeTable
+  TInfoColonneTreeList* FColonne = nullptr;  // weak: the grid's
   IPtr<IAvecConteneur> FGardeTable;
   TypeEnsemble<uint32_t> FSelectionMemorisee;
   int32_t FProfondeurMiseAJour = 0;
