@@ -7,6 +7,7 @@
 #include "CommunProduits/Affichage/Controles/VnHintCommun.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
+#include "CommunProduits/Affichage/Fiches/InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
@@ -15,6 +16,7 @@
 #include "Plateforme/Vcl/Forms.h"
 
 TApplicationCommuneGraphique::~TApplicationCommuneGraphique() { delete FHintMgr; }
+
 
 IPtr<IGestionMessageSimple> TApplicationCommuneGraphique::CreerGestionMessages()
 {
@@ -26,6 +28,9 @@ void TApplicationCommuneGraphique::Initialiser()
   // Before the checks below: their refusals are shown through this stack.
   AjouterExtension(IPileGestionMessageSimple::IID,
                    IPtr<IPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(CreerGestionMessages())));
+  // The list-services instanciator joins it when the list dialogs exist.
+  FInscriptionComposants = std::make_unique<TInscriptionService<IInstanciateursServicesComposants>>(
+    IPtr<IInstanciateursServicesComposants>(Creer<TInstanciateursServicesComposants>()));
   TApplicationCommuneVarne::Initialiser();
 
   IPtr<IGestionGlobaleEvenements> LEvenements = GetExtension<IGestionGlobaleEvenements>(true);
@@ -77,6 +82,16 @@ void TApplicationCommuneGraphique::Finaliser()
     delete FHintMgr;
     FHintMgr = nullptr;
   }
+  FInscriptionComposants.reset();
   TApplicationCommuneVarne::Finaliser();
   SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+void TApplicationCommuneGraphique::SurMessageApplication(TMsg& AMsg, bool& ATraite)
+{
+  TApplicationCommuneVarne::SurMessageApplication(AMsg, ATraite);
+  constexpr WPARAM LToucheF11 = 0x7A;
+  if (!ATraite && AMsg.message == WM_KEYUP && AMsg.wParam == LToucheF11 && GOptionsLibrairies.EspionStructureVarne &&
+      OuvrirEspionStructure())
+    ATraite = true;
 }

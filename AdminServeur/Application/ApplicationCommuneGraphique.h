@@ -8,10 +8,13 @@
 // tests it. Widening it to every local user would let any of them rewrite the settings that an
 // administrator's console reads.
 
+#include <memory>
 #include <string>
 
 #include "AdminServeur/Application/ApplicationCommuneVarne.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
+#include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 VN_RESOURCESTRING(ApplicationCommuneGraphique_RS_DroitsDossier_S,
                   "Vous devez avoir les droits en écriture sur le dossier \"%s\" pour continuer.\r\nVoulez-vous corriger les "
@@ -32,7 +35,13 @@ public:
 protected:
   void Initialiser() override;
   void Finaliser() override;
+  // F11 released opens the control-tree inspector when the developer option asks for it; the
+  // key then goes no further.
+  void SurMessageApplication(TMsg& AMsg, bool& ATraite) override;
 
+  // Opens the control-tree inspector over the focused window; false when none was opened (the
+  // inspector is not part of this program yet).
+  virtual bool OuvrirEspionStructure() { return false; }
   // The handler at the bottom of the message stack: the skinned boxes.
   virtual IPtr<IGestionMessageSimple> CreerGestionMessages();
   // The application's data folder, created when missing; empty when no folder service is known.
@@ -48,4 +57,5 @@ private:
 
   IPtr<IGestionSkin> FGestionSkin;
   THintManager* FHintMgr = nullptr;
+  std::unique_ptr<TInscriptionService<IInstanciateursServicesComposants>> FInscriptionComposants;
 };

@@ -9,7 +9,9 @@
 #include <limits>
 
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
+#include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
 #include "CommunProduits/Communication/GestionnaireInterlocuteurs.h"
+#include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "EssaisApplication.h"
 
@@ -29,6 +31,9 @@ public:
   std::string FDossier;
   bool FReparable = false, FExecute = false, FServicesVus = false, FBulles = false;
   int FReparations = 0;
+  int FEspions = 0;
+  bool FEspionOuvert = false;
+  void Message(TMsg& AMsg, bool& ATraite) { SurMessageApplication(AMsg, ATraite); }
 
 protected:
   IPtr<IGestionMessageSimple> CreerGestionMessages() override
@@ -39,10 +44,15 @@ protected:
   std::string DossierDonnees() override { return FDossier; }
   bool PeutReparerDroitsDossier() override { return FReparable; }
   void ReparerDroitsDossier(const std::string&) override { ++FReparations; }
+  bool OuvrirEspionStructure() override
+  {
+    ++FEspions;
+    return FEspionOuvert;
+  }
   void Executer() override
   {
     FExecute = true;
-    FServicesVus = TSingletonDictionnaireExtensions::Connait(IPileGestionMessageSimple::IID) &&
+    FServicesVus = TSingletonDictionnaireExtensions::Connait(IPileGestionMessageSimple::IID) && InstanciateursServicesComposants() &&
       TSingletonDictionnaireExtensions::Connait(IGestionSkin::IID) && TSingletonDictionnaireExtensions::Connait(IGestionCacheImages::IID);
     FBulles = static_cast<bool>(Application->OnShowHint) && Application->GetHintHidePause() == std::numeric_limits<int32_t>::max();
   }
@@ -112,9 +122,45 @@ TEST_F(ApplicationCommuneGraphiqueTest, ChaqueFinDeDemarrageMontreSonTexteDansLa
     EXPECT_EQ(LMessages->FBoites, C.Boites);
     EXPECT_EQ(LReparations, C.Reparations);
     EXPECT_FALSE(static_cast<bool>(Application->OnShowHint));
+    EXPECT_FALSE(InstanciateursServicesComposants());
     for (const TGUID& LIid : {IPileGestionMessageSimple::IID, IGestionSkin::IID, IGestionCacheImages::IID, IGestionnaireInterlocuteurs::IID,
                               IJournalEvenements::IID})
       EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(LIid));
     BouclePrincipaleDisponible = false;
   }
+}
+
+TEST_F(ApplicationCommuneGraphiqueTest, F11RelacheNOuvreLEspionQueSurOptionEtNeSArreteQuSIlSOuvre)
+{
+  struct
+  {
+    const char* Nom;
+    bool Option;
+    UINT Message;
+    WPARAM Touche;
+    bool Ouvert;
+    int Espions;
+    bool Traite;
+  } LCas[] = {
+    {"option absente", false, WM_KEYUP, 0x7A, true, 0, false},
+    {"option, F11 relâché, espion ouvert", true, WM_KEYUP, 0x7A, true, 1, true},
+    {"option, espion non ouvert", true, WM_KEYUP, 0x7A, false, 1, false},
+    {"option, F11 enfoncé", true, WM_KEYDOWN, 0x7A, true, 0, false},
+    {"option, F12 relâché", true, WM_KEYUP, 0x7B, true, 0, false},
+  };
+  const bool LOption = GOptionsLibrairies.EspionStructureVarne;
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    GOptionsLibrairies.EspionStructureVarne = C.Option;
+    TObjetPossede<TApplicationGraphiqueEssai> LApplication(Creer<TApplicationGraphiqueEssai>());
+    LApplication->FEspionOuvert = C.Ouvert;
+    TMsg LMsg;
+    LMsg.message = C.Message;
+    LMsg.wParam = C.Touche;
+    bool LTraite = false;
+    LApplication->Message(LMsg, LTraite);
+    EXPECT_EQ(LApplication->FEspions, C.Espions);
+    EXPECT_EQ(LTraite, C.Traite);
+  }
+  GOptionsLibrairies.EspionStructureVarne = LOption;
 }
