@@ -1,0 +1,97 @@
+#include "AdminServeur/Application/ApplicationCommuneGraphique.h"
+
+#include <limits>
+
+#include "AdminServeur/Application/GestionSkin.h"
+#include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
+#include "CommunProduits/Affichage/Controles/VnHintCommun.h"
+#include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
+#include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
+#include "CommunProduits/Affichage/Fiches/InstanciateursServicesComposants.h"
+#include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
+#include "CommunProduits/Fondation/VnFile.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
+#include "CommunProduits/Parametres/OptionsLibrairies.h"
+#include "CommunProduits/Serialisation/I_GestionGlobaleEvenements.h"
+#include "Plateforme/Vcl/Forms.h"
+
+TApplicationCommuneGraphique::~TApplicationCommuneGraphique() { delete FHintMgr; }
+
+
+IPtr<IGestionMessageSimple> TApplicationCommuneGraphique::CreerGestionMessages()
+{
+  return IPtr<IGestionMessageSimple>(Creer<TGestionMessageSimpleSkin>(true));
+}
+
+void TApplicationCommuneGraphique::Initialiser()
+{
+  // Before the checks below: their refusals are shown through this stack.
+  AjouterExtension(IPileGestionMessageSimple::IID,
+                   IPtr<IPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(CreerGestionMessages())));
+  // The list-services instanciator joins it when the list dialogs exist.
+  FInscriptionComposants = std::make_unique<TInscriptionService<IInstanciateursServicesComposants>>(
+    IPtr<IInstanciateursServicesComposants>(Creer<TInstanciateursServicesComposants>()));
+  TApplicationCommuneVarne::Initialiser();
+
+  IPtr<IGestionGlobaleEvenements> LEvenements = GetExtension<IGestionGlobaleEvenements>(true);
+  FGestionSkin = IPtr<IGestionSkin>(
+    Creer<TGestionSkin>(LEvenements ? LEvenements->GetGestionnaireInvocateurs() : nullptr, GOptionsLibrairies.GestionThemesVCL));
+  AjouterExtension(IGestionSkin::IID, FGestionSkin);
+  AjouterExtension(IGestionCacheImages::IID, IPtr<IGestionCacheImages>(Creer<TGestionCacheImages>()));
+
+  FHintMgr = new THintManager();
+  Application->OnShowHint = TShowHintEvent(FHintMgr, &THintManager::OnShowHint);
+  // The platform spell checker and the interactive assertion box come here when they exist.
+  // A hint stays until the mouse leaves its control.
+  Application->SetHintHidePause(std::numeric_limits<int32_t>::max());
+
+  VerifierDossierDonnees();
+}
+
+std::string TApplicationCommuneGraphique::DossierDonnees()
+{
+  IPtr<IDossierSpecial> LDossiers = GetExtension<IDossierSpecial>(true);
+  return LDossiers ? LDossiers->Dossier(bdsDonneesCommunes, NDS_Application, odsCreer, "") : std::string();
+}
+
+bool TApplicationCommuneGraphique::PeutReparerDroitsDossier() { return false; }
+
+void TApplicationCommuneGraphique::ReparerDroitsDossier(const std::string&) {}
+
+void TApplicationCommuneGraphique::VerifierDossierDonnees()
+{
+  const std::string LDossier = DossierDonnees();
+  if (LDossier.empty() || DossierAccessibleEnEcriture(LDossier))
+    return;
+  // Without a repair to run, the question would offer what cannot be done.
+  if (PeutReparerDroitsDossier() &&
+      DemanderConfirmation(Format(ApplicationCommuneGraphique_RS_DroitsDossier_S.Texte(), {LDossier}), std::string()) == mrYes)
+    ReparerDroitsDossier(LDossier);
+  if (DossierAccessibleEnEcriture(LDossier))
+    return;
+  throw Exception(ApplicationCommuneGraphique_RS_DroitsInsuffisants.Texte());
+}
+
+void TApplicationCommuneGraphique::Finaliser()
+{
+  FGestionSkin = nullptr;
+  SupprimerExtension(IGestionCacheImages::IID);
+  SupprimerExtension(IGestionSkin::IID);
+  if (FHintMgr) {
+    Application->OnShowHint = {};
+    delete FHintMgr;
+    FHintMgr = nullptr;
+  }
+  FInscriptionComposants.reset();
+  TApplicationCommuneVarne::Finaliser();
+  SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+void TApplicationCommuneGraphique::SurMessageApplication(TMsg& AMsg, bool& ATraite)
+{
+  TApplicationCommuneVarne::SurMessageApplication(AMsg, ATraite);
+  constexpr WPARAM LToucheF11 = 0x7A;
+  if (!ATraite && AMsg.message == WM_KEYUP && AMsg.wParam == LToucheF11 && GOptionsLibrairies.EspionStructureVarne &&
+      OuvrirEspionStructure())
+    ATraite = true;
+}
