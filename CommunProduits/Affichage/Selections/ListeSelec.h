@@ -1,32 +1,279 @@
 #pragma once
-// The selection list as its contents see it. The frame that shows the list fills these
-// operations; a content's default answers rest on them alone, so that a content is written and
-// tested against this face of the list.
+// The selection list: a skinned frame that shows the lines of one content (TContenuSelec) in a
+// skinned list and lets the user choose, check, edit, create, delete and move them. It lives in
+// the pop-up choice form, which is its container and closes on validation, or integrated in a
+// screen frame. The list owns no line: it asks the content, and its host follows it through
+// IContainerListeSelec.
+//
+//   auto* LListe = TListeSelec::CreateIntegree(LFrame, LConteneur);
+//   LListe->Placer(LPanneau, 0, 0);
+//   if (!LListe->SetContenu(LContenu, {cSelecAvecCheck}))
+//     ...                                      // the content refused to load its lines
+//   LListe->SetRegroupements({"Classe", "Niveau"}, 0, [](TListeSelec* L, int32_t APos) { ... });
+//
+// The content is not owned: the host frees it (after ExtraireContenu). Columns, checks, line
+// actions and input come in through the virtual operations grouped below; each one is a step of
+// the display life told here. Main thread only.
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "CommunProduits/Affichage/Fiches/VnFrame.h"
+#include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "CommunProduits/Affichage/Selections/Type_ListeSelec.h"
+#include "CommunProduits/Fondation/Generics.Ensemble.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "Plateforme/Systeme/ChaineRessource.h"
 
-class TListeSelec : public IListeSelec
+class TContenuSelec;
+class TVnSkinPanel;
+class TVnLabel;
+class TVnComboBox;
+class TTimer;
+
+VN_RESOURCESTRING(VnListeSelec_RS_LabelPar, "Regrouper par :");
+VN_RESOURCESTRING(VnListeSelec_RS_Nouveau, "Nouveau");
+
+// The owner's answer to a change of grouping: the list and the position chosen in the combo.
+using TypeProcRegroupement = std::function<void(TListeSelec* AListe, int32_t APosition)>;
+
+class TListeSelec : public TVnSkinFrame, public IListeSelec, public ISaisieCustomEdition
 {
+  VN_CLASSE(TListeSelec, TVnSkinFrame, IListeSelec, ISaisieCustomEdition)
 public:
-  virtual TypeOptionsListeSelec GetOptions() const = 0;
-  virtual int32_t GetNombreLignes() const = 0;
-  // The list control's default row height.
-  virtual int32_t GetHauteurLigneDefaut() const = 0;
-  // Sets one line's check, and tells the host.
-  virtual void SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat) = 0;
+  // In the pop-up form: at most 25 lines wanted, 18-pixel rows.
+  static TListeSelec* CreatePopup(TComponent* AOwner, IContainerListeSelec* AConteneur)
+  {
+    return CreatePopup<TListeSelec>(AOwner, AConteneur);
+  }
+  // In a screen frame: every line wanted, the CSV export button, a vertical bar only.
+  static TListeSelec* CreateIntegree(TComponent* AOwner, IContainerListeSelec* AConteneur)
+  {
+    return CreateIntegree<TListeSelec>(AOwner, AConteneur);
+  }
+  template <class L>
+  static L* CreatePopup(TComponent* AOwner, IContainerListeSelec* AConteneur)
+  {
+    return Creer<L>(AOwner, AConteneur, true);
+  }
+  template <class L>
+  static L* CreateIntegree(TComponent* AOwner, IContainerListeSelec* AConteneur)
+  {
+    return Creer<L>(AOwner, AConteneur, false);
+  }
+
+  TListeSelec(TComponent* AOwner, IContainerListeSelec* AConteneur, bool APopup);
+  ~TListeSelec() override;
+  void BeforeDestruction() override;
+
+  // ---- The controls of the frame
+  TVnSkinListe* ListeChoix() const { return FListeChoix; }
+  TVnSkinPanel* PanelTri() const { return FPanelTri; }
+  TVnLabel* LabelPar() const { return FLabelPar; }
+  TVnComboBox* ComboBoxTri() const { return FComboBoxTri; }
+  TVarneListe* Grille() const { return FGrille; }
+  IContainerListeSelec* GetConteneur() const { return FConteneur.get(); }
+
+  // ---- Options. A check list without any line action (mask 0x280EC0) colours no selection and
+  // selects one line at a time.
+  void SetOptions(const TypeOptionsListeSelec& AOptions);
+  virtual TypeOptionsListeSelec GetOptions() const { return FOptions; }
+  bool OptionsDefinies() const { return FOptionsDefinies; }
+  bool AvecSelectionLignes() const { return FAvecSelectionLignes; }
+
+  // ---- The content. True once the content loaded its lines and the display stands; a refusal
+  // of ChargerLignes leaves the frame as it was.
+  bool SetContenu(TContenuSelec* AContenu, const TypeOptionsListeSelec& AOptions);
+  // A single-choice content whose lines the caller counts; AChoisie < 0 chooses nothing; a
+  // positive width makes one column of that width when at most one column shows.
+  bool SetContenuSimple(TContenuSelec* AContenu, int32_t ANombreLignes, int32_t AChoisie, const TypeOptionsListeSelec& AOptions,
+                        int32_t ALargeur);
+  // An enumeration content: the checked lines given, one column of the width given.
+  bool SetContenuEnum(TContenuSelec* AContenu, int32_t ANombreLignes, const TypeLignesSelec& ACochees,
+                      const TypeOptionsListeSelec& AOptions, int32_t ALargeur);
+  // Detaches the content (its data interface's change events cleared) and hands it back.
+  TContenuSelec* ExtraireContenu();
+  TContenuSelec* GetContenu() const { return FContenu; }
+
+  // ---- Display life
+  // Sets the list control up from the options, once a content is attached.
+  virtual bool InitialiserAffichage();
+  // Reloads the lines; false, and nothing changed, when the content refuses.
+  bool Actualiser(bool AConserverSelection);
+  bool Actualiser(bool AConserverSelection, const TypeLignesSelec& ACocheesEnPlus, const TypeLignesSelec& ADecocheesEnPlus);
+  void RedessinerLigne(int32_t ALigne);
+  void MettreAJour() { MettreAJourAffichage(0); }
+  // Sizes the frame (or asks its container to) from the wanted size; AHauteurForcee > 0 replaces
+  // the height.
+  void MettreAJourAffichage(int32_t AHauteurForcee);
+  bool AffichageInitialise() const { return FAffichageInitialise; }
+  bool MiseAJourEnCours() const { return FMiseAJourEnCours; }
+
+  // ---- Sizes
+  int32_t GetLargeurIdeale();
+  int32_t GetHauteurIdeale();
+  // From the list control's height: both the most and the fewest lines wanted.
+  void CalculerNombreLignesVisibles();
+  void Placer(TWinControl* APanneau, int32_t ALeft, int32_t ATop);
+  void SetHauteurMin(int32_t A) { FHauteurMin = A; }
+  int32_t GetHauteurMin() const { return FHauteurMin; }
+  void SetHauteurMax(int32_t A) { FHauteurMax = A; }
+  int32_t GetHauteurMax() const { return FHauteurMax; }
+  void SetNombreLignesMax(int32_t A) { FNombreLignesMax = A; }
+  int32_t GetNombreLignesMax() const { return FNombreLignesMax; }
+  int32_t GetNombreLignesMin() const { return FNombreLignesMin; }
+  int32_t GetNombreLignesTitre() const { return FNombreLignesTitre; }
+  void SetAvecBoutonExportCSV(bool A);
+
+  // ---- The group-by combo
+  void SetRegroupements(const std::vector<std::string>& ATextes, int32_t APosition, TypeProcRegroupement AProc);
+  void SetLibelleRegroupement(const std::string& ATexte);
+
+  std::string FLibelleNouveauCourt;
+  std::string FLibelleNouveauLong;
+  bool FValidationParDoubleClic = true;
+
+  // ---- What the contents ask of the list
+  virtual int32_t GetNombreLignes() const { return FNombreLignes; }
+  virtual int32_t GetHauteurLigneDefaut() const;
+  // Sets one line's check explicitly.
+  virtual void SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat);
   // The lines, in order, that show a check box; whose initial state is AEtat; whose check is
   // editable; checked but not editable.
-  virtual TypeLignesSelec GetLignesAvecCoche() = 0;
-  virtual TypeLignesSelec GetLignesDEtatCocheInitial(TypeEtatCoche AEtat) = 0;
-  virtual TypeLignesSelec GetLignesCochesEditables() = 0;
-  virtual TypeLignesSelec GetLignesCocheesNonEditables() = 0;
+  virtual TypeLignesSelec GetLignesAvecCoche();
+  virtual TypeLignesSelec GetLignesDEtatCocheInitial(TypeEtatCoche AEtat);
+  virtual TypeLignesSelec GetLignesCochesEditables();
+  virtual TypeLignesSelec GetLignesCocheesNonEditables();
   // ALignes without the lines the row search hides, in their order.
-  virtual TypeLignesSelec FiltrerLignesVisibles(const TypeLignesSelec& ALignes) = 0;
+  virtual TypeLignesSelec FiltrerLignesVisibles(const TypeLignesSelec& ALignes);
   // Forgets the selected cells and empties the list control's cell selection.
-  virtual void OublierCellulesSelectionnees() = 0;
+  virtual void OublierCellulesSelectionnees();
+
+  // ---- IListeSelec
+  TypeLignesSelec GetLignesCochees() override;
+  void SetLignesCochees(const TypeLignesSelec& ALignes) override;
+  TypeLignesSelec GetLignesSelectionnees() override;
+  bool EstSelectionNonVide() override;
+  TypeLignesSelec GetLignesSelectionnables() override;
+  TypeEnsembleLignesSelec GetEnsembleCoches() override { return FCoches; }
+  TypeEnsembleLignesSelec GetEnsembleDecoches() override { return FDecoches; }
+  TypeCoordsListeSelec GetCellulesSelectionnees() override { return FCellulesSelectionnees; }
+  void SetLignesSelectionnees(const TypeLignesSelec& ALignes) override;
+  bool EstValidable() override;
+  TListeSelec* GetListeSelec() override { return this; }
+
+  // ---- ISaisieCustomEdition: the inner grid's when it offers it.
+  TRect RectangleEdition(const TRect& APropose) override;
+  int ValeurEdition(int ADefaut) override;
+
+  // ---- Column state read by the display life (declared through DefinirColonnes)
+  const std::vector<int32_t>& GetColonnes() const { return FColonnes; }
+  const std::vector<int32_t>& GetColonnesAffichees() const { return FColonnesAffichees; }
+  // Positive: a proportional weight; negative: a fixed width at 96 DPI; 0: none.
+  int32_t GetLargeurDeclaree(int32_t AColonne) const;
+  int32_t GetTriColonne1() const { return FTriColonne1; }
+  int32_t GetTriColonne2() const { return FTriColonne2; }
+  // The width the grid takes beside its columns: lines, the vertical bar, the check column.
+  virtual int32_t GetLargeurFixe();
 
 protected:
-  ~TListeSelec() = default;
+  void ConstruireFrame() override;
+  void DoPostResize() override;
+  void DoShowingChanged() override;
+
+  // ---- Columns and drawing
+  // The list control's columns made again from the declared ones.
+  virtual void CreerColonnes() {}
+  virtual void AjouterColonneCoche() {}
+  // The column widths fitted to the frame's width.
+  virtual void AjusterLargeursColonnes() {}
+  // Every row's height from the content's GetHauteurLigne.
+  virtual void AjusterHauteursLignes() {}
+  // The sort cursors set from the two sort columns.
+  virtual void AppliquerColonnesTri() {}
+  // Column moving and sizing by the user.
+  virtual void ActiverColonnesManuelles() {}
+
+  // ---- Checks, selection, line actions and input
+  // The list control's checks and selection made to agree with FCoches and FDecoches.
+  virtual void SynchroniserCoches() {}
+  // In line-selection mode, the selected rows read back into the sets.
+  virtual void RelireLignesSelectionnees() {}
+  // The pencil, bin and arrow buttons enabled from the selection.
+  virtual void MettreAJourBoutons() {}
+  // The creation columns given their entry order in the creation line.
+  virtual void OrdonnerColonnesCreation() {}
+  // The deferred cell controls placed or dropped before the rows change.
+  virtual void ReglerControlesDifferes() {}
+  // The label providers of the list's two captions dropped.
+  virtual void OublierFournisseursLibelles() {}
+  virtual void BoutonFlecheClick(TObject* ASender, intptr_t ADecalage) {}
+  virtual void EtatBoutonsFleches(TObject* ASender, bool& ABas, bool& AHaut)
+  {
+    ABas = false;
+    AHaut = false;
+  }
+  virtual void BoutonCrayonClick(TObject* ASender) {}
+  virtual void BoutonPoubelleClick(TObject* ASender) {}
+  virtual void BrancherEvenementsHtml() {}
+  virtual void BrancherDefilement() {}
+  virtual void GenreSelectionCellule(TVnCustomSkinListe* ASender, int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre) {}
+
+  void ComboBoxTriChange(TObject* ASender);
+  void VnSkinFramePostInitSkinData(TObject* ASender);
+  void ListeChoixResize(TObject* ASender);
+
+  // Scaled to the screen's DPI.
+  int32_t Echelle(int32_t ALongueur) const;
+  double FacteurDPI() const;
+  int32_t NombreColonnesAffichees() const { return static_cast<int32_t>(FColonnesAffichees.size()); }
+  bool ComboAvecElements() const;
+  void AjusterLargeurCombo();
+
+  TContenuSelec* FContenu = nullptr;  // not owned
+  TVarneListe* FGrille = nullptr;  // weak: ListeChoix's
+  IPtr<IContainerListeSelec> FConteneur;
+  int32_t FNombreLignes = 0;
+  TypeEnsembleLignesSelec FCoches;
+  TypeEnsembleLignesSelec FDecoches;
+  TypeCoordsListeSelec FCellulesSelectionnees;
+  std::map<int32_t, TypeEtatCoche> FEtatsCocheInitiaux;
+  TypeOptionsListeSelec FOptions;
+  bool FOptionsDefinies = false;
+  bool FAvecSelectionLignes = false;
+  int32_t FHauteurMin = 0;
+  int32_t FHauteurMax = INT32_MAX;
+  int32_t FNombreLignesMax = 25;
+  int32_t FNombreLignesMin = 2;
+  int32_t FNombreLignesTitre = 0;
+  bool FMiseAJourEnCours = false;
+  bool FAffichageInitialise = false;
+  TTimer* FTimerDefilement = nullptr;  // owned by the frame
+  std::vector<TObject*> FControlesDifferes;  // weak: the list's
+  std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TObject>> FZonesTransparentes;
+  TypeEtatValidation FEtatCreation = cValidationDebut;
+  TObject* FObjetPression = nullptr;  // owned
+
+  std::vector<int32_t> FColonnes;
+  std::vector<int32_t> FColonnesAffichees;
+  std::map<int32_t, int32_t> FLargeursDeclarees;
+  int32_t FTriColonne1 = -1;
+  int32_t FTriColonne2 = -1;
+
+private:
+  void LierContenu();
+  void DelierContenu();
+  void DefinirColonneUnique(int32_t ALargeur);
+
+  bool FPopup;
+  TypeProcRegroupement FProcRegroupement;
+  TVnSkinListe* FListeChoix = nullptr;  // owned by the frame
+  TVnSkinPanel* FPanelTri = nullptr;
+  TVnLabel* FLabelPar = nullptr;
+  TVnComboBox* FComboBoxTri = nullptr;
 };

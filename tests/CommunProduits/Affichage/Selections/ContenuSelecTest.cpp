@@ -14,6 +14,9 @@ namespace
 class TListeEssai : public TListeSelec
 {
 public:
+  // The frame's face only: its controls are never built.
+  TListeEssai() : TListeSelec(nullptr, nullptr, false) {}
+
   TypeOptionsListeSelec Options;
   int32_t NombreLignes = 0;
   TypeLignesSelec Cochees, AvecCoche, Visibles, CocheInitiale, CochesEditables, CocheesNonEditables;

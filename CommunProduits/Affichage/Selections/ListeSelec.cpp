@@ -1,0 +1,751 @@
+// The selection list's structure, its content and its display life: construction in both modes,
+// the options, attaching and detaching a content, the set-up of the list control from the
+// options, the refreshes, the sizes the frame wants and the group-by combo.
+
+#include "CommunProduits/Affichage/Selections/ListeSelec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
+#include "CommunProduits/Affichage/Selections/ContenuSelec.h"
+#include "Plateforme/Vcl/ExtCtrls.h"
+
+namespace
+{
+// A check list whose rows can also be chosen for a line action.
+constexpr TypeOptionsListeSelec cOptionsActionsLigne{cSelecEditableDoubleClic,   cSelecEditableCrayon,       cSelecSupprPoubelle,
+                                                     cSelecSupprAvecInfoFantome, cSelecSupprSansInfoFantome, cSelecLectureSeule,
+                                                     cSelecAvecBoutonsFleches};
+static_assert(sizeof(cOptionsActionsLigne) == 4);
+
+TypeLignesSelec EnTableau(const TypeEnsembleLignesSelec& AEnsemble)
+{
+  return TypeLignesSelec(std::vector<int32_t>(AEnsemble.begin(), AEnsemble.end()));
+}
+
+// Grid data rows are 1-based; content lines from 0.
+uint32_t RangDeLigne(int32_t ALigne) { return static_cast<uint32_t>(ALigne + 1); }
+}  // namespace
+
+// ---- Construction -------------------------------------------------------------------------------
+
+TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AConteneur, bool APopup)
+    : TVnSkinFrame(AOwner), FConteneur(AConteneur), FPopup(APopup)
+{
+  FLibelleNouveauCourt = VnListeSelec_RS_Nouveau.Texte();
+  FLibelleNouveauLong = VnListeSelec_RS_Nouveau.Texte();
+  FNombreLignesMax = APopup ? 25 : INT32_MAX;
+}
+
+TListeSelec::~TListeSelec() = default;
+
+void TListeSelec::ConstruireFrame()
+{
+  SetName("");
+  SetBounds(0, 0, 251, 304);
+  SetTabStop(true);
+  OnPostInitSkinData = TNotifyEvent(this, &TListeSelec::VnSkinFramePostInitSkinData);
+
+  FPanelTri = Creer<TVnSkinPanel>(this);
+  FPanelTri->SetParent(this);
+  FPanelTri->SetAlign(alTop);
+  FPanelTri->SetHeight(21);
+  FPanelTri->SetVisible(false);
+  FLabelPar = Creer<TVnLabel>(this);
+  FLabelPar->SetParent(FPanelTri);
+  FLabelPar->SetBounds(0, 3, 41, 13);
+  FLabelPar->SetAutoSize(true);
+  FComboBoxTri = Creer<TVnComboBox>(this);
+  FComboBoxTri->SetParent(FPanelTri);
+  FComboBoxTri->SetBounds(51, 0, 60, FComboBoxTri->GetHeight());
+  FComboBoxTri->OnChange = TNotifyEvent(this, &TListeSelec::ComboBoxTriChange);
+
+  FListeChoix = Creer<TVnSkinListe>(this);
+  FListeChoix->SetParent(this);
+  FListeChoix->SetAlign(alClient);
+  FListeChoix->SetColCount(1);
+  FListeChoix->SetFixedCols(0);
+  FListeChoix->SetFixedRows(0);
+  FListeChoix->SetRowCount(6);
+  FListeChoix->SetDefaultMinColWidth(0);
+  FListeChoix->SetDefaultColWidth(150);
+  FListeChoix->SetKltOptions({});
+  FListeChoix->SetShowHintTitre(true);
+  FListeChoix->SetHintCursor(static_cast<TCursor>(2));
+  FListeChoix->SetNormalCursor(crDefault);
+  FListeChoix->LibelleExtraction()->SetAlignment(taCenter);
+  FListeChoix->LibelleExtraction()->SetCaption("6");
+  FListeChoix->LibelleExtraction()->SetAutosize(true);
+  FListeChoix->LibelleSelection()->SetAlignment(taCenter);
+  FListeChoix->LibelleSelection()->SetCaption("0");
+  FListeChoix->LibelleSelection()->SetAutosize(true);
+  FListeChoix->OnResize = TNotifyEvent(this, &TListeSelec::ListeChoixResize);
+  FGrille = FListeChoix->Grille();
+
+  // The common part of both constructions.
+  SetAlign(alNone);
+  FLabelPar->SetCaption(VnListeSelec_RS_LabelPar.Texte());
+  FLabelPar->SetTop(3);
+  FComboBoxTri->SetTop(0);
+  FComboBoxTri->SetLeft(FLabelPar->GetLeft() + FLabelPar->GetWidth() + Echelle(3));
+  FColonnes = {0};
+  FColonnesAffichees = {0};
+  FLargeursDeclarees[0] = FListeChoix->ClientWidth() - GetLargeurFixe();
+  FComboBoxTri->SetItems({});
+  FComboBoxTri->SetItemIndex(0);
+  AjusterLargeurCombo();
+  FTimerDefilement = Creer<TTimer>(this);
+  FTimerDefilement->SetEnabled(false);
+  FListeChoix->SetAvecBoutonExportCSV(false);
+  FListeChoix->SetScrollBars(ssBoth);
+
+  if (FPopup)
+    FListeChoix->SetTailleLignes(0);
+  else {
+    TSizeConstraints LContraintes = GetConstraints();
+    LContraintes.MinWidth = 0;
+    SetConstraints(LContraintes);
+    FListeChoix->SetAvecBoutonExportCSV(true);
+    FListeChoix->SetScrollBars(ssVertical);
+    if (FListeChoix->AscenseurV())
+      FListeChoix->AscenseurV()->PreparerMenuExport();
+  }
+}
+
+void TListeSelec::BeforeDestruction()
+{
+  // The content stays attached and alive: the host frees it.
+  FZonesTransparentes.clear();
+  FControlesDifferes.clear();
+  delete FObjetPression;
+  FObjetPression = nullptr;
+  FConteneur = nullptr;
+  TVnSkinFrame::BeforeDestruction();
+}
+
+int32_t TListeSelec::Echelle(int32_t ALongueur) const { return AdapterAuDPI(ALongueur); }
+
+double TListeSelec::FacteurDPI() const { return static_cast<double>(GetCurrentPPI()) / 96.0; }
+
+// ---- Options ------------------------------------------------------------------------------------
+
+void TListeSelec::SetOptions(const TypeOptionsListeSelec& AOptions)
+{
+  FOptions = AOptions;
+  FAvecSelectionLignes = FOptions.Contient(cSelecAvecCheck) && !(FOptions * cOptionsActionsLigne).EstVide();
+  if (FOptions.Contient(cSelecAvecCheck) && !FAvecSelectionLignes) {
+    FOptions.Inclure(cSelecSansColorierSelection);
+    FOptions.Exclure(cSelecAvecMultiSelection);
+  }
+  FOptionsDefinies = true;
+}
+
+// ---- The content --------------------------------------------------------------------------------
+
+void TListeSelec::LierContenu()
+{
+  FZonesTransparentes.clear();
+  FListeChoix->SetInterfaceurListe(FContenu ? FContenu->GetInterfaceurListe() : IPtr<IInterfaceurListe>());
+  FListeChoix->SetFixedRows(FNombreLignesTitre + (FOptions.Contient(cSelecAvecLigneNouveau) ? 1 : 0));
+}
+
+void TListeSelec::DelierContenu()
+{
+  FZonesTransparentes.clear();
+  FListeChoix->LibelleSelection()->SetAutomatique(true);
+  FListeChoix->LibelleExtraction()->SetAutomatique(true);
+  OublierFournisseursLibelles();
+  FListeChoix->SetInterfaceurListe({});
+}
+
+bool TListeSelec::SetContenu(TContenuSelec* AContenu, const TypeOptionsListeSelec& AOptions)
+{
+  SetOptions(AOptions);
+  if (FContenu && FContenu != AContenu) {
+    DelierContenu();
+    FListeChoix->SupprimerColonnes();
+    CreerColonnes();
+  }
+  FContenu = AContenu;
+  if (!FContenu)
+    return false;
+  LierContenu();
+  FContenu->SurAffectationListe(this);
+  if (FTriColonne1 >= 0)
+    FContenu->SurChangementTri(this, FTriColonne1, FTriColonne2);
+  TypeLignesSelec LCochees, LDecochees;
+  int32_t LNombre = FNombreLignes;
+  if (FContenu->ChargerLignes(this, LCochees, LDecochees, LNombre, false))
+    return false;
+  FNombreLignes = LNombre;
+  FCoches = TypeEnsembleLignesSelec::CreateDepuisTableau(LCochees);
+  FDecoches = TypeEnsembleLignesSelec::CreateDepuisTableau(LDecochees);
+  InitialiserAffichage();
+  AppliquerColonnesTri();
+  return true;
+}
+
+void TListeSelec::DefinirColonneUnique(int32_t ALargeur)
+{
+  FColonnes = {0};
+  FColonnesAffichees = {0};
+  FLargeursDeclarees.clear();
+  FLargeursDeclarees[0] = ALargeur;
+}
+
+bool TListeSelec::SetContenuSimple(TContenuSelec* AContenu, int32_t ANombreLignes, int32_t AChoisie, const TypeOptionsListeSelec& AOptions,
+                                   int32_t ALargeur)
+{
+  TypeOptionsListeSelec LOptions = AOptions;
+  LOptions.Exclure(cSelecAvecMultiSelection);
+  LOptions.Exclure(cSelecAvecCheck);
+  SetOptions(LOptions);
+  FNombreLignes = ANombreLignes;
+  FCoches.Vider();
+  if (AChoisie >= 0)
+    (void)FCoches.Inclure(AChoisie);
+  FDecoches.Vider();
+  FContenu = AContenu;
+  if (ALargeur > 0 && NombreColonnesAffichees() <= 1)
+    DefinirColonneUnique(static_cast<int32_t>(std::lround((ALargeur - GetLargeurFixe()) / FacteurDPI())));
+  if (!FContenu)
+    return false;
+  LierContenu();
+  FContenu->SurAffectationListe(this);
+  return InitialiserAffichage();
+}
+
+bool TListeSelec::SetContenuEnum(TContenuSelec* AContenu, int32_t ANombreLignes, const TypeLignesSelec& ACochees,
+                                 const TypeOptionsListeSelec& AOptions, int32_t ALargeur)
+{
+  TypeOptionsListeSelec LOptions = AOptions;
+  if (LOptions.Contient(cSelecAvecCheck))
+    LOptions.Inclure(cSelecSansColorierSelection);
+  else if (!FAvecSelectionLignes) {
+    LOptions.Inclure(cSelecAvecMultiSelection);
+    LOptions.Exclure(cSelecSansColorierSelection);
+  }
+  SetOptions(LOptions);
+  FNombreLignes = ANombreLignes;
+  FCoches = TypeEnsembleLignesSelec::CreateDepuisTableau(ACochees);
+  FDecoches.Vider();
+  FContenu = AContenu;
+  DefinirColonneUnique(static_cast<int32_t>(std::lround(ALargeur / FacteurDPI())));
+  if (!FContenu)
+    return false;
+  LierContenu();
+  FContenu->SurAffectationListe(this);
+  return InitialiserAffichage();
+}
+
+TContenuSelec* TListeSelec::ExtraireContenu()
+{
+  TContenuSelec* LContenu = FContenu;
+  if (LContenu) {
+    if (IPtr<IInterfaceurListe> LInterfaceur = LContenu->GetInterfaceurListe()) {
+      // The list's handlers go: the content may outlive the list.
+      LInterfaceur->SetSurModification({});
+      LInterfaceur->SetSurDestruction({});
+    }
+  }
+  FContenu = nullptr;
+  return LContenu;
+}
+
+// ---- Display life -------------------------------------------------------------------------------
+
+bool TListeSelec::InitialiserAffichage()
+{
+  const bool LMiseAJour = FListeChoix->DebutMiseAJour();
+  try {
+    if (FOptions.Contient(cSelecAvecCheck)) {
+      AjouterColonneCoche();
+      FEtatsCocheInitiaux.clear();
+      if (FContenu)
+        for (int32_t l = 0; l < FNombreLignes; ++l)
+          if (FContenu->AvecCoche(l))
+            FEtatsCocheInitiaux[l] = FContenu->GetEtatCocheInitial(this, l);
+    }
+    if (FTriColonne1 < 0)
+      FOptions.Exclure(cSelecParseurSurColonneDeTri);
+    FListeChoix->SetNombreColonnesTitreBas(0);
+    if (FOptions.Contient(cSelecAvecBoutonsFleches)) {
+      FListeChoix->SetAvecBoutonsFleches(true);
+      FListeChoix->OnBoutonFlecheClick = TEvenementBoutonFleche(this, &TListeSelec::BoutonFlecheClick);
+      FListeChoix->SurUpdateEtatBoutonsFleches = TEvenementEtatBoutonsFleches(this, &TListeSelec::EtatBoutonsFleches);
+    } else {
+      FListeChoix->SetAvecBoutonsFleches(false);
+      FListeChoix->OnBoutonFlecheClick = {};
+      FListeChoix->SurUpdateEtatBoutonsFleches = {};
+    }
+    if (FOptions.Contient(cSelecAvecDocumentHtml))
+      BrancherEvenementsHtml();
+    if (!FOptions.Contient(cSelecSansBoutonRecherche))
+      FListeChoix->SetAvecBoutonRecherche(true);
+
+    TKltOptions LKlt;
+    if (FListeChoix->GetKltOptions().Contient(AvecSelectionFixedCol))
+      LKlt.Inclure(AvecSelectionFixedCol);
+    if (FOptions.Contient(cSelecAvecMultiSelection))
+      LKlt.Inclure(AvecMultiSelec);
+    if (FOptions.Contient(cSelecSelectionCellule)) {
+      FListeChoix->SetOptions(FListeChoix->GetOptions().Inclure(goCellSelect));
+      FListeChoix->OnSelectKind = TEvenementGenreSelection(this, &TListeSelec::GenreSelectionCellule);
+    }
+    if (FOptions.Contient(cSelecEditableDoubleClic) && !FOptions.Contient(cSelecAvecCheck))
+      LKlt.Inclure(AvecModification);
+    if (FOptions.Contient(cSelecSupprAvecInfoFantome))
+      LKlt.Inclure(AvecSuppression);
+    if (FOptions.Contient(cSelecDropAvecInfoFantome))
+      LKlt.Inclure(AvecDragDrop);
+    if (FOptions.Contient(cSelecAvecLigneNouveau)) {
+      FListeChoix->SetLibelleCreationCourt(FLibelleNouveauCourt);
+      FListeChoix->SetLibelleCreationLong(FLibelleNouveauLong);
+      LKlt.Inclure(AvecCreation);
+      FListeChoix->SetKltOptions(LKlt);
+      FListeChoix->SetFixedRows(FNombreLignesTitre + 1);
+    } else {
+      FListeChoix->SetKltOptions(LKlt);
+      FListeChoix->SetFixedRows(FNombreLignesTitre);
+    }
+    if (FListeChoix->RowCount() < FListeChoix->FixedRows())
+      FListeChoix->DefinirNombreLignesEtLigneCourante(0, 2, 0);
+    FListeChoix->SetPremiereColonneCoche(FOptions.Contient(cSelecAvecCheck));
+
+    FListeChoix->SetAvecBoutonCrayon(FOptions.Contient(cSelecEditableCrayon));
+    FListeChoix->OnBoutonCrayonClick =
+      FOptions.Contient(cSelecEditableCrayon) ? TNotifyEvent(this, &TListeSelec::BoutonCrayonClick) : TNotifyEvent();
+    FListeChoix->SetAvecBoutonPoubelle(FOptions.Contient(cSelecSupprPoubelle));
+    FListeChoix->OnBoutonPoubelleClick =
+      FOptions.Contient(cSelecSupprPoubelle) ? TNotifyEvent(this, &TListeSelec::BoutonPoubelleClick) : TNotifyEvent();
+
+    if (FOptions.Contient(cSansAjusterLargeurAuto))
+      FListeChoix->SetScrollBars(ssBoth);
+    FListeChoix->SetShowHintTitre(true);
+    if (FOptions.Contient(cSelecSansScrollBars))
+      FListeChoix->SetScrollBars(ssNone);
+    BrancherDefilement();
+    if (FOptions.Contient(cSelecAvecColonnesManuelles))
+      ActiverColonnesManuelles();
+    OrdonnerColonnesCreation();
+    if (FOptions.Contient(cSansAjusterLargeurAuto))
+      for (int32_t LPosition = 0; LPosition < NombreColonnesAffichees(); ++LPosition) {
+        const int32_t LGrilleColonne = LPosition + (FOptions.Contient(cSelecAvecCheck) ? 1 : 0);
+        if (LGrilleColonne < FListeChoix->ColCount())
+          FListeChoix->SetColWidths(LGrilleColonne,
+                                    Echelle(std::abs(GetLargeurDeclaree(FColonnesAffichees[static_cast<size_t>(LPosition)]))));
+      }
+    FAffichageInitialise = true;
+  } catch (...) {
+    if (LMiseAJour)
+      FListeChoix->FinMiseAJour();
+    throw;
+  }
+  if (LMiseAJour)
+    FListeChoix->FinMiseAJour();
+  MettreAJour();
+  FListeChoix->LibelleSelection()->SetAutosize(true);
+  FListeChoix->LibelleExtraction()->SetAutosize(true);
+  MettreAJourBoutons();
+  if (FContenu && FTriColonne1 >= 0)
+    FContenu->SurChangementTri(this, FTriColonne1, FTriColonne2);
+  if (!FOptions.Contient(cSelecSansColorierSelection))
+    FListeChoix->AfficherSelection();
+  if (FContenu)
+    FContenu->ApresInitialisation(this);
+  return true;
+}
+
+bool TListeSelec::Actualiser(bool AConserverSelection) { return Actualiser(AConserverSelection, {}, {}); }
+
+bool TListeSelec::Actualiser(bool AConserverSelection, const TypeLignesSelec& ACocheesEnPlus, const TypeLignesSelec& ADecocheesEnPlus)
+{
+  if (!FContenu)
+    return false;
+  TypeEnsembleLignesSelec LCoches = FCoches;
+  TypeEnsembleLignesSelec LDecoches = FDecoches;
+  LCoches.InclureTableau(ACocheesEnPlus.Elements());
+  LDecoches.InclureTableau(ADecocheesEnPlus.Elements());
+  ReglerControlesDifferes();
+  if (!AConserverSelection) {
+    FListeChoix->ViderSelection();
+    FGrille->ViderSelectionCellules();
+    FCellulesSelectionnees.clear();
+    if (FAvecSelectionLignes && FListeChoix->NombreLignesSelectionnees() > 0)
+      RelireLignesSelectionnees();
+  }
+  TypeLignesSelec LCochees = EnTableau(LCoches);
+  TypeLignesSelec LDecochees = EnTableau(LDecoches);
+  int32_t LNombre = FNombreLignes;
+  if (FContenu->ChargerLignes(this, LCochees, LDecochees, LNombre, AConserverSelection))
+    return false;
+  FNombreLignes = LNombre;
+  FCoches = TypeEnsembleLignesSelec::CreateDepuisTableau(LCochees);
+  FDecoches = TypeEnsembleLignesSelec::CreateDepuisTableau(LDecochees);
+  SynchroniserCoches();
+  MettreAJour();
+  return true;
+}
+
+void TListeSelec::RedessinerLigne(int32_t ALigne)
+{
+  // One line's text can change its neighbours' merged cells: the whole list is repainted.
+  (void)ALigne;
+  FListeChoix->Invalidate();
+}
+
+void TListeSelec::MettreAJourAffichage(int32_t AHauteurForcee)
+{
+  FPanelTri->SetVisible(ComboAvecElements());
+  const bool LDejaEnCours = FMiseAJourEnCours;
+  FMiseAJourEnCours = true;
+  try {
+    if (FOptions.Contient(cSelecAvecLigneNouveau)) {
+      FListeChoix->SetLibelleCreationCourt(FLibelleNouveauCourt);
+      FListeChoix->SetLibelleCreationLong(FLibelleNouveauLong);
+    }
+    FListeChoix->DefinirNombreLignesEtLigneCourante(FNombreLignes, 2, 0);
+    if (FNombreLignes > 0)
+      AjusterHauteursLignes();
+    if (!FOptions.Contient(cSelecAvecCheck)) {
+      FGrille->ViderSelection();
+      std::vector<uint32_t> LRangs;
+      for (int32_t l : FCoches)
+        if (l >= 0 && l < FNombreLignes)
+          LRangs.push_back(RangDeLigne(l));
+      FListeChoix->AjouterASelection(TTableauCardinaux(std::move(LRangs)));
+    }
+    TListOptions LOptionsGrille = FListeChoix->GetOptions();
+    if (FOptions.Contient(cSelecSansSeparateurColonne))
+      LOptionsGrille.Exclure(goFixedVertLine).Exclure(goVertLine);
+    else
+      LOptionsGrille.Inclure(goFixedVertLine).Inclure(goVertLine);
+    FListeChoix->SetOptions(LOptionsGrille);
+
+    const int32_t LLargeur = GetLargeurIdeale();
+    int32_t LHauteur = GetHauteurIdeale();
+    if (AHauteurForcee > 0)
+      LHauteur = AHauteurForcee;
+    LHauteur = std::max(FHauteurMin, std::min(LHauteur, FHauteurMax));
+    if (FConteneur)
+      FConteneur->Redimensionner(this, LLargeur, LHauteur);
+    else if (GetAlign() == alLeft)
+      SetWidth(LLargeur);
+    else if (GetAlign() != alClient)
+      SetBounds(GetLeft(), GetTop(), LLargeur, LHauteur);
+    if (!FOptions.Contient(cSansAjusterLargeurAuto))
+      AjusterLargeursColonnes();
+  } catch (...) {
+    FMiseAJourEnCours = LDejaEnCours;
+    throw;
+  }
+  FMiseAJourEnCours = LDejaEnCours;
+  if (!FOptions.Contient(cSelecSansColorierSelection))
+    FListeChoix->AfficherSelection();
+}
+
+// ---- Sizes --------------------------------------------------------------------------------------
+
+int32_t TListeSelec::GetLargeurDeclaree(int32_t AColonne) const
+{
+  const auto it = FLargeursDeclarees.find(AColonne);
+  return it == FLargeursDeclarees.end() ? 0 : it->second;
+}
+
+int32_t TListeSelec::GetLargeurFixe()
+{
+  const int32_t LLigne = FGrille ? FGrille->ListLineWidth() : 1;
+  int32_t LLargeur = NombreColonnesAffichees() * LLigne;
+  LLargeur += FListeChoix && FListeChoix->EstAscenseurVVisible() ? FListeChoix->GetLargeurAscenseurV() + 3 : 2;
+  if (FOptions.Contient(cSelecSansSeparateurColonne))
+    LLargeur -= 1;
+  if (FOptions.Contient(cSelecAvecCheck) && FListeChoix) {
+    const int32_t LCheck = FListeChoix->NumeroColonne("Check");
+    if (LCheck >= 0)
+      LLargeur += FListeChoix->GetLargeurColonne(LCheck) + LLigne;
+  }
+  return LLargeur;
+}
+
+bool TListeSelec::ComboAvecElements() const { return FComboBoxTri && !FComboBoxTri->GetItems().empty(); }
+
+int32_t TListeSelec::GetLargeurIdeale()
+{
+  int32_t LLargeur = GetLargeurFixe();
+  for (int32_t c : FColonnesAffichees)
+    LLargeur += std::abs(GetLargeurDeclaree(c));
+  if (ComboAvecElements())
+    LLargeur = std::max(LLargeur, FComboBoxTri->GetLeft() + FComboBoxTri->GetWidth());
+  return LLargeur;
+}
+
+int32_t TListeSelec::GetHauteurIdeale()
+{
+  int32_t LHauteur = FListeChoix->HauteurIdeale();
+  if (ComboAvecElements())
+    LHauteur += FPanelTri->GetHeight();
+  const int32_t LLigne = FGrille->ListLineWidth();
+  if (FNombreLignesMax != INT32_MAX)
+    for (int32_t r = FListeChoix->FixedRows() + std::max(0, FNombreLignesMax); r < FListeChoix->RowCount(); ++r)
+      LHauteur -= FListeChoix->GetRowHeights(r) + LLigne;
+  if (FHauteurMin == 0) {
+    int32_t LMin = FPanelTri->GetVisible() ? FPanelTri->GetHeight() : 0;
+    if (FListeChoix->AscenseurH() && FListeChoix->AscenseurH()->GetVisible())
+      LMin += FListeChoix->GetHauteurAscenseurH();
+    for (int32_t r = 0; r < FListeChoix->FixedRows(); ++r)
+      LMin += FListeChoix->GetRowHeights(r) + LLigne;
+    LMin += (FListeChoix->DefaultRowHeight() + LLigne) * FNombreLignesMin;
+    FHauteurMin = LMin;
+  }
+  return std::max(LHauteur, FHauteurMin);
+}
+
+void TListeSelec::CalculerNombreLignesVisibles()
+{
+  int32_t LHauteur = FListeChoix->GetHeight();
+  const int32_t LLigne = FGrille->ListLineWidth();
+  for (int32_t r = 0; r < FListeChoix->FixedRows(); ++r)
+    LHauteur -= FListeChoix->GetRowHeights(r) + LLigne;
+  if (FListeChoix->AscenseurH() && FListeChoix->AscenseurH()->GetVisible())
+    LHauteur -= FListeChoix->GetHauteurAscenseurH() - 1;
+  const int32_t LPas = std::max(1, FListeChoix->DefaultRowHeight() + LLigne);
+  const int32_t LNombre = std::max(2, LHauteur / LPas);
+  FNombreLignesMax = LNombre;
+  FNombreLignesMin = LNombre;
+}
+
+void TListeSelec::Placer(TWinControl* APanneau, int32_t ALeft, int32_t ATop)
+{
+  SetParent(nullptr);
+  SetLeft(ALeft);
+  SetTop(ATop);
+  if (APanneau)
+    SetAnchors(APanneau->GetAnchors());
+  SetParent(APanneau);
+}
+
+void TListeSelec::SetAvecBoutonExportCSV(bool A) { FListeChoix->SetAvecBoutonExportCSV(A); }
+
+int32_t TListeSelec::GetHauteurLigneDefaut() const { return FListeChoix ? FListeChoix->DefaultRowHeight() : 0; }
+
+// ---- The group-by combo -------------------------------------------------------------------------
+
+void TListeSelec::AjusterLargeurCombo() { FComboBoxTri->SetWidth(FComboBoxTri->CalculerLargeurListe()); }
+
+void TListeSelec::SetRegroupements(const std::vector<std::string>& ATextes, int32_t APosition, TypeProcRegroupement AProc)
+{
+  FProcRegroupement = std::move(AProc);
+  FComboBoxTri->SetItems({});
+  FComboBoxTri->SetItemIndex(0);
+  for (const std::string& LTexte : ATextes)
+    (void)FComboBoxTri->AddItem(LTexte);
+  FComboBoxTri->SetItemIndex(APosition);
+  AjusterLargeurCombo();
+}
+
+void TListeSelec::SetLibelleRegroupement(const std::string& ATexte)
+{
+  FLabelPar->SetCaption(ATexte);
+  FComboBoxTri->SetLeft(FLabelPar->GetLeft() + FLabelPar->GetWidth() + Echelle(3));
+}
+
+void TListeSelec::VnSkinFramePostInitSkinData(TObject* ASender)
+{
+  (void)ASender;
+  FComboBoxTri->SetLeft(FLabelPar->GetLeft() + FLabelPar->GetWidth() + Echelle(3));
+}
+
+void TListeSelec::ComboBoxTriChange(TObject* ASender)
+{
+  (void)ASender;
+  if (FContenu)
+    FContenu->AvantChangementRegroupement(this);
+  if (FProcRegroupement)
+    FProcRegroupement(this, FComboBoxTri->GetItemIndex());
+  if (FContenu)
+    FContenu->ApresChangementRegroupement(this);
+  if (FAvecSelectionLignes && FListeChoix->NombreLignesSelectionnees() > 0)
+    FListeChoix->ViderSelection();
+  MettreAJour();
+  FListeChoix->Invalidate();
+}
+
+void TListeSelec::ListeChoixResize(TObject* ASender)
+{
+  (void)ASender;
+  // The combo keeps to the room right of it, up to its list's width.
+  if (!ComboAvecElements())
+    return;
+  const int32_t LPlace = FPanelTri->ClientWidth() - FComboBoxTri->GetLeft();
+  if (LPlace > 0)
+    FComboBoxTri->SetWidth(std::min(FComboBoxTri->CalculerLargeurListe(), LPlace));
+}
+
+// ---- Hooks of the frame -------------------------------------------------------------------------
+
+void TListeSelec::DoPostResize()
+{
+  if (!FMiseAJourEnCours && Showing() && !FOptions.Contient(cSansAjusterLargeurAuto))
+    AjusterLargeursColonnes();
+  AjusterHauteursLignes();
+  TVnSkinFrame::DoPostResize();
+}
+
+void TListeSelec::DoShowingChanged()
+{
+  if (FOptionsDefinies && !FMiseAJourEnCours && Showing() && !FOptions.Contient(cSansAjusterLargeurAuto))
+    AjusterLargeursColonnes();
+  TVnSkinFrame::DoShowingChanged();
+}
+
+// ---- What the contents ask ----------------------------------------------------------------------
+
+void TListeSelec::SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat)
+{
+  if (cEtatsCochesAffiches.Contient(AEtat)) {
+    (void)FCoches.Inclure(ALigne);
+    (void)FDecoches.Exclure(ALigne);
+  } else {
+    (void)FCoches.Exclure(ALigne);
+    (void)FDecoches.Inclure(ALigne);
+  }
+  RedessinerLigne(ALigne);
+  if (FConteneur)
+    FConteneur->SurChangementSelection(this);
+}
+
+TypeLignesSelec TListeSelec::GetLignesAvecCoche()
+{
+  std::vector<int32_t> L;
+  if (FContenu)
+    for (int32_t l = 0; l < FNombreLignes; ++l)
+      if (FContenu->AvecCoche(l))
+        L.push_back(l);
+  return TypeLignesSelec(std::move(L));
+}
+
+TypeLignesSelec TListeSelec::GetLignesDEtatCocheInitial(TypeEtatCoche AEtat)
+{
+  std::vector<int32_t> L;
+  for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
+    if (LEtat == AEtat)
+      L.push_back(LLigne);
+  return TypeLignesSelec(std::move(L));
+}
+
+TypeLignesSelec TListeSelec::GetLignesCochesEditables()
+{
+  std::vector<int32_t> L;
+  if (FContenu)
+    for (int32_t l = 0; l < FNombreLignes; ++l)
+      if (FContenu->EstCocheEditable(l))
+        L.push_back(l);
+  return TypeLignesSelec(std::move(L));
+}
+
+TypeLignesSelec TListeSelec::GetLignesCocheesNonEditables()
+{
+  std::vector<int32_t> L;
+  for (int32_t l : GetLignesCochees())
+    if (!FContenu || !FContenu->EstCocheEditable(l))
+      L.push_back(l);
+  return TypeLignesSelec(std::move(L));
+}
+
+TypeLignesSelec TListeSelec::FiltrerLignesVisibles(const TypeLignesSelec& ALignes)
+{
+  std::vector<int32_t> L;
+  for (int32_t l : ALignes)
+    if (!FListeChoix->LigneMasqueeParRecherche(static_cast<int32_t>(RangDeLigne(l))))
+      L.push_back(l);
+  return TypeLignesSelec(std::move(L));
+}
+
+void TListeSelec::OublierCellulesSelectionnees()
+{
+  FCellulesSelectionnees.clear();
+  FGrille->ViderSelectionCellules();
+}
+
+// ---- IListeSelec --------------------------------------------------------------------------------
+
+TypeLignesSelec TListeSelec::GetLignesCochees()
+{
+  // A line is checked when checked explicitly, or checked from the start and not unchecked since.
+  TypeEnsembleLignesSelec LLignes = FCoches;
+  for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
+    if (cEtatsCochesAffiches.Contient(LEtat) && !FDecoches.Contient(LLigne))
+      (void)LLignes.Inclure(LLigne);
+  return EnTableau(LLignes);
+}
+
+void TListeSelec::SetLignesCochees(const TypeLignesSelec& ALignes)
+{
+  const TypeEnsembleLignesSelec LVoulues = TypeEnsembleLignesSelec::CreateDepuisTableau(ALignes);
+  FCoches = LVoulues;
+  FDecoches.Vider();
+  for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
+    if (cEtatsCochesAffiches.Contient(LEtat) && !LVoulues.Contient(LLigne))
+      (void)FDecoches.Inclure(LLigne);
+  SynchroniserCoches();
+  FListeChoix->Invalidate();
+}
+
+TypeLignesSelec TListeSelec::GetLignesSelectionnees()
+{
+  if (FOptions.Contient(cSelecAvecCheck) && !FAvecSelectionLignes)
+    return {};
+  std::vector<int32_t> L;
+  for (int32_t r = 1; r <= FListeChoix->NombreLignesSelectionnees(); ++r) {
+    const int32_t LLigne = static_cast<int32_t>(FListeChoix->LigneSelectionnee(r)) - 1;
+    if (LLigne >= 0 && LLigne < FNombreLignes)
+      L.push_back(LLigne);
+  }
+  std::sort(L.begin(), L.end());
+  return TypeLignesSelec(std::move(L));
+}
+
+bool TListeSelec::EstSelectionNonVide() { return GetLignesSelectionnees().Length() > 0 || GetLignesCochees().Length() > 0; }
+
+TypeLignesSelec TListeSelec::GetLignesSelectionnables()
+{
+  std::vector<int32_t> L;
+  if (FContenu)
+    for (int32_t l = 0; l < FNombreLignes; ++l)
+      if (FContenu->EstSelectionnable(this, l, -1))
+        L.push_back(l);
+  return TypeLignesSelec(std::move(L));
+}
+
+void TListeSelec::SetLignesSelectionnees(const TypeLignesSelec& ALignes)
+{
+  std::vector<uint32_t> LRangs;
+  for (int32_t l : ALignes)
+    if (l >= 0 && l < FNombreLignes)
+      LRangs.push_back(RangDeLigne(l));
+  FGrille->ViderSelection();
+  FListeChoix->AjouterASelection(TTableauCardinaux(std::move(LRangs)));
+  if (!FOptions.Contient(cSelecAvecCheck)) {
+    FCoches = TypeEnsembleLignesSelec::CreateDepuisTableau(ALignes);
+    FDecoches.Vider();
+  }
+  FListeChoix->Invalidate();
+}
+
+bool TListeSelec::EstValidable()
+{
+  if (!FContenu)
+    return false;
+  return FContenu->EstValidable(this, GetLignesCochees(), EnTableau(FDecoches));
+}
+
+// ---- ISaisieCustomEdition -----------------------------------------------------------------------
+
+TRect TListeSelec::RectangleEdition(const TRect& APropose) { return FGrille ? FGrille->RectangleEdition(APropose) : APropose; }
+
+int TListeSelec::ValeurEdition(int ADefaut) { return FGrille ? FGrille->ValeurEdition(ADefaut) : ADefaut; }
