@@ -529,6 +529,12 @@ void TListeSelec::Placer(TWinControl* APanneau, int32_t ALeft, int32_t ATop)
   SetParent(APanneau);
 }
 
+void TListeSelec::SetNombreLignesFixes(int32_t ANombre)
+{
+  FNombreLignesTitre = std::max(0, ANombre);
+  FListeChoix->SetFixedRows(FNombreLignesTitre + (FOptions.Contient(cSelecAvecLigneNouveau) ? 1 : 0));
+}
+
 void TListeSelec::SetAvecBoutonExportCSV(bool A) { FListeChoix->SetAvecBoutonExportCSV(A); }
 
 int32_t TListeSelec::GetHauteurLigneDefaut() const { return FListeChoix ? FListeChoix->DefaultRowHeight() : 0; }

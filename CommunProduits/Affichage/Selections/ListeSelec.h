@@ -128,6 +128,8 @@ public:
   int32_t GetNombreLignesMax() const { return FNombreLignesMax; }
   int32_t GetNombreLignesMin() const { return FNombreLignesMin; }
   int32_t GetNombreLignesTitre() const { return FNombreLignesTitre; }
+  // The number of title rows; the creation line, when shown, comes under them.
+  void SetNombreLignesFixes(int32_t ANombre);
   void SetAvecBoutonExportCSV(bool A);
 
   // ---- The group-by combo
