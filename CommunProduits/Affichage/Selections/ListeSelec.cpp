@@ -160,7 +160,6 @@ void TListeSelec::DelierContenu()
   FListeChoix->LibelleSelection()->SetAutomatique(true);
   FListeChoix->LibelleExtraction()->SetAutomatique(true);
   OublierFournisseursLibelles();
-  FListeChoix->SetInterfaceurListe({});
 }
 
 bool TListeSelec::SetContenu(TContenuSelec* AContenu, const TypeOptionsListeSelec& AOptions)
@@ -176,6 +175,8 @@ bool TListeSelec::SetContenu(TContenuSelec* AContenu, const TypeOptionsListeSele
     return false;
   LierContenu();
   FContenu->SurAffectationListe(this);
+  // The content hears of the sort before it loads; the list is already bound, so it is given
+  // rather than nothing, which a content reading its list would stumble on.
   if (FTriColonne1 >= 0)
     FContenu->SurChangementTri(this, FTriColonne1, FTriColonne2);
   TypeLignesSelec LCochees, LDecochees;
@@ -196,6 +197,7 @@ void TListeSelec::DefinirColonneUnique(int32_t ALargeur)
   FColonnesAffichees = {0};
   FLargeursDeclarees.clear();
   FLargeursDeclarees[0] = ALargeur;
+  CreerColonnes();
 }
 
 bool TListeSelec::SetContenuSimple(TContenuSelec* AContenu, int32_t ANombreLignes, int32_t AChoisie, const TypeOptionsListeSelec& AOptions,
@@ -351,7 +353,7 @@ bool TListeSelec::InitialiserAffichage()
   MettreAJour();
   FListeChoix->LibelleSelection()->SetAutosize(true);
   FListeChoix->LibelleExtraction()->SetAutosize(true);
-  MettreAJourBoutons();
+  ActualiserBoutons();
   if (FContenu && FTriColonne1 >= 0)
     FContenu->SurChangementTri(this, FTriColonne1, FTriColonne2);
   if (!FOptions.Contient(cSelecSansColorierSelection))
@@ -376,9 +378,9 @@ bool TListeSelec::Actualiser(bool AConserverSelection, const TypeLignesSelec& AC
     FListeChoix->ViderSelection();
     FGrille->ViderSelectionCellules();
     FCellulesSelectionnees.clear();
-    if (FAvecSelectionLignes && FListeChoix->NombreLignesSelectionnees() > 0)
-      RelireLignesSelectionnees();
   }
+  if (FAvecSelectionLignes && FListeChoix->NombreLignesSelectionnees() > 0)
+    RelireLignesSelectionnees();
   TypeLignesSelec LCochees = EnTableau(LCoches);
   TypeLignesSelec LDecochees = EnTableau(LDecoches);
   int32_t LNombre = FNombreLignes;
@@ -445,8 +447,7 @@ void TListeSelec::MettreAJourAffichage(int32_t AHauteurForcee)
     throw;
   }
   FMiseAJourEnCours = LDejaEnCours;
-  if (!FOptions.Contient(cSelecSansColorierSelection))
-    FListeChoix->AfficherSelection();
+  FListeChoix->AfficherSelection();
 }
 
 // ---- Sizes --------------------------------------------------------------------------------------
@@ -490,9 +491,10 @@ int32_t TListeSelec::GetHauteurIdeale()
   if (ComboAvecElements())
     LHauteur += FPanelTri->GetHeight();
   const int32_t LLigne = FGrille->ListLineWidth();
-  if (FNombreLignesMax != INT32_MAX)
-    for (int32_t r = FListeChoix->FixedRows() + std::max(0, FNombreLignesMax); r < FListeChoix->RowCount(); ++r)
-      LHauteur -= FListeChoix->GetRowHeights(r) + LLigne;
+  // Rows past the most wanted are taken off; a huge maximum takes nothing off.
+  const int64_t LPremiereCachee = static_cast<int64_t>(FListeChoix->FixedRows()) + std::max(0, FNombreLignesMax);
+  for (int64_t r = LPremiereCachee; r < FListeChoix->RowCount(); ++r)
+    LHauteur -= FListeChoix->GetRowHeights(static_cast<int32_t>(r)) + LLigne;
   if (FHauteurMin == 0) {
     int32_t LMin = FPanelTri->GetVisible() ? FPanelTri->GetHeight() : 0;
     if (FListeChoix->AscenseurH() && FListeChoix->AscenseurH()->GetVisible())
@@ -581,9 +583,20 @@ void TListeSelec::ComboBoxTriChange(TObject* ASender)
   FListeChoix->Invalidate();
 }
 
+void TListeSelec::ActualiserBoutons()
+{
+  MettreAJourBoutons();
+  AjusterComboALaPlace();
+}
+
 void TListeSelec::ListeChoixResize(TObject* ASender)
 {
   (void)ASender;
+  AjusterComboALaPlace();
+}
+
+void TListeSelec::AjusterComboALaPlace()
+{
   // The combo keeps to the room right of it, up to its list's width.
   if (!ComboAvecElements())
     return;

@@ -236,6 +236,9 @@ protected:
   int32_t NombreColonnesAffichees() const { return static_cast<int32_t>(FColonnesAffichees.size()); }
   bool ComboAvecElements() const;
   void AjusterLargeurCombo();
+  void AjusterComboALaPlace();
+  // The buttons' state, then the combo fitted to the room left.
+  void ActualiserBoutons();
 
   TContenuSelec* FContenu = nullptr;  // not owned
   TVarneListe* FGrille = nullptr;  // weak: ListeChoix's
