@@ -179,16 +179,32 @@ bool TListeSelec::SetContenu(TContenuSelec* AContenu, const TypeOptionsListeSele
   // rather than nothing, which a content reading its list would stumble on.
   if (FTriColonne1 >= 0)
     FContenu->SurChangementTri(this, FTriColonne1, FTriColonne2);
-  TypeLignesSelec LCochees, LDecochees;
-  int32_t LNombre = FNombreLignes;
-  if (FContenu->ChargerLignes(this, LCochees, LDecochees, LNombre, false))
+  if (!ChargerLignesContenu({}, {}, false))
     return false;
-  FNombreLignes = LNombre;
-  FCoches = TypeEnsembleLignesSelec::CreateDepuisTableau(LCochees);
-  FDecoches = TypeEnsembleLignesSelec::CreateDepuisTableau(LDecochees);
   InitialiserAffichage();
   AppliquerColonnesTri();
   return true;
+}
+
+bool TListeSelec::ChargerLignesContenu(TypeLignesSelec ACochees, TypeLignesSelec ADecochees, bool AConserverSelection)
+{
+  int32_t LNombre = FNombreLignes;
+  if (FContenu->ChargerLignes(this, ACochees, ADecochees, LNombre, AConserverSelection))
+    return false;
+  FNombreLignes = LNombre;
+  FCoches = TypeEnsembleLignesSelec::CreateDepuisTableau(ACochees);
+  FDecoches = TypeEnsembleLignesSelec::CreateDepuisTableau(ADecochees);
+  return true;
+}
+
+TypeLignesSelec TListeSelec::LignesDuContenu(const std::function<bool(int32_t)>& AGarder) const
+{
+  std::vector<int32_t> L;
+  if (FContenu)
+    for (int32_t l = 0; l < FNombreLignes; ++l)
+      if (AGarder(l))
+        L.push_back(l);
+  return TypeLignesSelec(std::move(L));
 }
 
 void TListeSelec::DefinirColonneUnique(int32_t ALargeur)
@@ -381,14 +397,8 @@ bool TListeSelec::Actualiser(bool AConserverSelection, const TypeLignesSelec& AC
   }
   if (FAvecSelectionLignes && FListeChoix->NombreLignesSelectionnees() > 0)
     RelireLignesSelectionnees();
-  TypeLignesSelec LCochees = EnTableau(LCoches);
-  TypeLignesSelec LDecochees = EnTableau(LDecoches);
-  int32_t LNombre = FNombreLignes;
-  if (FContenu->ChargerLignes(this, LCochees, LDecochees, LNombre, AConserverSelection))
+  if (!ChargerLignesContenu(EnTableau(LCoches), EnTableau(LDecoches), AConserverSelection))
     return false;
-  FNombreLignes = LNombre;
-  FCoches = TypeEnsembleLignesSelec::CreateDepuisTableau(LCochees);
-  FDecoches = TypeEnsembleLignesSelec::CreateDepuisTableau(LDecochees);
   SynchroniserCoches();
   MettreAJour();
   return true;
@@ -640,12 +650,7 @@ void TListeSelec::SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat)
 
 TypeLignesSelec TListeSelec::GetLignesAvecCoche()
 {
-  std::vector<int32_t> L;
-  if (FContenu)
-    for (int32_t l = 0; l < FNombreLignes; ++l)
-      if (FContenu->AvecCoche(l))
-        L.push_back(l);
-  return TypeLignesSelec(std::move(L));
+  return LignesDuContenu([this](int32_t l) { return FContenu->AvecCoche(l); });
 }
 
 TypeLignesSelec TListeSelec::GetLignesDEtatCocheInitial(TypeEtatCoche AEtat)
@@ -659,12 +664,7 @@ TypeLignesSelec TListeSelec::GetLignesDEtatCocheInitial(TypeEtatCoche AEtat)
 
 TypeLignesSelec TListeSelec::GetLignesCochesEditables()
 {
-  std::vector<int32_t> L;
-  if (FContenu)
-    for (int32_t l = 0; l < FNombreLignes; ++l)
-      if (FContenu->EstCocheEditable(l))
-        L.push_back(l);
-  return TypeLignesSelec(std::move(L));
+  return LignesDuContenu([this](int32_t l) { return FContenu->EstCocheEditable(l); });
 }
 
 TypeLignesSelec TListeSelec::GetLignesCocheesNonEditables()
@@ -733,12 +733,7 @@ bool TListeSelec::EstSelectionNonVide() { return GetLignesSelectionnees().Length
 
 TypeLignesSelec TListeSelec::GetLignesSelectionnables()
 {
-  std::vector<int32_t> L;
-  if (FContenu)
-    for (int32_t l = 0; l < FNombreLignes; ++l)
-      if (FContenu->EstSelectionnable(this, l, -1))
-        L.push_back(l);
-  return TypeLignesSelec(std::move(L));
+  return LignesDuContenu([this](int32_t l) { return FContenu->EstSelectionnable(this, l, -1); });
 }
 
 void TListeSelec::SetLignesSelectionnees(const TypeLignesSelec& ALignes)

@@ -274,6 +274,10 @@ private:
   void LierContenu();
   void DelierContenu();
   void DefinirColonneUnique(int32_t ALargeur);
+  // The content's ChargerLignes; its lines and checks taken when it accepts (true).
+  bool ChargerLignesContenu(TypeLignesSelec ACochees, TypeLignesSelec ADecochees, bool AConserverSelection);
+  // The content's lines, in order, that AGarder keeps; none without a content.
+  TypeLignesSelec LignesDuContenu(const std::function<bool(int32_t)>& AGarder) const;
 
   bool FPopup;
   TypeProcRegroupement FProcRegroupement;
