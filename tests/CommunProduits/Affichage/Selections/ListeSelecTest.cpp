@@ -353,6 +353,25 @@ TEST_F(ListeSelec, LeComboDeRegroupementAppelleLeProprietaireEntreLesDeuxAvisDuC
   EXPECT_EQ(L->ComboBoxTri()->GetLeft(), L->LabelPar()->GetLeft() + L->LabelPar()->GetWidth() + 3);
 }
 
+TEST_F(ListeSelec, UnChangementDeRegroupementOublieLesLignesChoisiesDUneListeACocherAActions)
+{
+  for (const bool LActions : {true, false}) {
+    TListeSelecEssai* L = Integree();
+    TypeOptionsListeSelec LOptions{cSelecAvecCheck};
+    if (LActions)
+      LOptions.Inclure(cSelecEditableCrayon);
+    L->SetRegroupements({"Classe", "Niveau"}, 0, nullptr);
+    ASSERT_TRUE(L->SetContenu(&Contenu, LOptions));
+    ASSERT_EQ(L->AvecSelectionLignes(), LActions);
+    L->SetLignesSelectionnees(TypeLignesSelec{1, 2});
+    ASSERT_EQ(L->ListeChoix()->NombreLignesSelectionnees(), 2);
+    L->ComboBoxTri()->SetItemIndex(1);
+    L->ComboBoxTri()->OnChange(L->ComboBoxTri());
+    EXPECT_EQ(L->ListeChoix()->NombreLignesSelectionnees(), LActions ? 0 : 2) << LActions;
+    L->Free();
+  }
+}
+
 TEST_F(ListeSelec, PlacerMetLeCadreDansLePanneauAvecSesAncres)
 {
   TListeSelecEssai* L = Integree();
