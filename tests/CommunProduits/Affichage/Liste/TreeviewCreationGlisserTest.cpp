@@ -2,7 +2,9 @@
 // of nodes: start, drag over, drop.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -414,4 +416,87 @@ TEST_F(TreeviewCreationGlisser, UnGlisserVenuDAilleursNeFaitQueSignaler)
   A->DoDropInfos(&LEtranger, dtiReceiveDrop, {-1, -1}, Cellule("a"));
   EXPECT_EQ(LEcoute.Notes, (std::vector<std::string>{"survol 0>b", "survol 0>a", "depot 0>a"}));
   EXPECT_EQ(Arbre(), "a b");
+}
+
+namespace
+{
+struct TEcouteCoches : TObject
+{
+  std::vector<std::string> Notes;
+  void Coche(TObject*, uint32_t, const TypeTreeNode& ANode, TypeCheckContext AContext)
+  {
+    Notes.push_back(ANode.Caption + (ANode.Checked ? "+" : "-") + (AContext == ccConstraints ? "c" : "u"));
+  }
+  void Fin(TObject*) { Notes.push_back("fin"); }
+};
+}  // namespace
+
+TEST_F(TreeviewCreationGlisser, EspaceCocheEnCascadePuisSignaleLaFinDesContraintes)
+{
+  TEcouteCoches LEcoute;
+  A->OnNodeChecked = TProcCheckNodeEvent(&LEcoute, &TEcouteCoches::Coche);
+  A->OnEndOfCheckConstraints = TNotifyEvent(&LEcoute, &TEcouteCoches::Fin);
+  auto Case = [&](const std::string& APere, const std::string& ANom, TypeNodeCheck AType, bool ACoche, TypeChildCheckCtrls ACtrls = {}) {
+    TypeTreeNode N = DefaultTreeNode(ANom, nullptr);
+    N.SetCheckOpts(ACoche, AType, ACtrls, -1);
+    Noms[ANom] = A->AjouterNoeud(APere.empty() ? 0 : Noms.at(APere), N);
+  };
+  struct Cas
+  {
+    std::function<void()> Construire;
+    const char* Presse;
+    std::vector<std::string> Attendu;
+  };
+  const Cas LCas[] = {
+    // The linked children follow the user's check; the end comes after the whole cascade.
+    {[&] {
+       Case("", "p", ncCheck, false, {ccCheckedLink});
+       Case("p", "c1", ncCheck, false);
+       Case("p", "c2", ncCheck, false);
+     },
+     "p",
+     {"p+u", "c1+u", "c2+u", "fin"}},
+    // A radio checked unchecks its checked sibling.
+    {[&] {
+       Case("", "r1", ncRadio, true);
+       Case("", "r2", ncRadio, false);
+     },
+     "r2",
+     {"r2+u", "r1-u", "fin"}},
+  };
+  for (const Cas& c : LCas) {
+    A->Vider();
+    c.Construire();
+    A->SelectionnerNoeud(Noms[c.Presse]);
+    LEcoute.Notes.clear();
+    WPARAM LTouche = VK_SPACE;
+    A->OnKeyDown(A, LTouche, {});
+    EXPECT_EQ(LEcoute.Notes, c.Attendu) << c.Presse;
+  }
+}
+
+TEST_F(TreeviewCreationGlisser, ModifierNoeudRemplaceOuRetireLeDocumentEtRecocheQuandLeTypeDeCaseChange)
+{
+  TEcouteCoches LEcoute;
+  A->OnNodeChecked = TProcCheckNodeEvent(&LEcoute, &TEcouteCoches::Coche);
+  const uint32_t n = A->AjouterNoeud(0, DefaultHtmlTreeNode("<b>avant</b>", nullptr));
+  std::weak_ptr<THtmlDocument> LAncien = A->GetNoeud(n).HtmlDocument;
+  ASSERT_FALSE(LAncien.expired());
+
+  TypeTreeNode LNouveau = DefaultHtmlTreeNode("<i>après</i>", nullptr);
+  A->ModifierNoeud(n, LNouveau);
+  EXPECT_EQ(A->GetNoeud(n).HtmlDocument, LNouveau.HtmlDocument);
+  EXPECT_TRUE(LAncien.expired()) << "the replaced document is freed";
+
+  LNouveau.HtmlDocument.reset();
+  LNouveau.Caption = "texte";
+  A->ModifierNoeud(n, LNouveau);
+  EXPECT_EQ(A->GetNoeud(n).HtmlDocument, nullptr);
+  EXPECT_TRUE(LEcoute.Notes.empty());
+
+  // A box appears: the cascade runs with the given state, as constraints.
+  LNouveau.CheckType = ncCheck;
+  A->ModifierNoeud(n, LNouveau);
+  EXPECT_EQ(LEcoute.Notes, std::vector<std::string>{"texte-c"});
+  EXPECT_EQ(A->GetNoeud(n).CheckType, ncCheck);
 }
