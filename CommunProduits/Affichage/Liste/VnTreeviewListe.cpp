@@ -1,10 +1,11 @@
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
 
-#include "CommunProduits/Affichage/Liste/VnTreeviewColonne.h"
+#include <algorithm>
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
+#include "CommunProduits/Affichage/Liste/VnTreeviewColonne.h"
 #include "Plateforme/Dessin/Arrondi.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Fenetres/Messages.h"
@@ -83,7 +84,23 @@ void TVnTreeviewListe::ConfigureTreeview()
   LibelleExtraction()->SetVisible(false);
   LibelleSelection()->SetVisible(false);
   SetAvecBoutonDeploiement(true);
-  SetLargeurColonne(FColonne->Numero, GetWidth() - LargeurHorsColonnes());
+  AjusterLargeurColonne();
+}
+
+void TVnTreeviewListe::AjusterLargeurColonne()
+{
+  if (!FColonne || !Grille())
+    return;
+  const int32_t LLargeur = std::max(0, GetWidth() - LargeurHorsColonnes());
+  // Only a change is written: the grid's notice of new widths comes back to the layout.
+  if (Grille()->LargeurColonne(FColonne->Numero) != LLargeur)
+    SetLargeurColonne(FColonne->Numero, LLargeur);
+}
+
+void TVnTreeviewListe::Reorganiser()
+{
+  TVnCustomSkinListe::Reorganiser();
+  AjusterLargeurColonne();
 }
 
 void TVnTreeviewListe::ChangeScale(int M, int D)

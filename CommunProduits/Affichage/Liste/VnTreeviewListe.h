@@ -219,6 +219,9 @@ public:
   void GrilleMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   bool SecondClic() const { return FSecondClic; }
 
+  // After the panel's layout the one column fills the list's width.
+  void Reorganiser() override;
+
   // ---- Update blocks (nested; true when this call opened the outermost one)
   bool DebutMiseAJour() override;
   void FinMiseAJour() override;
@@ -259,6 +262,7 @@ private:
   void ConfigureTreeview();
   int32_t HauteurLigneParDefaut() const;
   void ChangerOption(TKltOption AOption, bool AValeur);
+  void AjusterLargeurColonne();
   void ChangerAspect(bool& AChamp, bool AValeur);
   // The table's hooks, forwarded to the events.
   void TableDeploiement(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANode, bool& AAccept);

@@ -10,6 +10,7 @@
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
+#include "CommunProduits/Affichage/Liste/VnTreeviewColonne.h"
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "Plateforme/Fenetres/Messages.h"
@@ -499,4 +500,23 @@ TEST_F(TreeviewCreationGlisser, ModifierNoeudRemplaceOuRetireLeDocumentEtRecoche
   A->ModifierNoeud(n, LNouveau);
   EXPECT_EQ(LEcoute.Notes, std::vector<std::string>{"texte-c"});
   EXPECT_EQ(A->GetNoeud(n).CheckType, ncCheck);
+}
+
+TEST_F(TreeviewCreationGlisser, LaColonneSuitLaLargeurEtUneEchelleRecompteLesHauteurs)
+{
+  const int32_t LColonne = A->ColonneArbre()->Numero;
+  for (int32_t LLargeur : {300, 420, 180}) {
+    A->SetBounds(0, 0, LLargeur, 300);
+    A->Reorganiser();
+    EXPECT_EQ(A->Grille()->LargeurColonne(LColonne), LLargeur - A->LargeurHorsColonnes()) << LLargeur;
+  }
+  TypeTreeNode N = DefaultTreeNode("trois", nullptr);
+  N.NombreLignes = 3;
+  const uint32_t n = A->AjouterNoeud(0, N);
+  A->SetVariableRowHeight(true);
+  ASSERT_EQ(A->GetRowHeights(A->LigneDuNoeud(n)), 3 * A->DefaultRowHeight());
+  A->ScaleForPPI(144);
+  EXPECT_EQ(A->DefaultRowHeight(), 24);
+  EXPECT_EQ(A->GetRowHeights(A->LigneDuNoeud(n)), 72);
+  EXPECT_EQ(A->Grille()->LargeurColonne(LColonne), A->GetWidth() - A->LargeurHorsColonnes());
 }
