@@ -470,7 +470,7 @@ uint32_t TVnTreeviewListe::CreerNoeud()
   // Only a stored entry counts as validated: an abandoned one, one the screen refused, or no
   // entry at all leave no empty node behind. The entry runs even when the list does not offer
   // the edition of existing captions.
-  const TKltOptions LOptions = GetKltOptions();
+  const bool LAvaitModification = GetKltOptions().Contient(AvecModification);
   FOnNodeEditedEcran = OnNodeEdited;
   OnNodeEdited = TProcNodeEvent(this, &TVnTreeviewListe::CreationEditee);
   FNoeudCree = LNumero;
@@ -478,27 +478,34 @@ uint32_t TVnTreeviewListe::CreerNoeud()
   struct TFinCreation
   {
     TVnTreeviewListe* Arbre;
-    TKltOptions Options;
+    bool AvaitModification;
     ~TFinCreation()
     {
       Arbre->OnNodeEdited = Arbre->FOnNodeEditedEcran;
       Arbre->FOnNodeEditedEcran = nullptr;
       Arbre->FNoeudCree = 0;
-      Arbre->SetKltOptions(Options);
+      Arbre->ChangerOption(AvecModification, AvaitModification);
     }
   };
-  {
-    TFinCreation LFin{this, LOptions};
+  auto LRetirer = [&] {
+    if (FTable->ArticleExiste(LNumero))
+      SupprimerNoeuds(TTableauCardinaux(std::vector<uint32_t>{LNumero}));
+    SelectionnerNoeuds(LAvant);
+  };
+  try {
+    TFinCreation LFin{this, LAvaitModification};
     ChangerOption(AvecModification, true);
     if (LLigne >= 0)
       (void)Grille()->EditerCellule({FixedCols(), LLigne});
+  } catch (...) {
+    LRetirer();
+    throw;
   }
   if (FCreationValidee && FTable->ArticleExiste(LNumero)) {
     SelectionnerNoeud(LNumero);
     return LNumero;
   }
-  SupprimerNoeuds(TTableauCardinaux(std::vector<uint32_t>{LNumero}));
-  SelectionnerNoeuds(LAvant);
+  LRetirer();
   return 0;
 }
 
@@ -775,6 +782,7 @@ void TVnTreeviewListe::DoDragInfos(TDragControlVarne* ADragInfos, TDragState ASt
     ADragInfos->HintParDefaut();
   }
   if (LAvecNoeud && LDestination != 0) {
+    // The pointer's place on the target row is the cursor's: the panel's drag names cells only.
     const TRect LRect = Grille()->CellRect(FixedCols(), ADestination.Y);
     const TPoint LPointeur = Grille()->ScreenToClient(GetCursorPos());
     const bool LOrigineAuDessus = FTable->GetRangDeNumero(LOrigine.Numero) < FTable->GetRangDeNumero(LDestination);
@@ -842,5 +850,6 @@ void TVnTreeviewListe::DoDropInfos(TDragControlVarne* ADragInfos, TDropTargetInf
   const int32_t LRang = FTable->GetRangDeNumero(LOrigine.Numero);
   if (LRang > 0)
     (void)TVnCustomSkinListe::SelectionnerLigne(static_cast<uint32_t>(LRang));
+  MettreAJourEtatBoutons();
   Redessiner();
 }

@@ -28,6 +28,8 @@ public:
                            std::string& ATexte, const TypeProcKeyOverride&, bool) override
   {
     ++Appels;
+    if (Lever)
+      throw Exception("saisie interrompue");
     if (Echap) {
       AToucheFinale = tvAucune;
       TSingletonGestionSaisies::SetEtatSaisie(esAnnulation);
@@ -40,6 +42,7 @@ public:
   }
   int Appels = 0;
   bool Echap = false;
+  bool Lever = false;
   std::string Reponse = "Nouveau";
 };
 
@@ -58,9 +61,7 @@ protected:
   {
     FicheEssai::SetUp();
     FFiche->SetBounds(100, 100, 600, 400);
-    A = Creer<TVnTreeviewListe>(FFiche);
-    A->SetBounds(0, 0, 300, 300);
-    A->SetParent(FFiche);
+    A = Ajouter<TVnTreeviewListe>(FFiche, Rect(0, 0, 300, 300));
     A->Reorganiser();
   }
   uint32_t Fils(const std::string& APere, const std::string& ANom, TypeActionDrop AAction = {adMovePos})
@@ -156,6 +157,14 @@ TEST_F(TreeviewCreationGlisser, LePlusSansSelectionCreeUnPremierNoeudQuEchapReti
   EXPECT_EQ(Arbre(), "Nouveau a") << "the first top-level node";
   EXPECT_EQ(Selection(), "Nouveau");
   EXPECT_EQ(LEcoute.Notes, std::vector<std::string>{"edite Nouveau"}) << "the screen still hears of the entry";
+  EXPECT_TRUE(A->OnNodeEdited == TProcNodeEvent(&LEcoute, &TEcouteNoeuds::Edite));
+  EXPECT_FALSE(A->GetKltOptions().Contient(AvecModification));
+
+  // An entry that raises leaves no node either, and the tree view as it was.
+  FSaisie->Lever = true;
+  A->SelectionnerNoeud(0);
+  EXPECT_THROW(A->CreerNoeud(), Exception);
+  EXPECT_EQ(Arbre(), "Nouveau a");
   EXPECT_TRUE(A->OnNodeEdited == TProcNodeEvent(&LEcoute, &TEcouteNoeuds::Edite));
   EXPECT_FALSE(A->GetKltOptions().Contient(AvecModification));
 }
