@@ -68,8 +68,6 @@ void TVnTreeviewListe::ConfigureTreeview()
   // The grid owns its columns; the tree view keeps a weak pointer to its one column.
   FColonne = Creer<TInfoColonneTreeList>();
   FColonne->CreateColTreeList(this);
-  // Its entry is the caption's: the list's AvecModification still decides whether it runs.
-  FColonne->SetEditable(true);
   Grille()->AjouterColonne(FColonne);
 
   SurSuppression = TNotifyEvent(this, &TVnTreeviewListe::ListeSuppression);

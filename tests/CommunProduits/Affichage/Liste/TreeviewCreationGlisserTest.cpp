@@ -529,3 +529,42 @@ TEST_F(TreeviewCreationGlisser, LaColonneSuitLaLargeurEtUneEchelleRecompteLesHau
   EXPECT_EQ(A->GetRowHeights(A->LigneDuNoeud(n)), 72);
   EXPECT_EQ(A->Grille()->LargeurColonne(LColonne), A->GetWidth() - A->LargeurHorsColonnes());
 }
+
+TEST_F(TreeviewCreationGlisser, F2EtLeCrayonSaisissentLeLibelleDuNoeudSelectionne)
+{
+  Fils("", "a");
+  Fils("", "b");
+  struct Cas
+  {
+    bool Edition;
+    std::function<void()> Demander;
+    int Appels;
+  };
+  const Cas LCas[] = {
+    {true,
+     [&] {
+       WPARAM LTouche = VK_F1 + 1;
+       A->OnKeyDown(A, LTouche, {});
+     },
+     1},
+    {false,
+     [&] {
+       WPARAM LTouche = VK_F1 + 1;
+       A->OnKeyDown(A, LTouche, {});
+     },
+     0},
+    {true, [&] { A->AscenseurV()->BoutonInterne(bCrayon)->Click(); }, 1},
+  };
+  for (const Cas& c : LCas) {
+    A->SetActiverEdition(c.Edition);
+    A->SelectionnerNoeud(Noms["b"]);
+    FSaisie->Appels = 0;
+    FSaisie->Reponse = "b" + std::to_string(c.Appels);
+    c.Demander();
+    EXPECT_EQ(FSaisie->Appels, c.Appels);
+    EXPECT_EQ(Nom(Noms["b"]), c.Appels ? FSaisie->Reponse : std::string("b"));
+    TypeTreeNode LB = A->GetNoeud(Noms["b"]);
+    LB.Caption = "b";
+    A->ModifierNoeud(Noms["b"], LB);
+  }
+}
