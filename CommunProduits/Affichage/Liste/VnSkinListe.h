@@ -326,6 +326,15 @@ public:
   TVnCustomSkinListe* GetPanneau() const { return FPanneau; }
   TColor GetCouleurFixe() const { return FCouleurFixe; }
   TColor GetCouleurFond() const { return FCouleurFond; }
+  // ---- The grid's background, set by the controls built on the list (the tree view)
+  void SetCouleurFond(TColor AValeur)
+  {
+    if (FCouleurFond == AValeur)
+      return;
+    FCouleurFond = AValeur;
+    Invalidate();
+  }
+  // ----
   TColor GetCouleurLignes() const { return FCouleurLignes; }
   TColor GetCouleurLignesFixes() const { return FCouleurLignesFixes; }
   TCursor GetNormalCursor() const { return FNormalCursor; }

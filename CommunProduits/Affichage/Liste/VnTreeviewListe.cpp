@@ -1,11 +1,23 @@
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
 
-#include "CommunProduits/Affichage/Liste/VnTreeviewColonne.h"
+#include <algorithm>
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
+#include "CommunProduits/Affichage/Liste/VnTreeviewColonne.h"
 #include "Plateforme/Dessin/Arrondi.h"
+#include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Fenetres/Messages.h"
+
+bool NoeudGlisse(TDragControlVarne* ADrag, TypeNodeInfo& AOrigine)
+{
+  IPtr<ITreeviewDragInfo> LInfo;
+  if (!ADrag || !ADrag->DicoExtensions().TryGet<ITreeviewDragInfo>(LInfo) || !LInfo)
+    return false;
+  AOrigine = LInfo->GetOriginNodeInfo();
+  return true;
+}
 
 TVnTreeviewListe::TVnTreeviewListe(TComponent* AOwner) : TVnCustomSkinListe(AOwner) {}
 
@@ -41,6 +53,7 @@ void TVnTreeviewListe::ConfigureTreeview()
   SetKltOptions({});
   SetDefaultRowHeight(HauteurLigneParDefaut());
   Grille()->SetShowHint(true);
+  Grille()->SetCouleurFond(CouleurFondMessage());
   SetScrollBars(ssVertical);
 
   FTable = Creer<TTableAffTreeList>();
@@ -60,6 +73,8 @@ void TVnTreeviewListe::ConfigureTreeview()
   SurSuppression = TNotifyEvent(this, &TVnTreeviewListe::ListeSuppression);
   SurSelection = TNotifyEvent(this, &TVnTreeviewListe::ListeSelection);
   OnKeyDown = TEvenementToucheListe(this, &TVnTreeviewListe::ListeTouche);
+  OnBoutonPlusClick = TNotifyEvent(this, &TVnTreeviewListe::ListeBoutonPlus);
+  OnBoutonCrayonClick = TNotifyEvent(this, &TVnTreeviewListe::ListeBoutonCrayon);
 
   IPtr<IInterfaceurListe> LInterfaceur;
   if (Supports<IInterfaceurListe>(IPtr<IInterface>(InterfaceDeBase(FTable)), LInterfaceur))
@@ -67,7 +82,23 @@ void TVnTreeviewListe::ConfigureTreeview()
   LibelleExtraction()->SetVisible(false);
   LibelleSelection()->SetVisible(false);
   SetAvecBoutonDeploiement(true);
-  SetLargeurColonne(FColonne->Numero, GetWidth() - LargeurHorsColonnes());
+  AjusterLargeurColonne();
+}
+
+void TVnTreeviewListe::AjusterLargeurColonne()
+{
+  if (!FColonne || !Grille())
+    return;
+  const int32_t LLargeur = std::max(0, GetWidth() - LargeurHorsColonnes());
+  // Only a change is written: the grid's notice of new widths comes back to the layout.
+  if (Grille()->LargeurColonne(FColonne->Numero) != LLargeur)
+    SetLargeurColonne(FColonne->Numero, LLargeur);
+}
+
+void TVnTreeviewListe::Reorganiser()
+{
+  TVnCustomSkinListe::Reorganiser();
+  AjusterLargeurColonne();
 }
 
 void TVnTreeviewListe::ChangeScale(int M, int D)
@@ -412,8 +443,93 @@ void TVnTreeviewListe::ListeTouche(TObject*, WPARAM& AKey, TShiftState)
     const std::vector<uint32_t> LNoeuds = GetNoeudsSelectionnes();
     if (!LNoeuds.empty())
       BasculerCoche(LNoeuds.front());
-  } else if (AKey == cToucheF2 && GetActiverEdition())
+  } else if (AKey == VK_ADD && GetActiverCreation())
+    (void)CreerNoeud();
+  else if (AKey == cToucheF2 && GetActiverEdition())
     EditerNoeud();
+}
+
+uint32_t TVnTreeviewListe::CreerNoeud()
+{
+  const std::vector<uint32_t> LAvant = GetNoeudsSelectionnes();
+  const uint32_t LPere = GetNoeudSelectionne();
+  const uint32_t LNumero = FTable->AjouterFils(LPere, 2, DefaultTreeNode("", nullptr));
+  if (LNumero == 0)
+    return 0;
+  if (LPere != 0)
+    DeployerNoeud(LPere, false);
+  ViderSelection();
+  const int32_t LLigne = LigneDuNoeud(LNumero);
+  if (LLigne >= 0) {
+    (void)TVnCustomSkinListe::SelectionnerLigne(static_cast<uint32_t>(LLigne - FixedRows() + 1));
+    AfficherSelection();
+  }
+
+  // Only a stored entry counts as validated: an abandoned one, one the screen refused, or no
+  // entry at all leave no empty node behind. The entry runs even when the list does not offer
+  // the edition of existing captions.
+  const bool LAvaitModification = GetKltOptions().Contient(AvecModification);
+  FOnNodeEditedEcran = OnNodeEdited;
+  OnNodeEdited = TProcNodeEvent(this, &TVnTreeviewListe::CreationEditee);
+  FNoeudCree = LNumero;
+  FCreationValidee = false;
+  struct TFinCreation
+  {
+    TVnTreeviewListe* Arbre;
+    bool AvaitModification;
+    ~TFinCreation()
+    {
+      Arbre->OnNodeEdited = Arbre->FOnNodeEditedEcran;
+      Arbre->FOnNodeEditedEcran = nullptr;
+      Arbre->FNoeudCree = 0;
+      Arbre->ChangerOption(AvecModification, AvaitModification);
+    }
+  };
+  auto LRetirer = [&] {
+    if (FTable->ArticleExiste(LNumero))
+      SupprimerNoeuds(TTableauCardinaux(std::vector<uint32_t>{LNumero}));
+    SelectionnerNoeuds(LAvant);
+  };
+  try {
+    TFinCreation LFin{this, LAvaitModification};
+    ChangerOption(AvecModification, true);
+    if (LLigne >= 0)
+      (void)Grille()->EditerCellule({FixedCols(), LLigne});
+  } catch (...) {
+    LRetirer();
+    throw;
+  }
+  if (FCreationValidee && FTable->ArticleExiste(LNumero)) {
+    SelectionnerNoeud(LNumero);
+    return LNumero;
+  }
+  LRetirer();
+  return 0;
+}
+
+void TVnTreeviewListe::CreationEditee(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANode)
+{
+  if (ANumero == FNoeudCree)
+    FCreationValidee = true;
+  if (FOnNodeEditedEcran)
+    FOnNodeEditedEcran(ASender, ANumero, ANode);
+}
+
+// ---- Pictures of the nodes ----------------------------------------------------------------------
+
+bool TVnTreeviewListe::GlypheDIndex(int32_t AIndex, TypeInfoChar& AGlyphe) const
+{
+  if (AIndex < 0 || static_cast<size_t>(AIndex) >= FGlyphes.size())
+    return false;
+  AGlyphe = FGlyphes[static_cast<size_t>(AIndex)];
+  return true;
+}
+
+TVnPngImage* TVnTreeviewListe::ImageDIndex(int32_t AIndex) const
+{
+  if (AIndex < 0 || static_cast<size_t>(AIndex) >= FImages.size() || FImages[static_cast<size_t>(AIndex)].empty())
+    return nullptr;
+  return ImageEnCache(FImages[static_cast<size_t>(AIndex)]);
 }
 
 void TVnTreeviewListe::EditerNoeud()
@@ -508,6 +624,15 @@ void TVnTreeviewListe::MettreAJourEtatBoutons()
   AscenseurV()->BoutonInterne(bCrayon)->SetEnabled(LSelection);
 }
 
+void TVnTreeviewListe::AppliquerCouleursGrille(TJeuxCouleurs& ACouleursTitre, TJeuxCouleurs& ACouleursCellules)
+{
+  const std::vector<TJeuxCouleurs> LJeux = ListeJeuxCouleurs();
+  // The built-in sets: the second is the neutral one, the last the dark one.
+  const TColor LCouleur = ModeSombreActif() ? LJeux.back().CouleurClaire : LJeux.at(1).CouleurClaire;
+  for (TJeuxCouleurs* LJeu : {&ACouleursTitre, &ACouleursCellules})
+    LJeu->CouleurClaire = LJeu->CouleurMoyen = LJeu->CouleurFoncee = LJeu->CouleurSombre = LCouleur;
+}
+
 void TVnTreeviewListe::DoDeploiement(bool ADeployer, uint32_t AArticle)
 {
   TVnCustomSkinListe::DoDeploiement(ADeployer, AArticle);
@@ -595,4 +720,134 @@ bool TVnTreeviewListe::ListeForcerHint(TObject*, int32_t ALigne, const std::stri
   if (FOnNodeForcerHint && LNumero != 0 && FTable->TrouverNoeud(LNumero, LNoeud))
     FOnNodeForcerHint(this, LNumero, LNoeud, LForcer);
   return LForcer;
+}
+
+// ---- Dragging nodes: the panel's drag operations ----------------------------------------------
+
+uint32_t TVnTreeviewListe::NoeudDeLigne(int32_t ALigne) const
+{
+  if (!FTable || ALigne < FixedRows() || ALigne >= RowCount())
+    return 0;
+  return FTable->GetNumeroDeRang(ALigne - FixedRows() + 1);
+}
+
+bool TVnTreeviewListe::DoDragCreate(const TListCoord& AOrigin, TDragControlVarne*)
+{
+  const uint32_t LNumero = NoeudDeLigne(AOrigin.Y);
+  if (LNumero == 0)
+    return false;
+  FDrag.reset();
+  const TypeNodeInfo LOrigine = InfoNoeud(LNumero);
+  auto LDrag = std::make_unique<TDragControlVarne>(Grille(), dlaChangerPosition);
+  LDrag->DicoExtensions().AjouterExtension(ITreeviewDragInfo::IID,
+                                           IPtr<IInterface>(static_cast<ITreeviewDragInfo*>(Creer<TTreeViewDragInfo>(LOrigine))));
+  LDrag->Title = LOrigine.Node.Caption;
+  if (OnDragCreate) {
+    TDragControlVarne* LPropose = LDrag.get();
+    const bool LDemarre = OnDragCreate(this, LOrigine, LPropose);
+    if (LPropose != LDrag.get())
+      LDrag.reset(LPropose);
+    if (!LDemarre || !LDrag) {
+      LDrag.reset();
+      return false;
+    }
+  }
+  FDrag = std::move(LDrag);
+  return true;
+}
+
+void TVnTreeviewListe::DoDragInfos(TDragControlVarne* ADragInfos, TDragState AState, const TListCoord& AOrigin,
+                                   const TListCoord& ADestination)
+{
+  if (!ADragInfos)
+    return;
+  const uint32_t LDestination = NoeudDeLigne(ADestination.Y);
+  TypeNodeInfo LOrigine;
+  const bool LAvecNoeud = NoeudGlisse(ADragInfos, LOrigine);
+  const bool LDeCetteGrille = ADragInfos->Control() == Grille() || ADragInfos->Control() == this;
+  if (!LDeCetteGrille) {
+    TypeTreeNode LCible;
+    if (FTable->TrouverNoeud(LDestination, LCible) && LCible.ActionDrop == TypeActionDrop{adDropIn, adMovePos})
+      ADragInfos->OverlayLine = dlpInside;
+    if (OnDragInfos)
+      OnDragInfos(this, ADragInfos, AState, LAvecNoeud ? LOrigine : TypeNodeInfo{}, InfoNoeud(LDestination));
+    return;
+  }
+
+  const uint32_t LOrigineLigne = NoeudDeLigne(AOrigin.Y);
+  if (LOrigineLigne != 0 && LDestination != 0) {
+    ADragInfos->SetAcceptDrag(AOrigin.Y != ADestination.Y);
+    ADragInfos->HintParDefaut();
+  }
+  if (LAvecNoeud && LDestination != 0) {
+    // The pointer's place on the target row is the cursor's: the panel's drag names cells only.
+    const TRect LRect = Grille()->CellRect(FixedCols(), ADestination.Y);
+    const TPoint LPointeur = Grille()->ScreenToClient(GetCursorPos());
+    const bool LOrigineAuDessus = FTable->GetRangDeNumero(LOrigine.Numero) < FTable->GetRangDeNumero(LDestination);
+    const int32_t LMilieu = LRect.Top + LRect.Height() / 2;
+    const bool LMoitieLointaine = LOrigineAuDessus ? LPointeur.Y >= LMilieu : LPointeur.Y < LMilieu;
+    const bool LMemeNoeud = LOrigine.Numero == LDestination;
+    const TypeDepotNoeud LDepot = LMemeNoeud ? TypeDepotNoeud::Refuse : DepotPropose(LOrigine.Numero, LDestination, LMoitieLointaine);
+    ADragInfos->OverlayRect = LRect;
+    switch (LDepot) {
+      case TypeDepotNoeud::Dedans:
+        ADragInfos->SetLookDragAction(dlaInsererDedans);
+        ADragInfos->OverlayLine = dlpInside;
+        ADragInfos->SetAcceptDrag(true);
+        ADragInfos->HintParDefaut();
+        break;
+      case TypeDepotNoeud::LigneDessous:
+      case TypeDepotNoeud::LigneDessus:
+        ADragInfos->SetLookDragAction(dlaChangerPosition);
+        ADragInfos->OverlayLine = LDepot == TypeDepotNoeud::LigneDessous ? dlpBottom : dlpTop;
+        ADragInfos->SetAcceptDrag(true);
+        ADragInfos->HintParDefaut();
+        break;
+      case TypeDepotNoeud::Refuse:
+        ADragInfos->OverlayLine = dlpNone;
+        ADragInfos->SetAcceptDrag(false);
+        // Over its own row the drag simply goes nowhere; elsewhere the refusal says why.
+        if (!LMemeNoeud) {
+          ADragInfos->SetLookDragAction(dlaDeplacement);
+          ADragInfos->Hint = VnTreeviewListe_RS_ActionImpossible.Texte();
+        }
+        break;
+    }
+  }
+  if (OnDragInfos)
+    OnDragInfos(this, ADragInfos, AState, LAvecNoeud ? LOrigine : InfoNoeud(LOrigineLigne), InfoNoeud(LDestination));
+}
+
+void TVnTreeviewListe::DoDropInfos(TDragControlVarne* ADragInfos, TDropTargetInfo ATargetInfo, const TListCoord& AOrigin,
+                                   const TListCoord& ADestination)
+{
+  if (!ADragInfos)
+    return;
+  TypeNodeInfo LOrigine;
+  const bool LAvecNoeud = NoeudGlisse(ADragInfos, LOrigine);
+  const bool LDeCetteGrille = ADragInfos->Control() == Grille() || ADragInfos->Control() == this;
+  TypeNodeInfo LDestination = InfoNoeud(NoeudDeLigne(ADestination.Y));
+  const uint32_t LOrigineLigne = NoeudDeLigne(AOrigin.Y);
+  if (!LDeCetteGrille || AOrigin.Y == ADestination.Y || LOrigineLigne == 0 || LDestination.Numero == 0) {
+    if (!LDeCetteGrille && OnDropInfos) {
+      TypeDropKind LGenre = ADragInfos->OverlayLine == dlpInside ? dkInside : dkBottom;
+      bool LAccepte = true;
+      OnDropInfos(this, ADragInfos, ATargetInfo, LAvecNoeud ? LOrigine : TypeNodeInfo{}, LDestination, LGenre, LAccepte);
+    }
+    return;
+  }
+  if (!LAvecNoeud)
+    LOrigine = InfoNoeud(LOrigineLigne);
+  TypeDropKind LGenre = ADragInfos->OverlayLine == dlpInside ? dkInside : ADestination.Y > AOrigin.Y ? dkBottom : dkUp;
+  bool LAccepte = true;
+  if (OnDropInfos)
+    OnDropInfos(this, ADragInfos, ATargetInfo, LOrigine, LDestination, LGenre, LAccepte);
+  if (!LAccepte || !FTable->DeplacerNoeud(LOrigine.Numero, LDestination.Numero, LGenre))
+    return;
+  ViderSelection();
+  const int32_t LRang = FTable->GetRangDeNumero(LOrigine.Numero);
+  if (LRang > 0)
+    (void)TVnCustomSkinListe::SelectionnerLigne(static_cast<uint32_t>(LRang));
+  MettreAJourEtatBoutons();
+  Redessiner();
 }

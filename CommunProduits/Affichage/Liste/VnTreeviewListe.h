@@ -15,9 +15,12 @@
 // locks the table and remembers the selected nodes. Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontCombinaisons.h"
+#include "CommunProduits/Affichage/DonneesListe/DragControlVarne.h"
 #include "CommunProduits/Affichage/DonneesListe/TableAffTreeList.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
@@ -33,10 +36,48 @@ struct TypeNodeInfo
 
 class TVnTreeviewListe;
 class TInfoColonneTreeList;
+class TVnPngImage;
 // What a node dragged over another may become: refused, dropped inside the target, or placed
 // by a line under or over the target's row.
 enum class TypeDepotNoeud : uint8_t { Refuse, Dedans, LigneDessous, LigneDessus };
 using TTVUpDownEvent = TDelegue<void(TObject* ASender, const TypeNodeInfo& AOrigin, const TypeNodeInfo& ADestination, bool& AAccept)>;
+// A drag over the tree: the drag object, its state, the dragged node (empty when the drag comes
+// from another control) and the node under the pointer (empty outside the nodes).
+using TTVDragInfosEvent = TDelegue<void(TObject* ASender, TDragControlVarne* ADragInfos, TDragState AState, const TypeNodeInfo& AOrigin,
+                                        const TypeNodeInfo& ADestination)>;
+// A drop on the tree: the handler may change the target node and the kind, or refuse.
+using TTVDropInfosEvent = TDelegue<void(TObject* ASender, TDragControlVarne* ADragInfos, TDropTargetInfo ATargetInfo,
+                                        const TypeNodeInfo& AOrigin, TypeNodeInfo& ADestination, TypeDropKind& ADropKind, bool& AAccept)>;
+// A drag of a node starts: false stops it. The handler may put another drag object in
+// ACustomDragCtrl (the tree view then owns it and frees the one it made), or nil to stop.
+using TTVDragCreateEvent = TDelegue<bool(TControl* ASender, const TypeNodeInfo& AOrigin, TDragControlVarne*& ACustomDragCtrl)>;
+// The counts a screen draws after a node's caption in place of the walked ones.
+using TTVNodeCountEvent = TDelegue<TypeInfosCell(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANode)>;
+
+VN_RESOURCESTRING(VnTreeviewListe_RS_ActionImpossible, "Cette action n'est pas possible");
+
+// What a drag of a tree's node carries for its targets: the dragged node as it was when the drag
+// started.
+struct ITreeviewDragInfo : IInterface
+{
+  VN_IID(ITreeviewDragInfo, "{0E1BC676-25DB-4DD0-9DC4-970FA468E1E6}");
+  virtual TypeNodeInfo GetOriginNodeInfo() = 0;
+};
+
+class TTreeViewDragInfo : public TObjetInterfacable, public ITreeviewDragInfo
+{
+  VN_CLASSE(TTreeViewDragInfo, TObjetInterfacable, ITreeviewDragInfo)
+public:
+  explicit TTreeViewDragInfo(const TypeNodeInfo& AOrigine) : TObjetInterfacable(true), FOriginNodeInfo(AOrigine) {}
+  TypeNodeInfo GetOriginNodeInfo() override { return FOriginNodeInfo; }
+
+private:
+  TypeNodeInfo FOriginNodeInfo;
+};
+
+// The node a drag object carries; false when it carries none (a drag from another kind of
+// control).
+bool NoeudGlisse(TDragControlVarne* ADrag, TypeNodeInfo& AOrigine);
 
 class TVnTreeviewListe : public TVnCustomSkinListe
 {
@@ -128,24 +169,58 @@ public:
 
   // Starts the in-place entry of the first selected row's caption.
   void EditerNoeud();
+  // A new node with an empty caption, first top-level node when nothing is selected, else
+  // first child of the selected node (then expanded), and the entry of its caption: validated,
+  // the new node is selected; abandoned or refused, the node goes again. Answers the new node,
+  // 0 when none stayed.
+  uint32_t CreerNoeud();
+
+  // ---- Pictures of the nodes, addressed by the nodes' image indexes
+  // Icon-font glyphs; the tree view owns the list, created empty.
+  std::vector<TypeInfoChar>& ListeGlyphes() { return FGlyphes; }
+  const std::vector<TypeInfoChar>& ListeGlyphes() const { return FGlyphes; }
+  // PNG resources of the image cache, by resource name; the cache owns the images.
+  std::vector<std::string>& ListeImages() { return FImages; }
+  const std::vector<std::string>& ListeImages() const { return FImages; }
+  // False outside the list.
+  bool GlypheDIndex(int32_t AIndex, TypeInfoChar& AGlyphe) const;
+  // Borrowed from the image cache for the time of a painting; nil outside the list or for an
+  // unknown resource. Raises EExtensionNonSupportee_GraveNePasIgnorer when no cache is registered.
+  TVnPngImage* ImageDIndex(int32_t AIndex) const;
 
   // ---- Dragging nodes
   // The drop a drag of AOrigine over ADestination proposes, by the target's ActionDrop; never
   // into the origin's own branch. AMoitieLointaine: the pointer is on the target row's half away
   // from the origin (the lower half when the origin's row is above).
   TypeDepotNoeud DepotPropose(uint32_t AOrigine, uint32_t ADestination, bool AMoitieLointaine) const;
+  // The drag object of the node drag in progress (owned until the drag protocol takes it).
+  TDragControlVarne* DragNoeud() const { return FDrag.get(); }
+  std::unique_ptr<TDragControlVarne> PrendreDragNoeud() { return std::move(FDrag); }
+  // The panel's drag operations: a node's row starts a drag carrying the node; a drag over the
+  // nodes proposes a drop inside or beside the target, never into the dragged node's branch; a
+  // drop moves the node.
+  bool DoDragCreate(const TListCoord& AOrigin, TDragControlVarne* ACustomDragCtrl) override;
+  void DoDragInfos(TDragControlVarne* ADragInfos, TDragState AState, const TListCoord& AOrigin, const TListCoord& ADestination) override;
+  void DoDropInfos(TDragControlVarne* ADragInfos, TDropTargetInfo ATargetInfo, const TListCoord& AOrigin,
+                   const TListCoord& ADestination) override;
 
   // ---- What the panel asks of the tree view
   // The arrows move the single selected node among its siblings.
   void ClicBoutonFleche(intptr_t ATag) override;
   bool SurUpdateEtatBoutonsFlechesHandled(bool& ABas, bool& AHaut) override;
   void MettreAJourEtatBoutons() override;
+  // A tree has no colours by state: the eight colours of the title and cell sets are one skin
+  // colour, the light one of the dark set in the dark theme, of the neutral set otherwise.
+  void AppliquerCouleursGrille(TJeuxCouleurs& ACouleursTitre, TJeuxCouleurs& ACouleursCellules) override;
   void DoDeploiement(bool ADeployer, uint32_t AArticle) override;
   // A second single click on the selected node's caption enters it; a release on the check
   // square toggles the check.
   void GrilleAvantMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void GrilleMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   bool SecondClic() const { return FSecondClic; }
+
+  // After the panel's layout the one column fills the list's width.
+  void Reorganiser() override;
 
   // ---- Update blocks (nested; true when this call opened the outermost one)
   bool DebutMiseAJour() override;
@@ -174,6 +249,11 @@ public:
   const TProcAcceptNodeEvent& GetOnNodeForcerHint() const { return FOnNodeForcerHint; }
   void SetOnNodeForcerHint(const TProcAcceptNodeEvent& A);
   TProcEtatFlecheEvent OnNodeAcceptUpDown;
+  TTVNodeCountEvent OnNodeCountInfos;
+  // The tree's drag events stand in for the panel's (which name cells, not nodes).
+  TTVDragCreateEvent OnDragCreate;
+  TTVDragInfosEvent OnDragInfos;
+  TTVDropInfosEvent OnDropInfos;
 
 protected:
   void ChangeScale(int M, int D) override;
@@ -182,6 +262,7 @@ private:
   void ConfigureTreeview();
   int32_t HauteurLigneParDefaut() const;
   void ChangerOption(TKltOption AOption, bool AValeur);
+  void AjusterLargeurColonne();
   void ChangerAspect(bool& AChamp, bool AValeur);
   // The table's hooks, forwarded to the events.
   void TableDeploiement(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANode, bool& AAccept);
@@ -192,6 +273,13 @@ private:
   void ListeSuppression(TObject* ASender) { SupprimerSelection(); }
   void ListeSelection(TObject* ASender);
   void ListeTouche(TObject* ASender, WPARAM& AKey, TShiftState AShift);
+  void ListeBoutonPlus(TObject* ASender) { (void)CreerNoeud(); }
+  void ListeBoutonCrayon(TObject* ASender) { EditerNoeud(); }
+  // Stands in for the screen's OnNodeEdited during a creation's entry: notes that the entry was
+  // validated, then tells the screen.
+  void CreationEditee(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANode);
+  // The node of a grid row; 0 on the title row or outside the nodes.
+  uint32_t NoeudDeLigne(int32_t ALigne) const;
   std::string ListeAccederHint(TObject* ASender, int32_t ACol, int32_t ALigne, const std::string& ANomColonne, int32_t& ALargeurSup);
   bool ListeForcerHint(TObject* ASender, int32_t ALigne, const std::string& ANomColonne);
 
@@ -201,6 +289,12 @@ private:
   TTableAffTreeList* FTable = nullptr;  // held by FGardeTable
   TInfoColonneTreeList* FColonne = nullptr;  // weak: the grid's
   IPtr<IAvecConteneur> FGardeTable;
+  std::vector<TypeInfoChar> FGlyphes;
+  std::vector<std::string> FImages;
+  std::unique_ptr<TDragControlVarne> FDrag;
+  TProcNodeEvent FOnNodeEditedEcran;  // the screen's, while a creation's entry runs
+  uint32_t FNoeudCree = 0;  // the node whose creation's entry runs
+  bool FCreationValidee = false;
   TypeEnsemble<uint32_t> FSelectionMemorisee;
   int32_t FProfondeurMiseAJour = 0;
   bool FSecondClic = false;
