@@ -9,6 +9,7 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "CommunProduits/Affichage/Fiches/InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
+#include "CommunProduits/Affichage/Liste/VnHtmlDebugger.h"
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
@@ -29,8 +30,10 @@ void TApplicationCommuneGraphique::Initialiser()
   AjouterExtension(IPileGestionMessageSimple::IID,
                    IPtr<IPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(CreerGestionMessages())));
   // The list-services instanciator joins it when the list dialogs exist.
-  FInscriptionComposants = std::make_unique<TInscriptionService<IInstanciateursServicesComposants>>(
-    IPtr<IInstanciateursServicesComposants>(Creer<TInstanciateursServicesComposants>()));
+  auto LComposants = IPtr<TInstanciateursServicesComposants>(Creer<TInstanciateursServicesComposants>());
+  LComposants->DefinirCreateurTVDebugger(CreateurDebuggerHtml);
+  FInscriptionComposants =
+    std::make_unique<TInscriptionService<IInstanciateursServicesComposants>>(IPtr<IInstanciateursServicesComposants>(LComposants.get()));
   TApplicationCommuneVarne::Initialiser();
 
   IPtr<IGestionGlobaleEvenements> LEvenements = GetExtension<IGestionGlobaleEvenements>(true);

@@ -601,6 +601,10 @@ public:
   TRect Draw(TCanvas& ACanvas, const TRect& ARect, TypeDrawOptions AOptions, TypeDrawErrors& AErrors);
   // Repaints one node in place on the canvas of the last draw.
   void ReDrawNode(THtmlContent* AHC);
+  // Outlines, for the developer, the drawn rectangles of the blocks (tables by layout, cells,
+  // other blocks; their computed rectangles dotted) and of the inlines; nothing before the
+  // document was drawn for real.
+  void ShowDebugBorders(TCanvas& ACanvas, bool ABlocks, bool AInlines);
   // Accepted from 0.25 to 8; a value within 0.1 of a whole number is stored as that number.
   void SetZoomFactor(float AValue);
   int32_t GetDocMargin() const;

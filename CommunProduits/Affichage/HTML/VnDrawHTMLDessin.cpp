@@ -530,3 +530,36 @@ void THtmlDocument::ReDrawNode(THtmlContent* AHC)
   int LMaxX = 0;
   (void)DrawNode(AHC, AHC->FBckUpDrawingRect, P, LMaxX, true);
 }
+
+// ---- Developer outlines ----------------------------------------------------------------------
+
+void THtmlDocument::ShowDebugBorders(TCanvas& ACanvas, bool ABlocks, bool AInlines)
+{
+  if (!DocumentLoaded() || (!ABlocks && !AInlines))
+    return;
+  ACanvas.Pen().SetWidth(1);
+  ACanvas.Brush().SetStyle(bsClear);
+  const auto Contourer = [&ACanvas](const std::vector<TRect>& ARects, TColor ACouleur, TPenStyle AStyle) {
+    ACanvas.Pen().SetColor(ACouleur);
+    ACanvas.Pen().SetStyle(AStyle);
+    for (const TRect& R : ARects)
+      ACanvas.Rectangle(R);
+  };
+  for (THtmlContent* N : FFlatChildNodes) {
+    if (auto* B = dynamic_cast<THtmlBlock*>(N); B && ABlocks) {
+      TColor LCouleur = clAqua;
+      ACanvas.Pen().SetWidth(1);
+      if (B->BlockType() == hbTable) {
+        ACanvas.Pen().SetWidth(2);
+        LCouleur = B->TableLayout() == tlCollapsed ? clRed : B->TableLayout() == tlExpanded ? clBlue : clGreen;
+      } else if (B->BlockType() == hbTd || B->BlockType() == hbTh) {
+        LCouleur = clNavy;
+      }
+      Contourer(B->Rects(), LCouleur, psSolid);
+      Contourer(B->CalcRects(), clLime, psDot);
+    } else if (dynamic_cast<THtmlInLine*>(N) && AInlines) {
+      ACanvas.Pen().SetWidth(1);
+      Contourer(N->Rects(), clLime, psSolid);
+    }
+  }
+}

@@ -468,7 +468,9 @@ void TVnCustomHTMLViewer::Presenter()
       // the effect of the node under the mouse, drawn again over the new presentation
       FireMouseOver(FNoeudMouseOver, EtatTouches());
     }
-    // The debug borders of the ticked items wait for the document's drawing of them.
+    // The debug borders of the ticked items, then the node the layout debugger frames.
+    if (FMenuContoursBlocs)
+      FDocument->ShowDebugBorders(C, FMenuContoursBlocs->GetChecked(), FMenuContoursInlines->GetChecked());
     if (FNoeudEncadre && FDebugger)
       DessinerCadreNoeud(FNoeudEncadre);
   }

@@ -138,6 +138,8 @@ public:
   bool PreparerAffichage();
   void AppliquerPoliceEtCouleurs();
   void Rafraichir();
+  // Scrolls to the position (clamped to the range); restarts the post-scroll timer.
+  void Defiler(int APosition);
 
   THtmlDocument& Document() { return *FDocument; }
   TVnDrawingZone& Zone() { return *FZone; }
@@ -267,8 +269,6 @@ protected:
   void ArreterTimer(int AIdentifiant);
   bool TimerActif(int AIdentifiant) const { return FTimers[static_cast<size_t>(AIdentifiant)]; }
   virtual void SurTimer(int AIdentifiant);
-  // Scrolls to the position (clamped to the range); restarts the post-scroll timer.
-  void Defiler(int APosition);
 
   // The mouse on the zone (document coordinates).
   virtual void SourisEnfoncee(TMouseButton AButton, TShiftState AShift, int X, int Y);
