@@ -221,6 +221,8 @@ void TVnCustomSkinListe::FermerRecherche(bool ARestaurer)
   // Hidden first: the edit losing the focus meanwhile finds the search closed.
   FPanneauRecherche->SetVisible(false);
   FRecherche->SetOnSearchDone({});
+  // The filter goes before the selection comes back: a row it hides could not be selected.
+  FLignesFiltrees.Vider();
   if (ARestaurer)
     RestaurerSelectionApresRecherche();
   if (FAscenseurV)
@@ -231,7 +233,6 @@ void TVnCustomSkinListe::FermerRecherche(bool ARestaurer)
     FAscenseurV->MettreAJourVisibilite();
   if (FAscenseurH)
     FAscenseurH->MettreAJourVisibilite();
-  FLignesFiltrees.Vider();
   Reorganiser();
   FListe->Invalidate();
 }
