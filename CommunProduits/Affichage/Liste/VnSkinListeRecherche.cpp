@@ -216,7 +216,8 @@ void TVnCustomSkinListe::OuvrirRecherche()
 
 void TVnCustomSkinListe::FermerRecherche(bool ARestaurer)
 {
-  if (!EstRechercheActive())
+  // The edit loses the focus while the list goes: nothing is left to give back.
+  if (!EstRechercheActive() || FEnDestruction)
     return;
   // Hidden first: the edit losing the focus meanwhile finds the search closed.
   FPanneauRecherche->SetVisible(false);

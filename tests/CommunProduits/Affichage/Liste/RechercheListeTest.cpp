@@ -219,8 +219,6 @@ TEST_F(RechercheListeEdit, OuvertureChargeLesCandidatsPlaceLaBoiteEtFigeLesBouto
   EXPECT_FALSE(Active(bRecherche));
   EXPECT_FALSE(Active(bCle));
   EXPECT_TRUE(Active(bPoubelle));
-  // No row is created while the search is shown.
-  EXPECT_FALSE(L->RequeteCreation(TListCoord::Create(0, 1)));
 
   // Still placed after a layout of the panel.
   L->SetBounds(0, 0, 350, 300);
@@ -341,6 +339,18 @@ TEST_F(RechercheListeEdit, TableDesDeclencheursDeFermeture)
     EXPECT_EQ(L->EstLigneSelectionnee(2), c.Restauree) << c.Nom;
     L->FermerRecherche(false);
   }
+}
+
+TEST_F(RechercheListeEdit, NiRepliNiCreationTantQueLaRechercheEstAffichee)
+{
+  Ouvrir();
+  Arbre->Appels.clear();
+  Grille()->DeployerTout(false);
+  EXPECT_TRUE(Arbre->Appels.empty()) << "the rows searched stay expanded";
+  EXPECT_FALSE(L->RequeteCreation(TListCoord::Create(0, 1)));
+  L->FermerRecherche(false);
+  Grille()->DeployerTout(false);
+  EXPECT_FALSE(Arbre->Appels.empty());
 }
 
 TEST_F(RechercheListeEdit, UnAppuiSurUneCelluleTexteVideNeVaPasPlusLoin)
