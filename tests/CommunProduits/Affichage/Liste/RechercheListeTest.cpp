@@ -299,6 +299,20 @@ TEST_F(RechercheListeEdit, EchapApresUnClicNeRendRienEtMontreLaSelection)
   EXPECT_EQ(L->NombreLignesSelectionnees(), 1);
 }
 
+TEST_F(RechercheListeEdit, EchapMontreLaLigneChoisiePendantLaRecherche)
+{
+  // Two rows high: row 5 is out of sight once the filter is gone.
+  L->SetBounds(0, 0, 400, 2 * Grille()->DefaultRowHeight() + Grille()->GetHauteurTitre() + 4);
+  L->Reorganiser();
+  Ouvrir();
+  Edit()->Taper("Sud");
+  ASSERT_TRUE(L->SelectionnerLigne(5));
+  ASSERT_EQ(Grille()->TopRow(), 1);
+  Touche(VK_ESCAPE, TShiftState{});
+  EXPECT_GT(Grille()->TopRow(), 1);
+  EXPECT_LE(Grille()->TopRow(), 5);
+}
+
 TEST_F(RechercheListeEdit, TableDesDeclencheursDeFermeture)
 {
   struct Cas
