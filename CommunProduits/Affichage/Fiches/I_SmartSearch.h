@@ -3,7 +3,8 @@
 // not link it reach it: its candidates (IAccesSmartSearch, the control's own interface), the
 // settings and the chosen candidate (IVnSmartSearch), and the factory that the entry module
 // registers at its start-up (IInstanciateurSmartSearch). Without the factory, nothing that needs
-// the edit is shown.
+// the edit is shown. The list panel's row search uses its own kind of edit (IListeSmartSearch,
+// IInstanciateurListeSmartSearch): the panel turns every search into hidden rows itself.
 //
 //   if (IPtr<IInstanciateurSmartSearch> F = TServiceInscrit<IInstanciateurSmartSearch>::Courant()) {
 //     IVnSmartSearch* LEdit = F->CreerSmartSearch(LFiche);   // owned by LFiche
@@ -14,6 +15,7 @@
 
 #include <string>
 
+#include "CommunProduits/Affichage/Saisies/RechercheIntelligente.h"
 #include "Plateforme/Systeme/Interface.h"
 #include "Plateforme/Systeme/ServiceInscrit.h"
 #include "Plateforme/Vcl/Controls.h"
@@ -52,4 +54,38 @@ struct IInstanciateurSmartSearch : IInterface
   VN_IID(IInstanciateurSmartSearch, "{F6D58250-14E0-45EA-AC3D-9540914CA088}");
   // A new edit owned by AOwner.
   virtual IVnSmartSearch* CreerSmartSearch(TComponent* AOwner) = 0;
+};
+
+// Every search the edit ran: its text and the candidates found (each with its object).
+using TRechercheTermineeEvent = TDelegue<void(TObject*, const std::string&, const TSearchResults&)>;
+
+// The search edit of a list panel: its reset button leaves the text alone (the panel closes the
+// search on it), and the panel follows each search, the keys and the loss of the focus.
+struct IListeSmartSearch : IVnSmartSearch
+{
+  VN_IID(IListeSmartSearch, "{5E0B7C2A-9D41-4F6B-B3A8-2C7E61D94F05}");
+  virtual std::string GetTexte() = 0;
+  // Writing the text runs the search again after the usual pause.
+  virtual void SetTexte(const std::string& ATexte) = 0;
+  virtual int GetCurseur() = 0;
+  virtual void SetCurseur(int APosition) = 0;
+  // The grey text shown while the edit is empty.
+  virtual void SetTexteIndicatif(const std::string& ATexte) = 0;
+  virtual void SetAcceptDropDown(bool AValeur) = 0;
+  // The button shows even while the edit is empty.
+  virtual void SetAlwaysShowButton(bool AValeur) = 0;
+  // Space between the edit's left edge and its text.
+  virtual int MargeTexte() = 0;
+  virtual void SetOnSearchDone(const TRechercheTermineeEvent& AEvenement) = 0;
+  // The edit's button was released.
+  virtual void SetOnButtonUp(const TNotifyEvent& AEvenement) = 0;
+  virtual void SetOnKeyPress(const TKeyPressEvent& AEvenement) = 0;
+  virtual void SetOnKillFocus(const TNotifyEvent& AEvenement) = 0;
+};
+
+struct IInstanciateurListeSmartSearch : IInterface
+{
+  VN_IID(IInstanciateurListeSmartSearch, "{C93D4E18-72A6-4B0F-8E55-A1F0B6D3C729}");
+  // A new edit owned by AOwner.
+  virtual IListeSmartSearch* CreerListeSmartSearch(TComponent* AOwner) = 0;
 };

@@ -173,6 +173,14 @@ struct IPanneauGrille
   {}
   // A press closes the row search box when its text is empty: true when it did.
   virtual bool FermerRechercheVide() { return false; }
+  // ---- Row search and export progress
+  // The rows changed under the row search (size change without a data interface, reset of the
+  // table's rows): the panel closes it, restoring the selection when ARestaurer.
+  virtual void FermerRechercheLignes(bool ARestaurer) {}
+  // A row-text collection starts, advances over rows AMin..AMax, ends.
+  virtual void DebutCollecteTextes() {}
+  virtual void ProgressionCollecteTextes(double AMin, double AMax, double APosition) {}
+  virtual void FinCollecteTextes() {}
 
   // ---- Hints of the cells. Each answers false (nothing given) when the screen has no handler.
   // Hints over title cells are asked only when this answers true (ShowHintTitre).

@@ -335,6 +335,9 @@ int32_t TVarneListe::TaillePoliceZoom() const { return GetFont().GetSize() + std
 void TVarneListe::ChangerTaille(int32_t ANouveauColCount, int32_t ANouveauRowCount, bool ARestaurerSelection)
 {
   FCellulesColonne.clear();
+  // Without a table, the search's rows are the grid's own: new rows end it.
+  if (!FInterfaceurListe && FPanneauGrille)
+    FPanneauGrille->FermerRechercheLignes(ANouveauRowCount == FRowCount);
   // The selection follows its records through the new rows.
   TTableauCardinaux LArticles, LLignes;
   if (ARestaurerSelection) {
@@ -449,7 +452,12 @@ void TVarneListe::RattacherColonne(TAbstractInfoColonne* AColonne, int32_t ANume
     AColonne->Largeur = AColonne->GetLargeurDefaultAuDPI();
 }
 
-void TVarneListe::SurModificationInterfaceur(std::span<const uint32_t> ANumeros, int32_t AHigh, uint8_t AGenre) {}
+void TVarneListe::SurModificationInterfaceur(std::span<const uint32_t> ANumeros, int32_t AHigh, uint8_t AGenre)
+{
+  // A reset or a change of the rows' structure leaves the search's rows meaningless.
+  if (FPanneauGrille && (AGenre == 0 || AGenre == 2 || AGenre == 3))
+    FPanneauGrille->FermerRechercheLignes(false);
+}
 
 void TVarneListe::SurDestructionInterfaceur(TObject* ATable)
 {

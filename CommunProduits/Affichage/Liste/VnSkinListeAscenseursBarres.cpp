@@ -559,9 +559,13 @@ void TVnAscenseurVListe::ClicBoutonInterne(TObject* ASender)
     LSignaler(LListe->OnBoutonDeploiementClick);
   } else if (ASender == FBoutonsInternes[bFlecheHaut] || ASender == FBoutonsInternes[bFlecheBas])
     LListe->ClicBoutonFleche(static_cast<TComponent*>(ASender)->GetTag());
-  else if (ASender == FBoutonsInternes[bCle])
-    // Without a handler the column chooser opens, once it is built.
-    LSignaler(LListe->OnBoutonCleClick);
+  else if (ASender == FBoutonsInternes[bCle]) {
+    if (LListe->OnBoutonCleClick)
+      LListe->OnBoutonCleClick(LListe);
+    else
+      LListe->ChoisirColonnesBoutonCle();
+  } else if (ASender == FBoutonsInternes[bRecherche])
+    LListe->OuvrirRecherche();
   else if (ASender == FBoutonsInternes[bCrayon])
     LSignaler(LListe->OnBoutonCrayonClick);
   else if (ASender == FBoutonsInternes[bPlus])

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
@@ -353,4 +354,59 @@ std::vector<TypeDescriptifColonne> TVnCustomSkinListe::ConstruireDescriptifsColo
   }
   TUtilitaireDescriptifColonne::Trier(LDescriptifs);
   return LDescriptifs;
+}
+
+// ---- The column chooser ------------------------------------------------------------------------
+
+VN_RESOURCESTRING(VnSkinListe_RS_PersonnalisationListe, "Personnalisation de la liste");
+
+bool TVnCustomSkinListe::ChoisirColonnes(const TypeNomsColonnesChoix& ANoms, int32_t& ARetour, int32_t AValeur, bool AOption,
+                                         bool AAvecDefaut)
+{
+  // The chooser shows the widths as they are at zoom 1.
+  if (FListe->GetZoom() != 1)
+    FListe->ReinitialiserZoom(true);
+  if (OnActionPersoColonne)
+    (void)OnActionPersoColonne(this, pcAvantModale);
+  const IPtr<IInstanciateursServicesListe> LServices = InstanciateursServicesListe();
+  if (!LServices)
+    return false;
+  const IPtr<IInstanciateurFicheChoixColonne> LInstanciateur = LServices->GetInstanciateurChoixColonne();
+  if (!LInstanciateur)
+    return false;
+  TWinControl* LProprietaire = ParentForm();
+  IPtr<IFicheCPChoixColonne> LFiche = LInstanciateur->CreerFiche(LProprietaire ? LProprietaire : this);
+  if (!LFiche)
+    return false;
+  bool LAvecTitreCourt = false;
+  int32_t LVisibles = 0;
+  const std::vector<TypeDescriptifColonne> LDescripteurs = ConstruireDescriptifsColonnes(ANoms, LAvecTitreCourt, LVisibles);
+  LFiche->Initialiser(LDescripteurs, LVisibles, VnSkinListe_RS_PersonnalisationListe.Texte(), AOption, ARetour, AValeur, false);
+  if (AAvecDefaut)
+    LFiche->SetOnLargeursParDefaut(TNotifyEvent(this, &TVnCustomSkinListe::LargeursColonnesParDefaut));
+  if (LFiche->ShowModal() != 1)
+    return false;
+  TListePairesColonnes LConfiguration;
+  (void)LFiche->GetResultat(LConfiguration);
+  AppliquerConfigurationColonnes(LConfiguration);
+  ARetour = LFiche->GetNombreCumuls();
+  if (OnActionPersoColonne)
+    (void)OnActionPersoColonne(this, pcApresModale);
+  return true;
+}
+
+void TVnCustomSkinListe::ChoisirColonnesBoutonCle()
+{
+  TypeNomsColonnesChoix LNoms;
+  for (int32_t i = 1; i <= FListe->FixedCols(); ++i)
+    LNoms.Fixes.push_back(FListe->NomColonneAffichee(i));
+  int32_t LRetour = 0;
+  (void)ChoisirColonnes(LNoms, LRetour, 0, false, true);
+}
+
+void TVnCustomSkinListe::LargeursColonnesParDefaut(TObject*)
+{
+  if (OnActionPersoColonne && OnActionPersoColonne(this, pcParDefaut))
+    return;
+  FListe->LargeursParDefaut();
 }

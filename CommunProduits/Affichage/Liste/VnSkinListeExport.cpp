@@ -263,16 +263,23 @@ std::vector<std::string> TVarneListe::ExporterTexteDelimite(const TParametresExp
   const TListKltDrawInfo LAxesAvant = FAxesExport;
   FAxesExport = LAxes;
   ++FExportsEnCours;
+  // The outer export alone times the collection and shows its progress.
+  const bool LProgression = FExportsEnCours == 1 && FPanneauGrille;
+  if (LProgression)
+    FPanneauGrille->DebutCollecteTextes();
   struct TFinExport
   {
     TVarneListe& G;
     const TListKltDrawInfo& Avant;
+    bool Progression;
     ~TFinExport()
     {
       --G.FExportsEnCours;
       G.FAxesExport = Avant;
+      if (Progression)
+        G.FPanneauGrille->FinCollecteTextes();
     }
-  } LFin{*this, LAxesAvant};
+  } LFin{*this, LAxesAvant, LProgression};
 
   // The rows and columns taken: a selection narrows them to its rows and its bounding columns.
   int32_t LColDebut = 0, LColFin = FColCount - 1;
@@ -321,6 +328,8 @@ std::vector<std::string> TVarneListe::ExporterTexteDelimite(const TParametresExp
     try {
       const std::vector<TypeInfosCell>& LNiveaux = FCellulesColonne;
       for (int32_t r = LLigneDebut; r <= LLigneFin; ++r) {
+        if (LProgression)
+          FPanneauGrille->ProgressionCollecteTextes(LLigneDebut, LLigneFin, r);
         if (FPanneauGrille) {
           const TListCoord LCellule = TListCoord::Create(0, r);
           if (!LPointeursSauves) {
@@ -651,6 +660,9 @@ void TVnCustomSkinListe::TraiterRaccourcis(WPARAM& AKey, TShiftState AShift)
       FListe->SelectionnerTout();
   } else if (LCaractere == 'C')
     CopierListeRaccourci(!AShift.Contient(ssShift));
+  else if (LCaractere == 'F' && GetAvecBoutonRecherche() && FAscenseurV && FAscenseurV->BoutonInterne(bRecherche) &&
+           FAscenseurV->BoutonInterne(bRecherche)->GetEnabled() && !EstRechercheActive())
+    OuvrirRecherche();
   if (FListe->GetEditionEnCours())
     return;
   if (AKey == '0' || AKey == VK_NUMPAD0) {

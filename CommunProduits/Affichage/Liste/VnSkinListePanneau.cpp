@@ -957,9 +957,8 @@ void TVnCustomSkinListe::DoKeyDown(WPARAM& AKey, TShiftState AShift)
 
 void TVnCustomSkinListe::DoToucheGrille(WPARAM& AKey, TShiftState AShift)
 {
-  // Escape will also close the row search once it is built: hiding its box alone would leave
-  // its filter on the rows.
   DoKeyDown(AKey, AShift);
+  ToucheRecherche(AKey, AShift);
 }
 
 bool TVnCustomSkinListe::DoParseur(const std::string& ATexte, int32_t& ALigne)

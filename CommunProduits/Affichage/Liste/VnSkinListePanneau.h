@@ -105,6 +105,12 @@ using TEvenementIndexationLigne = TDelegue<void(TObject*, int32_t, int32_t, Type
 
 // ---- The panel ---------------------------------------------------------------------------------
 
+// ---- Row search edit and column chooser: the moments the screens hear of around the chooser.
+struct IListeSmartSearch;
+enum TActionPersoColonne : uint8_t { pcAvantModale, pcApresModale, pcParDefaut };
+// pcParDefaut: true when the screen gave the columns their default widths itself.
+using TEvenementActionPersoColonne = TDelegue<bool(TObject*, TActionPersoColonne)>;
+
 // The names the caller of the column chooser singles out.
 struct TypeNomsColonnesChoix
 {
@@ -264,9 +270,10 @@ public:
   // rows and every parent above them stay, the other rows get a height of 0; an empty text
   // shows every row. The selection is emptied: it could hold rows the filter hides.
   void FiltrerLignes(TObject* ASender, const std::string& AText, const TSearchResults& AResults);
-  // The candidates carry their grid row as their object.
-  static TObject* ObjetLigneRecherche(int32_t ALigne) { return reinterpret_cast<TObject*>(static_cast<intptr_t>(ALigne)); }
-  static int32_t LigneObjetRecherche(TObject* AObjet) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(AObjet)); }
+  // The candidates carry their grid row as their object, shifted by one: the edit's nil means
+  // that nothing is chosen, never row 0.
+  static TObject* ObjetLigneRecherche(int32_t ALigne) { return reinterpret_cast<TObject*>(static_cast<intptr_t>(ALigne) + 1); }
+  static int32_t LigneObjetRecherche(TObject* AObjet) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(AObjet) - 1); }
   // Keeps the selected data rows to give them back when the search closes.
   void MemoriserSelectionAvantRecherche();
   // At the close: a list left without selection gets back the rows kept at the opening; a
@@ -280,6 +287,42 @@ public:
   void SetDebutFiltrage(int64_t ADebutMs) { FDebutFiltrage = ADebutMs; }
   THourglass* Sablier() const { return FSablier; }
   static constexpr int64_t DelaiSablierMs = 500;
+  // ---- Row search edit: opening, closing, rebuilding; column chooser
+  // True while the search box is shown.
+  bool EstRechercheActive() const { return RechercheAffichee(); }
+  // Loads the candidates into the edit (created on first use) and sizes its box; false when
+  // there is nothing to search.
+  bool PreparerRecherche();
+  // Ctrl+F and the search button: the box over the top right corner, the bar's buttons frozen.
+  void OuvrirRecherche();
+  // ARestaurer: the selection from before the search comes back when none was made meanwhile.
+  void FermerRecherche(bool ARestaurer);
+  // After a re-sort: the same text searched again over the rows in their new order.
+  void RelancerRecherche();
+  // Top edge 0, right edge on the vertical bar's.
+  void PlacerRecherche();
+  // The press on a cell while the search text is empty closes the search (and goes no further).
+  bool FermerRechercheVide() override;
+  IListeSmartSearch* EditRecherche() const { return FRecherche; }
+  TVnSkinPanel* PanneauRecherche() const { return FPanneauRecherche; }
+  // The chooser "Personnalisation de la liste" through the list services; true when validated.
+  bool ChoisirColonnes(const TypeNomsColonnesChoix& ANoms, int32_t& ARetour, int32_t AValeur, bool AOption, bool AAvecDefaut);
+  // The key button without a handler: the fixed part's columns may not be hidden.
+  void ChoisirColonnesBoutonCle();
+  // The chooser's default-widths button.
+  void LargeursColonnesParDefaut(TObject* ASender = nullptr);
+  TEvenementActionPersoColonne OnActionPersoColonne;
+
+private:
+  void SurRechercheChoisie(TObject* ASender);
+  void SurBoutonRecherche(TObject* ASender);
+  void SurToucheRecherche(TObject* ASender, char16_t& AKey);
+  void SurSortieRecherche(TObject* ASender);
+  // Escape after the screen's OnKeyDown.
+  void ToucheRecherche(WPARAM& AKey, TShiftState AShift);
+  IListeSmartSearch* FRecherche = nullptr;  // owned by the box
+
+public:
   // The cell veiled under a shell file drag (grid coordinates), empty when none.
   const TRect& RectFichierSurvole() const { return FRectFichierSurvole; }
   // The grid's drag mode.
@@ -609,6 +652,11 @@ public:
   // Keyboard, typing search and grouping rows
   void DoToucheGrille(WPARAM& AKey, TShiftState AShift) override;
   bool RechercheLignesAffichee() override { return RechercheAffichee(); }
+  // ---- Row search and export progress, told by the grid
+  void FermerRechercheLignes(bool ARestaurer) override { FermerRecherche(ARestaurer); }
+  void DebutCollecteTextes() override;
+  void ProgressionCollecteTextes(double AMin, double AMax, double APosition) override { AfficherSablier(AMin, AMax, APosition); }
+  void FinCollecteTextes() override { MasquerSablier(); }
   bool DoParseur(const std::string& ATexte, int32_t& ALigne) override;
   std::string NomColonneTri() override;
   std::string NomColonneTriNumero(int32_t AIdx) override;

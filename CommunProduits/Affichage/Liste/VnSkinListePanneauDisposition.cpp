@@ -131,6 +131,8 @@ void TVnCustomSkinListe::Reorganiser()
       LBarre->SynchroniserPosition();
     }
   FListe->PreparerCadrans(FListe->StructPaint(), LAxes);
+  if (EstRechercheActive())
+    PlacerRecherche();
   Invalidate();
 }
 

@@ -3,6 +3,9 @@
 // found row keeps its place in the tree), and the selection given back at the close.
 
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/Fiches/I_SmartSearch.h"
+#include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Affichage/Saisies/RechercheIntelligente.h"
 #include "CommunProduits/Xi/XiIndex.h"
 #include "CommunProduits/Affichage/Fiches/VnGaugeInfinie.h"
@@ -42,6 +45,10 @@ std::vector<TVnCustomSkinListe::TypeCandidatRecherche> TVnCustomSkinListe::Candi
 
 void TVnCustomSkinListe::FiltrerLignes(TObject* ASender, const std::string& AText, const TSearchResults& AResults)
 {
+  // The edit's late search of the text cleared at the opening: nothing is filtered, and the
+  // selection the user had stays.
+  if (AText.empty() && FLignesFiltrees.Count() == 0)
+    return;
   FLignesFiltrees.Vider();
   if (FListe->NombreLignesSelectionnees() > 0) {
     FListe->ViderSelection();
@@ -117,4 +124,176 @@ void TVnCustomSkinListe::MasquerSablier()
     return;
   FSablier->SetVisible(false);
   FSablier->Reinitialiser();
+}
+
+// ---- The search edit: its box, its opening and its closing -------------------------------------
+
+bool TVnCustomSkinListe::PreparerRecherche()
+{
+  std::vector<TypeCandidatRecherche> LCandidats = CandidatsRecherche();
+  if (LCandidats.empty())
+    return false;
+  if (!FPanneauRecherche) {
+    // The edit is a control of the entry module: without its factory there is no search box.
+    const IPtr<IInstanciateurListeSmartSearch> LFabrique = TServiceInscrit<IInstanciateurListeSmartSearch>::Courant();
+    if (!LFabrique)
+      return false;
+    FPanneauRecherche = Creer<TVnSkinPanel>(this);
+    FPanneauRecherche->SetVisible(false);
+    FPanneauRecherche->SetParent(this);
+    FPanneauRecherche->SetColor(CouleurCadreSaisie());
+    FRecherche = LFabrique->CreerListeSmartSearch(FPanneauRecherche);
+    TWinControl* LEdit = FRecherche->Controle();
+    LEdit->Margins().Definir(1, 1, 0, 1);
+    LEdit->SetAlignWithMargins(true);
+    FRecherche->SetAcceptDropDown(false);
+    FRecherche->SetTexteIndicatif(VnSkinListe_RS_HintRechercher.Texte());
+    FRecherche->SetMinSearchLength(1);
+    FRecherche->SetAlwaysShowButton(true);
+    LEdit->SetParent(FPanneauRecherche);
+    LEdit->SetAlign(alClient);
+    FRecherche->SetOnItemSelected(TNotifyEvent(this, &TVnCustomSkinListe::SurRechercheChoisie));
+    FRecherche->SetOnButtonUp(TNotifyEvent(this, &TVnCustomSkinListe::SurBoutonRecherche));
+    FRecherche->SetOnKeyPress(TKeyPressEvent(this, &TVnCustomSkinListe::SurToucheRecherche));
+    FRecherche->SetOnKillFocus(TNotifyEvent(this, &TVnCustomSkinListe::SurSortieRecherche));
+  }
+  FLignesFiltrees.Vider();
+  TWinControl* LEdit = FRecherche->Controle();
+  TFont LPolice = LEdit->GetFont();
+  LPolice.SetSize(FListe->GetCanvas().Font().GetSize());
+  LEdit->SetFont(LPolice);
+
+  // Wide enough for the grey hint and the button, never wider than the list.
+  const int32_t LHauteurEdit = LEdit->GetHeight();
+  const int32_t LLargeurTexte = FListe->GetCanvas().TextWidth(VnSkinListe_RS_HintRechercher.Texte());
+  const int32_t LLargeur = std::min(GetWidth() - LHauteurEdit, LLargeurTexte + 2 * FRecherche->MargeTexte() + 3 * LHauteurEdit);
+  FPanneauRecherche->SetWidth(std::max(0, LLargeur));
+  // The edit fills the box: its width with its margins is the box's.
+  TSizeConstraints LLimites = FPanneauRecherche->GetConstraints();
+  LLimites.MaxWidth = std::max(0, LLargeur);
+  FPanneauRecherche->SetConstraints(LLimites);
+  FRecherche->SetMaxResults(FListe->RowCount());
+  PlacerRecherche();
+
+  MemoriserSelectionAvantRecherche();
+
+  // Detached while the candidates change: clearing the text must not filter the rows.
+  FRecherche->SetOnSearchDone({});
+  FRecherche->DebutMiseAJour();
+  FRecherche->ViderElements();
+  FRecherche->SetTexte("");
+  for (const TypeCandidatRecherche& c : LCandidats)
+    FRecherche->AjouterElement(c.Texte, ObjetLigneRecherche(c.Ligne));
+  FRecherche->FinMiseAJour();
+  FRecherche->SetOnSearchDone(TRechercheTermineeEvent(this, &TVnCustomSkinListe::FiltrerLignes));
+  return true;
+}
+
+void TVnCustomSkinListe::PlacerRecherche()
+{
+  if (!FPanneauRecherche || !FAscenseurV)
+    return;
+  TWinControl* LEdit = FRecherche->Controle();
+  const int32_t LDroite = FAscenseurV->BoundsRect().Right;
+  const int32_t LGauche = std::max(0, LDroite - FPanneauRecherche->GetConstraints().MaxWidth);
+  const int32_t LHauteur = LEdit->GetHeight() + LEdit->Margins().GetTop() + LEdit->Margins().GetBottom();
+  FPanneauRecherche->SetBounds(LGauche, 0, LDroite - LGauche, LHauteur);
+}
+
+void TVnCustomSkinListe::OuvrirRecherche()
+{
+  if (!PreparerRecherche())
+    return;
+  FPanneauRecherche->SetVisible(true);
+  PlacerRecherche();
+  FPanneauRecherche->BringToFront();
+  // The bar's commands would act on rows the filter may hide.
+  if (FAscenseurV)
+    FAscenseurV->SauverEtDesactiverBoutons();
+  FListe->Invalidate();
+  (void)DonnerFocusSiPossible(FRecherche->Controle());
+}
+
+void TVnCustomSkinListe::FermerRecherche(bool ARestaurer)
+{
+  // The edit loses the focus while the list goes: nothing is left to give back.
+  if (!EstRechercheActive() || FEnDestruction)
+    return;
+  // Hidden first: the edit losing the focus meanwhile finds the search closed.
+  FPanneauRecherche->SetVisible(false);
+  FRecherche->SetOnSearchDone({});
+  // The filter goes before the selection comes back: a row it hides could not be selected.
+  FLignesFiltrees.Vider();
+  if (ARestaurer)
+    RestaurerSelectionApresRecherche();
+  if (FAscenseurV)
+    FAscenseurV->RestaurerBoutons();
+  (void)DonnerFocusSiPossible(FListe);
+  MettreAJourEtatBoutons();
+  if (FAscenseurV)
+    FAscenseurV->MettreAJourVisibilite();
+  if (FAscenseurH)
+    FAscenseurH->MettreAJourVisibilite();
+  Reorganiser();
+  FListe->Invalidate();
+}
+
+void TVnCustomSkinListe::RelancerRecherche()
+{
+  if (!EstRechercheActive())
+    return;
+  const std::string LTexte = FRecherche->GetTexte();
+  const int LCurseur = FRecherche->GetCurseur();
+  const bool LOuvert = DebutMiseAJour();
+  FLignesFiltrees.Vider();
+  (void)PreparerRecherche();
+  // Writing the text back runs the search over the new candidates.
+  FRecherche->SetTexte(LTexte);
+  FRecherche->SetCurseur(LCurseur);
+  // A bracket the caller opened stays the caller's to close.
+  if (LOuvert)
+    FinMiseAJour();
+}
+
+bool TVnCustomSkinListe::FermerRechercheVide()
+{
+  if (!EstRechercheActive() || !FRecherche->GetTexte().empty())
+    return false;
+  FermerRecherche(true);
+  return true;
+}
+
+void TVnCustomSkinListe::ToucheRecherche(WPARAM& AKey, TShiftState AShift)
+{
+  if (AKey == VK_ESCAPE)
+    FermerRecherche(true);
+}
+
+void TVnCustomSkinListe::DebutCollecteTextes() { FDebutFiltrage = TickMonotoneMs(); }
+
+void TVnCustomSkinListe::SurRechercheChoisie(TObject*)
+{
+  TObject* LObjet = FRecherche ? FRecherche->GetSelectedObject() : nullptr;
+  if (!LObjet)
+    return;
+  const int32_t LLigne = LigneObjetRecherche(LObjet);
+  if (LLigne < FListe->FixedRows() || LLigne >= FListe->RowCount())
+    return;
+  FListe->SetTopRow(LLigne);
+  // Refused rows (requests, grouping rows) are only scrolled to.
+  FListe->SelectionnerLigneSeule(TListCoord::Create(std::min(1, FListe->ColCount() - 1), LLigne));
+}
+
+void TVnCustomSkinListe::SurBoutonRecherche(TObject*) { FermerRecherche(true); }
+
+void TVnCustomSkinListe::SurToucheRecherche(TObject*, char16_t& AKey)
+{
+  if (AKey == u'\x1B')
+    FermerRecherche(true);
+}
+
+void TVnCustomSkinListe::SurSortieRecherche(TObject*)
+{
+  if (EstRechercheActive() && FRecherche->GetTexte().empty() && !FListe->Focused())
+    FermerRecherche(true);
 }

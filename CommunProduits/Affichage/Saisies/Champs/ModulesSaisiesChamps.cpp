@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "CommunProduits/Affichage/Saisies/Champs/ListeSmartSearch.h"
 #include "CommunProduits/Affichage/Saisies/Champs/SaisiesSurPlace.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnSmartSearch.h"
 
@@ -25,6 +26,7 @@ void RetirerSmartSearch() { GInscription.reset(); }
 const TModule GModules[] = {
   {"VnSmartSearch", &InscrireSmartSearch, &RetirerSmartSearch},
   {"SaisiesSurPlace", &InscrireSaisiesSurPlace, &RetirerSaisiesSurPlace},
+  {"ListeSmartSearch", &InscrireListeSmartSearch, &RetirerListeSmartSearch},
 };
 }  // namespace
 
