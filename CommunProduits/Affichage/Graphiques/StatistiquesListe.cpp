@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "CommunProduits/Fondation/FormatDateHeure.h"
 #include "Plateforme/Systeme/Format.h"
@@ -324,17 +325,20 @@ void TGenStatsObject::ComputeStats()
   FStatsData->Retrier();
 
   auto LDuNiveau = [this](const TypeInfosCell& ACellule) { return FLevel < 0 || ACellule.Level == FLevel; };
-  TypeEnsemble<double> LNombres;
+  // The numbers are gathered, then the set is built with one sort: inserting them one by one
+  // moves the set's tail each time, which a large selection of distinct numbers makes quadratic.
+  std::vector<double> LTousNombres;
   TypeEnsemble<std::string> LTextes;
   for (const TypeInfosCell& LCellule : FCells) {
     if (!LDuNiveau(LCellule))
       continue;
     if (EstTypeStatistique(LCellule.FDrawCell))
-      LNombres.Inclure(LCellule.GetStatDouble());
+      LTousNombres.push_back(LCellule.GetStatDouble());
     else if (EstTypeTexte(LCellule.FDrawCell) && LTextes.Count() < MaxTextesDistincts)
       LTextes.Inclure(LCellule.ToString(iceStat));
   }
 
+  const TypeEnsemble<double> LNombres = TypeEnsemble<double>::CreateDepuisTableau(std::span<const double>(LTousNombres));
   TModesGroupement LModes;
   LModes.TextesParInitiale = LTextes.Count() >= MaxTextesDistincts;
   for (int32_t k = TBornesEnumeration<TypeDrawCell>::Min; k <= TBornesEnumeration<TypeDrawCell>::Max; ++k) {

@@ -357,6 +357,14 @@ TEST(StatistiquesListe, LesEgalitesGardentLaPremiereCelluleEtLeFormatDeLaDernier
   EXPECT_DOUBLE_EQ(R[ftAvg].GetStatDouble(), 1.5);
 }
 
+TEST(StatistiquesListe, LesResultatsSeLisentParIDataAccessSurLeMemeObjet)
+{
+  EXPECT_EQ(IDataAccess::IID, TGUID::Depuis("{3A2BB027-14CC-46B1-BC3B-3711F0AA1AEE}"));
+  TSourceEssai S;
+  ASSERT_TRUE(S.Resultats);
+  EXPECT_EQ(Interroger<IDataSourceListe>(S.Resultats), S.Source);
+}
+
 TEST(StatistiquesListe, LeComparateurPlaceLeGroupeLePlusLourdEnTete)
 {
   TDoubleComparer::TypeDico LDico;
