@@ -638,7 +638,9 @@ void TVnCustomSkinListe::NotifierSelection()
     if (SurSelection)
       SurSelection(this);
     FListe->Invalidate();
-  }
+  } else if (FListe->GetEtatSouris() != TVarneListe::SourisSelection)
+    // A drag hands its selection over once, at the release.
+    FListe->TransmettreSelectionStatistiques();
   MettreAJourEtatBoutons();
 }
 

@@ -255,11 +255,20 @@ TEST_F(FenetreStatistiquesListe, LaSelectionDeCellulesVaALaSourcePuisALaFenetre)
 {
   L->OuvrirStatistiques();
   Fiche()->Appels.clear();
+  // Each change of the selection display hands the cells over.
   Grille()->SelectionnerPlageCellules(TListCoord::Create(1, 1), TListCoord::Create(2, 3));
-  Grille()->TransmettreSelectionStatistiques();
   EXPECT_EQ(Fiche()->Appels, std::vector<std::string>{"Refresh"});
   EXPECT_EQ(Source()->GetCells()->size(), 6u);
   EXPECT_EQ(Source()->Niveau(), -1);
+  // Not while a drag selects: the release hands the last selection over.
+  L->G()->SetDimensionnement(TVarneListe::SourisSelection, 0, 0);
+  Grille()->SelectionnerPlageCellules(TListCoord::Create(1, 1), TListCoord::Create(1, 2));
+  EXPECT_EQ(Fiche()->Appels.size(), 1u);
+  EXPECT_EQ(Source()->GetCells()->size(), 6u);
+  Grille()->TransmettreSelectionStatistiques();
+  EXPECT_EQ(Fiche()->Appels.size(), 2u);
+  EXPECT_EQ(Source()->GetCells()->size(), 2u);
+  L->G()->SetDimensionnement(0, 0, 0);
 
   // A selection starts: the window is emptied, then says so; the source forgets its cells.
   TAbstractInfoColonne* C2 = Grille()->ColonnesOrdreCreation().ColonneParNom("C2");
