@@ -296,6 +296,8 @@ private:
   void ClicCopierCSV(TObject* ASender);
   void ClicCopierSelectionCSV(TObject* ASender);
   void ClicCopierNiveau(TObject* ASender);
+  // The spreadsheet item: opens the statistics window, or closes it while the sheet is on.
+  void ClicModeTableur(TObject* ASender);
 
   std::array<TVnSkinListeBoutonImage*, NombreBoutonsInternes> FBoutonsInternes{};  // owned by the list panel
   int32_t FPositionCourante = 0;

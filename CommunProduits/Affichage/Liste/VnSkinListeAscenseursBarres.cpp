@@ -873,6 +873,7 @@ void TVnAscenseurVListe::PreparerMenuExport()
     FItemModeTableur = LMenu->AjouterElement(std::string(PrefixeDebug) + LibelleModeTableur, {});
     FItemModeTableur->SetVisible(static_cast<bool>(InstanciateursServicesComposants()));
     FItemModeTableur->FreeNotification(this);
+    FItemModeTableur->OnClick = TNotifyEvent(this, &TVnAscenseurVListe::ClicModeTableur);
   }
 }
 

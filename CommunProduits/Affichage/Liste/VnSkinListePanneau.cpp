@@ -152,7 +152,7 @@ void TVnCustomSkinListe::BeforeDestruction()
 {
   // The owned components go in the inherited step: the grid and what stands on it go first.
   FEnDestruction = true;
-  FFicheStatistiques = nullptr;
+  FermerStatistiques();
   FFicheVisuTableAff = nullptr;
   FSourceStatistiques = nullptr;
   LiberationEnfants();
@@ -278,14 +278,6 @@ void TVnCustomSkinListe::SetInterfaceurListe(const IPtr<IInterfaceurListe>& AInt
 }
 
 const IPtr<IInterfaceurListe>& TVnCustomSkinListe::GetInterfaceurListe() const { return FListe->GetInterfaceurListe(); }
-
-void TVnCustomSkinListe::FermerStatistiques()
-{
-  // The statistics window is dropped without telling the window back; the sheet's options are put
-  // back with the mode.
-  FFicheStatistiques = nullptr;
-  DesactiverModeTableur();
-}
 
 // ---- Sort cursors and menus -----------------------------------------------------------------------
 
@@ -646,7 +638,9 @@ void TVnCustomSkinListe::NotifierSelection()
     if (SurSelection)
       SurSelection(this);
     FListe->Invalidate();
-  }
+  } else if (FListe->GetEtatSouris() != TVarneListe::SourisSelection)
+    // A drag hands its selection over once, at the release.
+    FListe->TransmettreSelectionStatistiques();
   MettreAJourEtatBoutons();
 }
 

@@ -256,6 +256,20 @@ public:
   std::string LibelleLigneTableur(int32_t ALigne) const;
   // Every column forgets the cells the statistics captured and its selection and highlight marks.
   void ReinitialiserStatsColonnes();
+  // ---- Statistics window of the sheet (VnSkinListeStatistiques.cpp)
+  // The sheet with its statistics window beside the list; nothing without the list services or
+  // their statistics factory, or while the window is open.
+  void OuvrirStatistiques();
+  // Closes the window (without hearing back from it) and leaves the sheet.
+  void FermerStatistiques();
+  // The columns' captured cells and marks forgotten; in the sheet, the window and the source emptied.
+  void ReinitialiserStatistiques();
+  // A header drag starts: the window says a selection is being made.
+  void DebutMajStatistiques();
+  const IPtr<IInterface>& FicheStatistiques() const { return FFicheStatistiques; }
+  const IPtr<IInterface>& SourceStatistiques() const { return FSourceStatistiques; }
+  void TransmettreStatistiquesSelection(std::vector<TypeInfosCell>&& ACellules) override;
+  void DebutSelectionPlageClavier() override { DebutMajStatistiques(); }
   bool RechercheAffichee() const;
   // ---- Row search: the candidates, the filter, the selection put back at the close
   struct TypeCandidatRecherche
@@ -806,10 +820,13 @@ private:
   void CablerGlisser();
   TListKltDrawInfo AxesPour(int32_t ALargeur, int32_t AHauteur);
   void EffacerSurvolGrille();
-  void FermerStatistiques();
   void RedirigerDragOver(TObject* ASender, TObject* ASource, int X, int Y, TDragState AEtat, bool& AAccepte);
   void RedirigerDragDrop(TObject* ASender, TObject* ASource, int X, int Y);
   void RedirigerEndDrag(TObject* ASender, TObject* ACible, int X, int Y);
+  // ---- Statistics window of the sheet
+  void CreerSourceStatistiques();
+  void SurFermetureFicheStatistiques(TObject* ASender, TCloseAction& AAction);
+  void LibellerItemModeTableur();
   TColor CouleurCadre() const;
 
   // Fields, in the order of the system's panel.

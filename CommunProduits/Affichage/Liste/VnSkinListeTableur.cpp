@@ -40,6 +40,7 @@ void TVnCustomSkinListe::ActiverModeTableur()
 {
   if (FModeTableur)
     return;
+  CreerSourceStatistiques();
   FModeTableur = true;
   FOptionsAvantTableur = FListe->GetOptions();
   FKltOptionsAvantTableur = FListe->GetKltOptions();
