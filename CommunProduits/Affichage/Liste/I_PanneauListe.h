@@ -177,6 +177,8 @@ struct IPanneauGrille
   // The rows changed under the row search (size change without a data interface, reset of the
   // table's rows): the panel closes it, restoring the selection when ARestaurer.
   virtual void FermerRechercheLignes(bool ARestaurer) {}
+  // The rows or the sizes changed: the statistics of the spreadsheet mode start afresh.
+  virtual void ReinitialiserStatistiques() {}
   // A row-text collection starts, advances over rows AMin..AMax, ends.
   virtual void DebutCollecteTextes() {}
   virtual void ProgressionCollecteTextes(double AMin, double AMax, double APosition) {}

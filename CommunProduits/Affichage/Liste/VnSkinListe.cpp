@@ -335,6 +335,8 @@ int32_t TVarneListe::TaillePoliceZoom() const { return GetFont().GetSize() + std
 void TVarneListe::ChangerTaille(int32_t ANouveauColCount, int32_t ANouveauRowCount, bool ARestaurerSelection)
 {
   FCellulesColonne.clear();
+  if (FPanneauGrille)
+    FPanneauGrille->ReinitialiserStatistiques();
   // Without a table, the search's rows are the grid's own: new rows end it.
   if (!FInterfaceurListe && FPanneauGrille)
     FPanneauGrille->FermerRechercheLignes(ANouveauRowCount == FRowCount);
@@ -457,6 +459,8 @@ void TVarneListe::SurModificationInterfaceur(std::span<const uint32_t> ANumeros,
   // A reset or a change of the rows' structure leaves the search's rows meaningless.
   if (FPanneauGrille && (AGenre == 0 || AGenre == 2 || AGenre == 3))
     FPanneauGrille->FermerRechercheLignes(false);
+  if (FPanneauGrille)
+    FPanneauGrille->ReinitialiserStatistiques();
 }
 
 void TVarneListe::SurDestructionInterfaceur(TObject* ATable)

@@ -263,7 +263,7 @@ public:
   // Closes the window (without hearing back from it) and leaves the sheet.
   void FermerStatistiques();
   // The columns' captured cells and marks forgotten; in the sheet, the window and the source emptied.
-  void ReinitialiserStatistiques();
+  void ReinitialiserStatistiques() override;
   // A header drag starts: the window says a selection is being made.
   void DebutMajStatistiques();
   const IPtr<IInterface>& FicheStatistiques() const { return FFicheStatistiques; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeSourceStats.h"
@@ -278,6 +280,26 @@ TEST_F(FenetreStatistiquesListe, LaSelectionDeCellulesVaALaSourcePuisALaFenetre)
   EXPECT_EQ(Fiche()->Appels, (std::vector<std::string>{"Clear", "EnCours"}));
   EXPECT_TRUE(Source()->GetCells()->empty());
   EXPECT_FALSE(C2->Highlighted);
+}
+
+// New sizes or any change of the table's rows empty the window and the source, whatever the kind.
+TEST_F(FenetreStatistiquesListe, UneTailleOuDesLignesChangeesRemettentLesStatistiquesAZero)
+{
+  L->OuvrirStatistiques();
+  const std::function<void()> LDeclencheurs[] = {
+    [this] { Grille()->ChangerTaille(Grille()->ColCount(), Grille()->RowCount(), false); },
+    [this] { Interfaceur->SurModification({}, 0, 0); },
+    [this] { Interfaceur->SurModification({}, 0, 1); },
+  };
+  int32_t LLigne = 1;
+  for (const auto& Declencher : LDeclencheurs) {
+    Grille()->SelectionnerPlageCellules(TListCoord::Create(1, 1), TListCoord::Create(2, ++LLigne));
+    ASSERT_FALSE(Source()->GetCells()->empty());
+    Fiche()->Appels.clear();
+    Declencher();
+    EXPECT_EQ(Fiche()->Appels, std::vector<std::string>{"Clear"});
+    EXPECT_TRUE(Source()->GetCells()->empty());
+  }
 }
 
 TEST_F(FenetreStatistiquesListe, FermerLibereLaFenetreSansRappelEtQuitteLaFeuille)
