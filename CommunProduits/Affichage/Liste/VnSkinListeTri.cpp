@@ -33,6 +33,7 @@ void TVnCustomSkinListe::ConstruireMenuTri()
     FMenuTri->SetImages(LImages);
   }
   LImages->SetSize(s, s);
+  LImages->Clear();
   TBitmap LImage(s, s);
 
   const bool LAvecDonnees = static_cast<bool>(FListe->GetInterfaceurListe());
@@ -117,6 +118,28 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
     LSelectionAvant = FListe->Selection();
   }
 
+  // Read before the interface is told: it may sort at once, and rows would then name other
+  // articles.
+  const bool LRecherche = FLignesFiltrees.Count() > 0;
+  std::vector<uint32_t> LArticlesMasques;
+  std::vector<int32_t> LFixesMasquees;
+  std::vector<std::pair<uint32_t, int32_t>> LHauteurs;
+  const int32_t LFixes = FListe->FixedRows();
+  if (LOrdre) {
+    if (LRecherche)
+      for (int32_t LLigne : FLignesFiltrees)
+        if (LLigne < LFixes)
+          LFixesMasquees.push_back(LLigne);
+        else if (const uint32_t LArticle = LOrdre->NumeroAuRang(LLigne - LFixes + 1); LArticle != 0)
+          LArticlesMasques.push_back(LArticle);
+    const TTableauDimensions& LExplicites = FListe->RowHeights();
+    if (!LExplicites.empty() && LOrdre->Nombre() == FListe->RowCount() - LFixes)
+      for (int32_t r = LFixes; r < FListe->RowCount(); ++r)
+        if (const size_t i = static_cast<size_t>(r) + 1; i < LExplicites.size())
+          if (const uint32_t LArticle = LOrdre->NumeroAuRang(r - LFixes + 1); LArticle != 0)
+            LHauteurs.emplace_back(LArticle, LExplicites[i]);
+  }
+
   if (LDonnees) {
     TypeSensTri LSensTri = LDonnees->GetSensTri();
     LSensTri[k] = ASens < 0 ? -1 : 1;
@@ -125,25 +148,12 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
     if (!SurTrierColonnes && !FRestaurationTrisEnCours) {
       TypeColonnesTri LColonnes = LDonnees->GetColonnesTri();
       LColonnes[k] = ANumeroColonne;
+      // After the menu exchanged the two columns, the other sort must not keep this column too:
+      // it takes the one its cursor now holds.
+      if (TCurseurTri* LAutre = FCurseursTri[1 - k]; LAutre && NombreTris() == 2 && LColonnes[1 - k] == ANumeroColonne)
+        LColonnes[1 - k] = LAutre->GetNumeroColonne();
       LDonnees->SetColonnesTri(LColonnes);
     }
-  }
-
-  const bool LRecherche = FLignesFiltrees.Count() > 0;
-  std::vector<uint32_t> LArticlesMasques;
-  std::vector<std::pair<uint32_t, int32_t>> LHauteurs;
-  const int32_t LFixes = FListe->FixedRows();
-  if (LOrdre) {
-    if (LRecherche)
-      for (int32_t LLigne : FLignesFiltrees)
-        if (const uint32_t LArticle = LOrdre->NumeroAuRang(LLigne - LFixes + 1); LArticle != 0)
-          LArticlesMasques.push_back(LArticle);
-    const TTableauDimensions& LExplicites = FListe->RowHeights();
-    if (!LExplicites.empty() && LOrdre->Nombre() == FListe->RowCount() - LFixes)
-      for (int32_t r = LFixes; r < FListe->RowCount(); ++r)
-        if (const size_t i = static_cast<size_t>(r) + 1; i < LExplicites.size())
-          if (const uint32_t LArticle = LOrdre->NumeroAuRang(r - LFixes + 1); LArticle != 0)
-            LHauteurs.emplace_back(LArticle, LExplicites[i]);
   }
 
   if (SurTrierColonnes) {
@@ -163,6 +173,8 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
       FListe->RestaurerSelection(std::span<const uint32_t>(LArticlesSelection));
     if (LRecherche) {
       TypeEnsemble<int32_t> LMasquees;
+      for (int32_t LLigne : LFixesMasquees)
+        (void)LMasquees.Inclure(LLigne);
       for (uint32_t LArticle : LArticlesMasques)
         if (const int32_t LRang = LOrdre->RangDeNumero(LArticle); LRang > 0)
           (void)LMasquees.Inclure(LRang + LFixes - 1);
