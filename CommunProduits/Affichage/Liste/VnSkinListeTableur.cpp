@@ -159,7 +159,8 @@ void TVnCustomSkinListe::DessinerEnTetesTableur()
   c.Font().Assign(FListe->GetFont());
   c.Font().SetColor(FListe->CouleurTexteTitre());
   const TColor LFond = FListe->CouleurEtat(TListKltDrawState{gdFixed});
-  const TColor LMarque = FListe->CouleurEtat(TListKltDrawState{gdSelected});
+  // What the grid's paint takes as its selected state's colour; the panel may paint first.
+  const TColor LMarque = FListe->CouleurCadreSelection();
 
   auto LCase = [&](const TRect& r, const std::string& ATexte) {
     c.Brush().SetColor(LFond);
