@@ -95,6 +95,29 @@ namespace
 bool MemeCoord(const TListCoord& A, const TListCoord& B) { return A.X == B.X && A.Y == B.Y; }
 const TListCoord AucunEnTete{-1, -1};
 const TListCoord CoinEnTetes{-2, -2};
+
+// The screen's cursor as it was, put back when the gesture ends, even by an exception; the
+// hourglass shows while a whole column or row is being taken.
+class TCurseurEcranGarde
+{
+public:
+  TCurseurEcranGarde() : FAvant(Screen ? Screen->GetCursor() : crDefault) {}
+  ~TCurseurEcranGarde()
+  {
+    if (Screen)
+      Screen->SetCursor(FAvant);
+  }
+  TCurseurEcranGarde(const TCurseurEcranGarde&) = delete;
+  TCurseurEcranGarde& operator=(const TCurseurEcranGarde&) = delete;
+  static void Sablier()
+  {
+    if (Screen)
+      Screen->SetCursor(crHourGlass);
+  }
+
+private:
+  TCursor FAvant;
+};
 }  // namespace
 
 void TVarneListe::AjouterCellulesLigne(int32_t ARow)
@@ -215,12 +238,9 @@ void TVnCustomSkinListe::MouseDown(TMouseButton AButton, TShiftState AShift, int
 {
   FAncreEnTetes = AucunEnTete;
   FEnTeteSurvole = AucunEnTete;
-  const TCursor LCurseur = Screen ? Screen->GetCursor() : crDefault;
-  auto LSablier = [] {
-    if (Screen)
-      Screen->SetCursor(crHourGlass);
-  };
-  try {
+  {
+    const TCurseurEcranGarde LCurseur;
+    const auto LSablier = &TCurseurEcranGarde::Sablier;
     if (FModeTableur && AButton == mbLeft) {
       const TListCoord LEnTete = EnTeteAuPoint(X, Y);
       const int32_t gl = FListe->GetLeft(), gt = FListe->GetTop();
@@ -269,13 +289,7 @@ void TVnCustomSkinListe::MouseDown(TMouseButton AButton, TShiftState AShift, int
         NotifierSelection();
       }
     }
-  } catch (...) {
-    if (Screen)
-      Screen->SetCursor(LCurseur);
-    throw;
   }
-  if (Screen)
-    Screen->SetCursor(LCurseur);
   (void)DonnerFocusSiPossible(FListe);
   // The control's own handling is only this event: it fires once, after the sheet's.
   if (OnMouseDown)
@@ -314,21 +328,12 @@ bool TVnCustomSkinListe::SurvolEnTetes(TShiftState AShift, int X, int Y)
     }
   } else {
     FListe->DefinirEtatSouris(TVarneListe::SourisSelection);
-    const TCursor LCurseur = Screen ? Screen->GetCursor() : crDefault;
-    if (Screen)
-      Screen->SetCursor(crHourGlass);
-    try {
-      if (FAncreEnTetes.Y == 0 && FAncreEnTetes.X >= 0)
-        FListe->SelectionnerPlageColonnes(FAncreEnTetes.X, LEnTete.X);
-      else if (FAncreEnTetes.X == 0 && FAncreEnTetes.Y > 0)
-        FListe->SelectionnerPlageCellules(TListCoord::Create(0, FAncreEnTetes.Y), TListCoord::Create(FListe->ColCount() - 1, LEnTete.Y));
-    } catch (...) {
-      if (Screen)
-        Screen->SetCursor(LCurseur);
-      throw;
-    }
-    if (Screen)
-      Screen->SetCursor(LCurseur);
+    const TCurseurEcranGarde LCurseur;
+    TCurseurEcranGarde::Sablier();
+    if (FAncreEnTetes.Y == 0 && FAncreEnTetes.X >= 0)
+      FListe->SelectionnerPlageColonnes(FAncreEnTetes.X, LEnTete.X);
+    else if (FAncreEnTetes.X == 0 && FAncreEnTetes.Y > 0)
+      FListe->SelectionnerPlageCellules(TListCoord::Create(0, FAncreEnTetes.Y), TListCoord::Create(FListe->ColCount() - 1, LEnTete.Y));
   }
   FEnTeteSurvole = LEnTete;
   return true;
