@@ -72,6 +72,9 @@ void TVnCustomSkinListe::ClicMenuTri(TObject* ASender)
   const int32_t n = static_cast<int32_t>(std::abs(LElement->GetTag()));
   const int8_t LSens = LElement->GetTag() > 0 ? 1 : -1;
   const int32_t c = FColonneMenuTri;
+  // A title whose name no column has leaves -1: nothing to sort on.
+  if (c < 1)
+    return;
   TCurseurTri* LCurseur = GetCurseurTri(n);
   TCurseurTri* LAutre = GetCurseurTri(n == 1 ? 2 : 1);
   if (!LCurseur || !LAutre)

@@ -307,6 +307,30 @@ TEST_F(TriListe, UnTriGardeLesLignesMasqueesEtLesHauteursAvecLeursArticles)
   EXPECT_EQ(Grille()->RowHeights()[static_cast<size_t>(LigneDeArticle(LHaut37)) + 1], 37);
 }
 
+TEST_F(TriListe, DansLaFeuilleLesCellulesSuiventLeurArticle)
+{
+  L->SetNombreTris(1);
+  L->ActiverModeTableur();
+  const uint32_t LArticle = ArticleDeLigne(2);
+  Grille()->SelectionnerCelluleSeule(TListCoord::Create(1, 2));
+  L->TrierSurCurseur(L->GetCurseurTri(1), 1, -1);
+  ASSERT_NE(ArticleDeLigne(2), LArticle) << "the table sorted again";
+  ASSERT_EQ(Grille()->CellsSelection().size(), 1u);
+  EXPECT_EQ(Grille()->CellsSelection()[0].X, 1);
+  EXPECT_EQ(Grille()->CellsSelection()[0].Y, LigneDeArticle(LArticle));
+}
+
+TEST_F(TriListe, UnChoixDuMenuSansColonneNeTrieRien)
+{
+  L->SetNombreTris(2);
+  L->GetCurseurTri(1)->SetNumeroColonne(1);
+  NoterTris();
+  L->AfficherMenuTri(-1, TPoint{0, 0});
+  L->MenuTri()->Items()->Items(1)->Click();
+  EXPECT_EQ(L->GetCurseurTri(1)->GetNumeroColonne(), 1);
+  EXPECT_TRUE(Tris.empty());
+}
+
 TEST_F(TriListe, SansCurseurLeTriNeDemandeRienALInterface)
 {
   L->SetNombreTris(0);
