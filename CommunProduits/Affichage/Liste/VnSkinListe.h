@@ -981,6 +981,19 @@ public:
   // false when it does not or nothing lies there.
   bool NotifierNoeudHtml(THtmlDocument* ADocument, int32_t AX, int32_t AY, TypeEvenementNoeudHtml AEvenement);
 
+  // ---- What the sort and the sheet's headers reach of the grid
+  // The cached cell records of the last collected column.
+  void ViderCellulesColonne() { FCellulesColonne.clear(); }
+  // The row-to-article memory that MemoriserSelection fills and RestaurerSelection reads.
+  THashMap<int32_t, uint32_t>& ArticlesSelection() { return FArticlesSelection; }
+  // The mouse state (SourisSelection while the sheet's headers are dragged).
+  void DefinirEtatSouris(uint8_t AEtat) { FEtatSouris = AEtat; }
+  // The hover veil over a rectangle of the grid, until the image is presented again.
+  void VoilerZone(const TRect& ARect) { VoileSurFenetre(ARect); }
+  // Every selectable cell of a grid row joins the cell selection, or leaves it.
+  void AjouterCellulesLigne(int32_t ARow);
+  void RetirerCellulesLigne(int32_t ARow);
+
 protected:
   // Focus for a press; false when the grid cannot take it.
   virtual bool PrendreFocusAppui();

@@ -187,7 +187,7 @@ void TCurseurTri::SetNumeroColonne(int32_t ANumero)
     for (int32_t q = p + 1; LPrise == 0 && q <= N && !LEssayer(q); ++q) {}
   }
   if (LPrise != 0 && LPrise != FNumeroColonne)
-    DefinirColonneEtSens(LPrise, 1);
+    FVnSkinListe->TrierSurCurseur(this, LPrise, 1);
 }
 
 std::string TCurseurTri::GetNomColonne() const
@@ -224,15 +224,16 @@ void TVarneListe::ClicTitreTri(const std::string& ANomColonne, int32_t AX, int32
       // Without a bound interface nothing is sorted: a click on the sorted column changes nothing.
       if (LNumero == c->GetNumeroColonne()) {
         if (FInterfaceurListe)
-          c->DefinirColonneEtSens(LNumero, c->GetSensTri() == 1 ? -1 : 1);
+          FPanneau->TrierSurCurseur(c, LNumero, c->GetSensTri() == 1 ? -1 : 1);
       } else
-        c->DefinirColonneEtSens(LNumero, 1);
+        FPanneau->TrierSurCurseur(c, LNumero, 1);
       return;
     }
     case 2:
       for (int32_t k = 1; k <= 2; ++k)
         if (TCurseurTri* c = FPanneau->GetCurseurTri(k))
           c->SetInversionPopup(false);
+      FPanneau->AfficherMenuTri(LNumero, ClientToScreen(TPoint{AX, AY}));
       return;
     default: return;
   }

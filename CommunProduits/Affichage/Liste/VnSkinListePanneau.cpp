@@ -274,6 +274,8 @@ void TVnCustomSkinListe::SetInterfaceurListe(const IPtr<IInterfaceurListe>& AInt
     FAscenseurV->MettreAJourVisibilite();
   }
   FListe->SetInterfaceurListe(AIntf);
+  if (AIntf)
+    ConstruireMenuTri();
   FermerStatistiques();
 }
 
@@ -769,9 +771,10 @@ void TVnCustomSkinListe::HauteursLignesChangees()
 
 void TVnCustomSkinListe::ReappliquerCurseursTri()
 {
-  // A cursor on a column that was hidden moves to the nearest shown one.
-  for (TCurseurTri* LCurseur : FCurseursTri)
-    if (LCurseur && LCurseur->GetNumeroColonne() > 0)
+  // A cursor on a column that was hidden moves to the nearest shown one; a cursor beyond the
+  // count sorts nothing and stays where it was.
+  for (int32_t i = 1; i <= std::min(2, FNombreTris); ++i)
+    if (TCurseurTri* LCurseur = FCurseursTri[static_cast<size_t>(i - 1)]; LCurseur && LCurseur->GetNumeroColonne() > 0)
       LCurseur->SetNumeroColonne(LCurseur->GetNumeroColonne());
 }
 

@@ -40,6 +40,11 @@ class TVnPopupMenu;
 // Work held back by an open update bracket.
 inline constexpr uint8_t TravailReorganiser = 1, TravailVisibiliteAscenseurs = 2;
 
+// Items of the sort menu.
+VN_RESOURCESTRING(VnSkinListe_RS_TriCroissant, "Tri %d croissant");
+VN_RESOURCESTRING(VnSkinListe_RS_TriDecroissant, "Tri %d décroissant");
+VN_RESOURCESTRING(VnSkinListe_RS_Tri, "Tri %d");
+
 // Developer texts of the panel's report.
 inline constexpr const char* VnSkinListe_DebugHauteursTitreDesactive = "Calcul automatique des hauteurs titre désactivé";
 inline constexpr const char* VnSkinListe_DebugHauteursTitreIncompatible = "Calcul automatique des hauteurs titre incompatible";
@@ -270,6 +275,32 @@ public:
   const IPtr<IInterface>& SourceStatistiques() const { return FSourceStatistiques; }
   void TransmettreStatistiquesSelection(std::vector<TypeInfosCell>&& ACellules) override;
   void DebutSelectionPlageClavier() override { DebutMajStatistiques(); }
+  // ---- The sheet's headers (VnSkinListeTableur.cpp) and sorting by the cursors (VnSkinListeTri.cpp)
+  // Row and column headers around the grid, the selected ones marked by a band.
+  void DessinerEnTetesTableur();
+  // The header cell under a point of the panel: (c, 0) a column, (0, r) a row, (-2, -2) the
+  // corner, (-1, -1) none; a point over the grid gives its cell.
+  TListCoord EnTeteAuPoint(int X, int Y);
+  // The hover and the drag over the headers; false outside the sheet or when nothing changed.
+  bool SurvolEnTetes(TShiftState AShift, int X, int Y);
+  const TListCoord& AncreEnTetes() const { return FAncreEnTetes; }
+  const TListCoord& EnTeteSurvole() const { return FEnTeteSurvole; }
+  void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+  void MouseMove(TShiftState AShift, int X, int Y) override;
+  void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+  // The cursor takes the column and the direction; the data interface sorts again (and takes
+  // the column unless a screen handler sorts), the screen is told, and the selection, the rows
+  // the search hides and the explicit row heights stay with their articles.
+  void TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroColonne, int8_t ASens);
+  // With two cursors: four items choosing the cursor and the direction (two, ascending, without
+  // a data interface); their tags are n ascending and -n descending.
+  void ConstruireMenuTri();
+  TVnPopupMenu* MenuTri() const { return FMenuTri; }
+  // A title click with two cursors: the menu for that column, at a screen point.
+  void AfficherMenuTri(int32_t ANumeroColonne, const TPoint& AEcran);
+  int32_t ColonneMenuTri() const { return FColonneMenuTri; }
+  // An item of the sort menu; choosing the other cursor's column exchanges the two columns.
+  void ClicMenuTri(TObject* ASender);
   bool RechercheAffichee() const;
   // ---- Row search: the candidates, the filter, the selection put back at the close
   struct TypeCandidatRecherche

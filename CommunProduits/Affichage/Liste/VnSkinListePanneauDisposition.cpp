@@ -215,6 +215,7 @@ void TVnCustomSkinListe::Paint()
     LCanvas.Brush().SetColor(FAscenseurV->GetColor());
     LCanvas.Rectangle(V.Left, V.Bottom - 1, V.Right, H.Top + 1);
   }
+  DessinerEnTetesTableur();
 }
 
 // ---- Sizes ----------------------------------------------------------------------------------------

@@ -26,6 +26,7 @@ void TVnCustomSkinListe::SetNombreTris(int32_t A)
     FNombreTris = A;
     for (int32_t i = 1; i <= FNombreTris; ++i)
       (void)GetCurseurTri(i);
+    ConstruireMenuTri();
   }
 }
 

@@ -1,0 +1,206 @@
+// Sorting through the two cursors: the sort menu of a title click and the application of a
+// cursor, which asks the data interface to sort again and keeps, across the new order, what the
+// user sees attached to the articles: the selection, the rows the search hides and the heights
+// a screen gave to rows.
+
+#include <cstdlib>
+
+#include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
+#include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Xi/XiIndex.h"
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Systeme/Format.h"
+
+// ---- The sort menu ---------------------------------------------------------------------------------
+
+void TVnCustomSkinListe::ConstruireMenuTri()
+{
+  if (NombreTris() != 2)
+    return;
+  if (!FMenuTri)
+    FMenuTri = Creer<TVnPopupMenu>(nullptr);
+  FMenuTri->Items()->Clear();
+
+  // One square picture per item, the arrow two thirds of its side, drawn like the title's.
+  const int32_t s = GetSystemMetricsForDpi(SM_CYMENUCHECK, GetCurrentPPI());
+  const int32_t g = 2 * s / 3;
+  TCustomImageList* LImages = FMenuTri->GetImages();
+  if (!LImages) {
+    LImages = Creer<TImageList>(FMenuTri);
+    FMenuTri->SetImages(LImages);
+  }
+  LImages->SetSize(s, s);
+  LImages->Clear();
+  TBitmap LImage(s, s);
+
+  const bool LAvecDonnees = static_cast<bool>(FListe->GetInterfaceurListe());
+  for (int32_t n = 1; n <= 2; ++n)
+    for (int8_t LSens : {int8_t(1), int8_t(-1)}) {
+      if (!LAvecDonnees && LSens < 0)
+        continue;
+      const TChaineRessource& LFormat = !LAvecDonnees ? VnSkinListe_RS_Tri
+        : LSens > 0                                   ? VnSkinListe_RS_TriCroissant
+                                                      : VnSkinListe_RS_TriDecroissant;
+      TCanvas& c = LImage.Canvas();
+      c.Brush().SetStyle(bsSolid);
+      c.Brush().SetColor(clMenu);
+      c.FillRect(TRect{0, 0, s, s});
+      (void)DessinerFleche(c, (s - g) / 2, g / 2, g, LSens > 0 ? 2 : 3, clBlack, n == 1 ? clBlack : TColor(0xFFFFFF));
+      TBitmap LTransparente(LImage);
+      LTransparente.RendreTransparente(ColorToRGB(clMenu));
+      TDrawMenuItem* LElement = FMenuTri->AjouterElement(Format(LFormat, {n}), TNotifyEvent(this, &TVnCustomSkinListe::ClicMenuTri));
+      LElement->SetTag(LSens > 0 ? n : -n);
+      LElement->SetImageIndex(LImages->Add(LTransparente));
+    }
+}
+
+void TVnCustomSkinListe::AfficherMenuTri(int32_t ANumeroColonne, const TPoint& AEcran)
+{
+  FColonneMenuTri = ANumeroColonne;
+  if (FMenuTri && FMenuTri->Items()->Count() > 0)
+    FMenuTri->Popup(AEcran.X, AEcran.Y);
+}
+
+void TVnCustomSkinListe::ClicMenuTri(TObject* ASender)
+{
+  const TComponent* LElement = dynamic_cast<const TComponent*>(ASender);
+  if (!LElement || LElement->GetTag() == 0)
+    return;
+  const int32_t n = static_cast<int32_t>(std::abs(LElement->GetTag()));
+  const int8_t LSens = LElement->GetTag() > 0 ? 1 : -1;
+  const int32_t c = FColonneMenuTri;
+  // A title whose name no column has leaves -1: nothing to sort on.
+  if (c < 1)
+    return;
+  TCurseurTri* LCurseur = GetCurseurTri(n);
+  TCurseurTri* LAutre = GetCurseurTri(n == 1 ? 2 : 1);
+  if (!LCurseur || !LAutre)
+    return;
+  bool LEchange = false;
+  if (LAutre->GetNumeroColonne() == c) {
+    // The two sorts exchange their columns; the other keeps its direction.
+    LAutre->DefinirColonneEtSens(LCurseur->GetNumeroColonne(), LAutre->GetSensTri());
+    LAutre->SetInversionPopup(true);
+    LEchange = true;
+  }
+  if (!LEchange && LCurseur->GetNumeroColonne() == c && LCurseur->GetSensTri() == LSens)
+    return;
+  TrierSurCurseur(LCurseur, c, LSens);
+}
+
+// ---- Applying a cursor -------------------------------------------------------------------------------
+
+void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroColonne, int8_t ASens)
+{
+  if (!ACurseur)
+    return;
+  ACurseur->DefinirColonneEtSens(ANumeroColonne, ASens);
+  if (NombreTris() == 0)
+    return;
+  const size_t k = ACurseur->NumeroTri() == 2 ? 1 : 0;
+
+  FListe->ViderCellulesColonne();
+  const IPtr<IInterfaceurListe> LDonnees = FListe->GetInterfaceurListe();
+  TIndexComparaison_* LOrdre = LDonnees ? LDonnees->GetClassementTri() : nullptr;
+  const bool LModeCellules = FListe->GetOptions().Contient(goCellSelect);
+
+  // What the user sees, by article, before the new order.
+  bool LMemoireCopiee = false;
+  std::vector<uint32_t> LArticlesSelection;
+  TypeEnsemble<uint32_t> LSelectionAvant;
+  if (LDonnees && LOrdre) {
+    FListe->MemoriserSelection();
+    FListe->ArticlesSelection().PourChaque([&](int32_t, uint32_t AArticle) { LArticlesSelection.push_back(AArticle); });
+    LMemoireCopiee = true;
+    // The rows are found again from the articles alone; cells need their row keys.
+    if (!LModeCellules)
+      FListe->ArticlesSelection().Clear();
+    LSelectionAvant = FListe->Selection();
+  }
+
+  // Read before the interface is told: it may sort at once, and rows would then name other
+  // articles.
+  const bool LRecherche = FLignesFiltrees.Count() > 0;
+  std::vector<uint32_t> LArticlesMasques;
+  std::vector<int32_t> LFixesMasquees;
+  std::vector<std::pair<uint32_t, int32_t>> LHauteurs;
+  const int32_t LFixes = FListe->FixedRows();
+  if (LOrdre) {
+    if (LRecherche)
+      for (int32_t LLigne : FLignesFiltrees)
+        if (LLigne < LFixes)
+          LFixesMasquees.push_back(LLigne);
+        else if (const uint32_t LArticle = LOrdre->NumeroAuRang(LLigne - LFixes + 1); LArticle != 0)
+          LArticlesMasques.push_back(LArticle);
+    const TTableauDimensions& LExplicites = FListe->RowHeights();
+    if (!LExplicites.empty() && LOrdre->Nombre() == FListe->RowCount() - LFixes)
+      for (int32_t r = LFixes; r < FListe->RowCount(); ++r)
+        if (const size_t i = static_cast<size_t>(r) + 1; i < LExplicites.size())
+          if (const uint32_t LArticle = LOrdre->NumeroAuRang(r - LFixes + 1); LArticle != 0)
+            LHauteurs.emplace_back(LArticle, LExplicites[i]);
+  }
+
+  if (LDonnees) {
+    TypeSensTri LSensTri = LDonnees->GetSensTri();
+    LSensTri[k] = ASens < 0 ? -1 : 1;
+    LDonnees->SetSensTri(LSensTri);
+    // A screen that sorts by itself, or a stored arrangement being put back, keeps the columns.
+    if (!SurTrierColonnes && !FRestaurationTrisEnCours) {
+      TypeColonnesTri LColonnes = LDonnees->GetColonnesTri();
+      LColonnes[k] = ANumeroColonne;
+      // After the menu exchanged the two columns, the other sort must not keep this column too:
+      // it takes the one its cursor now holds.
+      if (TCurseurTri* LAutre = FCurseursTri[1 - k]; LAutre && NombreTris() == 2 && LColonnes[1 - k] == ANumeroColonne)
+        LColonnes[1 - k] = LAutre->GetNumeroColonne();
+      LDonnees->SetColonnesTri(LColonnes);
+    }
+  }
+
+  if (SurTrierColonnes) {
+    TCurseurTri* c1 = FCurseursTri[0];
+    TCurseurTri* c2 = FCurseursTri[1];
+    const bool LDeux = NombreTris() == 2 && c1 && c2;
+    if (LDeux && (c1->GetInversionPopup() || c2->GetInversionPopup()))
+      SurTrierColonnes(this, TriChange1 | TriChange2);
+    else
+      SurTrierColonnes(this, ACurseur->NumeroTri() == 2 ? TriChange2 : TriChange1);
+  }
+
+  // The handler may have bound another table: the order is asked again.
+  LOrdre = FListe->GetInterfaceurListe() ? FListe->GetInterfaceurListe()->GetClassementTri() : nullptr;
+  if (LOrdre) {
+    if (LMemoireCopiee && FListe->Selection() == LSelectionAvant)
+      FListe->RestaurerSelection(std::span<const uint32_t>(LArticlesSelection));
+    if (LRecherche) {
+      TypeEnsemble<int32_t> LMasquees;
+      for (int32_t LLigne : LFixesMasquees)
+        (void)LMasquees.Inclure(LLigne);
+      for (uint32_t LArticle : LArticlesMasques)
+        if (const int32_t LRang = LOrdre->RangDeNumero(LArticle); LRang > 0)
+          (void)LMasquees.Inclure(LRang + LFixes - 1);
+      FLignesFiltrees = LMasquees;
+    }
+    if (!LHauteurs.empty() && LOrdre->Nombre() == FListe->RowCount() - LFixes) {
+      FListe->DebutMiseAJourGrille();
+      try {
+        for (const auto& [LArticle, LHauteur] : LHauteurs)
+          if (const int32_t LRang = LOrdre->RangDeNumero(LArticle); LRang > 0)
+            FListe->SetRowHeights(LRang + LFixes - 1, LHauteur);
+      } catch (...) {
+        FListe->FinMiseAJourGrille();
+        throw;
+      }
+      FListe->FinMiseAJourGrille();
+    } else
+      Reorganiser();
+  }
+
+  if (LModeCellules)
+    FListe->AfficherCelluleSelectionnee();
+  else
+    FListe->AfficherSelection();
+  Invalidate();
+}
