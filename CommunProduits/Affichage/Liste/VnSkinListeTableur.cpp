@@ -329,8 +329,13 @@ bool TVnCustomSkinListe::SurvolEnTetes(TShiftState AShift, int X, int Y)
     }
   } else {
     FListe->DefinirEtatSouris(TVarneListe::SourisSelection);
+    DebutMajStatistiques();
     const TCurseurEcranGarde LCurseur;
     TCurseurEcranGarde::Sablier();
+    // The columns' marks are gone: the cells go with them, so that a range that narrows keeps
+    // no cell of the wider one.
+    if (FAncreEnTetes.X >= 0 && (FAncreEnTetes.Y == 0 || FAncreEnTetes.X == 0))
+      FListe->ViderSelectionCellules();
     if (FAncreEnTetes.Y == 0 && FAncreEnTetes.X >= 0)
       FListe->SelectionnerPlageColonnes(FAncreEnTetes.X, LEnTete.X);
     else if (FAncreEnTetes.X == 0 && FAncreEnTetes.Y > 0)

@@ -196,6 +196,9 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
       FListe->FinMiseAJourGrille();
     } else
       Reorganiser();
+  } else {
+    // Without a display table the rows are the screen's: the search runs again over them.
+    RelancerRecherche();
   }
 
   if (LModeCellules)

@@ -161,6 +161,13 @@ TEST_F(EnTetesTableur, GlisserSurLesEnTetesEtendLaPlageEtRetientLesStatistiquesJ
   EXPECT_EQ(R.Deplacements, 0);
   L->MouseMove(TShiftState{ssLeft}, B.X, B.Y);
   EXPECT_EQ(R.Deplacements, 1);
+  // Back to column 2: the range narrows, no cell of column 3 stays chosen.
+  const TPoint B2 = EnTeteColonne(2);
+  L->MouseMove(TShiftState{ssLeft}, B2.X, B2.Y);
+  EXPECT_EQ(ColonnesChoisies(), (std::set<int32_t>{1, 2}));
+  for (const TListCoord& c : Grille()->CellsSelection())
+    EXPECT_LE(c.X, 2);
+  L->MouseMove(TShiftState{ssLeft}, B.X, B.Y);
   L->MouseUp(mbLeft, {}, B.X, B.Y);
   EXPECT_EQ(Grille()->GetEtatSouris(), 0);
 

@@ -391,6 +391,20 @@ TEST_F(RechercheListeEdit, ChangementDeTailleSansTableFermeEtRendSiLesLignesRest
   }
 }
 
+// Without a display table a sort leaves the rows to the screen: the search collects them again.
+TEST_F(RechercheListeEdit, UnTriSansTableRelanceLaRecherche)
+{
+  L->SetInterfaceurListe(nullptr);
+  L->SetNombreTris(1);
+  Ouvrir();
+  Edit()->Taper("o");
+  Edit()->Candidats.clear();
+  L->TrierSurCurseur(L->GetCurseurTri(1), 1, -1);
+  EXPECT_TRUE(L->EstRechercheActive());
+  EXPECT_FALSE(Edit()->Candidats.empty());
+  EXPECT_EQ(Edit()->GetTexte(), "o");
+}
+
 TEST_F(RechercheListeEdit, RelancerGardeLeTexteEtLeCurseurEtCherchePareil)
 {
   Ouvrir();
