@@ -21,6 +21,7 @@
 #include "AdminServeur/Application/GestionSkin.h"
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
+#include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
 #include "AdminServeur/Serveurs/I_ConstructeurPagesServeurAdministre.h"
 #include "AdminServeur/Serveurs/I_GestionMessagesEvenementsReseau.h"
 #include "AdminServeur/Serveurs/InstanciateurGestionServeurAdministreServeurBrevane.h"
@@ -577,5 +578,110 @@ TEST_F(ApplicationAdminServeurTest, UneSecondeConsoleDuMemeModeSArreteUneDeLAutr
     LApplication.reset();
     EXPECT_EQ(LPair("LOCAL"), 10);
     Application->Reinitialiser();
+  });
+}
+
+namespace
+{
+// What the registry still holds by the journal: the names registered and not removed since.
+std::vector<std::string> InscriptionsRestantes()
+{
+  std::vector<std::string> LRestants;
+  for (const std::string& L : JournalRegistre()) {
+    const std::string LNom = L.substr(1);
+    if (L[0] == '+')
+      LRestants.push_back(LNom);
+    else
+      std::erase(LRestants, LNom);
+  }
+  return LRestants;
+}
+
+// The file that the product's servers keep on their machine, listing the demonstration server.
+void EcrireServeurDemoSignale(const TServeurDemoLance& ADemo, const TypeVersion& AVersion, const std::string& AExecutable)
+{
+  IPtr<IInformationApplication> LInformation = TSingletonDictionnaireExtensions::Get<IInformationApplication>();
+  TPersistanceInfosServeursAdministres LFichier(LInformation, TSingletonDictionnaireExtensions::Get<IDossierSpecial>(),
+                                                LInformation->GetCodeGenre());
+  std::filesystem::create_directories(std::filesystem::path(LFichier.GetNomFichier()).parent_path());
+  std::string LTube = "\\\\.\\pipe\\" + ADemo.Tube();
+  std::replace(LTube.begin() + 9, LTube.end(), '/', '\\');
+  // The console takes the servers of its own version.
+  std::string LNumeros;
+  for (uint32_t LNumero : AVersion.Numeros)
+    LNumeros += "<Numero>" + std::to_string(LNumero) + "</Numero>";
+  std::ofstream(AExecutable) << "";
+  std::ofstream(LFichier.GetNomFichier())
+    << "<ROOT><SERVEURS><SERVEUR><NOMTUBENOMME>" << LTube << "</NOMTUBENOMME><NOM>Démonstration</NOM>"
+    << "<IDENTIFIANTSERVICEWINDOWS>ServeurDemo</IDENTIFIANTSERVICEWINDOWS><CHEMINCOMPLETEXE>" << AExecutable << "</CHEMINCOMPLETEXE>"
+    << "<TypeVersion>" << LNumeros << "</TypeVersion>"
+    << "<PLATEFORME>win64</PLATEFORME><PAYSDISTRIBUTION>FRANCE</PAYSDISTRIBUTION><GUID>{DEMO}</GUID></SERVEUR></SERVEURS>"
+    << "<EXECUTABLES></EXECUTABLES></ROOT>";
+}
+}  // namespace
+
+// End to end in local mode: the console owns the announcement pipes; the demonstration server,
+// which the file of the machine's servers lists, announces its start on them; the set reloads,
+// makes the product's server, which connects. The end leaves the registry empty.
+TEST_F(ApplicationAdminServeurTest, EnModeLocalLEnsembleTrouveLeServeurDeDemonstrationAnnonceEtSYConnecte)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] {
+    TDossiersConsoleEssai LDossiers;
+    TLigneDeCommande::DefinirParametres({"console"});
+    DefinirClePartageeCommunication(CleCommunicationEssai());
+    DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+    const std::string LBase = "\\\\.\\pipe\\Essais\\Console-" + std::to_string(::getpid());
+    // Its first start announces itself to nobody: the console is not there yet.
+    TServeurDemoLance LDemo({"--signalement", LBase + "\\Declaration"});
+    TypeVersion LVersion;
+    ASSERT_TRUE(VersionServeurDemo(LDemo, LVersion));
+    InstallerRegistreEspion();
+    bool LProprietaire = false, LTrouve = false, LConnecte = false, LLocal = true;
+    std::vector<std::string> LApresFinaliser;
+    std::thread LRelance;
+    {
+      TObjetPossede<TApplicationConsoleEssai> LApplication(Creer<TApplicationConsoleEssai>(LVersion));
+      LApplication->FTube = LBase;
+      LApplication->FTerminerAussitot = false;
+      LApplication->FAvecFenetre = [&](TApplicationConsoleEssai&) {
+        auto* LServeurs =
+          dynamic_cast<TGestionServeursAdministres*>(TSingletonDictionnaireExtensions::Get<IGestionServeursAdministres>().get());
+        ASSERT_NE(LServeurs, nullptr);
+        const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        // A main-loop service of the loop itself drives the scenario; with work left, it keeps the
+        // loop from sleeping, and the idle services still run at each step.
+        AjouterService(dsiBouclePrincApp, [&, LServeurs, LFin] {
+          if (!LProprietaire && LServeurs->GetSignalement() && LServeurs->GetSignalement()->EstProprietaire()) {
+            LProprietaire = true;
+            EXPECT_TRUE(LServeurs->GetServeurs().empty());
+            EcrireServeurDemoSignale(LDemo, LVersion, LDossiers.Dossier() + "/serveur");
+            // Started again beside the loop, which must answer its announcement.
+            LRelance = std::thread([&] { LDemo.Redemarrer(); });
+          } else if (LProprietaire && !LTrouve && LServeurs->GetServeurs().size() == 1) {
+            LTrouve = true;
+            LLocal = LServeurs->GetServeurs()[0]->GetLocal();
+          } else if (LTrouve && LServeurs->GetServeurs().size() == 1 && LServeurs->GetServeurs()[0]->EstConnecteAuServeur()) {
+            LConnecte = true;
+            Application->Terminate();
+          }
+          if (std::chrono::steady_clock::now() > LFin)
+            Application->Terminate();
+          return false;
+        });
+      };
+      LApplication->Execute();
+      EXPECT_TRUE(LApplication->FFenetre);
+      LApresFinaliser = InscriptionsRestantes();
+    }
+    if (LRelance.joinable())
+      LRelance.join();
+    DefinirFabriqueDictionnaireExtensions(nullptr);
+    EXPECT_TRUE(LProprietaire);
+    EXPECT_TRUE(LTrouve);
+    EXPECT_TRUE(LLocal);
+    EXPECT_TRUE(LConnecte);
+    // Only the constructor's registrations outlive Finaliser; the destructor takes them.
+    EXPECT_EQ(LApresFinaliser, (std::vector<std::string>{"IInformationApplication", "ISurchargeRepertoiresWindows"}));
+    EXPECT_TRUE(InscriptionsRestantes().empty());
   });
 }
