@@ -2,6 +2,20 @@
 
 #include <unistd.h>
 
+#include "CommunProduits/Fondation/FabriqueDictionnaireExtensions.h"
+
+namespace
+{
+TFabriqueDictionnaireExtensions GFabriqueDictionnaire = nullptr;
+}  // namespace
+
+TFabriqueDictionnaireExtensions DefinirFabriqueDictionnaireExtensions(TFabriqueDictionnaireExtensions AFabrique)
+{
+  TFabriqueDictionnaireExtensions LAvant = GFabriqueDictionnaire;
+  GFabriqueDictionnaire = AFabrique;
+  return LAvant;
+}
+
 TDictionnaireExtensions& TSingletonDictionnaireExtensions::GetDictionnaireExtensions()
 {
   uint64_t LThread = static_cast<uint64_t>(gettid());
@@ -9,7 +23,7 @@ TDictionnaireExtensions& TSingletonDictionnaireExtensions::GetDictionnaireExtens
   if (!FThread.compare_exchange_strong(LAttendu, LThread) && LAttendu != LThread)
     throw Exception(SingletonDictionnaireExtensions_RS_PlusieursThreads.Texte());
   if (!FDictionnaire) {
-    FDictionnaire = new TDictionnaireExtensions;
+    FDictionnaire = GFabriqueDictionnaire ? GFabriqueDictionnaire() : new TDictionnaireExtensions;
     EnregistrerFinalisation(&ClasseStatique(), cfFinalisationPrecoce);
   }
   return *FDictionnaire;

@@ -1,0 +1,257 @@
+#include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
+
+#include "AdminServeur/Application/GestionTraitementDiffere.h"
+#include "AdminServeur/Application/MoteurAffichageAS.h"
+#include "AdminServeur/Application/VerrouillageAdminAS.h"
+#include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
+#include "AdminServeur/Serveurs/AfficheurMessagesEvenementsReseau.h"
+#include "AdminServeur/Serveurs/ExceptionDeconnexionClient.h"
+#include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
+#include "AdminServeur/Serveurs/I_GestionMessagesEvenementsReseau.h"
+#include "AdminServeur/Serveurs/ListeServeursAdministresADistance.h"
+#include "CommunProduits/Affichage/Controles/VnTraductionEditeur.h"
+#include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
+#include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
+#include "CommunProduits/Communication/SignalementServeursLocaux.h"
+#include "CommunProduits/Fondation/Chaine.h"
+#include "CommunProduits/Fondation/ProcessusExterne.h"
+#include "CommunProduits/Parametres/DelegationAuthentificationAS.h"
+#include "CommunProduits/Parametres/GestionInstancesApplication.h"
+#include "CommunProduits/Parametres/ListePersistanceParametresApplicatif.h"
+#include "CommunProduits/Securite/ChiffreurAESSerialisable.h"
+#include "CommunProduits/Serialisation/GestionDonneesAnnexesComposee.h"
+#include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Vcl/Forms.h"
+
+TypeInfosAdministrationADistance LireAdministrationADistance()
+{
+  TypeInfosAdministrationADistance LInfos;
+  std::string LAdresse, LPort;
+  // A value that reads as a switch ("-..." or "/...") is no value: the server is not named.
+  if (!TLigneDeCommande::ParametrePresent("AdminDistance") || !TLigneDeCommande::ValeurParam("AdresseServeur", LAdresse) ||
+      !TLigneDeCommande::ValeurParam("PortServeur", LPort))
+    return LInfos;
+  const int32_t LNumero = StrToInt(LPort);
+  // A number outside the port range would otherwise be cut down to another server's port.
+  if (LNumero < 0 || LNumero > 0xFFFF)
+    throw EConvertError(Format("'%s' n'est pas une valeur entière correcte", {LPort}));
+  LInfos.Active_MonoServeur = true;
+  LInfos.AdresseServeur = LAdresse;
+  LInfos.PortServeur = static_cast<uint16_t>(LNumero);
+  return LInfos;
+}
+
+std::string NomTubeSignalementConsole(const IPtr<IInformationApplication>& AInformation)
+{
+  return NomTubeSignalementServeurs(CodeProduit(AInformation->GetProduit()), TexteEnvironnement(AInformation->GetEnvironnement()),
+                                    CodePays(AInformation->GetPaysDistribution()), AInformation->GetVersion());
+}
+
+TApplicationAdminServeur::TApplicationAdminServeur(const IPtr<IInformationApplication>& AInformation,
+                                                   const IPtr<IContexteExecution>& AContexte, std::vector<uint16_t> APortsInterdits)
+    : TApplicationCommuneGraphique(AInformation, AContexte, false), FPortInterdits(std::move(APortsInterdits))
+{}
+
+TApplicationAdminServeur::~TApplicationAdminServeur()
+{
+  if (FFormePrincipale)
+    FFormePrincipale->Free();
+}
+
+void TApplicationAdminServeur::PersonnaliserInstanciateurServeurs(TypePersonnalisationInstanciateurServeurs& APersonnalisation,
+                                                                  const IPtr<ISessionsClientsHttp>&, const IPtr<IAttente>&, bool)
+{
+  APersonnalisation = TypePersonnalisationInstanciateurServeurs();
+}
+
+std::string TApplicationAdminServeur::NomTubeSignalement() { return NomTubeSignalementConsole(GetExtension<IInformationApplication>()); }
+
+IPtr<IClientSvcMajSecondaire> TApplicationAdminServeur::CreerClientSvcMaj(const IPtr<IPersistanceParametresApplicatif>&) { return nullptr; }
+
+void TApplicationAdminServeur::Initialiser()
+{
+  TApplicationCommuneGraphique::Initialiser();
+
+  IPtr<IAttente> LAttente = GetExtension<IAttente>();
+  IPtr<IDossierSpecial> LDossiers = GetExtension<IDossierSpecial>();
+  IPtr<IInformationApplication> LInformation = GetExtension<IInformationApplication>();
+  IPtr<IListePersistanceParametresApplicatif> LListeParametres = GetExtension<IListePersistanceParametresApplicatif>();
+
+  // The fixed sending method of support requests comes here with the support subsystem.
+
+  FParametresExe = TPersistanceParametresApplicatif::CreateExe(LInformation, LDossiers);
+  if (IPtr<IGestionSkin> LSkin = GetExtension<IGestionSkin>(true))
+    LSkin->SetAnimationJauge(at3CarresAdmin);
+  LListeParametres->Ajouter(IPtr<IPersistanceParametresApplicatif>(FParametresExe));
+  FParametresPartages = TPersistanceParametresApplicatif::CreateConfig(LInformation, LDossiers, NDS_AppliVersionnee);
+  LListeParametres->Ajouter(IPtr<IPersistanceParametresApplicatif>(FParametresPartages));
+
+  IPtr<IGestionTraitementDiffere> LTraitements(Creer<TGestionTraitementDiffere>());
+  AjouterExtension(IGestionTraitementDiffere::IID, LTraitements);
+
+  // The graphic HTTP client sessions (ISessionsClientsHttp) come here with the machine-configuration
+  // subsystem, then the e-mail settings editor and the internet settings store
+  // (IStockageParametresInternet) with the mail subsystem.
+  IPtr<ISessionsClientsHttp> LSessions = GetExtension<ISessionsClientsHttp>(true);
+
+  IPtr<IListeServeursAdministresADistance> LListeADistance(
+    Creer<TListeServeursAdministresADistance>(IPtr<IPersistanceParametresApplicatif>(FParametresExe), LTraitements, FPortInterdits));
+  AjouterExtension(IListeServeursAdministresADistance::IID, LListeADistance);
+
+  FAdministrationADistance = LireAdministrationADistance();
+  FADistance = FAdministrationADistance.Active_MonoServeur || LListeADistance->EstActive();
+
+  IPtr<IMonsieurFiche> LMonsieurFiche(Creer<TMonsieurFiche>());
+  AjouterExtension(IMonsieurFiche::IID, LMonsieurFiche);
+
+  IPtr<IClientSvcMajSecondaire> LClientMaj;
+  if (FADistance) {
+    LClientMaj = CreerClientSvcMaj(IPtr<IPersistanceParametresApplicatif>(FParametresPartages));
+    if (LClientMaj)
+      AjouterExtensions({GUID_IClientSvcMaj, IClientSvcMajSecondaire::IID}, LClientMaj);
+  }
+
+  FPersonnalisationAffichage.Init();
+  FPersonnalisationInstanciationServeursAdministres = TypePersonnalisationInstanciationServeursAdministres();
+  PersonnaliserAffichage(LSessions, LAttente, LListeADistance->EstActive(), FPersonnalisationAffichage,
+                         FPersonnalisationInstanciationServeursAdministres);
+
+  if (IPtr<IGestionSkin> LSkin = GetExtension<IGestionSkin>(true))
+    LSkin->SetJeuxCouleursParNumero(0, FPersonnalisationAffichage.JeuxCouleursAffichage);
+
+  // The page engine that the managed servers build their tabs with; the page units give it their
+  // makers.
+  InscrireConstructeurPagesServeurAdministre(IPtr<TConstructeurPagesServeurAdministre>(Creer<TConstructeurPagesServeurAdministre>()));
+
+  TypeParametresGestionServeursAdministres LParametres;
+  LParametres.Instanciateur = FPersonnalisationInstanciationServeursAdministres.Instanciateur;
+  LParametres.BaseTubesSignalement = NomTubeSignalement();
+  LParametres.NombreMaximumServeurs = FPersonnalisationInstanciationServeursAdministres.NombreMaximumServeurs;
+  LParametres.TitreMenuAjoutServeur = FPersonnalisationAffichage.TitreMenuAjoutServeur;
+  LParametres.MessageConfirmationAjoutServeur = FPersonnalisationAffichage.MessageConfirmationAjoutServeur;
+  LParametres.MessageConfirmationSuppressionServeurSansSWin = FPersonnalisationAffichage.MessageConfirmationSuppressionServeurSansSWin;
+  LParametres.MessageConfirmationSuppressionServeurAvecSWin = FPersonnalisationAffichage.MessageConfirmationSuppressionServeurAvecSWin;
+  LParametres.AdministrationADistance = FAdministrationADistance;
+  LParametres.ListeServeursADistance = LListeADistance;
+  LParametres.TraitementsDifferes = LTraitements;
+  LParametres.InformationApplication = LInformation;
+  LParametres.Attente = LAttente;
+  LParametres.DossierSpecial = LDossiers;
+  IPtr<IGestionServeursAdministres> LServeurs(Creer<TGestionServeursAdministres>(std::move(LParametres)));
+  AjouterExtension(IGestionServeursAdministres::IID, LServeurs);
+
+  // One console per mode in a session: a single server named on the command line keeps "LOCAL".
+  AjouterExtension(IGestionInstancesApplication::IID,
+                   IPtr<IGestionInstancesApplication>(
+                     Creer<TGestionInstancesApplication>(LInformation, false, 4, LListeADistance->EstActive() ? "DISTANT" : "LOCAL")));
+
+  AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
+                   IPtr<IVerrouillageAdministrationAuthentification>(
+                     Creer<TVerrouillageAdminAS>(LServeurs, IPtr<IPersistanceParametresApplicatif>(FParametresExe), nullptr)));
+
+  // The error-report manager (IGestionRapportErreur) comes here.
+
+  DeclarerClassesEchangees();
+}
+
+void TApplicationAdminServeur::DeclarerClassesEchangees()
+{
+  // In this order; the results of the mail subsystem and the delegation settings come among
+  // them with their subsystems.
+  DeclarerClasse<TGestionDonneesAnnexesComposee>();
+  DeclarerClasse<TGestionDonneesAnnexesPreferencesLinguistiques>();
+  DeclarerClasse<TGestionDonneesAnnexesSession>();
+  DeclarerClasse<EExceptionDeconnexionClient>();
+  DeclarerClasse<TDelegationCASAS>();
+  DeclarerClasse<TDelegationEduConnectAS>();
+  DeclarerClasse<TDelegationWsFedAS>();
+  DeclarerClasse<TDelegationSamlAS>();
+  DeclarerClasse<TDelegationOidcAS>();
+  DeclarerClasse<TChiffreurAESSerialisable>();
+}
+
+void TApplicationAdminServeur::CreerFenetres()
+{
+  TApplicationCommuneGraphique::CreerFenetres();
+  IPtr<IAttente> LAttente = GetExtension<IAttente>();
+  IPtr<IGestionInstancesApplication> LInstances = GetExtension<IGestionInstancesApplication>();
+  IPtr<IGestionServeursAdministres> LServeurs = GetExtension<IGestionServeursAdministres>();
+  IPtr<IGestionSkin> LSkin = GetExtension<IGestionSkin>(true);
+  IPtr<IGestionTraitementDiffere> LTraitements = GetExtension<IGestionTraitementDiffere>();
+  IPtr<IInformationApplication> LInformation = GetExtension<IInformationApplication>();
+  IPtr<IListeServeursAdministresADistance> LListeADistance = GetExtension<IListeServeursAdministresADistance>();
+  IPtr<IMonsieurFiche> LMonsieurFiche = GetExtension<IMonsieurFiche>();
+  IPtr<ISessionsClientsHttp> LSessions = GetExtension<ISessionsClientsHttp>(true);
+  IPtr<IVerrouillageAdministrationAuthentification> LVerrouillage = GetExtension<IVerrouillageAdministrationAuthentification>();
+
+  // In remote administration the update client connects here, with the update-service subsystem.
+
+  std::string LRefus;
+  if (!LInstances->VerifierLancement(1, LRefus, true)) {
+    // The running console comes forward on its own; this one ends without a window.
+    Application->SetShowMainForm(false);
+    Application->Terminate();
+    return;
+  }
+
+  Application->SetTitle(LInformation->GetNomAffichage());
+
+  FFormePrincipale = Creer<TFormePrincipaleAdminServeur>(Application);
+  Application->SetMainForm(FFormePrincipale);
+  FFormePrincipale->InitialiserServices(LSessions, LAttente, LTraitements, LListeADistance, LVerrouillage, LServeurs, LSkin, LInformation,
+                                        LMonsieurFiche);
+
+  AjouterExtension(IGestionMessagesEvenementsReseau::IID,
+                   IPtr<IGestionMessagesEvenementsReseau>(Creer<TAfficheurMessagesEvenementsReseau>(
+                     false, nullptr, IPtr<IInterface>(LTraitements), nullptr, LSessions, LAttente, nullptr)));
+
+  TypePersonnalisationInstanciateurServeurs LInstanciateurServeurs;
+  PersonnaliserInstanciateurServeurs(LInstanciateurServeurs, LSessions, LAttente, LListeADistance->EstActive());
+  LServeurs->Initialiser(LInstanciateurServeurs.EntiteInstanciateurServeurs);
+
+  FFormePrincipale->InitialiserPersonnalisation(FADistance, FPersonnalisationAffichage,
+                                                FPersonnalisationInstanciationServeursAdministres.InstanciateurFrameBandeau,
+                                                LInstanciateurServeurs.InstanciateurFrameBandeau);
+
+  // The e-mail sending method of the internet settings store comes here with the mail subsystem.
+}
+
+void TApplicationAdminServeur::ApresBouclePrincipale()
+{
+  // In remote administration the update client disconnects here, and the e-mail sending method
+  // leaves the internet settings store, when their subsystems exist.
+  if (FFormePrincipale) {
+    Application->SetMainForm(nullptr);
+    FFormePrincipale->Free();
+    FFormePrincipale = nullptr;
+  }
+  if (IPtr<IGestionServeursAdministres> LServeurs = GetExtension<IGestionServeursAdministres>(true))
+    LServeurs->Finaliser();
+  FPersonnalisationAffichage = TypePersonnalisationAffichage();
+  FPersonnalisationInstanciationServeursAdministres = TypePersonnalisationInstanciationServeursAdministres();
+  if (IPtr<IGestionTraitementDiffere> LTraitements = GetExtension<IGestionTraitementDiffere>(true))
+    LTraitements->Arreter();
+  SupprimerExtension(IGestionMessagesEvenementsReseau::IID);
+  TApplicationCommuneGraphique::ApresBouclePrincipale();
+}
+
+void TApplicationAdminServeur::Finaliser()
+{
+  SupprimerExtension(GUID_IGestionRapportErreur);
+  SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
+  SupprimerExtension(IGestionInstancesApplication::IID);
+  SupprimerExtension(IGestionServeursAdministres::IID);
+  DesinscrireConstructeurPagesServeurAdministre();
+  // Both names of the update client go now: left under its second name, it would outlive the
+  // sessions, the wait and the settings it holds.
+  SupprimerExtension(GUID_IClientSvcMaj);
+  SupprimerExtension(IClientSvcMajSecondaire::IID);
+  SupprimerExtension(IMonsieurFiche::IID);
+  SupprimerExtension(IListeServeursAdministresADistance::IID);
+  SupprimerExtension(GUID_IStockageParametresInternet);
+  SupprimerExtension(ISessionsClientsHttp::IID);
+  SupprimerExtension(IGestionTraitementDiffere::IID);
+  FParametresPartages = nullptr;
+  FParametresExe = nullptr;
+  TApplicationCommuneGraphique::Finaliser();
+}
