@@ -220,3 +220,86 @@ TEST_F(TreeviewColonneDessin, SeulUnNoeudAvecFilsPorteUneFleche)
   EXPECT_LT(PremiereEncre(I, Ligne("A"), G().LargeurColonneCoche()), DebutTexte(1)) << "its parent has one";
 }
 }  // namespace
+
+namespace
+{
+// The pictures of the captures: two icon-font glyphs and one plain image.
+struct TImagesEssai
+{
+  TListeGlyphesNoeuds Glyphes{TypeInfoChar::CreateBasic(0xEA42, 0x0080FF, efsNormal, rGrand),
+                              TypeInfoChar::CreateBasic(0xEA42, 0x008000, efsNormal, rGrand)};
+  TVnPngImage Image;
+  TListeIconesNoeuds Icones;
+  TImagesEssai()
+  {
+    TBitmap B(12, 12);
+    B.Canvas().Brush().SetColor(0xC06000);
+    B.Canvas().FillRect(Rect(0, 0, 12, 12));
+    Image.AssignBitmap(B);
+    Icones = {nullptr, nullptr, &Image};
+  }
+};
+
+TImagesEssai& ImagesEssai()
+{
+  static TImagesEssai LImages;
+  return LImages;
+}
+
+// Three levels with check boxes, counts, pictures, colours, an HTML caption and the lines.
+HWND FicheArbreComplet(int ADpi)
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 300, 240);
+  f->SetCaption("Arbre");
+  auto* A = Creer<TVnTreeviewListe>(f);
+  A->SetBounds(0, 0, 300, 240);
+  A->SetParent(f);
+  A->ColonneArbre()->DefinirListesImages(&ImagesEssai().Glyphes, &ImagesEssai().Icones);
+  A->SetShowCheckCount(true);
+  auto Noeud = [&](uint32_t APere, const std::string& ACaption, TypeNodeCheck ACase, bool ACoche, std::vector<int32_t> AImages) {
+    TypeTreeNode N = DefaultTreeNode(ACaption, nullptr);
+    N.SetCheckOpts(ACoche, ACase, N.CheckCtrls, -1);
+    for (int32_t i : AImages)
+      N.LeftImageIndex.Ajouter(i);
+    return N;
+  };
+  if (A->DebutMiseAJour()) {
+    const uint32_t LServeur = A->AjouterNoeud(0, Noeud(0, "Serveur", ncCheck, false, {0}));
+    const uint32_t LBases = A->AjouterNoeud(LServeur, Noeud(LServeur, "Bases", ncCheck, true, {1}));
+    A->AjouterNoeud(LBases, Noeud(LBases, "Élèves", ncCheck, true, {2}));
+    TypeTreeNode LProfs = Noeud(LBases, "Professeurs", ncCheck, false, {2});
+    LProfs.BkgColor = 0xA0F0F0;
+    A->AjouterNoeud(LBases, LProfs);
+    TypeTreeNode LSauvegardes = Noeud(LServeur, "Sauvegardes", ncNone, false, {1});
+    LSauvegardes.AlignAsCheckType = ncCheck;
+    LSauvegardes.FontColor = 0x0000C0;
+    LSauvegardes.RightImageIndex.Ajouter(0);
+    const uint32_t LS = A->AjouterNoeud(LServeur, LSauvegardes);
+    TypeTreeNode LJournal = Noeud(LS, "", ncRadio, true, {});
+    LJournal.HtmlDocument = std::make_shared<THtmlDocument>();
+    LJournal.HtmlDocument->SetHTMLString("<b>Journal</b> du jour");
+    A->AjouterNoeud(LS, LJournal);
+    A->AjouterNoeud(0, Noeud(0, "Postes", ncNone, false, {0}));
+    A->FinMiseAJour();
+  }
+  A->DeployerNoeud(A->GetPremierNoeud(), true);
+  A->SelectionnerNoeud(A->GetPremierNoeud());
+  if (ADpi != 96)
+    f->ScaleForPPI(ADpi);
+  f->Show();
+  return f->Handle();
+}
+}  // namespace
+
+TEST(CapturesTreeviewColonneDeathTest, ArbreCompletA96Dpi)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/TreeviewArbre96", []() -> HWND { return FicheArbreComplet(96); }, (TToleranceCapture{24, 0.01}));
+}
+
+TEST(CapturesTreeviewColonneDeathTest, ArbreCompletA144Dpi)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/TreeviewArbre144", []() -> HWND { return FicheArbreComplet(144); }, (TToleranceCapture{24, 0.01}));
+}
