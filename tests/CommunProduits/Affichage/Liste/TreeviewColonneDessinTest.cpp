@@ -57,6 +57,16 @@ protected:
           return x;
     return -1;
   }
+  // The last column with a pixel that is not the row's background, short of the row's right end
+  // (the grid's own marks): where the caption ends.
+  static int32_t DerniereEncre(const TBitmap& AImage, const TRect& ARect)
+  {
+    for (int32_t x = ARect.Right - 12; x > ARect.Left; --x)
+      for (int32_t y = ARect.Top + 2; y < ARect.Bottom - 2; ++y)
+        if (AImage.CouleurPixel(x, y) != AImage.CouleurPixel(ARect.Left + 1, ARect.Top + 1))
+          return x;
+    return -1;
+  }
   // A, B under A, C under A, D under C, E: every node shown.
   void ArbreEnEscalier()
   {
@@ -198,6 +208,59 @@ TEST_F(TreeviewColonneDessin, LaCelluleDesComptesVientDeLEcranSousShowChildCount
   // The check count is the tree's own.
   A->SetShowCheckCount(true);
   EXPECT_EQ(FColonne->CelluleComptes(Noms["A"], LA).FTexte, "(0/0)");
+}
+
+TEST_F(TreeviewColonneDessin, LesLibellesSAlignentSaufAvecLEspacementVariable)
+{
+  const TListeGlyphesNoeuds LGlyphes{TypeInfoChar::CreateBasic(0xEA42, 0x0080FF, efsNormal, rGrand),
+                                     TypeInfoChar::CreateBasic(0xEA42, 0x008000, efsNormal, rGrand)};
+  FColonne->DefinirListesImages(&LGlyphes, nullptr);
+  A->SetShowLines(false);
+  for (auto [LNom, LImages] : {std::pair{"Aucune", std::vector<int32_t>{}}, {"Une", {0}}, {"Deux", {0, 1}}, {"Hors", {7, -1}}}) {
+    TypeTreeNode N = DefaultTreeNode("Texte", nullptr);
+    for (int32_t i : LImages)
+      N.LeftImageIndex.Ajouter(i);
+    Noms[LNom] = A->AjouterNoeud(0, N);
+  }
+  ASSERT_EQ(A->TableArbre()->NombreMaxImages(), 2);
+  A->SelectionnerNoeuds({});
+  auto Fins = [&] {
+    const TBitmap& I = Peindre();
+    std::map<std::string, int32_t> LFins;
+    for (const char* LNom : {"Aucune", "Une", "Deux", "Hors"})
+      LFins[LNom] = DerniereEncre(I, Ligne(LNom));
+    return LFins;
+  };
+  // One place for every caption: as wide as the largest count of pictures.
+  std::map<std::string, int32_t> LFins = Fins();
+  EXPECT_EQ(LFins["Une"], LFins["Aucune"]);
+  EXPECT_EQ(LFins["Deux"], LFins["Aucune"]);
+  EXPECT_EQ(LFins["Hors"], LFins["Aucune"]) << "indexes out of the lists draw nothing";
+
+  A->SetVariableIconSpacing(true);
+  LFins = Fins();
+  const int32_t LPas = A->DefaultRowHeight() - 2 + G().MargeTexte() / 2;
+  EXPECT_EQ(LFins["Une"] - LFins["Aucune"], LPas);
+  EXPECT_EQ(LFins["Deux"] - LFins["Aucune"], 2 * LPas);
+  EXPECT_EQ(LFins["Hors"], LFins["Aucune"]);
+}
+
+TEST_F(TreeviewColonneDessin, LesComptesSontDansLaCouleurSecondaire)
+{
+  A->SetShowLines(false);
+  A->SetShowChildCount(true);
+  Fils("", "A");
+  for (int i = 0; i < 11; ++i)
+    Fils("A", "F" + std::to_string(i));
+  A->SelectionnerNoeuds({});
+  const TBitmap& I = Peindre();
+  const TRect R = Ligne("A");
+  // "(11)": the strokes of the ones are whole pixels of the count's colour.
+  int LPixels = 0;
+  for (int32_t x = R.Left; x < R.Right; ++x)
+    for (int32_t y = R.Top; y < R.Bottom; ++y)
+      LPixels += I.CouleurPixel(x, y) == TColor(0x776E6B) ? 1 : 0;
+  EXPECT_GT(LPixels, 4);
 }
 
 TEST_F(TreeviewColonneDessin, LaColonneSuitLaLargeurDeLaListe)
