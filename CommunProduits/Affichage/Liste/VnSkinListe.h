@@ -869,6 +869,13 @@ public:
   void InfosCellulePourExport(TypeInfosCell& AInfo, const TListKltDrawInfo& AAxes, const TListCoord& ACellule, TypeInfoCellExport AMode);
   std::vector<TypeInfosCell> InfosCellulesSelectionnees(TypeInfoCellExport AMode);
 
+  // ---- Painting over the finished cells
+  // Called at the end of each paint of the off-screen image on a canvas with a device, with the
+  // axes of that paint, for the owning control to draw over the cells (the tree view's level
+  // lines). A delegate, so that its owner can find it again and remove it.
+  using TPeintureApresCellules = TDelegue<void(TCanvas& ACanvas, const TListKltDrawInfo& AAxes)>;
+  TPeintureApresCellules SurApresPeinture;
+
   // ---- Capture of cells, automatic column widths, collection of a column's cells
   // While the capture canvas is set, all painting records instead of drawing. Every run that
   // creates it frees it on all its paths; a capture made inside another gives it back when freed.

@@ -169,6 +169,8 @@ void TVarneListe::PeindreImage()
         if (LColonne && LColonne->Selected)
           RemplirRectTransparent(LCanvas, 30, CellRectAvecAxes(c, FFixedRows, LAxes, true), clNone, FCouleurSelectionCourante);
       }
+    if (SurApresPeinture && !CanvasSansHandle())
+      SurApresPeinture(LCanvas, LAxes);
     DessinerMarquesSelection();
   } catch (...) {
     FEnPeinture = false;
@@ -579,9 +581,10 @@ void TVarneListe::DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaI
       return;
     }
     TypeInfosCell* LInfo = AMeta.FInfosCell.Initialized() ? &AMeta.FInfosCell : nullptr;
-    if (I.DessinCumul == dcLigne || I.DessinCumul == dcTitre) {
+    if (I.DessinCumul == dcLigne || I.DessinCumul == dcLigneCustom || I.DessinCumul == dcTitre) {
       // The band is painted once across the list, from the last visible centre column (the
-      // first column while capturing, which records only the text).
+      // first column while capturing, which records only the text). A custom band is then
+      // drawn by that column from the text's place on.
       const int32_t LDerniereCentre = AAxes.GetIndexCol(pcLeftCenter, vPartielle);
       const bool LCapture = CanvasSansHandle();
       if ((LCapture && LCol != 0) || (!LCapture && LCol != LDerniereCentre))
@@ -603,6 +606,8 @@ void TVarneListe::DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaI
         DrawStdCell(LTexte, I.Texte, LEtat, taCenter, {fsBold}, CouleurTexteCumul(LEtat, I.FLevel, FNombreNiveaux), bsClear);
       else
         DessinerCelluleCumul(LTexte, I, LInfo, LEtat);
+      if (I.DessinCumul == dcLigneCustom)
+        LColonne->DessinerCumulPersonnalise(AMeta.FNumeroArticle, R, LTexte, LEtat, I);
       return;
     }
     if (I.FCelluleCumul == ccRepetition) {

@@ -1,7 +1,10 @@
 #include "CommunProduits/Affichage/Liste/VnTreeviewColonne.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/Dessin/VnGDIPlus.h"
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
@@ -36,6 +39,9 @@ std::string TexteDuNoeud(const TypeTreeNode& ANoeud)
   return LTexte;
 }
 
+// The counts after a caption read in this softer colour, lighter on a selected row.
+TColor CouleurComptes(bool ASelectionne) { return ASelectionne || ModeSombreActif() ? TColor(0xDCDBD9) : TColor(0x776E6B); }
+
 std::string Joindre(const std::vector<std::string>& ATextes)
 {
   std::string LRes;
@@ -67,10 +73,40 @@ std::string CheminTitreNoeud(TTableAffTreeList& ATable, uint32_t ANumero, int32_
   return " \\" + LChemin;
 }
 
+TInfoColonneTreeList::~TInfoColonneTreeList()
+{
+  // The grid frees its columns while it still stands: its hooks must not name a freed column.
+  if (!FGrilleBranchee)
+    return;
+  if (FGrilleBranchee->SurApresPeinture == TVarneListe::TPeintureApresCellules(this, &TInfoColonneTreeList::DoPaint))
+    FGrilleBranchee->SurApresPeinture = nullptr;
+}
+
 void TInfoColonneTreeList::CreateColTreeList(TVnTreeviewListe* ATreeview)
 {
   CreateNom("0", 0, "");
   FTreeview = ATreeview;
+  // The rows follow the tree: only a node with children gets an expand arrow.
+  if (ATreeview && ATreeview->TableArbre())
+    ATreeview->TableArbre()->SetAffichageHierarchique(true);
+  TVarneListe* LGrille = ATreeview ? ATreeview->Grille() : nullptr;
+  if (!LGrille || LGrille->SurApresPeinture)
+    return;
+  FGrilleBranchee = LGrille;
+  LGrille->SurApresPeinture = TVarneListe::TPeintureApresCellules(this, &TInfoColonneTreeList::DoPaint);
+}
+
+void TInfoColonneTreeList::DefinirListesImages(const TListeGlyphesNoeuds* AGlyphes, const TListeIconesNoeuds* AIcones)
+{
+  FGlyphes = AGlyphes;
+  FIcones = AIcones;
+}
+
+void TInfoColonneTreeList::AjusterLargeur()
+{
+  // Only once the column is the grid's: before, it has no number there.
+  if (FTreeview && KltStringList)
+    FTreeview->SetLargeurColonne(Numero, std::max(0, FTreeview->GetWidth() - FTreeview->LargeurHorsColonnes()));
 }
 
 bool TInfoColonneTreeList::CompleterInfosCumul(uint32_t ANumero, TypeInfoCumul& AInfosCumul, TypeInfosCell& ASpecialiserCell)
@@ -170,4 +206,286 @@ void TInfoColonneTreeList::DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRec
                                [&LCanvas](const std::string& S) { return static_cast<int32_t>(LCanvas.TextWidth(S)); });
   }
   KltStringList->DrawTitle(ARect, LChemin, LChemin, false, clNone, clNone, clNone, {});
+}
+
+// ---- The node's row ------------------------------------------------------------------------------
+
+void TInfoColonneTreeList::DessinerImages(TCanvas& ACanvas, const TypeListe<int32_t>& AIndex, const TRect& ARect, TListKltDrawState AState,
+                                          int32_t& AX)
+{
+  const int32_t m = KltStringList->MargeTexte();
+  const int32_t c = std::max(0, ARect.Height() - 2);
+  const int32_t LDepart = AX;
+  const std::vector<int32_t> LIndex = AIndex.EnVecteur();
+  const auto Carre = [&](int32_t x) { return Rect(x, ARect.Top + 1, x + c, ARect.Bottom - 1); };
+  const size_t LNombreGlyphes = FGlyphes ? FGlyphes->size() : 0;
+  for (int32_t i : LIndex)
+    if (i >= 0 && static_cast<size_t>(i) < LNombreGlyphes) {
+      (void)KltStringList->DrawGlyvoFontType(Carre(AX), (*FGlyphes)[static_cast<size_t>(i)], AState, taCenter, taVerticalCenter, clNone);
+      AX += c + m / 2;
+    }
+  AX += m / 2;
+  const size_t LNombreIcones = FIcones ? FIcones->size() : 0;
+  for (int32_t i : LIndex)
+    if (i >= 0 && static_cast<size_t>(i) < LNombreIcones) {
+      if (const TVnPngImage* LIcone = (*FIcones)[static_cast<size_t>(i)])
+        LIcone->Draw(ACanvas, Carre(AX));
+      AX += c + m / 2;
+    }
+  // Glyphs and icons share the indexes: a node shows one picture for each, so the common place
+  // of the captions counts both lists together.
+  if (!FTreeview->GetVariableIconSpacing())
+    AX = LDepart + (c + m / 2) * FTreeview->TableArbre()->NombreMaxImages() + m / 2;
+}
+
+TypeInfosCell TInfoColonneTreeList::CelluleComptes(uint32_t ANumero, const TypeTreeNode& ANoeud)
+{
+  TypeInfosCell LCellule;
+  if (!FTreeview->GetShowCheckCount() && FTreeview->GetShowChildCount() && OnNodeCountInfos)
+    return OnNodeCountInfos(FTreeview, ANumero, ANoeud);
+  const std::string LTexte = TexteComptes(ANumero, ANoeud);
+  if (!LTexte.empty())
+    LCellule.CreateStd(LTexte, taLeftJustify, "");
+  return LCellule;
+}
+
+void TInfoColonneTreeList::DessinerCumulPersonnalise(uint32_t ANumero, const TRect& ACellRect, const TRect& ALineRect,
+                                                     TListKltDrawState AState, const TypeInfoCumul& AInfosCumul)
+{
+  TypeTreeNode LNoeud;
+  if (!KltStringList || KltStringList->CanvasSansHandle() || !FTreeview->TrouverNoeud(ANumero, LNoeud))
+    return;
+  TVarneListe& G = *KltStringList;
+  TCanvas& LCanvas = G.GetCanvas();
+  const TRect r = ALineRect;
+  const int32_t m = G.MargeTexte();
+  const int32_t h = FTreeview->DefaultRowHeight();
+  const bool LActif = LNoeud.Enabled && !LNoeud.LockEnableCheck;
+  const bool LSelectionne = AState.Contient(gdSelected);
+  int32_t x = r.Left;
+
+  // The check square, kept empty by a node that only lines up with checked siblings.
+  if (LNoeud.CheckType != ncNone || LNoeud.AlignAsCheckType != ncNone) {
+    TRect LCarre = Rect(x, r.Top + (r.Height() - h) / 2, x + h, r.Top + (r.Height() - h) / 2 + h);
+    LCarre.Inflate(-(m / 2), -(m / 2));
+    if (LNoeud.CheckType != ncNone) {
+      const TypeEtatDessinCoche LEtat{.Coche = LNoeud.Checked, .Actif = LActif};
+      std::unique_ptr<TGraphicsGDIPlus> LGraphics = CreerGraphicsGDIPlus(LCanvas);
+      if (LNoeud.CheckType == ncRadio)
+        DessinerBoutonRadioGDIPlus(*LGraphics, LCanvas, LCarre, LEtat);
+      else if (LNoeud.CheckType == ncToggle) {
+        LCarre.Right = LCarre.Left + 2 * LCarre.Width();
+        DessinerInterrupteurGDIPlus(*LGraphics, LCanvas, LCarre, LEtat, 1);
+      } else
+        DessinerCaseACocherGDIPlus(*LGraphics, LCanvas, LCarre, LEtat);
+    }
+    x = LCarre.Right + m;
+  }
+
+  const bool LImagesDeploye = LNoeud.LeftImageIndexExpanded.Count() > 0 && LNoeud.EstDeploye;
+  DessinerImages(LCanvas, LImagesDeploye ? LNoeud.LeftImageIndexExpanded : LNoeud.LeftImageIndex, r, AState, x);
+
+  LCanvas.Font().SetSize(LNoeud.FontSize);
+  LCanvas.Font().SetStyle(LNoeud.FontStyles);
+  if (LNoeud.HtmlDocument) {
+    THtmlDocument& LDoc = *LNoeud.HtmlDocument;
+    LDoc.SetOverrideFontColor(LNoeud.FontColor);
+    LDoc.SetVCLEnabled(LActif);
+    TRect LTexte = Rect(x, r.Top, r.Right - m, r.Bottom);
+    if (LNoeud.NombreLignes > 1)
+      LTexte.Bottom -= m;
+    const TRect LDessine = G.DrawStdHTMLCache(LTexte, &LDoc, AState, nullptr, true);
+    x = std::max(x, std::min(LDessine.Right, LTexte.Right)) + m;
+  } else {
+    TColor LCouleur = LNoeud.FontColor != 0 ? LNoeud.FontColor : CouleurPolice(LActif);
+    // The selection's own text colour, so that a plain caption stays legible on it.
+    if (LSelectionne && LNoeud.FontColor == 0)
+      LCouleur = G.CouleurPoliceAdaptee(AState, LCouleur);
+    LCanvas.Font().SetColor(LCouleur);
+    const TRect LZone = Rect(x, r.Top, r.Right, r.Bottom);
+    TRect LTexte = G.DessinerTexteCellule(LZone, LNoeud.Caption, AState, 0, taLeftJustify, taVerticalCenter, LNoeud.FontStyles, 1);
+    if (LTexte.Right > x)
+      x = LTexte.Right;
+    x += m;
+    if (LNoeud.BkgColor != 0 && !LTexte.IsEmpty()) {
+      LTexte.Inflate(2, -1);
+      if (!LSelectionne) {
+        LCanvas.Brush().SetStyle(bsSolid);
+        LCanvas.Brush().SetColor(LNoeud.BkgColor);
+        LCanvas.FillRect(LTexte);
+        LCanvas.Font().SetColor(LCouleur);
+        (void)G.DessinerTexteCellule(LZone, LNoeud.Caption, AState, 0, taLeftJustify, taVerticalCenter, LNoeud.FontStyles, 1);
+      }
+      x += m;
+    }
+  }
+
+  DessinerImages(LCanvas, LNoeud.RightImageIndex, r, AState, x);
+
+  TypeInfosCell LComptes = CelluleComptes(ANumero, LNoeud);
+  if (!LComptes.Initialized() || x >= r.Right)
+    return;
+  if (LComptes.FFontColor == 0 || LComptes.FFontColor == clNone)
+    LComptes.FFontColor = CouleurComptes(LSelectionne);
+  LComptes.FCellRect = Rect(x, r.Top, r.Right, r.Bottom);
+  if (LComptes.FDrawCell == dwGlyvoFont) {
+    // An icon-font count stands at the row's right end.
+    LComptes.FCellRect.Right = std::max(x, r.Right - 3 * m);
+    LComptes.FSinglePicHAlign = taRightJustify;
+  }
+  LComptes.FCellPos = TPoint{ACellRect.Left, ACellRect.Top};
+  G.DessinerInfosCellule(LComptes, AState, false);
+}
+
+// ---- Level lines ------------------------------------------------------------------------------
+
+int32_t TInfoColonneTreeList::XNiveau(int32_t ALevel)
+{
+  TypeInfoCumul LCumul;
+  LCumul.CreateLevel(false, ALevel, ALevel + 1, dcLigneCustom);
+  return KltStringList->LargeurColonneCoche() + KltStringList->IndentationCumul(LCumul, true) + KltStringList->TailleFlecheCumul(false) / 2;
+}
+
+namespace
+{
+// A grid row where a vertical line of one level starts, and the node whose children it joins.
+struct TLevelLine
+{
+  int32_t RowStart = 0;
+  int32_t Level = 0;
+  uint32_t NumeroPere = 0;
+};
+
+// Dotted: the pixels of even x + y only, whatever the line, so that crossing lines and lines of
+// neighbouring rows keep one pattern.
+void PointsVerticaux(TCanvas& ACanvas, int32_t AX, int32_t AHaut, int32_t ABas)
+{
+  for (int32_t y = AHaut; y < ABas; ++y)
+    if (((AX + y) & 1) == 0)
+      ACanvas.FillRect(Rect(AX, y, AX + 1, y + 1));
+}
+
+void PointsHorizontaux(TCanvas& ACanvas, int32_t AY, int32_t AGauche, int32_t ADroite)
+{
+  for (int32_t x = AGauche; x < ADroite; ++x)
+    if (((x + AY) & 1) == 0)
+      ACanvas.FillRect(Rect(x, AY, x + 1, AY + 1));
+}
+}  // namespace
+
+void TInfoColonneTreeList::DoPaint(TCanvas& ACanvas, const TListKltDrawInfo& AAxes)
+{
+  if (!FTreeview || !FTreeview->GetShowLines() || !KltStringList)
+    return;
+  TVarneListe& G = *KltStringList;
+  TTableAffTreeList& LTable = *FTreeview->TableArbre();
+  const int32_t LFixes = G.FixedRows();
+  const int32_t LPremiere = std::max(G.TopRow(), LFixes);
+  const int32_t LDerniere = AAxes.GetIndexRow(plTopFixedCenter, vPartielle);
+  const TypeTreeNode LRacine = LTable.GetRacine();
+  if (LDerniere < LPremiere || LRacine.NumerosFils.Count() == 0)
+    return;
+
+  // The painted rows: their rectangles and nodes.
+  struct TLigne
+  {
+    TRect Rect;
+    uint32_t Numero = 0;
+    TypeTreeNode Noeud;
+  };
+  std::vector<TLigne> LLignes(static_cast<size_t>(LDerniere - LPremiere + 1));
+  for (int32_t r = LPremiere; r <= LDerniere; ++r) {
+    TLigne& L = LLignes[static_cast<size_t>(r - LPremiere)];
+    L.Rect = G.CellRectAvecAxes(G.FixedCols(), r, AAxes, false);
+    L.Numero = LTable.GetNumeroDeRang(r - LFixes + 1);
+    if (L.Numero != 0 && !LTable.TrouverNoeud(L.Numero, L.Noeud))
+      L.Numero = 0;
+  }
+  const auto Ligne = [&](int32_t r) -> const TLigne& { return LLignes[static_cast<size_t>(r - LPremiere)]; };
+  const auto Milieu = [&](int32_t r) { return (Ligne(r).Rect.Top + Ligne(r).Rect.Bottom) / 2; };
+  // The grid row of the last child of ANumeroPere; -1 when it has none or is not shown.
+  const auto LigneDernierFils = [&](uint32_t ANumeroPere) {
+    TypeTreeNode LPere;
+    uint32_t LDernier = 0;
+    if (ANumeroPere == 0)
+      LDernier = LRacine.NumerosFils.EnVecteur().back();
+    else if (LTable.TrouverNoeud(ANumeroPere, LPere) && LPere.NumerosFils.Count() > 0)
+      LDernier = LPere.NumerosFils.EnVecteur().back();
+    return LDernier != 0 ? FTreeview->LigneDuNoeud(LDernier) : -1;
+  };
+  const int32_t b = G.TailleFlecheCumul(false);
+  const int32_t LBasVisible = Ligne(LDerniere).Rect.Bottom;
+
+  const TColor LStylo = ACanvas.Pen().GetColor();
+  const TColor LBrosse = ACanvas.Brush().GetColor();
+  const TBrushStyle LStyleBrosse = ACanvas.Brush().GetStyle();
+  ACanvas.Pen().SetColor(clGray);
+  ACanvas.Brush().SetStyle(bsSolid);
+  ACanvas.Brush().SetColor(clGray);
+
+  // A line stops at the middle of its parent's last child, or at AFin when that row comes later.
+  const auto Tracer = [&](const TLevelLine& ALine, int32_t AFin) {
+    const int32_t LDernierFils = LigneDernierFils(ALine.NumeroPere);
+    if (LDernierFils >= 0 && LDernierFils < ALine.RowStart)
+      return;
+    const int32_t LBas = LDernierFils >= 0 && LDernierFils <= LDerniere && Milieu(LDernierFils) < AFin ? Milieu(LDernierFils) : AFin;
+    // The first row of the tree has nothing above it: its line starts at its middle.
+    const int32_t LHaut = ALine.RowStart == LFixes ? Milieu(ALine.RowStart) : Ligne(ALine.RowStart).Rect.Top;
+    PointsVerticaux(ACanvas, XNiveau(ALine.Level), LHaut, LBas + 1);
+  };
+
+  std::vector<TLevelLine> LOuvertes;
+  int32_t LNiveauPrecedent = 0;
+  bool LPremierNoeud = true;
+  for (int32_t r = LPremiere; r <= LDerniere; ++r) {
+    const TLigne& L = Ligne(r);
+    if (L.Numero == 0 || L.Rect.Height() <= 0)
+      continue;
+    const int32_t LNiveau = L.Noeud.Level;
+    if (LPremierNoeud) {
+      LPremierNoeud = false;
+      // The lines of the levels above come from rows scrolled out: they start here.
+      uint32_t LPere = L.Noeud.NumeroPere;
+      std::vector<TLevelLine> LLignesAscendants;
+      for (int32_t n = LNiveau; n >= 2; --n) {
+        LLignesAscendants.push_back(TLevelLine{r, n, LPere});
+        LPere = LTable.GetNumeroPere(LPere);
+      }
+      LOuvertes.assign(LLignesAscendants.rbegin(), LLignesAscendants.rend());
+    } else if (LNiveau < LNiveauPrecedent) {
+      while (!LOuvertes.empty() && LOuvertes.back().Level > LNiveau) {
+        Tracer(LOuvertes.back(), L.Rect.Top - 1);
+        LOuvertes.pop_back();
+      }
+    } else if (LNiveau > LNiveauPrecedent)
+      LOuvertes.push_back(TLevelLine{r, LNiveau, L.Noeud.NumeroPere});
+    LNiveauPrecedent = LNiveau;
+    const int32_t x = XNiveau(LNiveau);
+    PointsHorizontaux(ACanvas, Milieu(r), x + 2, x + b);
+  }
+  for (const TLevelLine& LLine : LOuvertes)
+    Tracer(LLine, LBasVisible);
+  if (!LPremierNoeud)
+    Tracer(TLevelLine{LPremiere, 1, 0}, LBasVisible);
+
+  ACanvas.Pen().SetColor(LStylo);
+  ACanvas.Brush().SetColor(LBrosse);
+  ACanvas.Brush().SetStyle(LStyleBrosse);
+
+  // The expand buttons over the lines, as the row drew them.
+  for (int32_t r = LPremiere; r <= LDerniere; ++r) {
+    const TLigne& L = Ligne(r);
+    if (L.Numero == 0 || L.Rect.Height() <= 0 || L.Noeud.NumerosFils.Count() == 0)
+      continue;
+    TypeInfoCumul LCumul;
+    TypeInfosCell LSpecial;
+    if (!LTable.GetInfoCumul(L.Numero, LCumul))
+      continue;
+    (void)CompleterInfosCumul(L.Numero, LCumul, LSpecial);
+    TListKltDrawState LEtat;
+    if (G.EstLigneSelectionnee(static_cast<uint32_t>(r - LFixes + 1)))
+      LEtat.Inclure(gdSelected);
+    const TRect LBande = Rect(G.LargeurColonneCoche(), L.Rect.Top, AAxes.ListBoundaryX, L.Rect.Bottom);
+    (void)G.DessinerFlecheCumul(ACanvas, L.Numero, LBande, LCumul, LEtat, false);
+  }
 }

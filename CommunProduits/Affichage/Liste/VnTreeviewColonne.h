@@ -1,10 +1,13 @@
 #pragma once
 // The one column of the tree view: it tells the grid which rows are group rows and what their
-// buttons allow, and names the selected node's path in the title row.
+// buttons allow, draws each node's row (check box, pictures, caption, counts), names the
+// selected node's path in the title row, and draws the dotted level lines over the finished
+// grid.
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "CommunProduits/Affichage/DonneesListe/TableAffTreeList.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
@@ -25,15 +28,31 @@ std::string CheminTitreNoeud(TTableAffTreeList& ATable, uint32_t ANumero, int32_
 // The longest caption a node's entry takes.
 inline constexpr int LongueurMaxLibelleNoeud = 255;
 
+// The screen's own count cell for a node shown with its child count; an unfilled record shows
+// none.
+using TTVNodeCountEvent = TDelegue<TypeInfosCell(TObject* Sender, uint32_t ANumero, const TypeTreeNode& ANode)>;
+// The pictures the nodes' image indexes address: icon-font glyphs, and images the image cache
+// lends (weak).
+using TListeGlyphesNoeuds = std::vector<TypeInfoChar>;
+using TListeIconesNoeuds = std::vector<TVnPngImage*>;
+
 class TInfoColonneTreeList : public TAbstractInfoColonne
 {
   VN_CLASSE(TInfoColonneTreeList, TAbstractInfoColonne)
 public:
   TInfoColonneTreeList() = default;
+  ~TInfoColonneTreeList() override;
 
-  // Named "0", no width of its own and no hint: the tree view sizes it.
+  // Named "0", no width of its own and no hint: the tree view sizes it. The first column made
+  // for a tree view also takes the grid's painting over the cells (the level lines).
   void CreateColTreeList(TVnTreeviewListe* ATreeview);
   TVnTreeviewListe* Treeview() const { return FTreeview; }
+
+  // The tree view's glyph list and icon list (weak; nil: none).
+  void DefinirListesImages(const TListeGlyphesNoeuds* AGlyphes, const TListeIconesNoeuds* AIcones);
+  // The width of the list less what is not the column's: the tree view's layout calls it after
+  // each resize (the grid shrinks to its columns, so it never grows by itself).
+  void AjusterLargeur();
 
   // The options of a node's row: expandable unless the buttons are locked, dragged and edited
   // as the list allows, selectable when OnNodeChanging accepts the node.
@@ -48,6 +67,30 @@ public:
   // goes on to another cell.
   void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition) override;
 
+  // A node's row from the text's place of its band on (ALineRect): the check square, the left
+  // pictures, the caption, the right pictures and the counts.
+  void DessinerCumulPersonnalise(uint32_t ANumero, const TRect& ACellRect, const TRect& ALineRect, TListKltDrawState AState,
+                                 const TypeInfoCumul& AInfosCumul) override;
+  // The dotted level lines over the painted rows, then the expand buttons again over them;
+  // nothing without ShowLines. One grey pixel every other pixel, on the pixel grid.
+  void DoPaint(TCanvas& ACanvas, const TListKltDrawInfo& AAxes);
+  // The x of the centre of the expand button of a row of level ALevel, from the band's left.
+  int32_t XNiveau(int32_t ALevel);
+
+  // The count cell after a node's caption: the screen's own under ShowChildCount when it
+  // answers one. The tree view publishes it.
+  TTVNodeCountEvent OnNodeCountInfos;
+
+  // The count cell after a node's caption, unfilled when none.
+  TypeInfosCell CelluleComptes(uint32_t ANumero, const TypeTreeNode& ANoeud);
+
 private:
+  // Draws the pictures of AIndex at AX, which moves past them; the width of the largest image
+  // count unless the tree view spaces them by their own widths.
+  void DessinerImages(TCanvas& ACanvas, const TypeListe<int32_t>& AIndex, const TRect& ARect, TListKltDrawState AState, int32_t& AX);
+
   TVnTreeviewListe* FTreeview = nullptr;  // weak: the tree view owns the grid that owns the column
+  TVarneListe* FGrilleBranchee = nullptr;  // weak: the grid whose hooks name this column
+  const TListeGlyphesNoeuds* FGlyphes = nullptr;  // weak: the tree view's
+  const TListeIconesNoeuds* FIcones = nullptr;  // weak: the tree view's
 };
