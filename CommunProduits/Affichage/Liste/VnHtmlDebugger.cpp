@@ -234,6 +234,9 @@ void TVnHtmlDebugger::MarkMovedNodes()
   }
   for (uint32_t n : LMarques)
     FArbre->RendreNoeudVisible(n);
+  // Making a node visible selects it: the memo and the viewer follow the selection.
+  if (const uint32_t n = FArbre->GetNoeudSelectionne(); n && !LMarques.empty())
+    TVDebugChange(FArbre, n, FArbre->GetNoeud(n));
 }
 
 // ---- The factory -----------------------------------------------------------------------------

@@ -96,17 +96,15 @@ void TInfoColonneTreeList::CreateColTreeList(TVnTreeviewListe* ATreeview)
   LGrille->SurApresPeinture = TVarneListe::TPeintureApresCellules(this, &TInfoColonneTreeList::DoPaint);
 }
 
-void TInfoColonneTreeList::DefinirListesImages(const TListeGlyphesNoeuds* AGlyphes, const TListeIconesNoeuds* AIcones)
-{
-  FGlyphes = AGlyphes;
-  FIcones = AIcones;
-}
-
 void TInfoColonneTreeList::AjusterLargeur()
 {
   // Only once the column is the grid's: before, it has no number there.
-  if (FTreeview && KltStringList)
-    FTreeview->SetLargeurColonne(Numero, std::max(0, FTreeview->GetWidth() - FTreeview->LargeurHorsColonnes()));
+  if (!FTreeview || !KltStringList)
+    return;
+  const int32_t LLargeur = std::max(0, FTreeview->GetWidth() - FTreeview->LargeurHorsColonnes());
+  // Only a change is written: the grid's notice of new widths comes back to the layout.
+  if (KltStringList->LargeurColonne(Numero) != LLargeur)
+    FTreeview->SetLargeurColonne(Numero, LLargeur);
 }
 
 bool TInfoColonneTreeList::CompleterInfosCumul(uint32_t ANumero, TypeInfoCumul& AInfosCumul, TypeInfosCell& ASpecialiserCell)
@@ -218,17 +216,18 @@ void TInfoColonneTreeList::DessinerImages(TCanvas& ACanvas, const TypeListe<int3
   const int32_t LDepart = AX;
   const std::vector<int32_t> LIndex = AIndex.EnVecteur();
   const auto Carre = [&](int32_t x) { return Rect(x, ARect.Top + 1, x + c, ARect.Bottom - 1); };
-  const size_t LNombreGlyphes = FGlyphes ? FGlyphes->size() : 0;
+  TypeInfoChar LGlyphe;
   for (int32_t i : LIndex)
-    if (i >= 0 && static_cast<size_t>(i) < LNombreGlyphes) {
-      (void)KltStringList->DrawGlyvoFontType(Carre(AX), (*FGlyphes)[static_cast<size_t>(i)], AState, taCenter, taVerticalCenter, clNone);
+    if (FTreeview->GlypheDIndex(i, LGlyphe)) {
+      (void)KltStringList->DrawGlyvoFontType(Carre(AX), LGlyphe, AState, taCenter, taVerticalCenter, clNone);
       AX += c + m / 2;
     }
   AX += m / 2;
-  const size_t LNombreIcones = FIcones ? FIcones->size() : 0;
+  // A named image takes its place even when the image cache cannot lend it.
+  const std::vector<std::string>& LNoms = FTreeview->ListeImages();
   for (int32_t i : LIndex)
-    if (i >= 0 && static_cast<size_t>(i) < LNombreIcones) {
-      if (const TVnPngImage* LIcone = (*FIcones)[static_cast<size_t>(i)])
+    if (i >= 0 && static_cast<size_t>(i) < LNoms.size() && !LNoms[static_cast<size_t>(i)].empty()) {
+      if (const TVnPngImage* LIcone = FTreeview->ImageDIndex(i))
         LIcone->Draw(ACanvas, Carre(AX));
       AX += c + m / 2;
     }
@@ -241,8 +240,8 @@ void TInfoColonneTreeList::DessinerImages(TCanvas& ACanvas, const TypeListe<int3
 TypeInfosCell TInfoColonneTreeList::CelluleComptes(uint32_t ANumero, const TypeTreeNode& ANoeud)
 {
   TypeInfosCell LCellule;
-  if (!FTreeview->GetShowCheckCount() && FTreeview->GetShowChildCount() && OnNodeCountInfos)
-    return OnNodeCountInfos(FTreeview, ANumero, ANoeud);
+  if (!FTreeview->GetShowCheckCount() && FTreeview->GetShowChildCount() && FTreeview->OnNodeCountInfos)
+    return FTreeview->OnNodeCountInfos(FTreeview, ANumero, ANoeud);
   const std::string LTexte = TexteComptes(ANumero, ANoeud);
   if (!LTexte.empty())
     LCellule.CreateStd(LTexte, taLeftJustify, "");

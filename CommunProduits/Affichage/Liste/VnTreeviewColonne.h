@@ -31,10 +31,6 @@ inline constexpr int LongueurMaxLibelleNoeud = 255;
 // The screen's own count cell for a node shown with its child count; an unfilled record shows
 // none.
 using TTVNodeCountEvent = TDelegue<TypeInfosCell(TObject* Sender, uint32_t ANumero, const TypeTreeNode& ANode)>;
-// The pictures the nodes' image indexes address: icon-font glyphs, and images the image cache
-// lends (weak).
-using TListeGlyphesNoeuds = std::vector<TypeInfoChar>;
-using TListeIconesNoeuds = std::vector<TVnPngImage*>;
 
 class TInfoColonneTreeList : public TAbstractInfoColonne
 {
@@ -48,8 +44,6 @@ public:
   void CreateColTreeList(TVnTreeviewListe* ATreeview);
   TVnTreeviewListe* Treeview() const { return FTreeview; }
 
-  // The tree view's glyph list and icon list (weak; nil: none).
-  void DefinirListesImages(const TListeGlyphesNoeuds* AGlyphes, const TListeIconesNoeuds* AIcones);
   // The width of the list less what is not the column's: the tree view's layout calls it after
   // each resize (the grid shrinks to its columns, so it never grows by itself).
   void AjusterLargeur();
@@ -77,10 +71,6 @@ public:
   // The x of the centre of the expand button of a row of level ALevel, from the band's left.
   int32_t XNiveau(int32_t ALevel);
 
-  // The count cell after a node's caption: the screen's own under ShowChildCount when it
-  // answers one. The tree view publishes it.
-  TTVNodeCountEvent OnNodeCountInfos;
-
   // The count cell after a node's caption, unfilled when none.
   TypeInfosCell CelluleComptes(uint32_t ANumero, const TypeTreeNode& ANoeud);
 
@@ -91,6 +81,4 @@ private:
 
   TVnTreeviewListe* FTreeview = nullptr;  // weak: the tree view owns the grid that owns the column
   TVarneListe* FGrilleBranchee = nullptr;  // weak: the grid whose hooks name this column
-  const TListeGlyphesNoeuds* FGlyphes = nullptr;  // weak: the tree view's
-  const TListeIconesNoeuds* FIcones = nullptr;  // weak: the tree view's
 };

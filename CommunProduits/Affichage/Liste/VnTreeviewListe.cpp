@@ -87,12 +87,8 @@ void TVnTreeviewListe::ConfigureTreeview()
 
 void TVnTreeviewListe::AjusterLargeurColonne()
 {
-  if (!FColonne || !Grille())
-    return;
-  const int32_t LLargeur = std::max(0, GetWidth() - LargeurHorsColonnes());
-  // Only a change is written: the grid's notice of new widths comes back to the layout.
-  if (Grille()->LargeurColonne(FColonne->Numero) != LLargeur)
-    SetLargeurColonne(FColonne->Numero, LLargeur);
+  if (FColonne && Grille())
+    FColonne->AjusterLargeur();
 }
 
 void TVnTreeviewListe::Reorganiser()
@@ -366,8 +362,9 @@ void TVnTreeviewListe::Redessiner()
 
 bool TVnTreeviewListe::DebutMiseAJour()
 {
+  // A nested block is opened too: each caller closes its own, only the outermost acts.
   if (++FProfondeurMiseAJour > 1)
-    return false;
+    return true;
   (void)TVnCustomSkinListe::DebutMiseAJour();
   FSelectionMemorisee = {};
   if (FTable->DebutMiseAJour())

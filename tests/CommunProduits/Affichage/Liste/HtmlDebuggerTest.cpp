@@ -244,6 +244,9 @@ TEST_F(HtmlDebugger, LeBoutonMarqueLeParagrapheDeplaceMaisPasLaCelluleQuiABouge)
       EXPECT_TRUE(N.Visible);
     }
   EXPECT_EQ(LMarques, std::vector<THtmlContent*>{LMilieu});
+  // The marked node is the selected one, and the memo tells of it.
+  EXPECT_EQ(D->NoeudHtml(D->Arbre()->GetNoeudSelectionne()), LMilieu);
+  EXPECT_EQ(D->Memo()->GetLines().front(), LMilieu->DebugLine(false));
 }
 
 // The factory: a debugger only for a viewer, owned by the viewer's form; through the
@@ -268,3 +271,33 @@ TEST_F(HtmlDebugger, LaFabriqueDonneAuViewerSonDebuggerRempli)
   EXPECT_EQ(FVue->Debugger(), nullptr);
 }
 }  // namespace
+
+namespace
+{
+// The debugger of a viewer showing a small table, the centred paragraph chosen and marked.
+HWND FicheDebugger()
+{
+  auto* LHote = Creer<TForm>(Application);
+  LHote->SetBounds(20, 20, 420, 300);
+  LHote->SetCaption("Viewer");
+  auto* LVue = Creer<TVnHTMLViewer>(LHote);
+  LVue->SetBoundsRect(Rect(0, 0, 400, 280));
+  LVue->SetParent(LHote);
+  LHote->Show();
+  (void)LVue->ChargerHTML("<p title=\"Titre\">Premier <b>paragraphe</b></p><table><tr><td style=\"vertical-align: middle\">"
+                          "<p id=\"milieu\">a</p></td><td>b<br>c<br>d</td></tr></table>");
+  Application->ProcessMessages();
+  auto* D = Creer<TVnHtmlDebugger>(LHote, LVue);
+  D->SetBounds(440, 20, 420, 420);
+  D->FillTree();
+  D->MarkMovedNodes();
+  D->Show();
+  return D->Handle();
+}
+}  // namespace
+
+TEST(CapturesHtmlDebuggerDeathTest, ArbreDuDocumentEtNoeudsDeplacesMarques)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/HtmlDebugger", []() -> HWND { return FicheDebugger(); }, (TToleranceCapture{24, 0.01}));
+}

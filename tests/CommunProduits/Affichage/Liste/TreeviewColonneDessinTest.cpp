@@ -8,6 +8,7 @@
 
 #include "CommunProduits/Affichage/Liste/VnTreeviewColonne.h"
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
+#include "tests/Commun/CacheImagesEssai.h"
 #include "tests/Commun/ComparaisonCaptures.h"
 #include "tests/Commun/FicheEssai.h"
 
@@ -202,7 +203,7 @@ TEST_F(TreeviewColonneDessin, LaCelluleDesComptesVientDeLEcranSousShowChildCount
   EXPECT_FALSE(FColonne->CelluleComptes(Noms["A"], LA).Initialized());
   A->SetShowChildCount(true);
   EXPECT_EQ(FColonne->CelluleComptes(Noms["A"], LA).FTexte, "(1)");
-  FColonne->OnNodeCountInfos = TTVNodeCountEvent(&LEcran, &TEcran::Comptes);
+  A->OnNodeCountInfos = TTVNodeCountEvent(&LEcran, &TEcran::Comptes);
   EXPECT_EQ(FColonne->CelluleComptes(Noms["A"], LA).FTexte, "[A]");
   EXPECT_EQ(FColonne->CelluleComptes(Noms["B"], A->GetNoeud(Noms["B"])).FTexte, "[B]") << "the screen's even without children";
   // The check count is the tree's own.
@@ -212,9 +213,8 @@ TEST_F(TreeviewColonneDessin, LaCelluleDesComptesVientDeLEcranSousShowChildCount
 
 TEST_F(TreeviewColonneDessin, LesLibellesSAlignentSaufAvecLEspacementVariable)
 {
-  const TListeGlyphesNoeuds LGlyphes{TypeInfoChar::CreateBasic(0xEA42, 0x0080FF, efsNormal, rGrand),
-                                     TypeInfoChar::CreateBasic(0xEA42, 0x008000, efsNormal, rGrand)};
-  FColonne->DefinirListesImages(&LGlyphes, nullptr);
+  A->ListeGlyphes() = {TypeInfoChar::CreateBasic(0xEA42, 0x0080FF, efsNormal, rGrand),
+                       TypeInfoChar::CreateBasic(0xEA42, 0x008000, efsNormal, rGrand)};
   A->SetShowLines(false);
   for (auto [LNom, LImages] : {std::pair{"Aucune", std::vector<int32_t>{}}, {"Une", {0}}, {"Deux", {0, 1}}, {"Hors", {7, -1}}}) {
     TypeTreeNode N = DefaultTreeNode("Texte", nullptr);
@@ -287,26 +287,13 @@ TEST_F(TreeviewColonneDessin, SeulUnNoeudAvecFilsPorteUneFleche)
 namespace
 {
 // The pictures of the captures: two icon-font glyphs and one plain image.
-struct TImagesEssai
+// The pictures of the screenshots: two glyphs, and at index 2 an image of the image cache.
+void DonnerImages(TVnTreeviewListe* A)
 {
-  TListeGlyphesNoeuds Glyphes{TypeInfoChar::CreateBasic(0xEA42, 0x0080FF, efsNormal, rGrand),
-                              TypeInfoChar::CreateBasic(0xEA42, 0x008000, efsNormal, rGrand)};
-  TVnPngImage Image;
-  TListeIconesNoeuds Icones;
-  TImagesEssai()
-  {
-    TBitmap B(12, 12);
-    B.Canvas().Brush().SetColor(0xC06000);
-    B.Canvas().FillRect(Rect(0, 0, 12, 12));
-    Image.AssignBitmap(B);
-    Icones = {nullptr, nullptr, &Image};
-  }
-};
-
-TImagesEssai& ImagesEssai()
-{
-  static TImagesEssai LImages;
-  return LImages;
+  static TCacheImagesEssai LCache;
+  A->ListeGlyphes() = {TypeInfoChar::CreateBasic(0xEA42, 0x0080FF, efsNormal, rGrand),
+                       TypeInfoChar::CreateBasic(0xEA42, 0x008000, efsNormal, rGrand)};
+  A->ListeImages() = {"", "", "CocheVerte"};
 }
 
 // Three levels with check boxes, counts, pictures, colours, an HTML caption and the lines.
@@ -318,7 +305,7 @@ HWND FicheArbreComplet(int ADpi)
   auto* A = Creer<TVnTreeviewListe>(f);
   A->SetBounds(0, 0, 300, 240);
   A->SetParent(f);
-  A->ColonneArbre()->DefinirListesImages(&ImagesEssai().Glyphes, &ImagesEssai().Icones);
+  DonnerImages(A);
   A->SetShowCheckCount(true);
   auto Noeud = [&](uint32_t APere, const std::string& ACaption, TypeNodeCheck ACase, bool ACoche, std::vector<int32_t> AImages) {
     TypeTreeNode N = DefaultTreeNode(ACaption, nullptr);

@@ -163,7 +163,8 @@ TEST_F(TreeviewListe, UnBlocDeMiseAJourGardeLesMemesNoeudsSelectionnesQuandLeurs
   ASSERT_EQ(Selection(), "b c");
 
   ASSERT_TRUE(A->DebutMiseAJour());
-  EXPECT_FALSE(A->DebutMiseAJour());  // nested: the outer block keeps the memory
+  // Nested: opened too, and closed by its own end; the outer block keeps the memory.
+  EXPECT_TRUE(A->DebutMiseAJour());
   A->AjouterNoeudFils(0, 2, DefaultTreeNode("premier", nullptr));
   A->AjouterNoeudFils(0, 2, DefaultTreeNode("avant", nullptr));
   A->FinMiseAJour();
@@ -174,6 +175,14 @@ TEST_F(TreeviewListe, UnBlocDeMiseAJourGardeLesMemesNoeudsSelectionnesQuandLeurs
   EXPECT_EQ(A->RowCount(), 5);
   EXPECT_EQ(Selection(), "b c");
   EXPECT_EQ(A->LigneSelectionnee(1), 4u);
+
+  // An operation with its own block inside the screen's block: the screen's end closes all.
+  ASSERT_TRUE(A->DebutMiseAJour());
+  A->SupprimerNoeuds(TTableauCardinaux(std::vector<uint32_t>{Noms["a"]}));
+  A->FinMiseAJour();
+  EXPECT_FALSE(A->MiseAJourEnCours());
+  EXPECT_FALSE(A->TableArbre()->EstEnMiseAJour());
+  EXPECT_EQ(A->RowCount(), 4);
 }
 
 TEST_F(TreeviewListe, EspaceBasculeLaCocheDuPremierNoeudSelectionnePuisSignaleLaFinDesContraintes)

@@ -116,7 +116,15 @@ protected:
     GardeTable = IPtr<IInterfaceurListe>(Table);
     Articles = Table->Remplir({30, 10, 50, 20, 40});
     L->SetInterfaceurListe(GardeTable);
+    // The sort menu is shown by name only: no menu loop waits for a choice.
+    TPopupMenu::DefinirAfficheur(MenuSansBoucle);
   }
+  void TearDown() override
+  {
+    TPopupMenu::DefinirAfficheur(nullptr);
+    SkinListePanneauEssai::TearDown();
+  }
+  static void MenuSansBoucle(TPopupMenu*, TPoint) {}
   uint32_t ArticleDeLigne(int32_t ALigne)
   {
     uint32_t a = 0;
@@ -188,7 +196,7 @@ TEST_F(TriListe, UnClicDeTitreADeuxCurseursOuvreLeMenuPourSaColonne)
   });
   L->SetNombreTris(2);
   Grille()->ClicTitreTri("C3", 12, 4);
-  TPopupMenu::DefinirAfficheur(nullptr);
+  TPopupMenu::DefinirAfficheur(MenuSansBoucle);
   EXPECT_EQ(GOuvert, L->MenuTri());
   EXPECT_EQ(L->ColonneMenuTri(), 3);
   EXPECT_EQ(GPoint.X, Grille()->ClientToScreen(TPoint{12, 4}).X);
