@@ -1,7 +1,11 @@
 // The look of the boxes the application frame shows: a start-up check that refuses, as the
-// skinned handler of the message stack shows it.
+// skinned handler of the message stack shows it, and the box of an exception that reached the
+// loop, with and without its report button.
 #include "AdminServeur/Application/ApplicationCommuneGraphique.h"
+#include "AdminServeur/Application/GestionRapportErreur.h"
+#include "AdminServeur/Application/SaisieMemo.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
+#include "CommunProduits/Affichage/Controles/FrameNCheckBox.h"
 #include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
 #include "CommunProduits/Affichage/Controles/VnMessage.h"
 #include "EssaisApplication.h"
@@ -86,4 +90,55 @@ TEST(CapturesApplicationDeathTest, VerificationDeDemarrageRefuseeDansSaBoite)
 {
   VN_COMPARER_CAPTURE(
     "Application/VerificationDemarrageRefusee", []() -> HWND { return BoiteVerificationRefusee(); }, (TToleranceCapture{24, 0.002}));
+}
+
+namespace
+{
+class TRapportsCaptureEssai : public TGestionRapportErreurAppGraphique
+{
+  VN_CLASSE(TRapportsCaptureEssai, TGestionRapportErreurAppGraphique)
+public:
+  using TGestionRapportErreurAppGraphique::CreerBoite;
+  using TGestionRapportErreurAppGraphique::TGestionRapportErreurAppGraphique;
+};
+
+class TServiceRapportMuet : public TObjetInterfacable, public IServiceRapportErreur
+{
+  VN_CLASSE(TServiceRapportMuet, TObjetInterfacable, IServiceRapportErreur)
+public:
+  void Envoyer(const TypeRapportErreur&) override {}
+};
+
+HWND BoiteErreur(bool AAvecRapport)
+{
+  auto* LFiche = Creer<TForm>(Application);
+  LFiche->SetBounds(0, 0, 900, 700);
+  Application->SetMainForm(LFiche);
+  if (AAvecRapport) {
+    FabriqueServiceRapportErreur() = [](const IPtr<ISessionsClientsHttp>&) {
+      return IPtr<IServiceRapportErreur>(Creer<TServiceRapportMuet>());
+    };
+    InstallerSaisieMemo(
+      [](const std::string&, const std::string&, int32_t, std::string&, bool&, bool, const std::string&, bool) { return false; });
+  }
+  // The manager lives as long as the child that draws its box.
+  static IPtr<TRapportsCaptureEssai> LGestion;
+  LGestion = IPtr<TRapportsCaptureEssai>(
+    Creer<TRapportsCaptureEssai>(nullptr, nullptr, nullptr, nullptr, TypeClassesExceptions{}, TypeClassesExceptions{}));
+  auto* LBoite = LGestion->CreerBoite("Le fichier des sauvegardes « archives.zip » est verrouillé par un autre programme.");
+  LBoite->Show();
+  return LBoite->Handle();
+}
+}  // namespace
+
+TEST(CapturesApplicationDeathTest, BoiteDErreurAvecBoutonDeRapport)
+{
+  VN_COMPARER_CAPTURE(
+    "Application/BoiteErreurAvecRapport", []() -> HWND { return BoiteErreur(true); }, (TToleranceCapture{24, 0.002}));
+}
+
+TEST(CapturesApplicationDeathTest, BoiteDErreurSansBoutonDeRapport)
+{
+  VN_COMPARER_CAPTURE(
+    "Application/BoiteErreurSansRapport", []() -> HWND { return BoiteErreur(false); }, (TToleranceCapture{24, 0.002}));
 }
