@@ -59,11 +59,7 @@ class TConfigAdminWindowsEssai : public TApplicationConfigAdminWindows
 {
   VN_CLASSE(TConfigAdminWindowsEssai, TApplicationConfigAdminWindows)
 public:
-  explicit TConfigAdminWindowsEssai(const std::string& AParametre)
-      : TApplicationConfigAdminWindows(IPtr<IInformationApplication>(Creer<TInformationApplication>(
-                                         "BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1}, win64, FRANCE, seAucune)),
-                                       AParametre)
-  {}
+  explicit TConfigAdminWindowsEssai(const std::string& AParametre) : TApplicationConfigAdminWindows(IdentiteConsoleEssai(), AParametre) {}
   IPtr<TMessagesEssai> FMessages{Creer<TMessagesEssai>()};
 
 protected:

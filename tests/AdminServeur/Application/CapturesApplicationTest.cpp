@@ -45,11 +45,7 @@ class TApplicationRefuseeEssai : public TApplicationCommuneGraphique
 {
   VN_CLASSE(TApplicationRefuseeEssai, TApplicationCommuneGraphique)
 public:
-  TApplicationRefuseeEssai()
-      : TApplicationCommuneGraphique(IPtr<IInformationApplication>(Creer<TInformationApplication>(
-                                       "BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1}, win64, FRANCE, seAucune)),
-                                     nullptr, false)
-  {}
+  TApplicationRefuseeEssai() : TApplicationCommuneGraphique(IdentiteConsoleEssai(), nullptr, false) {}
   IPtr<TMessagesRetenus> FMessages{Creer<TMessagesRetenus>()};
 
 protected:

@@ -71,12 +71,6 @@ protected:
   bool ExecutableSurDisqueDistant() override { return false; }
 };
 
-IPtr<IInformationApplication> Identite(TypeGenreApplicationVarne AGenre = GAI_AdminServeurDonnees)
-{
-  return IPtr<IInformationApplication>(
-    Creer<TInformationApplication>("BREVANE", PVN_BREVANE, AGenre, TypeVersion{2024, 1}, win64, FRANCE, seAucune));
-}
-
 class GestionRapportErreurTest : public FicheEssai
 {
 protected:
@@ -111,7 +105,7 @@ protected:
   }
   IPtr<TGestionRapportEssai> Gestion()
   {
-    return IPtr<TGestionRapportEssai>(Creer<TGestionRapportEssai>(Identite(), nullptr, nullptr, nullptr,
+    return IPtr<TGestionRapportEssai>(Creer<TGestionRapportEssai>(IdentiteConsoleEssai(), nullptr, nullptr, nullptr,
                                                                   TypeClassesExceptions{&EErreurIgnoreeEssai::ClasseStatique()},
                                                                   TypeClassesExceptions{&EErreurSansRapportEssai::ClasseStatique()}));
   }
@@ -333,9 +327,9 @@ TEST_F(GestionRapportErreurTest, CeQueLeRapportContient)
     LSource->FConnecte = C.Connecte;
     LSource->FExclusif = C.Exclusif;
     LSource->FLeve = C.Leve;
-    IPtr<TGestionRapportEssai> LGestion(Creer<TGestionRapportEssai>(Identite(C.Genre), IPtr<ISourceUtilisateurRapportErreur>(LSource.get()),
-                                                                    IPtr<ISourceModeConnexionRapportErreur>(LSource.get()), nullptr,
-                                                                    TypeClassesExceptions{}, TypeClassesExceptions{}));
+    IPtr<TGestionRapportEssai> LGestion(Creer<TGestionRapportEssai>(
+      IdentiteConsoleEssai(C.Genre), IPtr<ISourceUtilisateurRapportErreur>(LSource.get()),
+      IPtr<ISourceModeConnexionRapportErreur>(LSource.get()), nullptr, TypeClassesExceptions{}, TypeClassesExceptions{}));
     IPtr<IFournisseurInformationsRapportErreur> LFournisseur(Creer<TFournisseurEssai>());
     LGestion->AbonnerFournisseur(LFournisseur);
     LGestion->EnvoyerRapport("EInOutError", "Disque plein", LPremiere, 46000.5, 3, "Pendant l'export", FFiche);

@@ -43,11 +43,7 @@ class TApplicationDossierEssai : public TApplicationCommuneGraphique
 {
   VN_CLASSE(TApplicationDossierEssai, TApplicationCommuneGraphique)
 public:
-  TApplicationDossierEssai()
-      : TApplicationCommuneGraphique(IPtr<IInformationApplication>(Creer<TInformationApplication>(
-                                       "BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1}, win64, FRANCE, seAucune)),
-                                     nullptr, false)
-  {}
+  TApplicationDossierEssai() : TApplicationCommuneGraphique(IdentiteConsoleEssai(), nullptr, false) {}
   IPtr<TMessagesReponse> FMessages{Creer<TMessagesReponse>()};
   IPtr<TLanceurEssai> FLanceur;
   std::string FDossier;
