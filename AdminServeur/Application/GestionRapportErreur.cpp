@@ -205,28 +205,34 @@ void TGestionRapportErreurAppGraphique::TraiterException(TObject*, const std::ex
   // The box's button calls back into this object, whatever its owner does meanwhile.
   IPtr<IGestionRapportErreur> LGarde(this);
   TObjetPossede<TVnInformationNCheckBox> LBoite(CreerBoite(E.what()));
-  FException = &E;
-  FMoment = MaintenantLocal();
+  // A box waits in the queue while another one is open: each report is its own box's.
+  FEnCours.push_back({LBoite.get(), &E, MaintenantLocal()});
+  auto Oublier = [&] {
+    FEnCours.erase(std::remove_if(FEnCours.begin(), FEnCours.end(), [&](const TExceptionAffichee& A) { return A.Boite == LBoite.get(); }),
+                   FEnCours.end());
+  };
   try {
     LBoite->Afficher(true);
   } catch (...) {
-    FException = nullptr;
+    Oublier();
     throw;
   }
-  FException = nullptr;
-  FMoment = 0;
+  Oublier();
 }
 
 void TGestionRapportErreurAppGraphique::SurRapport(TObject* ASender)
 {
-  if (!FException)
+  auto* LControle = dynamic_cast<TControl*>(ASender);
+  TVnCustomBoiteDeDialogue* LBoite = LControle ? TVnCustomBoiteDeDialogue::BoiteDeDialogueParente(LControle) : nullptr;
+  auto LEnCours = std::find_if(FEnCours.begin(), FEnCours.end(), [&](const TExceptionAffichee& A) { return A.Boite && A.Boite == LBoite; });
+  if (LEnCours == FEnCours.end())
     return;
+  const TExceptionAffichee LException = *LEnCours;
   std::string LCommentaires;
   if (!SaisirMemo(GestionRapportErreur_RS_EnvoiRapport.Texte(), GestionRapportErreur_RS_ComplementInformations.Texte(), 0, LCommentaires,
                   true, GestionRapportErreur_RS_InvitationCirconstances.Texte(), false))
     // Nothing asked for: the box stays open, as it was (the dialog keeps a box whose handler
     // raised; this exception is the silent one).
     throw EAbort(std::string());
-  auto* LControle = dynamic_cast<TControl*>(ASender);
-  EnvoyerRapportException(*FException, FMoment, LCommentaires, LControle ? LControle->ParentForm() : nullptr);
+  EnvoyerRapportException(*LException.E, LException.Moment, LCommentaires, LControle->ParentForm());
 }

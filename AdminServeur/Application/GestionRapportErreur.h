@@ -154,6 +154,7 @@ private:
   TypeClassesExceptions FIgnorees, FSansRapport;
 };
 
+class TVnCustomBoiteDeDialogue;
 class TVnInformationNCheckBox;
 
 class TGestionRapportErreurAppGraphique : public TGestionRapportErreur
@@ -174,6 +175,12 @@ private:
   // The report button: the memo, then the report; a cancelled memo keeps the box open.
   void SurRapport(TObject* ASender);
 
-  const std::exception* FException = nullptr;  // weak: only while its box is open
-  TDateTime FMoment = 0;
+  // The exceptions whose boxes are open or waiting, with the time each happened.
+  struct TExceptionAffichee
+  {
+    TVnCustomBoiteDeDialogue* Boite;  // weak: the handler's, freed when it returns
+    const std::exception* E;  // weak: alive while its handler runs
+    TDateTime Moment;
+  };
+  std::vector<TExceptionAffichee> FEnCours;
 };

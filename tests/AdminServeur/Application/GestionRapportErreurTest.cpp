@@ -9,6 +9,7 @@
 #include "CommunProduits/Fondation/FormatDateHeure.h"
 #include "EssaisApplication.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
+#include "Plateforme/Vcl/ExtCtrls.h"
 #include "tests/Commun/FicheEssai.h"
 
 VN_DECLARER_EXCEPTION(EErreurIgnoreeEssai, Exception);
@@ -360,4 +361,41 @@ TEST_F(GestionRapportErreurTest, CeQueLeRapportContient)
   FRapports.clear();
   Gestion()->EnvoyerRapport("E", "m", 0, 1, 1, "", nullptr);
   EXPECT_TRUE(FRapports.empty());
+}
+
+TEST_F(GestionRapportErreurTest, UneExceptionPendantUneBoiteAttendSonTourEtChaqueBoiteGardeSonRapport)
+{
+  FTexteSaisi = "Pendant la seconde";
+  IPtr<TGestionRapportEssai> LGestion = Gestion();
+  TVnInformationNCheckBox* LPremiere = nullptr;
+  bool LSecondeVue = false;
+  // The second box shows only once the first is answered; a timer closes it then (a queued
+  // action that queued itself again would keep the queue from ever emptying).
+  struct TFermeture
+  {
+    std::function<void()> Action;
+    void Tic(TObject*) { Action(); }
+  } LFermeture{[&] {
+    TVnInformationNCheckBox* LSeconde = BoiteOuverte();
+    if (LSeconde && LSeconde != LPremiere && LSeconde->GetModalResult() == mrNone) {
+      LSecondeVue = true;
+      Cliquer(LSeconde->Bouton(VnBFermer));
+    }
+  }};
+  TObjetPossede<TTimer> LMinuterie(Creer<TTimer>(nullptr));
+  LMinuterie->SetInterval(20);
+  LMinuterie->SetOnTimer(TNotifyEvent(&LFermeture, &TFermeture::Tic));
+  Differer([&] {
+    LPremiere = BoiteOuverte();
+    ASSERT_NE(LPremiere, nullptr);
+    // Answered while the second box waits for it to close.
+    Differer([&] { Cliquer(LPremiere->Bouton(VnBRappErr)); });
+    LGestion->TraiterException(nullptr, Exception("seconde"));
+  });
+  LGestion->TraiterException(nullptr, Exception("première"));
+  EXPECT_TRUE(LSecondeVue);
+  ASSERT_EQ(FRapports.size(), 1u);
+  EXPECT_EQ(FRapports[0].MessageException, "première");
+  EXPECT_EQ(FRapports[0].Occurrences, "Pendant la seconde");
+  EXPECT_EQ(BoiteOuverte(), nullptr);
 }
