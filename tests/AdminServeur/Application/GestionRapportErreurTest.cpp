@@ -377,7 +377,7 @@ TEST_F(GestionRapportErreurTest, UneExceptionPendantUneBoiteAttendSonTourEtChaqu
     void Tic(TObject*) { Action(); }
   } LFermeture{[&] {
     TVnInformationNCheckBox* LSeconde = BoiteOuverte();
-    if (LSeconde && LSeconde != LPremiere && LSeconde->GetModalResult() == mrNone) {
+    if (LPremiere && LSeconde && LSeconde != LPremiere && LSeconde->GetModalResult() == mrNone) {
       LSecondeVue = true;
       Cliquer(LSeconde->Bouton(VnBFermer));
     }
