@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "AdminServeur/Application/GestionSkin.h"
+#include "AdminServeur/Application/I_ServicesMenuConfiguration.h"
 #include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
 #include "CommunProduits/Affichage/Controles/VnHintCommun.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
@@ -57,9 +58,20 @@ std::string TApplicationCommuneGraphique::DossierDonnees()
   return LDossiers ? LDossiers->Dossier(bdsDonneesCommunes, NDS_Application, odsCreer, "") : std::string();
 }
 
-bool TApplicationCommuneGraphique::PeutReparerDroitsDossier() { return false; }
+bool TApplicationCommuneGraphique::PeutReparerDroitsDossier() { return GetExtension<ILanceurConfigAdminWindows>(true) != nullptr; }
 
-void TApplicationCommuneGraphique::ReparerDroitsDossier(const std::string&) {}
+void TApplicationCommuneGraphique::ReparerDroitsDossier(const std::string& ADossier)
+{
+  IPtr<ILanceurConfigAdminWindows> LLanceur = GetExtension<ILanceurConfigAdminWindows>(true);
+  if (!LLanceur)
+    return;
+  // Only the folder's own rights: the repair gives nothing to other users.
+  TypeParamConfigAdminWindows LParam;
+  LParam.Titre = ApplicationCommuneGraphique_RS_AttributionDroits.Texte();
+  LParam.DossierConfig = ADossier;
+  LLanceur->LancerConfigAdminWindows(Application->GetMainForm(), LParam, GetExtension<IInformationApplication>(true),
+                                     GetExtension<ISessionsClientsHttp>(true), GetExtension<IAttente>(true));
+}
 
 void TApplicationCommuneGraphique::VerifierDossierDonnees()
 {

@@ -46,10 +46,11 @@ protected:
   virtual IPtr<IGestionMessageSimple> CreerGestionMessages();
   // The application's data folder, created when missing; empty when no folder service is known.
   virtual std::string DossierDonnees();
-  // Whether the folder's access rights can be repaired by the elevated configuration mode: not
-  // while that mode has no form to start.
+  // Whether the folder's access rights can be repaired by the elevated configuration mode: only
+  // once the machine-configuration subsystem has registered its launcher.
   virtual bool PeutReparerDroitsDossier();
-  // Runs the elevated configuration mode titled "Attribution des droits" over the folder.
+  // Runs the elevated configuration mode titled "Attribution des droits" over the folder, and
+  // waits for its end.
   virtual void ReparerDroitsDossier(const std::string& ADossier);
 
 private:

@@ -19,6 +19,7 @@
 #include "AdminServeur/Application/AttenteApplicationVcl.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "CommunProduits/Parametres/InformationApplication.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 
@@ -156,3 +157,10 @@ inline std::string NomBackend(const testing::TestParamInfo<TypeBackendFenetres>&
 #define VN_SAUTER_SANS_AFFICHAGE(ABackend)            \
   if ((ABackend) == bfSDL && !std::getenv("DISPLAY")) \
   GTEST_SKIP() << "pas d'affichage"
+
+// The console's identity for the application levels under test.
+inline IPtr<IInformationApplication> IdentiteConsoleEssai(TypeGenreApplicationVarne AGenre = GAI_AdminServeurDonnees)
+{
+  return IPtr<IInformationApplication>(
+    Creer<TInformationApplication>("BREVANE", PVN_BREVANE, AGenre, TypeVersion{2024, 1}, win64, FRANCE, seAucune));
+}
