@@ -1,6 +1,8 @@
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
 
+#include "AdminServeur/Application/GestionRapportErreur.h"
 #include "AdminServeur/Application/GestionTraitementDiffere.h"
+#include "AdminServeur/Application/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
@@ -108,7 +110,7 @@ void TApplicationAdminServeur::Initialiser()
   if (FADistance) {
     LClientMaj = CreerClientSvcMaj(IPtr<IPersistanceParametresApplicatif>(FParametresPartages));
     if (LClientMaj)
-      AjouterExtensions({GUID_IClientSvcMaj, IClientSvcMajSecondaire::IID}, LClientMaj);
+      AjouterExtensions({IClientSvcMaj::IID, IClientSvcMajSecondaire::IID}, LClientMaj);
   }
 
   FPersonnalisationAffichage.Init();
@@ -149,7 +151,10 @@ void TApplicationAdminServeur::Initialiser()
                    IPtr<IVerrouillageAdministrationAuthentification>(
                      Creer<TVerrouillageAdminAS>(LServeurs, IPtr<IPersistanceParametresApplicatif>(FParametresExe), nullptr)));
 
-  // The error-report manager (IGestionRapportErreur) comes here.
+  // Every exception that reaches the loop is shown, and may be reported, from now on.
+  AjouterExtension(IGestionRapportErreur::IID,
+                   IPtr<IGestionRapportErreur>(Creer<TGestionRapportErreurAppGraphique>(LInformation, nullptr, nullptr, LSessions,
+                                                                                        TypeClassesExceptions{}, TypeClassesExceptions{})));
 
   DeclarerClassesEchangees();
 }
@@ -237,14 +242,14 @@ void TApplicationAdminServeur::ApresBouclePrincipale()
 
 void TApplicationAdminServeur::Finaliser()
 {
-  SupprimerExtension(GUID_IGestionRapportErreur);
+  SupprimerExtension(IGestionRapportErreur::IID);
   SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
   SupprimerExtension(IGestionInstancesApplication::IID);
   SupprimerExtension(IGestionServeursAdministres::IID);
   DesinscrireConstructeurPagesServeurAdministre();
   // Both names of the update client go now: left under its second name, it would outlive the
   // sessions, the wait and the settings it holds.
-  SupprimerExtension(GUID_IClientSvcMaj);
+  SupprimerExtension(IClientSvcMaj::IID);
   SupprimerExtension(IClientSvcMajSecondaire::IID);
   SupprimerExtension(IMonsieurFiche::IID);
   SupprimerExtension(IListeServeursAdministresADistance::IID);

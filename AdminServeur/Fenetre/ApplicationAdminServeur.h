@@ -26,13 +26,9 @@
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"
 
-// The update-service client under its first name; the update-service subsystem gives its
-// interface. The same object answers IClientSvcMajSecondaire.
-inline constexpr TGUID GUID_IClientSvcMaj = TGUID::Depuis("{58DA1C67-183D-4814-A268-A8C518F3A919}");
-// The names of the services that this level registers once their subsystems give them: the
-// internet settings store and the error-report manager.
+// The name of the internet settings store, which this level registers once the mail subsystem
+// gives it.
 inline constexpr TGUID GUID_IStockageParametresInternet = TGUID::Depuis("{4A80024A-ABBA-407A-A938-2A403943EBA9}");
-inline constexpr TGUID GUID_IGestionRapportErreur = TGUID::Depuis("{7910B3FD-17AA-4BCD-8508-0893E635466F}");
 
 class TFormePrincipaleAdminServeur;
 

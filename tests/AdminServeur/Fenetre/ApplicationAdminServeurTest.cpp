@@ -19,6 +19,8 @@
 
 #include "AdminServeur/Application/ApplicationsSecondaires.h"
 #include "AdminServeur/Application/GestionSkin.h"
+#include "AdminServeur/Application/GestionRapportErreur.h"
+#include "AdminServeur/Application/I_ClientSvcMaj.h"
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
@@ -75,12 +77,13 @@ std::string NomInterface(const TGUID& AGuid)
     {IGestionTraitementDiffere::IID, "IGestionTraitementDiffere"},
     {IListeServeursAdministresADistance::IID, "IListeServeursAdministresADistance"},
     {IMonsieurFiche::IID, "IMonsieurFiche"},
-    {GUID_IClientSvcMaj, "IClientSvcMaj"},
+    {IClientSvcMaj::IID, "IClientSvcMaj"},
     {IClientSvcMajSecondaire::IID, "IClientSvcMajSecondaire"},
     {IConstructeurPagesServeurAdministre::IID, "IConstructeurPagesServeurAdministre"},
     {IGestionServeursAdministres::IID, "IGestionServeursAdministres"},
     {IGestionInstancesApplication::IID, "IGestionInstancesApplication"},
     {IVerrouillageAdministrationAuthentification::IID, "IVerrouillageAdministrationAuthentification"},
+    {IGestionRapportErreur::IID, "IGestionRapportErreur"},
     {IGestionMessagesEvenementsReseau::IID, "IGestionMessagesEvenementsReseau"},
   };
   for (const auto& [LGuid, LNom] : LNoms)
@@ -439,7 +442,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
         TObjetPossede<TApplicationConsoleEssai> LApplication(Creer<TApplicationConsoleEssai>());
         LApplication->FClientMaj = IPtr<IClientSvcMajSecondaire>(LClient.get());
         LApplication->FAvecFenetre = [&](TApplicationConsoleEssai&) {
-          LDeuxNoms = TSingletonDictionnaireExtensions::Connait(GUID_IClientSvcMaj) &&
+          LDeuxNoms = TSingletonDictionnaireExtensions::Connait(IClientSvcMaj::IID) &&
             TSingletonDictionnaireExtensions::Connait(IClientSvcMajSecondaire::IID);
           LSecondaireVu = TSingletonDictionnaireExtensions::Get<IClientSvcMajSecondaire>(true) != nullptr;
           LMessagesReseau = TSingletonDictionnaireExtensions::Connait(IGestionMessagesEvenementsReseau::IID);
@@ -455,7 +458,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
           EXPECT_EQ(LApplication->FListeActiveVue, C.ListeActive);
         // Only the constructor's registrations are left.
         for (const TGUID& LIid :
-             {IGestionTraitementDiffere::IID, IListeServeursAdministresADistance::IID, IMonsieurFiche::IID, GUID_IClientSvcMaj,
+             {IGestionTraitementDiffere::IID, IListeServeursAdministresADistance::IID, IMonsieurFiche::IID, IClientSvcMaj::IID,
               IClientSvcMajSecondaire::IID, IConstructeurPagesServeurAdministre::IID, IGestionServeursAdministres::IID,
               IGestionInstancesApplication::IID, IVerrouillageAdministrationAuthentification::IID, IGestionMessagesEvenementsReseau::IID,
               IServiceProduitEssai::IID, IGestionSkin::IID, IAttente::IID})
@@ -510,7 +513,7 @@ TEST_F(ApplicationAdminServeurTest, LeRegistreVoitToutLeChainageDansLesDeuxSens)
                                                "IGestionTraitementDiffere", "IListeServeursAdministresADistance", "IMonsieurFiche",
                                                "IClientSvcMaj&IClientSvcMajSecondaire", "IConstructeurPagesServeurAdministre",
                                                "IGestionServeursAdministres", "IGestionInstancesApplication",
-                                               "IVerrouillageAdministrationAuthentification",
+                                               "IVerrouillageAdministrationAuthentification", "IGestionRapportErreur",
                                                // The product class.
                                                "{5F0C7D21-3B84-4E96-A2D5-8E17C40B9F63}",
                                                // The console's windows.
