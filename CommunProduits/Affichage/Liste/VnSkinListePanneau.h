@@ -844,6 +844,8 @@ protected:
   void MettreAJourAscenseursDepuisAxes();
 
 private:
+  // The rows the search shows changed: the bars, the layout and the grid follow.
+  void ReafficherApresFiltre();
   // ---- Export
   TVarneListe::TParametresExport ParametresCopie();
   void CopierTexteGestionnaire();

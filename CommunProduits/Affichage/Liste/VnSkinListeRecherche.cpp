@@ -72,12 +72,7 @@ void TVnCustomSkinListe::FiltrerLignes(TObject* ASender, const std::string& ATex
           FLignesFiltrees.Exclure(LRang + FListe->FixedRows() - 1);
     }
   }
-  if (FAscenseurV)
-    FAscenseurV->MettreAJourVisibilite();
-  if (FAscenseurH)
-    FAscenseurH->MettreAJourVisibilite();
-  Reorganiser();
-  FListe->Invalidate();
+  ReafficherApresFiltre();
 }
 
 void TVnCustomSkinListe::MemoriserSelectionAvantRecherche()
@@ -230,12 +225,7 @@ void TVnCustomSkinListe::FermerRecherche(bool ARestaurer)
     FAscenseurV->RestaurerBoutons();
   (void)DonnerFocusSiPossible(FListe);
   MettreAJourEtatBoutons();
-  if (FAscenseurV)
-    FAscenseurV->MettreAJourVisibilite();
-  if (FAscenseurH)
-    FAscenseurH->MettreAJourVisibilite();
-  Reorganiser();
-  FListe->Invalidate();
+  ReafficherApresFiltre();
 }
 
 void TVnCustomSkinListe::RelancerRecherche()
@@ -296,4 +286,15 @@ void TVnCustomSkinListe::SurSortieRecherche(TObject*)
 {
   if (EstRechercheActive() && FRecherche->GetTexte().empty() && !FListe->Focused())
     FermerRecherche(true);
+}
+
+// The rows shown changed: the bars' buttons, the layout and the grid follow.
+void TVnCustomSkinListe::ReafficherApresFiltre()
+{
+  if (FAscenseurV)
+    FAscenseurV->MettreAJourVisibilite();
+  if (FAscenseurH)
+    FAscenseurH->MettreAJourVisibilite();
+  Reorganiser();
+  FListe->Invalidate();
 }
