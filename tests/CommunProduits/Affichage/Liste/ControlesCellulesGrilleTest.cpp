@@ -13,6 +13,7 @@
 #include "CommunProduits/Affichage/Saisies/VnListBox.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "tests/CommunProduits/Affichage/Liste/GrilleEssai.h"
+#include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
 
 namespace
 {
@@ -359,5 +360,40 @@ TEST(ControlesCellulesListeDeroulante, LesListesPartagentUneListeQueLaMolettePar
   EXPECT_EQ(G->TopRow(), 1) << "la grille n'a pas défilé";
   LListe->Hide();
   EXPECT_FALSE(G->ListeDeroulanteOuverte());
+}
+// Screens reach the grid's controls through the panel.
+class ControlesCellulesPanneau : public SkinListePanneauEssai
+{};
+
+TEST_F(ControlesCellulesPanneau, LePanneauTransmetLesDeclarationsALaGrille)
+{
+  IDrawControlManager* LGestionnaire = L;
+  TDrawButton* LBouton = LGestionnaire->DeclarerBoutonCode("Modifier", 0xF040, "", TNotifyEvent{}, 0, 0, dckFixedRightCells);
+  TDrawCheckbox* LCase = LGestionnaire->DeclarerCaseACocher("Actif", "Actif", "", TNotifyEvent{}, dckInnerCells);
+  ASSERT_EQ(Grille()->DrawControls(1).size(), 1u);
+  EXPECT_EQ(Grille()->DrawControls(1)[0], LBouton);
+  EXPECT_EQ(Grille()->DrawControls(0)[0], LCase);
+  EXPECT_EQ(L->ChercherBouton("Modifier"), LBouton);
+  EXPECT_EQ(LGestionnaire->RetirerDrawControl(LBouton), 0);
+  LGestionnaire->RetirerDrawControlsDeClasse(&TDrawCBRB::ClasseStatique());
+  EXPECT_TRUE(Grille()->DrawControls(0).empty());
+}
+
+TEST_F(ControlesCellulesPanneau, LaListeDeroulanteDesCellulesNEstPasUnEnfantDeLaGrille)
+{
+  TVarneListe& G = *Grille();
+  (void)G.DeclarerComboBox("Jour", "", TEvenementChoixElement{}, dckInnerCells);
+  auto* LLiaison = dynamic_cast<TAutoCloseListBoxAbstractLinker*>(G.ListeDeroulanteControles());
+  ASSERT_NE(LLiaison, nullptr);
+  const bool LAvant = G.AvecControlesEnfants();
+  for (TControl* LControle : {static_cast<TControl*>(LLiaison->ListBox()), static_cast<TControl*>(LLiaison->ListBox()->Fenetre())}) {
+    TMessage LMessage{CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(LControle), 1, 0};
+    G.WndProc(LMessage);
+    EXPECT_EQ(G.AvecControlesEnfants(), LAvant);
+  }
+  auto* LAutre = Creer<TPanel>(FFiche);
+  TMessage LMessage{CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(static_cast<TControl*>(LAutre)), 1, 0};
+  G.WndProc(LMessage);
+  EXPECT_TRUE(G.AvecControlesEnfants()) << "un autre contrôle inséré compte";
 }
 }  // namespace
