@@ -11,8 +11,11 @@
 #include "CommunProduits/Affichage/Saisies/VnDrawEdit.h"
 #include "CommunProduits/Affichage/Saisies/VnDrawZoneRects.h"
 #include "CommunProduits/Affichage/Saisies/VnListBox.h"
+#include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "Plateforme/Vcl/Forms.h"
+#include "tests/Commun/InstanciateursServicesEssai.h"
 #include "tests/CommunProduits/Affichage/Liste/GrilleEssai.h"
+#include "tests/CommunProduits/Affichage/Liste/ListeDonneesEssai.h"
 #include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
 
 namespace
@@ -395,5 +398,117 @@ TEST_F(ControlesCellulesPanneau, LaListeDeroulanteDesCellulesNEstPasUnEnfantDeLa
   TMessage LMessage{CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(static_cast<TControl*>(LAutre)), 1, 0};
   G.WndProc(LMessage);
   EXPECT_TRUE(G.AvecControlesEnfants()) << "un autre contrôle inséré compte";
+}
+// ---- The developer's source buttons of the HTML cells ---------------------------------------------
+
+class TColonneHtmlEssai : public TColonneDonneesEssai
+{
+  VN_CLASSE(TColonneHtmlEssai, TColonneDonneesEssai)
+public:
+  TColonneHtmlEssai(THtmlDocument* ADocument, uint32_t AArticle)
+      : TColonneDonneesEssai("Html", 160), FDocument(ADocument), FArticle(AArticle)
+  {}
+  bool GetInfosCell(uint32_t ANumero, TListKltDrawState& AState, TypeInfosCell& AInfo) override
+  {
+    if (ANumero != FArticle)
+      return TColonneDonneesEssai::GetInfosCell(ANumero, AState, AInfo);
+    AInfo.CreateHtmlCache(FDocument);
+    return true;
+  }
+
+private:
+  THtmlDocument* FDocument;  // weak: the test's
+  uint32_t FArticle;
+};
+
+class TMemoSourceEssai : public TObjetInterfacable, public IHTMLMemoDebug
+{
+  VN_CLASSE(TMemoSourceEssai, TObjetInterfacable, IHTMLMemoDebug)
+public:
+  TMemoSourceEssai(std::vector<std::string>& ASources, TProcAppliquer& AAppliquer) : FSources(ASources), FAppliquer(AAppliquer) {}
+  void InsererSuggestion(const std::string&) override {}
+  bool AfficherSource(const std::string& ASource, TRect&, const TProcAppliquer& AAppliquer) override
+  {
+    FSources.push_back(ASource);
+    FAppliquer = AAppliquer;
+    return true;
+  }
+
+private:
+  std::vector<std::string>& FSources;
+  TProcAppliquer& FAppliquer;
+};
+
+class TOutilsSourceEssai : public TInstanciateursServicesEssai, public IInstanciateurMemoDebugger
+{
+  VN_CLASSE(TOutilsSourceEssai, TInstanciateursServicesEssai, IInstanciateurMemoDebugger)
+public:
+  IPtr<IInstanciateurMemoDebugger> InstanciateurMemoDebugger() override { return IPtr<IInstanciateurMemoDebugger>(this); }
+  IPtr<IHTMLMemoDebug> CreerMemoDebug(TComponent*) override { return IPtr<IHTMLMemoDebug>(Creer<TMemoSourceEssai>(Sources, Appliquer)); }
+  std::vector<std::string> Sources;
+  IHTMLMemoDebug::TProcAppliquer Appliquer;
+};
+
+class ControlesCellulesDebugHtml : public ::testing::Test
+{
+protected:
+  void SetUp() override { FDebug = std::exchange(GOptionsLibrairies.debug, true); }
+  void TearDown() override { GOptionsLibrairies.debug = FDebug; }
+  std::vector<TDrawControl*> BoutonsSource()
+  {
+    std::vector<TDrawControl*> L;
+    for (TDrawControl* c : M->DrawControls(0))
+      if (c->InheritsFrom(&THtmlDebugButton::ClasseStatique()))
+        L.push_back(c);
+    return L;
+  }
+  bool FDebug = false;
+  TGrilleMontee M{1, 4, 80, 24, 400, 200};
+  THtmlDocument Doc;
+};
+
+TEST_F(ControlesCellulesDebugHtml, UnBoutonParDocumentPeintOuvreSonSourceEtLeRemplace)
+{
+  Doc.SetHTMLString("<b>Dupont</b> et fils");
+  const std::vector<uint32_t> LArticles = M.Lier();
+  (void)M->AjouterColonne(Creer<TColonneHtmlEssai>(&Doc, LArticles[1]));
+  M->SetFixedCols(1);
+  M->PeindreImage();
+  ASSERT_EQ(M->DocumentsHtmlDessines(), std::vector<THtmlDocument*>{&Doc});
+  std::vector<TDrawControl*> LBoutons = BoutonsSource();
+  ASSERT_EQ(LBoutons.size(), 1u);
+  auto* LBouton = static_cast<THtmlDebugButton*>(LBoutons[0]);
+  EXPECT_EQ(LBouton->FDocument, &Doc);
+  EXPECT_EQ(LBouton->GetNom(), "DebugHtml");
+  EXPECT_EQ(LBouton->GetHint(), "Voir le source HTML de la cellule");
+  EXPECT_EQ(LBouton->GetInfoChar().FCodeChar, 0xF188u);
+  EXPECT_TRUE(LBouton->GetVisible());
+  const TRect LNoeud = Doc.FlatChildNodes().front()->ZoneRect();
+  EXPECT_EQ(LBouton->GetBoundsRect().BottomRight(), LNoeud.TopLeft()) << "son coin bas droit sur le premier noeud";
+  // The next paint makes it again: never two for one document.
+  M->PeindreImage();
+  ASSERT_EQ(BoutonsSource().size(), 1u);
+  LBouton = static_cast<THtmlDebugButton*>(BoutonsSource()[0]);
+
+  // Its click opens the source; what the developer applies goes into the document.
+  auto* LOutils = Creer<TOutilsSourceEssai>();
+  TInscriptionService<IInstanciateursServicesComposants> LInscription{IPtr<IInstanciateursServicesComposants>(LOutils)};
+  const TRect LBornes = LBouton->GetBoundsRect();
+  const TPoint c{(LBornes.Left + LBornes.Right) / 2, (LBornes.Top + LBornes.Bottom) / 2};
+  LBouton->MouseDown(TShiftState{ssLeft}, c.X, c.Y);
+  LBouton->Click();
+  ASSERT_EQ(LOutils->Sources, std::vector<std::string>{"<b>Dupont</b> et fils"});
+  ASSERT_TRUE(LOutils->Appliquer);
+  TObject LReserve;
+  Doc.SetReservedDoNotUse(&LReserve);
+  LOutils->Appliquer("<i>Durand</i>");
+  EXPECT_EQ(Doc.HTMLString(), "<i>Durand</i>");
+  EXPECT_EQ(Doc.ReservedDoNotUse(), nullptr);
+
+  // Without the developer mode, no button is added.
+  GOptionsLibrairies.debug = false;
+  M->RetirerDrawControlsDeClasse(&THtmlDebugButton::ClasseStatique());
+  M->PeindreImage();
+  EXPECT_TRUE(BoutonsSource().empty());
 }
 }  // namespace
