@@ -11,6 +11,8 @@
 #include "CommunProduits/Affichage/Saisies/VnDrawEdit.h"
 #include "CommunProduits/Affichage/Saisies/VnDrawZoneRects.h"
 #include "CommunProduits/Affichage/Saisies/VnListBox.h"
+#include "CommunProduits/Affichage/Fiches/FenetreMenuSurgissant.h"
+#include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "tests/Commun/InstanciateursServicesEssai.h"
@@ -183,6 +185,38 @@ TEST_F(ControlesCellules, UnBoutonDeParametresDeclareDeuxFoisResteUnSeulAvecLeSe
   EXPECT_TRUE(G.DrawControls(0).empty());
   EXPECT_EQ(LColonne->BtnTitleParametre(), nullptr);
   EXPECT_EQ(LColonne->BtnTitleAction(), nullptr);
+}
+
+std::vector<std::pair<TPopupMenu*, TPoint>> GMenusAffiches;
+void AfficherMenuEssai(TPopupMenu* AMenu, TPoint APoint) { GMenusAffiches.push_back({AMenu, APoint}); }
+
+TEST_F(ControlesCellules, UnBoutonDeTitreDeroulantMontreSonMenuSousLuiApresSonClic)
+{
+  TObjetPossede<TVnPopupMenu> LMenu = CreerPossede<TVnPopupMenu>();
+  TObjetPossede<TPopupMenu> LAutreMenu = CreerPossede<TPopupMenu>();
+  (void)LMenu->AjouterElement("Trier", TNotifyEvent{});
+  auto* LElement = Creer<TMenuItem>(LAutreMenu.get());
+  LElement->SetCaption("Autre");
+  LAutreMenu->Items()->Add(LElement);
+  TDrawControl* LVariable = nullptr;
+  TDrawButton* LBouton = G.DeclarerBoutonTitrePopup(LMenu.get(), "", SurClic(), LVariable);
+  EXPECT_EQ(LVariable, LBouton);
+  EXPECT_EQ(LBouton->GetMenu(), LMenu.get());
+  TDrawButton* LSimple = G.DeclarerBoutonCode("Simple", 0xF040, "", SurClic(), 0, 0, dckInnerCells);
+  LSimple->SetMenu(LAutreMenu.get());
+  GMenusAffiches.clear();
+  TPopupMenu::DefinirAfficheur(&AfficherMenuEssai);
+  for (TDrawButton* b : {LBouton, LSimple}) {
+    b->SetBounds(10, 20, 16, 16);
+    b->SetVisible(true);
+    b->MouseDown(TShiftState{ssLeft}, 12, 22);
+    b->Click();
+  }
+  InstallerAfficheurMenusSurgissants();
+  EXPECT_EQ(Clics, 2) << "le clic passe d'abord";
+  ASSERT_EQ(GMenusAffiches.size(), 1u) << "seul un menu de la boîte à outils est montré";
+  EXPECT_EQ(GMenusAffiches[0].first, LMenu.get());
+  EXPECT_EQ(GMenusAffiches[0].second.Y, LBouton->GetPositionEcran().Y + LBouton->GetHeight());
 }
 
 TEST_F(ControlesCellules, UnBoutonRadioDecocheCeuxDeSonGroupeDansToutesLesListes)
