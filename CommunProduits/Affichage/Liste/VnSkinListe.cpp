@@ -502,14 +502,27 @@ void TVarneListe::ReinitialiserCoordsDrag()
   FCoordsDrag[1] = TListCoord::Create(-1, -1);
 }
 
+void TVarneListe::OublierDrawControl(TDrawControl* AControle)
+{
+  // Neither the capture nor the hover may outlive the control they point at.
+  if (FControleCapture == AControle)
+    FControleCapture = nullptr;
+  if (FControleSurvole == AControle)
+    FControleSurvole = nullptr;
+  if (FBoutonDebugHtml == AControle)
+    FBoutonDebugHtml = nullptr;
+  std::erase_if(FGenresControles, [AControle](const auto& e) { return e.first == AControle; });
+}
+
 void TVarneListe::RetirerDrawControls()
 {
   for (std::vector<TDrawControl*>& LListe : FDrawControls) {
     std::vector<TDrawControl*> LControles;
     LControles.swap(LListe);
-    FControleCapture = nullptr;
-    for (TDrawControl* LControle : LControles)
+    for (TDrawControl* LControle : LControles) {
+      OublierDrawControl(LControle);
       TObject::Detruire(LControle);
+    }
   }
 }
 
@@ -521,8 +534,7 @@ int32_t TVarneListe::RetirerDrawControl(TDrawControl* AControle)
       continue;
     const int32_t LPosition = static_cast<int32_t>(it - LListe.begin());
     LListe.erase(it);
-    if (FControleCapture == AControle)
-      FControleCapture = nullptr;
+    OublierDrawControl(AControle);
     TObject::Detruire(AControle);
     return LPosition;
   }
@@ -536,8 +548,7 @@ void TVarneListe::RetirerDrawControlsDeClasse(const TClasse* AClasse)
       if (LListe[i]->InheritsFrom(AClasse)) {
         TDrawControl* LControle = LListe[i];
         LListe.erase(LListe.begin() + static_cast<std::ptrdiff_t>(i));
-        if (FControleCapture == LControle)
-          FControleCapture = nullptr;
+        OublierDrawControl(LControle);
         TObject::Detruire(LControle);
       }
 }

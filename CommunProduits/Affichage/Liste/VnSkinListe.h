@@ -52,6 +52,7 @@ class TDragControlVarne;
 class THtmlDocument;
 class TVarneListe;
 class TVnCustomSkinListe;
+class TVnPopupMenu;
 
 VN_RESOURCESTRING(VnSkinListe_RS_IndexGrilleHorsLimites, "Index de grille hors limites");
 // The platform grid's error for a width or height outside the grid.
@@ -95,6 +96,11 @@ public:
   // Frees the captured cells and takes the title buttons out of the grid's controls; the grid
   // runs it on every column before it frees them.
   void LibererRessources();
+  // The title buttons, made by the grid on the first call and brought up to date afterwards;
+  // nothing without a grid.
+  void DeclarerBtnTitreAction(const TypeInfoChar& AInfo, const std::string& AHint, const TNotifyEvent& AOnClick, const std::string& ATexte);
+  void DeclarerBtnTitreParametre(const std::string& AHint, const TNotifyEvent& AOnClick);
+  void DeclarerBtnTitrePopup(TVnPopupMenu* APopupMenu, const std::string& AHint, const TNotifyEvent& AOnClick);
 
 protected:
   friend class TVarneListe;
@@ -399,6 +405,65 @@ public:
   int32_t RetirerDrawControl(TDrawControl* AControle);
   // Frees every control of that class or of a class derived from it.
   void RetirerDrawControlsDeClasse(const TClasse* AClasse);
+
+  // ---- Cell controls: declarations, title buttons, placement and lookups
+  // Each declaration creates the control hidden, with the canvases and overlay flag of its kind,
+  // registers it in the list of that kind and returns it; the grid owns it. A button's width or
+  // height 0 takes the size class of its glyph.
+  TDrawButton* DeclarerBoutonImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint,
+                                   const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
+  TDrawButton* DeclarerBoutonGlyphes(const std::string& ANom, const TypeInfoChar& AGlyphe, const TypeInfoChar& AGlypheEnfonce,
+                                     const std::string& AHint, const TNotifyEvent& AOnClick, int AHauteur, int ALargeur,
+                                     TypeDrawCtrlKind AGenre);
+  TDrawButton* DeclarerBoutonCodes(const std::string& ANom, TypeCodeChar ACode, TypeCodeChar ACodeEnfonce, const std::string& AHint,
+                                   const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre);
+  TDrawButton* DeclarerBoutonCode(const std::string& ANom, TypeCodeChar ACode, const std::string& AHint, const TNotifyEvent& AOnClick,
+                                  int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre);
+  TDrawButton* DeclarerBoutonInfoChar(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint,
+                                      const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre);
+  TDrawButton* DeclarerBouton3Points(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
+                                     TypeDrawCtrlKind AGenre);
+  TDrawEdit* DeclarerEdit(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
+  TDrawZoneRects* DeclarerZones(const TEvenementClicZone& AOnZoneClick, TypeDrawCtrlKind AGenre);
+  TDrawGroupButtons* DeclarerBoutonsGroupes(const std::string& ANom, const TEvenementClicBouton& AOnClicBouton, TypeDrawCtrlKind AGenre);
+  // The combo boxes of the grid share one drop-down list, made by the first of them.
+  TDrawCombobox* DeclarerComboBox(const std::string& ANom, const std::string& AHint, const TEvenementChoixElement& AOnChoix,
+                                  TypeDrawCtrlKind AGenre);
+  TDrawImage* DeclarerImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint, TypeDrawCtrlKind AGenre);
+  // ACote 0: the middle size class.
+  TDrawImage* DeclarerImageGlyphe(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint, int ACote,
+                                  TypeDrawCtrlKind AGenre);
+  TTransparentZoneClick* DeclarerZoneClick(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
+                                           TypeDrawCtrlKind AGenre);
+  TDrawToggleSwitch* DeclarerInterrupteur(const std::string& ANom, const std::string& ALibelleAvant, const std::string& ALibelleApres,
+                                          const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
+  TDrawCheckbox* DeclarerCaseACocher(const std::string& ANom, const std::string& ACaption, const std::string& AHint,
+                                     const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
+  // Checking one radio button unchecks the others of its group in every list.
+  TDrawRadioButton* DeclarerBoutonRadio(const std::string& ANom, const std::string& ACaption, const std::string& AHint, int32_t AGroupe,
+                                        const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
+  // Title buttons: ABouton nil makes the button, else it is only brought up to date. An empty
+  // hint takes the default one.
+  TDrawButton* DeclarerBoutonTitreAction(const TypeInfoChar& AGlyphe, const std::string& AHint, const TNotifyEvent& AOnClick,
+                                         const std::string& ATexte, TDrawControl*& ABouton);
+  TDrawButton* DeclarerBoutonTitreParametre(const std::string& AHint, const TNotifyEvent& AOnClick, TDrawControl*& ABouton);
+  TDrawButton* DeclarerBoutonTitrePopup(TVnPopupMenu* AMenu, const std::string& AHint, const TNotifyEvent& AOnClick,
+                                        TDrawControl*& ABouton);
+  // The canvases, host and overlay flag a control of that kind is made with.
+  void ParametresHoteDrawControl(TypeDrawCtrlKind AGenre, TCanvas*& ACanvas, TCanvas*& ACanvasFenetre, TWinControl*& AHote,
+                                 bool& ASurimpression);
+  // The kind a control of a quadrant is seen as.
+  static TypeDrawCtrlKind GenreDrawControlDuCadran(TypeCadran ACadran, bool ASurimpression);
+  // Places the control in the cell (alignments: 0 left or top, 1 right or bottom, 2 centre),
+  // shows it and gives back its rectangle.
+  TRect PlacerDrawControl(TDrawControl* AControle, const TRect& ACellule, int32_t AAlignH, bool AMargeLarge, int32_t AAlignV);
+  TRect PlacerDrawControlSansMarge(TDrawControl* AControle, const TRect& ACellule, int32_t AAlignH, bool AMargeLarge, int32_t AAlignV,
+                                   bool ASansMarge);
+  // The first control of that class (or derived) with exactly that name, lists 0, 1, 2 in order.
+  TDrawControl* ChercherDrawControl(const TClasse* AClasse, const std::string& ANom) const;
+  TDrawButton* ChercherBouton(const std::string& ANom) const;
+  bool ListeDeroulanteOuverte() const;
+  TAbstractAutoCloseListBox* ListeDeroulanteControles() const { return FLinkerListes; }
 
   // Nothing while the update block is open; otherwise the grid and every windowed control
   // inside it, through their own children.
@@ -1515,5 +1580,16 @@ protected:
   void DessinerZonesPanneau(const TListKltDrawInfo& AAxes);
   // One cell of the matrix: its lines, its background, then its content.
   void DessinerMetaAvecTraits(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
+  // ---- Cell controls: the references that a removal clears, the radio groups, the developer
+  // source buttons of the HTML cells
+  void OublierDrawControl(TDrawControl* AControle);
+  template <class T>
+  T* CreerDrawControl(TypeDrawCtrlKind AGenre);
+  void SurChangementRadio(TObject* ASender);
+  void AjouterBoutonsDebugHtml();
+  void ClicBoutonDebugHtml(TObject* ASender);
+  TDrawControl* FBoutonDebugHtml = nullptr;  // weak: the last source button added
+  // The control is the shared drop-down of the combo boxes (its list or its window).
+  bool EstListeDeroulante(const TControl* AControle) const;
 };
 VN_RECORD(TVarneListe::TypeDrawHint, VN_CHAMP(FPicto), VN_CHAMP(FTexte), VN_CHAMP_SANS_TYPE(FRect));

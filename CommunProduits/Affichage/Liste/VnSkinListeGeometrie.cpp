@@ -744,6 +744,14 @@ void TVarneListe::ChangeScale(int M, int D)
 
 bool TVarneListe::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos)
 {
+  // An open drop-down of a cell combo box takes the wheel: one item per notch, the wheel left
+  // unhandled.
+  if (ListeDeroulanteOuverte()) {
+    const int32_t LIndex = FLinkerListes->GetItemIndex() + (ADelta < 0 ? 1 : -1);
+    if (LIndex >= 0)
+      FLinkerListes->SetItemIndex(LIndex);
+    return false;
+  }
   if (const bool LTraite = TCustomControl::DoMouseWheel(AShift, ADelta, APos); LTraite || FEditionEnCours)
     return LTraite;
   const bool LBas = ADelta < 0;

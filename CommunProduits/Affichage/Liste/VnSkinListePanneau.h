@@ -125,9 +125,9 @@ struct TypeNomsColonnesChoix
   std::vector<std::string> Cumulables;
 };
 
-class TVnCustomSkinListe : public TVnCustomSkinPanel, public IPanneauGrille, public ISelectionManagerListe
+class TVnCustomSkinListe : public TVnCustomSkinPanel, public IPanneauGrille, public ISelectionManagerListe, public IDrawControlManager
 {
-  VN_CLASSE(TVnCustomSkinListe, TVnCustomSkinPanel, ISelectionManagerListe)
+  VN_CLASSE(TVnCustomSkinListe, TVnCustomSkinPanel, ISelectionManagerListe, IDrawControlManager)
 public:
   // A fixed row drawn at the bottom of the grid, under the scrolling rows.
   class TypeFixedBottomRow : public TObject
@@ -747,6 +747,96 @@ public:
   // ISelectionManagerListe: the grid's
   void AjouterSelectionLignes(const TTableauCardinaux& ALignes) override { FListe->AjouterSelectionLignes(ALignes); }
   TTableauCardinaux SelectionLignesEnTableau() override { return FListe->SelectionLignesEnTableau(); }
+
+  // IDrawControlManager: the grid's cell controls, for the screens
+  TDrawButton* DeclarerBoutonImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint,
+                                   const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerBoutonImage(ANom, ANomImage, AHint, AOnClick, AGenre);
+  }
+  TDrawGroupButtons* DeclarerBoutonsGroupes(const std::string& ANom, const TEvenementClicBouton& AOnClicBouton,
+                                            TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerBoutonsGroupes(ANom, AOnClicBouton, AGenre);
+  }
+  TDrawZoneRects* DeclarerZones(const TEvenementClicZone& AOnZoneClick, TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerZones(AOnZoneClick, AGenre);
+  }
+  TDrawCombobox* DeclarerComboBox(const std::string& ANom, const std::string& AHint, const TEvenementChoixElement& AOnChoix,
+                                  TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerComboBox(ANom, AHint, AOnChoix, AGenre);
+  }
+  TDrawButton* DeclarerBouton3Points(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
+                                     TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerBouton3Points(ANom, AHint, AOnClick, AGenre);
+  }
+  TDrawButton* DeclarerBoutonCode(const std::string& ANom, TypeCodeChar ACode, const std::string& AHint, const TNotifyEvent& AOnClick,
+                                  int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerBoutonCode(ANom, ACode, AHint, AOnClick, AHauteur, ALargeur, AGenre);
+  }
+  TDrawButton* DeclarerBoutonCodes(const std::string& ANom, TypeCodeChar ACode, TypeCodeChar ACodeEnfonce, const std::string& AHint,
+                                   const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerBoutonCodes(ANom, ACode, ACodeEnfonce, AHint, AOnClick, AHauteur, ALargeur, AGenre);
+  }
+  TDrawButton* DeclarerBoutonGlyphes(const std::string& ANom, const TypeInfoChar& AGlyphe, const TypeInfoChar& AGlypheEnfonce,
+                                     const std::string& AHint, const TNotifyEvent& AOnClick, int AHauteur, int ALargeur,
+                                     TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerBoutonGlyphes(ANom, AGlyphe, AGlypheEnfonce, AHint, AOnClick, AHauteur, ALargeur, AGenre);
+  }
+  TDrawButton* DeclarerBoutonInfoChar(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint,
+                                      const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerBoutonInfoChar(ANom, AGlyphe, AHint, AOnClick, AHauteur, ALargeur, AGenre);
+  }
+  TDrawCheckbox* DeclarerCaseACocher(const std::string& ANom, const std::string& ACaption, const std::string& AHint,
+                                     const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerCaseACocher(ANom, ACaption, AHint, AOnClick, AGenre);
+  }
+  TDrawRadioButton* DeclarerBoutonRadio(const std::string& ANom, const std::string& ACaption, const std::string& AHint, int32_t AGroupe,
+                                        const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerBoutonRadio(ANom, ACaption, AHint, AGroupe, AOnClick, AGenre);
+  }
+  TDrawToggleSwitch* DeclarerInterrupteur(const std::string& ANom, const std::string& ALibelleAvant, const std::string& ALibelleApres,
+                                          const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerInterrupteur(ANom, ALibelleAvant, ALibelleApres, AHint, AOnClick, AGenre);
+  }
+  TDrawImage* DeclarerImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint,
+                            TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerImage(ANom, ANomImage, AHint, AGenre);
+  }
+  TDrawImage* DeclarerImageGlyphe(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint, int ACote,
+                                  TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerImageGlyphe(ANom, AGlyphe, AHint, ACote, AGenre);
+  }
+  TTransparentZoneClick* DeclarerZoneClick(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
+                                           TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerZoneClick(ANom, AHint, AOnClick, AGenre);
+  }
+  TDrawEdit* DeclarerEdit(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
+  {
+    return FListe->DeclarerEdit(ANom, AHint, AOnClick, AGenre);
+  }
+  void RetirerDrawControls() override { FListe->RetirerDrawControls(); }
+  int32_t RetirerDrawControl(TDrawControl* AControle) override { return FListe->RetirerDrawControl(AControle); }
+  void RetirerDrawControlsDeClasse(const TClasse* AClasse) override { FListe->RetirerDrawControlsDeClasse(AClasse); }
+  TDrawControl* ChercherDrawControl(const TClasse* AClasse, const std::string& ANom) const
+  {
+    return FListe->ChercherDrawControl(AClasse, ANom);
+  }
+  TDrawButton* ChercherBouton(const std::string& ANom) const { return FListe->ChercherBouton(ANom); }
+  bool ListeDeroulanteOuverte() const { return FListe->ListeDeroulanteOuverte(); }
 
   // ---- Events (Sender the panel unless said; OnResize, OnMouseDown, OnMouseUp, OnMouseMove,
   // OnMouseEnter and OnMouseLeave are the control's own)

@@ -17,6 +17,8 @@
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/Dessin/VnGDIPlus.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListeControlesCellules.h"
+#include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Fondation/OutilsAdresseMail.h"
 
 VN_RESOURCESTRING(VnSkinListe_RS_ErrorLong, "Erreur");
@@ -86,11 +88,19 @@ void TVarneListe::PeindreImage()
   FCouleurSelectionCourante = CouleurCadreSelection();
   DefinirMotsRecherche(FPanneauGrille ? FPanneauGrille->TexteRechercheLignes() : std::string());
   for (size_t l = 0; l < FDrawControls.size(); ++l)
-    for (auto it = FDrawControls[l].rbegin(); it != FDrawControls[l].rend(); ++it)
-      if (*it) {
-        (*it)->SetDecalageHote(ClientToScreen(TPoint{0, 0}));
-        (*it)->SetVisible(false);
-      }
+    for (size_t i = FDrawControls[l].size(); i-- > 0;) {
+      TDrawControl* LControle = FDrawControls[l][i];
+      if (!LControle)
+        continue;
+      LControle->SetDecalageHote(ClientToScreen(TPoint{0, 0}));
+      const TypeDrawCtrlKind LGenre = GenreDrawControl(LControle);
+      if (LGenre == dckInnerCellsOverlay || LGenre == dckFixedCellsOverlay)
+        continue;
+      LControle->SetVisible(false);
+      // The source buttons of the HTML cells are made again for the documents of this paint.
+      if (GOptionsLibrairies.debug && LControle->InheritsFrom(&THtmlDebugButton::ClasseStatique()))
+        (void)RetirerDrawControl(LControle);
+    }
   ViderCacheHtml();
   FHintsDessin.clear();
   FStructPaint.FRectClickCreation = TRect{};
@@ -140,6 +150,7 @@ void TVarneListe::PeindreImage()
         DessinerLigneCreation(LRect);
     }
     LCanvas.Brush().SetStyle(bsClear);
+    AjouterBoutonsDebugHtml();
 
     const bool LSeuleCreation = FFixedRows == 1 && FKltOptions.Contient(AvecCreation);
     if (FFixedRows > 0 && !LSeuleCreation) {

@@ -11,6 +11,7 @@
 #include "CommunProduits/Affichage/HTML/VnHTMLUtils.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Affichage/Saisies/VnListBox.h"
 #include "CommunProduits/Xi/XiIndex.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Vcl/Forms.h"
@@ -405,6 +406,16 @@ std::string TVarneListe::InfoCelluleDeveloppeur(const std::string& AHintBase, in
 
 // ---- Child controls -------------------------------------------------------------------------------
 
+bool TVarneListe::EstListeDeroulante(const TControl* AControle) const
+{
+  // The shared drop-down is a list box in a pop-up window of its own: either may be the one told.
+  const auto* LLiaison = dynamic_cast<const TAutoCloseListBoxAbstractLinker*>(FLinkerListes);
+  if (!LLiaison || !AControle)
+    return false;
+  const TAutoCloseListBox* LListe = LLiaison->ListBox();
+  return AControle == LListe || (LListe && AControle == LListe->Fenetre());
+}
+
 void TVarneListe::WndProc(TMessage& AMessage)
 {
   TCustomControl::WndProc(AMessage);
@@ -413,6 +424,6 @@ void TVarneListe::WndProc(TMessage& AMessage)
   const auto* LControle = reinterpret_cast<const TControl*>(AMessage.WParam);
   if (AMessage.LParam == 0)
     FAvecControlesEnfants = !(ControlCount() == 1 && Controls(0) == LControle);
-  else if (FLinkerListes && static_cast<const TObject*>(LControle) != static_cast<const TObject*>(FLinkerListes))
+  else if (FLinkerListes && !EstListeDeroulante(LControle))
     FAvecControlesEnfants = true;
 }
