@@ -1226,7 +1226,8 @@ std::unique_ptr<TDbgCommandList> TVnCustomSkinListe::CommandesDebug()
     return LListe;
   if (!LListe)
     LListe = std::make_unique<TDbgCommandList>();
-  for (TDbgCommand& LCommande : *FListe->CommandesDebug())
+  const std::unique_ptr<TDbgCommandList> LGrille = FListe->CommandesDebug();
+  for (TDbgCommand& LCommande : *LGrille)
     if (LCommande.Execute)
       LListe->AjouterCommande(LCommande.Name, LCommande.Execute, LCommande.Tag, LCommande.Data);
     else

@@ -11,6 +11,7 @@
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLUtils.h"
+#include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
 
 namespace
@@ -212,6 +213,27 @@ TEST_F(EspionPeintureGrille, LesCommandesSuiventLaListe)
   std::vector<std::string> LAvecRapport = LBase;
   LAvecRapport.push_back("Exporter le rapport éradication SurAccederHint");
   EXPECT_EQ(LNoms(*G()->CommandesDebug()), LAvecRapport);
+}
+
+// The panel offers the grid's aids to the developer inspector only under the developer options.
+TEST_F(EspionPeintureGrille, LePanneauNOffreLesAidesQueSousLesOptionsDeveloppeur)
+{
+  auto LAvecEspion = [](const TDbgCommandList* AListe) {
+    if (AListe)
+      for (const TDbgCommand& c : *AListe)
+        if (c.Name == "Activer espion structure peintures")
+          return true;
+    return false;
+  };
+  const bool LAncien = GOptionsLibrairies.EspionStructureVarne;
+  for (const bool LOption : {false, true}) {
+    SCOPED_TRACE(LOption);
+    GOptionsLibrairies.EspionStructureVarne = LOption;
+    EXPECT_EQ(LAvecEspion(L->GetCommandesDebug().get()), LOption);
+    std::unique_ptr<TypeDicoDebug> LDico = L->GetInfosDebug(TypesDebugGenerique{dgInfosColonnes});
+    EXPECT_EQ(LDico && LDico->ContainsKey(dgInfosColonnes), LOption);
+  }
+  GOptionsLibrairies.EspionStructureVarne = LAncien;
 }
 
 // ---- The SurAccederHint report ----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
 #include "CommunProduits/Affichage/Graphiques/I_GenerationStatistiquesListe.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
 
 namespace
@@ -119,6 +120,13 @@ TEST_F(VisuTableAffListe, UnSecondClicRameneLaFicheAuPremierPlan)
   EXPECT_EQ(L->FicheVisuTableAff(), nullptr);
   L->OuvrirVisuTableAff();
   EXPECT_EQ(Fabrique->Creations, 2);
+}
+
+TEST_F(VisuTableAffListe, LeBoutonDeveloppeurOuvreLaFiche)
+{
+  L->GetBoutonInterne(bVisuTableAff)->Click();
+  EXPECT_EQ(Fabrique->Creations, 1);
+  EXPECT_NE(L->FicheVisuTableAff(), nullptr);
 }
 
 TEST_F(VisuTableAffListe, SansServicesRienNeSOuvre)
