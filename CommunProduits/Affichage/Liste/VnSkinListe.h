@@ -1230,8 +1230,8 @@ public:
   // ---- Developer aids: the commands the developer inspector offers, the paint spy, the report
   // on the screen's SurAccederHint handler and the descriptions of the columns and groups.
   // One switch for every grid, off at start; the commands set it.
-  static bool EspionPeintureActif();
-  static void ActiverEspionPeinture(bool AActif);
+  static bool EspionPeintureActif() { return FEspionPeintureActif; }
+  static void ActiverEspionPeinture(bool AActif) { FEspionPeintureActif = AActif; }
   // The routines a cell's drawing entered, outermost only: each paint routine of the grid opens
   // a bracket with VN_ESPION_PEINTURE on entry, closed on every way out.
   class TEspionPeinture
@@ -1245,8 +1245,19 @@ public:
   private:
     TVarneListe& FGrille;
   };
-  void DebutEspionPeinture(const char* ANom);
-  void FinEspionPeinture();
+  // Inline: every paint routine runs them, and the switch is nearly always off.
+  void DebutEspionPeinture(const char* ANom)
+  {
+    // Only the outermost routine names the way the cell was painted.
+    if (FEspionPeintureActif && FProfondeurEspion == 0)
+      FProcsPeinture.emplace_back(ANom);
+    ++FProfondeurEspion;
+  }
+  void FinEspionPeinture()
+  {
+    if (FProfondeurEspion > 0)
+      --FProfondeurEspion;
+  }
   const std::vector<std::string>& ProcsPeinture() const { return FProcsPeinture; }
   // The cell whose drawing entered the most routines since the spy counted afresh, and that count.
   TListCoord PireCellule() const { return FPireCellule; }
@@ -1281,6 +1292,7 @@ private:
   void AjouterEspionBulle(THintInfo& AInfo);
   std::string TableColonnesDebug(bool AVisibles, int32_t& ARang);
   std::string TableGroupesDebug();
+  static inline bool FEspionPeintureActif = false;
   std::vector<std::string> FProcsPeinture;
   int32_t FProfondeurEspion = 0;
   TListCoord FPireCellule{-1, -1};

@@ -25,8 +25,6 @@
 
 namespace
 {
-bool GEspionPeinture = false;
-
 // "#rrggbb" of a colour written $BBGGRR.
 std::string CouleurHtmlDebug(TColor ACouleur)
 {
@@ -62,24 +60,6 @@ std::string CelluleBoutonDebug(const TDrawControl* ABouton)
 }  // namespace
 
 // ---- The paint spy --------------------------------------------------------------------------------
-
-bool TVarneListe::EspionPeintureActif() { return GEspionPeinture; }
-
-void TVarneListe::ActiverEspionPeinture(bool AActif) { GEspionPeinture = AActif; }
-
-void TVarneListe::DebutEspionPeinture(const char* ANom)
-{
-  // Only the outermost routine names the way the cell was painted.
-  if (GEspionPeinture && FProfondeurEspion == 0)
-    FProcsPeinture.emplace_back(ANom);
-  ++FProfondeurEspion;
-}
-
-void TVarneListe::FinEspionPeinture()
-{
-  if (FProfondeurEspion > 0)
-    --FProfondeurEspion;
-}
 
 void TVarneListe::TerminerEspionCellule(const TMetaInfosCell& AMeta)
 {
