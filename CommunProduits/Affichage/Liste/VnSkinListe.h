@@ -43,6 +43,7 @@
 #include "CommunProduits/Affichage/Saisies/VnDrawControl.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
 #include "CommunProduits/Fondation/Generics.HashMap.h"
+#include "CommunProduits/Journal/InfosDebug.h"
 #include "Plateforme/Dessin/Bitmap.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 #include "Plateforme/Vcl/Controls.h"
@@ -1298,6 +1299,77 @@ public:
   // The names of the shown columns in display order.
   std::vector<std::string> NomsColonnes() const;
 
+  // ---- Developer aids: the commands the developer inspector offers, the paint spy, the report
+  // on the screen's SurAccederHint handler and the descriptions of the columns and groups.
+  // One switch for every grid, off at start; the commands set it.
+  static bool EspionPeintureActif() { return FEspionPeintureActif; }
+  static void ActiverEspionPeinture(bool AActif) { FEspionPeintureActif = AActif; }
+  // The routines a cell's drawing entered, outermost only: each paint routine of the grid opens
+  // a bracket with VN_ESPION_PEINTURE on entry, closed on every way out.
+  class TEspionPeinture
+  {
+  public:
+    TEspionPeinture(TVarneListe& AGrille, const char* ANom) : FGrille(AGrille) { FGrille.DebutEspionPeinture(ANom); }
+    ~TEspionPeinture() { FGrille.FinEspionPeinture(); }
+    TEspionPeinture(const TEspionPeinture&) = delete;
+    TEspionPeinture& operator=(const TEspionPeinture&) = delete;
+
+  private:
+    TVarneListe& FGrille;
+  };
+  // Inline: every paint routine runs them, and the switch is nearly always off.
+  void DebutEspionPeinture(const char* ANom)
+  {
+    // Only the outermost routine names the way the cell was painted.
+    if (FEspionPeintureActif && FProfondeurEspion == 0)
+      FProcsPeinture.emplace_back(ANom);
+    ++FProfondeurEspion;
+  }
+  void FinEspionPeinture()
+  {
+    if (FProfondeurEspion > 0)
+      --FProfondeurEspion;
+  }
+  const std::vector<std::string>& ProcsPeinture() const { return FProcsPeinture; }
+  // The cell whose drawing entered the most routines since the spy counted afresh, and that count.
+  TListCoord PireCellule() const { return FPireCellule; }
+  int32_t NombrePireCellule() const { return FNombrePireCellule; }
+  // The routines the drawing of that cell enters, drawn into a capture (nothing on screen).
+  std::vector<std::string> CollecterProcPeinture(const TListCoord& ACellule);
+  std::unique_ptr<TDbgCommandList> CommandesDebug();
+  // Every cell drawn once with the spy on, then the worst one shown and selected alone.
+  void ClampInViewPireCellule();
+  // Whether SurAccederHint says more than the grid would by itself, column by column (HTML).
+  std::string RapportSurAccederHint();
+  // The report into a new file of the temporary folder, opened for the developer; the file's
+  // path, empty when it could not be written.
+  std::string ExporterRapportSurAccederHint();
+  std::unique_ptr<TypeDicoDebug> InfosDebug(TypesDebugGenerique AGenres);
+  // A column stops being scanned by the report after that many answers of one kind.
+  static constexpr int32_t LimiteRapportAccederHint = 200;
+
+protected:
+  // The report is a file the program has just written: the desktop opens it.
+  virtual void OuvrirRapportDeveloppeur(const std::string& AChemin);
+
+private:
+  void CommandeEspion(TDbgCommand& ACommande);
+  void CommandeClampInView(TDbgCommand& ACommande);
+  void CommandeExporterRapport(TDbgCommand& ACommande);
+  // The cell's hint as the grid gives it without the screen's handler; empty on error.
+  std::string HintAutomatiqueCellule(int32_t ACol, int32_t ARow);
+  // The spy's overlay over the drawn cell (with a device), and the worst cell kept.
+  void TerminerEspionCellule(const TMetaInfosCell& AMeta);
+  // The hint with the routines of the cell under the pointer and the developer's description.
+  void AjouterEspionBulle(THintInfo& AInfo);
+  std::string TableColonnesDebug(bool AVisibles, int32_t& ARang);
+  std::string TableGroupesDebug();
+  static inline bool FEspionPeintureActif = false;
+  std::vector<std::string> FProcsPeinture;
+  int32_t FProfondeurEspion = 0;
+  TListCoord FPireCellule{-1, -1};
+  int32_t FNombrePireCellule = 0;
+
 private:
   // A cell of the whole grid prepared as the paint prepares it, for the running capture;
   // AContenuCumul receives a grouping cell's own content.
@@ -1593,3 +1665,6 @@ protected:
   bool EstListeDeroulante(const TControl* AControle) const;
 };
 VN_RECORD(TVarneListe::TypeDrawHint, VN_CHAMP(FPicto), VN_CHAMP(FTexte), VN_CHAMP_SANS_TYPE(FRect));
+
+// Opens the paint spy's bracket of the routine for the rest of the enclosing block.
+#define VN_ESPION_PEINTURE(ANom) const TVarneListe::TEspionPeinture LEspionPeinture_(*this, ANom)

@@ -566,6 +566,8 @@ void TVnAscenseurVListe::ClicBoutonInterne(TObject* ASender)
       LListe->ChoisirColonnesBoutonCle();
   } else if (ASender == FBoutonsInternes[bRecherche])
     LListe->OuvrirRecherche();
+  else if (ASender == FBoutonsInternes[bVisuTableAff])
+    LListe->OuvrirVisuTableAff();
   else if (ASender == FBoutonsInternes[bCrayon])
     LSignaler(LListe->OnBoutonCrayonClick);
   else if (ASender == FBoutonsInternes[bPlus])

@@ -88,6 +88,8 @@ void TVarneListe::DemanderBulle(THintInfo& AInfo)
     if (FEtatSouris < RedimLigne || FEtatSouris > SourisDeplacementColonne)
       HintCelluleListe(AInfo);
   }
+  if (EspionPeintureActif())
+    AjouterEspionBulle(AInfo);
   AInfo.ReshowTimeout = AInfo.HintStr.empty() ? 0 : DelaiReaffichageBulle;
 }
 
@@ -218,4 +220,20 @@ bool TVarneListe::HintCellule(const TListCoord& ACellule, const TPoint& APoint, 
       AHint = HTMLEnHTMLHint(LHtml, ColorsArrayVide(), LStyle, p);
   }
   return LForce;
+}
+
+void TVarneListe::AjouterEspionBulle(THintInfo& AInfo)
+{
+  const TPoint P = AInfo.CursorPos;
+  const std::vector<std::string> LProcs = CollecterProcPeinture(MouseCoord(P.X, P.Y));
+  if (!LProcs.empty()) {
+    int LLargeur = 0;
+    std::string LHtml = EstTexteHTML(AInfo.HintStr) ? ExtraireTexteHTML(AInfo.HintStr, LLargeur, 0) + "<br/>"
+                                                    : "<p>" + EncoderTexteHTML(AInfo.HintStr) + "</p>";
+    LHtml += "<b><u>Liste des proc peinture</b></u><ol>";
+    for (const std::string& LProc : LProcs)
+      LHtml += "<li>" + LProc + "</li>";
+    AInfo.HintStr = FormaterTexteHTML(LHtml + "</ol>", 0);
+  }
+  AInfo.HintStr = InfoCelluleDeveloppeur(AInfo.HintStr, P.X, P.Y);
 }

@@ -34,6 +34,7 @@ void TVarneListe::DefinirHTML(const std::string& AHTML)
 
 TRect TVarneListe::DrawStdHTML(const TRect& ARect, const std::string& AHTML, TListKltDrawState AEtat, bool ATransparent)
 {
+  VN_ESPION_PEINTURE("DrawStdHTML");
   if (AHTML.empty()) {
     FillStdCell(ARect, AEtat);
     return ARect;
@@ -45,6 +46,7 @@ TRect TVarneListe::DrawStdHTML(const TRect& ARect, const std::string& AHTML, TLi
 TRect TVarneListe::DrawStdHTMLCache(const TRect& ARect, THtmlDocument* ADocument, TListKltDrawState AEtat, THtmlContent* ANoeud,
                                     bool ATransparent)
 {
+  VN_ESPION_PEINTURE("DrawStdHTMLCache");
   if (!ADocument || ADocument->HTMLString().empty()) {
     FillStdCell(ARect, AEtat);
     return ARect;

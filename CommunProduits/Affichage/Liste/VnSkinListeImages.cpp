@@ -169,6 +169,7 @@ TVarneListe::TRectsImageTexte TVarneListe::DrawPicCell(const TRect& ARect, const
                                                        TAlignment AAlignTexte, TFontStyles AStyle, TColor ACouleurPolice,
                                                        TBrushStyle ABrosse)
 {
+  VN_ESPION_PEINTURE("DrawPicCell");
   return DessinerImageEtTexte(ARect, APng, nullptr, nullptr, AAlignImage, AAlignVImage, AEtat, ATexte, AAlignTexte, AStyle, ACouleurPolice,
                               ABrosse, true);
 }
@@ -178,6 +179,7 @@ TVarneListe::TRectsImageTexte TVarneListe::DrawGlyvoFontCell(const TRect& ARect,
                                                              const std::string& ATexte, TAlignment AAlignTexte, TFontStyles AStyle,
                                                              TColor ACouleurPolice, TBrushStyle ABrosse)
 {
+  VN_ESPION_PEINTURE("DrawGlyvoFontCell");
   return DessinerImageEtTexte(ARect, nullptr, &AGlyphe, nullptr, AAlignImage, AAlignVImage, AEtat, ATexte, AAlignTexte, AStyle,
                               ACouleurPolice, ABrosse, true);
 }
@@ -187,6 +189,7 @@ TVarneListe::TRectsImageTexte TVarneListe::DrawShapeCell(const TRect& ARect, con
                                                          TAlignment AAlignTexte, TFontStyles AStyle, TColor ACouleurPolice,
                                                          TBrushStyle ABrosse)
 {
+  VN_ESPION_PEINTURE("DrawShapeCell");
   return DessinerImageEtTexte(ARect, nullptr, nullptr, &AForme, AAlignImage, AAlignVImage, AEtat, ATexte, AAlignTexte, AStyle,
                               ACouleurPolice, ABrosse, true);
 }
@@ -196,6 +199,7 @@ TVarneListe::TRectsImageTexte TVarneListe::DrawPicShadeCell(const TRect& ARect, 
                                                             const std::string& ATexte, TAlignment AAlignTexte, TFontStyles AStyle,
                                                             int32_t AMarge)
 {
+  VN_ESPION_PEINTURE("DrawPicShadeCell");
   TRectsImageTexte LRes;
   if (!APng || APng->Empty()) {
     LRes.RectTexte = DrawShadeCell(ARect, ATexte, AEtat, AAlignTexte, AStyle, AMarge);
@@ -210,6 +214,7 @@ TVarneListe::TRectsImageTexte TVarneListe::DrawPicCumul(const TRect& ARect, cons
                                                         TVerticalAlignment AAlignVImage, TListKltDrawState AEtat, const std::string& ATexte,
                                                         int32_t ANiveau, int32_t ANombreNiveaux, TAlignment AAlignTexte)
 {
+  VN_ESPION_PEINTURE("DrawPicCumul");
   DrawStdCumul(ARect, "", AEtat, ANiveau, ANombreNiveaux, taLeftJustify, {fsBold}, 0);
   return DessinerImageEtTexte(ARect, APng, nullptr, nullptr, AAlignImage, AAlignVImage, AEtat, ATexte, AAlignTexte, {fsBold}, clBlack,
                               bsClear, true);
@@ -220,6 +225,7 @@ TVarneListe::TRectsImageTexte TVarneListe::DrawPicEditableCumul(const TRect& ARe
                                                                 const std::string& ATexte, int32_t ANiveau, int32_t ANombreNiveaux,
                                                                 TAlignment AAlignTexte, TFontStyles AStyle)
 {
+  VN_ESPION_PEINTURE("DrawPicEditableCumul");
   DrawEditableCumul(ARect, "", AEtat, AAlignTexte, ANiveau, ANombreNiveaux, AStyle);
   return DessinerImageEtTexte(ARect, APng, nullptr, nullptr, AAlignImage, AAlignVImage, AEtat, ATexte, AAlignTexte, AStyle, clBlack,
                               bsClear, true);
@@ -250,6 +256,7 @@ TypeInfoChar TVarneListe::GlypheAdapteAuFond(const TypeInfoChar& AGlyphe, TColor
 TRect TVarneListe::DrawGlyvoFontType(const TRect& ARect, const TypeInfoChar& AGlyphe, TListKltDrawState AEtat, TAlignment AAlign,
                                      TVerticalAlignment AAlignV, TColor ACouleurFond)
 {
+  VN_ESPION_PEINTURE("DrawGlyvoFontType");
   if (CanvasSansHandle())
     return Rect(ARect.Left, ARect.Top, ARect.Left, ARect.Bottom);
   TypeInfoChar LGlyphe = AGlyphe;
@@ -282,6 +289,7 @@ TRect TVarneListe::DrawGlyvoFontType(const TRect& ARect, const TypeInfoChar& AGl
 TRect TVarneListe::DrawShapeGlyvoFont(const TRect& ARect, const TypeInfoChar& AGlyphe, const TShapeInfos& AForme, TListKltDrawState AEtat,
                                       TAlignment AAlign, TVerticalAlignment AAlignV)
 {
+  VN_ESPION_PEINTURE("DrawShapeGlyvoFont");
   if (CanvasSansHandle())
     return Rect(ARect.Left, ARect.Top, ARect.Left, ARect.Bottom);
   const int32_t un = ValeurAuDPIZoomee(1);
@@ -302,6 +310,7 @@ TRect TVarneListe::DrawShapeGlyvoFont(const TRect& ARect, const TypeInfoChar& AG
 TRect TVarneListe::DrawShapeText(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TypeCharShape AForme,
                                  const TCtrlColors& ACouleurs, TypePerimetre APerimetre, TAlignment AAlign, TVerticalAlignment AAlignV)
 {
+  VN_ESPION_PEINTURE("DrawShapeText");
   if (CanvasSansHandle())
     return Rect(ARect.Left, ARect.Top, ARect.Left, ARect.Bottom);
   TCanvas& LCanvas = GetCanvas();
@@ -341,11 +350,16 @@ std::string TVarneListe::ImageCocheSelec(TypeCocheSelec ACoche, bool APetite)
 
 TRect TVarneListe::DrawStdCoche(const TRect& ARect, TypeCocheSelec ACoche, bool APetite)
 {
+  VN_ESPION_PEINTURE("DrawStdCoche");
   const int32_t LHauteur = FDefaultRowHeight > 0 ? FDefaultRowHeight : ARect.Height();
   return DessinerCoche(ARect, Rect(ARect.Left, ARect.Top, ARect.Right, std::min(ARect.Bottom, ARect.Top + LHauteur)), ACoche, APetite);
 }
 
-TRect TVarneListe::DrawStdCocheTitle(const TRect& ARect, TypeCocheSelec ACoche) { return DessinerCoche(ARect, ARect, ACoche, false); }
+TRect TVarneListe::DrawStdCocheTitle(const TRect& ARect, TypeCocheSelec ACoche)
+{
+  VN_ESPION_PEINTURE("DrawStdCocheTitle");
+  return DessinerCoche(ARect, ARect, ACoche, false);
+}
 
 TRect TVarneListe::DessinerCoche(const TRect& ARect, const TRect& ABoite, TypeCocheSelec ACoche, bool APetite)
 {
@@ -367,6 +381,7 @@ TRect TVarneListe::DrawTitleExt(const TRect& ARect, const std::string& ATitre, T
                                 TVerticalAlignment AAlignV, bool ACouleursPropres, TColor ACouleurPolice, TColor ACouleurFond,
                                 TFontStyles AStyle)
 {
+  VN_ESPION_PEINTURE("DrawTitleExt");
   AppliquerPoliceTitreZoom();
   TCanvas& LCanvas = GetCanvas();
   if (CanvasSansHandle()) {
@@ -413,6 +428,7 @@ TRect TVarneListe::DrawTitleExt(const TRect& ARect, const std::string& ATitre, T
 TRect TVarneListe::DrawTitle(const TRect& ARect, const std::string& ATitreLong, const std::string& ATitreCourt, bool ACouleursPropres,
                              TColor ACouleurCadre, TColor ACouleurPolice, TColor ACouleurFond, TFontStyles AStyle)
 {
+  VN_ESPION_PEINTURE("DrawTitle");
   std::string LTitre = ATitreLong;
   if (!ATitreCourt.empty()) {
     AppliquerPoliceTitreZoom();
@@ -546,12 +562,14 @@ TVarneListe::TRectsImageTexte TVarneListe::DessinerTitreImage(const TRect& ARect
 TVarneListe::TRectsImageTexte TVarneListe::DrawPicTitle(const TRect& ARect, const TVnPngImage* APng, TPicTextPosition APosition,
                                                         const std::string& ATitreLong, const std::string& ATitreCourt)
 {
+  VN_ESPION_PEINTURE("DrawPicTitle");
   return DessinerTitreImage(ARect, APng, nullptr, nullptr, APosition, ATitreLong, ATitreCourt);
 }
 
 TVarneListe::TRectsImageTexte TVarneListe::DrawGlyvoFontTitle(const TRect& ARect, const TypeInfoChar& AGlyphe, TPicTextPosition APosition,
                                                               const std::string& ATitreLong, const std::string& ATitreCourt)
 {
+  VN_ESPION_PEINTURE("DrawGlyvoFontTitle");
   TypeInfoChar LGlyphe = AGlyphe;
   if (!SuperpositionColoree(LGlyphe.InfoSuperposition))
     LGlyphe.InfoSuperposition.SuperposClr = fcBaseColor;
@@ -563,6 +581,7 @@ TVarneListe::TRectsImageTexte TVarneListe::DrawGlyvoFontTitle(const TRect& ARect
 TVarneListe::TRectsImageTexte TVarneListe::DrawShapeTitle(const TRect& ARect, const TShapeInfos& AForme, TPicTextPosition APosition,
                                                           const std::string& ATitreLong, const std::string& ATitreCourt)
 {
+  VN_ESPION_PEINTURE("DrawShapeTitle");
   TShapeInfos LForme = AForme;
   if (LForme.Colors.FFontColor == clNone)
     LForme.Colors.FFontColor = CouleurTexteTitre();

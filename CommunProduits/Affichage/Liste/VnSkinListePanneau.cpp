@@ -10,6 +10,7 @@
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/Fiches/MenuContextuel.h"
+#include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 #include "CommunProduits/Fondation/Chaine.h"
@@ -143,7 +144,7 @@ TVnCustomSkinListe::~TVnCustomSkinListe()
 {
   FEnDestruction = true;
   FFicheStatistiques = nullptr;
-  FFicheVisuTableAff = nullptr;
+  FermerVisuTableAff();
   FSourceStatistiques = nullptr;
   LiberationEnfants();
 }
@@ -153,7 +154,7 @@ void TVnCustomSkinListe::BeforeDestruction()
   // The owned components go in the inherited step: the grid and what stands on it go first.
   FEnDestruction = true;
   FermerStatistiques();
-  FFicheVisuTableAff = nullptr;
+  FermerVisuTableAff();
   FSourceStatistiques = nullptr;
   LiberationEnfants();
   TVnCustomSkinPanel::BeforeDestruction();
@@ -634,6 +635,7 @@ void TVnCustomSkinListe::AfficherInfos()
 void TVnCustomSkinListe::NotifierSelection()
 {
   FListe->Repaint();
+  SignalerSelectionVisuTableAff();
   if (SurAfficherInfos)
     SurAfficherInfos(this);
   if (!FModeTableur) {
@@ -1206,6 +1208,8 @@ std::string DescriptionMenu(const TMenuItem* AItem)
 std::unique_ptr<TypeDicoDebug> TVnCustomSkinListe::GetInfosDebug(TypesDebugGenerique AGenres)
 {
   std::unique_ptr<TypeDicoDebug> LDico = InformationsDebug();
+  if (OptionsDeveloppeurListe())
+    LDico->Fusionner(FListe->InfosDebug(AGenres));
   if (AGenres.Contient(dgInfosMenu)) {
     TPopupMenu* LMenu = GetPopupMenu() ? GetPopupMenu() : GetPopupListe();
     if (LMenu->OnPopup)
@@ -1215,7 +1219,29 @@ std::unique_ptr<TypeDicoDebug> TVnCustomSkinListe::GetInfosDebug(TypesDebugGener
   return LDico;
 }
 
-std::unique_ptr<TDbgCommandList> TVnCustomSkinListe::CommandesDebug() { return TVnCustomSkinPanel::CommandesDebug(); }
+std::unique_ptr<TDbgCommandList> TVnCustomSkinListe::CommandesDebug()
+{
+  std::unique_ptr<TDbgCommandList> LListe = TVnCustomSkinPanel::CommandesDebug();
+  if (!OptionsDeveloppeurListe())
+    return LListe;
+  if (!LListe)
+    LListe = std::make_unique<TDbgCommandList>();
+  const std::unique_ptr<TDbgCommandList> LGrille = FListe->CommandesDebug();
+  for (TDbgCommand& LCommande : *LGrille)
+    if (LCommande.Execute)
+      LListe->AjouterCommande(LCommande.Name, LCommande.Execute, LCommande.Tag, LCommande.Data);
+    else
+      LListe->AjouterOuvertureUnite(LCommande.Name, LCommande.ClassName);
+  return LListe;
+}
+
+bool TVnCustomSkinListe::OptionsDeveloppeurListe()
+{
+  if (EspionStructureVarne())
+    return true;
+  IPtr<ILecteurOptionDebugHtml> LDebug = TServiceInscrit<ILecteurOptionDebugHtml>::Courant();
+  return LDebug && LDebug->Debug();
+}
 
 // ---- The transient message -----------------------------------------------------------------------
 

@@ -273,6 +273,15 @@ public:
   void DebutMajStatistiques();
   const IPtr<IInterface>& FicheStatistiques() const { return FFicheStatistiques; }
   const IPtr<IInterface>& SourceStatistiques() const { return FSourceStatistiques; }
+  // ---- The developer viewer of the display table (VnSkinListeVisuTableAff.cpp)
+  // Opens the viewer beside the list through the list services, or brings the open one forward.
+  void OuvrirVisuTableAff();
+  // The viewer closes: it is told no more and let go (the list's destruction runs it too).
+  void FermerVisuTableAff();
+  const IPtr<IInterface>& FicheVisuTableAff() const { return FFicheVisuTableAff; }
+  // The viewer picked an article: it becomes the only selected row, brought into view; false
+  // when the list does not show it.
+  bool SelectionnerArticleVisuTableAff(uint32_t ANumeroArticle);
   void TransmettreStatistiquesSelection(std::vector<TypeInfosCell>&& ACellules) override;
   void DebutSelectionPlageClavier() override { DebutMajStatistiques(); }
   // ---- The sheet's headers (VnSkinListeTableur.cpp) and sorting by the cursors (VnSkinListeTri.cpp)
@@ -920,6 +929,8 @@ protected:
   void InitialiserSkinData(TVnSkinData* ASkinData) override;
   std::unique_ptr<TypeDicoDebug> InformationsDebug() override;
   std::unique_ptr<TDbgCommandList> CommandesDebug() override;
+  // The library options "debug" or EspionStructureVarne: the grid's developer aids are offered.
+  static bool OptionsDeveloppeurListe();
   bool DoFileDragEnter(TShiftState AShift, TPoint APoint, TDragCursor& ACurseur) override;
   bool DoFileDrop(TShiftState AShift, TPoint APoint, TDragCursor& ACurseur) override;
   bool DoFileDragOver(TShiftState AShift, TPoint APoint, TDragCursor& ACurseur, bool& ARetour) override;
@@ -950,6 +961,11 @@ private:
   void CreerSourceStatistiques();
   void SurFermetureFicheStatistiques(TObject* ASender, TCloseAction& AAction);
   void LibellerItemModeTableur();
+  void SurFermetureVisuTableAff(TObject* ASender, TCloseAction& AAction);
+  // The viewer follows the first selected row or cell.
+  void SignalerSelectionVisuTableAff();
+  IPtr<IInterface> FHandlerVisuTableAff;  // the viewer's way back, cut when the viewer closes
+  bool FSynchroVisuTableAff = false;  // the viewer's pick is being applied: not told back
   TColor CouleurCadre() const;
 
   // Fields, in the order of the system's panel.

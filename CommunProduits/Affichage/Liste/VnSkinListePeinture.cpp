@@ -537,10 +537,16 @@ void TVarneListe::PosterControlesDessin(TypeDrawCtrlKind AGenre, int32_t AListe)
 
 void TVarneListe::DessinerCelluleMeta(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta)
 {
+  if (EspionPeintureActif()) {
+    FProcsPeinture.clear();
+    FProfondeurEspion = 0;
+  }
   try {
     DessinerCelluleMetaCorps(AAxes, AMeta);
     if (FPanneauGrille)
       FPanneauGrille->DessinerCellule(AMeta.FPositionCell.X, AMeta.FPositionCell.Y, AMeta.FCellRect, AMeta.FState);
+    if (EspionPeintureActif())
+      TerminerEspionCellule(AMeta);
   } catch (...) {
     if (!CanvasSansHandle()) {
       TCanvas& LCanvas = GetCanvas();

@@ -173,6 +173,7 @@ void TVarneListe::CapturerTexteAuPoint(int32_t AX, int32_t AY, const std::string
 
 void TVarneListe::FillStdCell(const TRect& ARect, TListKltDrawState AEtat)
 {
+  VN_ESPION_PEINTURE("FillStdCell");
   TCanvas& LCanvas = GetCanvas();
   const TBrushStyle LStyle = LCanvas.Brush().GetStyle();
   LCanvas.Brush().SetStyle(bsSolid);
@@ -184,6 +185,7 @@ void TVarneListe::FillStdCell(const TRect& ARect, TListKltDrawState AEtat)
 TRect TVarneListe::DrawStdCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
                                TFontStyles AStyle, TColor ACouleurPolice, TBrushStyle ABrosse, TVerticalAlignment AAlignV, int32_t AMarge)
 {
+  VN_ESPION_PEINTURE("DrawStdCell");
   if (AEtat.Contient(gdFixed))
     return DrawFixedCell(ARect, ATexte, AEtat, AAlign, AStyle, ACouleurPolice, ABrosse, AAlignV);
   const int32_t LMarge = AMarge == -1 ? MargeTexte() : ValeurAuDPIZoomee(AMarge);
@@ -207,6 +209,7 @@ TRect TVarneListe::DrawStdCell(const TRect& ARect, const std::string& ATexte, TL
 TRect TVarneListe::DrawFixedCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
                                  TFontStyles AStyle, TColor ACouleurPolice, TBrushStyle ABrosse, TVerticalAlignment AAlignV)
 {
+  VN_ESPION_PEINTURE("DrawFixedCell");
   const int32_t LMarge = MargeTexte();
   if (CanvasSansHandle()) {
     TRect LRes;
@@ -260,6 +263,7 @@ TRect TVarneListe::DessinerCelluleEditable(const TRect& ARect, const std::string
 TRect TVarneListe::DrawShadeCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
                                  TFontStyles AStyle, int32_t AMarge)
 {
+  VN_ESPION_PEINTURE("DrawShadeCell");
   const int32_t LMarge = AMarge == -1 ? MargeTexte() : ValeurAuDPIZoomee(AMarge);
   TCanvas& LCanvas = GetCanvas();
   if (CanvasSansHandle()) {
@@ -280,6 +284,7 @@ TRect TVarneListe::DrawShadeCell(const TRect& ARect, const std::string& ATexte, 
 
 void TVarneListe::DrawDeactivatedCell(const TRect& ARect)
 {
+  VN_ESPION_PEINTURE("DrawDeactivatedCell");
   if (CanvasSansHandle())
     return;
   TCanvas& LCanvas = GetCanvas();
@@ -311,6 +316,7 @@ void TVarneListe::CouleursTotal(TListKltDrawState AEtat, TypeTotalStyle AStyle, 
 TRect TVarneListe::DrawTotalCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
                                  TypeTotalStyle AStyleTotal, TFontStyles AStyle, TColor ACouleurPolice, TVerticalAlignment AAlignV)
 {
+  VN_ESPION_PEINTURE("DrawTotalCell");
   const int32_t LMarge = MargeTexte();
   TColor LFond, LTexte;
   CouleursTotal(AEtat, AStyleTotal, LFond, LTexte);
@@ -332,6 +338,7 @@ TRect TVarneListe::DrawTotalCell(const TRect& ARect, const std::string& ATexte, 
 TRect TVarneListe::DrawEditableTotalCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
                                          TypeTotalStyle AStyleTotal, TFontStyles AStyle, TColor ACouleurPolice)
 {
+  VN_ESPION_PEINTURE("DrawEditableTotalCell");
   TColor LFond, LTexte;
   CouleursTotal(AEtat, AStyleTotal, LFond, LTexte);
   const TColor LPolice = ACouleurPolice == clNone ? CouleurPoliceAdaptee(AEtat, clNone) : ACouleurPolice;
@@ -382,6 +389,7 @@ TColor TVarneListe::CouleurTexteCumul(TListKltDrawState AEtat, int32_t ANiveau, 
 TRect TVarneListe::DrawStdCumul(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, int32_t ANiveau,
                                 int32_t ANombreNiveaux, TAlignment AAlign, TFontStyles AStyle, TColor ACouleurPolice)
 {
+  VN_ESPION_PEINTURE("DrawStdCumul");
   if (CanvasSansHandle()) {
     TRect LRes;
     const TListKltDrawState LEtat = Sans(AEtat, gdSelected);
@@ -408,6 +416,7 @@ TRect TVarneListe::DrawStdCumul(const TRect& ARect, const std::string& ATexte, T
 TRect TVarneListe::DrawEditableCumul(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
                                      int32_t ANiveau, int32_t ANombreNiveaux, TFontStyles AStyle)
 {
+  VN_ESPION_PEINTURE("DrawEditableCumul");
   return DessinerCelluleEditable(ARect, ATexte, AEtat, CouleurFondCumul(AEtat, ANiveau, ANombreNiveaux), AAlign,
                                  CouleurPoliceAdaptee(AEtat, clBlack), AStyle);
 }
