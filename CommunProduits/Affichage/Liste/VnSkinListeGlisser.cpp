@@ -26,8 +26,11 @@ bool TVarneListe::DemarrerGlisser(const TListCoord& APressee)
   if (FDrag || APressee.X < 0 || APressee.Y < FFixedRows)
     return false;
   const TListCoord LDebut = DebutFusion(APressee);
+  // A row with grouping information holds it initialised, as the paint's meta information does.
   TypeInfoCumul LCumul;
-  if (!InfosCumulLigne(APressee.Y, LCumul))
+  if (InfosCumulLigne(APressee.Y, LCumul))
+    LCumul.Initialized = true;
+  else
     LCumul = TypeInfoCumul{};
   const bool LDernierNiveau = LCumul.FLevel == LCumul.FLevelMax;
   const bool LSuppression = (!LCumul.Initialized || LDernierNiveau || LCumul.OptionsCumul.Contient(ocSupprimableParDrag)) &&

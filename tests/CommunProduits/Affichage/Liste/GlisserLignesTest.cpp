@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,17 @@ struct TEcouteGlisser : TObject
   TDragAction Action = dlaChangerPosition;
   TDropLinePosition Ligne = dlpNone;
 
+  int Creations = 0;
+  bool Creer = true;
+  std::string TitreDonne;
+
   void Supprimer(TObject*) { ++Suppressions; }
+  bool Creation(TControl*, const TListCoord&, TDragControlVarne*)
+  {
+    ++Creations;
+    return Creer;
+  }
+  std::string Titre(TObject*, int32_t, int32_t) { return TitreDonne; }
   void Infos(TObject* ASender, TDragControlVarne* ADrag, TDragState AEtat, const TListCoord& AOrigine, const TListCoord& ADestination)
   {
     Destinations.push_back(ADestination);
@@ -61,7 +72,7 @@ protected:
     FFiche->SetBounds(100, 100, 700, 400);
     L->SetName("L");
     Colonnes(3, 80, 11);
-    (void)Lier();
+    Numeros = Lier();
     L2 = Creer<TPanneauListeEssai>(FFiche);
     L2->SetName("L2");
     L2->SetBounds(400, 0, 280, 300);
@@ -129,8 +140,88 @@ protected:
   TInterfaceurDonneesEssai* Interfaceur2 = nullptr;
   IPtr<IInterfaceurListe> Garde2;
   TEcouteGlisser Ecoute;
+  std::vector<uint32_t> Numeros;  // of L, by rank
 };
 }  // namespace
+
+// Whether a press and a move start the drag: the permissions, the grouping rows, the screen's
+// answer and the title (an empty one cancels the drag without a word).
+TEST_F(GlisserLignes, CeQuiPermetLeDemarrage)
+{
+  TypeInfoCumul LGroupe;
+  LGroupe.CreateLevel(true, 1, 2, dcLigne);
+  LGroupe.Texte = "Groupe";
+  struct TCas
+  {
+    const char* Nom;
+    TKltOptions Options;
+    std::optional<TypeOptionsCumul> Groupe;  // the pressed row is a grouping row
+    bool Creer;
+    const char* Titre;
+    bool SansTexte;  // the pressed cell gives no information
+    bool Demarre;
+    int Creations;
+    const char* TitreFinal;
+  };
+  const TCas LCas[] = {
+    {"no drag option", {}, std::nullopt, true, "", false, false, 0, ""},
+    {"deletion", {AvecSuppression}, std::nullopt, true, "", false, true, 1, "C2:"},
+    {"move, the screen's title", {AvecDragDrop}, std::nullopt, true, "Élève", false, true, 1, "Élève"},
+    {"refused by the screen", {AvecDragDrop}, std::nullopt, false, "Élève", false, false, 1, ""},
+    {"no title at all", {AvecDragDrop}, std::nullopt, true, "", true, false, 1, ""},
+    {"grouping row, deletion only", {AvecSuppression}, TypeOptionsCumul{}, true, "Élève", false, false, 0, ""},
+    {"grouping row deleted by drag, not draggable",
+     {AvecSuppression},
+     TypeOptionsCumul{ocSupprimableParDrag},
+     true,
+     "Élève",
+     false,
+     false,
+     1,
+     ""},
+    {"draggable grouping row",
+     {AvecSuppression},
+     TypeOptionsCumul{ocSupprimableParDrag, ocDraggable},
+     true,
+     "Élève",
+     false,
+     true,
+     1,
+     "Élève"},
+    {"draggable grouping row, its text", {AvecDragDrop}, TypeOptionsCumul{ocDraggable}, true, "", true, true, 1, "Groupe"},
+  };
+  auto* C2 = static_cast<TColonneDonneesEssai*>(L->Grille()->ColonneAffichee(1));
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    L->SetKltOptions(L->GetKltOptions() - TKltOptions{AvecSuppression, AvecDragDrop} + c.Options);
+    Interfaceur->Cumuls.clear();
+    if (c.Groupe) {
+      TypeInfoCumul g = LGroupe;
+      g.OptionsCumul = *c.Groupe + TypeOptionsCumul{ocSelectionnable};
+      Interfaceur->Cumuls[Numeros[2]] = g;
+    }
+    L->Grille()->Invalidate();
+    Application->ProcessMessages();
+    C2->SansReponse = c.SansTexte;
+    Ecoute.Creer = c.Creer;
+    Ecoute.TitreDonne = c.Titre;
+    Ecoute.Creations = 0;
+    L->OnDragCreate = TEvenementDragCreate(&Ecoute, &TEcouteGlisser::Creation);
+    L->OnDragTitle = TEvenementTitreDrag(&Ecoute, &TEcouteGlisser::Titre);
+    Presser(Centre(L, 1, 3));
+    TDragControlVarne* LDrag = L->Grille()->DragEnCours();
+    EXPECT_EQ(LDrag != nullptr, c.Demarre);
+    EXPECT_EQ(L->Grille()->Dragging(), c.Demarre);
+    EXPECT_EQ(Ecoute.Creations, c.Creations);
+    if (LDrag)
+      EXPECT_EQ(LDrag->Title.rfind(c.TitreFinal, 0), 0u) << LDrag->Title;
+    Souris(WM_LBUTTONUP, Decale(Centre(L, 1, 3), 12), 0);
+    if (c.Demarre)
+      AuRepos(L->Grille());
+    EXPECT_FALSE(GlissementEnCours());
+  }
+  C2->SansReponse = false;
+}
 
 // A deletion drag (deletion allowed, no drag and drop) deletes only when released outside the
 // list, and once; over the list it deletes nothing, and no drop is told.
