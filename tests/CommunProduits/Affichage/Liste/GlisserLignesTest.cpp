@@ -39,7 +39,14 @@ struct TEcouteGlisser : TObject
   bool Creer = true;
   std::string TitreDonne;
 
-  void Supprimer(TObject*) { ++Suppressions; }
+  bool LeverALaSuppression = false;
+
+  void Supprimer(TObject*)
+  {
+    ++Suppressions;
+    if (LeverALaSuppression)
+      throw EInvalidListOperation("suppression impossible");
+  }
   bool Creation(TControl*, const TListCoord&, TDragControlVarne*)
   {
     ++Creations;
@@ -255,6 +262,22 @@ TEST_F(GlisserLignes, UnGlisserDeSuppressionNeSupprimeQueHorsDeLaListe)
     EXPECT_TRUE(Ecoute.Notes.empty());
     AuRepos(L->Grille());
   }
+}
+
+// A screen that raises at the end of the drag: the grid is left at rest all the same.
+TEST_F(GlisserLignes, UneFinQuiLeveRemetToutEnPlace)
+{
+  L->SetKltOptions(L->GetKltOptions() + TKltOptions{AvecSuppression});
+  Ecoute.LeverALaSuppression = true;
+  Presser(Centre(L, 1, 3));
+  ASSERT_NE(L->Grille()->DragEnCours(), nullptr);
+  Souris(WM_MOUSEMOVE, {1500, 900}, MK_LBUTTON);
+  try {
+    Souris(WM_LBUTTONUP, {1500, 900}, 0);
+  } catch (const EInvalidListOperation&) {}
+  EXPECT_EQ(Ecoute.Suppressions, 1);
+  AuRepos(L->Grille());
+  EXPECT_GT(L->Grille()->NombrePresentations(), 0);
 }
 
 // Inside its own list a row is told to the screen once it accepts; over the row it started from
