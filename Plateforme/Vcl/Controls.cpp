@@ -1167,6 +1167,18 @@ struct TGlissementControles
     return LEtat;
   }
 
+  // The source whose DoStartDrag runs, and whether it ended the drag meanwhile.
+  static TControl*& Demarrant()
+  {
+    static TControl* LSource = nullptr;
+    return LSource;
+  }
+  static bool& FinDemandeeAuDemarrage()
+  {
+    static bool LFin = false;
+    return LFin;
+  }
+
   static TObject* Source(const TEtat& E) { return E.Interne ? static_cast<TObject*>(E.Source) : E.Objet; }
 
   static bool Survoler(const TEtat& E, TControl* ACible, TDragState AEtat)
@@ -1335,7 +1347,22 @@ struct TGlissementControles
     E->Depart = GetCursorPos();
     E->Seuil = ASeuil < 0 ? SeuilGlisserDefaut : ASeuil;
     TDragObject* LObjet = nullptr;
-    ASource->DoStartDrag(LObjet);
+    {
+      // The source may end the drag from its DoStartDrag: it never starts.
+      Demarrant() = ASource;
+      FinDemandeeAuDemarrage() = false;
+      struct TFin
+      {
+        ~TFin() { Demarrant() = nullptr; }
+      } LFin;
+      ASource->DoStartDrag(LObjet);
+    }
+    if (FinDemandeeAuDemarrage()) {
+      FinDemandeeAuDemarrage() = false;
+      if (LObjet && LObjet->LibereEnFin())
+        delete LObjet;
+      return;
+    }
     if (!LObjet) {
       E->ObjetPossede = std::make_unique<TDragControlObject>(ASource);
       LObjet = E->ObjetPossede.get();
@@ -1428,11 +1455,22 @@ TCursor TDragControlObject::GetDragCursor(bool AAccepted, int X, int Y)
   return AAccepted && Control() ? Control()->GetDragCursor() : crNoDrop;
 }
 
+const TBitmap* TDragControlObject::GetDragImage(TPoint& APointChaud)
+{
+  TCustomImageList* LImages = Control() ? Control()->GetDragImages() : nullptr;
+  if (!LImages || LImages->Count() == 0)
+    return nullptr;
+  APointChaud = {0, 0};
+  return &LImages->Image(0);
+}
+
 void TControl::BeginDrag(bool AImmediate, int AThreshold) { TGlissementControles::Commencer(this, AImmediate, AThreshold); }
 
 void TControl::EndDrag(bool ADrop)
 {
-  if (Dragging())
+  if (TGlissementControles::Demarrant() == this)
+    TGlissementControles::FinDemandeeAuDemarrage() = true;
+  else if (Dragging())
     TGlissementControles::Terminer(ADrop);
 }
 

@@ -126,6 +126,7 @@ class TWinControl;
 class TCustomForm;
 class TPopupMenu;
 class TDragObject;
+class TCustomImageList;
 
 // The drag events: the source gives its drag object (nil: the protocol makes one); a target
 // tells whether it would take the drop (Accept starts true); the drop; the end at the source
@@ -203,6 +204,8 @@ class TDragControlObject : public TBaseDragControlObject
 public:
   explicit TDragControlObject(TControl* AControl) : TBaseDragControlObject(AControl) {}
   TCursor GetDragCursor(bool AAccepted, int X, int Y) override;
+  // The first picture of the source's drag images, its hot spot at its top left corner.
+  const TBitmap* GetDragImage(TPoint& APointChaud) override;
 };
 
 class TDragControlObjectEx : public TDragControlObject
@@ -389,6 +392,7 @@ public:
   // one when negative) with the left button held; releasing it before ends the drag unstarted.
   void BeginDrag(bool AImmediate, int AThreshold = -1);
   // Ends the drag of this control: dropped on the target under the pointer, or cancelled.
+  // Called from DoStartDrag, the drag ends before it starts (nothing hears of it).
   void EndDrag(bool ADrop);
   bool Dragging() const;
   TDragMode GetDragMode() const { return FDragMode; }
@@ -399,6 +403,9 @@ public:
   // Over this control: whether it would take the drop (OnDragOver decides; refused without it).
   virtual void DragOver(TObject* ASource, int X, int Y, TDragState AState, bool& AAccept);
   virtual void DragDrop(TObject* ASource, int X, int Y);
+  // The pictures a drag from this control shows (nil: none); the drag objects of the control
+  // show the first one, unless they draw their own.
+  virtual TCustomImageList* GetDragImages() { return nullptr; }
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;

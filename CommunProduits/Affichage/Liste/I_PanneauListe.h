@@ -21,6 +21,7 @@
 #include "Plateforme/Vcl/Controls.h"
 
 class TAbstractInfoColonne;
+class TDragControlVarne;
 class TDrawControl;
 class THtmlBlock;
 class THtmlContent;
@@ -214,4 +215,12 @@ struct IPanneauGrille
   virtual void DoIndexationLigne(int32_t ACol, int32_t ARow, TypeIndexation& AType, std::string& ATexte) {}
   // A key released in the grid: the panel's shortcuts act then.
   virtual void DoToucheRelachee(WPARAM& AKey, TShiftState AShift) {}
+
+  // ---- Dragging rows: the screen's title, start, look and drop of a drag (defaults: no title,
+  // the drag may start, nothing said). GlisserCreation may hand back a drag object of its own
+  // in ADrag (the grid then frees the one it proposed) and answers false to stop the drag.
+  virtual std::string GlisserTitre(int32_t ACol, int32_t ARow) { return {}; }
+  virtual bool GlisserCreation(const TListCoord& AOrigine, TDragControlVarne*& ADrag) { return true; }
+  virtual void GlisserInfos(TDragControlVarne* ADrag, TDragState AEtat, const TListCoord& AOrigine, const TListCoord& ADestination) {}
+  virtual void GlisserDepot(TDragControlVarne* ADrag, TDropTargetInfo AGenre, const TListCoord& AOrigine, const TListCoord& ADestination) {}
 };

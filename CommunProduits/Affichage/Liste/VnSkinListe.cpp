@@ -586,8 +586,6 @@ TTableauCardinaux TVarneListe::SelectionLignesEnTableau()
   return TTableauCardinaux(std::span<const uint32_t>(FSelection.begin(), FSelection.end()));
 }
 
-void TVarneListe::RequeteDepot(TObject* ADragObject, TDragState AEtat) {}
-
 void TVarneListe::TopLeftChanged()
 {
   if (FPanneauGrille)

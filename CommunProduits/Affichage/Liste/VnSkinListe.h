@@ -1385,11 +1385,35 @@ private:
   TListKltDrawInfo FAxesExport;
   int32_t FExportsEnCours = 0;
 
+  // ---- Dragging rows (out of the grid to delete them, inside it, onto another list)
+public:
+  // Posted to the grid when its drag starts with the pointer already outside it.
+  static constexpr UINT MessageDragOverDiffere = 0x2401;
+  // The drag of the pressed cell's row, from a move of the held button: true when it started.
+  bool DemarrerGlisser(const TListCoord& APressee);
+  TDragControlVarne* DragEnCours() const { return FDrag; }
+  void DragOver(TObject* ASource, int X, int Y, TDragState AState, bool& AAccept) override;
+  void DragDrop(TObject* ASource, int X, int Y) override;
+  TCustomImageList* GetDragImages() override { return FImagesDrag.get(); }
+
+protected:
+  void DoStartDrag(TDragObject*& ADragObject) override;
+  void DoEndDrag(TObject* ATarget, int X, int Y) override;
+  void DragCanceled() override { TCustomControl::DragCanceled(); }
+  // The handling of MessageDragOverDiffere: the overlay and the image as the pointer left them.
+  void TraiterDragOverDiffere();
+
+private:
+  // Over the shown image: the tinted destination, its drop line and arrows.
+  void DessinerDepot(const TDragControlVarne& ADrag, const TRect& ARect);
+  TListCoord DestinationDrag(int X, int Y) const;
+
 public:
   // ---- The operations the grid adds, in the order of their slots
   virtual void ChangerZoom(int32_t Pas);
-  // A drop query from a drag over the grid.
-  virtual void RequeteDepot(TObject* ADragObject, TDragState AEtat);
+  // The drop of a drag told to the panel (OnDropInfos): the origin is the source list's when
+  // the drag comes from another list, else this grid's; the destination is this grid's.
+  virtual void RequeteDepot(TDragControlVarne* ADrag, TDropTargetInfo AGenre);
   virtual void TopLeftChanged();
   virtual void AvantChangementNombreLignes();
   virtual void NombreLignesChange();

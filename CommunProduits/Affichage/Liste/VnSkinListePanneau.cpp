@@ -1044,6 +1044,14 @@ bool TVnCustomSkinListe::DoDragCreate(const TListCoord& AOrigin, TDragControlVar
   return !OnDragCreate || OnDragCreate(this, AOrigin, ACustomDragCtrl);
 }
 
+bool TVnCustomSkinListe::GlisserCreation(const TListCoord& AOrigine, TDragControlVarne*& ADrag)
+{
+  const bool LDemarre = DoDragCreate(AOrigine, ADrag);
+  if (TDragControlVarne* LPropre = PrendreDragPropre())
+    ADrag = LPropre;
+  return LDemarre;
+}
+
 void TVnCustomSkinListe::DoDragInfos(TDragControlVarne* ADragInfos, TDragState AState, const TListCoord& AOrigin,
                                      const TListCoord& ADestination)
 {

@@ -650,6 +650,20 @@ public:
   virtual void DoDropInfos(TDragControlVarne* ADragInfos, TDropTargetInfo ATargetInfo, const TListCoord& AOrigin,
                            const TListCoord& ADestination);
 
+  // ---- Dragging rows: the grid's drag reaches the events above through these
+  std::string GlisserTitre(int32_t ACol, int32_t ARow) override { return DoDragTitle(ACol, ARow); }
+  bool GlisserCreation(const TListCoord& AOrigine, TDragControlVarne*& ADrag) override;
+  void GlisserInfos(TDragControlVarne* ADrag, TDragState AEtat, const TListCoord& AOrigine, const TListCoord& ADestination) override
+  {
+    DoDragInfos(ADrag, AEtat, AOrigine, ADestination);
+  }
+  void GlisserDepot(TDragControlVarne* ADrag, TDropTargetInfo AGenre, const TListCoord& AOrigine, const TListCoord& ADestination) override
+  {
+    DoDropInfos(ADrag, AGenre, AOrigine, ADestination);
+  }
+  // A drag object that DoDragCreate made for itself, handed over to the grid's drag (nil: none).
+  virtual TDragControlVarne* PrendreDragPropre() { return nullptr; }
+
   // ---- What the grid tells its panel (IPanneauGrille) and the notifications behind it
   bool RequeteSelection(const TListCoord& ACellule) override;
   bool RequeteCreation(const TListCoord& ACellule) override;

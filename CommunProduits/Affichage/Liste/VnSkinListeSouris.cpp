@@ -680,6 +680,11 @@ void TVarneListe::MouseMove(TShiftState AShift, int X, int Y)
       break;
     }
     default: {
+      // The held button leaving the press starts the drag of the pressed row, and nothing
+      // else of the move runs then.
+      if (LGauche && FEtatSouris == 0 && LHorsZone && !FOptions.Contient(goRangeSelect) && !FEditionEnCours &&
+          CadranAuPoint(X, Y) == cCentral && DemarrerGlisser(MouseCoord(FPointMouseDown.X, FPointMouseDown.Y)))
+        return;
       // A link of an HTML cell takes the pointer: the hand, and nothing for the panel.
       FLienSurvole = nullptr;
       FDocumentLienSurvole = nullptr;

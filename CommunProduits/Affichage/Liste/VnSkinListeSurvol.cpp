@@ -6,6 +6,7 @@
 
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
+#include "CommunProduits/Affichage/DonneesListe/DragControlVarne.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 
@@ -70,8 +71,9 @@ void TVarneListe::SurTimer(int32_t AId)
       break;
     }
     case TimerDefilementGlisser:
-      // Only a drag under way scrolls; the drag ends the timer with itself.
-      if (FDrag)
+      // Only a drag under way that would move or insert scrolls; the drag ends the timer with
+      // itself.
+      if (FDrag && FDrag->LookDragAction() != dlaSuppression && FDrag->LookDragAction() != dlaAucun)
         (void)DefilerVersPointeur(ScreenToClient(GetCursorPos()));
       break;
     case TimerRecherche:

@@ -196,6 +196,7 @@ public:
   // The drag object of the node drag in progress (owned until the drag protocol takes it).
   TDragControlVarne* DragNoeud() const { return FDrag.get(); }
   std::unique_ptr<TDragControlVarne> PrendreDragNoeud() { return std::move(FDrag); }
+  TDragControlVarne* PrendreDragPropre() override { return PrendreDragNoeud().release(); }
   // The panel's drag operations: a node's row starts a drag carrying the node; a drag over the
   // nodes proposes a drop inside or beside the target, never into the dragged node's branch; a
   // drop moves the node.

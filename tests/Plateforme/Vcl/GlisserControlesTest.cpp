@@ -3,6 +3,7 @@
 // drag objects a source gives, and controls that go while a drag runs.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "Plateforme/Fenetres/GlisserDeposer.h"
@@ -363,4 +364,84 @@ TEST_F(GlisserControles, UnAutreGlisserDesFenetresEnCours)
   EXPECT_TRUE(GlissementEnCours());
   EXPECT_EQ(LEffet, deLier);
   AnnulerGlisser();
+}
+
+namespace
+{
+// The source gives its object, then ends the drag at once.
+class GlisserControlesFinAuDemarrage : public GlisserControles
+{
+protected:
+  void DebutPuisFin(TObject* ASender, TDragObject*& AObjet)
+  {
+    Debut(ASender, AObjet);
+    FSource->EndDrag(false);
+  }
+  void FinAuDemarrage(bool AFin)
+  {
+    FSource->OnStartDrag = AFin ? TStartDragEvent(this, &GlisserControlesFinAuDemarrage::DebutPuisFin)
+                                : TStartDragEvent(static_cast<GlisserControles*>(this), &GlisserControlesFinAuDemarrage::Debut);
+  }
+};
+}  // namespace
+
+// A source that ends its drag from DoStartDrag: nothing starts, nobody hears of it, and the
+// object it gave is freed when the protocol would have freed it.
+TEST_F(GlisserControlesFinAuDemarrage, RienNeDemarre)
+{
+  for (const bool LLibere : {false, true}) {
+    SCOPED_TRACE(LLibere ? "freed by the protocol" : "kept by the source");
+    bool LDetruit = false;
+    auto* LObjet = new TObjetEssai(LLibere, &LDetruit);
+    std::unique_ptr<TObjetEssai> LGarde(LLibere ? nullptr : LObjet);
+    FObjetDonne = LObjet;
+    FinAuDemarrage(true);
+    Vers(FSource, {5, 5}, WM_MOUSEMOVE, 0);
+    FSource->BeginDrag(true);
+    EXPECT_EQ(Journal(), (TJournal{"start:Source"}));
+    EXPECT_FALSE(FSource->Dragging());
+    EXPECT_FALSE(GlissementEnCours());
+    EXPECT_EQ(LDetruit, LLibere);
+    LGarde.reset();
+  }
+  // The next drag starts as usual.
+  FObjetDonne = nullptr;
+  FinAuDemarrage(false);
+  Commencer();
+  FSource->EndDrag(false);
+}
+
+// The drag object the protocol makes shows the first of the source's drag images.
+TEST_F(GlisserControles, LesImagesDeGlisserDeLaSource)
+{
+  class TPanneauImages : public TPanel
+  {
+  public:
+    explicit TPanneauImages(TComponent* AOwner) : TPanel(AOwner), Images(Creer<TImageList>(this)) {}
+    TCustomImageList* GetDragImages() override { return Vide ? nullptr : Images; }
+    TImageList* Images;  // owned as a component
+    bool Vide = true;
+  };
+  auto* LSource = Creer<TPanneauImages>(FFiche);
+  LSource->SetBoundsRect(Bounds(120, 150, 60, 60));
+  LSource->SetParent(FFiche);
+  LSource->Images->SetSize(30, 12);
+  (void)LSource->Images->Add(TBitmap(30, 12));
+  for (const bool LVide : {true, false}) {
+    SCOPED_TRACE(LVide ? "no images" : "one image");
+    LSource->Vide = LVide;
+    Vers(LSource, {5, 5}, WM_MOUSEMOVE, 0);
+    LSource->BeginDrag(true);
+    ASSERT_TRUE(LSource->Dragging());
+    if (LVide)
+      EXPECT_EQ(FenetreImageGlisser(), 0u);
+    else {
+      ASSERT_NE(FenetreImageGlisser(), 0u);
+      TRect r;
+      ASSERT_TRUE(GetWindowRect(FenetreImageGlisser(), r));
+      EXPECT_EQ(r.Width(), 30);
+      EXPECT_EQ(r.TopLeft(), LSource->ClientToScreen({5, 5})) << "hot spot at the top left corner";
+    }
+    LSource->EndDrag(false);
+  }
 }
