@@ -71,6 +71,12 @@ void CreerFenetreImage(TGlissement& G)
   ShowWindow(G.FenetreImage, SW_SHOWNA);
 }
 
+bool& Relache()
+{
+  static bool LRelache = false;
+  return LRelache;
+}
+
 void Terminer(TypeEffetDepot AEffet)
 {
   std::unique_ptr<TGlissement> G = std::move(Courant());
@@ -144,6 +150,7 @@ void Deposer(TPoint AEcran)
   const TCibleGlisser c = LInscrite ? *LInscrite : TCibleGlisser{};
   // The source learns the end before the target acts, so that a target that opens a dialog
   // does not find a drag under way.
+  Relache() = true;
   Terminer(LEffet);
   if (LEffet != deAucun && c.Deposer)
     c.Deposer(LDonnees, ScreenToClient(LCible, AEcran), LEffet);
@@ -212,8 +219,11 @@ void AnnulerGlisser()
     const std::function<void()> LQuitter = c->Quitter;
     LQuitter();
   }
+  Relache() = false;
   Terminer(deAucun);
 }
+
+bool DernierGlisserRelache() { return Relache(); }
 
 void ChangerImageGlisser(cairo_surface_t* AImage, TPoint APointChaud)
 {

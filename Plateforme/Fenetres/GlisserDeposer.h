@@ -49,5 +49,8 @@ bool GlissementEnCours();
 void ChangerImageGlisser(cairo_surface_t* AImage, TPoint APointChaud);
 // Ends the drag under way as cancelled.
 void AnnulerGlisser();
+// Whether the last drag that ended did so by the release of the button (over a target or not);
+// false when it was cancelled (Escape, a right click, AnnulerGlisser). Read from AFin.
+bool DernierGlisserRelache();
 // The pop-up that shows the drag image; 0 when none.
 HWND FenetreImageGlisser();

@@ -1291,7 +1291,8 @@ struct TGlissementControles
     if (b && !b->Empty())
       E.Image = b->Surface();
     CommencerGlisser(
-      LSource, {"TDragObject", E.Objet}, E.Image, LPointChaud, [](TypeEffetDepot AEffet) { Terminer(AEffet != deAucun); },
+      LSource, {"TDragObject", E.Objet}, E.Image, LPointChaud,
+      [](TypeEffetDepot AEffet) { Terminer(AEffet != deAucun, DernierGlisserRelache()); },
       [](TypeEffetDepot) {
         if (!Courant())
           return CurseurStandard(csFleche);
@@ -1372,7 +1373,7 @@ struct TGlissementControles
     E->Objet = LObjet;
     LObjet->FDragTarget = nullptr;
     LObjet->FDragPos = E->Depart;
-    LObjet->FCancelling = LObjet->FDropped = false;
+    LObjet->FCancelling = LObjet->FDropped = LObjet->FReleased = false;
     Courant() = std::move(E);
     if (AImmediat) {
       try {
@@ -1387,7 +1388,7 @@ struct TGlissementControles
     }
   }
 
-  static void Terminer(bool ADrop)
+  static void Terminer(bool ADrop, bool ARelache = false)
   {
     std::unique_ptr<TEtat> E = std::move(Courant());
     if (!E)
@@ -1403,6 +1404,7 @@ struct TGlissementControles
     TDragObject& O = *E->Objet;
     O.FCancelling = true;
     O.FDropped = ADrop;
+    O.FReleased = ARelache;
     TControl* LCible = E->Lance ? O.FDragTarget : nullptr;
     TPoint LPos = LCible ? O.FDragTargetPos : TPoint{};
     const bool LAccepte = LCible && Survoler(*E, LCible, dsDragLeave) && ADrop;

@@ -162,6 +162,9 @@ public:
   // True while the drag ends; Dropped: it ended by releasing the button (not cancelled).
   bool Cancelling() const { return FCancelling; }
   bool Dropped() const { return FDropped; }
+  // The button was released, over a target or not: the user did not cancel the drag (Escape, a
+  // right click) and the program did not end it.
+  bool Released() const { return FReleased; }
   bool AlwaysShowDragImages = false;
 
 private:
@@ -170,6 +173,7 @@ private:
   TPoint FDragPos, FDragTargetPos;
   bool FCancelling = false;
   bool FDropped = false;
+  bool FReleased = false;
 };
 
 class TDragObjectEx : public TDragObject

@@ -289,9 +289,10 @@ void TVarneListe::DoEndDrag(TObject* ATarget, int X, int Y)
     LCible->Invalidate();
   if (!FDrag)
     return;
-  // Ended outside the grid, a deletion drag deletes. Nothing took it there, so that the
-  // protocol does not call it dropped: the pointer's place alone decides.
-  if (FDrag->LookDragAction() == dlaSuppression && !GetClientRect().Contains(ScreenToClient(FDrag->DragPos()))) {
+  // Released outside the grid, a deletion drag deletes. Nothing took it there, so that the
+  // protocol does not call it dropped: the release and the pointer's place decide. A drag the
+  // user cancelled (Escape) deletes nothing, wherever the pointer stands.
+  if (FDrag->LookDragAction() == dlaSuppression && FDrag->Released() && !GetClientRect().Contains(ScreenToClient(FDrag->DragPos()))) {
     SurSuppression();
     return;
   }

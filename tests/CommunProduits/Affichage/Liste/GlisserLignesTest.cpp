@@ -240,12 +240,14 @@ TEST_F(GlisserLignes, UnGlisserDeSuppressionNeSupprimeQueHorsDeLaListe)
     const char* Nom;
     std::vector<TPoint> Chemin;
     int Suppressions;
+    bool Echap = false;  // Escape before the release
   };
   const TCas LCas[] = {
     {"released on another row", {Centre(L, 1, 6)}, 0},
     {"released on its own row", {Centre(L, 1, 3)}, 0},
     {"released on the form beside the lists", {Centre(L, 1, 6), FFiche->ClientToScreen({350, 350})}, 1},
     {"released outside the form", {Centre(L, 1, 6), {1500, 900}}, 1},
+    {"cancelled by Escape outside the form", {Centre(L, 1, 6), {1500, 900}}, 0, true},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -257,6 +259,11 @@ TEST_F(GlisserLignes, UnGlisserDeSuppressionNeSupprimeQueHorsDeLaListe)
     EXPECT_TRUE(L->Grille()->TimerActif(TVarneListe::TimerDefilementGlisser));
     for (const TPoint& p : c.Chemin)
       Souris(WM_MOUSEMOVE, p, MK_LBUTTON);
+    if (c.Echap) {
+      InjecterTouche(WM_KEYDOWN, VK_ESCAPE);
+      Application->ProcessMessages();
+      EXPECT_EQ(L->Grille()->DragEnCours(), nullptr);
+    }
     Souris(WM_LBUTTONUP, c.Chemin.back(), 0);
     EXPECT_EQ(Ecoute.Suppressions, c.Suppressions);
     EXPECT_TRUE(Ecoute.Notes.empty());
