@@ -430,6 +430,9 @@ void TVarneListe::SetInterfaceurListe(const IPtr<IInterfaceurListe>& AInterfaceu
     return;
   FInterfaceurListe->SetSurModification(TSurModificationListe(this, &TVarneListe::SurModificationInterfaceur));
   FInterfaceurListe->SetSurDestruction(TSurDestructionListe(this, &TVarneListe::SurDestructionInterfaceur));
+  // The table declares its cell controls through the panel, which hands them to this grid.
+  if (auto* LGestionnaire = dynamic_cast<IDrawControlManager*>(FPanneauGrille))
+    FInterfaceurListe->SetDrawControlManager(IPtr<IDrawControlManager>(LGestionnaire));
   FInterfaceurListe->SetSelectionManager(IPtr<ISelectionManagerListe>(this));
 }
 

@@ -416,6 +416,20 @@ TEST_F(ControlesCellulesPanneau, LePanneauTransmetLesDeclarationsALaGrille)
   EXPECT_TRUE(Grille()->DrawControls(0).empty());
 }
 
+// A bound table is given the panel as its draw-control manager, and loses it when unbound.
+TEST_F(ControlesCellulesPanneau, LaTableLieeDeclareSesControlesParLePanneau)
+{
+  Colonnes(2, 60, 4);
+  (void)Lier();
+  ASSERT_TRUE(Interfaceur->DrawControlManager);
+  EXPECT_EQ(Interfaceur->DrawControlManager.get(), static_cast<IDrawControlManager*>(L));
+  TDrawButton* LBouton = Interfaceur->DrawControlManager->DeclarerBoutonCode("Voir", 0xF06E, "", TNotifyEvent{}, 0, 0, dckFixedRightCells);
+  ASSERT_EQ(Grille()->DrawControls(1).size(), 1u);
+  EXPECT_EQ(Grille()->DrawControls(1)[0], LBouton);
+  L->SetInterfaceurListe(nullptr);
+  EXPECT_FALSE(Interfaceur->DrawControlManager);
+}
+
 TEST_F(ControlesCellulesPanneau, LaListeDeroulanteDesCellulesNEstPasUnEnfantDeLaGrille)
 {
   TVarneListe& G = *Grille();
