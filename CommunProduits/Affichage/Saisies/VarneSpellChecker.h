@@ -31,14 +31,19 @@ VN_RESOURCESTRING(VarneSpellChecker_RS_ParametresLangues_S,
 // The link that callers pass to SpellCheckerNotSupported.
 inline constexpr const char* LienParametresLangues = "ms-settings:regionlanguage-adddisplaylanguage";
 
-// The corrective action proposed for an error.
-enum TCorrectiveAction : uint32_t { caNone = 0, caGetSuggestions = 1, caReplace = 2, caDelete = 3 };
+// The corrective action proposed for an error, as the platform numbers them.
+enum TCorrectiveAction : uint32_t {
+  CORRECTIVE_ACTION_NONE = 0,
+  CORRECTIVE_ACTION_GET_SUGGESTIONS = 1,
+  CORRECTIVE_ACTION_REPLACE = 2,
+  CORRECTIVE_ACTION_DELETE = 3
+};
 
 struct TSpellingErrorRec
 {
   uint32_t Start = 0;  // in code points of the checked text, a CR LF pair counting one
   uint32_t Length = 0;  // in code points
-  uint32_t CorrectiveAction = caNone;
+  uint32_t CorrectiveAction = CORRECTIVE_ACTION_NONE;
   std::string Word;  // lower case, in the user's locale
 };
 
