@@ -108,6 +108,9 @@ public:
 
   void Ignore(const std::string& AMot) override { FHunspell.add(AMot); }
 
+  // Words go to Hunspell as they are, in UTF-8.
+  bool EnUtf8() const { return FHunspell.get_dict_encoding() == "UTF-8"; }
+
 private:
   Hunspell FHunspell;
   std::string FFichierUtilisateur;
@@ -126,6 +129,9 @@ public:
     if (LPaire.empty())
       return nullptr;
     auto LCorrecteur = std::make_unique<THunspellCorrecteur>(LPaire, FBase + ATag + "/default.dic");
+    // A dictionary in another encoding would call every word misspelt: it does not open.
+    if (!LCorrecteur->EnUtf8())
+      return nullptr;
     return LCorrecteur;
   }
 

@@ -265,6 +265,28 @@ TEST_F(CorrecteurPlateforme, HunspellMotsIgnoresPuisOubliesEtMotAjoute)
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(LFichier), {}), "#LID 1036\r\nvarnethien\r\nbrevanix\r\n");
 }
 
+// Only UTF-8 dictionaries open: the words are handed over in UTF-8.
+TEST_F(CorrecteurPlateforme, HunspellNOuvreQueLesDictionnairesUtf8)
+{
+  const fs::path LSysteme = FDossier / "systeme";
+  fs::create_directories(LSysteme);
+  std::ofstream(LSysteme / "xx_YY.aff") << "SET UTF-8\n";
+  std::ofstream(LSysteme / "xx_YY.dic") << "1\nmaison\n";
+  std::ofstream(LSysteme / "de.aff") << "SET ISO8859-1\n";
+  std::ofstream(LSysteme / "de.dic") << "1\nhaus\n";
+  std::unique_ptr<IFabriqueCorrecteurPlateforme> LFabrique = CreerFabriqueHunspell(LSysteme.string(), FBase);
+  EXPECT_TRUE(LFabrique->IsSupported("xx-YY"));
+  EXPECT_FALSE(LFabrique->IsSupported("xx-ZZ"));
+  std::unique_ptr<ICorrecteurPlateforme> LCorrecteur = LFabrique->CreateSpellChecker("xx-YY");
+  ASSERT_TRUE(LCorrecteur);
+  std::vector<TErreurPlateforme> LErreurs;
+  ASSERT_TRUE(LCorrecteur->Check("maison maisno", LErreurs));
+  ASSERT_EQ(LErreurs.size(), 1u);
+  EXPECT_EQ(LErreurs[0].Start, 7u);
+  EXPECT_TRUE(LFabrique->IsSupported("de-AT"));
+  EXPECT_FALSE(LFabrique->CreateSpellChecker("de-AT"));
+}
+
 TEST(DictionnaireHunspell, LaRegionPuisLaLangueSeule)
 {
   const std::string LDossier = DossierDictionnairesHunspell;
