@@ -7,10 +7,13 @@
 #include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
 #include "CommunProduits/Affichage/Controles/VnHintCommun.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
+#include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "CommunProduits/Affichage/Fiches/InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
 #include "CommunProduits/Affichage/Liste/VnHtmlDebugger.h"
+#include "CommunProduits/Affichage/Saisies/MSVarneSpellChecker.h"
+#include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
@@ -27,6 +30,8 @@ IPtr<IGestionMessageSimple> TApplicationCommuneGraphique::CreerGestionMessages()
 
 void TApplicationCommuneGraphique::Initialiser()
 {
+  // Run by the first phase below: it says which spell checker can be created.
+  ChainerCrochetInitialisation(CrochetSondeCorrecteurOrthographique);
   // Before the checks below: their refusals are shown through this stack.
   AjouterExtension(IPileGestionMessageSimple::IID,
                    IPtr<IPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(CreerGestionMessages())));
@@ -45,7 +50,12 @@ void TApplicationCommuneGraphique::Initialiser()
 
   FHintMgr = new THintManager();
   Application->OnShowHint = TShowHintEvent(FHintMgr, &THintManager::OnShowHint);
-  // The platform spell checker and the interactive assertion box come here when they exist.
+  if (RestrictionsApiWindows().SpellCheckerFactoryNonRecense)
+    TSpellVarne::Init(
+      IPtr<IVarneSpellChecker>(Creer<TWineVarneSpellChecker>([](const std::string& ATexte) { AfficherAvertissement(ATexte); })));
+  else
+    TSpellVarne::Init(IPtr<IVarneSpellChecker>(Creer<TMSVarneSpellChecker>()));
+  // The interactive assertion box comes here when it exists.
   // A hint stays until the mouse leaves its control.
   Application->SetHintHidePause(std::numeric_limits<int32_t>::max());
 
@@ -98,6 +108,7 @@ void TApplicationCommuneGraphique::Finaliser()
     FHintMgr = nullptr;
   }
   FInscriptionComposants.reset();
+  TSpellVarne::SetNil();
   TApplicationCommuneVarne::Finaliser();
   SupprimerExtension(IPileGestionMessageSimple::IID);
 }

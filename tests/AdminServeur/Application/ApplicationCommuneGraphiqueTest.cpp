@@ -13,6 +13,8 @@
 #include "CommunProduits/Communication/GestionnaireInterlocuteurs.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
+#include "CommunProduits/Affichage/Saisies/VarneSpellChecker.h"
+#include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "EssaisApplication.h"
 
 namespace
@@ -33,6 +35,7 @@ public:
   int FReparations = 0;
   int FEspions = 0;
   bool FEspionOuvert = false;
+  std::string FCorrecteur;  // the registered checker seen while running: "plateforme", "inerte" or none
   void Message(TMsg& AMsg, bool& ATraite) { SurMessageApplication(AMsg, ATraite); }
 
 protected:
@@ -55,6 +58,10 @@ protected:
     FServicesVus = TSingletonDictionnaireExtensions::Connait(IPileGestionMessageSimple::IID) && InstanciateursServicesComposants() &&
       TSingletonDictionnaireExtensions::Connait(IGestionSkin::IID) && TSingletonDictionnaireExtensions::Connait(IGestionCacheImages::IID);
     FBulles = static_cast<bool>(Application->OnShowHint) && Application->GetHintHidePause() == std::numeric_limits<int32_t>::max();
+    IPtr<IVarneSpellChecker> LCorrecteur;
+    TListeFileDicObj* LDics = nullptr;
+    if (TSpellVarne::TryGet(LCorrecteur))
+      FCorrecteur = LCorrecteur->GetDictionaries(LDics) ? "plateforme" : "inerte";
   }
 };
 
@@ -123,6 +130,8 @@ TEST_F(ApplicationCommuneGraphiqueTest, ChaqueFinDeDemarrageMontreSonTexteDansLa
     EXPECT_EQ(LReparations, C.Reparations);
     EXPECT_FALSE(static_cast<bool>(Application->OnShowHint));
     EXPECT_FALSE(InstanciateursServicesComposants());
+    IPtr<IVarneSpellChecker> LCorrecteur;
+    EXPECT_FALSE(TSpellVarne::TryGet(LCorrecteur));
     for (const TGUID& LIid : {IPileGestionMessageSimple::IID, IGestionSkin::IID, IGestionCacheImages::IID, IGestionnaireInterlocuteurs::IID,
                               IJournalEvenements::IID})
       EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(LIid));
@@ -163,4 +172,28 @@ TEST_F(ApplicationCommuneGraphiqueTest, F11RelacheNOuvreLEspionQueSurOptionEtNeS
     EXPECT_EQ(LTraite, C.Traite);
   }
   GOptionsLibrairies.EspionStructureVarne = LOption;
+}
+
+// The start probe chooses the checker: the platform's while Hunspell has a dictionary, the inert
+// one when the probe (or the system) said that none can run; the registry is empty at the end.
+TEST_F(ApplicationCommuneGraphiqueTest, LeCorrecteurDuProcessusSuitLaSondeDeDemarrage)
+{
+  TypeRestrictionsApiWindows& LRestrictions = RestrictionsApiWindows();
+  const bool LAvant = LRestrictions.SpellCheckerFactoryNonRecense;
+  for (bool LNonRecense : {false, true}) {
+    SCOPED_TRACE(LNonRecense);
+    LRestrictions.SpellCheckerFactoryNonRecense = LNonRecense;
+    std::string LCorrecteur;
+    {
+      TObjetPossede<TApplicationGraphiqueEssai> LApplication(Creer<TApplicationGraphiqueEssai>());
+      LApplication->FDossier = ::testing::TempDir();
+      LApplication->Execute();
+      LCorrecteur = LApplication->FCorrecteur;
+    }
+    EXPECT_EQ(LCorrecteur, LNonRecense ? "inerte" : "plateforme");
+    IPtr<IVarneSpellChecker> LApres;
+    EXPECT_FALSE(TSpellVarne::TryGet(LApres));
+    BouclePrincipaleDisponible = false;
+  }
+  LRestrictions.SpellCheckerFactoryNonRecense = LAvant;
 }
