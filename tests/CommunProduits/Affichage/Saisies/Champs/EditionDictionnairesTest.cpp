@@ -5,6 +5,7 @@
 #include "CommunProduits/Affichage/Saisies/Champs/EditionDictionnaires.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "Plateforme/Fenetres/Messages.h"
+#include "Plateforme/Systeme/Exception.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/Commun/MessagesSimplesEssai.h"
 #include "tests/CommunProduits/Affichage/Saisies/Champs/EditionDictionnairesEssai.h"
@@ -273,4 +274,24 @@ TEST_F(EditionDictionnaires, LaListeSelectionneAuClic)
   EXPECT_FALSE(f->BtnMod()->GetEnabled());
   Clic(5, {});
   EXPECT_EQ((std::vector<int>{5}), Selection(f.get()));
+}
+
+TEST_F(EditionDictionnaires, UnFichierQuiNePeutEtreEcritLeveEtGardeLesMots)
+{
+  std::filesystem::create_directories(FDossier.Chemin("fr-FR"));
+  const std::string LFr = FDossier.Ecrire("fr-FR/default.dic", {"#LID 1036", "brevane"});
+  FCorrecteur->Ajouter("fr-FR", "Français", LFr);
+  Inscrire();
+  auto f = Ouvrir();
+  Reponses = {"varneth"};
+  f->BtnAdd()->Click();
+  // The folder becomes a file: the word file can no longer be written.
+  std::filesystem::remove_all(FDossier.Chemin("fr-FR"));
+  FDossier.Ecrire("fr-FR", {"autre"});
+  EXPECT_THROW(f->BtnOK()->Click(), Exception);
+  EXPECT_NE(mrOk, f->GetModalResult());
+  TFileDicObj* d = FCorrecteur->Dictionnaires[0].get();
+  EXPECT_TRUE(d->Modified);
+  EXPECT_EQ((std::vector<std::string>{"brevane", "varneth"}), d->FileLines);
+  EXPECT_EQ("#LID 1036", d->DicFileHeaderLangID);
 }
