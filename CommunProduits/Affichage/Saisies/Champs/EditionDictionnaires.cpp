@@ -45,20 +45,21 @@ std::string Elaguer(const std::string& ATexte)
 
 bool DemanderTexte(const std::string& ATitre, const std::string& AInvite, std::string& AValeur)
 {
-  TObjetPossede<TPanel> LCadre = CreerPossede<TPanel>(nullptr);
+  // Parented by the dialog, which frees it with itself.
+  auto* LCadre = Creer<TPanel>(nullptr);
   LCadre->SetCaption("");
   LCadre->SetBevelOuter(bvNone);
   LCadre->SetBounds(0, 0, 360, 52);
-  auto* LInvite = Creer<TVnLabel>(LCadre.get());
+  auto* LInvite = Creer<TVnLabel>(LCadre);
   LInvite->SetBounds(0, 4, 360, 16);
   LInvite->SetCaption(AInvite);
-  LInvite->SetParent(LCadre.get());
-  auto* LEdit = Creer<TVnEdit>(LCadre.get());
+  LInvite->SetParent(LCadre);
+  auto* LEdit = Creer<TVnEdit>(LCadre);
   LEdit->SetBounds(0, 24, 360, 22);
   LEdit->SetText(AValeur);
-  LEdit->SetParent(LCadre.get());
-  TObjetPossede<TVnBoiteDeDialogueGenerale> LBoite(TVnCustomBoiteDeDialogue::CreateDialogue<TVnBoiteDeDialogueGenerale>(
-    FicheProprietaireParDefaut(), {VnBCancel, VnBOK}, ATitre, LCadre.get()));
+  LEdit->SetParent(LCadre);
+  TObjetPossede<TVnBoiteDeDialogueGenerale> LBoite(
+    TVnCustomBoiteDeDialogue::CreateDialogue<TVnBoiteDeDialogueGenerale>(FicheProprietaireParDefaut(), {VnBCancel, VnBOK}, ATitre, LCadre));
   LBoite->SetActiveControl(LEdit);
   if (LBoite->ShowModal() != mrOk)
     return false;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Affichage/Fiches/VnBoiteDeDialogue.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/EditionDictionnaires.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "Plateforme/Threads/FileSynchronisations.h"
 #include "Plateforme/Fenetres/Messages.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "tests/Commun/FicheEssai.h"
@@ -294,4 +297,41 @@ TEST_F(EditionDictionnaires, UnFichierQuiNePeutEtreEcritLeveEtGardeLesMots)
   EXPECT_TRUE(d->Modified);
   EXPECT_EQ((std::vector<std::string>{"brevane", "varneth"}), d->FileLines);
   EXPECT_EQ("#LID 1036", d->DicFileHeaderLangID);
+}
+
+TEST_F(EditionDictionnaires, LaBoiteDeSaisieRendLeTexteTapeOuRien)
+{
+  Application->SetMainForm(FFiche);
+  FFiche->Show();
+  struct TCas
+  {
+    bool Valider;
+    bool Resultat;
+    const char* Valeur;
+  };
+  for (const TCas C : {TCas{true, true, " lycée "}, TCas{false, false, "avant"}}) {
+    SCOPED_TRACE(C.Valider);
+    std::string LTitre, LInitial;
+    Differer([&] {
+      TCustomForm* b = Screen->GetActiveForm();
+      ASSERT_NE(nullptr, b);
+      LTitre = b->GetCaption();
+      auto* e = dynamic_cast<TVnEdit*>(b->GetActiveControl());
+      ASSERT_NE(nullptr, e);
+      LInitial = e->GetText();
+      e->SetText(" lycée ");
+      if (C.Valider)
+        dynamic_cast<TVnCustomBoiteDeDialogue*>(b)->Bouton(VnBOK)->Click();
+      else {
+        WPARAM LTouche = VK_ESCAPE;
+        b->KeyDown(LTouche, {});
+      }
+    });
+    std::string LValeur = "avant";
+    EXPECT_EQ(C.Resultat, DemanderTexte("Ajouter un mot", "Mot", LValeur));
+    EXPECT_EQ("Ajouter un mot", LTitre);
+    EXPECT_EQ("avant", LInitial);
+    EXPECT_EQ(C.Valeur, LValeur);
+  }
+  Application->SetMainForm(nullptr);
 }
