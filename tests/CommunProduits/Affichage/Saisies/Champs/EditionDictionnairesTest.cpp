@@ -335,3 +335,24 @@ TEST_F(EditionDictionnaires, LaBoiteDeSaisieRendLeTexteTapeOuRien)
   }
   Application->SetMainForm(nullptr);
 }
+
+TEST_F(EditionDictionnaires, LOuvertureModaleDitSiValiderLaFermee)
+{
+  FCorrecteur->Ajouter("fr-FR", "Français", FDossier.Ecrire("fr.dic", {"brevane"}));
+  Inscrire();
+  Application->SetMainForm(FFiche);
+  FFiche->Show();
+  for (const bool LValider : {true, false}) {
+    SCOPED_TRACE(LValider);
+    bool LVue = false;
+    Differer([&] {
+      auto* f = dynamic_cast<TFormEditCustomDicts*>(Screen->GetActiveForm());
+      ASSERT_NE(nullptr, f);
+      LVue = f->GetOwner() == FFiche;
+      (LValider ? f->BtnOK() : f->BtnCancel())->Click();
+    });
+    EXPECT_EQ(LValider, EditerDictionnairesPersonnalises());
+    EXPECT_TRUE(LVue);
+  }
+  Application->SetMainForm(nullptr);
+}
