@@ -13,13 +13,8 @@
 #include <string>
 #include <vector>
 
-// The checker names its "no corrective action" as the form layer names its "no close action";
-// the checker's name is taken aside here so that both can be seen together.
-#define caNone caAucuneActionCorrective
-#include "CommunProduits/Affichage/Saisies/VarneSpellChecker.h"
-#undef caNone
-
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
+#include "CommunProduits/Affichage/Saisies/VarneSpellChecker.h"
 #include "CommunProduits/Affichage/Saisies/VnListBox.h"
 
 class TVnButton;
