@@ -155,10 +155,12 @@ TEST(ServeurDemoSystemeFichiers, ParcoursCreationRenommageEtContenu)
   TConsoleDistante LDistante(true, LServeur, LServeur.PortTCP());
   ASSERT_TRUE(LDistante.Console);
   TConsoleEssai& LConsole = *LDistante.Console;
-  ASSERT_NO_FATAL_FAILURE(CreerPremierAdministrateurEssai(LConsole));
-  IPtr<IServiceSystemeFichiersADistance> LService = LConsole.Service<IServiceSystemeFichiersADistance>();
   IPtr<TReponses> LReponses(Creer<TReponses>());
   const std::string LCible = "console";
+  // Before the login the service refuses the caller, as every protected service does.
+  EXPECT_THROW(LConsole.Service<IServiceSystemeFichiersADistance>()->GetInfosServeur(LCible, nullptr, nullptr), Exception);
+  ASSERT_NO_FATAL_FAILURE(CreerPremierAdministrateurEssai(LConsole));
+  IPtr<IServiceSystemeFichiersADistance> LService = LConsole.Service<IServiceSystemeFichiersADistance>();
 
   ASSERT_EQ(Appeler([&](auto S) { LService->GetInfosServeur(LCible, IPtr<ICallbackInfoServeur>(LReponses.get()), S); }), "");
   ASSERT_EQ(LReponses->Infos.DisquesLocaux.size(), 1u);
@@ -198,6 +200,22 @@ TEST(ServeurDemoSystemeFichiers, ParcoursCreationRenommageEtContenu)
             }),
             "");
   EXPECT_EQ(Noms(LReponses->Entrees), std::vector<std::string>{"f:Bilan.xml"});
+  // Hidden entries only when asked; folders whatever the filters.
+  EXPECT_EQ(Appeler([&](auto S) { LService->CreerDossier(LCible, "C:\\Bulletins 2026", ".cache", S); }), "");
+  for (bool LCaches : {false, true}) {
+    EXPECT_EQ(Appeler([&](auto S) {
+                LService->GetRepertoiresEtFichiers(LCible, "C:\\Bulletins 2026\\", {"*.txt"}, LCaches,
+                                                   IPtr<ICallbackListeRepertoiresEtFichiers>(LReponses.get()), S);
+              }),
+              "");
+    EXPECT_EQ(Noms(LReponses->Entrees),
+              LCaches ? (std::vector<std::string>{"d:.cache", "f:Vide.txt"}) : (std::vector<std::string>{"f:Vide.txt"}));
+  }
+  EXPECT_EQ(Appeler([&](auto S) {
+              LService->GetRepertoiresEtFichiers(LCible, "C:\\Bulletins 2026", {".xml"}, false,
+                                                 IPtr<ICallbackListeRepertoiresEtFichiers>(LReponses.get()), S);
+            }),
+            "");
   ASSERT_EQ(LReponses->Entrees.size(), 1u);
   EXPECT_EQ(LReponses->Entrees[0].Taille, 4);
   EXPECT_GT(LReponses->Entrees[0].DateModification, 40000.0);
