@@ -9,6 +9,7 @@
 #include "Simulateurs/ServeurDemo/MessagerieServeurDemo.h"
 #include "Simulateurs/ServeurDemo/OptionsDynamiquesServeurDemo.h"
 #include "Simulateurs/ServeurDemo/SauvegardesServeurDemo.h"
+#include "Simulateurs/ServeurDemo/SystemeFichiersServeurDemo.h"
 
 #include <algorithm>
 #include <chrono>
@@ -1002,6 +1003,7 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   ServirFichiersBase(*this, AInterlocuteur);
   ServirHebergement(*this, AInterlocuteur);
   ServirAdministrationDistance(*this, AInterlocuteur);
+  ServirSystemeFichiers(*this, AInterlocuteur);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }

@@ -182,6 +182,13 @@ TEST_F(GestionServeurAdministreTest, MissingRemoteServiceRaises)
   }
   IPtr<IServiceAdministrationApplicatifServeur> LService;
   EXPECT_FALSE(FServeur->TryGetServiceType(LService));
+  // The choosers' file system raises the same way.
+  try {
+    FServeur->GetServiceSystemeFichiersADistance();
+    FAIL();
+  } catch (const EProxyNonRecense_GraveNePasIgnorer& E) {
+    EXPECT_EQ(std::string(E.what()), "Service non recensé " + IServiceSystemeFichiersADistance::IID.Texte());
+  }
 }
 
 TEST_F(GestionServeurAdministreTest, TabsFollowThePagesOfTheShownServer)
