@@ -147,6 +147,7 @@ public:
   }
   IPtr<IServiceASAuthentification> GetServiceASAuthentification() { return GetService<IServiceASAuthentification>(); }
   [[nodiscard]] bool TryGetServiceASAuthentification(IPtr<IServiceASAuthentification>& AService) { return TryGetServiceType(AService); }
+  IPtr<IServiceSystemeFichiersADistance> GetServiceSystemeFichiersADistance() { return GetService<IServiceSystemeFichiersADistance>(); }
 
   // The choosers of this server's files: the console's own for a local server or when forced,
   // the remote explorer of the server otherwise; nil when no chooser factory is installed.

@@ -14,17 +14,10 @@
 #include "CommunProduits/Fondation/I_Attente.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Serialisation/I_Progression.h"
+#include "CommunProduits/Serialisation/StatutOperation.h"
 
 VN_RESOURCESTRING(CallbackAvecAttente_RS_Interrupted, "Interrompu par l'utilisateur");
 VN_RESOURCESTRING(CallbackAvecAttente_RS_Timeout, "Délai d'attente dépassé");
-
-struct ICallbackStatutOperation : IInterface
-{
-  VN_IID(ICallbackStatutOperation, "{C438C2A5-8DCD-4178-A0A9-3812DA9AC11D}");
-  virtual void SignalerSucces() = 0;
-  virtual void SignalerEchec(const std::string& AErreur) = 0;
-  virtual void SignalerCodeEchec(uint32_t ACode, const std::string& AErreur) = 0;
-};
 
 struct ICallbackStatutOperationResult : ICallbackStatutOperation
 {

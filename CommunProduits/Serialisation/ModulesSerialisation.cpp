@@ -6,6 +6,7 @@
 #include "CommunProduits/Serialisation/SerialisateurFabriqueProgression.h"
 #include "CommunProduits/Serialisation/SerialisateurParametreCallback.h"
 #include "CommunProduits/Serialisation/ServiceGestionProxies.h"
+#include "CommunProduits/Serialisation/StatutOperation.h"
 
 #include "CommunProduits/Fondation/BaseSerializer.h"
 #include "CommunProduits/Serialisation/Erreur.h"
@@ -67,6 +68,7 @@ void DeclarerServicesInvocables()
   DeclarerClasse<TGestionDonneesAnnexesPreferencesLinguistiques>();
   DeclarerServicesServiceGestionProxies();
   DeclarerServicesFabriqueProgressionAsync();
+  DeclarerServicesStatutOperation();
 }
 
 const TModule GModules[] = {

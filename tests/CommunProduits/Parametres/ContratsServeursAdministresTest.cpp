@@ -66,6 +66,12 @@ TEST_F(ContratsServeursAdministresTest, NumerotationDesMethodes)
       "NombreAutresClientsDeMemeExecutable", "InstallerVersion", "ServiceTelechargementAccessible", "DroitDEcrireDans", "GetJournal",
       "ArretPossiblePourDemandeMaj", "Demarrer", "AttendreConnexionServiceMaj", "MajProgrammee"}},
     {DecrireService<IServiceFournisseurJournalEvenements>(), {"GetJournal", "GetExtractionJournal", "GetJournalServeurAnnexe"}},
+    {DecrireService<IServiceSystemeFichiersADistance>(),
+     {"EnregistrementCible", "GetInfosServeur", "GetPartageMemorises", "TestAccesChemin", "GetRepertoiresFils", "GetRepertoiresEtFichiers",
+      "CreerDossier", "RenommerDossier", "EditerPartage", "RecupererContenuFichier", "EnregistrerContenuFichier"}},
+    {DecrireService<ICallbackInfoServeur>(), {"Invoke"}},
+    {DecrireService<ICallbackListeRepertoiresEtFichiers>(), {"Invoke"}},
+    {DecrireService<ICallbackStatutOperation>(), {"SignalerSucces", "SignalerEchec", "SignalerCodeEchec"}},
     {DecrireService<IAbonneListeServeursAdministresADistance>(),
      {"SurAjoutServeurAdministreADistance", "SurModificationServeurAdministreADistance", "SurSuppressionServeurAdministreADistance"}},
   };
