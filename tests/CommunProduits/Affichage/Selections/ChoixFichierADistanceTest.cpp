@@ -1,0 +1,229 @@
+#include "CommunProduits/Affichage/Selections/ChoixFichierADistance.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "Plateforme/Systeme/Exception.h"
+#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+
+namespace
+{
+
+// The file system service of a server, answering at once: files with their bytes, folders, the
+// files it may not write, and the error it signals instead of answering when one is set.
+class TServiceFichiersEssai : public TObjetInterfacable, public IServiceSystemeFichiersADistance
+{
+  VN_CLASSE(TServiceFichiersEssai, TObjetInterfacable, IServiceSystemeFichiersADistance)
+public:
+  std::map<std::string, std::vector<uint8_t>> Fichiers;
+  std::set<std::string> Dossiers;
+  std::set<std::string> NonModifiables;
+  std::string Erreur;
+  std::vector<std::string> Appels;
+
+  void EnregistrementCible(const std::string&, IPtr<ICallbackWorkerServiceSystemeFichiersADistance>) override {}
+  void GetInfosServeur(const std::string&, IPtr<ICallbackInfoServeur>, IPtr<ICallbackStatutOperation> AStatut) override { Finir(AStatut); }
+  void GetPartageMemorises(const std::string&, IPtr<ICallbackPartageMemorises>, IPtr<ICallbackStatutOperation> AStatut) override
+  {
+    Finir(AStatut);
+  }
+  void TestAccesChemin(const std::string& ACible, const std::string& AChemin, bool AFichier, bool AEcrire,
+                       IPtr<ICallbackAccesChemin> ACallback, IPtr<ICallbackStatutOperation> AStatut) override
+  {
+    Appels.push_back(ACible + ">" + (AFichier ? "F|" : "D|") + AChemin + (AEcrire ? "|w" : "|"));
+    if (Erreur.empty()) {
+      bool LExiste = AFichier ? Fichiers.contains(AChemin) : Dossiers.contains(AChemin);
+      ACallback->Invoke(LExiste && !(AEcrire && NonModifiables.contains(AChemin)));
+    }
+    Finir(AStatut);
+  }
+  void GetRepertoiresFils(const std::string&, const std::string&, bool, IPtr<ICallbackListeRepertoire>,
+                          IPtr<ICallbackStatutOperation> AStatut) override
+  {
+    Finir(AStatut);
+  }
+  void GetRepertoiresEtFichiers(const std::string&, const std::string&, const std::vector<std::string>&, bool,
+                                IPtr<ICallbackListeRepertoiresEtFichiers>, IPtr<ICallbackStatutOperation> AStatut) override
+  {
+    Finir(AStatut);
+  }
+  void CreerDossier(const std::string&, const std::string&, const std::string&, IPtr<ICallbackStatutOperation> AStatut) override
+  {
+    Finir(AStatut);
+  }
+  void RenommerDossier(const std::string&, const std::string&, const std::string&, const std::string&,
+                       IPtr<ICallbackStatutOperation> AStatut) override
+  {
+    Finir(AStatut);
+  }
+  void EditerPartage(const std::string&, const std::string&, bool, IPtr<ICallbackStatutOperation> AStatut) override { Finir(AStatut); }
+  void RecupererContenuFichier(const std::string&, const std::string& AChemin, IPtr<ICallbackContenuFichier> ACallback,
+                               IPtr<ICallbackStatutOperation> AStatut) override
+  {
+    if (Erreur.empty())
+      ACallback->Invoke(Fichiers.at(AChemin));
+    Finir(AStatut);
+  }
+  void EnregistrerContenuFichier(const std::string&, const std::string& AChemin, const std::vector<uint8_t>& AContenu,
+                                 IPtr<ICallbackStatutOperation> AStatut) override
+  {
+    if (Erreur.empty())
+      Fichiers[AChemin] = AContenu;
+    Finir(AStatut);
+  }
+
+private:
+  void Finir(const IPtr<ICallbackStatutOperation>& AStatut)
+  {
+    if (Erreur.empty())
+      AStatut->SignalerSucces();
+    else
+      AStatut->SignalerEchec(Erreur);
+  }
+};
+
+// The chooser dialog: records what it was asked and chooses Choix (nothing when empty).
+class TDialoguesADistanceEssai : public TObjetInterfacable, public IDialoguesChoixADistance
+{
+  VN_CLASSE(TDialoguesADistanceEssai, TObjetInterfacable, IDialoguesChoixADistance)
+public:
+  bool ChoisirRepertoireADistance(const IPtr<IServiceSystemeFichiersADistance>&, const std::string& ATitre, const std::string&,
+                                  std::string& APath, const std::string& ACible, const IPtr<IAttente>&) override
+  {
+    Demandes.push_back("R|" + ATitre + "|" + APath + "|" + ACible);
+    return Repondre(APath);
+  }
+  bool ChoisirFichierADistance(const IPtr<IServiceSystemeFichiersADistance>&, const std::set<std::string>&, const std::string& ATitre,
+                               const std::string&, const TypeDefinitionsFiltre&, std::string& APath, const std::string& AExtensionDefaut,
+                               const std::string& ACible, const IPtr<IAttente>&, bool AEnregistrement, bool AFichiersCaches) override
+  {
+    Demandes.push_back("F|" + ATitre + "|" + APath + "|" + AExtensionDefaut + "|" + ACible +
+                       (AEnregistrement ? "|enregistrer" : "|ouvrir") + (AFichiersCaches ? "|caches" : ""));
+    return Repondre(APath);
+  }
+  void OuvrirExplorateurADistance(const IPtr<IServiceSystemeFichiersADistance>&, const std::string& ACheminInitial, const std::string&,
+                                  const IPtr<IAttente>&) override
+  {
+    Demandes.push_back("E|" + ACheminInitial);
+  }
+  std::vector<std::string> Demandes;
+  std::string Choix;
+
+private:
+  bool Repondre(std::string& APath)
+  {
+    if (Choix.empty())
+      return false;
+    APath = Choix;
+    return true;
+  }
+};
+
+class ChoixFichierADistance : public ::testing::Test
+{
+protected:
+  ChoixFichierADistance()
+  {
+    Service->Dossiers = {"D:\\Exports\\"};
+    Service->Fichiers = {{"D:\\Exports\\vide.xml", {}}, {"D:\\Exports\\bilan.xml", {1, 2}}, {"D:\\Exports\\fige.xml", {3}}};
+    Service->NonModifiables = {"D:\\Exports\\fige.xml"};
+    TSingletonDictionnaireExtensions::AjouterExtensions({IDialoguesChoixADistance::IID},
+                                                        IPtr<IInterface>(static_cast<IDialoguesChoixADistance*>(Dialogues.get())));
+  }
+  ~ChoixFichierADistance() override { TSingletonDictionnaireExtensions::SupprimerExtension(IDialoguesChoixADistance::IID); }
+
+  IPtr<TServiceFichiersEssai> Service = Creer<TServiceFichiersEssai>();
+  IPtr<IServiceSystemeFichiersADistance> LeService{Service.get()};
+  IPtr<TDialoguesADistanceEssai> Dialogues = Creer<TDialoguesADistanceEssai>();
+  IPtr<TGUIChoixFichierADistance> Choix = Creer<TGUIChoixFichierADistance>(LeService, AttenteConsoleDeTestInterface(), "poste1");
+};
+
+TEST_F(ChoixFichierADistance, TesterAccesRegardeLeFichierExistantPuisSonDossier)
+{
+  struct TCas
+  {
+    const char* Chemin;
+    bool Ecriture;
+    bool Attendu;
+  };
+  const TCas LCas[] = {
+    {"D:\\Exports\\fige.xml", true, false}, {"D:\\Exports\\fige.xml", false, true},  {"D:\\Exports\\bilan.xml", true, true},
+    {"D:\\Exports\\neuf.xml", true, true},  {"D:\\Exports\\neuf.xml", false, false},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Chemin + std::string(c.Ecriture ? " w" : ""));
+    EXPECT_EQ(Choix->TesterAcces(c.Chemin, c.Ecriture), c.Attendu);
+  }
+  Service->Appels.clear();
+  Choix->DefinirCible("poste2");
+  EXPECT_TRUE(Choix->TesterAcces("D:\\Exports\\neuf.xml", true));
+  EXPECT_EQ(Service->Appels, (std::vector<std::string>{"poste2>F|D:\\Exports\\neuf.xml|", "poste2>D|D:\\Exports\\|w"}));
+}
+
+TEST_F(ChoixFichierADistance, UnFichierVideEstLuAvecSucces)
+{
+  std::vector<uint8_t> LContenu{9};
+  EXPECT_TRUE(Choix->LireContenu("D:\\Exports\\vide.xml", LContenu));
+  EXPECT_TRUE(LContenu.empty());
+  EXPECT_TRUE(Choix->LireContenu("D:\\Exports\\bilan.xml", LContenu));
+  EXPECT_EQ(LContenu, (std::vector<uint8_t>{1, 2}));
+  EXPECT_TRUE(Choix->EcrireContenu("D:\\Exports\\neuf.xml", {7}));
+  EXPECT_EQ(Service->Fichiers["D:\\Exports\\neuf.xml"], std::vector<uint8_t>{7});
+}
+
+// The chooser operations outside the dialog give the wait's error to their caller.
+TEST_F(ChoixFichierADistance, LErreurDuServeurRemonteAvecSonTexte)
+{
+  for (const char* LErreur : {"Délai d'attente dépassé", "Accès refusé"}) {
+    SCOPED_TRACE(LErreur);
+    Service->Erreur = LErreur;
+    std::vector<uint8_t> LContenu;
+    auto LTexte = [](const std::function<void()>& AAction) {
+      try {
+        AAction();
+      } catch (const std::exception& E) {
+        return std::string(E.what());
+      }
+      return std::string("pas d'erreur");
+    };
+    EXPECT_EQ(LTexte([&] { (void)Choix->LireContenu("D:\\Exports\\bilan.xml", LContenu); }), LErreur);
+    EXPECT_EQ(LTexte([&] { (void)Choix->EcrireContenu("D:\\Exports\\bilan.xml", LContenu); }), LErreur);
+    EXPECT_EQ(LTexte([&] { (void)Choix->TesterAcces("D:\\Exports\\bilan.xml", false); }), LErreur);
+  }
+}
+
+TEST_F(ChoixFichierADistance, LeCheminChoisiRecoitLExtensionParDefaut)
+{
+  std::string LChemin = "bilan";
+  Dialogues->Choix = "D:\\Exports\\bilan";
+  Choix->FichiersCaches = true;
+  EXPECT_TRUE(Choix->ChoisirFichier(LChemin, "Ouvrir", "D:\\Exports", "xml", {}));
+  EXPECT_EQ(LChemin, "D:\\Exports\\bilan.xml");
+  LChemin = "rapport";
+  EXPECT_TRUE(Choix->ChoisirFichierPourEnregistrer(LChemin, "Enregistrer", "D:\\Exports", ".xml", {}));
+  EXPECT_EQ(LChemin, "D:\\Exports\\bilan.xml");
+  EXPECT_EQ(Dialogues->Demandes,
+            (std::vector<std::string>{"F|Ouvrir|D:\\Exports\\bilan|xml|poste1|ouvrir|caches",
+                                      "F|Enregistrer|D:\\Exports\\rapport|.xml|poste1|enregistrer"}));
+  Dialogues->Choix.clear();
+  LChemin = "autre";
+  EXPECT_FALSE(Choix->ChoisirFichier(LChemin, "", "D:\\Exports", "xml", {}));
+  EXPECT_EQ(LChemin, "autre");
+}
+
+TEST_F(ChoixFichierADistance, LeChoixDeRepertoirePasseParLeDialogue)
+{
+  IPtr<TGUIChoixRepertoireADistance> LChoix = Creer<TGUIChoixRepertoireADistance>(LeService, AttenteConsoleDeTestInterface(), "poste1");
+  std::string LDossier = "D:\\";
+  Dialogues->Choix = "D:\\Exports\\";
+  EXPECT_TRUE(LChoix->ChoisirRepertoire(LDossier, "Dossier"));
+  EXPECT_EQ(LDossier, "D:\\Exports\\");
+  EXPECT_TRUE(LChoix->TesterAcces("D:\\Exports\\", true));
+  EXPECT_FALSE(LChoix->TesterAcces("D:\\Absent\\", false));
+  LChoix->OuvrirExplorateur("D:\\Exports\\");
+  EXPECT_EQ(Dialogues->Demandes, (std::vector<std::string>{"R|Dossier|D:\\|poste1", "E|D:\\Exports\\"}));
+}
+
+}  // namespace
