@@ -1,5 +1,8 @@
 #include "CommunProduits/Affichage/Selections/ChoixFichierADistance.h"
 
+#include "CommunProduits/Affichage/Selections/ChoixFichierLocal.h"
+#include "CommunProduits/Affichage/Selections/FabriqueChoixSystemeFichiers.h"
+
 #include <map>
 
 #include <gtest/gtest.h>
@@ -226,4 +229,24 @@ TEST_F(ChoixFichierADistance, LeChoixDeRepertoirePasseParLeDialogue)
   EXPECT_EQ(Dialogues->Demandes, (std::vector<std::string>{"R|Dossier|D:\\|poste1", "E|D:\\Exports\\"}));
 }
 
+}  // namespace
+
+namespace
+{
+TEST_F(ChoixFichierADistance, LaFabriqueDonneLesChoixSelonLeServeur)
+{
+  IPtr<TFabriqueChoixSystemeFichiers> LFabrique = Creer<TFabriqueChoixSystemeFichiers>();
+  IPtr<IInterface> LPair(static_cast<IServiceSystemeFichiersADistance*>(Service.get()));
+  IPtr<IGUIChoixFichier> LLocal = LFabrique->CreerChoixFichier(true, nullptr, AttenteConsoleDeTestInterface(), {});
+  EXPECT_NE(dynamic_cast<TGUIChoixFichierLocal*>(LLocal.get()), nullptr);
+  IPtr<IGUIChoixFichier> LDistant = LFabrique->CreerChoixFichier(false, LPair, AttenteConsoleDeTestInterface(), {});
+  ASSERT_NE(dynamic_cast<TGUIChoixFichierADistance*>(LDistant.get()), nullptr);
+  EXPECT_TRUE(dynamic_cast<TGUIChoixFichierADistance*>(LDistant.get())->TesterAcces("D:\\Exports\\bilan.xml", false));
+  EXPECT_NE(dynamic_cast<TGUIChoixRepertoireLocal*>(LFabrique->CreerChoixRepertoire(true, nullptr, nullptr, {}).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TGUIChoixRepertoireADistance*>(LFabrique->CreerChoixRepertoire(false, LPair, nullptr, {}).get()), nullptr);
+  // A remote server whose peer offers no file system: no chooser, as without a factory.
+  EXPECT_EQ(LFabrique->CreerChoixFichier(false, nullptr, nullptr, {}), nullptr);
+  EXPECT_EQ(LFabrique->CreerChoixRepertoire(false, IPtr<IInterface>(static_cast<IDialoguesChoixADistance*>(Dialogues.get())), nullptr, {}),
+            nullptr);
+}
 }  // namespace
