@@ -50,7 +50,9 @@ bool AUneExtension(const std::string& AChemin)
 std::string AjouterExtensionParDefaut(const std::string& AChemin, const std::string& AExtension)
 {
   std::string LExtension = AExtension.starts_with('.') ? AExtension.substr(1) : AExtension;
-  if (LExtension.empty() || AChemin.empty() || AUneExtension(AChemin))
+  // A path without a name (a folder) stays as it is: the missing name is asked for, not hidden
+  // behind a bare extension.
+  if (LExtension.empty() || NomCheminADistance(AChemin).empty() || AUneExtension(AChemin))
     return AChemin;
   std::string LRes = AChemin;
   if (!LRes.ends_with('.'))

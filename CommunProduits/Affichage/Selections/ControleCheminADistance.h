@@ -35,7 +35,7 @@ std::string NomCheminADistance(const std::string& AChemin);
 // Whether the name part carries an extension (a "." that is not its first character).
 bool AUneExtension(const std::string& AChemin);
 // AChemin + "." + the extension (given with or without its dot) when an extension is given and
-// the name has none; AChemin unchanged otherwise.
+// the name has none; AChemin unchanged otherwise, and for a path without a name.
 std::string AjouterExtensionParDefaut(const std::string& AChemin, const std::string& AExtension);
 
 // The accessibility a chooser reports: without AEcriture the file exists; with it an existing

@@ -15,6 +15,7 @@
 #include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Vcl/Forms.h"
 
 namespace fs = std::filesystem;
 
@@ -88,10 +89,12 @@ protected:
   ValidationCheminADistance()
   {
     InitialiserFenetres(bfHeadless);
+    Application->Reinitialiser();
     Serveur.Dossiers = {"D:\\Exports\\"};
     Serveur.Fichiers = {"D:\\Exports\\bilan.xml", "D:\\Exports\\fige.xml"};
     Serveur.NonModifiables = {"D:\\Exports\\fige.xml"};
   }
+  ~ValidationCheminADistance() override { FinaliserFenetres(); }
   bool Valider(std::string& AChemin, bool AEnregistrement, const std::string& AExtension = "")
   {
     return ValiderCheminChoisi(AChemin, "Choix", AExtension, true, AEnregistrement, {}, Serveur.Testeur());
@@ -110,9 +113,13 @@ TEST(ExtensionParDefaut, AjouteeSeulementAUnNomSansExtension)
     const char* Attendu;
   };
   const TCas LCas[] = {
-    {"D:\\Exports\\bilan", "xml", "D:\\Exports\\bilan.xml"},     {"D:\\Exports\\bilan", ".xml", "D:\\Exports\\bilan.xml"},
-    {"D:\\Exports\\bilan.csv", "xml", "D:\\Exports\\bilan.csv"}, {"D:\\Exp.orts\\bilan", "xml", "D:\\Exp.orts\\bilan.xml"},
-    {"D:\\Exports\\.profil", "xml", "D:\\Exports\\.profil.xml"}, {"D:\\Exports\\bilan", "", "D:\\Exports\\bilan"},
+    {"D:\\Exports\\bilan", "xml", "D:\\Exports\\bilan.xml"},
+    {"D:\\Exports\\bilan", ".xml", "D:\\Exports\\bilan.xml"},
+    {"D:\\Exports\\bilan.csv", "xml", "D:\\Exports\\bilan.csv"},
+    {"D:\\Exp.orts\\bilan", "xml", "D:\\Exp.orts\\bilan.xml"},
+    {"D:\\Exports\\.profil", "xml", "D:\\Exports\\.profil.xml"},
+    {"D:\\Exports\\bilan", "", "D:\\Exports\\bilan"},
+    {"D:\\Exports\\", "xml", "D:\\Exports\\"},
     {"/srv/partage/bilan", "xml", "/srv/partage/bilan.xml"},
   };
   for (const TCas& c : LCas) {
@@ -172,6 +179,13 @@ TEST_F(ValidationCheminADistance, LExtensionParDefautEstTesteeEtRendue)
   EXPECT_TRUE(Valider(LChemin, false, "xml"));
   EXPECT_EQ(LChemin, "D:\\Exports\\bilan.xml");
   EXPECT_EQ(Serveur.Questions, std::vector<std::string>{"F|D:\\Exports\\bilan.xml|"});
+}
+
+TEST_F(ValidationCheminADistance, UnNomVideResteVideMalgreLExtensionParDefaut)
+{
+  std::string LChemin = "D:\\Exports\\";
+  EXPECT_FALSE(Valider(LChemin, true, "xml"));
+  EXPECT_EQ(Messages->Textes, std::vector<std::string>{"0|Vous devez fournir un nom de fichier"});
 }
 
 TEST_F(ValidationCheminADistance, UneErreurDuServeurSAfficheEtLaisseLeDialogueOuvert)
