@@ -67,11 +67,11 @@ public:
 
   // Without AEcriture the file exists; with it an existing file must be writable itself, a new
   // one needs a folder that takes files. Raises the wait's error.
-  bool TesterAcces(const std::string& AChemin, bool AEcriture);
+  bool TesterAcces(const std::string& AChemin, bool AEcriture) override;
   // True when the server sent the file, empty or not. Raises the wait's error.
-  bool LireContenu(const std::string& AChemin, std::vector<uint8_t>& AContenu);
+  bool LireContenu(const std::string& AChemin, std::vector<uint8_t>& AContenu) override;
   // True when the server wrote the file. Raises the wait's error.
-  bool EcrireContenu(const std::string& AChemin, const std::vector<uint8_t>& AContenu);
+  bool EcrireContenu(const std::string& AChemin, const std::vector<uint8_t>& AContenu) override;
 
   // Also with the hidden files and folders in the choice to open.
   bool FichiersCaches = false;
@@ -98,8 +98,8 @@ public:
   bool ChoisirRepertoire(std::string& ARepertoire, const std::string& ATitre) override;
 
   // The folder can be reached (and takes files when AEcriture). Raises the wait's error.
-  bool TesterAcces(const std::string& AChemin, bool AEcriture);
-  void OuvrirExplorateur(const std::string& AChemin);
+  bool TesterAcces(const std::string& AChemin, bool AEcriture) override;
+  void OuvrirExplorateur(const std::string& AChemin) override;
 
 private:
   IPtr<IServiceSystemeFichiersADistance> FService;

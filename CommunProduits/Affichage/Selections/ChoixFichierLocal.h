@@ -23,11 +23,11 @@ public:
 
   // Without AEcriture: the file exists. With it: an existing file that may not be written to
   // fails; otherwise its folder must take a new file.
-  bool TesterAcces(const std::string& AChemin, bool AEcriture);
+  bool TesterAcces(const std::string& AChemin, bool AEcriture) override;
   // The whole file; false (and no bytes) for an empty path or on any error.
-  bool LireContenu(const std::string& AChemin, std::vector<uint8_t>& AContenu);
+  bool LireContenu(const std::string& AChemin, std::vector<uint8_t>& AContenu) override;
   // Replaces the file by the bytes, making its folder when missing; false on any error.
-  bool EcrireContenu(const std::string& AChemin, const std::vector<uint8_t>& AContenu);
+  bool EcrireContenu(const std::string& AChemin, const std::vector<uint8_t>& AContenu) override;
 
 private:
   TOpenOptions FOptions;
@@ -43,9 +43,9 @@ public:
   bool ChoisirRepertoire(std::string& ARepertoire, const std::string& ATitre) override;
 
   // The folder exists and, with AEcriture, takes a new file.
-  bool TesterAcces(const std::string& AChemin, bool AEcriture);
+  bool TesterAcces(const std::string& AChemin, bool AEcriture) override;
   // Opens the folder of the path in the desktop's file manager.
-  void OuvrirExplorateur(const std::string& AChemin);
+  void OuvrirExplorateur(const std::string& AChemin) override;
 
 private:
   bool FChangerDossierCourant;
