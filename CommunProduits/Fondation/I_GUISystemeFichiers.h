@@ -8,6 +8,7 @@
 //   // "Tous les fichiers (*.xml;*.txt)|*.xml;*.txt|Fichiers (*.xml;*.txt)|*.xml;*.txt|
 //   //  Documents XML (*.xml)|*.xml|Textes (*.txt)|*.txt"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -73,15 +74,26 @@ struct IGUIChoixFichier : IInterface
   VN_IID(IGUIChoixFichier, "{8C0E7B52-3D1F-4A63-9E25-6B7F1D2C4A90}");
   [[nodiscard]] virtual bool ChoisirFichier(std::string& ANomFichier, const std::string& ATitre, const std::string& ARepertoireInitial,
                                             const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres) = 0;
+  // Without AEcriture: the file exists. With it: the file may be written, an existing file by its
+  // own rights, a new one in its folder.
+  [[nodiscard]] virtual bool TesterAcces(const std::string& AChemin, bool AEcriture) = 0;
+  // The whole file; true when it was read, empty or not.
+  [[nodiscard]] virtual bool LireContenu(const std::string& AChemin, std::vector<uint8_t>& AContenu) = 0;
   [[nodiscard]] virtual bool ChoisirFichierPourEnregistrer(std::string& ANomFichier, const std::string& ATitre,
                                                            const std::string& ARepertoireInitial, const std::string& AExtensionDefaut,
                                                            const TypeDefinitionsFiltre& AFiltres) = 0;
+  // Replaces the file by the bytes; true when it was written.
+  [[nodiscard]] virtual bool EcrireContenu(const std::string& AChemin, const std::vector<uint8_t>& AContenu) = 0;
 };
 
 struct IGUIChoixRepertoire : IInterface
 {
   VN_IID(IGUIChoixRepertoire, "{4F6A2D17-8B3C-4E59-A1D0-7C2E9B5F3A61}");
   [[nodiscard]] virtual bool ChoisirRepertoire(std::string& ARepertoire, const std::string& ATitre) = 0;
+  // The folder exists and, with AEcriture, takes new files.
+  [[nodiscard]] virtual bool TesterAcces(const std::string& AChemin, bool AEcriture) = 0;
+  // Shows the folder of the path in a file explorer.
+  virtual void OuvrirExplorateur(const std::string& AChemin) = 0;
 };
 
 // Makes the choosers, registered in the extension registry by the selection subsystem. ALocal:

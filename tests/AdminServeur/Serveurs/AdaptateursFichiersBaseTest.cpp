@@ -135,6 +135,9 @@ public:
     {
       return Repondre(true, ANom, ATitre, ARep, AExt, AFiltres);
     }
+    bool TesterAcces(const std::string&, bool) override { return false; }
+    bool LireContenu(const std::string&, std::vector<uint8_t>&) override { return false; }
+    bool EcrireContenu(const std::string&, const std::vector<uint8_t>&) override { return false; }
 
   private:
     bool Repondre(bool AEnregistrement, std::string& ANom, const std::string& ATitre, const std::string& ARep, const std::string& AExt,

@@ -66,6 +66,9 @@ public:
     Reponses.pop_front();
     return true;
   }
+  bool TesterAcces(const std::string&, bool) override { return false; }
+  bool LireContenu(const std::string&, std::vector<uint8_t>&) override { return false; }
+  bool EcrireContenu(const std::string&, const std::vector<uint8_t>&) override { return false; }
   std::deque<std::string> Reponses;
   std::vector<std::string> Demandes;
 };

@@ -1,0 +1,136 @@
+#include "CommunProduits/Affichage/Selections/ChoixFichierLocal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
+#include "CommunProduits/Fondation/VnFile.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string DossierDe(const std::string& AChemin)
+{
+  size_t LPos = AChemin.rfind('/');
+  if (LPos == std::string::npos)
+    return ".";
+  return LPos == 0 ? "/" : AChemin.substr(0, LPos);
+}
+
+// The read-only attribute of the file (of the target of a link): no write bit at all, or no
+// write access for this user.
+bool EstEnLectureSeule(const std::string& AChemin)
+{
+  struct stat LInfos
+  {};
+  if (stat(AChemin.c_str(), &LInfos) != 0)
+    return false;
+  return (LInfos.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(AChemin.c_str(), W_OK) != 0;
+}
+
+bool FichierExistant(const std::string& AChemin)
+{
+  std::error_code LErreur;
+  return fs::is_regular_file(fs::path(AChemin), LErreur);
+}
+}  // namespace
+
+bool TGUIChoixFichierLocal::ChoisirFichier(std::string& ANomFichier, const std::string& ATitre, const std::string& ARepertoireInitial,
+                                           const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres)
+{
+  return TVnDialogueFichiers::ChoisirFichier(ANomFichier, AFiltres.ConstruireChaineFiltre(), AExtensionDefaut, ARepertoireInitial, ATitre,
+                                             "", FOptions, nullptr);
+}
+
+bool TGUIChoixFichierLocal::ChoisirFichierPourEnregistrer(std::string& ANomFichier, const std::string& ATitre,
+                                                          const std::string& ARepertoireInitial, const std::string& AExtensionDefaut,
+                                                          const TypeDefinitionsFiltre& AFiltres)
+{
+  return TVnDialogueFichiers::ChoisirFichierPourSauvegarde(ANomFichier, AFiltres.ConstruireChaineFiltre(), AExtensionDefaut,
+                                                           ARepertoireInitial, ATitre, "",
+                                                           {ofOverwritePrompt, ofHideReadOnly, ofEnableSizing}, nullptr);
+}
+
+bool TGUIChoixFichierLocal::TesterAcces(const std::string& AChemin, bool AEcriture)
+{
+  if (AChemin.empty())
+    return false;
+  bool LExiste = FichierExistant(AChemin);
+  if (!AEcriture)
+    return LExiste;
+  if (LExiste && EstEnLectureSeule(AChemin))
+    return false;
+  return DossierAccessibleEnEcriture(DossierDe(AChemin));
+}
+
+bool TGUIChoixFichierLocal::LireContenu(const std::string& AChemin, std::vector<uint8_t>& AContenu)
+{
+  AContenu.clear();
+  if (AChemin.empty())
+    return false;
+  int LDescripteur = open(AChemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (LDescripteur < 0)
+    return false;
+  bool LOk = true;
+  uint8_t LTampon[65536];
+  for (;;) {
+    ssize_t LLus = read(LDescripteur, LTampon, sizeof(LTampon));
+    if (LLus < 0) {
+      LOk = false;
+      break;
+    }
+    if (LLus == 0)
+      break;
+    AContenu.insert(AContenu.end(), LTampon, LTampon + LLus);
+  }
+  close(LDescripteur);
+  if (!LOk)
+    AContenu.clear();
+  return LOk;
+}
+
+bool TGUIChoixFichierLocal::EcrireContenu(const std::string& AChemin, const std::vector<uint8_t>& AContenu)
+{
+  if (AChemin.empty() || !CreerDossierSiAbsent(DossierDe(AChemin)))
+    return false;
+  int LDescripteur = open(AChemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (LDescripteur < 0)
+    return false;
+  // Nobody else writes the file while it is replaced.
+  if (lockf(LDescripteur, F_TLOCK, 0) != 0) {
+    close(LDescripteur);
+    return false;
+  }
+  size_t LEcrits = 0;
+  while (LEcrits < AContenu.size()) {
+    ssize_t n = write(LDescripteur, AContenu.data() + LEcrits, AContenu.size() - LEcrits);
+    if (n <= 0)
+      break;
+    LEcrits += static_cast<size_t>(n);
+  }
+  bool LFerme = close(LDescripteur) == 0;
+  return LEcrits == AContenu.size() && LFerme;
+}
+
+bool TGUIChoixRepertoireLocal::ChoisirRepertoire(std::string& ARepertoire, const std::string& ATitre)
+{
+  return TVnDialogueFichiers::ChoisirRepertoire(ARepertoire, ATitre, "", nullptr, FChangerDossierCourant);
+}
+
+bool TGUIChoixRepertoireLocal::TesterAcces(const std::string& AChemin, bool AEcriture)
+{
+  std::error_code LErreur;
+  if (AChemin.empty() || !fs::is_directory(fs::path(AChemin), LErreur))
+    return false;
+  return !AEcriture || DossierAccessibleEnEcriture(AChemin);
+}
+
+void TGUIChoixRepertoireLocal::OuvrirExplorateur(const std::string& AChemin)
+{
+  TVnDialogueFichiers::OuvertureExplorateur(AChemin.ends_with('/') ? AChemin : DossierDe(AChemin));
+}

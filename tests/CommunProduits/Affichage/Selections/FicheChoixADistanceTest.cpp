@@ -1,0 +1,187 @@
+#include "CommunProduits/Affichage/Selections/FicheChoixADistance.h"
+
+#include <gtest/gtest.h>
+
+#include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
+#include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "tests/Commun/ComparaisonCaptures.h"
+#include "tests/Commun/MessagesSimplesEssai.h"
+#include "tests/CommunProduits/Affichage/Selections/ServiceFichiersEssai.h"
+#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+
+namespace
+{
+
+// The explorer the dialog hosts: a panel with a caption, recording what the dialog told it.
+class TExplorateurEssai : public TObjetInterfacable, public IExplorateurADistance
+{
+  VN_CLASSE(TExplorateurEssai, TObjetInterfacable, IExplorateurADistance)
+public:
+  explicit TExplorateurEssai(TComponent* AOwner)
+  {
+    FPanel = Creer<TPanel>(AOwner);
+    FPanel->SetName("PanelExplorateur");
+    FPanel->SetCaption("Explorateur");
+    FPanel->SetBounds(0, 0, 600, 300);
+  }
+  TControl* Controle() override { return FPanel; }
+  void DefinirService(const IPtr<IServiceSystemeFichiersADistance>& AService, const std::string& ACible) override
+  {
+    Service = AService;
+    Cible = ACible;
+  }
+  void Init(const std::string& AChemin, TypeOptionsExplorateur AOptions, const TypeDefinitionsFiltre& AFiltres,
+            const TSurSelectionExplorateur& ASurSelection, const IPtr<IAttente>&) override
+  {
+    Chemin = AChemin;
+    Options = AOptions;
+    NombreFiltres = AFiltres.NombreFiltres();
+    SurSelection = ASurSelection;
+  }
+  IPtr<IServiceSystemeFichiersADistance> Service;
+  std::string Cible;
+  std::string Chemin;
+  TypeOptionsExplorateur Options;
+  int NombreFiltres = -1;
+  TSurSelectionExplorateur SurSelection;
+
+private:
+  TPanel* FPanel;
+};
+
+class TFabriqueExplorateurEssai : public TObjetInterfacable, public IFabriqueExplorateurADistance
+{
+  VN_CLASSE(TFabriqueExplorateurEssai, TObjetInterfacable, IFabriqueExplorateurADistance)
+public:
+  IPtr<IExplorateurADistance> CreerExplorateur(TComponent* AOwner) override
+  {
+    Dernier = Creer<TExplorateurEssai>(AOwner);
+    return IPtr<IExplorateurADistance>(Dernier.get());
+  }
+  IPtr<TExplorateurEssai> Dernier;
+};
+
+class FicheChoixADistance : public ::testing::Test
+{
+protected:
+  FicheChoixADistance()
+  {
+    InitialiserFenetres(bfHeadless);
+    Application->Reinitialiser();
+    TSingletonDictionnaireExtensions::AjouterExtensions({IFabriqueExplorateurADistance::IID},
+                                                        IPtr<IInterface>(static_cast<IFabriqueExplorateurADistance*>(Fabrique.get())));
+    Service->Dossiers = {"D:\\Exports\\"};
+    Service->Fichiers = {{"D:\\Exports\\bilan.xml", {1}}};
+  }
+  ~FicheChoixADistance() override
+  {
+    if (Fiche)
+      Fiche->Free();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueExplorateurADistance::IID);
+    Application->ProcessMessages();
+    FinaliserFenetres();
+  }
+  void Ouvrir(bool AEnregistrement, int ANombreFiltres)
+  {
+    Fiche = Creer<TFicheChoixRepertoireOuFichierADistance>(Application);
+    std::vector<TypeDefinitionFiltre> LFiltres;
+    for (int i = 0; i < ANombreFiltres; ++i)
+      LFiltres.emplace_back("XML", ".xml");
+    Fiche->Configurer(IPtr<IServiceSystemeFichiersADistance>(Service.get()), {}, "D:\\Exports\\bilan", "xml",
+                      TypeDefinitionsFiltre(LFiltres, false), "poste1", AttenteConsoleDeTestInterface(), AEnregistrement, false);
+    Fiche->Show();
+  }
+  TExplorateurEssai& Explorateur() { return *Fabrique->Dernier; }
+
+  IPtr<TFabriqueExplorateurEssai> Fabrique = Creer<TFabriqueExplorateurEssai>();
+  IPtr<TServiceFichiersEssai> Service = Creer<TServiceFichiersEssai>();
+  IPtr<TMessagesSimplesEssai> Messages = Creer<TMessagesSimplesEssai>();
+  TInscriptionMessagesSimplesEssai Inscription{Messages};
+  TFicheChoixRepertoireOuFichierADistance* Fiche = nullptr;
+};
+
+TEST_F(FicheChoixADistance, LePremierAffichageInitialiseLExplorateur)
+{
+  Ouvrir(true, 2);
+  EXPECT_EQ(Fiche->GetCaption(), "Choix d'un répertoire");
+  EXPECT_EQ(Fiche->BtnValider()->GetCaption(), "&Sélectionner");
+  EXPECT_EQ(Fiche->BtnAnnuler()->GetCaption(), "&Annuler");
+  EXPECT_EQ(Explorateur().Cible, "poste1");
+  EXPECT_EQ(Explorateur().Chemin, "D:\\Exports\\bilan");
+  EXPECT_EQ(Explorateur().NombreFiltres, 2);
+  EXPECT_EQ(Explorateur().Options, (TypeOptionsExplorateur{oeAvecFichiers, oeNomFichierModifiable}));
+  EXPECT_EQ(Explorateur().Controle()->GetParent(), Fiche);
+  // The choose button sits 5 pixels from the right edge, the cancel button 5 pixels left of it.
+  TPanel* LPanel = Fiche->PanelBoutons();
+  EXPECT_EQ(Fiche->BtnValider()->GetLeft() + Fiche->BtnValider()->GetWidth(), LPanel->ClientWidth() - 5);
+  EXPECT_EQ(Fiche->BtnAnnuler()->GetLeft() + Fiche->BtnAnnuler()->GetWidth(), Fiche->BtnValider()->GetLeft() - 5);
+}
+
+TEST_F(FicheChoixADistance, SansFiltreLeDialogueChoisitUnRepertoire)
+{
+  Ouvrir(false, 0);
+  EXPECT_TRUE(Explorateur().Options.EstVide());
+  Explorateur().SurSelection("D:\\Absent\\", true);
+  EXPECT_EQ(Fiche->GetModalResult(), mrOk);
+  EXPECT_EQ(Fiche->Chemin(), "D:\\Absent\\");
+  EXPECT_TRUE(Service->Appels.empty());
+}
+
+TEST_F(FicheChoixADistance, LeBoutonSuitLeCheminEtLeDoubleClicValide)
+{
+  Ouvrir(true, 1);
+  EXPECT_FALSE(Fiche->BtnValider()->GetEnabled());
+  Explorateur().SurSelection("D:\\Exports\\nouveau", false);
+  EXPECT_TRUE(Fiche->BtnValider()->GetEnabled());
+  EXPECT_EQ(Fiche->GetModalResult(), mrNone);
+  Explorateur().SurSelection("", false);
+  EXPECT_FALSE(Fiche->BtnValider()->GetEnabled());
+  // A new file in an existing folder: accepted without a question, with the default extension.
+  Explorateur().SurSelection("D:\\Exports\\nouveau", true);
+  EXPECT_EQ(Fiche->GetModalResult(), mrOk);
+  EXPECT_EQ(Fiche->Chemin(), "D:\\Exports\\nouveau.xml");
+  EXPECT_TRUE(Messages->Textes.empty());
+}
+
+TEST_F(FicheChoixADistance, UnFichierIllisibleLaisseLeDialogueOuvert)
+{
+  Ouvrir(false, 1);
+  Explorateur().SurSelection("D:\\Exports\\absent.xml", false);
+  Fiche->BtnValiderClick(nullptr);
+  EXPECT_EQ(Fiche->GetModalResult(), mrNone);
+  ASSERT_EQ(Messages->Textes.size(), 1u);
+  EXPECT_NE(Messages->Textes[0].find("Fichier inaccessible par le serveur"), std::string::npos);
+  Service->Erreur = "Délai d'attente dépassé";
+  Messages->Textes.clear();
+  Fiche->BtnValiderClick(nullptr);
+  EXPECT_EQ(Fiche->GetModalResult(), mrNone);
+  EXPECT_EQ(Messages->Textes, std::vector<std::string>{"0|Délai d'attente dépassé"});
+}
+
+HWND FicheCapture()
+{
+  static IPtr<TFabriqueExplorateurEssai> LFabrique = Creer<TFabriqueExplorateurEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtensions({IFabriqueExplorateurADistance::IID},
+                                                      IPtr<IInterface>(static_cast<IFabriqueExplorateurADistance*>(LFabrique.get())));
+  static IPtr<TServiceFichiersEssai> LService = Creer<TServiceFichiersEssai>();
+  auto* f = Creer<TFicheChoixRepertoireOuFichierADistance>(Application);
+  f->SetCaption("Veuillez sélectionner un fichier");
+  f->SetShowCaption("Veuillez sélectionner un fichier");
+  f->SetPosition(poDesigned);
+  f->SetLeft(40);
+  f->SetTop(40);
+  f->Configurer(IPtr<IServiceSystemeFichiersADistance>(LService.get()), {}, "D:\\Exports\\bilan.xml", "xml",
+                TypeDefinitionsFiltre({TypeDefinitionFiltre("XML", ".xml")}, false), "", AttenteConsoleDeTestInterface(), true, false);
+  f->Show();
+  LFabrique->Dernier->SurSelection("D:\\Exports\\bilan.xml", false);
+  return f->Handle();
+}
+
+}  // namespace
+
+TEST(FicheChoixADistanceCapturesDeathTest, LeDialogueDeChoixDeFichier)
+{
+  VN_COMPARER_CAPTURE(
+    "Selections/FicheChoixADistance", []() -> HWND { return FicheCapture(); }, (TToleranceCapture{24, 0.01}));
+}
