@@ -1,0 +1,123 @@
+#pragma once
+// What the column chooser decides, kept apart from its form: the columns of each side, their
+// column order, the cumul levels and the rules that let a column change sides or move. The form
+// mirrors the two sides in its transfer panel and asks these rules before each change, so the
+// rules are exercised here without a window.
+//
+//   TEtatChoixColonne LEtat;
+//   LEtat.Initialiser(LDescripteurs, 0, true, 2, 3, false);
+//   if (LEtat.PeutDeplacer(2, 0, {2}))
+//     (void)LEtat.Deplacer(2, 0, {2});
+//   std::vector<TypeDescriptifColonne> LChoix = LEtat.GetDescripteurs();
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Dessin/Type_DescriptifColonne.h"
+#include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
+#include "CommunProduits/Fondation/Generics.HashMap.h"
+#include "Plateforme/Systeme/ChaineRessource.h"
+
+VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_TitreGBDefinition, "Définition des cumuls");
+VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_NombreCumuls, "Nombre de rubriques à cumuler :");
+VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_Valider, "Valider");
+VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_Annuler, "Annuler");
+VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_LargeursParDefaut, "Largeur par défaut des colonnes");
+VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_DefinitionCumuls,
+                  ": seules les colonnes marquées de ce symbole sont cumulables, leur ordre détermine leur niveau de cumul.");
+VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_ColonnesAffichees, "Colonnes affichées");
+VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_ColonnesDisponibles, "Colonnes cachées");
+VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_Toutes, "Toutes");
+VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_Aucune, "Aucune");
+VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_ProblemeCumul, "Seules les colonnes marquées de (Σ) peuvent être cumulables");
+VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_ModificationImpossible, "Modification impossible");
+
+inline constexpr const char* CFicheAideChoixColonne = "MFichePersonnaliserLaListe";
+inline constexpr const char* CFicheAideChoixColonneSaufOrdre = "MFichePersoListeSaufOrdre";
+
+// How a chooser line's caption is drawn.
+struct TypeStyleLigneChoixColonne
+{
+  TColor Couleur = clBlack;
+  bool Gras = false;
+  bool CommeTotal = false;  // a right-fixed column, drawn as a total cell
+  bool SansTexte = false;  // the palette column shows its picture only
+  int32_t NiveauCumul = 0;  // 1..10, 0: not a cumul level
+};
+
+class TEtatChoixColonne
+{
+public:
+  // Every column name sorted by long caption; a column's element number is its position + 1.
+  std::vector<std::string> ToutesColonnes;
+  // Every column name in column order.
+  std::vector<std::string> OrdreColonnes;
+  // The cumul levels, level 1 first.
+  std::vector<std::string> ColonnesCumulees;
+  THashMap<std::string, TypeDescriptifColonne> Descripteurs;
+  THashMap<int32_t, TypeDescriptifColonne> Surcolonnes;
+  // The data rows of each side, top first.
+  std::vector<std::string> Cachees;
+  std::vector<std::string> Affichees;
+  int32_t NombreCumuls = 0;
+  int32_t NombreNiveauxMax = 0;
+  bool AvecCumulZero = true;
+  bool AvecColonneCumul = false;
+  bool ToutesFixes = false;
+  bool CumulsParMarquage = false;
+  bool AvecSurcolonnes = false;
+
+  // Stores the choices, loads the descriptors, fills both sides and applies the cumul count.
+  void Initialiser(const std::vector<TypeDescriptifColonne>& ADescripteurs, int32_t ANombreMaxChoix, bool AAvecCumulZero,
+                   int32_t ANombreCumuls, int32_t ANombreNiveauxMax, bool AAvecColonneCumul);
+  void Reinitialiser();
+  void SetSurcolonnes(const THashMap<int32_t, TypeDescriptifColonne>& ASurcolonnes, bool AAvecSurcolonnes);
+
+  // Whether the cumul definition is offered at all.
+  bool AvecDefinitionCumul() const { return NombreNiveauxMax > 0; }
+  const char* FicheAide() const { return ToutesFixes ? CFicheAideChoixColonneSaufOrdre : CFicheAideChoixColonne; }
+
+  // The entries of the cumul-count combo and the one that stands for the current count.
+  std::vector<std::string> EntreesCombo() const { return FEntreesCombo; }
+  int32_t IndexCombo() const;
+  // The count an entry of the combo stands for.
+  int32_t NombreDeLIndex(int32_t AIndex) const { return AIndex + (AvecCumulZero ? 0 : 1); }
+
+  bool EstCumulValide(int32_t ANombre) const;
+  // Applies a valid count; false (nothing changed) otherwise.
+  bool AppliquerNombreCumuls(int32_t ANombre);
+  void CalculerColonnesCumulees();
+  bool EstNiveauCumul(const std::string& ANom) const;
+
+  // May the column leave its side; ALignesChoisies are the selected rows of the shown side.
+  bool PassageAutorise(const std::string& ANom, const std::vector<int32_t>& ALignesChoisies) const;
+  // Moves the columns the passage rule lets go to the other side; returns those moved.
+  std::vector<std::string> Transferer(TypeListeSelection AVers, const std::vector<std::string>& ANoms,
+                                      const std::vector<int32_t>& ALignesChoisies);
+  // May the selected shown rows move from AAncienne to ANouvelle (rows of the shown side).
+  bool PeutDeplacer(int32_t AAncienne, int32_t ANouvelle, const std::vector<int32_t>& ALignesChoisies) const;
+  // The reorder of the shown side: false when refused.
+  bool Deplacer(int32_t AAncienne, int32_t ANouvelle, const std::vector<int32_t>& ALignesChoisies);
+
+  // Adds a column after loading (a family of columns grows); false when already known.
+  bool AjouterColonne(const TypeDescriptifColonne& ADescripteur);
+  // Takes a column off both sides (a family of columns shrinks).
+  void RetirerColonne(const std::string& ANom);
+
+  int32_t NumeroElement(const std::string& ANom) const;
+  std::string GetNomColonneLigne(TypeListeSelection AZone, int32_t ARow) const;
+  int32_t GetResultat(TListePairesColonnes& AResultat) const;
+  std::vector<TypeDescriptifColonne> GetDescripteurs() const;
+  // The caption style of the column at a data row (0-based) of one side.
+  TypeStyleLigneChoixColonne StyleLigne(TypeListeSelection AZone, int32_t ARow) const;
+
+private:
+  std::vector<std::string> FEntreesCombo;
+  void ChargerDescripteurs(const std::vector<TypeDescriptifColonne>& ADescripteurs);
+  void RemplirCombo(int32_t ANombreMaxChoix);
+  void TrierAffichees();
+  bool EstAffichee(const std::string& ANom) const;
+  TypeDescriptifColonne Descripteur(const std::string& ANom) const { return Descripteurs.GetItem(ANom); }
+  void MarquerVisible(const std::string& ANom, bool AVisible);
+};
