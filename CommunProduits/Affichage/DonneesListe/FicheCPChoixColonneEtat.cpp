@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CommunProduits/Fondation/Generics.Commun.h"
+#include "CommunProduits/Affichage/HTML/VnHTMLUtils.h"
 #include "Plateforme/Dessin/Couleurs.h"
 #include "Plateforme/Systeme/Unicode.h"
 
@@ -383,6 +384,24 @@ std::vector<TypeDescriptifColonne> TEtatChoixColonne::GetDescripteurs() const
     LResultat.push_back(LDescripteur);
   }
   return LResultat;
+}
+
+std::string TEtatChoixColonne::TexteDrag(TypeListeSelection AZone, int32_t ARow) const
+{
+  std::string LNom = GetNomColonneLigne(AZone, ARow);
+  if (LNom.empty())
+    return {};
+  TypeDescriptifColonne LDescripteur = Descripteur(LNom);
+  std::string LTexte = !LDescripteur.LibelleLong.empty() ? LDescripteur.LibelleLong
+    : !LDescripteur.LibelleCourt.empty()                 ? LDescripteur.LibelleCourt
+                                                         : LDescripteur.Hint;
+  // Captions are the caller's plain texts: "<" or "&" in one must not become markup.
+  LTexte = EncoderTexteHTML(LTexte);
+  if (LDescripteur.InfoGlyvoFont.Initialized())
+    LTexte = BaliseGlyvoFont(LDescripteur.InfoGlyvoFont, "", 0, "", "") + " " + LTexte;
+  else if (LDescripteur.Image != nullptr)
+    LTexte = BaliseImgPng(LDescripteur.Image, idPng, TRect{}, "", "") + " " + LTexte;
+  return FormaterTexteHTML(LTexte, 0);
 }
 
 TypeStyleLigneChoixColonne TEtatChoixColonne::StyleLigne(TypeListeSelection AZone, int32_t ARow) const

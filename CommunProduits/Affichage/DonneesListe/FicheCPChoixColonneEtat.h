@@ -109,6 +109,8 @@ public:
   std::string GetNomColonneLigne(TypeListeSelection AZone, int32_t ARow) const;
   int32_t GetResultat(TListePairesColonnes& AResultat) const;
   std::vector<TypeDescriptifColonne> GetDescripteurs() const;
+  // The HTML caption a dragged line shows; empty outside the side's rows.
+  std::string TexteDrag(TypeListeSelection AZone, int32_t ARow) const;
   // The caption style of the column at a data row (0-based) of one side.
   TypeStyleLigneChoixColonne StyleLigne(TypeListeSelection AZone, int32_t ARow) const;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Affichage/HTML/VnHTMLUtils.h"
+
 namespace
 {
 using TNoms = std::vector<std::string>;
@@ -255,6 +257,26 @@ TEST_F(EtatChoixColonneTest, StyleDesLignes)
   EXPECT_TRUE(FEtat.StyleLigne(TypeListeSelection::Destination, 1).SansTexte);
   EXPECT_EQ(FEtat.StyleLigne(TypeListeSelection::Destination, 3).Couleur, clBlack);
   EXPECT_FALSE(FEtat.StyleLigne(TypeListeSelection::Destination, 3).Gras);
+}
+
+TEST_F(EtatChoixColonneTest, TexteDeGlisser)
+{
+  FColonnes[0].LibelleLong = "Nom & prénom";
+  FColonnes[1].LibelleLong = "";
+  FColonnes[2].LibelleLong = "";
+  FColonnes[2].LibelleCourt = "";
+  FColonnes[2].Hint = "Aide";
+  FColonnes[3].InfoGlyvoFont = TypeInfoChar::CreateBasic(0xE001, clBlack, efsNormal, rNormal);
+  Ouvrir(0);
+  const TypeListeSelection LDroite = TypeListeSelection::Destination;
+  EXPECT_TRUE(EstTexteHTML(FEtat.TexteDrag(LDroite, 0)));
+  EXPECT_NE(FEtat.TexteDrag(LDroite, 0).find("Nom &amp; prénom"), std::string::npos);
+  EXPECT_NE(FEtat.TexteDrag(LDroite, 1).find("b"), std::string::npos);
+  EXPECT_NE(FEtat.TexteDrag(LDroite, 2).find("Aide"), std::string::npos);
+  std::string LGlyphe = FEtat.TexteDrag(LDroite, 3);
+  EXPECT_NE(LGlyphe.find(BaliseGlyvoFont(FColonnes[3].InfoGlyvoFont, "", 0, "", "") + " Libellé d"), std::string::npos);
+  EXPECT_EQ(FEtat.TexteDrag(LDroite, 4), "");
+  EXPECT_EQ(FEtat.TexteDrag(TypeListeSelection::Origine, -1), "");
 }
 
 TEST(EtatChoixColonneSurcolonnes, DeployeesAvecDesRangsConsecutifs)
