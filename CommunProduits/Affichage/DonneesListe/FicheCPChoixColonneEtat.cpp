@@ -314,15 +314,40 @@ bool TEtatChoixColonne::Deplacer(int32_t AAncienne, int32_t ANouvelle, const std
 
 bool TEtatChoixColonne::AjouterColonne(const TypeDescriptifColonne& ADescripteur)
 {
-  if (ADescripteur.Nom.empty() || Descripteurs.ContainsKey(ADescripteur.Nom))
+  if (ADescripteur.Nom.empty() || EstAffichee(ADescripteur.Nom) || Contient(Cachees, ADescripteur.Nom))
     return false;
-  ToutesColonnes.push_back(ADescripteur.Nom);
-  OrdreColonnes.push_back(ADescripteur.Nom);
+  if (!Contient(ToutesColonnes, ADescripteur.Nom)) {
+    ToutesColonnes.push_back(ADescripteur.Nom);
+    OrdreColonnes.push_back(ADescripteur.Nom);
+  }
   TypeDescriptifColonne LDescripteur = ADescripteur;
   LDescripteur.Rang = NumeroElement(ADescripteur.Nom);
   Descripteurs.SetItem(LDescripteur.Nom, LDescripteur);
-  (LDescripteur.Visible ? Affichees : Cachees).push_back(LDescripteur.Nom);
+  if (LDescripteur.Visible) {
+    Affichees.push_back(LDescripteur.Nom);
+    TrierAffichees();
+  } else
+    Cachees.push_back(LDescripteur.Nom);
   return true;
+}
+
+void TEtatChoixColonne::ChangerNombreFamille(IUtilitaireAffichageColonneDynamique& AFamille, int32_t ANombre)
+{
+  const int32_t LActuel = AFamille.GetNombre();
+  if (ANombre == LActuel)
+    return;
+  std::vector<std::string> LNoms = AFamille.SetNombre(ANombre);
+  for (const std::string& LNom : LNoms) {
+    if (ANombre < LActuel) {
+      RetirerColonne(LNom);
+      continue;
+    }
+    TypeDescriptifColonne LDescripteur =
+      TypeDescriptifColonne::Create(LNom, AFamille.GetLibelleCourt(LNom), AFamille.GetLibelleLong(LNom), AFamille.GetHint(LNom),
+                                    AFamille.EstVisible(LNom), false, false, 0, 0);
+    (void)AjouterColonne(LDescripteur);
+  }
+  CalculerColonnesCumulees();
 }
 
 void TEtatChoixColonne::RetirerColonne(const std::string& ANom)

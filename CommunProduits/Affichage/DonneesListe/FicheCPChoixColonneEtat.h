@@ -36,6 +36,26 @@ VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_ModificationImpossible, "Modification 
 inline constexpr const char* CFicheAideChoixColonne = "MFichePersonnaliserLaListe";
 inline constexpr const char* CFicheAideChoixColonneSaufOrdre = "MFichePersoListeSaufOrdre";
 
+// A family of columns whose number the user chooses in the chooser; the screens that have such
+// columns supply it.
+struct IUtilitaireAffichageColonneDynamique : IInterface
+{
+  VN_IID(IUtilitaireAffichageColonneDynamique, "{8D6A03CC-05DD-443D-A123-A89FD4DA1633}");
+  // The label of the family's row; empty: no row.
+  virtual std::string GetLibelle() = 0;
+  virtual int32_t GetNombreMax() = 0;
+  virtual int32_t GetNombre() = 0;
+  // Sets the count; the names of the columns that appear or disappear.
+  virtual std::vector<std::string> SetNombre(int32_t ANombre) = 0;
+  virtual void Preparer() = 0;
+  // Back to the count the chooser opened with.
+  virtual void Annuler() = 0;
+  virtual std::string GetLibelleCourt(const std::string& ANom) = 0;
+  virtual std::string GetLibelleLong(const std::string& ANom) = 0;
+  virtual std::string GetHint(const std::string& ANom) = 0;
+  virtual bool EstVisible(const std::string& ANom) = 0;
+};
+
 // How a chooser line's caption is drawn.
 struct TypeStyleLigneChoixColonne
 {
@@ -100,8 +120,10 @@ public:
   // The reorder of the shown side: false when refused.
   bool Deplacer(int32_t AAncienne, int32_t ANouvelle, const std::vector<int32_t>& ALignesChoisies);
 
-  // Adds a column after loading (a family of columns grows); false when already known.
+  // Puts a family's column back on its side, known before or not; false when it is on a side.
   bool AjouterColonne(const TypeDescriptifColonne& ADescripteur);
+  // A family's count changes: its columns appear on their side or leave both.
+  void ChangerNombreFamille(IUtilitaireAffichageColonneDynamique& AFamille, int32_t ANombre);
   // Takes a column off both sides (a family of columns shrinks).
   void RetirerColonne(const std::string& ANom);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Affichage/HTML/VnHTMLUtils.h"
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
 
 namespace
 {
@@ -318,18 +319,54 @@ TEST(EtatChoixColonneSurcolonnes, UneSurcolonneDonneeEntreASonPremierMembre)
   EXPECT_EQ(LEtat.GetDescripteurs().size(), 3u);
 }
 
+// A family "t1".."tN" whose odd columns are shown.
+class TFamilleEssai : public TObjetInterfacable, public IUtilitaireAffichageColonneDynamique
+{
+  VN_CLASSE(TFamilleEssai, TObjetInterfacable, IUtilitaireAffichageColonneDynamique)
+public:
+  int32_t FNombre = 0;
+  int32_t FPreparations = 0;
+  std::string GetLibelle() override { return "Téléphones"; }
+  int32_t GetNombreMax() override { return 4; }
+  int32_t GetNombre() override { return FNombre; }
+  std::vector<std::string> SetNombre(int32_t ANombre) override
+  {
+    std::vector<std::string> LNoms;
+    for (int32_t i = std::min(ANombre, FNombre) + 1; i <= std::max(ANombre, FNombre); ++i)
+      LNoms.push_back("t" + std::to_string(i));
+    FNombre = ANombre;
+    return LNoms;
+  }
+  void Preparer() override { ++FPreparations; }
+  void Annuler() override { FNombre = 0; }
+  std::string GetLibelleCourt(const std::string& ANom) override { return ANom; }
+  std::string GetLibelleLong(const std::string& ANom) override { return "Téléphone " + ANom; }
+  std::string GetHint(const std::string&) override { return ""; }
+  bool EstVisible(const std::string& ANom) override { return (ANom.back() - '0') % 2 == 1; }
+};
+
 TEST_F(EtatChoixColonneTest, UneFamilleAjouteEtRetireSesColonnes)
 {
   Ouvrir(0);
-  EXPECT_TRUE(FEtat.AjouterColonne(Colonne("g", true)));
-  EXPECT_FALSE(FEtat.AjouterColonne(Colonne("a", true)));
-  EXPECT_EQ(FEtat.NumeroElement("g"), 6);
-  EXPECT_EQ(FEtat.Descripteurs.GetItem("g").Rang, 6);
-  EXPECT_EQ(FEtat.Affichees.back(), "g");
-  FEtat.RetirerColonne("g");
-  FEtat.RetirerColonne("e");
+  IPtr<TFamilleEssai> LFamilleObjet{Creer<TFamilleEssai>()};
+  TFamilleEssai& LFamille = *LFamilleObjet;
+  FEtat.ChangerNombreFamille(LFamille, 3);
+  EXPECT_EQ(FEtat.Affichees, (TNoms{"a", "b", "c", "d", "t1", "t3"}));
+  EXPECT_EQ(FEtat.Cachees, (TNoms{"e", "t2"}));
+  EXPECT_EQ(FEtat.NumeroElement("t3"), 8);
+  EXPECT_EQ(FEtat.Descripteurs.GetItem("t3").Rang, 8);
+  EXPECT_EQ(FEtat.Descripteurs.GetItem("t3").LibelleLong, "Téléphone t3");
+  FEtat.ChangerNombreFamille(LFamille, 1);
+  EXPECT_EQ(FEtat.Affichees, (TNoms{"a", "b", "c", "d", "t1"}));
+  EXPECT_EQ(FEtat.Cachees, TNoms{"e"});
   TListePairesColonnes LResultat;
-  EXPECT_EQ(FEtat.GetResultat(LResultat), 4);
-  EXPECT_EQ(LResultat.size(), 4u);
+  EXPECT_EQ(FEtat.GetResultat(LResultat), 5);
+  EXPECT_EQ(LResultat.size(), 6u);
+  // Back again: known names keep their element number and their place in the column order.
+  FEtat.ChangerNombreFamille(LFamille, 3);
+  EXPECT_EQ(FEtat.NumeroElement("t3"), 8);
+  EXPECT_EQ(FEtat.ToutesColonnes.size(), 8u);
+  EXPECT_EQ(FEtat.Affichees, (TNoms{"a", "b", "c", "d", "t1", "t3"}));
+  EXPECT_FALSE(FEtat.AjouterColonne(Colonne("a", true)));
 }
 }  // namespace
