@@ -35,6 +35,13 @@ bool Retirer(std::vector<std::string>& AListe, const std::string& ANom)
 bool EstBloquee(const TypeDescriptifColonne& ADescripteur) { return ADescripteur.Fixe || ADescripteur.FixedRight; }
 }  // namespace
 
+std::string NomImageNiveauCumul(int32_t ANiveau)
+{
+  if (ANiveau >= 1 && ANiveau <= 9)
+    return "DeployerPourListe" + std::to_string(ANiveau);
+  return ANiveau == CNiveauxDessines ? "CumulSans" : "";
+}
+
 void TEtatChoixColonne::Initialiser(const std::vector<TypeDescriptifColonne>& ADescripteurs, int32_t ANombreMaxChoix, bool AAvecCumulZero,
                                     int32_t ANombreCumuls, int32_t ANombreNiveauxMax, bool AAvecColonneCumul)
 {

@@ -36,6 +36,16 @@ VN_RESOURCESTRING(FicheCP_ChoixColonne_RS_ModificationImpossible, "Modification 
 inline constexpr const char* CFicheAideChoixColonne = "MFichePersonnaliserLaListe";
 inline constexpr const char* CFicheAideChoixColonneSaufOrdre = "MFichePersoListeSaufOrdre";
 
+// The pictures of the chooser's lines; a level picture is a strip of six states, of which the
+// first is drawn.
+inline constexpr const char* CImagePaletteDesCouleurs = "PaletteDesCouleurs";
+inline constexpr const char* CImageSigma = "Sigma";
+inline constexpr const char* CImageSigmaInactif = "SigmaInactif";
+inline constexpr int32_t CEtatsImageNiveau = 6;
+// "DeployerPourListe1".."DeployerPourListe9" for the levels 1 to 9, "CumulSans" for the tenth;
+// empty outside 1..10.
+std::string NomImageNiveauCumul(int32_t ANiveau);
+
 // A family of columns whose number the user chooses in the chooser; the screens that have such
 // columns supply it.
 struct IUtilitaireAffichageColonneDynamique : IInterface

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Affichage/Dessin/VnPngImage.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLUtils.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 
@@ -368,5 +369,23 @@ TEST_F(EtatChoixColonneTest, UneFamilleAjouteEtRetireSesColonnes)
   EXPECT_EQ(FEtat.ToutesColonnes.size(), 8u);
   EXPECT_EQ(FEtat.Affichees, (TNoms{"a", "b", "c", "d", "t1", "t3"}));
   EXPECT_FALSE(FEtat.AjouterColonne(Colonne("a", true)));
+}
+TEST(EtatChoixColonneImages, ImagesDesLignesDansLesRessources)
+{
+  EXPECT_EQ(NomImageNiveauCumul(0), "");
+  EXPECT_EQ(NomImageNiveauCumul(11), "");
+  EXPECT_EQ(NomImageNiveauCumul(10), "CumulSans");
+  std::vector<std::pair<std::string, int>> LImages = {{CImagePaletteDesCouleurs, 16}, {CImageSigma, 16}, {CImageSigmaInactif, 16}};
+  for (int32_t LNiveau = 1; LNiveau <= 10; ++LNiveau)
+    LImages.emplace_back(NomImageNiveauCumul(LNiveau), 16 * CEtatsImageNiveau);
+  EXPECT_EQ(LImages[3].first, "DeployerPourListe1");
+  EXPECT_EQ(LImages[11].first, "DeployerPourListe9");
+  for (const auto& [LNom, LLargeur] : LImages) {
+    std::unique_ptr<TVnPngImage> LImage = ChargerPngRessource(LNom);
+    ASSERT_NE(LImage, nullptr) << LNom;
+    EXPECT_EQ(LImage->Width(), LLargeur) << LNom;
+    EXPECT_EQ(LImage->Height(), 16) << LNom;
+    EXPECT_TRUE(LImage->AvecAlpha()) << LNom;
+  }
 }
 }  // namespace
