@@ -301,6 +301,16 @@ bool TEtatChoixColonne::PeutDeplacer(int32_t AAncienne, int32_t ANouvelle, const
   return true;
 }
 
+bool TEtatChoixColonne::PeutMonter(const std::vector<int32_t>& ALignesChoisies) const
+{
+  return !ALignesChoisies.empty() && PeutDeplacer(ALignesChoisies.front(), ALignesChoisies.front() - 1, ALignesChoisies);
+}
+
+bool TEtatChoixColonne::PeutDescendre(const std::vector<int32_t>& ALignesChoisies) const
+{
+  return !ALignesChoisies.empty() && PeutDeplacer(ALignesChoisies.front(), ALignesChoisies.front() + 1, ALignesChoisies);
+}
+
 bool TEtatChoixColonne::Deplacer(int32_t AAncienne, int32_t ANouvelle, const std::vector<int32_t>& ALignesChoisies)
 {
   const int32_t LNombre = static_cast<int32_t>(Affichees.size());

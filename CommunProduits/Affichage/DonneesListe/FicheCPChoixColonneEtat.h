@@ -127,6 +127,10 @@ public:
                                       const std::vector<int32_t>& ALignesChoisies);
   // May the selected shown rows move from AAncienne to ANouvelle (rows of the shown side).
   bool PeutDeplacer(int32_t AAncienne, int32_t ANouvelle, const std::vector<int32_t>& ALignesChoisies) const;
+  // The panel's up and down buttons: the move rule from the first selected row one row up or
+  // down; false without selection.
+  bool PeutMonter(const std::vector<int32_t>& ALignesChoisies) const;
+  bool PeutDescendre(const std::vector<int32_t>& ALignesChoisies) const;
   // The reorder of the shown side: false when refused.
   bool Deplacer(int32_t AAncienne, int32_t ANouvelle, const std::vector<int32_t>& ALignesChoisies);
 

@@ -208,6 +208,14 @@ TEST_F(EtatChoixColonneTest, RegleDeDeplacement)
     ASSERT_EQ(FEtat.NombreCumuls, 2);
     EXPECT_EQ(FEtat.PeutDeplacer(C.Ancienne, C.Nouvelle, C.Choisies), C.Accepte) << C.Ancienne << "->" << C.Nouvelle;
   }
+  // The up and down buttons ask the same rule from the first selected row.
+  EXPECT_FALSE(FEtat.PeutMonter({}));
+  EXPECT_FALSE(FEtat.PeutDescendre({}));
+  EXPECT_FALSE(FEtat.PeutMonter({0}));
+  EXPECT_TRUE(FEtat.PeutDescendre({0}));
+  EXPECT_FALSE(FEtat.PeutDescendre({1}));
+  EXPECT_TRUE(FEtat.PeutMonter({3}));
+  EXPECT_FALSE(FEtat.PeutDescendre({3}));
   FEtat = TEtatChoixColonne();
   FEtat.CumulsParMarquage = true;
   Ouvrir(2);
