@@ -8,7 +8,7 @@ palette and greyscale strips that the tests use.
 The console's lock picture is a JPEG (the lock screen scales it): drawn here opaque and written
 as a PPM beside the script, then encoded with libjpeg at quality 90 (cjpeg -quality 90 -optimize
 EcranVerrouillage.ppm > EcranVerrouillage.jpg), the PPM removed. `dessiner_images.py verrouillage`
-draws that picture alone.
+draws that picture alone, `dessiner_images.py choixcolonnes` the column chooser's pictures.
 """
 import math
 import os
@@ -298,6 +298,51 @@ def ecran_verrouillage():
     ]
 
 
+# The column chooser's pictures: the cumulable mark (Sigma, and its inactive grey), the colour
+# palette of colour columns, and the level strips of the cumul levels 1 to 9 and of the tenth
+# level ("CumulSans"), six states side by side like the button strip.
+SIGMA = [(4, 3), (12, 3), (12, 5.5), (10.6, 5.5), (10.6, 4.6), (6.8, 4.6), (9.6, 8), (6.8, 11.4), (10.6, 11.4),
+         (10.6, 10.5), (12, 10.5), (12, 13), (4, 13), (4, 12), (7.6, 8), (4, 4)]
+SEGMENTS_CHIFFRE = {'a': (0, 0, 1, 0), 'b': (1, 0, 1, 1), 'c': (1, 1, 1, 2), 'd': (0, 2, 1, 2), 'e': (0, 1, 0, 2),
+                    'f': (0, 0, 0, 1), 'g': (0, 1, 1, 1)}
+CHIFFRES = {1: 'bc', 2: 'abged', 3: 'abgcd', 4: 'fgbc', 5: 'afgcd', 6: 'afgedc', 7: 'abc', 8: 'abcdefg', 9: 'abcdfg'}
+PICTOS_CHOIX_COLONNES = {
+    'Sigma': (16, [(polygone(SIGMA), (30, 90, 170, 255))]),
+    'SigmaInactif': (16, [(polygone(SIGMA), (175, 175, 175, 255))]),
+    'PaletteDesCouleurs': (16, [(rect(1.5, 1.5, 14.5, 14.5, 1.5), GRIS), (rect(2.5, 2.5, 7.8, 7.8), ROUGE),
+                                (rect(8.2, 2.5, 13.5, 7.8), VERT), (rect(2.5, 8.2, 7.8, 13.5), BLEU),
+                                (rect(8.2, 8.2, 13.5, 13.5), (240, 200, 40, 255))]),
+}
+
+
+def bande_niveau(chiffre, cote=16):
+    """Six states of a cumul-level badge: a rounded square in the state's colour and the level's
+    digit in segments (no digit: the dash of the level without its own picture)."""
+    couches = []
+    for i, (fond, marque) in enumerate(ETATS):
+        x = i * cote
+        couches.append((rect(x + 1, 1, x + cote - 1, cote - 1, 3), fond))
+        if chiffre is None:
+            couches.append((segment(x + 4.5, cote / 2, x + cote - 4.5, cote / 2, 2), marque))
+            continue
+        for s in CHIFFRES[chiffre]:
+            x0, y0, x1, y1 = SEGMENTS_CHIFFRE[s]
+            couches.append((segment(x + 5.5 + 5 * x0, 3.5 + 4.5 * y0, x + 5.5 + 5 * x1, 3.5 + 4.5 * y1, 1.8), marque))
+    return rendre(6 * cote, cote, couches)
+
+
+def ecrire_choix_colonnes():
+    noms = []
+    for nom, (cote, couches) in PICTOS_CHOIX_COLONNES.items():
+        ecrire(os.path.join(ICI, nom + '.png'), png(cote, cote, 6, rendre(cote, cote, couches)))
+        noms.append(nom)
+    for chiffre in list(range(1, 10)) + [None]:
+        nom = 'DeployerPourListe%d' % chiffre if chiffre else 'CumulSans'
+        ecrire(os.path.join(ICI, nom + '.png'), png(96, 16, 6, bande_niveau(chiffre)))
+        noms.append(nom)
+    return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
+
+
 def ecrire_verrouillage():
     l, h, couches = ecran_verrouillage()
     lignes = rendre(l, h, couches)
@@ -326,6 +371,7 @@ def main():
         ecrire(os.path.join(ICI, nom + '.png'), png(32, 32, 6, rendre(32, 32, couches)))
         index.append('%s\tPNG\t%s.png' % (nom, nom))
         points_chauds.append('%s\t%d\t%d' % (nom, x, y))
+    index += ecrire_choix_colonnes()
     ecrire(os.path.join(ICI, 'Index.txt'), ('\n'.join(index) + '\n').encode())
     ecrire(os.path.join(ICI, 'Curseurs.txt'), ('\n'.join(points_chauds) + '\n').encode())
 
@@ -340,5 +386,12 @@ if __name__ == '__main__':
     import sys
     if sys.argv[1:] == ['verrouillage']:
         ecrire_verrouillage()
+    elif sys.argv[1:] == ['choixcolonnes']:
+        # Only the column chooser's pictures, their lines added at the end of the index.
+        chemin_index = os.path.join(ICI, 'Index.txt')
+        with open(chemin_index) as f:
+            lignes = f.read().splitlines()
+        lignes += [l for l in ecrire_choix_colonnes() if l not in lignes]
+        ecrire(chemin_index, ('\n'.join(lignes) + '\n').encode())
     else:
         main()
