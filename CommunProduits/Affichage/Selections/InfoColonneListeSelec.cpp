@@ -431,6 +431,8 @@ void TInfoColonneListeSelec::DessinerCelluleTitre(int32_t ACol, int32_t ARow, TR
     const std::string LTitre = LContenu->GetTitreColonne(FListeSelec, LCol, LLigneTitre);
     const std::string LTitreCourt = LContenu->GetTitreCourtColonne(FListeSelec, LCol, LLigneTitre);
     const TypeInfoChar LGlyphe = LContenu->GetGlyphTitre(FListeSelec, LCol, LLigneTitre);
+    if (LOptions.FCelluleFusionnee)
+      LRect = RectTitreFusionne(LOptions, LCreation, LRect);
     if (LOptions.FCelluleFusionnee && ModeMesure()) {
       // The merged title is measured once, on its top row.
       const int32_t LHaut = LOptions.FTopRowFusion - (LCreation ? 1 : 0);
@@ -458,6 +460,32 @@ void TInfoColonneListeSelec::DessinerCelluleTitre(int32_t ACol, int32_t ARow, TR
     }
   }
   LContenu->ApresDessinCellule(FListeSelec, LLigneTitre, LCol, &LGrille->GetCanvas(), LRect);
+}
+
+TRect TInfoColonneListeSelec::RectTitreFusionne(const TypeOptionsAffichageTitre& AOptions, bool ACreation, const TRect& ARect)
+{
+  // Title rows are negative lines; with the creation line under them they count one more.
+  const int32_t LDecalage = ACreation ? 1 : 0;
+  const int32_t LHaut = FListeSelec->GetRangVue(AOptions.FTopRowFusion - LDecalage);
+  const int32_t LBas = FListeSelec->GetRangVue(AOptions.FBottomRowFusion - LDecalage);
+  std::vector<int32_t> LColonnes;
+  for (int32_t c : AOptions.FColsContenuFusion)
+    LColonnes.push_back(ColonneGrille(c));
+  std::sort(LColonnes.begin(), LColonnes.end());
+  TRect LResultat = ARect;
+  // One rectangle per run of adjacent grid columns: a hidden or moved column splits the merge.
+  for (size_t i = 0; i < LColonnes.size();) {
+    size_t j = i;
+    while (j + 1 < LColonnes.size() && LColonnes[j + 1] == LColonnes[j] + 1)
+      ++j;
+    const TRect LDebut = Grille()->CellRect(LColonnes[i], LHaut);
+    const TRect LFin = Grille()->CellRect(LColonnes[j], LBas);
+    const TRect LFusion(LDebut.Left, LDebut.Top, LFin.Right, LFin.Bottom);
+    if (LFusion.Left <= ARect.Left && LFusion.Right >= ARect.Right)
+      LResultat = LFusion;
+    i = j + 1;
+  }
+  return LResultat;
 }
 
 // ---- The bottom row ------------------------------------------------------------------------------

@@ -75,6 +75,8 @@ private:
   int32_t ColonneGrille(int32_t AColContenu) const;
   int32_t PremiereColonneAffichee() const;
 
+  // The rectangle of a merged title that covers ARect horizontally, else ARect.
+  TRect RectTitreFusionne(const TypeOptionsAffichageTitre& AOptions, bool ACreation, const TRect& ARect);
   void DessinerCoche(int32_t ALigne, int32_t ARow, TRect ARect, bool ATitre);
   // The buttons of a cell drawn and ARect narrowed past them.
   void DessinerBoutons(const std::vector<TypeBoutonCellule>& ABoutons, int32_t ACol, int32_t ARow, TRect& ARect, bool ATitre);

@@ -1,5 +1,5 @@
 // The look of a check list drawn by its own columns: every kind of cell, the three kinds of check
-// (small, large and inactive) and a cell button.
+// (small, large and inactive), a title merged over two columns and a cell button.
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "CommunProduits/Affichage/Selections/InfoColonneListeSelec.h"
@@ -21,7 +21,19 @@ public:
       return {};
     return AColonne == 0 ? cGenres.at(static_cast<size_t>(ALigne)) : "Valeur " + std::to_string(ALigne);
   }
-  std::string GetTitreColonne(TListeSelec*, int32_t AColonne, TypeLigneTitre) override { return AColonne == 0 ? "Genre" : "Cellule"; }
+  // Two title rows: the upper one merged over both columns.
+  std::string GetTitreColonne(TListeSelec*, int32_t AColonne, TypeLigneTitre ALigneTitre) override
+  {
+    if (ALigneTitre == -2)
+      return "Genres de cellules";
+    return AColonne == 0 ? "Genre" : "Cellule";
+  }
+  bool GetOptionsAffichageTitre(TListeSelec*, TypeLigneTitre ALigneTitre, int32_t, TypeOptionsAffichageTitre& AOptions) override
+  {
+    if (ALigneTitre == -2)
+      AOptions.FusionnerCellules({0, 1}, -2, -2);
+    return true;
+  }
   bool GetOptionsAffichageCellule(TListeSelec*, int32_t AColonne, int32_t ALigne, TypeOptionsAffichageCellule& AOptions) override
   {
     if (AColonne != 1)
@@ -64,7 +76,7 @@ TInfoColonneListeSelec* Colonne(TListeSelec* L, const std::string& ANom, uint32_
 HWND FicheGenresCellules()
 {
   auto* f = Creer<TForm>(Application);
-  f->SetBounds(40, 40, 340, 260);
+  f->SetBounds(40, 40, 340, 280);
   f->SetCaption("Cellules");
   // The child process ends without freeing them.
   static TCacheImagesEssai LCache;
@@ -74,7 +86,7 @@ HWND FicheGenresCellules()
   LContenu.SansCoche = -100;  // the title's general check shows too
   auto* L = TListeSelec::CreateIntegree(f, nullptr);
   L->SetParent(f);
-  L->SetNombreLignesFixes(1);
+  L->SetNombreLignesFixes(2);
   L->ListeChoix()->SupprimerColonnes();
   (void)L->ListeChoix()->AjouterColonne(Colonne(L, cNomColonneCoche, 0, 28, ""));
   (void)L->ListeChoix()->AjouterColonne(Colonne(L, "TListeSelec_0", 0, 120, "Genre"));

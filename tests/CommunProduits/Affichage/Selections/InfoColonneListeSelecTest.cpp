@@ -41,6 +41,19 @@ public:
     return TContenuLignesEssai::AvecCoche(ALigne);
   }
 
+  bool GetOptionsAffichageTitre(TListeSelec*, TypeLigneTitre, int32_t, TypeOptionsAffichageTitre& AOptions) override
+  {
+    if (!TitreFusionne.empty())
+      AOptions.FusionnerCellules(TitreFusionne, -1, -1);
+    return true;
+  }
+  void ApresDessinCellule(TListeSelec*, TypeLigneTitre ALigneTitre, int32_t AColonne, TCanvas*, const TRect& ARect) override
+  {
+    RectsTitres.push_back(ARect);
+  }
+
+  std::vector<int32_t> TitreFusionne;
+  std::vector<TRect> RectsTitres;
   std::unique_ptr<TVnPngImage> Image;
   bool ExportSeulement = false;
   TypeDessinCumul DessinCumul = dcLigne;
@@ -168,6 +181,31 @@ TEST_F(InfoColonneListeSelecTest, LaLigneDeCreationMontreLeTexteDeLaLigneMoinsUn
   LColonne->DessinerCelluleCreation(1, 0, LRect, {});
   ColonneCoche()->DessinerCelluleCreation(0, 0, LRect, {});
   EXPECT_EQ(FContenu.TextesDemandes, std::vector<int32_t>{-1});
+}
+
+TEST_F(InfoColonneListeSelecTest, UnTitreFusionnePrendLeRectangleDesColonnesFusionnees)
+{
+  auto* LPremiere = Preparer({});
+  auto* LSeconde = Creer<TInfoColonneListeSelec>(FListe, "TListeSelec_1", 1, 80, "", false);
+  (void)FListe->ListeChoix()->AjouterColonne(LSeconde);
+  FListe->SetNombreLignesFixes(1);
+  FContenu.TitreFusionne = {0, 1};
+  TVarneListe* G = FListe->Grille();
+  const TRect LGauche = G->CellRect(0, 0);
+  const TRect LDroite = G->CellRect(1, 0);
+  ASSERT_LT(LGauche.Left, LDroite.Left);
+  TRect LRect = LDroite;
+  FContenu.RectsTitres.clear();
+  LSeconde->DessinerCelluleTitre(1, 0, LRect, {});
+  ASSERT_EQ(FContenu.RectsTitres.size(), 1u);
+  EXPECT_EQ(FContenu.RectsTitres[0], TRect(LGauche.Left, LGauche.Top, LDroite.Right, LDroite.Bottom));
+  // Without the merge the cell keeps its own rectangle.
+  FContenu.TitreFusionne.clear();
+  FContenu.RectsTitres.clear();
+  LRect = LGauche;
+  LPremiere->DessinerCelluleTitre(0, 0, LRect, {});
+  ASSERT_EQ(FContenu.RectsTitres.size(), 1u);
+  EXPECT_EQ(FContenu.RectsTitres[0], LGauche);
 }
 
 TEST(InfoColonneListeSelecGeometrie, UnGlypheCentreCacheLeTexte)
