@@ -52,6 +52,12 @@ public:
     RectsTitres.push_back(ARect);
   }
 
+  void SurDessinCellule(TListeSelec*, int32_t, int32_t, const TypeOptionsAffichageCellule&, TCanvas*, const TRect& ARect) override
+  {
+    RectsCellules.push_back(ARect);
+  }
+
+  std::vector<TRect> RectsCellules;
   std::vector<int32_t> TitreFusionne;
   std::vector<TRect> RectsTitres;
   std::unique_ptr<TVnPngImage> Image;
@@ -206,6 +212,36 @@ TEST_F(InfoColonneListeSelecTest, UnTitreFusionnePrendLeRectangleDesColonnesFusi
   LPremiere->DessinerCelluleTitre(0, 0, LRect, {});
   ASSERT_EQ(FContenu.RectsTitres.size(), 1u);
   EXPECT_EQ(FContenu.RectsTitres[0], LGauche);
+}
+
+TEST_F(InfoColonneListeSelecTest, UneCelluleDeRegroupementPersonnaliseePartDuBordDeLaLigneQuandElleLePorte)
+{
+  struct Cas
+  {
+    TypeDessinCumul Dessin;
+    int32_t CustomColIndex;
+    bool DepuisLaLigne;
+  };
+  const Cas cCas[] = {
+    {dcLigneCustom, 5, true},  // the whole line
+    {dcCustom, 1, true},  // this column's grid column
+    {dcCustom, 0, false},  // another column's
+    {dcCustom, -1, false},  // the first displayed column's
+  };
+  for (const Cas& c : cCas) {
+    SCOPED_TRACE(c.CustomColIndex);
+    (void)Preparer({});
+    auto* LSeconde = Creer<TInfoColonneListeSelec>(FListe, "TListeSelec_1", 1, 80, "", false);
+    (void)FListe->ListeChoix()->AjouterColonne(LSeconde);
+    TypeInfoCumul LCumul;
+    LCumul.CreateLevel(true, 1, 2, c.Dessin);
+    LCumul.CustomColIndex = c.CustomColIndex;
+    FContenu.RectsCellules.clear();
+    LSeconde->DessinerCumulPersonnalise(4, TRect(100, 0, 200, 18), TRect(0, 0, 300, 18), {}, LCumul);
+    ASSERT_EQ(FContenu.RectsCellules.size(), 1u);
+    EXPECT_EQ(FContenu.RectsCellules[0].Left, c.DepuisLaLigne ? 0 : 100);
+    EXPECT_EQ(FContenu.RectsCellules[0].Right, 200);
+  }
 }
 
 TEST(InfoColonneListeSelecGeometrie, UnGlypheCentreCacheLeTexte)
