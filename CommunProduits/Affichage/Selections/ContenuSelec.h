@@ -262,6 +262,13 @@ public:
   {
     return nullptr;
   }
+  // The title's picture, with whether it may be dropped when the title fits without it.
+  virtual TVnPngImage* GetImageTitreFacultative(TListeSelec* AListe, int32_t AColonne, TypeLigneTitre ALigneTitre,
+                                                TPicTextPosition& APosition, bool& AFacultative)
+  {
+    AFacultative = false;
+    return GetImageTitre(AListe, AColonne, ALigneTitre, APosition);
+  }
   virtual TypeInfoChar GetGlyphTitre(TListeSelec* AListe, int32_t AColonne, TypeLigneTitre ALigneTitre) { return TypeInfoChar::Empty(); }
   // The title row comes before the column here.
   virtual bool GetOptionsAffichageTitre(TListeSelec* AListe, TypeLigneTitre ALigneTitre, int32_t AColonne,

@@ -763,3 +763,59 @@ bool TListeSelec::EstValidable()
 TRect TListeSelec::RectangleEdition(const TRect& APropose) { return FGrille ? FGrille->RectangleEdition(APropose) : APropose; }
 
 int TListeSelec::ValeurEdition(int ADefaut) { return FGrille ? FGrille->ValeurEdition(ADefaut) : ADefaut; }
+
+// ---- What the columns ask ------------------------------------------------------------------------
+
+int32_t TListeSelec::GetRangListe(int32_t ARow) const { return FListeChoix ? ARow - FListeChoix->FixedRows() : ARow; }
+
+int32_t TListeSelec::GetRangVue(int32_t ALigne) const { return FListeChoix ? ALigne + FListeChoix->FixedRows() : ALigne; }
+
+bool TListeSelec::EstLigneNouveau(int32_t ARow) const
+{
+  return FOptions.Contient(cSelecAvecLigneNouveau) && FListeChoix && ARow == FListeChoix->FixedRows() - 1;
+}
+
+TypeEtatCoche TListeSelec::GetEtatCocheLigne(int32_t ALigne)
+{
+  auto LInitial = FEtatsCocheInitiaux.find(ALigne);
+  if (FCoches.Contient(ALigne))
+    return LInitial != FEtatsCocheInitiaux.end() && cEtatsCochesAffiches.Contient(LInitial->second) ? LInitial->second : cEtatCoche;
+  if (FDecoches.Contient(ALigne))
+    return cEtatDecoche;
+  if (LInitial != FEtatsCocheInitiaux.end())
+    return LInitial->second;
+  return FContenu ? FContenu->GetEtatCocheInitial(this, ALigne) : cEtatDecoche;
+}
+
+bool TListeSelec::EstCelluleEditable(int32_t AColonne, int32_t ALigne)
+{
+  return FContenu && !FOptions.Contient(cSelecLectureSeule) && !FContenu->EstCelluleVerrouillee(this, AColonne, ALigne);
+}
+
+bool TListeSelec::EditerCellule(int32_t AColonne, int32_t& ALigne)
+{
+  return FContenu && FContenu->EditerCellule(this, cEditSelecCellule, AColonne, ALigne);
+}
+
+bool TListeSelec::EditerCelluleCreation(int32_t AColonne)
+{
+  int32_t LLigne = -1;
+  return FContenu && FContenu->EditerCellule(this, cEditSelecNouveau, AColonne, LLigne);
+}
+
+bool TListeSelec::EstDerniereColonneCreation(int32_t AColonne)
+{
+  return FColonnesAffichees.empty() || FColonnesAffichees.back() == AColonne;
+}
+
+void TListeSelec::DeplacerCoche(int32_t ADe, int32_t AVers)
+{
+  if (ADe == AVers)
+    return;
+  const bool LCochee = FCoches.Exclure(ADe);
+  const bool LDecochee = FDecoches.Exclure(ADe);
+  if (LCochee)
+    (void)FCoches.Inclure(AVers);
+  if (LDecochee)
+    (void)FDecoches.Inclure(AVers);
+}

@@ -183,6 +183,26 @@ public:
   // The width the grid takes beside its columns: lines, the vertical bar, the check column.
   virtual int32_t GetLargeurFixe();
 
+  // ---- What the list's columns ask; the editing and column facets refine the virtual ones
+  // Grid row to content line (title rows negative) and back.
+  int32_t GetRangListe(int32_t ARow) const;
+  int32_t GetRangVue(int32_t ALigne) const;
+  // The creation line: the last fixed row when the list shows it.
+  bool EstLigneNouveau(int32_t ARow) const;
+  // The line's check as shown: explicit first, else its initial state.
+  virtual TypeEtatCoche GetEtatCocheLigne(int32_t ALigne);
+  virtual bool EstCelluleEditable(int32_t AColonne, int32_t ALigne);
+  // In-place edits through the content; true when the content edited (ALigne may have moved).
+  virtual bool EditerCellule(int32_t AColonne, int32_t& ALigne);
+  virtual bool EditerCelluleCreation(int32_t AColonne);
+  virtual bool EstDerniereColonneCreation(int32_t AColonne);
+  // An edited line that the content moved takes its check along.
+  void DeplacerCoche(int32_t ADe, int32_t AVers);
+  void RafraichirCoches() { SynchroniserCoches(); }
+  virtual void AdapterHauteurLigne(int32_t ALigne) { AjusterHauteursLignes(); }
+  // Set once an edit ends in the grid's editing state without going on.
+  bool FRestaurerCouleurSelection = false;
+
 protected:
   void ConstruireFrame() override;
   void DoPostResize() override;
