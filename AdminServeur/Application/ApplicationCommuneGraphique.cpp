@@ -10,6 +10,7 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "CommunProduits/Affichage/Fiches/InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
+#include "CommunProduits/Affichage/Liste/InstanciateursServicesListe.h"
 #include "CommunProduits/Affichage/Liste/VnHtmlDebugger.h"
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
@@ -30,7 +31,6 @@ void TApplicationCommuneGraphique::Initialiser()
   // Before the checks below: their refusals are shown through this stack.
   AjouterExtension(IPileGestionMessageSimple::IID,
                    IPtr<IPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(CreerGestionMessages())));
-  // The list-services instanciator joins it when the list dialogs exist.
   auto LComposants = IPtr<TInstanciateursServicesComposants>(Creer<TInstanciateursServicesComposants>());
   LComposants->DefinirCreateurTVDebugger(CreateurDebuggerHtml);
   FInscriptionComposants =
@@ -42,6 +42,8 @@ void TApplicationCommuneGraphique::Initialiser()
     Creer<TGestionSkin>(LEvenements ? LEvenements->GetGestionnaireInvocateurs() : nullptr, GOptionsLibrairies.GestionThemesVCL));
   AjouterExtension(IGestionSkin::IID, FGestionSkin);
   AjouterExtension(IGestionCacheImages::IID, IPtr<IGestionCacheImages>(Creer<TGestionCacheImages>()));
+  // The list controls find the factories of their column chooser and table viewer here.
+  AjouterExtension(IInstanciateursServicesListe::IID, IPtr<IInstanciateursServicesListe>(Creer<TInstanciateursServicesListe>()));
 
   FHintMgr = new THintManager();
   Application->OnShowHint = TShowHintEvent(FHintMgr, &THintManager::OnShowHint);
@@ -90,6 +92,7 @@ void TApplicationCommuneGraphique::VerifierDossierDonnees()
 void TApplicationCommuneGraphique::Finaliser()
 {
   FGestionSkin = nullptr;
+  SupprimerExtension(IInstanciateursServicesListe::IID);
   SupprimerExtension(IGestionCacheImages::IID);
   SupprimerExtension(IGestionSkin::IID);
   if (FHintMgr) {

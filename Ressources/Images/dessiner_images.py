@@ -92,6 +92,7 @@ def rendre(largeur, hauteur, couches):
 
 
 VERT, ROUGE, GRIS, BLEU, BLANC = (40, 150, 60, 255), (210, 40, 40, 255), (90, 90, 100, 255), (30, 110, 200, 255), (255, 255, 255, 255)
+GRIS_PALE_LISTE = (175, 175, 175, 255)
 
 
 def fleche(s, vers_haut):
@@ -126,6 +127,33 @@ IMAGES = {
     'IconeBouclier': (16, [(polygone([(8, 1.5), (14, 3.5), (13.3, 9), (8, 14.8), (2.7, 9), (2, 3.5)]), BLEU),
                            (polygone([(8, 1.5), (14, 3.5), (13.3, 9), (8, 14.8)]), (240, 190, 40, 255))]),
 }
+
+
+# The pictures of the list companions: the colour choice, the cumul mark (shown, greyed, struck
+# out) and the buttons that expand a list down to level 1 to 9 (one dot a level).
+def sigma(couleur):
+    return [(segment(4, 3, 12, 3, 1.8), couleur), (segment(4, 3, 8.5, 8, 1.8), couleur),
+            (segment(8.5, 8, 4, 13, 1.8), couleur), (segment(4, 13, 12, 13, 1.8), couleur)]
+
+
+def deployer(niveaux):
+    couches = [(rect(1, 1, 15, 15, 1.5), GRIS), (rect(2.2, 2.2, 13.8, 13.8, 1), BLANC),
+               (rect(3, 4, 6, 5), GRIS), (rect(4, 3, 5, 6), GRIS)]
+    for n in range(niveaux):
+        ligne, colonne = divmod(n, 3)
+        couches.append((rect(6 + 3 * colonne, 6 + 3 * ligne, 8 + 3 * colonne, 8 + 3 * ligne), BLEU))
+    return couches
+
+
+IMAGES['PaletteDesCouleurs'] = (16, [(disque(8, 8, 6.8), (120, 90, 50, 255)), (disque(8, 8, 5.8), (235, 210, 165, 255)),
+                                     (disque(10.5, 10.5, 1.8), (120, 90, 50, 255)),
+                                     (disque(5, 6.5, 1.3), ROUGE), (disque(7.8, 4.3, 1.3), VERT), (disque(11, 5, 1.3), BLEU),
+                                     (disque(5, 10, 1.3), (240, 190, 40, 255))])
+IMAGES['Sigma'] = (16, sigma((40, 60, 120, 255)))
+IMAGES['SigmaInactif'] = (16, sigma(GRIS_PALE_LISTE))
+IMAGES['CumulSans'] = (16, sigma((40, 60, 120, 255)) + [(segment(2.5, 14, 13.5, 2, 1.6), ROUGE)])
+for _n in range(1, 10):
+    IMAGES['DeployerPourListe%d' % _n] = (16, deployer(_n))
 
 
 def coche_avec_cadre(cote, marque, inactive):
