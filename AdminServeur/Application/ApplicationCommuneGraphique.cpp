@@ -11,6 +11,7 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "CommunProduits/Affichage/Fiches/InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
+#include "CommunProduits/Affichage/Liste/InstanciateursServicesListe.h"
 #include "CommunProduits/Affichage/Liste/VnHtmlDebugger.h"
 #include "CommunProduits/Affichage/Saisies/MSVarneSpellChecker.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
@@ -35,7 +36,6 @@ void TApplicationCommuneGraphique::Initialiser()
   // Before the checks below: their refusals are shown through this stack.
   AjouterExtension(IPileGestionMessageSimple::IID,
                    IPtr<IPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(CreerGestionMessages())));
-  // The list-services instanciator joins it when the list dialogs exist.
   auto LComposants = IPtr<TInstanciateursServicesComposants>(Creer<TInstanciateursServicesComposants>());
   LComposants->DefinirCreateurTVDebugger(CreateurDebuggerHtml);
   FInscriptionComposants =
@@ -47,6 +47,8 @@ void TApplicationCommuneGraphique::Initialiser()
     Creer<TGestionSkin>(LEvenements ? LEvenements->GetGestionnaireInvocateurs() : nullptr, GOptionsLibrairies.GestionThemesVCL));
   AjouterExtension(IGestionSkin::IID, FGestionSkin);
   AjouterExtension(IGestionCacheImages::IID, IPtr<IGestionCacheImages>(Creer<TGestionCacheImages>()));
+  // The list controls find the factories of their column chooser and table viewer here.
+  AjouterExtension(IInstanciateursServicesListe::IID, IPtr<IInstanciateursServicesListe>(Creer<TInstanciateursServicesListe>()));
 
   FHintMgr = new THintManager();
   Application->OnShowHint = TShowHintEvent(FHintMgr, &THintManager::OnShowHint);
@@ -100,6 +102,7 @@ void TApplicationCommuneGraphique::VerifierDossierDonnees()
 void TApplicationCommuneGraphique::Finaliser()
 {
   FGestionSkin = nullptr;
+  SupprimerExtension(IInstanciateursServicesListe::IID);
   SupprimerExtension(IGestionCacheImages::IID);
   SupprimerExtension(IGestionSkin::IID);
   if (FHintMgr) {

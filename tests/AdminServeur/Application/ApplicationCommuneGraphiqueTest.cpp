@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
+#include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
 #include "CommunProduits/Communication/GestionnaireInterlocuteurs.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
@@ -56,7 +57,9 @@ protected:
   {
     FExecute = true;
     FServicesVus = TSingletonDictionnaireExtensions::Connait(IPileGestionMessageSimple::IID) && InstanciateursServicesComposants() &&
-      TSingletonDictionnaireExtensions::Connait(IGestionSkin::IID) && TSingletonDictionnaireExtensions::Connait(IGestionCacheImages::IID);
+      TSingletonDictionnaireExtensions::Connait(IGestionSkin::IID) && TSingletonDictionnaireExtensions::Connait(IGestionCacheImages::IID) &&
+      InstanciateursServicesListe() && InstanciateursServicesListe()->GetInstanciateurChoixColonne() &&
+      InstanciateursServicesListe()->GetInstanciateurVisuTableAff();
     FBulles = static_cast<bool>(Application->OnShowHint) && Application->GetHintHidePause() == std::numeric_limits<int32_t>::max();
     IPtr<IVarneSpellChecker> LCorrecteur;
     TListeFileDicObj* LDics = nullptr;
@@ -133,7 +136,7 @@ TEST_F(ApplicationCommuneGraphiqueTest, ChaqueFinDeDemarrageMontreSonTexteDansLa
     IPtr<IVarneSpellChecker> LCorrecteur;
     EXPECT_FALSE(TSpellVarne::TryGet(LCorrecteur));
     for (const TGUID& LIid : {IPileGestionMessageSimple::IID, IGestionSkin::IID, IGestionCacheImages::IID, IGestionnaireInterlocuteurs::IID,
-                              IJournalEvenements::IID})
+                              IJournalEvenements::IID, IInstanciateursServicesListe::IID})
       EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(LIid));
     BouclePrincipaleDisponible = false;
   }

@@ -22,6 +22,7 @@
 #include "AdminServeur/Application/GestionRapportErreur.h"
 #include "AdminServeur/Application/I_ClientSvcMaj.h"
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
+#include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
 #include "AdminServeur/Serveurs/I_ConstructeurPagesServeurAdministre.h"
@@ -74,6 +75,7 @@ std::string NomInterface(const TGUID& AGuid)
     {IJournalEvenements::IID, "IJournalEvenements"},
     {IGestionSkin::IID, "IGestionSkin"},
     {IGestionCacheImages::IID, "IGestionCacheImages"},
+    {IInstanciateursServicesListe::IID, "IInstanciateursServicesListe"},
     {IGestionTraitementDiffere::IID, "IGestionTraitementDiffere"},
     {IListeServeursAdministresADistance::IID, "IListeServeursAdministresADistance"},
     {IMonsieurFiche::IID, "IMonsieurFiche"},
@@ -508,7 +510,7 @@ TEST_F(ApplicationAdminServeurTest, LeRegistreVoitToutLeChainageDansLesDeuxSens)
                                                "IGestionIcu", "IDossierSpecial", "IListePersistanceParametresApplicatif", "IAttente",
                                                "IFabriqueProgression", "IGestionnaireInterlocuteurs", "IJournalEvenements",
                                                // The rest of the graphic level.
-                                               "IGestionSkin", "IGestionCacheImages",
+                                               "IGestionSkin", "IGestionCacheImages", "IInstanciateursServicesListe",
                                                // The console level.
                                                "IGestionTraitementDiffere", "IListeServeursAdministresADistance", "IMonsieurFiche",
                                                "IClientSvcMaj&IClientSvcMajSecondaire", "IConstructeurPagesServeurAdministre",
