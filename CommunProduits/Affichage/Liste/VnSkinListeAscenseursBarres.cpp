@@ -560,6 +560,11 @@ void TVnAscenseurVListe::ClicBoutonInterne(TObject* ASender)
   } else if (ASender == FBoutonsInternes[bFlecheHaut] || ASender == FBoutonsInternes[bFlecheBas])
     LListe->ClicBoutonFleche(static_cast<TComponent*>(ASender)->GetTag());
   else if (ASender == FBoutonsInternes[bCle]) {
+    // The columns are customised on the list, not on the sheet.
+    if (LListe->EstModeTableur()) {
+      LListe->FermerStatistiques();
+      LListe->DesactiverModeTableur();
+    }
     if (LListe->OnBoutonCleClick)
       LListe->OnBoutonCleClick(LListe);
     else

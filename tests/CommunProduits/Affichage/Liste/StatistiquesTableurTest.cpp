@@ -302,6 +302,28 @@ TEST_F(FenetreStatistiquesListe, UneTailleOuDesLignesChangeesRemettentLesStatist
   }
 }
 
+// The key button customises the list's columns: it leaves the sheet and its window first.
+TEST_F(FenetreStatistiquesListe, LeBoutonCleQuitteLaFeuilleAvantDePersonnaliser)
+{
+  struct TEcran : TObject
+  {
+    bool EnFeuille = true;
+    TVnCustomSkinListe* Liste = nullptr;
+    void Cle(TObject*) { EnFeuille = Liste->EstModeTableur(); }
+  } LEcran;
+  LEcran.Liste = L;
+  L->SetAvecBoutonCle(true);
+  L->OnBoutonCleClick = TNotifyEvent(&LEcran, &TEcran::Cle);
+  L->OuvrirStatistiques();
+  TFicheStatsEssai* F = Fiche();
+  ASSERT_NE(F, nullptr);
+  L->GetBoutonInterne(bCle)->Click();
+  EXPECT_FALSE(LEcran.EnFeuille);
+  EXPECT_FALSE(L->EstModeTableur());
+  EXPECT_FALSE(L->FicheStatistiques());
+  EXPECT_EQ(F->Appels.back(), "Release");
+}
+
 TEST_F(FenetreStatistiquesListe, FermerLibereLaFenetreSansRappelEtQuitteLaFeuille)
 {
   L->OuvrirStatistiques();
