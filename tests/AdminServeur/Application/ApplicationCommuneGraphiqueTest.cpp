@@ -14,6 +14,7 @@
 #include "CommunProduits/Communication/GestionnaireInterlocuteurs.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
+#include "CommunProduits/Affichage/Saisies/MSVarneSpellChecker.h"
 #include "CommunProduits/Affichage/Saisies/VarneSpellChecker.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "EssaisApplication.h"
@@ -61,10 +62,11 @@ protected:
       InstanciateursServicesListe() && InstanciateursServicesListe()->GetInstanciateurChoixColonne() &&
       InstanciateursServicesListe()->GetInstanciateurVisuTableAff();
     FBulles = static_cast<bool>(Application->OnShowHint) && Application->GetHintHidePause() == std::numeric_limits<int32_t>::max();
+    // Told apart by class: whether the platform checker found dictionaries depends on the
+    // user's folders, which the tests do not choose.
     IPtr<IVarneSpellChecker> LCorrecteur;
-    TListeFileDicObj* LDics = nullptr;
     if (TSpellVarne::TryGet(LCorrecteur))
-      FCorrecteur = LCorrecteur->GetDictionaries(LDics) ? "plateforme" : "inerte";
+      FCorrecteur = dynamic_cast<TWineVarneSpellChecker*>(LCorrecteur.get()) ? "inerte" : "plateforme";
   }
 };
 
