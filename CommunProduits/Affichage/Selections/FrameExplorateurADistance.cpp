@@ -127,19 +127,19 @@ bool EstCheminPartage(const std::string& AChemin)
   return !LPartage.empty() && (AChemin == LPartage || AChemin == LPartage + "\\");
 }
 
-std::string DossierDuChemin(const std::string& AChemin)
+std::string DossierCheminServeur(const std::string& AChemin)
 {
   const size_t LPos = AChemin.find_last_of('\\');
   return LPos == std::string::npos ? std::string() : AChemin.substr(0, LPos + 1);
 }
 
-std::string NomDuChemin(const std::string& AChemin)
+std::string NomCheminServeur(const std::string& AChemin)
 {
   const size_t LPos = AChemin.find_last_of('\\');
   return LPos == std::string::npos ? AChemin : AChemin.substr(LPos + 1);
 }
 
-std::string AvecBarreFinale(const std::string& AChemin) { return AChemin.empty() || AChemin.back() == '\\' ? AChemin : AChemin + "\\"; }
+std::string AvecBarreServeur(const std::string& AChemin) { return AChemin.empty() || AChemin.back() == '\\' ? AChemin : AChemin + "\\"; }
 
 std::vector<TypePartageMonte> LirePartagesMontes(const std::string& AContenuTableMontages)
 {
@@ -398,19 +398,19 @@ void TFrameExplorateurADistance::Init(const std::string& ACheminInitial, TOption
       });
       return LAcces->FValeur;
     };
-    const std::string LDossier = DossierDuChemin(ACheminInitial);
+    const std::string LDossier = DossierCheminServeur(ACheminInitial);
     if (!ACheminInitial.empty() && LTester(ACheminInitial, LAvecFichiers)) {
       if (LAvecFichiers)
-        FEditNomFichier->SetText(NomDuChemin(ACheminInitial));
-      FDossierCourant = LAvecFichiers ? LDossier : AvecBarreFinale(ACheminInitial);
+        FEditNomFichier->SetText(NomCheminServeur(ACheminInitial));
+      FDossierCourant = LAvecFichiers ? LDossier : AvecBarreServeur(ACheminInitial);
       AllerA(ACheminInitial);
     } else if (LAvecFichiers && !LDossier.empty() && LTester(LDossier, false)) {
-      FEditNomFichier->SetText(NomDuChemin(ACheminInitial));
+      FEditNomFichier->SetText(NomCheminServeur(ACheminInitial));
       FDossierCourant = LDossier;
       AllerA(LDossier);
     } else {
       if (!LInfos->FValeur.DisquesLocaux.empty()) {
-        FDossierCourant = AvecBarreFinale(LInfos->FValeur.DisquesLocaux.front().Chemin);
+        FDossierCourant = AvecBarreServeur(LInfos->FValeur.DisquesLocaux.front().Chemin);
         AllerA(FDossierCourant);
       }
       for (uint32_t LRacine : {FRacineDisques, FRacinePartagesVus, FRacineAutresPartages})
@@ -484,7 +484,7 @@ void TFrameExplorateurADistance::AjouterNoeudsFilsRepertoire(uint32_t ANumero)
       FService->GetRepertoiresFils(FCible, LPere.IdString, FOptions.Contient(eoFichiersCaches),
                                    IPtr<ICallbackListeRepertoire>(LRappel.get()), AStatut);
     });
-    const std::string LPrefixe = AvecBarreFinale(LPere.IdString);
+    const std::string LPrefixe = AvecBarreServeur(LPere.IdString);
     for (const std::string& LChemin : LRappel->FValeur) {
       TypeTreeNode LFils = DefaultTreeNode(CommencePar(LChemin, LPrefixe) ? LChemin.substr(LPrefixe.size()) : LChemin, nullptr);
       LFils.IdString = LChemin;
@@ -539,7 +539,7 @@ void TFrameExplorateurADistance::ArbreNodeExpanding(TObject* /*ASender*/, uint32
 
 uint32_t TFrameExplorateurADistance::TrouverNoeud(const std::string& AChemin, uint32_t ANoeudDepart)
 {
-  const std::string LCible = AvecBarreFinale(AChemin);
+  const std::string LCible = AvecBarreServeur(AChemin);
   std::vector<uint32_t> LFils;
   if (ANoeudDepart == 0) {
     for (uint32_t LRacine : {FRacineDisques, FRacinePartagesVus, FRacineAutresPartages})
@@ -561,7 +561,7 @@ uint32_t TFrameExplorateurADistance::TrouverNoeud(const std::string& AChemin, ui
         return LTrouve;
       continue;
     }
-    const std::string LChemin = AvecBarreFinale(LNoeud.IdString);
+    const std::string LChemin = AvecBarreServeur(LNoeud.IdString);
     if (MemeTexte(LChemin, LCible))
       return LNumero;
     if (CommencePar(LCible, LChemin))
@@ -580,8 +580,8 @@ void TFrameExplorateurADistance::SelectionnerNoeudArbre(uint32_t ANumero)
 void TFrameExplorateurADistance::AllerA(const std::string& AChemin)
 {
   const bool LAvecFichiers = FOptions.Contient(eoAvecFichiers);
-  const std::string LCible = LAvecFichiers ? AChemin : AvecBarreFinale(AChemin);
-  const std::string LDossier = DossierDuChemin(LCible);
+  const std::string LCible = LAvecFichiers ? AChemin : AvecBarreServeur(AChemin);
+  const std::string LDossier = DossierCheminServeur(LCible);
   uint32_t LNoeud = TrouverNoeud(LDossier);
   if (LNoeud == 0) {
     const std::string LPartage = PartieDePartage(LCible);
@@ -592,7 +592,7 @@ void TFrameExplorateurADistance::AllerA(const std::string& AChemin)
       const TypeTreeNode LRacine = FRacineDisques != 0 ? FTVExplorateur->GetNoeud(FRacineDisques) : TypeTreeNode{};
       if (LRacine.NumerosFils.Count() > 0) {
         const uint32_t LDisque = LRacine.NumerosFils[0];
-        FDossierCourant = AvecBarreFinale(FTVExplorateur->GetNoeud(LDisque).IdString);
+        FDossierCourant = AvecBarreServeur(FTVExplorateur->GetNoeud(LDisque).IdString);
         SelectionnerNoeudArbre(LDisque);
       }
       return;
@@ -610,7 +610,7 @@ void TFrameExplorateurADistance::AllerA(const std::string& AChemin)
   }
   SelectionnerNoeudArbre(LNoeud);
   if (LAvecFichiers) {
-    const std::string LNom = NomDuChemin(LCible);
+    const std::string LNom = NomCheminServeur(LCible);
     for (int32_t I = 0; I < FListView->Items().Count(); ++I)
       if (!LNom.empty() && FListView->Items()[I].Caption == LNom) {
         FListView->SetItemIndex(I);
@@ -645,19 +645,20 @@ void TFrameExplorateurADistance::RafraichirNoeud(uint32_t ANumero, const std::st
       AjouterNoeudsFilsRepertoire(ANumero);
     }
     FTVExplorateur->DeployerNoeud(ANumero, false);
-    if (!ANomASelectionner.empty()) {
-      LNoeud = FTVExplorateur->GetNoeud(ANumero);
-      for (int32_t I = 0; I < LNoeud.NumerosFils.Count(); ++I)
-        if (MemeTexte(FTVExplorateur->GetNoeud(LNoeud.NumerosFils[I]).Caption, ANomASelectionner)) {
-          SelectionnerNoeudArbre(LNoeud.NumerosFils[I]);
-          break;
-        }
-    }
   } catch (...) {
     FTVExplorateur->FinMiseAJour();
     throw;
   }
   FTVExplorateur->FinMiseAJour();
+  // Selected once the tree is settled, so that the selection event sees the new rows.
+  if (!ANomASelectionner.empty()) {
+    const TypeTreeNode LNoeud = FTVExplorateur->GetNoeud(ANumero);
+    for (int32_t I = 0; I < LNoeud.NumerosFils.Count(); ++I)
+      if (MemeTexte(FTVExplorateur->GetNoeud(LNoeud.NumerosFils[I]).Caption, ANomASelectionner)) {
+        SelectionnerNoeudArbre(LNoeud.NumerosFils[I]);
+        break;
+      }
+  }
 }
 
 std::vector<std::string> TFrameExplorateurADistance::ElementsMenu(uint32_t ANumero) const
@@ -745,7 +746,7 @@ void TFrameExplorateurADistance::RenommerDossierDe(uint32_t ANumero)
     return;
   try {
     Appeler([&](const IPtr<ICallbackStatutOperation>& AStatut) {
-      FService->RenommerDossier(FCible, DossierDuChemin(LNoeud.IdString), LNoeud.Caption, LNom, AStatut);
+      FService->RenommerDossier(FCible, DossierCheminServeur(LNoeud.IdString), LNoeud.Caption, LNom, AStatut);
     });
     RafraichirNoeud(LNoeud.NumeroPere, LNom);
   } catch (const std::exception& E) {
@@ -785,7 +786,7 @@ void TFrameExplorateurADistance::SupprimerPartage(uint32_t ANumero)
 void TFrameExplorateurADistance::ArbreNodeChange(TObject* /*ASender*/, uint32_t /*ANumero*/, const TypeTreeNode& ANode)
 {
   if (FOptions.Contient(eoAvecFichiers)) {
-    FDossierCourant = AvecBarreFinale(ANode.IdString);
+    FDossierCourant = AvecBarreServeur(ANode.IdString);
     VisualiserFichiers(ANode.IdString.empty() ? std::string() : FDossierCourant);
     Signaler(FDossierCourant + FEditNomFichier->GetText(), false);
   } else
@@ -919,8 +920,8 @@ void TFrameExplorateurADistance::SelectionnerItem(int32_t AIndex)
 {
   const TItemData* LData = DonneesItem(AIndex);
   if (LData != nullptr && !LData->FEstRepertoire) {
-    FDossierCourant = DossierDuChemin(LData->FChemin);
-    FEditNomFichier->SetText(NomDuChemin(LData->FChemin));
+    FDossierCourant = DossierCheminServeur(LData->FChemin);
+    FEditNomFichier->SetText(NomCheminServeur(LData->FChemin));
     Signaler(LData->FChemin, false);
   } else
     Signaler({}, false);
@@ -937,12 +938,12 @@ void TFrameExplorateurADistance::DoubleClicItem(int32_t AIndex)
   if (LData == nullptr)
     return;
   if (LData->FEstRepertoire) {
-    AllerA(AvecBarreFinale(LData->FChemin));
+    AllerA(AvecBarreServeur(LData->FChemin));
     return;
   }
   const std::string LChemin = LData->FChemin;
-  FEditNomFichier->SetText(NomDuChemin(LChemin));
-  FDossierCourant = DossierDuChemin(LChemin);
+  FEditNomFichier->SetText(NomCheminServeur(LChemin));
+  FDossierCourant = DossierCheminServeur(LChemin);
   Signaler(LChemin, true);
 }
 
@@ -956,7 +957,7 @@ void TFrameExplorateurADistance::QuitterNomFichier()
   const bool LAvecDossier = LTexte.find('\\') != std::string::npos;
   const std::string LChemin = LAvecDossier ? LTexte : FDossierCourant + LTexte;
   AllerA(LChemin);
-  FEditNomFichier->SetText(NomDuChemin(LChemin));
+  FEditNomFichier->SetText(NomCheminServeur(LChemin));
   Signaler(LChemin, false);
 }
 

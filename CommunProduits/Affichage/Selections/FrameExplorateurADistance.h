@@ -8,7 +8,7 @@
 //   LFrame->SetParent(LFiche);
 //   LFrame->DefinirService(LServeur->GetServiceSystemeFichiersADistance(), LCible);
 //   LFrame->Init("\\\\srv\\donnees\\export.xml", {eoAvecFichiers, eoNomFichierModifiable}, LFiltres,
-//                TSelectionCheminEvent(this, &TFiche::CheminChoisi), LAttente);
+//                [this](const std::string& AChemin, bool ADouble) { CheminChoisi(AChemin, ADouble); }, LAttente);
 //
 // Server paths are the server machine's own texts, folders separated by backslashes. Main
 // thread only.
@@ -77,9 +77,9 @@ bool EstCheminPartage(const std::string& AChemin);
 // The \\server\share start of a path, empty when it has none.
 std::string PartieDePartage(const std::string& AChemin);
 // The folder of a path, with its trailing backslash ("" for a bare name).
-std::string DossierDuChemin(const std::string& AChemin);
-std::string NomDuChemin(const std::string& AChemin);
-std::string AvecBarreFinale(const std::string& AChemin);
+std::string DossierCheminServeur(const std::string& AChemin);
+std::string NomCheminServeur(const std::string& AChemin);
+std::string AvecBarreServeur(const std::string& AChemin);
 
 // The shares of this machine's CIFS and NFS mounts, as "\\server\share" paths with their mount
 // points, read from a mount table in the form of /proc/mounts.
@@ -108,7 +108,7 @@ VN_ENUMERATION(TOptionExplorateur, eoAvecFichiers, eoNomFichierModifiable, eoFic
 using TOptionsExplorateur = TEnsemble<TOptionExplorateur>;
 
 // The chosen path and whether the user validated it by a double click.
-using TSelectionCheminEvent = TDelegue<void(const std::string& AChemin, bool ADoubleClic)>;
+using TSelectionCheminEvent = std::function<void(const std::string& AChemin, bool ADoubleClic)>;
 // Asks the user for a text: true with AValeur when accepted. AValider gives the refusal text of a
 // value ("" to accept); the box stays until an accepted value or a cancel.
 using TSaisieTexteEvent = std::function<bool(const std::string& ATitre, const std::string& AInvite, std::string& AValeur,
@@ -178,7 +178,7 @@ public:
   void DoubleClicItem(int32_t AIndex);
   void QuitterNomFichier();
 
-protected:
+  // The tree takes a third of the parent's width.
   void SetParent(TWinControl* AParent) override;
 
 private:
