@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/VnBoiteDeDialogue.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
@@ -232,7 +233,7 @@ namespace
 {
 // Icon-font pictures of the node kinds, by kind: disk, network drive, folder, server, network,
 // network drive.
-const TypeCodeChar GlyphesNoeuds[] = {0xE9A0, 0xE9A1, 0xE930, 0xE9A2, 0xE9A3, 0xE9A1};
+const TypeCodeChar GlyphesNoeuds[] = {C_icon_hdd, C_icon_share, C_icon_folder_close, C_icon_sitemap, C_icon_globe, C_icon_share};
 }  // namespace
 
 TFrameExplorateurADistance::TFrameExplorateurADistance(TComponent* AOwner) : TVnCustomFrame(AOwner), FSaisieTexte(SaisieTexteParDefaut)
@@ -250,9 +251,7 @@ TFrameExplorateurADistance::TFrameExplorateurADistance(TComponent* AOwner) : TVn
   FTVExplorateur->SetWidth(GetWidth() / 3);
   FTVExplorateur->SetDefaultRowHeight(static_cast<int32_t>(FTVExplorateur->DefaultRowHeight() * 1.2));
   for (TypeCodeChar LCode : GlyphesNoeuds) {
-    TypeInfoChar LGlyphe;
-    LGlyphe.FCodeChar = LCode;
-    FTVExplorateur->ListeGlyphes().push_back(LGlyphe);
+    FTVExplorateur->ListeGlyphes().push_back(TypeInfoChar::CreateBasic(LCode, clNone, efsNormal, rNormal));
   }
   FTVExplorateur->OnNodeChange = TProcNodeEvent(this, &TFrameExplorateurADistance::ArbreNodeChange);
   FTVExplorateur->OnNodeExpanding = TProcAcceptNodeEvent(this, &TFrameExplorateurADistance::ArbreNodeExpanding);
