@@ -412,12 +412,16 @@ void TFrameExplorateurADistance::Init(const std::string& ACheminInitial, TOption
         FDossierCourant = AvecBarreServeur(LInfos->FValeur.DisquesLocaux.front().Chemin);
         AllerA(FDossierCourant);
       }
+      // Opening the roots here is not the user asking for a share.
+      FInitialisation = true;
       for (uint32_t LRacine : {FRacineDisques, FRacinePartagesVus, FRacineAutresPartages})
         if (LRacine != 0)
           FTVExplorateur->DeployerNoeud(LRacine, false);
+      FInitialisation = false;
     }
   } catch (const std::exception& E) {
     // A lost connection or a time-out must not look like an empty server.
+    FInitialisation = false;
     AfficherErreur(E);
   }
 }
@@ -460,8 +464,8 @@ void TFrameExplorateurADistance::RemplirArbre(const TypeInfosServeur& AInfos)
                LPartage.CheminUniversel, neLecteurReseau, false, true));
     }
 
-    FRacineAutresPartages = FTVExplorateur->AjouterNoeud(
-      0, LNoeud(FrameExplorateurADistance_RS_AutresPartages.Texte(), {}, neRacinePartages, true, !AInfos.PartagesMemorises.empty()));
+    FRacineAutresPartages =
+      FTVExplorateur->AjouterNoeud(0, LNoeud(FrameExplorateurADistance_RS_AutresPartages.Texte(), {}, neRacinePartages, true, true));
     for (const TypeDisqueOuPartage& LPartage : AInfos.PartagesMemorises)
       FTVExplorateur->AjouterNoeud(FRacineAutresPartages,
                                    LNoeud(LPartage.Chemin, LPartage.Chemin, nePartageMemorise, LPartage.Chemin.empty(), true));

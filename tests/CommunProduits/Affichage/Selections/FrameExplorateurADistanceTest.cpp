@@ -35,6 +35,11 @@ protected:
     FFrame->SetParent(FFiche);
     FFrame->SetAlign(alClient);
     FFrame->DefinirService(IPtr<IServiceSystemeFichiersADistance>(FService.get()), "cible");
+    // No modal box in a headless run: a test that answers one sets its own.
+    FFrame->SetSaisieTexte([](const std::string&, const std::string&, std::string&, const std::function<std::string(const std::string&)>&) {
+      ADD_FAILURE() << "unexpected input box";
+      return false;
+    });
   }
   void TearDown() override
   {
@@ -276,6 +281,36 @@ TEST_F(ExplorateurADistance, ModeDossierSansListe)
   EXPECT_EQ(CheminSelectionne(), "C:\\Donnees");
   ASSERT_FALSE(FChoix.empty());
   EXPECT_EQ(FChoix.back().first, "C:\\Donnees");
+}
+
+TEST_F(ExplorateurADistance, DeployerAutresPartagesVidesDemandeUnPartage)
+{
+  Init("C:\\Donnees\\rapport.xml");
+  std::vector<std::string> LTitres;
+  FFrame->SetSaisieTexte([&](const std::string& ATitre, const std::string&, std::string& AValeur,
+                             const std::function<std::string(const std::string&)>& AValider) {
+    LTitres.push_back(ATitre);
+    EXPECT_EQ(AValider("\\\\nas"), "Nom de partage invalide");
+    AValeur = "\\\\nas\\public";
+    return AValider(AValeur).empty();
+  });
+  FFrame->Arbre()->DeployerNoeud(FFrame->RacineAutresPartages(), false);
+  EXPECT_EQ(LTitres, (std::vector<std::string>{"Ajouter un partage"}));
+  EXPECT_EQ(FService->Compter("EditerPartage \\\\nas\\public 1"), 1u);
+}
+
+TEST_F(ExplorateurADistance, ChangerDeFiltreRelisteEtChangeLExtension)
+{
+  const TypeDefinitionsFiltre LFiltres({{"Textes", ".txt"}, {"Documents XML", ".xml"}}, true);
+  Init("C:\\Donnees\\rapport.xml", {eoAvecFichiers, eoNomFichierModifiable}, LFiltres);
+  FFrame->Filtres()->SetItemIndex(1);
+  FFrame->Filtres()->OnChange(FFrame->Filtres());
+  EXPECT_EQ(FService->FAppels.back(), "GetRepertoiresEtFichiers C:\\Donnees\\ .txt;");
+  EXPECT_EQ(FFrame->EditNomFichier()->GetText(), "rapport.txt");
+  FFrame->Filtres()->SetItemIndex(0);
+  FFrame->Filtres()->OnChange(FFrame->Filtres());
+  EXPECT_EQ(FService->FAppels.back(), "GetRepertoiresEtFichiers C:\\Donnees\\ *.txt;*.xml;");
+  EXPECT_EQ(FFrame->EditNomFichier()->GetText(), "rapport.txt");
 }
 
 }  // namespace
