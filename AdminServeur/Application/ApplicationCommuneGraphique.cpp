@@ -31,8 +31,6 @@ IPtr<IGestionMessageSimple> TApplicationCommuneGraphique::CreerGestionMessages()
 
 void TApplicationCommuneGraphique::Initialiser()
 {
-  // Run by the first phase below: it says which spell checker can be created.
-  ChainerCrochetInitialisation(CrochetSondeCorrecteurOrthographique);
   // Before the checks below: their refusals are shown through this stack.
   AjouterExtension(IPileGestionMessageSimple::IID,
                    IPtr<IPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(CreerGestionMessages())));
@@ -52,6 +50,7 @@ void TApplicationCommuneGraphique::Initialiser()
 
   FHintMgr = new THintManager();
   Application->OnShowHint = TShowHintEvent(FHintMgr, &THintManager::OnShowHint);
+  // The settings' start-up probe has told whether the platform checker can run.
   if (RestrictionsApiWindows().SpellCheckerFactoryNonRecense)
     TSpellVarne::Init(
       IPtr<IVarneSpellChecker>(Creer<TWineVarneSpellChecker>([](const std::string& ATexte) { AfficherAvertissement(ATexte); })));

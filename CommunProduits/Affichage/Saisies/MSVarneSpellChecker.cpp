@@ -196,22 +196,26 @@ std::unique_ptr<IFabriqueCorrecteurPlateforme> CreerFabriqueHunspell(const std::
   return std::make_unique<TFabriqueHunspell>(ADossier, ADossierUtilisateur);
 }
 
-void SonderCorrecteurOrthographique(const std::string& ADossier)
+bool DictionnairesHunspellPresents(const std::string& ADossier)
 {
-  TypeRestrictionsApiWindows& LRestrictions = RestrictionsApiWindows();
-  if (LRestrictions.SpellCheckerFactoryNonRecense)
-    return;
   std::error_code LErreur;
   for (fs::directory_iterator LEntree(ADossier, LErreur), LFin; !LErreur && LEntree != LFin; LEntree.increment(LErreur)) {
     const fs::path& LChemin = LEntree->path();
     if (LChemin.extension() == ".aff" && EstFichier(fs::path(LChemin).replace_extension(".dic").string()))
-      return;
+      return true;
   }
+  return false;
+}
+
+void SonderCorrecteurOrthographique(const std::string& ADossier)
+{
+  TypeRestrictionsApiWindows& LRestrictions = RestrictionsApiWindows();
+  if (LRestrictions.SpellCheckerFactoryNonRecense || DictionnairesHunspellPresents(ADossier))
+    return;
   LRestrictions.SpellCheckerFactoryNonRecense = true;
   LRestrictions.SpellCheckerFactoryErreurCOM = true;
 }
 
-void CrochetSondeCorrecteurOrthographique() { SonderCorrecteurOrthographique(); }
 
 TMSVarneSpellChecker::TMSVarneSpellChecker(std::unique_ptr<IFabriqueCorrecteurPlateforme> AFabrique, TLanguePreferee ALanguePreferee,
                                            std::string ABase)

@@ -70,11 +70,13 @@ std::unique_ptr<IFabriqueCorrecteurPlateforme>
 CreerFabriqueHunspell(const std::string& ADossier = DossierDictionnairesHunspell,
                       const std::string& ADossierUtilisateur = DossierDictionnairesUtilisateur());
 
-// The start probe: unless the flag is already set, a folder without any Hunspell pair sets
+// Whether ADossier holds at least one Hunspell pair (.aff with its .dic).
+bool DictionnairesHunspellPresents(const std::string& ADossier = DossierDictionnairesHunspell);
+// The probe: unless the flag is already set, a folder without any Hunspell pair sets
 // SpellCheckerFactoryNonRecense and SpellCheckerFactoryErreurCOM, and the inert checker is used.
+// At start-up the settings' probe asks the registry that the entry module registers, which
+// answers the same way.
 void SonderCorrecteurOrthographique(const std::string& ADossier = DossierDictionnairesHunspell);
-// The probe as a start hook.
-void CrochetSondeCorrecteurOrthographique();
 
 enum TScanFlag : uint8_t { sfDefaultFirst = 1, sfReloadFiles = 2 };
 

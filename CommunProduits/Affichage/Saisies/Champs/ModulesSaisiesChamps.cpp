@@ -5,6 +5,9 @@
 #include "CommunProduits/Affichage/Saisies/Champs/ListeSmartSearch.h"
 #include "CommunProduits/Affichage/Saisies/Champs/SaisiesSurPlace.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnSmartSearch.h"
+#include "CommunProduits/Affichage/Saisies/MSVarneSpellChecker.h"
+#include "CommunProduits/Parametres/CorrecteurOrthographique.h"
+#include "Plateforme/Systeme/Format.h"
 
 namespace
 {
@@ -23,7 +26,29 @@ void InscrireSmartSearch()
 }
 void RetirerSmartSearch() { GInscription.reset(); }
 
+// What the settings' start-up probe asks: the platform checker can be made when Hunspell has a
+// dictionary.
+class TRecensementHunspell : public TObjetInterfacable, public IRecensementCorrecteurs
+{
+  VN_CLASSE(TRecensementHunspell, TObjetInterfacable, IRecensementCorrecteurs)
+public:
+  void VerifierFabrique() override
+  {
+    if (!DictionnairesHunspellPresents())
+      throw Exception(Format("Aucun dictionnaire Hunspell dans %s.", {std::string(DossierDictionnairesHunspell)}));
+  }
+};
+
+std::unique_ptr<TInscriptionService<IRecensementCorrecteurs>> GRecensement;
+
+void InscrireRecensementCorrecteurs()
+{
+  GRecensement = std::make_unique<TInscriptionService<IRecensementCorrecteurs>>(Creer<TRecensementHunspell>());
+}
+void RetirerRecensementCorrecteurs() { GRecensement.reset(); }
+
 const TModule GModules[] = {
+  {"RecensementCorrecteurs", &InscrireRecensementCorrecteurs, &RetirerRecensementCorrecteurs},
   {"VnSmartSearch", &InscrireSmartSearch, &RetirerSmartSearch},
   {"SaisiesSurPlace", &InscrireSaisiesSurPlace, &RetirerSaisiesSurPlace},
   {"ListeSmartSearch", &InscrireListeSmartSearch, &RetirerListeSmartSearch},

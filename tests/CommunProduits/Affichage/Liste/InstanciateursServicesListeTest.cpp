@@ -186,8 +186,9 @@ TEST_F(InstanciateursServicesListe, LeVisualisateurSOuvreDansLaFicheDeLaListe)
   EXPECT_TRUE(Ouvertures[0].Option);
 }
 
-// The pictures the column chooser and the list's level buttons show are in the bundle: square
-// 16-pixel PNGs (width and height are the first two fields of the header).
+// The pictures the column chooser and the list's level buttons show are in the bundle: 16 pixels
+// high, square for the marks, six states side by side for the level strips (width and height are
+// the first two fields of the header).
 TEST(ImagesCompagnonsListe, PresentesDansLeBundle)
 {
   std::vector<std::string> LNoms = {"PaletteDesCouleurs", "Sigma", "SigmaInactif", "CumulSans"};
@@ -203,7 +204,8 @@ TEST(ImagesCompagnonsListe, PresentesDansLeBundle)
       return (uint32_t(LOctets[APosition]) << 24) | (uint32_t(LOctets[APosition + 1]) << 16) | (uint32_t(LOctets[APosition + 2]) << 8) |
         LOctets[APosition + 3];
     };
-    EXPECT_EQ(LEntier(16), 16u);
+    const bool LBande = LNom == "CumulSans" || LNom.rfind("DeployerPourListe", 0) == 0;
+    EXPECT_EQ(LEntier(16), LBande ? 6 * 16u : 16u);
     EXPECT_EQ(LEntier(20), 16u);
   }
 }
