@@ -16,9 +16,9 @@
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 
-class TServiceFichiersEssai : public TObjetInterfacable, public IServiceSystemeFichiersADistance
+class TServiceExplorateurEssai : public TObjetInterfacable, public IServiceSystemeFichiersADistance
 {
-  VN_CLASSE(TServiceFichiersEssai, TObjetInterfacable, IServiceSystemeFichiersADistance)
+  VN_CLASSE(TServiceExplorateurEssai, TObjetInterfacable, IServiceSystemeFichiersADistance)
 public:
   // Folder paths without trailing backslash -> their entries.
   std::map<std::string, TFichierOuRepertoireDynArray> FDossiers;
@@ -204,9 +204,9 @@ private:
 };
 
 // A wait that checks its condition every few milliseconds, as a console process's wait does.
-class TAttenteEssai : public TObjetInterfacable, public IAttente
+class TAttenteExplorateurEssai : public TObjetInterfacable, public IAttente
 {
-  VN_CLASSE(TAttenteEssai, TObjetInterfacable, IAttente, IReveilThread)
+  VN_CLASSE(TAttenteExplorateurEssai, TObjetInterfacable, IAttente, IReveilThread)
 public:
   void Attendre(const IPtr<IConditionFinDAttente>& ACondition, int64_t) override
   {

@@ -13,8 +13,8 @@ HWND FicheExplorateurFichiers()
   f->SetBounds(40, 40, 760, 420);
   f->SetCaption("Explorateur");
   // The child process ends without freeing them.
-  static IPtr<TServiceFichiersEssai> LService(Creer<TServiceFichiersEssai>());
-  static IPtr<IAttente> LAttente(Creer<TAttenteEssai>());
+  static IPtr<TServiceExplorateurEssai> LService(Creer<TServiceExplorateurEssai>());
+  static IPtr<IAttente> LAttente(Creer<TAttenteExplorateurEssai>());
   LService->FInfos.NomMachineServeur = "SRV01";
   LService->FInfos.DisquesLocaux = {{"C:", "C:\\"}, {"D:", "D:\\"}};
   LService->FInfos.PartagesMemorises = {{"\\\\nas\\public", "\\\\nas\\public"}};

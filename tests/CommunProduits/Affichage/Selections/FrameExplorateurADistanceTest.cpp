@@ -22,14 +22,14 @@ protected:
   {
     FicheEssai::SetUp();
     FFiche->SetBounds(0, 0, 800, 500);
-    FService = IPtr<TServiceFichiersEssai>(Creer<TServiceFichiersEssai>());
+    FService = IPtr<TServiceExplorateurEssai>(Creer<TServiceExplorateurEssai>());
     FService->FInfos.NomMachineServeur = "SRV01";
     FService->FInfos.DisquesLocaux = {{"C:", "C:\\"}, {"D:", "D:\\"}};
     FService->AjouterDossier("C:\\");
     FService->AjouterDossier("D:\\");
     FService->AjouterDossier("C:\\Donnees", {{true, "rapport.xml", 9 * 1024, 45000.0}, {true, "notes.txt", 10 * 1024 * 1024, 45001.0}});
     FService->AjouterDossier("C:\\Donnees\\Archives");
-    FAttente = IPtr<IAttente>(Creer<TAttenteEssai>());
+    FAttente = IPtr<IAttente>(Creer<TAttenteExplorateurEssai>());
     FFrame = Creer<TFrameExplorateurADistance>(FFiche);
     FFrame->SetFichierMontages("/nonexistent/mounts");
     FFrame->SetParent(FFiche);
@@ -70,7 +70,7 @@ protected:
   }
 
   TInscriptionMessagesEssai FMessages;
-  IPtr<TServiceFichiersEssai> FService;
+  IPtr<TServiceExplorateurEssai> FService;
   IPtr<IAttente> FAttente;
   TFrameExplorateurADistance* FFrame = nullptr;
   std::vector<std::pair<std::string, bool>> FChoix;
