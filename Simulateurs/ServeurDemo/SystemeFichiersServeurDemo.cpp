@@ -64,10 +64,26 @@ bool PartageValideServeurDemo(const std::string& AChemin)
   return NomValideServeurDemo(LReste.substr(0, LBarre)) && NomValideServeurDemo(LReste.substr(LBarre + 1));
 }
 
+namespace
+{
+// The names under the disk or the share: "." skipped, any invalid name refuses the whole path.
+void GarderNoms(const std::vector<std::string>& ANoms, TCheminServeurDemo& ARes)
+{
+  for (const std::string& N : ANoms) {
+    if (N == ".")
+      continue;
+    if (!NomValideServeurDemo(N)) {
+      ARes.Refuse = true;
+      return;
+    }
+    ARes.Noms.push_back(N);
+  }
+}
+}  // namespace
+
 TCheminServeurDemo AnalyserCheminServeurDemo(const std::string& AChemin, const std::vector<std::string>& APartages)
 {
   TCheminServeurDemo LRes;
-  std::string_view LReste;
   if (AChemin.size() >= 2 && EstSeparateur(AChemin[0]) && EstSeparateur(AChemin[1])) {
     // \\serveur\partage\...: the share must be one of those remembered.
     std::vector<std::string> LNoms = Decouper(std::string_view(AChemin).substr(2));
@@ -81,15 +97,7 @@ TCheminServeurDemo AnalyserCheminServeurDemo(const std::string& AChemin, const s
         LRes.Partage = static_cast<int32_t>(i);
     LRes.Inconnu = LRes.Partage < 0;
     LNoms.erase(LNoms.begin(), LNoms.begin() + 2);
-    for (const std::string& N : LNoms) {
-      if (N == ".")
-        continue;
-      if (!NomValideServeurDemo(N)) {
-        LRes.Refuse = true;
-        return LRes;
-      }
-      LRes.Noms.push_back(N);
-    }
+    GarderNoms(LNoms, LRes);
     return LRes;
   }
   if (AChemin.size() < 2 || AChemin[1] != ':' || !std::isalpha(static_cast<unsigned char>(AChemin[0])) ||
@@ -99,15 +107,7 @@ TCheminServeurDemo AnalyserCheminServeurDemo(const std::string& AChemin, const s
     return LRes;
   }
   LRes.Inconnu = AChemin[0] != 'C' && AChemin[0] != 'c';
-  for (const std::string& N : Decouper(std::string_view(AChemin).substr(2))) {
-    if (N == ".")
-      continue;
-    if (!NomValideServeurDemo(N)) {
-      LRes.Refuse = true;
-      return LRes;
-    }
-    LRes.Noms.push_back(N);
-  }
+  GarderNoms(Decouper(std::string_view(AChemin).substr(2)), LRes);
   return LRes;
 }
 

@@ -722,6 +722,17 @@ void TFrameExplorateurADistance::MenuClick(TObject* ASender)
     RafraichirNoeud(LNumero);
 }
 
+void TFrameExplorateurADistance::ModifierPuisRafraichir(const std::function<void(const IPtr<ICallbackStatutOperation>&)>& AAppel,
+                                                        uint32_t ANoeud, const std::string& ANomASelectionner)
+{
+  try {
+    Appeler(AAppel);
+    RafraichirNoeud(ANoeud, ANomASelectionner);
+  } catch (const std::exception& E) {
+    AfficherErreur(E);
+  }
+}
+
 bool TFrameExplorateurADistance::SaisirNomDossier(const std::string& ATitre, std::string& ANom)
 {
   return FSaisieTexte && FSaisieTexte(ATitre, FrameExplorateurADistance_RS_SaisirDossier.Texte(), ANom, ErreurNomDossier);
@@ -733,12 +744,8 @@ void TFrameExplorateurADistance::CreerDossierSous(uint32_t ANumero)
   if (!SaisirNomDossier(FrameExplorateurADistance_RS_CreerDossier.Texte(), LNom))
     return;
   const std::string LPere = FTVExplorateur->GetNoeud(ANumero).IdString;
-  try {
-    Appeler([&](const IPtr<ICallbackStatutOperation>& AStatut) { FService->CreerDossier(FCible, LPere, LNom, AStatut); });
-    RafraichirNoeud(ANumero, LNom);
-  } catch (const std::exception& E) {
-    AfficherErreur(E);
-  }
+  ModifierPuisRafraichir([&](const IPtr<ICallbackStatutOperation>& AStatut) { FService->CreerDossier(FCible, LPere, LNom, AStatut); },
+                         ANumero, LNom);
 }
 
 void TFrameExplorateurADistance::RenommerDossierDe(uint32_t ANumero)
@@ -747,14 +754,11 @@ void TFrameExplorateurADistance::RenommerDossierDe(uint32_t ANumero)
   std::string LNom = LNoeud.Caption;
   if (!SaisirNomDossier(FrameExplorateurADistance_RS_RenommerDossier.Texte(), LNom) || LNom == LNoeud.Caption)
     return;
-  try {
-    Appeler([&](const IPtr<ICallbackStatutOperation>& AStatut) {
+  ModifierPuisRafraichir(
+    [&](const IPtr<ICallbackStatutOperation>& AStatut) {
       FService->RenommerDossier(FCible, DossierCheminServeur(LNoeud.IdString), LNoeud.Caption, LNom, AStatut);
-    });
-    RafraichirNoeud(LNoeud.NumeroPere, LNom);
-  } catch (const std::exception& E) {
-    AfficherErreur(E);
-  }
+    },
+    LNoeud.NumeroPere, LNom);
 }
 
 void TFrameExplorateurADistance::DeclarerPartage()
@@ -767,23 +771,16 @@ void TFrameExplorateurADistance::DeclarerPartage()
       !FSaisieTexte(FrameExplorateurADistance_RS_AjouterPartage.Texte(), FrameExplorateurADistance_RS_SaisirPartage.Texte(), LPartage,
                     LValider))
     return;
-  try {
-    Appeler([&](const IPtr<ICallbackStatutOperation>& AStatut) { FService->EditerPartage(FCible, LPartage, true, AStatut); });
-    RafraichirNoeud(FRacineAutresPartages, LPartage);
-  } catch (const std::exception& E) {
-    AfficherErreur(E);
-  }
+  ModifierPuisRafraichir([&](const IPtr<ICallbackStatutOperation>& AStatut) { FService->EditerPartage(FCible, LPartage, true, AStatut); },
+                         FRacineAutresPartages, LPartage);
 }
 
 void TFrameExplorateurADistance::SupprimerPartage(uint32_t ANumero)
 {
   const TypeTreeNode LNoeud = FTVExplorateur->GetNoeud(ANumero);
-  try {
-    Appeler([&](const IPtr<ICallbackStatutOperation>& AStatut) { FService->EditerPartage(FCible, LNoeud.IdString, false, AStatut); });
-    RafraichirNoeud(LNoeud.NumeroPere);
-  } catch (const std::exception& E) {
-    AfficherErreur(E);
-  }
+  ModifierPuisRafraichir(
+    [&](const IPtr<ICallbackStatutOperation>& AStatut) { FService->EditerPartage(FCible, LNoeud.IdString, false, AStatut); },
+    LNoeud.NumeroPere);
 }
 
 void TFrameExplorateurADistance::ArbreNodeChange(TObject* /*ASender*/, uint32_t /*ANumero*/, const TypeTreeNode& ANode)

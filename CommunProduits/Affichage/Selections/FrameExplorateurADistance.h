@@ -185,6 +185,10 @@ private:
   // Calls the service with a fresh waitable status and waits for it; raises the failure's text.
   void Appeler(const std::function<void(const IPtr<ICallbackStatutOperation>&)>& AAppel);
   void AfficherErreur(const std::exception& AErreur);
+  // A change on the server, then the node shown again (ANomASelectionner chosen in it); a failure
+  // is shown in a warning box and changes nothing here.
+  void ModifierPuisRafraichir(const std::function<void(const IPtr<ICallbackStatutOperation>&)>& AAppel, uint32_t ANoeud,
+                              const std::string& ANomASelectionner = {});
   void RemplirArbre(const TypeInfosServeur& AInfos);
   void AjouterNoeudsFilsRepertoire(uint32_t ANumero);
   void AjouterPartagesMemorises(uint32_t ANumero);

@@ -8,6 +8,7 @@
 #include "CommunProduits/Affichage/Fiches/TypesBoutonsDialogue.h"
 #include "CommunProduits/Affichage/Fiches/VnBoiteDeDialogue.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
@@ -29,16 +30,6 @@ constexpr int HauteurCombo = 22;
 // The window layer names F1 and F12 only.
 constexpr WPARAM ToucheF2 = VK_F1 + 1;
 
-// Blanks and control characters off both ends, as the input box's answer is taken.
-std::string Elaguer(const std::string& ATexte)
-{
-  size_t d = 0, f = ATexte.size();
-  while (d < f && static_cast<unsigned char>(ATexte[d]) <= ' ')
-    ++d;
-  while (f > d && static_cast<unsigned char>(ATexte[f - 1]) <= ' ')
-    --f;
-  return ATexte.substr(d, f - d);
-}
 }  // namespace
 
 // ---- DemanderTexte --------------------------------------------------------------------------
@@ -317,7 +308,7 @@ void TFormEditCustomDicts::BtnAddClick(TObject*)
   std::string LMot;
   if (!FDemande(EditionDictionnaires_RS_TitreAjout.Texte(), EditionDictionnaires_RS_Mot.Texte(), LMot))
     return;
-  LMot = Elaguer(LMot);
+  LMot = std::string(Trim(LMot));
   // The dialog may have been closed meanwhile by the application: the words are looked at again.
   if (LMot.empty() || !FCurrentDic || MotPresent(LMot))
     return;
@@ -344,7 +335,7 @@ void TFormEditCustomDicts::BtnModClick(TObject*)
   std::string LMot = LAncien;
   if (!FDemande(EditionDictionnaires_RS_TitreModification.Texte(), EditionDictionnaires_RS_Mot.Texte(), LMot))
     return;
-  LMot = Elaguer(LMot);
+  LMot = std::string(Trim(LMot));
   if (LMot.empty() || LMot == LAncien || !FCurrentDic || MotPresent(LMot))
     return;
   FLBWords->ViderSelection();
