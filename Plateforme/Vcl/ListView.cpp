@@ -299,6 +299,19 @@ int TCustomListView::ItemAtPos(TPoint APoint)
   return i < FItems.Count() ? i : -1;
 }
 
+int TCustomListView::ColumnAtPos(TPoint APoint)
+{
+  if (APoint.Y < 0 || APoint.Y >= HauteurEntete() || APoint.X < 0 || APoint.X >= ClientWidth())
+    return -1;
+  int x = 0;
+  for (int k = 0; k < FColonnes.Count(); ++k) {
+    x += FColonnes[k].Width;
+    if (APoint.X < x)
+      return k;
+  }
+  return -1;
+}
+
 void TCustomListView::Choisir(int AIndex, TShiftState AShift)
 {
   if (!FMultiSelect || (!AShift.Contient(ssShift) && !AShift.Contient(ssCtrl))) {
@@ -322,11 +335,25 @@ void TCustomListView::Choisir(int AIndex, TShiftState AShift)
 void TCustomListView::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
 {
   TWinControl::MouseDown(AButton, AShift, X, Y);
+  if (AButton == mbLeft)
+    FColonnePressee = ColumnAtPos({X, Y});
   if (AButton != mbLeft && AButton != mbRight)
     return;
   const int i = ItemAtPos({X, Y});
   if (i >= 0 && !(AButton == mbRight && FItems[i].Selected))
     Choisir(i, AButton == mbLeft ? AShift : TShiftState{});
+}
+
+void TCustomListView::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  TWinControl::MouseUp(AButton, AShift, X, Y);
+  if (AButton != mbLeft)
+    return;
+  // As a header button: released elsewhere than where it was pressed, it is no click.
+  const int LColonne = FColonnePressee;
+  FColonnePressee = -1;
+  if (LColonne >= 0 && LColonne == ColumnAtPos({X, Y}) && OnColumnClick)
+    OnColumnClick(this, &FColonnes[LColonne]);
 }
 
 bool TCustomListView::VeutTouche(WPARAM AKey, TShiftState) const { return EstToucheDeListe(AKey); }

@@ -81,6 +81,8 @@ using TOwnerDrawState = TEnsemble<TOwnerDrawStateElement>;
 
 using TLVDrawItemEvent = TDelegue<void(TCustomListView*, TListItem*, TRect, TOwnerDrawState)>;
 using TLVSelectItemEvent = TDelegue<void(TObject*, TListItem*, bool)>;
+// A column's header clicked (pressed and released on the same header).
+using TLVColumnClickEvent = TDelegue<void(TObject*, TListColumn*)>;
 
 class TCustomListView : public TWinControl
 {
@@ -130,6 +132,9 @@ public:
   TRect ItemRect(int AIndex);
   // The item at a point of the client area, -1 for none (the header, or below the last item).
   int ItemAtPos(TPoint APoint);
+  // The column whose header is at a point of the client area, -1 for none (no header shown,
+  // below it, or past the last column).
+  int ColumnAtPos(TPoint APoint);
   void Scroll(int ADeltaLignes);
   // Makes the item visible by scrolling.
   void MakeVisible(int AIndex);
@@ -137,8 +142,10 @@ public:
   TLVDrawItemEvent OnDrawItem;
   TLVSelectItemEvent OnSelectItem;
   TNotifyEvent OnChange;
+  TLVColumnClickEvent OnColumnClick;
 
   void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+  void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
   void KeyDown(WPARAM& AKey, TShiftState AShift) override;
   bool VeutTouche(WPARAM AKey, TShiftState AShift) const override;
   bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
@@ -164,6 +171,7 @@ private:
   int FTopIndex = 0;
   int FItemFocused = -1;
   int FAncre = -1;  // first item of a Shift range
+  int FColonnePressee = -1;  // header pressed by the left button, until its release
   const std::string FVide;
 };
 

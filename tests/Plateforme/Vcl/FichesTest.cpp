@@ -1,5 +1,7 @@
 // Forms and controls in the headless window back end: layout, focus, typing, modal loops,
-// actions at idle, the list view (items, selection, scrolling, owner drawing).
+// actions at idle, the list view (items, selection, scrolling, owner drawing, header clicks, the
+// latter also from the SDL back end's own events).
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "Plateforme/Vcl/ActnList.h"
@@ -888,6 +890,8 @@ struct TJournalListe
   std::vector<std::string> Dessines;
   void Selection(TObject*, TListItem* AItem, bool ASelected) { Selections.push_back((ASelected ? "+" : "-") + AItem->Caption); }
   void Changement(TObject*) { ++Changements; }
+  std::vector<std::string> Colonnes;
+  void ColonneCliquee(TObject*, TListColumn* AColonne) { Colonnes.push_back(AColonne->Caption); }
   void Dessin(TCustomListView*, TListItem* AItem, TRect, TOwnerDrawState AEtat)
   {
     Dessines.push_back(AItem->Caption + (AEtat.Contient(odsSelected) ? "*" : ""));
@@ -995,6 +999,98 @@ TEST_F(FichesListView, DessinParLeProprietaire)
   FJournalListe.Dessines.clear();
   FListe->PeindreSur(LImage.Canvas());
   EXPECT_EQ(FJournalListe.Dessines.at(0), "d") << "three rows per notch";
+}
+
+TEST_F(FichesListView, ClicSurUnEnTeteDeColonne)
+{
+  FListe->OnColumnClick = TLVColumnClickEvent(&FJournalListe, &TJournalListe::ColonneCliquee);
+  const int LMilieu = FListe->HauteurEntete() / 2;
+  struct TCas
+  {
+    const char* Nom;
+    int XAppui, XRelache;
+    UINT Appui, Relache;
+    std::vector<std::string> Attendu;
+  };
+  const TCas LCas[] = {
+    {"first header", 10, 10, WM_LBUTTONDOWN, WM_LBUTTONUP, {"Nom"}},
+    {"second header", 130, 190, WM_LBUTTONDOWN, WM_LBUTTONUP, {"État"}},
+    {"released on another header", 10, 130, WM_LBUTTONDOWN, WM_LBUTTONUP, {}},
+    {"right button", 10, 10, WM_RBUTTONDOWN, WM_RBUTTONUP, {}},
+  };
+  for (const TCas& c : LCas) {
+    FJournalListe.Colonnes.clear();
+    InjecterSouris(c.Appui, FListe->ClientToScreen({c.XAppui, LMilieu}), c.Appui == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON);
+    InjecterSouris(c.Relache, FListe->ClientToScreen({c.XRelache, LMilieu}));
+    Application->ProcessMessages();
+    EXPECT_EQ(FJournalListe.Colonnes, c.Attendu) << c.Nom;
+  }
+  EXPECT_EQ(FListe->SelCount(), 0) << "a header click selects no item";
+
+  // Past the last column, on a row, or with the header hidden: no column.
+  FListe->Columns()[1].Width = 40;
+  EXPECT_EQ(FListe->ColumnAtPos({170, LMilieu}), -1);
+  EXPECT_EQ(FListe->ColumnAtPos({10, FListe->HauteurEntete() + 2}), -1);
+  EXPECT_EQ(FListe->ColumnAtPos({125, LMilieu}), 1);
+  FListe->SetShowColumnHeaders(false);
+  EXPECT_EQ(FListe->ColumnAtPos({10, 1}), -1);
+  FJournalListe.Colonnes.clear();
+  Cliquer(FListe, {10, 1});
+  EXPECT_TRUE(FJournalListe.Colonnes.empty());
+  EXPECT_EQ(FListe->GetItemIndex(), 0) << "without header the click is on the first row";
+}
+
+// The same click as the SDL back end receives it from the display: its own button events, in a
+// real window. In a child that leaves by _exit (the display drivers keep allocations at exit).
+TEST(FichesListViewSDLDeathTest, ClicSurUnEnTeteDeColonne)
+{
+  if (!getenv("DISPLAY"))
+    GTEST_SKIP() << "pas d'affichage";
+  auto LEnfant = [] {
+    if (InitialiserFenetres(bfSDL) != bfSDL)
+      _exit(2);
+    Application->Reinitialiser();
+    auto* LFiche = Creer<TForm>(Application);
+    LFiche->SetBounds(100, 100, 300, 200);
+    LFiche->SetCaption("EnTetesListe");
+    auto* LListe = Creer<TListView>(LFiche);
+    LListe->SetBounds(0, 0, 250, 150);
+    LListe->SetParent(LFiche);
+    LListe->Columns().Add("Nom", 120);
+    LListe->Columns().Add("État", 80);
+    LListe->Items().Add("a");
+    TJournalListe LJournal;
+    LListe->OnColumnClick = TLVColumnClickEvent(&LJournal, &TJournalListe::ColonneCliquee);
+    LFiche->Show();
+    Application->ProcessMessages();
+    // The window's SDL number: the one titled as the form.
+    Uint32 LId = 0;
+    for (Uint32 i = 1; i < 64 && LId == 0; ++i)
+      if (SDL_Window* w = SDL_GetWindowFromID(i); w && std::string(SDL_GetWindowTitle(w)) == "EnTetesListe")
+        LId = i;
+    if (LId == 0)
+      _exit(3);
+    TRect r;
+    GetWindowRect(LFiche->Handle(), r);
+    const TPoint e = LListe->ClientToScreen({130, LListe->HauteurEntete() / 2});
+    for (Uint32 t : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+      SDL_Event LEvenement{};
+      LEvenement.button.type = t;
+      LEvenement.button.windowID = LId;
+      LEvenement.button.button = SDL_BUTTON_LEFT;
+      LEvenement.button.state = t == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      LEvenement.button.clicks = 1;
+      LEvenement.button.x = e.X - r.Left;
+      LEvenement.button.y = e.Y - r.Top;
+      SDL_PushEvent(&LEvenement);
+    }
+    for (int i = 0; i < 50 && LJournal.Colonnes.empty(); ++i) {
+      Application->ProcessMessages();
+      (void)AttendreMessage(20);
+    }
+    _exit(LJournal.Colonnes == std::vector<std::string>{"État"} ? 0 : 1);
+  };
+  EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Fiches, ActionsDesBarresDeDefilement)
