@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontDessin.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/VnBoiteDeDialogue.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
@@ -190,41 +191,61 @@ std::vector<TypePartageMonte> LirePartagesMontes(const std::string& AContenuTabl
   return LPartages;
 }
 
+namespace
+{
+struct TTypeExtension
+{
+  const char* Nom;
+  TypeCodeChar Glyphe;
+};
+
+const std::map<std::string, TTypeExtension>& TypesExtensions()
+{
+  static const std::map<std::string, TTypeExtension> LTable = {
+    {".txt", {"Document texte", C_icon_file_text_alt}},
+    {".xml", {"Document XML", C_icon_fichier_web}},
+    {".csv", {"Fichier CSV", C_icon_fichier_excel}},
+    {".htm", {"Document HTML", C_icon_fichier_web}},
+    {".html", {"Document HTML", C_icon_fichier_web}},
+    {".pdf", {"Document PDF", C_icon_pdf}},
+    {".zip", {"Archive ZIP", C_icon_fichier_zip}},
+    {".log", {"Journal", C_icon_file_text_alt}},
+    {".json", {"Fichier JSON", C_icon_fichier_web}},
+    {".ini", {"Paramètres de configuration", C_icon_cog}},
+    {".exe", {"Application", C_icon_cog}},
+    {".dll", {"Extension de l'application", C_icon_cogs}},
+    {".png", {"Image PNG", C_icon_fichier_image}},
+    {".jpg", {"Image JPEG", C_icon_fichier_image}},
+    {".jpeg", {"Image JPEG", C_icon_fichier_image}},
+    {".bmp", {"Image bitmap", C_icon_fichier_image}},
+    {".doc", {"Document Word", C_icon_fichier_word}},
+    {".docx", {"Document Word", C_icon_fichier_word}},
+    {".xls", {"Feuille Excel", C_icon_fichier_excel}},
+    {".xlsx", {"Feuille Excel", C_icon_fichier_excel}},
+    {".bak", {"Fichier de sauvegarde", C_icon_archive}},
+    {".sql", {"Script SQL", C_icon_administrateur_base}},
+  };
+  return LTable;
+}
+}  // namespace
+
 std::string NomTypeExtension(const std::string& AExtension)
 {
-  static const std::map<std::string, std::string> LTable = {
-    {".txt", "Document texte"},
-    {".xml", "Document XML"},
-    {".csv", "Fichier CSV"},
-    {".htm", "Document HTML"},
-    {".html", "Document HTML"},
-    {".pdf", "Document PDF"},
-    {".zip", "Archive ZIP"},
-    {".log", "Journal"},
-    {".json", "Fichier JSON"},
-    {".ini", "Paramètres de configuration"},
-    {".exe", "Application"},
-    {".dll", "Extension de l'application"},
-    {".png", "Image PNG"},
-    {".jpg", "Image JPEG"},
-    {".jpeg", "Image JPEG"},
-    {".bmp", "Image bitmap"},
-    {".doc", "Document Word"},
-    {".docx", "Document Word"},
-    {".xls", "Feuille Excel"},
-    {".xlsx", "Feuille Excel"},
-    {".bak", "Fichier de sauvegarde"},
-    {".sql", "Script SQL"},
-  };
   if (AExtension.empty() || AExtension == ".")
     return FrameExplorateurADistance_RS_Fichier.Texte();
-  const auto LTrouve = LTable.find(Minuscules(AExtension));
-  if (LTrouve != LTable.end())
-    return LTrouve->second;
+  const auto LTrouve = TypesExtensions().find(Minuscules(AExtension));
+  if (LTrouve != TypesExtensions().end())
+    return LTrouve->second.Nom;
   std::string LMajuscules = AExtension.substr(1);
   for (char& C : LMajuscules)
     C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
   return Format(FrameExplorateurADistance_RS_Fichier_S, {LMajuscules});
+}
+
+TypeCodeChar GlypheExtension(const std::string& AExtension)
+{
+  const auto LTrouve = TypesExtensions().find(Minuscules(AExtension));
+  return LTrouve != TypesExtensions().end() ? LTrouve->second.Glyphe : C_icon_file_alt;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -234,6 +255,22 @@ namespace
 // Icon-font pictures of the node kinds, by kind: disk, network drive, folder, server, network,
 // network drive.
 const TypeCodeChar GlyphesNoeuds[] = {C_icon_hdd, C_icon_share, C_icon_folder_close, C_icon_sitemap, C_icon_globe, C_icon_share};
+
+// The list's pictures are the icon font's glyphs drawn once at the size of a small icon, in the
+// colours the file kinds are known by.
+constexpr int TailleImageListe = 16;
+
+TColor CouleurGlyphe(TypeCodeChar AGlyphe)
+{
+  switch (AGlyphe) {
+    case C_icon_folder_close: return static_cast<TColor>(0x0030A8E0);  // amber
+    case C_icon_pdf: return static_cast<TColor>(0x002828C0);
+    case C_icon_fichier_word: return static_cast<TColor>(0x00A05828);
+    case C_icon_fichier_excel:
+    case C_icon_fichier_zip: return static_cast<TColor>(0x00387830);
+    default: return static_cast<TColor>(0x00706050);  // slate
+  }
+}
 }  // namespace
 
 TFrameExplorateurADistance::TFrameExplorateurADistance(TComponent* AOwner) : TVnCustomFrame(AOwner), FSaisieTexte(SaisieTexteParDefaut)
@@ -270,6 +307,11 @@ TFrameExplorateurADistance::TFrameExplorateurADistance(TComponent* AOwner) : TVn
   FListView->SetAlign(alClient);
   FListView->OnSelectItem = TLVSelectItemEvent(this, &TFrameExplorateurADistance::ListeSelectItem);
   FListView->OnDblClick = TNotifyEvent(this, &TFrameExplorateurADistance::ListeDblClick);
+  FListView->OnColumnClick = TLVColumnClickEvent(this, &TFrameExplorateurADistance::ListeColumnClick);
+  FImageListSmall = Creer<TImageList>(this);
+  FImageListSmall->SetSize(TailleImageListe, TailleImageListe);
+  FListView->SetSmallImages(FImageListSmall);
+  (void)IndexImage(C_icon_folder_close);
 
   FPanelBas = Creer<TVnSkinPanel>(this);
   FPanelBas->SetParent(this);
@@ -304,6 +346,20 @@ void TFrameExplorateurADistance::SetParent(TWinControl* AParent)
   TVnCustomFrame::SetParent(AParent);
   if (AParent != nullptr && FTVExplorateur != nullptr)
     FTVExplorateur->SetWidth(AParent->ClientWidth() / 3);
+}
+
+int32_t TFrameExplorateurADistance::IndexImage(TypeCodeChar AGlyphe)
+{
+  const auto LTrouve = FIndexImages.find(AGlyphe);
+  if (LTrouve != FIndexImages.end())
+    return LTrouve->second;
+  // A new bitmap is transparent: only the glyph's ink is drawn over the row.
+  TBitmap LImage(TailleImageListe, TailleImageListe);
+  DessinerInfoChar(LImage.Canvas(), Rect(0, 0, TailleImageListe, TailleImageListe),
+                   TypeInfoChar::CreateBasic(AGlyphe, CouleurGlyphe(AGlyphe), efsNormal, rNormal), taCenter, taVerticalCenter, clNone);
+  const int32_t LIndex = FImageListSmall->Add(LImage);
+  FIndexImages.emplace(AGlyphe, LIndex);
+  return LIndex;
 }
 
 void TFrameExplorateurADistance::DefinirService(const IPtr<IServiceSystemeFichiersADistance>& AService, const std::string& ACible)
@@ -346,7 +402,7 @@ void TFrameExplorateurADistance::Init(const std::string& ACheminInitial, TOption
   std::vector<std::string> LEntrees;
   int32_t LSelection = -1;
   auto LAjouter = [&](const std::string& ACle, const std::string& AEntree, bool ATous) {
-    if (!LFiltres.emplace(ACle, TInfosFiltre{static_cast<int32_t>(LEntrees.size()), ATous, {}}).second)
+    if (!LFiltres.emplace(ACle, TInfosFiltre{static_cast<int32_t>(LEntrees.size()), ATous, -1, {}}).second)
       throw EListError("Duplicates not allowed");
     LCles.push_back(ACle);
     LEntrees.push_back(AEntree);
@@ -832,15 +888,17 @@ void TFrameExplorateurADistance::RemplirListe(std::vector<TypeFichierOuRepertoir
   FListView->Items().BeginUpdate();
   for (const TypeFichierOuRepertoire& LEntree : AEntrees) {
     std::string LType = FrameExplorateurADistance_RS_Dossier.Texte();
+    int32_t LImage = IndexImage(C_icon_folder_close);
     if (LEntree.EstUnFichier) {
       const size_t LPoint = LEntree.Nom.find_last_of('.');
       const std::string LExtension = LPoint == std::string::npos ? std::string() : Minuscules(LEntree.Nom.substr(LPoint));
       auto LFiltre = FFiltres.find(LExtension);
       if (LFiltre == FFiltres.end())
-        LFiltre = FFiltres.emplace(LExtension, TInfosFiltre{-1, false, {}}).first;
-      if (LFiltre->second.FNomType.empty())
-        LFiltre->second.FNomType = NomTypeExtension(LExtension);
+        LFiltre = FFiltres.emplace(LExtension, TInfosFiltre{-1, false, -1, {}}).first;
+      if (LFiltre->second.FIcon < 0 || LFiltre->second.FNomType.empty())
+        LFiltre->second.InitInfos(IndexImage(GlypheExtension(LExtension)), NomTypeExtension(LExtension));
       LType = LFiltre->second.FNomType;
+      LImage = LFiltre->second.FIcon;
     }
     auto LData = std::make_unique<TItemData>();
     LData->FEstRepertoire = !LEntree.EstUnFichier;
@@ -849,7 +907,7 @@ void TFrameExplorateurADistance::RemplirListe(std::vector<TypeFichierOuRepertoir
     LData->FTaille = LEntree.Taille;
     TListItem& LItem = FListView->Items().Add(LEntree.Nom);
     LItem.Data = reinterpret_cast<intptr_t>(LData.get());
-    LItem.ImageIndex = LEntree.EstUnFichier ? -1 : neDossier;
+    LItem.ImageIndex = LImage;
     LItem.SubItems = {FormatDateTime("c", LEntree.DateModification), LType,
                       LEntree.EstUnFichier ? TailleEnChaine(LEntree.Taille) : std::string()};
     FItemsData.push_back(std::move(LData));
@@ -892,6 +950,8 @@ bool TFrameExplorateurADistance::AvantDans(const TItemData& A, const std::string
 void TFrameExplorateurADistance::Retrier()
 {
   std::vector<TListItem> LItems;
+  const TListItem* LSelection = FListView->Selected();
+  const intptr_t LDataSelection = LSelection != nullptr ? LSelection->Data : 0;
   for (int32_t I = 0; I < FListView->Items().Count(); ++I)
     LItems.push_back(FListView->Items()[I]);
   std::stable_sort(LItems.begin(), LItems.end(), [this](const TListItem& A, const TListItem& B) {
@@ -900,11 +960,21 @@ void TFrameExplorateurADistance::Retrier()
   });
   FListView->Items().BeginUpdate();
   FListView->Items().Clear();
+  int32_t LIndexSelection = -1;
   for (TListItem& LItem : LItems) {
     LItem.Selected = false;
+    if (LDataSelection != 0 && LItem.Data == LDataSelection)
+      LIndexSelection = FListView->Items().Count();
     FListView->Items().Add() = LItem;
   }
   FListView->Items().EndUpdate();
+  // A new order is no new choice: the chosen file stays chosen, where it went, without a
+  // selection event.
+  if (LIndexSelection >= 0) {
+    FListView->Items()[LIndexSelection].Selected = true;
+    FListView->SetItemIndex(LIndexSelection);
+    FListView->MakeVisible(LIndexSelection);
+  }
 }
 
 void TFrameExplorateurADistance::TrierParColonne(int32_t AColonne)
@@ -914,6 +984,15 @@ void TFrameExplorateurADistance::TrierParColonne(int32_t AColonne)
   else
     FColonneTri = AColonne;
   Retrier();
+}
+
+void TFrameExplorateurADistance::ListeColumnClick(TObject* /*ASender*/, TListColumn* AColonne)
+{
+  for (int32_t I = 0; I < FListView->Columns().Count(); ++I)
+    if (&FListView->Columns()[I] == AColonne) {
+      TrierParColonne(I);
+      return;
+    }
 }
 
 void TFrameExplorateurADistance::SelectionnerItem(int32_t AIndex)

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
 #include "CommunProduits/Fondation/I_Attente.h"
@@ -35,7 +36,9 @@ class TVnLabel;
 class TVnEdit;
 class TVnComboBox;
 class TPopupMenu;
+class TImageList;
 struct TListItem;
+struct TListColumn;
 
 VN_RESOURCESTRING(FrameExplorateurADistance_RS_NomFichier, "Nom du fichier :");
 VN_RESOURCESTRING(FrameExplorateurADistance_RS_DisquesLocaux_S, "Disques locaux du poste hébergeant le serveur (%s)");
@@ -93,6 +96,9 @@ std::vector<TypePartageMonte> LirePartagesMontes(const std::string& AContenuTabl
 // The type name of an extension (with its dot) from a small table; "Fichier XML" style names,
 // "Fichier" for no extension.
 std::string NomTypeExtension(const std::string& AExtension);
+// The icon-font picture of an extension (with its dot) from the same table; the plain file's
+// picture for an extension the table does not know.
+TypeCodeChar GlypheExtension(const std::string& AExtension);
 
 // The kinds of tree nodes, which are also the indexes of their pictures.
 enum TypeNoeudExplorateur : int32_t {
@@ -122,7 +128,14 @@ public:
   {
     int32_t FCBItemIndex = -1;
     bool FFiltreTous = false;
+    // The extension's picture in the list's images, -1 until known.
+    int32_t FIcon = -1;
     std::string FNomType;
+    void InitInfos(int32_t AIcon, const std::string& ANomType)
+    {
+      FIcon = AIcon;
+      FNomType = ANomType;
+    }
   };
   struct TItemData
   {
@@ -167,6 +180,8 @@ public:
 
   TVnTreeviewListe* Arbre() const { return FTVExplorateur; }
   TVnListView* Liste() const { return FListView; }
+  // The pictures of the list's items: the folder's first, then one per extension's picture met.
+  TImageList* ImageListSmall() const { return FImageListSmall; }
   TVnEdit* EditNomFichier() const { return FEditNomFichier; }
   TVnComboBox* Filtres() const { return FCBFiltres; }
   const std::string& DossierCourant() const { return FDossierCourant; }
@@ -206,6 +221,9 @@ private:
   void MenuClick(TObject* ASender);
   void ListeSelectItem(TObject* ASender, TListItem* AItem, bool ASelected);
   void ListeDblClick(TObject* ASender);
+  void ListeColumnClick(TObject* ASender, TListColumn* AColonne);
+  // The index of a picture in the list's images, added on first use.
+  int32_t IndexImage(TypeCodeChar AGlyphe);
   void EditNomFichierExit(TObject* ASender);
   void EditNomFichierKeyDown(TObject* ASender, WPARAM& AKey, TShiftState AShift);
   void CBFiltresChange(TObject* ASender);
@@ -221,6 +239,8 @@ private:
   TVnSkinPanel* FPanelBasDroit = nullptr;
   TVnComboBox* FCBFiltres = nullptr;
   TPopupMenu* FPopupMenu = nullptr;
+  TImageList* FImageListSmall = nullptr;
+  std::map<TypeCodeChar, int32_t> FIndexImages;
 
   IPtr<IServiceSystemeFichiersADistance> FService;
   std::string FCible;

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Serialisation/CallbackAvecAttente.h"
+#include "Plateforme/Vcl/Controls.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/CommunProduits/Affichage/Selections/ExplorateurADistanceEssai.h"
 
@@ -208,6 +211,103 @@ TEST_F(ExplorateurADistance, TailleEtDateTrieesParValeurDossiersDAbord)
   EXPECT_EQ(Noms(), (std::vector<std::string>{"Archives", "rapport.xml", "notes.txt"}));
   EXPECT_EQ(FFrame->Liste()->Items()[1].SubItems[1], "Document XML");
   EXPECT_EQ(FFrame->Liste()->Items()[0].SubItems[1], "Dossier de fichiers");
+}
+
+TEST_F(ExplorateurADistance, ClicSurLesEnTetesTrieEtGardeLeFichierChoisi)
+{
+  // Wide enough for the four columns' headers to be clicked.
+  FFiche->SetBounds(0, 0, 1400, 500);
+  FFiche->Show();
+  Init("C:\\Donnees\\rapport.xml");
+  Application->ProcessMessages();
+  TVnListView* LListe = FFrame->Liste();
+  ASSERT_EQ(LListe->Columns().Count(), 4);
+  ASSERT_GT(LListe->ClientWidth(), 800);
+  auto LCliquerEnTete = [&](int AColonne) {
+    int x = 0;
+    for (int I = 0; I < AColonne; ++I)
+      x += LListe->Columns()[I].Width;
+    const TPoint P = LListe->ClientToScreen({x + 10, LListe->HauteurEntete() / 2});
+    InjecterSouris(WM_LBUTTONDOWN, P, MK_LBUTTON);
+    InjecterSouris(WM_LBUTTONUP, P);
+    Application->ProcessMessages();
+  };
+  FFrame->SelectionnerItem(2);
+  LListe->SetItemIndex(2);
+  ASSERT_EQ(LListe->Selected()->Caption, "rapport.xml");
+  FChoix.clear();
+  struct
+  {
+    int Colonne;
+    std::vector<std::string> Ordre;
+  } const LCas[] = {
+    // By size, by value: 9 Ko before 10 Mo.
+    {3, {"Archives", "rapport.xml", "notes.txt"}},
+    // The same header again: descending, the folder last.
+    {3, {"notes.txt", "rapport.xml", "Archives"}},
+    // Another header: its column, the direction kept.
+    {0, {"rapport.xml", "notes.txt", "Archives"}},
+    {0, {"Archives", "notes.txt", "rapport.xml"}},
+    {2, {"Archives", "notes.txt", "rapport.xml"}},
+  };
+  for (const auto& C : LCas) {
+    LCliquerEnTete(C.Colonne);
+    EXPECT_EQ(Noms(), C.Ordre) << "column " << C.Colonne;
+    ASSERT_NE(LListe->Selected(), nullptr);
+    EXPECT_EQ(LListe->Selected()->Caption, "rapport.xml") << "the chosen file stays chosen";
+    EXPECT_EQ(LListe->SelCount(), 1);
+  }
+  EXPECT_TRUE(FChoix.empty()) << "a new order is no new choice";
+  EXPECT_EQ(FFrame->EditNomFichier()->GetText(), "rapport.xml");
+}
+
+TEST(ExplorateurADistanceNoms, ImagesDesExtensions)
+{
+  struct
+  {
+    const char* Extension;
+    TypeCodeChar Glyphe;
+  } const LCas[] = {{".xml", C_icon_fichier_web},   {".XML", C_icon_fichier_web}, {".pdf", C_icon_pdf},
+                    {".txt", C_icon_file_text_alt}, {".xyz", C_icon_file_alt},    {"", C_icon_file_alt}};
+  for (const auto& C : LCas)
+    EXPECT_EQ(GlypheExtension(C.Extension), C.Glyphe) << C.Extension;
+}
+
+TEST_F(ExplorateurADistance, DossiersEtFichiersMontrentLImageDeLeurGenre)
+{
+  FService->AjouterDossier("D:\\Divers",
+                           {{true, "a.xml", 1, 45000.0},
+                            {true, "b.XML", 2, 45000.0},
+                            {true, "c.pdf", 3, 45000.0},
+                            {true, "d.xyz", 4, 45000.0},
+                            {true, "lisezmoi", 5, 45000.0}});
+  FService->AjouterDossier("D:\\Divers\\Sous");
+  Init("D:\\Divers\\a.xml");
+  ASSERT_EQ(Noms(), (std::vector<std::string>{"Sous", "a.xml", "b.XML", "c.pdf", "d.xyz", "lisezmoi"}));
+  TImageList* LImages = FFrame->ImageListSmall();
+  ASSERT_EQ(FFrame->Liste()->GetSmallImages(), LImages);
+  auto LImage = [&](int I) { return FFrame->Liste()->Items()[I].ImageIndex; };
+  EXPECT_EQ(LImage(0), 0) << "the folder's picture comes first";
+  EXPECT_EQ(LImage(1), LImage(2)) << "one picture an extension, whatever its case";
+  std::set<int> LDifferentes;
+  for (int I : {0, 1, 3, 4})
+    LDifferentes.insert(LImage(I));
+  EXPECT_EQ(LDifferentes.size(), 4u) << "folder, XML, PDF and an unknown kind";
+  EXPECT_EQ(LImage(5), LImage(4)) << "no extension: the plain file";
+  EXPECT_EQ(LImages->Count(), 4);
+  for (int I = 0; I < LImages->Count(); ++I) {
+    const TBitmap& B = LImages->Image(I);
+    int LEncre = 0;
+    for (int y = 0; y < B.Height(); ++y)
+      for (int x = 0; x < B.Width(); ++x)
+        LEncre += B.AlphaPixel(x, y) > 0 ? 1 : 0;
+    EXPECT_GT(LEncre, 10) << "picture " << I << " is drawn";
+    EXPECT_EQ(B.AlphaPixel(0, 0), 0) << "picture " << I << " is transparent around its glyph";
+  }
+  // Listing again reuses the pictures.
+  FFrame->RafraichirNoeud(FFrame->Arbre()->GetNoeudSelectionne());
+  FFrame->AllerA("D:\\Divers\\");
+  EXPECT_EQ(LImages->Count(), 4);
 }
 
 TEST_F(ExplorateurADistance, SelectionEtDoubleClicDonnentLeChemin)
