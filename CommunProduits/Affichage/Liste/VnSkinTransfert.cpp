@@ -30,6 +30,36 @@ TVnSkinTransfert::TVnSkinTransfert(TComponent* AOwner) : TVnSkinPanel(AOwner) {}
 
 TVnSkinTransfert::~TVnSkinTransfert() = default;
 
+void TVnSkinTransfert::BeforeDestruction()
+{
+  // The lists and the buttons go with the panel: what they tell while they go is heard by nobody.
+  for (TVnSkinListe* LListe : {FSkinListeOrigine, FSkinListeDestination})
+    if (LListe) {
+      LListe->SurSelection = nullptr;
+      LListe->SurAvancer = nullptr;
+      LListe->SurAccederAuPremier = nullptr;
+      LListe->SurSauverPointeurs = nullptr;
+      LListe->SurRestaurerPointeurs = nullptr;
+      LListe->SurSuppression = nullptr;
+      LListe->OnDragTitle = nullptr;
+      LListe->OnMouseDown = nullptr;
+      LListe->OnMouseUp = nullptr;
+      LListe->SurAccederHint = nullptr;
+      LListe->SurForcerHint = nullptr;
+      LListe->OnDragInfos = nullptr;
+      LListe->OnDropInfos = nullptr;
+      LListe->OnBoutonFlecheClick = nullptr;
+      LListe->SurUpdateEtatBoutonsFleches = nullptr;
+    }
+  for (TVnButton* LBouton : {FBoutonVersDestination, FBoutonVersOrigine, FBoutonTous, FBoutonAucun})
+    if (LBouton)
+      LBouton->OnClick = nullptr;
+  TVnSkinPanel::BeforeDestruction();
+  FSkinListeOrigine = FSkinListeDestination = nullptr;
+  FPanneauBoutons = nullptr;
+  FBoutonVersDestination = FBoutonVersOrigine = FBoutonTous = FBoutonAucun = nullptr;
+}
+
 void TVnSkinTransfert::AfterConstruction()
 {
   TVnSkinPanel::AfterConstruction();
@@ -633,8 +663,10 @@ void TVnSkinTransfert::ListeDragInfos(TObject* ASender, TDragControlVarne* ADrag
       ADrag->SetLookDragAction(dlaDeplacement);
       ADrag->Hint = LAccepte ? VnSkinTransfert_RS_RetirerSelection.Texte() : VnSkinTransfert_RS_ImpossibleRetirerSelection.Texte();
     } else {
+      // What the drag said over the destination would be wrong here.
       ADrag->SetAcceptDrag(false);
       ADrag->SetLookDragAction(dlaAucun);
+      ADrag->HintParDefaut();
     }
     return;
   }
@@ -649,6 +681,7 @@ void TVnSkinTransfert::ListeDragInfos(TObject* ASender, TDragControlVarne* ADrag
     // A list beside the panel: its rows mean nothing here.
     ADrag->SetAcceptDrag(false);
     ADrag->SetLookDragAction(dlaAucun);
+    ADrag->HintParDefaut();
     return;
   }
   if (AState == dsDragLeave)

@@ -121,6 +121,7 @@ public:
   explicit TVnSkinTransfert(TComponent* AOwner = nullptr);
   ~TVnSkinTransfert() override;
   void AfterConstruction() override;
+  void BeforeDestruction() override;
 
   // ---- ITransfertOrigineDestination
   TypeEnsemble<uint32_t> GetOrigine() override { return FElementsOrigine; }

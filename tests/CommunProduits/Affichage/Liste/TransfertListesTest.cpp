@@ -12,6 +12,8 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 #include "CommunProduits/Affichage/Liste/VnSkinTransfert.h"
+#include "Plateforme/Fenetres/GlisserDeposer.h"
+#include "tests/Commun/ComparaisonCaptures.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/CommunProduits/Affichage/Liste/EditRechercheEssai.h"
 
@@ -122,6 +124,7 @@ struct TEcran : TObject
     Noter("premierO " + std::to_string(C.Y), S);
     return true;
   }
+  std::string Titre(TObject*, int32_t, int32_t ARow) { return "Ligne " + std::to_string(ARow); }
   std::string TitreO(TObject* S, int32_t, int32_t ARow) { return (S == Panneau->SkinListeOrigine() ? "O" : "?") + std::to_string(ARow); }
 };
 
@@ -756,10 +759,7 @@ TEST_F(TransfertListes, IndicationsDuGlisser)
     LDrag.Hint = "avant";
     (c.SurDestination ? D() : O())->DoDragInfos(&LDrag, c.Etat, c.Origine, c.Cible);
     const TVueDrag LVue{LDrag.AcceptDrag(), LDrag.LookDragAction(), LDrag.Hint, LDrag.OverlayLine};
-    TVueDrag LAttendu = c.Attendu;
-    if (LAttendu.Hint.empty() && LAttendu.Action == dlaAucun && !c.SourceDestination)
-      LAttendu.Hint = "avant";  // a drag refused over the origin keeps what it said
-    EXPECT_EQ(LVue, LAttendu);
+    EXPECT_EQ(LVue, c.Attendu);
   }
 }
 
@@ -863,4 +863,164 @@ TEST_F(TransfertListes, ColonnesEtGroupes)
   EXPECT_EQ(G.NomsColonnes.Count(), 2);
   P->SupprimerColonnes();
   EXPECT_EQ(D()->NombreColonnes(), 0);
+}
+
+// A drag from a list beside the panel means nothing over the destination; leaving the
+// destination changes nothing of what the drag shows.
+TEST_F(TransfertListes, GlisserDUneAutreListeOuEnSortant)
+{
+  Remplir({10}, {1, 2});
+  auto* LAutre = Creer<TVnSkinListe>(FFiche);
+  LAutre->SetParent(FFiche);
+  TDragControlVarne LDrag(LAutre->Grille(), dlaChangerPosition);
+  LDrag.Hint = "avant";
+  D()->DoDragInfos(&LDrag, dsDragMove, TListCoord::Create(0, 1), TListCoord::Create(0, 2));
+  EXPECT_FALSE(LDrag.AcceptDrag());
+  EXPECT_EQ(LDrag.LookDragAction(), dlaAucun);
+  EXPECT_EQ(LDrag.Hint, "");
+  TDragControlVarne LSortie(D()->Grille(), dlaChangerPosition);
+  LSortie.SetLookDragAction(dlaInsererDedans);
+  LSortie.Hint = "avant";
+  D()->DoDragInfos(&LSortie, dsDragLeave, TListCoord::Create(0, 1), TListCoord::Create(0, 2));
+  EXPECT_EQ(LSortie.LookDragAction(), dlaInsererDedans);
+  EXPECT_EQ(LSortie.Hint, "avant");
+}
+
+namespace
+{
+// The panel on a shown form, driven by the window's own mouse messages.
+class TransfertListesSouris : public TransfertListes
+{
+protected:
+  void SetUp() override
+  {
+    TransfertListes::SetUp();
+    P->SetBounds(0, 0, 480, 260);
+    Remplir({10, 20, 30}, {1, 2, 3});
+    Ecouter();
+    P->SetOnMoveItem(TTriEvent(&Ecran, &TEcran::Deplacer));
+    // A drag without a caption does not start.
+    P->SetSurInfoDragOrigine(TChaineEvent(&Ecran, &TEcran::Titre));
+    P->SetSurInfoDragDestination(TChaineEvent(&Ecran, &TEcran::Titre));
+    FFiche->Show();
+    Application->ProcessMessages();
+  }
+  void TearDown() override
+  {
+    if (GlissementEnCours())
+      AnnulerGlisser();
+    TransfertListes::TearDown();
+  }
+  static TPoint Centre(TVnSkinListe* AListe, int32_t ARow)
+  {
+    const TRect r = AListe->Grille()->CellRect(0, ARow);
+    return AListe->Grille()->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+  }
+  static void Souris(UINT AMessage, TPoint AEcran, WPARAM ATouches)
+  {
+    InjecterSouris(AMessage, AEcran, ATouches);
+    Application->ProcessMessages();
+  }
+  // Pressed on a row, moved out of the double-click area, carried along the path and released.
+  static void Glisser(TPoint ADepart, const std::vector<TPoint>& AChemin)
+  {
+    Souris(WM_MOUSEMOVE, ADepart, 0);
+    Souris(WM_LBUTTONDOWN, ADepart, MK_LBUTTON);
+    Souris(WM_MOUSEMOVE, {ADepart.X + 12, ADepart.Y}, MK_LBUTTON);
+    for (const TPoint& p : AChemin)
+      Souris(WM_MOUSEMOVE, p, MK_LBUTTON);
+    Souris(WM_LBUTTONUP, AChemin.back(), 0);
+  }
+  int Transferts() const
+  {
+    return static_cast<int>(
+      std::count_if(Ecran.Notes.begin(), Ecran.Notes.end(), [](const std::string& n) { return n.rfind("transfert", 0) == 0; }));
+  }
+};
+}  // namespace
+
+// Origin lines dropped on the destination move there, once; destination lines dropped on the
+// origin come back.
+TEST_F(TransfertListesSouris, GlisserDUneListeALAutre)
+{
+  Ecran.Notes.clear();
+  const TPoint LCible = Centre(D(), 2);
+  Glisser(Centre(O(), 2), {LCible, {LCible.X + 2, LCible.Y}});
+  EXPECT_EQ(Vecteur(P->GetDestination()), (std::vector<uint32_t>{1, 2, 3, 20}));
+  EXPECT_EQ(Vecteur(P->GetOrigine()), (std::vector<uint32_t>{10, 30}));
+  EXPECT_EQ(Transferts(), 1);
+  EXPECT_FALSE(GlissementEnCours());
+
+  Ecran.Notes.clear();
+  const TPoint LRetour = Centre(O(), 1);
+  Glisser(Centre(D(), 4), {LRetour, {LRetour.X + 2, LRetour.Y}});
+  EXPECT_EQ(Vecteur(P->GetOrigine()), (std::vector<uint32_t>{10, 20, 30}));
+  EXPECT_EQ(Vecteur(P->GetDestination()), (std::vector<uint32_t>{1, 2, 3}));
+  EXPECT_EQ(Transferts(), 1);
+}
+
+// Inside the destination the drag reorders; dropped on its own row nothing moves.
+TEST_F(TransfertListesSouris, GlisserDansLaDestinationReordonne)
+{
+  const TPoint LSurPlace = Centre(D(), 1);
+  Glisser(LSurPlace, {{LSurPlace.X + 14, LSurPlace.Y}});
+  EXPECT_EQ(Vecteur(P->GetDestination()), (std::vector<uint32_t>{1, 2, 3}));
+  D()->ViderSelection();
+  const TPoint LCible = Centre(D(), 3);
+  Glisser(Centre(D(), 1), {LCible, {LCible.X + 2, LCible.Y}});
+  EXPECT_EQ(Vecteur(P->GetDestination()), (std::vector<uint32_t>{2, 3, 1}));
+  EXPECT_EQ(Vecteur(P->GetSelectionDestination()), (std::vector<uint32_t>{3}));
+}
+
+// A real double click on an origin line moves it, and the release leaves the origin unselected.
+TEST_F(TransfertListesSouris, DoubleClicALaSouris)
+{
+  const TPoint p = Centre(O(), 1);
+  Souris(WM_MOUSEMOVE, p, 0);
+  Souris(WM_LBUTTONDOWN, p, MK_LBUTTON);
+  Souris(WM_LBUTTONUP, p, 0);
+  Souris(WM_LBUTTONDBLCLK, p, MK_LBUTTON);
+  Souris(WM_LBUTTONUP, p, 0);
+  EXPECT_EQ(Vecteur(P->GetDestination()), (std::vector<uint32_t>{1, 2, 3, 10}));
+  EXPECT_EQ(O()->NombreLignesSelectionnees(), 0);
+  EXPECT_EQ(Vecteur(P->GetSelectionDestination()), (std::vector<uint32_t>{4}));
+}
+
+// The look of the panel while origin lines are dragged over the destination, which accepts them.
+namespace
+{
+HWND FicheTransfertPendantUnGlisser()
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 420, 220);
+  f->SetCaption("Transfert");
+  auto* P = Creer<TVnSkinTransfert>(f);
+  P->SetParent(f);
+  P->SetAlign(alClient);
+  P->AjouterColonne(false, Creer<TColonneElementEssai>("Disponibles", P, false));
+  P->AjouterColonne(true, Creer<TColonneElementEssai>("Choisis", P, true));
+  for (uint32_t e : {3u, 5u, 8u, 13u})
+    (void)P->AjouterElement(e, false, false);
+  for (uint32_t e : {21u, 2u})
+    (void)P->AjouterElement(e, true, false);
+  P->Actualiser();
+  f->Show();
+  vn_tests_captures::PomperJusquAuCalme();
+  (void)P->SkinListeOrigine()->SelectionnerLigne(2);
+  P->SkinListeOrigine()->NotifierSelection();
+  TVarneListe* LCible = P->SkinListeDestination()->Grille();
+  auto* LDrag = new TDragControlVarne(P->SkinListeOrigine()->Grille(), dlaAucun);
+  LDrag->Title = "Élément 5";
+  LDrag->SetDragTarget(LCible);
+  const TRect r = LCible->CellRect(0, 1);
+  bool LAccepte = false;
+  LCible->DragOver(LDrag, r.Left + 10, r.Top + 5, dsDragEnter, LAccepte);
+  return f->Handle();
+}
+}  // namespace
+
+TEST(TransfertListesCapturesDeathTest, LesLignesDeGaucheAuDessusDeLaDestination)
+{
+  VN_COMPARER_CAPTURE(
+    "Liste/TransfertPendantUnGlisser", []() -> HWND { return FicheTransfertPendantUnGlisser(); }, (TToleranceCapture{24, 0.01}));
 }
