@@ -476,11 +476,15 @@ void TVnSkinTransfert::FireListeChange()
 
 void TVnSkinTransfert::TransfererSelectionVersDestination()
 {
-  const TResultatTransfert LResultat = Transferer(true, false, TypeRequete::SelecVersDest, true, false);
+  TerminerVersDestination(Transferer(true, false, TypeRequete::SelecVersDest, true, false));
+}
+
+void TVnSkinTransfert::TerminerVersDestination(const TResultatTransfert& AResultat)
+{
   // The moved lines are selected in rows that must exist first.
   DefinirNombresLignes();
   FireListeChange();
-  SelectionnerElements(true, LResultat.Acceptes);
+  SelectionnerElements(true, AResultat.Acceptes);
   Actualiser();
 }
 
@@ -500,11 +504,7 @@ void TVnSkinTransfert::TransfererToutVersDestination()
   if (FToutSelectionnerSurToutTransferer)
     for (int32_t r = 1; r <= FElementsOrigine.Count(); ++r)
       (void)FSkinListeOrigine->SelectionnerLigne(static_cast<uint32_t>(r));
-  const TResultatTransfert LResultat = Transferer(true, true, TypeRequete::ToutVersDest, false, false);
-  DefinirNombresLignes();
-  FireListeChange();
-  SelectionnerElements(true, LResultat.Acceptes);
-  Actualiser();
+  TerminerVersDestination(Transferer(true, true, TypeRequete::ToutVersDest, false, false));
 }
 
 void TVnSkinTransfert::TransfererToutVersOrigine()
@@ -592,23 +592,9 @@ bool TVnSkinTransfert::ListeAccederAuPremier(TObject* ASender, const TListCoord&
   return LEvenement && LEvenement(this, ACellule);
 }
 
-void TVnSkinTransfert::ListeSauver(TObject* ASender)
+void TVnSkinTransfert::Relayer(TObject* ASender, const TNotifyEvent& AOrigine, const TNotifyEvent& ADestination)
 {
-  const TNotifyEvent& LEvenement = EstOrigine(ASender) ? SurSauverOrigine : SurSauverDestination;
-  if (LEvenement)
-    LEvenement(this);
-}
-
-void TVnSkinTransfert::ListeRestaurer(TObject* ASender)
-{
-  const TNotifyEvent& LEvenement = EstOrigine(ASender) ? SurRestaurerOrigine : SurRestaurerDestination;
-  if (LEvenement)
-    LEvenement(this);
-}
-
-void TVnSkinTransfert::ListeSuppression(TObject* ASender)
-{
-  const TNotifyEvent& LEvenement = EstOrigine(ASender) ? SurSuppressionOrigine : SurSuppressionDestination;
+  const TNotifyEvent& LEvenement = EstOrigine(ASender) ? AOrigine : ADestination;
   if (LEvenement)
     LEvenement(this);
 }

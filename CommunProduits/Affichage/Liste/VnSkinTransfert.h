@@ -240,6 +240,8 @@ private:
   // ASelectionnerALInsertion the elements entering the origin are selected there.
   TResultatTransfert Transferer(bool AVersDestination, bool ATous, TypeRequete ATypeRequete, bool AViderCibleAvant,
                                 bool ASelectionnerALInsertion);
+  // The end of ">>" and "Tous >": the screen told, the moved lines selected in the destination.
+  void TerminerVersDestination(const TResultatTransfert& AResultat);
   void SelectionnerElements(bool ADestination, const TypeEnsemble<uint32_t>& AElements);
   void DefinirNombresLignes();
   void FireListeChange();
@@ -253,9 +255,11 @@ private:
   void ListeSelection(TObject* ASender);
   bool ListeAvancer(TObject* ASender, const TListCoord& ACellule);
   bool ListeAccederAuPremier(TObject* ASender, const TListCoord& ACellule);
-  void ListeSauver(TObject* ASender);
-  void ListeRestaurer(TObject* ASender);
-  void ListeSuppression(TObject* ASender);
+  // A list's notification to the event of its side, with the panel as sender.
+  void Relayer(TObject* ASender, const TNotifyEvent& AOrigine, const TNotifyEvent& ADestination);
+  void ListeSauver(TObject* ASender) { Relayer(ASender, SurSauverOrigine, SurSauverDestination); }
+  void ListeRestaurer(TObject* ASender) { Relayer(ASender, SurRestaurerOrigine, SurRestaurerDestination); }
+  void ListeSuppression(TObject* ASender) { Relayer(ASender, SurSuppressionOrigine, SurSuppressionDestination); }
   std::string ListeTitreDrag(TObject* ASender, int32_t ACol, int32_t ARow);
   void ListeMouseDown(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
   void ListeMouseUp(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
