@@ -603,14 +603,15 @@ bool TVnSpellRichEdit::CollageAccepte(std::string& ATexte)
   if (static_cast<int>(t.size()) > LPlace) {
     AfficherBulleLimite();
     ATexte = VersUtf8(Couper(t, static_cast<size_t>(LPlace)));
+  } else {
+    MasquerBulleLimite();
   }
   return true;
 }
 
 void TVnSpellRichEdit::AfficherBulleLimite()
 {
-  if (Trim(GetText()).empty() || !Focused() || EnDestruction() || GetComponentState().Contient(csReading) ||
-      GetComponentState().Contient(csDesigning))
+  if (!Focused() || EnDestruction() || GetComponentState().Contient(csReading) || GetComponentState().Contient(csDesigning))
     return;
   TCustomForm* f = ParentForm();
   if (!f || !f->GetVisible())
@@ -621,7 +622,8 @@ void TVnSpellRichEdit::AfficherBulleLimite()
   TPoint LCaret = ClientToScreen(PointDepuisCaractere(GetCaret()));
   const TMoniteur LMoniteur = MoniteurDeRect(Bounds(LCaret.X, LCaret.Y, 1, 1));
   const TPoint LPoint{LCaret.X + LHauteurPolice / 2, LCaret.Y - 2 * LHauteurPolice};
-  const TPoint LCoin = FTip->DisplayHint(Format(VnSpellRichEdit_RS_LimiteCaracteres_D, {GetMaxLength()}), LMoniteur.Limites, LPoint);
+  FTipText = Format(VnSpellRichEdit_RS_LimiteCaracteres_D, {GetMaxLength()});
+  const TPoint LCoin = FTip->DisplayHint(FTipText, LMoniteur.Limites, LPoint);
   const TPoint LOrigine = ClientToScreen({0, 0});
   FTipOffset = {LCoin.X - LOrigine.X, LCoin.Y - LOrigine.Y};
   FTipBits |= 1;
@@ -757,26 +759,25 @@ bool TVnSpellRichEdit::VeutTouche(WPARAM AKey, TShiftState AShift) const
 
 void TVnSpellRichEdit::KeyDown(WPARAM& AKey, TShiftState AShift)
 {
+  FEntree = AKey == VK_RETURN ? FEntree : 0;
   if (GetMaxLength() > 0) {
     if (AKey == VK_TAB && GetWantTabs() && LimiteAtteinte()) {
       AKey = 0;
       return;
     }
     if (AKey == VK_RETURN && (GetWantReturns() || AShift.Contient(ssShift)) && LimiteAtteinte()) {
+      FEntree = 2;
       AKey = 0;
       return;
     }
   }
   if (AKey == VK_RETURN) {
-    // Enter reaches the text with WantReturns or Shift, and asks for one more line.
-    if (GetWantReturns() || AShift.Contient(ssShift)) {
-      TCustomRichEdit::KeyDown(AKey, AShift);
-      if (AKey != 0 && !GetReadOnly()) {
-        if (!GetWantReturns())
-          SetSelText("\n");
-        DemanderHauteur(true);
-      }
-    }
+    // Enter reaches the text with WantReturns or Shift (its character breaks the line), and
+    // asks for one more line; otherwise it is dropped.
+    const bool LAcceptee = GetWantReturns() || AShift.Contient(ssShift);
+    FEntree = LAcceptee ? 1 : 2;
+    if (LAcceptee && !GetReadOnly())
+      DemanderHauteur(true);
     AKey = 0;
     return;
   }
@@ -802,9 +803,13 @@ void TVnSpellRichEdit::KeyUp(WPARAM& AKey, TShiftState AShift)
 
 void TVnSpellRichEdit::KeyPress(char16_t& AKey)
 {
-  // Enter was handled with its key; the platform's character would break the line again.
   if (AKey == u'\r') {
+    // Its key said whether Enter breaks the line (a character without its key: WantReturns).
+    const bool LAcceptee = FEntree == 1 || (FEntree == 0 && GetWantReturns());
+    FEntree = 0;
     AKey = 0;
+    if (LAcceptee && !GetReadOnly())
+      SetSelText("\n");
     return;
   }
   const bool LControle = AKey == 1 || AKey == 3 || AKey == 0x16 || AKey == 0x18 || AKey == 0x1A || AKey == VK_BACK;

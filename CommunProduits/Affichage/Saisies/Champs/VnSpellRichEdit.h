@@ -164,6 +164,8 @@ public:
   // The limit tip while shown; nil otherwise.
   TInfoTipWindow* BulleLimite() const { return FTip; }
   bool BulleLimiteVisible() const;
+  // The text of the limit tip last shown.
+  const std::string& TexteBulleLimite() const { return FTipText; }
   bool PlaceholderAffiche() const { return FPlaceholderShown; }
   // Recomputes the counter (on changes, at start and after a cut).
   void MettreAJourCompteur();
@@ -324,9 +326,11 @@ private:
   bool FFrameChangePending = false;
   bool FPlaceholderShown = false;
   bool FUneLigneDePlus = false;
+  uint8_t FEntree = 0;  // the last Enter key: 0 none, 1 breaks the line, 2 dropped
   bool FFenetrePrete = false;
   TInfoTipWindow* FTip = nullptr;  // owned component, created on first use
   TPoint FTipOffset{};
+  std::string FTipText;
   uint8_t FTipBits = 0;
   int FTipElapsed = 0;
   std::vector<IPtr<TDrawControl>> FCaptionControls;
