@@ -84,6 +84,7 @@ void TVnSpellRichEdit::BeforeDestruction()
 {
   if (FFenetrePrete)
     DestroyWnd();
+  FControlePresse = FControleSurvole = nullptr;
   FCaptionControls.clear();
   TCustomRichEdit::BeforeDestruction();
 }
@@ -141,6 +142,7 @@ void TVnSpellRichEdit::WndProc(TMessage& AMessage)
       if (Showing())
         SetSelStart(0);
       return;
+    case CM_MOUSELEAVE: QuitterSurvol(); break;
     case CM_CANCELMODE:
       MasquerBulleLimite();
       if (reinterpret_cast<TControl*>(AMessage.LParam) != this)
@@ -479,6 +481,19 @@ void TVnSpellRichEdit::PeindreRangees(TCanvas& c)
     c.Brush().SetColor(CouleurCadreSaisie());
     c.FrameRect(Rect(0, LTitre.IsEmpty() ? 0 : LTitre.Bottom - 1, GetWidth(), GetHeight()));
   }
+  // The draw controls paint into this paint's canvas only.
+  FEnPeintureRangees = true;
+  try {
+    for (TDrawControl* d : ControlesRangees()) {
+      d->SetCanevas(&c, &c);
+      d->DessinerAOrigine({0, 0}, d == FControleSurvole);
+      d->SetCanevas(nullptr, nullptr);
+    }
+  } catch (...) {
+    FEnPeintureRangees = false;
+    throw;
+  }
+  FEnPeintureRangees = false;
   if (OnFramePainted)
     OnFramePainted(this);
 }
@@ -857,17 +872,111 @@ void TVnSpellRichEdit::SignalerFinEdition()
     OnEndEdit(this);
 }
 
-// ---- Mouse --------------------------------------------------------------------------------
+// ---- Rows' controls and mouse --------------------------------------------------------------
+
+std::vector<TDrawControl*> TVnSpellRichEdit::ControlesRangees()
+{
+  std::vector<TDrawControl*> r;
+  const TRect LCompteur = RectLigneCompteur();
+  if (FDictionaryButton && FDictionaryButton->GetVisible() && !LCompteur.IsEmpty()) {
+    const int LCote = LCompteur.Height() - 1;
+    const int x = GetWidth() - (FShowBorder ? 4 : 2) - LCote;
+    FDictionaryButton->SetBoundsRect(Bounds(x, LCompteur.Top + (LCompteur.Height() - LCote) / 2, LCote, LCote));
+    r.push_back(FDictionaryButton.get());
+  }
+  const TRect LTitre = RectLigneTitre();
+  if (!LTitre.IsEmpty()) {
+    // From the right edge leftwards.
+    int x = GetWidth() - (FShowBorder ? 2 : 1);
+    for (auto it = FCaptionControls.rbegin(); it != FCaptionControls.rend(); ++it) {
+      TDrawControl* d = it->get();
+      if (!d->GetVisible())
+        continue;
+      const int w = d->GetWidth(), h = std::min(d->GetHeight() > 0 ? d->GetHeight() : LTitre.Height() - 2, LTitre.Height());
+      x -= w;
+      d->SetBoundsRect(Bounds(x, LTitre.Top + (LTitre.Height() - h) / 2, w, h));
+      x -= 2;
+      r.push_back(d);
+    }
+  }
+  for (TDrawControl* d : r) {
+    d->SetOnPeutDessiner(TEvenementPeutDessiner(this, &TVnSpellRichEdit::PeutDessinerControle));
+    d->SetDecalageHote(ClientToScreen({0, 0}));
+  }
+  return r;
+}
+
+TDrawControl* TVnSpellRichEdit::ControleEn(TPoint APoint)
+{
+  if (!RectLigneCompteur().Contains(APoint) && !RectLigneTitre().Contains(APoint))
+    return nullptr;
+  for (TDrawControl* d : ControlesRangees())
+    if (d->Contient(APoint))
+      return d;
+  return nullptr;
+}
+
+void TVnSpellRichEdit::QuitterSurvol()
+{
+  if (!FControleSurvole)
+    return;
+  TDrawControl* d = FControleSurvole;
+  FControleSurvole = nullptr;
+  d->MouseLeave();
+  Invalidate();
+}
 
 void TVnSpellRichEdit::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
 {
+  MasquerBulleLimite();
+  const TPoint p{X, Y};
+  if (RectLigneCompteur().Contains(p) || RectLigneTitre().Contains(p)) {
+    // The rows hold no text: a press goes to the first control hit.
+    if (AButton == mbLeft)
+      if (TDrawControl* d = ControleEn(p)) {
+        FControlePresse = d;
+        d->MouseDown(AShift, X, Y);
+        Invalidate();
+      }
+    return;
+  }
   TCustomRichEdit::MouseDown(AButton, AShift, X, Y);
 }
 
-void TVnSpellRichEdit::MouseMove(TShiftState AShift, int X, int Y) { TCustomRichEdit::MouseMove(AShift, X, Y); }
+void TVnSpellRichEdit::MouseMove(TShiftState AShift, int X, int Y)
+{
+  TDrawControl* d = ControleEn({X, Y});
+  if (d != FControleSurvole) {
+    QuitterSurvol();
+    if (d) {
+      FControleSurvole = d;
+      d->MouseEnter();
+    }
+  }
+  if (d) {
+    d->MouseMove(AShift, X, Y);
+    Invalidate();
+  }
+  if (FControlePresse)
+    return;
+  TCustomRichEdit::MouseMove(AShift, X, Y);
+}
 
 void TVnSpellRichEdit::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y)
 {
+  if (FControlePresse && AButton == mbLeft) {
+    TDrawControl* d = FControlePresse;
+    FControlePresse = nullptr;
+    if (d->Contient({X, Y}))
+      d->Click();
+    else
+      (void)d->MouseUp(AShift, X, Y);
+    Invalidate();
+    return;
+  }
+  const TPoint p{X, Y};
+  if (RectLigneCompteur().Contains(p) || RectLigneTitre().Contains(p))
+    return;
   TCustomRichEdit::MouseUp(AButton, AShift, X, Y);
   if (AButton == mbLeft)
     Invalidate();

@@ -130,6 +130,8 @@ public:
   // Draw controls shown at the right of the caption row (owned).
   const std::vector<IPtr<TDrawControl>>& CaptionControls() const { return FCaptionControls; }
   void AjouterControleTitre(const IPtr<TDrawControl>& AControle);
+  // The rows' visible draw controls (the dictionary button first), placed where they show.
+  std::vector<TDrawControl*> ControlesRangees();
 
   // ---- Entry: text ------------------------------------------------------------------------
 
@@ -272,6 +274,9 @@ private:
   void OuvrirLien(TObject* ASender, const std::string& AAdresse);
   int LargeurTexte(const std::string& ATexte);
   TRect ZoneTexteDansCadre() const;
+  TDrawControl* ControleEn(TPoint APoint);
+  bool PeutDessinerControle(TObject* ASender) { return FEnPeintureRangees; }
+  void QuitterSurvol();
 
   // ---- Spelling (VnSpellRichEditOrthographe.cpp) ------------------------------------------
   void CreerMenus();
@@ -328,6 +333,7 @@ private:
   bool FUneLigneDePlus = false;
   uint8_t FEntree = 0;  // the last Enter key: 0 none, 1 breaks the line, 2 dropped
   bool FFenetrePrete = false;
+  bool FEnPeintureRangees = false;
   TInfoTipWindow* FTip = nullptr;  // owned component, created on first use
   TPoint FTipOffset{};
   std::string FTipText;
