@@ -10,6 +10,7 @@
 #include "CommunProduits/Affichage/Saisies/VnDrawControl.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
+#include "Plateforme/Dessin/Bitmap.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Systeme/Unicode.h"
@@ -223,6 +224,8 @@ void TVnSpellRichEdit::SetShowCharCount(bool A)
   FShowCharCount = A;
   if (A)
     SetShowHint(true);
+  else if (FDictionaryButton)
+    FDictionaryButton->SetVisible(false);
   MettreAJourBoutonDictionnaire();
   PlacerEntreesDictionnaires();
   RecalculerCadre();
@@ -271,6 +274,12 @@ void TVnSpellRichEdit::SetCaptionColor(TColor A)
 {
   FCaptionColor = A;
   Invalidate();
+}
+
+void TVnSpellRichEdit::SetReadOnly(bool A)
+{
+  TCustomRichEdit::SetReadOnly(A);
+  AppliquerFond();
 }
 
 void TVnSpellRichEdit::SetFixedColor(TColor A)
@@ -487,7 +496,7 @@ void TVnSpellRichEdit::PeindreRangees(TCanvas& c)
     for (TDrawControl* d : ControlesRangees()) {
       d->SetCanevas(&c, &c);
       d->DessinerAOrigine({0, 0}, d == FControleSurvole);
-      d->SetCanevas(nullptr, nullptr);
+      d->SetCanevas(&CanevasMesure(), &CanevasMesure());
     }
   } catch (...) {
     FEnPeintureRangees = false;
@@ -874,9 +883,23 @@ void TVnSpellRichEdit::SignalerFinEdition()
 
 // ---- Rows' controls and mouse --------------------------------------------------------------
 
+TCanvas& TVnSpellRichEdit::CanevasMesure()
+{
+  if (!FMesureControles) {
+    FMesureControles = std::make_unique<TBitmap>();
+    FMesureControles->SetSize(1, 1);
+  }
+  return FMesureControles->Canvas();
+}
+
 std::vector<TDrawControl*> TVnSpellRichEdit::ControlesRangees()
 {
   std::vector<TDrawControl*> r;
+  for (const IPtr<TDrawControl>& d : FCaptionControls)
+    if (!d->GetCanvas())
+      d->SetCanevas(&CanevasMesure(), &CanevasMesure());
+  if (FDictionaryButton && !FDictionaryButton->GetCanvas())
+    FDictionaryButton->SetCanevas(&CanevasMesure(), &CanevasMesure());
   const TRect LCompteur = RectLigneCompteur();
   if (FDictionaryButton && FDictionaryButton->GetVisible() && !LCompteur.IsEmpty()) {
     const int LCote = LCompteur.Height() - 1;

@@ -34,6 +34,7 @@ class TVnPopupMenu;
 class TMenuItem;
 class TInfoTipWindow;
 class TDrawControl;
+class TBitmap;
 
 VN_RESOURCESTRING(VnSpellRichEdit_RS_Remplacement, "Remplacement");
 VN_RESOURCESTRING(VnSpellRichEdit_RS_SautDeLigne, "Saut de ligne : Maj+Entrée");
@@ -127,6 +128,8 @@ public:
   // The background; clNone: the entry background of the read-only state.
   TColor GetFixedColor() const { return FFixedColor; }
   void SetFixedColor(TColor A);
+  // Read-only also takes the read-only background.
+  void SetReadOnly(bool A);
   // Draw controls shown at the right of the caption row (owned).
   const std::vector<IPtr<TDrawControl>>& CaptionControls() const { return FCaptionControls; }
   void AjouterControleTitre(const IPtr<TDrawControl>& AControle);
@@ -334,6 +337,9 @@ private:
   uint8_t FEntree = 0;  // the last Enter key: 0 none, 1 breaks the line, 2 dropped
   bool FFenetrePrete = false;
   bool FEnPeintureRangees = false;
+  // What the rows' controls measure with outside a paint.
+  std::unique_ptr<TBitmap> FMesureControles;
+  TCanvas& CanevasMesure();
   TInfoTipWindow* FTip = nullptr;  // owned component, created on first use
   TPoint FTipOffset{};
   std::string FTipText;

@@ -327,3 +327,43 @@ TEST_F(VnSpellRichEditEntree, SeulesLesAdressesWebEtCourrielSontOuvertes)
   }
   DefinirOuvreurLiensSpellRichEdit(nullptr);
 }
+
+TEST_F(VnSpellRichEditEntree, LesControlesDeLaLigneDeTitreSontSurvolesAppuyesEtCliques)
+{
+  struct TClics
+  {
+    int n = 0;
+    void Clic(TObject*) { ++n; }
+  } LClics;
+  IPtr<TDrawButton> LBouton(Creer<TDrawButton>(FEdit, nullptr, nullptr, false, crHandPoint));
+  LBouton->SetVisible(true);
+  LBouton->SetCaption("Aide");
+  LBouton->SetOnClick(TNotifyEvent(&LClics, &TClics::Clic));
+  FEdit->SetCaption("Titre");
+  FEdit->SetShowCaption(true);
+  FEdit->AjouterControleTitre(LBouton);
+  const std::vector<TDrawControl*> LControles = FEdit->ControlesRangees();
+  ASSERT_EQ(LControles.size(), 1u);
+  const TRect r = LBouton->GetBoundsRect();
+  EXPECT_TRUE(FEdit->RectLigneTitre().Contains({r.Left, r.Top}));
+  EXPECT_EQ(r.Right, FEdit->GetWidth() - 2);  // at the right edge
+  const TPoint p{r.Left + 4, r.Top + 4};
+
+  // A press and a release inside clicks; a release outside does not; the caret stays.
+  FEdit->SetTexte("abc");
+  FEdit->SetSelStart(2);
+  FEdit->MouseMove({}, p.X, p.Y);
+  FEdit->MouseDown(mbLeft, {ssLeft}, p.X, p.Y);
+  FEdit->MouseUp(mbLeft, {}, p.X, p.Y);
+  EXPECT_EQ(LClics.n, 1);
+  EXPECT_EQ(FEdit->GetSelStart(), 2);
+  FEdit->MouseDown(mbLeft, {ssLeft}, p.X, p.Y);
+  FEdit->MouseUp(mbLeft, {}, 5, 40);
+  EXPECT_EQ(LClics.n, 1);
+  // Painting draws it without keeping the paint's canvas.
+  TCanvas* LMesure = LBouton->GetCanvas();
+  ASSERT_NE(LMesure, nullptr);
+  FEdit->Repaint();
+  Application->ProcessMessages();
+  EXPECT_EQ(LBouton->GetCanvas(), LMesure);
+}
