@@ -418,7 +418,7 @@ int TVnSpellRichEdit::LargeurTexte(const std::string& ATexte)
 
 void TVnSpellRichEdit::MettreAJourCompteur()
 {
-  if (GetComponentState().Contient(csReading))
+  if (!HandleAllocated() || GetComponentState().Contient(csReading))
     return;
   FCountInfos.FTxtLength = NombreCaracteres();
   FCountInfos.FCaptionClr = mfcGrayed;
@@ -811,6 +811,7 @@ void TVnSpellRichEdit::KeyDown(WPARAM& AKey, TShiftState AShift)
   }
   if (AKey == ToucheApplications || (AKey == ToucheF10 && AShift.Contient(ssShift))) {
     AKey = 0;
+    MasquerBulleLimite();
     AfficherMenuContextuel({-1, -1});
     return;
   }
@@ -951,9 +952,9 @@ void TVnSpellRichEdit::QuitterSurvol()
 
 void TVnSpellRichEdit::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
 {
-  MasquerBulleLimite();
   const TPoint p{X, Y};
   if (RectLigneCompteur().Contains(p) || RectLigneTitre().Contains(p)) {
+    MasquerBulleLimite();
     // The rows hold no text: a press goes to the first control hit.
     if (AButton == mbLeft)
       if (TDrawControl* d = ControleEn(p)) {
@@ -1003,8 +1004,10 @@ void TVnSpellRichEdit::MouseUp(TMouseButton AButton, TShiftState AShift, int X, 
   TCustomRichEdit::MouseUp(AButton, AShift, X, Y);
   if (AButton == mbLeft)
     Invalidate();
-  if (AButton == mbRight && !GetComponentState().Contient(csDesigning))
+  if (AButton == mbRight && !GetComponentState().Contient(csDesigning)) {
+    MasquerBulleLimite();
     AfficherMenuContextuel(ClientToScreen({X, Y}));
+  }
 }
 
 // ---- Links --------------------------------------------------------------------------------
