@@ -26,6 +26,8 @@ PAQUETS=(
   python3-fonttools
   # metric-compatible stand-ins for the faces the console names (Arial, Courier New, Calibri)
   fonts-liberation2 fonts-crosextra-carlito
+  # the emoji face the multi-line entry names ("Segoe UI Emoji"): fontconfig falls back to it
+  fonts-noto-color-emoji
   # headless screenshots of the console
   xvfb
 )
