@@ -480,26 +480,8 @@ TRect TInfoColonneListeSelec::RectTitreFusionne(const TypeOptionsAffichageTitre&
 {
   // Title rows are negative lines; with the creation line under them they count one more.
   const int32_t LDecalage = ACreation ? 1 : 0;
-  const int32_t LHaut = FListeSelec->GetRangVue(AOptions.FTopRowFusion - LDecalage);
-  const int32_t LBas = FListeSelec->GetRangVue(AOptions.FBottomRowFusion - LDecalage);
-  std::vector<int32_t> LColonnes;
-  for (int32_t c : AOptions.FColsContenuFusion)
-    LColonnes.push_back(ColonneGrille(c));
-  std::sort(LColonnes.begin(), LColonnes.end());
-  TRect LResultat = ARect;
-  // One rectangle per run of adjacent grid columns: a hidden or moved column splits the merge.
-  for (size_t i = 0; i < LColonnes.size();) {
-    size_t j = i;
-    while (j + 1 < LColonnes.size() && LColonnes[j + 1] == LColonnes[j] + 1)
-      ++j;
-    const TRect LDebut = Grille()->CellRect(LColonnes[i], LHaut);
-    const TRect LFin = Grille()->CellRect(LColonnes[j], LBas);
-    const TRect LFusion(LDebut.Left, LDebut.Top, LFin.Right, LFin.Bottom);
-    if (LFusion.Left <= ARect.Left && LFusion.Right >= ARect.Right)
-      LResultat = LFusion;
-    i = j + 1;
-  }
-  return LResultat;
+  return FListeSelec->GetRectTitreFusionne(AOptions.FColsContenuFusion, FListeSelec->GetRangVue(AOptions.FTopRowFusion - LDecalage),
+                                           FListeSelec->GetRangVue(AOptions.FBottomRowFusion - LDecalage), ARect);
 }
 
 // ---- The bottom row ------------------------------------------------------------------------------
@@ -656,7 +638,11 @@ void TInfoColonneListeSelec::DessinerCumulPersonnalise(uint32_t ANumero, const T
   LOptions.InfosCumul = AInfosCumul;
   LOptions.EstEditable = !AState.Contient(gdNotEditable) && FListeSelec->EstCelluleEditable(LCol, LLigne);
   const bool LAvecTexte = LContenu->GetOptionsAffichageCellule(FListeSelec, LCol, LLigne, LOptions);
-  const TListeSelec::TypeFusionCellule LFusionCellule = FListeSelec->GetFusionCellule(LOptions, LCol, LRow, ACellRect);
+  // A grouping row merged over its whole line is drawn so by its drawing kind (dcLigne, or from
+  // the line's edge below): only column and row merges move the cell here.
+  TypeOptionsAffichageCellule LOptionsFusion = LOptions;
+  LOptionsFusion.FusionLigneEntiere = false;
+  const TListeSelec::TypeFusionCellule LFusionCellule = FListeSelec->GetFusionCellule(LOptionsFusion, LCol, LRow, ACellRect);
   if (LFusionCellule.Couverte)
     return;
   TRect LRect = LFusionCellule.Rect;

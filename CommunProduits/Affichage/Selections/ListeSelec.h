@@ -222,6 +222,9 @@ public:
   };
   TypeFusionCellule GetFusionCellule(const TypeOptionsAffichageCellule& AOptions, int32_t AColonne, int32_t ARow, const TRect& ARect,
                                      bool ALigneBas = false);
+  // The rectangle, between grid rows ARowHaut and ARowBas, of the run of adjacent merged content
+  // columns that covers ACellule horizontally (the last such run), else ACellule.
+  TRect GetRectTitreFusionne(const std::vector<int32_t>& AColonnes, int32_t ARowHaut, int32_t ARowBas, const TRect& ACellule);
   int32_t FLargeurMinColonne = 10;
   // The owner's closures: the leading displayed columns after a move, and any change of columns.
   std::function<void(TListeSelec*, const std::vector<int32_t>&)> FSurOrdreColonnes;

@@ -174,8 +174,16 @@ bool TListeSelec::AvecColonneCoche() const
 int32_t TListeSelec::GetColonneListe(int32_t AColonne) const
 {
   const auto it = std::find(FColonnesAffichees.begin(), FColonnesAffichees.end(), AColonne);
-  if (it == FColonnesAffichees.end())
+  if (it == FColonnesAffichees.end()) {
+    // A column given to the list control beside the declared ones is found by its descriptor.
+    if (Contient(FColonnes, AColonne) || !FGrille || AColonne < 0)
+      return -1;
+    for (int32_t g = 0; g < FGrille->ColCount(); ++g)
+      if (const auto* LInfo = dynamic_cast<const TInfoColonneListeSelec*>(FGrille->ColonneAffichee(g)))
+        if (!LInfo->EstColonneCoche() && LInfo->GetColContenu() == static_cast<uint32_t>(AColonne))
+          return g;
     return -1;
+  }
   return static_cast<int32_t>(it - FColonnesAffichees.begin()) + (FOptions.Contient(cSelecAvecCheck) ? 1 : 0);
 }
 
@@ -556,6 +564,42 @@ void TListeSelec::AjusterHauteurLigne(int32_t ALigne)
 
 // ---- Merged cells ----------------------------------------------------------------------------------
 
+namespace
+{
+// Runs of adjacent grid columns, first and last: a hidden or moved column splits a merge.
+std::vector<std::pair<int32_t, int32_t>> Plages(std::vector<int32_t> AGrille)
+{
+  std::sort(AGrille.begin(), AGrille.end());
+  AGrille.erase(std::unique(AGrille.begin(), AGrille.end()), AGrille.end());
+  std::vector<std::pair<int32_t, int32_t>> LPlages;
+  for (size_t i = 0; i < AGrille.size();) {
+    size_t j = i;
+    while (j + 1 < AGrille.size() && AGrille[j + 1] == AGrille[j] + 1)
+      ++j;
+    LPlages.emplace_back(AGrille[i], AGrille[j]);
+    i = j + 1;
+  }
+  return LPlages;
+}
+}  // namespace
+
+TRect TListeSelec::GetRectTitreFusionne(const std::vector<int32_t>& AColonnes, int32_t ARowHaut, int32_t ARowBas, const TRect& ACellule)
+{
+  std::vector<int32_t> LGrille;
+  for (int32_t c : AColonnes)
+    if (const int32_t g = GetColonneListe(c); g >= 0)
+      LGrille.push_back(g);
+  TRect LResultat = ACellule;
+  for (const auto& [LDebut, LFin] : Plages(LGrille)) {
+    const TRect LHaut = FListeChoix->CellRect(LDebut, ARowHaut);
+    const TRect LBas = FListeChoix->CellRect(LFin, ARowBas);
+    const TRect LFusion(LHaut.Left, LHaut.Top, LBas.Right, LBas.Bottom);
+    if (LFusion.Left <= ACellule.Left && LFusion.Right >= ACellule.Right)
+      LResultat = LFusion;
+  }
+  return LResultat;
+}
+
 TListeSelec::TypeFusionCellule TListeSelec::GetFusionCellule(const TypeOptionsAffichageCellule& AOptions, int32_t AColonne, int32_t ARow,
                                                              const TRect& ARect, bool ALigneBas)
 {
@@ -584,31 +628,24 @@ TListeSelec::TypeFusionCellule TListeSelec::GetFusionCellule(const TypeOptionsAf
     for (int32_t c : FColonnesAffichees)
       LFusion.Largeur += std::abs(GetLargeurColonne(c));
   } else if (!AOptions.ColsContenuAFusionner.empty()) {
-    // Runs of adjacent grid columns: a hidden or moved column splits the merge.
     std::vector<int32_t> LGrille;
     for (int32_t c : AOptions.ColsContenuAFusionner)
       if (const int32_t g = GetColonneListe(c); g >= 0)
         LGrille.push_back(g);
-    std::sort(LGrille.begin(), LGrille.end());
-    LGrille.erase(std::unique(LGrille.begin(), LGrille.end()), LGrille.end());
-    for (size_t i = 0; i < LGrille.size();) {
-      size_t j = i;
-      while (j + 1 < LGrille.size() && LGrille[j + 1] == LGrille[j] + 1)
-        ++j;
-      if (LPropre >= LGrille[i] && LPropre <= LGrille[j]) {
-        Etendre(LGrille[i], LGrille[j]);
-        // The bottom rows leave the first pixel to the line between cells.
-        if (ALigneBas && LGrille[i] != LPropre)
-          LFusion.Rect.Left += 1;
-        LFusion.ColonneTete = GetColonneContenu(LGrille[i]);
-        int32_t LLargeur = 0;
-        for (size_t k = i; k <= j; ++k)
-          LLargeur += std::abs(GetLargeurColonne(GetColonneContenu(LGrille[k])));
-        if (LLargeur > 0)
-          LFusion.Largeur = LLargeur;
-        break;
-      }
-      i = j + 1;
+    for (const auto& [LDebut, LFin] : Plages(LGrille)) {
+      if (LPropre < LDebut || LPropre > LFin)
+        continue;
+      Etendre(LDebut, LFin);
+      // The bottom rows leave the first pixel to the line between cells.
+      if (ALigneBas && LDebut != LPropre)
+        LFusion.Rect.Left += 1;
+      LFusion.ColonneTete = GetColonneContenu(LDebut);
+      int32_t LLargeur = 0;
+      for (int32_t g = LDebut; g <= LFin; ++g)
+        LLargeur += std::abs(GetLargeurColonne(GetColonneContenu(g)));
+      if (LLargeur > 0)
+        LFusion.Largeur = LLargeur;
+      break;
     }
   }
   const auto [LPremier, LDernier] = AOptions.RowsViewAFusionner;
