@@ -19,8 +19,21 @@ public:
   bool GetOptionsAffichageCellule(TListeSelec*, int32_t, int32_t, TypeOptionsAffichageCellule& AOptions) override
   {
     AOptions.FAfficherEnHtml = EnHtml;
+    AOptions.ColsContenuAFusionner = Fusion;
     return true;
   }
+  std::string GetTexteCellule(TListeSelec* AListe, int32_t AColonne, int32_t ALigne) override
+  {
+    ColonnesTextes.push_back(AColonne);
+    return TContenuLignesEssai::GetTexteCellule(AListe, AColonne, ALigne);
+  }
+  void SurDessinCellule(TListeSelec*, int32_t, int32_t, const TypeOptionsAffichageCellule&, TCanvas*, const TRect& ARect) override
+  {
+    RectsDessines.push_back(ARect);
+  }
+  std::vector<int32_t> Fusion;
+  std::vector<int32_t> ColonnesTextes;
+  std::vector<TRect> RectsDessines;
   void SurChangementTri(TListeSelec*, int32_t AColonne1, int32_t AColonne2) override
   {
     Tris.push_back(std::to_string(AColonne1) + "," + std::to_string(AColonne2));
@@ -240,5 +253,62 @@ TEST_F(ListeSelecColonnesTest, LaHauteurDUneLigneSuitSonTexteOuSonHtml)
     EXPECT_EQ(L->ListeChoix()->GetRowHeights(L->GetRangVue(0)), LDefaut);
     EXPECT_GT(L->ListeChoix()->GetRowHeights(L->GetRangVue(1)), LDefaut);
   }
+}
+TEST_F(ListeSelecColonnesTest, LesColonnesDuCadreSontDesColonnesDeSelectionEtSuiventLeCadre)
+{
+  TListeSelec* L = Liste({0, 1, 2}, {10, -40, 10}, {}, {2});
+  L->DefinirEnsemblesColonnes({1}, {2});
+  for (int32_t c : {0, 1, 2}) {
+    SCOPED_TRACE(c);
+    auto* LColonne = dynamic_cast<TInfoColonneListeSelec*>(L->ListeChoix()->GetInfoColonneParNom(L->GetNomColonne(c)));
+    ASSERT_NE(LColonne, nullptr);
+    EXPECT_EQ(LColonne->GetColContenu(), static_cast<uint32_t>(c));
+    EXPECT_EQ(LColonne->GetEditable(), c != 0);
+  }
+  // A width set by hand is taken as it is; a declared one is a new declaration.
+  L->SetLargeurColonne(1, 55, true);
+  EXPECT_EQ(Largeur(L, 1), 55);
+  EXPECT_EQ(L->GetLargeurDeclaree(1), -40);
+  L->SetLargeurColonne(1, -45, false);
+  EXPECT_EQ(Largeur(L, 1), 45);
+  EXPECT_EQ(L->GetLargeurDeclaree(1), -45);
+}
+
+TEST_F(ListeSelecColonnesTest, UnDeplacementParLUtilisateurRelitLOrdreEtPrevientLeProprietaire)
+{
+  TListeSelec* L = Liste({0, 1, 2}, {10, 10, 10}, {cSelecAvecCheck, cSelecAvecColonnesManuelles});
+  int LChangements = 0;
+  L->FSurChangementColonnes = [&LChangements](TListeSelec*) { ++LChangements; };
+  L->ListeChoix()->DeplacerColonne(L->GetNomColonne(2), 2);
+  ASSERT_TRUE(L->ListeChoix()->OnColumnMoved);
+  L->ListeChoix()->OnColumnMoved(L->ListeChoix(), 3, 1);
+  EXPECT_EQ(L->GetColonnes(), (std::vector<int32_t>{2, 0, 1}));
+  EXPECT_EQ(L->GetOrdreColonnes(), (std::vector<int32_t>{2, 0, 1}));
+  EXPECT_EQ(L->GetColonneListe(2), 1);
+  EXPECT_EQ(LChangements, 1);
+  // No move, nothing told.
+  L->ListeChoix()->OnColumnMoved(L->ListeChoix(), 2, 2);
+  EXPECT_EQ(LChangements, 1);
+}
+
+TEST_F(ListeSelecColonnesTest, UneCelluleFusionneeMontreLaColonneDeTeteSurTouteLaPlage)
+{
+  TListeSelec* L = Liste({0, 1, 2}, {-50, -60, -70}, {});
+  FContenu.Fusion = {0, 1};
+  const int32_t r = L->GetRangVue(0);
+  auto* LSeconde = L->ListeChoix()->GetInfoColonneParNom(L->GetNomColonne(1));
+  TRect LRect = L->ListeChoix()->CellRect(1, r);
+  FContenu.ColonnesTextes.clear();
+  FContenu.RectsDessines.clear();
+  LSeconde->DessinerCellule(1, r, LRect, {});
+  EXPECT_EQ(FContenu.ColonnesTextes, std::vector<int32_t>{0});
+  ASSERT_EQ(FContenu.RectsDessines.size(), 1u);
+  EXPECT_EQ(FContenu.RectsDessines[0].Left, L->ListeChoix()->CellRect(0, r).Left);
+  EXPECT_EQ(FContenu.RectsDessines[0].Right, L->ListeChoix()->CellRect(1, r).Right);
+  // A row covered by a span draws nothing.
+  FContenu.Fusion.clear();
+  TypeOptionsAffichageCellule LOptions;
+  LOptions.RowsViewAFusionner = {r - 1, r};
+  EXPECT_TRUE(L->GetFusionCellule(LOptions, 1, r, LRect).Couverte);
 }
 }  // namespace
