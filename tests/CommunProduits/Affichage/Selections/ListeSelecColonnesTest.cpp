@@ -31,6 +31,11 @@ public:
   {
     RectsDessines.push_back(ARect);
   }
+  int32_t GetHauteurLigne(TListeSelec* AListe, int32_t ALigne) override
+  {
+    return ALigne == 2 && HauteurLigne2 > 0 ? HauteurLigne2 : TContenuLignesEssai::GetHauteurLigne(AListe, ALigne);
+  }
+  int32_t HauteurLigne2 = 0;
   std::vector<int32_t> Fusion;
   std::vector<int32_t> ColonnesTextes;
   std::vector<TRect> RectsDessines;
@@ -310,5 +315,27 @@ TEST_F(ListeSelecColonnesTest, UneCelluleFusionneeMontreLaColonneDeTeteSurTouteL
   TypeOptionsAffichageCellule LOptions;
   LOptions.RowsViewAFusionner = {r - 1, r};
   EXPECT_TRUE(L->GetFusionCellule(LOptions, 1, r, LRect).Couverte);
+}
+TEST_F(ListeSelecColonnesTest, SansAdaptationChaqueLigneALaHauteurQueDonneLeContenu)
+{
+  FContenu.HauteurLigne2 = 41;
+  TListeSelec* L = Liste({0}, {10}, {});
+  EXPECT_EQ(L->ListeChoix()->GetRowHeights(L->GetRangVue(2)), 41);
+  EXPECT_EQ(L->ListeChoix()->GetRowHeights(L->GetRangVue(1)), L->ListeChoix()->DefaultRowHeight());
+}
+
+TEST_F(ListeSelecColonnesTest, LesLargeursParDefautReviennentAuxLargeursDeclareesDesColonnesManuelles)
+{
+  for (bool LManuelles : {true, false}) {
+    SCOPED_TRACE(LManuelles);
+    TListeSelec* L = Liste({0, 1}, {-60, -40}, LManuelles ? TypeOptionsListeSelec{cSelecAvecColonnesManuelles} : TypeOptionsListeSelec{});
+    L->SetLargeurColonne(0, 90, true);
+    const bool LTraitee = L->ListeChoix()->OnActionPersoColonne && L->ListeChoix()->OnActionPersoColonne(L->ListeChoix(), pcParDefaut);
+    EXPECT_EQ(LTraitee, LManuelles);
+    if (LManuelles) {
+      EXPECT_EQ(Largeur(L, 0), 60);
+      EXPECT_EQ(L->GetLargeurColonne(0), -60);
+    }
+  }
 }
 }  // namespace
