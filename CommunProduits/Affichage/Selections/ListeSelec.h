@@ -32,6 +32,7 @@
 
 class TContenuSelec;
 struct TypeOptionsAffichageCellule;
+struct IPersistanceColonnes;
 class TVnSkinPanel;
 class TVnLabel;
 class TVnComboBox;
@@ -256,7 +257,7 @@ public:
   // An edited line that the content moved takes its check along.
   void DeplacerCoche(int32_t ADe, int32_t AVers);
   void RafraichirCoches() { SynchroniserCoches(); }
-  virtual void AdapterHauteurLigne(int32_t ALigne) { AjusterHauteursLignes(); }
+  virtual void AdapterHauteurLigne(int32_t ALigne);
   // Set once an edit ends in the grid's editing state without going on.
   bool FRestaurerCouleurSelection = false;
 
@@ -277,6 +278,12 @@ protected:
   virtual void AppliquerColonnesTri();
   // Column moving and sizing by the user.
   virtual void ActiverColonnesManuelles();
+  // Hooks for what no screen gives yet: a store of the column arrangement (read back each time
+  // the columns are made), and the grouping, total-row and unsortable-column settings.
+  virtual IPersistanceColonnes* GetPersistanceColonnes() { return nullptr; }
+  virtual std::vector<int32_t> GetColonnesRegroupement() const { return {}; }
+  virtual std::vector<int32_t> GetColonnesTotal() const { return {}; }
+  virtual std::vector<int32_t> GetColonnesNonTriables() const { return {}; }
   // The list control's events about columns and sorts.
   bool AutoriserDeplacementColonne(TObject* ASender, int32_t ADe, int32_t AVers);
   void AutoriserTailleColonne(TObject* ASender, int32_t ACol, bool& AAutorise);

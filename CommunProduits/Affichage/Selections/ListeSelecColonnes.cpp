@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Selections/ContenuSelec.h"
 #include "CommunProduits/Affichage/Selections/InfoColonneListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec.h"
@@ -113,6 +114,10 @@ void TListeSelec::CreerColonnes()
     (void)FListeChoix->AjouterColonne(LColonne);
     if (!EstColonneAffichee(c))
       FListeChoix->SetColonneVisible(LNom, false);
+  }
+  if (IPersistanceColonnes* LPersistance = GetPersistanceColonnes()) {
+    (void)FListeChoix->ChargerColonnes(*LPersistance, ccSauvegardeAutomatique);
+    RelireColonnes(true);
   }
   FListeChoix->SurTrierColonnes = {};
   FListeChoix->SetNomColonneTri(1, LTri1);
@@ -492,7 +497,7 @@ void TListeSelec::AutoriserTri(TObject* ASender, int32_t ACol, int32_t ARow, con
     return;
   }
   const int32_t LColonne = GetColonneDeNom(ANom);
-  AAutorise = FContenu && FContenu->AutoriserTri(this, LColonne, TPoint(ACol, ARow));
+  AAutorise = FContenu && !Contient(GetColonnesNonTriables(), LColonne) && FContenu->AutoriserTri(this, LColonne, TPoint(ACol, ARow));
 }
 
 void TListeSelec::CalculLargeurColonne(TObject* ASender, int32_t ACol, int32_t& ALargeur, bool& AAccepte)
@@ -525,6 +530,14 @@ void TListeSelec::AjusterHauteursLignes()
   FListeChoix->SetVisible(true);
   if (FListeChoix->CanFocus() && Focused())
     FListeChoix->SetFocus();
+}
+
+void TListeSelec::AdapterHauteurLigne(int32_t ALigne)
+{
+  if (FOptions.Contient(cSelecAdapterHauteurLignes) && FAffichageInitialise)
+    AjusterHauteurLigne(ALigne);
+  else
+    AjusterHauteursLignes();
 }
 
 void TListeSelec::AjusterHauteurLigne(int32_t ALigne)

@@ -47,6 +47,17 @@ public:
   std::vector<std::string> Tris;
 };
 
+// A screen that keeps column 1 from being sorted.
+class TListeSelecNonTriable : public TListeSelec
+{
+  VN_CLASSE(TListeSelecNonTriable, TListeSelec)
+public:
+  using TListeSelec::TListeSelec;
+
+protected:
+  std::vector<int32_t> GetColonnesNonTriables() const override { return {1}; }
+};
+
 class ListeSelecColonnesTest : public ListeSelecEssai
 {
 protected:
@@ -336,6 +347,20 @@ TEST_F(ListeSelecColonnesTest, LesLargeursParDefautReviennentAuxLargeursDeclaree
       EXPECT_EQ(Largeur(L, 0), 60);
       EXPECT_EQ(L->GetLargeurColonne(0), -60);
     }
+  }
+}
+TEST_F(ListeSelecColonnesTest, NiLaColonneDesCochesNiUneColonneNonTriableNeSeTrient)
+{
+  auto* L = TListeSelec::CreateIntegree<TListeSelecNonTriable>(FFiche, nullptr);
+  L->SetParent(FFiche);
+  L->DefinirColonnes({0, 1}, {10, 10});
+  ASSERT_TRUE(L->SetContenu(&FContenu, {cSelecAvecCheck}));
+  ASSERT_TRUE(L->ListeChoix()->SurAutoriserTri);
+  for (const auto& [LNom, LPermis] :
+       std::vector<std::pair<std::string, bool>>{{cNomColonneCoche, false}, {L->GetNomColonne(0), true}, {L->GetNomColonne(1), false}}) {
+    bool LAutorise = true;
+    L->ListeChoix()->SurAutoriserTri(L->ListeChoix(), 1, 0, LNom, LAutorise);
+    EXPECT_EQ(LAutorise, LPermis) << LNom;
   }
 }
 }  // namespace
