@@ -363,4 +363,30 @@ TEST_F(ListeSelecColonnesTest, NiLaColonneDesCochesNiUneColonneNonTriableNeSeTri
     EXPECT_EQ(LAutorise, LPermis) << LNom;
   }
 }
+TEST_F(ListeSelecColonnesTest, UneColonneElargieALaSourisPrendSurLaDerniere)
+{
+  TListeSelec* L = TListeSelec::CreateIntegree(FFiche, nullptr);
+  L->SetParent(FFiche);
+  L->SetAlign(alClient);
+  L->SetNombreLignesFixes(1);
+  L->DefinirColonnes({0, 1}, {10, 10});
+  ASSERT_TRUE(L->SetContenu(&FContenu, {cSelecAvecColonnesManuelles}));
+  int LChangements = 0;
+  L->FSurChangementColonnes = [&LChangements](TListeSelec*) { ++LChangements; };
+  const int32_t LAvant0 = L->GetLargeurColonne(0);
+  const int32_t LAvant1 = L->GetLargeurColonne(1);
+  TVarneListe* G = L->Grille();
+  const TRect LTitre = G->CellRect(0, 0);
+  const int32_t x = LTitre.Right, y = (LTitre.Top + LTitre.Bottom) / 2;
+  FFiche->Show();
+  G->MouseMove({}, x, y);
+  G->MouseDown(mbLeft, {}, x, y);
+  ASSERT_EQ(G->GetEtatSouris(), TVarneListe::RedimColonne);
+  G->MouseMove(TShiftState{ssLeft}, x + 20, y);
+  G->MouseUp(mbLeft, {}, x + 20, y);
+  EXPECT_EQ(L->GetLargeurColonne(0), LAvant0 + 20);
+  EXPECT_EQ(L->GetLargeurColonne(1), LAvant1 - 20);
+  EXPECT_EQ(Largeur(L, 1), LAvant1 - 20);
+  EXPECT_GE(LChangements, 1);
+}
 }  // namespace
