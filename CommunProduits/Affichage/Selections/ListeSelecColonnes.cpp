@@ -27,7 +27,7 @@ int32_t Lire(const std::map<int32_t, int32_t>& ALargeurs, int32_t AColonne)
 // To the nearest pixel, halves to the even one, so that equal weights share a room alike.
 int32_t Arrondir(double AValeur) { return static_cast<int32_t>(std::nearbyint(AValeur)); }
 
-// Grid data rows follow the fixed rows.
+// The check column's width, and the narrowest the last column is left by a sizing drag.
 constexpr int32_t cLargeurColonneCoche = 18;
 constexpr int32_t cLargeurMinDerniere = 20;
 }  // namespace
