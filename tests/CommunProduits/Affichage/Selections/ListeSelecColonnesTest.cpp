@@ -181,7 +181,7 @@ TEST_F(ListeSelecColonnesTest, LaColonneDesCochesNeSeDeplacePasEtNeRecoitPasDeCo
   {
     int32_t De, Vers;
     bool Permis;
-  } cCas[] = {{0, 2}, {2, 0}, {1, 2, true}, {2, 1, true}};
+  } cCas[] = {{0, 2, false}, {2, 0, false}, {1, 2, true}, {2, 1, true}};
   for (const auto& c : cCas)
     EXPECT_EQ(L->ListeChoix()->DoAutoriserDeplacementColonne(c.De, c.Vers), c.Permis) << c.De << ">" << c.Vers;
 }
