@@ -87,7 +87,14 @@ int32_t TInfoColonneListeSelec::Echelle(int32_t ALongueur) const
   return ALongueur * LPPI / 96;
 }
 
-int32_t TInfoColonneListeSelec::ColonneGrille(int32_t AColContenu) const { return AvecColonneCoche() ? AColContenu + 1 : AColContenu; }
+int32_t TInfoColonneListeSelec::ColonneGrille(int32_t AColContenu) const
+{
+  // A column the list does not show keeps its place after the check column.
+  const int32_t LColonne = FListeSelec->GetColonneListe(AColContenu);
+  if (LColonne >= 0)
+    return LColonne;
+  return AvecColonneCoche() ? AColContenu + 1 : AColContenu;
+}
 
 int32_t TInfoColonneListeSelec::PremiereColonneAffichee() const
 {
@@ -183,16 +190,17 @@ void TInfoColonneListeSelec::DessinerBoutons(const std::vector<TypeBoutonCellule
 // ---- Data cells ----------------------------------------------------------------------------------
 
 void TInfoColonneListeSelec::LireElements(int32_t ALigne, bool AAvecTexte, TElementsCellule& AElements,
-                                          TypeOptionsAffichageCellule& AOptions)
+                                          TypeOptionsAffichageCellule& AOptions, int32_t AColonne)
 {
   TContenuSelec* LContenu = FListeSelec->GetContenu();
-  const int32_t LCol = static_cast<int32_t>(FColContenu);
+  const int32_t LCol = AColonne >= 0 ? AColonne : static_cast<int32_t>(FColContenu);
   AElements.Image = LContenu->GetImageCellule(FListeSelec, LCol, ALigne, AElements.OptionsImage);
   AElements.AvecTexte = AAvecTexte || AElements.Image;
   if (!AElements.AvecTexte)
     return;
   const bool LMesure = ModeMesure();
-  if (TexteDemande(AElements.OptionsImage.TextePourExportCSVUniquement && AElements.Image, LMesure, true))
+  if (TexteDemande(AElements.OptionsImage.TextePourExportCSVUniquement && AElements.Image, LMesure,
+                   LCol == static_cast<int32_t>(FColContenu)))
     AElements.Texte = LContenu->GetTexteCellule(FListeSelec, LCol, ALigne);
   if (AOptions.FAfficherEnHtml && FListeSelec->GetOptions().Contient(cSelecAvecDocumentHtml))
     AElements.Document = LContenu->GetDocumentHtmlCellule(FListeSelec, LCol, ALigne);
@@ -371,12 +379,18 @@ void TInfoColonneListeSelec::DessinerCellule(int32_t ACol, int32_t ARow, TRect& 
   LOptions.FEstSelectionne = AState.Contient(gdSelected) && !LOptionsListe.Contient(cSelecSansColorierSelection);
   bool LAvecTexte = true;
   TRect LRect = ARect;
+  int32_t LColTexte = static_cast<int32_t>(FColContenu);
   if (!EstLigneCreation(ARow)) {
     LOptions.EstEditable = !AState.Contient(gdNotEditable) && FListeSelec->EstCelluleEditable(static_cast<int32_t>(FColContenu), LLigne);
     LAvecTexte = LContenu->GetOptionsAffichageCellule(FListeSelec, static_cast<int32_t>(FColContenu), LLigne, LOptions);
+    const TListeSelec::TypeFusionCellule LFusion = FListeSelec->GetFusionCellule(LOptions, static_cast<int32_t>(FColContenu), ARow, ARect);
+    if (LFusion.Couverte)
+      return;
+    LRect = LFusion.Rect;
+    LColTexte = LFusion.ColonneTete;
   }
   TElementsCellule LElements;
-  LireElements(LLigne, LAvecTexte, LElements, LOptions);
+  LireElements(LLigne, LAvecTexte, LElements, LOptions, LColTexte);
   if (!LOptions.FBoutonsCellule.empty()) {
     LGrille->FillStdCell(LRect, LOptions.GetState());
     DessinerBoutons(LOptions.FBoutonsCellule, ACol, ARow, LRect, false);
@@ -466,26 +480,8 @@ TRect TInfoColonneListeSelec::RectTitreFusionne(const TypeOptionsAffichageTitre&
 {
   // Title rows are negative lines; with the creation line under them they count one more.
   const int32_t LDecalage = ACreation ? 1 : 0;
-  const int32_t LHaut = FListeSelec->GetRangVue(AOptions.FTopRowFusion - LDecalage);
-  const int32_t LBas = FListeSelec->GetRangVue(AOptions.FBottomRowFusion - LDecalage);
-  std::vector<int32_t> LColonnes;
-  for (int32_t c : AOptions.FColsContenuFusion)
-    LColonnes.push_back(ColonneGrille(c));
-  std::sort(LColonnes.begin(), LColonnes.end());
-  TRect LResultat = ARect;
-  // One rectangle per run of adjacent grid columns: a hidden or moved column splits the merge.
-  for (size_t i = 0; i < LColonnes.size();) {
-    size_t j = i;
-    while (j + 1 < LColonnes.size() && LColonnes[j + 1] == LColonnes[j] + 1)
-      ++j;
-    const TRect LDebut = Grille()->CellRect(LColonnes[i], LHaut);
-    const TRect LFin = Grille()->CellRect(LColonnes[j], LBas);
-    const TRect LFusion(LDebut.Left, LDebut.Top, LFin.Right, LFin.Bottom);
-    if (LFusion.Left <= ARect.Left && LFusion.Right >= ARect.Right)
-      LResultat = LFusion;
-    i = j + 1;
-  }
-  return LResultat;
+  return FListeSelec->GetRectTitreFusionne(AOptions.FColsContenuFusion, FListeSelec->GetRangVue(AOptions.FTopRowFusion - LDecalage),
+                                           FListeSelec->GetRangVue(AOptions.FBottomRowFusion - LDecalage), ARect);
 }
 
 // ---- The bottom row ------------------------------------------------------------------------------
@@ -503,7 +499,7 @@ void TInfoColonneListeSelec::DessinerFixedBottomRow(int32_t ACol, int32_t ARow, 
   LElements.Image = LContenu->GetImageLigneBas(FListeSelec, LCol, ARow, LElements.OptionsImage);
   LElements.Texte = LContenu->GetTexteLigneBas(FListeSelec, LCol, ARow, LOptions);
   LElements.AvecTexte = true;
-  TRect LRect = ACellRect;
+  TRect LRect = FListeSelec->GetFusionCellule(LOptions, LCol, ARow, ACellRect, true).Rect;
   if (!LOptions.FBoutonsCellule.empty()) {
     LGrille->FillStdCell(LRect, LOptions.GetState());
     DessinerBoutons(LOptions.FBoutonsCellule, ACol, ARow, LRect, false);
@@ -642,7 +638,14 @@ void TInfoColonneListeSelec::DessinerCumulPersonnalise(uint32_t ANumero, const T
   LOptions.InfosCumul = AInfosCumul;
   LOptions.EstEditable = !AState.Contient(gdNotEditable) && FListeSelec->EstCelluleEditable(LCol, LLigne);
   const bool LAvecTexte = LContenu->GetOptionsAffichageCellule(FListeSelec, LCol, LLigne, LOptions);
-  TRect LRect = ACellRect;
+  // A grouping row merged over its whole line is drawn so by its drawing kind (dcLigne, or from
+  // the line's edge below): only column and row merges move the cell here.
+  TypeOptionsAffichageCellule LOptionsFusion = LOptions;
+  LOptionsFusion.FusionLigneEntiere = false;
+  const TListeSelec::TypeFusionCellule LFusionCellule = FListeSelec->GetFusionCellule(LOptionsFusion, LCol, LRow, ACellRect);
+  if (LFusionCellule.Couverte)
+    return;
+  TRect LRect = LFusionCellule.Rect;
   const int32_t LPremiere = PremiereColonneAffichee();
   const auto& LFusion = LOptions.ColsContenuAFusionner;
   const bool LFusionAvecPremiere = std::find(LFusion.begin(), LFusion.end(), LCol) != LFusion.end() &&
@@ -652,7 +655,7 @@ void TInfoColonneListeSelec::DessinerCumulPersonnalise(uint32_t ANumero, const T
     LRect.Left = ALineRect.Left;
   LRect.Right -= LOptions.MargeDroite;
   TElementsCellule LElements;
-  LireElements(LLigne, LAvecTexte, LElements, LOptions);
+  LireElements(LLigne, LAvecTexte, LElements, LOptions, LFusionCellule.ColonneTete);
   if (!LOptions.FBoutonsCellule.empty()) {
     LGrille->FillStdCell(LRect, LOptions.GetState());
     DessinerBoutons(LOptions.FBoutonsCellule, LColGrille, LRow, LRect, false);

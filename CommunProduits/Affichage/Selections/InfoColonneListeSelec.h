@@ -91,7 +91,9 @@ private:
     TypeOptionsAffichageCellule OptionsGlyphe;
     bool AvecTexte = false;
   };
-  void LireElements(int32_t ALigne, bool AAvecTexte, TElementsCellule& AElements, TypeOptionsAffichageCellule& AOptions);
+  // AColonne: the content column whose cell is shown (-1 the column's own), the leader of a merge.
+  void LireElements(int32_t ALigne, bool AAvecTexte, TElementsCellule& AElements, TypeOptionsAffichageCellule& AOptions,
+                    int32_t AColonne = -1);
   void PreparerRectTexte(const TElementsCellule& AElements, const TypeOptionsAffichageCellule& AOptions, TRect& ARect);
   void DessinerContenu(int32_t ACol, int32_t ARow, const TElementsCellule& AElements, const TRect& ARect,
                        const TypeOptionsAffichageCellule& AOptions);

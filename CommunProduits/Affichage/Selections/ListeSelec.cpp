@@ -544,7 +544,11 @@ void TListeSelec::Placer(TWinControl* APanneau, int32_t ALeft, int32_t ATop)
 void TListeSelec::SetNombreLignesFixes(int32_t ANombre)
 {
   FNombreLignesTitre = std::max(0, ANombre);
-  FListeChoix->SetFixedRows(FNombreLignesTitre + (FOptions.Contient(cSelecAvecLigneNouveau) ? 1 : 0));
+  const int32_t LFixes = FNombreLignesTitre + (FOptions.Contient(cSelecAvecLigneNouveau) ? 1 : 0);
+  // The data rows stay as many: only the rows above them change.
+  const int32_t LDonnees = std::max(0, FListeChoix->RowCount() - FListeChoix->FixedRows());
+  FListeChoix->SetRowCount(LFixes + LDonnees);
+  FListeChoix->SetFixedRows(LFixes);
 }
 
 void TListeSelec::SetAvecBoutonExportCSV(bool A) { FListeChoix->SetAvecBoutonExportCSV(A); }

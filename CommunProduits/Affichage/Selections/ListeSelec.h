@@ -31,6 +31,8 @@
 #include "Plateforme/Systeme/ChaineRessource.h"
 
 class TContenuSelec;
+struct TypeOptionsAffichageCellule;
+struct IPersistanceColonnes;
 class TVnSkinPanel;
 class TVnLabel;
 class TVnComboBox;
@@ -173,6 +175,62 @@ public:
   TRect RectangleEdition(const TRect& APropose) override;
   int ValeurEdition(int ADefaut) override;
 
+  // ---- Columns (ListeSelecColonnes.cpp)
+  // The content columns in the list control's order, their widths (a weight above 0, a fixed
+  // width at 96 DPI below 0; raised to FLargeurMinColonne), the ones hidden at first and the
+  // titles the list control names them by (empty: TListeSelec_n).
+  void DefinirColonnes(const std::vector<int32_t>& AColonnes, const std::vector<int32_t>& ALargeurs,
+                       const std::vector<int32_t>& AMasquees = {}, const std::vector<std::string>& ATitres = {});
+  void DefinirEnsemblesColonnes(const std::vector<int32_t>& AEditables, const std::vector<int32_t>& ACreation);
+  // AManuel: a width in screen pixels, else a new declared width.
+  void SetLargeurColonne(int32_t AColonne, int32_t ALargeur, bool AManuel);
+  std::string GetNomColonne(int32_t AColonne) const;
+  // The last column of that name; -1 when none.
+  int32_t GetColonneDeNom(const std::string& ANom) const;
+  int32_t GetNombreColonnes() const { return static_cast<int32_t>(FColonnes.size()); }
+  std::vector<int32_t> GetOrdreColonnes() const { return FColonnesAffichees; }
+  bool EstColonneAffichee(int32_t AColonne) const;
+  // Content column to grid column and back (-1 outside); grid column 0 is the check column.
+  int32_t GetColonneListe(int32_t AColonne) const;
+  int32_t GetColonneContenu(int32_t AColonneListe) const;
+  bool EstLigneInvalide(int32_t ALigne) const;
+  TypeCoordListeSelec GetCoordSelec(const TListCoord& ACoord) const;
+  // The check column is shown: the option, and a column named "Check" in the list control.
+  bool AvecColonneCoche() const;
+  // Current width in screen pixels (negative for a fixed column), 0 when none.
+  int32_t GetLargeurColonne(int32_t AColonne) const;
+  int32_t GetLargeurAutoColonne(int32_t AColonne);
+  TRect GetRectCellule(int32_t ACol, int32_t ARow);
+  // A whole row, from the first content column (or the check column) to the last grid column.
+  TRect GetRectLigne(int32_t ARow, bool AAvecCoche = true);
+  int32_t GetLargeurTexte(const std::string& ATexte);
+  // The displayed widths fitted to ALargeurTotale (which includes the fixed part when
+  // AAvecFixe), never under AMinimum; stops at a column that would get under the minimum.
+  void AjusterLargeursColonnes(int32_t ALargeurTotale, bool AAvecFixe, int32_t AMinimum);
+  // Re-reads the column order, visibility and widths from the list control after a move.
+  void RelireColonnes(bool AAvecLargeurs);
+  // A sort cursor that the user moved (TriChange1, TriChange2).
+  void SurChangementTriListe(TypeTrisChanges AChangements);
+  // One data row's height fitted to its cells' texts.
+  void AjusterHauteurLigne(int32_t ALigne);
+  // Where a data, grouping or bottom cell draws once merged.
+  struct TypeFusionCellule
+  {
+    TRect Rect;
+    int32_t ColonneTete = -1;  // the content column that leads the merge
+    int32_t Largeur = 0;  // the merged width
+    bool Couverte = false;  // under a row span from an earlier row: nothing to draw
+  };
+  TypeFusionCellule GetFusionCellule(const TypeOptionsAffichageCellule& AOptions, int32_t AColonne, int32_t ARow, const TRect& ARect,
+                                     bool ALigneBas = false);
+  // The rectangle, between grid rows ARowHaut and ARowBas, of the run of adjacent merged content
+  // columns that covers ACellule horizontally (the last such run), else ACellule.
+  TRect GetRectTitreFusionne(const std::vector<int32_t>& AColonnes, int32_t ARowHaut, int32_t ARowBas, const TRect& ACellule);
+  int32_t FLargeurMinColonne = 10;
+  // The owner's closures: the leading displayed columns after a move, and any change of columns.
+  std::function<void(TListeSelec*, const std::vector<int32_t>&)> FSurOrdreColonnes;
+  std::function<void(TListeSelec*)> FSurChangementColonnes;
+
   // ---- Column state read by the display life (declared through DefinirColonnes)
   const std::vector<int32_t>& GetColonnes() const { return FColonnes; }
   const std::vector<int32_t>& GetColonnesAffichees() const { return FColonnesAffichees; }
@@ -199,7 +257,7 @@ public:
   // An edited line that the content moved takes its check along.
   void DeplacerCoche(int32_t ADe, int32_t AVers);
   void RafraichirCoches() { SynchroniserCoches(); }
-  virtual void AdapterHauteurLigne(int32_t ALigne) { AjusterHauteursLignes(); }
+  virtual void AdapterHauteurLigne(int32_t ALigne);
   // Set once an edit ends in the grid's editing state without going on.
   bool FRestaurerCouleurSelection = false;
 
@@ -210,16 +268,35 @@ protected:
 
   // ---- Columns and drawing
   // The list control's columns made again from the declared ones.
-  virtual void CreerColonnes() {}
-  virtual void AjouterColonneCoche() {}
+  virtual void CreerColonnes();
+  virtual void AjouterColonneCoche();
   // The column widths fitted to the frame's width.
-  virtual void AjusterLargeursColonnes() {}
+  virtual void AjusterLargeursColonnes();
   // Every row's height from the content's GetHauteurLigne.
-  virtual void AjusterHauteursLignes() {}
+  virtual void AjusterHauteursLignes();
   // The sort cursors set from the two sort columns.
-  virtual void AppliquerColonnesTri() {}
+  virtual void AppliquerColonnesTri();
   // Column moving and sizing by the user.
-  virtual void ActiverColonnesManuelles() {}
+  virtual void ActiverColonnesManuelles();
+  // Hooks for what no screen gives yet: a store of the column arrangement (read back each time
+  // the columns are made), and the grouping, total-row and unsortable-column settings.
+  virtual IPersistanceColonnes* GetPersistanceColonnes() { return nullptr; }
+  virtual std::vector<int32_t> GetColonnesRegroupement() const { return {}; }
+  virtual std::vector<int32_t> GetColonnesTotal() const { return {}; }
+  virtual std::vector<int32_t> GetColonnesNonTriables() const { return {}; }
+  // The list control's events about columns and sorts.
+  bool AutoriserDeplacementColonne(TObject* ASender, int32_t ADe, int32_t AVers);
+  void AutoriserTailleColonne(TObject* ASender, int32_t ACol, bool& AAutorise);
+  void ColonneDeplacee(TObject* ASender, int32_t ADe, int32_t AVers);
+  void TailleColonneChangee(TObject* ASender, int32_t ANumero);
+  bool ActionPersoColonne(TObject* ASender, TActionPersoColonne AAction);
+  void TrierColonnes(TObject* ASender, TypeTrisChanges AChangements);
+  void AutoriserTri(TObject* ASender, int32_t ACol, int32_t ARow, const std::string& ANom, bool& AAutorise);
+  void CalculLargeurColonne(TObject* ASender, int32_t ACol, int32_t& ALargeur, bool& AAccepte);
+  // The sort column given back to a cursor that the user moved out of the declared columns.
+  void RemettreCurseurTri(int32_t ANumeroTri, int32_t AColonne);
+  // The sort cursors kept on displayed columns: the flags of the cursors that changed.
+  TypeTrisChanges ValiderColonnesTri();
 
   // ---- Checks, selection, line actions and input
   // The list control's checks and selection made to agree with FCoches and FDecoches.
@@ -287,6 +364,10 @@ protected:
   std::vector<int32_t> FColonnes;
   std::vector<int32_t> FColonnesAffichees;
   std::map<int32_t, int32_t> FLargeursDeclarees;
+  std::map<int32_t, int32_t> FLargeurs;
+  std::map<int32_t, std::string> FNomsColonnes;
+  std::vector<int32_t> FColonnesEditables;
+  std::vector<int32_t> FColonnesCreation;
   int32_t FTriColonne1 = -1;
   int32_t FTriColonne2 = -1;
 

@@ -1,14 +1,18 @@
 // The look of a check list drawn by its own columns: every kind of cell, the three kinds of check
-// (small, large and inactive), a title merged over two columns and a cell button.
+// (small, large and inactive), a title merged over two columns, a cell button and a grouping row
+// that its display table declares.
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "CommunProduits/Affichage/Selections/InfoColonneListeSelec.h"
 #include "tests/Commun/CacheImagesEssai.h"
+#include "tests/CommunProduits/Affichage/Liste/ListeDonneesEssai.h"
 #include "tests/CommunProduits/Affichage/Selections/ListeSelecEssai.h"
 
 namespace
 {
-const std::vector<std::string> cGenres = {"Standard", "Ombrée", "Total", "Désactivée", "Regroupement", "Couleur", "Bouton"};
+const std::vector<std::string> cGenres = {"Standard", "Ombrée", "Total", "Désactivée", "Regroupement", "Couleur", "Bouton", "Groupe"};
+// The line that the display table makes a grouping row.
+constexpr int32_t cLigneGroupe = 7;
 
 // Line n shows the n-th kind of cell in column 1; line 1 has a large check, line 2 a locked one.
 class TContenuGenresEssai : public TContenuLignesEssai
@@ -62,21 +66,23 @@ public:
   }
   bool AvecGrandeCoche(int32_t ALigne) override { return ALigne == 1; }
   bool EstCocheVerrouillee(int32_t ALigne) override { return ALigne == 2; }
+  bool GetLigneDeNumeroArticle(uint32_t ANumero, int32_t& ALigne) override
+  {
+    for (size_t i = 0; i < Articles.size(); ++i)
+      if (Articles[i] == ANumero) {
+        ALigne = static_cast<int32_t>(i);
+        return true;
+      }
+    ALigne = 0;
+    return false;
+  }
+  std::vector<uint32_t> Articles;  // by line
 };
-
-TInfoColonneListeSelec* Colonne(TListeSelec* L, const std::string& ANom, uint32_t AColContenu, int32_t ALargeur, const std::string& ATitre)
-{
-  auto* c = Creer<TInfoColonneListeSelec>(L, ANom, AColContenu, ALargeur, "", false);
-  c->Autorisee = true;
-  c->TitreLong = ATitre;
-  c->TitreCourt = ATitre;
-  return c;
-}
 
 HWND FicheGenresCellules()
 {
   auto* f = Creer<TForm>(Application);
-  f->SetBounds(40, 40, 340, 280);
+  f->SetBounds(40, 40, 340, 300);
   f->SetCaption("Cellules");
   // The child process ends without freeing them.
   static TCacheImagesEssai LCache;
@@ -84,14 +90,17 @@ HWND FicheGenresCellules()
   LContenu.Nombre = static_cast<int32_t>(cGenres.size());
   LContenu.Cochees = {0, 1, 2};
   LContenu.SansCoche = -100;  // the title's general check shows too
+  // Rows shown by rank; the last line is a grouping row of level 1.
+  auto* LInterfaceur = Creer<TInterfaceurDonneesEssai>();
+  LContenu.Articles = LInterfaceur->Remplir(LContenu.Nombre);
+  TypeInfoCumul LGroupe;
+  LGroupe.CreateLevel(true, 1, 2, dcLigne);
+  LInterfaceur->Cumuls[LContenu.Articles[cLigneGroupe]] = LGroupe;
+  LContenu.Interfaceur = IPtr<IInterfaceurListe>(LInterfaceur);
   auto* L = TListeSelec::CreateIntegree(f, nullptr);
   L->SetParent(f);
   L->SetNombreLignesFixes(2);
-  L->ListeChoix()->SupprimerColonnes();
-  (void)L->ListeChoix()->AjouterColonne(Colonne(L, cNomColonneCoche, 0, 28, ""));
-  (void)L->ListeChoix()->AjouterColonne(Colonne(L, "TListeSelec_0", 0, 120, "Genre"));
-  (void)L->ListeChoix()->AjouterColonne(Colonne(L, "TListeSelec_1", 1, 140, "Cellule"));
-  L->ListeChoix()->SetFixedCols(0);
+  L->DefinirColonnes({0, 1}, {-110, -150});
   (void)L->SetContenu(&LContenu, {cSelecAvecCheck, cSelecSansBoutonRecherche});
   f->Show();
   return f->Handle();
