@@ -139,7 +139,7 @@ protected:
   }
   void TearDown() override
   {
-    TPopupMenu::DefinirAfficheur(&AfficherMenuSurgissant);
+    InstallerAfficheurMenusSurgissants();
     if (FMessages)
       TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     FicheSaisieEssai::TearDown();
