@@ -55,6 +55,14 @@ TMenuItem* Element(const TMenuItem* ARacine, const std::string& ACaption)
   return nullptr;
 }
 
+// Counts the events of a handler it hands out.
+struct TCompteurEvenements
+{
+  int N = 0;
+  void Compter(TObject*) { ++N; }
+  TNotifyEvent Evenement() { return TNotifyEvent(this, &TCompteurEvenements::Compter); }
+};
+
 // Messages shown through the simple-message service, answered as told.
 class TMessagesEssai : public TObjetInterfacable, public IGestionMessageSimple
 {
@@ -290,13 +298,9 @@ TEST_F(VnSpellRichEditOrthographeTest, UneSaisieEnLectureSeuleOuInactiveNEstJama
 
 TEST_F(VnSpellRichEditOrthographeTest, AnnulerApresUneVerificationDefaitLaSaisieEtNonLesMarques)
 {
-  int LChangements = 0;
-  struct TCompteur
-  {
-    int* N;
-    void Changement(TObject*) { ++*N; }
-  } LCompteur{&LChangements};
-  FEdit->OnChange = TNotifyEvent(&LCompteur, &TCompteur::Changement);
+  TCompteurEvenements LCompteur;
+  int& LChangements = LCompteur.N;
+  FEdit->OnChange = LCompteur.Evenement();
   FEdit->SetTexte("bonjour");
   FEdit->SetSelStart(7);
   FEdit->SetSelText(" xq");
@@ -308,7 +312,7 @@ TEST_F(VnSpellRichEditOrthographeTest, AnnulerApresUneVerificationDefaitLaSaisie
   EXPECT_EQ(LChangements, 0);
   EXPECT_FALSE(FEdit->VerificationEnCours());
   EXPECT_FALSE(FEdit->AnnulationSuspendue());
-  EXPECT_TRUE(FEdit->OnChange == TNotifyEvent(&LCompteur, &TCompteur::Changement));
+  EXPECT_TRUE(FEdit->OnChange == LCompteur.Evenement());
   ASSERT_TRUE(FEdit->CanUndo());
   FEdit->Undo();
   EXPECT_EQ(FEdit->GetText(), "bonjour");
@@ -368,13 +372,9 @@ TEST_F(VnSpellRichEditOrthographeTest, LesSuggestionsDeLaSelectionDemandentUnSeu
 
 TEST_F(VnSpellRichEditOrthographeTest, RemplacerLaSelectionGardeSesBlancsDeFin)
 {
-  int LChangements = 0;
-  struct TCompteur
-  {
-    int* N;
-    void Changement(TObject*) { ++*N; }
-  } LCompteur{&LChangements};
-  FEdit->OnChange = TNotifyEvent(&LCompteur, &TCompteur::Changement);
+  TCompteurEvenements LCompteur;
+  int& LChangements = LCompteur.N;
+  FEdit->OnChange = LCompteur.Evenement();
   FEdit->SetTexte("un xq  deux");
   EXPECT_FALSE(FEdit->RemplacerSelection("rien", true));
   LChangements = 0;
@@ -607,13 +607,8 @@ TEST_F(VnSpellRichEditOrthographeTest, LeBoutonProposeDeReactiverLeCorrecteur)
 
 TEST_F(VnSpellRichEditOrthographeTest, LeCorrecteurAvanceRendSonTexteALaSaisie)
 {
-  int LFins = 0;
-  struct TCompteur
-  {
-    int* N;
-    void Fin(TObject*) { ++*N; }
-  } LCompteur{&LFins};
-  FEdit->OnEndEdit = TNotifyEvent(&LCompteur, &TCompteur::Fin);
+  TCompteurEvenements LCompteur;
+  FEdit->OnEndEdit = LCompteur.Evenement();
   FEdit->SetMaxLength(200);
   FEdit->SetTexte("Un texte a corigé");
   {
@@ -635,12 +630,12 @@ TEST_F(VnSpellRichEditOrthographeTest, LeCorrecteurAvanceRendSonTexteALaSaisie)
   EXPECT_TRUE(LFabrique->Directement);
   EXPECT_FALSE(LFabrique->FinEditionPendant);
   EXPECT_EQ(FEdit->GetTexte(), "Un texte corrigé");
-  EXPECT_TRUE(FEdit->OnEndEdit == TNotifyEvent(&LCompteur, &TCompteur::Fin));
+  EXPECT_TRUE(FEdit->OnEndEdit == LCompteur.Evenement());
 
   // Cancelled: the text stays.
   LFabrique->Reponse = false;
   EXPECT_FALSE(FEdit->OuvrirCorrecteurAvance());
   EXPECT_EQ(FEdit->GetTexte(), "Un texte corrigé");
-  EXPECT_TRUE(FEdit->OnEndEdit == TNotifyEvent(&LCompteur, &TCompteur::Fin));
-  EXPECT_EQ(LFins, 0);
+  EXPECT_TRUE(FEdit->OnEndEdit == LCompteur.Evenement());
+  EXPECT_EQ(LCompteur.N, 0);
 }
