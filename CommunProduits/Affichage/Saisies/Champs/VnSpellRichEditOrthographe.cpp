@@ -168,7 +168,8 @@ void TVnSpellRichEdit::CreerMenus()
 
   FDictionaryMenu = Creer<TVnPopupMenu>(this);
 
-  FDictionaryButton = Creer<TDrawButton>(this, &Canvas(), &Canvas(), false, crHandPoint);
+  // Its canvas is the rows' painting one, given by the entry side when it places the button.
+  FDictionaryButton = Creer<TDrawButton>(this, nullptr, nullptr, false, crHandPoint);
   FDictionaryButton->SetTag(TagBoutonDictionnaire);
   FDictionaryButton->DefinirCaractere(GlypheBoutonDictionnaire, std::max(1, HauteurRangee() - 1), 0);
   FDictionaryButton->SetOnClick(TNotifyEvent(FDetailsOrthographe.get(), &TDetailsOrthographe::BoutonClic));
