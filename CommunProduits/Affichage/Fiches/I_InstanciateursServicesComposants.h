@@ -15,6 +15,7 @@
 // debugger they make (HTML/I_HtmlTVDebugger.h), so that every module can answer the five slots.
 
 #include "CommunProduits/Affichage/Fiches/I_Toast.h"
+#include "CommunProduits/Affichage/Saisies/I_SpellRichEditDialog.h"
 #include "CommunProduits/Journal/I_HTMLDebug.h"
 #include "Plateforme/Systeme/Interface.h"
 #include "Plateforme/Systeme/ServiceInscrit.h"
@@ -23,12 +24,6 @@ class TComponent;
 class TControl;
 class TVnPopupMenu;
 struct IHtmlTVDebugger;
-
-// The factory of the spelling dialog of a rich edit; its operation comes with the dialog.
-struct IInstanciateurSpellRichEditDialog : IInterface
-{
-  VN_IID(IInstanciateurSpellRichEditDialog, "{2A6EE5C1-74F9-4F95-B31F-3E9C325E9847}");
-};
 
 struct IInstanciateurMemoDebugger : IInterface
 {

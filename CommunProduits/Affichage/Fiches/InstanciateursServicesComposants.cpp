@@ -17,9 +17,10 @@ IPtr<IInstanciateurToast> TInstanciateursServicesComposants::InstanciateurToast(
   return IPtr<IInstanciateurToast>(Creer<TInstanciateurToast>());
 }
 
+// The entry module registers the dialog's factory at its start-up; a maker set here goes first.
 IPtr<IInstanciateurSpellRichEditDialog> TInstanciateursServicesComposants::InstanciateurRichEditDialog()
 {
-  return CreerAvec(FCreateurRichEditDialog);
+  return FCreateurRichEditDialog ? FCreateurRichEditDialog() : InstanciateurSpellRichEditDialog();
 }
 
 IPtr<IInstanciateurMemoDebugger> TInstanciateursServicesComposants::InstanciateurMemoDebugger() { return CreerAvec(FCreateurMemoDebugger); }

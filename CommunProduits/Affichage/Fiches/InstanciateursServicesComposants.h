@@ -4,7 +4,8 @@
 // request makes a new factory. The toast and the menu search box are made here; the spelling
 // dialog and the two inspectors belong to modules above this one, which hand the set their
 // makers (the graphic application level, which sees them all, does it when it creates the set);
-// a slot without maker answers nil.
+// a slot without maker answers nil, except the spelling dialog's, which answers the factory the
+// entry module registers at its start-up (Saisies/I_SpellRichEditDialog.h).
 //
 //   auto LInstanciateurs = IPtr<TInstanciateursServicesComposants>(Creer<TInstanciateursServicesComposants>());
 //   LInstanciateurs->DefinirCreateurTVDebugger([] { return IPtr<IInstanciateurTVDebugger>(Creer<TInstanciateurTVDebugger>()); });
