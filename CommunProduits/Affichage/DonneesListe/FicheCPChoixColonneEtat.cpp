@@ -446,28 +446,32 @@ std::string TEtatChoixColonne::TexteDrag(TypeListeSelection AZone, int32_t ARow)
   return FormaterTexteHTML(LTexte, 0);
 }
 
-TypeStyleLigneChoixColonne TEtatChoixColonne::StyleLigne(TypeListeSelection AZone, int32_t ARow) const
+TypeStyleLigneChoixColonne StyleLigneChoixColonne(const TypeDescriptifColonne& ADescripteur, int32_t APositionCumul,
+                                                  TypeListeSelection AZone, int32_t ARow, int32_t ANombreCumuls, bool ACumulsParMarquage)
 {
   TypeStyleLigneChoixColonne LStyle;
-  std::string LNom = GetNomColonneLigne(AZone, ARow);
-  if (LNom.empty())
-    return LStyle;
-  TypeDescriptifColonne LDescripteur = Descripteur(LNom);
-  LStyle.CommeTotal = LDescripteur.FixedRight;
-  LStyle.SansTexte = LDescripteur.AvecImgPaletteCouleur;
-  if (LDescripteur.ToujoursVisible)
+  LStyle.CommeTotal = ADescripteur.FixedRight;
+  LStyle.SansTexte = ADescripteur.AvecImgPaletteCouleur;
+  if (ADescripteur.ToujoursVisible)
     LStyle.Couleur = clRed;
-  else if (LDescripteur.Cachee)
+  else if (ADescripteur.Cachee)
     LStyle.Couleur = RGB(128, 128, 128);
-  int32_t LPosition = Position(ColonnesCumulees, LNom);
-  if (LPosition >= 0) {
+  if (APositionCumul >= 0) {
     LStyle.Gras = true;
-    if (AZone == TypeListeSelection::Destination && ARow + 1 <= NombreCumuls)
+    if (AZone == TypeListeSelection::Destination && ARow + 1 <= ANombreCumuls)
       LStyle.NiveauCumul = ARow + 1;
-    else if (CumulsParMarquage)
-      LStyle.NiveauCumul = LPosition + 1;
+    else if (ACumulsParMarquage)
+      LStyle.NiveauCumul = APositionCumul + 1;
     if (LStyle.NiveauCumul > CNiveauxDessines)
       LStyle.NiveauCumul = 0;
   }
   return LStyle;
+}
+
+TypeStyleLigneChoixColonne TEtatChoixColonne::StyleLigne(TypeListeSelection AZone, int32_t ARow) const
+{
+  std::string LNom = GetNomColonneLigne(AZone, ARow);
+  if (LNom.empty())
+    return {};
+  return StyleLigneChoixColonne(Descripteur(LNom), Position(ColonnesCumulees, LNom), AZone, ARow, NombreCumuls, CumulsParMarquage);
 }

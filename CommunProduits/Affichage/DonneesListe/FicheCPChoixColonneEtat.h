@@ -76,6 +76,11 @@ struct TypeStyleLigneChoixColonne
   int32_t NiveauCumul = 0;  // 1..10, 0: not a cumul level
 };
 
+// The style of a column's line from its descriptor and its place among the cumul levels (-1:
+// none), at data row ARow (0-based) of one side.
+TypeStyleLigneChoixColonne StyleLigneChoixColonne(const TypeDescriptifColonne& ADescripteur, int32_t APositionCumul,
+                                                  TypeListeSelection AZone, int32_t ARow, int32_t ANombreCumuls, bool ACumulsParMarquage);
+
 class TEtatChoixColonne
 {
 public:
