@@ -96,14 +96,15 @@ void TFicheCPChoixColonne::ConstruireFiche()
   FPanelDefinitionCumuls->SetName("PanelDefinitionCumuls");
   FPanelDefinitionCumuls->SetParent(FGBDefinitionCumul);
   FPanelDefinitionCumuls->SetAlign(alTop);
-  FPanelDefinitionCumuls->SetColonnes({{ssAbsolute, 100}, {ssAbsolute, 100}});
+  // The label, the combo just right of it, and the rest; the explanation over the three.
+  FPanelDefinitionCumuls->SetColonnes({{ssAbsolute, 100}, {ssAbsolute, 100}, {ssAbsolute, 100}});
   FPanelDefinitionCumuls->SetLignes({{ssAbsolute, 20}, {ssAbsolute, 24}});
   FHTMLViewerDefinitionCumuls = Creer<TVnHTMLViewer>(this);
   FHTMLViewerDefinitionCumuls->SetName("HTMLViewerDefinitionCumuls");
   FHTMLViewerDefinitionCumuls->SetRemoveScroll(true);
   FHTMLViewerDefinitionCumuls->SetParent(FPanelDefinitionCumuls);
   FHTMLViewerDefinitionCumuls->SetAlign(alClient);
-  FPanelDefinitionCumuls->PlacerControle(FHTMLViewerDefinitionCumuls, 0, 0, 2);
+  FPanelDefinitionCumuls->PlacerControle(FHTMLViewerDefinitionCumuls, 0, 0, 3);
   FLabelNombreCumuls = Creer<TVnLabel>(this);
   FLabelNombreCumuls->SetName("LabelNombreCumuls");
   FLabelNombreCumuls->SetParent(FPanelDefinitionCumuls);
@@ -148,10 +149,14 @@ void TFicheCPChoixColonne::VnSkinFormPostResize(TObject*)
   LLignes[1] = {ssAbsolute, static_cast<double>(std::max(FCBNombresCumuls->GetHeight(), FLabelNombreCumuls->GetHeight()))};
   std::vector<TCellItem>& LColonnes = FPanelDefinitionCumuls->ColumnCollection();
   LColonnes[0] = {ssAbsolute, static_cast<double>(std::max(1, FLabelNombreCumuls->GetWidth() + 4))};
-  LColonnes[1] = {ssAbsolute, static_cast<double>(std::max(1, LLargeur - FLabelNombreCumuls->GetWidth() - 4))};
+  LColonnes[1] = {ssAbsolute, static_cast<double>(FCBNombresCumuls->GetWidth())};
+  LColonnes[2] = {ssAbsolute,
+                  static_cast<double>(std::max(1, LLargeur - FLabelNombreCumuls->GetWidth() - 4 - FCBNombresCumuls->GetWidth()))};
   FPanelDefinitionCumuls->SetHeight(static_cast<int>(LLignes[0].Value + LLignes[1].Value));
   FPanelDefinitionCumuls->Realign();
   FGBDefinitionCumul->AjusterHauteur();
+  // Laid out again at its new size.
+  FHTMLViewerDefinitionCumuls->MettreEnPage(false);
 }
 
 void TFicheCPChoixColonne::VnSkinFormClose(TObject*, TCloseAction&)
