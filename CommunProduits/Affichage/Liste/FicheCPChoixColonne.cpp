@@ -116,6 +116,7 @@ void TFicheCPChoixColonne::ConstruireFiche()
   FCBNombresCumuls->SetWidth(60);
   FCBNombresCumuls->OnChange = TNotifyEvent(this, &TFicheCPChoixColonne::CBNombresCumulsChange);
   FPanelDefinitionCumuls->PlacerControle(FCBNombresCumuls, 1, 1);
+  FHTMLViewerDefinitionCumuls->Document().SetDocMargin(0);
   (void)FHTMLViewerDefinitionCumuls->ChargerHTML(HTMLDefinitionCumuls());
 
   OnClose = TCloseEvent(this, &TFicheCPChoixColonne::VnSkinFormClose);
