@@ -193,6 +193,29 @@ TEST_F(ChoixColonneFiche, LesFlechesDeplacentLaColonneDansLOrdre)
   EXPECT_EQ(LResultat[1].Nom, "c");
 }
 
+TEST_F(ChoixColonneFiche, LePanneauDemandeAuxReglesDuChoix)
+{
+  Colonnes[1].Hint = "La bulle de b";
+  Colonnes[3].Fixe = true;
+  Ouvrir(0);
+  TVnSkinTransfert* T = Fiche->Transfert();
+  // Hints: the descriptor's, else its long caption.
+  EXPECT_EQ(T->HintElement(static_cast<uint32_t>(Fiche->Etat().NumeroElement("a"))), "Libellé a");
+  EXPECT_EQ(T->HintElement(static_cast<uint32_t>(Fiche->Etat().NumeroElement("b"))), "La bulle de b");
+  // Drag captions of the rows of each side; nothing outside.
+  EXPECT_NE(T->SurInfoDragDestination(T, 0, 1).find("Libellé b"), std::string::npos);
+  EXPECT_NE(T->SurInfoDragOrigine(T, 0, 0).find("Libellé e"), std::string::npos);
+  EXPECT_EQ(T->SurInfoDragOrigine(T, 0, 1), "");
+  // Arrow buttons and drops: not without selection, not onto or from a fixed column.
+  EXPECT_FALSE(T->SurAutoriserBoutonHaut(T));
+  ChoisirDestination({3});  // c
+  EXPECT_TRUE(T->SurAutoriserBoutonHaut(T));
+  EXPECT_FALSE(T->SurAutoriserBoutonBas(T)) << "d below is fixed";
+  EXPECT_TRUE(T->OnAcceptMove(T, 2, 1));
+  EXPECT_FALSE(T->OnAcceptMove(T, 2, 3));
+  EXPECT_TRUE(T->SurRequeteTransfert(T, 3, 1));
+}
+
 TEST_F(ChoixColonneFiche, ToutesFixesLaFicheDAideChangeEtRienNeBouge)
 {
   for (TypeDescriptifColonne& D : Colonnes)
