@@ -381,12 +381,17 @@ TEST_F(ChoixColonneFiche, LesFabriquesDesServicesDonnentLeVraiDialogue)
   ASSERT_NE(LForme, nullptr);
   EXPECT_EQ(LForme->GetOwner(), FFiche);
   EXPECT_EQ(LCombos, 1);
+  // The list opens a new dialog in the same owner each time.
+  IPtr<IFicheCPChoixColonne> LDeuxieme = LServices->GetInstanciateurChoixColonne()->CreerFiche(FFiche);
+  ASSERT_NE(LDeuxieme, nullptr);
+  EXPECT_NE(LDeuxieme.get(), LFiche.get());
+  EXPECT_EQ(LCombos, 2);
   IPtr<TFamilleEssai> LFamille(Creer<TFamilleEssai>("Trimestres", 1));
   IPtr<IFicheCPChoixColonne> LDynamique =
     LServices->GetInstanciateurChoixColonne()->CreerFicheDynamique(FFiche, {IPtr<IUtilitaireAffichageColonneDynamique>(LFamille.get())});
   auto* LFormeDynamique = dynamic_cast<TFicheCPChoixColonneDynamique*>(LDynamique.get());
   ASSERT_NE(LFormeDynamique, nullptr);
   EXPECT_EQ(LFormeDynamique->GetOwner(), FFiche);
-  EXPECT_EQ(LCombos, 3);
+  EXPECT_EQ(LCombos, 4);
   EXPECT_EQ(LFamille->Appels, TNoms{"Preparer"});
 }
