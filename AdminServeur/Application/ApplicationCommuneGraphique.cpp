@@ -13,6 +13,7 @@
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
 #include "CommunProduits/Affichage/Liste/InstanciateursServicesListe.h"
 #include "CommunProduits/Affichage/Liste/VnHtmlDebugger.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "CommunProduits/Affichage/Saisies/MSVarneSpellChecker.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Fondation/VnFile.h"
@@ -45,8 +46,11 @@ void TApplicationCommuneGraphique::Initialiser()
     Creer<TGestionSkin>(LEvenements ? LEvenements->GetGestionnaireInvocateurs() : nullptr, GOptionsLibrairies.GestionThemesVCL));
   AjouterExtension(IGestionSkin::IID, FGestionSkin);
   AjouterExtension(IGestionCacheImages::IID, IPtr<IGestionCacheImages>(Creer<TGestionCacheImages>()));
-  // The list controls find the factories of their column chooser and table viewer here.
-  AjouterExtension(IInstanciateursServicesListe::IID, IPtr<IInstanciateursServicesListe>(Creer<TInstanciateursServicesListe>()));
+  // The list controls find the factories of their column chooser and table viewer here; the
+  // chooser takes the toolkit's combo box.
+  auto LServicesListe = IPtr<TInstanciateursServicesListe>(Creer<TInstanciateursServicesListe>());
+  LServicesListe->DefinirCreateurCombo([](TComponent* AOwner) -> TCustomComboBox* { return Creer<TVnComboBox>(AOwner); });
+  AjouterExtension(IInstanciateursServicesListe::IID, IPtr<IInstanciateursServicesListe>(LServicesListe.get()));
 
   FHintMgr = new THintManager();
   Application->OnShowHint = TShowHintEvent(FHintMgr, &THintManager::OnShowHint);

@@ -348,23 +348,27 @@ bool TEtatChoixColonne::AjouterColonne(const TypeDescriptifColonne& ADescripteur
   return true;
 }
 
-void TEtatChoixColonne::ChangerNombreFamille(IUtilitaireAffichageColonneDynamique& AFamille, int32_t ANombre)
+std::vector<std::string> TEtatChoixColonne::ChangerNombreFamille(IUtilitaireAffichageColonneDynamique& AFamille, int32_t ANombre)
 {
   const int32_t LActuel = AFamille.GetNombre();
   if (ANombre == LActuel)
-    return;
-  std::vector<std::string> LNoms = AFamille.SetNombre(ANombre);
-  for (const std::string& LNom : LNoms) {
+    return {};
+  std::vector<std::string> LChanges;
+  for (const std::string& LNom : AFamille.SetNombre(ANombre)) {
     if (ANombre < LActuel) {
+      if (EstAffichee(LNom) || Contient(Cachees, LNom))
+        LChanges.push_back(LNom);
       RetirerColonne(LNom);
       continue;
     }
     TypeDescriptifColonne LDescripteur =
       TypeDescriptifColonne::Create(LNom, AFamille.GetLibelleCourt(LNom), AFamille.GetLibelleLong(LNom), AFamille.GetHint(LNom),
                                     AFamille.EstVisible(LNom), false, false, 0, 0);
-    (void)AjouterColonne(LDescripteur);
+    if (AjouterColonne(LDescripteur))
+      LChanges.push_back(LNom);
   }
   CalculerColonnesCumulees();
+  return LChanges;
 }
 
 void TEtatChoixColonne::RetirerColonne(const std::string& ANom)
@@ -378,6 +382,19 @@ int32_t TEtatChoixColonne::NumeroElement(const std::string& ANom) const
   int32_t LPosition = Position(ToutesColonnes, ANom);
   return LPosition < 0 ? 0 : LPosition + 1;
 }
+
+std::string TEtatChoixColonne::NomElement(int32_t ANumero) const
+{
+  return ANumero >= 1 && ANumero <= static_cast<int32_t>(ToutesColonnes.size()) ? ToutesColonnes[ANumero - 1] : std::string();
+}
+
+void TEtatChoixColonne::DefinirCotes(std::vector<std::string> ACachees, std::vector<std::string> AAffichees)
+{
+  Cachees = std::move(ACachees);
+  Affichees = std::move(AAffichees);
+}
+
+int32_t TEtatChoixColonne::PositionOrdre(const std::string& ANom) const { return Position(OrdreColonnes, ANom); }
 
 std::string TEtatChoixColonne::GetNomColonneLigne(TypeListeSelection AZone, int32_t ARow) const
 {
@@ -446,28 +463,32 @@ std::string TEtatChoixColonne::TexteDrag(TypeListeSelection AZone, int32_t ARow)
   return FormaterTexteHTML(LTexte, 0);
 }
 
-TypeStyleLigneChoixColonne TEtatChoixColonne::StyleLigne(TypeListeSelection AZone, int32_t ARow) const
+TypeStyleLigneChoixColonne StyleLigneChoixColonne(const TypeDescriptifColonne& ADescripteur, int32_t APositionCumul,
+                                                  TypeListeSelection AZone, int32_t ARow, int32_t ANombreCumuls, bool ACumulsParMarquage)
 {
   TypeStyleLigneChoixColonne LStyle;
-  std::string LNom = GetNomColonneLigne(AZone, ARow);
-  if (LNom.empty())
-    return LStyle;
-  TypeDescriptifColonne LDescripteur = Descripteur(LNom);
-  LStyle.CommeTotal = LDescripteur.FixedRight;
-  LStyle.SansTexte = LDescripteur.AvecImgPaletteCouleur;
-  if (LDescripteur.ToujoursVisible)
+  LStyle.CommeTotal = ADescripteur.FixedRight;
+  LStyle.SansTexte = ADescripteur.AvecImgPaletteCouleur;
+  if (ADescripteur.ToujoursVisible)
     LStyle.Couleur = clRed;
-  else if (LDescripteur.Cachee)
+  else if (ADescripteur.Cachee)
     LStyle.Couleur = RGB(128, 128, 128);
-  int32_t LPosition = Position(ColonnesCumulees, LNom);
-  if (LPosition >= 0) {
+  if (APositionCumul >= 0) {
     LStyle.Gras = true;
-    if (AZone == TypeListeSelection::Destination && ARow + 1 <= NombreCumuls)
+    if (AZone == TypeListeSelection::Destination && ARow + 1 <= ANombreCumuls)
       LStyle.NiveauCumul = ARow + 1;
-    else if (CumulsParMarquage)
-      LStyle.NiveauCumul = LPosition + 1;
+    else if (ACumulsParMarquage)
+      LStyle.NiveauCumul = APositionCumul + 1;
     if (LStyle.NiveauCumul > CNiveauxDessines)
       LStyle.NiveauCumul = 0;
   }
   return LStyle;
+}
+
+TypeStyleLigneChoixColonne TEtatChoixColonne::StyleLigne(TypeListeSelection AZone, int32_t ARow) const
+{
+  std::string LNom = GetNomColonneLigne(AZone, ARow);
+  if (LNom.empty())
+    return {};
+  return StyleLigneChoixColonne(Descripteur(LNom), Position(ColonnesCumulees, LNom), AZone, ARow, NombreCumuls, CumulsParMarquage);
 }

@@ -76,6 +76,11 @@ struct TypeStyleLigneChoixColonne
   int32_t NiveauCumul = 0;  // 1..10, 0: not a cumul level
 };
 
+// The style of a column's line from its descriptor and its place among the cumul levels (-1:
+// none), at data row ARow (0-based) of one side.
+TypeStyleLigneChoixColonne StyleLigneChoixColonne(const TypeDescriptifColonne& ADescripteur, int32_t APositionCumul,
+                                                  TypeListeSelection AZone, int32_t ARow, int32_t ANombreCumuls, bool ACumulsParMarquage);
+
 class TEtatChoixColonne
 {
 public:
@@ -136,12 +141,20 @@ public:
 
   // Puts a family's column back on its side, known before or not; false when it is on a side.
   bool AjouterColonne(const TypeDescriptifColonne& ADescripteur);
-  // A family's count changes: its columns appear on their side or leave both.
-  void ChangerNombreFamille(IUtilitaireAffichageColonneDynamique& AFamille, int32_t ANombre);
+  // A family's count changes: its columns appear on their side or leave both; the names of
+  // those that appeared or left.
+  std::vector<std::string> ChangerNombreFamille(IUtilitaireAffichageColonneDynamique& AFamille, int32_t ANombre);
   // Takes a column off both sides (a family of columns shrinks).
   void RetirerColonne(const std::string& ANom);
 
   int32_t NumeroElement(const std::string& ANom) const;
+  // The name of an element number; empty outside.
+  std::string NomElement(int32_t ANumero) const;
+  // The sides as a transfer panel shows them, names in the order of its rows.
+  void DefinirCotes(std::vector<std::string> ACachees, std::vector<std::string> AAffichees);
+  // The column's place in the column order; -1 when unknown.
+  int32_t PositionOrdre(const std::string& ANom) const;
+  void MarquerVisible(const std::string& ANom, bool AVisible);
   std::string GetNomColonneLigne(TypeListeSelection AZone, int32_t ARow) const;
   int32_t GetResultat(TListePairesColonnes& AResultat) const;
   std::vector<TypeDescriptifColonne> GetDescripteurs() const;
@@ -157,5 +170,4 @@ private:
   void TrierAffichees();
   bool EstAffichee(const std::string& ANom) const;
   TypeDescriptifColonne Descripteur(const std::string& ANom) const { return Descripteurs.GetItem(ANom); }
-  void MarquerVisible(const std::string& ANom, bool AVisible);
 };

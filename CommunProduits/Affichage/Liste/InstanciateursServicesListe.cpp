@@ -42,7 +42,18 @@ IPtr<IInstanciateurFicheChoixColonne> TInstanciateursServicesListe::GetInstancia
 {
   if (FInstanciateurChoixColonne)
     return FInstanciateurChoixColonne;
-  return IPtr<IInstanciateurFicheChoixColonne>(Creer<TInstanciateurFicheCPColonne>(FCreateurFiche, FCreateurFicheDynamique));
+  TCreateurFicheChoixColonne LCreateur = FCreateurFiche;
+  if (!LCreateur)
+    LCreateur = [LCombo = FCreateurCombo](TWinControl* AOwner) {
+      return IPtr<IFicheCPChoixColonne>(Creer<TFicheCPChoixColonne>(AOwner, LCombo));
+    };
+  TCreateurFicheChoixColonneDynamique LCreateurDynamique = FCreateurFicheDynamique;
+  if (!LCreateurDynamique)
+    LCreateurDynamique = [LCombo = FCreateurCombo](TWinControl* AOwner,
+                                                   const std::vector<IPtr<IUtilitaireAffichageColonneDynamique>>& AUtilitaires) {
+      return IPtr<IFicheCPChoixColonne>(Creer<TFicheCPChoixColonneDynamique>(AOwner, AUtilitaires, LCombo));
+    };
+  return IPtr<IInstanciateurFicheChoixColonne>(Creer<TInstanciateurFicheCPColonne>(std::move(LCreateur), std::move(LCreateurDynamique)));
 }
 
 IPtr<IInstanciateurVisuTableAff> TInstanciateursServicesListe::GetInstanciateurVisuTableAff()

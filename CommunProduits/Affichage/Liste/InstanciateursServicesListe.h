@@ -15,6 +15,7 @@
 
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "CommunProduits/Affichage/Graphiques/I_GenerationStatistiquesListe.h"
+#include "CommunProduits/Affichage/Liste/FicheCPChoixColonne.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 
@@ -81,6 +82,8 @@ public:
   void DefinirCreateurFiche(TCreateurFicheChoixColonne A) { FCreateurFiche = std::move(A); }
   void DefinirCreateurFicheDynamique(TCreateurFicheChoixColonneDynamique A) { FCreateurFicheDynamique = std::move(A); }
   void DefinirCreateurVisualisateur(TCreateurVisualisateurTableAff A) { FCreateurVisualisateur = std::move(A); }
+  // The combo boxes of the chooser this module makes when no other maker was given.
+  void DefinirCreateurCombo(TCreateurComboChoixColonne A) { FCreateurCombo = std::move(A); }
 
   IPtr<IInstanciateurFicheChoixColonne> GetInstanciateurChoixColonne() override;
   IPtr<IInstanciateurVisuTableAff> GetInstanciateurVisuTableAff() override;
@@ -94,4 +97,5 @@ private:
   TCreateurFicheChoixColonne FCreateurFiche;
   TCreateurFicheChoixColonneDynamique FCreateurFicheDynamique;
   TCreateurVisualisateurTableAff FCreateurVisualisateur;
+  TCreateurComboChoixColonne FCreateurCombo;
 };
