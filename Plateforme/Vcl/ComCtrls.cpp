@@ -1,6 +1,10 @@
 #include "Plateforme/Vcl/ComCtrls.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
+#include <memory>
 
 #include "Plateforme/Vcl/Menus.h"
 
@@ -554,4 +558,181 @@ void TTrackBar::Paint()
   c.Pen().SetColor(clWindowFrame);
   c.Rectangle(h ? Rect(o - 5, GetHeight() / 2 - 9, o + 6, GetHeight() / 2 + 9)
                 : Rect(GetWidth() / 2 - 9, o - 5, GetWidth() / 2 + 9, o + 6));
+}
+
+// ---- TCustomRichEdit ----------------------------------------------------------------------
+
+namespace
+{
+
+bool EstBlanc(char32_t c)
+{
+  return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0xA0 || c == 0x2007 || c == 0x202F || c == 0x3000;
+}
+
+bool EstLettreAscii(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+char32_t MinusculeAscii(char32_t c) { return c >= U'A' && c <= U'Z' ? c + 32 : c; }
+
+bool CommencePar(std::u32string_view t, size_t i, std::u32string_view APrefixe)
+{
+  if (t.size() - i < APrefixe.size())
+    return false;
+  for (size_t k = 0; k < APrefixe.size(); ++k)
+    if (MinusculeAscii(t[i + k]) != APrefixe[k])
+      return false;
+  return true;
+}
+
+// Length of the address prefix at i ("scheme://", one of the schemes written without slashes,
+// "www."), 0 for none.
+size_t LongueurPrefixeLien(std::u32string_view t, size_t i)
+{
+  if (CommencePar(t, i, U"www."))
+    return 4;
+  size_t k = i;
+  while (k < t.size() && k - i < 32 &&
+         (EstLettreAscii(t[k]) || (k > i && ((t[k] >= U'0' && t[k] <= U'9') || t[k] == U'+' || t[k] == U'.' || t[k] == U'-'))))
+    ++k;
+  if (k == i || k >= t.size() || t[k] != U':')
+    return 0;
+  if (k + 2 < t.size() && t[k + 1] == U'/' && t[k + 2] == U'/')
+    return k + 3 - i;
+  for (std::u32string_view s : {U"mailto", U"news", U"tel", U"callto", U"notes"})
+    if (k - i == s.size() && CommencePar(t, i, s))
+      return k + 1 - i;
+  return 0;
+}
+
+bool FinLien(char32_t c) { return c < 0x20 || EstBlanc(c) || c == U'<' || c == U'>' || c == U'"' || c == 0x7F; }
+
+}  // namespace
+
+std::vector<TLienDetecte> DetecterLiens(std::u32string_view t)
+{
+  std::vector<TLienDetecte> r;
+  size_t i = 0;
+  while (i < t.size()) {
+    // An address starts a word: "xhttp://" is not one.
+    bool LDebutMot = i == 0 || !(EstLettreAscii(t[i - 1]) || (t[i - 1] >= U'0' && t[i - 1] <= U'9') || t[i - 1] >= 0x80);
+    size_t p = LDebutMot ? LongueurPrefixeLien(t, i) : 0;
+    if (p == 0) {
+      ++i;
+      continue;
+    }
+    size_t f = i + p;
+    while (f < t.size() && !FinLien(t[f]))
+      ++f;
+    // Punctuation that closes a sentence is not part of the address.
+    while (f > i + p && std::u32string_view(U".,;:!?)]}'").find(t[f - 1]) != std::u32string_view::npos)
+      --f;
+    if (f > i + p)
+      r.push_back({static_cast<int>(i), static_cast<int>(f - i), VersUtf8(t.substr(i, f - i))});
+    i = std::max(f, i + 1);
+  }
+  return r;
+}
+
+int TCustomRichEdit::ChercherCoupureMot(TSensCoupureMot ASens, int APosition) const
+{
+  const std::u32string& t = Texte();
+  const size_t p = static_cast<size_t>(std::clamp(APosition, 0, static_cast<int>(t.size())));
+  size_t LDebutLigne = p;
+  while (LDebutLigne > 0 && t[LDebutLigne - 1] != U'\n')
+    --LDebutLigne;
+  size_t LFinLigne = t.find(U'\n', p);
+  if (LFinLigne == std::u32string::npos)
+    LFinLigne = t.size();
+  // The starts of the line's words: ICU's boundaries not followed by white space.
+  std::vector<size_t> LDebuts;
+  if (LFinLigne > LDebutLigne) {
+    std::u32string_view LLigne = std::u32string_view(t).substr(LDebutLigne, LFinLigne - LDebutLigne);
+    icu::UnicodeString u =
+      icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(LLigne.data()), static_cast<int32_t>(LLigne.size()));
+    UErrorCode LStatut = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> LMots(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), LStatut));
+    if (U_SUCCESS(LStatut) && LMots) {
+      LMots->setText(u);
+      for (int32_t b = LMots->first(); b != icu::BreakIterator::DONE; b = LMots->next()) {
+        size_t c = LDebutLigne + static_cast<size_t>(u.countChar32(0, b));
+        if (c < LFinLigne && !EstBlanc(t[c]))
+          LDebuts.push_back(c);
+      }
+    }
+  }
+  if (ASens == scmMotAGauche) {
+    auto it = std::lower_bound(LDebuts.begin(), LDebuts.end(), p);
+    return static_cast<int>(it == LDebuts.begin() ? LDebutLigne : *(it - 1));
+  }
+  auto it = std::upper_bound(LDebuts.begin(), LDebuts.end(), p);
+  return static_cast<int>(it == LDebuts.end() ? LFinLigne : *it);
+}
+
+void TCustomRichEdit::SetEnableURLs(bool A)
+{
+  if (A == FEnableURLs)
+    return;
+  FEnableURLs = A;
+  FLiensAJour = false;
+  Invalidate();
+}
+
+const std::vector<TLienDetecte>& TCustomRichEdit::LiensDetectes() const
+{
+  if (!FLiensAJour) {
+    FLiens = FEnableURLs ? DetecterLiens(Texte()) : std::vector<TLienDetecte>{};
+    FLiensAJour = true;
+  }
+  return FLiens;
+}
+
+const TLienDetecte* TCustomRichEdit::LienEn(int APosition) const
+{
+  for (const TLienDetecte& l : LiensDetectes())
+    if (APosition >= l.Debut && APosition < l.Debut + l.Longueur)
+      return &l;
+  return nullptr;
+}
+
+void TCustomRichEdit::TexteRemplace(size_t ADebut, size_t AAnciens, size_t ANouveaux)
+{
+  TCustomMemo::TexteRemplace(ADebut, AAnciens, ANouveaux);
+  FLiensAJour = false;
+  FLienPresse = -1;
+}
+
+TAttributsTexte TCustomRichEdit::AttributsAffiches(size_t APosition) const
+{
+  TAttributsTexte a = TCustomMemo::AttributsAffiches(APosition);
+  if (FEnableURLs && LienEn(static_cast<int>(APosition))) {
+    if (a.Couleur == clDefault)
+      a.Couleur = clBlue;
+    a.Style.Inclure(fsUnderline);
+  }
+  return a;
+}
+
+void TCustomRichEdit::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  FLienPresse = -1;
+  if (FEnableURLs && AButton == mbLeft && !AShift.Contient(ssShift) && !AShift.Contient(ssDouble)) {
+    const TLienDetecte* l = LienEn(CaractereDepuisPoint({X, Y}));
+    if (l)
+      FLienPresse = l->Debut;
+  }
+  TCustomMemo::MouseDown(AButton, AShift, X, Y);
+}
+
+void TCustomRichEdit::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  TCustomMemo::MouseUp(AButton, AShift, X, Y);
+  if (AButton != mbLeft || FLienPresse < 0)
+    return;
+  const int LPresse = FLienPresse;
+  FLienPresse = -1;
+  // A press that became a selection is no click.
+  if (GetSelLength() != 0)
+    return;
+  const TLienDetecte* l = LienEn(CaractereDepuisPoint({X, Y}));
+  if (l && l->Debut == LPresse && OnLinkClick)
+    OnLinkClick(this, std::string(l->Adresse));
 }

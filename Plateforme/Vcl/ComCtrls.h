@@ -247,6 +247,21 @@ private:
   TTrackBarOrientation FOrientation = trHorizontal;
 };
 
+// The two word-break queries of the rich edit.
+enum TSensCoupureMot : uint8_t {
+  scmMotAGauche,  // start of the word before the position (of the word it is in)
+  scmMotADroite  // start of the next word, or the end of the line
+};
+
+// An address the rich edit detected in its text: [Debut, Debut + Longueur) in code points.
+struct TLienDetecte
+{
+  int Debut = 0, Longueur = 0;
+  std::string Adresse;
+  friend bool operator==(const TLienDetecte&, const TLienDetecte&) = default;
+};
+using TLinkClickEvent = TDelegue<void(TObject*, const std::string&)>;
+
 class TCustomRichEdit : public TCustomMemo
 {
   VN_CLASSE(TCustomRichEdit, TCustomMemo)
@@ -255,7 +270,36 @@ public:
   // The attributes of the selection (those of its first character).
   TAttributsTexte GetSelAttributes() const { return Attributs(GetSelStart()); }
   void SetSelAttributes(const TAttributsTexte& A) { DefinirAttributs(GetSelStart(), GetSelLength(), A); }
+
+  // Word breaks as ICU's word break iterator finds them (the root locale's rules); a line feed
+  // always ends a word. Positions in code points.
+  int ChercherCoupureMot(TSensCoupureMot ASens, int APosition) const;
+
+  // Addresses in the text ("scheme://...", "mailto:", "www.") are shown as links, and a click
+  // on one (left button, nothing selected) fires OnLinkClick with the address as typed.
+  bool GetEnableURLs() const { return FEnableURLs; }
+  void SetEnableURLs(bool A);
+  const std::vector<TLienDetecte>& LiensDetectes() const;
+  // The link covering a position; nil for none.
+  const TLienDetecte* LienEn(int APosition) const;
+  TLinkClickEvent OnLinkClick;
+
+  void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+  void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+
+protected:
+  void TexteRemplace(size_t ADebut, size_t AAnciens, size_t ANouveaux) override;
+  TAttributsTexte AttributsAffiches(size_t APosition) const override;
+
+private:
+  bool FEnableURLs = false;
+  mutable bool FLiensAJour = false;
+  mutable std::vector<TLienDetecte> FLiens;
+  int FLienPresse = -1;  // start of the link the left button went down on
 };
+
+// The links of a text (code points), as the rich edit detects them.
+std::vector<TLienDetecte> DetecterLiens(std::u32string_view ATexte);
 
 class TRichEdit : public TCustomRichEdit
 {

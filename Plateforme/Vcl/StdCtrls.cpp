@@ -535,10 +535,15 @@ bool TCustomEdit::Remplacer(size_t ADebut, size_t AFin, std::u32string ATexte, b
   }
   if (AFin == ADebut && ATexte.empty())
     return false;
-  if (!(AFusionner && FDerniereSaisieFusionnable && FAncre == FCaret)) {
+  bool LGroupeEntame = FGroupeAnnulation > 0 && FGroupeEntame;
+  if (FAnnulationSuspendue == 0 && !LGroupeEntame && !(AFusionner && FDerniereSaisieFusionnable && FAncre == FCaret)) {
     FAnnulations.push_back({FTexte, FAncre, FCaret});
     if (FAnnulations.size() > 100)
       FAnnulations.erase(FAnnulations.begin());
+  }
+  if (FGroupeAnnulation > 0 && FAnnulationSuspendue == 0) {
+    FGroupeEntame = true;
+    AFusionner = false;
   }
   size_t n = ATexte.size();
   FTexte.replace(ADebut, AFin - ADebut, ATexte);
@@ -625,6 +630,20 @@ void TCustomEdit::Undo()
   Change();
 }
 
+void TCustomEdit::DebuterGroupeAnnulation()
+{
+  if (FGroupeAnnulation++ == 0) {
+    FGroupeEntame = false;
+    FDerniereSaisieFusionnable = false;
+  }
+}
+
+void TCustomEdit::TerminerGroupeAnnulation()
+{
+  if (FGroupeAnnulation > 0 && --FGroupeAnnulation == 0)
+    FGroupeEntame = false;
+}
+
 void TCustomEdit::CopyToClipboard()
 {
   // A hidden text never leaves the control.
@@ -652,7 +671,10 @@ void TCustomEdit::PasteFromClipboard()
     if (p != std::u32string::npos)
       t.resize(p);
   }
-  Remplacer(std::min(FAncre, FCaret), std::max(FAncre, FCaret), Preparer(std::move(t)));
+  std::string LTexte = VersUtf8(Preparer(std::move(t)));
+  if (!CollageAccepte(LTexte))
+    return;
+  Remplacer(std::min(FAncre, FCaret), std::max(FAncre, FCaret), Preparer(VersPointsCode(LTexte)));
 }
 
 bool TCustomEdit::VeutTouche(WPARAM AKey, TShiftState) const
@@ -1103,6 +1125,8 @@ void TCustomMemo::TexteRemplace(size_t ADebut, size_t AAnciens, size_t ANouveaux
   // run continues it) but never a spelling mark.
   TAttributsTexte LHerite = ADebut > 0 && ADebut <= FAttributs.size() ? FAttributs[ADebut - 1] : TAttributsTexte{};
   LHerite.MarqueOrthographe = false;
+  LHerite.Marque = tmAucune;
+  LHerite.CouleurMarque = clDefault;
   if (AAnciens == FAttributs.size() && ADebut == 0)
     LHerite = {};
   FAttributs.erase(FAttributs.begin() + static_cast<long>(ADebut), FAttributs.begin() + static_cast<long>(ADebut + AAnciens));
@@ -1131,6 +1155,31 @@ void TCustomMemo::MarquerOrthographe(int ADebut, int ALongueur, bool AMarque)
   int n = static_cast<int>(FAttributs.size());
   for (int i = std::max(0, ADebut); i < std::min(n, ADebut + ALongueur); ++i)
     FAttributs[static_cast<size_t>(i)].MarqueOrthographe = AMarque;
+  Invalidate();
+}
+
+void TCustomMemo::DefinirMarque(int ADebut, int ALongueur, TTypeMarque AMarque, TColor ACouleur)
+{
+  FAttributs.resize(Texte().size());
+  int n = static_cast<int>(FAttributs.size());
+  for (int i = std::max(0, ADebut); i < std::min(n, ADebut + ALongueur); ++i) {
+    TAttributsTexte& a = FAttributs[static_cast<size_t>(i)];
+    a.Marque = AMarque;
+    a.CouleurMarque = AMarque == tmAucune ? clDefault : ACouleur;
+    // The wave of MarqueOrthographe is a mark too: setting another replaces it.
+    a.MarqueOrthographe = false;
+  }
+  Invalidate();
+}
+
+void TCustomMemo::EffacerMarques()
+{
+  FAttributs.resize(Texte().size());
+  for (TAttributsTexte& a : FAttributs) {
+    a.MarqueOrthographe = false;
+    a.Marque = tmAucune;
+    a.CouleurMarque = clDefault;
+  }
   Invalidate();
 }
 
@@ -1220,9 +1269,9 @@ void TCustomMemo::Paint()
     size_t i = LDebut;
     int LDecalage = 0;
     while (i < LFin) {
-      TAttributsTexte a = Attributs(static_cast<int>(i));
+      TAttributsTexte a = AttributsAffiches(i);
       size_t k = i + 1;
-      while (k < LFin && Attributs(static_cast<int>(k)) == a)
+      while (k < LFin && AttributsAffiches(k) == a)
         ++k;
       int x1 = X(i) + LDecalage;
       c.Font().SetStyle(a.Style + GetFont().GetStyle());
@@ -1237,12 +1286,20 @@ void TCustomMemo::Paint()
       c.Font().SetColor(a.Couleur == clDefault ? LCouleurTexte : a.Couleur);
       c.TextOut(x1, y, Affiche(i, k));
       c.Font().SetStyle(GetFont().GetStyle());
-      if (a.MarqueOrthographe) {
+      const TTypeMarque LMarque = a.MarqueDessinee();
+      if (LMarque == tmVague) {
         std::vector<TPoint> LVague;
         for (int x = x1; x <= x2; x += 2)
           LVague.push_back({x, y + h - ((x - x1) / 2 % 2 ? 1 : 3)});
-        c.Pen().SetColor(clRed);
+        c.Pen().SetColor(a.CouleurMarqueDessinee());
         c.Polyline(LVague);
+      } else if (LMarque == tmPointillee) {
+        // Dots of one pixel every other pixel, on the wave's lower line.
+        c.Brush().SetStyle(bsSolid);
+        c.Brush().SetColor(a.CouleurMarqueDessinee());
+        for (int x = x1; x < x2; x += 2)
+          c.FillRect(Rect(x, y + h - 2, x + 1, y + h - 1));
+        c.Brush().SetStyle(bsClear);
       }
       i = k;
     }

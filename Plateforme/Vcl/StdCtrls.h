@@ -251,9 +251,26 @@ public:
   bool CanUndo() const { return !FAnnulations.empty(); }
   void Undo();
   void ClearUndo() { FAnnulations.clear(); }
+  // While suspended, changes keep no undo step of their own (a pass that rewrites the text for
+  // the program, not for the user); the calls nest.
+  void SuspendreAnnulation() { ++FAnnulationSuspendue; }
+  void ReprendreAnnulation()
+  {
+    if (FAnnulationSuspendue > 0)
+      --FAnnulationSuspendue;
+  }
+  bool AnnulationSuspendue() const { return FAnnulationSuspendue > 0; }
+  // The changes between the two calls are undone together; the calls nest.
+  void DebuterGroupeAnnulation();
+  void TerminerGroupeAnnulation();
   void CutToClipboard();
   void CopyToClipboard();
+  // The clipboard's plain text replaces the selection, once CollageAccepte agreed.
   void PasteFromClipboard();
+
+  // The character nearest to a point of the client area, and where a character is drawn.
+  int CaractereDepuisPoint(TPoint APoint) { return static_cast<int>(PositionDepuisPoint(APoint.X, APoint.Y)); }
+  TPoint PointDepuisCaractere(int APosition) { return PointDepuisPosition(static_cast<size_t>(std::max(0, APosition))); }
 
   TNotifyEvent OnChange;
 
@@ -269,6 +286,9 @@ protected:
   // Told after characters [ADebut, ADebut + AAnciens) became ANouveaux ones.
   virtual void TexteRemplace(size_t ADebut, size_t AAnciens, size_t ANouveaux) {}
   virtual void Change();
+  // Told the plain text about to be pasted (line feeds as single line ends): a descendant may
+  // change it, or insert it itself and answer false so that the edit pastes nothing.
+  virtual bool CollageAccepte(std::string& ATexte) { return true; }
   void Paint() override;
   void FocusRecu() override;
   void FocusPerdu() override;
@@ -317,6 +337,9 @@ private:
   std::u32string FTexte;
   size_t FAncre = 0, FCaret = 0;
   std::vector<TEtat> FAnnulations;
+  int FAnnulationSuspendue = 0;
+  int FGroupeAnnulation = 0;
+  bool FGroupeEntame = false;  // the open group already kept its undo step
   bool FDerniereSaisieFusionnable = false;
   bool FSynchronisation = false;
   int FMaxLength = 0;
@@ -336,6 +359,9 @@ public:
   explicit TEdit(TComponent* AOwner = nullptr) : TCustomEdit(AOwner) {}
 };
 
+// The line a run of characters may carry under it (the spelling checker's marks).
+enum TTypeMarque : uint8_t { tmAucune, tmVague, tmPointillee };
+
 // What a run of characters of a multi-line edit looks like (clDefault: the control's colour).
 struct TAttributsTexte
 {
@@ -343,6 +369,11 @@ struct TAttributsTexte
   TColor Fond = clNone;
   TFontStyles Style;
   bool MarqueOrthographe = false;  // the wavy red line of a misspelt word
+  TTypeMarque Marque = tmAucune;  // when set, drawn instead of MarqueOrthographe's wave
+  TColor CouleurMarque = clDefault;  // of Marque; clDefault: red
+  // The line drawn under the run and its colour.
+  TTypeMarque MarqueDessinee() const { return Marque != tmAucune ? Marque : (MarqueOrthographe ? tmVague : tmAucune); }
+  TColor CouleurMarqueDessinee() const { return Marque != tmAucune && CouleurMarque != clDefault ? CouleurMarque : clRed; }
   friend bool operator==(const TAttributsTexte&, const TAttributsTexte&) = default;
 };
 
@@ -380,6 +411,10 @@ public:
   void DefinirAttributs(int ADebut, int ALongueur, const TAttributsTexte& AAttributs);
   TAttributsTexte Attributs(int APosition) const;
   void MarquerOrthographe(int ADebut, int ALongueur, bool AMarque);
+  // Sets the mark of the characters only (their colours and styles stay).
+  void DefinirMarque(int ADebut, int ALongueur, TTypeMarque AMarque, TColor ACouleur = clDefault);
+  // Removes every mark (MarqueOrthographe included), keeping colours and styles.
+  void EffacerMarques();
   void EffacerAttributs();
 
   bool VeutTouche(WPARAM AKey, TShiftState AShift) const override;
@@ -392,6 +427,8 @@ protected:
   std::vector<size_t> DebutsLignes() const override;
   void TexteRemplace(size_t ADebut, size_t AAnciens, size_t ANouveaux) override;
   void Paint() override;
+  // The attributes a character is painted with: its own, which a descendant may dress (links).
+  virtual TAttributsTexte AttributsAffiches(size_t APosition) const { return Attributs(static_cast<int>(APosition)); }
 
 private:
   std::vector<TAttributsTexte> FAttributs;  // one per code point
