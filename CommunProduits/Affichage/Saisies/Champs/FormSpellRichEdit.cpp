@@ -24,12 +24,12 @@ static_assert(std::is_same_v<TCompteCaracteresDialogue, TOnCountCharProc>);
 namespace
 {
 // At 96 DPI.
-constexpr int LargeurClient = 560;
+constexpr int LargeurClient = 600;
 constexpr int HauteurClient = 300;
 constexpr int Marge = 8;
 constexpr int HauteurPanelButtons = 40;
 constexpr int LargeurPanelBoutonAlRight = 100;
-constexpr int LargeurPanelAlRight = 190;
+constexpr int LargeurPanelAlRight = 230;
 constexpr int HauteurLibelle = 18;
 // The glyphs of the icon font on the two buttons of the bottom row.
 constexpr TypeCodeChar GlypheDictionnaires = 0xE919;
@@ -67,6 +67,8 @@ void TFormSpellRichEdit::ConstruireFiche()
   FPanelBoutonAlClient = Panneau("PanelBoutonAlClient", FPanelButtons, alClient, 0);
   FPanelAlRight = Panneau("PanelAlRight", this, alRight, LargeurPanelAlRight);
   FPanelAlClient = Panneau("PanelAlClient", this, alClient, 0);
+  FPanelAlClient->Padding().Definir(D(Marge), D(Marge), D(Marge / 2), 0);
+  FPanelAlRight->Padding().Definir(D(Marge / 2), D(Marge), D(Marge), 0);
 
   const auto Bouton = [&](const char* ANom, TWinControl* AParent) {
     auto* b = Creer<TVnButton>(this);
@@ -82,6 +84,7 @@ void TFormSpellRichEdit::ConstruireFiche()
     auto* b = Creer<TVnFlatBoutonImage>(this);
     b->SetName(ANom);
     b->AffecterGlyphe(AGlyphe, clNone);
+    b->SetCaptionLayout(ftlRight);
     b->SetBounds(AGauche, D(Marge), D(170), D(HauteurPanelButtons - 2 * Marge));
     b->SetParent(FPanelBoutonAlClient);
     return b;
@@ -111,6 +114,8 @@ void TFormSpellRichEdit::ConstruireFiche()
   FBtnAdd = Bouton("BtnAdd", FPanelAlRight);
   for (TVnButton* b : {FBtnAppliquerCorrection, FBtnIgnoreAll, FBtnAdd}) {
     b->SetAlign(alBottom);
+    b->SetAlignWithMargins(true);
+    b->Margins().Definir(0, D(Marge / 2), 0, 0);
     b->SetParent(FPanelAlRight);
   }
   FListboxSuggestions = Creer<TVnListBox>(this);
