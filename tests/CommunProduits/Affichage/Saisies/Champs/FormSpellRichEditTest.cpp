@@ -14,6 +14,7 @@
 #include "CommunProduits/Affichage/Saisies/VnListBox.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnSpellRichEdit.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "Plateforme/Fenetres/Messages.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/CommunProduits/Affichage/Saisies/Champs/FormSpellRichEditEssai.h"
@@ -440,4 +441,23 @@ TEST_F(FormSpellRichEdit, LaFabriqueEstInscriteAuDemarrage)
   // The component-service set answers the same factory.
   IPtr<TInstanciateursServicesComposants> LComposants = Creer<TInstanciateursServicesComposants>();
   EXPECT_EQ(LComposants->InstanciateurRichEditDialog().get(), LInscrite.get());
+}
+
+TEST_F(FormSpellRichEdit, SansCorrecteurDuSystemeLaColonneDesSuggestionsEtLesDictionnairesSontCaches)
+{
+  const bool LAvant = RestrictionsApiWindows().SpellCheckerFactoryNonRecense;
+  for (const bool LNonRecense : {false, true}) {
+    SCOPED_TRACE(LNonRecense);
+    RestrictionsApiWindows().SpellCheckerFactoryNonRecense = LNonRecense;
+    TObjetPossede<TFormSpellRichEdit> d = CreerPossede<TFormSpellRichEdit>(FFiche);
+    EXPECT_EQ(d->PanelAlRight()->GetVisible(), !LNonRecense);
+    EXPECT_EQ(d->PanelBoutonAlClient()->GetVisible(), !LNonRecense);
+    EXPECT_TRUE(d->PanelBoutonAlRight()->GetVisible());
+    EXPECT_EQ(d->GetCaption(), "Correcteur orthographique");
+    EXPECT_FALSE(d->RichEditCorrecteurSaisie()->GetAllowAdvancedCorrection());
+    EXPECT_EQ(d->BtnAdd()->GetHint(), "Ajouter au dictionnaire");
+    EXPECT_FALSE(d->BtnAppliquerCorrection()->GetEnabled());
+    EXPECT_FALSE(d->BtnIgnoreAll()->GetEnabled());
+  }
+  RestrictionsApiWindows().SpellCheckerFactoryNonRecense = LAvant;
 }
