@@ -278,6 +278,9 @@ void TFormSpellRichEdit::Next()
   DefinirSuggestions(std::move(LSuggestions), false);
   if (LErreur.CorrectiveAction != CORRECTIVE_ACTION_NONE)
     MettreAJourBoutons(LErreur.CorrectiveAction);
+  else if (!FAfficherDirectement)
+    // Nothing steps further from an error without action: hidden, the dialog could not be left.
+    RendreVisible();
   FListboxSuggestions->Invalidate();
 }
 

@@ -57,7 +57,7 @@ public:
         AErreurs.push_back(
           {static_cast<uint32_t>(LFinPrecedent), static_cast<uint32_t>(j - LFinPrecedent), CORRECTIVE_ACTION_DELETE, LMot});
       else if (Inconnus.count(LMot) && !Ignores.count(LMot) && !Connu(LMot))
-        AErreurs.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(j - i), CORRECTIVE_ACTION_GET_SUGGESTIONS, LMot});
+        AErreurs.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(j - i), ActionInconnus, LMot});
       LPrecedent = LMot;
       LFinPrecedent = j;
       i = j;
@@ -81,6 +81,8 @@ public:
   }
 
   std::set<std::string> Inconnus;
+  // The corrective action of an unknown word.
+  uint32_t ActionInconnus = CORRECTIVE_ACTION_GET_SUGGESTIONS;
   std::map<std::string, std::vector<std::string>> Suggestions;
   std::set<std::string> Ignores;
   std::vector<std::string> Ajouts;

@@ -461,3 +461,24 @@ TEST_F(FormSpellRichEdit, SansCorrecteurDuSystemeLaColonneDesSuggestionsEtLesDic
   }
   RestrictionsApiWindows().SpellCheckerFactoryNonRecense = LAvant;
 }
+
+// Waits for the edit's spelling operations (the errors from the caret, the suggestions of the
+// selection, the replacement), which are not written yet.
+TEST_F(FormSpellRichEdit, DISABLED_UneErreurSansActionMontreLeDialogueCache)
+{
+  // Nothing would step past such an error: a hidden dialog would stay open unseen.
+  FCorrecteur->Inconnus = {"chatt"};
+  FCorrecteur->ActionInconnus = CORRECTIVE_ACTION_NONE;
+  TScenario LScenario(FFabrique.get());
+  LScenario.Ajouter([&] { return LScenario.Dialogue()->GetVisible(); },
+                    [&] {
+                      TFormSpellRichEdit* d = LScenario.Dialogue();
+                      EXPECT_EQ(d->RichEditCorrecteurSaisie()->GetSelText(), "chatt");
+                      EXPECT_FALSE(d->BtnAppliquerCorrection()->GetEnabled());
+                      d->SetModalResult(mrCancel);
+                    });
+  std::string LResultat;
+  EXPECT_FALSE(Ouvrir("Un chatt.", LResultat, false));
+  EXPECT_TRUE(LScenario.Termine());
+  EXPECT_TRUE(Affichees.empty());
+}
