@@ -176,9 +176,7 @@ TEST_F(FormSpellRichEdit, UnTexteSansErreurSeFermeValideSansEtreVu)
   EXPECT_EQ(FFabrique->DialogueOuvert(), nullptr);
 }
 
-// Waits for the edit's spelling operations (the errors from the caret, the suggestions of the
-// selection, the replacement), which are not written yet.
-TEST_F(FormSpellRichEdit, DISABLED_LeMotEnDoubleProposeDAbordSaSuppression)
+TEST_F(FormSpellRichEdit, LeMotEnDoubleProposeDAbordSaSuppression)
 {
   FCorrecteur->Suggestions["le"] = {"la", "les"};
   TScenario LScenario(FFabrique.get());
@@ -203,9 +201,7 @@ TEST_F(FormSpellRichEdit, DISABLED_LeMotEnDoubleProposeDAbordSaSuppression)
   EXPECT_EQ(LResultat, "Voici le chat.");
 }
 
-// Waits for the edit's spelling operations (the errors from the caret, the suggestions of the
-// selection, the replacement), which are not written yet.
-TEST_F(FormSpellRichEdit, DISABLED_ApresLaDerniereErreurLeDialogueSeFermeSeul)
+TEST_F(FormSpellRichEdit, ApresLaDerniereErreurLeDialogueSeFermeSeul)
 {
   // Each action on the error shown, and what it leaves in the text and in the checker.
   struct TCas
@@ -255,9 +251,7 @@ TEST_F(FormSpellRichEdit, DISABLED_ApresLaDerniereErreurLeDialogueSeFermeSeul)
   }
 }
 
-// Waits for the edit's spelling operations (the errors from the caret, the suggestions of the
-// selection, the replacement), which are not written yet.
-TEST_F(FormSpellRichEdit, DISABLED_UnTexteTropLongEstCoupeALaLimiteApresLaQuestion)
+TEST_F(FormSpellRichEdit, UnTexteTropLongEstCoupeALaLimiteApresLaQuestion)
 {
   // 120 characters, a line break counting one, and one misspelt word before the limit.
   const std::string LDebut = "Premiere ligne avec une fote.\n";
@@ -306,9 +300,7 @@ TEST_F(FormSpellRichEdit, UnDialogueCacheMontreLeTexteTropLongAvantDeLeCouper)
   EXPECT_EQ(LResultat, std::string(10, 'a'));
 }
 
-// Waits for the edit's spelling operations (the errors from the caret, the suggestions of the
-// selection, the replacement), which are not written yet.
-TEST_F(FormSpellRichEdit, DISABLED_UnRefusDeValidationReprendLeParcoursDuDebut)
+TEST_F(FormSpellRichEdit, UnRefusDeValidationReprendLeParcoursDuDebut)
 {
   FCorrecteur->Inconnus = {"chatt", "chienn"};
   int LValidations = 0;
@@ -382,9 +374,7 @@ TEST_F(FormSpellRichEdit, FermerParLaCroixRendFauxEtUnResultatVide)
   EXPECT_EQ(FFabrique->DialogueOuvert(), nullptr);
 }
 
-// Waits for the edit's spelling operations (the errors from the caret, the suggestions of the
-// selection, the replacement), which are not written yet.
-TEST_F(FormSpellRichEdit, DISABLED_LaSelectionDeLUtilisateurDonneSesSuggestions)
+TEST_F(FormSpellRichEdit, LaSelectionDeLUtilisateurDonneSesSuggestions)
 {
   FCorrecteur->Inconnus = {"chatt"};
   FCorrecteur->Suggestions["chatt"] = {"chat"};
@@ -462,9 +452,7 @@ TEST_F(FormSpellRichEdit, SansCorrecteurDuSystemeLaColonneDesSuggestionsEtLesDic
   RestrictionsApiWindows().SpellCheckerFactoryNonRecense = LAvant;
 }
 
-// Waits for the edit's spelling operations (the errors from the caret, the suggestions of the
-// selection, the replacement), which are not written yet.
-TEST_F(FormSpellRichEdit, DISABLED_UneErreurSansActionMontreLeDialogueCache)
+TEST_F(FormSpellRichEdit, UneErreurSansActionMontreLeDialogueCache)
 {
   // Nothing would step past such an error: a hidden dialog would stay open unseen.
   FCorrecteur->Inconnus = {"chatt"};
