@@ -121,15 +121,26 @@ protected:
     FichePrincipaleEssai::TearDown();
   }
   // Opens the dialog over the test's edit, anchored on it.
-  bool Ouvrir(const std::string& ATexte, std::string& AResultat, bool AAfficherDirectement, int32_t ALimite = 0)
+  bool Ouvrir(const std::string& ATexte, std::string& AResultat, bool AAfficherDirectement, int32_t ALimite = 0,
+              const TOnCountCharProc& ACompteur = nullptr)
   {
     const TRect r = FEdit->BoundsRect();
     const TPoint p = FFiche->ClientToScreen(r.TopLeft());
     const TValiderSpellRichEditDialog LValider = Validation ? TValiderSpellRichEditDialog(this, &FormSpellRichEdit::Valider) : nullptr;
-    return FFabrique->OuvrirDialogue(FEdit, ALimite, Bounds(p.X, p.Y, r.Width(), r.Height()), 0, 2, ATexte, AResultat, nullptr, LValider,
+    return FFabrique->OuvrirDialogue(FEdit, ALimite, Bounds(p.X, p.Y, r.Width(), r.Height()), 0, 2, ATexte, AResultat, ACompteur, LValider,
                                      TErreurAfficheeSpellRichEditDialog(this, &FormSpellRichEdit::ErreurAffichee), AAfficherDirectement);
   }
   bool Valider(ISpellRichEditDialog* ADialogue) { return Validation(ADialogue); }
+
+public:
+  // The owner's counter: what is left of 100 characters.
+  void Compter(TObject*, const std::string& ATexte, TCountCharInfo& AInfos)
+  {
+    TextesComptes.push_back(ATexte);
+    AInfos.FCaption = "reste " + std::to_string(100 - AInfos.FTxtLength);
+  }
+
+protected:
   void ErreurAffichee(TObject* ASender)
   {
     auto* d = dynamic_cast<TFormSpellRichEdit*>(ASender);
@@ -151,6 +162,7 @@ protected:
   // The validation handler; none when empty.
   std::function<bool(ISpellRichEditDialog*)> Validation;
   std::vector<std::string> Affichees;
+  std::vector<std::string> TextesComptes;
 };
 }  // namespace
 
@@ -469,4 +481,26 @@ TEST_F(FormSpellRichEdit, UneErreurSansActionMontreLeDialogueCache)
   EXPECT_FALSE(Ouvrir("Un chatt.", LResultat, false));
   EXPECT_TRUE(LScenario.Termine());
   EXPECT_TRUE(Affichees.empty());
+}
+
+TEST_F(FormSpellRichEdit, LeCompteurDuProprietaireRedigeCeluiDuDialogue)
+{
+  TScenario LScenario(FFabrique.get());
+  std::string LLegende;
+  int LLimite = 0;
+  LScenario.Ajouter([&] { return LScenario.Dialogue()->GetVisible(); },
+                    [&] {
+                      TVnSpellRichEdit* e = LScenario.Dialogue()->RichEditCorrecteurSaisie();
+                      e->MettreAJourCompteur();
+                      LLegende = e->CountInfos().FCaption;
+                      LLimite = e->GetSoftMaxLength();
+                      LScenario.Dialogue()->SetModalResult(mrCancel);
+                    });
+  std::string LResultat;
+  (void)Ouvrir("Un chat.", LResultat, true, 100, TOnCountCharProc(static_cast<FormSpellRichEdit*>(this), &FormSpellRichEdit::Compter));
+  EXPECT_TRUE(LScenario.Termine());
+  ASSERT_FALSE(TextesComptes.empty());
+  EXPECT_EQ(TextesComptes.back(), "Un chat.");
+  EXPECT_EQ(LLegende, "reste 92");
+  EXPECT_EQ(LLimite, 100);
 }
