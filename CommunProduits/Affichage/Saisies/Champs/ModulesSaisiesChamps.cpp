@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "CommunProduits/Affichage/Saisies/Champs/InstanciateurRichEditDialog.h"
 #include "CommunProduits/Affichage/Saisies/Champs/ListeSmartSearch.h"
 #include "CommunProduits/Affichage/Saisies/Champs/SaisiesSurPlace.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnSmartSearch.h"
@@ -52,6 +53,8 @@ const TModule GModules[] = {
   {"VnSmartSearch", &InscrireSmartSearch, &RetirerSmartSearch},
   {"SaisiesSurPlace", &InscrireSaisiesSurPlace, &RetirerSaisiesSurPlace},
   {"ListeSmartSearch", &InscrireListeSmartSearch, &RetirerListeSmartSearch},
+  // The correction dialog of the spelling edit.
+  {"InstanciateurRichEditDialog", &InscrireInstanciateurRichEditDialog, &RetirerInstanciateurRichEditDialog},
 };
 }  // namespace
 
