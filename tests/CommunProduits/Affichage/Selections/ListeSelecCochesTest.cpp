@@ -358,4 +358,246 @@ TEST_F(ListeSelecCochesTest, LeLibelleDeSelectionNonAutomatiqueCompteLesCoches)
   Cliquer(L, 5);
   EXPECT_EQ(LLibelle->GetCaption(), "4");
 }
+// ---- Row selection of a plain list --------------------------------------------------------------
+
+class ListeSelecLignesTest : public ListeSelecCochesTest
+{
+protected:
+  // The user's selection of rows, as the list control reports it.
+  static void Selectionner(TListeSelec* L, std::initializer_list<uint32_t> ALignes)
+  {
+    TypeEnsemble<uint32_t> LRangs;
+    for (uint32_t l : ALignes)
+      (void)LRangs.Inclure(l + 1);
+    L->Grille()->DefinirSelectionLignes(LRangs);
+  }
+};
+
+TEST_F(ListeSelecLignesTest, DeuxLignesPuisLUneDEllesLaisseCetteLigneSeuleEtSynchroniseAvecLePremierDrapeau)
+{
+  TListeSelec* L = Liste({cSelecAvecMultiSelection});
+  Selectionner(L, {1, 2});
+  EXPECT_EQ(L->GetEnsembleCoches(), (Ensemble{1, 2}));
+  Selectionner(L, {2});
+  EXPECT_EQ(L->GetEnsembleCoches(), (Ensemble{2}));
+  EXPECT_EQ(L->GetLignesSelectionnees(), (TypeLignesSelec{2}));
+  EXPECT_EQ(FContenu.Entrees("PropagerCoches"), (std::vector<std::string>{"PropagerCoches 10", "PropagerCoches 10"}));
+  // One line not chosen before: the flag is down.
+  Selectionner(L, {4});
+  EXPECT_EQ(FContenu.Entrees("PropagerCoches").back(), "PropagerCoches 00");
+  EXPECT_EQ(FContenu.Entrees("AvantTraitementSelection").size(), 3u);
+  EXPECT_EQ(FConteneur.ChangementsSelection, 3);
+}
+
+TEST_F(ListeSelecLignesTest, UneCorrectionDuContenuRechargeLesLignesEnGardantLaSelection)
+{
+  TListeSelec* L = Liste({cSelecAvecMultiSelection});
+  FContenu.CorrectionSignalee = true;
+  Selectionner(L, {3});
+  EXPECT_EQ(FContenu.Entrees("ChargerLignes"), std::vector<std::string>{"ChargerLignes garder"});
+  // After a pause when one is set.
+  FContenu.Journal.clear();
+  L->FPauseRechargementMs = 30;
+  Selectionner(L, {1});
+  EXPECT_TRUE(FContenu.Entrees("ChargerLignes").empty());
+  Pomper(200);
+  EXPECT_EQ(FContenu.Entrees("ChargerLignes"), std::vector<std::string>{"ChargerLignes garder"});
+}
+
+TEST_F(ListeSelecLignesTest, LaRequeteDeSelectionDemandeAuContenu)
+{
+  FContenu.NonSelectionnables = {2};
+  FContenu.RequetesRefusees = {3};
+  TListeSelec* L = Liste({cSelecAvecMultiSelection});
+  const int32_t F = L->ListeChoix()->FixedRows();
+  EXPECT_TRUE(L->ListeChoixSurRequeteSelection(nullptr, TListCoord::Create(1, 1 + F)));
+  EXPECT_FALSE(L->ListeChoixSurRequeteSelection(nullptr, TListCoord::Create(1, 2 + F)));
+  EXPECT_FALSE(L->ListeChoixSurRequeteSelection(nullptr, TListCoord::Create(0, 3 + F)));
+  EXPECT_EQ(FContenu.Entrees("SurRequeteSelection"),
+            (std::vector<std::string>{"SurRequeteSelection 1 1", "SurRequeteSelection 2 1", "SurRequeteSelection 3 0"}));
+  // With Shift held a multi-selection range is not filtered by the request.
+  NoterEtatTouche(VK_SHIFT, true);
+  EXPECT_TRUE(L->ListeChoixSurRequeteSelection(nullptr, TListCoord::Create(0, 3 + F)));
+  NoterEtatTouche(VK_SHIFT, false);
+  EXPECT_EQ(FContenu.Entrees("SurRequeteSelection").size(), 3u);
+  EXPECT_EQ(L->GetLignesSelectionnables(), (TypeLignesSelec{0, 1, 3, 4, 5}));
+}
+
+TEST_F(ListeSelecLignesTest, SansColorierLaSelectionLesLignesNeSontPasChoisies)
+{
+  TListeSelec* L = Liste({cSelecSansColorierSelection});
+  EXPECT_TRUE(L->ListeChoixSurRequeteSelection(nullptr, TListCoord::Create(0, 2)));
+  Selectionner(L, {2});
+  EXPECT_EQ(L->ListeChoix()->NombreLignesSelectionnees(), 0);
+  EXPECT_EQ(L->GetEnsembleCoches().Count(), 0);
+  EXPECT_TRUE(FContenu.Entrees("SurRequeteSelection").empty());
+}
+
+TEST_F(ListeSelecLignesTest, SetLignesCocheesSelectionneLesLignesDuneListeSimple)
+{
+  TListeSelec* L = Liste({cSelecAvecMultiSelection});
+  L->SetLignesCochees(TypeLignesSelec{0, 3});
+  EXPECT_EQ(L->ListeChoix()->GetSelection(), (TypeEnsemble<uint32_t>{1, 4}));
+  EXPECT_EQ(L->GetLignesSelectionnees(), (TypeLignesSelec{0, 3}));
+}
+
+// ---- Validation ------------------------------------------------------------------------------------
+
+TEST_F(ListeSelecCochesTest, QuandLeChoixEstValidable)
+{
+  struct Cas
+  {
+    const char* Nom;
+    TypeOptionsListeSelec Options;
+    bool AvecCoche;
+    bool Validable;
+  };
+  const Cas LCas[] = {
+    {"rien de choisi", {cSelecAvecCheck}, false, false},
+    {"une ligne cochee", {cSelecAvecCheck}, true, true},
+    {"toujours validable", {cSelecAvecCheck, cSelecToujoursValidable}, false, true},
+    {"vide non validable", {cSelecAvecCheck, cSelecToujoursValidable, cSelecSelectionVideNonValidable}, false, false},
+    {"vide non validable, une ligne", {cSelecAvecCheck, cSelecSelectionVideNonValidable}, true, true},
+    {"lecture seule", {cSelecAvecCheck, cSelecToujoursValidable, cSelecLectureSeule}, true, false},
+  };
+  for (const Cas& C : LCas) {
+    TListeSelec* L = Liste(C.Options);
+    if (C.AvecCoche)
+      L->SetLignesCochees(TypeLignesSelec{1});
+    EXPECT_EQ(L->EstValidable(), C.Validable) << C.Nom;
+    L->Free();
+  }
+}
+
+TEST_F(ListeSelecCochesTest, UnChoixVideNestPasValidableMemeSiLeContenuLAccepte)
+{
+  class TContenuAccepteTout : public TContenuSelecEssai
+  {
+  public:
+    bool EstValidable(TListeSelec*, const TypeLignesSelec&, const TypeLignesSelec&) override { return true; }
+  };
+  TContenuAccepteTout LContenu;
+  TListeSelec* L = TListeSelec::CreateIntegree(FFiche, &FConteneur);
+  L->SetParent(FFiche);
+  ASSERT_TRUE(L->SetContenu(&LContenu, {cSelecAvecCheck, cSelecSelectionVideNonValidable}));
+  EXPECT_FALSE(L->EstValidable());
+  L->SetOptions({cSelecAvecCheck});
+  EXPECT_TRUE(L->EstValidable());
+}
+
+TEST_F(ListeSelecCochesTest, ValiderDonneAuConteneurLIssueDuContenu)
+{
+  struct Cas
+  {
+    const char* Nom;
+    bool Acceptee;
+    bool RechargementRefuse;
+    TypeEtatValidation Etat;
+  };
+  const Cas LCas[] = {
+    {"acceptee", true, false, cValidationOk},
+    {"refusee, lignes rechargees, la liste reste ouverte", false, false, cValidationDebut},
+    {"refusee et rechargement refuse", false, true, cValidationAbort},
+  };
+  for (const Cas& C : LCas) {
+    FContenu.ValidationAcceptee = C.Acceptee;
+    FContenu.ChargementRefuse = false;
+    TListeSelec* L = Liste({cSelecAvecCheck});
+    Cliquer(L, 2);
+    FContenu.ChargementRefuse = C.RechargementRefuse;
+    FContenu.Journal.clear();
+    EXPECT_EQ(L->Valider(), C.Etat) << C.Nom;
+    EXPECT_EQ(FConteneur.Validations, std::vector<TypeEtatValidation>{C.Etat}) << C.Nom;
+    EXPECT_EQ(FContenu.Entrees("Valider"), std::vector<std::string>{"Valider 2 / "}) << C.Nom;
+    EXPECT_EQ(FContenu.Entrees("ChargerLignes").size(), C.Acceptee ? 0u : 1u) << C.Nom;
+    L->Free();
+  }
+}
+
+TEST_F(ListeSelecCochesTest, UneValidationEnEchecEnvoieAbandonAuConteneurEtLaisseFilerLException)
+{
+  FContenu.EchecValidation = true;
+  TListeSelec* L = Liste({cSelecAvecCheck});
+  Cliquer(L, 2);
+  FConteneur.Oublier();
+  EXPECT_THROW(L->Valider(), std::runtime_error);
+  EXPECT_EQ(FConteneur.Validations, std::vector<TypeEtatValidation>{cValidationAbort});
+}
+
+TEST_F(ListeSelecCochesTest, EnEditionPureLeConteneurNEntendNiLeChoixNiLaValidation)
+{
+  TListeSelec* L = Liste({cSelecAvecCheck, cSelecEditionPure});
+  Cliquer(L, 2);
+  EXPECT_EQ(L->Valider(), cValidationOk);
+  EXPECT_EQ(FConteneur.ChangementsSelection, 0);
+  EXPECT_TRUE(FConteneur.Validations.empty());
+}
+
+TEST_F(ListeSelecCochesTest, UnDoubleClicSurLaPremiereCocheValide)
+{
+  struct Cas
+  {
+    const char* Nom;
+    TypeLignesSelec DejaCochees;
+    bool Valide;
+  };
+  const Cas LCas[] = {
+    {"premier changement", {}, true},
+    {"une autre ligne deja cochee", {4}, false},
+  };
+  for (const Cas& C : LCas) {
+    TListeSelec* L = Liste({cSelecAvecCheck});
+    L->SetLignesCochees(C.DejaCochees);
+    FConteneur.Oublier();
+    Cliquer(L, 2);
+    L->DoubleClicListeACocher(2, -1);
+    EXPECT_EQ(FConteneur.Validations.size(), C.Valide ? 1u : 0u) << C.Nom;
+    // The double click is spent.
+    L->DoubleClicListeACocher(2, -1);
+    EXPECT_EQ(FConteneur.Validations.size(), C.Valide ? 1u : 0u) << C.Nom;
+    L->Free();
+  }
+}
+
+TEST_F(ListeSelecCochesTest, UnDoubleClicSurUneColonneEditableEditeLaCellule)
+{
+  TListeSelec* L = Liste({cSelecAvecCheck, cSelecEditableDoubleClic});
+  L->DefinirEnsemblesColonnes({1}, {});
+  L->DoubleClicListeACocher(3, 1);
+  EXPECT_EQ(FContenu.Entrees("EditerCellule"), std::vector<std::string>{"EditerCellule 0 1 3"});
+  EXPECT_TRUE(FConteneur.Validations.empty());
+}
+
+TEST_F(ListeSelecLignesTest, UnDoubleClicValideLaLigneChoisieDUneListeSimple)
+{
+  struct Cas
+  {
+    const char* Nom;
+    bool ParDoubleClic;
+    WPARAM Touche;  // held during the double click; 0 none
+    bool Valide;
+  };
+  const Cas LCas[] = {
+    {"ligne choisie", true, 0, true},
+    {"validation par double clic coupee", false, 0, false},
+    {"Shift tenu", true, VK_SHIFT, false},
+    {"Ctrl tenu", true, VK_CONTROL, false},
+  };
+  for (const Cas& C : LCas) {
+    TListeSelec* L = Liste({});
+    L->FValidationParDoubleClic = C.ParDoubleClic;
+    const int32_t F = L->ListeChoix()->FixedRows();
+    ASSERT_TRUE(L->ListeChoixSurRequeteSelection(nullptr, TListCoord::Create(0, 2 + F)));
+    Selectionner(L, {2});
+    FConteneur.Oublier();
+    if (C.Touche)
+      NoterEtatTouche(C.Touche, true);
+    L->ListeChoix()->OnDblClick(L->ListeChoix());
+    if (C.Touche)
+      NoterEtatTouche(C.Touche, false);
+    EXPECT_EQ(FConteneur.Validations, C.Valide ? std::vector<TypeEtatValidation>{cValidationOk} : std::vector<TypeEtatValidation>{})
+      << C.Nom;
+    L->Free();
+  }
+}
 }  // namespace
