@@ -441,6 +441,20 @@ TEST_F(ListeSelecLignesTest, SetLignesCocheesSelectionneLesLignesDuneListeSimple
   EXPECT_EQ(L->GetLignesSelectionnees(), (TypeLignesSelec{0, 3}));
 }
 
+TEST_F(ListeSelecLignesTest, LesLignesChoisiesDUneListeACocherAActionsNeTouchentPasAuxCoches)
+{
+  TListeSelec* L = Liste({cSelecAvecCheck, cSelecEditableCrayon, cSelecAvecMultiSelection});
+  ASSERT_TRUE(L->AvecSelectionLignes());
+  Cliquer(L, 0);
+  FConteneur.Oublier();
+  FContenu.Journal.clear();
+  Selectionner(L, {2, 3});
+  EXPECT_EQ(L->GetLignesSelectionnees(), (TypeLignesSelec{2, 3}));
+  EXPECT_EQ(L->GetLignesCochees(), (TypeLignesSelec{0}));
+  EXPECT_EQ(FConteneur.ChangementsSelection, 1);
+  EXPECT_TRUE(FContenu.Entrees("PropagerCoches").empty());
+}
+
 // ---- Validation ------------------------------------------------------------------------------------
 
 TEST_F(ListeSelecCochesTest, QuandLeChoixEstValidable)
