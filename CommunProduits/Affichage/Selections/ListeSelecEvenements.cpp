@@ -43,7 +43,8 @@ std::string_view Debut(std::string_view ATexte, size_t ACodes)
 
 size_t NombreCodes(std::string_view ATexte)
 {
-  return static_cast<size_t>(std::count_if(ATexte.begin(), ATexte.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<size_t>(
+    std::count_if(ATexte.begin(), ATexte.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 int32_t Comparer(std::string_view A, std::string_view B)
