@@ -495,3 +495,48 @@ TEST_F(ListeSelecEvenementsTest, UnControleQuiNEstPasPretAttendEtLesInscriptions
   EXPECT_TRUE(LPerdu.Journal.empty());
 }
 }  // namespace
+
+namespace
+{
+// The HTML cells' events reach the content only for cells of a content column.
+class TContenuHtmlEssai : public TContenuSaisieEssai
+{
+  VN_CLASSE(TContenuHtmlEssai, TContenuSaisieEssai)
+public:
+  void AvantNavigationHtml(TListeSelec*, int32_t AColonne, int32_t ALigne, const std::string& ALien, bool& AExecuter, bool&) override
+  {
+    Journal.push_back("AvantNavigationHtml " + std::to_string(AColonne) + " " + std::to_string(ALigne) + " " + ALien);
+    AExecuter = false;
+  }
+  void SurClicNoeudHtml(TListeSelec*, int32_t AColonne, int32_t ALigne, const std::vector<THtmlBlock*>&,
+                        const std::vector<THtmlInLine*>&) override
+  {
+    Journal.push_back("SurClicNoeudHtml " + std::to_string(AColonne) + " " + std::to_string(ALigne));
+  }
+};
+
+class ListeSelecHtmlTest : public ListeSelecContenuEssai
+{
+protected:
+  TContenuHtmlEssai FHtml;
+};
+
+TEST_F(ListeSelecHtmlTest, LesEvenementsHtmlVontAuContenuPourLesColonnesDuContenu)
+{
+  auto* L = TListeSelec::CreateIntegree(FFiche, &FConteneur);
+  L->SetParent(FFiche);
+  L->DefinirColonnes({0, 1}, {1, 1});
+  ASSERT_TRUE(L->SetContenu(&FHtml, {cSelecAvecCheck, cSelecAvecDocumentHtml}));
+  ASSERT_TRUE(L->ListeChoix()->OnHtmlBeforeBrowse);
+  ASSERT_TRUE(L->ListeChoix()->OnHtmlNodeMouseUp);
+  FHtml.Journal.clear();
+  const int32_t LFixes = L->ListeChoix()->FixedRows();
+  for (int32_t LCol : {0, 2}) {
+    bool LExecuter = true;
+    L->ListeChoix()->OnHtmlBeforeBrowse(L->Grille(), LCol, LFixes + 1, nullptr, LExecuter);
+    EXPECT_EQ(LExecuter, LCol == 0) << "the check column has no document";
+    L->ListeChoix()->OnHtmlNodeMouseUp(L->Grille(), LCol, LFixes + 3, nullptr, {}, {});
+  }
+  EXPECT_EQ(FHtml.Journal, (std::vector<std::string>{"AvantNavigationHtml 1 1 ", "SurClicNoeudHtml 1 3"}));
+}
+}  // namespace
