@@ -536,8 +536,6 @@ protected:
 private:
   void DemarrerDefilement(uint32_t AIntervalle);
   void TerminerDefilement();
-  // The check list's own selection caption: how many lines show checked.
-  std::string TexteSelectionCoches();
   bool FDefilementEnCours = false;
   bool FMenuContextuelBranche = false;
   // Drops the closures the list queued and that have not run.

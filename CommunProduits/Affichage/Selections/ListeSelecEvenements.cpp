@@ -118,6 +118,7 @@ void TListeSelec::ListeChoixMouseDown(TObject* ASender, TMouseButton AButton, TS
     FSurClicDroit(this, LCellule.Ligne, LCellule.Colonne, LPoint);
     return;
   }
+  PlacerAncre(LCellule.Ligne, LCellule.Titre != 0, AShift);
   if (LCellule.Titre != 0)
     FContenu->SurClicTitre(this, LCellule.Titre, LCellule.Colonne, LPoint);
   else
@@ -132,6 +133,12 @@ void TListeSelec::ListeChoixMouseDown(TObject* ASender, TMouseButton AButton, TS
     }
     return;
   }
+  if (LCellule.Titre == 0 && LCellule.Ligne < 0)
+    return;  // the creation line edits, it does not check
+  if (AShift.Contient(ssDouble))
+    DoubleClicListeACocher(LCellule.Ligne, LCellule.Colonne);
+  else
+    ClicListeACocher(LCellule.Ligne, LCellule.Colonne, LCellule.Titre != 0, AShift);
 }
 
 void TListeSelec::ListeChoixMouseMove(TObject* ASender, TShiftState AShift, int X, int Y)
@@ -396,15 +403,6 @@ void TListeSelec::ApresDessinCellule(int32_t ALigneTitre, int32_t AColonne, TCan
 
 // ---- Captions -----------------------------------------------------------------------------------
 
-std::string TListeSelec::TexteSelectionCoches()
-{
-  int64_t LNombre = static_cast<int64_t>(FCoches.Count());
-  for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
-    if (LEtat != cEtatDecoche && !FCoches.Contient(LLigne) && !FDecoches.Contient(LLigne))
-      ++LNombre;
-  return std::to_string(LNombre);
-}
-
 void TListeSelec::ListeChoixSurAfficherInfos(TObject* ASender)
 {
   (void)ASender;
@@ -420,7 +418,7 @@ void TListeSelec::ListeChoixSurAfficherInfos(TObject* ASender)
     if (FLibelleSelection)
       LSelection->SetAutomatique(false);
     else if (FOptions.Contient(cSelecAvecCheck)) {
-      FLibelleSelection = [this] { return TexteSelectionCoches(); };
+      FLibelleSelection = [this] { return GetLibelleSelectionAvecCheck(); };
       LSelection->SetAutomatique(false);
     }
   }
@@ -434,9 +432,7 @@ void TListeSelec::ListeChoixSurAfficherInfos(TObject* ASender)
   if (FLibelleSelection)
     LSelection->SetCaption(FLibelleSelection());
   if (FOptions.Contient(cSelecAvecCheck)) {
-    bool LCochee = false;
-    for (int32_t l = 0; l < FNombreLignes && !LCochee; ++l)
-      LCochee = cEtatsCochesAffiches.Contient(GetEtatCocheLigne(l));
+    const bool LCochee = GetLignesDEtatsCoches(cEtatsCochesAffiches).Length() > 0;
     LSelection->SetFontColor(LCochee ? CouleurFocus() : clGray);
   }
 }

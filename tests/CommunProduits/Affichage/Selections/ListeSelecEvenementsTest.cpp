@@ -540,3 +540,28 @@ TEST_F(ListeSelecHtmlTest, LesEvenementsHtmlVontAuContenuPourLesColonnesDuConten
   EXPECT_EQ(FHtml.Journal, (std::vector<std::string>{"AvantNavigationHtml 1 1 ", "SurClicNoeudHtml 1 3"}));
 }
 }  // namespace
+
+namespace
+{
+class ListeSelecClicsCochesTest : public ListeSelecEvenementsTest
+{};
+
+TEST_F(ListeSelecClicsCochesTest, LaSourisCocheDepuisLaColonneDesCochesEtLeMajClicCocheLaPlageDepuisLAncre)
+{
+  auto* L = ListeSaisie({cSelecAvecCheck, cSelecAvecLigneNouveau});
+  const int32_t LFixes = L->ListeChoix()->FixedRows();
+  // The creation line does not check.
+  Presser(L, mbLeft, Centre(L, 0, LFixes - 1));
+  EXPECT_TRUE(L->GetLignesCochees().EstVide());
+  EXPECT_EQ(L->GetAncre(), -1) << "the creation line is line -1";
+  // A click checks line 1 and anchors there; Shift and a click three lines below check the range.
+  Presser(L, mbLeft, Centre(L, 0, LFixes + 1));
+  EXPECT_EQ(TContenuSelecEssai::Texte(L->GetLignesCochees()), "1");
+  EXPECT_EQ(L->GetAncre(), 1);
+  Presser(L, mbLeft, Centre(L, 0, LFixes + 4), TShiftState{ssShift});
+  EXPECT_EQ(TContenuSelecEssai::Texte(L->GetLignesCochees()), "1,2,3,4");
+  EXPECT_EQ(L->GetAncre(), 1) << "a Shift click keeps the anchor";
+  // The content heard of each click first.
+  EXPECT_EQ(FSaisie.Entrees("SurClicCellule").size(), 3u);
+}
+}  // namespace
