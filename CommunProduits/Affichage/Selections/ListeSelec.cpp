@@ -103,6 +103,7 @@ void TListeSelec::ConstruireFrame()
   FTimerDefilement->SetEnabled(false);
   FListeChoix->SetAvecBoutonExportCSV(false);
   FListeChoix->SetScrollBars(ssBoth);
+  BrancherEvenementsEdition();
 
   if (FPopup)
     FListeChoix->SetTailleLignes(0);
@@ -789,27 +790,6 @@ TypeEtatCoche TListeSelec::GetEtatCocheLigne(int32_t ALigne)
   if (LInitial != FEtatsCocheInitiaux.end())
     return LInitial->second;
   return FContenu ? FContenu->GetEtatCocheInitial(this, ALigne) : cEtatDecoche;
-}
-
-bool TListeSelec::EstCelluleEditable(int32_t AColonne, int32_t ALigne)
-{
-  return FContenu && !FOptions.Contient(cSelecLectureSeule) && !FContenu->EstCelluleVerrouillee(this, AColonne, ALigne);
-}
-
-bool TListeSelec::EditerCellule(int32_t AColonne, int32_t& ALigne)
-{
-  return FContenu && FContenu->EditerCellule(this, cEditSelecCellule, AColonne, ALigne);
-}
-
-bool TListeSelec::EditerCelluleCreation(int32_t AColonne)
-{
-  int32_t LLigne = -1;
-  return FContenu && FContenu->EditerCellule(this, cEditSelecNouveau, AColonne, LLigne);
-}
-
-bool TListeSelec::EstDerniereColonneCreation(int32_t AColonne)
-{
-  return FColonnesAffichees.empty() || FColonnesAffichees.back() == AColonne;
 }
 
 void TListeSelec::DeplacerCoche(int32_t ADe, int32_t AVers)
