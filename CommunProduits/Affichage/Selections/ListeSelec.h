@@ -16,6 +16,7 @@
 // the display life told here. Main thread only.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -329,6 +330,59 @@ protected:
   bool FBasculeSimple = false;
   TTimer* FTimerRechargement = nullptr;  // owned by the frame, made when first needed
 
+public:
+  // ---- Editing, creation, deletion and moves (ListeSelecEdition.cpp). The list changes no data:
+  // each action is asked of the content, the lines reloaded afterwards, and the host told when
+  // an action starts and ends (SurEdition) and what changed (SurModification).
+  // In-place edits of one cell; AFin tells the host the edit ended.
+  virtual bool EditerCellule(int32_t& ALigne, int32_t AColonne, bool AFin);
+  virtual bool EditerCelluleCreation(int32_t AColonne, bool AFin);
+  // Every editable cell of the line in turn (the pencil button, F2); false when refused.
+  virtual bool EditerLigne(int32_t& ALigne);
+  // The chosen lines deleted through the content (bin button, Delete key, drag out).
+  virtual void SupprimerSelection();
+  // The pencil, bin and arrow buttons enabled from the selection.
+  virtual void MettreAJourBoutons();
+  virtual void BoutonCrayonClick(TObject* ASender);
+  virtual void BoutonPoubelleClick(TObject* ASender);
+  // Up when ADecalage <= 0.
+  virtual void BoutonFlecheClick(TObject* ASender, intptr_t ADecalage);
+  virtual void EtatBoutonsFleches(TObject* ASender, bool& ABas, bool& AHaut);
+  void SignalerEdition(bool AEnCours);
+  void SignalerModification(int32_t AGenre, int32_t ALigne = cLigneModificationSansLigne);
+  TypeEtatValidation GetEtatCreation() const { return FEtatCreation; }
+  const std::string& GetTexteFantome() const { return FTexteFantome; }
+  // The list control's requests and events about edits, creation, deletion and drags.
+  bool ListeChoixSurRequeteModification(TObject* ASender, const TListCoord& ACellule);
+  bool ListeChoixSurRequeteCreation(TObject* ASender, const TListCoord& ACellule);
+  bool ListeChoixSurRequeteSuppression(TObject* ASender, const TListCoord& ACellule);
+  void ListeChoixSurSuppression(TObject* ASender);
+  bool ListeChoixDragCreate(TControl* ASender, const TListCoord& AOrigine, TDragControlVarne* ADrag);
+  void ListeChoixDragInfos(TObject* ASender, TDragControlVarne* ADrag, TDragState AEtat, const TListCoord& AOrigine,
+                           const TListCoord& ADestination);
+  void ListeChoixOnDropInfos(TObject* ASender, TDragControlVarne* ADrag, TDropTargetInfo AGenre, const TListCoord& AOrigine,
+                             const TListCoord& ADestination);
+  std::string ListeChoixDragTitle(TObject* ASender, int32_t ACol, int32_t ARow);
+  void ListeChoixSurTerminerEdition(TVarneListe* ASender);
+
+protected:
+  // The creation columns given their entry order in the creation line.
+  virtual void OrdonnerColonnesCreation();
+  // Wires the list control's editing, deletion and drag events to the frame.
+  void BrancherEvenementsEdition();
+  // The first content column shown, -1 without any.
+  int32_t PremiereColonneAffichee() const;
+  // The content's DeplacerLigne; the checks follow the moved line and its new row is chosen.
+  // The new line, or -1 when nothing moved.
+  int32_t DeplacerLigneSelec(int32_t ADe, int32_t AVers);
+  TypeEtatValidation EditerCellulesLigne(int32_t& ALigne);
+  // Whether the content handled an exception of the action; the host hears of the end first
+  // when it heard of the start and the exception goes on.
+  bool ExceptionTraitee(int32_t AOperation, const std::exception& AException);
+  std::string FTexteFantome;
+
+public:
+
 protected:
   void ConstruireFrame() override;
   void DoPostResize() override;
@@ -371,18 +425,6 @@ protected:
   virtual void SynchroniserCoches();
   // In line-selection mode, the selected rows read back into the sets.
   virtual void RelireLignesSelectionnees() {}
-  // The pencil, bin and arrow buttons enabled from the selection.
-  virtual void MettreAJourBoutons() {}
-  // The creation columns given their entry order in the creation line.
-  virtual void OrdonnerColonnesCreation() {}
-  virtual void BoutonFlecheClick(TObject* ASender, intptr_t ADecalage) {}
-  virtual void EtatBoutonsFleches(TObject* ASender, bool& ABas, bool& AHaut)
-  {
-    ABas = false;
-    AHaut = false;
-  }
-  virtual void BoutonCrayonClick(TObject* ASender) {}
-  virtual void BoutonPoubelleClick(TObject* ASender) {}
 
   void ComboBoxTriChange(TObject* ASender);
   void VnSkinFramePostInitSkinData(TObject* ASender);

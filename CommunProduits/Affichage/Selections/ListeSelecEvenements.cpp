@@ -179,7 +179,7 @@ void TListeSelec::ListeChoixKeyDown(TObject* ASender, WPARAM& ATouche, TShiftSta
 {
   (void)ASender;
   if (ATouche == VK_DELETE && FOptions.Contient(cSelecSupprSansInfoFantome) && !FOptions.Contient(cSelecLectureSeule))
-    BoutonPoubelleClick(this);
+    SupprimerSelection();
   else if (ATouche == cToucheF2 && FOptions.Contient(cSelecEditableCrayon))
     BoutonCrayonClick(this);
   if (FContenu) {

@@ -84,9 +84,7 @@ public:
   using TListeSelec::ListeChoixSurParseur;
   using TListeSelec::TListeSelec;
   std::vector<std::string> Actions;
-
-protected:
-  void BoutonPoubelleClick(TObject*) override { Actions.emplace_back("poubelle"); }
+  void SupprimerSelection() override { Actions.emplace_back("suppression"); }
   void BoutonCrayonClick(TObject*) override { Actions.emplace_back("crayon"); }
 };
 
@@ -238,7 +236,7 @@ TEST_F(ListeSelecEvenementsTest, SupprEtF2LancentLesActionsPermisesPuisLaToucheV
     std::vector<std::string> Actions;
   };
   const Cas cCas[] = {
-    {{cSelecSupprSansInfoFantome}, VK_DELETE, {"poubelle"}},
+    {{cSelecSupprSansInfoFantome}, VK_DELETE, {"suppression"}},
     {{cSelecSupprSansInfoFantome, cSelecLectureSeule}, VK_DELETE, {}},
     {{cSelecSupprPoubelle}, VK_DELETE, {}},
     {{cSelecEditableCrayon}, VK_F1 + 1, {"crayon"}},
