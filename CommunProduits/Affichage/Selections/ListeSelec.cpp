@@ -104,6 +104,7 @@ void TListeSelec::ConstruireFrame()
   FTimerDefilement->SetEnabled(false);
   FListeChoix->SetAvecBoutonExportCSV(false);
   FListeChoix->SetScrollBars(ssBoth);
+  BrancherEvenementsEdition();
 
   if (FPopup)
     FListeChoix->SetTailleLignes(0);
@@ -708,27 +709,6 @@ bool TListeSelec::EstLigneNouveau(int32_t ARow) const
 }
 
 TypeEtatCoche TListeSelec::GetEtatCocheLigne(int32_t ALigne) { return GetEtatCoche(ALigne); }
-
-bool TListeSelec::EstCelluleEditable(int32_t AColonne, int32_t ALigne)
-{
-  return FContenu && !FOptions.Contient(cSelecLectureSeule) && !FContenu->EstCelluleVerrouillee(this, AColonne, ALigne);
-}
-
-bool TListeSelec::EditerCellule(int32_t AColonne, int32_t& ALigne)
-{
-  return FContenu && FContenu->EditerCellule(this, cEditSelecCellule, AColonne, ALigne);
-}
-
-bool TListeSelec::EditerCelluleCreation(int32_t AColonne)
-{
-  int32_t LLigne = -1;
-  return FContenu && FContenu->EditerCellule(this, cEditSelecNouveau, AColonne, LLigne);
-}
-
-bool TListeSelec::EstDerniereColonneCreation(int32_t AColonne)
-{
-  return FColonnesAffichees.empty() || FColonnesAffichees.back() == AColonne;
-}
 
 void TListeSelec::DeplacerCoche(int32_t ADe, int32_t AVers)
 {

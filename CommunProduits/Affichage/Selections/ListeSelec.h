@@ -16,6 +16,7 @@
 // the display life told here. Main thread only.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,10 @@ class TVnSkinPanel;
 class TVnLabel;
 class TVnComboBox;
 class TTimer;
+class TControleParesseuxBase;
+class THtmlContent;
+class THtmlBlock;
+class THtmlInLine;
 
 VN_RESOURCESTRING(VnListeSelec_RS_LabelPar, "Regrouper par :");
 VN_RESOURCESTRING(VnListeSelec_RS_Nouveau, "Nouveau");
@@ -325,6 +330,59 @@ protected:
   bool FBasculeSimple = false;
   TTimer* FTimerRechargement = nullptr;  // owned by the frame, made when first needed
 
+public:
+  // ---- Editing, creation, deletion and moves (ListeSelecEdition.cpp). The list changes no data:
+  // each action is asked of the content, the lines reloaded afterwards, and the host told when
+  // an action starts and ends (SurEdition) and what changed (SurModification).
+  // In-place edits of one cell; AFin tells the host the edit ended.
+  virtual bool EditerCellule(int32_t& ALigne, int32_t AColonne, bool AFin);
+  virtual bool EditerCelluleCreation(int32_t AColonne, bool AFin);
+  // Every editable cell of the line in turn (the pencil button, F2); false when refused.
+  virtual bool EditerLigne(int32_t& ALigne);
+  // The chosen lines deleted through the content (bin button, Delete key, drag out).
+  virtual void SupprimerSelection();
+  // The pencil, bin and arrow buttons enabled from the selection.
+  virtual void MettreAJourBoutons();
+  virtual void BoutonCrayonClick(TObject* ASender);
+  virtual void BoutonPoubelleClick(TObject* ASender);
+  // Up when ADecalage <= 0.
+  virtual void BoutonFlecheClick(TObject* ASender, intptr_t ADecalage);
+  virtual void EtatBoutonsFleches(TObject* ASender, bool& ABas, bool& AHaut);
+  void SignalerEdition(bool AEnCours);
+  void SignalerModification(int32_t AGenre, int32_t ALigne = cLigneModificationSansLigne);
+  TypeEtatValidation GetEtatCreation() const { return FEtatCreation; }
+  const std::string& GetTexteFantome() const { return FTexteFantome; }
+  // The list control's requests and events about edits, creation, deletion and drags.
+  bool ListeChoixSurRequeteModification(TObject* ASender, const TListCoord& ACellule);
+  bool ListeChoixSurRequeteCreation(TObject* ASender, const TListCoord& ACellule);
+  bool ListeChoixSurRequeteSuppression(TObject* ASender, const TListCoord& ACellule);
+  void ListeChoixSurSuppression(TObject* ASender);
+  bool ListeChoixDragCreate(TControl* ASender, const TListCoord& AOrigine, TDragControlVarne* ADrag);
+  void ListeChoixDragInfos(TObject* ASender, TDragControlVarne* ADrag, TDragState AEtat, const TListCoord& AOrigine,
+                           const TListCoord& ADestination);
+  void ListeChoixOnDropInfos(TObject* ASender, TDragControlVarne* ADrag, TDropTargetInfo AGenre, const TListCoord& AOrigine,
+                             const TListCoord& ADestination);
+  std::string ListeChoixDragTitle(TObject* ASender, int32_t ACol, int32_t ARow);
+  void ListeChoixSurTerminerEdition(TVarneListe* ASender);
+
+protected:
+  // The creation columns given their entry order in the creation line.
+  virtual void OrdonnerColonnesCreation();
+  // Wires the list control's editing, deletion and drag events to the frame.
+  void BrancherEvenementsEdition();
+  // The first content column shown, -1 without any.
+  int32_t PremiereColonneAffichee() const;
+  // The content's DeplacerLigne; the checks follow the moved line and its new row is chosen.
+  // The new line, or -1 when nothing moved.
+  int32_t DeplacerLigneSelec(int32_t ADe, int32_t AVers);
+  TypeEtatValidation EditerCellulesLigne(int32_t& ALigne);
+  // Whether the content handled an exception of the action; the host hears of the end first
+  // when it heard of the start and the exception goes on.
+  bool ExceptionTraitee(int32_t AOperation, const std::exception& AException);
+  std::string FTexteFantome;
+
+public:
+
 protected:
   void ConstruireFrame() override;
   void DoPostResize() override;
@@ -367,25 +425,6 @@ protected:
   virtual void SynchroniserCoches();
   // In line-selection mode, the selected rows read back into the sets.
   virtual void RelireLignesSelectionnees() {}
-  // The pencil, bin and arrow buttons enabled from the selection.
-  virtual void MettreAJourBoutons() {}
-  // The creation columns given their entry order in the creation line.
-  virtual void OrdonnerColonnesCreation() {}
-  // The deferred cell controls placed or dropped before the rows change.
-  virtual void ReglerControlesDifferes() {}
-  // The label providers of the list's two captions dropped.
-  virtual void OublierFournisseursLibelles() {}
-  virtual void BoutonFlecheClick(TObject* ASender, intptr_t ADecalage) {}
-  virtual void EtatBoutonsFleches(TObject* ASender, bool& ABas, bool& AHaut)
-  {
-    ABas = false;
-    AHaut = false;
-  }
-  virtual void BoutonCrayonClick(TObject* ASender) {}
-  virtual void BoutonPoubelleClick(TObject* ASender) {}
-  virtual void BrancherEvenementsHtml() {}
-  virtual void BrancherDefilement() {}
-  virtual void GenreSelectionCellule(TVnCustomSkinListe* ASender, int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre) {}
 
   void ComboBoxTriChange(TObject* ASender);
   void VnSkinFramePostInitSkinData(TObject* ASender);
@@ -450,4 +489,103 @@ private:
   TVnSkinPanel* FPanelTri = nullptr;
   TVnLabel* FLabelPar = nullptr;
   TVnComboBox* FComboBoxTri = nullptr;
+
+  // ---- Input, hints, type-ahead and the owner's events (ListeSelecEvenements.cpp)
+public:
+  // The owner's closures and providers; all empty at first.
+  std::function<void(TListeSelec* AListe, int32_t ALigne, int32_t AColonne, TPoint APoint)> FSurClicDroit;
+  TPopupMenuProc FProcMenuContextuel;
+  TypeFiltreSurvolCellule FFiltreSurvol;
+  TypeFiltreQuitteListe FFiltreQuitte;
+  std::function<std::string()> FLibelleExtraction;
+  std::function<std::string()> FHintExtraction;
+  std::function<std::string()> FLibelleSelection;
+  std::function<std::string()> FLibelleZoneLibre;
+  // Type-ahead: the first line the typed text sorts before (else the last line), or the first
+  // line it starts; from FLigneDepartRecherche, in FColonneRecherche (-1: the first sort column,
+  // else the first displayed one).
+  bool FRechercheParOrdre = true;
+  int32_t FLigneDepartRecherche = 0;
+  int32_t FColonneRecherche = -1;
+
+  // The cell under a point of the list control: the line (title rows negative), 0 on a data row
+  // or the creation line and the title row (negative) otherwise, the content column (-1 for the
+  // check column or outside). False outside any cell.
+  struct TypeCelluleSouris
+  {
+    int32_t Ligne = -1;
+    int32_t Titre = 0;
+    int32_t Colonne = -1;
+  };
+  bool GetCelluleSousSouris(TPoint APoint, TypeCelluleSouris& ACellule);
+  // The line the typed text leads to; -1 when none.
+  int32_t RechercherLigne(const std::string& ATexte);
+  // The menu is built by AProc each time it pops up, with the chosen lines.
+  void SetProcMenuContextuel(TPopupMenuProc AProc);
+  // A text function shows the caption; a function giving a non-empty text is kept (the caption is
+  // no longer automatic); a hint function sets the hint at once and is kept.
+  void SetLibelleExtraction(std::function<std::string()> ATexte, std::function<std::string()> AHint = {});
+  void SetLibelleSelection(std::function<std::string()> ATexte);
+  // A cell control realised once the scrolling stops: registered (with the grid, AValeur and the
+  // scrolling state) or told the scrolling state on the next turn of the message loop; what is
+  // still queued when the list goes is dropped.
+  void InscrireControleDiffere(TControleParesseuxBase* AControle, intptr_t AValeur);
+  void SignalerDefilementControle(TControleParesseuxBase* AControle);
+  // The ready controls realised and forgotten, while the frame shows.
+  void ActualiserControlesDifferes();
+  bool DefilementEnCours() const { return FDefilementEnCours; }
+  TTimer* TimerDefilement() const { return FTimerDefilement; }
+  // After the column has drawn a title cell.
+  virtual void ApresDessinCellule(int32_t ALigneTitre, int32_t AColonne, TCanvas* ACanvas, const TRect& ARect);
+
+protected:
+  // The deferred cell controls settled before the rows change.
+  virtual void ReglerControlesDifferes();
+  // The caption providers dropped with the content.
+  virtual void OublierFournisseursLibelles();
+  virtual void BrancherEvenementsHtml();
+  // The list control's input events, then its scrolling.
+  virtual void BrancherDefilement();
+  virtual void GenreSelectionCellule(TVnCustomSkinListe* ASender, int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre);
+
+  void ListeChoixMouseDown(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
+  void ListeChoixMouseMove(TObject* ASender, TShiftState AShift, int X, int Y);
+  void ListeChoixMouseLeave(TObject* ASender);
+  void ListeChoixMouseUp(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
+  void ListeChoixKeyDown(TObject* ASender, WPARAM& ATouche, TShiftState AShift);
+  std::string ListeChoixHintTitre(TObject* ASender, int32_t ACol, int32_t ARow);
+  std::string ListeChoixSurAccederHint(TObject* ASender, int32_t ACol, int32_t ARow, const std::string& ANom, int32_t& ALargeurSup);
+  bool ListeChoixSurForcerHint(TObject* ASender, int32_t ARow, const std::string& ANom);
+  std::string ListeChoixBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul ABouton);
+  void ListeChoixBoutonCumulClick(TObject* ASender, uint32_t AArticle, TypeBoutonCumul ABouton, const TRect& ARect);
+  void ListeChoixSurDeploiement(TObject* ASender, bool ADeploye);
+  void ListeChoixBoutonDeploiementClick(TObject* ASender);
+  int32_t ListeChoixSurParseur(TObject* ASender, const std::string& ATexte);
+  void ListeChoixHtmlBeforeBrowse(TObject* ASender, int32_t ACol, int32_t ARow, THtmlContent* ALien, bool& AExecuter);
+  void ListeChoixHtmlNodeMouseUp(TObject* ASender, int32_t ACol, int32_t ARow, TAbstractInfoColonne* AColonne,
+                                 const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AEnLigne);
+  void ListeChoixSurRequeteSelectionBloc(TObject* ASender) {}
+  void ListeChoixSurAfficherInfos(TObject* ASender);
+  void ListeChoixOnBeforeScroll(TObject* ASender);
+  void ListeChoixPreTopLeftChanged(TObject* ASender, const TListCoord& AAncien, const TListCoord& ANouveau);
+  void OnTimeoutScroll(TObject* ASender);
+  void ListeChoixScrollBarMouseUp(TObject* ASender);
+  void ListeChoixRowHeightsChanged(TObject* ASender);
+  // The list control resized: the deferred controls follow, then the combo.
+  void ListeChoixResizeControles(TObject* ASender);
+  void ConstruireMenuContextuel(TObject* ASender);
+
+private:
+  void DemarrerDefilement(uint32_t AIntervalle);
+  void TerminerDefilement();
+  bool FDefilementEnCours = false;
+  bool FMenuContextuelBranche = false;
+  // Drops the closures the list queued and that have not run.
+  struct TGardeActionsDifferees
+  {
+    TGardeActionsDifferees() = default;
+    TGardeActionsDifferees(const TGardeActionsDifferees&) = delete;
+    TGardeActionsDifferees& operator=(const TGardeActionsDifferees&) = delete;
+    ~TGardeActionsDifferees();
+  } FGardeActionsDifferees;
 };
