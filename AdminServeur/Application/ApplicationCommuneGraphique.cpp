@@ -14,6 +14,8 @@
 #include "CommunProduits/Affichage/Liste/InstanciateursServicesListe.h"
 #include "CommunProduits/Affichage/Liste/VnHtmlDebugger.h"
 #include "CommunProduits/Affichage/Saisies/MSVarneSpellChecker.h"
+#include "CommunProduits/Affichage/Selections/FabriqueChoixSystemeFichiers.h"
+#include "CommunProduits/Affichage/Selections/ServiceSystemeFichiersLocal.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
@@ -47,6 +49,10 @@ void TApplicationCommuneGraphique::Initialiser()
   AjouterExtension(IGestionCacheImages::IID, IPtr<IGestionCacheImages>(Creer<TGestionCacheImages>()));
   // The list controls find the factories of their column chooser and table viewer here.
   AjouterExtension(IInstanciateursServicesListe::IID, IPtr<IInstanciateursServicesListe>(Creer<TInstanciateursServicesListe>()));
+  // The chooser dialogs first: the factory that the managed servers ask for their file and folder
+  // choosers opens them.
+  InscrireDialoguesFichiers();
+  InscrireFabriqueChoixSystemeFichiers();
 
   FHintMgr = new THintManager();
   Application->OnShowHint = TShowHintEvent(FHintMgr, &THintManager::OnShowHint);
@@ -101,6 +107,8 @@ void TApplicationCommuneGraphique::VerifierDossierDonnees()
 void TApplicationCommuneGraphique::Finaliser()
 {
   FGestionSkin = nullptr;
+  DesinscrireFabriqueChoixSystemeFichiers();
+  DesinscrireDialoguesFichiers();
   SupprimerExtension(IInstanciateursServicesListe::IID);
   SupprimerExtension(IGestionCacheImages::IID);
   SupprimerExtension(IGestionSkin::IID);

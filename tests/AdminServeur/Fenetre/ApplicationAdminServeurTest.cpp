@@ -32,6 +32,8 @@
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/Dessin/RessourcesImages.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
+#include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
+#include "CommunProduits/Affichage/Selections/FicheChoixADistance.h"
 #include "CommunProduits/Communication/GestionnaireInterlocuteurs.h"
 #include "CommunProduits/Fondation/FabriqueDictionnaireExtensions.h"
 #include "CommunProduits/Fondation/I_JournalEvenements.h"
@@ -76,6 +78,10 @@ std::string NomInterface(const TGUID& AGuid)
     {IGestionSkin::IID, "IGestionSkin"},
     {IGestionCacheImages::IID, "IGestionCacheImages"},
     {IInstanciateursServicesListe::IID, "IInstanciateursServicesListe"},
+    {IDialoguesFichiersLocaux::IID, "IDialoguesFichiersLocaux"},
+    {IDialoguesChoixADistance::IID, "IDialoguesChoixADistance"},
+    {IFabriqueExplorateurADistance::IID, "IFabriqueExplorateurADistance"},
+    {IFabriqueChoixSystemeFichiers::IID, "IFabriqueChoixSystemeFichiers"},
     {IGestionTraitementDiffere::IID, "IGestionTraitementDiffere"},
     {IListeServeursAdministresADistance::IID, "IListeServeursAdministresADistance"},
     {IMonsieurFiche::IID, "IMonsieurFiche"},
@@ -511,6 +517,9 @@ TEST_F(ApplicationAdminServeurTest, LeRegistreVoitToutLeChainageDansLesDeuxSens)
                                                "IFabriqueProgression", "IGestionnaireInterlocuteurs", "IJournalEvenements",
                                                // The rest of the graphic level.
                                                "IGestionSkin", "IGestionCacheImages", "IInstanciateursServicesListe",
+                                               // The file choosers: their dialogs, then the factory that opens them.
+                                               "IDialoguesFichiersLocaux", "IDialoguesChoixADistance", "IFabriqueExplorateurADistance",
+                                               "IFabriqueChoixSystemeFichiers",
                                                // The console level.
                                                "IGestionTraitementDiffere", "IListeServeursAdministresADistance", "IMonsieurFiche",
                                                "IClientSvcMaj&IClientSvcMajSecondaire", "IConstructeurPagesServeurAdministre",
