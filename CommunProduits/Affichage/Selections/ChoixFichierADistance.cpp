@@ -73,7 +73,7 @@ bool TGUIChoixFichierADistance::ChoisirFichierPourEnregistrer(std::string& ANomF
 bool TGUIChoixFichierADistance::TesterAcces(const std::string& AChemin, bool AEcriture)
 {
   return TesterAccesFichierADistance(
-    [this](const std::string& AChemin_, bool AEstUnFichier, bool AVerifierEcriture) {
+    [this](const std::string& AChemin_, bool AEstUnFichier, bool AVerifierEcriture, bool) {
       return TesterAccesCheminADistance(FAttente, FService, nullptr, FCible, AChemin_, AEstUnFichier, AVerifierEcriture);
     },
     AChemin, AEcriture);

@@ -69,11 +69,14 @@ struct TServeurEssai
   std::set<std::string> NonModifiables;
   std::string Erreur;
   std::vector<std::string> Questions;
+  std::vector<std::string> AvecProgression;  // the questions the user waits for with a cursor
 
   TTesteurAccesChemin Testeur()
   {
-    return [this](const std::string& AChemin, bool AEstUnFichier, bool AEcriture) {
+    return [this](const std::string& AChemin, bool AEstUnFichier, bool AEcriture, bool AProgression) {
       Questions.push_back(std::string(AEstUnFichier ? "F|" : "D|") + AChemin + (AEcriture ? "|w" : "|"));
+      if (AProgression)
+        AvecProgression.push_back(Questions.back());
       if (!Erreur.empty())
         throw std::runtime_error(Erreur);
       if (!AEstUnFichier)
@@ -194,6 +197,34 @@ TEST_F(ValidationCheminADistance, UneErreurDuServeurSAfficheEtLaisseLeDialogueOu
   std::string LChemin = "D:\\Exports\\bilan.xml";
   EXPECT_FALSE(Valider(LChemin, true));
   EXPECT_EQ(Messages->Textes, std::vector<std::string>{"0|Délai d'attente dépassé"});
+}
+
+// Only the first test of the chosen file shows the progress cursor: the folder test and the
+// write test that may follow do not, nor do the chooser's own access tests.
+TEST_F(ValidationCheminADistance, SeulLePremierTestDuFichierMontreLeCurseur)
+{
+  const struct
+  {
+    const char* Chemin;
+    bool Enregistrement;
+    std::vector<std::string> Questions;
+  } LCas[] = {
+    {"D:\\Exports\\neuf.xml", true, {"F|D:\\Exports\\neuf.xml|", "D|D:\\Exports\\|"}},
+    {"D:\\Exports\\bilan.xml", true, {"F|D:\\Exports\\bilan.xml|", "F|D:\\Exports\\bilan.xml|w"}},
+    {"D:\\Exports\\bilan.xml", false, {"F|D:\\Exports\\bilan.xml|"}},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Chemin);
+    Serveur.Questions.clear();
+    Serveur.AvecProgression.clear();
+    std::string LChemin = c.Chemin;
+    (void)Valider(LChemin, c.Enregistrement);
+    EXPECT_EQ(Serveur.Questions, c.Questions);
+    EXPECT_EQ(Serveur.AvecProgression, std::vector<std::string>{c.Questions.front()});
+  }
+  Serveur.AvecProgression.clear();
+  (void)TesterAccesFichierADistance(Serveur.Testeur(), "D:\\Exports\\neuf.xml", true);
+  EXPECT_TRUE(Serveur.AvecProgression.empty());
 }
 
 TEST_F(ValidationCheminADistance, UnRepertoireEstAccepteSansQuestion)

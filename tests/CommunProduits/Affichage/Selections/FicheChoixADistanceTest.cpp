@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Affichage/DonneesListe/ProgressionCurseurVcl.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Selections/AdaptateurExplorateurADistance.h"
@@ -145,6 +146,21 @@ TEST_F(FicheChoixADistance, LeBoutonSuitLeCheminEtLeDoubleClicValide)
   EXPECT_EQ(Fiche->GetModalResult(), mrOk);
   EXPECT_EQ(Fiche->Chemin(), "D:\\Exports\\nouveau.xml");
   EXPECT_TRUE(Messages->Textes.empty());
+}
+
+TEST_F(FicheChoixADistance, LePremierTestDuFichierAttendAvecLeCurseur)
+{
+  Ouvrir(true, 1);
+  int LCreations = 0;
+  Fiche->SetCreerProgression([&] {
+    ++LCreations;
+    return CreerProgressionCurseur();
+  });
+  // A new file: its test, then its folder's, which waits without the cursor.
+  Explorateur().SurSelection("D:\\Exports\\nouveau", true);
+  EXPECT_EQ(Fiche->GetModalResult(), mrOk);
+  EXPECT_EQ(Service->Appels, (std::vector<std::string>{"poste1>F|D:\\Exports\\nouveau.xml|", "poste1>D|D:\\Exports\\|"}));
+  EXPECT_EQ(LCreations, 1);
 }
 
 TEST_F(FicheChoixADistance, UnFichierIllisibleLaisseLeDialogueOuvert)
