@@ -27,48 +27,31 @@ TDisqueOuPartageDynArray DisquesPourExplorateur(TDisqueOuPartageDynArray ADisque
   return ADisques;
 }
 
-// The answers that carry paths, passed on with the frame's separator.
-class TRelaisInfos : public TObjetInterfacable, public ICallbackInfoServeur
+TypeInfosServeur InfosPourExplorateur(TypeInfosServeur AInfos, char ASeparateur)
 {
-  VN_CLASSE(TRelaisInfos, TObjetInterfacable, ICallbackInfoServeur)
+  AInfos.DisquesLocaux = DisquesPourExplorateur(std::move(AInfos.DisquesLocaux), ASeparateur);
+  AInfos.PartagesMemorises = DisquesPourExplorateur(std::move(AInfos.PartagesMemorises), ASeparateur);
+  return AInfos;
+}
+
+// An answer that carries paths, passed on with the frame's separator.
+template <class I, class T, T (*Traduire)(T, char)>
+class TRelaisReponse : public TObjetInterfacable, public I
+{
+  using TSoi = TRelaisReponse<I, T, Traduire>;
+  VN_CLASSE(TSoi, TObjetInterfacable, I)
 public:
-  TRelaisInfos(IPtr<ICallbackInfoServeur> ASuite, char ASeparateur) : FSuite(std::move(ASuite)), FSeparateur(ASeparateur) {}
-  void Invoke(const TypeInfosServeur& AInfos) override
-  {
-    TypeInfosServeur LInfos = AInfos;
-    LInfos.DisquesLocaux = DisquesPourExplorateur(std::move(LInfos.DisquesLocaux), FSeparateur);
-    LInfos.PartagesMemorises = DisquesPourExplorateur(std::move(LInfos.PartagesMemorises), FSeparateur);
-    FSuite->Invoke(LInfos);
-  }
+  TRelaisReponse(IPtr<I> ASuite, char ASeparateur) : FSuite(std::move(ASuite)), FSeparateur(ASeparateur) {}
+  void Invoke(const T& AValeur) override { FSuite->Invoke(Traduire(AValeur, FSeparateur)); }
 
 private:
-  IPtr<ICallbackInfoServeur> FSuite;
+  IPtr<I> FSuite;
   char FSeparateur;
 };
 
-class TRelaisPartages : public TObjetInterfacable, public ICallbackPartageMemorises
-{
-  VN_CLASSE(TRelaisPartages, TObjetInterfacable, ICallbackPartageMemorises)
-public:
-  TRelaisPartages(IPtr<ICallbackPartageMemorises> ASuite, char ASeparateur) : FSuite(std::move(ASuite)), FSeparateur(ASeparateur) {}
-  void Invoke(const TDisqueOuPartageDynArray& APartages) override { FSuite->Invoke(DisquesPourExplorateur(APartages, FSeparateur)); }
-
-private:
-  IPtr<ICallbackPartageMemorises> FSuite;
-  char FSeparateur;
-};
-
-class TRelaisRepertoires : public TObjetInterfacable, public ICallbackListeRepertoire
-{
-  VN_CLASSE(TRelaisRepertoires, TObjetInterfacable, ICallbackListeRepertoire)
-public:
-  TRelaisRepertoires(IPtr<ICallbackListeRepertoire> ASuite, char ASeparateur) : FSuite(std::move(ASuite)), FSeparateur(ASeparateur) {}
-  void Invoke(const std::vector<std::string>& ARepertoires) override { FSuite->Invoke(CheminsPourExplorateur(ARepertoires, FSeparateur)); }
-
-private:
-  IPtr<ICallbackListeRepertoire> FSuite;
-  char FSeparateur;
-};
+using TRelaisInfos = TRelaisReponse<ICallbackInfoServeur, TypeInfosServeur, &InfosPourExplorateur>;
+using TRelaisPartages = TRelaisReponse<ICallbackPartageMemorises, TDisqueOuPartageDynArray, &DisquesPourExplorateur>;
+using TRelaisRepertoires = TRelaisReponse<ICallbackListeRepertoire, std::vector<std::string>, &CheminsPourExplorateur>;
 
 template <class TRelais, class I>
 IPtr<I> Relayer(const IPtr<I>& ASuite, char ASeparateur)
@@ -102,7 +85,8 @@ public:
   void TestAccesChemin(const std::string& ACible, const std::string& AChemin, bool ACheminEstUnFichier, bool AVerifierDroitEcrire,
                        IPtr<ICallbackAccesChemin> ACallback, IPtr<ICallbackStatutOperation> AStatut) override
   {
-    FService->TestAccesChemin(ACible, Service(AChemin), ACheminEstUnFichier, AVerifierDroitEcrire, std::move(ACallback), std::move(AStatut));
+    FService->TestAccesChemin(ACible, Service(AChemin), ACheminEstUnFichier, AVerifierDroitEcrire, std::move(ACallback),
+                              std::move(AStatut));
   }
   void GetRepertoiresFils(const std::string& ACible, const std::string& ARepertoirePere, bool AFichiersCaches,
                           IPtr<ICallbackListeRepertoire> ACallback, IPtr<ICallbackStatutOperation> AStatut) override
@@ -218,7 +202,4 @@ void InscrireFabriqueExplorateurADistance()
     IPtr<IInterface>(static_cast<IFabriqueExplorateurADistance*>(Creer<TFabriqueExplorateurADistanceFrame>())));
 }
 
-void DesinscrireFabriqueExplorateurADistance()
-{
-  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueExplorateurADistance::IID);
-}
+void DesinscrireFabriqueExplorateurADistance() { TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueExplorateurADistance::IID); }

@@ -16,7 +16,9 @@ VN_RESOURCESTRING(ServiceFichiersLocal_RS_Echec_SS, "%s : %s");
 VN_RESOURCESTRING(ServiceFichiersLocal_RS_Dossier, "Dossier personnel");
 VN_RESOURCESTRING(ServiceFichiersLocal_RS_Racine, "Racine");
 
-class TServiceSystemeFichiersLocal : public TObjetInterfacable, public IServiceSystemeFichiersADistance, public ISeparateurCheminsSystemeFichiers
+class TServiceSystemeFichiersLocal : public TObjetInterfacable,
+                                     public IServiceSystemeFichiersADistance,
+                                     public ISeparateurCheminsSystemeFichiers
 {
   VN_CLASSE(TServiceSystemeFichiersLocal, TObjetInterfacable, IServiceSystemeFichiersADistance, ISeparateurCheminsSystemeFichiers)
 public:

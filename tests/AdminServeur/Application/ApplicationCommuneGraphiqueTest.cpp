@@ -62,7 +62,8 @@ protected:
     FServicesVus = TSingletonDictionnaireExtensions::Connait(IPileGestionMessageSimple::IID) && InstanciateursServicesComposants() &&
       TSingletonDictionnaireExtensions::Connait(IGestionSkin::IID) && TSingletonDictionnaireExtensions::Connait(IGestionCacheImages::IID) &&
       InstanciateursServicesListe() && InstanciateursServicesListe()->GetInstanciateurChoixColonne() &&
-      InstanciateursServicesListe()->GetInstanciateurVisuTableAff() && TSingletonDictionnaireExtensions::Connait(IDialoguesFichiersLocaux::IID) &&
+      InstanciateursServicesListe()->GetInstanciateurVisuTableAff() &&
+      TSingletonDictionnaireExtensions::Connait(IDialoguesFichiersLocaux::IID) &&
       TSingletonDictionnaireExtensions::Connait(IDialoguesChoixADistance::IID) &&
       TSingletonDictionnaireExtensions::Connait(IFabriqueExplorateurADistance::IID) &&
       TSingletonDictionnaireExtensions::Connait(IFabriqueChoixSystemeFichiers::IID);

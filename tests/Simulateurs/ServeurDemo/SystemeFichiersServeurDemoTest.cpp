@@ -369,7 +369,7 @@ TEST(ServeurDemoSystemeFichiers, FichierChoisiPourEnregistrerEcritPuisRelu)
       f->BtnValiderClick(nullptr);
     });
     std::string LChemin = "bilan";
-    return LChoix->ChoisirFichierPourEnregistrer(LChemin, "Enregistrer le bilan", "C:\\Exports", "xml", LFiltres) ? LChemin : "";
+    return LChoix->ChoisirFichierPourEnregistrer(LChemin, false, "Enregistrer le bilan", "", "C:\\Exports", "xml", LFiltres) ? LChemin : "";
   };
 
   // A new file: the dialog opens in the folder with the name, and accepts it without a question.

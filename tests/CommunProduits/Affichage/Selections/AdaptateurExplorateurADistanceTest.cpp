@@ -29,12 +29,8 @@ TEST(AdaptateurExplorateurADistance, CheminsDansLesDeuxSens)
     std::string Service;
     std::string Explorateur;
   } LCas[] = {
-    {'/', "/", "\\"},
-    {'/', "/home/anne/rapport.xml", "\\home\\anne\\rapport.xml"},
-    {'/', "/media/cle/", "\\media\\cle\\"},
-    {'/', "", ""},
-    {'\\', "C:\\Donnees\\rapport.xml", "C:\\Donnees\\rapport.xml"},
-    {'\\', "\\\\nas\\public", "\\\\nas\\public"},
+    {'/', "/", "\\"}, {'/', "/home/anne/rapport.xml", "\\home\\anne\\rapport.xml"},   {'/', "/media/cle/", "\\media\\cle\\"},
+    {'/', "", ""},    {'\\', "C:\\Donnees\\rapport.xml", "C:\\Donnees\\rapport.xml"}, {'\\', "\\\\nas\\public", "\\\\nas\\public"},
   };
   for (const auto& C : LCas) {
     SCOPED_TRACE(C.Service);

@@ -513,3 +513,50 @@ TEST(DialogueFichiersSansFenetre, RienNEstChoisi)
 }
 
 }  // namespace
+
+// The choose button's caption reaches the system dialog; a choice outside any network share
+// comes back unchanged with the universal form asked.
+TEST_F(DialogueFichiers, LesChoixLocauxPassentLeLibelleDuBouton)
+{
+  IPtr<TGUIChoixFichierLocal> LFichier = Creer<TGUIChoixFichierLocal>(TOpenOptions{});
+  IPtr<TGUIChoixRepertoireLocal> LRepertoire = Creer<TGUIChoixRepertoireLocal>(false);
+  Dialogues->Reponse = {Chemin("choisi.xml")};
+  std::string LNom = "bilan.xml";
+  EXPECT_TRUE(LFichier->ChoisirFichier(LNom, false, "Ouvrir", "&Ouvrir", Dossier, "xml", {}, true));
+  EXPECT_TRUE(LFichier->ChoisirFichierPourEnregistrer(LNom, false, "Enregistrer", "&Enregistrer", Dossier, "xml", {}));
+  Dialogues->Reponse = {Dossier};
+  std::string LDossier = Dossier;
+  EXPECT_TRUE(LRepertoire->ChoisirRepertoire(LDossier, false, "Dossier", "&Valider"));
+  ASSERT_EQ(Dialogues->Demandes.size(), 3u);
+  EXPECT_EQ(Dialogues->Demandes[0].LibelleBouton, "&Ouvrir");
+  EXPECT_EQ(Dialogues->Demandes[1].LibelleBouton, "&Enregistrer");
+  EXPECT_EQ(Dialogues->Demandes[2].LibelleBouton, "&Valider");
+}
+
+TEST(ChoixFichierLocalUnc, UnCheminSousUnPartageMontePrendSaFormeUniverselle)
+{
+  const std::string LMontages = "/dev/sda1 / ext4 rw 0 0\n"
+                                "//nas/public /mnt/nas cifs rw 0 0\n"
+                                "//nas/public/classes /mnt/nas/classes cifs rw 0 0\n"
+                                "srv:/export/home /home/partage nfs4 rw 0 0\n"
+                                "tmpfs /tmp tmpfs rw 0 0\n";
+  const struct
+  {
+    const char* Chemin;
+    const char* Attendu;
+  } LCas[] = {
+    {"/mnt/nas/bilan.xml", "\\\\nas\\public\\bilan.xml"},
+    {"/mnt/nas", "\\\\nas\\public"},
+    {"/mnt/nas/", "\\\\nas\\public\\"},
+    // The deepest mount wins; a neighbour of the mount point is not in it.
+    {"/mnt/nas/classes/6A/notes.csv", "\\\\nas\\public\\classes\\6A\\notes.csv"},
+    {"/mnt/nas2/bilan.xml", "/mnt/nas2/bilan.xml"},
+    {"/home/partage/anne/cv.odt", "\\\\srv\\export\\home\\anne\\cv.odt"},
+    {"/tmp/bilan.xml", "/tmp/bilan.xml"},
+    {"relatif.xml", "relatif.xml"},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Chemin);
+    EXPECT_EQ(CheminUniverselLocal(c.Chemin, LMontages), c.Attendu);
+  }
+}
