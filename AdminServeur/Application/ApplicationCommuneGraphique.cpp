@@ -15,6 +15,8 @@
 #include "CommunProduits/Affichage/Liste/VnHtmlDebugger.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "CommunProduits/Affichage/Saisies/MSVarneSpellChecker.h"
+#include "CommunProduits/Affichage/Selections/FabriqueChoixSystemeFichiers.h"
+#include "CommunProduits/Affichage/Selections/ServiceSystemeFichiersLocal.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
@@ -51,6 +53,10 @@ void TApplicationCommuneGraphique::Initialiser()
   auto LServicesListe = IPtr<TInstanciateursServicesListe>(Creer<TInstanciateursServicesListe>());
   LServicesListe->DefinirCreateurCombo([](TComponent* AOwner) -> TCustomComboBox* { return Creer<TVnComboBox>(AOwner); });
   AjouterExtension(IInstanciateursServicesListe::IID, IPtr<IInstanciateursServicesListe>(LServicesListe.get()));
+  // The chooser dialogs first: the factory that the managed servers ask for their file and folder
+  // choosers opens them.
+  InscrireDialoguesFichiers();
+  InscrireFabriqueChoixSystemeFichiers();
 
   FHintMgr = new THintManager();
   Application->OnShowHint = TShowHintEvent(FHintMgr, &THintManager::OnShowHint);
@@ -105,6 +111,8 @@ void TApplicationCommuneGraphique::VerifierDossierDonnees()
 void TApplicationCommuneGraphique::Finaliser()
 {
   FGestionSkin = nullptr;
+  DesinscrireFabriqueChoixSystemeFichiers();
+  DesinscrireDialoguesFichiers();
   SupprimerExtension(IInstanciateursServicesListe::IID);
   SupprimerExtension(IGestionCacheImages::IID);
   SupprimerExtension(IGestionSkin::IID);

@@ -156,8 +156,8 @@ bool TGestionASFichierBase::ChoisirNomEnregistrement(bool AForcerLocal, const st
   }
   const std::string LExtension = FFournisseurInfosFichier->GetExtension();
   const TypeDefinitionsFiltre LFiltres({{GestionASFichierBase_RS_Bases, LExtension}}, false);
-  return LChoix->ChoisirFichierPourEnregistrer(ANom, ATitre.empty() ? GestionASFichierBase_RS_TitreEnregistrerSous.Texte() : ATitre,
-                                               ARepertoire, LExtension, LFiltres);
+  return LChoix->ChoisirFichierPourEnregistrer(ANom, false, ATitre.empty() ? GestionASFichierBase_RS_TitreEnregistrerSous.Texte() : ATitre,
+                                               "", ARepertoire, LExtension, LFiltres);
 }
 
 bool TGestionASFichierBase::ChoisirFichierOuverture(std::string& ANom, const std::string& ATitre, const std::string& ARepertoire,
@@ -168,7 +168,7 @@ bool TGestionASFichierBase::ChoisirFichierOuverture(std::string& ANom, const std
     AfficherInformation(GestionServeurAdministre_RS_AucunChoixFichierInstalle, {});
     return false;
   }
-  return LChoix->ChoisirFichier(ANom, ATitre, ARepertoire, AExtension, AFiltres);
+  return LChoix->ChoisirFichier(ANom, false, ATitre, "", ARepertoire, AExtension, AFiltres, false);
 }
 
 bool TGestionASFichierBase::ConfirmerCheminReseau(const std::string& ANomFichier)
@@ -367,7 +367,7 @@ void TGestionASFichierBase::DechiffrerSeulement()
     return;
   }
   std::string LCible;
-  if (!LChoix->ChoisirFichierPourEnregistrer(LCible, {}, RepertoireDe(LSource), ".zip", TypeDefinitionsFiltre()))
+  if (!LChoix->ChoisirFichierPourEnregistrer(LCible, false, {}, "", RepertoireDe(LSource), ".zip", TypeDefinitionsFiltre()))
     return;
   IPtr<IServiceASFichierBase> LService = FServeur->GetService<IServiceASFichierBase>();
   try {

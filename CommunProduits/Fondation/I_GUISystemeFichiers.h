@@ -68,20 +68,25 @@ using TOpenOptions = TEnsemble<TOpenOption>;
 
 // A file chooser, on the console's machine (the system dialog) or on a server's (the remote
 // explorer). ANomFichier comes in as the proposed name and goes out as the chosen one; true when
-// a file was chosen.
+// a file was chosen. AUnc: a local path on a network share is given back in its universal
+// \\server\share form (a server's paths are given back as they are); ALibelleBouton: the caption
+// of the choose button, the dialog's own when empty.
 struct IGUIChoixFichier : IInterface
 {
   VN_IID(IGUIChoixFichier, "{8C0E7B52-3D1F-4A63-9E25-6B7F1D2C4A90}");
-  [[nodiscard]] virtual bool ChoisirFichier(std::string& ANomFichier, const std::string& ATitre, const std::string& ARepertoireInitial,
-                                            const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres) = 0;
+  // AFichiersCaches: hidden files and folders are offered too (on a server's disks).
+  [[nodiscard]] virtual bool ChoisirFichier(std::string& ANomFichier, bool AUnc, const std::string& ATitre,
+                                            const std::string& ALibelleBouton, const std::string& ARepertoireInitial,
+                                            const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres,
+                                            bool AFichiersCaches) = 0;
   // Without AEcriture: the file exists. With it: the file may be written, an existing file by its
   // own rights, a new one in its folder.
   [[nodiscard]] virtual bool TesterAcces(const std::string& AChemin, bool AEcriture) = 0;
   // The whole file; true when it was read, empty or not.
   [[nodiscard]] virtual bool LireContenu(const std::string& AChemin, std::vector<uint8_t>& AContenu) = 0;
-  [[nodiscard]] virtual bool ChoisirFichierPourEnregistrer(std::string& ANomFichier, const std::string& ATitre,
-                                                           const std::string& ARepertoireInitial, const std::string& AExtensionDefaut,
-                                                           const TypeDefinitionsFiltre& AFiltres) = 0;
+  [[nodiscard]] virtual bool ChoisirFichierPourEnregistrer(std::string& ANomFichier, bool AUnc, const std::string& ATitre,
+                                                           const std::string& ALibelleBouton, const std::string& ARepertoireInitial,
+                                                           const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres) = 0;
   // Replaces the file by the bytes; true when it was written.
   [[nodiscard]] virtual bool EcrireContenu(const std::string& AChemin, const std::vector<uint8_t>& AContenu) = 0;
 };
@@ -89,7 +94,9 @@ struct IGUIChoixFichier : IInterface
 struct IGUIChoixRepertoire : IInterface
 {
   VN_IID(IGUIChoixRepertoire, "{4F6A2D17-8B3C-4E59-A1D0-7C2E9B5F3A61}");
-  [[nodiscard]] virtual bool ChoisirRepertoire(std::string& ARepertoire, const std::string& ATitre) = 0;
+  // AUnc and ALibelleBouton as for the file chooser.
+  [[nodiscard]] virtual bool ChoisirRepertoire(std::string& ARepertoire, bool AUnc, const std::string& ATitre,
+                                               const std::string& ALibelleBouton) = 0;
   // The folder exists and, with AEcriture, takes new files.
   [[nodiscard]] virtual bool TesterAcces(const std::string& AChemin, bool AEcriture) = 0;
   // Shows the folder of the path in a file explorer.

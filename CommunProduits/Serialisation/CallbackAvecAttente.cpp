@@ -1,11 +1,17 @@
 #include "CommunProduits/Serialisation/CallbackAvecAttente.h"
 
+#include <algorithm>
+
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 
 namespace
 {
 // A short wait shows nothing: the indicator appears only when the wait lasts.
 constexpr int64_t DelaiAffichageProgressionMs = 2000;
+// The longest sleep of the wait between two checks of the outcome. A silent peer wakes nothing,
+// and the time-out, the indicator's moment and its interruption are only seen at a check: without
+// a bound, a wait that nothing wakes would never end.
+constexpr int64_t PeriodeVerificationMs = 250;
 }  // namespace
 
 void TCallbackAvecAttente::SignalerSucces()
@@ -78,7 +84,7 @@ void TCallbackAvecAttente::Attendre(const IPtr<IAttente>& AAttente, const IPtr<I
 
   // Held while the wait runs: the condition is this very object.
   IPtr<IConditionFinDAttente> LCondition(static_cast<IConditionFinDAttente*>(this));
-  AAttente->Attendre(LCondition, 0);
+  AAttente->Attendre(LCondition, std::clamp<int64_t>(static_cast<int64_t>(ATimeOutMsec) + 1, 1, PeriodeVerificationMs));
   if (FEchec)
     throw Exception(FErreur);
 }

@@ -28,7 +28,8 @@ struct ICallbackStatutOperationResult : ICallbackStatutOperation
   virtual std::string Erreur() = 0;
   virtual uint32_t CodeErreur() = 0;
   // Waits for the outcome; the indicator (may be nil) is shown after 2 s of waiting and hidden
-  // at the end. Raises the failure's text.
+  // at the end. The wait checks the outcome at least every quarter second, so the time-out ends
+  // it even when nothing wakes it. Raises the failure's text.
   virtual void Attendre(const IPtr<IAttente>& AAttente, const IPtr<IProgression>& AProgression, int32_t ATimeOutMsec) = 0;
 };
 

@@ -43,37 +43,41 @@ bool TesterAccesCheminADistance(const IPtr<IAttente>& AAttente, const IPtr<IServ
   return LReponse->Accessible;
 }
 
-bool TGUIChoixFichierADistance::Choisir(std::string& ANomFichier, const std::string& ATitre, const std::string& ARepertoireInitial,
-                                        const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres, bool AEnregistrement)
+bool TGUIChoixFichierADistance::Choisir(std::string& ANomFichier, const std::string& ATitre, const std::string& ALibelleBouton,
+                                        const std::string& ARepertoireInitial, const std::string& AExtensionDefaut,
+                                        const TypeDefinitionsFiltre& AFiltres, bool AEnregistrement, bool AFichiersCaches)
 {
   IPtr<IDialoguesChoixADistance> LDialogues = Dialogues();
   if (!LDialogues)
     return false;
   std::string LChemin = CheminAbsolu(ARepertoireInitial, ANomFichier, true);
-  if (!LDialogues->ChoisirFichierADistance(FService, AEnregistrement ? FExempts : std::set<std::string>{}, ATitre, "", AFiltres, LChemin,
-                                           AExtensionDefaut, FCible, FAttente, AEnregistrement, !AEnregistrement && FichiersCaches))
+  if (!LDialogues->ChoisirFichierADistance(FService, AEnregistrement ? FExempts : std::set<std::string>{}, ATitre, ALibelleBouton, AFiltres,
+                                           LChemin, AExtensionDefaut, FCible, FAttente, AEnregistrement, AFichiersCaches))
     return false;
   ANomFichier = AjouterExtensionParDefaut(LChemin, AExtensionDefaut);
   return true;
 }
 
-bool TGUIChoixFichierADistance::ChoisirFichier(std::string& ANomFichier, const std::string& ATitre, const std::string& ARepertoireInitial,
-                                               const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres)
+bool TGUIChoixFichierADistance::ChoisirFichier(std::string& ANomFichier, bool /*AUnc*/, const std::string& ATitre,
+                                               const std::string& ALibelleBouton, const std::string& ARepertoireInitial,
+                                               const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres,
+                                               bool AFichiersCaches)
 {
-  return Choisir(ANomFichier, ATitre, ARepertoireInitial, AExtensionDefaut, AFiltres, false);
+  return Choisir(ANomFichier, ATitre, ALibelleBouton, ARepertoireInitial, AExtensionDefaut, AFiltres, false, AFichiersCaches);
 }
 
-bool TGUIChoixFichierADistance::ChoisirFichierPourEnregistrer(std::string& ANomFichier, const std::string& ATitre,
-                                                              const std::string& ARepertoireInitial, const std::string& AExtensionDefaut,
-                                                              const TypeDefinitionsFiltre& AFiltres)
+bool TGUIChoixFichierADistance::ChoisirFichierPourEnregistrer(std::string& ANomFichier, bool /*AUnc*/, const std::string& ATitre,
+                                                              const std::string& ALibelleBouton, const std::string& ARepertoireInitial,
+                                                              const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres)
 {
-  return Choisir(ANomFichier, ATitre, ARepertoireInitial, AExtensionDefaut, AFiltres, true);
+  // Saving never offers the hidden files.
+  return Choisir(ANomFichier, ATitre, ALibelleBouton, ARepertoireInitial, AExtensionDefaut, AFiltres, true, false);
 }
 
 bool TGUIChoixFichierADistance::TesterAcces(const std::string& AChemin, bool AEcriture)
 {
   return TesterAccesFichierADistance(
-    [this](const std::string& AChemin_, bool AEstUnFichier, bool AVerifierEcriture) {
+    [this](const std::string& AChemin_, bool AEstUnFichier, bool AVerifierEcriture, bool) {
       return TesterAccesCheminADistance(FAttente, FService, nullptr, FCible, AChemin_, AEstUnFichier, AVerifierEcriture);
     },
     AChemin, AEcriture);
@@ -99,10 +103,11 @@ bool TGUIChoixFichierADistance::EcrireContenu(const std::string& AChemin, const 
   return LStatut->EstUnSucces();
 }
 
-bool TGUIChoixRepertoireADistance::ChoisirRepertoire(std::string& ARepertoire, const std::string& ATitre)
+bool TGUIChoixRepertoireADistance::ChoisirRepertoire(std::string& ARepertoire, bool /*AUnc*/, const std::string& ATitre,
+                                                     const std::string& ALibelleBouton)
 {
   IPtr<IDialoguesChoixADistance> LDialogues = Dialogues();
-  return LDialogues && LDialogues->ChoisirRepertoireADistance(FService, ATitre, "", ARepertoire, FCible, FAttente);
+  return LDialogues && LDialogues->ChoisirRepertoireADistance(FService, ATitre, ALibelleBouton, ARepertoire, FCible, FAttente);
 }
 
 bool TGUIChoixRepertoireADistance::TesterAcces(const std::string& AChemin, bool AEcriture)

@@ -4,7 +4,7 @@
 // the chooser dialog, found in the extension registry as IDialoguesChoixADistance.
 //
 //   IPtr<IGUIChoixFichier> LChoix = Creer<TGUIChoixFichierADistance>(LService, LAttente, "");
-//   if (LChoix->ChoisirFichier(LChemin, "Ouvrir", "D:\\Exports", "xml", LFiltres)) ...
+//   if (LChoix->ChoisirFichier(LChemin, false, "Ouvrir", "", "D:\\Exports", "xml", LFiltres, false)) ...
 
 #include <cstdint>
 #include <set>
@@ -59,11 +59,13 @@ public:
   void DefinirCible(const std::string& ACible) override { FCible = ACible; }
 
   // The path is first made absolute against the initial folder; a default extension is added to
-  // a chosen name without one.
-  bool ChoisirFichier(std::string& ANomFichier, const std::string& ATitre, const std::string& ARepertoireInitial,
-                      const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres) override;
-  bool ChoisirFichierPourEnregistrer(std::string& ANomFichier, const std::string& ATitre, const std::string& ARepertoireInitial,
-                                     const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres) override;
+  // a chosen name without one. A server's paths are its own: AUnc changes nothing.
+  bool ChoisirFichier(std::string& ANomFichier, bool AUnc, const std::string& ATitre, const std::string& ALibelleBouton,
+                      const std::string& ARepertoireInitial, const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres,
+                      bool AFichiersCaches) override;
+  bool ChoisirFichierPourEnregistrer(std::string& ANomFichier, bool AUnc, const std::string& ATitre, const std::string& ALibelleBouton,
+                                     const std::string& ARepertoireInitial, const std::string& AExtensionDefaut,
+                                     const TypeDefinitionsFiltre& AFiltres) override;
 
   // Without AEcriture the file exists; with it an existing file must be writable itself, a new
   // one needs a folder that takes files. Raises the wait's error.
@@ -73,12 +75,10 @@ public:
   // True when the server wrote the file. Raises the wait's error.
   bool EcrireContenu(const std::string& AChemin, const std::vector<uint8_t>& AContenu) override;
 
-  // Also with the hidden files and folders in the choice to open.
-  bool FichiersCaches = false;
-
 private:
-  bool Choisir(std::string& ANomFichier, const std::string& ATitre, const std::string& ARepertoireInitial,
-               const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres, bool AEnregistrement);
+  bool Choisir(std::string& ANomFichier, const std::string& ATitre, const std::string& ALibelleBouton,
+               const std::string& ARepertoireInitial, const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres,
+               bool AEnregistrement, bool AFichiersCaches);
 
   IPtr<IServiceSystemeFichiersADistance> FService;
   IPtr<IAttente> FAttente;
@@ -95,7 +95,8 @@ public:
   {}
 
   void DefinirCible(const std::string& ACible) override { FCible = ACible; }
-  bool ChoisirRepertoire(std::string& ARepertoire, const std::string& ATitre) override;
+  // AUnc changes nothing: a server's paths are its own.
+  bool ChoisirRepertoire(std::string& ARepertoire, bool AUnc, const std::string& ATitre, const std::string& ALibelleBouton) override;
 
   // The folder can be reached (and takes files when AEcriture). Raises the wait's error.
   bool TesterAcces(const std::string& AChemin, bool AEcriture) override;

@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
+#include "CommunProduits/Affichage/Selections/FrameExplorateurADistance.h"
 #include "CommunProduits/Fondation/VnFile.h"
 
 namespace fs = std::filesystem;
@@ -40,20 +44,64 @@ bool FichierExistant(const std::string& AChemin)
 }
 }  // namespace
 
-bool TGUIChoixFichierLocal::ChoisirFichier(std::string& ANomFichier, const std::string& ATitre, const std::string& ARepertoireInitial,
-                                           const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres)
+std::string CheminUniverselLocal(const std::string& AChemin, const std::string& AContenuTableMontages)
 {
-  return TVnDialogueFichiers::ChoisirFichier(ANomFichier, AFiltres.ConstruireChaineFiltre(), AExtensionDefaut, ARepertoireInitial, ATitre,
-                                             "", FOptions, nullptr);
+  const TypePartageMonte* LMeilleur = nullptr;
+  const std::vector<TypePartageMonte> LPartages = LirePartagesMontes(AContenuTableMontages);
+  for (const TypePartageMonte& LPartage : LPartages) {
+    std::string LPoint = LPartage.PointDeMontage;
+    while (LPoint.size() > 1 && LPoint.back() == '/')
+      LPoint.pop_back();
+    // At a folder boundary: /mnt/nas does not hold /mnt/nas2.
+    const bool LDedans = AChemin == LPoint || (AChemin.starts_with(LPoint) && (LPoint == "/" || AChemin[LPoint.size()] == '/'));
+    if (LDedans && (!LMeilleur || LPoint.size() > LMeilleur->PointDeMontage.size()))
+      LMeilleur = &LPartage;
+  }
+  if (!LMeilleur)
+    return AChemin;
+  std::string LPoint = LMeilleur->PointDeMontage;
+  while (LPoint.size() > 1 && LPoint.back() == '/')
+    LPoint.pop_back();
+  std::string LReste = AChemin.substr(std::min(LPoint.size(), AChemin.size()));
+  std::replace(LReste.begin(), LReste.end(), '/', '\\');
+  if (!LReste.empty() && LReste.front() != '\\')
+    LReste.insert(LReste.begin(), '\\');
+  return LMeilleur->CheminUniversel + LReste;
 }
 
-bool TGUIChoixFichierLocal::ChoisirFichierPourEnregistrer(std::string& ANomFichier, const std::string& ATitre,
-                                                          const std::string& ARepertoireInitial, const std::string& AExtensionDefaut,
-                                                          const TypeDefinitionsFiltre& AFiltres)
+std::string CheminUniverselLocal(const std::string& AChemin)
 {
-  return TVnDialogueFichiers::ChoisirFichierPourSauvegarde(ANomFichier, AFiltres.ConstruireChaineFiltre(), AExtensionDefaut,
-                                                           ARepertoireInitial, ATitre, "",
-                                                           {ofOverwritePrompt, ofHideReadOnly, ofEnableSizing}, nullptr);
+  std::ifstream LFichier("/proc/mounts");
+  std::stringstream LContenu;
+  if (LFichier)
+    LContenu << LFichier.rdbuf();
+  return CheminUniverselLocal(AChemin, LContenu.str());
+}
+
+bool TGUIChoixFichierLocal::ChoisirFichier(std::string& ANomFichier, bool AUnc, const std::string& ATitre,
+                                           const std::string& ALibelleBouton, const std::string& ARepertoireInitial,
+                                           const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres,
+                                           bool /*AFichiersCaches*/)
+{
+  if (!TVnDialogueFichiers::ChoisirFichier(ANomFichier, AFiltres.ConstruireChaineFiltre(), AExtensionDefaut, ARepertoireInitial, ATitre,
+                                           ALibelleBouton, FOptions, nullptr))
+    return false;
+  if (AUnc)
+    ANomFichier = CheminUniverselLocal(ANomFichier);
+  return true;
+}
+
+bool TGUIChoixFichierLocal::ChoisirFichierPourEnregistrer(std::string& ANomFichier, bool AUnc, const std::string& ATitre,
+                                                          const std::string& ALibelleBouton, const std::string& ARepertoireInitial,
+                                                          const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres)
+{
+  if (!TVnDialogueFichiers::ChoisirFichierPourSauvegarde(ANomFichier, AFiltres.ConstruireChaineFiltre(), AExtensionDefaut,
+                                                         ARepertoireInitial, ATitre, ALibelleBouton,
+                                                         {ofOverwritePrompt, ofHideReadOnly, ofEnableSizing}, nullptr))
+    return false;
+  if (AUnc)
+    ANomFichier = CheminUniverselLocal(ANomFichier);
+  return true;
 }
 
 bool TGUIChoixFichierLocal::TesterAcces(const std::string& AChemin, bool AEcriture)
@@ -117,9 +165,14 @@ bool TGUIChoixFichierLocal::EcrireContenu(const std::string& AChemin, const std:
   return LEcrits == AContenu.size() && LFerme;
 }
 
-bool TGUIChoixRepertoireLocal::ChoisirRepertoire(std::string& ARepertoire, const std::string& ATitre)
+bool TGUIChoixRepertoireLocal::ChoisirRepertoire(std::string& ARepertoire, bool AUnc, const std::string& ATitre,
+                                                 const std::string& ALibelleBouton)
 {
-  return TVnDialogueFichiers::ChoisirRepertoire(ARepertoire, ATitre, "", nullptr, FChangerDossierCourant);
+  if (!TVnDialogueFichiers::ChoisirRepertoire(ARepertoire, ATitre, ALibelleBouton, nullptr, FChangerDossierCourant))
+    return false;
+  if (AUnc)
+    ARepertoire = CheminUniverselLocal(ARepertoire);
+  return true;
 }
 
 bool TGUIChoixRepertoireLocal::TesterAcces(const std::string& AChemin, bool AEcriture)

@@ -9,6 +9,13 @@
 #include "CommunProduits/Fondation/I_GUISystemeFichiers.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 
+// The universal form of a path of this machine: below the mount point of a CIFS or NFS share
+// (AContenuTableMontages, as /proc/mounts reads), "\\server\share\rest" with backslashes; any
+// other path unchanged. The deepest mount holding the path wins.
+std::string CheminUniverselLocal(const std::string& AChemin, const std::string& AContenuTableMontages);
+// The same with this machine's mount table.
+std::string CheminUniverselLocal(const std::string& AChemin);
+
 class TGUIChoixFichierLocal : public TObjetInterfacable, public IGUIChoixFichier
 {
   VN_CLASSE(TGUIChoixFichierLocal, TObjetInterfacable, IGUIChoixFichier)
@@ -16,10 +23,13 @@ public:
   // AOptions: the open options of ChoisirFichier.
   explicit TGUIChoixFichierLocal(TOpenOptions AOptions) : FOptions(AOptions) {}
 
-  bool ChoisirFichier(std::string& ANomFichier, const std::string& ATitre, const std::string& ARepertoireInitial,
-                      const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres) override;
-  bool ChoisirFichierPourEnregistrer(std::string& ANomFichier, const std::string& ATitre, const std::string& ARepertoireInitial,
-                                     const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres) override;
+  // The system dialog lists hidden files by its own rule: AFichiersCaches is not used.
+  bool ChoisirFichier(std::string& ANomFichier, bool AUnc, const std::string& ATitre, const std::string& ALibelleBouton,
+                      const std::string& ARepertoireInitial, const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres,
+                      bool AFichiersCaches) override;
+  bool ChoisirFichierPourEnregistrer(std::string& ANomFichier, bool AUnc, const std::string& ATitre, const std::string& ALibelleBouton,
+                                     const std::string& ARepertoireInitial, const std::string& AExtensionDefaut,
+                                     const TypeDefinitionsFiltre& AFiltres) override;
 
   // Without AEcriture: the file exists. With it: an existing file that may not be written to
   // fails; otherwise its folder must take a new file.
@@ -40,7 +50,7 @@ public:
   // AChangerDossierCourant: the chosen folder also becomes the process's current folder.
   explicit TGUIChoixRepertoireLocal(bool AChangerDossierCourant) : FChangerDossierCourant(AChangerDossierCourant) {}
 
-  bool ChoisirRepertoire(std::string& ARepertoire, const std::string& ATitre) override;
+  bool ChoisirRepertoire(std::string& ARepertoire, bool AUnc, const std::string& ATitre, const std::string& ALibelleBouton) override;
 
   // The folder exists and, with AEcriture, takes a new file.
   bool TesterAcces(const std::string& AChemin, bool AEcriture) override;

@@ -63,14 +63,14 @@ std::string AjouterExtensionParDefaut(const std::string& AChemin, const std::str
 bool TesterAccesFichierADistance(const TTesteurAccesChemin& ATesteur, const std::string& AChemin, bool AEcriture)
 {
   std::string LFichier = SansSeparateurFinal(AChemin);
-  bool LExiste = ATesteur(LFichier, true, false);
+  bool LExiste = ATesteur(LFichier, true, false, false);
   if (!AEcriture)
     return LExiste;
   // A file that is there already is the one to be replaced: its own rights decide, not only
   // those of its folder.
   if (LExiste)
-    return ATesteur(LFichier, true, true);
-  return ATesteur(DossierCheminADistance(LFichier), false, true);
+    return ATesteur(LFichier, true, true, false);
+  return ATesteur(DossierCheminADistance(LFichier), false, true, false);
 }
 
 bool ValiderCheminChoisi(std::string& AChemin, const std::string& ATitre, const std::string& AExtensionDefaut, bool AModeFichier,
@@ -81,7 +81,7 @@ bool ValiderCheminChoisi(std::string& AChemin, const std::string& ATitre, const 
   if (!AModeFichier)
     return true;
   try {
-    bool LAccessible = ATesteur(LChemin, true, false);
+    bool LAccessible = ATesteur(LChemin, true, false, true);
     if (!LAccessible && AEnregistrement) {
       std::string LNom = NomCheminADistance(LChemin);
       if (LNom.find_first_of(CCaracteresInterditsNomFichier) != std::string::npos) {
@@ -89,7 +89,7 @@ bool ValiderCheminChoisi(std::string& AChemin, const std::string& ATitre, const 
         return false;
       }
       std::string LDossier = DossierCheminADistance(LChemin);
-      if (!ATesteur(LDossier, false, false)) {
+      if (!ATesteur(LDossier, false, false, false)) {
         Informer(Format(ControleChemin_RS_RepertoireInaccessible_S.Texte(), {LDossier}), ATitre);
         return false;
       }
@@ -105,7 +105,7 @@ bool ValiderCheminChoisi(std::string& AChemin, const std::string& ATitre, const 
     }
     if (!AEnregistrement)
       return true;
-    bool LModifiable = AExempts.contains(EnMinuscules(LChemin)) || ATesteur(LChemin, true, true);
+    bool LModifiable = AExempts.contains(EnMinuscules(LChemin)) || ATesteur(LChemin, true, true, false);
     if (!LModifiable) {
       Informer(Format(ControleChemin_RS_FichierNonModifiable_S.Texte(), {LChemin}), ATitre);
       return false;

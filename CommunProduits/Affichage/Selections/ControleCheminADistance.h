@@ -25,8 +25,10 @@ VN_RESOURCESTRING(ControleChemin_RS_FichierNonModifiable_S, "%s\r\nLe serveur ne
 // The nine characters that no file or folder name holds, in the order shown to the user.
 inline constexpr const char* CCaracteresInterditsNomFichier = "\\/:*?\"<>|";
 
-// Asks the server about a path: (path, the path names a file, check that it may be written).
-using TTesteurAccesChemin = std::function<bool(const std::string& AChemin, bool AEstUnFichier, bool AVerifierEcriture)>;
+// Asks the server about a path: (path, the path names a file, check that it may be written,
+// the user waits for the answer with a progress cursor).
+using TTesteurAccesChemin =
+  std::function<bool(const std::string& AChemin, bool AEstUnFichier, bool AVerifierEcriture, bool AAvecProgression)>;
 
 // The folder part of a path of a server, with its final separator; empty for a bare name.
 std::string DossierCheminADistance(const std::string& AChemin);
@@ -43,7 +45,8 @@ std::string AjouterExtensionParDefaut(const std::string& AChemin, const std::str
 bool TesterAccesFichierADistance(const TTesteurAccesChemin& ATesteur, const std::string& AChemin, bool AEcriture);
 
 // The check of the choose button of the chooser dialog. AChemin gets the default extension first;
-// in folder mode the path is accepted at once. Errors of the server are shown in an information
+// in folder mode the path is accepted at once. The first test of the file is made with a progress
+// cursor, the others without. Errors of the server are shown in an information
 // box titled ATitre and the path is refused; every refusal keeps the dialog open. AExempts holds
 // lower-case paths whose write check is skipped.
 bool ValiderCheminChoisi(std::string& AChemin, const std::string& ATitre, const std::string& AExtensionDefaut, bool AModeFichier,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
+#include "CommunProduits/Affichage/DonneesListe/ProgressionCurseurVcl.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Selections/ControleCheminADistance.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
@@ -72,7 +73,9 @@ public:
 };
 }  // namespace
 
-TFicheChoixRepertoireOuFichierADistance::TFicheChoixRepertoireOuFichierADistance(TComponent* AOwner) : TVnSkinForm(AOwner, 1) {}
+TFicheChoixRepertoireOuFichierADistance::TFicheChoixRepertoireOuFichierADistance(TComponent* AOwner)
+    : TVnSkinForm(AOwner, 1), FCreerProgression(&CreerProgressionCurseur)
+{}
 
 TFicheChoixRepertoireOuFichierADistance::~TFicheChoixRepertoireOuFichierADistance() = default;
 
@@ -192,8 +195,9 @@ void TFicheChoixRepertoireOuFichierADistance::SurSelection(const std::string& AC
 void TFicheChoixRepertoireOuFichierADistance::BtnValiderClick(TObject*)
 {
   std::string LChemin = FChemin;
-  const auto LTesteur = [this](const std::string& AChemin, bool AEstUnFichier, bool AVerifierEcriture) {
-    return TesterAccesCheminADistance(FAttente, FService, nullptr, FCible, AChemin, AEstUnFichier, AVerifierEcriture);
+  const auto LTesteur = [this](const std::string& AChemin, bool AEstUnFichier, bool AVerifierEcriture, bool AAvecProgression) {
+    return TesterAccesCheminADistance(FAttente, FService, AAvecProgression ? FCreerProgression() : nullptr, FCible, AChemin, AEstUnFichier,
+                                      AVerifierEcriture);
   };
   if (!ValiderCheminChoisi(LChemin, GetCaption(), FExtensionDefaut, FOptions.Contient(oeAvecFichiers), FEnregistrement, FExempts, LTesteur))
     return;

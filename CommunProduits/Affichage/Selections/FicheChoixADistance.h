@@ -74,6 +74,8 @@ public:
   IExplorateurADistance* Explorateur() const { return FExplorateur.get(); }
   const std::string& Chemin() const { return FChemin; }
   TypeOptionsExplorateur Options() const { return FOptions; }
+  // The indicator of the choose button's first test (the hourglass cursor unless set).
+  void SetCreerProgression(std::function<IPtr<IProgression>()> A) { FCreerProgression = std::move(A); }
 
 protected:
   void ConstruireFiche() override;
@@ -93,6 +95,7 @@ private:
   TypeOptionsExplorateur FOptions;
   bool FEnregistrement = false;
   bool FPremierAffichage = true;
+  std::function<IPtr<IProgression>()> FCreerProgression;
   TPanel* FPanelBoutons = nullptr;  // owned by the form
   TVnButton* FBtnAnnuler = nullptr;
   TVnButton* FBtnValider = nullptr;

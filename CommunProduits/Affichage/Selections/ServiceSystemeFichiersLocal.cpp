@@ -263,10 +263,12 @@ void InscrireDialoguesFichiers()
   TSingletonDictionnaireExtensions::AjouterExtensions(
     {IDialoguesFichiersLocaux::IID}, IPtr<IInterface>(static_cast<IDialoguesFichiersLocaux*>(Creer<TDialoguesFichiersLocaux>())));
   InscrireDialoguesChoixADistance();
+  InscrireFabriqueExplorateurADistance();
 }
 
 void DesinscrireDialoguesFichiers()
 {
+  DesinscrireFabriqueExplorateurADistance();
   DesinscrireDialoguesChoixADistance();
   TSingletonDictionnaireExtensions::SupprimerExtension(IDialoguesFichiersLocaux::IID);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "CommunProduits/Affichage/Selections/AdaptateurExplorateurADistance.h"
 #include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
@@ -15,10 +16,13 @@ VN_RESOURCESTRING(ServiceFichiersLocal_RS_Echec_SS, "%s : %s");
 VN_RESOURCESTRING(ServiceFichiersLocal_RS_Dossier, "Dossier personnel");
 VN_RESOURCESTRING(ServiceFichiersLocal_RS_Racine, "Racine");
 
-class TServiceSystemeFichiersLocal : public TObjetInterfacable, public IServiceSystemeFichiersADistance
+class TServiceSystemeFichiersLocal : public TObjetInterfacable,
+                                     public IServiceSystemeFichiersADistance,
+                                     public ISeparateurCheminsSystemeFichiers
 {
-  VN_CLASSE(TServiceSystemeFichiersLocal, TObjetInterfacable, IServiceSystemeFichiersADistance)
+  VN_CLASSE(TServiceSystemeFichiersLocal, TObjetInterfacable, IServiceSystemeFichiersADistance, ISeparateurCheminsSystemeFichiers)
 public:
+  char SeparateurChemins() override { return '/'; }
   void EnregistrementCible(const std::string&, IPtr<ICallbackWorkerServiceSystemeFichiersADistance>) override {}
   void GetInfosServeur(const std::string& ACible, IPtr<ICallbackInfoServeur> ACallback, IPtr<ICallbackStatutOperation> AStatut) override;
   void GetPartageMemorises(const std::string& ACible, IPtr<ICallbackPartageMemorises> ACallback,
@@ -50,6 +54,7 @@ public:
   bool Executer(const TypeDemandeDialogueFichiers& ADemande, std::vector<std::string>& AChoix) override;
 };
 
-// The chooser dialogs of this machine and of the servers' disks, in the extension registry.
+// The chooser dialogs of this machine and of the servers' disks, with the explorer they host, in
+// the extension registry.
 void InscrireDialoguesFichiers();
 void DesinscrireDialoguesFichiers();

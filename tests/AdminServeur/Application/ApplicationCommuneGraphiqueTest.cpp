@@ -1,6 +1,6 @@
 // The graphic level: its message stack exists before the common checks so that their refusals
-// reach the skinned handler; a start that passes holds the skin, the image cache and the hints
-// until Finaliser; an unwritable data folder ends start-up, asking first only when a repair can
+// reach the skinned handler; a start that passes holds the skin, the image cache, the hints and
+// the file choosers until Finaliser; an unwritable data folder ends start-up, asking first only when a repair can
 // be run; every registration is gone afterwards, whichever way the start ended.
 #include "AdminServeur/Application/ApplicationCommuneGraphique.h"
 
@@ -16,6 +16,8 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "CommunProduits/Affichage/Saisies/MSVarneSpellChecker.h"
 #include "CommunProduits/Affichage/Saisies/VarneSpellChecker.h"
+#include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
+#include "CommunProduits/Affichage/Selections/FicheChoixADistance.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "EssaisApplication.h"
 
@@ -60,7 +62,11 @@ protected:
     FServicesVus = TSingletonDictionnaireExtensions::Connait(IPileGestionMessageSimple::IID) && InstanciateursServicesComposants() &&
       TSingletonDictionnaireExtensions::Connait(IGestionSkin::IID) && TSingletonDictionnaireExtensions::Connait(IGestionCacheImages::IID) &&
       InstanciateursServicesListe() && InstanciateursServicesListe()->GetInstanciateurChoixColonne() &&
-      InstanciateursServicesListe()->GetInstanciateurVisuTableAff();
+      InstanciateursServicesListe()->GetInstanciateurVisuTableAff() &&
+      TSingletonDictionnaireExtensions::Connait(IDialoguesFichiersLocaux::IID) &&
+      TSingletonDictionnaireExtensions::Connait(IDialoguesChoixADistance::IID) &&
+      TSingletonDictionnaireExtensions::Connait(IFabriqueExplorateurADistance::IID) &&
+      TSingletonDictionnaireExtensions::Connait(IFabriqueChoixSystemeFichiers::IID);
     FBulles = static_cast<bool>(Application->OnShowHint) && Application->GetHintHidePause() == std::numeric_limits<int32_t>::max();
     // Told apart by class: whether the platform checker found dictionaries depends on the
     // user's folders, which the tests do not choose.
@@ -138,7 +144,8 @@ TEST_F(ApplicationCommuneGraphiqueTest, ChaqueFinDeDemarrageMontreSonTexteDansLa
     IPtr<IVarneSpellChecker> LCorrecteur;
     EXPECT_FALSE(TSpellVarne::TryGet(LCorrecteur));
     for (const TGUID& LIid : {IPileGestionMessageSimple::IID, IGestionSkin::IID, IGestionCacheImages::IID, IGestionnaireInterlocuteurs::IID,
-                              IJournalEvenements::IID, IInstanciateursServicesListe::IID})
+                              IJournalEvenements::IID, IInstanciateursServicesListe::IID, IDialoguesFichiersLocaux::IID,
+                              IDialoguesChoixADistance::IID, IFabriqueExplorateurADistance::IID, IFabriqueChoixSystemeFichiers::IID})
       EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(LIid));
     BouclePrincipaleDisponible = false;
   }

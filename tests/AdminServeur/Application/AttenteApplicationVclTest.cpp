@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "CommunProduits/Fondation/VnThread.h"
+#include "CommunProduits/Serialisation/CallbackAvecAttente.h"
 #include "EssaisApplication.h"
 
 namespace
@@ -299,3 +300,37 @@ TEST_P(ReveilAttenteBloquee, ParLeReveilDUnThreadSansControleur)
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReveilAttenteBloquee, testing::Values(bfHeadless, bfSDL), NomBackend);
 }  // namespace
+
+// A remote call whose peer stays silent: no message comes, yet the status's wait ends at its
+// time-out, not when something happens to wake the loop (the watchdog's late wake-up). Last of
+// the suite: it blocks the loop, which the tests before it count on never happening.
+TEST_F(AttenteApplicationVcl, UnStatutSansReponseFinitAuDelaiDepasse)
+{
+  AvecAttente([](TAttenteApplicationVcl& AAttente) {
+    IPtr<ICallbackStatutOperationResult> LStatut = CreerCallbackAvecAttente();
+    std::atomic<bool> LFini{false};
+    std::thread LGarde([&] {
+      for (int i = 0; i < 500 && !LFini; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (!LFini)
+        AAttente.Reveiller(nullptr);
+    });
+    const auto LDebut = std::chrono::steady_clock::now();
+    std::string LMessage;
+    try {
+      LStatut->Attendre(IPtr<IAttente>(&AAttente), nullptr, 150);
+    } catch (const Exception& E) {
+      LMessage = E.Message;
+    }
+    const auto LDuree = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - LDebut).count();
+    LFini = true;
+    LGarde.join();
+    EXPECT_EQ(LStatut->CodeErreur(), static_cast<uint32_t>(CodeEchecDelaiDepasse));
+    EXPECT_EQ(LMessage, CallbackAvecAttente_RS_Timeout.Texte());
+    EXPECT_GE(LDuree, 150);
+    EXPECT_LT(LDuree, 3000);
+    // The period is given back with the wait.
+    EXPECT_EQ(AAttente.IntervalleMinuterie(), 0u);
+    Application->Reinitialiser();
+  });
+}

@@ -32,6 +32,8 @@
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/Dessin/RessourcesImages.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
+#include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
+#include "CommunProduits/Affichage/Selections/FicheChoixADistance.h"
 #include "CommunProduits/Communication/GestionnaireInterlocuteurs.h"
 #include "CommunProduits/Fondation/FabriqueDictionnaireExtensions.h"
 #include "CommunProduits/Fondation/I_JournalEvenements.h"
@@ -76,6 +78,10 @@ std::string NomInterface(const TGUID& AGuid)
     {IGestionSkin::IID, "IGestionSkin"},
     {IGestionCacheImages::IID, "IGestionCacheImages"},
     {IInstanciateursServicesListe::IID, "IInstanciateursServicesListe"},
+    {IDialoguesFichiersLocaux::IID, "IDialoguesFichiersLocaux"},
+    {IDialoguesChoixADistance::IID, "IDialoguesChoixADistance"},
+    {IFabriqueExplorateurADistance::IID, "IFabriqueExplorateurADistance"},
+    {IFabriqueChoixSystemeFichiers::IID, "IFabriqueChoixSystemeFichiers"},
     {IGestionTraitementDiffere::IID, "IGestionTraitementDiffere"},
     {IListeServeursAdministresADistance::IID, "IListeServeursAdministresADistance"},
     {IMonsieurFiche::IID, "IMonsieurFiche"},
@@ -502,24 +508,26 @@ TEST_F(ApplicationAdminServeurTest, LeRegistreVoitToutLeChainageDansLesDeuxSens)
     std::vector<std::string> LInscriptions, LRetraits;
     for (const std::string& L : JournalRegistre())
       (L[0] == '+' ? LInscriptions : LRetraits).push_back(L.substr(1));
-    const std::vector<std::string> LAttendu = {// The base level's constructor.
-                                               "IInformationApplication", "ISurchargeRepertoiresWindows",
-                                               // The graphic level's message stack, before every level below starts.
-                                               "IPileGestionMessageSimple",
-                                               // The base level's start, the window-system level's, the common level's.
-                                               "IGestionIcu", "IDossierSpecial", "IListePersistanceParametresApplicatif", "IAttente",
-                                               "IFabriqueProgression", "IGestionnaireInterlocuteurs", "IJournalEvenements",
-                                               // The rest of the graphic level.
-                                               "IGestionSkin", "IGestionCacheImages", "IInstanciateursServicesListe",
-                                               // The console level.
-                                               "IGestionTraitementDiffere", "IListeServeursAdministresADistance", "IMonsieurFiche",
-                                               "IClientSvcMaj&IClientSvcMajSecondaire", "IConstructeurPagesServeurAdministre",
-                                               "IGestionServeursAdministres", "IGestionInstancesApplication",
-                                               "IVerrouillageAdministrationAuthentification", "IGestionRapportErreur",
-                                               // The product class.
-                                               "{5F0C7D21-3B84-4E96-A2D5-8E17C40B9F63}",
-                                               // The console's windows.
-                                               "IGestionMessagesEvenementsReseau"};
+    const std::vector<std::string> LAttendu = {
+      // The base level's constructor.
+      "IInformationApplication", "ISurchargeRepertoiresWindows",
+      // The graphic level's message stack, before every level below starts.
+      "IPileGestionMessageSimple",
+      // The base level's start, the window-system level's, the common level's.
+      "IGestionIcu", "IDossierSpecial", "IListePersistanceParametresApplicatif", "IAttente", "IFabriqueProgression",
+      "IGestionnaireInterlocuteurs", "IJournalEvenements",
+      // The rest of the graphic level.
+      "IGestionSkin", "IGestionCacheImages", "IInstanciateursServicesListe",
+      // The file choosers: their dialogs, then the factory that opens them.
+      "IDialoguesFichiersLocaux", "IDialoguesChoixADistance", "IFabriqueExplorateurADistance", "IFabriqueChoixSystemeFichiers",
+      // The console level.
+      "IGestionTraitementDiffere", "IListeServeursAdministresADistance", "IMonsieurFiche", "IClientSvcMaj&IClientSvcMajSecondaire",
+      "IConstructeurPagesServeurAdministre", "IGestionServeursAdministres", "IGestionInstancesApplication",
+      "IVerrouillageAdministrationAuthentification", "IGestionRapportErreur",
+      // The product class.
+      "{5F0C7D21-3B84-4E96-A2D5-8E17C40B9F63}",
+      // The console's windows.
+      "IGestionMessagesEvenementsReseau"};
     EXPECT_EQ(LInscriptions, LAttendu);
     std::vector<std::string> LALEnvers(LInscriptions.rbegin(), LInscriptions.rend());
     EXPECT_EQ(LRetraits, LALEnvers);

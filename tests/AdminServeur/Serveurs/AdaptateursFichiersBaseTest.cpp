@@ -125,13 +125,13 @@ public:
     VN_CLASSE(TChoix, TObjetInterfacable, IGUIChoixFichier)
   public:
     TChoix(TFabriqueChoixEssai* AFabrique, bool ALocal, TOpenOptions AOptions) : FFabrique(AFabrique), FLocal(ALocal), FOptions(AOptions) {}
-    bool ChoisirFichier(std::string& ANom, const std::string& ATitre, const std::string& ARep, const std::string& AExt,
-                        const TypeDefinitionsFiltre& AFiltres) override
+    bool ChoisirFichier(std::string& ANom, bool, const std::string& ATitre, const std::string&, const std::string& ARep,
+                        const std::string& AExt, const TypeDefinitionsFiltre& AFiltres, bool) override
     {
       return Repondre(false, ANom, ATitre, ARep, AExt, AFiltres);
     }
-    bool ChoisirFichierPourEnregistrer(std::string& ANom, const std::string& ATitre, const std::string& ARep, const std::string& AExt,
-                                       const TypeDefinitionsFiltre& AFiltres) override
+    bool ChoisirFichierPourEnregistrer(std::string& ANom, bool, const std::string& ATitre, const std::string&, const std::string& ARep,
+                                       const std::string& AExt, const TypeDefinitionsFiltre& AFiltres) override
     {
       return Repondre(true, ANom, ATitre, ARep, AExt, AFiltres);
     }

@@ -52,12 +52,13 @@ public:
   {
     return nullptr;
   }
-  bool ChoisirFichier(std::string&, const std::string&, const std::string&, const std::string&, const TypeDefinitionsFiltre&) override
+  bool ChoisirFichier(std::string&, bool, const std::string&, const std::string&, const std::string&, const std::string&,
+                      const TypeDefinitionsFiltre&, bool) override
   {
     return false;
   }
-  bool ChoisirFichierPourEnregistrer(std::string& ANom, const std::string& ATitre, const std::string&, const std::string&,
-                                     const TypeDefinitionsFiltre&) override
+  bool ChoisirFichierPourEnregistrer(std::string& ANom, bool, const std::string& ATitre, const std::string&, const std::string&,
+                                     const std::string&, const TypeDefinitionsFiltre&) override
   {
     Demandes.push_back(ATitre + ": " + ANom);
     if (Reponses.empty())

@@ -414,3 +414,49 @@ TEST_F(CallbackAvecAttente, UnEchecDAppelApresLeSuccesNeChangeRien)
   EXPECT_TRUE(FCallback->EstUnEchec());
   EXPECT_EQ(FCallback->CodeErreur(), 1u);
 }
+
+// A peer that never answers wakes nothing: the wait must still see its deadline pass, on every
+// kind of wait, with or without an indicator.
+TEST(CallbackAvecAttenteSansReponse, LeDelaiDepasseTermineUneAttenteQueRienNeReveille)
+{
+  const struct
+  {
+    const char* Nom;
+    bool Console;
+    bool AvecProgression;
+  } LCas[] = {
+    {"attente d'un thread", false, false},
+    {"attente d'un thread, avec indicateur", false, true},
+    {"attente de la console", true, false},
+  };
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    IPtr<TAttenteBloquante> LAttente =
+      C.Console ? IPtr<TAttenteBloquante>(&AttenteConsoleDeTest()) : IPtr<TAttenteBloquante>(Creer<TAttenteBloquante>());
+    IPtr<TProgressionFactice> LProgression = Creer<TProgressionFactice>();
+    IPtr<ICallbackStatutOperationResult> LCallback = CreerCallbackAvecAttente();
+    // Should the wait never end, the watchdog stops it after a while: the test then fails on
+    // the code instead of hanging.
+    std::atomic<bool> LFini{false};
+    std::thread LGarde([&] {
+      for (int i = 0; i < 1000 && !LFini; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (!LFini)
+        LAttente->DemanderArret();
+    });
+    std::string LMessage;
+    const int64_t LDuree = Duree([&] {
+      try {
+        LCallback->Attendre(IPtr<IAttente>(LAttente.get()), C.AvecProgression ? IPtr<IProgression>(LProgression.get()) : nullptr, 150);
+      } catch (const Exception& E) {
+        LMessage = E.Message;
+      }
+    });
+    LFini = true;
+    LGarde.join();
+    EXPECT_EQ(LCallback->CodeErreur(), static_cast<uint32_t>(CodeEchecDelaiDepasse));
+    EXPECT_EQ(LMessage, CallbackAvecAttente_RS_Timeout.Texte());
+    EXPECT_GE(LDuree, 150);
+    EXPECT_LT(LDuree, 5000);
+  }
+}

@@ -8,7 +8,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "CommunProduits/Affichage/Selections/AdaptateurExplorateurADistance.h"
+#include "CommunProduits/Affichage/Selections/ChoixFichierADistance.h"
+#include "CommunProduits/Affichage/Selections/FrameExplorateurADistance.h"
+#include "CommunProduits/Affichage/Selections/ServiceSystemeFichiersLocal.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Serialisation/CallbackAvecAttente.h"
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "tests/Commun/DialogueModalEssai.h"
 #include "tests/Simulateurs/ServeurDemo/ConfigurationUtilisateurEssai.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
 #include "tests/Simulateurs/ServeurDemo/PremierAdministrateurEssai.h"
@@ -269,4 +278,118 @@ TEST(ServeurDemoSystemeFichiers, ParcoursCreationRenommageEtContenu)
   EXPECT_EQ(
     Appeler([&](auto S) { LService->GetRepertoiresFils(LCible, "C:\\", false, IPtr<ICallbackListeRepertoire>(LReponses.get()), S); }), "");
   EXPECT_EQ(LReponses->Repertoires, std::vector<std::string>{"C:\\Bulletins 2026"});
+}
+
+namespace
+{
+// The boxes of the chooser dialog, answered "yes" to the questions.
+class TBoitesChoixEssai : public TObjetInterfacable, public IGestionMessageSimple
+{
+  VN_CLASSE(TBoitesChoixEssai, TObjetInterfacable, IGestionMessageSimple)
+public:
+  int32_t Afficher(bool, const std::string& ATexte, const std::string&, TypeGenreMessage AGenre, TypeBoutonsMessage, TControl*, bool, bool,
+                   TypeEmpilement, TypeOptionsMessage) override
+  {
+    Textes.push_back(ATexte);
+    return AGenre == gmConfirmation ? mrYes : mrOk;
+  }
+  int32_t AfficherAvecDelai(const std::string& ATexte, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool,
+                            TypeEmpilement, TypeOptionsMessage) override
+  {
+    Textes.push_back(ATexte);
+    return mrOk;
+  }
+  bool EstInteractif() override { return true; }
+  std::vector<std::string> Textes;
+};
+
+// The console's windows for the test's life: a main form, the chooser dialogs and the boxes.
+class TFenetresChoixEssai
+{
+public:
+  TFenetresChoixEssai()
+  {
+    InitialiserFenetres(bfHeadless);
+    Application->Reinitialiser();
+    FPrincipale = Creer<TForm>(Application);
+    Application->SetMainForm(FPrincipale);
+    FPile = IPtr<TPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(Boites.get())));
+    TSingletonDictionnaireExtensions::AjouterExtensions({IPileGestionMessageSimple::IID},
+                                                        IPtr<IInterface>(static_cast<IPileGestionMessageSimple*>(FPile.get())));
+    InscrireDialoguesFichiers();
+  }
+  ~TFenetresChoixEssai()
+  {
+    DesinscrireDialoguesFichiers();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    Application->SetMainForm(nullptr);
+    FPrincipale->Free();
+    Application->ProcessMessages();
+    FinaliserFenetres();
+  }
+  IPtr<TBoitesChoixEssai> Boites = Creer<TBoitesChoixEssai>();
+
+private:
+  TForm* FPrincipale;
+  IPtr<TPileGestionMessageSimple> FPile;
+};
+
+TFrameExplorateurADistance* FrameDuDialogue(TFicheChoixRepertoireOuFichierADistance* AFiche)
+{
+  auto* LAdaptateur = dynamic_cast<TExplorateurADistanceFrame*>(AFiche->Explorateur());
+  return LAdaptateur ? LAdaptateur->Frame() : nullptr;
+}
+}  // namespace
+
+// The console chooses a file for saving on the server's disk through the chooser, as a screen
+// does: the dialog browses the server, the typed name in an existing folder is accepted, the
+// bytes are written and read back through the chooser; choosing the same name again asks to
+// replace the file.
+TEST(ServeurDemoSystemeFichiers, FichierChoisiPourEnregistrerEcritPuisRelu)
+{
+  TConfigurationUtilisateurEssai LConfigurationUtilisateur;
+  PreparerConsoleEssai();
+  TServeurDemoLance LServeur;
+  TConsoleDistante LDistante(true, LServeur, LServeur.PortTCP());
+  ASSERT_TRUE(LDistante.Console);
+  ASSERT_NO_FATAL_FAILURE(CreerPremierAdministrateurEssai(*LDistante.Console));
+  IPtr<IServiceSystemeFichiersADistance> LService = LDistante.Console->Service<IServiceSystemeFichiersADistance>();
+  ASSERT_EQ(Appeler([&](auto S) { LService->CreerDossier("console", "C:\\", "Exports", S); }), "");
+
+  TFenetresChoixEssai LFenetres;
+  IPtr<IGUIChoixFichier> LChoix(Creer<TGUIChoixFichierADistance>(LService, AttenteConsoleDeTestInterface(), "console"));
+  const TypeDefinitionsFiltre LFiltres({TypeDefinitionFiltre("Documents XML", ".xml")}, false);
+  std::string LDossierVu, LNomVu;
+  const auto LChoisir = [&] {
+    PendantDialogueModal<TFicheChoixRepertoireOuFichierADistance>([&](TFicheChoixRepertoireOuFichierADistance* f) {
+      TFrameExplorateurADistance* LFrame = FrameDuDialogue(f);
+      ASSERT_NE(LFrame, nullptr);
+      LDossierVu = LFrame->DossierCourant();
+      LNomVu = LFrame->EditNomFichier()->GetText();
+      f->BtnValiderClick(nullptr);
+    });
+    std::string LChemin = "bilan";
+    return LChoix->ChoisirFichierPourEnregistrer(LChemin, false, "Enregistrer le bilan", "", "C:\\Exports", "xml", LFiltres) ? LChemin : "";
+  };
+
+  // A new file: the dialog opens in the folder with the name, and accepts it without a question.
+  EXPECT_EQ(LChoisir(), "C:\\Exports\\bilan.xml");
+  EXPECT_EQ(LDossierVu, "C:\\Exports\\");
+  EXPECT_EQ(LNomVu, "bilan");
+  EXPECT_TRUE(LFenetres.Boites->Textes.empty());
+  const std::vector<uint8_t> LOctets = {'<', 'b', 'i', 'l', 'a', 'n', '/', '>'};
+  EXPECT_TRUE(LChoix->EcrireContenu("C:\\Exports\\bilan.xml", LOctets));
+  std::vector<uint8_t> LLus;
+  EXPECT_TRUE(LChoix->LireContenu("C:\\Exports\\bilan.xml", LLus));
+  EXPECT_EQ(LLus, LOctets);
+  EXPECT_TRUE(fs::is_regular_file(fs::path(LServeur.Dossier()) / "SystemeFichiers" / "C" / "Exports" / "bilan.xml"));
+  EXPECT_TRUE(LChoix->TesterAcces("C:\\Exports\\bilan.xml", true));
+
+  // The same name again: the file is there now, and replacing it is asked first.
+  EXPECT_EQ(LChoisir(), "C:\\Exports\\bilan.xml");
+  ASSERT_EQ(LFenetres.Boites->Textes.size(), 1u);
+  EXPECT_NE(LFenetres.Boites->Textes[0].find("Voulez-vous remplacer ce fichier ?"), std::string::npos);
+  // A path leaving the served folders is not written.
+  EXPECT_THROW((void)LChoix->EcrireContenu("C:\\..\\..\\Evasion.xml", LOctets), Exception);
+  EXPECT_FALSE(fs::exists(fs::path(LServeur.Dossier()) / "Evasion.xml"));
 }

@@ -20,18 +20,20 @@ class TDialoguesADistanceEssai : public TObjetInterfacable, public IDialoguesCho
 {
   VN_CLASSE(TDialoguesADistanceEssai, TObjetInterfacable, IDialoguesChoixADistance)
 public:
-  bool ChoisirRepertoireADistance(const IPtr<IServiceSystemeFichiersADistance>&, const std::string& ATitre, const std::string&,
+  bool ChoisirRepertoireADistance(const IPtr<IServiceSystemeFichiersADistance>&, const std::string& ATitre, const std::string& ABouton,
                                   std::string& APath, const std::string& ACible, const IPtr<IAttente>&) override
   {
-    Demandes.push_back("R|" + ATitre + "|" + APath + "|" + ACible);
+    Demandes.push_back("R|" + ATitre + "|" + APath + "|" + ACible + (ABouton.empty() ? "" : "|bouton:" + ABouton));
     return Repondre(APath);
   }
   bool ChoisirFichierADistance(const IPtr<IServiceSystemeFichiersADistance>&, const std::set<std::string>&, const std::string& ATitre,
-                               const std::string&, const TypeDefinitionsFiltre&, std::string& APath, const std::string& AExtensionDefaut,
-                               const std::string& ACible, const IPtr<IAttente>&, bool AEnregistrement, bool AFichiersCaches) override
+                               const std::string& ABouton, const TypeDefinitionsFiltre&, std::string& APath,
+                               const std::string& AExtensionDefaut, const std::string& ACible, const IPtr<IAttente>&, bool AEnregistrement,
+                               bool AFichiersCaches) override
   {
     Demandes.push_back("F|" + ATitre + "|" + APath + "|" + AExtensionDefaut + "|" + ACible +
-                       (AEnregistrement ? "|enregistrer" : "|ouvrir") + (AFichiersCaches ? "|caches" : ""));
+                       (AEnregistrement ? "|enregistrer" : "|ouvrir") + (AFichiersCaches ? "|caches" : "") +
+                       (ABouton.empty() ? "" : "|bouton:" + ABouton));
     return Repondre(APath);
   }
   void OuvrirExplorateurADistance(const IPtr<IServiceSystemeFichiersADistance>&, const std::string& ACheminInitial, const std::string&,
@@ -125,22 +127,26 @@ TEST_F(ChoixFichierADistance, LErreurDuServeurRemonteAvecSonTexte)
   }
 }
 
+// The caption and the hidden-files flag reach the dialog; a server's path is given back as it is,
+// universal form asked or not.
 TEST_F(ChoixFichierADistance, LeCheminChoisiRecoitLExtensionParDefaut)
 {
   std::string LChemin = "bilan";
   Dialogues->Choix = "D:\\Exports\\bilan";
-  Choix->FichiersCaches = true;
-  EXPECT_TRUE(Choix->ChoisirFichier(LChemin, "Ouvrir", "D:\\Exports", "xml", {}));
+  EXPECT_TRUE(Choix->ChoisirFichier(LChemin, true, "Ouvrir", "&Ouvrir", "D:\\Exports", "xml", {}, true));
   EXPECT_EQ(LChemin, "D:\\Exports\\bilan.xml");
   LChemin = "rapport";
-  EXPECT_TRUE(Choix->ChoisirFichierPourEnregistrer(LChemin, "Enregistrer", "D:\\Exports", ".xml", {}));
+  EXPECT_TRUE(Choix->ChoisirFichierPourEnregistrer(LChemin, true, "Enregistrer", "", "D:\\Exports", ".xml", {}));
   EXPECT_EQ(LChemin, "D:\\Exports\\bilan.xml");
+  LChemin = "notes";
+  EXPECT_TRUE(Choix->ChoisirFichier(LChemin, false, "Ouvrir", "", "D:\\Exports", "xml", {}, false));
   EXPECT_EQ(Dialogues->Demandes,
-            (std::vector<std::string>{"F|Ouvrir|D:\\Exports\\bilan|xml|poste1|ouvrir|caches",
-                                      "F|Enregistrer|D:\\Exports\\rapport|.xml|poste1|enregistrer"}));
+            (std::vector<std::string>{"F|Ouvrir|D:\\Exports\\bilan|xml|poste1|ouvrir|caches|bouton:&Ouvrir",
+                                      "F|Enregistrer|D:\\Exports\\rapport|.xml|poste1|enregistrer",
+                                      "F|Ouvrir|D:\\Exports\\notes|xml|poste1|ouvrir"}));
   Dialogues->Choix.clear();
   LChemin = "autre";
-  EXPECT_FALSE(Choix->ChoisirFichier(LChemin, "", "D:\\Exports", "xml", {}));
+  EXPECT_FALSE(Choix->ChoisirFichier(LChemin, false, "", "", "D:\\Exports", "xml", {}, false));
   EXPECT_EQ(LChemin, "autre");
 }
 
@@ -149,12 +155,12 @@ TEST_F(ChoixFichierADistance, LeChoixDeRepertoirePasseParLeDialogue)
   IPtr<TGUIChoixRepertoireADistance> LChoix = Creer<TGUIChoixRepertoireADistance>(LeService, AttenteConsoleDeTestInterface(), "poste1");
   std::string LDossier = "D:\\";
   Dialogues->Choix = "D:\\Exports\\";
-  EXPECT_TRUE(LChoix->ChoisirRepertoire(LDossier, "Dossier"));
+  EXPECT_TRUE(LChoix->ChoisirRepertoire(LDossier, true, "Dossier", "&Valider"));
   EXPECT_EQ(LDossier, "D:\\Exports\\");
   EXPECT_TRUE(LChoix->TesterAcces("D:\\Exports\\", true));
   EXPECT_FALSE(LChoix->TesterAcces("D:\\Absent\\", false));
   LChoix->OuvrirExplorateur("D:\\Exports\\");
-  EXPECT_EQ(Dialogues->Demandes, (std::vector<std::string>{"R|Dossier|D:\\|poste1", "E|D:\\Exports\\"}));
+  EXPECT_EQ(Dialogues->Demandes, (std::vector<std::string>{"R|Dossier|D:\\|poste1|bouton:&Valider", "E|D:\\Exports\\"}));
 }
 
 }  // namespace

@@ -69,11 +69,14 @@ struct TServeurEssai
   std::set<std::string> NonModifiables;
   std::string Erreur;
   std::vector<std::string> Questions;
+  std::vector<std::string> AvecProgression;  // the questions the user waits for with a cursor
 
   TTesteurAccesChemin Testeur()
   {
-    return [this](const std::string& AChemin, bool AEstUnFichier, bool AEcriture) {
+    return [this](const std::string& AChemin, bool AEstUnFichier, bool AEcriture, bool AProgression) {
       Questions.push_back(std::string(AEstUnFichier ? "F|" : "D|") + AChemin + (AEcriture ? "|w" : "|"));
+      if (AProgression)
+        AvecProgression.push_back(Questions.back());
       if (!Erreur.empty())
         throw std::runtime_error(Erreur);
       if (!AEstUnFichier)
@@ -194,6 +197,34 @@ TEST_F(ValidationCheminADistance, UneErreurDuServeurSAfficheEtLaisseLeDialogueOu
   std::string LChemin = "D:\\Exports\\bilan.xml";
   EXPECT_FALSE(Valider(LChemin, true));
   EXPECT_EQ(Messages->Textes, std::vector<std::string>{"0|Délai d'attente dépassé"});
+}
+
+// Only the first test of the chosen file shows the progress cursor: the folder test and the
+// write test that may follow do not, nor do the chooser's own access tests.
+TEST_F(ValidationCheminADistance, SeulLePremierTestDuFichierMontreLeCurseur)
+{
+  const struct
+  {
+    const char* Chemin;
+    bool Enregistrement;
+    std::vector<std::string> Questions;
+  } LCas[] = {
+    {"D:\\Exports\\neuf.xml", true, {"F|D:\\Exports\\neuf.xml|", "D|D:\\Exports\\|"}},
+    {"D:\\Exports\\bilan.xml", true, {"F|D:\\Exports\\bilan.xml|", "F|D:\\Exports\\bilan.xml|w"}},
+    {"D:\\Exports\\bilan.xml", false, {"F|D:\\Exports\\bilan.xml|"}},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Chemin);
+    Serveur.Questions.clear();
+    Serveur.AvecProgression.clear();
+    std::string LChemin = c.Chemin;
+    (void)Valider(LChemin, c.Enregistrement);
+    EXPECT_EQ(Serveur.Questions, c.Questions);
+    EXPECT_EQ(Serveur.AvecProgression, std::vector<std::string>{c.Questions.front()});
+  }
+  Serveur.AvecProgression.clear();
+  (void)TesterAccesFichierADistance(Serveur.Testeur(), "D:\\Exports\\neuf.xml", true);
+  EXPECT_TRUE(Serveur.AvecProgression.empty());
 }
 
 TEST_F(ValidationCheminADistance, UnRepertoireEstAccepteSansQuestion)
@@ -482,3 +513,50 @@ TEST(DialogueFichiersSansFenetre, RienNEstChoisi)
 }
 
 }  // namespace
+
+// The choose button's caption reaches the system dialog; a choice outside any network share
+// comes back unchanged with the universal form asked.
+TEST_F(DialogueFichiers, LesChoixLocauxPassentLeLibelleDuBouton)
+{
+  IPtr<TGUIChoixFichierLocal> LFichier = Creer<TGUIChoixFichierLocal>(TOpenOptions{});
+  IPtr<TGUIChoixRepertoireLocal> LRepertoire = Creer<TGUIChoixRepertoireLocal>(false);
+  Dialogues->Reponse = {Chemin("choisi.xml")};
+  std::string LNom = "bilan.xml";
+  EXPECT_TRUE(LFichier->ChoisirFichier(LNom, false, "Ouvrir", "&Ouvrir", Dossier, "xml", {}, true));
+  EXPECT_TRUE(LFichier->ChoisirFichierPourEnregistrer(LNom, false, "Enregistrer", "&Enregistrer", Dossier, "xml", {}));
+  Dialogues->Reponse = {Dossier};
+  std::string LDossier = Dossier;
+  EXPECT_TRUE(LRepertoire->ChoisirRepertoire(LDossier, false, "Dossier", "&Valider"));
+  ASSERT_EQ(Dialogues->Demandes.size(), 3u);
+  EXPECT_EQ(Dialogues->Demandes[0].LibelleBouton, "&Ouvrir");
+  EXPECT_EQ(Dialogues->Demandes[1].LibelleBouton, "&Enregistrer");
+  EXPECT_EQ(Dialogues->Demandes[2].LibelleBouton, "&Valider");
+}
+
+TEST(ChoixFichierLocalUnc, UnCheminSousUnPartageMontePrendSaFormeUniverselle)
+{
+  const std::string LMontages = "/dev/sda1 / ext4 rw 0 0\n"
+                                "//nas/public /mnt/nas cifs rw 0 0\n"
+                                "//nas/public/classes /mnt/nas/classes cifs rw 0 0\n"
+                                "srv:/export/home /home/partage nfs4 rw 0 0\n"
+                                "tmpfs /tmp tmpfs rw 0 0\n";
+  const struct
+  {
+    const char* Chemin;
+    const char* Attendu;
+  } LCas[] = {
+    {"/mnt/nas/bilan.xml", "\\\\nas\\public\\bilan.xml"},
+    {"/mnt/nas", "\\\\nas\\public"},
+    {"/mnt/nas/", "\\\\nas\\public\\"},
+    // The deepest mount wins; a neighbour of the mount point is not in it.
+    {"/mnt/nas/classes/6A/notes.csv", "\\\\nas\\public\\classes\\6A\\notes.csv"},
+    {"/mnt/nas2/bilan.xml", "/mnt/nas2/bilan.xml"},
+    {"/home/partage/anne/cv.odt", "\\\\srv\\export\\home\\anne\\cv.odt"},
+    {"/tmp/bilan.xml", "/tmp/bilan.xml"},
+    {"relatif.xml", "relatif.xml"},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Chemin);
+    EXPECT_EQ(CheminUniverselLocal(c.Chemin, LMontages), c.Attendu);
+  }
+}

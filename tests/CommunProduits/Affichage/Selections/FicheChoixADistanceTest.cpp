@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Affichage/DonneesListe/ProgressionCurseurVcl.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Selections/AdaptateurExplorateurADistance.h"
+#include "CommunProduits/Affichage/Selections/FrameExplorateurADistance.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "tests/Commun/ComparaisonCaptures.h"
 #include "tests/Commun/MessagesSimplesEssai.h"
+#include "tests/CommunProduits/Affichage/Selections/ExplorateurADistanceEssai.h"
 #include "tests/CommunProduits/Affichage/Selections/ServiceFichiersEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
@@ -144,6 +148,21 @@ TEST_F(FicheChoixADistance, LeBoutonSuitLeCheminEtLeDoubleClicValide)
   EXPECT_TRUE(Messages->Textes.empty());
 }
 
+TEST_F(FicheChoixADistance, LePremierTestDuFichierAttendAvecLeCurseur)
+{
+  Ouvrir(true, 1);
+  int LCreations = 0;
+  Fiche->SetCreerProgression([&] {
+    ++LCreations;
+    return CreerProgressionCurseur();
+  });
+  // A new file: its test, then its folder's, which waits without the cursor.
+  Explorateur().SurSelection("D:\\Exports\\nouveau", true);
+  EXPECT_EQ(Fiche->GetModalResult(), mrOk);
+  EXPECT_EQ(Service->Appels, (std::vector<std::string>{"poste1>F|D:\\Exports\\nouveau.xml|", "poste1>D|D:\\Exports\\|"}));
+  EXPECT_EQ(LCreations, 1);
+}
+
 TEST_F(FicheChoixADistance, UnFichierIllisibleLaisseLeDialogueOuvert)
 {
   Ouvrir(false, 1);
@@ -159,22 +178,30 @@ TEST_F(FicheChoixADistance, UnFichierIllisibleLaisseLeDialogueOuvert)
   EXPECT_EQ(Messages->Textes, std::vector<std::string>{"0|Délai d'attente dépassé"});
 }
 
+// The dialog as the console shows it: the real explorer over a server's disks, a file chosen.
 HWND FicheCapture()
 {
-  static IPtr<TFabriqueExplorateurEssai> LFabrique = Creer<TFabriqueExplorateurEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtensions({IFabriqueExplorateurADistance::IID},
-                                                      IPtr<IInterface>(static_cast<IFabriqueExplorateurADistance*>(LFabrique.get())));
-  static IPtr<TServiceFichiersEssai> LService = Creer<TServiceFichiersEssai>();
+  InscrireFabriqueExplorateurADistance();
+  // The child process ends without freeing them.
+  static IPtr<TServiceExplorateurEssai> LService = Creer<TServiceExplorateurEssai>();
+  static IPtr<IAttente> LAttente(Creer<TAttenteExplorateurEssai>());
+  LService->FInfos.NomMachineServeur = "SRV01";
+  LService->FInfos.DisquesLocaux = {{"C:", "C:\\"}, {"D:", "D:\\"}};
+  LService->AjouterDossier("C:\\");
+  LService->AjouterDossier("D:\\");
+  LService->AjouterDossier("D:\\Exports", {{true, "bilan.xml", 12 * 1024, 45000.5}, {true, "stock.xml", 3 * 1024 * 1024, 45001.25}});
+  LService->AjouterDossier("D:\\Exports\\Anciens");
   auto* f = Creer<TFicheChoixRepertoireOuFichierADistance>(Application);
   f->SetCaption("Veuillez sélectionner un fichier");
   f->SetShowCaption("Veuillez sélectionner un fichier");
   f->SetPosition(poDesigned);
   f->SetLeft(40);
   f->SetTop(40);
+  if (auto* LAdaptateur = dynamic_cast<TExplorateurADistanceFrame*>(f->Explorateur()))
+    LAdaptateur->Frame()->SetFichierMontages("/nonexistent/mounts");
   f->Configurer(IPtr<IServiceSystemeFichiersADistance>(LService.get()), {}, "D:\\Exports\\bilan.xml", "xml",
-                TypeDefinitionsFiltre({TypeDefinitionFiltre("XML", ".xml")}, false), "", AttenteConsoleDeTestInterface(), true, false);
+                TypeDefinitionsFiltre({TypeDefinitionFiltre("XML", ".xml")}, false), "", LAttente, true, false);
   f->Show();
-  LFabrique->Dernier->SurSelection("D:\\Exports\\bilan.xml", false);
   return f->Handle();
 }
 
