@@ -378,6 +378,19 @@ bool TVnCustomSkinListe::ChoisirColonnes(const TypeNomsColonnesChoix& ANoms, int
   IPtr<IFicheCPChoixColonne> LFiche = LInstanciateur->CreerFiche(LProprietaire ? LProprietaire : this);
   if (!LFiche)
     return false;
+  // The dialog is released whatever its answer: a form that only its owner would free would stay
+  // in the list's form, one more at each opening.
+  struct TLiberationFiche
+  {
+    IPtr<IFicheCPChoixColonne>& Fiche;
+    ~TLiberationFiche()
+    {
+      TComponent* LComposant = dynamic_cast<TComponent*>(Fiche.get());
+      Fiche = nullptr;
+      if (LComposant)
+        LComposant->Free();
+    }
+  } LLiberation{LFiche};
   bool LAvecTitreCourt = false;
   int32_t LVisibles = 0;
   const std::vector<TypeDescriptifColonne> LDescripteurs = ConstruireDescriptifsColonnes(ANoms, LAvecTitreCourt, LVisibles);

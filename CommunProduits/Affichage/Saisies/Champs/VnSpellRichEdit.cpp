@@ -86,6 +86,12 @@ void TVnSpellRichEdit::BeforeDestruction()
   if (FFenetrePrete)
     DestroyWnd();
   FControlePresse = FControleSurvole = nullptr;
+  // Draw controls are not counted: the caption row's ones go with the edit.
+  for (IPtr<TDrawControl>& LControle : FCaptionControls)
+    if (TDrawControl* LObjet = LControle.get()) {
+      LControle = nullptr;
+      LObjet->Liberer();
+    }
   FCaptionControls.clear();
   TCustomRichEdit::BeforeDestruction();
 }

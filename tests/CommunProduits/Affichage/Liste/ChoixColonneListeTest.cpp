@@ -33,6 +33,13 @@ protected:
       r.push_back(Grille()->NomColonneAffichee(i));
     return r;
   }
+  int32_t DialoguesPresents() const
+  {
+    int32_t n = 0;
+    for (int i = 0; i < FFiche->ComponentCount(); ++i)
+      n += FFiche->Components(i)->InheritsFrom(&TFicheCPChoixColonne::ClasseStatique()) ? 1 : 0;
+    return n;
+  }
   IPtr<TInstanciateursServicesListe> Services{Creer<TInstanciateursServicesListe>()};
 };
 }  // namespace
@@ -54,6 +61,7 @@ TEST_F(ChoixColonneListe, LeVraiDialogueCacheUneColonneEtLaListeSuit)
   EXPECT_TRUE(L->ChoisirColonnes({}, LRetour, 0, true, false));
   EXPECT_EQ(LOuvertes, (std::vector<std::string>{"C1", "C2", "C3", "C4"}));
   EXPECT_EQ(Affichees(), (std::vector<std::string>{"C1", "C2", "C4"}));
+  EXPECT_EQ(DialoguesPresents(), 0);
 }
 
 TEST_F(ChoixColonneListe, AnnulerNeChangeRien)
@@ -66,4 +74,5 @@ TEST_F(ChoixColonneListe, AnnulerNeChangeRien)
   int32_t LRetour = 0;
   EXPECT_FALSE(L->ChoisirColonnes({}, LRetour, 0, true, false));
   EXPECT_EQ(Affichees(), (std::vector<std::string>{"C1", "C2", "C3", "C4"}));
+  EXPECT_EQ(DialoguesPresents(), 0);
 }

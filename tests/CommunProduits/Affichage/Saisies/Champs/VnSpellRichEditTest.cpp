@@ -3,6 +3,7 @@
 // height, the placeholder, the texts it gives, and the links it lets out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -342,8 +343,9 @@ TEST_F(VnSpellRichEditEntree, LesControlesDeLaLigneDeTitreSontSurvolesAppuyesEtC
   FEdit->SetCaption("Titre");
   FEdit->SetShowCaption(true);
   FEdit->AjouterControleTitre(LBouton);
+  // The title row's control, beside the counter row's dictionary button.
   const std::vector<TDrawControl*> LControles = FEdit->ControlesRangees();
-  ASSERT_EQ(LControles.size(), 1u);
+  ASSERT_EQ(std::count(LControles.begin(), LControles.end(), LBouton.get()), 1);
   const TRect r = LBouton->GetBoundsRect();
   EXPECT_TRUE(FEdit->RectLigneTitre().Contains({r.Left, r.Top}));
   EXPECT_EQ(r.Right, FEdit->GetWidth() - 2);  // at the right edge
