@@ -86,6 +86,7 @@ void TListeSelec::ConstruireFrame()
   FListeChoix->LibelleSelection()->SetAutosize(true);
   FListeChoix->OnResize = TNotifyEvent(this, &TListeSelec::ListeChoixResize);
   FGrille = FListeChoix->Grille();
+  BrancherEvenementsChoix();
 
   // The common part of both constructions.
   SetAlign(alNone);
@@ -639,20 +640,6 @@ void TListeSelec::DoShowingChanged()
 
 // ---- What the contents ask ----------------------------------------------------------------------
 
-void TListeSelec::SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat)
-{
-  if (cEtatsCochesAffiches.Contient(AEtat)) {
-    (void)FCoches.Inclure(ALigne);
-    (void)FDecoches.Exclure(ALigne);
-  } else {
-    (void)FCoches.Exclure(ALigne);
-    (void)FDecoches.Inclure(ALigne);
-  }
-  RedessinerLigne(ALigne);
-  if (FConteneur)
-    FConteneur->SurChangementSelection(this);
-}
-
 TypeLignesSelec TListeSelec::GetLignesAvecCoche()
 {
   return LignesDuContenu([this](int32_t l) { return FContenu->AvecCoche(l); });
@@ -672,15 +659,6 @@ TypeLignesSelec TListeSelec::GetLignesCochesEditables()
   return LignesDuContenu([this](int32_t l) { return FContenu->EstCocheEditable(l); });
 }
 
-TypeLignesSelec TListeSelec::GetLignesCocheesNonEditables()
-{
-  std::vector<int32_t> L;
-  for (int32_t l : GetLignesCochees())
-    if (!FContenu || !FContenu->EstCocheEditable(l))
-      L.push_back(l);
-  return TypeLignesSelec(std::move(L));
-}
-
 TypeLignesSelec TListeSelec::FiltrerLignesVisibles(const TypeLignesSelec& ALignes)
 {
   std::vector<int32_t> L;
@@ -698,49 +676,6 @@ void TListeSelec::OublierCellulesSelectionnees()
 
 // ---- IListeSelec --------------------------------------------------------------------------------
 
-TypeLignesSelec TListeSelec::GetLignesCochees()
-{
-  // A line is checked when checked explicitly, or checked from the start and not unchecked since.
-  TypeEnsembleLignesSelec LLignes = FCoches;
-  for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
-    if (cEtatsCochesAffiches.Contient(LEtat) && !FDecoches.Contient(LLigne))
-      (void)LLignes.Inclure(LLigne);
-  return EnTableau(LLignes);
-}
-
-void TListeSelec::SetLignesCochees(const TypeLignesSelec& ALignes)
-{
-  const TypeEnsembleLignesSelec LVoulues = TypeEnsembleLignesSelec::CreateDepuisTableau(ALignes);
-  FCoches = LVoulues;
-  FDecoches.Vider();
-  for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
-    if (cEtatsCochesAffiches.Contient(LEtat) && !LVoulues.Contient(LLigne))
-      (void)FDecoches.Inclure(LLigne);
-  SynchroniserCoches();
-  FListeChoix->Invalidate();
-}
-
-TypeLignesSelec TListeSelec::GetLignesSelectionnees()
-{
-  if (FOptions.Contient(cSelecAvecCheck) && !FAvecSelectionLignes)
-    return {};
-  std::vector<int32_t> L;
-  for (int32_t r = 1; r <= FListeChoix->NombreLignesSelectionnees(); ++r) {
-    const int32_t LLigne = static_cast<int32_t>(FListeChoix->LigneSelectionnee(r)) - 1;
-    if (LLigne >= 0 && LLigne < FNombreLignes)
-      L.push_back(LLigne);
-  }
-  std::sort(L.begin(), L.end());
-  return TypeLignesSelec(std::move(L));
-}
-
-bool TListeSelec::EstSelectionNonVide() { return GetLignesSelectionnees().Length() > 0 || GetLignesCochees().Length() > 0; }
-
-TypeLignesSelec TListeSelec::GetLignesSelectionnables()
-{
-  return LignesDuContenu([this](int32_t l) { return FContenu->EstSelectionnable(this, l, -1); });
-}
-
 void TListeSelec::SetLignesSelectionnees(const TypeLignesSelec& ALignes)
 {
   std::vector<uint32_t> LRangs;
@@ -754,13 +689,6 @@ void TListeSelec::SetLignesSelectionnees(const TypeLignesSelec& ALignes)
     FDecoches.Vider();
   }
   FListeChoix->Invalidate();
-}
-
-bool TListeSelec::EstValidable()
-{
-  if (!FContenu)
-    return false;
-  return FContenu->EstValidable(this, GetLignesCochees(), EnTableau(FDecoches));
 }
 
 // ---- ISaisieCustomEdition -----------------------------------------------------------------------
@@ -780,17 +708,7 @@ bool TListeSelec::EstLigneNouveau(int32_t ARow) const
   return FOptions.Contient(cSelecAvecLigneNouveau) && FListeChoix && ARow == FListeChoix->FixedRows() - 1;
 }
 
-TypeEtatCoche TListeSelec::GetEtatCocheLigne(int32_t ALigne)
-{
-  auto LInitial = FEtatsCocheInitiaux.find(ALigne);
-  if (FCoches.Contient(ALigne))
-    return LInitial != FEtatsCocheInitiaux.end() && cEtatsCochesAffiches.Contient(LInitial->second) ? LInitial->second : cEtatCoche;
-  if (FDecoches.Contient(ALigne))
-    return cEtatDecoche;
-  if (LInitial != FEtatsCocheInitiaux.end())
-    return LInitial->second;
-  return FContenu ? FContenu->GetEtatCocheInitial(this, ALigne) : cEtatDecoche;
-}
+TypeEtatCoche TListeSelec::GetEtatCocheLigne(int32_t ALigne) { return GetEtatCoche(ALigne); }
 
 void TListeSelec::DeplacerCoche(int32_t ADe, int32_t AVers)
 {

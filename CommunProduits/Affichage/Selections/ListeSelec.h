@@ -314,6 +314,70 @@ protected:
 
 public:
 
+  // ---- The choice: checks, row selection and validation (ListeSelecCoches.cpp)
+  // The line's check as shown: the title's check box below line 0, the user's change, else the
+  // content's initial state.
+  TypeEtatCoche GetEtatCoche(int32_t ALigne);
+  // Checked by the user, or, in a check list, checked from the start and not unchecked since.
+  bool EstCochee(int32_t ALigne);
+  // AEtat 0 unchecks, 1 checks, 2 gives the line back its initial state; AExclusif unchecks the
+  // lines the content says cannot stay checked with it. Mode 2 only changes the sets; any other
+  // mode applies the change (checks synchronised, display and buttons refreshed).
+  void SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat, int32_t AMode, bool AExclusif);
+  void SetEnsembles(const TypeEnsembleLignesSelec& ACoches, const TypeEnsembleLignesSelec& ADecoches);
+  // The line and its linked lines change state: AMode 0 a click (exclusive in a check list, each
+  // line applied), 1 a programmatic change (the caller applies).
+  void BasculerCoche(int32_t ALigne, int32_t AMode);
+  // The content propagates then corrects the sets; true when it corrected them. The list control's
+  // rows follow the choice of a plain list; the host hears of the change.
+  bool SynchroniserCoches(bool AOption1, bool AOption2);
+  // Lines with a check box whose shown state is one of AEtats.
+  TypeLignesSelec GetLignesDEtatsCoches(const TypeEtatsCoche& AEtats);
+  // The count of checked lines as the selection caption shows it.
+  std::string GetLibelleSelectionAvecCheck();
+  // Lines whose check the user may change.
+  virtual int32_t GetNbChoix();
+  // The mouse-down handler's part of the choice. PlacerAncre comes first for every click: the
+  // anchor of Shift ranges takes the line unless Shift is held, or when Shift is held, no anchor
+  // exists and the row is a data row. Then, in a check list, ClicListeACocher for a single click
+  // on a data or title row, DoubleClicListeACocher for a double click. ALigne is the grid row less
+  // the fixed rows; AColonne the content column, -1 for the check column.
+  void PlacerAncre(int32_t ALigne, bool ATitre, TShiftState AShift);
+  void ClicListeACocher(int32_t ALigne, int32_t AColonne, bool ATitre, TShiftState AShift);
+  void DoubleClicListeACocher(int32_t ALigne, int32_t AColonne);
+  int32_t GetAncre() const { return FAncre; }
+  // The list control's row selection (plain lists, check lists with line actions).
+  bool ListeChoixSurRequeteSelection(TObject* ASender, const TListCoord& ACellule);
+  void ListeChoixSurSelection(TObject* ASender);
+  // A double click on a row of a plain list validates the chosen line.
+  void ListeChoixDblClick(TObject* ASender);
+  // Asks the content to accept the choice; the host hears the outcome (cValidationDebut: the
+  // list stays open with its lines reloaded), also when the content fails.
+  TypeEtatValidation Valider();
+  // The pause before reloading the lines the content corrected after a change of selected rows.
+  uint32_t FPauseRechargementMs = 0;
+
+protected:
+  // A column that a click in a check list edits rather than toggles; none unless a screen says.
+  virtual bool EstColonneEditeeParClic(int32_t AColonne) { return false; }
+  bool EstColonneEditableDoubleClic(int32_t AColonne) const;
+  TypeEtatCoche GetEtatInitial(int32_t ALigne);
+  void ApresChangementCoche(int32_t ALigne, bool ADevenueCochee);
+  void DecocherIncompatibles(int32_t ALigne);
+  void CocherPlage(int32_t ALigne);
+  void AfficherNombreCoches();
+  void SignalerValidation(TypeEtatValidation AEtat);
+  void BrancherEvenementsChoix();
+  void RechargerApresCorrection();
+  void TimerRechargementTimer(TObject* ASender);
+  int32_t FLigneCourante = -1;
+  int32_t FColonneCourante = -1;
+  int32_t FAncre = -1;
+  bool FAncreNouvelle = false;  // the anchor was set by the click being handled
+  uint64_t FInstantClic = 0;  // ms; 0 none
+  bool FBasculeSimple = false;
+  TTimer* FTimerRechargement = nullptr;  // owned by the frame, made when first needed
+
 protected:
   void ConstruireFrame() override;
   void DoPostResize() override;
@@ -353,7 +417,7 @@ protected:
 
   // ---- Checks, selection, line actions and input
   // The list control's checks and selection made to agree with FCoches and FDecoches.
-  virtual void SynchroniserCoches() {}
+  virtual void SynchroniserCoches();
   // In line-selection mode, the selected rows read back into the sets.
   virtual void RelireLignesSelectionnees() {}
   // The deferred cell controls placed or dropped before the rows change.

@@ -1,0 +1,574 @@
+// The selection list's choice: the check state of each line (the content's initial state, then
+// the user's changes kept apart in FCoches and FDecoches), how clicks, Shift ranges, the title's
+// check box, linked lines and exclusive lines change it, how the list control's selected rows
+// feed it in a plain list, the queries that return it, and its validation.
+
+#include <algorithm>
+#include <exception>
+
+#include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
+#include "CommunProduits/Affichage/Selections/ContenuSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec.h"
+#include "CommunProduits/Fondation/FormatDateHeure.h"
+#include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Vcl/ExtCtrls.h"
+
+namespace
+{
+// Options that give the rows of a check list an action of their own: a click there does not
+// toggle the line's check.
+constexpr TypeOptionsListeSelec cOptionsSansBasculeSurCellule{cSelecEditableCrayon, cSelecSupprPoubelle, cSelecDropAvecInfoFantome,
+                                                              cSelecAvecBoutonsFleches};
+static_assert(0x201280 ==
+              ((1 << cSelecEditableCrayon) | (1 << cSelecSupprPoubelle) | (1 << cSelecDropAvecInfoFantome) |
+               (1 << cSelecAvecBoutonsFleches)));
+
+// A line shown checked in any way: the lines a newly checked line may have to uncheck.
+constexpr TypeEtatsCoche cEtatsAvecCoche{cEtatCoche, cEtatMixte, cEtatPseudoCoche, cEtatPseudoMixte};
+
+TypeLignesSelec EnTableau(const TypeEnsembleLignesSelec& AEnsemble)
+{
+  return TypeLignesSelec(std::vector<int32_t>(AEnsemble.begin(), AEnsemble.end()));
+}
+
+uint32_t RangDeLigne(int32_t ALigne) { return static_cast<uint32_t>(ALigne + 1); }
+}  // namespace
+
+// ---- State of a line --------------------------------------------------------------------------
+
+TypeEtatCoche TListeSelec::GetEtatInitial(int32_t ALigne)
+{
+  const auto it = FEtatsCocheInitiaux.find(ALigne);
+  if (it != FEtatsCocheInitiaux.end())
+    return it->second;
+  return FContenu ? FContenu->GetEtatCocheInitial(this, ALigne) : cEtatDecoche;
+}
+
+TypeEtatCoche TListeSelec::GetEtatCoche(int32_t ALigne)
+{
+  if (ALigne < 0)
+    return FContenu ? FContenu->GetEtatCocheGeneral(this) : cEtatDecoche;
+  if (FCoches.Contient(ALigne))
+    return cEtatCoche;
+  if (FDecoches.Contient(ALigne))
+    return cEtatDecoche;
+  return GetEtatInitial(ALigne);
+}
+
+bool TListeSelec::EstCochee(int32_t ALigne)
+{
+  if (FCoches.Contient(ALigne))
+    return true;
+  return FOptions.Contient(cSelecAvecCheck) && !FDecoches.Contient(ALigne) && GetEtatInitial(ALigne) == cEtatCoche;
+}
+
+// ---- Queries ------------------------------------------------------------------------------------
+
+TypeLignesSelec TListeSelec::GetLignesCochees()
+{
+  TypeEnsembleLignesSelec LLignes = FCoches;
+  if (FOptions.Contient(cSelecAvecCheck))
+    for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
+      if (LEtat == cEtatCoche && !FDecoches.Contient(LLigne))
+        (void)LLignes.Inclure(LLigne);
+  return EnTableau(LLignes);
+}
+
+bool TListeSelec::EstSelectionNonVide()
+{
+  if (FCoches.Count() > 0)
+    return true;
+  if (FOptions.Contient(cSelecAvecCheck))
+    for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
+      if (LEtat != cEtatDecoche && !FDecoches.Contient(LLigne))
+        return true;
+  return false;
+}
+
+TypeLignesSelec TListeSelec::GetLignesSelectionnees()
+{
+  if (!FOptions.Contient(cSelecAvecCheck))
+    return GetLignesCochees();
+  // A check list without line actions selects no row: its choice is its checks.
+  std::vector<int32_t> L;
+  if (FAvecSelectionLignes && FListeChoix)
+    for (int32_t r = 1; r <= FListeChoix->NombreLignesSelectionnees(); ++r) {
+      const int32_t LLigne = static_cast<int32_t>(FListeChoix->LigneSelectionnee(r)) - 1;
+      if (LLigne >= 0 && LLigne < FNombreLignes)
+        L.push_back(LLigne);
+    }
+  std::sort(L.begin(), L.end());
+  return TypeLignesSelec(std::move(L));
+}
+
+TypeLignesSelec TListeSelec::GetLignesSelectionnables()
+{
+  // The current column is a place among the displayed ones, counted from the end when negative.
+  int32_t LColonne = -1;
+  int32_t LPosition = FColonneCourante;
+  if (LPosition < 0)
+    LPosition += NombreColonnesAffichees();
+  if (LPosition >= 0 && LPosition < NombreColonnesAffichees())
+    LColonne = FColonnesAffichees[static_cast<size_t>(LPosition)];
+  return FiltrerLignesVisibles(LignesDuContenu([this, LColonne](int32_t l) { return FContenu->EstSelectionnable(this, l, LColonne); }));
+}
+
+TypeLignesSelec TListeSelec::GetLignesCocheesNonEditables()
+{
+  return LignesDuContenu(
+    [this](int32_t l) { return FContenu->AvecCoche(l) && GetEtatInitial(l) == cEtatCoche && !FContenu->EstCocheEditable(l); });
+}
+
+TypeLignesSelec TListeSelec::GetLignesDEtatsCoches(const TypeEtatsCoche& AEtats)
+{
+  return LignesDuContenu([this, &AEtats](int32_t l) { return FContenu->AvecCoche(l) && AEtats.Contient(GetEtatCoche(l)); });
+}
+
+std::string TListeSelec::GetLibelleSelectionAvecCheck()
+{
+  TypeEnsembleLignesSelec LLignes = FCoches;
+  for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
+    if (LEtat != cEtatDecoche && !FDecoches.Contient(LLigne))
+      (void)LLignes.Inclure(LLigne);
+  return std::to_string(LLignes.Count());
+}
+
+int32_t TListeSelec::GetNbChoix() { return GetLignesCochesEditables().Length(); }
+
+// ---- Changes ------------------------------------------------------------------------------------
+
+void TListeSelec::SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat) { SetEtatCocheLigne(ALigne, AEtat, 1, true); }
+
+void TListeSelec::SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat, int32_t AMode, bool AExclusif)
+{
+  const TypeEtatCoche LInitial = GetEtatInitial(ALigne);
+  switch (AEtat) {
+    case cEtatDecoche:
+      (void)FCoches.Exclure(ALigne);
+      // A line unchecked from the start, or only shown checked, has nothing to take back.
+      if (LInitial != cEtatDecoche && LInitial != cEtatPseudoCoche && LInitial != cEtatPseudoMixte)
+        (void)FDecoches.Inclure(ALigne);
+      break;
+    case cEtatCoche:
+      (void)FDecoches.Exclure(ALigne);
+      if (LInitial != cEtatCoche)
+        (void)FCoches.Inclure(ALigne);
+      if (AExclusif)
+        DecocherIncompatibles(ALigne);
+      break;
+    case cEtatMixte:
+      (void)FCoches.Exclure(ALigne);
+      (void)FDecoches.Exclure(ALigne);
+      if (AExclusif)
+        DecocherIncompatibles(ALigne);
+      break;
+    default: return;
+  }
+  if (AMode != 2)
+    ApresChangementCoche(ALigne, AEtat == cEtatCoche);
+}
+
+void TListeSelec::DecocherIncompatibles(int32_t ALigne)
+{
+  if (!FContenu)
+    return;
+  for (int32_t l = 0; l < FNombreLignes; ++l)
+    if (l != ALigne && cEtatsAvecCoche.Contient(GetEtatCoche(l)) && !FContenu->SontCompatibles(this, l, ALigne)) {
+      FContenu->SurDecocherLigne(this, l);
+      SetEtatCocheLigne(l, cEtatDecoche, 2, true);
+    }
+}
+
+void TListeSelec::SetEnsembles(const TypeEnsembleLignesSelec& ACoches, const TypeEnsembleLignesSelec& ADecoches)
+{
+  FCoches = ACoches;
+  FDecoches = ADecoches;
+  (void)SynchroniserCoches(true, true);
+}
+
+void TListeSelec::SetLignesCochees(const TypeLignesSelec& ALignes)
+{
+  const TypeEnsembleLignesSelec LVoulues = TypeEnsembleLignesSelec::CreateDepuisTableau(ALignes);
+  const TypeEnsembleLignesSelec LActuelles = TypeEnsembleLignesSelec::CreateDepuisTableau(GetLignesCochees());
+  TypeEnsembleLignesSelec LAChanger = LVoulues;
+  LAChanger.InclureTableau(std::vector<int32_t>(LActuelles.begin(), LActuelles.end()));
+  TypeEnsembleLignesSelec LTraitees;
+  for (int32_t LLigne : LAChanger) {
+    if (LVoulues.Contient(LLigne) == LActuelles.Contient(LLigne) || LTraitees.Contient(LLigne))
+      continue;
+    if (FOptions.Contient(cSelecAvecCheck)) {
+      bool LAccepter = FContenu && FContenu->EstSelectionnable(this, LLigne, -1);
+      if (FContenu)
+        FContenu->SurRequeteSelection(this, LLigne, -1, LAccepter);
+      if (!LAccepter)
+        continue;
+    }
+    if (EstCochee(LLigne) != LVoulues.Contient(LLigne))
+      BasculerCoche(LLigne, 1);
+    (void)LTraitees.Inclure(LLigne);
+    if (FContenu)
+      LTraitees.InclureTableau(FContenu->GetLignesAssociees(LLigne).Elements());
+  }
+  (void)SynchroniserCoches(true, true);
+  AfficherNombreCoches();
+  if (FListeChoix)
+    FListeChoix->Invalidate();
+}
+
+void TListeSelec::BasculerCoche(int32_t ALigne, int32_t AMode)
+{
+  const bool LExclusif = AMode != 1 && FOptions.Contient(cSelecAvecCheck);
+  if (!FContenu || !FContenu->EstCocheEditable(ALigne))
+    return;
+  const TypeLignesSelec LLiees = FContenu->GetLignesAssociees(ALigne);
+  const TypeEtatCoche LInitial = FContenu->GetEtatCocheInitial(this, ALigne);
+
+  enum { cEtaitCochee, cEtaitDecochee, cEtatDeDepart } LCas = cEtatDeDepart;
+  if (FCoches.Exclure(ALigne)) {
+    for (int32_t l : LLiees)
+      (void)FCoches.Exclure(l);
+    LCas = cEtaitCochee;
+  } else if (FDecoches.Exclure(ALigne)) {
+    for (int32_t l : LLiees)
+      (void)FDecoches.Exclure(l);
+    if (LExclusif)
+      DecocherIncompatibles(ALigne);
+    LCas = cEtaitDecochee;
+  }
+
+  const auto CocherLiees = [&] {
+    for (int32_t l : LLiees) {
+      (void)FCoches.Inclure(l);
+      if (LExclusif)
+        DecocherIncompatibles(l);
+    }
+  };
+  bool LDevenueCochee = false;
+  if (LCas == cEtaitCochee || (LCas == cEtatDeDepart && LInitial == cEtatCoche)) {
+    // Unchecking gives a line checked from the start an explicit uncheck; any other line simply
+    // goes back to its initial state, so that a mixed line shows mixed again.
+    if (LInitial == cEtatCoche)
+      for (int32_t l : LLiees)
+        (void)FDecoches.Inclure(l);
+  } else if (LCas == cEtatDeDepart && LInitial == cEtatMixte) {
+    CocherLiees();
+    LDevenueCochee = true;
+  } else if (LCas == cEtaitDecochee || (LCas == cEtatDeDepart && LInitial == cEtatDecoche)) {
+    if (LInitial == cEtatDecoche)
+      CocherLiees();
+    LDevenueCochee = true;
+  }
+  // The pseudo states are shown, not owned by the line: a click leaves them as they are.
+
+  if (AMode == 0)
+    for (int32_t l : LLiees)
+      ApresChangementCoche(l, LDevenueCochee);
+}
+
+void TListeSelec::ApresChangementCoche(int32_t ALigne, bool ADevenueCochee)
+{
+  (void)ALigne;
+  if (SynchroniserCoches(ADevenueCochee, true))
+    (void)Actualiser(true);
+  else if (FListeChoix)
+    FListeChoix->Invalidate();
+  AfficherNombreCoches();
+  ActualiserBoutons();
+}
+
+void TListeSelec::AfficherNombreCoches()
+{
+  if (!FOptions.Contient(cSelecAvecCheck) || !FListeChoix)
+    return;
+  TInfosLibelle* LLibelle = FListeChoix->LibelleSelection();
+  if (LLibelle && LLibelle->GetVisible() && !LLibelle->GetAutomatique())
+    LLibelle->SetCaption(FormatFloat("#,##0", static_cast<double>(FCoches.Count())));
+}
+
+void TListeSelec::SynchroniserCoches() { (void)SynchroniserCoches(true, true); }
+
+bool TListeSelec::SynchroniserCoches(bool AOption1, bool AOption2)
+{
+  bool LCorrige = false;
+  if (FContenu) {
+    TypeLignesSelec LCochees = EnTableau(FCoches);
+    TypeLignesSelec LDecochees = EnTableau(FDecoches);
+    const bool LPropage = FContenu->PropagerCoches(this, AOption1, AOption2, LCochees, LDecochees);
+    LCorrige = FContenu->CorrigerCoches(this, LCochees, LDecochees);
+    if (LPropage || LCorrige) {
+      FCoches = TypeEnsembleLignesSelec::CreateDepuisTableau(LCochees);
+      FDecoches = TypeEnsembleLignesSelec::CreateDepuisTableau(LDecochees);
+    }
+  }
+  if (FListeChoix && !FOptions.Contient(cSelecAvecCheck) &&
+      (!FListeChoix->GetOptions().Contient(goCellSelect) || FGrille->CellsSelection().empty())) {
+    std::vector<uint32_t> LRangs;
+    for (int32_t l : GetLignesCochees())
+      if (l >= 0 && l < FNombreLignes)
+        LRangs.push_back(RangDeLigne(l));
+    FGrille->ViderSelection();
+    FListeChoix->AjouterASelection(TTableauCardinaux(std::move(LRangs)));
+  }
+  if (FConteneur && !FOptions.Contient(cSelecEditionPure))
+    FConteneur->SurChangementSelection(this);
+  if (FListeChoix)
+    ActualiserBoutons();
+  return LCorrige;
+}
+
+// ---- Clicks -------------------------------------------------------------------------------------
+
+bool TListeSelec::EstColonneEditableDoubleClic(int32_t AColonne) const
+{
+  return AColonne >= 0 && FOptions.Contient(cSelecEditableDoubleClic) &&
+    std::find(FColonnesEditables.begin(), FColonnesEditables.end(), AColonne) != FColonnesEditables.end();
+}
+
+void TListeSelec::PlacerAncre(int32_t ALigne, bool ATitre, TShiftState AShift)
+{
+  FAncreNouvelle = false;
+  if (!AShift.Contient(ssShift)) {
+    FAncre = ALigne;
+    FAncreNouvelle = true;
+  } else if (FAncre < 0 && !ATitre) {
+    FAncre = ALigne;
+    FAncreNouvelle = true;
+  }
+}
+
+void TListeSelec::CocherPlage(int32_t ALigne)
+{
+  TypeEtatCoche LEtat = GetEtatCoche(FAncre);
+  const bool LAvecAncre = LEtat == cEtatMixte || LEtat == cEtatPseudoMixte;
+  std::vector<int32_t> LLignes;
+  for (int32_t l = std::min(FAncre, ALigne); l <= std::max(FAncre, ALigne); ++l)
+    if (l != FAncre || LAvecAncre)
+      LLignes.push_back(l);
+  if (LEtat == cEtatMixte || LEtat == cEtatPseudoCoche || LEtat == cEtatPseudoMixte)
+    LEtat = cEtatCoche;
+  FContenu->CocherLignes(this, LEtat, TypeLignesSelec(std::move(LLignes)));
+  (void)SynchroniserCoches(true, true);
+}
+
+void TListeSelec::ClicListeACocher(int32_t ALigne, int32_t AColonne, bool ATitre, TShiftState AShift)
+{
+  const auto SansBascule = [this] {
+    FInstantClic = 0;
+    FBasculeSimple = false;
+  };
+  // Nothing on the creation line; a group line acts only from its check column.
+  if (!FContenu || (!ATitre && ALigne < 0) || (!ATitre && AColonne >= 0 && FContenu->EstLigneCumul(this, ALigne))) {
+    SansBascule();
+    return;
+  }
+  const bool LBascule = AColonne == -1 || (!EstColonneEditableDoubleClic(AColonne) && (FOptions * cOptionsSansBasculeSurCellule).EstVide());
+  if (ATitre && FOptions.Contient(cSelecAvecLigneNouveau))
+    ++ALigne;
+
+  if (AShift.Contient(ssShift)) {
+    if (ATitre) {
+      SansBascule();
+      return;
+    }
+    if (FAncre >= 0 && !FAncreNouvelle) {
+      CocherPlage(ALigne);
+      SansBascule();
+      return;
+    }
+  }
+
+  const TypeEtatCoche LEtatAvant = GetEtatCoche(ALigne);
+  bool LSelectionnable = FContenu->EstSelectionnable(this, ALigne, AColonne);
+  FContenu->SurRequeteSelection(this, ALigne, AColonne, LSelectionnable);
+  if (LSelectionnable) {
+    if (ATitre) {
+      // Another title cell: the mouse-down handler has told the content of the click already.
+      if (AColonne == -1 && !FOptions.Contient(cSelecSansCocheGenerale)) {
+        TypeLignesSelec LLignes = GetLignesCochees();
+        if (FContenu->GetLignesCocheGenerale(this, LEtatAvant, LLignes))
+          SetLignesCochees(LLignes);
+      }
+    } else {
+      FInstantClic = GetTickCount64();
+      if (LBascule) {
+        FBasculeSimple = FCoches.Count() == 0 && FDecoches.Count() == 0 && !FOptions.Contient(cSelecEditionPure);
+        BasculerCoche(ALigne, 0);
+        return;
+      }
+      if (EstColonneEditeeParClic(AColonne)) {
+        int32_t LLigne = ALigne;
+        (void)EditerCellule(AColonne, LLigne);
+        FInstantClic = 0;
+        return;
+      }
+    }
+  } else if (LEtatAvant == cEtatDecoche) {
+    // The refused request may have shown the line as checked for the others' sake.
+    const TypeEtatCoche LEtat = GetEtatCoche(ALigne);
+    if (LEtat == cEtatPseudoCoche || LEtat == cEtatPseudoMixte)
+      DecocherIncompatibles(ALigne);
+  }
+  SansBascule();
+}
+
+void TListeSelec::DoubleClicListeACocher(int32_t ALigne, int32_t AColonne)
+{
+  if (EstColonneEditableDoubleClic(AColonne)) {
+    int32_t LLigne = ALigne;
+    (void)EditerCellule(AColonne, LLigne);
+  } else if (FContenu && FInstantClic != 0 && FBasculeSimple && FContenu->EstValidableParDoubleClic(this) &&
+             GetTickCount64() - FInstantClic <= GetDoubleClickTime() && EstValidable())
+    (void)Valider();
+  FInstantClic = 0;
+}
+
+// ---- Row selection ------------------------------------------------------------------------------
+
+void TListeSelec::BrancherEvenementsChoix()
+{
+  FListeChoix->SurRequeteSelection = TEvenementRequeteListe(this, &TListeSelec::ListeChoixSurRequeteSelection);
+  FListeChoix->SurSelection = TNotifyEvent(this, &TListeSelec::ListeChoixSurSelection);
+  FListeChoix->OnDblClick = TNotifyEvent(this, &TListeSelec::ListeChoixDblClick);
+}
+
+bool TListeSelec::ListeChoixSurRequeteSelection(TObject* ASender, const TListCoord& ACellule)
+{
+  (void)ASender;
+  if (FOptions.Contient(cSelecSansColorierSelection))
+    return true;
+  const TypeCoordListeSelec LCoord = GetCoordSelec(ACellule);
+  FLigneCourante = LCoord.Rang;
+  FColonneCourante = LCoord.Colonne;
+  bool LAccepter = true;
+  if (FContenu && LCoord.Colonne >= 0) {
+    LAccepter = FContenu->EstSelectionnable(this, LCoord.Rang, LCoord.Colonne);
+    const bool LPlageLibre =
+      EtatTouches().Contient(ssShift) && FOptions.Contient(cSelecAvecMultiSelection) && !FOptions.Contient(cSelecAvecCheck);
+    if (!LPlageLibre)
+      FContenu->SurRequeteSelection(this, LCoord.Rang, LCoord.Colonne, LAccepter);
+  }
+  return LAccepter;
+}
+
+void TListeSelec::ListeChoixSurSelection(TObject* ASender)
+{
+  (void)ASender;
+  if (FContenu)
+    FContenu->AvantTraitementSelection(this);
+  if (FOptions.Contient(cSelecSansColorierSelection)) {
+    FListeChoix->ViderSelection();
+    return;
+  }
+  if (FOptions.Contient(cSelecAvecCheck)) {
+    ActualiserBoutons();
+    if (FConteneur)
+      FConteneur->SurChangementSelection(this);
+    return;
+  }
+  if (FOptions.Contient(cSelecSelectionCellule)) {
+    FCellulesSelectionnees.clear();
+    for (const TListCoord& LCellule : FGrille->CellsSelection())
+      FCellulesSelectionnees.push_back(GetCoordSelec(LCellule));
+  }
+  const TypeEnsembleLignesSelec LAvant = FCoches;
+  FCoches.Vider();
+  for (int32_t r = 1; r <= FListeChoix->NombreLignesSelectionnees(); ++r) {
+    const int32_t LLigne = static_cast<int32_t>(FListeChoix->LigneSelectionnee(r)) - 1;
+    if (LLigne >= 0 && LLigne < FNombreLignes)
+      (void)FCoches.Inclure(LLigne);
+  }
+  FDecoches.Vider();
+  const bool LOption1 = FCoches.Count() == 1 ? LAvant.Contient(*FCoches.begin()) : FCoches.Count() >= LAvant.Count();
+  if (SynchroniserCoches(LOption1, false))
+    RechargerApresCorrection();
+}
+
+void TListeSelec::RechargerApresCorrection()
+{
+  if (FPauseRechargementMs == 0) {
+    (void)Actualiser(true);
+    return;
+  }
+  // The pause lets the user see the rows chosen before the content's correction shows.
+  if (!FTimerRechargement) {
+    FTimerRechargement = Creer<TTimer>(this);
+    FTimerRechargement->OnTimer = TNotifyEvent(this, &TListeSelec::TimerRechargementTimer);
+  }
+  FTimerRechargement->SetEnabled(false);
+  FTimerRechargement->SetInterval(FPauseRechargementMs);
+  FTimerRechargement->SetEnabled(true);
+}
+
+void TListeSelec::TimerRechargementTimer(TObject* ASender)
+{
+  (void)ASender;
+  FTimerRechargement->SetEnabled(false);
+  (void)Actualiser(true);
+}
+
+// ---- Validation ---------------------------------------------------------------------------------
+
+bool TListeSelec::EstValidable()
+{
+  if (FOptions.Contient(cSelecSelectionVideNonValidable) && !EstSelectionNonVide())
+    return false;
+  if (FOptions.Contient(cSelecLectureSeule))
+    return false;
+  if (FOptions.Contient(cSelecToujoursValidable))
+    return true;
+  return FContenu && FContenu->EstValidable(this, EnTableau(FCoches), EnTableau(FDecoches));
+}
+
+void TListeSelec::SignalerValidation(TypeEtatValidation AEtat)
+{
+  if (FConteneur && !FOptions.Contient(cSelecEditionPure))
+    FConteneur->SurValidation(this, AEtat);
+}
+
+TypeEtatValidation TListeSelec::Valider()
+{
+  TypeEtatValidation LResultat = cValidationAbort;
+  try {
+    if (!FContenu)
+      LResultat = cValidationAbort;
+    else if (FContenu->Valider(this, EnTableau(FCoches), EnTableau(FDecoches)))
+      LResultat = cValidationOk;
+    else {
+      TypeLignesSelec LCochees = EnTableau(FCoches);
+      TypeLignesSelec LDecochees = EnTableau(FDecoches);
+      int32_t LNombre = FNombreLignes;
+      if (FContenu->ChargerLignes(this, LCochees, LDecochees, LNombre, false))
+        LResultat = cValidationAbort;
+      else {
+        FNombreLignes = LNombre;
+        FCoches = TypeEnsembleLignesSelec::CreateDepuisTableau(LCochees);
+        FDecoches = TypeEnsembleLignesSelec::CreateDepuisTableau(LDecochees);
+        MettreAJour();
+        LResultat = cValidationDebut;
+      }
+    }
+  } catch (...) {
+    // A failed validation is no success: the host keeps its pop-up open.
+    SignalerValidation(cValidationAbort);
+    throw;
+  }
+  SignalerValidation(LResultat);
+  return LResultat;
+}
+
+void TListeSelec::ListeChoixDblClick(TObject* ASender)
+{
+  (void)ASender;
+  if (FOptions.Contient(cSelecAvecCheck))
+    return;
+  if (FInstantClic != 0) {
+    // The mouse-down of this double click already acted on it.
+    FInstantClic = 0;
+    return;
+  }
+  const TShiftState LTouches = EtatTouches();
+  if (FLigneCourante >= 0 && FCoches.Contient(FLigneCourante) && !FDecoches.Contient(FLigneCourante) && EstValidable() &&
+      FValidationParDoubleClic && !LTouches.Contient(ssShift) && !LTouches.Contient(ssCtrl) &&
+      !EstColonneEditableDoubleClic(FColonneCourante))
+    (void)Valider();
+}
