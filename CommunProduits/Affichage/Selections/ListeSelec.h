@@ -313,7 +313,6 @@ protected:
   std::string FTexteFantome;
 
 public:
-
   // ---- The choice: checks, row selection and validation (ListeSelecCoches.cpp)
   // The line's check as shown: the title's check box below line 0, the user's change, else the
   // content's initial state.
