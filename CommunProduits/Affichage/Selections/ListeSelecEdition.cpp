@@ -12,6 +12,7 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Selections/ContenuSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec.h"
+#include "Plateforme/Fenetres/Fenetres.h"
 
 VN_RESOURCESTRING(Type_ListeSelec_RS_Selection, "Sélection");
 
@@ -92,6 +93,8 @@ bool TListeSelec::EditerCellule(int32_t& ALigne, int32_t AColonne, bool AFin)
   if (!FContenu || ALigne < 0 || FOptions.Contient(cSelecLectureSeule) || !Contient(FColonnesEditables, AColonne))
     return false;
   SignalerEdition(true);
+  // The double click that started the edit must not also validate.
+  FInstantClic = GetTickCount64();
   bool LEditee = false;
   try {
     const int32_t LLigneEditee = ALigne;

@@ -23,7 +23,7 @@ public:
   int32_t _AddRef() override { return -1; }
   int32_t _Release() override { return -1; }
   void SurChangementSelection(IListeSelec*) override { Journal.emplace_back("S"); }
-  void SurValidation(IListeSelec*, TypeEtatValidation) override {}
+  void SurValidation(IListeSelec*, TypeEtatValidation AEtat) override { Journal.push_back("V" + std::to_string(static_cast<int>(AEtat))); }
   void SurModification(IListeSelec*, int32_t AGenre, int32_t ALigne) override
   {
     Journal.push_back("M" + std::to_string(AGenre) + ":" + (ALigne == cLigneModificationSansLigne ? "-" : std::to_string(ALigne)));
@@ -229,6 +229,17 @@ TEST_F(ListeSelecEditionTest, UneCelluleEditeeEstSignaleeEtLaLigneEnvoyeePlusBas
   EXPECT_TRUE(L->EditerCellule(LLigne, 2, false));
   EXPECT_EQ(LLigne, 4);
   EXPECT_EQ(EnVecteur(L->GetEnsembleCoches()), (Lignes{4}));
+
+  // The double click that started the edit does not also validate the line; the next one does.
+  L->SetLignesSelectionnees({2});
+  (void)L->ListeChoixSurRequeteSelection(nullptr, TListCoord::Create(L->GetColonneListe(1), L->GetRangVue(2)));
+  FConteneur.Journal.clear();
+  LLigne = 2;
+  EXPECT_TRUE(L->EditerCellule(LLigne, 0, true));
+  L->ListeChoixDblClick(nullptr);
+  EXPECT_EQ(FConteneur.Actions(), (Journal{"E1", "M1:2", "E0"}));
+  L->ListeChoixDblClick(nullptr);
+  EXPECT_EQ(FConteneur.Actions().back(), "V3");
 
   // Neither a column outside the editable ones nor the creation line is edited.
   FConteneur.Journal.clear();
