@@ -70,6 +70,9 @@ void Temoigner(TLabel* ALibelle, TColor ACouleur)
   ALibelle->SetFont(LPolice);
 }
 
+// An opaque pixel of a bitmap's row.
+uint32_t PixelOpaque(TColor c) { return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c); }
+
 int Borner(int A, int AMin, int AMax) { return std::max(AMin, std::min(A, AMax)); }
 
 // Detaches the change handler of an entry for the call.
@@ -313,14 +316,11 @@ void TVnPickColorDialog::ConstruireFiche()
 
 void TVnPickColorDialog::ConstruireMire()
 {
-  // One more row and column than the scale's last value, so that hue and saturation 240 show.
-  FMireHSL.SetSize(EchelleTSL + 1, EchelleTSL + 1);
-  for (int y = 0; y <= EchelleTSL; ++y) {
+  FMireHSL.SetSize(EchelleTSL, EchelleTSL);
+  for (int y = 0; y < EchelleTSL; ++y) {
     uint32_t* LLigne = FMireHSL.ScanLine(y);
-    for (int x = 0; x <= EchelleTSL; ++x) {
-      const TColor c = TSLVersCouleur({uint16_t(x), uint16_t(EchelleTSL / 2), uint16_t(EchelleTSL - y)});
-      LLigne[x] = 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
-    }
+    for (int x = 0; x < EchelleTSL; ++x)
+      LLigne[x] = PixelOpaque(TSLVersCouleur({uint16_t(x), uint16_t(EchelleTSL / 2), uint16_t(EchelleTSL - y)}));
   }
   FMireHSL.Modifie();
 }
@@ -345,7 +345,7 @@ void TVnPickColorDialog::ConstruireDegrade()
     const TColor c = TSLVersCouleur({FTeinte, uint16_t(EchelleTSL - i), FSaturation});
     uint32_t* LLigne = FDegradeL.ScanLine(i);
     for (int x = 0; x < LargeurDegrade; ++x)
-      LLigne[x] = 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+      LLigne[x] = PixelOpaque(c);
   }
   FDegradeL.Modifie();
   TCanvas& LCanvas = FDegradeL.Canvas();

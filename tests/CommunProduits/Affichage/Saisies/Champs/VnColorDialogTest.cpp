@@ -225,6 +225,10 @@ TEST_F(VnColorDialog, LeCentreChoisitLeBlancEtLEntoureDeNoirLesAutresDeBlanc)
 TEST_F(VnColorDialog, LaMireDonneTeinteEtSaturationEtLaFlecheLaLuminance)
 {
   TVnPickColorDialog* p = Picker();
+  // Hue across, saturation down, at luminance 120; the cross marks red's point in the corner.
+  EXPECT_EQ(TSLVersCouleur({120, 120, 120}), p->ImgMireHSL()->Image().CouleurPixel(120, 120));
+  EXPECT_EQ(TSLVersCouleur({200, 120, 230}), p->ImgMireHSL()->Image().CouleurPixel(200, 10));
+  EXPECT_EQ(clBlack, p->ImgMireHSL()->Image().CouleurPixel(3 + 1, 0));
   p->ImageMouseUp(p->ImgMireHSL(), mbLeft, {}, 80, 40);
   EXPECT_EQ((TypeTSL{80, 120, 200}), p->TSLCourante());
   EXPECT_EQ(TSLVersCouleur({80, 120, 200}), p->NouvelleCouleur());
