@@ -3,14 +3,17 @@
 // the luminance arrow and wheel, the HSL, RGB and hexadecimal entries, the swatches).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnColorDialog.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnNumericEdit.h"
+#include "CommunProduits/Fondation/OptionsDeveloppeur.h"
 #include "Plateforme/Vcl/ExtCtrls.h"
 #include "Plateforme/Vcl/StdCtrls.h"
 #include "tests/Commun/DialogueModalEssai.h"
@@ -296,6 +299,19 @@ TEST_F(VnColorDialog, LesEntreesTSLRVBEtHexadecimaleSeSuivent)
     EXPECT_EQ(t.Resultat, k) << int(t.Touche);
   }
   p->Free();
+}
+
+TEST_F(VnColorDialog, LEntreeHexadecimaleNeSeMontreQueSousLOptionDuDeveloppeur)
+{
+  for (bool LEspion : {false, true}) {
+    std::optional<TInscriptionService<ISourceOptionsDeveloppeur>> LSource;
+    if (LEspion)
+      LSource.emplace(Creer<TSourceOptionsDeveloppeur>(nullptr, &LEspion));
+    TVnPickColorDialog* p = Picker();
+    EXPECT_EQ(LEspion, p->EdHexColor()->GetVisible());
+    EXPECT_EQ(LEspion, p->LblHashTag()->GetVisible());
+    p->Free();
+  }
 }
 
 TEST_F(VnColorDialog, LesCasesPersonnalisees)
