@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Selections/FrameExplorateurADistance.h"
@@ -85,7 +88,9 @@ protected:
     return LAdaptateur ? LAdaptateur->Frame() : nullptr;
   }
 
-  std::string FDossier = ::testing::TempDir() + "adaptateur-explorateur";
+  // One folder per test: ctest runs the tests side by side.
+  std::string FDossier = ::testing::TempDir() + "adaptateur-explorateur-" +
+    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(getpid());
   TInscriptionMessagesEssai FMessages;
   TFicheChoixRepertoireOuFichierADistance* FFiche = nullptr;
 };
