@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "AdminServeur/Application/SaisieMemo.h"
 #include "CommunProduits/Affichage/Controles/FrameNCheckBox.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
+#include "CommunProduits/Affichage/Saisies/Champs/FicheMemo.h"
 #include "CommunProduits/Chiffrement/SecuriteWindows.h"
 #include "CommunProduits/Communication/GestionnaireInterlocuteurs.h"
 #include "CommunProduits/Fondation/FormatDateHeure.h"
@@ -188,7 +188,7 @@ TVnInformationNCheckBox* TGestionRapportErreurAppGraphique::CreerBoite(const std
   TComponent* LProprietaire = Application->GetMainForm();
   if (!LProprietaire)
     LProprietaire = Application;
-  const bool LAvecRapport = EnvoiPossible() && SaisieMemoInstallee();
+  const bool LAvecRapport = EnvoiPossible();
   TObjetPossede<TVnInformationNCheckBox> LBoite(
     Creer<TVnInformationNCheckBox>(LProprietaire, LAvecRapport ? TVnBDBoutons{VnBRappErr} : TVnBDBoutons{}));
   if (LAvecRapport)

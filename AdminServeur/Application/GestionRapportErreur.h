@@ -164,7 +164,7 @@ public:
   using TGestionRapportErreur::TGestionRapportErreur;
 
   // The box "Une erreur est survenue" with E's message, modal over the main form; with the
-  // report button when a report can be sent and the memo dialog exists.
+  // report button when a report can be sent.
   void TraiterException(TObject* ASender, const std::exception& E) override;
 
 protected:

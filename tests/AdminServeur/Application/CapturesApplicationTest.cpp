@@ -3,7 +3,6 @@
 // loop, with and without its report button.
 #include "AdminServeur/Application/ApplicationCommuneGraphique.h"
 #include "AdminServeur/Application/GestionRapportErreur.h"
-#include "AdminServeur/Application/SaisieMemo.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "CommunProduits/Affichage/Controles/FrameNCheckBox.h"
 #include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
@@ -114,8 +113,6 @@ HWND BoiteErreur(bool AAvecRapport)
     FabriqueServiceRapportErreur() = [](const IPtr<ISessionsClientsHttp>&) {
       return IPtr<IServiceRapportErreur>(Creer<TServiceRapportMuet>());
     };
-    InstallerSaisieMemo(
-      [](const std::string&, const std::string&, int32_t, std::string&, bool&, bool, const std::string&, bool) { return false; });
   }
   // The manager lives as long as the child that draws its box.
   static IPtr<TRapportsCaptureEssai> LGestion;

@@ -3,13 +3,16 @@
 // box open); the class lists; what a report carries; the loop's handler goes with the manager.
 #include "AdminServeur/Application/GestionRapportErreur.h"
 
-#include "AdminServeur/Application/SaisieMemo.h"
 #include "CommunProduits/Affichage/Controles/FrameNCheckBox.h"
+#include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
+#include "CommunProduits/Affichage/Saisies/Champs/FicheMemo.h"
 #include "CommunProduits/Fondation/FormatDateHeure.h"
 #include "EssaisApplication.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
 #include "Plateforme/Vcl/ExtCtrls.h"
+#include "Plateforme/Vcl/StdCtrls.h"
+#include "tests/Commun/DialogueModalEssai.h"
 #include "tests/Commun/FicheEssai.h"
 
 VN_DECLARER_EXCEPTION(EErreurIgnoreeEssai, Exception);
@@ -87,20 +90,21 @@ protected:
     FabriqueServiceRapportErreur() = [this](const IPtr<ISessionsClientsHttp>&) {
       return IPtr<IServiceRapportErreur>(Creer<TServiceRapportEssai>(&FRapports));
     };
-    InstallerSaisieMemo([this](const std::string& ATitre, const std::string& ALibelle, int32_t, std::string& ATexte, bool& AModifie, bool,
-                               const std::string& AAide, bool) {
-      FMemos.push_back(ATitre + "|" + ALibelle + "|" + AAide);
-      if (!FMemoValide)
-        return false;
-      AModifie = ATexte != FTexteSaisi;
-      ATexte = FTexteSaisi;
-      return true;
+  }
+  // The real memo dialog, answered as a user would: its three texts recorded, FTexteSaisi
+  // typed, then Valider or Annuler. Called before the report button is clicked.
+  void PrevoirMemo()
+  {
+    PendantDialogueModal<TFicheMemo>([this](TFicheMemo* f) {
+      FMemos.push_back(f->GetCaption() + "|" + f->LabelMemo()->GetCaption() + "|" + f->LabelRetourALaLigne()->GetCaption());
+      if (!FTexteSaisi.empty())
+        InjecterTexte(FTexteSaisi);
+      (FMemoValide ? f->BtnValider() : f->BtnAnnule())->Click();
     });
   }
   void TearDown() override
   {
     FabriqueServiceRapportErreur() = {};
-    InstallerSaisieMemo({});
     Application->SetMainForm(nullptr);
     FicheEssai::TearDown();
   }
@@ -129,7 +133,8 @@ protected:
 TEST_F(GestionRapportErreurTest, SeulValiderLeMemoEnvoieLeRapportEtUnMemoAnnuleLaisseLaBoiteOuverte)
 {
   const std::string LMemo = "Envoi du rapport d'erreur|Complément d'informations|Merci de saisir ici les circonstances d'utilisation "
-                            "ayant générées l'erreur (fonctionnalité utilisée, commande activée ...)";
+                            "ayant générées l'erreur (fonctionnalité utilisée, commande activée ...)\n"
+                            "Pour insérer un retour à la ligne taper Maj. + Entrée";
   struct
   {
     const char* Nom;
@@ -161,6 +166,7 @@ TEST_F(GestionRapportErreurTest, SeulValiderLeMemoEnvoieLeRapportEtUnMemoAnnuleL
       }
       LTitre = LBoite->GetTitreMessage();
       LTexte = LBoite->GetTexteMessage();
+      PrevoirMemo();
       Cliquer(LBoite->Bouton(VnBRappErr));
       // A box that closes has its modal result set; it is still on screen until its loop ends.
       LOuverteApresMemo = LBoite->GetVisible() && LBoite->GetModalResult() == mrNone;
@@ -190,7 +196,7 @@ TEST_F(GestionRapportErreurTest, LesListesDeClassesEtLeBoutonDeRapportSelonCeQui
   {
     const char* Nom;
     std::function<void(IGestionRapportErreur&)> Lever;
-    bool Expediteur, Memo;
+    bool Expediteur;
     bool BoiteErreur, BoutonRapport;
     std::vector<std::string> Informations;
   } LCas[] = {
@@ -199,18 +205,9 @@ TEST_F(GestionRapportErreurTest, LesListesDeClassesEtLeBoutonDeRapportSelonCeQui
      true,
      true,
      true,
-     true,
      {}},
     {"sans expéditeur de rapports: pas de bouton",
      [](IGestionRapportErreur& G) { G.TraiterException(nullptr, Exception("x")); },
-     false,
-     true,
-     true,
-     false,
-     {}},
-    {"sans mémo: pas de bouton",
-     [](IGestionRapportErreur& G) { G.TraiterException(nullptr, Exception("x")); },
-     true,
      false,
      true,
      false,
@@ -220,25 +217,16 @@ TEST_F(GestionRapportErreurTest, LesListesDeClassesEtLeBoutonDeRapportSelonCeQui
      true,
      true,
      true,
-     true,
      {}},
-    {"classe ignorée",
-     [](IGestionRapportErreur& G) { G.TraiterException(nullptr, EErreurIgnoreeEssai("z")); },
-     true,
-     true,
-     false,
-     false,
-     {}},
+    {"classe ignorée", [](IGestionRapportErreur& G) { G.TraiterException(nullptr, EErreurIgnoreeEssai("z")); }, true, false, false, {}},
     {"classe sans rapport (et dérivée): boîte d'information",
      [](IGestionRapportErreur& G) { G.TraiterException(nullptr, EErreurSansRapportDeriveeEssai("Serveur arrêté")); },
-     true,
      true,
      false,
      false,
      {std::to_string(gmInformation) + "|Une erreur est survenue|Serveur arrêté"}},
     {"classe sans rapport, message vide: rien",
      [](IGestionRapportErreur& G) { G.TraiterException(nullptr, EErreurSansRapportEssai("")); },
-     true,
      true,
      false,
      false,
@@ -249,8 +237,6 @@ TEST_F(GestionRapportErreurTest, LesListesDeClassesEtLeBoutonDeRapportSelonCeQui
     InstallerDoubles();
     if (!C.Expediteur)
       FabriqueServiceRapportErreur() = {};
-    if (!C.Memo)
-      InstallerSaisieMemo({});
     TMessagesInstalles LMessages;
     IPtr<TGestionRapportEssai> LGestion = Gestion();
     bool LBoiteVue = false, LBouton = false;
@@ -389,7 +375,10 @@ TEST_F(GestionRapportErreurTest, UneExceptionPendantUneBoiteAttendSonTourEtChaqu
     LPremiere = BoiteOuverte();
     ASSERT_NE(LPremiere, nullptr);
     // Answered while the second box waits for it to close.
-    Differer([&] { Cliquer(LPremiere->Bouton(VnBRappErr)); });
+    Differer([&] {
+      PrevoirMemo();
+      Cliquer(LPremiere->Bouton(VnBRappErr));
+    });
     LGestion->TraiterException(nullptr, Exception("seconde"));
   });
   LGestion->TraiterException(nullptr, Exception("première"));
