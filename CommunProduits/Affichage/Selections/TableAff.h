@@ -306,8 +306,9 @@ void TTableAff<T>::Rafraichir()
 {
   if (FEditionEnCours)
     return;
-  if (FXiT->AvecInterfaceCourante())
-    FXiT->RafraichirClassementAffichage();
+  // The display order is computed once a visible field is bound, which is what binds the table
+  // to a list: without one, the rebuild does nothing.
+  FXiT->RafraichirClassementAffichage();
   FXiT->Retrier();
 }
 

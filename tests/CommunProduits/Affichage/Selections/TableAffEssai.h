@@ -1,7 +1,7 @@
 #pragma once
 // A small row record and its typed binder, shared by the tests of the Xi-based selection
-// contents. Column 0 is the name, column 1 the amount (its sort value kept in ValeurTri), column
-// -1 the default order (the identifier).
+// contents. Column 0 is the name, column 1 the amount (its computed sort value kept in CleMontant),
+// column -1 the default order (the identifier). ValeurTri is the display table's sort position.
 //
 //   TTableAffLignesEssai LBinder;              // one key field: the reference is the identifier
 //   uint32_t N = LBinder.Ligne("Durand", 3);   // name, amount, identifier = article number
@@ -18,13 +18,15 @@ struct TypeLigneAffEssai
   uint32_t Groupe = 0;
   std::string Nom;
   int32_t Montant = 0;
+  uint32_t CleMontant = 0;
   uint32_t ValeurTri = 0;
+  bool Deployable = false;
   bool Deploye = false;
   bool Visible = true;
   uint32_t Pere = 0;
 };
-VN_RECORD(TypeLigneAffEssai, VN_CHAMP(Identifiant), VN_CHAMP(Groupe), VN_CHAMP(Nom), VN_CHAMP(Montant), VN_CHAMP(ValeurTri),
-          VN_CHAMP(Deploye), VN_CHAMP(Visible), VN_CHAMP(Pere));
+VN_RECORD(TypeLigneAffEssai, VN_CHAMP(Identifiant), VN_CHAMP(Groupe), VN_CHAMP(Nom), VN_CHAMP(Montant), VN_CHAMP(CleMontant),
+          VN_CHAMP(ValeurTri), VN_CHAMP(Deployable), VN_CHAMP(Deploye), VN_CHAMP(Visible), VN_CHAMP(Pere));
 
 class TTableAffLignesEssai : public TTableAff<TypeLigneAffEssai>
 {
@@ -35,7 +37,7 @@ public:
   explicit TTableAffLignesEssai(std::vector<std::string> ACles = {"Identifiant"}, TypeFiltre AFiltre = nullptr)
       : TBase("ValeurTri", "", "", "", "", ACles, std::move(AFiltre))
   {}
-  // A tree binder: parent, expanded and visible fields bound.
+  // A tree binder: parent, expandable, expanded and visible fields bound.
   static TTableAffLignesEssai* CreerArbre(std::vector<std::string> ACles = {"Identifiant"})
   {
     return new TTableAffLignesEssai(std::move(ACles), 0);
@@ -51,19 +53,26 @@ public:
     L.Pere = APere;
     L.Deploye = ADeploye;
     L.Groupe = AGroupe;
+    L.Deployable = ADeploye;
     uint32_t N = FXiT->Ajouter(L);
     L.Identifiant = AIdentifiant ? AIdentifiant : N;
     (void)FXiT->Modifier(N, L);
     return N;
   }
   TypeLigneAffEssai Contenu(uint32_t N) { return FXiT->LireOuErreur(N); }
+  void RendreDeployable(uint32_t N, bool ADeployable = true)
+  {
+    TypeLigneAffEssai L = Contenu(N);
+    L.Deployable = ADeployable;
+    (void)FXiT->Modifier(N, L);
+  }
 
   int32_t ComparerSurColonne(const TypeLigneAffEssai& A, const TypeLigneAffEssai& B, int32_t ACol) override
   {
     Colonnes.push_back(ACol);
     switch (ACol) {
       case 0: return A.Nom < B.Nom ? -1 : (A.Nom == B.Nom ? 0 : 1);
-      case 1: return A.ValeurTri < B.ValeurTri ? -1 : (A.ValeurTri == B.ValeurTri ? 0 : 1);
+      case 1: return A.CleMontant < B.CleMontant ? -1 : (A.CleMontant == B.CleMontant ? 0 : 1);
       case -1: return A.Identifiant < B.Identifiant ? -1 : (A.Identifiant == B.Identifiant ? 0 : 1);
       default: return 0;
     }
@@ -79,9 +88,9 @@ public:
     if (ACol != 1)
       return false;
     uint32_t LValeur = static_cast<uint32_t>(A.Montant + 1000000);
-    if (A.ValeurTri == LValeur)
+    if (A.CleMontant == LValeur)
       return false;
-    A.ValeurTri = LValeur;
+    A.CleMontant = LValeur;
     return true;
   }
 
@@ -89,5 +98,6 @@ public:
   int Recalculs = 0;
 
 private:
-  TTableAffLignesEssai(std::vector<std::string> ACles, int) : TBase("ValeurTri", "Visible", "Pere", "", "Deploye", ACles, nullptr) {}
+  TTableAffLignesEssai(std::vector<std::string> ACles, int) : TBase("ValeurTri", "Visible", "Pere", "Deployable", "Deploye", ACles, nullptr)
+  {}
 };
