@@ -35,6 +35,13 @@ TEST(TTableAffTypeTest, LesArticlesDeMemeCleSeRetrouvent)
   uint32_t C = LBinder.Ligne("c", 0, 0, false, 8);
   EXPECT_EQ(Vecteur(LBinder.NumerosMemeCle(LBinder.Contenu(A))), (std::vector<uint32_t>{A, B}));
   EXPECT_EQ(Vecteur(LBinder.NumerosMemeCleQue(std::vector<uint32_t>{C, A, 999})), (std::vector<uint32_t>{A, B, C}));
+
+  // A key of two fields: both must match.
+  TTableAffLignesEssai LDeuxCles({"Groupe", "Identifiant"});
+  uint32_t D = LDeuxCles.Ligne("d", 0, 0, false, 7, 1);
+  uint32_t E = LDeuxCles.Ligne("e", 0, 0, false, 7, 1);
+  (void)LDeuxCles.Ligne("f", 0, 0, false, 7, 2);
+  EXPECT_EQ(Vecteur(LDeuxCles.NumerosMemeCle(LDeuxCles.Contenu(E))), (std::vector<uint32_t>{D, E}));
 }
 
 // Sort levels: the first differing column decides with its level's direction; column -1 breaks
