@@ -84,7 +84,6 @@ void TVnSelec::ConstruireFiche()
   FBoutonValider = Bouton("BoutonValider", CLargeurBouton);
   FBoutonValider->SetCaption(VnSelec_RS_Valider.Texte());
   FBoutonValider->SetEnabled(false);
-  FBoutonValider->SetDefault(true);
   FBoutonValider->OnClick = TNotifyEvent(this, &TVnSelec::BoutonValiderClick);
   FBoutonFermer = Bouton("BoutonFermer", CLargeurBouton);
   FBoutonFermer->SetCaption(VnSelec_RS_Annuler.Texte());

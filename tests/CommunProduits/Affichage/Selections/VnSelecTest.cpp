@@ -420,6 +420,30 @@ TEST_F(VnSelecTest, TheListAsksForASizeUnlessTheOptionsKeepIt)
   }
 }
 
+TEST_F(VnSelecTest, TheContentIsFreedWithTheFormOnlyWhenAsked)
+{
+  class TContenuSuivi : public TContenuSelecEssai
+  {
+  public:
+    explicit TContenuSuivi(bool* ALibere) : FLibere(ALibere) {}
+    ~TContenuSuivi() override { *FLibere = true; }
+    bool* FLibere;
+  };
+  for (const bool LDetruire : {false, true}) {
+    bool LLibere = false;
+    auto* LContenu = Creer<TContenuSuivi>(&LLibere);
+    TVnSelec* s = Selec();
+    const TypeOptionsSelec LOptions = LDetruire ? TypeOptionsSelec{cSelecDetruireContenu} : TypeOptionsSelec{};
+    Differer([s] { s->BoutonFermer()->Click(); });
+    EXPECT_EQ(s->Executer(LContenu, LOptions, {}), 2);
+    s->Free();
+    FSelec = nullptr;
+    EXPECT_EQ(LLibere, LDetruire);
+    if (!LDetruire)
+      LContenu->Free();
+  }
+}
+
 TEST_F(VnSelecTest, AnEmptyListShowsThePanelsCaptionInstead)
 {
   TVnSelec* s = Selec();
