@@ -200,16 +200,22 @@ void TVnSelec::PlacerBoutons()
 
 int32_t TVnSelec::Executer(TContenuSelec* AContenu, const TypeOptionsSelec& AOptions, const TypeOptionsListeSelec& AOptionsListe)
 {
+  if (!Installer(AOptions, [&] { return FListe->SetContenu(AContenu, AOptionsListe); }))
+    return cResultatSelecAbandon;
+  FAffiche = true;
+  return AfficherEtAttendre();
+}
+
+bool TVnSelec::Installer(const TypeOptionsSelec& AOptions, const std::function<bool()>& AInstallation)
+{
   FAffiche = false;
   FOptions = AOptions;
   if (FOptions.Contient(cSelecResizeable))
     SetResizeable(true);
-  if (!FListe->SetContenu(AContenu, AOptionsListe)) {
-    Abandonner();
-    return cResultatSelecAbandon;
-  }
-  FAffiche = true;
-  return AfficherEtAttendre();
+  if (AInstallation())
+    return true;
+  Abandonner();
+  return false;
 }
 
 void TVnSelec::Abandonner()
@@ -273,22 +279,27 @@ void TVnSelec::PreparerChoix(int32_t ALargeurMin)
   FBoutonValider->SetModalResult(cResultatSelecValide);
 }
 
+int32_t TVnSelec::Choisir(int32_t ALargeurMin)
+{
+  PreparerChoix(ALargeurMin);
+  FAffiche = true;
+  return AfficherEtAttendre();
+}
+
+TypeOptionsSelec TVnSelec::OptionsChoix(TypeOptionsSelec AOptions)
+{
+  // The caller waits for the answer: the form neither frees itself nor stays open on losing the focus.
+  AOptions.Exclure(cSelecResterSurPerteFocus);
+  AOptions.Exclure(cSelecAutodetruire);
+  return AOptions;
+}
+
 int32_t TVnSelec::ChoisirLigne(TContenuSelec* AContenu, int32_t ANombreLignes, int32_t ADefaut, int32_t AAnnulation,
                                const TypeOptionsSelec& AOptions, const TypeOptionsListeSelec& AOptionsListe, int32_t ALargeurMin)
 {
-  FAffiche = false;
-  FOptions = AOptions;
-  FOptions.Exclure(cSelecResterSurPerteFocus);
-  FOptions.Exclure(cSelecAutodetruire);
-  if (FOptions.Contient(cSelecResizeable))
-    SetResizeable(true);
-  if (!FListe->SetContenuSimple(AContenu, ANombreLignes, ADefaut, AOptionsListe, 0)) {
-    Abandonner();
+  if (!Installer(OptionsChoix(AOptions), [&] { return FListe->SetContenuSimple(AContenu, ANombreLignes, ADefaut, AOptionsListe, 0); }))
     return AAnnulation;
-  }
-  PreparerChoix(ALargeurMin);
-  FAffiche = true;
-  if (AfficherEtAttendre() == cResultatSelecAnnule)
+  if (Choisir(ALargeurMin) == cResultatSelecAnnule)
     return AAnnulation;
   const TypeLignesSelec LLignes = FListe->GetLignesSelectionnees();
   return LLignes.Length() == 0 ? AAnnulation : LLignes[0];
@@ -297,20 +308,13 @@ int32_t TVnSelec::ChoisirLigne(TContenuSelec* AContenu, int32_t ANombreLignes, i
 TypeLignesSelec TVnSelec::ChoisirLignes(TContenuSelec* AContenu, int32_t ANombreLignes, const TypeLignesSelec& ASelection,
                                         const TypeOptionsSelec& AOptions, const TypeOptionsListeSelec& AOptionsListe, int32_t& AModalResult)
 {
-  FAffiche = false;
-  FOptions = AOptions;
-  FOptions.Exclure(cSelecResterSurPerteFocus);
-  FOptions.Exclure(cSelecAutodetruire);
-  if (FOptions.Contient(cSelecResizeable))
-    SetResizeable(true);
-  if (!FListe->SetContenuEnum(AContenu, ANombreLignes, ASelection, AOptionsListe, ClientWidth() - LargeurHorsListe())) {
-    Abandonner();
+  const int32_t LLargeur = ClientWidth() - LargeurHorsListe();
+  if (!Installer(OptionsChoix(AOptions),
+                 [&] { return FListe->SetContenuEnum(AContenu, ANombreLignes, ASelection, AOptionsListe, LLargeur); })) {
     AModalResult = cResultatSelecAbandon;
     return {};
   }
-  PreparerChoix(0);
-  FAffiche = true;
-  AModalResult = AfficherEtAttendre();
+  AModalResult = Choisir(0);
   if (AModalResult == cResultatSelecAnnule)
     return {};
   return FListe->GetOptions().Contient(cSelecAvecCheck) ? FListe->GetLignesCochees() : FListe->GetLignesSelectionnees();

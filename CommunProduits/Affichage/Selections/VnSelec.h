@@ -160,8 +160,13 @@ protected:
 
   // Show and wait: the modal result.
   int32_t AfficherEtAttendre();
-  // The content refused: result 3, the form closed.
+  // The run's options, then AInstallation puts the content in the list; false, result 3 and the
+  // form closed when it refuses.
+  bool Installer(const TypeOptionsSelec& AOptions, const std::function<bool()>& AInstallation);
   void Abandonner();
+  // The single choices: the width of the list and its column, then show and wait.
+  int32_t Choisir(int32_t ALargeurMin);
+  static TypeOptionsSelec OptionsChoix(TypeOptionsSelec AOptions);
   // The single column's width from the least width, its need and the caption; -1 with several.
   int32_t LargeurColonneUnique(int32_t ALargeurMin);
   void PreparerChoix(int32_t ALargeurMin);
