@@ -155,6 +155,23 @@ TEST_F(VnSelecTest, ChoosingOneLineAnswersTheLineOrTheCancelValue)
   }
 }
 
+TEST_F(VnSelecTest, ASingleColumnTakesTheLeastWidthAskedAndTheFormFollows)
+{
+  TVnSelec* s = Selec();
+  s->Liste()->DefinirColonnes({0}, {-50});
+  int32_t LColonne = 0, LClient = 0, LListe = 0;
+  Differer([&, s] {
+    LColonne = s->Liste()->GetLargeurColonne(0);
+    LClient = s->ClientWidth();
+    LListe = s->Liste()->GetWidth();
+    s->BoutonFermer()->Click();
+  });
+  EXPECT_EQ(s->ChoisirLigne(&FContenu, 5, 1, -1, {}, {}, 300), -1);
+  EXPECT_GE(LColonne, 300);
+  EXPECT_GE(LListe, LColonne);
+  EXPECT_EQ(LClient, LListe + 8);
+}
+
 TEST_F(VnSelecTest, ChoosingSeveralLinesGivesThemOrNothingWhenCancelled)
 {
   TVnSelec* s = Selec();
