@@ -4,6 +4,7 @@
 
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
+#include "CommunProduits/Affichage/Fiches/VnUtilitairesAffichage.h"
 #include "CommunProduits/Affichage/Selections/VnSelec.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
@@ -108,5 +109,276 @@ TEST_F(VnSelecTest, AContentRefusingToLoadAborts)
   FContenu.ChargementRefuse = true;
   EXPECT_EQ(s->Executer(&FContenu, {}, {}), 3);
   EXPECT_FALSE(s->GetVisible());
+}
+
+TEST_F(VnSelecTest, AsPopupBesideACornerRectangleItOpensAboveAndForgetsTheRectangle)
+{
+  TVnSelec* s = Selec(Bounds(1800, 1000, 50, 20));
+  FContenu.Nombre = 30;
+  TRect LBornes{};
+  const int32_t r = Executer({}, {}, [&](TVnSelec* f) {
+    LBornes = f->BoundsRect();
+    EXPECT_TRUE(f->RectProtege().IsEmpty());
+    f->BoutonFermer()->Click();
+  });
+  EXPECT_EQ(r, 2);
+  ASSERT_GT(LBornes.Height(), LBornes.Width());
+  EXPECT_EQ(LBornes.Bottom, 1000 - 5);
+  EXPECT_LE(LBornes.Right, cZone.Right);
+  EXPECT_FALSE(s->GetVisible());
+}
+
+TEST_F(VnSelecTest, ChoosingOneLineAnswersTheLineOrTheCancelValue)
+{
+  struct Cas
+  {
+    const char* Nom;
+    int32_t Defaut;
+    bool Valider;
+    int32_t Attendu;
+  };
+  const Cas cCas[] = {
+    {"cancelled", 2, false, -7},
+    {"validated", 2, true, 2},
+    {"validated with nothing chosen", -1, true, -7},
+  };
+  for (const Cas& c : cCas) {
+    TVnSelec* s = Selec();
+    Differer([s, &c] { (c.Valider ? s->BoutonValider() : s->BoutonFermer())->Click(); });
+    EXPECT_EQ(s->ChoisirLigne(&FContenu, 5, c.Defaut, -7, {cSelecResterSurPerteFocus, cSelecAutodetruire}, {}, 0), c.Attendu) << c.Nom;
+    // The run never frees itself nor stays when it loses the focus.
+    EXPECT_FALSE(s->Options().Contient(cSelecAutodetruire)) << c.Nom;
+    EXPECT_FALSE(s->Options().Contient(cSelecResterSurPerteFocus)) << c.Nom;
+    EXPECT_EQ(s->BoutonValider()->GetModalResult(), 1) << c.Nom;
+    s->Free();
+    FSelec = nullptr;
+  }
+}
+
+TEST_F(VnSelecTest, ChoosingSeveralLinesGivesThemOrNothingWhenCancelled)
+{
+  TVnSelec* s = Selec();
+  Differer([s] { s->BoutonFermer()->Click(); });
+  int32_t LResultat = -1;
+  EXPECT_EQ(s->ChoisirLignes(&FContenu, 5, {1, 3}, {}, {cSelecAvecCheck}, LResultat).Length(), 0);
+  EXPECT_EQ(LResultat, 2);
+  s->Free();
+
+  s = Selec();
+  Differer([s] { s->BoutonValider()->Click(); });
+  const TypeLignesSelec LLignes = s->ChoisirLignes(&FContenu, 5, {1, 3}, {}, {cSelecAvecCheck}, LResultat);
+  EXPECT_EQ(LResultat, 1);
+  ASSERT_EQ(LLignes.Length(), 2);
+  EXPECT_EQ(LLignes[0], 1);
+  EXPECT_EQ(LLignes[1], 3);
+}
+
+TEST_F(VnSelecTest, WithTheCloseButtonOnlyOneButtonReadsFermerAndGivesTwo)
+{
+  Selec();
+  bool LValiderVisible = true;
+  std::string LCaption;
+  const int32_t r = Executer({cSelecAvecBoutonFermer}, {}, [&](TVnSelec* f) {
+    LValiderVisible = f->BoutonValider()->GetVisible();
+    LCaption = f->BoutonFermer()->GetCaption();
+    f->BoutonFermer()->Click();
+  });
+  EXPECT_EQ(r, 2);
+  EXPECT_FALSE(LValiderVisible);
+  EXPECT_EQ(LCaption, "Fermer");
+  // The content still heard the choice before the form closed as cancelled.
+  EXPECT_EQ(FContenu.Entrees("Valider").size(), 1u);
+}
+
+TEST_F(VnSelecTest, ValidationOutcomesGiveTheResults)
+{
+  struct Cas
+  {
+    const char* Nom;
+    bool Acceptee;
+    bool RechargementRefuse;
+    int32_t Attendu;
+  };
+  const Cas cCas[] = {
+    {"accepted", true, false, 1},
+    {"refused, reloaded", false, false, 0},
+    {"refused, reload refused", false, true, 3},
+  };
+  for (const Cas& c : cCas) {
+    TVnSelec* s = Selec();
+    FContenu.ValidationAcceptee = c.Acceptee;
+    FContenu.ChargementRefuse = false;
+    int32_t LPendant = -1;
+    const int32_t r = Executer({}, {}, [&](TVnSelec* f) {
+      FContenu.ChargementRefuse = c.RechargementRefuse;
+      f->BoutonValider()->Click();
+      LPendant = f->GetModalResult();
+      if (LPendant == 0)
+        f->BoutonFermer()->Click();
+    });
+    EXPECT_EQ(LPendant, c.Attendu) << c.Nom;
+    EXPECT_EQ(r, c.Attendu == 0 ? 2 : c.Attendu) << c.Nom;
+    s->Free();
+    FSelec = nullptr;
+  }
+}
+
+TEST_F(VnSelecTest, LosingTheFocusClosesUnlessToldToStay)
+{
+  TVnSelec* s = Selec();
+  FFiche->Show();
+  const int32_t r = Executer({}, {}, [&](TVnSelec*) { (void)SetActiveWindow(FFiche->Handle()); });
+  EXPECT_EQ(r, 2);
+  s->Free();
+
+  s = Selec();
+  bool LResteVisible = false;
+  const int32_t r2 = Executer({cSelecResterSurPerteFocus}, {}, [&](TVnSelec* f) {
+    (void)SetActiveWindow(FFiche->Handle());
+    Application->ProcessMessages();
+    LResteVisible = f->GetVisible() && f->GetModalResult() == 0;
+    f->BoutonFermer()->Click();
+  });
+  EXPECT_TRUE(LResteVisible);
+  EXPECT_EQ(r2, 2);
+}
+
+TEST_F(VnSelecTest, TheApplicationTerminatingAbortsTheRun)
+{
+  Selec();
+  EXPECT_EQ(Executer({}, {}, [](TVnSelec*) { Application->Terminate(); }), 3);
+  Application->Reinitialiser();
+}
+
+TEST_F(VnSelecTest, ASelfFreeingRunAnswersAtOnceAndGoesWhenClosed)
+{
+  TVnSelec* s = Selec();
+  const int LFiches = Screen->FormCount();
+  EXPECT_EQ(s->Executer(&FContenu, {cSelecAutodetruire}, {}), 0);
+  EXPECT_TRUE(s->GetVisible());
+  FSelec = nullptr;
+  s->BoutonFermer()->Click();
+  Application->ProcessMessages();
+  EXPECT_EQ(Screen->FormCount(), LFiches - 1);
+}
+
+TEST_F(VnSelecTest, TheModalRunUsesThePlatformLoop)
+{
+  Selec();
+  FContenu.ValidationAcceptee = true;
+  bool LModale = false;
+  EXPECT_EQ(Executer({cSelecModale}, {},
+                     [&](TVnSelec* f) {
+                       LModale = f->EstModale();
+                       f->BoutonValider()->Click();
+                     }),
+            1);
+  EXPECT_TRUE(LModale);
+}
+
+TEST_F(VnSelecTest, TheCustomButtonReloadsAsItsActionAnswers)
+{
+  struct Cas
+  {
+    int32_t Reponse;
+    bool Refus;
+    const char* Rechargement;  // nullptr: none
+    int32_t Resultat;  // 0: still open
+  };
+  const Cas cCas[] = {{0, false, nullptr, 0},
+                      {1, false, "ChargerLignes garder", 0},
+                      {2, false, "ChargerLignes vider", 0},
+                      {1, true, "ChargerLignes garder", 3}};
+  for (const Cas& c : cCas) {
+    TVnSelec* s = Selec();
+    TRect LZone{}, LAttendue{};
+    s->DefinirBoutonCustom("Ajouter", [&, s](const TRect& AZone) {
+      LZone = AZone;
+      LAttendue = RectEcranControle(s->Liste()->ListeChoix());
+      return c.Reponse;
+    });
+    EXPECT_TRUE(s->BoutonCustom()->GetVisible());
+    EXPECT_EQ(s->BoutonCustom()->GetCaption(), "Ajouter");
+    EXPECT_EQ(s->LargeurBoutons(), 69 + 69 + 3 + 73 + 3);
+    int32_t LPendant = -1;
+    const int32_t r = Executer({}, {}, [&](TVnSelec* f) {
+      FContenu.Journal.clear();
+      FContenu.ChargementRefuse = c.Refus;
+      f->BoutonCustom()->Click();
+      LPendant = f->GetModalResult();
+      if (LPendant == 0)
+        f->BoutonFermer()->Click();
+    });
+    EXPECT_EQ(LPendant, c.Resultat) << c.Reponse;
+    EXPECT_EQ(r, c.Resultat == 0 ? 2 : c.Resultat) << c.Reponse;
+    EXPECT_FALSE(LZone.IsEmpty()) << c.Reponse;
+    EXPECT_EQ(LZone, LAttendue) << c.Reponse;
+    if (c.Rechargement)
+      EXPECT_EQ(FContenu.Journal.front(), c.Rechargement) << c.Reponse;
+    else
+      EXPECT_TRUE(FContenu.Journal.empty()) << c.Reponse;
+    s->DefinirBoutonCustom("", nullptr);
+    EXPECT_FALSE(s->BoutonCustom()->GetVisible());
+    s->Free();
+    FSelec = nullptr;
+    FContenu.ChargementRefuse = false;
+  }
+}
+
+TEST_F(VnSelecTest, AnEditDisablesTheButtonsUntilItEnds)
+{
+  TVnSelec* s = Selec();
+  s->DefinirBoutonCustom("Ajouter", nullptr);
+  s->SurEdition(s->Liste(), true);
+  EXPECT_FALSE(s->BoutonCustom()->GetEnabled());
+  EXPECT_FALSE(s->BoutonFermer()->GetEnabled());
+  EXPECT_FALSE(s->BoutonValider()->GetEnabled());
+  s->SurEdition(s->Liste(), false);
+  EXPECT_TRUE(s->BoutonCustom()->GetEnabled());
+  EXPECT_TRUE(s->BoutonFermer()->GetEnabled());
+  EXPECT_EQ(s->BoutonValider()->GetEnabled(), s->Liste()->EstValidable());
+}
+
+TEST_F(VnSelecTest, AParallelControlReservesItsRoomAndGoesBackToItsOwner)
+{
+  struct Cas
+  {
+    TAlign Align;
+    bool Largeur;
+  };
+  for (const Cas& c : {Cas{alTop, false}, Cas{alBottom, false}, Cas{alLeft, true}, Cas{alRight, true}}) {
+    TVnSelec* s = Selec();
+    auto* LControle = Creer<TVnSkinPanel>(FFiche);
+    LControle->SetBounds(0, 0, 120, 60);
+    s->DefinirControleParallele(LControle, c.Align, true);
+    EXPECT_EQ(LControle->GetParent(), s);
+    EXPECT_EQ(LControle->GetAlign(), c.Align);
+    const int LMarges = c.Largeur ? LControle->Margins().GetLeft() + LControle->Margins().GetRight()
+                                  : LControle->Margins().GetTop() + LControle->Margins().GetBottom();
+    EXPECT_EQ(c.Largeur ? s->LargeurSupp() : s->HauteurSupp(), (c.Largeur ? 120 : 60) + LMarges);
+    EXPECT_EQ(c.Largeur ? s->HauteurSupp() : s->LargeurSupp(), 0);
+    if (c.Largeur)
+      EXPECT_EQ(s->Liste()->GetHauteurMin(), 60);
+    s->Free();
+    FSelec = nullptr;
+    EXPECT_EQ(LControle->GetParent(), nullptr);
+    LControle->Free();
+  }
+}
+
+TEST_F(VnSelecTest, ThePopupTallerThanTheWorkAreaIsCutToIt)
+{
+  DefinirMoniteursHeadless({{cEcran, Bounds(0, 0, 1920, 300), 96, true}});
+  TVnSelec* s = Selec(Bounds(100, 100, 50, 20));
+  FContenu.Nombre = 40;
+  TRect LBornes{};
+  const int32_t r = Executer({}, {}, [&](TVnSelec* f) {
+    LBornes = f->BoundsRect();
+    f->BoutonFermer()->Click();
+  });
+  EXPECT_EQ(r, 2);
+  EXPECT_GE(LBornes.Top, 0);
+  EXPECT_LE(LBornes.Bottom, 300);
+  EXPECT_TRUE(s->Adapte());
 }
 }  // namespace
