@@ -105,14 +105,21 @@ std::string TContenuSelecEnum::GetTexteCellule(TListeSelec*, int32_t, int32_t AL
   return DansTableau(FLabels, ALigne) ? FLabels[static_cast<size_t>(ALigne)] : std::string();
 }
 
-TVnPngImage* TContenuSelecEnum::GetImageCellule(TListeSelec*, int32_t, int32_t ALigne, TypeOptionsAffichageImageCellule&)
+// A picture or a glyph stands before its label, which the column then draws beside it.
+TVnPngImage* TContenuSelecEnum::GetImageCellule(TListeSelec*, int32_t, int32_t ALigne, TypeOptionsAffichageImageCellule& AOptions)
 {
-  return ImagePng(ALigne);
+  TVnPngImage* LImage = ImagePng(ALigne);
+  if (LImage)
+    AOptions.HAlign = taLeftJustify;
+  return LImage;
 }
 
-TypeInfoChar TContenuSelecEnum::GetGlyphCellule(TListeSelec*, int32_t, int32_t ALigne, TypeOptionsAffichageCellule&)
+TypeInfoChar TContenuSelecEnum::GetGlyphCellule(TListeSelec*, int32_t, int32_t ALigne, TypeOptionsAffichageCellule& AOptions)
 {
-  return DansTableau(FGlyphes, ALigne) ? FGlyphes[static_cast<size_t>(ALigne)] : TypeInfoChar::Empty();
+  if (!DansTableau(FGlyphes, ALigne))
+    return TypeInfoChar::Empty();
+  AOptions.HAlign = taLeftJustify;
+  return FGlyphes[static_cast<size_t>(ALigne)];
 }
 
 std::string TContenuSelecEnum::GetHintCellule(TListeSelec*, int32_t, int32_t ALigne, bool& AForcer)

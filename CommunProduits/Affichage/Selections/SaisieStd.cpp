@@ -56,11 +56,16 @@ int32_t TSaisieStd::SaisirEnumerationAvecRetourPosition(const std::string& ATitr
   L.Fiche = Creer<TVnSelec>(ATitre, ARectProtege);
   if (AControleParallele)
     L.Fiche->DefinirControleParallele(AControleParallele, alTop, true);
+  // The list makes no column of its own: the labels' column is declared before the simple
+  // installer, which keeps it.
+  TListeSelec* LListe = L.Fiche->Liste();
+  const int32_t LLargeur = L.Contenu->LargeurNecessaire(LListe);
+  LListe->DefinirColonnes({0}, {LLargeur});
   // The content is freed here, never by the form.
   TypeOptionsSelec LOptions = AOptionsFiche;
   LOptions.Exclure(cSelecDetruireContenu);
-  const int32_t LChoix = L.Fiche->ChoisirLigne(L.Contenu.get(), L.Contenu->NombreLabels(), ADefaut, AAnnulation, LOptions, AOptionsListe,
-                                               L.Contenu->LargeurNecessaire(L.Fiche->Liste()));
+  const int32_t LChoix =
+    L.Fiche->ChoisirLigne(L.Contenu.get(), L.Contenu->NombreLabels(), ADefaut, AAnnulation, LOptions, AOptionsListe, LLargeur);
   // A later pop-up placed at (right + 5, bottom + 5) opens on this one's corner.
   const TPoint LCoin = CoinMoniteurPrincipal();
   ARectProtege = TRect(LCoin.X, LCoin.Y, L.Fiche->GetLeft() - 5, L.Fiche->GetTop() - 5);

@@ -52,6 +52,18 @@ TEST_F(ContenuSelecEnum, ChaqueLigneDonneSonLabelSonIndiceSonImageEtSonGlyphe)
     EXPECT_EQ(LImage ? LImage->Width() : 0, c.ImageLargeur) << c.Ligne;
     EXPECT_EQ(LContenu.GetGlyphCellule(L, 0, c.Ligne, LOptions).FCodeChar, c.Glyphe) << c.Ligne;
   }
+  // A picture or glyph stands left, its label beside it; no picture leaves the options alone.
+  for (const auto& [LLigne, LGauche] : {std::pair{0, true}, std::pair{1, false}, std::pair{3, false}}) {
+    TypeOptionsAffichageImageCellule LOptionsLigne;
+    (void)LContenu.GetImageCellule(L, 0, LLigne, LOptionsLigne);
+    EXPECT_EQ(LOptionsLigne.HAlign == taLeftJustify, LGauche) << LLigne;
+  }
+  for (const auto& [LLigne, LGauche] : {std::pair{1, true}, std::pair{2, false}}) {
+    TypeOptionsAffichageCellule LOptionsLigne;
+    LOptionsLigne.HAlign = taCenter;
+    (void)LContenu.GetGlyphCellule(L, 0, LLigne, LOptionsLigne);
+    EXPECT_EQ(LOptionsLigne.HAlign == taLeftJustify, LGauche) << LLigne;
+  }
   // The PNG is the caller's own; the JPEG is drawn from a copy.
   EXPECT_EQ(LContenu.GetImageCellule(L, 0, 0, LOptionsImage), &LPng);
   EXPECT_EQ(LContenu.GetTitreColonne(L, 0, 0), "Genre");
