@@ -84,7 +84,6 @@ void TVnSelec::ConstruireFiche()
   FBoutonValider = Bouton("BoutonValider", CLargeurBouton);
   FBoutonValider->SetCaption(VnSelec_RS_Valider.Texte());
   FBoutonValider->SetEnabled(false);
-  FBoutonValider->SetDefault(true);
   FBoutonValider->OnClick = TNotifyEvent(this, &TVnSelec::BoutonValiderClick);
   FBoutonFermer = Bouton("BoutonFermer", CLargeurBouton);
   FBoutonFermer->SetCaption(VnSelec_RS_Annuler.Texte());
@@ -108,6 +107,8 @@ void TVnSelec::ConstruireFiche()
   FPanelPrincipal->SetParent(this);
   FPanelPrincipal->SetAlignWithMargins(true);
   FPanelPrincipal->SetAlign(alClient);
+  // The panel follows the form by alignment: the list follows the panel once it is realigned.
+  FPanelPrincipal->OnResize = TNotifyEvent(this, &TVnSelec::VnSkinFormResize);
 
   FListe = TListeSelec::CreatePopup(this, this);
   FListe->SetParent(FPanelPrincipal);
@@ -555,7 +556,8 @@ void TVnSelec::SelecCanResize(TObject*, int& ANouvelleLargeur, int& ANouvelleHau
     return;
   if (ANouvelleHauteur != GetHeight())
     FListe->CalculerNombreLignesVisibles();
-  (void)ANouvelleLargeur;
+  if (!FListe->GetOptions().Contient(cSansAjusterLargeurAuto))
+    FListe->AjusterLargeursColonnes(ANouvelleLargeur - (GetWidth() - FListe->ClientWidth()), false, 0);
 }
 
 void TVnSelec::VnSkinFormConstrainedResize(TObject*, int& AMinLargeur, int& AMinHauteur, int& AMaxLargeur, int& AMaxHauteur)

@@ -377,8 +377,101 @@ TEST_F(VnSelecTest, ThePopupTallerThanTheWorkAreaIsCutToIt)
     f->BoutonFermer()->Click();
   });
   EXPECT_EQ(r, 2);
-  EXPECT_GE(LBornes.Top, 0);
-  EXPECT_LE(LBornes.Bottom, 300);
+  EXPECT_EQ(LBornes.Top, 0);
+  EXPECT_EQ(LBornes.Bottom, 300);
   EXPECT_TRUE(s->Adapte());
+}
+TEST_F(VnSelecTest, TheListAsksForASizeUnlessTheOptionsKeepIt)
+{
+  struct Cas
+  {
+    const char* Nom;
+    TypeOptionsSelec Options;
+    bool LargeurGardee, HauteurGardee;
+  };
+  const Cas cCas[] = {
+    {"adapted", {}, false, false},
+    {"width kept", {cSelecSansAdapterLargeur}, true, false},
+    {"height kept", {cSelecSansAdapterHauteur}, false, true},
+  };
+  for (const Cas& c : cCas) {
+    TVnSelec* s = Selec();
+    TSize LAvant{}, LApres{}, LClient{};
+    int32_t LHorsListe = 0;
+    (void)Executer(c.Options, {}, [&](TVnSelec* f) {
+      LAvant = {f->Liste()->GetWidth(), f->Liste()->GetHeight()};
+      f->Redimensionner(f->Liste(), 400, LAvant.cy + 60);
+      LApres = {f->Liste()->GetWidth(), f->Liste()->GetHeight()};
+      LClient = {f->ClientWidth(), f->ClientHeight()};
+      LHorsListe = f->ClientHeight() - f->Liste()->GetHeight();
+      f->BoutonFermer()->Click();
+    });
+    EXPECT_EQ(LApres.cx, c.LargeurGardee ? LAvant.cx : 400) << c.Nom;
+    EXPECT_EQ(LApres.cy, c.HauteurGardee ? LAvant.cy : LAvant.cy + 60) << c.Nom;
+    // The form follows the list: its width, its height and the room of the panels and buttons.
+    EXPECT_EQ(LClient.cx, LApres.cx + 8) << c.Nom;
+    EXPECT_EQ(LHorsListe, 2 + 6 + 22 + 6) << c.Nom;
+    // Once the form runs, the list never gets shorter than it is.
+    s->Redimensionner(s->Liste(), 400, 10);
+    EXPECT_EQ(s->Liste()->GetHeight(), LApres.cy) << c.Nom;
+    EXPECT_FALSE(s->Redimensionne()) << c.Nom;
+    s->Free();
+    FSelec = nullptr;
+  }
+}
+
+TEST_F(VnSelecTest, TheContentIsFreedWithTheFormOnlyWhenAsked)
+{
+  class TContenuSuivi : public TContenuSelecEssai
+  {
+  public:
+    explicit TContenuSuivi(bool* ALibere) : FLibere(ALibere) {}
+    ~TContenuSuivi() override { *FLibere = true; }
+    bool* FLibere;
+  };
+  for (const bool LDetruire : {false, true}) {
+    bool LLibere = false;
+    auto* LContenu = Creer<TContenuSuivi>(&LLibere);
+    TVnSelec* s = Selec();
+    const TypeOptionsSelec LOptions = LDetruire ? TypeOptionsSelec{cSelecDetruireContenu} : TypeOptionsSelec{};
+    Differer([s] { s->BoutonFermer()->Click(); });
+    EXPECT_EQ(s->Executer(LContenu, LOptions, {}), 2);
+    s->Free();
+    FSelec = nullptr;
+    EXPECT_EQ(LLibere, LDetruire);
+    if (!LDetruire)
+      LContenu->Free();
+  }
+}
+
+TEST_F(VnSelecTest, AnEmptyListShowsThePanelsCaptionInstead)
+{
+  TVnSelec* s = Selec();
+  s->PanelPrincipal()->SetCaption("Aucun élève");
+  FContenu.Nombre = 0;
+  bool LListeVisible = true;
+  (void)Executer({}, {}, [&](TVnSelec* f) {
+    LListeVisible = f->Liste()->GetVisible();
+    f->BoutonFermer()->Click();
+  });
+  EXPECT_FALSE(LListeVisible);
+}
+
+TEST_F(VnSelecTest, AResizeByTheUserIsRecordedAndTheListFollows)
+{
+  TVnSelec* s = Selec();
+  bool LAvant = true;
+  TSize LListe{}, LPanel{};
+  (void)Executer({cSelecResizeable}, {}, [&](TVnSelec* f) {
+    LAvant = f->Redimensionne();
+    f->SetBounds(f->GetLeft(), f->GetTop(), f->GetWidth() + 50, f->GetHeight() + 40);
+    LListe = {f->Liste()->GetWidth(), f->Liste()->GetHeight()};
+    LPanel = {f->PanelPrincipal()->ClientWidth(), f->PanelPrincipal()->ClientHeight()};
+    f->BoutonFermer()->Click();
+  });
+  EXPECT_FALSE(LAvant);
+  EXPECT_TRUE(s->Redimensionne());
+  EXPECT_TRUE(s->GetResizeable());
+  EXPECT_EQ(LListe, LPanel);
 }
 }  // namespace
