@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Selections/ContenuSelecEnum.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
@@ -145,7 +146,7 @@ TEST_F(ListeSelec, LeContenuSimpleSansLigneChoisieNeChoisitRienEtUneLargeurNulle
 
 TEST_F(ListeSelec, LeContenuEnumereCocheOuChoisitPlusieursLignes)
 {
-  TContenuLignesEssai LEnum;
+  TContenuSelecEnum LEnum({"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"}, {}, {}, {}, "Jour");
   TListeSelecEssai* L = Integree();
   ASSERT_TRUE(L->SetContenuEnum(&LEnum, 6, TypeLignesSelec{1, 4}, {cSelecAvecCheck}, 120));
   EXPECT_TRUE(L->GetOptions().Contient(cSelecSansColorierSelection));
