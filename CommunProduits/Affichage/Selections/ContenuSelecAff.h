@@ -500,10 +500,9 @@ bool TContenuSelecAff<T>::EditerCellule(TListeSelec* AListe, TypeModeEditionSele
   ApresModificationContenu(LNumero, LContenu);
   FTableAff->FArticlesTouches.Inclure(LNumero);
   if (!AvecCoches(AListe)) {
-    if (GetXi()->ArticleExiste(LNumero) && EstSelectionnable(AListe, ALigne, AColonne)) {
-      FCoches.Vider();
+    if (GetXi()->ArticleExiste(LNumero) && EstSelectionnable(AListe, ALigne, AColonne))
       FCoches.Inclure(LNumero);
-    } else
+    else
       FCoches.Vider();
   }
   return true;

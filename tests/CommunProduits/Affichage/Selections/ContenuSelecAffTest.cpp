@@ -26,13 +26,16 @@ using TLigne = TypeLigneContenuAffEssai;
 class TTableAffContenuEssai : public TTableAff<TLigne>
 {
 public:
-  TTableAffContenuEssai() : TTableAff<TLigne>("ValeurTri", "", "", "", "", {"Id"}, nullptr) {}
+  explicit TTableAffContenuEssai(TypeFiltre AFiltre = nullptr) : TTableAff<TLigne>("ValeurTri", "", "", "", "", {"Id"}, std::move(AFiltre))
+  {}
 
   std::string GetTexte(uint32_t ANumero, const TLigne& A, int32_t ACol) override { return ACol == 0 ? A.Nom : std::to_string(A.Valeur); }
   int32_t ComparerSurColonne(const TLigne& A, const TLigne& B, int32_t ACol) override
   {
     if (ACol == 0 && A.Nom != B.Nom)
       return A.Nom < B.Nom ? -1 : 1;
+    if (ACol == 1 && A.Valeur != B.Valeur)
+      return A.Valeur < B.Valeur ? -1 : 1;
     return A.Id < B.Id ? -1 : (A.Id == B.Id ? 0 : 1);
   }
 };
@@ -41,8 +44,8 @@ public:
 class TContenuAffEssai : public TContenuSelecAff<TLigne>
 {
 public:
-  explicit TContenuAffEssai(TMethodeSaisieCustom<TLigne> ASaisie = {})
-      : TContenuSelecAff<TLigne>(new TTableAffContenuEssai(), ASaisie, false)
+  explicit TContenuAffEssai(TMethodeSaisieCustom<TLigne> ASaisie = {}, TTableAff<TLigne>::TypeFiltre AFiltre = nullptr)
+      : TContenuSelecAff<TLigne>(new TTableAffContenuEssai(std::move(AFiltre)), ASaisie, false)
   {}
 
   uint32_t Ajouter(std::string ANom, uint32_t AId, int32_t AValeur = 0)
@@ -98,6 +101,22 @@ public:
     return A.Valeur == 1 ? cEtatCoche : (A.Valeur == 2 ? cEtatMixte : cEtatDecoche);
   }
 
+  bool SurClicCelluleContenu(TListeSelec*, uint32_t, TLigne& AContenu, int32_t ACol, int32_t, TShiftState, TPoint&) override
+  {
+    return Clic && Clic(AContenu);
+  }
+  bool SurClicBoutonCumulContenu(TListeSelec*, uint32_t, TLigne& AContenu, int32_t, TypeBoutonCumul, const TRect&) override
+  {
+    return Clic && Clic(AContenu);
+  }
+  std::string GetHintContenu(TListeSelec*, uint32_t, const TLigne& A, int32_t, int32_t, bool& AForcer) override
+  {
+    AForcer = !A.Nom.empty() && A.Nom[0] == 'B';
+    return AForcer ? "Indice de " + A.Nom : std::string();
+  }
+  void ResoudreCoches() override { ++Resolutions; }
+  void Vider() { GetXi()->Vider(); }
+
   const TypeEnsemble<uint32_t>& Coches() const { return FCoches; }
   const TypeEnsemble<uint32_t>& CochesInitiales() const { return FCochesInitiales; }
   const TypeEnsemble<uint32_t>& CochesInitialesPleines() const { return FCochesInitialesPleines; }
@@ -105,6 +124,8 @@ public:
   bool EditionEnCours() const { return FTableAff->FEditionEnCours; }
 
   std::function<bool(int32_t& ARow, TLigne& AContenu)> Edition;
+  std::function<bool(TLigne& AContenu)> Clic;
+  int Resolutions = 0;
   bool RefuserAjout = false;
   bool RefuserModification = false;
   std::vector<TypeModeEditionSelec> Modes;
@@ -266,6 +287,105 @@ TEST_F(ContenuSelecAffTest, UneLigneCreeeNEstPasSelectionneeQuandLaCreationSeRep
     FFiche->RemoveComponent(L);
     L->Free();
   }
+}
+
+TEST_F(ContenuSelecAffTest, UnClicQuiChangeLEnregistrementLEcritEtRecharge)
+{
+  TContenuAffEssai C;
+  TListeSelecEssai* L = Installer(C);
+  C.Clic = [](TLigne& A) {
+    A.Valeur += 5;
+    return true;
+  };
+  C.SurClicCellule(L, 0, 1, TPoint{}, {});
+  EXPECT_EQ(C.Lire(NAlice).Valeur, 5);
+  C.SurClicBoutonCumul(L, 0, bcPlus, TRect{});
+  EXPECT_EQ(C.Lire(NAlice).Valeur, 10);
+  EXPECT_EQ(C.Modifies, (std::vector<uint32_t>{NAlice, NAlice}));
+  C.Clic = [](TLigne& A) {
+    A.Valeur = 99;
+    return false;  // nothing changed: nothing written
+  };
+  C.SurClicCellule(L, 0, 1, TPoint{}, {});
+  C.SurClicCellule(L, 8, 1, TPoint{}, {});  // no article: the content is not asked
+  EXPECT_EQ(C.Lire(NAlice).Valeur, 10);
+  EXPECT_EQ(C.Modifies.size(), 2u);
+}
+
+TEST_F(ContenuSelecAffTest, LesIndicesEtLesCochesDessineesSuiventLEnregistrement)
+{
+  TContenuAffEssai C({}, [](const TLigne& A) { return A.Nom != "Chloé"; });
+  TListeSelecEssai* L = Installer(C, {cSelecAvecCheck});
+  bool LForcer = false;
+  EXPECT_EQ(C.GetHintCellule(L, 0, 1, LForcer), "Indice de Bruno");
+  EXPECT_TRUE(LForcer);
+  EXPECT_EQ(C.GetHintCellule(L, 0, 0, LForcer), "Alice");  // no hint of its own: the cell's text
+  EXPECT_EQ(C.GetHintBoutonCumul(L, 0, bcPlus), "");
+  TypeOptionsAffichageCellule LOptions;
+  EXPECT_TRUE(C.AutoriserDessinCoche(L, 0, TRect{}, LOptions, nullptr));
+  EXPECT_FALSE(C.AutoriserDessinCoche(L, 2, TRect{}, LOptions, nullptr));  // refused by the filter
+  EXPECT_TRUE(C.AutoriserDessinCoche(L, 9, TRect{}, LOptions, nullptr));  // no article
+  EXPECT_FALSE(C.EstLigneCumul(L, 0));
+  EXPECT_FALSE(C.EstLigneCumul(L, -1));
+}
+
+TEST_F(ContenuSelecAffTest, SansFiltreToutesLesCochesSontDessinees)
+{
+  TContenuAffEssai C;
+  TListeSelecEssai* L = Installer(C, {cSelecAvecCheck});
+  TypeOptionsAffichageCellule LOptions;
+  for (int32_t i = 0; i < 3; ++i)
+    EXPECT_TRUE(C.AutoriserDessinCoche(L, i, TRect{}, LOptions, nullptr));
+}
+
+TEST_F(ContenuSelecAffTest, UnRegroupementOuUneTableVideeFaitResoudreLesCoches)
+{
+  struct Cas
+  {
+    const char* Nom;
+    std::function<void(TContenuAffEssai&, TListeSelec*)> Avant;
+    int Resolutions;
+  } LCas[] = {
+    {"rien", [](TContenuAffEssai&, TListeSelec*) {}, 0},
+    {"regroupement", [](TContenuAffEssai& C, TListeSelec* L) { C.AvantChangementRegroupement(L); }, 1},
+    {"table videe", [](TContenuAffEssai& C, TListeSelec*) { C.Vider(); }, 1},
+  };
+  for (const Cas& K : LCas) {
+    SCOPED_TRACE(K.Nom);
+    TContenuAffEssai C;
+    TListeSelecEssai* L = Installer(C);
+    const int LAvant = C.Resolutions;
+    K.Avant(C, L);
+    EXPECT_TRUE(L->Actualiser(true));
+    EXPECT_TRUE(L->Actualiser(true));  // once only: the flags are cleared
+    EXPECT_EQ(C.Resolutions - LAvant, K.Resolutions);
+    FFiche->RemoveComponent(L);
+    L->Free();
+  }
+}
+
+TEST_F(ContenuSelecAffTest, UnChangementDeTriReordonneLesLignes)
+{
+  TContenuAffEssai C;
+  C.Ajouter("Zoé", 5, -3);
+  TListeSelecEssai* L = Installer(C);
+  C.SurChangementTri(L, 1, -1);  // by value, then by id
+  std::vector<std::string> LNoms;
+  for (int32_t i = 0; i < C.GetNombreLignes(L); ++i)
+    LNoms.push_back(C.GetTexteCellule(L, 0, i));
+  EXPECT_EQ(LNoms, (std::vector<std::string>{"Zoé", "Alice", "Bruno", "Chloé"}));
+}
+
+TEST_F(ContenuSelecAffTest, UneEditionDeLignesDontLArticleADisparuLeve)
+{
+  TContenuAffEssai C;
+  TListeSelecEssai* L = Installer(C);
+  int32_t LLigne = 0;
+  ASSERT_TRUE(C.ValiderEditionLigne(L, cValidationDebut, LLigne));
+  const uint32_t LNumeros[] = {NAlice};
+  ASSERT_TRUE(C.GetXi()->SupprimerArticles(LNumeros));
+  EXPECT_THROW(C.ValiderEditionLigne(L, cValidationOk, LLigne), EExceptionArticleInexistant);
+  EXPECT_EQ(C.GetEditeur()->NumeroArticleEnEdition(), 0u);
 }
 
 // ---- The editor
