@@ -424,6 +424,28 @@ TEST_F(ContenuSelecAffTest, LaLigneDeCreationEstVideTantQuElleNEstPasRemplie)
   EXPECT_TRUE(C.EstCelluleVerrouillee(L, 0, 3));
 }
 
+TEST_F(ContenuSelecAffTest, LaLigneDeCreationRempliePuisValideeDevientUneLigne)
+{
+  TContenuAffEssai C;
+  TListeSelecEssai* L = Installer(C, {cSelecAvecLigneNouveau});
+  C.SurCreationLigne(L, cValidationDebut);
+  C.Edition = [](int32_t&, TLigne& A) {
+    EXPECT_EQ(A.Nom, "(nouveau)");  // the record being filled in, not a stored one
+    A.Nom = "Nina";
+    A.Id = 40;
+    return true;
+  };
+  int32_t LLigne = -1;
+  EXPECT_TRUE(C.EditerCellule(L, cEditSelecNouveau, 0, LLigne));
+  EXPECT_EQ(C.GetTexteCellule(L, 0, -1), "Nina");
+  EXPECT_EQ(C.GetXi()->NombreArticles(), 3);  // nothing stored before the validation
+  C.SurCreationLigne(L, cValidationOk);
+  ASSERT_EQ(C.GetXi()->NombreArticles(), 4);
+  EXPECT_EQ(C.GetTexteCellule(L, 0, -1), "");
+  EXPECT_TRUE(L->Actualiser(true));
+  EXPECT_EQ(C.GetTexteCellule(L, 0, 3), "Nina");
+}
+
 TEST_F(ContenuSelecAffTest, UneEditionDeLigneMontreLEnregistrementNonValide)
 {
   TContenuAffEssai C;
