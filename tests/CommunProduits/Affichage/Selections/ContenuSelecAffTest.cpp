@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/Commun/CacheImagesEssai.h"
+#include "tests/Commun/ComparaisonCaptures.h"
 #include "tests/CommunProduits/Affichage/Selections/ListeSelecEssai.h"
 
 struct TypeLigneContenuAffEssai
@@ -115,6 +117,7 @@ public:
     return AForcer ? "Indice de " + A.Nom : std::string();
   }
   void ResoudreCoches() override { ++Resolutions; }
+  std::string GetTitreColonne(TListeSelec*, int32_t AColonne, TypeLigneTitre) override { return AColonne == 0 ? "Nom" : "Valeur"; }
   void Vider() { GetXi()->Vider(); }
 
   const TypeEnsemble<uint32_t>& Coches() const { return FCoches; }
@@ -539,4 +542,41 @@ TEST_F(ContenuSelecAffTest, UneEditionDeCelluleNeToucheNiLaCreationNiLaLigneEnEd
   EXPECT_EQ(LContenu.Valeur, 3);
   EXPECT_EQ(E->NumeroArticleEnEdition(), 0u);
 }
+// A list over the typed content: under the titles, the creation line shows the record being
+// filled in (not stored yet), the other lines what is stored, in name order.
+HWND FicheListeAvecEditionsEnCours()
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 300, 200);
+  f->SetCaption("Lignes");
+  // The child process ends without freeing them.
+  static TCacheImagesEssai LCache;
+  static TConteneurListeSelecEssai LConteneur;
+  static TContenuAffEssai LContenu;
+  LContenu.Ajouter("Bruno", 20, 12);
+  LContenu.Ajouter("Chloé", 30, 7);
+  LContenu.Ajouter("Alice", 10, 3);
+  auto* L = TListeSelec::CreateIntegree(f, &LConteneur);
+  L->SetParent(f);
+  L->SetAlign(alClient);
+  L->SetNombreLignesFixes(1);
+  L->DefinirColonnes({0, 1}, {2, 1});
+  (void)L->SetContenu(&LContenu, {cSelecAvecLigneNouveau, cSelecSansBoutonRecherche});
+  LContenu.Edition = [](int32_t&, TLigne& A) {
+    A.Nom = "Nina";
+    A.Valeur = 99;
+    return true;
+  };
+  LContenu.SurCreationLigne(L, cValidationDebut);
+  int32_t LLigne = -1;
+  (void)LContenu.EditerCellule(L, cEditSelecNouveau, 0, LLigne);
+  f->Show();
+  return f->Handle();
+}
 }  // namespace
+
+TEST(ContenuSelecAffCapturesDeathTest, LaLigneDeCreationMontreLEnregistrementEnCours)
+{
+  VN_COMPARER_CAPTURE(
+    "Selections/ContenuSelecAffCreation", []() -> HWND { return FicheListeAvecEditionsEnCours(); }, (TToleranceCapture{24, 0.01}));
+}
