@@ -275,4 +275,53 @@ TEST_F(ContenuSelecAffCochesTest, LesComptesSontEcritsAvecLeSeparateurDesMillier
   EXPECT_TRUE(L->Actualiser(true));
   EXPECT_EQ(C.LibelleExtraction(), "0");
 }
+TEST_F(ContenuSelecAffCochesTest, UnClicOuUnePlageSurUneLigneCumulPasseLaCocheASesFils)
+{
+  TContenuCochesEssai C;
+  const uint32_t P = C.Ajouter("Classe", 1);
+  const uint32_t F1 = C.Ajouter("Alice", 2, P);
+  const uint32_t F2 = C.Ajouter("Bruno", 3, P);
+  const uint32_t NSeul = C.Ajouter("Chloé", 4);
+  TListeSelecEssai* L = Installer(C);
+  // The click is handled here: the list does not toggle the cumul line itself.
+  bool LAccepter = true;
+  C.SurRequeteSelection(L, C.Ligne(P), -1, LAccepter);
+  EXPECT_FALSE(LAccepter);
+  EXPECT_EQ(Elements(C.Coches()), (std::vector<uint32_t>{F1, F2}));
+  EXPECT_EQ(L->GetEtatCoche(C.Ligne(F1)), cEtatCoche);
+  // A plain line's request goes on to the list.
+  LAccepter = true;
+  C.SurRequeteSelection(L, C.Ligne(NSeul), -1, LAccepter);
+  EXPECT_TRUE(LAccepter);
+
+  // Collapsed, the cumul line of a Shift range hands the state to its children.
+  C.DefinirEtat(L, F1, cEtatDecoche, 0);
+  C.DefinirEtat(L, F2, cEtatDecoche, 0);
+  TLigne LPere = C.GetXi()->LireOuErreur(P);
+  LPere.Deploye = false;
+  (void)C.GetXi()->Modifier(P, LPere);
+  EXPECT_TRUE(L->Actualiser(true));
+  C.Changements = 0;
+  C.CocherLignes(L, cEtatCoche, {C.Ligne(P), C.Ligne(NSeul)});
+  EXPECT_EQ(Elements(C.Coches()), (std::vector<uint32_t>{F1, F2, NSeul}));
+  EXPECT_GE(C.Changements, 2);
+  EXPECT_EQ(C.EtatCourant(L, P), cEtatPseudoCoche);
+}
+
+TEST_F(ContenuSelecAffCochesTest, LesLignesLieesSontCellesDeMemeCle)
+{
+  TContenuCochesEssai C;
+  const uint32_t NA = C.Ajouter("Durand (maths)", 7);
+  const uint32_t NB = C.Ajouter("Martin", 8);
+  const uint32_t NC = C.Ajouter("Durand (anglais)", 7);
+  TListeSelecEssai* L = Installer(C, {});
+  const TypeLignesSelec LLiees = C.GetLignesAssociees(C.Ligne(NC));
+  EXPECT_EQ(std::vector<int32_t>(LLiees.begin(), LLiees.end()), (std::vector<int32_t>{C.Ligne(NA), C.Ligne(NC)}));
+  const TypeLignesSelec LSeule = C.GetLignesAssociees(C.Ligne(NB));
+  EXPECT_EQ(std::vector<int32_t>(LSeule.begin(), LSeule.end()), (std::vector<int32_t>{C.Ligne(NB)}));
+  // Without check boxes, a selection is a change only when it leaves the initial checks.
+  EXPECT_FALSE(C.EstValidable(L, {}, {}));
+  C.DefinirEtat(L, NB, cEtatCoche, 0);
+  EXPECT_TRUE(C.EstValidable(L, {}, {}));
+}
 }  // namespace
