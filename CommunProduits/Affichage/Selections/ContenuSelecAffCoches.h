@@ -236,8 +236,10 @@ bool TContenuSelecAff<T>::Propager(TListeSelec* AListe, uint32_t AParent, TypeEt
       DefinirEtat(AListe, LFil, AEtat, 2);
   }
   if (AMode == 1 && AListe) {
-    AListe->SynchroniserCoches(AEtat == cEtatCoche || AEtat == cEtatMixte, true);
-    AListe->Invalidate();
+    if (AListe->SynchroniserCoches(AEtat == cEtatCoche || AEtat == cEtatMixte, true))
+      (void)AListe->Actualiser(true);
+    else
+      AListe->Invalidate();
   }
   return false;
 }
