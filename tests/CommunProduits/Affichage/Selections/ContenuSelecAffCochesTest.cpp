@@ -324,4 +324,36 @@ TEST_F(ContenuSelecAffCochesTest, LesLignesLieesSontCellesDeMemeCle)
   C.DefinirEtat(L, NB, cEtatCoche, 0);
   EXPECT_TRUE(C.EstValidable(L, {}, {}));
 }
+TEST_F(ContenuSelecAffCochesTest, UneSelectionDeLignesPrendOuLaisseLeGroupeDeMemeCle)
+{
+  struct Cas
+  {
+    const char* Nom;
+    bool EtendreCle;
+    bool SansB;  // the list hands back A alone, after A and B were selected
+    std::vector<int> Attendus;  // 0 A, 1 B, 2 C
+  } LCas[] = {
+    {"une ligne du groupe choisie: tout le groupe", false, false, {0, 1}},
+    {"une ligne du groupe laissée: tout le groupe part", false, true, {}},
+    {"clé étendue: la ligne restante garde son groupe", true, true, {0, 1}},
+  };
+  for (const Cas& K : LCas) {
+    SCOPED_TRACE(K.Nom);
+    TContenuCochesEssai C;
+    const uint32_t N[] = {C.Ajouter("Durand (maths)", 7), C.Ajouter("Durand (anglais)", 7), C.Ajouter("Martin", 8)};
+    TListeSelecEssai* L = Installer(C, {});
+    TypeLignesSelec LCochees{C.Ligne(N[0])}, LDecochees;
+    ASSERT_TRUE(C.PropagerCoches(L, false, true, LCochees, LDecochees));
+    ASSERT_EQ(C.Coches().Count(), 2);
+    if (K.SansB)
+      LCochees = TypeLignesSelec{C.Ligne(N[0])};
+    EXPECT_TRUE(C.PropagerCoches(L, K.EtendreCle, true, LCochees, LDecochees));
+    std::vector<uint32_t> LAttendus;
+    for (int i : K.Attendus)
+      LAttendus.push_back(N[i]);
+    EXPECT_EQ(Elements(C.Coches()), LAttendus);
+    EXPECT_EQ(LCochees.Length(), static_cast<int32_t>(LAttendus.size()));
+    EXPECT_EQ(C.RefCoches().Length(), LAttendus.empty() ? 0 : 1);
+  }
+}
 }  // namespace
