@@ -139,10 +139,15 @@ TContexteMesure& ContexteMesure()
 
 using TCleFace = std::tuple<std::string, int, bool>;  // name, weight, italic
 
+// Segoe UI Emoji draws letters and digits as Segoe UI does. The system's rules would give the
+// emoji font itself, whose digits are keycap bases: it takes Segoe UI's face, and the emoji come
+// from the emoji font by the usual fallback.
+const char* NomFace(const std::string& ANom) { return ANom == "Segoe UI Emoji" ? "Segoe UI" : ANom.c_str(); }
+
 PangoFontDescription* Description(const std::string& ANom, int APoids, bool AItalique, int AEmPixels)
 {
   PangoFontDescription* LDesc = pango_font_description_new();
-  pango_font_description_set_family(LDesc, ANom.c_str());
+  pango_font_description_set_family(LDesc, NomFace(ANom));
   pango_font_description_set_weight(LDesc, static_cast<PangoWeight>(APoids));
   pango_font_description_set_style(LDesc, AItalique ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
   pango_font_description_set_absolute_size(LDesc, static_cast<double>(AEmPixels) * PANGO_SCALE);
@@ -187,7 +192,7 @@ std::string FacePolice(const std::string& ANom)
 {
   PreparerPolices();
   FcPattern* LMotif = FcPatternCreate();
-  FcPatternAddString(LMotif, FC_FAMILY, reinterpret_cast<const FcChar8*>(ANom.c_str()));
+  FcPatternAddString(LMotif, FC_FAMILY, reinterpret_cast<const FcChar8*>(NomFace(ANom)));
   FcConfigSubstitute(nullptr, LMotif, FcMatchPattern);
   FcDefaultSubstitute(LMotif);
   FcResult LResultat;

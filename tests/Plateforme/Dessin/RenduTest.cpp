@@ -206,6 +206,8 @@ TEST(Rendu, TexteEtRotation)
   EXPECT_EQ(FacePolice("Arial"), "Liberation Sans");
   EXPECT_EQ(FacePolice("Courier New"), "Liberation Mono");
   EXPECT_EQ(FacePolice("Calibri"), "Carlito");
+  // Never the emoji font, whose digits are keycap bases, even where the system names it first.
+  EXPECT_EQ(FacePolice("Segoe UI Emoji"), "Liberation Sans");
 
   TBitmap B = Blanc(120, 120);
   TCanvas& C = B.Canvas();
