@@ -476,7 +476,8 @@ HWND FicheGlisserVersUneAutreListe()
   LEcoute.Action = dlaChangerPosition;
   LEcoute.Ligne = dlpBottom;
   f->Show();
-  vn_tests_captures::PomperJusquAuCalme();
+  // The drop mark is drawn straight on the window: every late paint of the first show comes first.
+  vn_tests_captures::PomperJusquAuCalme(600, 6000);
   // The second list under the drag of the first one's third row.
   TVarneListe* LCible = LListes[1]->Grille();
   auto* LDrag = new TDragControlVarne(LListes[0]->Grille(), dlaAucun);
