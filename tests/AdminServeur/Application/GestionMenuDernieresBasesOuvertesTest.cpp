@@ -11,8 +11,10 @@
 #include "CommunProduits/Affichage/Saisies/Champs/FicheNombreBases.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
+#include "AdminServeur/Serveurs/GestionASFichierBase.h"
 #include "Plateforme/Vcl/Menus.h"
 #include "tests/Commun/DialogueModalEssai.h"
+#include "tests/AdminServeur/Serveurs/ServeurEssai.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/AdminServeur/Application/EssaisMenus.h"
 
@@ -276,6 +278,63 @@ TEST_F(DialogueNombreBasesTest, TheSettingOpensTheCountDialogOnTheListsNumbers)
   });
   LGestion->ParametrerNombreBases();
   EXPECT_EQ(LVue->Reglages, std::vector<int32_t>{5});
+}
+
+// The server's base service as the adapter reads it: three recent bases, four shown, ten kept.
+class TServiceBasesEssai : public TObjetInterfacable, public IServiceASFichierBase
+{
+  VN_CLASSE(TServiceBasesEssai, TObjetInterfacable, IServiceASFichierBase)
+public:
+  void GetInfos(TypeInfosBaseChargee&, TypeInfosDernieresBasesOuvertesAS& ADernieres) override
+  {
+    ADernieres.MaxBasesOuvertesVisibles = 4;
+    ADernieres.MaxBasesOuvertesMemorisees = 10;
+    ADernieres.DernieresBasesOuvertes = {"/srv/A.bvn", "/srv/B.bvn", "/srv/C.bvn"};
+  }
+  void ChargerBase(const std::string&, const std::string&, bool, bool, std::string&) override {}
+  void FermerBase() override {}
+  void EnregistrerBase() override {}
+  void EnregistrerBaseSous(const std::string&) override {}
+  std::vector<uint8_t> CreerCopieDeLaBase() override { return {}; }
+  void SetMaxDernieresBasesOuvertesVisibles(int32_t ANombre) override { Reglages.push_back(ANombre); }
+  void DechiffrerArchiveBase(const std::string&, const std::string&) override {}
+  std::vector<int32_t> Reglages;
+};
+
+class TFournisseurBasesEssai : public TObjetInterfacable, public IFournisseurInfosFichier
+{
+  VN_CLASSE(TFournisseurBasesEssai, TObjetInterfacable, IFournisseurInfosFichier)
+public:
+  std::string GetExtension() override { return ".bvn"; }
+  TypeDefinitionsFiltre GetDefinitionsFiltre(bool) override { return {}; }
+  TypeFichiersAnnexesArchives GetFichiersAnnexesArchives() override { return {}; }
+  TypeFichiersAnnexesArchives GetFichiersAnnexesArchivesLocales() override { return {}; }
+};
+
+TEST(ListeDernieresBasesOuvertesASTest, TheListOfTheServersAdapterGivesItsBasesAndPassesTheNumberShownToTheServer)
+{
+  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
+  IPtr<TServiceBasesEssai> LService(Creer<TServiceBasesEssai>());
+  IPtr<TServeurEssai> LServeur(Creer<TServeurEssai>(nullptr, IPtr<IGestionTraitementDiffere>(LTraitements.get()),
+                                                    ApplicationAdministrationEssai(), false, "Icone", "Icone64", GAI_ServeurDonnees,
+                                                    nullptr));
+  LServeur->FServices[IServiceASFichierBase::IID] = IPtr<IInterface>(static_cast<IServiceASFichierBase*>(LService.get()));
+  Creer<TGestionASFichierBase>(LServeur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurBasesEssai>()));
+  TGestionASFichierBase* LBase = LServeur->Get_<TGestionASFichierBase>();
+  ASSERT_NE(LBase, nullptr);
+  LBase->Actualiser();
+  EXPECT_EQ(CreerListeDernieresBasesOuvertes(nullptr), nullptr);
+  std::unique_ptr<TListeDernieresBasesOuvertes> LListe = CreerListeDernieresBasesOuvertes(LBase);
+  EXPECT_EQ(LListe->GetNombreBasesVisibles(), 4);
+  EXPECT_EQ(LListe->GetNombreMaxBasesMemorisees(), 10);
+  EXPECT_EQ(LListe->NombreBases(), 3);
+  EXPECT_EQ(LListe->CheminBase(1), "/srv/B.bvn");
+  EXPECT_EQ(LListe->CheminBase(3), "");
+  LListe->SetNombreBasesVisibles(7);
+  EXPECT_EQ(LService->Reglages, std::vector<int32_t>{7});
+  LListe.reset();
+  LServeur = nullptr;
+  LTraitements->Vider();
 }
 
 TEST(DateCourteFichierTest, AnExistingFileGivesItsShortDateAMissingOneNothing)
