@@ -139,7 +139,7 @@ void TGestionMenuDernieresBasesOuvertes::RemplirMenu(TMenuItem* AMenu)
     LEntree->SetTag(i);
     LEntree->OnClick = FOnClickReouvrir;
     AMenu->Add(LEntree);
-    FEntrees.push_back(LEntree);
+    FEntrees.emplace_back(LEntree, LChemin);
   }
   TMenuItem* LSeparateur = Creer<TMenuItem>(AMenu);
   LSeparateur->SetCaption("-");
@@ -151,16 +151,14 @@ void TGestionMenuDernieresBasesOuvertes::RemplirMenu(TMenuItem* AMenu)
   AMenu->Add(LParametrage);
 }
 
-bool TGestionMenuDernieresBasesOuvertes::EstEntreeGeneree(const TObject* AMenu) const
-{
-  return AMenu != nullptr && std::find(FEntrees.begin(), FEntrees.end(), AMenu) != FEntrees.end();
-}
-
 std::string TGestionMenuDernieresBasesOuvertes::GetBaseDuMenuReouvrir(TObject* AMenu) const
 {
-  if (!EstEntreeGeneree(AMenu) || !FGestionDernieresBasesOuvertes)
+  if (AMenu == nullptr)
     return {};
-  return FGestionDernieresBasesOuvertes->CheminBase(static_cast<int32_t>(static_cast<TMenuItem*>(AMenu)->GetTag()));
+  for (const auto& [LEntree, LChemin] : FEntrees)
+    if (LEntree == AMenu)
+      return LChemin;
+  return {};
 }
 
 void TGestionMenuDernieresBasesOuvertes::ParametrageClick(TObject*) { ParametrerNombreBases(); }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Plateforme/Systeme/ChaineRessource.h"
@@ -58,8 +59,9 @@ public:
 
   // Empties every menu and fills it again; nothing while blocked.
   void ActualiserMenus();
-  // The path of the database of an entry the menus made (the sender of its click); empty for
-  // anything else.
+  // The path of the database of an entry the menus made (the sender of its click), as it was
+  // listed when the entry was made: the list may have moved since, and the user chose what the
+  // entry shows. Empty for anything else (the separator, the setting, another item).
   std::string GetBaseDuMenuReouvrir(TObject* AMenu) const;
   void BloquerActualisation(bool ABloquer) { FBloquerActualisation = ABloquer; }
   bool GetActualisationBloquee() const { return FBloquerActualisation; }
@@ -83,7 +85,6 @@ protected:
 private:
   void RemplirMenu(TMenuItem* AMenu);
   void ParametrageClick(TObject*);
-  bool EstEntreeGeneree(const TObject* AMenu) const;
 
   std::unique_ptr<TListeDernieresBasesOuvertes> FGestionDernieresBasesOuvertes;
   std::vector<TMenuItem*> FMenusReouvrir;  // weak, free-notified
@@ -91,7 +92,8 @@ private:
   int32_t FOptionsDernieresBasesOuvertes;
   TNotifyEvent FOnClickReouvrir;
   bool FBloquerActualisation = false;
-  std::vector<TMenuItem*> FEntrees;  // weak: the database entries made by the last rebuild
+  // The database entries made by the last rebuild (weak) and the path each one shows.
+  std::vector<std::pair<const TMenuItem*, std::string>> FEntrees;
   TDateFichier FDateFichier;
   TSaisieNombre FSaisieNombre;
 };

@@ -176,9 +176,10 @@ TEST_F(GestionMenuDernieresBasesOuvertesTest, AnEntryNamesItsDatabaseAndItsClick
   EXPECT_EQ(FGestion->GetBaseDuMenuReouvrir(FReouvrir->Items(6)), "");
   EXPECT_EQ(FGestion->GetBaseDuMenuReouvrir(FFichier), "");
   EXPECT_EQ(FGestion->GetBaseDuMenuReouvrir(nullptr), "");
-  // The path is read when asked: the list may have moved since.
-  LListe->Chemins[2] = "/ailleurs/X.bvn";
-  EXPECT_EQ(FGestion->GetBaseDuMenuReouvrir(FReouvrir->Items(2)), "/ailleurs/X.bvn");
+  // The list moved since the menus were made: the entry still opens the database it shows.
+  LListe->Chemins.erase(LListe->Chemins.begin());
+  EXPECT_EQ(FGestion->GetBaseDuMenuReouvrir(FReouvrir->Items(2)), "/bases/B2.bvn");
+  EXPECT_EQ(FReouvrir->Items(2)->GetCaption(), "01/02/2026: /bases/B2.bvn");
   FReouvrir->Items(3)->Click();
   FReouvrir->Items(5)->Click();
   ASSERT_EQ(FClics.Emetteurs.size(), 1u);
