@@ -124,9 +124,11 @@ TEST_F(GestionOuvertureBasesExemplesTest, TheDescriptionFileOffersItsBaseSection
          "[Base_4]\r\nChemin=Exemples/College.arch.zip\r\nArchive=1\r\n"
          "[Options]\r\nChemin=Exemples/Autre.bvn\r\n"
          "[Base_5]\r\nChemin = Exemples/Ecole.bvn\r\nArchive=0\r\n"
-         "[Base_6]\r\n");
+         "[Base_6]\r\n"
+         "[Base_7]\r\n; une ligne de commentaire\r\nsans signe egal\r\nchemin=Exemples/Ecole.bvn\r\nChemin=Exemples/Absente.bvn\r\n");
+  // Keys are read without case, a key written twice keeps its first value.
   EXPECT_EQ(Noms(Exemples("", false).ListerBasesExemples()),
-            (std::vector<std::string>{"Lycee.bvn", "College.arch.zip(archive)", "Ecole.bvn"}));
+            (std::vector<std::string>{"Lycee.bvn", "College.arch.zip(archive)", "Ecole.bvn", "Ecole.bvn"}));
   EXPECT_EQ(TGestionOuvertureBasesExemples::LireFichierConfiguration((Bin() / "ExConfig.ini").string()).front().NomFichier,
             (Bin() / "Exemples" / "Lycee.bvn").string());
 }
