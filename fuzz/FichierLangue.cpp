@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CommunProduits/Langues/ChangementDeLangue.h"
-#include "CommunProduits/Langues/FichierIni.h"
+#include "CommunProduits/Fondation/FichierIni.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 namespace

@@ -8,6 +8,7 @@
 
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Selections/SaisieStd.h"
+#include "CommunProduits/Fondation/FichierIni.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
 
 namespace fs = std::filesystem;
@@ -82,95 +83,9 @@ std::string SansBlancs(const std::string& ATexte)
   return ATexte.substr(LDebut, ATexte.find_last_not_of(" \t\r\n") - LDebut + 1);
 }
 
-// The description file as the language file is written: "[Section]" lines, "Nom=Valeur" lines,
-// ";" comments, UTF-8 with or without its byte-order mark; names compared without case, a key
-// written twice keeping its first value, names and values without blanks at their ends. (The
-// language file's reader lives with the languages, above this layer.)
-class TIniBasesExemples
-{
-public:
-  explicit TIniBasesExemples(const std::string& AFichier)
-  {
-    std::ifstream LFlux(AFichier, std::ios::binary);
-    std::string LTexte;
-    if (LFlux) {
-      LTexte.resize(CTailleMax + 1);
-      LFlux.read(LTexte.data(), static_cast<std::streamsize>(LTexte.size()));
-      LTexte.resize(static_cast<size_t>(LFlux.gcount()));
-    }
-    if (LTexte.size() > CTailleMax)
-      return;  // no installation writes such a file
-    if (LTexte.rfind("\xEF\xBB\xBF", 0) == 0)
-      LTexte.erase(0, 3);
-    std::istringstream LLignes(LTexte);
-    std::string LLigne;
-    TSection* LCourante = nullptr;
-    while (std::getline(LLignes, LLigne)) {
-      const std::string LPropre = SansBlancs(LLigne);
-      if (LPropre.empty() || LPropre[0] == ';')
-        continue;
-      if (LPropre.front() == '[' && LPropre.back() == ']') {
-        const std::string LNom = SansBlancs(LPropre.substr(1, LPropre.size() - 2));
-        LCourante = Trouver(LNom);
-        if (LCourante == nullptr)
-          LCourante = &FSections.emplace_back(TSection{LNom, {}});
-        continue;
-      }
-      const size_t LEgal = LPropre.find('=');
-      if (LCourante == nullptr || LEgal == std::string::npos)
-        continue;
-      const std::string LCle = SansBlancs(LPropre.substr(0, LEgal));
-      if (!LCle.empty() && Valeur(*LCourante, LCle) == nullptr)
-        LCourante->Valeurs.emplace_back(LCle, SansBlancs(LPropre.substr(LEgal + 1)));
-    }
-  }
-  std::vector<std::string> Sections() const
-  {
-    std::vector<std::string> LNoms;
-    for (const TSection& LSection : FSections)
-      LNoms.push_back(LSection.Nom);
-    return LNoms;
-  }
-  std::string LireChaine(const std::string& ASection, const std::string& ACle, const std::string& ADefaut) const
-  {
-    const TSection* LSection = const_cast<TIniBasesExemples*>(this)->Trouver(ASection);
-    const std::string* LValeur = LSection ? Valeur(*LSection, ACle) : nullptr;
-    return LValeur ? *LValeur : ADefaut;
-  }
-
-private:
-  static constexpr size_t CTailleMax = 1024 * 1024;
-  struct TSection
-  {
-    std::string Nom;
-    std::vector<std::pair<std::string, std::string>> Valeurs;
-  };
-  static bool EgauxSansCasse(const std::string& a, const std::string& b)
-  {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-  }
-  TSection* Trouver(const std::string& ANom)
-  {
-    for (TSection& LSection : FSections)
-      if (EgauxSansCasse(LSection.Nom, ANom))
-        return &LSection;
-    return nullptr;
-  }
-  static const std::string* Valeur(const TSection& ASection, const std::string& ACle)
-  {
-    for (const auto& [LCle, LValeur] : ASection.Valeurs)
-      if (EgauxSansCasse(LCle, ACle))
-        return &LValeur;
-    return nullptr;
-  }
-  std::vector<TSection> FSections;
-};
-
 // The INI's Booleans: a number (not 0 is true), or "true" whatever its case; anything else
 // keeps the default.
-bool LireBooleen(const TIniBasesExemples& AIni, const std::string& ASection, const char* ACle, bool ADefaut)
+bool LireBooleen(const TFichierIniMemoire& AIni, const std::string& ASection, const char* ACle, bool ADefaut)
 {
   std::string LValeur = AIni.LireChaine(ASection, ACle, "");
   if (LValeur.empty())
@@ -220,7 +135,8 @@ std::string TGestionOuvertureBasesExemples::ChercherFichierConfiguration(const s
 std::vector<TypeBaseExemple> TGestionOuvertureBasesExemples::LireFichierConfiguration(const std::string& AFichierIni)
 {
   std::vector<TypeBaseExemple> LBases;
-  const TIniBasesExemples LIni(AFichierIni);
+  // Read as the language file is (UTF-8, its mark honoured; names without regard to case).
+  const TFichierIniMemoire LIni = TFichierIniMemoire::DepuisFichier(AFichierIni);
   const fs::path LDossier = fs::path(AFichierIni).parent_path();
   for (const std::string& LSection : LIni.Sections()) {
     if (LSection.rfind(CPrefixeSectionBaseExemple, 0) != 0)

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "CommunProduits/Langues/FichierIni.h"
+#include "CommunProduits/Fondation/FichierIni.h"
 #include "CommunProduits/Langues/ModuleDeRessources.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/Chemin.h"

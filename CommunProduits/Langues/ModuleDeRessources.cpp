@@ -8,7 +8,7 @@
 
 #include "CommunProduits/Langues/ChangementDeLangue.h"
 #include "CommunProduits/Langues/CodeLangueCourante.h"
-#include "CommunProduits/Langues/FichierIni.h"
+#include "CommunProduits/Fondation/FichierIni.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/VnZipFile.h"
 #include "CommunProduits/Securite/ClientHttp.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Langues/ChangementDeLangue.h"
-#include "CommunProduits/Langues/FichierIni.h"
+#include "CommunProduits/Fondation/FichierIni.h"
 #include "CommunProduits/Langues/ModuleDeRessources.h"
 #include "tests/CommunProduits/Langues/EssaisLangues.h"
 

@@ -1,4 +1,4 @@
-#include "CommunProduits/Langues/FichierIni.h"
+#include "CommunProduits/Fondation/FichierIni.h"
 
 #include <fstream>
 #include <iterator>
