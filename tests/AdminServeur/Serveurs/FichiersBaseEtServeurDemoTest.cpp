@@ -3,7 +3,9 @@
 // (reported as failed), a read-only one makes the server ask for a new name, which the save
 // chooser gives, the support archive holds the base and its journal, and the hosting files are
 // generated, then found existing; the remote
-// administration adapter reads the reason of a port the server could not listen on.
+// administration adapter reads the reason of a port the server could not listen on. The recent
+// bases that the banner's menu lists are the server's, kept in its data folder, and one of them
+// chosen is closed-then-opened as the banner does; a console that has not logged in is refused.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "AdminServeur/Serveurs/AdaptateursProduitServeur.h"
@@ -100,11 +103,14 @@ protected:
     TSingletonDictionnaireExtensions::AjouterExtensions({IFabriqueChoixSystemeFichiers::IID},
                                                         IPtr<IInterface>(static_cast<IFabriqueChoixSystemeFichiers*>(Choix.get())));
     ASSERT_TRUE(PomperJusqua([&] { return Serveur->EstConnecteAuServeur(); }, 20000)) << Serveur->GetDerniereErreur();
-    SeLoguer();
+    if (SeLoguerAuDebut())
+      SeLoguer();
   }
+  virtual bool SeLoguerAuDebut() const { return true; }
   void TearDown() override
   {
     TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueChoixSystemeFichiers::IID);
+    Authentification = nullptr;
     Serveur = nullptr;
     Traitements->Vider();
     Demo.reset();
@@ -112,19 +118,25 @@ protected:
   // The password-less login of a server without account, the session's secret on the channel.
   void SeLoguer()
   {
+    ASSERT_NO_FATAL_FAILURE(ChiffrerCanal());
+    TypeJetonLogin LJeton;
+    std::string LRefus;
+    ASSERT_TRUE(Authentification->SeLoguer(Opaque, LJeton, LRefus)) << LRefus;
+  }
+  // The channel keyed with the session's secret, as before a login (once per connection).
+  void ChiffrerCanal()
+  {
+    if (Authentification)
+      return;
     IPtr<IInterface> LService;
     ASSERT_TRUE(Serveur->TryGetService(IServiceASAuthentification::IID, LService));
-    IPtr<IServiceASAuthentification> LAuth = Interroger<IServiceASAuthentification>(LService);
-    std::vector<uint8_t> LOpaque;
-    std::vector<uint8_t> LReponse = LAuth->AuthentificationNecessaire(false, LOpaque);
+    Authentification = Interroger<IServiceASAuthentification>(LService);
+    std::vector<uint8_t> LReponse = Authentification->AuthentificationNecessaire(false, Opaque);
     std::vector<uint8_t> LClair;
     TypeReponseAuthentificationASUtilisateur LLue;
     ASSERT_TRUE(CreerChiffreurAesCbc(DesoffusquerOctets(CleEchangeAutomatiqueOffusquee()), {})->TryDechiffrer(LReponse, LClair) &&
                 LireReponseAuthentification(LClair, LLue));
     ActiverChiffrementCanal(Serveur->GetInterlocuteurServeur().get(), LLue.SecretChiffrement);
-    TypeJetonLogin LJeton;
-    std::string LRefus;
-    ASSERT_TRUE(LAuth->SeLoguer(LOpaque, LJeton, LRefus)) << LRefus;
   }
   std::string Base(const std::string& ANom) const { return (std::filesystem::path(Demo->Dossier()) / "Bases" / ANom).string(); }
   // A base file of the server's format written by an older version.
@@ -139,6 +151,14 @@ protected:
     std::ofstream(Base(ANom)) << LTexte;
   }
 
+  // A base of the server's own version, under Bases/.
+  std::string CopieBaseDemo(const std::string& ANom)
+  {
+    std::filesystem::copy_file(Base("Demonstration.vnb"), Base(ANom), std::filesystem::copy_options::overwrite_existing);
+    return Base(ANom);
+  }
+  nlohmann::json BasesRecentesDuDossier() const { return nlohmann::json::parse(std::ifstream(Demo->Dossier() + "/BasesRecentes.json")); }
+
   THorlogeEssai Horloge;
   TMessagesConsoleInstalles Messages;
   IPtr<TTraitementsDifferesEssai> Traitements{Creer<TTraitementsDifferesEssai>()};
@@ -147,6 +167,15 @@ protected:
   IPtr<TChoixEnregistrementEssai> Choix{Creer<TChoixEnregistrementEssai>()};
   std::unique_ptr<TServeurDemoLance> Demo;
   IPtr<TServeurSignaleEssai> Serveur;
+  IPtr<IServiceASAuthentification> Authentification;
+  std::vector<uint8_t> Opaque;
+};
+
+// The same console before any login.
+class FichiersBaseEtServeurDemoSansLogin : public FichiersBaseEtServeurDemo
+{
+protected:
+  bool SeLoguerAuDebut() const override { return false; }
 };
 }  // namespace
 
@@ -243,4 +272,117 @@ TEST_F(FichiersBaseEtServeurDemo, LAdministrationADistanceSurUnPortPrisDonneSonM
   EXPECT_FALSE(LAdministration->GetParametres().Activer);
   EXPECT_EQ(LAdministration->GetParametres().PortTCP, LPris);
   EXPECT_EQ(LAdministration->GetMessage(), LRaison);
+}
+
+// The banner's recent-databases menu and its reopening, through the adapter: the list is the
+// server's (most recent first, no duplicate, the count shown kept by the server), a base chosen
+// there is closed-then-opened, and a base gone since, or out of the server's reach, is refused
+// with the server's own words.
+TEST_F(FichiersBaseEtServeurDemo, LesBasesRecentesSontCellesDuServeurEtSeRouvrent)
+{
+  IPtr<TGestionASFichierBase> LFichiers(
+    Creer<TGestionASFichierBase>(Serveur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>())));
+  LFichiers->Actualiser();
+  ASSERT_TRUE(LFichiers->BaseChargee());
+  EXPECT_EQ(LFichiers->GetInfosBaseChargee().NomFichier, Base("Demonstration.vnb"));
+  EXPECT_EQ(LFichiers->GetMaxBasesOuvertesMemorisees(), 10);
+  EXPECT_EQ(LFichiers->GetMaxBasesOuvertesVisibles(), 4);
+
+  const std::string LPremiere = CopieBaseDemo("Premiere.bvn");
+  const std::string LSeconde = CopieBaseDemo("Seconde.bvn");
+  for (const std::string& LNom : {LPremiere, LSeconde, LPremiere}) {
+    LFichiers->FermerBase();
+    EXPECT_TRUE(LFichiers->OuvrirFichierBase(LNom, false)) << LNom;
+  }
+  EXPECT_TRUE(Messages.Boites().empty());
+  ASSERT_EQ(LFichiers->NombreDernieresBases(), 2);
+  EXPECT_EQ(LFichiers->DerniereBase(0), LPremiere);
+  EXPECT_EQ(LFichiers->DerniereBase(1), LSeconde);
+  EXPECT_EQ(LFichiers->DerniereBase(2), "");
+  EXPECT_EQ(BasesRecentesDuDossier().at("bases"), nlohmann::json::array({LPremiere, LSeconde}));
+
+  // The count shown: kept by the server, refused beyond what it keeps.
+  LFichiers->SetMaxBasesOuvertesVisibles(2);
+  LFichiers->Actualiser();
+  EXPECT_EQ(LFichiers->GetMaxBasesOuvertesVisibles(), 2);
+  EXPECT_EQ(BasesRecentesDuDossier().at("visibles"), 2);
+  LFichiers->SetMaxBasesOuvertesVisibles(11);
+  ASSERT_EQ(Messages.Boites().size(), 1u);
+  EXPECT_EQ(Messages.Boites()[0].Texte, "11 n'est pas un nombre de bases récentes valide (0 à 10).");
+  LFichiers->Actualiser();
+  EXPECT_EQ(LFichiers->GetMaxBasesOuvertesVisibles(), 2);
+
+  // The second recent base chosen: closed-then-opened, it becomes the first.
+  const std::string LChoisie = LFichiers->DerniereBase(1);
+  LFichiers->FermerBase();
+  EXPECT_FALSE(LFichiers->BaseChargee());
+  EXPECT_EQ(LFichiers->NombreDernieresBases(), 2);
+  EXPECT_TRUE(LFichiers->OuvrirFichierBase(LChoisie, false));
+  EXPECT_EQ(LFichiers->GetInfosBaseChargee().NomFichier, LSeconde);
+  EXPECT_EQ(LFichiers->DerniereBase(0), LSeconde);
+  EXPECT_EQ(LFichiers->DerniereBase(1), LPremiere);
+
+  // Refusals, each in the server's words under the opening's title; the list stays as it was.
+  std::filesystem::remove(LPremiere);
+  const struct
+  {
+    std::string Nom;
+    std::string Texte;
+  } CRefus[] = {
+    {LPremiere, "Le fichier « " + LPremiere + " » est introuvable."},
+    {"/etc/hostname",
+     "Le chemin « /etc/hostname » est hors du dossier de données du serveur de démonstration : il n'y est pas accessible."},
+    {"../ServeurDemo.json",
+     "Le chemin « ../ServeurDemo.json » est hors du dossier de données du serveur de démonstration : il n'y est pas accessible."},
+  };
+  for (const auto& R : CRefus) {
+    SCOPED_TRACE(R.Nom);
+    const size_t LAvant = Messages.Boites().size();
+    EXPECT_FALSE(LFichiers->OuvrirFichierBase(R.Nom, false));
+    ASSERT_EQ(Messages.Boites().size(), LAvant + 1);
+    EXPECT_EQ(Messages.Boites().back().Titre, "Ouverture impossible");
+    EXPECT_EQ(Messages.Boites().back().Texte, R.Texte);
+    EXPECT_EQ(LFichiers->GetInfosBaseChargee().NomFichier, LSeconde);
+    EXPECT_EQ(LFichiers->NombreDernieresBases(), 2);
+  }
+}
+
+// On a keyed channel before its login, every database-file call is refused with the server's
+// "no right" (the banner asks for a login before any), and the server's base stays in service.
+TEST_F(FichiersBaseEtServeurDemoSansLogin, UneConsoleNonLogueeEstRefusee)
+{
+  ASSERT_NO_FATAL_FAILURE(ChiffrerCanal());
+  const std::string LAutre = CopieBaseDemo("Autre.bvn");
+  IPtr<IServiceASFichierBase> LService;
+  ASSERT_TRUE(Serveur->TryGetServiceType(LService));
+  const std::function<void()> CAppels[] = {
+    [&] {
+      TypeInfosBaseChargee LInfos;
+      TypeInfosDernieresBasesOuvertesAS LDernieres;
+      LService->GetInfos(LInfos, LDernieres);
+    },
+    [&] {
+      std::string LTraces;
+      LService->ChargerBase(LAutre, "", false, false, LTraces);
+    },
+    [&] { LService->FermerBase(); },
+    [&] { LService->SetMaxDernieresBasesOuvertesVisibles(2); },
+  };
+  for (size_t i = 0; i < std::size(CAppels); ++i) {
+    SCOPED_TRACE(i);
+    try {
+      CAppels[i]();
+      ADD_FAILURE() << "aucun refus";
+    } catch (const ESANonAutorise& E) {
+      EXPECT_EQ(E.Message, "Vos droits sont insuffisants.");
+    }
+  }
+
+  ASSERT_NO_FATAL_FAILURE(SeLoguer());
+  IPtr<TGestionASFichierBase> LFichiers(
+    Creer<TGestionASFichierBase>(Serveur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>())));
+  LFichiers->Actualiser();
+  EXPECT_EQ(LFichiers->GetInfosBaseChargee().NomFichier, Base("Demonstration.vnb"));
+  EXPECT_EQ(LFichiers->NombreDernieresBases(), 0);
+  EXPECT_EQ(LFichiers->GetMaxBasesOuvertesVisibles(), 4);
 }
