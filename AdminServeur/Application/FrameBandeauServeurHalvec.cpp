@@ -173,6 +173,8 @@ void TFrameBandeauServeurDonneesHlv::CreerControles()
     b->SetCursor(crHandPoint);
     b->SetHint(AHint);
     b->SetShowHint(true);
+    // One picture, not a strip of the six states.
+    b->SetButtonStates(bs1Etat);
     b->AffecterImageRessource(AGlyphe);
     b->OnClick = TNotifyEvent(this, AClic);
     b->SetParent(FPanelBouton);

@@ -1377,7 +1377,9 @@ HWND FicheGesteSouris(TGesteCapture AGeste)
   G->SetInterfaceurListe(LGarde);
   G->SetParent(f);
   f->Show();
-  vn_tests_captures::PomperJusquAuCalme();
+  // The sizing band and the move mark are drawn straight on the window: every late paint of the
+  // first show comes first.
+  vn_tests_captures::PomperJusquAuCalme(600, 6000);
   UpdateWindow(f->Handle());
   if (AGeste == TGesteCapture::Taille) {
     const int32_t x = G->CellRect(2, 0).Right;
