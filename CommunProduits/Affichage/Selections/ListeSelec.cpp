@@ -279,10 +279,25 @@ TContenuSelec* TListeSelec::ExtraireContenu()
 
 // ---- Display life -------------------------------------------------------------------------------
 
-bool TListeSelec::InitialiserAffichage()
+// The list control's update block around AAction, opened only when none is open, and closed
+// again whether AAction ends or raises.
+void TListeSelec::DansMiseAJourListe(const std::function<void()>& AAction)
 {
   const bool LMiseAJour = FListeChoix->DebutMiseAJour();
   try {
+    AAction();
+  } catch (...) {
+    if (LMiseAJour)
+      FListeChoix->FinMiseAJour();
+    throw;
+  }
+  if (LMiseAJour)
+    FListeChoix->FinMiseAJour();
+}
+
+bool TListeSelec::InitialiserAffichage()
+{
+  DansMiseAJourListe([this] {
     if (FOptions.Contient(cSelecAvecCheck)) {
       AjouterColonneCoche();
       FEtatsCocheInitiaux.clear();
@@ -361,13 +376,7 @@ bool TListeSelec::InitialiserAffichage()
                                     Echelle(std::abs(GetLargeurDeclaree(FColonnesAffichees[static_cast<size_t>(LPosition)]))));
       }
     FAffichageInitialise = true;
-  } catch (...) {
-    if (LMiseAJour)
-      FListeChoix->FinMiseAJour();
-    throw;
-  }
-  if (LMiseAJour)
-    FListeChoix->FinMiseAJour();
+  });
   MettreAJour();
   FListeChoix->LibelleSelection()->SetAutosize(true);
   FListeChoix->LibelleExtraction()->SetAutosize(true);

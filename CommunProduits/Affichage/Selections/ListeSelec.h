@@ -368,6 +368,7 @@ public:
 protected:
   // The creation columns given their entry order in the creation line.
   virtual void OrdonnerColonnesCreation();
+  void DansMiseAJourListe(const std::function<void()>& AAction);
   // Wires the list control's editing, deletion and drag events to the frame.
   void BrancherEvenementsEdition();
   // The first content column shown, -1 without any.

@@ -99,17 +99,10 @@ bool TListeSelec::EditerCellule(int32_t& ALigne, int32_t AColonne, bool AFin)
   try {
     const int32_t LLigneEditee = ALigne;
     // The grid's current cell goes to the edited one; its refresh waits for the end of the edit.
-    const bool LMiseAJour = FListeChoix->DebutMiseAJour();
-    try {
+    DansMiseAJourListe([&] {
       FGrille->DefinirCourante(GetColonneListe(AColonne), GetRangVue(ALigne));
       LEditee = FContenu->EditerCellule(this, cEditSelecCellule, AColonne, ALigne);
-    } catch (...) {
-      if (LMiseAJour)
-        FListeChoix->FinMiseAJour();
-      throw;
-    }
-    if (LMiseAJour)
-      FListeChoix->FinMiseAJour();
+    });
     if (LEditee) {
       SignalerModification(cModifSelecModification, LLigneEditee);
       // A line the content sent further down is the one chosen now.
