@@ -126,11 +126,15 @@ TEST(ServeurDemoAdministrationDistance, UnPortPrisEstSignaleEtLesBlocsFiltrentLe
 
     // A free port: a console of the loopback logs in there, the message is gone. The port is
     // picked again when a test running beside this one takes it first.
-    for (int i = 0; i < 5 && LPortAdministration == 0; ++i) {
-      const uint16_t LCandidat = TServeurDemoLance::PortLibre(SOCK_STREAM);
-      if (MessageDe([&] { LService->SetParametresAdministration(true, LCandidat); }) == "aucune exception")
-        LPortAdministration = LCandidat;
-    }
+    const auto ActiverSurUnPortLibre = [&] {
+      for (int i = 0; i < 5; ++i) {
+        const uint16_t LCandidat = TServeurDemoLance::PortLibre(SOCK_STREAM);
+        if (MessageDe([&] { LService->SetParametresAdministration(true, LCandidat); }) == "aucune exception")
+          return LCandidat;
+      }
+      return uint16_t{0};
+    };
+    LPortAdministration = ActiverSurUnPortLibre();
     ASSERT_NE(LPortAdministration, 0);
     EXPECT_EQ(Vue(*LService).Message, "");
     // The server moves its listening once its answer has left: the port opens a little later.
@@ -157,7 +161,9 @@ TEST(ServeurDemoAdministrationDistance, UnPortPrisEstSignaleEtLesBlocsFiltrentLe
     L = Vue(*LService);
     EXPECT_FALSE(L.Parametres.Activer);
     EXPECT_EQ(L.Blocs.size(), 4u);
-    LService->SetParametresAdministration(true, LPortAdministration);
+    // Released by the reset, the port may have gone to a test beside this one.
+    LPortAdministration = ActiverSurUnPortLibre();
+    ASSERT_NE(LPortAdministration, 0);
   }
   // The administration listens again after a restart.
   LServeur.Redemarrer();
