@@ -31,6 +31,7 @@
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/VnPngImage.h"
 #include "CommunProduits/Affichage/DonneesListe/CanvasExportCSV.h"
+#include "CommunProduits/Affichage/DonneesListe/DragControlVarne.h"
 #include "CommunProduits/Affichage/DonneesListe/I_InterfaceurListe.h"
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
@@ -1185,10 +1186,33 @@ public:
   // true when the grid moved.
   bool DefilerVersPointeur(const TPoint& APoint);
   // Feedback of a sizing at FSizingPos (FEtatSouris 1 rows, else the column FSizingCol) and of
-  // a move from FMoveFrom to FMoveTo (3 rows, else columns), drawn over the shown image until it
-  // is presented again.
+  // a move from FMoveFrom to FMoveTo (3 rows, else columns), drawn over the shown image and kept
+  // over every paint while the gesture lasts (see TMarqueInteraction).
   void DessinerMarqueurTaille();
   void DessinerMarqueurDeplacement();
+
+  // The mark of an interaction under way over the shown image: the drop mark of a drag over the
+  // grid, the line or band of a sizing, the moved row or column. Held as plain values (never the
+  // drag object, which the grid does not own) and drawn again at the end of every paint, a full
+  // one too, until the drag leaves or ends or the gesture ends. A sizing or move mark shows only
+  // while FEtatSouris is still its gesture.
+  struct TMarqueInteraction
+  {
+    enum TGenre : uint8_t { miAucune, miDepot, miTaille, miDeplacement };
+    TGenre Genre = miAucune;
+    // The drop: the tinted destination, its line and the answer that chose the colour.
+    TRect Rect{};
+    TDropLinePosition Ligne = dlpNone;
+    bool Accepte = false;
+    TColor Couleur = clNone;
+    int32_t Marge = 0, Fleche = 0;
+    // Sizing: the gesture, the column sized and the position; move: the gesture, from and to.
+    uint8_t Etat = 0;
+    int32_t De = 0, Vers = 0;
+  };
+  const TMarqueInteraction& MarqueInteraction() const { return FMarqueInteraction; }
+  // The interaction is over: its mark goes, and the image is shown again without it.
+  void EffacerMarqueInteraction();
   // The cell outlined with the bands leading from it to the top and left edges.
   void EncadrerCelluleRepere(TCanvas& ACible, const TRect& ARect);
 
@@ -1520,7 +1544,7 @@ protected:
   std::string FLibelleCreationCourt;
   bool FSurimpression = false;
   bool FSaisieInterne = false;  // an entry asked for its rectangle inside the edited cell
-  uint8_t FMarqueur = 0;  // the gesture feedback over the next copies of the image: 1 sizing, 2 moving
+  TMarqueInteraction FMarqueInteraction;
   TTimer* FMinuterieSortie = nullptr;  // owned as a component
   TTimer* FMinuterieDefilement = nullptr;  // owned as a component
   TListCoord FCelluleEditee{-1, -1};
@@ -1584,8 +1608,13 @@ protected:
   void FlecheDansArbre(WPARAM AKey, TListCoord& ANouvelle);
   void ChercherTexteTape();
   void SurMinuterie(TObject* ASender);
-  void DessinerMarqueurTailleSur(TCanvas& ACanvas);
-  void DessinerMarqueurDeplacementSur(TCanvas& ACanvas);
+  void DessinerMarqueurTailleSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque);
+  void DessinerMarqueurDeplacementSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque);
+  void DessinerDepotSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque);
+  // Keeps the mark and shows it at once (with the hover step's marks when FSurvolDiffere is set).
+  void MontrerMarqueInteraction(const TMarqueInteraction& AMarque);
+  // The kept mark over the canvas, when its interaction still lasts.
+  void DessinerMarqueInteraction(TCanvas& ACanvas);
   TTimer*& MinuterieDe(int32_t AId);
   // Hover state: the drawings replayed over each copy of the image until it is presented again.
   std::vector<std::function<void(TCanvas&)>> FDessinsSurvol;

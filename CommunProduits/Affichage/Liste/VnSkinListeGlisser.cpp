@@ -1,7 +1,8 @@
 // Dragging rows out of the grid: dropped outside the list the row is deleted, inside it the
 // screen moves it, onto another list the screen of that list receives it. The drag runs on the
 // class library's control drag; the drag object says what the drop would do and carries the
-// card under the pointer, the grid tints the destination over its shown image.
+// card under the pointer, the grid tints the destination over its shown image and keeps that
+// mark over every paint until the drag leaves it or ends.
 
 #include <cmath>
 
@@ -173,6 +174,7 @@ void TVarneListe::DragOver(TObject* ASource, int X, int Y, TDragState AState, bo
   }
   if (AState == dsDragLeave && LDrag->Cancelling()) {
     AAccept = LDrag->AcceptDrag();
+    FMarqueInteraction = TMarqueInteraction{};
     PresenterImage();
     if (TControl* LCible = LDrag->DragTarget(); LCible && LCible != this)
       LCible->Invalidate();
@@ -199,6 +201,8 @@ void TVarneListe::DragOver(TObject* ASource, int X, int Y, TDragState AState, bo
     FPanneauGrille->GlisserInfos(LDrag, AState, LOrigine, LDestination);
 
   AAccept = LDrag->AcceptDrag();
+  // The former mark goes with the image presented again; a drag leaving keeps none.
+  FMarqueInteraction = TMarqueInteraction{};
   PresenterImage();
   const TDragAction LAction = LDrag->LookDragAction();
   if (AState != dsDragLeave && (LAction == dlaChangerPosition || (AAccept && (LAction == dlaDeplacement || LAction == dlaInsererDedans)))) {
@@ -222,38 +226,48 @@ void TVarneListe::DragOver(TObject* ASource, int X, int Y, TDragState AState, bo
 
 void TVarneListe::DessinerDepot(const TDragControlVarne& ADrag, const TRect& ARect)
 {
-  const bool LAccepte = ADrag.AcceptDrag();
-  const TDropLinePosition LLigne = ADrag.OverlayLine;
-  const TColor LCouleur = LAccepte ? CouleurDepotAccepte : CouleurDepotRefuse;
-  const int32_t LMarge = static_cast<int32_t>(std::lround(3 * FRatioZoomY));
-  int32_t LFleche = static_cast<int32_t>(std::lround(7 * FRatioZoomY));
-  if (LFleche % 2 == 0)
-    ++LFleche;
-  DessinerSurFenetre([ARect, LAccepte, LLigne, LCouleur, LMarge, LFleche](TCanvas& c) {
-    c.Brush().SetColor(LCouleur);
-    DessinerOverlay(c, ARect, LAccepte ? 1 : 0);
-    switch (LLigne) {
-      case dlpInside: {
-        int32_t LTaille = ARect.Height() - 2 * LMarge;
-        if (LTaille % 2 == 0)
-          --LTaille;
-        if (LTaille > 0)
-          (void)DessinerFleche(c, ARect.Left, ARect.Top + LMarge, LTaille, 1, LCouleur, LCouleur);
-        break;
-      }
-      case dlpTop:
-      case dlpBottom: {
-        const int32_t LHaut = LLigne == dlpTop ? ARect.Top : ARect.Bottom - 2;
-        c.Brush().SetColor(LCouleur);
-        c.FillRect(TRect{ARect.Left, LHaut, ARect.Right, LHaut + 2});
-        const int32_t LTop = LHaut + 1 - TailleFleche(LFleche, 1).cy / 2;
-        (void)DessinerFleche(c, ARect.Left, LTop, LFleche, 1, LCouleur, LCouleur);
-        (void)DessinerFleche(c, ARect.Right - TailleFleche(LFleche, 0).cx, LTop, LFleche, 0, LCouleur, LCouleur);
-        break;
-      }
-      case dlpNone: break;
+  // Kept by value: the drag object is the protocol's, and the grid repaints long after this call.
+  TMarqueInteraction m;
+  m.Genre = TMarqueInteraction::miDepot;
+  m.Rect = ARect;
+  m.Ligne = ADrag.OverlayLine;
+  m.Accepte = ADrag.AcceptDrag();
+  m.Couleur = m.Accepte ? CouleurDepotAccepte : CouleurDepotRefuse;
+  m.Marge = static_cast<int32_t>(std::lround(3 * FRatioZoomY));
+  m.Fleche = static_cast<int32_t>(std::lround(7 * FRatioZoomY));
+  if (m.Fleche % 2 == 0)
+    ++m.Fleche;
+  MontrerMarqueInteraction(m);
+}
+
+void TVarneListe::DessinerDepotSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque)
+{
+  const TRect& r = AMarque.Rect;
+  const TColor LCouleur = AMarque.Couleur;
+  const int32_t LMarge = AMarque.Marge, LFleche = AMarque.Fleche;
+  ACanvas.Brush().SetColor(LCouleur);
+  DessinerOverlay(ACanvas, r, AMarque.Accepte ? 1 : 0);
+  switch (AMarque.Ligne) {
+    case dlpInside: {
+      int32_t LTaille = r.Height() - 2 * LMarge;
+      if (LTaille % 2 == 0)
+        --LTaille;
+      if (LTaille > 0)
+        (void)DessinerFleche(ACanvas, r.Left, r.Top + LMarge, LTaille, 1, LCouleur, LCouleur);
+      break;
     }
-  });
+    case dlpTop:
+    case dlpBottom: {
+      const int32_t LHaut = AMarque.Ligne == dlpTop ? r.Top : r.Bottom - 2;
+      ACanvas.Brush().SetColor(LCouleur);
+      ACanvas.FillRect(TRect{r.Left, LHaut, r.Right, LHaut + 2});
+      const int32_t LTop = LHaut + 1 - TailleFleche(LFleche, 1).cy / 2;
+      (void)DessinerFleche(ACanvas, r.Left, LTop, LFleche, 1, LCouleur, LCouleur);
+      (void)DessinerFleche(ACanvas, r.Right - TailleFleche(LFleche, 0).cx, LTop, LFleche, 0, LCouleur, LCouleur);
+      break;
+    }
+    case dlpNone: break;
+  }
 }
 
 // ---- Drop and end -----------------------------------------------------------------------------------
@@ -280,6 +294,7 @@ void TVarneListe::DoEndDrag(TObject* ATarget, int X, int Y)
       G.FDrag = nullptr;
       G.FEtatCreation = 0;
       G.FGlisserEnDemarrage = false;
+      G.FMarqueInteraction = TMarqueInteraction{};
       G.PresenterImage();
     }
   } LFin{*this};

@@ -50,10 +50,7 @@ void TVarneListe::Paint()
     DessinerSurimpressions(Canvas(), true);
     if (CadreSurvolAffiche())
       DessinerCadreSurvol(Canvas());
-    if (FMarqueur == 1)
-      DessinerMarqueurTailleSur(Canvas());
-    else if (FMarqueur == 2)
-      DessinerMarqueurDeplacementSur(Canvas());
+    DessinerMarqueInteraction(Canvas());
     return;
   }
   PeindreImage();
@@ -61,9 +58,10 @@ void TVarneListe::Paint()
     return;
   Canvas().Draw(0, 0, *FBitmap);
   DessinerSurimpressions(Canvas(), false);
-  // A new image holds none of the marks drawn over the former one.
+  // A new image holds none of the hover's marks drawn over the former one; the mark of a drag
+  // or a gesture still under way shows again over it.
   FSurimpression = false;
-  FMarqueur = 0;
+  DessinerMarqueInteraction(Canvas());
   if (FPanneauGrille)
     FPanneauGrille->ApresPeinture();
 }

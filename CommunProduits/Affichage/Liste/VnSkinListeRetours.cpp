@@ -1,7 +1,8 @@
 // What the grid shows for the pointer and after a copy: veils, arrows and frames drawn on the
 // window over the copy of the off-screen image, the typing search's range and tag redrawn at
 // each presentation, and the short notice of the list panel. Nothing here paints into the image:
-// presenting it again erases every mark.
+// presenting it again erases every hover mark (not the mark of a drag or gesture under way,
+// which TMarqueInteraction keeps).
 
 #include <algorithm>
 #include <cmath>
@@ -275,7 +276,6 @@ void TVarneListe::PresenterImage()
 {
   ++FNombrePresentations;
   FSurimpression = false;
-  FMarqueur = 0;
   FDessinsSurvol.clear();
   RecopierImage();
   // The Ctrl frame is drawn by every copy while Ctrl stays down.
@@ -469,7 +469,8 @@ void TVarneListe::SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeC
     return;
   }
   if (FEtatSouris == RedimLigne || FEtatSouris == RedimColonne ||
-      ((FEtatSouris == SourisDeplacementLigne || FEtatSouris == SourisDeplacementColonne) && FMarqueur != 0)) {
+      ((FEtatSouris == SourisDeplacementLigne || FEtatSouris == SourisDeplacementColonne) &&
+       FMarqueInteraction.Genre == TMarqueInteraction::miDeplacement)) {
     ReinitialiserSurvol();
     return;
   }

@@ -505,8 +505,8 @@ void TVarneListe::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y
   const bool LSurPlace = DansZoneDoubleClic(X, Y);
   auto LFin = [&]() {
     // The gesture's mark goes with it; a commit that changed the grid paints it again anyway.
-    if (FMarqueur != 0)
-      EffacerSurimpression();
+    if (FMarqueInteraction.Genre == TMarqueInteraction::miTaille || FMarqueInteraction.Genre == TMarqueInteraction::miDeplacement)
+      EffacerMarqueInteraction();
     FDoubleClicBordure = false;
     FEtatSouris = 0;
     OublierPointAppui();

@@ -1,5 +1,7 @@
 // The grid's timers and the short-lived marks drawn over the shown image: they live on the
-// window only, and presenting the off-screen image again erases them.
+// window only. Presenting the off-screen image again erases the hover's; the mark of an
+// interaction under way (a drop, a sizing, a move) is kept and drawn again by every paint until
+// the interaction ends.
 
 #include <algorithm>
 #include <cmath>
@@ -132,48 +134,94 @@ void TVarneListe::EffacerSurimpression()
   PresenterImage();
 }
 
+void TVarneListe::MontrerMarqueInteraction(const TMarqueInteraction& AMarque)
+{
+  // Drawn by the copy of the image, which is the only moment the window has a canvas.
+  FMarqueInteraction = AMarque;
+  FSurimpression = true;
+  if (FSurvolDiffere) {
+    FSurvolEnAttente = true;
+    return;
+  }
+  RecopierImage();
+}
+
+void TVarneListe::EffacerMarqueInteraction()
+{
+  if (FMarqueInteraction.Genre == TMarqueInteraction::miAucune)
+    return;
+  FMarqueInteraction = TMarqueInteraction{};
+  PresenterImage();
+}
+
+void TVarneListe::DessinerMarqueInteraction(TCanvas& ACanvas)
+{
+  const TMarqueInteraction& m = FMarqueInteraction;
+  switch (m.Genre) {
+    case TMarqueInteraction::miDepot: DessinerDepotSur(ACanvas, m); break;
+    // A gesture the grid left some other way than by its release shows nothing more.
+    case TMarqueInteraction::miTaille:
+      if (FEtatSouris == m.Etat)
+        DessinerMarqueurTailleSur(ACanvas, m);
+      break;
+    case TMarqueInteraction::miDeplacement:
+      if (FEtatSouris == m.Etat)
+        DessinerMarqueurDeplacementSur(ACanvas, m);
+      break;
+    case TMarqueInteraction::miAucune: break;
+  }
+}
+
 void TVarneListe::DessinerMarqueurTaille()
 {
+  FMarqueInteraction = TMarqueInteraction{};
   EffacerSurimpression();
-  // Drawn by the copy of the image, which is the only moment the window has a canvas.
-  FMarqueur = 1;
-  RecopierImage();
-  FSurimpression = true;
+  TMarqueInteraction m;
+  m.Genre = TMarqueInteraction::miTaille;
+  m.Etat = FEtatSouris;
+  m.De = FSizingCol;
+  m.Vers = FSizingPos;
+  MontrerMarqueInteraction(m);
 }
 
 void TVarneListe::DessinerMarqueurDeplacement()
 {
+  FMarqueInteraction = TMarqueInteraction{};
   EffacerSurimpression();
-  FMarqueur = 2;
-  RecopierImage();
-  FSurimpression = true;
+  TMarqueInteraction m;
+  m.Genre = TMarqueInteraction::miDeplacement;
+  m.Etat = FEtatSouris;
+  m.De = FMoveFrom;
+  m.Vers = FMoveTo;
+  MontrerMarqueInteraction(m);
 }
 
-void TVarneListe::DessinerMarqueurDeplacementSur(TCanvas& ACanvas)
+void TVarneListe::DessinerMarqueurDeplacementSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque)
 {
-  // The image is not painted again during the gesture: the moved row or column is still where
-  // the press found it.
+  // The grid's order does not change during the gesture: a paint of the image meanwhile still
+  // shows the moved row or column where the press found it.
   TListKltDrawInfo LAxes;
   CalculerAxes(LAxes);
   TCanvas& LImage = FBitmap->Canvas();
+  const int32_t LDe = AMarque.De, LVers = AMarque.Vers;
   TRect LCible;
-  if (FEtatSouris == 3) {
-    const TRect LLigne = CellRect(0, FMoveFrom);
+  if (AMarque.Etat == 3) {
+    const TRect LLigne = CellRect(0, LDe);
     const TRect LSource{0, LLigne.Top, LAxes.ListBoundaryX, LLigne.Bottom};
-    LCible = CellRect(0, FMoveTo);
-    if (FMoveFrom < FMoveTo)
+    LCible = CellRect(0, LVers);
+    if (LDe < LVers)
       LCible.Top += LCible.Height();
     LCible = Bounds(LSource.Left, LCible.Top, LSource.Width(), LSource.Height());
     ACanvas.CopyRect(LCible, LImage, LSource);
   } else {
-    const TRect LColonne = CellRect(FMoveFrom, 0);
+    const TRect LColonne = CellRect(LDe, 0);
     const TRect LSource{LColonne.Left, 0, LColonne.Right, LAxes.ListBoundaryY};
     TMetaInfosCell* LMeta = nullptr;
-    const TRect LPeinte = MetaInfosCellDeCoord(TListCoord::Create(FMoveFrom, 0), LMeta) == 2 && LMeta ? LMeta->FCellRect : LColonne;
+    const TRect LPeinte = MetaInfosCellDeCoord(TListCoord::Create(LDe, 0), LMeta) == 2 && LMeta ? LMeta->FCellRect : LColonne;
     LCible = Bounds(LPeinte.Left, 0, LSource.Width(), LSource.Height());
     // The columns passed over make room for the moved one.
-    const int32_t LPas = FMoveFrom < FMoveTo ? 1 : -1;
-    for (int32_t c = FMoveFrom + LPas; LPas > 0 ? c <= FMoveTo : c >= FMoveTo; c += LPas) {
+    const int32_t LPas = LDe < LVers ? 1 : -1;
+    for (int32_t c = LDe + LPas; LPas > 0 ? c <= LVers : c >= LVers; c += LPas) {
       const TRect LCellule = CellRect(c, 0);
       if (LCellule.Width() <= 0)
         continue;
@@ -189,24 +237,25 @@ void TVarneListe::DessinerMarqueurDeplacementSur(TCanvas& ACanvas)
   RemplirRectTransparent(ACanvas, 30, LCible, clNone, CouleurTraitsTitre());
 }
 
-void TVarneListe::DessinerMarqueurTailleSur(TCanvas& ACanvas)
+void TVarneListe::DessinerMarqueurTailleSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque)
 {
   TListKltDrawInfo LAxes;
   CalculerAxes(LAxes);
   const TColor LCouleur = CouleurTraitsTitre();
-  if (FEtatSouris == 1) {
+  const int32_t LPosition = AMarque.Vers;
+  if (AMarque.Etat == 1) {
     ACanvas.Pen().SetColor(LCouleur);
     ACanvas.Pen().SetWidth(std::max(1, static_cast<int>(std::lround(2 * FRatioZoomY))));
-    ACanvas.MoveTo(0, FSizingPos);
-    ACanvas.LineTo(LAxes.ListBoundaryX, FSizingPos);
+    ACanvas.MoveTo(0, LPosition);
+    ACanvas.LineTo(LAxes.ListBoundaryX, LPosition);
   } else {
-    const TRect LCellule = CellRect(FSizingCol, 0);
-    const TRect LBande{std::min(LCellule.Left, FSizingPos), 0, std::max(LCellule.Left, FSizingPos), GetHeight()};
+    const TRect LCellule = CellRect(AMarque.De, 0);
+    const TRect LBande{std::min(LCellule.Left, LPosition), 0, std::max(LCellule.Left, LPosition), GetHeight()};
     RemplirRectTransparent(ACanvas, 30, LBande, clNone, LCouleur);
     const int32_t h = std::max(1, FHauteurTexte);
     const int32_t y = LAxes.FixedBoundaryY - h / 2;
-    (void)DessinerFleche(ACanvas, FSizingPos - h, y, h, 0, LCouleur, clWhite);
-    (void)DessinerFleche(ACanvas, FSizingPos, y, h, 1, LCouleur, clWhite);
+    (void)DessinerFleche(ACanvas, LPosition - h, y, h, 0, LCouleur, clWhite);
+    (void)DessinerFleche(ACanvas, LPosition, y, h, 1, LCouleur, clWhite);
   }
   ACanvas.Pen().SetWidth(1);
 }

@@ -414,6 +414,57 @@ TEST_F(GlisserLignes, SansActionLeGlisserNeDefilePas)
   AuRepos(G);
 }
 
+// The drop mark over the other list stays through a paint of the whole grid while the drag is
+// over it (an expose, a late paint of the first show), and goes when the drag leaves that list
+// and when it ends there.
+TEST_F(GlisserLignes, LaMarqueDeDepotResteAuRepeintJusquALaSortieOuALaFin)
+{
+  for (TVnCustomSkinListe* p : {static_cast<TVnCustomSkinListe*>(L), static_cast<TVnCustomSkinListe*>(L2)})
+    p->SetKltOptions(p->GetKltOptions() + TKltOptions{AvecDragDrop});
+  Ecoute.Accepter = true;
+  Ecoute.Action = dlaChangerPosition;
+  Ecoute.Ligne = dlpBottom;
+  TVarneListe* G2 = L2->Grille();
+  const TRect r = G2->CellRect(1, 5);
+  // On the drop line under row 5, between its two arrows: the accepted green.
+  const TPoint LSonde{(r.Left + r.Right) / 2, r.Bottom - 1};
+  auto Montre = [&] { return PixelAffiche(*G2, FFiche->Handle(), LSonde); };
+  auto Repeindre = [&] {
+    G2->Invalidate();
+    Application->ProcessMessages();
+  };
+  using TMarque = TVarneListe::TMarqueInteraction;
+  const TColor LFond = Montre(), LVert = 0x008000;
+  ASSERT_NE(LFond, LVert);
+
+  Presser(Centre(L, 1, 2));
+  ASSERT_NE(L->Grille()->DragEnCours(), nullptr);
+  Souris(WM_MOUSEMOVE, Centre(L2, 1, 5), MK_LBUTTON);
+  Souris(WM_MOUSEMOVE, Decale(Centre(L2, 1, 5), 2), MK_LBUTTON);
+  ASSERT_EQ(G2->MarqueInteraction().Genre, TMarque::miDepot);
+  EXPECT_EQ(Montre(), LVert);
+  Repeindre();
+  EXPECT_FALSE(G2->GetSurimpression()) << "the whole grid painted again";
+  EXPECT_EQ(Montre(), LVert);
+
+  // Back over the source list: the target's mark goes, and a paint does not bring it back.
+  Souris(WM_MOUSEMOVE, Centre(L, 1, 4), MK_LBUTTON);
+  EXPECT_EQ(G2->MarqueInteraction().Genre, TMarque::miAucune);
+  EXPECT_EQ(Montre(), LFond);
+  Repeindre();
+  EXPECT_EQ(Montre(), LFond);
+
+  // Over it again, then released there.
+  Souris(WM_MOUSEMOVE, Centre(L2, 1, 5), MK_LBUTTON);
+  EXPECT_EQ(Montre(), LVert);
+  Souris(WM_LBUTTONUP, Centre(L2, 1, 5), 0);
+  AuRepos(L->Grille());
+  EXPECT_EQ(G2->MarqueInteraction().Genre, TMarque::miAucune);
+  EXPECT_EQ(L->Grille()->MarqueInteraction().Genre, TMarque::miAucune);
+  Repeindre();
+  EXPECT_EQ(Montre(), LFond);
+}
+
 // A tree node dragged by the mouse below another one moves after it.
 TEST_F(GlisserLignes, UnNoeudDeLArbreGlisseALaSouris)
 {
@@ -476,8 +527,8 @@ HWND FicheGlisserVersUneAutreListe()
   LEcoute.Action = dlaChangerPosition;
   LEcoute.Ligne = dlpBottom;
   f->Show();
-  // The drop mark is drawn straight on the window: every late paint of the first show comes first.
-  vn_tests_captures::PomperJusquAuCalme(600, 6000);
+  // The mark drawn next stays over any late paint of the first show: a short calm is enough.
+  vn_tests_captures::PomperJusquAuCalme();
   // The second list under the drag of the first one's third row.
   TVarneListe* LCible = LListes[1]->Grille();
   auto* LDrag = new TDragControlVarne(LListes[0]->Grille(), dlaAucun);

@@ -2,6 +2,8 @@
 // A list panel on a form of the headless back end, over the test grid and bound to a display
 // table: its layouts are counted, and its grid's protected state is reachable.
 
+#include <cairo.h>
+
 #include <string>
 #include <vector>
 
@@ -11,7 +13,20 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "tests/Commun/FicheEssai.h"
+#include "Plateforme/Fenetres/Fenetres.h"
 #include "tests/CommunProduits/Affichage/Liste/ListeDonneesEssai.h"
+
+// A pixel of a grid as the window shows it (the form's back buffer), as $BBGGRR.
+inline TColor PixelAffiche(TVarneListe& AGrille, HWND AFenetre, TPoint APoint)
+{
+  cairo_surface_t* LTampon = TamponFenetre(AFenetre);
+  cairo_surface_flush(LTampon);
+  const TPoint LFiche = ClientToScreen(AFenetre, TPoint{0, 0});
+  const TPoint LEcran = AGrille.ClientToScreen(APoint);
+  const uint8_t* LLigne = cairo_image_surface_get_data(LTampon) + (LEcran.Y - LFiche.Y) * cairo_image_surface_get_stride(LTampon);
+  const uint32_t p = reinterpret_cast<const uint32_t*>(LLigne)[LEcran.X - LFiche.X];
+  return static_cast<TColor>(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF));
+}
 
 // The grid of the panel: its own notifications untouched, its selection and check column set.
 class TGrillePanneauEssai : public TVarneListe

@@ -1377,9 +1377,8 @@ HWND FicheGesteSouris(TGesteCapture AGeste)
   G->SetInterfaceurListe(LGarde);
   G->SetParent(f);
   f->Show();
-  // The sizing band and the move mark are drawn straight on the window: every late paint of the
-  // first show comes first.
-  vn_tests_captures::PomperJusquAuCalme(600, 6000);
+  // The mark drawn next stays over any late paint of the first show: a short calm is enough.
+  vn_tests_captures::PomperJusquAuCalme();
   UpdateWindow(f->Handle());
   if (AGeste == TGesteCapture::Taille) {
     const int32_t x = G->CellRect(2, 0).Right;

@@ -97,21 +97,6 @@ TEST_F(SurvolGrilleMinuterie, LeTimerDeRechercheFinitLaRechercheEtSArrete)
 
 // ---- Marks over the shown image -----------------------------------------------------------------
 
-namespace
-{
-// The grid's pixels as the window shows them (the form's back buffer).
-TColor PixelAffiche(TVarneListe& AGrille, HWND AFenetre, TPoint APoint)
-{
-  cairo_surface_t* LTampon = TamponFenetre(AFenetre);
-  cairo_surface_flush(LTampon);
-  const TPoint LFiche = ClientToScreen(AFenetre, TPoint{0, 0});
-  const TPoint LEcran = AGrille.ClientToScreen(APoint);
-  const uint8_t* LLigne = cairo_image_surface_get_data(LTampon) + (LEcran.Y - LFiche.Y) * cairo_image_surface_get_stride(LTampon);
-  const uint32_t p = reinterpret_cast<const uint32_t*>(LLigne)[LEcran.X - LFiche.X];
-  return static_cast<TColor>(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF));
-}
-}  // namespace
-
 TEST_F(SurvolGrilleMinuterie, LeMarqueurDeTailleVaSurLaFenetreEtLaCopieLEfface)
 {
   TGrillePanneauEssai& G = *L->G();
@@ -137,11 +122,27 @@ TEST_F(SurvolGrilleMinuterie, LeMarqueurDeTailleVaSurLaFenetreEtLaCopieLEfface)
     EXPECT_NE(LMarque, LFond);
     if (c.Etat == 1)
       EXPECT_EQ(LMarque, G.CouleurTraitsTitre());
+    // A paint of the whole grid while the gesture lasts (an expose, a late paint) keeps it.
+    G.Invalidate();
+    Application->ProcessMessages();
+    EXPECT_FALSE(G.GetSurimpression()) << "the image was painted again";
+    EXPECT_EQ(PixelAffiche(G, FFiche->Handle(), c.Sonde), LMarque);
+    // The hover's erasing leaves it too; the end of the gesture takes it away.
     G.EffacerSurimpression();
+    EXPECT_EQ(PixelAffiche(G, FFiche->Handle(), c.Sonde), LMarque);
+    G.EffacerMarqueInteraction();
     EXPECT_FALSE(G.GetSurimpression());
+    EXPECT_EQ(G.MarqueInteraction().Genre, TVarneListe::TMarqueInteraction::miAucune);
     EXPECT_EQ(PixelAffiche(G, FFiche->Handle(), c.Sonde), LFond);
   }
+  // A gesture the grid left without its release: the kept mark shows no more at the next paint.
+  const TColor LFond = PixelAffiche(G, FFiche->Handle(), LCas[1].Sonde);
+  G.SetDimensionnement(LCas[1].Etat, 1, LCas[1].Position);
+  G.DessinerMarqueurTaille();
   G.SetDimensionnement(0, 0, 0);
+  G.Invalidate();
+  Application->ProcessMessages();
+  EXPECT_EQ(PixelAffiche(G, FFiche->Handle(), LCas[1].Sonde), LFond);
 }
 
 TEST_F(SurvolGrilleMinuterie, LeDeplacementMontreLaLigneOuLaColonneCopieeALaCible)
@@ -157,9 +158,14 @@ TEST_F(SurvolGrilleMinuterie, LeDeplacementMontreLaLigneOuLaColonneCopieeALaCibl
   G.SetDeplacement(3, 2, 5);
   G.DessinerMarqueurDeplacement();
   EXPECT_TRUE(G.GetSurimpression());
-  EXPECT_NE(PixelAffiche(G, f, LDansCible), LAvant);
+  const TColor LCopie = PixelAffiche(G, f, LDansCible);
+  EXPECT_NE(LCopie, LAvant);
   EXPECT_EQ(PixelAffiche(G, f, TPoint{LSource.Left + 3, (LSource.Top + LSource.Bottom) / 2}), LSourceAvant);
-  G.EffacerSurimpression();
+  // Painted again while the move lasts, the grid shows the copy as before.
+  G.Invalidate();
+  Application->ProcessMessages();
+  EXPECT_EQ(PixelAffiche(G, f, LDansCible), LCopie);
+  G.EffacerMarqueInteraction();
   EXPECT_EQ(PixelAffiche(G, f, LDansCible), LAvant);
 
   // Column 1 moved onto column 2: column 2 takes column 1's place, the copy goes right of it.
@@ -171,7 +177,7 @@ TEST_F(SurvolGrilleMinuterie, LeDeplacementMontreLaLigneOuLaColonneCopieeALaCibl
   // The veiled copy now covers the end of column 2.
   EXPECT_NE(PixelAffiche(G, f, LFinC2), LFin);
   EXPECT_EQ(PixelAffiche(G, f, TPoint{C1.Left + C2.Width() - 2, C1.Top + 3}), LFin);
-  G.EffacerSurimpression();
+  G.EffacerMarqueInteraction();
   EXPECT_EQ(PixelAffiche(G, f, LFinC2), LFin);
   G.SetDeplacement(0, 0, 0);
 }

@@ -1008,8 +1008,8 @@ HWND FicheTransfertPendantUnGlisser()
   vn_tests_captures::PomperJusquAuCalme();
   (void)P->SkinListeOrigine()->SelectionnerLigne(2);
   P->SkinListeOrigine()->NotifierSelection();
-  // The drop mark is drawn straight on the window: every late paint of the first show comes first.
-  vn_tests_captures::PomperJusquAuCalme(600, 6000);
+  // The mark drawn next stays over any late paint of the first show: a short calm is enough.
+  vn_tests_captures::PomperJusquAuCalme();
   TVarneListe* LCible = P->SkinListeDestination()->Grille();
   auto* LDrag = new TDragControlVarne(P->SkinListeOrigine()->Grille(), dlaAucun);
   LDrag->Title = "Élément 5";
