@@ -13,8 +13,11 @@
 
 #include "AdminServeur/Serveurs/I_GestionAProposBaseHlv.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "Plateforme/Systeme/ChaineRessource.h"
 
 class TGestionServeurAdministre;
+
+VN_RESOURCESTRING(GestionAProposBaseAS_RS_OperationHorsLimites_D, "Numéro d'opération hors limites (%d).");
 
 class TGestionAProposBaseAS : public TObjetInterfacable, public IGestionAProposBaseHlv
 {
