@@ -18,6 +18,7 @@
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnSpellRichEdit.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec.h"
 #include "Plateforme/Vcl/ComCtrls.h"
 #include "tests/AdminServeur/Application/AProposBaseEssai.h"
 #include "tests/Commun/DialogueModalEssai.h"
@@ -436,10 +437,13 @@ TEST_F(AProposBase, LaDispositionAuPremierAffichage)
   EXPECT_EQ(f->Img1()->GetLeft(), 10);
   EXPECT_EQ(f->PanelInfosBase()->GetLeft(), f->Img1()->GetLeft() + f->Img1()->GetWidth() + 10);
   EXPECT_EQ(f->PanelInfosBase()->GetLeft() + f->PanelInfosBase()->GetWidth(), f->PanelHaut()->GetWidth() - 10);
-  // The lists fit in the page, side by side.
-  const int LLargeurListes = f->FrameDonnees()->LargeurTotale();
-  EXPECT_GE(f->PageControlBase()->GetWidth(), LLargeurListes);
-  EXPECT_GE(f->TabDonnees()->GetHeight(), f->FrameDonnees()->GetHauteurMax());
+  // The lists fit in their page, side by side.
+  f->PageControlBase()->SetActivePage(f->TabDonnees());
+  Application->ProcessMessages();
+  EXPECT_GE(f->TabDonnees()->GetWidth(), f->FrameDonnees()->LargeurTotale());
+  ASSERT_FALSE(f->FrameDonnees()->Listes().empty());
+  for (TListeSelec* LListe : f->FrameDonnees()->Listes())
+    EXPECT_GE(LListe->GetHeight(), f->FrameDonnees()->GetHauteurMax());
   EXPECT_EQ(f->GetBorderIcons(), (TBorderIcons{biSystemMenu, biMinimize}));
   EXPECT_EQ(f->GetBorderStyle(), bsSizeable);
   EXPECT_EQ(f->GetPosition(), poMainFormCenter);
