@@ -335,6 +335,10 @@ void TFicheAProposBase::CreerFrames()
     FFrameDonnees->Free();
     FFrameDonnees = nullptr;
   }
+  // Filled again from scratch when the dialog is initialised again.
+  for (TWinControl* LPanneau : {static_cast<TWinControl*>(FPanelHistorique), static_cast<TWinControl*>(FPanelStructureBase)})
+    while (LPanneau->ControlCount() > 0)
+      LPanneau->Controls(0)->Free();
   if (FDonnees) {
     if (IPtr<IInstanciateurFramesAProposBase> LFrames = TSingletonDictionnaireExtensions::Get<IInstanciateurFramesAProposBase>(true)) {
       (void)LFrames->CreerFrameInformationBase(this, FPanelHistorique, FicheAProposBase_RS_DernieresOperationsRealisees.Texte(), FDonnees);

@@ -369,6 +369,12 @@ TEST_F(AProposBase, LesOngletsSuiventLeProduitDeLaConsoleEtLesFramesInscrites)
   EXPECT_EQ(f->PanelHistorique()->Controls(0)->GetName(), "FrameHlvInformationBase");
   ASSERT_EQ(f->PanelStructureBase()->ControlCount(), 1);
   EXPECT_EQ(f->PanelStructureBase()->Controls(0)->GetName(), "FrameInfoStructureGrille");
+  // Initialised again, the dialog makes them anew rather than beside the first ones.
+  f->Initialiser(FConsole, IPtr<IGestionAProposBaseHlv>(Creer<TGestionAProposBaseAS>(FServeur.Serveur.get())), nullptr, nullptr, nullptr,
+                 nullptr);
+  EXPECT_EQ(f->PanelHistorique()->ControlCount(), 1);
+  EXPECT_EQ(f->PanelStructureBase()->ControlCount(), 1);
+  EXPECT_EQ(f->PanelRecapitulatif()->ControlCount(), 1);
 
   // Junvel hides the main data; without frames registered their places stay empty.
   f->Free();
