@@ -30,19 +30,6 @@ constexpr int HautFlecheBasAvantPlacement = -10;
 
 bool (*GVerificationAdministrateur)() = &EstAdministrateurLocal;
 
-// The toolkit label, but the item gives its font (bold and black when selected or hovered): the
-// style sets it once at creation and then leaves it alone.
-class TLabelControleServeur : public TVnLabel
-{
-  VN_CLASSE(TLabelControleServeur, TVnLabel)
-public:
-  using TVnLabel::TVnLabel;
-
-protected:
-  void CMFontChanged(TMessage& AMessage) override { TCustomLabel::CMFontChanged(AMessage); }
-  void CMEnabledChanged(TMessage& AMessage) override { TCustomLabel::CMEnabledChanged(AMessage); }
-};
-
 TVnPngImage* ImageCache(const std::string& ANom)
 {
   if (ANom.empty())
@@ -84,7 +71,7 @@ TCustomControleServeurAdministrable::TCustomControleServeurAdministrable(TCompon
   FImageEntite->SetName("ImageEntite");
   FImageEntite->SetImage(nullptr, TailleImageParDefaut);
   Relier(FImageEntite);
-  FLabelNom = Creer<TLabelControleServeur>(this);
+  FLabelNom = Creer<TVnLabelPoliceLibre>(this);
   FLabelNom->SetName("LabelNom");
   FLabelNom->SetAutoSize(false);
   FLabelNom->SetAlignment(taCenter);
@@ -95,7 +82,7 @@ TCustomControleServeurAdministrable::TCustomControleServeurAdministrable(TCompon
   FImageEtat->SetImage(nullptr, 0);
   FImageEtat->SetVisible(false);
   Relier(FImageEtat);
-  FLabelEtat = Creer<TLabelControleServeur>(this);
+  FLabelEtat = Creer<TVnLabelPoliceLibre>(this);
   FLabelEtat->SetName("LabelEtat");
   FLabelEtat->SetAutoSize(true);
   FLabelEtat->SetAlignment(taCenter);

@@ -27,19 +27,6 @@ constexpr int LargeurBouton = 75;
 constexpr int HauteurBouton = 25;
 constexpr int MargeBouton = 10;
 
-// The toolkit label, but the dialog gives its fonts (blue, bold, underlined, or black): the style
-// sets the font once at creation and then leaves it alone.
-class TLabelMentionsLegales : public TVnLabel
-{
-  VN_CLASSE(TLabelMentionsLegales, TVnLabel)
-public:
-  using TVnLabel::TVnLabel;
-
-protected:
-  void CMFontChanged(TMessage& AMessage) override { TCustomLabel::CMFontChanged(AMessage); }
-  void CMEnabledChanged(TMessage& AMessage) override { TCustomLabel::CMEnabledChanged(AMessage); }
-};
-
 constexpr uint8_t P = UsageMentionsLegalesProgramme;
 constexpr uint8_t L = UsageMentionsLegalesLivre;
 constexpr uint8_t X = UsageMentionsLegalesExecution;
@@ -227,7 +214,7 @@ void TFicheMentionsLegales::ConstruireFiche()
   FBtnFermer->SetParent(FPanelFermer);
 
   const auto Libelle = [&](const char* ANom, int ALeft, int ATop) {
-    auto* l = Creer<TLabelMentionsLegales>(this);
+    auto* l = Creer<TVnLabelPoliceLibre>(this);
     l->SetName(ANom);
     l->SetAutoSize(true);
     l->SetLeft(D(ALeft));
@@ -269,7 +256,7 @@ void TFicheMentionsLegales::VnSkinFormArrondieCreate(TObject*)
 
 TVnLabel* TFicheMentionsLegales::CreerLabelLigne(TVnLabel* AModele, int AIndex, const std::string& AAdresse)
 {
-  auto* l = Creer<TLabelMentionsLegales>(this);
+  auto* l = Creer<TVnLabelPoliceLibre>(this);
   l->SetParentFont(false);
   l->SetFont(AModele->GetFont());
   l->SetAlign(alNone);

@@ -39,18 +39,6 @@ std::string NomSansDossier(const std::string& AChemin)
   return LPos == std::string::npos ? AChemin : AChemin.substr(LPos + 1);
 }
 
-// The banner's large texts keep the font they are given: the label's style would bring them back
-// to the standard size.
-class TLabelBandeau : public TVnLabel
-{
-  VN_CLASSE(TLabelBandeau, TVnLabel)
-public:
-  using TVnLabel::TVnLabel;
-
-protected:
-  void CMFontChanged(TMessage& AMessage) override { TCustomLabel::CMFontChanged(AMessage); }
-};
-
 void AppliquerPolice(TControl* AControle, int ATaille, bool AGras, TColor ACouleur)
 {
   TFont LPolice = AControle->GetFont();
@@ -109,7 +97,7 @@ void TFrameBandeauServeurDonneesHlv::CreerControles()
   TColor LCouleurEtat = clNone;
   if (TVnSkinData* LSkin = GetVnSkinData())
     LCouleurEtat = LSkin->GetJeuCouleurs().CouleurFoncee;
-  FLabelEtat = Creer<TLabelBandeau>(this);
+  FLabelEtat = Creer<TVnLabelPoliceLibre>(this);
   FLabelEtat->SetName("LabelEtat");
   FLabelEtat->SetAlign(alLeft);
   FLabelEtat->SetLayout(tlCenter);
@@ -152,7 +140,7 @@ void TFrameBandeauServeurDonneesHlv::CreerControles()
   FPanelBouton->SetWidth(152);
   FPanelBouton->SetParent(FPanelBase);
 
-  FLabelNomBase = Creer<TLabelBandeau>(this);
+  FLabelNomBase = Creer<TVnLabelPoliceLibre>(this);
   FLabelNomBase->SetName("LabelNomBase");
   FLabelNomBase->SetAutoSize(false);
   FLabelNomBase->SetAlignWithMargins(true);

@@ -8,7 +8,8 @@ palette and greyscale strips that the tests use.
 The console's lock picture is a JPEG (the lock screen scales it): drawn here opaque and written
 as a PPM beside the script, then encoded with libjpeg at quality 90 (cjpeg -quality 90 -optimize
 EcranVerrouillage.ppm > EcranVerrouillage.jpg), the PPM removed. `dessiner_images.py verrouillage`
-draws that picture alone, `dessiner_images.py choixcolonnes` the column chooser's pictures.
+draws that picture alone, `dessiner_images.py choixcolonnes` the column chooser's pictures,
+`dessiner_images.py aproposbase` the product pictures of the database information dialog.
 """
 import math
 import os
@@ -343,6 +344,66 @@ def ecrire_choix_colonnes():
     return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
 
 
+# The three product pictures of the dialog "Informations sur la base" (64 x 64).
+OMBRE = (40, 40, 40, 50)
+TRAIT = (200, 206, 214, 255)
+
+
+def image_klt():
+    # A sheet with a title band and a grid of 5 days x 4 slots, some slots holding lessons.
+    c = [(rect(7, 9, 59, 59, 5), OMBRE), (rect(5, 7, 57, 57, 5), BLANC), (rect(5, 7, 57, 19, 5), (46, 139, 87, 255)),
+         (rect(5, 14, 57, 19), (46, 139, 87, 255))]
+    for i in range(2):
+        c.append((rect(15 + i * 30, 3, 19 + i * 30, 12, 2), (70, 70, 70, 255)))
+    x0, y0, lc, hc = 9, 22, 9.4, 8.2
+    for j in range(5):
+        for i in range(4):
+            c.append((rect(x0 + j * lc, y0 + i * hc, x0 + j * lc + lc - 1.6, y0 + i * hc + hc - 1.6, 1), (232, 236, 240, 255)))
+    cours = {(0, 0): (66, 133, 244), (1, 1): (244, 160, 0), (2, 0): (219, 68, 55), (3, 2): (66, 133, 244), (4, 1): (15, 157, 88),
+             (1, 3): (171, 71, 188), (2, 2): (244, 160, 0), (0, 3): (15, 157, 88)}
+    for (j, i), (r, g, b) in cours.items():
+        c.append((rect(x0 + j * lc, y0 + i * hc, x0 + j * lc + lc - 1.6, y0 + i * hc + hc - 1.6, 1), (r, g, b, 255)))
+    return c
+
+
+def image_registre(bandeau):
+    # An open register: two pages with rows, a column of marks, and a bookmark; the edition's
+    # badge (an orange disc with a check) over the lower right corner.
+    bleu = (31, 94, 168, 255)
+    c = [(rect(6, 12, 60, 58, 4), OMBRE), (rect(4, 10, 58, 56, 4), bleu), (rect(7, 12, 30, 53, 2), BLANC),
+         (rect(32, 12, 55, 53, 2), BLANC)]
+    for i in range(6):
+        y = 18 + i * 5.6
+        c.append((segment(10, y, 27, y, 1.4), TRAIT))
+        c.append((segment(35, y, 44, y, 1.4), TRAIT))
+        c.append((rect(47, y - 1.8, 52, y + 1.8, 1), ((15, 157, 88, 255) if i % 3 != 1 else (219, 68, 55, 255))))
+    c.append((rect(20, 6, 25, 22), (244, 160, 0, 255)))
+    if bandeau:
+        orange = (236, 112, 20, 255)
+        c.append((disque(50, 50, 11), (255, 255, 255, 255)))
+        c.append((disque(50, 50, 9.5), orange))
+        c.append((segment(45.5, 50.5, 49, 54, 2.6), BLANC))
+        c.append((segment(49, 54, 55, 46, 2.6), BLANC))
+    return c
+
+
+def ecrire_apropos_base():
+    images = {'AProposBaseKlt': image_klt(), 'AProposBaseBV': image_registre(False), 'AProposBaseBVJnv': image_registre(True)}
+    for nom, couches in images.items():
+        ecrire(os.path.join(ICI, nom + '.png'), png(64, 64, 6, rendre(64, 64, couches)))
+    return ['%s\tPNG\t%s.png' % (nom, nom) for nom in images]
+
+
+def completer_index(lignes_ecrites):
+    """The index with these lines added at its end where their name is missing."""
+    chemin_index = os.path.join(ICI, 'Index.txt')
+    with open(chemin_index) as f:
+        lignes = f.read().splitlines()
+    noms = {l.split('\t')[0] for l in lignes if l and not l.startswith('#')}
+    lignes += [l for l in lignes_ecrites if l.split('\t')[0] not in noms]
+    ecrire(chemin_index, ('\n'.join(lignes) + '\n').encode())
+
+
 def ecrire_verrouillage():
     l, h, couches = ecran_verrouillage()
     lignes = rendre(l, h, couches)
@@ -372,7 +433,14 @@ def main():
         index.append('%s\tPNG\t%s.png' % (nom, nom))
         points_chauds.append('%s\t%d\t%d' % (nom, x, y))
     index += ecrire_choix_colonnes()
-    ecrire(os.path.join(ICI, 'Index.txt'), ('\n'.join(index) + '\n').encode())
+    index += ecrire_apropos_base()
+    # Pictures drawn by other tools (the about dialog's) keep their lines, after these.
+    chemin_index = os.path.join(ICI, 'Index.txt')
+    if os.path.exists(chemin_index):
+        with open(chemin_index) as f:
+            noms = {l.split('\t')[0] for l in index if not l.startswith('#')}
+            index += [l for l in f.read().splitlines() if l and not l.startswith('#') and l.split('\t')[0] not in noms]
+    ecrire(chemin_index, ('\n'.join(index) + '\n').encode())
     ecrire(os.path.join(ICI, 'Curseurs.txt'), ('\n'.join(points_chauds) + '\n').encode())
 
     os.makedirs(DONNEES_TESTS, exist_ok=True)
@@ -388,10 +456,8 @@ if __name__ == '__main__':
         ecrire_verrouillage()
     elif sys.argv[1:] == ['choixcolonnes']:
         # Only the column chooser's pictures, their lines added at the end of the index.
-        chemin_index = os.path.join(ICI, 'Index.txt')
-        with open(chemin_index) as f:
-            lignes = f.read().splitlines()
-        lignes += [l for l in ecrire_choix_colonnes() if l not in lignes]
-        ecrire(chemin_index, ('\n'.join(lignes) + '\n').encode())
+        completer_index(ecrire_choix_colonnes())
+    elif sys.argv[1:] == ['aproposbase']:
+        completer_index(ecrire_apropos_base())
     else:
         main()

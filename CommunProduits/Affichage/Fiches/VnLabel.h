@@ -71,3 +71,16 @@ class TVnLabel : public TVnCustomLabel
 public:
   using TVnCustomLabel::TVnCustomLabel;
 };
+
+// A label whose font its owner sets (size, weight, colour of a banner or of a list of links):
+// the style does not restyle a font given from outside, nor on a change of the enabled state.
+class TVnLabelPoliceLibre : public TVnLabel
+{
+  VN_CLASSE(TVnLabelPoliceLibre, TVnLabel)
+public:
+  using TVnLabel::TVnLabel;
+
+protected:
+  void CMFontChanged(TMessage& AMessage) override { TCustomLabel::CMFontChanged(AMessage); }
+  void CMEnabledChanged(TMessage& AMessage) override { TCustomLabel::CMEnabledChanged(AMessage); }
+};
