@@ -31,9 +31,9 @@ VN_RESOURCESTRING(FicheAProposDe_RS_MentionEditeur, "Varneth. Tous droits réser
 
 // The usage bits of the legal notices that the credits link shows: every component.
 inline constexpr uint8_t BitsUtilisationCreditsAPropos = 7;
-// The options of the name with its version: four numbers, the display name.
+// The name with its version: the full name, four numbers and the platform.
 inline constexpr int NombreNumerosVersionAPropos = 4;
-inline constexpr TypeOptionsLibelleVersion OptionsLibelleVersionAPropos = 18;
+inline constexpr TypeOptionsLibelleVersion OptionsLibelleVersionAPropos = olvNomComplet | olvPlateforme;
 
 // The product-specific resource names of the dialog; empty when the product has none.
 struct IAProposDe : IInterface
