@@ -10,8 +10,8 @@ TGestionAProposBaseAS::TGestionAProposBaseAS(TGestionServeurAdministre* AServeur
   if (TGestionASFichierBase* LBase = FServeur->Get_<TGestionASFichierBase>())
     FCheminBase = LBase->GetInfosBaseChargee().NomFichier;
   IPtr<IServiceASFichierBaseHalvec> LService = FServeur->GetService<IServiceASFichierBaseHalvec>();
-  LService->GetInfosAProposBase(FCommentaire, FVersionFichier, FProduitFichier, FStrTailleFichier, FStrDateModification,
-                                FDateModification, FOperations, FDroitDeModifierCommentaire, FInfoParametresGrille);
+  LService->GetInfosAProposBase(FCommentaire, FVersionFichier, FProduitFichier, FStrTailleFichier, FStrDateModification, FDateModification,
+                                FOperations, FDroitDeModifierCommentaire, FInfoParametresGrille);
 }
 
 std::string TGestionAProposBaseAS::GetCommentaire(bool& ADroitDeModifier)

@@ -17,18 +17,18 @@
 #include <cstdint>
 #include <string>
 
+#include "CommunProduits/Fondation/I_Attente.h"
 #include "CommunProduits/Fondation/Version.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
 #include "CommunProduits/Parametres/Types_FichiersServeur.h"
 #include "CommunProduits/Securite/Droits.h"
+#include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"
 #include "Plateforme/Systeme/DateHeure.h"
 #include "Plateforme/Systeme/Interface.h"
 
 class TComponent;
 class TControl;
 class TWinControl;
-struct IAttente;
-struct ISessionsClientsHttp;
 
 struct IGestionAProposBaseHlv : IInterface
 {
