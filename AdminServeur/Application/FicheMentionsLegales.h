@@ -29,11 +29,11 @@ VN_RESOURCESTRING(Fiche_MentionsLegales_RS_ComposantApplications, "VARNETH utili
 VN_RESOURCESTRING(Fiche_MentionsLegales_RS_ComposantsProduit_S, "Dans %s, VARNETH utilise les composants suivants :");
 VN_RESOURCESTRING(Fiche_MentionsLegales_RS_ComposantsApplications, "VARNETH utilise les composants suivants dans ses applications :");
 
-// Usage bits of a library: which of the maker's applications use it. A line is shown when its
-// bits share one bit with those asked for.
-inline constexpr uint8_t UsageMentionsLegalesConsole = 1;
-inline constexpr uint8_t UsageMentionsLegalesServeur = 2;
-inline constexpr uint8_t UsageMentionsLegalesClient = 4;
+// Usage bits of a library: how the console uses it. A line is shown when its bits share one bit
+// with those asked for.
+inline constexpr uint8_t UsageMentionsLegalesProgramme = 1;  // linked by the console's program
+inline constexpr uint8_t UsageMentionsLegalesLivre = 2;  // shipped with it (the icon font)
+inline constexpr uint8_t UsageMentionsLegalesExecution = 4;  // read from the system at run time
 inline constexpr uint8_t UsageMentionsLegalesTous = 7;
 
 // One library of the legal notices. A row without a licence address shows its licence label
@@ -72,7 +72,7 @@ public:
   explicit TFicheMentionsLegales(TComponent* AOwner, TypeComposantsMentionsLegales AComposants = ComposantsMentionsLegales());
 
   // Keeps the product name, hides the two model labels and makes one line per row whose bits
-  // share one bit with AUsages, in table order. Once only: a second call does nothing.
+  // share one bit with AUsages, in table order. A second call replaces the lines of the first.
   void RemplirComposants(uint8_t AUsages, const std::string& ANomProduit);
 
   const std::vector<TypeLigneMentionsLegales>& Lignes() const { return FLignes; }
@@ -96,8 +96,9 @@ public:
 protected:
   void ConstruireFiche() override;
   void ApresCreation() override;
-  void DoShow() override;
-  // Hands the address to the desktop (LancerViaShell, "open"); tests watch it.
+  // The dialog sizes itself before it is placed and fitted.
+  void AvantAffichage() override;
+  // Hands a non-empty address to the desktop (LancerViaShell, "open"); tests watch it.
   virtual void OuvrirAdresse(const std::string& AAdresse);
 
 private:
