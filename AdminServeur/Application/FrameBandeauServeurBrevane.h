@@ -6,7 +6,7 @@
 // window to make it.
 //
 //   IPtr<IInstanciateurFrameAdminServeur> LInstanciateur(Creer<TInstanciateurFrameBandeauServeurBrevane>(LSessions, LAttente));
-//   TFrame* LBandeau = LInstanciateur->CreerFrameBandeau(LFenetre, LMenu, LServeur, LSkin, LCouleur, LLogo, LMenuConfiguration,
+//   TCustomFrame* LBandeau = LInstanciateur->CreerFrameBandeau(LFenetre, LMenu, LServeur, LSkin, LCouleur, LLogo, LMenuConfiguration,
 //                                                        LMenus, LFournisseurAssistance);
 //
 // Two services belong to later parts of the console and are registered by them
@@ -99,10 +99,10 @@ public:
   TInstanciateurFrameBandeauServeurBrevane(const IPtr<ISessionsClientsHttp>& ASessionsHttp, const IPtr<IAttente>& AAttente);
 
   // AEntite must be a managed server (else an exception, nothing made).
-  TFrame* CreerFrameBandeau(TComponent* AOwner, TMainMenu* AMenuPrincipal, TEntiteAdministrable* AEntite, TVnSkinData* ASkinData,
-                            TColor ACouleurFond, const std::string& ALogoEnteteFicheAssistance,
-                            TGestionMenuConfigurationAdminServeur* AMenuConfiguration, std::vector<TypeInfosMenus>& AMenus,
-                            IPtr<IInterface>& AFournisseurAssistance) override;
+  TCustomFrame* CreerFrameBandeau(TComponent* AOwner, TMainMenu* AMenuPrincipal, TEntiteAdministrable* AEntite, TVnSkinData* ASkinData,
+                                  TColor ACouleurFond, const std::string& ALogoEnteteFicheAssistance,
+                                  TGestionMenuConfigurationAdminServeur* AMenuConfiguration, std::vector<TypeInfosMenus>& AMenus,
+                                  IPtr<IInterface>& AFournisseurAssistance) override;
 
 protected:
   // The banner made for the server; tests give their own.
