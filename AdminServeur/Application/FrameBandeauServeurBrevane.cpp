@@ -145,12 +145,38 @@ void TFrameBandeauServeurDonneesBrevane::AProposDeLaBaseExecute(TObject*)
 void TFrameBandeauServeurDonneesBrevane::ConfigurerMenuConfiguration(TGestionMenuConfiguration* AMenuConfiguration)
 {
   TFrameBandeauServeurDonneesHlv::ConfigurerMenuConfiguration(AMenuConfiguration);
+  (void)ChangerReference(FMenuConfiguration, AMenuConfiguration);
   if (!AMenuConfiguration)
     return;
   if (AMenuConfiguration->Action_APropos)
     AMenuConfiguration->Action_APropos->OnExecute = TNotifyEvent(this, &TFrameBandeauServeurDonneesBrevane::AProposExecute);
   if (AMenuConfiguration->Action_AProposDeLaBase)
     AMenuConfiguration->Action_AProposDeLaBase->OnExecute = TNotifyEvent(this, &TFrameBandeauServeurDonneesBrevane::AProposDeLaBaseExecute);
+}
+
+void TFrameBandeauServeurDonneesBrevane::Notification(TComponent* AComponent, TOperation AOperation)
+{
+  TFrameBandeauServeurDonneesHlv::Notification(AComponent, AOperation);
+  if (AOperation == TOperation::opRemove && AComponent == FMenuConfiguration)
+    FMenuConfiguration = nullptr;
+}
+
+void TFrameBandeauServeurDonneesBrevane::BeforeDestruction()
+{
+  if (TGestionMenuConfiguration* M = FMenuConfiguration) {
+    using G = TGestionMenuConfiguration;
+    if (M->Action_APropos && M->Action_APropos->OnExecute == TNotifyEvent(this, &TFrameBandeauServeurDonneesBrevane::AProposExecute))
+      M->Action_APropos->OnExecute = TNotifyEvent(M, &G::Action_AProposExecute);
+    if (TAction* a = M->Action_AProposDeLaBase) {
+      if (a->OnExecute == TNotifyEvent(this, &TFrameBandeauServeurDonneesBrevane::AProposDeLaBaseExecute))
+        a->OnExecute = TNotifyEvent(M, &G::Action_AProposDeLaBaseExecute);
+      if (a->OnUpdate ==
+          TNotifyEvent(static_cast<TFrameBandeauServeurDonneesHlv*>(this), &TFrameBandeauServeurDonneesHlv::AProposDeLaBaseUpdate))
+        a->OnUpdate = TNotifyEvent(M, &G::Action_AProposDeLaBaseUpdate);
+    }
+    (void)ChangerReference(FMenuConfiguration, static_cast<TGestionMenuConfiguration*>(nullptr));
+  }
+  TFrameBandeauServeurDonneesHlv::BeforeDestruction();
 }
 
 void TFrameBandeauServeurDonneesBrevane::GetInfosMenus(std::vector<TypeInfosMenus>& AMenus)

@@ -58,6 +58,8 @@ class TFrameBandeauServeurDonneesBrevane : public TFrameBandeauServeurDonneesHlv
 public:
   explicit TFrameBandeauServeurDonneesBrevane(TComponent* AOwner = nullptr);
   void AfterConstruction() override;
+  // The Configuration menu gets its own handlers back: it may outlive the banner.
+  void BeforeDestruction() override;
 
   // The family's six groups, then "Klt" (after a separator, 20) and "HEBERGEMENT DE BREVANE" (22).
   void GetInfosMenus(std::vector<TypeInfosMenus>& AMenus) override;
@@ -81,6 +83,7 @@ protected:
   virtual void AfficherImportAutoKlt(const IPtr<IGUIChoixRepertoire>& AChoixRepertoire);
   // Whether the automatic import form is there to be shown.
   virtual bool ImportAutoKltDisponible() const;
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
   void RecuperationAutoKltExecute(TObject*);
@@ -90,6 +93,8 @@ private:
   void AProposExecute(TObject*);
   void AProposDeLaBaseExecute(TObject*);
   bool BaseOuverte();
+
+  TGestionMenuConfiguration* FMenuConfiguration = nullptr;  // weak, watched
 };
 
 class TInstanciateurFrameBandeauServeurBrevane : public TObjetInterfacable, public IInstanciateurFrameAdminServeur

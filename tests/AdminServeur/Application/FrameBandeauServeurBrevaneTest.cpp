@@ -285,6 +285,23 @@ TEST_F(BandeauServeurBrevane, LesCommandesAProposDuMenuConfiguration)
   EXPECT_NO_THROW((void)LMenu->Action_AProposDeLaBase->Execute());
   ASSERT_EQ(2u, FBandeau->FAProposBase.size());
   EXPECT_EQ(LEnCours, FBandeau->FAProposBase[0]);
+
+  // The banner goes first (the entity changed): the menu gets its own handlers back.
+  FBandeau->Free();
+  FBandeau = nullptr;
+  EXPECT_NO_THROW((void)LMenu->Action_APropos->Execute());
+  EXPECT_NO_THROW((void)LMenu->Action_AProposDeLaBase->Execute());
+  (void)LMenu->Action_AProposDeLaBase->Update();
+  EXPECT_FALSE(LMenu->Action_AProposDeLaBase->GetVisible());
+}
+
+TEST_F(BandeauServeurBrevane, LeMenuConfigurationLibereAvantLeBandeau)
+{
+  FBandeau->ConfigurerMenuConfiguration(MenuConfiguration());
+  FMenuConfiguration->Free();
+  FMenuConfiguration = nullptr;
+  FBandeau->Free();
+  FBandeau = nullptr;
 }
 
 TEST_F(BandeauServeurBrevane, LesEtapesDeLInstanciateur)
