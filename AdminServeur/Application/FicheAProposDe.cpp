@@ -1,7 +1,5 @@
 #include "AdminServeur/Application/FicheAProposDe.h"
 
-#include <algorithm>
-
 #include "AdminServeur/Application/FicheMentionsLegales.h"
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/Graphiques.h"
@@ -375,8 +373,8 @@ std::string NomRessourceIconeAProposHalvec(TypeProduitVarneth AProduit, TypeGenr
 {
   // Columns: single-user, client, data server, relay, HTTP server; the administration consoles
   // of a kind show the icon of that kind.
-  enum { cMonoposte, cClient, cServeur, cRelais, cHttp, cAucune };
-  int LColonne = cAucune;
+  enum { cMonoposte, cClient, cServeur, cRelais, cHttp };
+  int LColonne = cMonoposte;
   switch (AGenre) {
     case GAI_Monoposte: LColonne = cMonoposte; break;
     case GAI_Client: LColonne = cClient; break;
