@@ -37,6 +37,7 @@ constexpr int HauteurPanelCommentaire = 96;
 constexpr int HauteurPanelFermer = 38;
 constexpr int LargeurBoutonFermer = 75;
 constexpr int LargeurBoutonJournal = 220;
+constexpr int MargeHautListes = 3;
 
 bool EstProduitDeLaFamille(TypeProduitVarneth AProduit)
 {
@@ -178,6 +179,7 @@ void TFicheAProposBase::ConstruireFiche()
   FImg1 = Creer<TVnDrawingZone>(this);
   FImg1->SetName("Img1");
   FImg1->SetBounds(D(Marge), 0, D(LargeurImage), D(HauteurPanelHaut));
+  FImg1->SetParentColor(true);
   FImg1->OnCustomDraw = TVnCustomDrawEvent(this, &TFicheAProposBase::Img1Dessin);
   FImg1->SetParent(FPanelHaut);
   FPanelInfosBase = Panneau("PanelInfosBase", FPanelHaut, alNone, 0);
@@ -333,6 +335,10 @@ void TFicheAProposBase::CreerFrames()
     FFrameDonnees->Free();
     FFrameDonnees = nullptr;
   }
+  // Filled again from scratch when the dialog is initialised again.
+  for (TWinControl* LPanneau : {static_cast<TWinControl*>(FPanelHistorique), static_cast<TWinControl*>(FPanelStructureBase)})
+    while (LPanneau->ControlCount() > 0)
+      LPanneau->Controls(0)->Free();
   if (FDonnees) {
     if (IPtr<IInstanciateurFramesAProposBase> LFrames = TSingletonDictionnaireExtensions::Get<IInstanciateurFramesAProposBase>(true)) {
       (void)LFrames->CreerFrameInformationBase(this, FPanelHistorique, FicheAProposBase_RS_DernieresOperationsRealisees.Texte(), FDonnees);
@@ -365,14 +371,16 @@ void TFicheAProposBase::DisposerAuPremierAffichage()
   int LLargeurListes = 0, LHauteurListes = 0;
   if (FFrameDonnees) {
     LLargeurListes = FFrameDonnees->LargeurTotale();
-    LHauteurListes = FFrameDonnees->GetHauteurMax();
+    // The lists stand below their top margin.
+    LHauteurListes = FFrameDonnees->GetHauteurMax() + D(MargeHautListes);
   }
-  // The frame of the page control around its sheet, taken from the sheet in place.
-  const int LCadre = FPageControlBase->GetWidth() - FTabDonnees->GetWidth();
-  const int LLargeur = std::max(D(LargeurClientMin), FPageControlBase->GetLeft() + LCadre + LLargeurListes);
-  const int LHauteur = std::max(D(HauteurClientMin),
-                                FPageControlBase->GetTop() + FTabDonnees->GetTop() + LHauteurListes + FPanelCommentaire->GetHeight() +
-                                  FPanelFermer->GetHeight());
+  // What the form takes around a sheet of the page control (panels, margins, the page control's
+  // frame and tabs), measured on the sheet shown: the others are laid out only when shown.
+  TTabSheet* LOnglet = FPageControlBase->GetActivePage();
+  const int LAutourLargeur = LOnglet ? ClientWidth() - LOnglet->GetWidth() : 0;
+  const int LAutourHauteur = LOnglet ? ClientHeight() - LOnglet->GetHeight() : 0;
+  const int LLargeur = std::max(D(LargeurClientMin), LAutourLargeur + LLargeurListes);
+  const int LHauteur = std::max(D(HauteurClientMin), LAutourHauteur + LHauteurListes);
   SetClientSize(LLargeur, LHauteur);
 }
 

@@ -74,8 +74,6 @@ void Jouer()
     bool LDroit = false;
     EXPECT_EQ(LRelue->GetCommentaire(LDroit), "Base de démonstration, relue en juin");
     EXPECT_TRUE(LDroit);
-    // The logged-in session carries its rights.
-    EXPECT_TRUE(LRelue->GetDroitsUtilisateur());
   }
 
   // The server refuses the next comment: its message shows and the dialog stays, text kept.

@@ -18,6 +18,7 @@
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnSpellRichEdit.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec.h"
 #include "Plateforme/Vcl/ComCtrls.h"
 #include "tests/AdminServeur/Application/AProposBaseEssai.h"
 #include "tests/Commun/DialogueModalEssai.h"
@@ -368,6 +369,12 @@ TEST_F(AProposBase, LesOngletsSuiventLeProduitDeLaConsoleEtLesFramesInscrites)
   EXPECT_EQ(f->PanelHistorique()->Controls(0)->GetName(), "FrameHlvInformationBase");
   ASSERT_EQ(f->PanelStructureBase()->ControlCount(), 1);
   EXPECT_EQ(f->PanelStructureBase()->Controls(0)->GetName(), "FrameInfoStructureGrille");
+  // Initialised again, the dialog makes them anew rather than beside the first ones.
+  f->Initialiser(FConsole, IPtr<IGestionAProposBaseHlv>(Creer<TGestionAProposBaseAS>(FServeur.Serveur.get())), nullptr, nullptr, nullptr,
+                 nullptr);
+  EXPECT_EQ(f->PanelHistorique()->ControlCount(), 1);
+  EXPECT_EQ(f->PanelStructureBase()->ControlCount(), 1);
+  EXPECT_EQ(f->PanelRecapitulatif()->ControlCount(), 1);
 
   // Junvel hides the main data; without frames registered their places stay empty.
   f->Free();
@@ -436,10 +443,13 @@ TEST_F(AProposBase, LaDispositionAuPremierAffichage)
   EXPECT_EQ(f->Img1()->GetLeft(), 10);
   EXPECT_EQ(f->PanelInfosBase()->GetLeft(), f->Img1()->GetLeft() + f->Img1()->GetWidth() + 10);
   EXPECT_EQ(f->PanelInfosBase()->GetLeft() + f->PanelInfosBase()->GetWidth(), f->PanelHaut()->GetWidth() - 10);
-  // The lists fit in the page, side by side.
-  const int LLargeurListes = f->FrameDonnees()->LargeurTotale();
-  EXPECT_GE(f->PageControlBase()->GetWidth(), LLargeurListes);
-  EXPECT_GE(f->TabDonnees()->GetHeight(), f->FrameDonnees()->GetHauteurMax());
+  // The lists fit in their page, side by side.
+  f->PageControlBase()->SetActivePage(f->TabDonnees());
+  Application->ProcessMessages();
+  EXPECT_GE(f->TabDonnees()->GetWidth(), f->FrameDonnees()->LargeurTotale());
+  ASSERT_FALSE(f->FrameDonnees()->Listes().empty());
+  for (TListeSelec* LListe : f->FrameDonnees()->Listes())
+    EXPECT_GE(LListe->GetHeight(), f->FrameDonnees()->GetHauteurMax());
   EXPECT_EQ(f->GetBorderIcons(), (TBorderIcons{biSystemMenu, biMinimize}));
   EXPECT_EQ(f->GetBorderStyle(), bsSizeable);
   EXPECT_EQ(f->GetPosition(), poMainFormCenter);
