@@ -292,6 +292,13 @@ bool GenererFichiersHebergement(const IPtr<ITraitementGenerationFichiersHebergem
                                 const IPtr<IGUIChoixRepertoire>& AChoixRepertoire, const std::string& ANomFichier, bool AAvecProgression,
                                 bool AAfficherStatistiques, bool AServeurLocal)
 {
+  if (!AGenerateur)
+    return true;
+  // Without a chooser the number would be typed for nothing.
+  if (!AChoixRepertoire) {
+    AfficherInformation(GestionServeurAdministre_RS_AucunChoixFichierInstalle.Texte(), "");
+    return true;
+  }
   TObjetPossede<TFicheGenerationFichiersHebergement> LFiche = CreerPossede<TFicheGenerationFichiersHebergement>(nullptr);
   LFiche->SetCaption(Format(FicheGenerationFichiersHebergement_RS_TitreFenetre.Texte(), {ANomFichier}));
   LFiche->Initialiser(AGenerateur, AChoixRepertoire, AAvecProgression, AServeurLocal);

@@ -323,6 +323,15 @@ TEST_F(GenerationFichiersHebergement, AnnulerNeDemandeRien)
   }
 }
 
+TEST_F(GenerationFichiersHebergement, SansSelecteurRienNestDemande)
+{
+  EXPECT_TRUE(
+    GenererFichiersHebergement(IPtr<ITraitementGenerationFichiersHebergement>(Generateur.get()), nullptr, "Lycee.HBVN", false, true, true));
+  EXPECT_EQ(std::vector<std::string>{"0||Aucun sélecteur de fichiers n'est installé."}, Messages->Boites);
+  EXPECT_TRUE(Generateur->Appels.empty());
+  EXPECT_FALSE(std::filesystem::exists(Defaut()));
+}
+
 TEST(MessageStatsHebergement, LibelleParExtensionEtGenre)
 {
   struct TCas
