@@ -12,11 +12,27 @@
 #include "AdminServeur/Application/FrameBandeauServeurBrevane.h"
 #include "AdminServeur/Application/GestionMenuConfigurationAdminServeur.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
+#include "CommunProduits/Affichage/Selections/ChoixFichierLocal.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "tests/AdminServeur/Application/BandeauServeurDemoEssai.h"
 #include "tests/Commun/DialogueModalEssai.h"
 
 namespace
 {
+// The server's folder chooser as the banner asks for it: whether for this machine's disks.
+class TFabriqueChoixEssai : public TObjetInterfacable, public IFabriqueChoixSystemeFichiers
+{
+  VN_CLASSE(TFabriqueChoixEssai, TObjetInterfacable, IFabriqueChoixSystemeFichiers)
+public:
+  IPtr<IGUIChoixFichier> CreerChoixFichier(bool, const IPtr<IInterface>&, const IPtr<IAttente>&, TOpenOptions) override { return nullptr; }
+  IPtr<IGUIChoixRepertoire> CreerChoixRepertoire(bool ALocal, const IPtr<IInterface>&, const IPtr<IAttente>&, TOpenOptions) override
+  {
+    FLocaux.push_back(ALocal);
+    return IPtr<IGUIChoixRepertoire>(Creer<TGUIChoixRepertoireLocal>(false));
+  }
+  std::vector<bool> FLocaux;
+};
+
 class TScenarioBandeauBrevane : public TScenarioBandeauServeurDemo
 {
 public:
@@ -48,7 +64,10 @@ void TScenarioBandeauBrevane::Jouer()
   (void)LMenuConfiguration->Action_AProposDeLaBase->Execute();
   EXPECT_EQ("A Propos de la base " + LNomBase, LTitre);
 
-  // The hosting dialog for that base, cancelled.
+  // The hosting dialog for that base, with the remote server's folder chooser, cancelled.
+  IPtr<TFabriqueChoixEssai> LFabrique(Creer<TFabriqueChoixEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtensions({IFabriqueChoixSystemeFichiers::IID},
+                                                      IPtr<IInterface>(static_cast<IFabriqueChoixSystemeFichiers*>(LFabrique.get())));
   std::string LCaption;
   PendantDialogueModal<TFicheGenerationFichiersHebergement>([&](TFicheGenerationFichiersHebergement* f) {
     LCaption = f->GetCaption();
@@ -56,6 +75,8 @@ void TScenarioBandeauBrevane::Jouer()
   });
   (void)LBandeau->ActionGenererFichiersHebergement->Execute();
   EXPECT_EQ("Générer le fichier " + std::filesystem::path(LNomBase).stem().string() + ".HBVN pour l'hébergement", LCaption);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueChoixSystemeFichiers::IID);
+  EXPECT_EQ(std::vector<bool>{Serveur->GetLocal()}, LFabrique->FLocaux);
   LBandeau->Free();
 }
 

@@ -15,6 +15,7 @@
 #include "CommunProduits/Parametres/OptionsApplication.h"
 #include "tests/AdminServeur/Application/BandeauServeurEssai.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
+#include "CommunProduits/Affichage/Selections/FabriqueChoixSystemeFichiers.h"
 #include "tests/Commun/DialogueModalEssai.h"
 #include "tests/Commun/FicheEssai.h"
 
@@ -402,6 +403,9 @@ TEST_F(BandeauServeurBrevaneDialogues, ServeurDeconnecteLesCommandesCacheesEtLAP
 
 TEST_F(BandeauServeurBrevaneDialogues, LeDialogueDHebergementProposeLeNomDeLaBaseEnHBVN)
 {
+  // A local server: the console's own folder chooser.
+  InscrireFabriqueChoixSystemeFichiers();
+  FServeur->SetLocal(true);
   Etat(true, "/donnees/Lycee Varne.bvn");
   std::string LCaption;
   PendantDialogueModal<TFicheGenerationFichiersHebergement>([&](TFicheGenerationFichiersHebergement* f) {
@@ -409,5 +413,6 @@ TEST_F(BandeauServeurBrevaneDialogues, LeDialogueDHebergementProposeLeNomDeLaBas
     f->BoutonAnnuler()->Click();
   });
   (void)FProduit->ActionGenererFichiersHebergement->Execute();
+  DesinscrireFabriqueChoixSystemeFichiers();
   EXPECT_EQ("Générer le fichier Lycee Varne.HBVN pour l'hébergement", LCaption);
 }
