@@ -166,6 +166,9 @@ protected:
   virtual bool EstAdministrateur();
   // The database adapter, once the server granted an authenticated session; nil otherwise.
   TGestionASFichierBase* AdaptateurBaseDeverrouille();
+  // The services given to Initialiser, for the dialogs of a product's banner.
+  const IPtr<ISessionsClientsHttp>& SessionsHttp() const { return FSessionsHttp; }
+  const IPtr<IAttente>& Attente() const { return FAttente; }
 
 private:
   void CreerControles();

@@ -21,8 +21,8 @@ struct IInstanciateurFrameAdminServeur : IInterface
   // The frame belongs to the caller. AMenus receives the groups of items to add under the main
   // menu; AFournisseurAssistance the provider of the entity's assistance actions, nil when the
   // banner offers none (its interface comes with the assistance subsystem).
-  virtual TFrame* CreerFrameBandeau(TComponent* AOwner, TMainMenu* AMenuPrincipal, TEntiteAdministrable* AEntite, TVnSkinData* ASkinData,
-                                    TColor ACouleurFond, const std::string& ALogoEnteteFicheAssistance,
-                                    TGestionMenuConfigurationAdminServeur* AMenuConfiguration, std::vector<TypeInfosMenus>& AMenus,
-                                    IPtr<IInterface>& AFournisseurAssistance) = 0;
+  virtual TCustomFrame* CreerFrameBandeau(TComponent* AOwner, TMainMenu* AMenuPrincipal, TEntiteAdministrable* AEntite,
+                                          TVnSkinData* ASkinData, TColor ACouleurFond, const std::string& ALogoEnteteFicheAssistance,
+                                          TGestionMenuConfigurationAdminServeur* AMenuConfiguration, std::vector<TypeInfosMenus>& AMenus,
+                                          IPtr<IInterface>& AFournisseurAssistance) = 0;
 };

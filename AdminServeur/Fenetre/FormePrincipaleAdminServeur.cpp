@@ -761,7 +761,7 @@ void TFormePrincipaleAdminServeur::LibererFrameBandeau()
 {
   if (!FFrameBandeau)
     return;
-  TFrame* LFrame = FFrameBandeau;
+  TCustomFrame* LFrame = FFrameBandeau;
   FFrameBandeau = nullptr;
   LFrame->Free();
 }

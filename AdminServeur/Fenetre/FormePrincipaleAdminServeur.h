@@ -345,7 +345,7 @@ public:
   TBarreServeursAdministrables* BarreServeurs() const { return FBarreServeurs; }
   TVnControleCollectionAffichageAS* ControleCollection() const { return FControleCollection; }
   TControl* FramePage() const { return FFramePage; }
-  TFrame* FrameBandeau() const { return FFrameBandeau; }
+  TCustomFrame* FrameBandeau() const { return FFrameBandeau; }
   TVnFlatBoutonImage* BoutonDemarrer() const { return FBoutonDemarrer; }
   TVnFlatBoutonImage* BoutonAssistance() const { return FBoutonAssistance; }
   const IPtr<IInterface>& FournisseurAssistance() const { return FFournisseurAssistance; }
@@ -450,7 +450,7 @@ private:
   TVnFlatBoutonImage* FBoutonDemarrer = nullptr;  // owned by the window
   // Hidden until the assistance service is registered and a banner gives a provider.
   TVnFlatBoutonImage* FBoutonAssistance = nullptr;
-  TFrame* FFrameBandeau = nullptr;  // owned; nil when none
+  TCustomFrame* FFrameBandeau = nullptr;  // owned; nil when none
   std::string FIdentifiantMFicheDemarrer;
   bool FChangementPageEnCours = false;
   IPtr<IGestionTraitementDiffere> FTraitementsDifferes;
