@@ -145,7 +145,6 @@ void TFrameBandeauServeurDonneesBrevane::AProposDeLaBaseExecute(TObject*)
 void TFrameBandeauServeurDonneesBrevane::ConfigurerMenuConfiguration(TGestionMenuConfiguration* AMenuConfiguration)
 {
   TFrameBandeauServeurDonneesHlv::ConfigurerMenuConfiguration(AMenuConfiguration);
-  (void)ChangerReference(FMenuConfiguration, AMenuConfiguration);
   if (!AMenuConfiguration)
     return;
   if (AMenuConfiguration->Action_APropos)
@@ -154,27 +153,16 @@ void TFrameBandeauServeurDonneesBrevane::ConfigurerMenuConfiguration(TGestionMen
     AMenuConfiguration->Action_AProposDeLaBase->OnExecute = TNotifyEvent(this, &TFrameBandeauServeurDonneesBrevane::AProposDeLaBaseExecute);
 }
 
-void TFrameBandeauServeurDonneesBrevane::Notification(TComponent* AComponent, TOperation AOperation)
-{
-  TFrameBandeauServeurDonneesHlv::Notification(AComponent, AOperation);
-  if (AOperation == TOperation::opRemove && AComponent == FMenuConfiguration)
-    FMenuConfiguration = nullptr;
-}
-
 void TFrameBandeauServeurDonneesBrevane::BeforeDestruction()
 {
-  if (TGestionMenuConfiguration* M = FMenuConfiguration) {
+  // The family banner gives the update handler back; the two commands are given back here.
+  if (TGestionMenuConfiguration* M = MenuConfiguration()) {
     using G = TGestionMenuConfiguration;
     if (M->Action_APropos && M->Action_APropos->OnExecute == TNotifyEvent(this, &TFrameBandeauServeurDonneesBrevane::AProposExecute))
       M->Action_APropos->OnExecute = TNotifyEvent(M, &G::Action_AProposExecute);
-    if (TAction* a = M->Action_AProposDeLaBase) {
-      if (a->OnExecute == TNotifyEvent(this, &TFrameBandeauServeurDonneesBrevane::AProposDeLaBaseExecute))
-        a->OnExecute = TNotifyEvent(M, &G::Action_AProposDeLaBaseExecute);
-      if (a->OnUpdate ==
-          TNotifyEvent(static_cast<TFrameBandeauServeurDonneesHlv*>(this), &TFrameBandeauServeurDonneesHlv::AProposDeLaBaseUpdate))
-        a->OnUpdate = TNotifyEvent(M, &G::Action_AProposDeLaBaseUpdate);
-    }
-    (void)ChangerReference(FMenuConfiguration, static_cast<TGestionMenuConfiguration*>(nullptr));
+    TAction* a = M->Action_AProposDeLaBase;
+    if (a && a->OnExecute == TNotifyEvent(this, &TFrameBandeauServeurDonneesBrevane::AProposDeLaBaseExecute))
+      a->OnExecute = TNotifyEvent(M, &G::Action_AProposDeLaBaseExecute);
   }
   TFrameBandeauServeurDonneesHlv::BeforeDestruction();
 }

@@ -83,7 +83,6 @@ protected:
   virtual void AfficherImportAutoKlt(const IPtr<IGUIChoixRepertoire>& AChoixRepertoire);
   // Whether the automatic import form is there to be shown.
   virtual bool ImportAutoKltDisponible() const;
-  void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
   void RecuperationAutoKltExecute(TObject*);
@@ -93,8 +92,6 @@ private:
   void AProposExecute(TObject*);
   void AProposDeLaBaseExecute(TObject*);
   bool BaseOuverte();
-
-  TGestionMenuConfiguration* FMenuConfiguration = nullptr;  // weak, watched
 };
 
 class TInstanciateurFrameBandeauServeurBrevane : public TObjetInterfacable, public IInstanciateurFrameAdminServeur

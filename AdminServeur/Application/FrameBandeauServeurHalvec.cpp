@@ -80,7 +80,21 @@ void TFrameBandeauServeurDonneesHlv::BeforeDestruction()
     FGestionDernieresBases->Free();
     FGestionDernieresBases = nullptr;
   }
+  // The menu outlives the banner: its database entry gets its own update handler back.
+  if (TGestionMenuConfiguration* M = FMenuConfiguration) {
+    TAction* a = M->Action_AProposDeLaBase;
+    if (a && a->OnUpdate == TNotifyEvent(this, &TFrameBandeauServeurDonneesHlv::AProposDeLaBaseUpdate))
+      a->OnUpdate = TNotifyEvent(M, &TGestionMenuConfiguration::Action_AProposDeLaBaseUpdate);
+    (void)ChangerReference(FMenuConfiguration, static_cast<TGestionMenuConfiguration*>(nullptr));
+  }
   TVnSkinFrame::BeforeDestruction();
+}
+
+void TFrameBandeauServeurDonneesHlv::Notification(TComponent* AComponent, TOperation AOperation)
+{
+  TVnSkinFrame::Notification(AComponent, AOperation);
+  if (AOperation == TOperation::opRemove && AComponent == FMenuConfiguration)
+    FMenuConfiguration = nullptr;
 }
 
 void TFrameBandeauServeurDonneesHlv::CreerControles()
@@ -553,6 +567,7 @@ void TFrameBandeauServeurDonneesHlv::ExportAutoSocleENTUpdate(TObject* ASender)
 
 void TFrameBandeauServeurDonneesHlv::ConfigurerMenuConfiguration(TGestionMenuConfiguration* AMenuConfiguration)
 {
+  (void)ChangerReference(FMenuConfiguration, AMenuConfiguration);
   if (AMenuConfiguration && AMenuConfiguration->Action_AProposDeLaBase)
     AMenuConfiguration->Action_AProposDeLaBase->OnUpdate = TNotifyEvent(this, &TFrameBandeauServeurDonneesHlv::AProposDeLaBaseUpdate);
 }

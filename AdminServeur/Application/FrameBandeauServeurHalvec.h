@@ -169,6 +169,10 @@ protected:
   // The services given to Initialiser, for the dialogs of a product's banner.
   const IPtr<ISessionsClientsHttp>& SessionsHttp() const { return FSessionsHttp; }
   const IPtr<IAttente>& Attente() const { return FAttente; }
+  // The Configuration menu given to ConfigurerMenuConfiguration, while it lives; the banner gives
+  // its handlers back to it when the banner goes first.
+  TGestionMenuConfiguration* MenuConfiguration() const { return FMenuConfiguration; }
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
   void CreerControles();
@@ -216,6 +220,7 @@ private:
   void ExportAutoSocleENTUpdate(TObject* ASender);
 
   TGestionServeurAdministre* FServeur = nullptr;  // weak: the main window frees the banner first
+  TGestionMenuConfiguration* FMenuConfiguration = nullptr;  // weak, watched
   IPtr<ISessionsClientsHttp> FSessionsHttp;
   IPtr<IAttente> FAttente;
   TMainMenu* FMenuPrincipal = nullptr;  // weak

@@ -245,6 +245,22 @@ TEST_F(BandeauServeurHalvec, AProposDeLaBaseDonneLeNomDuFichier)
   EXPECT_EQ("A propos de Lycee.bvn", LMenu.Action_AProposDeLaBase->GetCaption());
   Etat(true, true, false);
   EXPECT_FALSE(Visible(LMenu.Action_AProposDeLaBase));
+
+  // The banner goes first (the entity changed): the menu's entry gets its own update back, and
+  // the menu going later touches no freed banner.
+  FBandeau->Free();
+  FBandeau = nullptr;
+  (void)LMenu.Action_AProposDeLaBase->Update();
+  EXPECT_FALSE(LMenu.Action_AProposDeLaBase->GetVisible());
+}
+
+TEST_F(BandeauServeurHalvec, LeMenuConfigurationLibereAvantLeBandeau)
+{
+  auto* LModule = Creer<TGestionMenuConfiguration>(FFiche, TypeParametresGestionMenuConfiguration{});
+  FBandeau->ConfigurerMenuConfiguration(LModule);
+  LModule->Free();
+  FBandeau->Free();
+  FBandeau = nullptr;
 }
 
 TEST_F(BandeauServeurHalvec, LesSixGroupesDeMenusSousFichier)

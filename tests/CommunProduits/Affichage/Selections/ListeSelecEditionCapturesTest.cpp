@@ -59,8 +59,7 @@ HWND FicheGlisserDansUneListeACocher()
     InjecterSouris(LMessage, LPoint4, LMessage == WM_LBUTTONDOWN ? MK_LBUTTON : 0);
     vn_tests_captures::PomperJusquAuCalme();
   }
-  // The drop mark is drawn straight on the window: every late paint of the first show comes first.
-  vn_tests_captures::PomperJusquAuCalme(600, 6000);
+  vn_tests_captures::PomperJusquAuCalme();
   auto* LDrag = new TDragControlVarne(LGrille, dlaChangerPosition);
   LDrag->Title = L->ListeChoixDragTitle(nullptr, 1, L->GetRangVue(4));
   LDrag->SetDragTarget(LGrille);
