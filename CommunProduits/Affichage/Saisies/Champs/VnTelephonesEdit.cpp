@@ -35,13 +35,16 @@ int LargeurTexte(const TFont& APolice, int ADPI, const std::string& ATexte)
 }
 }  // namespace
 
+// Glyphs of the console's icon font. Its house, briefcase and such sit where Font Awesome has
+// them; its mobile and fax do not (F10B is nothing there, and a system font's glyph of that code
+// would show instead; E936 is a shield): those two take the font's own phone and fax.
 std::string GlypheGenreTelephone(TypeGenreTelephone AGenre)
 {
   switch (AGenre) {
     case TGTFixe: return Utf32VersUtf8(U"\uF015");
-    case TGTMobile: return Utf32VersUtf8(U"\uF10B");
+    case TGTMobile: return Utf32VersUtf8(U"\uE9FC");
     case TGTBureau: return Utf32VersUtf8(U"\uF0B1");
-    case TGTFax: return Utf32VersUtf8(U"\uE936");
+    case TGTFax: return Utf32VersUtf8(U"\uEA28");
   }
   return {};
 }

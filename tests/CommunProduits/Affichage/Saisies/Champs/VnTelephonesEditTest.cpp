@@ -9,6 +9,7 @@
 
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnTelephone.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnTelephonesEdit.h"
@@ -171,10 +172,15 @@ TEST_F(VnTelephonesEditTest, ControlesEtIconesDesLignes)
   {
     TypeGenreTelephone Genre;
     std::u32string Glyphe;
-  } LCas[] = {{TGTFixe, U"\uF015"}, {TGTMobile, U"\uF10B"}, {TGTBureau, U"\uF0B1"}, {TGTFax, U"\uE936"}};
+    const char* Nom;  // the icon font's glyph there: none of them falls back to a system font
+  } LCas[] = {{TGTFixe, U"\uF015", "C_icon_home"},
+              {TGTMobile, U"\uE9FC", "C_icon_mobile_phone"},
+              {TGTBureau, U"\uF0B1", "C_icon_briefcase"},
+              {TGTFax, U"\uEA28", "C_icon_tel_fax"}};
   for (const auto& C : LCas) {
     SCOPED_TRACE(C.Genre);
     EXPECT_EQ(Utf32VersUtf8(C.Glyphe), GlypheGenreTelephone(C.Genre));
+    EXPECT_EQ(C.Nom, NomGlyphe(static_cast<uint32_t>(C.Glyphe[0])));
     TPanelTelephoneEdition* L = FEditeur->Ligne(C.Genre);
     EXPECT_EQ(C.Genre, L->GetGenre());
     EXPECT_TRUE(L->GetFont().GetStyle().Contient(fsBold));
