@@ -3,7 +3,7 @@
 // them: disconnect the selected users (or a relay, the HTTP server, the web service, the
 // data-exchange client) and ask the selected clients for information.
 //
-//   auto* LFrame = TFrameUtilisateurConnecte::Creer(LPage, LServiceInfos);   // may be nil: empty list
+//   auto* LFrame = Creer<TFrameUtilisateurConnecte>(LPage, LServiceInfos);   // nil service: empty list
 //   LFrame->DefinirAction(LAction);                      // subscribes itself, refreshes
 //   LFrame->DefinirGestionColonneApplication(LColonneAppli);
 //   LFrame->Parent = LPage;
@@ -19,6 +19,7 @@
 #include "AdminServeur/Application/I_ActionAffichageUtilisateurConnecte.h"
 #include "AdminServeur/Serveurs/I_ServiceInfosServeur.h"
 #include "AdminServeur/Serveurs/Type_UtilisateurConnecte.h"
+#include "AdminServeur/Application/AffichageListeUtilisateurConnecte.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "CommunProduits/Affichage/Liste/VnInfoColonneClientGraphique.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
@@ -26,7 +27,6 @@
 #include "CommunProduits/Parametres/TypesPartagesConsole.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 
-class TAffichageListeUtilisateurConnecte;
 class TFrameUtilisateurConnecte;
 class TMenuItem;
 class TVnPopupMenu;
@@ -79,12 +79,11 @@ class TFrameUtilisateurConnecte : public TVnSkinFrame, public IActualisable
 {
   VN_CLASSE(TFrameUtilisateurConnecte, TVnSkinFrame, IActualisable)
 public:
-  explicit TFrameUtilisateurConnecte(TComponent* AOwner = nullptr);
+  // Built over AServiceInfos (nil: the list stays empty) and refreshed once by AfterConstruction
+  // (Creer<> runs it).
+  explicit TFrameUtilisateurConnecte(TComponent* AOwner = nullptr, const IPtr<IServiceInfosServeur>& AServiceInfos = nullptr);
   ~TFrameUtilisateurConnecte() override;
   void BeforeDestruction() override;
-
-  // The frame built over AServiceInfos (nil: the list stays empty), refreshed once.
-  static TFrameUtilisateurConnecte* Creer(TComponent* AOwner, const IPtr<IServiceInfosServeur>& AServiceInfos);
 
   // Detaches the former action, subscribes to the new one, reads the console's own session, refreshes.
   void DefinirAction(const IPtr<IActionAffichageUtilisateurConnecte>& AAction);
@@ -142,7 +141,7 @@ private:
 
   TVnSkinListe* FListe = nullptr;  // owned by the frame as a component
   TVnPopupMenu* FMenu = nullptr;   // owned by the frame as a component
-  std::unique_ptr<TAffichageListeUtilisateurConnecte> FTable;
+  TObjetPossede<TAffichageListeUtilisateurConnecte> FTable;
   IPtr<IActionAffichageUtilisateurConnecte> FAction;
   IPtr<IGestionColonneApplication> FGestionColonneApplication;
   IPtr<IServiceInfosServeur> FServiceInfos;
