@@ -22,7 +22,7 @@
 #include "AdminServeur/Application/AffichageListeUtilisateurConnecte.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "CommunProduits/Affichage/Liste/VnInfoColonneClientGraphique.h"
-#include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Fondation/I_Actualisable.h"
 #include "CommunProduits/Parametres/TypesPartagesConsole.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
@@ -132,7 +132,11 @@ private:
   void DefinirColonnes();
   void TransmettreColonnesTri();
   void ListeConnectionsSurSuppression(TObject* ASender);
-  void ListeConnectionsSurTrierColonnes(TObject* ASender);
+  void ListeConnectionsSurTrierColonnes(TObject* ASender, TypeTrisChanges AChangements);
+  std::string ListeConnectionsSurAccederInfoFantome(TObject* ASender, int32_t ACol, int32_t ARow);
+  std::string ListeConnectionsSurAccederHint(TObject* ASender, int32_t AColonne, int32_t ALigne, const std::string& ANomColonne,
+                                             int32_t& ALargeurSup);
+  bool ListeConnectionsSurForcerHint(TObject* ASender, int32_t ALigne, const std::string& ANomColonne);
   void ListeConnectionsBoutonFamillesClick(TObject* ASender);
   void VnSkinFramePostResize(TObject* ASender);
   void MenuAvantAffichage(TObject* ASender);
