@@ -272,6 +272,8 @@ void TFrameUtilisateurConnecte::DefinirColonnes()
     FListe->SetNomColonneTri(2, NomColonneUtilisateurConnecte(TCUC_NomUtil));
   TransmettreColonnesTri();
   FListe->SetNombreTris(2);
+  // The list shows the table's rows, none before the first read.
+  FListe->DefinirNombreLignesEtLigneCourante(FTable->GetNombreLignes(), 1, 0);
 }
 
 void TFrameUtilisateurConnecte::TransmettreColonnesTri()
