@@ -34,8 +34,7 @@ const TVnPngImage* ImageCache(const std::string& ANom)
 std::string QuestionDeconnexion(TypeGenreApplicationVarne AGenre, const TypeAffUtilisateurConnecte& ALigne)
 {
   switch (AGenre) {
-    case GAI_Client:
-      return FrameUtilisateurConnecte_RS_ConfirmerUtilisateur.Texte() + " '" + ALigne.StrAffiche[TCUC_NomUtil] + "' ?";
+    case GAI_Client: return FrameUtilisateurConnecte_RS_ConfirmerUtilisateur.Texte() + " '" + ALigne.StrAffiche[TCUC_NomUtil] + "' ?";
     case GAI_Relais: return FrameUtilisateurConnecte_RS_ConfirmerRelais.Texte();
     case GAI_ServeurHttp: return FrameUtilisateurConnecte_RS_ConfirmerServeurHttp.Texte();
     case GAI_ServiceWeb: return FrameUtilisateurConnecte_RS_ConfirmerServiceWeb.Texte();
@@ -278,8 +277,8 @@ void TFrameUtilisateurConnecte::DefinirColonnes()
 
 void TFrameUtilisateurConnecte::TransmettreColonnesTri()
 {
-  FTable->DefinirColonnesTri({ColonneUtilisateurConnecteDeNom(FListe->GetNomColonneTri(1)),
-                              ColonneUtilisateurConnecteDeNom(FListe->GetNomColonneTri(2))});
+  FTable->DefinirColonnesTri(
+    {ColonneUtilisateurConnecteDeNom(FListe->GetNomColonneTri(1)), ColonneUtilisateurConnecteDeNom(FListe->GetNomColonneTri(2))});
 }
 
 void TFrameUtilisateurConnecte::ListeConnectionsSurTrierColonnes(TObject*, TypeTrisChanges)

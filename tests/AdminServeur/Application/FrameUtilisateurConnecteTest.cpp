@@ -178,8 +178,9 @@ TEST_F(FrameUtilisateurConnecteEssai, LaLigneDeLaConsoleNEstPasModifiableEtSonEl
   EXPECT_TRUE(Parmi(Fond(Durand), false));
 
   Selectionner({Console});
-  EXPECT_EQ(ElementsMenu(), (std::vector<std::string>{"Déconnecter l'utilisateur Console d'administration (inactif)",
-                                                      "Demander infos clients sélectionnés"}));
+  EXPECT_EQ(
+    ElementsMenu(),
+    (std::vector<std::string>{"Déconnecter l'utilisateur Console d'administration (inactif)", "Demander infos clients sélectionnés"}));
   // The Delete key of the list asks nothing either.
   Liste()->SurSuppression(Liste());
   EXPECT_TRUE(Messages->Boites.empty());
@@ -197,7 +198,8 @@ TEST_F(FrameUtilisateurConnecteEssai, TroisLignesDontLaSienneUneQuestionEtDeuxDe
     Messages->Boites.clear();
     Messages->Reponses = {LReponse};
     Selectionner({Martin, Console, Durand});
-    EXPECT_EQ(ElementsMenu(), (std::vector<std::string>{"Déconnecter les utilisateurs sélectionnés", "Demander infos clients sélectionnés"}));
+    EXPECT_EQ(ElementsMenu(),
+              (std::vector<std::string>{"Déconnecter les utilisateurs sélectionnés", "Demander infos clients sélectionnés"}));
     // The menu item, as the user chooses it.
     TMenuItem* LItem = FFrame->MenuListe()->Items()->Items(0);
     LItem->Click();
@@ -207,7 +209,8 @@ TEST_F(FrameUtilisateurConnecteEssai, TroisLignesDontLaSienneUneQuestionEtDeuxDe
   ASSERT_EQ(Action->Deconnexions.size(), 2u);
   EXPECT_EQ(Action->Deconnexions[0], LDernier);
   EXPECT_EQ(Action->Deconnexions[1], LPremier);
-  EXPECT_EQ(Action->Modes, (std::vector<TypeModeDeconnexionApplicatif>{MDA_DeconnexionParAdministrateur, MDA_DeconnexionParAdministrateur}));
+  EXPECT_EQ(Action->Modes,
+            (std::vector<TypeModeDeconnexionApplicatif>{MDA_DeconnexionParAdministrateur, MDA_DeconnexionParAdministrateur}));
   // Each disconnection refreshed the list: both are gone, the console stays.
   EXPECT_EQ(RangDe(Martin), 0);
   EXPECT_EQ(RangDe(Durand), 0);
@@ -268,14 +271,11 @@ TEST_F(FrameUtilisateurConnecteEssai, LeNomDuPosteEnvoyeAvecLaDemandeDInfos)
     std::string Poste, Nom;
   };
   const TCas LCas[] = {
-    {"PC12 :10.0.0.4", "PC12"},     // the blank before the colon goes
-    {"A:10.0.0.4", "A:10.0.0.4"},   // colon at the second character: the whole text
-    {":10.0.0.4", ":10.0.0.4"},
-    {"AB:10.0.0.4", "A"},           // colon at the third character
-    {"ÉT :10.0.0.4", "ÉT"},         // characters, not bytes
-    {"É:10.0.0.4", "É:10.0.0.4"},
-    {"SALLE-B", "SALLE-B"},
-    {"", ""},
+    {"PC12 :10.0.0.4", "PC12"},  // the blank before the colon goes
+    {"A:10.0.0.4", "A:10.0.0.4"},  // colon at the second character: the whole text
+    {":10.0.0.4", ":10.0.0.4"},   {"AB:10.0.0.4", "A"},  // colon at the third character
+    {"ÉT :10.0.0.4", "ÉT"},  // characters, not bytes
+    {"É:10.0.0.4", "É:10.0.0.4"}, {"SALLE-B", "SALLE-B"}, {"", ""},
   };
   for (const TCas& C : LCas)
     EXPECT_EQ(NomPosteDeTexte(C.Poste), C.Nom) << C.Poste;
