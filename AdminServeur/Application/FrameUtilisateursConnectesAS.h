@@ -45,6 +45,8 @@ public:
   // The console's own session on that server (empty when none).
   TGUID GetIdSessionCourante() override;
   void DemanderInfosClients(const TypeSessionsClients& ASessions) override;
+  // The server's information service can be reached.
+  bool DeconnexionDisponible() override { return GetServiceInfos() != nullptr; }
 
   IPtr<IServiceInfosServeur> GetServiceInfos() const { return ServiceInfosServeurEntite(FEntite); }
   IPtr<IActualisable> GetAbonne() const { return FAbonne; }
