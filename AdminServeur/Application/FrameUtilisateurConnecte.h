@@ -22,7 +22,7 @@
 #include "AdminServeur/Application/AffichageListeUtilisateurConnecte.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "CommunProduits/Affichage/Liste/VnInfoColonneClientGraphique.h"
-#include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Fondation/I_Actualisable.h"
 #include "CommunProduits/Parametres/TypesPartagesConsole.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
@@ -99,8 +99,8 @@ public:
   const IPtr<IGestionColonneApplication>& GestionColonneApplication() const { return FGestionColonneApplication; }
   const TGUID& IdSessionCourante() const { return FIdSessionCourante; }
 
-  // The row shown at list row ARow (fixed rows counted); nil when there is none.
-  const TypeAffUtilisateurConnecte* LigneDeRangListe(int32_t ARow) const;
+  // The row shown at data row ARang of the list (from 1); nil when there is none.
+  const TypeAffUtilisateurConnecte* LigneAuRang(int32_t ARang) const;
   // The selected rows that still exist, in selection order.
   std::vector<const TypeAffUtilisateurConnecte*> LignesSelectionnees() const;
 
@@ -110,14 +110,14 @@ public:
   // The disconnection of the selection (also the Delete key and the menu item).
   void DeconnecterSelection();
   void DemanderInfosClientsSelection();
-  // Whether the disconnection can reach the server: an action that offers it and a proxy.
-  bool DeconnexionDisponible() const;
+  // Whether the actions can reach the server: an action whose service is available.
+  bool ActionsDisponibles() const;
   // Rebuilds the items of the pop-up menu for the current selection.
   void ReconstruireMenu();
   TVnPopupMenu* MenuListe() const { return FMenu; }
-  // The list's hint of the cell (ACol counted from 1 among the columns, ARow a list row).
-  std::string HintCellule(TypeColonneUtilisateurConnecte AColonne, int32_t ARow) const;
-  bool ForcerHint(TypeColonneUtilisateurConnecte AColonne, int32_t ARow) const;
+  // The hint of a data cell (ARang a data row from 1), and whether it shows even when the text fits.
+  std::string HintCellule(TypeColonneUtilisateurConnecte AColonne, int32_t ARang) const;
+  bool ForcerHint(TypeColonneUtilisateurConnecte AColonne, int32_t ARang) const;
   // The drag caption: the user text of the first selected row, "???" without one.
   std::string InfoFantome() const;
   // The grouping by user kind, as the families button sets it.
@@ -132,7 +132,11 @@ private:
   void DefinirColonnes();
   void TransmettreColonnesTri();
   void ListeConnectionsSurSuppression(TObject* ASender);
-  void ListeConnectionsSurTrierColonnes(TObject* ASender);
+  void ListeConnectionsSurTrierColonnes(TObject* ASender, TypeTrisChanges AChangements);
+  std::string ListeConnectionsSurAccederInfoFantome(TObject* ASender, int32_t ACol, int32_t ARow);
+  std::string ListeConnectionsSurAccederHint(TObject* ASender, int32_t AColonne, int32_t ALigne, const std::string& ANomColonne,
+                                             int32_t& ALargeurSup);
+  bool ListeConnectionsSurForcerHint(TObject* ASender, int32_t ALigne, const std::string& ANomColonne);
   void ListeConnectionsBoutonFamillesClick(TObject* ASender);
   void VnSkinFramePostResize(TObject* ASender);
   void MenuAvantAffichage(TObject* ASender);

@@ -19,7 +19,8 @@ struct IActionAffichageUtilisateurConnecte : IInterface
   // The console's own application session.
   virtual TGUID GetIdSessionCourante() = 0;
   virtual void DemanderInfosClients(const TypeSessionsClients& ASessions) = 0;
-  // Whether the server offers the disconnection now (its information service can be reached):
-  // the list offers no disconnection item that would do nothing.
-  virtual bool DeconnexionDisponible() = 0;
+  // Whether the server's information service can be reached now (its proxy is registered with
+  // the interlocutor of the server role): without it the list offers no item that would do
+  // nothing, neither the disconnection nor the information request.
+  virtual bool ServiceInfosDisponible() = 0;
 };

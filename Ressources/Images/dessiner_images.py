@@ -8,7 +8,8 @@ palette and greyscale strips that the tests use.
 The console's lock picture is a JPEG (the lock screen scales it): drawn here opaque and written
 as a PPM beside the script, then encoded with libjpeg at quality 90 (cjpeg -quality 90 -optimize
 EcranVerrouillage.ppm > EcranVerrouillage.jpg), the PPM removed. `dessiner_images.py verrouillage`
-draws that picture alone, `dessiner_images.py choixcolonnes` the column chooser's pictures.
+draws that picture alone, `dessiner_images.py choixcolonnes` the column chooser's pictures, `dessiner_images.py connexions` the
+exclusive-use marks of the connected-users list.
 """
 import math
 import os
@@ -343,6 +344,23 @@ def ecrire_choix_colonnes():
     return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
 
 
+# The exclusive-use marks of the connected-users list: a closed padlock for the client that
+# holds the mode, a barred circle for the connection whose state forbids it.
+PICTOS_CONNEXIONS = {
+    'ConnexionModeExclusif': (16, [(anneau(8, 6.5, 2.6, 4.1), (150, 95, 20, 255)), (rect(3, 7, 13, 14.5, 1.2), (150, 95, 20, 255)),
+                                   (rect(4.2, 8.2, 11.8, 13.3, 0.6), (240, 175, 45, 255)), (disque(8, 10.5, 1.2), (120, 70, 10, 255))]),
+    'ConnexionModeExclusifVerrouille': (16, [(anneau(8, 8, 4.6, 6.6), ROUGE), (segment(4.2, 11.8, 11.8, 4.2, 2), ROUGE)]),
+}
+
+
+def ecrire_connexions():
+    noms = []
+    for nom, (cote, couches) in PICTOS_CONNEXIONS.items():
+        ecrire(os.path.join(ICI, nom + '.png'), png(cote, cote, 6, rendre(cote, cote, couches)))
+        noms.append(nom)
+    return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
+
+
 def ecrire_verrouillage():
     l, h, couches = ecran_verrouillage()
     lignes = rendre(l, h, couches)
@@ -372,6 +390,7 @@ def main():
         index.append('%s\tPNG\t%s.png' % (nom, nom))
         points_chauds.append('%s\t%d\t%d' % (nom, x, y))
     index += ecrire_choix_colonnes()
+    index += ecrire_connexions()
     ecrire(os.path.join(ICI, 'Index.txt'), ('\n'.join(index) + '\n').encode())
     ecrire(os.path.join(ICI, 'Curseurs.txt'), ('\n'.join(points_chauds) + '\n').encode())
 
@@ -386,6 +405,13 @@ if __name__ == '__main__':
     import sys
     if sys.argv[1:] == ['verrouillage']:
         ecrire_verrouillage()
+    elif sys.argv[1:] == ['connexions']:
+        # Only the exclusive-use marks, their lines added at the end of the index.
+        chemin_index = os.path.join(ICI, 'Index.txt')
+        with open(chemin_index) as f:
+            lignes = f.read().splitlines()
+        lignes += [l for l in ecrire_connexions() if l not in lignes]
+        ecrire(chemin_index, ('\n'.join(lignes) + '\n').encode())
     elif sys.argv[1:] == ['choixcolonnes']:
         # Only the column chooser's pictures, their lines added at the end of the index.
         chemin_index = os.path.join(ICI, 'Index.txt')
