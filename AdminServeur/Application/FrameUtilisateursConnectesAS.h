@@ -46,7 +46,7 @@ public:
   TGUID GetIdSessionCourante() override;
   void DemanderInfosClients(const TypeSessionsClients& ASessions) override;
   // The server's information service can be reached.
-  bool DeconnexionDisponible() override { return GetServiceInfos() != nullptr; }
+  bool ServiceInfosDisponible() override { return GetServiceInfos() != nullptr; }
 
   IPtr<IServiceInfosServeur> GetServiceInfos() const { return ServiceInfosServeurEntite(FEntite); }
   IPtr<IActualisable> GetAbonne() const { return FAbonne; }

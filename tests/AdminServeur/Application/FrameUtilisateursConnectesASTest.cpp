@@ -109,7 +109,8 @@ TEST_F(PageUtilisateursConnectes, SansInterlocuteurListeVideEtActionsSansEffet)
   EXPECT_EQ(FPage->PanelTitreConnections()->GetCaption(), "Liste des utilisateurs connectés");
   ASSERT_NE(Action(), nullptr);
   EXPECT_EQ(Action()->GetServiceInfos(), nullptr);
-  EXPECT_FALSE(Action()->DeconnexionDisponible());
+  EXPECT_FALSE(Action()->ServiceInfosDisponible());
+  EXPECT_FALSE(FPage->FrameListe()->ActionsDisponibles()) << "no disconnection item";
   EXPECT_EQ(Action()->GetIdSessionCourante(), TGUID{});
   Action()->DeconnecterSession(FService->Lignes[0].IdSession, MDA_DeconnexionParAdministrateur);
   Action()->DemanderInfosClients({{FService->Lignes[0].IdSession, "POSTE-A"}});
@@ -127,7 +128,8 @@ TEST_F(PageUtilisateursConnectes, DeconnecterRafraichitAussitot)
   FServeur->Publier(IPtr<IServiceInfosServeur>(FService.get()));
   Page();
   ASSERT_NE(Action(), nullptr);
-  EXPECT_TRUE(Action()->DeconnexionDisponible());
+  EXPECT_TRUE(Action()->ServiceInfosDisponible());
+  EXPECT_TRUE(FPage->FrameListe()->ActionsDisponibles());
   const TGUID LCible = FService->Lignes[1].IdSession;
   const int LAvant = FService->Lectures;
   Action()->DeconnecterSession(LCible, MDA_DeconnexionParAdministrateur);
