@@ -59,9 +59,9 @@ class TAffichageListeUtilisateurConnecte : public TXiTableAffListe<TypeAffUtilis
 public:
   TAffichageListeUtilisateurConnecte();
 
-  // Reads the connections of the client programs and rebuilds the rows from them. Nothing is
-  // read and true is answered when the service is nil. When the call or the filling fails, the
-  // rows stay as they were, the reason is traced and false is answered.
+  // Reads the connections of the client programs and rebuilds the rows from them; with a nil
+  // service (no interlocutor) the table is emptied. When the call or the filling fails, the rows
+  // stay as they were, the reason is traced and false is answered.
   bool Remplir(const IPtr<IServiceInfosServeur>& AService);
   // The column of each sort level, first level first; the rows are sorted again.
   void DefinirColonnesTri(const std::vector<TypeColonneUtilisateurConnecte>& AColonnes);
@@ -78,6 +78,8 @@ public:
   // Overrides of the display table.
   int32_t ComparerLignesT(const TypeAffUtilisateurConnecte& A, const TypeAffUtilisateurConnecte& B) override;
   TypeInfoCumul GetInfoCumulT(uint32_t ANumero, const TypeAffUtilisateurConnecte& AContenu) override;
+  // Relay rows, and user-kind rows while the grouping is on, are group rows.
+  bool GetInfoCumul(uint32_t ANumero, TypeInfoCumul& AInfo) override;
 
   // Comparison of two rows on one column (durations in reverse: the later connection first).
   int32_t ComparerSurColonneUtilisateur(const TypeAffUtilisateurConnecte& A, const TypeAffUtilisateurConnecte& B,
@@ -87,6 +89,7 @@ private:
   void AjouterConnexion(const TypeAffUtilisateurConnecte& AConnexion, int32_t ANbConnexions);
   void AffecterPere(TypeAffUtilisateurConnecte& ALigne);
   void CalculerTextes(TypeAffUtilisateurConnecte& ALigne, int32_t ANbConnexions) const;
+  bool InfoCumulDe(const TypeAffUtilisateurConnecte& AContenu, TypeInfoCumul& AInfo) const;
 
   bool FServeurModeExclusif = false;
   bool FAvecVersions = false;
