@@ -9,7 +9,7 @@ The console's lock picture is a JPEG (the lock screen scales it): drawn here opa
 as a PPM beside the script, then encoded with libjpeg at quality 90 (cjpeg -quality 90 -optimize
 EcranVerrouillage.ppm > EcranVerrouillage.jpg), the PPM removed. `dessiner_images.py verrouillage`
 draws that picture alone, `dessiner_images.py choixcolonnes` the column chooser's pictures, `dessiner_images.py connexions` the
-exclusive-use marks of the connected-users list.
+exclusive-use marks of the connected-users list, `dessiner_images.py onglets` the page-tab strips of the main window.
 """
 import math
 import os
@@ -361,6 +361,29 @@ def ecrire_connexions():
     return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
 
 
+# The page-tab strips of the main window: three states side by side (normal, disabled, and
+# selected, drawn white over the tab's dark background).
+ETATS_ONGLET = [(30, 110, 200, 255), (170, 170, 175, 255), BLANC]
+
+
+def onglet_utilisateurs(x, couleur):
+    """Two people side by side, the front one larger."""
+    return [(disque(x + 21, 10, 4.2), couleur), (rect(x + 14.5, 16, x + 27.5, 27, 5), couleur),
+            (disque(x + 12, 12, 5.2), couleur), (rect(x + 3.5, 19, x + 20.5, 30, 6), couleur)]
+
+
+PICTOS_ONGLETS = {'ConsoleUtilisateurConnecte': onglet_utilisateurs}
+
+
+def ecrire_onglets(cote=32):
+    noms = []
+    for nom, dessin in PICTOS_ONGLETS.items():
+        couches = [c for i, couleur in enumerate(ETATS_ONGLET) for c in dessin(i * cote, couleur)]
+        ecrire(os.path.join(ICI, nom + '.png'), png(3 * cote, cote, 6, rendre(3 * cote, cote, couches)))
+        noms.append(nom)
+    return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
+
+
 def ecrire_verrouillage():
     l, h, couches = ecran_verrouillage()
     lignes = rendre(l, h, couches)
@@ -391,6 +414,7 @@ def main():
         points_chauds.append('%s\t%d\t%d' % (nom, x, y))
     index += ecrire_choix_colonnes()
     index += ecrire_connexions()
+    index += ecrire_onglets()
     ecrire(os.path.join(ICI, 'Index.txt'), ('\n'.join(index) + '\n').encode())
     ecrire(os.path.join(ICI, 'Curseurs.txt'), ('\n'.join(points_chauds) + '\n').encode())
 
@@ -411,6 +435,13 @@ if __name__ == '__main__':
         with open(chemin_index) as f:
             lignes = f.read().splitlines()
         lignes += [l for l in ecrire_connexions() if l not in lignes]
+        ecrire(chemin_index, ('\n'.join(lignes) + '\n').encode())
+    elif sys.argv[1:] == ['onglets']:
+        # Only the page-tab strips, their lines added at the end of the index.
+        chemin_index = os.path.join(ICI, 'Index.txt')
+        with open(chemin_index) as f:
+            lignes = f.read().splitlines()
+        lignes += [l for l in ecrire_onglets() if l not in lignes]
         ecrire(chemin_index, ('\n'.join(lignes) + '\n').encode())
     elif sys.argv[1:] == ['choixcolonnes']:
         # Only the column chooser's pictures, their lines added at the end of the index.

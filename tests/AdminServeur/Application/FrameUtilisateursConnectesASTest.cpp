@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
 #include "tests/AdminServeur/Application/UtilisateursConnectesASEssai.h"
 #include "tests/Commun/FicheEssai.h"
@@ -20,6 +21,7 @@ protected:
     FFiche->SetBounds(100, 100, 800, 400);
     FServeur = Creer<TServeurInfosEssai>(nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(),
                                          false, "Icone", "Icone64", GAI_ServeurDonnees, nullptr);
+    FServeur->ActiverActualisation(true);
     FService->Lignes = {TServiceInfosServeurEssai::Client("POSTE-A", "Martin Claire", 0, 46000.5),
                         TServiceInfosServeurEssai::Client("POSTE-B", "Durand Paul", 1, 46000.6)};
   }
@@ -154,6 +156,7 @@ TEST_F(PageUtilisateursConnectes, LaSessionCouranteEstCelleDuLoginSurLeServeur)
   FServeur->Publier(IPtr<IServiceInfosServeur>(FService.get()));
   const TGUID LSession = FService->Lignes[0].IdSession;
   ASSERT_NE(FServeur->GetGestionSessions(), nullptr);
+  InscrireQuiEtRemplisseursAdminServeur(*FServeur->GetGestionSessions());
   (void)FServeur->GetGestionSessions()->OuvrirSessionClientExecutable(
     PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion(), "", false, TGUID{}, false, LSession, TGUID::Nouveau(), TGUID{}, 0,
     TypeIdentificationUtilisateurSession(3, 0, 0, 100, 0), ML_ModeAdministratif, true, 0);

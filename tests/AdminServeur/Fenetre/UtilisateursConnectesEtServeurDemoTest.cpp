@@ -9,6 +9,7 @@
 
 #include "AdminServeur/Application/ControleCollectionAffichage.h"
 #include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
+#include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
 #include "tests/AdminServeur/Fenetre/ScenarioServeurDemoEssai.h"
 
@@ -76,6 +77,7 @@ void TScenarioUtilisateursServeurDemo::Jouer()
   // login opens it.
   const TGUID LSessionConsole = SeLoguerSansCompte(*Serveur);
   ASSERT_NE(Serveur->GetGestionSessions(), nullptr);
+  InscrireQuiEtRemplisseursAdminServeur(*Serveur->GetGestionSessions());
   (void)Serveur->GetGestionSessions()->OuvrirSessionClientExecutable(
     PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion(), "", false, TGUID{}, false, LSessionConsole, TGUID::Nouveau(), TGUID{}, 0,
     TypeIdentificationUtilisateurSession(3, 0, 0, 1, 0), ML_ModeAdministratif, true, 0);
