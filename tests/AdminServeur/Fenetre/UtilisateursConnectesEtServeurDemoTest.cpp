@@ -102,6 +102,11 @@ void TScenarioUtilisateursServeurDemo::Jouer()
   EXPECT_EQ(LPage->FrameListe()->IdSessionCourante(), LSessionConsole);
   EXPECT_FALSE(LPage->FrameListe()->PeutDeconnecter(*LConsole));
 
+  // The request for information reaches the server (which answers nothing).
+  auto LMartin = std::find_if(LLignes.begin(), LLignes.end(), [&](const auto& A) { return A.StrIdentite == "Martin Claire"; });
+  ASSERT_NE(LMartin, LLignes.end());
+  EXPECT_NO_THROW(LPage->FrameListe()->Action()->DemanderInfosClients({{LMartin->IdSession, NomPosteDeTexte(LMartin->Poste)}}));
+
   // A demonstration user disconnected from the page: gone from the page at once, and from the
   // server's next read.
   auto LDurand = std::find_if(LLignes.begin(), LLignes.end(), [&](const auto& A) { return A.StrIdentite == "Durand Paul"; });
