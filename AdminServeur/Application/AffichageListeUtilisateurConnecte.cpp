@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <exception>
+#include <unordered_map>
 
 #include "CommunProduits/Fondation/ComparaisonsTypees.h"
 #include "CommunProduits/Fondation/FormatDateHeure.h"
+#include "CommunProduits/Fondation/I_JournalEvenements.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Fondation/TraceSimple.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 #include "Plateforme/Systeme/Format.h"
@@ -157,8 +160,7 @@ bool TAffichageListeUtilisateurConnecte::Remplir(const IPtr<IServiceInfosServeur
   try {
     AService->GetInfosClientsConnectes(TypeFiltresAffSession{FAS_ClientExecutable}, LModeExclusif, LConnexions);
   } catch (const std::exception& E) {
-    TTraceSimple::Tracer(NomTraceUtilisateursConnectes,
-                         Format(AffichageListeUtilisateurConnecte_RS_EchecLecture_S, {std::string(E.what())}), 1);
+    TracerEchec(E.what());
     return false;
   }
 
@@ -191,28 +193,40 @@ bool TAffichageListeUtilisateurConnecte::Remplir(const IPtr<IServiceInfosServeur
     }
     RafraichirClassementAffichage();
     Retrier();
+    FEnEchec = false;
     return true;
   } catch (const std::exception& E) {
-    TTraceSimple::Tracer(NomTraceUtilisateursConnectes,
-                         Format(AffichageListeUtilisateurConnecte_RS_EchecLecture_S, {std::string(E.what())}), 1);
+    TracerEchec(E.what());
   }
   // Back to the former rows, their parents renumbered.
   try {
     Vider();
     FServeurModeExclusif = LAncienModeExclusif;
-    std::vector<std::pair<uint32_t, uint32_t>> LNumeros;
+    std::unordered_map<uint32_t, uint32_t> LNumeros;
     for (auto& [LAncien, LLigne] : LAnciennes) {
-      for (const auto& [LAvant, LApres] : LNumeros)
-        if (LLigne.Pere == LAvant) {
-          LLigne.Pere = LApres;
-          break;
-        }
-      LNumeros.emplace_back(LAncien, Ajouter(LLigne));
+      if (auto it = LNumeros.find(LLigne.Pere); it != LNumeros.end())
+        LLigne.Pere = it->second;
+      LNumeros[LAncien] = Ajouter(LLigne);
     }
     RafraichirClassementAffichage();
     Retrier();
-  } catch (const std::exception&) {}
+  } catch (const std::exception&) {
+    // Already traced: the rows put back so far are shown.
+  }
   return false;
+}
+
+void TAffichageListeUtilisateurConnecte::TracerEchec(const std::string& ARaison)
+{
+  const std::string LTexte = Format(AffichageListeUtilisateurConnecte_RS_EchecLecture_S, {ARaison});
+  TTraceSimple::Tracer(NomTraceUtilisateursConnectes, LTexte, 1);
+  // The event log hears of the first failure of a run only: the page reads again every few seconds.
+  if (FEnEchec)
+    return;
+  FEnEchec = true;
+  if (IPtr<IJournalEvenements> LJournal = TSingletonDictionnaireExtensions::Get<IJournalEvenements>(true))
+    LJournal->EcrireEvenement("Application", I_JournalEvenements_RS_PrioriteWarning,
+                              AffichageListeUtilisateurConnecte_RS_TitreEchec.Texte(), LTexte);
 }
 
 void TAffichageListeUtilisateurConnecte::CalculerTextes(TLigne& ALigne, int32_t ANbConnexions) const

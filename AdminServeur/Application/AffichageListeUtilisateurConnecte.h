@@ -10,7 +10,8 @@
 //   LListe->SetInterfaceurListe(LTable->Interfaceur());
 //
 // A refresh replaces the rows only once the server's answer has arrived: a failed read keeps what
-// the list showed and writes the reason to the trace NomTraceUtilisateursConnectes.
+// the list showed and writes the reason to the trace NomTraceUtilisateursConnectes, and the first
+// failure of a run to the event log.
 
 #include <cstdint>
 #include <string>
@@ -38,6 +39,7 @@ VN_RESOURCESTRING(AffichageListeUtilisateurConnecte_RS_ConsultationTemporaire, "
 VN_RESOURCESTRING(AffichageListeUtilisateurConnecte_RS_Jours_D, "%0:d jours");
 VN_RESOURCESTRING(AffichageListeUtilisateurConnecte_RS_Jour_D, "%0:d jour");
 VN_RESOURCESTRING(AffichageListeUtilisateurConnecte_RS_EchecLecture_S, "Lecture des utilisateurs connectés impossible : %s");
+VN_RESOURCESTRING(AffichageListeUtilisateurConnecte_RS_TitreEchec, "Utilisateurs connectés");
 
 // The trace that receives the failed reads of the connected users.
 inline constexpr const char* NomTraceUtilisateursConnectes = "UtilisateursConnectes";
@@ -90,10 +92,12 @@ private:
   void AffecterPere(TypeAffUtilisateurConnecte& ALigne);
   void CalculerTextes(TypeAffUtilisateurConnecte& ALigne, int32_t ANbConnexions) const;
   bool InfoCumulDe(const TypeAffUtilisateurConnecte& AContenu, TypeInfoCumul& AInfo) const;
+  void TracerEchec(const std::string& ARaison);
 
   bool FServeurModeExclusif = false;
   bool FAvecVersions = false;
   bool FOrdonnerParMode = false;
+  bool FEnEchec = false;  // the last read failed
   std::vector<TypeColonneUtilisateurConnecte> FColonnesTri;
   TypeAffUtilisateurConnecte FRelaisEnAttente;
   // Hooks of the table, which frees them.

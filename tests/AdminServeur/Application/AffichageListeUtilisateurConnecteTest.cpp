@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "CommunProduits/Fondation/FormatDateHeure.h"
+#include "CommunProduits/Fondation/I_JournalEvenements.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Fondation/TraceSimple.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 #include "tests/AdminServeur/Application/UtilisateursConnectesEssai.h"
@@ -319,8 +321,23 @@ public:
   bool EnPanne = false;  // the next comparison fails
 };
 
+class TJournalEssai : public TObjetInterfacable, public IJournalEvenements
+{
+  VN_CLASSE(TJournalEssai, TObjetInterfacable, IJournalEvenements)
+public:
+  void EcrireEvenement(const std::string&, const std::string& APriorite, const std::string&, const std::string& ATexte) override
+  {
+    Lignes.push_back(APriorite + " : " + ATexte);
+  }
+  bool AfficherObservateur() override { return false; }
+  std::vector<std::string> Lignes;
+};
+
 TEST_F(AffichageListeUtilisateurConnecte, UnRafraichissementEnEchecGardeLesLignesEtLeTrace)
 {
+  IPtr<TJournalEssai> LJournal(Creer<TJournalEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtensions({IJournalEvenements::IID},
+                                                      IPtr<IInterface>(static_cast<IJournalEvenements*>(LJournal.get())));
   const std::string LChemin =
     (std::filesystem::temp_directory_path() / ("vn_utilisateurs_connectes_" + std::to_string(::getpid()) + ".txt")).string();
   std::filesystem::remove(LChemin);
@@ -334,12 +351,15 @@ TEST_F(AffichageListeUtilisateurConnecte, UnRafraichissementEnEchecGardeLesLigne
   const TArbre LAvant = Arbre();
   ASSERT_EQ(LAvant.size(), 3u);
 
-  // The call fails: nothing changes.
+  // The call fails, at two refreshes: nothing changes; the event log hears of it once.
   Service->Panne = "Connexion au serveur perdue";
   Service->ModeExclusif = false;
   EXPECT_FALSE(Remplir());
+  EXPECT_FALSE(Remplir());
   EXPECT_EQ(Arbre(), LAvant);
   EXPECT_TRUE(Table->GetServeurModeExclusif());
+  ASSERT_EQ(LJournal->Lignes.size(), 1u);
+  EXPECT_EQ(LJournal->Lignes[0], "Avertissement : Lecture des utilisateurs connectés impossible : Connexion au serveur perdue");
 
   // The filling fails: the former rows come back, parents included.
   TAffichageTriEnPanne* LTable = Creer<TAffichageTriEnPanne>();
@@ -352,11 +372,17 @@ TEST_F(AffichageListeUtilisateurConnecte, UnRafraichissementEnEchecGardeLesLigne
   EXPECT_FALSE(LTable->EnPanne);
   EXPECT_EQ(Arbre(LTable), LAvant);
 
-  // Once the server answers again the rows follow it; without a service the list is empty.
+  // Once the server answers again the rows follow it, and a new failure is told again; without a
+  // service the list is empty.
   EXPECT_TRUE(Remplir());
   EXPECT_EQ(Arbre().size(), 4u);
+  Service->Panne = "Délai dépassé";
+  EXPECT_FALSE(Remplir());
+  EXPECT_EQ(Arbre().size(), 4u);
+  EXPECT_EQ(LJournal->Lignes.size(), 3u);
   EXPECT_TRUE(Table->Remplir(nullptr));
   EXPECT_EQ(Table->GetNombreLignes(), 0);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournalEvenements::IID);
 
   LTrace->Free();
   std::ifstream LFichier(LChemin);
@@ -364,9 +390,10 @@ TEST_F(AffichageListeUtilisateurConnecte, UnRafraichissementEnEchecGardeLesLigne
   for (std::string l; std::getline(LFichier, l);)
     if (l.find("Lecture des utilisateurs connectés impossible") != std::string::npos)
       LLignes.push_back(l);
-  ASSERT_EQ(LLignes.size(), 2u);
+  ASSERT_EQ(LLignes.size(), 4u);
   EXPECT_NE(LLignes[0].find("Connexion au serveur perdue"), std::string::npos);
-  EXPECT_NE(LLignes[1].find("tri impossible"), std::string::npos);
+  EXPECT_NE(LLignes[2].find("tri impossible"), std::string::npos);
+  EXPECT_NE(LLignes[3].find("Délai dépassé"), std::string::npos);
   std::filesystem::remove(LChemin);
 }
 }  // namespace
