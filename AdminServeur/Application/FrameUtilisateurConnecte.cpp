@@ -34,8 +34,7 @@ const TVnPngImage* ImageCache(const std::string& ANom)
 std::string QuestionDeconnexion(TypeGenreApplicationVarne AGenre, const TypeAffUtilisateurConnecte& ALigne)
 {
   switch (AGenre) {
-    case GAI_Client:
-      return FrameUtilisateurConnecte_RS_ConfirmerUtilisateur.Texte() + " '" + ALigne.StrAffiche[TCUC_NomUtil] + "' ?";
+    case GAI_Client: return FrameUtilisateurConnecte_RS_ConfirmerUtilisateur.Texte() + " '" + ALigne.StrAffiche[TCUC_NomUtil] + "' ?";
     case GAI_Relais: return FrameUtilisateurConnecte_RS_ConfirmerRelais.Texte();
     case GAI_ServeurHttp: return FrameUtilisateurConnecte_RS_ConfirmerServeurHttp.Texte();
     case GAI_ServiceWeb: return FrameUtilisateurConnecte_RS_ConfirmerServiceWeb.Texte();
@@ -272,12 +271,14 @@ void TFrameUtilisateurConnecte::DefinirColonnes()
     FListe->SetNomColonneTri(2, NomColonneUtilisateurConnecte(TCUC_NomUtil));
   TransmettreColonnesTri();
   FListe->SetNombreTris(2);
+  // The list shows the table's rows, none before the first read.
+  FListe->DefinirNombreLignesEtLigneCourante(FTable->GetNombreLignes(), 1, 0);
 }
 
 void TFrameUtilisateurConnecte::TransmettreColonnesTri()
 {
-  FTable->DefinirColonnesTri({ColonneUtilisateurConnecteDeNom(FListe->GetNomColonneTri(1)),
-                              ColonneUtilisateurConnecteDeNom(FListe->GetNomColonneTri(2))});
+  FTable->DefinirColonnesTri(
+    {ColonneUtilisateurConnecteDeNom(FListe->GetNomColonneTri(1)), ColonneUtilisateurConnecteDeNom(FListe->GetNomColonneTri(2))});
 }
 
 void TFrameUtilisateurConnecte::ListeConnectionsSurTrierColonnes(TObject*, TypeTrisChanges)

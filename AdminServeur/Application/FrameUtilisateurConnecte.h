@@ -144,7 +144,7 @@ private:
   void MenuDemanderInfosClick(TObject* ASender);
 
   TVnSkinListe* FListe = nullptr;  // owned by the frame as a component
-  TVnPopupMenu* FMenu = nullptr;   // owned by the frame as a component
+  TVnPopupMenu* FMenu = nullptr;  // owned by the frame as a component
   TObjetPossede<TAffichageListeUtilisateurConnecte> FTable;
   IPtr<IActionAffichageUtilisateurConnecte> FAction;
   IPtr<IGestionColonneApplication> FGestionColonneApplication;
