@@ -5,6 +5,7 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreServeurHalvec.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
+#include "CommunProduits/Affichage/Dessin/RessourcesImages.h"
 #include "CommunProduits/Affichage/Dessin/VnGDIPlus.h"
 #include "CommunProduits/Affichage/Dessin/VnGestionPngImage.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
@@ -192,7 +193,12 @@ TConstructeurPagesServeurAdministre::CreerCollectionAffichage(TGestionServeurAdm
       continue;
     }
     LOnglet->Libelle = L.Libelle;
-    LOnglet->SetIcone(L.NomIcone);
+    try {
+      LOnglet->SetIcone(L.NomIcone);
+    } catch (const EResNotFound&) {
+      // A picture missing from the bundle leaves that tab without icon; the pages still come.
+      LOnglet->SetIcone("");
+    }
     if (const TCreateurInstanciateurPageAS& LCreateur = FCreateurs.at(L.Instanciateur.Page))
       LOnglet->Instanciateur = LCreateur(AServeur, L.Instanciateur);
   }

@@ -10,7 +10,8 @@ as a PPM beside the script, then encoded with libjpeg at quality 90 (cjpeg -qual
 EcranVerrouillage.ppm > EcranVerrouillage.jpg), the PPM removed. `dessiner_images.py verrouillage`
 draws that picture alone, `dessiner_images.py choixcolonnes` the column chooser's pictures,
 `dessiner_images.py aproposbase` the product pictures of the database information dialog,
-`dessiner_images.py connexions` the exclusive-use marks of the connected-users list.
+`dessiner_images.py connexions` the exclusive-use marks of the connected-users list,
+`dessiner_images.py onglets` the page-tab strips of the main window.
 """
 import math
 import os
@@ -422,6 +423,29 @@ def ecrire_connexions():
     return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
 
 
+# The page-tab strips of the main window: three states side by side (normal, disabled, and
+# selected, drawn white over the tab's dark background).
+ETATS_ONGLET = [(30, 110, 200, 255), (170, 170, 175, 255), BLANC]
+
+
+def onglet_utilisateurs(x, couleur):
+    """Two people side by side, the front one larger."""
+    return [(disque(x + 21, 10, 4.2), couleur), (rect(x + 14.5, 16, x + 27.5, 27, 5), couleur),
+            (disque(x + 12, 12, 5.2), couleur), (rect(x + 3.5, 19, x + 20.5, 30, 6), couleur)]
+
+
+PICTOS_ONGLETS = {'ConsoleUtilisateurConnecte': onglet_utilisateurs}
+
+
+def ecrire_onglets(cote=32):
+    noms = []
+    for nom, dessin in PICTOS_ONGLETS.items():
+        couches = [c for i, couleur in enumerate(ETATS_ONGLET) for c in dessin(i * cote, couleur)]
+        ecrire(os.path.join(ICI, nom + '.png'), png(3 * cote, cote, 6, rendre(3 * cote, cote, couches)))
+        noms.append(nom)
+    return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
+
+
 def ecrire_verrouillage():
     l, h, couches = ecran_verrouillage()
     lignes = rendre(l, h, couches)
@@ -452,6 +476,7 @@ def main():
         points_chauds.append('%s\t%d\t%d' % (nom, x, y))
     index += ecrire_choix_colonnes()
     index += ecrire_connexions()
+    index += ecrire_onglets()
     index += ecrire_apropos_base()
     # Pictures drawn by other tools (the about dialog's) keep their lines, after these.
     chemin_index = os.path.join(ICI, 'Index.txt')
@@ -475,6 +500,8 @@ if __name__ == '__main__':
         ecrire_verrouillage()
     elif sys.argv[1:] == ['connexions']:
         completer_index(ecrire_connexions())
+    elif sys.argv[1:] == ['onglets']:
+        completer_index(ecrire_onglets())
     elif sys.argv[1:] == ['choixcolonnes']:
         # Only the column chooser's pictures, their lines added at the end of the index.
         completer_index(ecrire_choix_colonnes())
