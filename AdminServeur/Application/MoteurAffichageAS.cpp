@@ -36,7 +36,12 @@ void TOngletAS::SetIcone(const std::string& ANomRessource)
   if (ANomRessource.empty())
     return;
   TVnPngImage LComplete;
-  LComplete.LoadFromResourceNameNoDPI(ANomRessource);
+  // A picture missing from the bundle leaves the tab without icon, as a tab without one.
+  try {
+    LComplete.LoadFromResourceNameNoDPI(ANomRessource);
+  } catch (const EResNotFound&) {
+    return;
+  }
   std::unique_ptr<TVnPngImage>* const LEtats[] = {&FImageNormale, &FImageDesactivee, &FImageSelectionnee};
   for (int I = 0; I < 3; ++I) {
     *LEtats[I] = std::make_unique<TVnPngImage>();
