@@ -198,12 +198,8 @@ TConstructeurPagesServeurAdministre::CreerCollectionAffichage(TGestionServeurAdm
       continue;
     }
     LOnglet->Libelle = L.Libelle;
-    try {
-      LOnglet->SetIcone(L.NomIcone);
-    } catch (const EResNotFound&) {
-      // A picture missing from the bundle leaves that tab without icon; the pages still come.
-      LOnglet->SetIcone("");
-    }
+    // A picture missing from the bundle leaves that tab without icon; the pages still come.
+    LOnglet->SetIcone(L.NomIcone);
     if (const TCreateurInstanciateurPageAS& LCreateur = FCreateurs.at(L.Instanciateur.Page))
       LOnglet->Instanciateur = LCreateur(AServeur, L.Instanciateur);
   }
