@@ -1,0 +1,61 @@
+#pragma once
+// Whether this process runs from a remote disk, and how to restart the remote executable it
+// stands for. The console may be started from a program folder on a network or removable file
+// system, or from a local copy of such an executable, started with switches that name it:
+//
+//   adminserveur -CopieLocale -ExeOriginal "/mnt/partage/adminserveur" -Contexte 12 -AdminDistance
+//
+// The answers are computed once per process, on first use (the command line must be set by then).
+// The update-service client uses them to restart the right executable: it starts the argument
+// vector ArgumentsLigneDeCommandeOriginale without any shell; the text form
+// LigneDeCommandeOriginale is for display and logs only.
+
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Fondation/ClasseFinalisable.h"
+
+// The switches of the local copy and of the tests.
+inline constexpr const char* cCommutateurCopieLocale = "CopieLocale";
+inline constexpr const char* cCommutateurExeOriginal = "ExeOriginal";
+inline constexpr const char* cCommutateurContexte = "Contexte";
+inline constexpr const char* cCommutateurDebugSimulerDistant = "DebugSimulerDistant";
+
+class TLancementADistance
+{
+public:
+  // Reads the command line and the file system of the executable's folder.
+  TLancementADistance();
+
+  bool FEstLanceSurDisqueDistant = false;
+  bool FEstInitialementLanceSurDisqueDistant = false;
+  std::string FExeOriginalDistant;
+};
+
+class TSingletonLancementADistance : public TClasseFinalisable
+{
+  VN_CLASSE(TSingletonLancementADistance, TClasseFinalisable)
+public:
+  // The executable's folder is on a network or removable file system (or DebugSimulerDistant).
+  static bool EstLanceSurDisqueDistant();
+  // This process is a local copy of a remote executable (CopieLocale).
+  static bool EstInitialementLanceSurDisqueDistant();
+  // The remote executable's path (the value of ExeOriginal); empty when absent.
+  static std::string ExeOriginalDistant();
+  // The remote executable followed by this process's arguments, without CopieLocale and without
+  // ExeOriginal and Contexte with their values: what restarts it, as one argument each.
+  static std::vector<std::string> ArgumentsLigneDeCommandeOriginale();
+  // The same as one line, each argument followed by one space; an argument holding a blank, a
+  // tab or a double quote is written between double quotes, its quotes and the backslashes
+  // before them doubled by a backslash. For display only: never hand it to a shell.
+  static std::string LigneDeCommandeOriginale();
+
+  static void Finaliser();
+
+private:
+  static TLancementADistance& Instance();
+  static inline TLancementADistance* FInstance = nullptr;
+};
+
+// One argument as LigneDeCommandeOriginale writes it.
+std::string ArgumentCite(const std::string& AArgument);

@@ -1,0 +1,95 @@
+#include "AdminServeur/ApplicationAdminServeurBrevane.h"
+
+#include "AdminServeur/Application/FicheAProposDe.h"
+#include "AdminServeur/Application/FrameBandeauServeurBrevane.h"
+#include "AdminServeur/ChoixApplication.h"
+#include "AdminServeur/Serveurs/I_GestionTraitementDiffere.h"
+#include "AdminServeur/Serveurs/InstanciateurGestionServeurAdministreServeurBrevane.h"
+#include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
+#include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
+#include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
+#include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
+#include "CommunProduits/Fondation/UtilitaireHlv_Duree.h"
+
+namespace
+{
+// The icon-font glyph of the remote-servers entity.
+constexpr char32_t cGlypheListeServeursADistance = 0x1F9B;
+}  // namespace
+
+TApplicationAdminServeurBrevane::TApplicationAdminServeurBrevane(const IPtr<IInformationApplication>& AInformation,
+                                                                 const IPtr<IContexteExecution>& AContexte,
+                                                                 std::vector<uint16_t> APortsInterdits)
+    : TApplicationAdminServeur(AInformation, AContexte, std::move(APortsInterdits))
+{}
+
+void TApplicationAdminServeurBrevane::Initialiser()
+{
+  TApplicationAdminServeur::Initialiser();
+  AjouterExtension(IOutilDuree::IID, IPtr<IOutilDuree>(Creer<TOutilDuree>()));
+  if (IPtr<IGestionSkin> LSkin = GetExtension<IGestionSkin>(true))
+    LSkin->SetJeuxCouleursApplication(JeuxCouleursIdentiteBrevane());
+}
+
+void TApplicationAdminServeurBrevane::Finaliser() { TApplicationAdminServeur::Finaliser(); }
+
+void TApplicationAdminServeurBrevane::ApresBouclePrincipale()
+{
+  SupprimerExtension(IOutilDuree::IID);
+  TApplicationAdminServeur::ApresBouclePrincipale();
+}
+
+void TApplicationAdminServeurBrevane::PersonnaliserAffichage(const IPtr<ISessionsClientsHttp>& ASessions, const IPtr<IAttente>& AAttente,
+                                                             bool AListeADistanceActive, TypePersonnalisationAffichage& AAffichage,
+                                                             TypePersonnalisationInstanciationServeursAdministres& AInstanciation)
+{
+  IPtr<IClientSvcMajSecondaire> LClientMaj = GetExtension<IClientSvcMajSecondaire>(true);
+  IPtr<IGestionCacheImages> LCacheImages = GetExtension<IGestionCacheImages>(true);
+  IPtr<IGestionTraitementDiffere> LTraitements = GetExtension<IGestionTraitementDiffere>();
+  IPtr<IInformationApplication> LInformation = GetExtension<IInformationApplication>();
+  IPtr<IMonsieurFiche> LMonsieurFiche = GetExtension<IMonsieurFiche>();
+
+  AAffichage.NomImageProduit = "IconeLogoBV";
+  AAffichage.NomImageVerrouillage = "back_BREVANE";
+  AAffichage.LogoEnteteFicheAssistance = "IconeLogoBvViewerGeogebra";
+  AAffichage.JeuxCouleursAffichage = JeuxCouleursIdentiteBrevane();
+  AAffichage.CouleurFond = CouleurFondPanneau();
+  AAffichage.MinWidth = AdapterAuDPICourant(720);
+  AAffichage.TitreMenuAjoutServeur = ApplicationAdminServeurBrevane_RS_AjouterUnServeur.Texte();
+
+  AInstanciation.InstanciateurFrameBandeau =
+    IPtr<IInstanciateurFrameAdminServeur>(Creer<TInstanciateurFrameBandeauServeurBrevane>(ASessions, AAttente));
+  AInstanciation.Instanciateur = IPtr<IInstanciateurGestionServeurAdministre>(Creer<TInstanciateurGestionServeurAdministreServeurBrevane>(
+    ASessions, AAttente, nullptr, IPtr<IInterface>(LMonsieurFiche), LCacheImages, LTraitements, LInformation, LClientMaj));
+  AInstanciation.NombreMaximumServeurs = AListeADistanceActive ? 0 : 1;
+}
+
+void TApplicationAdminServeurBrevane::PersonnaliserInstanciateurServeurs(TypePersonnalisationInstanciateurServeurs& APersonnalisation,
+                                                                         const IPtr<ISessionsClientsHttp>& ASessions,
+                                                                         const IPtr<IAttente>& AAttente, bool AListeADistanceActive)
+{
+  TApplicationAdminServeur::PersonnaliserInstanciateurServeurs(APersonnalisation, ASessions, AAttente, AListeADistanceActive);
+  if (!AListeADistanceActive)
+    return;
+  // The entity and its banner come with the managed servers' subsystem.
+  IPtr<IFabriqueEntiteListeServeursADistance> LFabrique = GetExtension<IFabriqueEntiteListeServeursADistance>(true);
+  if (!LFabrique)
+    return;
+  TypeParametresEntiteListeServeursADistance LParametres;
+  LParametres.Verrouillage = GetExtension<IVerrouillageAdministrationAuthentification>();
+  LParametres.TraitementsDifferes = GetExtension<IGestionTraitementDiffere>();
+  LParametres.Libelle = EntiteAdministrableListeServeursADistance_RS_GestionServeurDistants.Texte();
+  LParametres.NomIcone = "IconeAjouterServeur";
+  LParametres.NomIcone64 = "IconeServeur64";
+  LParametres.ListeServeurs = GetExtension<IListeServeursAdministresADistance>();
+  LParametres.GlypheIcone = cGlypheListeServeursADistance;
+  APersonnalisation.EntiteInstanciateurServeurs = LFabrique->CreerEntite(LParametres);
+  APersonnalisation.InstanciateurFrameBandeau = LFabrique->CreerInstanciateurFrameBandeau({}, [this] { AfficherAPropos(); });
+}
+
+void TApplicationAdminServeurBrevane::AfficherAPropos()
+{
+  TObjetPossede<TFicheAProposDeHalvec> LFiche = CreerPossede<TFicheAProposDeHalvec>(nullptr);
+  LFiche->Initialiser(GetExtension<IInformationApplication>());
+  (void)LFiche->ShowModal();
+}

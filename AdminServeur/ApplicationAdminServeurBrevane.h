@@ -1,0 +1,39 @@
+#pragma once
+// The console of the Brevane data server: the console level with the product's logos, colours,
+// texts, banner and managed-server instanciators. The program entry creates it when the command
+// line asks for no other mode (ChoixApplication.h).
+//
+// The remote-servers list (when active) gets its server-bar entity and banner from the managed
+// servers' subsystem through the factory IFabriqueEntiteListeServeursADistance; until that
+// subsystem registers it, an active list shows no entity of its own in the server bar.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
+#include "AdminServeur/Application/I_FabriqueEntiteListeServeursADistance.h"
+
+VN_RESOURCESTRING(ApplicationAdminServeurBrevane_RS_AjouterUnServeur, "Ajouter un serveur ...");
+
+class TApplicationAdminServeurBrevane : public TApplicationAdminServeur
+{
+  VN_CLASSE(TApplicationAdminServeurBrevane, TApplicationAdminServeur)
+public:
+  TApplicationAdminServeurBrevane(const IPtr<IInformationApplication>& AInformation, const IPtr<IContexteExecution>& AContexte,
+                                  std::vector<uint16_t> APortsInterdits);
+
+  // The product's about action of the remote-servers banner: the family's about dialog, modal.
+  void AfficherAPropos();
+
+protected:
+  void Initialiser() override;
+  void Finaliser() override;
+  void ApresBouclePrincipale() override;
+  void PersonnaliserAffichage(const IPtr<ISessionsClientsHttp>& ASessions, const IPtr<IAttente>& AAttente, bool AListeADistanceActive,
+                              TypePersonnalisationAffichage& AAffichage,
+                              TypePersonnalisationInstanciationServeursAdministres& AInstanciation) override;
+  void PersonnaliserInstanciateurServeurs(TypePersonnalisationInstanciateurServeurs& APersonnalisation,
+                                          const IPtr<ISessionsClientsHttp>& ASessions, const IPtr<IAttente>& AAttente,
+                                          bool AListeADistanceActive) override;
+};

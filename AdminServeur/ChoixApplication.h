@@ -1,0 +1,112 @@
+#pragma once
+// The mode chooser of the program: it reads the command line once and creates the application
+// object of one mode, by this precedence (the first that matches):
+//
+//   1  first parameter "CONFIG_ADMIN_WINDOWS"    elevated Windows-configuration mode (parameter 2)
+//   2  first parameter "IMPORT_CERTIFICAT"       certificate import
+//   3  switch -maj or /maj before "--"           update mode
+//   4  first parameter "FERMETUREAPPSOEURS"      closing of the other running copies
+//   5  first parameter "install" or "uninstall"  installation step (any letter case)
+//   6  otherwise                                 the console
+//
+// The first parameter is compared whole and case-sensitively ("-CONFIG_ADMIN_WINDOWS" or
+// "Fermetureappsoeurs" start the console); the switch may stand anywhere before "--".
+//
+// The update mode, the installation step and the Windows-configuration form come with the
+// machine-configuration and update subsystem, which registers their factories in the extension
+// registry at start-up. While one is missing, its mode is an application object that says so
+// ("Le mode … n'est pas disponible dans cette version.") and ends with cCodeSortieModeIndisponible.
+//
+//   TModulesDemarres LModules(ModulesPlateformeCommunProduitsEtAdminServeur());
+//   TObjetPossede<TApplicationVarne> LApplication(ChoisirApplication());
+//   if (LApplication) LApplication->Execute();
+//   return CodeSortieApplication();
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Parametres/ApplicationVarne.h"
+#include "CommunProduits/Parametres/InformationApplication.h"
+#include "Plateforme/Systeme/ChaineRessource.h"
+
+VN_RESOURCESTRING(ChoixApplication_RS_ModeIndisponible_S, "Le mode %s n'est pas disponible dans cette version.");
+VN_RESOURCESTRING(ChoixApplication_RS_ModeMiseAJour, "de mise à jour");
+VN_RESOURCESTRING(ChoixApplication_RS_ModeInstallation, "d'installation");
+VN_RESOURCESTRING(ChoixApplication_RS_ModeConfigAdminWindows, "de configuration des paramètres Windows");
+
+// The words of the first parameter and the update switch.
+inline constexpr const char* cParametreConfigAdminWindows = "CONFIG_ADMIN_WINDOWS";
+inline constexpr const char* cParametreImportCertificat = "IMPORT_CERTIFICAT";
+inline constexpr const char* cCommutateurMiseAJour = "maj";
+inline constexpr const char* cParametreFermetureApplicationsSoeurs = "FERMETUREAPPSOEURS";
+
+// The exit code of a mode that this version does not hold.
+constexpr int cCodeSortieModeIndisponible = 3;
+
+// The ports that the publication settings refuse, in this order.
+inline constexpr std::array<uint16_t, 4> cPortsInterditsAdminServeur = {49300, 49400, 49500, 49600};
+
+// The product's colour set (colours as 0x00BBGGRR).
+const TJeuxCouleurs& JeuxCouleursIdentiteBrevane();
+
+// The modes that the chooser knows.
+enum class TypeModeApplication {
+  ConfigAdminWindows,
+  ImportCertificat,
+  MiseAJour,
+  FermetureApplicationsSoeurs,
+  Installation,
+  Console,
+};
+
+// The mode of the current command line (TLigneDeCommande), by the precedence above.
+TypeModeApplication ModeDeLaLigneDeCommande();
+
+// True for "install" and "uninstall" in any letter case: the first parameters of the installation.
+bool EstPremierParametreInstallation(const std::string& AParametre);
+
+// The factories of the modes of the machine-configuration and update subsystem, found in the
+// extension registry; each returns an object that the caller owns.
+struct IFabriqueApplicationPourMaJ : IInterface
+{
+  VN_IID(IFabriqueApplicationPourMaJ, "{6B0F3E2A-8C51-4D7E-9A3B-2F61C4D8E905}");
+  // The update mode, for the identity and the genre of the application it updates.
+  virtual TApplicationVarne* CreerApplicationPourMaJ(const IPtr<IInformationApplication>& AInformation,
+                                                     TypeGenreApplicationVarne AGenre) = 0;
+};
+
+struct IFabriqueApplicationInstallation : IInterface
+{
+  VN_IID(IFabriqueApplicationInstallation, "{D4A7C91E-5B2F-4E08-B6D3-7A19E0F4C266}");
+  // The console's installation step (install or uninstall, from the command line).
+  virtual TApplicationVarne* CreerApplicationInstallation(const IPtr<IInformationApplication>& AInformation) = 0;
+};
+
+// A mode that this version does not hold: Executer writes its message on the error output and
+// sets the exit code to cCodeSortieModeIndisponible.
+class TApplicationModeIndisponible : public TApplicationVarne
+{
+  VN_CLASSE(TApplicationModeIndisponible, TApplicationVarne)
+public:
+  // ANomMode: the mode as the message names it ("de mise à jour").
+  TApplicationModeIndisponible(const IPtr<IInformationApplication>& AInformation, const std::string& ANomMode);
+
+  std::string Message() const;
+  const std::string& GetNomMode() const { return FNomMode; }
+
+protected:
+  void Executer() override;
+  void EchecInitialisation(const TClasse* AClasseException, const std::string& AMessage) override;
+  void EchecExecution(const TClasse* AClasseException, const std::string& AMessage) override;
+  void EchecFinalisation(const TClasse* AClasseException, const std::string& AMessage) override;
+  // The message's way out (tests capture it).
+  virtual void EcrireMessage(const std::string& AMessage);
+
+private:
+  std::string FNomMode;
+};
+
+// The application object of the current command line; the caller owns it. Never nil.
+TApplicationVarne* ChoisirApplication();
