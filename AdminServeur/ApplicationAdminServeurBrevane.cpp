@@ -1,5 +1,7 @@
 #include "AdminServeur/ApplicationAdminServeurBrevane.h"
 
+#include <cstdio>
+
 #include "AdminServeur/Application/FicheAProposDe.h"
 #include "AdminServeur/Application/FrameBandeauServeurBrevane.h"
 #include "AdminServeur/ChoixApplication.h"
@@ -29,6 +31,42 @@ void TApplicationAdminServeurBrevane::Initialiser()
   AjouterExtension(IOutilDuree::IID, IPtr<IOutilDuree>(Creer<TOutilDuree>()));
   if (IPtr<IGestionSkin> LSkin = GetExtension<IGestionSkin>(true))
     LSkin->SetJeuxCouleursApplication(JeuxCouleursIdentiteBrevane());
+}
+
+void TApplicationAdminServeurBrevane::CreerFenetres()
+{
+  try {
+    TApplicationAdminServeur::CreerFenetres();
+  } catch (const EAbort&) {
+    throw;  // a quiet end
+  } catch (const std::exception& E) {
+    // The graphic level shows the message and ends the mode without its loop.
+    const Exception* LException = dynamic_cast<const Exception*>(&E);
+    EcrireErreur(Format(ApplicationVarne_RS_EchecInitialisation_SS, {LException ? LException->ClassName() : "std::exception", E.what()}));
+    DefinirCodeSortieApplication(cCodeSortieEchecDemarrageConsole);
+    throw;
+  }
+}
+
+void TApplicationAdminServeurBrevane::SurErreurInitialisation(const TClasse* AClasseException, const std::string& AMessage)
+{
+  TApplicationAdminServeur::SurErreurInitialisation(AClasseException, AMessage);
+  EcrireErreur(Format(ApplicationVarne_RS_EchecInitialisation_SS, {AClasseException ? AClasseException->ClassName() : "", AMessage}));
+  DefinirCodeSortieApplication(cCodeSortieEchecDemarrageConsole);
+}
+
+void TApplicationAdminServeurBrevane::SurErreurExecution(const TClasse* AClasseException, const std::string& AMessage)
+{
+  // The box of the graphic level, without the start-up's line and code.
+  TApplicationAdminServeur::SurErreurInitialisation(AClasseException, AMessage);
+  EcrireErreur(Format(ApplicationVarne_RS_EchecExecution_SS, {AClasseException ? AClasseException->ClassName() : "", AMessage}));
+  DefinirCodeSortieApplication(cCodeSortieEchecExecutionConsole);
+}
+
+void TApplicationAdminServeurBrevane::EcrireErreur(const std::string& ALigne)
+{
+  std::fputs((ALigne + "\n").c_str(), stderr);
+  std::fflush(stderr);
 }
 
 void TApplicationAdminServeurBrevane::Finaliser() { TApplicationAdminServeur::Finaliser(); }

@@ -3,6 +3,9 @@
 // texts, banner and managed-server instanciators. The program entry creates it when the command
 // line asks for no other mode (ChoixApplication.h).
 //
+// A console that fails to start ends with exit code 1 (a failure while running: 2), the failure
+// shown in its box and written on the error output, so that a script that starts it knows.
+//
 // The remote-servers list (when active) gets its server-bar entity and banner from the managed
 // servers' subsystem through the factory IFabriqueEntiteListeServeursADistance; until that
 // subsystem registers it, an active list shows no entity of its own in the server bar.
@@ -16,6 +19,9 @@
 
 VN_RESOURCESTRING(ApplicationAdminServeurBrevane_RS_AjouterUnServeur, "Ajouter un serveur ...");
 
+constexpr int cCodeSortieEchecDemarrageConsole = 1;
+constexpr int cCodeSortieEchecExecutionConsole = 2;
+
 class TApplicationAdminServeurBrevane : public TApplicationAdminServeur
 {
   VN_CLASSE(TApplicationAdminServeurBrevane, TApplicationAdminServeur)
@@ -28,6 +34,11 @@ public:
 
 protected:
   void Initialiser() override;
+  void CreerFenetres() override;
+  void SurErreurInitialisation(const TClasse* AClasseException, const std::string& AMessage) override;
+  void SurErreurExecution(const TClasse* AClasseException, const std::string& AMessage) override;
+  // The failure's line on the error output (tests capture it).
+  virtual void EcrireErreur(const std::string& ALigne);
   void Finaliser() override;
   void ApresBouclePrincipale() override;
   void PersonnaliserAffichage(const IPtr<ISessionsClientsHttp>& ASessions, const IPtr<IAttente>& AAttente, bool AListeADistanceActive,

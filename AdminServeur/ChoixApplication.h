@@ -85,7 +85,8 @@ struct IFabriqueApplicationInstallation : IInterface
 };
 
 // A mode that this version does not hold: Executer writes its message on the error output and
-// sets the exit code to cCodeSortieModeIndisponible.
+// sets the exit code to cCodeSortieModeIndisponible. It registers no service and runs none of the
+// start-up checks: it only says so.
 class TApplicationModeIndisponible : public TApplicationVarne
 {
   VN_CLASSE(TApplicationModeIndisponible, TApplicationVarne)
@@ -97,7 +98,9 @@ public:
   const std::string& GetNomMode() const { return FNomMode; }
 
 protected:
+  void Initialiser() override {}
   void Executer() override;
+  void Finaliser() override {}
   void EchecInitialisation(const TClasse* AClasseException, const std::string& AMessage) override;
   void EchecExecution(const TClasse* AClasseException, const std::string& AMessage) override;
   void EchecFinalisation(const TClasse* AClasseException, const std::string& AMessage) override;

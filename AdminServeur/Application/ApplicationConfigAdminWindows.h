@@ -64,6 +64,8 @@ public:
   TApplicationConfigAdminWindows(const IPtr<IInformationApplication>& AInformation, const std::string& AParametre);
 
   const TypeParamConfigAdminWindows& Param() const { return FParam; }
+  // The parameter text as received.
+  const std::string& GetParametre() const { return FParamStr; }
 
 protected:
   void Initialiser() override;

@@ -1,17 +1,39 @@
 #include "AdminServeur/Application/LancementADistance.h"
 
+#include <cerrno>
+
 #include "CommunProduits/Fondation/Chemin.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
+
+namespace
+{
+// The path after ExeOriginal. A path here begins with "/", which the switch grammar takes for a
+// switch: the following argument is the value unless it begins with "-" or is a "/" followed by
+// a name alone (another switch, such as "/CopieLocale").
+std::string CheminApresCommutateur(const char* ACommutateur)
+{
+  const int LNombre = TLigneDeCommande::ParamCount();
+  for (int i = 0; i <= LNombre; ++i) {
+    if (!TLigneDeCommande::IemeParametreEst(i, ACommutateur))
+      continue;
+    if (i + 1 > LNombre)
+      return {};
+    const std::string LValeur = TLigneDeCommande::ParamStr(i + 1);
+    if (LValeur.empty() || LValeur[0] == '-' || (LValeur[0] == '/' && LValeur.find('/', 1) == std::string::npos))
+      return {};
+    return LValeur;
+  }
+  return {};
+}
+}  // namespace
 
 TLancementADistance::TLancementADistance()
 {
   FEstLanceSurDisqueDistant =
     TLigneDeCommande::ParametrePresent(cCommutateurDebugSimulerDistant) || TVnPartition::EstDisqueDistant(GetDossierBin(1));
   FEstInitialementLanceSurDisqueDistant = TLigneDeCommande::ParametrePresent(cCommutateurCopieLocale);
-  std::string LExe;
-  if (TLigneDeCommande::ValeurParam(cCommutateurExeOriginal, LExe))
-    FExeOriginalDistant = LExe;
+  FExeOriginalDistant = CheminApresCommutateur(cCommutateurExeOriginal);
 }
 
 TLancementADistance& TSingletonLancementADistance::Instance()
@@ -53,7 +75,7 @@ std::vector<std::string> TSingletonLancementADistance::ArgumentsLigneDeCommandeO
 
 std::string ArgumentCite(const std::string& AArgument)
 {
-  if (AArgument.find_first_of(" \t\"") == std::string::npos)
+  if (!AArgument.empty() && AArgument.find_first_of(" \t\"") == std::string::npos)
     return AArgument;
   std::string LCite = "\"";
   size_t LBarres = 0;
@@ -79,4 +101,16 @@ std::string TSingletonLancementADistance::LigneDeCommandeOriginale()
   for (const std::string& LArgument : ArgumentsLigneDeCommandeOriginale())
     LLigne += ArgumentCite(LArgument) + " ";
   return LLigne;
+}
+
+std::shared_ptr<TProcessus> TSingletonLancementADistance::RelancerExeOriginal(int& ACodeErreur)
+{
+  std::vector<std::string> LArguments = ArgumentsLigneDeCommandeOriginale();
+  if (LArguments.front().empty()) {
+    ACodeErreur = ENOENT;
+    return nullptr;
+  }
+  const std::string LProgramme = LArguments.front();
+  LArguments.erase(LArguments.begin());
+  return TProcessus::Lancer(LProgramme, LArguments, "", ACodeErreur);
 }

@@ -10,10 +10,12 @@
 // vector ArgumentsLigneDeCommandeOriginale without any shell; the text form
 // LigneDeCommandeOriginale is for display and logs only.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CommunProduits/Fondation/ClasseFinalisable.h"
+#include "Plateforme/Processus/Processus.h"
 
 // The switches of the local copy and of the tests.
 inline constexpr const char* cCommutateurCopieLocale = "CopieLocale";
@@ -40,15 +42,20 @@ public:
   static bool EstLanceSurDisqueDistant();
   // This process is a local copy of a remote executable (CopieLocale).
   static bool EstInitialementLanceSurDisqueDistant();
-  // The remote executable's path (the value of ExeOriginal); empty when absent.
+  // The remote executable's path (the argument after ExeOriginal); empty when absent, or when
+  // that argument is a switch ("-..." or "/Name").
   static std::string ExeOriginalDistant();
   // The remote executable followed by this process's arguments, without CopieLocale and without
   // ExeOriginal and Contexte with their values: what restarts it, as one argument each.
   static std::vector<std::string> ArgumentsLigneDeCommandeOriginale();
-  // The same as one line, each argument followed by one space; an argument holding a blank, a
-  // tab or a double quote is written between double quotes, its quotes and the backslashes
-  // before them doubled by a backslash. For display only: never hand it to a shell.
+  // The same as one line, each argument followed by one space; an empty argument or one holding
+  // a blank, a tab or a double quote is written between double quotes, each of its quotes after
+  // a backslash and the backslashes before a quote doubled. For display only: never hand it to
+  // a shell.
   static std::string LigneDeCommandeOriginale();
+  // Starts the remote executable with those arguments, without a shell. Nil when this process
+  // names no remote executable (ACodeErreur ENOENT) or when it does not start (the errno value).
+  static std::shared_ptr<TProcessus> RelancerExeOriginal(int& ACodeErreur);
 
   static void Finaliser();
 

@@ -5,6 +5,7 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreServeurHalvec.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
+#include "CommunProduits/Affichage/Dessin/RessourcesImages.h"
 #include "CommunProduits/Affichage/Dessin/VnGDIPlus.h"
 #include "CommunProduits/Affichage/Dessin/VnGestionPngImage.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
@@ -35,7 +36,12 @@ void TOngletAS::SetIcone(const std::string& ANomRessource)
   if (ANomRessource.empty())
     return;
   TVnPngImage LComplete;
-  LComplete.LoadFromResourceNameNoDPI(ANomRessource);
+  // A picture missing from the bundle leaves the tab without icon, as a tab without one.
+  try {
+    LComplete.LoadFromResourceNameNoDPI(ANomRessource);
+  } catch (const EResNotFound&) {
+    return;
+  }
   std::unique_ptr<TVnPngImage>* const LEtats[] = {&FImageNormale, &FImageDesactivee, &FImageSelectionnee};
   for (int I = 0; I < 3; ++I) {
     *LEtats[I] = std::make_unique<TVnPngImage>();

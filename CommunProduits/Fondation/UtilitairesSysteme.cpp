@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -195,6 +197,28 @@ int64_t TMemory::ProcessMemory()
   return (LAnonyme + (LSwap > 0 ? LSwap : 0)) * 1024;
 }
 
+namespace
+{
+// The block device that holds the path is removable (a USB stick, a card): its own flag, or for a
+// partition its disk's.
+bool SurPeripheriqueAmovible(const std::string& AChemin)
+{
+  struct stat LInfo
+  {};
+  if (stat(AChemin.c_str(), &LInfo) != 0)
+    return false;
+  const std::string LDossier =
+    Format("/sys/dev/block/%d:%d/", {static_cast<int>(major(LInfo.st_dev)), static_cast<int>(minor(LInfo.st_dev))});
+  for (const char* LFichier : {"removable", "../removable"}) {
+    std::ifstream LFlux(LDossier + LFichier);
+    char LValeur = 0;
+    if (LFlux.get(LValeur))
+      return LValeur == '1';
+  }
+  return false;
+}
+}  // namespace
+
 bool TVnPartition::EstDisqueDistant(const std::string& APartionName)
 {
   if (APartionName.empty())
@@ -215,7 +239,7 @@ bool TVnPartition::EstDisqueDistant(const std::string& APartionName)
     case 0x564Cu:  // NCP
     case 0x65735546u:  // FUSE: sshfs, gvfs and other user-space mounts
       return true;
-    default: return false;
+    default: return SurPeripheriqueAmovible(APartionName);
   }
 }
 

@@ -106,8 +106,8 @@ public:
 class TVnPartition
 {
 public:
-  // False for an empty name and for a path on a local file system; true for a network or
-  // user-space file system and for a path whose file system cannot be read.
+  // False for an empty name and for a path on a fixed local disk; true for a network or
+  // user-space file system, a removable block device, and a path whose file system cannot be read.
   static bool EstDisqueDistant(const std::string& APartionName);
 };
 
