@@ -198,7 +198,12 @@ TConstructeurPagesServeurAdministre::CreerCollectionAffichage(TGestionServeurAdm
       continue;
     }
     LOnglet->Libelle = L.Libelle;
-    LOnglet->SetIcone(L.NomIcone);
+    try {
+      LOnglet->SetIcone(L.NomIcone);
+    } catch (const EResNotFound&) {
+      // A picture missing from the bundle leaves that tab without icon; the pages still come.
+      LOnglet->SetIcone("");
+    }
     if (const TCreateurInstanciateurPageAS& LCreateur = FCreateurs.at(L.Instanciateur.Page))
       LOnglet->Instanciateur = LCreateur(AServeur, L.Instanciateur);
   }

@@ -2,6 +2,7 @@
 
 #include "AdminServeur/Application/GestionRapportErreur.h"
 #include "AdminServeur/Application/GestionTraitementDiffere.h"
+#include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
 #include "AdminServeur/Application/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
@@ -123,7 +124,9 @@ void TApplicationAdminServeur::Initialiser()
 
   // The page engine that the managed servers build their tabs with; the page units give it their
   // makers.
-  InscrireConstructeurPagesServeurAdministre(IPtr<TConstructeurPagesServeurAdministre>(Creer<TConstructeurPagesServeurAdministre>()));
+  IPtr<TConstructeurPagesServeurAdministre> LConstructeurPages(Creer<TConstructeurPagesServeurAdministre>());
+  LConstructeurPages->DefinirCreateur(psaUtilisateursConnectes, CreerInstanciateurUtilisateursConnectes);
+  InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
 
   TypeParametresGestionServeursAdministres LParametres;
   LParametres.Instanciateur = FPersonnalisationInstanciationServeursAdministres.Instanciateur;

@@ -9,7 +9,9 @@ The console's lock picture is a JPEG (the lock screen scales it): drawn here opa
 as a PPM beside the script, then encoded with libjpeg at quality 90 (cjpeg -quality 90 -optimize
 EcranVerrouillage.ppm > EcranVerrouillage.jpg), the PPM removed. `dessiner_images.py verrouillage`
 draws that picture alone, `dessiner_images.py choixcolonnes` the column chooser's pictures,
-`dessiner_images.py aproposbase` the product pictures of the database information dialog.
+`dessiner_images.py aproposbase` the product pictures of the database information dialog,
+`dessiner_images.py connexions` the exclusive-use marks of the connected-users list,
+`dessiner_images.py onglets` the page-tab strips of the main window.
 """
 import math
 import os
@@ -404,6 +406,46 @@ def completer_index(lignes_ecrites):
     ecrire(chemin_index, ('\n'.join(lignes) + '\n').encode())
 
 
+# The exclusive-use marks of the connected-users list: a closed padlock for the client that
+# holds the mode, a barred circle for the connection whose state forbids it.
+PICTOS_CONNEXIONS = {
+    'ConnexionModeExclusif': (16, [(anneau(8, 6.5, 2.6, 4.1), (150, 95, 20, 255)), (rect(3, 7, 13, 14.5, 1.2), (150, 95, 20, 255)),
+                                   (rect(4.2, 8.2, 11.8, 13.3, 0.6), (240, 175, 45, 255)), (disque(8, 10.5, 1.2), (120, 70, 10, 255))]),
+    'ConnexionModeExclusifVerrouille': (16, [(anneau(8, 8, 4.6, 6.6), ROUGE), (segment(4.2, 11.8, 11.8, 4.2, 2), ROUGE)]),
+}
+
+
+def ecrire_connexions():
+    noms = []
+    for nom, (cote, couches) in PICTOS_CONNEXIONS.items():
+        ecrire(os.path.join(ICI, nom + '.png'), png(cote, cote, 6, rendre(cote, cote, couches)))
+        noms.append(nom)
+    return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
+
+
+# The page-tab strips of the main window: three states side by side (normal, disabled, and
+# selected, drawn white over the tab's dark background).
+ETATS_ONGLET = [(30, 110, 200, 255), (170, 170, 175, 255), BLANC]
+
+
+def onglet_utilisateurs(x, couleur):
+    """Two people side by side, the front one larger."""
+    return [(disque(x + 21, 10, 4.2), couleur), (rect(x + 14.5, 16, x + 27.5, 27, 5), couleur),
+            (disque(x + 12, 12, 5.2), couleur), (rect(x + 3.5, 19, x + 20.5, 30, 6), couleur)]
+
+
+PICTOS_ONGLETS = {'ConsoleUtilisateurConnecte': onglet_utilisateurs}
+
+
+def ecrire_onglets(cote=32):
+    noms = []
+    for nom, dessin in PICTOS_ONGLETS.items():
+        couches = [c for i, couleur in enumerate(ETATS_ONGLET) for c in dessin(i * cote, couleur)]
+        ecrire(os.path.join(ICI, nom + '.png'), png(3 * cote, cote, 6, rendre(3 * cote, cote, couches)))
+        noms.append(nom)
+    return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
+
+
 def ecrire_verrouillage():
     l, h, couches = ecran_verrouillage()
     lignes = rendre(l, h, couches)
@@ -434,6 +476,8 @@ def main():
         points_chauds.append('%s\t%d\t%d' % (nom, x, y))
     index += ecrire_choix_colonnes()
     index += ecrire_apropos_base()
+    index += ecrire_connexions()
+    index += ecrire_onglets()
     # Pictures drawn by other tools (the about dialog's) keep their lines, after these.
     chemin_index = os.path.join(ICI, 'Index.txt')
     if os.path.exists(chemin_index):
@@ -454,6 +498,20 @@ if __name__ == '__main__':
     import sys
     if sys.argv[1:] == ['verrouillage']:
         ecrire_verrouillage()
+    elif sys.argv[1:] == ['connexions']:
+        # Only the exclusive-use marks, their lines added at the end of the index.
+        chemin_index = os.path.join(ICI, 'Index.txt')
+        with open(chemin_index) as f:
+            lignes = f.read().splitlines()
+        lignes += [l for l in ecrire_connexions() if l not in lignes]
+        ecrire(chemin_index, ('\n'.join(lignes) + '\n').encode())
+    elif sys.argv[1:] == ['onglets']:
+        # Only the page-tab strips, their lines added at the end of the index.
+        chemin_index = os.path.join(ICI, 'Index.txt')
+        with open(chemin_index) as f:
+            lignes = f.read().splitlines()
+        lignes += [l for l in ecrire_onglets() if l not in lignes]
+        ecrire(chemin_index, ('\n'.join(lignes) + '\n').encode())
     elif sys.argv[1:] == ['choixcolonnes']:
         # Only the column chooser's pictures, their lines added at the end of the index.
         completer_index(ecrire_choix_colonnes())

@@ -212,6 +212,16 @@ TEST(ConstructeurPagesServeurAdministre, UnOngletParLigne)
   EXPECT_EQ(LSansFrame->Instanciateur, nullptr);
   EXPECT_EQ(LSansFrame->GetImageNormale(), nullptr);
 
+  // A row whose picture the bundle lacks still gives its tab, without icon, and the rows after it.
+  TypeLignePageServeurAdministre LSansImage{"SansImage", "Sans image", "ImageAbsenteDuPaquet", {}};
+  LSansImage.Instanciateur.Page = psaJournalDesEvenements;
+  IPtr<ICollectionAffichage> LAutres = C->CreerCollectionAffichage(nullptr, {LSansImage, LPublication});
+  ASSERT_EQ(LAutres->Nombre(), 2);
+  auto* LOngletSansImage = dynamic_cast<TOngletAS*>(LAutres->GetItemFromIndex(0).get());
+  ASSERT_NE(LOngletSansImage, nullptr);
+  EXPECT_EQ(LOngletSansImage->GetImageNormale(), nullptr);
+  EXPECT_NE(LOngletSansImage->Instanciateur, nullptr);
+
   InscrireConstructeurPagesServeurAdministre(C);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Get<IConstructeurPagesServeurAdministre>(true).get(),
             static_cast<IConstructeurPagesServeurAdministre*>(C.get()));

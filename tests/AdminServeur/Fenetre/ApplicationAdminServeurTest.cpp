@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "AdminServeur/Application/ApplicationsSecondaires.h"
+#include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
 #include "AdminServeur/Application/GestionSkin.h"
 #include "AdminServeur/Application/GestionRapportErreur.h"
 #include "AdminServeur/Application/I_ClientSvcMaj.h"
@@ -442,7 +443,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       if (C.ListeActive)
         ActiverListeADistance();
       IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
-      bool LDeuxNoms = false, LSecondaireVu = false, LMessagesReseau = false;
+      bool LDeuxNoms = false, LSecondaireVu = false, LMessagesReseau = false, LPageUtilisateurs = false;
       IPtr<TMessagesEssai> LMessages;
       std::string LInstances;
       bool LFenetre = false, LADistance = false;
@@ -454,6 +455,15 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
             TSingletonDictionnaireExtensions::Connait(IClientSvcMajSecondaire::IID);
           LSecondaireVu = TSingletonDictionnaireExtensions::Get<IClientSvcMajSecondaire>(true) != nullptr;
           LMessagesReseau = TSingletonDictionnaireExtensions::Connait(IGestionMessagesEvenementsReseau::IID);
+          // The page builder gives the connected-users tab its page.
+          if (IPtr<IConstructeurPagesServeurAdministre> LPages =
+                TSingletonDictionnaireExtensions::Get<IConstructeurPagesServeurAdministre>(true)) {
+            TypeLignePageServeurAdministre LLigne{"UTILISATEURSCONNECTES", "Utilisateurs connectés", "ConsoleUtilisateurConnecte", {}};
+            IPtr<ICollectionAffichage> LCollection = LPages->CreerCollectionAffichage(nullptr, {LLigne});
+            auto* LOnglet =
+              LCollection && LCollection->Nombre() == 1 ? dynamic_cast<TOngletAS*>(LCollection->GetItemFromIndex(0).get()) : nullptr;
+            LPageUtilisateurs = LOnglet && dynamic_cast<TInstanciateurUtilisateurConnectesAS*>(LOnglet->Instanciateur.get());
+          }
         };
         LMessages = LApplication->FMessages;
         LApplication->Execute();
@@ -478,6 +488,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       EXPECT_EQ(LDeuxNoms, C.ClientMaj);
       EXPECT_EQ(LSecondaireVu, C.ClientMaj);
       EXPECT_EQ(LMessagesReseau, C.Boites.empty());
+      EXPECT_EQ(LPageUtilisateurs, C.Boites.empty());
       if (C.Boites.empty())
         EXPECT_TRUE(LInstances.ends_with(C.Suffixe)) << LInstances;
       // The client goes with the console: nothing holds it any more.
