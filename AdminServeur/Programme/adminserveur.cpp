@@ -6,6 +6,7 @@
 #include "AdminServeur/ChoixApplication.h"
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
+#include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Systeme/Objet.h"
 
 int main(int argc, char** argv)
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
   TLigneDeCommande::DefinirParametres(std::vector<std::string>(argv, argv + argc));
   // The modules stop after the application object is freed, in reverse order.
   TModulesDemarres LModules(ModulesPlateformeCommunProduitsEtAdminServeur());
+  // The windows on the display (headless when none can be opened).
+  (void)InitialiserFenetres(bfSDL);
   {
     TObjetPossede<TApplicationVarne> LApplication(ChoisirApplication());
     if (LApplication)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "CommunProduits/Communication/SignalementServeursLocaux.h"
+#include "CommunProduits/Parametres/InformationApplication.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Systeme/Format.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
@@ -29,11 +30,13 @@ bool LireDuree(std::string_view ATexte, int32_t& ADuree)
 
 std::string DossierServeurDemoParDefaut() { return DossierDonneesUtilisateur() + "/Varneth/ServeurDemo"; }
 
-std::string TubeDeclarationConsoleParDefaut(const std::string& AVersion)
+std::string TubeDeclarationConsoleParDefaut(const TypeVersion& AVersionConsole)
 {
-  TypeVersion LVersion;
-  (void)TypeVersion::TryDepuisChaine(AVersion, LVersion);
-  return Format("%s\\%s", {NomTubeSignalementServeurs("AdminServeur", "CON", "FR", LVersion), "Declaration"});
+  // The console's identity as its program entry builds it: the product, the production
+  // environment and the first country when no distribution file says otherwise.
+  return Format("%s\\%s",
+                {NomTubeSignalementServeurs(CodeProduit(PVN_BREVANE), TexteEnvironnement(ED_Production), CodePays(FRANCE), AVersionConsole),
+                 "Declaration"});
 }
 
 std::string TexteAideServeurDemo()
@@ -54,7 +57,7 @@ std::string TexteAideServeurDemo()
     "  --tube NOM          socket locale tenant lieu du tube du serveur local (sous le dossier\n"
     "                      d'exécution, par exemple Varneth/ServeurDemo), gardée dans les paramètres\n"
     "  --signalement TUBE  tube de déclaration de la console à prévenir du démarrage\n"
-    "                      (par défaut : celui de la console de même version que le serveur)\n"
+    "                      (par défaut : celui de la console construite avec ce serveur)\n"
     "  --attente-utilisateurs MS\n"
     "                      la base des utilisateurs se dit en attente pendant MS millisecondes\n"
     "                      après le démarrage (par défaut : 0)\n"

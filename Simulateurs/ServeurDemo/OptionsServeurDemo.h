@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "CommunProduits/Fondation/Version.h"
 #include "Plateforme/Systeme/ResultatLecture.h"
 
 struct TEtatServeurDemo;
@@ -32,8 +33,9 @@ struct TOptionsServeurDemo
   bool Hebergement = false;
 };
 
-// The declaration pipe of the console of the product's own identity and of version AVersion.
-std::string TubeDeclarationConsoleParDefaut(const std::string& AVersion);
+// The declaration pipe of the product's console of version AVersionConsole (the console of this
+// build: VersionExecutableCourant()), as that console names it from its identity.
+std::string TubeDeclarationConsoleParDefaut(const TypeVersion& AVersionConsole);
 
 // The folder used without --dossier: $XDG_DATA_HOME (or ~/.local/share) /Varneth/ServeurDemo.
 std::string DossierServeurDemoParDefaut();

@@ -10,6 +10,7 @@
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Fondation/Hexa.h"
+#include "CommunProduits/Parametres/InformationApplication.h"
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "Simulateurs/ServeurDemo/EcouteServeurDemo.h"
 #include "Simulateurs/ServeurDemo/OptionsServeurDemo.h"
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
       std::cout << ", TCP inactif (" << LServeur.ErreurEcouteTCP << ")";
     std::cout << ", tube " << NomTubeServeurDemo(LServeur.Etat().TubeLocal) << std::endl;
     SignalerDemarrageServeurDemo(
-      LOptions.Signalement.empty() ? TubeDeclarationConsoleParDefaut(LServeur.Etat().Version) : LOptions.Signalement, LAttente, 2000);
+      LOptions.Signalement.empty() ? TubeDeclarationConsoleParDefaut(VersionExecutableCourant()) : LOptions.Signalement, LAttente, 2000);
     // A change of the listening or discovery settings moves them, then the loop goes on.
     for (;;) {
       PomperServeurDemo(

@@ -8,6 +8,8 @@
 
 #include "AdminServeur/Serveurs/DecouverteUdp.h"
 #include "AdminServeur/Serveurs/EnvoiHost.h"
+#include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
+#include "Plateforme/Systeme/Format.h"
 #include "Simulateurs/ServeurDemo/OptionsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/RepondeurDecouverteUdp.h"
 #include "tests/Simulateurs/ServeurDemo/DecouverteEssai.h"
@@ -197,8 +199,15 @@ TEST(OptionsServeurDemo, LigneDeCommande)
   EXPECT_EQ(LOptions.Nom, "Démo");
   EXPECT_EQ(LOptions.Tube, "Essais/Demo");
   EXPECT_EQ(LOptions.Signalement, "\\\\.\\pipe\\C\\Declaration");
-  // The default declaration pipe is the one of the console of the server's version.
-  EXPECT_EQ(TubeDeclarationConsoleParDefaut("2024.1.0.7"), "\\\\.\\pipe\\Varneth\\AdminServeur\\CON\\FR\\2024.1.0\\Declaration");
+  // The default declaration pipe is the one that the product's console of that version owns.
+  const TypeVersion LVersion = TypeVersion::Create({2024, 1, 0, 7});
+  EXPECT_EQ(TubeDeclarationConsoleParDefaut(LVersion), "\\\\.\\pipe\\Varneth\\BREVANE\\production\\FR\\2024.1.0\\Declaration");
+  // The console of this build, as its identity names the pipe, owns the server's default.
+  EXPECT_EQ(TubeDeclarationConsoleParDefaut(VersionExecutableCourant()),
+            Format("%s\\%s",
+                   {NomTubeSignalementConsole(IPtr<IInformationApplication>(
+                      Creer<TInformationApplicationCommuneVarne>(PVN_BREVANE, GAI_AdminServeurDonnees, false, FRANCE, seAucune))),
+                    "Declaration"}));
   EXPECT_FALSE(LOptions.Hebergement);
   EXPECT_EQ(LOptions.AttenteUtilisateursMs, 0);
   const char* const LAutres[] = {"ServeurDemo", "--hebergement", "--attente-utilisateurs", "1500"};
