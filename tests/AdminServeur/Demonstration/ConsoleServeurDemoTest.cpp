@@ -405,8 +405,8 @@ void AttendreUtilisateursConnectes()
 }
 }  // namespace
 
-// Off until its first step passes on every machine: on a clean build of the whole tree its first run
-// of the console fails before the first super-administrator is made.
+// Off until its steps wait for the windows they drive: on a loaded machine (the whole suite in
+// parallel) its first run of the console loses input before the first super-administrator is made.
 TEST(ConsoleServeurDemo, DISABLED_PremierSuperAdministrateurPuisConnexionAvecCeCompte)
 {
   if (!std::getenv("DISPLAY"))
