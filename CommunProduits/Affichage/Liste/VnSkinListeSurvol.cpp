@@ -172,28 +172,32 @@ void TVarneListe::DessinerMarqueInteraction(TCanvas& ACanvas)
   }
 }
 
+namespace
+{
+// The mark of a sizing or a move, the gesture it lasts for, from and to.
+TVarneListe::TMarqueInteraction MarqueGeste(TVarneListe::TMarqueInteraction::TGenre AGenre, uint8_t AEtat, int32_t ADe, int32_t AVers)
+{
+  TVarneListe::TMarqueInteraction m;
+  m.Genre = AGenre;
+  m.Etat = AEtat;
+  m.De = ADe;
+  m.Vers = AVers;
+  return m;
+}
+}  // namespace
+
 void TVarneListe::DessinerMarqueurTaille()
 {
   FMarqueInteraction = TMarqueInteraction{};
   EffacerSurimpression();
-  TMarqueInteraction m;
-  m.Genre = TMarqueInteraction::miTaille;
-  m.Etat = FEtatSouris;
-  m.De = FSizingCol;
-  m.Vers = FSizingPos;
-  MontrerMarqueInteraction(m);
+  MontrerMarqueInteraction(MarqueGeste(TMarqueInteraction::miTaille, FEtatSouris, FSizingCol, FSizingPos));
 }
 
 void TVarneListe::DessinerMarqueurDeplacement()
 {
   FMarqueInteraction = TMarqueInteraction{};
   EffacerSurimpression();
-  TMarqueInteraction m;
-  m.Genre = TMarqueInteraction::miDeplacement;
-  m.Etat = FEtatSouris;
-  m.De = FMoveFrom;
-  m.Vers = FMoveTo;
-  MontrerMarqueInteraction(m);
+  MontrerMarqueInteraction(MarqueGeste(TMarqueInteraction::miDeplacement, FEtatSouris, FMoveFrom, FMoveTo));
 }
 
 void TVarneListe::DessinerMarqueurDeplacementSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque)
