@@ -140,18 +140,36 @@ inline std::string NomBackend(const testing::TestParamInfo<TypeBackendFenetres>&
   return AInfo.param == bfSDL ? "SDL" : "Headless";
 }
 
-// Runs AScenario in a child process on ABackend; the child's failures fail the test.
-#define VN_DANS_UN_ENFANT(ABackend, ...)                       \
-  EXPECT_EXIT(                                                 \
-    {                                                          \
-      /* the child's failures reach the death test's report */ \
-      std::fflush(stdout);                                     \
-      (void)::dup2(STDERR_FILENO, STDOUT_FILENO);              \
-      if (InitialiserFenetres(ABackend) != (ABackend))         \
-        std::_Exit(3);                                         \
-      (__VA_ARGS__)();                                         \
-      std::_Exit(testing::Test::HasFailure() ? 1 : 0);         \
-    },                                                         \
+// A child of a death test prints none of its test's events: its failures are written here, on
+// the standard error that the parent shows when the child's exit code is not the expected one.
+inline void RapporterEchecsEnfant()
+{
+  const testing::TestInfo* LTest = testing::UnitTest::GetInstance()->current_test_info();
+  if (!LTest)
+    return;
+  const testing::TestResult* LResultat = LTest->result();
+  for (int i = 0; i < LResultat->total_part_count(); ++i) {
+    const testing::TestPartResult& LPartie = LResultat->GetTestPartResult(i);
+    if (LPartie.failed())
+      std::fprintf(stderr, "%s:%d: échec dans l'enfant\n%s\n", LPartie.file_name() ? LPartie.file_name() : "?", LPartie.line_number(),
+                   LPartie.message());
+  }
+  std::fflush(stderr);
+}
+
+// Runs AScenario in a child process on ABackend; the child's failures fail the test and are
+// shown in its report.
+#define VN_DANS_UN_ENFANT(ABackend, ...)               \
+  EXPECT_EXIT(                                         \
+    {                                                  \
+      std::fflush(stdout);                             \
+      (void)::dup2(STDERR_FILENO, STDOUT_FILENO);      \
+      if (InitialiserFenetres(ABackend) != (ABackend)) \
+        std::_Exit(3);                                 \
+      (__VA_ARGS__)();                                 \
+      RapporterEchecsEnfant();                         \
+      std::_Exit(testing::Test::HasFailure() ? 1 : 0); \
+    },                                                 \
     testing::ExitedWithCode(0), "")
 
 #define VN_SAUTER_SANS_AFFICHAGE(ABackend)            \

@@ -108,21 +108,38 @@ public:
   {
     return Screen ? dynamic_cast<F*>(Screen->GetActiveForm()) : nullptr;
   }
-  // The active form once it is an F that shows.
-  template <class F>
-  static bool AttendreFiche(int ADelaiMs = 30000)
+  // The form takes the user's input: shown, enabled, with the keyboard focus (a window that
+  // shows may still be disabled by the window that opened it for a moment, and what is typed into
+  // it then is lost, as a real keyboard's keys are).
+  static bool PretePourSaisie(TCustomForm* AFiche)
   {
-    return Attendre([] { return Active<F>() != nullptr && Active<F>()->GetVisible(); }, ADelaiMs);
+    return AFiche && AFiche->GetVisible() && AFiche->HandleAllocated() && IsWindowEnabled(AFiche->Handle()) &&
+      GetFocus() == AFiche->Handle();
   }
-  // A click into the edit, its text selected, then each character as the keyboard gives it.
-  static void Taper(TWinControl* AEdit, const std::string& ATexte)
+  // The active form once it is an F that takes input.
+  template <class F>
+  static bool FichePrete()
   {
-    Synchroniser([&] {
-      ASSERT_TRUE(AEdit->ParentForm()->FocusControl(AEdit));
-      if (auto* LEdit = dynamic_cast<TCustomEdit*>(AEdit))
-        LEdit->SelectAll();
-      InjecterTexte(ATexte);
-    });
+    return PretePourSaisie(Active<F>());
+  }
+  // A click into the edit, its text selected, then each character as the keyboard gives it, once
+  // its form takes input; typed again (as a user would) until the edit holds the text.
+  static bool Taper(TWinControl* AEdit, const std::string& ATexte)
+  {
+    for (int i = 0; i < 5; ++i) {
+      if (!Attendre([AEdit] { return PretePourSaisie(AEdit->ParentForm()); }, 10000))
+        return false;
+      Synchroniser([&] {
+        if (!PretePourSaisie(AEdit->ParentForm()) || !AEdit->ParentForm()->FocusControl(AEdit))
+          return;
+        if (auto* LEdit = dynamic_cast<TCustomEdit*>(AEdit))
+          LEdit->SelectAll();
+        InjecterTexte(ATexte);
+      });
+      if (Attendre([&] { return AEdit->GetText() == ATexte; }, 2000))
+        return true;
+    }
+    return false;
   }
   static void Touche(WPARAM ACode)
   {
@@ -143,12 +160,21 @@ public:
           TControl* c = w->Controls(i);
           if (auto* v = dynamic_cast<TVnHTMLViewer*>(c))
             L += " [" + v->Document().HTMLString().substr(0, 300) + "]";
+          if (auto* e = dynamic_cast<TCustomEdit*>(c))
+            L += std::string(" {") + e->ClassName() + " " + std::to_string(e->GetText().size()) + " car. « " +
+              (dynamic_cast<TVnEditPassword*>(c) ? std::string("…") : e->GetText()) + " »" + (e->Focused() ? " focus" : "") + "}";
           if (auto* cw = dynamic_cast<TWinControl*>(c))
             Textes(cw);
         }
       };
       if (a)
         Textes(a);
+      if (Screen)
+        for (int i = 0; i < Screen->FormCount(); ++i) {
+          TCustomForm* g = Screen->Forms(i);
+          if (g->GetVisible())
+            L += std::string(" <") + g->ClassName() + (g->HandleAllocated() && !IsWindowEnabled(g->Handle()) ? " inactive" : "") + ">";
+        }
       TFormePrincipaleAdminServeur* f = Fenetre();
       if (!f) {
         L += ", pas de fenêtre principale";
@@ -185,39 +211,61 @@ public:
   static bool Valider(F* AFiche)
   {
     for (int i = 0; i < 10; ++i) {
-      Cliquer([AFiche] { return Active<F>() == AFiche ? AFiche->BtnOK() : nullptr; });
+      Cliquer([AFiche] { return Active<F>() == AFiche && PretePourSaisie(AFiche) ? AFiche->BtnOK() : nullptr; });
       if (Attendre([AFiche] { return Active<F>() != AFiche; }, 1000))
         return true;
     }
     return false;
   }
-  // The window shows the server connected, still locked: its tabs ask for the login.
+  // The window shows the server connected, still locked: its tabs ask for the login. The window
+  // takes input and its tab strip is laid out (a click on a strip still being laid out is lost).
   static bool ServeurConnecte()
   {
     TFormePrincipaleAdminServeur* f = Fenetre();
-    return f && f->GetVisible() && f->EntiteCourante() && f->ControleCollection() && f->ControleCollection()->GetEnabled() &&
-      f->ControleCollection()->Onglets().size() >= 2;
+    return f && PretePourSaisie(f) && f->EntiteCourante() && f->ControleCollection() && f->ControleCollection()->GetEnabled() &&
+      f->ControleCollection()->Onglets().size() >= 2 && f->ControleCollection()->Onglets().front()->GetVisible() &&
+      f->ControleCollection()->Onglets().front()->GetWidth() > 0;
   }
-  // The user clicks the server's first page, the connected users, until AAttendu holds (a click
-  // on a strip still being laid out is lost).
+  // The user clicks the server's first page, the connected users, once the window takes input,
+  // and waits for AAttendu; clicks again only when the window takes input again with nothing
+  // shown over it (the click was lost), never while the login it started is under way.
   static bool OuvrirPremierePage(const std::function<bool()>& AAttendu)
   {
-    for (int i = 0; i < 10; ++i) {
-      Cliquer([]() -> TControl* {
-        TFormePrincipaleAdminServeur* f = Fenetre();
-        return f && !f->ControleCollection()->Onglets().empty() ? f->ControleCollection()->Onglets().front() : nullptr;
-      });
-      if (Attendre(AAttendu, 1500))
-        return true;
+    for (int i = 0; i < 5; ++i) {
+      if (!Attendre(ServeurConnecte, 15000))
+        return false;
+      Cliquer([]() -> TControl* { return ServeurConnecte() ? Fenetre()->ControleCollection()->Onglets().front() : nullptr; });
+      const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (std::chrono::steady_clock::now() < LFin) {
+        if (Attendre(AAttendu, 500))
+          return true;
+        // Lost: the window is as it was before the click, and stays so.
+        if (Attendre([] { return !ServeurConnecte() || SeuleFiche() == nullptr; }, 2000) == false)
+          break;
+      }
     }
     return false;
   }
-  // The window shows the server logged in: its entry in the bar, its banner and its tabs.
+  // The one form shown, when only the main window is: nothing is opening or open over it.
+  static TCustomForm* SeuleFiche()
+  {
+    TCustomForm* LSeule = nullptr;
+    for (int i = 0; Screen && i < Screen->FormCount(); ++i)
+      if (Screen->Forms(i)->GetVisible()) {
+        if (LSeule)
+          return nullptr;
+        LSeule = Screen->Forms(i);
+      }
+    return LSeule;
+  }
+  // The window shows the server logged in: its entry in the bar, its banner and its tabs, the
+  // lock screen gone.
   static bool ServeurAffiche()
   {
     TFormePrincipaleAdminServeur* f = Fenetre();
     return f && f->GetVisible() && f->BarreServeurs() && f->EntiteCourante() && !f->EntiteCourante()->GetVerrouille() &&
-      f->ControleCollection() && f->ControleCollection()->GetEnabled() && !f->ControleCollection()->Onglets().empty();
+      f->ControleCollection() && f->ControleCollection()->GetEnabled() && !f->ControleCollection()->Onglets().empty() &&
+      !(f->ZoneEcranVerrouillage() && f->ZoneEcranVerrouillage()->GetVisible());
   }
 };
 
@@ -245,6 +293,25 @@ int ExecuterConsole(uint16_t APort, const std::function<void()>& AUtilisateur)
   return CodeSortieApplication();
 }
 
+// The banner's controls that show the server's data folder: there once the banner has read the
+// server's state.
+std::vector<TControl*> ControlesDossierDonnees(TFormePrincipaleAdminServeur* AFenetre)
+{
+  std::vector<TControl*> LControles;
+  std::function<void(TWinControl*)> Chercher = [&](TWinControl* w) {
+    for (int i = 0; i < w->ControlCount(); ++i) {
+      TControl* c = w->Controls(i);
+      if (c->GetVisible() && c->GetText().find("/Bases/") != std::string::npos)
+        LControles.push_back(c);
+      if (auto* cw = dynamic_cast<TWinControl*>(c))
+        Chercher(cw);
+    }
+  };
+  if (AFenetre->PanelBandeauServeur())
+    Chercher(AFenetre->PanelBandeauServeur());
+  return LControles;
+}
+
 // The parts of the window that differ from one run or one machine to the next, in the window's
 // coordinates: the server's data folder (a new temporary one each run) in the banner, and the
 // workstation column of the connected users (the console's own rows carry this machine's name).
@@ -256,16 +323,8 @@ std::vector<TRect> PartiesVariables(TFormePrincipaleAdminServeur* AFenetre)
     const TPoint P = c->ClientToScreen({0, 0});
     LParties.push_back(Rect(P.X - LOrigine.X, P.Y - LOrigine.Y, P.X - LOrigine.X + ALargeur, P.Y - LOrigine.Y + c->GetHeight()));
   };
-  std::function<void(TWinControl*)> Chercher = [&](TWinControl* w) {
-    for (int i = 0; i < w->ControlCount(); ++i) {
-      TControl* c = w->Controls(i);
-      if (c->GetVisible() && c->GetText().find("/Bases/") != std::string::npos)
-        Ajouter(c, c->GetWidth());
-      if (auto* cw = dynamic_cast<TWinControl*>(c))
-        Chercher(cw);
-    }
-  };
-  Chercher(AFenetre->PanelBandeauServeur());
+  for (TControl* c : ControlesDossierDonnees(AFenetre))
+    Ajouter(c, c->GetWidth());
   if (auto* LPage = dynamic_cast<TFrameUtilisateursConnectesAS*>(AFenetre->FramePage()))
     if (TVnSkinListe* LListe = LPage->FrameListe()->ListeConnections())
       Ajouter(LListe, LListe->GetColWidths(0));
@@ -345,18 +404,17 @@ void ComparerFenetre(const std::string& ANom)
 void CreerPremierSuperAdministrateur()
 {
   ASSERT_TRUE(TUtilisateur::Attendre(TUtilisateur::ServeurConnecte)) << "la console ne se connecte pas ; " << TUtilisateur::Etat();
-  ASSERT_TRUE(TUtilisateur::OuvrirPremierePage([] {
-    return TUtilisateur::Active<TFicheCreationNouvelUtilisateur>() && TUtilisateur::Active<TFicheCreationNouvelUtilisateur>()->GetVisible();
-  }))
+  ASSERT_TRUE(TUtilisateur::OuvrirPremierePage(TUtilisateur::FichePrete<TFicheCreationNouvelUtilisateur>))
     << "pas de dialogue du premier superadministrateur ; " << TUtilisateur::Etat();
   TFicheCreationNouvelUtilisateur* f = nullptr;
   Synchroniser([&] { f = TUtilisateur::Active<TFicheCreationNouvelUtilisateur>(); });
-  TUtilisateur::Taper(f->EditNom(), "Durand");
-  TUtilisateur::Taper(f->EditPrenom(), "Marie");
-  TUtilisateur::Taper(f->EditLogin(), "admin");
-  TUtilisateur::Taper(f->EditMotDePasse(), CMotDePasse);
-  TUtilisateur::Taper(f->EditMotDePasseConf(), CMotDePasse);
-  ASSERT_TRUE(TUtilisateur::Attendre([f] { return f->BtnOK()->GetEnabled(); }, 5000)) << "le mot de passe n'est pas accepté";
+  ASSERT_TRUE(TUtilisateur::Taper(f->EditNom(), "Durand")) << TUtilisateur::Etat();
+  ASSERT_TRUE(TUtilisateur::Taper(f->EditPrenom(), "Marie")) << TUtilisateur::Etat();
+  ASSERT_TRUE(TUtilisateur::Taper(f->EditLogin(), "admin")) << TUtilisateur::Etat();
+  ASSERT_TRUE(TUtilisateur::Taper(f->EditMotDePasse(), CMotDePasse)) << TUtilisateur::Etat();
+  ASSERT_TRUE(TUtilisateur::Taper(f->EditMotDePasseConf(), CMotDePasse)) << TUtilisateur::Etat();
+  ASSERT_TRUE(TUtilisateur::Attendre([f] { return f->BtnOK()->GetEnabled(); }, 5000))
+    << "le mot de passe n'est pas accepté ; " << TUtilisateur::Etat();
   ASSERT_TRUE(TUtilisateur::Valider(f)) << TUtilisateur::Etat();
   ASSERT_TRUE(TUtilisateur::Attendre(TUtilisateur::ServeurAffiche)) << "la console n'affiche pas le serveur ; " << TUtilisateur::Etat();
 }
@@ -365,9 +423,7 @@ void CreerPremierSuperAdministrateur()
 void SeConnecter()
 {
   ASSERT_TRUE(TUtilisateur::Attendre(TUtilisateur::ServeurConnecte)) << "la console ne se connecte pas ; " << TUtilisateur::Etat();
-  ASSERT_TRUE(TUtilisateur::OuvrirPremierePage(
-    [] { return TUtilisateur::Active<TDlgVerificationMDP>() && TUtilisateur::Active<TDlgVerificationMDP>()->GetVisible(); }))
-    << "pas de dialogue de connexion";
+  ASSERT_TRUE(TUtilisateur::OuvrirPremierePage(TUtilisateur::FichePrete<TDlgVerificationMDP>)) << "pas de dialogue de connexion";
   TDlgVerificationMDP* f = nullptr;
   std::string LPropose;
   Synchroniser([&] {
@@ -375,8 +431,8 @@ void SeConnecter()
     LPropose = f->PUserName()->GetText();
   });
   if (LPropose != "admin")
-    TUtilisateur::Taper(f->PUserName(), "admin");
-  TUtilisateur::Taper(f->EditMotDePasse(), CMotDePasse);
+    ASSERT_TRUE(TUtilisateur::Taper(f->PUserName(), "admin")) << TUtilisateur::Etat();
+  ASSERT_TRUE(TUtilisateur::Taper(f->EditMotDePasse(), CMotDePasse)) << TUtilisateur::Etat();
   ASSERT_TRUE(TUtilisateur::Valider(f)) << TUtilisateur::Etat();
   ASSERT_TRUE(TUtilisateur::Attendre(TUtilisateur::ServeurAffiche)) << "la console n'affiche pas le serveur ; " << TUtilisateur::Etat();
 }
@@ -398,16 +454,20 @@ void VerifierFenetre()
 void AttendreUtilisateursConnectes()
 {
   ASSERT_TRUE(TUtilisateur::Attendre(
-    [] { return dynamic_cast<TFrameUtilisateursConnectesAS*>(TUtilisateur::Fenetre()->FramePage()) != nullptr; }, 10000))
+    [] {
+      auto* LPage = dynamic_cast<TFrameUtilisateursConnectesAS*>(TUtilisateur::Fenetre()->FramePage());
+      TVnSkinListe* LListe = LPage ? LPage->FrameListe()->ListeConnections() : nullptr;
+      return TUtilisateur::ServeurAffiche() && LListe && LListe->GetVisible() && LListe->RowCount() > 1 &&
+        !ControlesDossierDonnees(TUtilisateur::Fenetre()).empty();
+    },
+    15000))
     << TUtilisateur::Etat();
   std::this_thread::sleep_for(std::chrono::seconds(1));
   Synchroniser([] { vn_tests_captures::PomperJusquAuCalme(); });
 }
 }  // namespace
 
-// Off until its steps wait for the windows they drive: on a loaded machine (the whole suite in
-// parallel) its first run of the console loses input before the first super-administrator is made.
-TEST(ConsoleServeurDemo, DISABLED_PremierSuperAdministrateurPuisConnexionAvecCeCompte)
+TEST(ConsoleServeurDemo, PremierSuperAdministrateurPuisConnexionAvecCeCompte)
 {
   if (!std::getenv("DISPLAY"))
     GTEST_SKIP() << "pas d'affichage";
