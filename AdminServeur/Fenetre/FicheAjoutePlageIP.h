@@ -68,14 +68,16 @@ public:
   void ChoisirModeBloc(bool ABloc);
 
   bool EstModeBloc() const;
+  // Whether Valider has something to add: a block address entered, or a range.
+  bool ADesBlocs() const;
   const TypeBlocIp& BlocCourant() const { return FBloc; }
   const TypePlageIp& PlageCourante() const { return FPlage; }
   // The mask entries the combo box holds (IPv4: "/n;mask[;note]", IPv6: "/n").
   std::vector<std::string> EntreesMasques() const;
   // The text the closed mask box shows for its entry AIndex.
   std::string TexteMasqueFerme(int AIndex) const;
-  // The item width the drop-down asks, measured once.
-  int LargeurElementsMasques();
+  // The item width the drop-down asks, measured once on ACanvas.
+  int LargeurElementsMasques(TCanvas& ACanvas);
 
   TVnRadioButton* RadioBloc() const { return FRadioBloc; }
   TVnRadioButton* RadioPlage() const { return FRadioPlage; }
@@ -98,10 +100,17 @@ private:
   void RadioConfigClick(TObject* ASender);
   void ChampAdresseClick(TObject* ASender);
   void ComboMasqueSelect(TObject* ASender);
+  void ComboMasqueDrawItem(TWinControl* AControl, TCanvas& ACanvas, int AIndex, int AItemWidth, int AItemHeight, const TRect& ATxtRect,
+                           uint32_t AState);
+  void ComboMasqueClosedBoxDrawItem(TWinControl* AControl, TCanvas& ACanvas, int AIndex, int AItemWidth, int AItemHeight,
+                                    const TRect& ATxtRect, uint32_t AState);
+  int ComboMasqueCalcItemWidth(TWinControl* AControl, TCanvas& ACanvas, int AIndex);
   void RemplirMasques(int ANombreBits, const TOctetsIp& AAdresse);
+  void ViderMasques();
   void AppliquerMasque();
   void AfficherBlocsDeLaPlage();
-  void MesurerColonnes();
+  void MesurerColonnes(TCanvas& ACanvas);
+  bool EstIPv4() const { return FBloc.Plage.Debut.size() == 4; }
 
   TypeBlocIp FBloc;
   TypePlageIp FPlage;
