@@ -1,0 +1,49 @@
+#pragma once
+// An editable list of IPv4 or IPv6 address blocks (the allowed or refused addresses of the
+// security and remote-administration pages) with the texts a page shows for it: one name and
+// one hint per block, rebuilt after every change.
+//
+//   TypeEditionBlocsIp LListe;
+//   LListe.BlocsIp = LParametres.BlocsAutorises;
+//   LListe.ConstruireDonneesAffichage();
+//   if (LListe.EditerBlocIp(LFiche, LIndex))   // an index outside the list adds
+//     EnvoyerBlocs(LListe.BlocsIp);
+//
+// Main thread only (the edit opens a modal dialog).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Fondation/AdresseIp.h"
+#include "Plateforme/Systeme/ChaineRessource.h"
+
+class TComponent;
+
+VN_RESOURCESTRING(EditionBlocsIp_RS_UniquementAdresse_S, "Uniquement l'adresse IP %s");
+VN_RESOURCESTRING(EditionBlocsIp_RS_AdressesDeA_SS, "Adresses IP de %0:s à %1:s");
+
+struct TypeEditionBlocsIp
+{
+  // Ordered by first address, free of overlaps.
+  std::vector<TypeBlocIp> BlocsIp;
+  // The number of blocks the texts below were built for.
+  int32_t NombreBlocsIp = 0;
+  // Per block: its text, first address in compressed form + "/" + prefix length.
+  std::vector<std::string> NomsBlocsIp;
+  // Per block: its description (DescriptionBlocIp).
+  std::vector<std::string> HintsBlocsIp;
+
+  void ConstruireDonneesAffichage();
+  // Opens the entry dialog owned by AParent, loaded with the block AIndex when
+  // 0 <= AIndex < NombreBlocsIp (that block is replaced), empty otherwise (the blocks are added).
+  // On Valider the dialog's blocks are merged into BlocsIp and the texts rebuilt; true then.
+  // Cancelled: nothing changes, false.
+  bool EditerBlocIp(TComponent* AParent, int AIndex);
+  // Removes the block AIndex with its texts; an index outside the list does nothing.
+  void SupprimerBlocIp(int AIndex);
+
+  // "Uniquement l'adresse IP …" for a single address, else "Adresses IP de … à …", the addresses
+  // in full form.
+  static std::string DescriptionBlocIp(const TypeBlocIp& ABloc);
+};
