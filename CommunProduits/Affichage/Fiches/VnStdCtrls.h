@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "CommunProduits/Affichage/Fiches/I_ControleFacadeEdition.h"
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "Plateforme/Vcl/ComCtrls.h"
 #include "Plateforme/Vcl/ExtCtrls.h"
@@ -103,19 +104,14 @@ private:
   TStyleElements FStyleElements;
 };
 
-// The rectangle where an entry-like control writes its text.
-struct IControleFacadeEdition : IInterface
-{
-  VN_IID(IControleFacadeEdition, "{331FC059-5A73-43ED-A37E-DB928F064646}");
-  virtual TRect RectTexte() = 0;
-};
-
 class TVnPanelEdit : public TCustomPanel, public IControleFacadeEdition
 {
   VN_CLASSE(TVnPanelEdit, TCustomPanel, IControleFacadeEdition)
 public:
   explicit TVnPanelEdit(TComponent* AOwner = nullptr);
-  TRect RectTexte() override;
+  // The rectangle where it writes its text, where the in-place editors open whatever their kind.
+  TRect RectTexte();
+  TRect GetRectangleEdition(int) override { return RectTexte(); }
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
 protected:

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "CommunProduits/Affichage/Fiches/I_ControleFacadeEdition.h"
 #include "CommunProduits/Affichage/Fiches/VnEditEntier.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
@@ -23,12 +24,7 @@ VN_RESOURCESTRING(SaisiesSurPlace_RS_TitreSaisieIncorrecte, "Saisie incorrecte")
 VN_RESOURCESTRING(SaisiesSurPlace_RS_HorsBornes_DD, "Le nombre saisi doit être compris entre %d et %d.");
 
 // A host that wants the in-place editor elsewhere than its whole client area (the edit-look
-// panel). AGenre tells which entry asks: 0 text, 2 time of day.
-struct IControleFacadeEdition : IInterface
-{
-  VN_IID(IControleFacadeEdition, "{0E6C5B7A-3F41-4D2B-A8C9-71D2E4F0B6A3}");
-  virtual TRect GetRectangleEdition(int AGenre) = 0;
-};
+// panel) implements IControleFacadeEdition.
 
 // True when AKey, one of ATouches, validates: see the table in the .cpp. AToucheFinale is
 // written only then.

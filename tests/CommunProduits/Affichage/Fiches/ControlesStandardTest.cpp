@@ -319,6 +319,7 @@ TEST_F(ControlesStandard, PanneauSaisieListeEtCurseur)
   EXPECT_EQ(r.Height(), p->Canvas().TextHeight("0"));
   IControleFacadeEdition* f = nullptr;
   EXPECT_TRUE(p->GetInterface(IControleFacadeEdition::IID, reinterpret_cast<void**>(&f)));
+  EXPECT_EQ(f->GetRectangleEdition(0), r) << "the in-place editors open over the text";
 
   auto* l = Ajouter<TVnListView>(FFiche);
   EXPECT_EQ(l->GetWidth(), 100);

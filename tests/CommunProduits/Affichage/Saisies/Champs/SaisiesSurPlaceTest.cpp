@@ -12,6 +12,7 @@
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
+#include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/SaisiesSurPlace.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Fondation/Times.h"
@@ -566,3 +567,23 @@ TEST_F(SaisiesSurPlace, UneValeurRefuseeEstExpliqueeParLesTextesDuSysteme)
   EXPECT_EQ(LGestion->Messages[0].Texte.rfind("L'heure doit être comprise entre ", 0), 0u) << LGestion->Messages[0].Texte;
 }
 }  // namespace
+
+TEST_F(SaisiesSurPlace, LePanneauAspectSaisieOuvreLaSaisieSurSonTexte)
+{
+  // The edit-look panel is the façade the in-place entry knows: the editor opens over its text.
+  auto* LPanneau = Ajouter<TVnPanelEdit>(FFiche, Bounds(10, 220, 200, 30));
+  LPanneau->SetText("10.0.0.1");
+  TRect LEditeur;
+  FEtapes.push_back([&] {
+    if (auto* c = dynamic_cast<TControl*>(TSingletonGestionSaisies::ControleDynamiqueSaisie()))
+      LEditeur = c->BoundsRect();
+    Taper("10.0.0.2");
+    Touche(VK_RETURN);
+  });
+  std::string LTexte = LPanneau->GetText();
+  TypeToucheDeValidation t = tvAucune;
+  EXPECT_TRUE(SaisirTexteCellule(LPanneau, 39, true, false, nullptr, t, LTexte, nullptr));
+  EXPECT_EQ(LTexte, "10.0.0.2");
+  EXPECT_EQ(LEditeur.Left, LPanneau->RectTexte().Left);
+  EXPECT_EQ(LEditeur.Width(), LPanneau->RectTexte().Width());
+}
