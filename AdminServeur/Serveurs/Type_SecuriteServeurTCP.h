@@ -20,6 +20,10 @@ struct TypeParametreInterdictionApplication
 };
 VN_RECORD(TypeParametreInterdictionApplication, VN_CHAMP(FValeur));
 
-// One list of blocks per kind of address, from the controlled addresses to the data-exchange
-// clients.
+// One list of blocks per kind of address, indexed by TypeParametreSecuriteClientServeur: the
+// controlled addresses (used when every address is forbidden by default), the privileged ones
+// (never controlled), the forbidden ones (used when every address is controlled by default), then
+// the addresses allowed for the data server, the HTTP server, the relay, the web service, the
+// client (ParametreSecurite_AdresseClient: the console shows no list for it and sends it back as
+// read) and the data-exchange client.
 using TypeBlocsIpBlacklistage = TTableauEnum<TypeParametreSecuriteClientServeur, std::vector<TypeBlocIp>>;
