@@ -69,10 +69,8 @@ public:
 
   TypeColListIPPosteConnecte Colonne() const { return FColonne; }
 
+  // Titles are the grid's (bold); cells are not edited.
   void DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
-  void DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
-  // The cells are not edited.
-  void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition) override;
 
 private:
   TypeColListIPPosteConnecte FColonne = colPosteconnecteHeure;
@@ -134,16 +132,20 @@ protected:
   void ConstruireFrame() override;
 
 private:
+  void LireTypeTri();
   void DefinirColonnes();
   void AjusterColonneIP();
+  void ListeSurTrierColonnes(TObject* ASender, TypeTrisChanges AChangements);
   void VnSkinFramePostResize(TObject* ASender);
 
   TVnSkinPanel* PanelDerniereConnexion = nullptr;
+  TVnSkinPanel* PanelEnTete = nullptr;
   TVnLabel* LabelDerniereConnexion = nullptr;
   TVnButton* KltSpeedButtonRafraichir = nullptr;
   TVnSkinPanel* KltPanelIPPosteConnecte = nullptr;
   TVnLabel* LabelIPPosteConnecte = nullptr;
   TVnSkinListe* KltSortedStringListIPPosteConnecte = nullptr;
+  TVnSkinPanel* PanelBoutonsIPPosteConnecte = nullptr;
   TVnButton* VnbsSkinButtonViderListeIPSuspendues1 = nullptr;
 
   IPtr<IInterface> FGardePostes;  // keeps FPostes alive
