@@ -385,16 +385,7 @@ void TFicheParametreSecuriteClientServeur::ConstruirePanneauApplication(int AInd
   p->SetParent(GroupBoxAdresseApplications);
   FPanelsApplications[static_cast<size_t>(AIndice)] = p;
 
-  TVnLabel* l = Creer<TVnLabelPoliceLibre>(this);
-  l->SetName("Label" + ANom.substr(5));
-  l->SetCaption("");
-  l->SetAlignWithMargins(true);
-  l->Margins().Definir(D(4), D(2), D(4), D(2));
-  l->SetAlign(alTop);
-  l->SetParent(p);
-  MettreEnGras(l);
-  FLabelsApplications[static_cast<size_t>(AIndice)] = l;
-
+  // The refusal boxes take the panel's whole height on the right; the label and the list share the rest.
   auto* LCases = Creer<TVnSkinPanel>(this);
   LCases->SetName("PanelInterdictions" + ANom.substr(5));
   LCases->SetCaption("");
@@ -402,7 +393,23 @@ void TFicheParametreSecuriteClientServeur::ConstruirePanneauApplication(int AInd
   LCases->SetWidth(D(150));
   LCases->SetAlign(alRight);
   LCases->SetParent(p);
-  FListesApplications[static_cast<size_t>(AIndice)] = CreerListe(p, ANomListe, AIndice);
+  auto* LGauche = Creer<TVnSkinPanel>(this);
+  LGauche->SetName("PanelListe" + ANom.substr(5));
+  LGauche->SetCaption("");
+  LGauche->SetBevelOuter(bvNone);
+  LGauche->SetAlign(alClient);
+  LGauche->SetParent(p);
+  TVnLabel* l = Creer<TVnLabelPoliceLibre>(this);
+  l->SetName("Label" + ANom.substr(5));
+  l->SetCaption("");
+  l->SetAlignWithMargins(true);
+  l->Margins().Definir(D(4), D(2), D(4), D(2));
+  l->SetAlign(alTop);
+  l->SetParent(LGauche);
+  MettreEnGras(l);
+  FLabelsApplications[static_cast<size_t>(AIndice)] = l;
+
+  FListesApplications[static_cast<size_t>(AIndice)] = CreerListe(LGauche, ANomListe, AIndice);
 
   const auto Case = [&](const char* ANomCase, const std::string& ACaption, TypeParametreSecuriteClientServeur ARefuse, int ATop) {
     auto* c = Creer<TVnCheckBox>(this);
@@ -423,13 +430,13 @@ void TFicheParametreSecuriteClientServeur::ConstruirePanneauApplication(int AInd
       LabelInterdireCesAdressesPour->SetLeft(D(4));
       LabelInterdireCesAdressesPour->SetTop(D(2));
       LabelInterdireCesAdressesPour->SetParent(LCases);
-      Case("CheckBoxServeurInterdireClient", FicheParametreSecurite_RS_InterdireClient.Texte(), ParametreSecurite_AdresseClient, 20);
+      Case("CheckBoxServeurInterdireClient", FicheParametreSecurite_RS_InterdireClient.Texte(), ParametreSecurite_AdresseClient, 18);
       Case("CheckBoxServeurInterdireServeurhttp", FicheParametreSecurite_RS_InterdireServeurHttp.Texte(),
-           ParametreSecurite_AdresseServeurHttp, 38);
+           ParametreSecurite_AdresseServeurHttp, 34);
       Case("CheckBoxServeurInterdireServiceWeb", FicheParametreSecurite_RS_InterdireServiceWeb.Texte(), ParametreSecurite_AdresseServiceWeb,
-           56);
+           50);
       Case("CheckBoxServeurInterdireEchangeData", FicheParametreSecurite_RS_InterdireEchangeData.Texte(),
-           ParametreSecurite_AdresseClientEchangeData, 74);
+           ParametreSecurite_AdresseClientEchangeData, 66);
       break;
     }
     case ParametreSecurite_AdresseServeurHttp:
@@ -448,9 +455,6 @@ void TFicheParametreSecuriteClientServeur::ConstruirePanneauApplication(int AInd
       break;
     default: break;
   }
-  for (TControl* c : {static_cast<TControl*>(LCases), static_cast<TControl*>(FCasesInterdiction.back())})
-    if (auto* LCase = dynamic_cast<TVnCheckBox*>(c))
-      LCase->SetWidth(LCases->GetWidth() - D(6));
 }
 
 TVnSkinListe* TFicheParametreSecuriteClientServeur::CreerListe(TWinControl* AParent, const std::string& ANom, int AIndice)

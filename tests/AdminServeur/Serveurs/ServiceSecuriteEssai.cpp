@@ -69,10 +69,28 @@ public:
   }
   void SetModePasDeBlackListage(bool) override { Appel("SetModePasDeBlackListage"); }
   void SetModeBlackListageMachine(bool) override { Appel("SetModeBlackListageMachine"); }
-  void SetNiveauSecurite(int32_t) override { Appel("SetNiveauSecurite"); }
-  void SetOptionsSecurite(bool, bool) override { Appel("SetOptionsSecurite"); }
-  void SetInterdictionApplication(TypeParametreInterdictionApplication) override { Appel("SetInterdictionApplication"); }
-  void SetBlocsIpBlacklistage(TypeBlocsIpBlacklistage) override { Appel("SetBlocsIpBlacklistage"); }
+  // The setters keep what they were sent, as the server does: the next read gives it back.
+  void SetNiveauSecurite(int32_t ANiveau) override
+  {
+    Appel("SetNiveauSecurite");
+    FEtat->Valeurs.Niveau = ANiveau;
+  }
+  void SetOptionsSecurite(bool AFiltrage, bool AParInterdiction) override
+  {
+    Appel("SetOptionsSecurite");
+    FEtat->Valeurs.Filtrage = AFiltrage;
+    FEtat->Valeurs.ParInterdiction = AParInterdiction;
+  }
+  void SetInterdictionApplication(TypeParametreInterdictionApplication AMot) override
+  {
+    Appel("SetInterdictionApplication");
+    FEtat->Valeurs.Interdiction = AMot.FValeur;
+  }
+  void SetBlocsIpBlacklistage(TypeBlocsIpBlacklistage ABlocs) override
+  {
+    Appel("SetBlocsIpBlacklistage");
+    FEtat->Valeurs.Blocs = std::move(ABlocs);
+  }
   void EffacerBlackList() override
   {
     Appel("EffacerBlackList");
