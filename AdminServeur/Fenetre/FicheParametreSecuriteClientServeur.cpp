@@ -12,6 +12,7 @@
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
@@ -30,6 +31,9 @@ constexpr int LargeurTrackBar = 232;
 constexpr int HauteurChoixMode = 26;
 constexpr int MargeInterne = 8;
 constexpr int LargeurColonneBlocs = 100;
+constexpr int LargeurInterdictions = 160;
+constexpr int HauteurCaseSeule = 20;
+constexpr const char* NomColonneBlocs = "BlocIp";
 // The application group box's height that its panels do not share: its caption and edges.
 constexpr int HauteurHorsPanneaux = 20;
 // The check box sits on the top edge of its group box, as its caption.
@@ -105,7 +109,7 @@ void TInfoColonneListeCommune::CreateCol(TFicheParametreSecuriteClientServeur* A
                                          const std::string& ADefaultHintCelluleTitre)
 {
   FFiche = AFiche;
-  CreateNom(AListe, {}, "BlocIp", ALargeur, ADefaultHintCelluleTitre);
+  CreateNom(AListe, {}, NomColonneBlocs, ALargeur, ADefaultHintCelluleTitre);
 }
 
 void TInfoColonneListeCommune::DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState)
@@ -118,10 +122,9 @@ void TInfoColonneListeCommune::DessinerCellule(int32_t ACol, int32_t ARow, TRect
     return;
   const TypeEditionBlocsIp& LEdition = FFiche->Edition(LIndice);
   const int32_t LBloc = ARow - LGrille->FixedRows();
-  if (LBloc < 0 || LBloc >= LEdition.NombreBlocsIp || static_cast<size_t>(LBloc) >= LEdition.NomsBlocsIp.size()) {
-    (void)LGrille->DrawStdCell(ARect, "", AState);
+  // The creation row keeps the text the grid draws there.
+  if (LBloc < 0 || LBloc >= LEdition.NombreBlocsIp || static_cast<size_t>(LBloc) >= LEdition.NomsBlocsIp.size())
     return;
-  }
   (void)LGrille->DrawStdCell(ARect, LEdition.NomsBlocsIp[static_cast<size_t>(LBloc)], AState, taLeftJustify, {fsBold},
                              TFicheParametreSecuriteClientServeur::CouleurListe(LIndice));
 }
@@ -159,6 +162,7 @@ void TFicheParametreSecuriteClientServeur::ConstruireFrame()
   SetName("FicheParametreSecuriteClientServeur");
   SetBounds(0, 0, D(LargeurFrame), D(HauteurFrame));
   SetAlign(alClient);
+  OnPostResize = TNotifyEvent(this, &TFicheParametreSecuriteClientServeur::VnSkinFramePostResize);
 
   KltPanelTitre = Creer<TVnPanelTitre>(this);
   KltPanelTitre->SetName("KltPanelTitre");
@@ -244,6 +248,8 @@ void TFicheParametreSecuriteClientServeur::ConstruireOngletAdresses()
   GroupBoxAdresseApplications->SetWidth(D(LargeurFrame * 8 / 25));
   GroupBoxAdresseApplications->SetAlignWithMargins(true);
   GroupBoxAdresseApplications->Margins().Definir(D(4), D(8), D(4), D(4));
+  // Room at the top for the filtering check box on its edge.
+  GroupBoxAdresseApplications->Padding().Definir(0, D(10), 0, 0);
   GroupBoxAdresseApplications->SetAlign(alRight);
   GroupBoxAdresseApplications->SetParent(VnSkinPanelTop);
   GroupBoxAdresseApplications->OnResize = TNotifyEvent(this, &TFicheParametreSecuriteClientServeur::GroupBoxAdresseApplicationsResize);
@@ -386,12 +392,18 @@ void TFicheParametreSecuriteClientServeur::ConstruirePanneauApplication(int AInd
   FPanelsApplications[static_cast<size_t>(AIndice)] = p;
 
   // The refusal boxes take the panel's whole height on the right; the label and the list share the rest.
+  const bool LServeur = AIndice == ParametreSecurite_AdresseServeur;
   auto* LCases = Creer<TVnSkinPanel>(this);
   LCases->SetName("PanelInterdictions" + ANom.substr(5));
   LCases->SetCaption("");
   LCases->SetBevelOuter(bvNone);
-  LCases->SetWidth(D(150));
-  LCases->SetAlign(alRight);
+  if (LServeur) {
+    LCases->SetWidth(D(LargeurInterdictions));
+    LCases->SetAlign(alRight);
+  } else {
+    LCases->SetHeight(D(HauteurCaseSeule));
+    LCases->SetAlign(alBottom);
+  }
   LCases->SetParent(p);
   auto* LGauche = Creer<TVnSkinPanel>(this);
   LGauche->SetName("PanelListe" + ANom.substr(5));
@@ -402,6 +414,7 @@ void TFicheParametreSecuriteClientServeur::ConstruirePanneauApplication(int AInd
   TVnLabel* l = Creer<TVnLabelPoliceLibre>(this);
   l->SetName("Label" + ANom.substr(5));
   l->SetCaption("");
+  l->SetWordWrap(true);
   l->SetAlignWithMargins(true);
   l->Margins().Definir(D(4), D(2), D(4), D(2));
   l->SetAlign(alTop);
@@ -418,6 +431,7 @@ void TFicheParametreSecuriteClientServeur::ConstruirePanneauApplication(int AInd
     c->SetLeft(D(4));
     c->SetTop(D(ATop));
     c->SetParent(LCases);
+    c->SetWidth(std::min(c->GetWidth(), LCases->GetWidth() - D(6)));
     c->OnClick = TNotifyEvent(this, &TFicheParametreSecuriteClientServeur::CheckBoxAdresseApplicationClick);
     FTableInterdictions.push_back({c, ARefuse, static_cast<TypeParametreSecuriteClientServeur>(AIndice)});
     FCasesInterdiction.push_back(c);
@@ -503,6 +517,9 @@ void TFicheParametreSecuriteClientServeur::PreparerListe(TVnSkinListe* AListe)
   // The title row, then the creation row.
   AListe->SetFixedRows(2);
   AListe->SetAvecBoutonExportCSV(false);
+  AListe->LibelleExtraction()->SetVisible(false);
+  AListe->LibelleSelection()->SetVisible(false);
+  AListe->SetScrollBars(ssVertical);
   AListe->SetShowHintTitre(true);
   Creer<TInfoColonneListeCommune>()->CreateCol(this, AListe, LargeurColonneBlocs, FicheParametreSecurite_RS_BlocAdressesIP.Texte());
   AListe->SurCreation = TEvenementBooleenListe(this, &TFicheParametreSecuriteClientServeur::ListesSurCreation);
@@ -511,6 +528,7 @@ void TFicheParametreSecuriteClientServeur::PreparerListe(TVnSkinListe* AListe)
   AListe->SurForcerHint = TEvenementForcerHint(this, &TFicheParametreSecuriteClientServeur::ListesSurForcerHint);
   AListe->OnDragTitle = TEvenementTitreDrag(this, &TFicheParametreSecuriteClientServeur::ListesSurAccederInfoFantome);
   AListe->OnResize = TNotifyEvent(this, &TFicheParametreSecuriteClientServeur::ListeResize);
+  ListeResize(AListe);
 }
 
 void TFicheParametreSecuriteClientServeur::Initialiser(TGestionCacheParametresSecurite* ACache,
@@ -685,6 +703,7 @@ void TFicheParametreSecuriteClientServeur::ReafficherListe(TVnSkinListe* AListe)
     return;
   AListe->SetRowCount(FEditions[static_cast<size_t>(LIndice)].NombreBlocsIp + AListe->FixedRows());
   AListe->ViderSelection();
+  ListeResize(AListe);
   AListe->Invalidate();
 }
 
@@ -886,9 +905,18 @@ void TFicheParametreSecuriteClientServeur::GroupBoxAdresseApplicationsResize(TOb
 void TFicheParametreSecuriteClientServeur::ListeResize(TObject* ASender)
 {
   auto* LListe = dynamic_cast<TVnSkinListe*>(ASender);
-  if (!LListe || LListe->Grille()->ColCount() < 1)
+  if (!LListe || !LListe->EstColonneVisible(NomColonneBlocs))
     return;
-  LListe->SetLargeurColonne(0, std::max(0, LListe->GetWidth() - LListe->LargeurHorsColonnes()));
+  LListe->SetLargeurColonneParNom(NomColonneBlocs,
+                                  std::max(LListe->GetWidth() - LListe->LargeurHorsColonnes(), LListe->GetDefaultMinColWidth()));
+}
+
+void TFicheParametreSecuriteClientServeur::VnSkinFramePostResize(TObject* ASender)
+{
+  VnSkinPanelTopResize(VnSkinPanelTop);
+  GroupBoxAdresseApplicationsResize(GroupBoxAdresseApplications);
+  for (TVnSkinListe* l : Listes())
+    ListeResize(l);
 }
 
 // ---- The workstations tab -----------------------------------------------------------------------

@@ -26,8 +26,10 @@
 #include "CommunProduits/Affichage/Liste/VnInfoColonneClientGraphique.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Fondation/I_Actualisable.h"
+#include "CommunProduits/Fondation/I_Attente.h"
 #include "CommunProduits/Journal/I_SourceJournalEvenements.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
+#include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 #include "Plateforme/Systeme/Ensemble.h"
 
@@ -42,8 +44,6 @@ class TVnPanelTitre;
 class TVnRadioButton;
 class TVnSkinPanel;
 class TVnTrackBar;
-struct IAttente;
-struct ISessionsClientsHttp;
 
 VN_RESOURCESTRING(FicheParametreSecurite_RS_Titre, "Paramètres de sécurité");
 VN_RESOURCESTRING(FicheParametreSecurite_RS_OngletAdresses, "Gestion des adresses");
@@ -256,6 +256,7 @@ private:
   void VnSkinPanelPriviligiesResize(TObject* ASender);
   void GroupBoxAdresseApplicationsResize(TObject* ASender);
   void ListeResize(TObject* ASender);
+  void VnSkinFramePostResize(TObject* ASender);
   void PanneauRafraichir(TObject* ASender);
   void PanneauViderListeIPSuspendues(TObject* ASender);
 

@@ -353,8 +353,9 @@ TEST_F(FicheParametreSecurite, SeulsLesGenresServisOntLeurPanneau)
     for (int i : {3, 4, 5, 6, 8}) {
       const bool LVisible = std::find(C.Visibles.begin(), C.Visibles.end(), i) != C.Visibles.end();
       EXPECT_EQ(LVisible, p->PanelApplication(i)->GetVisible()) << C.Nom << " " << i;
-      if (i == 4 || i == 5)
+      if (i == 4 || i == 5) {
         EXPECT_EQ(LVisible, p->ListeApplication(i)->GetVisible()) << C.Nom << " " << i;
+      }
     }
     EXPECT_EQ(!C.Visibles.empty(), p->GroupBoxApplications()->GetVisible()) << C.Nom;
     EXPECT_EQ(!C.Visibles.empty(), p->CheckFiltrage()->GetVisible()) << C.Nom;

@@ -40,6 +40,7 @@ public:
       L.IdentifiantMachine = P.Machine;
       L.EnBlackListe = P.EnBlackListe;
       L.NombreSuspension = P.NombreSuspension;
+      L.TickcountDernierEvenement = P.TickcountDernierEvenement;
       LPostes.push_back(std::move(L));
     }
     return LPostes;
@@ -139,7 +140,7 @@ TValeursSecuriteEssai ContenuCache(const TGestionCacheParametresSecurite& ACache
       V.Interdiction != W.Interdiction || !(V.Blocs == W.Blocs))
     ADD_FAILURE_AT(__FILE__, __LINE__) << "LireParametres laisse des sorties telles qu'elles étaient";
   for (const TypeIPPosteConnecte& P : ACache.GetListePostesConnectes())
-    V.Postes.push_back({P.IP, P.IdentifiantMachine, P.EnBlackListe, P.NombreSuspension});
+    V.Postes.push_back({P.IP, P.IdentifiantMachine, P.EnBlackListe, P.NombreSuspension, P.TickcountDernierEvenement});
   V.Dates = ACache.GetDatesSaturation();
   return V;
 }
