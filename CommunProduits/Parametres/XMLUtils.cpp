@@ -97,6 +97,19 @@ std::string TXMLUtils::DocumentEnChaine(const xmlDoc* ADocument, bool AFormater)
   return ForcerDeclarationUtf8(std::move(LTexte));
 }
 
+TDocumentXml TXMLUtils::ChargerTexteRecu(const std::string& ATexte)
+{
+  if (ATexte.size() > TailleMaxTexteXmlRecu)
+    return TDocumentXml::Nouveau();
+  TOptionsLectureXml LOptions;
+  LOptions.TailleMax = TailleMaxTexteXmlRecu;
+  LOptions.NomDocument = "texte-recu.xml";
+  TResultatLecture<TDocumentXml> LLu = EssayerLireXml(ATexte.data(), ATexte.size(), LOptions);
+  if (!LLu)
+    return TDocumentXml::Nouveau();
+  return std::move(LLu.Valeur());
+}
+
 void TXMLUtils::SauverDocument(const xmlDoc* ADocument, const std::string& AFichier)
 {
   std::string LTexte = DocumentEnChaine(ADocument, true);

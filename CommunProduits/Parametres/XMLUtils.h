@@ -25,6 +25,9 @@ VN_RESOURCESTRING(XMLUtils_RS_CommentaireNonFerme, "Commentaire non fermé");
 VN_RESOURCESTRING(XMLUtils_RS_TropDeBalisesFermantes, "Trop de balises fermantes");
 
 inline constexpr const char* DeclarationXmlUtf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+// The largest XML text read from a peer, in bytes: far above a journal page (its files rotate at
+// 500 KB), far below what would hold the console's memory.
+inline constexpr size_t TailleMaxTexteXmlRecu = size_t(16) << 20;
 inline constexpr const char* DonneesDeclarationXmlUtf8 = "version=\"1.0\" encoding=\"UTF-8\"";
 
 class TXMLUtils
@@ -45,6 +48,11 @@ public:
   static std::string FormaterXML(const std::string& AContenu);
   // The declaration of the text made to name UTF-8 (added when missing).
   static std::string ForcerDeclarationUtf8(std::string ATexte);
+  // A document of XML text that a peer sent (a journal page, an extraction): nothing is fetched
+  // from the network, no entity is expanded, a document type is refused, and a text longer than
+  // TailleMaxTexteXmlRecu is not read. A text that does not parse gives a new empty document (no
+  // root), as a page that holds nothing.
+  static TDocumentXml ChargerTexteRecu(const std::string& ATexte);
 
   // Reading: a missing node gives the default.
   static std::string ValeurAttribut(const xmlNode* ANoeud, const std::string& AAttributName);

@@ -40,6 +40,7 @@ public:
       L.IdentifiantMachine = P.Machine;
       L.EnBlackListe = P.EnBlackListe;
       L.NombreSuspension = P.NombreSuspension;
+      L.TickcountDernierEvenement = P.TickcountDernierEvenement;
       LPostes.push_back(std::move(L));
     }
     return LPostes;
@@ -69,10 +70,28 @@ public:
   }
   void SetModePasDeBlackListage(bool) override { Appel("SetModePasDeBlackListage"); }
   void SetModeBlackListageMachine(bool) override { Appel("SetModeBlackListageMachine"); }
-  void SetNiveauSecurite(int32_t) override { Appel("SetNiveauSecurite"); }
-  void SetOptionsSecurite(bool, bool) override { Appel("SetOptionsSecurite"); }
-  void SetInterdictionApplication(TypeParametreInterdictionApplication) override { Appel("SetInterdictionApplication"); }
-  void SetBlocsIpBlacklistage(TypeBlocsIpBlacklistage) override { Appel("SetBlocsIpBlacklistage"); }
+  // The setters keep what they were sent, as the server does: the next read gives it back.
+  void SetNiveauSecurite(int32_t ANiveau) override
+  {
+    Appel("SetNiveauSecurite");
+    FEtat->Valeurs.Niveau = ANiveau;
+  }
+  void SetOptionsSecurite(bool AFiltrage, bool AParInterdiction) override
+  {
+    Appel("SetOptionsSecurite");
+    FEtat->Valeurs.Filtrage = AFiltrage;
+    FEtat->Valeurs.ParInterdiction = AParInterdiction;
+  }
+  void SetInterdictionApplication(TypeParametreInterdictionApplication AMot) override
+  {
+    Appel("SetInterdictionApplication");
+    FEtat->Valeurs.Interdiction = AMot.FValeur;
+  }
+  void SetBlocsIpBlacklistage(TypeBlocsIpBlacklistage ABlocs) override
+  {
+    Appel("SetBlocsIpBlacklistage");
+    FEtat->Valeurs.Blocs = std::move(ABlocs);
+  }
   void EffacerBlackList() override
   {
     Appel("EffacerBlackList");
@@ -121,7 +140,7 @@ TValeursSecuriteEssai ContenuCache(const TGestionCacheParametresSecurite& ACache
       V.Interdiction != W.Interdiction || !(V.Blocs == W.Blocs))
     ADD_FAILURE_AT(__FILE__, __LINE__) << "LireParametres laisse des sorties telles qu'elles étaient";
   for (const TypeIPPosteConnecte& P : ACache.GetListePostesConnectes())
-    V.Postes.push_back({P.IP, P.IdentifiantMachine, P.EnBlackListe, P.NombreSuspension});
+    V.Postes.push_back({P.IP, P.IdentifiantMachine, P.EnBlackListe, P.NombreSuspension, P.TickcountDernierEvenement});
   V.Dates = ACache.GetDatesSaturation();
   return V;
 }

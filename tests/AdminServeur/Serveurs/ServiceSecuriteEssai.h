@@ -18,6 +18,7 @@ struct TPosteEssai
   std::string Machine;
   bool EnBlackListe = false;
   uint32_t NombreSuspension = 0;
+  int64_t TickcountDernierEvenement = 0;
   bool operator==(const TPosteEssai&) const = default;
 };
 

@@ -1,0 +1,222 @@
+// The security settings page over the demonstration server, in a process of its own: a level and
+// a block changed from the page are read back after a refresh and after a restart of the server;
+// an address suspended by repeated failed logins over TCP is released from the workstations tab.
+// The page's console reaches the server over the local socket, which the server never filters.
+// Run in a child process: the services loop that carries the connection is stopped for the rest
+// of a process by the application-loop tests.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "AdminServeur/Fenetre/FicheAjoutePlageIP.h"
+#include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
+#include "AdminServeur/Fenetre/FrameCP_PanneauControleSecuriteClientServeur.h"
+#include "AdminServeur/Serveurs/GestionASCacheParametresSecurite.h"
+#include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
+#include "CommunProduits/Affichage/Controles/VnCheckBox.h"
+#include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
+#include "Plateforme/Vcl/ComCtrls.h"
+#include "tests/AdminServeur/Application/EssaisApplication.h"
+#include "tests/AdminServeur/Serveurs/ServeurLoginEssai.h"
+#include "tests/AdminServeur/Serveurs/ServeurSignaleDemoEssai.h"
+#include "tests/Commun/DialogueModalEssai.h"
+#include "tests/Commun/MessagesSimplesEssai.h"
+#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+
+namespace
+{
+TypeBlocIp Bloc(const char* AAdresse, int ABits) { return TypeBlocIp::Create(TexteVersAdresseIP(AAdresse), ABits); }
+
+const std::vector<uint8_t> CBoucle{127, 0, 0, 1};
+const std::string CMotDePasse = "Secret 42 x";
+
+// The console's managed server with the security adapter of the product's servers.
+class TServeurDemoSecurite : public TServeurSignaleEssai
+{
+  VN_CLASSE(TServeurDemoSecurite, TServeurSignaleEssai)
+public:
+  using TServeurSignaleEssai::TServeurSignaleEssai;
+  void AfterConstruction() override
+  {
+    TServeurSignaleEssai::AfterConstruction();
+    Creer<TGestionASCacheParametresSecurite>(this, 2);
+  }
+};
+
+class TScenarioSecurite
+{
+public:
+  TScenarioSecurite()
+  {
+    Application->Reinitialiser();
+    AttenteConsoleDeTest();
+    DefinirClePartageeCommunication(CleCommunicationEssai());
+    DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+    Demo = std::make_unique<TServeurDemoLance>();
+    TypeVersion LVersion;
+    EXPECT_TRUE(VersionServeurDemo(*Demo, LVersion));
+    Serveur = Creer<TServeurDemoSecurite>(
+      FabriqueVersServeurDemo(*Demo, false), false, "",
+      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(Verrou.get())),
+      IPtr<IGestionTraitementDiffere>(Traitements.get()), ApplicationAdministrationEssai(LVersion),
+      IPtr<IClientSvcMajSecondaire>(Client.get()), false, "Icone", "Icone64", GAI_ServeurDonnees, AttenteConsoleDeTestInterface(), nullptr);
+    Fiche = Creer<TForm>(Application);
+    Fiche->SetBounds(0, 0, 1100, 720);
+    Application->SetMainForm(Fiche);
+    Fiche->Show();
+  }
+  ~TScenarioSecurite()
+  {
+    if (Page)
+      Page->Free();
+    Application->SetMainForm(nullptr);
+    Fiche->Free();
+    Application->ProcessMessages();
+    if (Tcp)
+      Tcp = nullptr;
+    Traitements->Vider();
+    Serveur = nullptr;
+    Demo.reset();
+  }
+  void Jouer();
+
+private:
+  bool Connecter()
+  {
+    if (!PomperJusqua([&] { return Serveur->EstConnecteAuServeur(); }, 20000))
+      return false;
+    (void)SeLoguerSansCompte(*Serveur);
+    return true;
+  }
+  TGestionCacheParametresSecurite* Cache() const { return Serveur->Get_<TGestionCacheParametresSecurite>(); }
+  // The server's own values, read through the cache as the refresh reads them.
+  void VerifierServeur(int32_t ANiveau, const TypeBlocIp& ABloc, const char* AContexte)
+  {
+    SCOPED_TRACE(AContexte);
+    Cache()->Relire();
+    int32_t LNiveau = 0;
+    bool LFiltrage = false, LParInterdiction = false, LConsistant = false;
+    TypeParametreInterdictionApplication LMot;
+    TypeBlocsIpBlacklistage LBlocs;
+    Cache()->LireParametres(LNiveau, LFiltrage, LParInterdiction, LMot, LBlocs, LConsistant);
+    EXPECT_EQ(ANiveau, LNiveau);
+    EXPECT_TRUE(LParInterdiction);
+    const auto& LPrivilegiees = LBlocs[ParametreSecurite_AdressePrivilegiee];
+    EXPECT_NE(std::find(LPrivilegiees.begin(), LPrivilegiees.end(), ABloc), LPrivilegiees.end());
+    // And the page shows them after its refresh.
+    Page->Actualiser();
+    EXPECT_EQ(ANiveau, Page->TrackBarNiveau()->GetPosition());
+    EXPECT_TRUE(Page->RadioControler()->GetChecked());
+    EXPECT_EQ(LPrivilegiees, Page->Edition(ParametreSecurite_AdressePrivilegiee).BlocsIp);
+    EXPECT_TRUE(Page->LectureCourante());
+  }
+  const TypeIPPosteConnecte* PosteBoucle()
+  {
+    for (const TypeIPPosteConnecte& P : Cache()->GetListePostesConnectes())
+      if (P.IP == CBoucle)
+        return &P;
+    return nullptr;
+  }
+
+  IPtr<TTraitementsDifferesEssai> Traitements{Creer<TTraitementsDifferesEssai>()};
+  IPtr<TVerrouillageServeursEssai> Verrou{Creer<TVerrouillageServeursEssai>()};
+  IPtr<TClientMajEssai> Client{Creer<TClientMajEssai>()};
+  IPtr<TMessagesSimplesEssai> Messages{Creer<TMessagesSimplesEssai>()};
+  TInscriptionMessagesSimplesEssai Inscription{Messages};
+  std::unique_ptr<TServeurDemoLance> Demo;
+  IPtr<TServeurDemoSecurite> Serveur;
+  IPtr<TServeurLoginEssai> Tcp;
+  TForm* Fiche = nullptr;
+  TFicheParametreSecuriteClientServeurAS* Page = nullptr;
+};
+
+void TScenarioSecurite::Jouer()
+{
+  ASSERT_TRUE(Connecter()) << Serveur->GetDerniereErreur();
+  ASSERT_NE(nullptr, Cache());
+  Cache()->Relire();
+  TypeInstanciateurPageServeurAdministre LArguments;
+  LArguments.Options = 24;
+  LArguments.IdentifiantFiche = "MFicheParametresSecurite";
+  IPtr<IInstanciateurFrameAS> LInstanciateur(Creer<TInstanciateurFrameParametreSecuriteClientServeurAS>(
+    Serveur.get(), nullptr, Serveur->GetAttente(), GenresServisDOptions(LArguments.Options), LArguments.IdentifiantFiche));
+  Page = dynamic_cast<TFicheParametreSecuriteClientServeurAS*>(LInstanciateur->CreerFrame(Fiche));
+  ASSERT_NE(nullptr, Page);
+  Page->SetParent(Fiche);
+  ASSERT_TRUE(Page->LectureCourante()) << "the page read the server at its creation";
+
+  // Every address controlled by the level, then the high level and a privileged block.
+  Page->RadioControler()->SetChecked(true);
+  Page->TrackBarNiveau()->SetPosition(4);
+  const TypeBlocIp LBloc = Bloc("10.9.9.0", 24);
+  PendantDialogueModal<TFicheAjoutePlageIP>([](TFicheAjoutePlageIP* f) {
+    f->ValiderSaisieAdresse(f->ChampAdresseBloc(), "10.9.9.0");
+    f->ChoisirMasque(8);
+    f->SetModalResult(mrOk);
+  });
+  TVnSkinListe* LListe = Page->ListePrivilegiees();
+  Page->EditerBloc(LListe->Grille(), LListe->FixedRows() - 1);
+  EXPECT_TRUE(Messages->Textes.empty()) << Messages->Textes.front();
+  VerifierServeur(4, LBloc, "after a refresh");
+
+  // The server restarts: the page re-reads at its next refresh, after the reconnection.
+  Demo->Redemarrer();
+  ASSERT_TRUE(PomperJusqua([&] { return !Serveur->EstConnecteAuServeur(); }, 10000));
+  ASSERT_TRUE(Connecter()) << Serveur->GetDerniereErreur();
+  EXPECT_FALSE(Page->LectureCourante()) << "the values shown came over the previous connection";
+  VerifierServeur(4, LBloc, "after a restart");
+
+  // The medium level suspends an address after three failures.
+  Page->TrackBarNiveau()->SetPosition(3);
+  Cache()->Relire();
+  ASSERT_EQ(3, Cache()->GetNiveauSecurite());
+
+  // A console over TCP: its first super-administrator, then three wrong passwords.
+  TypeVersion LVersion;
+  ASSERT_TRUE(VersionServeurDemo(*Demo, LVersion));
+  Tcp = Creer<TServeurLoginEssai>(
+    FabriqueVersServeurDemo(*Demo, true), false, "",
+    IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(Verrou.get())),
+    IPtr<IGestionTraitementDiffere>(Traitements.get()), ApplicationAdministrationEssai(LVersion),
+    IPtr<IClientSvcMajSecondaire>(Client.get()), true, "Icone", "Icone64", GAI_ServeurDonnees, AttenteConsoleDeTestInterface(), nullptr);
+  ASSERT_TRUE(PomperJusqua([&] { return Tcp->EstConnecteAuServeur(); }, 20000)) << Tcp->GetDerniereErreur();
+  Traitements->Traiter();
+  Tcp->FCreations.push_back({true, "Durand", "Marie", "admin", CMotDePasse});
+  ASSERT_TRUE(Tcp->Deverrouiller());
+  Verrou->VerrouillerServeur(Tcp.get(), true);
+  Tcp->FSaisies = {{"admin", "faux 1"}, {"admin", "faux 2"}, {"admin", "faux 3"}};
+  EXPECT_FALSE(Tcp->Deverrouiller());
+  Cache()->Relire();
+  const TypeIPPosteConnecte* LPoste = PosteBoucle();
+  ASSERT_NE(nullptr, LPoste);
+  EXPECT_TRUE(LPoste->EnBlackListe);
+
+  // The workstations tab shows it suspended; its release lifts the suspension on the server.
+  Page->PageControl()->SetActivePage(Page->OngletConnexions());
+  Page->PageControlSecuriteChange(Page->PageControl());
+  TFrameCP_PanneauControleSecuriteClientServeur* LPanneau = Page->PanneauConnexions();
+  bool LSuspenduAffiche = false;
+  for (int32_t r = 1; LPanneau->PosteAuRang(r); ++r)
+    LSuspenduAffiche = LSuspenduAffiche || (LPanneau->PosteAuRang(r)->IP == CBoucle && LPanneau->PosteAuRang(r)->EnBlackListe);
+  EXPECT_TRUE(LSuspenduAffiche);
+  LPanneau->VnbsSkinButtonViderListeIPSuspendues1Click(nullptr);
+  LPoste = PosteBoucle();
+  ASSERT_NE(nullptr, LPoste);
+  EXPECT_FALSE(LPoste->EnBlackListe);
+  for (int32_t r = 1; LPanneau->PosteAuRang(r); ++r)
+    EXPECT_FALSE(LPanneau->PosteAuRang(r)->EnBlackListe) << r;
+  // The TCP console gets in again, over a new connection when its own was closed.
+  ASSERT_TRUE(PomperJusqua([&] { return Tcp->EstConnecteAuServeur(); }, 20000)) << Tcp->GetDerniereErreur();
+  Tcp->FSaisies = {{"admin", CMotDePasse}};
+  EXPECT_TRUE(Tcp->Deverrouiller());
+  EXPECT_TRUE(Serveur->EstConnecteAuServeur());
+}
+
+TEST(ParametresSecuriteEtServeurDemoDeathTest, NiveauBlocEtLiberationDesSuspensions)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] {
+    TScenarioSecurite LScenario;
+    LScenario.Jouer();
+  });
+}
+}  // namespace
