@@ -8,6 +8,7 @@
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/PanneauxFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Patience/VnMerePatience.h"
@@ -104,15 +105,7 @@ void TFicheGenerationFichiersHebergement::ConstruireFiche()
   SetMaximiser(false);
   SetClientSize(D(LargeurClient), D(HauteurClient));
 
-  auto* LPanelBoutons = Creer<TVnSkinPanel>(this);
-  LPanelBoutons->SetName("PanelBoutons");
-  LPanelBoutons->SetCaption("");
-  LPanelBoutons->SetBevelOuter(bvNone);
-  LPanelBoutons->SetHeight(D(HauteurPanelBoutons));
-  LPanelBoutons->SetAlignWithMargins(true);
-  LPanelBoutons->Margins().Definir(D(Marge), 0, D(Marge), D(Marge));
-  LPanelBoutons->SetAlign(alBottom);
-  LPanelBoutons->SetParent(this);
+  TVnSkinPanel* LPanelBoutons = CreerPanneauBoutons(this, this, D(HauteurPanelBoutons), D(Marge));
   const auto Bouton = [&](const char* ANom, const std::string& ACaption, void (TFicheGenerationFichiersHebergement::*AClic)(TObject*)) {
     auto* b = Creer<TVnButton>(this);
     b->SetName(ANom);

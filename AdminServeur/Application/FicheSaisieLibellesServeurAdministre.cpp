@@ -3,6 +3,7 @@
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Fiches/TypesBoutonsDialogue.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/PanneauxFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
@@ -31,15 +32,7 @@ void TFicheSaisieLibellesServeurAdministre::ConstruireFiche()
   SetKeyPreview(true);
   SetClientSize(D(LargeurClient), D(HauteurClient));
 
-  auto* LPanelBoutons = Creer<TVnSkinPanel>(this);
-  LPanelBoutons->SetName("PanelBoutons");
-  LPanelBoutons->SetCaption("");
-  LPanelBoutons->SetBevelOuter(bvNone);
-  LPanelBoutons->SetHeight(D(HauteurPanelBoutons));
-  LPanelBoutons->SetAlignWithMargins(true);
-  LPanelBoutons->Margins().Definir(D(Marge), 0, D(Marge), D(Marge));
-  LPanelBoutons->SetAlign(alBottom);
-  LPanelBoutons->SetParent(this);
+  TVnSkinPanel* LPanelBoutons = CreerPanneauBoutons(this, this, D(HauteurPanelBoutons), D(Marge));
   const auto Bouton = [&](const char* ANom, TModalResult AResultat, const std::string& ACaption) {
     auto* b = Creer<TVnButton>(this);
     b->SetName(ANom);

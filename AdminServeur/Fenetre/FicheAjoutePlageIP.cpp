@@ -7,6 +7,7 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/VnGroupBox.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/PanneauxFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
@@ -92,15 +93,7 @@ void TFicheAjoutePlageIP::ConstruireFiche()
   SetConstraints({D(100), D(100), 0, 0});
 
   // Buttons.
-  auto* LPanelBoutons = Creer<TVnSkinPanel>(this);
-  LPanelBoutons->SetName("PanelBoutons");
-  LPanelBoutons->SetCaption("");
-  LPanelBoutons->SetBevelOuter(bvNone);
-  LPanelBoutons->SetHeight(D(HauteurPanelBoutons));
-  LPanelBoutons->SetAlignWithMargins(true);
-  LPanelBoutons->Margins().Definir(D(Marge), 0, D(Marge), D(Marge));
-  LPanelBoutons->SetAlign(alBottom);
-  LPanelBoutons->SetParent(this);
+  TVnSkinPanel* LPanelBoutons = CreerPanneauBoutons(this, this, D(HauteurPanelBoutons), D(Marge));
   const auto Bouton = [&](const char* ANom, TModalResult AResultat, const std::string& ACaption) {
     auto* b = Creer<TVnButton>(this);
     b->SetName(ANom);

@@ -10,6 +10,7 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/VnGroupBox.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/PanneauxFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
@@ -215,14 +216,8 @@ void TFicheParametreSecuriteClientServeur::ConstruireFrame()
 void TFicheParametreSecuriteClientServeur::ConstruireOngletAdresses()
 {
   const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
-  const auto Panneau = [&](TWinControl* AParent, const char* ANom, TAlign AAlign) {
-    auto* p = Creer<TVnSkinPanel>(this);
-    p->SetName(ANom);
-    p->SetCaption("");
-    p->SetBevelOuter(bvNone);
-    p->SetAlign(AAlign);
-    p->SetParent(AParent);
-    return p;
+  const auto Panneau = [this](TWinControl* AParent, const char* ANom, TAlign AAlign) {
+    return CreerPanneauNu(this, AParent, ANom, AAlign);
   };
   const auto Libelle = [&](TWinControl* AParent, const char* ANom, const std::string& ACaption, TAlign AAlign) {
     TVnLabel* l = Creer<TVnLabelPoliceLibre>(this);

@@ -5,6 +5,7 @@
 
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/PanneauxFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
@@ -141,14 +142,8 @@ void TFrameCP_PanneauControleSecuriteClientServeur::ConstruireFrame()
 {
   SetName("FrameCP_PanneauControleSecuriteClientServeur");
   const auto D = [this](int32_t v) { return AuDPI(this, v); };
-  const auto Panneau = [&](TWinControl* AParent, const char* ANom, TAlign AAlign) {
-    auto* p = Creer<TVnSkinPanel>(this);
-    p->SetName(ANom);
-    p->SetCaption("");
-    p->SetBevelOuter(bvNone);
-    p->SetAlign(AAlign);
-    p->SetParent(AParent);
-    return p;
+  const auto Panneau = [this](TWinControl* AParent, const char* ANom, TAlign AAlign) {
+    return CreerPanneauNu(this, AParent, ANom, AAlign);
   };
 
   PanelDerniereConnexion = Panneau(this, "PanelDerniereConnexion", alClient);

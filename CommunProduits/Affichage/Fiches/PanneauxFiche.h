@@ -1,0 +1,16 @@
+#pragma once
+// The plain panels a form's layout is built of: no caption, no bevel, named, aligned in their
+// parent; and the row of buttons at the bottom of a dialog.
+//
+//   TVnSkinPanel* LHaut = CreerPanneauNu(this, this, "PanelHaut", alTop);
+//   TVnSkinPanel* LBoutons = CreerPanneauBoutons(this, this, D(HauteurPanelBoutons), D(Marge));
+
+#include <string>
+
+#include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
+
+// Owned by AOwner, shown in AParent.
+TVnSkinPanel* CreerPanneauNu(TComponent* AOwner, TWinControl* AParent, const std::string& ANom, TAlign AAlign);
+// "PanelBoutons": AHauteur high at the bottom of AParent, AMarge from its left, right and bottom
+// edges; its buttons align at its right.
+TVnSkinPanel* CreerPanneauBoutons(TComponent* AOwner, TWinControl* AParent, int AHauteur, int AMarge);
