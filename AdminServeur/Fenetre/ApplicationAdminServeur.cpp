@@ -7,6 +7,7 @@
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
+#include "AdminServeur/Fenetre/FrameParametresPublicationServeurHalvec.h"
 #include "AdminServeur/Serveurs/AfficheurMessagesEvenementsReseau.h"
 #include "AdminServeur/Serveurs/ExceptionDeconnexionClient.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
@@ -126,6 +127,7 @@ void TApplicationAdminServeur::Initialiser()
   // makers.
   IPtr<TConstructeurPagesServeurAdministre> LConstructeurPages(Creer<TConstructeurPagesServeurAdministre>());
   LConstructeurPages->DefinirCreateur(psaUtilisateursConnectes, CreerInstanciateurUtilisateursConnectes);
+  LConstructeurPages->DefinirCreateur(psaParametresPublication, CreerInstanciateurParametresPublication);
   InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
 
   TypeParametresGestionServeursAdministres LParametres;
