@@ -21,6 +21,8 @@ VN_RESOURCESTRING(AdresseIp_RS_AdresseIpInvalide, "Adresse IP invalide.");
 VN_RESOURCESTRING(AdresseIp_RS_TexteAdresseInvalide_S, "\"%s\" n'est pas une adresse IP valide.");
 VN_RESOURCESTRING(AdresseIp_RS_SuffixeHorsBornes_DD, "Le suffixe /%0.d est hors bornes, sa valeur doit être comprise entre 0 et %1:d.");
 VN_RESOURCESTRING(AdresseIp_RS_PlageVide, "Plage d'adresses IP vide.");
+VN_RESOURCESTRING(AdresseIp_RS_GroupeMulticastHorsPlage_SS,
+                  "L'adresse du groupe multicast doit être dans la plage d'adresses IP %0:s - %1:s.");
 
 // IPv6 text forms.
 inline constexpr int CFormatIPv6Complet = 0;  // 8 groups of 4 digits
@@ -82,3 +84,10 @@ std::vector<TypeBlocIp> PlageVersBlocs(const TypePlageIp& APlage);
 // Union of two block lists, each sorted by first address and free of overlaps: blocks of the two
 // lists that overlap or touch are merged and rewritten as the fewest blocks.
 std::vector<TypeBlocIp> FusionnerBlocs(const std::vector<TypeBlocIp>& ABlocs1, const std::vector<TypeBlocIp>& ABlocs2);
+
+// The multicast group of a discovery or publication setting: return normally when AOctets lies in
+// 224.0.0.0/4 (IPv4, 4 bytes) or ff00::/8 (IPv6, 16 bytes); otherwise raise "L'adresse du groupe
+// multicast doit être dans la plage d'adresses IP ..." with the block's first and last addresses.
+// An address of the other length, or an empty one, is outside the block.
+void VerifierAdresseMulticastIPv4(const TOctetsIp& AOctets);
+void VerifierAdresseMulticastIPv6(const TOctetsIp& AOctets);
