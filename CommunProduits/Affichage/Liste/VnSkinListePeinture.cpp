@@ -144,7 +144,10 @@ void TVarneListe::PeindreImage()
       LRect.Left = ColonneTexteCreation();
       LRect.Right = LAxes.ListBoundaryX;
       FStructPaint.FRectClickCreation = LRect;
-      if (FSequenceCreation.empty())
+      // Every list with columns has a creation sequence: the row hides only while the sequence
+      // edits its cells in place, so that the entries show through.
+      const bool LSequenceEnCours = FEtatCreation == 4 && !FSequenceCreation.empty();
+      if (!LSequenceEnCours)
         DessinerLigneCreation(LRect);
     }
     LCanvas.Brush().SetStyle(bsClear);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
+#include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "tests/CommunProduits/Affichage/Dessin/CanvasEspion.h"
@@ -711,4 +712,127 @@ TEST(PeintureGrilleZones, UneCelluleCaptureeHorsDeLaPeinture)
   EXPECT_EQ(LInfo.FTexte, "C3:" + std::to_string(LNumeros[2]));
   EXPECT_EQ(LInfo.FCellPos, (TPoint{2, 3}));
   EXPECT_EQ(LInfo.FCellRect, M->CellRectAvecAxes(2, 3, LAxes, true));
+}
+
+// ---- The creation row ---------------------------------------------------------------------------
+
+namespace
+{
+// A title row and the creation row over four data rows, one column as wide as the grid: a
+// descriptor added to the list (which enters the creation sequence), or a bare column of the
+// grid's model when ADecrite is false.
+struct TGrilleCreation
+{
+  explicit TGrilleCreation(int32_t ALargeur, TColonneDonneesEssai* AColonne = nullptr, bool ADecrite = true)
+      : M{0, 6, ALargeur, 20, ALargeur}
+  {
+    if (ADecrite)
+      (void)M->AjouterColonne(AColonne ? AColonne : Creer<TColonneDonneesEssai>("Bloc", ALargeur));
+    else {
+      M->SetColCount(1);
+      M->SetColWidths(0, ALargeur);
+    }
+    M->SetFixedCols(1);
+    M->SetKltOptions(TKltOptions{AvecCreation});
+    M->SetFixedRows(2);
+    M->SetCouleurCreation(CouleurCreation);
+    M->DefinirCanvasDessin(&C);
+  }
+  static constexpr TColor CouleurCreation = 0x00EEFF;
+  TThemeEssai Theme;
+  TGrilleMontee M;
+  TCanvasListe C;
+};
+
+// The creation procedure of a column: what the screen does while the sequence edits the cell.
+class TColonneCreation : public TColonneDonneesEssai
+{
+  VN_CLASSE(TColonneCreation, TColonneDonneesEssai)
+public:
+  using TColonneDonneesEssai::TColonneDonneesEssai;
+  void AppliquerProcedureEdition(int32_t, int32_t, TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition) override
+  {
+    if (PendantEntree)
+      PendantEntree();
+    AToucheFinale = tvRetour;
+    AContinuerEdition = false;
+  }
+  bool EditableAvecProcedureEdition() override { return true; }
+  std::function<void()> PendantEntree;
+};
+}  // namespace
+
+TEST(PeintureGrilleCreation, LeTexteLongQuandIlTientSinonLeCourt)
+{
+  const std::string LLong = "Ajouter un bloc d'adresses IP";
+  struct TCas
+  {
+    const char* Nom;
+    int32_t Largeur;
+    std::string Long, Court, Attendu;  // Attendu empty: the row draws nothing
+    bool Coupe;  // too wide even so: cut with an ellipsis
+  };
+  const TCas LCas[] = {
+    {"le texte long tient", 400, LLong, "Ajouter", LLong, false},
+    {"trop étroite pour le long", 120, LLong, "Ajouter", "Ajouter", false},
+    {"sans texte court, le long même trop large", 120, LLong, "", LLong, true},
+    {"seul le texte court", 400, "", "Ajouter", "Ajouter", false},
+    {"sans aucun texte", 400, "", "", "", false},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TGrilleCreation G(c.Largeur);
+    G.M->SetLibellesCreation(c.Long, c.Court);
+    G.M->PeindreImage();
+    const TRect LLigne = G.M->StructPaint().FRectClickCreation;
+    EXPECT_EQ(LLigne, (TRect{0, G.M->CellRect(0, 1).Top, G.M->CellRect(0, 1).Right, G.M->CellRect(0, 1).Bottom}));
+    const auto LTextes = G.C.TextesPeints;
+    const auto LCreation =
+      std::find_if(LTextes.begin(), LTextes.end(), [&](const TCanvasListe::TTexte& T) { return T.Y >= LLigne.Top && T.Y < LLigne.Bottom; });
+    const auto LFonds = G.C.Remplissages(TGrilleCreation::CouleurCreation);
+    const bool LFondDeLaLigne = std::any_of(LFonds.begin(), LFonds.end(), [&](const auto& T) { return T.Rect == LLigne; });
+    if (c.Attendu.empty()) {
+      EXPECT_EQ(LCreation, LTextes.end());
+      continue;
+    }
+    ASSERT_NE(LCreation, LTextes.end());
+    // a text too wide ends in an ellipsis
+    if (c.Coupe) {
+      EXPECT_NE(LCreation->Texte, c.Attendu);
+      EXPECT_EQ(LCreation->Texte.rfind(c.Attendu.substr(0, 7), 0), 0u) << LCreation->Texte;
+    } else
+      EXPECT_EQ(LCreation->Texte, c.Attendu);
+    EXPECT_EQ(LCreation->Couleur, CouleurPolice(true));
+    // after the circle with its plus, at 1.4 row heights
+    EXPECT_GE(LCreation->X, LLigne.Left + 28);
+    EXPECT_TRUE(LFondDeLaLigne);
+  }
+}
+
+TEST(PeintureGrilleCreation, LaLigneSeCacheSeulementPendantLaSequenceDeCreation)
+{
+  auto* LColonne = Creer<TColonneCreation>("Bloc", 300);
+  TGrilleCreation G(300, LColonne);
+  ASSERT_FALSE(G.M->SequenceCreation().empty());
+  G.M->SetLibellesCreation("Ajouter un bloc", "Ajouter");
+  auto LPeinte = [&]() {
+    G.C.Vider();
+    G.M->PeindreImage();
+    return G.C.APeint("Ajouter un bloc");
+  };
+  EXPECT_TRUE(LPeinte());
+  int LPendant = -1;
+  LColonne->PendantEntree = [&]() { LPendant = LPeinte(); };
+  G.M->ClicLigneCreation(0);
+  EXPECT_EQ(LPendant, 0);  // the cell being edited shows through
+  EXPECT_TRUE(LPeinte());
+  // A click that the screen handles itself, without a sequence, leaves the row drawn under the
+  // screen's dialog.
+  TGrilleCreation LSansSequence(300, nullptr, false);
+  ASSERT_TRUE(LSansSequence.M->SequenceCreation().empty());
+  LSansSequence.M->SetLibellesCreation("Ajouter un bloc", "Ajouter");
+  LSansSequence.M->ClicLigneCreation(0);
+  ASSERT_EQ(LSansSequence.M->GetEtatCreation(), 4);
+  LSansSequence.M->PeindreImage();
+  EXPECT_TRUE(LSansSequence.C.APeint("Ajouter un bloc"));
 }
