@@ -6,6 +6,7 @@
 #include "AdminServeur/Application/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
+#include "AdminServeur/Fenetre/FrameAS_AdministrationADistance.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Serveurs/AfficheurMessagesEvenementsReseau.h"
 #include "AdminServeur/Serveurs/ExceptionDeconnexionClient.h"
@@ -126,6 +127,7 @@ void TApplicationAdminServeur::Initialiser()
   // makers.
   IPtr<TConstructeurPagesServeurAdministre> LConstructeurPages(Creer<TConstructeurPagesServeurAdministre>());
   LConstructeurPages->DefinirCreateur(psaUtilisateursConnectes, CreerInstanciateurUtilisateursConnectes);
+  LConstructeurPages->DefinirCreateur(psaAdministrationADistance, CreerInstanciateurAdministrationADistance);
   InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
 
   TypeParametresGestionServeursAdministres LParametres;
