@@ -8,6 +8,7 @@
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
 #include "AdminServeur/Fenetre/FrameAS_AdministrationADistance.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
+#include "AdminServeur/Fenetre/FrameParametresPublicationServeurHalvec.h"
 #include "AdminServeur/Serveurs/AfficheurMessagesEvenementsReseau.h"
 #include "AdminServeur/Serveurs/ExceptionDeconnexionClient.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
@@ -127,6 +128,7 @@ void TApplicationAdminServeur::Initialiser()
   // makers.
   IPtr<TConstructeurPagesServeurAdministre> LConstructeurPages(Creer<TConstructeurPagesServeurAdministre>());
   LConstructeurPages->DefinirCreateur(psaUtilisateursConnectes, CreerInstanciateurUtilisateursConnectes);
+  LConstructeurPages->DefinirCreateur(psaParametresPublication, CreerInstanciateurParametresPublication);
   LConstructeurPages->DefinirCreateur(psaAdministrationADistance, CreerInstanciateurAdministrationADistance);
   InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
 

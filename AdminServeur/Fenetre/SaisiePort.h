@@ -20,7 +20,7 @@
 #include "Plateforme/Dessin/Geometrie.h"
 
 class TControl;
-class TVnSkinListe;
+class TVarneListe;
 
 // At most this many characters are typed for a port (a service name may be long).
 inline constexpr int LongueurMaxSaisiePort = 30;
@@ -38,7 +38,7 @@ bool SaisirPort(uint16_t& APort, TControl* AControle, const TRect& ARect, TypeTo
 // The same in text mode over the edit rectangle of a list cell (the list's option flags, such as
 // OptionValidationParFlecheDroite, in AOptions): reserved ports are taken silently and the ports
 // of APortsInterdits refused.
-bool SaisirPortDansCellule(uint16_t& APort, TVnSkinListe* AListe, TypeToucheDeValidation& AToucheFinale, uint32_t AOptions,
+bool SaisirPortDansCellule(uint16_t& APort, TVarneListe* AListe, TypeToucheDeValidation& AToucheFinale, uint32_t AOptions,
                            const std::vector<uint16_t>& APortsInterdits);
 // Removes every blank from ATexte (written back), checks it and shows the refusal or the warning
 // in an information box. True with APort when the port is accepted (a warning alone accepts it).

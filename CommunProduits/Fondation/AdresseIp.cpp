@@ -374,3 +374,54 @@ std::vector<TypeBlocIp> FusionnerBlocs(const std::vector<TypeBlocIp>& ABlocs1, c
     LResultat.push_back(std::move(LElement.Bloc));
   return LResultat;
 }
+
+namespace
+{
+// A multicast block: its first address, its last one and its prefix length.
+struct TBlocMulticast
+{
+  TOctetsIp Premiere;
+  TOctetsIp Derniere;
+  int NombreBits;
+};
+
+const TBlocMulticast& BlocMulticastIPv4()
+{
+  static const TBlocMulticast LBloc{{224, 0, 0, 0}, {239, 255, 255, 255}, 4};
+  return LBloc;
+}
+
+const TBlocMulticast& BlocMulticastIPv6()
+{
+  static const TBlocMulticast LBloc = [] {
+    TBlocMulticast B{TOctetsIp(16, 0), TOctetsIp(16, 255), 8};
+    B.Premiere[0] = 255;
+    return B;
+  }();
+  return LBloc;
+}
+
+bool DansBlocMulticast(const TOctetsIp& AOctets, const TBlocMulticast& ABloc)
+{
+  if (AOctets.size() != ABloc.Premiere.size())
+    return false;
+  const size_t LOctetsEntiers = static_cast<size_t>(ABloc.NombreBits / 8);
+  if (!std::equal(ABloc.Premiere.begin(), ABloc.Premiere.begin() + static_cast<std::ptrdiff_t>(LOctetsEntiers), AOctets.begin()))
+    return false;
+  const int LBitsRestants = ABloc.NombreBits % 8;
+  if (LBitsRestants == 0)
+    return true;
+  const uint8_t LMasque = CMasques[LBitsRestants];
+  return (AOctets[LOctetsEntiers] & LMasque) == (ABloc.Premiere[LOctetsEntiers] & LMasque);
+}
+
+void VerifierDansBlocMulticast(const TOctetsIp& AOctets, const TBlocMulticast& ABloc)
+{
+  if (!DansBlocMulticast(AOctets, ABloc))
+    throw Exception(AdresseIp_RS_GroupeMulticastHorsPlage_SS, {AdresseIPVersTexte(ABloc.Premiere), AdresseIPVersTexte(ABloc.Derniere)});
+}
+}  // namespace
+
+void VerifierAdresseMulticastIPv4(const TOctetsIp& AOctets) { VerifierDansBlocMulticast(AOctets, BlocMulticastIPv4()); }
+
+void VerifierAdresseMulticastIPv6(const TOctetsIp& AOctets) { VerifierDansBlocMulticast(AOctets, BlocMulticastIPv6()); }

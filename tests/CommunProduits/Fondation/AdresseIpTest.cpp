@@ -306,3 +306,42 @@ TEST(AdresseIp, FusionnerBlocs)
   for (const auto& C : LCas)
     EXPECT_EQ(Textes(FusionnerBlocs(C.Liste1, C.Liste2)), C.Resultat) << (C.Resultat.empty() ? "" : C.Resultat[0]);
 }
+
+TEST(AdresseIp, GroupesMulticast)
+{
+  const std::string LHorsIPv4 = "L'adresse du groupe multicast doit être dans la plage d'adresses IP 224.0.0.0 - 239.255.255.255.";
+  const std::string LHorsIPv6 =
+    "L'adresse du groupe multicast doit être dans la plage d'adresses IP ff00:: - ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff.";
+  struct
+  {
+    const char* Adresse;
+    bool IPv6;
+    std::string Message;  // empty: accepted
+  } LCas[] = {
+    {"224.0.0.1", false, ""},
+    {"239.255.255.250", false, ""},
+    {"224.0.0.0", false, ""},
+    {"223.255.255.255", false, LHorsIPv4},
+    {"240.0.0.0", false, LHorsIPv4},
+    {"ff02::1", false, LHorsIPv4},  // 16 bytes to the IPv4 check
+    {"", false, LHorsIPv4},
+    {"ff0e:0000:0000:0000:0000:0000:0000:0001", true, ""},
+    {"ff00::", true, ""},
+    {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", true, ""},
+    {"fe80::1", true, LHorsIPv6},
+    {"239.1.2.3", true, LHorsIPv6},
+    {"", true, LHorsIPv6},
+  };
+  for (const auto& C : LCas) {
+    std::string LMessage;
+    try {
+      if (C.IPv6)
+        VerifierAdresseMulticastIPv6(Ip(C.Adresse));
+      else
+        VerifierAdresseMulticastIPv4(Ip(C.Adresse));
+    } catch (const Exception& E) {
+      LMessage = E.Message;
+    }
+    EXPECT_EQ(LMessage, C.Message) << C.Adresse << (C.IPv6 ? " (IPv6)" : " (IPv4)");
+  }
+}
