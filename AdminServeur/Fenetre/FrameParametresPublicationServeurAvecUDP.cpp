@@ -135,7 +135,7 @@ void TFrameParametresPublicationServeurAvecUDP::ConstruireFrame()
   FGBConfigurationTCP->SetCaption(FCaptionTCP);
   FGBConfigurationTCP->SetAlignWithMargins(true);
   FGBConfigurationTCP->Margins().Definir(D(Marge), D(4), D(Marge), D(4));
-  FGBConfigurationTCP->SetHeight(D(140));
+  FGBConfigurationTCP->SetHeight(D(116));
   FGBConfigurationTCP->SetTop(D(200));
   FGBConfigurationTCP->SetAlign(alTop);
   FGBConfigurationTCP->SetParent(this);
@@ -198,7 +198,7 @@ void TFrameParametresPublicationServeurAvecUDP::ConstruireFrame()
   FGBConfigurationUDP->SetCaption(FCaptionUDP);
   FGBConfigurationUDP->SetAlignWithMargins(true);
   FGBConfigurationUDP->Margins().Definir(D(Marge), D(4), D(Marge), D(4));
-  FGBConfigurationUDP->SetHeight(D(130));
+  FGBConfigurationUDP->SetHeight(D(124));
   FGBConfigurationUDP->SetTop(D(400));
   FGBConfigurationUDP->SetAlign(alTop);
   FGBConfigurationUDP->SetParent(this);

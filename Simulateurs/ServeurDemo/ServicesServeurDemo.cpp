@@ -26,6 +26,7 @@
 
 #include "AdminServeur/Serveurs/ErreursActivationDesactivationHlv.h"
 #include "AdminServeur/Serveurs/Qui.h"
+#include "CommunProduits/Fondation/AdresseIp.h"
 #include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Fondation/UtilitairesIpHlpApi.h"
@@ -563,6 +564,15 @@ public:
   void SetAdresseGroupeMulticast(std::vector<uint8_t> AAdresse) override
   {
     VerifierAdresse(AAdresse, false);
+    // A group outside the multicast block of its version would announce nothing.
+    try {
+      if (AAdresse.size() == 4)
+        VerifierAdresseMulticastIPv4(AAdresse);
+      else
+        VerifierAdresseMulticastIPv6(AAdresse);
+    } catch (const Exception& E) {
+      throw EExceptionSerialisable(E.Message);
+    }
     Modifier([&](TypeParametresConfCommunication& K) { K.AdresseGroupeMulticast = AAdresse; });
     FServeur->DeplacementUdpDemande = true;
   }
