@@ -7,6 +7,7 @@
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
+#include "AdminServeur/Fenetre/FrameAS_AdministrationADistance.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Fenetre/FrameParametresPublicationServeurHalvec.h"
 #include "AdminServeur/Serveurs/AfficheurMessagesEvenementsReseau.h"
@@ -130,6 +131,7 @@ void TApplicationAdminServeur::Initialiser()
   LConstructeurPages->DefinirCreateur(psaUtilisateursConnectes, CreerInstanciateurUtilisateursConnectes);
   LConstructeurPages->DefinirCreateur(psaParametresPublication, CreerInstanciateurParametresPublication);
   LConstructeurPages->DefinirCreateur(psaParametresSecurite, CreerInstanciateurParametresSecurite);
+  LConstructeurPages->DefinirCreateur(psaAdministrationADistance, CreerInstanciateurAdministrationADistance);
   InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
 
   TypeParametresGestionServeursAdministres LParametres;

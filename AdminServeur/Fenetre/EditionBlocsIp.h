@@ -22,6 +22,9 @@ class TComponent;
 
 VN_RESOURCESTRING(EditionBlocsIp_RS_UniquementAdresse_S, "Uniquement l'adresse IP %s");
 VN_RESOURCESTRING(EditionBlocsIp_RS_AdressesDeA_SS, "Adresses IP de %0:s à %1:s");
+// The creation row and the column title of the lists of blocks.
+VN_RESOURCESTRING(EditionBlocsIp_RS_AjouterBlocIp, "Ajouter un bloc d'adresses IP");
+VN_RESOURCESTRING(EditionBlocsIp_RS_BlocsIp, "Bloc d'adresses IP");
 
 struct TypeEditionBlocsIp
 {
