@@ -76,12 +76,6 @@ void TInfoColonneVnSkinListe1::DessinerCelluleTitre(int32_t ACol, int32_t ARow, 
     (void)LGrille->DrawFixedCell(ARect, EditionBlocsIp_RS_BlocsIp.Texte(), AState, taLeftJustify, {fsBold});
 }
 
-void TInfoColonneVnSkinListe1::DessinerCelluleCreation(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState)
-{
-  if (TVarneListe* LGrille = GetKltStringList())
-    LGrille->DessinerLigneCreation(ARect);
-}
-
 void TInfoColonneVnSkinListe1::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                                          bool& AContinuerEdition)
 {

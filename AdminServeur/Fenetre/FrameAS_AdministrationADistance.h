@@ -59,9 +59,6 @@ public:
 
   void DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
   void DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
-  // The list's own creation line, "Ajouter un bloc d'adresses IP" after its plus sign: the one
-  // column is the whole row.
-  void DessinerCelluleCreation(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
   // The entry dialog for the row's block (the creation row adds); never on to another cell.
   void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition) override;
   bool EditableAvecProcedureEdition() override { return true; }

@@ -95,10 +95,17 @@ public:
   void GetParametresAdministration(TypeParametresAdministrationDistance& AParametres, std::vector<TypeBlocIp>& ABlocs,
                                    std::string& AMessage) override
   {
+    if (FEchoue) {
+      // Half-answered, as a connection lost in the middle of the reply leaves it.
+      ABlocs.clear();
+      AMessage.clear();
+      throw Exception("Le canal de communication a été fermé.");
+    }
     AParametres = {true, 49350};
     ABlocs.push_back(TypeBlocIp::Create({192, 168, 0, 0}, 16));
     AMessage += "accès ouvert";
   }
+  bool FEchoue = false;
   void SetParametresAdministration(bool, uint16_t) override {}
   void AffecterBlocsIpAutorisees(std::vector<TypeBlocIp>) override {}
 };
@@ -175,6 +182,12 @@ TEST_F(AdaptateursParametresServeurTest, LesAdaptateursSInscriventDansLEntiteEtL
   EXPECT_EQ(LAdministration->GetParametres().PortTCP, 49350);
   EXPECT_EQ(LAdministration->GetBlocsIpAutorisees().size(), 1u);
   EXPECT_EQ(LAdministration->GetMessage(), "accès ouvert");
+  // A failed reading reaches the caller and leaves the last values, the blocks included.
+  LService->FEchoue = true;
+  EXPECT_THROW(LAdministration->Actualiser(), Exception);
+  EXPECT_EQ(LAdministration->GetBlocsIpAutorisees().size(), 1u);
+  EXPECT_EQ(LAdministration->GetMessage(), "accès ouvert");
+  EXPECT_EQ(LAdministration->GetParametres().PortTCP, 49350);
 
   FServeur->FServices.clear();
   FConf->FParametres.PortTCP = 1;
