@@ -159,15 +159,19 @@ std::string DatagrammeReveilleLAttente()
     if (!LReveille)
       ReveillerThread(LPrincipal);
   });
+  // A wake-up left by an earlier test may end the first wait early.
   const auto LDebut = TSablier::now();
-  WaitMessage();
+  TMsg m;
+  bool LRecue = false;
+  while (!LRecue && TSablier::now() - LDebut < std::chrono::seconds(3)) {
+    WaitMessage();
+    LRecue = PeekMessage(m, f.Fenetre, CNotification, CNotification, PM_REMOVE);
+  }
   const auto LDuree = TSablier::now() - LDebut;
   LReveille = true;
   LAutre.join();
+  VERIFIER(LRecue);
   VERIFIER(LDuree < std::chrono::seconds(3));
-  TMsg m;
-  VERIFIER(PeekMessage(m, 0, 0, 0, PM_REMOVE));
-  VERIFIER(m.hwnd == f.Fenetre && m.message == CNotification);
   VERIFIER(m.wParam == static_cast<WPARAM>(p.Reception()));
   VERIFIER(WSAGETSELECTEVENT(m.lParam) == FD_READ && WSAGETSELECTERROR(m.lParam) == 0);
   DispatchMessage(m);
@@ -181,14 +185,17 @@ std::string UnSeulMessageTantQuIlNEstPasTraite()
   TPaireUDP p;
   TFenetreEcoute f;
   int LPendantTraitement = -1;
+  bool LDansTraitement = false;
   // The handler runs a loop of its own (a message box would) before it reads: the data waiting
   // brings no second notification meanwhile.
   f.Traiter = [&] {
-    if (LPendantTraitement >= 0)
+    if (LDansTraitement || LPendantTraitement >= 0)
       return;
+    LDansTraitement = true;
     const int LAvant = f.Recues;
     Pomper(std::chrono::milliseconds(150));
     LPendantTraitement = f.Recues - LAvant;
+    LDansTraitement = false;
   };
   VERIFIER(SurveillerDescripteur(f.Fenetre, p.Reception(), CNotification) == 0);
   p.Envoyer();
@@ -338,6 +345,7 @@ std::string ReveilDUnAutreThreadAvecDescripteurs()
     [&] { ReveillerThread(LPrincipal); },
   };
   for (const auto& LReveil : LReveils) {
+    (void)AttendreMessage(0);  // takes a wake-up left from before
     std::thread LAutre([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       LReveil();
