@@ -3,8 +3,10 @@
 // its windows live in memory only and its thread waits on its queue.
 
 #include <cairo.h>
+#include <poll.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,8 +26,9 @@ public:
   // Shows the painted area of the back buffer.
   virtual void Presenter(HWND AFenetre, cairo_surface_t* ATampon, const TRect& AZone) = 0;
   // Waits at most ADelai ms (negative: no limit) for a native event or a wake-up, and turns
-  // the native events into injected input. Main thread only.
-  virtual void AttendreEvenements(int64_t ADelai) = 0;
+  // the native events into injected input. Main thread only. With descriptors (the watched
+  // ones and the layer's wake-up), waits on them too and fills in their revents, as poll does.
+  virtual void AttendreEvenements(int64_t ADelai, std::span<pollfd> ADescripteurs) = 0;
   // Makes AttendreEvenements return; safe from any thread.
   virtual void Reveiller() = 0;
   virtual void DefinirCurseur(HCURSOR ACurseur, TypeCurseurStandard AStandard, const std::vector<uint32_t>* APixels, int ALargeur,

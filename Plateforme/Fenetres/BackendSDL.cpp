@@ -2,12 +2,17 @@
 // pop-ups as pop-up-menu or tooltip windows, the back buffer streamed into a texture.
 
 #include <SDL2/SDL.h>
+#include <poll.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <map>
 
 #include "Plateforme/Fenetres/BackendFenetres.h"
+
+// Last: the X library's header defines short macros (None, Bool, Status...).
+#include <SDL2/SDL_syswm.h>
 
 namespace
 {
@@ -171,8 +176,12 @@ public:
     SDL_RenderCopy(n->Rendu, n->Texture, nullptr, nullptr);
     SDL_RenderPresent(n->Rendu);
   }
-  void AttendreEvenements(int64_t ADelai) override
+  void AttendreEvenements(int64_t ADelai, std::span<pollfd> ADescripteurs) override
   {
+    if (!ADescripteurs.empty()) {
+      AttendreAvecDescripteurs(ADelai, ADescripteurs);
+      return;
+    }
     SDL_Event e;
     int LRecu = ADelai < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<int64_t>(ADelai, INT32_MAX)));
     if (!LRecu)
@@ -236,6 +245,53 @@ public:
   }
 
 private:
+  // SDL's own wait cannot take other descriptors: the display connection is polled with them.
+  // SDL_PumpEvents empties the X library's queue and reads what the connection holds, so that
+  // when SDL's queue is empty right after it, nothing of the display is pending outside the
+  // connection. Without a connection to poll (no window yet, a display that is not X11), the
+  // wait goes by steps of 10 ms, with the display pumped between them.
+  void AttendreAvecDescripteurs(int64_t ADelai, std::span<pollfd> ADescripteurs)
+  {
+    std::vector<pollfd> LAttente(ADescripteurs.begin(), ADescripteurs.end());
+    const int LAffichage = DescripteurAffichage();
+    if (LAffichage >= 0)
+      LAttente.push_back({LAffichage, POLLIN, 0});
+    const uint64_t LFin = ADelai < 0 ? UINT64_MAX : SDL_GetTicks64() + static_cast<uint64_t>(ADelai);
+    for (;;) {
+      SDL_PumpEvents();
+      const bool LEvenements = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+      const uint64_t LMaintenant = SDL_GetTicks64();
+      int LDelai = 0;
+      if (!LEvenements && LFin > LMaintenant)
+        LDelai = LFin == UINT64_MAX ? -1 : static_cast<int>(std::min<uint64_t>(LFin - LMaintenant, INT32_MAX));
+      if (LAffichage < 0 && (LDelai < 0 || LDelai > 10))
+        LDelai = 10;
+      for (pollfd& p : LAttente)
+        p.revents = 0;
+      const int LPrets = poll(LAttente.data(), LAttente.size(), LDelai);
+      if (LEvenements || LPrets != 0 || SDL_GetTicks64() >= LFin)
+        break;
+    }
+    std::copy_n(LAttente.begin(), ADescripteurs.size(), ADescripteurs.begin());
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      Traiter(e);
+  }
+  // The connection to the X server, which every window of SDL's X11 driver shares; -1 without one.
+  int DescripteurAffichage() const
+  {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    for (const auto& [h, n] : FNatifs) {
+      SDL_SysWMinfo LInfo;
+      SDL_VERSION(&LInfo.version);
+      if (SDL_GetWindowWMInfo(n.Fenetre, &LInfo) && LInfo.subsystem == SDL_SYSWM_X11)
+        return ConnectionNumber(LInfo.info.x11.display);
+      break;
+    }
+#endif
+    return -1;
+  }
+
   TNative* Natif(HWND AFenetre)
   {
     auto LIt = FNatifs.find(AFenetre);

@@ -43,6 +43,17 @@ void FinaliserFenetres()
   for (HWND h : EnumererFenetres())
     if (IsWindow(h) && !GetOwner(h))
       DestroyWindow(h);
+  // Message-only windows are in no list of the screen.
+  std::vector<HWND> LMessages;
+  {
+    TEtat& E = Etat();
+    std::lock_guard LVerrou(E.M);
+    for (auto& [h, F] : E.Fenetres)
+      if (F->Creation.Genre == gfMessages)
+        LMessages.push_back(h);
+  }
+  for (HWND h : LMessages)
+    DestroyWindow(h);
   RemplacerNatif(nullptr);
 }
 

@@ -35,7 +35,8 @@ void Activer(HWND AFenetre, WPARAM AComment)
 HWND SetActiveWindow(HWND AFenetre)
 {
   HWND LAncienne = GetActiveWindow();
-  if (AFenetre && (!IsWindow(AFenetre) || GenreFenetre(AFenetre) == gfPopup || !IsWindowEnabled(AFenetre)))
+  if (AFenetre &&
+      (!IsWindow(AFenetre) || GenreFenetre(AFenetre) == gfPopup || GenreFenetre(AFenetre) == gfMessages || !IsWindowEnabled(AFenetre)))
     return LAncienne;
   Activer(AFenetre, WA_ACTIVE);
   return LAncienne;
@@ -54,7 +55,7 @@ HWND SetFocus(HWND AFenetre)
   {
     std::lock_guard LVerrou(E.M);
     LAncienne = E.FocusW;
-    if (LAncienne == AFenetre || (AFenetre && !Trouver(AFenetre)))
+    if (LAncienne == AFenetre || (AFenetre && (!Trouver(AFenetre) || Trouver(AFenetre)->Creation.Genre == gfMessages)))
       return LAncienne;
     E.FocusW = AFenetre;
   }

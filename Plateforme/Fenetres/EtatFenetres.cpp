@@ -64,20 +64,35 @@ std::shared_ptr<TFile> FileDeFenetre(HWND AFenetre)
 
 namespace
 {
-TProcedureFenetre Procedure(HWND AFenetre)
+// ANotification: the message is a descriptor watch's notification, whose handling begins.
+TProcedureFenetre Procedure(HWND AFenetre, UINT AMessage, WPARAM AW, bool& ANotification)
 {
   std::lock_guard LVerrou(Etat().M);
   TFenetre* F = Trouver(AFenetre);
   if (!F)
     return nullptr;
+  ANotification = DebutTraitementNotification(AFenetre, AMessage, AW);
   return F->Creation.Procedure ? F->Creation.Procedure : TProcedureFenetre(&DefWindowProc);
 }
 }  // namespace
 
 LRESULT AppelerProcedure(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL)
 {
-  TProcedureFenetre LProc = Procedure(AFenetre);
-  return LProc ? LProc(AFenetre, AMessage, AW, AL) : 0;
+  bool LNotification = false;
+  TProcedureFenetre LProc = Procedure(AFenetre, AMessage, AW, LNotification);
+  if (!LProc)
+    return 0;
+  if (!LNotification)
+    return LProc(AFenetre, AMessage, AW, AL);
+  // The watch is armed again once the window has handled its notification, even by an exception.
+  struct TFin
+  {
+    HWND Fenetre;
+    UINT Message;
+    WPARAM W;
+    ~TFin() { FinTraitementNotification(Fenetre, Message, W); }
+  } LFin{AFenetre, AMessage, AW};
+  return LProc(AFenetre, AMessage, AW, AL);
 }
 
 TMsg Message(HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL)

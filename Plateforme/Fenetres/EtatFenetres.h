@@ -10,6 +10,9 @@
 // back end, so it may use it without holding MNatif. Any other thread reaches the back end only
 // to wake the main thread (ReveillerNatif), and does so under MNatif.
 
+#include <poll.h>
+#include <sys/types.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -19,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -107,6 +111,19 @@ struct TFenetre
   uint8_t Opacite = 255;
 };
 
+// The watch of one descriptor by a window of the main thread.
+struct TSurveillance
+{
+  int Descripteur = -1;
+  HWND Fenetre = 0;
+  UINT Message = 0;
+  // The open file it was set on, so that a number closed and given to another file is dropped.
+  dev_t Peripherique = 0;
+  ino_t Inode = 0;
+  bool Signalee = false;  // a notification is out: queued, or its window is handling it
+  int EnTraitement = 0;  // nested calls of the window's procedure for it
+};
+
 struct TFiltre
 {
   int Identifiant;
@@ -147,6 +164,11 @@ struct TEtat
   std::map<HCURSOR, std::tuple<int, int, int, int>> FormesCurseurs;
   std::map<WPARAM, std::vector<std::string>> Depots;
   WPARAM ProchainDepot = 1;
+  // Changed on the main thread only.
+  std::vector<TSurveillance> Surveillances;
+  // The eventfd that wakes the main thread's wait on descriptors: made by the first watch and
+  // never closed, so that a post from any thread may write it without a lock.
+  std::atomic<int> Reveil = -1;
 };
 
 TEtat& Etat();
@@ -198,6 +220,23 @@ void ReveillerNatif();
 // Puts ANatif in place of the back end (nullptr: none) and frees the old one outside the lock: no
 // wake-up can be in it any more, and its end may call the window layer.
 void RemplacerNatif(std::unique_ptr<TBackendNatif> ANatif);
+
+// ---- Descriptor watch (SurveillanceDescripteurs.cpp) --------------------------------------
+
+// Wakes the main thread's wait on descriptors, once there is one; safe from any thread.
+void ReveillerSurveillance();
+// On the main thread before it waits: the wake-up then the descriptors whose notification may
+// come, empty when nothing is watched. Drops the watches of descriptors closed or reused, and
+// re-arms those whose notification left the queue without being handled.
+std::vector<pollfd> DescripteursAAttendre();
+// After the wait (or a look without waiting): posts the notifications of the ready descriptors.
+void SignalerDescripteurs(std::span<const pollfd> ADescripteurs);
+// Under M, from DestroyWindow: the window's watches end.
+void RetirerSurveillancesFenetre(HWND AFenetre);
+// Under M, before a window's procedure is called: true when the message is the notification of
+// a watch, whose handling then begins; FinTraitementNotification ends it and re-arms the watch.
+bool DebutTraitementNotification(HWND AFenetre, UINT AMessage, WPARAM AW);
+void FinTraitementNotification(HWND AFenetre, UINT AMessage, WPARAM AW);
 
 // ---- End of session (FinDeSession.cpp) ----------------------------------------------------
 

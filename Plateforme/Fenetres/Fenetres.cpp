@@ -69,12 +69,22 @@ HWND CreerFenetre(const TCreationFenetre& ACreation)
     F->File = FileCourante();
     Redimensionner(*F);
     E.Fenetres.emplace(LHandle, std::move(F));
-    Ordonner(LHandle, true);
+    if (ACreation.Genre != gfMessages)
+      Ordonner(LHandle, true);
   }
-  if (TBackendNatif* n = Natif())
+  if (TBackendNatif* n = Natif(); n && ACreation.Genre != gfMessages)
     n->Creer(LHandle, ACreation);
   SendMessage(LHandle, WM_CREATE, 0, 0);
   return LHandle;
+}
+
+HWND AllouerFenetreMessages(TProcedureFenetre AProcedure, const std::string& ANomClasse)
+{
+  TCreationFenetre c;
+  c.NomClasse = ANomClasse;
+  c.Genre = gfMessages;
+  c.Procedure = std::move(AProcedure);
+  return CreerFenetre(c);
 }
 
 bool DestroyWindow(HWND AFenetre)
@@ -99,6 +109,7 @@ bool DestroyWindow(HWND AFenetre)
   if (TBackendNatif* n = Natif())
     n->Detruire(AFenetre);
   std::lock_guard LVerrou(E.M);
+  RetirerSurveillancesFenetre(AFenetre);
   TFenetre* F = Trouver(AFenetre);
   if (F->Tampon)
     cairo_surface_destroy(F->Tampon);
@@ -150,7 +161,7 @@ bool ShowWindow(HWND AFenetre, int ACommande)
   {
     std::lock_guard LVerrou(E.M);
     TFenetre* F = Trouver(AFenetre);
-    if (!F)
+    if (!F || F->Creation.Genre == gfMessages)
       return false;
     LAvant = F->Visible;
     LGenre = F->Creation.Genre;
@@ -221,7 +232,7 @@ bool SetWindowPos(HWND AFenetre, HWND AApres, int AX, int AY, int ALargeur, int 
   {
     std::lock_guard LVerrou(E.M);
     TFenetre* F = Trouver(AFenetre);
-    if (!F)
+    if (!F || F->Creation.Genre == gfMessages)
       return false;
     TRect LNouvelles = F->Limites;
     if (!(ADrapeaux & SWP_NOMOVE))

@@ -36,6 +36,9 @@ enum TypeGenreFenetre : uint8_t {
   gfPrincipale,  // a top-level window with a button on the task bar
   gfPossedee,  // a window owned by another (a dialog): above its owner, hidden and freed with it
   gfPopup,  // a menu, hint, toast or drop-down: owned, takes no activation
+  // Receives messages only (the platform's message-only window): never shown, drawn, listed,
+  // activated nor focused, and no native window behind it.
+  gfMessages,
 };
 
 struct TCreationFenetre
@@ -53,7 +56,11 @@ struct TCreationFenetre
 
 // Creates a window (hidden); WM_CREATE is sent before it returns. Raises on a bad owner.
 HWND CreerFenetre(const TCreationFenetre& ACreation);
-// Destroys a window and, first, the windows it owns: WM_DESTROY then WM_NCDESTROY to each.
+// A message-only window of the calling thread (the platform's AllocateHWnd): the target of
+// private messages, timers and descriptor notifications. Freed with DestroyWindow.
+HWND AllouerFenetreMessages(TProcedureFenetre AProcedure, const std::string& ANomClasse = "TFenetreMessages");
+// Destroys a window and, first, the windows it owns: WM_DESTROY then WM_NCDESTROY to each; its
+// descriptor watches end with it.
 bool DestroyWindow(HWND AFenetre);
 bool IsWindow(HWND AFenetre);
 bool IsWindowVisible(HWND AFenetre);
@@ -159,6 +166,41 @@ int64_t ThreadCourant();
 // Sets the timer (window, identifier), replacing one of the same key: kill then set.
 uint64_t SetTimer(HWND AFenetre, uint64_t AIdentifiant, uint32_t AIntervalle);
 bool KillTimer(HWND AFenetre, uint64_t AIdentifiant);
+
+// ---- Descriptor watch (in place of the sockets' notifications to a window) --------------
+
+// A window of the main thread is told when a descriptor (a socket, a pipe...) has data to read:
+// the message AMessage is posted to it with wParam = the descriptor and lParam = the event in
+// the low word (FD_READ) and an error code (errno, 0 for none) in the high word. The main
+// thread's wait (WaitMessage, AttendreMessage, GetMessage) waits on the display and on the
+// watched descriptors together.
+//
+// Level-triggered, one notification at a time: once posted, no other comes for that descriptor
+// until the window's procedure has returned from it (or the message has left the queue without
+// being dispatched); then, while data stays unread, the next wait posts it again. A reader that
+// drains the descriptor is not flooded; one that leaves data gets a new message.
+//
+//   if (int e = SurveillerDescripteur(FFenetre, FSocket, WM_USER + 1)) ... // errno
+//   case WM_USER + 1: if (WSAGETSELECTERROR(l) == 0 && WSAGETSELECTEVENT(l) == FD_READ) recvfrom(...)
+//   CesserSurveillance(FSocket); close(FSocket);
+//
+// Threads: main thread only, for a window of the main thread. One watch per descriptor: a new
+// one replaces the old. Ending a watch, or destroying its window, takes its notification out of
+// the queue. Stop the watch before closing the descriptor; a descriptor closed (or whose number
+// now names another file) is dropped at the next wait.
+enum : LPARAM { FD_READ = 0x01 };
+constexpr int WSAGETSELECTEVENT(LPARAM A) { return static_cast<int>(A & 0xFFFF); }
+constexpr int WSAGETSELECTERROR(LPARAM A) { return static_cast<int>((A >> 16) & 0xFFFF); }
+constexpr LPARAM WSAMAKESELECTREPLY(int AEvenement, int AErreur)
+{
+  return static_cast<LPARAM>((static_cast<uint32_t>(AEvenement) & 0xFFFF) | ((static_cast<uint32_t>(AErreur) & 0xFFFF) << 16));
+}
+// 0, or the errno of the failure: EBADF for a descriptor that is not open, EINVAL for a window
+// that does not exist or is not the calling thread's, or a call off the main thread; the
+// failure of the wake-up's eventfd.
+[[nodiscard]] int SurveillerDescripteur(HWND AFenetre, int ADescripteur, UINT AMessage);
+// Ends the watch of the descriptor; false when there was none. Main thread only.
+bool CesserSurveillance(int ADescripteur);
 
 // ---- Filters (in place of the mouse hook and the message hook) --------------------------
 

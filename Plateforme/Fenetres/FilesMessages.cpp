@@ -2,6 +2,8 @@
 // filters that see what is taken, in Windows' order; waiting for the next message.
 #include "Plateforme/Fenetres/Fenetres.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -14,8 +16,10 @@ namespace FenetresInternes
 void TFile::Reveiller()
 {
   C.notify_all();
-  if (Thread == IdThreadPrincipal())
+  if (Thread == IdThreadPrincipal()) {
     ReveillerNatif();
+    ReveillerSurveillance();
+  }
 }
 
 void TEnvoi::Repondre(LRESULT AResultat, std::exception_ptr AErreur)
@@ -212,26 +216,42 @@ bool PeekMessage(TMsg& AMsg, HWND AFenetre, UINT AMin, UINT AMax, UINT AOptions)
 bool AttendreMessage(int64_t ADelai)
 {
   std::shared_ptr<TFile> LFile = FileCourante();
+  const bool LPrincipal = LFile->Thread == IdThreadPrincipal();
+  // Taken before the queue is looked at: a post after this writes the wake-up among them.
+  std::vector<pollfd> LDescripteurs = LPrincipal ? DescripteursAAttendre() : std::vector<pollfd>();
   auto LPret = [&] {
     return LFile->Signale || !LFile->Envois.empty() || !LFile->Postes.empty() || !LFile->Entrees.empty() || LFile->Quitter;
+  };
+  // When something is already there, the descriptors are still looked at, so that a busy queue
+  // does not keep their notifications back.
+  auto LSansAttendre = [&] {
+    if (!LDescripteurs.empty() && poll(LDescripteurs.data(), LDescripteurs.size(), 0) > 0)
+      SignalerDescripteurs(LDescripteurs);
+    return true;
   };
   {
     std::lock_guard LVerrou(LFile->M);
     if (LPret()) {
       LFile->Signale = false;
-      return true;
+      return LSansAttendre();
     }
   }
   if (FenetreAPeindre(LFile->Thread, 0))
-    return true;
+    return LSansAttendre();
   int64_t LTimer = DelaiProchainTimer(*LFile);
   if (LTimer == 0)
-    return true;
+    return LSansAttendre();
   int64_t LDelai = ADelai < 0 ? LTimer : (LTimer < 0 ? ADelai : std::min(ADelai, LTimer));
-  TBackendNatif* n = LFile->Thread == IdThreadPrincipal() ? Natif() : nullptr;
+  TBackendNatif* n = LPrincipal ? Natif() : nullptr;
   if (n) {
     // The native back end turns its events into queued input and returns on a wake-up.
-    n->AttendreEvenements(LDelai);
+    n->AttendreEvenements(LDelai, LDescripteurs);
+  } else if (!LDescripteurs.empty()) {
+    // Headless with watched descriptors: every wake-up of the main thread writes the eventfd.
+    const int LAttente = LDelai < 0 ? -1 : static_cast<int>(std::min<int64_t>(LDelai, INT32_MAX));
+    if (poll(LDescripteurs.data(), LDescripteurs.size(), LAttente) < 0)
+      for (pollfd& p : LDescripteurs)
+        p.revents = 0;  // interrupted by a signal: the caller waits again
   } else {
     std::unique_lock LVerrou(LFile->M);
     if (LDelai < 0)
@@ -239,6 +259,8 @@ bool AttendreMessage(int64_t ADelai)
     else
       LFile->C.wait_for(LVerrou, std::chrono::milliseconds(LDelai), LPret);
   }
+  if (!LDescripteurs.empty())
+    SignalerDescripteurs(LDescripteurs);
   bool LVenu;
   {
     std::lock_guard LVerrou(LFile->M);
