@@ -441,12 +441,22 @@ TEST(CommunicationTubes, EnvoiEcritParLAppelantSansDepasserLesRequetes)
   EXPECT_EQ(LNombre, LTrame.size());
   EXPECT_EQ(LLu, LTrame);
   ASSERT_TRUE(PomperJusqua([&] { return Contient(LAbonne->Evenements, "envoi " + std::to_string(LCanal) + " 5"); }));
-  // A close asked first: the send after it finds the channel closed, and nothing more arrives.
+  // A close asked first: the send after it fails, and nothing more arrives. It finds the channel
+  // closed, or, when the close has already ended the client's only channel and with it the
+  // client's activity (a loaded machine), the communication ended.
   LClient->DemanderFermetureCanal(LCanal, "", gecPonctuelle);
   TBytes LApres{4};
   LClient->DemanderEnvoiDonnees(LCanal, LApres, 6);
-  ASSERT_TRUE(
-    PomperJusqua([&] { return Contient(LAbonne->Evenements, "erreur Impossible d'accéder à un canal de communication fermé."); }));
+  ASSERT_TRUE(PomperJusqua([&] {
+    return Contient(LAbonne->Evenements, "erreur Impossible d'accéder à un canal de communication fermé.") ||
+      (Contient(LAbonne->Evenements, "desactivation") && Contient(LAbonne->Evenements, "erreur La communication a dû être interrompue."));
+  }))
+    << [&] {
+         std::string L;
+         for (const std::string& e : LAbonne->Evenements)
+           L += e + " | ";
+         return L;
+       }();
   EXPECT_TRUE(LireServeurNu(LServeur, 1).empty());
   EXPECT_FALSE(Contient(LAbonne->Evenements, "envoi " + std::to_string(LCanal) + " 6"));
   LClient->Detacher();
