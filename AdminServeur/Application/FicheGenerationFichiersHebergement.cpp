@@ -107,15 +107,8 @@ void TFicheGenerationFichiersHebergement::ConstruireFiche()
 
   TVnSkinPanel* LPanelBoutons = CreerPanneauBoutons(this, this, D(HauteurPanelBoutons), D(Marge));
   const auto Bouton = [&](const char* ANom, const std::string& ACaption, void (TFicheGenerationFichiersHebergement::*AClic)(TObject*)) {
-    auto* b = Creer<TVnButton>(this);
-    b->SetName(ANom);
-    b->SetCaption(ACaption);
-    b->SetWidth(D(LargeurBouton));
+    TVnButton* b = AjouterBoutonDialogue(this, LPanelBoutons, ANom, ACaption, D(LargeurBouton), D(3));
     b->OnClick = TNotifyEvent(this, AClic);
-    b->SetAlignWithMargins(true);
-    b->Margins().Definir(D(3), 0, 0, 0);
-    b->SetAlign(alRight);
-    b->SetParent(LPanelBoutons);
     return b;
   };
   // The first one aligned at the right is the rightmost.

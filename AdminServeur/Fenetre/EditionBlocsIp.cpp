@@ -38,6 +38,26 @@ bool TypeEditionBlocsIp::EditerBlocIp(TComponent* AParent, int AIndex)
   return true;
 }
 
+int32_t TypeEditionBlocsIp::BlocDeLigne(int32_t ARow, int32_t AFixedRows) const
+{
+  const int32_t LBloc = ARow - AFixedRows;
+  if (LBloc < 0 || LBloc >= NombreBlocsIp || static_cast<size_t>(LBloc) >= NomsBlocsIp.size())
+    return -1;
+  return LBloc;
+}
+
+std::string TypeEditionBlocsIp::NomDeLigne(int32_t ARow, int32_t AFixedRows) const
+{
+  const int32_t LBloc = BlocDeLigne(ARow, AFixedRows);
+  return LBloc >= 0 ? NomsBlocsIp[static_cast<size_t>(LBloc)] : std::string();
+}
+
+std::string TypeEditionBlocsIp::HintDeLigne(int32_t ARow, int32_t AFixedRows) const
+{
+  const int32_t LBloc = BlocDeLigne(ARow, AFixedRows);
+  return LBloc >= 0 && static_cast<size_t>(LBloc) < HintsBlocsIp.size() ? HintsBlocsIp[static_cast<size_t>(LBloc)] : std::string();
+}
+
 void TypeEditionBlocsIp::SupprimerBlocIp(int AIndex)
 {
   if (AIndex < 0 || AIndex >= NombreBlocsIp)

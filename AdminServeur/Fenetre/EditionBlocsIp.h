@@ -46,6 +46,13 @@ struct TypeEditionBlocsIp
   // Removes the block AIndex with its texts; an index outside the list does nothing.
   void SupprimerBlocIp(int AIndex);
 
+  // The block that row ARow of a list with AFixedRows fixed rows shows; -1 for none (the title,
+  // the creation row).
+  int32_t BlocDeLigne(int32_t ARow, int32_t AFixedRows) const;
+  // That block's name and description; empty for a row that shows none.
+  std::string NomDeLigne(int32_t ARow, int32_t AFixedRows) const;
+  std::string HintDeLigne(int32_t ARow, int32_t AFixedRows) const;
+
   // "Uniquement l'adresse IP …" for a single address, else "Adresses IP de … à …", the addresses
   // in full form.
   static std::string DescriptionBlocIp(const TypeBlocIp& ABloc);

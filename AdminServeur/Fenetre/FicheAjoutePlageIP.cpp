@@ -95,15 +95,8 @@ void TFicheAjoutePlageIP::ConstruireFiche()
   // Buttons.
   TVnSkinPanel* LPanelBoutons = CreerPanneauBoutons(this, this, D(HauteurPanelBoutons), D(Marge));
   const auto Bouton = [&](const char* ANom, TModalResult AResultat, const std::string& ACaption) {
-    auto* b = Creer<TVnButton>(this);
-    b->SetName(ANom);
-    b->SetCaption(ACaption);
-    b->SetWidth(D(LargeurBouton));
+    TVnButton* b = AjouterBoutonDialogue(this, LPanelBoutons, ANom, ACaption, D(LargeurBouton), D(3));
     b->SetModalResult(AResultat);
-    b->SetAlignWithMargins(true);
-    b->Margins().Definir(D(3), 0, 0, 0);
-    b->SetAlign(alRight);
-    b->SetParent(LPanelBoutons);
     return b;
   };
   // The first one aligned at the right is the rightmost.
@@ -112,12 +105,8 @@ void TFicheAjoutePlageIP::ConstruireFiche()
   FBtnOk = Bouton("btnOk", mrOk, FicheAjoutePlageIP_RS_Valider.Texte());
 
   // Mode choice.
-  FPanelModes = Creer<TVnSkinPanel>(this);
-  FPanelModes->SetName("VnSkinPanel1");
-  FPanelModes->SetCaption("");
-  FPanelModes->SetBevelOuter(bvNone);
+  FPanelModes = CreerPanneauNu(this, nullptr, "VnSkinPanel1", alTop);
   FPanelModes->SetHeight(D(HauteurPanelModes));
-  FPanelModes->SetAlign(alTop);
   FPanelModes->SetParent(this);
   const auto Radio = [&](const char* ANom, const std::string& ACaption) {
     auto* r = Creer<TVnRadioButton>(this);
@@ -142,15 +131,7 @@ void TFicheAjoutePlageIP::ConstruireFiche()
   FGroupBox->SetAlign(alClient);
   FGroupBox->SetParent(this);
 
-  const auto Panneau = [&](const char* ANom) {
-    auto* p = Creer<TVnSkinPanel>(this);
-    p->SetName(ANom);
-    p->SetCaption("");
-    p->SetBevelOuter(bvNone);
-    p->SetAlign(alClient);
-    p->SetParent(FGroupBox);
-    return p;
-  };
+  const auto Panneau = [this](const char* ANom) { return CreerPanneauNu(this, FGroupBox, ANom, alClient); };
   const auto Libelle = [&](TWinControl* AParent, const char* ANom, const std::string& ACaption, int X, int Y, bool AItalique) {
     TVnLabel* l = AItalique ? Creer<TVnLabelPoliceLibre>(this) : Creer<TVnLabel>(this);
     l->SetName(ANom);

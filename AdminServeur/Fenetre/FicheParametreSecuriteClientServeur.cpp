@@ -113,35 +113,23 @@ void TInfoColonneListeCommune::CreateCol(TFicheParametreSecuriteClientServeur* A
   CreateNom(AListe, {}, NomColonneBlocs, ALargeur, ADefaultHintCelluleTitre);
 }
 
-void TInfoColonneListeCommune::DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState)
+const TypeEditionBlocsIp* TInfoColonneListeCommune::EditionDeLaGrille(TVarneListe* AGrille)
 {
-  TVarneListe* LGrille = GetKltStringList();
-  if (!LGrille || !FFiche)
-    return;
-  const int LIndice = static_cast<int>(LGrille->GetTag());
-  if (LIndice < 0 || LIndice >= TFicheParametreSecuriteClientServeur::NombreListes)
-    return;
-  const TypeEditionBlocsIp& LEdition = FFiche->Edition(LIndice);
-  const int32_t LBloc = ARow - LGrille->FixedRows();
-  // The creation row keeps the text the grid draws there.
-  if (LBloc < 0 || LBloc >= LEdition.NombreBlocsIp || static_cast<size_t>(LBloc) >= LEdition.NomsBlocsIp.size())
-    return;
-  (void)LGrille->DrawStdCell(ARect, LEdition.NomsBlocsIp[static_cast<size_t>(LBloc)], AState, taLeftJustify, {fsBold},
-                             TFicheParametreSecuriteClientServeur::CouleurListe(LIndice));
+  const int LIndice = static_cast<int>(AGrille->GetTag());
+  if (!FFiche || LIndice < 0 || LIndice >= TFicheParametreSecuriteClientServeur::NombreListes)
+    return nullptr;
+  return &FFiche->Edition(LIndice);
 }
 
-void TInfoColonneListeCommune::DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState)
+TColor TInfoColonneListeCommune::CouleurBlocs(TVarneListe* AGrille)
 {
-  if (TVarneListe* LGrille = GetKltStringList())
-    (void)LGrille->DrawFixedCell(ARect, FicheParametreSecurite_RS_BlocAdressesIP.Texte(), AState, taLeftJustify, {fsBold});
+  return TFicheParametreSecuriteClientServeur::CouleurListe(static_cast<int>(AGrille->GetTag()));
 }
 
-void TInfoColonneListeCommune::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
-                                                         bool& AContinuerEdition)
+void TInfoColonneListeCommune::EditerBloc(TVarneListe* AGrille, int32_t ARow)
 {
-  AContinuerEdition = false;
   if (FFiche)
-    FFiche->EditerBloc(GetKltStringList(), ARow);
+    FFiche->EditerBloc(AGrille, ARow);
 }
 
 // ---- The frame ----------------------------------------------------------------------------------
@@ -197,17 +185,8 @@ void TFicheParametreSecuriteClientServeur::ConstruireFrame()
   TabSheetTouteConnexion = Onglet("TabSheetTouteConnexion", FicheParametreSecurite_RS_OngletAdresses.Texte());
   TabSheetVoirLesConnexions = Onglet("TabSheetVoirLesConnexions", FicheParametreSecurite_RS_OngletConnexions.Texte());
   TabSheetJournalEvenements = Onglet("TabSheetJournalEvenements", FicheParametreSecurite_RS_OngletJournal.Texte());
-  const auto PanneauOnglet = [&](const char* ANom, TTabSheet* AOnglet) {
-    auto* p = Creer<TVnSkinPanel>(this);
-    p->SetName(ANom);
-    p->SetCaption("");
-    p->SetBevelOuter(bvNone);
-    p->SetAlign(alClient);
-    p->SetParent(AOnglet);
-    return p;
-  };
-  PanelVoirLesConnexions = PanneauOnglet("PanelVoirLesConnexions", TabSheetVoirLesConnexions);
-  PanelJournalEvenements = PanneauOnglet("PanelJournalEvenements", TabSheetJournalEvenements);
+  PanelVoirLesConnexions = CreerPanneauNu(this, TabSheetVoirLesConnexions, "PanelVoirLesConnexions", alClient);
+  PanelJournalEvenements = CreerPanneauNu(this, TabSheetJournalEvenements, "PanelJournalEvenements", alClient);
 
   ConstruireOngletAdresses();
   PageControlSecurite->SetActivePage(TabSheetTouteConnexion);
@@ -377,35 +356,20 @@ void TFicheParametreSecuriteClientServeur::ConstruireNiveau(TWinControl* AParent
 void TFicheParametreSecuriteClientServeur::ConstruirePanneauApplication(int AIndice, const std::string& ANom, const std::string& ANomListe)
 {
   const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
-  auto* p = Creer<TVnSkinPanel>(this);
-  p->SetName(ANom);
-  p->SetCaption("");
-  p->SetBevelOuter(bvNone);
-  p->SetAlign(alTop);
+  TVnSkinPanel* p = CreerPanneauNu(this, nullptr, ANom, alTop);
   p->SetTop(100000);  // after the panels placed before it
   p->SetParent(GroupBoxAdresseApplications);
   FPanelsApplications[static_cast<size_t>(AIndice)] = p;
 
   // The refusal boxes take the panel's whole height on the right; the label and the list share the rest.
   const bool LServeur = AIndice == ParametreSecurite_AdresseServeur;
-  auto* LCases = Creer<TVnSkinPanel>(this);
-  LCases->SetName("PanelInterdictions" + ANom.substr(5));
-  LCases->SetCaption("");
-  LCases->SetBevelOuter(bvNone);
-  if (LServeur) {
+  TVnSkinPanel* LCases = CreerPanneauNu(this, nullptr, "PanelInterdictions" + ANom.substr(5), LServeur ? alRight : alBottom);
+  if (LServeur)
     LCases->SetWidth(D(LargeurInterdictions));
-    LCases->SetAlign(alRight);
-  } else {
+  else
     LCases->SetHeight(D(HauteurCaseSeule));
-    LCases->SetAlign(alBottom);
-  }
   LCases->SetParent(p);
-  auto* LGauche = Creer<TVnSkinPanel>(this);
-  LGauche->SetName("PanelListe" + ANom.substr(5));
-  LGauche->SetCaption("");
-  LGauche->SetBevelOuter(bvNone);
-  LGauche->SetAlign(alClient);
-  LGauche->SetParent(p);
+  TVnSkinPanel* LGauche = CreerPanneauNu(this, p, "PanelListe" + ANom.substr(5), alClient);
   TVnLabel* l = Creer<TVnLabelPoliceLibre>(this);
   l->SetName("Label" + ANom.substr(5));
   l->SetCaption("");
@@ -505,8 +469,8 @@ TVnLabel* TFicheParametreSecuriteClientServeur::LabelApplication(int AIndice) co
 
 void TFicheParametreSecuriteClientServeur::PreparerListe(TVnSkinListe* AListe)
 {
-  AListe->SetLibelleCreationCourt(FicheParametreSecurite_RS_AjouterBloc.Texte());
-  AListe->SetLibelleCreationLong(FicheParametreSecurite_RS_AjouterBloc.Texte());
+  AListe->SetLibelleCreationCourt(EditionBlocsIp_RS_AjouterBlocIp.Texte());
+  AListe->SetLibelleCreationLong(EditionBlocsIp_RS_AjouterBlocIp.Texte());
   AListe->SupprimerColonnes();
   AListe->SetKltOptions(TKltOptions{AvecCreation, AvecSuppression, AvecModification});
   // The title row, then the creation row.
@@ -516,7 +480,7 @@ void TFicheParametreSecuriteClientServeur::PreparerListe(TVnSkinListe* AListe)
   AListe->LibelleSelection()->SetVisible(false);
   AListe->SetScrollBars(ssVertical);
   AListe->SetShowHintTitre(true);
-  Creer<TInfoColonneListeCommune>()->CreateCol(this, AListe, LargeurColonneBlocs, FicheParametreSecurite_RS_BlocAdressesIP.Texte());
+  Creer<TInfoColonneListeCommune>()->CreateCol(this, AListe, LargeurColonneBlocs, EditionBlocsIp_RS_BlocsIp.Texte());
   AListe->SurCreation = TEvenementBooleenListe(this, &TFicheParametreSecuriteClientServeur::ListesSurCreation);
   AListe->SurSuppression = TNotifyEvent(this, &TFicheParametreSecuriteClientServeur::ListesSurSuppression);
   AListe->SurAccederHint = TEvenementAccederHint(this, &TFicheParametreSecuriteClientServeur::ListesSurAccederHint);
@@ -818,9 +782,7 @@ std::string TFicheParametreSecuriteClientServeur::ListesSurAccederHint(TObject* 
   const int LIndice = LListe ? IndiceDeGrille(LListe->Grille()) : -1;
   if (LIndice < 0)
     return {};
-  const TypeEditionBlocsIp& E = FEditions[static_cast<size_t>(LIndice)];
-  const int32_t LBloc = ARow - LListe->FixedRows();
-  return LBloc >= 0 && static_cast<size_t>(LBloc) < E.HintsBlocsIp.size() ? E.HintsBlocsIp[static_cast<size_t>(LBloc)] : std::string();
+  return FEditions[static_cast<size_t>(LIndice)].HintDeLigne(ARow, LListe->FixedRows());
 }
 
 bool TFicheParametreSecuriteClientServeur::ListesSurForcerHint(TObject* ASender, int32_t ARow, const std::string& ANomColonne)
@@ -834,9 +796,7 @@ std::string TFicheParametreSecuriteClientServeur::ListesSurAccederInfoFantome(TO
   const int LIndice = LListe ? IndiceDeGrille(LListe->Grille()) : -1;
   if (LIndice < 0)
     return {};
-  const TypeEditionBlocsIp& E = FEditions[static_cast<size_t>(LIndice)];
-  const int32_t LBloc = ARow - LListe->FixedRows();
-  return LBloc >= 0 && static_cast<size_t>(LBloc) < E.NomsBlocsIp.size() ? E.NomsBlocsIp[static_cast<size_t>(LBloc)] : std::string();
+  return FEditions[static_cast<size_t>(LIndice)].NomDeLigne(ARow, LListe->FixedRows());
 }
 
 // ---- Tabs and layout ----------------------------------------------------------------------------

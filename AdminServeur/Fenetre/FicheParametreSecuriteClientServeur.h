@@ -23,6 +23,7 @@
 #include "AdminServeur/Fenetre/EditionBlocsIp.h"
 #include "AdminServeur/Serveurs/GestionCacheParametresSecurite.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
+#include "AdminServeur/Fenetre/ColonneBlocsIp.h"
 #include "CommunProduits/Affichage/Liste/VnInfoColonneClientGraphique.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Fondation/I_Actualisable.h"
@@ -97,8 +98,6 @@ VN_RESOURCESTRING(FicheParametreSecurite_RS_InterdireServeurHttp, "BREVANE Sorve
 VN_RESOURCESTRING(FicheParametreSecurite_RS_InterdireServiceWeb, "Service web BREVANE Sorvel");
 VN_RESOURCESTRING(FicheParametreSecurite_RS_InterdireEchangeData, "BREVANE Sorvel.Data");
 VN_RESOURCESTRING(FicheParametreSecurite_RS_InterdirePourLeClient, "Interdire ces adresses pour le client");
-VN_RESOURCESTRING(FicheParametreSecurite_RS_AjouterBloc, "Ajouter un bloc d'adresses IP");
-VN_RESOURCESTRING(FicheParametreSecurite_RS_BlocAdressesIP, "Bloc d'adresses IP");
 VN_RESOURCESTRING(FicheParametreSecurite_RS_ParametresIncoherents, "Attention ! Aucun client ne pourra se connecter avec ces paramètres.");
 
 // The kinds of application a managed server serves, whose address panels the page shows.
@@ -116,20 +115,20 @@ struct TypeTextesNiveauSecurite
 TypeTextesNiveauSecurite TextesNiveauSecurite(int32_t ANiveau);
 
 // The one column of the address lists: the block texts of the frame's edition of the list.
-class TInfoColonneListeCommune : public TVnInfoColonneSuppressionDefinirColonnesAEradiquer
+class TInfoColonneListeCommune : public TInfoColonneBlocsIp
 {
-  VN_CLASSE(TInfoColonneListeCommune, TVnInfoColonneSuppressionDefinirColonnesAEradiquer)
+  VN_CLASSE(TInfoColonneListeCommune, TInfoColonneBlocsIp)
 public:
   TInfoColonneListeCommune() = default;
   // Adds the column "BlocIp" to AListe, ALargeur at 96 DPI.
   void CreateCol(TFicheParametreSecuriteClientServeur* AFiche, TVnSkinListe* AListe, int32_t ALargeur,
                  const std::string& ADefaultHintCelluleTitre);
 
-  void DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
-  void DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
-  // The entry dialog for the row's block (the creation row adds); never on to another cell.
-  void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition) override;
-  bool EditableAvecProcedureEdition() override { return true; }
+protected:
+  // The list of the grid's Tag, in its colour.
+  const TypeEditionBlocsIp* EditionDeLaGrille(TVarneListe* AGrille) override;
+  TColor CouleurBlocs(TVarneListe* AGrille) override;
+  void EditerBloc(TVarneListe* AGrille, int32_t ARow) override;
 
 private:
   TFicheParametreSecuriteClientServeur* FFiche = nullptr;  // weak: the frame owns the list

@@ -11,6 +11,7 @@
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/PanneauxFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
@@ -39,14 +40,6 @@ void DefinirStyle(TControl* AControle, TFontStyles AStyle, TColor ACouleur)
   AControle->SetFont(LPolice);
 }
 
-// The one row of a block, counted from the first data row; -1 when the row shows none.
-int32_t BlocDeLigne(const TypeEditionBlocsIp& AEdition, int32_t ARow, int32_t AFixedRows)
-{
-  const int32_t LBloc = ARow - AFixedRows;
-  if (LBloc < 0 || LBloc >= AEdition.NombreBlocsIp || static_cast<size_t>(LBloc) >= AEdition.NomsBlocsIp.size())
-    return -1;
-  return LBloc;
-}
 }  // namespace
 
 // ---- The column ---------------------------------------------------------------------------------
@@ -57,29 +50,10 @@ void TInfoColonneVnSkinListe1::CreateCol(TFrameAdministrationADistance* AFrame, 
   CreateNom(AListe, {}, "BlocIp", ALargeur, EditionBlocsIp_RS_BlocsIp.Texte());
 }
 
-void TInfoColonneVnSkinListe1::DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState)
-{
-  TVarneListe* LGrille = GetKltStringList();
-  if (!LGrille || !FFrame)
-    return;
-  const int32_t LBloc = FFrame->IndiceBloc(ARow);
-  if (LBloc < 0) {
-    (void)LGrille->DrawStdCell(ARect, "", AState);
-    return;
-  }
-  (void)LGrille->DrawStdCell(ARect, FFrame->Edition().NomsBlocsIp[static_cast<size_t>(LBloc)], AState, taLeftJustify, {fsBold});
-}
+const TypeEditionBlocsIp* TInfoColonneVnSkinListe1::EditionDeLaGrille(TVarneListe*) { return FFrame ? &FFrame->Edition() : nullptr; }
 
-void TInfoColonneVnSkinListe1::DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState)
+void TInfoColonneVnSkinListe1::EditerBloc(TVarneListe*, int32_t ARow)
 {
-  if (TVarneListe* LGrille = GetKltStringList())
-    (void)LGrille->DrawFixedCell(ARect, EditionBlocsIp_RS_BlocsIp.Texte(), AState, taLeftJustify, {fsBold});
-}
-
-void TInfoColonneVnSkinListe1::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
-                                                         bool& AContinuerEdition)
-{
-  AContinuerEdition = false;
   if (FFrame)
     FFrame->EditerBloc(ARow);
 }
@@ -111,12 +85,7 @@ void TFrameAdministrationADistance::ConstruireFrame()
   (void)VnPanelTitre->AjouterControle(chkAutoriser, 0, D(5));
   chkAutoriser->OnClick = TNotifyEvent(this, &TFrameAdministrationADistance::chkActiverClick);
 
-  VnPanelContenu = Creer<TVnSkinPanel>(this);
-  VnPanelContenu->SetName("VnPanelContenu");
-  VnPanelContenu->SetCaption("");
-  VnPanelContenu->SetBevelOuter(bvNone);
-  VnPanelContenu->SetAlign(alClient);
-  VnPanelContenu->SetParent(this);
+  VnPanelContenu = CreerPanneauNu(this, this, "VnPanelContenu", alClient);
 
   const auto Libelle = [&](const char* ANom, const std::string& ACaption, int X, int Y, int ALargeur, int AHauteur) {
     TVnLabel* l = Creer<TVnLabelPoliceLibre>(this);
@@ -359,11 +328,6 @@ void TFrameAdministrationADistance::btnDefautClick(TObject* ASender)
 
 // ---- Blocks -------------------------------------------------------------------------------------
 
-int32_t TFrameAdministrationADistance::IndiceBloc(int32_t ARow) const
-{
-  return VnSkinListe1 ? BlocDeLigne(FEdition, ARow, VnSkinListe1->FixedRows()) : -1;
-}
-
 void TFrameAdministrationADistance::EditerBloc(int32_t ARow)
 {
   if (!VnSkinListe1->EnabledEffectif())
@@ -404,15 +368,12 @@ void TFrameAdministrationADistance::ListesSurSuppression(TObject* ASender)
 std::string TFrameAdministrationADistance::VnSkinListe1SurAccederHint(TObject* ASender, int32_t ACol, int32_t ARow,
                                                                       const std::string& ANomColonne, int32_t& ALargeurSup)
 {
-  const int32_t LBloc = IndiceBloc(ARow);
-  return LBloc >= 0 && static_cast<size_t>(LBloc) < FEdition.HintsBlocsIp.size() ? FEdition.HintsBlocsIp[static_cast<size_t>(LBloc)]
-                                                                                 : std::string();
+  return VnSkinListe1 ? FEdition.HintDeLigne(ARow, VnSkinListe1->FixedRows()) : std::string();
 }
 
 std::string TFrameAdministrationADistance::VnSkinListe1SurAccederInfoFantome(TObject* ASender, int32_t ACol, int32_t ARow)
 {
-  const int32_t LBloc = IndiceBloc(ARow);
-  return LBloc >= 0 ? FEdition.NomsBlocsIp[static_cast<size_t>(LBloc)] : std::string();
+  return VnSkinListe1 ? FEdition.NomDeLigne(ARow, VnSkinListe1->FixedRows()) : std::string();
 }
 
 // ---- The instanciator ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Fenetre/EditionBlocsIp.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
+#include "AdminServeur/Fenetre/ColonneBlocsIp.h"
 #include "CommunProduits/Affichage/Liste/VnInfoColonneClientGraphique.h"
 #include "CommunProduits/Fondation/I_Actualisable.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
@@ -49,19 +50,17 @@ VN_RESOURCESTRING(FrameAS_AdministrationADistance_RS_ActivationImpossible, "Impo
 VN_RESOURCESTRING(FrameAS_AdministrationADistance_RS_DesactivationImpossible, "Impossible de désactiver l'administration à distance");
 
 // The one column of the allowed blocks: the page's block texts, in bold.
-class TInfoColonneVnSkinListe1 : public TVnInfoColonneSuppressionDefinirColonnesAEradiquer
+class TInfoColonneVnSkinListe1 : public TInfoColonneBlocsIp
 {
-  VN_CLASSE(TInfoColonneVnSkinListe1, TVnInfoColonneSuppressionDefinirColonnesAEradiquer)
+  VN_CLASSE(TInfoColonneVnSkinListe1, TInfoColonneBlocsIp)
 public:
   TInfoColonneVnSkinListe1() = default;
   // Adds the column "BlocIp" to AListe.
   void CreateCol(TFrameAdministrationADistance* AFrame, TVnSkinListe* AListe, int32_t ALargeur);
 
-  void DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
-  void DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
-  // The entry dialog for the row's block (the creation row adds); never on to another cell.
-  void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition) override;
-  bool EditableAvecProcedureEdition() override { return true; }
+protected:
+  const TypeEditionBlocsIp* EditionDeLaGrille(TVarneListe*) override;
+  void EditerBloc(TVarneListe*, int32_t ARow) override;
 
 private:
   TFrameAdministrationADistance* FFrame = nullptr;  // weak: the frame owns the list
@@ -95,8 +94,6 @@ public:
   // What the column does for a row of the grid: the entry dialog for its block, then the whole
   // list to the server when the dialog changed it.
   void EditerBloc(int32_t ARow);
-  // The block of a grid row (-1 outside the blocks).
-  int32_t IndiceBloc(int32_t ARow) const;
 
   const TypeEditionBlocsIp& Edition() const { return FEdition; }
   TGestionASAdministrationADistance* Adaptateur() const { return FAdaptateur; }

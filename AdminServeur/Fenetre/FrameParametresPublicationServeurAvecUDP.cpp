@@ -12,6 +12,7 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/VnGroupBox.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/PanneauxFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
@@ -105,14 +106,7 @@ void TFrameParametresPublicationServeurAvecUDP::ConstruireFrame()
     l->SetAlign(alTop);
     return l;
   };
-  const auto Panneau = [&](TWinControl* AParent, const char* ANom) {
-    auto* p = Creer<TVnSkinPanel>(this);
-    p->SetName(ANom);
-    p->SetCaption("");
-    p->SetBevelOuter(bvNone);
-    p->SetParent(AParent);
-    return p;
-  };
+  const auto Panneau = [this](TWinControl* AParent, const char* ANom) { return CreerPanneauNu(this, AParent, ANom, alNone); };
   const auto ChampPort = [&](TWinControl* AParent, const char* ANom, intptr_t ATag) {
     auto* c = Creer<TVnPanelEdit>(this);
     c->SetName(ANom);

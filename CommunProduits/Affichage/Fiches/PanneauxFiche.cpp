@@ -1,5 +1,7 @@
 #include "CommunProduits/Affichage/Fiches/PanneauxFiche.h"
 
+#include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
+
 TVnSkinPanel* CreerPanneauNu(TComponent* AOwner, TWinControl* AParent, const std::string& ANom, TAlign AAlign)
 {
   auto* p = Creer<TVnSkinPanel>(AOwner);
@@ -19,4 +21,18 @@ TVnSkinPanel* CreerPanneauBoutons(TComponent* AOwner, TWinControl* AParent, int 
   p->Margins().Definir(AMarge, 0, AMarge, AMarge);
   p->SetParent(AParent);
   return p;
+}
+
+TVnButton* AjouterBoutonDialogue(TComponent* AOwner, TVnSkinPanel* APanneau, const std::string& ANom, const std::string& ACaption,
+                                 int ALargeur, int AEcart)
+{
+  auto* b = Creer<TVnButton>(AOwner);
+  b->SetName(ANom);
+  b->SetCaption(ACaption);
+  b->SetWidth(ALargeur);
+  b->SetAlignWithMargins(true);
+  b->Margins().Definir(AEcart, 0, 0, 0);
+  b->SetAlign(alRight);
+  b->SetParent(APanneau);
+  return b;
 }
