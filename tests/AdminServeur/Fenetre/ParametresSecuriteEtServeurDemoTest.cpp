@@ -10,6 +10,7 @@
 
 #include "AdminServeur/Fenetre/FicheAjoutePlageIP.h"
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
+#include "Plateforme/Xml/Xml.h"
 #include "AdminServeur/Fenetre/FrameCP_PanneauControleSecuriteClientServeur.h"
 #include "AdminServeur/Serveurs/GestionASCacheParametresSecurite.h"
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
@@ -205,6 +206,12 @@ void TScenarioSecurite::Jouer()
   EXPECT_FALSE(LPoste->EnBlackListe);
   for (int32_t r = 1; LPanneau->PosteAuRang(r); ++r)
     EXPECT_FALSE(LPanneau->PosteAuRang(r)->EnBlackListe) << r;
+  // The journal tab's source reads the server's security journal over the same connection: a page
+  // of the journal, parsed.
+  const TDocumentXml LJournal = Page->GetDocumentJournal({"SECURITE"}, 0);
+  ASSERT_TRUE(LJournal);
+  ASSERT_NE(LJournal.Racine(), nullptr);
+  EXPECT_STREQ(reinterpret_cast<const char*>(LJournal.Racine()->name), "ROOT");
   // The TCP console gets in again, over a new connection when its own was closed.
   ASSERT_TRUE(PomperJusqua([&] { return Tcp->EstConnecteAuServeur(); }, 20000)) << Tcp->GetDerniereErreur();
   Tcp->FSaisies = {{"admin", CMotDePasse}};
