@@ -7,7 +7,7 @@
 //
 // Main thread only.
 
-#include "AdminServeur/Serveurs/FicheRechercheServeurParUDP.h"
+#include "AdminServeur/Fenetre/FicheRechercheServeurParUDP.h"
 
 class TFicheParametrageRechercheUDP : public TVnSkinForm
 {
