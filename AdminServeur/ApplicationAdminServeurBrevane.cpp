@@ -15,8 +15,8 @@
 
 namespace
 {
-// The icon-font glyph of the remote-servers entity.
-constexpr char32_t cGlypheListeServeursADistance = 0x1F9B;
+// The TCP port the remote-servers list proposes for a new server.
+constexpr uint16_t cPortParDefautServeurADistanceBrevane = 8091;
 }  // namespace
 
 TApplicationAdminServeurBrevane::TApplicationAdminServeurBrevane(const IPtr<IInformationApplication>& AInformation,
@@ -120,7 +120,7 @@ void TApplicationAdminServeurBrevane::PersonnaliserInstanciateurServeurs(TypePer
   LParametres.NomIcone = "IconeAjouterServeur";
   LParametres.NomIcone64 = "IconeServeur64";
   LParametres.ListeServeurs = GetExtension<IListeServeursAdministresADistance>();
-  LParametres.GlypheIcone = cGlypheListeServeursADistance;
+  LParametres.PortParDefaut = cPortParDefautServeurADistanceBrevane;
   APersonnalisation.EntiteInstanciateurServeurs = LFabrique->CreerEntite(LParametres);
   APersonnalisation.InstanciateurFrameBandeau = LFabrique->CreerInstanciateurFrameBandeau({}, [this] { AfficherAPropos(); });
 }

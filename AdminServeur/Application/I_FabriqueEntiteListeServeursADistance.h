@@ -4,6 +4,7 @@
 // registry when it holds the entity; while none is registered, an active remote-servers list
 // has no entity of its own in the server bar.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -23,13 +24,16 @@ struct TypeParametresEntiteListeServeursADistance
   IPtr<IVerrouillageAdministrationAuthentification> Verrouillage;
   IPtr<IGestionTraitementDiffere> TraitementsDifferes;
   std::string Libelle;
-  std::string Description;
+  // The caption of the page's tab; empty for the default.
+  std::string LibelleOnglet;
   std::string NomIcone;
   std::string NomIcone64;
   IPtr<IListeServeursAdministresADistance> ListeServeurs;
-  char32_t GlypheIcone = 0;
-  std::string Texte1;
-  std::string Texte2;
+  // The TCP port the creation line proposes for a new server.
+  uint16_t PortParDefaut = 0;
+  // The title of the list and the caption of its creation line; empty for the defaults.
+  std::string TitreListe;
+  std::string LibelleLigneCreation;
 };
 
 // The entity of the remote-servers list in the server bar and its banner, made by the managed

@@ -6,6 +6,7 @@
 #include "AdminServeur/Application/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
+#include "AdminServeur/Fenetre/EntiteAdministrableListeServeursADistance.h"
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
 #include "AdminServeur/Fenetre/FrameAS_AdministrationADistance.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
@@ -103,6 +104,9 @@ void TApplicationAdminServeur::Initialiser()
   IPtr<IListeServeursAdministresADistance> LListeADistance(
     Creer<TListeServeursAdministresADistance>(IPtr<IPersistanceParametresApplicatif>(FParametresExe), LTraitements, FPortInterdits));
   AjouterExtension(IListeServeursAdministresADistance::IID, LListeADistance);
+  // The server-bar entity of the list and its banner, for the product's console class.
+  AjouterExtension(IFabriqueEntiteListeServeursADistance::IID,
+                   IPtr<IFabriqueEntiteListeServeursADistance>(Creer<TFabriqueEntiteListeServeursADistance>()));
 
   FAdministrationADistance = LireAdministrationADistance();
   FADistance = FAdministrationADistance.Active_MonoServeur || LListeADistance->EstActive();
@@ -261,6 +265,7 @@ void TApplicationAdminServeur::Finaliser()
   SupprimerExtension(IClientSvcMaj::IID);
   SupprimerExtension(IClientSvcMajSecondaire::IID);
   SupprimerExtension(IMonsieurFiche::IID);
+  SupprimerExtension(IFabriqueEntiteListeServeursADistance::IID);
   SupprimerExtension(IListeServeursAdministresADistance::IID);
   SupprimerExtension(GUID_IStockageParametresInternet);
   SupprimerExtension(ISessionsClientsHttp::IID);

@@ -155,11 +155,13 @@ TEST(ApplicationAdminServeurBrevane, EntiteDeLaListeDesServeursDistants)
     EXPECT_TRUE(P.Verrouillage);
     EXPECT_TRUE(P.TraitementsDifferes);
     EXPECT_EQ(P.Libelle, "Gestion des serveurs distants");
-    EXPECT_EQ(P.Description, "");
+    EXPECT_EQ(P.LibelleOnglet, "");
+    EXPECT_EQ(P.TitreListe, "");
+    EXPECT_EQ(P.LibelleLigneCreation, "");
     EXPECT_EQ(P.NomIcone, "IconeAjouterServeur");
     EXPECT_EQ(P.NomIcone64, "IconeServeur64");
     EXPECT_EQ(P.ListeServeurs.get(), static_cast<IListeServeursAdministresADistance*>(LConsole->FListe.get()));
-    EXPECT_EQ(P.GlypheIcone, char32_t(0x1F9B));
+    EXPECT_EQ(P.PortParDefaut, 8091);
     EXPECT_EQ(LFabrique->FTexteBandeau, "");
     EXPECT_TRUE(LFabrique->FAPropos);
   }

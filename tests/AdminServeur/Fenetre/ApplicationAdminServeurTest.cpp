@@ -22,6 +22,7 @@
 #include "AdminServeur/Application/GestionSkin.h"
 #include "AdminServeur/Application/GestionRapportErreur.h"
 #include "AdminServeur/Application/I_ClientSvcMaj.h"
+#include "AdminServeur/Application/I_FabriqueEntiteListeServeursADistance.h"
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
@@ -85,6 +86,7 @@ std::string NomInterface(const TGUID& AGuid)
     {IFabriqueChoixSystemeFichiers::IID, "IFabriqueChoixSystemeFichiers"},
     {IGestionTraitementDiffere::IID, "IGestionTraitementDiffere"},
     {IListeServeursAdministresADistance::IID, "IListeServeursAdministresADistance"},
+    {IFabriqueEntiteListeServeursADistance::IID, "IFabriqueEntiteListeServeursADistance"},
     {IMonsieurFiche::IID, "IMonsieurFiche"},
     {IClientSvcMaj::IID, "IClientSvcMaj"},
     {IClientSvcMajSecondaire::IID, "IClientSvcMajSecondaire"},
@@ -476,10 +478,10 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
           EXPECT_EQ(LApplication->FListeActiveVue, C.ListeActive);
         // Only the constructor's registrations are left.
         for (const TGUID& LIid :
-             {IGestionTraitementDiffere::IID, IListeServeursAdministresADistance::IID, IMonsieurFiche::IID, IClientSvcMaj::IID,
-              IClientSvcMajSecondaire::IID, IConstructeurPagesServeurAdministre::IID, IGestionServeursAdministres::IID,
-              IGestionInstancesApplication::IID, IVerrouillageAdministrationAuthentification::IID, IGestionMessagesEvenementsReseau::IID,
-              IServiceProduitEssai::IID, IGestionSkin::IID, IAttente::IID})
+             {IGestionTraitementDiffere::IID, IListeServeursAdministresADistance::IID, IFabriqueEntiteListeServeursADistance::IID,
+              IMonsieurFiche::IID, IClientSvcMaj::IID, IClientSvcMajSecondaire::IID, IConstructeurPagesServeurAdministre::IID,
+              IGestionServeursAdministres::IID, IGestionInstancesApplication::IID, IVerrouillageAdministrationAuthentification::IID,
+              IGestionMessagesEvenementsReseau::IID, IServiceProduitEssai::IID, IGestionSkin::IID, IAttente::IID})
           EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(LIid)) << NomInterface(LIid);
       }
       EXPECT_EQ(LMessages->FBoites, C.Boites);
@@ -532,9 +534,9 @@ TEST_F(ApplicationAdminServeurTest, LeRegistreVoitToutLeChainageDansLesDeuxSens)
       // The file choosers: their dialogs, then the factory that opens them.
       "IDialoguesFichiersLocaux", "IDialoguesChoixADistance", "IFabriqueExplorateurADistance", "IFabriqueChoixSystemeFichiers",
       // The console level.
-      "IGestionTraitementDiffere", "IListeServeursAdministresADistance", "IMonsieurFiche", "IClientSvcMaj&IClientSvcMajSecondaire",
-      "IConstructeurPagesServeurAdministre", "IGestionServeursAdministres", "IGestionInstancesApplication",
-      "IVerrouillageAdministrationAuthentification", "IGestionRapportErreur",
+      "IGestionTraitementDiffere", "IListeServeursAdministresADistance", "IFabriqueEntiteListeServeursADistance", "IMonsieurFiche",
+      "IClientSvcMaj&IClientSvcMajSecondaire", "IConstructeurPagesServeurAdministre", "IGestionServeursAdministres",
+      "IGestionInstancesApplication", "IVerrouillageAdministrationAuthentification", "IGestionRapportErreur",
       // The product class.
       "{5F0C7D21-3B84-4E96-A2D5-8E17C40B9F63}",
       // The console's windows.
