@@ -353,8 +353,8 @@ TEST_F(ListeServeursADistanceTest, AdministrerBasculeVersLeServeurDeLaLigne)
   TypeOptionsListeSelec LOptions = L()->GetOptions();
   L()->SetOptions(LOptions.Inclure(cSelecAvecMultiSelection));
   Selectionner(TypeLignesSelec{0, 1});
-  if (L()->GetLignesSelectionnees().Length() == 2)
-    EXPECT_FALSE(FPage->BtnAdministrer()->GetEnabled()) << "two lines";
+  ASSERT_EQ(L()->GetLignesSelectionnees().Length(), 2);
+  EXPECT_FALSE(FPage->BtnAdministrer()->GetEnabled()) << "two lines";
   Selectionner(TypeLignesSelec{});
   EXPECT_FALSE(FPage->BtnAdministrer()->GetEnabled());
   FPage->Administrer();
