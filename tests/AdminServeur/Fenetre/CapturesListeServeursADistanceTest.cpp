@@ -1,9 +1,11 @@
 // The look of the remote-servers page in a real window: three servers, in name order, under the
-// creation line, with "Administrer" disabled while nothing is selected.
+// creation line, with "Administrer" disabled while nothing is selected; and the list's banner.
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "AdminServeur/Fenetre/EntiteAdministrableListeServeursADistance.h"
 #include "AdminServeur/Fenetre/FrameASListeServeursADistance.h"
+#include "AdminServeur/Fenetre/FrameBandeauListeServeursADistance.h"
+#include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 
 namespace
 {
@@ -48,4 +50,25 @@ TEST(CapturesListeServeursADistanceDeathTest, TroisServeurs)
 {
   VN_COMPARER_CAPTURE(
     "Fenetre/ListeServeursADistance", []() -> HWND { return PageDansFiche(); }, (TToleranceCapture{24, 0.002}));
+}
+
+TEST(CapturesListeServeursADistanceDeathTest, Bandeau)
+{
+  VN_COMPARER_CAPTURE(
+    "Fenetre/BandeauListeServeursADistance",
+    []() -> HWND {
+      auto* f = Creer<TForm>(Application);
+      f->SetCaption("Bandeau");
+      f->SetBounds(40, 40, 640, 80);
+      std::vector<TypeInfosMenus> LMenus;
+      IPtr<IInterface> LFournisseur;
+      TInstanciateurFrameBandeauListeServeursADistance LInstanciateur({}, "");
+      TCustomFrame* LBandeau =
+        LInstanciateur.CreerFrameBandeau(f, nullptr, nullptr, nullptr, CouleurFondPanneau(), "", nullptr, LMenus, LFournisseur);
+      LBandeau->SetParent(f);
+      LBandeau->SetAlign(alClient);
+      f->Show();
+      return f->Handle();
+    },
+    (TToleranceCapture{24, 0.002}));
 }
