@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 
+#include "AdminServeur/Fenetre/FicheParametrageRechercheUDP.h"
 #include "AdminServeur/Serveurs/DecouverteUdp.h"
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
@@ -754,5 +755,8 @@ void TFicheRechercheServeurParUDP::DessinerTitreServeur(TInfoColonneListeServeur
 
 void TFicheRechercheServeurParUDP::BoutonParametrageClick(TObject*)
 {
-  // The settings dialog comes with its own branch.
+  if (!TFicheParametrageRechercheUDP::Executer(FCourants, FDefauts))
+    return;
+  FEditPortUDP->SetText(PortVersTexte(FCourants.Port));
+  RedemarrerRecherche();
 }

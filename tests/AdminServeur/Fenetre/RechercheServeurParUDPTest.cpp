@@ -20,6 +20,7 @@
 #include <iostream>
 #include <thread>
 
+#include "AdminServeur/Fenetre/FicheParametrageRechercheUDP.h"
 #include "AdminServeur/Fenetre/FicheRechercheServeurParUDP.h"
 #include "AdminServeur/Serveurs/DecouverteUdp.h"
 #include "AdminServeur/Serveurs/EnvoiHostEssais.h"
@@ -184,6 +185,22 @@ TypeVersion VersionConsole(size_t AIndex = 0, int ADelta = 0)
 TypeParametresRechercheUDPClient Parametres(uint16_t APort) { return {APort, TOctetsIp{127, 0, 0, 1}, TexteVersAdresseIP("::1")}; }
 
 std::string TexteDestination(const sockaddr_storage& A) { return SockAddrVersTexte(A); }
+
+// Acts on the settings dialog once its loop runs, found among the forms (the search form shown
+// beside it may be the active one), and ends its loop whatever the action left.
+void PendantParametrage(std::function<void(TFicheParametrageRechercheUDP*)> AAction)
+{
+  Differer([AAction] {
+    TFicheParametrageRechercheUDP* f = nullptr;
+    for (int i = 0; i < Screen->FormCount() && !f; ++i)
+      f = dynamic_cast<TFicheParametrageRechercheUDP*>(Screen->Forms(i));
+    ASSERT_NE(f, nullptr);
+    AAction(f);
+    Application->ProcessMessages();
+    if (f->EstModale() && f->GetModalResult() == mrNone)
+      f->SetModalResult(mrAbort);
+  });
+}
 
 class RechercheServeurParUDP : public FichePrincipaleEssai
 {
@@ -448,6 +465,35 @@ TEST_F(RechercheServeurParUDP, PortUDPSaisi)
   EXPECT_EQ(FRecherche->Courants().Port, 80);
   EXPECT_EQ(FRecherche->EditPortUDP()->GetText(), "0");
   EXPECT_EQ(FEnvois.size(), 2u);
+}
+
+// The settings button: validated settings restart the search on their port and groups, a
+// cancelled dialog changes nothing.
+TEST_F(RechercheServeurParUDP, ParametrageAvance)
+{
+  const uint16_t LPort = TServeurDemoLance::PortLibre(SOCK_DGRAM);
+  Rechercher(LPort);
+  const std::vector<uint8_t> LAlpha = Reponse("alpha", 1001, VersionConsole());
+  const sockaddr_storage LDe = TexteVersSockAddr(AF_INET, "192.168.1.20:5000");
+  FRecherche->TraiterDatagramme(LAlpha.data(), LAlpha.size(), LDe, true);
+  FEnvois.clear();
+  PendantParametrage([](TFicheParametrageRechercheUDP* f) { f->SetModalResult(mrCancel); });
+  FRecherche->BoutonParametrageClick(nullptr);
+  EXPECT_TRUE(FEnvois.empty());
+  EXPECT_EQ(Lignes(), 1);
+
+  PendantParametrage([](TFicheParametrageRechercheUDP* f) {
+    f->EditPort()->SetText("49310");
+    f->EditAdresseMulticastIPv4()->SetText("239.1.2.3");
+    f->EditAdresseMulticastIPv6()->SetText("ff02::1");
+    f->SetModalResult(mrOk);
+  });
+  FRecherche->BoutonParametrageClick(nullptr);
+  EXPECT_EQ(FRecherche->Courants().Port, 49310);
+  EXPECT_EQ(FRecherche->EditPortUDP()->GetText(), "49310");
+  EXPECT_EQ(FEnvois, (std::vector<std::string>{"239.1.2.3:49310", "[ff02::1]:49310"}));
+  EXPECT_EQ(Lignes(), 0);
+  EXPECT_TRUE(FMessages->Textes.empty()) << FMessages->Textes.front();
 }
 
 // A search whose socket cannot be made says why, with the call and the system's error, and
