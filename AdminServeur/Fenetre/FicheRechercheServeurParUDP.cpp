@@ -387,6 +387,9 @@ void TFicheRechercheServeurParUDP::ListeServeursUDPResize(TObject*) { AjusterCol
 int TFicheRechercheServeurParUDP::OuvrirSocket(int AFamille)
 {
   int s = socket(AFamille, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_UDP);
+  // A machine whose IPv6 is switched off still finds its IPv4 servers.
+  if (s < 0 && AFamille == AF_INET6 && errno == EAFNOSUPPORT)
+    return -1;
   if (s < 0)
     LeverEchec(RechercheServeurParUDP_RS_EchecInitialisation_DSS, "socket", errno);
   const auto Echec = [s](const char* AFonction, int ACode) {

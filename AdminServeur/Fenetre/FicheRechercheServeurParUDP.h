@@ -172,6 +172,7 @@ public:
                 const TypeEnsembleProduitsVarneth& AProduitsAcceptes, const TypeEnsembleGenresApplicationVarne& AGenresAcceptes,
                 const std::string& ALibelleBoutonCreer, const std::string* ATitre, const std::string* AConsigne);
   // Opens both sockets, starts the timer and sends to both groups; raises the failure's message.
+  // Without IPv6 on the machine (EAFNOSUPPORT) the search runs over IPv4 alone.
   void DemarrerRecherche();
   // After a change of port or settings: new destinations, the list emptied, the request sent to
   // both groups (a failure is shown).

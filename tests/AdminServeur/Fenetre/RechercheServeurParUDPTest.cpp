@@ -136,15 +136,21 @@ private:
   std::thread FThread;
 };
 
-// From now on, socket() answers EACCES in this process.
-void RefuserLesSockets()
+// From now on, socket() answers AErreur in this process, for every family or for AFamille.
+void RefuserLesSockets(int AErreur = EACCES, int AFamille = -1)
 {
   sock_filter LFiltre[] = {
     BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_socket, 0, 1),
-    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EACCES & SECCOMP_RET_DATA)),
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_socket, 0, 3),
+    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(AFamille), 0, AFamille < 0 ? 0u : 1u),
+    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<uint32_t>(AErreur) & SECCOMP_RET_DATA)),
     BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
+  if (AFamille < 0) {
+    // Every family: the comparison falls through to the refusal.
+    LFiltre[3] = BPF_STMT(BPF_JMP | BPF_JA, 0);
+  }
   sock_fprog LProgramme{static_cast<unsigned short>(sizeof(LFiltre) / sizeof(LFiltre[0])), LFiltre};
   if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &LProgramme) != 0)
     std::_Exit(2);
@@ -514,6 +520,21 @@ TEST_F(RechercheServeurParUDP, EchecDuSocket)
       if (!LBon)
         std::cerr << (FMessages->Textes.empty() ? std::string("aucun message") : FMessages->Textes[0]) << std::endl;
       std::_Exit(LBon ? 0 : 1);
+    },
+    ::testing::ExitedWithCode(0), "");
+}
+
+// A machine without IPv6 (no such address family) still searches over IPv4.
+TEST_F(RechercheServeurParUDP, SansIPv6)
+{
+  EXPECT_EXIT(
+    {
+      RefuserLesSockets(EAFNOSUPPORT, AF_INET6);
+      TPairDecouverteEssai LPair({Reponse("alpha", 49300, VersionConsole())});
+      Rechercher(LPair.Port());
+      const bool LBon = FRecherche->SocketIPv6() < 0 && FRecherche->SocketIPv4() >= 0 && AttendreLignes(1) && FMessages->Textes.empty();
+      FRecherche->TimerRechercheTimer(nullptr);
+      std::_Exit(LBon && FMessages->Textes.empty() ? 0 : 1);
     },
     ::testing::ExitedWithCode(0), "");
 }
