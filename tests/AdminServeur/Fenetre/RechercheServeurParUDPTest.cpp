@@ -414,8 +414,9 @@ TEST_F(RechercheServeurParUDP, CouleursEtChoixSelonLaCompatibilite)
     }
     Selectionner(LRang);
     EXPECT_EQ(FRecherche->BoutonCreer()->GetEnabled(), c.Choisissable);
+    // The list's edit action on the row (its grid row under the titles).
     FRecherche->SetModalResult(mrNone);
-    FRecherche->EditerServeur();
+    (void)FRecherche->ListeServeursUDP()->Grille()->EditerCellule(TListCoord{0, LRang});
     EXPECT_EQ(FRecherche->GetModalResult(), c.Choisissable ? mrOk : mrNone);
   }
   std::vector<std::string> LOrdre;
