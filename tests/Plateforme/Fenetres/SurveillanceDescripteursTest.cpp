@@ -381,6 +381,25 @@ std::string RefusDeLEnregistrement()
   return {};
 }
 
+// Data waiting while the queue already holds a message: the wait returns at once and still
+// tells the descriptor (the notification goes to the same queue, outside its lock).
+std::string DonneesAvecMessageDejaEnFile()
+{
+  TPaireUDP p;
+  TFenetreEcoute f;
+  f.Traiter = [&] { p.Vider(); };
+  VERIFIER(SurveillerDescripteur(f.Fenetre, p.Reception(), CNotification) == 0);
+  p.Envoyer();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  VERIFIER(PostMessage(f.Fenetre, WM_USER + 2, 0, 0));
+  VERIFIER(AttendreMessage(1000));
+  VERIFIER(NotificationEnFile(f.Fenetre));
+  Pomper(std::chrono::milliseconds(50));
+  VERIFIER(f.Recues == 1);
+  VERIFIER(CesserSurveillance(p.Reception()));
+  return {};
+}
+
 const TCas GCas[] = {
   {"un datagramme réveille l'attente", DatagrammeReveilleLAttente},
   {"un seul message tant qu'il n'est pas traité", UnSeulMessageTantQuIlNEstPasTraite},
@@ -390,6 +409,7 @@ const TCas GCas[] = {
   {"erreur du socket dans le mot haut", ErreurDuSocketDansLeMotHaut},
   {"réveil d'un autre thread", ReveilDUnAutreThreadAvecDescripteurs},
   {"refus de l'enregistrement", RefusDeLEnregistrement},
+  {"données avec un message déjà en file", DonneesAvecMessageDejaEnFile},
 };
 
 class SurveillanceDescripteurs : public ::testing::Test
