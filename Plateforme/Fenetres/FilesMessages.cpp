@@ -229,13 +229,17 @@ bool AttendreMessage(int64_t ADelai)
       SignalerDescripteurs(LDescripteurs);
     return true;
   };
+  bool LDejaLa = false;
   {
     std::lock_guard LVerrou(LFile->M);
     if (LPret()) {
       LFile->Signale = false;
-      return LSansAttendre();
+      LDejaLa = true;
     }
   }
+  // Outside the queue's lock: telling a readable descriptor posts to this same queue.
+  if (LDejaLa)
+    return LSansAttendre();
   if (FenetreAPeindre(LFile->Thread, 0))
     return LSansAttendre();
   int64_t LTimer = DelaiProchainTimer(*LFile);
