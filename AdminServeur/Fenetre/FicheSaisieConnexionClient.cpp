@@ -247,7 +247,13 @@ void TFicheSaisieConnexionClient::ChoisirServeur(const TypeAffichageServeurUDP& 
   SetModalResult(mrOk);
 }
 
-void TFicheSaisieConnexionClient::BtnRechercherServeurUDPClick(TObject*) {}
+void TFicheSaisieConnexionClient::BtnRechercherServeurUDPClick(TObject*)
+{
+  TypeAffichageServeurUDP LServeur;
+  if (TFicheRechercheServeurParUDP::Executer(FCourants, FDefauts, FInformation, true, FNbNumerosProches, FProduitsAcceptes, FGenresAcceptes,
+                                             FicheSaisieConnexionClient_RS_Selectionner.Texte(), LServeur))
+    ChoisirServeur(LServeur);
+}
 
 // ---- Entry function ----------------------------------------------------------------------------
 

@@ -10,11 +10,16 @@
 #include <vector>
 
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeurMenusBandeau.h"
+#include "AdminServeur/Serveurs/EnvoiHostEssais.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "CommunProduits/Parametres/InformationApplication.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "CommunProduits/Fondation/AdresseIp.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/UtilitairesReseau.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
@@ -22,6 +27,7 @@
 #include "tests/Commun/DialogueModalEssai.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/Commun/MessagesSimplesEssai.h"
+#include "tests/LancementServeurDemo.h"
 
 namespace
 {
@@ -424,5 +430,47 @@ TEST_F(FicheSaisieConnexionClient, LienDeLaFenetrePrincipale)
   }
   DesinscrireSaisieConnexionClient();
   EXPECT_FALSE(TServiceInscrit<ISaisieConnexionClient>::Courant());
+}
+// The search button opens the search with the entry's settings: the demonstration server answers
+// on the loopback, its row is picked, and the entry closes at once, validated, with its host and
+// port and the description given.
+TEST_F(FicheSaisieConnexionClient, RechercheDuServeurDeDemonstration)
+{
+  IPtr<IInformationApplication> LConsole(
+    Creer<TInformationApplicationCommuneVarne>(PVN_BREVANE, GAI_AdminServeurDonnees, false, FRANCE, seAucune));
+  TSingletonDictionnaireExtensions::AjouterExtensions({IInformationApplication::IID}, IPtr<IInterface>(LConsole.get()));
+  DefinirOptionControlerPays(false);
+  TServeurDemoLance LDemo;
+  TypeParametresRechercheUDPClient LCourants{LDemo.PortUDP(), TOctetsIp{127, 0, 0, 1}, TexteVersAdresseIP("::1")};
+  std::string LHote = "ancienne.adresse", LDescription = "Salle A";
+  uint16_t LPort = 8091;
+  TypeProduitVarneth LProduit = PVN_QX;
+  std::string LHoteVu, LLibelleBouton;
+  PendantDialogueModal<TFicheSaisieConnexionClient>([&](TFicheSaisieConnexionClient* f) {
+    f->EditDescription()->SetText("Tapée puis oubliée");
+    PendantDialogueModal<TFicheRechercheServeurParUDP>([&](TFicheRechercheServeurParUDP* r) {
+      LLibelleBouton = r->BoutonCreer()->GetCaption();
+      ASSERT_TRUE(AttendreQue([&] { return r->Serveurs()->NombreArticles() == 1; }, 300));
+      LHoteVu = r->ServeurAuRang(1)->Hote;
+      ASSERT_TRUE(r->ListeServeursUDP()->Grille()->SelectionnerLigne(1));
+      r->ListeServeursUDPSurSelection(nullptr);
+      r->SetModalResult(mrOk);
+    });
+    f->BtnRechercherServeurUDP()->Click();
+  });
+  const bool LValide = TFicheSaisieConnexionClient::Executer(LConsole, {}, LCourants, true, 2, {PVN_BREVANE}, {GAI_ServeurDonnees},
+                                                             PortsInterdits, LHote, LPort, LDescription, LProduit);
+  DefinirOptionControlerPays(true);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  EXPECT_TRUE(LValide);
+  EXPECT_EQ("Sélectionner", LLibelleBouton);
+  ASSERT_FALSE(LHoteVu.empty());
+  EXPECT_EQ(LHoteVu, LHote);
+  EXPECT_EQ(LDemo.PortTCP(), LPort);
+  EXPECT_EQ("Salle A", LDescription);
+  EXPECT_EQ(PVN_BREVANE, LProduit);
+  // The settings come back from the search.
+  EXPECT_EQ(LDemo.PortUDP(), LCourants.Port);
+  EXPECT_TRUE(FMessages->Textes.empty());
 }
 }  // namespace
