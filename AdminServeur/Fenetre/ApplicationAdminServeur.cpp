@@ -8,6 +8,7 @@
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
 #include "AdminServeur/Fenetre/EntiteAdministrableListeServeursADistance.h"
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
+#include "AdminServeur/Fenetre/FicheSaisieConnexionClient.h"
 #include "AdminServeur/Fenetre/FrameAS_AdministrationADistance.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Fenetre/FrameParametresPublicationServeurHalvec.h"
@@ -137,6 +138,8 @@ void TApplicationAdminServeur::Initialiser()
   LConstructeurPages->DefinirCreateur(psaParametresSecurite, CreerInstanciateurParametresSecurite);
   LConstructeurPages->DefinirCreateur(psaAdministrationADistance, CreerInstanciateurAdministrationADistance);
   InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
+  // The main window's link on the page of an unreachable server opens the connection entry.
+  InscrireSaisieConnexionClient();
 
   TypeParametresGestionServeursAdministres LParametres;
   LParametres.Instanciateur = FPersonnalisationInstanciationServeursAdministres.Instanciateur;
@@ -260,6 +263,7 @@ void TApplicationAdminServeur::Finaliser()
   SupprimerExtension(IGestionInstancesApplication::IID);
   SupprimerExtension(IGestionServeursAdministres::IID);
   DesinscrireConstructeurPagesServeurAdministre();
+  DesinscrireSaisieConnexionClient();
   // Both names of the update client go now: left under its second name, it would outlive the
   // sessions, the wait and the settings it holds.
   SupprimerExtension(IClientSvcMaj::IID);
