@@ -14,6 +14,7 @@
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Parametres/InformationApplicationConsole.h"
 #include "tests/Commun/MessagesSimplesEssai.h"
+#include "tests/AdminServeur/Serveurs/DoublesServeursAdministres.h"
 
 namespace
 {
@@ -35,20 +36,6 @@ public:
   TAbonnesChangementVerrouillage FAbonnes;
 };
 
-class TListeADistanceEssai : public TObjetInterfacable, public IListeServeursAdministresADistance
-{
-  VN_CLASSE(TListeADistanceEssai, TObjetInterfacable, IListeServeursAdministresADistance)
-public:
-  std::vector<TypeServeurAdministreADistance> GetServeurs() override { return {}; }
-  TypeServeurAdministreADistance GetServeur(const std::string&) override { return {}; }
-  std::string AjouterServeur(const TypeServeurAdministreADistance&) override { return {}; }
-  void ModifierServeur(const std::string&, const TypeServeurAdministreADistance&) override {}
-  void SupprimerServeur(const std::string&) override {}
-  bool EstActive() override { return true; }
-  void SetActive(bool) override {}
-  std::vector<uint16_t> GetPortsInterdits() override { return {}; }
-  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return nullptr; }
-};
 
 // The remote-servers entity's factory of the managed servers' subsystem, as a double.
 class TFabriqueEntiteEssai : public TObjetInterfacable, public IFabriqueEntiteListeServeursADistance
@@ -98,7 +85,7 @@ public:
   using TApplicationAdminServeurBrevane::PersonnaliserInstanciateurServeurs;
   using TApplicationAdminServeurBrevane::SurErreurExecution;
   using TApplicationAdminServeurBrevane::SurErreurInitialisation;
-  IPtr<TListeADistanceEssai> FListe{Creer<TListeADistanceEssai>()};
+  IPtr<TListeServeursADistanceEssai> FListe{Creer<TListeServeursADistanceEssai>()};
 };
 
 TEST(ApplicationAdminServeurBrevane, PersonnalisationDeLAffichage)

@@ -6,35 +6,23 @@
 #include "AdminServeur/Fenetre/FrameASListeServeursADistance.h"
 #include "AdminServeur/Fenetre/FrameBandeauListeServeursADistance.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "tests/AdminServeur/Serveurs/DoublesServeursAdministres.h"
 
 namespace
 {
-class TListeCaptureEssai : public TObjetInterfacable, public IListeServeursAdministresADistance
+std::vector<TypeServeurAdministreADistance> ServeursCapture()
 {
-  VN_CLASSE(TListeCaptureEssai, TObjetInterfacable, IListeServeursAdministresADistance)
-public:
-  std::vector<TypeServeurAdministreADistance> GetServeurs() override
-  {
-    return {{"id-1", "serveur.lycee-jean-moulin.fr", 8091, "Lycée Jean Moulin", "Serveur de la vie scolaire", {}},
-            {"id-2", "192.168.10.20", 49352, "collège des Tilleuls", "", {}},
-            {"id-3", "edt.academie.fr", 8091, "Académie", "Emplois du temps partagés", {}}};
-  }
-  TypeServeurAdministreADistance GetServeur(const std::string&) override { return {}; }
-  std::string AjouterServeur(const TypeServeurAdministreADistance&) override { return {}; }
-  void ModifierServeur(const std::string&, const TypeServeurAdministreADistance&) override {}
-  void SupprimerServeur(const std::string&) override {}
-  bool EstActive() override { return true; }
-  void SetActive(bool) override {}
-  std::vector<uint16_t> GetPortsInterdits() override { return {}; }
-  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return nullptr; }
-};
+  return {{"id-1", "serveur.lycee-jean-moulin.fr", 8091, "Lycée Jean Moulin", "Serveur de la vie scolaire", {}},
+          {"id-2", "192.168.10.20", 49352, "collège des Tilleuls", "", {}},
+          {"id-3", "edt.academie.fr", 8091, "Académie", "Emplois du temps partagés", {}}};
+}
 
 // The child process ends without freeing: the entity and its list stay for the drawing.
 HWND PageDansFiche()
 {
   auto* LEntite = Creer<TEntiteAdministrableListeServeursADistance>(
     nullptr, nullptr, "Gestion des serveurs distants", "", "IconeAjouterServeur", "IconeServeur64",
-    IPtr<IListeServeursAdministresADistance>(Creer<TListeCaptureEssai>()), 8091, "", "");
+    IPtr<IListeServeursAdministresADistance>(Creer<TListeServeursADistanceEssai>(ServeursCapture())), 8091, "", "");
   LEntite->_AddRef();
   auto* f = Creer<TForm>(Application);
   f->SetCaption("Liste des serveurs");

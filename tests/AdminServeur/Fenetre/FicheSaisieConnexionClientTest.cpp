@@ -28,6 +28,7 @@
 #include "tests/Commun/FicheEssai.h"
 #include "tests/Commun/MessagesSimplesEssai.h"
 #include "tests/LancementServeurDemo.h"
+#include "tests/AdminServeur/Serveurs/DoublesServeursAdministres.h"
 
 namespace
 {
@@ -351,44 +352,19 @@ TEST_F(FicheSaisieConnexionClient, ServeurChoisiOublieSiLaSaisieChange)
   EXPECT_EQ(8096, LPort);
 }
 
-class TListeADistanceEssai : public TObjetInterfacable, public IListeServeursAdministresADistance
-{
-  VN_CLASSE(TListeADistanceEssai, TObjetInterfacable, IListeServeursAdministresADistance)
-public:
-  std::vector<TypeServeurAdministreADistance> GetServeurs() override { return FServeurs; }
-  TypeServeurAdministreADistance GetServeur(const std::string& AIdentifiant) override
-  {
-    for (const auto& s : FServeurs)
-      if (s.Identifiant == AIdentifiant)
-        return s;
-    throw Exception("Serveur administre à distance introuvable");
-  }
-  std::string AjouterServeur(const TypeServeurAdministreADistance&) override { return {}; }
-  void ModifierServeur(const std::string& AIdentifiant, const TypeServeurAdministreADistance& AServeur) override
-  {
-    for (auto& s : FServeurs)
-      if (s.Identifiant == AIdentifiant)
-        s = AServeur;
-  }
-  void SupprimerServeur(const std::string&) override {}
-  bool EstActive() override { return true; }
-  void SetActive(bool) override {}
-  std::vector<uint16_t> GetPortsInterdits() override { return PortsInterdits; }
-  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return nullptr; }
-  std::vector<TypeServeurAdministreADistance> FServeurs;
-};
 
 // The main window's link on the page of an unreachable server, through the registered entry.
 TEST_F(FicheSaisieConnexionClient, LienDeLaFenetrePrincipale)
 {
-  IPtr<TListeADistanceEssai> LListe(Creer<TListeADistanceEssai>());
+  IPtr<TListeServeursADistanceEssai> LListe(
+    Creer<TListeServeursADistanceEssai>(std::vector<TypeServeurAdministreADistance>{}, PortsInterdits));
   TypeServeurAdministreADistance LServeur;
   LServeur.Identifiant = "cle-1";
   LServeur.Nom = "Lycée";
   LServeur.AdresseServeur = "ancienne.adresse";
   LServeur.PortServeur = 8091;
   LServeur.Description = "Salle A";
-  LListe->FServeurs = {LServeur};
+  LListe->Serveurs = {LServeur};
 
   EXPECT_FALSE(TServiceInscrit<ISaisieConnexionClient>::Courant());
   InscrireSaisieConnexionClient();
@@ -415,7 +391,7 @@ TEST_F(FicheSaisieConnexionClient, LienDeLaFenetrePrincipale)
       Cliquer(f->BtnValider());
     });
     EXPECT_EQ(LFin == finValider, ModifierServeurADistance(LListe.get(), "cle-1", nullptr));
-    const TypeServeurAdministreADistance& LRendu = LListe->FServeurs[0];
+    const TypeServeurAdministreADistance& LRendu = LListe->Serveurs[0];
     EXPECT_EQ("cle-1", LRendu.Identifiant);
     EXPECT_EQ("Lycée", LRendu.Nom);
     if (LFin == finPortInterdit) {

@@ -81,22 +81,6 @@ public:
   std::vector<std::string> Bascules;
 };
 
-// A persisted list that refuses every addition and change as the server list does a duplicate.
-class TListeRefusanteEssai : public TObjetInterfacable, public IListeServeursAdministresADistance
-{
-  VN_CLASSE(TListeRefusanteEssai, TObjetInterfacable, IListeServeursAdministresADistance)
-public:
-  std::vector<TypeServeurAdministreADistance> GetServeurs() override { return {Serveur}; }
-  TypeServeurAdministreADistance GetServeur(const std::string&) override { return Serveur; }
-  std::string AjouterServeur(const TypeServeurAdministreADistance&) override { throw EResultatAnnulation(); }
-  void ModifierServeur(const std::string&, const TypeServeurAdministreADistance&) override { throw EResultatAnnulation(); }
-  void SupprimerServeur(const std::string&) override {}
-  bool EstActive() override { return true; }
-  void SetActive(bool) override {}
-  std::vector<uint16_t> GetPortsInterdits() override { return {}; }
-  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return nullptr; }
-  TypeServeurAdministreADistance Serveur{"id-alpha", "alpha.lycee.fr", 8091, "Alpha", "", {}};
-};
 
 class ListeServeursADistanceTest : public FicheEssai
 {
@@ -364,7 +348,9 @@ TEST_F(ListeServeursADistanceTest, AdministrerBasculeVersLeServeurDeLaLigne)
 // The list refuses (a name already used): a warning, and the page keeps its rows.
 TEST_F(ListeServeursADistanceTest, UnNomDejaUtiliseEstSignale)
 {
-  IPtr<TListeRefusanteEssai> LListe(Creer<TListeRefusanteEssai>());
+  IPtr<TListeServeursADistanceEssai> LListe(Creer<TListeServeursADistanceEssai>(
+    std::vector<TypeServeurAdministreADistance>{{"id-alpha", "alpha.lycee.fr", 8091, "Alpha", "", {}}}));
+  LListe->Refuser = true;
   Page(IPtr<IListeServeursAdministresADistance>(LListe.get()));
   ASSERT_EQ(Lignes(), 1);
   FSaisies->Reponses = {"Alpha", "autre.lycee.fr", "8091"};

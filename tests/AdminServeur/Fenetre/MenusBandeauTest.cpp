@@ -15,6 +15,7 @@
 #include "Plateforme/Systeme/ServiceInscrit.h"
 #include "Plateforme/Vcl/ActnList.h"
 #include "tests/CommunProduits/Affichage/HTML/DocumentHtmlEssai.h"
+#include "tests/AdminServeur/Serveurs/DoublesServeursAdministres.h"
 
 namespace
 {
@@ -285,42 +286,18 @@ public:
   TypeServeurAdministreADistance FRecu;
 };
 
-class TListeADistanceLienEssai : public TObjetInterfacable, public IListeServeursAdministresADistance
-{
-  VN_CLASSE(TListeADistanceLienEssai, TObjetInterfacable, IListeServeursAdministresADistance)
-public:
-  std::vector<TypeServeurAdministreADistance> GetServeurs() override { return FServeurs; }
-  TypeServeurAdministreADistance GetServeur(const std::string& AIdentifiant) override
-  {
-    for (const auto& s : FServeurs)
-      if (s.Identifiant == AIdentifiant)
-        return s;
-    throw Exception("Serveur administre à distance introuvable");
-  }
-  std::string AjouterServeur(const TypeServeurAdministreADistance&) override { return {}; }
-  void ModifierServeur(const std::string& AIdentifiant, const TypeServeurAdministreADistance& AServeur) override
-  {
-    FModifications.emplace_back(AIdentifiant, AServeur);
-  }
-  void SupprimerServeur(const std::string&) override {}
-  bool EstActive() override { return true; }
-  void SetActive(bool) override {}
-  std::vector<uint16_t> GetPortsInterdits() override { return {21, 25}; }
-  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return nullptr; }
-  std::vector<TypeServeurAdministreADistance> FServeurs;
-  std::vector<std::pair<std::string, TypeServeurAdministreADistance>> FModifications;
-};
 }  // namespace
 
 TEST(PageServeurInaccessible, LeLienModifieLAdresseDuServeurDistant)
 {
-  IPtr<TListeADistanceLienEssai> LListe(Creer<TListeADistanceLienEssai>());
+  IPtr<TListeServeursADistanceEssai> LListe(
+    Creer<TListeServeursADistanceEssai>(std::vector<TypeServeurAdministreADistance>{}, std::vector<uint16_t>{21, 25}));
   TypeServeurAdministreADistance LServeur;
   LServeur.Identifiant = "cle-1";
   LServeur.AdresseServeur = "ancienne.adresse";
   LServeur.PortServeur = 4000;
   LServeur.Nom = "Lycée";
-  LListe->FServeurs.push_back(LServeur);
+  LListe->Serveurs.push_back(LServeur);
 
   // No dialog registered: nothing happens.
   EXPECT_FALSE(ModifierServeurADistance(LListe.get(), "cle-1", nullptr));
@@ -335,17 +312,17 @@ TEST(PageServeurInaccessible, LeLienModifieLAdresseDuServeurDistant)
   };
   for (const TCas& c : {TCas{"cle-1", true, true}, TCas{"cle-1", false, false}, TCas{"inconnue", true, false}}) {
     LSaisie->FValider = c.Valider;
-    LListe->FModifications.clear();
+    LListe->Modifications.clear();
     const size_t LDialogues = LSaisie->FTitres.size();
     EXPECT_EQ(c.Modifie, ModifierServeurADistance(LListe.get(), c.Cle, nullptr)) << c.Cle << c.Valider;
-    ASSERT_EQ(c.Modifie ? 1u : 0u, LListe->FModifications.size()) << c.Cle << c.Valider;
+    ASSERT_EQ(c.Modifie ? 1u : 0u, LListe->Modifications.size()) << c.Cle << c.Valider;
     // An unknown key (a local server's page) opens no dialog.
     EXPECT_EQ(LDialogues + (c.Cle == "cle-1" ? 1 : 0), LSaisie->FTitres.size());
     if (c.Modifie) {
-      EXPECT_EQ("cle-1", LListe->FModifications[0].first);
-      EXPECT_EQ("nouvelle.adresse", LListe->FModifications[0].second.AdresseServeur);
-      EXPECT_EQ(4100, LListe->FModifications[0].second.PortServeur);
-      EXPECT_EQ("Lycée", LListe->FModifications[0].second.Nom);
+      EXPECT_EQ("cle-1", LListe->Modifications[0].first);
+      EXPECT_EQ("nouvelle.adresse", LListe->Modifications[0].second.AdresseServeur);
+      EXPECT_EQ(4100, LListe->Modifications[0].second.PortServeur);
+      EXPECT_EQ("Lycée", LListe->Modifications[0].second.Nom);
       EXPECT_EQ("ancienne.adresse", LSaisie->FRecu.AdresseServeur);
       EXPECT_EQ("Ajouter un serveur", LSaisie->FTitres.back());
       EXPECT_EQ((std::vector<uint16_t>{21, 25}), LSaisie->FPortsInterdits);

@@ -1,19 +1,22 @@
 #pragma once
 // Test doubles of the services that the managed servers use from the application frame and
 // the page engine: a deferred-jobs queue run by hand, the console lock, a page collection and
-// its tab strip, and a clock moved by hand.
+// its tab strip, a clock moved by hand, and a remote-servers list held in memory.
 
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AdminServeur/Serveurs/EntiteAdministrable.h"
 #include "AdminServeur/Serveurs/I_CollectionAffichage.h"
 #include "AdminServeur/Serveurs/I_GestionTraitementDiffere.h"
 #include "AdminServeur/Serveurs/I_VerrouillageAdministrationAuthentification.h"
+#include "AdminServeur/Serveurs/ListeServeursAdministresADistance.h"
 #include "CommunProduits/Fondation/I_Attente.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
+#include "CommunProduits/Serialisation/Resultat.h"
 
 class THorlogeEssai
 {
@@ -205,4 +208,54 @@ public:
   void ReactiverFenetres(void*) override {}
   bool FEnCours = false;
   std::function<void()> FPas;
+};
+
+// A remote-servers list held in memory: the servers given, each change recorded and applied.
+// With Refuser, adding and changing raise EResultatAnnulation, as a refusal of the list does.
+class TListeServeursADistanceEssai : public TObjetInterfacable, public IListeServeursAdministresADistance
+{
+  VN_CLASSE(TListeServeursADistanceEssai, TObjetInterfacable, IListeServeursAdministresADistance)
+public:
+  explicit TListeServeursADistanceEssai(std::vector<TypeServeurAdministreADistance> AServeurs = {},
+                                        std::vector<uint16_t> APortsInterdits = {})
+      : Serveurs(std::move(AServeurs)), PortsInterdits(std::move(APortsInterdits))
+  {}
+  std::vector<TypeServeurAdministreADistance> GetServeurs() override { return Serveurs; }
+  TypeServeurAdministreADistance GetServeur(const std::string& AIdentifiant) override
+  {
+    for (const TypeServeurAdministreADistance& s : Serveurs)
+      if (s.Identifiant == AIdentifiant)
+        return s;
+    throw Exception("Serveur administré à distance introuvable");
+  }
+  std::string AjouterServeur(const TypeServeurAdministreADistance& AServeur) override
+  {
+    if (Refuser)
+      throw EResultatAnnulation();
+    Serveurs.push_back(AServeur);
+    Serveurs.back().Identifiant = "essai-" + std::to_string(Serveurs.size());
+    return Serveurs.back().Identifiant;
+  }
+  void ModifierServeur(const std::string& AIdentifiant, const TypeServeurAdministreADistance& AServeur) override
+  {
+    if (Refuser)
+      throw EResultatAnnulation();
+    Modifications.emplace_back(AIdentifiant, AServeur);
+    for (TypeServeurAdministreADistance& s : Serveurs)
+      if (s.Identifiant == AIdentifiant)
+        s = AServeur;
+  }
+  void SupprimerServeur(const std::string& AIdentifiant) override
+  {
+    std::erase_if(Serveurs, [&](const TypeServeurAdministreADistance& s) { return s.Identifiant == AIdentifiant; });
+  }
+  bool EstActive() override { return true; }
+  void SetActive(bool) override {}
+  std::vector<uint16_t> GetPortsInterdits() override { return PortsInterdits; }
+  IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return nullptr; }
+
+  std::vector<TypeServeurAdministreADistance> Serveurs;
+  std::vector<uint16_t> PortsInterdits;
+  bool Refuser = false;
+  std::vector<std::pair<std::string, TypeServeurAdministreADistance>> Modifications;
 };
