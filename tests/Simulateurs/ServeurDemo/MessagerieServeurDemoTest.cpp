@@ -174,7 +174,10 @@ TEST(ServeurDemoMessagerie, ParametresProfilsEtTestDEnvoi)
     EXPECT_NE(LJournal.find("aucun e-mail n'est envoyé."), std::string::npos);
     EXPECT_EQ(LJournal.find("Connexion de"), std::string::npos);
   }
-  // Nothing of the secrets, nor the settings, in clear in the data folder or the journal.
+  // Nothing of the secrets, nor the settings, in clear in the data folder or the journal. The
+  // server stops first: it journals the console's departure, and a folder read while it writes
+  // could meet the temporary file of that write.
+  LServeur.Arreter();
   for (const auto& E : std::filesystem::recursive_directory_iterator(LServeur.Dossier()))
     if (E.is_regular_file())
       for (const char* LSecret : {"mot-de-passe-smtp", "mot-de-passe-secours"})
