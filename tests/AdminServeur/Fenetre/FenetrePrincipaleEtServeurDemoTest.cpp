@@ -1,8 +1,9 @@
 // The main window against the demonstration server in a process of its own: the bar lists the
 // server and the strip shows its tabs; logged in, the page's frame shows; the server stopped,
 // the page area shows its unreachable-server page; started again, the console reconnects and the
-// page comes back. Run in a child process: the services loop that carries the connection is
-// stopped for the rest of a process by the application-loop tests.
+// page comes back; restarted at once, the console finds its channel closed and reconnects. Run in
+// a child process: the services loop that carries the connection is stopped for the rest of a
+// process by the application-loop tests.
 #include <gtest/gtest.h>
 
 #include "AdminServeur/Application/BarreServeursAdministrables.h"
@@ -81,6 +82,43 @@ TEST(FenetrePrincipaleEtServeurDemoDeathTest, PageServeurArreteEtReconnexion)
 {
   VN_DANS_UN_ENFANT(bfHeadless, [] {
     TScenarioFenetreServeurDemo LScenario;
+    LScenario.Jouer();
+  });
+}
+}  // namespace
+
+namespace
+{
+// The server restarted at once, the console not told in between: the console sees its channel
+// closed at its next pass, shows the server unreachable, and reconnects; nothing escapes.
+class TScenarioRedemarrageImmediat : public TScenarioServeurDemoEssai<TServeurDemoFenetre>
+{
+public:
+  void Jouer()
+  {
+    ASSERT_TRUE(PomperJusqua([&] { return Serveur->EstConnecteAuServeur(); }, 20000)) << Serveur->GetDerniereErreur();
+    Serveurs->FAbonnes->Invocateur<IAbonneGestionServeursAdministres>()->SurChangementServeurActif(
+      IPtr<IInterface>(Fenetre->EntiteCourante()), IPtr<IInterface>(static_cast<TEntiteAdministrable*>(Serveur.get())), false);
+    ASSERT_TRUE(PomperJusquaCe([&] { return Fenetre->ControleCollection()->GetEnabled(); }, 10000));
+    (void)SeLoguerSansCompte(*Serveur);
+    Serveur->DefinirVerrouille(false);
+    Fenetre->ChangementPage(nullptr, Serveur->Page);
+    ASSERT_TRUE(PomperJusquaCe([&] { return Fenetre->FramePage() != nullptr; }, 10000));
+
+    Demo->Redemarrer();
+    ASSERT_TRUE(PomperJusquaCe([&] { return !Serveur->EstConnecteAuServeur(); }, 20000));
+    Horloge.Avancer(CDelaiReconnexionServeurAdministre);
+    (void)Serveur->GetServiceReconnexion()->Executer();
+    ASSERT_TRUE(PomperJusquaCe([&] { return Serveur->EstConnecteAuServeur() && Fenetre->ControleCollection()->GetEnabled(); }, 20000))
+      << Serveur->GetDerniereErreur();
+    EXPECT_TRUE(Serveur->GetVerrouille());
+  }
+};
+
+TEST(FenetrePrincipaleEtServeurDemoDeathTest, ServeurRedemarreSansAttente)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] {
+    TScenarioRedemarrageImmediat LScenario;
     LScenario.Jouer();
   });
 }
