@@ -456,7 +456,13 @@ TEST(SurveillanceDescripteursSDLDeathTest, AvecEtSansFenetreReelle)
     int LMouvements = 0;
     TCreationFenetre c;
     c.Titre = "Essai";
-    c.Limites = Bounds(40, 40, 120, 80);
+    // In the screen's corner, and the pointer moved there only: the display is shared with the
+    // windows of the tests running beside this one, which a pointer moving over them would
+    // highlight in their pictures.
+    SDL_Rect LEcran{0, 0, 640, 480};
+    (void)SDL_GetDisplayBounds(0, &LEcran);
+    const int LCoinX = LEcran.x + LEcran.w - 200, LCoinY = LEcran.y + LEcran.h - 120;
+    c.Limites = Bounds(LCoinX, LCoinY, 120, 80);
     c.Procedure = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
       if (m == WM_MOUSEMOVE)
         ++LMouvements;
@@ -472,7 +478,7 @@ TEST(SurveillanceDescripteursSDLDeathTest, AvecEtSansFenetreReelle)
       _exit(3);
     LMouvements = 0;
     for (int i = 0; i < 20 && LMouvements == 0; ++i) {
-      SDL_WarpMouseGlobal(60 + i, 60 + i);
+      SDL_WarpMouseGlobal(LCoinX + 20 + i, LCoinY + 20 + i);
       Pomper(std::chrono::milliseconds(100));
     }
     if (LMouvements == 0) {
