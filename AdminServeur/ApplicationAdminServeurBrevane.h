@@ -6,9 +6,8 @@
 // A console that fails to start ends with exit code 1 (a failure while running: 2), the failure
 // shown in its box and written on the error output, so that a script that starts it knows.
 //
-// The remote-servers list (when active) gets its server-bar entity and banner from the managed
-// servers' subsystem through the factory IFabriqueEntiteListeServeursADistance; until that
-// subsystem registers it, an active list shows no entity of its own in the server bar.
+// The remote-servers list (when active) gets its server-bar entity and banner through the factory
+// IFabriqueEntiteListeServeursADistance, which the console's application object registers.
 
 #include <cstdint>
 #include <string>
