@@ -53,15 +53,6 @@ const TTableauEnum<TypeParametreSecuriteClientServeur, TColor>& CouleursListes()
   return L;
 }
 
-void DefinirStyle(TControl* AControle, TFontStyles AStyle, TColor ACouleur)
-{
-  TFont LPolice;
-  LPolice.Assign(AControle->GetFont());
-  LPolice.SetStyle(AStyle);
-  LPolice.SetColor(ACouleur);
-  AControle->SetFont(LPolice);
-}
-
 void MettreEnGras(TControl* AControle)
 {
   TFont LPolice;
@@ -262,7 +253,7 @@ void TFicheParametreSecuriteClientServeur::ConstruireOngletAdresses()
 
   LabelAvertissementParametresIncoherents = Libelle(VnSkinGroupBoxAdressesIP, "LabelAvertissementParametresIncoherents",
                                                     FicheParametreSecurite_RS_ParametresIncoherents.Texte(), alTop);
-  DefinirStyle(LabelAvertissementParametresIncoherents, {fsBold}, clRed);
+  DefinirStylePolice(LabelAvertissementParametresIncoherents, {fsBold}, clRed);
   LabelAvertissementParametresIncoherents->SetVisible(false);
   LabelInfoFonctionnementMode = Libelle(VnSkinGroupBoxAdressesIP, "LabelInfoFonctionnementMode", "", alTop);
   // Under the mode, whatever the order they were aligned in.
@@ -605,14 +596,14 @@ void TFicheParametreSecuriteClientServeur::Lire()
 void TFicheParametreSecuriteClientServeur::AfficherNiveau(int32_t ANiveau)
 {
   for (TVnLabel* l : FLabelsNiveaux)
-    DefinirStyle(l, {}, clBlack);
+    DefinirStylePolice(l, {}, clBlack);
   const TypeTextesNiveauSecurite LTextes = TextesNiveauSecurite(ANiveau);
   LabelTitreTexteNiveauSecurite->SetCaption(LTextes.Titre);
   LabelProtectionDesIdentifiants->SetCaption("- " + LTextes.Identifiants);
   LabeljournalisationSaturation->SetCaption("- " + LTextes.Journalisation);
   LabelLimitationDuNombreDeTentative->SetCaption("- " + LTextes.Tentatives);
   if (ANiveau >= 1 && ANiveau <= 4)
-    DefinirStyle(LabelNiveau(ANiveau), {fsBold}, ANiveau == 1 ? clRed : clBlack);
+    DefinirStylePolice(LabelNiveau(ANiveau), {fsBold}, ANiveau == 1 ? clRed : clBlack);
 }
 
 void TFicheParametreSecuriteClientServeur::ChangerLeNiveauDeSecurite(TObject* ASender)

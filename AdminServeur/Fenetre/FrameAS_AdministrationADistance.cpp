@@ -31,15 +31,6 @@ constexpr int LargeurListe = 320;
 constexpr int HauteurListe = 180;
 constexpr int LargeurColonneBlocs = 300;
 
-void DefinirStyle(TControl* AControle, TFontStyles AStyle, TColor ACouleur)
-{
-  TFont LPolice;
-  LPolice.Assign(AControle->GetFont());
-  LPolice.SetStyle(AStyle);
-  LPolice.SetColor(ACouleur);
-  AControle->SetFont(LPolice);
-}
-
 }  // namespace
 
 // ---- The column ---------------------------------------------------------------------------------
@@ -105,7 +96,7 @@ void TFrameAdministrationADistance::ConstruireFrame()
   };
 
   LabelErreurActivation = Libelle("LabelErreurActivation", "", Marge, 8, LargeurTextes, 32);
-  DefinirStyle(LabelErreurActivation, {}, clRed);
+  DefinirStylePolice(LabelErreurActivation, {}, clRed);
 
   lblPort = Libelle("lblPort", FrameAS_AdministrationADistance_RS_PortTCP.Texte(), Marge, 50, 0, 0);
   VnPanelEditPort = Creer<TVnPanelEdit>(this);
@@ -118,7 +109,7 @@ void TFrameAdministrationADistance::ConstruireFrame()
   VnPanelEditPort->OnMouseDown = TMouseEvent(this, &TFrameAdministrationADistance::SortieSiEnSaisie);
 
   lblPolitique = Libelle("lblPolitique", FrameAS_AdministrationADistance_RS_Politique.Texte(), Marge, 92, 0, 0);
-  DefinirStyle(lblPolitique, {fsBold}, clBlack);
+  DefinirStylePolice(lblPolitique, {fsBold}, clBlack);
   btnDefaut = Creer<TVnButton>(this);
   btnDefaut->SetName("btnDefaut");
   btnDefaut->SetCaption(FrameAS_AdministrationADistance_RS_ValeursParDefaut.Texte());
@@ -151,7 +142,7 @@ void TFrameAdministrationADistance::ConstruireFrame()
 
   LabelAucuneAdresseDefinie = Libelle("LabelAucuneAdresseDefinie", FrameAS_AdministrationADistance_RS_AvertissementAucunBlocDefini.Texte(),
                                       Marge, 146 + HauteurListe + 8, LargeurTextes, 32);
-  DefinirStyle(LabelAucuneAdresseDefinie, {}, clRed);
+  DefinirStylePolice(LabelAucuneAdresseDefinie, {}, clRed);
   LabelAucuneAdresseDefinie->SetVisible(false);
 
   LabelExplication = Libelle("LabelExplication", "", Marge, 0, 0, 0);

@@ -36,3 +36,12 @@ TVnButton* AjouterBoutonDialogue(TComponent* AOwner, TVnSkinPanel* APanneau, con
   b->SetParent(APanneau);
   return b;
 }
+
+void DefinirStylePolice(TControl* AControle, TFontStyles AStyle, TColor ACouleur)
+{
+  TFont LPolice;
+  LPolice.Assign(AControle->GetFont());
+  LPolice.SetStyle(AStyle);
+  LPolice.SetColor(ACouleur);
+  AControle->SetFont(LPolice);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The plain panels a form's layout is built of: no caption, no bevel, named, aligned in their
-// parent; and the row of buttons at the bottom of a dialog.
+// parent; the row of buttons at the bottom of a dialog; and the style and colour of a
+// control's own font.
 //
 //   TVnSkinPanel* LHaut = CreerPanneauNu(this, this, "PanelHaut", alTop);
 //   TVnSkinPanel* LBoutons = CreerPanneauBoutons(this, this, D(HauteurPanelBoutons), D(Marge));
@@ -21,3 +22,5 @@ TVnSkinPanel* CreerPanneauBoutons(TComponent* AOwner, TWinControl* AParent, int 
 // rightmost.
 TVnButton* AjouterBoutonDialogue(TComponent* AOwner, TVnSkinPanel* APanneau, const std::string& ANom, const std::string& ACaption,
                                  int ALargeur, int AEcart);
+// AControle's font, with AStyle and ACouleur in place of its own.
+void DefinirStylePolice(TControl* AControle, TFontStyles AStyle, TColor ACouleur);

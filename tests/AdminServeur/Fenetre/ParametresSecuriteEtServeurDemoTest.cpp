@@ -54,13 +54,7 @@ public:
     DefinirClePartageeCommunication(CleCommunicationEssai());
     DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
     Demo = std::make_unique<TServeurDemoLance>();
-    TypeVersion LVersion;
-    EXPECT_TRUE(VersionServeurDemo(*Demo, LVersion));
-    Serveur = Creer<TServeurDemoSecurite>(
-      FabriqueVersServeurDemo(*Demo, false), false, "",
-      IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(Verrou.get())),
-      IPtr<IGestionTraitementDiffere>(Traitements.get()), ApplicationAdministrationEssai(LVersion),
-      IPtr<IClientSvcMajSecondaire>(Client.get()), false, "Icone", "Icone64", GAI_ServeurDonnees, AttenteConsoleDeTestInterface(), nullptr);
+    Serveur = CreerServeurSignaleVersDemo<TServeurDemoSecurite>(*Demo, false, Verrou, Traitements, Client);
     Fiche = Creer<TForm>(Application);
     Fiche->SetBounds(0, 0, 1100, 720);
     Application->SetMainForm(Fiche);

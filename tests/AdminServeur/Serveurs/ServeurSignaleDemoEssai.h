@@ -14,15 +14,15 @@
 #include "ServeurSignaleEssai.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
 
-// A managed server of the console of the program's version, its connector toward the program.
-inline IPtr<TServeurSignaleEssai> CreerServeurSignaleVersDemo(const TServeurDemoLance& ADemo, bool ATcp,
-                                                              const IPtr<TVerrouillageServeursEssai>& AVerrouillage,
-                                                              const IPtr<TTraitementsDifferesEssai>& ATraitements,
-                                                              const IPtr<TClientMajEssai>& AClient)
+// A managed server of the console of the program's version, its connector toward the program
+// (S: TServeurSignaleEssai or a test's class built as it is).
+template <class S = TServeurSignaleEssai>
+IPtr<S> CreerServeurSignaleVersDemo(const TServeurDemoLance& ADemo, bool ATcp, const IPtr<TVerrouillageServeursEssai>& AVerrouillage,
+                                    const IPtr<TTraitementsDifferesEssai>& ATraitements, const IPtr<TClientMajEssai>& AClient)
 {
   TypeVersion LVersion;
   EXPECT_TRUE(VersionServeurDemo(ADemo, LVersion));
-  return Creer<TServeurSignaleEssai>(
+  return Creer<S>(
     FabriqueVersServeurDemo(ADemo, ATcp), false, "",
     IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(AVerrouillage.get())),
     IPtr<IGestionTraitementDiffere>(ATraitements.get()), ApplicationAdministrationEssai(LVersion),
