@@ -1,6 +1,7 @@
 #include "AdminServeur/Fenetre/FicheParametrageRechercheUDP.h"
 
 #include "AdminServeur/Fenetre/SaisiePort.h"
+#include "CommunProduits/Fondation/DrapeauTemporaire.h"
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/PanneauxFiche.h"
@@ -29,20 +30,6 @@ constexpr int LargeurEditIPv6 = 290;
 constexpr int HauteurPanelBoutons = 26;
 constexpr int LargeurBouton = 75;
 constexpr int LargeurBoutonReinitialiser = 95;
-
-// The flag set for the life of the object, cleared at its end.
-class TRestaurerValeur
-{
-public:
-  TRestaurerValeur(bool& AValeur, bool ANouvelle) : FValeur(AValeur), FAncienne(AValeur) { FValeur = ANouvelle; }
-  ~TRestaurerValeur() { FValeur = FAncienne; }
-  TRestaurerValeur(const TRestaurerValeur&) = delete;
-  TRestaurerValeur& operator=(const TRestaurerValeur&) = delete;
-
-private:
-  bool& FValeur;
-  bool FAncienne;
-};
 
 // The IPv6 check, its block's bounds written in full in its refusal (eight groups of four digits),
 // as the IPv4 ones are.
@@ -170,7 +157,7 @@ bool TFicheParametrageRechercheUDP::VerifierPort()
   // waits until the user really leaves it.
   if (FVerificationEnCours)
     return true;
-  TRestaurerValeur LVerification(FVerificationEnCours, true);
+  TDrapeauTemporaire LVerification(FVerificationEnCours);
   const std::string LTexte = TexteSaisi(FEditPort);
   uint16_t LPort = 0;
   std::string LMessage;
@@ -186,7 +173,7 @@ bool TFicheParametrageRechercheUDP::VerifierAdresse(TVnEdit* AEdit)
 {
   if (FVerificationEnCours)
     return true;
-  TRestaurerValeur LVerification(FVerificationEnCours, true);
+  TDrapeauTemporaire LVerification(FVerificationEnCours);
   try {
     const TOctetsIp LAdresse = TexteVersAdresseIP(TexteSaisi(AEdit));
     // An address of the other family, or none, lies outside the edit's block.

@@ -1,6 +1,5 @@
 #include "AdminServeur/Fenetre/FrameASListeServeursADistance.h"
 
-#include <utility>
 
 #include "AdminServeur/Fenetre/EntiteAdministrableListeServeursADistance.h"
 #include "AdminServeur/Fenetre/SaisiePort.h"
@@ -14,6 +13,7 @@
 #include "CommunProduits/Affichage/Saisies/Champs/SaisiesSurPlace.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec.h"
 #include "CommunProduits/Fondation/Chaine.h"
+#include "CommunProduits/Fondation/DrapeauTemporaire.h"
 #include "CommunProduits/Fondation/ChainesStd.h"
 #include "CommunProduits/Fondation/ComparaisonsTypees.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
@@ -32,27 +32,6 @@ constexpr int LargeurBoutonAdministrer = 120;
 constexpr int MargeBouton = 6;
 // Kept free right of and below the list in the main panel.
 constexpr int MargeListe = 6;
-
-int32_t ComparerSansCasse(const std::string& A, const std::string& B)
-{
-  int32_t LResultat = 0;
-  (void)ComparerTexteSansCasse(A, B, LResultat);
-  return LResultat;
-}
-
-// Sets a flag for the life of a scope.
-class TDrapeau
-{
-public:
-  explicit TDrapeau(bool& ADrapeau) : FDrapeau(ADrapeau), FAvant(std::exchange(ADrapeau, true)) {}
-  ~TDrapeau() { FDrapeau = FAvant; }
-  TDrapeau(const TDrapeau&) = delete;
-  TDrapeau& operator=(const TDrapeau&) = delete;
-
-private:
-  bool& FDrapeau;
-  bool FAvant;
-};
 }  // namespace
 
 TypeAffServeurADistance LigneDeServeur(const TypeServeurAdministreADistance& AServeur)
@@ -89,13 +68,13 @@ int32_t TTableAffServeurADistance::ComparerSurColonne(const TypeAffServeurADista
 {
   int32_t LResultat = 0;
   switch (ACol) {
-    case ColonneServeurNomDomaine: LResultat = ComparerSansCasse(A.NomDomaine, B.NomDomaine); break;
+    case ColonneServeurNomDomaine: LResultat = ComparerTextesCollation(A.NomDomaine, B.NomDomaine, fcSansCasse); break;
     case ColonneServeurPort: LResultat = A.Port < B.Port ? -1 : (A.Port == B.Port ? 0 : 1); break;
-    case ColonneServeurDescription: LResultat = ComparerSansCasse(A.Description, B.Description); break;
+    case ColonneServeurDescription: LResultat = ComparerTextesCollation(A.Description, B.Description, fcSansCasse); break;
     default: break;
   }
   if (LResultat == 0)
-    LResultat = ComparerSansCasse(A.Nom, B.Nom);
+    LResultat = ComparerTextesCollation(A.Nom, B.Nom, fcSansCasse);
   // The default order ends on the identifier, so that two servers of one name keep their places.
   if (LResultat == 0 && ACol == -1)
     LResultat = A.IdentifiantUnique.compare(B.IdentifiantUnique);
@@ -195,7 +174,7 @@ void TContenuServeursADistance::ApresEditionCellule(uint32_t ANumero, const Type
 {
   if (!FListe)
     return;
-  TDrapeau LModification(FModificationEnCours);
+  TDrapeauTemporaire LModification(FModificationEnCours);
   TypeServeurAdministreADistance LServeur = FListe->GetServeur(AContenu.IdentifiantUnique);
   switch (ACol) {
     case ColonneServeurNom: LServeur.Nom = AContenu.Nom; break;
@@ -213,7 +192,7 @@ bool TContenuServeursADistance::AjouterContenu(const TypeAffServeurADistance& AC
   ANumero = 0;
   if (!FListe)
     return false;
-  TDrapeau LModification(FModificationEnCours);
+  TDrapeauTemporaire LModification(FModificationEnCours);
   TypeServeurAdministreADistance LServeur;
   LServeur.Nom = AContenu.Nom;
   LServeur.AdresseServeur = AContenu.NomDomaine;
@@ -242,7 +221,7 @@ void TContenuServeursADistance::SupprimerLignes(TListeSelec* AListe, const TypeL
   if (DemanderConfirmation(ContenuServeursADistance_RS_ConfirmezSuppressionDuServeurAdministreADistance.Texte(), "") != mrYes)
     return;
   {
-    TDrapeau LModification(FModificationEnCours);
+    TDrapeauTemporaire LModification(FModificationEnCours);
     FListe->SupprimerServeur(LLigne.IdentifiantUnique);
   }
   GetTable()->Remplir();
@@ -367,7 +346,7 @@ void TFrameASListeServeursADistance::Actualiser()
 {
   if (!FListeSelec || FEnActualisation)
     return;
-  TDrapeau LActualisation(FEnActualisation);
+  TDrapeauTemporaire LActualisation(FEnActualisation);
   if (!FContenu) {
     auto* LTable = new TTableAffServeurADistance(FEntite, FEntite ? FEntite->GetListeServeurs() : nullptr);
     FContenu = new TContenuServeursADistance(LTable, FEntite, FEntite ? FEntite->GetListeServeurs() : nullptr, FPortParDefaut);
