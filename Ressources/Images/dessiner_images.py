@@ -11,7 +11,8 @@ EcranVerrouillage.ppm > EcranVerrouillage.jpg), the PPM removed. `dessiner_image
 draws that picture alone, `dessiner_images.py choixcolonnes` the column chooser's pictures,
 `dessiner_images.py aproposbase` the product pictures of the database information dialog,
 `dessiner_images.py connexions` the exclusive-use marks of the connected-users list,
-`dessiner_images.py onglets` the page-tab strips of the main window.
+`dessiner_images.py onglets` the users page's tab strip. The other page tabs, the entities' and the
+product's pictures and the wait animations come from scripts/dessiner-icones.sh.
 """
 import math
 import os
@@ -114,9 +115,6 @@ IMAGES = {
     'CocheVerte': (16, [(segment(3, 8.5, 6.5, 12, 2.4), VERT), (segment(6.5, 12, 13, 4, 2.4), VERT)]),
     'CocheCroixRouge': (16, [(segment(4, 4, 12, 12, 2.4), ROUGE), (segment(12, 4, 4, 12, 2.4), ROUGE)]),
     'SystemeRechercher': (20, [(anneau(8, 8, 4.2, 6.2), GRIS), (segment(12.5, 12.5, 17.5, 17.5, 3), GRIS)]),
-    'ConsoleListeServeur': (24, [item for i in range(3) for item in (
-        (rect(3, 3 + 6.5 * i, 21, 8.5 + 6.5 * i, 1.2), GRIS), (disque(6.5, 5.75 + 6.5 * i, 1.1), VERT),
-        (rect(10, 5.2 + 6.5 * i, 18, 6.3 + 6.5 * i), BLANC))]),
     'ConsoleFlecheHautPlanning': (16, fleche(16, True)),
     'ConsoleFlecheBasPlanning': (16, fleche(16, False)),
     'ImpPortrait': (32, page(32, 20, 28)),

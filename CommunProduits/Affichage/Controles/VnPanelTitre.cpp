@@ -362,6 +362,8 @@ void TVnCustomPanelTitre::AffecterGlypheGauche(const TypeInfoChar& AGlyphe)
   if (!FImageGauche) {
     FImageGauche = Creer<TVnGlyvoFontImage>(this);
     FImageGauche->SetGlyphSize(18);
+    // The glyph stands on the band: its own ground would hide a white glyph in a white square.
+    FImageGauche->SetParentColor(true);
     FImageGauche->SetParent(this);
   }
   FImageGauche->SetBounds(0, 0, FHauteurTitre, FHauteurTitre);
