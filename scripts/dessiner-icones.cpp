@@ -114,10 +114,29 @@ void Onglet(const std::string& ANom, const std::string& AGlyphe)
 
 // ---- Entities and product ----------------------------------------------------------------------
 
-// An entity of the server bar and the banner: its glyph in deep blue, filling the square.
+// An entity of the server bar (on the bar's dark colour) and of the banner (on a pale one): its
+// glyph in blue on a pale rounded tile, so that it reads on both.
 void Entite(const std::string& ANom, int ACote, const std::string& AGlyphe)
 {
-  Dessiner(ANom, ACote, ACote, [&](cairo_t* c) { Glyphe(c, AGlyphe, ACote / 2.0, ACote / 2.0, ACote * 1.12, BleuFonce); });
+  Dessiner(ANom, ACote, ACote, [&](cairo_t* c) {
+    const double m = ACote / 24.0, r = ACote / 5.0, a = m, b = ACote - m;
+    cairo_new_sub_path(c);
+    cairo_arc(c, b - r, a + r, r, -M_PI / 2, 0);
+    cairo_arc(c, b - r, b - r, r, 0, M_PI / 2);
+    cairo_arc(c, a + r, b - r, r, M_PI / 2, M_PI);
+    cairo_arc(c, a + r, a + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(c);
+    cairo_pattern_t* LDegrade = cairo_pattern_create_linear(0, a, 0, b);
+    cairo_pattern_add_color_stop_rgb(LDegrade, 0, 0.96, 0.97, 0.99);
+    cairo_pattern_add_color_stop_rgb(LDegrade, 1, 0.80, 0.87, 0.95);
+    cairo_set_source(c, LDegrade);
+    cairo_fill_preserve(c);
+    cairo_pattern_destroy(LDegrade);
+    Source(c, Rvb(90, 120, 160));
+    cairo_set_line_width(c, m);
+    cairo_stroke(c);
+    Glyphe(c, AGlyphe, ACote / 2.0, ACote / 2.0, ACote * 0.85, BleuOnglet);
+  });
 }
 
 // The product's emblem: a blue hexagon with a white B, the letter drawn as strokes.

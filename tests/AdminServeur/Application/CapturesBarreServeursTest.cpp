@@ -25,7 +25,9 @@ public:
 
 TJeuxCouleurs JeuBleu() { return {0xF5E6D6, 0xE0B890, 0xB06A2C, 0x5A3210, "Bleu"}; }
 
-const char* const CIcone = "ConsoleListeServeur";
+// The pictures the console gives its servers (server bar, banner).
+const char* const CIcone = "IconeServeur";
+const char* const CIcone64 = "IconeServeur64";
 
 // A server whose state is the one it is given, so that each state line of the bar is drawn.
 class TServeurEtatCapture : public TServeurSignaleEssai
@@ -44,7 +46,7 @@ class TServeursCapture : public TServeursEssai
 public:
   TServeursCapture() { FListe = FListePossedee.get(); }
   std::vector<IPtr<TServeurEtatCapture>> FPossedes;
-  IPtr<TEntiteListeEssai> FListePossedee{Creer<TEntiteListeEssai>("Serveurs distants", CIcone, CIcone)};
+  IPtr<TEntiteListeEssai> FListePossedee{Creer<TEntiteListeEssai>("Serveurs distants", "IconeAjouterServeur", CIcone64)};
   IPtr<TTraitementsDifferesEssai> FTraitements{Creer<TTraitementsDifferesEssai>()};
 };
 
@@ -70,7 +72,7 @@ TServeursCapture* ServeursCapture()
     IPtr<TServeurEtatCapture> L(Creer<TServeurEtatCapture>(
       nullptr, false, "",
       IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(LVerrou.get())),
-      IPtr<IGestionTraitementDiffere>(LServeurs->FTraitements.get()), ApplicationAdministrationEssai(), nullptr, false, CIcone, CIcone,
+      IPtr<IGestionTraitementDiffere>(LServeurs->FTraitements.get()), ApplicationAdministrationEssai(), nullptr, false, CIcone, CIcone64,
       GAI_ServeurDonnees, nullptr, nullptr));
     L->SetNom(D.Nom);
     L->SetIdentifiantUnique(std::string("id-") + D.Nom);

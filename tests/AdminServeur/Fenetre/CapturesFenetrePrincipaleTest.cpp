@@ -12,7 +12,9 @@
 
 namespace
 {
-const char* const CIcone = "ConsoleListeServeur";
+// The pictures the console gives its servers (server bar, banner).
+const char* const CIcone = "IconeServeur";
+const char* const CIcone64 = "IconeServeur64";
 
 TJeuxCouleurs JeuBleu() { return {0xF5E6D6, 0xE0B890, 0xB06A2C, 0x5A3210, "Bleu"}; }
 
@@ -62,7 +64,7 @@ TMondeCapture& Monde()
     IPtr<TServeurFenetreEssai> L(Creer<TServeurFenetreEssai>(
       nullptr, false, "",
       IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(LMonde.Verrou.get())),
-      IPtr<IGestionTraitementDiffere>(LMonde.Traitements.get()), ApplicationAdministrationEssai(), nullptr, false, CIcone, CIcone,
+      IPtr<IGestionTraitementDiffere>(LMonde.Traitements.get()), ApplicationAdministrationEssai(), nullptr, false, CIcone, CIcone64,
       GAI_ServeurDonnees, nullptr, nullptr));
     L->SetNom(LNom);
     L->SetIdentifiantUnique(std::string("id-") + LNom);

@@ -12,7 +12,9 @@
 
 namespace
 {
-const char* const CIcone = "ConsoleListeServeur";
+// The pictures the console gives its servers (server bar, banner).
+const char* const CIcone = "IconeServeur";
+const char* const CIcone64 = "IconeServeur64";
 
 class TFichesCaptureEssai : public TObjetInterfacable, public IMonsieurFiche
 {
@@ -42,7 +44,7 @@ HWND FenetreVerrouillee()
     IPtr<TServeurFenetreEssai> L(Creer<TServeurFenetreEssai>(
       nullptr, false, "",
       IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(M.Verrou.get())),
-      IPtr<IGestionTraitementDiffere>(M.Traitements.get()), ApplicationAdministrationEssai(), nullptr, false, CIcone, CIcone,
+      IPtr<IGestionTraitementDiffere>(M.Traitements.get()), ApplicationAdministrationEssai(), nullptr, false, CIcone, CIcone64,
       GAI_ServeurDonnees, nullptr, nullptr));
     L->SetNom(LNom);
     L->SetIdentifiantUnique(std::string("id-") + LNom);

@@ -1,7 +1,15 @@
 // The endless gauge: its progress values and captions, its frames (sizes, advance, the
-// fallback glyph of a missing image), its thread started and stopped with its showing state,
+// bundle's pictures or the fallback glyph of a missing one), its thread started and stopped with its showing state,
 // and the countdown's texts and redraws.
 #include "CommunProduits/Affichage/Fiches/VnGaugeInfinie.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <tuple>
+
+#include "CommunProduits/Affichage/Dessin/RessourcesImagesEssais.h"
 #include "tests/Commun/FicheEssai.h"
 
 using JaugeInfinie = FicheEssai;
@@ -93,20 +101,34 @@ TEST(JaugeInfinieImages, NomsTaillesEtGlypheDeSecours)
   P.Hauteur = 0;
   EXPECT_EQ(TailleImageAnimation(P).cx, 1);
 
-  // The frames are not in the resources: each is the fallback glyph on the background.
+  // Each frame from the bundle, or the fallback glyph on the background when the bundle (a
+  // folder of its own here) lacks it; inked either way, the corner left to the background.
   P.Hauteur = 168;
   P.Fond = clWhite;
   P.JeuCouleur.CouleurSombre = clNavy;
-  std::vector<bool> LSecours;
-  std::vector<TBitmap> LImages = PreparerImagesAnimation(P, &LSecours);
-  ASSERT_EQ(LImages.size(), 10u);
-  EXPECT_EQ(LSecours, std::vector<bool>(10, true));
-  int LEncre = 0;
-  for (int y = 0; y < LImages[0].Height(); ++y)
-    for (int x = 0; x < LImages[0].Width(); ++x)
-      LEncre += LImages[0].CouleurPixel(x, y) != clWhite;
-  EXPECT_GT(LEncre, 50);
-  EXPECT_EQ(LImages[0].CouleurPixel(0, 0), clWhite);
+  const std::string LVide = (std::filesystem::temp_directory_path() / ("vn_jauge_sans_images_" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(LVide);
+  std::ofstream(LVide + "/Index.txt") << "# vide\n";
+  for (const auto& [LAnimation, LDossier, LSecoursAttendu] :
+       {std::tuple{atComboPapillon, std::string(), false}, std::tuple{atComboAbeille, std::string(), false},
+        std::tuple{atCarreVarne, std::string(), false}, std::tuple{atComboPapillon, LVide, true}}) {
+    DefinirDossierRessourcesImages(LDossier);
+    P.Animation = LAnimation;
+    std::vector<bool> LSecours;
+    std::vector<TBitmap> LImages = PreparerImagesAnimation(P, &LSecours);
+    ASSERT_EQ(LImages.size(), static_cast<size_t>(NombreImagesAnimation(LAnimation))) << LDossier;
+    EXPECT_EQ(LSecours, std::vector<bool>(LImages.size(), LSecoursAttendu)) << LAnimation << " " << LDossier;
+    for (const TBitmap& LImage : LImages) {
+      int LEncre = 0;
+      for (int y = 0; y < LImage.Height(); ++y)
+        for (int x = 0; x < LImage.Width(); ++x)
+          LEncre += LImage.CouleurPixel(x, y) != clWhite;
+      EXPECT_GT(LEncre, 50) << LAnimation << " " << LDossier;
+      EXPECT_EQ(LImage.CouleurPixel(0, 0), clWhite);
+    }
+  }
+  DefinirDossierRessourcesImages("");
+  std::filesystem::remove_all(LVide);
 }
 
 TEST(JaugeInfinieImages, AvanceDesAnimations)
