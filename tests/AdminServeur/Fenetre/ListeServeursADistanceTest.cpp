@@ -403,6 +403,9 @@ TEST_F(ListeServeursADistanceTest, LEntiteEstToujoursConnecteeEtSansVerrou)
   ASSERT_NE(LOnglet, nullptr);
   EXPECT_EQ(LOnglet->GetIdentifiant(), "LISTESERVEURSADISTANCE");
   EXPECT_EQ(LOnglet->Libelle, "Liste des serveurs");
+  // Its icon, one square state of the bundle's strip.
+  ASSERT_NE(LOnglet->GetImageNormale(), nullptr);
+  EXPECT_EQ(LOnglet->GetImageNormale()->Width(), LOnglet->GetImageNormale()->Height());
   TControl* LFrame = LOnglet->Instanciateur->CreerFrame(nullptr);
   EXPECT_NE(dynamic_cast<TFrameASListeServeursADistance*>(LFrame), nullptr);
   LFrame->Free();

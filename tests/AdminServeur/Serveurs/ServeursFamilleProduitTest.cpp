@@ -19,6 +19,7 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreServeurBrevane.h"
 #include "AdminServeur/Serveurs/ImplGestionServeursAdministres.h"
 #include "AdminServeur/Serveurs/InstanciateurGestionServeurAdministreServeurBrevane.h"
+#include "CommunProduits/Affichage/Dessin/VnPngImage.h"
 #include "CommunProduits/Communication/UtilitaireInterlocuteursDistants.h"
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
@@ -219,6 +220,12 @@ TEST_F(ServeursFamilleProduitTest, UnServeurDistantAHuitOngletsUnServeurLocalNeu
     EXPECT_EQ(Champs(L, &TypeLignePageServeurAdministre::Cle), Debut(LCles));
     EXPECT_EQ(Champs(L, &TypeLignePageServeurAdministre::Libelle), Debut(LLibelles));
     EXPECT_EQ(Champs(L, &TypeLignePageServeurAdministre::NomIcone), Debut(LIcones));
+    // Each tab picture of the bundle is a strip of its three square states (normal, disabled, selected).
+    for (const std::string& LIcone : Debut(LIcones)) {
+      TVnPngImage LBande;
+      ASSERT_NO_THROW(LBande.LoadFromResourceNameNoDPI(LIcone)) << LIcone;
+      EXPECT_EQ(LBande.Width(), 3 * LBande.Height()) << LIcone;
+    }
     for (size_t i = 0; i < LNombre; ++i)
       EXPECT_EQ(L[i].Instanciateur.Page, LPages[i]) << i;
 
