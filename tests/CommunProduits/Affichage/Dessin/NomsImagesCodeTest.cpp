@@ -103,7 +103,7 @@ std::vector<TLitteral> LitterauxDuSource(const std::string& T)
 }
 
 // The first words of the bundle's names; a literal made of one of them and more words names a
-// picture.
+// picture, and so does one that begins with it and makes part of a built name.
 constexpr const char* FamillesImages[] = {"APropos",  "Bande", "Coche",   "Connexion", "Console", "Cumul", "Curseur",
                                           "Deployer", "Diode", "Ecran",   "flag",      "Fond",    "Icone", "Imp",
                                           "Loader",   "Logo",  "Palette", "Sigma",     "Systeme"};
@@ -114,7 +114,8 @@ bool DeLaFamille(const std::string& ANom, bool APrefixe)
     if (ANom.size() < f.size() || std::tolower(static_cast<unsigned char>(ANom[0])) != std::tolower(static_cast<unsigned char>(f[0])) ||
         ANom.compare(1, f.size() - 1, f, 1) != 0)
       continue;
-    if (ANom.size() == f.size())
+    // The fixed part of a built name may end anywhere in a word ("flag" + the country's code).
+    if (APrefixe || ANom.size() == f.size())
       return APrefixe;
     const unsigned char s = static_cast<unsigned char>(ANom[f.size()]);
     if (std::isupper(s) || std::isdigit(s) || s == '%')
