@@ -8,6 +8,7 @@
 #include "tests/CommunProduits/Affichage/Controles/MessagesEssai.h"
 #include "CommunProduits/Affichage/Controles/VnMessage.h"
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontImage.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
 
@@ -25,16 +26,18 @@ TEST_F(Messages, GenresDesBoites)
     TVnBDBoutons Boutons;
     TColor Couleur;
     bool Empilable;
+    TypeCodeChar Glyphe;
   };
   const std::string LSuite = " - " + NomApplicationMessages();
   const std::vector<TCas> LCas = {
-    {Creer<TVnInformation>(FFiche, Corps()), "Information" + LSuite, {VnBFermer}, CouleurTitreInformation, true},
+    {Creer<TVnInformation>(FFiche, Corps()), "Information" + LSuite, {VnBFermer}, CouleurTitreInformation, true, GlypheInformation},
     {Creer<TVnConfirmation>(FFiche, TVnBDBoutons{VnBYes, VnBNo}, Corps()),
      "Confirmation" + LSuite,
      {VnBYes, VnBNo},
      CouleurTitreConfirmation,
-     false},
-    {Creer<TVnMrFiche>(FFiche, "Aide du poste", Corps()), "Aide du poste", {VnBFermer}, CouleurTitreMrFiche, false},
+     false,
+     GlypheConfirmation},
+    {Creer<TVnMrFiche>(FFiche, "Aide du poste", Corps()), "Aide du poste", {VnBFermer}, CouleurTitreMrFiche, false, GlypheMrFiche},
   };
   EXPECT_FALSE(NomApplicationMessages().empty()) << "the executable's name without an identity";
   for (const TCas& c : LCas) {
@@ -44,6 +47,12 @@ TEST_F(Messages, GenresDesBoites)
     EXPECT_EQ(c.Boite->PanelTitre()->GetCaption(), c.Debut) << "the title band shows the caption";
     EXPECT_EQ(c.Boite->GetBoutons(), c.Boutons);
     EXPECT_EQ(c.Boite->PanelTitre()->GetColor(), c.Couleur);
+    // The kind's white glyph stands on the band's colour, not on a ground of its own.
+    const TVnGlyvoFontImage* LGlyphe = c.Boite->PanelTitre()->ImageGauche();
+    ASSERT_NE(LGlyphe, nullptr);
+    EXPECT_EQ(LGlyphe->GetInfoChar().FCodeChar, c.Glyphe);
+    EXPECT_EQ(LGlyphe->GetInfoChar().FontColor, clWhite);
+    EXPECT_EQ(LGlyphe->GetColor(), c.Couleur);
     EXPECT_EQ(c.Boite->GetEmpilable(), c.Empilable);
     EXPECT_FALSE(c.Boite->EstModale()) << "a message box is never a modal owner";
     EXPECT_TRUE(c.Boite->GetSansBordure());
