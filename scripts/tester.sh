@@ -14,6 +14,8 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
 else
   ctest --preset asan --parallel "${VN_JOBS:-$(nproc)}"
 fi
+# Run as root, the refusals of secrets, folders and the registry again under an ordinary account.
+scripts/tester-non-root.sh build/asan
 # The programs find their data outside the checkout and once installed (a few minutes: only the
 # programs that read the data are built again there, and ccache serves most of it).
 scripts/verifier-hors-source.sh

@@ -535,7 +535,8 @@ void TFicheRechercheServeurParUDP::TraiterDatagramme(const uint8_t* ADonnees, si
   const std::optional<TypeCleServeur> LSelection = CleSelection();
   try {
     TEnvoiHostServeurAncien LHost;
-    if (!LHost.Deserialiser(LAnnonce))
+    // Without a TCP port there is nothing to connect to: the entry would read back no port.
+    if (!LHost.Deserialiser(LAnnonce) || LHost.FPortTCP == 0)
       return;
     sockaddr_storage LAdresse = AExpediteur;
     if (LAdresse.ss_family == AF_INET)

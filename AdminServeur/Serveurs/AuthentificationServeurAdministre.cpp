@@ -268,6 +268,12 @@ bool TGestionServeurAdministreSignale::Deverrouiller()
   const bool LPremierAdministrateur = LDeverrouille && GetCreationPremierAdministrateur() && !LHeberge;
 
   for (int LEssais = 0; !LDeverrouille && LEssais < NombreEssaisAuthentification;) {
+    // A server whose channel closed meanwhile (gone, or restarting) is out of reach: said once,
+    // and no login is asked of it; its reconnection brings the unlock back.
+    if (!EstConnecteAuServeur()) {
+      (void)AfficherInformation(GestionServeurAdministre_RS_ServeurInaccessible.Texte(), "");
+      break;
+    }
     std::string LSaisi;
     TypeMotDePasseOffusque LMotDePasse;
     if (!SaisirIdentifiants(LoginEnClair(GetDernierLoginSaisi()), LSaisi, LMotDePasse))

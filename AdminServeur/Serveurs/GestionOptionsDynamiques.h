@@ -67,9 +67,11 @@ private:
 // The developer commands of the main window's internal menu (GestionOptionsDynamiquesCommandes.cpp:
 // they open windows, which the programs without windows never link).
 VN_RESOURCESTRING(GestionOptionsDynamiques_RS_SansServeur, "Aucun serveur connecté n'est sélectionné.");
+VN_RESOURCESTRING(GestionOptionsDynamiques_RS_SansOptions, "Ce serveur ne propose aucune option dynamique.");
 // "Options debug AdminServeur": the console's own sets, changes applied at once; not modal.
 void CommandeOptionsDebugAdminServeur();
-// "Options debug Serveur": the edit of the server's sets, once the user unlocked the server.
+// "Options debug Serveur": the edit of the server's sets, once the user unlocked the server; a
+// server kind without sets says so.
 void CommandeOptionsDebugServeur(TGestionServeurAdministre* AServeur);
 // "Explorer Options debug Serveur": the folder where the server's override files would be.
 std::string DossierOptionsDebugServeur(const TGestionServeurAdministre& AServeur);

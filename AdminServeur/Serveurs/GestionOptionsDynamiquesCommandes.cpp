@@ -22,6 +22,8 @@ void CommandeOptionsDebugServeur(TGestionServeurAdministre* AServeur)
   if (!AServeur->Deverrouiller())
     return;
   std::unique_ptr<TGestionOptionsDynamiques, TDestructeurObjet> LOptions(AServeur->CreerGestionOptionsDynamiques());
+  if (!LOptions)
+    throw Exception(GestionOptionsDynamiques_RS_SansOptions.Texte());
   LOptions->ChargerOptionsServeur();
 }
 

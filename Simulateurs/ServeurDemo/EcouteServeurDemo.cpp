@@ -132,6 +132,7 @@ public:
   TServeurDemo* Serveur;  // weak: cleared when the end point closes
   bool Tcp;
   TConnecteurServiceCommunication* Connecteur = nullptr;  // weak: cleared with Serveur
+  TInterlocuteur* Interlocuteur = nullptr;  // weak: cleared with Serveur
   // The remote administration's end point admits only the addresses of its blocks.
   std::function<bool(const std::vector<uint8_t>&)> Admise;
 
@@ -165,7 +166,7 @@ public:
   void TraiterFermetureCanal(uint64_t ACanal) override
   {
     if (Serveur)
-      Serveur->TraiterFermetureCanal(ACanal);
+      Serveur->TraiterFermetureCanal(ACanal, Interlocuteur);
   }
   void TraiterEnvoiDonnees(uint64_t ACanal, int32_t AIdEchange) override
   {
@@ -337,6 +338,7 @@ void TEcouteServeurDemo::Preparer(TCote& ACote, const IPtr<TConnecteurServiceCom
                                                                                          DescripteurServeurDemo(FServeur.Etat().Version)));
   ACote.Suivi = IPtr<TSuivi>(Creer<TSuivi>(&FServeur, ATransport == TSD_Tcp));
   ACote.Suivi->Connecteur = AConnecteur.get();
+  ACote.Suivi->Interlocuteur = ACote.Interlocuteur.get();
   AConnecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(ACote.Suivi.get())), false);
   FServeur.Servir(ACote.Interlocuteur.get(), ATransport);
 }
@@ -461,6 +463,7 @@ void TEcouteServeurDemo::Fermer(TCote& ACote)
   ACote.Interlocuteur->Oublier();
   ACote.Suivi->Serveur = nullptr;
   ACote.Suivi->Connecteur = nullptr;
+  ACote.Suivi->Interlocuteur = nullptr;
   ACote.Connecteur->Detacher();
   ACote.Interlocuteur = nullptr;
   ACote.Connecteur = nullptr;

@@ -312,6 +312,8 @@ public:
     LSession.Application = LPair.Application;
     LSession.HeureConnexion = MaintenantDateHeure();
     LSession.Interlocuteur = FInterlocuteur;
+    if (auto* LCanal = dynamic_cast<TIntermediaireServiceCommunication*>(CanalAppelant().get()))
+      LSession.Canal = LCanal->GetCanal();
     std::string LEvenement;
     if (LEchange->Utilisateur >= 0 && static_cast<size_t>(LEchange->Utilisateur) < LEtat.Utilisateurs.size()) {
       const TUtilisateurDemo& U = LEtat.Utilisateurs[static_cast<size_t>(LEchange->Utilisateur)];
@@ -1205,11 +1207,19 @@ void TServeurDemo::TraiterDepartPair(TInterlocuteur* AInterlocuteur, const TGUID
   const TSessionDemo* LSession = Session(AIdPair);
   if (!LSession || LSession->Interlocuteur != AInterlocuteur)
     return;
+  TerminerSessionPerdue(AIdPair);
+}
+
+void TServeurDemo::TerminerSessionPerdue(const TGUID& AAppelant)
+{
+  const TSessionDemo* LSession = Session(AAppelant);
+  if (!LSession)
+    return;
   std::string LEvenement =
     Format(ServeurDemo_RS_JournalCanalFerme_SS,
            {LSession->Compte.empty() ? std::string(ServeurDemo_RS_PremierAdministrateurACreer) : LSession->Compte, LSession->Poste});
   JournaliserSiPossible(CategorieJournalConnexion, StatutJournalInformation, LEvenement);
-  FermerSession(AIdPair, {});
+  FermerSession(AAppelant, {});
 }
 
 void TServeurDemo::FermerCanalApresReponse(uint64_t ACanal, int32_t ANumero, const IPtr<IIntermediaireCommunication>& AIntermediaire)
@@ -1250,11 +1260,19 @@ void TServeurDemo::TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero)
   LIntermediaire->RecevoirSignalCanal();
 }
 
-void TServeurDemo::TraiterFermetureCanal(uint64_t ACanal)
+void TServeurDemo::TraiterFermetureCanal(uint64_t ACanal, TInterlocuteur* AInterlocuteur)
 {
   FFermeturesDifferees.erase(ACanal);
   // The caller went before its answer left: what it asked is still made.
   ExecuterApresReponse(ACanal, nullptr);
+  if (!AInterlocuteur || ACanal == CanalCommunicationAucun)
+    return;
+  std::vector<TGUID> LPerdues;
+  for (const auto& [LAppelant, LSession] : FSessions)
+    if (LSession.Canal == ACanal && LSession.Interlocuteur == AInterlocuteur)
+      LPerdues.push_back(LAppelant);
+  for (const TGUID& LAppelant : LPerdues)
+    TerminerSessionPerdue(LAppelant);
 }
 
 const TPanneServeurDemo* TServeurDemo::PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale)

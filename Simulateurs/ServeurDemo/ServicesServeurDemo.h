@@ -26,6 +26,7 @@
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
 #include "AdminServeur/Serveurs/ServicesServeurAdministre.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
+#include "CommunProduits/Communication/TypesCommunication.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "Simulateurs/ServeurDemo/EtatServeurDemo.h"
 #include "Simulateurs/ServeurDemo/JournalServeurDemo.h"
@@ -114,6 +115,10 @@ struct TSessionDemo
   // The console's subscriber, told of each arrival and departure.
   IPtr<INotifInfosClients> Notif;
   TInterlocuteur* Interlocuteur = nullptr;  // weak: the interlocutor that serves it
+  // The channel it logged in over; none for a caller of the same process. The caller may be an
+  // interlocutor that the console declares behind its image, whose departure nothing reports:
+  // the channel's end is what ends the session.
+  uint64_t Canal = CanalCommunicationAucun;
 };
 
 class TServeurDemo
@@ -210,7 +215,8 @@ public:
   void FermerCanalApresReponse(uint64_t ACanal, int32_t ANumero, const IPtr<IIntermediaireCommunication>& AIntermediaire);
   // The channel events that the end points report.
   void TraiterEnvoiTermine(uint64_t ACanal, int32_t ANumero);
-  void TraiterFermetureCanal(uint64_t ACanal);
+  // The sessions opened over that channel of AInterlocuteur's end point end with it.
+  void TraiterFermetureCanal(uint64_t ACanal, TInterlocuteur* AInterlocuteur = nullptr);
   // AAction runs once the answer of call ANumero has left on ACanal, or its channel closed (at
   // once for a caller of the same process, ACanal 0).
   void ApresReponse(uint64_t ACanal, int32_t ANumero, std::function<void()> AAction);
@@ -245,6 +251,8 @@ public:
 
 private:
   void PrevenirSessions(const TSessionDemo& ASession, const TGUID& AAppelantExclu);
+  // The session of a console whose channel went, with the journal's line.
+  void TerminerSessionPerdue(const TGUID& AAppelant);
 
   std::string FDossier;
   TEtatServeurDemo FEtat;

@@ -37,6 +37,7 @@ uint32_t RangDeLigne(int32_t ALigne) { return static_cast<uint32_t>(ALigne + 1);
 TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AConteneur, bool APopup)
     : TVnSkinFrame(AOwner), FConteneur(AConteneur), FPopup(APopup)
 {
+  FGardeControles = NouvelleGardeComposants([this](TComponent* AControle) { std::erase(FControlesDifferes, AControle); });
   FLibelleNouveauCourt = VnListeSelec_RS_Nouveau.Texte();
   FLibelleNouveauLong = VnListeSelec_RS_Nouveau.Texte();
   FNombreLignesMax = APopup ? 25 : INT32_MAX;

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "CommunProduits/Affichage/Fiches/GardeComposants.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "CommunProduits/Affichage/Selections/Type_ListeSelec.h"
@@ -460,7 +461,10 @@ protected:
   bool FMiseAJourEnCours = false;
   bool FAffichageInitialise = false;
   TTimer* FTimerDefilement = nullptr;  // owned by the frame
-  std::vector<TObject*> FControlesDifferes;  // weak: the list's
+  std::vector<TObject*> FControlesDifferes;  // weak: the list's, dropped by FGardeControles when freed
+  // The cell controls registered or told, until they are freed: a queued step or the settling
+  // never reaches a control that went meanwhile.
+  TGardeComposantsPossedee FGardeControles;
   std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TObject>> FZonesTransparentes;
   TypeEtatValidation FEtatCreation = cValidationDebut;
   TObject* FObjetPression = nullptr;  // owned

@@ -541,8 +541,11 @@ void TListeSelec::InscrireControleDiffere(TControleParesseuxBase* AControle, int
 {
   if (!AControle)
     return;
+  FGardeControles->Surveiller(AControle);
   Differer(
     [this, AControle, AValeur] {
+      if (!FGardeControles->Surveille(AControle))
+        return;
       AControle->Initialiser(FGrille, AValeur, FDefilementEnCours);
       FControlesDifferes.push_back(AControle);
     },
@@ -553,7 +556,13 @@ void TListeSelec::SignalerDefilementControle(TControleParesseuxBase* AControle)
 {
   if (!AControle)
     return;
-  Differer([this, AControle] { AControle->SignalerDefilement(FDefilementEnCours); }, &FGardeActionsDifferees);
+  FGardeControles->Surveiller(AControle);
+  Differer(
+    [this, AControle] {
+      if (FGardeControles->Surveille(AControle))
+        AControle->SignalerDefilement(FDefilementEnCours);
+    },
+    &FGardeActionsDifferees);
 }
 
 void TListeSelec::ActualiserControlesDifferes()
@@ -569,9 +578,10 @@ void TListeSelec::ActualiserControlesDifferes()
     return true;
   });
   FControlesDifferes.erase(it, FControlesDifferes.end());
-  // Taken out first: a control realised may register others.
+  // Taken out first: a control realised may register others, or free one of those ready.
   for (TControleParesseuxBase* LControle : LPrets)
-    LControle->Realiser();
+    if (FGardeControles->Surveille(LControle))
+      LControle->Realiser();
   if (FContenu)
     FContenu->ApresDefilement(this);
 }

@@ -465,6 +465,26 @@ void AttendreUtilisateursConnectes()
   std::this_thread::sleep_for(std::chrono::seconds(1));
   Synchroniser([] { vn_tests_captures::PomperJusquAuCalme(); });
 }
+// The console of the first run left: among the connected users, this console's account has one
+// row of its kind, its own session.
+void VerifierUneSeuleConsole()
+{
+  Synchroniser([] {
+    auto* LPage = dynamic_cast<TFrameUtilisateursConnectesAS*>(TUtilisateur::Fenetre()->FramePage());
+    ASSERT_NE(LPage, nullptr);
+    TFrameUtilisateurConnecte* LListe = LPage->FrameListe();
+    const TypeAffUtilisateurConnecte* LSoi = nullptr;
+    for (int32_t r = 1; const TypeAffUtilisateurConnecte* L = LListe->LigneAuRang(r); ++r)
+      if (L->IdSession == LListe->IdSessionCourante())
+        LSoi = L;
+    ASSERT_NE(LSoi, nullptr) << "la console ne se voit pas parmi les utilisateurs connectés";
+    std::vector<std::string> LConsoles;
+    for (int32_t r = 1; const TypeAffUtilisateurConnecte* L = LListe->LigneAuRang(r); ++r)
+      if (L->GenreClient == LSoi->GenreClient && L->StrIdentite == LSoi->StrIdentite)
+        LConsoles.push_back(L->IdSession.Texte() + " " + L->StrVersion);
+    EXPECT_EQ(LConsoles.size(), 1u) << ::testing::PrintToString(LConsoles);
+  });
+}
 }  // namespace
 
 TEST(ConsoleServeurDemo, PremierSuperAdministrateurPuisConnexionAvecCeCompte)
@@ -499,6 +519,7 @@ TEST(ConsoleServeurDemo, PremierSuperAdministrateurPuisConnexionAvecCeCompte)
                                 SeConnecter();
                                 VerifierFenetre();
                                 AttendreUtilisateursConnectes();
+                                VerifierUneSeuleConsole();
                                 ComparerFenetre("Fenetre/ConsoleServeurDemo");
                               }),
               0);

@@ -426,7 +426,7 @@ TEST_F(RechercheServeurParUDP, CouleursEtChoixSelonLaCompatibilite)
 }
 
 // "Beta" before "alpha"; the selected server stays selected when an answer moves its row, and
-// an answer that fails its check is no row.
+// an answer that fails its check, or that announces no TCP port to connect to, is no row.
 TEST_F(RechercheServeurParUDP, OrdreDesPostesEtSelectionGardee)
 {
   Rechercher(1, false);
@@ -450,6 +450,8 @@ TEST_F(RechercheServeurParUDP, OrdreDesPostesEtSelectionGardee)
   FRecherche->TraiterDatagramme(LAbimee.data(), LAbimee.size(), LDe, true);
   const std::vector<uint8_t> LPasXml = ConstruireReponseUDP({'n', 'o', 'n'});
   FRecherche->TraiterDatagramme(LPasXml.data(), LPasXml.size(), LDe, true);
+  const std::vector<uint8_t> LSansPort = Reponse("gamma", 0, VersionConsole());
+  FRecherche->TraiterDatagramme(LSansPort.data(), LSansPort.size(), LDe, true);
   EXPECT_EQ(Lignes(), 2);
 }
 

@@ -9,6 +9,7 @@
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "tests/Commun/CacheImagesEssai.h"
 #include "tests/Commun/FicheEssai.h"
+#include "ServeurEssai.h"
 
 namespace
 {
@@ -73,12 +74,29 @@ TEST_F(CommandesOptionsDynamiques, OptionsDebugAdminServeurSurLesTroisJeuxDuProc
   EXPECT_TRUE(Editeurs().empty()) << "closed, the editor went with its wrappers";
 }
 
-TEST_F(CommandesOptionsDynamiques, OptionsDebugServeurSansServeurConnecte)
+// No server, or a connected one that has no option sets to edit: the command says so.
+TEST_F(CommandesOptionsDynamiques, OptionsDebugServeurSansServeurOuSansOptions)
 {
-  try {
-    CommandeOptionsDebugServeur(nullptr);
-    ADD_FAILURE();
-  } catch (const Exception& E) {
-    EXPECT_EQ(E.Message, "Aucun serveur connecté n'est sélectionné.");
+  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
+  IPtr<TServeurEssai> LSansOptions(Creer<TServeurEssai>(nullptr, IPtr<IGestionTraitementDiffere>(LTraitements.get()),
+                                                        ApplicationAdministrationEssai(), false, "Icone", "Icone64", GAI_ServeurDonnees,
+                                                        nullptr));
+  LSansOptions->FConnecte = true;
+  const struct
+  {
+    TGestionServeurAdministre* Serveur;
+    const char* Message;
+  } LCas[] = {{nullptr, "Aucun serveur connecté n'est sélectionné."},
+              {LSansOptions.get(), "Ce serveur ne propose aucune option dynamique."}};
+  for (const auto& C : LCas) {
+    try {
+      CommandeOptionsDebugServeur(C.Serveur);
+      ADD_FAILURE() << C.Message;
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message, C.Message);
+    }
   }
+  EXPECT_EQ(LSansOptions->FDeverrouillages, 1);
+  LSansOptions = nullptr;
+  LTraitements->Vider();
 }

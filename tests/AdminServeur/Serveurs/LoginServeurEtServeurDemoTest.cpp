@@ -295,6 +295,24 @@ TEST_P(LoginServeurEtServeurDemo, LeCentreDHebergementDeverrouilleSansMotDePasse
   }
 }
 
+// The server goes while the console is locked, before the console has heard of it: the unlock
+// finds the channel closed, which is a server out of reach, said once; nothing escapes and the
+// login is not asked again of a server that is gone.
+TEST_P(LoginServeurEtServeurDemo, UnServeurPartiAvantLeDeverrouillageEstInaccessible)
+{
+  Demarrer();
+  CreerPremierAdministrateur();
+  Verrouiller();
+  Demo->Tuer();
+  Serveur->FSaisies = {{"admin", CMotDePasse}, {"admin", CMotDePasse}};
+  bool LDeverrouille = true;
+  EXPECT_NO_THROW(LDeverrouille = Serveur->Deverrouiller());
+  EXPECT_FALSE(LDeverrouille);
+  EXPECT_FALSE(Serveur->EstConnecteAuServeur());
+  EXPECT_EQ(Informations(), std::vector<std::string>{"Le serveur est inaccessible."}) << Textes();
+  EXPECT_TRUE(Serveur->FLoginsProposes.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, LoginServeurEtServeurDemo, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& A) {
                            return A.param ? std::string("Tcp") : std::string("SocketLocale");

@@ -344,9 +344,12 @@ struct TServeurNu
 };
 
 // The server instance's connection, then what it reads: ATaille bytes at most, until the end of
-// the stream or ten seconds.
-TBytes LireServeurNu(TServeurNu& AServeur, size_t ATaille)
+// the stream or ten seconds. AFinDuFlux tells whether the client's end closed the stream (rather
+// than the ten seconds passing or ATaille bytes arriving).
+TBytes LireServeurNu(TServeurNu& AServeur, size_t ATaille, bool* AFinDuFlux = nullptr)
 {
+  if (AFinDuFlux)
+    *AFinDuFlux = false;
   const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (TypePaquetTerminaison LPaquet; !AServeur.Connecte && std::chrono::steady_clock::now() < LFin;) {
     (void)AttendrePaquet(AServeur.Port, 100, LPaquet);
@@ -366,8 +369,11 @@ TBytes LireServeurNu(TServeurNu& AServeur, size_t ATaille)
         LNombre = LPaquet.NbOctets;
       }
     }
-    if (LCode != CErreurSucces || LNombre == 0)
+    if (LCode != CErreurSucces || LNombre == 0) {
+      if (AFinDuFlux)
+        *AFinDuFlux = LCode != CErreurESEnCours;
       break;
+    }
     LLus.insert(LLus.end(), LTampon.begin(), LTampon.begin() + LNombre);
   }
   if (LLus.size() < ATaille)
@@ -524,8 +530,10 @@ TEST(ThreadCommunication, ArretGracieuxFermeLeCanalQuandLEcritureSeTermine)
   M.Thread->ProxySequenceur().DemanderArret(false);
   usleep(100000);
   EXPECT_FALSE(M.Thread->GetFinished());
-  // Everything is read until the channel's end, for ten seconds at most.
-  const size_t LLus = LireServeurNu(M.Serveur, SIZE_MAX).size();
+  // Everything is read until the channel's end, for ten seconds at most: the client closing its
+  // end is what ends the read, not the ten seconds.
+  bool LFermeVu = false;
+  const size_t LLus = LireServeurNu(M.Serveur, SIZE_MAX, &LFermeVu).size();
   for (int I = 0; I < 1000 && !M.Thread->GetFinished(); ++I)
     usleep(1000);
   const bool LFiniSeul = M.Thread->GetFinished();
@@ -533,6 +541,7 @@ TEST(ThreadCommunication, ArretGracieuxFermeLeCanalQuandLEcritureSeTermine)
     M.Thread->ProxySequenceur().DemanderArret(true);
   M.Thread->WaitFor();
   EXPECT_TRUE(LFiniSeul);
+  EXPECT_TRUE(LFermeVu) << "the channel stayed open on the client's side";
   EXPECT_GE(LLus, LGros.size());
   std::vector<std::string> LEvenements = M.Abonne->Copie();
   EXPECT_TRUE(Contient(LEvenements, "envoi " + std::to_string(M.Canal) + " 9"));

@@ -473,6 +473,30 @@ TEST_F(ListeSelecEvenementsTest, LeMinuteurDuDefilementVaut50MsQuandLeHautChange
   EXPECT_EQ(std::count(LControle.Journal.begin(), LControle.Journal.end(), "Realiser"), 1);
 }
 
+// A cell control freed while the list still knows it (its registration or its notice waiting
+// for the loop, or registered and not ready yet) is forgotten: the list never reaches it again.
+TEST_F(ListeSelecEvenementsTest, UnControleLibereAvantSonTourOuSaRealisationEstOublie)
+{
+  FFiche->Show();
+  auto* L = ListeSaisie({});
+  auto* LAvantSonTour = new TControleEssai;
+  L->InscrireControleDiffere(LAvantSonTour, 1);
+  L->SignalerDefilementControle(LAvantSonTour);
+  LAvantSonTour->Free();
+  auto* LInscrit = new TControleEssai;
+  L->InscrireControleDiffere(LInscrit, 2);
+  (void)ExecuterSynchronisations();
+  EXPECT_EQ(LInscrit->Journal, std::vector<std::string>{"Initialiser 2"});
+  LInscrit->Free();
+
+  TControleEssai LPret;
+  LPret.Pret = true;
+  L->InscrireControleDiffere(&LPret, 3);
+  (void)ExecuterSynchronisations();
+  L->ActualiserControlesDifferes();
+  EXPECT_EQ(LPret.Journal, (std::vector<std::string>{"Initialiser 3", "Realiser"}));
+}
+
 TEST_F(ListeSelecEvenementsTest, UnControleQuiNEstPasPretAttendEtLesInscriptionsEnAttenteMeurentAvecLaListe)
 {
   FFiche->Show();
