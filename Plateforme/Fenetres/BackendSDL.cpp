@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "Plateforme/Fenetres/BackendFenetres.h"
 
@@ -390,11 +391,34 @@ private:
 };
 }  // namespace
 
+namespace
+{
+// SDL falls back on drivers that show nothing when no display answers: "offscreen" draws into
+// memory, and a program on it waits unseen for a user who cannot reach it. "dummy" is taken only
+// when asked for by name (tests that need SDL without a display).
+bool PiloteQuiAffiche(const char* APilote)
+{
+  const std::string LPilote = APilote ? APilote : "";
+  if (LPilote == "dummy") {
+    const char* LDemande = SDL_getenv("SDL_VIDEODRIVER");
+    return LDemande && std::string(LDemande) == "dummy";
+  }
+  return !LPilote.empty() && LPilote != "offscreen";
+}
+}  // namespace
+
 TBackendNatif* CreerBackendSDL()
 {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // SDL would turn SIGINT into an SDL_QUIT event that no window reads: the window layer takes
+  // the end-of-session signals itself (FinDeSession.cpp).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return nullptr;
+  if (!PiloteQuiAffiche(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
   SDL_StartTextInput();
   return new TBackendSDL;
 }
