@@ -10,6 +10,7 @@ import os
 import shutil
 import signal
 import subprocess
+import threading
 import time
 
 # The tests run only where these programs are (scripts/installer-dependances.sh installs them);
@@ -39,16 +40,19 @@ def dossiers_console(dossier):
 
 
 class AffichageEssai:
-    def __init__(self, gestionnaire=False, taille="1920x1080x24"):
+    def __init__(self, gestionnaire=False, taille="1920x1080x24", clients_max=None):
         self.gestionnaire = gestionnaire
         self.taille = taille
+        self.clients_max = clients_max
         self.processus = []
         self.display = None
 
     def __enter__(self):
         lecture, ecriture = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ecriture), "-screen", "0", self.taille, "-nolisten", "tcp"],
-                                pass_fds=(ecriture,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        commande = ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", self.taille, "-nolisten", "tcp"]
+        if self.clients_max:
+            commande += ["-maxclients", str(self.clients_max)]
+        xvfb = subprocess.Popen(commande, pass_fds=(ecriture,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(ecriture)
         self.processus.append(xvfb)
         numero = b""
@@ -123,6 +127,42 @@ class AffichageEssai:
     def capture(self, chemin, fenetre="root"):
         self.x(["import", "-window", str(fenetre), chemin], verifier=True)
         return chemin
+
+
+class ChargeClientsX:
+    """The X server kept near its maximum of clients, as a busy session's is: idle clients fill all
+    but MARGE places for a second, then LACHES of them leave for a second, and so on. A program that
+    connects meanwhile may be refused and must try again."""
+
+    def __init__(self, affichage, marge=6, laches=16):
+        self.affichage = affichage
+        self.cible = affichage.clients_max - marge
+        self.laches = laches
+        self.clients = []
+        self.fin = threading.Event()
+        self.fil = threading.Thread(target=self.tourner, daemon=True)
+
+    def __enter__(self):
+        self.fil.start()
+        return self
+
+    def __exit__(self, *exception):
+        self.fin.set()
+        self.fil.join()
+        for c in self.clients:
+            arreter(c, 5)
+
+    def tourner(self):
+        while not self.fin.is_set():
+            self.clients = [c for c in self.clients if c.poll() is None]
+            while len(self.clients) < self.cible and not self.fin.is_set():
+                self.clients.append(subprocess.Popen(["xprop", "-root", "-spy"], env=self.affichage.environnement(),
+                                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            self.fin.wait(1.0)
+            for c in self.clients[:self.laches]:
+                c.terminate()
+                c.wait()
+            self.fin.wait(1.0)
 
 
 def arreter(processus, delai=20):

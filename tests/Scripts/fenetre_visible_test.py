@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The console's main window shows at every start, under load: 50 starts of the real program, 8 at a
-time, on a display of the test's own, each start's window looked for as the X server sees it
-(mapped and viewable, by the console's process number). A start whose window never shows is a
-failure, with what the process was doing.
+time, on a display of the test's own kept near its maximum of clients (a program that connects is
+refused now and then, as under a busy session), each start's window looked for as the X server
+sees it (mapped and viewable, by the console's process number). A start whose window never shows,
+or that ends before, is a failure, with what the process was doing or said.
 
     fenetre_visible_test.py build/asan/AdminServeur/adminserveur [STARTS] [AT_ONCE]
 """
@@ -46,7 +47,7 @@ def un_demarrage(affichage, programme, rang):
             p = subprocess.Popen([programme, "-AdminDistance", "-AdresseServeur", "127.0.0.1", "-PortServeur", str(port_ferme())],
                                  env=env, stdin=subprocess.DEVNULL, stdout=sortie, stderr=subprocess.STDOUT)
             fenetre = affichage.attendre(lambda: p.poll() is not None or affichage.fenetres_visibles(pid=p.pid),
-                                         DELAI_FENETRE, 0.2)
+                                         DELAI_FENETRE, 0.5)
             echec = None
             if p.poll() is not None:
                 sortie.seek(0)
@@ -68,7 +69,7 @@ def main():
     programme = sys.argv[1]
     demarrages = int(sys.argv[2]) if len(sys.argv) > 2 else 50
     ensemble = int(sys.argv[3]) if len(sys.argv) > 3 else 8
-    with essais_x11.AffichageEssai() as affichage:
+    with essais_x11.AffichageEssai(clients_max=64) as affichage, essais_x11.ChargeClientsX(affichage):
         with concurrent.futures.ThreadPoolExecutor(ensemble) as groupe:
             echecs = [e for e in groupe.map(lambda r: un_demarrage(affichage, programme, r), range(1, demarrages + 1)) if e]
     for e in echecs:
