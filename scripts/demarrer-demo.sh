@@ -78,7 +78,7 @@ serveur=$construction/Simulateurs/ServeurDemo
 console=$construction/AdminServeur/adminserveur
 for programme in "$serveur" "$console"; do
   [ -x "$programme" ] ||
-    erreur "programme absent : $programme (le dossier « $construction » n'est pas construit : cmake --build … --target ServeurDemo adminserveur)."
+    erreur "programme absent : $programme (le dossier de construction ne le contient pas : cmake --build « $construction » --target ServeurDemo adminserveur)."
 done
 [ -f "$console.distrib" ] || erreur "fichier absent : $console.distrib (le pays de distribution, écrit par la construction)."
 [ -d "$construction/share/brevane/Ressources" ] ||
