@@ -393,12 +393,12 @@ private:
 
 namespace
 {
-// SDL falls back on drivers that show nothing when no display answers: "offscreen" draws into
-// memory, and a program on it waits unseen for a user who cannot reach it. "dummy" is taken only
-// when asked for by name (tests that need SDL without a display).
 // Further attempts at a named display, after pauses of 0.1 s, 0.2 s, ... (6.3 s in all).
 constexpr int cEssaisAffichageNomme = 6;
 
+// SDL falls back on drivers that show nothing when no display answers: "offscreen" draws into
+// memory, and a program on it waits unseen for a user who cannot reach it. "dummy" is taken only
+// when asked for by name (tests that need SDL without a display).
 bool PiloteQuiAffiche(const char* APilote)
 {
   const std::string LPilote = APilote ? APilote : "";

@@ -63,30 +63,43 @@ class ProgrammeAdminServeur(unittest.TestCase):
         self.assertIn("Le mode de mise à jour n'est pas disponible dans cette version.", r.stderr.decode())
 
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"), "pas d'affichage ou pas de xdotool")
-    def test_un_nom_de_serveur_introuvable_fait_echouer_le_demarrage(self):
-        # The box that shows the message waits for the user, who closes it with Enter; the line on
-        # the error output came first.
+    def test_un_echec_au_demarrage_se_montre_s_ecrit_et_sort_en_1(self):
+        # (case, the server's address and port, the line on the error output)
+        cas = [
+            ("nom de serveur introuvable", "serveur.invalid", "49300", "Échec à l'initialisation - [Exception] "),
+            ("port hors des limites", "127.0.0.1", "70000",
+             "Échec à l'initialisation - [EConvertError] Le port '70000' est hors des limites (1 à 65535)."),
+        ]
+        for nom, adresse, port, ligne in cas:
+            with self.subTest(nom):
+                erreur = self.lancer_et_fermer_la_boite(["-AdminDistance", "-AdresseServeur", adresse, "-PortServeur", port])
+                self.assertIn(ligne, erreur)
+                self.assertIn(adresse if port == "49300" else port, erreur)
+
+    def lancer_et_fermer_la_boite(self, arguments):
+        """Starts the program, closes with Enter the box that shows the failure (it waits for the
+        user), and gives the error output once the program has ended with 1."""
         env = environnement(self.dossier.name, DISPLAY=os.environ["DISPLAY"])
-        p = subprocess.Popen([PROGRAMME, "-AdminDistance", "-AdresseServeur", "serveur.invalid", "-PortServeur", "49300"],
-                             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        try:
-            fin = time.monotonic() + DELAI
-            boite = b""
-            while not boite and p.poll() is None and time.monotonic() < fin:
-                time.sleep(0.2)
-                boite = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.pid)], env=env,
-                                       capture_output=True).stdout.split()[:1]
-            self.assertTrue(boite, "pas de boîte de message")
-            subprocess.run(["xdotool", "windowfocus", "--sync", boite[0], "key", "Return"], env=env, check=True, timeout=DELAI)
-            self.assertEqual(p.wait(timeout=DELAI), 1)
-            erreur = p.stderr.read().decode("utf-8", "replace")
-            self.assertIn("Échec à l'initialisation", erreur)
-            self.assertIn("serveur.invalid", erreur)
-        finally:
-            if p.poll() is None:
-                p.kill()
-                p.wait()
-            p.stderr.close()
+        with tempfile.TemporaryFile() as sortie:
+            p = subprocess.Popen([PROGRAMME] + arguments, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                 stderr=sortie)
+            try:
+                fin = time.monotonic() + DELAI
+                boite = []
+                while not boite and p.poll() is None and time.monotonic() < fin:
+                    time.sleep(0.2)
+                    boite = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.pid)], env=env,
+                                           capture_output=True).stdout.split()[:1]
+                self.assertTrue(boite, "pas de boîte de message")
+                subprocess.run(["xdotool", "windowfocus", "--sync", boite[0], "key", "Return"], env=env, check=True,
+                               timeout=DELAI)
+                self.assertEqual(p.wait(timeout=DELAI), 1)
+            finally:
+                if p.poll() is None:
+                    p.kill()
+                    p.wait()
+            sortie.seek(0)
+            return sortie.read().decode("utf-8", "replace")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
-// SIGTERM, SIGHUP and SIGINT reach the main thread's top-level windows as the end of the session, in real
-// processes: each case runs in a child (gtest re-runs the program for it) that signals itself.
+// SIGTERM, SIGHUP and SIGINT reach the main thread's top-level windows as the end of the session,
+// in real processes: each case runs in a child (gtest re-runs the program for it) that signals
+// itself.
 #include <gtest/gtest.h>
 
 #include <signal.h>
