@@ -38,7 +38,7 @@ dossier=""
 deux_serveurs=0
 
 aide() {
-  sed -n '2,31p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '2,32p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
 }
 
 erreur() {
