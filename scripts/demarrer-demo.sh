@@ -16,11 +16,15 @@
 # exits, and the console's exit status is the script's. Ctrl+C (or SIGTERM, SIGHUP) ends the
 # console and the server, and the script exits with 128 + the signal's number.
 #
+# The console's machine folder (VN_DOSSIER_MACHINE: its settings and the machine's registry
+# hive) is a temporary folder of this run, removed at the end, unless VN_DOSSIER_MACHINE names
+# one; the user's own settings stay in the user's folders (XDG_CONFIG_HOME, XDG_DATA_HOME).
+#
 # With --deux-serveurs two servers are started (data folders DOSSIER/serveur-1 and
 # DOSSIER/serveur-2 with --dossier) and the console starts on its list of remote servers, which
 # holds them both: the server bar, switching from one server to the other and the remote
-# administration page. That list is kept in a machine folder of this run (VN_DOSSIER_MACHINE, a
-# temporary folder removed at the end), never in the machine's own.
+# administration page. That list is kept in the machine folder of this run, never in the
+# machine's own.
 #
 # On a fresh data folder the console asks for the first super-administrator of the server; a
 # later run on the same --dossier asks for that account's password.
@@ -28,8 +32,9 @@
 # The console needs a graphical session (X11 or Wayland: DISPLAY or WAYLAND_DISPLAY); without
 # one it says so and exits 1.
 #
-# Environment: VN_CONSTRUCTION stands for --construction. The channels' key is the machine's
-# (or the user's) key file, as for any console and server of this machine.
+# Environment: VN_CONSTRUCTION stands for --construction. The channels' key is the machine
+# folder's key file when it has one, else the user's ($XDG_DATA_HOME/varneth), made at the first
+# run: the console and the servers of a run read the same one.
 set -euo pipefail
 
 racine=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -38,7 +43,7 @@ dossier=""
 deux_serveurs=0
 
 aide() {
-  sed -n '2,32p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '2,37p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
 }
 
 erreur() {
@@ -139,9 +144,13 @@ trap 'sur_signal 2' INT
 trap 'sur_signal 15' TERM
 trap 'sur_signal 1' HUP
 
-if [ "$deux_serveurs" = 1 ]; then
-  # The list of servers lives in the machine folder: one of this run's own, for the servers too
-  # (their channels' key is then read from the same place as the console's).
+# The console's machine folder (its settings, the machine's registry hive, its list of servers):
+# one of this run's own unless VN_DOSSIER_MACHINE names one, so that the demonstration needs no
+# right on the machine's folder (/var/lib/varneth, which a user who is not root cannot write:
+# the console would refuse to start) and leaves it alone. The list of the two servers is always
+# in this run's own. The servers get the same folder: their channels' key is then read from the
+# same place as the console's.
+if [ -z "${VN_DOSSIER_MACHINE:-}" ] || [ "$deux_serveurs" = 1 ]; then
   export VN_DOSSIER_MACHINE=$temporaire/machine
   mkdir -m 700 "$VN_DOSSIER_MACHINE"
 fi
