@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "AdminServeur/Application/ApplicationConfigAdminWindows.h"
+#include "AdminServeur/Application/ApplicationVarneVcl.h"
 #include "AdminServeur/Application/ApplicationsSecondaires.h"
 #include "AdminServeur/ApplicationAdminServeurBrevane.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
@@ -117,4 +119,19 @@ TApplicationVarne* ChoisirApplication()
   }
   return Creer<TApplicationAdminServeurBrevane>(
     LInformation, nullptr, std::vector<uint16_t>(cPortsInterditsAdminServeur.begin(), cPortsInterditsAdminServeur.end()));
+}
+
+bool ModeAvecFenetres(const TApplicationVarne* AApplication) { return dynamic_cast<const TApplicationVarneVcl*>(AApplication) != nullptr; }
+
+std::string MessageSansAffichage()
+{
+  std::string LVariables;
+  for (const char* LNom : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* LValeur = std::getenv(LNom);
+    if (!LVariables.empty())
+      LVariables += ", ";
+    LVariables += LValeur && *LValeur ? Format(ChoixApplication_RS_VariableAffichage_SS, {LNom, LValeur})
+                                      : Format(ChoixApplication_RS_VariableAffichageAbsente_S, {LNom});
+  }
+  return Format(ChoixApplication_RS_SansAffichage_S, {LVariables});
 }

@@ -35,6 +35,11 @@ VN_RESOURCESTRING(ChoixApplication_RS_ModeIndisponible_S, "Le mode %s n'est pas 
 VN_RESOURCESTRING(ChoixApplication_RS_ModeMiseAJour, "de mise à jour");
 VN_RESOURCESTRING(ChoixApplication_RS_ModeInstallation, "d'installation");
 VN_RESOURCESTRING(ChoixApplication_RS_ModeConfigAdminWindows, "de configuration des paramètres Windows");
+VN_RESOURCESTRING(ChoixApplication_RS_SansAffichage_S,
+                  "La console ne peut pas s'afficher : aucun affichage graphique n'est accessible (%s). Lancez-la depuis une "
+                  "session graphique (X11 ou Wayland).");
+VN_RESOURCESTRING(ChoixApplication_RS_VariableAffichage_SS, "%s vaut « %s »");
+VN_RESOURCESTRING(ChoixApplication_RS_VariableAffichageAbsente_S, "%s n'est pas définie");
 
 // The words of the first parameter and the update switch.
 inline constexpr const char* cParametreConfigAdminWindows = "CONFIG_ADMIN_WINDOWS";
@@ -113,3 +118,11 @@ private:
 
 // The application object of the current command line; the caller owns it. Never nil.
 TApplicationVarne* ChoisirApplication();
+
+// True when the object's mode opens windows (the graphical levels): without a display it would
+// wait unseen for a user who cannot reach it, so the program refuses to start it.
+bool ModeAvecFenetres(const TApplicationVarne* AApplication);
+
+// What the program says on its error output when a mode with windows finds no display: the
+// variables that tell programs where the display is, as they stand.
+std::string MessageSansAffichage();

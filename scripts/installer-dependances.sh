@@ -30,6 +30,10 @@ PAQUETS=(
   fonts-noto-color-emoji
   # headless screenshots of the console
   xvfb
+  # the tests that drive the console's program on a display of their own (tests/Scripts): a window
+  # manager, the X input and window tools (xdotool, xwininfo, xprop), screenshots and their
+  # comparison (import, compare)
+  openbox xdotool x11-utils imagemagick
 )
 
 manquants=()

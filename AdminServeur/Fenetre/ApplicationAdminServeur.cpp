@@ -41,8 +41,8 @@ TypeInfosAdministrationADistance LireAdministrationADistance()
     return LInfos;
   const int32_t LNumero = StrToInt(LPort);
   // A number outside the port range would otherwise be cut down to another server's port.
-  if (LNumero < 0 || LNumero > 0xFFFF)
-    throw EConvertError(Format("'%s' n'est pas une valeur entière correcte", {LPort}));
+  if (LNumero < 1 || LNumero > 0xFFFF)
+    throw EConvertError(ApplicationAdminServeur_RS_PortHorsLimites_S, {LPort});
   LInfos.Active_MonoServeur = true;
   LInfos.AdresseServeur = LAdresse;
   LInfos.PortServeur = static_cast<uint16_t>(LNumero);

@@ -32,9 +32,11 @@ inline constexpr TGUID GUID_IStockageParametresInternet = TGUID::Depuis("{4A8002
 
 class TFormePrincipaleAdminServeur;
 
+VN_RESOURCESTRING(ApplicationAdminServeur_RS_PortHorsLimites_S, "Le port '%s' est hors des limites (1 à 65535).");
+
 // The single remote server that the command line names, when it names one (AdminDistance, then
 // AdresseServeur and PortServeur, each with a value). Raises EConvertError when the port is not
-// a number from 0 to 65535.
+// a number, or a number outside 1 to 65535 (no server listens on port 0).
 TypeInfosAdministrationADistance LireAdministrationADistance();
 
 // The name of the pipes on which the product servers of this machine announce their start to

@@ -135,8 +135,9 @@ void TGestionServeursAdministres::Initialiser(TEntiteAdministrable* AEntite)
   FEntiteInstanciateur = AEntite;
   const TypeInfosAdministrationADistance& LMono = FParametres.AdministrationADistance;
   if (LMono.Active_MonoServeur) {
-    if (!AjouterServeurDistant(LMono.AdresseServeur, LMono.PortServeur, CleServeurMonoServeur, "", "", true) && Application)
-      Application->Terminate();
+    // The one server the command line names cannot be found: the start fails, and the
+    // application's start-up shows why, writes it on the error output and ends.
+    AjouterServeurDistant(LMono.AdresseServeur, LMono.PortServeur, CleServeurMonoServeur, "", "", true);
   } else if (ListeADistanceActive()) {
     for (const TypeServeurAdministreADistance& S : FParametres.ListeServeursADistance->GetServeurs())
       AjouterServeurDistant(S.AdresseServeur, S.PortServeur, S.Identifiant, S.Nom, S.Description, false);
@@ -145,20 +146,18 @@ void TGestionServeursAdministres::Initialiser(TEntiteAdministrable* AEntite)
   }
 }
 
-bool TGestionServeursAdministres::AjouterServeurDistant(const std::string& AAdresse, uint16_t APort, const std::string& ACle,
-                                                        const std::string& ANom, const std::string& ADescription, bool AAfficherErreurs)
+void TGestionServeursAdministres::AjouterServeurDistant(const std::string& AAdresse, uint16_t APort, const std::string& ACle,
+                                                        const std::string& ANom, const std::string& ADescription, bool ALeverErreurs)
 {
   sockaddr_storage LAdresse{};
   std::string LErreur;
   try {
     LAdresse = ChoisirAdresseIPv4(ResoudreNom(AAdresse, std::to_string(APort), DrapeauxResolution, AF_UNSPEC, SOCK_STREAM, 0));
   } catch (const Exception& E) {
+    if (ALeverErreurs)
+      throw;
     LErreur = E.Message;
     LAdresse = {};
-  }
-  if (!LErreur.empty() && AAfficherErreurs) {
-    (void)AfficherInformation(LErreur, "");
-    return false;
   }
   IPtr<TGestionServeurAdministreSignale> LServeur =
     FParametres.Instanciateur->Creer(FParametres.Fabriques->CreerFabriqueSocket(LAdresse), "");
@@ -170,7 +169,6 @@ bool TGestionServeursAdministres::AjouterServeurDistant(const std::string& AAdre
   if (!LErreur.empty())
     LServeur->SetDerniereErreur(LErreur);
   Abonnes()->SurAjoutServeur(CommeInterface(LServeur.get()));
-  return true;
 }
 
 void TGestionServeursAdministres::AjouterServeurDistantDepuisListe(const std::string& AIdentifiant, bool APlusTard)

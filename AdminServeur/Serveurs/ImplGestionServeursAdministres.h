@@ -132,11 +132,11 @@ public:
   void SurModificationServeurAdministreADistance(const std::string& AIdentifiant);
   void SurSuppressionServeurAdministreADistance(const std::string& AIdentifiant);
 
-  // False, with the message shown when asked, when the address does not resolve; otherwise the
-  // server is added (never connecting, its last error holding the resolution's message, when
-  // the failure is not shown).
-  bool AjouterServeurDistant(const std::string& AAdresse, uint16_t APort, const std::string& ACle, const std::string& ANom,
-                             const std::string& ADescription, bool AAfficherErreurs);
+  // Adds the server. When its address does not resolve, ALeverErreurs raises the resolution's
+  // exception; otherwise the server is added all the same, never connecting, its last error
+  // holding the resolution's message.
+  void AjouterServeurDistant(const std::string& AAdresse, uint16_t APort, const std::string& ACle, const std::string& ANom,
+                             const std::string& ADescription, bool ALeverErreurs);
   void AjouterServeurDistantDepuisListe(const std::string& AIdentifiant, bool APlusTard);
   // Re-reads the administered-servers file: known servers are updated (or removed when their
   // version changed), new ones of the console's version added; AInitial: nobody is told.

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "Plateforme/Fenetres/BackendFenetres.h"
 
@@ -390,11 +391,45 @@ private:
 };
 }  // namespace
 
+namespace
+{
+// Further attempts at a named display, after pauses of 0.1 s, 0.2 s, ... (6.3 s in all).
+constexpr int cEssaisAffichageNomme = 6;
+
+// SDL falls back on drivers that show nothing when no display answers: "offscreen" draws into
+// memory, and a program on it waits unseen for a user who cannot reach it. "dummy" is taken only
+// when asked for by name (tests that need SDL without a display).
+bool PiloteQuiAffiche(const char* APilote)
+{
+  const std::string LPilote = APilote ? APilote : "";
+  if (LPilote == "dummy") {
+    const char* LDemande = SDL_getenv("SDL_VIDEODRIVER");
+    return LDemande && std::string(LDemande) == "dummy";
+  }
+  return !LPilote.empty() && LPilote != "offscreen";
+}
+}  // namespace
+
 TBackendNatif* CreerBackendSDL()
 {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    return nullptr;
-  SDL_StartTextInput();
-  return new TBackendSDL;
+  // SDL would turn SIGINT into an SDL_QUIT event that no window reads: the window layer takes
+  // the end-of-session signals itself (FinDeSession.cpp).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A display that is named but refuses the connection for a moment (an X server at its
+  // maximum of clients, under load) is asked again for a few seconds: SDL would otherwise go on
+  // without it, on a driver that shows nothing.
+  const bool LAffichageNomme = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+  for (int LEssai = 0, LPause = 100;; ++LEssai, LPause *= 2) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      if (PiloteQuiAffiche(SDL_GetCurrentVideoDriver())) {
+        SDL_StartTextInput();
+        return new TBackendSDL;
+      }
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (!LAffichageNomme || LEssai == cEssaisAffichageNomme)
+      return nullptr;
+    SDL_Delay(LPause);
+  }
 }

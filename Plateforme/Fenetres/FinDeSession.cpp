@@ -1,5 +1,6 @@
 // The end of the user's session as the window layer tells it: SIGTERM (the session manager, a
-// service stop, `kill`) and SIGHUP (the terminal or the session gone) become WM_QUERYENDSESSION,
+// service stop, `kill`), SIGHUP (the terminal or the session gone) and SIGINT (Ctrl+C in the
+// terminal that started the program) become WM_QUERYENDSESSION,
 // posted to every top-level window of the main thread as the system tells each one that the
 // session ends; the application's main window decides what ending means.
 //
@@ -37,7 +38,7 @@ std::atomic<pid_t> GProcessusInstalle{0};
 // Set by the reading thread once a window has been told.
 std::atomic<bool> GFinAnnoncee{false};
 
-constexpr int GSignaux[] = {SIGTERM, SIGHUP};
+constexpr int GSignaux[] = {SIGTERM, SIGHUP, SIGINT};
 // The signals taken over (bit = the signal's number): not those the program was started to ignore.
 std::atomic<unsigned> GPris{0};
 

@@ -35,7 +35,7 @@ enum : UINT {
   WM_ENABLE = 0x000A,
   WM_PAINT = 0x000F,
   WM_CLOSE = 0x0010,
-  WM_QUERYENDSESSION = 0x0011,  // the user's session ends (SIGTERM, SIGHUP)
+  WM_QUERYENDSESSION = 0x0011,  // the user's session ends (SIGTERM, SIGHUP, SIGINT)
   WM_QUIT = 0x0012,
   WM_ENDSESSION = 0x0016,
   WM_SHOWWINDOW = 0x0018,

@@ -2,6 +2,7 @@
 // made for each mode, with the modes of the update subsystem registered or not.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -258,3 +259,41 @@ TEST(ChoixApplication, ModesDuSousSystemeMiseAJourParLeursFabriques)
   }
 }
 }  // namespace
+
+// Only the modes that open windows need a display; without one the program says where it looked.
+TEST(ChoixApplication, SeulsLesModesAFenetresOntBesoinDUnAffichage)
+{
+  const struct
+  {
+    std::vector<std::string> Parametres;
+    bool AvecFenetres;
+  } LModes[] = {
+    {{}, true}, {{"IMPORT_CERTIFICAT"}, true}, {{"FERMETUREAPPSOEURS"}, false}, {{"-maj"}, false}, {{"install"}, false},
+  };
+  for (const auto& C : LModes) {
+    TObjetPossede<TApplicationVarne> LApplication = Choisir(C.Parametres);
+    EXPECT_EQ(ModeAvecFenetres(LApplication.get()), C.AvecFenetres) << (C.Parametres.empty() ? "console" : C.Parametres[0]);
+  }
+
+  const std::string LDebut = "La console ne peut pas s'afficher : aucun affichage graphique n'est accessible (";
+  const std::string LFin = "). Lancez-la depuis une session graphique (X11 ou Wayland).";
+  const struct
+  {
+    const char* Display;
+    const char* Wayland;
+    std::string Variables;
+  } LAffichages[] = {
+    {nullptr, nullptr, "DISPLAY n'est pas définie, WAYLAND_DISPLAY n'est pas définie"},
+    {":99", nullptr, "DISPLAY vaut « :99 », WAYLAND_DISPLAY n'est pas définie"},
+    {"", "wayland-1", "DISPLAY n'est pas définie, WAYLAND_DISPLAY vaut « wayland-1 »"},
+  };
+  const char* LDisplay = std::getenv("DISPLAY");
+  const std::string LDisplayAvant = LDisplay ? LDisplay : "";
+  for (const auto& C : LAffichages) {
+    C.Display ? ::setenv("DISPLAY", C.Display, 1) : ::unsetenv("DISPLAY");
+    C.Wayland ? ::setenv("WAYLAND_DISPLAY", C.Wayland, 1) : ::unsetenv("WAYLAND_DISPLAY");
+    EXPECT_EQ(MessageSansAffichage(), LDebut + C.Variables + LFin);
+  }
+  ::unsetenv("WAYLAND_DISPLAY");
+  LDisplay ? ::setenv("DISPLAY", LDisplayAvant.c_str(), 1) : ::unsetenv("DISPLAY");
+}

@@ -354,36 +354,52 @@ TEST_F(ApplicationAdminServeurTest, LaLigneDeCommandeNeNommeUnServeurQuAvecSonAd
     bool Actif;
     std::string Adresse;
     uint16_t Port;
-    bool Refus;
+    std::string Refus;
   } LCas[] = {
-    {"rien", {"console"}, false, "", 0, false},
+    {"rien", {"console"}, false, "", 0, ""},
     {"serveur nommé",
      {"console", "-AdminDistance", "-AdresseServeur", "srv.lycee.fr", "-PortServeur", "49300"},
      true,
      "srv.lycee.fr",
      49300,
-     false},
-    {"ordre quelconque, barre",
-     {"console", "/PortServeur", "1", "/AdresseServeur", "10.0.0.5", "/AdminDistance"},
-     true,
-     "10.0.0.5",
-     1,
-     false},
-    {"sans AdminDistance", {"console", "-AdresseServeur", "srv", "-PortServeur", "49300"}, false, "", 0, false},
-    {"sans PortServeur", {"console", "-AdminDistance", "-AdresseServeur", "srv"}, false, "", 0, false},
-    {"port en tiret", {"console", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "-5"}, false, "", 0, false},
-    {"port en barre", {"console", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "/5"}, false, "", 0, false},
-    {"adresse sans valeur", {"console", "-AdminDistance", "-AdresseServeur", "-PortServeur", "49300"}, false, "", 0, false},
-    {"après --", {"console", "--", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "49300"}, false, "", 0, false},
-    {"port en lettres", {"console", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "abc"}, false, "", 0, true},
-    {"port trop grand", {"console", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "70000"}, false, "", 0, true},
-    {"port 65535", {"console", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "65535"}, true, "srv", 65535, false},
+     ""},
+    {"ordre quelconque, barre", {"console", "/PortServeur", "1", "/AdresseServeur", "10.0.0.5", "/AdminDistance"}, true, "10.0.0.5", 1, ""},
+    {"sans AdminDistance", {"console", "-AdresseServeur", "srv", "-PortServeur", "49300"}, false, "", 0, ""},
+    {"sans PortServeur", {"console", "-AdminDistance", "-AdresseServeur", "srv"}, false, "", 0, ""},
+    {"port en tiret", {"console", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "-5"}, false, "", 0, ""},
+    {"port en barre", {"console", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "/5"}, false, "", 0, ""},
+    {"adresse sans valeur", {"console", "-AdminDistance", "-AdresseServeur", "-PortServeur", "49300"}, false, "", 0, ""},
+    {"après --", {"console", "--", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "49300"}, false, "", 0, ""},
+    {"port en lettres",
+     {"console", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "abc"},
+     false,
+     "",
+     0,
+     "'abc' n'est pas une valeur entière correcte"},
+    {"port trop grand",
+     {"console", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "70000"},
+     false,
+     "",
+     0,
+     "Le port '70000' est hors des limites (1 à 65535)."},
+    {"port zéro",
+     {"console", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "0"},
+     false,
+     "",
+     0,
+     "Le port '0' est hors des limites (1 à 65535)."},
+    {"port 65535", {"console", "-AdminDistance", "-AdresseServeur", "srv", "-PortServeur", "65535"}, true, "srv", 65535, ""},
   };
   for (const auto& C : LCas) {
     SCOPED_TRACE(C.Nom);
     TLigneDeCommande::DefinirParametres(C.Parametres);
-    if (C.Refus) {
-      EXPECT_THROW(LireAdministrationADistance(), EConvertError);
+    if (!C.Refus.empty()) {
+      try {
+        (void)LireAdministrationADistance();
+        ADD_FAILURE() << "accepté";
+      } catch (const EConvertError& E) {
+        EXPECT_EQ(E.Message, C.Refus);
+      }
       continue;
     }
     TypeInfosAdministrationADistance L = LireAdministrationADistance();

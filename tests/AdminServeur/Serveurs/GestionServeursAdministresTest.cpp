@@ -368,11 +368,16 @@ TEST_F(GestionServeursAdministresTest, ModeMonoServeur)
 
 TEST_F(GestionServeursAdministresTest, ModeMonoServeurAvecUnNomIntrouvable)
 {
+  // The start fails with the resolution's message; the application's start-up shows it.
   Construire({true, "serveur.invalid", 49300});
-  FServeurs->Initialiser(nullptr);
+  try {
+    FServeurs->Initialiser(nullptr);
+    ADD_FAILURE() << "le nom introuvable est accepté";
+  } catch (const Exception& E) {
+    EXPECT_NE(E.Message.find("serveur.invalid"), std::string::npos) << E.Message;
+  }
   EXPECT_TRUE(FServeurs->GetServeurs().empty());
-  ASSERT_EQ(FMessages.Boites().size(), 1u);
-  EXPECT_EQ(FMessages.Boites()[0].Genre, "information");
+  EXPECT_TRUE(FMessages.Boites().empty());
   EXPECT_TRUE(FFabriques->FDestinations.empty());
 }
 

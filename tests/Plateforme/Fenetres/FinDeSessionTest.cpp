@@ -1,5 +1,6 @@
-// SIGTERM and SIGHUP reach the main thread's top-level windows as the end of the session, in real
-// processes: each case runs in a child (gtest re-runs the program for it) that signals itself.
+// SIGTERM, SIGHUP and SIGINT reach the main thread's top-level windows as the end of the session,
+// in real processes: each case runs in a child (gtest re-runs the program for it) that signals
+// itself.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -106,10 +107,8 @@ struct TCasSignal
 };
 
 const TCasSignal GCasSignaux[] = {
-  {"headless, SIGTERM", bfHeadless, SIGTERM},
-  {"headless, SIGHUP", bfHeadless, SIGHUP},
-  {"SDL, SIGTERM", bfSDL, SIGTERM},
-  {"SDL, SIGHUP", bfSDL, SIGHUP},
+  {"headless, SIGTERM", bfHeadless, SIGTERM}, {"headless, SIGHUP", bfHeadless, SIGHUP}, {"headless, SIGINT", bfHeadless, SIGINT},
+  {"SDL, SIGTERM", bfSDL, SIGTERM},           {"SDL, SIGHUP", bfSDL, SIGHUP},           {"SDL, SIGINT", bfSDL, SIGINT},
 };
 }  // namespace
 
