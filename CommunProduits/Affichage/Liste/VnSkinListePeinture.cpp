@@ -750,11 +750,11 @@ void TVarneListe::DessinerTitre(const TRect& ARect, TAbstractInfoColonne* AColon
     else if (P == ptpRightPicCenterTxt)
       P = ptpCenterPicLeftTxt;
     DrawTitle(R, "", "", false, clNone, clNone, clNone, {});
+    // Each right button a small margin from what stands at its right.
     for (TDrawControl* B : {ABoutons.Parametre, ABoutons.Popup}) {
       if (!B)
         continue;
-      if (B == ABoutons.Parametre)
-        R.Right -= ValeurAuDPIZoomee(3);
+      R.Right -= ValeurAuDPIZoomee(3);
       if (B->GetWidth() < R.Width()) {
         Placer(B, R.Right - B->GetWidth());
         R.Right -= B->GetWidth();
