@@ -63,6 +63,7 @@ TCustomControleServeurAdministrable::TCustomControleServeurAdministrable(TCompon
 {
   SetCursor(crHandPoint);
   SetShowHint(true);
+  SetParentColor(true);
   const auto Relier = [this](TControl* c) {
     c->OnClick = TNotifyEvent(this, &TCustomControleServeurAdministrable::EnfantClick);
     c->SetParent(this);
@@ -98,7 +99,8 @@ void TCustomControleServeurAdministrable::InitialiserBase(TBarreServeursAdminist
   FJeuCouleurs = AJeu;
   FCouleurSelection = ACouleurSelection;
   FImageEntite->SetImage(ImageCache(AEntite ? AEntite->GetNomIcone() : std::string()), TailleImageParDefaut);
-  SetColor(FBarre ? FBarre->GetColor() : clNone);
+  if (!FSelectionne)
+    SetParentColor(true);
 }
 
 void TCustomControleServeurAdministrable::AppliquerPolice(bool AGrasNoir)
@@ -118,7 +120,11 @@ void TCustomControleServeurAdministrable::SetSelectionne(bool ASelectionne)
   if (ASelectionne == FSelectionne)
     return;
   FSelectionne = ASelectionne;
-  SetColor(FSelectionne ? FCouleurSelection : (FBarre ? FBarre->GetColor() : clNone));
+  // Not selected, the item shows the bar's colour and follows it when it changes.
+  if (FSelectionne)
+    SetColor(FCouleurSelection);
+  else
+    SetParentColor(true);
   AppliquerPolice(FSelectionne);
 }
 
@@ -336,6 +342,8 @@ void TBarreServeursAdministrables::DefinirVerificationAdministrateur(bool (*AVer
 
 TBarreServeursAdministrables::TBarreServeursAdministrables(TComponent* AOwner) : TWinControl(AOwner)
 {
+  // The bar shows the colour the window gives the panel it stands in (white names on it).
+  SetParentColor(true);
   const auto Fleche = [this](const char* ANom, const char* ARessource, void (TBarreServeursAdministrables::*AClic)(TObject*)) {
     auto* b = Creer<TVnFlatBoutonImage>(this);
     b->SetName(ANom);

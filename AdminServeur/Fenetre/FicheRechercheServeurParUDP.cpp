@@ -740,13 +740,16 @@ void TFicheRechercheServeurParUDP::DessinerCelluleServeur(TInfoColonneListeServe
     (void)LGrille->DrawStdCell(ARect, R.Texte, AState, taCenter, LStyle, R.Couleur);
     return;
   }
-  // One text centred across both cells: each cell paints its own part of it.
-  LGrille->FillStdCell(ARect, AState);
-  TCanvas& LCanvas = LGrille->GetCanvas();
-  const int LEtat = LCanvas.SaveDC();
-  LCanvas.IntersectClipRect(ARect);
-  (void)LGrille->DrawStdCell(RectIndetermine(ARow, ARect), R.Texte, AState, taCenter, LStyle, R.Couleur, bsClear);
-  LCanvas.RestoreDC(LEtat);
+  // One text centred across both cells. The grid draws its separator between them, left to
+  // right: the last cell shown of the two paints the whole run over it, the others their
+  // background only.
+  const TRect LRun = RectIndetermine(ARow, ARect);
+  if (ARect.Right < LRun.Right) {
+    LGrille->FillStdCell(ARect, AState);
+    return;
+  }
+  LGrille->FillStdCell(LRun, AState);
+  (void)LGrille->DrawStdCell(LRun, R.Texte, AState, taCenter, LStyle, R.Couleur, bsClear);
 }
 
 void TFicheRechercheServeurParUDP::DessinerTitreServeur(TInfoColonneListeServeursUDP* AColonne, int32_t, int32_t, TRect& ARect,

@@ -33,10 +33,13 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "Plateforme/Fenetres/Fenetres.h"
@@ -234,6 +237,110 @@ inline void PomperJusquAuCalme(int AQuiet = 150, int AMax = 3000)
   _exit(ccDifferente);
 }
 
+// ---- Checks on the pixels of a window as drawn ----------------------------------------------
+
+// The rectangle of a control's client area in its window's back buffer.
+inline TRect RectDansTampon(HWND AFenetre, TControl* AControle, const TRect& AClient)
+{
+  const TPoint LFiche = ClientToScreen(AFenetre, TPoint{0, 0});
+  const TPoint LEcran = AControle->ClientToScreen(TPoint{AClient.Left, AClient.Top});
+  const int x = LEcran.X - LFiche.X, y = LEcran.Y - LFiche.Y;
+  return TRect{x, y, x + AClient.Width(), y + AClient.Height()};
+}
+
+// Relative luminance of an RGB pixel (0xRRGGBB), as the accessibility guidelines define it.
+inline double LuminanceRelative(uint32_t APixel)
+{
+  const auto Canal = [](uint32_t c) {
+    const double v = static_cast<double>(c & 0xFF) / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * Canal(APixel >> 16) + 0.7152 * Canal(APixel >> 8) + 0.0722 * Canal(APixel);
+}
+
+// From 1 (same luminance) to 21 (black on white).
+inline double RapportContraste(uint32_t A, uint32_t B)
+{
+  const double a = LuminanceRelative(A), b = LuminanceRelative(B);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The colour most pixels of ARect have (its background), as 0xRRGGBB.
+inline uint32_t CouleurDominante(cairo_surface_t* ASurface, const TRect& ARect)
+{
+  std::map<uint32_t, long> LNombres;
+  for (int y = ARect.Top; y < ARect.Bottom; ++y)
+    for (int x = ARect.Left; x < ARect.Right; ++x)
+      ++LNombres[PixelDe(ASurface, x, y) & 0xFFFFFF];
+  uint32_t LCouleur = 0;
+  long LMax = -1;
+  for (const auto& [c, n] : LNombres)
+    if (n > LMax) {
+      LCouleur = c;
+      LMax = n;
+    }
+  return LCouleur;
+}
+
+// The contrast of what is written in ARect against its background: the pixel that stands out
+// most (the core of the strokes; anti-aliased edges stand out less) against the dominant colour.
+// 1 when nothing is written there.
+inline double ContrasteTexte(cairo_surface_t* ASurface, const TRect& ARect)
+{
+  cairo_surface_flush(ASurface);
+  const uint32_t LFond = CouleurDominante(ASurface, ARect);
+  double LMax = 1;
+  for (int y = ARect.Top; y < ARect.Bottom; ++y)
+    for (int x = ARect.Left; x < ARect.Right; ++x)
+      LMax = std::max(LMax, RapportContraste(PixelDe(ASurface, x, y) & 0xFFFFFF, LFond));
+  return LMax;
+}
+
+// A line crossing ARect from edge to edge: the first column (AVerticale) or row of ARect whose
+// every pixel differs from the rectangle's background by more than AEcart on a channel, as a
+// coordinate of the surface; -1 when no line crosses it. Text never fills a whole column or row.
+inline int LigneTraversante(cairo_surface_t* ASurface, const TRect& ARect, bool AVerticale, int AEcart = 24)
+{
+  cairo_surface_flush(ASurface);
+  const uint32_t LFond = CouleurDominante(ASurface, ARect) | 0xFF000000u;
+  const int LDebut = AVerticale ? ARect.Left : ARect.Top, LFin = AVerticale ? ARect.Right : ARect.Bottom;
+  const int LDebutLong = AVerticale ? ARect.Top : ARect.Left, LFinLong = AVerticale ? ARect.Bottom : ARect.Right;
+  for (int i = LDebut; i < LFin; ++i) {
+    bool LPleine = LFinLong > LDebutLong;
+    for (int j = LDebutLong; j < LFinLong && LPleine; ++j) {
+      const uint32_t p = PixelDe(ASurface, AVerticale ? i : j, AVerticale ? j : i) | 0xFF000000u;
+      LPleine = !PixelsProches(p, LFond, AEcart);
+    }
+    if (LPleine)
+      return i;
+  }
+  return -1;
+}
+
+// The child's work for a check on the pixels: prepares the window as a capture does, then asks
+// AVerifier about its back buffer (it says what is wrong on stderr). Never returns.
+[[noreturn]] inline void VerifierDansEnfant(const std::function<HWND()>& APreparer,
+                                            const std::function<bool(cairo_surface_t*, HWND)>& AVerifier)
+{
+  if (InitialiserFenetres(bfSDL) != bfSDL) {
+    std::fprintf(stderr, "vérification : le pilote d'affichage SDL n'a pas démarré\n");
+    _exit(ccSansSDL);
+  }
+  HWND LFenetre = APreparer();
+  if (!LFenetre) {
+    std::fprintf(stderr, "vérification : la préparation n'a rendu aucune fenêtre\n");
+    _exit(ccSansFenetre);
+  }
+  PomperJusquAuCalme();
+  UpdateWindow(LFenetre);
+  cairo_surface_t* LTampon = TamponFenetre(LFenetre);
+  if (!LTampon) {
+    std::fprintf(stderr, "vérification : la fenêtre n'a pas de tampon\n");
+    _exit(ccSansFenetre);
+  }
+  _exit(AVerifier(LTampon, LFenetre) ? ccIdentique : ccDifferente);
+}
+
 // Sets gtest's death-test style to "threadsafe" for the scope.
 class TStyleEnfantNeuf
 {
@@ -255,4 +362,15 @@ private:
     ::vn_tests_captures::TStyleEnfantNeuf LStyleCapture_;                                \
     EXPECT_EXIT(::vn_tests_captures::CapturerDansEnfant((NOM), (PREPARER), (TOLERANCE)), \
                 ::testing::ExitedWithCode(::vn_tests_captures::ccIdentique), "");        \
+  } while (0)
+
+// A check on the pixels of a window drawn as for a capture (same child process, same display):
+//   VN_VERIFIER_PIXELS(Preparer, [](cairo_surface_t* ATampon, HWND AFenetre) { return ...; });
+#define VN_VERIFIER_PIXELS(PREPARER, VERIFIER)                                    \
+  do {                                                                            \
+    if (!std::getenv("DISPLAY"))                                                  \
+      GTEST_SKIP() << "pas d'affichage";                                          \
+    ::vn_tests_captures::TStyleEnfantNeuf LStyleCapture_;                         \
+    EXPECT_EXIT(::vn_tests_captures::VerifierDansEnfant((PREPARER), (VERIFIER)),  \
+                ::testing::ExitedWithCode(::vn_tests_captures::ccIdentique), ""); \
   } while (0)

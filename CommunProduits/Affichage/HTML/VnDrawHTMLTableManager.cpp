@@ -200,7 +200,10 @@ TSize TTableManager::MeasureCell(int32_t AAvailable, int ARow, int ACol, bool AF
   TSize LBoite{B->RealSize(B->FWidth) + hpad, B->RealSize(B->FHeight) + vpad};
   D.SelectNode(B);
   bool LAligne = false, LAligneV = false;
-  if (B->FWidth > 0 && B->FHeight > 0 && (B->IsClipped() || AAvailable >= LBoite.cx)) {
+  // A cell that declares both sides and has room for them measures as its box, whatever its
+  // content; the alignments only decide how that content is laid out in it.
+  const bool LBoiteDeclaree = B->FWidth > 0 && B->FHeight > 0 && (B->IsClipped() || AAvailable >= LBoite.cx);
+  if (LBoiteDeclaree) {
     LAligne = B->IsAligned();
     LAligneV = B->FVAlign == vaAlignCenter || B->FVAlign == vaAlignBottom;
     if (AFinal && LAligne)
@@ -214,6 +217,8 @@ TSize TTableManager::MeasureCell(int32_t AAvailable, int ARow, int ACol, bool AF
   int LMaxX = P.Left;
   TSize LRes;
   auto LGeneral = [&](int32_t ABasContenu) {
+    if (LBoiteDeclaree)
+      return LBoite;
     TSize L{std::max(LMaxX + P.Right, LBoite.cx), ABasContenu};
     if (B->IsClipped()) {
       if (B->FWidth > 0)

@@ -79,6 +79,9 @@ struct IPanneauGrille
   // ---- The panel's fixed right columns and fixed bottom rows, beside the grid's own
   virtual int32_t NombreColonnesFixesDroite() = 0;
   virtual TAbstractInfoColonne* ColonneFixeDroite(int32_t AIndex) = 0;
+  // The width of right column AIndex: the panel's, which it scales with the DPI and sums in its
+  // sizes; the grid lays the column out, paints it and leaves room for it with this one.
+  virtual int32_t LargeurColonneFixeDroite(int32_t AIndex) = 0;
   virtual int32_t NombreLignesFixesBas() = 0;
   virtual int32_t HauteurLigneFixeBas(int32_t AIndex) = 0;
   // The leading columns that the title of the bottom rows covers; the footer rows under the

@@ -40,9 +40,8 @@ int32_t TAbstractInfoColonne::GetLargeurDefaultAuDPI()
   if (!KltStringList)
     return TAbstractInfoColonneBase::GetLargeurDefaultAuDPI();
   const int LDPI = KltStringList->GetCurrentPPI();
+  KltStringList->AppliquerPoliceZoom();
   TFont& LPolice = KltStringList->GetCanvas().Font();
-  LPolice.SetStyle({});
-  LPolice.SetSize(KltStringList->TaillePoliceZoom());
   // Measured on a copy of the font at the grid's DPI, as the grid will draw it.
   auto Mesurer = [&](const std::string& ATexte) { return TailleTexteDPI(&LPolice, ATexte, LDPI).cx + MargeMesure(LDPI); };
 

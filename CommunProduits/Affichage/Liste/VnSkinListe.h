@@ -629,6 +629,8 @@ public:
   void ReinitialiserZoom(bool AInvalider);
   void AppliquerPoliceZoom();
   void AppliquerPoliceTitreZoom();
+  // The canvas font at the grid's DPI and zoomed size, in the given style.
+  void AppliquerPoliceCanvas(TFontStyles AStyle);
   void MesurerCaractere();
   void CalculerRatiosZoom();
   double GetRatioZoomX() const { return FRatioZoomX; }
@@ -849,6 +851,18 @@ public:
   void PosterControlesDessin(TypeDrawCtrlKind AGenre, int32_t AListe);
   // The title of a column with its picture, group titles and buttons.
   void DessinerTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AEtat);
+  // The up to three buttons of a column's or a group's title (weak: the grid's controls).
+  struct TBoutonsTitre
+  {
+    TDrawControl* Popup = nullptr;
+    TDrawControl* Action = nullptr;
+    TDrawControl* Parametre = nullptr;
+  };
+  // A title in ARect with its buttons: the parameter and popup buttons at the right, the action
+  // button left of the title content and the popup right of it; a button wider than the room
+  // left is not shown. In group mode the column's picture, glyph, shape and colours are not used.
+  void DessinerTitre(const TRect& ARect, TAbstractInfoColonne* AColonne, const std::string& ATitreLong, const std::string& ATitreCourt,
+                     const TBoutonsTitre& ABoutons, bool AModeGroupe);
 
   // Pictures, glyphs, shapes, check boxes, titles.
   TRectsImageTexte DessinerImageEtTexte(const TRect& ARect, const TVnPngImage* APng, const TypeInfoChar* AGlyphe, const TShapeInfos* AForme,
@@ -1474,6 +1488,8 @@ protected:
   bool HauteursTitresAppliquees();
   // The column's width plus the line between columns.
   int32_t SommeColonnesFixesDroite(int32_t ALigne);
+  // The panel's width of its right column AIndex, 0 for an empty slot.
+  int32_t LargeurColonneDroite(int32_t AIndex) const;
   int32_t SommeLignesFixesBas(int32_t ALigne);
   // The position of column or row AIndex on the axes (BoxRect's rule).
   int32_t PositionColonneAxes(int32_t ACol, const TListKltDrawInfo& AInfo, bool AVisibleSeulement);

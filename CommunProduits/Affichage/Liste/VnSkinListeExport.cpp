@@ -542,7 +542,7 @@ void TVarneListe::AjouterColonnesDroite(const TParametresExport& AParametres, in
         if (LTexte.empty()) {
           TypeInfosCell LInfo;
           TListKltDrawState LEtat{gdFixed};
-          LInfo.DefaultInfoCell(TRect{0, 0, LColonne->Largeur, GetRowHeights(r)}, TPoint{0, r});
+          LInfo.DefaultInfoCell(TRect{0, 0, LargeurColonneDroite(static_cast<int32_t>(j)), GetRowHeights(r)}, TPoint{0, r});
           if (LColonne->GetTitleInfosCellAtypique(r, LEtat, LInfo))
             LTexte = TexteExportInfosCell(LInfo);
         }
@@ -562,7 +562,8 @@ void TVarneListe::AjouterColonnesDroite(const TParametresExport& AParametres, in
       LCumulLigne.NumeroArticle = LArticle;
       LCumulLigne.Initialized = FInterfaceurListe->GetInfoCumul(LArticle, LCumulLigne);
     }
-    for (TAbstractInfoColonne* LColonne : LColonnes) {
+    for (size_t j = 0; j < LColonnes.size(); ++j) {
+      TAbstractInfoColonne* LColonne = LColonnes[j];
       std::string LTexte;
       if (LColonne && LAvecArticle) {
         TypeInfoCumul LCumul = LCumulLigne;
@@ -572,7 +573,7 @@ void TVarneListe::AjouterColonnesDroite(const TParametresExport& AParametres, in
         else {
           TypeInfosCell LInfo;
           TListKltDrawState LEtat;
-          LInfo.DefaultInfoCell(TRect{0, 0, LColonne->Largeur, GetRowHeights(LRow)}, TPoint{0, LRow});
+          LInfo.DefaultInfoCell(TRect{0, 0, LargeurColonneDroite(static_cast<int32_t>(j)), GetRowHeights(LRow)}, TPoint{0, LRow});
           if (LColonne->GetInfosCell(LArticle, LEtat, LInfo))
             LTexte = TexteExportInfosCell(LInfo);
         }
@@ -593,7 +594,7 @@ void TVarneListe::AjouterColonnesDroite(const TParametresExport& AParametres, in
       if (LColonne && FPanneauGrille->NombreCellulesPied(j) > b) {
         TypeInfosCell LInfo;
         TListKltDrawState LEtat{gdFixed};
-        LInfo.DefaultInfoCell(TRect{0, 0, LColonne->Largeur, FPanneauGrille->HauteurLigneFixeBas(b)}, TPoint{0, b});
+        LInfo.DefaultInfoCell(TRect{0, 0, LargeurColonneDroite(j), FPanneauGrille->HauteurLigneFixeBas(b)}, TPoint{0, b});
         if (LColonne->GetFixedInfosCell(0, fckFixedBottomRow, b, LEtat, LInfo))
           LTexte = TexteExportInfosCell(LInfo);
       }

@@ -17,9 +17,14 @@ int32_t TVarneListe::SommeColonnesFixesDroite(int32_t ALigne)
   const int32_t n = FPanneauGrille ? FPanneauGrille->NombreColonnesFixesDroite() : 0;
   int32_t LSomme = 0;
   for (int32_t i = 0; i < n; ++i)
-    if (const TAbstractInfoColonne* LColonne = FPanneauGrille->ColonneFixeDroite(i))
-      LSomme += LColonne->Largeur;
+    if (FPanneauGrille->ColonneFixeDroite(i))
+      LSomme += FPanneauGrille->LargeurColonneFixeDroite(i);
   return n >= 2 ? LSomme + ALigne * (n - 1) : LSomme;
+}
+
+int32_t TVarneListe::LargeurColonneDroite(int32_t AIndex) const
+{
+  return FPanneauGrille && FPanneauGrille->ColonneFixeDroite(AIndex) ? FPanneauGrille->LargeurColonneFixeDroite(AIndex) : 0;
 }
 
 int32_t TVarneListe::SommeLignesFixesBas(int32_t ALigne)
@@ -118,9 +123,10 @@ void TVarneListe::CalcDrawInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, int32_
       TAbstractInfoColonne* LColonne = FPanneauGrille->ColonneFixeDroite(i);
       if (!LColonne)
         continue;
+      const int32_t w = FPanneauGrille->LargeurColonneFixeDroite(i);
       if (LAvecRects)
-        LColonne->SetDisplayRect(TRect{d, 0, d + LColonne->Largeur, LHauteurClient});
-      d += LColonne->Largeur + (i < LDroites - 1 ? LLigne : 0);
+        LColonne->SetDisplayRect(TRect{d, 0, d + w, LHauteurClient});
+      d += w + (i < LDroites - 1 ? LLigne : 0);
     }
     AInfo.FTabIndexCol[pcRight][vComplete] = LDroites - 1;
     AInfo.FTabIndexCol[pcRight][vPartielle] = LDroites - 1;
@@ -638,17 +644,18 @@ int32_t TVarneListe::ValeurAuDPIZoomee(int32_t AValeur) const
 
 bool TVarneListe::ZoomAutorise() { return FZoomAutorise && (!FPanneauGrille || FPanneauGrille->ZoomPermis()); }
 
-void TVarneListe::AppliquerPoliceZoom()
-{
-  TFont& LPolice = GetCanvas().Font();
-  LPolice.SetStyle({});
-  LPolice.SetSize(TaillePoliceZoom());
-}
+void TVarneListe::AppliquerPoliceZoom() { AppliquerPoliceCanvas({}); }
 
-void TVarneListe::AppliquerPoliceTitreZoom()
+void TVarneListe::AppliquerPoliceTitreZoom() { AppliquerPoliceCanvas(TFontStyles{fsBold}); }
+
+void TVarneListe::AppliquerPoliceCanvas(TFontStyles AStyle)
 {
+  // Widths and row heights are measured at the grid's DPI: the texts are painted at it too, and
+  // every size set on this canvas afterwards (titles, the creation row) follows it.
   TFont& LPolice = GetCanvas().Font();
-  LPolice.SetStyle(TFontStyles{fsBold});
+  if (LPolice.GetPixelsPerInch() != GetCurrentPPI())
+    LPolice.SetPixelsPerInch(GetCurrentPPI());
+  LPolice.SetStyle(AStyle);
   LPolice.SetSize(TaillePoliceZoom());
 }
 

@@ -165,7 +165,7 @@ int32_t TVarneListe::CalculerRectTitre(const std::string& ANomColonne, int32_t A
         ARect.Right -= 2 * FMargeSeparation;
         break;
       }
-      ARect.Left -= LColonne->Largeur;
+      ARect.Left -= LargeurColonneDroite(j);
     }
   }
 

@@ -456,6 +456,12 @@ TAbstractInfoColonne* TVnCustomSkinListe::ColonneFixeDroite(int32_t AIndex)
   return LColonne ? LColonne->GetInfoColonne() : nullptr;
 }
 
+int32_t TVnCustomSkinListe::LargeurColonneFixeDroite(int32_t AIndex)
+{
+  const TypeFixedRightCol* LColonne = FixedRightCol(AIndex);
+  return LColonne ? LColonne->GetColWidth() : 0;
+}
+
 void TVnCustomSkinListe::SetNombreColonnesTitreBas(int32_t A)
 {
   FNombreColonnesTitreBas = A;

@@ -684,6 +684,7 @@ public:
   bool LigneMasqueeParRecherche(int32_t ALigneDonnees) override;
   int32_t NombreColonnesFixesDroite() override { return NombreFixedRightCols(); }
   TAbstractInfoColonne* ColonneFixeDroite(int32_t AIndex) override;
+  int32_t LargeurColonneFixeDroite(int32_t AIndex) override;
   int32_t NombreLignesFixesBas() override { return NombreFixedBottomRows(); }
   int32_t HauteurLigneFixeBas(int32_t AIndex) override { return GetFixedBottomRowHeight(AIndex); }
   int32_t NombreColonnesTitreBas() override { return FNombreColonnesTitreBas; }

@@ -722,30 +722,84 @@ void TVarneListe::DessinerTitreColonne(TAbstractInfoColonne* AColonne, int32_t A
     if (LId != 0) {
       if (TGroupeColonne* LGroupe = GroupeParId(LId, ARow)) {
         LGroupe->PeintureOk = true;
-        DrawTitle(LRect, LGroupe->Titre, LGroupe->Titre, false, clNone, clNone, clNone, {});
+        const TBoutonsTitre LBoutons{LGroupe->BtnPopup, LGroupe->BtnAction, LGroupe->BtnParametres};
+        DessinerTitre(LRect, AColonne, LGroupe->Titre, LGroupe->Titre, LBoutons, true);
         return;
       }
     }
   }
+  const TBoutonsTitre LBoutons{AColonne->BtnTitlePopupMenu(), AColonne->BtnTitleAction(), AColonne->BtnTitleParametre()};
+  DessinerTitre(ARect, AColonne, AColonne->TitreLong, AColonne->TitreCourt, LBoutons, false);
+}
+
+void TVarneListe::DessinerTitre(const TRect& ARect, TAbstractInfoColonne* AColonne, const std::string& ATitreLong,
+                                const std::string& ATitreCourt, const TBoutonsTitre& ABoutons, bool AModeGroupe)
+{
   TRect R = ARect;
-  const TPicTextPosition P = AColonne->GetTitrePicTxtPosition();
+  const int32_t m = ValeurAuDPIZoomee(4);
+  TPicTextPosition P = AColonne->GetTitrePicTxtPosition();
+  // A button placed only when narrower than what is left of the title; shown once placed.
+  const auto Placer = [&](TDrawControl* B, int32_t AX) {
+    B->SetPosition(TPoint{AX, R.Top + (R.Height() - B->GetHeight()) / 2});
+    B->SetVisible(true);
+  };
+  if (ABoutons.Popup || ABoutons.Action || ABoutons.Parametre) {
+    // The buttons take the sides: the picture goes to the centre with the text.
+    if (P == ptpLeftPicCenterTxt)
+      P = ptpCenterPicRightTxt;
+    else if (P == ptpRightPicCenterTxt)
+      P = ptpCenterPicLeftTxt;
+    DrawTitle(R, "", "", false, clNone, clNone, clNone, {});
+    // Each right button a small margin from what stands at its right.
+    for (TDrawControl* B : {ABoutons.Parametre, ABoutons.Popup}) {
+      if (!B)
+        continue;
+      R.Right -= ValeurAuDPIZoomee(3);
+      if (B->GetWidth() < R.Width()) {
+        Placer(B, R.Right - B->GetWidth());
+        R.Right -= B->GetWidth();
+      }
+    }
+    if (TDrawControl* B = ABoutons.Action; B && B->GetWidth() < R.Width()) {
+      Placer(B, R.Left + (R.Width() - B->GetWidth()) / 2);
+      R.Left += B->GetWidth();
+    }
+  }
+
+  // A: where the picture went, B: where the text went.
   TRectsImageTexte LRects;
-  if (auto* LImage = dynamic_cast<TVnPngImage*>(AColonne->GetImage()))
-    LRects = DrawPicTitle(R, LImage, P, AColonne->TitreLong, AColonne->TitreCourt);
-  else if (AColonne->GetGlyvoFontTitre().Initialized())
-    LRects = DrawGlyvoFontTitle(R, AColonne->GetGlyvoFontTitre(), P, AColonne->TitreLong, AColonne->TitreCourt);
-  else if (!AColonne->GetShapeInfosTitre().Initialized()) {
-    if (!AColonne->TitreLong.empty() || !AColonne->TitreCourt.empty()) {
+  if (auto* LImage = dynamic_cast<TVnPngImage*>(AColonne->GetImage()); !AModeGroupe && LImage)
+    LRects = DrawPicTitle(R, LImage, P, ATitreLong, ATitreCourt);
+  else if (!AModeGroupe && AColonne->GetGlyvoFontTitre().Initialized())
+    LRects = DrawGlyvoFontTitle(R, AColonne->GetGlyvoFontTitre(), P, ATitreLong, ATitreCourt);
+  else if (AModeGroupe || !AColonne->GetShapeInfosTitre().Initialized()) {
+    if (!ATitreLong.empty() || !ATitreCourt.empty()) {
       const TCtrlColors& K = AColonne->ParametresCouleursTitre;
-      if (AColonne->TitrePersonnalise)
-        LRects.RectTexte = DrawTitle(R, AColonne->TitreLong, AColonne->TitreCourt, true, K.FBorderColor, K.FFontColor, K.FBackgroundColor,
-                                     AColonne->StylePolice);
+      if (!AModeGroupe && AColonne->TitrePersonnalise)
+        LRects.RectTexte =
+          DrawTitle(R, ATitreLong, ATitreCourt, true, K.FBorderColor, K.FFontColor, K.FBackgroundColor, AColonne->StylePolice);
       else
-        LRects.RectTexte = DrawTitle(R, AColonne->TitreLong, AColonne->TitreCourt, false, clNone, clNone, clNone, {});
-    } else
+        LRects.RectTexte = DrawTitle(R, ATitreLong, ATitreCourt, false, clNone, clNone, clNone, {});
+      LRects.RectImage = LRects.RectTexte;
+    } else if (!ABoutons.Popup && !ABoutons.Action && !ABoutons.Parametre)
       DrawTitle(R, "", "", false, clNone, clNone, clNone, {});
   } else
-    LRects = DrawShapeTitle(R, AColonne->GetShapeInfosTitre(), P, AColonne->TitreLong, AColonne->TitreCourt);
+    LRects = DrawShapeTitle(R, AColonne->GetShapeInfosTitre(), P, ATitreLong, ATitreCourt);
+
+  const TRect& A = LRects.RectImage;
+  const TRect& B = LRects.RectTexte;
+  // The action just left of the title content, never left of the cell.
+  if (TDrawControl* LBouton = ABoutons.Action; LBouton && LBouton->GetVisible())
+    LBouton->SetPosition(TPoint{std::max(ARect.Left, std::min(A.Left, B.Left) - LBouton->GetWidth() - m), LBouton->GetPosition().Y});
+  // The popup just right of it, never over the parameter button.
+  if (TDrawControl* LBouton = ABoutons.Popup; LBouton && LBouton->GetVisible()) {
+    int32_t g = 0;
+    if (A.Left > ARect.Left && B.Left > ARect.Left)
+      g = std::max(A.Right, B.Right);
+    else
+      g = A.Right <= ARect.Left ? B.Right : A.Right;
+    LBouton->SetPosition(TPoint{std::min(R.Right, g + m), LBouton->GetPosition().Y});
+  }
 }
 
 void TVarneListe::DessinerCelluleErreur(const TRect& ARect, const std::string& AMessage)
@@ -824,14 +878,16 @@ void TVarneListe::DessinerInfosCellule(TypeInfosCell& AInfo, TListKltDrawState A
   if (n > 0) {
     const int32_t g = static_cast<int32_t>(std::lround(2 * FRatioZoomX));
     const int32_t w = static_cast<int32_t>((R.Width() - static_cast<int32_t>(n + 1) * g) / static_cast<int32_t>(n));
+    // Left and right elements share the free width; only the centre group sits in glyph-box
+    // slots.
     const int32_t LBoite = TailleStandardDrawControl(0);
     if (!AInfo.FLeftElementInfos.empty()) {
-      DessinerElements(AInfo.FLeftElementInfos, Rect(R.Left + g, R.Top, R.Right, R.Bottom), 0, std::min(w, LBoite), AEtat);
-      LTexte.Left += static_cast<int32_t>(AInfo.FLeftElementInfos.size()) * (std::min(w, LBoite) + g) + g;
+      DessinerElements(AInfo.FLeftElementInfos, Rect(R.Left + g, R.Top, R.Right, R.Bottom), 0, w, AEtat);
+      LTexte.Left += static_cast<int32_t>(AInfo.FLeftElementInfos.size()) * (w + g) + g;
     }
     if (!AInfo.FRightElementInfos.empty()) {
-      DessinerElements(AInfo.FRightElementInfos, Rect(R.Left, R.Top, R.Right - g, R.Bottom), 1, std::min(w, LBoite), AEtat);
-      LTexte.Right -= static_cast<int32_t>(AInfo.FRightElementInfos.size()) * (std::min(w, LBoite) + g) + g;
+      DessinerElements(AInfo.FRightElementInfos, Rect(R.Left, R.Top, R.Right - g, R.Bottom), 1, w, AEtat);
+      LTexte.Right -= static_cast<int32_t>(AInfo.FRightElementInfos.size()) * (w + g) + g;
     }
     if (!AInfo.FCenterElementInfos.empty()) {
       const int32_t c = static_cast<int32_t>(AInfo.FCenterElementInfos.size());

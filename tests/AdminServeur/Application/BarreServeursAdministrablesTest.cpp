@@ -282,6 +282,35 @@ TEST_F(BarreServeursAdministrables, SelectionEtNotifications)
   EXPECT_EQ(3u, FAbonne->FChangements.size());
 }
 
+TEST_F(BarreServeursAdministrables, LesElementsNonSelectionnesPrennentLaCouleurDuPanneauDeLaBarre)
+{
+  (void)Serveur("alpha");
+  (void)Serveur("beta");
+  // The bar stands in a panel as in the main window, which colours the panel alone.
+  TWinControl* LPanneau = Creer<TWinControl>(FFiche);
+  LPanneau->SetBounds(0, 0, 120, 600);
+  LPanneau->SetParent(FFiche);
+  LPanneau->SetColor(clGrayText);
+  FBarre = CreerPossede<TBarreServeursAdministrables>(nullptr);
+  FBarre->SetBounds(0, 0, 120, 600);
+  FBarre->SetParent(LPanneau);
+  FBarre->Initialiser(TJeuxCouleurs{}, clYellow, IPtr<IGestionServeursAdministres>(FServeurs.get()),
+                      IPtr<IGestionTraitementDiffere>(FTraitements.get()), false, 0);
+  TControleServeurAdministrable* A = FBarre->ControleServeur("id-alpha");
+  TControleServeurAdministrable* B = FBarre->ControleServeur("id-beta");
+  ASSERT_TRUE(A->GetSelectionne());
+  EXPECT_EQ(FBarre->GetColor(), clGrayText);
+  EXPECT_EQ(B->GetColor(), clGrayText);
+  EXPECT_EQ(A->GetColor(), clYellow);
+  // A later colour of the panel reaches the items not selected, and an item left keeps it.
+  LPanneau->SetColor(clNavy);
+  EXPECT_EQ(B->GetColor(), clNavy);
+  EXPECT_EQ(A->GetColor(), clYellow);
+  FBarre->Selectionner(B, false);
+  EXPECT_EQ(A->GetColor(), clNavy);
+  EXPECT_EQ(B->GetColor(), clYellow);
+}
+
 TEST_F(BarreServeursAdministrables, PoliceAuSurvolEtLibellesSuivis)
 {
   (void)Serveur("alpha");

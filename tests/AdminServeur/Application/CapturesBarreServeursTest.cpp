@@ -88,11 +88,15 @@ TServeursCapture* ServeursCapture()
 
 TBarreServeursAdministrables* BarreDansFiche(TCustomForm* AFiche, int AHauteur, int ADecalageHaut)
 {
+  // As in the main window: the bar fills a panel coloured in the grey of disabled texts, and
+  // takes that colour with its items not selected.
+  auto* LPanneau = Creer<TWinControl>(AFiche);
+  LPanneau->SetBounds(0, 0, 120, AHauteur);
+  LPanneau->SetColor(clGrayText);
+  LPanneau->SetParent(AFiche);
   auto* b = Creer<TBarreServeursAdministrables>(AFiche);
   b->SetBounds(0, 0, 120, AHauteur);
-  b->SetParent(AFiche);
-  // The main window gives the bar the dark colour of its set; the items not selected take it.
-  b->SetColor(JeuBleu().CouleurSombre);
+  b->SetParent(LPanneau);
   b->Initialiser(JeuBleu(), 0xE0B890, IPtr<IGestionServeursAdministres>(ServeursCapture()),
                  IPtr<IGestionTraitementDiffere>(ServeursCapture()->FTraitements.get()), false, ADecalageHaut);
   return b;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AdminServeur/Application/BarreServeursAdministrables.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
@@ -77,10 +78,14 @@ TMondeCapture& Monde()
   return LMonde;
 }
 
+// The window the last preparation made (in the child that draws it).
+TFormePrincipaleAdminServeur* GFenetre = nullptr;
+
 HWND FenetreSur(size_t AServeur)
 {
   TMondeCapture& M = Monde();
   auto* f = Creer<TFormePrincipaleAdminServeur>(Application);
+  GFenetre = f;
   f->InitialiserServices(
     nullptr, nullptr, IPtr<IGestionTraitementDiffere>(M.Traitements.get()), nullptr,
     IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(M.Verrou.get())),
@@ -103,6 +108,24 @@ TEST(CapturesFenetrePrincipaleDeathTest, ServeurConnecteEtSaPage)
 {
   VN_COMPARER_CAPTURE(
     "Fenetre/FenetrePrincipalePage", []() -> HWND { return FenetreSur(0); }, (TToleranceCapture{24, 0.002}));
+}
+
+// Beta is not selected: its name, white and regular on the bar's colour, must read.
+bool LeNomDeBetaSeLit(cairo_surface_t* ATampon, HWND AFenetre)
+{
+  TControleServeurAdministrable* LBeta = GFenetre->BarreServeurs()->ControleServeur("id-Beta");
+  if (!LBeta || LBeta->GetSelectionne())
+    return false;
+  TVnLabel* LNom = LBeta->LabelNom();
+  const double LContraste =
+    ::vn_tests_captures::ContrasteTexte(ATampon, ::vn_tests_captures::RectDansTampon(AFenetre, LNom, LNom->GetClientRect()));
+  std::fprintf(stderr, "contraste du nom de Beta : %.2f\n", LContraste);
+  return LContraste >= 4.5;
+}
+
+TEST(CapturesFenetrePrincipaleDeathTest, LesNomsDesServeursSeLisentSurLaBarre)
+{
+  VN_VERIFIER_PIXELS([]() -> HWND { return FenetreSur(0); }, LeNomDeBetaSeLit);
 }
 
 TEST(CapturesFenetrePrincipaleDeathTest, ServeurInjoignableEtSaPageHtml)

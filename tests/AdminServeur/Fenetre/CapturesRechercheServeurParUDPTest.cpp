@@ -4,6 +4,7 @@
 #include "AdminServeur/Fenetre/FicheRechercheServeurParUDP.h"
 #include "AdminServeur/Serveurs/DecouverteUdp.h"
 #include "AdminServeur/Serveurs/EnvoiHostEssais.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "tests/Commun/ComparaisonCaptures.h"
@@ -26,6 +27,9 @@ std::vector<uint8_t> Reponse(const std::string& AHote, uint16_t APortTCP, const 
   return ConstruireReponseUDP(LHost.Serialiser());
 }
 
+// The dialog the last preparation made (in the child that draws it).
+TFicheRechercheServeurParUDP* GFiche = nullptr;
+
 HWND FicheTroisServeurs()
 {
   IPtr<IInformationApplication> LConsole(
@@ -37,6 +41,7 @@ HWND FicheTroisServeurs()
   LDevant.Numeros[2] += 1;
 
   auto* f = Creer<TFicheRechercheServeurParUDP>(Application);
+  GFiche = f;
   const TypeParametresRechercheUDPClient LParametres{49200, TexteVersAdresseIP("239.255.255.250"), TexteVersAdresseIP("ff02::c")};
   f->Preparer(LParametres, LParametres, LConsole, true, 3, TypeEnsembleProduitsVarneth{PVN_BREVANE},
               TypeEnsembleGenresApplicationVarne{GAI_ServeurDonnees}, "Sélectionner", nullptr, nullptr);
@@ -56,6 +61,35 @@ HWND FicheTroisServeurs()
   f->SetTop(40);
   Screen->DefinirFicheActive(f);
   return f->Handle();
+}
+
+// No grid line crosses the row whose base-name and version cells show one text across both.
+bool AucunTraitDansLaCelluleFusionnee(cairo_surface_t* ATampon, HWND AFenetre)
+{
+  TVarneListe* G = GFiche->ListeServeursUDP()->Grille();
+  for (int32_t r = G->FixedRows(); r < G->RowCount(); ++r) {
+    if (!GFiche->RenduCellule(colNomBase, r - G->FixedRows() + 1).Indetermine)
+      continue;
+    // The two cells and the gap between them.
+    TRect LRun{};
+    for (int32_t c = 0; c < G->ColCount(); ++c)
+      if (auto* LColonne = dynamic_cast<TInfoColonneListeServeursUDP*>(G->ColonneAffichee(c));
+          LColonne && (LColonne->Colonne() == colNomBase || LColonne->Colonne() == colVersion)) {
+        const TRect R = G->CellRect(c, r);
+        LRun = LRun.IsEmpty() ? R : TRect{std::min(LRun.Left, R.Left), R.Top, std::max(LRun.Right, R.Right), R.Bottom};
+      }
+    const int x = ::vn_tests_captures::LigneTraversante(ATampon, ::vn_tests_captures::RectDansTampon(AFenetre, G, LRun), true);
+    if (x >= 0)
+      std::fprintf(stderr, "un trait traverse la cellule fusionnée en x = %d\n", x);
+    return !LRun.IsEmpty() && x < 0;
+  }
+  std::fprintf(stderr, "aucune ligne de serveur indéterminé\n");
+  return false;
+}
+
+TEST(CapturesRechercheServeurParUDPDeathTest, AucunTraitNeCoupeLeServeurIndetermine)
+{
+  VN_VERIFIER_PIXELS(FicheTroisServeurs, AucunTraitDansLaCelluleFusionnee);
 }
 
 TEST(CapturesRechercheServeurParUDPDeathTest, TroisServeurs)

@@ -430,6 +430,30 @@ TEST(TableauxHtml, LargeursDeclarees)
   EXPECT_EQ(T.SizePxColCnt, 1);
 }
 
+TEST(TableauxHtml, UneCelluleDeLargeurEtHauteurDeclareesMesureSaBoite)
+{
+  // A cell declared 20 x 30 (its box adds the paddings of 1): aligned, clipped or neither, it
+  // measures as its box, and its row is as high as the box.
+  struct
+  {
+    std::string_view Style;
+    TSize Mesure;
+    int32_t HauteurLigne;
+  } LCas[] = {
+    {"width: 20px; height: 30px; vertical-align: top", {22, 32}, 32},
+    {"width: 20px; height: 30px; vertical-align: top; overflow: hidden", {22, 32}, 32},
+    {"width: 20px; height: 30px; vertical-align: top; text-align: right", {22, 32}, 32},
+    // A height alone: the content's height, the row at least the declared one.
+    {"height: 30px; vertical-align: top", {7, 15}, 30},
+  };
+  for (const auto& c : LCas) {
+    TMiseEnPage M("<table><tr><td style=\"" + std::string(c.Style) + "\">a</td></tr></table>");
+    TTableManager& T = Gestionnaire(M);
+    EXPECT_EQ(T.MeasureCell(400, 0, 0, false), c.Mesure) << c.Style;
+    EXPECT_EQ(T.CacheRowHeights.at(0), c.HauteurLigne) << c.Style;
+  }
+}
+
 TEST(TableauxHtml, ColonnesResserreesDe300A200)
 {
   // natural widths 50, 100 and 150 (spacing 1 each): the table has 203 - 3 for its columns

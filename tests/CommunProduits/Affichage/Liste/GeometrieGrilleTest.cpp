@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
+#include "Plateforme/Dessin/Arrondi.h"
 #include "tests/CommunProduits/Affichage/Liste/ListeDonneesEssai.h"
 
 // The grid of these tests: a fixed column and two scrollable ones of 80, a title row of 30 and
@@ -286,6 +287,32 @@ TEST_F(GeometrieGrille, UnChangementDePPIMetLesTaillesALEchelleEnUneFois)
   EXPECT_EQ(M2->DefaultRowHeight(), 20);
   EXPECT_EQ(M2->Colonne(1)->Largeur, M2->Colonne(1)->GetLargeurDefaultAuDPI());
   EXPECT_EQ(M2->GetColWidths(1), M2->Colonne(2)->Largeur);
+}
+
+TEST_F(GeometrieGrille, LesTextesSontPeintsALaTailleMesureeAuPPIDeLaGrille)
+{
+  struct Cas
+  {
+    int PPI;
+    int32_t Zoom;
+  };
+  for (const Cas& c : {Cas{96, 1}, Cas{120, 1}, Cas{144, 1}, Cas{144, 3}}) {
+    TGrilleMontee G{3, 6};
+    G->ScaleForPPI(c.PPI);
+    if (c.Zoom > 1)
+      G->ChangerZoom(c.Zoom - 1);
+    ASSERT_EQ(G->GetZoom(), c.Zoom);
+    G->MesurerCaractere();
+    TCanvas& LCanvas = G->GetCanvas();
+    // What the cells paint is as tall as what the widths and row heights were measured with.
+    EXPECT_EQ(LCanvas.Font().GetHeight(), -MulDiv(G->TaillePoliceZoom(), c.PPI, 72)) << c.PPI;
+    EXPECT_EQ(LCanvas.TextExtent("0"), G->GetTailleCaractere()) << c.PPI << " zoom " << c.Zoom;
+    G->AppliquerPoliceTitreZoom();
+    TFont LGras = G->GetFont();
+    LGras.SetStyle({fsBold});
+    LGras.SetSize(G->TaillePoliceZoom());
+    EXPECT_EQ(LCanvas.TextExtent("Titre"), TailleTexteDPI(&LGras, "Titre", c.PPI)) << c.PPI;
+  }
 }
 
 TEST_F(GeometrieGrille, CellulesFusionnees)

@@ -64,6 +64,7 @@ public:
   bool LigneMasqueeParRecherche(int32_t ALigneDonnees) override { return LignesMasquees.count(ALigneDonnees) > 0; }
   int32_t NombreColonnesFixesDroite() override { return static_cast<int32_t>(ColonnesDroite.size()); }
   TAbstractInfoColonne* ColonneFixeDroite(int32_t AIndex) override { return ColonnesDroite.at(static_cast<size_t>(AIndex)); }
+  int32_t LargeurColonneFixeDroite(int32_t AIndex) override { return ColonneFixeDroite(AIndex)->Largeur; }
   int32_t NombreLignesFixesBas() override { return static_cast<int32_t>(LignesBas.size()); }
   int32_t HauteurLigneFixeBas(int32_t AIndex) override { return LignesBas.at(static_cast<size_t>(AIndex)); }
   bool ModeTableur() override { return Tableur; }

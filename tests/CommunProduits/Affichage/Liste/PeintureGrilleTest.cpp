@@ -3,6 +3,7 @@
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
+#include "CommunProduits/Affichage/Saisies/VnDrawBoutons.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "tests/CommunProduits/Affichage/Dessin/CanvasEspion.h"
 #include "tests/CommunProduits/Affichage/Dessin/ThemeEssai.h"
@@ -336,6 +337,91 @@ TEST_F(PeintureGrille, LesElementsCentresMasquentLeTexte)
   I.FCenterElementInfos.clear();
   M->DessinerInfosCellule(I, {}, false);
   EXPECT_TRUE(C.APeint("caché"));
+}
+
+TEST_F(PeintureGrille, LesBoutonsDuTitreSePlacentAutourDuTitre)
+{
+  TColonneDonneesEssai* LColonne = M->Colonne(2);
+  LColonne->DefinirTitres("Titre", "Titre");
+  LColonne->DeclarerBtnTitreAction(TypeInfoChar::CreateBasic(0xF067, clNone, efsNormal, rGrand), "Ajouter", TNotifyEvent{}, "");
+  LColonne->DeclarerBtnTitrePopup(nullptr, "", TNotifyEvent{});
+  LColonne->DeclarerBtnTitreParametre("", TNotifyEvent{});
+  TDrawControl* LAction = LColonne->BtnTitleAction();
+  TDrawControl* LPopup = LColonne->BtnTitlePopupMenu();
+  TDrawControl* LParametre = LColonne->BtnTitleParametre();
+  ASSERT_TRUE(LAction && LPopup && LParametre);
+  const int32_t m = M->ValeurAuDPIZoomee(4), t = M->ValeurAuDPIZoomee(3);
+
+  M->SetColWidths(1, 200);
+  C.Vider();
+  M->PeindreImage();
+  const TRect R = M->CellRect(1, 0, true);
+  ASSERT_EQ(R.Width(), 200);
+  const auto LTitre = std::find_if(C.TextesPeints.begin(), C.TextesPeints.end(), [](const auto& T) { return T.Texte == "Titre"; });
+  ASSERT_NE(LTitre, C.TextesPeints.end());
+  const int32_t LGaucheTitre = LTitre->X, LDroiteTitre = LTitre->X + C.TextWidth("Titre");
+  for (TDrawControl* B : {LAction, LPopup, LParametre}) {
+    EXPECT_TRUE(B->GetVisible());
+    const TRect b = B->GetBoundsRect();
+    EXPECT_TRUE(b.Left >= R.Left && b.Right <= R.Right) << b.Left << ".." << b.Right;
+    EXPECT_EQ(b.Top, R.Top + (R.Height() - b.Height()) / 2);
+  }
+  // The parameter button at the right edge, the popup just right of the title, the action just
+  // left of it.
+  EXPECT_EQ(LParametre->GetBoundsRect().Right, R.Right - t);
+  EXPECT_GE(LPopup->GetBoundsRect().Left, LDroiteTitre);
+  EXPECT_LE(LPopup->GetBoundsRect().Right, LParametre->GetBoundsRect().Left);
+  EXPECT_LE(LAction->GetBoundsRect().Right + m, LGaucheTitre);
+
+  // A column narrower than a button shows none of them.
+  M->SetColWidths(1, t + LParametre->GetWidth() / 2);
+  M->PeindreImage();
+  for (TDrawControl* B : {LAction, LPopup, LParametre})
+    EXPECT_FALSE(B->GetVisible());
+}
+
+TEST_F(PeintureGrille, LesElementsDeGaucheEtDeDroiteSePartagentLaLargeurDeLaCellule)
+{
+  const int32_t g = 2;  // the gap at zoom 1
+  struct TCas
+  {
+    const char* Nom;
+    size_t Gauche, Droite;
+  };
+  for (const TCas& c : {TCas{"un à gauche", 1, 0}, TCas{"un de chaque côté", 1, 1}, TCas{"deux à gauche, un à droite", 2, 1}}) {
+    SCOPED_TRACE(c.Nom);
+    TypeInfosCell I;
+    I.Reinitialiser();
+    I.FDrawCell = dwDrawCtrl;
+    I.FCellRect = Rect(10, 0, 210, 22);
+    std::vector<TDrawControl*> LGauche, LDroite;
+    for (size_t k = 0; k < c.Gauche + c.Droite; ++k) {
+      TDrawControl* B = M->DeclarerZoneClick("Z" + std::to_string(k), "", TNotifyEvent{}, dckInnerCells);
+      B->SetAjusterLargeur(false);
+      TElementInfo E;
+      E.FKind = pkDrawCtrl;
+      E.FDrawCtrl = B;
+      (k < c.Gauche ? I.FLeftElementInfos : I.FRightElementInfos).push_back(E);
+      (k < c.Gauche ? LGauche : LDroite).push_back(B);
+    }
+    M->DessinerInfosCellule(I, {}, false);
+    // Each takes its share of the cell, however wide the glyph box is.
+    const int32_t n = static_cast<int32_t>(c.Gauche + c.Droite);
+    const int32_t w = (200 - (n + 1) * g) / n;
+    ASSERT_GT(w, M->TailleStandardDrawControl(0));
+    for (size_t k = 0; k < LGauche.size(); ++k)
+      EXPECT_EQ(LGauche[k]->GetBoundsRect().Left, 10 + g + static_cast<int32_t>(k) * (w + g)) << k;
+    for (size_t k = 0; k < LDroite.size(); ++k)
+      EXPECT_EQ(LDroite[k]->GetBoundsRect().Right, 210 - g - static_cast<int32_t>(k) * (w + g)) << k;
+    for (TDrawControl* B : LGauche)
+      EXPECT_EQ(B->GetWidth(), w);
+    for (TDrawControl* B : LDroite)
+      EXPECT_EQ(B->GetWidth(), w);
+    for (TDrawControl* B : LGauche)
+      (void)M->RetirerDrawControl(B);
+    for (TDrawControl* B : LDroite)
+      (void)M->RetirerDrawControl(B);
+  }
 }
 
 TEST_F(PeintureGrille, NomsDesCellulesCommeUnTableur)

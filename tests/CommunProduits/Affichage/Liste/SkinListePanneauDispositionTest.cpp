@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "Plateforme/Dessin/Arrondi.h"
 #include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
 
 using SkinListePanneauDisposition = SkinListePanneauEssai;
@@ -168,6 +169,39 @@ TEST_F(SkinListePanneauDisposition, UnChangementDEchelleGardeLesValeursParDefaut
   EXPECT_EQ(L->GetFixedBottomRowHeight(1), 45);
   EXPECT_EQ(L->LargeurAscenseurV(), GetSystemMetricsForDpi(SM_CXVSCROLL, 144) + 2);
   EXPECT_EQ(L->AscenseurV()->GetWidth(), L->LargeurAscenseurV());
+}
+
+TEST_F(SkinListePanneauDisposition, LesColonnesDroiteSontDisposeesEtSommeesALaMemeLargeurAChaquePPI)
+{
+  for (const int LPPI : {96, 144}) {
+    SCOPED_TRACE(LPPI);
+    // A panel of its own for each resolution (the form owns the previous one).
+    L = Creer<TPanneauListeEssai>(FFiche);
+    L->SetBounds(0, 0, 400, 300);
+    L->SetParent(FFiche);
+    Colonnes(5, 60, 5);
+    Lier();
+    TAbstractInfoColonne* A = Grille()->InfoColonne(4);
+    TAbstractInfoColonne* B = Grille()->InfoColonne(5);
+    L->SetNombreFixedRightCols(2);
+    L->FixedRightCol(0)->SetInfoColonne(A);
+    L->FixedRightCol(0)->SetColWidth(70);  // its own width, not its descriptor's 60
+    L->FixedRightCol(1)->SetInfoColonne(B);  // the grid's default width
+    Grille()->SetColCount(3);
+    L->ScaleForPPI(LPPI);
+    L->Reorganiser();
+    Grille()->PeindreImage();
+    const TListKltDrawInfo& LAxes = Grille()->StructPaint().FDrawInfo;
+    const int32_t LLigne = LAxes.EffectiveHorzLineWidth;
+    EXPECT_EQ(A->GetDisplayRect().Width(), L->FixedRightCol(0)->GetColWidth());
+    EXPECT_EQ(B->GetDisplayRect().Width(), L->FixedRightCol(1)->GetColWidth());
+    EXPECT_EQ(L->FixedRightCol(0)->GetColWidth(), MulDiv(70, LPPI, 96));
+    // The sum the grid leaves them is the one the panel counts, and they fill it exactly.
+    EXPECT_EQ(LAxes.FSumFixedRight, L->SommeLargeursFixedRightCols() + LLigne);
+    EXPECT_EQ(A->GetDisplayRect().Left, LAxes.ListBoundaryX);
+    EXPECT_EQ(B->GetDisplayRect().Right, LAxes.CoinFixeDroitX);
+    EXPECT_EQ(L->LargeurIdeale() - L->LargeurHorsColonnes() - SommeLargeurs(Grille()), L->SommeLargeursFixedRightCols());
+  }
 }
 
 TEST_F(SkinListePanneauDisposition, RedimensionnerLePanneauLeDisposeDeNouveau)
