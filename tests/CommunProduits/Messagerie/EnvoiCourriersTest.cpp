@@ -378,15 +378,9 @@ namespace
 {
 enum class TGenreAdresse { Direct, Copie, CopieCachee, Expediteur, Reponse };
 
-// What becomes of a mail whose address of AGenre is AAdresse, entered as a record would come from
-// a file or a server (not through Create): the message of the refusal, or "" when nothing
-// refused it and it reached the method with its envelope written.
-std::string Entrer(TGenreAdresse AGenre, const std::string& AAdresse)
+// The settings whose sender (or reply address) is AAdresse, as read from a file or a server.
+TypeParametresSmtp ParametresAvecAdresse(TGenreAdresse AGenre, const std::string& AAdresse)
 {
-  IPtr<TMethodeEssai> LMethode(Creer<TMethodeEssai>());
-  IPtr<TGestionnaireMethodeEnvoiEMail> LGestionnaire(
-    Creer<TGestionnaireMethodeEnvoiEMail>(IPtr<IInstanciateurConvertisseurEMail>(Creer<TInstanciateurConvertisseurStandard>()), nullptr));
-  LGestionnaire->AjouterConstructeur(IPtr<IConstructeurMethodeEnvoiEMail>(Creer<TConstructeurEssai>(LMethode)));
   TypeParametresSmtp LParametres = Parametres("moi@ecole.fr");
   TypeInfoExpediteurSmtp& LCompte = LParametres.ComptesExpediteur.InfoExpediteurs[0];
   if (AGenre == TGenreAdresse::Expediteur) {
@@ -395,6 +389,34 @@ std::string Entrer(TGenreAdresse AGenre, const std::string& AAdresse)
   }
   if (AGenre == TGenreAdresse::Reponse)
     LCompte.AdresseReponse = AAdresse;
+  return LParametres;
+}
+
+IPtr<TGestionnaireMethodeEnvoiEMail> GestionnaireEssai()
+{
+  IPtr<TGestionnaireMethodeEnvoiEMail> LGestionnaire(
+    Creer<TGestionnaireMethodeEnvoiEMail>(IPtr<IInstanciateurConvertisseurEMail>(Creer<TInstanciateurConvertisseurStandard>()), nullptr));
+  LGestionnaire->AjouterConstructeur(IPtr<IConstructeurMethodeEnvoiEMail>(Creer<TConstructeurEssai>(Creer<TMethodeEssai>())));
+  return LGestionnaire;
+}
+
+// The settings test's result for those settings: its message, "" when it succeeded.
+std::string TesterLesParametres(TGenreAdresse AGenre, const std::string& AAdresse)
+{
+  TTestParametresSMTP LTest(IPtr<IInformationApplication>(
+    Creer<TInformationApplication>("BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1, 0, 7}, win64, FRANCE, seAucune)));
+  LTest.FGestionnaireMethodeEnvoiEMail = GestionnaireEssai();
+  LTest.FParametresSmtp = ParametresAvecAdresse(AGenre, AAdresse);
+  IPtr<IResultat> R = LTest.Tester(nullptr);
+  return R->EstErreur() ? R->GetMessage() : "";
+}
+
+// What becomes of a mail whose address of AGenre is AAdresse, entered as a record would come from
+// a file or a server (not through Create): the message of the refusal, or "" when nothing
+// refused it and its headers and envelope were written.
+std::string Entrer(TGenreAdresse AGenre, const std::string& AAdresse)
+{
+  const TypeParametresSmtp LParametres = ParametresAvecAdresse(AGenre, AAdresse);
   try {
     TEnvoiCourriersHtml LEnvoi("Brevane", "", false, "poste");
     TCourrierHtml* LCourrier = LEnvoi.NouveauCourrierHtml();
@@ -402,19 +424,14 @@ std::string Entrer(TGenreAdresse AGenre, const std::string& AAdresse)
     const TypeGenreDestinataireEMail LGenres[] = {gdeDirect, gdeEnCopie, gdeEnCopieCachee};
     if (AGenre <= TGenreAdresse::CopieCachee)
       LCourrier->AjouterDestinataireDeGenre(TypeNomEtAdresseEMail{"", AAdresse}, LGenres[static_cast<int>(AGenre)]);
-    TypeCourriersSmtp LCourriers = LGestionnaire->CreerConvertisseurEMail(LParametres)->Convertir(LEnvoi.GetCourriersHtml(), {}, false);
+    TypeCourriersSmtp LCourriers =
+      GestionnaireEssai()->CreerConvertisseurEMail(LParametres)->Convertir(LEnvoi.GetCourriersHtml(), {}, false);
     for (const TypeCourrierSmtp& L : LCourriers)
       (void)TClientSmtp::CommandesEnveloppe(L, false);
   } catch (const Exception& E) {
     return E.Message;
   }
-  // the settings test reads the same account
-  TTestParametresSMTP LTest(IPtr<IInformationApplication>(
-    Creer<TInformationApplication>("BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1, 0, 7}, win64, FRANCE, seAucune)));
-  LTest.FGestionnaireMethodeEnvoiEMail = LGestionnaire;
-  LTest.FParametresSmtp = LParametres;
-  IPtr<IResultat> R = LTest.Tester(nullptr);
-  return R->EstErreur() ? "test: " + R->GetMessage() : "";
+  return "";
 }
 }  // namespace
 
@@ -430,10 +447,13 @@ TEST(AdressesEMail, RefuseesOuEllesEntrent)
     for (const std::string& A : LAdresses) {
       const std::string LRefus = "L'adresse e-mail \"" + A + "\" est mal formée.";
       EXPECT_EQ(Entrer(LGenre, A), LRefus) << static_cast<int>(LGenre) << " " << TexteVisibleSmtp(A);
+      if (LGenre >= TGenreAdresse::Expediteur)
+        EXPECT_EQ(TesterLesParametres(LGenre, A), LRefus) << static_cast<int>(LGenre) << " " << TexteVisibleSmtp(A);
       EXPECT_EQ(pki::MessageDe([&] { (void)TypeNomEtAdresseEMail::Create("Nom", A); }), LRefus);
     }
     // angle brackets belong to a quoted mailbox name
     EXPECT_EQ(Entrer(LGenre, "\"a<b>\"@ecole.fr"), "") << static_cast<int>(LGenre);
+    EXPECT_EQ(TesterLesParametres(LGenre, "\"a<b>\"@ecole.fr"), "") << static_cast<int>(LGenre);
   }
 
   // an account enters the settings checked
