@@ -31,9 +31,13 @@ struct TBanc
   fs::path Racine;
 };
 
+// A path the system refuses to resolve (a name or the whole too long) is outside.
 bool Dedans(const fs::path& ARacine, const fs::path& AChemin)
 {
-  const fs::path LChemin = fs::weakly_canonical(AChemin);
+  std::error_code LErreur;
+  const fs::path LChemin = fs::weakly_canonical(AChemin, LErreur);
+  if (LErreur)
+    return false;
   auto LFin = std::mismatch(ARacine.begin(), ARacine.end(), LChemin.begin(), LChemin.end());
   return LFin.first == ARacine.end();
 }

@@ -12,14 +12,29 @@
 #include <vector>
 
 #include "Plateforme/Rtti/Rtti.h"
+#include "Plateforme/Systeme/ChaineRessource.h"
+
+VN_RESOURCESTRING(Type_NomEtAdresseEMail_RS_AdresseMalFormee_S, "L'adresse e-mail \"%s\" est mal formée.");
+
+struct TypeNomEtAdresseEMail;
+using TypeNomsEtAdressesEMail = std::vector<TypeNomEtAdresseEMail>;
 
 struct TypeNomEtAdresseEMail
 {
   std::string Nom;
   std::string Adresse;
 
-  // Nom loses the characters that would break the header form; Adresse is kept as given.
+  // Nom loses the characters that would break the header form; Adresse is kept as given once
+  // VerifierAdresse accepts it.
   static TypeNomEtAdresseEMail Create(std::string_view ANom, std::string_view AAdresse);
+  // An address goes into headers and onto the SMTP envelope as it stands: a control character
+  // (CR and LF above all) would start a header or a command of its own, an angle bracket would
+  // close the envelope's brackets. Both are refused, brackets only outside a quoted local part.
+  static bool EstAdresseAdmissible(std::string_view AAdresse);
+  // Raises Type_NomEtAdresseEMail_RS_AdresseMalFormee_S when EstAdresseAdmissible refuses.
+  static void VerifierAdresse(std::string_view AAdresse);
+  // VerifierAdresse on the address of each recipient.
+  static void VerifierAdresses(const TypeNomsEtAdressesEMail& AListe);
   // Quotation marks, "<" and ">" become "_".
   static std::string RemplacerCaracteresIndesirables(std::string_view ANom);
   TypeNomEtAdresseEMail Dupliquer() const { return *this; }
@@ -31,8 +46,6 @@ struct TypeNomEtAdresseEMail
 
 // The mail settings carry it in remote calls, name then address.
 VN_RECORD(TypeNomEtAdresseEMail, VN_CHAMP(Nom), VN_CHAMP(Adresse));
-
-using TypeNomsEtAdressesEMail = std::vector<TypeNomEtAdresseEMail>;
 
 VN_ENUMERATION(TypeGenreDestinataireEMail, gdeDirect, gdeEnCopie, gdeEnCopieCachee);
 

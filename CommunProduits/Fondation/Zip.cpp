@@ -18,6 +18,7 @@
 #include "CommunProduits/Fondation/Encodage.h"
 #include "CommunProduits/Fondation/Inflate64.h"
 #include "Plateforme/Systeme/Aleatoire.h"
+#include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 namespace
@@ -481,9 +482,7 @@ void AppliquerDateEtAttributs(const std::string& AChemin, uint32_t ADate, bool A
   }
   if (ADossier && !ADos)
     return;
-  const mode_t LMasque = ::umask(0);
-  ::umask(LMasque);
-  mode_t LMode = (ADossier ? 0777 : 0666) & ~LMasque;
+  mode_t LMode = ModeSousMasque(ADossier ? 0777 : 0666);
   if (ADos && (AAttributs & faReadOnly) && !ADossier)
     LMode &= ~0222;
   ::chmod(AChemin.c_str(), LMode);

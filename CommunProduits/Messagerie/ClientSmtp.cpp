@@ -426,12 +426,8 @@ public:
   TTacheMailFromRcptTo(TClientSmtp* AClientSmtp, const TypeCourrierSmtp& ACourrier)
       : TTacheClientSmtp(AClientSmtp), FSousTaches(AClientSmtp, true)
   {
-    bool LUtf8 = AClientSmtp->FCapacites.SmtpUtf8;
-    FSousTaches.Ajouter(std::make_unique<TTacheSimpleClientSmtp>(
-      AClientSmtp, "MAIL FROM: " + TClientSmtp::AdresseEnveloppe(ACourrier.Expediteur.Adresse, true, LUtf8) + "\r\n", "250 "));
-    for (const std::string& LAdresse : ACourrier.AdressesDestinataires())
-      FSousTaches.Ajouter(std::make_unique<TTacheSimpleClientSmtp>(
-        AClientSmtp, "RCPT TO: " + TClientSmtp::AdresseEnveloppe(LAdresse, false, LUtf8) + "\r\n", "250 "));
+    for (std::string& LCommande : TClientSmtp::CommandesEnveloppe(ACourrier, AClientSmtp->FCapacites.SmtpUtf8))
+      FSousTaches.Ajouter(std::make_unique<TTacheSimpleClientSmtp>(AClientSmtp, std::move(LCommande), "250 "));
   }
   bool GetTerminee() override { return FSousTaches.GetTerminee(); }
   void TraiterMessage(const std::string& AMessage) override { FSousTaches.TraiterMessage(AMessage); }
@@ -890,8 +886,19 @@ bool TClientSmtp::CourrierSuivant(TypeCourrierSmtp& ACourrier)
   return true;
 }
 
+std::vector<std::string> TClientSmtp::CommandesEnveloppe(const TypeCourrierSmtp& ACourrier, bool ASmtpUtf8)
+{
+  std::vector<std::string> LRes{"MAIL FROM: " + AdresseEnveloppe(ACourrier.Expediteur.Adresse, true, ASmtpUtf8) + "\r\n"};
+  for (const std::string& LAdresse : ACourrier.AdressesDestinataires())
+    LRes.push_back("RCPT TO: " + AdresseEnveloppe(LAdresse, false, ASmtpUtf8) + "\r\n");
+  return LRes;
+}
+
 std::string TClientSmtp::AdresseEnveloppe(std::string_view AAdresse, bool AMailFrom, bool ASmtpUtf8)
 {
+  for (char c : AAdresse)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+      throw Exception(ClientSmtp_RS_AdresseIncorrecte_S, {std::string(AAdresse)});
   if (EstAscii(AAdresse))
     return "<" + std::string(AAdresse) + ">";
   if (ASmtpUtf8)

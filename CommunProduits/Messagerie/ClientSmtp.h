@@ -103,8 +103,14 @@ public:
   const TypeConfigSmtp& GetConfigSmtp() const { return FConfigSmtp; }
 
   // The envelope form of an address (brackets; " SMTPUTF8" after MAIL FROM's when used; the
-  // domain in its IDNA form without SMTPUTF8). Raises ClientSmtp_RS_AdresseIncorrecte_S.
+  // domain in its IDNA form without SMTPUTF8). Raises ClientSmtp_RS_AdresseIncorrecte_S, also
+  // for a control character: the addresses are checked where they enter, and this is the last
+  // step before the wire.
   static std::string AdresseEnveloppe(std::string_view AAdresse, bool AMailFrom, bool ASmtpUtf8);
+  // The envelope of a mail: its "MAIL FROM: " line, then one "RCPT TO: " line per address of
+  // AdressesDestinataires, each ending in CR LF. Raises as AdresseEnveloppe and for a mail
+  // without recipient.
+  static std::vector<std::string> CommandesEnveloppe(const TypeCourrierSmtp& ACourrier, bool ASmtpUtf8);
 
 private:
   friend class TAbonneCommunicationClientSmtp;

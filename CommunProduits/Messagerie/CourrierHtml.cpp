@@ -26,8 +26,7 @@ std::string SansSautsDeLigne(std::string_view ATexte)
 
 std::string EnTexteEntete(const TypeNomEtAdresseEMail& ANomEtAdresse)
 {
-  if (ANomEtAdresse.Adresse.find_first_of("\r\n") != std::string::npos)
-    throw Exception(CourrierHtml_RS_AdresseMalFormee_S, {ANomEtAdresse.Adresse});
+  TypeNomEtAdresseEMail::VerifierAdresse(ANomEtAdresse.Adresse);
   TypeNomEtAdresseEMail LSur{SansSautsDeLigne(ANomEtAdresse.Nom), ANomEtAdresse.Adresse};
   return TEncodageEnteteMime::EncoderEntete(static_cast<std::string>(LSur), true);
 }
@@ -76,11 +75,13 @@ std::string TCourrierHtml::GetContenuHtml() const
 
 void TCourrierHtml::AjouterDestinataireDeGenre(const TypeNomEtAdresseEMail& ANomEtAdresse, TypeGenreDestinataireEMail AGenre)
 {
+  TypeNomEtAdresseEMail::VerifierAdresse(ANomEtAdresse.Adresse);
   FDestinataires[AGenre].push_back(ANomEtAdresse);
 }
 
 void TCourrierHtml::AjouterDestinatairesDeGenre(const TypeNomsEtAdressesEMail& ANomsEtAdresses, TypeGenreDestinataireEMail AGenre)
 {
+  TypeNomEtAdresseEMail::VerifierAdresses(ANomsEtAdresses);
   FDestinataires[AGenre].insert(FDestinataires[AGenre].end(), ANomsEtAdresses.begin(), ANomsEtAdresses.end());
 }
 
@@ -102,8 +103,7 @@ std::string TCourrierHtml::EntetesEtContenu(const TypeInfoExpediteurSmtp& AInfoE
   std::vector<std::string> LEntetes;
   LEntetes.push_back("From: " + EnTexteEntete(AInfoExpediteur.NomEtAdresse));
   if (!AInfoExpediteur.AdresseReponse.empty()) {
-    if (AInfoExpediteur.AdresseReponse.find_first_of("\r\n") != std::string::npos)
-      throw Exception(CourrierHtml_RS_AdresseMalFormee_S, {AInfoExpediteur.AdresseReponse});
+    TypeNomEtAdresseEMail::VerifierAdresse(AInfoExpediteur.AdresseReponse);
     LEntetes.push_back("Reply-To: " + AInfoExpediteur.AdresseReponse);
   }
   if (!FDeLaPartDe.empty())
@@ -124,7 +124,7 @@ TypeNomsEtAdressesEMail TCourrierHtml::ConstruireNomsEtAdressesEMail(std::string
 {
   TypeNomsEtAdressesEMail LRes;
   if (!TryConstruireNomsEtAdressesEMail(APrenom, ANom, AEmail, LRes))
-    throw Exception(CourrierHtml_RS_AdresseMalFormee_S, {std::string(AEmail)});
+    throw Exception(Type_NomEtAdresseEMail_RS_AdresseMalFormee_S, {std::string(AEmail)});
   return LRes;
 }
 

@@ -12,7 +12,8 @@
 //   std::string LTexte = LCourrier.EntetesEtContenu(LExpediteur);
 //
 // Header values and display names lose their CR and LF, so that no text given by a user can
-// add a header; an address holding one is refused as malformed.
+// add a header; an address holding a control character or an angle bracket is refused as
+// malformed when it enters the mail (TypeNomEtAdresseEMail::VerifierAdresse).
 
 #include <cstdint>
 #include <ctime>
@@ -24,8 +25,6 @@
 #include "CommunProduits/Messagerie/ObjetMime.h"
 #include "CommunProduits/Messagerie/ParametresInternet.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
-
-VN_RESOURCESTRING(CourrierHtml_RS_AdresseMalFormee_S, "L'adresse e-mail \"%s\" est mal formée.");
 
 class TCourrierHtml : public TObjetMime
 {
@@ -39,6 +38,8 @@ public:
   void SetContenuHtml(std::string_view AHtml);
   std::string GetContenuHtml() const;
 
+  // Both raise Type_NomEtAdresseEMail_RS_AdresseMalFormee_S for an address that
+  // TypeNomEtAdresseEMail::VerifierAdresse refuses, adding none of the list.
   void AjouterDestinataireDeGenre(const TypeNomEtAdresseEMail& ANomEtAdresse, TypeGenreDestinataireEMail AGenre);
   void AjouterDestinatairesDeGenre(const TypeNomsEtAdressesEMail& ANomsEtAdresses, TypeGenreDestinataireEMail AGenre);
   void AjouterEntetePersonnalise(std::string_view AEntete) { FEntetesSup.emplace_back(AEntete); }
@@ -46,7 +47,8 @@ public:
   // Sets the Date header, once per mail just before EntetesEtContenu.
   virtual void Finaliser(std::string_view ADateRfc822) { FDateRfc822 = ADateRfc822; }
   // The whole message: headers, the empty line, the body; lines end in CR LF. Raises
-  // CourrierHtml_RS_AdresseMalFormee_S for an address that holds a line break.
+  // Type_NomEtAdresseEMail_RS_AdresseMalFormee_S for a sender or reply address that
+  // TypeNomEtAdresseEMail::VerifierAdresse refuses.
   std::string EntetesEtContenu(const TypeInfoExpediteurSmtp& AInfoExpediteur) const;
 
   const TypeDestinatairesEMail& GetDestinataires() const { return FDestinataires; }
@@ -63,7 +65,7 @@ public:
   void SetDeLaPartDe(std::string_view ADeLaPartDe) { FDeLaPartDe = ADeLaPartDe; }
   bool GetAvecAttachement() const { return FAvecAttachement; }
 
-  // Raises CourrierHtml_RS_AdresseMalFormee_S with AEmail when the text is not a list of addresses.
+  // Raises Type_NomEtAdresseEMail_RS_AdresseMalFormee_S with AEmail when the text is not a list of addresses.
   static TypeNomsEtAdressesEMail ConstruireNomsEtAdressesEMail(std::string_view APrenom, std::string_view ANom, std::string_view AEmail);
   // Addresses separated by ",", "/" or ";", each alone or in angle brackets right after a quoted
   // name (which is dropped); every one gets the display name "APrenom ANom".

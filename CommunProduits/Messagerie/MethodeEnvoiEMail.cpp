@@ -24,6 +24,7 @@ TypeCourriersSmtp TConvertisseurEMail::Convertir(const TListeCourriersHtml& ACou
                                                  bool AInhiberCopie)
 {
   TypeInfoExpediteurSmtp LCompte = FParametres.GetInfoExpediteur();
+  TypeNomEtAdresseEMail::VerifierAdresse(AExpediteurImpose.Adresse);
   if (!AExpediteurImpose.Adresse.empty()) {
     LCompte.AdresseReponse = LCompte.NomEtAdresse.Adresse;
     LCompte.NomEtAdresse.Adresse = AExpediteurImpose.Adresse;

@@ -123,6 +123,13 @@ bool TypeInfoExpediteurSmtp::ParametresIncomplets() const
   return !(Confirmes && !NomEtAdresse.Nom.empty() && !NomEtAdresse.Adresse.empty() && (!ConserverUneCopie || !AdresseDesCopies.empty()));
 }
 
+void TypeInfoExpediteurSmtp::VerifierAdresses() const
+{
+  TypeNomEtAdresseEMail::VerifierAdresse(NomEtAdresse.Adresse);
+  TypeNomEtAdresseEMail::VerifierAdresse(AdresseReponse);
+  TypeNomEtAdresseEMail::VerifierAdresse(AdresseDesCopies);
+}
+
 bool TypeComptesExpediteur::ParametresIncomplets() const
 {
   for (const TypeInfoExpediteurSmtp& LInfo : InfoExpediteurs)
@@ -134,15 +141,21 @@ bool TypeComptesExpediteur::ParametresIncomplets() const
 TypeInfoExpediteurSmtp TypeComptesExpediteur::GetInfoExpediteur() const
 {
   for (const TypeInfoExpediteurSmtp& LInfo : InfoExpediteurs)
-    if (LInfo.NomEtAdresse.Adresse == CompteUtilise)
+    if (LInfo.NomEtAdresse.Adresse == CompteUtilise) {
+      // The accounts may come from a file or a server as they were written: the headers, the
+      // envelope, the send protection and the settings test all read the sender from here.
+      LInfo.VerifierAdresses();
       return LInfo.Dupliquer();
+    }
   TypeInfoExpediteurSmtp LRes = InfoExpediteurSmtpParDefaut;
   LRes.NomEtAdresse.Adresse = CompteUtilise;
+  LRes.VerifierAdresses();
   return LRes;
 }
 
 void TypeComptesExpediteur::AjouterInfoExpediteur(const TypeInfoExpediteurSmtp& AInfoExpediteur)
 {
+  AInfoExpediteur.VerifierAdresses();
   CompteUtilise = AInfoExpediteur.NomEtAdresse.Adresse;
   for (TypeInfoExpediteurSmtp& LInfo : InfoExpediteurs)
     if (LInfo.NomEtAdresse.Adresse == CompteUtilise) {

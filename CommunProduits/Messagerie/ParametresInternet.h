@@ -110,6 +110,8 @@ struct TypeInfoExpediteurSmtp
   bool Confirmes = false;
 
   bool ParametresIncomplets() const;
+  // TypeNomEtAdresseEMail::VerifierAdresse on the sender's, the reply and the copies' addresses.
+  void VerifierAdresses() const;
   TypeInfoExpediteurSmtp Dupliquer() const { return *this; }
 };
 VN_RECORD(TypeInfoExpediteurSmtp, VN_CHAMP(NomEtAdresse), VN_CHAMP(AdresseReponse), VN_CHAMP(ConserverUneCopie), VN_CHAMP(AdresseDesCopies),

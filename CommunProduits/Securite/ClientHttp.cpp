@@ -19,8 +19,6 @@ namespace
 {
 // The body is read in chunks of this size, straight from the connection.
 constexpr long CTailleTamponLecture = 8192;
-// Redirections followed, as the platform's HTTP layer follows them.
-constexpr int CMaxRedirections = 10;
 constexpr uint32_t CStatutProxyAuthentificationRequise = 407;
 
 std::string Minuscules(std::string ATexte)
@@ -136,13 +134,6 @@ std::optional<TypeOrigineUrl> OrigineDUrl(const std::string& AUrl)
   return LRes;
 }
 
-// The header lines that carry the caller's credentials for the server it named.
-bool EstEnteteDIdentite(const char* ALigne)
-{
-  std::string_view LLigne(ALigne);
-  std::string LNom = Minuscules(TexteNettoye(LLigne.substr(0, LLigne.find(':'))));
-  return LNom == "authorization" || LNom == "cookie";
-}
 
 // A bypass entry matches the whole host name (case ignored); "<local>" any name without a dot.
 bool HoteSansProxy(const std::string& AHote, const std::string& APasDeProxyPour)
@@ -160,6 +151,7 @@ bool HoteSansProxy(const std::string& AHote, const std::string& APasDeProxyPour)
   }
   return false;
 }
+
 std::mutex GVerrouProxySysteme;
 std::optional<TypeInfoProxyHttp> GProxyParDefautDefini;
 std::function<TypeInfoProxyHttp()> GLectureProxyParDefaut;
@@ -183,8 +175,38 @@ std::string AdresseDeVariable(std::string ATexte)
     ATexte.pop_back();
   return ATexte;
 }
-
 }  // namespace
+
+bool EstEnteteDIdentite(std::string_view ALigne)
+{
+  const std::string LNom = Minuscules(TexteNettoye(ALigne.substr(0, ALigne.find(':'))));
+  if (LNom == "authorization" || LNom == "proxy-authorization" || LNom == "cookie" || LNom == "cookie2")
+    return true;
+  for (const char* LMot : {"auth", "token", "key", "secret", "password", "session"})
+    if (LNom.find(LMot) != std::string::npos)
+      return true;
+  return false;
+}
+
+TypeSuiteRedirection SuiteRedirection(const std::string& AUrlDemandee, const std::string& AUrlCourante, const std::string& ACible,
+                                      long ACode, bool ACorps)
+{
+  if (ACode < 300 || ACode > 399 || ACode == 304)
+    return TypeSuiteRedirection::Aucune;
+  const std::optional<TypeOrigineUrl> LVers = OrigineDUrl(ACible), LDemandee = OrigineDUrl(AUrlDemandee),
+                                      LCourante = OrigineDUrl(AUrlCourante);
+  if (!LVers || !LDemandee || !LCourante || (LVers->Schema != "https" && LVers->Schema != "http"))
+    return TypeSuiteRedirection::Aucune;
+  // The platform's layer leaves the redirection answer as the response by default.
+  if (LVers->Schema == "http" && (LDemandee->Schema == "https" || LCourante->Schema == "https"))
+    return TypeSuiteRedirection::Aucune;
+  const bool LMemeOrigine = *LVers == *LDemandee;
+  // 307 and 308 ask for the same request again, body included: never to a server the body was
+  // not meant for (another scheme, host or port).
+  if (ACorps && !LMemeOrigine && (ACode == 307 || ACode == 308))
+    return TypeSuiteRedirection::Aucune;
+  return LMemeOrigine ? TypeSuiteRedirection::MemeOrigine : TypeSuiteRedirection::AutreOrigine;
+}
 
 TypeInfoProxyHttp ConfigProxyDesVariables(const std::function<std::string(const char*)>& AVariable)
 {
@@ -1242,17 +1264,13 @@ bool TRequeteHttp::PreparerRedirection(int& ANombre, bool& ACorps, curl_slist* A
       curl_easy_getinfo(FRequete, CURLINFO_REDIRECT_URL, &LCible) != CURLE_OK || !LCible)
     return false;
   const std::string LUrl = LCible;
-  const std::optional<TypeOrigineUrl> LVers = OrigineDUrl(LUrl), LDepart = OrigineDUrl(FUrl);
-  // HTTP only, and an https request never goes down to plain http: the redirection answer is
-  // then the response, as the platform's layer leaves it by default.
-  if (!LVers || !LDepart || (LVers->Schema != "https" && (FHttps || LVers->Schema != "http")))
+  char* LCourante = nullptr;
+  curl_easy_getinfo(FRequete, CURLINFO_EFFECTIVE_URL, &LCourante);
+  const TypeSuiteRedirection LSuite = SuiteRedirection(FUrl, LCourante ? LCourante : FUrl, LUrl, LCode, ACorps);
+  if (LSuite == TypeSuiteRedirection::Aucune)
     return false;
-  const bool LMemeOrigine = *LVers == *LDepart;
-  // 307 and 308 ask for the same request again, body included: never to a server the body was
-  // not meant for (another scheme, host or port).
-  if (ACorps && !LMemeOrigine && (LCode == 307 || LCode == 308))
-    return false;
-  if (++ANombre > CMaxRedirections)
+  const bool LMemeOrigine = LSuite == TypeSuiteRedirection::MemeOrigine;
+  if (++ANombre > CMaxRedirectionsHttp)
     throw EExceptionWinhttp(CodeWinhttpDeCurl(CURLE_TOO_MANY_REDIRECTS), NomApiErreurAsynchrone(CApiReadData));
   if (ACorps && !LMemeOrigine) {
     // The others go on as a GET without the body, as browsers do.

@@ -82,6 +82,23 @@ void FinaliserClientHttp();
 // The text without blanks and control characters at either end.
 std::string TexteNettoye(std::string_view ATexte);
 
+// Redirections followed, as the platform's HTTP layer follows them.
+inline constexpr int CMaxRedirectionsHttp = 10;
+
+// How a redirection is followed, judged by SuiteRedirection.
+enum class TypeSuiteRedirection { Aucune, MemeOrigine, AutreOrigine };
+// The redirection answer ACode toward ACible, met at AUrlCourante by a request made for
+// AUrlDemandee (ACorps: it carries a body): HTTP only, never down to plain http once the request
+// or the hop is https, and a body never repeated (307, 308) toward another origin. The origin
+// (scheme, host, port) is the one asked for: the caller's credentials belong to that server.
+// Aucune: the redirection answer is the response.
+TypeSuiteRedirection SuiteRedirection(const std::string& AUrlDemandee, const std::string& AUrlCourante, const std::string& ACible,
+                                      long ACode, bool ACorps);
+// Whether a header line carries credentials of the caller, which a hop to another origin drops:
+// Authorization, Proxy-Authorization, cookies, and the custom headers named after a key, a token,
+// a secret, a password, a session or an authentication.
+bool EstEnteteDIdentite(std::string_view ALigne);
+
 // The system's default proxy setting: the proxy variables of the environment ("http_proxy",
 // "https_proxy", "no_proxy", either case), unless the program set one (SetConfigProxyParDefaut)
 // or a test installed its own reader (ClientHttpEssais.h).

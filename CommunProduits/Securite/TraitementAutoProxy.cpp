@@ -1,9 +1,17 @@
 #include "CommunProduits/Securite/TraitementAutoProxy.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <libpsl.h>
 #include <netdb.h>
+#include <openssl/ssl.h>
 #include <pacparser.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -16,16 +24,18 @@
 #include <sstream>
 
 #include "CommunProduits/Fondation/UtilitairesIpHlpApi.h"
+#include "CommunProduits/Securite/ClientHttp.h"
 #include "CommunProduits/Securite/ExceptionWinhttp.h"
+#include "CommunProduits/Securite/MagasinsCertificats.h"
 #include "CommunProduits/Securite/TraitementAutoProxyEssais.h"
 #include "CommunProduits/Securite/UtilitairesUrl.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Threads/Thread.h"
 
 namespace
 {
-// The engine has one context for the process.
-std::mutex GVerrouPac;
-thread_local std::string* GMessagesPac = nullptr;
+// The engine's messages, in the process that runs a script.
+std::string* GMessagesPac = nullptr;
 
 int SurErreurPac(const char* AFormat, va_list AArguments)
 {
@@ -110,6 +120,168 @@ const psl_ctx_t* ListeSuffixesPublics()
     return L ? L : psl_builtin();
   }();
   return GListe;
+}
+
+// In the process made for one script: the engine once, its answer or its messages.
+bool EvaluerDansCeProcessus(const std::string& AScript, const std::string& AUrl, const std::string& AHote, std::string& AReponse,
+                            std::string& AErreur)
+{
+  std::string LMessages;
+  GMessagesPac = &LMessages;
+  pacparser_set_error_printer(&SurErreurPac);
+  bool LOk = false;
+  if (pacparser_init()) {
+    if (pacparser_parse_pac_string(AScript.c_str())) {
+      // Owned by the engine.
+      const char* LReponse = pacparser_find_proxy(AUrl.c_str(), AHote.c_str());
+      if (LReponse) {
+        AReponse = LReponse;
+        LOk = true;
+      }
+    }
+    pacparser_cleanup();
+  }
+  GMessagesPac = nullptr;
+  if (!LOk)
+    AErreur = Nettoyer(LMessages);
+  return LOk;
+}
+
+// A text after its length (4 bytes), so that the end of a message is known without waiting for
+// the other side to close.
+void AjouterTexte(std::string& AMessage, const std::string& ATexte)
+{
+  const auto LTaille = static_cast<uint32_t>(ATexte.size());
+  AMessage.append(reinterpret_cast<const char*>(&LTaille), sizeof LTaille);
+  AMessage += ATexte;
+}
+
+// The next text of AMessage from APosition; false when it is not there whole.
+bool LireTexte(const std::string& AMessage, size_t& APosition, std::string& ATexte)
+{
+  uint32_t LTaille = 0;
+  if (AMessage.size() - APosition < sizeof LTaille)
+    return false;
+  std::memcpy(&LTaille, AMessage.data() + APosition, sizeof LTaille);
+  if (AMessage.size() - APosition - sizeof LTaille < LTaille)
+    return false;
+  ATexte = AMessage.substr(APosition + sizeof LTaille, LTaille);
+  APosition += sizeof LTaille + LTaille;
+  return true;
+}
+
+// The engine's process: its standard input and output are one end of a socket pair; it reads the
+// question (script, address, host) until the other side stops writing, then answers "1" and the
+// engine's answer or "0" and its messages.
+constexpr const char* CVariableEvaluationPac = "VN_EVALUATION_PAC";
+
+// A program started for one script runs the engine and ends before anything of its own starts:
+// a process forked from a program with threads may find a lock (the allocator's) held for ever,
+// so the engine's process is the program run again, told by its environment.
+[[gnu::constructor(101)]] void EvaluerSiProcessusDuMoteur()
+{
+  if (!std::getenv(CVariableEvaluationPac))
+    return;
+  std::string LQuestion;
+  char LTampon[65536];
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, LTampon, sizeof LTampon);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      break;
+    LQuestion.append(LTampon, static_cast<size_t>(n));
+  }
+  size_t LPosition = 0;
+  std::string LScript, LUrl, LHote, LReponse, LErreur;
+  if (!LireTexte(LQuestion, LPosition, LScript) || !LireTexte(LQuestion, LPosition, LUrl) || !LireTexte(LQuestion, LPosition, LHote))
+    ::_exit(1);
+  const bool LOk = EvaluerDansCeProcessus(LScript, LUrl, LHote, LReponse, LErreur);
+  std::string LMessage;
+  AjouterTexte(LMessage, std::string(LOk ? "1" : "0") + (LOk ? LReponse : LErreur));
+  for (size_t LEcrits = 0; LEcrits < LMessage.size();) {
+    const ssize_t n = ::write(STDOUT_FILENO, LMessage.data() + LEcrits, LMessage.size() - LEcrits);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      break;
+    LEcrits += static_cast<size_t>(n);
+  }
+  ::_exit(0);
+}
+
+// Sends AQuestion and reads the answer until AFinMs (monotonic ticks); false when it did not come
+// whole in time. An answer left empty: the process ended without one.
+bool EchangerAvantFin(int AFd, const std::string& AQuestion, int64_t AFinMs, std::string& AReponse)
+{
+  size_t LEnvoyes = 0;
+  std::string LRecu;
+  char LTampon[4096];
+  for (;;) {
+    size_t LPosition = 0;
+    if (LireTexte(LRecu, LPosition, AReponse))
+      return true;
+    const int64_t LReste = AFinMs - TickMonotoneMs();
+    if (LReste <= 0)
+      return false;
+    const bool LAEnvoyer = LEnvoyes < AQuestion.size();
+    pollfd LAttente{AFd, static_cast<short>(POLLIN | (LAEnvoyer ? POLLOUT : 0)), 0};
+    const int LPret = ::poll(&LAttente, 1, static_cast<int>(std::min<int64_t>(LReste, 1000)));
+    if (LPret < 0 && errno != EINTR)
+      return false;
+    if (LPret <= 0)
+      continue;
+    if (LAEnvoyer && (LAttente.revents & POLLOUT)) {
+      const ssize_t n = ::send(AFd, AQuestion.data() + LEnvoyes, AQuestion.size() - LEnvoyes, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n > 0 && (LEnvoyes += static_cast<size_t>(n)) == AQuestion.size())
+        ::shutdown(AFd, SHUT_WR);
+    }
+    if (LAttente.revents & (POLLIN | POLLHUP | POLLERR)) {
+      const ssize_t n = ::recv(AFd, LTampon, sizeof LTampon, MSG_DONTWAIT);
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+        AReponse.clear();
+        return true;
+      }
+      if (n > 0)
+        LRecu.append(LTampon, static_cast<size_t>(n));
+    }
+  }
+}
+
+// Starts the program again as the engine's process, AFd its standard input and output.
+pid_t DemarrerProcessusDuMoteur(int AFd)
+{
+  posix_spawn_file_actions_t LActions;
+  posix_spawn_file_actions_init(&LActions);
+  posix_spawn_file_actions_adddup2(&LActions, AFd, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&LActions, AFd, STDOUT_FILENO);
+  // Nothing of the program's (sockets, files) stays open in the engine's process.
+  posix_spawn_file_actions_addclosefrom_np(&LActions, STDERR_FILENO + 1);
+  std::vector<std::string> LVariables;
+  for (char** V = environ; *V; ++V)
+    LVariables.emplace_back(*V);
+  LVariables.push_back(std::string(CVariableEvaluationPac) + "=1");
+  std::vector<char*> LEnvironnement;
+  for (std::string& V : LVariables)
+    LEnvironnement.push_back(V.data());
+  LEnvironnement.push_back(nullptr);
+  char LNom[] = "vn-evaluation-pac";
+  char* LArguments[] = {LNom, nullptr};
+  pid_t LProcessus = -1;
+  const int LErreur = ::posix_spawn(&LProcessus, "/proc/self/exe", &LActions, nullptr, LArguments, LEnvironnement.data());
+  posix_spawn_file_actions_destroy(&LActions);
+  if (LErreur != 0) {
+    errno = LErreur;
+    return -1;
+  }
+  return LProcessus;
+}
+
+// The client's trusted roots for an https script, as for any request of the client.
+CURLcode SurContexteTlsScript(CURL*, void* AContexteSsl, void*)
+{
+  SSL_CTX_set_cert_store(static_cast<SSL_CTX*>(AContexteSsl), CreerMagasinConfianceX509(false));
+  return CURLE_OK;
 }
 
 size_t SurDonneesScript(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte)
@@ -205,28 +377,44 @@ std::string ProxiesDepuisReponsePac(const std::string& AReponse)
 }
 
 bool EvaluerScriptPac(const std::string& AScript, const std::string& AUrl, const std::string& AHote, std::string& AReponse,
-                      std::string& AErreur)
+                      std::string& AErreur, int64_t ADelaiMs)
 {
-  std::lock_guard V(GVerrouPac);
-  std::string LMessages;
-  GMessagesPac = &LMessages;
-  pacparser_set_error_printer(&SurErreurPac);
-  bool LOk = false;
-  if (pacparser_init()) {
-    if (pacparser_parse_pac_string(AScript.c_str())) {
-      // Owned by the engine.
-      const char* LReponse = pacparser_find_proxy(AUrl.c_str(), AHote.c_str());
-      if (LReponse) {
-        AReponse = LReponse;
-        LOk = true;
-      }
-    }
-    pacparser_cleanup();
+  const int64_t LDelai = ADelaiMs > 0 ? ADelaiMs : CDelaiScriptPacParDefautMs;
+  int LPaire[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, LPaire) != 0) {
+    AErreur = std::strerror(errno);
+    return false;
   }
-  GMessagesPac = nullptr;
-  if (!LOk)
-    AErreur = Nettoyer(LMessages);
-  return LOk;
+  const pid_t LProcessus = DemarrerProcessusDuMoteur(LPaire[1]);
+  const int LErreurDemarrage = errno;
+  ::close(LPaire[1]);
+  if (LProcessus < 0) {
+    ::close(LPaire[0]);
+    AErreur = std::strerror(LErreurDemarrage);
+    return false;
+  }
+  std::string LQuestion, LMessage;
+  AjouterTexte(LQuestion, AScript);
+  AjouterTexte(LQuestion, AUrl);
+  AjouterTexte(LQuestion, AHote);
+  const bool LATemps = EchangerAvantFin(LPaire[0], LQuestion, TickMonotoneMs() + LDelai, LMessage);
+  ::close(LPaire[0]);
+  if (!LATemps)
+    ::kill(LProcessus, SIGKILL);
+  while (::waitpid(LProcessus, nullptr, 0) < 0 && errno == EINTR) {}
+  if (!LATemps) {
+    AReponse = "DIRECT";
+    AErreur = Format(TraitementAutoProxy_RS_ScriptSansReponse_D, {static_cast<int>(LDelai)});
+    return true;
+  }
+  if (LMessage.empty())
+    return false;  // the engine's process died: no message to give
+  if (LMessage[0] == '1') {
+    AReponse = LMessage.substr(1);
+    return true;
+  }
+  AErreur = LMessage.substr(1);
+  return false;
 }
 
 bool TelechargerScriptPac(const std::string& AUrlConfig, CURLSH* APartage, std::string& AScript, uint32_t& ACode, std::string& AErreur)
@@ -238,27 +426,47 @@ bool TelechargerScriptPac(const std::string& AUrlConfig, CURLSH* APartage, std::
     return false;
   }
   char LErreur[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(H, CURLOPT_URL, AUrlConfig.c_str());
   curl_easy_setopt(H, CURLOPT_NOSIGNAL, 1L);
   // A script is fetched directly; a local file may hold it, but no redirection leads to one.
   curl_easy_setopt(H, CURLOPT_PROXY, "");
   curl_easy_setopt(H, CURLOPT_PROTOCOLS_STR, "http,https,file");
-  curl_easy_setopt(H, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(H, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(H, CURLOPT_MAXREDIRS, 5L);
+  // Redirections are followed here, by the client's rules, not by the library's.
+  curl_easy_setopt(H, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(H, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
-  curl_easy_setopt(H, CURLOPT_TIMEOUT_MS, 60000L);
+  curl_easy_setopt(H, CURLOPT_SSL_CTX_FUNCTION, &SurContexteTlsScript);
   curl_easy_setopt(H, CURLOPT_ERRORBUFFER, LErreur);
   curl_easy_setopt(H, CURLOPT_WRITEFUNCTION, &SurDonneesScript);
   curl_easy_setopt(H, CURLOPT_WRITEDATA, &AScript);
   if (APartage)
     curl_easy_setopt(H, CURLOPT_SHARE, APartage);
-  CURLcode LRes = curl_easy_perform(H);
+  const int64_t LFin = TickMonotoneMs() + CDelaiTelechargementScriptPacMs;
+  std::string LUrl = AUrlConfig;
+  int LRedirections = 0;
+  CURLcode LRes = CURLE_OK;
   long LStatut = 0;
-  curl_easy_getinfo(H, CURLINFO_RESPONSE_CODE, &LStatut);
+  bool LTropDeRedirections = false;
+  for (;;) {
+    AScript.clear();
+    curl_easy_setopt(H, CURLOPT_URL, LUrl.c_str());
+    curl_easy_setopt(H, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(1, LFin - TickMonotoneMs())));
+    LRes = curl_easy_perform(H);
+    LStatut = 0;
+    curl_easy_getinfo(H, CURLINFO_RESPONSE_CODE, &LStatut);
+    char* LCible = nullptr;
+    if (LRes != CURLE_OK || curl_easy_getinfo(H, CURLINFO_REDIRECT_URL, &LCible) != CURLE_OK || !LCible ||
+        SuiteRedirection(AUrlConfig, LUrl, LCible, LStatut, false) == TypeSuiteRedirection::Aucune)
+      break;
+    if (++LRedirections > CMaxRedirectionsHttp) {
+      LTropDeRedirections = true;
+      break;
+    }
+    LUrl = LCible;
+  }
   curl_easy_cleanup(H);
   bool LOk = false;
-  if (LRes == CURLE_WRITE_ERROR && AScript.size() + CURL_MAX_WRITE_SIZE > CTailleMaxScriptPac)
+  if (LTropDeRedirections)
+    AErreur = TraitementAutoProxy_RS_TropDeRedirections.Texte();
+  else if (LRes == CURLE_WRITE_ERROR && AScript.size() + CURL_MAX_WRITE_SIZE > CTailleMaxScriptPac)
     AErreur = TraitementAutoProxy_RS_ScriptTropVolumineux.Texte();
   else if (LRes != CURLE_OK)
     AErreur = *LErreur ? LErreur : curl_easy_strerror(LRes);
@@ -311,12 +519,15 @@ bool TThreadAutoProxy::ObtenirProxies(std::string& AProxies, uint32_t& ACode, st
     return false;
   TypeUrlDecomposee LUrl = TypeUrlDecomposee::Create(FUrl);
   std::string LReponse;
-  if (!EvaluerScriptPac(LScript, FUrl, LUrl.NomServeur, LReponse, ADetail)) {
+  std::string LEchec;
+  if (!EvaluerScriptPac(LScript, FUrl, LUrl.NomServeur, LReponse, LEchec, FDelaiScriptMs)) {
     ACode = CErreurWinhttpScriptAutoProxyIncorrect;
-    if (ADetail.empty())
-      ADetail = TraitementAutoProxy_RS_ScriptIncorrect.Texte();
+    ADetail = LEchec.empty() ? TraitementAutoProxy_RS_ScriptIncorrect.Texte() : LEchec;
     return false;
   }
+  // A script out of time answers DIRECT for this call, and says so in the traces.
+  if (!LEchec.empty())
+    Tracer(LEchec);
   AProxies = ProxiesDepuisReponsePac(LReponse);
   return true;
 }
@@ -346,10 +557,11 @@ void TThreadAutoProxy::Travailler()
 }
 
 TTraitementAutoProxy::TTraitementAutoProxy(IPtr<IReveilThread> AReveilThread, TThreadConfigClientsHttp* AThreadConfig,
-                                           CURLSH* AHandleSession, const std::string& AUrlConfig, const std::string& AUrl)
+                                           CURLSH* AHandleSession, const std::string& AUrlConfig, const std::string& AUrl,
+                                           int64_t ADelaiScriptMs)
     : TTraitementConfigClientsHttp(std::move(AReveilThread)), FUrl(AUrl)
 {
-  FThread = CreerPossede<TThreadAutoProxy>(AThreadConfig, AHandleSession, AUrlConfig, AUrl);
+  FThread = CreerPossede<TThreadAutoProxy>(AThreadConfig, AHandleSession, AUrlConfig, AUrl, ADelaiScriptMs);
   FThread->Start();
 }
 

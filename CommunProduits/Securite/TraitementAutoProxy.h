@@ -27,6 +27,10 @@ VN_RESOURCESTRING(TraitementAutoProxy_RS_ProxiesObtenus_S, "Serveurs proxy obten
 VN_RESOURCESTRING(TraitementAutoProxy_RS_ScriptTropVolumineux, "Le script de configuration automatique est trop volumineux.");
 VN_RESOURCESTRING(TraitementAutoProxy_RS_StatutScript_S, "Le serveur a répondu %s à la demande du script de configuration automatique.");
 VN_RESOURCESTRING(TraitementAutoProxy_RS_ScriptIncorrect, "Le script de configuration automatique ne peut pas être évalué.");
+VN_RESOURCESTRING(TraitementAutoProxy_RS_ScriptSansReponse_D,
+                  "Le script de configuration automatique n'a pas répondu dans le délai de %d ms : accès direct.");
+VN_RESOURCESTRING(TraitementAutoProxy_RS_TropDeRedirections,
+                  "Trop de redirections pour télécharger le script de configuration automatique.");
 
 inline constexpr const char* CApiWinHttpGetProxyForUrl = "WinHttpGetProxyForUrl";
 inline constexpr uint32_t CErreurWinhttpScriptAutoProxyIncorrect = 12166;
@@ -39,6 +43,10 @@ inline constexpr uint32_t WINHTTP_AUTO_DETECT_TYPE_DNS_A = 2;
 
 // The largest script fetched.
 inline constexpr size_t CTailleMaxScriptPac = 1024 * 1024;
+// The longest a script runs for one address when the settings give no limit.
+inline constexpr int64_t CDelaiScriptPacParDefautMs = 5000;
+// The longest a script's download takes, every hop included.
+inline constexpr int64_t CDelaiTelechargementScriptPacMs = 60000;
 
 // The answer of a script ("PROXY a:3128; PROXY b:3128", "DIRECT") in the platform's proxy text
 // ("a:3128;b:3128"; empty for a direct answer). The proxies after a DIRECT are never used, and
@@ -58,12 +66,16 @@ std::string UrlWpadDesBauxDhcp(const std::string& ABaux);
 std::vector<std::string> DomainesResolvConf(const std::string& AContenu);
 
 // Runs a script for one address; false with the engine's message when the script cannot be
-// compiled or run. One script runs at a time in the process (the engine has one context).
+// compiled or run. The script runs in a process of its own (the program started again, see the
+// source), killed after ADelaiMs (0: the default limit): the answer is then "DIRECT", true, with
+// the failure in AErreur. A script is outside input, and the engine has no way to stop one that
+// loops.
 bool EvaluerScriptPac(const std::string& AScript, const std::string& AUrl, const std::string& AHote, std::string& AReponse,
-                      std::string& AErreur);
+                      std::string& AErreur, int64_t ADelaiMs = 0);
 
-// Fetches a script over http, https or file, without proxy; false with the platform code and a
-// French detail on failure.
+// Fetches a script over http, https or file, without proxy, with the HTTP client's rules for
+// redirections (SuiteRedirection, CMaxRedirectionsHttp) and trusted roots; false with the
+// platform code and a French detail on failure.
 bool TelechargerScriptPac(const std::string& AUrlConfig, CURLSH* APartage, std::string& AScript, uint32_t& ACode, std::string& AErreur);
 
 // The automatic-configuration address for the detection kinds (bits of ACibles); empty when
@@ -85,11 +97,14 @@ class TThreadAutoProxy : public TThreadTraitementConfigClientsHttp
 {
   VN_CLASSE(TThreadAutoProxy, TThreadTraitementConfigClientsHttp)
 public:
-  TThreadAutoProxy(TThreadConfigClientsHttp* AThreadConfig, CURLSH* AHandleSession, std::string AUrlConfig, std::string AUrl)
+  // ADelaiScriptMs: the longest the script runs (0: the default limit).
+  TThreadAutoProxy(TThreadConfigClientsHttp* AThreadConfig, CURLSH* AHandleSession, std::string AUrlConfig, std::string AUrl,
+                   int64_t ADelaiScriptMs = 0)
       : TThreadTraitementConfigClientsHttp(AThreadConfig),
         FHandleSession(AHandleSession),
         FUrl(std::move(AUrl)),
-        FUrlConfig(std::move(AUrlConfig))
+        FUrlConfig(std::move(AUrlConfig)),
+        FDelaiScriptMs(ADelaiScriptMs)
   {}
 
   bool Succes() const { return FSucces; }
@@ -106,6 +121,7 @@ private:
   CURLSH* FHandleSession;  // weak: the session outlives the wait for the job
   std::string FUrl;
   std::string FUrlConfig;  // empty: automatic detection
+  int64_t FDelaiScriptMs = 0;
   bool FSucces = false;
   std::string FProxies;
   std::string FTraces;
@@ -115,8 +131,9 @@ class TTraitementAutoProxy : public TTraitementConfigClientsHttp, public ITraite
 {
   VN_CLASSE(TTraitementAutoProxy, TTraitementConfigClientsHttp, ITraitementAutoProxy, ITraitementConfigClientsHttp)
 public:
+  // Ends within the script's limit (ADelaiScriptMs, 0: the default) and the download's.
   TTraitementAutoProxy(IPtr<IReveilThread> AReveilThread, TThreadConfigClientsHttp* AThreadConfig, CURLSH* AHandleSession,
-                       const std::string& AUrlConfig, const std::string& AUrl);
+                       const std::string& AUrlConfig, const std::string& AUrl, int64_t ADelaiScriptMs = 0);
   // The address of a server: scheme, host and port.
   static TTraitementAutoProxy* CreateCompUrl(IPtr<IReveilThread> AReveilThread, TThreadConfigClientsHttp* AThreadConfig,
                                              CURLSH* AHandleSession, const std::string& AUrlConfig, const std::string& ANomServeur,

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <mutex>
 
 #include "Plateforme/Systeme/Aleatoire.h"
 #include "Plateforme/Systeme/Flux.h"
@@ -51,19 +50,20 @@ int SynchroniserDossier(const std::string& ADossier)
   return LErreur == EINVAL ? 0 : LErreur;
 }
 
+// Without /proc, the most restrictive mask.
+constexpr mode_t CMasqueInconnu = 077;
+
 mode_t MasqueProcessus()
 {
-  // Read where the kernel shows it, since changing the umask to learn it races other threads.
+  // Read where the kernel shows it: umask(2) learns the mask only by changing it, and for that
+  // moment every file another thread creates gets the changed mask. Read at each use, so that
+  // a program that sets its own umask is followed.
   std::ifstream LEtat("/proc/self/status");
   std::string LLigne;
   while (std::getline(LEtat, LLigne))
     if (LLigne.rfind("Umask:", 0) == 0)
       return static_cast<mode_t>(std::strtoul(LLigne.c_str() + 6, nullptr, 8)) & 0777;
-  static std::mutex GVerrou;
-  std::lock_guard LVerrou(GVerrou);
-  mode_t LMasque = ::umask(0);
-  ::umask(LMasque);
-  return LMasque;
+  return CMasqueInconnu;
 }
 }  // namespace
 

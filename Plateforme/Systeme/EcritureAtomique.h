@@ -142,7 +142,8 @@ private:
 // The mode a replaced file keeps: the target's own when it exists, else ANouveau under the
 // process's umask (the mode an ordinary creation would give).
 mode_t ModeConserve(const std::string& ACible, mode_t ANouveau);
-// AMode as an ordinary creation under the process's umask would give it.
+// AMode as an ordinary creation under the process's umask would give it. The umask is read,
+// never changed (077 when it cannot be read).
 mode_t ModeSousMasque(mode_t AMode);
 
 // Replaces the content of a file in one step, raising as TEcritureAtomique::LeverEchec does.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -45,7 +46,7 @@ bool MemeTexte(std::string_view A, std::string_view B) { return MinusculesInvari
 
 bool NomValideServeurDemo(const std::string& ANom)
 {
-  if (ANom.empty() || ANom == "." || ANom == "..")
+  if (ANom.empty() || ANom == "." || ANom == ".." || ANom.size() > NAME_MAX)
     return false;
   for (unsigned char C : ANom)
     if (C < 0x20 || C == 0x7F || std::string_view("\\/:*?\"<>|").find(static_cast<char>(C)) != std::string_view::npos)
@@ -127,8 +128,12 @@ std::string CheminLocalServeurDemo(const std::string& ARacine, const TCheminServ
     LChemin /= AChemin.Noms[i];
     struct stat LInfo
     {};
-    if (::lstat(LChemin.c_str(), &LInfo) != 0)
+    if (::lstat(LChemin.c_str(), &LInfo) != 0) {
+      // A name or a path too long for the system can name nothing below the served folder.
+      if (errno == ENAMETOOLONG)
+        throw EExceptionSerialisable(SystemeFichiersServeurDemo_RS_CheminRefuse_S, {std::string()});
       continue;
+    }
     if (S_ISLNK(LInfo.st_mode))
       throw EExceptionSerialisable(SystemeFichiersServeurDemo_RS_CheminRefuse_S, {std::string()});
   }

@@ -49,8 +49,8 @@ struct TCheminServeurDemo
   std::vector<std::string> Noms;
 };
 
-// Whether a folder or file name may be created: not empty, not "." or "..", no control character
-// and none of \ / : * ? " < > |.
+// Whether a folder or file name may be created: not empty, not "." or "..", no longer than
+// NAME_MAX bytes, no control character and none of \ / : * ? " < > |.
 bool NomValideServeurDemo(const std::string& ANom);
 // Whether AChemin is exactly \\serveur\partage, both names valid.
 bool PartageValideServeurDemo(const std::string& AChemin);
@@ -59,7 +59,7 @@ bool PartageValideServeurDemo(const std::string& AChemin);
 TCheminServeurDemo AnalyserCheminServeurDemo(const std::string& AChemin, const std::vector<std::string>& APartages);
 // The local path of an accepted path below ARacine (the served folder): the disk is ARacine/C, the
 // share i ARacine/Partages/<i's server>/<i's share>. Raises the refusal when a step met on the
-// disk is a link. Never a path outside ARacine.
+// disk is a link, or a name or the path is too long for the system. Never a path outside ARacine.
 std::string CheminLocalServeurDemo(const std::string& ARacine, const TCheminServeurDemo& AChemin,
                                    const std::vector<std::string>& APartages);
 

@@ -457,8 +457,15 @@ void THtmlInLine::SetClearText(std::string_view AText)
       for (auto& LEnfant : FChildNodes)
         LEnfant->RetirerDeListePlate();
       FChildNodes.clear();
-      std::string LTexte(AText);
-      SupprimerCaracteres(LTexte, "\t\n");
+      // A line end is kept as CR, as the document's text area holds it: CR LF (given back by
+      // ClearText) and the memo's LF alone both end one line.
+      std::string LTexte;
+      LTexte.reserve(AText.size());
+      for (size_t I = 0; I < AText.size(); ++I) {
+        if (AText[I] == '\t' || (AText[I] == '\n' && I > 0 && AText[I - 1] == '\r'))
+          continue;
+        LTexte += AText[I] == '\n' ? '\r' : AText[I];
+      }
       if (!LTexte.empty()) {
         FState = opened;
         AddInlineChild(hiText)->FClearText = LTexte;

@@ -3,6 +3,7 @@
 #include "CommunProduits/Fondation/OutilsAdresseMail.h"
 #include "CommunProduits/Fondation/Type_NomEtAdresseEMail.h"
 #include "CommunProduits/Fondation/Type_Telephone.h"
+#include "Plateforme/Systeme/Exception.h"
 
 TEST(NomEtAdresseEMail, FormeDEnTete)
 {
@@ -10,7 +11,8 @@ TEST(NomEtAdresseEMail, FormeDEnTete)
   EXPECT_EQ(LDest.Nom, "Le _chef_ _X_");
   EXPECT_EQ(static_cast<std::string>(LDest), "\"Le _chef_ _X_\" <chef@ecole.fr>");
   EXPECT_EQ(static_cast<std::string>(TypeNomEtAdresseEMail::Create("", "a@b.fr")), "a@b.fr");
-  EXPECT_EQ(TypeNomEtAdresseEMail::Create("n", "<a>").Adresse, "<a>");  // the address is kept as given
+  EXPECT_EQ(TypeNomEtAdresseEMail::Create("n", " A.b@X.fr").Adresse, " A.b@X.fr");  // the address is kept as given
+  EXPECT_THROW(TypeNomEtAdresseEMail::Create("n", "<a>"), Exception);
   TypeNomEtAdresseEMail LCopie = LDest.Dupliquer();
   LCopie.Nom[0] = 'l';
   EXPECT_EQ(LDest.Nom[0], 'L');
@@ -21,6 +23,28 @@ TEST(NomEtAdresseEMail, FormeDEnTete)
   LDestinataires[gdeEnCopie] = {TypeNomEtAdresseEMail::Create("", "d@x.fr")};
   EXPECT_EQ(ConcatenerListesAdressesEMail(LDestinataires), (std::vector<std::string>{"\"A\" <a@x.fr>", "b@x.fr", "d@x.fr", "c@x.fr"}));
   EXPECT_EQ(EnTableauChaines(LDestinataires[gdeEnCopie]), std::vector<std::string>{"d@x.fr"});
+}
+
+TEST(NomEtAdresseEMail, AdresseAdmissible)
+{
+  struct TCas
+  {
+    std::string Adresse;
+    bool Admise;
+  };
+  // an escaped quotation mark does not end the quoted part; one never closed quotes nothing
+  const TCas Cas[] = {
+    {"a@ecole.fr", true},          {"", true},
+    {"élève@école.fr", true},      {"\"a<b>\"@ecole.fr", true},
+    {"\"a\\\"<\"@ecole.fr", true}, {"\"a<b@ecole.fr", false},
+    {"\"a\"<b>@ecole.fr", false},  {"a@ecole.fr>", false},
+    {"<a@ecole.fr", false},        {"\"a\r\"@ecole.fr", false},
+    {"a@ecole.fr\n", false},       {std::string("a\0b@ecole.fr", 12), false},
+    {"a\x01@ecole.fr", false},     {"a\x1f@ecole.fr", false},
+    {"a\x7f@ecole.fr", false},
+  };
+  for (const TCas& C : Cas)
+    EXPECT_EQ(TypeNomEtAdresseEMail::EstAdresseAdmissible(C.Adresse), C.Admise) << C.Adresse;
 }
 
 TEST(OutilsAdresseMail, EstCorrectementFormee)

@@ -1,9 +1,14 @@
 #include "CommunProduits/Fondation/Zip.h"
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <zlib.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "CommunProduits/Fondation/Inflate64.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
@@ -12,7 +17,94 @@
 
 namespace
 {
+// Called when the process's umask is changed while a test watches: whatever another thread
+// creates at that moment gets the changed mask.
+std::function<void()> GPendantChangementMasque;
+}  // namespace
+
+// Every umask of the program passes here, so that a change is seen at the moment it is made.
+extern "C" mode_t umask(mode_t AMasque) noexcept
+{
+  const auto LAncien = static_cast<mode_t>(::syscall(SYS_umask, AMasque));
+  if (LAncien != AMasque && GPendantChangementMasque)
+    GPendantChangementMasque();
+  return LAncien;
+}
+
+namespace
+{
 using ZipCoeur = DossierZip;
+
+// A thread that creates files (mode 0666 asked) until told to stop, and one more each time the
+// umask changes, before the change is undone; it keeps the modes they got.
+class TCreateurFichiers
+{
+public:
+  explicit TCreateurFichiers(std::string ADossier) : FDossier(std::move(ADossier))
+  {
+    GPendantChangementMasque = [this] {
+      std::unique_lock L(FVerrou);
+      const int LVoulu = ++FDemandes;
+      FSignal.notify_all();
+      FSignal.wait(L, [&] { return FServies >= LVoulu; });
+    };
+    FFil = std::thread([this] { Boucle(); });
+  }
+  ~TCreateurFichiers() { Arreter(); }
+  void Arreter()
+  {
+    if (!FFil.joinable())
+      return;
+    {
+      std::lock_guard L(FVerrou);
+      FArret = true;
+      FSignal.notify_all();
+    }
+    FFil.join();
+    GPendantChangementMasque = nullptr;
+  }
+  // Every mode that is not AAttendu, and how many files were made.
+  std::vector<mode_t> FModesAutres;
+  int FNombre = 0;
+  mode_t FAttendu = 0644;
+
+private:
+  void Creer()
+  {
+    const std::string LChemin = FDossier + "/autre_" + std::to_string(FNombre++);
+    const int LFd = ::open(LChemin.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    if (LFd < 0)
+      return;
+    struct stat LEtat;
+    if (::fstat(LFd, &LEtat) == 0 && (LEtat.st_mode & 07777) != FAttendu)
+      FModesAutres.push_back(LEtat.st_mode & 07777);
+    ::close(LFd);
+    ::unlink(LChemin.c_str());
+  }
+  void Boucle()
+  {
+    std::unique_lock L(FVerrou);
+    for (;;) {
+      if (FServies < FDemandes) {
+        Creer();
+        ++FServies;
+        FSignal.notify_all();
+        continue;
+      }
+      if (FArret)
+        return;
+      L.unlock();
+      Creer();
+      L.lock();
+    }
+  }
+  std::string FDossier;
+  std::mutex FVerrou;
+  std::condition_variable FSignal;
+  int FDemandes = 0, FServies = 0;
+  bool FArret = false;
+  std::thread FFil;
+};
 
 // An archive in memory whose entries are written through the core with raw names.
 TBytes Archive(const std::vector<std::pair<std::string, std::string>>& AEntrees, uint16_t AMethode = 8)
@@ -109,6 +201,32 @@ TEST_F(ZipCoeur, ValeursForgeesRefuseesAvantAllocation)
               "Erreur de lecture du fichier zip")
       << C.Nom;
   }
+}
+
+TEST_F(ZipCoeur, ExtractionLaisseLeMasqueDesAutresFils)
+{
+  const mode_t LAvant = ::umask(022);
+  std::vector<std::pair<std::string, std::string>> LEntrees;
+  for (int I = 0; I < 20; ++I)
+    LEntrees.emplace_back("f" + std::to_string(I) + ".txt", "contenu");
+  LEntrees.emplace_back("sous/", "");
+  const TBytes LOctets = Archive(LEntrees);
+  TBytesStream LFlux(LOctets);
+  TZipFile LZip;
+  LZip.Open(&LFlux, zmRead);
+  ASSERT_TRUE(CreerDossierSiAbsent(Chemin("autres")));
+  {
+    TCreateurFichiers LCreateur(Chemin("autres"));
+    for (int32_t I = 0; I < LZip.FileCount(); ++I)
+      LZip.Extract(I, Chemin("cible"), true, "");
+    LCreateur.Arreter();
+    EXPECT_GT(LCreateur.FNombre, 0);
+    EXPECT_EQ(LCreateur.FModesAutres, std::vector<mode_t>{});
+  }
+  struct stat LEtat;
+  ASSERT_EQ(::stat(Chemin("cible/f3.txt").c_str(), &LEtat), 0);
+  EXPECT_EQ(LEtat.st_mode & 07777, 0644u);  // the extracted files keep to the umask too
+  ::umask(LAvant);
 }
 
 TEST_F(ZipCoeur, EntreesStockeesEtDeflateRelues)

@@ -102,6 +102,13 @@ TEST(LignesSmtp, AdressesEnveloppe)
     // the mailbox name has no ASCII form: converting it would name another mailbox
     {"élève@ecole.fr", true, false, nullptr},
     {"école.fr", false, false, nullptr},
+    // the last step before the wire: no control character makes a command of its own
+    {"a@ecole.fr>\r\nRCPT TO:<x@ailleurs.fr", false, false, nullptr},
+    {"a@ecole.fr\nDATA", true, false, nullptr},
+    {"a@ecole.fr\r", false, true, nullptr},
+    {"élève@école.fr\r\nRSET", false, true, nullptr},
+    {"a\tb@ecole.fr", false, false, nullptr},
+    {"a@écol\x7f.fr", false, false, nullptr},
   };
   for (const TCas& C : Cas) {
     if (C.Attendu)
@@ -111,12 +118,22 @@ TEST(LignesSmtp, AdressesEnveloppe)
                 std::string("Adresse e-mail incorrecte \"") + C.Adresse + "\"");
   }
 
+  EXPECT_EQ(pki::MessageDe([] { TClientSmtp::AdresseEnveloppe(std::string("a@ecole.fr\0x", 12), false, false); }),
+            std::string("Adresse e-mail incorrecte \"a@ecole.fr\0x\"", 40));
+
   TypeCourrierSmtp LCourrier = Courrier("1", "a@ecole.fr", {"c@ecole.fr", "b@ecole.fr"});
   LCourrier.Destinataires[gdeEnCopie].push_back(TypeNomEtAdresseEMail::Create("", "b@ecole.fr"));
   LCourrier.Destinataires[gdeEnCopieCachee].push_back(TypeNomEtAdresseEMail::Create("", "B@ecole.fr"));
   EXPECT_EQ(LCourrier.AdressesDestinataires(), (std::vector<std::string>{"B@ecole.fr", "b@ecole.fr", "c@ecole.fr"}));
   TypeCourrierSmtp LCopie = LCourrier.Dupliquer();
   EXPECT_EQ(LCopie.Destinataires[gdeEnCopieCachee][0].Adresse, "B@ecole.fr");
+  EXPECT_EQ(TClientSmtp::CommandesEnveloppe(LCourrier, false),
+            (std::vector<std::string>{"MAIL FROM: <a@ecole.fr>\r\n", "RCPT TO: <B@ecole.fr>\r\n", "RCPT TO: <b@ecole.fr>\r\n",
+                                      "RCPT TO: <c@ecole.fr>\r\n"}));
+  // a blind copy never reaches a header: the envelope is where it would add a recipient
+  LCourrier.Destinataires[gdeEnCopieCachee].push_back({"", "d@ecole.fr>\r\nRCPT TO:<x@ailleurs.fr"});
+  EXPECT_EQ(pki::MessageDe([&] { (void)TClientSmtp::CommandesEnveloppe(LCourrier, false); }),
+            "Adresse e-mail incorrecte \"d@ecole.fr>\r\nRCPT TO:<x@ailleurs.fr\"");
   EXPECT_EQ(pki::MessageDe([] { (void)Courrier("1", "a@ecole.fr", {}).AdressesDestinataires(); }),
             "Impossible d'envoyer un courrier électronique sans destinataire.");
 }

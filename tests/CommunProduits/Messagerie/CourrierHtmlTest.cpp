@@ -166,15 +166,18 @@ TEST_F(CourrierHtml, AucuneInjectionDEntete)
   EXPECT_NE(LTexte.find("\r\nSubject: EssaiBcc: espion@ailleurs.fr\r\n"), std::string::npos);
   EXPECT_NE(LTexte.find("\r\nX-Ref: 1Bcc: espion@ailleurs.fr\r\n"), std::string::npos);
 
+  // an address holding a line break never enters the mail
   TCourrierHtml LAutre("S");
-  LAutre.AjouterDestinataireDeGenre(TypeNomEtAdresseEMail::Create("", "a@ecole.fr\r\nBcc: espion@ailleurs.fr"), gdeEnCopie);
   try {
-    (void)LAutre.EntetesEtContenu(Expediteur("", "ecole@ecole.fr"));
+    LAutre.AjouterDestinataireDeGenre({"", "a@ecole.fr\r\nBcc: espion@ailleurs.fr"}, gdeEnCopie);
     ADD_FAILURE();
   } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "L'adresse e-mail \"a@ecole.fr\r\nBcc: espion@ailleurs.fr\" est mal formée.");
   }
-  EXPECT_THROW((void)LAutre.EntetesEtContenu(Expediteur("", "ecole@ecole.fr\nX: y")), Exception);
+  EXPECT_TRUE(LAutre.GetDestinataires()[gdeEnCopie].empty());
+  TypeInfoExpediteurSmtp LExpediteur = Expediteur("", "ecole@ecole.fr");
+  LExpediteur.NomEtAdresse.Adresse = "ecole@ecole.fr\nX: y";
+  EXPECT_THROW((void)LAutre.EntetesEtContenu(LExpediteur), Exception);
 }
 
 TEST(CourrierHtmlDates, Rfc822)

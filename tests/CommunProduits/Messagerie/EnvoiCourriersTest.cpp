@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Messagerie/ClientSmtp.h"
 #include "CommunProduits/Messagerie/EnvoiCourriersHtml.h"
 #include "CommunProduits/Messagerie/ProtectionEnvoi.h"
 #include "CommunProduits/Messagerie/TestParametresSMTP.h"
 #include "CommunProduits/Serialisation/Erreur.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "tests/CommunProduits/Messagerie/EnvoiCourriersEssais.h"
+#include "tests/CommunProduits/Securite/PkiTests.h"
 #include "tests/CommunProduits/Serialisation/OutilsSerialisation.h"
 
 using namespace envoi_essai;
@@ -368,4 +370,97 @@ TEST(TestParametresSMTP, Tester)
   IPtr<IResultat> E = LSansServeur.Tester(nullptr);
   EXPECT_TRUE(E->EstErreur());
   EXPECT_EQ(E->GetMessage(), "Les paramètres d'envoi des e-mails sont incomplets.");
+}
+
+// ---- Addresses checked where they enter ----------------------------------------------------
+
+namespace
+{
+enum class TGenreAdresse { Direct, Copie, CopieCachee, Expediteur, Reponse };
+
+// The settings whose sender (or reply address) is AAdresse, as read from a file or a server.
+TypeParametresSmtp ParametresAvecAdresse(TGenreAdresse AGenre, const std::string& AAdresse)
+{
+  TypeParametresSmtp LParametres = Parametres("moi@ecole.fr");
+  TypeInfoExpediteurSmtp& LCompte = LParametres.ComptesExpediteur.InfoExpediteurs[0];
+  if (AGenre == TGenreAdresse::Expediteur) {
+    LCompte.NomEtAdresse.Adresse = AAdresse;
+    LParametres.ComptesExpediteur.CompteUtilise = AAdresse;
+  }
+  if (AGenre == TGenreAdresse::Reponse)
+    LCompte.AdresseReponse = AAdresse;
+  return LParametres;
+}
+
+IPtr<TGestionnaireMethodeEnvoiEMail> GestionnaireEssai()
+{
+  IPtr<TGestionnaireMethodeEnvoiEMail> LGestionnaire(
+    Creer<TGestionnaireMethodeEnvoiEMail>(IPtr<IInstanciateurConvertisseurEMail>(Creer<TInstanciateurConvertisseurStandard>()), nullptr));
+  LGestionnaire->AjouterConstructeur(IPtr<IConstructeurMethodeEnvoiEMail>(Creer<TConstructeurEssai>(Creer<TMethodeEssai>())));
+  return LGestionnaire;
+}
+
+// The settings test's result for those settings: its message, "" when it succeeded.
+std::string TesterLesParametres(TGenreAdresse AGenre, const std::string& AAdresse)
+{
+  TTestParametresSMTP LTest(IPtr<IInformationApplication>(
+    Creer<TInformationApplication>("BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1, 0, 7}, win64, FRANCE, seAucune)));
+  LTest.FGestionnaireMethodeEnvoiEMail = GestionnaireEssai();
+  LTest.FParametresSmtp = ParametresAvecAdresse(AGenre, AAdresse);
+  IPtr<IResultat> R = LTest.Tester(nullptr);
+  return R->EstErreur() ? R->GetMessage() : "";
+}
+
+// What becomes of a mail whose address of AGenre is AAdresse, entered as a record would come from
+// a file or a server (not through Create): the message of the refusal, or "" when nothing
+// refused it and its headers and envelope were written.
+std::string Entrer(TGenreAdresse AGenre, const std::string& AAdresse)
+{
+  const TypeParametresSmtp LParametres = ParametresAvecAdresse(AGenre, AAdresse);
+  try {
+    TEnvoiCourriersHtml LEnvoi("Brevane", "", false, "poste");
+    TCourrierHtml* LCourrier = LEnvoi.NouveauCourrierHtml();
+    LCourrier->AjouterDestinataireDeGenre(TypeNomEtAdresseEMail::Create("", "a@ecole.fr"), gdeDirect);
+    const TypeGenreDestinataireEMail LGenres[] = {gdeDirect, gdeEnCopie, gdeEnCopieCachee};
+    if (AGenre <= TGenreAdresse::CopieCachee)
+      LCourrier->AjouterDestinataireDeGenre(TypeNomEtAdresseEMail{"", AAdresse}, LGenres[static_cast<int>(AGenre)]);
+    TypeCourriersSmtp LCourriers =
+      GestionnaireEssai()->CreerConvertisseurEMail(LParametres)->Convertir(LEnvoi.GetCourriersHtml(), {}, false);
+    for (const TypeCourrierSmtp& L : LCourriers)
+      (void)TClientSmtp::CommandesEnveloppe(L, false);
+  } catch (const Exception& E) {
+    return E.Message;
+  }
+  return "";
+}
+}  // namespace
+
+TEST(AdressesEMail, RefuseesOuEllesEntrent)
+{
+  const std::string Mauvais[] = {"\r", "\n", "\r\n", std::string(1, '\0'), "\t", "\x1b", "\x7f", "<", ">"};
+  const TGenreAdresse Genres[] = {TGenreAdresse::Direct, TGenreAdresse::Copie, TGenreAdresse::CopieCachee, TGenreAdresse::Expediteur,
+                                  TGenreAdresse::Reponse};
+  for (TGenreAdresse LGenre : Genres) {
+    std::vector<std::string> LAdresses = {"a@ecole.fr>\r\nRCPT TO:<x@ailleurs.fr"};
+    for (const std::string& M : Mauvais)
+      LAdresses.push_back("a" + M + "b@ecole.fr");
+    for (const std::string& A : LAdresses) {
+      const std::string LRefus = "L'adresse e-mail \"" + A + "\" est mal formée.";
+      EXPECT_EQ(Entrer(LGenre, A), LRefus) << static_cast<int>(LGenre) << " " << TexteVisibleSmtp(A);
+      if (LGenre >= TGenreAdresse::Expediteur)
+        EXPECT_EQ(TesterLesParametres(LGenre, A), LRefus) << static_cast<int>(LGenre) << " " << TexteVisibleSmtp(A);
+      EXPECT_EQ(pki::MessageDe([&] { (void)TypeNomEtAdresseEMail::Create("Nom", A); }), LRefus);
+    }
+    // angle brackets belong to a quoted mailbox name
+    EXPECT_EQ(Entrer(LGenre, "\"a<b>\"@ecole.fr"), "") << static_cast<int>(LGenre);
+    EXPECT_EQ(TesterLesParametres(LGenre, "\"a<b>\"@ecole.fr"), "") << static_cast<int>(LGenre);
+  }
+
+  // an account enters the settings checked
+  TypeComptesExpediteur LComptes;
+  TypeInfoExpediteurSmtp LCompte = Compte("moi@ecole.fr");
+  LCompte.AdresseDesCopies = "copies@ecole.fr\r\nRCPT TO:<x@ailleurs.fr>";
+  EXPECT_EQ(pki::MessageDe([&] { LComptes.AjouterInfoExpediteur(LCompte); }),
+            "L'adresse e-mail \"copies@ecole.fr\r\nRCPT TO:<x@ailleurs.fr>\" est mal formée.");
+  EXPECT_TRUE(LComptes.InfoExpediteurs.empty());
 }

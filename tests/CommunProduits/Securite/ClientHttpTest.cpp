@@ -537,7 +537,9 @@ TEST(ClientHttp, RedirectionsGardentCorpsEtIdentiteAuServeurNomme)
       IPtr<TRequeteHttp> R = C.Requete(Cas.Methode, "/r/" + std::to_string(Cas.Code) + "/" + LVers, Cas.Https);
       const bool LPost = std::string(Cas.Methode) == "POST";
       R->Executer(LPost ? std::vector<uint8_t>(LCorps.begin(), LCorps.end()) : std::vector<uint8_t>{},
-                  "Authorization: Basic dXRpbGlzYXRldXI6c2VjcmV0\r\nCookie: session=42\r\nX-Autre: garde", false, 0);
+                  "Authorization: Basic dXRpbGlzYXRldXI6c2VjcmV0\r\nCookie: session=42\r\nX-Autre: garde\r\n"
+                  "Proxy-Authorization: Basic cHJveHk6bW90\r\nX-Api-Key: cle\r\nX-Auth-Token: jeton",
+                  false, 0);
       std::vector<TRequeteRecue> LArrivees = S.Prendre();
       if (!Cas.Suivie) {
         EXPECT_EQ(std::to_string(Cas.Code), R->StatutReponse());
@@ -554,6 +556,10 @@ TEST(ClientHttp, RedirectionsGardentCorpsEtIdentiteAuServeurNomme)
       EXPECT_EQ(Cas.CorpsEtIdentite && LPost ? LCorps : "", A.Corps);
       EXPECT_EQ(Cas.CorpsEtIdentite ? "Basic dXRpbGlzYXRldXI6c2VjcmV0" : "", A.Entete("authorization"));
       EXPECT_EQ(Cas.CorpsEtIdentite ? "session=42" : "", A.Entete("cookie"));
+      // every credential the caller set stays with the server it named
+      EXPECT_EQ(Cas.CorpsEtIdentite ? "Basic cHJveHk6bW90" : "", A.Entete("proxy-authorization"));
+      EXPECT_EQ(Cas.CorpsEtIdentite ? "cle" : "", A.Entete("x-api-key"));
+      EXPECT_EQ(Cas.CorpsEtIdentite ? "jeton" : "", A.Entete("x-auth-token"));
       EXPECT_EQ("garde", A.Entete("x-autre"));
     }
 

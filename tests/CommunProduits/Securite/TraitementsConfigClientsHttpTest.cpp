@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Securite/MagasinsCertificats.h"
 #include "CommunProduits/Securite/TraitementAutoProxyEssais.h"
 #include "CommunProduits/Securite/TraitementRechercheParamProxyNavigateursEssais.h"
 #include "CommunProduits/Securite/TraitementTestElemConfigClientsHttp.h"
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "tests/CommunProduits/Securite/ProxyConfigTests.h"
+#include "tests/CommunProduits/Securite/PkiTests.h"
 #include "tests/CommunProduits/Securite/ServeurHttpTests.h"
 
 using namespace proxytest;
@@ -62,6 +64,93 @@ TEST(TraitementAutoProxy, ReponsesDesScripts)
   // A script cannot reach outside the PAC functions, nor be broken without notice.
   EXPECT_FALSE(EvaluerScriptPac("function FindProxyForURL(url, host) { return require('fs'); }", "http://h/", "h", LReponse, LErreur));
   EXPECT_FALSE(EvaluerScriptPac("function FindProxyForURL(url, host) {", "http://h/", "h", LReponse, LErreur));
+}
+
+// A script that never returns holds its call up to the deadline only: that call is direct, the
+// failure is in the traces, and the engine serves the next script.
+TEST(TraitementAutoProxy, ScriptSansFinArreteAuDelai)
+{
+  const char* LAttendu = "Le script de configuration automatique n'a pas répondu dans le délai de 300 ms : accès direct.";
+  for (const char* LScript : {"function FindProxyForURL(url, host) { while(true){} }",
+                              "while(true){} function FindProxyForURL(url, host) { return \"PROXY a:1\"; }"}) {
+    std::string LReponse, LErreur;
+    EXPECT_TRUE(EvaluerScriptPac(LScript, "http://h/", "h", LReponse, LErreur, 300)) << LScript;
+    EXPECT_EQ("DIRECT", LReponse);
+    EXPECT_EQ(LAttendu, LErreur);
+  }
+  std::string LReponse, LErreur;
+  ASSERT_TRUE(EvaluerScriptPac(CScriptDeuxProxies, "http://h/", "h", LReponse, LErreur, 300));
+  EXPECT_EQ("PROXY a:3128; PROXY b:3128", LReponse);
+  EXPECT_EQ("", LErreur);
+
+  TDossierConfig D;
+  TObjetPossede<TThreadConfigClientsHttp> LThread = D.DemarrerThread();
+  IPtr<IAttente> LAttente(Creer<TAttenteBloquante>());
+  IPtr<ITraitementAutoProxy> T = Attendre<ITraitementAutoProxy>(
+    *LThread, LAttente,
+    Creer<TTraitementAutoProxy>(LAttente, LThread.get(), nullptr, D.Fichier("boucle.pac", "function FindProxyForURL(u, h) { for(;;){} }"),
+                                "http://www.site.test/", 300));
+  EXPECT_TRUE(T->GetSucces());
+  EXPECT_EQ("", T->GetProxy());
+  EXPECT_NE(std::string::npos, T->GetTraces().find(std::string(LAttendu) + "\r\n")) << T->GetTraces();
+}
+
+// The script is fetched as the HTTP client fetches: https never goes on over http (at any hop),
+// only HTTP is followed, at most the client's count of hops, and the client's trusted roots.
+TEST(TraitementAutoProxy, TelechargementSelonLesReglesDuClient)
+{
+  pki::TDossiersMagasins LMagasins;
+  IPtr<ICertificat> LAutorite = pki::Autorite();
+  OuvrirMagasinCertificats(CMagasinRacines, false)->Ajouter(LAutorite, "");
+  pki::TDemande LDemande;
+  LDemande.Emetteur = LAutorite.get();
+  LDemande.Noms = "DNS:localhost,IP:127.0.0.1";
+  IPtr<ICertificat> LCertServeur = pki::Certificat(LDemande);
+  SSL_CTX* LTls = SSL_CTX_new(TLS_server_method());
+  SSL_CTX_use_certificate(LTls, LCertServeur->Contexte(false));
+  SSL_CTX_use_PrivateKey(LTls, LCertServeur->ClePrivee());
+  {
+    // "/r/<address>" sends to the address, "/n/<k>" to "/n/<k-1>" down to "/n/0", anything else
+    // answers the script.
+    httptest::TServeurHttp::THandler LGestionnaire = [](const httptest::TRequeteRecue& R) {
+      if (R.Cible.rfind("/r/", 0) == 0)
+        return httptest::Reponse(302, "redirection", "Location: " + R.Cible.substr(3) + "\r\n", "Found");
+      if (R.Cible.rfind("/n/", 0) == 0 && R.Cible != "/n/0")
+        return httptest::Reponse(302, "", "Location: /n/" + std::to_string(std::stoi(R.Cible.substr(3)) - 1) + "\r\n", "Found");
+      return httptest::Reponse(200, CScriptDirect);
+    };
+    httptest::TServeurHttp LHttp(LGestionnaire), LAutreHttp(LGestionnaire), LHttps(LGestionnaire, LTls);
+    const std::string H = "http://127.0.0.1:" + std::to_string(LHttp.Port());
+    const std::string A = "http://localhost:" + std::to_string(LAutreHttp.Port());
+    const std::string S = "https://127.0.0.1:" + std::to_string(LHttps.Port());
+    const std::string LRedirection = "Le serveur a répondu 302 à la demande du script de configuration automatique.";
+    struct TCas
+    {
+      std::string Url;
+      const char* Erreur;  // nullptr: the script
+    };
+    const TCas LCas[] = {
+      {S + "/wpad.dat", nullptr},
+      {S + "/r/" + S + "/wpad.dat", nullptr},
+      {H + "/r/" + A + "/wpad.dat", nullptr},  // another origin
+      {H + "/r/" + S + "/wpad.dat", nullptr},
+      {S + "/r/" + H + "/wpad.dat", LRedirection.c_str()},
+      {H + "/r/" + S + "/r/" + A + "/wpad.dat", LRedirection.c_str()},  // down to http on a later hop
+      {H + "/r/file:///etc/hostname", LRedirection.c_str()},
+      {H + "/n/10", nullptr},
+      {H + "/n/11", "Trop de redirections pour télécharger le script de configuration automatique."},
+    };
+    for (const TCas& C : LCas) {
+      std::string LScript, LErreur;
+      uint32_t LCode = 0;
+      const bool LOk = TelechargerScriptPac(C.Url, nullptr, LScript, LCode, LErreur);
+      EXPECT_EQ(LOk, C.Erreur == nullptr) << C.Url << " " << LErreur;
+      EXPECT_EQ(LScript, C.Erreur ? "" : CScriptDirect) << C.Url;
+      EXPECT_EQ(LErreur, C.Erreur ? C.Erreur : "") << C.Url;
+      EXPECT_EQ(LCode, C.Erreur ? CErreurWinhttpTelechargementScriptImpossible : 0u) << C.Url;
+    }
+  }
+  SSL_CTX_free(LTls);
 }
 
 TEST(TraitementAutoProxy, NomsWpadArretesAuDomaineEnregistrable)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -81,6 +82,9 @@ TEST(SystemeFichiersServeurDemo, NomsDeDossiersEtPartages)
                      {"a*", false},        {"a?", false},    {"a\"b", false},  {"<a>", false},  {"a|b", false}};
   for (const auto& C : CNoms)
     EXPECT_EQ(NomValideServeurDemo(C.Nom), C.Valide) << C.Nom;
+  // a name the system cannot create is no folder name
+  EXPECT_TRUE(NomValideServeurDemo(std::string(NAME_MAX, 'a')));
+  EXPECT_FALSE(NomValideServeurDemo(std::string(NAME_MAX + 1, 'a')));
   struct
   {
     const char* Partage;
@@ -105,6 +109,26 @@ TEST(SystemeFichiersServeurDemo, UnLienEstRefuseEtLeCheminLocalResteDansLaRacine
                EExceptionSerialisable);
   EXPECT_THROW(CheminLocalServeurDemo(LRacine.string(), AnalyserCheminServeurDemo("C:\\..\\x", CPartages), CPartages),
                EExceptionSerialisable);
+  // A path the system refuses (a name over NAME_MAX, a path over PATH_MAX) is refused as leaving
+  // the served folders, with a text the console shows.
+  auto Refus = [&](const TCheminServeurDemo& AChemin) {
+    try {
+      (void)CheminLocalServeurDemo(LRacine.string(), AChemin, CPartages);
+    } catch (const EExceptionSerialisable& E) {
+      return E.Message;
+    }
+    return std::string("accepté");
+  };
+  const std::string LRefus = "Le chemin «  » sort des dossiers que le serveur de démonstration met à disposition : il est refusé.";
+  TCheminServeurDemo LNomLong;
+  LNomLong.Noms = {"Ecole", std::string(NAME_MAX + 1, 'n')};
+  EXPECT_EQ(Refus(LNomLong), LRefus);
+  std::string LLong = "C:";
+  while (LLong.size() <= PATH_MAX)
+    LLong += "\\" + std::string(200, 'd');
+  const TCheminServeurDemo LCheminLong = AnalyserCheminServeurDemo(LLong, CPartages);
+  ASSERT_FALSE(LCheminLong.Refuse);
+  EXPECT_EQ(Refus(LCheminLong), LRefus);
 }
 
 // Every answer callback of the contract, keeping what it received.

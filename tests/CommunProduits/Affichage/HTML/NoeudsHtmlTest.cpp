@@ -190,8 +190,15 @@ TEST(NoeudsHtml, ZoneDeTexteEtTextesDesNoeuds)
   EXPECT_EQ(EnLigneNumero(*LDoc, hiB)->ClearText(), "");
   size_t LAvant = LDoc->FlatChildNodes().size();
   Z->SetClearText("x\ty\nz\rw");
-  EXPECT_EQ(ArbreHtml(*Z), "txt\"xyz\rw\"");
-  EXPECT_EQ(Z->ClearText(), "xyz\r\nw");
+  EXPECT_EQ(ArbreHtml(*Z), "txt\"xy\rz\rw\"");
+  EXPECT_EQ(Z->ClearText(), "xy\r\nz\r\nw");
+  // what the memo gives back keeps its lines, empty ones too, whatever its line ends
+  for (const char* LSaisie : {"a\nb\n\nc", "a\r\nb\r\n\r\nc", "a\rb\r\rc"}) {
+    Z->SetClearText(LSaisie);
+    EXPECT_EQ(Z->ClearText(), "a\r\nb\r\n\r\nc") << LSaisie;
+    Z->SetClearText(Z->ClearText());
+    EXPECT_EQ(Z->ClearText(), "a\r\nb\r\n\r\nc") << LSaisie;
+  }
   EXPECT_EQ(Z->State(), closed);
   EXPECT_EQ(LDoc->FlatChildNodes().size(), LAvant);  // the old text left the flat list
   Z->SetClearText("");
