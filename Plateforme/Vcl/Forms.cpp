@@ -73,11 +73,13 @@ void TScrollingWinControl::DefilerVers(int AHorz, int AVert)
   FHorz = AHorz;
   FVert = AVert;
   DisableAlign();
+  FDefilementEnCours = true;
   for (int i = 0; i < ControlCount(); ++i) {
     TControl* c = Controls(i);
     if (c->GetAlign() == alNone)
       c->SetBounds(c->GetLeft() + dx, c->GetTop() + dy, c->GetWidth(), c->GetHeight());
   }
+  FDefilementEnCours = false;
   EnableAlign();
   Invalidate();
 }

@@ -111,6 +111,8 @@ public:
   virtual void DefilerParBarre(TScrollBarKind AKind, TScrollCode ACode, int APosition = 0);
 
 protected:
+  // While a scroll moves the children: their moves change nothing of the content's size.
+  bool DefilementEnCours() const { return FDefilementEnCours; }
   // The scroll position of a control that places its children for it: nothing moves.
   void DefinirPositions(int AHorz, int AVert)
   {
@@ -123,6 +125,7 @@ private:
   TControlScrollBar FBarreH, FBarreV;
   int FHorz = 0, FVert = 0;
   bool FAutoScroll = true;
+  bool FDefilementEnCours = false;
 };
 
 // A scroll box draws its visible bars along its right and bottom edges, outside its client
