@@ -329,8 +329,15 @@ std::vector<TRect> PartiesVariables(TFormePrincipaleAdminServeur* AFenetre)
   for (TControl* c : ControlesDossierDonnees(AFenetre))
     Ajouter(c, c->GetWidth());
   if (auto* LPage = dynamic_cast<TFrameUtilisateursConnectesAS*>(AFenetre->FramePage()))
-    if (TVnSkinListe* LListe = LPage->FrameListe()->ListeConnections())
+    if (TVnSkinListe* LListe = LPage->FrameListe()->ListeConnections()) {
       Ajouter(LListe, LListe->GetColWidths(0));
+      // The last column, the sessions' durations, which the clock moves (off the picture while the
+      // window is too narrow to show it).
+      const TRect LDuree = LListe->CellRect(LListe->ColCount() - 1, 0);
+      const TPoint P = LListe->ClientToScreen({LDuree.Left, 0});
+      LParties.push_back(
+        Rect(P.X - LOrigine.X, P.Y - LOrigine.Y, P.X - LOrigine.X + LDuree.Width(), P.Y - LOrigine.Y + LListe->GetHeight()));
+    }
   return LParties;
 }
 
