@@ -1312,3 +1312,65 @@ TEST_F(Fiches, MoletteHorizontaleEtMajuscule)
   }
   EXPECT_EQ(LBoite->GetVertPosition(), 0);
 }
+
+// The border styles as the window manager sees them, in real windows: a sizeable form is framed
+// and resizable from its constraints' minimum, with no maximum; a dialog shown modally is framed,
+// of a fixed size, and its window is transient for the form that opened it; a form without border
+// has no frame.
+TEST(FichesSDLDeathTest, StylesDeBordureEtFenetresDuGestionnaire)
+{
+  if (!getenv("DISPLAY"))
+    GTEST_SKIP() << "pas d'affichage";
+  auto LEnfant = [] {
+    if (InitialiserFenetres(bfSDL) != bfSDL)
+      _exit(2);
+    Application->Reinitialiser();
+    auto LFenetreSDL = [](const char* ATitre) -> SDL_Window* {
+      for (Uint32 i = 1; i < 64; ++i)
+        if (SDL_Window* w = SDL_GetWindowFromID(i); w && std::string(SDL_GetWindowTitle(w)) == ATitre)
+          return w;
+      return nullptr;
+    };
+    auto* LPrincipale = Creer<TForm>(Application);
+    LPrincipale->SetCaption("Principale");
+    LPrincipale->SetBounds(100, 100, 500, 400);
+    LPrincipale->SetConstraints({400, 300, 0, 0});
+    Application->SetMainForm(LPrincipale);
+    auto* LSansBord = Creer<TForm>(Application);
+    LSansBord->SetCaption("SansBord");
+    LSansBord->SetBorderStyle(bsNone);
+    LSansBord->SetBounds(700, 100, 100, 100);
+    LPrincipale->Show();
+    LSansBord->Show();
+    Application->ProcessMessages();
+    SDL_Window* p = LFenetreSDL("Principale");
+    SDL_Window* s = LFenetreSDL("SansBord");
+    if (!p || !s)
+      _exit(3);
+    int w = 0, h = 0, mw = -1, mh = -1;
+    SDL_GetWindowMinimumSize(p, &w, &h);
+    SDL_GetWindowMaximumSize(p, &mw, &mh);
+    if ((SDL_GetWindowFlags(p) & SDL_WINDOW_BORDERLESS) || !(SDL_GetWindowFlags(p) & SDL_WINDOW_RESIZABLE) || w != 400 || h != 300 ||
+        mw != 0 || mh != 0)
+      _exit(4);
+    if (!(SDL_GetWindowFlags(s) & SDL_WINDOW_BORDERLESS))
+      _exit(5);
+    auto* LDialogue = Creer<TForm>(LPrincipale);
+    LDialogue->SetCaption("Dialogue");
+    LDialogue->SetBorderStyle(bsDialog);
+    LDialogue->SetBounds(150, 150, 200, 100);
+    LDialogue->SetPopupParent(LPrincipale);
+    int LCode = 6;
+    Differer([&] {
+      SDL_Window* d = LFenetreSDL("Dialogue");
+      LCode = !d                                                                                                    ? 6
+        : (SDL_GetWindowFlags(d) & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE))                                  ? 7
+        : GetOwner(LDialogue->Handle()) != LPrincipale->Handle() || GenreFenetre(LDialogue->Handle()) != gfPossedee ? 8
+                                                                                                                    : 0;
+      LDialogue->SetModalResult(mrOk);
+    });
+    LDialogue->ShowModal();
+    _exit(LCode);
+  };
+  EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
+}
