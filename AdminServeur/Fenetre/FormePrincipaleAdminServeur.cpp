@@ -811,6 +811,8 @@ void TFormePrincipaleAdminServeur::AfficherPage(TAffichageAS* APage)
         LFrame->SetParent(FSkinPanelArrondi);
         LFrame->SetAlign(alClient);
         FFramePage = LFrame;
+        // Sized again with the bars the page needs.
+        ScrollBoxContainerResize(FScrollBoxContainer);
       }
     } catch (const std::exception&) {
       // A page that cannot be made leaves the area empty, without a message.
@@ -846,8 +848,12 @@ void TFormePrincipaleAdminServeur::ScrollBoxContainerCanResize(TObject*, int& AN
 
 void TFormePrincipaleAdminServeur::ScrollBoxContainerResize(TObject* ASender)
 {
-  int LLargeur = FScrollBoxContainer->ClientWidth();
-  int LHauteur = FScrollBoxContainer->ClientHeight();
+  // The page fills the area it leaves beside the bars that its natural size needs: the bars
+  // come exactly when the page is larger than the box, whatever the panel measured before.
+  const TSize LClient = FFramePage ? FScrollBoxContainer->ClientPourContenu({FLargeurFramePage, FHauteurFramePage})
+                                   : TSize{FScrollBoxContainer->ClientWidth(), FScrollBoxContainer->ClientHeight()};
+  int LLargeur = LClient.cx;
+  int LHauteur = LClient.cy;
   bool LRedimensionner = true;
   ScrollBoxContainerCanResize(ASender, LLargeur, LHauteur, LRedimensionner);
 }

@@ -21,6 +21,8 @@ public:
   virtual void Detruire(HWND AFenetre) = 0;
   virtual void Montrer(HWND AFenetre, bool AVisible, bool AActiver) = 0;
   virtual void Placer(HWND AFenetre, const TRect& ALimites) = 0;
+  // The sizes the user may give the window by its frame (0: no limit that way).
+  virtual void Limiter(HWND AFenetre, TSize AMin, TSize AMax) = 0;
   virtual void Titrer(HWND AFenetre, const std::string& ATitre) = 0;
   virtual void DefinirOpacite(HWND AFenetre, uint8_t AOpacite) = 0;
   // Shows the painted area of the back buffer.

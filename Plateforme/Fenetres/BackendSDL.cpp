@@ -1,5 +1,7 @@
-// The SDL2 back end: real windows without a frame of their own (the toolkit draws its frames),
-// pop-ups as pop-up-menu or tooltip windows, the back buffer streamed into a texture.
+// The SDL2 back end: real windows, framed by the window manager when the form has a border
+// (borderless otherwise: the toolkit draws those frames), resizable within their limits, owned
+// windows transient for their owner, pop-ups as pop-up-menu windows, the back buffer streamed
+// into a texture of its own size.
 
 #include <SDL2/SDL.h>
 #include <poll.h>
@@ -24,7 +26,26 @@ struct TNative
   SDL_Texture* Texture = nullptr;
   int Largeur = 0;
   int Hauteur = 0;
+  bool Maximum = false;  // a maximum size was given
 };
+
+constexpr int TailleMaxX = 32767;
+
+Uint32 Drapeaux(const TCreationFenetre& ACreation)
+{
+  Uint32 LDrapeaux = SDL_WINDOW_HIDDEN;
+  if (ACreation.Genre == gfPopup)
+    LDrapeaux |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_BORDERLESS;
+  else {
+    if (!ACreation.Cadre)
+      LDrapeaux |= SDL_WINDOW_BORDERLESS;
+    if (ACreation.Redimensionnable)
+      LDrapeaux |= SDL_WINDOW_RESIZABLE;
+  }
+  if (ACreation.AuDessus)
+    LDrapeaux |= SDL_WINDOW_ALWAYS_ON_TOP;
+  return LDrapeaux;
+}
 
 WPARAM CodeVirtuel(SDL_Keycode ACode)
 {
@@ -104,19 +125,31 @@ public:
 
   void Creer(HWND AFenetre, const TCreationFenetre& ACreation) override
   {
-    Uint32 LDrapeaux = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
-    if (ACreation.Genre == gfPopup)
-      LDrapeaux |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
-    if (ACreation.AuDessus)
-      LDrapeaux |= SDL_WINDOW_ALWAYS_ON_TOP;
     TNative n;
     n.Fenetre = SDL_CreateWindow(ACreation.Titre.c_str(), ACreation.Limites.Left, ACreation.Limites.Top,
-                                 std::max(1, ACreation.Limites.Width()), std::max(1, ACreation.Limites.Height()), LDrapeaux);
+                                 std::max(1, ACreation.Limites.Width()), std::max(1, ACreation.Limites.Height()), Drapeaux(ACreation));
     if (!n.Fenetre)
       return;
     n.Rendu = SDL_CreateRenderer(n.Fenetre, -1, SDL_RENDERER_SOFTWARE);
     FNatifs[AFenetre] = n;
     FParId[SDL_GetWindowID(n.Fenetre)] = AFenetre;
+    Limiter(AFenetre, ACreation.TailleMin, ACreation.TailleMax);
+    // A dialog stays above the window that owns it, and the window manager knows it as its
+    // dialog (transient for it), not as a window of the whole screen.
+    if (ACreation.Genre == gfPossedee)
+      if (TNative* p = Natif(ACreation.Proprietaire))
+        SDL_SetWindowModalFor(n.Fenetre, p->Fenetre);
+  }
+  void Limiter(HWND AFenetre, TSize AMin, TSize AMax) override
+  {
+    TNative* n = Natif(AFenetre);
+    if (!n)
+      return;
+    // SDL takes no zero: no minimum is one pixel, no maximum the largest size X accepts.
+    SDL_SetWindowMinimumSize(n->Fenetre, std::max(1, AMin.cx), std::max(1, AMin.cy));
+    if (AMax.cx > 0 || AMax.cy > 0 || n->Maximum)
+      SDL_SetWindowMaximumSize(n->Fenetre, AMax.cx > 0 ? AMax.cx : TailleMaxX, AMax.cy > 0 ? AMax.cy : TailleMaxX);
+    n->Maximum = AMax.cx > 0 || AMax.cy > 0;
   }
   void Detruire(HWND AFenetre) override
   {
@@ -371,6 +404,13 @@ private:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: InjecterFermeture(h); break;
           case SDL_WINDOWEVENT_EXPOSED: InvalidateRect(h, nullptr); break;
+          // By the window manager or the user: the window's size and place follow the native
+          // window's (the inside of its frame); what the program set comes back unchanged.
+          case SDL_WINDOWEVENT_SIZE_CHANGED: InjecterRedimensionnement(h, e.window.data1, e.window.data2); break;
+          case SDL_WINDOWEVENT_MOVED: InjecterDeplacement(h, {e.window.data1, e.window.data2}); break;
+          case SDL_WINDOWEVENT_MAXIMIZED: InjecterEtatFenetre(h, SIZE_MAXIMIZED); break;
+          case SDL_WINDOWEVENT_MINIMIZED: InjecterEtatFenetre(h, SIZE_MINIMIZED); break;
+          case SDL_WINDOWEVENT_RESTORED: InjecterEtatFenetre(h, SIZE_RESTORED); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (GenreFenetre(h) != gfPopup)
               SetActiveWindow(h);

@@ -308,6 +308,88 @@ TPoint ClientToScreen(HWND AFenetre, TPoint APoint)
   return {APoint.X + r.Left, APoint.Y + r.Top};
 }
 
+namespace
+{
+int DansLimites(int AValeur, int AMin, int AMax)
+{
+  if (AMax > 0)
+    AValeur = std::min(AValeur, AMax);
+  return std::max({AValeur, AMin, 1});
+}
+}  // namespace
+
+bool DefinirLimitesTaille(HWND AFenetre, TSize AMin, TSize AMax)
+{
+  {
+    std::lock_guard LVerrou(Etat().M);
+    TFenetre* F = Trouver(AFenetre);
+    if (!F || F->Creation.Genre == gfMessages)
+      return false;
+    if (F->Creation.TailleMin == AMin && F->Creation.TailleMax == AMax)
+      return true;
+    F->Creation.TailleMin = AMin;
+    F->Creation.TailleMax = AMax;
+  }
+  if (TBackendNatif* n = Natif())
+    n->Limiter(AFenetre, AMin, AMax);
+  return true;
+}
+
+void InjecterRedimensionnement(HWND AFenetre, int ALargeur, int AHauteur)
+{
+  TEtat& E = Etat();
+  TRect LLimites;
+  bool LCorrigee, LChangee;
+  int LEtat;
+  {
+    std::lock_guard LVerrou(E.M);
+    TFenetre* F = Trouver(AFenetre);
+    if (!F || F->Creation.Genre == gfMessages || F->EnDestruction)
+      return;
+    const TSize m = F->Creation.TailleMin, M = F->Creation.TailleMax;
+    const int w = DansLimites(ALargeur, m.cx, M.cx), h = DansLimites(AHauteur, m.cy, M.cy);
+    LCorrigee = w != ALargeur || h != AHauteur;
+    LChangee = w != F->Limites.Width() || h != F->Limites.Height();
+    if (LChangee) {
+      F->Limites = Bounds(F->Limites.Left, F->Limites.Top, w, h);
+      Redimensionner(*F);
+    }
+    LLimites = F->Limites;
+    LEtat = F->Etat;
+  }
+  // A window manager that ignores the limits, or a size forced from outside: the native window
+  // takes the size the window has, so that its image is never cut nor stretched.
+  if (TBackendNatif* n = Natif(); n && LCorrigee)
+    n->Placer(AFenetre, LLimites);
+  if (LChangee)
+    SendMessage(AFenetre, WM_SIZE, static_cast<WPARAM>(LEtat), MakeLParamPoint(LLimites.Width(), LLimites.Height()));
+}
+
+void InjecterDeplacement(HWND AFenetre, TPoint APosition)
+{
+  TRect LLimites;
+  {
+    std::lock_guard LVerrou(Etat().M);
+    TFenetre* F = Trouver(AFenetre);
+    if (!F || F->Creation.Genre == gfMessages || F->EnDestruction || F->Limites.TopLeft() == APosition)
+      return;
+    F->Limites = Bounds(APosition.X, APosition.Y, F->Limites.Width(), F->Limites.Height());
+    LLimites = F->Limites;
+  }
+  SendMessage(AFenetre, WM_MOVE, 0, MakeLParamPoint(LLimites.Left, LLimites.Top));
+}
+
+void InjecterEtatFenetre(HWND AFenetre, int AEtat)
+{
+  std::lock_guard LVerrou(Etat().M);
+  TFenetre* F = Trouver(AFenetre);
+  if (!F || F->Creation.Genre == gfMessages || F->Etat == AEtat)
+    return;
+  if (AEtat == SIZE_MAXIMIZED)
+    F->LimitesRestaurees = F->Limites;
+  F->Etat = AEtat;
+}
+
 bool DefinirOpaciteFenetre(HWND AFenetre, uint8_t AOpacite)
 {
   {

@@ -50,6 +50,13 @@ struct TCreationFenetre
   TRect Limites;  // on the screen
   bool AuDessus = false;  // stays on top
   TProcedureFenetre Procedure;  // nil: DefWindowProc
+  // A frame and a title drawn by the window manager (top-level and owned windows; never a
+  // pop-up). Limites stay the inside of the frame: the window's own area.
+  bool Cadre = false;
+  // The user may resize it by its frame, within TailleMin and TailleMax.
+  bool Redimensionnable = false;
+  TSize TailleMin{};  // 0: no limit that way
+  TSize TailleMax{};
 };
 
 // ---- Windows ----------------------------------------------------------------------------
@@ -97,6 +104,10 @@ TPoint ClientToScreen(HWND AFenetre, TPoint APoint);
 void CommencerDeplacementFenetre(HWND AFenetre);
 // The window being moved by the mouse; 0 when none.
 HWND FenetreEnDeplacement();
+// The limits of the sizes the user may give the window by its frame (0: none that way); the
+// window manager keeps to them, and a size from outside beyond them is brought back inside.
+// The program's own SetWindowPos is not limited (the class library applies its constraints).
+bool DefinirLimitesTaille(HWND AFenetre, TSize AMin, TSize AMax);
 // Opacity from 0 (invisible) to 255 (opaque, the default): set at once in memory; the SDL back end
 // shows it where the system supports window opacity.
 bool DefinirOpaciteFenetre(HWND AFenetre, uint8_t AOpacite);
@@ -298,6 +309,15 @@ void InjecterSouris(UINT AMessage, TPoint AEcran, WPARAM ATouches = 0, int ADelt
 void InjecterTouche(UINT AMessage, WPARAM ACodeVirtuel);
 // Typed text: one WM_CHAR per UTF-16 unit.
 void InjecterTexte(const std::string& ATexte);
+// The user (or the window manager) resized the window by its frame: the size is kept within the
+// window's limits, the back buffer is made again at that size and WM_SIZE is sent; the native
+// window is set back when the size had to be corrected.
+void InjecterRedimensionnement(HWND AFenetre, int ALargeur, int AHauteur);
+// The window manager moved the window (its frame dragged): WM_MOVE is sent.
+void InjecterDeplacement(HWND AFenetre, TPoint APosition);
+// The window manager maximised, minimised or restored the window (SIZE_MAXIMIZED...): the state
+// IsZoomed and IsIconic answer; the size comes with InjecterRedimensionnement.
+void InjecterEtatFenetre(HWND AFenetre, int AEtat);
 // The user asks a window to close (its close box): WM_SYSCOMMAND SC_CLOSE is posted.
 void InjecterFermeture(HWND AFenetre);
 // Files dropped on a window from the desktop.

@@ -160,6 +160,7 @@ void TControl::SetConstraints(const TSizeConstraints& A)
   if (A == FConstraints)
     return;
   FConstraints = A;
+  DoConstraintsChange();
   SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 
@@ -188,6 +189,8 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     MemoriserAncrage();
     if (FAlign != alNone)
       FParent->Realign();
+    else
+      FParent->EnfantDeplace(this);
   }
   if (LTaille)
     Resize();
@@ -665,7 +668,7 @@ TControl* TWinControl::ControlAtPos(TPoint APoint, bool AAllowDisabled, bool APr
     if (!c->BoundsRect().Contains(APoint) || !c->PrendSouris(LLocal))
       continue;
     if (AProfond)
-      if (auto* w = dynamic_cast<TWinControl*>(c))
+      if (auto* w = dynamic_cast<TWinControl*>(c); w && w->EnfantsSousPoint(LLocal))
         if (TControl* LEnfant = w->ControlAtPos(LLocal, AAllowDisabled, true))
           return LEnfant;
     return c;

@@ -386,6 +386,8 @@ public:
   virtual void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y);
   virtual void MouseMove(TShiftState AShift, int X, int Y);
   virtual bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos);
+  // The horizontal wheel (or tilt): positive deltas to the right. Not handled in the base.
+  virtual bool DoMouseWheelHorz(TShiftState AShift, int ADelta, TPoint APos) { return false; }
   virtual void Click();
   virtual void DblClick();
   // Whether the control takes the mouse at a point (in the control).
@@ -446,6 +448,9 @@ protected:
   friend struct TGlissementControles;
   // Told before the visibility changes (a form fits itself to its work area there).
   virtual void VisibleChanging() {}
+  // The constraints changed, before the size is brought within them (a form gives them to its
+  // window).
+  virtual void DoConstraintsChange() {}
   // Notification handlers (inherited first, as the platform's message methods do).
   virtual void CMEnabledChanged(TMessage& AMessage) { Invalidate(); }
   virtual void CMVisibleChanged(TMessage& AMessage) {}
@@ -514,6 +519,10 @@ public:
   bool ContainsControl(const TControl* AControl) const;
   // The visible, enabled child (the deepest one with AProfond) under a point of the client area.
   TControl* ControlAtPos(TPoint APoint, bool AAllowDisabled = false, bool AProfond = false) const;
+  // Whether a point (in the control) reaches its children; a scroll box keeps its bars.
+  virtual bool EnfantsSousPoint(TPoint APoint) const { return true; }
+  // A child not aligned moved or changed size (a scroll box measures its content again).
+  virtual void EnfantDeplace(TControl* AControl) {}
 
   TMarges& Padding() { return FPadding; }
   // A border inside the control, around the client area of its children.

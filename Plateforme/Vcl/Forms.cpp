@@ -43,7 +43,7 @@ TCustomForm* FicheDeFenetre(HWND AFenetre)
 
 // ---- TScrollingWinControl -------------------------------------------------------------------
 
-TSize TScrollingWinControl::Etendue() const
+TSize TScrollingWinControl::TailleContenu() const
 {
   int w = 0, h = 0;
   for (int i = 0; i < ControlCount(); ++i) {
@@ -53,7 +53,13 @@ TSize TScrollingWinControl::Etendue() const
     w = std::max(w, c->GetLeft() + FHorz + c->GetWidth());
     h = std::max(h, c->GetTop() + FVert + c->GetHeight());
   }
-  return {std::max(0, w - ClientWidth()), std::max(0, h - ClientHeight())};
+  return {w, h};
+}
+
+TSize TScrollingWinControl::Etendue() const
+{
+  const TSize t = TailleContenu();
+  return {std::max(0, t.cx - ClientWidth()), std::max(0, t.cy - ClientHeight())};
 }
 
 void TScrollingWinControl::DefilerVers(int AHorz, int AVert)
@@ -67,11 +73,13 @@ void TScrollingWinControl::DefilerVers(int AHorz, int AVert)
   FHorz = AHorz;
   FVert = AVert;
   DisableAlign();
+  FDefilementEnCours = true;
   for (int i = 0; i < ControlCount(); ++i) {
     TControl* c = Controls(i);
     if (c->GetAlign() == alNone)
       c->SetBounds(c->GetLeft() + dx, c->GetTop() + dy, c->GetWidth(), c->GetHeight());
   }
+  FDefilementEnCours = false;
   EnableAlign();
   Invalidate();
 }
@@ -101,10 +109,24 @@ bool TScrollingWinControl::DoMouseWheel(TShiftState AShift, int ADelta, TPoint A
 {
   if (TControl::DoMouseWheel(AShift, ADelta, APos))
     return true;
+  // Shift turns the wheel sideways: down scrolls right, as the horizontal wheel's right does.
+  if (AShift.Contient(ssShift))
+    return DoMouseWheelHorz(AShift, -ADelta, APos);
   TSize e = Etendue();
   if (e.cy <= 0 && FVert == 0)
     return false;
   SetVertPosition(FVert - ADelta / 120 * AdapterAuDPI(24));
+  return true;
+}
+
+bool TScrollingWinControl::DoMouseWheelHorz(TShiftState AShift, int ADelta, TPoint APos)
+{
+  if (TControl::DoMouseWheelHorz(AShift, ADelta, APos))
+    return true;
+  TSize e = Etendue();
+  if (e.cx <= 0 && FHorz == 0)
+    return false;
+  SetHorzPosition(FHorz + ADelta / 120 * AdapterAuDPI(24));
   return true;
 }
 
@@ -153,6 +175,135 @@ void TScrollBox::Paint()
     return;
   Canvas().Brush().SetColor(clBtnShadow);
   Canvas().FrameRect(GetClientRect());
+}
+
+TRect TScrollBox::GetClientRect() const
+{
+  const int e = EpaisseurBarres();
+  return Rect(0, 0, std::max(0, GetWidth() - (VertScrollBar().Visible ? e : 0)),
+              std::max(0, GetHeight() - (HorzScrollBar().Visible ? e : 0)));
+}
+
+void TScrollBox::BarresPourContenu(TSize AContenu, bool& AHorz, bool& AVert) const
+{
+  const int e = EpaisseurBarres();
+  AHorz = AContenu.cx > GetWidth();
+  AVert = AContenu.cy > GetHeight();
+  if (AHorz && !AVert)
+    AVert = AContenu.cy > GetHeight() - e;
+  if (AVert && !AHorz)
+    AHorz = AContenu.cx > GetWidth() - e;
+}
+
+TSize TScrollBox::ClientPourContenu(TSize AContenu) const
+{
+  bool h, v;
+  BarresPourContenu(AContenu, h, v);
+  const int e = EpaisseurBarres();
+  return {std::max(0, GetWidth() - (v ? e : 0)), std::max(0, GetHeight() - (h ? e : 0))};
+}
+
+TRect TScrollBox::RectPiste(TScrollBarKind AKind) const
+{
+  const TRect c = GetClientRect();
+  return AKind == sbHorizontal ? Rect(0, c.Bottom, c.Right, GetHeight()) : Rect(c.Right, 0, GetWidth(), c.Bottom);
+}
+
+TRect TScrollBox::RectCurseur(TScrollBarKind AKind) const
+{
+  const bool LHorz = AKind == sbHorizontal;
+  const TRect p = RectPiste(AKind);
+  const int LPiste = LHorz ? p.Width() : p.Height();
+  const int LVue = LHorz ? ClientWidth() : ClientHeight();
+  const int LContenu = std::max(LVue, LVue + (LHorz ? Etendue().cx : Etendue().cy));
+  const int LPosition = LHorz ? GetHorzPosition() : GetVertPosition();
+  const int LLong = std::min(LPiste, std::max(EpaisseurBarres(), LPiste * LVue / std::max(1, LContenu)));
+  const int LCourse = LContenu - LVue;
+  const int o = LCourse > 0 ? (LPiste - LLong) * std::min(LPosition, LCourse) / LCourse : 0;
+  return LHorz ? Rect(p.Left + o, p.Top, p.Left + o + LLong, p.Bottom) : Rect(p.Left, p.Top + o, p.Right, p.Top + o + LLong);
+}
+
+void TScrollBox::PeindreBarre(TCanvas& ACanvas, TScrollBarKind AKind)
+{
+  ACanvas.Brush().SetColor(clScrollBar);
+  ACanvas.FillRect(RectPiste(AKind));
+  const TRect c = RectCurseur(AKind);
+  ACanvas.Brush().SetColor(clBtnFace);
+  ACanvas.FillRect(c);
+  DessinerCadre3D(ACanvas, c, clBtnHighlight, clBtnShadow);
+}
+
+void TScrollBox::PeindreSur(TCanvas& ACanvas)
+{
+  // The children stop at the bars.
+  const int LEtat = ACanvas.SaveDC();
+  ACanvas.IntersectClipRect(GetClientRect());
+  try {
+    TScrollingWinControl::PeindreSur(ACanvas);
+  } catch (...) {
+    ACanvas.RestoreDC(LEtat);
+    throw;
+  }
+  ACanvas.RestoreDC(LEtat);
+  const bool h = HorzScrollBar().Visible, v = VertScrollBar().Visible;
+  if (h)
+    PeindreBarre(ACanvas, sbHorizontal);
+  if (v)
+    PeindreBarre(ACanvas, sbVertical);
+  if (h && v) {
+    const TRect c = GetClientRect();
+    ACanvas.Brush().SetColor(clBtnFace);
+    ACanvas.FillRect(Rect(c.Right, c.Bottom, GetWidth(), GetHeight()));
+  }
+}
+
+bool TScrollBox::EnfantsSousPoint(TPoint APoint) const { return GetClientRect().Contains(APoint); }
+
+void TScrollBox::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  TScrollingWinControl::MouseDown(AButton, AShift, X, Y);
+  if (AButton != mbLeft)
+    return;
+  for (TScrollBarKind k : {sbHorizontal, sbVertical}) {
+    if (!(k == sbHorizontal ? HorzScrollBar() : VertScrollBar()).Visible || !RectPiste(k).Contains({X, Y}))
+      continue;
+    const TRect c = RectCurseur(k);
+    const int p = k == sbHorizontal ? X : Y;
+    const int LDebut = k == sbHorizontal ? c.Left : c.Top, LFin = k == sbHorizontal ? c.Right : c.Bottom;
+    if (p < LDebut)
+      DefilerParBarre(k, scPageUp);
+    else if (p >= LFin)
+      DefilerParBarre(k, scPageDown);
+    else {
+      FGlisse = p - LDebut;
+      FBarreGlissee = k;
+    }
+    Invalidate();
+    return;
+  }
+}
+
+void TScrollBox::MouseMove(TShiftState AShift, int X, int Y)
+{
+  TScrollingWinControl::MouseMove(AShift, X, Y);
+  if (FGlisse < 0)
+    return;
+  const bool LHorz = FBarreGlissee == sbHorizontal;
+  const TRect p = RectPiste(FBarreGlissee), c = RectCurseur(FBarreGlissee);
+  const int LLibre = (LHorz ? p.Width() - c.Width() : p.Height() - c.Height());
+  const int LCourse = LHorz ? Etendue().cx + GetHorzPosition() : Etendue().cy + GetVertPosition();
+  const int LDecalage = (LHorz ? X - p.Left : Y - p.Top) - FGlisse;
+  DefilerParBarre(FBarreGlissee, scTrack, LLibre > 0 ? std::clamp(LDecalage, 0, LLibre) * LCourse / LLibre : 0);
+  Invalidate();
+}
+
+void TScrollBox::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  TScrollingWinControl::MouseUp(AButton, AShift, X, Y);
+  if (FGlisse < 0)
+    return;
+  FGlisse = -1;
+  DefilerParBarre(FBarreGlissee, scEndScroll);
 }
 
 TCustomFrame::TCustomFrame(TComponent* AOwner) : TScrollingWinControl(AOwner) { SetBounds(0, 0, 320, 240); }
@@ -268,6 +419,13 @@ void TCustomForm::CreerFenetre()
       c.Proprietaire = LProprietaire->Handle();
     }
   }
+  // A border is the window manager's frame with the title; a sizeable one lets the user resize
+  // the window within the constraints.
+  if (c.Genre != gfPopup) {
+    c.Cadre = FBorderStyle != bsNone;
+    c.Redimensionnable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
+  }
+  LimitesFenetre(c.TailleMin, c.TailleMax);
   c.Procedure = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
     TCustomForm* f = FicheDeFenetre(h);
     if (!f)
@@ -290,6 +448,23 @@ void TCustomForm::CreerFenetre()
     TControl::SetBounds(r.Left, r.Top, r.Width(), r.Height());
   FMajTailleFenetre = false;
   Realign();
+}
+
+void TCustomForm::LimitesFenetre(TSize& AMin, TSize& AMax) const
+{
+  const TSizeConstraints& k = GetConstraints();
+  AMin = {k.MinWidth, k.MinHeight};
+  AMax = {k.MaxWidth, k.MaxHeight};
+}
+
+void TCustomForm::DoConstraintsChange()
+{
+  TScrollingWinControl::DoConstraintsChange();
+  if (GetParent() || !HandleAllocated())
+    return;
+  TSize LMin, LMax;
+  LimitesFenetre(LMin, LMax);
+  DefinirLimitesTaille(FHandle, LMin, LMax);
 }
 
 void TCustomForm::DetruireFenetre()
@@ -715,17 +890,25 @@ void TCustomForm::ChangerSurvol(TControl* AControl)
 void TCustomForm::RouterSouris(UINT AMessage, WPARAM AW, LPARAM AL)
 {
   TPoint p{GetXLParam(AL), GetYLParam(AL)};
-  if (AMessage == WM_MOUSEWHEEL) {
+  if (AMessage == WM_MOUSEWHEEL || AMessage == WM_MOUSEHWHEEL) {
     p = ScreenToClient(p);
-    int LDelta = static_cast<int16_t>((AW >> 16) & 0xFFFF);
-    TShiftState s = ShiftDepuisSouris(AW & 0xFFFF);
-    TControl* c = FActiveControl;
-    if (!c) {
-      c = ControlAtPos(p, false, true);
-    }
-    for (; c; c = c->GetParent())
-      if (c->EnabledEffectif() && c->DoMouseWheel(s, LDelta, ClientToScreen(p)))
-        return;
+    const int LDelta = static_cast<int16_t>((AW >> 16) & 0xFFFF);
+    const TShiftState s = ShiftDepuisSouris(AW & 0xFFFF);
+    const bool LHorz = AMessage == WM_MOUSEHWHEEL;
+    auto LOffrir = [&](TControl* c) {
+      for (; c; c = c->GetParent())
+        if (c->EnabledEffectif() &&
+            (LHorz ? c->DoMouseWheelHorz(s, LDelta, ClientToScreen(p)) : c->DoMouseWheel(s, LDelta, ClientToScreen(p))))
+          return true;
+      return false;
+    };
+    // The focused control and its parents first; what none of them takes scrolls the control
+    // under the pointer (a page area scrolls sideways while its list keeps the focus).
+    TControl* LSous = ControlAtPos(p, false, true);
+    if (FActiveControl && LOffrir(FActiveControl))
+      return;
+    if (LSous != FActiveControl)
+      LOffrir(LSous);
     return;
   }
   TControl* LCible = FCaptureControle;

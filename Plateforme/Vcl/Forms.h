@@ -86,6 +86,8 @@ public:
   explicit TScrollingWinControl(TComponent* AOwner = nullptr) : TWinControl(AOwner) {}
   TControlScrollBar& HorzScrollBar() { return FBarreH; }
   TControlScrollBar& VertScrollBar() { return FBarreV; }
+  const TControlScrollBar& HorzScrollBar() const { return FBarreH; }
+  const TControlScrollBar& VertScrollBar() const { return FBarreV; }
   // Scroll position: the children are moved by the difference, as the platform does.
   int GetHorzPosition() const { return FHorz; }
   int GetVertPosition() const { return FVert; }
@@ -93,16 +95,24 @@ public:
   void SetVertPosition(int A) { DefilerVers(FHorz, A); }
   // The extent of the children (scroll range) beyond the client area.
   TSize Etendue() const;
+  // The size the children not aligned take from the top-left of the content (scrolled away
+  // included).
+  TSize TailleContenu() const;
   void ScrollInView(TControl* AControl);
   bool GetAutoScroll() const { return FAutoScroll; }
   void SetAutoScroll(bool A) { FAutoScroll = A; }
+  // The wheel scrolls down and up; with Shift held, right and left as the horizontal wheel.
   bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
+  // Positive deltas scroll right.
+  bool DoMouseWheelHorz(TShiftState AShift, int ADelta, TPoint APos) override;
   // An action of a scroll bar, as the platform's scroll messages carry it: lines by the bar's
   // increment, pages by the client size, APosition for the thumb codes, the ends; within the
   // range.
   virtual void DefilerParBarre(TScrollBarKind AKind, TScrollCode ACode, int APosition = 0);
 
 protected:
+  // While a scroll moves the children: their moves change nothing of the content's size.
+  bool DefilementEnCours() const { return FDefilementEnCours; }
   // The scroll position of a control that places its children for it: nothing moves.
   void DefinirPositions(int AHorz, int AVert)
   {
@@ -115,8 +125,11 @@ private:
   TControlScrollBar FBarreH, FBarreV;
   int FHorz = 0, FVert = 0;
   bool FAutoScroll = true;
+  bool FDefilementEnCours = false;
 };
 
+// A scroll box draws its visible bars along its right and bottom edges, outside its client
+// area, as the platform's do: a click on a bar's track scrolls by a page, its thumb is dragged.
 class TScrollBox : public TScrollingWinControl
 {
   VN_CLASSE(TScrollBox, TScrollingWinControl)
@@ -124,12 +137,35 @@ public:
   explicit TScrollBox(TComponent* AOwner = nullptr);
   TBorderStyle GetBorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle A);
+  // The bars' thickness at the box's DPI.
+  int EpaisseurBarres() const { return AdapterAuDPI(EpaisseurBarresBoite); }
+  // The whole box less its visible bars.
+  TRect GetClientRect() const override;
+  // The bars that content of a size needs in a box of this size: each one when the content is
+  // larger that way, counting the room the other bar takes.
+  void BarresPourContenu(TSize AContenu, bool& AHorz, bool& AVert) const;
+  // The client area that content of a size would leave.
+  TSize ClientPourContenu(TSize AContenu) const;
+  void PeindreSur(TCanvas& ACanvas) override;
+  bool EnfantsSousPoint(TPoint APoint) const override;
+  void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+  void MouseMove(TShiftState AShift, int X, int Y) override;
+  void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+  // The thumb of a bar, in the box.
+  TRect RectCurseur(TScrollBarKind AKind) const;
+
+  static constexpr int EpaisseurBarresBoite = 17;
 
 protected:
   void Paint() override;
 
 private:
+  TRect RectPiste(TScrollBarKind AKind) const;
+  void PeindreBarre(TCanvas& ACanvas, TScrollBarKind AKind);
   TBorderStyle FBorderStyle = bsSingle;
+  // The thumb being dragged and the pointer's distance from its start; none while not dragged.
+  int FGlisse = -1;
+  TScrollBarKind FBarreGlissee = sbHorizontal;
 };
 
 class TCustomFrame : public TScrollingWinControl
@@ -246,11 +282,14 @@ protected:
   // The form's handling of its window's messages (WndProc sends them here); unknown ones
   // go to the default handling of the window layer.
   LRESULT TraiterMessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL);
+  // The window's size limits follow the constraints.
+  void DoConstraintsChange() override;
   void CreerFenetre();
   void DetruireFenetre();
 
 private:
   LRESULT MessageFenetre(UINT AMessage, WPARAM AW, LPARAM AL);
+  void LimitesFenetre(TSize& AMin, TSize& AMax) const;
   void Placer();
   void RouterSouris(UINT AMessage, WPARAM AW, LPARAM AL);
   void RouterClavier(UINT AMessage, WPARAM AW);

@@ -270,13 +270,11 @@ void TVnCustomForm::CMVisibleChanged(TMessage& AMessage)
       DefinirRectangle(BoundsRect());
     AjusterAZoneDeTravail();
   }
-  // The platform's centring is the one of poScreenCenter; the others are Positionner's.
-  const TPosition LPosition = GetPosition();
-  if (LDevientVisible && LPosition != poScreenCenter)
-    TCustomForm::SetPosition(poDesigned);
+  // The platform centres the form by its Position first (on the screen, the main form or the
+  // owner form); Positionner then places it where the toolkit's rules say, and where they say
+  // nothing (a form that is not modal over an owner that is not: a message box) the platform's
+  // centring stands.
   TCustomForm::CMVisibleChanged(AMessage);
-  if (LDevientVisible && LPosition != poScreenCenter)
-    TCustomForm::SetPosition(LPosition);
   if (LDevientVisible && GetVisible()) {
     if (!FPlacee) {
       FPlacee = true;

@@ -11,6 +11,7 @@
 // A first run on the fresh server creates its first super-administrator through the dialog; a
 // second run on the same server logs in with that account, shows the server bar with the server,
 // the product's banner and the page tabs; the main window is then compared with its reference.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -29,6 +30,7 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/ChoixApplication.h"
+#include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeur.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Serveurs/DlgVerificationMDP.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
@@ -37,6 +39,7 @@
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
@@ -326,8 +329,15 @@ std::vector<TRect> PartiesVariables(TFormePrincipaleAdminServeur* AFenetre)
   for (TControl* c : ControlesDossierDonnees(AFenetre))
     Ajouter(c, c->GetWidth());
   if (auto* LPage = dynamic_cast<TFrameUtilisateursConnectesAS*>(AFenetre->FramePage()))
-    if (TVnSkinListe* LListe = LPage->FrameListe()->ListeConnections())
+    if (TVnSkinListe* LListe = LPage->FrameListe()->ListeConnections()) {
       Ajouter(LListe, LListe->GetColWidths(0));
+      // The last column, the sessions' durations, which the clock moves (off the picture while the
+      // window is too narrow to show it).
+      const TRect LDuree = LListe->CellRect(LListe->ColCount() - 1, 0);
+      const TPoint P = LListe->ClientToScreen({LDuree.Left, 0});
+      LParties.push_back(
+        Rect(P.X - LOrigine.X, P.Y - LOrigine.Y, P.X - LOrigine.X + LDuree.Width(), P.Y - LOrigine.Y + LListe->GetHeight()));
+    }
   return LParties;
 }
 
@@ -485,6 +495,62 @@ void VerifierUneSeuleConsole()
     EXPECT_EQ(LConsoles.size(), 1u) << ::testing::PrintToString(LConsoles);
   });
 }
+
+// The user makes the window larger by its frame: the native window takes the size, as the window
+// manager gives it, and the console hears it as such.
+void Agrandir(int ALargeur, int AHauteur)
+{
+  Synchroniser([&] {
+    TFormePrincipaleAdminServeur* f = TUtilisateur::Fenetre();
+    ASSERT_NE(f, nullptr);
+    TRect r;
+    ASSERT_TRUE(GetWindowRect(f->Handle(), r));
+    for (Uint32 i = 1; i < 64; ++i)
+      if (SDL_Window* w = SDL_GetWindowFromID(i); w && (SDL_GetWindowFlags(w) & SDL_WINDOW_RESIZABLE)) {
+        int x = 0, y = 0, l = 0, h = 0;
+        SDL_GetWindowPosition(w, &x, &y);
+        SDL_GetWindowSize(w, &l, &h);
+        if (x == r.Left && y == r.Top && l == r.Width() && h == r.Height())
+          SDL_SetWindowSize(w, ALargeur, AHauteur);
+      }
+  });
+  ASSERT_TRUE(TUtilisateur::Attendre([=] {
+    TFormePrincipaleAdminServeur* f = TUtilisateur::Fenetre();
+    return f->GetWidth() == ALargeur && f->GetHeight() == AHauteur;
+  }))
+    << "la fenêtre ne prend pas la taille donnée par son cadre";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Synchroniser([] { vn_tests_captures::PomperJusquAuCalme(); });
+}
+
+// Large enough, the pages show whole, without scroll bars: every column of the connected users.
+void VerifierPageEntiere()
+{
+  Synchroniser([] {
+    TFormePrincipaleAdminServeur* f = TUtilisateur::Fenetre();
+    ASSERT_NE(f->FramePage(), nullptr);
+    EXPECT_FALSE(f->ScrollBoxContainer()->HorzScrollBar().Visible) << "la page tient en largeur";
+    const TPoint LDroite = f->FramePage()->ClientToScreen({f->FramePage()->GetWidth(), 0});
+    const TPoint LBoite = f->ScrollBoxContainer()->ClientToScreen({f->ScrollBoxContainer()->ClientWidth(), 0});
+    EXPECT_LE(LDroite.X, LBoite.X);
+  });
+}
+
+// The user opens the security page by its tab.
+void OuvrirPageSecurite()
+{
+  TUtilisateur::Cliquer([]() -> TControl* {
+    for (TGraphicTab* t : TUtilisateur::Fenetre()->ControleCollection()->Onglets())
+      if (t->GetLibelleAffiche() == "Paramètres de sécurité")
+        return t;
+    return nullptr;
+  });
+  ASSERT_TRUE(TUtilisateur::Attendre(
+    [] { return dynamic_cast<TFicheParametreSecuriteClientServeur*>(TUtilisateur::Fenetre()->FramePage()) != nullptr; }, 15000))
+    << TUtilisateur::Etat();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  Synchroniser([] { vn_tests_captures::PomperJusquAuCalme(); });
+}
 }  // namespace
 
 TEST(ConsoleServeurDemo, PremierSuperAdministrateurPuisConnexionAvecCeCompte)
@@ -521,6 +587,12 @@ TEST(ConsoleServeurDemo, PremierSuperAdministrateurPuisConnexionAvecCeCompte)
                                 AttendreUtilisateursConnectes();
                                 VerifierUneSeuleConsole();
                                 ComparerFenetre("Fenetre/ConsoleServeurDemo");
+                                Agrandir(1200, 800);
+                                VerifierPageEntiere();
+                                ComparerFenetre("Fenetre/ConsoleServeurDemo1200x800");
+                                OuvrirPageSecurite();
+                                VerifierPageEntiere();
+                                ComparerFenetre("Fenetre/ConsoleServeurDemoSecurite1200x800");
                               }),
               0);
     std::fflush(stdout);

@@ -1,11 +1,16 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Systeme/Exception.h"
+
+// Last: the X library's header defines short macros (None, Bool, Status...).
+#include <SDL2/SDL_syswm.h>
 
 namespace
 {
@@ -364,4 +369,114 @@ TEST_F(Fenetres, DeplacementALaSourisEtOpacite)
   EXPECT_TRUE(DefinirOpaciteFenetre(A, 80));
   EXPECT_EQ(OpaciteFenetre(A), 80);
   EXPECT_FALSE(DefinirOpaciteFenetre(B, 80)) << "no window";
+}
+
+namespace
+{
+// Runs a command and returns what it printed.
+std::string Sortie(const std::string& ACommande)
+{
+  std::string LRes;
+  if (FILE* f = popen(ACommande.c_str(), "r")) {
+    char LTampon[512];
+    while (size_t n = fread(LTampon, 1, sizeof LTampon, f))
+      LRes.append(LTampon, n);
+    pclose(f);
+  }
+  return LRes;
+}
+
+SDL_Window* FenetreSDLTitree(const std::string& ATitre)
+{
+  for (Uint32 i = 1; i < 64; ++i)
+    if (SDL_Window* w = SDL_GetWindowFromID(i); w && ATitre == SDL_GetWindowTitle(w))
+      return w;
+  return nullptr;
+}
+
+unsigned long IdentifiantX(SDL_Window* AFenetre)
+{
+  SDL_SysWMinfo LInfo;
+  SDL_VERSION(&LInfo.version);
+  return SDL_GetWindowWMInfo(AFenetre, &LInfo) && LInfo.subsystem == SDL_SYSWM_X11 ? LInfo.info.x11.window : 0;
+}
+
+// Pumps the loop until the window has the size, at most about a second.
+bool AttendreTaille(HWND AFenetre, int ALargeur, int AHauteur)
+{
+  TMsg m;
+  for (int i = 0; i < 100; ++i) {
+    TRect r;
+    GetWindowRect(AFenetre, r);
+    if (r.Width() == ALargeur && r.Height() == AHauteur)
+      return true;
+    (void)AttendreMessage(10);
+    while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
+      DispatchMessage(m);
+  }
+  return false;
+}
+}  // namespace
+
+// A real window with a frame: drawn by the window manager (not borderless), resizable, with its
+// minimum size and no maximum in the hints the window manager reads; its dialog transient for it
+// (not for the root window), framed and of fixed size. A size forced from outside (xdotool, as a
+// window manager would give it) re-makes the back buffer at that size, and one below the minimum
+// is set back to the minimum.
+TEST(FenetresSDLDeathTest, CadreRedimensionnementEtDialogue)
+{
+  if (!getenv("DISPLAY"))
+    GTEST_SKIP() << "pas d'affichage";
+  if (Sortie("command -v xprop; command -v xdotool").find("xdotool") == std::string::npos)
+    GTEST_SKIP() << "xprop et xdotool sont nécessaires";
+  // In a child: see FenetreReellePeinteEtRelue. Each failure exits with its own code.
+  auto LEnfant = [] {
+    if (InitialiserFenetres(bfSDL) != bfSDL)
+      _exit(2);
+    TCreationFenetre c;
+    c.Titre = "Principale";
+    c.Limites = Bounds(40, 40, 400, 300);
+    c.Cadre = true;
+    c.Redimensionnable = true;
+    c.TailleMin = {320, 240};
+    HWND h = CreerFenetre(c);
+    TCreationFenetre d;
+    d.Titre = "Dialogue";
+    d.Genre = gfPossedee;
+    d.Proprietaire = h;
+    d.Limites = Bounds(80, 80, 200, 100);
+    d.Cadre = true;
+    HWND hd = CreerFenetre(d);
+    ShowWindow(h, SW_SHOW);
+    ShowWindow(hd, SW_SHOW);
+    SDL_Window* w = FenetreSDLTitree("Principale");
+    SDL_Window* wd = FenetreSDLTitree("Dialogue");
+    if (!w || !wd)
+      _exit(3);
+    const Uint32 f = SDL_GetWindowFlags(w), fd = SDL_GetWindowFlags(wd);
+    if ((f & SDL_WINDOW_BORDERLESS) || !(f & SDL_WINDOW_RESIZABLE) || (fd & SDL_WINDOW_BORDERLESS) || (fd & SDL_WINDOW_RESIZABLE))
+      _exit(4);
+    const unsigned long x = IdentifiantX(w), xd = IdentifiantX(wd);
+    const std::string LIndices = Sortie("xprop -id " + std::to_string(x) + " WM_NORMAL_HINTS");
+    if (LIndices.find("minimum size: 320 by 240") == std::string::npos || LIndices.find("maximum size") != std::string::npos)
+      _exit(5);
+    char LProprietaire[32];
+    std::snprintf(LProprietaire, sizeof LProprietaire, "0x%lx", x);
+    if (Sortie("xprop -id " + std::to_string(xd) + " WM_TRANSIENT_FOR").find(LProprietaire) == std::string::npos)
+      _exit(6);
+    if (system(("xdotool windowsize " + std::to_string(x) + " 700 500").c_str()) != 0 || !AttendreTaille(h, 700, 500))
+      _exit(7);
+    if (cairo_image_surface_get_width(TamponFenetre(h)) != 700 || cairo_image_surface_get_height(TamponFenetre(h)) != 500)
+      _exit(8);
+    int LLargeur = 0, LHauteur = 0;
+    if (system(("xdotool windowsize " + std::to_string(x) + " 100 100").c_str()) != 0 || !AttendreTaille(h, 320, 240))
+      _exit(9);
+    for (int i = 0; i < 50 && LLargeur != 320; ++i) {
+      SDL_PumpEvents();
+      SDL_GetWindowSize(w, &LLargeur, &LHauteur);
+      SDL_Delay(10);
+    }
+    _exit(LLargeur == 320 && LHauteur == 240 ? 0 : 10);
+  };
+  EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
 }

@@ -1223,3 +1223,154 @@ TEST(ControlesEnfants, LeParentApprendUneInsertionApresEtUnRetraitAvant)
   LEnfant->SetParent(nullptr);
   EXPECT_EQ(LParent->Changements, (std::vector<std::pair<LPARAM, int>>{{1, 1}, {0, 1}}));
 }
+
+// The user resizes the window by its frame (the window manager's size, injected as the back
+// ends do): the size keeps within the constraints, there is no maximum unless one is set, the
+// back buffer follows and the aligned controls fill the new client area.
+TEST_F(Fiches, RedimensionnementParLeCadre)
+{
+  FFiche->SetConstraints({300, 200, 0, 0});
+  auto* LHaut = Ajouter<TPanel>(FFiche, "Haut", Bounds(0, 0, 10, 30));
+  LHaut->SetAlign(alTop);
+  auto* LCorps = Ajouter<TPanel>(FFiche, "Corps");
+  LCorps->SetAlign(alClient);
+  FFiche->Show();
+  Application->ProcessMessages();
+  const HWND h = FFiche->Handle();
+  struct TCas
+  {
+    const char* Nom;
+    TSize Demandee;
+    TSize Attendue;
+  };
+  const TCas LCas[] = {
+    {"plus grande", {900, 700}, {900, 700}},
+    {"bien plus grande : pas de maximum", {3000, 2000}, {3000, 2000}},
+    {"sous le minimum : ramenée au minimum", {100, 50}, {300, 200}},
+    {"largeur seule sous le minimum", {250, 400}, {300, 400}},
+    {"retour", {500, 400}, {500, 400}},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    InjecterRedimensionnement(h, c.Demandee.cx, c.Demandee.cy);
+    Application->ProcessMessages();
+    TRect r;
+    ASSERT_TRUE(GetWindowRect(h, r));
+    EXPECT_EQ(TSize(r.Width(), r.Height()), c.Attendue);
+    EXPECT_EQ(TSize(FFiche->GetWidth(), FFiche->GetHeight()), c.Attendue);
+    EXPECT_EQ(cairo_image_surface_get_width(TamponFenetre(h)), c.Attendue.cx) << "the back buffer is made again";
+    EXPECT_EQ(cairo_image_surface_get_height(TamponFenetre(h)), c.Attendue.cy);
+    EXPECT_EQ(LHaut->BoundsRect(), Rect(0, 0, FFiche->ClientWidth(), 30));
+    EXPECT_EQ(LCorps->BoundsRect(), Rect(0, 30, FFiche->ClientWidth(), FFiche->ClientHeight()));
+  }
+  // Constraints changed on a shown form reach its window; a maximum set is one too.
+  FFiche->SetConstraints({400, 250, 800, 0});
+  InjecterRedimensionnement(h, 350, 240);
+  EXPECT_EQ(FFiche->BoundsRect().Width(), 400);
+  EXPECT_EQ(FFiche->BoundsRect().Height(), 250);
+  InjecterRedimensionnement(h, 1000, 900);
+  EXPECT_EQ(FFiche->GetWidth(), 800);
+  EXPECT_EQ(FFiche->GetHeight(), 900);
+  // Moved by its frame: the form's place follows.
+  InjecterDeplacement(h, {40, 60});
+  EXPECT_EQ(FFiche->BoundsRect().TopLeft(), TPoint(40, 60));
+}
+
+// The horizontal wheel and Shift with the wheel scroll sideways the scrolling control under the
+// pointer, also when the focused control (beside it) takes no wheel.
+TEST_F(Fiches, MoletteHorizontaleEtMajuscule)
+{
+  auto* LSaisie = Ajouter<TEdit>(FFiche, "Saisie", Bounds(0, 0, 80, 21));
+  auto* LBoite = Ajouter<TScrollBox>(FFiche, "Boite", Bounds(100, 0, 200, 150));
+  Ajouter<TPanel>(LBoite, "Large", Bounds(0, 0, 1000, 100));
+  FFiche->Show();
+  LSaisie->SetFocus();
+  Application->ProcessMessages();
+  const TPoint LDansBoite = LBoite->ClientToScreen({50, 50});
+  struct TCas
+  {
+    const char* Nom;
+    UINT Message;
+    WPARAM Touches;
+    int Delta;
+    int Attendue;
+  };
+  const int LPas = FFiche->AdapterAuDPI(24);
+  const TCas LCas[] = {
+    {"molette horizontale à droite", WM_MOUSEHWHEEL, 0, 120, LPas},
+    {"encore à droite", WM_MOUSEHWHEEL, 0, 240, 3 * LPas},
+    {"à gauche", WM_MOUSEHWHEEL, 0, -120, 2 * LPas},
+    {"Majuscule et molette vers le bas : à droite", WM_MOUSEWHEEL, MK_SHIFT, -120, 3 * LPas},
+    {"Majuscule et molette vers le haut : à gauche", WM_MOUSEWHEEL, MK_SHIFT, 360, 0},
+    {"molette seule : rien à défiler en hauteur", WM_MOUSEWHEEL, 0, -120, 0},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    InjecterSouris(c.Message, LDansBoite, c.Touches, c.Delta);
+    Application->ProcessMessages();
+    EXPECT_EQ(LBoite->GetHorzPosition(), c.Attendue);
+  }
+  EXPECT_EQ(LBoite->GetVertPosition(), 0);
+}
+
+// The border styles as the window manager sees them, in real windows: a sizeable form is framed
+// and resizable from its constraints' minimum, with no maximum; a dialog shown modally is framed,
+// of a fixed size, and its window is transient for the form that opened it; a form without border
+// has no frame.
+TEST(FichesSDLDeathTest, StylesDeBordureEtFenetresDuGestionnaire)
+{
+  if (!getenv("DISPLAY"))
+    GTEST_SKIP() << "pas d'affichage";
+  auto LEnfant = [] {
+    if (InitialiserFenetres(bfSDL) != bfSDL)
+      _exit(2);
+    Application->Reinitialiser();
+    auto LFenetreSDL = [](const char* ATitre) -> SDL_Window* {
+      for (Uint32 i = 1; i < 64; ++i)
+        if (SDL_Window* w = SDL_GetWindowFromID(i); w && std::string(SDL_GetWindowTitle(w)) == ATitre)
+          return w;
+      return nullptr;
+    };
+    auto* LPrincipale = Creer<TForm>(Application);
+    LPrincipale->SetCaption("Principale");
+    LPrincipale->SetBounds(100, 100, 500, 400);
+    LPrincipale->SetConstraints({400, 300, 0, 0});
+    Application->SetMainForm(LPrincipale);
+    auto* LSansBord = Creer<TForm>(Application);
+    LSansBord->SetCaption("SansBord");
+    LSansBord->SetBorderStyle(bsNone);
+    LSansBord->SetBounds(700, 100, 100, 100);
+    LPrincipale->Show();
+    LSansBord->Show();
+    Application->ProcessMessages();
+    SDL_Window* p = LFenetreSDL("Principale");
+    SDL_Window* s = LFenetreSDL("SansBord");
+    if (!p || !s)
+      _exit(3);
+    int w = 0, h = 0, mw = -1, mh = -1;
+    SDL_GetWindowMinimumSize(p, &w, &h);
+    SDL_GetWindowMaximumSize(p, &mw, &mh);
+    if ((SDL_GetWindowFlags(p) & SDL_WINDOW_BORDERLESS) || !(SDL_GetWindowFlags(p) & SDL_WINDOW_RESIZABLE) || w != 400 || h != 300 ||
+        mw != 0 || mh != 0)
+      _exit(4);
+    if (!(SDL_GetWindowFlags(s) & SDL_WINDOW_BORDERLESS))
+      _exit(5);
+    auto* LDialogue = Creer<TForm>(LPrincipale);
+    LDialogue->SetCaption("Dialogue");
+    LDialogue->SetBorderStyle(bsDialog);
+    LDialogue->SetBounds(150, 150, 200, 100);
+    LDialogue->SetPopupParent(LPrincipale);
+    int LCode = 6;
+    Differer([&] {
+      SDL_Window* d = LFenetreSDL("Dialogue");
+      LCode = !d                                                                                                    ? 6
+        : (SDL_GetWindowFlags(d) & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE))                                  ? 7
+        : GetOwner(LDialogue->Handle()) != LPrincipale->Handle() || GenreFenetre(LDialogue->Handle()) != gfPossedee ? 8
+                                                                                                                    : 0;
+      LDialogue->SetModalResult(mrOk);
+    });
+    LDialogue->ShowModal();
+    _exit(LCode);
+  };
+  EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
+}

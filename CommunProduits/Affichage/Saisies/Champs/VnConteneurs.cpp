@@ -39,26 +39,64 @@ void TVnScrollBox::BeforeDestruction()
   TScrollBox::BeforeDestruction();
 }
 
-void TVnScrollBox::AjusterBarres()
+bool TVnScrollBox::AjusterBarres()
 {
-  const TSize e = Etendue();
-  // The content's extent: the client area and what lies beyond it.
-  HorzScrollBar().Range = ClientWidth() + e.cx;
-  VertScrollBar().Range = ClientHeight() + e.cy;
-  HorzScrollBar().Visible = GetWidth() < HorzScrollBar().Range;
-  VertScrollBar().Visible = GetHeight() < VertScrollBar().Range;
+  const TSize LContenu = TailleContenu();
+  bool h, v;
+  BarresPourContenu(LContenu, h, v);
+  const bool LChange = h != HorzScrollBar().Visible || v != VertScrollBar().Visible;
+  HorzScrollBar().Visible = h;
+  VertScrollBar().Visible = v;
+  HorzScrollBar().Range = h ? LContenu.cx : 0;
+  VertScrollBar().Range = v ? LContenu.cy : 0;
+  // All of the content shows again that way: it comes back to its start.
+  if (!h && GetHorzPosition() != 0)
+    SetHorzPosition(0);
+  if (!v && GetVertPosition() != 0)
+    SetVertPosition(0);
+  if (LChange)
+    Invalidate();
+  return LChange;
+}
+
+void TVnScrollBox::BarresChangees()
+{
+  if (FBarresEnCours)
+    return;
+  FBarresEnCours = true;
+  try {
+    // The client area changed: the aligned children follow and the owner hears it as a resize,
+    // as it does when the platform's bars come and go.
+    Realign();
+    TScrollBox::Resize();
+  } catch (...) {
+    FBarresEnCours = false;
+    throw;
+  }
+  FBarresEnCours = false;
 }
 
 void TVnScrollBox::AlignControls(TControl* AControl, TRect& ARect)
 {
+  if (AjusterBarres()) {
+    ARect = GetClientRect();
+    AdjustClientRect(ARect);
+  }
   TScrollBox::AlignControls(AControl, ARect);
-  AjusterBarres();
+}
+
+void TVnScrollBox::EnfantDeplace(TControl* AControl)
+{
+  TScrollBox::EnfantDeplace(AControl);
+  if (!DefilementEnCours() && AjusterBarres())
+    BarresChangees();
 }
 
 void TVnScrollBox::ChangeScale(int M, int D)
 {
   TScrollBox::ChangeScale(M, D);
-  AjusterBarres();
+  if (AjusterBarres())
+    BarresChangees();
 }
 
 bool TVnScrollBox::PostResizeEnAttente() const { return MinuterieEnCours(FMinuterie); }
@@ -66,7 +104,8 @@ bool TVnScrollBox::PostResizeEnAttente() const { return MinuterieEnCours(FMinute
 void TVnScrollBox::Resize()
 {
   TScrollBox::Resize();
-  AjusterBarres();
+  if (AjusterBarres())
+    BarresChangees();
   if (!GetComponentState().Contient(csLoading) && !EnDestruction())
     RelancerMinuterie(FMinuterie, DelaiPostResize, TNotifyEvent(this, &TVnScrollBox::FinMinuterie));
 }
@@ -106,10 +145,25 @@ bool TVnScrollBox::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos)
   // The owner's wheel events first.
   if (TControl::DoMouseWheel(AShift, ADelta, APos))
     return true;
-  AjusterBarres();
+  if (AShift.Contient(ssShift))
+    return DoMouseWheelHorz(AShift, -ADelta, APos);
+  if (AjusterBarres())
+    BarresChangees();
   if (!FDefilementMolette || !VertScrollBar().Visible)
     return false;
   SetVertPosition(GetVertPosition() + (ADelta < 0 ? PasMolette : -PasMolette));
+  return true;
+}
+
+bool TVnScrollBox::DoMouseWheelHorz(TShiftState AShift, int ADelta, TPoint APos)
+{
+  if (TControl::DoMouseWheelHorz(AShift, ADelta, APos))
+    return true;
+  if (AjusterBarres())
+    BarresChangees();
+  if (!FDefilementMolette || !HorzScrollBar().Visible || ADelta == 0)
+    return false;
+  SetHorzPosition(GetHorzPosition() + (ADelta > 0 ? PasMolette : -PasMolette));
   return true;
 }
 

@@ -46,8 +46,9 @@ public:
 
   bool GetDefilementMolette() const { return FDefilementMolette; }
   void SetDefilementMolette(bool A) { FDefilementMolette = A; }
-  // Each bar is shown exactly when the content is larger than the box that way.
-  void AjusterBarres();
+  // Each bar is shown exactly when the content is larger than the box that way (counting the
+  // room the other bar takes); true when one came or went.
+  bool AjusterBarres();
   bool PostResizeEnAttente() const;
 
   // The handlers may replace the position a scroll goes to.
@@ -56,8 +57,11 @@ public:
   TNotifyEvent OnPostResize;
 
   void DefilerParBarre(TScrollBarKind AKind, TScrollCode ACode, int APosition = 0) override;
+  // A notch is PasMolette pixels; Shift turns the wheel sideways.
   bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
+  bool DoMouseWheelHorz(TShiftState AShift, int ADelta, TPoint APos) override;
   void ChangeScale(int M, int D) override;
+  void EnfantDeplace(TControl* AControl) override;
 
 protected:
   virtual void DoPostResize();
@@ -67,6 +71,8 @@ protected:
 
 private:
   void FinMinuterie(TObject*);
+  void BarresChangees();
+  bool FBarresEnCours = false;
   bool FDefilementMolette = true;
   TObjetPossede<TTimer> FMinuterie;
   TStyleElements FStyleElements;

@@ -199,3 +199,28 @@ TEST_F(Messages, LaBoiteLibereeQuitteLaFile)
   EXPECT_EQ(LPile.NombreEnAttente(), 0u) << "a box freed before its turn is not shown later";
   EXPECT_TRUE(LPile.Executer());
 }
+
+// Each kind of box opens centred on the main form (100, 100, 800 × 600) that owns it, wherever that
+// form is, and not at the screen's corner.
+TEST_F(Messages, LaBoiteSOuvreAuCentreDeSaFicheProprietaire)
+{
+  for (TPoint LCoin : {TPoint{100, 100}, TPoint{500, 300}}) {
+    FFiche->SetBounds(LCoin.X, LCoin.Y, 800, 600);
+    for (int LGenre = 0; LGenre < 2; ++LGenre) {
+      SCOPED_TRACE(LGenre == 0 ? "confirmation" : "information");
+      TVnCustomMessage* b = LGenre == 0
+        ? static_cast<TVnCustomMessage*>(Creer<TVnConfirmation>(FFiche, TVnBDBoutons{VnBYes, VnBNo}, Corps()))
+        : Creer<TVnInformation>(FFiche, Corps());
+      b->SetEmpilable(false);
+      TRect LLimites;
+      Ensuite([&] {
+        LLimites = b->BoundsRect();
+        Echap(b);
+      });
+      b->Afficher(true);
+      EXPECT_EQ(LLimites.Left, LCoin.X + (800 - LLimites.Width()) / 2);
+      EXPECT_EQ(LLimites.Top, LCoin.Y + (600 - LLimites.Height()) / 2);
+      b->Free();
+    }
+  }
+}

@@ -329,3 +329,59 @@ TEST_F(FicheVn, SansPlacementSurUnProprietaireModalADroiteDuPointeur)
   a->Free();
 }
 }  // namespace
+
+// Where a form of 200 × 100 opens, by its Position, shown without a modal loop (a message box) or
+// modally, over the main form (100, 100, 600 × 500) placed here or there, and with an owner form
+// of its own. The work area is 1280 × 984.
+TEST_F(FicheVn, OuvertureCentreeSelonLaPositionEtLaProprietaire)
+{
+  struct TCas
+  {
+    const char* Nom;
+    TPosition Position;
+    bool Modale;
+    TPoint CoinPrincipale;
+    bool ProprietaireAPart;  // owned by another form, at (50, 600), 400 × 300
+    TPoint Attendu;
+  };
+  const TCas LCas[] = {
+    {"écran", poScreenCenter, false, {100, 100}, false, {540, 442}},
+    {"fiche principale", poMainFormCenter, false, {100, 100}, false, {300, 300}},
+    {"fiche principale déplacée", poMainFormCenter, false, {700, 300}, false, {900, 500}},
+    {"propriétaire = principale", poOwnerFormCenter, false, {100, 100}, false, {300, 300}},
+    {"propriétaire à part", poOwnerFormCenter, false, {100, 100}, true, {150, 700}},
+    {"principale, propriétaire à part", poMainFormCenter, false, {100, 100}, true, {300, 300}},
+    {"conçue : reste où elle est", poDesigned, false, {100, 100}, false, {10, 20}},
+    {"modale sur la principale", poOwnerFormCenter, true, {700, 300}, false, {900, 500}},
+    {"modale, écran : sur la propriétaire", poScreenCenter, true, {100, 100}, false, {300, 300}},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    FFiche->SetBounds(c.CoinPrincipale.X, c.CoinPrincipale.Y, 600, 500);
+    TVnSkinForm* LAPart = nullptr;
+    if (c.ProprietaireAPart) {
+      LAPart = Creer<TVnSkinForm>(FFiche, TSansRessource{}, "Propriétaire", 1);
+      LAPart->SetBounds(50, 600, 400, 300);
+      LAPart->Show();
+    }
+    auto* f = Creer<TVnSkinForm>(LAPart ? static_cast<TComponent*>(LAPart) : FFiche, TSansRessource{}, "Boîte", 1);
+    f->SetBounds(10, 20, 200, 100);
+    f->SetPosition(c.Position);
+    TPoint LCoin{-1, -1};
+    if (c.Modale) {
+      Differer([&, f] {
+        LCoin = f->BoundsRect().TopLeft();
+        f->SetModalResult(mrOk);
+      });
+      f->ShowModal();
+    } else {
+      f->Show();
+      Application->ProcessMessages();
+      LCoin = f->BoundsRect().TopLeft();
+    }
+    EXPECT_EQ(LCoin, c.Attendu);
+    f->Free();
+    if (LAPart)
+      LAPart->Free();
+  }
+}

@@ -1,6 +1,6 @@
 // The look of the numeric edit (focused and not, with a unit text enabled and not, a duration and a
 // time of day), of the spin edit (enabled and not), of a page control with three tabs and of a tool
-// bar with a hot, a disabled and a pressed button.
+// bar with a hot, a disabled and a pressed button, and of a scroll box with both its bars.
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
@@ -135,4 +135,31 @@ TEST(CapturesNumeriquesDeathTest, BarreDOutilsAvecBoutonsSurvoleInactifEtEnfonce
 {
   VN_COMPARER_CAPTURE(
     "Saisies/BarreOutils", []() -> HWND { return FicheDeLaBarre(); }, (TToleranceCapture{24, 0.002}));
+}
+
+namespace
+{
+// A scroll box whose content is larger both ways, scrolled a little: both bars at its edges, their
+// thumbs as long as the part shown and where it is, the content cut at the bars.
+HWND FicheBoiteDefilement()
+{
+  TForm* f = NouvelleFiche("Défilement", 300, 220);
+  auto* LBoite = Placer<TVnScrollBox>(f, f, Bounds(10, 10, 260, 180));
+  auto* LContenu = Placer<TPanel>(f, LBoite, Bounds(0, 0, 520, 360));
+  LContenu->SetColor(clWhite);
+  for (int i = 0; i < 8; ++i) {
+    auto* LTexte = Placer<TLabel>(f, LContenu, Bounds(10 + 60 * i, 10 + 40 * i, 120, 16));
+    LTexte->SetCaption("Ligne " + std::to_string(i + 1));
+  }
+  LBoite->SetHorzPosition(60);
+  LBoite->SetVertPosition(40);
+  f->Show();
+  return f->Handle();
+}
+}  // namespace
+
+TEST(CapturesNumeriquesDeathTest, BoiteDeDefilementAvecSesDeuxBarres)
+{
+  VN_COMPARER_CAPTURE(
+    "Saisies/BoiteDefilement", []() -> HWND { return FicheBoiteDefilement(); }, (TToleranceCapture{24, 0.002}));
 }

@@ -192,3 +192,69 @@ TEST_F(VnConteneurs, LesBoutonsDeLaBarreSontPeintsDansLesCouleursDuJeu)
   LBarre->DefinirCouleur(0x00EEDDCC);
   EXPECT_EQ(LBarre->GetColor(), TColor(0x00EEDDCC));
 }
+
+// The bars by the content's size in a box of 200 × 100 (17 pixels each at 96 DPI): each one when
+// the content is larger that way, counting the room the other one takes; the client area is the
+// box less its bars, and the box measures again when its content changes size.
+TEST_F(VnConteneurs, LesBarresPrennentLeurPlaceSelonLeContenu)
+{
+  auto* b = Ajouter<TVnScrollBox>(FFiche, Bounds(0, 0, 200, 100));
+  auto* LContenu = Ajouter<TPanel>(b, Bounds(0, 0, 10, 10));
+  struct TCas
+  {
+    const char* Nom;
+    TSize Contenu;
+    bool Horz, Vert;
+  };
+  const TCas LCas[] = {
+    {"tient dans la boîte", {200, 100}, false, false},
+    {"plus large", {201, 50}, true, false},
+    {"plus large, et plus haut que la place que la barre laisse", {300, 90}, true, true},
+    {"plus haute", {150, 101}, false, true},
+    {"plus haute, et plus large que la place que la barre laisse", {190, 300}, true, true},
+    {"les deux", {500, 500}, true, true},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    LContenu->SetBounds(0, 0, c.Contenu.cx, c.Contenu.cy);
+    EXPECT_EQ(b->HorzScrollBar().Visible, c.Horz);
+    EXPECT_EQ(b->VertScrollBar().Visible, c.Vert);
+    EXPECT_EQ(b->ClientWidth(), 200 - (c.Vert ? 17 : 0));
+    EXPECT_EQ(b->ClientHeight(), 100 - (c.Horz ? 17 : 0));
+    const TSize LClient = b->ClientPourContenu(c.Contenu);
+    EXPECT_EQ(LClient.cx, b->ClientWidth());
+    EXPECT_EQ(LClient.cy, b->ClientHeight());
+  }
+  // A click beside the thumb scrolls a page, the thumb dragged to the end scrolls to the end,
+  // and the children stop at the bars (the point on the bar is the box's).
+  LContenu->SetBounds(0, 0, 600, 80);
+  ASSERT_TRUE(b->HorzScrollBar().Visible);
+  const TRect LCurseur = b->RectCurseur(sbHorizontal);
+  EXPECT_EQ(FFiche->ControlAtPos(FFiche->ScreenToClient(b->ClientToScreen({150, 90})), false, true), b);
+  EXPECT_EQ(FFiche->ControlAtPos(FFiche->ScreenToClient(b->ClientToScreen({150, 50})), false, true), LContenu);
+  const TPoint LPiste = b->ClientToScreen({190, 92});
+  InjecterSouris(WM_LBUTTONDOWN, LPiste, MK_LBUTTON);
+  InjecterSouris(WM_LBUTTONUP, LPiste);
+  Application->ProcessMessages();
+  EXPECT_EQ(b->GetHorzPosition(), b->ClientWidth()) << "a page";
+  const TPoint LPrise = b->ClientToScreen({b->RectCurseur(sbHorizontal).Left + 2, 92});
+  InjecterSouris(WM_LBUTTONDOWN, LPrise, MK_LBUTTON);
+  InjecterSouris(WM_MOUSEMOVE, {LPrise.X + 300, LPrise.Y}, MK_LBUTTON);
+  InjecterSouris(WM_LBUTTONUP, {LPrise.X + 300, LPrise.Y});
+  Application->ProcessMessages();
+  EXPECT_EQ(b->GetHorzPosition(), 600 - b->ClientWidth()) << "dragged to the end";
+  EXPECT_GT(b->RectCurseur(sbHorizontal).Left, LCurseur.Left);
+  // Sideways with the horizontal wheel and with Shift: 120 pixels a notch.
+  b->SetHorzPosition(0);
+  EXPECT_TRUE(b->DoMouseWheelHorz({}, 120, {}));
+  EXPECT_EQ(b->GetHorzPosition(), 120);
+  EXPECT_TRUE(b->DoMouseWheel(TShiftState{ssShift}, -120, {}));
+  EXPECT_EQ(b->GetHorzPosition(), 240);
+  EXPECT_TRUE(b->DoMouseWheel(TShiftState{ssShift}, 120, {}));
+  EXPECT_EQ(b->GetHorzPosition(), 120);
+  // The content fits again: no bar, back at its start.
+  LContenu->SetBounds(LContenu->GetLeft(), 0, 100, 50);
+  EXPECT_FALSE(b->HorzScrollBar().Visible);
+  EXPECT_EQ(b->GetHorzPosition(), 0);
+  EXPECT_FALSE(b->DoMouseWheelHorz({}, 120, {}));
+}
