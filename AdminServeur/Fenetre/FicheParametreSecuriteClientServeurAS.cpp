@@ -1,5 +1,6 @@
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
 
+#include "AdminServeur/Serveurs/AdmissionAdresseSecuriteTCP.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministreServeurHalvec.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"
@@ -26,6 +27,13 @@ void TFicheParametreSecuriteClientServeurAS::ConstruireFrame()
     FEntite->AjouterActualisable(IPtr<IActualisable>(static_cast<IActualisable*>(this)), false);
     FInscrit = true;
   }
+}
+
+bool TFicheParametreSecuriteClientServeurAS::AdresseDeCetteConsole(std::vector<uint8_t>& AAdresse)
+{
+  AAdresse.clear();
+  auto* LServeur = dynamic_cast<TGestionServeurAdministreSignale*>(FEntite);
+  return LServeur && AdresseConsoleVueParServeur(LServeur->GetFabrique(), AAdresse);
 }
 
 void TFicheParametreSecuriteClientServeurAS::BeforeDestruction()

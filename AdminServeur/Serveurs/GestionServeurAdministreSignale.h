@@ -131,6 +131,8 @@ public:
 
   bool EstConnecteAuServeur() const { return FInterlocuteurServeur != nullptr; }
   IPtr<IConnecteurServiceCommunication> GetConnecteur() const { return FConnecteur; }
+  // How the server is reached: its local socket, or TCP toward its address.
+  IPtr<IFabriqueConnecteursServicesCommunication> GetFabrique() const { return FFabrique; }
   IPtr<TInterlocuteurServiceCommunication> GetInterlocuteur() const { return FInterlocuteur; }
   IPtr<TInterlocuteur> GetInterlocuteurServeur() const { return FInterlocuteurServeur; }
   IPtr<IServiceVarne> GetServiceReconnexion() const { return FServiceReconnexion; }
