@@ -1,6 +1,5 @@
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
 
-#include "AdminServeur/Serveurs/AdmissionAdresseSecuriteTCP.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministreServeurHalvec.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"
@@ -32,8 +31,10 @@ void TFicheParametreSecuriteClientServeurAS::ConstruireFrame()
 bool TFicheParametreSecuriteClientServeurAS::AdresseDeCetteConsole(std::vector<uint8_t>& AAdresse)
 {
   AAdresse.clear();
+  // A server of this machine is reached over its local socket, which no TCP setting filters.
   auto* LServeur = dynamic_cast<TGestionServeurAdministreSignale*>(FEntite);
-  return LServeur && AdresseConsoleVueParServeur(LServeur->GetFabrique(), AAdresse);
+  auto* LSockets = LServeur ? dynamic_cast<TFabriqueConnecteursClientsSockets*>(LServeur->GetFabrique().get()) : nullptr;
+  return LSockets && LSockets->AdresseLocaleVersServeur(AAdresse);
 }
 
 void TFicheParametreSecuriteClientServeurAS::BeforeDestruction()

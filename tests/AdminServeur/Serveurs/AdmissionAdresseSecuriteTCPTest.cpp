@@ -67,22 +67,16 @@ TEST(AdmissionAdresseSecuriteTCP, TableDesCas)
   }
 }
 
-// Over loopback the route leaves from the loopback address; a server of this machine (its local
-// socket) and an address that did not resolve give nothing to check.
+// Over loopback the route leaves from the loopback address; an address that did not resolve
+// gives nothing to check.
 TEST(AdmissionAdresseSecuriteTCP, AdresseDeLaConsoleVueParLeServeur)
 {
   std::vector<uint8_t> LAdresse{1, 2, 3};
-  ASSERT_TRUE(AdresseConsoleVueParServeur(
-    IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsSockets>(TexteVersSockAddr(AF_INET, "127.0.0.1:9"))),
-    LAdresse));
+  IPtr<TFabriqueConnecteursClientsSockets> LBoucle(Creer<TFabriqueConnecteursClientsSockets>(TexteVersSockAddr(AF_INET, "127.0.0.1:9")));
+  ASSERT_TRUE(LBoucle->AdresseLocaleVersServeur(LAdresse));
   EXPECT_EQ(std::vector<uint8_t>({127, 0, 0, 1}), LAdresse);
-
-  EXPECT_FALSE(AdresseConsoleVueParServeur(
-    IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsTubesNommes>("Varneth/Essai")), LAdresse));
+  IPtr<TFabriqueConnecteursClientsSockets> LNonResolue(Creer<TFabriqueConnecteursClientsSockets>(sockaddr_storage{}));
+  EXPECT_FALSE(LNonResolue->AdresseLocaleVersServeur(LAdresse));
   EXPECT_TRUE(LAdresse.empty());
-
-  EXPECT_FALSE(AdresseConsoleVueParServeur(
-    IPtr<IFabriqueConnecteursServicesCommunication>(Creer<TFabriqueConnecteursClientsSockets>(sockaddr_storage{})), LAdresse));
-  EXPECT_FALSE(AdresseConsoleVueParServeur(nullptr, LAdresse));
 }
 }  // namespace
