@@ -161,6 +161,8 @@ void TFrameBandeauServeurDonneesHlv::CreerControles()
   FLabelNomBase->Margins().Definir(6, 0, 0, 0);
   FLabelNomBase->SetAlign(alClient);
   FLabelNomBase->SetLayout(tlCenter);
+  // A long path keeps its file name: the folders give way in the middle.
+  FLabelNomBase->SetEllipsisPosition(epPathEllipsis);
   AppliquerPolice(FLabelNomBase, 12, true, clNone);
   FLabelNomBase->SetParent(FPanelBase);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AdminServeur/Fenetre/FrameCP_PanneauControleSecuriteClientServeur.h"
+#include "AdminServeur/Serveurs/AdmissionAdresseSecuriteTCP.h"
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
@@ -704,6 +705,13 @@ void TFicheParametreSecuriteClientServeur::SurModificationDonnees(TObject* ASend
     TypeBlocsIpBlacklistage LBlocs;
     for (int i = 0; i < NombreListes; ++i)
       LBlocs[static_cast<TypeParametreSecuriteClientServeur>(i)] = FEditions[static_cast<size_t>(i)].BlocsIp;
+    // Refused, the server's values come back on screen: the change was not made.
+    if (!ConfirmerAccesConsole(LBlocs)) {
+      Lire();
+      Afficher();
+      FEnEnvoi = false;
+      return;
+    }
     TypeParametreInterdictionApplication LMot;
     LMot.FValeur = MotInterdiction();
     LService->SetBlocsIpBlacklistage(LBlocs);
@@ -723,6 +731,16 @@ void TFicheParametreSecuriteClientServeur::SurModificationDonnees(TObject* ASend
     throw;
   }
   FEnEnvoi = false;
+}
+
+bool TFicheParametreSecuriteClientServeur::ConfirmerAccesConsole(const TypeBlocsIpBlacklistage& ABlocs)
+{
+  std::vector<uint8_t> LAdresse;
+  if (!AdresseDeCetteConsole(LAdresse) ||
+      AdresseAdmiseParParametresSecurite(TrackBarNiveauSecurite->GetPosition(), CheckBoxAdresseApplication->GetChecked(),
+                                         RadioButtonControlerParDefaut->GetChecked(), ABlocs, LAdresse))
+    return true;
+  return DemanderConfirmation(FicheParametreSecurite_RS_InterdictionConsole.Texte(), "") == mrYes;
 }
 
 void TFicheParametreSecuriteClientServeur::CheckBoxAdresseApplicationClick(TObject* ASender) { LancerModification(); }

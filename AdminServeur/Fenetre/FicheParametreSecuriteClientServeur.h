@@ -99,6 +99,7 @@ VN_RESOURCESTRING(FicheParametreSecurite_RS_InterdireServiceWeb, "Service web BR
 VN_RESOURCESTRING(FicheParametreSecurite_RS_InterdireEchangeData, "BREVANE Sorvel.Data");
 VN_RESOURCESTRING(FicheParametreSecurite_RS_InterdirePourLeClient, "Interdire ces adresses pour le client");
 VN_RESOURCESTRING(FicheParametreSecurite_RS_ParametresIncoherents, "Attention ! Aucun client ne pourra se connecter avec ces paramètres.");
+VN_RESOURCESTRING(FicheParametreSecurite_RS_InterdictionConsole, "Cette modification va interdire l'accès à cette console. Continuer ?");
 
 // The kinds of application a managed server serves, whose address panels the page shows.
 using TypeGenresServis = TEnsemble<TypeGenreApplicationVarne>;
@@ -159,8 +160,12 @@ public:
   void Afficher();
   // Sends the settings on screen, then re-reads the cache and redraws; a refused change shows
   // the server's message. Sends nothing but re-reads when the screen does not hold the values of
-  // the current connection.
+  // the current connection, or when the settings would refuse this console's own address and the
+  // user does not confirm them.
   void SurModificationDonnees(TObject* ASender);
+  // Whether the settings on screen, with ABlocs, still admit this console's address; when they
+  // would not, the user is asked and the answer Yes lets them go.
+  bool ConfirmerAccesConsole(const TypeBlocsIpBlacklistage& ABlocs);
 
   // ISourceJournalEvenements: the server's journal, through its journal provider service; no
   // document without an interlocutor or without the service.
@@ -223,6 +228,13 @@ public:
 
 protected:
   void ConstruireFrame() override;
+  // The address from which the server sees this console; false when it is not known or not
+  // filtered (a server of this machine): nothing is asked then.
+  virtual bool AdresseDeCetteConsole(std::vector<uint8_t>& AAdresse)
+  {
+    AAdresse.clear();
+    return false;
+  }
 
 private:
   struct TypeCaseInterdiction

@@ -28,6 +28,15 @@ void TFicheParametreSecuriteClientServeurAS::ConstruireFrame()
   }
 }
 
+bool TFicheParametreSecuriteClientServeurAS::AdresseDeCetteConsole(std::vector<uint8_t>& AAdresse)
+{
+  AAdresse.clear();
+  // A server of this machine is reached over its local socket, which no TCP setting filters.
+  auto* LServeur = dynamic_cast<TGestionServeurAdministreSignale*>(FEntite);
+  auto* LSockets = LServeur ? dynamic_cast<TFabriqueConnecteursClientsSockets*>(LServeur->GetFabrique().get()) : nullptr;
+  return LSockets && LSockets->AdresseLocaleVersServeur(AAdresse);
+}
+
 void TFicheParametreSecuriteClientServeurAS::BeforeDestruction()
 {
   if (FInscrit && FEntite)

@@ -9,7 +9,9 @@
 //
 // Without the server's cache or interlocutor the lists stay empty and nothing is sent.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeur.h"
@@ -30,6 +32,8 @@ public:
 
 protected:
   void ConstruireFrame() override;
+  // The address from which the managed server sees this console, when it is reached over TCP.
+  bool AdresseDeCetteConsole(std::vector<uint8_t>& AAdresse) override;
 
 private:
   TEntiteAdministrable* FEntite;  // weak: the entity outlives its pages

@@ -10,6 +10,7 @@
 #include "AdminServeur/Application/GestionMenuConfigurationAdminServeur.h"
 #include "AdminServeur/Application/MenuVarne.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
+#include "AdminServeur/Fenetre/FormePrincipaleAdminServeurEcranVerrouillage.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
@@ -35,6 +36,9 @@
 
 namespace
 {
+// The zones of a title panel: 0 left, 1 right, 2 the middle, whose controls share what is left.
+constexpr int ZoneDroitePanelTitre = 1;
+
 bool MemeIdentifiant(const std::string& A, const std::string& B) { return strcasecmp(A.c_str(), B.c_str()) == 0; }
 
 TEntiteAdministrable* EntiteDe(const IPtr<IInterface>& AGestion) { return dynamic_cast<TEntiteAdministrable*>(AGestion.get()); }
@@ -243,6 +247,8 @@ void TFormePrincipaleAdminServeur::ConstruireComposants()
   FSkinPanelArrondi = Creer<TVnSkinPanel>(this);
   FSkinPanelArrondi->SetName("SkinPanelArrondi");
   FSkinPanelArrondi->SetBounds(0, 0, 200, 200);
+  // A page that has no frame (locked, or made by no instanciator) shows its caption there.
+  FSkinPanelArrondi->SetShowCaption(true);
   FSkinPanelArrondi->OnPostResize = TNotifyEvent(this, &TFormePrincipaleAdminServeur::SkinPanelArrondiPostResize);
   FSkinPanelArrondi->SetParent(FScrollBoxContainer);
 
@@ -460,15 +466,15 @@ void TFormePrincipaleAdminServeur::InitialiserServices(const IPtr<ISessionsClien
     FVerrouillage->InitialiserBouton(FBtnVerrou);
   if (FGestionSkin)
     FSkinPanelArrondi->SetVnSkinData(FGestionSkin->GetSkinData(1));
-  FPanelBoutons->AjouterControle(FBtnVerrou, 2, 5);
+  FPanelBoutons->AjouterControle(FBtnVerrou, ZoneDroitePanelTitre, 5);
   // The assistance form comes with its own service: the button waits hidden until a banner gives
   // a provider of assistance actions.
   FBoutonAssistance = Creer<TVnFlatBoutonImage>(this);
   FBoutonAssistance->SetName("BoutonAssistance");
   FBoutonAssistance->SetBounds(0, 0, 20, 20);
   FBoutonAssistance->SetCursor(crHandPoint);
-  FPanelBoutons->AjouterControle(FBoutonAssistance, 2, 5);
-  FPanelBoutons->AjouterControle(FImageDrapeau, 2, 5);
+  FPanelBoutons->AjouterControle(FBoutonAssistance, ZoneDroitePanelTitre, 5);
+  FPanelBoutons->AjouterControle(FImageDrapeau, ZoneDroitePanelTitre, 5);
   FBoutonAssistance->SetVisible(false);
   AppliquerCouleurBarreOutils(FMainToolBar, {FBorderPanel}, {FPanelBoutons}, {FBoutonAssistance});
 }
@@ -525,6 +531,8 @@ void TFormePrincipaleAdminServeur::InitialiserPersonnalisation(bool ADistance, c
   FImageVerrouillage.reset();
   if (!APersonnalisation.NomImageVerrouillage.empty())
     FImageVerrouillage = ChargerJpegRessource(APersonnalisation.NomImageVerrouillage);
+  if (FImageVerrouillage)
+    FZoneEcranVerrouillage->SetColor(CouleurFondImageVerrouillage(*FImageVerrouillage, FZoneEcranVerrouillage->GetColor()));
 
   FIdentifiantMFicheDemarrer = APersonnalisation.IdentifiantMFicheDemarrer;
   if (!APersonnalisation.NomImageBoutonDemarrer.empty() && !FIdentifiantMFicheDemarrer.empty()) {
@@ -793,6 +801,8 @@ void TFormePrincipaleAdminServeur::AfficherPage(TAffichageAS* APage)
       return;
     TEntiteAdministrable* LEntite = APage->GetEntite();
     if ((LEntite && LEntite->GetVerrouille()) || !APage->Instanciateur) {
+      // Over the whole area: the panel may still have the small size the lock screen left.
+      FSkinPanelArrondi->SetBounds(0, 0, FScrollBoxContainer->ClientWidth(), FScrollBoxContainer->ClientHeight());
       FSkinPanelArrondi->SetCaption(APage->Libelle);
       return;
     }
@@ -825,6 +835,8 @@ void TFormePrincipaleAdminServeur::AfficherPage(TAffichageAS* APage)
     return;
   }
 
+  // The caption of a page shown before the server went would sit under the server's message.
+  FSkinPanelArrondi->SetCaption("");
   FSkinPanelArrondi->SetBounds(0, 0, FScrollBoxContainer->ClientWidth(), FScrollBoxContainer->ClientHeight());
   FVnHtmlViewer->SetContraintesTaille(FSkinPanelArrondi->GetWidth(), FSkinPanelArrondi->GetHeight());
   TEntiteAdministrable* LEntite = FEntiteCourante;

@@ -28,6 +28,15 @@ void DessinerImageVerrouillage(TCanvas& ACanvas, int ALargeurZone, const TGraphi
   AImage.Draw(ACanvas, Rect(LGauche, 0, LGauche + AImage.Width(), AImage.Height()));
 }
 
+TColor CouleurFondImageVerrouillage(const TGraphic& AImage, TColor ADefaut)
+{
+  if (AImage.Empty())
+    return ADefaut;
+  TBitmap LCoin(1, 1);
+  AImage.Draw(LCoin.Canvas(), Rect(0, 0, AImage.Width(), AImage.Height()));
+  return LCoin.CouleurPixel(0, 0);
+}
+
 void DessinerCadrePilotage(TCanvas& ACanvas, TRect ARect, TColor ACouleur, int AEpaisseur)
 {
   ACanvas.Brush().SetColor(ACouleur);

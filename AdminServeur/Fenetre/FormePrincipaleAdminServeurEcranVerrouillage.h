@@ -25,6 +25,9 @@ bool AjusterImageVerrouillage(const TJPEGImage& ASource, int ALargeur, int AHaut
 inline int GaucheImageVerrouillage(int ALargeurZone, int ALargeurImage) { return (ALargeurZone - ALargeurImage) / 2; }
 // At the top of the zone, centred, at its own size.
 void DessinerImageVerrouillage(TCanvas& ACanvas, int ALargeurZone, const TGraphic& AImage);
+// The colour of the picture's top left pixel, ADefaut for an empty picture: the zone is filled
+// with it, so that the room the scaled picture leaves continues its background.
+TColor CouleurFondImageVerrouillage(const TGraphic& AImage, TColor ADefaut);
 // The outline of ARect drawn AEpaisseur + 1 times in ACouleur, the rectangle shrinking by one
 // pixel on every side after each.
 void DessinerCadrePilotage(TCanvas& ACanvas, TRect ARect, TColor ACouleur, int AEpaisseur);

@@ -37,8 +37,9 @@ public:
   std::vector<TOptionsWrapper*> GetOptionsWrappers() override { return CreerOptionsWrappersServeurBrevane(); }
   TypeInstanciateurPageServeurAdministre CreerInstanciateurFrameDelegation() override;
 
-  // The product reports no error kind, state or message of its own.
-  uint8_t GetGenreErreur() override { return 0; }
+  // A server that cannot be reached is reported as such, so that the page area shows what to
+  // check instead of staying blank; the product has no other error of its own.
+  uint8_t GetGenreErreur() override { return EstConnecteAuServeur() ? 0 : 1; }
   uint8_t GetEtatComplementaire() override { return 0; }
   std::string GetMessageHTMLErreur() override { return {}; }
   std::string GetMessageHTMLServeurLocal() override { return {}; }

@@ -1,5 +1,11 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <iterator>
+
 #include "AdminServeur/Serveurs/GestionASMessages.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
@@ -208,6 +214,46 @@ void TFabriqueConnecteursClientsSockets::ReconfigurerConnecteur(const IPtr<IConn
 {
   if (IPtr<IConnecteurSockets> LSockets = Interroger<IConnecteurSockets>(IPtr<IInterface>(AConnecteur)))
     LSockets->SetAdresse(FAdresse);
+}
+
+namespace
+{
+// An IPv4 address mapped into IPv6 is the IPv4 address: the lists hold it so.
+std::vector<uint8_t> OctetsAdresseSocket(const sockaddr_storage& AAdresse)
+{
+  if (AAdresse.ss_family == AF_INET) {
+    const auto* L4 = reinterpret_cast<const uint8_t*>(&reinterpret_cast<const sockaddr_in*>(&AAdresse)->sin_addr);
+    return {L4, L4 + 4};
+  }
+  if (AAdresse.ss_family == AF_INET6) {
+    const in6_addr& L6 = reinterpret_cast<const sockaddr_in6*>(&AAdresse)->sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&L6))
+      return {L6.s6_addr + 12, L6.s6_addr + 16};
+    return {std::begin(L6.s6_addr), std::end(L6.s6_addr)};
+  }
+  return {};
+}
+}  // namespace
+
+bool TFabriqueConnecteursClientsSockets::AdresseLocaleVersServeur(std::vector<uint8_t>& AAdresse) const
+{
+  AAdresse.clear();
+  if (FAdresse.ss_family != AF_INET && FAdresse.ss_family != AF_INET6)
+    return false;
+  // A datagram socket "connected" toward the server sends nothing: the system only picks the
+  // route, and with it the local address a TCP connection toward the server leaves from.
+  const int LSocket = ::socket(FAdresse.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (LSocket < 0)
+    return false;
+  const socklen_t LLongueur = FAdresse.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+  sockaddr_storage LLocale{};
+  socklen_t LLongueurLocale = sizeof(LLocale);
+  const bool LOk = ::connect(LSocket, reinterpret_cast<const sockaddr*>(&FAdresse), LLongueur) == 0 &&
+    ::getsockname(LSocket, reinterpret_cast<sockaddr*>(&LLocale), &LLongueurLocale) == 0;
+  ::close(LSocket);
+  if (LOk)
+    AAdresse = OctetsAdresseSocket(LLocale);
+  return !AAdresse.empty();
 }
 
 // --- Wait of the stop command

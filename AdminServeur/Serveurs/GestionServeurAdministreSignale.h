@@ -11,7 +11,9 @@
 //                                                 nullptr, false, "Icone", "Icone64", GAI_ServeurDonnees, LAttente, LDescripteur));
 //   // connects at once, then retries every 4000 ms until the server answers
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
@@ -77,6 +79,10 @@ public:
   bool EstLocal() override { return false; }
   const sockaddr_storage& GetAdresse() const { return FAdresse; }
   void SetAdresse(const sockaddr_storage& AAdresse) { FAdresse = AAdresse; }
+  // The address (4 or 16 bytes) from which this console reaches the server: the local address the
+  // system chooses toward the server's address, which the server sees unless an address
+  // translation lies between them. False for an address that did not resolve.
+  bool AdresseLocaleVersServeur(std::vector<uint8_t>& AAdresse) const;
 
 private:
   sockaddr_storage FAdresse;
@@ -131,6 +137,8 @@ public:
 
   bool EstConnecteAuServeur() const { return FInterlocuteurServeur != nullptr; }
   IPtr<IConnecteurServiceCommunication> GetConnecteur() const { return FConnecteur; }
+  // How the server is reached: its local socket, or TCP toward its address.
+  IPtr<IFabriqueConnecteursServicesCommunication> GetFabrique() const { return FFabrique; }
   IPtr<TInterlocuteurServiceCommunication> GetInterlocuteur() const { return FInterlocuteur; }
   IPtr<TInterlocuteur> GetInterlocuteurServeur() const { return FInterlocuteurServeur; }
   IPtr<IServiceVarne> GetServiceReconnexion() const { return FServiceReconnexion; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "AdminServeur/Serveurs/AdmissionAdresseSecuriteTCP.h"
 #include "CommunProduits/Fondation/UtilitairesWinsock.h"
 
 #include "Plateforme/Reseau/SocketsTcp.h"
@@ -82,15 +83,9 @@ constexpr TypeParametreSecuriteClientServeur CListesApplications[] = {
 
 bool AdresseAdmiseParListes(const TEtatServeurDemo& AEtat, const std::vector<uint8_t>& AIP)
 {
-  if (!CoucheActive(AEtat) || DansListe(AEtat, ParametreSecurite_AdressePrivilegiee, AIP))
-    return true;
-  if (AEtat.GererParInterdiction)
-    return !DansListe(AEtat, ParametreSecurite_AdresseInterdite, AIP);
-  if (DansListe(AEtat, ParametreSecurite_AdresseControlee, AIP))
-    return true;
-  return AEtat.FiltrageDesApplications &&
-    std::any_of(std::begin(CListesApplications), std::end(CListesApplications),
-                [&](TypeParametreSecuriteClientServeur L) { return DansListe(AEtat, L, AIP); });
+  // The console's rule, so that its warning before a lock-out says what this server does.
+  return AdresseAdmiseParParametresSecurite(AEtat.NiveauSecurite, AEtat.FiltrageDesApplications, AEtat.GererParInterdiction,
+                                            AEtat.BlocsBlacklistage, AIP);
 }
 
 bool ParametresSecuriteConsistants(const TEtatServeurDemo& AEtat)

@@ -1,6 +1,6 @@
 #pragma once
-// A message service that records the texts of its boxes as "kind|text" (every box answers 1), and
-// its registration for the life of a test.
+// A message service that records the texts of its boxes as "kind|text" (every box answers
+// Reponse, 1 unless the test sets it), and its registration for the life of a test.
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ public:
                    TypeEmpilement, TypeOptionsMessage) override
   {
     Textes.push_back(std::to_string(AGenre) + "|" + ATexte);
-    return 1;
+    return Reponse;
   }
   int32_t AfficherAvecDelai(const std::string&, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool, TypeEmpilement,
                             TypeOptionsMessage) override
@@ -25,6 +25,7 @@ public:
   }
   bool EstInteractif() override { return true; }
   std::vector<std::string> Textes;
+  int32_t Reponse = 1;
 };
 
 // Registered for the test's life.

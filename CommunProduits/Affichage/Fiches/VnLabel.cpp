@@ -32,6 +32,44 @@ void TVnCustomLabel::SetLblStyle(TypeLblStyle A)
   AppliquerStyle(false);
 }
 
+void TVnCustomLabel::SetEllipsisPosition(TEllipsisPosition A)
+{
+  if (A == FEllipsisPosition)
+    return;
+  FEllipsisPosition = A;
+  Invalidate();
+}
+
+uint32_t TVnCustomLabel::FormatTexteAffiche() const
+{
+  uint32_t LFlags = FormatTexte();
+  switch (FEllipsisPosition) {
+    case epNone: break;
+    case epPathEllipsis: LFlags |= DT_PATH_ELLIPSIS; break;
+    case epEndEllipsis: LFlags |= DT_END_ELLIPSIS; break;
+    case epWordEllipsis: LFlags |= DT_WORD_ELLIPSIS; break;
+  }
+  return LFlags;
+}
+
+void TVnCustomLabel::Paint()
+{
+  if (FEllipsisPosition == epNone) {
+    TCustomLabel::Paint();
+    return;
+  }
+  TCanvas& c = Canvas();
+  TRect r = GetClientRect();
+  if (!GetTransparent()) {
+    c.Brush().SetColor(GetColor());
+    c.FillRect(r);
+  }
+  c.Brush().SetStyle(bsClear);
+  if (!EnabledEffectif())
+    c.Font().SetColor(clGrayText);
+  c.DrawText(GetCaption(), r, FormatTexteAffiche());
+}
+
 void TVnCustomLabel::SetHint(const std::string& AHint)
 {
   FHintAutomatique = false;

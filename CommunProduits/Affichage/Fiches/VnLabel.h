@@ -13,6 +13,9 @@
 #include "Plateforme/Vcl/StdCtrls.h"
 
 VN_ENUMERATION(TypeLblStyle, lDefault, lHyperText, lBaseConnaissance, LMainInformation, lDark, lWarning);
+// Where a caption too wide for the label loses its characters: nowhere (cut by the edge), in
+// the middle of a path (its last component kept whole), at the end, or at the end of a word.
+VN_ENUMERATION(TEllipsisPosition, epNone, epPathEllipsis, epEndEllipsis, epWordEllipsis);
 
 // The toolkit's clickable cursor ("CurseurClic" of the custom cursors).
 inline constexpr TCursor crCurseurClic = 25;
@@ -35,6 +38,10 @@ public:
   void SetURL(const std::string& A) { FURL = A; }
   bool EstLien() const { return FLblStyle == lHyperText || FLblStyle == lBaseConnaissance; }
   bool Survole() const { return FSurvole; }
+  TEllipsisPosition GetEllipsisPosition() const { return FEllipsisPosition; }
+  void SetEllipsisPosition(TEllipsisPosition A);
+  // The DrawText flags of the caption as Paint draws it: the platform's, with the ellipsis.
+  uint32_t FormatTexteAffiche() const;
 
   // The bounds the label takes for a width (the height fitted, word wrap included), without
   // keeping them: alignment and auto-size are given back. With AAlignementLibre the label is
@@ -49,6 +56,7 @@ public:
 protected:
   // OuvrirURL; tests watch it.
   virtual void OuvrirAdresse(const std::string& AAdresse);
+  void Paint() override;
   void CMMouseEnter(TMessage& AMessage) override;
   void CMMouseLeave(TMessage& AMessage) override;
   void CMFontChanged(TMessage& AMessage) override;
@@ -59,6 +67,7 @@ protected:
 private:
   void AppliquerStyle(bool ASurvol);
   TypeLblStyle FLblStyle = lDefault;
+  TEllipsisPosition FEllipsisPosition = epNone;
   bool FHintAutomatique = true;
   bool FStyleEnCours = false;
   bool FSurvole = false;

@@ -68,6 +68,18 @@ TEST(CapturesBandeauServeurDeathTest, ServeurConnecteAvecUneBase)
     (TToleranceCapture{24, 0.002}));
 }
 
+// A path wider than the banner gives way in the middle: the file name stays whole.
+TEST(CapturesBandeauServeurDeathTest, CheminLongCoupeAuMilieu)
+{
+  VN_COMPARER_CAPTURE(
+    "Application/BandeauServeurCheminLong",
+    []() -> HWND {
+      return BandeauDansFiche(
+        {true, false, false, "/home/demonstration/donnees du serveur/Serveur de démonstration/Bases/Lycee Varne 2026 - bis.bvn"});
+    },
+    (TToleranceCapture{24, 0.002}));
+}
+
 TEST(CapturesBandeauServeurDeathTest, ServeurInaccessible)
 {
   VN_COMPARER_CAPTURE(

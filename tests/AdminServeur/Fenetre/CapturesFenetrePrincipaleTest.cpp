@@ -1,11 +1,13 @@
 // The look of the main window in a real window: two servers in the bar, the connected one showing
-// a page made by a test instanciator, then the unreachable one showing its HTML page.
+// a page made by a test instanciator and the lock button, then the unreachable one showing the
+// managed server's page of what to check.
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include <string>
 #include <vector>
 
 #include "AdminServeur/Application/BarreServeursAdministrables.h"
+#include "AdminServeur/Application/VerrouillageAdminAS.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
@@ -43,12 +45,24 @@ public:
   TControl* CreerFrame(TComponent* AOwner) override { return Creer<TFramePageCapture>(AOwner); }
 };
 
+// A server that reports itself unreachable, whose page is the managed server's own: what to
+// check, the link to its connection settings and the block of its last error.
+class TServeurInaccessibleCapture : public TServeurFenetreEssai
+{
+  VN_CLASSE(TServeurInaccessibleCapture, TServeurFenetreEssai)
+public:
+  using TServeurFenetreEssai::TServeurFenetreEssai;
+  uint8_t GetGenreErreur() override { return Connecte ? 0 : 1; }
+  std::string GetMessageHTML() override { return TGestionServeurAdministre::GetMessageHTML(); }
+};
+
 // Everything lives as long as the child process that draws it.
 struct TMondeCapture
 {
-  IPtr<TVerrouillageServeursEssai> Verrou{Creer<TVerrouillageServeursEssai>()};
   IPtr<TTraitementsFenetreEssai> Traitements{Creer<TTraitementsFenetreEssai>()};
   IPtr<TServeursEssai> Serveurs{Creer<TServeursEssai>()};
+  // The console's own lock, which gives the lock button its glyphs.
+  IPtr<TVerrouillageAdminAS> Verrou{Creer<TVerrouillageAdminAS>(IPtr<IGestionServeursAdministres>(Serveurs.get()), nullptr, nullptr)};
   std::vector<IPtr<TServeurFenetreEssai>> Possedes;
   IPtr<TInstanciateurBandeauEssai> Bandeau{Creer<TInstanciateurBandeauEssai>()};
 };
@@ -62,7 +76,7 @@ TMondeCapture& Monde()
   TSingletonDictionnaireExtensions::AjouterExtensions({IGestionCacheImages::IID}, IPtr<IInterface>(InterfaceDeBase(LCache.get())));
   const std::pair<const char*, bool> LDefinitions[] = {{"Alpha", true}, {"Beta", false}};
   for (auto [LNom, LConnecte] : LDefinitions) {
-    IPtr<TServeurFenetreEssai> L(Creer<TServeurFenetreEssai>(
+    IPtr<TServeurFenetreEssai> L(Creer<TServeurInaccessibleCapture>(
       nullptr, false, "",
       IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(LMonde.Verrou.get())),
       IPtr<IGestionTraitementDiffere>(LMonde.Traitements.get()), ApplicationAdministrationEssai(), nullptr, false, CIcone, CIcone64,

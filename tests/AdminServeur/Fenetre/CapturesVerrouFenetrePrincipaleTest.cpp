@@ -1,9 +1,11 @@
 // The main window locked, in a real window: the lock picture fitted into the page area at the top
-// and centred, the start button in its bottom right corner, no page.
+// and centred on the picture's own background, the start button in its bottom right corner, the
+// lock button up in the tool bar, no page.
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include <string>
 
+#include "AdminServeur/Application/VerrouillageAdminAS.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeurEcranVerrouillage.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
@@ -27,9 +29,10 @@ public:
 // Everything lives as long as the child process that draws it.
 struct TMondeVerrou
 {
-  IPtr<TVerrouillageServeursEssai> Verrou{Creer<TVerrouillageServeursEssai>()};
   IPtr<TTraitementsFenetreEssai> Traitements{Creer<TTraitementsFenetreEssai>()};
   IPtr<TServeursEssai> Serveurs{Creer<TServeursEssai>()};
+  // The console's own lock: the lock button with its glyphs, and its automatic lock.
+  IPtr<TVerrouillageAdminAS> Verrou{Creer<TVerrouillageAdminAS>(IPtr<IGestionServeursAdministres>(Serveurs.get()), nullptr, nullptr)};
   IPtr<TInstanciateurBandeauEssai> Bandeau{Creer<TInstanciateurBandeauEssai>()};
   IPtr<TFichesCaptureEssai> Fiches{Creer<TFichesCaptureEssai>()};
   std::vector<IPtr<TServeurFenetreEssai>> Possedes;
@@ -73,13 +76,11 @@ HWND FenetreVerrouillee()
     IPtr<IInterface>(f->EntiteCourante()), IPtr<IInterface>(static_cast<TEntiteAdministrable*>(LAlpha)), false);
   M.Traitements->Traiter();
   // The console locks as the inactivity watch makes it lock.
-  M.Verrou->FVerrouille = true;
-  LAlpha->DefinirVerrouille(true);
-  M.Verrou->FAbonnes.Notifier(true);
-  for (int i = 0; i < 3; ++i)
+  M.Verrou->Verrouiller();
+  for (int i = 0; i < 3; ++i) {
+    M.Traitements->TraiterIdle();
     M.Traitements->Traiter();
-
-
+  }
   return f->Handle();
 }
 

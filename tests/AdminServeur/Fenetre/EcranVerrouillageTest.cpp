@@ -94,6 +94,16 @@ TEST(EcranVerrouillage, ImageEnHautEtCentree)
   }
 }
 
+// The zone takes the colour of the picture's corner (its background), so that no band of another
+// colour shows beside or under the scaled picture; with no picture it keeps its own.
+TEST(EcranVerrouillage, FondDeLaZoneDeLaCouleurDeLImage)
+{
+  for (TColor LCouleur : {clRed, static_cast<TColor>(0xE8DFD6), clNavy})
+    EXPECT_TRUE(Proche(LCouleur, CouleurFondImageVerrouillage(*Jpeg(40, 30, LCouleur), clWhite))) << std::hex << LCouleur;
+  TJPEGImage LVide;
+  EXPECT_EQ(clWhite, CouleurFondImageVerrouillage(LVide, clWhite));
+}
+
 TEST(CadrePilotage, BordureDeLEpaisseurDemandee)
 {
   struct TCas

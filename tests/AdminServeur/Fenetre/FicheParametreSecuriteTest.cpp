@@ -501,6 +501,125 @@ TEST_F(FicheParametreSecurite, UnBlocAjouteOuSupprimeVaAuServeur)
   EXPECT_TRUE(LListe->GetSelection().begin() == LListe->GetSelection().end());
 }
 
+// A page whose console the server sees from a known address.
+class TPageConsoleConnueEssai : public TFicheParametreSecuriteClientServeur
+{
+  VN_CLASSE(TPageConsoleConnueEssai, TFicheParametreSecuriteClientServeur)
+public:
+  using TFicheParametreSecuriteClientServeur::TFicheParametreSecuriteClientServeur;
+  std::vector<uint8_t> Adresse;
+
+protected:
+  bool AdresseDeCetteConsole(std::vector<uint8_t>& AAdresse) override
+  {
+    AAdresse = Adresse;
+    return !Adresse.empty();
+  }
+};
+
+// The question comes exactly when the settings on screen would refuse the console's own address;
+// No sends nothing and puts the server's values back on screen, Yes sends them.
+TEST_F(FicheParametreSecurite, QuestionAvantDInterdireLaConsole)
+{
+  const std::string CQuestion = "Cette modification va interdire l'accès à cette console. Continuer ?";
+  struct TCas
+  {
+    const char* Nom;
+    bool AdresseConnue;
+    int32_t Niveau;
+    bool ParInterdiction;
+    bool Filtrage;
+    std::vector<std::pair<TypeParametreSecuriteClientServeur, const char*>> Blocs;  // blocks /24
+    void (*Action)(TFicheParametreSecuriteClientServeur*);
+    bool Question;
+  };
+  auto Moyen = [](TFicheParametreSecuriteClientServeur* p) { p->TrackBarNiveau()->SetPosition(3); };
+  auto Interdire = [](TFicheParametreSecuriteClientServeur* p) { Cliquer(p->RadioInterdire()); };
+  auto Controler = [](TFicheParametreSecuriteClientServeur* p) { Cliquer(p->RadioControler()); };
+  const TCas LCas[] = {
+    {"all forbidden, another network privileged, level to medium",
+     true,
+     1,
+     false,
+     false,
+     {{ParametreSecurite_AdressePrivilegiee, "10.9.9.0"}},
+     Moyen,
+     true},
+    {"the same, the console's address unknown", false, 1, false, false, {{ParametreSecurite_AdressePrivilegiee, "10.9.9.0"}}, Moyen, false},
+    {"the console privileged", true, 1, false, false, {{ParametreSecurite_AdressePrivilegiee, "192.168.1.0"}}, Moyen, false},
+    {"the console controlled", true, 1, false, false, {{ParametreSecurite_AdresseControlee, "192.168.1.0"}}, Moyen, false},
+    {"the console in an application list, filtering on",
+     true,
+     1,
+     false,
+     true,
+     {{ParametreSecurite_AdresseServeur, "192.168.1.0"}},
+     Moyen,
+     false},
+    {"every address controlled, forbidding all at the medium level",
+     true,
+     3,
+     true,
+     false,
+     {{ParametreSecurite_AdressePrivilegiee, "10.9.9.0"}},
+     Interdire,
+     true},
+    {"the level stays off while the mode changes", true, 1, true, false, {}, Interdire, false},
+    {"controlling all, the console forbidden",
+     true,
+     3,
+     false,
+     false,
+     {{ParametreSecurite_AdresseInterdite, "192.168.1.0"}},
+     Controler,
+     true},
+    {"controlling all, another network forbidden",
+     true,
+     3,
+     false,
+     false,
+     {{ParametreSecurite_AdresseInterdite, "10.0.66.0"}},
+     Controler,
+     false},
+  };
+  for (const TCas& C : LCas) {
+    for (int32_t LReponse : {mrNo, mrYes}) {
+      SCOPED_TRACE(std::string(C.Nom) + (LReponse == mrYes ? " (Oui)" : " (Non)"));
+      FEtat.Valeurs = TValeursSecuriteEssai();
+      FEtat.Valeurs.Niveau = C.Niveau;
+      FEtat.Valeurs.ParInterdiction = C.ParInterdiction;
+      FEtat.Valeurs.Filtrage = C.Filtrage;
+      for (const auto& [LListe, LAdresse] : C.Blocs)
+        FEtat.Valeurs.Blocs[LListe].push_back(Bloc(LAdresse, 24));
+      const TValeursSecuriteEssai LAvant = FEtat.Valeurs;
+      Connecter();
+      auto* p = Creer<TPageConsoleConnueEssai>(FFiche);
+      if (C.AdresseConnue)
+        p->Adresse = TexteVersAdresseIP("192.168.1.50");
+      p->SetParent(FFiche);
+      p->Initialiser(FCache.get(), ApplicationAdministrationEssai(), nullptr, nullptr, TousLesGenres(), "MFicheParametresSecurite");
+      FEtat.Appels.clear();
+      FMessages->Textes.clear();
+      FMessages->Reponse = LReponse;
+
+      C.Action(p);
+      const size_t LQuestions = std::count_if(FMessages->Textes.begin(), FMessages->Textes.end(),
+                                              [&](const std::string& T) { return T.find(CQuestion) != std::string::npos; });
+      EXPECT_EQ(C.Question ? 1u : 0u, LQuestions);
+      if (C.Question && LReponse == mrNo) {
+        EXPECT_TRUE(Envois().empty());
+        EXPECT_EQ(LAvant.Niveau, FEtat.Valeurs.Niveau);
+        EXPECT_EQ(LAvant.Niveau, p->TrackBarNiveau()->GetPosition());
+        EXPECT_EQ(LAvant.ParInterdiction, p->RadioControler()->GetChecked());
+        EXPECT_EQ(!LAvant.ParInterdiction, p->RadioInterdire()->GetChecked());
+      } else {
+        EXPECT_EQ(CEnvoi, Envois());
+      }
+      p->Free();
+    }
+  }
+}
+
 TEST_F(FicheParametreSecurite, OngletsMasquentLeNiveauEtLAide)
 {
   FEtat.Valeurs.Postes = {{{10, 0, 0, 5}, "PC-A", true, 1}};

@@ -241,6 +241,12 @@ TEST_F(FormePrincipaleAdminServeur, LaPageSelonLEtatDuServeur)
     EXPECT_EQ(C.Html, f->VnHtmlViewer()->GetVisible());
     EXPECT_EQ(C.Connecte, f->ControleCollection()->GetEnabled());
     EXPECT_EQ(std::string(C.CaptionPanneau), f->SkinPanelArrondi()->GetCaption());
+    // A page without frame says which page it is, over the whole page area.
+    EXPECT_TRUE(f->SkinPanelArrondi()->GetShowCaption());
+    if (*C.CaptionPanneau) {
+      EXPECT_EQ(f->ScrollBoxContainer()->ClientWidth(), f->SkinPanelArrondi()->GetWidth());
+      EXPECT_EQ(f->ScrollBoxContainer()->ClientHeight(), f->SkinPanelArrondi()->GetHeight());
+    }
     if (C.Frame) {
       EXPECT_EQ(f->SkinPanelArrondi(), f->FramePage()->GetParent());
       EXPECT_TRUE(f->SkinPanelArrondi()->GetVisible());
@@ -279,6 +285,23 @@ TEST_F(FormePrincipaleAdminServeur, UnServeurQuiSeDeconnecteMontreSaPageHtmlUneF
   FTraitements->Traiter();
   EXPECT_NE(nullptr, f->FramePage());
   EXPECT_FALSE(f->VnHtmlViewer()->GetVisible());
+}
+
+// The caption of a page without frame does not stay under the unreachable server's page.
+TEST_F(FormePrincipaleAdminServeur, LeLibelleDUnePageSansFrameCedeLaPlaceALaPageHtml)
+{
+  TServeurFenetreEssai* a = Serveur("A");
+  Serveur("B");
+  TFormePrincipaleAdminServeur* f = Fenetre();
+  Montrer(a);
+  f->ChangementPage(nullptr, a->PageSansFrame);
+  FTraitements->Traiter();
+  ASSERT_EQ("Résumé", f->SkinPanelArrondi()->GetCaption());
+  a->Connecte = false;
+  (void)a->GetEtat();
+  EXPECT_EQ(1, FTraitements->TraiterIdle());
+  EXPECT_TRUE(f->VnHtmlViewer()->GetVisible());
+  EXPECT_EQ("", f->SkinPanelArrondi()->GetCaption());
 }
 
 TEST_F(FormePrincipaleAdminServeur, UnePageEnAttenteAttendLaFinDeLaSaisie)

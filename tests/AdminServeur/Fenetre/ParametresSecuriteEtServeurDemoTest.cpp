@@ -1,7 +1,8 @@
 // The security settings page over the demonstration server, in a process of its own: a level and
 // a block changed from the page are read back after a refresh and after a restart of the server;
 // an address suspended by repeated failed logins over TCP is released from the workstations tab.
-// The page's console reaches the server over the local socket, which the server never filters.
+// The page's console reaches the server over the local socket, which the server never filters;
+// over TCP, a change that would shut the console out of its server is asked first.
 // Run in a child process: the services loop that carries the connection is stopped for the rest
 // of a process by the application-loop tests.
 #include <gtest/gtest.h>
@@ -47,14 +48,15 @@ public:
 class TScenarioSecurite
 {
 public:
-  TScenarioSecurite()
+  // ATcp: the page's console reaches the server over TCP, where the server's lists apply to it.
+  explicit TScenarioSecurite(bool ATcp = false)
   {
     Application->Reinitialiser();
     AttenteConsoleDeTest();
     DefinirClePartageeCommunication(CleCommunicationEssai());
     DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
     Demo = std::make_unique<TServeurDemoLance>();
-    Serveur = CreerServeurSignaleVersDemo<TServeurDemoSecurite>(*Demo, false, Verrou, Traitements, Client);
+    Serveur = CreerServeurSignaleVersDemo<TServeurDemoSecurite>(*Demo, ATcp, Verrou, Traitements, Client);
     Fiche = Creer<TForm>(Application);
     Fiche->SetBounds(0, 0, 1100, 720);
     Application->SetMainForm(Fiche);
@@ -74,8 +76,40 @@ public:
     Demo.reset();
   }
   void Jouer();
+  void JouerInterdictionDeLaConsole();
 
 private:
+  // The page as the page engine makes it, over the server's cache.
+  bool OuvrirPage()
+  {
+    TypeInstanciateurPageServeurAdministre LArguments;
+    LArguments.Options = 24;
+    IPtr<IInstanciateurFrameAS> LInstanciateur(Creer<TInstanciateurFrameParametreSecuriteClientServeurAS>(
+      Serveur.get(), nullptr, Serveur->GetAttente(), GenresServisDOptions(LArguments.Options), "MFicheParametresSecurite"));
+    Page = dynamic_cast<TFicheParametreSecuriteClientServeurAS*>(LInstanciateur->CreerFrame(Fiche));
+    if (!Page)
+      return false;
+    Page->SetParent(Fiche);
+    return Page->LectureCourante();
+  }
+  // A privileged block added from the page's creation row.
+  void AjouterPrivilegie(const char* AAdresse, int AMasque)
+  {
+    PendantDialogueModal<TFicheAjoutePlageIP>([&](TFicheAjoutePlageIP* f) {
+      f->ValiderSaisieAdresse(f->ChampAdresseBloc(), AAdresse);
+      f->ChoisirMasque(AMasque);
+      f->SetModalResult(mrOk);
+    });
+    TVnSkinListe* LListe = Page->ListePrivilegiees();
+    Page->EditerBloc(LListe->Grille(), LListe->FixedRows() - 1);
+  }
+  size_t Questions() const
+  {
+    return std::count_if(Messages->Textes.begin(), Messages->Textes.end(), [](const std::string& T) {
+      return T.find("Cette modification va interdire l'accès à cette console. Continuer ?") != std::string::npos;
+    });
+  }
+
   bool Connecter()
   {
     if (!PomperJusqua([&] { return Serveur->EstConnecteAuServeur(); }, 20000))
@@ -218,6 +252,43 @@ TEST(ParametresSecuriteEtServeurDemoDeathTest, NiveauBlocEtLiberationDesSuspensi
   VN_DANS_UN_ENFANT(bfHeadless, [] {
     TScenarioSecurite LScenario;
     LScenario.Jouer();
+  });
+}
+
+// Over TCP, with every address forbidden but another network privileged, the medium level would
+// shut the console out of its server: the page asks, No leaves the server's settings as they were
+// and the console connected; once the console's own network is privileged, nothing is asked.
+void TScenarioSecurite::JouerInterdictionDeLaConsole()
+{
+  ASSERT_TRUE(Connecter()) << Serveur->GetDerniereErreur();
+  ASSERT_TRUE(OuvrirPage());
+  ASSERT_EQ(1, Page->TrackBarNiveau()->GetPosition());
+  ASSERT_TRUE(Page->RadioInterdire()->GetChecked());
+  AjouterPrivilegie("10.9.9.0", 8);
+  EXPECT_EQ(0u, Questions()) << "the layer is off at level 1";
+
+  Messages->Reponse = mrNo;
+  Page->TrackBarNiveau()->SetPosition(3);
+  EXPECT_EQ(1u, Questions());
+  EXPECT_EQ(1, Page->TrackBarNiveau()->GetPosition());
+  Cache()->Relire();
+  EXPECT_EQ(1, Cache()->GetNiveauSecurite());
+  EXPECT_TRUE(Serveur->EstConnecteAuServeur());
+
+  AjouterPrivilegie("127.0.0.0", 8);
+  Messages->Textes.clear();
+  Page->TrackBarNiveau()->SetPosition(3);
+  EXPECT_EQ(0u, Questions());
+  Cache()->Relire();
+  EXPECT_EQ(3, Cache()->GetNiveauSecurite());
+  EXPECT_TRUE(Serveur->EstConnecteAuServeur());
+}
+
+TEST(ParametresSecuriteEtServeurDemoDeathTest, LaConsoleNeSInterditPasSansLeSavoir)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] {
+    TScenarioSecurite LScenario(true);
+    LScenario.JouerInterdictionDeLaConsole();
   });
 }
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "AdminServeur/Application/BandeauBarreOutils.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
+#include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
 
 #include "CommunProduits/Affichage/Dessin/VnDrawingZone.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
@@ -513,3 +515,31 @@ TEST_F(VerrouFenetrePrincipale, LExceptionDuServeurDemandeUnServeurMontre)
   EXPECT_TRUE(f->CmdDeclenchementExceptionServeur()->GetEnabled());
 }
 }  // namespace
+
+// The lock button of a server that uses it shows at its own size in the tool bar's buttons panel,
+// inside the window, with the glyphs and hints of the lock; a server that does not use it hides it
+// and the panel gives its room back.
+TEST_F(VerrouFenetrePrincipale, LeBoutonDuVerrouSeVoitDansLaBarre)
+{
+  TServeurConnexionEssai* a = ServeurConnexion("A");
+  TServeurConnexionEssai* b = ServeurConnexion("B");
+  b->Connecte = false;
+  TFormePrincipaleAdminServeur* f = Fenetre();
+  Montrer(a);
+  FTraitements->Traiter();
+  TVnFlatBoutonImage* v = f->BtnVerrou();
+  ASSERT_TRUE(v->GetVisible());
+  ASSERT_EQ(f->PanelBoutons(), v->GetParent());
+  EXPECT_EQ(20, v->GetWidth());
+  EXPECT_EQ(20, v->GetHeight());
+  EXPECT_GE(v->GetLeft(), 0);
+  EXPECT_LE(v->GetLeft() + v->GetWidth(), f->PanelBoutons()->GetWidth());
+  EXPECT_TRUE(f->PanelBoutons()->GetVisible());
+  EXPECT_EQ(f->BorderPanel()->GetWidth(), f->PanelBoutons()->GetLeft() + f->PanelBoutons()->GetWidth());
+  const int LLargeurAvecBouton = f->PanelBoutons()->GetWidth();
+
+  Montrer(b);
+  FTraitements->Traiter();
+  EXPECT_FALSE(v->GetVisible());
+  EXPECT_LT(f->PanelBoutons()->GetWidth(), LLargeurAvecBouton);
+}

@@ -297,12 +297,24 @@ TEST_F(ServeursFamilleProduitTest, LInstanciateurFaitUnServeurDuProduitAvecSesSe
     EXPECT_TRUE(LServeur->Get_<TGestionCacheParametresSecurite>());
     EXPECT_TRUE(LServeur->Get_<TGestionASAdministrationADistance>());
     EXPECT_TRUE(LServeur->Get_<TGestionASMessages>());
-    // The product says nothing of its own.
-    EXPECT_EQ(LServeur->GetGenreErreur(), 0);
+    // Not connected, the server is unreachable: a remote one says what to check, with the link
+    // to its connection settings and the block that shows its last error; the product has no
+    // other message of its own.
+    EXPECT_EQ(LServeur->GetGenreErreur(), 1);
     EXPECT_EQ(LServeur->GetEtatComplementaire(), 0);
     EXPECT_EQ(LServeur->GetMessageHTMLErreur(), "");
     EXPECT_EQ(LServeur->GetMessageHTMLServeurLocal(), "");
-    EXPECT_EQ(LServeur->GetMessageHTML(), "");
+    const std::string LHtml = LServeur->GetMessageHTML();
+    if (LLocal)
+      EXPECT_EQ(LHtml, "");
+    else {
+      LServeur->SetIdentifiantUnique("srv-1");
+      const std::string LPage = LServeur->GetMessageHTML();
+      for (const char* LMorceau : {"Le serveur est inaccessible.", "Veuillez vérifier :", "<li>que le serveur est démarré,</li>",
+                                   "<a href=\"srv-1\">les paramètres de connexion</a>",
+                                   "<div style=\"color: red;\" id=\"IDErreurConnexion\" title=\"srv-1\">Voir la dernière erreur</div>"})
+        EXPECT_NE(LPage.find(LMorceau), std::string::npos) << LMorceau << "\n" << LPage;
+    }
     EXPECT_EQ(LServeur->CreerFournisseurInfosFichier()->GetExtension(), ".bvn");
   }
 }

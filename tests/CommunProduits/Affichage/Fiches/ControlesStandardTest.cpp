@@ -5,6 +5,7 @@
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
+#include "Plateforme/Dessin/CanvasCapture.h"
 #include "Plateforme/Vcl/ActnList.h"
 #include "tests/Commun/FicheEssai.h"
 
@@ -123,6 +124,43 @@ TEST_F(ControlesStandard, BulleDuLabelSeulementQuandLeTexteEstCoupe)
   EXPECT_EQ(Bulle(l), "Explicite") << "an explicit hint always shows";
   l->SetCaption("Autre");
   EXPECT_EQ(l->GetHint(), "Explicite");
+}
+
+// The caption too wide for the label, on the fixed-metrics canvas (5 pixels a character): a path
+// gives way in the middle and keeps its file name; the other positions cut at the end, or not at
+// all (the edge cuts it).
+TEST_F(ControlesStandard, EllipseDuLabel)
+{
+  const std::string CChemin = "/home/demo/Bases/Demonstration.vnb";
+  struct TCas
+  {
+    TEllipsisPosition Position;
+    std::string Texte;
+    int Largeur;
+    std::string Dessine;
+  };
+  const TCas LCas[] = {
+    {epPathEllipsis, CChemin, 150, "/home/dem.../Demonstration.vnb"},
+    {epPathEllipsis, CChemin, 200, CChemin},
+    {epPathEllipsis, "C:\\Donnees\\Bases\\Demonstration.vnb", 140, "C:\\Donn...\\Demonstration.vnb"},
+    {epPathEllipsis, "Demonstration sans dossier.vnb", 100, "Demonstration san..."},
+    {epEndEllipsis, CChemin, 150, "/home/demo/Bases/Demonstrat..."},
+    {epNone, CChemin, 150, CChemin},
+  };
+  auto* l = Ajouter<TVnLabel>(FFiche, Bounds(10, 10, 100, 16));
+  l->SetAutoSize(false);
+  l->SetLayout(tlCenter);
+  EXPECT_EQ(epNone, l->GetEllipsisPosition());
+  for (const TCas& C : LCas) {
+    l->SetEllipsisPosition(C.Position);
+    l->SetCaption(C.Texte);
+    TCanvasMetriquesFixes LCanvas;
+    LCanvas.Brush().SetStyle(bsClear);
+    TRect r = Rect(0, 0, C.Largeur, 13);
+    (void)LCanvas.DrawText(l->GetCaption(), r, l->FormatTexteAffiche());
+    ASSERT_EQ(1u, LCanvas.Textes().size()) << C.Texte;
+    EXPECT_EQ(C.Dessine, LCanvas.Textes()[0].Texte) << C.Texte << " in " << C.Largeur;
+  }
 }
 
 TEST_F(ControlesStandard, LienDuLabel)
