@@ -377,3 +377,29 @@ TEST_F(ControleCollectionAffichage, CommeHoteDesPagesDUneEntite)
   EXPECT_EQ(Groupes->Onglets().size(), 1u);  // still there
 }
 }  // namespace
+
+// A right click as the user makes it (through the form's routing of the mouse): a tab whose
+// object has sub-objects shows their menu under itself; a tab without any shows nothing.
+TEST_F(ControleCollectionAffichage, ClicDroitSurUnOnglet)
+{
+  Groupes->AffecterCollection(FGroupes.get());
+  Onglets->AffecterCollection(Groupe(0)->GetSousCollection());
+  Application->ProcessMessages();
+  auto LClicDroit = [](TControl* AControle) {
+    const TPoint p = AControle->ClientToScreen({5, 5});
+    InjecterSouris(WM_RBUTTONDOWN, p, MK_RBUTTON);
+    InjecterSouris(WM_RBUTTONUP, p);
+    Application->ProcessMessages();
+  };
+  TGraphicTab* LGroupe = Groupes->OngletDeObjet(Groupe(0));
+  ASSERT_NE(LGroupe, nullptr);
+  LClicDroit(LGroupe);
+  ASSERT_EQ(GMenus.size(), 1u);
+  EXPECT_EQ(GMenus[0]->Items()->Count(), 3);
+  EXPECT_EQ(GMenus[0]->GetPopupComponent(), LGroupe);
+  EXPECT_EQ(GMenus[0]->GetPopupPoint(), LGroupe->ClientToScreen({0, LGroupe->GetHeight()})) << "under the tab";
+  TGraphicTab* LFeuille = Onglets->OngletDeObjet(OngletDe(0, 1));
+  ASSERT_NE(LFeuille, nullptr);
+  LClicDroit(LFeuille);
+  EXPECT_EQ(GMenus.size(), 1u) << "no sub-object, no menu";
+}
