@@ -4,6 +4,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "Plateforme/Vcl/Menus.h"
@@ -599,6 +600,13 @@ int TToolBar::BoutonMenuAccelerateur(char32_t ALettre) const
   for (int i = 0; i < MenuButtonCount(); ++i)
     if (BoutonMenuActif(i) && static_cast<char32_t>(AccelerateurMenu(FBoutonsMenu[static_cast<size_t>(i)]->GetCaption())) == LCherche)
       return i;
+  // A caption that marks no letter answers to its first one, as the platform's menu bars do.
+  for (int i = 0; i < MenuButtonCount(); ++i) {
+    const std::string& c = FBoutonsMenu[static_cast<size_t>(i)]->GetCaption();
+    if (BoutonMenuActif(i) && AccelerateurMenu(c) == 0 && !c.empty() && static_cast<unsigned char>(c[0]) < 0x80 &&
+        static_cast<char32_t>(std::toupper(static_cast<unsigned char>(c[0]))) == LCherche)
+      return i;
+  }
   return -1;
 }
 

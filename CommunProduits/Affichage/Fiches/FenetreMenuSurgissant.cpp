@@ -521,14 +521,16 @@ void TMenuSurgissantOuvert::Souris(UINT AMessage, TPoint AEcran)
   if (LNiveauSous < 0) {
     if (AMessage == WM_LBUTTONDOWN || AMessage == WM_RBUTTONDOWN || AMessage == WM_MBUTTONDOWN)
       Fermer(nullptr);
-    else if (AMessage == WM_MOUSEMOVE) {
+    else if (AMessage == WM_MOUSEMOVE && FPointeurDansMenu) {
       // Leaving the menu: the deepest level keeps only a selection whose sub-menu is open.
+      FPointeurDansMenu = false;
       TFenetreMenuSurgissant& LNiveau = *FNiveaux.back();
       if (LNiveau.ElementSelectionne())
         LNiveau.Selectionner(-1);
     }
     return;
   }
+  FPointeurDansMenu = true;
   const auto n = static_cast<size_t>(LNiveauSous);
   TFenetreMenuSurgissant& LNiveau = *FNiveaux[n];
   const int LElement = LNiveau.ElementEn(AEcran);

@@ -151,6 +151,10 @@ private:
   int FFiltre = 0;
   HWND FFocusPris = 0;
   bool FOuvert = false;
+  // The pointer was over a level at its last move: only leaving the menu takes the selection
+  // away, not a move elsewhere (a window appearing under a pointer that is not on the menu, as
+  // the display reports it, leaves the keyboard's selection).
+  bool FPointeurDansMenu = false;
 };
 
 // The displayer of every TPopupMenu: opens the menu, loops until it closes (the application's

@@ -325,10 +325,12 @@ TEST_F(MenuBarre, AltEtUneLettreF10EtLesFleches)
 TEST_F(MenuBarre, LesBoutonsSuiventLeMenu)
 {
   TMenuItem* LOutils = Creer<TMenuItem>(FFiche);
-  LOutils->SetCaption("&Outils");
+  LOutils->SetCaption("Outils");
   FMenu->Items()->Insert(2, LOutils);
   ASSERT_EQ(FBarre->MenuButtonCount(), 5);
-  EXPECT_EQ(FBarre->MenuButtons(2)->GetCaption(), "&Outils");
+  EXPECT_EQ(FBarre->MenuButtons(2)->GetCaption(), "Outils");
+  EXPECT_EQ(FBarre->BoutonMenuAccelerateur('o'), 2) << "a caption that marks no letter answers to its first one";
+  EXPECT_EQ(FBarre->BoutonMenuAccelerateur('C'), 1) << "a marked letter first";
   EXPECT_GT(FBarre->MenuButtons(2)->GetLeft(), FBarre->MenuButtons(1)->GetLeft());
   EXPECT_FALSE(FBarre->BoutonMenuDeroulant(2)) << "no sub-item yet";
   Element(LOutils, "Réglages");
