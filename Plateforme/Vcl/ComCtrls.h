@@ -193,7 +193,8 @@ public:
   // The next menu button after AIndex in ASens (+1, -1) that drops a menu down, wrapping; -1
   // when none (the arrows of an open menu and F10 move among these).
   int BoutonMenuSuivant(int AIndex, int ASens) const;
-  // The active menu button whose caption marks that letter with "&", -1 when none.
+  // The active menu button whose caption marks that letter with "&", else whose caption marking
+  // none begins with it; -1 when none.
   int BoutonMenuAccelerateur(char32_t ALettre) const;
   // The button's menu dropped down (its item's sub-items, by the displayer; AClavier: opened
   // from the keyboard, its first item selected), or its item clicked when it has no sub-item.
