@@ -124,6 +124,7 @@ enum : WPARAM {
   VK_INSERT = 0x2D,
   VK_DELETE = 0x2E,
   VK_F1 = 0x70,
+  VK_F10 = 0x79,
   VK_F12 = 0x7B,
   VK_NUMPAD0 = 0x60,
   VK_MULTIPLY = 0x6A,

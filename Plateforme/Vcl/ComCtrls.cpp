@@ -4,6 +4,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "Plateforme/Vcl/Menus.h"
@@ -233,11 +234,28 @@ void TToolButton::SetMenuItem(TMenuItem* A)
   FMenuItem = A;
   if (A) {
     FreeNotification(A);
-    SetCaption(A->GetCaption());
-    SetEnabled(A->GetEnabled());
-    SetVisible(A->GetVisible());
-    SetImageIndex(A->GetImageIndex());
+    SuivreMenuItem();
   }
+}
+
+void TToolButton::SuivreMenuItem()
+{
+  if (!FMenuItem)
+    return;
+  SetCaption(FMenuItem->GetCaption());
+  SetEnabled(FMenuItem->GetEnabled());
+  SetVisible(FMenuItem->GetVisible());
+  if (FMenuItem->GetImageIndex() != FImageIndex)
+    SetImageIndex(FMenuItem->GetImageIndex());
+}
+
+void TToolButton::SetMenuOuvert(bool A)
+{
+  if (A == FMenuOuvert)
+    return;
+  FMenuOuvert = A;
+  FPresse = false;
+  Invalidate();
 }
 
 void TToolButton::Notification(TComponent* AComponent, TOperation AOperation)
@@ -263,7 +281,12 @@ void TToolButton::Click()
   if (FStyle == tbsCheck)
     SetDown(FGrouped ? true : !FDown);
   if (FMenuItem && !OnClick) {
-    FMenuItem->Click();
+    // A button of a menu bar drops its item's menu down; an item without sub-items is a command.
+    auto* LBarre = dynamic_cast<TToolBar*>(GetParent());
+    if (int i = LBarre ? LBarre->IndexBoutonMenu(this) : -1; i >= 0)
+      LBarre->OuvrirMenu(i, false);
+    else
+      FMenuItem->Click();
     return;
   }
   TGraphicControl::Click();
@@ -275,7 +298,7 @@ TCustomDrawState TToolButton::EtatDessin() const
   // A disabled button is not tracked, as the platform's tool bar does.
   if (FHot && EnabledEffectif())
     e.Inclure(cdsHot);
-  if (FPresse)
+  if (FPresse || FMenuOuvert)
     e.Inclure(cdsSelected);
   if (FDown)
     e.Inclure(cdsChecked);
@@ -301,6 +324,15 @@ void TToolButton::CMMouseLeave(TMessage& AMessage)
 
 void TToolButton::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
 {
+  // A menu of the bar drops down as the button goes down, as the platform's menu bars do; the
+  // press and its release then belong to the menu.
+  auto* LBarre = dynamic_cast<TToolBar*>(GetParent());
+  const int LIndex = LBarre && FMenuItem && !OnClick ? LBarre->IndexBoutonMenu(this) : -1;
+  if (AButton == mbLeft && LIndex >= 0 && LBarre->BoutonMenuDeroulant(LIndex)) {
+    TGraphicControl::MouseDown(AButton, AShift, X, Y);
+    LBarre->OuvrirMenu(LIndex, false);
+    return;
+  }
   if (AButton == mbLeft && EnabledEffectif()) {
     FPresse = true;
     Invalidate();
@@ -410,29 +442,99 @@ TToolButton* TToolBar::Buttons(int AIndex) const
   return nullptr;
 }
 
+namespace
+{
+TToolBar::TAfficheurMenu GAfficheurMenuBarre = nullptr;
+
+bool ASousElementsVisibles(const TMenuItem* AItem)
+{
+  for (int i = 0; i < AItem->Count(); ++i)
+    if (AItem->Items(i)->GetVisible())
+      return true;
+  return false;
+}
+}  // namespace
+
+void TToolBar::DefinirAfficheurMenu(TAfficheurMenu A) { GAfficheurMenuBarre = A; }
+
 void TToolBar::SetMenu(TMenu* AMenu)
 {
-  for (TToolButton* b : FBoutonsMenu)
-    b->Free();
-  FBoutonsMenu.clear();
-  if (FMenu)
+  LibererBoutonsMenu();
+  if (FMenu) {
+    if (FMenu->OnChange == TNotifyEvent(this, &TToolBar::MenuChange))
+      FMenu->OnChange = FAncienOnChangeMenu;
+    FAncienOnChangeMenu = nullptr;
     RemoveFreeNotification(FMenu);
+  }
   FMenu = AMenu;
   if (!AMenu)
     return;
   FreeNotification(AMenu);
+  FAncienOnChangeMenu = AMenu->OnChange;
+  AMenu->OnChange = TNotifyEvent(this, &TToolBar::MenuChange);
   SetShowCaptions(true);
+  CreerBoutonsMenu();
+}
+
+void TToolBar::LibererBoutonsMenu()
+{
+  std::vector<TToolButton*> LBoutons;
+  LBoutons.swap(FBoutonsMenu);
+  for (TToolButton* b : LBoutons)
+    b->Free();
+}
+
+void TToolBar::CreerBoutonsMenu()
+{
   DisableAlign();
-  for (int i = 0; i < AMenu->Items()->Count(); ++i) {
-    TMenuItem* it = AMenu->Items()->Items(i);
+  for (int i = 0; i < FMenu->Items()->Count(); ++i) {
+    TMenuItem* it = FMenu->Items()->Items(i);
     auto* b = Creer<TToolButton>(this);
     b->SetMenuItem(it);
-    b->SetWidth(Canvas().TextWidth(it->GetCaption()) + 16);
+    b->SetWidth(Canvas().TextWidth(SansEsperluettesMenu(it->GetCaption())) + 16);
     b->SetParent(this);
     FBoutonsMenu.push_back(b);
   }
   EnableAlign();
   Realign();
+}
+
+void TToolBar::MenuChange(TObject* ASender)
+{
+  if (FAncienOnChangeMenu)
+    FAncienOnChangeMenu(ASender);
+  if (!FMenu || EnDestruction())
+    return;
+  // Items added, removed or moved at the top: the buttons are made again; otherwise each one
+  // reads its item again.
+  bool LMemes = static_cast<int>(FBoutonsMenu.size()) == FMenu->Items()->Count();
+  for (size_t i = 0; LMemes && i < FBoutonsMenu.size(); ++i)
+    LMemes = FBoutonsMenu[i]->GetMenuItem() == FMenu->Items()->Items(static_cast<int>(i));
+  if (!LMemes) {
+    LibererBoutonsMenu();
+    CreerBoutonsMenu();
+    return;
+  }
+  bool LLargeur = false;
+  for (TToolButton* b : FBoutonsMenu) {
+    const bool LVisible = b->GetVisible();
+    const std::string LCaption = b->GetCaption();
+    b->SuivreMenuItem();
+    if (b->GetCaption() != LCaption) {
+      b->SetWidth(Canvas().TextWidth(SansEsperluettesMenu(b->GetCaption())) + 16);
+      LLargeur = true;
+    }
+    LLargeur = LLargeur || LVisible != b->GetVisible();
+  }
+  if (LLargeur)
+    Realign();
+}
+
+void TToolBar::BeforeDestruction()
+{
+  if (FMenu && FMenu->OnChange == TNotifyEvent(this, &TToolBar::MenuChange))
+    FMenu->OnChange = FAncienOnChangeMenu;
+  TCustomControl::BeforeDestruction();
 }
 
 void TToolBar::Notification(TComponent* AComponent, TOperation AOperation)
@@ -442,9 +544,96 @@ void TToolBar::Notification(TComponent* AComponent, TOperation AOperation)
     return;
   if (AComponent == FImages)
     FImages = nullptr;
-  if (AComponent == FMenu)
+  if (AComponent == FMenu) {
     FMenu = nullptr;
+    FAncienOnChangeMenu = nullptr;
+  }
   FBoutonsMenu.erase(std::remove(FBoutonsMenu.begin(), FBoutonsMenu.end(), AComponent), FBoutonsMenu.end());
+}
+
+int TToolBar::IndexBoutonMenu(const TToolButton* AButton) const
+{
+  auto it = std::find(FBoutonsMenu.begin(), FBoutonsMenu.end(), AButton);
+  return it == FBoutonsMenu.end() ? -1 : static_cast<int>(it - FBoutonsMenu.begin());
+}
+
+int TToolBar::BoutonMenuEn(TPoint AEcran) const
+{
+  for (size_t i = 0; i < FBoutonsMenu.size(); ++i) {
+    TToolButton* b = FBoutonsMenu[i];
+    if (!b->GetVisible())
+      continue;
+    const TPoint o = b->ClientToScreen({0, 0});
+    if (Bounds(o.X, o.Y, b->GetWidth(), b->GetHeight()).Contains(AEcran))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool TToolBar::BoutonMenuActif(int AIndex) const
+{
+  if (AIndex < 0 || AIndex >= MenuButtonCount())
+    return false;
+  TToolButton* b = FBoutonsMenu[static_cast<size_t>(AIndex)];
+  return b->GetMenuItem() && b->GetVisible() && b->EnabledEffectif();
+}
+
+bool TToolBar::BoutonMenuDeroulant(int AIndex) const
+{
+  return BoutonMenuActif(AIndex) && ASousElementsVisibles(FBoutonsMenu[static_cast<size_t>(AIndex)]->GetMenuItem());
+}
+
+int TToolBar::BoutonMenuSuivant(int AIndex, int ASens) const
+{
+  const int n = MenuButtonCount();
+  for (int k = 1; k <= n; ++k) {
+    const int i = ((AIndex + k * ASens) % n + n) % n;
+    if (BoutonMenuDeroulant(i))
+      return i;
+  }
+  return -1;
+}
+
+int TToolBar::BoutonMenuAccelerateur(char32_t ALettre) const
+{
+  const char32_t LCherche = ALettre < 0x80 ? static_cast<char32_t>(std::toupper(static_cast<int>(ALettre))) : ALettre;
+  for (int i = 0; i < MenuButtonCount(); ++i)
+    if (BoutonMenuActif(i) && static_cast<char32_t>(AccelerateurMenu(FBoutonsMenu[static_cast<size_t>(i)]->GetCaption())) == LCherche)
+      return i;
+  // A caption that marks no letter answers to its first one, as the platform's menu bars do.
+  for (int i = 0; i < MenuButtonCount(); ++i) {
+    const std::string& c = FBoutonsMenu[static_cast<size_t>(i)]->GetCaption();
+    if (BoutonMenuActif(i) && AccelerateurMenu(c) == 0 && !c.empty() && static_cast<unsigned char>(c[0]) < 0x80 &&
+        static_cast<char32_t>(std::toupper(static_cast<unsigned char>(c[0]))) == LCherche)
+      return i;
+  }
+  return -1;
+}
+
+void TToolBar::OuvrirMenu(int AIndex, bool AClavier)
+{
+  if (!BoutonMenuActif(AIndex))
+    return;
+  if (!BoutonMenuDeroulant(AIndex)) {
+    FBoutonsMenu[static_cast<size_t>(AIndex)]->GetMenuItem()->Click();
+    return;
+  }
+  if (GAfficheurMenuBarre)
+    GAfficheurMenuBarre(this, AIndex, AClavier);
+}
+
+void TToolBar::WndProc(TMessage& AMessage)
+{
+  if (FMenu && AMessage.Result == 0 && (AMessage.Msg == CM_DIALOGCHAR || AMessage.Msg == CM_OUVRIRBARREMENUS) && Showing() &&
+      EnabledEffectif()) {
+    const int i = AMessage.Msg == CM_DIALOGCHAR ? BoutonMenuAccelerateur(static_cast<char32_t>(AMessage.WParam)) : BoutonMenuSuivant(-1, 1);
+    if (i >= 0) {
+      AMessage.Result = 1;
+      OuvrirMenu(i, true);
+      return;
+    }
+  }
+  TCustomControl::WndProc(AMessage);
 }
 
 void TToolBar::AlignControls(TControl*, TRect& R)

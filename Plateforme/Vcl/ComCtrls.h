@@ -109,9 +109,14 @@ public:
   }
   TMenuItem* GetMenuItem() const { return FMenuItem; }
   void SetMenuItem(TMenuItem* A);
-  // Under the mouse; pressed by the left button.
+  // Reads the caption, enabling, visibility and picture of its menu item again.
+  void SuivreMenuItem();
+  // Under the mouse; pressed by the left button, or its menu dropped down.
   bool GetHot() const { return FHot; }
-  bool GetPresse() const { return FPresse; }
+  bool GetPresse() const { return FPresse || FMenuOuvert; }
+  // Its menu item's sub-items are dropped down (the bar's displayer sets it).
+  bool GetMenuOuvert() const { return FMenuOuvert; }
+  void SetMenuOuvert(bool A);
   // The state the custom drawing of its bar is told.
   TCustomDrawState EtatDessin() const;
   void Click() override;
@@ -128,7 +133,7 @@ protected:
 private:
   TToolButtonStyle FStyle = tbsButton;
   bool FDown = false, FGrouped = false;
-  bool FHot = false, FPresse = false;
+  bool FHot = false, FPresse = false, FMenuOuvert = false;
   int FImageIndex = -1;
   TMenuItem* FMenuItem = nullptr;  // weak, free-notified
 };
@@ -170,9 +175,34 @@ public:
   void SetBorderColor(TColor A);
   int ButtonCount() const;
   TToolButton* Buttons(int AIndex) const;
-  // One button per top-level item of the menu (a menu bar); nil removes them.
+  // One button per top-level item of the menu (a menu bar); nil removes them. The buttons
+  // follow the menu's changes: items added or removed, captions, enabling, visibility.
   void SetMenu(TMenu* AMenu);
   TMenu* GetMenu() const { return FMenu; }
+
+  // The menu bar: the buttons of the top-level items, in the menu's order.
+  int MenuButtonCount() const { return static_cast<int>(FBoutonsMenu.size()); }
+  TToolButton* MenuButtons(int AIndex) const { return FBoutonsMenu.at(static_cast<size_t>(AIndex)); }
+  int IndexBoutonMenu(const TToolButton* AButton) const;
+  // The menu button under a screen point, -1 when none.
+  int BoutonMenuEn(TPoint AEcran) const;
+  // Whether the button's item can be chosen from the bar: shown and enabled.
+  bool BoutonMenuActif(int AIndex) const;
+  // Active, and its item has shown sub-items: a menu drops down from it.
+  bool BoutonMenuDeroulant(int AIndex) const;
+  // The next menu button after AIndex in ASens (+1, -1) that drops a menu down, wrapping; -1
+  // when none (the arrows of an open menu and F10 move among these).
+  int BoutonMenuSuivant(int AIndex, int ASens) const;
+  // The active menu button whose caption marks that letter with "&", else whose caption marking
+  // none begins with it; -1 when none.
+  int BoutonMenuAccelerateur(char32_t ALettre) const;
+  // The button's menu dropped down (its item's sub-items, by the displayer; AClavier: opened
+  // from the keyboard, its first item selected), or its item clicked when it has no sub-item.
+  // Returns once the menu closed.
+  void OuvrirMenu(int AIndex, bool AClavier);
+  // Who drops a bar's menu down (set by the skinned toolkit); nil: the item is clicked.
+  using TAfficheurMenu = void (*)(TToolBar* ABarre, int AIndex, bool AClavier);
+  static void DefinirAfficheurMenu(TAfficheurMenu A);
 
   // Custom drawing: when IsCustomDrawn answers true for a target and stage, CustomDraw paints
   // the bar (its answer: whether the default painting follows) and CustomDrawButton each button
@@ -186,16 +216,24 @@ public:
     return true;
   }
 
+  // Alt and a letter (CM_DIALOGCHAR) and F10 (CM_OUVRIRBARREMENUS) drop a menu of the bar down.
+  void WndProc(TMessage& AMessage) override;
+  void BeforeDestruction() override;
+
 protected:
   void Paint() override;
   void AlignControls(TControl* AControl, TRect& ARect) override;
   void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
+  void CreerBoutonsMenu();
+  void LibererBoutonsMenu();
+  void MenuChange(TObject* ASender);
   int FButtonWidth = 23, FButtonHeight = 22;
   bool FWrapable = true, FShowCaptions = false;
   TCustomImageList* FImages = nullptr;  // weak
   TMenu* FMenu = nullptr;  // weak
+  TNotifyEvent FAncienOnChangeMenu;  // the menu's handler before the bar chained its own
   std::vector<TToolButton*> FBoutonsMenu;
   TColor FBorderColor = clNone;
 };

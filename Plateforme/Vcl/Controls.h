@@ -70,6 +70,9 @@ enum : UINT {
   CM_CONTROLLISTCHANGE = CM_BASE + 44,
   CM_CHILDKEY = CM_BASE + 46,
   CM_HINTSHOW = CM_BASE + 48,
+  // Our own, beyond the platform's: F10 asks the form's menu bar to drop its first menu down
+  // (the platform reaches its menu bar through the system menu's key command).
+  CM_OUVRIRBARREMENUS = CM_BASE + 0x100,
 };
 
 struct TMessage

@@ -1000,6 +1000,35 @@ void TCustomForm::RouterSouris(UINT AMessage, WPARAM AW, LPARAM AL)
   }
 }
 
+namespace
+{
+// Offers the key to the form's controls, depth first, until one takes it (the menu bar does).
+bool ToucheBarreMenus(TWinControl* AFiche, WPARAM ATouche, TShiftState AShift)
+{
+  TMessage m;
+  if (ATouche == VK_F10 && !AShift.Contient(ssCtrl) && !AShift.Contient(ssShift))
+    m.Msg = CM_OUVRIRBARREMENUS;
+  else if (AShift.Contient(ssAlt) && !AShift.Contient(ssCtrl) && ((ATouche >= 'A' && ATouche <= 'Z') || (ATouche >= '0' && ATouche <= '9')))
+    m = {CM_DIALOGCHAR, ATouche, 0, 0};
+  else
+    return false;
+  std::vector<TControl*> LPile;
+  for (int i = AFiche->ControlCount(); i-- > 0;)
+    LPile.push_back(AFiche->Controls(i));
+  while (!LPile.empty() && m.Result == 0) {
+    TControl* c = LPile.back();
+    LPile.pop_back();
+    if (!c->GetVisible())
+      continue;
+    c->WndProc(m);
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      for (int i = w->ControlCount(); i-- > 0;)
+        LPile.push_back(w->Controls(i));
+  }
+  return m.Result != 0;
+}
+}  // namespace
+
 void TCustomForm::RouterClavier(UINT AMessage, WPARAM AW)
 {
   if (AMessage == WM_KEYDOWN || AMessage == WM_SYSKEYDOWN || AMessage == WM_KEYUP || AMessage == WM_SYSKEYUP)
@@ -1012,10 +1041,10 @@ void TCustomForm::RouterClavier(UINT AMessage, WPARAM AW)
       WPARAM LTouche = AW;
       if (FKeyPreview || !LFocus) {
         KeyDown(LTouche, s);
-        if (LTouche == 0 || !LFocus)
+        if (LTouche == 0)
           break;
       }
-      if (LFocus->VeutTouche(LTouche, s)) {
+      if (LFocus && LFocus->VeutTouche(LTouche, s)) {
         LFocus->KeyDown(LTouche, s);
         break;
       }
@@ -1035,6 +1064,9 @@ void TCustomForm::RouterClavier(UINT AMessage, WPARAM AW)
         if (LFait)
           break;
       }
+      // Alt and a letter, or F10, drop a menu of the form's menu bar down.
+      if (ToucheBarreMenus(this, LTouche, s) || !LFocus)
+        break;
       if (LTouche == VK_TAB && !s.Contient(ssCtrl) && !s.Contient(ssAlt)) {
         SelectNext(LFocus, !s.Contient(ssShift), true);
         break;

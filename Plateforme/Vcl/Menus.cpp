@@ -1,6 +1,7 @@
 #include "Plateforme/Vcl/Menus.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Plateforme/Fenetres/Messages.h"
 #include "Plateforme/Vcl/ActnList.h"
@@ -324,6 +325,28 @@ void TPopupMenu::Afficher()
 {
   if (GAfficheur)
     GAfficheur(this, FPopupPoint);
+}
+
+char AccelerateurMenu(const std::string& ACaption)
+{
+  for (size_t i = 0; i + 1 < ACaption.size(); ++i)
+    if (ACaption[i] == '&') {
+      if (ACaption[i + 1] != '&')
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(ACaption[i + 1])));
+      ++i;
+    }
+  return 0;
+}
+
+std::string SansEsperluettesMenu(const std::string& ACaption)
+{
+  std::string s;
+  for (size_t i = 0; i < ACaption.size(); ++i) {
+    if (ACaption[i] == '&' && ++i == ACaption.size())
+      break;
+    s += ACaption[i];
+  }
+  return s;
 }
 
 uint16_t ShortCut(uint16_t AKey, bool AShift, bool ACtrl, bool AAlt)

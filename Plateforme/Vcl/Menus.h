@@ -196,6 +196,11 @@ VN_RESOURCESTRING(Menus_RS_Tab, "Tab");
 VN_RESOURCESTRING(Menus_RS_IndiceHorsLimites_D, "Indice de menu hors limites (%d).");
 VN_RESOURCESTRING(Menus_RS_DejaPlace, "L'élément de menu a déjà un parent.");
 
+// The letter a caption marks with "&" (upper case; "&&" is an ampersand), 0 when none.
+char AccelerateurMenu(const std::string& ACaption);
+// The caption as shown: each "&" marking a letter goes, "&&" shows one.
+std::string SansEsperluettesMenu(const std::string& ACaption);
+
 // "Ctrl+S" and the like, from the packed form.
 std::string ShortCutToText(uint16_t AShortCut);
 uint16_t ShortCut(uint16_t AKey, bool AShift, bool ACtrl, bool AAlt);

@@ -28,18 +28,6 @@ bool ASousMenu(const TMenuItem* AItem)
   return false;
 }
 
-// The letter that "&" marks in a caption ("&&" is an ampersand), 0 when none.
-char Accelerateur(const std::string& ACaption)
-{
-  for (size_t i = 0; i + 1 < ACaption.size(); ++i)
-    if (ACaption[i] == '&') {
-      if (ACaption[i + 1] != '&')
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(ACaption[i + 1])));
-      ++i;
-    }
-  return 0;
-}
-
 // ---- The clicks posted after the loop --------------------------------------------------------
 
 struct TClicsPostes
@@ -277,15 +265,35 @@ LRESULT TFenetreMenuSurgissant::Procedure(HWND AFenetre, UINT AMessage, WPARAM A
 TMenuSurgissantOuvert::TMenuSurgissantOuvert(TPopupMenu* AMenu, TPoint AEcran)
     : FMenu(AMenu), FGarde(NouvelleGardeComposants([this](TComponent*) { Fermer(nullptr); }))
 {
-  FGarde->Surveiller(AMenu);
-  FGarde->Surveiller(AMenu->Items());
+  Ouvrir(AMenu->Items(), AEcran, AMenu->GetAlignment());
+}
+
+TMenuSurgissantOuvert::TMenuSurgissantOuvert(TToolBar* ABarre, int AIndexBouton, bool AClavier)
+    : FMenu(ABarre->GetMenu()),
+      FBarre(ABarre),
+      FIndexBouton(AIndexBouton),
+      FGarde(NouvelleGardeComposants([this](TComponent*) { Fermer(nullptr); }))
+{
+  TToolButton* LBouton = ABarre->MenuButtons(AIndexBouton);
+  FGarde->Surveiller(ABarre);
+  FGarde->Surveiller(LBouton);
+  Ouvrir(LBouton->GetMenuItem(), LBouton->ClientToScreen({0, LBouton->GetHeight()}), paLeft);
+  LBouton->SetMenuOuvert(true);
+  if (AClavier)
+    FNiveaux.front()->Selectionner(FNiveaux.front()->Suivant(1));
+}
+
+void TMenuSurgissantOuvert::Ouvrir(TMenuItem* ARacine, TPoint AEcran, TPopupAlignment AAlignement)
+{
+  FGarde->Surveiller(FMenu);
+  FGarde->Surveiller(ARacine);
   HWND LProprietaire = GetActiveWindow();
-  FNiveaux.push_back(std::make_unique<TFenetreMenuSurgissant>(*this, AMenu->Items(), LProprietaire));
+  FNiveaux.push_back(std::make_unique<TFenetreMenuSurgissant>(*this, ARacine, LProprietaire));
   FOuvert = true;
-  FAncienOnChange = AMenu->OnChange;
-  AMenu->OnChange = TNotifyEvent(this, &TMenuSurgissantOuvert::MenuChange);
+  FAncienOnChange = FMenu->OnChange;
+  FMenu->OnChange = TNotifyEvent(this, &TMenuSurgissantOuvert::MenuChange);
   TFenetreMenuSurgissant& LRacine = *FNiveaux.front();
-  LRacine.PlacerAuPoint(AEcran, AMenu->GetAlignment());
+  LRacine.PlacerAuPoint(AEcran, AAlignement);
   LRacine.Montrer();
   // With no window taking the keyboard, the menu takes it, so that its keys are not lost.
   if (!GetFocus() && !GetActiveWindow()) {
@@ -295,6 +303,18 @@ TMenuSurgissantOuvert::TMenuSurgissantOuvert(TPopupMenu* AMenu, TPoint AEcran)
   FFiltre = AjouterFiltre(tfMessages, [this](TMsg& AMsg) { return Filtrer(AMsg); });
   SetCapture(LRacine.Handle());
   GOuvert = this;
+}
+
+TToolBar* TMenuSurgissantOuvert::Barre() const { return FBarre && FGarde->Surveille(FBarre) ? FBarre : nullptr; }
+
+void TMenuSurgissantOuvert::PasserAuBouton(int AIndexBouton, bool AClavier)
+{
+  TToolBar* LBarre = Barre();
+  if (!LBarre || AIndexBouton == FIndexBouton || !LBarre->BoutonMenuDeroulant(AIndexBouton))
+    return;
+  FBoutonSuivant = AIndexBouton;
+  FSuivantAuClavier = AClavier;
+  Fermer(nullptr);
 }
 
 TMenuSurgissantOuvert::~TMenuSurgissantOuvert()
@@ -320,6 +340,9 @@ void TMenuSurgissantOuvert::Fermer(TMenuItem* AChoix)
     FMenu->OnChange = FAncienOnChange;
   if (!FNiveaux.empty() && GetCapture() == FNiveaux.front()->Handle())
     ReleaseCapture();
+  if (TToolBar* LBarre = Barre();
+      LBarre && FIndexBouton < LBarre->MenuButtonCount() && FGarde->Surveille(LBarre->MenuButtons(FIndexBouton)))
+    LBarre->MenuButtons(FIndexBouton)->SetMenuOuvert(false);
   if (FFocusPris && GetFocus() == FFocusPris)
     SetFocus(0);
   while (!FNiveaux.empty())
@@ -438,10 +461,15 @@ void TMenuSurgissantOuvert::Touche(WPARAM ATouche)
       LNiveau.Selectionner(-1);
       LNiveau.Selectionner(LNiveau.Suivant(-1));
       break;
-    case VK_RIGHT: (void)OuvrirSousMenu(LDernier, true); break;
+    case VK_RIGHT:
+      if (!OuvrirSousMenu(LDernier, true) && Barre())
+        PasserAuBouton(Barre()->BoutonMenuSuivant(FIndexBouton, 1), true);
+      break;
     case VK_LEFT:
       if (LDernier > 0)
         FermerApres(LDernier - 1);
+      else if (Barre())
+        PasserAuBouton(Barre()->BoutonMenuSuivant(FIndexBouton, -1), true);
       break;
     case VK_ESCAPE:
       if (LDernier > 0)
@@ -450,19 +478,26 @@ void TMenuSurgissantOuvert::Touche(WPARAM ATouche)
         Fermer(nullptr);
       break;
     case VK_RETURN: Activer(LDernier); break;
-    case VK_MENU: Fermer(nullptr); break;
-    default: break;
+    case VK_MENU:
+    case VK_F10: Fermer(nullptr); break;
+    default:
+      // Alt and a letter of the bar: that menu instead.
+      if (TToolBar* LBarre = Barre(); LBarre && EtatTouches().Contient(ssAlt))
+        PasserAuBouton(LBarre->BoutonMenuAccelerateur(static_cast<char32_t>(ATouche)), true);
+      break;
   }
 }
 
 void TMenuSurgissantOuvert::Caractere(WPARAM ACaractere)
 {
-  if (ACaractere >= 0x80 || !std::isalnum(static_cast<int>(ACaractere)))
+  // Alt and a letter is a command of the bar, not a letter typed in the menu (some displays
+  // type the letter too).
+  if (ACaractere >= 0x80 || !std::isalnum(static_cast<int>(ACaractere)) || EtatTouches().Contient(ssAlt))
     return;
   const char c = static_cast<char>(std::toupper(static_cast<int>(ACaractere)));
   TFenetreMenuSurgissant& LNiveau = *FNiveaux.back();
   for (int i = 0; i < static_cast<int>(LNiveau.Elements().size()); ++i)
-    if (Accelerateur(LNiveau.Elements()[static_cast<size_t>(i)]->GetCaption()) == c) {
+    if (AccelerateurMenu(LNiveau.Elements()[static_cast<size_t>(i)]->GetCaption()) == c) {
       LNiveau.Selectionner(i);
       Activer(FNiveaux.size() - 1);
       return;
@@ -472,17 +507,30 @@ void TMenuSurgissantOuvert::Caractere(WPARAM ACaractere)
 void TMenuSurgissantOuvert::Souris(UINT AMessage, TPoint AEcran)
 {
   const int LNiveauSous = NiveauEn(AEcran);
+  TToolBar* LBarre = Barre();
+  if (const int LBouton = LBarre && LNiveauSous < 0 ? LBarre->BoutonMenuEn(AEcran) : -1; LBouton >= 0) {
+    // Over the bar: moving onto another menu opens it, a press on the open one (or on a command
+    // of the bar) closes it, and the release of the press that opened the menu does nothing.
+    const bool LAutreMenu = LBouton != FIndexBouton && LBarre->BoutonMenuDeroulant(LBouton);
+    if (LAutreMenu && (AMessage == WM_MOUSEMOVE || AMessage == WM_LBUTTONDOWN))
+      PasserAuBouton(LBouton, false);
+    else if (AMessage == WM_LBUTTONDOWN || AMessage == WM_RBUTTONDOWN)
+      Fermer(nullptr);
+    return;
+  }
   if (LNiveauSous < 0) {
     if (AMessage == WM_LBUTTONDOWN || AMessage == WM_RBUTTONDOWN || AMessage == WM_MBUTTONDOWN)
       Fermer(nullptr);
-    else if (AMessage == WM_MOUSEMOVE) {
+    else if (AMessage == WM_MOUSEMOVE && FPointeurDansMenu) {
       // Leaving the menu: the deepest level keeps only a selection whose sub-menu is open.
+      FPointeurDansMenu = false;
       TFenetreMenuSurgissant& LNiveau = *FNiveaux.back();
       if (LNiveau.ElementSelectionne())
         LNiveau.Selectionner(-1);
     }
     return;
   }
+  FPointeurDansMenu = true;
   const auto n = static_cast<size_t>(LNiveauSous);
   TFenetreMenuSurgissant& LNiveau = *FNiveaux[n];
   const int LElement = LNiveau.ElementEn(AEcran);
@@ -517,6 +565,31 @@ void TMenuSurgissantOuvert::Souris(UINT AMessage, TPoint AEcran)
 
 TMenuSurgissantOuvert* MenuSurgissantOuvert() { return GOuvert; }
 
+namespace
+{
+// Steps the application's loop (timers and idle work go on) until the menu closed.
+void Boucler(TMenuSurgissantOuvert& AOuvert)
+{
+  while (AOuvert.Ouvert()) {
+    if (Application) {
+      Application->HandleMessage();
+      if (Application->Terminated())
+        AOuvert.Fermer(nullptr);
+    } else {
+      TMsg LMsg;
+      if (!PeekMessage(LMsg, 0, 0, 0, PM_REMOVE)) {
+        WaitMessage();
+      } else if (LMsg.message == WM_QUIT) {
+        AOuvert.Fermer(nullptr);
+        PostQuitMessage(static_cast<int>(LMsg.wParam));
+      } else {
+        DispatchMessage(LMsg);
+      }
+    }
+  }
+}
+}  // namespace
+
 void AfficherMenuSurgissant(TPopupMenu* AMenu, TPoint AEcran)
 {
   if (GOuvert)
@@ -526,32 +599,40 @@ void AfficherMenuSurgissant(TPopupMenu* AMenu, TPoint AEcran)
   if (Application)
     Application->CancelHint();
   TMenuSurgissantOuvert LOuvert(AMenu, AEcran);
-  while (LOuvert.Ouvert()) {
-    if (Application) {
-      Application->HandleMessage();
-      if (Application->Terminated())
-        LOuvert.Fermer(nullptr);
-    } else {
-      TMsg LMsg;
-      if (!PeekMessage(LMsg, 0, 0, 0, PM_REMOVE)) {
-        WaitMessage();
-      } else if (LMsg.message == WM_QUIT) {
-        LOuvert.Fermer(nullptr);
-        PostQuitMessage(static_cast<int>(LMsg.wParam));
-      } else {
-        DispatchMessage(LMsg);
-      }
-    }
-  }
+  Boucler(LOuvert);
   if (TMenuItem* LChoix = LOuvert.Choix())
     PosterClic(LChoix);
 }
 
-void InstallerAfficheurMenusSurgissants() { TPopupMenu::DefinirAfficheur(&AfficherMenuSurgissant); }
+void AfficherMenuBarre(TToolBar* ABarre, int AIndexBouton, bool AClavier)
+{
+  if (GOuvert)
+    GOuvert->Fermer(nullptr);
+  if (Application)
+    Application->CancelHint();
+  auto LGarde = NouvelleGardeComposants(nullptr);
+  LGarde->Surveiller(ABarre);
+  // Moving across the bar closes one menu and drops the next one down.
+  while (AIndexBouton >= 0 && LGarde->Surveille(ABarre) && ABarre->BoutonMenuDeroulant(AIndexBouton)) {
+    TMenuSurgissantOuvert LOuvert(ABarre, AIndexBouton, AClavier);
+    Boucler(LOuvert);
+    if (TMenuItem* LChoix = LOuvert.Choix())
+      PosterClic(LChoix);
+    AIndexBouton = LOuvert.BoutonSuivant();
+    AClavier = LOuvert.SuivantAuClavier();
+  }
+}
+
+void InstallerAfficheurMenusSurgissants()
+{
+  TPopupMenu::DefinirAfficheur(&AfficherMenuSurgissant);
+  TToolBar::DefinirAfficheurMenu(&AfficherMenuBarre);
+}
 
 void RetirerAfficheurMenusSurgissants()
 {
   TPopupMenu::DefinirAfficheur(nullptr);
+  TToolBar::DefinirAfficheurMenu(nullptr);
   TClicsPostes& C = Clics();
   if (C.Fenetre && IsWindow(C.Fenetre) && GetClassName(C.Fenetre) == NomClasseFenetreClics)
     DestroyWindow(C.Fenetre);

@@ -16,6 +16,11 @@
 // chooses its item. Mouse: hovering selects and, after DelaiOuvertureSousMenu, opens a
 // sub-menu; releasing a button on a command chooses it; a click outside every level closes the
 // menu without choice. Losing the capture (a modal window opened by a timer) closes it too.
+//
+// The same window drops the menus of a menu bar (a tool bar given a main menu) down, below their
+// button: Left and Right at the top level (Right on an item without sub-menu) go to the
+// neighbouring menu of the bar, the pointer moving onto another button of the bar opens its menu,
+// a press on the open menu's button closes it, Alt and a letter of the bar open that menu.
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +29,7 @@
 #include "CommunProduits/Affichage/Fiches/GardeComposants.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Vcl/ComCtrls.h"
 #include "Plateforme/Vcl/Menus.h"
 
 class TMenuSurgissantOuvert;
@@ -85,12 +91,22 @@ class TMenuSurgissantOuvert
 public:
   // Opens the first level at the point (screen).
   TMenuSurgissantOuvert(TPopupMenu* AMenu, TPoint AEcran);
+  // Drops the menu of a button of a menu bar down below it; AClavier: its first item selected.
+  TMenuSurgissantOuvert(TToolBar* ABarre, int AIndexBouton, bool AClavier);
   ~TMenuSurgissantOuvert();
   TMenuSurgissantOuvert(const TMenuSurgissantOuvert&) = delete;
   TMenuSurgissantOuvert& operator=(const TMenuSurgissantOuvert&) = delete;
 
-  TPopupMenu* Menu() const { return FMenu; }
+  TMenu* Menu() const { return FMenu; }
   bool Ouvert() const { return FOuvert; }
+  // The menu bar it dropped down from (nil for a pop-up menu) and the button's index.
+  TToolBar* Barre() const;
+  int IndexBouton() const { return FIndexBouton; }
+  // The bar's menu to drop down once this one closed (-1: none), and whether from the keyboard.
+  int BoutonSuivant() const { return FBoutonSuivant; }
+  bool SuivantAuClavier() const { return FSuivantAuClavier; }
+  // Closes this menu so that the bar drops the menu of that button down instead.
+  void PasserAuBouton(int AIndexBouton, bool AClavier);
   // The command chosen (nil: closed without choice); valid until this object goes.
   TMenuItem* Choix() const;
   size_t NombreNiveaux() const { return FNiveaux.size(); }
@@ -113,14 +129,21 @@ public:
   void SurCapturePerdue();
 
 private:
+  void Ouvrir(TMenuItem* ARacine, TPoint AEcran, TPopupAlignment AAlignement);
   bool Filtrer(TMsg& AMsg);
+  // Left and Right at the top of a bar's menu; true when the bar took the key.
+  bool ToucheBarre(WPARAM ATouche);
   void Touche(WPARAM ATouche);
   void Caractere(WPARAM ACaractere);
   void Souris(UINT AMessage, TPoint AEcran);
   int NiveauEn(TPoint AEcran) const;
   void MenuChange(TObject* ASender);
 
-  TPopupMenu* FMenu;  // weak, watched
+  TMenu* FMenu;  // weak, watched
+  TToolBar* FBarre = nullptr;  // weak, watched
+  int FIndexBouton = -1;
+  int FBoutonSuivant = -1;
+  bool FSuivantAuClavier = false;
   std::vector<std::unique_ptr<TFenetreMenuSurgissant>> FNiveaux;
   TGardeComposantsPossedee FGarde;
   TNotifyEvent FAncienOnChange;
@@ -128,11 +151,18 @@ private:
   int FFiltre = 0;
   HWND FFocusPris = 0;
   bool FOuvert = false;
+  // The pointer was over a level at its last move: only leaving the menu takes the selection
+  // away, not a move elsewhere (a window appearing under a pointer that is not on the menu, as
+  // the display reports it, leaves the keyboard's selection).
+  bool FPointeurDansMenu = false;
 };
 
 // The displayer of every TPopupMenu: opens the menu, loops until it closes (the application's
 // loop steps, so timers and idle work go on), then posts the click of the chosen command.
 void AfficherMenuSurgissant(TPopupMenu* AMenu, TPoint AEcran);
+// The displayer of the menu bars: drops the button's menu down and loops until it closes, then
+// drops down the neighbour the user moved to, if any, and posts the click of the chosen command.
+void AfficherMenuBarre(TToolBar* ABarre, int AIndexBouton, bool AClavier);
 // The menu open now, nil when none.
 TMenuSurgissantOuvert* MenuSurgissantOuvert();
 void InstallerAfficheurMenusSurgissants();

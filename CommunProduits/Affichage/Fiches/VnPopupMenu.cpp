@@ -70,16 +70,7 @@ void TDrawMenuItem::SetStylePolice(TFontStyles AStyle)
     m->Changer();
 }
 
-std::string SansEsperluettes(const std::string& ATexte)
-{
-  std::string LTexte;
-  for (size_t i = 0; i < ATexte.size(); ++i) {
-    if (ATexte[i] == '&' && ++i == ATexte.size())
-      break;
-    LTexte += ATexte[i];
-  }
-  return LTexte;
-}
+std::string SansEsperluettes(const std::string& ATexte) { return SansEsperluettesMenu(ATexte); }
 
 int CompterCommandesMenu(const TMenuItem* AParent, int AMaximum)
 {

@@ -321,6 +321,8 @@ TVnPopupMenu* TVnCustomSkinListe::GetPopupListe()
 
 void TVnCustomSkinListe::SetPopupListe(TVnPopupMenu* AMenu)
 {
+  // The list's menu is the one a right click shows, unless the program gave the panel another.
+  const bool LMenuDeLaListe = !GetPopupMenu() || GetPopupMenu() == FPopupListe;
   if (FPopupListe && FPopupListeDuPanneau && FPopupListe != AMenu) {
     if (GetPopupMenu() == FPopupListe)
       SetPopupMenu(nullptr);
@@ -328,6 +330,8 @@ void TVnCustomSkinListe::SetPopupListe(TVnPopupMenu* AMenu)
   }
   FPopupListeDuPanneau = false;
   FPopupListe = AMenu;
+  if (LMenuDeLaListe)
+    SetPopupMenu(AMenu);
 }
 
 TMenuContextuel* TVnCustomSkinListe::GetMenuContextuel()

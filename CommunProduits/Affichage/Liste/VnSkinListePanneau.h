@@ -222,7 +222,8 @@ public:
 
   // ---- Menus, made on first use
   TVnPopupMenu* GetPopupListe();
-  // Only the reference is kept (a menu made by the panel goes).
+  // The reference is kept (a menu made by the panel goes) and the menu becomes the panel's
+  // pop-up menu, unless the panel shows another one of the program's.
   void SetPopupListe(TVnPopupMenu* AMenu);
   TMenuContextuel* GetMenuContextuel();
 

@@ -377,3 +377,49 @@ TEST_F(ControleCollectionAffichage, CommeHoteDesPagesDUneEntite)
   EXPECT_EQ(Groupes->Onglets().size(), 1u);  // still there
 }
 }  // namespace
+
+namespace
+{
+// What the menus shown held when they were shown (the strip frees them afterwards).
+struct TMenuMontre
+{
+  int Elements = 0;
+  TComponent* Composant = nullptr;
+  TPoint Point;
+};
+std::vector<TMenuMontre> GMontres;
+void RetenirMenuMontre(TPopupMenu* AMenu, TPoint AEcran)
+{
+  GMontres.push_back({AMenu->Items()->Count(), AMenu->GetPopupComponent(), AEcran});
+}
+}  // namespace
+
+// A right click as the user makes it (through the form's routing of the mouse): a tab whose
+// object has sub-objects shows their menu under itself; a tab without any shows nothing (the
+// console's pages have none: their right click shows no menu).
+TEST_F(ControleCollectionAffichage, ClicDroitSurUnOnglet)
+{
+  GMontres.clear();
+  TPopupMenu::DefinirAfficheur(&RetenirMenuMontre);
+  Groupes->AffecterCollection(FGroupes.get());
+  Onglets->AffecterCollection(Groupe(0)->GetSousCollection());
+  Application->ProcessMessages();
+  auto LClicDroit = [](TControl* AControle) {
+    const TPoint p = AControle->ClientToScreen({5, 5});
+    InjecterSouris(WM_RBUTTONDOWN, p, MK_RBUTTON);
+    InjecterSouris(WM_RBUTTONUP, p);
+    Application->ProcessMessages();
+  };
+  TGraphicTab* LGroupe = Groupes->OngletDeObjet(Groupe(0));
+  ASSERT_NE(LGroupe, nullptr);
+  LClicDroit(LGroupe);
+  ASSERT_EQ(GMontres.size(), 1u);
+  EXPECT_EQ(GMontres[0].Elements, 3);
+  EXPECT_EQ(GMontres[0].Composant, LGroupe);
+  EXPECT_EQ(GMontres[0].Point, LGroupe->ClientToScreen({0, LGroupe->GetHeight()})) << "under the tab";
+  TGraphicTab* LFeuille = Onglets->OngletDeObjet(OngletDe(0, 1));
+  ASSERT_NE(LFeuille, nullptr);
+  LClicDroit(LFeuille);
+  // An empty menu at most, which the displayer of the toolkit does not show.
+  EXPECT_TRUE(GMontres.size() == 1 || (GMontres.size() == 2 && GMontres[1].Elements == 0)) << "no sub-object, no menu";
+}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Fiches/FenetreMenuSurgissant.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "Plateforme/Fenetres/Fenetres.h"
@@ -415,4 +416,44 @@ TEST_F(FrameUtilisateurConnecteEssai, LaLargeurSePartageEntreLesColonnesDeTexte)
     EXPECT_LE(LReste - (Largeur(TCUC_Poste) + Largeur(TCUC_Base) + Largeur(TCUC_NomUtil) + Largeur(TCUC_Appli)), 4);
     LPoste = Largeur(TCUC_Poste), LBase = Largeur(TCUC_Base), LNom = Largeur(TCUC_NomUtil), LAppli = Largeur(TCUC_Appli);
   }
+}
+
+namespace
+{
+// The menus a right click showed, as their items' captions.
+std::vector<std::vector<std::string>> GMenusMontres;
+void RetenirMenu(TPopupMenu* AMenu, TPoint)
+{
+  std::vector<std::string> L;
+  for (int i = 0; i < AMenu->Items()->Count(); ++i)
+    L.push_back(AMenu->Items()->Items(i)->GetCaption());
+  GMenusMontres.push_back(L);
+}
+}  // namespace
+
+// A right click on a row, as the user makes it: the row becomes the selection and the list's menu
+// shows the two commands; on the console's own row the disconnection is there, disabled.
+TEST_F(FrameUtilisateurConnecteEssai, UnClicDroitSurUneLigneMontreLeMenu)
+{
+  Construire();
+  GMenusMontres.clear();
+  TPopupMenu::DefinirAfficheur(&RetenirMenu);
+  auto LClicDroit = [this](uint8_t AIdent) {
+    TVarneListe* G = Liste()->Grille();
+    const TRect r = G->CellRect(1, RangDe(AIdent) + Liste()->FixedRows() - 1);
+    const TPoint p = G->ClientToScreen({r.Left + 4, (r.Top + r.Bottom) / 2});
+    InjecterSouris(WM_RBUTTONDOWN, p, MK_RBUTTON);
+    InjecterSouris(WM_RBUTTONUP, p);
+    Application->ProcessMessages();
+  };
+  Liste()->ViderSelection();
+  LClicDroit(Martin);
+  ASSERT_EQ(GMenusMontres.size(), 1u);
+  EXPECT_EQ(GMenusMontres[0], (std::vector<std::string>{"Déconnecter l'utilisateur Martin Claire", "Demander infos clients sélectionnés"}));
+  EXPECT_EQ(Liste()->NombreLignesSelectionnees(), 1);
+  LClicDroit(Console);
+  ASSERT_EQ(GMenusMontres.size(), 2u);
+  EXPECT_EQ(GMenusMontres[1].size(), 2u);
+  EXPECT_TRUE(FFrame->MenuListe()->Items()->Count() == 2 && !FFrame->MenuListe()->Items()->Items(0)->GetEnabled());
+  InstallerAfficheurMenusSurgissants();
 }

@@ -1,15 +1,22 @@
 // The look of the main window in a real window: two servers in the bar, the connected one showing
-// a page made by a test instanciator and the lock button, then the unreachable one showing the
-// managed server's page of what to check.
+// a page made by a test instanciator and the lock button, the same with its "Fichier" menu dropped
+// down from the menu bar, then the unreachable one showing the managed server's page of what to
+// check.
 #include "tests/Commun/ComparaisonCaptures.h"
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AdminServeur/Application/BarreServeursAdministrables.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
+#include "CommunProduits/Affichage/Fiches/FenetreMenuSurgissant.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "tests/AdminServeur/Fenetre/EssaisFenetrePrincipale.h"
 
@@ -95,7 +102,7 @@ TMondeCapture& Monde()
 // The window the last preparation made (in the child that draws it).
 TFormePrincipaleAdminServeur* GFenetre = nullptr;
 
-HWND FenetreSur(size_t AServeur)
+TFormePrincipaleAdminServeur* FicheSur(size_t AServeur)
 {
   TMondeCapture& M = Monde();
   auto* f = Creer<TFormePrincipaleAdminServeur>(Application);
@@ -115,7 +122,51 @@ HWND FenetreSur(size_t AServeur)
     IPtr<IInterface>(f->EntiteCourante()), IPtr<IInterface>(static_cast<TEntiteAdministrable*>(M.Possedes[AServeur].get())), false);
   for (int i = 0; i < 3; ++i)
     M.Traitements->Traiter();
-  return f->Handle();
+  return f;
+}
+
+HWND FenetreSur(size_t AServeur) { return FicheSur(AServeur)->Handle(); }
+
+// One picture of several windows as the screen shows them (a form and the menu dropped over it):
+// a pop-up window over their union that copies their buffers when it paints, after theirs.
+HWND FenetreComposee(std::vector<HWND> ASources)
+{
+  TRect LUnion;
+  GetWindowRect(ASources.front(), LUnion);
+  for (HWND h : ASources) {
+    TRect r;
+    GetWindowRect(h, r);
+    LUnion =
+      Rect(std::min(LUnion.Left, r.Left), std::min(LUnion.Top, r.Top), std::max(LUnion.Right, r.Right), std::max(LUnion.Bottom, r.Bottom));
+  }
+  TCreationFenetre LCreation;
+  LCreation.NomClasse = "TCaptureComposee";
+  LCreation.Genre = gfPopup;
+  LCreation.Limites = LUnion;
+  LCreation.Procedure = [ASources, LUnion](HWND AFenetre, UINT AMessage, WPARAM AW, LPARAM AL) -> LRESULT {
+    if (AMessage != WM_PAINT)
+      return DefWindowProc(AFenetre, AMessage, AW, AL);
+    for (HWND h : ASources)
+      UpdateWindow(h);
+    TPaintStruct ps;
+    BeginPaint(AFenetre, ps);
+    cairo_t* c = cairo_create(TamponFenetre(AFenetre));
+    for (HWND h : ASources) {
+      TRect r;
+      GetWindowRect(h, r);
+      cairo_surface_t* s = TamponFenetre(h);
+      cairo_surface_flush(s);
+      cairo_set_source_surface(c, s, r.Left - LUnion.Left, r.Top - LUnion.Top);
+      cairo_paint(c);
+    }
+    cairo_destroy(c);
+    EndPaint(AFenetre, ps);
+    return 0;
+  };
+  HWND LComposee = CreerFenetre(LCreation);
+  ShowWindow(LComposee, SW_SHOWNA);
+  InvalidateRect(LComposee, nullptr);
+  return LComposee;
 }
 
 TEST(CapturesFenetrePrincipaleDeathTest, ServeurConnecteEtSaPage)
@@ -140,6 +191,25 @@ bool LeNomDeBetaSeLit(cairo_surface_t* ATampon, HWND AFenetre)
 TEST(CapturesFenetrePrincipaleDeathTest, LesNomsDesServeursSeLisentSurLaBarre)
 {
   VN_VERIFIER_PIXELS([]() -> HWND { return FenetreSur(0); }, LeNomDeBetaSeLit);
+}
+
+TEST(CapturesFenetrePrincipaleDeathTest, MenuFichierDerouleDepuisLaBarre)
+{
+  VN_COMPARER_CAPTURE(
+    "Fenetre/FenetrePrincipaleMenuFichier",
+    []() -> HWND {
+      TFormePrincipaleAdminServeur* f = FicheSur(0);
+      // The idle update of the actions, done now: "Ajouter un serveur ..." hides (the set of the
+      // test takes no more server) before the menu selects its first item.
+      f->ActionAjoutServeurUpdate(f->ActionAjoutServeur());
+      f->MainMenu()->Items()->Items(0)->RethinkLines();
+      Application->ProcessMessages();
+      // Dropped down as Alt+F does it, its first item selected; no loop: the child pumps.
+      static std::unique_ptr<TMenuSurgissantOuvert> LOuvert;
+      LOuvert = std::make_unique<TMenuSurgissantOuvert>(f->MainToolBar(), 0, true);
+      return FenetreComposee({f->Handle(), LOuvert->Niveau(0).Handle()});
+    },
+    (TToleranceCapture{24, 0.002}));
 }
 
 TEST(CapturesFenetrePrincipaleDeathTest, ServeurInjoignableEtSaPageHtml)

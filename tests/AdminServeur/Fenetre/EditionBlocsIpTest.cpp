@@ -350,3 +350,45 @@ TEST_F(EditionBlocsIp, TextesEtSuppression)
   EXPECT_EQ("Adresses IP de 10.0.0.0 à 10.255.255.255", LEdition.HintsBlocsIp[0]);
 }
 }  // namespace
+
+// The mask's combo in the modal dialog, as the user works it: a press on its arrow drops the list
+// down, a press on an item of the list chooses it and closes the list.
+TEST_F(EditionBlocsIp, LaFlecheDuMasqueDeroulantSaListe)
+{
+  TypeEditionBlocsIp LEdition;
+  LEdition.ConstruireDonneesAffichage();
+  bool LVu = false;
+  PendantDialogue([&LVu](TFicheAjoutePlageIP* f) {
+    f->ValiderSaisieAdresse(f->ChampAdresseBloc(), "192.168.1.0");
+    TVnComboBox* LCombo = f->ComboMasque();
+    const TPoint LFleche = LCombo->ClientToScreen({LCombo->GetWidth() - LCombo->GetHeight() / 2, LCombo->GetHeight() / 2});
+    InjecterSouris(WM_LBUTTONDOWN, LFleche, MK_LBUTTON);
+    InjecterSouris(WM_LBUTTONUP, LFleche);
+    Application->ProcessMessages();
+    TCustomListBox* LListe = LCombo->ListeAffichee();
+    ASSERT_NE(LListe, nullptr) << "the arrow drops the list down";
+    EXPECT_TRUE(LCombo->GetDroppedDown());
+    EXPECT_TRUE(IsWindowVisible(LListe->ParentForm()->Handle()));
+    const TRect r = LListe->ItemRect(8);
+    const TPoint LElement = LListe->ClientToScreen({r.Left + 5, (r.Top + r.Bottom) / 2});
+    InjecterSouris(WM_LBUTTONDOWN, LElement, MK_LBUTTON);
+    InjecterSouris(WM_LBUTTONUP, LElement);
+    Application->ProcessMessages();
+    EXPECT_EQ(LCombo->ListeAffichee(), nullptr);
+    EXPECT_EQ("192.168.1.0/24", BlocIpVersTexte(f->BlocCourant()));
+    // Dropped again, a press elsewhere in the dialog closes the list without a choice.
+    InjecterSouris(WM_LBUTTONDOWN, LFleche, MK_LBUTTON);
+    InjecterSouris(WM_LBUTTONUP, LFleche);
+    Application->ProcessMessages();
+    ASSERT_NE(LCombo->ListeAffichee(), nullptr);
+    const TPoint LAilleurs = f->ClientToScreen({5, f->ClientHeight() - 5});
+    InjecterSouris(WM_LBUTTONDOWN, LAilleurs, MK_LBUTTON);
+    InjecterSouris(WM_LBUTTONUP, LAilleurs);
+    Application->ProcessMessages();
+    EXPECT_EQ(LCombo->ListeAffichee(), nullptr);
+    EXPECT_EQ("192.168.1.0/24", BlocIpVersTexte(f->BlocCourant()));
+    LVu = true;
+  });
+  (void)LEdition.EditerBlocIp(FFiche, -1);
+  EXPECT_TRUE(LVu);
+}

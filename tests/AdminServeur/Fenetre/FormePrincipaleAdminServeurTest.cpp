@@ -12,6 +12,7 @@
 #include "AdminServeur/Application/ControleCollectionAffichage.h"
 #include "AdminServeur/Application/GestionMenuConfigurationAdminServeur.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
+#include "CommunProduits/Affichage/Fiches/FenetreMenuSurgissant.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
@@ -520,5 +521,50 @@ TEST_F(FormePrincipaleAdminServeur, AjoutDUnServeurSelonLeJeu)
   // The set of the tests refuses any new server.
   EXPECT_FALSE(f->ActionAjoutServeur()->GetVisible());
   EXPECT_FALSE(f->N3()->GetVisible());
+}
+
+// The menu bar as the user works it: Alt+F drops "Fichier" down with the window's own commands,
+// End then Enter chooses "Quitter", whose action closes the window; Alt+C drops "Configuration".
+TEST_F(FormePrincipaleAdminServeur, LesMenusDeLaBarreEtQuitter)
+{
+  TFormePrincipaleAdminServeur* f = Fenetre();
+  Application->ProcessMessages();
+  auto LAltEt = [](WPARAM ALettre) {
+    InjecterTouche(WM_SYSKEYDOWN, VK_MENU);
+    InjecterTouche(WM_SYSKEYDOWN, ALettre);
+    InjecterTouche(WM_SYSKEYUP, ALettre);
+    InjecterTouche(WM_SYSKEYUP, VK_MENU);
+    Application->ProcessMessages();
+  };
+  auto LTouche = [](WPARAM ATouche) {
+    InjecterTouche(WM_KEYDOWN, ATouche);
+    InjecterTouche(WM_KEYUP, ATouche);
+    Application->ProcessMessages();
+  };
+  std::vector<std::string> LConfiguration;
+  Differer([&] {
+    TMenuSurgissantOuvert* O = MenuSurgissantOuvert();
+    ASSERT_NE(O, nullptr);
+    EXPECT_EQ(O->Barre(), f->MainToolBar());
+    for (TMenuItem* i : O->Niveau(0).Elements())
+      LConfiguration.push_back(i->GetCaption());
+    LTouche(VK_ESCAPE);
+  });
+  LAltEt('C');
+  EXPECT_EQ(MenuSurgissantOuvert(), nullptr);
+  EXPECT_FALSE(LConfiguration.empty()) << "the Configuration menu has its commands";
+
+  Differer([&] {
+    TMenuSurgissantOuvert* O = MenuSurgissantOuvert();
+    ASSERT_NE(O, nullptr);
+    EXPECT_EQ(O->Niveau(0).Parent(), f->CmdFichier());
+    LTouche(VK_END);
+    LTouche(VK_RETURN);
+    EXPECT_FALSE(O->Ouvert());
+  });
+  LAltEt('F');
+  EXPECT_EQ(MenuSurgissantOuvert(), nullptr);
+  Application->ProcessMessages();
+  EXPECT_FALSE(f->GetVisible()) << "Quitter closed the window";
 }
 }  // namespace

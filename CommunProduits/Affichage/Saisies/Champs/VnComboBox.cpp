@@ -20,6 +20,7 @@ public:
   {
     SetStyle(lbOwnerDrawFixed);
   }
+  ~TListeDeroulanteCombo() override { NePlusSurveiller(); }
   void ValiderSuggestion() override
   {
     if (FCombo)
@@ -40,7 +41,27 @@ public:
     }
     TSuggestListBox::KeyDown(AKey, AShift);
   }
-  void OublierCombo() { FCombo = nullptr; }
+  void OublierCombo()
+  {
+    FCombo = nullptr;
+    NePlusSurveiller();
+  }
+  // While the list is shown, a press outside it and outside its combo closes it (the press goes
+  // on to where it was made), as the platform's combo box does.
+  void SurveillerPressions()
+  {
+    if (!FFiltre)
+      FFiltre = AjouterFiltre(tfMessages, [this](TMsg& AMsg) {
+        PressionAilleurs(AMsg);
+        return false;
+      });
+  }
+  void NePlusSurveiller()
+  {
+    if (FFiltre)
+      RetirerFiltre(FFiltre);
+    FFiltre = 0;
+  }
 
 protected:
   void DrawItem(int AIndex, TRect ARect, uint32_t AEtat) override
@@ -50,7 +71,20 @@ protected:
   }
 
 private:
+  void PressionAilleurs(const TMsg& AMsg)
+  {
+    if (!FCombo || (AMsg.message != WM_LBUTTONDOWN && AMsg.message != WM_RBUTTONDOWN && AMsg.message != WM_MBUTTONDOWN))
+      return;
+    TRect LListe;
+    if (Fenetre()->HandleAllocated() && GetWindowRect(Fenetre()->Handle(), LListe) && LListe.Contains(AMsg.pt))
+      return;
+    const TPoint o = FCombo->ClientToScreen({0, 0});
+    if (Bounds(o.X, o.Y, FCombo->GetWidth(), FCombo->GetHeight()).Contains(AMsg.pt))
+      return;
+    FCombo->SetDroppedDown(false);
+  }
   TVnCustomComboBox* FCombo;
+  int FFiltre = 0;
 };
 
 TVnCustomComboBox::TVnCustomComboBox(TComponent* AOwner) : TCustomComboBox(AOwner)
@@ -182,6 +216,7 @@ void TVnCustomComboBox::AjusterListe()
   if (FListe->GetItemIndex() >= LLignes)
     FListe->SetTopIndex(FListe->GetItemIndex() - LLignes + 1);
   FListe->AfficherDansRect(Bounds(p.X, p.Y, FLargeurListe, LHauteur));
+  FListe->SurveillerPressions();
 }
 
 void TVnCustomComboBox::SetDroppedDown(bool A)
@@ -191,8 +226,10 @@ void TVnCustomComboBox::SetDroppedDown(bool A)
   TCustomComboBox::SetDroppedDown(A);
   if (A && !EnDestruction())
     AjusterListe();
-  else if (FListe)
+  else if (FListe) {
+    FListe->NePlusSurveiller();
     FListe->Masquer();
+  }
 }
 
 void TVnCustomComboBox::ChoisirDepuisListe(int AIndex)
