@@ -134,6 +134,10 @@ std::optional<double> PremiereFenetre(const std::vector<std::string>& ALigne, st
   return std::chrono::duration<double>(LFin - LDebut).count();
 }
 
+// The range of the starts, beside their median.
+double Minimum(const std::vector<double>& AValeurs) { return *std::min_element(AValeurs.begin(), AValeurs.end()); }
+double Maximum(const std::vector<double>& AValeurs) { return *std::max_element(AValeurs.begin(), AValeurs.end()); }
+
 void BM_PremiereFenetre_Console(benchmark::State& AEtat)
 {
   if (!std::getenv("DISPLAY")) {
@@ -170,6 +174,8 @@ BENCHMARK(BM_PremiereFenetre_Console)
   ->Iterations(1)
   ->Repetitions(20)
   ->ReportAggregatesOnly()
+  ->ComputeStatistics("min", Minimum)
+  ->ComputeStatistics("max", Maximum)
   ->Unit(benchmark::kMillisecond);
 
 void BM_PremiereFenetre_FenetreMinimale(benchmark::State& AEtat)
@@ -193,6 +199,8 @@ BENCHMARK(BM_PremiereFenetre_FenetreMinimale)
   ->Iterations(1)
   ->Repetitions(20)
   ->ReportAggregatesOnly()
+  ->ComputeStatistics("min", Minimum)
+  ->ComputeStatistics("max", Maximum)
   ->Unit(benchmark::kMillisecond);
 // The trace of the median start of the console, after the table.
 void EcrireTraceMediane(const char* ANom, std::vector<TDemarrageTrace> ADemarrages)

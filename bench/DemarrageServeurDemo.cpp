@@ -154,6 +154,10 @@ std::optional<double> PremiereConnexion(const fs::path& AProgramme, std::string*
   return std::chrono::duration<double>(LFin - LDebut).count();
 }
 
+// The range of the starts, beside their median.
+double Minimum(const std::vector<double>& AValeurs) { return *std::min_element(AValeurs.begin(), AValeurs.end()); }
+double Maximum(const std::vector<double>& AValeurs) { return *std::max_element(AValeurs.begin(), AValeurs.end()); }
+
 void BM_Demarrage_ServeurDemo(benchmark::State& AEtat)
 {
   size_t LBibliotheques = 0, LBibliothequesReference = 0;
@@ -177,7 +181,14 @@ void BM_Demarrage_ServeurDemo(benchmark::State& AEtat)
 }
 // One start a repetition: the median of the starts, which the disk's moments (the server's first
 // start writes its document, with its fsync) do not sway as they sway a mean.
-BENCHMARK(BM_Demarrage_ServeurDemo)->UseManualTime()->Iterations(1)->Repetitions(30)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Demarrage_ServeurDemo)
+  ->UseManualTime()
+  ->Iterations(1)
+  ->Repetitions(30)
+  ->ReportAggregatesOnly()
+  ->ComputeStatistics("min", Minimum)
+  ->ComputeStatistics("max", Maximum)
+  ->Unit(benchmark::kMillisecond);
 
 void BM_Demarrage_EcouteMinimale(benchmark::State& AEtat)
 {
@@ -198,6 +209,8 @@ BENCHMARK(BM_Demarrage_EcouteMinimale)
   ->Iterations(1)
   ->Repetitions(30)
   ->ReportAggregatesOnly()
+  ->ComputeStatistics("min", Minimum)
+  ->ComputeStatistics("max", Maximum)
   ->Unit(benchmark::kMillisecond);
 // The trace of the median start of the server, after the table.
 void EcrireTraceMediane(const char* ANom, std::vector<TDemarrageTrace> ADemarrages)
