@@ -2,7 +2,10 @@
 // TCP connection it takes, with a new data folder and free ports each time, against the least
 // program that takes connections (bench/Programmes/EcouteMinimale.cpp) started the same way.
 // The counter "bibliotheques" is the number of shared libraries the process has mapped once it
-// takes connections.
+// takes connections. Each start of the server is followed by one of the least listener, so that
+// the counter "rapport" (server / listener, median of the pairs) holds them under the same load;
+// the server runs with VN_TRACE_DEMARRAGE=1, and the trace of its median start is printed at the
+// end.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -14,7 +17,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -60,78 +66,171 @@ bool Connecte(uint16_t APort)
   return LConnecte;
 }
 
-// Each iteration: a new folder and new ports, the program started with the end-to-end tests'
-// command line (tests/LancementServeurDemo.h), the time from the spawn to the first connection
-// taken; the stop and the removal of the folder are not timed.
-void MesurerDemarrage(benchmark::State& AEtat, const fs::path& AProgramme)
+// The server's starts of the run, with their trace: the median's is printed at the end.
+struct TDemarrageTrace
+{
+  double Secondes;
+  std::string Trace;
+};
+std::vector<TDemarrageTrace> GDemarragesServeur;
+
+// The lines of the start-up trace in what a program wrote on its error output.
+std::string LignesTrace(const std::string& AFichier)
+{
+  std::ifstream LLecture(AFichier);
+  std::string LTrace;
+  for (std::string LLigne; std::getline(LLecture, LLigne);)
+    if (LLigne.rfind("VN_TRACE_DEMARRAGE ", 0) == 0)
+      LTrace += LLigne + "\n";
+  return LTrace;
+}
+
+// One start: a new folder and new ports, the program started with the end-to-end tests' command
+// line (tests/LancementServeurDemo.h), the time from the spawn to the first connection taken
+// (nothing when it takes none, AErreur then says why); the stop and the removal of the folder
+// are not timed. With ATrace, the program traces its start there; ABibliotheques gets the number
+// of libraries it maps.
+std::optional<double> PremiereConnexion(const fs::path& AProgramme, std::string* ATrace, size_t& ABibliotheques, const char*& AErreur)
 {
   static int GCompteur = 0;
-  size_t LBibliotheques = 0;
-  for (auto _ : AEtat) {
-    std::string LModele = (fs::temp_directory_path() / "bench-demarrage-XXXXXX").string();
-    std::string LDossier = mkdtemp(LModele.data());
-    uint16_t LPortTCP = TServeurDemoLance::PortLibre(SOCK_STREAM);
-    const std::string LSuffixe = std::to_string(getpid()) + "-" + std::to_string(++GCompteur);
-    std::vector<std::string> LLigne = {AProgramme.string(),
-                                       "--dossier",
-                                       LDossier,
-                                       "--port-tcp",
-                                       std::to_string(LPortTCP),
-                                       "--port-udp",
-                                       std::to_string(TServeurDemoLance::PortLibre(SOCK_DGRAM)),
-                                       "--tube",
-                                       "Essais/BancDemarrage-" + LSuffixe,
-                                       "--signalement",
-                                       "\\\\.\\pipe\\Essais\\BancDeclaration-" + LSuffixe};
-    std::vector<std::string> LEnvironnement = TServeurDemoLance::Environnement();
-    std::vector<char*> LArgv = TServeurDemoLance::PourExec(LLigne), LEnvp = TServeurDemoLance::PourExec(LEnvironnement);
-    posix_spawn_file_actions_t LActions;
-    posix_spawn_file_actions_init(&LActions);
-    posix_spawn_file_actions_addopen(&LActions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string LModele = (fs::temp_directory_path() / "bench-demarrage-XXXXXX").string();
+  std::string LDossier = mkdtemp(LModele.data());
+  uint16_t LPortTCP = TServeurDemoLance::PortLibre(SOCK_STREAM);
+  const std::string LSuffixe = std::to_string(getpid()) + "-" + std::to_string(++GCompteur);
+  std::vector<std::string> LLigne = {AProgramme.string(),
+                                     "--dossier",
+                                     LDossier,
+                                     "--port-tcp",
+                                     std::to_string(LPortTCP),
+                                     "--port-udp",
+                                     std::to_string(TServeurDemoLance::PortLibre(SOCK_DGRAM)),
+                                     "--tube",
+                                     "Essais/BancDemarrage-" + LSuffixe,
+                                     "--signalement",
+                                     "\\\\.\\pipe\\Essais\\BancDeclaration-" + LSuffixe};
+  std::vector<std::string> LEnvironnement;
+  for (std::string& e : TServeurDemoLance::Environnement())
+    if (e.rfind("VN_TRACE_DEMARRAGE=", 0) != 0)
+      LEnvironnement.push_back(std::move(e));
+  if (ATrace)
+    LEnvironnement.push_back("VN_TRACE_DEMARRAGE=1");
+  // Beside the data folder, which the server finds empty.
+  const std::string LErreurs = ATrace ? LDossier + ".erreurs" : "/dev/null";
+  std::vector<char*> LArgv = TServeurDemoLance::PourExec(LLigne), LEnvp = TServeurDemoLance::PourExec(LEnvironnement);
+  posix_spawn_file_actions_t LActions;
+  posix_spawn_file_actions_init(&LActions);
+  posix_spawn_file_actions_addopen(&LActions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&LActions, STDERR_FILENO, LErreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    auto LDebut = std::chrono::steady_clock::now();
-    pid_t LPid = -1;
-    int LErreur = posix_spawn(&LPid, LArgv[0], &LActions, nullptr, LArgv.data(), LEnvp.data());
-    posix_spawn_file_actions_destroy(&LActions);
-    if (LErreur != 0) {
-      fs::remove_all(LDossier);
-      AEtat.SkipWithError("le programme ne démarre pas");
-      break;
-    }
-    bool LPret = false;
-    while (!(LPret = Connecte(LPortTCP)) && std::chrono::steady_clock::now() - LDebut < std::chrono::seconds(20))
-      std::this_thread::sleep_for(std::chrono::microseconds(100));
-    auto LFin = std::chrono::steady_clock::now();
-    AEtat.SetIterationTime(std::chrono::duration<double>(LFin - LDebut).count());
-
-    LBibliotheques = NombreBibliotheques(LPid);
-    kill(LPid, SIGTERM);
-    int LStatut = 0;
-    waitpid(LPid, &LStatut, 0);
+  auto LDebut = std::chrono::steady_clock::now();
+  pid_t LPid = -1;
+  int LErreur = posix_spawn(&LPid, LArgv[0], &LActions, nullptr, LArgv.data(), LEnvp.data());
+  posix_spawn_file_actions_destroy(&LActions);
+  if (LErreur != 0) {
     fs::remove_all(LDossier);
-    if (!LPret) {
-      AEtat.SkipWithError("le programme ne prend aucune connexion");
-      break;
-    }
+    if (ATrace)
+      fs::remove(LErreurs);
+    AErreur = "le programme ne démarre pas";
+    return std::nullopt;
   }
-  AEtat.counters["bibliotheques"] = static_cast<double>(LBibliotheques);
+  bool LPret = false;
+  while (!(LPret = Connecte(LPortTCP)) && std::chrono::steady_clock::now() - LDebut < std::chrono::seconds(20))
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  auto LFin = std::chrono::steady_clock::now();
+
+  ABibliotheques = NombreBibliotheques(LPid);
+  kill(LPid, SIGTERM);
+  int LStatut = 0;
+  waitpid(LPid, &LStatut, 0);
+  if (ATrace) {
+    *ATrace = LignesTrace(LErreurs);
+    fs::remove(LErreurs);
+  }
+  fs::remove_all(LDossier);
+  if (!LPret) {
+    AErreur = "le programme ne prend aucune connexion";
+    return std::nullopt;
+  }
+  return std::chrono::duration<double>(LFin - LDebut).count();
 }
+
+// The range of the starts, beside their median.
+double Minimum(const std::vector<double>& AValeurs) { return *std::min_element(AValeurs.begin(), AValeurs.end()); }
+double Maximum(const std::vector<double>& AValeurs) { return *std::max_element(AValeurs.begin(), AValeurs.end()); }
 
 void BM_Demarrage_ServeurDemo(benchmark::State& AEtat)
 {
-  MesurerDemarrage(AEtat, DossierBenchmarks().parent_path() / "Simulateurs" / "ServeurDemo");
+  size_t LBibliotheques = 0, LBibliothequesReference = 0;
+  for (auto _ : AEtat) {
+    const char* LErreur = "";
+    std::string LTrace;
+    const std::optional<double> LTemps =
+      PremiereConnexion(DossierBenchmarks().parent_path() / "Simulateurs" / "ServeurDemo", &LTrace, LBibliotheques, LErreur);
+    const std::optional<double> LReference =
+      LTemps ? PremiereConnexion(DossierBenchmarks() / "EcouteMinimale", nullptr, LBibliothequesReference, LErreur) : std::nullopt;
+    if (!LTemps || !LReference) {
+      AEtat.SkipWithError(LErreur);
+      break;
+    }
+    AEtat.SetIterationTime(*LTemps);
+    AEtat.counters["EcouteMinimale_ms"] = *LReference * 1000;
+    AEtat.counters["rapport"] = *LTemps / *LReference;
+    GDemarragesServeur.push_back({*LTemps, std::move(LTrace)});
+  }
+  AEtat.counters["bibliotheques"] = static_cast<double>(LBibliotheques);
 }
 // One start a repetition: the median of the starts, which the disk's moments (the server's first
 // start writes its document, with its fsync) do not sway as they sway a mean.
-BENCHMARK(BM_Demarrage_ServeurDemo)->UseManualTime()->Iterations(1)->Repetitions(30)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Demarrage_ServeurDemo)
+  ->UseManualTime()
+  ->Iterations(1)
+  ->Repetitions(30)
+  ->ReportAggregatesOnly()
+  ->ComputeStatistics("min", Minimum)
+  ->ComputeStatistics("max", Maximum)
+  ->Unit(benchmark::kMillisecond);
 
-void BM_Demarrage_EcouteMinimale(benchmark::State& AEtat) { MesurerDemarrage(AEtat, DossierBenchmarks() / "EcouteMinimale"); }
+void BM_Demarrage_EcouteMinimale(benchmark::State& AEtat)
+{
+  size_t LBibliotheques = 0;
+  for (auto _ : AEtat) {
+    const char* LErreur = "";
+    const std::optional<double> LTemps = PremiereConnexion(DossierBenchmarks() / "EcouteMinimale", nullptr, LBibliotheques, LErreur);
+    if (!LTemps) {
+      AEtat.SkipWithError(LErreur);
+      break;
+    }
+    AEtat.SetIterationTime(*LTemps);
+  }
+  AEtat.counters["bibliotheques"] = static_cast<double>(LBibliotheques);
+}
 BENCHMARK(BM_Demarrage_EcouteMinimale)
   ->UseManualTime()
   ->Iterations(1)
   ->Repetitions(30)
   ->ReportAggregatesOnly()
+  ->ComputeStatistics("min", Minimum)
+  ->ComputeStatistics("max", Maximum)
   ->Unit(benchmark::kMillisecond);
+// The trace of the median start of the server, after the table.
+void EcrireTraceMediane(const char* ANom, std::vector<TDemarrageTrace> ADemarrages)
+{
+  if (ADemarrages.empty())
+    return;
+  std::sort(ADemarrages.begin(), ADemarrages.end(), [](const auto& a, const auto& b) { return a.Secondes < b.Secondes; });
+  const TDemarrageTrace& LMediane = ADemarrages[ADemarrages.size() / 2];
+  std::printf("\n%s, démarrage médian (%.1f ms jusqu'à la première connexion, vus du banc) :\n%s", ANom, LMediane.Secondes * 1000,
+              LMediane.Trace.c_str());
+}
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  EcrireTraceMediane("ServeurDemo", GDemarragesServeur);
+  return 0;
+}

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Plateforme/Fenetres/BackendFenetres.h"
+#include "Plateforme/Systeme/TraceDemarrage.h"
 
 // Last: the X library's header defines short macros (None, Bool, Status...).
 #include <SDL2/SDL_syswm.h>
@@ -110,6 +111,10 @@ WPARAM ToucheModificatrices()
   return w;
 }
 
+// The process's first window and first frame, for the start-up trace.
+bool GPremiereCreee = false;
+bool GPremierePresentee = false;
+
 class TBackendSDL : public TBackendNatif
 {
 public:
@@ -125,6 +130,10 @@ public:
 
   void Creer(HWND AFenetre, const TCreationFenetre& ACreation) override
   {
+    if (!GPremiereCreee) {
+      GPremiereCreee = true;
+      TracerDemarrage("création première fenêtre");
+    }
     TNative n;
     n.Fenetre = SDL_CreateWindow(ACreation.Titre.c_str(), ACreation.Limites.Left, ACreation.Limites.Top,
                                  std::max(1, ACreation.Limites.Width()), std::max(1, ACreation.Limites.Height()), Drapeaux(ACreation));
@@ -209,6 +218,10 @@ public:
     SDL_RenderClear(n->Rendu);
     SDL_RenderCopy(n->Rendu, n->Texture, nullptr, nullptr);
     SDL_RenderPresent(n->Rendu);
+    if (!GPremierePresentee) {
+      GPremierePresentee = true;
+      TracerDemarrage("première présentation");
+    }
   }
   void AttendreEvenements(int64_t ADelai, std::span<pollfd> ADescripteurs) override
   {
@@ -452,6 +465,7 @@ bool PiloteQuiAffiche(const char* APilote)
 
 TBackendNatif* CreerBackendSDL()
 {
+  TracerDemarrage("début vidéo SDL");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // SDL would turn SIGINT into an SDL_QUIT event that no window reads: the window layer takes
   // the end-of-session signals itself (FinDeSession.cpp).
@@ -464,6 +478,7 @@ TBackendNatif* CreerBackendSDL()
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
       if (PiloteQuiAffiche(SDL_GetCurrentVideoDriver())) {
         SDL_StartTextInput();
+        TracerDemarrage("fin vidéo SDL");
         return new TBackendSDL;
       }
       SDL_QuitSubSystem(SDL_INIT_VIDEO);

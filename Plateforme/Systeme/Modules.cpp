@@ -1,5 +1,7 @@
 #include "Plateforme/Systeme/Modules.h"
 
+#include "Plateforme/Systeme/TraceDemarrage.h"
+
 #include <vector>
 
 static std::vector<const TModule*>& ModulesDemarres()
@@ -13,8 +15,10 @@ void InitialiserModules(const std::vector<TListeModules>& ALists)
   try {
     for (TListeModules LListe : ALists)
       for (const TModule& LModule : LListe) {
+        TracerDemarrage("début module", LModule.Nom);
         if (LModule.Initialiser)
           LModule.Initialiser();
+        TracerDemarrage("fin module", LModule.Nom);
         ModulesDemarres().push_back(&LModule);
       }
   } catch (...) {

@@ -5,6 +5,7 @@ and the line it writes on the error output (README's table of exit codes).
     programme_adminserveur_test.py build/asan/AdminServeur/adminserveur
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -61,6 +62,25 @@ class ProgrammeAdminServeur(unittest.TestCase):
         r = self.lancer(["-maj"])
         self.assertEqual(r.returncode, 3, r.stderr)
         self.assertIn("Le mode de mise à jour n'est pas disponible dans cette version.", r.stderr.decode())
+
+    def test_la_trace_de_demarrage_nomme_chaque_module_seulement_quand_on_la_demande(self):
+        ligne = re.compile(r"VN_TRACE_DEMARRAGE [0-9]+\.[0-9]{3} ms \S.*")
+        # (case, the variable's value or None when absent, lines expected)
+        for nom, valeur, attendues in (("demandée", "1", True), ("absente", None, False), ("0", "0", False)):
+            with self.subTest(nom):
+                env = environnement(self.dossier.name)
+                env.pop("VN_TRACE_DEMARRAGE", None)
+                if valeur is not None:
+                    env["VN_TRACE_DEMARRAGE"] = valeur
+                r = subprocess.run([PROGRAMME, "-maj"], env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=DELAI)
+                erreur = r.stderr.decode("utf-8", "replace")
+                self.assertEqual(r.returncode, 3, erreur)
+                lignes = [l for l in erreur.splitlines() if l.startswith("VN_TRACE_DEMARRAGE")]
+                for l in lignes:
+                    self.assertRegex(l, ligne)
+                modules = [l for l in lignes if " ms début module " in l or " ms fin module " in l]
+                self.assertEqual(bool(modules), attendues, erreur)
+                self.assertEqual(len(lignes) > 0, attendues, erreur)
 
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"), "pas d'affichage ou pas de xdotool")
     def test_un_echec_au_demarrage_se_montre_s_ecrit_et_sort_en_1(self):

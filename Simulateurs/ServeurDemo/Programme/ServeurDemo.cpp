@@ -18,6 +18,7 @@
 #include "Simulateurs/ServeurDemo/RepondeurDecouverteUdp.h"
 #include "Simulateurs/ServeurDemo/SauvegardesServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
+#include "Plateforme/Systeme/TraceDemarrage.h"
 
 namespace
 {
@@ -92,6 +93,7 @@ int main(int argc, char** argv)
     else
       std::cout << ", TCP inactif (" << LServeur.ErreurEcouteTCP << ")";
     std::cout << ", tube " << NomTubeServeurDemo(LServeur.Etat().TubeLocal) << std::endl;
+    TracerDemarrage("serveur prêt");
     SignalerDemarrageServeurDemo(
       LOptions.Signalement.empty() ? TubeDeclarationConsoleParDefaut(VersionExecutableCourant()) : LOptions.Signalement, LAttente, 2000);
     // A change of the listening or discovery settings moves them, then the loop goes on.
