@@ -14,6 +14,7 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
 else
   ctest --preset asan --parallel "${VN_JOBS:-$(nproc)}"
 fi
+scripts/tester-fuzz.sh  # the clang build of the fuzz targets, each run 20 s over its seeds
 # The programs find their data outside the checkout and once installed (a few minutes: only the
 # programs that read the data are built again there, and ccache serves most of it).
 scripts/verifier-hors-source.sh
