@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
@@ -33,7 +34,14 @@ struct TBanc
 
 bool Dedans(const fs::path& ARacine, const fs::path& AChemin)
 {
-  const fs::path LChemin = fs::weakly_canonical(AChemin);
+  // A name longer than the file system allows cannot exist, nor be created, nor lead through a
+  // link: such a path is read as it is written.
+  std::error_code LErreur;
+  fs::path LChemin = fs::weakly_canonical(AChemin, LErreur);
+  if (LErreur == std::errc::filename_too_long)
+    LChemin = AChemin.lexically_normal();
+  else if (LErreur)
+    return false;
   auto LFin = std::mismatch(ARacine.begin(), ARacine.end(), LChemin.begin(), LChemin.end());
   return LFin.first == ARacine.end();
 }
