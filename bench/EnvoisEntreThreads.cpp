@@ -61,9 +61,12 @@ void EnvoiEntreThreads(benchmark::State& AEtat)
   {
     TThreadFenetre LAutre([](WPARAM w) { return static_cast<LRESULT>(w + 1); });
     WPARAM n = 0;
-    for (auto _ : AEtat)
-      if (SendMessage(LAutre.Fenetre(), WM_USER, n++) != static_cast<LRESULT>(n))
+    for (auto _ : AEtat) {
+      // The other thread answers the number sent plus one.
+      const WPARAM LEnvoye = n++;
+      if (SendMessage(LAutre.Fenetre(), WM_USER, LEnvoye) != static_cast<LRESULT>(LEnvoye + 1))
         AEtat.SkipWithError("mauvaise réponse");
+    }
   }
   FinaliserFenetres();
 }

@@ -75,6 +75,9 @@ public:
 
 void Demarrer()
 {
+  // The class's descriptor is built before the modules start: statics go in the reverse order,
+  // so it still stands when their shutdown at exit forgets the classes declared.
+  (void)TValeursFuzz::ClasseStatique();
   // Started once, shut down at exit like a program entry.
   static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
   static bool LDeclare = (DeclarerClasse<TValeursFuzz>(), true);

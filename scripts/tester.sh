@@ -16,6 +16,7 @@ else
 fi
 # Run as root, the refusals of secrets, folders and the registry again under an ordinary account.
 scripts/tester-non-root.sh build/asan
+scripts/tester-fuzz.sh  # the clang build of the fuzz targets, each run 20 s over its seeds
 # The programs find their data outside the checkout and once installed (a few minutes: only the
 # programs that read the data are built again there, and ccache serves most of it).
 scripts/verifier-hors-source.sh

@@ -387,7 +387,7 @@ void TFicheAProposBase::DisposerAuPremierAffichage()
 void TFicheAProposBase::Img1Dessin(TVnDrawingZone* AZone, TCanvas& ACanvas, TDrawContexts)
 {
   if (FImage)
-    (void)DessinerImageDansRect(ACanvas, TRect(0, 0, AZone->GetWidth(), AZone->GetHeight()), FImage.get(), 2, 2);
+    (void)DessinerImageDansRect(ACanvas, TRect{0, 0, AZone->GetWidth(), AZone->GetHeight()}, FImage.get(), 2, 2);
 }
 
 void TFicheAProposBase::BtnFermerClick(TObject*)

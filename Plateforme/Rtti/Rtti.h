@@ -353,11 +353,23 @@ concept AvecTypeInfo = requires
 // aggregate.
 #define VN_RECORD(TypeRecord_, ...) VN_RECORD_ATTRIBUTS(TypeRecord_, (), __VA_ARGS__)
 
+// The offset of a member of R, read on a record built for the purpose: offsetof is defined for
+// standard-layout types only, and a record holding a std::function, or members on both sides of
+// a base, is not one. The offsets are those of the compiler's layout, so the binary forms stay.
+template <class R, class C, class M>
+size_t OffsetMembreRtti_(M C::*AMembre)
+{
+  static_assert(std::is_default_constructible_v<R>, "a record's descriptor builds one record to read the offsets of its fields");
+  const R LRecord{};
+  return static_cast<size_t>(reinterpret_cast<const char*>(std::addressof(LRecord.*AMembre)) -
+                             reinterpret_cast<const char*>(std::addressof(LRecord)));
+}
+
 // One field of a record, with its attributes (std::shared_ptr of TAttributRtti descendants).
-#define VN_CHAMP(Champ, ...)                                                                                        \
-  ::TChampRecord                                                                                                    \
-  {                                                                                                                 \
-#Champ, offsetof(LR_, Champ), &::TTypeInfoDe < std::remove_cv_t < decltype(LR_::Champ)>> ::Get, { __VA_ARGS__ } \
+#define VN_CHAMP(Champ, ...)                                                                                             \
+  ::TChampRecord                                                                                                         \
+  {                                                                                                                      \
+#Champ, OffsetChamp_(&LR_::Champ), &::TTypeInfoDe < std::remove_cv_t < decltype(LR_::Champ)>> ::Get, { __VA_ARGS__ } \
   }
 
 #define VN_SANS_PARENTHESES_(...) __VA_ARGS__
@@ -389,6 +401,11 @@ concept AvecTypeInfo = requires
   struct TTypeInfoDe<TypeRecord_>                                                                                                         \
   {                                                                                                                                       \
     using LR_ = TypeRecord_;                                                                                                              \
+    template <class M, class C>                                                                                                           \
+    static size_t OffsetChamp_(M C::*AMembre)                                                                                             \
+    {                                                                                                                                     \
+      return ::OffsetMembreRtti_<LR_>(AMembre);                                                                                           \
+    }                                                                                                                                     \
     static const TTypeInfo* Get()                                                                                                         \
     {                                                                                                                                     \
       constexpr size_t ChampsNommes_ = decltype(::CompterChampsRtti_(__VA_ARGS__))::value;                                                \
@@ -411,17 +428,17 @@ constexpr size_t OffsetChampVerifie_(size_t AOffset)
 }
 
 // A field whose descriptor is named rather than taken from its C++ type (VN_TYPE_DISTINCT).
-#define VN_CHAMP_TYPE(Champ, Descripteur, ...)                                                                                   \
-  ::TChampRecord                                                                                                                 \
-  {                                                                                                                              \
-#Champ, ::OffsetChampVerifie_ < decltype(LR_::Champ), Descripteur>(offsetof(LR_, Champ)), &Descripteur::Get, { __VA_ARGS__ } \
+#define VN_CHAMP_TYPE(Champ, Descripteur, ...)                                                                                        \
+  ::TChampRecord                                                                                                                      \
+  {                                                                                                                                   \
+#Champ, ::OffsetChampVerifie_ < decltype(LR_::Champ), Descripteur>(OffsetChamp_(&LR_::Champ)), &Descripteur::Get, { __VA_ARGS__ } \
   }
 
 // A field without type information: walkers see its name and offset only.
-#define VN_CHAMP_SANS_TYPE(Champ, ...)                     \
-  ::TChampRecord                                           \
-  {                                                        \
-#Champ, offsetof(LR_, Champ), nullptr, { __VA_ARGS__ } \
+#define VN_CHAMP_SANS_TYPE(Champ, ...)                          \
+  ::TChampRecord                                                \
+  {                                                             \
+#Champ, OffsetChamp_(&LR_::Champ), nullptr, { __VA_ARGS__ } \
   }
 
 // Declares Descripteur, the descriptor of a type that C++ spells as TypeCpp_ but that has its

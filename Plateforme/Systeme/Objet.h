@@ -128,7 +128,7 @@ private:
 // The descriptor and the table alone, for the class that implements the three operations.
 #define VN_CLASSE_SANS_RENVOI(Classe, Parent, ...)                                                                  \
 public:                                                                                                             \
-  using TypeParent = Parent;                                                                                        \
+  using TypeParent [[maybe_unused]] = Parent;                                                                       \
   static const TypeMeta& ClasseStatique()                                                                           \
   {                                                                                                                 \
     using LTable_ = ::TTableInterfaces<Classe __VA_OPT__(, ) __VA_ARGS__>;                                          \

@@ -103,16 +103,6 @@ void AjouterDossierAuZip(TZipFile& AZip, const fs::path& ADossier, const std::st
     AZip.Add(LireFichier(F.string()), fs::relative(F, ADossier).generic_string(), 8);
 }
 
-std::vector<uint8_t> LireEntreeZip(TZipFile& AZip, int32_t AIndex)
-{
-  std::unique_ptr<TStream> LFlux;
-  TZipHeader LEnTete;
-  AZip.Read(AIndex, LFlux, LEnTete, true);
-  TBytesStream LOctets;
-  LOctets.CopyFrom(*LFlux, 0);
-  return LOctets.Bytes();
-}
-
 // The base that an archive holds (its entry NomBaseDansArchiveDemo), and its card; false when it
 // holds no base.
 bool BaseDeLArchive(const std::vector<uint8_t>& AZip, std::vector<uint8_t>& ABase, std::string* ACarte = nullptr)

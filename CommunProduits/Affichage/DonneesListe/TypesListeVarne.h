@@ -337,10 +337,6 @@ std::string TexteDrawControl(TDrawControl* AControle);
 int32_t AnneeSaisieSurQuatreChiffres(int32_t AAnnee);
 // The caption of a group-level button of the list: the level glyph and the level number.
 std::string TexteBoutonNiveau(int32_t ANiveau);
-// The link action (a std::function) makes the record's layout non-standard; the compiler lays its
-// fields out in order all the same, so the offsets the descriptor takes hold.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 VN_RECORD(TypeInfosCell, VN_CHAMP(FDrawCell), VN_CHAMP_SANS_TYPE(FHtmlDoc), VN_CHAMP(FTotalStyle), VN_CHAMP(FLookCell), VN_CHAMP(FToString),
           VN_CHAMP(FStringForParseur), VN_CHAMP(FTexte), VN_CHAMP(FSuffix), VN_CHAMP(FPrefix), VN_CHAMP(FHint), VN_CHAMP(FNomRes),
           VN_CHAMP(FValue), VN_CHAMP(FStopValue), VN_CHAMP(FCurrency), VN_CHAMP(FAffZero), VN_CHAMP(FDateFormat), VN_CHAMP(FDigit),
@@ -354,7 +350,6 @@ VN_RECORD(TypeInfosCell, VN_CHAMP(FDrawCell), VN_CHAMP_SANS_TYPE(FHtmlDoc), VN_C
           VN_CHAMP(FInfosSplit), VN_CHAMP(FXXX), VN_CHAMP(Alterne), VN_CHAMP(NonEditable), VN_CHAMP(FontName), VN_CHAMP(Level),
           VN_CHAMP(Borders), VN_CHAMP(ColSpan), VN_CHAMP(CustomExportCSV), VN_CHAMP(BrushHatch), VN_CHAMP(HatchColor),
           VN_CHAMP(CustomIdEditionSplitted));
-#pragma GCC diagnostic pop
 
 // The grouping information of a row: level 1 is the top; a row at FLevelMax is a last-level row.
 struct TypeInfoCumul

@@ -49,11 +49,7 @@ struct TLigneData
   TypeDrawCell FType = dwDefault;
   TypeInfosCell FValue;  // the cell in its statistics look
 };
-// The cell's link action makes the layout non-standard; the fields stay in order all the same.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 VN_RECORD(TLigneData, VN_CHAMP(FChampTri), VN_CHAMP(FColonne), VN_CHAMP(FLevel), VN_CHAMP(FType), VN_CHAMP(FValue));
-#pragma GCC diagnostic pop
 
 // The cell kinds the engine reads as numbers, as texts, as clock values, and those whose
 // groups weigh the sum of their numbers.

@@ -470,7 +470,6 @@ void TVarneListe::DessinerStructure(const TListKltDrawInfo& AAxes)
   const int32_t LDerniereColonne = std::max(C.GetLimite(cmLeftFixed, lFin), C.GetLimite(cmHorzNormal, lFin));
   auto& M = FStructPaint.FMatricesInfosCells;
   bool LSauve = false;
-  TCanvas& LCanvas = GetCanvas();
   for (int32_t p = 0; p <= LDerniere && p < static_cast<int32_t>(M.size()); ++p) {
     auto& LCellules = M[static_cast<size_t>(p)].FCellules;
     if (FPanneauGrille && p >= LPremiereCentre && LPremiereCentre >= 0) {

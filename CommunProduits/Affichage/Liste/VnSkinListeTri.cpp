@@ -129,12 +129,14 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
   std::vector<std::pair<uint32_t, int32_t>> LHauteurs;
   const int32_t LFixes = FListe->FixedRows();
   if (LOrdre) {
-    if (LRecherche)
-      for (int32_t LLigne : FLignesFiltrees)
+    if (LRecherche) {
+      for (int32_t LLigne : FLignesFiltrees) {
         if (LLigne < LFixes)
           LFixesMasquees.push_back(LLigne);
         else if (const uint32_t LArticle = LOrdre->NumeroAuRang(LLigne - LFixes + 1); LArticle != 0)
           LArticlesMasques.push_back(LArticle);
+      }
+    }
     const TTableauDimensions& LExplicites = FListe->RowHeights();
     if (!LExplicites.empty() && LOrdre->Nombre() == FListe->RowCount() - LFixes)
       for (int32_t r = LFixes; r < FListe->RowCount(); ++r)

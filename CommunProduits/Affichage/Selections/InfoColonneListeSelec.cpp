@@ -43,7 +43,7 @@ bool TInfoColonneListeSelec::PlacerBouton(TRect& ARect, int32_t ALargeur, int32_
       ARect.Left = LGauche + ALargeur;
       break;
   }
-  ARectBouton = TRect(LGauche, LHaut, LGauche + ALargeur, LHaut + std::min(AHauteur, ARect.Height()));
+  ARectBouton = TRect{LGauche, LHaut, LGauche + ALargeur, LHaut + std::min(AHauteur, ARect.Height())};
   return true;
 }
 
@@ -228,7 +228,7 @@ void TInfoColonneListeSelec::PreparerRectTexte(const TElementsCellule& AElements
   if (AElements.Image) {
     if (AElements.OptionsImage.HAlign == taLeftJustify) {
       const int32_t LBande = Echelle(2);
-      LGrille->FillStdCell(TRect(ARect.Left, ARect.Top, ARect.Left + LBande, ARect.Bottom), AOptions.GetState());
+      LGrille->FillStdCell(TRect{ARect.Left, ARect.Top, ARect.Left + LBande, ARect.Bottom}, AOptions.GetState());
       ARect.Left += LBande;
     }
     FMargeLargeurMaxCol = AElements.Image->Width() + Echelle(8);

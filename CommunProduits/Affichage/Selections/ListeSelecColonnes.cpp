@@ -238,7 +238,7 @@ TRect TListeSelec::GetRectLigne(int32_t ARow, bool AAvecCoche)
   const int32_t LDerniere = std::max(LPremiere, FListeChoix->ColCount() - 1);
   const TRect LGauche = FListeChoix->CellRect(LPremiere, ARow);
   const TRect LDroite = FListeChoix->CellRect(LDerniere, ARow);
-  return TRect(LGauche.Left, LGauche.Top, std::max(LGauche.Right, LDroite.Right), LGauche.Bottom);
+  return TRect{LGauche.Left, LGauche.Top, std::max(LGauche.Right, LDroite.Right), LGauche.Bottom};
 }
 
 int32_t TListeSelec::GetLargeurTexte(const std::string& ATexte) { return FListeChoix->GetCanvas().TextWidth(ATexte); }
@@ -497,7 +497,7 @@ void TListeSelec::AutoriserTri(TObject* ASender, int32_t ACol, int32_t ARow, con
     return;
   }
   const int32_t LColonne = GetColonneDeNom(ANom);
-  AAutorise = FContenu && !Contient(GetColonnesNonTriables(), LColonne) && FContenu->AutoriserTri(this, LColonne, TPoint(ACol, ARow));
+  AAutorise = FContenu && !Contient(GetColonnesNonTriables(), LColonne) && FContenu->AutoriserTri(this, LColonne, TPoint{ACol, ARow});
 }
 
 void TListeSelec::CalculLargeurColonne(TObject* ASender, int32_t ACol, int32_t& ALargeur, bool& AAccepte)
@@ -606,7 +606,7 @@ TRect TListeSelec::GetRectTitreFusionne(const std::vector<int32_t>& AColonnes, i
   for (const auto& [LDebut, LFin] : Plages(LGrille)) {
     const TRect LHaut = FListeChoix->CellRect(LDebut, ARowHaut);
     const TRect LBas = FListeChoix->CellRect(LFin, ARowBas);
-    const TRect LFusion(LHaut.Left, LHaut.Top, LBas.Right, LBas.Bottom);
+    const TRect LFusion{LHaut.Left, LHaut.Top, LBas.Right, LBas.Bottom};
     if (LFusion.Left <= ACellule.Left && LFusion.Right >= ACellule.Right)
       LResultat = LFusion;
   }

@@ -68,7 +68,7 @@ int32_t TSaisieStd::SaisirEnumerationAvecRetourPosition(const std::string& ATitr
     L.Fiche->ChoisirLigne(L.Contenu.get(), L.Contenu->NombreLabels(), ADefaut, AAnnulation, LOptions, AOptionsListe, LLargeur);
   // A later pop-up placed at (right + 5, bottom + 5) opens on this one's corner.
   const TPoint LCoin = CoinMoniteurPrincipal();
-  ARectProtege = TRect(LCoin.X, LCoin.Y, L.Fiche->GetLeft() - 5, L.Fiche->GetTop() - 5);
+  ARectProtege = TRect{LCoin.X, LCoin.Y, L.Fiche->GetLeft() - 5, L.Fiche->GetTop() - 5};
   return LChoix;
 }
 

@@ -136,8 +136,9 @@ TEST_F(ControleCollectionAffichage, LibellesCourtsPuisReductionSaufLOngletCouran
     EXPECT_EQ(T[0]->GetWidth() < LAttendue, C.Reduit);
     const int LTotal = std::accumulate(T.begin(), T.end(), 0, [](int S, TGraphicTab* O) { return S + O->GetWidth(); });
     EXPECT_LE(LTotal, std::max(C.Largeur, 6 * LAttendue));
-    if (C.Reduit)
+    if (C.Reduit) {
       EXPECT_LE(LTotal, C.Largeur);
+    }
     for (size_t I = 1; I < T.size(); ++I)
       EXPECT_EQ(T[I]->GetLeft(), T[I - 1]->GetLeft() + T[I - 1]->GetWidth());
   }

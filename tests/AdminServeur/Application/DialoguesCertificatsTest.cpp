@@ -281,8 +281,9 @@ TEST_F(DialoguesCertificatsFiche, AssistantImport)
           EXPECT_EQ("", f->LabelErreur()->GetCaption()) << "an earlier refusal no longer shows";
           break;
       }
-      if (!C.Erreur.empty())
+      if (!C.Erreur.empty()) {
         EXPECT_EQ(C.Erreur, f->LabelErreur()->GetCaption());
+      }
     });
     IPtr<IDialoguesCertificats> LDialogues(Creer<TDialoguesCertificats>());
     LDialogues->AssistantImportCertificat(nullptr, "Certificats du serveur", LMagasin, false);
@@ -414,8 +415,9 @@ TEST_F(DialoguesCertificatsFiche, VueEnLectureSeule)
       EXPECT_EQ(LAttendu[i].first + " :", f->Lignes()[i].first->GetCaption());
       EXPECT_EQ(LAttendu[i].second, f->Lignes()[i].second->GetCaption());
       EXPECT_GT(f->Lignes()[i].second->GetLeft(), f->Lignes()[i].first->GetLeft());
-      if (i > 0)
+      if (i > 0) {
         EXPECT_GE(f->Lignes()[i].first->GetTop(), f->Lignes()[i - 1].first->GetTop() + f->Lignes()[i - 1].first->GetHeight());
+      }
     }
     EXPECT_LT(f->Lignes().back().first->GetTop() + f->Lignes().back().first->GetHeight(),
               f->BtnFermer()->ClientToScreen({0, 0}).Y - f->ClientToScreen({0, 0}).Y + 1);

@@ -4,9 +4,10 @@
 
 #include <stdlib.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <string_view>
 
 #include "CommunProduits/Affichage/Saisies/Champs/FicheNombreBases.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
@@ -344,8 +345,13 @@ TEST(DateCourteFichierTest, AnExistingFileGivesItsShortDateAMissingOneNothing)
   ASSERT_NE(mkdtemp(LModele.data()), nullptr);
   const fs::path LFichier = fs::path(LModele) / "B.bvn";
   std::ofstream(LFichier) << "base";
-  EXPECT_TRUE(std::regex_match(DateCourteFichier(LFichier.string()), std::regex(R"(\d\d/\d\d/\d\d\d\d)")))
-    << DateCourteFichier(LFichier.string());
+  // dd/mm/yyyy, digit for digit.
+  const std::string LDate = DateCourteFichier(LFichier.string());
+  constexpr std::string_view LForme = "00/00/0000";
+  bool LConforme = LDate.size() == LForme.size();
+  for (size_t I = 0; LConforme && I < LForme.size(); ++I)
+    LConforme = LForme[I] == '/' ? LDate[I] == '/' : std::isdigit(static_cast<unsigned char>(LDate[I])) != 0;
+  EXPECT_TRUE(LConforme) << LDate;
   EXPECT_EQ(DateCourteFichier((fs::path(LModele) / "absent.bvn").string()), "");
   EXPECT_EQ(DateCourteFichier(LModele), "");  // a folder is no database
   EXPECT_EQ(DateCourteFichier(""), "");

@@ -50,8 +50,9 @@ void EnvoyerBrut(const std::string& AChemin, const void* AOctets, size_t ATaille
   LAdresse.sun_family = AF_UNIX;
   std::strncpy(LAdresse.sun_path, AChemin.c_str(), sizeof(LAdresse.sun_path) - 1);
   ASSERT_EQ(::connect(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)), 0);
-  if (ATaille > 0)
+  if (ATaille > 0) {
     ASSERT_EQ(::send(LSocket, AOctets, ATaille, MSG_NOSIGNAL), static_cast<ssize_t>(ATaille));
+  }
   ::close(LSocket);
 }
 

@@ -440,8 +440,9 @@ void SeConnecter()
     f = TUtilisateur::Active<TDlgVerificationMDP>();
     LPropose = f->PUserName()->GetText();
   });
-  if (LPropose != "admin")
+  if (LPropose != "admin") {
     ASSERT_TRUE(TUtilisateur::Taper(f->PUserName(), "admin")) << TUtilisateur::Etat();
+  }
   ASSERT_TRUE(TUtilisateur::Taper(f->EditMotDePasse(), CMotDePasse)) << TUtilisateur::Etat();
   ASSERT_TRUE(TUtilisateur::Valider(f)) << TUtilisateur::Etat();
   ASSERT_TRUE(TUtilisateur::Attendre(TUtilisateur::ServeurAffiche)) << "la console n'affiche pas le serveur ; " << TUtilisateur::Etat();
@@ -597,6 +598,7 @@ TEST(ConsoleServeurDemo, PremierSuperAdministrateurPuisConnexionAvecCeCompte)
               0);
     std::fflush(stdout);
   });
-  if (LDemo)
+  if (LDemo) {
     EXPECT_TRUE(LDemo->EnVie());
+  }
 }

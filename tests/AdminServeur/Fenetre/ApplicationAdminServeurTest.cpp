@@ -490,8 +490,9 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
         LInstances = LApplication->FNomInstances;
         EXPECT_EQ(LApplication->GetPortsInterdits(), (std::vector<uint16_t>{80, 443}));
         EXPECT_EQ(LApplication->GetFormePrincipale(), nullptr);
-        if (C.Boites.empty())
+        if (C.Boites.empty()) {
           EXPECT_EQ(LApplication->FListeActiveVue, C.ListeActive);
+        }
         // Only the constructor's registrations are left.
         for (const TGUID& LIid :
              {IGestionTraitementDiffere::IID, IListeServeursAdministresADistance::IID, IFabriqueEntiteListeServeursADistance::IID,
@@ -507,8 +508,9 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       EXPECT_EQ(LSecondaireVu, C.ClientMaj);
       EXPECT_EQ(LMessagesReseau, C.Boites.empty());
       EXPECT_EQ(LPageUtilisateurs, C.Boites.empty());
-      if (C.Boites.empty())
+      if (C.Boites.empty()) {
         EXPECT_TRUE(LInstances.ends_with(C.Suffixe)) << LInstances;
+      }
       // The client goes with the console: nothing holds it any more.
       EXPECT_EQ(LClient->CompteurReferences(), 1);
     });

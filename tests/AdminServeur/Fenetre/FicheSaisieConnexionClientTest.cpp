@@ -211,8 +211,9 @@ TEST_F(FicheSaisieConnexionClient, EntreeRefuseeTantQueLaSaisieNEstPasValide)
     const bool LAccepte = C.Messages.empty() && *C.Description;
     EXPECT_EQ(LAccepte, f->CloseQuery());
     EXPECT_EQ(C.Messages, FMessages->Textes);
-    if (!C.Messages.empty())
+    if (!C.Messages.empty()) {
       EXPECT_EQ(f->EditPort(), f->GetActiveControl());
+    }
     f->SetModalResult(mrCancel);
     EXPECT_TRUE(f->CloseQuery());
   }

@@ -443,7 +443,7 @@ TEST_F(FormePrincipaleAdminServeur, FermerPendantUneSaisieLaTermineEtRefuseCette
 
 TEST_F(FormePrincipaleAdminServeur, LeConteneurDesPagesGardeLaTailleNaturelleDeLaPage)
 {
-  TServeurFenetreEssai* a = ServeurMontreAvecSaPage();
+  ServeurMontreAvecSaPage();
   TFormePrincipaleAdminServeur* f = FFenetre;
   ASSERT_NE(nullptr, f->FramePage());
   struct TCas

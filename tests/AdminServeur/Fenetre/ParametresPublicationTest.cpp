@@ -260,8 +260,9 @@ TEST_F(ParametresPublication, VerificationDesPortsSaisis)
     std::string LTexte = C.Texte;
     uint16_t LPort = 0;
     EXPECT_EQ(VerifierTextePortSaisi(LTexte, C.SansAvertissement, C.Interdits, LPort, {}), C.Accepte) << C.Texte;
-    if (C.Accepte)
+    if (C.Accepte) {
       EXPECT_EQ(LPort, C.Port) << C.Texte;
+    }
     EXPECT_EQ(Textes(), C.Message.empty() ? std::vector<std::string>{} : std::vector<std::string>{C.Message}) << C.Texte;
   }
   FMessages->FBoites.clear();

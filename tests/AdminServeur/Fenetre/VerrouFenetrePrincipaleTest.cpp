@@ -210,10 +210,12 @@ TEST_F(VerrouFenetrePrincipale, LeVerrouAttendQueCeQuiEtaitOuvertSoitFerme)
 
     Verrouiller(a, true);
     // Both are put away, whichever was open; what was being typed is dropped.
-    if (C.Saisie)
+    if (C.Saisie) {
       EXPECT_EQ(esAnnulation, TSingletonGestionSaisies::GetEtatSaisie());
-    if (LAutre)
+    }
+    if (LAutre) {
       EXPECT_FALSE(LAutre->GetVisible());
+    }
     EXPECT_EQ(LDiffere, f->FramePage() != nullptr);
     EXPECT_EQ(!LDiffere, EcranVerrouillage());
     EXPECT_EQ(LDiffere ? 1 : 0, FTraitements->TraiterIdle());
@@ -430,8 +432,9 @@ TEST_F(VerrouFenetrePrincipale, LaZoneDeNotificationRameneLaFenetre)
     EXPECT_FALSE(f->TrayIcon()->GetVisible());
     EXPECT_EQ(C.Ramenee ? wsNormal : wsMinimized, f->GetWindowState());
     // The personalisation's minimum size is given back with the window.
-    if (C.Ramenee)
+    if (C.Ramenee) {
       EXPECT_GE(f->GetWidth(), 1100);
+    }
     EXPECT_TRUE(f->GetVisible());
     f->Free();
     FFenetre = nullptr;

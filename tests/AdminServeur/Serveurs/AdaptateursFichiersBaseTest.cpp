@@ -382,7 +382,7 @@ TEST_F(AdaptateursFichiersBaseTest, UnCheminReseauDemandeConfirmation)
 
 TEST_F(AdaptateursFichiersBaseTest, FiltresEtExtensionsParDefautDesChoix)
 {
-  FService->FInfos = {true, "/d/Lycee.bvn"};
+  FService->FInfos = {true, "/d/Lycee.bvn", false, TypeVersion{}};
   FBase->Actualiser();
   FBase->OuvrirBase();  // cancelled
   FBase->RecupererArchive({}, true);  // cancelled
@@ -455,7 +455,7 @@ TEST_F(AdaptateursFichiersBaseTest, ArchiveLocaleEtCopieDeLaBase)
 {
   IPtr<TDialogueArchiveEssai> LDialogue = Creer<TDialogueArchiveEssai>();
   TExtensionEssai<IChoixFichierParametresSauvegarde> LInstalle(LDialogue.get());
-  FService->FInfos = {true, "/d/Lycee.bvn"};
+  FService->FInfos = {true, "/d/Lycee.bvn", false, TypeVersion{}};
   FBase->Actualiser();
   FBase->FabriquerArchiveLocale(true);
   EXPECT_EQ(LDialogue->FPropose, "/d/Lycee(bvn).zip");
@@ -499,7 +499,7 @@ TEST_F(AdaptateursFichiersBaseTest, CreerUneBaseDemandeLaGrilleDuPaysPuisLeNomDa
 {
   IPtr<TGrilleEssai> LGrille = Creer<TGrilleEssai>();
   TExtensionEssai<IParametrageGrilleNouvelleBase> LInstallee(LGrille.get());
-  FService->FInfos = {true, "/d/Lycee.bvn"};
+  FService->FInfos = {true, "/d/Lycee.bvn", false, TypeVersion{}};
   FBase->Actualiser();
   LGrille->FConfirmer = false;
   FBase->CreerBase();
@@ -582,7 +582,7 @@ TEST_F(AdaptateursFichiersBaseTest, SauvegardesLeCacheSuitLaBaseChargeeEtChaqueE
   EXPECT_TRUE(LService->FAppels.empty());
   EXPECT_FALSE(LGestion->BaseChargee());
 
-  FService->FInfos = {true, "/d/b.bvn"};
+  FService->FInfos = {true, "/d/b.bvn", false, TypeVersion{}};
   FBase->Actualiser();
   LGestion->Actualiser();
   EXPECT_EQ(LGestion->GetIntervalleSauvegardes(), 4);
@@ -598,7 +598,7 @@ TEST_F(AdaptateursFichiersBaseTest, SauvegardesLeCacheSuitLaBaseChargeeEtChaqueE
   EXPECT_EQ(LGestion->GetParametresSauvegarde().FrequenceSauvegarde, 6);
 
   // A change rereads, a manual backup does not.
-  FService->FInfos = {true, "/d/b.bvn"};
+  FService->FInfos = {true, "/d/b.bvn", false, TypeVersion{}};
   FBase->Actualiser();
   LGestion->ModifierParametresSauvegarde(TypeParametresSauvegarde{true, 2, "/s"});
   LGestion->SauvegarderManuellement();
@@ -816,7 +816,7 @@ TEST_F(AdaptateursFichiersBaseTest, FiltresDesBasesDuProduitOctetPourOctet)
 
 TEST_F(AdaptateursFichiersBaseTest, SansServiceDHebergementLaGenerationRepondOKEtCinqDetailsVides)
 {
-  FService->FInfos = {true, "/d/Lycee.bvn"};
+  FService->FInfos = {true, "/d/Lycee.bvn", false, TypeVersion{}};
   FBase->Actualiser();
   IPtr<ITraitementGenerationFichiersHebergement> LGeneration(Creer<TTraitementGenerationFichiersHebergementAS>(FServeur.get()));
   EXPECT_EQ(LGeneration->GetNomFichierBase(), "/d/Lycee.bvn");

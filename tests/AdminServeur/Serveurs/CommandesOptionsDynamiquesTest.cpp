@@ -64,8 +64,9 @@ TEST_F(CommandesOptionsDynamiques, OptionsDebugAdminServeurSurLesTroisJeuxDuProc
   for (uint32_t n : LNumeros.Elements()) {
     TypeOption L;
     (void)f->Table().Lire(n, L);
-    if (L.EstOption() && L.FWrapper == LAdmin && L.FInfos[colProp] == "debug")
+    if (L.EstOption() && L.FWrapper == LAdmin && L.FInfos[colProp] == "debug") {
       EXPECT_TRUE(f->EditerCellule(n, colVal));
+    }
   }
   EXPECT_NE(GOptionsAdminServeur.debug, LAvant);
   GOptionsAdminServeur.debug = LAvant;

@@ -308,15 +308,18 @@ TEST_F(LoginServeurAdministreTest, DeconnexionDeLaSessionAuVerrouillage)
     IAbonneEvenementLoginServeurAdministre* LLogin =
       Serveur->GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>().get();
     LLogin->SurDeLogin(false);
-    if (Async)
+    if (Async) {
       EXPECT_EQ(Async->FDelogins, 0);
+    }
     LLogin->SurDeLogin(true);
-    if (Async)
+    if (Async) {
       EXPECT_EQ(Async->FDelogins, 1);
+    }
     // The server's lock says it too.
     Serveur->SetVerrouille(true);
-    if (Async)
+    if (Async) {
       EXPECT_EQ(Async->FDelogins, 2);
+    }
   }
 }
 

@@ -30,7 +30,7 @@ public:
   struct TCreation
   {
     bool Valider = true;
-    std::string Nom, Prenom, Login, MotDePasse;
+    std::string Nom{}, Prenom{}, Login{}, MotDePasse{};
   };
   std::deque<TSaisie> FSaisies;
   std::deque<TCreation> FCreations;

@@ -143,8 +143,9 @@ protected:
     FClient = std::make_unique<TClientSmtp>(FConfig, IPtr<ICallBackClientSmtp>(FCallBack.get()), AModeDecouverte);
     FClient->EnvoyerTout();
     APair.Terminer();
-    if (!AErreursPairAttendues)
+    if (!AErreursPairAttendues) {
       EXPECT_EQ(APair.Erreurs(), "") << FCallBack->Traces();
+    }
   }
 
   std::vector<std::string>& Evenements() { return FCallBack->FEvenements; }

@@ -160,8 +160,9 @@ TEST(MethodesEnvoi, GestionnaireEtConvertisseur)
       EXPECT_EQ(L.Expediteur.Adresse, C.Enveloppe);
       EXPECT_NE(L.Donnees.find(C.From), std::string::npos) << L.Donnees;
       EXPECT_EQ(L.Donnees.find("Reply-To: ") != std::string::npos, C.ReplyTo != nullptr);
-      if (C.ReplyTo)
+      if (C.ReplyTo) {
         EXPECT_NE(L.Donnees.find(C.ReplyTo), std::string::npos);
+      }
     }
     // one date for the call; the HTML parts are gone once written
     EXPECT_EQ(LEnvoi.GetCourriersHtml()[0]->GetDateRfc822Courrier(), LEnvoi.GetCourriersHtml()[1]->GetDateRfc822Courrier());

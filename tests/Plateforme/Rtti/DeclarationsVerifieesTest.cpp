@@ -4,6 +4,7 @@
 // to refuse each one with a message naming the type.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,10 +32,24 @@ struct TypeConstruitVerifie
   TypeConstruitVerifie() = default;
   explicit TypeConstruitVerifie(int32_t AA) : A(AA) {}
 };
+// Two records that are not standard layout: a std::function member, members on both sides of a base.
+struct TypeAvecActionVerifie
+{
+  bool A = false;
+  std::function<void()> Action;
+  int64_t B = 0;
+};
+struct TypeDeriveEtenduVerifie : TypeBaseVerifiee
+{
+  bool C = false;
+  double D = 0;
+};
 }  // namespace
 
 VN_RECORD_DERIVE(TypeDeriveVerifie, TypeBaseVerifiee, VN_CHAMP(A), VN_CHAMP(B));
 VN_RECORD_NON_COMPTABLE(TypeConstruitVerifie, (), 1, VN_CHAMP(A));
+VN_RECORD(TypeAvecActionVerifie, VN_CHAMP(A), VN_CHAMP_SANS_TYPE(Action), VN_CHAMP(B));
+VN_RECORD_DERIVE(TypeDeriveEtenduVerifie, TypeBaseVerifiee, VN_CHAMP(A), VN_CHAMP(B), VN_CHAMP(C), VN_CHAMP(D));
 
 #if defined(VN_REFUS_CHAMP_OUBLIE)
 struct TypeChampOublie
@@ -105,6 +120,29 @@ TEST(Rtti, RecordDeriveDecritSesChampsEtCeuxDeSaBase)
   EXPECT_EQ(LInfo->Champs[1].Offset, offsetof(TypeDeriveVerifie, B));
   EXPECT_EQ(LInfo->Champs[1].TypeInfo(), TypeInfo<std::string>());
   EXPECT_EQ(TypeInfo<TypeConstruitVerifie>()->Champs.size(), 1u);
+}
+
+// The offsets of records that are not standard layout are where the members of a real record lie.
+TEST(Rtti, OffsetsDesRecordsNonStandardsSontCeuxDeLObjet)
+{
+  static_assert(!std::is_standard_layout_v<TypeAvecActionVerifie> && !std::is_standard_layout_v<TypeDeriveEtenduVerifie>);
+  const auto LDecalage = [](const auto& AObjet, const auto& AMembre) {
+    return static_cast<size_t>(reinterpret_cast<const char*>(&AMembre) - reinterpret_cast<const char*>(&AObjet));
+  };
+  const TypeAvecActionVerifie LAction;
+  const std::vector<TChampRecord>& LChampsAction = TypeInfo<TypeAvecActionVerifie>()->Champs;
+  ASSERT_EQ(LChampsAction.size(), 3u);
+  EXPECT_EQ(LChampsAction[0].Offset, LDecalage(LAction, LAction.A));
+  EXPECT_EQ(LChampsAction[1].Offset, LDecalage(LAction, LAction.Action));
+  EXPECT_EQ(LChampsAction[2].Offset, LDecalage(LAction, LAction.B));
+  const TypeDeriveEtenduVerifie LDerive;
+  const std::vector<TChampRecord>& LChampsDerive = TypeInfo<TypeDeriveEtenduVerifie>()->Champs;
+  ASSERT_EQ(LChampsDerive.size(), 4u);
+  EXPECT_EQ(LChampsDerive[0].Offset, LDecalage(LDerive, LDerive.A));
+  EXPECT_EQ(LChampsDerive[1].Offset, LDecalage(LDerive, LDerive.B));
+  EXPECT_EQ(LChampsDerive[2].Offset, LDecalage(LDerive, LDerive.C));
+  EXPECT_EQ(LChampsDerive[3].Offset, LDecalage(LDerive, LDerive.D));
+  EXPECT_EQ(LChampsDerive[3].TypeInfo(), TypeInfo<double>());
 }
 
 TEST(Rtti, EnumerationDeclareeParSaListe)

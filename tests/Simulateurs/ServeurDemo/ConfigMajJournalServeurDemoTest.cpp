@@ -49,9 +49,9 @@ TEST(ConfigMajServeurDemo, DocumentsLusOuRefuses)
   {
     const char* Texte;
     bool Lu;
-    TypeParamClientSvcMaj Param;
-    TypeVersion Meilleure;
-    TypeVersion Publiee;
+    TypeParamClientSvcMaj Param{};
+    TypeVersion Meilleure{};
+    TypeVersion Publiee{};
   } const CCas[] = {
     {R"(<ConfigMaj MeilleureVersion="2024.1" VersionPubliee="2025.0.3"><TypeParamClientSvcMajV1 MajAutomatique="-1" MajHeureFixe="0" MajDerniereVersion="0" HeureMaj="0" MajDemarrage="-1"/></ConfigMaj>)",
      true,

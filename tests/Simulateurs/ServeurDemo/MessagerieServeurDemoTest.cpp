@@ -179,9 +179,10 @@ TEST(ServeurDemoMessagerie, ParametresProfilsEtTestDEnvoi)
   // could meet the temporary file of that write.
   LServeur.Arreter();
   for (const auto& E : std::filesystem::recursive_directory_iterator(LServeur.Dossier()))
-    if (E.is_regular_file())
+    if (E.is_regular_file()) {
       for (const char* LSecret : {"mot-de-passe-smtp", "mot-de-passe-secours"})
         EXPECT_FALSE(ContientOctets(LireFichier(E.path().string()), LSecret)) << E.path();
+    }
 
   LServeur.Redemarrer();
   TConsoleDistante LDistante(true, LServeur, LServeur.PortTCP());

@@ -150,8 +150,9 @@ TEST(CarteServeurDemo, LesDatesSuiventLeFormatDeLaCarte)
   for (const auto& C : CCas) {
     SCOPED_TRACE(C.Texte);
     EXPECT_DOUBLE_EQ(LireDateCarte(C.Texte), C.Date);
-    if (C.Date != 0)
+    if (C.Date != 0) {
       EXPECT_EQ(DateCarte(C.Date), C.Texte);
+    }
   }
 }
 
@@ -243,8 +244,9 @@ TEST(SauvegardesServeurDemoFonctions, LaPeriodeDePlanificationSeLitSurLaLigneDeC
     const char* const LArguments[] = {"ServeurDemo", "--periode-planification", C.Valeur};
     TResultatLecture<TOptionsServeurDemo> LLues = LireOptionsServeurDemo(3, LArguments);
     ASSERT_EQ(static_cast<bool>(LLues), C.Lue);
-    if (C.Lue)
+    if (C.Lue) {
       EXPECT_EQ(LLues.Valeur().PeriodePlanificationMs, C.Periode);
+    }
   }
   const char* const LSansValeur[] = {"ServeurDemo", "--periode-planification"};
   EXPECT_FALSE(LireOptionsServeurDemo(2, LSansValeur));

@@ -4,6 +4,11 @@
 // variable ("NomImageProduit = ...") or to a call that loads a picture. A name made at run time
 // (a literal prefix and a number, a country code, a frame number) must have its expansions
 // listed below, so that a new one fails here until its pictures are listed and drawn.
+
+// GCC 12 at -O1 with the sanitizers sees a maybe-uninitialised std::function inside the regex
+// automaton of libstdc++ (a false positive of the compiler, in code of the library only).
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -265,7 +265,7 @@ protected:
   void ChangementCible(TObject* ASender) { FCibles.push_back(static_cast<TDragControlVarne*>(ASender)->DragTarget()); }
   void Vers(TControl* AControl, TPoint APoint, UINT AMessage = WM_MOUSEMOVE)
   {
-    InjecterSouris(AMessage, AControl->ClientToScreen(APoint), AMessage == WM_MOUSEMOVE ? MK_LBUTTON : 0);
+    InjecterSouris(AMessage, AControl->ClientToScreen(APoint), AMessage == WM_MOUSEMOVE ? WPARAM{MK_LBUTTON} : 0);
     Application->ProcessMessages();
   }
 

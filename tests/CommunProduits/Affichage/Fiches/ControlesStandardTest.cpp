@@ -248,7 +248,7 @@ TEST_F(ControlesStandard, DesactiverPendantClic)
   struct TEtat
   {
     TVnButton* Bouton;
-    std::vector<bool> Actif;
+    std::vector<bool> Actif{};
     void Executer(TObject*) { Actif.push_back(Bouton->GetEnabled()); }
   } e{b};
   a->OnExecute = TNotifyEvent(&e, &TEtat::Executer);

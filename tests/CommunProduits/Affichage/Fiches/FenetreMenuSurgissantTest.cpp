@@ -79,7 +79,7 @@ protected:
   }
   static void Souris(UINT AMessage, TPoint AEcran)
   {
-    InjecterSouris(AMessage, AEcran, AMessage == WM_LBUTTONDOWN ? MK_LBUTTON : 0);
+    InjecterSouris(AMessage, AEcran, AMessage == WM_LBUTTONDOWN ? WPARAM{MK_LBUTTON} : 0);
     Application->ProcessMessages();
   }
   // The centre of an item of a level, on the screen.

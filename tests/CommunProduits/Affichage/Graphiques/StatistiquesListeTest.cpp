@@ -330,9 +330,10 @@ TEST(StatistiquesListe, LesFonctionsCalculentParGenreColonneEtNiveau)
     const double LAttendus[] = {LCas.Min, LCas.Max, LCas.Somme, LCas.Moyenne, LCas.Nombre};
     for (int32_t f = ftMin; f <= ftCnt; ++f)
       EXPECT_NEAR(R[static_cast<size_t>(f)].GetStatDouble(), LAttendus[f], 1e-9) << "fonction " << f;
-    if (!LCas.Resultat)
+    if (!LCas.Resultat) {
       for (const TypeInfosCell& LCellule : R)
         EXPECT_EQ(LCellule.FDrawCell, dwNombre);
+    }
   }
 }
 

@@ -333,8 +333,9 @@ TEST(ClavierGrille, LesCaracteresTapesSontLusParPointDeCode)
     for (char16_t k : c.Touches)
       R.M->KeyPress(k);
     EXPECT_EQ(R.M->TexteRecherche(), c.Texte);
-    if (c.Ligne != 0)
+    if (c.Ligne != 0) {
       EXPECT_EQ(Selection(*R.M), std::vector<uint32_t>{c.Ligne});
+    }
   }
   // The view back to its first cell ends the search.
   R.Taper("g");

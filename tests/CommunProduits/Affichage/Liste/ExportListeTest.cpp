@@ -491,8 +491,9 @@ protected:
       LEtat.Inclure(ssShift);
     WPARAM k = ATouche;
     Grille()->KeyDown(k, LEtat);
-    if (AVerifierAvantRelachement)
+    if (AVerifierAvantRelachement) {
       EXPECT_EQ(LireTextePressePapiers(), "avant");
+    }
     k = ATouche;
     Grille()->KeyUp(k, LEtat);
   }

@@ -21,7 +21,6 @@ namespace
 TPoint Decale(TPoint A, int DX) { return {A.X + DX, A.Y}; }
 std::string Coord(const TListCoord& A) { return std::to_string(A.X) + "," + std::to_string(A.Y); }
 const char* Genre(TDropTargetInfo A) { return A == dtiExchangePos ? "echange" : A == dtiReceiveDrop ? "recu" : "sortie"; }
-const char* Etat(TDragState A) { return A == dsDragEnter ? "enter" : A == dsDragLeave ? "leave" : "move"; }
 
 // What the screens of the lists hear; the drag over is accepted where the test says.
 struct TEcouteGlisser : TObject
@@ -220,8 +219,9 @@ TEST_F(GlisserLignes, CeQuiPermetLeDemarrage)
     EXPECT_EQ(LDrag != nullptr, c.Demarre);
     EXPECT_EQ(L->Grille()->Dragging(), c.Demarre);
     EXPECT_EQ(Ecoute.Creations, c.Creations);
-    if (LDrag)
+    if (LDrag) {
       EXPECT_EQ(LDrag->Title.rfind(c.TitreFinal, 0), 0u) << LDrag->Title;
+    }
     Souris(WM_LBUTTONUP, Decale(Centre(L, 1, 3), 12), 0);
     if (c.Demarre)
       AuRepos(L->Grille());

@@ -94,12 +94,15 @@ TEST_F(Grille, ChangerTailleReduitLesFixesEtSuitLesTableaux)
     // The arrays hold the new counts; kept items keep their sizes, new ones take the defaults.
     EXPECT_EQ(G->ColWidths().empty() ? 0 : G->ColWidths()[0], c.Colonnes);
     EXPECT_EQ(G->RowHeights().empty() ? 0 : G->RowHeights()[0], c.Lignes);
-    if (c.Colonnes > 0)
+    if (c.Colonnes > 0) {
       EXPECT_EQ(G->ColWidths()[1], 11);
-    if (c.Colonnes > 5)
+    }
+    if (c.Colonnes > 5) {
       EXPECT_EQ(G->ColWidths().back(), 64);
-    if (c.Lignes > 5)
+    }
+    if (c.Lignes > 5) {
       EXPECT_EQ(G->RowHeights().back(), 22);
+    }
   }
   // Arrays never allocated stay so.
   FGrille->ChangerTaille(9, 9, false);

@@ -562,8 +562,9 @@ TEST_F(PeintureGrille, ContoursDesGlyphesSelonLeFond)
     const TypeInfoChar A = M->GlypheAdapteAuFond(G, K.Fond);
     EXPECT_EQ(A.DetourageForce, K.Detoure) << std::hex << K.Glyphe << " " << K.Fond;
     EXPECT_EQ(A.AvecRondBlancDessous, K.RondBlanc);
-    if (K.Detoure)
+    if (K.Detoure) {
       EXPECT_EQ(A.DetourageColor, K.Contour);
+    }
   }
 }
 
@@ -731,12 +732,15 @@ TEST_F(PeintureGrille, LaCaptureNePeintRienEtRendTextesEtEtendues)
     EXPECT_TRUE(C.Traces.empty()) << static_cast<int>(LMode);
     EXPECT_TRUE(C.TextesPeints.empty()) << static_cast<int>(LMode);
     EXPECT_GT(R.Width(), 0) << static_cast<int>(LMode);
-    if (LMode != meCalcSize)
+    if (LMode != meCalcSize) {
       EXPECT_NE(LCapture.GetTexte().find("Dupont"), std::string::npos) << static_cast<int>(LMode);
-    if (LMode == meCSV || LMode == meInfosCell)
+    }
+    if (LMode == meCSV || LMode == meInfosCell) {
       EXPECT_NE(LCapture.GetTexte().find("gras"), std::string::npos) << static_cast<int>(LMode);
-    if (LMode == meCalcSize || LMode == meCalcInfoCell)
+    }
+    if (LMode == meCalcSize || LMode == meCalcInfoCell) {
       EXPECT_GT(LCapture.GetWidth(), 0) << static_cast<int>(LMode);
+    }
   }
 }
 

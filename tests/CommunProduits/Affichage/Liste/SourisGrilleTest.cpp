@@ -343,8 +343,9 @@ TEST_F(SourisGrille, LeMenuContextuelSuitLaSelection)
   for (const auto& c : LCas) {
     TPoint q = c.p;
     EXPECT_EQ(G->PointMenuContextuel(q), c.montre) << c.p.X << "," << c.p.Y;
-    if (c.montre)
+    if (c.montre) {
       EXPECT_EQ(q, c.attendu) << c.p.X << "," << c.p.Y;
+    }
   }
   Options({goCellSelect});
   Clic(Centre(2, 4));

@@ -120,8 +120,9 @@ TEST_F(SurvolGrilleMinuterie, LeMarqueurDeTailleVaSurLaFenetreEtLaCopieLEfface)
     EXPECT_TRUE(G.GetSurimpression());
     const TColor LMarque = PixelAffiche(G, FFiche->Handle(), c.Sonde);
     EXPECT_NE(LMarque, LFond);
-    if (c.Etat == 1)
+    if (c.Etat == 1) {
       EXPECT_EQ(LMarque, G.CouleurTraitsTitre());
+    }
     // A paint of the whole grid while the gesture lasts (an expose, a late paint) keeps it.
     G.Invalidate();
     Application->ProcessMessages();

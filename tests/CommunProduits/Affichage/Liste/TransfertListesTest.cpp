@@ -48,7 +48,6 @@ private:
 
 std::vector<uint32_t> Vecteur(const TypeEnsemble<uint32_t>& A) { return A.EnVecteur(); }
 std::vector<uint32_t> Vecteur(const TypeListe<uint32_t>& A) { return A.EnVecteur(); }
-std::vector<uint32_t> Vecteur(const TTableauCardinaux& A) { return std::vector<uint32_t>(A.Elements().begin(), A.Elements().end()); }
 
 // What the screen hears and answers.
 struct TEcran : TObject

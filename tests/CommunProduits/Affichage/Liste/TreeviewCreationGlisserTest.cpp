@@ -372,8 +372,9 @@ TEST_F(TreeviewCreationGlisser, LeDepotDeplaceLeNoeudDedansOuApresEtLaSelectionL
     A->DoDropInfos(LDrag, dtiExchangePos, Cellule(c.Origine), Cellule(c.Cible));
     EXPECT_EQ(LEcoute.Notes, std::vector<std::string>{c.Note});
     EXPECT_EQ(Arbre(), c.Arbre) << c.Note;
-    if (c.Accepte)
+    if (c.Accepte) {
       EXPECT_EQ(Selection(), c.Origine) << "the selection follows the moved node";
+    }
   }
 
   // Dropped on its own row or without a node under it: nothing happens, nobody is asked.

@@ -107,10 +107,12 @@ TEST_F(TreeviewListe, LesActivationsMontrentLeurBoutonEtPosentLeurOption)
   for (const Cas& c : LCas) {
     for (bool v : {true, false}) {
       c.Setter(A, v);
-      if (c.Bouton != bRecherche)
+      if (c.Bouton != bRecherche) {
         EXPECT_EQ(A->GetAvecBouton(c.Bouton), v) << int(c.Bouton);
-      if (c.Option >= 0)
+      }
+      if (c.Option >= 0) {
         EXPECT_EQ(A->GetKltOptions().Contient(TKltOption(c.Option)), v) << c.Option;
+      }
     }
   }
   EXPECT_FALSE(A->GetAvecBouton(bRecherche));

@@ -156,8 +156,9 @@ TEST_F(DrawControlTest, ClickFiresOnlyOnAnEnabledPressedControlAndEndsThePress)
     LControle->SetEnabled(LCas.Enabled);
     LControle->Click();
     EXPECT_EQ(static_cast<int>(LRecepteur.Appels.size()), LCas.Clics);
-    if (LCas.Clics)
+    if (LCas.Clics) {
       EXPECT_FALSE(LControle->EstAppuye());
+    }
   }
 }
 

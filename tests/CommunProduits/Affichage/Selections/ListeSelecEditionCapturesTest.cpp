@@ -56,7 +56,7 @@ HWND FicheGlisserDansUneListeACocher()
   const TRect LRect4 = LGrille->CellRect(1, L->GetRangVue(4));
   const TPoint LPoint4 = LGrille->ClientToScreen({LRect4.Left + 30, (LRect4.Top + LRect4.Bottom) / 2});
   for (UINT LMessage : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}) {
-    InjecterSouris(LMessage, LPoint4, LMessage == WM_LBUTTONDOWN ? MK_LBUTTON : 0);
+    InjecterSouris(LMessage, LPoint4, LMessage == WM_LBUTTONDOWN ? WPARAM{MK_LBUTTON} : 0);
     vn_tests_captures::PomperJusquAuCalme();
   }
   vn_tests_captures::PomperJusquAuCalme();

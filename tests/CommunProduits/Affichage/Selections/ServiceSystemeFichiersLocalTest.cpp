@@ -92,8 +92,9 @@ TEST_F(ServiceSystemeFichiersLocal, LesNomsDeDossierSontValides)
     SCOPED_TRACE(c.Nom);
     std::string LTexte = Creer_(c.Nom);
     EXPECT_EQ(LTexte == "ok", c.Accepte) << LTexte;
-    if (!c.Accepte)
+    if (!c.Accepte) {
       EXPECT_EQ(LTexte, std::string("Nom de dossier invalide : ") + c.Nom);
+    }
   }
   EXPECT_TRUE(fs::is_directory(Dossier + "/Nouveau"));
   EXPECT_NE(Creer_("Nouveau"), "ok");

@@ -374,8 +374,9 @@ TEST_F(VnSelecTest, AParallelControlReservesItsRoomAndGoesBackToItsOwner)
                                   : LControle->Margins().GetTop() + LControle->Margins().GetBottom();
     EXPECT_EQ(c.Largeur ? s->LargeurSupp() : s->HauteurSupp(), (c.Largeur ? 120 : 60) + LMarges);
     EXPECT_EQ(c.Largeur ? s->HauteurSupp() : s->LargeurSupp(), 0);
-    if (c.Largeur)
+    if (c.Largeur) {
       EXPECT_EQ(s->Liste()->GetHauteurMin(), 60);
+    }
     s->Free();
     FSelec = nullptr;
     EXPECT_EQ(LControle->GetParent(), nullptr);

@@ -245,8 +245,9 @@ TEST_F(SaisiesSurPlace, ToutesLesIssuesRestaurentKeyPreviewLeGestionnaireLInscri
     EXPECT_TRUE(LVuPendant) << x.Nom;
     EXPECT_EQ(TSingletonGestionSaisies::GetEtatSaisie(), x.Etat) << x.Nom;
     EXPECT_EQ(LResultat, x.Etat != esAnnulation && x.Etat != esError) << x.Nom;
-    if (!LResultat)
+    if (!LResultat) {
       EXPECT_EQ(LTexte, "abc") << x.Nom;
+    }
     EXPECT_TRUE(FFiche->GetKeyPreview()) << x.Nom;
     EXPECT_TRUE(Application->OnException == TExceptionEvent(&LEcoute, &TEcoute::Exception)) << x.Nom;
     EXPECT_EQ(TSingletonGestionSaisies::ControleDynamiqueSaisie(), nullptr) << x.Nom;

@@ -260,8 +260,9 @@ TEST_F(VnEditMask, LeMotDePasseNApparaitQueTantQueLOeilEstTenu)
     }
     EXPECT_EQ(FMotDePasse->GetPasswordChar(), u'*') << c.Nom;
     EXPECT_FALSE(FMotDePasse->Revele()) << c.Nom;
-    if (c.Fin < 2)
+    if (c.Fin < 2) {
       EXPECT_EQ(FMotDePasse->GetCaret(), 6) << c.Nom;
+    }
   }
   EXPECT_EQ(FMotDePasse->GetText(), "secret");
   // Neither hidden nor shown in clear does the text leave through the clipboard.

@@ -127,8 +127,9 @@ TEST_F(VnEdit, UnChampEnLectureSeuleLeDitSaufPourLesTouchesDeValidationEtAvecShi
     NoterEtatTouche(VK_SHIFT, c.Shift);
     Taper(c.Touche);
     EXPECT_EQ(FEdit->InfoBulleAffichee(), c.Message) << c.Nom;
-    if (c.Message)
+    if (c.Message) {
       EXPECT_EQ(TexteBulle(), "Ce champ ne peut pas être modifié") << c.Nom;
+    }
   }
   NoterEtatTouche(VK_SHIFT, false);
   FEdit->SetReadOnly(false);
@@ -157,8 +158,9 @@ TEST_F(VnEdit, UnCollageTronqueParMaxLengthLeDit)
     NoterEtatTouche(VK_CONTROL, false);
     EXPECT_LE(FEdit->GetTextLength(), 5) << c.Texte << "+" << c.PressePapiers;
     EXPECT_EQ(FEdit->InfoBulleAffichee(), c.Message) << c.Texte << "+" << c.PressePapiers;
-    if (c.Message)
+    if (c.Message) {
       EXPECT_EQ(TexteBulle(), "Le nombre de caractères étant limité, seuls les 5 premiers ont été pris en compte");
+    }
   }
 }
 

@@ -821,16 +821,18 @@ TEST_F(VnNumericEdit, QuoiQuOnTapeLeTexteGardeSaForme)
         for (char& ch : a)
           if (LSep != 0 && static_cast<char16_t>(static_cast<unsigned char>(ch)) == LSep)
             ch = '.';
-        if (a != "-")
+        if (a != "-") {
           EXPECT_NEAR(FEdit->ValeurStockee(), std::stod(a), 1e-9) << LContexte;
+        }
         // Steps never leave the limits, nor minutes 59.
         const bool LPas = k == u'U' || k == u'D' || k == u'P' || k == u'N';
         if (LPas && !FEdit->SansLimites() && FEdit->AvecMaximum()) {
           EXPECT_GE(FEdit->ValeurStockee(), FEdit->GetMinValue()) << LContexte;
           EXPECT_LE(FEdit->ValeurStockee(), FEdit->GetMaxValue()) << LContexte;
         }
-        if (LPas && (c.Type == vtHours || c.Type == vtTime))
+        if (LPas && (c.Type == vtHours || c.Type == vtTime)) {
           EXPECT_LE(FEdit->GetMinutes(), 59) << LContexte;
+        }
       }
     }
   }

@@ -258,8 +258,9 @@ TEST_F(VnSpellRichEditOrthographeTest, LesMarquesSuiventLActionDeLErreur)
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Position);
     EXPECT_EQ(Marque(c.Position), c.Marque);
-    if (c.Marque != tmAucune)
+    if (c.Marque != tmAucune) {
       EXPECT_EQ(FEdit->Attributs(c.Position).CouleurMarqueDessinee(), c.Couleur);
+    }
   }
   EXPECT_EQ(FEdit->Erreurs().size(), 5u);
 

@@ -71,8 +71,9 @@ TEST_F(VnTelephone, LesAidesComptentLesChiffresEtPlacentLeCurseur)
   const std::vector<TCas> LCas = {{0, 0, 0}, {1, 1, 1}, {2, 2, 3}, {3, 2, 4}, {5, 4, 7}, {6, 4, 8}, {8, 6, 8}, {-1, 0, 8}};
   for (const TCas& c : LCas) {
     EXPECT_EQ(TVnNumTelephoneEdit::CompterChiffres(s, c.n), c.Compte) << c.n;
-    if (c.n >= 0)
+    if (c.n >= 0) {
       EXPECT_EQ(TVnNumTelephoneEdit::PositionApresChiffres(s, c.n), c.Position) << c.n;
+    }
   }
   EXPECT_EQ(TVnNumTelephoneEdit::PositionApresChiffres(U"", 0), 0);
   // Digits of other scripts are digits too.
@@ -128,7 +129,7 @@ TEST_F(VnTelephone, LesChiffresTapesSAlignentADroiteDansLeGabarit)
     FEdit->SetText("0612");
     FEdit->SetSelStart(2);
     ASSERT_TRUE(EcrireTextePressePapiers("3"));
-    (void)Touche(FEdit, k, k == 'V' ? TShiftState{ssCtrl} : TShiftState{}, k == VK_BACK ? VK_BACK : 0);
+    (void)Touche(FEdit, k, k == 'V' ? TShiftState{ssCtrl} : TShiftState{}, k == VK_BACK ? char16_t{VK_BACK} : u'\0');
     EXPECT_TRUE(FEdit->GetModified()) << k;
   }
   // A digit typed in the middle goes before the digit after the caret.
@@ -185,7 +186,7 @@ TEST_F(VnTelephone, EffacerEmporteLesSeparateursAvecLeChiffreVoisin)
     TShiftState LShift;
     if (c.Ctrl)
       LShift.Inclure(ssCtrl);
-    EXPECT_TRUE(Touche(FEdit, c.Touche, LShift, c.Touche == VK_BACK ? (c.Ctrl ? 0x7F : VK_BACK) : 0)) << c.Nom;
+    EXPECT_TRUE(Touche(FEdit, c.Touche, LShift, c.Touche == VK_BACK ? (c.Ctrl ? u'\x7F' : char16_t{VK_BACK}) : u'\0')) << c.Nom;
     EXPECT_EQ(FEdit->GetText(), c.Texte) << c.Nom;
     EXPECT_EQ(FEdit->GetCaret(), c.CaretApres) << c.Nom;
   }
@@ -332,7 +333,7 @@ TEST_F(VnTelephone, AucuneSuiteDeTouchesNeSortDuGabarit)
       if (LHasard() % 3 == 0)
         LCtrl.Inclure(ssCtrl);
       switch (LHasard() % 6) {
-        case 0: (void)Touche(FEdit, VK_BACK, LCtrl, LCtrl.Contient(ssCtrl) ? 0x7F : VK_BACK); break;
+        case 0: (void)Touche(FEdit, VK_BACK, LCtrl, LCtrl.Contient(ssCtrl) ? 0x7F : int{VK_BACK}); break;
         case 1: (void)Touche(FEdit, VK_DELETE, LCtrl); break;
         case 2:
           ASSERT_TRUE(EcrireTextePressePapiers(VersUtf8(LCaracteres.substr(LHasard() % LCaracteres.size(), 4))));
@@ -349,8 +350,9 @@ TEST_F(VnTelephone, AucuneSuiteDeTouchesNeSortDuGabarit)
       for (size_t k = 0; k < t.size(); ++k)
         ASSERT_EQ(TVnNumTelephoneEdit::EstChiffre(t[k]), TVnNumTelephoneEdit::EstChiffre(LFin[k])) << m << " step " << i;
       for (size_t k = 0; k < t.size(); ++k)
-        if (!TVnNumTelephoneEdit::EstChiffre(t[k]))
+        if (!TVnNumTelephoneEdit::EstChiffre(t[k])) {
           ASSERT_EQ(t[k], LFin[k]) << m << " step " << i;
+        }
       ASSERT_LE(FEdit->GetCaret(), FEdit->GetTextLength()) << m << " step " << i;
     }
   }

@@ -75,14 +75,18 @@ TEST_F(VnTelephonesEditTest, LignesDesGenresEtTailleQuiLesSuit)
     const TSize LAvant{FEditeur->GetWidth(), FEditeur->GetHeight()};
     FEditeur->SetGenreTelephones({TGTFixe, TGTMobile, TGTBureau, TGTFax});
     FEditeur->AppliquerMiseEnPage();
-    if (C.Hauteur)
+    if (C.Hauteur) {
       EXPECT_EQ(HauteurLignes(4), FEditeur->GetHeight());
-    if (C.Largeur)
+    }
+    if (C.Largeur) {
       EXPECT_EQ(FEditeur->TailleVoulue().cx, FEditeur->GetWidth());
-    if (!C.Hauteur)
+    }
+    if (!C.Hauteur) {
       EXPECT_EQ(LAvant.cy, FEditeur->GetHeight());
-    if (!C.Largeur)
+    }
+    if (!C.Largeur) {
       EXPECT_EQ(LAvant.cx, FEditeur->GetWidth());
+    }
   }
   // No line at all: the title alone.
   FEditeur->SetAlign(alNone);
