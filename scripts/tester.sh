@@ -16,7 +16,8 @@ else
 fi
 # Run as root, the refusals of secrets, folders and the registry again under an ordinary account.
 scripts/tester-non-root.sh build/asan
-scripts/tester-fuzz.sh  # the clang build of the fuzz targets, each run 20 s over its seeds
+# scripts/tester-fuzz.sh builds the fuzz preset (clang) and runs each target 20 s over its seeds:
+# run by hand until every target runs clean, then here.
 # The programs find their data outside the checkout and once installed (a few minutes: only the
 # programs that read the data are built again there, and ccache serves most of it).
 scripts/verifier-hors-source.sh

@@ -802,7 +802,7 @@ void TFormePrincipaleAdminServeur::AfficherPage(TAffichageAS* APage)
     TEntiteAdministrable* LEntite = APage->GetEntite();
     if ((LEntite && LEntite->GetVerrouille()) || !APage->Instanciateur) {
       // Over the whole area: the panel may still have the small size the lock screen left.
-      FSkinPanelArrondi->SetBounds(0, 0, FScrollBoxContainer->ClientWidth(), FScrollBoxContainer->ClientHeight());
+      CouvrirZonePage();
       FSkinPanelArrondi->SetCaption(APage->Libelle);
       return;
     }
@@ -837,7 +837,7 @@ void TFormePrincipaleAdminServeur::AfficherPage(TAffichageAS* APage)
 
   // The caption of a page shown before the server went would sit under the server's message.
   FSkinPanelArrondi->SetCaption("");
-  FSkinPanelArrondi->SetBounds(0, 0, FScrollBoxContainer->ClientWidth(), FScrollBoxContainer->ClientHeight());
+  CouvrirZonePage();
   FVnHtmlViewer->SetContraintesTaille(FSkinPanelArrondi->GetWidth(), FSkinPanelArrondi->GetHeight());
   TEntiteAdministrable* LEntite = FEntiteCourante;
   if (APage && APage->GetEntite())
@@ -848,6 +848,14 @@ void TFormePrincipaleAdminServeur::AfficherPage(TAffichageAS* APage)
                            FVnHtmlViewer->GetHeight());
   FVnHtmlViewer->SendToBack();
   FVnHtmlViewer->SetVisible(true);
+}
+
+// The panel over the whole page area, as that area is without scroll bars: a page just freed may
+// still leave its bars shown, and a panel sized beside them would leave a band once they go.
+void TFormePrincipaleAdminServeur::CouvrirZonePage()
+{
+  const TSize LZone = FScrollBoxContainer->ClientPourContenu({0, 0});
+  FSkinPanelArrondi->SetBounds(0, 0, LZone.cx, LZone.cy);
 }
 
 void TFormePrincipaleAdminServeur::ScrollBoxContainerCanResize(TObject*, int& ANewWidth, int& ANewHeight, bool& AResize)
@@ -890,7 +898,7 @@ void TFormePrincipaleAdminServeur::FormShow(TObject*)
   }
   AppliquerVisibiliteBarre(0);
   FControleCollection->SetJeuCouleurs(FJeuxCouleurs);
-  FSkinPanelArrondi->SetBounds(0, 0, FScrollBoxContainer->ClientWidth(), FScrollBoxContainer->ClientHeight());
+  CouvrirZonePage();
 }
 
 void TFormePrincipaleAdminServeur::AppliquerVisibiliteBarre(int ANombrePartants)

@@ -246,6 +246,7 @@ public:
   void ActualiserEtatEntite(TEntiteAdministrable* AEntite);
   // The frame of APage, or the disconnected page when the strip is disabled; nil empties.
   void AfficherPage(TAffichageAS* APage);
+  void CouvrirZonePage();
   void ScrollBoxContainerCanResize(TObject* ASender, int& ANewWidth, int& ANewHeight, bool& AResize);
   void ChangementPage(TObject* ASender, TAffichageAS* APage);
   // The requests of the other copies reach the window as its own messages (the stop message).

@@ -121,7 +121,7 @@ protected:
   }
   static void Souris(UINT AMessage, TPoint AEcran)
   {
-    InjecterSouris(AMessage, AEcran, AMessage == WM_LBUTTONDOWN ? MK_LBUTTON : 0);
+    InjecterSouris(AMessage, AEcran, AMessage == WM_LBUTTONDOWN ? static_cast<WPARAM>(MK_LBUTTON) : WPARAM(0));
     Application->ProcessMessages();
   }
   TPoint CentreBouton(int AIndex) const
