@@ -169,8 +169,6 @@ TEST_P(LoginServeurEtServeurDemo, PremierSuperAdministrateurPuisConnexionParMotD
     const TGUID LAvant = Serveur->GetGestionSessions()->GetAccesseurSessionCourante()->GetSessionCourante()->GetIdSession();
     Serveur->GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>()->SurServeurBaseUtilisateursPret();
     EXPECT_TRUE(PomperJusqua([&] { return Traitements->Traiter() == 1; }, 10000));
-    // The login asks for the server's state at once: that refresh is the one job left.
-    EXPECT_EQ(Traitements->Traiter(), 1);
     EXPECT_FALSE(Traitements->ContientTraitements());
     EXPECT_EQ(Abonne->FEvenements, (std::vector<std::string>{"base prete", "reussite admin 1"}));
     EXPECT_FALSE(Serveur->GetVerrouille());
@@ -199,7 +197,6 @@ TEST_P(LoginServeurEtServeurDemo, LaCompletionDuLoginAttendLaBaseDesUtilisateurs
   // Asked again while the base waited, then run once.
   EXPECT_GT(LPassages, 0);
   EXPECT_LT(LPassages, 1000);
-  EXPECT_EQ(Traitements->Traiter(), 1);  // the state refresh the login asks for
   EXPECT_FALSE(Traitements->ContientTraitements());
   EXPECT_EQ(Abonne->FEvenements, (std::vector<std::string>{"base prete", "reussite admin 1"}));
   EXPECT_EQ(AppelDeSession(), "");
