@@ -222,9 +222,6 @@ void TGestionServeurAdministreSignale::AnnoncerReussiteLogin(const std::string& 
 {
   GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>()->SurReussiteLogin(
     LoginOffusque(ALogin), IdSessionDuJeton(AJeton), AIdentUtilisateur);
-  // Nothing could be read over the channel before the session: the state the banner and the bar
-  // show is read now, not at the next periodic refresh.
-  ForcerActualisation(true, 0, 0);
 }
 
 void TGestionServeurAdministreSignale::AppliquerVerrouillageConsole()
