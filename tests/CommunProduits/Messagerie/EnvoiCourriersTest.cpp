@@ -448,8 +448,9 @@ TEST(AdressesEMail, RefuseesOuEllesEntrent)
     for (const std::string& A : LAdresses) {
       const std::string LRefus = "L'adresse e-mail \"" + A + "\" est mal formée.";
       EXPECT_EQ(Entrer(LGenre, A), LRefus) << static_cast<int>(LGenre) << " " << TexteVisibleSmtp(A);
-      if (LGenre >= TGenreAdresse::Expediteur)
+      if (LGenre >= TGenreAdresse::Expediteur) {
         EXPECT_EQ(TesterLesParametres(LGenre, A), LRefus) << static_cast<int>(LGenre) << " " << TexteVisibleSmtp(A);
+      }
       EXPECT_EQ(pki::MessageDe([&] { (void)TypeNomEtAdresseEMail::Create("Nom", A); }), LRefus);
     }
     // angle brackets belong to a quoted mailbox name

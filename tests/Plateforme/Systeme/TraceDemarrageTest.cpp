@@ -1,6 +1,11 @@
 // The start-up trace reads its variable once, before main: each case runs in a new process of
 // the test program (the death tests' "threadsafe" style execs it again), started with the value
 // of the case. There the module runner and a step write on an error output taken into a file.
+
+// GCC 12 at -O1 with the sanitizers sees a maybe-uninitialised std::function inside the regex
+// automaton of libstdc++ (a false positive of the compiler, in code of the library only).
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
