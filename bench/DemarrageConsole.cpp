@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/TraceDemarrageBanc.h"
 #include "tests/LancementServeurDemo.h"
 
 namespace
@@ -51,23 +52,7 @@ void Attendre(pid_t APid, int ADelaiMs)
 }
 
 // The console's starts of the run, with their trace: the median's is printed at the end.
-struct TDemarrageTrace
-{
-  double Secondes;
-  std::string Trace;
-};
 std::vector<TDemarrageTrace> GDemarragesConsole;
-
-// The lines of the start-up trace in what a program wrote on its error output.
-std::string LignesTrace(const std::string& AFichier)
-{
-  std::ifstream LLecture(AFichier);
-  std::string LTrace;
-  for (std::string LLigne; std::getline(LLecture, LLigne);)
-    if (LLigne.rfind("VN_TRACE_DEMARRAGE ", 0) == 0)
-      LTrace += LLigne + "\n";
-  return LTrace;
-}
 
 // One start: new folders, the program spawned with the preloaded library, the time from the
 // spawn to its first presented frame (nothing when it presents none, AErreur then says why); the
@@ -202,16 +187,6 @@ BENCHMARK(BM_PremiereFenetre_FenetreMinimale)
   ->ComputeStatistics("min", Minimum)
   ->ComputeStatistics("max", Maximum)
   ->Unit(benchmark::kMillisecond);
-// The trace of the median start of the console, after the table.
-void EcrireTraceMediane(const char* ANom, std::vector<TDemarrageTrace> ADemarrages)
-{
-  if (ADemarrages.empty())
-    return;
-  std::sort(ADemarrages.begin(), ADemarrages.end(), [](const auto& a, const auto& b) { return a.Secondes < b.Secondes; });
-  const TDemarrageTrace& LMediane = ADemarrages[ADemarrages.size() / 2];
-  std::printf("\n%s, démarrage médian (%.1f ms jusqu'à la première image, vus du banc) :\n%s", ANom, LMediane.Secondes * 1000,
-              LMediane.Trace.c_str());
-}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -221,6 +196,6 @@ int main(int argc, char** argv)
     return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  EcrireTraceMediane("Console", GDemarragesConsole);
+  EcrireTraceMediane("Console", "la première image", GDemarragesConsole);
   return 0;
 }

@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/TraceDemarrageBanc.h"
 #include "tests/LancementServeurDemo.h"
 
 namespace
@@ -67,23 +68,7 @@ bool Connecte(uint16_t APort)
 }
 
 // The server's starts of the run, with their trace: the median's is printed at the end.
-struct TDemarrageTrace
-{
-  double Secondes;
-  std::string Trace;
-};
 std::vector<TDemarrageTrace> GDemarragesServeur;
-
-// The lines of the start-up trace in what a program wrote on its error output.
-std::string LignesTrace(const std::string& AFichier)
-{
-  std::ifstream LLecture(AFichier);
-  std::string LTrace;
-  for (std::string LLigne; std::getline(LLecture, LLigne);)
-    if (LLigne.rfind("VN_TRACE_DEMARRAGE ", 0) == 0)
-      LTrace += LLigne + "\n";
-  return LTrace;
-}
 
 // One start: a new folder and new ports, the program started with the end-to-end tests' command
 // line (tests/LancementServeurDemo.h), the time from the spawn to the first connection taken
@@ -212,16 +197,6 @@ BENCHMARK(BM_Demarrage_EcouteMinimale)
   ->ComputeStatistics("min", Minimum)
   ->ComputeStatistics("max", Maximum)
   ->Unit(benchmark::kMillisecond);
-// The trace of the median start of the server, after the table.
-void EcrireTraceMediane(const char* ANom, std::vector<TDemarrageTrace> ADemarrages)
-{
-  if (ADemarrages.empty())
-    return;
-  std::sort(ADemarrages.begin(), ADemarrages.end(), [](const auto& a, const auto& b) { return a.Secondes < b.Secondes; });
-  const TDemarrageTrace& LMediane = ADemarrages[ADemarrages.size() / 2];
-  std::printf("\n%s, démarrage médian (%.1f ms jusqu'à la première connexion, vus du banc) :\n%s", ANom, LMediane.Secondes * 1000,
-              LMediane.Trace.c_str());
-}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -231,6 +206,6 @@ int main(int argc, char** argv)
     return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  EcrireTraceMediane("ServeurDemo", GDemarragesServeur);
+  EcrireTraceMediane("ServeurDemo", "la première connexion", GDemarragesServeur);
   return 0;
 }
