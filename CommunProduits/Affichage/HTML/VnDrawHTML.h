@@ -224,6 +224,7 @@ protected:
   friend class THtmlInLine;
   friend class TAnalyseurHtml;
   friend class TTableManager;
+  friend class TProprietesCss;
 
   TColor GetColorFont() const;
   TColor GetColorFrame() const;

@@ -7,6 +7,7 @@
 
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
+#include "CommunProduits/Affichage/HTML/VnDrawHTMLProprietesCss.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/FragmentSgml.h"
 #include "Plateforme/Dessin/Arrondi.h"
@@ -20,19 +21,7 @@ constexpr TColor CouleurLien = 0xD25214;  // #1452D2
 constexpr TColor CouleurLienClair = 0xFFFD74;  // light cyan, for dark backgrounds
 constexpr double PointsParPouce = 72.0;
 constexpr double PixelsParPouce = 96.0;
-// Font size steps of the size keywords, from "xx-small" to "xx-large".
-constexpr int32_t DeltasMotsTaille[] = {-2, -1, 0, 1, 2, 3, 4};
-constexpr int MotTailleSmaller = 7, MotTailleLarger = 8;
-constexpr int32_t PoidsGras = 400;
 constexpr std::string_view FonctionRotation = "rotate(";
-// Lengths, percentages and character counts read from a document are held within what a page can
-// show: added up along a line, a table or a page they stay far inside 32-bit coordinates (a border
-// of ten digits made every content rectangle overflow).
-constexpr int32_t LongueurHtmlMax = 100000;
-int32_t BornerLongueur(double AValeur)
-{
-  return static_cast<int32_t>(std::clamp(std::trunc(AValeur), -static_cast<double>(LongueurHtmlMax), static_cast<double>(LongueurHtmlMax)));
-}
 constexpr size_t ChiffresRotation = 3;
 
 std::string MinusculesAscii(std::string_view ATexte)
@@ -45,14 +34,6 @@ std::string MinusculesAscii(std::string_view ATexte)
 }
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
-
-// The words of a value separated by spaces, empty ones dropped.
-std::vector<std::string> Morceaux(std::string_view ATexte)
-{
-  std::vector<std::string> LRes = DecouperChaine(ATexte, " ");
-  std::erase_if(LRes, [](const std::string& m) { return m.empty(); });
-  return LRes;
-}
 
 template <size_t N>
 int Position(const std::array<std::string_view, N>& ATable, std::string_view AValeur)
@@ -563,179 +544,7 @@ void THtmlBlock::ApplyAttribute(std::string_view APropertyName, TypeAttributHtml
 
 bool THtmlContent::ApplyCssProperty(TypeProprieteCSS AProperty, std::string_view AValue)
 {
-  if (AProperty == pcLineHeight || AProperty == pcListStyleType || AProperty == pcTransform)
-    return false;
-  if (AValue.empty())
-    return true;
-  switch (AProperty) {
-    case pcFontFamily: {
-      std::string LNom(AValue);
-      SupprimerCaracteres(LNom, "'");
-      FftName = LNom.substr(0, LNom.find(','));
-      break;
-    }
-    case pcFontSize: {
-      InheritStyle();
-      FAttrDecoded = true;
-      int LMot = Position(MotsFontSize, AValue);
-      if (LMot >= 0) {
-        if (LMot < MotTailleSmaller)
-          FDeltaFtSize = DeltasMotsTaille[LMot];
-        else if (LMot == MotTailleSmaller)
-          --FDeltaFtSize;
-        else if (LMot == MotTailleLarger)
-          ++FDeltaFtSize;
-        break;
-      }
-      switch (ParseUnit(AValue)) {
-        case puPt:
-          FftSize = ParseAbsInteger(AValue);
-          FFtUnit = puPt;
-          break;
-        case puPx:
-          FftSize = static_cast<int32_t>(std::trunc(ParseAbsInteger(AValue) * CanvasRatio()));
-          FFtUnit = puPx;
-          break;
-        default: FFtUnit = puNotDefined; break;
-      }
-      break;
-    }
-    case pcFontStyle:
-      if (int i = Position(MotsFontStyle, AValue); i >= 0) {
-        FFontStyle = static_cast<TypeFontStyle>(i);
-        if (FFontStyle == ftsItalic || FFontStyle == ftsOblique)
-          FftStyles.Inclure(fsItalic);
-        else if (FFontStyle == ftsNormal || FFontStyle == ftsNone)
-          FftStyles.Exclure(fsItalic);
-      }
-      break;
-    case pcFontWeight:
-      if (int i = Position(MotsFontWeight, AValue); i >= 0) {
-        FFontWeight = static_cast<TypeFontWeight>(i);
-        if (FFontWeight == fwBold || FFontWeight == fwBolder)
-          FftStyles.Inclure(fsBold);
-        else if (FFontWeight == fwNormal || FFontWeight == fwLighter)
-          FftStyles.Exclure(fsBold);
-      } else if (EstChiffre(AValue[0])) {
-        bool LGras = ParseInteger(AValue, 0) > PoidsGras;
-        FFontWeight = LGras ? fwBold : fwNormal;
-        if (LGras)
-          FftStyles.Inclure(fsBold);
-        else
-          FftStyles.Exclure(fsBold);
-      }
-      break;
-    case pcTextDecoration:
-      if (int i = Position(MotsTextDecoration, AValue); i >= 0) {
-        auto LMot = static_cast<TypeTextDecoration>(i);
-        if (LMot == tdInherit) {
-          FTextDeco = {tdInherit};
-          break;
-        }
-        if (LMot == tdUnderline)
-          FftStyles.Inclure(fsUnderline);
-        else if (LMot == tdLineThrough)
-          FftStyles.Inclure(fsStrikeOut);
-        else
-          FftStyles = FftStyles - TFontStyles{fsUnderline, fsStrikeOut};
-        FTextDeco = (FTextDeco - TypeTextDecorations{tdInherit}) + TypeTextDecorations{LMot};
-      }
-      break;
-    case pcTextAlign:
-      if (int i = Position(MotsTextAlign, AValue); i >= 0)
-        FHAlign = static_cast<TypeHAlignment>(i);
-      break;
-    case pcVerticalAlign:
-      if (int i = Position(MotsVerticalAlign, AValue); i >= 0)
-        FVAlign = static_cast<TypeVAlignment>(i);
-      break;
-    case pcColor: (void)LireCouleurCSS(AValue, FColors[fcsFont], FDocument ? FDocument->ColorFont() : clNone); break;
-    case pcBackgroundColor: (void)LireCouleurCSS(AValue, FColors[fcsBkg], clNone); break;
-    case pcWidth:
-    case pcHeight: {
-      bool LLargeur = AProperty == pcWidth;
-      int32_t& LPixels = LLargeur ? FWidth : FHeight;
-      int32_t& LPourcent = LLargeur ? FWidthPerCent : FHeightPerCent;
-      (void)ParseLength(AValue, LPixels, LPourcent, false);
-      LPixels = std::max(0, LPixels);
-      LPourcent = std::max(0, LPourcent);
-      break;
-    }
-    case pcBorderWidth:
-    case pcOutlineWidth: {
-      TRect LSansPourcent;
-      (void)ParseSides(AValue, AProperty == pcBorderWidth ? FBorderPixels : FOutlinePixels, LSansPourcent);
-      break;
-    }
-    case pcBorderStyle: {
-      TPenStyle LStyle;
-      if (ParseBorderStyle(AValue, LStyle))
-        FBorderStyles.fill(LStyle);
-      break;
-    }
-    case pcOutlineStyle: (void)ParseBorderStyle(AValue, FOutlineStyles[0]); break;
-    case pcBorderColor:
-    case pcOutlineColor: {
-      TColor LCouleur;
-      if (!LireCouleurCSS(AValue, LCouleur, clNone))
-        LCouleur = CouleurSeparateur();
-      (AProperty == pcBorderColor ? FBorderColors : FOutlineColors).fill(LCouleur);
-      break;
-    }
-    case pcBorderRadius: (void)ParseLength(AValue, FBorderRadius, FBorderRadius, true); break;
-    case pcOutline: (void)ParseBorderShorthand(AValue, FOutlinePixels, FOutlineStyles, FOutlineColors); break;
-    case pcBorder: (void)ParseBorderShorthand(AValue, FBorderPixels, FBorderStyles, FBorderColors); break;
-    case pcBorderLeft:
-    case pcBorderTop:
-    case pcBorderRight:
-    case pcBorderBottom: {
-      TypeBorder LCote = AProperty == pcBorderLeft ? bLeft
-        : AProperty == pcBorderTop                 ? bTop
-        : AProperty == pcBorderRight               ? bRight
-                                                   : bBottom;
-      (void)ParseBorderSide(AValue, FBorderPixels[LCote], FBorderStyles[LCote], FBorderColors[LCote]);
-      break;
-    }
-    case pcMargin: (void)ParseSides(AValue, FMarginPixels, FMarginPerCent); break;
-    case pcPadding: (void)ParseSides(AValue, FPaddingPixels, FPaddingPerCent); break;
-    case pcMarginLeft: (void)ParseLength(AValue, FMarginPixels[bLeft], FMarginPerCent.Left, true); break;
-    case pcMarginTop: (void)ParseLength(AValue, FMarginPixels[bTop], FMarginPerCent.Top, true); break;
-    case pcMarginRight: (void)ParseLength(AValue, FMarginPixels[bRight], FMarginPerCent.Right, true); break;
-    case pcMarginBottom: (void)ParseLength(AValue, FMarginPixels[bBottom], FMarginPerCent.Bottom, true); break;
-    case pcPaddingLeft: (void)ParseLength(AValue, FPaddingPixels[bLeft], FPaddingPerCent.Left, true); break;
-    case pcPaddingTop: (void)ParseLength(AValue, FPaddingPixels[bTop], FPaddingPerCent.Top, true); break;
-    case pcPaddingRight: (void)ParseLength(AValue, FPaddingPixels[bRight], FPaddingPerCent.Right, true); break;
-    case pcPaddingBottom: (void)ParseLength(AValue, FPaddingPixels[bBottom], FPaddingPerCent.Bottom, true); break;
-    case pcTextShadow: {
-      if (AValue.find("none") != std::string_view::npos) {
-        FShadowText = SetOff;
-        break;
-      }
-      FShadowText = SetOn;
-      std::vector<std::string> LMots = Morceaux(AValue);
-      if (LMots.size() > 0)
-        FShadowSize.cx = BornerLongueur(ParseInteger(LMots[0], 100));
-      if (LMots.size() > 1)
-        FShadowSize.cy = BornerLongueur(ParseInteger(LMots[1], 100));
-      if (LMots.size() > 2)
-        (void)LireCouleurCSS(Trim(LMots[2]), FShadowClr, clBlack);
-      break;
-    }
-    case pcOverflow:
-      if (int i = Position(MotsOverflow, AValue); i >= 0)
-        FOverflowAttribute = static_cast<TypeOverflowAttribute>(i);
-      break;
-    case pcTextOverflow:
-      if (int i = Position(MotsTextOverflow, AValue); i >= 0)
-        FTxtOverflowAttribute = static_cast<TypeTxtOverflowAttr>(i);
-      break;
-    case pcWhiteSpace:
-      if (int i = Position(MotsWhiteSpace, AValue); i >= 0)
-        FWhiteSpace = static_cast<TypeWhiteSpace>(i);
-      break;
-    default: break;
-  }
-  return true;
+  return TProprietesCss::Appliquer(*this, AProperty, AValue);
 }
 
 bool THtmlBlock::ApplyCssProperty(TypeProprieteCSS AProperty, std::string_view AValue)

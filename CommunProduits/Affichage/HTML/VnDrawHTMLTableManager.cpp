@@ -46,6 +46,29 @@ int32_t TTableManager::Spacing() const { return std::max(Table->GetBorderWidth()
 
 void TTableManager::ConstruireGrille()
 {
+  LireLignes();
+  if (MaxRows == 0 || MaxCols == 0) {
+    Cells.clear();
+    MaxRows = MaxCols = 0;
+    return;
+  }
+  EtendreColSpans();
+  EtendreRowSpans();
+  RetirerColonnesVides();
+  if (MaxCols == 0) {
+    Cells.clear();
+    MaxRows = 0;
+    return;
+  }
+  LireLargeursDeclarees();
+  CacheColWidths.assign(MaxCols, 0);
+  CacheLefts.assign(MaxCols, 0);
+  CacheRowHeights.assign(MaxRows, 0);
+  CacheTops.assign(MaxRows, 0);
+}
+
+void TTableManager::LireLignes()
+{
   for (const auto& LEnfant : Table->FChildNodes) {
     if (!THtmlDocument::TestBlockType(LEnfant.get(), {hbTr}) || LEnfant->FChildNodes.empty())
       continue;
@@ -56,18 +79,19 @@ void TTableManager::ConstruireGrille()
     Cells.push_back(std::move(LLigne));
   }
   MaxRows = static_cast<int>(Cells.size());
-  if (MaxRows == 0 || MaxCols == 0) {
-    Cells.clear();
-    MaxRows = MaxCols = 0;
-    return;
-  }
-  auto LPlusLongue = [this] {
-    size_t n = 0;
-    for (const TLigne& L : Cells)
-      n = std::max(n, L.size());
-    return static_cast<int>(n);
-  };
-  // Column spans, the row growing while it is scanned.
+}
+
+int TTableManager::PlusLongueLigne() const
+{
+  size_t n = 0;
+  for (const TLigne& L : Cells)
+    n = std::max(n, L.size());
+  return static_cast<int>(n);
+}
+
+// Column spans, the row growing while it is scanned.
+void TTableManager::EtendreColSpans()
+{
   for (TLigne& LLigne : Cells)
     for (size_t c = 0; c < LLigne.size(); ++c) {
       THtmlBlock* B = LLigne[c].Block;
@@ -82,8 +106,12 @@ void TTableManager::ConstruireGrille()
       for (int k = 1; k < n; ++k)
         InsererVide(LLigne, c + 1);
     }
-  MaxCols = LPlusLongue();
-  // Row spans, from the last row up, so that the insertions of a lower span come first.
+  MaxCols = PlusLongueLigne();
+}
+
+// Row spans, from the last row up, so that the insertions of a lower span come first.
+void TTableManager::EtendreRowSpans()
+{
   for (int r = MaxRows - 1; r >= 0; --r)
     for (size_t c = 0; c < Cells[r].size(); ++c) {
       THtmlBlock* B = Cells[r][c].Block;
@@ -96,8 +124,12 @@ void TTableManager::ConstruireGrille()
         for (int j = 0; j < LLargeur; ++j)
           InsererVide(Cells[r + k], c);
     }
-  MaxCols = LPlusLongue();
-  // Columns that no cell reaches after the spans.
+  MaxCols = PlusLongueLigne();
+}
+
+// Columns that no cell reaches after the spans; the spans then stop at the cells that remain.
+void TTableManager::RetirerColonnesVides()
+{
   bool LRetiree = false;
   for (int c = MaxCols - 1; c >= 0; --c) {
     bool LVide = std::none_of(Cells.begin(), Cells.end(), [c](const TLigne& L) { return static_cast<int>(L.size()) > c && L[c].Block; });
@@ -109,7 +141,7 @@ void TTableManager::ConstruireGrille()
         L.erase(L.begin() + c);
   }
   if (LRetiree) {
-    MaxCols = LPlusLongue();
+    MaxCols = PlusLongueLigne();
     for (TLigne& L : Cells)
       for (size_t c = 0; c < L.size(); ++c) {
         THtmlBlock* B = L[c].Block;
@@ -131,12 +163,11 @@ void TTableManager::ConstruireGrille()
         ++n;
       B->FRowSpan = n == 0 ? 0 : std::min(B->FRowSpan, n + 1);
     }
-  if (MaxCols == 0) {
-    Cells.clear();
-    MaxRows = 0;
-    return;
-  }
-  // Declared widths per column.
+}
+
+// Declared widths per column; percentages over 100 are scaled down to 100.
+void TTableManager::LireLargeursDeclarees()
+{
   ColFixedWidth.assign(MaxCols, 0);
   ColPerCentWidth.assign(MaxCols, 0);
   CellWPaddings.assign(MaxCols, 0);
@@ -179,10 +210,6 @@ void TTableManager::ConstruireGrille()
     }
     ReservedWidth += ColFixedWidth[c] + 2 * CellWPaddings[c];
   }
-  CacheColWidths.assign(MaxCols, 0);
-  CacheLefts.assign(MaxCols, 0);
-  CacheRowHeights.assign(MaxRows, 0);
-  CacheTops.assign(MaxRows, 0);
 }
 
 // ---- Measures --------------------------------------------------------------------------------

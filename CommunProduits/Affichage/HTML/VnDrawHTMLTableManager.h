@@ -53,7 +53,15 @@ public:
   std::vector<int32_t> CacheColWidths, CacheRowHeights, CacheTops, CacheLefts;
 
 private:
+  // The grid's construction, in its order: rows read, column then row spans widened, empty
+  // columns removed, declared widths read.
   void ConstruireGrille();
+  void LireLignes();
+  int PlusLongueLigne() const;
+  void EtendreColSpans();
+  void EtendreRowSpans();
+  void RetirerColonnesVides();
+  void LireLargeursDeclarees();
   THtmlDocument& Document() const { return *Table->FDocument; }
   bool CoupeDePage(int32_t ATop, int32_t AHauteur, const TRect& AArea, bool& AArret);
 };

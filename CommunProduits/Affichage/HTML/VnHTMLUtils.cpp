@@ -593,3 +593,15 @@ std::string ReduireEspaces(std::string_view ATexte)
       LRes += c;
   return LRes;
 }
+
+int32_t BornerLongueur(double AValeur)
+{
+  return static_cast<int32_t>(std::clamp(std::trunc(AValeur), -static_cast<double>(LongueurHtmlMax), static_cast<double>(LongueurHtmlMax)));
+}
+
+std::vector<std::string> Morceaux(std::string_view ATexte)
+{
+  std::vector<std::string> LRes = DecouperChaine(ATexte, " ");
+  std::erase_if(LRes, [](const std::string& m) { return m.empty(); });
+  return LRes;
+}

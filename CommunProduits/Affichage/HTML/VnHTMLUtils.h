@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CommunProduits/Affichage/Dessin/VnGlyvoFontCombinaisons.h"
 #include "Plateforme/Dessin/Canvas.h"
@@ -260,6 +261,13 @@ std::string CouleurVersHTML(TColor ACouleur);
 [[nodiscard]] bool ChaineVersCouleur(std::string_view ATexte, TColor& ACouleur, TColor ADefaut);
 // The colour syntax of style values and attributes: what ChaineVersCouleur reads, rgb() and hsl().
 [[nodiscard]] bool LireCouleurCSS(std::string_view ATexte, TColor& ACouleur, TColor ADefaut);
+// Lengths, percentages and character counts read from a document are held within what a page can
+// show: added up along a line, a table or a page they stay far inside 32-bit coordinates (a border
+// of ten digits made every content rectangle overflow).
+inline constexpr int32_t LongueurHtmlMax = 100000;
+int32_t BornerLongueur(double AValeur);
+// The words of a style value separated by spaces, empty ones dropped.
+std::vector<std::string> Morceaux(std::string_view ATexte);
 
 // ---- CSS texts -----------------------------------------------------------------------------
 
