@@ -20,27 +20,19 @@ void AppliquerDefautsPanneauSkin(TCustomPanel& APanneau);
 // The dashed outline around the client area that shows an empty panel at design time.
 void DessinerContourConception(TCustomPanel& APanneau);
 
-// The skin binding of the flow and grid panels: the binding object, ISkinnable delegated to it,
+// The skin binding of the flow and grid panels: the binding object with ISkinnable delegated to it,
 // the skin taken before the first paint and when the panel is placed outside loading.
 template <class TPanneau>
-class TPanneauSkinnable : public TPanneau, public ISkinnable
+class TPanneauSkinnable : public TPanneau, public TSkinnableDelegue
 {
 public:
-  explicit TPanneauSkinnable(TComponent* AOwner) : TPanneau(AOwner), FSkinnable(std::make_unique<TVnCustomSkinnable>(this))
+  explicit TPanneauSkinnable(TComponent* AOwner) : TPanneau(AOwner)
   {
+    FSkinnable = std::make_unique<TVnCustomSkinnable>(this);
     FSkinnable->SetOnInitialiseSkinData(TEventInitSkinData(this, &TPanneauSkinnable::InitialiserSkinData));
   }
 
   TVnCustomSkinnable* VnSkinInformations() const { return FSkinnable.get(); }
-  // ISkinnable
-  TVnSkinData* GetVnSkinData() override { return FSkinnable->GetVnSkinData(); }
-  void SetVnSkinData(TVnSkinData* ASkinData) override { FSkinnable->SetVnSkinData(ASkinData); }
-  bool IsInitialized() override { return FSkinnable->IsInitialized(); }
-  TEventInitSkinData GetOnInitialiseSkinData() override { return FSkinnable->GetOnInitialiseSkinData(); }
-  void SetOnInitialiseSkinData(TEventInitSkinData A) override { FSkinnable->SetOnInitialiseSkinData(A); }
-  bool GetUseSkinFont() override { return FSkinnable->GetUseSkinFont(); }
-  void SetUseSkinFont(bool A) override { FSkinnable->SetUseSkinFont(A); }
-  void ResetSkinData(bool ATraiteControleFils) override { FSkinnable->ResetSkinData(ATraiteControleFils); }
   HRESULT QueryInterface(const TGUID& AIID, void** AObj) override { return TPanneau::QueryInterface(AIID, AObj); }
   int32_t _AddRef() override { return TPanneau::_AddRef(); }
   int32_t _Release() override { return TPanneau::_Release(); }
@@ -61,9 +53,6 @@ protected:
     FSkinnable->InitSiNecessaire();
     TPanneau::PeindreFond(ACanvas);
   }
-
-private:
-  std::unique_ptr<TVnCustomSkinnable> FSkinnable;
 };
 
 class TVnCustomFlowPanel : public TPanneauSkinnable<TFlowPanel>

@@ -247,7 +247,7 @@ private:
   bool FChargement = true;
 };
 
-class TVnSkinForm : public TVnCustomForm, public ISkinnable
+class TVnSkinForm : public TVnCustomForm, public TSkinnableDelegue
 {
   VN_CLASSE(TVnSkinForm, TVnCustomForm, ISkinnable)
 public:
@@ -261,15 +261,6 @@ public:
   TVnCustomSkinnable& VnSkinInformations() { return *FSkinnable; }
   TNotifyEvent OnPostInitSkinData;
 
-  // ISkinnable
-  TVnSkinData* GetVnSkinData() override { return FSkinnable->GetVnSkinData(); }
-  void SetVnSkinData(TVnSkinData* ASkinData) override { FSkinnable->SetVnSkinData(ASkinData); }
-  bool IsInitialized() override { return FSkinnable->IsInitialized(); }
-  TEventInitSkinData GetOnInitialiseSkinData() override { return FSkinnable->GetOnInitialiseSkinData(); }
-  void SetOnInitialiseSkinData(TEventInitSkinData A) override { FSkinnable->SetOnInitialiseSkinData(A); }
-  bool GetUseSkinFont() override { return FSkinnable->GetUseSkinFont(); }
-  void SetUseSkinFont(bool A) override { FSkinnable->SetUseSkinFont(A); }
-  void ResetSkinData(bool ATraiteControleFils) override { FSkinnable->ResetSkinData(ATraiteControleFils); }
 
   void InitialiserFiche() override;
 
@@ -277,7 +268,6 @@ private:
   void SkinDataInitialisee(TVnSkinData*);
   int32_t FGenre;
   std::string FCaptionInitiale;
-  std::unique_ptr<TVnCustomSkinnable> FSkinnable;
 };
 
 // Sets the form's bounds to (0, 0, width, height) of ARect and records ARect's corner as its

@@ -80,7 +80,7 @@ public:
   using TVnCustomFrame::TVnCustomFrame;
 };
 
-class TVnSkinFrame : public TVnFrame, public ISkinnable
+class TVnSkinFrame : public TVnFrame, public TSkinnableDelegue
 {
   VN_CLASSE(TVnSkinFrame, TVnFrame, ISkinnable)
 public:
@@ -104,15 +104,6 @@ public:
 
   TVnCustomSkinnable& Skinnable() { return *FSkinnable; }
 
-  // ISkinnable
-  TVnSkinData* GetVnSkinData() override { return FSkinnable->GetVnSkinData(); }
-  void SetVnSkinData(TVnSkinData* ASkinData) override { FSkinnable->SetVnSkinData(ASkinData); }
-  bool IsInitialized() override { return FSkinnable->IsInitialized(); }
-  TEventInitSkinData GetOnInitialiseSkinData() override { return FSkinnable->GetOnInitialiseSkinData(); }
-  void SetOnInitialiseSkinData(TEventInitSkinData A) override { FSkinnable->SetOnInitialiseSkinData(A); }
-  bool GetUseSkinFont() override { return FSkinnable->GetUseSkinFont(); }
-  void SetUseSkinFont(bool A) override { FSkinnable->SetUseSkinFont(A); }
-  void ResetSkinData(bool ATraiteControleFils) override { FSkinnable->ResetSkinData(ATraiteControleFils); }
 
   void SetParent(TWinControl* AParent) override;
   void AfterConstruction() override;
@@ -136,6 +127,5 @@ protected:
 
 private:
   void SkinDataInitialisee(TVnSkinData* ASkinData);
-  std::unique_ptr<TVnCustomSkinnable> FSkinnable;
   TVnSkinData* FSkinDataInitiale = nullptr;  // weak, until AfterConstruction
 };

@@ -14,6 +14,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <memory>
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "Plateforme/Vcl/Controls.h"
@@ -89,6 +90,28 @@ private:
   TEventInitSkinData FOnInitialiseSkinData;
   bool FUseSkinFont = true;
   TControl* FControl;  // weak: the control owns its companion
+};
+
+// ISkinnable handed to the companion, once for every skinned container: the container derives
+// from its control class and from this, creates the companion where its skin life starts, and
+// lets its class declaration send the three counting operations to its control class.
+class TSkinnableDelegue : public ISkinnable
+{
+public:
+  TVnSkinData* GetVnSkinData() override { return FSkinnable->GetVnSkinData(); }
+  void SetVnSkinData(TVnSkinData* ASkinData) override { FSkinnable->SetVnSkinData(ASkinData); }
+  bool IsInitialized() override { return FSkinnable->IsInitialized(); }
+  TEventInitSkinData GetOnInitialiseSkinData() override { return FSkinnable->GetOnInitialiseSkinData(); }
+  void SetOnInitialiseSkinData(TEventInitSkinData A) override { FSkinnable->SetOnInitialiseSkinData(A); }
+  bool GetUseSkinFont() override { return FSkinnable->GetUseSkinFont(); }
+  void SetUseSkinFont(bool A) override { FSkinnable->SetUseSkinFont(A); }
+  void ResetSkinData(bool ATraiteControleFils) override { FSkinnable->ResetSkinData(ATraiteControleFils); }
+
+protected:
+  TSkinnableDelegue() = default;
+  ~TSkinnableDelegue() = default;
+
+  std::unique_ptr<TVnCustomSkinnable> FSkinnable;
 };
 
 class TOutilSkinnable

@@ -47,7 +47,11 @@ inline constexpr uint8_t OpaciteVoileDepot = 80;
 // Longest name of a dropped file taken in (characters).
 inline constexpr size_t LongueurMaxFichierDepose = 2048;
 
-class TVnCustomSkinPanel : public TCustomPanel, public ITransmetteurActivable, public ISkinnable, public IInfoDebug, public ICommandesDebug
+class TVnCustomSkinPanel : public TCustomPanel,
+                           public ITransmetteurActivable,
+                           public TSkinnableDelegue,
+                           public IInfoDebug,
+                           public ICommandesDebug
 {
   VN_CLASSE(TVnCustomSkinPanel, TCustomPanel, ITransmetteurActivable, ISkinnable, IInfoDebug, ICommandesDebug)
 public:
@@ -96,15 +100,6 @@ public:
   TNotifyEvent GetSurActivation() override;
   void SetSurActivation(TNotifyEvent AEvenement) override;
   void MAJActivationDesDescandants(bool AActivation) override;
-  // ISkinnable
-  TVnSkinData* GetVnSkinData() override { return FSkinnable->GetVnSkinData(); }
-  void SetVnSkinData(TVnSkinData* ASkinData) override { FSkinnable->SetVnSkinData(ASkinData); }
-  bool IsInitialized() override { return FSkinnable->IsInitialized(); }
-  TEventInitSkinData GetOnInitialiseSkinData() override { return FSkinnable->GetOnInitialiseSkinData(); }
-  void SetOnInitialiseSkinData(TEventInitSkinData A) override { FSkinnable->SetOnInitialiseSkinData(A); }
-  bool GetUseSkinFont() override { return FSkinnable->GetUseSkinFont(); }
-  void SetUseSkinFont(bool A) override { FSkinnable->SetUseSkinFont(A); }
-  void ResetSkinData(bool ATraiteControleFils) override { FSkinnable->ResetSkinData(ATraiteControleFils); }
   // IInfoDebug, ICommandesDebug
   std::unique_ptr<TypeDicoDebug> GetInfosDebug(TypesDebugGenerique) override { return InformationsDebug(); }
   std::unique_ptr<TDbgCommandList> GetCommandesDebug() override { return CommandesDebug(); }
@@ -155,7 +150,6 @@ private:
   TypePCaptionFormat FCaptionFormat = pcfDefault;
   TVerticalAlignment FVerticalAlignment = taVerticalCenter;
   TRect FLabelRect;
-  std::unique_ptr<TVnCustomSkinnable> FSkinnable;
   std::unique_ptr<TVnTransmetteurActivation> FTransmetteur;
   bool FGestionActivation = false;
   std::vector<std::string> FFichiersDeposes;
