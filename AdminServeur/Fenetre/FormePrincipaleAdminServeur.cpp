@@ -11,6 +11,7 @@
 #include "AdminServeur/Application/MenuVarne.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeurEcranVerrouillage.h"
+#include "AdminServeur/Fenetre/FormePrincipaleAdminServeurHotePages.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
@@ -155,6 +156,17 @@ void TFormePrincipaleAdminServeur::ConstruireComposants()
   SetClientSize(LargeurClient, HauteurClient);
   SetConstraints(TSizeConstraints{LargeurClient, HauteurClient, 0, 0});
 
+  ConstruireCadres();
+  ConstruireBandeau();
+  ConstruireHotePages();
+
+  FApplicationEvents = Creer<TApplicationEvents>(this);
+  FApplicationEvents->SetName("ApplicationEvents");
+}
+
+// The server bar, the active server's panel and its tool band with the parts that go into it.
+void TFormePrincipaleAdminServeur::ConstruireCadres()
+{
   FPanelListeServeurs = Creer<TVnSkinPanel>(this);
   FPanelListeServeurs->SetName("PanelListeServeurs");
   FPanelListeServeurs->SetBounds(0, 0, LargeurBarreServeurs, HauteurClient);
@@ -196,7 +208,10 @@ void TFormePrincipaleAdminServeur::ConstruireComposants()
   FBorderPanel->SetBounds(0, 0, LargeurClient - LargeurBarreServeurs, 30);
   FBorderPanel->SetAlign(alTop);
   FBorderPanel->SetParent(FPanelServeurActif);
+}
 
+void TFormePrincipaleAdminServeur::ConstruireBandeau()
+{
   FPanelBandeauServeur = Creer<TVnSkinPanel>(this);
   FPanelBandeauServeur->SetName("PanelBandeauServeur");
   FPanelBandeauServeur->SetBounds(0, 40, LargeurClient - LargeurBarreServeurs, HauteurBandeau);
@@ -211,7 +226,11 @@ void TFormePrincipaleAdminServeur::ConstruireComposants()
   FImageBandeau->SetAlign(alLeft);
   FImageBandeau->SetShowHint(true);
   FImageBandeau->SetParent(FPanelBandeauServeur);
+}
 
+// The piloting area: the navigation bar and the scroll box whose rounded panel hosts the pages.
+void TFormePrincipaleAdminServeur::ConstruireHotePages()
+{
   FPanelPilotageServeur = Creer<TVnSkinPanel>(this);
   FPanelPilotageServeur->SetName("PanelPilotageServeur");
   FPanelPilotageServeur->SetAlign(alClient);
@@ -268,8 +287,7 @@ void TFormePrincipaleAdminServeur::ConstruireComposants()
   FVnHtmlViewer->OnHint = TVnHTMLViewerOnHint(this, &TFormePrincipaleAdminServeur::VnHtmlViewerHint);
   FVnHtmlViewer->SetParent(FSkinPanelArrondi);
 
-  FApplicationEvents = Creer<TApplicationEvents>(this);
-  FApplicationEvents->SetName("ApplicationEvents");
+  FHotePages = std::make_unique<THotePages>(*FScrollBoxContainer, *FSkinPanelArrondi);
 }
 
 void TFormePrincipaleAdminServeur::ConstruireMenus()
@@ -653,7 +671,7 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(const IPtr<IInterfa
   LibererMenuConfiguration();
   FFournisseurAssistance = nullptr;
   LibererFrameBandeau();
-  LibererFramePage();
+  FHotePages->Liberer();
   if (FControleCollection)
     FControleCollection->AffecterCollection(nullptr);
 
@@ -754,17 +772,6 @@ void TFormePrincipaleAdminServeur::ActualiserEtatEntite(TEntiteAdministrable* AE
   ReorganiserPanelBoutons();
 }
 
-void TFormePrincipaleAdminServeur::LibererFramePage()
-{
-  if (!FFramePage)
-    return;
-  TControl* LFrame = FFramePage;
-  FFramePage = nullptr;
-  FLargeurFramePage = 0;
-  FHauteurFramePage = 0;
-  LFrame->Free();
-}
-
 void TFormePrincipaleAdminServeur::LibererFrameBandeau()
 {
   if (!FFrameBandeau)
@@ -792,7 +799,7 @@ void TFormePrincipaleAdminServeur::AfficherPage(TAffichageAS* APage)
   } LGarde{FChangementPageEnCours};
   FChangementPageEnCours = true;
 
-  LibererFramePage();
+  FHotePages->Liberer();
   if (!FControleCollection)
     return;
   if (FControleCollection->GetEnabled()) {
@@ -814,22 +821,14 @@ void TFormePrincipaleAdminServeur::AfficherPage(TAffichageAS* APage)
       LFrame = APage->Instanciateur->CreerFrame(this);
       if (LFrame) {
         LFrame->SetName("");
-        FLargeurFramePage = LFrame->GetWidth();
-        FHauteurFramePage = LFrame->GetHeight();
-        FSkinPanelArrondi->SetBounds(0, 0, std::max(FLargeurFramePage, FScrollBoxContainer->ClientWidth()),
-                                     std::max(FHauteurFramePage, FScrollBoxContainer->ClientHeight()));
-        LFrame->SetParent(FSkinPanelArrondi);
-        LFrame->SetAlign(alClient);
-        FFramePage = LFrame;
-        // Sized again with the bars the page needs.
-        ScrollBoxContainerResize(FScrollBoxContainer);
+        FHotePages->Accueillir(LFrame);
       }
     } catch (const std::exception&) {
       // A page that cannot be made leaves the area empty, without a message.
-      if (LFrame && LFrame != FFramePage)
+      if (LFrame && LFrame != FHotePages->Frame())
         LFrame->Free();
       else
-        LibererFramePage();
+        FHotePages->Liberer();
     }
     FSkinPanelArrondi->SetVisible(true);
     return;
@@ -850,38 +849,33 @@ void TFormePrincipaleAdminServeur::AfficherPage(TAffichageAS* APage)
   FVnHtmlViewer->SetVisible(true);
 }
 
-// The panel over the whole page area, as that area is without scroll bars: a page just freed may
-// still leave its bars shown, and a panel sized beside them would leave a band once they go.
+// The page area goes before the components that the form frees last: the box's events that
+// come then find none.
+TControl* TFormePrincipaleAdminServeur::FramePage() const { return FHotePages ? FHotePages->Frame() : nullptr; }
+
 void TFormePrincipaleAdminServeur::CouvrirZonePage()
 {
-  const TSize LZone = FScrollBoxContainer->ClientPourContenu({0, 0});
-  FSkinPanelArrondi->SetBounds(0, 0, LZone.cx, LZone.cy);
+  if (FHotePages)
+    FHotePages->Couvrir();
 }
 
 void TFormePrincipaleAdminServeur::ScrollBoxContainerCanResize(TObject*, int& ANewWidth, int& ANewHeight, bool& AResize)
 {
-  if (FFramePage)
-    FSkinPanelArrondi->SetBounds(FSkinPanelArrondi->GetLeft(), FSkinPanelArrondi->GetTop(), std::max(FLargeurFramePage, ANewWidth),
-                                 std::max(FHauteurFramePage, ANewHeight));
+  if (FHotePages)
+    FHotePages->AjusterA(ANewWidth, ANewHeight);
   AResize = true;
 }
 
-void TFormePrincipaleAdminServeur::ScrollBoxContainerResize(TObject* ASender)
+void TFormePrincipaleAdminServeur::ScrollBoxContainerResize(TObject*)
 {
-  // The page fills the area it leaves beside the bars that its natural size needs: the bars
-  // come exactly when the page is larger than the box, whatever the panel measured before.
-  const TSize LClient = FFramePage ? FScrollBoxContainer->ClientPourContenu({FLargeurFramePage, FHauteurFramePage})
-                                   : TSize{FScrollBoxContainer->ClientWidth(), FScrollBoxContainer->ClientHeight()};
-  int LLargeur = LClient.cx;
-  int LHauteur = LClient.cy;
-  bool LRedimensionner = true;
-  ScrollBoxContainerCanResize(ASender, LLargeur, LHauteur, LRedimensionner);
+  if (FHotePages)
+    FHotePages->Redimensionner();
 }
 
 void TFormePrincipaleAdminServeur::ChangementPage(TObject*, TAffichageAS* APage)
 {
   if (!APage)
-    LibererFramePage();
+    FHotePages->Liberer();
   if (FTraitementsDifferes)
     (void)FTraitementsDifferes->AjouterTraitement(IPtr<TTraitementDiffere>(Creer<TTraitementDiffereChangementAffichage>(APage, this)),
                                                   true);

@@ -59,6 +59,7 @@ class TBarreServeursAdministrables;
 class TBorderPanel;
 class TGestionMenuConfigurationAdminServeur;
 class TGraphic;
+class THotePages;
 class THtmlContent;
 class TImageList;
 class TJPEGImage;
@@ -345,7 +346,7 @@ public:
   TServiceVarneActualisation* ServiceActualisation() const { return FServiceActualisation; }
   TBarreServeursAdministrables* BarreServeurs() const { return FBarreServeurs; }
   TVnControleCollectionAffichageAS* ControleCollection() const { return FControleCollection; }
-  TControl* FramePage() const { return FFramePage; }
+  TControl* FramePage() const;
   TCustomFrame* FrameBandeau() const { return FFrameBandeau; }
   TVnFlatBoutonImage* BoutonDemarrer() const { return FBoutonDemarrer; }
   TVnFlatBoutonImage* BoutonAssistance() const { return FBoutonAssistance; }
@@ -367,11 +368,13 @@ protected:
 private:
   // The layout of the form resource, at 96 DPI, then scaled.
   void ConstruireComposants();
+  void ConstruireCadres();
+  void ConstruireBandeau();
+  void ConstruireHotePages();
   void ConstruireMenus();
   // The bar, the tab strip or the page area may be asked for before the first show.
   TGestionServeurAdministre* ServeurParIdentifiant(const std::string& AIdentifiantUnique) const;
   bool EstEntiteListeADistance(TEntiteAdministrable* AEntite) const;
-  void LibererFramePage();
   void LibererFrameBandeau();
   void LibererMenuConfiguration();
   std::vector<TVnFlatBoutonImage*> BoutonsPanelBoutons() const;
@@ -446,7 +449,6 @@ private:
   IPtr<IInstanciateurFrameAdminServeur> FInstanciateurBandeauServeurs;
   IPtr<IInstanciateurFrameAdminServeur> FInstanciateurBandeauListe;
   TVnControleCollectionAffichageAS* FControleCollection = nullptr;  // owned by the window
-  TControl* FFramePage = nullptr;  // owned; nil when none
   IPtr<IVerrouillageAdministrationAuthentification> FVerrouillage;
   TVnFlatBoutonImage* FBoutonDemarrer = nullptr;  // owned by the window
   // Hidden until the assistance service is registered and a banner gives a provider.
@@ -456,14 +458,14 @@ private:
   bool FChangementPageEnCours = false;
   IPtr<IGestionTraitementDiffere> FTraitementsDifferes;
   bool FOcculterModificationLibelles = false;
-  int FLargeurFramePage = 0;  // the natural size of the current page frame
-  int FHauteurFramePage = 0;
   int FIndexBouclier = -1;  // in the main menu's image list; -1: none
   std::string FLogoEnteteFicheAssistance;
   TypeMemorisationMenus FMenusAjoutes;
   uint8_t FDrapeaux = 0;  // cleared at creation
   TypeAffichagesConfigAdminWindows FOptionsMenuConfiguration;
   TBorderPanel* FBorderPanel = nullptr;  // owned by the window
+  // The page area: the frame shown and its natural size.
+  std::unique_ptr<THotePages> FHotePages;
 
   // ---- what the window keeps besides ----
   TImageList* FImagesMenu = nullptr;  // owned by the window; nil for an administrator

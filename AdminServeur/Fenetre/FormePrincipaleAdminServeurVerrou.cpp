@@ -4,6 +4,7 @@
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeurEcranVerrouillage.h"
+#include "AdminServeur/Fenetre/FormePrincipaleAdminServeurHotePages.h"
 #include "CommunProduits/Affichage/Dessin/Graphiques.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
 #include "CommunProduits/Affichage/Fiches/ListeFenetres.h"
@@ -81,7 +82,7 @@ void TFormePrincipaleAdminServeur::AppliquerVerrouillage()
     return;
   AfficherEcranVerrouillage(!FBtnVerrou->GetVisible());
   if (FVerrouillage && FVerrouillage->GetVerrouille())
-    LibererFramePage();
+    FHotePages->Liberer();
   else if (FControleCollection && FControleCollection->GetCollection())
     FControleCollection->MettreAJourOnglets(true);
   if (FVerrouillage)
