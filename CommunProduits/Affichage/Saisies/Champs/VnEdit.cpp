@@ -126,9 +126,17 @@ void DessinerCadreEtZone(TCanvas& ACanvas, const TWinControl* AControl, TBorderS
 
 // ---- TVnCustomEdit --------------------------------------------------------------------------
 
+TSkinSaisie::TSkinSaisie(TWinControl& AEdit, std::function<void()> AFinPression, bool AFinBulleSiCache)
+    : FEtatsSaisie(AEdit, std::move(AFinPression), AFinBulleSiCache)
+{}
+
+TSkinSaisie::~TSkinSaisie() = default;
+
+bool TSkinSaisie::ZoneDroiteRemplie() const { return FImageZone ? !FImageZone->Empty() : !FGlyphesZone.empty(); }
+
 TVnCustomEdit::TVnCustomEdit(TComponent* AOwner)
     : TCustomEdit(AOwner),
-      FEtatsSaisie(
+      TSkinSaisie(
         *this, [this] { BoutonZoneRelache(); }, true)
 {
   TInitialisationControle LInit(*this, FStyleElements);
@@ -179,7 +187,7 @@ bool TVnCustomEdit::AvecZoneDroite() const
 {
   if (EnDestruction())
     return false;
-  return FImageZone ? !FImageZone->Empty() : !FGlyphesZone.empty();
+  return ZoneDroiteRemplie();
 }
 
 TRect TVnCustomEdit::RectZone() const

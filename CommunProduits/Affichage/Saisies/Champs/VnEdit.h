@@ -111,7 +111,40 @@ private:
 // A text of blanks and control characters alone: it hides the tip.
 bool TexteBulleVide(const std::string& AText);
 
-class TVnCustomEdit : public TCustomEdit
+// The skin parts that the skinned edit and the masked edit share, as their second base: the
+// states of the tip and of the zone press, the right zone's picture or glyphs and their colour,
+// the focus and the last double click.
+class TSkinSaisie
+{
+public:
+  TSkinSaisie(const TSkinSaisie&) = delete;
+  TSkinSaisie& operator=(const TSkinSaisie&) = delete;
+
+  bool EnFocus() const { return FEnFocus; }
+  // The tip shown beside the edit, nil when none.
+  TInfoTipWindow* InfoBulle() const { return FEtatsSaisie.Bulle(); }
+  bool InfoBulleAffichee() const { return FEtatsSaisie.BulleAffichee(); }
+  // What the tip shows, empty when none.
+  const std::string& TexteInfoBulle() const { return FEtatsSaisie.TexteBulle(); }
+  bool ZoneEnfoncee() const { return FEtatsSaisie.ZoneEnfoncee(); }
+  bool MinuterieEtatsActive() const { return FEtatsSaisie.MinuterieActive(); }
+
+protected:
+  TSkinSaisie(TWinControl& AEdit, std::function<void()> AFinPression, bool AFinBulleSiCache);
+  ~TSkinSaisie();
+  // A picture, or else glyphs, fill the right zone.
+  bool ZoneDroiteRemplie() const;
+
+  TStyleElements FStyleElements;
+  uint64_t FDernierDoubleClic = 0;
+  TEtatsSaisie FEtatsSaisie;
+  bool FEnFocus = false;
+  std::unique_ptr<TGraphic> FImageZone;
+  std::string FGlyphesZone;
+  TColor FCouleurGlyphesZone = clNone;
+};
+
+class TVnCustomEdit : public TCustomEdit, public TSkinSaisie
 {
   VN_CLASSE(TVnCustomEdit, TCustomEdit)
 public:
@@ -138,7 +171,6 @@ public:
   // Only the first call counts: read-only, panel background, no border, 3 pixels lower.
   void AfficherCommeLibelle();
   bool CommeLibelle() const { return FCommeLibelle; }
-  bool EnFocus() const { return FEnFocus; }
 
   bool GetCadreToujours() const { return FCadreToujours; }
   void SetCadreToujours(bool A);
@@ -150,13 +182,6 @@ public:
   TColor GetCouleurGlyphesZone() const { return FCouleurGlyphesZone; }
   const TGraphic* GetImageZone() const { return FImageZone.get(); }
 
-  // The tip shown beside the edit, nil when none.
-  TInfoTipWindow* InfoBulle() const { return FEtatsSaisie.Bulle(); }
-  bool InfoBulleAffichee() const { return FEtatsSaisie.BulleAffichee(); }
-  // What the tip shows, empty when none.
-  const std::string& TexteInfoBulle() const { return FEtatsSaisie.TexteBulle(); }
-  bool ZoneEnfoncee() const { return FEtatsSaisie.ZoneEnfoncee(); }
-  bool MinuterieEtatsActive() const { return FEtatsSaisie.MinuterieActive(); }
   // One tick of the state timer (100 ms): the tip and the zone press end after 5 s, the tip
   // when the form moved, the press when the cursor left the press point.
   void TopMinuterie(TObject* ASender = nullptr);
@@ -209,7 +234,6 @@ protected:
   void CMEnabledChanged(TMessage& AMessage) override;
   void CMFontChanged(TMessage& AMessage) override;
   void BeforeDestruction() override;
-  TStyleElements FStyleElements;
 
 private:
   void Recolorer();
@@ -218,14 +242,8 @@ private:
   // 0: the tip, 1: the zone press.
   void TerminerEtat(int AEtat) { FEtatsSaisie.Terminer(AEtat); }
 
-  uint64_t FDernierDoubleClic = 0;
   std::string FTexteIndicatif;
-  TEtatsSaisie FEtatsSaisie;
   bool FCommeLibelle = false;
-  bool FEnFocus = false;
-  std::unique_ptr<TGraphic> FImageZone;
-  std::string FGlyphesZone;
-  TColor FCouleurGlyphesZone = clNone;
   bool FCadreToujours = false;
   bool FCadreEpaisSiFocus = false;
   TColor FCouleurCadre = TColor(0x00E47501);

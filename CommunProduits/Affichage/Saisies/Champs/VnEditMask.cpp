@@ -13,7 +13,8 @@
 
 TVnCustomMaskEdit::TVnCustomMaskEdit(TComponent* AOwner)
     : TCustomMaskEdit(AOwner),
-      FEtatsSaisie(
+      // The masked edit ends its tip when the form moved, whether it shows or not.
+      TSkinSaisie(
         *this, [this] { BoutonZoneRelache(); }, false)
 {
   TInitialisationControle LInit(*this, FStyleElements);
@@ -47,7 +48,7 @@ bool TVnCustomMaskEdit::AvecZoneDroite() const
 {
   if (EnDestruction())
     return false;
-  return FImageZone ? !FImageZone->Empty() : !FGlyphesZone.empty();
+  return ZoneDroiteRemplie();
 }
 
 TRect TVnCustomMaskEdit::RectZone() const

@@ -22,7 +22,7 @@
 // AValid starts false; left false, the masked edit's error is raised.
 using TValidateEditEvent = TDelegue<void(TObject*, bool&)>;
 
-class TVnCustomMaskEdit : public TCustomMaskEdit
+class TVnCustomMaskEdit : public TCustomMaskEdit, public TSkinSaisie
 {
   VN_CLASSE(TVnCustomMaskEdit, TCustomMaskEdit)
 public:
@@ -36,13 +36,7 @@ public:
   TRect RectZone() const;
   TRect ZoneTexteVisible() const { return ZoneTexte(); }
   void RedessinerCadre() { Invalidate(); }
-  bool EnFocus() const { return FEnFocus; }
 
-  TInfoTipWindow* InfoBulle() const { return FEtatsSaisie.Bulle(); }
-  bool InfoBulleAffichee() const { return FEtatsSaisie.BulleAffichee(); }
-  const std::string& TexteInfoBulle() const { return FEtatsSaisie.TexteBulle(); }
-  bool ZoneEnfoncee() const { return FEtatsSaisie.ZoneEnfoncee(); }
-  bool MinuterieEtatsActive() const { return FEtatsSaisie.MinuterieActive(); }
   // One tick of the state timer (100 ms).
   void TopMinuterie(TObject* ASender = nullptr) { FEtatsSaisie.Top(); }
 
@@ -74,18 +68,9 @@ protected:
   void DoEnter() override;
   void DoExit() override;
   void BeforeDestruction() override;
-  TStyleElements FStyleElements;
 
 private:
   void AppliquerPolice();
-
-  uint64_t FDernierDoubleClic = 0;
-  // The masked edit ends its tip when the form moved, whether it shows or not.
-  TEtatsSaisie FEtatsSaisie;
-  bool FEnFocus = false;
-  std::unique_ptr<TGraphic> FImageZone;
-  std::string FGlyphesZone;
-  TColor FCouleurGlyphesZone = clNone;
 };
 
 // Publishes the masked edit's properties; nothing else.
