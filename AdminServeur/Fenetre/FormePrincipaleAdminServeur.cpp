@@ -12,6 +12,7 @@
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeurEcranVerrouillage.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeurHotePages.h"
+#include "AdminServeur/Fenetre/FormePrincipaleAdminServeurPlaceBarre.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
@@ -173,6 +174,7 @@ void TFormePrincipaleAdminServeur::ConstruireCadres()
   FPanelListeServeurs->SetAlign(alLeft);
   FPanelListeServeurs->SetVisible(false);
   FPanelListeServeurs->SetParent(this);
+  FPlaceBarre = std::make_unique<TPlaceBarreServeurs>(*this, *FPanelListeServeurs);
 
   FPanelServeurActif = Creer<TVnSkinPanel>(this);
   FPanelServeurActif->SetName("PanelServeurActif");
@@ -897,28 +899,12 @@ void TFormePrincipaleAdminServeur::FormShow(TObject*)
 
 void TFormePrincipaleAdminServeur::AppliquerVisibiliteBarre(int ANombrePartants)
 {
-  const int LNombre = FGestionServeurs ? static_cast<int>(FGestionServeurs->GetServeurs().size()) : 0;
-  const bool LVisible = GOptionsAdminServeur.ForcerVisibiliteBarre ||
-    (FGestionServeurs && FGestionServeurs->GetEntiteInstanciateurServeurs()) || LNombre - ANombrePartants > 1;
-  FPanelListeServeurs->SetVisible(LVisible);
-  if (LVisible == FBarreVisible)
+  if (!FPlaceBarre)
     return;
-  FBarreVisible = LVisible;
-  // With a minimum width the window keeps its width and the page area gives the room.
-  if (FMinWidth == 0) {
-    const int LLargeur = LVisible ? FPanelListeServeurs->GetWidth() : -FPanelListeServeurs->GetWidth();
-    // The design minimum is the window's with its bar: it follows, or the window could not
-    // give the bar's room back.
-    TSizeConstraints LContraintes = GetConstraints();
-    if (LContraintes.MinWidth > 0)
-      LContraintes.MinWidth = std::max(0, LContraintes.MinWidth + LLargeur);
-    // Lowered before shrinking, raised after growing.
-    if (!LVisible)
-      SetConstraints(LContraintes);
-    SetClientSize(ClientWidth() + LLargeur, ClientHeight());
-    if (LVisible)
-      SetConstraints(LContraintes);
-  }
+  const int LNombre = FGestionServeurs ? static_cast<int>(FGestionServeurs->GetServeurs().size()) : 0;
+  const bool LAvecListe = FGestionServeurs && FGestionServeurs->GetEntiteInstanciateurServeurs();
+  FPlaceBarre->Appliquer(TPlaceBarreServeurs::Visible(GOptionsAdminServeur.ForcerVisibiliteBarre, LAvecListe, LNombre - ANombrePartants),
+                         FMinWidth != 0);
 }
 
 void TFormePrincipaleAdminServeur::AppliquerTailleMinimum()

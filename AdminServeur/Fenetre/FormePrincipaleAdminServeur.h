@@ -60,6 +60,7 @@ class TBorderPanel;
 class TGestionMenuConfigurationAdminServeur;
 class TGraphic;
 class THotePages;
+class TPlaceBarreServeurs;
 class THtmlContent;
 class TImageList;
 class TJPEGImage;
@@ -471,8 +472,8 @@ private:
   TImageList* FImagesMenu = nullptr;  // owned by the window; nil for an administrator
   TEvenementNotificationChangementVerrouillageIU FAbonnementVerrouillage;
   bool FBarreInitialisee = false;
-  // The design size leaves room for the bar: the first rule that hides it gives that room back.
-  bool FBarreVisible = true;
+  // Whether the server bar shows, and the window's width following it.
+  std::unique_ptr<TPlaceBarreServeurs> FPlaceBarre;
   std::unique_ptr<TEcouteMessagesInterProcessus> FEcouteMessages;
   TTimer* FMinuterieMessages = nullptr;  // owned by the window
   bool FDistance = false;
