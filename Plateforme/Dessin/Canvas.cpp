@@ -425,35 +425,17 @@ std::string TexteAffiche(std::string_view ATexte, uint32_t AFlags, long& ASoulig
   }
   return LRes;
 }
-}  // namespace
-
-int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
+// The text cut into its paragraphs, then, with DT_WORDBREAK, into the lines that fit AMax.
+std::vector<TLigneTexte> CouperEnLignes(TMiseEnPage& APage, const std::string& ATexte, long ASouligne, uint32_t AFlags, int ALargeurMax)
 {
-  bool LCalcul = (AFlags & DT_CALCRECT) != 0;
-  if (ATexte.empty()) {
-    if (LCalcul) {
-      ARect.Right = ARect.Left;
-      ARect.Bottom = ARect.Top;
-    }
-    return 0;
-  }
-  TMiseEnPage LPage(*this, AFlags);
-  const TTextMetric& LTm = LPage.Metriques();
-  int LHauteurLigne = LTm.tmHeight + ((AFlags & DT_EXTERNALLEADING) ? LTm.tmExternalLeading : 0);
-  int LLargeurMax = ARect.Width();
   bool LUneLigne = (AFlags & DT_SINGLELINE) != 0;
   bool LCoupureMots = (AFlags & DT_WORDBREAK) && !LUneLigne;
-
-  long LSouligne;
-  std::string LTexte = TexteAffiche(ATexte, AFlags, LSouligne);
-
-  // Paragraphs, then lines.
   std::vector<TLigneTexte> LLignes;
   auto Ajouter = [&](size_t ADebut, size_t AFin) {
     TLigneTexte L;
-    L.Texte = LTexte.substr(ADebut, AFin - ADebut);
-    if (LSouligne >= static_cast<long>(ADebut) && LSouligne < static_cast<long>(AFin))
-      L.Souligne = LSouligne - static_cast<long>(ADebut);
+    L.Texte = ATexte.substr(ADebut, AFin - ADebut);
+    if (ASouligne >= static_cast<long>(ADebut) && ASouligne < static_cast<long>(AFin))
+      L.Souligne = ASouligne - static_cast<long>(ADebut);
     LLignes.push_back(std::move(L));
   };
   auto Couper = [&](size_t ADebut, size_t AFin) {
@@ -465,13 +447,13 @@ int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
     bool LPremiere = true;
     while (LPremiere || LPos < AFin) {
       LPremiere = false;
-      std::string_view LReste(LTexte.data() + LPos, AFin - LPos);
-      if (LPage.Largeur(LReste) <= LLargeurMax) {
+      std::string_view LReste(ATexte.data() + LPos, AFin - LPos);
+      if (APage.Largeur(LReste) <= ALargeurMax) {
         Ajouter(LPos, AFin);
         break;
       }
       std::vector<size_t> LFront = Frontieres(LReste);
-      size_t n = LPage.Tenant(LReste, LFront, LLargeurMax);
+      size_t n = APage.Tenant(LReste, LFront, ALargeurMax);
       size_t LCoupe = 0;  // byte offset in LReste of the blank where the line breaks
       for (size_t j = n; j >= 1; --j)
         if (j < LFront.size() - 1 && LReste[LFront[j]] == ' ') {
@@ -491,57 +473,88 @@ int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
         --LFin;
       Ajouter(LPos, LPos + LFin);
       LPos += LFinLigne;
-      while (LPos < AFin && LTexte[LPos] == ' ')
+      while (LPos < AFin && ATexte[LPos] == ' ')
         ++LPos;
     }
   };
   if (LUneLigne)
-    Ajouter(0, LTexte.size());
+    Ajouter(0, ATexte.size());
   else {
     size_t LDebut = 0;
-    for (size_t i = 0; i <= LTexte.size(); ++i) {
-      if (i == LTexte.size()) {
+    for (size_t i = 0; i <= ATexte.size(); ++i) {
+      if (i == ATexte.size()) {
         // A break at the very end opens no further line.
-        if (LDebut < LTexte.size() || LLignes.empty())
+        if (LDebut < ATexte.size() || LLignes.empty())
           Couper(LDebut, i);
         break;
       }
-      if (LTexte[i] == '\r' || LTexte[i] == '\n') {
+      if (ATexte[i] == '\r' || ATexte[i] == '\n') {
         Couper(LDebut, i);
-        if (LTexte[i] == '\r' && i + 1 < LTexte.size() && LTexte[i + 1] == '\n')
+        if (ATexte[i] == '\r' && i + 1 < ATexte.size() && ATexte[i + 1] == '\n')
           ++i;
         LDebut = i + 1;
       }
     }
   }
+  return LLignes;
+}
 
+// What a drawing (not a measure) shows of the lines: an edit control no partially visible last
+// line, the ellipsis flags the lines that do not fit shortened.
+void AbregerLignes(TMiseEnPage& APage, std::vector<TLigneTexte>& ALignes, uint32_t AFlags, int AHauteurRect, int AHauteurLigne,
+                   int ALargeurMax)
+{
+  bool LUneLigne = (AFlags & DT_SINGLELINE) != 0;
   bool LEditControl = (AFlags & DT_EDITCONTROL) != 0;
   bool LEllipse = (AFlags & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
-  if (!LCalcul) {
-    // An edit control shows no partially visible last line; with an end ellipsis the last
-    // visible line says that text follows.
-    if (LEditControl && !LUneLigne && LHauteurLigne > 0) {
-      size_t LVisibles = static_cast<size_t>(std::max(1, ARect.Height() / LHauteurLigne));
-      if (LLignes.size() > LVisibles) {
-        LLignes.resize(LVisibles);
-        if (AFlags & DT_END_ELLIPSIS)
-          LPage.EllipseFin(LLignes.back(), LLargeurMax, true);
-      }
+  // An edit control shows no partially visible last line; with an end ellipsis the last
+  // visible line says that text follows.
+  if (LEditControl && !LUneLigne && AHauteurLigne > 0) {
+    size_t LVisibles = static_cast<size_t>(std::max(1, AHauteurRect / AHauteurLigne));
+    if (ALignes.size() > LVisibles) {
+      ALignes.resize(LVisibles);
+      if (AFlags & DT_END_ELLIPSIS)
+        APage.EllipseFin(ALignes.back(), ALargeurMax, true);
     }
-    if (LEllipse)
-      for (TLigneTexte& L : LLignes) {
-        if (L.Gardes != std::string::npos)
-          continue;
-        L.Largeur = LPage.Largeur(L.Texte);
-        if (L.Largeur <= LLargeurMax)
-          continue;
-        L.Largeur = -1;
-        if (AFlags & DT_PATH_ELLIPSIS)
-          LPage.EllipseChemin(L, LLargeurMax);
-        else
-          LPage.EllipseFin(L, LLargeurMax, false);
-      }
   }
+  if (LEllipse)
+    for (TLigneTexte& L : ALignes) {
+      if (L.Gardes != std::string::npos)
+        continue;
+      L.Largeur = APage.Largeur(L.Texte);
+      if (L.Largeur <= ALargeurMax)
+        continue;
+      L.Largeur = -1;
+      if (AFlags & DT_PATH_ELLIPSIS)
+        APage.EllipseChemin(L, ALargeurMax);
+      else
+        APage.EllipseFin(L, ALargeurMax, false);
+    }
+}
+}  // namespace
+
+int TCanvas::DrawText(std::string_view ATexte, TRect& ARect, uint32_t AFlags)
+{
+  bool LCalcul = (AFlags & DT_CALCRECT) != 0;
+  if (ATexte.empty()) {
+    if (LCalcul) {
+      ARect.Right = ARect.Left;
+      ARect.Bottom = ARect.Top;
+    }
+    return 0;
+  }
+  TMiseEnPage LPage(*this, AFlags);
+  const TTextMetric& LTm = LPage.Metriques();
+  int LHauteurLigne = LTm.tmHeight + ((AFlags & DT_EXTERNALLEADING) ? LTm.tmExternalLeading : 0);
+  int LLargeurMax = ARect.Width();
+  bool LUneLigne = (AFlags & DT_SINGLELINE) != 0;
+
+  long LSouligne;
+  std::string LTexte = TexteAffiche(ATexte, AFlags, LSouligne);
+
+  std::vector<TLigneTexte> LLignes = CouperEnLignes(LPage, LTexte, LSouligne, AFlags, LLargeurMax);
+  if (!LCalcul)
+    AbregerLignes(LPage, LLignes, AFlags, ARect.Height(), LHauteurLigne, LLargeurMax);
   int LLargeurTexte = 0;
   for (TLigneTexte& L : LLignes) {
     if (L.Largeur < 0)
