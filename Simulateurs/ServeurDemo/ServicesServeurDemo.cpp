@@ -981,9 +981,14 @@ TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDe
   return LignesUtilisateursConnectes(AEtat, {}, AFiltres, AMaintenant);
 }
 
-TServeurDemo::TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster)
-    : FDossier(std::move(ADossier)), FEtat(ChargerOuCreerEtat(FDossier, AAjuster)), FPannes(FDossier)
+TServeurDemo::TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster, bool AEcrituresDifferees)
+    : FDossier(std::move(ADossier)),
+      FEcrituresDifferees(AEcrituresDifferees),
+      FEtat(ChargerOuPreparerEtat(FDossier, AAjuster, FEtatAEcrire)),
+      FPannes(FDossier)
 {
+  if (!AEcrituresDifferees && FEtatAEcrire)
+    Enregistrer();
   CreerDossiersServeurDemo(FDossier);
   FJournal = std::make_unique<TJournalServeurDemo>((std::filesystem::path(FDossier) / "Journal").string());
   OptionsDynamiquesAppliquees = FEtat.OptionsDynamiques.empty() ? FluxOptionsDynamiquesServeurDemo() : FEtat.OptionsDynamiques;
@@ -1020,7 +1025,21 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }
 
-void TServeurDemo::Enregistrer() { EnregistrerEtat(FDossier, FEtat); }
+void TServeurDemo::Enregistrer()
+{
+  EnregistrerEtat(FDossier, FEtat);
+  FEtatAEcrire = false;
+}
+
+void TServeurDemo::FinirEcrituresDemarrage()
+{
+  if (FEtatAEcrire)
+    Enregistrer();
+  if (FEcrituresDifferees) {
+    FEcrituresDifferees = false;
+    CreerBaseDemonstrationSiAbsente(*this);
+  }
+}
 
 void TServeurDemo::Modifier(const std::function<void(TEtatServeurDemo&)>& AModification, const std::string& ACategorie,
                             const std::string& AMessage)
@@ -1051,6 +1070,7 @@ void TServeurDemo::Modifier(const std::function<void(TEtatServeurDemo&)>& AModif
     throw;
   }
   FEtat = std::move(LNouvel);
+  FEtatAEcrire = false;
 }
 
 void TServeurDemo::Journaliser(const std::string& ACategorie, int32_t AStatut, const std::string& AMessage)

@@ -127,7 +127,11 @@ public:
   // Reads the state of the folder, or creates the demonstration state there (AAjuster changes it
   // before it is written: ChargerOuCreerEtat), makes the folder's sub-folders and reads the
   // journal; an unreadable document or journal raises its refusal.
-  explicit TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster = {});
+  // With AEcrituresDifferees the first start's writings (the document of a new or changed state,
+  // the file of the demonstration base) wait for FinirEcrituresDemarrage; the first modification
+  // writes the whole state itself. The program thus listens before it waits for the disk.
+  explicit TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster = {},
+                        bool AEcrituresDifferees = false);
   ~TServeurDemo();
   TServeurDemo(const TServeurDemo&) = delete;
   TServeurDemo& operator=(const TServeurDemo&) = delete;
@@ -140,6 +144,9 @@ public:
   const std::string& Dossier() const { return FDossier; }
   // Writes the state document (atomically).
   void Enregistrer();
+  // Does the writings that the construction left, the document only if no modification wrote it since.
+  void FinirEcrituresDemarrage();
+  bool EcrituresDemarrageDifferees() const { return FEcrituresDifferees; }
   // Applies AModification to a copy of the state, writes the journal's event (when given) and
   // the document, and only then keeps the copy: a failed writing raises and changes nothing.
   void Modifier(const std::function<void(TEtatServeurDemo&)>& AModification, const std::string& ACategorie = {},
@@ -255,6 +262,9 @@ private:
   void TerminerSessionPerdue(const TGUID& AAppelant);
 
   std::string FDossier;
+  // Before the state: its construction sets it.
+  bool FEtatAEcrire = false;
+  bool FEcrituresDifferees = false;
   TEtatServeurDemo FEtat;
   std::unique_ptr<TJournalServeurDemo> FJournal;
   std::map<std::vector<uint8_t>, TEchangeLogin> FEchanges;
