@@ -729,7 +729,7 @@ public:
   std::string GetFluxXML() override
   {
     VerifierConnecte();
-    return FServeur->OptionsDynamiquesAppliquees;
+    return FServeur->OptionsDynamiquesAppliquees();
   }
   void SetFluxXML(const std::string& AFluxXML, const std::vector<std::string>& AOptionsASauvegarder,
                   const std::vector<std::string>& AFichiersOptionsASupprimer) override
@@ -746,7 +746,7 @@ public:
     std::string LSauvegardes = SetsSauvegardes(FServeur->Etat().OptionsDynamiques, LFlux, AOptionsASauvegarder, AFichiersOptionsASupprimer);
     if (LSauvegardes != FServeur->Etat().OptionsDynamiques)
       FServeur->Modifier([&](TEtatServeurDemo& E) { E.OptionsDynamiques = LSauvegardes; });
-    FServeur->OptionsDynamiquesAppliquees = AFluxXML;
+    FServeur->DefinirOptionsDynamiquesAppliquees(AFluxXML);
   }
 };
 
@@ -991,7 +991,8 @@ TServeurDemo::TServeurDemo(std::string ADossier, const std::function<bool(TEtatS
     Enregistrer();
   CreerDossiersServeurDemo(FDossier);
   FJournal = std::make_unique<TJournalServeurDemo>((std::filesystem::path(FDossier) / "Journal").string());
-  OptionsDynamiquesAppliquees = FEtat.OptionsDynamiques.empty() ? FluxOptionsDynamiquesServeurDemo() : FEtat.OptionsDynamiques;
+  if (!FEtat.OptionsDynamiques.empty())
+    FOptionsDynamiquesAppliquees = FEtat.OptionsDynamiques;
   Horloge = [] {
     return static_cast<int64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
@@ -1023,6 +1024,13 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   ServirSystemeFichiers(*this, AInterlocuteur);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
+}
+
+const std::string& TServeurDemo::OptionsDynamiquesAppliquees()
+{
+  if (!FOptionsDynamiquesAppliquees)
+    FOptionsDynamiquesAppliquees = FluxOptionsDynamiquesServeurDemo();
+  return *FOptionsDynamiquesAppliquees;
 }
 
 void TServeurDemo::Enregistrer()

@@ -252,7 +252,10 @@ public:
   const TPanneServeurDemo* PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale);
 
   // The dynamic options in force: the saved sets at start-up, then what the console last sent.
-  std::string OptionsDynamiquesAppliquees;
+  // The demonstration's own stream, when nothing was saved, is built at the first call (it takes
+  // longer than the rest of the start until the server listens).
+  const std::string& OptionsDynamiquesAppliquees();
+  void DefinirOptionsDynamiquesAppliquees(std::string AFlux) { FOptionsDynamiquesAppliquees = std::move(AFlux); }
 
   class TAbonnePairs;
 
@@ -267,6 +270,7 @@ private:
   bool FEcrituresDifferees = false;
   TEtatServeurDemo FEtat;
   std::unique_ptr<TJournalServeurDemo> FJournal;
+  std::optional<std::string> FOptionsDynamiquesAppliquees;
   std::map<std::vector<uint8_t>, TEchangeLogin> FEchanges;
   std::vector<std::vector<uint8_t>> FOrdreEchanges;
   int32_t FEchecs = 0;
