@@ -4,9 +4,7 @@ target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_LIBSSL)
 # XML signatures of SAML and WS-Federation metadata.
 pkg_check_modules(VN_XMLSEC REQUIRED IMPORTED_TARGET xmlsec1-openssl)
 target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_XMLSEC)
-# The HTTP client.
-pkg_check_modules(VN_LIBCURL REQUIRED IMPORTED_TARGET libcurl)
-target_link_libraries(${VN_CIBLE} PUBLIC PkgConfig::VN_LIBCURL)
+# The HTTP client: libcurl, opened at its first call by the platform layer (Plateforme/Reseau).
 # Proxy auto-configuration scripts, run with the PAC functions only.
 find_library(VN_PACPARSER pacparser REQUIRED)
 find_path(VN_PACPARSER_INCLUDE pacparser.h REQUIRED)

@@ -470,6 +470,11 @@ TBackendNatif* CreerBackendSDL()
   // SDL would turn SIGINT into an SDL_QUIT event that no window reads: the window layer takes
   // the end-of-session signals itself (FinDeSession.cpp).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The windows present a software renderer's frame: SDL would otherwise put an OpenGL texture
+  // behind each window's surface, and loading the GL driver (software rasteriser included, under
+  // a display without a GPU) costs the first frame about half a second. The surface is then the
+  // X server's shared-memory image. The environment variable of the hint still decides.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A display that is named but refuses the connection for a moment (an X server at its
   // maximum of clients, under load) is asked again for a few seconds: SDL would otherwise go on
   // without it, on a driver that shows nothing.

@@ -314,13 +314,21 @@ void EnregistrerEtat(const std::string& ADossier, const TEtatServeurDemo& AEtat)
   EcrireFichierServeurDemo(CheminDocumentEtat(ADossier), "ServeurDemo.json", EtatEnTexte(AEtat));
 }
 
-TEtatServeurDemo ChargerOuCreerEtat(const std::string& ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster)
+TEtatServeurDemo ChargerOuPreparerEtat(const std::string& ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster, bool& AAEcrire)
 {
   std::string LChemin = CheminDocumentEtat(ADossier);
   bool LNouveau = !std::filesystem::exists(LChemin);
   TEtatServeurDemo LEtat = LNouveau ? EtatDemonstration() : LireEtat(LChemin);
   bool LChange = AAjuster && AAjuster(LEtat);
-  if (LNouveau || LChange)
+  AAEcrire = LNouveau || LChange;
+  return LEtat;
+}
+
+TEtatServeurDemo ChargerOuCreerEtat(const std::string& ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster)
+{
+  bool LAEcrire = false;
+  TEtatServeurDemo LEtat = ChargerOuPreparerEtat(ADossier, AAjuster, LAEcrire);
+  if (LAEcrire)
     EnregistrerEtat(ADossier, LEtat);
   return LEtat;
 }

@@ -137,6 +137,8 @@ void EnregistrerEtat(const std::string& ADossier, const TEtatServeurDemo& AEtat)
 // changes it (true: it changed something). The document is written, once, when the state is new
 // or changed: a server's first start writes its folder once, with its settings in.
 TEtatServeurDemo ChargerOuCreerEtat(const std::string& ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster = {});
+// The same without writing: AAEcrire tells whether the document is to be written.
+TEtatServeurDemo ChargerOuPreparerEtat(const std::string& ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster, bool& AAEcrire);
 
 // The data folder and its sub-folders, mode 0700 when they are made; raises
 // EtatServeurDemo_RS_DossierImpossible_SS.

@@ -532,7 +532,7 @@ std::vector<uint8_t> ArchiveBaseEnService(TServeurDemo& AServeur, const TypeFich
   return ArchiveZipDemo(LEntrees);
 }
 
-void ServirFichiersBase(TServeurDemo& AServeur, TInterlocuteur* AInterlocuteur)
+void CreerBaseDemonstrationSiAbsente(TServeurDemo& AServeur)
 {
   // The demonstration state names a base of Bases/ before any file exists: it is made on the first start.
   const std::vector<TBaseDemo>& LBases = AServeur.Etat().Bases;
@@ -553,6 +553,12 @@ void ServirFichiersBase(TServeurDemo& AServeur, TInterlocuteur* AInterlocuteur)
       AServeur.JournaliserSiPossible(CategorieJournalBase, StatutJournalAvertissement, E.Message);
     }
   }
+}
+
+void ServirFichiersBase(TServeurDemo& AServeur, TInterlocuteur* AInterlocuteur)
+{
+  if (!AServeur.EcrituresDemarrageDifferees())
+    CreerBaseDemonstrationSiAbsente(AServeur);
   Creer<TServiceFichierBaseDemo>(&AServeur, AInterlocuteur);
   Creer<TServiceFichierBaseHalvecDemo>(&AServeur, AInterlocuteur);
 }

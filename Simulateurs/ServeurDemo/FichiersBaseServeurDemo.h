@@ -85,3 +85,6 @@ std::vector<uint8_t> ArchiveBaseEnService(TServeurDemo& AServeur, const TypeFich
 // registry; the state's first base gets its file on first need (a demonstration base).
 // Weak: the interlocutor must not outlive the server.
 void ServirFichiersBase(TServeurDemo& AServeur, TInterlocuteur* AInterlocuteur);
+// Makes the file of the base that the state names in Bases/ when it does not exist yet (a
+// folder's first start); a failure is journalled, and the console then says why it cannot open it.
+void CreerBaseDemonstrationSiAbsente(TServeurDemo& AServeur);

@@ -729,7 +729,7 @@ public:
   std::string GetFluxXML() override
   {
     VerifierConnecte();
-    return FServeur->OptionsDynamiquesAppliquees;
+    return FServeur->OptionsDynamiquesAppliquees();
   }
   void SetFluxXML(const std::string& AFluxXML, const std::vector<std::string>& AOptionsASauvegarder,
                   const std::vector<std::string>& AFichiersOptionsASupprimer) override
@@ -746,7 +746,7 @@ public:
     std::string LSauvegardes = SetsSauvegardes(FServeur->Etat().OptionsDynamiques, LFlux, AOptionsASauvegarder, AFichiersOptionsASupprimer);
     if (LSauvegardes != FServeur->Etat().OptionsDynamiques)
       FServeur->Modifier([&](TEtatServeurDemo& E) { E.OptionsDynamiques = LSauvegardes; });
-    FServeur->OptionsDynamiquesAppliquees = AFluxXML;
+    FServeur->DefinirOptionsDynamiquesAppliquees(AFluxXML);
   }
 };
 
@@ -981,12 +981,18 @@ TAffUtilisateurConnecteDynArray LignesUtilisateursConnectes(const TEtatServeurDe
   return LignesUtilisateursConnectes(AEtat, {}, AFiltres, AMaintenant);
 }
 
-TServeurDemo::TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster)
-    : FDossier(std::move(ADossier)), FEtat(ChargerOuCreerEtat(FDossier, AAjuster)), FPannes(FDossier)
+TServeurDemo::TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster, bool AEcrituresDifferees)
+    : FDossier(std::move(ADossier)),
+      FEcrituresDifferees(AEcrituresDifferees),
+      FEtat(ChargerOuPreparerEtat(FDossier, AAjuster, FEtatAEcrire)),
+      FPannes(FDossier)
 {
+  if (!AEcrituresDifferees && FEtatAEcrire)
+    Enregistrer();
   CreerDossiersServeurDemo(FDossier);
   FJournal = std::make_unique<TJournalServeurDemo>((std::filesystem::path(FDossier) / "Journal").string());
-  OptionsDynamiquesAppliquees = FEtat.OptionsDynamiques.empty() ? FluxOptionsDynamiquesServeurDemo() : FEtat.OptionsDynamiques;
+  if (!FEtat.OptionsDynamiques.empty())
+    FOptionsDynamiquesAppliquees = FEtat.OptionsDynamiques;
   Horloge = [] {
     return static_cast<int64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
@@ -1020,7 +1026,28 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }
 
-void TServeurDemo::Enregistrer() { EnregistrerEtat(FDossier, FEtat); }
+const std::string& TServeurDemo::OptionsDynamiquesAppliquees()
+{
+  if (!FOptionsDynamiquesAppliquees)
+    FOptionsDynamiquesAppliquees = FluxOptionsDynamiquesServeurDemo();
+  return *FOptionsDynamiquesAppliquees;
+}
+
+void TServeurDemo::Enregistrer()
+{
+  EnregistrerEtat(FDossier, FEtat);
+  FEtatAEcrire = false;
+}
+
+void TServeurDemo::FinirEcrituresDemarrage()
+{
+  if (FEtatAEcrire)
+    Enregistrer();
+  if (FEcrituresDifferees) {
+    FEcrituresDifferees = false;
+    CreerBaseDemonstrationSiAbsente(*this);
+  }
+}
 
 void TServeurDemo::Modifier(const std::function<void(TEtatServeurDemo&)>& AModification, const std::string& ACategorie,
                             const std::string& AMessage)
@@ -1051,6 +1078,7 @@ void TServeurDemo::Modifier(const std::function<void(TEtatServeurDemo&)>& AModif
     throw;
   }
   FEtat = std::move(LNouvel);
+  FEtatAEcrire = false;
 }
 
 void TServeurDemo::Journaliser(const std::string& ACategorie, int32_t AStatut, const std::string& AMessage)

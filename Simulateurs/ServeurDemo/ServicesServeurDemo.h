@@ -127,7 +127,11 @@ public:
   // Reads the state of the folder, or creates the demonstration state there (AAjuster changes it
   // before it is written: ChargerOuCreerEtat), makes the folder's sub-folders and reads the
   // journal; an unreadable document or journal raises its refusal.
-  explicit TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster = {});
+  // With AEcrituresDifferees the first start's writings (the document of a new or changed state,
+  // the file of the demonstration base) wait for FinirEcrituresDemarrage; the first modification
+  // writes the whole state itself. The program thus listens before it waits for the disk.
+  explicit TServeurDemo(std::string ADossier, const std::function<bool(TEtatServeurDemo&)>& AAjuster = {},
+                        bool AEcrituresDifferees = false);
   ~TServeurDemo();
   TServeurDemo(const TServeurDemo&) = delete;
   TServeurDemo& operator=(const TServeurDemo&) = delete;
@@ -140,6 +144,9 @@ public:
   const std::string& Dossier() const { return FDossier; }
   // Writes the state document (atomically).
   void Enregistrer();
+  // Does the writings that the construction left, the document only if no modification wrote it since.
+  void FinirEcrituresDemarrage();
+  bool EcrituresDemarrageDifferees() const { return FEcrituresDifferees; }
   // Applies AModification to a copy of the state, writes the journal's event (when given) and
   // the document, and only then keeps the copy: a failed writing raises and changes nothing.
   void Modifier(const std::function<void(TEtatServeurDemo&)>& AModification, const std::string& ACategorie = {},
@@ -245,7 +252,10 @@ public:
   const TPanneServeurDemo* PanneDe(const TGUID& AService, int32_t AMethode, bool ASocketLocale);
 
   // The dynamic options in force: the saved sets at start-up, then what the console last sent.
-  std::string OptionsDynamiquesAppliquees;
+  // The demonstration's own stream, when nothing was saved, is built at the first call (it takes
+  // longer than the rest of the start until the server listens).
+  const std::string& OptionsDynamiquesAppliquees();
+  void DefinirOptionsDynamiquesAppliquees(std::string AFlux) { FOptionsDynamiquesAppliquees = std::move(AFlux); }
 
   class TAbonnePairs;
 
@@ -255,8 +265,12 @@ private:
   void TerminerSessionPerdue(const TGUID& AAppelant);
 
   std::string FDossier;
+  // Before the state: its construction sets it.
+  bool FEtatAEcrire = false;
+  bool FEcrituresDifferees = false;
   TEtatServeurDemo FEtat;
   std::unique_ptr<TJournalServeurDemo> FJournal;
+  std::optional<std::string> FOptionsDynamiquesAppliquees;
   std::map<std::vector<uint8_t>, TEchangeLogin> FEchanges;
   std::vector<std::vector<uint8_t>> FOrdreEchanges;
   int32_t FEchecs = 0;

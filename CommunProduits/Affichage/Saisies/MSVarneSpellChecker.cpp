@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <system_error>
 
 #include "CommunProduits/Fondation/LanguesPreferees.h"
@@ -45,20 +48,31 @@ icu::Locale LocaleDepuisTag(const std::string& ATag)
   return U_FAILURE(LStatut) ? icu::Locale::getRoot() : LLocale;
 }
 
+// The encoding an affix file declares on its SET line, as Hunspell reads it (the first word of
+// a line, a byte-order mark skipped); Hunspell's own default without one.
+std::string EncodageAffixes(const std::string& AChemin)
+{
+  std::ifstream LFichier(AChemin, std::ios::binary);
+  std::string LLigne;
+  while (std::getline(LFichier, LLigne)) {
+    if (LLigne.rfind("\xEF\xBB\xBF", 0) == 0)
+      LLigne.erase(0, 3);
+    std::istringstream LMots(LLigne);
+    std::string LDirective, LValeur;
+    if (LMots >> LDirective && LDirective == "SET" && LMots >> LValeur)
+      return LValeur;
+  }
+  return "ISO8859-1";
+}
+
 class THunspellCorrecteur : public ICorrecteurPlateforme
 {
 public:
-  THunspellCorrecteur(const std::string& APaire, std::string AFichierUtilisateur)
-      : FHunspell((APaire + ".aff").c_str(), (APaire + ".dic").c_str()), FFichierUtilisateur(std::move(AFichierUtilisateur))
-  {
-    // The words the user added before belong to the language's checker.
-    TFileDicObj LDic;
-    LDic.FilePath = FFichierUtilisateur;
-    LDic.LoadDic();
-    for (const std::string& LMot : LDic.FileLines)
-      if (!LMot.empty())
-        FHunspell.add(LMot);
-  }
+  // The dictionary is read at the first word asked, not here: the checker is made at the
+  // application's start, and a large dictionary takes tens of milliseconds to load.
+  THunspellCorrecteur(std::string APaire, std::string AFichierUtilisateur)
+      : FPaire(std::move(APaire)), FFichierUtilisateur(std::move(AFichierUtilisateur))
+  {}
 
   bool Check(const std::string& ATexte, std::vector<TErreurPlateforme>& AErreurs) override
   {
@@ -77,7 +91,7 @@ public:
       if (LMots->getRuleStatus() >= UBRK_WORD_LETTER) {
         LMot.clear();
         LTexte.tempSubStringBetween(LDebut, LFin).toUTF8String(LMot);
-        if (!FHunspell.spell(LMot))
+        if (!Moteur().spell(LMot))
           AErreurs.push_back({LPointsAvant, LPoints, CORRECTIVE_ACTION_GET_SUGGESTIONS});
       }
       LPointsAvant += LPoints;
@@ -87,13 +101,13 @@ public:
 
   bool Suggest(const std::string& AMot, std::vector<std::string>& ASuggestions) override
   {
-    ASuggestions = FHunspell.suggest(AMot);
+    ASuggestions = Moteur().suggest(AMot);
     return true;
   }
 
   void Add(const std::string& AMot) override
   {
-    FHunspell.add(AMot);
+    Moteur().add(AMot);
     // Appended to the language's file, its header and encoding kept.
     TFileDicObj LDic;
     LDic.FilePath = FFichierUtilisateur;
@@ -106,13 +120,30 @@ public:
     static_cast<void>(LDic.SaveDic());
   }
 
-  void Ignore(const std::string& AMot) override { FHunspell.add(AMot); }
+  void Ignore(const std::string& AMot) override { Moteur().add(AMot); }
 
-  // Words go to Hunspell as they are, in UTF-8.
-  bool EnUtf8() const { return FHunspell.get_dict_encoding() == "UTF-8"; }
+  // Words go to Hunspell as they are, in UTF-8: the encoding the affix file declares, read
+  // without loading the dictionary.
+  bool EnUtf8() const { return EncodageAffixes(FPaire + ".aff") == "UTF-8"; }
 
 private:
-  Hunspell FHunspell;
+  Hunspell& Moteur()
+  {
+    if (!FHunspell) {
+      FHunspell.emplace((FPaire + ".aff").c_str(), (FPaire + ".dic").c_str());
+      // The words the user added before belong to the language's checker.
+      TFileDicObj LDic;
+      LDic.FilePath = FFichierUtilisateur;
+      LDic.LoadDic();
+      for (const std::string& LMot : LDic.FileLines)
+        if (!LMot.empty())
+          FHunspell->add(LMot);
+    }
+    return *FHunspell;
+  }
+
+  std::string FPaire;
+  std::optional<Hunspell> FHunspell;
   std::string FFichierUtilisateur;
 };
 

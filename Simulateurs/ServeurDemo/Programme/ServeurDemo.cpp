@@ -55,8 +55,11 @@ int main(int argc, char** argv)
   }
   try {
     TModulesDemarres LModules(ModulesCommunProduitsEtAdminServeurSansFenetres());
-    // The command line's settings go into the state before its first writing.
-    TServeurDemo LServeur(LOptions.Dossier, [&](TEtatServeurDemo& AEtat) { return AppliquerOptionsServeurDemo(LOptions, AEtat); });
+    // The command line's settings go into the state before its first writing, which waits until
+    // the sockets listen: a connection is taken while the disk syncs. A call that changes the
+    // state before then writes the whole document itself.
+    TServeurDemo LServeur(
+      LOptions.Dossier, [&](TEtatServeurDemo& AEtat) { return AppliquerOptionsServeurDemo(LOptions, AEtat); }, true);
     AppliquerOptionsExecutionServeurDemo(LOptions, LServeur);
     std::unique_ptr<TRepondeurDecouverteUdp> LRepondeur;
     // A discovery port that another program holds leaves the server serving, without discovery.
@@ -79,6 +82,7 @@ int main(int argc, char** argv)
     IPtr<IAttente> LAttente(Creer<TAttenteApplicationConsole>());
     TEcouteServeurDemo LEcoute(LServeur, LAttente);
     LEcoute.Demarrer();
+    LServeur.FinirEcrituresDemarrage();
     LServeur.NoterDemarrage();
     TPlanificationServeurDemo LPlanification(LServeur, LOptions.PeriodePlanificationMs);
     std::signal(SIGINT, SurSignal);

@@ -86,6 +86,50 @@ TEST(EtatServeurDemo, LesReglagesDuDemarrageEntrentAvantLEcriture)
   EXPECT_EQ(LireEtat(LChemin).Communication.PortTCP, 4343);
 }
 
+// The program listens before its first writings: until then the folder holds neither the document
+// nor the base, the writings left waiting put them there once, and a modification made before
+// them writes the whole state itself, so that what a call acknowledged is on disk whatever comes.
+TEST(EtatServeurDemo, LaPremiereEcritureDiffereeAttendLEcouteOuLaPremiereModification)
+{
+  auto LPort = [](TEtatServeurDemo& AEtat) {
+    AEtat.Communication.PortTCP = 4545;
+    return true;
+  };
+  auto LDocument = [](const std::string& ADossier) { return std::filesystem::exists(CheminDocumentEtat(ADossier)); };
+  {
+    TDossierEssai LDossier;
+    TServeurDemo LServeur(LDossier.Chemin, LPort, true);
+    const std::string LBase = LDossier.Chemin + "/Bases/" + LServeur.Etat().Bases.front().Fichier;
+    EXPECT_FALSE(LDocument(LDossier.Chemin));
+    EXPECT_FALSE(std::filesystem::exists(LBase));
+    LServeur.FinirEcrituresDemarrage();
+    ASSERT_TRUE(LDocument(LDossier.Chemin));
+    EXPECT_TRUE(std::filesystem::exists(LBase));
+    EXPECT_EQ(LireEtat(CheminDocumentEtat(LDossier.Chemin)).Communication.PortTCP, 4545);
+    // Written once: a document changed on disk since is not written over by a second call.
+    EnregistrerEtat(LDossier.Chemin, EtatDemonstration());
+    LServeur.FinirEcrituresDemarrage();
+    EXPECT_EQ(LireEtat(CheminDocumentEtat(LDossier.Chemin)).Communication.PortTCP, PortTCPServeurDemoParDefaut);
+  }
+  {
+    TDossierEssai LDossier;
+    TServeurDemo LServeur(LDossier.Chemin, LPort, true);
+    LServeur.Modifier([](TEtatServeurDemo& AEtat) { AEtat.NomServeur = "Modifié"; });
+    const TEtatServeurDemo LLu = LireEtat(CheminDocumentEtat(LDossier.Chemin));
+    EXPECT_EQ(LLu.NomServeur, "Modifié");
+    EXPECT_EQ(LLu.Communication.PortTCP, 4545);
+    EnregistrerEtat(LDossier.Chemin, EtatDemonstration());
+    LServeur.FinirEcrituresDemarrage();
+    EXPECT_EQ(LireEtat(CheminDocumentEtat(LDossier.Chemin)).NomServeur, EtatDemonstration().NomServeur);
+  }
+  {
+    // Without the delay, the construction writes, as before.
+    TDossierEssai LDossier;
+    TServeurDemo LServeur(LDossier.Chemin, LPort);
+    EXPECT_TRUE(LDocument(LDossier.Chemin));
+  }
+}
+
 TEST(EtatServeurDemo, DocumentIllisibleRefuseSansEtreEcrase)
 {
   TDossierEssai LDossier;

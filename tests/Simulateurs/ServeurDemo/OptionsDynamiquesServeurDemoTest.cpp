@@ -142,13 +142,13 @@ TEST_F(OptionsDynamiquesServeurDemo, UneEditionEnModeServeurEstEnvoyeeEtSurvitAu
   EXPECT_TRUE(LASupprimer.empty());
   const std::string LEnvoye = ConstruireFluxOptionsDynamiques(LJeux.W);
   LService->SetFluxXML(LEnvoye, LASauver, LASupprimer);
-  EXPECT_EQ(Serveur->OptionsDynamiquesAppliquees, LEnvoye) << "received with the flux";
+  EXPECT_EQ(Serveur->OptionsDynamiquesAppliquees(), LEnvoye) << "received with the flux";
   EXPECT_EQ(Noms(Serveur->Etat().OptionsDynamiques), LNoms) << "every set saved";
 
   // After a restart the server gives what was saved.
   TServeurDemo LRedemarre(Dossier.Chemin);
   TJeux LRelus;
-  LireFluxOptionsDynamiques(LRedemarre.OptionsDynamiquesAppliquees, LRelus.W);
+  LireFluxOptionsDynamiques(LRedemarre.OptionsDynamiquesAppliquees(), LRelus.W);
   EXPECT_EQ(Valeur(*LRelus.W[0], LChemin), Valeur(*LJeux.W[0], LChemin));
   EXPECT_NE(Valeur(*LRelus.W[0], LChemin), Valeur(*TJeux().W[0], LChemin)) << "not the compiled-in value";
 
@@ -160,5 +160,5 @@ TEST_F(OptionsDynamiquesServeurDemo, UneEditionEnModeServeurEstEnvoyeeEtSurvitAu
   ASSERT_TRUE(TSingletonDictionnaireExtensions::Get<IEditeurOptionsDynamiques>()->Editer("Options", LJeux.W, LASauver, LASupprimer));
   EXPECT_EQ(LASupprimer, LTries);
   LService->SetFluxXML(ConstruireFluxOptionsDynamiques(LJeux.W), LASauver, LASupprimer);
-  EXPECT_EQ(TServeurDemo(Dossier.Chemin).OptionsDynamiquesAppliquees, FluxOptionsDynamiquesServeurDemo());
+  EXPECT_EQ(TServeurDemo(Dossier.Chemin).OptionsDynamiquesAppliquees(), FluxOptionsDynamiquesServeurDemo());
 }

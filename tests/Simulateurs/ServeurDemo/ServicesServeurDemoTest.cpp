@@ -382,7 +382,7 @@ TEST_F(ServicesServeurDemo, OptionsDynamiquesAppliqueesSauvegardeesEtSupprimees)
   };
   EXPECT_EQ(SetsSauves(), (std::vector<std::string>{"Cache=12"}));
   // A restarted server applies what was saved.
-  EXPECT_EQ(TServeurDemo(Dossier.Chemin).OptionsDynamiquesAppliquees, Serveur->Etat().OptionsDynamiques);
+  EXPECT_EQ(TServeurDemo(Dossier.Chemin).OptionsDynamiquesAppliquees(), Serveur->Etat().OptionsDynamiques);
 
   LOptions->SetFluxXML("<root><optionsdyn nom=\"Cache\"><Taille>20</Taille></optionsdyn>"
                        "<optionsdyn nom=\"Journal\"><Niveau>4</Niveau></optionsdyn></root>",

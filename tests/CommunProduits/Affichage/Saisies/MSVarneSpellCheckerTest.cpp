@@ -1,6 +1,7 @@
 #include "CommunProduits/Affichage/Saisies/MSVarneSpellChecker.h"
 
 #include <gtest/gtest.h>
+#include <hunspell/hunspell.hxx>
 
 #include <algorithm>
 #include <cstdlib>
@@ -285,6 +286,43 @@ TEST_F(CorrecteurPlateforme, HunspellNOuvreQueLesDictionnairesUtf8)
   EXPECT_EQ(LErreurs[0].Start, 7u);
   EXPECT_TRUE(LFabrique->IsSupported("de-AT"));
   EXPECT_FALSE(LFabrique->CreateSpellChecker("de-AT"));
+}
+
+// Whether a dictionary opens is read from its affix file without loading it: the encoding found
+// must be the one Hunspell itself reads from the same file.
+TEST_F(CorrecteurPlateforme, LEncodageLuSansChargerEstCeluiDeHunspell)
+{
+  const fs::path LSysteme = FDossier / "encodages";
+  fs::create_directories(LSysteme);
+  const struct
+  {
+    const char* Affixes;
+    bool Ouvert;
+  } LCas[] = {
+    {"SET UTF-8\n", true},
+    {"\xEF\xBB\xBFSET UTF-8\n", true},
+    {"# Dictionnaire\nTRY esianrtolcdugmphbyfvkwzESIANRTOLCDUGMPHBYFVKWZ\nSET UTF-8\n", true},
+    {"SET   UTF-8   \r\n", true},
+    {"SET ISO8859-15\n", false},
+    {"TRY abc\n", false},
+    {"# SET UTF-8\n", false},
+    {"", false},
+  };
+  std::unique_ptr<IFabriqueCorrecteurPlateforme> LFabrique = CreerFabriqueHunspell(LSysteme.string(), FBase);
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(C.Affixes);
+    std::ofstream(LSysteme / "xx.aff", std::ios::binary | std::ios::trunc) << C.Affixes;
+    std::ofstream(LSysteme / "xx.dic", std::ios::trunc) << "1\nmaison\n";
+    Hunspell LReference((LSysteme / "xx.aff").c_str(), (LSysteme / "xx.dic").c_str());
+    EXPECT_EQ(LReference.get_dict_encoding() == "UTF-8", C.Ouvert);
+    std::unique_ptr<ICorrecteurPlateforme> LCorrecteur = LFabrique->CreateSpellChecker("xx");
+    EXPECT_EQ(LCorrecteur != nullptr, C.Ouvert);
+    std::vector<TErreurPlateforme> LErreurs;
+    if (LCorrecteur) {
+      ASSERT_TRUE(LCorrecteur->Check("maison maisno", LErreurs));
+      EXPECT_EQ(LErreurs.size(), 1u);
+    }
+  }
 }
 
 TEST(DictionnaireHunspell, LaRegionPuisLaLangueSeule)
