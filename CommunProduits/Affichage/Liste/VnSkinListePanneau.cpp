@@ -108,6 +108,7 @@ void TVnCustomSkinListe::AfterConstruction()
   FCurseursTri = {};
 
   FListe = CreerGrille();
+  LierGrille(FListe);
   FListe->SetName("Liste");
   FListe->SetParent(this);
   AppliquerJeuxCouleurs(JeuCouleursParDefaut());
@@ -170,6 +171,7 @@ void TVnCustomSkinListe::LiberationEnfants()
     FListe->DefinirPanneauGrille(nullptr);
     TVarneListe* LListe = FListe;
     FListe = nullptr;
+    LierGrille(nullptr);
     LListe->Free();
   }
   if (FMenuContextuel) {
@@ -790,10 +792,7 @@ void TVnCustomSkinListe::ReappliquerCurseursTri()
       LCurseur->SetNumeroColonne(LCurseur->GetNumeroColonne());
 }
 
-bool TVnCustomSkinListe::LigneMasqueeParRecherche(int32_t ALigneDonnees)
-{
-  return FLignesFiltrees.Count() > 0 && FLignesFiltrees.Contient(ALigneDonnees + FListe->FixedRows() - 1);
-}
+bool TVnCustomSkinListe::LigneMasqueeParRecherche(int32_t ALigneDonnees) { return FFiltre.Masque(ALigneDonnees + FListe->FixedRows() - 1); }
 
 bool TVnCustomSkinListe::ZoomPermis() { return !FGestionExportCSVMultiListes && FAscenseurV && FAscenseurV->GetVisible(); }
 

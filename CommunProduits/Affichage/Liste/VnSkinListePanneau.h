@@ -24,6 +24,8 @@
 
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Liste/I_ExportListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/AccesGrilleListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/FiltreLignesRecherche.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Vcl/StdCtrls.h"
@@ -125,7 +127,7 @@ struct TypeNomsColonnesChoix
   std::vector<std::string> Cumulables;
 };
 
-class TVnCustomSkinListe : public TVnCustomSkinPanel, public IPanneauGrille, public ISelectionManagerListe, public IDrawControlManager
+class TVnCustomSkinListe : public TVnCustomSkinPanel, public IPanneauGrille, public TAccesGrilleListe
 {
   VN_CLASSE(TVnCustomSkinListe, TVnCustomSkinPanel, ISelectionManagerListe, IDrawControlManager)
 public:
@@ -334,7 +336,7 @@ public:
   // At the close: a list left without selection gets back the rows kept at the opening; a
   // selection made meanwhile stays and is scrolled into view.
   void RestaurerSelectionApresRecherche();
-  const TypeEnsemble<int32_t>& LignesFiltrees() const { return FLignesFiltrees; }
+  const TypeEnsemble<int32_t>& LignesFiltrees() const { return FFiltre.Lignes(); }
   // Progress of a long row-text collection started at DebutFiltrage (monotonic ms): the countdown
   // shows only after half a second, centred on the grid; nothing before.
   void AfficherSablier(double AMin, double AMax, double APosition);
@@ -388,37 +390,19 @@ public:
   // The grid's cursors; they hide the panel's own, which the screens never meant.
   TCursor GetCursor() const { return FListe->GetCursor(); }
   void SetCursor(TCursor A) { FListe->SetCursor(A); }
-  TCursor GetHintCursor() const { return FListe->GetHintCursor(); }
-  void SetHintCursor(TCursor A) { FListe->SetHintCursor(A); }
-  TCursor GetNormalCursor() const { return FListe->GetNormalCursor(); }
-  void SetNormalCursor(TCursor A) { FListe->SetNormalCursor(A); }
   // Written to the grid and the panel, read from the grid.
   TCursor GetDragCursor() const { return FListe->GetDragCursor(); }
   void SetDragCursor(TCursor A);
   // The grid's; true while the panel has no window yet.
   bool GetEnabled() const;
   void SetEnabled(bool A) { FListe->SetEnabled(A); }
-  int32_t GetDefaultMinColWidth() const { return FListe->DefaultMinColWidth(); }
-  void SetDefaultMinColWidth(int32_t A) { FListe->SetDefaultMinColWidth(A); }
-  int32_t GetDefaultColWidth() const { return FListe->DefaultColWidth(); }
-  void SetDefaultColWidth(int32_t A) { FListe->SetDefaultColWidth(A); }
-  void SetDefaultRowHeight(int32_t A) { FListe->SetDefaultRowHeight(A); }
-  bool GetEditable() const { return FListe->GetEditable(); }
-  void SetEditable(bool A) { FListe->SetEditable(A); }
-  int32_t GetListLineWidth() const { return FListe->ListLineWidth(); }
-  void SetListLineWidth(int32_t A) { FListe->SetListLineWidth(A); }
   // Clamped to 0..2; the missing cursors up to the count are made, those above it stay.
   void SetNombreTris(int32_t A);
   // 0..9, else ignored: the level buttons follow, 0 also drops the no-grouping button, and the
   // current level becomes 0 or 1.
-  int32_t GetNombreNiveaux() const { return FListe->GetNombreNiveaux(); }
   void SetNombreNiveaux(int32_t A);
   bool GetAvecBoutonSansCumul() const { return FAscenseurV && FAscenseurV->AvecBoutonSansCumul(); }
   void SetAvecBoutonSansCumul(bool A) { FAscenseurV->AfficherBoutonSansCumul(A); }
-  const std::string& GetLibelleCreationCourt() const { return FListe->GetLibelleCreationCourt(); }
-  void SetLibelleCreationCourt(const std::string& A) { FListe->SetLibelleCreationCourt(A); }
-  const std::string& GetLibelleCreationLong() const { return FListe->GetLibelleCreationLong(); }
-  void SetLibelleCreationLong(const std::string& A) { FListe->SetLibelleCreationLong(A); }
   // The built-in buttons by their published names (AvecBoutonsFleches sets both arrows).
   bool GetAvecBoutonRecherche() const { return GetAvecBouton(bRecherche); }
   void SetAvecBoutonRecherche(bool A) { SetAvecBouton(bRecherche, A); }
@@ -442,50 +426,13 @@ public:
 
   // ---- Public operations of the screens (each forwards to the grid unless said). Column numbers
   // are creation numbers; positions are 1-based places among the shown or the ordered columns.
-  int32_t GetColWidths(int32_t AIndex) const { return FListe->GetColWidths(AIndex); }
-  void SetColWidths(int32_t AIndex, int32_t ALargeur) { FListe->SetColWidths(AIndex, ALargeur); }
-  int32_t GetRowHeights(int32_t AIndex) const { return FListe->GetRowHeights(AIndex); }
-  void SetRowHeights(int32_t AIndex, int32_t AHauteur) { FListe->SetRowHeights(AIndex, AHauteur); }
-  int32_t GetTopRow() const { return FListe->TopRow(); }
   void SetTopRow(int32_t ALigne);
-  int32_t GetLeftCol() const { return FListe->LeftCol(); }
-  TypeEnsemble<uint32_t> GetSelection() const { return FListe->Selection(); }
-  TTableauCardinaux GetSelectionEnTableau() const { return FListe->SelectionLignesEnTableau(); }
-  // Adds data rows to the selection without telling anyone.
-  void AjouterASelection(const TTableauCardinaux& ALignes) { FListe->AjouterSelectionLignes(ALignes); }
-  int32_t NumeroColonneVisibleAuRang(int32_t APosition) const { return FListe->NumeroColonneAffichee(APosition); }
-  int32_t NumeroColonneAuRang(int32_t APosition) const { return FListe->NumeroColonneOrdonnee(APosition); }
-  int32_t RangColonne(const std::string& ANom) const { return FListe->RangColonne(ANom); }
-  int32_t NumeroColonne(const std::string& ANom) const { return FListe->NumeroColonne(ANom); }
-  void DeplacerColonne(const std::string& ANom, int32_t APosition) { FListe->DeplacerColonneParNom(ANom, APosition); }
-  int32_t RangColonneVisible(int32_t ANumero) const { return FListe->RangColonneAffichee(ANumero); }
-  int32_t RangColonneOrdonnee(int32_t ANumero) const { return FListe->RangColonneOrdonnee(ANumero); }
-  int32_t GetLargeurColonne(int32_t ANumero) const { return FListe->LargeurColonne(ANumero); }
-  void SetLargeurColonne(int32_t ANumero, int32_t ALargeur) { FListe->SetLargeurColonne(ANumero, ALargeur); }
-  int32_t GetLargeurColonneParNom(const std::string& ANom) const { return FListe->LargeurColonneParNom(ANom); }
-  void SetLargeurColonneParNom(const std::string& ANom, int32_t ALargeur) { FListe->SetLargeurColonneParNom(ANom, ALargeur); }
   // The width that makes the columns fill the panel; 0 by a name no column has.
   int32_t LargeurColonnePourRemplir(int32_t ANumero);
   int32_t LargeurColonnePourRemplirParNom(const std::string& ANom);
-  std::string NomColonne(int32_t ANumero) const { return FListe->NomColonne(ANumero); }
-  std::string NomColonneAffichee(int32_t APosition) const { return FListe->NomColonneAffichee(APosition); }
-  bool EstColonneNumeroVisible(int32_t ANumero) const { return FListe->EstColonneVisible(ANumero); }
-  bool EstColonneVisible(const std::string& ANom) const { return FListe->EstColonneVisibleParNom(ANom); }
-  void SetColonneVisible(const std::string& ANom, bool AVisible) { FListe->SetColonneVisibleParNom(ANom, AVisible); }
-  int32_t NombreColonnes() const { return FListe->NombreColonnes(); }
-  TAbstractInfoColonne* GetInfoColonne(int32_t ANumero) const { return FListe->InfoColonne(ANumero); }
-  TAbstractInfoColonne* GetInfoColonneParNom(const std::string& ANom) const { return FListe->ColonneOrdonneeParNom(ANom); }
-  // The shown-column table applied to the grid again.
-  void ReconstruireColonnes() { FListe->AppliquerColonnes(); }
-  TRect CellRect(int32_t ACol, int32_t ARow) { return FListe->CellRect(ACol, ARow); }
-  void CalcDrawInfo(TListKltDrawInfo& AInfo) { FListe->CalculerAxes(AInfo); }
-  TListCoord MouseCoord(int32_t X, int32_t Y) { return FListe->MouseCoord(X, Y); }
-  TListCoord CoordDepuisPoint(int32_t X, int32_t Y, const TListKltDrawInfo& AInfo) { return FListe->CoordDepuisPoint(X, Y, AInfo); }
-  void AppliquerConfigurationColonnes(const TListePairesColonnes& AConfig) { FListe->AppliquerConfigurationColonnes(AConfig); }
   // Reads back the parts of the arrangement AFlags selects (ccOrdre...); a value the store does
   // not hold leaves the list's own. True when the store knew at least one column.
   bool ChargerColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags);
-  void SauverColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags) { FListe->SauverColonnes(APersistance, AFlags); }
   // One descriptor per declared column, in the chooser's order; AAvecTitreCourt tells whether
   // any column has a short title.
   std::vector<TypeDescriptifColonne> ConstruireDescriptifsColonnes(const TypeNomsColonnesChoix& ANoms, bool& AAvecTitreCourt,
@@ -494,13 +441,8 @@ public:
   std::string CheminGroupesColonne(const std::string& ANom) const;
   // The sort cursors are being given their stored columns: nothing sorts meanwhile.
   bool RestaurationTrisEnCours() const { return FRestaurationTrisEnCours; }
-  TCanvas& GetCanvas() { return FListe->GetCanvas(); }
-  bool GetPremiereColonneCoche() const { return FListe->GetPremiereColonneCoche(); }
   // Keeps at least one fixed column; lays out again once the panel stands.
   void SetPremiereColonneCoche(bool A);
-  int32_t LargeurColonneCoche() { return FListe->LargeurColonneCoche(); }
-  TColor CouleurSelection() const { return FListe->GetCouleurSelectionCourante(); }
-  TColor CouleurEtatCellule(TListKltDrawState AEtat) const { return FListe->CouleurEtat(AEtat); }
   // Also shows or hides the zoom buttons of the horizontal bar.
   void SetZoomAutorise(bool A);
   // The column whose span holds X: a fixed right column beyond the scrolling part, else a shown
@@ -530,38 +472,14 @@ public:
   TVarneListe::TMetaInfosCell* CelluleLigneBasAuPoint(const TPoint& APoint, TListCoord& ACellule);
 
   // ---- Forwarders to the grid
-  int32_t ColCount() const { return FListe->ColCount(); }
-  int32_t RowCount() const { return FListe->RowCount(); }
-  int32_t FixedCols() const { return FListe->FixedCols(); }
-  int32_t FixedRows() const { return FListe->FixedRows(); }
   void SetFixedCols(int32_t AValeur);
   void SetFixedRows(int32_t AValeur);
   void SetColCount(int32_t AValeur);
-  void SetRowCount(int32_t AValeur) { FListe->SetRowCount(AValeur); }
-  int32_t DefaultRowHeight() const { return FListe->DefaultRowHeight(); }
-  TKltOptions GetKltOptions() const { return FListe->GetKltOptions(); }
-  void SetKltOptions(TKltOptions A) { FListe->SetKltOptions(A); }
-  TListOptions GetOptions() const { return FListe->GetOptions(); }
-  void SetOptions(TListOptions A) { FListe->SetOptions(A); }
-  int32_t AjouterColonne(TAbstractInfoColonne* AColonne) { return FListe->AjouterColonne(AColonne); }
-  // Row selection, by data rows (from 1).
-  uint32_t LigneSelectionnee(int32_t ARang) const { return FListe->LigneSelectionnee(ARang); }
-  int32_t NombreLignesSelectionnees() const { return FListe->NombreLignesSelectionnees(); }
-  bool EstLigneSelectionnee(uint32_t ALigne) const { return FListe->EstLigneSelectionnee(ALigne); }
-  bool SelectionnerLigne(uint32_t ALigne) { return FListe->SelectionnerLigne(ALigne); }
-  bool DeselectionnerLigne(uint32_t ALigne) { return FListe->DeselectionnerLigne(ALigne); }
   void ViderSelection()
   {
     FListe->ViderSelection();
     MettreAJourEtatBoutons();
   }
-  void ReinitialiserSelection() { FListe->ReinitialiserSelection(); }
-  void SelectionnerTout() { FListe->SelectionnerTout(); }
-  void DefinirLignesSelectionnees(std::span<const int32_t> AValeurs, int32_t ADernier)
-  {
-    FListe->DefinirLignesSelectionnees(AValeurs, ADernier);
-  }
-  void AfficherSelection() { FListe->AfficherSelection(); }
   void DefinirNombreLignesEtLigneCourante(int32_t ANombre, int32_t AMode, int32_t ALigneHaut)
   {
     FListe->DefinirNombreLignesEtLigneCourante(ANombre, AMode, ALigneHaut);
@@ -769,99 +687,6 @@ public:
   // With dgInfosMenu asked, the pop-up menu is prepared (its OnPopup) and described too.
   std::unique_ptr<TypeDicoDebug> GetInfosDebug(TypesDebugGenerique AGenres) override;
 
-  // ISelectionManagerListe: the grid's
-  void AjouterSelectionLignes(const TTableauCardinaux& ALignes) override { FListe->AjouterSelectionLignes(ALignes); }
-  TTableauCardinaux SelectionLignesEnTableau() override { return FListe->SelectionLignesEnTableau(); }
-
-  // IDrawControlManager: the grid's cell controls, for the screens
-  TDrawButton* DeclarerBoutonImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint,
-                                   const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonImage(ANom, ANomImage, AHint, AOnClick, AGenre);
-  }
-  TDrawGroupButtons* DeclarerBoutonsGroupes(const std::string& ANom, const TEvenementClicBouton& AOnClicBouton,
-                                            TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonsGroupes(ANom, AOnClicBouton, AGenre);
-  }
-  TDrawZoneRects* DeclarerZones(const TEvenementClicZone& AOnZoneClick, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerZones(AOnZoneClick, AGenre);
-  }
-  TDrawCombobox* DeclarerComboBox(const std::string& ANom, const std::string& AHint, const TEvenementChoixElement& AOnChoix,
-                                  TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerComboBox(ANom, AHint, AOnChoix, AGenre);
-  }
-  TDrawButton* DeclarerBouton3Points(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                     TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBouton3Points(ANom, AHint, AOnClick, AGenre);
-  }
-  TDrawButton* DeclarerBoutonCode(const std::string& ANom, TypeCodeChar ACode, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                  int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonCode(ANom, ACode, AHint, AOnClick, AHauteur, ALargeur, AGenre);
-  }
-  TDrawButton* DeclarerBoutonCodes(const std::string& ANom, TypeCodeChar ACode, TypeCodeChar ACodeEnfonce, const std::string& AHint,
-                                   const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonCodes(ANom, ACode, ACodeEnfonce, AHint, AOnClick, AHauteur, ALargeur, AGenre);
-  }
-  TDrawButton* DeclarerBoutonGlyphes(const std::string& ANom, const TypeInfoChar& AGlyphe, const TypeInfoChar& AGlypheEnfonce,
-                                     const std::string& AHint, const TNotifyEvent& AOnClick, int AHauteur, int ALargeur,
-                                     TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonGlyphes(ANom, AGlyphe, AGlypheEnfonce, AHint, AOnClick, AHauteur, ALargeur, AGenre);
-  }
-  TDrawButton* DeclarerBoutonInfoChar(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint,
-                                      const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonInfoChar(ANom, AGlyphe, AHint, AOnClick, AHauteur, ALargeur, AGenre);
-  }
-  TDrawCheckbox* DeclarerCaseACocher(const std::string& ANom, const std::string& ACaption, const std::string& AHint,
-                                     const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerCaseACocher(ANom, ACaption, AHint, AOnClick, AGenre);
-  }
-  TDrawRadioButton* DeclarerBoutonRadio(const std::string& ANom, const std::string& ACaption, const std::string& AHint, int32_t AGroupe,
-                                        const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonRadio(ANom, ACaption, AHint, AGroupe, AOnClick, AGenre);
-  }
-  TDrawToggleSwitch* DeclarerInterrupteur(const std::string& ANom, const std::string& ALibelleAvant, const std::string& ALibelleApres,
-                                          const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerInterrupteur(ANom, ALibelleAvant, ALibelleApres, AHint, AOnClick, AGenre);
-  }
-  TDrawImage* DeclarerImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint,
-                            TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerImage(ANom, ANomImage, AHint, AGenre);
-  }
-  TDrawImage* DeclarerImageGlyphe(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint, int ACote,
-                                  TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerImageGlyphe(ANom, AGlyphe, AHint, ACote, AGenre);
-  }
-  TTransparentZoneClick* DeclarerZoneClick(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                           TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerZoneClick(ANom, AHint, AOnClick, AGenre);
-  }
-  TDrawEdit* DeclarerEdit(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerEdit(ANom, AHint, AOnClick, AGenre);
-  }
-  void RetirerDrawControls() override { FListe->RetirerDrawControls(); }
-  int32_t RetirerDrawControl(TDrawControl* AControle) override { return FListe->RetirerDrawControl(AControle); }
-  void RetirerDrawControlsDeClasse(const TClasse* AClasse) override { FListe->RetirerDrawControlsDeClasse(AClasse); }
-  TDrawControl* ChercherDrawControl(const TClasse* AClasse, const std::string& ANom) const
-  {
-    return FListe->ChercherDrawControl(AClasse, ANom);
-  }
-  TDrawButton* ChercherBouton(const std::string& ANom) const { return FListe->ChercherBouton(ANom); }
-  bool ListeDeroulanteOuverte() const { return FListe->ListeDeroulanteOuverte(); }
 
   // ---- Events (Sender the panel unless said; OnResize, OnMouseDown, OnMouseUp, OnMouseMove,
   // OnMouseEnter and OnMouseLeave are the control's own)
@@ -988,12 +813,11 @@ private:
   int32_t FLargeurAscenseurV = 0;
   int32_t FHauteurAscenseurH = 0;
   int32_t FHauteurZoneLibre = 0;
-  TypeListe<int32_t> FSelectionAvantRecherche;
   TVnSkinPanel* FPanneauRecherche = nullptr;  // owned by the panel as component, nil until first use
   THourglass* FSablier = nullptr;  // owned by the panel as component, nil until first needed
   int64_t FDebutFiltrage = 0;  // monotonic ms
   bool FConstructionRechercheEnCours = false;
-  TypeEnsemble<int32_t> FLignesFiltrees;  // grid rows hidden by the row search; empty = no filter
+  TFiltreLignesRecherche FFiltre;  // the rows the row search hides, the selection kept at its opening
   bool FMiseAJourEnCours = false;
   uint8_t FTravauxDifferes = 0;
   std::vector<std::unique_ptr<TypeFixedBottomRow>> FFixedBottomRows;

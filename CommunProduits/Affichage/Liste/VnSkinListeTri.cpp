@@ -123,20 +123,13 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
 
   // Read before the interface is told: it may sort at once, and rows would then name other
   // articles.
-  const bool LRecherche = FLignesFiltrees.Count() > 0;
-  std::vector<uint32_t> LArticlesMasques;
-  std::vector<int32_t> LFixesMasquees;
+  const bool LRecherche = FFiltre.Actif();
+  TFiltreLignesRecherche::TypeMemoireTri LMasques;
   std::vector<std::pair<uint32_t, int32_t>> LHauteurs;
   const int32_t LFixes = FListe->FixedRows();
   if (LOrdre) {
-    if (LRecherche) {
-      for (int32_t LLigne : FLignesFiltrees) {
-        if (LLigne < LFixes)
-          LFixesMasquees.push_back(LLigne);
-        else if (const uint32_t LArticle = LOrdre->NumeroAuRang(LLigne - LFixes + 1); LArticle != 0)
-          LArticlesMasques.push_back(LArticle);
-      }
-    }
+    if (LRecherche)
+      LMasques = FFiltre.MemoriserParArticles(LFixes, [LOrdre](int32_t ARang) { return LOrdre->NumeroAuRang(ARang); });
     const TTableauDimensions& LExplicites = FListe->RowHeights();
     if (!LExplicites.empty() && LOrdre->Nombre() == FListe->RowCount() - LFixes)
       for (int32_t r = LFixes; r < FListe->RowCount(); ++r)
@@ -176,15 +169,8 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
   if (LOrdre) {
     if (LMemoireCopiee && FListe->Selection() == LSelectionAvant)
       FListe->RestaurerSelection(std::span<const uint32_t>(LArticlesSelection));
-    if (LRecherche) {
-      TypeEnsemble<int32_t> LMasquees;
-      for (int32_t LLigne : LFixesMasquees)
-        (void)LMasquees.Inclure(LLigne);
-      for (uint32_t LArticle : LArticlesMasques)
-        if (const int32_t LRang = LOrdre->RangDeNumero(LArticle); LRang > 0)
-          (void)LMasquees.Inclure(LRang + LFixes - 1);
-      FLignesFiltrees = LMasquees;
-    }
+    if (LRecherche)
+      FFiltre.RestaurerParArticles(LMasques, LFixes, [LOrdre](uint32_t AArticle) { return LOrdre->RangDeNumero(AArticle); });
     if (!LHauteurs.empty() && LOrdre->Nombre() == FListe->RowCount() - LFixes) {
       FListe->DebutMiseAJourGrille();
       try {
