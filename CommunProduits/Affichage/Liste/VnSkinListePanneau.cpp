@@ -184,10 +184,7 @@ void TVnCustomSkinListe::LiberationEnfants()
     FPopupListe->Free();
   }
   FPopupListe = nullptr;
-  if (FMenuTri) {
-    FMenuTri->Free();
-    FMenuTri = nullptr;
-  }
+  FMenuTri.Liberer();
   for (TCurseurTri*& LCurseur : FCurseursTri) {
     if (LCurseur)
       LCurseur->Free();

@@ -26,6 +26,7 @@
 #include "CommunProduits/Affichage/Liste/I_ExportListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/AccesGrilleListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/FiltreLignesRecherche.h"
+#include "CommunProduits/Affichage/Liste/Panneau/MenuTriListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Vcl/StdCtrls.h"
@@ -41,11 +42,6 @@ class TVnPopupMenu;
 
 // Work held back by an open update bracket.
 inline constexpr uint8_t TravailReorganiser = 1, TravailVisibiliteAscenseurs = 2;
-
-// Items of the sort menu.
-VN_RESOURCESTRING(VnSkinListe_RS_TriCroissant, "Tri %d croissant");
-VN_RESOURCESTRING(VnSkinListe_RS_TriDecroissant, "Tri %d décroissant");
-VN_RESOURCESTRING(VnSkinListe_RS_Tri, "Tri %d");
 
 // Developer texts of the panel's report.
 inline constexpr const char* VnSkinListe_DebugHauteursTitreDesactive = "Calcul automatique des hauteurs titre désactivé";
@@ -307,10 +303,10 @@ public:
   // With two cursors: four items choosing the cursor and the direction (two, ascending, without
   // a data interface); their tags are n ascending and -n descending.
   void ConstruireMenuTri();
-  TVnPopupMenu* MenuTri() const { return FMenuTri; }
+  TVnPopupMenu* MenuTri() const { return FMenuTri.Menu(); }
   // A title click with two cursors: the menu for that column, at a screen point.
   void AfficherMenuTri(int32_t ANumeroColonne, const TPoint& AEcran);
-  int32_t ColonneMenuTri() const { return FColonneMenuTri; }
+  int32_t ColonneMenuTri() const { return FMenuTri.Colonne(); }
   // An item of the sort menu; choosing the other cursor's column exchanges the two columns.
   void ClicMenuTri(TObject* ASender);
   bool RechercheAffichee() const;
@@ -825,8 +821,7 @@ private:
   int32_t FNombreColonnesTitreBas = 0;
   TListCoord FAncreEnTetes{-1, -1};
   TListCoord FEnTeteSurvole{-1, -1};
-  TVnPopupMenu* FMenuTri = nullptr;  // owned
-  int32_t FColonneMenuTri = 0;
+  TMenuTriListe FMenuTri;
   TVnAscenseurVListe* FAscenseurV = nullptr;  // owned as component
   TVnAscenseurHListe* FAscenseurH = nullptr;  // owned as component
   TInfosLibelle* FLibelleExtraction = nullptr;  // owned

@@ -3,7 +3,7 @@
 // user sees attached to the articles: the selection, the rows the search hides and the heights
 // a screen gave to rows.
 
-#include <cstdlib>
+#include <optional>
 
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
@@ -20,75 +20,36 @@ void TVnCustomSkinListe::ConstruireMenuTri()
 {
   if (NombreTris() != 2)
     return;
-  if (!FMenuTri)
-    FMenuTri = Creer<TVnPopupMenu>(nullptr);
-  FMenuTri->Items()->Clear();
-
-  // One square picture per item, the arrow two thirds of its side, drawn like the title's.
-  const int32_t s = GetSystemMetricsForDpi(SM_CYMENUCHECK, GetCurrentPPI());
-  const int32_t g = 2 * s / 3;
-  TCustomImageList* LImages = FMenuTri->GetImages();
-  if (!LImages) {
-    LImages = Creer<TImageList>(FMenuTri);
-    FMenuTri->SetImages(LImages);
-  }
-  LImages->SetSize(s, s);
-  LImages->Clear();
-  TBitmap LImage(s, s);
-
-  const bool LAvecDonnees = static_cast<bool>(FListe->GetInterfaceurListe());
-  for (int32_t n = 1; n <= 2; ++n)
-    for (int8_t LSens : {int8_t(1), int8_t(-1)}) {
-      if (!LAvecDonnees && LSens < 0)
-        continue;
-      const TChaineRessource& LFormat = !LAvecDonnees ? VnSkinListe_RS_Tri
-        : LSens > 0                                   ? VnSkinListe_RS_TriCroissant
-                                                      : VnSkinListe_RS_TriDecroissant;
-      TCanvas& c = LImage.Canvas();
-      c.Brush().SetStyle(bsSolid);
-      c.Brush().SetColor(clMenu);
-      c.FillRect(TRect{0, 0, s, s});
-      (void)DessinerFleche(c, (s - g) / 2, g / 2, g, LSens > 0 ? 2 : 3, clBlack, n == 1 ? clBlack : TColor(0xFFFFFF));
-      TBitmap LTransparente(LImage);
-      LTransparente.RendreTransparente(ColorToRGB(clMenu));
-      TDrawMenuItem* LElement = FMenuTri->AjouterElement(Format(LFormat, {n}), TNotifyEvent(this, &TVnCustomSkinListe::ClicMenuTri));
-      LElement->SetTag(LSens > 0 ? n : -n);
-      LElement->SetImageIndex(LImages->Add(LTransparente));
-    }
+  FMenuTri.Construire(static_cast<bool>(FListe->GetInterfaceurListe()), GetSystemMetricsForDpi(SM_CYMENUCHECK, GetCurrentPPI()),
+                      TNotifyEvent(this, &TVnCustomSkinListe::ClicMenuTri));
 }
 
-void TVnCustomSkinListe::AfficherMenuTri(int32_t ANumeroColonne, const TPoint& AEcran)
-{
-  FColonneMenuTri = ANumeroColonne;
-  if (FMenuTri && FMenuTri->Items()->Count() > 0)
-    FMenuTri->Popup(AEcran.X, AEcran.Y);
-}
+void TVnCustomSkinListe::AfficherMenuTri(int32_t ANumeroColonne, const TPoint& AEcran) { FMenuTri.Afficher(ANumeroColonne, AEcran); }
 
 void TVnCustomSkinListe::ClicMenuTri(TObject* ASender)
 {
   const TComponent* LElement = dynamic_cast<const TComponent*>(ASender);
-  if (!LElement || LElement->GetTag() == 0)
+  const std::optional<TMenuTriListe::TypeItem> LItem = LElement ? TMenuTriListe::LireTag(LElement->GetTag()) : std::nullopt;
+  if (!LItem)
     return;
-  const int32_t n = static_cast<int32_t>(std::abs(LElement->GetTag()));
-  const int8_t LSens = LElement->GetTag() > 0 ? 1 : -1;
-  const int32_t c = FColonneMenuTri;
+  const int32_t c = FMenuTri.Colonne();
   // A title whose name no column has leaves -1: nothing to sort on.
   if (c < 1)
     return;
-  TCurseurTri* LCurseur = GetCurseurTri(n);
-  TCurseurTri* LAutre = GetCurseurTri(n == 1 ? 2 : 1);
+  TCurseurTri* LCurseur = GetCurseurTri(LItem->Curseur);
+  TCurseurTri* LAutre = GetCurseurTri(LItem->Curseur == 1 ? 2 : 1);
   if (!LCurseur || !LAutre)
     return;
-  bool LEchange = false;
-  if (LAutre->GetNumeroColonne() == c) {
-    // The two sorts exchange their columns; the other keeps its direction.
-    LAutre->DefinirColonneEtSens(LCurseur->GetNumeroColonne(), LAutre->GetSensTri());
-    LAutre->SetInversionPopup(true);
-    LEchange = true;
+  switch (TMenuTriListe::Action(c, *LItem, LCurseur->GetNumeroColonne(), LCurseur->GetSensTri(), LAutre->GetNumeroColonne())) {
+    case TMenuTriListe::aRien: return;
+    case TMenuTriListe::aEchangerEtTrier:
+      // The two sorts exchange their columns; the other keeps its direction.
+      LAutre->DefinirColonneEtSens(LCurseur->GetNumeroColonne(), LAutre->GetSensTri());
+      LAutre->SetInversionPopup(true);
+      break;
+    case TMenuTriListe::aTrier: break;
   }
-  if (!LEchange && LCurseur->GetNumeroColonne() == c && LCurseur->GetSensTri() == LSens)
-    return;
-  TrierSurCurseur(LCurseur, c, LSens);
+  TrierSurCurseur(LCurseur, c, LItem->Sens);
 }
 
 // ---- Applying a cursor -------------------------------------------------------------------------------
