@@ -301,11 +301,12 @@ bool TListeSelec::InitialiserAffichage()
   DansMiseAJourListe([this] {
     if (FOptions.Contient(cSelecAvecCheck)) {
       AjouterColonneCoche();
-      FEtatsCocheInitiaux.clear();
+      std::map<int32_t, TypeEtatCoche>& LInitiaux = FEtatCoches.EtatsInitiaux();
+      LInitiaux.clear();
       if (FContenu)
         for (int32_t l = 0; l < FNombreLignes; ++l)
           if (FContenu->AvecCoche(l))
-            FEtatsCocheInitiaux[l] = FContenu->GetEtatCocheInitial(this, l);
+            LInitiaux[l] = FContenu->GetEtatCocheInitial(this, l);
     }
     if (FTriColonne1 < 0)
       FOptions.Exclure(cSelecParseurSurColonneDeTri);
@@ -655,14 +656,7 @@ TypeLignesSelec TListeSelec::GetLignesAvecCoche()
   return LignesDuContenu([this](int32_t l) { return FContenu->AvecCoche(l); });
 }
 
-TypeLignesSelec TListeSelec::GetLignesDEtatCocheInitial(TypeEtatCoche AEtat)
-{
-  std::vector<int32_t> L;
-  for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
-    if (LEtat == AEtat)
-      L.push_back(LLigne);
-  return TypeLignesSelec(std::move(L));
-}
+TypeLignesSelec TListeSelec::GetLignesDEtatCocheInitial(TypeEtatCoche AEtat) { return FEtatCoches.LignesDEtatInitial(AEtat); }
 
 TypeLignesSelec TListeSelec::GetLignesCochesEditables()
 {
@@ -720,14 +714,4 @@ bool TListeSelec::EstLigneNouveau(int32_t ARow) const
 
 TypeEtatCoche TListeSelec::GetEtatCocheLigne(int32_t ALigne) { return GetEtatCoche(ALigne); }
 
-void TListeSelec::DeplacerCoche(int32_t ADe, int32_t AVers)
-{
-  if (ADe == AVers)
-    return;
-  const bool LCochee = FCoches.Exclure(ADe);
-  const bool LDecochee = FDecoches.Exclure(ADe);
-  if (LCochee)
-    (void)FCoches.Inclure(AVers);
-  if (LDecochee)
-    (void)FDecoches.Inclure(AVers);
-}
+void TListeSelec::DeplacerCoche(int32_t ADe, int32_t AVers) { FEtatCoches.Deplacer(ADe, AVers); }

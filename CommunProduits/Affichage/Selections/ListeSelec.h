@@ -27,6 +27,7 @@
 #include "CommunProduits/Affichage/Fiches/GardeComposants.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/CochesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/Type_ListeSelec.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
@@ -315,6 +316,8 @@ protected:
   virtual bool EstColonneEditeeParClic(int32_t AColonne) { return false; }
   bool EstColonneEditableDoubleClic(int32_t AColonne) const;
   TypeEtatCoche GetEtatInitial(int32_t ALigne);
+  // The content's initial state of a line, for the check state; empty without a content.
+  TCochesListeSelec::TypeEtatContenu EtatCocheContenu();
   void ApresChangementCoche(int32_t ALigne, bool ADevenueCochee);
   void DecocherIncompatibles(int32_t ALigne);
   void CocherPlage(int32_t ALigne);
@@ -446,10 +449,11 @@ protected:
   TVarneListe* FGrille = nullptr;  // weak: ListeChoix's
   IPtr<IContainerListeSelec> FConteneur;
   int32_t FNombreLignes = 0;
-  TypeEnsembleLignesSelec FCoches;
-  TypeEnsembleLignesSelec FDecoches;
+  TCochesListeSelec FEtatCoches;
+  // The user's checks and unchecks, named as the derived lists know them.
+  TypeEnsembleLignesSelec& FCoches = FEtatCoches.Coches();
+  TypeEnsembleLignesSelec& FDecoches = FEtatCoches.Decoches();
   TypeCoordsListeSelec FCellulesSelectionnees;
-  std::map<int32_t, TypeEtatCoche> FEtatsCocheInitiaux;
   TypeOptionsListeSelec FOptions;
   bool FOptionsDefinies = false;
   bool FAvecSelectionLignes = false;

@@ -22,16 +22,6 @@ bool Contient(const std::vector<int32_t>& AColonnes, int32_t AColonne)
 {
   return std::find(AColonnes.begin(), AColonnes.end(), AColonne) != AColonnes.end();
 }
-
-// A moved line and the line it lands on swap their membership when only one of them belongs.
-void EchangerAppartenance(TypeEnsembleLignesSelec& AEnsemble, int32_t A, int32_t B)
-{
-  const bool LA = AEnsemble.Contient(A);
-  if (LA == AEnsemble.Contient(B))
-    return;
-  (void)AEnsemble.Exclure(LA ? A : B);
-  (void)AEnsemble.Inclure(LA ? B : A);
-}
 }  // namespace
 
 // ---- Notifications ----------------------------------------------------------------------------
@@ -352,8 +342,7 @@ int32_t TListeSelec::DeplacerLigneSelec(int32_t ADe, int32_t AVers)
   const int32_t LNouvelle = FContenu->DeplacerLigne(this, ADe, AVers);
   if (LNouvelle < 0)
     return -1;
-  EchangerAppartenance(FCoches, ADe, LNouvelle);
-  EchangerAppartenance(FDecoches, ADe, LNouvelle);
+  FEtatCoches.Echanger(ADe, LNouvelle);
   FGrille->ViderSelection();
   (void)FGrille->SelectionnerLigne(static_cast<uint32_t>(LNouvelle + 1));
   return LNouvelle;
