@@ -87,7 +87,7 @@ TypeLignesSelec TListeSelec::GetLignesSelectionnables()
   if (LPosition < 0)
     LPosition += NombreColonnesAffichees();
   if (LPosition >= 0 && LPosition < NombreColonnesAffichees())
-    LColonne = FColonnesAffichees[static_cast<size_t>(LPosition)];
+    LColonne = FModeleColonnes.Affichees()[static_cast<size_t>(LPosition)];
   return FiltrerLignesVisibles(LignesDuContenu([this, LColonne](int32_t l) { return FContenu->EstSelectionnable(this, l, LColonne); }));
 }
 
@@ -240,7 +240,7 @@ bool TListeSelec::SynchroniserCoches(bool AOption1, bool AOption2)
 bool TListeSelec::EstColonneEditableDoubleClic(int32_t AColonne) const
 {
   return AColonne >= 0 && FOptions.Contient(cSelecEditableDoubleClic) &&
-    std::find(FColonnesEditables.begin(), FColonnesEditables.end(), AColonne) != FColonnesEditables.end();
+    std::find(FModeleColonnes.Editables().begin(), FModeleColonnes.Editables().end(), AColonne) != FModeleColonnes.Editables().end();
 }
 
 void TListeSelec::PlacerAncre(int32_t ALigne, bool ATitre, TShiftState AShift)
