@@ -7,6 +7,7 @@
 
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
+#include "CommunProduits/Affichage/Liste/Panneau/HauteursParArticle.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
@@ -86,17 +87,14 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
   // articles.
   const bool LRecherche = FFiltre.Actif();
   TFiltreLignesRecherche::TypeMemoireTri LMasques;
-  std::vector<std::pair<uint32_t, int32_t>> LHauteurs;
+  THauteursParArticle LHauteurs;
   const int32_t LFixes = FListe->FixedRows();
   if (LOrdre) {
     if (LRecherche)
       LMasques = FFiltre.MemoriserParArticles(LFixes, [LOrdre](int32_t ARang) { return LOrdre->NumeroAuRang(ARang); });
-    const TTableauDimensions& LExplicites = FListe->RowHeights();
-    if (!LExplicites.empty() && LOrdre->Nombre() == FListe->RowCount() - LFixes)
-      for (int32_t r = LFixes; r < FListe->RowCount(); ++r)
-        if (const size_t i = static_cast<size_t>(r) + 1; i < LExplicites.size())
-          if (const uint32_t LArticle = LOrdre->NumeroAuRang(r - LFixes + 1); LArticle != 0)
-            LHauteurs.emplace_back(LArticle, LExplicites[i]);
+    if (LOrdre->Nombre() == FListe->RowCount() - LFixes)
+      LHauteurs.Memoriser(FListe->RowHeights(), FListe->RowCount(), LFixes,
+                          [LOrdre](int32_t ARang) { return LOrdre->NumeroAuRang(ARang); });
   }
 
   if (LDonnees) {
@@ -132,12 +130,12 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
       FListe->RestaurerSelection(std::span<const uint32_t>(LArticlesSelection));
     if (LRecherche)
       FFiltre.RestaurerParArticles(LMasques, LFixes, [LOrdre](uint32_t AArticle) { return LOrdre->RangDeNumero(AArticle); });
-    if (!LHauteurs.empty() && LOrdre->Nombre() == FListe->RowCount() - LFixes) {
+    if (!LHauteurs.Vide() && LOrdre->Nombre() == FListe->RowCount() - LFixes) {
       FListe->DebutMiseAJourGrille();
       try {
-        for (const auto& [LArticle, LHauteur] : LHauteurs)
-          if (const int32_t LRang = LOrdre->RangDeNumero(LArticle); LRang > 0)
-            FListe->SetRowHeights(LRang + LFixes - 1, LHauteur);
+        for (const auto& [LLigne, LHauteur] :
+             LHauteurs.LignesApresTri(LFixes, [LOrdre](uint32_t AArticle) { return LOrdre->RangDeNumero(AArticle); }))
+          FListe->SetRowHeights(LLigne, LHauteur);
       } catch (...) {
         FListe->FinMiseAJourGrille();
         throw;
