@@ -27,6 +27,7 @@
 #include "CommunProduits/Affichage/Liste/Panneau/AccesGrilleListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/FiltreLignesRecherche.h"
 #include "CommunProduits/Affichage/Liste/Panneau/MenuTriListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/RelaisEvenementsListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Vcl/StdCtrls.h"
@@ -47,65 +48,6 @@ inline constexpr uint8_t TravailReorganiser = 1, TravailVisibiliteAscenseurs = 2
 inline constexpr const char* VnSkinListe_DebugHauteursTitreDesactive = "Calcul automatique des hauteurs titre désactivé";
 inline constexpr const char* VnSkinListe_DebugHauteursTitreIncompatible = "Calcul automatique des hauteurs titre incompatible";
 
-// ---- Events of the panel -----------------------------------------------------------------------
-
-using TEvenementRequeteListe = TDelegue<bool(TObject*, const TListCoord&)>;
-using TEvenementBooleenListe = TDelegue<bool(TObject*)>;
-using TEvenementDeplacementListe = TDelegue<void(TObject*, int32_t, int32_t)>;
-using TEvenementNumeroListe = TDelegue<void(TObject*, int32_t)>;
-using TEvenementCalculLargeurColonne = TDelegue<void(TObject*, int32_t, int32_t&, bool&)>;
-using TEvenementGenreSelection = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind&)>;
-using TEvenementRectSelection = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind, TypeSelectRectDrawing, TRect&)>;
-using TEvenementDessinCelluleListe = TDelegue<void(TObject*, int32_t, int32_t, TRect&, TListKltDrawState)>;
-using TEvenementPreTopLeftListe = TDelegue<void(TObject*, const TListCoord&, const TListCoord&)>;
-using TEvenementDeploiementListe = TDelegue<void(TObject*, bool)>;
-using TEvenementBoutonFleche = TDelegue<void(TObject*, intptr_t)>;
-// (Sender, out ABasEnabled, out AHautEnabled)
-using TEvenementEtatBoutonsFleches = TDelegue<void(TObject*, bool&, bool&)>;
-using TEvenementTitreDrag = TDelegue<std::string(TObject*, int32_t, int32_t)>;
-using TEvenementAutoriserDeplacementColonne = TDelegue<bool(TObject*, int32_t, int32_t)>;
-using TEvenementAutoriserTailleColonne = TDelegue<void(TObject*, int32_t, bool&)>;
-using TEvenementGrilleListe = TDelegue<void(TVarneListe*)>;
-// (Sender the grid, the edited cell, the key that ended it, var the offset of the next cell)
-using TEdTContinuerEditionProc = TDelegue<void(TVarneListe*, const TListCoord&, TypeToucheDeValidation, TListCoord&)>;
-// (Sender, column, row, var the rectangle of the edition frame)
-using TEvenementRectEditionListe = TDelegue<void(TObject*, int32_t, int32_t, TRect&)>;
-using TEvenementGrilleBooleenListe = TDelegue<bool(TVarneListe*)>;
-using TEvenementDragCreate = TDelegue<bool(TControl*, const TListCoord&, TDragControlVarne*)>;
-using TEvenementDragInfos = TDelegue<void(TObject*, TDragControlVarne*, TDragState, const TListCoord&, const TListCoord&)>;
-using TEvenementDropInfos = TDelegue<void(TObject*, TDragControlVarne*, TDropTargetInfo, const TListCoord&, const TListCoord&)>;
-// (Sender, APos, ACol, ARow, var ADragRect): the drop rectangle of a shell file drag.
-using TEvenementFichierGlisseListe = TDelegue<void(TObject*, const TPoint&, int32_t, int32_t, TRect&)>;
-using TEvenementToucheListe = TDelegue<void(TObject*, WPARAM&, TShiftState)>;
-// (Sender, typed text): the data row found, negative for none.
-using TEvenementParseurListe = TDelegue<int32_t(TObject*, const std::string&)>;
-// A control of a cell was clicked: the control, the data row (0 outside them), the column, the zone.
-using TEvenementClicDrawControl = TDelegue<void(TDrawControl*, uint32_t, TAbstractInfoColonne*, TypeDrawCtrlKind)>;
-// A button of a grouping row: its article, its kind, its rectangle in the grid.
-using TEvenementClicBoutonCumul = TDelegue<void(TObject*, uint32_t, TypeBoutonCumul, const TRect&)>;
-// A link of an HTML cell about to open (column, row, link); AExecute false keeps it closed.
-using TEvenementAvantNavigationListe = TDelegue<void(TObject*, int32_t, int32_t, THtmlContent*, bool&)>;
-// The nodes of an HTML cell under the pointer: column, row, the column's descriptor, blocks, inlines.
-using TListeHitTestEvent =
-  TDelegue<void(TObject*, int32_t, int32_t, TAbstractInfoColonne*, const std::vector<THtmlBlock*>&, const std::vector<THtmlInLine*>&)>;
-// The hint of a grouping row's button: its article, its kind.
-using TEvenementBoutonCumulHint = TDelegue<std::string(uint32_t, TypeBoutonCumul)>;
-// The sort cursors that changed: bit 1 the first, bit 2 the second.
-using TypeTrisChanges = uint8_t;
-inline constexpr TypeTrisChanges TriChange1 = 1, TriChange2 = 2;
-using TEvenementTrierColonnes = TDelegue<void(TObject*, TypeTrisChanges)>;
-// (Sender, AX, AY, the column's name, var AAccept) before a title click or the menu sorts.
-using TEvenementAutoriserTri = TDelegue<void(TObject*, int32_t, int32_t, const std::string&, bool&)>;
-// (Sender, ACol, ARow): the hint of a title cell.
-using TEvenementHintTitre = TDelegue<std::string(TObject*, int32_t, int32_t)>;
-// (Sender, column, row, the column's name, var the extra width): the hint of a data cell.
-using TEvenementAccederHint = TDelegue<std::string(TObject*, int32_t, int32_t, const std::string&, int32_t&)>;
-// (Sender, data row, the column's name): true shows the cell's hint even when its text fits.
-using TEvenementForcerHint = TDelegue<bool(TObject*, int32_t, const std::string&)>;
-// (Sender, ACol, ARow, var the kind, var the text) while a row's text is built for the search
-// and the export.
-using TEvenementIndexationLigne = TDelegue<void(TObject*, int32_t, int32_t, TypeIndexation&, std::string&)>;
-
 // ---- The panel ---------------------------------------------------------------------------------
 
 // ---- Row search edit and column chooser: the moments the screens hear of around the chooser.
@@ -123,7 +65,7 @@ struct TypeNomsColonnesChoix
   std::vector<std::string> Cumulables;
 };
 
-class TVnCustomSkinListe : public TVnCustomSkinPanel, public IPanneauGrille, public TAccesGrilleListe
+class TVnCustomSkinListe : public TVnCustomSkinPanel, public TRelaisEvenementsListe, public TAccesGrilleListe
 {
   VN_CLASSE(TVnCustomSkinListe, TVnCustomSkinPanel, ISelectionManagerListe, IDrawControlManager)
 public:
@@ -580,14 +522,7 @@ public:
   virtual TDragControlVarne* PrendreDragPropre() { return nullptr; }
 
   // ---- What the grid tells its panel (IPanneauGrille) and the notifications behind it
-  bool RequeteSelection(const TListCoord& ACellule) override;
   bool RequeteCreation(const TListCoord& ACellule) override;
-  bool RequeteModification(const TListCoord& ACellule) override;
-  bool RequeteSuppression(const TListCoord& ACellule) override;
-  bool RequeteDeplacement(const TListCoord& ACellule) override;
-  void AutoriserChangerTailleColonne(int32_t ACol, bool& AAutorise) override;
-  bool DoCreation() override;
-  void DoModification() override;
   void DoSuppression() override;
   void ColonneDeplacee(int32_t ADe, int32_t AVers) override;
   void TailleColonneChangee(int32_t ANumero) override;
@@ -612,26 +547,15 @@ public:
   bool ZoomPermis() override;
   void ActiverBoutonsZoom(bool AZoomArriere, bool AZoomAvant) override;
   bool DefilementVerticalPermis() override;
-  void DoSauverPointeurs() override;
-  void DoAccederAuPremier(const TListCoord& ACellule) override;
   void DoAvancer() override;
-  void DoRestaurerPointeurs() override;
-  void DessinerCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat) override;
   void ApresPeinture() override { AfficherInfos(); }
-  void DoRowCountChanging() override;
   void DoRowCountChanged() override;
-  void DoPreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau) override;
   void DoTopLeftChanged() override;
   // Notifications of the grid's later services (row moves, titles dragged, automatic widths,
   // block selection, edition, keys, pointer), with the panel's defaults.
-  void DoRowMoved(int32_t ADe, int32_t AVers);
   bool DoAutoriserDeplacementColonne(int32_t ACol, int32_t APosColDest);
-  std::string DoDragTitle(int32_t ACol, int32_t ARow);
   void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) override;
-  void DoSelectCustomRect(int32_t ACol, int32_t ARow, TypeCellSelectKind AGenre, TypeSelectRectDrawing AEtape, TRect& ARect) override;
   void DoRequeteSelectionBloc() override;
-  void DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre) override;
-  void DoAvancerSur(const TListCoord& ACellule) override;
   int32_t LargeurDisponibleColonnes() override;
   // Keyboard, typing search and grouping rows
   void DoToucheGrille(WPARAM& AKey, TShiftState AShift) override;
@@ -641,17 +565,15 @@ public:
   void DebutCollecteTextes() override;
   void ProgressionCollecteTextes(double AMin, double AMax, double APosition) override { AfficherSablier(AMin, AMax, APosition); }
   void FinCollecteTextes() override { MasquerSablier(); }
-  bool DoParseur(const std::string& ATexte, int32_t& ALigne) override;
   std::string NomColonneTri() override;
   std::string NomColonneTriNumero(int32_t AIdx) override;
   int32_t NombreColonnesFigees() override { return FNombreColonnesFigees; }
   int32_t NiveauCourant() override { return FNiveauCourant; }
   void DoDeploiement(bool ADeployer, uint32_t AArticle) override { NotifierDeploiement(ADeployer); }
   void DoTerminerEdition() override;
-  bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) override;
-  void DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect) override;
-  bool DoTerminerCreation() override;
   void DoKeyDown(WPARAM& AKey, TShiftState AShift);
+  bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) override;
+  bool DoTerminerCreation() override;
   // ---- Export
   // The copy of the export button and of one grouping level (-1 every row), straight to the
   // clipboard; a multi-list manager's text instead of the grid's when one is assigned.
@@ -674,11 +596,6 @@ public:
   // What the grid asks the screen for its hints and for the texts of its exported rows, from the
   // events below (VnSkinListeProprietes.cpp); each answers false without a handler.
   bool HintsTitresAffiches() override { return FShowHintTitre; }
-  bool DoHintTitre(int32_t ACol, int32_t ARow, std::string& AHint) override;
-  bool DoAccederHint(int32_t AColonne, int32_t ALigne, const std::string& ANomColonne, int32_t& ALargeurSup, std::string& AHint) override;
-  bool DoForcerHint(int32_t ALigne, const std::string& ANomColonne, bool& AForcer) override;
-  bool DoBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul AGenre, std::string& AHint) override;
-  void DoIndexationLigne(int32_t ACol, int32_t ARow, TypeIndexation& AType, std::string& ATexte) override;
 
   // With dgInfosMenu asked, the pop-up menu is prepared (its OnPopup) and described too.
   std::unique_ptr<TypeDicoDebug> GetInfosDebug(TypesDebugGenerique AGenres) override;
@@ -688,50 +605,29 @@ public:
   // OnMouseEnter and OnMouseLeave are the control's own)
   TMouseEvent OnBeforeMouseDown;
   TEvenementToucheListe OnKeyDown;
-  TEvenementParseurListe SurParseur;
   TEvenementDeplacementListe OnColumnMoved;
-  TEvenementDeplacementListe OnRowMoved;
   TNotifyEvent OnColWidthsChanged;
   TEvenementNumeroListe SurTailleColonneChangee;
   TEvenementCalculLargeurColonne OnCalcColWidth;  // Sender the grid
-  TEvenementRectSelection OnSelectCustomRect;
-  TEvenementGenreSelection OnSelectKind;
-  TEvenementDessinCelluleListe OnDrawCell;
-  TEvenementPreTopLeftListe OnPreTopLeftChanged;
   TNotifyEvent OnTopLeftChanged;
   TNotifyEvent OnFinDefilement;  // Sender the bar
   TNotifyEvent OnDebutDefilement;  // Sender the bar
   TNotifyEvent OnRowCountChanged;
-  TNotifyEvent OnRowCountChanging;
   TNotifyEvent OnRowHeightsChanged;
   TNotifyEvent SurAfficherInfos;
   TNotifyEvent SurSelection;
   TEvenementDeploiementListe SurDeploiement;
-  TEvenementRequeteListe SurRequeteSelection;
-  TEvenementRequeteListe SurRequeteSuppression;
-  TEvenementRequeteListe SurRequeteDeplacement;
-  TEvenementRequeteListe SurRequeteModification;
-  TEvenementRequeteListe SurRequeteCreation;
-  TEvenementRequeteListe SurAccederAuPremier;
-  TEvenementRequeteListe SurAvancer;
   TNotifyEvent SurRequeteSelectionBloc;
-  TEvenementBooleenListe SurCreation;
-  TNotifyEvent SurModification;
   TNotifyEvent SurSuppression;
   TEvenementGrilleListe SurTerminerEdition;  // Sender the grid
   TEdTContinuerEditionProc SurContinuerEdition;  // unassigned: the grid's own rule
-  TEvenementRectEditionListe OnEditCustomRect;
   TEvenementGrilleBooleenListe SurTerminerCreation;  // Sender the grid
-  TNotifyEvent SurSauverPointeurs;
-  TNotifyEvent SurRestaurerPointeurs;
   TEvenementDragCreate OnDragCreate;
   TEvenementDragInfos OnDragInfos;
   TEvenementDropInfos OnDropInfos;
-  TEvenementTitreDrag OnDragTitle;
   // The list's own form of the drop rectangle's hook, with the cell under the point.
   TEvenementFichierGlisseListe OnFileCustomDragListe;
   TEvenementAutoriserDeplacementColonne SurAutoriserDeplacementColonne;
-  TEvenementAutoriserTailleColonne SurAutoriserChangerTailleColonne;
   TEvenementBoutonFleche OnBoutonFlecheClick;
   TEvenementEtatBoutonsFleches SurUpdateEtatBoutonsFleches;
   TEvenementClicDrawControl OnDrawControlClick;
@@ -750,15 +646,10 @@ public:
   TNotifyEvent OnBoutonFamillesClick;
   TNotifyEvent OnBoutonCSVClick;
   TNotifyEvent OnBoutonImportClick;
-  TEvenementBoutonCumulHint OnBoutonCumulHint;
   // Sorts and hints of the columns.
   TEvenementTrierColonnes SurTrierColonnes;
   TEvenementAutoriserTri SurAutoriserTri;
-  TEvenementHintTitre OnHintTitre;
-  TEvenementAccederHint SurAccederHint;
-  TEvenementForcerHint SurForcerHint;
-  // Unassigned: no text of its own for the row.
-  TEvenementIndexationLigne OnIndexationLigne;
+  // The requests, hints, row texts, painting, keys and edition frame: TRelaisEvenementsListe.
 
 protected:
   void Paint() override;
