@@ -94,7 +94,7 @@ void TVnCustomSkinListe::TInfosZoneLibre::SetVisible(bool AValeur)
 
 // ---- Construction and destruction --------------------------------------------------------------
 
-TVnCustomSkinListe::TVnCustomSkinListe(TComponent* AOwner) : TVnCustomSkinPanel(AOwner) {}
+TVnCustomSkinListe::TVnCustomSkinListe(TComponent* AOwner) : TVnCustomSkinPanel(AOwner) { LierEmetteur(this, this); }
 
 void TVnCustomSkinListe::AfterConstruction()
 {
@@ -108,6 +108,7 @@ void TVnCustomSkinListe::AfterConstruction()
   FCurseursTri = {};
 
   FListe = CreerGrille();
+  LierGrille(FListe);
   FListe->SetName("Liste");
   FListe->SetParent(this);
   AppliquerJeuxCouleurs(JeuCouleursParDefaut());
@@ -170,6 +171,7 @@ void TVnCustomSkinListe::LiberationEnfants()
     FListe->DefinirPanneauGrille(nullptr);
     TVarneListe* LListe = FListe;
     FListe = nullptr;
+    LierGrille(nullptr);
     LListe->Free();
   }
   if (FMenuContextuel) {
@@ -182,10 +184,7 @@ void TVnCustomSkinListe::LiberationEnfants()
     FPopupListe->Free();
   }
   FPopupListe = nullptr;
-  if (FMenuTri) {
-    FMenuTri->Free();
-    FMenuTri = nullptr;
-  }
+  FMenuTri.Liberer();
   for (TCurseurTri*& LCurseur : FCurseursTri) {
     if (LCurseur)
       LCurseur->Free();
@@ -699,45 +698,11 @@ bool TVnCustomSkinListe::DiffererVisibiliteAscenseurs()
 
 // ---- What the grid tells its panel ----------------------------------------------------------------
 
-bool TVnCustomSkinListe::RequeteSelection(const TListCoord& ACellule)
-{
-  return !SurRequeteSelection || SurRequeteSelection(this, ACellule);
-}
-
 bool TVnCustomSkinListe::RequeteCreation(const TListCoord& ACellule)
 {
   if (RechercheAffichee())
     return false;
   return !SurRequeteCreation || SurRequeteCreation(this, ACellule);
-}
-
-bool TVnCustomSkinListe::RequeteModification(const TListCoord& ACellule)
-{
-  return !SurRequeteModification || SurRequeteModification(this, ACellule);
-}
-
-bool TVnCustomSkinListe::RequeteSuppression(const TListCoord& ACellule)
-{
-  return !SurRequeteSuppression || SurRequeteSuppression(this, ACellule);
-}
-
-bool TVnCustomSkinListe::RequeteDeplacement(const TListCoord& ACellule)
-{
-  return !SurRequeteDeplacement || SurRequeteDeplacement(this, ACellule);
-}
-
-void TVnCustomSkinListe::AutoriserChangerTailleColonne(int32_t ACol, bool& AAutorise)
-{
-  if (SurAutoriserChangerTailleColonne)
-    SurAutoriserChangerTailleColonne(this, ACol, AAutorise);
-}
-
-bool TVnCustomSkinListe::DoCreation() { return SurCreation && SurCreation(this); }
-
-void TVnCustomSkinListe::DoModification()
-{
-  if (SurModification)
-    SurModification(this);
 }
 
 void TVnCustomSkinListe::DoSuppression()
@@ -790,10 +755,7 @@ void TVnCustomSkinListe::ReappliquerCurseursTri()
       LCurseur->SetNumeroColonne(LCurseur->GetNumeroColonne());
 }
 
-bool TVnCustomSkinListe::LigneMasqueeParRecherche(int32_t ALigneDonnees)
-{
-  return FLignesFiltrees.Count() > 0 && FLignesFiltrees.Contient(ALigneDonnees + FListe->FixedRows() - 1);
-}
+bool TVnCustomSkinListe::LigneMasqueeParRecherche(int32_t ALigneDonnees) { return FFiltre.Masque(ALigneDonnees + FListe->FixedRows() - 1); }
 
 bool TVnCustomSkinListe::ZoomPermis() { return !FGestionExportCSVMultiListes && FAscenseurV && FAscenseurV->GetVisible(); }
 
@@ -807,42 +769,10 @@ void TVnCustomSkinListe::ActiverBoutonsZoom(bool AZoomArriere, bool AZoomAvant)
 
 bool TVnCustomSkinListe::DefilementVerticalPermis() { return FAscenseurV && FAscenseurV->GetVisible(); }
 
-void TVnCustomSkinListe::DoSauverPointeurs()
-{
-  if (SurSauverPointeurs)
-    SurSauverPointeurs(this);
-}
-
-void TVnCustomSkinListe::DoAccederAuPremier(const TListCoord& ACellule)
-{
-  if (SurAccederAuPremier)
-    (void)SurAccederAuPremier(this, ACellule);
-}
-
 void TVnCustomSkinListe::DoAvancer()
 {
   if (SurAvancer)
     (void)SurAvancer(this, FListe->GetCurrent());
-}
-
-void TVnCustomSkinListe::DoRestaurerPointeurs()
-{
-  if (SurRestaurerPointeurs)
-    SurRestaurerPointeurs(this);
-}
-
-void TVnCustomSkinListe::DessinerCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat)
-{
-  if (!OnDrawCell)
-    return;
-  TRect LRect = ARect;
-  OnDrawCell(this, ACol, ARow, LRect, AEtat);
-}
-
-void TVnCustomSkinListe::DoRowCountChanging()
-{
-  if (OnRowCountChanging)
-    OnRowCountChanging(this);
 }
 
 void TVnCustomSkinListe::DoRowCountChanged()
@@ -857,12 +787,6 @@ void TVnCustomSkinListe::DoRowCountChanged()
     OnRowCountChanged(this);
 }
 
-void TVnCustomSkinListe::DoPreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau)
-{
-  if (OnPreTopLeftChanged)
-    OnPreTopLeftChanged(this, AAncien, ANouveau);
-}
-
 void TVnCustomSkinListe::DoTopLeftChanged()
 {
   Reorganiser();
@@ -870,12 +794,6 @@ void TVnCustomSkinListe::DoTopLeftChanged()
   FAscenseurH->PositionnerControles();
   if (OnTopLeftChanged)
     OnTopLeftChanged(this);
-}
-
-void TVnCustomSkinListe::DoRowMoved(int32_t ADe, int32_t AVers)
-{
-  if (OnRowMoved)
-    OnRowMoved(this, ADe, AVers);
 }
 
 bool TVnCustomSkinListe::DoAutoriserDeplacementColonne(int32_t ACol, int32_t APosColDest)
@@ -889,40 +807,16 @@ bool TVnCustomSkinListe::DoAutoriserDeplacementColonne(int32_t ACol, int32_t APo
   return LAutorise;
 }
 
-std::string TVnCustomSkinListe::DoDragTitle(int32_t ACol, int32_t ARow)
-{
-  return OnDragTitle ? OnDragTitle(this, ACol, ARow) : std::string();
-}
-
 void TVnCustomSkinListe::DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte)
 {
   if (OnCalcColWidth)
     OnCalcColWidth(FListe, ACol, ALargeur, AAccepte);
 }
 
-void TVnCustomSkinListe::DoSelectCustomRect(int32_t ACol, int32_t ARow, TypeCellSelectKind AGenre, TypeSelectRectDrawing AEtape,
-                                            TRect& ARect)
-{
-  if (OnSelectCustomRect)
-    OnSelectCustomRect(this, ACol, ARow, AGenre, AEtape, ARect);
-}
-
 void TVnCustomSkinListe::DoRequeteSelectionBloc()
 {
   if (!FModeTableur && SurRequeteSelectionBloc)
     SurRequeteSelectionBloc(this);
-}
-
-void TVnCustomSkinListe::DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre)
-{
-  if (OnSelectKind)
-    OnSelectKind(this, ACol, ARow, AGenre);
-}
-
-void TVnCustomSkinListe::DoAvancerSur(const TListCoord& ACellule)
-{
-  if (SurAvancer)
-    (void)SurAvancer(this, ACellule);
 }
 
 int32_t TVnCustomSkinListe::LargeurDisponibleColonnes()
@@ -945,12 +839,6 @@ bool TVnCustomSkinListe::DoContinuerEdition(const TListCoord& ACellule, TypeTouc
   return true;
 }
 
-void TVnCustomSkinListe::DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect)
-{
-  if (OnEditCustomRect)
-    OnEditCustomRect(this, ACol, ARow, ARect);
-}
-
 bool TVnCustomSkinListe::DoTerminerCreation()
 {
   const bool LResultat = !SurTerminerCreation || SurTerminerCreation(FListe);
@@ -968,14 +856,6 @@ void TVnCustomSkinListe::DoToucheGrille(WPARAM& AKey, TShiftState AShift)
 {
   DoKeyDown(AKey, AShift);
   ToucheRecherche(AKey, AShift);
-}
-
-bool TVnCustomSkinListe::DoParseur(const std::string& ATexte, int32_t& ALigne)
-{
-  if (!SurParseur)
-    return false;
-  ALigne = SurParseur(this, ATexte);
-  return true;
 }
 
 std::string TVnCustomSkinListe::NomColonneTri()

@@ -24,6 +24,10 @@
 
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Liste/I_ExportListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/AccesGrilleListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/FiltreLignesRecherche.h"
+#include "CommunProduits/Affichage/Liste/Panneau/MenuTriListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/RelaisEvenementsListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Vcl/StdCtrls.h"
@@ -40,73 +44,9 @@ class TVnPopupMenu;
 // Work held back by an open update bracket.
 inline constexpr uint8_t TravailReorganiser = 1, TravailVisibiliteAscenseurs = 2;
 
-// Items of the sort menu.
-VN_RESOURCESTRING(VnSkinListe_RS_TriCroissant, "Tri %d croissant");
-VN_RESOURCESTRING(VnSkinListe_RS_TriDecroissant, "Tri %d décroissant");
-VN_RESOURCESTRING(VnSkinListe_RS_Tri, "Tri %d");
-
 // Developer texts of the panel's report.
 inline constexpr const char* VnSkinListe_DebugHauteursTitreDesactive = "Calcul automatique des hauteurs titre désactivé";
 inline constexpr const char* VnSkinListe_DebugHauteursTitreIncompatible = "Calcul automatique des hauteurs titre incompatible";
-
-// ---- Events of the panel -----------------------------------------------------------------------
-
-using TEvenementRequeteListe = TDelegue<bool(TObject*, const TListCoord&)>;
-using TEvenementBooleenListe = TDelegue<bool(TObject*)>;
-using TEvenementDeplacementListe = TDelegue<void(TObject*, int32_t, int32_t)>;
-using TEvenementNumeroListe = TDelegue<void(TObject*, int32_t)>;
-using TEvenementCalculLargeurColonne = TDelegue<void(TObject*, int32_t, int32_t&, bool&)>;
-using TEvenementGenreSelection = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind&)>;
-using TEvenementRectSelection = TDelegue<void(TVnCustomSkinListe*, int32_t, int32_t, TypeCellSelectKind, TypeSelectRectDrawing, TRect&)>;
-using TEvenementDessinCelluleListe = TDelegue<void(TObject*, int32_t, int32_t, TRect&, TListKltDrawState)>;
-using TEvenementPreTopLeftListe = TDelegue<void(TObject*, const TListCoord&, const TListCoord&)>;
-using TEvenementDeploiementListe = TDelegue<void(TObject*, bool)>;
-using TEvenementBoutonFleche = TDelegue<void(TObject*, intptr_t)>;
-// (Sender, out ABasEnabled, out AHautEnabled)
-using TEvenementEtatBoutonsFleches = TDelegue<void(TObject*, bool&, bool&)>;
-using TEvenementTitreDrag = TDelegue<std::string(TObject*, int32_t, int32_t)>;
-using TEvenementAutoriserDeplacementColonne = TDelegue<bool(TObject*, int32_t, int32_t)>;
-using TEvenementAutoriserTailleColonne = TDelegue<void(TObject*, int32_t, bool&)>;
-using TEvenementGrilleListe = TDelegue<void(TVarneListe*)>;
-// (Sender the grid, the edited cell, the key that ended it, var the offset of the next cell)
-using TEdTContinuerEditionProc = TDelegue<void(TVarneListe*, const TListCoord&, TypeToucheDeValidation, TListCoord&)>;
-// (Sender, column, row, var the rectangle of the edition frame)
-using TEvenementRectEditionListe = TDelegue<void(TObject*, int32_t, int32_t, TRect&)>;
-using TEvenementGrilleBooleenListe = TDelegue<bool(TVarneListe*)>;
-using TEvenementDragCreate = TDelegue<bool(TControl*, const TListCoord&, TDragControlVarne*)>;
-using TEvenementDragInfos = TDelegue<void(TObject*, TDragControlVarne*, TDragState, const TListCoord&, const TListCoord&)>;
-using TEvenementDropInfos = TDelegue<void(TObject*, TDragControlVarne*, TDropTargetInfo, const TListCoord&, const TListCoord&)>;
-// (Sender, APos, ACol, ARow, var ADragRect): the drop rectangle of a shell file drag.
-using TEvenementFichierGlisseListe = TDelegue<void(TObject*, const TPoint&, int32_t, int32_t, TRect&)>;
-using TEvenementToucheListe = TDelegue<void(TObject*, WPARAM&, TShiftState)>;
-// (Sender, typed text): the data row found, negative for none.
-using TEvenementParseurListe = TDelegue<int32_t(TObject*, const std::string&)>;
-// A control of a cell was clicked: the control, the data row (0 outside them), the column, the zone.
-using TEvenementClicDrawControl = TDelegue<void(TDrawControl*, uint32_t, TAbstractInfoColonne*, TypeDrawCtrlKind)>;
-// A button of a grouping row: its article, its kind, its rectangle in the grid.
-using TEvenementClicBoutonCumul = TDelegue<void(TObject*, uint32_t, TypeBoutonCumul, const TRect&)>;
-// A link of an HTML cell about to open (column, row, link); AExecute false keeps it closed.
-using TEvenementAvantNavigationListe = TDelegue<void(TObject*, int32_t, int32_t, THtmlContent*, bool&)>;
-// The nodes of an HTML cell under the pointer: column, row, the column's descriptor, blocks, inlines.
-using TListeHitTestEvent =
-  TDelegue<void(TObject*, int32_t, int32_t, TAbstractInfoColonne*, const std::vector<THtmlBlock*>&, const std::vector<THtmlInLine*>&)>;
-// The hint of a grouping row's button: its article, its kind.
-using TEvenementBoutonCumulHint = TDelegue<std::string(uint32_t, TypeBoutonCumul)>;
-// The sort cursors that changed: bit 1 the first, bit 2 the second.
-using TypeTrisChanges = uint8_t;
-inline constexpr TypeTrisChanges TriChange1 = 1, TriChange2 = 2;
-using TEvenementTrierColonnes = TDelegue<void(TObject*, TypeTrisChanges)>;
-// (Sender, AX, AY, the column's name, var AAccept) before a title click or the menu sorts.
-using TEvenementAutoriserTri = TDelegue<void(TObject*, int32_t, int32_t, const std::string&, bool&)>;
-// (Sender, ACol, ARow): the hint of a title cell.
-using TEvenementHintTitre = TDelegue<std::string(TObject*, int32_t, int32_t)>;
-// (Sender, column, row, the column's name, var the extra width): the hint of a data cell.
-using TEvenementAccederHint = TDelegue<std::string(TObject*, int32_t, int32_t, const std::string&, int32_t&)>;
-// (Sender, data row, the column's name): true shows the cell's hint even when its text fits.
-using TEvenementForcerHint = TDelegue<bool(TObject*, int32_t, const std::string&)>;
-// (Sender, ACol, ARow, var the kind, var the text) while a row's text is built for the search
-// and the export.
-using TEvenementIndexationLigne = TDelegue<void(TObject*, int32_t, int32_t, TypeIndexation&, std::string&)>;
 
 // ---- The panel ---------------------------------------------------------------------------------
 
@@ -125,7 +65,7 @@ struct TypeNomsColonnesChoix
   std::vector<std::string> Cumulables;
 };
 
-class TVnCustomSkinListe : public TVnCustomSkinPanel, public IPanneauGrille, public ISelectionManagerListe, public IDrawControlManager
+class TVnCustomSkinListe : public TVnCustomSkinPanel, public TRelaisEvenementsListe, public TAccesGrilleListe
 {
   VN_CLASSE(TVnCustomSkinListe, TVnCustomSkinPanel, ISelectionManagerListe, IDrawControlManager)
 public:
@@ -305,10 +245,10 @@ public:
   // With two cursors: four items choosing the cursor and the direction (two, ascending, without
   // a data interface); their tags are n ascending and -n descending.
   void ConstruireMenuTri();
-  TVnPopupMenu* MenuTri() const { return FMenuTri; }
+  TVnPopupMenu* MenuTri() const { return FMenuTri.Menu(); }
   // A title click with two cursors: the menu for that column, at a screen point.
   void AfficherMenuTri(int32_t ANumeroColonne, const TPoint& AEcran);
-  int32_t ColonneMenuTri() const { return FColonneMenuTri; }
+  int32_t ColonneMenuTri() const { return FMenuTri.Colonne(); }
   // An item of the sort menu; choosing the other cursor's column exchanges the two columns.
   void ClicMenuTri(TObject* ASender);
   bool RechercheAffichee() const;
@@ -334,7 +274,7 @@ public:
   // At the close: a list left without selection gets back the rows kept at the opening; a
   // selection made meanwhile stays and is scrolled into view.
   void RestaurerSelectionApresRecherche();
-  const TypeEnsemble<int32_t>& LignesFiltrees() const { return FLignesFiltrees; }
+  const TypeEnsemble<int32_t>& LignesFiltrees() const { return FFiltre.Lignes(); }
   // Progress of a long row-text collection started at DebutFiltrage (monotonic ms): the countdown
   // shows only after half a second, centred on the grid; nothing before.
   void AfficherSablier(double AMin, double AMax, double APosition);
@@ -388,37 +328,19 @@ public:
   // The grid's cursors; they hide the panel's own, which the screens never meant.
   TCursor GetCursor() const { return FListe->GetCursor(); }
   void SetCursor(TCursor A) { FListe->SetCursor(A); }
-  TCursor GetHintCursor() const { return FListe->GetHintCursor(); }
-  void SetHintCursor(TCursor A) { FListe->SetHintCursor(A); }
-  TCursor GetNormalCursor() const { return FListe->GetNormalCursor(); }
-  void SetNormalCursor(TCursor A) { FListe->SetNormalCursor(A); }
   // Written to the grid and the panel, read from the grid.
   TCursor GetDragCursor() const { return FListe->GetDragCursor(); }
   void SetDragCursor(TCursor A);
   // The grid's; true while the panel has no window yet.
   bool GetEnabled() const;
   void SetEnabled(bool A) { FListe->SetEnabled(A); }
-  int32_t GetDefaultMinColWidth() const { return FListe->DefaultMinColWidth(); }
-  void SetDefaultMinColWidth(int32_t A) { FListe->SetDefaultMinColWidth(A); }
-  int32_t GetDefaultColWidth() const { return FListe->DefaultColWidth(); }
-  void SetDefaultColWidth(int32_t A) { FListe->SetDefaultColWidth(A); }
-  void SetDefaultRowHeight(int32_t A) { FListe->SetDefaultRowHeight(A); }
-  bool GetEditable() const { return FListe->GetEditable(); }
-  void SetEditable(bool A) { FListe->SetEditable(A); }
-  int32_t GetListLineWidth() const { return FListe->ListLineWidth(); }
-  void SetListLineWidth(int32_t A) { FListe->SetListLineWidth(A); }
   // Clamped to 0..2; the missing cursors up to the count are made, those above it stay.
   void SetNombreTris(int32_t A);
   // 0..9, else ignored: the level buttons follow, 0 also drops the no-grouping button, and the
   // current level becomes 0 or 1.
-  int32_t GetNombreNiveaux() const { return FListe->GetNombreNiveaux(); }
   void SetNombreNiveaux(int32_t A);
   bool GetAvecBoutonSansCumul() const { return FAscenseurV && FAscenseurV->AvecBoutonSansCumul(); }
   void SetAvecBoutonSansCumul(bool A) { FAscenseurV->AfficherBoutonSansCumul(A); }
-  const std::string& GetLibelleCreationCourt() const { return FListe->GetLibelleCreationCourt(); }
-  void SetLibelleCreationCourt(const std::string& A) { FListe->SetLibelleCreationCourt(A); }
-  const std::string& GetLibelleCreationLong() const { return FListe->GetLibelleCreationLong(); }
-  void SetLibelleCreationLong(const std::string& A) { FListe->SetLibelleCreationLong(A); }
   // The built-in buttons by their published names (AvecBoutonsFleches sets both arrows).
   bool GetAvecBoutonRecherche() const { return GetAvecBouton(bRecherche); }
   void SetAvecBoutonRecherche(bool A) { SetAvecBouton(bRecherche, A); }
@@ -442,50 +364,13 @@ public:
 
   // ---- Public operations of the screens (each forwards to the grid unless said). Column numbers
   // are creation numbers; positions are 1-based places among the shown or the ordered columns.
-  int32_t GetColWidths(int32_t AIndex) const { return FListe->GetColWidths(AIndex); }
-  void SetColWidths(int32_t AIndex, int32_t ALargeur) { FListe->SetColWidths(AIndex, ALargeur); }
-  int32_t GetRowHeights(int32_t AIndex) const { return FListe->GetRowHeights(AIndex); }
-  void SetRowHeights(int32_t AIndex, int32_t AHauteur) { FListe->SetRowHeights(AIndex, AHauteur); }
-  int32_t GetTopRow() const { return FListe->TopRow(); }
   void SetTopRow(int32_t ALigne);
-  int32_t GetLeftCol() const { return FListe->LeftCol(); }
-  TypeEnsemble<uint32_t> GetSelection() const { return FListe->Selection(); }
-  TTableauCardinaux GetSelectionEnTableau() const { return FListe->SelectionLignesEnTableau(); }
-  // Adds data rows to the selection without telling anyone.
-  void AjouterASelection(const TTableauCardinaux& ALignes) { FListe->AjouterSelectionLignes(ALignes); }
-  int32_t NumeroColonneVisibleAuRang(int32_t APosition) const { return FListe->NumeroColonneAffichee(APosition); }
-  int32_t NumeroColonneAuRang(int32_t APosition) const { return FListe->NumeroColonneOrdonnee(APosition); }
-  int32_t RangColonne(const std::string& ANom) const { return FListe->RangColonne(ANom); }
-  int32_t NumeroColonne(const std::string& ANom) const { return FListe->NumeroColonne(ANom); }
-  void DeplacerColonne(const std::string& ANom, int32_t APosition) { FListe->DeplacerColonneParNom(ANom, APosition); }
-  int32_t RangColonneVisible(int32_t ANumero) const { return FListe->RangColonneAffichee(ANumero); }
-  int32_t RangColonneOrdonnee(int32_t ANumero) const { return FListe->RangColonneOrdonnee(ANumero); }
-  int32_t GetLargeurColonne(int32_t ANumero) const { return FListe->LargeurColonne(ANumero); }
-  void SetLargeurColonne(int32_t ANumero, int32_t ALargeur) { FListe->SetLargeurColonne(ANumero, ALargeur); }
-  int32_t GetLargeurColonneParNom(const std::string& ANom) const { return FListe->LargeurColonneParNom(ANom); }
-  void SetLargeurColonneParNom(const std::string& ANom, int32_t ALargeur) { FListe->SetLargeurColonneParNom(ANom, ALargeur); }
   // The width that makes the columns fill the panel; 0 by a name no column has.
   int32_t LargeurColonnePourRemplir(int32_t ANumero);
   int32_t LargeurColonnePourRemplirParNom(const std::string& ANom);
-  std::string NomColonne(int32_t ANumero) const { return FListe->NomColonne(ANumero); }
-  std::string NomColonneAffichee(int32_t APosition) const { return FListe->NomColonneAffichee(APosition); }
-  bool EstColonneNumeroVisible(int32_t ANumero) const { return FListe->EstColonneVisible(ANumero); }
-  bool EstColonneVisible(const std::string& ANom) const { return FListe->EstColonneVisibleParNom(ANom); }
-  void SetColonneVisible(const std::string& ANom, bool AVisible) { FListe->SetColonneVisibleParNom(ANom, AVisible); }
-  int32_t NombreColonnes() const { return FListe->NombreColonnes(); }
-  TAbstractInfoColonne* GetInfoColonne(int32_t ANumero) const { return FListe->InfoColonne(ANumero); }
-  TAbstractInfoColonne* GetInfoColonneParNom(const std::string& ANom) const { return FListe->ColonneOrdonneeParNom(ANom); }
-  // The shown-column table applied to the grid again.
-  void ReconstruireColonnes() { FListe->AppliquerColonnes(); }
-  TRect CellRect(int32_t ACol, int32_t ARow) { return FListe->CellRect(ACol, ARow); }
-  void CalcDrawInfo(TListKltDrawInfo& AInfo) { FListe->CalculerAxes(AInfo); }
-  TListCoord MouseCoord(int32_t X, int32_t Y) { return FListe->MouseCoord(X, Y); }
-  TListCoord CoordDepuisPoint(int32_t X, int32_t Y, const TListKltDrawInfo& AInfo) { return FListe->CoordDepuisPoint(X, Y, AInfo); }
-  void AppliquerConfigurationColonnes(const TListePairesColonnes& AConfig) { FListe->AppliquerConfigurationColonnes(AConfig); }
   // Reads back the parts of the arrangement AFlags selects (ccOrdre...); a value the store does
   // not hold leaves the list's own. True when the store knew at least one column.
   bool ChargerColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags);
-  void SauverColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags) { FListe->SauverColonnes(APersistance, AFlags); }
   // One descriptor per declared column, in the chooser's order; AAvecTitreCourt tells whether
   // any column has a short title.
   std::vector<TypeDescriptifColonne> ConstruireDescriptifsColonnes(const TypeNomsColonnesChoix& ANoms, bool& AAvecTitreCourt,
@@ -494,13 +379,8 @@ public:
   std::string CheminGroupesColonne(const std::string& ANom) const;
   // The sort cursors are being given their stored columns: nothing sorts meanwhile.
   bool RestaurationTrisEnCours() const { return FRestaurationTrisEnCours; }
-  TCanvas& GetCanvas() { return FListe->GetCanvas(); }
-  bool GetPremiereColonneCoche() const { return FListe->GetPremiereColonneCoche(); }
   // Keeps at least one fixed column; lays out again once the panel stands.
   void SetPremiereColonneCoche(bool A);
-  int32_t LargeurColonneCoche() { return FListe->LargeurColonneCoche(); }
-  TColor CouleurSelection() const { return FListe->GetCouleurSelectionCourante(); }
-  TColor CouleurEtatCellule(TListKltDrawState AEtat) const { return FListe->CouleurEtat(AEtat); }
   // Also shows or hides the zoom buttons of the horizontal bar.
   void SetZoomAutorise(bool A);
   // The column whose span holds X: a fixed right column beyond the scrolling part, else a shown
@@ -530,38 +410,14 @@ public:
   TVarneListe::TMetaInfosCell* CelluleLigneBasAuPoint(const TPoint& APoint, TListCoord& ACellule);
 
   // ---- Forwarders to the grid
-  int32_t ColCount() const { return FListe->ColCount(); }
-  int32_t RowCount() const { return FListe->RowCount(); }
-  int32_t FixedCols() const { return FListe->FixedCols(); }
-  int32_t FixedRows() const { return FListe->FixedRows(); }
   void SetFixedCols(int32_t AValeur);
   void SetFixedRows(int32_t AValeur);
   void SetColCount(int32_t AValeur);
-  void SetRowCount(int32_t AValeur) { FListe->SetRowCount(AValeur); }
-  int32_t DefaultRowHeight() const { return FListe->DefaultRowHeight(); }
-  TKltOptions GetKltOptions() const { return FListe->GetKltOptions(); }
-  void SetKltOptions(TKltOptions A) { FListe->SetKltOptions(A); }
-  TListOptions GetOptions() const { return FListe->GetOptions(); }
-  void SetOptions(TListOptions A) { FListe->SetOptions(A); }
-  int32_t AjouterColonne(TAbstractInfoColonne* AColonne) { return FListe->AjouterColonne(AColonne); }
-  // Row selection, by data rows (from 1).
-  uint32_t LigneSelectionnee(int32_t ARang) const { return FListe->LigneSelectionnee(ARang); }
-  int32_t NombreLignesSelectionnees() const { return FListe->NombreLignesSelectionnees(); }
-  bool EstLigneSelectionnee(uint32_t ALigne) const { return FListe->EstLigneSelectionnee(ALigne); }
-  bool SelectionnerLigne(uint32_t ALigne) { return FListe->SelectionnerLigne(ALigne); }
-  bool DeselectionnerLigne(uint32_t ALigne) { return FListe->DeselectionnerLigne(ALigne); }
   void ViderSelection()
   {
     FListe->ViderSelection();
     MettreAJourEtatBoutons();
   }
-  void ReinitialiserSelection() { FListe->ReinitialiserSelection(); }
-  void SelectionnerTout() { FListe->SelectionnerTout(); }
-  void DefinirLignesSelectionnees(std::span<const int32_t> AValeurs, int32_t ADernier)
-  {
-    FListe->DefinirLignesSelectionnees(AValeurs, ADernier);
-  }
-  void AfficherSelection() { FListe->AfficherSelection(); }
   void DefinirNombreLignesEtLigneCourante(int32_t ANombre, int32_t AMode, int32_t ALigneHaut)
   {
     FListe->DefinirNombreLignesEtLigneCourante(ANombre, AMode, ALigneHaut);
@@ -666,14 +522,7 @@ public:
   virtual TDragControlVarne* PrendreDragPropre() { return nullptr; }
 
   // ---- What the grid tells its panel (IPanneauGrille) and the notifications behind it
-  bool RequeteSelection(const TListCoord& ACellule) override;
   bool RequeteCreation(const TListCoord& ACellule) override;
-  bool RequeteModification(const TListCoord& ACellule) override;
-  bool RequeteSuppression(const TListCoord& ACellule) override;
-  bool RequeteDeplacement(const TListCoord& ACellule) override;
-  void AutoriserChangerTailleColonne(int32_t ACol, bool& AAutorise) override;
-  bool DoCreation() override;
-  void DoModification() override;
   void DoSuppression() override;
   void ColonneDeplacee(int32_t ADe, int32_t AVers) override;
   void TailleColonneChangee(int32_t ANumero) override;
@@ -698,26 +547,15 @@ public:
   bool ZoomPermis() override;
   void ActiverBoutonsZoom(bool AZoomArriere, bool AZoomAvant) override;
   bool DefilementVerticalPermis() override;
-  void DoSauverPointeurs() override;
-  void DoAccederAuPremier(const TListCoord& ACellule) override;
   void DoAvancer() override;
-  void DoRestaurerPointeurs() override;
-  void DessinerCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat) override;
   void ApresPeinture() override { AfficherInfos(); }
-  void DoRowCountChanging() override;
   void DoRowCountChanged() override;
-  void DoPreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau) override;
   void DoTopLeftChanged() override;
   // Notifications of the grid's later services (row moves, titles dragged, automatic widths,
   // block selection, edition, keys, pointer), with the panel's defaults.
-  void DoRowMoved(int32_t ADe, int32_t AVers);
   bool DoAutoriserDeplacementColonne(int32_t ACol, int32_t APosColDest);
-  std::string DoDragTitle(int32_t ACol, int32_t ARow);
   void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) override;
-  void DoSelectCustomRect(int32_t ACol, int32_t ARow, TypeCellSelectKind AGenre, TypeSelectRectDrawing AEtape, TRect& ARect) override;
   void DoRequeteSelectionBloc() override;
-  void DoSelectKind(int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre) override;
-  void DoAvancerSur(const TListCoord& ACellule) override;
   int32_t LargeurDisponibleColonnes() override;
   // Keyboard, typing search and grouping rows
   void DoToucheGrille(WPARAM& AKey, TShiftState AShift) override;
@@ -727,17 +565,15 @@ public:
   void DebutCollecteTextes() override;
   void ProgressionCollecteTextes(double AMin, double AMax, double APosition) override { AfficherSablier(AMin, AMax, APosition); }
   void FinCollecteTextes() override { MasquerSablier(); }
-  bool DoParseur(const std::string& ATexte, int32_t& ALigne) override;
   std::string NomColonneTri() override;
   std::string NomColonneTriNumero(int32_t AIdx) override;
   int32_t NombreColonnesFigees() override { return FNombreColonnesFigees; }
   int32_t NiveauCourant() override { return FNiveauCourant; }
   void DoDeploiement(bool ADeployer, uint32_t AArticle) override { NotifierDeploiement(ADeployer); }
   void DoTerminerEdition() override;
-  bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) override;
-  void DoEditCustomRect(int32_t ACol, int32_t ARow, TRect& ARect) override;
-  bool DoTerminerCreation() override;
   void DoKeyDown(WPARAM& AKey, TShiftState AShift);
+  bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) override;
+  bool DoTerminerCreation() override;
   // ---- Export
   // The copy of the export button and of one grouping level (-1 every row), straight to the
   // clipboard; a multi-list manager's text instead of the grid's when one is assigned.
@@ -760,157 +596,38 @@ public:
   // What the grid asks the screen for its hints and for the texts of its exported rows, from the
   // events below (VnSkinListeProprietes.cpp); each answers false without a handler.
   bool HintsTitresAffiches() override { return FShowHintTitre; }
-  bool DoHintTitre(int32_t ACol, int32_t ARow, std::string& AHint) override;
-  bool DoAccederHint(int32_t AColonne, int32_t ALigne, const std::string& ANomColonne, int32_t& ALargeurSup, std::string& AHint) override;
-  bool DoForcerHint(int32_t ALigne, const std::string& ANomColonne, bool& AForcer) override;
-  bool DoBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul AGenre, std::string& AHint) override;
-  void DoIndexationLigne(int32_t ACol, int32_t ARow, TypeIndexation& AType, std::string& ATexte) override;
 
   // With dgInfosMenu asked, the pop-up menu is prepared (its OnPopup) and described too.
   std::unique_ptr<TypeDicoDebug> GetInfosDebug(TypesDebugGenerique AGenres) override;
 
-  // ISelectionManagerListe: the grid's
-  void AjouterSelectionLignes(const TTableauCardinaux& ALignes) override { FListe->AjouterSelectionLignes(ALignes); }
-  TTableauCardinaux SelectionLignesEnTableau() override { return FListe->SelectionLignesEnTableau(); }
-
-  // IDrawControlManager: the grid's cell controls, for the screens
-  TDrawButton* DeclarerBoutonImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint,
-                                   const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonImage(ANom, ANomImage, AHint, AOnClick, AGenre);
-  }
-  TDrawGroupButtons* DeclarerBoutonsGroupes(const std::string& ANom, const TEvenementClicBouton& AOnClicBouton,
-                                            TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonsGroupes(ANom, AOnClicBouton, AGenre);
-  }
-  TDrawZoneRects* DeclarerZones(const TEvenementClicZone& AOnZoneClick, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerZones(AOnZoneClick, AGenre);
-  }
-  TDrawCombobox* DeclarerComboBox(const std::string& ANom, const std::string& AHint, const TEvenementChoixElement& AOnChoix,
-                                  TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerComboBox(ANom, AHint, AOnChoix, AGenre);
-  }
-  TDrawButton* DeclarerBouton3Points(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                     TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBouton3Points(ANom, AHint, AOnClick, AGenre);
-  }
-  TDrawButton* DeclarerBoutonCode(const std::string& ANom, TypeCodeChar ACode, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                  int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonCode(ANom, ACode, AHint, AOnClick, AHauteur, ALargeur, AGenre);
-  }
-  TDrawButton* DeclarerBoutonCodes(const std::string& ANom, TypeCodeChar ACode, TypeCodeChar ACodeEnfonce, const std::string& AHint,
-                                   const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonCodes(ANom, ACode, ACodeEnfonce, AHint, AOnClick, AHauteur, ALargeur, AGenre);
-  }
-  TDrawButton* DeclarerBoutonGlyphes(const std::string& ANom, const TypeInfoChar& AGlyphe, const TypeInfoChar& AGlypheEnfonce,
-                                     const std::string& AHint, const TNotifyEvent& AOnClick, int AHauteur, int ALargeur,
-                                     TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonGlyphes(ANom, AGlyphe, AGlypheEnfonce, AHint, AOnClick, AHauteur, ALargeur, AGenre);
-  }
-  TDrawButton* DeclarerBoutonInfoChar(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint,
-                                      const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonInfoChar(ANom, AGlyphe, AHint, AOnClick, AHauteur, ALargeur, AGenre);
-  }
-  TDrawCheckbox* DeclarerCaseACocher(const std::string& ANom, const std::string& ACaption, const std::string& AHint,
-                                     const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerCaseACocher(ANom, ACaption, AHint, AOnClick, AGenre);
-  }
-  TDrawRadioButton* DeclarerBoutonRadio(const std::string& ANom, const std::string& ACaption, const std::string& AHint, int32_t AGroupe,
-                                        const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerBoutonRadio(ANom, ACaption, AHint, AGroupe, AOnClick, AGenre);
-  }
-  TDrawToggleSwitch* DeclarerInterrupteur(const std::string& ANom, const std::string& ALibelleAvant, const std::string& ALibelleApres,
-                                          const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerInterrupteur(ANom, ALibelleAvant, ALibelleApres, AHint, AOnClick, AGenre);
-  }
-  TDrawImage* DeclarerImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint,
-                            TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerImage(ANom, ANomImage, AHint, AGenre);
-  }
-  TDrawImage* DeclarerImageGlyphe(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint, int ACote,
-                                  TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerImageGlyphe(ANom, AGlyphe, AHint, ACote, AGenre);
-  }
-  TTransparentZoneClick* DeclarerZoneClick(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                           TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerZoneClick(ANom, AHint, AOnClick, AGenre);
-  }
-  TDrawEdit* DeclarerEdit(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre) override
-  {
-    return FListe->DeclarerEdit(ANom, AHint, AOnClick, AGenre);
-  }
-  void RetirerDrawControls() override { FListe->RetirerDrawControls(); }
-  int32_t RetirerDrawControl(TDrawControl* AControle) override { return FListe->RetirerDrawControl(AControle); }
-  void RetirerDrawControlsDeClasse(const TClasse* AClasse) override { FListe->RetirerDrawControlsDeClasse(AClasse); }
-  TDrawControl* ChercherDrawControl(const TClasse* AClasse, const std::string& ANom) const
-  {
-    return FListe->ChercherDrawControl(AClasse, ANom);
-  }
-  TDrawButton* ChercherBouton(const std::string& ANom) const { return FListe->ChercherBouton(ANom); }
-  bool ListeDeroulanteOuverte() const { return FListe->ListeDeroulanteOuverte(); }
 
   // ---- Events (Sender the panel unless said; OnResize, OnMouseDown, OnMouseUp, OnMouseMove,
   // OnMouseEnter and OnMouseLeave are the control's own)
   TMouseEvent OnBeforeMouseDown;
   TEvenementToucheListe OnKeyDown;
-  TEvenementParseurListe SurParseur;
   TEvenementDeplacementListe OnColumnMoved;
-  TEvenementDeplacementListe OnRowMoved;
   TNotifyEvent OnColWidthsChanged;
   TEvenementNumeroListe SurTailleColonneChangee;
   TEvenementCalculLargeurColonne OnCalcColWidth;  // Sender the grid
-  TEvenementRectSelection OnSelectCustomRect;
-  TEvenementGenreSelection OnSelectKind;
-  TEvenementDessinCelluleListe OnDrawCell;
-  TEvenementPreTopLeftListe OnPreTopLeftChanged;
   TNotifyEvent OnTopLeftChanged;
   TNotifyEvent OnFinDefilement;  // Sender the bar
   TNotifyEvent OnDebutDefilement;  // Sender the bar
   TNotifyEvent OnRowCountChanged;
-  TNotifyEvent OnRowCountChanging;
   TNotifyEvent OnRowHeightsChanged;
   TNotifyEvent SurAfficherInfos;
   TNotifyEvent SurSelection;
   TEvenementDeploiementListe SurDeploiement;
-  TEvenementRequeteListe SurRequeteSelection;
-  TEvenementRequeteListe SurRequeteSuppression;
-  TEvenementRequeteListe SurRequeteDeplacement;
-  TEvenementRequeteListe SurRequeteModification;
-  TEvenementRequeteListe SurRequeteCreation;
-  TEvenementRequeteListe SurAccederAuPremier;
-  TEvenementRequeteListe SurAvancer;
   TNotifyEvent SurRequeteSelectionBloc;
-  TEvenementBooleenListe SurCreation;
-  TNotifyEvent SurModification;
   TNotifyEvent SurSuppression;
   TEvenementGrilleListe SurTerminerEdition;  // Sender the grid
   TEdTContinuerEditionProc SurContinuerEdition;  // unassigned: the grid's own rule
-  TEvenementRectEditionListe OnEditCustomRect;
   TEvenementGrilleBooleenListe SurTerminerCreation;  // Sender the grid
-  TNotifyEvent SurSauverPointeurs;
-  TNotifyEvent SurRestaurerPointeurs;
   TEvenementDragCreate OnDragCreate;
   TEvenementDragInfos OnDragInfos;
   TEvenementDropInfos OnDropInfos;
-  TEvenementTitreDrag OnDragTitle;
   // The list's own form of the drop rectangle's hook, with the cell under the point.
   TEvenementFichierGlisseListe OnFileCustomDragListe;
   TEvenementAutoriserDeplacementColonne SurAutoriserDeplacementColonne;
-  TEvenementAutoriserTailleColonne SurAutoriserChangerTailleColonne;
   TEvenementBoutonFleche OnBoutonFlecheClick;
   TEvenementEtatBoutonsFleches SurUpdateEtatBoutonsFleches;
   TEvenementClicDrawControl OnDrawControlClick;
@@ -929,15 +646,10 @@ public:
   TNotifyEvent OnBoutonFamillesClick;
   TNotifyEvent OnBoutonCSVClick;
   TNotifyEvent OnBoutonImportClick;
-  TEvenementBoutonCumulHint OnBoutonCumulHint;
   // Sorts and hints of the columns.
   TEvenementTrierColonnes SurTrierColonnes;
   TEvenementAutoriserTri SurAutoriserTri;
-  TEvenementHintTitre OnHintTitre;
-  TEvenementAccederHint SurAccederHint;
-  TEvenementForcerHint SurForcerHint;
-  // Unassigned: no text of its own for the row.
-  TEvenementIndexationLigne OnIndexationLigne;
+  // The requests, hints, row texts, painting, keys and edition frame: TRelaisEvenementsListe.
 
 protected:
   void Paint() override;
@@ -988,12 +700,11 @@ private:
   int32_t FLargeurAscenseurV = 0;
   int32_t FHauteurAscenseurH = 0;
   int32_t FHauteurZoneLibre = 0;
-  TypeListe<int32_t> FSelectionAvantRecherche;
   TVnSkinPanel* FPanneauRecherche = nullptr;  // owned by the panel as component, nil until first use
   THourglass* FSablier = nullptr;  // owned by the panel as component, nil until first needed
   int64_t FDebutFiltrage = 0;  // monotonic ms
   bool FConstructionRechercheEnCours = false;
-  TypeEnsemble<int32_t> FLignesFiltrees;  // grid rows hidden by the row search; empty = no filter
+  TFiltreLignesRecherche FFiltre;  // the rows the row search hides, the selection kept at its opening
   bool FMiseAJourEnCours = false;
   uint8_t FTravauxDifferes = 0;
   std::vector<std::unique_ptr<TypeFixedBottomRow>> FFixedBottomRows;
@@ -1001,8 +712,7 @@ private:
   int32_t FNombreColonnesTitreBas = 0;
   TListCoord FAncreEnTetes{-1, -1};
   TListCoord FEnTeteSurvole{-1, -1};
-  TVnPopupMenu* FMenuTri = nullptr;  // owned
-  int32_t FColonneMenuTri = 0;
+  TMenuTriListe FMenuTri;
   TVnAscenseurVListe* FAscenseurV = nullptr;  // owned as component
   TVnAscenseurHListe* FAscenseurH = nullptr;  // owned as component
   TInfosLibelle* FLibelleExtraction = nullptr;  // owned

@@ -47,46 +47,49 @@ void TVnCustomSkinListe::FiltrerLignes(TObject* ASender, const std::string& ATex
 {
   // The edit's late search of the text cleared at the opening: nothing is filtered, and the
   // selection the user had stays.
-  if (AText.empty() && FLignesFiltrees.Count() == 0)
+  if (AText.empty() && !FFiltre.Actif())
     return;
-  FLignesFiltrees.Vider();
+  FFiltre.Vider();
   if (FListe->NombreLignesSelectionnees() > 0) {
     FListe->ViderSelection();
     NotifierSelection();
   }
   if (!AText.empty()) {
-    for (int32_t i = 0; i < FListe->RowCount(); ++i)
-      FLignesFiltrees.Inclure(i);
     const IPtr<IInterfaceurListe>& LInterfaceur = FListe->GetInterfaceurListe();
     TIndexComparaison_* LOrdre = LInterfaceur ? LInterfaceur->GetClassementTri() : nullptr;
-    for (const TResultInfo& LResultat : AResults) {
-      const int32_t b = LigneObjetRecherche(LResultat.FObject);
-      FLignesFiltrees.Exclure(b);
+    std::vector<int32_t> LTrouvees;
+    for (const TResultInfo& LResultat : AResults)
+      LTrouvees.push_back(LigneObjetRecherche(LResultat.FObject));
+    FFiltre.Filtrer(FListe->RowCount(), LTrouvees, [&](int32_t ALigne) {
+      std::vector<int32_t> LParentes;
       uint32_t LArticle = 0;
-      if (!LOrdre || !FListe->ArticleDeLigne(b, LArticle, false))
-        continue;
+      if (!LOrdre || !FListe->ArticleDeLigne(ALigne, LArticle, false))
+        return LParentes;
       // A cycle in a faulty table must not hang the search: a tree is never deeper than its rows.
       int32_t LGarde = FListe->RowCount();
       for (uint32_t p = LInterfaceur->GetNumeroPere(LArticle); p != 0 && LGarde-- > 0; p = LInterfaceur->GetNumeroPere(p))
         if (const int32_t LRang = LOrdre->RangDeNumero(p); LRang > 0)
-          FLignesFiltrees.Exclure(LRang + FListe->FixedRows() - 1);
-    }
+          LParentes.push_back(LRang + FListe->FixedRows() - 1);
+      return LParentes;
+    });
   }
   ReafficherApresFiltre();
 }
 
 void TVnCustomSkinListe::MemoriserSelectionAvantRecherche()
 {
-  FSelectionAvantRecherche.Vider();
+  std::vector<int32_t> LLignes;
   for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
-    FSelectionAvantRecherche.Ajouter(static_cast<int32_t>(FListe->LigneSelectionnee(i)));
+    LLignes.push_back(static_cast<int32_t>(FListe->LigneSelectionnee(i)));
+  FFiltre.MemoriserSelection(LLignes);
 }
 
 void TVnCustomSkinListe::RestaurerSelectionApresRecherche()
 {
   if (FListe->NombreLignesSelectionnees() == 0) {
-    for (int32_t i = 0; i < FSelectionAvantRecherche.Count(); ++i)
-      (void)FListe->SelectionnerLigne(static_cast<uint32_t>(FSelectionAvantRecherche[i]));
+    const TypeListe<int32_t>& LAvant = FFiltre.SelectionAvantRecherche();
+    for (int32_t i = 0; i < LAvant.Count(); ++i)
+      (void)FListe->SelectionnerLigne(static_cast<uint32_t>(LAvant[i]));
     NotifierSelection();
   } else
     FListe->AfficherSelection();
@@ -152,7 +155,7 @@ bool TVnCustomSkinListe::PreparerRecherche()
     FRecherche->SetOnKeyPress(TKeyPressEvent(this, &TVnCustomSkinListe::SurToucheRecherche));
     FRecherche->SetOnKillFocus(TNotifyEvent(this, &TVnCustomSkinListe::SurSortieRecherche));
   }
-  FLignesFiltrees.Vider();
+  FFiltre.Vider();
   TWinControl* LEdit = FRecherche->Controle();
   TFont LPolice = LEdit->GetFont();
   LPolice.SetSize(FListe->GetCanvas().Font().GetSize());
@@ -218,7 +221,7 @@ void TVnCustomSkinListe::FermerRecherche(bool ARestaurer)
   FPanneauRecherche->SetVisible(false);
   FRecherche->SetOnSearchDone({});
   // The filter goes before the selection comes back: a row it hides could not be selected.
-  FLignesFiltrees.Vider();
+  FFiltre.Vider();
   if (ARestaurer)
     RestaurerSelectionApresRecherche();
   if (FAscenseurV)
@@ -235,7 +238,7 @@ void TVnCustomSkinListe::RelancerRecherche()
   const std::string LTexte = FRecherche->GetTexte();
   const int LCurseur = FRecherche->GetCurseur();
   const bool LOuvert = DebutMiseAJour();
-  FLignesFiltrees.Vider();
+  FFiltre.Vider();
   (void)PreparerRecherche();
   // Writing the text back runs the search over the new candidates.
   FRecherche->SetTexte(LTexte);

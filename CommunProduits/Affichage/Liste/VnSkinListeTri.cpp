@@ -3,10 +3,11 @@
 // user sees attached to the articles: the selection, the rows the search hides and the heights
 // a screen gave to rows.
 
-#include <cstdlib>
+#include <optional>
 
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
+#include "CommunProduits/Affichage/Liste/Panneau/HauteursParArticle.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
@@ -20,75 +21,36 @@ void TVnCustomSkinListe::ConstruireMenuTri()
 {
   if (NombreTris() != 2)
     return;
-  if (!FMenuTri)
-    FMenuTri = Creer<TVnPopupMenu>(nullptr);
-  FMenuTri->Items()->Clear();
-
-  // One square picture per item, the arrow two thirds of its side, drawn like the title's.
-  const int32_t s = GetSystemMetricsForDpi(SM_CYMENUCHECK, GetCurrentPPI());
-  const int32_t g = 2 * s / 3;
-  TCustomImageList* LImages = FMenuTri->GetImages();
-  if (!LImages) {
-    LImages = Creer<TImageList>(FMenuTri);
-    FMenuTri->SetImages(LImages);
-  }
-  LImages->SetSize(s, s);
-  LImages->Clear();
-  TBitmap LImage(s, s);
-
-  const bool LAvecDonnees = static_cast<bool>(FListe->GetInterfaceurListe());
-  for (int32_t n = 1; n <= 2; ++n)
-    for (int8_t LSens : {int8_t(1), int8_t(-1)}) {
-      if (!LAvecDonnees && LSens < 0)
-        continue;
-      const TChaineRessource& LFormat = !LAvecDonnees ? VnSkinListe_RS_Tri
-        : LSens > 0                                   ? VnSkinListe_RS_TriCroissant
-                                                      : VnSkinListe_RS_TriDecroissant;
-      TCanvas& c = LImage.Canvas();
-      c.Brush().SetStyle(bsSolid);
-      c.Brush().SetColor(clMenu);
-      c.FillRect(TRect{0, 0, s, s});
-      (void)DessinerFleche(c, (s - g) / 2, g / 2, g, LSens > 0 ? 2 : 3, clBlack, n == 1 ? clBlack : TColor(0xFFFFFF));
-      TBitmap LTransparente(LImage);
-      LTransparente.RendreTransparente(ColorToRGB(clMenu));
-      TDrawMenuItem* LElement = FMenuTri->AjouterElement(Format(LFormat, {n}), TNotifyEvent(this, &TVnCustomSkinListe::ClicMenuTri));
-      LElement->SetTag(LSens > 0 ? n : -n);
-      LElement->SetImageIndex(LImages->Add(LTransparente));
-    }
+  FMenuTri.Construire(static_cast<bool>(FListe->GetInterfaceurListe()), GetSystemMetricsForDpi(SM_CYMENUCHECK, GetCurrentPPI()),
+                      TNotifyEvent(this, &TVnCustomSkinListe::ClicMenuTri));
 }
 
-void TVnCustomSkinListe::AfficherMenuTri(int32_t ANumeroColonne, const TPoint& AEcran)
-{
-  FColonneMenuTri = ANumeroColonne;
-  if (FMenuTri && FMenuTri->Items()->Count() > 0)
-    FMenuTri->Popup(AEcran.X, AEcran.Y);
-}
+void TVnCustomSkinListe::AfficherMenuTri(int32_t ANumeroColonne, const TPoint& AEcran) { FMenuTri.Afficher(ANumeroColonne, AEcran); }
 
 void TVnCustomSkinListe::ClicMenuTri(TObject* ASender)
 {
   const TComponent* LElement = dynamic_cast<const TComponent*>(ASender);
-  if (!LElement || LElement->GetTag() == 0)
+  const std::optional<TMenuTriListe::TypeItem> LItem = LElement ? TMenuTriListe::LireTag(LElement->GetTag()) : std::nullopt;
+  if (!LItem)
     return;
-  const int32_t n = static_cast<int32_t>(std::abs(LElement->GetTag()));
-  const int8_t LSens = LElement->GetTag() > 0 ? 1 : -1;
-  const int32_t c = FColonneMenuTri;
+  const int32_t c = FMenuTri.Colonne();
   // A title whose name no column has leaves -1: nothing to sort on.
   if (c < 1)
     return;
-  TCurseurTri* LCurseur = GetCurseurTri(n);
-  TCurseurTri* LAutre = GetCurseurTri(n == 1 ? 2 : 1);
+  TCurseurTri* LCurseur = GetCurseurTri(LItem->Curseur);
+  TCurseurTri* LAutre = GetCurseurTri(LItem->Curseur == 1 ? 2 : 1);
   if (!LCurseur || !LAutre)
     return;
-  bool LEchange = false;
-  if (LAutre->GetNumeroColonne() == c) {
-    // The two sorts exchange their columns; the other keeps its direction.
-    LAutre->DefinirColonneEtSens(LCurseur->GetNumeroColonne(), LAutre->GetSensTri());
-    LAutre->SetInversionPopup(true);
-    LEchange = true;
+  switch (TMenuTriListe::Action(c, *LItem, LCurseur->GetNumeroColonne(), LCurseur->GetSensTri(), LAutre->GetNumeroColonne())) {
+    case TMenuTriListe::aRien: return;
+    case TMenuTriListe::aEchangerEtTrier:
+      // The two sorts exchange their columns; the other keeps its direction.
+      LAutre->DefinirColonneEtSens(LCurseur->GetNumeroColonne(), LAutre->GetSensTri());
+      LAutre->SetInversionPopup(true);
+      break;
+    case TMenuTriListe::aTrier: break;
   }
-  if (!LEchange && LCurseur->GetNumeroColonne() == c && LCurseur->GetSensTri() == LSens)
-    return;
-  TrierSurCurseur(LCurseur, c, LSens);
+  TrierSurCurseur(LCurseur, c, LItem->Sens);
 }
 
 // ---- Applying a cursor -------------------------------------------------------------------------------
@@ -123,26 +85,16 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
 
   // Read before the interface is told: it may sort at once, and rows would then name other
   // articles.
-  const bool LRecherche = FLignesFiltrees.Count() > 0;
-  std::vector<uint32_t> LArticlesMasques;
-  std::vector<int32_t> LFixesMasquees;
-  std::vector<std::pair<uint32_t, int32_t>> LHauteurs;
+  const bool LRecherche = FFiltre.Actif();
+  TFiltreLignesRecherche::TypeMemoireTri LMasques;
+  THauteursParArticle LHauteurs;
   const int32_t LFixes = FListe->FixedRows();
   if (LOrdre) {
-    if (LRecherche) {
-      for (int32_t LLigne : FLignesFiltrees) {
-        if (LLigne < LFixes)
-          LFixesMasquees.push_back(LLigne);
-        else if (const uint32_t LArticle = LOrdre->NumeroAuRang(LLigne - LFixes + 1); LArticle != 0)
-          LArticlesMasques.push_back(LArticle);
-      }
-    }
-    const TTableauDimensions& LExplicites = FListe->RowHeights();
-    if (!LExplicites.empty() && LOrdre->Nombre() == FListe->RowCount() - LFixes)
-      for (int32_t r = LFixes; r < FListe->RowCount(); ++r)
-        if (const size_t i = static_cast<size_t>(r) + 1; i < LExplicites.size())
-          if (const uint32_t LArticle = LOrdre->NumeroAuRang(r - LFixes + 1); LArticle != 0)
-            LHauteurs.emplace_back(LArticle, LExplicites[i]);
+    if (LRecherche)
+      LMasques = FFiltre.MemoriserParArticles(LFixes, [LOrdre](int32_t ARang) { return LOrdre->NumeroAuRang(ARang); });
+    if (LOrdre->Nombre() == FListe->RowCount() - LFixes)
+      LHauteurs.Memoriser(FListe->RowHeights(), FListe->RowCount(), LFixes,
+                          [LOrdre](int32_t ARang) { return LOrdre->NumeroAuRang(ARang); });
   }
 
   if (LDonnees) {
@@ -176,21 +128,14 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
   if (LOrdre) {
     if (LMemoireCopiee && FListe->Selection() == LSelectionAvant)
       FListe->RestaurerSelection(std::span<const uint32_t>(LArticlesSelection));
-    if (LRecherche) {
-      TypeEnsemble<int32_t> LMasquees;
-      for (int32_t LLigne : LFixesMasquees)
-        (void)LMasquees.Inclure(LLigne);
-      for (uint32_t LArticle : LArticlesMasques)
-        if (const int32_t LRang = LOrdre->RangDeNumero(LArticle); LRang > 0)
-          (void)LMasquees.Inclure(LRang + LFixes - 1);
-      FLignesFiltrees = LMasquees;
-    }
-    if (!LHauteurs.empty() && LOrdre->Nombre() == FListe->RowCount() - LFixes) {
+    if (LRecherche)
+      FFiltre.RestaurerParArticles(LMasques, LFixes, [LOrdre](uint32_t AArticle) { return LOrdre->RangDeNumero(AArticle); });
+    if (!LHauteurs.Vide() && LOrdre->Nombre() == FListe->RowCount() - LFixes) {
       FListe->DebutMiseAJourGrille();
       try {
-        for (const auto& [LArticle, LHauteur] : LHauteurs)
-          if (const int32_t LRang = LOrdre->RangDeNumero(LArticle); LRang > 0)
-            FListe->SetRowHeights(LRang + LFixes - 1, LHauteur);
+        for (const auto& [LLigne, LHauteur] :
+             LHauteurs.LignesApresTri(LFixes, [LOrdre](uint32_t AArticle) { return LOrdre->RangDeNumero(AArticle); }))
+          FListe->SetRowHeights(LLigne, LHauteur);
       } catch (...) {
         FListe->FinMiseAJourGrille();
         throw;

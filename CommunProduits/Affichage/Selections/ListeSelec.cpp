@@ -95,9 +95,9 @@ void TListeSelec::ConstruireFrame()
   FLabelPar->SetTop(3);
   FComboBoxTri->SetTop(0);
   FComboBoxTri->SetLeft(FLabelPar->GetLeft() + FLabelPar->GetWidth() + Echelle(3));
-  FColonnes = {0};
-  FColonnesAffichees = {0};
-  FLargeursDeclarees[0] = FListeChoix->ClientWidth() - GetLargeurFixe();
+  FModeleColonnes.Colonnes() = {0};
+  FModeleColonnes.Affichees() = {0};
+  FModeleColonnes.LargeursDeclarees()[0] = FListeChoix->ClientWidth() - GetLargeurFixe();
   FComboBoxTri->SetItems({});
   FComboBoxTri->SetItemIndex(0);
   AjusterLargeurCombo();
@@ -180,8 +180,8 @@ bool TListeSelec::SetContenu(TContenuSelec* AContenu, const TypeOptionsListeSele
   FContenu->SurAffectationListe(this);
   // The content hears of the sort before it loads; the list is already bound, so it is given
   // rather than nothing, which a content reading its list would stumble on.
-  if (FTriColonne1 >= 0)
-    FContenu->SurChangementTri(this, FTriColonne1, FTriColonne2);
+  if (FModeleColonnes.Tri1() >= 0)
+    FContenu->SurChangementTri(this, FModeleColonnes.Tri1(), FModeleColonnes.Tri2());
   if (!ChargerLignesContenu({}, {}, false))
     return false;
   InitialiserAffichage();
@@ -212,10 +212,10 @@ TypeLignesSelec TListeSelec::LignesDuContenu(const std::function<bool(int32_t)>&
 
 void TListeSelec::DefinirColonneUnique(int32_t ALargeur)
 {
-  FColonnes = {0};
-  FColonnesAffichees = {0};
-  FLargeursDeclarees.clear();
-  FLargeursDeclarees[0] = ALargeur;
+  FModeleColonnes.Colonnes() = {0};
+  FModeleColonnes.Affichees() = {0};
+  FModeleColonnes.LargeursDeclarees().clear();
+  FModeleColonnes.LargeursDeclarees()[0] = ALargeur;
   CreerColonnes();
 }
 
@@ -301,13 +301,14 @@ bool TListeSelec::InitialiserAffichage()
   DansMiseAJourListe([this] {
     if (FOptions.Contient(cSelecAvecCheck)) {
       AjouterColonneCoche();
-      FEtatsCocheInitiaux.clear();
+      std::map<int32_t, TypeEtatCoche>& LInitiaux = FEtatCoches.EtatsInitiaux();
+      LInitiaux.clear();
       if (FContenu)
         for (int32_t l = 0; l < FNombreLignes; ++l)
           if (FContenu->AvecCoche(l))
-            FEtatsCocheInitiaux[l] = FContenu->GetEtatCocheInitial(this, l);
+            LInitiaux[l] = FContenu->GetEtatCocheInitial(this, l);
     }
-    if (FTriColonne1 < 0)
+    if (FModeleColonnes.Tri1() < 0)
       FOptions.Exclure(cSelecParseurSurColonneDeTri);
     FListeChoix->SetNombreColonnesTitreBas(0);
     if (FOptions.Contient(cSelecAvecBoutonsFleches)) {
@@ -374,7 +375,7 @@ bool TListeSelec::InitialiserAffichage()
         const int32_t LGrilleColonne = LPosition + (FOptions.Contient(cSelecAvecCheck) ? 1 : 0);
         if (LGrilleColonne < FListeChoix->ColCount())
           FListeChoix->SetColWidths(LGrilleColonne,
-                                    Echelle(std::abs(GetLargeurDeclaree(FColonnesAffichees[static_cast<size_t>(LPosition)]))));
+                                    Echelle(std::abs(GetLargeurDeclaree(FModeleColonnes.Affichees()[static_cast<size_t>(LPosition)]))));
       }
     FAffichageInitialise = true;
   });
@@ -382,8 +383,8 @@ bool TListeSelec::InitialiserAffichage()
   FListeChoix->LibelleSelection()->SetAutosize(true);
   FListeChoix->LibelleExtraction()->SetAutosize(true);
   ActualiserBoutons();
-  if (FContenu && FTriColonne1 >= 0)
-    FContenu->SurChangementTri(this, FTriColonne1, FTriColonne2);
+  if (FContenu && FModeleColonnes.Tri1() >= 0)
+    FContenu->SurChangementTri(this, FModeleColonnes.Tri1(), FModeleColonnes.Tri2());
   if (!FOptions.Contient(cSelecSansColorierSelection))
     FListeChoix->AfficherSelection();
   if (FContenu)
@@ -474,11 +475,7 @@ void TListeSelec::MettreAJourAffichage(int32_t AHauteurForcee)
 
 // ---- Sizes --------------------------------------------------------------------------------------
 
-int32_t TListeSelec::GetLargeurDeclaree(int32_t AColonne) const
-{
-  const auto it = FLargeursDeclarees.find(AColonne);
-  return it == FLargeursDeclarees.end() ? 0 : it->second;
-}
+int32_t TListeSelec::GetLargeurDeclaree(int32_t AColonne) const { return FModeleColonnes.LargeurDeclaree(AColonne); }
 
 int32_t TListeSelec::GetLargeurFixe()
 {
@@ -500,7 +497,7 @@ bool TListeSelec::ComboAvecElements() const { return FComboBoxTri && !FComboBoxT
 int32_t TListeSelec::GetLargeurIdeale()
 {
   int32_t LLargeur = GetLargeurFixe();
-  for (int32_t c : FColonnesAffichees)
+  for (int32_t c : FModeleColonnes.Affichees())
     LLargeur += std::abs(GetLargeurDeclaree(c));
   if (ComboAvecElements())
     LLargeur = std::max(LLargeur, FComboBoxTri->GetLeft() + FComboBoxTri->GetWidth());
@@ -655,14 +652,7 @@ TypeLignesSelec TListeSelec::GetLignesAvecCoche()
   return LignesDuContenu([this](int32_t l) { return FContenu->AvecCoche(l); });
 }
 
-TypeLignesSelec TListeSelec::GetLignesDEtatCocheInitial(TypeEtatCoche AEtat)
-{
-  std::vector<int32_t> L;
-  for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
-    if (LEtat == AEtat)
-      L.push_back(LLigne);
-  return TypeLignesSelec(std::move(L));
-}
+TypeLignesSelec TListeSelec::GetLignesDEtatCocheInitial(TypeEtatCoche AEtat) { return FEtatCoches.LignesDEtatInitial(AEtat); }
 
 TypeLignesSelec TListeSelec::GetLignesCochesEditables()
 {
@@ -720,14 +710,4 @@ bool TListeSelec::EstLigneNouveau(int32_t ARow) const
 
 TypeEtatCoche TListeSelec::GetEtatCocheLigne(int32_t ALigne) { return GetEtatCoche(ALigne); }
 
-void TListeSelec::DeplacerCoche(int32_t ADe, int32_t AVers)
-{
-  if (ADe == AVers)
-    return;
-  const bool LCochee = FCoches.Exclure(ADe);
-  const bool LDecochee = FDecoches.Exclure(ADe);
-  if (LCochee)
-    (void)FCoches.Inclure(AVers);
-  if (LDecochee)
-    (void)FDecoches.Inclure(AVers);
-}
+void TListeSelec::DeplacerCoche(int32_t ADe, int32_t AVers) { FEtatCoches.Deplacer(ADe, AVers); }

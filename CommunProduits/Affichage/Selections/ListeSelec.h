@@ -27,6 +27,8 @@
 #include "CommunProduits/Affichage/Fiches/GardeComposants.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/CochesListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/ColonnesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/Type_ListeSelec.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
@@ -193,8 +195,8 @@ public:
   std::string GetNomColonne(int32_t AColonne) const;
   // The last column of that name; -1 when none.
   int32_t GetColonneDeNom(const std::string& ANom) const;
-  int32_t GetNombreColonnes() const { return static_cast<int32_t>(FColonnes.size()); }
-  std::vector<int32_t> GetOrdreColonnes() const { return FColonnesAffichees; }
+  int32_t GetNombreColonnes() const { return static_cast<int32_t>(FModeleColonnes.Colonnes().size()); }
+  std::vector<int32_t> GetOrdreColonnes() const { return FModeleColonnes.Affichees(); }
   bool EstColonneAffichee(int32_t AColonne) const;
   // Content column to grid column and back (-1 outside); grid column 0 is the check column.
   int32_t GetColonneListe(int32_t AColonne) const;
@@ -238,12 +240,12 @@ public:
   std::function<void(TListeSelec*)> FSurChangementColonnes;
 
   // ---- Column state read by the display life (declared through DefinirColonnes)
-  const std::vector<int32_t>& GetColonnes() const { return FColonnes; }
-  const std::vector<int32_t>& GetColonnesAffichees() const { return FColonnesAffichees; }
+  const std::vector<int32_t>& GetColonnes() const { return FModeleColonnes.Colonnes(); }
+  const std::vector<int32_t>& GetColonnesAffichees() const { return FModeleColonnes.Affichees(); }
   // Positive: a proportional weight; negative: a fixed width at 96 DPI; 0: none.
   int32_t GetLargeurDeclaree(int32_t AColonne) const;
-  int32_t GetTriColonne1() const { return FTriColonne1; }
-  int32_t GetTriColonne2() const { return FTriColonne2; }
+  int32_t GetTriColonne1() const { return FModeleColonnes.Tri1(); }
+  int32_t GetTriColonne2() const { return FModeleColonnes.Tri2(); }
   // The width the grid takes beside its columns: lines, the vertical bar, the check column.
   virtual int32_t GetLargeurFixe();
 
@@ -315,6 +317,8 @@ protected:
   virtual bool EstColonneEditeeParClic(int32_t AColonne) { return false; }
   bool EstColonneEditableDoubleClic(int32_t AColonne) const;
   TypeEtatCoche GetEtatInitial(int32_t ALigne);
+  // The content's initial state of a line, for the check state; empty without a content.
+  TCochesListeSelec::TypeEtatContenu EtatCocheContenu();
   void ApresChangementCoche(int32_t ALigne, bool ADevenueCochee);
   void DecocherIncompatibles(int32_t ALigne);
   void CocherPlage(int32_t ALigne);
@@ -435,7 +439,7 @@ protected:
   // Scaled to the screen's DPI.
   int32_t Echelle(int32_t ALongueur) const;
   double FacteurDPI() const;
-  int32_t NombreColonnesAffichees() const { return static_cast<int32_t>(FColonnesAffichees.size()); }
+  int32_t NombreColonnesAffichees() const { return static_cast<int32_t>(FModeleColonnes.Affichees().size()); }
   bool ComboAvecElements() const;
   void AjusterLargeurCombo();
   void AjusterComboALaPlace();
@@ -446,10 +450,11 @@ protected:
   TVarneListe* FGrille = nullptr;  // weak: ListeChoix's
   IPtr<IContainerListeSelec> FConteneur;
   int32_t FNombreLignes = 0;
-  TypeEnsembleLignesSelec FCoches;
-  TypeEnsembleLignesSelec FDecoches;
+  TCochesListeSelec FEtatCoches;
+  // The user's checks and unchecks, named as the derived lists know them.
+  TypeEnsembleLignesSelec& FCoches = FEtatCoches.Coches();
+  TypeEnsembleLignesSelec& FDecoches = FEtatCoches.Decoches();
   TypeCoordsListeSelec FCellulesSelectionnees;
-  std::map<int32_t, TypeEtatCoche> FEtatsCocheInitiaux;
   TypeOptionsListeSelec FOptions;
   bool FOptionsDefinies = false;
   bool FAvecSelectionLignes = false;
@@ -469,15 +474,7 @@ protected:
   TypeEtatValidation FEtatCreation = cValidationDebut;
   TObject* FObjetPression = nullptr;  // owned
 
-  std::vector<int32_t> FColonnes;
-  std::vector<int32_t> FColonnesAffichees;
-  std::map<int32_t, int32_t> FLargeursDeclarees;
-  std::map<int32_t, int32_t> FLargeurs;
-  std::map<int32_t, std::string> FNomsColonnes;
-  std::vector<int32_t> FColonnesEditables;
-  std::vector<int32_t> FColonnesCreation;
-  int32_t FTriColonne1 = -1;
-  int32_t FTriColonne2 = -1;
+  TColonnesListeSelec FModeleColonnes;
 
 private:
   void LierContenu();

@@ -36,54 +36,32 @@ uint32_t RangDeLigne(int32_t ALigne) { return static_cast<uint32_t>(ALigne + 1);
 
 // ---- State of a line --------------------------------------------------------------------------
 
-TypeEtatCoche TListeSelec::GetEtatInitial(int32_t ALigne)
+TCochesListeSelec::TypeEtatContenu TListeSelec::EtatCocheContenu()
 {
-  const auto it = FEtatsCocheInitiaux.find(ALigne);
-  if (it != FEtatsCocheInitiaux.end())
-    return it->second;
-  return FContenu ? FContenu->GetEtatCocheInitial(this, ALigne) : cEtatDecoche;
+  if (!FContenu)
+    return {};
+  return [this](int32_t ALigne) { return FContenu->GetEtatCocheInitial(this, ALigne); };
 }
+
+TypeEtatCoche TListeSelec::GetEtatInitial(int32_t ALigne) { return FEtatCoches.EtatInitial(ALigne, EtatCocheContenu()); }
 
 TypeEtatCoche TListeSelec::GetEtatCoche(int32_t ALigne)
 {
   if (ALigne < 0)
     return FContenu ? FContenu->GetEtatCocheGeneral(this) : cEtatDecoche;
-  if (FCoches.Contient(ALigne))
-    return cEtatCoche;
-  if (FDecoches.Contient(ALigne))
-    return cEtatDecoche;
-  return GetEtatInitial(ALigne);
+  return FEtatCoches.Etat(ALigne, EtatCocheContenu());
 }
 
 bool TListeSelec::EstCochee(int32_t ALigne)
 {
-  if (FCoches.Contient(ALigne))
-    return true;
-  return FOptions.Contient(cSelecAvecCheck) && !FDecoches.Contient(ALigne) && GetEtatInitial(ALigne) == cEtatCoche;
+  return FEtatCoches.EstCochee(ALigne, FOptions.Contient(cSelecAvecCheck), EtatCocheContenu());
 }
 
 // ---- Queries ------------------------------------------------------------------------------------
 
-TypeLignesSelec TListeSelec::GetLignesCochees()
-{
-  TypeEnsembleLignesSelec LLignes = FCoches;
-  if (FOptions.Contient(cSelecAvecCheck))
-    for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
-      if (LEtat == cEtatCoche && !FDecoches.Contient(LLigne))
-        (void)LLignes.Inclure(LLigne);
-  return EnTableau(LLignes);
-}
+TypeLignesSelec TListeSelec::GetLignesCochees() { return EnTableau(FEtatCoches.LignesCochees(FOptions.Contient(cSelecAvecCheck))); }
 
-bool TListeSelec::EstSelectionNonVide()
-{
-  if (FCoches.Count() > 0)
-    return true;
-  if (FOptions.Contient(cSelecAvecCheck))
-    for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
-      if (LEtat != cEtatDecoche && !FDecoches.Contient(LLigne))
-        return true;
-  return false;
-}
+bool TListeSelec::EstSelectionNonVide() { return FEtatCoches.NonVide(FOptions.Contient(cSelecAvecCheck)); }
 
 TypeLignesSelec TListeSelec::GetLignesSelectionnees()
 {
@@ -109,7 +87,7 @@ TypeLignesSelec TListeSelec::GetLignesSelectionnables()
   if (LPosition < 0)
     LPosition += NombreColonnesAffichees();
   if (LPosition >= 0 && LPosition < NombreColonnesAffichees())
-    LColonne = FColonnesAffichees[static_cast<size_t>(LPosition)];
+    LColonne = FModeleColonnes.Affichees()[static_cast<size_t>(LPosition)];
   return FiltrerLignesVisibles(LignesDuContenu([this, LColonne](int32_t l) { return FContenu->EstSelectionnable(this, l, LColonne); }));
 }
 
@@ -124,14 +102,7 @@ TypeLignesSelec TListeSelec::GetLignesDEtatsCoches(const TypeEtatsCoche& AEtats)
   return LignesDuContenu([this, &AEtats](int32_t l) { return FContenu->AvecCoche(l) && AEtats.Contient(GetEtatCoche(l)); });
 }
 
-std::string TListeSelec::GetLibelleSelectionAvecCheck()
-{
-  TypeEnsembleLignesSelec LLignes = FCoches;
-  for (const auto& [LLigne, LEtat] : FEtatsCocheInitiaux)
-    if (LEtat != cEtatDecoche && !FDecoches.Contient(LLigne))
-      (void)LLignes.Inclure(LLigne);
-  return std::to_string(LLignes.Count());
-}
+std::string TListeSelec::GetLibelleSelectionAvecCheck() { return std::to_string(FEtatCoches.NombreAvecCoche()); }
 
 int32_t TListeSelec::GetNbChoix() { return GetLignesCochesEditables().Length(); }
 
@@ -141,29 +112,10 @@ void TListeSelec::SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat) { SetEt
 
 void TListeSelec::SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat, int32_t AMode, bool AExclusif)
 {
-  const TypeEtatCoche LInitial = GetEtatInitial(ALigne);
-  switch (AEtat) {
-    case cEtatDecoche:
-      (void)FCoches.Exclure(ALigne);
-      // A line unchecked from the start, or only shown checked, has nothing to take back.
-      if (LInitial != cEtatDecoche && LInitial != cEtatPseudoCoche && LInitial != cEtatPseudoMixte)
-        (void)FDecoches.Inclure(ALigne);
-      break;
-    case cEtatCoche:
-      (void)FDecoches.Exclure(ALigne);
-      if (LInitial != cEtatCoche)
-        (void)FCoches.Inclure(ALigne);
-      if (AExclusif)
-        DecocherIncompatibles(ALigne);
-      break;
-    case cEtatMixte:
-      (void)FCoches.Exclure(ALigne);
-      (void)FDecoches.Exclure(ALigne);
-      if (AExclusif)
-        DecocherIncompatibles(ALigne);
-      break;
-    default: return;
-  }
+  if (!FEtatCoches.Changer(ALigne, AEtat, GetEtatInitial(ALigne)))
+    return;
+  if (AExclusif && AEtat != cEtatDecoche)
+    DecocherIncompatibles(ALigne);
   if (AMode != 2)
     ApresChangementCoche(ALigne, AEtat == cEtatCoche);
 }
@@ -222,43 +174,10 @@ void TListeSelec::BasculerCoche(int32_t ALigne, int32_t AMode)
     return;
   const TypeLignesSelec LLiees = FContenu->GetLignesAssociees(ALigne);
   const TypeEtatCoche LInitial = FContenu->GetEtatCocheInitial(this, ALigne);
-
-  enum { cEtaitCochee, cEtaitDecochee, cEtatDeDepart } LCas = cEtatDeDepart;
-  if (FCoches.Exclure(ALigne)) {
-    for (int32_t l : LLiees)
-      (void)FCoches.Exclure(l);
-    LCas = cEtaitCochee;
-  } else if (FDecoches.Exclure(ALigne)) {
-    for (int32_t l : LLiees)
-      (void)FDecoches.Exclure(l);
-    if (LExclusif)
-      DecocherIncompatibles(ALigne);
-    LCas = cEtaitDecochee;
-  }
-
-  const auto CocherLiees = [&] {
-    for (int32_t l : LLiees) {
-      (void)FCoches.Inclure(l);
-      if (LExclusif)
-        DecocherIncompatibles(l);
-    }
-  };
-  bool LDevenueCochee = false;
-  if (LCas == cEtaitCochee || (LCas == cEtatDeDepart && LInitial == cEtatCoche)) {
-    // Unchecking gives a line checked from the start an explicit uncheck; any other line simply
-    // goes back to its initial state, so that a mixed line shows mixed again.
-    if (LInitial == cEtatCoche)
-      for (int32_t l : LLiees)
-        (void)FDecoches.Inclure(l);
-  } else if (LCas == cEtatDeDepart && LInitial == cEtatMixte) {
-    CocherLiees();
-    LDevenueCochee = true;
-  } else if (LCas == cEtaitDecochee || (LCas == cEtatDeDepart && LInitial == cEtatDecoche)) {
-    if (LInitial == cEtatDecoche)
-      CocherLiees();
-    LDevenueCochee = true;
-  }
-  // The pseudo states are shown, not owned by the line: a click leaves them as they are.
+  std::function<void(int32_t)> LDecocher;
+  if (LExclusif)
+    LDecocher = [this](int32_t l) { DecocherIncompatibles(l); };
+  const bool LDevenueCochee = FEtatCoches.Basculer(ALigne, LLiees, LInitial, LDecocher);
 
   if (AMode == 0)
     for (int32_t l : LLiees)
@@ -321,7 +240,7 @@ bool TListeSelec::SynchroniserCoches(bool AOption1, bool AOption2)
 bool TListeSelec::EstColonneEditableDoubleClic(int32_t AColonne) const
 {
   return AColonne >= 0 && FOptions.Contient(cSelecEditableDoubleClic) &&
-    std::find(FColonnesEditables.begin(), FColonnesEditables.end(), AColonne) != FColonnesEditables.end();
+    std::find(FModeleColonnes.Editables().begin(), FModeleColonnes.Editables().end(), AColonne) != FModeleColonnes.Editables().end();
 }
 
 void TListeSelec::PlacerAncre(int32_t ALigne, bool ATitre, TShiftState AShift)

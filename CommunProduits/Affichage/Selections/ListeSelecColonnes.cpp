@@ -37,33 +37,15 @@ constexpr int32_t cLargeurMinDerniere = 20;
 void TListeSelec::DefinirColonnes(const std::vector<int32_t>& AColonnes, const std::vector<int32_t>& ALargeurs,
                                   const std::vector<int32_t>& AMasquees, const std::vector<std::string>& ATitres)
 {
-  FColonnes = AColonnes;
-  FColonnesAffichees.clear();
-  for (int32_t c : AColonnes)
-    if (!Contient(AMasquees, c))
-      FColonnesAffichees.push_back(c);
-  FLargeursDeclarees.clear();
-  FLargeurs.clear();
-  FNomsColonnes.clear();
-  int32_t LDernierePositive = -1;
-  const size_t LNombre = std::min(ALargeurs.size(), AColonnes.size());
-  for (size_t i = 0; i < LNombre; ++i) {
-    const int32_t c = AColonnes[i];
-    int32_t LLargeur = ALargeurs[i];
-    if (LLargeur != 0 && std::abs(LLargeur) < FLargeurMinColonne)
-      LLargeur = LLargeur > 0 ? FLargeurMinColonne : -FLargeurMinColonne;
-    FLargeursDeclarees[c] = LLargeur;
-    FLargeurs[c] = LLargeur < 0 ? -Echelle(-LLargeur) : Echelle(LLargeur);
-    FNomsColonnes[c] = i < ATitres.size() ? ATitres[i] : GetNomColonne(c);
-    if (LLargeur > 0)
-      LDernierePositive = c;
-  }
+  const int32_t LDernierePositive = FModeleColonnes.Declarer(
+    AColonnes, ALargeurs, AMasquees, ATitres, FLargeurMinColonne, [this](int32_t L) { return Echelle(L); },
+    [this](int32_t c) { return GetNomColonne(c); });
   // A frame kept wider than its columns gives the room to the last stretching column.
   if (LDernierePositive >= 0) {
     const int32_t LVoulue = GetLargeurIdeale();
     const int32_t LMin = GetConstraints().MinWidth;
     if (LVoulue < LMin)
-      FLargeurs[LDernierePositive] += LMin - LVoulue;
+      FModeleColonnes.Largeurs()[LDernierePositive] += LMin - LVoulue;
   }
   const TypeTrisChanges LTrisChanges = ValiderColonnesTri();
   CreerColonnes();
@@ -73,30 +55,18 @@ void TListeSelec::DefinirColonnes(const std::vector<int32_t>& AColonnes, const s
     MettreAJour();
   } else
     SetWidth(GetLargeurIdeale());
-  if (FAffichageInitialise && FTriColonne1 >= 0 && LTrisChanges != 0) {
+  if (FAffichageInitialise && FModeleColonnes.Tri1() >= 0 && LTrisChanges != 0) {
     AppliquerColonnesTri();
     if (FContenu)
-      FContenu->SurChangementTri(this, FTriColonne1, FTriColonne2);
+      FContenu->SurChangementTri(this, FModeleColonnes.Tri1(), FModeleColonnes.Tri2());
     (void)Actualiser(true);
   }
 }
 
 TypeTrisChanges TListeSelec::ValiderColonnesTri()
 {
-  TypeTrisChanges LChangements = 0;
-  if (FColonnes.empty())
-    return LChangements;
-  if (FTriColonne1 >= 0 && !EstColonneAffichee(FTriColonne1)) {
-    FTriColonne1 = FColonnes[0];
-    LChangements |= TriChange1;
-  }
-  if (FTriColonne2 >= 0 && !EstColonneAffichee(FTriColonne2)) {
-    FTriColonne2 = FColonnes[0];
-    if (FTriColonne2 == FTriColonne1)
-      FTriColonne2 = FColonnes.size() > 1 ? FColonnes[1] : -1;
-    LChangements |= TriChange2;
-  }
-  return LChangements;
+  const uint8_t LChangements = FModeleColonnes.ValiderTris();
+  return static_cast<TypeTrisChanges>(((LChangements & 1) ? TriChange1 : 0) | ((LChangements & 2) ? TriChange2 : 0));
 }
 
 void TListeSelec::CreerColonnes()
@@ -106,10 +76,10 @@ void TListeSelec::CreerColonnes()
   const std::string LTri1 = FListeChoix->GetNomColonneTri(1);
   const std::string LTri2 = FListeChoix->GetNomColonneTri(2);
   FListeChoix->SupprimerColonnes();
-  for (int32_t c : FColonnes) {
+  for (int32_t c : FModeleColonnes.Colonnes()) {
     const std::string LNom = GetNomColonne(c);
     auto* LColonne = Creer<TInfoColonneListeSelec>(this, LNom, static_cast<uint32_t>(c), std::abs(GetLargeurDeclaree(c)), "",
-                                                   Contient(FColonnesEditables, c));
+                                                   Contient(FModeleColonnes.Editables(), c));
     LColonne->Autorisee = true;
     (void)FListeChoix->AjouterColonne(LColonne);
     if (!EstColonneAffichee(c))
@@ -129,8 +99,8 @@ void TListeSelec::CreerColonnes()
 
 void TListeSelec::DefinirEnsemblesColonnes(const std::vector<int32_t>& AEditables, const std::vector<int32_t>& ACreation)
 {
-  FColonnesEditables = AEditables;
-  FColonnesCreation = ACreation;
+  FModeleColonnes.Editables() = AEditables;
+  FModeleColonnes.Creation() = ACreation;
   for (const std::vector<int32_t>* LListe : {&AEditables, &ACreation})
     for (int32_t c : *LListe)
       if (TAbstractInfoColonne* LColonne = FListeChoix->GetInfoColonneParNom(GetNomColonne(c)))
@@ -143,33 +113,20 @@ void TListeSelec::SetLargeurColonne(int32_t AColonne, int32_t ALargeur, bool AMa
     return;
   int32_t LLargeur = ALargeur;
   if (!AManuel) {
-    FLargeursDeclarees[AColonne] = ALargeur;
+    FModeleColonnes.LargeursDeclarees()[AColonne] = ALargeur;
     LLargeur = ALargeur < 0 ? -Echelle(-ALargeur) : Echelle(ALargeur);
   }
-  FLargeurs[AColonne] = LLargeur;
+  FModeleColonnes.Largeurs()[AColonne] = LLargeur;
   FListeChoix->SetLargeurColonneParNom(GetNomColonne(AColonne), std::abs(LLargeur));
 }
 
 // ---- Names and coordinates ----------------------------------------------------------------------
 
-std::string TListeSelec::GetNomColonne(int32_t AColonne) const
-{
-  const auto it = FNomsColonnes.find(AColonne);
-  if (it != FNomsColonnes.end())
-    return it->second;
-  return std::string(ClassName()) + "_" + std::to_string(AColonne);
-}
+std::string TListeSelec::GetNomColonne(int32_t AColonne) const { return FModeleColonnes.Nom(AColonne, std::string(ClassName())); }
 
-int32_t TListeSelec::GetColonneDeNom(const std::string& ANom) const
-{
-  int32_t LTrouvee = -1;
-  for (int32_t c : FColonnes)
-    if (GetNomColonne(c) == ANom)
-      LTrouvee = c;
-  return LTrouvee;
-}
+int32_t TListeSelec::GetColonneDeNom(const std::string& ANom) const { return FModeleColonnes.ColonneDeNom(ANom, std::string(ClassName())); }
 
-bool TListeSelec::EstColonneAffichee(int32_t AColonne) const { return Contient(FColonnesAffichees, AColonne); }
+bool TListeSelec::EstColonneAffichee(int32_t AColonne) const { return FModeleColonnes.EstAffichee(AColonne); }
 
 bool TListeSelec::AvecColonneCoche() const
 {
@@ -178,10 +135,10 @@ bool TListeSelec::AvecColonneCoche() const
 
 int32_t TListeSelec::GetColonneListe(int32_t AColonne) const
 {
-  const auto it = std::find(FColonnesAffichees.begin(), FColonnesAffichees.end(), AColonne);
-  if (it == FColonnesAffichees.end()) {
+  const int32_t LColonneListe = FModeleColonnes.ColonneListe(AColonne, FOptions.Contient(cSelecAvecCheck));
+  if (LColonneListe < 0) {
     // A column given to the list control beside the declared ones is found by its descriptor.
-    if (Contient(FColonnes, AColonne) || !FGrille || AColonne < 0)
+    if (Contient(FModeleColonnes.Colonnes(), AColonne) || !FGrille || AColonne < 0)
       return -1;
     for (int32_t g = 0; g < FGrille->ColCount(); ++g)
       if (const auto* LInfo = dynamic_cast<const TInfoColonneListeSelec*>(FGrille->ColonneAffichee(g)))
@@ -189,15 +146,12 @@ int32_t TListeSelec::GetColonneListe(int32_t AColonne) const
           return g;
     return -1;
   }
-  return static_cast<int32_t>(it - FColonnesAffichees.begin()) + (FOptions.Contient(cSelecAvecCheck) ? 1 : 0);
+  return LColonneListe;
 }
 
 int32_t TListeSelec::GetColonneContenu(int32_t AColonneListe) const
 {
-  const int32_t LPosition = AColonneListe - (FOptions.Contient(cSelecAvecCheck) ? 1 : 0);
-  if (LPosition < 0 || LPosition >= NombreColonnesAffichees())
-    return -1;
-  return FColonnesAffichees[static_cast<size_t>(LPosition)];
+  return FModeleColonnes.ColonneContenu(AColonneListe, FOptions.Contient(cSelecAvecCheck));
 }
 
 bool TListeSelec::EstLigneInvalide(int32_t ALigne) const
@@ -217,7 +171,7 @@ TypeCoordListeSelec TListeSelec::GetCoordSelec(const TListCoord& ACoord) const
 
 // ---- Sizes --------------------------------------------------------------------------------------
 
-int32_t TListeSelec::GetLargeurColonne(int32_t AColonne) const { return Lire(FLargeurs, AColonne); }
+int32_t TListeSelec::GetLargeurColonne(int32_t AColonne) const { return FModeleColonnes.Largeur(AColonne); }
 
 int32_t TListeSelec::GetLargeurAutoColonne(int32_t AColonne)
 {
@@ -250,10 +204,10 @@ void TListeSelec::AjusterLargeursColonnes(int32_t ALargeurTotale, bool AAvecFixe
   if (!FOptionsDefinies || !FListeChoix)
     return;
   const bool LManuel = FOptions.Contient(cSelecAvecColonnesManuelles);
-  const std::map<int32_t, int32_t>& LSource = LManuel ? FLargeurs : FLargeursDeclarees;
+  const std::map<int32_t, int32_t>& LSource = LManuel ? FModeleColonnes.Largeurs() : FModeleColonnes.LargeursDeclarees();
   int64_t LSommePoids = 0;
   int32_t LSommeFixes = 0;
-  for (int32_t c : FColonnesAffichees) {
+  for (int32_t c : FModeleColonnes.Affichees()) {
     const int32_t v = Lire(LSource, c);
     if (v >= 1)
       LSommePoids += v;
@@ -269,7 +223,7 @@ void TListeSelec::AjusterLargeursColonnes(int32_t ALargeurTotale, bool AAvecFixe
     return;
   int32_t LTotal = 0;
   int32_t LDerniere = -1;
-  for (int32_t c : FColonnesAffichees) {
+  for (int32_t c : FModeleColonnes.Affichees()) {
     if (GetLargeurDeclaree(c) < 1)
       continue;
     int32_t LLargeur = Arrondir(static_cast<double>(LPlace) * Lire(LSource, c) / static_cast<double>(LSommePoids));
@@ -279,12 +233,12 @@ void TListeSelec::AjusterLargeursColonnes(int32_t ALargeurTotale, bool AAvecFixe
     if (LTotal + LLargeur > LPlace)
       LLargeur = LPlace - LTotal;
     FListeChoix->SetLargeurColonneParNom(GetNomColonne(c), LLargeur);
-    FLargeurs[c] = LLargeur;
+    FModeleColonnes.Largeurs()[c] = LLargeur;
     LTotal += LLargeur;
     LDerniere = c;
   }
   if (LDerniere >= 0 && LTotal != LPlace)
-    FLargeurs[LDerniere] += LPlace - LTotal;
+    FModeleColonnes.Largeurs()[LDerniere] += LPlace - LTotal;
 }
 
 // ---- The check column ----------------------------------------------------------------------------
@@ -300,7 +254,7 @@ void TListeSelec::AjouterColonneCoche()
   }
   FListeChoix->DeplacerColonne(cNomColonneCoche, 1);
   int32_t LPosition = 2;
-  for (int32_t c : FColonnes) {
+  for (int32_t c : FModeleColonnes.Colonnes()) {
     const std::string LNom = GetNomColonne(c);
     if (FListeChoix->NumeroColonne(LNom) >= 0)
       FListeChoix->DeplacerColonne(LNom, LPosition++);
@@ -343,8 +297,10 @@ void TListeSelec::ColonneDeplacee(TObject* ASender, int32_t ADe, int32_t AVers)
     return;
   RelireColonnes(false);
   if (FSurOrdreColonnes) {
-    const size_t LNombre = std::min(FColonnesAffichees.size(), static_cast<size_t>(std::max(0, FListeChoix->GetNombreNiveaux())));
-    FSurOrdreColonnes(this, std::vector<int32_t>(FColonnesAffichees.begin(), FColonnesAffichees.begin() + static_cast<ptrdiff_t>(LNombre)));
+    const size_t LNombre = std::min(FModeleColonnes.Affichees().size(), static_cast<size_t>(std::max(0, FListeChoix->GetNombreNiveaux())));
+    FSurOrdreColonnes(
+      this,
+      std::vector<int32_t>(FModeleColonnes.Affichees().begin(), FModeleColonnes.Affichees().begin() + static_cast<ptrdiff_t>(LNombre)));
   }
   DoPostResize();
   AppliquerColonnesTri();
@@ -362,22 +318,22 @@ void TListeSelec::TailleColonneChangee(TObject* ASender, int32_t ANumero)
   FListeChoix->SurTailleColonneChangee = {};
   auto LireLargeur = [this](int32_t c) {
     const int32_t LLue = FListeChoix->GetLargeurColonneParNom(GetNomColonne(c));
-    FLargeurs[c] = Lire(FLargeurs, c) < 0 ? -LLue : LLue;
+    FModeleColonnes.Largeurs()[c] = FModeleColonnes.Largeur(c) < 0 ? -LLue : LLue;
   };
-  if (!FColonnesAffichees.empty()) {
-    const int32_t LDerniere = FColonnesAffichees.back();
+  if (!FModeleColonnes.Affichees().empty()) {
+    const int32_t LDerniere = FModeleColonnes.Affichees().back();
     if (FOptions.Contient(cSansAjusterLargeurAuto)) {
-      for (int32_t c : FColonnesAffichees)
+      for (int32_t c : FModeleColonnes.Affichees())
         LireLargeur(c);
       MettreAJour();
     } else {
       int32_t LAvant = 0;
       int32_t LAutres = 0;
-      for (int32_t c : FColonnesAffichees) {
-        LAvant += std::abs(Lire(FLargeurs, c));
+      for (int32_t c : FModeleColonnes.Affichees()) {
+        LAvant += std::abs(FModeleColonnes.Largeur(c));
         if (c != LDerniere) {
           LireLargeur(c);
-          LAutres += std::abs(Lire(FLargeurs, c));
+          LAutres += std::abs(FModeleColonnes.Largeur(c));
         }
       }
       // The last column takes what the others left, never less than a grip.
@@ -402,18 +358,18 @@ bool TListeSelec::ActionPersoColonne(TObject* ASender, TActionPersoColonne AActi
   (void)ASender;
   if (AAction != pcParDefaut || !FOptions.Contient(cSelecAvecColonnesManuelles))
     return false;
-  for (int32_t c : FColonnes) {
+  for (int32_t c : FModeleColonnes.Colonnes()) {
     const int32_t LDeclaree = GetLargeurDeclaree(c);
-    FLargeurs[c] = LDeclaree < 0 ? -Echelle(-LDeclaree) : Echelle(LDeclaree);
-    FListeChoix->SetLargeurColonneParNom(GetNomColonne(c), std::abs(FLargeurs[c]));
+    FModeleColonnes.Largeurs()[c] = LDeclaree < 0 ? -Echelle(-LDeclaree) : Echelle(LDeclaree);
+    FListeChoix->SetLargeurColonneParNom(GetNomColonne(c), std::abs(FModeleColonnes.Largeurs()[c]));
   }
   return true;
 }
 
 void TListeSelec::RelireColonnes(bool AAvecLargeurs)
 {
-  FColonnes.clear();
-  FColonnesAffichees.clear();
+  FModeleColonnes.Colonnes().clear();
+  FModeleColonnes.Affichees().clear();
   int32_t LPremiere = 1;
   if (AvecColonneCoche()) {
     FListeChoix->DeplacerColonne(cNomColonneCoche, 1);
@@ -422,7 +378,7 @@ void TListeSelec::RelireColonnes(bool AAvecLargeurs)
   for (int32_t LPosition = LPremiere; LPosition <= FListeChoix->NombreColonnes(); ++LPosition) {
     const std::string LNom = FListeChoix->NomColonne(FListeChoix->NumeroColonneAuRang(LPosition));
     int32_t c = -1;
-    for (const auto& [LColonne, LNomColonne] : FNomsColonnes)
+    for (const auto& [LColonne, LNomColonne] : FModeleColonnes.Noms())
       if (LNomColonne == LNom)
         c = LColonne;
     if (c < 0) {
@@ -432,12 +388,12 @@ void TListeSelec::RelireColonnes(bool AAvecLargeurs)
         continue;
       c = std::atoi(LNom.c_str() + LPrefixe.size());
     }
-    FColonnes.push_back(c);
+    FModeleColonnes.Colonnes().push_back(c);
     if (FListeChoix->EstColonneVisible(LNom))
-      FColonnesAffichees.push_back(c);
+      FModeleColonnes.Affichees().push_back(c);
     if (AAvecLargeurs) {
       const int32_t LLue = FListeChoix->GetLargeurColonneParNom(LNom);
-      FLargeurs[c] = Lire(FLargeurs, c) < 0 ? -LLue : LLue;
+      FModeleColonnes.Largeurs()[c] = FModeleColonnes.Largeur(c) < 0 ? -LLue : LLue;
     }
   }
 }
@@ -463,16 +419,16 @@ void TListeSelec::SurChangementTriListe(TypeTrisChanges AChangements)
   for (int32_t LNumeroTri : {1, 2}) {
     if (!(AChangements & (LNumeroTri == 1 ? TriChange1 : TriChange2)))
       continue;
-    int32_t& LTri = LNumeroTri == 1 ? FTriColonne1 : FTriColonne2;
+    int32_t& LTri = LNumeroTri == 1 ? FModeleColonnes.Tri1() : FModeleColonnes.Tri2();
     const int32_t LRang = FListeChoix->RangColonne(FListeChoix->GetNomColonneTri(LNumeroTri));
     const int32_t LPosition = LRang - (AvecColonneCoche() ? 2 : 1);
     if (LRang < 0 || LPosition < 0 || LPosition >= GetNombreColonnes())
       RemettreCurseurTri(LNumeroTri, LTri);
     else
-      LTri = FColonnes[static_cast<size_t>(LPosition)];
+      LTri = FModeleColonnes.Colonnes()[static_cast<size_t>(LPosition)];
   }
   if (FContenu)
-    FContenu->SurChangementTri(this, FTriColonne1, FTriColonne2);
+    FContenu->SurChangementTri(this, FModeleColonnes.Tri1(), FModeleColonnes.Tri2());
   (void)Actualiser(true);
 }
 
@@ -482,10 +438,10 @@ void TListeSelec::AppliquerColonnesTri()
     return;
   const TEvenementTrierColonnes LSurTri = FListeChoix->SurTrierColonnes;
   FListeChoix->SurTrierColonnes = {};
-  if (FTriColonne1 >= 0 && EstColonneAffichee(FTriColonne1))
-    FListeChoix->SetNomColonneTri(1, GetNomColonne(FTriColonne1));
-  if (FTriColonne2 >= 0 && EstColonneAffichee(FTriColonne2))
-    FListeChoix->SetNomColonneTri(2, GetNomColonne(FTriColonne2));
+  if (FModeleColonnes.Tri1() >= 0 && EstColonneAffichee(FModeleColonnes.Tri1()))
+    FListeChoix->SetNomColonneTri(1, GetNomColonne(FModeleColonnes.Tri1()));
+  if (FModeleColonnes.Tri2() >= 0 && EstColonneAffichee(FModeleColonnes.Tri2()))
+    FListeChoix->SetNomColonneTri(2, GetNomColonne(FModeleColonnes.Tri2()));
   FListeChoix->SurTrierColonnes = LSurTri;
 }
 
@@ -550,7 +506,7 @@ void TListeSelec::AjusterHauteurLigne(int32_t ALigne)
   const int32_t LDefaut = FContenu->GetHauteurLigne(this, ALigne);
   int32_t LHauteur = LDefaut;
   int32_t LSurplusSpan = 0;
-  for (int32_t c : FColonnes) {
+  for (int32_t c : FModeleColonnes.Colonnes()) {
     const int32_t LColListe = GetColonneListe(c);
     if (LColListe < 0)
       continue;
@@ -634,11 +590,11 @@ TListeSelec::TypeFusionCellule TListeSelec::GetFusionCellule(const TypeOptionsAf
     for (int32_t g = LPropre + 1; g <= AFin; ++g)
       LFusion.Rect.Right += FListeChoix->GetColWidths(g) + LTrait;
   };
-  if (AOptions.FusionLigneEntiere && !FColonnesAffichees.empty()) {
-    Etendre(GetColonneListe(FColonnesAffichees.front()), GetColonneListe(FColonnesAffichees.back()));
-    LFusion.ColonneTete = FColonnesAffichees.front();
+  if (AOptions.FusionLigneEntiere && !FModeleColonnes.Affichees().empty()) {
+    Etendre(GetColonneListe(FModeleColonnes.Affichees().front()), GetColonneListe(FModeleColonnes.Affichees().back()));
+    LFusion.ColonneTete = FModeleColonnes.Affichees().front();
     LFusion.Largeur = 0;
-    for (int32_t c : FColonnesAffichees)
+    for (int32_t c : FModeleColonnes.Affichees())
       LFusion.Largeur += std::abs(GetLargeurColonne(c));
   } else if (!AOptions.ColsContenuAFusionner.empty()) {
     std::vector<int32_t> LGrille;

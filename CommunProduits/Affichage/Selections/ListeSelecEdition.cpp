@@ -22,16 +22,6 @@ bool Contient(const std::vector<int32_t>& AColonnes, int32_t AColonne)
 {
   return std::find(AColonnes.begin(), AColonnes.end(), AColonne) != AColonnes.end();
 }
-
-// A moved line and the line it lands on swap their membership when only one of them belongs.
-void EchangerAppartenance(TypeEnsembleLignesSelec& AEnsemble, int32_t A, int32_t B)
-{
-  const bool LA = AEnsemble.Contient(A);
-  if (LA == AEnsemble.Contient(B))
-    return;
-  (void)AEnsemble.Exclure(LA ? A : B);
-  (void)AEnsemble.Inclure(LA ? B : A);
-}
 }  // namespace
 
 // ---- Notifications ----------------------------------------------------------------------------
@@ -66,7 +56,10 @@ void TListeSelec::BrancherEvenementsEdition()
   FListeChoix->SurTerminerEdition = TEvenementGrilleListe(this, &TListeSelec::ListeChoixSurTerminerEdition);
 }
 
-int32_t TListeSelec::PremiereColonneAffichee() const { return FColonnesAffichees.empty() ? -1 : FColonnesAffichees.front(); }
+int32_t TListeSelec::PremiereColonneAffichee() const
+{
+  return FModeleColonnes.Affichees().empty() ? -1 : FModeleColonnes.Affichees().front();
+}
 
 // ---- Cells ------------------------------------------------------------------------------------
 
@@ -76,7 +69,8 @@ bool TListeSelec::EstCelluleEditable(int32_t AColonne, int32_t ALigne)
     return false;
   if (FContenu->EstCelluleVerrouillee(this, AColonne, ALigne))
     return false;
-  return (FOptions.Contient(cSelecEditableDoubleClic) || FOptions.Contient(cSelecEditableCrayon)) && Contient(FColonnesEditables, AColonne);
+  return (FOptions.Contient(cSelecEditableDoubleClic) || FOptions.Contient(cSelecEditableCrayon)) &&
+    Contient(FModeleColonnes.Editables(), AColonne);
 }
 
 bool TListeSelec::ListeChoixSurRequeteModification(TObject* ASender, const TListCoord& ACellule)
@@ -90,7 +84,7 @@ bool TListeSelec::EditerCellule(int32_t AColonne, int32_t& ALigne) { return Edit
 
 bool TListeSelec::EditerCellule(int32_t& ALigne, int32_t AColonne, bool AFin)
 {
-  if (!FContenu || ALigne < 0 || FOptions.Contient(cSelecLectureSeule) || !Contient(FColonnesEditables, AColonne))
+  if (!FContenu || ALigne < 0 || FOptions.Contient(cSelecLectureSeule) || !Contient(FModeleColonnes.Editables(), AColonne))
     return false;
   SignalerEdition(true);
   // The double click that started the edit must not also validate.
@@ -133,7 +127,7 @@ bool TListeSelec::EditerCellule(int32_t& ALigne, int32_t AColonne, bool AFin)
 TypeEtatValidation TListeSelec::EditerCellulesLigne(int32_t& ALigne)
 {
   TypeEtatValidation LEtat = cValidationAbort;
-  for (int32_t c : FColonnesEditables) {
+  for (int32_t c : FModeleColonnes.Editables()) {
     if (ALigne == -1 || FOptions.Contient(cSelecLectureSeule) || FContenu->EstCelluleVerrouillee(this, -1, ALigne))
       continue;
     TypeOptionsAffichageCellule LOptions(FGrille, GetRangVue(ALigne), false);
@@ -212,12 +206,12 @@ void TListeSelec::BoutonCrayonClick(TObject* ASender)
 
 void TListeSelec::OrdonnerColonnesCreation()
 {
-  if (FColonnesCreation.empty() || !FGrille)
+  if (FModeleColonnes.Creation().empty() || !FGrille)
     return;
   // The creation columns first, in their entry order; a 0 ends the sequence.
   const int32_t LTaille = static_cast<int32_t>(FGrille->SequenceCreation().size());
   int32_t LPosition = 1;
-  for (int32_t c : FColonnesCreation)
+  for (int32_t c : FModeleColonnes.Creation())
     if (const TAbstractInfoColonne* LInfo = FListeChoix->GetInfoColonneParNom(GetNomColonne(c)))
       FGrille->DefinirRangCreation(LInfo->Numero, LPosition++);
   for (; LPosition <= LTaille; ++LPosition)
@@ -226,9 +220,9 @@ void TListeSelec::OrdonnerColonnesCreation()
 
 bool TListeSelec::EstDerniereColonneCreation(int32_t AColonne)
 {
-  if (!FColonnesCreation.empty())
-    return FColonnesCreation.back() == AColonne;
-  return FColonnesAffichees.empty() || FColonnesAffichees.back() == AColonne;
+  if (!FModeleColonnes.Creation().empty())
+    return FModeleColonnes.Creation().back() == AColonne;
+  return FModeleColonnes.Affichees().empty() || FModeleColonnes.Affichees().back() == AColonne;
 }
 
 bool TListeSelec::ListeChoixSurRequeteCreation(TObject* ASender, const TListCoord& ACellule)
@@ -260,7 +254,7 @@ bool TListeSelec::EditerCelluleCreation(int32_t AColonne, bool AFin)
     FEtatCreation = cValidationDebut;
   FContenu->SurCreationLigne(this, FEtatCreation);
   try {
-    if (Contient(FColonnesCreation, AColonne)) {
+    if (Contient(FModeleColonnes.Creation(), AColonne)) {
       int32_t LLigne = -1;
       if (FContenu->EditerCellule(this, cEditSelecNouveau, AColonne, LLigne))
         FEtatCreation = EstDerniereColonneCreation(AColonne) ? cValidationOk : cValidationEnAttente;
@@ -352,8 +346,7 @@ int32_t TListeSelec::DeplacerLigneSelec(int32_t ADe, int32_t AVers)
   const int32_t LNouvelle = FContenu->DeplacerLigne(this, ADe, AVers);
   if (LNouvelle < 0)
     return -1;
-  EchangerAppartenance(FCoches, ADe, LNouvelle);
-  EchangerAppartenance(FDecoches, ADe, LNouvelle);
+  FEtatCoches.Echanger(ADe, LNouvelle);
   FGrille->ViderSelection();
   (void)FGrille->SelectionnerLigne(static_cast<uint32_t>(LNouvelle + 1));
   return LNouvelle;
@@ -362,7 +355,8 @@ int32_t TListeSelec::DeplacerLigneSelec(int32_t ADe, int32_t AVers)
 void TListeSelec::BoutonFlecheClick(TObject* ASender, intptr_t ADecalage)
 {
   (void)ASender;
-  if (!FContenu || FColonnesAffichees.empty() || FOptions.Contient(cSelecLectureSeule) || FListeChoix->NombreLignesSelectionnees() < 1)
+  if (!FContenu || FModeleColonnes.Affichees().empty() || FOptions.Contient(cSelecLectureSeule) ||
+      FListeChoix->NombreLignesSelectionnees() < 1)
     return;
   uint32_t LRang = FListeChoix->LigneSelectionnee(1);
   for (int32_t r = 2; r <= FListeChoix->NombreLignesSelectionnees(); ++r)
@@ -383,8 +377,8 @@ void TListeSelec::EtatBoutonsFleches(TObject* ASender, bool& ABas, bool& AHaut)
   (void)ASender;
   ABas = false;
   AHaut = false;
-  if (FColonnesAffichees.empty() || !FContenu || !FOptions.Contient(cSelecAvecBoutonsFleches) || FOptions.Contient(cSelecLectureSeule) ||
-      FListeChoix->NombreLignesSelectionnees() != 1)
+  if (FModeleColonnes.Affichees().empty() || !FContenu || !FOptions.Contient(cSelecAvecBoutonsFleches) ||
+      FOptions.Contient(cSelecLectureSeule) || FListeChoix->NombreLignesSelectionnees() != 1)
     return;
   const int32_t LLigne = static_cast<int32_t>(FListeChoix->LigneSelectionnee(1)) - 1;
   int32_t LPrecedente = LLigne - 1;
@@ -494,7 +488,7 @@ void TListeSelec::MettreAJourBoutons()
     if (LCrayon) {
       bool LEditable = false;
       for (int32_t l : LChoisies)
-        for (int32_t c : FColonnesAffichees)
+        for (int32_t c : FModeleColonnes.Affichees())
           LEditable = LEditable || EstCelluleEditable(c, l);
       FListeChoix->GetBoutonInterne(bCrayon)->SetEnabled(LEditable);
     }

@@ -346,7 +346,8 @@ int32_t TListeSelec::RechercherLigne(const std::string& ATexte)
     return -1;
   int32_t LColonne = FColonneRecherche;
   if (LColonne < 0)
-    LColonne = FTriColonne1 >= 0 ? FTriColonne1 : (FColonnesAffichees.empty() ? 0 : FColonnesAffichees.front());
+    LColonne = FModeleColonnes.Tri1() >= 0 ? FModeleColonnes.Tri1()
+                                           : (FModeleColonnes.Affichees().empty() ? 0 : FModeleColonnes.Affichees().front());
   const size_t LCodes = NombreCodes(ATexte);
   int32_t LDerniere = -1;
   for (int32_t l = std::max(0, FLigneDepartRecherche); l < FNombreLignes; ++l) {
