@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "Plateforme/Systeme/ServiceInscrit.h"
 
@@ -28,4 +29,11 @@ int64_t TrancheAttenteMs(int64_t ADelaiMs)
   if (!HorlogeInscrite())
     return ADelaiMs;
   return std::clamp<int64_t>(ADelaiMs, 0, TrancheHorlogeInscriteMs);
+}
+
+void DormirSelonHorloge(int64_t ADelaiMs)
+{
+  const int64_t LEcheance = TickHorlogeMs() + ADelaiMs;
+  for (int64_t LReste = ADelaiMs; LReste > 0; LReste = LEcheance - TickHorlogeMs())
+    std::this_thread::sleep_for(std::chrono::milliseconds(TrancheAttenteMs(LReste)));
 }

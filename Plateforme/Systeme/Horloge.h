@@ -34,6 +34,9 @@ bool HorlogeInscrite();
 // all of it on the system's clock, at most a few milliseconds on a registered one.
 int64_t TrancheAttenteMs(int64_t ADelaiMs);
 
+// Sleeps the calling thread for ADelaiMs of the clock.
+void DormirSelonHorloge(int64_t ADelaiMs);
+
 // Waits on ACondition, AVerrou held, until APret() or until ADelaiMs of the clock have passed;
 // returns APret().
 template <class TCondition, class TVerrou, class TPret>

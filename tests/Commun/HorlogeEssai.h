@@ -11,9 +11,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <thread>
 
 #include "Plateforme/Systeme/Horloge.h"
 #include "Plateforme/Systeme/ServiceInscrit.h"
+#include "tests/Commun/AttendreQue.h"
 
 class THorlogeEssai
 {
@@ -25,6 +27,8 @@ public:
   // Any thread may move it; a wait on another thread sees it within a few milliseconds.
   void Avancer(int64_t AMillisecondes) { FTicks->FTick += AMillisecondes; }
   int64_t Maintenant() const { return FTicks->FTick.load(); }
+  // How many times the program read it: a wait that read it is under way.
+  int64_t Lectures() const { return FTicks->FLectures.load(); }
 
 private:
   // Counted without the foundation's base object, which sits above the platform's tests.
@@ -50,9 +54,14 @@ private:
         delete this;
       return n;
     }
-    int64_t TickMs() override { return FTick.load(); }
+    int64_t TickMs() override
+    {
+      ++FLectures;
+      return FTick.load();
+    }
 
     std::atomic<int64_t> FTick;
+    std::atomic<int64_t> FLectures{0};
 
   private:
     std::atomic<int32_t> FCompte{0};
@@ -60,4 +69,29 @@ private:
 
   TTicks* FTicks;  // weak: the registration's reference keeps it
   TInscriptionService<IHorloge> FInscription;
+};
+
+// A test clock that runs on its own while this object lives: a thread of its own moves it on by
+// APas every millisecond or so. For a wait on the test's own thread that only the clock
+// ends; the test then reads how much of the clock went by, never how much real time.
+class THorlogeEnMarche
+{
+public:
+  explicit THorlogeEnMarche(THorlogeEssai& AHorloge, int64_t APas = 10)
+      : FThread([this, &AHorloge, APas] {
+          while (!AttendreQue([&] { return FArret.load(); }, 1))
+            AHorloge.Avancer(APas);
+        })
+  {}
+  ~THorlogeEnMarche()
+  {
+    FArret = true;
+    FThread.join();
+  }
+  THorlogeEnMarche(const THorlogeEnMarche&) = delete;
+  THorlogeEnMarche& operator=(const THorlogeEnMarche&) = delete;
+
+private:
+  std::atomic<bool> FArret = false;
+  std::thread FThread;
 };
