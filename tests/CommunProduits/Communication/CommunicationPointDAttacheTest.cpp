@@ -508,7 +508,8 @@ TEST(ThreadCommunication, ArretGracieuxPuisForceAvecEcritureEnCours)
   TBytes LGros(16 << 20, 1);
   M.Thread->ProxySequenceur().DemanderEnvoiDonnees(M.Canal, LGros, 9);
   M.Thread->ProxySequenceur().DemanderArret(false);
-  usleep(100000);
+  // The request is read and the thread sleeps again, on its pending write.
+  ASSERT_TRUE(AttendreQue(ProcessusAuRepos));
   EXPECT_FALSE(Contient(M.Abonne->Copie(), "fermeture"));
   EXPECT_FALSE(M.Thread->GetFinished());
   M.Thread->ProxySequenceur().DemanderArret(true);
@@ -530,7 +531,7 @@ TEST(ThreadCommunication, ArretGracieuxFermeLeCanalQuandLEcritureSeTermine)
   TBytes LGros(4 << 20, 1);
   M.Thread->ProxySequenceur().DemanderEnvoiDonnees(M.Canal, LGros, 9);
   M.Thread->ProxySequenceur().DemanderArret(false);
-  usleep(100000);
+  ASSERT_TRUE(AttendreQue(ProcessusAuRepos));
   EXPECT_FALSE(M.Thread->GetFinished());
   // Everything is read until the channel's end, for ten seconds at most: the client closing its
   // end is what ends the read, not the ten seconds.

@@ -234,8 +234,8 @@ TEST_F(Fenetres, MessagesDUnAutreThreadReveillentLaBoucle)
 {
   HWND A = Creer("A", Bounds(0, 0, 10, 10));
   std::atomic<bool> LSynchronise = false;
-  std::thread LAutre([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::thread LAutre([&, LPrincipal = ThreadCourant()] {
+    EXPECT_TRUE(AttendreQue([&] { return ThreadEndormi(LPrincipal); }));
     // SendMessage from another thread waits until the window's thread has handled it.
     EXPECT_EQ(SendMessage(A, WM_USER + 1), 0);
     Synchroniser([&] { LSynchronise = EstThreadPrincipal(); });

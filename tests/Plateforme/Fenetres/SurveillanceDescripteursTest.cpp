@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -132,14 +131,6 @@ void PomperPendant(int AMillisecondes)
   (void)AttendreQue([] { return false; }, AMillisecondes, [] { Pomper(1); });
 }
 
-// True once the thread sleeps in the kernel (its wait for messages, here).
-bool ThreadEndormi(int64_t AThread)
-{
-  std::ifstream LStat("/proc/self/task/" + std::to_string(AThread) + "/stat");
-  std::string LTexte((std::istreambuf_iterator<char>(LStat)), std::istreambuf_iterator<char>());
-  const size_t LFinNom = LTexte.rfind(')');
-  return LFinNom != std::string::npos && LFinNom + 2 < LTexte.size() && LTexte[LFinNom + 2] == 'S';
-}
 
 bool NotificationEnFile(HWND AFenetre)
 {
