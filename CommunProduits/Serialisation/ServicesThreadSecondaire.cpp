@@ -6,7 +6,6 @@
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 #include "Plateforme/Systeme/Horloge.h"
 
-
 void ArreterThreadSansAttenteIllimitee(TObjetPossede<TThread> AThread, int64_t ADelaiMaxMs)
 {
   if (!AThread)
